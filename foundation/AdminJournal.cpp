@@ -1,0 +1,11 @@
+#include "foundation/AdminJournal.h"
+
+#include "foundation/DictionnaireExtensions.h"
+
+namespace tessaron {
+
+IPtr<IAdminJournalEvenement> GetAdminJournalEvenement() {
+  return GetExtensionTypee<IAdminJournalEvenement>();
+}
+
+}  // namespace tessaron
