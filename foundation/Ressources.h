@@ -25,3 +25,11 @@ TS_RESOURCESTRING(RS_FluxPositionInvalide, u"Position de flux invalide");
 TS_RESOURCESTRING(RS_OuvertureFichierImpossible, u"Impossible d'ouvrir le fichier %s");
 
 }  // namespace tessaron
+
+namespace tessaron {
+
+// RepertoireTemporaire
+TS_RESOURCESTRING(RS_RepertoireTemporaireImpossible,
+                  u"Impossible de créer le répertoire temporaire %s : %s");
+
+}  // namespace tessaron
