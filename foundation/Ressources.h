@@ -33,3 +33,21 @@ TS_RESOURCESTRING(RS_RepertoireTemporaireImpossible,
                   u"Impossible de créer le répertoire temporaire %s : %s");
 
 }  // namespace tessaron
+
+namespace tessaron {
+
+// BinaryFormatter, Resultat
+TS_RESOURCESTRING(RS_TableauSansInfoType,
+                  u"Les éléments d'un tableau de type %s n'ont pas d'informations de type à l'exécution");
+TS_RESOURCESTRING(RS_LectureBaseImpossible, u"Lecture de la base impossible");
+TS_RESOURCESTRING(RS_LectureFichierDonneesImpossible, u"Lecture de ce fichier de données impossible !");
+TS_RESOURCESTRING(RS_MettezAJourConsultation, u"Mettez à jour votre version de consultation de %s !");
+TS_RESOURCESTRING(RS_MettezAJour, u"Mettez à jour %s !");
+TS_RESOURCESTRING(RS_InstallerDerniereVersion,
+                  u"Pour pouvoir ouvrir cette base, vous devez installer la dernière version de");
+TS_RESOURCESTRING(RS_CheminCommandeMAJ, u" (%s > %s)");
+TS_RESOURCESTRING(RS_URLSiteWeb, u" (%s)");
+TS_RESOURCESTRING(RS_MenuAide, u"Aide(?)");
+TS_RESOURCESTRING(RS_MenuMiseAJour, u"Mise à jour...");
+
+}  // namespace tessaron

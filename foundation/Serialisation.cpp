@@ -66,6 +66,31 @@ void DeserialiserObjet(TCustomFormatSerialisation* AFormat, IInterface* AObjet,
 
 // ---------------------------------------------------------------------------
 
+HRESULT TObjetSansComptage::QueryInterface(const TGUID& AGuid, void** AObjet) {
+  *AObjet = nullptr;
+  if (ChercherInterface(AGuid, AObjet)) return S_OK;
+  *AObjet = nullptr;
+  return E_NOINTERFACE;
+}
+
+bool TObjetSansComptage::ChercherInterface(const TGUID& AGuid, void** ASortie) {
+  if (AGuid != IInterface::IID) return false;
+  *ASortie = static_cast<IInterface*>(this);
+  _AddRef();
+  return true;
+}
+
+int32_t TObjetSansComptage::_AddRef() { return FCompte ? ++FCompteur : 1; }
+
+int32_t TObjetSansComptage::_Release() {
+  if (!FCompte) return 1;
+  int32_t LReste = --FCompteur;
+  if (LReste == 0) delete this;
+  return LReste;
+}
+
+// ---------------------------------------------------------------------------
+
 TCustomFormateur::TCustomFormateur(TypeEncodage AEncodage, bool APossedeFlux, TStream* AFlux)
     : TObjetInterfacable(false), FPossedeFlux(APossedeFlux), FFlux(AFlux), FEncodage(AEncodage) {
   if (!FFlux) {
@@ -281,7 +306,12 @@ IInterface* TCustomFormateur::LireEnveloppe(TCustomFormatSerialisation* AFormat)
     try {
       AFormat->Deserialiser(LObjet, this);
     } catch (...) {
-      if (LCompte) LCompte->Liberer();
+      if (LCompte) {
+        LCompte->Liberer();
+      } else if (auto* LSansComptage = dynamic_cast<TObjetSansComptage*>(LObjet)) {
+        LGarde.Detacher();
+        delete LSansComptage;
+      }
       throw;
     }
     // Success: the guard's reference is given back without freeing the object.
@@ -294,8 +324,9 @@ IInterface* TCustomFormateur::LireEnveloppe(TCustomFormatSerialisation* AFormat)
 
 IPtr<IInterface> TCustomFormateur::LireInterface(TCustomFormatSerialisation* AFormat) {
   IInterface* LObjet = LireEnveloppe(AFormat);
-  IPtr<IInterface> r(LObjet);
   // Held by interface only: reference counting frees it.
+  if (auto* o = dynamic_cast<TObjetSansComptage*>(LObjet)) o->CompterReferences();
+  IPtr<IInterface> r(LObjet);
   if (auto* o = dynamic_cast<TObjetInterfacable*>(LObjet)) o->Liberer();
   return r;
 }

@@ -165,6 +165,35 @@ struct IFormatter : public virtual IFormatterTypesSimples {
   virtual IInterface* LireObjet(TCustomFormatSerialisation* AFormat) = 0;
 };
 
+// Serialisable objects that are not TObjetInterfacable (serialisable
+// exceptions, serialisable streams): their IInterface does not count, so the
+// reader that creates one through an instanciator owns it. An object read as an
+// interface (LireInterface) is handed to counting instead, and its last release
+// frees it.
+class TObjetSansComptage : public virtual IInterface {
+ public:
+  HRESULT QueryInterface(const TGUID& AGuid, void** AObjet) final;
+  // 1, without counting, until the object is handed to counting.
+  int32_t _AddRef() override;
+  int32_t _Release() override;
+  // The object's own interface lookup; on success stores a counted pointer.
+  virtual bool ChercherInterface(const TGUID& AGuid, void** ASortie);
+  // From now on references count and the last release frees the object (heap only).
+  void CompterReferences() { FCompte = true; }
+  bool EstCompte() const { return FCompte; }
+  ~TObjetSansComptage() override = default;
+
+ protected:
+  TObjetSansComptage() = default;
+  // A copy (the object raised by throw) is never counted.
+  TObjetSansComptage(const TObjetSansComptage&) : IInterface() {}
+  TObjetSansComptage& operator=(const TObjetSansComptage&) { return *this; }
+
+ private:
+  int32_t FCompteur = 0;
+  bool FCompte = false;
+};
+
 // Base of every formatter. Created with free-on-last-release off: its creator
 // frees it or hands it over with Liberer.
 class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
