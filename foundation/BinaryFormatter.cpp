@@ -419,7 +419,14 @@ int32_t TBinaryFormatter::LireValeur(void* AAdresse, const TInfoType* AType) {
     case tkSet: {
       const int LMin = static_cast<int>(AType->Min), LMax = static_cast<int>(AType->Max);
       const int32_t LCompte = LMax / 8 - LMin / 8 + 1;
-      uint8_t LOctets[32] = {};
+      // Read aside, so that a refused set leaves the target as it was.
+      uint8_t LCourt[32] = {};
+      std::vector<uint8_t> LLong;
+      uint8_t* LOctets = LCourt;
+      if (LCompte > 32) {
+        LLong.resize(static_cast<size_t>(LCompte));
+        LOctets = LLong.data();
+      }
       int32_t n = LireOctets(LOctets, LCompte);
       if (n > 0) {
         const uint8_t LMasqueBas = static_cast<uint8_t>((1u << (LMin % 8)) - 1);

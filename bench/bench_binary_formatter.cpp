@@ -1,0 +1,117 @@
+// The binary formatter on 1,000,000 records of four scalars and a text of 20
+// characters, written then read through TBinaryFormatter on a memory stream,
+// beside a plain memcpy of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "foundation/BinaryFormatter.h"
+
+namespace tessaron {
+namespace {
+
+constexpr int KNombreEnregistrements = 1'000'000;
+const UString KNom = u"DUPONT Jean-Baptiste";  // 20 characters
+
+struct TypeEnregistrement {
+  int32_t Numero;
+  int64_t Ident;
+  double Note;
+  uint8_t Genre;
+  UString Nom;
+};
+
+void Ecrire(IFormatter* f) {
+  for (int i = 0; i < KNombreEnregistrements; ++i) {
+    f->EcrireLongInt(i);
+    f->EcrireInt64(int64_t(i) * 7919);
+    f->EcrireDouble(i * 0.25);
+    f->EcrireByte(static_cast<uint8_t>(i));
+    f->EcrireString(KNom);
+  }
+}
+
+void Lire(IFormatter* f) {
+  TypeEnregistrement e;
+  for (int i = 0; i < KNombreEnregistrements; ++i) {
+    f->LireLongInt(e.Numero);
+    f->LireInt64(e.Ident);
+    f->LireDouble(e.Note);
+    f->LireByte(e.Genre);
+    f->LireString(e.Nom);
+    benchmark::DoNotOptimize(e);
+  }
+}
+
+void Compter(benchmark::State& AEtat, int64_t AOctets) {
+  AEtat.SetItemsProcessed(AEtat.iterations() * KNombreEnregistrements);
+  AEtat.SetBytesProcessed(AEtat.iterations() * AOctets);
+  AEtat.counters["octets"] = static_cast<double>(AOctets);
+}
+
+// The stream is written once before timing, so that its growth is not
+// counted: the memcpy baseline copies between buffers allocated beforehand.
+void BM_TBinaryFormatter_Ecriture(benchmark::State& AEtat) {
+  TMemoryStream LFlux;
+  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  Ecrire(f);
+  for (auto _ : AEtat) {
+    LFlux.SetPosition(0);
+    Ecrire(f);
+    benchmark::ClobberMemory();
+  }
+  Compter(AEtat, LFlux.GetSize());
+  f->Liberer();
+}
+
+void BM_TBinaryFormatter_Lecture(benchmark::State& AEtat) {
+  TMemoryStream LFlux;
+  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  Ecrire(f);
+  for (auto _ : AEtat) {
+    LFlux.SetPosition(0);
+    Lire(f);
+  }
+  Compter(AEtat, LFlux.GetSize());
+  f->Liberer();
+}
+
+void BM_TBinaryFormatter_EcritureLecture(benchmark::State& AEtat) {
+  TMemoryStream LFlux;
+  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  Ecrire(f);
+  for (auto _ : AEtat) {
+    LFlux.SetPosition(0);
+    Ecrire(f);
+    LFlux.SetPosition(0);
+    Lire(f);
+  }
+  Compter(AEtat, LFlux.GetSize());
+  f->Liberer();
+}
+
+// Baseline: the same bytes copied out of a buffer and back, one memcpy each way.
+void BM_Memcpy_EcritureLecture(benchmark::State& AEtat) {
+  TMemoryStream LFlux;
+  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  Ecrire(f);
+  f->Liberer();
+  std::vector<uint8_t> LSource = LFlux.Octets(), LFlux2(LSource.size()), LRetour(LSource.size());
+  for (auto _ : AEtat) {
+    std::memcpy(LFlux2.data(), LSource.data(), LSource.size());
+    benchmark::ClobberMemory();
+    std::memcpy(LRetour.data(), LFlux2.data(), LFlux2.size());
+    benchmark::ClobberMemory();
+  }
+  Compter(AEtat, static_cast<int64_t>(LSource.size()));
+}
+
+BENCHMARK(BM_TBinaryFormatter_Ecriture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TBinaryFormatter_Lecture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TBinaryFormatter_EcritureLecture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memcpy_EcritureLecture)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tessaron
+
+BENCHMARK_MAIN();
