@@ -86,12 +86,14 @@ TEST(Resultat, CumulerDansErreur) {
 TEST(Resultat, CreerExceptionEtRelancerSaClasse) {
   IPtr<IResultat> LAnnul(Creer<TErreurAnnulation>(u"annulé"));
   auto e = LAnnul->CreerException();
-  EXPECT_EQ(typeid(*e), typeid(EResultatAnnulation));
+  const EResultat& LE = *e;
+  EXPECT_EQ(typeid(LE), typeid(EResultatAnnulation));
   EXPECT_EQ(e->Message(), u"annulé");
   EXPECT_EQ(e->GetResultat(), LAnnul);
   EXPECT_THROW(e->Relancer(), EResultatAnnulation);
   auto f = Erreur(u"échec")->CreerException();
-  EXPECT_EQ(typeid(*f), typeid(EResultat));
+  const EResultat& LF = *f;
+  EXPECT_EQ(typeid(LF), typeid(EResultat));
   try {
     f->Relancer();
   } catch (const EResultat& x) {
@@ -189,17 +191,19 @@ TEST_P(Traversee, ChaqueExceptionRevientAvecSaClasse) {
   LExceptions.push_back(std::make_unique<EExceptionArretServeurNecessaire>(Erreur(u"arrêt")));
   LExceptions.push_back(std::make_unique<EExceptionEcritureDisqueNonPret>(Erreur(u"disque")));
   LExceptions.push_back(std::make_unique<EExceptionControlePreEcriture>(Erreur(u"contrôle")));
-  for (const auto& LOrigine : LExceptions) {
+  for (const auto& LPtr : LExceptions) {
+    EExceptionSerialisable* LOrigine = LPtr.get();
     SCOPED_TRACE(VersUtf8(LOrigine->NomClasse()));
     FFlux.Clear();
-    FFormateur->EcrireObjet(LOrigine.get(), TFSTout::Instance());
+    FFormateur->EcrireObjet(LOrigine, TFSTout::Instance());
     Rembobiner();
     auto LLue = LireException(FFormateur, TFSTout::Instance());
     ASSERT_TRUE(LLue);
     try {
       LLue->Relancer();
     } catch (const Exception& x) {
-      EXPECT_EQ(typeid(x), typeid(*LOrigine));
+      const EExceptionSerialisable& LRef = *LOrigine;
+      EXPECT_EQ(typeid(x), typeid(LRef));
       EXPECT_EQ(x.Message(), LOrigine->Message());
     }
   }
