@@ -33,7 +33,7 @@ inline constexpr HRESULT E_NOINTERFACE = static_cast<HRESULT>(0x80004002u);
 #define TS_INTERFACE(INom, AGuid)                                                  \
  public:                                                                           \
   static constexpr ::tessaron::TGUID IID = ::tessaron::TGUID::Depuis(AGuid);       \
-  static constexpr const char16_t* NomInterface = u## #INom
+  [[maybe_unused]] static constexpr const char16_t* NomInterface = u## #INom
 
 struct IInterface {
   TS_INTERFACE(IInterface, "{00000000-0000-0000-C000-000000000046}");
