@@ -1,11 +1,52 @@
 // Tessaron: the school-timetabling data server.
+//
+// Until the server itself is in place, the program shows its object model at
+// work: a tree of results is written to a file with the binary formatter,
+// read back into new objects, and printed.
 #include <cstdio>
+#include <string>
 
-#include "foundation/DictionnaireExtensions.h"
-#include "foundation/MetaInfo.h"
+#include "foundation/BinaryFormatter.h"
+#include "foundation/Exceptions.h"
+#include "foundation/Flux.h"
+#include "foundation/RepertoireTemporaire.h"
+#include "foundation/Resultat.h"
+
+using namespace tessaron;
+
+namespace {
+
+void Afficher(const IPtr<IResultat>& AResultat, int ANiveau) {
+  std::printf("%*s%s\n", ANiveau * 2, "", VersUtf8(AResultat->GetMessage()).c_str());
+  for (const auto& r : AResultat->GetResultats()) Afficher(r, ANiveau + 1);
+}
+
+}  // namespace
 
 int main() {
-  using namespace tessaron;
-  std::printf("Tessaron\n");
-  return 0;
+  try {
+    IPtr<IErreur> LRacine(Creer<TErreur>(UString(u"Lecture de la base")));
+    IPtr<IErreur> LTable(Creer<TErreur>(UString(u"Table des cours")));
+    LTable->AjouterResultat(IPtr<IResultat>(Creer<TErreur>(UString(u"Article 12 illisible"))));
+    LRacine->AjouterResultat(LTable);
+
+    std::string LFichier = VersUtf8(RepertoireTemporairePrive()) + "/demonstration.bin";
+    {
+      TFileStream LFlux(LFichier, fmCreate);
+      auto* LFormateur = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+      LFormateur->EcrireObjet(LRacine.get(), TFSTout::Instance());
+      LFormateur->Liberer();
+    }
+    TFileStream LFlux(LFichier, fmOpenRead);
+    auto* LFormateur = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+    auto LRelu = As<IResultat>(LFormateur->LireInterface(TFSTout::Instance()));
+    LFormateur->Liberer();
+    std::printf("Tessaron: %lld octets écrits dans %s et relus :\n",
+                static_cast<long long>(LFlux.GetSize()), LFichier.c_str());
+    Afficher(LRelu, 1);
+    return 0;
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "Tessaron: %s\n", e.what());
+    return 1;
+  }
 }
