@@ -3,49 +3,10 @@
 
 #include "foundation/Exceptions.h"
 #include "foundation/Format.h"
+#include "foundation/OutilsChaine.h"
 #include "foundation/Ressources.h"
 
 namespace tessaron {
-
-namespace detail {
-
-bool LireNombreEntite(UStringView s, int64_t& AValeur) {
-  size_t i = 0;
-  while (i < s.size() && s[i] == u' ') ++i;
-  bool LNegatif = false;
-  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) LNegatif = s[i++] == u'-';
-  int LBase = 10;
-  if (i < s.size() && (s[i] == u'$' || s[i] == u'x' || s[i] == u'X')) {
-    LBase = 16;
-    ++i;
-  } else if (i + 1 < s.size() && s[i] == u'0' && (s[i + 1] == u'x' || s[i + 1] == u'X')) {
-    LBase = 16;
-    i += 2;
-  }
-  if (i >= s.size()) return false;
-  uint64_t v = 0;
-  for (; i < s.size(); ++i) {
-    char16_t c = s[i];
-    int d = (c >= u'0' && c <= u'9')   ? c - u'0'
-            : (c >= u'a' && c <= u'f') ? (LBase == 16 ? c - u'a' + 10 : -1)
-            : (c >= u'A' && c <= u'F') ? (LBase == 16 ? c - u'A' + 10 : -1)
-                                       : -1;
-    if (d < 0) return false;
-    v = v * LBase + d;
-    if (v > 0xFFFFFFFFull) return false;
-  }
-  if (LBase == 10) {
-    if (v > (LNegatif ? 0x80000000ull : 0x7FFFFFFFull)) return false;
-    AValeur = LNegatif ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
-  } else {
-    // Hexadecimal forms cover the 32 bits and wrap as the platform does.
-    int64_t w = static_cast<int32_t>(static_cast<uint32_t>(v));
-    AValeur = LNegatif ? -w : w;
-  }
-  return true;
-}
-
-}  // namespace detail
 
 namespace {
 
@@ -57,8 +18,8 @@ namespace {
 // and returns it.
 int64_t NombreVerifie(UStringView AChaine, size_t AEsperluette, size_t ADebut, size_t AFin) {
   UStringView LNombre = AChaine.substr(ADebut, AFin - ADebut);
-  int64_t v = 0;
-  if (!detail::LireNombreEntite(LNombre, v) || v > 65535)
+  int32_t v = 0;
+  if (!detail::LireEntier(LNombre, v) || v > 65535)
     throw EConvertError(Format(RS_EntiteInvalide, {LNombre, AChaine, static_cast<int64_t>(AEsperluette + 1)}));
   return v;
 }

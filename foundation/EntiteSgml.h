@@ -43,11 +43,4 @@ class TEntitesXml : public TEntitesSgml {
   TEntitesXml();
 };
 
-namespace detail {
-// The number of a numeric entity as the platform's integer parser reads it
-// (decimal with a sign, or hexadecimal after "$", "x" or "0x"); false when it
-// is not a 32-bit integer.
-bool LireNombreEntite(UStringView ATexte, int64_t& AValeur);
-}  // namespace detail
-
 }  // namespace tessaron

@@ -8,6 +8,47 @@
 
 namespace tessaron {
 
+namespace detail {
+
+bool LireEntier(UStringView s, int32_t& AValeur) {
+  size_t i = 0;
+  while (i < s.size() && s[i] == u' ') ++i;
+  bool LNegatif = false;
+  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) LNegatif = s[i++] == u'-';
+  int LBase = 10;
+  if (i < s.size() && (s[i] == u'$' || s[i] == u'x' || s[i] == u'X')) {
+    LBase = 16;
+    ++i;
+  } else if (i + 1 < s.size() && s[i] == u'0' && (s[i + 1] == u'x' || s[i + 1] == u'X')) {
+    LBase = 16;
+    i += 2;
+  }
+  if (i >= s.size()) return false;
+  uint64_t v = 0;
+  for (; i < s.size(); ++i) {
+    char16_t c = s[i];
+    int d = (c >= u'0' && c <= u'9')   ? c - u'0'
+            : (c >= u'a' && c <= u'f') ? (LBase == 16 ? c - u'a' + 10 : -1)
+            : (c >= u'A' && c <= u'F') ? (LBase == 16 ? c - u'A' + 10 : -1)
+                                       : -1;
+    if (d < 0) return false;
+    v = v * LBase + d;
+    if (v > 0xFFFFFFFFull) return false;
+  }
+  if (LBase == 10) {
+    if (v > (LNegatif ? 0x80000000ull : 0x7FFFFFFFull)) return false;
+    AValeur = static_cast<int32_t>(LNegatif ? -static_cast<int64_t>(v) : static_cast<int64_t>(v));
+  } else {
+    // Hexadecimal forms cover the 32 bits and wrap as the platform does.
+    uint32_t w = static_cast<uint32_t>(v);
+    AValeur = static_cast<int32_t>(LNegatif ? 0u - w : w);
+  }
+  return true;
+}
+
+}  // namespace detail
+
+
 int DernierePositionCaractere(char16_t ACaractere, UStringView ATexte) {
   size_t p = ATexte.rfind(ACaractere);
   return p == UStringView::npos ? 0 : static_cast<int>(p) + 1;

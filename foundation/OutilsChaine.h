@@ -53,4 +53,11 @@ UString NomFichierValide(UStringView ATexte);
 // modes: the text unchanged.
 UString NormaliserPourComparaison(UStringView ATexte, int AMode);
 
+namespace detail {
+// An integer as the platform's parser reads it: leading spaces, a sign, then
+// decimal digits or hexadecimal ones after "$", "x" or "0x"; false when the
+// text is not a 32-bit integer.
+bool LireEntier(UStringView ATexte, int32_t& AValeur);
+}  // namespace detail
+
 }  // namespace tessaron

@@ -47,6 +47,7 @@ TS_RESOURCESTRING(RS_ChaineTronquee, u"Chaîne de caractères tronquée");
 TS_RESOURCESTRING(RS_EcritureFluxRessource, u"Can't write to a read-only resource stream");
 TS_RESOURCESTRING(RS_EntierInvalide, u"'%s' is not a valid integer value");
 TS_RESOURCESTRING(RS_NumeroVersionInvalide, u"Numéro de version invalide : %s");
+TS_RESOURCESTRING(RS_ErreurIntervalle, u"Range check error");
 TS_RESOURCESTRING(RS_DebordementReel, u"Floating point overflow");
 TS_RESOURCESTRING(RS_SousDebordementReel, u"Floating point underflow");
 TS_RESOURCESTRING(RS_OperationReelleInvalide, u"Invalid floating point operation");
