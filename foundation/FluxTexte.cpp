@@ -13,7 +13,7 @@ namespace tessaron {
 namespace {
 
 bool CommencePar(const std::vector<uint8_t>& AOctets, std::string_view AMarque) {
-  return AOctets.size() >= AMarque.size() &&
+  return !AMarque.empty() && AOctets.size() >= AMarque.size() &&
          std::memcmp(AOctets.data(), AMarque.data(), AMarque.size()) == 0;
 }
 
