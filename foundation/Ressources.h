@@ -49,5 +49,31 @@ TS_RESOURCESTRING(RS_CheminCommandeMAJ, u" (%s > %s)");
 TS_RESOURCESTRING(RS_URLSiteWeb, u" (%s)");
 TS_RESOURCESTRING(RS_MenuAide, u"Aide(?)");
 TS_RESOURCESTRING(RS_MenuMiseAJour, u"Mise à jour...");
+// Encodage, EntiteSgml, FluxTexte, OutilsChaine, TypeVersion, Mathematique,
+// CryptographieMS, Chiffrement
+TS_RESOURCESTRING(RS_EntiteNonTerminee,
+                  u"Une entité n'est pas terminée dans la chaîne '%0:s' à la position %1:d");
+TS_RESOURCESTRING(RS_EntiteInvalide,
+                  u"L'entité '&#%0:s;' est invalide, chaîne '%1:s', position %2:d");
+TS_RESOURCESTRING(RS_EntiteInconnue, u"L'entité '%s' est inconnue");
+TS_RESOURCESTRING(RS_ChaineTronquee, u"Chaîne de caractères tronquée");
+TS_RESOURCESTRING(RS_EcritureFluxRessource, u"Can't write to a read-only resource stream");
+TS_RESOURCESTRING(RS_EntierInvalide, u"'%s' is not a valid integer value");
+TS_RESOURCESTRING(RS_NumeroVersionInvalide, u"Numéro de version invalide : %s");
+TS_RESOURCESTRING(RS_ErreurIntervalle, u"Range check error");
+TS_RESOURCESTRING(RS_DebordementReel, u"Floating point overflow");
+TS_RESOURCESTRING(RS_SousDebordementReel, u"Floating point underflow");
+TS_RESOURCESTRING(RS_OperationReelleInvalide, u"Invalid floating point operation");
+TS_RESOURCESTRING(RS_DivisionReelleParZero, u"Floating point division by zero");
+TS_RESOURCESTRING(RS_DivisionParZero, u"Division by zero");
+TS_RESOURCESTRING(RS_DebordementEntier, u"Integer overflow");
+TS_RESOURCESTRING(RS_FournisseurCryptoNonCharge,
+                  u"Le fournisseur cryptographique \"%s\" n'a pas pu être chargé.");
+TS_RESOURCESTRING(RS_TailleHachageInattendue, u"La valeur de hachage n'a pas la taille attendue");
+TS_RESOURCESTRING(RS_EchecHachage, u"Échec de l'opération de hachage (0x%0:.8x) : %1:s");
+TS_RESOURCESTRING(RS_ValeurHexaIncorrecte, u"Valeur héxadécimale incorrecte");
+TS_RESOURCESTRING(RS_EchecChiffrementCode,
+                  u"Échec de l'opération de chiffrement (0x%0:.8x) : %1:s");
+TS_RESOURCESTRING(RS_EchecChiffrement, u"Échec de l'opération de chiffrement");
 
 }  // namespace tessaron
