@@ -1,6 +1,8 @@
 // Binary formatters and the serialisable stream.
 #include "foundation/BinaryFormatter.h"
 
+#include "foundation/Encodage.h"
+
 #include <algorithm>
 #include <bit>
 #include <climits>
@@ -88,24 +90,6 @@ Extended DepaquerExtended(const uint8_t* AOctets) {
   return LNegatif ? -v : v;
 }
 
-// Windows-1252 characters 0x80 to 0x9F (0 where the code page has none).
-constexpr char16_t KCp1252[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char VersCp1252(char16_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-  for (int i = 0; i < 32; ++i)
-    if (KCp1252[i] == c) return static_cast<char>(0x80 + i);
-  return '?';
-}
-
-char16_t DepuisCp1252(uint8_t b) {
-  if (b >= 0x80 && b < 0xA0) return KCp1252[b - 0x80] ? KCp1252[b - 0x80] : char16_t(b);
-  return b;
-}
-
 void Encoder(const UString& ATexte, TypeEncodage AEncodage, std::string& ASortie) {
   switch (AEncodage) {
     case ENC_UTF8: {
@@ -123,7 +107,7 @@ void Encoder(const UString& ATexte, TypeEncodage AEncodage, std::string& ASortie
       break;
     case ENC_ANSI:
       ASortie.resize(ATexte.size());
-      for (size_t i = 0; i < ATexte.size(); ++i) ASortie[i] = VersCp1252(ATexte[i]);
+      for (size_t i = 0; i < ATexte.size(); ++i) ASortie[i] = static_cast<char>(CaractereVersCp1252(ATexte[i]));
       break;
   }
 }
@@ -146,7 +130,7 @@ void Decoder(const std::string& AOctets, TypeEncodage AEncodage, UString& ATexte
       break;
     case ENC_ANSI:
       ATexte.resize(AOctets.size());
-      for (size_t i = 0; i < AOctets.size(); ++i) ATexte[i] = DepuisCp1252(static_cast<uint8_t>(AOctets[i]));
+      for (size_t i = 0; i < AOctets.size(); ++i) ATexte[i] = Cp1252VersCaractere(static_cast<uint8_t>(AOctets[i]));
       break;
   }
 }
