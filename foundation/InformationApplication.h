@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/ObjetInterfacable.h"
+#include "foundation/TypeVersion.h"
 
 namespace tessaron {
 
@@ -14,8 +15,8 @@ struct IInformationApplication : public virtual IInterface {
   TS_INTERFACE(IInformationApplication, "{BA438C2C-D1FB-4457-82B3-52BF1C57E4E1}");
   // The product name shown in messages.
   virtual UString GetNomProduit() = 0;
-  // A version (its numbers, most significant first) as the application writes it in messages.
-  virtual UString VersionEnTexte(const std::vector<uint8_t>& ANumeros) = 0;
+  // A version as the application writes it in messages.
+  virtual UString VersionEnTexte(const TypeVersion& AVersion) = 0;
 };
 
 // The object registered in the service locator; nil when none is registered

@@ -182,7 +182,7 @@ void EExceptionAbandonLecture::DeterminerMessageEtTitreSelonCause() {
 }
 
 EExceptionAbandonLectureVersionUlterieure::EExceptionAbandonLectureVersionUlterieure(
-    std::vector<uint8_t> AVersionLue, IPtr<IResultat> AErreur, bool ACommandeMAJ, bool AEnConsult,
+    TypeVersion AVersionLue, IPtr<IResultat> AErreur, bool ACommandeMAJ, bool AEnConsult,
     UString AURLSiteWeb)
     : EExceptionAbandonLecture(VersionUlterieure, std::move(AErreur)),
       FVersionLue(std::move(AVersionLue)),
@@ -196,14 +196,10 @@ void EExceptionAbandonLectureVersionUlterieure::DeterminerMessageEtTitreSelonCau
   auto LInformation = GetInformationApplication();
   UString LProduit = LInformation ? LInformation->GetNomProduit() : UString();
   UString LVersion;
-  if (LInformation) {
+  if (LInformation)
     LVersion = LInformation->VersionEnTexte(FVersionLue);
-  } else {
-    for (size_t i = 0; i < FVersionLue.size(); ++i) {
-      if (i) LVersion += u'.';
-      LVersion += U(std::to_string(FVersionLue[i]));
-    }
-  }
+  else
+    LVersion = FVersionLue.EnChaine();
   UString LTitre = Format(FEnConsult ? RS_MettezAJourConsultation : RS_MettezAJour, {LProduit});
   UString LMessage = Charger(RS_InstallerDerniereVersion) + u" " + LVersion;
   if (FCommandeMAJ)
@@ -239,5 +235,18 @@ TS_DECLARER_CLASSE_SERIALISABLE(EExceptionDeserialisationArticle);
 TS_DECLARER_CLASSE_SERIALISABLE(EExceptionVerrouillageFichier);
 TS_DECLARER_CLASSE_SERIALISABLE(EExceptionControlePostLecture);
 TS_DECLARER_CLASSE_SERIALISABLE(EExceptionControlePreEcriture);
+
+UString TexteResultat(const IPtr<IResultat>& AResultat, bool AAvecTitres, const UString& ASeparateur) {
+  if (!AResultat) return {};
+  UString r = AResultat->GetMessage();
+  for (const auto& LSous : AResultat->GetResultats()) {
+    r += ASeparateur;
+    if (AAvecTitres) {
+      if (auto LTitre = Supports<IResultatAvecTitre>(LSous)) r += LTitre->GetTitre() + u"\r\n";
+    }
+    r += LSous->GetMessage();
+  }
+  return r;
+}
 
 }  // namespace tessaron

@@ -22,6 +22,7 @@
 
 #include "foundation/Exceptions.h"
 #include "foundation/Serialisation.h"
+#include "foundation/TypeVersion.h"
 
 namespace tessaron {
 
@@ -295,16 +296,15 @@ class EExceptionAbandonLectureVersionUlterieure : public EExceptionAbandonLectur
   TS_CLASSE_EXCEPTION(EExceptionAbandonLectureVersionUlterieure, EExceptionAbandonLecture)
  public:
   EExceptionAbandonLectureVersionUlterieure() = default;
-  // AVersionLue: the numbers of the version read, most significant first.
-  EExceptionAbandonLectureVersionUlterieure(std::vector<uint8_t> AVersionLue, IPtr<IResultat> AErreur,
+  EExceptionAbandonLectureVersionUlterieure(TypeVersion AVersionLue, IPtr<IResultat> AErreur,
                                             bool ACommandeMAJ, bool AEnConsult, UString AURLSiteWeb);
 
-  const std::vector<uint8_t>& VersionLue() const { return FVersionLue; }
+  const TypeVersion& VersionLue() const { return FVersionLue; }
   // "Mettez à jour %s !" and the version to install, through the application information.
   void DeterminerMessageEtTitreSelonCause() override;
 
  private:
-  std::vector<uint8_t> FVersionLue;
+  TypeVersion FVersionLue;
   UString FURLSiteWeb;
   bool FCommandeMAJ = false;
   bool FEnConsult = false;
@@ -346,5 +346,9 @@ TS_DECLARER_EXCEPTION_SERIALISABLE(EExceptionDeserialisationArticle, EExceptionN
 TS_DECLARER_EXCEPTION_SERIALISABLE(EExceptionVerrouillageFichier, EExceptionNet);
 TS_DECLARER_EXCEPTION_SERIALISABLE(EExceptionControlePostLecture, EExceptionNet);
 TS_DECLARER_EXCEPTION_SERIALISABLE(EExceptionControlePreEcriture, EExceptionNet);
+
+// The result's message, then for each sub-result: the separator, with
+// AAvecTitres its title and CR LF when it has one, and its message.
+UString TexteResultat(const IPtr<IResultat>& AResultat, bool AAvecTitres, const UString& ASeparateur);
 
 }  // namespace tessaron

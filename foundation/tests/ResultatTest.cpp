@@ -319,9 +319,9 @@ class TInformationEssai : public TObjetInterfacable, public virtual IInformation
  public:
   TInformationEssai() : TObjetInterfacable(true) {}
   UString GetNomProduit() override { return u"KIV"; }
-  UString VersionEnTexte(const std::vector<uint8_t>& ANumeros) override {
+  UString VersionEnTexte(const TypeVersion& AVersion) override {
     UString r = u"KIV";
-    for (auto n : ANumeros) {
+    for (auto n : AVersion.Numeros) {
       r += u' ';
       r += U(std::to_string(n));
     }
@@ -348,5 +348,25 @@ TEST(AbandonLecture, VersionUlterieure) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
 }
 
+namespace texte {
+
+class TErreurTitree : public TErreur, public virtual IResultatAvecTitre {
+  TS_CLASSE(TErreurTitree, TErreur)
+  TS_INTERFACES(IResultatAvecTitre)
+ public:
+  explicit TErreurTitree(UString AMessage) : TErreur(std::move(AMessage)) {}
+  UString GetTitre() override { return u"Titre"; }
+};
+
+TEST(TexteResultat, MessagesSeparesEtTitres) {
+  IPtr<IResultat> r(Creer<TErreur>(UString(u"Racine")));
+  r->AjouterResultat(IPtr<IResultat>(Creer<TErreur>(UString(u"un"))));
+  r->AjouterResultat(IPtr<IResultat>(Creer<TErreurTitree>(UString(u"deux"))));
+  EXPECT_EQ(TexteResultat(r, false, u" | "), u"Racine | un | deux");
+  EXPECT_EQ(TexteResultat(r, true, u" | "), u"Racine | un | Titre\r\ndeux");
+  EXPECT_EQ(TexteResultat(nullptr, true, u"-"), u"");
+}
+
+}  // namespace texte
 }  // namespace
 }  // namespace tessaron
