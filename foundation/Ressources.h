@@ -33,3 +33,12 @@ TS_RESOURCESTRING(RS_RepertoireTemporaireImpossible,
                   u"Impossible de créer le répertoire temporaire %s : %s");
 
 }  // namespace tessaron
+
+namespace tessaron {
+
+// BoucleMessages
+TS_RESOURCESTRING(RS_BoucleMessagesAutreThread,
+                  u"La boucle de messages appartient à un autre thread");
+TS_RESOURCESTRING(RS_BoucleMessagesErreurSysteme, u"Boucle de messages : échec de %s (%s)");
+
+}  // namespace tessaron
