@@ -77,6 +77,9 @@ struct TBoucleMessages::TEtat {
 
   std::mutex Verrou;
   std::deque<TMessage> File;  // under Verrou
+  // True while the owner may be about to sleep in epoll_wait: only then does a
+  // post pay for a write to the eventfd.
+  std::atomic<bool> Endormi{false};
   std::atomic<bool> Termine{false};
 
   TSurInactivite SurInactivite;
@@ -123,17 +126,16 @@ struct TBoucleMessages::TEtat {
   }
 
   void Empiler(TMessage AMessage) {
-    bool LReveiller;
     {
       std::lock_guard LVerrou(Verrou);
-      // The owner drains the eventfd and checks the queue before sleeping, so
-      // only the post that makes the queue non-empty has to wake it.
-      LReveiller = File.empty();
       File.push_back(std::move(AMessage));
     }
-    if (LReveiller) {
+    // The owner raises Endormi before its last look at the queue (under the
+    // same lock): either that look sees this message, or this load sees the
+    // flag and the write wakes it. The first poster to see it does the write.
+    if (Endormi.load() && Endormi.exchange(false)) {
       uint64_t LUn = 1;
-      // EAGAIN means the counter is saturated: the owner is awake anyway.
+      // EAGAIN means the counter is saturated: the owner wakes anyway.
       while (::write(Evenement, &LUn, sizeof LUn) < 0 && errno == EINTR) {
       }
     }
@@ -163,6 +165,14 @@ struct TBoucleMessages::TEtat {
   bool FileNonVide() {
     std::lock_guard LVerrou(Verrou);
     return !File.empty();
+  }
+
+  // Posted work first; stop signals are read only when none waits (a quit
+  // message, like the platform's, comes after the work already queued).
+  bool RienDePoste() {
+    if (FileNonVide()) return false;
+    LireSignaux();
+    return !FileNonVide();
   }
 
   std::map<TIdTimer, TTimer>::iterator TimerEchu(int64_t AMaintenant) {
@@ -231,16 +241,14 @@ bool TBoucleMessages::EstTermine() const { return F->Termine.load(); }
 
 bool TBoucleMessages::FileVide() {
   F->VerifierProprietaire();
-  F->LireSignaux();
-  if (F->FileNonVide()) return false;
-  return F->TimerEchu(Maintenant()) == F->Timers.end();
+  return F->RienDePoste() && F->TimerEchu(Maintenant()) == F->Timers.end();
 }
 
 bool TBoucleMessages::TraiterMessage() {
   F->VerifierProprietaire();
-  F->LireSignaux();
   TEtat::TMessage LMessage;
   bool LTrouve = false;
+  if (!F->FileNonVide()) F->LireSignaux();
   {
     std::lock_guard LVerrou(F->Verrou);
     if (!F->File.empty()) {
@@ -283,11 +291,17 @@ void TBoucleMessages::TraiterUnMessage() {
 
 void TBoucleMessages::AttendreMessage() {
   F->VerifierProprietaire();
+  struct TReveil {
+    std::atomic<bool>& Endormi;
+    ~TReveil() { Endormi = false; }
+  } LReveil{F->Endormi};
   for (;;) {
     F->ViderEvenement();
+    F->Endormi = true;
     if (!FileVide()) return;
     epoll_event LEvenements[4];
     int n = ::epoll_wait(F->Epoll, LEvenements, 4, -1);
+    F->Endormi = false;
     if (n < 0) {
       if (errno == EINTR) continue;
       ErreurSysteme("epoll_wait");

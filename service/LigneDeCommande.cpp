@@ -122,7 +122,7 @@ void TLigneDeCommande::DefinirParametres(std::vector<UString> AParametres) {
   TParametres& p = Parametres();
   std::lock_guard LVerrou(p.Verrou);
   p.Liste = std::move(AParametres);
-  p.Lus = true;
+  p.Lus = !p.Liste.empty();
   p.NbOrdinaires = 0;
 }
 

@@ -30,7 +30,8 @@ class TLigneDeCommande : public TClasseNonInstanciable {
   // The parameters after the "--" separator, in order.
   static std::vector<UString> ParamsDbg();
 
-  // Replaces the parameters read from the process (parameter 0 first).
+  // Replaces the parameters read from the process (parameter 0 first); an
+  // empty list has them read again.
   static void DefinirParametres(std::vector<UString> AParametres);
 };
 
