@@ -68,7 +68,7 @@ class TBoucleMessages {
   TSurQuitter SetSurQuitter(TSurQuitter AGestionnaire);
 
   // A periodic timer whose ticks run ASurTop on this loop, every AIntervalle
-  // milliseconds (10 at least) from now, until it is freed.
+  // milliseconds (1 at least) from now, until it is freed.
   TIdTimer CreerTimer(uint32_t AIntervalle, TTravail ASurTop);
   // Frees a timer; an unknown or already freed one is ignored. A tick being
   // handled finishes.
