@@ -75,5 +75,9 @@ TS_RESOURCESTRING(RS_ValeurHexaIncorrecte, u"Valeur héxadécimale incorrecte");
 TS_RESOURCESTRING(RS_EchecChiffrementCode,
                   u"Échec de l'opération de chiffrement (0x%0:.8x) : %1:s");
 TS_RESOURCESTRING(RS_EchecChiffrement, u"Échec de l'opération de chiffrement");
+// BoucleMessages
+TS_RESOURCESTRING(RS_BoucleMessagesAutreThread,
+                  u"La boucle de messages appartient à un autre thread");
+TS_RESOURCESTRING(RS_BoucleMessagesErreurSysteme, u"Boucle de messages : échec de %s (%s)");
 
 }  // namespace tessaron

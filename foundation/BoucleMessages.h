@@ -1,0 +1,98 @@
+// The message loop of a thread, above all of the main thread: sockets, timers,
+// the HTTP listener and the pipe threads post work to it, the application runs
+// it, and synchronous calls pump it from inside handlers while they wait.
+//
+// Work is posted from any thread and handled one message at a time, in the
+// order it was posted, by the thread that owns the loop; a handler may pump the
+// loop again (nested turns take the next messages, never reorder them). When
+// nothing waits, the idle handler runs and the thread sleeps in epoll until the
+// next post, timer tick or stop signal: an idle loop takes no CPU time.
+// Timers tick as messages of lower priority than posted work, like the
+// platform's timer messages. SIGTERM and SIGINT, once listened to, post the
+// quit message, as a stop request of the service manager would.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace tessaron {
+
+class TBoucleMessages {
+ public:
+  using TTravail = std::function<void()>;
+  // Idle handler: AFini comes in true; leaving it true lets the loop sleep,
+  // false asks for another idle pass at once.
+  using TSurInactivite = std::function<void(bool& AFini)>;
+  using TSurQuitter = std::function<void()>;
+  using TIdTimer = uint32_t;
+
+  // A loop owned by the calling thread. A loop created on the main thread is
+  // the main loop (Principale) for its lifetime: the program's, or a test's.
+  TBoucleMessages();
+  ~TBoucleMessages();
+  TBoucleMessages(const TBoucleMessages&) = delete;
+  TBoucleMessages& operator=(const TBoucleMessages&) = delete;
+
+  // The main thread's loop: the latest one created on the main thread that is
+  // still alive, else a process-wide one created on first use. Any thread.
+  static TBoucleMessages& Principale();
+
+  // Any thread. Appends work to the queue and wakes the owner if it sleeps.
+  // Work still queued when the loop is destroyed is dropped without running.
+  void Poster(TTravail ATravail);
+  // Any thread. Posts the quit message: when the owner takes it, the loop is
+  // terminated and the quit handler runs.
+  void Quitter();
+  // Any thread. True once the quit message has been taken.
+  bool EstTermine() const;
+
+  // The operations below belong to the owning thread (EInvalidOperation else).
+
+  // True when no posted message, due timer or stop signal is waiting.
+  bool FileVide();
+  // Handles the first waiting message (posted work first, then a due timer)
+  // and returns true; false when nothing waits. An exception of the handler
+  // propagates; the message is already out of the queue.
+  bool TraiterMessage();
+  // Handles one message; when none waits, runs the idle handler and, unless it
+  // asks for another pass, sleeps until something arrives.
+  void TraiterUnMessage();
+  // Sleeps until a message, a timer tick or a stop signal is waiting; returns
+  // at once when one already is.
+  void AttendreMessage();
+
+  // Installs the idle handler and returns the previous one (empty for none).
+  TSurInactivite SetSurInactivite(TSurInactivite AGestionnaire);
+  // Installs the handler run when the quit message is taken; returns the previous.
+  TSurQuitter SetSurQuitter(TSurQuitter AGestionnaire);
+
+  // A periodic timer whose ticks run ASurTop on this loop, every AIntervalle
+  // milliseconds (1 at least) from now, until it is freed.
+  TIdTimer CreerTimer(uint32_t AIntervalle, TTravail ASurTop);
+  // Frees a timer; an unknown or already freed one is ignored. A tick being
+  // handled finishes.
+  void LibererTimer(TIdTimer ATimer);
+
+  // Makes SIGTERM and SIGINT post the quit message: blocks them in the owning
+  // thread and reads them through a signalfd. Threads started before this call
+  // keep their own mask, so the program calls it before starting any. Stopping
+  // consumes signals already pending and restores the previous mask.
+  void EcouterSignauxArret(bool AEcouter);
+  bool EcouteSignauxArret() const;
+
+ private:
+  struct TEtat;
+  struct TPrincipaleParDefaut {};
+  explicit TBoucleMessages(TPrincipaleParDefaut);
+  std::unique_ptr<TEtat> F;
+};
+
+// Waits AMillisecondes while the main thread's messages keep being handled:
+// a timer of that interval wakes the loop; the wait ends when the time has
+// passed or the loop is terminated. Main thread only.
+void AttendreEnTraitantMessages(uint32_t AMillisecondes);
+// The same on a given loop, from its owning thread.
+void AttendreEnTraitantMessages(uint32_t AMillisecondes, TBoucleMessages& ABoucle);
+
+}  // namespace tessaron

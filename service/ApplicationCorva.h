@@ -1,0 +1,125 @@
+// The application object that drives every process of the system (the server,
+// its installation runs, the console). The main program creates one, records
+// it with TInstanceApplicationCorva::EnregistrerInstance and calls Run, which
+// runs on the main thread, in this order: Initialiser, Demarrer, the message
+// loop (BouclePrincipale), Arreter, Finaliser. Subclasses fill the phases.
+//
+// The application runs the main loop of foundation/BoucleMessages: while the
+// application is initialised, the loop's idle handler runs the main-loop
+// services (service/ServiceCorva.h), a stop signal (SIGTERM, SIGINT) ends the
+// loop as a stop request of the service manager would, and the end of the
+// user's session (SIGHUP) does not end the process.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+
+#include "foundation/BoucleMessages.h"
+#include "foundation/ObjetInterfacable.h"
+
+namespace tessaron {
+
+// Where the application frame reports the failures it catches: a failed
+// Initialiser or Demarrer, an exception of a loop turn, an exception escaping
+// Run. Standard error until a journal installs its own; installing nil puts
+// standard error back. Returns the previous journal. Any thread.
+using TJournalErreursApplication = void (*)(const UString& ANomClasse, const UString& AMessage);
+TJournalErreursApplication InstallerJournalErreursApplication(TJournalErreursApplication AJournal);
+
+class TApplicationCorva : public TObjetInterfacable {
+  TS_CLASSE(TApplicationCorva, TObjetInterfacable)
+ public:
+  // Takes the main loop of the moment (TBoucleMessages::Principale) as its loop.
+  explicit TApplicationCorva(bool ALibererSurDerniereReference);
+
+  // The executable's file name without folder and extension.
+  const UString& NomApplication() const { return FNomApplication; }
+  TBoucleMessages& Boucle() const { return *FBoucle; }
+  // Incremented by each Initialiser, decremented by each Finaliser.
+  int32_t ProfondeurInitialisation() const { return FProfondeurInitialisation; }
+  // True while BouclePrincipale runs.
+  bool EstEnCours() const { return FEnCours; }
+
+  // Creates the application-information object, registered by Initialiser in
+  // the service locator; the base gives none.
+  virtual void CreerInformationApplication(IPtr<IInterface>& AInformationApplication);
+  // Shows a message to the user; the base writes the message text alone to
+  // standard error.
+  virtual void AfficherMessage(const UString& ATitre, const UString& AMessage);
+  // When true, Run does nothing at all; the base returns false.
+  virtual bool LancementInterdit();
+  // The whole life cycle. BouclePrincipale runs only when Initialiser and
+  // Demarrer succeeded, Arreter only when Initialiser succeeded, Finaliser
+  // always. An abort (EAbort, or an exception without message) during
+  // Initialiser or Demarrer stops quietly; another failure there, or any
+  // exception escaping the loop, Arreter or Finaliser, is reported to the
+  // journal of errors. Returns the program's exit status: EXIT_SUCCESS, or
+  // EXIT_FAILURE after a reported failure.
+  virtual int Run();
+  // Installs the loop hooks on the first call and registers the application
+  // information.
+  virtual void Initialiser();
+  // Empty in the base.
+  virtual void Demarrer();
+  // Runs the main loop until it is terminated. An exception of one turn is
+  // reported and the loop goes on.
+  virtual void BouclePrincipale();
+  // Called when the loop takes the quit message; empty in the base.
+  virtual void SurMessageQuitter();
+  // Deactivates every main-loop service.
+  virtual void Arreter();
+  // Unregisters the application information; the last one removes the hooks.
+  virtual void Finaliser();
+
+ protected:
+  ~TApplicationCorva() override;
+
+  // The loop's idle handler while the application is initialised: the previous
+  // handler, then the dsiIdle services; any of them asking for another pass
+  // keeps the loop from sleeping.
+  void SurInactivite(bool& AFini);
+
+  // The idle hook runs only while this is true (true from creation).
+  bool FCrochetInactiviteActif = true;
+
+ private:
+  void InstallerCrochets();
+  void RetirerCrochets();
+  void ErreurDemarrage(std::exception_ptr AErreur);
+  void ErreurFatale(std::exception_ptr AErreur);
+
+  UString FNomApplication;
+  TBoucleMessages* FBoucle;
+  int32_t FProfondeurInitialisation = 0;
+  bool FEnCours = false;
+  bool FCrochetsInstalles = false;
+  int FCodeSortie = 0;
+  TBoucleMessages::TSurInactivite FSurInactivitePrecedent;
+  struct TActionFinSession;
+  std::unique_ptr<TActionFinSession> FActionFinSession;  // SIGHUP disposition to restore
+};
+
+// The process-wide application.
+class TInstanceApplicationCorva : public TClasseFinalisable {
+ public:
+  // Records the application (taking a reference) when none is recorded yet:
+  // the first one wins.
+  static void EnregistrerInstance(TApplicationCorva* AApplication);
+  // The recorded application, or nil.
+  static TApplicationCorva* Instance();
+  // Program end: frees the recorded application.
+  static void Finaliser();
+};
+
+// The recorded application; raises "Corvalis : Application non initialisée"
+// when none is recorded.
+TApplicationCorva& ApplicationCorva();
+
+// The application's temporary folder, created when missing with mode 0700:
+// "Corvalis" then "<application name>-<version>-<class name>" under the
+// program's private temporary folder; ends with "/". Raises EOSError when a
+// level cannot be created or is not a private folder of the user.
+UString GetRepertoireTemporaire();
+
+}  // namespace tessaron

@@ -1,0 +1,72 @@
+// Execution context of a server instance, and its default instance name.
+#include "service/ContexteExecution.h"
+
+#include <openssl/evp.h>
+
+#include <string>
+
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/Exceptions.h"
+#include "foundation/Format.h"
+#include "service/LigneDeCommande.h"
+#include "service/Ressources.h"
+
+namespace tessaron {
+
+namespace {
+
+// A name that the folder join keeps inside its parent.
+void VerifierNomDossier(const UString& ANom) {
+  bool LValide = !ANom.empty() && ANom != u"." && ANom != u".." &&
+                 ANom.find_first_of(UStringView(u"/\\\0", 3)) == UString::npos;
+  if (!LValide) throw EConvertError(Format(RS_NomDossierInvalide, {ANom}));
+}
+
+UString AvecSeparateurFinal(UString AChemin) {
+  if (AChemin.empty() || AChemin.back() != u'/') AChemin += u'/';
+  return AChemin;
+}
+
+}  // namespace
+
+TContexteExecution::TContexteExecution(bool ALibererSurDerniereReference,
+                                       const UString& ARepertoireRacine,
+                                       const UString& ARepertoireGenre,
+                                       const UString& ANomInstance)
+    : TObjetInterfacable(ALibererSurDerniereReference),
+      FRepertoireRacine(ARepertoireRacine),
+      FRepertoireGenre(ARepertoireGenre.empty() ? UString(u"Plannings") : ARepertoireGenre),
+      FNomInstance(ANomInstance) {
+  VerifierNomDossier(FRepertoireGenre);
+  VerifierNomDossier(FNomInstance);
+}
+
+UString TContexteExecution::GetRepertoire() {
+  return AvecSeparateurFinal(AvecSeparateurFinal(FRepertoireRacine) + FRepertoireGenre + u'/' +
+                             FNomInstance);
+}
+
+void CreerContexteExecution(const UString& ANomInstance, const UString& ARepertoireRacine,
+                            IPtr<IContexteExecution>& AContexteExecution) {
+  UString LNom = ANomInstance;
+  if (LNom.empty()) TLigneDeCommande::ValeurParam(u"Serveur", LNom);
+  if (LNom.empty()) LNom = NomInstanceParDefaut();
+  AContexteExecution = Creer<TContexteExecution>(true, ARepertoireRacine, u"Serveurs", LNom);
+}
+
+UString NomInstanceParDefaut() {
+  std::string LChemin = VersUtf8(TLigneDeCommande::ParamStr(0));
+  unsigned char LEmpreinte[EVP_MAX_MD_SIZE];
+  unsigned int LTaille = 0;
+  if (!EVP_Digest(LChemin.data(), LChemin.size(), LEmpreinte, &LTaille, EVP_md5(), nullptr) ||
+      LTaille != 16)
+    throw EOSError(Format(RS_EmpreinteImpossible, {u"MD5"}));
+  UString LTexte = TGUID::DepuisOctets(LEmpreinte).VersTexte();
+  for (char16_t& c : LTexte)
+    if (c >= u'A' && c <= u'F') c = char16_t(c - u'A' + u'a');
+  return LTexte;
+}
+
+IPtr<IContexteExecution> GetContexteExecution() { return GetExtensionTypee<IContexteExecution>(); }
+
+}  // namespace tessaron

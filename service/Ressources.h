@@ -1,0 +1,17 @@
+// Resource strings of the application and service frame.
+#pragma once
+
+#include "foundation/ChainesRessources.h"
+
+namespace tessaron {
+
+// ApplicationCorva
+TS_RESOURCESTRING(RS_ApplicationNonInitialisee, u"Corvalis : Application non initialisée");
+TS_RESOURCESTRING(RS_ExceptionInconnue, u"Exception inconnue");
+TS_RESOURCESTRING(RS_DossierNonPrive, u"dossier non privé");
+
+// ContexteExecution
+TS_RESOURCESTRING(RS_NomDossierInvalide, u"Nom de dossier invalide : \"%s\"");
+TS_RESOURCESTRING(RS_EmpreinteImpossible, u"Calcul de l'empreinte %s impossible");
+
+}  // namespace tessaron
