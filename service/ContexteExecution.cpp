@@ -1,7 +1,8 @@
 // Execution context of a server instance, and its default instance name.
 #include "service/ContexteExecution.h"
 
-#include <openssl/evp.h>
+#include "foundation/CryptographieMS.h"
+
 
 #include <string>
 
@@ -56,12 +57,7 @@ void CreerContexteExecution(const UString& ANomInstance, const UString& AReperto
 
 UString NomInstanceParDefaut() {
   std::string LChemin = VersUtf8(TLigneDeCommande::ParamStr(0));
-  unsigned char LEmpreinte[EVP_MAX_MD_SIZE];
-  unsigned int LTaille = 0;
-  if (!EVP_Digest(LChemin.data(), LChemin.size(), LEmpreinte, &LTaille, EVP_md5(), nullptr) ||
-      LTaille != 16)
-    throw EOSError(Format(RS_EmpreinteImpossible, {u"MD5"}));
-  UString LTexte = TGUID::DepuisOctets(LEmpreinte).VersTexte();
+  UString LTexte = CalculerMD5(LChemin.data(), LChemin.size()).Valeur.VersTexte();
   for (char16_t& c : LTexte)
     if (c >= u'A' && c <= u'F') c = char16_t(c - u'A' + u'a');
   return LTexte;

@@ -12,6 +12,5 @@ TS_RESOURCESTRING(RS_DossierNonPrive, u"dossier non privé");
 
 // ContexteExecution
 TS_RESOURCESTRING(RS_NomDossierInvalide, u"Nom de dossier invalide : \"%s\"");
-TS_RESOURCESTRING(RS_EmpreinteImpossible, u"Calcul de l'empreinte %s impossible");
 
 }  // namespace tessaron
