@@ -183,7 +183,10 @@ bool EstNomDeSecret(UStringView ANom) {
       LMot.clear();
       continue;
     }
-    if (!LMot.empty() && EstMajuscule(c) && !EstMajuscule(LMot.back())) {
+    // "ACleSession" -> A, Cle, Session: a capital starts a word after a small
+    // letter, or before a small letter after another capital.
+    bool LSuiviMinuscule = i + 1 < ANom.size() && u_islower(ANom[i + 1]);
+    if (!LMot.empty() && EstMajuscule(c) && (!EstMajuscule(LMot.back()) || LSuiviMinuscule)) {
       LMots.push_back(MinusculeMot(LMot));
       LMot.clear();
     }

@@ -286,7 +286,7 @@ void Sauver(TRuche& ARuche) {
   EcrireCle(d.append_child(KRacine), ARuche.Racine);
   std::ostringstream o;
   d.save(o, "\t", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
-  std::string LTexte = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + o.str();
+  std::string LTexte = o.str();
 
   std::string LModele = ARuche.Fichier + ".XXXXXX";
   int fd = ::mkstemp(LModele.data());

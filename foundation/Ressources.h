@@ -59,6 +59,7 @@ TS_RESOURCESTRING(RS_TraceDesactivee, u"Trace désactivée.");
 TS_RESOURCESTRING(RS_BooleenInvalide, u"'%s' is not a valid boolean value");
 TS_RESOURCESTRING(RS_XMLInvalide, u"Document XML invalide : %s (octet %d)");
 TS_RESOURCESTRING(RS_XPathInvalide, u"Expression XPath invalide \"%s\" : %s");
+TS_RESOURCESTRING(RS_XMLPlusieursRacines, u"Document XML invalide : plusieurs éléments racine");
 TS_RESOURCESTRING(RS_EncodageXMLInconnu, u"Encodage non pris en charge : %s");
 TS_RESOURCESTRING(RS_OperationXMLImpossible, u"Opération impossible sur le document XML : %s");
 

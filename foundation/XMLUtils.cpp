@@ -82,6 +82,14 @@ void Charger(pugi::xml_document& ADoc, const void* AOctets, size_t ATaille,
     ADoc.reset();
     throw EXMLDocError(Format(RS_XMLInvalide, {U16(r.description()), static_cast<int64_t>(r.offset)}));
   }
+  // The library accepts several top-level elements; a document has one.
+  int LElements = 0;
+  for (pugi::xml_node n : ADoc.children())
+    if (n.type() == pugi::node_element) ++LElements;
+  if (LElements != 1) {
+    ADoc.reset();
+    throw EXMLDocError(Charger(RS_XMLPlusieursRacines));
+  }
 }
 
 struct TEcrivain : pugi::xml_writer {
