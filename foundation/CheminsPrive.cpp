@@ -24,6 +24,19 @@ std::string Natif(UStringView AChemin) {
 
 bool MemeNomSansCasse(std::string_view a, std::string_view b) {
   if (a == b) return true;
+  bool LAscii = true;
+  for (unsigned char c : a) LAscii &= c < 0x80;
+  for (unsigned char c : b) LAscii &= c < 0x80;
+  if (LAscii) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      char x = a[i], y = b[i];
+      if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
+      if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
+      if (x != y) return false;
+    }
+    return true;
+  }
   return MemeNomSansCasse(UStringView(DepuisUtf8(a)), UStringView(DepuisUtf8(b)));
 }
 
@@ -93,6 +106,15 @@ std::string ResoudreCasse(const std::string& AChemin) {
 }
 
 std::string Systeme(UStringView AChemin) { return ResoudreCasse(Natif(AChemin)); }
+
+bool EtatSysteme(UStringView AChemin, struct stat& AEtat) {
+  if (AChemin.empty()) return false;
+  std::string n = Natif(AChemin);
+  if (::stat(n.c_str(), &AEtat) == 0) return true;
+  if (errno != ENOENT && errno != ENOTDIR) return false;
+  std::string r = ResoudreCasse(n);
+  return r != n && ::stat(r.c_str(), &AEtat) == 0;
+}
 
 bool CreerDossiers(const std::string& AChemin, mode_t AMode) {
   if (AChemin.empty()) return false;

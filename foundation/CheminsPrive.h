@@ -4,6 +4,7 @@
 // system, and local times as TDateTime. Not for use outside these units.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <ctime>
@@ -26,6 +27,9 @@ std::string ResoudreCasse(const std::string& AChemin);
 
 // Natif then ResoudreCasse.
 std::string Systeme(UStringView AChemin);
+
+// stat of the path as given, else of its real-case form; false when neither exists.
+bool EtatSysteme(UStringView AChemin, struct stat& AEtat);
 
 // Names compared as the Windows file systems do: code point by code point
 // after simple upper-casing.

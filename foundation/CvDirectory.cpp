@@ -289,7 +289,7 @@ bool TDirectory::Delete(UStringView APath, bool ARecursive) {
 
 bool TDirectory::Exists(UStringView APath) {
   struct stat s;
-  return !APath.empty() && ::stat(TPath::VersNatif(APath).c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+  return chemins::EtatSysteme(APath, s) && S_ISDIR(s.st_mode);
 }
 
 std::vector<UString> TDirectory::GetDirectories(UStringView APath) {

@@ -23,9 +23,7 @@ namespace {
 
 constexpr const char* KAttributCreation = "user.tessaron.creation";
 
-bool Etat(UStringView APath, struct stat& AEtat) {
-  return !APath.empty() && ::stat(TPath::VersNatif(APath).c_str(), &AEtat) == 0;
-}
+bool Etat(UStringView APath, struct stat& AEtat) { return chemins::EtatSysteme(APath, AEtat); }
 
 // Reads the whole buffer or fails; false at a short read or an error.
 bool LireTout(int fd, char* ATampon, size_t ATaille) {

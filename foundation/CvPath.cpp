@@ -180,9 +180,8 @@ UString TPath::AjouterExtendedPrefix(UStringView AFileName) {
 }
 
 bool TPath::Exists(UStringView APath) {
-  if (APath.empty()) return false;
   struct stat e;
-  return ::stat(VersNatif(APath).c_str(), &e) == 0;
+  return chemins::EtatSysteme(APath, e);
 }
 
 UString TPath::Search(UStringView AFileName, UStringView APath) {

@@ -203,6 +203,36 @@ TEST(TXMLFormateur, AjouterXML) {
   EXPECT_EQ(r.NombreFils(), LFils);  // nothing added by the failed fragment
 }
 
+TEST(TXMLFormateur, UnFichierEditeSEnregistreAvecSaMiseEnPage) {
+  TDocumentXML d;
+  TNoeudXML r = d.Nouveau(u"ListeServeurs");
+  TXMLFormateur::AjouterCommentaireTitre(r, u"Serveurs", TNoeudXML());
+  TNoeudXML l = TXMLFormateur::AjouterElement(r, u"Serveurs", -1);
+  for (const char16_t* LNom : {u"Lycée", u"Collège", u"Annexe -- provisoire"}) {
+    TXMLFormateur::AjouterCommentaire(l, u"serveur " + UString(LNom));
+    TNoeudXML s = TXMLFormateur::AjouterElement(l, u"Serveur", -1);
+    s.SetAttribut(u"Nom", UString(LNom).substr(0, UString(LNom).find(u' ')));
+    TXMLFormateur::AjouterElement(s, u"Port", u"49300", -1);
+  }
+  TXMLFormateur::SupprimerElement(SelectionnerNoeud(l, u"Serveur[@Nom='Lycée']"));
+  EXPECT_TRUE(TXMLFormateur::TrierNoeudsFils(l, u"Nom"));
+  TMemoryStream f;
+  EnregistrerDocumentXml(d, f);
+  const std::string L85(85, '*');
+  EXPECT_EQ(std::string(f.Octets().begin(), f.Octets().end()),
+            "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ListeServeurs>\r\n"
+            "\t<!--" + L85 + "-->\r\n"
+            "\t<!--  Serveurs  " + std::string(85 - 12, ' ') + "-->\r\n"
+            "\t<!--" + L85 + "-->\r\n"
+            "\t<Serveurs>\r\n"
+            "\t\t<!--serveur Annexe == provisoire-->\r\n"
+            "\t\t<Serveur Nom=\"Annexe\">\r\n\t\t\t<Port>49300</Port>\r\n\t\t</Serveur>\r\n"
+            "\t\t<!--serveur Collège-->\r\n"
+            "\t\t<Serveur Nom=\"Collège\">\r\n\t\t\t<Port>49300</Port>\r\n\t\t</Serveur>\r\n"
+            "\t</Serveurs>\r\n"
+            "</ListeServeurs>\r\n");
+}
+
 struct CasSuppression {
   const char16_t* Avant;
   const char16_t* XPath;
