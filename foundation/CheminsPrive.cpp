@@ -148,23 +148,6 @@ double VersDateTimeLocal(const struct timespec& AInstant) {
   return KJoursAvant1970 + LLocal / 86400.0;
 }
 
-struct timespec DepuisDateTimeLocal(double ADateTime) {
-  double LSecondesLocales = (ADateTime - KJoursAvant1970) * 86400.0;
-  double LEntier = std::floor(LSecondesLocales);
-  time_t LLocal = static_cast<time_t>(LEntier);
-  struct tm t;
-  ::gmtime_r(&LLocal, &t);  // the local fields, read as if they were UTC
-  t.tm_isdst = -1;
-  struct timespec r;
-  r.tv_sec = ::mktime(&t);
-  r.tv_nsec = static_cast<long>(std::lround((LSecondesLocales - LEntier) * 1e9));
-  if (r.tv_nsec >= 1000000000L) {
-    r.tv_nsec -= 1000000000L;
-    ++r.tv_sec;
-  }
-  return r;
-}
-
 THeureLocale MaintenantLocal() {
   struct timespec LInstant;
   ::clock_gettime(CLOCK_REALTIME, &LInstant);

@@ -40,9 +40,8 @@ bool MemeNomSansCasse(UStringView a, UStringView b);
 // it exists afterwards.
 bool CreerDossiers(const std::string& AChemin, mode_t AMode);
 
-// Local date-time as days since 30/12/1899, and back (to UTC seconds).
+// An instant as a local date-time (days since 30/12/1899).
 double VersDateTimeLocal(const struct timespec& AInstant);
-struct timespec DepuisDateTimeLocal(double ADateTime);
 
 // Current local time with its milliseconds.
 struct THeureLocale {
