@@ -79,5 +79,31 @@ TS_RESOURCESTRING(RS_EchecChiffrement, u"Échec de l'opération de chiffrement")
 TS_RESOURCESTRING(RS_BoucleMessagesAutreThread,
                   u"La boucle de messages appartient à un autre thread");
 TS_RESOURCESTRING(RS_BoucleMessagesErreurSysteme, u"Boucle de messages : échec de %s (%s)");
+// CvPath, CvFile, CvDirectory, MagasinCles, CvRegistry, Registre, Trace,
+// TraceSimple, XMLUtils
+TS_RESOURCESTRING(RS_CheminRefuse, u"Le nom \"%s\" est refusé : il sort du dossier \"%s\".");
+TS_RESOURCESTRING(RS_DossierReseauInaccessible,
+                  u"Le dossier réseau sur lequel la base est enregistrée n'est pas accessible par "
+                  u"le compte système sur lequel le service Windows est installé.\r\nPour "
+                  u"l'ouvrir, copiez la base dans un dossier accessible par le compte "
+                  u"administrateur.");
+TS_RESOURCESTRING(RS_FichierInexistant, u"Le fichier %s est inexistant ou inaccessible");
+TS_RESOURCESTRING(RS_EchecCopieFichier, u"Échec de la copie de %s vers %s : %s");
+TS_RESOURCESTRING(RS_RegistreIllisible,
+                  u"Le fichier de registre %s est illisible (%s) ; il n'a pas été modifié.");
+TS_RESOURCESTRING(RS_RacineRegistreInconnue, u"Racine de registre non prise en charge : %x");
+TS_RESOURCESTRING(RS_RegistreTypeInvalide, u"Invalid data type for '%s'");
+TS_RESOURCESTRING(RS_RegistreEcritureImpossible, u"Failed to set data for '%s'");
+TS_RESOURCESTRING(RS_OuvertureCleRegistre,
+                  u"Échec à l'ouverture de la clé de registre \"%s\". Erreur #%d");
+TS_RESOURCESTRING(RS_CleRegistreIntrouvable, u"Key \"%s\" not found in path \"%s\"");
+TS_RESOURCESTRING(RS_TraceActivee, u"Trace activée (%d).");
+TS_RESOURCESTRING(RS_TraceDesactivee, u"Trace désactivée.");
+TS_RESOURCESTRING(RS_BooleenInvalide, u"'%s' is not a valid boolean value");
+TS_RESOURCESTRING(RS_XMLInvalide, u"Document XML invalide : %s (octet %d)");
+TS_RESOURCESTRING(RS_XPathInvalide, u"Expression XPath invalide \"%s\" : %s");
+TS_RESOURCESTRING(RS_XMLPlusieursRacines, u"Document XML invalide : plusieurs éléments racine");
+TS_RESOURCESTRING(RS_EncodageXMLInconnu, u"Encodage non pris en charge : %s");
+TS_RESOURCESTRING(RS_OperationXMLImpossible, u"Opération impossible sur le document XML : %s");
 
 }  // namespace tessaron
