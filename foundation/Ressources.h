@@ -33,3 +33,10 @@ TS_RESOURCESTRING(RS_RepertoireTemporaireImpossible,
                   u"Impossible de créer le répertoire temporaire %s : %s");
 
 }  // namespace tessaron
+
+namespace tessaron {
+
+// Listes, Ensembles
+TS_RESOURCESTRING(RS_ErreurVerificationEtendue, u"Erreur de vérification d'étendue");
+
+}  // namespace tessaron
