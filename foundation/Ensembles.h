@@ -35,6 +35,11 @@ struct TFusionsEnsemble {
     const T* b = p;
     while (n > 1) {
       int32_t h = n / 2;
+      if constexpr (Scalaire) {
+        // Both places the next step may read, fetched ahead.
+        __builtin_prefetch(b + h / 2);
+        __builtin_prefetch(b + h + h / 2);
+      }
       b = Inf(b[h], x) ? b + h : b;
       n -= h;
     }
@@ -55,35 +60,77 @@ struct TFusionsEnsemble {
   static T* Copier(const T* s, int32_t n, T* d) { return n > 0 ? std::copy(s, s + n, d) : d; }
   static bool Petit(int32_t na, int32_t nb) { return int64_t(na) * RapportSaut <= nb; }
 
-  // Union of a and b into d (room na + nb); returns the count.
-  static int32_t Union(const T* a, int32_t na, const T* b, int32_t nb, T* d) {
-    if (Petit(nb, na)) return UnionSauts(a, na, b, nb, d);
-    if (Petit(na, nb)) return UnionSauts(b, nb, a, na, d);
+  // Linear merge of a and b into d keeping the elements of a alone (GA), of b
+  // alone (GB) and those of both (GC), in ascending order; returns the count.
+  // Numbers are merged without branches, eight steps at a time, and a block
+  // of eight elements of one side that all come before the other side's
+  // current element is taken (or skipped) at once.
+  template <bool GA, bool GB, bool GC>
+  static int32_t Fusionner(const T* a, int32_t na, const T* b, int32_t nb, T* d) {
     T* d0 = d;
     int32_t i = 0, j = 0;
     if constexpr (Scalaire) {
-      while (i < na && j < nb) {
+      // Every store stays below the result's largest size: the stores made so
+      // far never exceed the elements consumed.
+      auto Pas = [&] {
         T x = a[i], y = b[j];
         bool xy = !Inf(y, x), yx = !Inf(x, y);
-        *d++ = xy ? x : y;
+        *d = xy ? x : y;
+        d += (xy & yx) ? GC : (xy ? GA : GB);
         i += xy;
         j += yx;
+      };
+      while (i < na && j < nb) {
+        if (i + 8 <= na && j + 8 <= nb) {
+          if (Inf(a[i + 7], b[j])) {
+            if constexpr (GA) d = std::copy(a + i, a + i + 8, d);
+            i += 8;
+            continue;
+          }
+          if (Inf(b[j + 7], a[i])) {
+            if constexpr (GB) d = std::copy(b + j, b + j + 8, d);
+            j += 8;
+            continue;
+          }
+          if constexpr (std::is_integral_v<T>) {
+            // The same eight consecutive numbers on both sides.
+            if (a[i] == b[j] && a[i + 7] == b[j + 7] && a[i + 7] - a[i] == 7) {
+              if constexpr (GC) d = std::copy(a + i, a + i + 8, d);
+              i += 8;
+              j += 8;
+              continue;
+            }
+          }
+          for (int k = 0; k < 8; ++k) Pas();
+          continue;
+        }
+        Pas();
       }
     } else {
       while (i < na && j < nb) {
-        if (Inf(a[i], b[j]))
-          *d++ = a[i++];
-        else if (Inf(b[j], a[i]))
-          *d++ = b[j++];
-        else {
-          *d++ = a[i++];
+        if (Inf(a[i], b[j])) {
+          if constexpr (GA) *d++ = a[i];
+          ++i;
+        } else if (Inf(b[j], a[i])) {
+          if constexpr (GB) *d++ = b[j];
+          ++j;
+        } else {
+          if constexpr (GC) *d++ = a[i];
+          ++i;
           ++j;
         }
       }
     }
-    d = Copier(a + i, na - i, d);
-    d = Copier(b + j, nb - j, d);
+    if constexpr (GA) d = Copier(a + i, na - i, d);
+    if constexpr (GB) d = Copier(b + j, nb - j, d);
     return int32_t(d - d0);
+  }
+
+  // Union of a and b into d (room na + nb); returns the count.
+  static int32_t Union(const T* a, int32_t na, const T* b, int32_t nb, T* d) {
+    if (Petit(nb, na)) return UnionSauts(a, na, b, nb, d);
+    if (Petit(na, nb)) return UnionSauts(b, nb, a, na, d);
+    return Fusionner<true, true, true>(a, na, b, nb, d);
   }
   // Union of a large run g with a small one p.
   static int32_t UnionSauts(const T* g, int32_t ng, const T* p, int32_t np, T* d) {
@@ -99,36 +146,11 @@ struct TFusionsEnsemble {
     return int32_t(d - d0);
   }
 
-  // Intersection into d (room min(na, nb) at least).
+  // Intersection into d (room max(na, nb)).
   static int32_t Intersection(const T* a, int32_t na, const T* b, int32_t nb, T* d) {
     if (Petit(na, nb)) return IntersectionSauts(b, nb, a, na, d);
     if (Petit(nb, na)) return IntersectionSauts(a, na, b, nb, d);
-    T* d0 = d;
-    int32_t i = 0, j = 0;
-    if constexpr (Scalaire) {
-      // d has room for one more element than the result holds while both
-      // runs remain, so the unconditional store stays inside it.
-      while (i < na && j < nb) {
-        T x = a[i], y = b[j];
-        bool xy = !Inf(y, x), yx = !Inf(x, y);
-        *d = x;
-        d += (xy & yx);
-        i += xy;
-        j += yx;
-      }
-    } else {
-      while (i < na && j < nb) {
-        if (Inf(a[i], b[j]))
-          ++i;
-        else if (Inf(b[j], a[i]))
-          ++j;
-        else {
-          *d++ = a[i++];
-          ++j;
-        }
-      }
-    }
-    return int32_t(d - d0);
+    return Fusionner<false, false, true>(a, na, b, nb, d);
   }
   static int32_t IntersectionSauts(const T* g, int32_t ng, const T* p, int32_t np, T* d) {
     T* d0 = d;
@@ -160,61 +182,14 @@ struct TFusionsEnsemble {
       d = Copier(a + i, na - i, d);
       return int32_t(d - d0);
     }
-    if constexpr (Scalaire) {
-      while (i < na && j < nb) {
-        T x = a[i], y = b[j];
-        bool xy = !Inf(y, x), yx = !Inf(x, y);
-        *d = x;
-        d += !yx;
-        i += xy;
-        j += yx;
-      }
-    } else {
-      while (i < na && j < nb) {
-        if (Inf(a[i], b[j]))
-          *d++ = a[i++];
-        else if (Inf(b[j], a[i]))
-          ++j;
-        else {
-          ++i;
-          ++j;
-        }
-      }
-    }
-    d = Copier(a + i, na - i, d);
-    return int32_t(d - d0);
+    return Fusionner<true, false, false>(a, na, b, nb, d);
   }
 
   // Elements in exactly one of a and b, into d (room na + nb).
   static int32_t DifferenceSymetrique(const T* a, int32_t na, const T* b, int32_t nb, T* d) {
     if (Petit(nb, na)) return DifferenceSymetriqueSauts(a, na, b, nb, d);
     if (Petit(na, nb)) return DifferenceSymetriqueSauts(b, nb, a, na, d);
-    T* d0 = d;
-    int32_t i = 0, j = 0;
-    if constexpr (Scalaire) {
-      while (i < na && j < nb) {
-        T x = a[i], y = b[j];
-        bool xy = !Inf(y, x), yx = !Inf(x, y);
-        *d = xy ? x : y;
-        d += !(xy & yx);
-        i += xy;
-        j += yx;
-      }
-    } else {
-      while (i < na && j < nb) {
-        if (Inf(a[i], b[j]))
-          *d++ = a[i++];
-        else if (Inf(b[j], a[i]))
-          *d++ = b[j++];
-        else {
-          ++i;
-          ++j;
-        }
-      }
-    }
-    d = Copier(a + i, na - i, d);
-    d = Copier(b + j, nb - j, d);
-    return int32_t(d - d0);
+    return Fusionner<true, true, false>(a, na, b, nb, d);
   }
   static int32_t DifferenceSymetriqueSauts(const T* g, int32_t ng, const T* p, int32_t np, T* d) {
     T* d0 = d;

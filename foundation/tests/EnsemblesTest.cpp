@@ -192,11 +192,15 @@ TEST(Ensemble, FusionsCommeLesAlgorithmesStandard) {
   const int32_t LTailles[] = {0, 1, 2, 5, 30, 200, 3000};
   for (int32_t na : LTailles) {
     for (int32_t nb : LTailles) {
-      for (uint32_t LEtendue : {uint32_t(10), uint32_t(5000), uint32_t(1) << 31}) {
+      // Scattered numbers over three ranges, and runs of consecutive numbers.
+      for (uint32_t LEtendue : {uint32_t(10), uint32_t(5000), uint32_t(1) << 31, uint32_t(0)}) {
         auto LTirer = [&](int32_t n) {
           std::vector<uint32_t> v;
-          std::uniform_int_distribution<uint32_t> d(0, LEtendue);
-          for (int32_t i = 0; i < n; ++i) v.push_back(d(g));
+          std::uniform_int_distribution<uint32_t> d(0, LEtendue ? LEtendue : 20 * uint32_t(n));
+          std::uniform_int_distribution<uint32_t> LLongueur(1, LEtendue ? 1 : 40);
+          while (int32_t(v.size()) < n)
+            for (uint32_t x = d(g), k = LLongueur(g); k > 0; --k) v.push_back(x++);
+          v.resize(size_t(n));
           std::sort(v.begin(), v.end());
           v.erase(std::unique(v.begin(), v.end()), v.end());
           return v;
