@@ -1,7 +1,7 @@
 #include "foundation/XMLUtils.h"
 
-#include <unicode/coll.h>
-#include <unicode/locid.h>
+#include "foundation/ComparaisonLocale.h"
+
 
 #include <cerrno>
 #include <cstdlib>
@@ -272,27 +272,6 @@ int32_t LargeurCommentaire(const TNoeudXML& ACommentaire) {
   int32_t l = 89 - 4 * TXMLFormateur::Indentation(ACommentaire);
   return l < 0 ? 0 : l;
 }
-
-// Case-insensitive French order (accents count).
-class TComparateurSansCasse {
- public:
-  TComparateurSansCasse() {
-    UErrorCode e = U_ZERO_ERROR;
-    FCollateur.reset(icu::Collator::createInstance(icu::Locale::getFrench(), e));
-    if (U_FAILURE(e)) FCollateur.reset();
-    if (FCollateur) FCollateur->setStrength(icu::Collator::SECONDARY);
-  }
-  int Comparer(const UString& a, const UString& b) const {
-    if (!FCollateur) return a.compare(b);
-    UErrorCode e = U_ZERO_ERROR;
-    UCollationResult r = FCollateur->compare(a.data(), static_cast<int32_t>(a.size()), b.data(),
-                                            static_cast<int32_t>(b.size()), e);
-    return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
-  }
-
- private:
-  std::unique_ptr<icu::Collator> FCollateur;
-};
 
 }  // namespace
 
@@ -768,7 +747,6 @@ bool TXMLFormateur::TrierNoeudsFils(const TNoeudXML& ANodePere, UStringView AAtt
   pugi::xml_node P = A::Noeud(ANodePere);
   if (!P) return false;
   const std::string LAttribut = U8(AAttribut);
-  TComparateurSansCasse LComparateur;
   bool LDeplace = false;
   // Every move puts one more element in order: at most one move per element
   // and per pass; the bound only guards against a tree changed meanwhile.
@@ -782,7 +760,7 @@ bool TXMLFormateur::TrierNoeudsFils(const TNoeudXML& ANodePere, UStringView AAtt
       size_t i = 0;
       bool LPresent = false;
       while (i < LListe.size()) {
-        int r = LComparateur.Comparer(LListe[i].first, v);
+        int r = ComparerSelonLocale(LListe[i].first, v, NORM_IGNORECASE);
         if (r == 0) LPresent = true;
         if (r >= 0) break;
         ++i;
