@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <limits>
 
@@ -47,23 +48,30 @@ int32_t TailleLue(IFormatter* AFormateur) {
   return LTaille;
 }
 
-// Values of types known by their description, in this program's memory.
+// Values of types known by their description, in this program's memory;
+// small ones inside the object, without allocation.
 class TStockageValeurs {
  public:
   TStockageValeurs() = default;
-  TStockageValeurs(const TInfoType* AType, size_t ANombre) : FType(AType), FNombre(ANombre) {
-    if (!AType->Operations.Construire) throw EInvalidCast(Format(RS_TypeIncompatibleSerialisateur, {AType->Nom, u"?"}));
+  // ADeplacable: always allocated, so that the values can move to another stock.
+  TStockageValeurs(const TInfoType* AType, size_t ANombre, bool ADeplacable = false) : FType(AType) {
+    if (!AType->Operations.Construire)
+      throw EInvalidCast(Format(RS_TypeIncompatibleSerialisateur, {AType->Nom, u"?"}));
     if (ANombre == 0) return;
-    FMemoire = static_cast<char*>(::operator new(AType->TailleCpp * ANombre));
+    const size_t LTaille = AType->TailleCpp * ANombre;
+    FMemoire = LTaille <= sizeof FInterne && !ADeplacable ? FInterne
+                                                          : static_cast<unsigned char*>(::operator new(LTaille));
     for (; FConstruits < ANombre; ++FConstruits) AType->Operations.Construire(Element(FConstruits));
   }
   ~TStockageValeurs() { Liberer(); }
   TStockageValeurs(const TStockageValeurs&) = delete;
   TStockageValeurs& operator=(const TStockageValeurs&) = delete;
+  // Takes the values of a stock made movable.
   TStockageValeurs& operator=(TStockageValeurs&& AAutre) noexcept {
+    // Values held inside an object cannot move with it.
+    assert(AAutre.FMemoire != AAutre.FInterne);
     Liberer();
     FType = AAutre.FType;
-    FNombre = std::exchange(AAutre.FNombre, 0);
     FConstruits = std::exchange(AAutre.FConstruits, 0);
     FMemoire = std::exchange(AAutre.FMemoire, nullptr);
     return *this;
@@ -74,14 +82,14 @@ class TStockageValeurs {
  private:
   void Liberer() {
     for (size_t k = FConstruits; k > 0; --k) FType->Operations.Detruire(Element(k - 1));
-    ::operator delete(FMemoire);
+    if (FMemoire != FInterne) ::operator delete(FMemoire);
     FMemoire = nullptr;
     FConstruits = 0;
   }
   const TInfoType* FType = nullptr;
-  size_t FNombre = 0;
   size_t FConstruits = 0;
-  char* FMemoire = nullptr;
+  unsigned char* FMemoire = nullptr;
+  alignas(16) unsigned char FInterne[48];
 };
 
 // One value of a described type.
@@ -1041,7 +1049,7 @@ void TSerialisateurParametreTableauOuvert::FormateurVersConteneur(TConteneurPara
   if (AFormateur->LireInteger(LHaut) == -1) return;
   int64_t LNombre = int64_t(LHaut) + 1;
   VerifierCompte(AFormateur, LNombre, InfoElement()->TailleMemoireEx(), TailleMinimaleElement());
-  TStockageValeurs LElements(LType, static_cast<size_t>(LNombre));
+  TStockageValeurs LElements(LType, static_cast<size_t>(LNombre), true);
   TConteneurParametre* LElement = GetConteneurElement(AConteneur);
   for (int64_t k = 0; k < LNombre; ++k) {
     InfoElement()->ReinitialiserMemoireEx(LElement->FAdresseValeur, false);
