@@ -94,14 +94,13 @@ UString Scientifique(double v, int APrecision, char16_t ASepDec) {
 
 }  // namespace
 
-UString FloatToStrGeneral(double v, int APrecision, char16_t ASep) {
-  bool LSpecial;
-  UString s = FixeOuSpecial(v, LSpecial);
-  if (LSpecial) return s;
-  if (v == 0) return u"0";
+UString FloatToStrGeneral(long double v, int APrecision, char16_t ASep) {
+  if (std::isnan(v)) return u"NAN";
+  if (std::isinf(v)) return v > 0 ? u"INF" : u"-INF";
+  if (v == 0) return u"0";  // negative zero included
   if (APrecision < 1 || APrecision > 18) APrecision = 15;
-  char b[64];
-  std::snprintf(b, sizeof b, "%.*E", APrecision - 1, v);
+  char b[128];
+  std::snprintf(b, sizeof b, "%.*LE", APrecision - 1, v);
   std::string t = b;
   bool neg = t[0] == '-';
   if (neg) t.erase(0, 1);
@@ -113,7 +112,8 @@ UString FloatToStrGeneral(double v, int APrecision, char16_t ASep) {
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   UString r;
   if (neg) r += u'-';
-  // Scientific when the decimal exponent leaves the precision, or below 1E-4.
+  // Scientific when the integer digits exceed the precision, or below 1E-4
+  // (a decimal exponent, in the 0.d form, under -3).
   if (exp >= APrecision || exp < -4) {
     r += static_cast<char16_t>(digits[0]);
     if (digits.size() > 1) {
@@ -141,6 +141,10 @@ UString FloatToStrGeneral(double v, int APrecision, char16_t ASep) {
     r += Ascii(frac.c_str());
   }
   return r;
+}
+
+UString FloatToStrGeneral(double v, int APrecision, char16_t ASep) {
+  return FloatToStrGeneral(static_cast<long double>(v), APrecision, ASep);
 }
 
 UString Format(UStringView AFormat, std::initializer_list<TArgFormat> AArgs,

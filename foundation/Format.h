@@ -55,7 +55,12 @@ UString Format(UStringView AFormat, std::initializer_list<TArgFormat> AArgs,
 UString Format(const TChaineRessource& AFormat, std::initializer_list<TArgFormat> AArgs);
 
 // Real to text as the system's general format: at most APrecision significant
-// digits, "." or the given separator, exponent "E+nn" when needed.
+// digits, no trailing zeros, "." or the given separator; fixed notation while
+// the value has at most APrecision integer digits and is at least 1E-4 in
+// magnitude, else scientific with an unpadded exponent ("1E15", "1E-5").
+// Zero of either sign is "0"; infinities "INF" and "-INF"; not-a-number "NAN".
 UString FloatToStrGeneral(double AValeur, int APrecision = 15, char16_t ASeparateur = u'.');
+// The same for the 80-bit extended real (values beyond the double range included).
+UString FloatToStrGeneral(long double AValeur, int APrecision = 15, char16_t ASeparateur = u'.');
 
 }  // namespace tessaron

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -42,6 +43,23 @@ enum TypeOrdinal : uint8_t { otSByte, otUByte, otSWord, otUWord, otSLong, otULon
 enum TypeReel : uint8_t { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
 
 struct TInfoType;
+// What the code generated for a service interface gives the run time
+// (ConcentrateurDInterface.h).
+struct TInterfaceInvocable;
+
+// Life of a value in this program's memory, for holders that keep a value of a
+// type known only by its description.
+struct TOperationsValeur {
+  void (*Construire)(void* AValeur) = nullptr;  // the empty value, in place
+  void (*Detruire)(void* AValeur) = nullptr;
+  void (*Copier)(const void* ASource, void* ADestination) = nullptr;  // assignment
+  // Interfaces and object references: the reference held, as IInterface
+  // (uncounted; nil for none). Storing one (counted for interfaces) answers
+  // false, and changes nothing, when the object lacks the interface or is not
+  // of the class.
+  IInterface* (*LireReference)(const void* AValeur) = nullptr;
+  bool (*EcrireReference)(void* AValeur, IInterface* AReference) = nullptr;
+};
 
 struct TInfoChampType {
   UString Nom;
@@ -78,9 +96,15 @@ struct TInfoType {
   const TInfoType* TypeElement = nullptr;
   size_t NombreElements = 0;  // static arrays
   TOperationsTableauDynamique TableauDynamique{};
-  // Class references and interfaces.
+  // Class references, object references (their class) and interfaces.
   const TClasse* Classe = nullptr;
   TGUID GuidInterface{};
+  // Interfaces declared as services: their generated code and methods.
+  const TInterfaceInvocable* Invocable = nullptr;
+  // Method-pointer types: a new multi-invoker of the type.
+  IInterface* (*CreerInvocateurMultiple)() = nullptr;
+  // Construction, destruction and copy of a value in this program's memory.
+  TOperationsValeur Operations;
 
   // The ordinal stored at AValeur (enumerations and integers up to 32 bits),
   // read by the C++ width of the value.
@@ -197,6 +221,48 @@ const TInfoType* InfoType() {
 
 namespace detail {
 
+template <class T>
+concept PointeurObjet = std::is_pointer_v<T> &&
+    requires { std::remove_pointer_t<T>::ClasseStatique(); } &&
+    std::is_base_of_v<IInterface, std::remove_pointer_t<T>>;
+
+template <class T>
+TOperationsValeur OperationsValeurDe() {
+  TOperationsValeur o;
+  if constexpr (std::is_default_constructible_v<T>)
+    o.Construire = [](void* p) { new (p) T(); };
+  o.Detruire = [](void* p) { static_cast<T*>(p)->~T(); };
+  if constexpr (std::is_copy_assignable_v<T>)
+    o.Copier = [](const void* s, void* d) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
+  if constexpr (EstIPtr<T>::value) {
+    using I = typename T::TypeInterface;
+    o.LireReference = [](const void* p) -> IInterface* {
+      return Identite(static_cast<const T*>(p)->get());
+    };
+    o.EcrireReference = [](void* p, IInterface* r) {
+      if (!r) {
+        *static_cast<T*>(p) = nullptr;
+        return true;
+      }
+      auto q = Supports<I>(r);
+      if (!q) return false;
+      *static_cast<T*>(p) = std::move(q);
+      return true;
+    };
+  } else if constexpr (PointeurObjet<T>) {
+    o.LireReference = [](const void* p) -> IInterface* {
+      return Identite(*static_cast<const T*>(p));
+    };
+    o.EcrireReference = [](void* p, IInterface* r) {
+      T q = r ? dynamic_cast<T>(r) : nullptr;
+      if (r && !q) return false;
+      *static_cast<T*>(p) = q;
+      return true;
+    };
+  }
+  return o;
+}
+
 void CalculerDispositionRecord32(TInfoType& AInfo);
 const TInfoType* InfoTypeScalaire(TypeGenreType AGenre, const char16_t* ANom, size_t ATaille,
                                   uint32_t ATaille32, TypeOrdinal AOrdinal, int64_t AMin,
@@ -208,7 +274,18 @@ const char16_t* NomDecrit() {
 }
 
 template <class T>
+const TInfoType* ConstruireDescription();
+
+template <class T>
 const TInfoType* ConstruireInfoType() {
+  // Every description is a new object of its own: completing it is allowed.
+  auto* i = const_cast<TInfoType*>(ConstruireDescription<T>());
+  i->Operations = OperationsValeurDe<T>();
+  return i;
+}
+
+template <class T>
+const TInfoType* ConstruireDescription() {
   auto* i = new TInfoType;  // lives for the process
   i->TailleCpp = sizeof(T);
   if constexpr (std::is_same_v<T, bool>) {
@@ -276,11 +353,27 @@ const TInfoType* ConstruireInfoType() {
     i->Taille32 = 4;
     i->Alignement32 = 4;
   } else if constexpr (EstIPtr<T>::value) {
+    using I = typename T::TypeInterface;
     i->Genre = tkInterface;
-    i->Nom = T::TypeInterface::NomInterface;
-    i->GuidInterface = T::TypeInterface::IID;
+    i->Nom = I::NomInterface;
+    i->GuidInterface = I::IID;
     i->Taille32 = 4;
     i->Alignement32 = 4;
+    // Service interfaces declare their generated code beside the interface.
+    if constexpr (requires(I* p) { InterfaceInvocableDe(p); })
+      i->Invocable = &InterfaceInvocableDe(static_cast<I*>(nullptr));
+  } else if constexpr (PointeurObjet<T>) {
+    i->Genre = tkClass;
+    i->Classe = &std::remove_pointer_t<T>::ClasseStatique();
+    i->Nom = i->Classe->Nom;
+    i->Taille32 = 4;
+    i->Alignement32 = 4;
+  } else if constexpr (requires { T::EstPtrMethode; }) {
+    i->Genre = tkMethod;
+    i->Nom = u"procedure of object";
+    i->Taille32 = 8;
+    i->Alignement32 = 4;
+    i->CreerInvocateurMultiple = &T::CreerInvocateurMultiple;
   } else if constexpr (EstEnsemble<T>::value) {
     i->Genre = tkSet;
     using E = typename T::TypeElement;

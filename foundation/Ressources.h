@@ -109,3 +109,32 @@ TS_RESOURCESTRING(RS_OperationXMLImpossible, u"Opération impossible sur le docu
 TS_RESOURCESTRING(RS_ErreurVerificationEtendue, u"Erreur de vérification d'étendue");
 
 }  // namespace tessaron
+
+namespace tessaron {
+
+// FormateurTexte, SerialisationXml, SerialisateurParametre, InfoServiceInvocable,
+// ConcentrateurDInterface, InvocateurMultiple
+TS_RESOURCESTRING(RS_PasValeurBooleenne, u"'%s' n'est pas une valeur booléenne");
+TS_RESOURCESTRING(RS_NombreCaracteresInattendu,
+                  u"L'expression \"%s\" n'a pas le nombre de caractères attendu.");
+TS_RESOURCESTRING(RS_DebordementEntier, u"Débordement d'entier");
+TS_RESOURCESTRING(RS_PasValeurEntiere, u"'%s' n'est pas une valeur entière correcte");
+TS_RESOURCESTRING(RS_PasValeurReelle, u"'%s' n'est pas une valeur en virgule flottante correcte");
+TS_RESOURCESTRING(RS_MauvaisFormat, u"Mauvais format");
+TS_RESOURCESTRING(RS_PasValeurGuid, u"'%s' n'est pas une valeur GUID correcte");
+TS_RESOURCESTRING(RS_PasDateHeure, u"'%s' n'est pas une date et heure correcte");
+TS_RESOURCESTRING(RS_InterfaceAbsenteConservee,
+                  u"Paramètre %s : l'objet reçu n'implémente pas l'interface %s, la valeur précédente est conservée");
+TS_RESOURCESTRING(RS_ObjetAbsentConserve,
+                  u"Paramètre %s : l'objet reçu n'est pas de la classe %s, la valeur précédente est conservée");
+TS_RESOURCESTRING(RS_SerialisateurSansType,
+                  u"Le sérialiseur %s n'est lié à aucun type de ce programme");
+TS_RESOURCESTRING(RS_TypeIncompatibleSerialisateur,
+                  u"Le type %s ne convient pas au sérialiseur %s");
+TS_RESOURCESTRING(RS_IndiceMethodeHorsLimites, u"Indice de méthode hors limites (%d)");
+TS_RESOURCESTRING(RS_CadreAppelIncompatible,
+                  u"Le cadre d'appel ne correspond pas à la description de %s");
+TS_RESOURCESTRING(RS_InterfaceNonDecrite, u"L'interface %s n'est pas décrite pour l'invocation");
+TS_RESOURCESTRING(RS_ParametreSansSerialisateur, u"Le paramètre %s n'a pas de sérialiseur");
+
+}  // namespace tessaron

@@ -9,6 +9,7 @@ PACKAGES=(
   libcurl4-openssl-dev libicu-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  python3
 )
 
 missing=()
