@@ -178,10 +178,10 @@ int32_t TCustomFormateurTexte::LireEntier(int64_t& AValeur, int64_t AMin, int64_
   if (!s.empty() && s[0] == '+') ++d;
   int64_t v = 0;
   auto [p, e] = std::from_chars(d, s.data() + s.size(), v);
-  if (e == std::errc::result_out_of_range) throw EConvertError(Charger(RS_DebordementEntier));
+  if (e == std::errc::result_out_of_range) throw EConvertError(Charger(RS_ConversionDebordementEntier));
   if (s.empty() || e != std::errc() || p != s.data() + s.size())
     throw EConvertError(Format(RS_PasValeurEntiere, {t}));
-  if (v < AMin || v > AMax) throw EConvertError(Charger(RS_DebordementEntier));
+  if (v < AMin || v > AMax) throw EConvertError(Charger(RS_ConversionDebordementEntier));
   AValeur = v;
   return n;
 }

@@ -117,7 +117,6 @@ namespace tessaron {
 TS_RESOURCESTRING(RS_PasValeurBooleenne, u"'%s' n'est pas une valeur booléenne");
 TS_RESOURCESTRING(RS_NombreCaracteresInattendu,
                   u"L'expression \"%s\" n'a pas le nombre de caractères attendu.");
-TS_RESOURCESTRING(RS_DebordementEntier, u"Débordement d'entier");
 TS_RESOURCESTRING(RS_PasValeurEntiere, u"'%s' n'est pas une valeur entière correcte");
 TS_RESOURCESTRING(RS_PasValeurReelle, u"'%s' n'est pas une valeur en virgule flottante correcte");
 TS_RESOURCESTRING(RS_MauvaisFormat, u"Mauvais format");
@@ -137,4 +136,8 @@ TS_RESOURCESTRING(RS_CadreAppelIncompatible,
 TS_RESOURCESTRING(RS_InterfaceNonDecrite, u"L'interface %s n'est pas décrite pour l'invocation");
 TS_RESOURCESTRING(RS_ParametreSansSerialisateur, u"Le paramètre %s n'a pas de sérialiseur");
 
+}  // namespace tessaron
+namespace tessaron {
+// FormateurTexte
+TS_RESOURCESTRING(RS_ConversionDebordementEntier, u"Débordement d'entier");
 }  // namespace tessaron
