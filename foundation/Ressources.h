@@ -109,3 +109,14 @@ TS_RESOURCESTRING(RS_OperationXMLImpossible, u"Opération impossible sur le docu
 TS_RESOURCESTRING(RS_ErreurVerificationEtendue, u"Erreur de vérification d'étendue");
 
 }  // namespace tessaron
+
+namespace tessaron {
+
+// CustomArray, ArrayOfString
+TS_RESOURCESTRING(RS_TranstypageClasseInvalide, u"Invalid class typecast");
+TS_RESOURCESTRING(RS_DeplacementTableauToujoursTrie,
+                  u"Déplacement impossible : le tableau se garde trié, l'élément serait perdu.");
+TS_RESOURCESTRING(RS_DeplacementHorsLimites,
+                  u"Déplacement impossible : la position %d est hors des éléments (%d éléments).");
+
+}  // namespace tessaron
