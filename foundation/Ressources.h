@@ -24,17 +24,9 @@ TS_RESOURCESTRING(RS_InterfaceNonSupportee, u"Interface non supportée");
 TS_RESOURCESTRING(RS_FluxPositionInvalide, u"Position de flux invalide");
 TS_RESOURCESTRING(RS_OuvertureFichierImpossible, u"Impossible d'ouvrir le fichier %s");
 
-}  // namespace tessaron
-
-namespace tessaron {
-
 // RepertoireTemporaire
 TS_RESOURCESTRING(RS_RepertoireTemporaireImpossible,
                   u"Impossible de créer le répertoire temporaire %s : %s");
-
-}  // namespace tessaron
-
-namespace tessaron {
 
 // BinaryFormatter, Resultat
 TS_RESOURCESTRING(RS_TableauSansInfoType,
@@ -108,10 +100,6 @@ TS_RESOURCESTRING(RS_OperationXMLImpossible, u"Opération impossible sur le docu
 // Listes, Ensembles
 TS_RESOURCESTRING(RS_ErreurVerificationEtendue, u"Erreur de vérification d'étendue");
 
-}  // namespace tessaron
-
-namespace tessaron {
-
 // FormateurTexte, SerialisationXml, SerialisateurParametre, InfoServiceInvocable,
 // ConcentrateurDInterface, InvocateurMultiple
 TS_RESOURCESTRING(RS_PasValeurBooleenne, u"'%s' n'est pas une valeur booléenne");
@@ -136,8 +124,13 @@ TS_RESOURCESTRING(RS_CadreAppelIncompatible,
 TS_RESOURCESTRING(RS_InterfaceNonDecrite, u"L'interface %s n'est pas décrite pour l'invocation");
 TS_RESOURCESTRING(RS_ParametreSansSerialisateur, u"Le paramètre %s n'a pas de sérialiseur");
 
-}  // namespace tessaron
-namespace tessaron {
 // FormateurTexte
 TS_RESOURCESTRING(RS_ConversionDebordementEntier, u"Débordement d'entier");
+// CustomArray, ArrayOfString
+TS_RESOURCESTRING(RS_TranstypageClasseInvalide, u"Invalid class typecast");
+TS_RESOURCESTRING(RS_DeplacementTableauToujoursTrie,
+                  u"Déplacement impossible : le tableau se garde trié, l'élément serait perdu.");
+TS_RESOURCESTRING(RS_DeplacementHorsLimites,
+                  u"Déplacement impossible : la position %d est hors des éléments (%d éléments).");
+
 }  // namespace tessaron
