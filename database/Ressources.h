@@ -11,6 +11,7 @@ TS_RESOURCESTRING(RS_CreationFichierImpossible, u"Impossible de créer le fichie
 TS_RESOURCESTRING(RS_OuvertureFichierImpossibleCause, u"Impossible d'ouvrir le fichier %s. %s");
 TS_RESOURCESTRING(RS_FichierUtiliseAutreProcessus, u"Le fichier est utilisé par un autre processus");
 TS_RESOURCESTRING(RS_RemplacementFichierImpossible, u"Impossible de remplacer le fichier %s : %s");
+TS_RESOURCESTRING(RS_FichierNonOuvert, u"Le fichier %s n'est pas ouvert");
 TS_RESOURCESTRING(RS_SynchronisationImpossible, u"Impossible d'écrire sur le disque le fichier %s : %s");
 
 }  // namespace tessaron

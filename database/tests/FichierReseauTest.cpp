@@ -13,12 +13,14 @@
 
 #include "database/FichierReseau.h"
 #include "foundation/Flux.h"
+#include "database/tests/ProcessusDetenteur.h"
 #include "foundation/tests/DossierEssai.h"
 
 namespace tessaron {
 namespace {
 
 using essai::DossierEssai;
+using essai::TDetenteur;
 using ::testing::HasSubstr;
 
 constexpr TypeModeOuvertureFichier KModes[] = {GOF_Aucun, GOF_LectureSeule, GOF_LectureEcriture,
@@ -41,53 +43,6 @@ IPtr<TFichierReseau> Ouvrir(const UString& ANom, TypeModeOuvertureFichier AMode,
                             bool ARetenter = false) {
   return TFichierReseau::CreerFichier(ANom, AMode, {}, false, false, ARetenter);
 }
-
-// A child process that opens a file in a mode and holds it until released.
-class TDetenteur {
- public:
-  TDetenteur(const UString& ANom, TypeModeOuvertureFichier AMode) {
-    int LVersParent[2], LVersEnfant[2];
-    if (::pipe(LVersParent) != 0 || ::pipe(LVersEnfant) != 0) return;
-    FPid = ::fork();
-    if (FPid == 0) {
-      ::close(LVersParent[0]);
-      ::close(LVersEnfant[1]);
-      char c = 'x';
-      IPtr<TFichierReseau> f;
-      try {
-        f = Ouvrir(ANom, AMode);
-        c = 'o';
-      } catch (...) {
-      }
-      (void)!::write(LVersParent[1], &c, 1);
-      (void)!::read(LVersEnfant[0], &c, 1);  // end of file when the parent releases
-      ::_exit(0);
-    }
-    ::close(LVersParent[1]);
-    ::close(LVersEnfant[0]);
-    FVersEnfant = LVersEnfant[1];
-    char c = 0;
-    (void)!::read(LVersParent[0], &c, 1);
-    ::close(LVersParent[0]);
-    FOuvert = c == 'o';
-  }
-  TDetenteur(const TDetenteur&) = delete;
-  TDetenteur& operator=(const TDetenteur&) = delete;
-  ~TDetenteur() { Liberer(); }
-
-  bool Ouvert() const { return FOuvert; }
-  void Liberer() {
-    if (FPid <= 0) return;
-    ::close(FVersEnfant);
-    ::waitpid(FPid, nullptr, 0);
-    FPid = -1;
-  }
-
- private:
-  pid_t FPid = -1;
-  int FVersEnfant = -1;
-  bool FOuvert = false;
-};
 
 class FichierReseau : public DossierEssai {
  protected:
