@@ -302,6 +302,46 @@ int SaisirLibre(const std::string& ANom, int ADescripteurPropre = -1) {
   return -1;
 }
 
+// A move between file systems: the content copied to a new file, synced,
+// then the source deleted. False on failure (errno), the copy removed.
+bool CopierPuisSupprimer(int ASource, const std::string& ANomSource, const std::string& ACible) {
+  struct stat e;
+  if (::fstat(ASource, &e) != 0) return false;
+  TDescripteur c(::open(ACible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, e.st_mode & 0777));
+  if (c.Get() < 0) return false;
+  auto LCopier = [&]() -> bool {
+    char LTampon[65536];
+    off_t LPosition = 0;
+    for (;;) {
+      ssize_t n = ::pread(ASource, LTampon, sizeof LTampon, LPosition);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return false;
+      if (n == 0) break;
+      for (ssize_t LEcrit = 0; LEcrit < n;) {
+        ssize_t w = ::write(c.Get(), LTampon + LEcrit, static_cast<size_t>(n - LEcrit));
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0) return false;
+        LEcrit += w;
+      }
+      LPosition += n;
+    }
+    if (::fsync(c.Get()) != 0) return false;
+    c.Fermer();
+    try {
+      SynchroniserDossier(ACible);
+    } catch (const EOSError&) {
+      return false;
+    }
+    return ::unlink(ANomSource.c_str()) == 0;
+  };
+  if (LCopier()) return true;
+  int LErreur = errno;
+  c.Fermer();
+  ::unlink(ACible.c_str());
+  errno = LErreur;
+  return false;
+}
+
 std::mutex& VerrouParametres() {
   static std::mutex m;
   return m;
@@ -485,14 +525,17 @@ bool TFichierReseau::DeplacerFichier(const UString& ASource, const UString& ACib
   TDescripteur d(SaisirLibre(LSource));
   if (d.Get() < 0) return false;
   if (::renameat2(AT_FDCWD, LSource.c_str(), AT_FDCWD, LCible.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without RENAME_NOREPLACE.
-  struct stat e;
-  if (::lstat(LCible.c_str(), &e) == 0) {
-    errno = EEXIST;
-    return false;
+  if (errno == EINVAL || errno == ENOSYS) {
+    // A file system without RENAME_NOREPLACE.
+    struct stat e;
+    if (::lstat(LCible.c_str(), &e) == 0) {
+      errno = EEXIST;
+      return false;
+    }
+    if (::rename(LSource.c_str(), LCible.c_str()) == 0) return true;
   }
-  return ::rename(LSource.c_str(), LCible.c_str()) == 0;
+  if (errno == EXDEV) return CopierPuisSupprimer(d.Get(), LSource, LCible);
+  return false;
 }
 
 bool TFichierReseau::SupprimerFichier(const UString& ANomFichier) {

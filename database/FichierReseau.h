@@ -123,8 +123,9 @@ class TFichierReseau : public TObjetInterfacableExtensible {
   TypeModeOuvertureFichier GetMode() const { return FMode; }
 
   // Moves ASource to ACible as the platform's file move does: fails when
-  // ACible exists or when an open of the system holds ASource. False on
-  // failure (errno tells why: EBUSY for a held file).
+  // ACible exists or when an open of the system holds ASource; between file
+  // systems the content is copied and synced before ASource is deleted.
+  // False on failure (errno tells why: EBUSY for a held file).
   static bool DeplacerFichier(const UString& ASource, const UString& ACible);
   // Deletes the file unless an open of the system holds it (false, EBUSY).
   static bool SupprimerFichier(const UString& ANomFichier);

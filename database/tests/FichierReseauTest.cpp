@@ -294,6 +294,21 @@ TEST_F(FichierReseau, DeplacerEtSupprimerSontRefusesTantQuUnAutreTientLeFichier)
   EXPECT_FALSE(TFichierReseau::SupprimerFichier(CheminU("deplace.kiv")));
 }
 
+TEST_F(FichierReseau, DeplacerVersUnAutreSystemeDeFichiersCopieEtSynchronise) {
+  struct stat a, b;
+  if (::stat("/dev/shm", &b) != 0 || ::access("/dev/shm", W_OK) != 0 ||
+      ::stat(Chemin().c_str(), &a) != 0 || a.st_dev == b.st_dev)
+    GTEST_SKIP() << "no second file system to move to";
+  Ecrire("base.kiv", std::string(200000, 'b'));
+  const std::string LCible = "/dev/shm/tessaron-essai-" + std::to_string(::getpid()) + ".kiv";
+  ASSERT_TRUE(TFichierReseau::DeplacerFichier(CheminU("base.kiv"), DepuisUtf8(LCible)));
+  EXPECT_FALSE(Existe("base.kiv"));
+  std::ifstream f(LCible, std::ios::binary);
+  std::string LContenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(LContenu, std::string(200000, 'b'));
+  ::unlink(LCible.c_str());
+}
+
 TEST_F(FichierReseau, RemplacementParUnFichierTemporaireSansFenetre) {
   Ecrire("base.kiv", "ancien");
   const UString LNom = CheminU("base.kiv");
