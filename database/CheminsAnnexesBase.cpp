@@ -28,11 +28,14 @@ UString Oblique(UString AChemin) {
 size_t PointExtension(const UString& AChemin) {
   size_t LPoint = AChemin.find_last_of(u'.');
   size_t LSeparateur = AChemin.find_last_of(u'/');
-  if (LPoint == UString::npos || (LSeparateur != UString::npos && LPoint < LSeparateur)) return UString::npos;
+  if (LPoint == UString::npos || (LSeparateur != UString::npos && LPoint < LSeparateur))
+    return UString::npos;
   return LPoint;
 }
 
-UString SansExtension(const UString& AChemin) { return AChemin.substr(0, PointExtension(AChemin)); }
+UString SansExtension(const UString& AChemin) {
+  return AChemin.substr(0, PointExtension(AChemin));
+}
 
 // Without spaces and control characters at both ends.
 UString Rogner(const UString& s) {
@@ -50,8 +53,8 @@ UString Dossier(const UString& AChemin) {
 UString CheminFichierUtilisateur(const UString& ACheminBase, uint8_t AGenre, uint32_t ANumero,
                                  uint8_t AVersion, const char16_t* AExtension) {
   const UString LDossier = DossierAnnexe(ACheminBase);
-  const UString LNouveau = Format(u"%s/%s/%.2x_%.8x_%.2x.%s",
-                                  {LDossier, u"UTILISATEURS", AGenre, ANumero, AVersion, AExtension});
+  const UString LNouveau = Format(u"%s/%s/%.2x_%.8x_%.2x.%s", {LDossier, u"UTILISATEURS", AGenre,
+                                                               ANumero, AVersion, AExtension});
   const UString LAncien =
       Format(u"%s/%s/%.2x_%.8x.%s", {LDossier, u"UTILISATEURS", AGenre, ANumero, AExtension});
   if (TFile::Exists(LAncien)) TFichierReseau::DeplacerFichier(LAncien, LNouveau);
@@ -77,12 +80,14 @@ UString MasqueFichiersUtilisateurs(const UString& ACheminBase) {
 
 UString CheminFichierUtil(const UString& ACheminBase, uint8_t AGenreUtilisateur,
                           uint32_t ANumeroUtilisateur, uint8_t AVersion) {
-  return CheminFichierUtilisateur(ACheminBase, AGenreUtilisateur, ANumeroUtilisateur, AVersion, u"util");
+  return CheminFichierUtilisateur(ACheminBase, AGenreUtilisateur, ANumeroUtilisateur, AVersion,
+                                  u"util");
 }
 
 UString CheminFichierImp(const UString& ACheminBase, uint8_t AGenreUtilisateur,
                          uint32_t ANumeroUtilisateur, uint8_t AVersion) {
-  return CheminFichierUtilisateur(ACheminBase, AGenreUtilisateur, ANumeroUtilisateur, AVersion, u"imp");
+  return CheminFichierUtilisateur(ACheminBase, AGenreUtilisateur, ANumeroUtilisateur, AVersion,
+                                  u"imp");
 }
 
 UString CheminExportICal(const UString& ACheminBase, bool ACreer) {
@@ -103,7 +108,8 @@ bool SupprimerBaseEtDossierAnnexe(const UString& ACheminBase) {
 void RenommerBaseEtDossierAnnexe(const UString& AAncienChemin, const UString& ANouveauChemin) {
   const UString LAncienDossier = DossierAnnexe(AAncienChemin);
   const UString LNouveauNom = NomDossierAnnexe(ANouveauChemin);
-  if (LNouveauNom.empty()) throw EDossierAnnexeRefuse(Format(RS_DossierAnnexeVide, {ANouveauChemin}));
+  if (LNouveauNom.empty())
+    throw EDossierAnnexeRefuse(Format(RS_DossierAnnexeVide, {ANouveauChemin}));
   if (!TFichierReseau::DeplacerFichier(AAncienChemin, ANouveauChemin))
     throw Exception(Format(RS_EchecRenommageBase, {AAncienChemin, ANouveauChemin}));
   if (!TDirectory::Exists(LAncienDossier)) return;
@@ -114,9 +120,9 @@ void RenommerBaseEtDossierAnnexe(const UString& AAncienChemin, const UString& AN
 }
 
 bool EstExtensionArchive(const UString& AExtension) {
-  static const char16_t* const KExtensions[] = {u".zip",      u".hqrv",       u".hphotos",
-                                                u".hcourriers", u".hdocjoints", u".hdocjointetablissement",
-                                                u".hqts"};
+  static const char16_t* const KExtensions[] = {
+      u".zip", u".hqrv", u".hphotos", u".hcourriers", u".hdocjoints", u".hdocjointetablissement",
+      u".hqts"};
   UString LMinuscules = AExtension;
   for (char16_t& c : LMinuscules)
     if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);

@@ -16,11 +16,17 @@ namespace tessaron {
 
 namespace {
 
-bool EstLettre(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
-bool EstSeparateur(char16_t c) { return c == u'\\' || c == u'/'; }
+bool EstLettre(char16_t c) {
+  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+bool EstSeparateur(char16_t c) {
+  return c == u'\\' || c == u'/';
+}
 
 // A drive of Windows ("C:", "\\serveur\partage"): no disk of this system.
-bool EstLecteurWindows(const UString& ALecteur) { return !ALecteur.empty() && ALecteur[0] != u'/'; }
+bool EstLecteurWindows(const UString& ALecteur) {
+  return !ALecteur.empty() && ALecteur[0] != u'/';
+}
 
 UString TexteErreur(int AErreur) {
   char LTampon[256];
@@ -30,16 +36,22 @@ UString TexteErreur(int AErreur) {
 EDiskStatus StatutDeErreur(int AErreur) {
   switch (AErreur) {
     case ENOENT:
-    case ENOTDIR: return DS_PathNotFound;
+    case ENOTDIR:
+      return DS_PathNotFound;
     case ENOMEDIUM:
     case ENODEV:
-    case ENXIO: return DS_NoDiskInDrive;
-    case EMEDIUMTYPE: return DS_DiskIsUnFormatted;
+    case ENXIO:
+      return DS_NoDiskInDrive;
+    case EMEDIUMTYPE:
+      return DS_DiskIsUnFormatted;
     case ENOSPC:
-    case EDQUOT: return DS_DiskIsFull;
+    case EDQUOT:
+      return DS_DiskIsFull;
     case EIO:
-    case EUCLEAN: return DS_DiskIsCorrupted;
-    case EROFS: return DS_DiskIsWriteProtected;
+    case EUCLEAN:
+      return DS_DiskIsCorrupted;
+    case EROFS:
+      return DS_DiskIsWriteProtected;
     case ENETUNREACH:
     case ENETDOWN:
     case EHOSTUNREACH:
@@ -49,8 +61,10 @@ EDiskStatus StatutDeErreur(int AErreur) {
     case ECONNREFUSED:
     case ENOTCONN:
     case ETIMEDOUT:
-    case ESTALE: return DS_NetworkUnReachable;
-    default: return DS_UnKnown;
+    case ESTALE:
+      return DS_NetworkUnReachable;
+    default:
+      return DS_UnKnown;
   }
 }
 
@@ -133,7 +147,8 @@ UString AvecSeparateur(const UString& ALecteur) {
 
 // A drive given alone as its letter ("E") is that drive ("E:").
 UString Lecteur(const UString& AStrLecteur, bool AEstUnLecteur) {
-  if (AEstUnLecteur && AStrLecteur.size() == 1 && EstLettre(AStrLecteur[0])) return AStrLecteur + u":";
+  if (AEstUnLecteur && AStrLecteur.size() == 1 && EstLettre(AStrLecteur[0]))
+    return AStrLecteur + u":";
   return TDisqueInfos::PartieLecteur(AStrLecteur);
 }
 
@@ -157,7 +172,8 @@ uint32_t TypeDeSystemeDeFichiers(uint64_t AType) {
     case 0x01021994:  // tmpfs
     case 0x858458F6:  // ramfs
       return DRIVE_RAMDISK;
-    default: return DRIVE_FIXED;
+    default:
+      return DRIVE_FIXED;
   }
 }
 
@@ -167,11 +183,13 @@ TDisqueInfos::TDisqueInfos(const UString& AStrLecteurOrPath)
     : FStrLecteur(PartieLecteur(AStrLecteurOrPath)) {}
 
 UString TDisqueInfos::PartieLecteur(const UString& AChemin) {
-  if (AChemin.size() >= 2 && AChemin[1] == u':' && EstLettre(AChemin[0])) return AChemin.substr(0, 2);
+  if (AChemin.size() >= 2 && AChemin[1] == u':' && EstLettre(AChemin[0]))
+    return AChemin.substr(0, 2);
   if (AChemin.size() >= 2 && EstSeparateur(AChemin[0]) && EstSeparateur(AChemin[1])) {
     // "\\serveur\partage": the server and the share.
     size_t LServeur = AChemin.find_first_of(u"\\/", 2);
-    size_t LFin = LServeur == UString::npos ? UString::npos : AChemin.find_first_of(u"\\/", LServeur + 1);
+    size_t LFin =
+        LServeur == UString::npos ? UString::npos : AChemin.find_first_of(u"\\/", LServeur + 1);
     UString r = AChemin.substr(0, LFin);
     for (char16_t& c : r)
       if (c == u'/') c = u'\\';
@@ -214,30 +232,37 @@ bool TDisqueInfos::LeDisqueEstPret(const UString& AStrLecteur, UString* APtrMess
     case DS_FileNotFound:
     case DS_DiskHasFiles:
     case DS_DiskIsEmpty:
-    case DS_DiskIsFull: return true;
-    default: return false;
+    case DS_DiskIsFull:
+      return true;
+    default:
+      return false;
   }
 }
 
-uint32_t TDisqueInfos::GetTypeDisque() const { return GetTypeDisque(FStrLecteur, true); }
+uint32_t TDisqueInfos::GetTypeDisque() const {
+  return GetTypeDisque(FStrLecteur, true);
+}
 
 uint32_t TDisqueInfos::GetTypeDisque(const UString& AStrLecteur, bool AEstUnLecteur) {
   const UString LLecteur = Lecteur(AStrLecteur, AEstUnLecteur);
   if (LLecteur.empty() || EstLecteurWindows(LLecteur)) return DRIVE_NO_ROOT_DIR;
   std::string LDossier;
   struct statfs s;
-  if (DossierExistant(TPath::VersNatif(LLecteur), LDossier) != 0 || ::statfs(LDossier.c_str(), &s) != 0)
+  if (DossierExistant(TPath::VersNatif(LLecteur), LDossier) != 0 ||
+      ::statfs(LDossier.c_str(), &s) != 0)
     return DRIVE_UNKNOWN;
   return TypeDeSystemeDeFichiers(static_cast<uint64_t>(s.f_type) & 0xFFFFFFFFu);
 }
 
-bool TDisqueInfos::GetTypeDisqueAvecGestionDroits(const UString& ARepertoire, uint32_t& ATypeDisque) {
+bool TDisqueInfos::GetTypeDisqueAvecGestionDroits(const UString& ARepertoire,
+                                                  uint32_t& ATypeDisque) {
   UString LDossier = ARepertoire;
   for (;;) {
     ATypeDisque = GetTypeDisque(LDossier, false);
     if (ATypeDisque != DRIVE_NO_ROOT_DIR) return true;
     UString LSansSeparateur = LDossier;
-    while (!LSansSeparateur.empty() && EstSeparateur(LSansSeparateur.back())) LSansSeparateur.pop_back();
+    while (!LSansSeparateur.empty() && EstSeparateur(LSansSeparateur.back()))
+      LSansSeparateur.pop_back();
     UString LParent = TPath::ExtractFilePath(LSansSeparateur);
     if (LParent.empty() || LParent == LDossier) return false;
     LDossier = LParent;

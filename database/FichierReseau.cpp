@@ -50,11 +50,15 @@ struct TPartage {
 
 TPartage PartageDe(TypeModeOuvertureFichier AMode) {
   switch (AMode) {
-    case GOF_LectureSeule: return {false, false, false};
-    case GOF_LectureEcriture: return {true, false, true};
-    case GOF_LectureEcritureExclusive: return {true, true, true};
+    case GOF_LectureSeule:
+      return {false, false, false};
+    case GOF_LectureEcriture:
+      return {true, false, true};
+    case GOF_LectureEcritureExclusive:
+      return {true, true, true};
     case GOF_LectureSeuleExclusive:
-    case GOF_Aucun: break;
+    case GOF_Aucun:
+      break;
   }
   return {false, false, true};
 }
@@ -135,7 +139,9 @@ bool PrendreGarde(int fd) {
   }
 }
 
-void LacherGarde(int fd) { Poser(fd, F_UNLCK, KGarde); }
+void LacherGarde(int fd) {
+  Poser(fd, F_UNLCK, KGarde);
+}
 
 // Opens a regular file for its locks: read-write when allowed (the guard
 // byte needs a writable descriptor), else read-only (AEcriture false, and
@@ -199,7 +205,8 @@ int VerrouillerPartage(int fd, bool AGarde, TypeModeOuvertureFichier AMode) {
 }
 
 EFOpenError ErreurOuverture(const UString& ANom, int AErreur) {
-  UString LCause = AErreur == EBUSY ? Charger(RS_FichierUtiliseAutreProcessus) : TexteErreur(AErreur);
+  UString LCause =
+      AErreur == EBUSY ? Charger(RS_FichierUtiliseAutreProcessus) : TexteErreur(AErreur);
   return EFOpenError(Format(RS_OuvertureFichierImpossibleCause, {ANom, LCause}));
 }
 
@@ -208,7 +215,8 @@ EFCreateError ErreurCreation(const UString& ANom) {
 }
 
 EFCreateError ErreurRemplacement(const UString& ANom, int AErreur) {
-  UString LCause = AErreur == EBUSY ? Charger(RS_FichierUtiliseAutreProcessus) : TexteErreur(AErreur);
+  UString LCause =
+      AErreur == EBUSY ? Charger(RS_FichierUtiliseAutreProcessus) : TexteErreur(AErreur);
   return EFCreateError(Format(RS_RemplacementFichierImpossible, {ANom, LCause}));
 }
 
@@ -239,7 +247,8 @@ TOuverture OuvrirAvecPartage(const UString& ANomComplet, TypeModeOuvertureFichie
     // The name may have been given to another file between the two opens:
     // the locks must be on the file that the stream reads.
     struct stat a, b;
-    if (::fstat(fd, &a) != 0 || ::fstat(r.Flux->Descripteur(), &b) != 0) throw ErreurOuverture(ANomComplet, errno);
+    if (::fstat(fd, &a) != 0 || ::fstat(r.Flux->Descripteur(), &b) != 0)
+      throw ErreurOuverture(ANomComplet, errno);
     if (!MemeFichier(a, b)) continue;
     if (LEcriture) LacherGarde(fd);
     return r;
@@ -307,7 +316,8 @@ int SaisirLibre(const std::string& ANom, int ADescripteurPropre = -1) {
 bool CopierPuisSupprimer(int ASource, const std::string& ANomSource, const std::string& ACible) {
   struct stat e;
   if (::fstat(ASource, &e) != 0) return false;
-  TDescripteur c(::open(ACible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, e.st_mode & 0777));
+  TDescripteur c(
+      ::open(ACible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, e.st_mode & 0777));
   if (c.Get() < 0) return false;
   auto LCopier = [&]() -> bool {
     char LTampon[65536];
@@ -397,8 +407,9 @@ bool TFichierReseau::ChercherInterface(const TGUID& AGuid, void** ASortie) {
 
 IPtr<TFichierReseau> TFichierReseau::CreerFichier(const UString& ANomFichier,
                                                   TypeModeOuvertureFichier AMode,
-                                                  TBinaryFormatterClass AClasse, bool ACreerSiAbsent,
-                                                  bool ARemplacer, bool ARetenter) {
+                                                  TBinaryFormatterClass AClasse,
+                                                  bool ACreerSiAbsent, bool ARemplacer,
+                                                  bool ARetenter) {
   const UString LNom = TPath::Expand(ANomFichier);
   const std::string LNatif = TPath::VersNatif(LNom);
   UString LDeplace;  // the former file, moved aside
@@ -443,12 +454,14 @@ IPtr<TFichierReseau> TFichierReseau::CreerFichier(const UString& ANomFichier,
   }
 }
 
-IPtr<TFichierReseau> TFichierReseau::CreerCopie(TFichierReseau* ASource, TBinaryFormatterClass AClasse,
+IPtr<TFichierReseau> TFichierReseau::CreerCopie(TFichierReseau* ASource,
+                                                TBinaryFormatterClass AClasse,
                                                 const UString& ANomFichier,
                                                 TypeModeOuvertureFichier AMode, bool ACreerSiAbsent,
                                                 bool ARemplacer, bool ARetenter) {
   if (!AClasse) AClasse = ASource->GetClasseFormatter();
-  IPtr<TFichierReseau> r = CreerFichier(ANomFichier, AMode, AClasse, ACreerSiAbsent, ARemplacer, ARetenter);
+  IPtr<TFichierReseau> r =
+      CreerFichier(ANomFichier, AMode, AClasse, ACreerSiAbsent, ARemplacer, ARetenter);
   TStream* LSource = ASource->GetFlux();
   if (LSource->GetSize() > 0) r->GetFlux()->CopyFrom(*LSource, 0);
   return r;
@@ -469,7 +482,8 @@ IPtr<TFichierReseau> TFichierReseau::CreerTemporaire(const UString& ANomFichier,
   d.Fermer();
   try {
     TOuverture o = OuvrirAvecPartage(LNom, AMode);
-    IPtr<TFichierReseau> r(Creer<TFichierReseau>(std::move(o.Flux), o.Verrous.Get(), LNom, AMode, AClasse));
+    IPtr<TFichierReseau> r(
+        Creer<TFichierReseau>(std::move(o.Flux), o.Verrous.Get(), LNom, AMode, AClasse));
     o.Verrous.Lacher();
     return r;
   } catch (...) {
@@ -479,7 +493,8 @@ IPtr<TFichierReseau> TFichierReseau::CreerTemporaire(const UString& ANomFichier,
 }
 
 void TFichierReseau::RemplacerFichier(const UString& ACible, TFichierReseau* AOuvertCible) {
-  if (FDescripteurVerrous < 0) throw EInvalidOperation(Format(RS_CreationFichierImpossible, {ACible}));
+  if (FDescripteurVerrous < 0)
+    throw EInvalidOperation(Format(RS_CreationFichierImpossible, {ACible}));
   const UString LCible = TPath::Expand(ACible);
   const std::string LNatifCible = TPath::VersNatif(LCible);
   try {
@@ -524,7 +539,8 @@ bool TFichierReseau::DeplacerFichier(const UString& ASource, const UString& ACib
   const std::string LCible = TPath::VersNatif(TPath::Expand(ACible));
   TDescripteur d(SaisirLibre(LSource));
   if (d.Get() < 0) return false;
-  if (::renameat2(AT_FDCWD, LSource.c_str(), AT_FDCWD, LCible.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (::renameat2(AT_FDCWD, LSource.c_str(), AT_FDCWD, LCible.c_str(), RENAME_NOREPLACE) == 0)
+    return true;
   if (errno == EINVAL || errno == ENOSYS) {
     // A file system without RENAME_NOREPLACE.
     struct stat e;
@@ -548,7 +564,8 @@ bool TFichierReseau::SupprimerFichier(const UString& ANomFichier) {
 bool TFichierReseau::EstOuvertAilleurs(const UString& ANomFichier) {
   bool LEcriture;
   int LErreurEcriture;
-  TDescripteur d(OuvrirPourVerrous(TPath::VersNatif(TPath::Expand(ANomFichier)), LEcriture, LErreurEcriture));
+  TDescripteur d(
+      OuvrirPourVerrous(TPath::VersNatif(TPath::Expand(ANomFichier)), LEcriture, LErreurEcriture));
   return d.Get() >= 0 && TenuAilleurs(d.Get(), KAccesLecture, KNombreSentinelles) > 0;
 }
 

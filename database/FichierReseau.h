@@ -79,7 +79,8 @@ class TFichierReseau : public TObjetInterfacableExtensible {
   // old file is back under its name. A refused open raises EFOpenError, after
   // the attempts of the retry settings when ARetenter. AClasse empty means
   // TBinaryFormatter.
-  static IPtr<TFichierReseau> CreerFichier(const UString& ANomFichier, TypeModeOuvertureFichier AMode,
+  static IPtr<TFichierReseau> CreerFichier(const UString& ANomFichier,
+                                           TypeModeOuvertureFichier AMode,
                                            TBinaryFormatterClass AClasse, bool ACreerSiAbsent,
                                            bool ARemplacer, bool ARetenter);
 

@@ -46,7 +46,8 @@ void TListeNetFormatterClass::AfterConstruction() {
 TNetFormatterClass TListeNetFormatterClass::ChercherFormatter(IFichierNetBase* AFichierNetBase) {
   TFichierReseau* LFichier = AFichierNetBase->GetFichierReseau();
   if (!LFichier) return nullptr;
-  return ChercherFormatterDeFlux(LFichier->GetFormatter(), ExtensionDe(AFichierNetBase->GetNomFichier()));
+  return ChercherFormatterDeFlux(LFichier->GetFormatter(),
+                                 ExtensionDe(AFichierNetBase->GetNomFichier()));
 }
 
 TNetFormatterClass TListeNetFormatterClass::ChercherFormatterDeFlux(IFormatter* AFormatter,
@@ -77,10 +78,11 @@ int32_t TListeNetFormatterClass::LireVersionFichier(const UString& ANomFichier,
   AVersion = TypeVersion();
   if (!TFile::Exists(ANomFichier)) return -3;
   try {
-    IPtr<TFichierReseau> LFichier =
-        TFichierReseau::CreerFichier(ANomFichier, GOF_LectureSeule,
-                                     TBinaryFormatterClass::De<TBinaryFormatter>(), false, false, false);
-    return LireVersionFlux(LFichier->GetFormatter(), ExtensionDe(ANomFichier), AProduit, AVersion, AClasse);
+    IPtr<TFichierReseau> LFichier = TFichierReseau::CreerFichier(
+        ANomFichier, GOF_LectureSeule, TBinaryFormatterClass::De<TBinaryFormatter>(), false, false,
+        false);
+    return LireVersionFlux(LFichier->GetFormatter(), ExtensionDe(ANomFichier), AProduit, AVersion,
+                           AClasse);
   } catch (...) {
     // In use by another process, or unreadable.
     return -2;
@@ -88,7 +90,8 @@ int32_t TListeNetFormatterClass::LireVersionFichier(const UString& ANomFichier,
 }
 
 int32_t TListeNetFormatterClass::LireVersionFlux(IFormatter* AFormatter, const UString& AExtension,
-                                                 TypeProduitCorvalis& AProduit, TypeVersion& AVersion,
+                                                 TypeProduitCorvalis& AProduit,
+                                                 TypeVersion& AVersion,
                                                  TNetFormatterClass& AClasse) {
   AClasse = ChercherFormatterDeFlux(AFormatter, AExtension);
   if (!AClasse) return -1;

@@ -48,7 +48,8 @@ class TListeNetFormatterClass : public TObjetInterfacable, public virtual IListe
 
   TNetFormatterClass GetFormatterCourant() override { return FFormatterCourant; }
   TNetFormatterClass ChercherFormatter(IFichierNetBase* AFichierNetBase) override;
-  TNetFormatterClass ChercherFormatterDeFlux(IFormatter* AFormatter, const UString& AExtension) override;
+  TNetFormatterClass ChercherFormatterDeFlux(IFormatter* AFormatter,
+                                             const UString& AExtension) override;
   int32_t LireVersionFichier(const UString& ANomFichier, TNetFormatterClass& AClasse,
                              TypeProduitCorvalis& AProduit, TypeVersion& AVersion) override;
   int32_t LireVersionFlux(IFormatter* AFormatter, const UString& AExtension,

@@ -9,8 +9,8 @@ namespace tessaron {
 TNetFormatterPossede TClasseNetFormatter::Creer(IFichierNetBase* AFichierNetBase) const {
   TFichierReseau* LFichier = AFichierNetBase ? AFichierNetBase->GetFichierReseau() : nullptr;
   if (!LFichier)
-    throw EInvalidOperation(
-        Format(RS_FichierNonOuvert, {AFichierNetBase ? AFichierNetBase->GetNomFichier() : UString()}));
+    throw EInvalidOperation(Format(
+        RS_FichierNonOuvert, {AFichierNetBase ? AFichierNetBase->GetNomFichier() : UString()}));
   const TypeEncodage LEncodage = GetEncodage();
   LFichier->GetFormatter()->SetEncodage(LEncodage);
   TNetFormatterPossede r(Instancier(LEncodage, LFichier->GetFlux()));

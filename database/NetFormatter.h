@@ -87,7 +87,8 @@ class TNetFormatter : public TBinaryFormatter,
   void EcrireEnteteFichier(IPtr<IErreur>&) override {}
   void EcrireNetDonnee(TCustomNetDonnee*, IPtr<IErreur>&) override {}
   void EcrireCommande(TCommandeModification*, IPtr<IErreur>&) override {}
-  void TraduireNomNetDonnee(const UString& ANom, const TypeVersion&, UString& ANomTraduit) override {
+  void TraduireNomNetDonnee(const UString& ANom, const TypeVersion&,
+                            UString& ANomTraduit) override {
     ANomTraduit = ANom;
   }
 
@@ -101,7 +102,9 @@ class TNetFormatter : public TBinaryFormatter,
   static TypeEncodage EncodageClasse() { return ENC_UTF8; }
   // Whether the file whose first two bytes (little-endian) are ASignature is
   // of this layout; AFormatter reads the file when the layout needs more.
-  static bool AccepteSignature(uint16_t, const UString& /*AExtension*/, IFormatter*) { return false; }
+  static bool AccepteSignature(uint16_t, const UString& /*AExtension*/, IFormatter*) {
+    return false;
+  }
   // The number of the layout; no layout changes it.
   static int32_t NumeroFormat() { return 0; }
 

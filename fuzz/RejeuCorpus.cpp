@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: unreadable\n", f.c_str());
       return 1;
     }
-    std::vector<uint8_t> LOctets((std::istreambuf_iterator<char>(LFlux)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> LOctets((std::istreambuf_iterator<char>(LFlux)),
+                                 std::istreambuf_iterator<char>());
     LLVMFuzzerTestOneInput(LOctets.data(), LOctets.size());
   }
   std::printf("%zu inputs replayed\n", LFichiers.size());

@@ -102,7 +102,8 @@ TEST_F(CheminsAnnexes, UneBaseSansNomAnnexeNeVidePasSonDossier) {
   EXPECT_TRUE(Existe("Ecole.kiv"));
   EXPECT_THROW(RenommerBaseEtDossierAnnexe(CheminU(".profils"), CheminU("Profils.kiv")),
                EDossierAnnexeRefuse);
-  EXPECT_THROW(RenommerBaseEtDossierAnnexe(CheminU("Ecole.kiv"), CheminU(".kiv")), EDossierAnnexeRefuse);
+  EXPECT_THROW(RenommerBaseEtDossierAnnexe(CheminU("Ecole.kiv"), CheminU(".kiv")),
+               EDossierAnnexeRefuse);
   EXPECT_TRUE(Existe(".profils"));
   EXPECT_TRUE(Existe("Ecole.kiv"));
 }

@@ -41,14 +41,15 @@ TEST_F(DisqueInfos, StatutDesDossiersEtDesCheminsAbsents) {
   };
   const TCas LCas[] = {
       {"plein", DS_DiskHasFiles},
-      {"plein/base.kiv", DS_DiskHasFiles},            // a file: its folder
+      {"plein/base.kiv", DS_DiskHasFiles},             // a file: its folder
       {"plein/absent/encore/x.kiv", DS_DiskHasFiles},  // the nearest existing folder
       {"vide", DS_DiskIsEmpty},
       {"vide/absent.kiv", DS_DiskIsEmpty},
   };
   for (const auto& c : LCas) {
     UString LMessage = u"inchangé";
-    EXPECT_EQ(TDisqueInfos::GetStatutDisque(CheminU(c.Chemin), &LMessage, false), c.Statut) << c.Chemin;
+    EXPECT_EQ(TDisqueInfos::GetStatutDisque(CheminU(c.Chemin), &LMessage, false), c.Statut)
+        << c.Chemin;
     EXPECT_TRUE(TDisqueInfos::LeDisqueEstPret(CheminU(c.Chemin), nullptr, false));
     if (c.Statut == DS_DiskHasFiles) {
       EXPECT_EQ(LMessage, u"inchangé") << "no message for a disk that shows files";
@@ -61,7 +62,8 @@ TEST_F(DisqueInfos, StatutDesDossiersEtDesCheminsAbsents) {
 
 TEST_F(DisqueInfos, UnLecteurWindowsOuUnCheminRelatifNeDesigneAucunDisque) {
   UString LMessage;
-  EXPECT_EQ(TDisqueInfos::GetStatutDisque(u"E:\\Bases\\Ecole.kiv", &LMessage, false), DS_PathNotFound);
+  EXPECT_EQ(TDisqueInfos::GetStatutDisque(u"E:\\Bases\\Ecole.kiv", &LMessage, false),
+            DS_PathNotFound);
   EXPECT_FALSE(TDisqueInfos::LeDisqueEstPret(u"E:\\Bases", nullptr, false));
   EXPECT_TRUE(LMessage.ends_with(u" (E:\\)")) << VersUtf8(LMessage);
   // A drive given as its letter alone.

@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "database/FichierReseau.h"
-#include "foundation/Flux.h"
 #include "database/tests/ProcessusDetenteur.h"
+#include "foundation/Flux.h"
 #include "foundation/tests/DossierEssai.h"
 
 namespace tessaron {
@@ -24,19 +24,19 @@ using essai::TDetenteur;
 using ::testing::HasSubstr;
 
 constexpr TypeModeOuvertureFichier KModes[] = {GOF_Aucun, GOF_LectureSeule, GOF_LectureEcriture,
-                                                GOF_LectureEcritureExclusive,
-                                                GOF_LectureSeuleExclusive};
+                                               GOF_LectureEcritureExclusive,
+                                               GOF_LectureSeuleExclusive};
 
 // Whether a second open succeeds (column) while a first one holds the file
 // (row), as the Windows sharing rules decide: the second's access must be
 // shared by the first, and the first's access by the second.
 constexpr bool KMatrice[5][5] = {
     // Aucun  LS     LE     LEX    LSX
-    {true, true, false, false, true},      // GOF_Aucun
-    {true, true, true, false, true},       // GOF_LectureSeule
-    {false, true, false, false, false},    // GOF_LectureEcriture
-    {false, false, false, false, false},   // GOF_LectureEcritureExclusive
-    {true, true, false, false, true},      // GOF_LectureSeuleExclusive
+    {true, true, false, false, true},     // GOF_Aucun
+    {true, true, true, false, true},      // GOF_LectureSeule
+    {false, true, false, false, false},   // GOF_LectureEcriture
+    {false, false, false, false, false},  // GOF_LectureEcritureExclusive
+    {true, true, false, false, true},     // GOF_LectureSeuleExclusive
 };
 
 IPtr<TFichierReseau> Ouvrir(const UString& ANom, TypeModeOuvertureFichier AMode,
@@ -62,7 +62,8 @@ class FichierReseau : public DossierEssai {
       Ouvrir(ANom, AMode);
       return true;
     } catch (const EFOpenError& e) {
-      EXPECT_THAT(VersUtf8(e.Message()), HasSubstr("Le fichier est utilisé par un autre processus"));
+      EXPECT_THAT(VersUtf8(e.Message()),
+                  HasSubstr("Le fichier est utilisé par un autre processus"));
       return false;
     }
   }
@@ -186,8 +187,8 @@ TEST_F(FichierReseau, FichierAbsentSansCreationEstRefuse) {
   EXPECT_FALSE(Existe("absent.kiv"));
   // A folder that cannot be created: a file has its name.
   Ecrire("fichier", "x");
-  EXPECT_THROW(TFichierReseau::CreerFichier(CheminU("fichier/base.kiv"), GOF_LectureEcriture, {}, true,
-                                            false, false),
+  EXPECT_THROW(TFichierReseau::CreerFichier(CheminU("fichier/base.kiv"), GOF_LectureEcriture, {},
+                                            true, false, false),
                EFCreateError);
 }
 
@@ -243,18 +244,19 @@ TEST_F(FichierReseau, UnEssaiRepeteReussitQuandLeFichierEstLibere) {
 
 TEST_F(FichierReseau, CopieReprendLeContenuEtLaClasse) {
   TMemoryStream* LMemoire = new TMemoryStream;
-  IPtr<TFichierReseau> LSource(Creer<TFichierReseau>(
-      LMemoire, TBinaryFormatterClass::De<TBinaryFormatterWithSize>(), true));
+  IPtr<TFichierReseau> LSource(
+      Creer<TFichierReseau>(LMemoire, TBinaryFormatterClass::De<TBinaryFormatterWithSize>(), true));
   LMemoire->WriteBuffer("0123456789", 10);
   EXPECT_FALSE(LSource->EstAccessible()) << "a memory stream is no file";
-  auto LCopie = TFichierReseau::CreerCopie(LSource.get(), {}, CheminU("copie.kiv"), GOF_LectureEcriture,
-                                           true, true, false);
+  auto LCopie = TFichierReseau::CreerCopie(LSource.get(), {}, CheminU("copie.kiv"),
+                                           GOF_LectureEcriture, true, true, false);
   EXPECT_EQ(LCopie->GetClasseFormatter(), TBinaryFormatterClass::De<TBinaryFormatterWithSize>());
   EXPECT_EQ(LCopie->GetFormatter()->Classe().Nom, std::u16string_view(u"TBinaryFormatterWithSize"));
   LCopie.reset();
   EXPECT_EQ(Lire("copie.kiv"), "0123456789");
   // An empty source gives an empty copy.
-  IPtr<TFichierReseau> LVide(Creer<TFichierReseau>(new TMemoryStream, TBinaryFormatterClass{}, true));
+  IPtr<TFichierReseau> LVide(
+      Creer<TFichierReseau>(new TMemoryStream, TBinaryFormatterClass{}, true));
   TFichierReseau::CreerCopie(LVide.get(), {}, CheminU("copie.kiv"), GOF_LectureEcriture, true, true,
                              false);
   EXPECT_EQ(Lire("copie.kiv"), "");

@@ -113,7 +113,8 @@ class TListeNetFormatterClassEssai : public TListeNetFormatterClass {
  protected:
   void DeclarerFormatters() override {
     FFormatterCourant = ClasseNetFormatter<TNetFormatterEssai>();
-    FFormatters = {ClasseNetFormatter<TNetFormatterTemoin>(), ClasseNetFormatter<TNetFormatterEssai>(),
+    FFormatters = {ClasseNetFormatter<TNetFormatterTemoin>(),
+                   ClasseNetFormatter<TNetFormatterEssai>(),
                    ClasseNetFormatter<TNetFormatterAncienEssai>()};
   }
 };

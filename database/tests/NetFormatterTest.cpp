@@ -89,7 +89,8 @@ TEST(NetFormatter, LesOperationsParDefautSontNeutres) {
 TEST(NetFormatter, CreerSurPrendLeFluxEtLEncodageDeLAutreFormateur) {
   auto LFichier = EnMemoire({});
   LFichier->GetFormatter()->SetEncodage(ENC_UTF16LE);
-  TNetFormatterPossede f = ClasseNetFormatter<TNetFormatterEssai>()->CreerSur(LFichier->GetFormatter());
+  TNetFormatterPossede f =
+      ClasseNetFormatter<TNetFormatterEssai>()->CreerSur(LFichier->GetFormatter());
   EXPECT_EQ(f->GetFlux(), LFichier->GetFlux());
   EXPECT_EQ(f->GetEncodage(), ENC_UTF16LE);
   EXPECT_EQ(f->GetFichierNetBase(), nullptr);
@@ -149,8 +150,10 @@ TEST(ListeNetFormatterClass, ReconnaitLaPremiereClasseQuiAccepte) {
   // A container's file: its open stream and the extension of its name.
   auto LFichier = EnMemoire({0x00, 0x01});
   IPtr<IFichierNetBase> LConteneur(Creer<TFichierNetBaseEssai>(u"/bases/a.b/ecole.old", LFichier));
-  EXPECT_EQ(LListe->ChercherFormatter(LConteneur.get()), ClasseNetFormatter<TNetFormatterAncienEssai>());
-  IPtr<IFichierNetBase> LSansExtension(Creer<TFichierNetBaseEssai>(u"/bases/a.old/ecole", LFichier));
+  EXPECT_EQ(LListe->ChercherFormatter(LConteneur.get()),
+            ClasseNetFormatter<TNetFormatterAncienEssai>());
+  IPtr<IFichierNetBase> LSansExtension(
+      Creer<TFichierNetBaseEssai>(u"/bases/a.old/ecole", LFichier));
   EXPECT_EQ(LListe->ChercherFormatter(LSansExtension.get()), nullptr);
 }
 
@@ -161,7 +164,8 @@ TEST(ListeNetFormatterClass, LireVersionFluxGardeLaPosition) {
   TypeProduitCorvalis LProduit;
   TypeVersion LVersion;
   TNetFormatterClass LClasse;
-  EXPECT_EQ(LListe->LireVersionFlux(LFichier->GetFormatter(), u".kiv", LProduit, LVersion, LClasse), 1);
+  EXPECT_EQ(LListe->LireVersionFlux(LFichier->GetFormatter(), u".kiv", LProduit, LVersion, LClasse),
+            1);
   EXPECT_EQ(LClasse, ClasseNetFormatter<TNetFormatterEssai>());
   EXPECT_EQ(LProduit, PCV_CSTEST);
   EXPECT_EQ(LVersion, (TypeVersion{23, 1, 4}));
@@ -169,7 +173,8 @@ TEST(ListeNetFormatterClass, LireVersionFluxGardeLaPosition) {
   // A layout that leaves the stream elsewhere: the position is put back.
   auto LAncien = EnMemoire({7, 0, 0});
   LAncien->GetFlux()->SetPosition(2);
-  EXPECT_EQ(LListe->LireVersionFlux(LAncien->GetFormatter(), u".old", LProduit, LVersion, LClasse), 1);
+  EXPECT_EQ(LListe->LireVersionFlux(LAncien->GetFormatter(), u".old", LProduit, LVersion, LClasse),
+            1);
   EXPECT_EQ(LVersion, TypeVersion{7});
   EXPECT_EQ(LProduit, PCV_KIV);
   EXPECT_EQ(LAncien->GetFlux()->GetPosition(), 2);
