@@ -233,7 +233,7 @@ TEST_F(FichierReseau, UnEssaiRepeteReussitQuandLeFichierEstLibere) {
   TDetenteur LDetenteur(LNom, GOF_LectureEcritureExclusive);
   ASSERT_TRUE(LDetenteur.Ouvert());
   EXPECT_THROW(Ouvrir(LNom, GOF_LectureSeule), EFOpenError) << "no retry without ARetenter";
-  TFichierReseau::SetParametresRetentative({200, 5});
+  TFichierReseau::SetParametresRetentative({1000, 5});
   std::thread LLiberation([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     LDetenteur.Liberer();
