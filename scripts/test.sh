@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds and runs every test: first the plain
-# build, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# build, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the fuzz targets for a bounded time (scripts/fuzz.sh; skipped with
+# TESSARON_SKIP_FUZZ=1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,4 +22,8 @@ if [ "${TESSARON_SKIP_SANITIZERS:-0}" != "1" ]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   run_suite build-san -DCMAKE_BUILD_TYPE=Debug -DTESSARON_SANITIZE=ON -DTESSARON_BENCH=OFF
+fi
+
+if [ "${TESSARON_SKIP_FUZZ:-0}" != "1" ]; then
+  bash scripts/fuzz.sh
 fi

@@ -1,0 +1,272 @@
+// Disk status and drive type over statvfs, statfs and a folder listing.
+#include "database/DisqueVolumeInformations.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "database/Ressources.h"
+#include "foundation/CvPath.h"
+
+namespace tessaron {
+
+namespace {
+
+bool EstLettre(char16_t c) {
+  return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+bool EstSeparateur(char16_t c) {
+  return c == u'\\' || c == u'/';
+}
+
+// A drive of Windows ("C:", "\\serveur\partage"): no disk of this system.
+bool EstLecteurWindows(const UString& ALecteur) {
+  return !ALecteur.empty() && ALecteur[0] != u'/';
+}
+
+UString TexteErreur(int AErreur) {
+  char LTampon[256];
+  return DepuisUtf8(strerror_r(AErreur, LTampon, sizeof LTampon));
+}
+
+EDiskStatus StatutDeErreur(int AErreur) {
+  switch (AErreur) {
+    case ENOENT:
+    case ENOTDIR:
+      return DS_PathNotFound;
+    case ENOMEDIUM:
+    case ENODEV:
+    case ENXIO:
+      return DS_NoDiskInDrive;
+    case EMEDIUMTYPE:
+      return DS_DiskIsUnFormatted;
+    case ENOSPC:
+    case EDQUOT:
+      return DS_DiskIsFull;
+    case EIO:
+    case EUCLEAN:
+      return DS_DiskIsCorrupted;
+    case EROFS:
+      return DS_DiskIsWriteProtected;
+    case ENETUNREACH:
+    case ENETDOWN:
+    case EHOSTUNREACH:
+    case EHOSTDOWN:
+    case ECONNABORTED:
+    case ECONNRESET:
+    case ECONNREFUSED:
+    case ENOTCONN:
+    case ETIMEDOUT:
+    case ESTALE:
+      return DS_NetworkUnReachable;
+    default:
+      return DS_UnKnown;
+  }
+}
+
+std::string Parent(const std::string& ADossier) {
+  size_t p = ADossier.find_last_of('/');
+  if (p == std::string::npos || p == 0) return "/";
+  return ADossier.substr(0, p);
+}
+
+// The nearest existing folder of a native absolute path; -1 with the
+// system's error when a component cannot be looked at (a lost network
+// share, a denied folder), rather than going above it.
+int DossierExistant(std::string AChemin, std::string& ADossier) {
+  for (;;) {
+    struct stat e;
+    if (::stat(AChemin.c_str(), &e) == 0) {
+      if (S_ISDIR(e.st_mode)) {
+        ADossier = AChemin;
+        return 0;
+      }
+    } else if (errno != ENOENT && errno != ENOTDIR) {
+      return -1;
+    }
+    if (AChemin == "/") return -1;  // "/" always exists: only a failure ends here
+    AChemin = Parent(AChemin);
+  }
+}
+
+EDiskStatus Examiner(const UString& ALecteur, int& AErreur) {
+  AErreur = 0;
+  if (ALecteur.empty()) {
+    AErreur = EINVAL;
+    return DS_UnKnown;
+  }
+  if (EstLecteurWindows(ALecteur)) {
+    AErreur = ENOENT;
+    return DS_PathNotFound;
+  }
+  std::string LDossier;
+  if (DossierExistant(TPath::VersNatif(ALecteur), LDossier) != 0) {
+    AErreur = errno;
+    return StatutDeErreur(AErreur);
+  }
+  struct statvfs v;
+  if (::statvfs(LDossier.c_str(), &v) != 0) {
+    AErreur = errno;
+    return StatutDeErreur(AErreur);
+  }
+  DIR* d = ::opendir(LDossier.c_str());
+  if (!d) {
+    AErreur = errno;
+    return StatutDeErreur(AErreur);
+  }
+  bool LFichiers = false;
+  errno = 0;
+  while (const dirent* e = ::readdir(d)) {
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
+      LFichiers = true;
+      break;
+    }
+  }
+  const int LErreurListe = errno;
+  ::closedir(d);
+  if (!LFichiers && LErreurListe != 0) {
+    AErreur = LErreurListe;
+    return StatutDeErreur(AErreur);
+  }
+  // A read-only file system shows no free blocks without being full.
+  if (!(v.f_flag & ST_RDONLY) && v.f_bavail == 0) {
+    AErreur = ENOSPC;
+    return DS_DiskIsFull;
+  }
+  return LFichiers ? DS_DiskHasFiles : DS_DiskIsEmpty;
+}
+
+UString AvecSeparateur(const UString& ALecteur) {
+  if (!ALecteur.empty() && EstSeparateur(ALecteur.back())) return ALecteur;
+  return ALecteur + (EstLecteurWindows(ALecteur) ? u"\\" : u"/");
+}
+
+// A drive given alone as its letter ("E") is that drive ("E:").
+UString Lecteur(const UString& AStrLecteur, bool AEstUnLecteur) {
+  if (AEstUnLecteur && AStrLecteur.size() == 1 && EstLettre(AStrLecteur[0]))
+    return AStrLecteur + u":";
+  return TDisqueInfos::PartieLecteur(AStrLecteur);
+}
+
+// File system types (statfs f_type) and their drive types.
+uint32_t TypeDeSystemeDeFichiers(uint64_t AType) {
+  switch (AType) {
+    case 0x6969:      // NFS
+    case 0x517B:      // SMB
+    case 0xFF534D42:  // CIFS
+    case 0xFE534D42:  // SMB2
+    case 0x01021997:  // 9P
+    case 0x00C36400:  // Ceph
+    case 0x5346414F:  // AFS
+    case 0x6B414653:  // kAFS
+    case 0x73757245:  // Coda
+    case 0x564C:      // NCP
+      return DRIVE_REMOTE;
+    case 0x9660:      // ISO 9660
+    case 0x15013346:  // UDF
+      return DRIVE_CDROM;
+    case 0x01021994:  // tmpfs
+    case 0x858458F6:  // ramfs
+      return DRIVE_RAMDISK;
+    default:
+      return DRIVE_FIXED;
+  }
+}
+
+}  // namespace
+
+TDisqueInfos::TDisqueInfos(const UString& AStrLecteurOrPath)
+    : FStrLecteur(PartieLecteur(AStrLecteurOrPath)) {}
+
+UString TDisqueInfos::PartieLecteur(const UString& AChemin) {
+  if (AChemin.size() >= 2 && AChemin[1] == u':' && EstLettre(AChemin[0]))
+    return AChemin.substr(0, 2);
+  if (AChemin.size() >= 2 && EstSeparateur(AChemin[0]) && EstSeparateur(AChemin[1])) {
+    // "\\serveur\partage": the server and the share.
+    size_t LServeur = AChemin.find_first_of(u"\\/", 2);
+    size_t LFin =
+        LServeur == UString::npos ? UString::npos : AChemin.find_first_of(u"\\/", LServeur + 1);
+    UString r = AChemin.substr(0, LFin);
+    for (char16_t& c : r)
+      if (c == u'/') c = u'\\';
+    return r;
+  }
+  if (!AChemin.empty() && EstSeparateur(AChemin[0])) return TPath::Expand(AChemin);
+  return {};
+}
+
+UString TDisqueInfos::TexteStatut(EDiskStatus AStatut) {
+  return AStatut == DS_UnKnown ? Charger(RS_DisqueInaccessible) : UString();
+}
+
+EDiskStatus TDisqueInfos::GetStatutDisque(UString* APtrMessage) const {
+  return GetStatutDisque(FStrLecteur, APtrMessage, true);
+}
+
+EDiskStatus TDisqueInfos::GetStatutDisque(const UString& AStrLecteur, UString* APtrMessage,
+                                          bool AEstUnLecteur) {
+  const UString LLecteur = Lecteur(AStrLecteur, AEstUnLecteur);
+  int LErreur = 0;
+  const EDiskStatus LStatut = Examiner(LLecteur, LErreur);
+  if (APtrMessage && LStatut != DS_DiskHasFiles) {
+    UString LTexte = TexteStatut(LStatut);
+    if (LTexte.empty() && LErreur != 0) LTexte = TexteErreur(LErreur);
+    if (!LTexte.empty()) LTexte += u' ';
+    *APtrMessage = LTexte + u"(" + AvecSeparateur(LLecteur) + u")";
+  }
+  return LStatut;
+}
+
+bool TDisqueInfos::LeDisqueEstPret(UString* APtrMessage) const {
+  return LeDisqueEstPret(FStrLecteur, APtrMessage, true);
+}
+
+bool TDisqueInfos::LeDisqueEstPret(const UString& AStrLecteur, UString* APtrMessage,
+                                   bool AEstUnLecteur) {
+  switch (GetStatutDisque(AStrLecteur, APtrMessage, AEstUnLecteur)) {
+    case DS_Success:
+    case DS_FileNotFound:
+    case DS_DiskHasFiles:
+    case DS_DiskIsEmpty:
+    case DS_DiskIsFull:
+      return true;
+    default:
+      return false;
+  }
+}
+
+uint32_t TDisqueInfos::GetTypeDisque() const {
+  return GetTypeDisque(FStrLecteur, true);
+}
+
+uint32_t TDisqueInfos::GetTypeDisque(const UString& AStrLecteur, bool AEstUnLecteur) {
+  const UString LLecteur = Lecteur(AStrLecteur, AEstUnLecteur);
+  if (LLecteur.empty() || EstLecteurWindows(LLecteur)) return DRIVE_NO_ROOT_DIR;
+  std::string LDossier;
+  struct statfs s;
+  if (DossierExistant(TPath::VersNatif(LLecteur), LDossier) != 0 ||
+      ::statfs(LDossier.c_str(), &s) != 0)
+    return DRIVE_UNKNOWN;
+  return TypeDeSystemeDeFichiers(static_cast<uint64_t>(s.f_type) & 0xFFFFFFFFu);
+}
+
+bool TDisqueInfos::GetTypeDisqueAvecGestionDroits(const UString& ARepertoire,
+                                                  uint32_t& ATypeDisque) {
+  UString LDossier = ARepertoire;
+  for (;;) {
+    ATypeDisque = GetTypeDisque(LDossier, false);
+    if (ATypeDisque != DRIVE_NO_ROOT_DIR) return true;
+    UString LSansSeparateur = LDossier;
+    while (!LSansSeparateur.empty() && EstSeparateur(LSansSeparateur.back()))
+      LSansSeparateur.pop_back();
+    UString LParent = TPath::ExtractFilePath(LSansSeparateur);
+    if (LParent.empty() || LParent == LDossier) return false;
+    LDossier = LParent;
+  }
+}
+
+}  // namespace tessaron

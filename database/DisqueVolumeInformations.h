@@ -1,0 +1,87 @@
+// TDisqueInfos: whether the disk that holds a path is ready, why not, and
+// what kind of disk it is. Backups, archives and the base reader ask it
+// before touching a disk.
+//
+// There are no drive letters here: the "drive" of a path is the path itself
+// (absolute, "\" read as "/"), and the disk is looked at through its nearest
+// existing folder: statvfs and a listing give the status, and the errors of
+// the system give the reason why the disk is not ready. A Windows drive
+// ("C:") or network share ("\\serveur\partage") names no disk of this
+// system; a relative path names none either (an empty drive part).
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/Chaine.h"
+
+namespace tessaron {
+
+enum EDiskStatus : uint8_t {
+  DS_UnKnown,
+  DS_Success,
+  DS_FileNotFound,
+  DS_PathNotFound,
+  DS_DriveIsInvalid,
+  DS_DiskHasFiles,
+  DS_DiskIsEmpty,
+  DS_NoDiskInDrive,
+  DS_DiskIsUnAccessible,
+  DS_DiskIsFull,
+  DS_DiskIsCorrupted,
+  DS_DiskIsUnFormatted,
+  DS_DiskIsWriteProtected,
+  DS_NetworkUnReachable
+};
+
+// Drive types (the platform's numbers).
+inline constexpr uint32_t DRIVE_UNKNOWN = 0;
+inline constexpr uint32_t DRIVE_NO_ROOT_DIR = 1;
+inline constexpr uint32_t DRIVE_REMOVABLE = 2;
+inline constexpr uint32_t DRIVE_FIXED = 3;
+inline constexpr uint32_t DRIVE_REMOTE = 4;
+inline constexpr uint32_t DRIVE_CDROM = 5;
+inline constexpr uint32_t DRIVE_RAMDISK = 6;
+
+class TDisqueInfos {
+ public:
+  // Keeps the drive part of AStrLecteurOrPath.
+  explicit TDisqueInfos(const UString& AStrLecteurOrPath);
+
+  const UString& StrLecteur() const { return FStrLecteur; }
+
+  // The status of the disk; when APtrMessage is given and the disk has no
+  // files to show, why (the status's text, else the system's message),
+  // followed by " (drive/)". Never raises for a missing or unready disk.
+  EDiskStatus GetStatutDisque(UString* APtrMessage = nullptr) const;
+  // The same for AStrLecteur: a drive, or a path whose drive part is taken
+  // when AEstUnLecteur is false.
+  static EDiskStatus GetStatutDisque(const UString& AStrLecteur, UString* APtrMessage,
+                                     bool AEstUnLecteur);
+
+  // True for DS_Success, DS_FileNotFound, DS_DiskHasFiles, DS_DiskIsEmpty
+  // and DS_DiskIsFull.
+  bool LeDisqueEstPret(UString* APtrMessage = nullptr) const;
+  static bool LeDisqueEstPret(const UString& AStrLecteur, UString* APtrMessage, bool AEstUnLecteur);
+
+  // The drive type of the file system holding the drive (DRIVE_NO_ROOT_DIR
+  // for a drive that names none here).
+  uint32_t GetTypeDisque() const;
+  static uint32_t GetTypeDisque(const UString& AStrLecteur, bool AEstUnLecteur);
+
+  // The drive type of ARepertoire, going up one folder at a time while the
+  // answer is DRIVE_NO_ROOT_DIR; true when another type was found.
+  static bool GetTypeDisqueAvecGestionDroits(const UString& ARepertoire, uint32_t& ATypeDisque);
+
+  // The drive part of a path: the absolute path of a rooted path, the drive
+  // ("C:") or the share ("\\serveur\partage") of a Windows path, else empty.
+  static UString PartieLecteur(const UString& AChemin);
+
+  // The text of a status: "Le disque est inaccessible." for DS_UnKnown,
+  // empty for the others.
+  static UString TexteStatut(EDiskStatus AStatut);
+
+ private:
+  UString FStrLecteur;
+};
+
+}  // namespace tessaron

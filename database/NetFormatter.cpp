@@ -1,0 +1,26 @@
+// Net formatter: creation over a file container or over another formatter.
+#include "database/NetFormatter.h"
+
+#include "database/Ressources.h"
+#include "foundation/Format.h"
+
+namespace tessaron {
+
+TNetFormatterPossede TClasseNetFormatter::Creer(IFichierNetBase* AFichierNetBase) const {
+  TFichierReseau* LFichier = AFichierNetBase ? AFichierNetBase->GetFichierReseau() : nullptr;
+  if (!LFichier)
+    throw EInvalidOperation(Format(
+        RS_FichierNonOuvert, {AFichierNetBase ? AFichierNetBase->GetNomFichier() : UString()}));
+  const TypeEncodage LEncodage = GetEncodage();
+  LFichier->GetFormatter()->SetEncodage(LEncodage);
+  TNetFormatterPossede r(Instancier(LEncodage, LFichier->GetFlux()));
+  r->FFichierNetBase = AFichierNetBase;
+  return r;
+}
+
+TNetFormatterPossede TClasseNetFormatter::CreerSur(IFormatter* AFormatter) const {
+  TNetFormatterPossede r(Instancier(AFormatter->GetEncodage(), AFormatter->GetFlux()));
+  return r;
+}
+
+}  // namespace tessaron

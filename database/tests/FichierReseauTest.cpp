@@ -1,0 +1,356 @@
+// Network file: the sharing of the open modes between processes and within
+// one, creation, replacement, copy, retry, moves and deletions refused while
+// the file is held, and the replacement through a temporary file.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "database/FichierReseau.h"
+#include "database/tests/ProcessusDetenteur.h"
+#include "foundation/Flux.h"
+#include "foundation/tests/DossierEssai.h"
+
+namespace tessaron {
+namespace {
+
+using essai::DossierEssai;
+using essai::TDetenteur;
+using ::testing::HasSubstr;
+
+constexpr TypeModeOuvertureFichier KModes[] = {GOF_Aucun, GOF_LectureSeule, GOF_LectureEcriture,
+                                               GOF_LectureEcritureExclusive,
+                                               GOF_LectureSeuleExclusive};
+
+// Whether a second open succeeds (column) while a first one holds the file
+// (row), as the Windows sharing rules decide: the second's access must be
+// shared by the first, and the first's access by the second.
+constexpr bool KMatrice[5][5] = {
+    // Aucun  LS     LE     LEX    LSX
+    {true, true, false, false, true},     // GOF_Aucun
+    {true, true, true, false, true},      // GOF_LectureSeule
+    {false, true, false, false, false},   // GOF_LectureEcriture
+    {false, false, false, false, false},  // GOF_LectureEcritureExclusive
+    {true, true, false, false, true},     // GOF_LectureSeuleExclusive
+};
+
+IPtr<TFichierReseau> Ouvrir(const UString& ANom, TypeModeOuvertureFichier AMode,
+                            bool ARetenter = false) {
+  return TFichierReseau::CreerFichier(ANom, AMode, {}, false, false, ARetenter);
+}
+
+class FichierReseau : public DossierEssai {
+ protected:
+  void SetUp() override {
+    DossierEssai::SetUp();
+    FAnciens = TFichierReseau::GetParametresRetentative();
+    TFichierReseau::SetParametresRetentative({3, 10});
+  }
+  void TearDown() override {
+    TFichierReseau::SetParametresRetentative(FAnciens);
+    DossierEssai::TearDown();
+  }
+
+  // Whether an open in AMode succeeds now; a refusal must give the sharing message.
+  bool PeutOuvrir(const UString& ANom, TypeModeOuvertureFichier AMode) {
+    try {
+      Ouvrir(ANom, AMode);
+      return true;
+    } catch (const EFOpenError& e) {
+      EXPECT_THAT(VersUtf8(e.Message()),
+                  HasSubstr("Le fichier est utilisé par un autre processus"));
+      return false;
+    }
+  }
+
+  TParametresRetentative FAnciens;
+};
+
+TEST_F(FichierReseau, DeuxProcessusRespectentLaMatriceDePartage) {
+  Ecrire("base.kiv", "contenu");
+  const UString LNom = CheminU("base.kiv");
+  for (auto LPremier : KModes) {
+    TDetenteur LDetenteur(LNom, LPremier);
+    ASSERT_TRUE(LDetenteur.Ouvert()) << int(LPremier);
+    for (auto LSecond : KModes)
+      EXPECT_EQ(PeutOuvrir(LNom, LSecond), KMatrice[LPremier][LSecond])
+          << "held in " << int(LPremier) << ", opened in " << int(LSecond);
+    LDetenteur.Liberer();
+    // The locks go with the process.
+    EXPECT_TRUE(PeutOuvrir(LNom, GOF_LectureEcritureExclusive));
+  }
+}
+
+TEST_F(FichierReseau, DeuxOuverturesDuMemeProcessusRespectentLaMatrice) {
+  Ecrire("base.kiv", "contenu");
+  const UString LNom = CheminU("base.kiv");
+  for (auto LPremier : KModes) {
+    IPtr<TFichierReseau> LPremiere = Ouvrir(LNom, LPremier);
+    for (auto LSecond : KModes)
+      EXPECT_EQ(PeutOuvrir(LNom, LSecond), KMatrice[LPremier][LSecond])
+          << "held in " << int(LPremier) << ", opened in " << int(LSecond);
+  }
+  // Several readers that share reading and writing, and one writer among them.
+  auto a = Ouvrir(LNom, GOF_LectureSeule), b = Ouvrir(LNom, GOF_LectureSeule);
+  auto c = Ouvrir(LNom, GOF_LectureEcriture);
+  EXPECT_FALSE(PeutOuvrir(LNom, GOF_LectureEcriture));
+  c.reset();
+  EXPECT_TRUE(PeutOuvrir(LNom, GOF_LectureEcriture));
+}
+
+TEST_F(FichierReseau, LOuvertureExclusiveExclutSousConcurrence) {
+  // Processes that increment a counter in the file while holding it
+  // exclusively lose no increment: two never hold it at once.
+  Ecrire("compteur", std::string(4, '\0'));
+  const UString LNom = CheminU("compteur");
+  constexpr int KProcessus = 6, KTours = 150;
+  std::vector<std::pair<pid_t, int>> LEnfants;
+  for (int i = 0; i < KProcessus; ++i) {
+    int t[2];
+    ASSERT_EQ(::pipe(t), 0);
+    pid_t p = ::fork();
+    if (p == 0) {
+      int32_t LReussis = 0;
+      for (int k = 0; k < KTours; ++k) {
+        try {
+          auto f = Ouvrir(LNom, k % 2 ? GOF_LectureEcritureExclusive : GOF_LectureEcriture);
+          int32_t v = 0;
+          f->GetFormatter()->LireLongInt(v);
+          f->GetFlux()->SetPosition(0);
+          f->GetFormatter()->EcrireLongInt(v + 1);
+          ++LReussis;
+        } catch (const EFOpenError&) {
+        }
+      }
+      (void)!::write(t[1], &LReussis, sizeof LReussis);
+      ::_exit(0);
+    }
+    ::close(t[1]);
+    LEnfants.emplace_back(p, t[0]);
+  }
+  int32_t LTotal = 0;
+  for (auto [p, t] : LEnfants) {
+    int32_t n = 0;
+    EXPECT_EQ(::read(t, &n, sizeof n), ssize_t(sizeof n));
+    ::close(t);
+    ::waitpid(p, nullptr, 0);
+    LTotal += n;
+  }
+  std::string LContenu = Lire("compteur");
+  ASSERT_EQ(LContenu.size(), 4u);
+  int32_t LCompteur;
+  std::memcpy(&LCompteur, LContenu.data(), 4);
+  EXPECT_GT(LTotal, 0);
+  EXPECT_EQ(LCompteur, LTotal);
+}
+
+TEST_F(FichierReseau, LecturesEtEcrituresPassentParLeFormateur) {
+  const UString LNom = CheminU("dossier/sous dossier/base.kiv");
+  {
+    auto f = TFichierReseau::CreerFichier(LNom, GOF_LectureEcriture, {}, true, false, false);
+    EXPECT_EQ(f->GetNomFichier(), LNom);
+    EXPECT_EQ(f->GetFormatter()->GetEncodage(), ENC_UTF8);
+    auto LFormateur = Supports<IBinaryFormatter>(f);
+    ASSERT_TRUE(LFormateur);
+    EXPECT_EQ(LFormateur.get(), static_cast<IBinaryFormatter*>(f->GetFormatter()));
+    EXPECT_TRUE(Supports<IFormatter>(f));
+    LFormateur->EcrireString(u"élève");
+    LFormateur->EcrireLongInt(42);
+    // The formatter's queries are answered by the network file.
+    EXPECT_TRUE(Supports<IBinaryFormatter>(LFormateur));
+  }
+  EXPECT_TRUE(Existe("dossier/sous dossier"));
+  auto f = Ouvrir(LNom, GOF_LectureSeule);
+  UString s;
+  int32_t n = 0;
+  f->GetFormatter()->LireString(s);
+  f->GetFormatter()->LireLongInt(n);
+  EXPECT_EQ(s, u"élève");
+  EXPECT_EQ(n, 42);
+  // A read-only mode cannot write.
+  EXPECT_THROW(f->GetFormatter()->EcrireLongInt(1), EWriteError);
+}
+
+TEST_F(FichierReseau, FichierAbsentSansCreationEstRefuse) {
+  const UString LNom = CheminU("absent.kiv");
+  try {
+    Ouvrir(LNom, GOF_LectureSeule);
+    FAIL();
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(e.Message(), u"Impossible de créer le fichier " + LNom);
+  }
+  EXPECT_FALSE(Existe("absent.kiv"));
+  // A folder that cannot be created: a file has its name.
+  Ecrire("fichier", "x");
+  EXPECT_THROW(TFichierReseau::CreerFichier(CheminU("fichier/base.kiv"), GOF_LectureEcriture, {},
+                                            true, false, false),
+               EFCreateError);
+}
+
+TEST_F(FichierReseau, RemplacerVideLeFichierEtGardeLAncienSiUnAutreLeTient) {
+  Ecrire("base.kiv", "ancien contenu");
+  const UString LNom = CheminU("base.kiv");
+  {
+    TDetenteur LDetenteur(LNom, GOF_LectureSeule);
+    ASSERT_TRUE(LDetenteur.Ouvert());
+    // Windows refuses to move a file that another process holds: so do we.
+    EXPECT_THROW(TFichierReseau::CreerFichier(LNom, GOF_LectureEcriture, {}, true, true, false),
+                 EFCreateError);
+    EXPECT_EQ(Lire("base.kiv"), "ancien contenu");
+  }
+  {
+    auto f = TFichierReseau::CreerFichier(LNom, GOF_LectureEcriture, {}, true, true, false);
+    EXPECT_EQ(f->GetFlux()->GetSize(), 0);
+    f->GetFormatter()->EcrireLongInt(7);
+  }
+  EXPECT_EQ(Lire("base.kiv").size(), 4u);
+  // Nothing is left beside it.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Chemin()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST_F(FichierReseau, LesEssaisSontBornesEtEspaces) {
+  Ecrire("base.kiv", "x");
+  const UString LNom = CheminU("base.kiv");
+  TDetenteur LDetenteur(LNom, GOF_LectureEcritureExclusive);
+  ASSERT_TRUE(LDetenteur.Ouvert());
+  TFichierReseau::SetParametresRetentative({4, 25});
+  auto LDebut = std::chrono::steady_clock::now();
+  EXPECT_THROW(Ouvrir(LNom, GOF_LectureSeule, true), EFOpenError);
+  // Three pauses between four attempts.
+  EXPECT_GE(std::chrono::steady_clock::now() - LDebut, std::chrono::milliseconds(75));
+}
+
+TEST_F(FichierReseau, UnEssaiRepeteReussitQuandLeFichierEstLibere) {
+  Ecrire("base.kiv", "x");
+  const UString LNom = CheminU("base.kiv");
+  TDetenteur LDetenteur(LNom, GOF_LectureEcritureExclusive);
+  ASSERT_TRUE(LDetenteur.Ouvert());
+  EXPECT_THROW(Ouvrir(LNom, GOF_LectureSeule), EFOpenError) << "no retry without ARetenter";
+  TFichierReseau::SetParametresRetentative({1000, 5});
+  std::thread LLiberation([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    LDetenteur.Liberer();
+  });
+  EXPECT_NO_THROW(Ouvrir(LNom, GOF_LectureSeule, true));
+  LLiberation.join();
+}
+
+TEST_F(FichierReseau, CopieReprendLeContenuEtLaClasse) {
+  TMemoryStream* LMemoire = new TMemoryStream;
+  IPtr<TFichierReseau> LSource(
+      Creer<TFichierReseau>(LMemoire, TBinaryFormatterClass::De<TBinaryFormatterWithSize>(), true));
+  LMemoire->WriteBuffer("0123456789", 10);
+  EXPECT_FALSE(LSource->EstAccessible()) << "a memory stream is no file";
+  auto LCopie = TFichierReseau::CreerCopie(LSource.get(), {}, CheminU("copie.kiv"),
+                                           GOF_LectureEcriture, true, true, false);
+  EXPECT_EQ(LCopie->GetClasseFormatter(), TBinaryFormatterClass::De<TBinaryFormatterWithSize>());
+  EXPECT_EQ(LCopie->GetFormatter()->Classe().Nom, std::u16string_view(u"TBinaryFormatterWithSize"));
+  LCopie.reset();
+  EXPECT_EQ(Lire("copie.kiv"), "0123456789");
+  // An empty source gives an empty copy.
+  IPtr<TFichierReseau> LVide(
+      Creer<TFichierReseau>(new TMemoryStream, TBinaryFormatterClass{}, true));
+  TFichierReseau::CreerCopie(LVide.get(), {}, CheminU("copie.kiv"), GOF_LectureEcriture, true, true,
+                             false);
+  EXPECT_EQ(Lire("copie.kiv"), "");
+}
+
+TEST_F(FichierReseau, EstAccessibleTantQueLeFichierExiste) {
+  Ecrire("base.kiv", "x");
+  auto f = Ouvrir(CheminU("base.kiv"), GOF_LectureSeule);
+  EXPECT_TRUE(f->EstAccessible());
+  // Removed behind the network file's back.
+  ASSERT_EQ(::unlink(Chemin("base.kiv").c_str()), 0);
+  EXPECT_FALSE(f->EstAccessible());
+}
+
+TEST_F(FichierReseau, DeplacerEtSupprimerSontRefusesTantQuUnAutreTientLeFichier) {
+  Ecrire("base.kiv", "x");
+  Ecrire("autre.kiv", "y");
+  const UString LNom = CheminU("base.kiv");
+  {
+    TDetenteur LDetenteur(LNom, GOF_LectureSeule);
+    ASSERT_TRUE(LDetenteur.Ouvert());
+    EXPECT_TRUE(TFichierReseau::EstOuvertAilleurs(LNom));
+    errno = 0;
+    EXPECT_FALSE(TFichierReseau::DeplacerFichier(LNom, CheminU("deplace.kiv")));
+    EXPECT_EQ(errno, EBUSY);
+    EXPECT_FALSE(TFichierReseau::SupprimerFichier(LNom));
+    EXPECT_EQ(Lire("base.kiv"), "x");
+  }
+  EXPECT_FALSE(TFichierReseau::EstOuvertAilleurs(LNom));
+  // The move never replaces an existing file.
+  EXPECT_FALSE(TFichierReseau::DeplacerFichier(LNom, CheminU("autre.kiv")));
+  EXPECT_EQ(Lire("autre.kiv"), "y");
+  EXPECT_TRUE(TFichierReseau::DeplacerFichier(LNom, CheminU("deplace.kiv")));
+  EXPECT_EQ(Lire("deplace.kiv"), "x");
+  EXPECT_TRUE(TFichierReseau::SupprimerFichier(CheminU("deplace.kiv")));
+  EXPECT_FALSE(Existe("deplace.kiv"));
+  EXPECT_FALSE(TFichierReseau::SupprimerFichier(CheminU("deplace.kiv")));
+}
+
+TEST_F(FichierReseau, DeplacerVersUnAutreSystemeDeFichiersCopieEtSynchronise) {
+  struct stat a, b;
+  if (::stat("/dev/shm", &b) != 0 || ::access("/dev/shm", W_OK) != 0 ||
+      ::stat(Chemin().c_str(), &a) != 0 || a.st_dev == b.st_dev)
+    GTEST_SKIP() << "no second file system to move to";
+  Ecrire("base.kiv", std::string(200000, 'b'));
+  const std::string LCible = "/dev/shm/tessaron-essai-" + std::to_string(::getpid()) + ".kiv";
+  ASSERT_TRUE(TFichierReseau::DeplacerFichier(CheminU("base.kiv"), DepuisUtf8(LCible)));
+  EXPECT_FALSE(Existe("base.kiv"));
+  std::ifstream f(LCible, std::ios::binary);
+  std::string LContenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(LContenu, std::string(200000, 'b'));
+  ::unlink(LCible.c_str());
+}
+
+TEST_F(FichierReseau, RemplacementParUnFichierTemporaireSansFenetre) {
+  Ecrire("base.kiv", "ancien");
+  const UString LNom = CheminU("base.kiv");
+  auto LBase = Ouvrir(LNom, GOF_LectureEcriture);
+
+  auto LTemp = TFichierReseau::CreerTemporaire(CheminU("base.kiv.tmp"), GOF_LectureEcriture, {});
+  LTemp->GetFlux()->WriteBuffer("nouveau", 7);
+  {
+    // Another process holding the base keeps it in place.
+    TDetenteur LLecteur(LNom, GOF_LectureSeule);
+    ASSERT_TRUE(LLecteur.Ouvert());
+    EXPECT_THROW(LTemp->RemplacerFichier(LNom, LBase.get()), EFCreateError);
+    EXPECT_EQ(Lire("base.kiv"), "ancien");
+  }
+  // Without the caller's own open named, that open counts as another one.
+  EXPECT_THROW(LTemp->RemplacerFichier(LNom, nullptr), EFCreateError);
+  LTemp->RemplacerFichier(LNom, LBase.get());
+  LBase.reset();
+  EXPECT_EQ(LTemp->GetNomFichier(), LNom);
+  EXPECT_EQ(Lire("base.kiv"), "nouveau");
+  EXPECT_FALSE(Existe("base.kiv.tmp"));
+  // The new file is held in its mode under its name.
+  EXPECT_TRUE(TFichierReseau::EstOuvertAilleurs(LNom));
+  TDetenteur LEcrivain(LNom, GOF_LectureEcriture);
+  EXPECT_FALSE(LEcrivain.Ouvert());
+  TDetenteur LLecteur(LNom, GOF_LectureSeule);
+  EXPECT_TRUE(LLecteur.Ouvert());
+}
+
+TEST_F(FichierReseau, UnTemporaireRestantEstRemplaceSaufSIlEstTenu) {
+  Ecrire("base.kiv.tmp", "reste d'une écriture interrompue");
+  const UString LNom = CheminU("base.kiv.tmp");
+  {
+    TDetenteur LDetenteur(LNom, GOF_LectureSeule);
+    ASSERT_TRUE(LDetenteur.Ouvert());
+    EXPECT_THROW(TFichierReseau::CreerTemporaire(LNom, GOF_LectureEcriture, {}), EFCreateError);
+  }
+  auto f = TFichierReseau::CreerTemporaire(LNom, GOF_LectureEcriture, {});
+  EXPECT_EQ(f->GetFlux()->GetSize(), 0);
+}
+
+}  // namespace
+}  // namespace tessaron
