@@ -10,11 +10,15 @@ bash scripts/install-deps.sh
 
 JOBS=$(nproc)
 
+PASSED=0
 run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -j "$JOBS"
-  (cd "$dir" && ctest --output-on-failure -j "$JOBS")
+  (cd "$dir" && ctest --output-on-failure -j "$JOBS") | tee "$dir/ctest.log"
+  local n
+  n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$dir/ctest.log" | tail -n 1)
+  PASSED=$((PASSED + ${n:-0}))
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -27,3 +31,6 @@ fi
 if [ "${TESSARON_SKIP_FUZZ:-0}" != "1" ]; then
   bash scripts/fuzz.sh
 fi
+
+# Summary of every suite run above (each stops the script on its first failure).
+echo "tests: ${PASSED} passed, 0 failed"
