@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "foundation/Encodage.h"
+
 namespace tessaron {
 
 const char16_t* NomGenreType(TypeGenreType AGenre) {
@@ -72,6 +74,20 @@ int TInfoType::IndiceEnumeration(UStringView ANom) const {
   for (size_t k = 0; k < NomsEnumeration.size(); ++k)
     if (MajusculesLocale(NomsEnumeration[k]) == LCherche) return static_cast<int>(k);
   return -1;
+}
+
+UString TexteShortString(const void* AAdresse) {
+  const auto* p = static_cast<const uint8_t*>(AAdresse);
+  UString r(p[0], u'\0');
+  for (size_t k = 0; k < r.size(); ++k) r[k] = Cp1252VersCaractere(p[k + 1]);
+  return r;
+}
+
+void EcrireShortString(void* AAdresse, size_t ACapacite, UStringView ATexte) {
+  auto* p = static_cast<uint8_t*>(AAdresse);
+  size_t n = ATexte.size() < ACapacite ? ATexte.size() : ACapacite;
+  p[0] = static_cast<uint8_t>(n);
+  for (size_t k = 0; k < n; ++k) p[k + 1] = CaractereVersCp1252(ATexte[k]);
 }
 
 namespace detail {

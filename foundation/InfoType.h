@@ -95,6 +95,9 @@ struct TInfoType {
   // Static and dynamic arrays.
   const TInfoType* TypeElement = nullptr;
   size_t NombreElements = 0;  // static arrays
+  // Static arrays indexed by an enumeration (TTableauEnum): the enumeration,
+  // whose value names name the elements; none for an index range from 0.
+  const TInfoType* TypeIndice = nullptr;
   TOperationsTableauDynamique TableauDynamique{};
   // Class references, object references (their class) and interfaces.
   const TClasse* Classe = nullptr;
@@ -181,6 +184,66 @@ class TEnsemble {
   static constexpr size_t Octet(int v) { return size_t(v / 8 - AMin / 8); }
   std::array<uint8_t, NombreOctets> FOctets{};
 };
+
+// Number of values of a described enumeration: its highest ordinal + 1.
+template <class E>
+constexpr size_t NombreValeursEnum() {
+  size_t n = 0;
+  boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto D) {
+    if (static_cast<size_t>(D.value) + 1 > n) n = static_cast<size_t>(D.value) + 1;
+  });
+  return n;
+}
+
+// A static array indexed by a described enumeration (array[TypeE] of T): its
+// elements are named after the enumeration's values ("arr[CE_Vert]") in the
+// field descriptions of records. Laid out as a plain array of T.
+template <class E, class T>
+struct TTableauEnum {
+  using TypeIndice = E;
+  using value_type = T;
+  static constexpr size_t Nombre = NombreValeursEnum<E>();
+  std::array<T, Nombre> Elements{};
+
+  T& operator[](E AIndice) { return Elements[static_cast<size_t>(AIndice)]; }
+  const T& operator[](E AIndice) const { return Elements[static_cast<size_t>(AIndice)]; }
+  static constexpr size_t size() { return Nombre; }
+  T* begin() { return Elements.data(); }
+  T* end() { return Elements.data() + Nombre; }
+  const T* begin() const { return Elements.data(); }
+  const T* end() const { return Elements.data() + Nombre; }
+  friend bool operator==(const TTableauEnum&, const TTableauEnum&) = default;
+};
+
+// A short string of the original (string[N]): a length byte followed by N
+// bytes of code page 1252, held in place in a record.
+template <size_t N>
+struct TShortString {
+  static_assert(N >= 1 && N <= 255, "string[1..255]");
+  static constexpr size_t Capacite = N;
+  uint8_t Longueur = 0;
+  std::array<uint8_t, N> Octets{};
+
+  UString Texte() const;
+  // Keeps at most N characters; characters outside code page 1252 become
+  // their best fit.
+  void SetTexte(UStringView ATexte);
+  friend bool operator==(const TShortString&, const TShortString&) = default;
+};
+
+// Text of the short string laid out at AAdresse (length byte first).
+UString TexteShortString(const void* AAdresse);
+// Writes ATexte as a short string of ACapacite bytes at most at AAdresse.
+void EcrireShortString(void* AAdresse, size_t ACapacite, UStringView ATexte);
+
+template <size_t N>
+UString TShortString<N>::Texte() const {
+  return TexteShortString(this);
+}
+template <size_t N>
+void TShortString<N>::SetTexte(UStringView ATexte) {
+  EcrireShortString(this, N, ATexte);
+}
 
 template <class T>
 struct EstIPtr : std::false_type {};
@@ -347,6 +410,13 @@ const TInfoType* ConstruireDescription() {
     i->Taille32 = LMax < 256 ? 1 : (LMax < 65536 ? 2 : 4);
     i->Ordinal = i->Taille32 == 1 ? otUByte : (i->Taille32 == 2 ? otUWord : otULong);
     i->Alignement32 = i->Taille32;
+  } else if constexpr (requires { T::Capacite; T().Longueur; T().Texte(); }) {
+    static_assert(sizeof(T) == T::Capacite + 1, "TShortString laid out as the original");
+    i->Genre = tkString;
+    i->Nom = u"ShortString";
+    i->Max = static_cast<int64_t>(T::Capacite);
+    i->Taille32 = static_cast<uint32_t>(T::Capacite + 1);
+    i->Alignement32 = 1;
   } else if constexpr (std::is_same_v<T, const TClasse*>) {
     i->Genre = tkClass;
     i->Nom = u"TClass";
@@ -403,6 +473,16 @@ const TInfoType* ConstruireDescription() {
     i->TableauDynamique.Element = [](void* t, size_t k) -> void* {
       return &(*static_cast<T*>(t))[k];
     };
+  } else if constexpr (requires { typename T::TypeIndice; T::Nombre; }) {
+    using E = typename T::value_type;
+    static_assert(sizeof(T) == sizeof(E) * T::Nombre, "TTableauEnum laid out as a plain array");
+    i->Genre = tkArray;
+    i->Nom = u"array";
+    i->TypeElement = InfoType<E>();
+    i->TypeIndice = InfoType<typename T::TypeIndice>();
+    i->NombreElements = T::Nombre;
+    i->Taille32 = static_cast<uint32_t>(i->NombreElements * i->TypeElement->Taille32);
+    i->Alignement32 = i->TypeElement->Alignement32;
   } else if constexpr (requires { std::tuple_size<T>::value; typename T::value_type; }) {
     using E = typename T::value_type;
     i->Genre = tkArray;

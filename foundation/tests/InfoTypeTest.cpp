@@ -71,6 +71,27 @@ TEST(InfoType, Ensemble) {
   EXPECT_EQ((s + TEnsemble<E, 3, 10>{e4}), (TEnsemble<E, 3, 10>{e3, e4}));
 }
 
+TEST(InfoType, TableauParEnumerationEtChaineCourte) {
+  using TTableau = TTableauEnum<TypeCouleurEssai, uint16_t>;
+  const TInfoType* t = InfoType<TTableau>();
+  EXPECT_EQ(t->Genre, tkArray);
+  EXPECT_EQ(t->TypeIndice, InfoType<TypeCouleurEssai>());
+  EXPECT_EQ(t->NombreElements, 3u);
+  EXPECT_EQ(t->Taille32, 6u);
+  TTableau a;
+  a[CE_Bleu] = 4;
+  EXPECT_EQ(a.Elements[2], 4);
+  const TInfoType* s = InfoType<TShortString<20>>();
+  EXPECT_EQ(s->Genre, tkString);
+  EXPECT_EQ(s->Taille32, 21u);
+  TShortString<20> c;
+  c.SetTexte(u"Clé €");
+  EXPECT_EQ(c.Longueur, 5);
+  EXPECT_EQ(c.Octets[2], 0xE9);
+  EXPECT_EQ(c.Octets[4], 0x80);
+  EXPECT_EQ(c.Texte(), u"Clé €");
+}
+
 TEST(InfoType, Ordinaux) {
   int16_t v = -5;
   EXPECT_EQ(InfoType<int16_t>()->LireOrdinal(&v), -5);

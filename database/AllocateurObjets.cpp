@@ -1,0 +1,111 @@
+// Block allocators.
+#include "database/AllocateurObjets.h"
+
+#include <cstdlib>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define TS_EMPOISONNER(p, n) __asan_poison_memory_region((p), (n))
+#define TS_DEEMPOISONNER(p, n) __asan_unpoison_memory_region((p), (n))
+#else
+#define TS_EMPOISONNER(p, n) ((void)(p), (void)(n))
+#define TS_DEEMPOISONNER(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace tessaron {
+
+struct TAllocateurParBloc::TBloc {
+  TBloc* Precedent;
+  int32_t NbElements;
+  unsigned char* Premier;
+};
+
+namespace {
+size_t Arrondir(size_t v, size_t a) { return (v + a - 1) / a * a; }
+}  // namespace
+
+TAllocateurParBloc::TAllocateurParBloc(size_t ATailleElement, int32_t ANbPremierBloc,
+                                       size_t AAlignement)
+    : FAlignement(AAlignement < alignof(uintptr_t) ? alignof(uintptr_t) : AAlignement),
+      FNbPremierBloc(ANbPremierBloc < 1 ? 1 : ANbPremierBloc),
+      FNbElementsProchaineAlloc(FNbPremierBloc) {
+  FDecalage = Arrondir(sizeof(uintptr_t), FAlignement);
+  FTailleBloc = FDecalage + Arrondir(ATailleElement ? ATailleElement : 1, FAlignement);
+}
+
+TAllocateurParBloc::~TAllocateurParBloc() { Clear(); }
+
+void* TAllocateurParBloc::Allouer() {
+  unsigned char* LElement;
+  if (FAddrRecyclage) {
+    LElement = FAddrRecyclage;
+    FAddrRecyclage = reinterpret_cast<unsigned char*>(*Entete(LElement));
+  } else {
+    if (FNbElemsAvantNouvelleAlloc == 0) {
+      const size_t n = static_cast<size_t>(FNbElementsProchaineAlloc);
+      const size_t LEntete = Arrondir(sizeof(TBloc), FAlignement);
+      void* LMemoire = ::operator new(LEntete + n * FTailleBloc, std::align_val_t(FAlignement));
+      auto* b = static_cast<TBloc*>(LMemoire);
+      b->Precedent = FDernierBloc;
+      b->NbElements = FNbElementsProchaineAlloc;
+      b->Premier = static_cast<unsigned char*>(LMemoire) + LEntete + FDecalage;
+      FDernierBloc = b;
+      FAddrElementLibre = b->Premier;
+      FNbElemsAvantNouvelleAlloc = FNbElementsProchaineAlloc;
+      int64_t LSuivant = int64_t(FNbElementsProchaineAlloc) + FNbElementsProchaineAlloc / 2 + 1;
+      FNbElementsProchaineAlloc = LSuivant > (1 << 20) ? (1 << 20) : int32_t(LSuivant);
+    }
+    LElement = FAddrElementLibre;
+    FAddrElementLibre += FTailleBloc;
+    --FNbElemsAvantNouvelleAlloc;
+  }
+  *Entete(LElement) = CMarqueAlloue;
+  // Freed elements are out of bounds for the address sanitizer.
+  TS_DEEMPOISONNER(LElement, FTailleBloc - FDecalage);
+  ++FNbElemsAlloues;
+  return LElement;
+}
+
+void TAllocateurParBloc::Liberer(void* AElement) {
+  if (!AElement) return;
+  *Entete(AElement) = reinterpret_cast<uintptr_t>(FAddrRecyclage);
+  FAddrRecyclage = static_cast<unsigned char*>(AElement);
+  TS_EMPOISONNER(AElement, FTailleBloc - FDecalage);
+  --FNbElemsAlloues;
+}
+
+void TAllocateurParBloc::PourChaqueElement(void (*AVisiteur)(void*, void*), void* AContexte) {
+  for (TBloc* b = FDernierBloc; b; b = b->Precedent) {
+    unsigned char* LFin = b == FDernierBloc ? FAddrElementLibre
+                                            : b->Premier + size_t(b->NbElements) * FTailleBloc;
+    for (unsigned char* p = b->Premier; p < LFin; p += FTailleBloc)
+      if (*Entete(p) == CMarqueAlloue) AVisiteur(p, AContexte);
+  }
+}
+
+void TAllocateurParBloc::Clear() {
+  while (FDernierBloc) {
+    TBloc* b = FDernierBloc;
+    FDernierBloc = b->Precedent;
+    const size_t LEntete = Arrondir(sizeof(TBloc), FAlignement);
+    TS_DEEMPOISONNER(reinterpret_cast<unsigned char*>(b) + LEntete,
+                     size_t(b->NbElements) * FTailleBloc);
+    ::operator delete(static_cast<void*>(b), std::align_val_t(FAlignement));
+  }
+  FNbElemsAlloues = 0;
+  FNbElementsProchaineAlloc = FNbPremierBloc;
+  FNbElemsAvantNouvelleAlloc = 0;
+  FAddrRecyclage = nullptr;
+  FAddrElementLibre = nullptr;
+}
+
+void TAllocateurObjets::Clear() {
+  if (FAllocateur.NbElemsAlloues() > 0) {
+    FAllocateur.PourChaqueElement(
+        [](void* e, void* c) { static_cast<TAllocateurObjets*>(c)->FDetruire(e); }, this);
+  }
+  FAllocateur.Clear();
+}
+
+}  // namespace tessaron

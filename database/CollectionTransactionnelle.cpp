@@ -1,0 +1,20 @@
+// Errors of the transactional collections and tables.
+#include "database/CollectionTransactionnelle.h"
+
+#include "database/Ressources.h"
+#include "foundation/Exceptions.h"
+#include "foundation/Format.h"
+
+namespace tessaron {
+
+void ErreurCommitSansTransaction(UStringView AQui) {
+  throw EInvalidOperation(Format(RS_CommitSansTransaction, {AQui}));
+}
+
+void ErreurRollbackSansTransaction(UStringView AQui) {
+  throw EInvalidOperation(Format(RS_RollbackSansTransaction, {AQui}));
+}
+
+void ErreurListeNonTriee() { throw ERangeError(Charger(RS_ListeNonTriee)); }
+
+}  // namespace tessaron

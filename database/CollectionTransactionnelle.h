@@ -1,0 +1,383 @@
+// Transactional collections: arrays of 32-bit numbers or article references
+// whose changes can be undone level by level through a rollback journal.
+//
+// A level is opened with InitTrans and closed with Commit (its changes then
+// belong to the enclosing level, or become final) or Rollback (its changes are
+// undone in O(changes)). While a level is open every change records its
+// inverse operation; a Clear records one full backup (the array itself) and
+// nothing more is recorded in that level. Outside levels nothing is journaled.
+//
+// TListe_Transactionnelle is a list, TEnsemble_Transactionnel a set kept in
+// increasing order. The storage is a policy: a flat array (TStockagePlat) or,
+// for long sorted lists where insertions land anywhere, blocks (IndexXi.h).
+// Collections are used by one thread at a time.
+#pragma once
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "foundation/Chaine.h"
+
+namespace tessaron {
+
+enum TypeGenreRollback : uint8_t { opInsert, opDel, opMove, opRestore, opSet };
+
+// Raises EInvalidOperation: Commit or Rollback with no level open (AQui names
+// the object).
+[[noreturn]] void ErreurCommitSansTransaction(UStringView AQui);
+[[noreturn]] void ErreurRollbackSansTransaction(UStringView AQui);
+// Raises ERangeError "Liste non triée en argument de ...AssignSorted".
+[[noreturn]] void ErreurListeNonTriee();
+
+// Flat storage: one array; capacity 20 at the first insertion, then
+// capacity + capacity div 2 + 1.
+template <class T>
+class TStockagePlat {
+ public:
+  int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+  int32_t Capacity() const { return FCapacite; }
+  T Get(int32_t APos) const { return FItems[static_cast<size_t>(APos)]; }
+  void Set(int32_t APos, T AValeur) { FItems[static_cast<size_t>(APos)] = AValeur; }
+  void Inserer(int32_t APos, T AValeur) {
+    Reserver(Count() + 1);
+    FItems.insert(FItems.begin() + APos, AValeur);
+  }
+  void Ajouter(T AValeur) {
+    Reserver(Count() + 1);
+    FItems.push_back(AValeur);
+  }
+  T Supprimer(int32_t APos) {
+    T v = FItems[static_cast<size_t>(APos)];
+    FItems.erase(FItems.begin() + APos);
+    return v;
+  }
+  // Moves the value at ADe so that it ends at AVers.
+  void Deplacer(int32_t ADe, int32_t AVers) {
+    if (ADe == AVers) return;
+    auto d = FItems.begin();
+    if (ADe < AVers)
+      std::rotate(d + ADe, d + ADe + 1, d + AVers + 1);
+    else
+      std::rotate(d + AVers, d + ADe, d + ADe + 1);
+  }
+  // Capacity to exactly ACapacite, cutting the count when larger.
+  void Grow(int32_t ACapacite) {
+    if (ACapacite < Count()) FItems.resize(static_cast<size_t>(ACapacite));
+    if (ACapacite < FCapacite) FItems.shrink_to_fit();
+    FCapacite = ACapacite;
+    FItems.reserve(static_cast<size_t>(FCapacite));
+  }
+  // Capacity of a restored backup: its count.
+  void AjusterCapacite() { FCapacite = Count(); }
+  std::span<const T> Vue() const { return FItems; }
+  void Vider() {
+    std::vector<T>().swap(FItems);
+    FCapacite = 0;
+  }
+  // Position of the first value not below AValeur in an increasing array.
+  int32_t BorneInf(T AValeur) const {
+    return static_cast<int32_t>(std::lower_bound(FItems.begin(), FItems.end(), AValeur) - FItems.begin());
+  }
+
+ private:
+  void Reserver(int32_t ABesoin) {
+    while (FCapacite < ABesoin) FCapacite = FCapacite == 0 ? 20 : FCapacite + FCapacite / 2 + 1;
+    if (FItems.capacity() < static_cast<size_t>(FCapacite)) FItems.reserve(static_cast<size_t>(FCapacite));
+  }
+  std::vector<T> FItems;
+  int32_t FCapacite = 0;
+};
+
+// The journal and the levels of one collection.
+template <class T, class S = TStockagePlat<T>>
+class TCollection_Transactionnelle {
+ public:
+  using TypeElement = T;
+
+  TCollection_Transactionnelle() = default;
+  virtual ~TCollection_Transactionnelle() = default;
+  TCollection_Transactionnelle(const TCollection_Transactionnelle&) = delete;
+  TCollection_Transactionnelle& operator=(const TCollection_Transactionnelle&) = delete;
+
+  // Opens a level.
+  void InitTrans() { FNiveaux.push_back({FOps.size(), -1}); }
+  // Closes the innermost level keeping its changes. Raises when none is open.
+  void Commit();
+  // Undoes the changes of the innermost level and closes it. Raises when none
+  // is open.
+  void Rollback();
+  int32_t NbTrans() const { return static_cast<int32_t>(FNiveaux.size()); }
+  int32_t NbBackups() const { return FNbBackups; }
+
+  int32_t Count() const { return FStockage.Count(); }
+  int32_t Capacity() const { return FStockage.Capacity(); }
+  T GetVal(int32_t APos) const { return FStockage.Get(APos); }
+  T operator[](int32_t APos) const { return FStockage.Get(APos); }
+  T Last() const { return FStockage.Get(Count() - 1); }
+  std::vector<T> Items() const {
+    std::vector<T> r;
+    r.reserve(static_cast<size_t>(Count()));
+    for (int32_t k = 0; k < Count(); ++k) r.push_back(FStockage.Get(k));
+    return r;
+  }
+  // Removes and returns the value at APos.
+  T Delete(int32_t APos) {
+    T v = FStockage.Supprimer(APos);
+    Journaliser(opInsert, APos, 0, v);
+    return v;
+  }
+  // Empties the collection (one full backup inside a level).
+  void Clear();
+  // Capacity to ALongueur, cutting the count when it was larger (journaled as
+  // deletions).
+  void Grow(int32_t ALongueur) {
+    while (Count() > ALongueur) Delete(Count() - 1);
+    FStockage.Grow(ALongueur);
+  }
+  bool IsEqual(std::span<const T> AValeurs) const {
+    if (static_cast<size_t>(Count()) != AValeurs.size()) return false;
+    for (int32_t k = 0; k < Count(); ++k)
+      if (!(FStockage.Get(k) == AValeurs[static_cast<size_t>(k)])) return false;
+    return true;
+  }
+  bool IsEqual(std::initializer_list<T> AValeurs) const {
+    return IsEqual(std::span<const T>(AValeurs.begin(), AValeurs.size()));
+  }
+
+  class TEnumerateur {
+   public:
+    TEnumerateur(const TCollection_Transactionnelle* c, int32_t p) : FC(c), FP(p) {}
+    T operator*() const { return FC->GetVal(FP); }
+    TEnumerateur& operator++() {
+      ++FP;
+      return *this;
+    }
+    bool operator!=(const TEnumerateur& o) const { return FP != o.FP; }
+
+   private:
+    const TCollection_Transactionnelle* FC;
+    int32_t FP;
+  };
+  TEnumerateur begin() const { return TEnumerateur(this, 0); }
+  TEnumerateur end() const { return TEnumerateur(this, Count()); }
+
+ protected:
+  void InsererA(int32_t APos, T AValeur) {
+    FStockage.Inserer(APos, AValeur);
+    Journaliser(opDel, APos, 0, T{});
+  }
+  void AjouterFin(T AValeur) {
+    FStockage.Ajouter(AValeur);
+    Journaliser(opDel, Count() - 1, 0, T{});
+  }
+  void DeplacerDe(int32_t ADe, int32_t AVers) {
+    if (ADe == AVers) return;
+    FStockage.Deplacer(ADe, AVers);
+    Journaliser(opMove, AVers, ADe, T{});
+  }
+  void Remplacer(int32_t APos, T AValeur) {
+    T v = FStockage.Get(APos);
+    FStockage.Set(APos, AValeur);
+    Journaliser(opSet, APos, 0, v);
+  }
+  // Whether a change would be journaled now (a level is open and holds no
+  // full backup): callers that fill a fresh collection may skip the journal.
+  bool Journalise() const { return !FNiveaux.empty() && FNiveaux.back().FullBackup < 0; }
+
+  S FStockage;
+
+ private:
+  struct TOp {
+    TypeGenreRollback Genre;
+    int32_t Position;
+    int32_t Position2;  // opMove: where the value was; opRestore: the backup
+    T Valeur;
+  };
+  struct TNiveau {
+    size_t PrevOp;
+    int64_t FullBackup;  // the op record of this level's full backup, -1 for none
+  };
+
+  void Journaliser(TypeGenreRollback AGenre, int32_t APos, int32_t APos2, T AValeur) {
+    if (Journalise()) FOps.push_back({AGenre, APos, APos2, AValeur});
+  }
+  void Annuler(const TOp& AOp);
+
+  std::vector<TOp> FOps;
+  std::vector<TNiveau> FNiveaux;
+  std::vector<S> FBackups;  // in the order of their op records
+  int32_t FNbBackups = 0;
+};
+
+template <class T, class S>
+void TCollection_Transactionnelle<T, S>::Clear() {
+  if (!FNiveaux.empty() && FNiveaux.back().FullBackup < 0) {
+    FOps.push_back({opRestore, Count(), static_cast<int32_t>(FBackups.size()), T{}});
+    FBackups.push_back(std::move(FStockage));
+    FStockage = S();
+    FNiveaux.back().FullBackup = static_cast<int64_t>(FOps.size() - 1);
+    ++FNbBackups;
+    return;
+  }
+  FStockage.Vider();
+}
+
+template <class T, class S>
+void TCollection_Transactionnelle<T, S>::Annuler(const TOp& AOp) {
+  switch (AOp.Genre) {
+    case opInsert: FStockage.Inserer(AOp.Position, AOp.Valeur); break;
+    case opDel: FStockage.Supprimer(AOp.Position); break;
+    case opMove: FStockage.Deplacer(AOp.Position, AOp.Position2); break;
+    case opSet: FStockage.Set(AOp.Position, AOp.Valeur); break;
+    case opRestore:
+      // Backups are a stack in the order of their records.
+      assert(static_cast<size_t>(AOp.Position2) + 1 == FBackups.size());
+      FStockage = std::move(FBackups.back());
+      FStockage.AjusterCapacite();
+      FBackups.pop_back();
+      FNiveaux.back().FullBackup = -1;
+      --FNbBackups;
+      break;
+  }
+}
+
+template <class T, class S>
+void TCollection_Transactionnelle<T, S>::Rollback() {
+  if (FNiveaux.empty()) ErreurRollbackSansTransaction(u"TCollection_Transactionnelle");
+  const TNiveau LNiveau = FNiveaux.back();
+  if (LNiveau.FullBackup >= 0) {
+    // Records newer than the clear belong to inner levels committed after it;
+    // their backups were already freed.
+    while (FOps.size() > static_cast<size_t>(LNiveau.FullBackup) + 1) {
+      if (FOps.back().Genre == opRestore) FBackups.pop_back();
+      FOps.pop_back();
+    }
+  }
+  while (FOps.size() > LNiveau.PrevOp) {
+    TOp LOp = FOps.back();
+    FOps.pop_back();
+    Annuler(LOp);
+  }
+  FNiveaux.pop_back();
+  if (FNiveaux.empty()) {
+    FOps.clear();
+    FBackups.clear();
+    FNbBackups = 0;
+  }
+}
+
+template <class T, class S>
+void TCollection_Transactionnelle<T, S>::Commit() {
+  if (FNiveaux.empty()) ErreurCommitSansTransaction(u"TCollection_Transactionnelle");
+  if (FNiveaux.size() == 1) {
+    // Nothing can be undone any more.
+    FNiveaux.clear();
+    FOps.clear();
+    FBackups.clear();
+    FNbBackups = 0;
+    return;
+  }
+  const TNiveau LNiveau = FNiveaux.back();
+  FNiveaux.pop_back();
+  TNiveau& LEnglobant = FNiveaux.back();
+  if (LNiveau.FullBackup >= 0) {
+    if (LEnglobant.FullBackup < 0) {
+      LEnglobant.FullBackup = LNiveau.FullBackup;
+    } else {
+      // The enclosing level's own backup restores everything: free this one.
+      FBackups[static_cast<size_t>(FOps[static_cast<size_t>(LNiveau.FullBackup)].Position2)] = S();
+      --FNbBackups;
+    }
+  }
+}
+
+// A list of values.
+template <class T, class S = TStockagePlat<T>>
+class TListe_Transactionnelle : public TCollection_Transactionnelle<T, S> {
+  using Base = TCollection_Transactionnelle<T, S>;
+
+ public:
+  void Append(T AValeur) { this->AjouterFin(AValeur); }
+  void Insert(int32_t APos, T AValeur) { this->InsererA(APos, AValeur); }
+  // Moves the value at ADe so that it ends at AVers.
+  void MovePos(int32_t ADe, int32_t AVers) { this->DeplacerDe(ADe, AVers); }
+  void SetVal(int32_t APos, T AValeur) { this->Remplacer(APos, AValeur); }
+  // Clears (one full backup), then copies the values.
+  void Assign(std::span<const T> AValeurs) {
+    this->Clear();
+    if (this->Capacity() < static_cast<int32_t>(AValeurs.size()))
+      this->FStockage.Grow(static_cast<int32_t>(AValeurs.size()) + 20);
+    for (const T& v : AValeurs) this->AjouterFin(v);
+  }
+  // Linear search.
+  bool Contains(T AValeur) const {
+    for (int32_t k = 0; k < this->Count(); ++k)
+      if (this->GetVal(k) == AValeur) return true;
+    return false;
+  }
+  // Deletes every occurrence, from the end; returns how many.
+  int32_t RemoveAll(T AValeur) {
+    int32_t n = 0;
+    for (int32_t k = this->Count() - 1; k >= 0; --k)
+      if (this->GetVal(k) == AValeur) {
+        this->Delete(k);
+        ++n;
+      }
+    return n;
+  }
+};
+
+// A set of values kept in increasing order without repeats.
+template <class T, class S = TStockagePlat<T>>
+class TEnsemble_Transactionnel : public TCollection_Transactionnelle<T, S> {
+ public:
+  // True when the value was absent and is now inserted at its place.
+  bool Add(T AValeur) {
+    int32_t p = this->FStockage.BorneInf(AValeur);
+    if (p < this->Count() && this->GetVal(p) == AValeur) return false;
+    this->InsererA(p, AValeur);
+    return true;
+  }
+  bool Contains(T AValeur) const { return Find(AValeur) >= 0; }
+  // The value's position, or -(insertion position) - 1 when absent.
+  int32_t Find(T AValeur) const {
+    int32_t p = this->FStockage.BorneInf(AValeur);
+    if (p < this->Count() && this->GetVal(p) == AValeur) return p;
+    return -p - 1;
+  }
+  // Whether the value was there.
+  bool Remove(T AValeur) {
+    int32_t p = Find(AValeur);
+    if (p < 0) return false;
+    this->Delete(p);
+    return true;
+  }
+  // Clears (one full backup), then copies values given in increasing order:
+  // a repeat is skipped, a lower value raises ERangeError (the set then holds
+  // the values accepted so far).
+  void AssignSorted(std::span<const T> AValeurs) {
+    this->Clear();
+    for (const T& v : AValeurs) {
+      if (this->Count() > 0) {
+        T LDernier = this->Last();
+        if (v == LDernier) continue;
+        if (v < LDernier) ErreurListeNonTriee();
+      }
+      this->AjouterFin(v);
+    }
+  }
+  void AssignSorted(std::initializer_list<T> AValeurs) {
+    AssignSorted(std::span<const T>(AValeurs.begin(), AValeurs.size()));
+  }
+};
+
+using TCollection_Transactionnelle_Cardinal = TCollection_Transactionnelle<uint32_t>;
+using TListe_TransactionnelleCardinal = TListe_Transactionnelle<uint32_t>;
+using TEnsemble_TransactionnelCardinal = TEnsemble_Transactionnel<uint32_t>;
+
+}  // namespace tessaron

@@ -1,0 +1,642 @@
+// Object tables: articles, numbering, hooks and transaction levels.
+#include "database/XiObj.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "database/IndexXi.h"
+#include "database/OptionsLibrairies.h"
+#include "database/Ressources.h"
+#include "foundation/Format.h"
+
+namespace tessaron {
+
+// ---------------------------------------------------------------------------
+// EExceptionArticleInexistant
+
+namespace {
+UString MessageArticleInexistant(const TCustomXi* ATable) {
+  UString m = Charger(RS_ArticleInexistant);
+  if (OptionsLibrairies().debug && ATable) return UString(ATable->ClassName()) + u" " + m;
+  return m;
+}
+}  // namespace
+
+EExceptionArticleInexistant::EExceptionArticleInexistant(const TCustomXi* ATable, uint32_t ANumero)
+    : Exception(MessageArticleInexistant(ATable)), FTable(ATable), FNumero(ANumero) {}
+
+// ---------------------------------------------------------------------------
+// THookXi
+
+THookXi::THookXi(TCustomXi* ATable) : TObjetInterfacable(false), FTable(ATable) {}
+
+bool THookXi::AvantCreation(uint32_t, const void*) { return true; }
+void THookXi::ApresCreation(uint32_t) {}
+bool THookXi::AvantModification(uint32_t, const void*, const void*) { return true; }
+void THookXi::ApresModification(uint32_t) {}
+bool THookXi::AvantSuppression(uint32_t, const void*) { return true; }
+void THookXi::ApresSuppression(uint32_t) {}
+void THookXi::Vider() {}
+UString THookXi::ToString() const { return ClassName(); }
+
+// ---------------------------------------------------------------------------
+// TCustomXi: creation and destruction
+
+namespace {
+void DetruireIndexCreation(TIndexCreation_* AIndex) {
+  if (AIndex) AIndex->Detruire();
+}
+}  // namespace
+
+TCustomXi::TCustomXi(const TDescriptionEnregistrement& ADescription)
+    : TObjetInterfacable(false),
+      FDescription(ADescription),
+      FAllocateurBackups(ADescription.TailleArticle, ADescription.AlignementArticle, 5,
+                         ADescription.ConstruireArticle, ADescription.DetruireArticle),
+      FAllocateurArticles(ADescription.TailleArticle, ADescription.AlignementArticle, 10,
+                          ADescription.ConstruireArticle, ADescription.DetruireArticle),
+      FAllocateurBufferTmp(ADescription.TailleEnregistrement, ADescription.AlignementEnregistrement, 1,
+                           ADescription.ConstruireEnregistrement, ADescription.DetruireEnregistrement),
+      FIndexCreation(nullptr, &DetruireIndexCreation) {
+  FIndexCreation.reset(Creer<TIndexCreation_>(this));
+  // The default article lives apart from the others: emptying the table
+  // clears their allocator.
+  void* m = ::operator new(FDescription.TailleArticle, std::align_val_t(FDescription.AlignementArticle));
+  FDescription.ConstruireArticle(m);
+  FArticleDefaut = static_cast<TArticleXi_*>(m);
+}
+
+TCustomXi::~TCustomXi() {
+  // Every open level is rolled back first (pending levels need nothing).
+  while (FInfosTransaction) {
+    FNbTransactionsEnAttente = 0;
+    TCustomXi::Rollback();
+  }
+  FNbTransactionsEnAttente = 0;
+  FIndexCreation.reset();
+  for (size_t k = FHooks.size(); k-- > 0;) FHooks[k]->Detruire();
+  FHooks.clear();
+  FAllocateurArticles.Clear();
+  FAllocateurBackups.Clear();
+  FAllocateurBufferTmp.Clear();
+  FDescription.DetruireArticle(FArticleDefaut);
+  ::operator delete(static_cast<void*>(FArticleDefaut), std::align_val_t(FDescription.AlignementArticle));
+}
+
+const TInfosChamps& TCustomXi::GetInfosChamps() const { return TInfosChamps::De(FDescription.TypeInfo); }
+
+// ---------------------------------------------------------------------------
+// Reading
+
+TArticleXi_* TCustomXi::GetArticle(uint32_t ANumero, int AMode) const {
+  TArticleXi_* a = ArticleOuNil(ANumero);
+  if (a) return a;
+  switch (AMode) {
+    case 0: return nullptr;
+    case 1: throw EExceptionArticleInexistant(this, ANumero);
+    default: return FArticleDefaut;
+  }
+}
+
+bool TCustomXi::LireArticle(uint32_t ANumero, void* ABuffer) const {
+  TArticleXi_* a = ArticleOuNil(ANumero);
+  FDescription.Copier(FDescription.Enregistrement(a ? a : FArticleDefaut), ABuffer);
+  return a != nullptr;
+}
+
+void TCustomXi::VerifierArticleExiste(const TCustomXi* ATable, uint32_t ANumero, bool ANilAccepte) {
+  if (ANumero == 0 && ANilAccepte) return;
+  if (!ATable || !ATable->ArticleExiste(ANumero)) throw EExceptionArticleInexistant(ATable, ANumero);
+}
+
+std::vector<uint32_t> TCustomXi::GetNumerosArticles() const {
+  std::vector<uint32_t> r;
+  r.reserve(static_cast<size_t>(FNbArticles));
+  for (uint32_t n : *this) r.push_back(n);
+  return r;
+}
+
+TCustomXi::TEnumerateurArticlesXi::TEnumerateurArticlesXi(const TCustomXi* ATable, int32_t APosition)
+    : FTable(ATable), FPosition(APosition) {}
+
+void TCustomXi::TEnumerateurArticlesXi::Avancer() {
+  const int32_t n = FTable->FListeArticles.Count();
+  ++FPosition;
+  while (FPosition < n && !FTable->FListeArticles.GetVal(FPosition)) ++FPosition;
+}
+
+TCustomXi::TEnumerateurArticlesXi& TCustomXi::TEnumerateurArticlesXi::operator++() {
+  Avancer();
+  return *this;
+}
+
+bool TCustomXi::TEnumerateurArticlesXi::MoveNext() {
+  Avancer();
+  return FPosition < FTable->FListeArticles.Count();
+}
+
+TCustomXi::TEnumerateurArticlesXi TCustomXi::begin() const {
+  TEnumerateurArticlesXi e(this, -1);
+  ++e;
+  return e;
+}
+
+TCustomXi::TEnumerateurArticlesXi TCustomXi::end() const {
+  return TEnumerateurArticlesXi(this, FListeArticles.Count());
+}
+
+// ---------------------------------------------------------------------------
+// Numbering by position
+
+uint32_t TCustomXi::NumeroDeRang(int32_t ARang) const {
+  if (ARang < 1 || ARang > FNbArticles) return 0;
+  const int32_t nl = FNumerosLibres.Count();
+  // Free number f_i (i from 1) lies before position p when f_i - i < p; the
+  // values f_i - i do not decrease.
+  int32_t k;
+  if (nl <= 7) {
+    k = 0;
+    while (k < nl && int64_t(FNumerosLibres[k]) - (k + 1) < ARang) ++k;
+  } else {
+    int32_t lo = 0, hi = nl;
+    while (lo < hi) {
+      int32_t m = (lo + hi) / 2;
+      if (int64_t(FNumerosLibres[m]) - (m + 1) < ARang)
+        lo = m + 1;
+      else
+        hi = m;
+    }
+    k = lo;
+  }
+  return static_cast<uint32_t>(ARang + k);
+}
+
+int32_t TCustomXi::RangDeNumero(uint32_t ANumero) const {
+  if (!ArticleExiste(ANumero)) return 0;
+  int32_t p = FNumerosLibres.Find(ANumero);
+  // Absent: -(insertion position) - 1, the insertion position being the
+  // count of free numbers below.
+  return static_cast<int32_t>(ANumero) - (-p - 1);
+}
+
+// ---------------------------------------------------------------------------
+// Scratch buffers
+
+void* TCustomXi::PrendreBufferTmp() { return FAllocateurBufferTmp.AllouerObjet(); }
+
+void TCustomXi::RendreBufferTmp(void* ABuffer) {
+  if (ABuffer) FAllocateurBufferTmp.DetruireObjet(ABuffer);
+}
+
+// ---------------------------------------------------------------------------
+// Hooks
+
+void TCustomXi::AjouterHook(THookXi* AHook) { FHooks.push_back(AHook); }
+
+void TCustomXi::RetirerHook(THookXi* AHook) {
+  auto it = std::find(FHooks.begin(), FHooks.end(), AHook);
+  if (it == FHooks.end()) return;
+  FHooks.erase(it);
+  for (TInfosTransaction* i = FInfosTransaction; i; i = i->Copie->InfosTransaction)
+    std::erase_if(i->CopiesHooks, [&](const auto& c) { return c.first == AHook; });
+  if (FHookRefusant == AHook) FHookRefusant = nullptr;
+}
+
+std::vector<THookXi*> TCustomXi::HooksRefusantCreation(const void* AEnregistrement) {
+  std::vector<THookXi*> r;
+  const uint32_t n = FNumerosLibres.Count() ? FNumerosLibres[0] : static_cast<uint32_t>(FNbArticles + 1);
+  for (THookXi* h : FHooks)
+    if (!h->AvantCreation(n, AEnregistrement)) r.push_back(h);
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// Changes
+
+void TCustomXi::InitialiserArticle(void*) {}
+bool TCustomXi::PeutModifier(uint32_t) { return true; }
+bool TCustomXi::PeutSupprimer(uint32_t) { return true; }
+
+uint32_t TCustomXi::DoCreer(const void* AEnregistrement) {
+  FHookRefusant = nullptr;
+  const uint32_t n = FNumerosLibres.Count() ? FNumerosLibres[0] : static_cast<uint32_t>(FNbArticles + 1);
+  for (size_t k = 0; k < FHooks.size(); ++k) {
+    if (!FHooks[k]->AvantCreation(n, AEnregistrement)) {
+      FHookRefusant = FHooks[k];
+      FDernierResultat = CResultatCreationRefusee;
+      return 0;
+    }
+  }
+  ConcretiserTransaction();
+  auto* a = static_cast<TArticleXi_*>(FAllocateurArticles.AllouerObjet());
+  FDescription.Copier(AEnregistrement, FDescription.Enregistrement(a));
+  a->FNumero = n;
+  if (FNumerosLibres.Count()) FNumerosLibres.Delete(0);
+  if (FInfosTransaction) {
+    a->FTampon = FInfosTransaction->Niveau + 1;
+    a->FPosCrees = static_cast<uint32_t>(FInfosTransaction->Crees.size());
+    FInfosTransaction->Crees.push_back(a);
+  }
+  if (static_cast<int64_t>(n) <= FListeArticles.Count())
+    FListeArticles.SetVal(static_cast<int32_t>(n - 1), a);
+  else
+    FListeArticles.Append(a);
+  ++FNbArticles;
+  for (size_t k = 0; k < FHooks.size(); ++k) FHooks[k]->ApresCreation(n);
+  FDernierResultat = CResultatCreation;
+  return n;
+}
+
+bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
+  FHookRefusant = nullptr;
+  TArticleXi_* a = ArticleOuNil(ANumero);
+  if (!a) {
+    FDernierResultat = CResultatModificationInexistant;
+    return false;
+  }
+  void* LEnregistrement = FDescription.Enregistrement(a);
+  for (size_t k = 0; k < FHooks.size(); ++k) {
+    if (!FHooks[k]->AvantModification(ANumero, LEnregistrement, AEnregistrement)) {
+      FHookRefusant = FHooks[k];
+      FDernierResultat = CResultatModificationRefusee;
+      return false;
+    }
+  }
+  ConcretiserTransaction();
+  if (TInfosTransaction* i = FInfosTransaction) {
+    if (a->FTampon != i->Niveau + 1 && a->FTampon != i->Niveau + 2) {
+      auto* b = static_cast<TArticleXi_*>(FAllocateurBackups.AllouerObjet());
+      b->FTampon = a->FTampon;
+      b->FArticleSauve = a;
+      FDescription.Copier(LEnregistrement, FDescription.Enregistrement(b));
+      i->Backups.push_back(b);
+      a->FTampon = i->Niveau + 2;
+    }
+  }
+  if (AEnregistrement != LEnregistrement) FDescription.Copier(AEnregistrement, LEnregistrement);
+  for (size_t k = 0; k < FHooks.size(); ++k) FHooks[k]->ApresModification(ANumero);
+  FDernierResultat = CResultatFait;
+  return true;
+}
+
+bool TCustomXi::DoSupprimer(uint32_t ANumero) {
+  FHookRefusant = nullptr;
+  TArticleXi_* a = ArticleOuNil(ANumero);
+  if (!a) {
+    FDernierResultat = CResultatSuppressionInexistant;
+    return false;
+  }
+  for (size_t k = 0; k < FHooks.size(); ++k) {
+    if (!FHooks[k]->AvantSuppression(ANumero, FDescription.Enregistrement(a))) {
+      // Refused: nothing changes; the hook is the refusing hook.
+      FHookRefusant = FHooks[k];
+      return false;
+    }
+  }
+  ConcretiserTransaction();
+  const uint32_t LPlusHaut = static_cast<uint32_t>(FNbArticles + FNumerosLibres.Count());
+  if (ANumero < LPlusHaut) {
+    FNumerosLibres.Add(ANumero);
+  } else {
+    const uint32_t LPrecedent = FNbArticles > 1 ? NumeroDeRang(FNbArticles - 1) : 0;
+    while (FNumerosLibres.Count() && FNumerosLibres.Last() > LPrecedent)
+      FNumerosLibres.Delete(FNumerosLibres.Count() - 1);
+  }
+  FListeArticles.SetVal(static_cast<int32_t>(ANumero - 1), nullptr);
+  SortirArticle(a);
+  for (size_t k = 0; k < FHooks.size(); ++k) FHooks[k]->ApresSuppression(ANumero);
+  --FNbArticles;
+  FDernierResultat = CResultatFait;
+  return true;
+}
+
+void TCustomXi::Vider() {
+  ConcretiserTransaction();
+  for (size_t k = 0; k < FHooks.size(); ++k) FHooks[k]->Vider();
+  if (TInfosTransaction* i = FInfosTransaction) {
+    for (int32_t p = 0; p < FListeArticles.Count(); ++p) {
+      TArticleXi_* a = FListeArticles.GetVal(p);
+      if (a && a->FTampon != i->Niveau + 1) i->Supprimes.push_back(a);
+    }
+    for (TArticleXi_* a : i->Crees) LibererArticle(a);
+    i->Crees.clear();
+  } else {
+    FAllocateurArticles.Clear();
+  }
+  FNumerosLibres.Clear();
+  FListeArticles.Clear();
+  FNbArticles = 0;
+}
+
+void TCustomXi::LibererArticle(TArticleXi_* AArticle) {
+  AArticle->FTampon = -1;
+  FAllocateurArticles.DetruireObjet(AArticle);
+}
+
+void TCustomXi::RetirerDesCrees(TInfosTransaction& AInfos, TArticleXi_* AArticle) {
+  const uint32_t p = AArticle->FPosCrees;
+  TArticleXi_* LDernier = AInfos.Crees.back();
+  AInfos.Crees[p] = LDernier;
+  LDernier->FPosCrees = p;
+  AInfos.Crees.pop_back();
+}
+
+void TCustomXi::SortirArticle(TArticleXi_* AArticle) {
+  TInfosTransaction* i = FInfosTransaction;
+  if (!i) {
+    LibererArticle(AArticle);
+  } else if (AArticle->FTampon == i->Niveau + 1) {
+    RetirerDesCrees(*i, AArticle);
+    LibererArticle(AArticle);
+  } else {
+    // Kept until commit: the article list's rollback puts it back.
+    i->Supprimes.push_back(AArticle);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Transactions
+
+int32_t TCustomXi::NiveauTransaction() const { return FInfosTransaction ? FInfosTransaction->Niveau : 0; }
+
+void TCustomXi::DebutTransaction() { ++FNbTransactionsEnAttente; }
+
+std::unique_ptr<TEtatXi> TCustomXi::CreerEtatNiveau() const { return std::make_unique<TEtatXi>(); }
+
+void TCustomXi::SauverEtat(TEtatXi& AEtat) const {
+  AEtat.InfosTransaction = FInfosTransaction;
+  AEtat.NbTransactionsEnAttente = FNbTransactionsEnAttente;
+  AEtat.NbArticles = FNbArticles;
+}
+
+void TCustomXi::AssignerEtat(const TEtatXi& AEtat) {
+  FInfosTransaction = AEtat.InfosTransaction;
+  FNbTransactionsEnAttente = AEtat.NbTransactionsEnAttente;
+  FNbArticles = AEtat.NbArticles;
+}
+
+TInfosTransaction* TCustomXi::PrendreInfosTransaction() {
+  if (!FInfosLibres.empty()) {
+    TInfosTransaction* i = FInfosLibres.back().release();
+    FInfosLibres.pop_back();
+    return i;
+  }
+  auto* i = new TInfosTransaction;
+  i->Copie = CreerEtatNiveau();
+  return i;
+}
+
+void TCustomXi::RendreInfosTransaction(TInfosTransaction* AInfos) {
+  AInfos->Backups.clear();
+  AInfos->Crees.clear();
+  AInfos->Supprimes.clear();
+  AInfos->CopiesHooks.clear();
+  FInfosLibres.emplace_back(AInfos);
+}
+
+void TCustomXi::CreerNiveauTransaction() {
+  --FNbTransactionsEnAttente;
+  TInfosTransaction* i = PrendreInfosTransaction();
+  SauverEtat(*i->Copie);
+  i->Niveau = FInfosTransaction ? FInfosTransaction->Niveau + 4 : 4;
+  i->CopiesHooks.reserve(FHooks.size());
+  for (THookXi* h : FHooks) i->CopiesHooks.emplace_back(h, h->InitTrans());
+  FNumerosLibres.InitTrans();
+  FListeArticles.InitTrans();
+  FInfosTransaction = i;
+  FNbTransactionsEnAttente = 0;
+}
+
+void TCustomXi::Fusionner(TInfosTransaction& AInfos) {
+  TInfosTransaction* e = AInfos.Copie->InfosTransaction;
+  for (TArticleXi_* b : AInfos.Backups) {
+    TArticleXi_* a = b->FArticleSauve;
+    a->FTampon = b->FTampon;
+    if (!e || a->FTampon == e->Niveau + 1 || a->FTampon == e->Niveau + 2) {
+      FAllocateurBackups.DetruireObjet(b);
+    } else {
+      e->Backups.push_back(b);
+      a->FTampon = e->Niveau + 2;
+    }
+  }
+  for (TArticleXi_* a : AInfos.Supprimes) {
+    if (!e) {
+      LibererArticle(a);
+    } else if (a->FTampon == e->Niveau + 1) {
+      RetirerDesCrees(*e, a);
+      LibererArticle(a);
+    } else {
+      e->Supprimes.push_back(a);
+    }
+  }
+  for (TArticleXi_* a : AInfos.Crees) {
+    if (e) {
+      a->FTampon = e->Niveau + 1;
+      a->FPosCrees = static_cast<uint32_t>(e->Crees.size());
+      e->Crees.push_back(a);
+    } else {
+      a->FTampon = -2;
+    }
+  }
+}
+
+void TCustomXi::Annuler(TInfosTransaction& AInfos) {
+  for (TArticleXi_* b : AInfos.Backups) {
+    TArticleXi_* a = b->FArticleSauve;
+    FDescription.Copier(FDescription.Enregistrement(b), FDescription.Enregistrement(a));
+    a->FTampon = b->FTampon;
+    FAllocateurBackups.DetruireObjet(b);
+  }
+  for (TArticleXi_* a : AInfos.Crees) LibererArticle(a);
+}
+
+void TCustomXi::Commit() {
+  if (FNbTransactionsEnAttente > 0) {
+    --FNbTransactionsEnAttente;
+    return;
+  }
+  TInfosTransaction* i = FInfosTransaction;
+  if (!i) ErreurCommitSansTransaction(ClassName());
+  if (i->Copie->NbTransactionsEnAttente > 0) {
+    // Levels opened before this one and never changed: this level stands for
+    // them until they are closed.
+    --i->Copie->NbTransactionsEnAttente;
+    return;
+  }
+  Fusionner(*i);
+  FInfosTransaction = i->Copie->InfosTransaction;
+  FNumerosLibres.Commit();
+  FListeArticles.Commit();
+  for (auto& [h, c] : i->CopiesHooks) h->Commit(c.get());
+  RendreInfosTransaction(i);
+}
+
+void TCustomXi::Rollback() {
+  if (FNbTransactionsEnAttente > 0) {
+    --FNbTransactionsEnAttente;
+    return;
+  }
+  TInfosTransaction* i = FInfosTransaction;
+  if (!i) ErreurRollbackSansTransaction(ClassName());
+  Annuler(*i);
+  for (auto& [h, c] : i->CopiesHooks) h->Rollback(c.get());
+  FNumerosLibres.Rollback();
+  AssignerEtat(*i->Copie);
+  FListeArticles.Rollback();
+  RendreInfosTransaction(i);
+}
+
+// ---------------------------------------------------------------------------
+// TEnsembleNumerosArticles
+
+TEnsembleNumerosArticles::TEnsembleNumerosArticles(TCustomXi* ATable)
+    : FHook(Creer<TWrapperCollection>(ATable, this)) {
+  ATable->AjouterHook(FHook);
+}
+
+TEnsembleNumerosArticles::~TEnsembleNumerosArticles() {
+  if (!FHook) return;
+  FHook->FEnsemble = nullptr;
+  FHook->Table()->RetirerHook(FHook);
+  FHook->Detruire();
+}
+
+TWrapperCollection::TWrapperCollection(TCustomXi* ATable, TEnsembleNumerosArticles* AEnsemble)
+    : THookXi(ATable), FEnsemble(AEnsemble) {}
+
+TWrapperCollection::~TWrapperCollection() {
+  if (FEnsemble) FEnsemble->FHook = nullptr;
+}
+
+void TWrapperCollection::ApresSuppression(uint32_t ANumero) {
+  if (FEnsemble) FEnsemble->Remove(ANumero);
+}
+
+void TWrapperCollection::Vider() {
+  if (FEnsemble) FEnsemble->Clear();
+}
+
+std::unique_ptr<TCopieHookXi> TWrapperCollection::InitTrans() {
+  if (FEnsemble) FEnsemble->InitTrans();
+  return nullptr;
+}
+
+void TWrapperCollection::Rollback(TCopieHookXi*) {
+  if (FEnsemble) FEnsemble->Rollback();
+}
+
+void TWrapperCollection::Commit(TCopieHookXi*) {
+  if (FEnsemble) FEnsemble->Commit();
+}
+
+// ---------------------------------------------------------------------------
+// TChampTri
+
+TChampTri::TChampTri(bool ALibererSurDerniereReference, TCustomXi* ATable, UStringView AChampRang,
+                     TFonctionComparaisonArticles AComparaison, const void* AContexte)
+    : TObjetInterfacable(ALibererSurDerniereReference),
+      FTable(ATable),
+      FChamp(ATable->GetInfosChamps().GetInfoChamp(AChampRang)),
+      FComparaison(AComparaison),
+      FContexte(AContexte) {
+  if (!FChamp || FChamp->TypeKind() != tkInteger || !FChamp->TypeInfo() ||
+      FChamp->TypeInfo()->TailleCpp != 4)
+    throw EExceptionErreurCreationIndex(Format(RS_ErreurCreationIndexChamp, {AChampRang}));
+}
+
+int64_t TChampTri::Rang(uint32_t ANumero) const {
+  return FChamp->TypeInfo()->LireOrdinal(FChamp->Adresse(FTable->Enregistrement(ANumero)));
+}
+
+void TChampTri::MettreAJour() {
+  if (FTable->NbArticles() <= 1) return;
+  bool LAJour = static_cast<int32_t>(FNumeros.size()) == FTable->NbArticles();
+  for (size_t k = 0; LAJour && k < FNumeros.size(); ++k) LAJour = FTable->ArticleExiste(FNumeros[k]);
+  if (!LAJour) FNumeros = FTable->GetNumerosArticles();
+  auto LAvant = [&](uint32_t a, uint32_t b) {
+    int c = FComparaison(FContexte, FTable->Enregistrement(a), FTable->Enregistrement(b), 0);
+    return c < 0 || (c == 0 && a < b);
+  };
+  bool LOrdonne = true;
+  for (size_t k = 1; LOrdonne && k < FNumeros.size(); ++k)
+    LOrdonne = Rang(FNumeros[k]) > Rang(FNumeros[k - 1]) && LAvant(FNumeros[k - 1], FNumeros[k]);
+  if (LOrdonne) return;
+  FNumeros = FTable->GetNumerosArticles();
+  std::stable_sort(FNumeros.begin(), FNumeros.end(), LAvant);
+  TCustomXi::TBufferTmp LBuffer(FTable);
+  for (size_t k = 0; k < FNumeros.size(); ++k) {
+    FTable->LireArticle(FNumeros[k], LBuffer.Get());
+    FChamp->TypeInfo()->EcrireOrdinal(FChamp->Adresse(LBuffer.Get()), static_cast<int64_t>(k + 1));
+    FTable->DoModifier(FNumeros[k], LBuffer.Get());
+  }
+}
+
+// ---------------------------------------------------------------------------
+// TDbgXi
+
+namespace {
+std::vector<uint8_t> Bloc(TDebugStream& AFlux) {
+  const auto& o = AFlux.Octets();
+  const uint32_t n = static_cast<uint32_t>(o.size());
+  std::vector<uint8_t> r(8 + o.size());
+  const uint8_t LEntete[8] = {0xEF, 0xBE, 0xAD, 0xDE, uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16),
+                              uint8_t(n >> 24)};
+  std::memcpy(r.data(), LEntete, 8);
+  if (n) std::memcpy(r.data() + 8, o.data(), n);
+  return r;
+}
+}  // namespace
+
+std::vector<uint8_t> TDbgXi::NomsChamps(TCustomXi* ATable) {
+  try {
+    TDebugStream f;
+    ATable->GetInfosChamps().AjouterNomsChamps(f, mfStd);
+    return Bloc(f);
+  } catch (...) {
+    return {};
+  }
+}
+
+std::vector<uint8_t> TDbgXi::Contenu(TCustomXi* ATable, int32_t APremier, int32_t ANombre,
+                                     TIndexXi* AIndex) {
+  try {
+    TIndexXi* LIndex = AIndex ? AIndex : ATable->IndexCreation();
+    const TInfosChamps& LInfos = ATable->GetInfosChamps();
+    TDebugStream f;
+    for (int32_t p = APremier; p < APremier + ANombre; ++p) {
+      const uint32_t n = LIndex->NumeroDeRang(p);
+      f.Ecrire(U(std::to_string(n)));
+      if (const void* e = ATable->Enregistrement(n))
+        LInfos.AjouterStrContenu(e, f, mfStd);
+      else
+        LInfos.AjouterContenuInexistant(f, mfStd);
+    }
+    return Bloc(f);
+  } catch (...) {
+    return {};
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Indexes: the base and the creation index
+
+TIndexXi::TIndexXi(TCustomXi* ATable) : THookXi(ATable) {}
+
+UString TIndexXi::ToString() const { return UString(ClassName()) + u" " + TexteComparateur(); }
+
+TIndexCreation_::TIndexCreation_(TCustomXi* ATable) : TIndexXi(ATable) {}
+
+void TIndexCreation_::Suivant(int32_t& APosition, uint32_t& ANumero) {
+  ++APosition;
+  ANumero = Table()->NumeroDeRang(APosition);
+}
+
+uint32_t TIndexCreation_::NumeroDeRang(int32_t ARang) { return Table()->NumeroDeRang(ARang); }
+
+int32_t TIndexCreation_::RangDeNumero(uint32_t ANumero) { return Table()->RangDeNumero(ANumero); }
+
+std::vector<uint32_t> TIndexCreation_::ListeNumeros() { return Table()->GetNumerosArticles(); }
+
+int32_t TIndexCreation_::NbNumeros() { return Table()->NbArticles(); }
+
+}  // namespace tessaron

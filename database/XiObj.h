@@ -1,0 +1,440 @@
+// Object tables: the in-memory table engine under every table of a base.
+//
+// A table (TCustomXi) owns fixed records, called articles, numbered from 1:
+// the number of an article is its position in the table's article list, and
+// deleted numbers are reused lowest first. Hooks attached to the table (the
+// indexes, the sets of article numbers...) approve and follow every creation,
+// modification and deletion. The table keeps the undo information of nested
+// transactions: opening a level costs one counter increment until the table
+// is first changed in it; rolling it back costs O(changes); derived tables
+// save and restore their own state fields with each level (SauverEtat,
+// AssignerEtat).
+//
+// Records are C++ structs described with TS_DECRIRE_RECORD; they may hold
+// strings and vectors, so they are copied by assignment and cleared by value
+// initialisation (the record description's routines), never byte by byte.
+// The untyped layer here passes records as addresses; TXiClientServeur<T>
+// (Xi.h) is the typed table.
+//
+// A table and its hooks are used by one thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "database/AllocateurObjets.h"
+#include "database/CollectionTransactionnelle.h"
+#include "database/InfosChamps.h"
+#include "foundation/Exceptions.h"
+#include "foundation/InfoType.h"
+#include "foundation/ObjetInterfacable.h"
+
+namespace tessaron {
+
+class TCustomXi;
+class THookXi;
+class TIndexXi;
+class TIndexCreation_;
+struct TInfosTransaction;
+
+// Result codes of the last operation of a table.
+inline constexpr int32_t CResultatCreation = 1;
+inline constexpr int32_t CResultatFait = 0;
+inline constexpr int32_t CResultatCreationRefusee = -2;
+inline constexpr int32_t CResultatSuppressionInexistant = -3;
+inline constexpr int32_t CResultatModificationInexistant = -4;
+inline constexpr int32_t CResultatModificationRefusee = -5;
+
+// Header of an article; the record follows (TArticleXi<T>).
+struct TArticleXi_ {
+  // Transaction stamp: 0 untouched, level + 1 created in that level, level + 2
+  // backed up in that level, -2 created by a committed outermost level, -1
+  // released.
+  int32_t FTampon = 0;
+  uint32_t FNumero = 0;
+  // Position in the created list of its level (created articles).
+  uint32_t FPosCrees = 0;
+  // Backup articles: the article backed up.
+  TArticleXi_* FArticleSauve = nullptr;
+};
+
+template <class T>
+struct TArticleXi : TArticleXi_ {
+  T Enregistrement{};
+};
+
+// Record type description of a table, with its copy and clear routines.
+struct TDescriptionEnregistrement {
+  const TInfoType* TypeInfo = nullptr;
+  // The record holds managed fields (strings, vectors, interfaces).
+  bool FinalisationNecessaire = false;
+  bool DestructeurNecessaire = false;
+  // Offset of the record inside an article in the original layout (12, or 16
+  // for records aligned on 8 bytes) and the record's original size.
+  uint32_t OffsetEnregistrement32 = 12;
+  uint32_t TailleEnregistrement32 = 0;
+  // This program's layout.
+  size_t OffsetEnregistrement = 0;
+  size_t TailleArticle = 0;
+  size_t AlignementArticle = 0;
+  size_t TailleEnregistrement = 0;
+  size_t AlignementEnregistrement = 0;
+  void (*ConstruireArticle)(void* AMemoire) = nullptr;
+  void (*DetruireArticle)(void* AArticle) = nullptr;
+  void (*ConstruireEnregistrement)(void* AMemoire) = nullptr;
+  void (*DetruireEnregistrement)(void* AEnregistrement) = nullptr;
+  // ACible := ASource.
+  void (*Copier)(const void* ASource, void* ACible) = nullptr;
+  // The record gets its value-initialised state.
+  void (*Effacer)(void* AEnregistrement) = nullptr;
+
+  void* Enregistrement(TArticleXi_* AArticle) const {
+    return reinterpret_cast<char*>(AArticle) + OffsetEnregistrement;
+  }
+  const void* Enregistrement(const TArticleXi_* AArticle) const {
+    return reinterpret_cast<const char*>(AArticle) + OffsetEnregistrement;
+  }
+};
+
+// The description of records of type T, built once.
+template <class T>
+const TDescriptionEnregistrement& DescriptionEnregistrement() {
+  static const TDescriptionEnregistrement LDescription = [] {
+    TDescriptionEnregistrement d;
+    d.TypeInfo = InfoType<T>();
+    d.FinalisationNecessaire = !std::is_trivially_destructible_v<T>;
+    d.TailleEnregistrement32 = d.TypeInfo->Taille32;
+    d.OffsetEnregistrement32 = d.TypeInfo->Alignement32 >= 8 ? 16 : 12;
+    static const TArticleXi<T> LModele{};
+    d.OffsetEnregistrement = static_cast<size_t>(reinterpret_cast<const char*>(&LModele.Enregistrement) -
+                                                 reinterpret_cast<const char*>(&LModele));
+    d.TailleArticle = sizeof(TArticleXi<T>);
+    d.AlignementArticle = alignof(TArticleXi<T>);
+    d.TailleEnregistrement = sizeof(T);
+    d.AlignementEnregistrement = alignof(T);
+    d.ConstruireArticle = [](void* p) { new (p) TArticleXi<T>(); };
+    d.DetruireArticle = [](void* p) { static_cast<TArticleXi<T>*>(p)->~TArticleXi<T>(); };
+    d.ConstruireEnregistrement = [](void* p) { new (p) T(); };
+    d.DetruireEnregistrement = [](void* p) { static_cast<T*>(p)->~T(); };
+    d.Copier = [](const void* s, void* c) { *static_cast<T*>(c) = *static_cast<const T*>(s); };
+    d.Effacer = [](void* p) { *static_cast<T*>(p) = T(); };
+    return d;
+  }();
+  return LDescription;
+}
+
+// Reading or checking a number that is not an article.
+class EExceptionArticleInexistant : public Exception {
+ public:
+  EExceptionArticleInexistant(const TCustomXi* ATable, uint32_t ANumero);
+  const char16_t* NomClasse() const noexcept override { return u"EExceptionArticleInexistant"; }
+  const TCustomXi* Table() const { return FTable; }
+  uint32_t NumeroArticle() const { return FNumero; }
+
+ private:
+  const TCustomXi* FTable;
+  uint32_t FNumero;
+};
+
+// What a hook keeps of a transaction level (InitTrans); the table frees it.
+class TCopieHookXi {
+ public:
+  virtual ~TCopieHookXi() = default;
+};
+
+// An object attached to one table and consulted on every change.
+class THookXi : public TObjetInterfacable {
+  TS_CLASSE(THookXi, TObjetInterfacable)
+ public:
+  explicit THookXi(TCustomXi* ATable);
+  TCustomXi* Table() const { return FTable; }
+
+  // May the article ANumero be created with the record?
+  virtual bool AvantCreation(uint32_t ANumero, const void* AEnregistrement);
+  virtual void ApresCreation(uint32_t ANumero);
+  virtual bool AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau);
+  virtual void ApresModification(uint32_t ANumero);
+  virtual bool AvantSuppression(uint32_t ANumero, const void* AEnregistrement);
+  virtual void ApresSuppression(uint32_t ANumero);
+  // The table is being emptied.
+  virtual void Vider();
+  // A transaction level becomes real on the table: the hook's copy for it, or
+  // none; Commit and Rollback receive it back.
+  virtual std::unique_ptr<TCopieHookXi> InitTrans() = 0;
+  virtual void Rollback(TCopieHookXi* ACopie) = 0;
+  virtual void Commit(TCopieHookXi* ACopie) = 0;
+  // Text naming the hook (its class name).
+  virtual UString ToString() const;
+
+ protected:
+  ~THookXi() override = default;
+
+ private:
+  TCustomXi* FTable;
+};
+
+// The state fields of a table that a transaction level saves when it becomes
+// real, and that a rollback restores. Derived tables add theirs by deriving
+// from it (CreerEtatNiveau, SauverEtat, AssignerEtat).
+struct TEtatXi {
+  virtual ~TEtatXi() = default;
+  TInfosTransaction* InfosTransaction = nullptr;  // the enclosing level
+  int32_t NbTransactionsEnAttente = 0;
+  int32_t NbArticles = 0;
+};
+
+// One real transaction level of a table.
+struct TInfosTransaction {
+  std::unique_ptr<TEtatXi> Copie;
+  int32_t Niveau = 0;  // 4, 8, 12 ...
+  std::vector<TArticleXi_*> Backups;
+  std::vector<TArticleXi_*> Crees;
+  std::vector<TArticleXi_*> Supprimes;
+  std::vector<std::pair<THookXi*, std::unique_ptr<TCopieHookXi>>> CopiesHooks;
+};
+
+using TListeArticlesXi = TListe_Transactionnelle<TArticleXi_*>;
+
+class TCustomXi : public TObjetInterfacable {
+  TS_CLASSE(TCustomXi, TObjetInterfacable)
+ public:
+  explicit TCustomXi(const TDescriptionEnregistrement& ADescription);
+
+  // --- Changes (unchecked: result codes in DernierResultat).
+  // The new article number, or 0 when a hook refused.
+  virtual uint32_t DoCreer(const void* AEnregistrement);
+  virtual bool DoModifier(uint32_t ANumero, const void* AEnregistrement);
+  // False when the number is not an article, or when a hook refuses (the
+  // table then stays unchanged and the hook is the refusing hook).
+  virtual bool DoSupprimer(uint32_t ANumero);
+  // Fills a buffer with the default values of a new record.
+  virtual void InitialiserArticle(void* AEnregistrement);
+  virtual bool PeutModifier(uint32_t ANumero);
+  virtual bool PeutSupprimer(uint32_t ANumero);
+  // Removes every article.
+  virtual void Vider();
+
+  // --- Transactions.
+  // Opens a level: one counter increment until the table is changed.
+  virtual void DebutTransaction();
+  // Close the innermost level. Raise EInvalidOperation, changing nothing,
+  // when no level is open.
+  virtual void Commit();
+  virtual void Rollback();
+  bool EnTransaction() const { return FInfosTransaction || FNbTransactionsEnAttente > 0; }
+  // Level of the innermost real level (4, 8 ...), 0 when none.
+  int32_t NiveauTransaction() const;
+  int32_t NbTransactionsEnAttente() const { return FNbTransactionsEnAttente; }
+
+  // --- Reading.
+  // Mode 0: none for a missing article; 1: raises EExceptionArticleInexistant;
+  // 2 and 3: the default article.
+  TArticleXi_* GetArticle(uint32_t ANumero, int AMode) const;
+  // The record of an existing article, none otherwise.
+  const void* Enregistrement(uint32_t ANumero) const {
+    TArticleXi_* a = ArticleOuNil(ANumero);
+    return a ? FDescription.Enregistrement(a) : nullptr;
+  }
+  // Copies the record (the default one for a missing article) into ABuffer;
+  // true when ANumero is an article.
+  bool LireArticle(uint32_t ANumero, void* ABuffer) const;
+  bool ArticleExiste(uint32_t ANumero) const { return ArticleOuNil(ANumero) != nullptr; }
+  // Raises EExceptionArticleInexistant unless ANumero is an article (0 passes
+  // when ANilAccepte). A missing table raises too.
+  static void VerifierArticleExiste(const TCustomXi* ATable, uint32_t ANumero, bool ANilAccepte);
+  int32_t NbArticles() const { return FNbArticles; }
+  static int32_t NbArticles(const TCustomXi* ATable) { return ATable ? ATable->FNbArticles : 0; }
+  // Every existing number, increasing.
+  std::vector<uint32_t> GetNumerosArticles() const;
+  const TInfosChamps& GetInfosChamps() const;
+  const TDescriptionEnregistrement& Description() const { return FDescription; }
+  void CopierEnregistrement(const void* ASource, void* ACible) const { FDescription.Copier(ASource, ACible); }
+  void InitialiserEnregistrement(void* AEnregistrement) const { FDescription.Effacer(AEnregistrement); }
+
+  // Existing article numbers in increasing order.
+  class TEnumerateurArticlesXi {
+   public:
+    TEnumerateurArticlesXi(const TCustomXi* ATable, int32_t APosition);
+    uint32_t operator*() const { return static_cast<uint32_t>(FPosition + 1); }
+    TEnumerateurArticlesXi& operator++();
+    bool operator!=(const TEnumerateurArticlesXi& o) const { return FPosition != o.FPosition; }
+    bool MoveNext();
+    uint32_t Current() const { return **this; }
+
+   private:
+    void Avancer();
+    const TCustomXi* FTable;
+    int32_t FPosition;
+  };
+  TEnumerateurArticlesXi GetEnumerator() const { return TEnumerateurArticlesXi(this, -1); }
+  TEnumerateurArticlesXi begin() const;
+  TEnumerateurArticlesXi end() const;
+
+  // --- Numbering by position (the creation index): position 1 .. NbArticles.
+  uint32_t NumeroDeRang(int32_t ARang) const;
+  int32_t RangDeNumero(uint32_t ANumero) const;
+  int32_t NbNumerosLibres() const { return FNumerosLibres.Count(); }
+  std::vector<uint32_t> NumerosLibres() const { return FNumerosLibres.Items(); }
+  TIndexCreation_* IndexCreation() const { return FIndexCreation.get(); }
+
+  // --- Scratch record buffers (value-initialised records).
+  void* PrendreBufferTmp();
+  void RendreBufferTmp(void* ABuffer);
+  class TBufferTmp {
+   public:
+    explicit TBufferTmp(TCustomXi* ATable) : FTable(ATable), FBuffer(ATable->PrendreBufferTmp()) {}
+    ~TBufferTmp() { FTable->RendreBufferTmp(FBuffer); }
+    TBufferTmp(const TBufferTmp&) = delete;
+    TBufferTmp& operator=(const TBufferTmp&) = delete;
+    void* Get() const { return FBuffer; }
+
+   private:
+    TCustomXi* FTable;
+    void* FBuffer;
+  };
+
+  // --- Hooks (the table owns them and frees them, last first).
+  void AjouterHook(THookXi* AHook);
+  // Detaches the hook (not freed) and forgets its copies in open levels.
+  void RetirerHook(THookXi* AHook);
+  const std::vector<THookXi*>& Hooks() const { return FHooks; }
+  // The hooks that refuse the record for the number the next creation would
+  // give; the table does not change.
+  std::vector<THookXi*> HooksRefusantCreation(const void* AEnregistrement);
+  THookXi* HookRefusant() const { return FHookRefusant; }
+  int32_t DernierResultat() const { return FDernierResultat; }
+
+ protected:
+  ~TCustomXi() override;
+
+  // Makes a pending level real before a change.
+  void ConcretiserTransaction() {
+    if (FNbTransactionsEnAttente > 0) CreerNiveauTransaction();
+  }
+  void SetDernierResultat(int32_t AResultat) { FDernierResultat = AResultat; }
+  void SetHookRefusant(THookXi* AHook) { FHookRefusant = AHook; }
+  TArticleXi_* ArticleOuNil(uint32_t ANumero) const {
+    if (ANumero == 0 || static_cast<int64_t>(ANumero) > FListeArticles.Count()) return nullptr;
+    return FListeArticles.GetVal(static_cast<int32_t>(ANumero - 1));
+  }
+  TArticleXi_* ArticleDefaut() const { return FArticleDefaut; }
+
+  // Level state of derived tables: a new state object of the derived kind,
+  // saving into it when a level becomes real, restoring from it on rollback
+  // (each calls its parent's).
+  virtual std::unique_ptr<TEtatXi> CreerEtatNiveau() const;
+  virtual void SauverEtat(TEtatXi& AEtat) const;
+  virtual void AssignerEtat(const TEtatXi& AEtat);
+
+ private:
+  void CreerNiveauTransaction();
+  void Fusionner(TInfosTransaction& AInfos);
+  void Annuler(TInfosTransaction& AInfos);
+  void LibererArticle(TArticleXi_* AArticle);
+  // Releases a deleted article as the level requires.
+  void SortirArticle(TArticleXi_* AArticle);
+  static void RetirerDesCrees(TInfosTransaction& AInfos, TArticleXi_* AArticle);
+  TInfosTransaction* PrendreInfosTransaction();
+  void RendreInfosTransaction(TInfosTransaction* AInfos);
+  void ViderSansTransaction();
+
+  const TDescriptionEnregistrement& FDescription;
+  TInfosTransaction* FInfosTransaction = nullptr;
+  TAllocateurObjets FAllocateurBackups;
+  TAllocateurObjets FAllocateurArticles;
+  TAllocateurObjets FAllocateurBufferTmp;
+  int32_t FNbArticles = 0;
+  std::vector<THookXi*> FHooks;
+  TListeArticlesXi FListeArticles;
+  TArticleXi_* FArticleDefaut = nullptr;
+  TEnsemble_TransactionnelCardinal FNumerosLibres;
+  std::unique_ptr<TIndexCreation_, void (*)(TIndexCreation_*)> FIndexCreation;
+  THookXi* FHookRefusant = nullptr;
+  int32_t FNbTransactionsEnAttente = 0;
+  int32_t FDernierResultat = 0;
+  // Level objects kept for reuse.
+  std::vector<std::unique_ptr<TInfosTransaction>> FInfosLibres;
+};
+
+// A set of article numbers that follows a table: a number leaves the set when
+// its article is deleted, the set empties with the table, and its levels open,
+// commit and roll back with the table's (through its hook TWrapperCollection).
+class TWrapperCollection;
+class TEnsembleNumerosArticles : public TEnsemble_TransactionnelCardinal {
+ public:
+  explicit TEnsembleNumerosArticles(TCustomXi* ATable);
+  // Detaches and frees the hook when the table still holds it.
+  ~TEnsembleNumerosArticles() override;
+
+ private:
+  friend class TWrapperCollection;
+  TWrapperCollection* FHook;
+};
+
+class TWrapperCollection : public THookXi {
+  TS_CLASSE(TWrapperCollection, THookXi)
+ public:
+  TWrapperCollection(TCustomXi* ATable, TEnsembleNumerosArticles* AEnsemble);
+  void ApresSuppression(uint32_t ANumero) override;
+  void Vider() override;
+  std::unique_ptr<TCopieHookXi> InitTrans() override;
+  void Rollback(TCopieHookXi* ACopie) override;
+  void Commit(TCopieHookXi* ACopie) override;
+
+ protected:
+  // Freed alone, the hook forgets its set.
+  ~TWrapperCollection() override;
+
+ private:
+  friend class TEnsembleNumerosArticles;
+  TEnsembleNumerosArticles* FEnsemble;
+};
+
+// Comparison of two records (context, A, B, number of leading key fields; 0
+// for all): negative, zero or positive.
+using TFonctionComparaisonArticles = int (*)(const void* AContexte, const void* A, const void* B,
+                                             int ANiveau);
+
+struct IChampTri : public virtual IInterface {
+  TS_INTERFACE(IChampTri, "{B2AA5DAD-EEF1-4960-BDFF-1587D550BBC6}");
+  // Gives every article its rank in the order when the field is out of date.
+  virtual void MettreAJour() = 0;
+};
+
+// Keeps a 32-bit field of the records equal to the rank of each article in an
+// order (ties by increasing number), writing changed ranks with DoModifier.
+class TChampTri : public TObjetInterfacable, public virtual IChampTri {
+  TS_CLASSE(TChampTri, TObjetInterfacable)
+  TS_INTERFACES(IChampTri)
+ public:
+  // Raises EExceptionErreurCreationIndex when the field is missing or is not
+  // a 32-bit integer.
+  TChampTri(bool ALibererSurDerniereReference, TCustomXi* ATable, UStringView AChampRang,
+            TFonctionComparaisonArticles AComparaison, const void* AContexte);
+  void MettreAJour() override;
+
+ private:
+  int64_t Rang(uint32_t ANumero) const;
+  TCustomXi* FTable;
+  const TInfoChamp* FChamp;
+  TFonctionComparaisonArticles FComparaison;
+  const void* FContexte;
+  std::vector<uint32_t> FNumeros;
+};
+
+// Diagnostic dumps for a debugger: 0xDEADBEEF, the byte count, then the
+// strings of a TDebugStream. Empty when anything raises.
+class TDbgXi : public TClasseNonInstanciable {
+ public:
+  // The field names of the table.
+  static std::vector<uint8_t> NomsChamps(TCustomXi* ATable);
+  // ANombre positions of the index (the creation index when none) from
+  // APremier: each number, then the text of every field of its record ("<>"
+  // for each field of a missing one).
+  static std::vector<uint8_t> Contenu(TCustomXi* ATable, int32_t APremier, int32_t ANombre,
+                                      TIndexXi* AIndex = nullptr);
+};
+
+}  // namespace tessaron

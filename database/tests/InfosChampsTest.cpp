@@ -1,0 +1,238 @@
+// Field descriptions of a record type: names of nested fields and of array
+// elements, lookup without case, "[*]", record comparers with "!", the
+// routines chosen per type, masked dumps and the debug string stream.
+#include <gtest/gtest.h>
+
+#include "database/InfosChamps.h"
+#include "database/Ressources.h"
+#include "foundation/BinaryFormatter.h"
+#include "foundation/Format.h"
+
+namespace tessaron {
+
+enum TypeJourChamps : uint8_t { JC_Lundi, JC_Mardi, JC_Mercredi };
+TS_DECRIRE_ENUM(TypeJourChamps, JC_Lundi, JC_Mardi, JC_Mercredi)
+
+struct TypeAdresseChamps {
+  UString Ville;
+  uint32_t CodePostal = 0;
+};
+TS_DECRIRE_RECORD(TypeAdresseChamps, (Ville, CodePostal))
+
+// A password container: its dump must never show its content.
+struct TypeSecretChamps {
+  UString Valeur;
+};
+TS_DECRIRE_RECORD(TypeSecretChamps, (Valeur))
+
+struct TypePersonneChamps {
+  uint32_t Ident = 0;
+  UString Nom;
+  bool Actif = false;
+  TTableauEnum<TypeJourChamps, uint32_t> Heures;
+  TypeAdresseChamps Adresse;
+  TDateTime Naissance;
+  std::vector<uint8_t> Photo;
+  TEnsemble<uint8_t, 0, 15> Options;
+  std::array<int16_t, 2> Paire{};
+  TypeSecretChamps MotDePasse;
+  TShortString<5> Code;
+};
+TS_DECRIRE_RECORD(TypePersonneChamps,
+                  (Ident, Nom, Actif, Heures, Adresse, Naissance, Photo, Options, Paire, MotDePasse, Code))
+
+TS_CHAMP_MASQUE(TypeSecretChamps);
+
+namespace {
+
+const TInfosChamps& Infos() { return TInfosChamps::De(InfoType<TypePersonneChamps>()); }
+
+std::vector<UString> Noms(const std::vector<const TInfoChamp*>& AChamps) {
+  std::vector<UString> r;
+  for (const TInfoChamp* c : AChamps) r.push_back(c ? c->NomChamp() : UString(u"<none>"));
+  return r;
+}
+
+TEST(InfosChamps, NomsDesChampsImbriquesEtDesElements) {
+  const TInfosChamps& i = Infos();
+  EXPECT_EQ(Noms(i.GetListeChamps()),
+            (std::vector<UString>{u"Ident", u"Nom", u"Actif", u"Heures", u"Heures[JC_Lundi]",
+                                  u"Heures[JC_Mardi]", u"Heures[JC_Mercredi]", u"Adresse",
+                                  u"Adresse.Ville", u"Adresse.CodePostal", u"Naissance", u"Photo",
+                                  u"Options", u"Paire", u"Paire[0]", u"Paire[1]", u"MotDePasse",
+                                  u"MotDePasse.Valeur", u"Code"}));
+  // Found without regard to case; offsets reach the values of a real record.
+  TypePersonneChamps r;
+  r.Adresse.Ville = u"Lyon";
+  r.Heures[JC_Mardi] = 7;
+  const TInfoChamp* v = i.GetInfoChamp(u"adresse.VILLE");
+  ASSERT_TRUE(v);
+  EXPECT_EQ(*static_cast<const UString*>(v->Adresse(&r)), u"Lyon");
+  EXPECT_EQ(v->Parent(), i.GetInfoChamp(u"Adresse"));
+  const TInfoChamp* h = i.GetInfoChamp(u"heures[jc_mardi]");
+  ASSERT_TRUE(h);
+  EXPECT_EQ(*static_cast<const uint32_t*>(h->Adresse(&r)), 7u);
+  EXPECT_EQ(i.GetInfoChamp(u"Heures")->ValeursEnum(),
+            (std::vector<UString>{u"JC_Lundi", u"JC_Mardi", u"JC_Mercredi"}));
+  // Original layout: Ident 0, Nom 4, Actif 8, Heures 12 (3 x 4 bytes).
+  EXPECT_EQ(i.GetInfoChamp(u"Heures[JC_Mercredi]")->Offset32(), 20u);
+  EXPECT_EQ(i.GetInfoChamp(u"Heures")->Size(), 12);
+  EXPECT_EQ(i.GetInfoChamp(u"Nom")->ToString(), u"Nom @4 : tkUString");
+  EXPECT_EQ(i.GetInfoChamp(u"Absent"), nullptr);
+}
+
+TEST(InfosChamps, EtoileDonneChaqueElement) {
+  const TInfosChamps& i = Infos();
+  EXPECT_EQ(Noms(i.GetChamps(u"Heures[*]")),
+            (std::vector<UString>{u"Heures[JC_Lundi]", u"Heures[JC_Mardi]", u"Heures[JC_Mercredi]"}));
+  EXPECT_EQ(Noms(i.GetChamps(u"Paire[*]")), (std::vector<UString>{u"Paire[0]", u"Paire[1]"}));
+  // A plain name the record lacks: one empty entry.
+  EXPECT_EQ(Noms(i.GetChamps(u"Inconnu")), (std::vector<UString>{u"<none>"}));
+  EXPECT_TRUE(i.GetChamps(u"Inconnu[*]").empty());
+}
+
+TEST(InfosChamps, RoutinesChoisiesParType) {
+  const TInfosChamps& i = Infos();
+  EXPECT_EQ(i.GetInfoChamp(u"Ident")->Comparateur(), &TBaseComparer::ComparerCardinal);
+  EXPECT_EQ(i.GetInfoChamp(u"Nom")->Comparateur(), &TBaseComparer::ComparerTexte);
+  EXPECT_EQ(i.GetInfoChamp(u"Actif")->Comparateur(), &TBaseComparer::ComparerBoolean);
+  EXPECT_EQ(i.GetInfoChamp(u"Naissance")->Comparateur(), &TBaseComparer::ComparerDate);
+  EXPECT_EQ(i.GetInfoChamp(u"Photo")->Comparateur(), &TBaseComparer::ComparerBlob);
+  EXPECT_EQ(i.GetInfoChamp(u"Code")->Comparateur(), &TBaseComparer::ComparerShortTexte);
+  EXPECT_EQ(i.GetInfoChamp(u"Adresse")->Comparateur(), nullptr);
+  EXPECT_EQ(i.GetInfoChamp(u"Options")->Comparateur(), nullptr);  // a set of two bytes
+  EXPECT_EQ(i.GetInfoChamp(u"Nom")->Serialiseur(), &TBaseSerialiseur::SerialiserString);
+  EXPECT_EQ(i.GetInfoChamp(u"Naissance")->Serialiseur(), &TBaseSerialiseur::SerialiserTDateTime);
+}
+
+struct TCasComparaison {
+  const char16_t* Nom;
+  std::vector<UString> Champs;
+  int Attendu;
+};
+
+TEST(InfosChamps, ComparateurDeChamps) {
+  TypePersonneChamps a, b;
+  a.Nom = u"Élodie";
+  b.Nom = u"ÉLODIE";
+  a.Naissance = 40000;
+  b.Naissance = 41000;
+  a.Photo = {1, 2};
+  b.Photo = {1, 2, 0};
+  a.Code.SetTexte(u"abc");
+  b.Code.SetTexte(u"ABD");
+  const TCasComparaison LCas[] = {
+      {u"names differing only in case are equal", {u"Nom"}, 0},
+      {u"dates increase", {u"Naissance"}, -1},
+      {u"\"!\" reverses a date", {u"!Naissance"}, 1},
+      {u"equal first field, second decides", {u"nom", u"!naissance"}, 1},
+      {u"shorter blob is lower", {u"Photo"}, -1},
+      {u"short strings without case", {u"Code"}, -1},
+  };
+  for (const auto& c : LCas) {
+    TComparateurChamps k;
+    k.CreerDepuisChamps(c.Champs, Infos());
+    EXPECT_EQ(k.ComparerArticles(&a, &b, 0), c.Attendu) << VersUtf8(c.Nom);
+  }
+  TComparateurChamps k;
+  k.CreerDepuisChamps({u"Nom", u"!Naissance"}, Infos());
+  EXPECT_EQ(k.ToString(), u"[Nom, !Naissance]");
+  EXPECT_EQ(k.ComparerArticles(&a, &b, 1), 0);  // only the first field
+  EXPECT_EQ(Noms(k.CompareContenus(&a, &b)), (std::vector<UString>{u"Naissance"}));
+}
+
+TEST(InfosChamps, ComparateurSurChampAbsentOuSansRoutine) {
+  TComparateurChamps k;
+  k.CreerDepuisChamps({u"Nom"}, Infos());
+  try {
+    k.CreerDepuisChamps({u"Nom", u"!Prenom"}, Infos());
+    FAIL();
+  } catch (const EExceptionErreurCreationIndex& e) {
+    EXPECT_EQ(e.Message(), Format(RS_ErreurCreationIndexChamp, {u"Prenom"}));
+    EXPECT_NE(e.Message().find(u"\"Prenom\" inexistant"), UString::npos);
+  }
+  EXPECT_EQ(k.NbChamps(), 0);
+  try {
+    k.CreerDepuisChamps({u"Adresse"}, Infos());
+    FAIL();
+  } catch (const EExceptionErreurCreationIndex& e) {
+    EXPECT_NE(e.Message().find(u"par de comparateur pour le champ \"Adresse\""), UString::npos);
+  }
+}
+
+TEST(InfosChamps, TextesEtDumpsMasques) {
+  TypePersonneChamps r;
+  r.Ident = 12;
+  r.Nom = u"Dupont";
+  r.Actif = true;
+  r.Heures[JC_Lundi] = 3;
+  r.MotDePasse.Valeur = u"secret";
+  r.Code.SetTexte(u"AB");
+  auto t = Infos().StrContenu(&r, true);
+  EXPECT_EQ(t[0], u"Ident:12");
+  EXPECT_EQ(t[1], u"Nom:Dupont");
+  EXPECT_EQ(t[2], u"Actif:True");
+  EXPECT_EQ(t[4], u"Heures[JC_Lundi]:3");
+  EXPECT_EQ(t[16], u"MotDePasse:********");
+  EXPECT_EQ(t[17], u"MotDePasse.Valeur:********");
+  EXPECT_EQ(t[18], u"Code:AB");
+  for (auto AFiltre : {mfRaw, mfStd}) {
+    TDebugStream f;
+    Infos().AjouterStrContenu(&r, f, AFiltre);
+    auto LTextes = TDebugStream::Decoder(f.Octets().data(), f.Octets().size());
+    for (const UString& s : LTextes) EXPECT_EQ(s.find(u"secret"), UString::npos);
+  }
+  // The standard filter leaves out records without text and what a text of
+  // an enclosing field already shows.
+  TDebugStream f;
+  Infos().AjouterNomsChamps(f, mfStd);
+  auto n = TDebugStream::Decoder(f.Octets().data(), f.Octets().size());
+  std::vector<UString> LNoms;
+  for (const UString& s : n) LNoms.push_back(s.substr(0, s.find(u" @")));
+  EXPECT_EQ(LNoms, (std::vector<UString>{u"Ident", u"Nom", u"Actif", u"Heures", u"Heures[JC_Lundi]",
+                                         u"Heures[JC_Mardi]", u"Heures[JC_Mercredi]",
+                                         u"Adresse.Ville", u"Adresse.CodePostal", u"Naissance",
+                                         u"Photo", u"Options", u"Paire", u"Paire[0]", u"Paire[1]",
+                                         u"MotDePasse", u"Code"}));
+}
+
+TEST(InfosChamps, DecodageDuFluxDeDebug) {
+  TDebugStream f;
+  f.Ecrire(u"un");
+  f.Ecrire(u"");
+  f.Ecrire(u"été");
+  auto o = f.Octets();
+  EXPECT_EQ(TDebugStream::Decoder(o.data(), o.size()), (std::vector<UString>{u"un", u"", u"été"}));
+  // A count beyond the bytes left, or negative, ends the reading.
+  o[10] = 0x7F;
+  EXPECT_EQ(TDebugStream::Decoder(o.data(), o.size()), (std::vector<UString>{u"un", u""}));
+  std::vector<uint8_t> LNegatif = {0xFF, 0xFF, 0xFF, 0xFF, 'x'};
+  EXPECT_TRUE(TDebugStream::Decoder(LNegatif.data(), LNegatif.size()).empty());
+}
+
+TEST(InfosChamps, SerialisationParLesRoutinesDesChamps) {
+  TMemoryStream LFlux;
+  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  TypePersonneChamps a;
+  a.Ident = 9;
+  a.Nom = u"Zoé";
+  a.Naissance = 45000.5;
+  const TInfosChamps& i = Infos();
+  for (const char16_t* n : {u"Ident", u"Nom", u"Naissance"})
+    i.GetInfoChamp(n)->Serialiseur()(mSerialise, i.GetInfoChamp(n)->Adresse(&a), f);
+  f->EcrireString(u"abcdefgh");  // longer than the short string's 5 characters
+  LFlux.SetPosition(0);
+  TypePersonneChamps b;
+  b.Paire = {7, 7};
+  for (const char16_t* n : {u"Ident", u"Nom", u"Naissance", u"Code"})
+    i.GetInfoChamp(n)->Serialiseur()(mDeserialise, i.GetInfoChamp(n)->Adresse(&b), f);
+  f->Liberer();
+  EXPECT_EQ(b.Ident, 9u);
+  EXPECT_EQ(b.Nom, u"Zoé");
+  EXPECT_EQ(double(b.Naissance), 45000.5);
+  // Read back, a short string keeps its own capacity.
+  EXPECT_EQ(b.Code.Texte(), u"abcde");
+}
+
+}  // namespace
+}  // namespace tessaron
