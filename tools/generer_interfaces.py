@@ -446,7 +446,7 @@ def source(fichier_affiche, nom_entete, interfaces, connaissances):
             lignes.append(f"    return InterfaceInvocableDe(static_cast<{i.parent}*>(nullptr))")
             lignes.append(f"        .Deleguer(static_cast<{i.parent}*>(i), AIndice, ACadre);")
         if i.methodes:
-            lignes.append("  void** v = ACadre.Valeurs;")
+            lignes.append("  [[maybe_unused]] void** v = ACadre.Valeurs;")
             lignes.append("  switch (AIndice) {")
             for k, m in enumerate(i.methodes):
                 decalage = 1 if m.resultat else 0

@@ -1,0 +1,69 @@
+// Round trips of a small call (an integer, a short text, a var integer and a
+// result) through a generic proxy and two interlocutors joined back to back:
+// encoding, request and reply framing, routing, decoding and dispatch on the
+// serving side, then the reply decoded back; beside the direct virtual call.
+#include <benchmark/benchmark.h>
+
+#include "bench/ServicesBenchDistant.h"
+#include "service/invocation/ImplServiceGestionProxies.h"
+#include "service/invocation/NetInvocateurService.h"
+#include "service/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "service/invocation/tests/InterlocuteurBoucle.h"
+
+namespace tessaron {
+namespace {
+
+class TServiceBenchDistant : public TServiceInvocable, public virtual IServiceBenchDistant {
+  TS_CLASSE(TServiceBenchDistant, TServiceInvocable)
+  TS_INTERFACES(IServiceBenchDistant)
+ public:
+  using TServiceInvocable::TServiceInvocable;
+  int32_t Ajouter(int32_t AValeur, const UString& ANom, int32_t& ATotal) override {
+    ATotal += AValeur;
+    return static_cast<int32_t>(ANom.size());
+  }
+
+ protected:
+  void DeclarerProxies() override {
+    RecenserProxy(IPtr<IProxyServiceInvocable>(
+        Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceBenchDistant>(), false, KTousTypesDeClient)));
+  }
+};
+
+void BM_AppelDirect(benchmark::State& AEtat) {
+  TListeProxiesServicesInvocables LListe;
+  IPtr<IServiceBenchDistant> s(Creer<TServiceBenchDistant>(&LListe));
+  int32_t LTotal = 0;
+  for (auto _ : AEtat) benchmark::DoNotOptimize(s->Ajouter(1, u"Mathématiques", LTotal));
+  AEtat.SetItemsProcessed(AEtat.iterations());
+}
+
+void BM_AllerRetourInterlocuteursBoucle(benchmark::State& AEtat) {
+  auto* LServeur = Creer<TInterlocuteurBoucle>(0);
+  auto* LClient = Creer<TInterlocuteurBoucle>(KTypeDeClientAdministration);
+  IPtr<IInterlocuteur> LGardeServeur(LServeur), LGardeClient(LClient);
+  LServeur->Relier(LClient);
+  LClient->Relier(LServeur);
+  Creer<TServiceGestionProxies>(LServeur->GetListeProxies(), LServeur->GetGestionnaireInvocateursMultiples());
+  Creer<TServiceBenchDistant>(LServeur->GetListeProxies());
+  TListeProxiesServicesInvocables LRecus;
+  IPtr<IInvocateurService> LInvocateur(
+      Creer<TNetInvocateurService>(LGardeClient, KTypeDeClientAdministration, KIdentifiantListeProxiesPropre));
+  RecupererProxiesDistants(&LRecus, LInvocateur, nullptr);
+  {
+    IPtr<IServiceBenchDistant> s = LRecus.GetService<IServiceBenchDistant>();
+    int32_t LTotal = 0;
+    for (auto _ : AEtat) benchmark::DoNotOptimize(s->Ajouter(1, u"Mathématiques", LTotal));
+    if (LTotal != static_cast<int32_t>(AEtat.iterations())) AEtat.SkipWithError("total incorrect");
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations());
+  LRecus.Vider();  // the proxies hold the invoker, which holds the client
+}
+
+BENCHMARK(BM_AppelDirect);
+BENCHMARK(BM_AllerRetourInterlocuteursBoucle);
+
+}  // namespace
+}  // namespace tessaron
+
+BENCHMARK_MAIN();
