@@ -8,6 +8,8 @@
 //   rollback alone timed too).
 // - A whole-base transaction over 300 tables of 1,000 articles, one article of
 //   one table changed, then committed.
+// Each runs on bare tables (0) and on client/server tables with their Ident
+// index and a non-unique index on the subject (1).
 // Items per second are article operations (or transactions for the last).
 #include <benchmark/benchmark.h>
 
@@ -16,7 +18,7 @@
 #include <vector>
 
 #include "database/TransactionBaseXi.h"
-#include "database/XiObj.h"
+#include "database/Xi.h"
 
 namespace tessaron {
 
@@ -43,7 +45,24 @@ struct TDetruire {
 };
 using TTable = std::unique_ptr<TCustomXi, TDetruire>;
 
-TTable NouvelleTable() { return TTable(Creer<TCustomXi>(DescriptionEnregistrement<TRec>())); }
+class TXiCoursBanc : public TXiClientServeur<TRec> {
+  TS_CLASSE(TXiCoursBanc, TXiClientServeur<TRec>)
+ public:
+  TXiCoursBanc() { DeclarerIndex(false, {u"NumeroMatiere"}); }
+};
+
+TTable NouvelleTable(bool AIndexee = false) {
+  if (AIndexee) return TTable(Creer<TXiCoursBanc>());
+  return TTable(Creer<TCustomXi>(DescriptionEnregistrement<TRec>()));
+}
+
+// Unchecked creation with the next Ident.
+uint32_t CreerRec(TCustomXi& t, const TRec& r) {
+  static thread_local uint32_t LIdent = 0;
+  TRec c = r;
+  c.Ident = ++LIdent;
+  return t.DoCreer(&c);
+}
 
 TRec Exemple(uint32_t k) {
   TRec r;
@@ -60,7 +79,7 @@ constexpr uint32_t N = 100000;
 
 void Cycle(TCustomXi& t, bool ATransaction, const std::vector<TRec>& ARecs) {
   if (ATransaction) t.DebutTransaction();
-  for (uint32_t k = 0; k < N; ++k) t.DoCreer(&ARecs[k]);
+  for (uint32_t k = 0; k < N; ++k) CreerRec(t, ARecs[k]);
   if (ATransaction) t.Commit();
   if (ATransaction) t.DebutTransaction();
   TRec r;
@@ -78,11 +97,16 @@ void Cycle(TCustomXi& t, bool ATransaction, const std::vector<TRec>& ARecs) {
 void BM_CreerModifierSupprimer(benchmark::State& state) {
   std::vector<TRec> LRecs;
   for (uint32_t k = 0; k < N; ++k) LRecs.push_back(Exemple(k));
-  auto t = NouvelleTable();
+  auto t = NouvelleTable(state.range(1) != 0);
   for (auto _ : state) Cycle(*t, state.range(0) != 0, LRecs);
   state.SetItemsProcessed(state.iterations() * 3 * N);
 }
-BENCHMARK(BM_CreerModifierSupprimer)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreerModifierSupprimer)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Base_VecteurStd(benchmark::State& state) {
   std::vector<TRec> LRecs;
@@ -106,11 +130,8 @@ BENCHMARK(BM_Base_VecteurStd)->Unit(benchmark::kMillisecond);
 // 10,000 changes (one in ten a creation, one in ten a deletion) on a table of
 // 20,000 articles, committed (0) or rolled back (1).
 void BM_Transaction10000(benchmark::State& state) {
-  auto t = NouvelleTable();
-  for (uint32_t k = 0; k < 20000; ++k) {
-    TRec r = Exemple(k);
-    t->DoCreer(&r);
-  }
+  auto t = NouvelleTable(state.range(1) != 0);
+  for (uint32_t k = 0; k < 20000; ++k) CreerRec(*t, Exemple(k));
   const bool LRollback = state.range(0) != 0;
   std::mt19937 g(3);
   TRec r = Exemple(7);
@@ -119,7 +140,7 @@ void BM_Transaction10000(benchmark::State& state) {
     for (int k = 0; k < 10000; ++k) {
       uint32_t n = 1 + g() % 20000;
       if (k % 10 == 0) {
-        t->DoCreer(&r);
+        CreerRec(*t, r);
       } else if (k % 10 == 1) {
         t->DoSupprimer(n);
       } else if (t->ArticleExiste(n)) {
@@ -135,21 +156,23 @@ void BM_Transaction10000(benchmark::State& state) {
       state.PauseTiming();
       // Back to 20,000 articles for the next pass.
       while (t->NbArticles() > 20000) t->DoSupprimer(t->NumeroDeRang(t->NbArticles()));
-      while (t->NbArticles() < 20000) t->DoCreer(&r);
+      while (t->NbArticles() < 20000) CreerRec(*t, r);
       state.ResumeTiming();
     }
   }
   state.SetItemsProcessed(state.iterations() * 10000);
 }
-BENCHMARK(BM_Transaction10000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Transaction10000)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The rollback alone of 10,000 modifications.
 void BM_Rollback10000Seul(benchmark::State& state) {
-  auto t = NouvelleTable();
-  for (uint32_t k = 0; k < 10000; ++k) {
-    TRec r = Exemple(k);
-    t->DoCreer(&r);
-  }
+  auto t = NouvelleTable(state.range(0) != 0);
+  for (uint32_t k = 0; k < 10000; ++k) CreerRec(*t, Exemple(k));
   TRec r;
   for (auto _ : state) {
     state.PauseTiming();
@@ -157,6 +180,7 @@ void BM_Rollback10000Seul(benchmark::State& state) {
     for (uint32_t n = 1; n <= 10000; ++n) {
       t->LireArticle(n, &r);
       r.Place += 1;
+      r.NumeroMatiere += 1;
       t->DoModifier(n, &r);
     }
     state.ResumeTiming();
@@ -164,7 +188,7 @@ void BM_Rollback10000Seul(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 10000);
 }
-BENCHMARK(BM_Rollback10000Seul)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Rollback10000Seul)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // 300 tables of 1,000 articles; each transaction opens a level on all of
 // them, changes one article of one table and commits.
@@ -172,11 +196,8 @@ void BM_TransactionBase300Tables(benchmark::State& state) {
   std::vector<TTable> LTables;
   std::vector<TCustomXi*> LListe;
   for (int k = 0; k < 300; ++k) {
-    LTables.push_back(NouvelleTable());
-    for (uint32_t a = 0; a < 1000; ++a) {
-      TRec r = Exemple(a);
-      LTables.back()->DoCreer(&r);
-    }
+    LTables.push_back(NouvelleTable(state.range(0) != 0));
+    for (uint32_t a = 0; a < 1000; ++a) CreerRec(*LTables.back(), Exemple(a));
     LListe.push_back(LTables.back().get());
   }
   TCollectionSingletonsTransactionnels LSingletons;
@@ -189,13 +210,14 @@ void BM_TransactionBase300Tables(benchmark::State& state) {
     uint32_t n = 1 + k % 1000;
     t.LireArticle(n, &r);
     r.Place += 1;
+    r.NumeroMatiere += 1;
     t.DoModifier(n, &r);
     LTransaction.Commit();
     ++k;
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_TransactionBase300Tables)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TransactionBase300Tables)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tessaron

@@ -79,6 +79,15 @@ class TStockagePlat {
     std::vector<T>().swap(FItems);
     FCapacite = 0;
   }
+  // First position of [ADebut, AFin) whose value satisfies APredicat (false
+  // then true along the array), AFin when none.
+  template <class P>
+  int32_t PartitionPoint(int32_t ADebut, int32_t AFin, P APredicat) const {
+    return static_cast<int32_t>(
+        std::partition_point(FItems.begin() + ADebut, FItems.begin() + AFin,
+                             [&](const T& v) { return !APredicat(v); }) -
+        FItems.begin());
+  }
   // Position of the first value not below AValeur in an increasing array.
   int32_t BorneInf(T AValeur) const {
     return static_cast<int32_t>(std::lower_bound(FItems.begin(), FItems.end(), AValeur) - FItems.begin());
@@ -93,11 +102,115 @@ class TStockagePlat {
   int32_t FCapacite = 0;
 };
 
+// Block storage for long lists where insertions land anywhere: blocks of at
+// most ATailleBloc values and the position where each block starts, so that
+// an insertion moves at most one block and shifts the block starts.
+template <class T, int32_t ATailleBloc = 512>
+class TStockageBlocs {
+ public:
+  int32_t Count() const { return FCount; }
+  int32_t Capacity() const { return FCount; }
+  T Get(int32_t APos) const {
+    size_t b = Bloc(APos);
+    return FBlocs[b][static_cast<size_t>(APos - FDebuts[b])];
+  }
+  void Set(int32_t APos, T AValeur) {
+    size_t b = Bloc(APos);
+    FBlocs[b][static_cast<size_t>(APos - FDebuts[b])] = AValeur;
+  }
+  void Inserer(int32_t APos, T AValeur) {
+    if (FBlocs.empty()) {
+      FBlocs.emplace_back();
+      FBlocs.back().reserve(ATailleBloc);
+      FDebuts.push_back(0);
+    }
+    // At a block boundary the value joins the end of the previous block.
+    size_t b = APos == FCount ? FBlocs.size() - 1 : Bloc(APos);
+    if (b > 0 && APos == FDebuts[b] && FBlocs[b - 1].size() < size_t(ATailleBloc)) --b;
+    auto& LBloc = FBlocs[b];
+    LBloc.insert(LBloc.begin() + (APos - FDebuts[b]), AValeur);
+    ++FCount;
+    for (size_t k = b + 1; k < FDebuts.size(); ++k) ++FDebuts[k];
+    if (LBloc.size() > size_t(ATailleBloc)) Couper(b);
+  }
+  void Ajouter(T AValeur) { Inserer(FCount, AValeur); }
+  T Supprimer(int32_t APos) {
+    size_t b = Bloc(APos);
+    auto& LBloc = FBlocs[b];
+    auto it = LBloc.begin() + (APos - FDebuts[b]);
+    T v = *it;
+    LBloc.erase(it);
+    --FCount;
+    for (size_t k = b + 1; k < FDebuts.size(); ++k) --FDebuts[k];
+    if (LBloc.empty()) {
+      FBlocs.erase(FBlocs.begin() + static_cast<ptrdiff_t>(b));
+      FDebuts.erase(FDebuts.begin() + static_cast<ptrdiff_t>(b));
+    }
+    return v;
+  }
+  void Deplacer(int32_t ADe, int32_t AVers) {
+    if (ADe == AVers) return;
+    T v = Supprimer(ADe);
+    Inserer(AVers, v);
+  }
+  void Grow(int32_t ACapacite) {
+    while (FCount > ACapacite) Supprimer(FCount - 1);
+  }
+  void AjusterCapacite() {}
+  void Vider() {
+    FBlocs.clear();
+    FDebuts.clear();
+    FCount = 0;
+  }
+  template <class P>
+  int32_t PartitionPoint(int32_t ADebut, int32_t AFin, P APredicat) const {
+    if (ADebut >= AFin) return AFin;
+    // The blocks first (by their first values), then inside one block.
+    size_t b0 = Bloc(ADebut), b1 = Bloc(AFin - 1);
+    size_t lo = b0 + 1, hi = b1 + 1;  // first block whose first value satisfies
+    while (lo < hi) {
+      size_t m = (lo + hi) / 2;
+      if (APredicat(FBlocs[m][0]))
+        hi = m;
+      else
+        lo = m + 1;
+    }
+    const size_t b = lo - 1;  // the answer lies in block b or at the start of block lo
+    const auto& LBloc = FBlocs[b];
+    int32_t d = std::max(ADebut - FDebuts[b], 0);
+    int32_t f = std::min(AFin - FDebuts[b], static_cast<int32_t>(LBloc.size()));
+    auto it = std::partition_point(LBloc.begin() + d, LBloc.begin() + f,
+                                   [&](const T& v) { return !APredicat(v); });
+    return FDebuts[b] + static_cast<int32_t>(it - LBloc.begin());
+  }
+  int32_t BorneInf(T AValeur) const {
+    return PartitionPoint(0, FCount, [&](const T& v) { return !(v < AValeur); });
+  }
+
+ private:
+  size_t Bloc(int32_t APos) const {
+    return static_cast<size_t>(std::upper_bound(FDebuts.begin(), FDebuts.end(), APos) - FDebuts.begin()) - 1;
+  }
+  void Couper(size_t b) {
+    auto& LBloc = FBlocs[b];
+    std::vector<T> LSuite(LBloc.begin() + ATailleBloc / 2, LBloc.end());
+    LSuite.reserve(ATailleBloc);
+    LBloc.resize(ATailleBloc / 2);
+    const int32_t LDebut = FDebuts[b] + ATailleBloc / 2;
+    FBlocs.insert(FBlocs.begin() + static_cast<ptrdiff_t>(b + 1), std::move(LSuite));
+    FDebuts.insert(FDebuts.begin() + static_cast<ptrdiff_t>(b + 1), LDebut);
+  }
+  std::vector<std::vector<T>> FBlocs;
+  std::vector<int32_t> FDebuts;
+  int32_t FCount = 0;
+};
+
 // The journal and the levels of one collection.
 template <class T, class S = TStockagePlat<T>>
 class TCollection_Transactionnelle {
  public:
   using TypeElement = T;
+  using TypeStockage = S;
 
   TCollection_Transactionnelle() = default;
   virtual ~TCollection_Transactionnelle() = default;
@@ -113,6 +226,8 @@ class TCollection_Transactionnelle {
   void Rollback();
   int32_t NbTrans() const { return static_cast<int32_t>(FNiveaux.size()); }
   int32_t NbBackups() const { return FNbBackups; }
+  // The storage, for searches over the values.
+  const S& Stockage() const { return FStockage; }
 
   int32_t Count() const { return FStockage.Count(); }
   int32_t Capacity() const { return FStockage.Capacity(); }

@@ -1,16 +1,52 @@
-// Table indexes: the article numbers of a table in the order of a key.
+// Table indexes: the article numbers of a table sorted by a key of record
+// fields.
 //
-// TIndexXi is the common base: positions from 1, the number at a position,
-// the position of a number, walks. TIndexCreation_ is the creation index of
-// every table (numbers in increasing order).
+// An index is a hook of its table: it approves and follows every change,
+// refuses a duplicate key in unique mode, and takes part in the table's
+// transactions. TIndexCreation_ is the creation index of every table (numbers
+// in increasing order). TIndexComparaison_ keeps a sorted list of numbers in
+// (key, indexation mode, number) order; records indexed in non-unique mode are
+// only added to a pending set and placed at the next read of the index, so
+// that a bulk load costs one sort and forward-only searches. Searches compare
+// the first K fields of the key (all when K is 0). Positions count from 1.
+//
+// The sorted list is a transactional list stored in blocks, so that placing
+// an entry anywhere in tens of thousands moves at most one block.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "database/XiObj.h"
 
 namespace tessaron {
+
+TS_DECLARER_EXCEPTION(EExceptionDetectionDoublon, Exception);
+
+// The uniform filters.
+class TAuxDeclIndex : public TClasseNonInstanciable {
+ public:
+  static TypeModeIndexation DeclIndexUnique(const void* AContexte, const void* AEnregistrement);
+  static TypeModeIndexation DeclIndexNonUnique(const void* AContexte, const void* AEnregistrement);
+};
+// The uniform filter, unique or not.
+TFiltreIndex DeclIndex(bool AUnique);
+
+// Filter on a Boolean field: one mode for records whose field is true, another
+// for the others.
+class TFiltreChampBool {
+ public:
+  TFiltreChampBool(const TInfoChamp* AChamp, TypeModeIndexation AModeVrai, TypeModeIndexation AModeFaux)
+      : FOffset(AChamp->Offset()), FModeVrai(AModeVrai), FModeFaux(AModeFaux) {}
+  static TypeModeIndexation Filtrer(const void* AContexte, const void* AEnregistrement);
+
+ private:
+  size_t FOffset;
+  TypeModeIndexation FModeVrai;
+  TypeModeIndexation FModeFaux;
+};
 
 class TIndexXi : public THookXi {
   TS_CLASSE(TIndexXi, THookXi)
@@ -26,12 +62,21 @@ class TIndexXi : public THookXi {
   virtual int32_t RangDeNumero(uint32_t ANumero) = 0;
   virtual std::vector<uint32_t> ListeNumeros() = 0;
   virtual int32_t NbNumeros() = 0;
-  // Class name and " " then the text of the comparer.
+
+  // Compares two records on the first ANiveau key fields (all when 0).
+  int Comparer(const void* A, const void* B, int ANiveau = 0) const {
+    return FComparaison(FContexteComparaison, A, B, ANiveau);
+  }
+  bool AComparaison() const { return FComparaison != nullptr; }
+  const TComparateurChamps* Comparateur() const { return FComparateur.get(); }
+  // Class name, " " and the comparer's text ("[Nom, !Date]").
   UString ToString() const override;
-  virtual UString TexteComparateur() const { return UString(); }
 
  protected:
-  ~TIndexXi() override = default;
+  ~TIndexXi() override;
+  std::unique_ptr<TComparateurChamps> FComparateur;
+  TFonctionComparaisonArticles FComparaison = nullptr;
+  const void* FContexteComparaison = nullptr;
 };
 
 class TIndexCreation_ : public TIndexXi {
@@ -50,5 +95,180 @@ class TIndexCreation_ : public TIndexXi {
  protected:
   ~TIndexCreation_() override = default;
 };
+
+// Groups of numbers (in index order) of consecutive entries with equal keys.
+using TypeTableauDoublons = std::vector<std::vector<uint32_t>>;
+// Correction of duplicates before an index becomes unique.
+using TRoutineCorrectionDoublons = void (*)(void* AContexte, const TypeTableauDoublons& ADoublons);
+// Acceptance of a record by TrierNumerosParComparaison (context, number, record).
+using TFonctionAcceptationArticle = bool (*)(const void* AContexte, uint32_t ANumero,
+                                             const void* AEnregistrement);
+
+class TIndexComparaison_ : public TIndexXi {
+  TS_CLASSE(TIndexComparaison_, TIndexXi)
+ public:
+  using TListeTrieeParNumeros = TListe_Transactionnelle<uint32_t, TStockageBlocs<uint32_t>>;
+
+  // An index on a comparer of fields (owned); attached to the table as its
+  // last hook. An index created on a table that already holds articles takes
+  // them in.
+  static TIndexComparaison_* CreateParChamps(TCustomXi* ATable, TFiltreIndex AFiltre,
+                                             std::unique_ptr<TComparateurChamps> AComparateur);
+  // An index on any comparison, with the descriptions of its key fields.
+  static TIndexComparaison_* CreateParFonction(TCustomXi* ATable, TFiltreIndex AFiltre,
+                                               TFonctionComparaisonArticles AComparaison,
+                                               const void* AContexte,
+                                               std::vector<const TInfoChamp*> AChampsCle);
+
+  // --- Hook behaviour.
+  bool AvantCreation(uint32_t ANumero, const void* AEnregistrement) override;
+  void ApresCreation(uint32_t ANumero) override;
+  bool AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) override;
+  void ApresModification(uint32_t ANumero) override;
+  bool AvantSuppression(uint32_t ANumero, const void* AEnregistrement) override;
+  void ApresSuppression(uint32_t ANumero) override;
+  void Vider() override;
+  std::unique_ptr<TCopieHookXi> InitTrans() override;
+  void Rollback(TCopieHookXi* ACopie) override;
+  void Commit(TCopieHookXi* ACopie) override;
+
+  // --- Reading (each first places the pending entries).
+  void Suivant(int32_t& APosition, uint32_t& ANumero) override;
+  uint32_t NumeroDeRang(int32_t ARang) override;
+  int32_t RangDeNumero(uint32_t ANumero) override;
+  std::vector<uint32_t> ListeNumeros() override;
+  int32_t NbNumeros() override;
+
+  // Position of the first entry whose first ANiveau key fields equal those of
+  // the key record (ATrouve), else where it would be inserted.
+  int32_t ChercherPosition(const void* ACle, int ANiveau, bool& ATrouve);
+  // Number of the first equal entry, 0 for none.
+  uint32_t Chercher(const void* ACle, int ANiveau);
+  int32_t NbEgaux(const void* ACle, int ANiveau);
+  std::vector<uint32_t> ChercherNumeros(const void* ACle, int ANiveau);
+  std::vector<TArticleXi_*> ChercherArticles(const void* ACle, int ANiveau);
+  TypeTableauDoublons ListeDoublons();
+  // The numbers of existing articles that the filter indexes, in index order
+  // (a repeated number dropped when asked).
+  std::vector<uint32_t> TrierNumeros(std::vector<uint32_t> ANumeros, bool ASansRepetition);
+  // The same with any comparison of records (ties by increasing number) and
+  // an optional acceptance.
+  static std::vector<uint32_t> TrierNumerosParComparaison(
+      const TCustomXi* ATable, std::vector<uint32_t> ANumeros, bool ASansRepetition,
+      TFonctionAcceptationArticle AAcceptation, TFonctionComparaisonArticles AComparaison,
+      const void* AContexte);
+
+  // --- Filter.
+  const TFiltreIndex& Filtre() const { return FFiltre; }
+  // Sets the filter, then places every pending entry with its mode under it.
+  void SetFiltre(TFiltreIndex AFiltre);
+  bool EstUniforme() const;
+  bool EstUniformeUnique() const;
+  // Only a uniform unique index may be switched; others raise "Ne gère pas
+  // encore les index non uniformes".
+  static void PasserIndexEnNonUnique(TIndexComparaison_* AIndex);
+  // Raises EExceptionDetectionDoublon (the index stays non-unique) when
+  // duplicates remain after the correction routine.
+  static void PasserIndexEnUnique(TIndexComparaison_* AIndex, TRoutineCorrectionDoublons ACorrection,
+                                  void* AContexte);
+
+  const std::vector<const TInfoChamp*>& ChampsCle() const { return FChampsCle; }
+  int32_t NbEnAttente() const { return FEnAttente.Count(); }
+  // Places the pending entries in the sorted list.
+  void PlacerEnAttente() {
+    if (FEnAttente.Count()) Placer();
+  }
+  // Checks the order of the whole sorted list; raises on a fault.
+  void VerifierTri();
+  UString TexteComparateur() const;
+
+ // Not attached: the creation functions attach it.
+  TIndexComparaison_(TCustomXi* ATable, TFiltreIndex AFiltre);
+
+ protected:
+  ~TIndexComparaison_() override = default;
+  // Sets the comparison of fields (owned), then attaches the index.
+  void AttacherParChamps(std::unique_ptr<TComparateurChamps> AComparateur);
+
+ private:
+  enum : uint8_t { locInchange, locEnAttente, locNonIndexe, locListe };
+  void Attacher();
+  void Placer();
+  const void* Rec(uint32_t ANumero) const { return Table()->Enregistrement(ANumero); }
+  TypeModeIndexation Mode(const void* AEnregistrement) const { return FFiltre(AEnregistrement); }
+  // Position (from 0) of the first entry of [ADebut, count) above (key, mode,
+  // number).
+  int32_t Position(const void* ACle, int ANiveau, TypeModeIndexation AMode, uint32_t ANumero,
+                   int32_t ADebut = 0) const;
+  // An entry next to APosition, other than ANumero, has the whole key of ACle.
+  bool VoisinEgal(int32_t APosition, const void* ACle, uint32_t ANumero) const;
+  // Position (from 0) of the entry of ANumero, -1 when none.
+  int32_t PositionExacte(uint32_t ANumero, const void* AEnregistrement, TypeModeIndexation AMode);
+  void Localiser(uint32_t ANumero, const void* AEnregistrement, TypeModeIndexation AMode);
+  void VerifierSiDemande();
+
+  TListeTrieeParNumeros FListe;
+  TEnsemble_TransactionnelCardinal FEnAttente;
+  std::vector<const TInfoChamp*> FChampsCle;
+  TFiltreIndex FFiltre;
+  TypeModeIndexation FNouveauMode = modeNonIndexe;
+  uint8_t FAncienneLocalisation = locInchange;
+  int32_t FPositionMemorisee = -1;
+  int32_t FAnciennePosition = -1;
+  int32_t FPositionInsertion = -1;
+};
+
+// The index that a reference declaration creates when its table has none on
+// the reference's fields.
+class TIndexComparaisonInterne_ : public TIndexComparaison_ {
+  TS_CLASSE(TIndexComparaisonInterne_, TIndexComparaison_)
+ public:
+  static TIndexComparaisonInterne_* CreateParChamps(TCustomXi* ATable, TFiltreIndex AFiltre,
+                                                    std::unique_ptr<TComparateurChamps> AComparateur);
+  // "IndexReferencement : " then the index's own text.
+  UString ToString() const override;
+
+ using TIndexComparaison_::TIndexComparaison_;
+
+ protected:
+  ~TIndexComparaisonInterne_() override = default;
+};
+
+// A walk over an index.
+struct TParcoursIndex {
+  int Etat = 2;  // 0 positioned, 1 walking, 2 ended
+  int32_t Position = 0;
+  uint32_t NumeroCourant = 0;
+  TIndexXi* Index = nullptr;
+  TCustomXi* Table = nullptr;
+
+  // From the first entry.
+  void InitDebut(TIndexXi* AIndex);
+  // From the first entry not below the key; whether that entry has the key.
+  bool InitSurCle(TIndexComparaison_* AIndex, const void* ACle, int ANiveau);
+  // Steps to the next entry; false once the walk has ended.
+  bool Suivant();
+  // Suivant, then copies the current record into ABuffer (the default one at
+  // the end).
+  bool SuivantEtLire(void* ABuffer);
+};
+
+// Stable sort of a part [from, to) of an array; raises ERangeError
+// "fromIndex > toIndex", "fromIndex < 0" or "toIndex > arrayLen".
+class TMergeSort : public TClasseNonInstanciable {
+ public:
+  template <class T, class C>
+  static void Sort(std::vector<T>& ATableau, int32_t AFromIndex, int32_t AToIndex, C AComparer);
+  [[noreturn]] static void ErreurBornes(const char16_t* AMessage);
+};
+
+template <class T, class C>
+void TMergeSort::Sort(std::vector<T>& ATableau, int32_t AFromIndex, int32_t AToIndex, C AComparer) {
+  if (AFromIndex > AToIndex) ErreurBornes(u"fromIndex > toIndex");
+  if (AFromIndex < 0) ErreurBornes(u"fromIndex < 0");
+  if (static_cast<size_t>(AToIndex) > ATableau.size()) ErreurBornes(u"toIndex > arrayLen");
+  std::stable_sort(ATableau.begin() + AFromIndex, ATableau.begin() + AToIndex,
+                   [&](const T& a, const T& b) { return AComparer(a, b) < 0; });
+}
 
 }  // namespace tessaron

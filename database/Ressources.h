@@ -51,4 +51,21 @@ TS_RESOURCESTRING(RS_CommitSansTransaction,
 TS_RESOURCESTRING(RS_RollbackSansTransaction,
                   u"Annulation impossible : aucune transaction n'est ouverte (%s)");
 
+// IndexXi, XiCourant, XiCS, PublishSubscribe
+TS_RESOURCESTRING(RS_IndexNonUniformes, u"Ne gère pas encore les index non uniformes");
+TS_RESOURCESTRING(RS_DoublonsIndex, u"Doublons dans l'index %s");
+TS_RESOURCESTRING(RS_ErreurTri, u"Erreur de tri !");
+TS_RESOURCESTRING(RS_ErreurTriMode, u"Erreur de tri (mode indexation) !");
+TS_RESOURCESTRING(RS_ErreurTriDoublon, u"Erreur de tri (doublon) !");
+TS_RESOURCESTRING(RS_ErreurTriNumeros, u"Erreur de tri (numéros articles sur tri non unique)");
+TS_RESOURCESTRING(RS_ErreurReferencement, u"Erreur de référencement");
+TS_RESOURCESTRING(RS_SuppressionArticleReference, u"Tentative de suppression d'un article référencé");
+TS_RESOURCESTRING(RS_ModificationChampProtege, u"Tentative de modification d'un champ protégé");
+TS_RESOURCESTRING(RS_ModificationImpossible, u"Erreur : modification de l'article impossible");
+TS_RESOURCESTRING(RS_CreationImpossible, u"Erreur : création de l'article impossible");
+TS_RESOURCESTRING(RS_SuppressionImpossible, u"Erreur : suppression de l'article impossible");
+TS_RESOURCESTRING(RS_ReferenceChampInvalide, u"Reference champ invalide : ");
+TS_RESOURCESTRING(RS_ReferencementNonDeclare, u"Referencement non declare sur champ : ");
+TS_RESOURCESTRING(RS_TableDuGenre, u"Table du genre ");
+
 }  // namespace tessaron

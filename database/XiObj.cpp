@@ -202,6 +202,11 @@ void TCustomXi::RetirerHook(THookXi* AHook) {
   if (FHookRefusant == AHook) FHookRefusant = nullptr;
 }
 
+void TCustomXi::PlacerHookEnTete(THookXi* AHook) {
+  auto it = std::find(FHooks.begin(), FHooks.end(), AHook);
+  if (it != FHooks.end()) std::rotate(FHooks.begin(), it, it + 1);
+}
+
 std::vector<THookXi*> TCustomXi::HooksRefusantCreation(const void* AEnregistrement) {
   std::vector<THookXi*> r;
   const uint32_t n = FNumerosLibres.Count() ? FNumerosLibres[0] : static_cast<uint32_t>(FNbArticles + 1);
@@ -616,27 +621,5 @@ std::vector<uint8_t> TDbgXi::Contenu(TCustomXi* ATable, int32_t APremier, int32_
     return {};
   }
 }
-
-// ---------------------------------------------------------------------------
-// Indexes: the base and the creation index
-
-TIndexXi::TIndexXi(TCustomXi* ATable) : THookXi(ATable) {}
-
-UString TIndexXi::ToString() const { return UString(ClassName()) + u" " + TexteComparateur(); }
-
-TIndexCreation_::TIndexCreation_(TCustomXi* ATable) : TIndexXi(ATable) {}
-
-void TIndexCreation_::Suivant(int32_t& APosition, uint32_t& ANumero) {
-  ++APosition;
-  ANumero = Table()->NumeroDeRang(APosition);
-}
-
-uint32_t TIndexCreation_::NumeroDeRang(int32_t ARang) { return Table()->NumeroDeRang(ARang); }
-
-int32_t TIndexCreation_::RangDeNumero(uint32_t ANumero) { return Table()->RangDeNumero(ANumero); }
-
-std::vector<uint32_t> TIndexCreation_::ListeNumeros() { return Table()->GetNumerosArticles(); }
-
-int32_t TIndexCreation_::NbNumeros() { return Table()->NbArticles(); }
 
 }  // namespace tessaron

@@ -47,6 +47,25 @@ inline constexpr int32_t CResultatSuppressionInexistant = -3;
 inline constexpr int32_t CResultatModificationInexistant = -4;
 inline constexpr int32_t CResultatModificationRefusee = -5;
 
+// Indexation mode of a record in an index: not indexed, unique (placed at
+// once, an equal key refuses the change), non-unique (placed lazily).
+enum TypeModeIndexation : uint8_t { modeNonIndexe, modeUnique, modeNonUnique };
+
+// Filter of an index: the indexation mode of a record (context, record).
+using TFonctionFiltreIndex = TypeModeIndexation (*)(const void* AContexte, const void* AEnregistrement);
+
+// A filter with its context; the context is kept alive by Proprietaire when
+// the filter owns it.
+struct TFiltreIndex {
+  TFonctionFiltreIndex Fonction = nullptr;
+  const void* Contexte = nullptr;
+  std::shared_ptr<const void> Proprietaire;
+
+  TypeModeIndexation operator()(const void* AEnregistrement) const {
+    return Fonction(Contexte, AEnregistrement);
+  }
+};
+
 // Header of an article; the record follows (TArticleXi<T>).
 struct TArticleXi_ {
   // Transaction stamp: 0 untouched, level + 1 created in that level, level + 2
@@ -295,10 +314,19 @@ class TCustomXi : public TObjetInterfacable {
     void* FBuffer;
   };
 
+  // Filter of an index: without field name, every record with the uniform
+  // mode (unique or not); with a Boolean field name, that mode for records
+  // whose field is true and none for the others ("!" before the name: for
+  // records whose field is false). Raises EExceptionErreurCreationIndex for a
+  // missing field. (IndexXi.cpp)
+  TFiltreIndex CreerFiltreIndex(UStringView ANomChamp, bool AUnique) const;
+
   // --- Hooks (the table owns them and frees them, last first).
   void AjouterHook(THookXi* AHook);
   // Detaches the hook (not freed) and forgets its copies in open levels.
   void RetirerHook(THookXi* AHook);
+  // Moves an attached hook to the head of the list (consulted first).
+  void PlacerHookEnTete(THookXi* AHook);
   const std::vector<THookXi*>& Hooks() const { return FHooks; }
   // The hooks that refuse the record for the number the next creation would
   // give; the table does not change.

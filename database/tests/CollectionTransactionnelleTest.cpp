@@ -121,10 +121,13 @@ TEST(CollectionTransactionnelle, SansNiveauRienNeChange) {
   EXPECT_TRUE(l.IsEqual({1, 2}));
 }
 
-// Random changes at random depths against copies of the list at each level.
-TEST(CollectionTransactionnelle, AleatoireContreModele) {
+// Random changes at random depths against copies of the list at each level,
+// with flat storage and with small blocks (splits, empty blocks, searches
+// across blocks).
+template <class TL>
+void AleatoireContreModele() {
   std::mt19937 g(7);
-  TListe l;
+  TL l;
   std::vector<uint32_t> m;
   std::vector<std::vector<uint32_t>> LNiveaux;
   for (int pas = 0; pas < 5000; ++pas) {
@@ -164,7 +167,20 @@ TEST(CollectionTransactionnelle, AleatoireContreModele) {
       LNiveaux.pop_back();
     }
     ASSERT_TRUE(l.IsEqual(std::span<const uint32_t>(m))) << "step " << pas;
+    // The first value at or above a bound, on the sorted copy.
+    std::vector<uint32_t> LTries = m;
+    std::sort(LTries.begin(), LTries.end());
+    TEnsemble_Transactionnel<uint32_t, typename TL::TypeStockage> e;
+    e.AssignSorted(std::span<const uint32_t>(LTries));
+    const uint32_t LBorne = g() % 6000;
+    ASSERT_EQ(e.Find(LBorne) < 0 ? -e.Find(LBorne) - 1 : e.Find(LBorne),
+              std::lower_bound(LTries.begin(), std::unique(LTries.begin(), LTries.end()), LBorne) - LTries.begin());
   }
+}
+
+TEST(CollectionTransactionnelle, AleatoirePlat) { AleatoireContreModele<TListe>(); }
+TEST(CollectionTransactionnelle, AleatoireBlocs) {
+  AleatoireContreModele<TListe_Transactionnelle<uint32_t, TStockageBlocs<uint32_t, 4>>>();
 }
 
 }  // namespace

@@ -1,0 +1,570 @@
+// Table indexes: the creation index, sorted indexes with lazy placement of
+// non-unique entries, filters, searches and walks.
+#include "database/IndexXi.h"
+
+#include <algorithm>
+
+#include "database/OptionsLibrairies.h"
+#include "database/Ressources.h"
+#include "foundation/Format.h"
+
+namespace tessaron {
+
+// ---------------------------------------------------------------------------
+// Filters
+
+TypeModeIndexation TAuxDeclIndex::DeclIndexUnique(const void*, const void*) { return modeUnique; }
+TypeModeIndexation TAuxDeclIndex::DeclIndexNonUnique(const void*, const void*) { return modeNonUnique; }
+
+TFiltreIndex DeclIndex(bool AUnique) {
+  TFiltreIndex f;
+  f.Fonction = AUnique ? &TAuxDeclIndex::DeclIndexUnique : &TAuxDeclIndex::DeclIndexNonUnique;
+  return f;
+}
+
+TypeModeIndexation TFiltreChampBool::Filtrer(const void* AContexte, const void* AEnregistrement) {
+  const auto* f = static_cast<const TFiltreChampBool*>(AContexte);
+  const uint8_t b = *(static_cast<const uint8_t*>(AEnregistrement) + f->FOffset) & 0x7F;
+  return b ? f->FModeVrai : f->FModeFaux;
+}
+
+TFiltreIndex TCustomXi::CreerFiltreIndex(UStringView ANomChamp, bool AUnique) const {
+  if (ANomChamp.empty()) return DeclIndex(AUnique);
+  const bool LInverse = ANomChamp[0] == u'!';
+  if (LInverse) ANomChamp.remove_prefix(1);
+  const TInfoChamp* c = GetInfosChamps().GetInfoChamp(ANomChamp);
+  if (!c) throw EExceptionErreurCreationIndex(Format(RS_ErreurCreationIndexChamp, {ANomChamp}));
+  const TypeModeIndexation m = AUnique ? modeUnique : modeNonUnique;
+  auto LFiltre = LInverse ? std::make_shared<TFiltreChampBool>(c, modeNonIndexe, m)
+                          : std::make_shared<TFiltreChampBool>(c, m, modeNonIndexe);
+  TFiltreIndex f;
+  f.Fonction = &TFiltreChampBool::Filtrer;
+  f.Contexte = LFiltre.get();
+  f.Proprietaire = LFiltre;
+  return f;
+}
+
+// ---------------------------------------------------------------------------
+// TIndexXi and the creation index
+
+TIndexXi::TIndexXi(TCustomXi* ATable) : THookXi(ATable) {}
+TIndexXi::~TIndexXi() = default;
+
+UString TIndexXi::ToString() const {
+  return UString(ClassName()) + u" " + (FComparateur ? FComparateur->ToString() : UString());
+}
+
+TIndexCreation_::TIndexCreation_(TCustomXi* ATable) : TIndexXi(ATable) {}
+
+void TIndexCreation_::Suivant(int32_t& APosition, uint32_t& ANumero) {
+  ++APosition;
+  ANumero = Table()->NumeroDeRang(APosition);
+}
+
+uint32_t TIndexCreation_::NumeroDeRang(int32_t ARang) { return Table()->NumeroDeRang(ARang); }
+int32_t TIndexCreation_::RangDeNumero(uint32_t ANumero) { return Table()->RangDeNumero(ANumero); }
+std::vector<uint32_t> TIndexCreation_::ListeNumeros() { return Table()->GetNumerosArticles(); }
+int32_t TIndexCreation_::NbNumeros() { return Table()->NbArticles(); }
+
+// ---------------------------------------------------------------------------
+// TIndexComparaison_: creation
+
+TIndexComparaison_::TIndexComparaison_(TCustomXi* ATable, TFiltreIndex AFiltre)
+    : TIndexXi(ATable), FFiltre(std::move(AFiltre)) {}
+
+TIndexComparaison_* TIndexComparaison_::CreateParChamps(TCustomXi* ATable, TFiltreIndex AFiltre,
+                                                        std::unique_ptr<TComparateurChamps> AComparateur) {
+  auto* i = Creer<TIndexComparaison_>(ATable, std::move(AFiltre));
+  i->AttacherParChamps(std::move(AComparateur));
+  return i;
+}
+
+void TIndexComparaison_::AttacherParChamps(std::unique_ptr<TComparateurChamps> AComparateur) {
+  FChampsCle = AComparateur->GetChamps();
+  FContexteComparaison = AComparateur.get();
+  FComparaison = &TComparateurChamps::Comparer;
+  FComparateur = std::move(AComparateur);
+  Attacher();
+}
+
+TIndexComparaison_* TIndexComparaison_::CreateParFonction(TCustomXi* ATable, TFiltreIndex AFiltre,
+                                                          TFonctionComparaisonArticles AComparaison,
+                                                          const void* AContexte,
+                                                          std::vector<const TInfoChamp*> AChampsCle) {
+  auto* i = Creer<TIndexComparaison_>(ATable, std::move(AFiltre));
+  i->FChampsCle = std::move(AChampsCle);
+  i->FContexteComparaison = AContexte;
+  i->FComparaison = AComparaison;
+  i->Attacher();
+  return i;
+}
+
+TIndexComparaisonInterne_* TIndexComparaisonInterne_::CreateParChamps(
+    TCustomXi* ATable, TFiltreIndex AFiltre, std::unique_ptr<TComparateurChamps> AComparateur) {
+  auto* i = Creer<TIndexComparaisonInterne_>(ATable, std::move(AFiltre));
+  i->AttacherParChamps(std::move(AComparateur));
+  return i;
+}
+
+UString TIndexComparaisonInterne_::ToString() const {
+  return u"IndexReferencement : " + TIndexComparaison_::ToString();
+}
+
+void TIndexComparaison_::Attacher() {
+  Table()->AjouterHook(this);
+  // Articles already there are taken in at once.
+  for (uint32_t n : *Table())
+    if (Mode(Rec(n)) != modeNonIndexe) FEnAttente.Add(n);
+  PlacerEnAttente();
+}
+
+UString TIndexComparaison_::TexteComparateur() const {
+  return FComparateur ? FComparateur->ToString() : UString();
+}
+
+// ---------------------------------------------------------------------------
+// Positions
+
+int32_t TIndexComparaison_::Position(const void* ACle, int ANiveau, TypeModeIndexation AMode,
+                                     uint32_t ANumero, int32_t ADebut) const {
+  return FListe.Stockage().PartitionPoint(ADebut, FListe.Count(), [&](uint32_t e) {
+    const void* r = Rec(e);
+    const int c = Comparer(r, ACle, ANiveau);
+    if (c != 0) return c > 0;
+    // Every indexed entry has a mode above 0.
+    if (AMode == modeNonIndexe) return true;
+    const TypeModeIndexation m = Mode(r);
+    if (m != AMode) return m > AMode;
+    return e >= ANumero;
+  });
+}
+
+bool TIndexComparaison_::VoisinEgal(int32_t APosition, const void* ACle, uint32_t ANumero) const {
+  // The entries of an equal key are consecutive around the position: the two
+  // neighbours, and the next one out when a neighbour is the article itself.
+  const int32_t n = FListe.Count();
+  auto Egal = [&](int32_t p) {
+    return p >= 0 && p < n && FListe[p] != ANumero && Comparer(Rec(FListe[p]), ACle, 0) == 0;
+  };
+  auto Lui = [&](int32_t p) { return p >= 0 && p < n && FListe[p] == ANumero; };
+  if (Egal(APosition - 1) || Egal(APosition)) return true;
+  if (Lui(APosition - 1) && Egal(APosition - 2)) return true;
+  if (Lui(APosition) && Egal(APosition + 1)) return true;
+  return false;
+}
+
+int32_t TIndexComparaison_::PositionExacte(uint32_t ANumero, const void* AEnregistrement,
+                                           TypeModeIndexation AMode) {
+  const int32_t p = Position(AEnregistrement, 0, AMode, ANumero);
+  if (p < FListe.Count() && FListe[p] == ANumero) return p;
+  return -1;
+}
+
+void TIndexComparaison_::Localiser(uint32_t ANumero, const void* AEnregistrement,
+                                   TypeModeIndexation AMode) {
+  FAncienneLocalisation = locNonIndexe;
+  if (AMode == modeNonIndexe) return;
+  const int32_t LEnAttente = FEnAttente.Find(ANumero);
+  if (LEnAttente >= 0) {
+    FAncienneLocalisation = locEnAttente;
+    FAnciennePosition = LEnAttente;
+    return;
+  }
+  const int32_t p = PositionExacte(ANumero, AEnregistrement, AMode);
+  if (p >= 0) {
+    FAncienneLocalisation = locListe;
+    FAnciennePosition = p;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Hook behaviour
+
+bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistrement) {
+  FNouveauMode = Mode(AEnregistrement);
+  if (FNouveauMode != modeUnique) return true;
+  PlacerEnAttente();
+  const int32_t p = Position(AEnregistrement, 0, modeUnique, ANumero);
+  if (VoisinEgal(p, AEnregistrement, ANumero)) return false;
+  FPositionInsertion = p;
+  return true;
+}
+
+void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
+  if (FNouveauMode == modeUnique) {
+    FListe.Insert(FPositionInsertion, ANumero);
+    VerifierSiDemande();
+  } else if (FNouveauMode == modeNonUnique) {
+    FEnAttente.Add(ANumero);
+  }
+}
+
+bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
+  FNouveauMode = Mode(ANouveau);
+  const TypeModeIndexation LAncienMode = Mode(AAncien);
+  if (FNouveauMode == LAncienMode &&
+      (LAncienMode == modeNonIndexe || Comparer(AAncien, ANouveau, 0) == 0)) {
+    FAncienneLocalisation = locInchange;
+    return true;
+  }
+  if (FNouveauMode == modeUnique) PlacerEnAttente();
+  Localiser(ANumero, AAncien, LAncienMode);
+  if (FNouveauMode == modeUnique) {
+    const int32_t p = Position(ANouveau, 0, modeUnique, ANumero);
+    // The article's own entry never makes a duplicate of itself.
+    if (VoisinEgal(p, ANouveau, ANumero)) return false;
+    FPositionInsertion = p;
+  }
+  return true;
+}
+
+void TIndexComparaison_::ApresModification(uint32_t ANumero) {
+  switch (FAncienneLocalisation) {
+    case locInchange:
+      return;
+    case locEnAttente:
+      if (FNouveauMode == modeNonUnique) return;
+      FEnAttente.Delete(FAnciennePosition);
+      break;
+    case locListe:
+      if (FNouveauMode == modeUnique) {
+        const int32_t LVers =
+            FPositionInsertion - (FAnciennePosition < FPositionInsertion ? 1 : 0);
+        FListe.MovePos(FAnciennePosition, LVers);
+        VerifierSiDemande();
+        return;
+      }
+      FListe.Delete(FAnciennePosition);
+      break;
+    default:
+      break;
+  }
+  if (FNouveauMode == modeUnique) {
+    FListe.Insert(FPositionInsertion, ANumero);
+    VerifierSiDemande();
+  } else if (FNouveauMode == modeNonUnique) {
+    FEnAttente.Add(ANumero);
+  }
+}
+
+bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AEnregistrement) {
+  Localiser(ANumero, AEnregistrement, Mode(AEnregistrement));
+  return true;
+}
+
+void TIndexComparaison_::ApresSuppression(uint32_t) {
+  if (FAncienneLocalisation == locEnAttente)
+    FEnAttente.Delete(FAnciennePosition);
+  else if (FAncienneLocalisation == locListe)
+    FListe.Delete(FAnciennePosition);
+}
+
+void TIndexComparaison_::Vider() {
+  FEnAttente.Clear();
+  FListe.Clear();
+}
+
+std::unique_ptr<TCopieHookXi> TIndexComparaison_::InitTrans() {
+  FListe.InitTrans();
+  FEnAttente.InitTrans();
+  return nullptr;
+}
+
+void TIndexComparaison_::Commit(TCopieHookXi*) {
+  FListe.Commit();
+  FEnAttente.Commit();
+}
+
+void TIndexComparaison_::Rollback(TCopieHookXi*) {
+  FEnAttente.Rollback();
+  FListe.Rollback();
+}
+
+// ---------------------------------------------------------------------------
+// Placing the pending entries
+
+void TIndexComparaison_::Placer() {
+  VerifierSiDemande();
+  struct TEntree {
+    uint32_t Numero;
+    TypeModeIndexation Mode;
+    const void* Enregistrement;
+  };
+  std::vector<TEntree> LEntrees;
+  LEntrees.reserve(static_cast<size_t>(FEnAttente.Count()));
+  for (uint32_t n : FEnAttente) {
+    const void* r = Rec(n);
+    if (!r) continue;
+    const TypeModeIndexation m = Mode(r);
+    if (m != modeNonIndexe) LEntrees.push_back({n, m, r});
+  }
+  const bool LPlusieurs = LEntrees.size() > 1;
+  if (LPlusieurs) {
+    TMergeSort::Sort(LEntrees, 0, static_cast<int32_t>(LEntrees.size()),
+                     [&](const TEntree& a, const TEntree& b) {
+                       int c = Comparer(a.Enregistrement, b.Enregistrement, 0);
+                       if (c != 0) return c;
+                       if (a.Mode != b.Mode) return a.Mode < b.Mode ? -1 : 1;
+                       return a.Numero < b.Numero ? -1 : (a.Numero > b.Numero ? 1 : 0);
+                     });
+  }
+  // Each search starts where the previous entry went.
+  int32_t LDebut = 0;
+  const bool LVerifier = OptionsLibrairies().xi.verifindexes;
+  for (const TEntree& e : LEntrees) {
+    const int32_t p = Position(e.Enregistrement, 0, e.Mode, e.Numero, LPlusieurs ? LDebut : 0);
+    FListe.Insert(p, e.Numero);
+    LDebut = p + 1;
+    if (LVerifier && e.Mode == modeUnique) VerifierTri();
+  }
+  FEnAttente.Clear();
+  VerifierSiDemande();
+}
+
+void TIndexComparaison_::VerifierSiDemande() {
+  if (OptionsLibrairies().xi.verifindexes) VerifierTri();
+}
+
+void TIndexComparaison_::VerifierTri() {
+  for (int32_t p = 1; p < FListe.Count(); ++p) {
+    const uint32_t a = FListe[p - 1], b = FListe[p];
+    const void* ra = Rec(a);
+    const void* rb = Rec(b);
+    const int c = Comparer(ra, rb, 0);
+    if (c > 0) throw Exception(Charger(RS_ErreurTri));
+    if (c < 0) continue;
+    const TypeModeIndexation ma = Mode(ra), mb = Mode(rb);
+    if (ma > mb) throw Exception(Charger(RS_ErreurTriMode));
+    if (ma == modeUnique && mb == modeUnique) throw Exception(Charger(RS_ErreurTriDoublon));
+    if (a >= b) throw Exception(Charger(RS_ErreurTriNumeros));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+void TIndexComparaison_::Suivant(int32_t& APosition, uint32_t& ANumero) {
+  PlacerEnAttente();
+  const int32_t n = FListe.Count();
+  const int32_t p = APosition;
+  APosition = p + 1;
+  if (p >= 1 && p <= n && FListe[p - 1] == ANumero) {
+    ANumero = p + 1 <= n ? FListe[p] : 0;
+    return;
+  }
+  // The list changed under the walk: go on after the entry's new place when
+  // it moved forward.
+  const int32_t q = RangDeNumero(ANumero);
+  ANumero = (q > p && q + 1 <= n) ? FListe[q] : 0;
+}
+
+uint32_t TIndexComparaison_::NumeroDeRang(int32_t ARang) {
+  PlacerEnAttente();
+  if (ARang < 1 || ARang > FListe.Count()) return 0;
+  return FListe[ARang - 1];
+}
+
+int32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero) {
+  PlacerEnAttente();
+  const int32_t n = FListe.Count();
+  if (FPositionMemorisee >= 0 && FPositionMemorisee < n && FListe[FPositionMemorisee] == ANumero)
+    return FPositionMemorisee + 1;
+  if (FPositionMemorisee + 1 >= 0 && FPositionMemorisee + 1 < n &&
+      FListe[FPositionMemorisee + 1] == ANumero)
+    return ++FPositionMemorisee + 1;
+  const void* r = Rec(ANumero);
+  if (!r) return 0;
+  const TypeModeIndexation m = Mode(r);
+  if (m == modeNonIndexe) return 0;
+  const int32_t p = PositionExacte(ANumero, r, m);
+  if (p < 0) return 0;
+  FPositionMemorisee = p;
+  return p + 1;
+}
+
+std::vector<uint32_t> TIndexComparaison_::ListeNumeros() {
+  PlacerEnAttente();
+  return FListe.Items();
+}
+
+int32_t TIndexComparaison_::NbNumeros() {
+  PlacerEnAttente();
+  return FListe.Count();
+}
+
+int32_t TIndexComparaison_::ChercherPosition(const void* ACle, int ANiveau, bool& ATrouve) {
+  PlacerEnAttente();
+  const int32_t p = Position(ACle, ANiveau, modeNonIndexe, 0);
+  ATrouve = p < FListe.Count() && Comparer(Rec(FListe[p]), ACle, ANiveau) == 0;
+  if (ATrouve) FPositionMemorisee = p;
+  return p + 1;
+}
+
+uint32_t TIndexComparaison_::Chercher(const void* ACle, int ANiveau) {
+  bool LTrouve;
+  const int32_t p = ChercherPosition(ACle, ANiveau, LTrouve);
+  return LTrouve ? FListe[p - 1] : 0;
+}
+
+int32_t TIndexComparaison_::NbEgaux(const void* ACle, int ANiveau) {
+  bool LTrouve;
+  int32_t p = ChercherPosition(ACle, ANiveau, LTrouve) - 1;
+  int32_t n = 0;
+  while (LTrouve && p < FListe.Count() && Comparer(Rec(FListe[p]), ACle, ANiveau) == 0) {
+    ++n;
+    ++p;
+  }
+  return n;
+}
+
+std::vector<uint32_t> TIndexComparaison_::ChercherNumeros(const void* ACle, int ANiveau) {
+  std::vector<uint32_t> r;
+  bool LTrouve;
+  int32_t p = ChercherPosition(ACle, ANiveau, LTrouve) - 1;
+  while (LTrouve && p < FListe.Count() && Comparer(Rec(FListe[p]), ACle, ANiveau) == 0)
+    r.push_back(FListe[p++]);
+  return r;
+}
+
+std::vector<TArticleXi_*> TIndexComparaison_::ChercherArticles(const void* ACle, int ANiveau) {
+  std::vector<TArticleXi_*> r;
+  for (uint32_t n : ChercherNumeros(ACle, ANiveau)) r.push_back(Table()->GetArticle(n, 0));
+  return r;
+}
+
+TypeTableauDoublons TIndexComparaison_::ListeDoublons() {
+  PlacerEnAttente();
+  TypeTableauDoublons r;
+  const int32_t n = FListe.Count();
+  for (int32_t p = 0; p + 1 < n;) {
+    int32_t q = p + 1;
+    while (q < n && Comparer(Rec(FListe[q]), Rec(FListe[p]), 0) == 0) ++q;
+    if (q - p > 1) {
+      std::vector<uint32_t> g;
+      for (int32_t k = p; k < q; ++k) g.push_back(FListe[k]);
+      r.push_back(std::move(g));
+    }
+    p = q;
+  }
+  return r;
+}
+
+std::vector<uint32_t> TIndexComparaison_::TrierNumeros(std::vector<uint32_t> ANumeros,
+                                                       bool ASansRepetition) {
+  std::erase_if(ANumeros, [&](uint32_t n) {
+    const void* r = Rec(n);
+    return !r || Mode(r) == modeNonIndexe;
+  });
+  TMergeSort::Sort(ANumeros, 0, static_cast<int32_t>(ANumeros.size()), [&](uint32_t a, uint32_t b) {
+    const void* ra = Rec(a);
+    const void* rb = Rec(b);
+    int c = Comparer(ra, rb, 0);
+    if (c != 0) return c;
+    const TypeModeIndexation ma = Mode(ra), mb = Mode(rb);
+    if (ma != mb) return ma < mb ? -1 : 1;
+    return a < b ? -1 : (a > b ? 1 : 0);
+  });
+  if (ASansRepetition) ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
+  return ANumeros;
+}
+
+std::vector<uint32_t> TIndexComparaison_::TrierNumerosParComparaison(
+    const TCustomXi* ATable, std::vector<uint32_t> ANumeros, bool ASansRepetition,
+    TFonctionAcceptationArticle AAcceptation, TFonctionComparaisonArticles AComparaison,
+    const void* AContexte) {
+  std::erase_if(ANumeros, [&](uint32_t n) {
+    const void* r = ATable->Enregistrement(n);
+    return !r || (AAcceptation && !AAcceptation(AContexte, n, r));
+  });
+  TMergeSort::Sort(ANumeros, 0, static_cast<int32_t>(ANumeros.size()), [&](uint32_t a, uint32_t b) {
+    int c = AComparaison(AContexte, ATable->Enregistrement(a), ATable->Enregistrement(b), 0);
+    if (c != 0) return c;
+    return a < b ? -1 : (a > b ? 1 : 0);
+  });
+  if (ASansRepetition) ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
+  return ANumeros;
+}
+
+// ---------------------------------------------------------------------------
+// Filter changes
+
+void TIndexComparaison_::SetFiltre(TFiltreIndex AFiltre) {
+  FFiltre = std::move(AFiltre);
+  PlacerEnAttente();
+}
+
+bool TIndexComparaison_::EstUniforme() const {
+  return FFiltre.Fonction == &TAuxDeclIndex::DeclIndexUnique ||
+         FFiltre.Fonction == &TAuxDeclIndex::DeclIndexNonUnique;
+}
+
+bool TIndexComparaison_::EstUniformeUnique() const {
+  return FFiltre.Fonction == &TAuxDeclIndex::DeclIndexUnique;
+}
+
+void TIndexComparaison_::PasserIndexEnNonUnique(TIndexComparaison_* AIndex) {
+  if (!AIndex->EstUniformeUnique()) throw Exception(Charger(RS_IndexNonUniformes));
+  AIndex->SetFiltre(DeclIndex(false));
+}
+
+void TIndexComparaison_::PasserIndexEnUnique(TIndexComparaison_* AIndex,
+                                             TRoutineCorrectionDoublons ACorrection, void* AContexte) {
+  TypeTableauDoublons d = AIndex->ListeDoublons();
+  if (!d.empty() && ACorrection) {
+    ACorrection(AContexte, d);
+    d = AIndex->ListeDoublons();
+  }
+  if (!d.empty()) throw EExceptionDetectionDoublon(Format(RS_DoublonsIndex, {AIndex->ToString()}));
+  AIndex->SetFiltre(DeclIndex(true));
+}
+
+// ---------------------------------------------------------------------------
+// Walks
+
+void TParcoursIndex::InitDebut(TIndexXi* AIndex) {
+  Index = AIndex;
+  Table = AIndex->Table();
+  Position = 1;
+  NumeroCourant = Table->NbArticles() ? AIndex->NumeroDeRang(1) : 0;
+  Etat = 0;
+}
+
+bool TParcoursIndex::InitSurCle(TIndexComparaison_* AIndex, const void* ACle, int ANiveau) {
+  Index = AIndex;
+  Table = AIndex->Table();
+  bool LTrouve = false;
+  Position = AIndex->ChercherPosition(ACle, ANiveau, LTrouve);
+  NumeroCourant = AIndex->NumeroDeRang(Position);
+  Etat = 0;
+  return LTrouve;
+}
+
+bool TParcoursIndex::Suivant() {
+  switch (Etat) {
+    case 0:
+      if (Table->ArticleExiste(NumeroCourant)) {
+        Etat = 1;
+        return true;
+      }
+      break;
+    case 1:
+      Index->Suivant(Position, NumeroCourant);
+      if (NumeroCourant != 0) return true;
+      break;
+    default:
+      return false;
+  }
+  Etat = 2;
+  NumeroCourant = 0;
+  return false;
+}
+
+bool TParcoursIndex::SuivantEtLire(void* ABuffer) {
+  const bool r = Suivant();
+  Table->LireArticle(NumeroCourant, ABuffer);
+  return r;
+}
+
+void TMergeSort::ErreurBornes(const char16_t* AMessage) { throw ERangeError(AMessage); }
+
+}  // namespace tessaron

@@ -1,0 +1,548 @@
+// Client/server tables: Ident, checked operations and references.
+#include "database/XiCS.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "database/OptionsLibrairies.h"
+#include "database/Ressources.h"
+#include "foundation/Format.h"
+
+namespace tessaron {
+
+namespace {
+
+uint32_t LireCardinal(const void* AAdresse) {
+  uint32_t v;
+  std::memcpy(&v, AAdresse, 4);
+  return v;
+}
+
+void EcrireCardinal(void* AAdresse, uint32_t AValeur) { std::memcpy(AAdresse, &AValeur, 4); }
+
+UString Joindre(const std::vector<uint32_t>& ANumeros) {
+  UString r;
+  for (size_t k = 0; k < ANumeros.size(); ++k) {
+    if (k) r += u", ";
+    r += U(std::to_string(ANumeros[k]));
+  }
+  return r;
+}
+
+UString MessageReferencementInvalide(const std::vector<const TReferencement*>& AReferencements) {
+  UString m = Charger(RS_ErreurReferencement);
+  if (!OptionsLibrairies().debug) return m;
+  m += u" :";
+  for (size_t k = 0; k < AReferencements.size(); ++k)
+    m += (k ? u", " : u" ") + AReferencements[k]->ToString();
+  return m;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Exceptions
+
+EExceptionReferencementInvalide::EExceptionReferencementInvalide(
+    std::vector<const TReferencement*> AReferencements)
+    : EOperationImpossibleCS(MessageReferencementInvalide(AReferencements)),
+      FReferencements(std::move(AReferencements)) {}
+
+EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurSuppression(
+    const TXiClientServeur_* ATable, uint32_t ANumero)
+    : EOperationImpossibleCS(Charger(RS_SuppressionArticleReference)), FTable(ATable), FNumeroArticle(ANumero) {
+  if (!OptionsLibrairies().debug || !ATable) return;
+  UString m = Message() + u" :";
+  for (const TReferencement* r : ATable->ReferencementsEntrants()) {
+    auto LNumeros = r->ListeNumerosReferencant(ATable, ANumero, true);
+    if (LNumeros.empty()) continue;
+    m += (FReferencements.empty() ? u" " : u", ") + r->ToString() + u"[" + Joindre(LNumeros) + u"]";
+    FReferencements.push_back(r);
+  }
+  SetMessage(m);
+}
+
+EExceptionCreationImpossible::EExceptionCreationImpossible(const TXiClientServeur_* ATable)
+    : EOperationImpossibleCS(Charger(RS_CreationImpossible)) {
+  if (OptionsLibrairies().debug && ATable) SetMessage(Message() + u"\n\r" + ATable->ClassName());
+}
+
+// ---------------------------------------------------------------------------
+// References
+
+TImplReferencement::TImplReferencement(TXiClientServeur_* AOwner, const TInfoChamp* AChamp,
+                                       bool ANullAutorise, bool AParIdent)
+    : FChamp(AChamp), FOwner(AOwner), FNullAutorise(ANullAutorise), FParIdent(AParIdent) {}
+
+uint32_t TImplReferencement::Valeur(const void* AEnregistrement) const {
+  return LireCardinal(FChamp->Adresse(AEnregistrement));
+}
+
+bool TImplReferencement::EstValide(const void* AEnregistrement) const {
+  TXiClientServeur_* t = TableCible(AEnregistrement);
+  if (!t) return true;
+  const uint32_t v = Valeur(AEnregistrement);
+  if (v == 0) return FNullAutorise || (FOwner && FOwner->AccepteReferencesNil());
+  const uint32_t n = FParIdent ? t->GetNumeroParIdent(v) : v;
+  if (!t->ArticleExiste(n)) return false;
+  if (const std::vector<uint32_t>* i = ValeursInterdites(AEnregistrement))
+    if (std::find(i->begin(), i->end(), n) != i->end()) return false;
+  return true;
+}
+
+uint32_t TImplReferencement::NumeroReference(const void* AEnregistrement) const {
+  const uint32_t v = Valeur(AEnregistrement);
+  if (!FParIdent) return v;
+  TXiClientServeur_* t = TableCible(AEnregistrement);
+  return t ? t->GetNumeroParIdent(v) : 0;
+}
+
+void TImplReferencement::ConvertirReference(void* AEnregistrement, TFonctionConversionReference AConversion,
+                                            void* AContexte) const {
+  const uint32_t v = AConversion(AContexte, TableCible(AEnregistrement), NumeroReference(AEnregistrement),
+                                 FNullAutorise, FParIdent);
+  EcrireCardinal(FChamp->Adresse(AEnregistrement), v);
+}
+
+bool TImplReferencement::EstAutoReference() const {
+  for (TXiClientServeur_* t : TablesCibles())
+    if (t == FOwner) return true;
+  return false;
+}
+
+void TImplReferencement::Enregistrer() {
+  std::vector<TXiClientServeur_*> LFaites;
+  for (TXiClientServeur_* t : TablesCibles()) {
+    if (!t || std::find(LFaites.begin(), LFaites.end(), t) != LFaites.end()) continue;
+    LFaites.push_back(t);
+    t->AjouterReferencementEntrant(this);
+  }
+}
+
+bool TImplReferencement::MemeReference(const void* A, const void* B) const { return Valeur(A) == Valeur(B); }
+
+UString TImplReferencement::ToString() const {
+  UString r = FOwner ? UString(FOwner->ClassName()) : UString(u"NIL");
+  r += u" : ";
+  if (FParIdent || FNullAutorise) {
+    r += u"(";
+    if (FParIdent) r += u"par_ident";
+    if (FParIdent && FNullAutorise) r += u", ";
+    if (FNullAutorise) r += u"null_ok";
+    r += u") ";
+  }
+  return r + FChamp->NomChamp() + u" -> " + TexteCible();
+}
+
+void TImplReferencement::ChoisirIndexRecherche(std::vector<const TInfoChamp*> AChamps) {
+  FNbChamps = static_cast<int32_t>(AChamps.size());
+  TIndexComparaison_* LNonUnique = nullptr;
+  for (THookXi* h : FOwner->Hooks()) {
+    auto* i = dynamic_cast<TIndexComparaison_*>(h);
+    if (!i || !i->EstUniforme()) continue;
+    const auto& k = i->ChampsCle();
+    if (k.size() < AChamps.size()) continue;
+    if (!std::is_permutation(k.begin(), k.begin() + static_cast<ptrdiff_t>(AChamps.size()), AChamps.begin()))
+      continue;
+    if (i->EstUniformeUnique()) {
+      FIndexRecherche = i;
+      return;
+    }
+    if (!LNonUnique) LNonUnique = i;
+  }
+  if (LNonUnique) {
+    FIndexRecherche = LNonUnique;
+    return;
+  }
+  auto c = std::make_unique<TComparateurChamps>();
+  c->CreerDepuisInfosChamps(AChamps);
+  FIndexRecherche = TIndexComparaisonInterne_::CreateParChamps(FOwner, DeclIndex(false), std::move(c));
+}
+
+TReferencementSimple::TReferencementSimple(TXiClientServeur_* AOwner, const TInfoChamp* AChamp,
+                                           TXiClientServeur_* ACible, bool ANullAutorise, bool AParIdent)
+    : TImplReferencement(AOwner, AChamp, ANullAutorise, AParIdent), FTableDest(ACible) {
+  ChoisirIndexRecherche({AChamp});
+}
+
+TXiClientServeur_* TReferencementSimple::TableCible(const void*) const { return FTableDest; }
+
+std::vector<TXiClientServeur_*> TReferencementSimple::TablesCibles() const {
+  if (!FTableDest) return {};
+  return {FTableDest};
+}
+
+std::vector<uint32_t> TReferencementSimple::ListeNumerosReferencant(const TXiClientServeur_* ACible,
+                                                                    uint32_t ANumero,
+                                                                    bool AIgnorerAutoReference) const {
+  if (!FTableDest || ACible != FTableDest) return {};
+  const uint32_t v = FParIdent ? ACible->GetIdent(ANumero) : ANumero;
+  if (v == 0) return {};  // 0 references nothing
+  const uint32_t LExclu = AIgnorerAutoReference && ACible == FOwner ? ANumero : 0;
+  TCustomXi::TBufferTmp b(FOwner);
+  EcrireCardinal(FChamp->Adresse(b.Get()), v);
+  std::vector<uint32_t> r = FIndexRecherche->ChercherNumeros(b.Get(), FNbChamps);
+  if (LExclu) std::erase(r, LExclu);
+  return r;
+}
+
+const std::vector<uint32_t>* TReferencementSimple::ValeursInterdites(const void*) const {
+  return FValsInterdites.empty() ? nullptr : &FValsInterdites;
+}
+
+UString TReferencementSimple::TexteCible() const {
+  return FTableDest ? UString(FTableDest->ClassName()) : UString(u"NIL");
+}
+
+void TReferencementSimple::OublierTable(const TXiClientServeur_* ATable) {
+  if (FTableDest == ATable) FTableDest = nullptr;
+}
+
+TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, const TInfoChamp* AChamp,
+                                               const TInfoChamp* AChampGenre, const TInfoType* ATypeGenre,
+                                               std::vector<TXiClientServeur_*> ATables, bool ANullAutorise,
+                                               bool AParIdent)
+    : TImplReferencement(AOwner, AChamp, ANullAutorise, AParIdent),
+      FMaxValGenre(static_cast<int32_t>(ATables.size())),
+      FChampGenre(AChampGenre),
+      FTypeInfoChampGenre(ATypeGenre),
+      FTables(std::move(ATables)),
+      FValsInterdites(FTables.size()) {
+  ChoisirIndexRecherche({AChampGenre, AChamp});
+}
+
+int64_t TReferencementParGenre::Genre(const void* AEnregistrement) const {
+  return FChampGenre->TypeInfo()->LireOrdinal(FChampGenre->Adresse(AEnregistrement));
+}
+
+TXiClientServeur_* TReferencementParGenre::TableCible(const void* AEnregistrement) const {
+  const int64_t g = Genre(AEnregistrement);
+  return g >= 0 && g < FMaxValGenre ? FTables[static_cast<size_t>(g)] : nullptr;
+}
+
+std::vector<TXiClientServeur_*> TReferencementParGenre::TablesCibles() const {
+  std::vector<TXiClientServeur_*> r;
+  for (TXiClientServeur_* t : FTables)
+    if (t && std::find(r.begin(), r.end(), t) == r.end()) r.push_back(t);
+  return r;
+}
+
+std::vector<uint32_t> TReferencementParGenre::ListeNumerosReferencant(const TXiClientServeur_* ACible,
+                                                                      uint32_t ANumero,
+                                                                      bool AIgnorerAutoReference) const {
+  std::vector<uint32_t> r;
+  if (!ACible) return r;
+  const uint32_t v = FParIdent ? ACible->GetIdent(ANumero) : ANumero;
+  if (v == 0) return r;
+  const uint32_t LExclu = AIgnorerAutoReference && ACible == FOwner ? ANumero : 0;
+  TCustomXi::TBufferTmp b(FOwner);
+  EcrireCardinal(FChamp->Adresse(b.Get()), v);
+  for (int32_t g = 0; g < FMaxValGenre; ++g) {
+    if (FTables[static_cast<size_t>(g)] != ACible) continue;
+    FChampGenre->TypeInfo()->EcrireOrdinal(FChampGenre->Adresse(b.Get()), g);
+    for (uint32_t n : FIndexRecherche->ChercherNumeros(b.Get(), FNbChamps))
+      if (n != LExclu) r.push_back(n);
+  }
+  return r;
+}
+
+const std::vector<uint32_t>* TReferencementParGenre::ValeursInterdites(const void* AEnregistrement) const {
+  const int64_t g = Genre(AEnregistrement);
+  if (g < 0 || g >= FMaxValGenre || FValsInterdites[static_cast<size_t>(g)].empty()) return nullptr;
+  return &FValsInterdites[static_cast<size_t>(g)];
+}
+
+UString TReferencementParGenre::TexteCible() const { return Charger(RS_TableDuGenre) + FChampGenre->NomChamp(); }
+
+void TReferencementParGenre::OublierTable(const TXiClientServeur_* ATable) {
+  for (auto& t : FTables)
+    if (t == ATable) t = nullptr;
+}
+
+void TReferencementParGenre::AjouterValeurInterdite(int64_t AGenre, uint32_t AValeur) {
+  if (AGenre >= 0 && AGenre < FMaxValGenre) FValsInterdites[static_cast<size_t>(AGenre)].push_back(AValeur);
+}
+
+void TAssocParGenreValeurEtTable::Declarer(const TInfoType* ATypeGenre, int64_t AValeur, TXiClientServeur_* ATable) {
+  auto& v = FAssoc[ATypeGenre];
+  const size_t n = std::max(ATypeGenre->NomsEnumeration.size(), static_cast<size_t>(AValeur + 1));
+  if (v.size() < n) v.resize(n, nullptr);
+  v[static_cast<size_t>(AValeur)] = ATable;
+}
+
+std::vector<TXiClientServeur_*> TAssocParGenreValeurEtTable::Tables(const TInfoType* ATypeGenre) const {
+  auto it = FAssoc.find(ATypeGenre);
+  return it == FAssoc.end() ? std::vector<TXiClientServeur_*>() : it->second;
+}
+
+void TGestionnaireArticlesInitiaux::PreparerArticlesInitiaux(bool) {}
+void TGestionnaireArticlesInitiaux::CreerArticlesInitiaux(bool) {}
+void TGestionnaireArticlesInitiaux::CompleterTableVide(int32_t) {}
+
+// ---------------------------------------------------------------------------
+// TXiClientServeur_
+
+namespace {
+struct TEtatXiCS : TEtatXi {
+  uint32_t DernierIdent = 0;
+};
+}  // namespace
+
+TXiClientServeur_::TXiClientServeur_(const TDescriptionEnregistrement& ADescription)
+    : TXiCourant(ADescription) {
+  const TInfoChamp* c = GetInfosChamps().GetInfoChamp(u"Ident");
+  if (c && c->TypeInfo() == InfoType<uint32_t>()) FChampIdent = c;
+}
+
+void TXiClientServeur_::AfterConstruction() {
+  TXiCourant::AfterConstruction();
+  const int32_t LGenre = FGenreIndexIdentImpose >= 0 ? FGenreIndexIdentImpose : GenreIndexIdent();
+  if (!FChampIdent || LGenre == 0) return;
+  FIndexIdent = CreerIndexIdent(LGenre == 1);
+  // The Ident index comes before the indexes that derived tables declared.
+  if (FIndexIdent) PlacerHookEnTete(FIndexIdent);
+}
+
+TXiClientServeur_::~TXiClientServeur_() {
+  DetruireReferencements();
+  for (TReferencement* r : FReferencementsEntrants) r->OublierTable(this);
+  FReferencementsEntrants.clear();
+}
+
+void TXiClientServeur_::DetruireReferencements() {
+  for (auto& r : FReferencements)
+    for (TXiClientServeur_* t : r->TablesCibles()) t->RetirerReferencementEntrant(r.get());
+  FReferencements.clear();
+}
+
+void TXiClientServeur_::AjouterReferencementEntrant(TReferencement* AReferencement) {
+  FReferencementsEntrants.push_back(AReferencement);
+}
+
+void TXiClientServeur_::RetirerReferencementEntrant(TReferencement* AReferencement) {
+  std::erase(FReferencementsEntrants, AReferencement);
+}
+
+void TXiClientServeur_::DeclarerReferencements() {}
+void TXiClientServeur_::DeclarerValeursInterdites() {}
+
+std::unique_ptr<TEtatXi> TXiClientServeur_::CreerEtatNiveau() const { return std::make_unique<TEtatXiCS>(); }
+
+void TXiClientServeur_::SauverEtat(TEtatXi& AEtat) const {
+  TXiCourant::SauverEtat(AEtat);
+  static_cast<TEtatXiCS&>(AEtat).DernierIdent = FDernierIdent;
+}
+
+void TXiClientServeur_::AssignerEtat(const TEtatXi& AEtat) {
+  TXiCourant::AssignerEtat(AEtat);
+  FDernierIdent = static_cast<const TEtatXiCS&>(AEtat).DernierIdent;
+}
+
+// --- Declarations
+
+std::vector<const TInfoChamp*> TXiClientServeur_::ChampsDeclares(UStringView ANom) const {
+  std::vector<const TInfoChamp*> r = GetInfosChamps().GetChamps(ANom);
+  if (r.empty() || std::find(r.begin(), r.end(), nullptr) != r.end())
+    throw Exception(Charger(RS_ReferenceChampInvalide) + UString(ANom));
+  return r;
+}
+
+void TXiClientServeur_::DeclarerReferences(const std::vector<UString>& AChamps, TXiClientServeur_* ACible,
+                                           bool ANilAccepte, bool AParIdent) {
+  for (const UString& n : AChamps) {
+    for (const TInfoChamp* c : ChampsDeclares(n)) {
+      auto r = std::make_unique<TReferencementSimple>(this, c, ACible, ANilAccepte, AParIdent);
+      r->Enregistrer();
+      FReferencements.push_back(std::move(r));
+    }
+  }
+}
+
+void TXiClientServeur_::DeclarerReference(const std::vector<UString>& AChamps, TXiClientServeur_* ACible,
+                                          bool ANilAccepte) {
+  DeclarerReferences(AChamps, ACible, ANilAccepte, false);
+}
+
+void TXiClientServeur_::DeclarerReferenceParIdent(const std::vector<UString>& AChamps,
+                                                  TXiClientServeur_* ACible, bool ANilAccepte) {
+  DeclarerReferences(AChamps, ACible, ANilAccepte, true);
+}
+
+void TXiClientServeur_::DeclarerReferenceParGenre(const TInfoType* ATypeGenre, bool AParIdent, bool ANilAccepte,
+                                                  UStringView AChampGenre,
+                                                  const std::vector<UString>& AChamps) {
+  const TInfoChamp* g = GetInfosChamps().GetInfoChamp(AChampGenre);
+  if (!g) throw Exception(Charger(RS_ReferenceChampInvalide) + UString(AChampGenre));
+  std::vector<TXiClientServeur_*> LTables = FAssocGenre ? FAssocGenre->Tables(ATypeGenre) : std::vector<TXiClientServeur_*>();
+  for (const UString& n : AChamps) {
+    for (const TInfoChamp* c : ChampsDeclares(n)) {
+      auto r = std::make_unique<TReferencementParGenre>(this, c, g, ATypeGenre, LTables, ANilAccepte, AParIdent);
+      r->Enregistrer();
+      FReferencements.push_back(std::move(r));
+    }
+  }
+}
+
+TImplReferencement* TXiClientServeur_::ReferenceSurChamp(UStringView AChamp) const {
+  const TInfoChamp* c = GetInfosChamps().GetInfoChamp(AChamp);
+  if (!c) throw Exception(Charger(RS_ReferenceChampInvalide) + UString(AChamp));
+  for (const auto& r : FReferencements) {
+    auto* i = static_cast<TImplReferencement*>(r.get());
+    if (i->Champ() == c) return i;
+  }
+  throw Exception(Charger(RS_ReferencementNonDeclare) + UString(AChamp));
+}
+
+void TXiClientServeur_::AjouterValeurInterdite(UStringView AChamp, uint32_t AValeur) {
+  TImplReferencement* r = ReferenceSurChamp(AChamp);
+  if (auto* s = dynamic_cast<TReferencementSimple*>(r)) {
+    s->AjouterValeurInterdite(AValeur);
+  } else if (auto* g = dynamic_cast<TReferencementParGenre*>(r)) {
+    for (int32_t v = 0; v < g->NbGenres(); ++v) g->AjouterValeurInterdite(v, AValeur);
+  }
+}
+
+void TXiClientServeur_::AjouterValeurInterditeParGenre(UStringView AChamp, int64_t AGenre, uint32_t AValeur) {
+  TImplReferencement* r = ReferenceSurChamp(AChamp);
+  if (auto* g = dynamic_cast<TReferencementParGenre*>(r)) g->AjouterValeurInterdite(AGenre, AValeur);
+}
+
+// --- Checked operations
+
+std::vector<const TReferencement*> TXiClientServeur_::ListeReferencesInvalides(const void* AEnregistrement) const {
+  std::vector<const TReferencement*> r;
+  for (const auto& x : FReferencements)
+    if (!x->EstValide(AEnregistrement)) r.push_back(x.get());
+  return r;
+}
+
+void TXiClientServeur_::VerifierReferences(const std::vector<const TReferencement*>& AInvalides) const {
+  if (!AInvalides.empty()) throw EExceptionReferencementInvalide(AInvalides);
+}
+
+uint32_t TXiClientServeur_::Creer(void* AEnregistrement) {
+  VerifierReferences(ListeReferencesInvalides(AEnregistrement));
+  if (FPersistance) return FPersistance->CreerArticle(AEnregistrement);
+  if (FIndexIdent) EcrireCardinal(FChampIdent->Adresse(AEnregistrement), IdentProchain());
+  const uint32_t n = DoCreer(AEnregistrement);
+  if (n == 0) {
+    if (FIndexIdent) --FDernierIdent;  // the value is given back
+    throw EExceptionCreationImpossible(this);
+  }
+  return n;
+}
+
+bool TXiClientServeur_::Modifier(uint32_t ANumero, void* AEnregistrement) {
+  const void* LAncien = Enregistrement(ANumero);
+  if (!LAncien) throw EExceptionArticleInexistant(this, ANumero);
+  std::vector<const TReferencement*> LInvalides;
+  for (const auto& x : FReferencements)
+    if (!x->MemeReference(LAncien, AEnregistrement) && !x->EstValide(AEnregistrement))
+      LInvalides.push_back(x.get());
+  VerifierReferences(LInvalides);
+  if (FChampIdent &&
+      LireCardinal(FChampIdent->Adresse(LAncien)) != LireCardinal(FChampIdent->Adresse(AEnregistrement)))
+    throw EExceptionModificationIdent(Charger(RS_ModificationChampProtege) + u" (ident)");
+  if (FPersistance) return FPersistance->ModifierArticle(ANumero, AEnregistrement);
+  if (!DoModifier(ANumero, AEnregistrement)) throw EExceptionModificationImpossible(Charger(RS_ModificationImpossible));
+  return true;
+}
+
+bool TXiClientServeur_::Supprimer(uint32_t ANumero) {
+  // A number that is no article is reported as such below.
+  if (ANumero && ArticleExiste(ANumero)) {
+    for (const TReferencement* r : FReferencementsEntrants)
+      if (!r->ListeNumerosReferencant(this, ANumero, true).empty())
+        throw EExceptionReferencementArticleSurSuppression(this, ANumero);
+  }
+  if (FPersistance) return FPersistance->SupprimerArticle(ANumero);
+  if (!DoSupprimer(ANumero)) {
+    if (ArticleExiste(ANumero)) throw EExceptionSuppressionImpossible(Charger(RS_SuppressionImpossible));
+    throw EExceptionArticleInexistant(this, ANumero);
+  }
+  return true;
+}
+
+// --- Ident
+
+uint32_t TXiClientServeur_::GetIdent(uint32_t ANumero) const {
+  if (!FIndexIdent) return 0;
+  const void* r = Enregistrement(ANumero);
+  return r ? LireCardinal(FChampIdent->Adresse(r)) : 0;
+}
+
+uint32_t TXiClientServeur_::GetIdentExistant(uint32_t ANumero) const {
+  if (ANumero && !ArticleExiste(ANumero)) throw EExceptionArticleInexistant(this, ANumero);
+  return GetIdent(ANumero);
+}
+
+uint32_t TXiClientServeur_::GetNumeroParIdent(uint32_t AIdent) const {
+  if (!FIndexIdent) return 0;
+  TBufferTmp b(const_cast<TXiClientServeur_*>(this));
+  EcrireCardinal(FChampIdent->Adresse(b.Get()), AIdent);
+  return FIndexIdent->Chercher(b.Get(), 0);
+}
+
+uint32_t TXiClientServeur_::GetNumeroParIdentExistant(uint32_t AIdent) const {
+  const uint32_t n = GetNumeroParIdent(AIdent);
+  if (AIdent && !n) throw EExceptionArticleInexistant(this, 0);
+  return n;
+}
+
+// --- Reference queries
+
+bool TXiClientServeur_::EstReference(uint32_t ANumero) const {
+  for (const TReferencement* r : FReferencementsEntrants)
+    if (!r->ListeNumerosReferencant(this, ANumero, true).empty()) return true;
+  return false;
+}
+
+namespace {
+const TXiClientServeur_* Declarant(const TReferencement* r) {
+  return static_cast<const TImplReferencement*>(r)->Owner();
+}
+}  // namespace
+
+bool TXiClientServeur_::EstReferenceParTable(uint32_t ANumero, const TXiClientServeur_* ATable) const {
+  for (const TReferencement* r : FReferencementsEntrants)
+    if (Declarant(r) == ATable && !r->ListeNumerosReferencant(this, ANumero, true).empty()) return true;
+  return false;
+}
+
+bool TXiClientServeur_::EstReferenceParTables(uint32_t ANumero,
+                                              std::span<const TXiClientServeur_* const> ATables) const {
+  for (const TReferencement* r : FReferencementsEntrants)
+    if (std::find(ATables.begin(), ATables.end(), Declarant(r)) != ATables.end() &&
+        !r->ListeNumerosReferencant(this, ANumero, true).empty())
+      return true;
+  return false;
+}
+
+bool TXiClientServeur_::EstReferenceHorsTables(uint32_t ANumero,
+                                               std::span<const TXiClientServeur_* const> ATables) const {
+  for (const TReferencement* r : FReferencementsEntrants)
+    if (std::find(ATables.begin(), ATables.end(), Declarant(r)) == ATables.end() &&
+        !r->ListeNumerosReferencant(this, ANumero, true).empty())
+      return true;
+  return false;
+}
+
+int32_t TXiClientServeur_::NbReferencements(uint32_t ANumero) const {
+  size_t n = 0;
+  for (const TReferencement* r : FReferencementsEntrants) n += r->ListeNumerosReferencant(this, ANumero, true).size();
+  return static_cast<int32_t>(n);
+}
+
+std::vector<uint32_t> TXiClientServeur_::ListeReferencants(uint32_t ANumero, const TXiClientServeur_* ATable) const {
+  std::vector<uint32_t> l;
+  for (const TReferencement* r : FReferencementsEntrants) {
+    if (Declarant(r) != ATable) continue;
+    auto v = r->ListeNumerosReferencant(this, ANumero, true);
+    l.insert(l.end(), v.begin(), v.end());
+  }
+  std::sort(l.begin(), l.end());
+  l.erase(std::unique(l.begin(), l.end()), l.end());
+  return l;
+}
+
+}  // namespace tessaron

@@ -1,0 +1,439 @@
+// Client/server tables: a parent table with a unique case-insensitive name
+// index filtered on "!Archive", a child table referencing it by number, by
+// Ident and by genre (and itself), Ident given back by a rolled-back
+// creation, checked operations and their messages, forbidden values, the
+// persistence delegate, current articles and the per-thread last result.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "database/OptionsLibrairies.h"
+#include "database/Ressources.h"
+#include "database/Xi.h"
+
+namespace tessaron {
+
+enum TypeGenreCibleEssai : uint8_t { GCE_Parent, GCE_Autre, GCE_SansTable };
+TS_DECRIRE_ENUM(TypeGenreCibleEssai, GCE_Parent, GCE_Autre, GCE_SansTable)
+
+struct TypeParentEssai {
+  uint32_t Ident = 0;
+  UString Nom;
+  bool Archive = false;
+};
+TS_DECRIRE_RECORD(TypeParentEssai, (Ident, Nom, Archive))
+
+struct TypeEnfantEssai {
+  uint32_t Ident = 0;
+  UString Libelle;
+  uint32_t NumeroParent = 0;
+  uint32_t IdentParent = 0;
+  TypeGenreCibleEssai Genre = GCE_Parent;
+  uint32_t NumeroCible = 0;
+  uint32_t NumeroEnfant = 0;
+  uint32_t Rang = 0;
+};
+TS_DECRIRE_RECORD(TypeEnfantEssai,
+                  (Ident, Libelle, NumeroParent, IdentParent, Genre, NumeroCible, NumeroEnfant, Rang))
+
+struct TypeSigneEssai {
+  int32_t Ident = 0;
+  UString Nom;
+};
+TS_DECRIRE_RECORD(TypeSigneEssai, (Ident, Nom))
+
+class TXiParentsEssai : public TXiClientServeur<TypeParentEssai> {
+  TS_CLASSE(TXiParentsEssai, TXiClientServeur<TypeParentEssai>)
+ public:
+  TXiParentsEssai() { FIndexNom = DeclarerIndexFiltre({u"Nom"}, CreerFiltreIndex(u"!Archive", true)); }
+  TIndexComparaison_* FIndexNom;
+};
+
+class TXiAutresEssai : public TXiClientServeur<TypeParentEssai> {
+  TS_CLASSE(TXiAutresEssai, TXiClientServeur<TypeParentEssai>)
+};
+
+class TXiEnfantsEssai : public TXiClientServeur<TypeEnfantEssai> {
+  TS_CLASSE(TXiEnfantsEssai, TXiClientServeur<TypeEnfantEssai>)
+ public:
+  TXiEnfantsEssai() { FIndexRang = DeclarerIndex(false, {u"Rang"}); }
+  TXiParentsEssai* FParents = nullptr;
+  TIndexComparaison_* FIndexRang;
+  void DeclarerReferencements() override {
+    DeclarerReference({u"NumeroParent"}, FParents, false);
+    DeclarerReferenceParIdent({u"IdentParent"}, FParents, true);
+    DeclarerReferenceParGenre(InfoType<TypeGenreCibleEssai>(), false, true, u"Genre", {u"NumeroCible"});
+    DeclarerReference({u"NumeroEnfant"}, this, true);
+  }
+  void ValeursParDefaut(TypeEnfantEssai& r) override {
+    TXiClientServeur::ValeursParDefaut(r);
+    r.Libelle = u"(nouveau)";
+  }
+};
+
+namespace {
+
+struct TDetruire {
+  void operator()(TObjetInterfacable* o) const { o->Detruire(); }
+};
+template <class T>
+using TPtr = std::unique_ptr<T, TDetruire>;
+
+// The tables as a base builds them: tables, genres, then references.
+struct TBaseEssai {
+  TPtr<TXiParentsEssai> Parents{Creer<TXiParentsEssai>()};
+  TPtr<TXiAutresEssai> Autres{Creer<TXiAutresEssai>()};
+  TPtr<TXiEnfantsEssai> Enfants{Creer<TXiEnfantsEssai>()};
+  TAssocParGenreValeurEtTable Genres;
+  TBaseEssai() {
+    Genres.Declarer(InfoType<TypeGenreCibleEssai>(), GCE_Parent, Parents.get());
+    Genres.Declarer(InfoType<TypeGenreCibleEssai>(), GCE_Autre, Autres.get());
+    Enfants->FParents = Parents.get();
+    for (TXiClientServeur_* t : {static_cast<TXiClientServeur_*>(Parents.get()),
+                                 static_cast<TXiClientServeur_*>(Autres.get()),
+                                 static_cast<TXiClientServeur_*>(Enfants.get())})
+      t->SetAssocGenre(&Genres);
+    Parents->DeclarerReferencements();
+    Autres->DeclarerReferencements();
+    Enfants->DeclarerReferencements();
+  }
+  ~TBaseEssai() {
+    // References go before any table.
+    Enfants->DetruireReferencements();
+  }
+  uint32_t Parent(const char16_t* ANom, bool AArchive = false) {
+    TypeParentEssai r;
+    r.Nom = ANom;
+    r.Archive = AArchive;
+    return Parents->Creer(r);
+  }
+  uint32_t Enfant(uint32_t AParent, uint32_t ARang = 0) {
+    TypeEnfantEssai r;
+    r.NumeroParent = AParent;
+    r.Rang = ARang;
+    return Enfants->Creer(r);
+  }
+};
+
+template <class E, class F>
+UString MessageDe(F AFonction) {
+  try {
+    AFonction();
+  } catch (const E& e) {
+    return e.Message();
+  }
+  return u"(pas d'exception)";
+}
+
+TEST(XiCS, DoublonRefuseAvecLesCodes) {
+  TBaseEssai b;
+  b.Parent(u"Dupont");
+  b.Parent(u"Durand");
+  TypeParentEssai r;
+  r.Nom = u"DUPONT";
+  r.Ident = b.Parents->IdentProchain();
+  EXPECT_EQ(b.Parents->DoCreer(&r), 0u);
+  EXPECT_EQ(b.Parents->DernierResultat(), CResultatCreationRefusee);
+  EXPECT_EQ(TXiCourant::DernierResultat(), CResultatCreationRefusee);
+  EXPECT_EQ(b.Parents->HookRefusant(), b.Parents->FIndexNom);
+  r.Nom = u"dupont";
+  EXPECT_EQ(MessageDe<EExceptionCreationImpossible>([&] { b.Parents->Creer(r); }),
+            u"Erreur : création de l'article impossible");
+  TypeParentEssai m = b.Parents->Article(2);
+  m.Nom = u"dupONT";
+  EXPECT_FALSE(b.Parents->DoModifier(2, &m));
+  EXPECT_EQ(b.Parents->DernierResultat(), CResultatModificationRefusee);
+  EXPECT_THROW(b.Parents->Modifier(2, m), EExceptionModificationImpossible);
+  // An archived parent is outside the name index: its name may repeat.
+  EXPECT_NE(b.Parent(u"Dupont", true), 0u);
+  OptionsLibrairies().debug = true;
+  EXPECT_EQ(MessageDe<EExceptionCreationImpossible>([&] { b.Parents->Creer(r); }),
+            u"Erreur : création de l'article impossible\n\rTXiParentsEssai");
+  OptionsLibrairies().debug = false;
+}
+
+TEST(XiCS, IdentRenduParUnRollback) {
+  TBaseEssai b;
+  EXPECT_EQ(b.Parents->GetIdent(b.Parent(u"a")), 1u);
+  EXPECT_EQ(b.Parents->GetIdent(b.Parent(u"b")), 2u);
+  b.Parents->DebutTransaction();
+  uint32_t n = b.Parent(u"c");
+  EXPECT_EQ(b.Parents->GetIdent(n), 3u);
+  b.Parents->Rollback();
+  EXPECT_EQ(b.Parents->DernierIdent(), 2u);
+  n = b.Parent(u"d");
+  EXPECT_EQ(b.Parents->GetIdent(n), 3u);
+  EXPECT_EQ(b.Parents->GetNumeroParIdent(3), n);
+  EXPECT_EQ(b.Parents->GetNumeroParIdent(9), 0u);
+  EXPECT_THROW(b.Parents->GetNumeroParIdentExistant(9), EExceptionArticleInexistant);
+  // A refused creation gives its Ident back too.
+  TypeParentEssai r;
+  r.Nom = u"A";
+  EXPECT_THROW(b.Parents->Creer(r), EExceptionCreationImpossible);
+  EXPECT_EQ(b.Parents->DernierIdent(), 3u);
+  // The Ident index is consulted first.
+  EXPECT_EQ(b.Parents->Hooks().front(), b.Parents->IndexIdent());
+  // Changing the Ident is refused.
+  TypeParentEssai m = b.Parents->Article(1);
+  m.Ident = 7;
+  EXPECT_EQ(MessageDe<EExceptionModificationIdent>([&] { b.Parents->Modifier(1, m); }),
+            u"Tentative de modification d'un champ protégé (ident)");
+}
+
+TEST(XiCS, IdentSigneSansIndex) {
+  TPtr<TXiClientServeur<TypeSigneEssai>> t(Creer<TXiClientServeur<TypeSigneEssai>>());
+  EXPECT_EQ(t->IndexIdent(), nullptr);
+  TypeSigneEssai r;
+  t->Creer(r);
+  t->Creer(r);
+  EXPECT_EQ(r.Ident, 0);
+  EXPECT_EQ(t->NbArticles(), 2);
+}
+
+TEST(XiCS, References) {
+  TBaseEssai b;
+  const uint32_t p1 = b.Parent(u"P1");
+  const uint32_t p2 = b.Parent(u"P2");
+  TypeEnfantEssai e;
+  e.NumeroParent = 9;
+  EXPECT_EQ(MessageDe<EExceptionReferencementInvalide>([&] { b.Enfants->Creer(e); }),
+            u"Erreur de référencement");
+  OptionsLibrairies().debug = true;
+  e.NumeroParent = 0;  // not accepted
+  e.IdentParent = 77;
+  EXPECT_EQ(MessageDe<EExceptionReferencementInvalide>([&] { b.Enfants->Creer(e); }),
+            u"Erreur de référencement : TXiEnfantsEssai : NumeroParent -> TXiParentsEssai, "
+            u"TXiEnfantsEssai : (par_ident, null_ok) IdentParent -> TXiParentsEssai");
+  OptionsLibrairies().debug = false;
+  e.NumeroParent = p1;
+  e.IdentParent = b.Parents->GetIdent(p2);
+  e.Genre = GCE_Parent;
+  e.NumeroCible = p2;
+  const uint32_t c1 = b.Enfants->Creer(e);
+  EXPECT_EQ(b.Enfants->Article(c1).Ident, 1u);
+  // By genre: no article 5 in the other table; a genre without table is
+  // always valid.
+  e.Genre = GCE_Autre;
+  e.NumeroCible = 5;
+  EXPECT_THROW(b.Enfants->Creer(e), EExceptionReferencementInvalide);
+  e.Genre = GCE_SansTable;
+  const uint32_t c2 = b.Enfants->Creer(e);
+
+  EXPECT_TRUE(b.Parents->EstReference(p1));
+  EXPECT_TRUE(b.Parents->EstReference(p2));  // by Ident and by genre
+  EXPECT_EQ(b.Parents->NbReferencements(p2), 3);  // c1 twice, c2 by Ident
+  EXPECT_EQ(b.Parents->ListeReferencants(p1, b.Enfants.get()), (std::vector<uint32_t>{c1, c2}));
+  EXPECT_TRUE(b.Parents->EstReferenceParTable(p1, b.Enfants.get()));
+  const TXiClientServeur_* LEnfants[] = {b.Enfants.get()};
+  EXPECT_FALSE(b.Parents->EstReferenceHorsTables(p1, LEnfants));
+  EXPECT_TRUE(b.Parents->EstReferenceParTables(p1, LEnfants));
+
+  EXPECT_EQ(MessageDe<EExceptionReferencementArticleSurSuppression>([&] { b.Parents->Supprimer(p1); }),
+            u"Tentative de suppression d'un article référencé");
+  OptionsLibrairies().debug = true;
+  EXPECT_EQ(MessageDe<EExceptionReferencementArticleSurSuppression>([&] { b.Parents->Supprimer(p2); }),
+            u"Tentative de suppression d'un article référencé : "
+            u"TXiEnfantsEssai : (par_ident, null_ok) IdentParent -> TXiParentsEssai[1, 2], "
+            u"TXiEnfantsEssai : (null_ok) NumeroCible -> Table du genre Genre[1]");
+  OptionsLibrairies().debug = false;
+  EXPECT_TRUE(b.Parents->ArticleExiste(p1));
+
+  // A self-reference does not stop a deletion.
+  TypeEnfantEssai s = b.Enfants->Article(c2);
+  s.NumeroEnfant = c2;
+  b.Enfants->Modifier(c2, s);
+  EXPECT_FALSE(b.Enfants->EstReference(c2));
+  b.Enfants->Supprimer(c2);
+
+  // Only changed references are checked: one left pointing at a parent
+  // deleted without checks is accepted, a new invalid one is not.
+  const uint32_t p3 = b.Parent(u"P3");
+  e = b.Enfants->Article(c1);
+  e.NumeroParent = p3;
+  b.Enfants->Modifier(c1, e);
+  b.Parents->DoSupprimer(p3);
+  e.Libelle = u"changé";
+  EXPECT_TRUE(b.Enfants->Modifier(c1, e));
+  e.IdentParent = 99;
+  EXPECT_THROW(b.Enfants->Modifier(c1, e), EExceptionReferencementInvalide);
+  b.Enfants->Supprimer(c1);
+  EXPECT_TRUE(b.Parents->Supprimer(p1));
+  EXPECT_TRUE(b.Parents->Supprimer(p2));
+  EXPECT_THROW(b.Parents->Supprimer(p1), EExceptionArticleInexistant);
+}
+
+TEST(XiCS, ValeursInterdites) {
+  TBaseEssai b;
+  const uint32_t p1 = b.Parent(u"P1");
+  const uint32_t p2 = b.Parent(u"P2");
+  b.Enfants->AjouterValeurInterdite(u"numeroparent", p2);
+  b.Enfants->AjouterValeurInterditeParGenre(u"NumeroCible", GCE_Parent, p1);
+  EXPECT_THROW(b.Enfant(p2), EExceptionReferencementInvalide);
+  TypeEnfantEssai e;
+  e.NumeroParent = p1;
+  e.NumeroCible = p1;
+  EXPECT_THROW(b.Enfants->Creer(e), EExceptionReferencementInvalide);
+  e.NumeroCible = p2;
+  EXPECT_NE(b.Enfants->Creer(e), 0u);
+  EXPECT_EQ(MessageDe<Exception>([&] { b.Enfants->AjouterValeurInterdite(u"Absent", 1); }),
+            u"Reference champ invalide : Absent");
+  EXPECT_EQ(MessageDe<Exception>([&] { b.Enfants->AjouterValeurInterdite(u"Rang", 1); }),
+            u"Referencement non declare sur champ : Rang");
+}
+
+TEST(XiCS, IndexDeRechercheDesReferences) {
+  TBaseEssai b;
+  auto* r = static_cast<const TImplReferencement*>(b.Enfants->Referencements()[0].get());
+  EXPECT_EQ(r->IndexRecherche()->ToString(), u"IndexReferencement : TIndexComparaisonInterne_ [NumeroParent]");
+  auto* g = static_cast<const TImplReferencement*>(b.Enfants->Referencements()[2].get());
+  EXPECT_EQ(g->IndexRecherche()->ToString(), u"IndexReferencement : TIndexComparaisonInterne_ [Genre, NumeroCible]");
+}
+
+TEST(XiCS, MilleEnfantsNonUniquesDansLOrdreDesArticles) {
+  TBaseEssai b;
+  const uint32_t p = b.Parent(u"P");
+  for (uint32_t k = 0; k < 1000; ++k) b.Enfant(p, k % 2);
+  TypeEnfantEssai LCle;
+  LCle.Rang = 1;
+  auto n = b.Enfants->FIndexRang->ChercherNumeros(&LCle, 0);
+  ASSERT_EQ(n.size(), 500u);
+  for (size_t k = 0; k < n.size(); ++k) EXPECT_EQ(n[k], 2 * k + 2);
+  EXPECT_EQ(b.Parents->NbReferencements(p), 1000);
+}
+
+TEST(XiCS, TablesDetruitesDansLeDesordre) {
+  auto* p = Creer<TXiParentsEssai>();
+  auto* e = Creer<TXiEnfantsEssai>();
+  e->FParents = p;
+  e->DeclarerReferencements();
+  p->Detruire();  // the child's references forget it
+  TypeEnfantEssai r;
+  r.NumeroParent = 3;
+  EXPECT_NE(e->Creer(r), 0u);
+  e->Detruire();
+}
+
+// A persistence delegate that records the calls and creates through the
+// table's own operations.
+class TPersistanceEssai : public TObjetInterfacable, public virtual IPersistanceXi {
+  TS_CLASSE(TPersistanceEssai, TObjetInterfacable)
+  TS_INTERFACES(IPersistanceXi)
+ public:
+  explicit TPersistanceEssai(TXiParentsEssai* t) : TObjetInterfacable(false), FTable(t) {}
+  TXiParentsEssai* FTable;
+  std::vector<UString> FAppels;
+  uint32_t CreerArticle(void* r) override {
+    FAppels.push_back(u"C");
+    auto* p = static_cast<TypeParentEssai*>(r);
+    p->Ident = FTable->DernierIdent() + 1;
+    const uint32_t n = FTable->DoCreer(p);
+    FTable->SetDernierIdent(p->Ident);
+    return n;
+  }
+  bool ModifierArticle(uint32_t n, void* r) override {
+    FAppels.push_back(u"M");
+    return FTable->DoModifier(n, r);
+  }
+  bool SupprimerArticle(uint32_t n) override {
+    FAppels.push_back(u"S");
+    return FTable->DoSupprimer(n);
+  }
+  UString GetNomPersistance() override { return u"PARENTS"; }
+};
+
+TEST(XiCS, DelegueDePersistance) {
+  TBaseEssai b;
+  TPtr<TPersistanceEssai> d(Creer<TPersistanceEssai>(b.Parents.get()));
+  IPtr<IXiClientServeur> LInterface = Supports<IXiClientServeur>(static_cast<TXiClientServeur_*>(b.Parents.get()));
+  ASSERT_TRUE(LInterface);
+  LInterface->SetPersistance(d.get());
+  const uint32_t n = b.Parent(u"a");
+  TypeParentEssai r = b.Parents->Article(n);
+  EXPECT_EQ(r.Ident, 1u);
+  r.Nom = u"b";
+  b.Parents->Modifier(n, r);
+  b.Parents->Supprimer(n);
+  EXPECT_EQ(d->FAppels, (std::vector<UString>{u"C", u"M", u"S"}));
+  LInterface->SetPersistance(nullptr);
+}
+
+TEST(XiCS, ArticleCourant) {
+  TBaseEssai b;
+  for (const char16_t* n : {u"c", u"a", u"b"}) b.Parent(n);
+  auto* g = b.Parents->Courant();
+  auto* i = b.Parents->FIndexNom;
+  EXPECT_TRUE(g->AccederAuPremier(i));
+  EXPECT_EQ(g->Contenu.Nom, u"a");
+  EXPECT_EQ(TXiCourant::DernierResultat(), 2);  // the window held another key
+  EXPECT_TRUE(g->Acceder(3));
+  EXPECT_EQ(TXiCourant::DernierResultat(), 1);  // no index involved
+  EXPECT_TRUE(g->AccederAuPremier(i));
+  EXPECT_TRUE(g->Avancer(i));
+  EXPECT_EQ(g->Contenu.Nom, u"b");
+  g->Sauver();
+  EXPECT_TRUE(g->Reculer(i));
+  EXPECT_EQ(g->Contenu.Nom, u"a");
+  EXPECT_FALSE(g->Reculer(i));  // before the first: no article
+  EXPECT_EQ(TXiCourant::DernierResultat(), 0);
+  EXPECT_EQ(g->NumeroArticleCourant(), 0u);
+  EXPECT_TRUE(g->Restaurer());
+  EXPECT_EQ(g->Contenu.Nom, u"b");
+  EXPECT_FALSE(g->Restaurer());  // empty stack: nothing changes
+  EXPECT_EQ(g->Contenu.Nom, u"b");
+  // A search for a missing key reaches the next one (result 2).
+  g->Contenu.Nom = u"AB";
+  EXPECT_EQ(g->Chercher(i), 2);
+  EXPECT_EQ(g->Contenu.Nom, u"b");
+  EXPECT_EQ(TXiCourant::DernierResultat(), 2);
+  g->Contenu.Nom = u"B";
+  g->Chercher(i);
+  EXPECT_EQ(TXiCourant::DernierResultat(), 1);
+  // Edits of the window, then cancelled.
+  OptionsLibrairies().xi.verifximodifie = true;
+  g->Contenu.Nom = u"zz";
+  EXPECT_FALSE(g->NonModifie());
+  g->AnnulerModifications();
+  EXPECT_TRUE(g->NonModifie());
+  OptionsLibrairies().xi.verifximodifie = false;
+  // A modification from another buffer reaches the window; a deletion
+  // clears it; a rollback brings the restored record back.
+  const uint32_t LCourant = g->NumeroArticleCourant();
+  b.Parents->DebutTransaction();
+  TypeParentEssai r = b.Parents->Article(LCourant);
+  r.Nom = u"bb";
+  b.Parents->Modifier(LCourant, r);
+  EXPECT_EQ(g->Contenu.Nom, u"bb");
+  b.Parents->Supprimer(LCourant);
+  EXPECT_EQ(g->NumeroArticleCourant(), 0u);
+  EXPECT_TRUE(g->Contenu.Nom.empty());
+  g->Contenu.Nom = u"x";
+  const uint32_t n = g->CreerEtAcceder();
+  EXPECT_EQ(g->NumeroArticleCourant(), n);
+  b.Parents->Rollback();
+  EXPECT_FALSE(b.Parents->ArticleExiste(n) && b.Parents->Article(n).Nom == u"x");
+  // A new thread starts with a last result of 0.
+  int32_t LAutre = -1;
+  std::thread([&] { LAutre = TXiCourant::DernierResultat(); }).join();
+  EXPECT_EQ(LAutre, 0);
+}
+
+TEST(XiCS, TableVideEtDefauts) {
+  TBaseEssai b;
+  b.Parent(u"a");
+  TPtr<TXiClientServeur_> v(b.Parents->CreerTableVide());
+  EXPECT_EQ(UString(v->ClassName()), u"TXiParentsEssai");
+  EXPECT_EQ(v->NbArticles(), 0);
+  EXPECT_EQ(v->Hooks().size(), 1u);  // its Ident index only
+  TypeParentEssai r;
+  r.Nom = u"A";
+  EXPECT_NE(v->Creer(&r), 0u);
+  EXPECT_NE(v->Creer(&r), 0u);  // no name index there
+  TypeEnfantEssai e;
+  b.Enfants->InitialiserArticle(&e);
+  EXPECT_EQ(e.Libelle, u"(nouveau)");
+  EXPECT_EQ(UString(TXiClientServeur<TypeParentEssai>::ClasseStatique().Nom),
+            u"TXiClientServeur<TypeParentEssai>");
+}
+
+}  // namespace
+}  // namespace tessaron
