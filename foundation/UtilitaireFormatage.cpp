@@ -49,8 +49,11 @@ UString TUtilitaireTelephone::FormateNumeroDeTelephonePortable(
   UString LNumero = FormateNumeroDeTelephoneAvecEspaces(ATelephonePortable.Numero);
   if (LNumero.empty()) return LNumero;
   UStringView LIndicatif = Rogner(ATelephonePortable.Indicatif);
-  if (AAvecIndicatif && !LIndicatif.empty()) return u"(" + UString(LIndicatif) + u") " + LNumero;
-  return LNumero;
+  if (!AAvecIndicatif || LIndicatif.empty()) return LNumero;
+  UString r;
+  r.reserve(LIndicatif.size() + LNumero.size() + 3);
+  r.append(u"(").append(LIndicatif).append(u") ").append(LNumero);
+  return r;
 }
 
 UString TUtilitaireTelephone::FormateNumeroDeTelephonePourTMaskEdit(UStringView ANoTelephone) {
