@@ -68,4 +68,32 @@ TS_RESOURCESTRING(RS_ReferenceChampInvalide, u"Reference champ invalide : ");
 TS_RESOURCESTRING(RS_ReferencementNonDeclare, u"Referencement non declare sur champ : ");
 TS_RESOURCESTRING(RS_TableDuGenre, u"Table du genre ");
 
+// NetResultat, CustomNetDonnee, CustomNetTable, NetXi
+TS_RESOURCESTRING(RS_BaseArticleInexistant, u"Article Inexistant");
+TS_RESOURCESTRING(RS_BaseCreationImpossible, u"Cet article existe déjà");
+TS_RESOURCESTRING(RS_BaseModificationImpossible, u"Modification impossible");
+TS_RESOURCESTRING(RS_BaseSuppressionImpossible, u"Suppression impossible");
+TS_RESOURCESTRING(RS_BaseArticleParDefaut, u"Le traitement n'est pas autorisé sur un article par défaut");
+TS_RESOURCESTRING(RS_ErreurDeserialisationNetDonnee, u"Erreur de désérialisation NetDonnee %s");
+TS_RESOURCESTRING(RS_ErreurSerialisationNetDonnee, u"Erreur de sérialisation NetDonnee %s");
+TS_RESOURCESTRING(RS_ErreurLectureEntete, u"%s : Erreur lecture entête");
+TS_RESOURCESTRING(RS_ErreurEcritureEntete, u"%s : Erreur écriture entête");
+TS_RESOURCESTRING(RS_LireDonneeErreurChargement, u"LireDonnee %s : Erreur chargement");
+TS_RESOURCESTRING(RS_CanaryNonVerifie, u"%s - Canary article non vérifié (décalage ?)");
+TS_RESOURCESTRING(RS_ArticleNonEcrit, u"%s - Article non écrit");
+TS_RESOURCESTRING(RS_LireArticleErreurConvertion, u"LireArticle %s : Erreur de convertion");
+TS_RESOURCESTRING(RS_LireArticleIdentZero, u"LireArticle %s : Ident = 0");
+TS_RESOURCESTRING(RS_LireArticleErreurCreation, u"LireArticle %s : Erreur de création - %s");
+TS_RESOURCESTRING(RS_EcritureArticleInexistant, u"Demande écriture article inexistant");
+TS_RESOURCESTRING(RS_ErreurEcritureDonneesTable, u"Erreur écriture données de la table %s");
+TS_RESOURCESTRING(RS_ErreurConvertisseursPostTable, u"Erreur convertisseurs PostTable %s");
+TS_RESOURCESTRING(RS_ErreurConversionLecture, u"Erreur conversion déserialisation %s (%s)");
+TS_RESOURCESTRING(RS_ErreurConversionEcriture, u"Erreur conversion sérialisation %s");
+TS_RESOURCESTRING(RS_ArticleInexistantNetXi, u"Article inexistant %s (%s)");
+TS_RESOURCESTRING(RS_ImpossibleModifierArticle, u"Impossible de modifier unarticle (%s) - Erreur = %d");
+TS_RESOURCESTRING(RS_ImpossibleSupprimerArticle, u"Impossible de supprimer un article (%s) - Erreur = %d");
+TS_RESOURCESTRING(RS_ImpossibleCreerArticle, u"Impossible de créer un article (%s) - Erreur = %d");
+TS_RESOURCESTRING(RS_ExceptionActionPostLecture, u"Exception TActionPostLectureArticle.DoExecuter");
+
+
 }  // namespace tessaron

@@ -1,0 +1,78 @@
+#include "database/CustomNetDonnee.h"
+
+#include "database/Ressources.h"
+#include "foundation/Format.h"
+
+namespace tessaron {
+
+void CumulerErreur(const IPtr<IErreur>& ASource, IPtr<IErreur>& AErreur, const UString& ATitre) {
+  CumulerDansErreur(ASource, AErreur, ATitre);
+}
+
+void AjouterErreur(const UString& AMessage, IPtr<IErreur>& AErreur, const UString& ATitre) {
+  CumulerErreur(IPtr<IErreur>(Creer<TErreur>(AMessage)), AErreur, ATitre);
+}
+
+TCustomNetDonnee::TCustomNetDonnee(TObjetInterfacable* AOwner, const uint8_t* AVersion,
+                                   int32_t ALongueurVersion, UString ANom)
+    : TObjetSerialisable(false),
+      FInvocateurSuppression(Creer<TObjInvocateurMultiplePtrMethode<TCustomNetDonnee*>>()),
+      FNom(std::move(ANom)),
+      FOwner(AOwner),
+      FVersion(AVersion && ALongueurVersion > 0
+                   ? std::vector<uint8_t>(AVersion, AVersion + ALongueurVersion)
+                   : std::vector<uint8_t>()) {}
+
+TCustomNetDonnee::~TCustomNetDonnee() {
+  try {
+    FInvocateurSuppression->GetInvocateur()(this);
+  } catch (...) {
+  }
+}
+
+void TCustomNetDonnee::SetEnvoiPartiel(bool AValeur) {
+  if (AValeur == FEnvoiPartiel) return;
+  FEnvoiPartiel = AValeur;
+  if (AValeur)
+    DebuterEnvoiPartiel();
+  else
+    TerminerEnvoiPartiel();
+}
+
+void TCustomNetDonnee::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation*) {
+  IPtr<IErreur> LErreur;
+  const UString LTitre = Format(RS_ErreurDeserialisationNetDonnee, {FNom});
+  IPtr<IErreur> e;
+  AvantLecture(e);
+  CumulerErreur(e, LErreur, LTitre);
+  e = nullptr;
+  LireEntete(AFormatter, e);
+  CumulerErreur(e, LErreur, LTitre);
+  e = nullptr;
+  LireDonnee(AFormatter, e);
+  CumulerErreur(e, LErreur, LTitre);
+  e = nullptr;
+  ConvertirPostTable(e);
+  CumulerErreur(e, LErreur, LTitre);
+  if (LErreur) throw EExceptionDeserializationNetDonnee(LErreur);
+}
+
+void TCustomNetDonnee::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation*) {
+  IPtr<IErreur> LErreur;
+  const UString LTitre = Format(RS_ErreurSerialisationNetDonnee, {FNom});
+  IPtr<IErreur> e;
+  AvantEcriture(e);
+  CumulerErreur(e, LErreur, LTitre);
+  e = nullptr;
+  EcrireEntete(AFormatter, e);
+  CumulerErreur(e, LErreur, LTitre);
+  e = nullptr;
+  EcrireDonnees(AFormatter, e);
+  CumulerErreur(e, LErreur, LTitre);
+  e = nullptr;
+  ApresEcriture(e);
+  CumulerErreur(e, LErreur, LTitre);
+  if (LErreur) throw EExceptionSerializationNetDonnee(LErreur);
+}
+
+}  // namespace tessaron

@@ -1,0 +1,117 @@
+#include "database/CustomNetTable.h"
+
+#include <new>
+
+#include "foundation/BinaryFormatter.h"
+#include "foundation/Chiffrement.h"
+#include "foundation/CvRegistry.h"
+
+namespace tessaron {
+
+const TGUID CCleTablesChiffreesDefaut = TGUID::Depuis("{5A3C9E21-7B44-4D0F-9A61-2E8C03B5D7F4}");
+const TGUID CVecteurTablesChiffreesDefaut = TGUID::Depuis("{C1E6047D-2F9B-4A38-B5D2-6E0F91A4C837}");
+
+namespace {
+TGUID GuidReglage(TRegistry& ARegistre, UStringView ANom, const TGUID& ADefaut) {
+  if (!ARegistre.ValueExists(ANom)) return ADefaut;
+  TGUID r;
+  return TGUID::EssayerDepuisTexte(ARegistre.ReadString(ANom), r) ? r : ADefaut;
+}
+}  // namespace
+
+void CleChiffrementTables(TGUID& ACle, TGUID& AVecteur) {
+  ACle = CCleTablesChiffreesDefaut;
+  AVecteur = CVecteurTablesChiffreesDefaut;
+  try {
+    TRegistry LRegistre(HKEY_LOCAL_MACHINE);
+    if (!LRegistre.OpenKeyReadOnly(CKeyChiffrementTables)) return;
+    ACle = GuidReglage(LRegistre, u"CleTablesChiffrees", ACle);
+    AVecteur = GuidReglage(LRegistre, u"VecteurTablesChiffrees", AVecteur);
+  } catch (const Exception&) {
+    // An unreadable key store leaves the built-in values.
+  }
+}
+
+TCustomNetTable::~TCustomNetTable() {
+  if (FBuffer) {
+    FSerialisateur->DetruireEnregistrement(FBuffer);
+    ::operator delete(FBuffer, std::align_val_t(FSerialisateur->AlignementEnregistrement));
+  }
+  if (FFormateurCrypte) FFormateurCrypte->Liberer();
+}
+
+void TCustomNetTable::AfterConstruction() {
+  TCustomNetDonnee::AfterConstruction();
+  EstCrypte(FCrypte);
+  CreerSerialisateur(FCrypte, FSerialisateur);
+  FBuffer = ::operator new(FSerialisateur->TailleEnregistrement,
+                           std::align_val_t(FSerialisateur->AlignementEnregistrement));
+  FSerialisateur->ConstruireEnregistrement(FBuffer);
+  if (FCrypte) {
+    FFluxCrypte = std::make_unique<TMemoryStream>();
+    FFormateurCrypte = Creer<TBinaryFormatter>(ENC_UTF8, false, FFluxCrypte.get());
+    TGUID LCle, LVecteur;
+    CleChiffrementTables(LCle, LVecteur);
+    FChiffreur = std::make_unique<TChiffreurAES128>(LCle, CRYPT_MODE_CBC);
+    FChiffreur->SetVecteurInitialisation(LVecteur);
+  }
+}
+
+void TCustomNetTable::ConvertirEcriture(const void* AMemoire, void* ABuffer, IPtr<IErreur>& AErreur,
+                                        uint32_t ANumero, int32_t AAction) {
+  FSerialisateur->Effacer(ABuffer);
+  ConvertirEnStockage(AMemoire, ABuffer, AErreur, ANumero, AAction);
+}
+
+int32_t TCustomNetTable::GetTailleEnregistrement() const {
+  return static_cast<int32_t>(FSerialisateur->TailleEnregistrement32);
+}
+
+void TCustomNetTable::LireEnregistrement(IFormatter* AFormatter, void* ABuffer) {
+  if (!FCrypte) {
+    if (AFormatter->LireValeur(ABuffer, FSerialisateur->TypeInfo) < 0)
+      throw EExceptionLectureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
+    return;
+  }
+  struct TVidage {
+    TMemoryStream* f;
+    ~TVidage() { f->Clear(); }
+  } LVidage{FFluxCrypte.get()};
+  int32_t LLongueur = 0;
+  if (AFormatter->LireInteger(LLongueur) < 0 || LLongueur <= 0 || LLongueur % 16 != 0)
+    throw EExceptionLectureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
+  std::vector<uint8_t> LChiffre(static_cast<size_t>(LLongueur));
+  if (AFormatter->LireOctets(LChiffre.data(), LLongueur) != LLongueur)
+    throw EExceptionLectureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
+  try {
+    FFluxCrypte->Octets() = FChiffreur->Dechiffrer(LChiffre);
+  } catch (const EExceptionChiffrement& e) {
+    throw EExceptionLectureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom() + u" : " + e.Message())));
+  }
+  FFluxCrypte->Seek(0, soBeginning);
+  FFormateurCrypte->SetEncodage(AFormatter->GetEncodage());
+  if (FFormateurCrypte->LireValeur(ABuffer, FSerialisateur->TypeInfo) < 0)
+    throw EExceptionLectureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
+}
+
+void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormatter, const void* ABuffer) {
+  if (!FCrypte) {
+    if (AFormatter->EcrireValeur(ABuffer, FSerialisateur->TypeInfo) < 0)
+      throw EExceptionEcritureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
+    return;
+  }
+  struct TVidage {
+    TMemoryStream* f;
+    ~TVidage() { f->Clear(); }
+  } LVidage{FFluxCrypte.get()};
+  FFormateurCrypte->SetEncodage(AFormatter->GetEncodage());
+  if (FFormateurCrypte->EcrireValeur(ABuffer, FSerialisateur->TypeInfo) < 0)
+    throw EExceptionEcritureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
+  const std::vector<uint8_t> LChiffre = FChiffreur->Chiffrer(FFluxCrypte->Octets());
+  const auto LLongueur = static_cast<int32_t>(LChiffre.size());
+  if (AFormatter->EcrireInteger(LLongueur) < 0 ||
+      AFormatter->EcrireOctets(LChiffre.data(), LLongueur) != LLongueur)
+    throw EExceptionEcritureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
+}
+
+}  // namespace tessaron

@@ -1,0 +1,73 @@
+// A stored datum in table form: one stored record per article, converted
+// to and from the memory record, optionally encrypted (AES-128 of each
+// serialised record; header and markers stay in clear).
+#pragma once
+
+#include <memory>
+
+#include "database/CustomNetDonnee.h"
+#include "database/XiObj.h"
+#include "foundation/Flux.h"
+
+namespace tessaron {
+
+class TChiffreurAES128;
+class TBinaryFormatter;
+
+// The key and initialisation vector of encrypted tables: the key store's
+// setting "CleTablesChiffrees" / "VecteurTablesChiffrees" (GUID texts) under
+// the machine hive's key CKeyChiffrementTables, else the built-in defaults
+// that every base written so far uses.
+inline constexpr const char16_t* CKeyChiffrementTables = u"Software\\Tessaron\\Base";
+void CleChiffrementTables(TGUID& ACle, TGUID& AVecteur);
+extern const TGUID CCleTablesChiffreesDefaut;
+extern const TGUID CVecteurTablesChiffreesDefaut;
+
+class TCustomNetTable : public TCustomNetDonnee {
+  TS_CLASSE(TCustomNetTable, TCustomNetDonnee)
+ public:
+  using TCustomNetDonnee::TCustomNetDonnee;
+  ~TCustomNetTable() override;
+  // Asks EstCrypte, creates the serialiser and the record buffer.
+  void AfterConstruction() override;
+
+  virtual void EstCrypte(bool& ACrypte) { ACrypte = false; }
+  // The description of the stored record type.
+  virtual void CreerSerialisateur(bool ACrypte, const TDescriptionEnregistrement*& ASerialisateur) = 0;
+  virtual void AvantApplication(int32_t, uint32_t) {}
+  virtual void ApresApplication(int32_t, uint32_t) {}
+  virtual void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>& AErreur,
+                                  int32_t AAction) = 0;
+  virtual void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>& AErreur,
+                                   uint32_t ANumero, int32_t AAction) = 0;
+  virtual int32_t GetNombreArticles() = 0;
+  virtual void EtatAjoute(int32_t) {}
+  virtual void EtatRetire(int32_t) {}
+  virtual void FinLectureBase() {}
+  virtual void ApresCreationLecture(const void*, uint32_t, IPtr<IErreur>&, void*) {}
+
+  void ConvertirLecture(const void* ABuffer, void* AMemoire, IPtr<IErreur>& AErreur, int32_t AAction) {
+    ConvertirEnMemoire(ABuffer, AMemoire, AErreur, AAction);
+  }
+  void ConvertirEcriture(const void* AMemoire, void* ABuffer, IPtr<IErreur>& AErreur, uint32_t ANumero,
+                         int32_t AAction);
+  int32_t GetTailleEnregistrement() const;
+  bool Crypte() const { return FCrypte; }
+  void* Buffer() const { return FBuffer; }
+  const TDescriptionEnregistrement* Serialisateur() const { return FSerialisateur; }
+
+ protected:
+  // One stored record through AFormatter, encrypted when the table is.
+  void LireEnregistrement(IFormatter* AFormatter, void* ABuffer);
+  void EcrireEnregistrement(IFormatter* AFormatter, const void* ABuffer);
+
+ private:
+  bool FCrypte = false;
+  const TDescriptionEnregistrement* FSerialisateur = nullptr;
+  void* FBuffer = nullptr;
+  std::unique_ptr<TMemoryStream> FFluxCrypte;
+  TBinaryFormatter* FFormateurCrypte = nullptr;
+  std::unique_ptr<TChiffreurAES128> FChiffreur;
+};
+
+}  // namespace tessaron

@@ -1,0 +1,404 @@
+#include "database/NetXi.h"
+
+#include <cstring>
+#include <new>
+
+#include "database/NetResultat.h"
+#include "database/Ressources.h"
+#include "foundation/Chiffrement.h"
+#include "foundation/Format.h"
+
+namespace tessaron {
+
+namespace {
+
+// A record of a table's type, built and freed with its description.
+class TEnregistrementTemporaire {
+ public:
+  explicit TEnregistrementTemporaire(const TDescriptionEnregistrement& ADescription)
+      : FDescription(ADescription),
+        FMemoire(::operator new(ADescription.TailleEnregistrement,
+                                std::align_val_t(ADescription.AlignementEnregistrement))) {
+    FDescription.ConstruireEnregistrement(FMemoire);
+  }
+  ~TEnregistrementTemporaire() {
+    FDescription.DetruireEnregistrement(FMemoire);
+    ::operator delete(FMemoire, std::align_val_t(FDescription.AlignementEnregistrement));
+  }
+  TEnregistrementTemporaire(const TEnregistrementTemporaire&) = delete;
+  TEnregistrementTemporaire& operator=(const TEnregistrementTemporaire&) = delete;
+  void* get() const { return FMemoire; }
+
+ private:
+  const TDescriptionEnregistrement& FDescription;
+  void* FMemoire;
+};
+
+uint32_t IdentDe(const TXiClientServeur_* ATable, const void* AEnregistrement) {
+  uint32_t r;
+  std::memcpy(&r, static_cast<const char*>(AEnregistrement) + ATable->ChampIdent()->Offset(), 4);
+  return r;
+}
+void SetIdent(const TXiClientServeur_* ATable, void* AEnregistrement, uint32_t AIdent) {
+  std::memcpy(static_cast<char*>(AEnregistrement) + ATable->ChampIdent()->Offset(), &AIdent, 4);
+}
+
+IPtr<IResultat> ErreurTexte(const UString& AMessage) { return IPtr<IResultat>(Creer<TErreur>(AMessage)); }
+
+}  // namespace
+
+void TActionPostLectureArticle::DoExecuter(uint32_t ANumero, IPtr<IErreur>& AErreur) {
+  if (!FActif) return;
+  try {
+    Executer(ANumero, AErreur);
+  } catch (const Exception& e) {
+    AErreur = IPtr<IErreur>(Creer<TErreur>(Charger(RS_ExceptionActionPostLecture) + e.Message()));
+  }
+}
+
+TNetXi::TNetXi(TObjetInterfacable* AOwner, int32_t ALongueurVersion, const uint8_t* AVersion,
+               IPtr<ISessionDeTravail> ASession, UString ANom, TXiClientServeur_* ATable)
+    : TCustomNetTable(AOwner, AVersion, ALongueurVersion, std::move(ANom)),
+      FTable(ATable),
+      FSession(std::move(ASession)) {}
+
+void TNetXi::AfterConstruction() {
+  TCustomNetTable::AfterConstruction();
+  if (FTable && !EtatPresent(CEtatSansPersistance)) {
+    FTable->SetPersistance(this);
+    FEstPersistance = true;
+  }
+}
+
+TNetXi::~TNetXi() {
+  if (FEstPersistance && FTable && FTable->GetPersistance() == static_cast<IPersistanceXi*>(this))
+    FTable->SetPersistance(nullptr);
+}
+
+UString TNetXi::NomClasseTable() const { return ClassName(); }
+
+void TNetXi::GetMessageArticleInexistant(UString& AMessage) {
+  AMessage = Format(RS_ArticleInexistantNetXi, {GetNom(), NomClasseTable()});
+}
+
+void TNetXi::DebuterSession() {
+  if (FSession) FSession->DebuterSession();
+}
+
+// --- Header and data.
+
+void TNetXi::LireEntete(IFormatter* AFormatter, IPtr<IErreur>&) {
+  uint8_t o[8];
+  if (AFormatter->LireOctets(o, 8) != 8)
+    throw EExceptionLectureStream(ErreurTexte(Format(RS_ErreurLectureEntete, {GetNom()})));
+  const uint32_t LDernier = o[0] | o[1] << 8 | o[2] << 16 | uint32_t(o[3]) << 24;
+  FNombreArticles = o[4] | o[5] << 8 | o[6] << 16 | uint32_t(o[7]) << 24;
+  if (FTable) FTable->SetDernierIdent(LDernier);
+}
+
+void TNetXi::EcrireEntete(IFormatter* AFormatter, IPtr<IErreur>&) {
+  const uint32_t LDernier = FTable ? FTable->DernierIdent() : 0;
+  const uint32_t v[2] = {LDernier, FNombreArticles};
+  uint8_t o[8];
+  for (int i = 0; i < 8; ++i) o[i] = static_cast<uint8_t>(v[i / 4] >> (8 * (i % 4)));
+  if (AFormatter->EcrireOctets(o, 8) != 8)
+    throw EExceptionEcritureFichier(ErreurTexte(Format(RS_ErreurEcritureEntete, {GetNom()})));
+}
+
+void TNetXi::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+  if (GetEnvoiPartiel()) {
+    // Only the Idents whose article still exists are written: the count in
+    // the header must be the number of entries that follow.
+    for (auto it = FIdentsAEnvoyer.begin(); it != FIdentsAEnvoyer.end();) {
+      if (!FTable || FTable->GetNumeroParIdent(*it) == 0)
+        it = FIdentsAEnvoyer.erase(it);
+      else
+        ++it;
+    }
+    FNombreArticles = static_cast<uint32_t>(FIdentsAEnvoyer.size());
+  } else {
+    FNombreArticles = static_cast<uint32_t>(GetNombreArticles());
+  }
+  TCustomNetTable::Serialiser(AFormatter, AFormat);
+}
+
+void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
+  if (!AFormatter) return;
+  const UString LTitre = Format(RS_LireDonneeErreurChargement, {GetNom()});
+  for (uint32_t i = 0; i < FNombreArticles; ++i) {
+    IPtr<IErreur> e;
+    LireArticleAvecCanari(AFormatter, e);
+    CumulerErreur(e, AErreur, LTitre);
+  }
+}
+
+void TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
+  std::unique_ptr<TEnregistrementTemporaire> LMemoire;
+  if (FTable) LMemoire = std::make_unique<TEnregistrementTemporaire>(FTable->Description());
+  uint8_t o[4];
+  uint32_t LMarqueur = 0;
+  if (AFormatter->LireOctets(o, 4) == 4) LMarqueur = o[0] | o[1] << 8 | o[2] << 16 | uint32_t(o[3]) << 24;
+  if (LMarqueur == CMarqueurArticleNonEcrit) {
+    AErreur = IPtr<IErreur>(Creer<TErreur>(Format(RS_ArticleNonEcrit, {GetNom()})));
+    return;
+  }
+  if (LMarqueur != CMarqueurArticle)
+    throw EExceptionLectureStream(ErreurTexte(Format(RS_CanaryNonVerifie, {GetNom()})));
+  LireArticle(AFormatter, Buffer());
+  const UString LTitre = Format(RS_LireArticleErreurConvertion, {GetNom()});
+  try {
+    if (FTable) FTable->InitialiserArticle(LMemoire->get());
+    for (auto& a : FActionsPostLecture) a->Init();
+    IPtr<IErreur> e;
+    ConvertirLecture(Buffer(), LMemoire ? LMemoire->get() : nullptr, e, 0);
+    if (e && Supports<IAbandonLectureArticle>(e)) return;
+    CumulerErreur(e, AErreur, LTitre);
+    if (!FTable) return;
+    const uint32_t LIdent = IdentDe(FTable, LMemoire->get());
+    if (LIdent == 0) {
+      AjouterErreur(Format(RS_LireArticleIdentZero, {GetNom()}), AErreur, LTitre);
+      return;
+    }
+    if (LIdent > FTable->DernierIdent()) FTable->SetDernierIdent(LIdent);
+    const uint32_t LNumero = FTable->DoCreer(LMemoire->get());
+    if (LNumero == 0) {
+      const UString LHook = FTable->HookRefusant() ? FTable->HookRefusant()->ToString() : UString();
+      AjouterErreur(Format(RS_LireArticleErreurCreation, {GetNom(), LHook}), AErreur, LTitre);
+      return;
+    }
+    e = nullptr;
+    ApresCreationLecture(Buffer(), LNumero, e, LMemoire->get());
+    CumulerErreur(e, AErreur, LTitre);
+    for (auto& a : FActionsPostLecture) {
+      e = nullptr;
+      a->DoExecuter(LNumero, e);
+      CumulerErreur(e, AErreur, LTitre);
+    }
+  } catch (EExceptionDeserialisationArticle& x) {
+    AjouterErreur(x.GetResultat() ? x.GetResultat()->GetMessage() : x.Message(), AErreur, LTitre);
+  }
+}
+
+void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
+  if (!AFormatter || !FTable) return;
+  const UString LTitre = Format(RS_ErreurEcritureDonneesTable, {GetNom()});
+  uint32_t LEcrits = 0;
+  auto Ecrire = [&](uint32_t ANumero) {
+    IPtr<IErreur> e;
+    EcrireArticleAvecCanari(AFormatter, ANumero, e);
+    ++LEcrits;
+    CumulerErreur(e, AErreur, LTitre);
+  };
+  if (GetEnvoiPartiel()) {
+    for (uint32_t LIdent : FIdentsAEnvoyer) {
+      const uint32_t n = FTable->GetNumeroParIdent(LIdent);
+      if (n != 0) Ecrire(n);
+    }
+  } else {
+    TParcoursIndex p;
+    p.InitDebut(FTable->IndexIdent() ? static_cast<TIndexXi*>(FTable->IndexIdent())
+                                     : static_cast<TIndexXi*>(FTable->IndexCreation()));
+    while (p.Suivant()) Ecrire(p.NumeroCourant);
+  }
+  if (LEcrits != FNombreArticles)
+    throw EExceptionEcritureFichier(ErreurTexte(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
+}
+
+void TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur) {
+  const void* LMemoire = FTable->Enregistrement(ANumero);
+  if (!LMemoire) {
+    AErreur = IPtr<IErreur>(Creer<TErreur>(Charger(RS_EcritureArticleInexistant)));
+    return;
+  }
+  bool LEchec = false;
+  try {
+    ConvertirEcriture(LMemoire, Buffer(), AErreur, ANumero, 1);
+  } catch (EExceptionSerialisationArticle& x) {
+    AErreur = IPtr<IErreur>(Creer<TErreur>(x.GetResultat() ? x.GetResultat()->GetMessage() : x.Message()));
+    LEchec = true;
+  } catch (const Exception& x) {
+    AErreur = IPtr<IErreur>(Creer<TErreur>(u"Exception = " + x.Message()));
+    LEchec = true;
+  }
+  const uint32_t LMarqueur = LEchec ? CMarqueurArticleNonEcrit : CMarqueurArticle;
+  const uint8_t o[4] = {uint8_t(LMarqueur), uint8_t(LMarqueur >> 8), uint8_t(LMarqueur >> 16),
+                        uint8_t(LMarqueur >> 24)};
+  if (AFormatter->EcrireOctets(o, 4) != 4)
+    throw EExceptionEcritureFichier(ErreurTexte(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
+  if (!LEchec) EcrireArticle(AFormatter, Buffer());
+}
+
+void TNetXi::ConvertirPostTable(IPtr<IErreur>& AErreur) {
+  if (!FTable) return;
+  if (!EtatPresent(CEtatSansArticlesInitiaux) && FCompleterArticlesInitiaux)
+    FCompleterArticlesInitiaux(EtatPresent(11) && !EtatPresent(12) && !EtatPresent(21));
+  if (FConvertisseursPostTable) {
+    IPtr<IErreur> e;
+    FConvertisseursPostTable(e);
+    CumulerErreur(e, AErreur, Format(RS_ErreurConvertisseursPostTable, {GetNom()}));
+  }
+}
+
+// --- Persistence delegate.
+
+uint32_t TNetXi::CreerArticle(void* AEnregistrement) {
+  const uint32_t LIdent = FTable->DernierIdent() + 1;
+  SetIdent(FTable, AEnregistrement, LIdent);
+  AvantModificationTable(0, 0, AEnregistrement);
+  const uint32_t LNumero = FTable->DoCreer(AEnregistrement);
+  if (LNumero == 0) {
+    IPtr<TResultatBaseCreationImpossible> r(Creer<TResultatBaseCreationImpossible>());
+    r->SetTable(this);
+    if (FTable->DernierResultat() == CResultatCreationRefusee && FTable->HookRefusant())
+      r->SetInfosIndex(FTable->HookRefusant()->ClassName());
+    r->CreerException()->Relancer();
+  }
+  FTable->SetDernierIdent(LIdent);
+  EnregistrerModification(0, LNumero);
+  DebuterSession();
+  ApresModificationTable(0, LNumero);
+  FTable->LireArticle(LNumero, AEnregistrement);
+  return LNumero;
+}
+
+bool TNetXi::ModifierArticle(uint32_t ANumero, void* AEnregistrement) {
+  AvantModificationTable(1, ANumero, AEnregistrement);
+  if (!FTable->DoModifier(ANumero, AEnregistrement)) {
+    IPtr<TResultatBaseModificationImpossible> r(Creer<TResultatBaseModificationImpossible>());
+    r->SetTable(this);
+    if (FTable->DernierResultat() == CResultatModificationRefusee && FTable->HookRefusant())
+      r->SetInfosIndex(FTable->HookRefusant()->ClassName());
+    r->CreerException()->Relancer();
+  }
+  EnregistrerModification(1, ANumero);
+  DebuterSession();
+  ApresModificationTable(1, ANumero);
+  FTable->LireArticle(ANumero, AEnregistrement);
+  return true;
+}
+
+bool TNetXi::SupprimerArticle(uint32_t ANumero) {
+  std::exception_ptr LException;
+  try {
+    TEnregistrementTemporaire LCopie(FTable->Description());
+    FTable->LireArticle(ANumero, LCopie.get());
+    AvantModificationTable(2, ANumero, LCopie.get());
+  } catch (...) {
+    LException = std::current_exception();
+  }
+  if (FTable->ArticleExiste(ANumero)) EnregistrerModification(2, ANumero);
+  if (!FTable->DoSupprimer(ANumero)) {
+    IPtr<TResultatBaseSuppressionImpossible> r(Creer<TResultatBaseSuppressionImpossible>());
+    r->SetTable(this);
+    r->CreerException()->Relancer();
+  }
+  DebuterSession();
+  ApresModificationTable(2, ANumero);
+  if (LException) std::rethrow_exception(LException);
+  return true;
+}
+
+// --- Services.
+
+void TNetXi::AjouterActionPostLecture(std::unique_ptr<TActionPostLectureArticle> AAction) {
+  FActionsPostLecture.push_back(std::move(AAction));
+}
+
+void TNetXi::ErreurConversionLecture(IPtr<IErreur>& AErreur, const UString& AMessage) {
+  AjouterErreur(AMessage, AErreur, Format(RS_ErreurConversionLecture, {GetNom(), NomClasseTable()}));
+}
+
+void TNetXi::ErreurConversionEcriture(IPtr<IErreur>& AErreur, const UString& AMessage) {
+  AjouterErreur(AMessage, AErreur, Format(RS_ErreurConversionEcriture, {GetNom()}));
+}
+
+void TNetXi::LireArticleDepuis(IFormatter* AFormatter, void* AMemoire) {
+  LireArticle(AFormatter, Buffer());
+  IPtr<IErreur> e;
+  ConvertirLecture(Buffer(), AMemoire, e, 0);
+  if (e) e->CreerException()->Relancer();
+}
+
+void TNetXi::EcrireArticleVers(IFormatter* AFormatter, const void* AMemoire) {
+  IPtr<IErreur> e;
+  ConvertirEcriture(AMemoire, Buffer(), e, 0, 1);
+  if (e) e->CreerException()->Relancer();
+  EcrireArticle(AFormatter, Buffer());
+}
+
+void TNetXi::ConvertirArticle(uint32_t ANumero, uint32_t& AIdent, void* ABuffer) {
+  AIdent = 0;
+  const void* LMemoire = FTable ? FTable->Enregistrement(ANumero) : nullptr;
+  if (!LMemoire) return;
+  IPtr<IErreur> e;
+  ConvertirEcriture(LMemoire, ABuffer, e, ANumero, 1);
+  AIdent = IdentDe(FTable, LMemoire);
+}
+
+void TNetXi::AppliquerModification(const void* AStocke, int32_t AAction, IPtr<IErreur>& AErreur,
+                                   uint32_t AIdent) {
+  if (!FTable) return;
+  uint32_t LNumero = 0;
+  if (AAction == 1 || AAction == 2) {
+    LNumero = FTable->GetNumeroParIdent(AIdent);
+    if (LNumero == 0) return;
+  }
+  const bool LLecture = EtatPresent(CEtatLectureEnCours);
+  if (!LLecture) {
+    try {
+      AvantApplication(AAction, LNumero);
+    } catch (const Exception&) {
+    }
+  }
+  TEnregistrementTemporaire LScratch(FTable->Description());
+  if (AAction == 0)
+    FTable->InitialiserArticle(LScratch.get());
+  else
+    FTable->LireArticle(LNumero, LScratch.get());
+  if (AAction != 2) ConvertirLecture(AStocke, LScratch.get(), AErreur, AAction);
+  if (!LLecture) {
+    try {
+      AvantModificationTable(AAction, LNumero, LScratch.get());
+    } catch (const Exception&) {
+    }
+  }
+  auto MonterIdent = [&] {
+    const uint32_t i = IdentDe(FTable, LScratch.get());
+    if (i > FTable->DernierIdent()) FTable->SetDernierIdent(i);
+  };
+  IPtr<IErreur> e;
+  if (AAction == 1) {
+    MonterIdent();
+    if (FTable->DoModifier(LNumero, LScratch.get())) {
+      if (LLecture)
+        ApresCreationLecture(AStocke, LNumero, e, LScratch.get());
+      else
+        ApresModificationTable(1, LNumero);
+    } else {
+      AErreur = IPtr<IErreur>(
+          Creer<TErreur>(Format(RS_ImpossibleModifierArticle, {GetNom(), -FTable->DernierResultat()})));
+    }
+  } else if (AAction == 2) {
+    if (FTable->DoSupprimer(LNumero)) {
+      if (!LLecture) ApresModificationTable(2, 0);
+    } else {
+      AErreur = IPtr<IErreur>(
+          Creer<TErreur>(Format(RS_ImpossibleSupprimerArticle, {GetNom(), -FTable->DernierResultat()})));
+    }
+  } else {
+    LNumero = FTable->DoCreer(LScratch.get());
+    if (LNumero != 0) {
+      MonterIdent();
+      if (LLecture)
+        ApresCreationLecture(AStocke, LNumero, e, LScratch.get());
+      else
+        ApresModificationTable(0, LNumero);
+    } else {
+      AErreur = IPtr<IErreur>(
+          Creer<TErreur>(Format(RS_ImpossibleCreerArticle, {GetNom(), -FTable->DernierResultat()})));
+    }
+  }
+  if (!LLecture && !AErreur) ApresApplication(AAction, LNumero);
+}
+
+}  // namespace tessaron
