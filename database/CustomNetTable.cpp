@@ -17,6 +17,29 @@ TGUID GuidReglage(TRegistry& ARegistre, UStringView ANom, const TGUID& ADefaut) 
   TGUID r;
   return TGUID::EssayerDepuisTexte(ARegistre.ReadString(ANom), r) ? r : ADefaut;
 }
+
+// A record field by field in declaration order (nested records likewise).
+int32_t EcrireRecord(IFormatter* AFormatter, const void* AAdresse, const TInfoType* AType) {
+  if (AType->Genre != tkRecord) return AFormatter->EcrireValeur(AAdresse, AType);
+  int32_t LTotal = 0;
+  for (const auto& c : AType->Champs) {
+    const int32_t n = EcrireRecord(AFormatter, static_cast<const char*>(AAdresse) + c.OffsetCpp, c.Type);
+    if (n < 0) return -1;
+    LTotal += n;
+  }
+  return LTotal;
+}
+int32_t LireRecord(IFormatter* AFormatter, void* AAdresse, const TInfoType* AType) {
+  if (AType->Genre != tkRecord) return AFormatter->LireValeur(AAdresse, AType);
+  int32_t LTotal = 0;
+  for (const auto& c : AType->Champs) {
+    const int32_t n = LireRecord(AFormatter, static_cast<char*>(AAdresse) + c.OffsetCpp, c.Type);
+    if (n < 0) return -1;
+    LTotal += n;
+  }
+  return LTotal;
+}
+
 }  // namespace
 
 void CleChiffrementTables(TGUID& ACle, TGUID& AVecteur) {
@@ -69,7 +92,7 @@ int32_t TCustomNetTable::GetTailleEnregistrement() const {
 
 void TCustomNetTable::LireEnregistrement(IFormatter* AFormatter, void* ABuffer) {
   if (!FCrypte) {
-    if (AFormatter->LireValeur(ABuffer, FSerialisateur->TypeInfo) < 0)
+    if (LireRecord(AFormatter, ABuffer, FSerialisateur->TypeInfo) < 0)
       throw EExceptionLectureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
     return;
   }
@@ -90,13 +113,13 @@ void TCustomNetTable::LireEnregistrement(IFormatter* AFormatter, void* ABuffer) 
   }
   FFluxCrypte->Seek(0, soBeginning);
   FFormateurCrypte->SetEncodage(AFormatter->GetEncodage());
-  if (FFormateurCrypte->LireValeur(ABuffer, FSerialisateur->TypeInfo) < 0)
+  if (LireRecord(FFormateurCrypte, ABuffer, FSerialisateur->TypeInfo) < 0)
     throw EExceptionLectureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
 }
 
 void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormatter, const void* ABuffer) {
   if (!FCrypte) {
-    if (AFormatter->EcrireValeur(ABuffer, FSerialisateur->TypeInfo) < 0)
+    if (EcrireRecord(AFormatter, ABuffer, FSerialisateur->TypeInfo) < 0)
       throw EExceptionEcritureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
     return;
   }
@@ -105,7 +128,7 @@ void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormatter, const void* A
     ~TVidage() { f->Clear(); }
   } LVidage{FFluxCrypte.get()};
   FFormateurCrypte->SetEncodage(AFormatter->GetEncodage());
-  if (FFormateurCrypte->EcrireValeur(ABuffer, FSerialisateur->TypeInfo) < 0)
+  if (EcrireRecord(FFormateurCrypte, ABuffer, FSerialisateur->TypeInfo) < 0)
     throw EExceptionEcritureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
   const std::vector<uint8_t> LChiffre = FChiffreur->Chiffrer(FFluxCrypte->Octets());
   const auto LLongueur = static_cast<int32_t>(LChiffre.size());

@@ -1,0 +1,364 @@
+// Stored tables: exact bytes of a plain table, unwritable and unreadable
+// articles, the canary marker, encryption, partial sending, the persistence
+// delegate and its results, work sessions.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "database/NetResultat.h"
+#include "database/NetXi.h"
+#include "database/OptionsLibrairies.h"
+#include "database/Xi.h"
+#include "foundation/BinaryFormatter.h"
+
+namespace tessaron {
+
+struct TypeArticleNetEssai {
+  uint32_t Ident = 0;
+  UString Nom;
+  int32_t Valeur = 0;
+};
+TS_DECRIRE_RECORD(TypeArticleNetEssai, (Ident, Nom, Valeur))
+
+class TXiArticlesNetEssai : public TXiClientServeur<TypeArticleNetEssai> {
+  TS_CLASSE(TXiArticlesNetEssai, TXiClientServeur<TypeArticleNetEssai>)
+};
+
+class TNetXiEssai : public TNetXi {
+  TS_CLASSE(TNetXiEssai, TNetXi)
+ public:
+  TNetXiEssai(bool ACrypte, IPtr<ISessionDeTravail> ASession, TXiClientServeur_* ATable)
+      : TNetXi(nullptr, 0, nullptr, std::move(ASession), u"ARTICLE", ATable), FCrypte(ACrypte) {}
+  void EstCrypte(bool& ACrypte) override { ACrypte = FCrypte; }
+  void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
+    s = &DescriptionEnregistrement<TypeArticleNetEssai>();
+  }
+  void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>& AErreur, int32_t) override {
+    const auto& s = *static_cast<const TypeArticleNetEssai*>(AStocke);
+    if (s.Nom == u"ABANDON") {
+      AErreur = IPtr<IErreur>(Creer<TErreurAbandonLectureArticle>(u"abandon"));
+      return;
+    }
+    if (s.Nom == u"ILLISIBLE") {
+      ErreurConversionLecture(AErreur, u"illisible");
+      return;
+    }
+    *static_cast<TypeArticleNetEssai*>(AMemoire) = s;
+  }
+  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t, int32_t) override {
+    const auto& m = *static_cast<const TypeArticleNetEssai*>(AMemoire);
+    if (m.Nom == u"ECHEC") throw EConvertError(u"conversion refusée");
+    *static_cast<TypeArticleNetEssai*>(AStocke) = m;
+  }
+  void EnregistrerModification(int32_t AAction, uint32_t ANumero) override {
+    Modifications.push_back({AAction, ANumero});
+  }
+  std::vector<std::pair<int32_t, uint32_t>> Modifications;
+
+ private:
+  bool FCrypte;
+};
+
+namespace {
+
+void Ajouter32(std::vector<uint8_t>& o, uint32_t v) {
+  for (int i = 0; i < 4; ++i) o.push_back(uint8_t(v >> (8 * i)));
+}
+void AjouterTexte(std::vector<uint8_t>& o, const std::string& s) {
+  Ajouter32(o, uint32_t(s.size()));
+  o.insert(o.end(), s.begin(), s.end());
+}
+
+struct TSessionEssai : public TNetSessionDeTravail {
+  using TNetSessionDeTravail::TNetSessionDeTravail;
+  bool PeutDebuter() override { return true; }
+};
+
+class NetXiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FTable = Creer<TXiArticlesNetEssai>();
+  }
+  void TearDown() override {
+    for (auto* n : FNetXis) n->Detruire();
+    FTable->Detruire();
+    for (auto* t : FAutres) t->Detruire();
+    OptionsLibrairies().debug = false;
+  }
+  TNetXiEssai* NouveauNetXi(TXiClientServeur_* ATable, bool ACrypte = false) {
+    FNetXis.push_back(Creer<TNetXiEssai>(ACrypte, FSession, ATable));
+    return FNetXis.back();
+  }
+  uint32_t Ajouter(const UString& ANom, int32_t AValeur) {
+    TypeArticleNetEssai a{0, ANom, AValeur};
+    return FTable->Creer(a);
+  }
+  std::vector<uint8_t> Ecrire(TNetXi* ANetXi) {
+    TMemoryStream f;
+    auto* b = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
+    try {
+      ANetXi->Serialiser(b, nullptr);
+    } catch (...) {
+      b->Liberer();
+      throw;
+    }
+    b->Liberer();
+    return f.Octets();
+  }
+  // Reads AOctets into a new empty table; the error raised, if any.
+  UString Lire(const std::vector<uint8_t>& AOctets, TXiArticlesNetEssai*& ATable, bool ACrypte = false) {
+    ATable = Creer<TXiArticlesNetEssai>();
+    FAutres.push_back(ATable);
+    TNetXi* n = NouveauNetXi(ATable, ACrypte);
+    TMemoryStream f(AOctets);
+    auto* b = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
+    UString r;
+    try {
+      n->Deserialiser(b, nullptr);
+    } catch (EResultat& e) {
+      for (auto& s : e.GetResultat()->GetTousLesResultats()) r += s->GetMessage() + u"|";
+    }
+    b->Liberer();
+    return r;
+  }
+  TXiArticlesNetEssai* FTable = nullptr;
+  IPtr<ISessionDeTravail> FSession;
+  std::vector<TNetXiEssai*> FNetXis;
+  std::vector<TXiArticlesNetEssai*> FAutres;
+};
+
+}  // namespace
+
+TEST_F(NetXiTest, TableEcritOctetsExactsEtRelitEgal) {
+  NouveauNetXi(FTable);
+  std::vector<uint8_t> LAttendu;
+  for (int i = 1; i <= 300; ++i) Ajouter(u"N" + DepuisUtf8(std::to_string(i)), i * 7);
+  Ajouter32(LAttendu, 300);
+  Ajouter32(LAttendu, 300);
+  for (int i = 1; i <= 300; ++i) {
+    Ajouter32(LAttendu, 0x69547241);
+    Ajouter32(LAttendu, uint32_t(i));
+    AjouterTexte(LAttendu, "N" + std::to_string(i));
+    Ajouter32(LAttendu, uint32_t(i * 7));
+  }
+  const auto LOctets = Ecrire(FNetXis[0]);
+  EXPECT_EQ(0, std::memcmp(LOctets.data(), "\x2c\x01\0\0\x2c\x01\0\0ArTi", 12));
+  ASSERT_EQ(LAttendu, LOctets);
+
+  TXiArticlesNetEssai* t;
+  EXPECT_EQ(u"", Lire(LOctets, t));
+  ASSERT_EQ(300, t->NbArticles());
+  EXPECT_EQ(300u, t->DernierIdent());
+  for (uint32_t n : *FTable) {
+    const auto& a = FTable->Article(n);
+    const auto& b = t->Article(t->GetNumeroParIdent(a.Ident));
+    EXPECT_EQ(a.Nom, b.Nom);
+    EXPECT_EQ(a.Valeur, b.Valeur);
+  }
+}
+
+TEST_F(NetXiTest, TableVideEstSonEnteteSeule) {
+  NouveauNetXi(FTable);
+  EXPECT_EQ(std::vector<uint8_t>(8, 0), Ecrire(FNetXis[0]));
+}
+
+TEST_F(NetXiTest, ArticleNonConvertibleDonneAnEcEtLaLecturePoursuit) {
+  NouveauNetXi(FTable);
+  Ajouter(u"A", 1);
+  Ajouter(u"ECHEC", 2);
+  Ajouter(u"C", 3);
+  UString LErreur;
+  std::vector<uint8_t> LOctets;
+  try {
+    Ecrire(FNetXis[0]);
+  } catch (EExceptionSerializationNetDonnee& e) {
+    LErreur = e.GetResultat()->GetTousLesResultats().back()->GetMessage();
+  }
+  EXPECT_EQ(u"Exception = conversion refusée", LErreur);
+  // The entry keeps its place: "AnEc" right after the first record.
+  FNetXis[0]->Detruire();
+  FNetXis.clear();
+  // Write again, this time capturing the bytes despite the reported error.
+  TNetXi* n = NouveauNetXi(FTable);
+  TMemoryStream f;
+  auto* b = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
+  EXPECT_THROW(n->Serialiser(b, nullptr), EExceptionSerializationNetDonnee);
+  b->Liberer();
+  LOctets = f.Octets();
+  const size_t LPremier = 8 + 4 + 4 + 4 + 1 + 4;
+  EXPECT_EQ(3u, LOctets[4]);
+  EXPECT_EQ(0, std::memcmp(LOctets.data() + LPremier, "AnEcArTi", 8));
+
+  TXiArticlesNetEssai* t;
+  const UString LLu = Lire(LOctets, t);
+  EXPECT_NE(UString::npos, LLu.find(u"ARTICLE - Article non écrit")) << VersUtf8(LLu);
+  EXPECT_EQ(2, t->NbArticles());
+}
+
+TEST_F(NetXiTest, LectureArticlesIrreguliers) {
+  NouveauNetXi(FTable);
+  Ajouter(u"ABANDON", 1);
+  Ajouter(u"ILLISIBLE", 2);
+  Ajouter(u"BON", 3);
+  auto LOctets = Ecrire(FNetXis[0]);
+  TXiArticlesNetEssai* t;
+  const UString LLu = Lire(LOctets, t);
+  EXPECT_EQ(1, t->NbArticles());
+  EXPECT_EQ(UString::npos, LLu.find(u"abandon"));
+  EXPECT_NE(UString::npos, LLu.find(u"illisible"));
+  EXPECT_NE(UString::npos, LLu.find(u"Erreur conversion déserialisation ARTICLE (TNetXiEssai)"));
+}
+
+TEST_F(NetXiTest, IdentZeroSignaleEtDernierIdentJamaisAbaisse) {
+  std::vector<uint8_t> o;
+  Ajouter32(o, 50);
+  Ajouter32(o, 2);
+  Ajouter32(o, 0x69547241);
+  Ajouter32(o, 0);
+  AjouterTexte(o, "Z");
+  Ajouter32(o, 0);
+  Ajouter32(o, 0x69547241);
+  Ajouter32(o, 9);
+  AjouterTexte(o, "Neuf");
+  Ajouter32(o, 0);
+  TXiArticlesNetEssai* t;
+  const UString LLu = Lire(o, t);
+  EXPECT_NE(UString::npos, LLu.find(u"LireArticle ARTICLE : Ident = 0"));
+  EXPECT_EQ(1, t->NbArticles());
+  EXPECT_EQ(50u, t->DernierIdent());
+}
+
+TEST_F(NetXiTest, MarqueurInvalideArreteLaLecture) {
+  NouveauNetXi(FTable);
+  Ajouter(u"A", 1);
+  Ajouter(u"B", 2);
+  auto LOctets = Ecrire(FNetXis[0]);
+  LOctets[8 + 4 + 4 + 4 + 1 + 4] ^= 0xFF;  // the second marker
+  TXiArticlesNetEssai* t = Creer<TXiArticlesNetEssai>();
+  TNetXi* n = NouveauNetXi(t);
+  TMemoryStream f(LOctets);
+  auto* b = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
+  UString LMessage;
+  try {
+    n->Deserialiser(b, nullptr);
+  } catch (EExceptionLectureStream& e) {
+    LMessage = e.Message();
+  }
+  b->Liberer();
+  EXPECT_EQ(u"ARTICLE - Canary article non vérifié (décalage ?)", LMessage);
+  FNetXis.back()->Detruire();
+  FNetXis.pop_back();
+  t->Detruire();
+}
+
+TEST_F(NetXiTest, TableChiffreeAllerRetourSansTexteEnClair) {
+  NouveauNetXi(FTable, true);
+  for (int i = 1; i <= 20; ++i) Ajouter(u"SecretTresVisible" + DepuisUtf8(std::to_string(i)), i);
+  const auto LOctets = Ecrire(FNetXis[0]);
+  const std::string s(LOctets.begin(), LOctets.end());
+  EXPECT_EQ(std::string::npos, s.find("SecretTresVisible"));
+  EXPECT_EQ(0, std::memcmp(LOctets.data() + 8, "ArTi", 4));
+  TXiArticlesNetEssai* t;
+  EXPECT_EQ(u"", Lire(LOctets, t, true));
+  ASSERT_EQ(20, t->NbArticles());
+  EXPECT_EQ(u"SecretTresVisible7", t->Article(t->GetNumeroParIdent(7)).Nom);
+}
+
+TEST_F(NetXiTest, EnvoiPartielCompteSeulementCeQuiEstEcrit) {
+  NouveauNetXi(FTable);
+  for (int i = 1; i <= 5; ++i) Ajouter(u"N", i);
+  auto* n = FNetXis[0];
+  n->SetEnvoiPartiel(true);
+  n->IdentsAEnvoyer() = {4, 2, 99};
+  FTable->Supprimer(FTable->GetNumeroParIdent(2));
+  const auto LOctets = Ecrire(n);
+  n->SetEnvoiPartiel(false);
+  EXPECT_EQ(1u, LOctets[4]);  // only Ident 4 remains
+  TXiArticlesNetEssai* t;
+  EXPECT_EQ(u"", Lire(LOctets, t));
+  ASSERT_EQ(1, t->NbArticles());
+  EXPECT_EQ(4u, t->Article(t->GetNumeroParIdent(4)).Ident);
+}
+
+TEST_F(NetXiTest, DeleguePersistanceEtSessionDeTravail) {
+  TGestionnaireInvocateursMultiples LGestionnaire;
+  FSession = IPtr<ISessionDeTravail>(Creer<TSessionEssai>(&LGestionnaire, nullptr));
+  int LNotifications = 0;
+  struct TAbonne {
+    int* n;
+    void Changer(ISessionDeTravail*) { ++*n; }
+  } LAbonne{&LNotifications};
+  LGestionnaire.GetInvocateurMultipleType<TSessionDeTravailChangeEvent>()->Abonner(
+      PtrMethode<&TAbonne::Changer>(&LAbonne));
+  auto* n = NouveauNetXi(FTable);
+  const uint32_t a = Ajouter(u"A", 1);
+  EXPECT_TRUE(FSession->EstEnCours());
+  TypeArticleNetEssai m{FTable->Article(a).Ident, u"B", 2};
+  FTable->Modifier(a, m);
+  FTable->Supprimer(a);
+  EXPECT_EQ(1, LNotifications);
+  ASSERT_EQ(3u, n->Modifications.size());
+  EXPECT_EQ(2, n->Modifications[2].first);
+  FSession->TerminerSession();
+  FSession->TerminerSession();
+  EXPECT_EQ(2, LNotifications);
+}
+
+TEST_F(NetXiTest, AppliquerModificationRecue) {
+  auto* n = NouveauNetXi(FTable);
+  TypeArticleNetEssai s{7, u"Recu", 3};
+  IPtr<IErreur> e;
+  n->AppliquerModification(&s, 0, e, 0);
+  EXPECT_FALSE(e);
+  EXPECT_EQ(7u, FTable->DernierIdent());
+  s.Valeur = 4;
+  n->AppliquerModification(&s, 1, e, 7);
+  EXPECT_EQ(4, FTable->Article(FTable->GetNumeroParIdent(7)).Valeur);
+  n->AppliquerModification(&s, 2, e, 7);
+  EXPECT_EQ(0, FTable->NbArticles());
+  n->AppliquerModification(&s, 1, e, 7);  // gone: nothing
+  EXPECT_FALSE(e);
+}
+
+TEST(NetResultatTest, MessagesAvecEtSansDebug) {
+  IPtr<TResultatBaseCreationImpossible> r(Creer<TResultatBaseCreationImpossible>());
+  EXPECT_FALSE(r->EstAnnulation());
+  OptionsLibrairies().debug = true;
+  EXPECT_EQ(u"Cet article existe déjà", r->GetMessage());
+  r->SetInfosIndex(u"THookEssai");
+  EXPECT_TRUE(r->EstAnnulation());
+  EXPECT_EQ(u"Cet article existe déjà: THookEssai (??" u"?)", r->GetMessage());
+  OptionsLibrairies().debug = false;
+  EXPECT_EQ(u"Cet article existe déjà", r->GetMessage());
+  EXPECT_TRUE(r->EstErreur());
+
+  TMemoryStream f;
+  auto* b = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
+  b->EcrireObjet(static_cast<IResultat*>(r.get()), TFSTout::Instance());
+  f.Seek(0, soBeginning);
+  IPtr<IInterface> LLu = b->LireInterface(TFSTout::Instance());
+  b->Liberer();
+  auto* LCopie = dynamic_cast<TResultatBaseCreationImpossible*>(LLu.get());
+  ASSERT_NE(nullptr, LCopie);
+  EXPECT_EQ(u"THookEssai", LCopie->GetInfosIndex());
+
+  const std::pair<IPtr<IResultat>, UString> LCas[] = {
+      {IPtr<IResultat>(Creer<TResultatBaseArticleInexistant>()), u"Article Inexistant"},
+      {IPtr<IResultat>(Creer<TResultatBaseModificationImpossible>()), u"Modification impossible"},
+      {IPtr<IResultat>(Creer<TResultatBaseSuppressionImpossible>()), u"Suppression impossible"},
+      {IPtr<IResultat>(Creer<TResultatBaseArticleParDefaut>()),
+       u"Le traitement n'est pas autorisé sur un article par défaut"}};
+  for (auto& [res, m] : LCas) {
+    EXPECT_EQ(m, res->GetMessage());
+    EXPECT_TRUE(res->EstErreur());
+  }
+}
+
+TEST(NetSessionDeTravailTest, NeSOuvreJamais) {
+  TGestionnaireInvocateursMultiples g;
+  IPtr<ISessionDeTravail> s(Creer<TNetSessionDeTravail>(&g, nullptr));
+  s->DebuterSession();
+  EXPECT_FALSE(s->EstEnCours());
+}
+
+}  // namespace tessaron
