@@ -103,9 +103,17 @@ void TCustomNetTable::LireEnregistrement(IFormatter* AFormatter, void* ABuffer) 
   int32_t LLongueur = 0;
   if (AFormatter->LireInteger(LLongueur) < 0 || LLongueur <= 0 || LLongueur % 16 != 0)
     throw EExceptionLectureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
-  std::vector<uint8_t> LChiffre(static_cast<size_t>(LLongueur));
-  if (AFormatter->LireOctets(LChiffre.data(), LLongueur) != LLongueur)
-    throw EExceptionLectureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
+  // Read by blocks: a length beyond the stream's end fails without first
+  // reserving what it claims.
+  std::vector<uint8_t> LChiffre;
+  for (int32_t LReste = LLongueur; LReste > 0;) {
+    const int32_t LBloc = LReste < 65536 ? LReste : 65536;
+    const size_t LDebut = LChiffre.size();
+    LChiffre.resize(LDebut + static_cast<size_t>(LBloc));
+    if (AFormatter->LireOctets(LChiffre.data() + LDebut, LBloc) != LBloc)
+      throw EExceptionLectureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
+    LReste -= LBloc;
+  }
   try {
     FFluxCrypte->Octets() = FChiffreur->Dechiffrer(LChiffre);
   } catch (const EExceptionChiffrement& e) {
