@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "database/CommandeModification.h"
 #include "database/NetResultat.h"
 #include "database/NetXi.h"
 #include "database/OptionsLibrairies.h"
@@ -318,6 +319,30 @@ TEST_F(NetXiTest, AppliquerModificationRecue) {
   EXPECT_EQ(0, FTable->NbArticles());
   n->AppliquerModification(&s, 1, e, 7);  // gone: nothing
   EXPECT_FALSE(e);
+}
+
+TEST_F(NetXiTest, CommandeAllerRetourParLeContexte) {
+  auto* n = NouveauNetXi(FTable);
+  IPtr<TFSFichierCommandes> LStrategie(Creer<TFSFichierCommandes>());
+  IPtr<IContexteSerialisation> LContexte(Creer<TContexteSerialisation>());
+  LContexte->SetObjet(u"ARTICLE", n);
+  TMemoryStream f;
+  auto* b = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
+  b->SetContexte(LContexte);
+  IPtr<TCommandeModification> c(Creer<TCommandeModification>(n, TypeActionsCommandeSerialisee{ACS_DiffusionClient}));
+  b->EcrireObjet(static_cast<IFSFichierCommandes*>(c.get()), LStrategie.get());
+  const auto LUne = f.Octets();
+  b->EcrireObjet(static_cast<IFSFichierCommandes*>(c.get()), LStrategie.get());
+  EXPECT_EQ(LUne, std::vector<uint8_t>(f.Octets().begin() + LUne.size(), f.Octets().end()));
+  f.Seek(0, soBeginning);
+  IPtr<IInterface> LLu = b->LireInterface(LStrategie.get());
+  auto* LCommande = dynamic_cast<TCommandeModification*>(LLu.get());
+  ASSERT_NE(nullptr, LCommande);
+  EXPECT_EQ(n, LCommande->GetCible());
+  // A name that the context does not know cannot be read.
+  LContexte->SetObjet(u"ARTICLE", nullptr);
+  EXPECT_THROW(b->LireInterface(LStrategie.get()), Exception);
+  b->Liberer();
 }
 
 TEST(NetResultatTest, MessagesAvecEtSansDebug) {
