@@ -143,3 +143,4 @@ BENCHMARK(BM_LectureBrute)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tessaron
+BENCHMARK_MAIN();
