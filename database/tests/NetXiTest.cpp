@@ -3,7 +3,10 @@
 // delegate and its results, work sessions.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstring>
+#include <filesystem>
 
 #include "database/CommandeModification.h"
 #include "database/NetResultat.h"
@@ -11,6 +14,7 @@
 #include "database/OptionsLibrairies.h"
 #include "database/Xi.h"
 #include "foundation/BinaryFormatter.h"
+#include "foundation/CvRegistry.h"
 
 namespace tessaron {
 
@@ -343,6 +347,33 @@ TEST_F(NetXiTest, CommandeAllerRetourParLeContexte) {
   LContexte->SetObjet(u"ARTICLE", nullptr);
   EXPECT_THROW(b->LireInterface(LStrategie.get()), Exception);
   b->Liberer();
+}
+
+TEST(CleChiffrementTablesTest, ReglageDuMagasinDeClesSinonValeursIntegrees) {
+  char LModele[] = "/tmp/tessaron_cle_tables_XXXXXX";
+  ASSERT_NE(nullptr, mkdtemp(LModele));
+  const char* LAncien = getenv("TESSARON_HOME");
+  const std::string LSauve = LAncien ? LAncien : "";
+  setenv("TESSARON_HOME", LModele, 1);
+  TGUID LCle, LVecteur;
+  CleChiffrementTables(LCle, LVecteur);
+  EXPECT_EQ(CCleTablesChiffreesDefaut, LCle);
+  EXPECT_EQ(CVecteurTablesChiffreesDefaut, LVecteur);
+  const TGUID LAutre = TGUID::Depuis("{00112233-4455-6677-8899-AABBCCDDEEFF}");
+  {
+    TRegistry r(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(r.OpenKey(CKeyChiffrementTables, true));
+    r.WriteString(u"CleTablesChiffrees", LAutre.VersTexte());
+    r.WriteString(u"VecteurTablesChiffrees", u"pas un GUID");
+  }
+  CleChiffrementTables(LCle, LVecteur);
+  EXPECT_EQ(LAutre, LCle);
+  EXPECT_EQ(CVecteurTablesChiffreesDefaut, LVecteur);
+  if (LAncien)
+    setenv("TESSARON_HOME", LSauve.c_str(), 1);
+  else
+    unsetenv("TESSARON_HOME");
+  std::filesystem::remove_all(LModele);
 }
 
 TEST(NetResultatTest, MessagesAvecEtSansDebug) {
