@@ -185,8 +185,7 @@ void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   uint32_t LEcrits = 0;
   auto Ecrire = [&](uint32_t ANumero) {
     IPtr<IErreur> e;
-    EcrireArticleAvecCanari(AFormatter, ANumero, e);
-    ++LEcrits;
+    if (EcrireArticleAvecCanari(AFormatter, ANumero, e)) ++LEcrits;
     CumulerErreur(e, AErreur, LTitre);
   };
   if (GetEnvoiPartiel()) {
@@ -204,11 +203,11 @@ void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
     throw EExceptionEcritureFichier(ErreurTexte(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
 }
 
-void TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur) {
+bool TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur) {
   const void* LMemoire = FTable->Enregistrement(ANumero);
   if (!LMemoire) {
     AErreur = IPtr<IErreur>(Creer<TErreur>(Charger(RS_EcritureArticleInexistant)));
-    return;
+    return false;
   }
   bool LEchec = false;
   try {
@@ -226,6 +225,7 @@ void TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, I
   if (AFormatter->EcrireOctets(o, 4) != 4)
     throw EExceptionEcritureFichier(ErreurTexte(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
   if (!LEchec) EcrireArticle(AFormatter, Buffer());
+  return true;
 }
 
 void TNetXi::ConvertirPostTable(IPtr<IErreur>& AErreur) {

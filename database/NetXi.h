@@ -109,7 +109,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
 
  private:
   void LireArticleAvecCanari(IFormatter* AFormatter, IPtr<IErreur>& AErreur);
-  void EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur);
+  // Whether an entry was written ("ArTi" or "AnEc").
+  bool EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur);
   UString NomClasseTable() const;
   void DebuterSession();
 
