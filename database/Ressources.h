@@ -68,4 +68,11 @@ TS_RESOURCESTRING(RS_ReferenceChampInvalide, u"Reference champ invalide : ");
 TS_RESOURCESTRING(RS_ReferencementNonDeclare, u"Referencement non declare sur champ : ");
 TS_RESOURCESTRING(RS_TableDuGenre, u"Table du genre ");
 
+// BaseXi, DictionnaireConvertisseurs
+TS_RESOURCESTRING(RS_BaseSansBaseTrans, u"Aucune base transactionnelle n'est attachée à la base");
+TS_RESOURCESTRING(RS_ErreurArticlesInitiaux, u"Articles initiaux de %s : %s");
+TS_RESOURCESTRING(RS_ErreurPurgeArticle, u"Purge de l'article %d de %s : %s");
+TS_RESOURCESTRING(RS_ConvertisseurEnDouble, u"Convertisseur déjà déclaré : %s");
+TS_RESOURCESTRING(RS_ConvertisseurInconnu, u"Convertisseur inconnu : %s");
+
 }  // namespace tessaron
