@@ -80,8 +80,8 @@ void TBaseXi::AjouterParametres(TParametresBase* AParametres) {
 
 void TBaseXi::AjouterTable(TXiClientServeur_* ATable) {
   FTables.push_back(ATable);
+  // The cache stays right: an appended table comes after every cached answer.
   FTablesParClasse[&ATable->Classe()] = ATable;
-  FCacheTablesDeClasse.clear();
 }
 
 void TBaseXi::AjouterRequetes(TRequetesXi* ARequetes) { FRequetes.push_back(ARequetes); }

@@ -89,6 +89,7 @@ class TBaseXi : public TObjetInterfacable {
   // The table of that class, else the first (in table order) whose class
   // inherits from it; answers are cached. None when no table fits.
   TXiClientServeur_* GetTableDeClasse(const TClasse& AClasse);
+  bool TableDeClasseEnCache(const TClasse& AClasse) const { return FCacheTablesDeClasse.contains(&AClasse); }
   template <class T>
   T* GetTableDeClasse() {
     return static_cast<T*>(GetTableDeClasse(T::ClasseStatique()));
