@@ -10,7 +10,9 @@
 #include "database/BaseXi.h"
 #include "database/Xi.h"
 #include "database/tests/BaseTransEssai.h"
+#include "foundation/AdminJournal.h"
 #include "foundation/Anomalies.h"
+#include "foundation/DictionnaireExtensions.h"
 
 namespace tessaron {
 
@@ -160,6 +162,22 @@ class TPersistanceRefus : public TObjetInterfacable, public virtual IPersistance
   uint32_t FRefus;
 };
 
+// An administration journal that keeps its events.
+class TJournalEssai : public TObjetInterfacable, public virtual IAdminJournalEvenement {
+  TS_CLASSE(TJournalEssai, TObjetInterfacable)
+  TS_INTERFACES(IAdminJournalEvenement)
+ public:
+  TJournalEssai() : TObjetInterfacable(true) {}
+  std::vector<UString> Evenements;
+  void AjouterEvenement(const UString& ACategorie, int32_t AStatut, const UString& AMessage) override {
+    Evenements.push_back(ACategorie + u"/" + DepuisUtf8(std::to_string(AStatut)) + u"/" + AMessage);
+  }
+  void AjouterEvenementObjet(const UString&, int32_t, const IPtr<IInterface>&) override {}
+  UString GetJournalXML(const std::vector<UString>&, int32_t) override { return {}; }
+  UString GetJournal(const std::vector<UString>&, int32_t) override { return {}; }
+  UString MarquerTexte(const UString& ATexte) override { return ATexte; }
+};
+
 class BaseXiTest : public ::testing::Test {
  protected:
   BaseXiTest() {
@@ -240,6 +258,18 @@ TEST_F(BaseXiTest, EchecDUnGestionnaireJournaliseEtTraitementPoursuivi) {
   EXPECT_EQ(h->Appels, (std::vector<std::string>{"preparer", "creer", "completer 0"}));
   ASSERT_EQ(Anomalies.size(), 1u);
   EXPECT_EQ(Anomalies[0], u"Articles initiaux de TXiMeresBase : superviseur absent");
+}
+
+TEST_F(BaseXiTest, EchecJournaliseDansLeJournalDAdministrationQuandIlEstInscrit) {
+  IPtr<TJournalEssai> j(Creer<TJournalEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
+                                                     IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(j.get())));
+  IPtr<TGestionnaireEssai> g(Creer<TGestionnaireEssai>(Base->Meres, true));
+  Base->DeclarerGestionnaireArticlesInitiaux(TXiMeresBase::ClasseStatique(), g);
+  Base->TraiterArticlesInitiaux(&TXiMeresBase::ClasseStatique(), true);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+  EXPECT_EQ(j->Evenements, (std::vector<UString>{u"TRACE/2/Articles initiaux de TXiMeresBase : superviseur absent"}));
+  EXPECT_TRUE(Anomalies.empty());
 }
 
 TEST_F(BaseXiTest, LaPurgeSupprimeSeulementLesArticlesNonReferences) {
