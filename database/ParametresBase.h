@@ -60,10 +60,11 @@ struct IPersistanceParametresBase : public virtual IInterface {
 
 class TParametresBase : public TObjetInterfacable,
                         public virtual IFSTout,
+                        public virtual IFSElements,
                         public virtual IFSRollbackTransaction,
                         public virtual IFSPersistanceParametresBase {
   TS_CLASSE(TParametresBase, TObjetInterfacable)
-  TS_INTERFACES(IFSTout, IFSRollbackTransaction, IFSPersistanceParametresBase)
+  TS_INTERFACES(IFSTout, IFSElements, IFSRollbackTransaction, IFSPersistanceParametresBase)
  public:
   // Sets are owned by their base (not freed on the last reference).
   explicit TParametresBase(bool ALibererSurDerniereReference = false)
@@ -73,6 +74,13 @@ class TParametresBase : public TObjetInterfacable,
   // fields of its own is written by its stored block).
   void Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
   void Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
+  // Through TFSElements: Serialiser / Deserialiser.
+  void SerialiserElements(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override {
+    Serialiser(AFormatter, AFormat);
+  }
+  void DeserialiserElements(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override {
+    Deserialiser(AFormatter, AFormat);
+  }
   // Read from a stored base; by default Deserialiser.
   void DeserialiserDepuisBase(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
   // The rollback snapshot; by default Serialiser / Deserialiser.

@@ -7,7 +7,9 @@
 
 #include "database/ParametresBase.h"
 #include "database/tests/BaseTransEssai.h"
+#include "foundation/BinaryFormatter.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Flux.h"
 #include "foundation/MethodesValeurs.h"
 
 namespace tessaron {
@@ -62,6 +64,11 @@ class TParametresEssai : public TParametresBase {
     for (int32_t& j : FJoursOuvres) j = TMethodesInteger::Deserialiser(f, s);
     FNom = TMethodesString::Deserialiser(f, s);
   }
+  void DeserialiserDepuisBase(IFormatter* f, TCustomFormatSerialisation* s) override {
+    ++NbLecturesDepuisBase;
+    TParametresBase::DeserialiserDepuisBase(f, s);
+  }
+  int32_t NbLecturesDepuisBase = 0;
   void InitialiserValeursParDefaut() override {
     FPlaces = 2;
     FJoursOuvres = {1, 1, 1, 1, 1, 0, 0};
@@ -213,6 +220,21 @@ TEST_F(ParametresBaseTest, UnRejeuSansLaCleEchoueEnGardantLesModificationsPreced
   EXPECT_THROW(Jeu->RestaurerParametre(3, TDictionnaireParametres()), Exception);
   EXPECT_EQ(Jeu->GetPlaces(), 4u);
   EXPECT_EQ(Jeu->GetNom(), u"Grille");
+}
+
+TEST_F(ParametresBaseTest, SelecteursDeChampsLectureDepuisBaseEtElements) {
+  TMemoryStream flux;
+  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &flux);
+  Jeu->SetNom(u"Relue");
+  TFSElements::Instance()->Serialiser(static_cast<IFSTout*>(Jeu.get()), f);
+  flux.SetPosition(0);
+  std::unique_ptr<TParametresEssai, TDetruireParametres> copie{Creer<TParametresEssai>()};
+  TFSPersistanceParametresBase::Instance()->Deserialiser(static_cast<IFSTout*>(copie.get()), f);
+  f->Liberer();
+  EXPECT_EQ(copie->NbLecturesDepuisBase, 1);
+  EXPECT_EQ(copie->GetNom(), u"Relue");
+  EXPECT_EQ(copie->GetJoursOuvres(0), 1);
+  EXPECT_EQ(flux.GetPosition(), flux.GetSize());
 }
 
 TEST(ParametresBase, AjouterParametreAuTableauGranditParDix) {
