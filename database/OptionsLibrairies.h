@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace tessaron {
 
@@ -66,6 +67,19 @@ struct TypeOptionsLibrairies {
   TypeOptionsGestionTransfertFlux GestionTransfertFlux;
   TypeOptionsGuiCorva GuiCorva;
 };
+
+// One option of the record: its name (group field, ".", own field; debug
+// alone has no group), its offset in the 48-byte record and its description.
+struct TypeDeclOption {
+  const char16_t* Nom;
+  uint32_t Offset;
+  const char16_t* Description;
+};
+
+// The name of the options record.
+inline constexpr const char16_t* NomOptionsLibrairies = u"Options Librairies";
+// Every option of TypeOptionsLibrairies, in offset order.
+std::span<const TypeDeclOption> DeclOptionsLibrairies();
 
 // The live options of the process (main thread; tests may change them).
 TypeOptionsLibrairies& OptionsLibrairies();

@@ -96,4 +96,11 @@ TS_RESOURCESTRING(RS_ImpossibleCreerArticle, u"Impossible de créer un article (
 TS_RESOURCESTRING(RS_ExceptionActionPostLecture, u"Exception TActionPostLectureArticle.DoExecuter");
 
 
+// BaseXi, DictionnaireConvertisseurs
+TS_RESOURCESTRING(RS_BaseSansBaseTrans, u"Aucune base transactionnelle n'est attachée à la base");
+TS_RESOURCESTRING(RS_ErreurArticlesInitiaux, u"Articles initiaux de %s : %s");
+TS_RESOURCESTRING(RS_ErreurPurgeArticle, u"Purge de l'article %d de %s : %s");
+TS_RESOURCESTRING(RS_ConvertisseurEnDouble, u"Convertisseur déjà déclaré : %s");
+TS_RESOURCESTRING(RS_ConvertisseurInconnu, u"Convertisseur inconnu : %s");
+
 }  // namespace tessaron

@@ -1,0 +1,89 @@
+// A transactional stored form for tests: nested transactions that hold
+// supplementary data, roll them back (last attached first) and make their
+// parent current again when they close.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "database/I_TransactionBase.h"
+
+namespace tessaron {
+
+class TBaseTransEssai;
+
+class TTransactionEssai : public TObjetInterfacable, public virtual ITransactionBase {
+  TS_CLASSE(TTransactionEssai, TObjetInterfacable)
+  TS_INTERFACES(ITransactionBase)
+ public:
+  TTransactionEssai(TBaseTransEssai* ABase, IPtr<ITransactionBase> AParente, int32_t ANiveau)
+      : TObjetInterfacable(true), FBase(ABase), FParente(std::move(AParente)), FNiveau(ANiveau) {}
+  int32_t Niveau() override { return FNiveau; }
+  void Rollback() override;
+  void Commit() override;
+  IPtr<ITransactionBase> CreerTransaction() override;
+  void AjouterInfosSupplementaires(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos) override {
+    for (auto& i : AInfos) FInfos.push_back(std::move(i));
+  }
+  TInfosTransactionSupplementaire* GetInfosSupplementaire(const UString& ANom) override {
+    for (auto& i : FInfos)
+      if (i->Nom() == ANom) return i.get();
+    return nullptr;
+  }
+  IPtr<ITransactionBase> TransactionParente() override { return FParente; }
+  bool EnSimulation() override { return false; }
+  int32_t NbInfos() const { return static_cast<int32_t>(FInfos.size()); }
+
+ private:
+  TBaseTransEssai* FBase;
+  IPtr<ITransactionBase> FParente;
+  int32_t FNiveau;
+  std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> FInfos;
+};
+
+class TBaseTransEssai : public TObjetInterfacable, public virtual IBaseTrans {
+  TS_CLASSE(TBaseTransEssai, TObjetInterfacable)
+  TS_INTERFACES(IBaseTrans)
+ public:
+  TBaseTransEssai() : TObjetInterfacable(true) {}
+  IPtr<ITransactionBase> DebuterTransaction(int32_t) override {
+    if (FCourante) return FCourante->CreerTransaction();
+    FCourante = IPtr<ITransactionBase>(static_cast<ITransactionBase*>(Creer<TTransactionEssai>(this, nullptr, 1)));
+    return FCourante;
+  }
+  IPtr<ITransactionBase> GetTransactionCourante() override { return FCourante; }
+  bool SetTransactionCourante(const IPtr<ITransactionBase>& ATransaction) override {
+    FCourante = ATransaction;
+    return true;
+  }
+  bool TransactionEnCours() override { return static_cast<bool>(FCourante); }
+
+ private:
+  IPtr<ITransactionBase> FCourante;
+};
+
+// The count of data attached to a transaction of this form.
+inline int32_t NbInfos(const IPtr<ITransactionBase>& ATransaction) {
+  return dynamic_cast<TTransactionEssai&>(*ATransaction.get()).NbInfos();
+}
+
+inline void TTransactionEssai::Rollback() {
+  for (auto i = FInfos.rbegin(); i != FInfos.rend(); ++i) (*i)->Rollback(false);
+  FInfos.clear();
+  FBase->SetTransactionCourante(FParente);
+}
+
+inline void TTransactionEssai::Commit() {
+  for (auto& i : FInfos) i->Commit();
+  FInfos.clear();
+  FBase->SetTransactionCourante(FParente);
+}
+
+inline IPtr<ITransactionBase> TTransactionEssai::CreerTransaction() {
+  IPtr<ITransactionBase> t(static_cast<ITransactionBase*>(
+      Creer<TTransactionEssai>(FBase, IPtr<ITransactionBase>(static_cast<ITransactionBase*>(this)), FNiveau + 1)));
+  FBase->SetTransactionCourante(t);
+  return t;
+}
+
+}  // namespace tessaron

@@ -1,0 +1,322 @@
+// The base object: its construction steps in order, table lookups by exact
+// and ancestor class with the cache, initial-article managers (failures
+// journalled, the processing going on), the purge of unreferenced articles,
+// transactions through the attached stored form, and the whole-base
+// transaction opened by TSetupBaseXi.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "database/BaseXi.h"
+#include "database/Xi.h"
+#include "database/tests/BaseTransEssai.h"
+#include "foundation/AdminJournal.h"
+#include "foundation/Anomalies.h"
+#include "foundation/DictionnaireExtensions.h"
+
+namespace tessaron {
+
+struct TypeMereBase {
+  uint32_t Ident = 0;
+  UString Nom;
+};
+TS_DECRIRE_RECORD(TypeMereBase, (Ident, Nom))
+
+struct TypeFilleBase {
+  uint32_t Ident = 0;
+  uint32_t NumeroMere = 0;
+};
+TS_DECRIRE_RECORD(TypeFilleBase, (Ident, NumeroMere))
+
+namespace {
+
+std::vector<std::string>* GJournalConstruction = nullptr;
+
+class TXiMeresBase : public TXiClientServeur<TypeMereBase> {
+  TS_CLASSE(TXiMeresBase, TXiClientServeur<TypeMereBase>)
+ public:
+  void DeclarerReferencements() override {
+    GJournalConstruction->push_back(AssocGenre() ? "references meres" : "references meres sans genres");
+  }
+};
+
+// An ancestor class with no table of its own, and its descendant.
+class TXiAncetreBase : public TXiClientServeur<TypeMereBase> {
+  TS_CLASSE(TXiAncetreBase, TXiClientServeur<TypeMereBase>)
+};
+class TXiDescendantBase : public TXiAncetreBase {
+  TS_CLASSE(TXiDescendantBase, TXiAncetreBase)
+};
+
+class TXiFillesBase : public TXiClientServeur<TypeFilleBase> {
+  TS_CLASSE(TXiFillesBase, TXiClientServeur<TypeFilleBase>)
+ public:
+  TXiMeresBase* FMeres = nullptr;
+  void DeclarerReferencements() override {
+    // Every table exists by now.
+    GJournalConstruction->push_back(FMeres ? "references filles" : "references filles sans cible");
+    DeclarerReference({u"NumeroMere"}, FMeres, true);
+  }
+};
+
+class TParametresBaseEssai : public TParametresBase {
+  TS_CLASSE(TParametresBaseEssai, TParametresBase)
+ public:
+  void InitialiserValeursParDefaut() override {}
+  void RestaurerParametre(int32_t, const TDictionnaireParametres&) override {}
+};
+
+class TRequetesEssai : public TRequetesXi {
+  TS_CLASSE(TRequetesEssai, TRequetesXi)
+};
+class TRequetesVisuEssai : public TRequetesVisu {
+  TS_CLASSE(TRequetesVisuEssai, TRequetesVisu)
+};
+
+class TBaseEssaiXi : public TBaseXi {
+  TS_CLASSE(TBaseEssaiXi, TBaseXi)
+ public:
+  using TBaseXi::TBaseXi;
+  TXiMeresBase* Meres = nullptr;
+  TXiDescendantBase* Descendants = nullptr;
+  TXiFillesBase* Filles = nullptr;
+
+  void CreerParametres() override {
+    GJournalConstruction->push_back("parametres");
+    AjouterParametres(Creer<TParametresBaseEssai>());
+  }
+  void CreerTables() override {
+    GJournalConstruction->push_back(NbParametresBase() == 1 ? "tables" : "tables sans parametres");
+    Meres = Creer<TXiMeresBase>();
+    Descendants = Creer<TXiDescendantBase>();
+    Filles = Creer<TXiFillesBase>();
+    AjouterTable(Meres);
+    AjouterTable(Descendants);
+    AjouterTable(Filles);
+  }
+  void DeclarerGenres() override {
+    GJournalConstruction->push_back("genres");
+    Filles->FMeres = Meres;
+  }
+  void CreerRequetes() override {
+    GJournalConstruction->push_back("requetes");
+    AjouterRequetes(Creer<TRequetesEssai>());
+  }
+  void CreerRequetesVisu() override {
+    GJournalConstruction->push_back("requetes visu");
+    AjouterRequetes(Creer<TRequetesVisuEssai>());
+  }
+  std::vector<const TClasse*> TablesAPurger() override { return {&TXiMeresBase::ClasseStatique()}; }
+};
+
+// Records the manager's calls; raises from CreerArticlesInitiaux when asked.
+class TGestionnaireEssai : public TObjetInterfacable, public virtual IGestionnaireArticlesInitiaux {
+  TS_CLASSE(TGestionnaireEssai, TObjetInterfacable)
+  TS_INTERFACES(IGestionnaireArticlesInitiaux)
+ public:
+  TGestionnaireEssai(TXiMeresBase* ATable, bool AEchouer)
+      : TObjetInterfacable(true), FTable(ATable), FEchouer(AEchouer) {}
+  std::vector<std::string> Appels;
+  void PreparerArticlesInitiaux(bool ADepuisBase) override {
+    Appels.push_back(ADepuisBase ? "preparer base" : "preparer");
+  }
+  void CreerArticlesInitiaux(bool) override {
+    Appels.push_back("creer");
+    if (FEchouer) throw EInvalidOperation(u"superviseur absent");
+    TypeMereBase r;
+    r.Nom = u"Initial";
+    FTable->Creer(r);
+  }
+  void CompleterTableVide(int32_t ANbArticlesAvant) override {
+    Appels.push_back("completer " + std::to_string(ANbArticlesAvant));
+  }
+
+ private:
+  TXiMeresBase* FTable;
+  bool FEchouer;
+};
+
+std::vector<UString>* GAnomalies = nullptr;
+void NoterAnomalie(const UString& ATexte) { GAnomalies->push_back(ATexte); }
+
+// A stored form of the mothers that refuses to delete one number.
+class TPersistanceRefus : public TObjetInterfacable, public virtual IPersistanceXi {
+  TS_CLASSE(TPersistanceRefus, TObjetInterfacable)
+  TS_INTERFACES(IPersistanceXi)
+ public:
+  TPersistanceRefus(TXiClientServeur_* ATable, uint32_t ARefus)
+      : TObjetInterfacable(true), FTable(ATable), FRefus(ARefus) {}
+  uint32_t CreerArticle(void*) override { return 0; }
+  bool ModifierArticle(uint32_t, void*) override { return false; }
+  bool SupprimerArticle(uint32_t ANumero) override {
+    if (ANumero == FRefus) throw EInvalidOperation(u"suppression refusée");
+    FTable->SetPersistance(nullptr);
+    const bool r = FTable->Supprimer(ANumero);
+    FTable->SetPersistance(this);
+    return r;
+  }
+  UString GetNomPersistance() override { return u"refus"; }
+
+ private:
+  TXiClientServeur_* FTable;
+  uint32_t FRefus;
+};
+
+// An administration journal that keeps its events.
+class TJournalEssai : public TObjetInterfacable, public virtual IAdminJournalEvenement {
+  TS_CLASSE(TJournalEssai, TObjetInterfacable)
+  TS_INTERFACES(IAdminJournalEvenement)
+ public:
+  TJournalEssai() : TObjetInterfacable(true) {}
+  std::vector<UString> Evenements;
+  void AjouterEvenement(const UString& ACategorie, int32_t AStatut, const UString& AMessage) override {
+    Evenements.push_back(ACategorie + u"/" + DepuisUtf8(std::to_string(AStatut)) + u"/" + AMessage);
+  }
+  void AjouterEvenementObjet(const UString&, int32_t, const IPtr<IInterface>&) override {}
+  UString GetJournalXML(const std::vector<UString>&, int32_t) override { return {}; }
+  UString GetJournal(const std::vector<UString>&, int32_t) override { return {}; }
+  UString MarquerTexte(const UString& ATexte) override { return ATexte; }
+};
+
+class BaseXiTest : public ::testing::Test {
+ protected:
+  BaseXiTest() {
+    GJournalConstruction = &Construction;
+    GAnomalies = &Anomalies;
+    FAncien = InstallerGestionnaireAnomalie(&NoterAnomalie);
+    Base = Creer<TBaseEssaiXi>(7);
+  }
+  ~BaseXiTest() override {
+    Base->Detruire();
+    InstallerGestionnaireAnomalie(FAncien);
+    GJournalConstruction = nullptr;
+    GAnomalies = nullptr;
+  }
+  uint32_t Mere(const char16_t* ANom) {
+    TypeMereBase r;
+    r.Nom = ANom;
+    return Base->Meres->Creer(r);
+  }
+  std::vector<std::string> Construction;
+  std::vector<UString> Anomalies;
+  TBaseEssaiXi* Base = nullptr;
+
+ private:
+  TGestionnaireAnomalie FAncien = nullptr;
+};
+
+TEST_F(BaseXiTest, ConstruitParametresTablesGenresReferencesPuisRequetes) {
+  EXPECT_EQ(Construction, (std::vector<std::string>{"parametres", "tables", "genres", "references meres",
+                                                    "references filles",
+                                                    "requetes", "requetes visu"}));
+  EXPECT_EQ(Base->GenreBase(), 7);
+  EXPECT_EQ(Base->NbTables(), 3);
+  EXPECT_EQ(Base->GetTableFromIndex(2), Base->Filles);
+  EXPECT_EQ(Base->GetParametresBaseFromIndex(0)->Publisher(), Base->Publisher());
+  EXPECT_EQ(Base->NbRequetes(), 2);
+  // References found their targets.
+  const uint32_t m = Mere(u"A");
+  TypeFilleBase f;
+  f.NumeroMere = m;
+  Base->Filles->Creer(f);
+  EXPECT_EQ(Base->Meres->NbReferencements(m), 1);
+}
+
+TEST_F(BaseXiTest, TableDeClasseParClasseExacteOuAncetreEtMiseEnCache) {
+  EXPECT_EQ(Base->GetTableFromType(TXiAncetreBase::ClasseStatique()), nullptr);
+  EXPECT_EQ(Base->GetTableDeClasse<TXiMeresBase>(), Base->Meres);
+  EXPECT_FALSE(Base->TableDeClasseEnCache(TXiAncetreBase::ClasseStatique()));
+  EXPECT_EQ(Base->GetTableDeClasse<TXiAncetreBase>(), Base->Descendants);
+  EXPECT_TRUE(Base->TableDeClasseEnCache(TXiAncetreBase::ClasseStatique()));
+  EXPECT_EQ(Base->GetTableDeClasse<TXiAncetreBase>(), Base->Descendants);
+  // The first table in table order that inherits from the class.
+  EXPECT_EQ(Base->GetTableDeClasse(TXiClientServeur<TypeMereBase>::ClasseStatique()), Base->Meres);
+  EXPECT_EQ(Base->GetTableDeClasse(TRequetesXi::ClasseStatique()), nullptr);
+}
+
+TEST_F(BaseXiTest, ArticlesInitiauxDepuisBaseOuNouvelleBase) {
+  IPtr<TGestionnaireEssai> g(Creer<TGestionnaireEssai>(Base->Meres, false));
+  Base->DeclarerGestionnaireArticlesInitiaux(TXiMeresBase::ClasseStatique(), g);
+  Mere(u"Existante");
+  const TClasse& c = TXiMeresBase::ClasseStatique();
+  Base->TraiterArticlesInitiaux(&c, true);
+  EXPECT_EQ(g->Appels, (std::vector<std::string>{"preparer base", "creer"}));
+  g->Appels.clear();
+  Base->TraiterArticlesInitiaux(nullptr, false);
+  EXPECT_EQ(g->Appels, (std::vector<std::string>{"preparer", "creer", "completer 2"}));
+  EXPECT_EQ(Base->Meres->NbArticles(), 3);
+  EXPECT_TRUE(Anomalies.empty());
+}
+
+TEST_F(BaseXiTest, EchecDUnGestionnaireJournaliseEtTraitementPoursuivi) {
+  IPtr<TGestionnaireEssai> g(Creer<TGestionnaireEssai>(Base->Meres, true));
+  Base->DeclarerGestionnaireArticlesInitiaux(TXiMeresBase::ClasseStatique(), g);
+  IPtr<TGestionnaireEssai> h(Creer<TGestionnaireEssai>(Base->Meres, false));
+  Base->DeclarerGestionnaireArticlesInitiaux(TXiFillesBase::ClasseStatique(), h);
+  Base->TraiterArticlesInitiaux(nullptr, false);
+  EXPECT_EQ(g->Appels, (std::vector<std::string>{"preparer", "creer"}));
+  EXPECT_EQ(h->Appels, (std::vector<std::string>{"preparer", "creer", "completer 0"}));
+  ASSERT_EQ(Anomalies.size(), 1u);
+  EXPECT_EQ(Anomalies[0], u"Articles initiaux de TXiMeresBase : superviseur absent");
+}
+
+TEST_F(BaseXiTest, EchecJournaliseDansLeJournalDAdministrationQuandIlEstInscrit) {
+  IPtr<TJournalEssai> j(Creer<TJournalEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
+                                                     IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(j.get())));
+  IPtr<TGestionnaireEssai> g(Creer<TGestionnaireEssai>(Base->Meres, true));
+  Base->DeclarerGestionnaireArticlesInitiaux(TXiMeresBase::ClasseStatique(), g);
+  Base->TraiterArticlesInitiaux(&TXiMeresBase::ClasseStatique(), true);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+  EXPECT_EQ(j->Evenements, (std::vector<UString>{u"TRACE/2/Articles initiaux de TXiMeresBase : superviseur absent"}));
+  EXPECT_TRUE(Anomalies.empty());
+}
+
+TEST_F(BaseXiTest, LaPurgeSupprimeSeulementLesArticlesNonReferences) {
+  const uint32_t a = Mere(u"A"), b = Mere(u"B"), c = Mere(u"C"), d = Mere(u"D");
+  TypeFilleBase f;
+  f.NumeroMere = b;
+  Base->Filles->Creer(f);
+  IPtr<TPersistanceRefus> p(Creer<TPersistanceRefus>(Base->Meres, c));
+  Base->Meres->SetPersistance(p.get());
+  Base->PurgerArticlesNonReferences();
+  Base->Meres->SetPersistance(nullptr);
+  EXPECT_FALSE(Base->Meres->ArticleExiste(a));
+  EXPECT_TRUE(Base->Meres->ArticleExiste(b));   // referenced
+  EXPECT_TRUE(Base->Meres->ArticleExiste(c));   // its deletion raised
+  EXPECT_FALSE(Base->Meres->ArticleExiste(d));  // the purge went on
+  ASSERT_EQ(Anomalies.size(), 1u);
+  EXPECT_NE(Anomalies[0].find(u"TXiMeresBase"), UString::npos);
+  EXPECT_NE(Anomalies[0].find(u"suppression refusée"), UString::npos);
+}
+
+TEST_F(BaseXiTest, TransactionsParLaFormeStockeeAttachee) {
+  EXPECT_THROW(Base->DebuterTransaction(0), EInvalidOperation);
+  EXPECT_FALSE(Base->TransactionEnCours());
+  IPtr<TBaseTransEssai> forme(Creer<TBaseTransEssai>());
+  TSetupBaseXi::SetBaseTrans(Base, forme.get());
+  auto t = Base->DebuterTransaction(0);
+  EXPECT_TRUE(Base->TransactionEnCours());
+  t->Commit();
+  TSetupBaseXi::SetBaseTrans(Base, nullptr);
+  EXPECT_FALSE(Base->TransactionEnCours());
+}
+
+TEST_F(BaseXiTest, TransactionDeToutesLesTablesEtObjetsDeClasse) {
+  TypeTransactionBaseXi t;
+  TSetupBaseXi::DebuterTransaction(Base, t);
+  EXPECT_EQ(t.Tables().size(), 3u);
+  Mere(u"Annulée");
+  t.Rollback();
+  EXPECT_EQ(Base->Meres->NbArticles(), 0);
+
+  auto* o = Creer<TRequetesEssai>();
+  Base->AjouterObjetDeClasse(TRequetesEssai::ClasseStatique(), o);
+  EXPECT_EQ(Base->GetObjetDeClasse(TRequetesEssai::ClasseStatique()), o);
+  Base->AjouterObjetDeClasse(TRequetesEssai::ClasseStatique(), Creer<TRequetesEssai>());  // frees o
+  EXPECT_NE(Base->GetObjetDeClasse(TRequetesEssai::ClasseStatique()), o);
+}
+
+}  // namespace
+
+}  // namespace tessaron
