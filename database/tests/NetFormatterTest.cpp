@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "database/ListeNetFormatterClass.h"
+#include "database/tests/FichierNetBaseNeutre.h"
 #include "database/tests/MiseEnPageEssai.h"
 #include "database/tests/ProcessusDetenteur.h"
 #include "foundation/tests/DossierEssai.h"
@@ -20,19 +21,7 @@ using essai::TNetFormatterEssai;
 using essai::TNetFormatterNeutre;
 using essai::TNetFormatterTemoin;
 
-class TFichierNetBaseEssai : public TObjetInterfacable, public virtual IFichierNetBase {
-  TS_CLASSE(TFichierNetBaseEssai, TObjetInterfacable)
-  TS_INTERFACES(IFichierNetBase)
- public:
-  TFichierNetBaseEssai(UString ANom, IPtr<TFichierReseau> AFichier)
-      : TObjetInterfacable(true), FNom(std::move(ANom)), FFichier(std::move(AFichier)) {}
-  UString GetNomFichier() override { return FNom; }
-  TFichierReseau* GetFichierReseau() override { return FFichier.get(); }
-
- private:
-  UString FNom;
-  IPtr<TFichierReseau> FFichier;
-};
+using TFichierNetBaseEssai = essai::TFichierNetBaseNeutre;
 
 // A network file over a memory stream holding ABytes.
 IPtr<TFichierReseau> EnMemoire(std::vector<uint8_t> AOctets) {
