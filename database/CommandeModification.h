@@ -14,6 +14,7 @@
 #pragma once
 
 #include <concepts>
+#include <type_traits>
 #include <vector>
 
 #include "database/CustomNetDonnee.h"

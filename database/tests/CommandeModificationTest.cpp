@@ -6,84 +6,19 @@
 #include <cstring>
 
 #include "database/LectureEcritureCommandesModifications.h"
-#include "database/NetXi.h"
 #include "database/ReferencementMutuelDInterfaces.h"
-#include "database/Xi.h"
+#include "database/tests/CommandesEssai.h"
 #include "database/tests/MiseEnPageEssai.h"
 
 namespace tessaron {
 
-struct TypeArticleCommandeEssai {
-  uint32_t Ident = 0;
-  UString Nom;
-  int32_t Valeur = 0;
-};
-TS_DECRIRE_RECORD(TypeArticleCommandeEssai, (Ident, Nom, Valeur))
-
-class TXiArticlesCommandeEssai : public TXiClientServeur<TypeArticleCommandeEssai> {
-  TS_CLASSE(TXiArticlesCommandeEssai, TXiClientServeur<TypeArticleCommandeEssai>)
-};
-
-// A change of one article: its kind (0 creation, 1 modification, 2 deletion)
-// and the article, written as its stored record by the target table.
-class TCommandeArticleEssai : public TCommandeModification {
-  TS_CLASSE(TCommandeArticleEssai, TCommandeModification)
- public:
-  template <std::same_as<bool> B>
-  explicit TCommandeArticleEssai(B ALiberer) : TCommandeModification(ALiberer) {}
-  TCommandeArticleEssai(TCustomNetDonnee* ACible, uint8_t AAction, TypeArticleCommandeEssai AArticle)
-      : TCommandeModification(ACible, {ACS_EcritureDansFichier, ACS_DiffusionClient}),
-        Action(AAction),
-        Article(std::move(AArticle)) {}
-  static IPtr<IMetaInfo> DeclarerAlias() {
-    return TSingletonMetaInfo::GetMetaInfo(TGUID::Depuis("{6C0E3D52-8F41-4B7A-9E25-3A1D7C9B0F64}"), u"XA");
-  }
-  void EcrireContenuCommande(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override {
-    TCommandeModification::EcrireContenuCommande(AFormatter, AFormat);
-    AFormatter->EcrireByte(Action);
-    dynamic_cast<TNetXi&>(*GetCible()).EcrireArticleVers(AFormatter, &Article);
-  }
-  void LireContenuCommande(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override {
-    TCommandeModification::LireContenuCommande(AFormatter, AFormat);
-    AFormatter->LireByte(Action);
-    dynamic_cast<TNetXi&>(*GetCible()).LireArticleDepuis(AFormatter, &Article);
-  }
-  uint8_t Action = 0;
-  TypeArticleCommandeEssai Article;
-};
-TS_DECLARER_COMMANDE_MODIFICATION(TCommandeArticleEssai);
-
-// Applies the article commands aimed at it; the result of each is the error
-// of the application, which the reader of commands does not examine.
-class TNetXiCommandeEssai : public TNetXi {
-  TS_CLASSE(TNetXiCommandeEssai, TNetXi)
- public:
-  explicit TNetXiCommandeEssai(TXiClientServeur_* ATable)
-      : TNetXi(nullptr, 0, nullptr, nullptr, u"ARTICLE", ATable) {}
-  void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
-    s = &DescriptionEnregistrement<TypeArticleCommandeEssai>();
-  }
-  void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>&, int32_t) override {
-    *static_cast<TypeArticleCommandeEssai*>(AMemoire) = *static_cast<const TypeArticleCommandeEssai*>(AStocke);
-  }
-  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t, int32_t) override {
-    *static_cast<TypeArticleCommandeEssai*>(AStocke) = *static_cast<const TypeArticleCommandeEssai*>(AMemoire);
-  }
-  void EnregistrerModification(int32_t, uint32_t) override {}
-  void ExecuterCommande(TCommandeModification* ACommande, IPtr<IResultat>& AResultat) override {
-    auto* c = dynamic_cast<TCommandeArticleEssai*>(ACommande);
-    ASSERT_NE(nullptr, c);
-    IPtr<IErreur> e;
-    AppliquerModification(&c->Article, c->Action, e, c->Article.Ident);
-    AResultat = e;
-    ++Executees;
-  }
-  int Executees = 0;
-};
-
 namespace {
 
+using essai::TCommandeArticleEssai;
 using essai::TListeNetFormatterClassEssai;
+using essai::TNetXiCommandeEssai;
+using essai::TXiArticlesCommandeEssai;
+using essai::TypeArticleCommandeEssai;
 
 // One table, its stored table registered as "ARTICLE" in a context, and a
 // reader and writer of commands over that context.
