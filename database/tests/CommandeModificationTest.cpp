@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "database/LectureEcritureCommandesModifications.h"
 #include "database/ReferencementMutuelDInterfaces.h"
@@ -23,11 +24,12 @@ using essai::TypeArticleCommandeEssai;
 // One table, its stored table registered as "ARTICLE" in a context, and a
 // reader and writer of commands over that context.
 struct TCoteEssai {
-  TCoteEssai()
+  explicit TCoteEssai(IPtr<IListeNetFormatterClass> AListe =
+                          IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClassEssai>()))
       : Table(Creer<TXiArticlesCommandeEssai>()),
         NetXi(Creer<TNetXiCommandeEssai>(Table)),
         Contexte(Creer<TContexteSerialisation>()),
-        Commandes(IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClassEssai>()), Contexte) {
+        Commandes(std::move(AListe), Contexte) {
     Contexte->SetObjet(u"ARTICLE", NetXi);
   }
   ~TCoteEssai() {
@@ -53,6 +55,30 @@ std::vector<uint8_t> Serialiser(TCoteEssai& ACote, TCustomNetDonnee* ACible, uin
   EXPECT_TRUE(s.Actions.Contient(ACS_EcritureDansFichier) && s.Actions.Contient(ACS_DiffusionClient));
   return s.Flux;
 }
+
+// The tests' layout, reporting an error after every command written or read.
+class TNetFormatterRefusEssai : public essai::TNetFormatterEssai {
+  TS_CLASSE(TNetFormatterRefusEssai, essai::TNetFormatterEssai)
+ public:
+  using essai::TNetFormatterEssai::TNetFormatterEssai;
+  void EcrireCommande(TCommandeModification* ACommande, IPtr<IErreur>& AErreur) override {
+    essai::TNetFormatterEssai::EcrireCommande(ACommande, AErreur);
+    AErreur = IPtr<IErreur>(Creer<TErreur>(u"écriture refusée"));
+  }
+  void LireCommande(IPtr<TCommandeModification>& ACommande, IPtr<IErreur>& AErreur) override {
+    essai::TNetFormatterEssai::LireCommande(ACommande, AErreur);
+    AErreur = IPtr<IErreur>(Creer<TErreur>(u"lecture refusée"));
+  }
+};
+
+class TListeRefusEssai : public TListeNetFormatterClass {
+  TS_CLASSE(TListeRefusEssai, TListeNetFormatterClass)
+ protected:
+  void DeclarerFormatters() override {
+    FFormatterCourant = ClasseNetFormatter<TNetFormatterRefusEssai>();
+    FFormatters = {FFormatterCourant};
+  }
+};
 
 void Ajouter32(std::vector<uint8_t>& o, uint32_t v) {
   for (int i = 0; i < 4; ++i) o.push_back(uint8_t(v >> (8 * i)));
@@ -154,8 +180,14 @@ TEST(LectureEcritureCommandesTest, CommandesDUneTableAppliqueesAUneAutre) {
   Enregistrer(2, 3);
   LSource.Table->Supprimer(LSource.Table->GetNumeroParIdent(3));
 
+  // A creation that the destination refuses (Ident 1 exists by then): its
+  // error is not examined and the commands after it still apply.
+  const auto LDoublon = Serialiser(LSource, LSource.NetXi, 0, LSource.Table->Article(LSource.Table->GetNumeroParIdent(1)));
+  LFlux.insert(LFlux.begin() + static_cast<std::ptrdiff_t>(LDoublon.size()), LDoublon.begin(), LDoublon.end());
+
   LDestination.Commandes.LireCommandes(LFlux);
-  EXPECT_EQ(6, LDestination.NetXi->Executees);
+  EXPECT_EQ(7, LDestination.NetXi->Executees);
+  EXPECT_EQ(1, LDestination.NetXi->Refusees);
   EXPECT_EQ(LSource.Contenu(), LDestination.Contenu());
   EXPECT_EQ(4u, LDestination.Table->DernierIdent());
   EXPECT_EQ(0, LDestination.Commandes.GetNetFormatter()->GetFlux()->GetSize());
@@ -163,7 +195,33 @@ TEST(LectureEcritureCommandesTest, CommandesDUneTableAppliqueesAUneAutre) {
 
   // A stream of no command applies nothing.
   LDestination.Commandes.LireCommandes({});
-  EXPECT_EQ(6, LDestination.NetXi->Executees);
+  EXPECT_EQ(7, LDestination.NetXi->Executees);
+}
+
+TEST(LectureEcritureCommandesTest, ErreurDeLaMiseEnPageLevee) {
+  TCoteEssai LSource;
+  const auto LOctets = Serialiser(LSource, LSource.NetXi, 0, {1, u"Un", 1});
+  TCoteEssai LRefus(IPtr<IListeNetFormatterClass>(Creer<TListeRefusEssai>()));
+  IPtr<TCommandeArticleEssai> c(Creer<TCommandeArticleEssai>(LRefus.NetXi, 0, TypeArticleCommandeEssai{1, u"Un", 1}));
+  const std::pair<std::function<void()>, UString> LCas[] = {
+      {[&] {
+         TypeCommandeSerialisee s;
+         LRefus.Commandes.SerialiserCommande(c.get(), s);
+       },
+       u"écriture refusée"},
+      {[&] { LRefus.Commandes.LireCommandes(LOctets); }, u"lecture refusée"},
+  };
+  for (const auto& [LAppel, LMessage] : LCas) {
+    UString LLeve;
+    try {
+      LAppel();
+    } catch (const Exception& e) {
+      LLeve = e.Message();
+    }
+    EXPECT_EQ(LMessage, LLeve);
+    EXPECT_EQ(0, LRefus.Commandes.GetNetFormatter()->GetFlux()->GetSize());
+  }
+  EXPECT_EQ(0, LRefus.NetXi->Executees);
 }
 
 TEST(LectureEcritureCommandesTest, CibleInconnueArreteLaLecture) {

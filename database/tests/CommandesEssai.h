@@ -79,8 +79,10 @@ class TNetXiCommandeEssai : public TNetXi {
     AppliquerModification(&c->Article, c->Action, e, c->Article.Ident);
     AResultat = e;
     ++Executees;
+    if (e) ++Refusees;
   }
   int Executees = 0;
+  int Refusees = 0;
 };
 
 }  // namespace tessaron::essai
