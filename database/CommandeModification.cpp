@@ -1,6 +1,57 @@
 #include "database/CommandeModification.h"
 
+#include "database/ReferencementMutuelDInterfaces.h"
+
 namespace tessaron {
+
+namespace {
+
+// Extension of a command class's meta-information: its short name's.
+class TDelegueAvecAliasCommande : public TObjetInterfacable, public virtual IAvecAliasCommande {
+  TS_CLASSE(TDelegueAvecAliasCommande, TObjetInterfacable)
+  TS_INTERFACES(IAvecAliasCommande)
+ public:
+  explicit TDelegueAvecAliasCommande(IPtr<ILienInterfaces> ALien)
+      : TObjetInterfacable(true), FLien(std::move(ALien)) {}
+  IPtr<IMetaInfo> GetMetaInfoAlias() override {
+    return Supports<IMetaInfo>(FLien->GetInterfaceLiee(IAliasCommande::IID));
+  }
+
+ private:
+  IPtr<ILienInterfaces> FLien;
+};
+
+// Extension of a short name's meta-information: its command class's.
+class TDelegueAliasCommande : public TObjetInterfacable, public virtual IAliasCommande {
+  TS_CLASSE(TDelegueAliasCommande, TObjetInterfacable)
+  TS_INTERFACES(IAliasCommande)
+ public:
+  explicit TDelegueAliasCommande(IPtr<ILienInterfaces> ALien)
+      : TObjetInterfacable(true), FLien(std::move(ALien)) {}
+  IPtr<IMetaInfo> GetMetaInfoCommande() override {
+    return Supports<IMetaInfo>(FLien->GetInterfaceLiee(IAvecAliasCommande::IID));
+  }
+
+ private:
+  IPtr<ILienInterfaces> FLien;
+};
+
+}  // namespace
+
+void TCommandeModification::LierAlias(const IPtr<IMetaInfoClasse>& AMetaInfoClasse,
+                                      const IPtr<IMetaInfo>& AMetaInfoAlias) {
+  if (!AMetaInfoClasse || !AMetaInfoAlias) return;
+  // The group goes with its last link, that is with the two delegates.
+  auto* LReferencement = new TReferencementMutuelDInterfaces;
+  IPtr<ILienInterfaces> LLienClasse = LReferencement->GetLienInterfaces(IAvecAliasCommande::IID);
+  LLienClasse->SetInterface(static_cast<IMetaInfo*>(AMetaInfoClasse.get()));
+  IPtr<ILienInterfaces> LLienAlias = LReferencement->GetLienInterfaces(IAliasCommande::IID);
+  LLienAlias->SetInterface(AMetaInfoAlias.get());
+  AMetaInfoClasse->AjouterInterface(
+      IAvecAliasCommande::IID, IPtr<IAvecConteneur>(Creer<TDelegueAvecAliasCommande>(LLienAlias)));
+  AMetaInfoAlias->AjouterInterface(IAliasCommande::IID,
+                                   IPtr<IAvecConteneur>(Creer<TDelegueAliasCommande>(LLienClasse)));
+}
 
 void TCommandeModification::EcrireContenuCommande(IFormatter* AFormatter, TCustomFormatSerialisation*) {
   AFormatter->EcrireString(FCible ? FCible->GetNom() : UString());

@@ -19,6 +19,7 @@ TCustomNetDonnee::TCustomNetDonnee(TObjetInterfacable* AOwner, const uint8_t* AV
       FInvocateurSuppression(Creer<TObjInvocateurMultiplePtrMethode<TCustomNetDonnee*>>()),
       FNom(std::move(ANom)),
       FOwner(AOwner),
+      FInfosNetBase(dynamic_cast<IInfosNetBase*>(AOwner)),
       FVersion(AVersion && ALongueurVersion > 0
                    ? std::vector<uint8_t>(AVersion, AVersion + ALongueurVersion)
                    : std::vector<uint8_t>()) {}
@@ -28,6 +29,12 @@ TCustomNetDonnee::~TCustomNetDonnee() {
     FInvocateurSuppression->GetInvocateur()(this);
   } catch (...) {
   }
+}
+
+bool TCustomNetDonnee::EtatPresent(int32_t AEtat) const {
+  if (FFonctionEtat) return FFonctionEtat(AEtat);
+  if (!FInfosNetBase || AEtat < 0 || AEtat > 31) return false;
+  return (FInfosNetBase->GetEtats() >> AEtat) & 1u;
 }
 
 void TCustomNetDonnee::SetEnvoiPartiel(bool AValeur) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "database/InfosNetBase.h"
 #include "foundation/InvocateurMultiple.h"
 #include "foundation/Resultat.h"
 #include "foundation/TypeVersion.h"
@@ -36,10 +37,11 @@ class TCustomNetDonnee : public TObjetSerialisable, public virtual INetEnvoiPart
   TS_CLASSE(TCustomNetDonnee, TObjetSerialisable)
   TS_INTERFACES(INetEnvoiPartiel)
  public:
-  // States of the owning file base, asked through a callback until the file
-  // base is connected (true when the state is in the owner's set).
+  // Answers whether a state is in a state set.
   using TFonctionEtat = std::function<bool(int32_t AEtat)>;
 
+  // AOwner is the stored base; its IInfosNetBase view, when it has one, is
+  // kept uncounted (the owner owns the datum).
   TCustomNetDonnee(TObjetInterfacable* AOwner, const uint8_t* AVersion, int32_t ALongueurVersion,
                    UString ANom);
   ~TCustomNetDonnee() override;
@@ -69,14 +71,19 @@ class TCustomNetDonnee : public TObjetSerialisable, public virtual INetEnvoiPart
   const TypeVersion& GetVersion() const { return FVersion; }
   IInvocateurMultiple<TOnDeleteCustomNetDonnee>* InvocateurSuppression() { return FInvocateurSuppression.get(); }
 
+  IInfosNetBase* GetInfosNetBase() const { return FInfosNetBase; }
+  // Replaces the owner's state set as the answer of EtatPresent (an owner
+  // without IInfosNetBase); nil goes back to the owner's.
   void SetFonctionEtat(TFonctionEtat AFonction) { FFonctionEtat = std::move(AFonction); }
-  bool EtatPresent(int32_t AEtat) const { return FFonctionEtat && FFonctionEtat(AEtat); }
+  // Whether the owner's state set holds AEtat (false without owner).
+  bool EtatPresent(int32_t AEtat) const;
 
  private:
   IPtr<IInvocateurMultiple<TOnDeleteCustomNetDonnee>> FInvocateurSuppression;
   bool FEnvoiPartiel = false;
   UString FNom;
   TObjetInterfacable* FOwner;
+  IInfosNetBase* FInfosNetBase;  // uncounted
   TypeVersion FVersion;
   TFonctionEtat FFonctionEtat;
 };

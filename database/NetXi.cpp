@@ -3,6 +3,8 @@
 #include <cstring>
 #include <new>
 
+#include "database/BaseXi.h"
+#include "database/DictionnaireConvertisseurs.h"
 #include "database/NetResultat.h"
 #include "database/Ressources.h"
 #include "foundation/Chiffrement.h"
@@ -57,9 +59,10 @@ void TActionPostLectureArticle::DoExecuter(uint32_t ANumero, IPtr<IErreur>& AErr
 }
 
 TNetXi::TNetXi(TObjetInterfacable* AOwner, int32_t ALongueurVersion, const uint8_t* AVersion,
-               IPtr<ISessionDeTravail> ASession, UString ANom, TXiClientServeur_* ATable)
+               IPtr<ISessionDeTravail> ASession, UString ANom, TXiClientServeur_* ATable, TBaseXi* ABase)
     : TCustomNetTable(AOwner, AVersion, ALongueurVersion, std::move(ANom)),
       FTable(ATable),
+      FBase(ABase),
       FSession(std::move(ASession)) {}
 
 void TNetXi::AfterConstruction() {
@@ -230,13 +233,24 @@ bool TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, I
 
 void TNetXi::ConvertirPostTable(IPtr<IErreur>& AErreur) {
   if (!FTable) return;
-  if (!EtatPresent(CEtatSansArticlesInitiaux) && FCompleterArticlesInitiaux)
-    FCompleterArticlesInitiaux(EtatPresent(11) && !EtatPresent(12) && !EtatPresent(21));
-  if (FConvertisseursPostTable) {
-    IPtr<IErreur> e;
-    FConvertisseursPostTable(e);
-    CumulerErreur(e, AErreur, Format(RS_ErreurConvertisseursPostTable, {GetNom()}));
+  if (!EtatPresent(CEtatSansArticlesInitiaux)) {
+    const bool LDrapeau = EtatPresent(CEtatLectureFlux) && !EtatPresent(CEtatFluxBaseComplete) &&
+                          !EtatPresent(CEtatArticlesInitiauxSansNotification);
+    if (FCompleterArticlesInitiaux)
+      FCompleterArticlesInitiaux(LDrapeau);
+    else if (FBase)
+      FBase->TraiterArticlesInitiaux(&FTable->Classe(), LDrapeau);
   }
+  IPtr<IErreur> e;
+  if (FConvertisseursPostTable)
+    FConvertisseursPostTable(e);
+  else if (FConvertisseurs)
+    FConvertisseurs->TraiterPostTable(FTable->Classe(), e);
+  CumulerErreur(e, AErreur, Format(RS_ErreurConvertisseursPostTable, {GetNom()}));
+}
+
+void TNetXi::GetNomClasseTable(UString& ANom) {
+  ANom = FTable ? UString(FTable->ClassName()) : UString();
 }
 
 // --- Persistence delegate.

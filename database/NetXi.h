@@ -17,12 +17,18 @@
 
 namespace tessaron {
 
+class TBaseXi;
+class TDictionnaireConvertisseurs;
+
 inline constexpr uint32_t CMarqueurArticle = 0x69547241;        // "ArTi"
 inline constexpr uint32_t CMarqueurArticleNonEcrit = 0x63456E41;  // "AnEc"
 
 // States of the file base that the stored table consults.
 inline constexpr int32_t CEtatLectureEnCours = 0;
 inline constexpr int32_t CEtatSansPersistance = 9;
+inline constexpr int32_t CEtatLectureFlux = 11;
+inline constexpr int32_t CEtatFluxBaseComplete = 12;
+inline constexpr int32_t CEtatArticlesInitiauxSansNotification = 21;
 inline constexpr int32_t CEtatSansArticlesInitiaux = 31;
 
 struct IAbandonLectureArticle : public virtual IInterface {
@@ -54,14 +60,19 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   TS_CLASSE(TNetXi, TCustomNetTable)
   TS_INTERFACES(IPersistanceXi)
  public:
-  // Connections to the in-memory base, set by the base until it is wired in:
-  // completing the initial articles of the table (the flag of the reading
-  // mode) and running the post-table converters of a converting read.
+  // Replacements of the two steps of the post-table conversion, for an
+  // owner that does not go through the in-memory base and the converters:
+  // completing the initial articles of the table (given the flag of the
+  // reading mode) and running the post-table converters.
   using TCompleterArticlesInitiaux = std::function<void(bool ADepuisBase)>;
   using TConvertisseursPostTable = std::function<void(IPtr<IErreur>& AErreur)>;
 
+  // AOwner is the stored base (its states through IInfosNetBase), ATable the
+  // in-memory table (none for an obsolete stored table), ABase the in-memory
+  // base whose initial-articles managers complete the table after a read.
   TNetXi(TObjetInterfacable* AOwner, int32_t ALongueurVersion, const uint8_t* AVersion,
-         IPtr<ISessionDeTravail> ASession, UString ANom, TXiClientServeur_* ATable);
+         IPtr<ISessionDeTravail> ASession, UString ANom, TXiClientServeur_* ATable,
+         TBaseXi* ABase = nullptr);
   ~TNetXi() override;
   void AfterConstruction() override;
 
@@ -77,7 +88,13 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // --- TCustomNetDonnee.
   void LireEntete(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
   void LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
+  // After the data are read: unless state 31, the base completes the initial
+  // articles of the table's class (flag: state 11 without 12 nor 21); then
+  // the attached converters run their post-table converters of that class,
+  // errors under "Erreur convertisseurs PostTable %s".
   void ConvertirPostTable(IPtr<IErreur>& AErreur) override;
+  // The class name of the in-memory table (empty without table).
+  void GetNomClasseTable(UString& ANom) override;
   void EcrireEntete(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
   void EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
   void DebuterEnvoiPartiel() override { FIdentsAEnvoyer.clear(); }
@@ -101,6 +118,11 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   void AppliquerModification(const void* AStocke, int32_t AAction, IPtr<IErreur>& AErreur, uint32_t AIdent);
 
   TXiClientServeur_* GetTable() const { return FTable; }
+  TBaseXi* GetBase() const { return FBase; }
+  // The converters of a converting read (not owned), set by the stored base
+  // for the time of that read; nil otherwise.
+  void SetConvertisseurs(TDictionnaireConvertisseurs* AConvertisseurs) { FConvertisseurs = AConvertisseurs; }
+  TDictionnaireConvertisseurs* GetConvertisseurs() const { return FConvertisseurs; }
   // The Idents to write while partial sending is on.
   std::set<uint32_t>& IdentsAEnvoyer() { return FIdentsAEnvoyer; }
   uint32_t NombreArticlesStockes() const { return FNombreArticles; }
@@ -115,9 +137,11 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   void DebuterSession();
 
   TXiClientServeur_* FTable;
+  TBaseXi* FBase;
   IPtr<ISessionDeTravail> FSession;
   std::set<uint32_t> FIdentsAEnvoyer;
   uint32_t FNombreArticles = 0;
+  TDictionnaireConvertisseurs* FConvertisseurs = nullptr;
   std::vector<std::unique_ptr<TActionPostLectureArticle>> FActionsPostLecture;
   TCompleterArticlesInitiaux FCompleterArticlesInitiaux;
   TConvertisseursPostTable FConvertisseursPostTable;

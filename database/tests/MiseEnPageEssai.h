@@ -2,7 +2,9 @@
 // the formatter tests and the formatter fuzz target:
 // - TNetFormatterEssai: signature 0x7E57 (the first two bytes), the product
 //   as one byte, the version (TypeVersion's binary form), the base
-//   identifier as a string;
+//   identifier as a string; commands appended as sections: the string "CMD",
+//   a 32-bit byte count, the command as an object of the commands strategy,
+//   under its short type name when its class has one;
 // - TNetFormatterAncienEssai: any file named ".old", read in code page 1252,
 //   whose first byte is the major version;
 // - TNetFormatterNeutre: changes nothing of TNetFormatter.
@@ -11,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "database/CommandeModification.h"
 #include "database/ListeNetFormatterClass.h"
 #include "foundation/Flux.h"
 
@@ -58,6 +61,53 @@ class TNetFormatterEssai : public TNetFormatter {
     }
     GetFlux()->SetPosition(LPosition);
     return r;
+  }
+
+  bool DebutCommandes() override {
+    const int64_t LPosition = GetFlux()->GetPosition();
+    UString LSection;
+    SetStrict(false);
+    const int32_t n = LireString(LSection);
+    SetStrict(true);
+    if (n > 0 && LSection == u"CMD") return true;
+    GetFlux()->SetPosition(LPosition);
+    return false;
+  }
+  void EcrireCommande(TCommandeModification* ACommande, IPtr<IErreur>&) override {
+    GetFlux()->Seek(0, soEnd);
+    EcrireString(u"CMD");
+    const int64_t LPosition = GetFlux()->GetPosition();
+    EcrireLongWord(0);
+    EcrireObjet(static_cast<IFSFichierCommandes*>(ACommande), Strategie());
+    const int64_t LFin = GetFlux()->GetPosition();
+    GetFlux()->SetPosition(LPosition);
+    EcrireLongWord(static_cast<uint32_t>(LFin - LPosition - 4));
+    GetFlux()->SetPosition(LFin);
+  }
+  void LireCommande(IPtr<TCommandeModification>& ACommande, IPtr<IErreur>&) override {
+    uint32_t LTaille = 0;
+    LireLongWord(LTaille);
+    const int64_t LDebut = GetFlux()->GetPosition();
+    IPtr<IInterface> LObjet = LireInterface(Strategie());
+    auto* LCommande = dynamic_cast<TCommandeModification*>(LObjet.get());
+    if (!LCommande || GetFlux()->GetPosition() - LDebut != LTaille)
+      throw EExceptionLectureStream(IPtr<IResultat>(Creer<TErreur>(u"LireCommande : Erreur chargement")));
+    ACommande = IPtr<TCommandeModification>(LCommande);
+  }
+  // A command class with a short type name is written under it, and a short
+  // name read stands for its command class.
+  int32_t EcrireMetaInfo(const IPtr<IMetaInfo>& AMetaInfo) override {
+    if (auto a = Supports<IAvecAliasCommande>(AMetaInfo)) return TNetFormatter::EcrireMetaInfo(a->GetMetaInfoAlias());
+    return TNetFormatter::EcrireMetaInfo(AMetaInfo);
+  }
+  IPtr<IMetaInfo> LireMetaInfo() override {
+    auto LMetaInfo = TNetFormatter::LireMetaInfo();
+    if (auto a = Supports<IAliasCommande>(LMetaInfo)) return a->GetMetaInfoCommande();
+    return LMetaInfo;
+  }
+  static TFSFichierCommandes* Strategie() {
+    static IPtr<TFSFichierCommandes> LStrategie(Creer<TFSFichierCommandes>());
+    return LStrategie.get();
   }
 
   TypeVersion FVersion;

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "database/BaseXi.h"
 #include "database/CommandeModification.h"
+#include "database/DictionnaireConvertisseurs.h"
 #include "database/NetResultat.h"
 #include "database/NetXi.h"
 #include "database/OptionsLibrairies.h"
@@ -32,8 +34,9 @@ class TXiArticlesNetEssai : public TXiClientServeur<TypeArticleNetEssai> {
 class TNetXiEssai : public TNetXi {
   TS_CLASSE(TNetXiEssai, TNetXi)
  public:
-  TNetXiEssai(bool ACrypte, IPtr<ISessionDeTravail> ASession, TXiClientServeur_* ATable)
-      : TNetXi(nullptr, 0, nullptr, std::move(ASession), u"ARTICLE", ATable), FCrypte(ACrypte) {}
+  TNetXiEssai(bool ACrypte, IPtr<ISessionDeTravail> ASession, TXiClientServeur_* ATable,
+              TObjetInterfacable* AOwner = nullptr, TBaseXi* ABase = nullptr)
+      : TNetXi(AOwner, 0, nullptr, std::move(ASession), u"ARTICLE", ATable, ABase), FCrypte(ACrypte) {}
   void EstCrypte(bool& ACrypte) override { ACrypte = FCrypte; }
   void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
     s = &DescriptionEnregistrement<TypeArticleNetEssai>();
@@ -347,6 +350,162 @@ TEST_F(NetXiTest, CommandeAllerRetourParLeContexte) {
   LContexte->SetObjet(u"ARTICLE", nullptr);
   EXPECT_THROW(b->LireInterface(LStrategie.get()), Exception);
   b->Liberer();
+}
+
+namespace {
+
+// The stored base as its stored tables see it: a state set.
+class TProprietaireEssai : public TObjetInterfacable, public virtual IInfosNetBase {
+  TS_CLASSE(TProprietaireEssai, TObjetInterfacable)
+  TS_INTERFACES(IInfosNetBase)
+ public:
+  explicit TProprietaireEssai(std::initializer_list<int> AEtats) : TObjetInterfacable(false) {
+    for (int e : AEtats) Etats |= 1u << e;
+  }
+  uint8_t GetProduitSecondaire() override { return 0; }
+  TypeVersion GetVersionFichier() override { return {}; }
+  TypeVersion GetVersion() override { return {}; }
+  TypeVersion GetVersionProgramme() override { return {}; }
+  uint32_t GetEtats() override { return Etats; }
+  uint32_t GetNumeroBase() override { return 0; }
+  bool EstLectureFluxPartielle() override { return (Etats & (1u << 11)) && !(Etats & (1u << 12)); }
+  bool GetDrapeauLibre() override { return false; }
+  bool GetNouvelleBaseCommeExemple() override { return false; }
+  void SetDrapeauLibre(bool) override {}
+  void SetNouvelleBaseCommeExemple(bool) override {}
+  uint32_t Etats = 0;
+};
+
+class TBaseNetEssai : public TBaseXi {
+  TS_CLASSE(TBaseNetEssai, TBaseXi)
+ public:
+  using TBaseXi::TBaseXi;
+  void CreerTables() override {
+    Articles = Creer<TXiArticlesNetEssai>();
+    AjouterTable(Articles);
+  }
+  TXiArticlesNetEssai* Articles = nullptr;
+};
+
+class TGestionnaireNetEssai : public TObjetInterfacable, public virtual IGestionnaireArticlesInitiaux {
+  TS_CLASSE(TGestionnaireNetEssai, TObjetInterfacable)
+  TS_INTERFACES(IGestionnaireArticlesInitiaux)
+ public:
+  TGestionnaireNetEssai() : TObjetInterfacable(true) {}
+  void PreparerArticlesInitiaux(bool ADepuisBase) override { Appels.push_back(ADepuisBase ? "preparer vrai" : "preparer"); }
+  void CreerArticlesInitiaux(bool) override { Appels.push_back("creer"); }
+  void CompleterTableVide(int32_t n) override { Appels.push_back("completer " + std::to_string(n)); }
+  std::vector<std::string> Appels;
+};
+
+// Reports an error of its own name; counts its runs.
+class TConvertisseurPostTableEssai : public TObjetInterfacable, public virtual IConvertisseurPostTable {
+  TS_CLASSE(TConvertisseurPostTableEssai, TObjetInterfacable)
+  TS_INTERFACES(IConvertisseurPostTable)
+ public:
+  explicit TConvertisseurPostTableEssai(UString ANom) : TObjetInterfacable(true), FNom(std::move(ANom)) {}
+  void Convertir(const TClasse&, IPtr<IErreur>& AErreur) override {
+    ++Executions;
+    AErreur = IPtr<IErreur>(Creer<TErreur>(FNom));
+  }
+  int Executions = 0;
+
+ private:
+  UString FNom;
+};
+
+// A stored base with its in-memory base, and a stored table of its table
+// read from a file of a given header.
+class NetXiBaseTest : public ::testing::Test {
+ protected:
+  NetXiBaseTest() : Base(Creer<TBaseNetEssai>(0)), Gestionnaire(Creer<TGestionnaireNetEssai>()) {
+    Base->DeclarerGestionnaireArticlesInitiaux(TXiArticlesNetEssai::ClasseStatique(),
+                                               IPtr<IGestionnaireArticlesInitiaux>(Gestionnaire.get()));
+  }
+  ~NetXiBaseTest() override {
+    if (NetXi) NetXi->Detruire();
+    if (Proprietaire) Proprietaire->Detruire();
+    Base->Detruire();
+  }
+  void CreerNetXi(std::initializer_list<int> AEtats) {
+    Proprietaire = Creer<TProprietaireEssai>(AEtats);
+    NetXi = Creer<TNetXiEssai>(false, nullptr, Base->Articles, Proprietaire, Base);
+  }
+  // Reads a table of no article; the messages of the error raised, if any.
+  UString LireTableVide() {
+    TMemoryStream f(std::vector<uint8_t>(8, 0));
+    auto* b = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
+    UString r;
+    try {
+      NetXi->Deserialiser(b, nullptr);
+    } catch (EResultat& e) {
+      for (auto& s : e.GetResultat()->GetTousLesResultats()) r += s->GetMessage() + u"|";
+    }
+    b->Liberer();
+    return r;
+  }
+  TBaseNetEssai* Base;
+  IPtr<TGestionnaireNetEssai> Gestionnaire;
+  TProprietaireEssai* Proprietaire = nullptr;
+  TNetXiEssai* NetXi = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NetXiBaseTest, ArticlesInitiauxCompletesSelonLesEtatsDuProprietaire) {
+  const struct {
+    std::initializer_list<int> Etats;
+    std::vector<std::string> Appels;
+  } LCas[] = {
+      {{}, {"preparer", "creer", "completer 0"}},
+      {{11}, {"preparer vrai", "creer"}},
+      {{11, 12}, {"preparer", "creer", "completer 0"}},
+      {{11, 21}, {"preparer", "creer", "completer 0"}},
+      {{31}, {}},
+      {{11, 31}, {}},
+  };
+  for (const auto& c : LCas) {
+    CreerNetXi(c.Etats);
+    Gestionnaire->Appels.clear();
+    EXPECT_EQ(u"", LireTableVide());
+    EXPECT_EQ(c.Appels, Gestionnaire->Appels) << "states " << Proprietaire->Etats;
+    NetXi->Detruire();
+    NetXi = nullptr;
+    Proprietaire->Detruire();
+    Proprietaire = nullptr;
+  }
+}
+
+TEST_F(NetXiBaseTest, CopieDeTravailNeDevientPasDeleguePersistance) {
+  CreerNetXi({9});
+  EXPECT_EQ(nullptr, Base->Articles->GetPersistance());
+  NetXi->Detruire();
+  Proprietaire->Detruire();
+  CreerNetXi({});
+  EXPECT_EQ(static_cast<IPersistanceXi*>(NetXi), Base->Articles->GetPersistance());
+  UString LNom;
+  NetXi->GetNomClasseTable(LNom);
+  EXPECT_EQ(u"TXiArticlesNetEssai", LNom);
+}
+
+TEST_F(NetXiBaseTest, ConvertisseursPostTableDeLaLectureEnCours) {
+  CreerNetXi({31});
+  TDictionnaireConvertisseurs LConvertisseurs;
+  IPtr<TConvertisseurPostTableEssai> LPourTable(Creer<TConvertisseurPostTableEssai>(u"converti"));
+  IPtr<TConvertisseurPostTableEssai> LAutre(Creer<TConvertisseurPostTableEssai>(u"autre"));
+  LConvertisseurs.AjouterConvertisseurPostTable(u"table", IPtr<IInterface>(static_cast<IConvertisseurPostTable*>(LPourTable.get())),
+                                                {&TXiArticlesNetEssai::ClasseStatique()});
+  LConvertisseurs.AjouterConvertisseurPostTable(u"autre", IPtr<IInterface>(static_cast<IConvertisseurPostTable*>(LAutre.get())),
+                                                {&TNetXiEssai::ClasseStatique()});
+  NetXi->SetConvertisseurs(&LConvertisseurs);
+  EXPECT_EQ(u"Erreur convertisseurs PostTable ARTICLE|Erreurs|converti|",
+            LireTableVide());
+  EXPECT_EQ(1, LPourTable->Executions);
+  EXPECT_EQ(0, LAutre->Executions);
+  // The read over, the converters are detached.
+  NetXi->SetConvertisseurs(nullptr);
+  EXPECT_EQ(u"", LireTableVide());
+  EXPECT_EQ(1, LPourTable->Executions);
 }
 
 TEST(CleChiffrementTablesTest, ReglageDuMagasinDeClesSinonValeursIntegrees) {

@@ -1,0 +1,69 @@
+#include "database/LectureEcritureCommandesModifications.h"
+
+#include "foundation/BinaryFormatter.h"
+
+namespace tessaron {
+
+namespace {
+
+// Empties the work stream at the end of a scope.
+class TViderFlux {
+ public:
+  explicit TViderFlux(TMemoryStream* AFlux) : FFlux(AFlux) {}
+  ~TViderFlux() { FFlux->Clear(); }
+  TViderFlux(const TViderFlux&) = delete;
+  TViderFlux& operator=(const TViderFlux&) = delete;
+
+ private:
+  TMemoryStream* FFlux;
+};
+
+}  // namespace
+
+TLectureEcritureCommandesModifications::TLectureEcritureCommandesModifications(
+    IPtr<IListeNetFormatterClass> AListeNetFormatterClass, IPtr<IContexteSerialisation> AContexteSerialisation)
+    : FListeNetFormatterClass(std::move(AListeNetFormatterClass)),
+      FStreamTravail(std::make_unique<TMemoryStream>()),
+      FFormatter(Creer<TBinaryFormatter>(ENC_UTF8, false, FStreamTravail.get())),
+      FContexteSerialisation(std::move(AContexteSerialisation)) {
+  try {
+    FNetFormatter = FListeNetFormatterClass->GetFormatterCourant()->CreerSur(FFormatter);
+    FNetFormatter->SetContexte(FContexteSerialisation);
+  } catch (...) {
+    FFormatter->Liberer();
+    throw;
+  }
+}
+
+TLectureEcritureCommandesModifications::~TLectureEcritureCommandesModifications() {
+  FNetFormatter.reset();
+  FFormatter->Liberer();
+}
+
+void TLectureEcritureCommandesModifications::SerialiserCommande(TCommandeModification* ACommande,
+                                                                TypeCommandeSerialisee& ACommandeSerialisee) {
+  TViderFlux LVider(FStreamTravail.get());
+  IPtr<IErreur> LErreur;
+  FNetFormatter->EcrireCommande(ACommande, LErreur);
+  if (LErreur) LErreur->CreerException()->Relancer();
+  ACommandeSerialisee.Flux = FStreamTravail->Octets();
+  ACommandeSerialisee.Actions = ACommande->GetActions();
+}
+
+void TLectureEcritureCommandesModifications::LireCommandes(const std::vector<uint8_t>& AFluxCommandes) {
+  TViderFlux LVider(FStreamTravail.get());
+  FStreamTravail->Clear();
+  FStreamTravail->Octets() = AFluxCommandes;
+  FStreamTravail->SetPosition(0);
+  while (FNetFormatter->DebutCommandes()) {
+    IPtr<TCommandeModification> LCommande;
+    IPtr<IErreur> LErreur;
+    FNetFormatter->LireCommande(LCommande, LErreur);
+    if (LErreur) LErreur->CreerException()->Relancer();
+    if (!LCommande || !LCommande->GetCible()) continue;
+    IPtr<IResultat> LResultat;
+    LCommande->GetCible()->ExecuterCommande(LCommande.get(), LResultat);
+  }
+}
+
+}  // namespace tessaron
