@@ -5,6 +5,7 @@
 // whole-base verifier (VerificateurBase) read them; used on the base's thread.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -28,7 +29,10 @@ inline constexpr uint8_t COptVerifFinLecture = 64;          // pass run at the e
 class TRapportVerification : public TObjetSerialisable {
   TS_CLASSE(TRapportVerification, TObjetSerialisable)
  public:
-  explicit TRapportVerification(UString ANom = {}) : TObjetSerialisable(true), FNom(std::move(ANom)) {}
+  // The virtual constructor (a report to be read).
+  template <std::same_as<bool> B>
+  explicit TRapportVerification(B) : TRapportVerification(UString()) {}
+  explicit TRapportVerification(UString ANom) : TObjetSerialisable(true), FNom(std::move(ANom)) {}
   const UString& Nom() const { return FNom; }
   virtual void Nettoyer() {}
 
@@ -40,12 +44,21 @@ class TRapportVerification : public TObjetSerialisable {
 class TRapportVerificationListeNumeros : public TRapportVerification {
   TS_CLASSE(TRapportVerificationListeNumeros, TRapportVerification)
  public:
+  template <std::same_as<bool> B>
+  explicit TRapportVerificationListeNumeros(B) : TRapportVerificationListeNumeros(UString(), nullptr) {}
   TRapportVerificationListeNumeros(UString ANom, TXiClientServeur_* ATable)
       : TRapportVerification(std::move(ANom)), FTable(ATable) {}
   TXiClientServeur_* Table() const { return FTable; }
   std::vector<uint32_t>& Numeros() { return FNumeros; }
   // Keeps only the numbers of existing articles, increasing, each once.
   void Nettoyer() override;
+  // The stored name of the table (that of its stored form), the count, then
+  // the Ident of each article.
+  void Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
+  // The table is the one whose stored form the formatter's context holds
+  // under the stored name (none when absent); each Ident becomes the number
+  // of its article, 0 when there is none.
+  void Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
 
  private:
   TXiClientServeur_* FTable;

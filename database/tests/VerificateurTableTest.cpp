@@ -6,7 +6,9 @@
 // their reports.
 #include <gtest/gtest.h>
 
+#include "database/NetXi.h"
 #include "database/OptionsLibrairies.h"
+#include "foundation/BinaryFormatter.h"
 #include "database/tests/BaseTransEssai.h"
 #include "database/tests/BaseVerifEssai.h"
 #include "foundation/Format.h"
@@ -349,6 +351,69 @@ TEST_F(VerificateurTable, OptionsEtRapports) {
   EXPECT_THROW(CreerOptionsVerification(4, {r, r}), EListError);
   r->Nettoyer();
   EXPECT_EQ(r->Numeros(), (std::vector<uint32_t>{a, b}));
+}
+
+// The stored form of the daughters, only for its name.
+class TNetFillesVerif : public TNetXi {
+  TS_CLASSE(TNetFillesVerif, TNetXi)
+ public:
+  explicit TNetFillesVerif(TXiClientServeur_* ATable) : TNetXi(nullptr, 0, nullptr, nullptr, u"FILLES", ATable) {}
+  void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
+    s = &DescriptionEnregistrement<TypeFilleVerif>();
+  }
+  void ConvertirEnMemoire(const void*, void*, IPtr<IErreur>&, int32_t) override {}
+  void ConvertirEnStockage(const void*, void*, IPtr<IErreur>&, uint32_t, int32_t) override {}
+  void EnregistrerModification(int32_t, uint32_t) override {}
+};
+
+TEST_F(VerificateurTable, RapportDeNumerosParIdentEtNomStocke) {
+  const uint32_t a = Base->Fille(1);
+  Base->Fille(2);
+  const uint32_t c = Base->Fille(3);
+  Base->Filles->DoSupprimer(a);  // numbers and Idents now differ
+  const uint32_t d = Base->Fille(4);
+  ASSERT_EQ(d, a);
+  auto* LStockage = Creer<TNetFillesVerif>(Base->Filles);
+  IPtr<IContexteSerialisation> LContexte(Creer<TContexteSerialisation>());
+  LContexte->SetObjet(u"FILLES", LStockage);
+  TMemoryStream f;
+  auto* LFormateur = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
+  LFormateur->SetContexte(LContexte);
+
+  IPtr<TRapportVerificationListeNumeros> r(Creer<TRapportVerificationListeNumeros>(u"liste", Base->Filles));
+  r->Numeros() = {c, d};
+  r->Serialiser(LFormateur, nullptr);
+  std::vector<uint8_t> LAttendu{6, 0, 0, 0, 'F', 'I', 'L', 'L', 'E', 'S', 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0};
+  EXPECT_EQ(f.Octets(), LAttendu);
+
+  f.Seek(0, soBeginning);
+  IPtr<TRapportVerificationListeNumeros> LLu(Creer<TRapportVerificationListeNumeros>(true));
+  LLu->Deserialiser(LFormateur, nullptr);
+  EXPECT_EQ(LLu->Table(), Base->Filles);
+  EXPECT_EQ(LLu->Numeros(), (std::vector<uint32_t>{c, d}));
+
+  // An Ident that no article bears gives 0; a claimed count beyond the data
+  // fails on the first missing value, with nothing reserved for it.
+  auto Relire = [&](std::vector<uint8_t> AOctets) {
+    TMemoryStream g;
+    g.WriteBuffer(AOctets.data(), AOctets.size());
+    g.Seek(0, soBeginning);
+    auto* LLecteur = Creer<TBinaryFormatter>(ENC_UTF8, false, &g);
+    LLecteur->SetContexte(LContexte);
+    struct TFin {
+      TBinaryFormatter* f;
+      ~TFin() { f->Liberer(); }
+    } LFin{LLecteur};
+    LLu->Deserialiser(LLecteur, nullptr);
+  };
+  LAttendu[14] = 9;
+  Relire(LAttendu);
+  EXPECT_EQ(LLu->Numeros(), (std::vector<uint32_t>{0, d}));
+  LAttendu[10] = 0xFF;
+  LAttendu[13] = 0x7F;
+  EXPECT_THROW(Relire(LAttendu), Exception);
+  LFormateur->Liberer();
+  LStockage->Detruire();
 }
 
 }  // namespace
