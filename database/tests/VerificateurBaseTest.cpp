@@ -5,6 +5,10 @@
 // table verifiers.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "database/OptionsLibrairies.h"
 #include "database/tests/BaseVerifEssai.h"
 
 namespace tessaron {
@@ -20,6 +24,15 @@ class TVerifTableEnPanne : public TVerificationTable {
   TS_CLASSE(TVerifTableEnPanne, TVerificationTable)
  public:
   void Tester(TOptionsVerificationArticle&, IPtr<IErreur>&) override { throw EConvertError(u"panne"); }
+};
+
+// An article check that takes some time.
+class TVerifLente : public TVerificationArticle {
+  TS_CLASSE(TVerifLente, TVerificationArticle)
+ public:
+  void Tester(uint32_t, TOptionsVerificationArticle&, IPtr<IErreur>&) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  }
 };
 
 class VerificateurBase : public ::testing::Test {
@@ -159,6 +172,25 @@ TEST_F(VerificateurBase, RegistreDesVerificateursDeTables) {
   EXPECT_NO_THROW(v->GetVerificateurTable(LAutre));  // same class
   LAutre->Detruire();
   EXPECT_THROW(v->GetVerificateurTable(nullptr), EListError);
+}
+
+TEST_F(VerificateurBase, DureesDesVerificateursAvecLOptionCout) {
+  GDeclarations = [](TVerificateurTable& t) {
+    t.AjouterVerificationUnitaire(Creer<TVerifValeurNegative>());
+    t.AjouterVerificationUnitaire(Creer<TVerifLente>());
+  };
+  Base->Fille(1);
+  Nouveau();
+  OptionsLibrairies().database.coutVerificateurs = true;
+  ::testing::internal::CaptureStderr();
+  Passe(12);
+  const std::string LSortie = ::testing::internal::GetCapturedStderr();
+  OptionsLibrairies().database.coutVerificateurs = false;
+  EXPECT_EQ(LSortie.rfind(VersUtf8(u"TOP 10 des durées de vérificateurs (total = "), 0), 0u) << LSortie;
+  // The slow check comes first; the quick one (0 ms) ends the list.
+  EXPECT_NE(LSortie.find(VersUtf8(u" ms pour le vérificateur n°2 de la table TXiFillesVerif\n")), std::string::npos)
+      << LSortie;
+  EXPECT_NE(LSortie.find("   1 : "), std::string::npos) << LSortie;
 }
 
 }  // namespace
