@@ -103,4 +103,35 @@ TS_RESOURCESTRING(RS_ErreurPurgeArticle, u"Purge de l'article %d de %s : %s");
 TS_RESOURCESTRING(RS_ConvertisseurEnDouble, u"Convertisseur déjà déclaré : %s");
 TS_RESOURCESTRING(RS_ConvertisseurInconnu, u"Convertisseur inconnu : %s");
 
+// OptionsVerification, VerificateurTable, VerificateurBase
+TS_RESOURCESTRING(RS_VerifErreurCorrection, u"%s (Table %s ArticleNumero %d)");
+TS_RESOURCESTRING(RS_VerifSuppressionEffectuee, u"Suppression article effectuée");
+TS_RESOURCESTRING(RS_VerifSuppressionImpossible, u"Suppression article impossible (%s)");
+TS_RESOURCESTRING(RS_VerifModificationEffectuee, u"Modification article effectuée");
+TS_RESOURCESTRING(RS_VerifModificationImpossible, u"Modification article impossible (%s)");
+TS_RESOURCESTRING(RS_VerifModificationNumeroInvalide, u"Modification article impossible - Numero invalide");
+TS_RESOURCESTRING(RS_VerifExceptionTest, u"EXCEPTION SUR TEST VÉRIFICATEUR : ");
+TS_RESOURCESTRING(RS_VerifExceptionCorrection, u"EXCEPTION SUR CORRECTION VÉRIFICATEUR : ");
+TS_RESOURCESTRING(RS_VerifBlocArticle, u"%s>%s>%d> %s¤");
+TS_RESOURCESTRING(RS_VerifNbMaxCorrections,
+                  u"NOMBRE MAXIMUM DE CORRECTIONS ATTEINT (%d) : CORRECTION ABANDONNÉE");
+TS_RESOURCESTRING(RS_VerifSeparateurTable, u"---------------------------");
+TS_RESOURCESTRING(RS_VerifTable, u"TABLE ");
+TS_RESOURCESTRING(RS_VerifArticleNumero, u"Article numéro %d : ");
+TS_RESOURCESTRING(RS_VerifLigneCorrection, u"   %s - %s");
+TS_RESOURCESTRING(RS_VerifLigneExceptionCorrection, u"   %s - Exception sur correction = %s");
+TS_RESOURCESTRING(RS_VerifArticleNonVerifie,
+                  u"%s - Article n°%d non vérifié à cause d'erreurs de référencements");
+TS_RESOURCESTRING(RS_VerifCorrigerUnitaire, u"CORRIGER UNITAIRE : ");
+TS_RESOURCESTRING(RS_VerifResumeCorrections, u"RÉSUMÉ CORRECTIONS");
+TS_RESOURCESTRING(RS_VerifDetectionReferencements, u"DETECTION DE PROBLEMES DE REFERENCEMENTS");
+TS_RESOURCESTRING(RS_VerifDetectionMetiers, u"DETECTION PROBLEMES VERIFICATIONS METIERS");
+TS_RESOURCESTRING(RS_VerifDetectionProblemes, u"DETECTION PROBLEMES !!");
+TS_RESOURCESTRING(RS_VerifFinLecture,
+                  u"---------------------------------------\r\nERREURS VERIFICATIONS FIN LECTURE");
+TS_RESOURCESTRING(RS_VerifTop10, u"TOP 10 des durées de vérificateurs (total = %d ms) :");
+TS_RESOURCESTRING(RS_VerifLigneTop10, u"  %2d : %d ms pour le vérificateur n°%d de la table %s");
+TS_RESOURCESTRING(RS_VerifAucuneErreur, u"AUCUNE ERREUR !!!!");
+TS_RESOURCESTRING(RS_VerifException, u"EXCEPTION = %s");
+
 }  // namespace tessaron

@@ -13,4 +13,7 @@ TS_RESOURCESTRING(RS_DossierNonPrive, u"dossier non privé");
 // ContexteExecution
 TS_RESOURCESTRING(RS_NomDossierInvalide, u"Nom de dossier invalide : \"%s\"");
 
+// Verifiables
+TS_RESOURCESTRING(RS_TitreServiceVerifiables, u"TServiceVerifiables.Verifier");
+
 }  // namespace tessaron

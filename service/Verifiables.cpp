@@ -1,0 +1,162 @@
+// The service of verifiable objects.
+#include "service/Verifiables.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "foundation/DictionnaireExtensions.h"
+#include "service/Ressources.h"
+
+namespace tessaron {
+
+namespace {
+
+std::atomic<uint64_t> GNumeroStockage{0};
+// Set once a store's destruction has begun: the per-thread memory is no
+// longer trusted.
+std::atomic<bool> GDestructionStockageCommencee{false};
+
+struct TMemoireThread {
+  uint64_t Numero = 0;
+  TListeInterfaces* Liste = nullptr;
+};
+thread_local TMemoireThread GMemoireThread;
+
+TServiceVerifiables* GService = nullptr;  // counted: one reference held here
+
+IPtr<IInterface> Verifiable(const IPtr<IInterface>& AInterface) {
+  if (!Supports<IVerifiable>(AInterface)) return nullptr;
+  return AInterface;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+TStockageVerifiablesParThread::TStockageVerifiablesParThread(const void* AProprietaire)
+    : TStockageInterfacesParThread(AProprietaire), FNumero(++GNumeroStockage) {}
+
+TStockageVerifiablesParThread::~TStockageVerifiablesParThread() {
+  GDestructionStockageCommencee = true;
+  LibererEntrees();
+}
+
+TListeInterfaces* TStockageVerifiablesParThread::GetDonnees() {
+  if (GDestructionStockageCommencee) return TStockageInterfacesParThread::GetDonnees();
+  if (GMemoireThread.Numero != FNumero) {
+    GMemoireThread.Liste = TStockageInterfacesParThread::GetDonnees();
+    GMemoireThread.Numero = FNumero;
+  }
+  return GMemoireThread.Liste;
+}
+
+// ---------------------------------------------------------------------------
+
+TServiceVerifiables::TServiceVerifiables()
+    : TServiceCorvaNonReentrant(true),
+      FStockage(std::make_unique<TStockageVerifiablesParThread>(this)),
+      FSurErreur(Creer<TObjInvocateurMultiplePtrMethode<IErreur*>>()) {}
+
+TServiceVerifiables::~TServiceVerifiables() { LibererTimer(); }
+
+bool TServiceVerifiables::Ajouter(const IPtr<IInterface>& AInterface) {
+  IPtr<IInterface> LVerifiable = Verifiable(AInterface);
+  if (!LVerifiable) return false;
+  auto& LListe = FStockage->GetDonnees()->Elements;
+  if (std::find(LListe.begin(), LListe.end(), LVerifiable) != LListe.end()) return false;
+  LListe.push_back(std::move(LVerifiable));
+  return true;
+}
+
+bool TServiceVerifiables::Enlever(const IPtr<IInterface>& AInterface) {
+  if (!Verifiable(AInterface)) return false;
+  auto& LListe = FStockage->GetDonnees()->Elements;
+  auto it = std::find(LListe.begin(), LListe.end(), AInterface);
+  if (it == LListe.end()) return false;
+  LListe.erase(it);
+  return true;
+}
+
+void TServiceVerifiables::Traiter(IPtr<IErreur>& AReponse) {
+  AReponse.reset();
+  // An object may leave the list while it verifies itself.
+  const std::vector<IPtr<IInterface>> LInstantane = FStockage->GetDonnees()->Elements;
+  for (const auto& i : LInstantane) {
+    IPtr<IVerifiable> v = Supports<IVerifiable>(i);
+    if (!v) continue;
+    IPtr<IErreur> LReponse;
+    v->Verifier(nullptr, LReponse);
+    if (LReponse) LReponse->CumulerDansErreur(AReponse, Charger(RS_TitreServiceVerifiables));
+  }
+}
+
+bool TServiceVerifiables::Invoquer() {
+  FStockage->Nettoyer();
+  IPtr<IErreur> LReponse;
+  Traiter(LReponse);
+  if (LReponse) FSurErreur->GetInvocateur()(LReponse.get());
+  return true;
+}
+
+void TServiceVerifiables::SetServiceActif(bool AServiceActif) {
+  TServiceCorvaNonReentrant::SetServiceActif(AServiceActif);
+  if (!AServiceActif) {
+    LibererTimer();
+    return;
+  }
+  if (FTimer || !EstThreadPrincipal()) return;
+  FBoucle = &TBoucleMessages::Principale();
+  // The tick only wakes the loop: the pass runs on the loop turn that follows.
+  FTimer = FBoucle->CreerTimer(FIntervalleReveil, [] {});
+}
+
+void TServiceVerifiables::LibererTimer() {
+  if (!FTimer) return;
+  // A loop that is no longer the main one took its timers with it.
+  if (EstThreadPrincipal() && FBoucle == &TBoucleMessages::Principale()) FBoucle->LibererTimer(FTimer);
+  FTimer = 0;
+  FBoucle = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+
+void TSingletonVerifiables::Initialiser() {
+  if (GService) return;
+  auto* LService = Creer<TServiceVerifiables>();
+  LService->_AddRef();
+  GService = LService;
+  TServicesApplication::Ajouter(IPtr<IServiceCorva>(GService), dsiBouclePrincApp, psiEnDernier, false);
+  TClasseFinalisable::InscrirePourFinalisation(&TSingletonVerifiables::Finaliser);
+}
+
+void TSingletonVerifiables::Finaliser() {
+  if (!GService) return;
+  TServiceVerifiables* LService = std::exchange(GService, nullptr);
+  IPtr<IServiceCorva> LInterface(LService);
+  TServicesApplication::Enlever(LInterface);
+  LService->SetServiceActif(false);
+  LService->_Release();
+}
+
+void TSingletonVerifiables::GetService(bool ACreerSiAbsent, IPtr<IServiceCorva>& AService) {
+  if (!GService && ACreerSiAbsent) Initialiser();
+  AService = GService ? IPtr<IServiceCorva>(GService) : nullptr;
+}
+
+IPtr<IInvocateurMultiple<TypeProcSurErreurService>> TSingletonVerifiables::GetSurErreurService() {
+  Initialiser();
+  return GService->SurErreur();
+}
+
+bool TSingletonVerifiables::Ajouter(const IPtr<IInterface>& AInterface) {
+  Initialiser();
+  return GService->Ajouter(AInterface);
+}
+
+bool TSingletonVerifiables::Enlever(const IPtr<IInterface>& AInterface) {
+  return GService && GService->Enlever(AInterface);
+}
+
+IPtr<TServiceVerifiables> TSingletonVerifiables::Service() { return IPtr<TServiceVerifiables>(GService); }
+
+}  // namespace tessaron
