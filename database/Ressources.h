@@ -103,4 +103,28 @@ TS_RESOURCESTRING(RS_ErreurPurgeArticle, u"Purge de l'article %d de %s : %s");
 TS_RESOURCESTRING(RS_ConvertisseurEnDouble, u"Convertisseur déjà déclaré : %s");
 TS_RESOURCESTRING(RS_ConvertisseurInconnu, u"Convertisseur inconnu : %s");
 
+// NetBase
+TS_RESOURCESTRING(RS_FichierInexistant, u"Le fichier n'existe pas !");
+TS_RESOURCESTRING(RS_FichierInvalide, u"Fichier invalide");
+TS_RESOURCESTRING(RS_LectureBaseUlterieureImpossible, u"Lecture de base ultérieure impossible");
+TS_RESOURCESTRING(RS_ImpossiblePublierDeuxBases, u"Impossible de publier deux bases");
+TS_RESOURCESTRING(RS_FichierNonVerrouille, u"Fichier %s non verrouillé");
+TS_RESOURCESTRING(RS_LectureFichierIncomplete, u"Lecture incomplète du fichier %s");
+TS_RESOURCESTRING(RS_ErreursLireBaseDepuisFichiers, u"Erreurs LireBaseDepuisFichiers");
+TS_RESOURCESTRING(RS_ErreursLireBaseDepuisStream, u"Erreurs LireBaseDepuisStream");
+TS_RESOURCESTRING(RS_ErreurLectureBase, u"Erreur lecture base");
+TS_RESOURCESTRING(RS_ErreurEcritureBase, u"Erreur écriture base");
+TS_RESOURCESTRING(RS_PatchsCorrectifs, u"PATCHS CORRECTIFS");
+TS_RESOURCESTRING(RS_ConversionBase, u"Conversion de la base de %s en %s");
+TS_RESOURCESTRING(RS_LectureBase, u"Lecture de la base %s");
+TS_RESOURCESTRING(RS_CreationBase, u"Création de la base %s");
+TS_RESOURCESTRING(RS_EnregistrementBaseEnCours, u"Enregistrement base en cours");
+TS_RESOURCESTRING(RS_Anomalie, u"Anomalie");
+TS_RESOURCESTRING(RS_FlushEnErreur, u"Flush en erreur");
+TS_RESOURCESTRING(RS_ErreurEcritureFermetureBase, u"Erreur écriture fichier : fermeture base");
+TS_RESOURCESTRING(RS_ErreurEcritureFlush, u"Erreur écriture fichier : Flush");
+TS_RESOURCESTRING(RS_EchecSauvegardeParametresUtilisateurs,
+                  u"Sauvegarde des paramètres utilisateurs de la base %s impossible : %s");
+TS_RESOURCESTRING(RS_AucuneClasseEcriture, u"Aucune classe d'écriture trouvée");
+
 }  // namespace tessaron
