@@ -671,7 +671,7 @@ void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgressi
       SurEvenement(evt_AvantEcritureBase, e);
       CumulerErreur(e, AErreur, LTitre);
     }
-    if (!FFichierNetBase) throw EExceptionEcritureFichier(ErreurTexte(Charger(RS_AucuneClasseEcriture)));
+    if (!FFichierNetBase) throw EExceptionEcritureFichier(ErreurTexte(Charger(RS_NetFichierAucuneClasseEcriture)));
     {
       IPtr<IErreur> e;
       FFichierNetBase->Ecrire(AFormatter, AProgression, e);
@@ -680,7 +680,7 @@ void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgressi
     // Without a layout to write, the container wrote nothing: that is no
     // success, and the work session must stay open.
     if (!FListeFormatters || !FListeFormatters->GetFormatterCourant())
-      throw EExceptionEcritureFichier(ErreurTexte(Charger(RS_AucuneClasseEcriture)));
+      throw EExceptionEcritureFichier(ErreurTexte(Charger(RS_NetFichierAucuneClasseEcriture)));
     if (AProgression) AProgression->Progresser(1);
     if (!AEtat(EtatsNetBase::EcritureSansFinSession) && FSession) FSession->TerminerSession();
     if (FGestionSquelette && LComplete && FSqueletteActif) FGestionSquelette->RafraichirSquelette(this);

@@ -103,6 +103,21 @@ TS_RESOURCESTRING(RS_ErreurPurgeArticle, u"Purge de l'article %d de %s : %s");
 TS_RESOURCESTRING(RS_ConvertisseurEnDouble, u"Convertisseur déjà déclaré : %s");
 TS_RESOURCESTRING(RS_ConvertisseurInconnu, u"Convertisseur inconnu : %s");
 
+// FichierNetBase
+TS_RESOURCESTRING(RS_CopieFichierImpossible, u"Impossible de copier le fichier %s en %s");
+TS_RESOURCESTRING(RS_FichierNExistePas, u"Le fichier %s n'existe pas");
+TS_RESOURCESTRING(RS_FichierOuvertInvalide, u"Fichier ouvert invalide");
+TS_RESOURCESTRING(RS_ReouvertureFichierImpossible, u"RéOuverture fichier impossible");
+TS_RESOURCESTRING(RS_NetFichierLireErreur, u"TNetFichier.Lire : Erreur de lecture %s");
+TS_RESOURCESTRING(RS_NetFichierFormatInconnu, u"TNetFichier.Lire : Format de fichier inconnu");
+TS_RESOURCESTRING(RS_ErreurLectureDonnees, u"Erreur de lecture donnees");
+TS_RESOURCESTRING(RS_ErreurLectureCommandes, u"%s : Erreur de lecture");
+TS_RESOURCESTRING(RS_NetFichierAucuneClasseEcriture, u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée");
+TS_RESOURCESTRING(RS_ErreurEcritureDonnees, u"%s : Erreur d'écriture");
+TS_RESOURCESTRING(RS_NetFichierEcrireErreur, u"TNetFichier.Ecrire : Erreur sur écriture %s");
+TS_RESOURCESTRING(RS_NetFichierEcrireCommandesErreur,
+                  u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s");
+
 // NetBase
 TS_RESOURCESTRING(RS_FichierInexistant, u"Le fichier n'existe pas !");
 TS_RESOURCESTRING(RS_FichierInvalide, u"Fichier invalide");
@@ -125,6 +140,5 @@ TS_RESOURCESTRING(RS_ErreurEcritureFermetureBase, u"Erreur écriture fichier : f
 TS_RESOURCESTRING(RS_ErreurEcritureFlush, u"Erreur écriture fichier : Flush");
 TS_RESOURCESTRING(RS_EchecSauvegardeParametresUtilisateurs,
                   u"Sauvegarde des paramètres utilisateurs de la base %s impossible : %s");
-TS_RESOURCESTRING(RS_AucuneClasseEcriture, u"Aucune classe d'écriture trouvée");
 
 }  // namespace tessaron
