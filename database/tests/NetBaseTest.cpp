@@ -16,6 +16,7 @@
 #include "foundation/AdminJournal.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/tests/DossierEssai.h"
+#include "service/invocation/ProxyServiceInvocable.h"
 
 namespace tessaron {
 
@@ -94,6 +95,41 @@ class TFichierFlushEssai : public essai::TFichierNetBaseNeutre {
   bool DonneesNonEcrites = false;
   bool Echec = false;
   int32_t Flushs = 0;
+};
+
+class TPatcheursEssai : public TObjetInterfacable, public virtual IListePatcheursNetBase {
+  TS_CLASSE(TPatcheursEssai, TObjetInterfacable)
+  TS_INTERFACES(IListePatcheursNetBase)
+ public:
+  TPatcheursEssai() : TObjetInterfacable(true) {}
+  std::vector<bool> Forces;
+  void Executer(TNetBase*, bool AForce, IPtr<IErreur>& ARapport) override {
+    Forces.push_back(AForce);
+    ARapport = IPtr<IErreur>(Creer<TErreur>(u"patch appliqué"));
+  }
+};
+
+// Raises from the post-read or pre-write control as told.
+class TControleurEssai : public TObjetInterfacable,
+                         public virtual IControleurPostLecture,
+                         public virtual IControleurPreEcriture {
+  TS_CLASSE(TControleurEssai, TObjetInterfacable)
+  TS_INTERFACES(IControleurPostLecture, IControleurPreEcriture)
+ public:
+  enum TypeLevee { Rien, Abandon, Autre };
+  explicit TControleurEssai(TypeLevee ALevee) : TObjetInterfacable(true), FLevee(ALevee) {}
+  int32_t Appels = 0;
+  void ControlerApresLecture(TNetBase*, IPtr<IErreur>&) override { Lever(); }
+  void ControlerAvantEcriture(TNetBase*) override { Lever(); }
+
+ private:
+  void Lever() {
+    ++Appels;
+    if (FLevee == Abandon)
+      throw EExceptionAbandonLecture(CausePreRenseignee, IPtr<IResultat>(Creer<TErreur>(u"contrôle refusé")));
+    if (FLevee == Autre) throw EInvalidOperation(u"contrôle en panne");
+  }
+  TypeLevee FLevee;
 };
 
 struct TContenu {
@@ -592,6 +628,89 @@ TEST_F(NetBaseTest, LectureDepuisUnFlux) {
   EXPECT_TRUE(b->Net->EstChargee());
   EXPECT_FALSE(b->Net->AEtat(EtatsNetBase::LectureFlux));
   EXPECT_EQ(ContenuDe(b->Xi), LEcrit);
+}
+
+
+TEST_F(NetBaseTest, PatchsForcesPourUneBaseEcriteParUneVersionAnterieure) {
+  struct TCas {
+    TypeVersion VersionFichier;
+    bool Force;
+  };
+  const TCas LCas[] = {{{2, 1, 0, 3}, false}, {{2, 0, 9}, true}};
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.VersionFichier.EnChaine()));
+    TNetBaseNB::VersionProgramme() = c.VersionFichier;
+    EcrireBaseEssai();
+    TNetBaseNB::VersionProgramme() = TypeVersion{2, 1, 0, 0};
+    IPtr<TPatcheursEssai> LPatchs(Creer<TPatcheursEssai>());
+    IPtr<TPersonnalisationNB> p(Creer<TPersonnalisationNB>());
+    p->Patcheurs = IPtr<IListePatcheursNetBase>(LPatchs);
+    auto b = Nouvelle(p);
+    IPtr<IErreur> e;
+    b->Net->LireBaseDepuisFichiers(Fichier, {}, e, nullptr, nullptr, {}, nullptr);
+    EXPECT_EQ(LPatchs->Forces, std::vector<bool>{c.Force});
+    ASSERT_TRUE(e);
+    bool LTrouve = false;
+    for (const auto& r : e->GetTousLesResultats()) LTrouve |= r->GetMessage() == u"PATCHS CORRECTIFS";
+    EXPECT_TRUE(LTrouve);
+  }
+}
+
+TEST_F(NetBaseTest, ControleApresLectureEnEchecFermeLaBase) {
+  EcrireBaseEssai();
+  for (auto LLevee : {TControleurEssai::Abandon, TControleurEssai::Autre}) {
+    SCOPED_TRACE(static_cast<int>(LLevee));
+    IPtr<TControleurEssai> c(Creer<TControleurEssai>(LLevee));
+    auto b = Nouvelle();
+    b->Net->SetControleursPostLecture({IPtr<IControleurPostLecture>(c)});
+    try {
+      Lire(*b);
+      ADD_FAILURE() << "read";
+    } catch (const EExceptionAbandonLecture& x) {
+      EXPECT_EQ(x.Cause(), LLevee == TControleurEssai::Abandon ? CausePreRenseignee : ErreurInconnue);
+    }
+    EXPECT_EQ(c->Appels, 1);
+    EXPECT_FALSE(b->Net->EstChargee());
+    EXPECT_FALSE(b->Net->FichierAccessible());
+    EXPECT_EQ(b->Xi->Classes->NbArticles(), 0);
+  }
+}
+
+TEST_F(NetBaseTest, ControleAvantEcritureArreteLEcriture) {
+  const TContenu LEcrit = EcrireBaseEssai();
+  {
+    auto b = Nouvelle();
+    Lire(*b);
+    Classe(*b, u"3B");
+    IPtr<TControleurEssai> c(Creer<TControleurEssai>(TControleurEssai::Autre));
+    b->Net->SetControleursPreEcriture({IPtr<IControleurPreEcriture>(c)});
+    IPtr<IErreur> e;
+    EXPECT_THROW(b->Net->EnregistrerBase({}, e, 0, nullptr), EInvalidOperation);
+    EXPECT_TRUE(b->Net->EstModifiee());
+    EXPECT_TRUE(b->Ecouteur.A(evt_EchecEcritureBase));
+  }
+  auto b = Nouvelle();
+  Lire(*b);
+  EXPECT_EQ(ContenuDe(b->Xi), LEcrit);
+}
+
+TEST_F(NetBaseTest, ProxiesInstallesDansLaBaseEnMemoire) {
+  auto b = Nouvelle();
+  EXPECT_EQ(b->Xi->ListeProxies(), b->Net->GetListeProxies());
+  auto* LSeconde = new TListeProxiesServicesInvocables();
+  b->Net->SetSecondeListeProxies(LSeconde);
+  EXPECT_EQ(b->Xi->ListeProxies(), LSeconde);
+  auto* LPropre = new TListeProxiesServicesInvocables();
+  b->Net->SetListeProxies(LPropre);
+  EXPECT_EQ(b->Net->GetListeProxies(), LPropre);
+  EXPECT_EQ(b->Xi->ListeProxies(), LSeconde);
+  {
+    IPtr<TNetBase> c = b->Net->Cloner();  // a working copy installs nothing
+    EXPECT_EQ(b->Xi->ListeProxies(), LSeconde);
+  }
+  EXPECT_EQ(b->Xi->ListeProxies(), LSeconde);
+  b->Net = nullptr;
+  EXPECT_EQ(b->Xi->ListeProxies(), nullptr);  // no list left behind once the stored base is gone
 }
 
 }  // namespace tessaron
