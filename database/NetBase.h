@@ -315,6 +315,8 @@ class TNetBase : public TObjetInterfacable,
   virtual bool ConvertirDepuisVersion(const TypeVersion&, int32_t, IProgression*) { return true; }
   virtual void FermerEtSauverParametres(bool ASauver, const TypeIdentificationUtilisateur& AUtilisateur,
                                         IProgression* AProgression);
+  // The container deletes the base file; when it did (or there was none),
+  // the supplementary files are deleted too, failures ignored.
   virtual bool SupprimerFichiersAnnexes();
   virtual void ApresEchec() {}
   virtual void GetVersionProgramme(TypeVersion& AVersion);
@@ -469,7 +471,8 @@ class TNetBase : public TObjetInterfacable,
   TNetBase* GetBaseSource() const { return FBaseSource.get(); }
   TNetFormatter* GetFormateurLecture() const { return FFormateurLecture; }
 
-  // Users' parameter files (defined with the companion files).
+  // Users' parameter files: reading and saving them belong to the
+  // companion-file operations (empty bodies until those are joined).
   void LireFichierParametresUtilisateurs(const TypeIdentificationUtilisateur& AUtilisateur,
                                          IProgression* AProgression);
   void LireParametresUtilisateursDepuis(IBinaryFormatter* AFormatter, IProgression* AProgression,
@@ -486,6 +489,10 @@ class TNetBase : public TObjetInterfacable,
   // end-of-read check; nothing until verification is wired in.
   virtual void InscrireVerifiable(IInterface* /*AVerifiable*/, bool /*AInscrire*/) {}
   virtual void VerifierFinLecture(IInterface* /*AVerifiable*/, IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+  // Saves the users' parameters (always, or when the base manages them);
+  // a failure is journalled, never raised.
+  void SauverParametresUtilisateursJournalise(const TypeIdentificationUtilisateur& AUtilisateur,
+                                              IProgression* AProgression, bool AToujours);
   void ControlerApresLecture(IPtr<IErreur>& AErreur);
   void ControlerAvantEcriture();
   void ViderNetDonnees();

@@ -620,13 +620,8 @@ void TNetBase::EnregistrerBase(const TypeIdentificationUtilisateur& AUtilisateur
   Annoncer(evt_DebutEnregistrer);
   if (AProgression) AProgression->SetChangeTitre(Charger(RS_EnregistrementBaseEnCours));
   Ecrire(nullptr, AProgression, AErreur);
-  if (AModeParametres == 2 || (AModeParametres == 1 && GererParametresUtilisateurs(false))) {
-    try {
-      SauverParametresUtilisateurs(AUtilisateur, AProgression);
-    } catch (const Exception&) {
-      // The base itself is written; its users' parameters do not stop it.
-    }
-  }
+  if (AModeParametres == 2 || AModeParametres == 1)
+    SauverParametresUtilisateursJournalise(AUtilisateur, AProgression, AModeParametres == 2);
   Annoncer(evt_FinEnregistrer);
 }
 

@@ -616,6 +616,12 @@ TEST_F(NetBaseTest, LectureDepuisUnFlux) {
     b->Net->Ecrire(f, nullptr, e);
     f->Liberer();
     EXPECT_FALSE(b->Net->EstModifiee());
+    // Into a plain stream the base goes as the very bytes of its file.
+    TMemoryStream LBrut;
+    b->Net->EcrireDansFlux(&LBrut, nullptr, e);
+    EXPECT_FALSE(b->Net->AEtat(EtatsNetBase::EcritureFlux));
+    const std::vector<uint8_t>& o = LBrut.Octets();
+    EXPECT_EQ(std::string(o.begin(), o.end()), DossierEssai::Lire("ecole.nbe"));
   }
   LFlux.Seek(0, soBeginning);
   auto b = Nouvelle();
