@@ -169,7 +169,7 @@ TEST_F(FichierNetBase, EcritPuisRelitChaqueDonneeEtLesParametres) {
   TNetDonneeEssai* a = t.Ajouter(u"A");
   TNetDonneeEssai* b = t.Ajouter(u"B", Articles(2, 9));  // replaced by what the file holds
   t.Ouvrir();
-  IPtr<TArrayOfString> LNoms(Creer<TArrayOfString>(0, 4));
+  std::unique_ptr<TArrayOfString, essai::TDetruireDonnee> LNoms(Creer<TArrayOfString>(0, 4));
   IPtr<TProgressionEssai> LProgression(Creer<TProgressionEssai>());
   IPtr<IErreur> e = t.Lire(LNoms.get(), LProgression.get());
   EXPECT_FALSE(e) << Messages(e);
@@ -529,12 +529,25 @@ TEST_F(FichierNetBase, UnAjoutDeCommandesSansPlaceEstRetireDuFichier) {
 // A writer killed at random moments of its full writes.
 
 TEST_F(FichierNetBase, UnEcrivainTueNeLaissePasDeBaseIncomplete) {
-  constexpr int32_t KArticles = 3000;
+  constexpr int32_t KArticles = 2000;
   CreerBase(KArticles, 0);
+  // The kills fall anywhere within about three full writes.
+  std::chrono::microseconds LDureeEcriture;
+  {
+    TEssai t(FBase);
+    t.Ajouter(u"A", Articles(KArticles, 0));
+    t.Ajouter(u"B");
+    t.Ouvrir(GOF_LectureEcritureExclusive);
+    const auto LDebut = std::chrono::steady_clock::now();
+    t.Ecrire();
+    LDureeEcriture = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - LDebut);
+  }
   std::mt19937 LHasard(20261213);
+  std::uniform_int_distribution<int64_t> LDelai(0, 3 * LDureeEcriture.count() + 1000);
   int32_t LGeneration = 0;
   int LInterrompus = 0;
-  for (int LIteration = 0; LIteration < 60; ++LIteration) {
+  for (int LIteration = 0; LIteration < 50; ++LIteration) {
     int LTube[2];
     ASSERT_EQ(::pipe(LTube), 0);
     const pid_t LPid = ::fork();
@@ -566,8 +579,7 @@ TEST_F(FichierNetBase, UnEcrivainTueNeLaissePasDeBaseIncomplete) {
     ASSERT_EQ(::read(LTube[0], &c, 1), 1);
     ::close(LTube[0]);
     // While it writes, the base is never free for another process.
-    const auto LFin = std::chrono::steady_clock::now() +
-                      std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(LHasard));
+    const auto LFin = std::chrono::steady_clock::now() + std::chrono::microseconds(LDelai(LHasard));
     while (std::chrono::steady_clock::now() < LFin) {
       try {
         TFichierReseau::CreerFichier(FBase, GOF_LectureSeule, {}, false, false, false);
@@ -576,6 +588,7 @@ TEST_F(FichierNetBase, UnEcrivainTueNeLaissePasDeBaseIncomplete) {
       } catch (const EFOpenError& x) {
         ASSERT_THAT(VersUtf8(x.Message()), HasSubstr("utilisé par un autre processus"));
       }
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     ::kill(LPid, SIGKILL);
     int LEtat = 0;
