@@ -156,14 +156,26 @@ void BM_ImageBaseEnMemoire(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_ImageBaseEnMemoire)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Arg 0: straight from the file stream; arg 1: from an in-memory copy of
+// the file, read while the file stays held, as the base reader does.
 void BM_LectureBaseComplete(benchmark::State& AEtat) {
   const int64_t LTaille = EcrireBaseUneFois();
+  const bool LEnMemoire = AEtat.range(0) != 0;
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
     auto* b = new TBase(false);
     AEtat.ResumeTiming();
     IPtr<IErreur> e;
     b->Conteneur->Ouvrir(GOF_LectureSeule, false, e);
+    IPtr<TFichierReseau> LFichier;
+    if (LEnMemoire) {
+      LFichier = b->Conteneur->GetFichierReseau();
+      auto* m = new TMemoryStream;
+      m->CopyFrom(*LFichier->GetFlux(), 0);
+      m->SetPosition(0);
+      b->Conteneur->SetFichierReseau(
+          IPtr<TFichierReseau>(Creer<TFichierReseau>(m, LFichier->GetClasseFormatter(), true)));
+    }
     b->Conteneur->Lire(nullptr, nullptr, e);
     if (e || b->Articles() != int64_t(KTables) * KArticlesParTable) std::abort();
     AEtat.PauseTiming();
@@ -172,7 +184,7 @@ void BM_LectureBaseComplete(benchmark::State& AEtat) {
   }
   AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * LTaille);
 }
-BENCHMARK(BM_LectureBaseComplete)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LectureBaseComplete)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A plain copy of a file of the same size, with or without the fsyncs and
 // the rename of a safe replacement.
