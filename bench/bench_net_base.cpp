@@ -81,6 +81,7 @@ void BM_EcritureBaseComplete(benchmark::State& AEtat) {
   b.Net->LireBaseDepuisFichiers(FichierBase(), {}, e, nullptr, nullptr, {}, nullptr);
   for (auto _ : AEtat) b.Net->EnregistrerBase({}, e, 0, nullptr);
   AEtat.SetBytesProcessed(AEtat.iterations() * TailleBase());
+  AEtat.counters["octets_fichier"] = static_cast<double>(TailleBase());
 }
 BENCHMARK(BM_EcritureBaseComplete)->Unit(benchmark::kMillisecond);
 
