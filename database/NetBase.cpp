@@ -76,6 +76,10 @@ void TPersonnalisationNetBase::CreerContexteSerialisation(TNetBase*, IPtr<IConte
   AContexte = IPtr<IContexteSerialisation>(Creer<TContexteSerialisation>());
 }
 
+void TPersonnalisationNetBase::CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) {
+  AFichier = IPtr<IFichierNetBase>(Creer<TFichierNetBase>(ABase, TBinaryFormatterClass::De<TBinaryFormatter>(), UString()));
+}
+
 void TPersonnalisationNetBase::GetModesOuvertureParDefaut(TNetBase*, TypeModesOuverture& AModes) {
   AModes = {GOF_LectureEcriture};
 }

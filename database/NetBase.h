@@ -194,9 +194,8 @@ struct IPersonnalisationNetBase : public virtual IInterface {
 };
 
 // The defaults of a personalisation: GOF_LectureEcriture alone, a plain
-// serialisation context and work session, no patches, publication of the
-// base of number 0 only. The container comes from CreerFichierNetBase,
-// which each kind of base gives.
+// serialisation context, container and work session, no patches,
+// publication of the base of number 0 only.
 class TPersonnalisationNetBase : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
   TS_CLASSE(TPersonnalisationNetBase, TObjetInterfacable)
   TS_INTERFACES(IPersonnalisationNetBase)
@@ -205,7 +204,8 @@ class TPersonnalisationNetBase : public TObjetInterfacable, public virtual IPers
       : TObjetInterfacable(true), FListe(std::move(AListe)) {}
 
   void CreerContexteSerialisation(TNetBase* ABase, IPtr<IContexteSerialisation>& AContexte) override;
-  void CreerFichierNetBase(TNetBase*, IPtr<IFichierNetBase>& AFichier) override { AFichier = nullptr; }
+  // The base-file container over plain binary formatters.
+  void CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) override;
   void GetModesOuvertureParDefaut(TNetBase* ABase, TypeModesOuverture& AModes) override;
   void CreerSessionDeTravail(TGestionnaireInvocateursMultiples* AGestionnaire, TNetBase* ABase,
                              IPtr<ISessionDeTravail>& ASession, IControleBase* AControle) override;
@@ -495,6 +495,8 @@ class TNetBase : public TObjetInterfacable,
                                               IProgression* AProgression, bool AToujours);
   void ControlerApresLecture(IPtr<IErreur>& AErreur);
   void ControlerAvantEcriture();
+  // EInvalidOperation for a base created without personalisation.
+  void VerifierConteneur();
   void ViderNetDonnees();
   void PreparerProgression(IProgression* AProgression);
   void ExecuterPatchs(IPtr<IErreur>& AErreur);

@@ -146,6 +146,7 @@ void TNetBase::VerifierFichier(const UString& ANomFichier, TNetFormatterClass& A
 
 void TNetBase::OuvrirFichier(const TypeModesOuverture& AModes, IGestionResultatVerrouillageFichier* AGestion,
                              IRecuperationBackup* ARecuperation) {
+  VerifierConteneur();
   IGestionResultatVerrouillageFichier* LGestion = AGestion ? AGestion : FGestionVerrouillage.get();
   IPtr<IErreur> LDerniereErreur;
   const bool LCreerSiAbsent = AEtat(EtatsNetBase::Creation) || AEtat(EtatsNetBase::CibleEnregistrerSous);
@@ -243,8 +244,13 @@ void TNetBase::ExecuterPatchs(IPtr<IErreur>& AErreur) {
 
 // --- Reading.
 
+void TNetBase::VerifierConteneur() {
+  if (!FFichierNetBase) throw EInvalidOperation(Charger(RS_BaseSansConteneur));
+}
+
 void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
+  VerifierConteneur();
   const UString LTitre = Charger(RS_ErreurLectureBase);
   if (FGestionnaireNotif && FBaseXi) NotifierBaseXi(cNotifAvantOuverture);
   Annoncer(evt_AvantLectureDonnees);
@@ -666,7 +672,7 @@ void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgressi
       SurEvenement(evt_AvantEcritureBase, e);
       CumulerErreur(e, AErreur, LTitre);
     }
-    if (!FFichierNetBase) throw EExceptionEcritureFichier(ErreurTexte(Charger(RS_NetFichierAucuneClasseEcriture)));
+    VerifierConteneur();
     {
       IPtr<IErreur> e;
       FFichierNetBase->Ecrire(AFormatter, AProgression, e);

@@ -771,4 +771,18 @@ TEST_F(NetBaseTest, TitreDeProgressionSelonLaVersionDuFichier) {
   }
 }
 
+
+TEST_F(NetBaseTest, BaseSansPersonnalisationRefuseLireEtEcrire) {
+  TBaseNBXi* x = Creer<TBaseNBXi>();
+  {
+    IPtr<TNetBase> b(Creer<TNetBase>(0u, x, 0u, nullptr, nullptr));
+    EXPECT_EQ(b->GetFichierNetBase(), nullptr);
+    IPtr<IErreur> e;
+    EXPECT_THROW(b->CreerBase(Fichier, {GOF_LectureEcriture}, e, {}, nullptr), EInvalidOperation);
+    EXPECT_THROW(b->Ecrire(nullptr, nullptr, e), EExceptionEcritureFichier);
+    EXPECT_EQ(b->EstLisible(Fichier), 0);
+  }
+  x->Detruire();
+}
+
 }  // namespace tessaron
