@@ -510,7 +510,7 @@ void TNetBase::Fermer() {
   RetirerEtat(EtatsNetBase::Chargee);
   Annoncer(evt_ChargementBaseChange);
   SetChemin(UString(), true);
-  FListeProxies->Vider();
+  if (FListeProxies) FListeProxies->Vider();
   if (FSecondeListeProxies) FSecondeListeProxies->Vider();
 }
 
