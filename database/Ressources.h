@@ -134,4 +134,43 @@ TS_RESOURCESTRING(RS_VerifLigneTop10, u"  %2d : %d ms pour le vérificateur n°%
 TS_RESOURCESTRING(RS_VerifAucuneErreur, u"AUCUNE ERREUR !!!!");
 TS_RESOURCESTRING(RS_VerifException, u"EXCEPTION = %s");
 
+// FichierNetBase
+TS_RESOURCESTRING(RS_CopieFichierImpossible, u"Impossible de copier le fichier %s en %s");
+TS_RESOURCESTRING(RS_FichierNExistePas, u"Le fichier %s n'existe pas");
+TS_RESOURCESTRING(RS_FichierOuvertInvalide, u"Fichier ouvert invalide");
+TS_RESOURCESTRING(RS_ReouvertureFichierImpossible, u"RéOuverture fichier impossible");
+TS_RESOURCESTRING(RS_NetFichierLireErreur, u"TNetFichier.Lire : Erreur de lecture %s");
+TS_RESOURCESTRING(RS_NetFichierFormatInconnu, u"TNetFichier.Lire : Format de fichier inconnu");
+TS_RESOURCESTRING(RS_ErreurLectureDonnees, u"Erreur de lecture donnees");
+TS_RESOURCESTRING(RS_ErreurLectureCommandes, u"%s : Erreur de lecture");
+TS_RESOURCESTRING(RS_NetFichierAucuneClasseEcriture, u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée");
+TS_RESOURCESTRING(RS_ErreurEcritureDonnees, u"%s : Erreur d'écriture");
+TS_RESOURCESTRING(RS_NetFichierEcrireErreur, u"TNetFichier.Ecrire : Erreur sur écriture %s");
+TS_RESOURCESTRING(RS_NetFichierEcrireCommandesErreur,
+                  u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s");
+
+// NetBase
+TS_RESOURCESTRING(RS_LeFichierNExistePas, u"Le fichier n'existe pas !");
+TS_RESOURCESTRING(RS_FichierInvalide, u"Fichier invalide");
+TS_RESOURCESTRING(RS_LectureBaseUlterieureImpossible, u"Lecture de base ultérieure impossible");
+TS_RESOURCESTRING(RS_ImpossiblePublierDeuxBases, u"Impossible de publier deux bases");
+TS_RESOURCESTRING(RS_FichierNonVerrouille, u"Fichier %s non verrouillé");
+TS_RESOURCESTRING(RS_LectureFichierIncomplete, u"Lecture incomplète du fichier %s");
+TS_RESOURCESTRING(RS_ErreursLireBaseDepuisFichiers, u"Erreurs LireBaseDepuisFichiers");
+TS_RESOURCESTRING(RS_ErreursLireBaseDepuisStream, u"Erreurs LireBaseDepuisStream");
+TS_RESOURCESTRING(RS_ErreurLectureBase, u"Erreur lecture base");
+TS_RESOURCESTRING(RS_ErreurEcritureBase, u"Erreur écriture base");
+TS_RESOURCESTRING(RS_PatchsCorrectifs, u"PATCHS CORRECTIFS");
+TS_RESOURCESTRING(RS_ConversionBase, u"Conversion de la base de %s en %s");
+TS_RESOURCESTRING(RS_LectureBase, u"Lecture de la base %s");
+TS_RESOURCESTRING(RS_CreationBase, u"Création de la base %s");
+TS_RESOURCESTRING(RS_EnregistrementBaseEnCours, u"Enregistrement base en cours");
+TS_RESOURCESTRING(RS_Anomalie, u"Anomalie");
+TS_RESOURCESTRING(RS_FlushEnErreur, u"Flush en erreur");
+TS_RESOURCESTRING(RS_ErreurEcritureFermetureBase, u"Erreur écriture fichier : fermeture base");
+TS_RESOURCESTRING(RS_ErreurEcritureFlush, u"Erreur écriture fichier : Flush");
+TS_RESOURCESTRING(RS_BaseSansConteneur, u"Base sans conteneur de fichier");
+TS_RESOURCESTRING(RS_EchecSauvegardeParametresUtilisateurs,
+                  u"Sauvegarde des paramètres utilisateurs de la base %s impossible : %s");
+
 }  // namespace tessaron
