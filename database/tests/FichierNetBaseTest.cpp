@@ -38,6 +38,14 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 using TArticles = std::vector<std::pair<int32_t, UString>>;
+
+// The sanitizers' own checks need free descriptors (they test memory through
+// a pipe): the test that leaves the process a single one runs without them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool KSanitiseurs = true;
+#else
+constexpr bool KSanitiseurs = false;
+#endif
 using TFormateurPossede = std::unique_ptr<TBinaryFormatter, TLibererFormateur>;
 
 TArticles Articles(int32_t ANombre, int32_t AGeneration) {
@@ -675,7 +683,7 @@ TEST_F(FichierNetBase, CreerRemetLAncienFichierQuandLaCreationEchoue) {
     EXPECT_THROW(t.Conteneur->Creer(GOF_LectureEcriture, e), EFCreateError);
   }
   EXPECT_EQ(Lire("base.ess"), LAvant);
-  {
+  if (!KSanitiseurs) {
     // One descriptor left: the file is moved aside and the new one created,
     // but the new one cannot be opened. The old one must come back.
     int LLibre = ::dup(0), LSuivant = ::dup(0);
@@ -693,6 +701,7 @@ TEST_F(FichierNetBase, CreerRemetLAncienFichierQuandLaCreationEchoue) {
       IPtr<IErreur> e;
       t.Conteneur->Creer(GOF_LectureEcriture, e);
     } catch (const Exception& x) {
+      ::setrlimit(RLIMIT_NOFILE, &LAncienne);
       LMessage = VersUtf8(x.Message());
     }
     ::setrlimit(RLIMIT_NOFILE, &LAncienne);
