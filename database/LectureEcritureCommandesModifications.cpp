@@ -1,6 +1,8 @@
 #include "database/LectureEcritureCommandesModifications.h"
 
+#include "database/Ressources.h"
 #include "foundation/BinaryFormatter.h"
+#include "foundation/Exceptions.h"
 
 namespace tessaron {
 
@@ -27,12 +29,19 @@ TLectureEcritureCommandesModifications::TLectureEcritureCommandesModifications(
       FFormatter(Creer<TBinaryFormatter>(ENC_UTF8, false, FStreamTravail.get())),
       FContexteSerialisation(std::move(AContexteSerialisation)) {
   try {
-    FNetFormatter = FListeNetFormatterClass->GetFormatterCourant()->CreerSur(FFormatter);
-    FNetFormatter->SetContexte(FContexteSerialisation);
+    // Without a current layout there is no formatter; reading and writing then raise.
+    if (const TNetFormatterClass LClasse = FListeNetFormatterClass->GetFormatterCourant()) {
+      FNetFormatter = LClasse->CreerSur(FFormatter);
+      FNetFormatter->SetContexte(FContexteSerialisation);
+    }
   } catch (...) {
     FFormatter->Liberer();
     throw;
   }
+}
+
+void TLectureEcritureCommandesModifications::VerifierFormatter() const {
+  if (!FNetFormatter) throw EInvalidOperation(Charger(RS_AucuneClasseCommandes));
 }
 
 TLectureEcritureCommandesModifications::~TLectureEcritureCommandesModifications() {
@@ -42,6 +51,7 @@ TLectureEcritureCommandesModifications::~TLectureEcritureCommandesModifications(
 
 void TLectureEcritureCommandesModifications::SerialiserCommande(TCommandeModification* ACommande,
                                                                 TypeCommandeSerialisee& ACommandeSerialisee) {
+  VerifierFormatter();
   TViderFlux LVider(FStreamTravail.get());
   IPtr<IErreur> LErreur;
   FNetFormatter->EcrireCommande(ACommande, LErreur);
@@ -51,6 +61,7 @@ void TLectureEcritureCommandesModifications::SerialiserCommande(TCommandeModific
 }
 
 void TLectureEcritureCommandesModifications::LireCommandes(const std::vector<uint8_t>& AFluxCommandes) {
+  VerifierFormatter();
   TViderFlux LVider(FStreamTravail.get());
   FStreamTravail->Clear();
   FStreamTravail->Octets() = AFluxCommandes;

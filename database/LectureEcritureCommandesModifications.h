@@ -39,6 +39,9 @@ class TLectureEcritureCommandesModifications {
   TNetFormatter* GetNetFormatter() const { return FNetFormatter.get(); }
 
  private:
+  // Raises EInvalidOperation when the registry had no current layout.
+  void VerifierFormatter() const;
+
   IPtr<IListeNetFormatterClass> FListeNetFormatterClass;
   std::unique_ptr<TMemoryStream> FStreamTravail;
   TBinaryFormatter* FFormatter;

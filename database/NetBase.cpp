@@ -3,6 +3,8 @@
 // NetBaseLecture.cpp.
 #include "database/NetBase.h"
 
+#include "database/LectureEcritureCommandesModifications.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -132,6 +134,9 @@ void TNetBase::AfterConstruction() {
       IPtr<IErreur> LIgnoree;
       FFichierNetBase->SetChemin(UString(), true, LIgnoree);
     }
+    if (FListeFormatters)
+      FLectureEcritureCommandes =
+          std::make_unique<TLectureEcritureCommandesModifications>(FListeFormatters, FContexte);
     LPersonnalisation->CreerSessionDeTravail(FGestionnaire.get(), this, FSession, this);
   }
   FModeOuverture = GOF_Aucun;
@@ -150,6 +155,7 @@ void TNetBase::BeforeDestruction() {
     InscrireVerifiable(FVerifiable.get(), false);
     FVerifiable = nullptr;
   }
+  FLectureEcritureCommandes.reset();
   ViderNetDonnees();
   LibererPersistancesBidon();
   // The in-memory base must not keep a list that is freed below.

@@ -31,6 +31,8 @@
 
 namespace tessaron {
 
+class TLectureEcritureCommandesModifications;
+
 class TBaseXi;
 class TNetBase;
 class TNetXi;
@@ -375,6 +377,10 @@ class TNetBase : public TObjetInterfacable,
   bool AEtat(int32_t AEtat) override { return AEtat >= 0 && AEtat < 32 && (FEtats >> AEtat & 1) != 0; }
   void SetProduit(TypeProduitCorvalis AProduit) override { FProduit = AProduit; }
   IPtr<IContexteSerialisation> GetContexteSerialisation() override { return FContexte; }
+  // The command reader and writer; null without a formatter registry.
+  TLectureEcritureCommandesModifications* GetLectureEcritureCommandes() const {
+    return FLectureEcritureCommandes.get();
+  }
   IPtr<IListeNetFormatterClass> GetListeNetFormatterClass() override { return FListeFormatters; }
   TypeModeOuvertureFichier GetModeOuverture() override { return FModeOuverture; }
   void SetFormateurLecture(TNetFormatter* AFormatter) override { FFormateurLecture = AFormatter; }
@@ -532,6 +538,8 @@ class TNetBase : public TObjetInterfacable,
   IPtr<ICompactageNetBase> FCompactage;
   IPtr<IGestionSqueletteNetBase> FGestionSquelette;
   IPtr<IContexteSerialisation> FContexte;
+  // Created when the personalisation gives a formatter registry.
+  std::unique_ptr<TLectureEcritureCommandesModifications> FLectureEcritureCommandes;
   IPtr<IDebugNetBase> FDebug;
   uint32_t FEtats;
   UString FIdentifiantBase;

@@ -173,4 +173,8 @@ TS_RESOURCESTRING(RS_BaseSansConteneur, u"Base sans conteneur de fichier");
 TS_RESOURCESTRING(RS_EchecSauvegardeParametresUtilisateurs,
                   u"Sauvegarde des paramètres utilisateurs de la base %s impossible : %s");
 
+// LectureEcritureCommandesModifications
+TS_RESOURCESTRING(RS_AucuneClasseCommandes,
+                  u"Commandes de modification : aucune classe de format courante");
+
 }  // namespace tessaron

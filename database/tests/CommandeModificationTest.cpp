@@ -80,6 +80,13 @@ class TListeRefusEssai : public TListeNetFormatterClass {
   }
 };
 
+// A registry that reads a layout but writes none.
+class TListeSansCouranteEssai : public TListeNetFormatterClass {
+  TS_CLASSE(TListeSansCouranteEssai, TListeNetFormatterClass)
+ protected:
+  void DeclarerFormatters() override { FFormatters = {ClasseNetFormatter<essai::TNetFormatterEssai>()}; }
+};
+
 void Ajouter32(std::vector<uint8_t>& o, uint32_t v) {
   for (int i = 0; i < 4; ++i) o.push_back(uint8_t(v >> (8 * i)));
 }
@@ -250,6 +257,16 @@ TEST(LectureEcritureCommandesTest, CibleInconnueArreteLaLecture) {
   EXPECT_EQ(1, LDestination.NetXi->Executees);
   EXPECT_EQ(1, LDestination.Table->NbArticles());
   EXPECT_EQ(0, LDestination.Commandes.GetNetFormatter()->GetFlux()->GetSize());
+}
+
+TEST(LectureEcritureCommandesTest, SansClasseCouranteLesCommandesSontRefusees) {
+  TCoteEssai LSource(IPtr<IListeNetFormatterClass>(Creer<TListeSansCouranteEssai>()));
+  EXPECT_EQ(nullptr, LSource.Commandes.GetNetFormatter());
+  TypeCommandeSerialisee LSerialisee;
+  IPtr<TCommandeArticleEssai> LCommande(Creer<TCommandeArticleEssai>(
+      LSource.NetXi, uint8_t(0), TypeArticleCommandeEssai{1, u"A", 1}));
+  EXPECT_THROW(LSource.Commandes.SerialiserCommande(LCommande.get(), LSerialisee), EInvalidOperation);
+  EXPECT_THROW(LSource.Commandes.LireCommandes({1, 2, 3}), EInvalidOperation);
 }
 
 }  // namespace tessaron
