@@ -4,6 +4,7 @@
 #include "database/NetBase.h"
 
 #include "database/LectureEcritureCommandesModifications.h"
+#include "database/VerificateurBase.h"
 
 #include <algorithm>
 #include <cstring>
@@ -164,6 +165,15 @@ void TNetBase::BeforeDestruction() {
 }
 
 TNetBase::~TNetBase() = default;
+
+void TNetBase::InscrireVerifiable(IInterface* AVerifiable, bool AInscrire) {
+  ::tessaron::InscrireVerifiable(IPtr<IInterface>(AVerifiable), AInscrire);
+}
+
+void TNetBase::VerifierFinLecture(IInterface* AVerifiable, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  if (auto* LVerificateur = dynamic_cast<TVerificateurBase*>(AVerifiable)) LVerificateur->VerifierFinLecture(AErreur);
+}
 
 IPtr<TNetBase> TNetBase::NouvelleInstance(uint32_t ANumeroBase, TBaseXi* ABaseXi, uint32_t AEtatsInitiaux,
                                           IPtr<IPersonnalisationNetBase> APersonnalisation,

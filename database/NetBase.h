@@ -493,8 +493,8 @@ class TNetBase : public TObjetInterfacable,
   void RemplacerVerifiable();
   // Registration of a verifiable with the registry of verifiables, and its
   // end-of-read check; nothing until verification is wired in.
-  virtual void InscrireVerifiable(IInterface* /*AVerifiable*/, bool /*AInscrire*/) {}
-  virtual void VerifierFinLecture(IInterface* /*AVerifiable*/, IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+  virtual void InscrireVerifiable(IInterface* AVerifiable, bool AInscrire);
+  virtual void VerifierFinLecture(IInterface* AVerifiable, IPtr<IErreur>& AErreur);
   // Saves the users' parameters (always, or when the base manages them);
   // a failure is journalled, never raised.
   void SauverParametresUtilisateursJournalise(const TypeIdentificationUtilisateur& AUtilisateur,

@@ -165,6 +165,16 @@ void TVerificateurBase::VerifierFinLecture(IPtr<IErreur>& AErreur) {
   if (LReponse) LReponse->CumulerDansErreur(AErreur, Charger(RS_VerifFinLecture));
 }
 
+namespace {
+TInscriptionVerifiable GInscriptionVerifiable = nullptr;
+}  // namespace
+
+void SetInscriptionVerifiables(TInscriptionVerifiable AInscription) { GInscriptionVerifiable = AInscription; }
+
+bool InscrireVerifiable(const IPtr<IInterface>& AVerifiable, bool AInscrire) {
+  return GInscriptionVerifiable && AVerifiable && GInscriptionVerifiable(AVerifiable, AInscrire);
+}
+
 UString GetRapportVerificateurBase(const IPtr<IVerifiable>& AVerificateur) {
   if (!AVerificateur) return {};
   try {

@@ -46,6 +46,13 @@ class TCustomVerifiable : public TObjetInterfacable, public virtual IVerifiable 
   uint8_t FOptionsAuto;
 };
 
+// The registry of verifiable objects lives above the database: it installs
+// its registration here (AInscrire false removes). Without one, registering
+// does nothing and answers false.
+using TInscriptionVerifiable = bool (*)(const IPtr<IInterface>& AVerifiable, bool AInscrire);
+void SetInscriptionVerifiables(TInscriptionVerifiable AInscription);
+bool InscrireVerifiable(const IPtr<IInterface>& AVerifiable, bool AInscrire);
+
 // The least time between two background passes.
 inline constexpr uint64_t CIntervalleVerificationAuto = 2000;
 

@@ -129,6 +129,14 @@ void TSingletonVerifiables::Initialiser() {
   TClasseFinalisable::InscrirePourFinalisation(&TSingletonVerifiables::Finaliser);
 }
 
+namespace {
+bool InscrireDansLeService(const IPtr<IInterface>& AVerifiable, bool AInscrire) {
+  return AInscrire ? TSingletonVerifiables::Ajouter(AVerifiable) : TSingletonVerifiables::Enlever(AVerifiable);
+}
+// Verifiables registered by the database layer (stored bases) reach this service.
+const bool GInscriptionInstallee = (SetInscriptionVerifiables(&InscrireDansLeService), true);
+}  // namespace
+
 void TSingletonVerifiables::Finaliser() {
   if (!GService) return;
   TServiceVerifiables* LService = std::exchange(GService, nullptr);

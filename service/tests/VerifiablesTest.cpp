@@ -71,6 +71,15 @@ TEST_F(Verifiables, SeulsLesObjetsVerifiablesSontInscrits) {
   EXPECT_FALSE(TSingletonVerifiables::Enlever(EnInterface(v)));
 }
 
+// The database layer registers through the hook that this service installs.
+TEST_F(Verifiables, InscriptionDepuisLaCoucheBase) {
+  auto v = Verifiable();
+  EXPECT_TRUE(InscrireVerifiable(EnInterface(v), true));
+  EXPECT_FALSE(TSingletonVerifiables::Ajouter(EnInterface(v))) << "already registered";
+  EXPECT_TRUE(InscrireVerifiable(EnInterface(v), false));
+  EXPECT_FALSE(TSingletonVerifiables::Enlever(EnInterface(v)));
+}
+
 TEST_F(Verifiables, ChaqueThreadSaListeEtLesListesDesThreadsFinisPartent) {
   auto a = Verifiable(u"A"), b = Verifiable(), c = Verifiable(u"C"), d = Verifiable(u"D");
   for (auto* v : {&a, &b, &c}) TSingletonVerifiables::Ajouter(EnInterface(*v));
