@@ -576,6 +576,7 @@ TEST_F(FichierNetBase, UnEcrivainTueNeLaissePasDeBaseIncomplete) {
         for (int32_t g = a->FArticles.front().first % 100000 + 1; g < 100000; ++g) {
           a->FArticles = Articles(KArticles, g);
           t.Conteneur->Ecrire(nullptr, nullptr, e);
+          (void)!::write(LTube[1], "w", 1);
         }
       } catch (...) {
         LCode = 1;
@@ -585,7 +586,9 @@ TEST_F(FichierNetBase, UnEcrivainTueNeLaissePasDeBaseIncomplete) {
     ::close(LTube[1]);
     char c = 0;
     ASSERT_EQ(::read(LTube[0], &c, 1), 1);
-    ::close(LTube[0]);
+    // Every other round waits for one complete write first, so that the
+    // generations advance however slow the machine is.
+    if (LIteration % 2 == 1) ASSERT_EQ(::read(LTube[0], &c, 1), 1);
     // While it writes, the base is never free for another process.
     const auto LFin = std::chrono::steady_clock::now() + std::chrono::microseconds(LDelai(LHasard));
     while (std::chrono::steady_clock::now() < LFin) {
@@ -601,6 +604,7 @@ TEST_F(FichierNetBase, UnEcrivainTueNeLaissePasDeBaseIncomplete) {
     ::kill(LPid, SIGKILL);
     int LEtat = 0;
     ::waitpid(LPid, &LEtat, 0);
+    ::close(LTube[0]);
     if (WIFSIGNALED(LEtat)) ++LInterrompus;
 
     // Either the former or a later complete base.
