@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "database/CommandeModification.h"
+#include "database/CustomNetDonnee.h"
+#include "database/FichierReseau.h"
 #include "database/Type_ModeOuvertureFichier.h"
 #include "foundation/Chaine.h"
 #include "foundation/ObjetInterfacable.h"
@@ -24,7 +26,11 @@ class TGestionnaireInvocateursMultiples;
 struct IBinaryFormatter;
 struct IProgression;
 struct INetBaseFichier;
+struct IListeNetFormatterClass;
+struct IContexteSerialisation;
 class TArrayOfString;
+class TMemoryStream;
+class TNetFormatter;
 
 using TypeCommandesSerialisees = std::vector<TypeCommandeSerialisee>;
 
@@ -77,6 +83,131 @@ struct IFichierNetBase : public virtual IInterface {
   // Writes the whole base: to ADestination, or to its own file when null.
   virtual void Ecrire(IBinaryFormatter* ADestination, IProgression* AProgression,
                       IPtr<IErreur>& AErreurs) = 0;
+};
+
+// The container of one base file. The stored base creates it with its
+// formatter class (used for every network file it opens) and the extension
+// of its files, and owns it; the container reaches the base through
+// INetBaseFichier without counting it. Every operation runs on the thread
+// that owns the base.
+//
+// A full write of its own file never touches the file in place: the whole
+// image is written to "<file>.tmp" beside it, synced and renamed over the
+// file, the file staying held in its open mode throughout, so that a crash
+// or a full disk leaves either the former or the new file, whole.
+class TFichierNetBase : public TObjetInterfacable,
+                        public virtual IFichierNetBase,
+                        public virtual INetEnvoiPartiel {
+  TS_CLASSE(TFichierNetBase, TObjetInterfacable)
+  TS_INTERFACES(IFichierNetBase, INetEnvoiPartiel)
+ public:
+  // Takes the list of formatter classes and the serialisation context from
+  // ANetBase; no datum registered, no file open.
+  TFichierNetBase(INetBaseFichier* ANetBase, TBinaryFormatterClass AClasseFormatter,
+                  UString AExtension);
+  ~TFichierNetBase() override;
+
+  // --- IFichierNetBase.
+  void SetExtension(const UString& AExtension) override;
+  UString GetExtension() override { return FExtension; }
+  UString GetNomFichier() override { return FNomFichier; }
+  void SetChemin(const UString& AChemin, bool APrendreExtension, IPtr<IErreur>& AErreur) override;
+  bool EstOuvertValide() override;
+  bool Existe() override;
+  bool Supprimer() override;
+  TFichierReseau* GetFichierReseau() override { return FFichierReseau.get(); }
+  void SetFichierReseau(IPtr<TFichierReseau> AFichier) override { FFichierReseau = std::move(AFichier); }
+  INetBaseFichier* GetNetBase() override { return FNetBase; }
+  // Failure: "Impossible de copier le fichier %s en %s" in AErreur.
+  void ViderFichier(const UString& AFichier, IPtr<IErreur>& AErreur) override;
+  // Failure, or nothing to copy: "Impossible de copier le fichier %s en %s".
+  void Copier(const UString& ACible, bool APartirDuDisque, IPtr<IErreur>& AErreur) override;
+  // Opens the file read-only (with retries) for the time of the call when it
+  // is closed. A failed write raises EExceptionEcritureFichierPhysique.
+  void EcrireContenuDans(IBinaryFormatter* AFormatter) override;
+  bool AjouterDansCompresseur(TCompresseurZip* ACompresseur) override;
+  // An existing file is moved aside and put back when the creation fails;
+  // the file layer's exceptions go on to the caller.
+  void Creer(TypeModeOuvertureFichier AMode, IPtr<IErreur>& AErreur) override;
+  // "Le fichier %s n'existe pas" or "Impossible d'ouvrir le fichier %s" (with
+  // the cause below it) in AErreur; never raises.
+  void Ouvrir(TypeModeOuvertureFichier AMode, bool AReessayer, IPtr<IErreur>& AErreur) override;
+  void Fermer() override { FFichierReseau = nullptr; }
+  // A failed sync raises EExceptionEcritureFichierPhysique.
+  void Flush() override;
+  int64_t Taille() override;
+  int32_t NumeroFormat() override;
+  // Raises EExceptionEcritureFichier ("Fichier ouvert invalide", or
+  // "RéOuverture fichier impossible" over the cause).
+  void Reouvrir(bool ASiInvalide) override;
+  void AjouterNetDonnee(TCustomNetDonnee* ADonnee) override;
+  void RetirerNetDonnee(TCustomNetDonnee* ADonnee) override;
+  bool CommandesEcritesDepuisFlush() override { return FCommandesEcritesDepuisFlush; }
+  // Raises EExceptionEcritureFichier; a failed append is cut off again.
+  void EcrireCommandes(const TypeCommandesSerialisees& ACommandes, IPtr<IErreur>& AErreur) override;
+  void SetGestionnaireInvocateurs(TGestionnaireInvocateursMultiples* AGestionnaire) override {
+    FGestionnaireInvocateurs = AGestionnaire;
+  }
+  // Raises EExceptionFormatFichierInconnu, EExceptionLectureFichier, or
+  // passes on EExceptionLectureCommandesSurConversion, EExceptionAbandonLecture
+  // and EExceptionFichierManquant.
+  void Lire(TArrayOfString* ANomsLus, IProgression* AProgression, IPtr<IErreur>& AErreurs) override;
+  // Raises EExceptionEcritureFichier (errors of the content) or
+  // EExceptionEcritureFichierPhysique (the file or the destination was not
+  // written; the former file is then intact).
+  void Ecrire(IBinaryFormatter* ADestination, IProgression* AProgression,
+              IPtr<IErreur>& AErreurs) override;
+
+  // --- INetEnvoiPartiel.
+  void DebuterEnvoiPartiel() override { ActiverEnvoiPartiel(); }
+  void TerminerEnvoiPartiel() override { DesactiverEnvoiPartiel(); }
+  bool GetEnvoiPartiel() override { return FEnvoiPartiel; }
+  void SetEnvoiPartiel(bool AValeur) override;
+
+  // Partial sending on, or off, for every registered datum.
+  virtual void ActiverEnvoiPartiel();
+  virtual void DesactiverEnvoiPartiel();
+
+  // The content of the parameters section, called by the layouts while the
+  // header is read and written; nothing here.
+  virtual void LireParametresBase(TNetFormatter* AFormatter, IPtr<IErreur>& AErreur);
+  virtual void EcrireParametresBase(TNetFormatter* AFormatter, IPtr<IErreur>& AErreur);
+
+  // The registered data, in registration order; the one named ANom or null.
+  const std::vector<TCustomNetDonnee*>& GetNetDonnees() const { return FNetDonnees; }
+  TCustomNetDonnee* ChercherNetDonnee(const UString& ANom) const;
+  // The formatter of the read (inside Lire) and of the write (inside Ecrire).
+  TNetFormatter* GetFormatterLecture() const { return FFormatterLecture; }
+  TNetFormatter* GetFormatterEcriture() const { return FFormatterEcriture; }
+  TGestionnaireInvocateursMultiples* GetGestionnaireInvocateurs() const {
+    return FGestionnaireInvocateurs;
+  }
+
+ protected:
+  virtual void LireParametres(IPtr<IErreur>& AErreur);
+  virtual void LireDonnees(TArrayOfString* ANomsLus, IProgression* AProgression,
+                           IPtr<IErreur>& AErreur);
+  virtual void LireCommandes(IPtr<IErreur>& AErreur);
+  virtual void EcrireParametres(IPtr<IErreur>& AErreur);
+  virtual void EcrireDonnees(IProgression* AProgression, IPtr<IErreur>& AErreur);
+
+ private:
+  void RemplacerParImage(TMemoryStream& AImage);
+  void CopierImageDans(TMemoryStream& AImage, TStream* ACible);
+
+  bool FEnvoiPartiel = false;
+  TGestionnaireInvocateursMultiples* FGestionnaireInvocateurs = nullptr;
+  UString FExtension;
+  TBinaryFormatterClass FClasseFormatter;
+  UString FNomFichier;
+  std::vector<TCustomNetDonnee*> FNetDonnees;  // not owned; each leaves when freed
+  TNetFormatter* FFormatterLecture = nullptr;
+  TNetFormatter* FFormatterEcriture = nullptr;
+  IPtr<IListeNetFormatterClass> FListeFormatters;
+  bool FCommandesEcritesDepuisFlush = false;
+  INetBaseFichier* FNetBase;  // not counted: the base owns the container
+  IPtr<IContexteSerialisation> FContexte;
+  IPtr<TFichierReseau> FFichierReseau;
 };
 
 }  // namespace tessaron

@@ -103,6 +103,44 @@ TS_RESOURCESTRING(RS_ErreurPurgeArticle, u"Purge de l'article %d de %s : %s");
 TS_RESOURCESTRING(RS_ConvertisseurEnDouble, u"Convertisseur déjà déclaré : %s");
 TS_RESOURCESTRING(RS_ConvertisseurInconnu, u"Convertisseur inconnu : %s");
 
+// FichierNetBase
+TS_RESOURCESTRING(RS_CopieFichierImpossible, u"Impossible de copier le fichier %s en %s");
+TS_RESOURCESTRING(RS_FichierNExistePas, u"Le fichier %s n'existe pas");
+TS_RESOURCESTRING(RS_FichierOuvertInvalide, u"Fichier ouvert invalide");
+TS_RESOURCESTRING(RS_ReouvertureFichierImpossible, u"RéOuverture fichier impossible");
+TS_RESOURCESTRING(RS_NetFichierLireErreur, u"TNetFichier.Lire : Erreur de lecture %s");
+TS_RESOURCESTRING(RS_NetFichierFormatInconnu, u"TNetFichier.Lire : Format de fichier inconnu");
+TS_RESOURCESTRING(RS_ErreurLectureDonnees, u"Erreur de lecture donnees");
+TS_RESOURCESTRING(RS_ErreurLectureCommandes, u"%s : Erreur de lecture");
+TS_RESOURCESTRING(RS_NetFichierAucuneClasseEcriture, u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée");
+TS_RESOURCESTRING(RS_ErreurEcritureDonnees, u"%s : Erreur d'écriture");
+TS_RESOURCESTRING(RS_NetFichierEcrireErreur, u"TNetFichier.Ecrire : Erreur sur écriture %s");
+TS_RESOURCESTRING(RS_NetFichierEcrireCommandesErreur,
+                  u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s");
+
+// NetBase
+TS_RESOURCESTRING(RS_FichierInexistant, u"Le fichier n'existe pas !");
+TS_RESOURCESTRING(RS_FichierInvalide, u"Fichier invalide");
+TS_RESOURCESTRING(RS_LectureBaseUlterieureImpossible, u"Lecture de base ultérieure impossible");
+TS_RESOURCESTRING(RS_ImpossiblePublierDeuxBases, u"Impossible de publier deux bases");
+TS_RESOURCESTRING(RS_FichierNonVerrouille, u"Fichier %s non verrouillé");
+TS_RESOURCESTRING(RS_LectureFichierIncomplete, u"Lecture incomplète du fichier %s");
+TS_RESOURCESTRING(RS_ErreursLireBaseDepuisFichiers, u"Erreurs LireBaseDepuisFichiers");
+TS_RESOURCESTRING(RS_ErreursLireBaseDepuisStream, u"Erreurs LireBaseDepuisStream");
+TS_RESOURCESTRING(RS_ErreurLectureBase, u"Erreur lecture base");
+TS_RESOURCESTRING(RS_ErreurEcritureBase, u"Erreur écriture base");
+TS_RESOURCESTRING(RS_PatchsCorrectifs, u"PATCHS CORRECTIFS");
+TS_RESOURCESTRING(RS_ConversionBase, u"Conversion de la base de %s en %s");
+TS_RESOURCESTRING(RS_LectureBase, u"Lecture de la base %s");
+TS_RESOURCESTRING(RS_CreationBase, u"Création de la base %s");
+TS_RESOURCESTRING(RS_EnregistrementBaseEnCours, u"Enregistrement base en cours");
+TS_RESOURCESTRING(RS_Anomalie, u"Anomalie");
+TS_RESOURCESTRING(RS_FlushEnErreur, u"Flush en erreur");
+TS_RESOURCESTRING(RS_ErreurEcritureFermetureBase, u"Erreur écriture fichier : fermeture base");
+TS_RESOURCESTRING(RS_ErreurEcritureFlush, u"Erreur écriture fichier : Flush");
+TS_RESOURCESTRING(RS_EchecSauvegardeParametresUtilisateurs,
+                  u"Sauvegarde des paramètres utilisateurs de la base %s impossible : %s");
+
 // FichiersBase, NetBaseFichiers
 TS_RESOURCESTRING(RS_ErreurCopieFichier, u"Erreur de copie du fichier %s en %s");
 TS_RESOURCESTRING(RS_ErreurRenommageFichier, u"Erreur de renommage du fichier %s en %s");
@@ -110,7 +148,6 @@ TS_RESOURCESTRING(RS_CopieSousNomBaseOrigine,
                   u"Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)");
 TS_RESOURCESTRING(RS_SuppressionMemeNomImpossible,
                   u"Impossible de supprimer les fichiers de même nom avant écriture");
-TS_RESOURCESTRING(RS_EnregistrementBaseEnCours, u"Enregistrement base en cours");
 TS_RESOURCESTRING(RS_ExceptionAccesParametresUtilisateurs,
                   u"Exception (%s) en accédant aux fichiers des paramètres utilisateurs.");
 TS_RESOURCESTRING(RS_ExceptionLectureParametresUtilisateurs,

@@ -1,0 +1,602 @@
+// The base-file container: opening, creating, copying and emptying the base
+// file through the network file, reading it section by section with the
+// layout that its signature names, and writing it whole from an image built
+// in memory. Its own file is replaced through a temporary file (CreerTemporaire
+// then RemplacerFichier), never rewritten in place.
+#include "database/FichierNetBase.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "database/InfosNetBase.h"
+#include "database/ListeNetFormatterClass.h"
+#include "database/NetFormatter.h"
+#include "database/Ressources.h"
+#include "foundation/ArrayOfString.h"
+#include "foundation/CompresseurZip.h"
+#include "foundation/CvFile.h"
+#include "foundation/CvPath.h"
+#include "foundation/CvPatience.h"
+#include "foundation/Flux.h"
+#include "foundation/Format.h"
+#include "foundation/Ressources.h"
+
+namespace tessaron {
+
+namespace {
+
+// The extension of a name with its dot (after the last separator), or empty.
+UString ExtensionDe(const UString& ANom) {
+  const size_t LPoint = ANom.find_last_of(u'.');
+  const size_t LSeparateur = ANom.find_last_of(u"\\/");
+  if (LPoint == UString::npos || (LSeparateur != UString::npos && LPoint < LSeparateur)) return {};
+  return ANom.substr(LPoint);
+}
+
+UString ChangerExtension(const UString& ANom, const UString& AExtension) {
+  const UString LExtension = ExtensionDe(ANom);
+  return ANom.substr(0, ANom.size() - LExtension.size()) + AExtension;
+}
+
+IPtr<IErreur> NouvelleErreur(const UString& AMessage) {
+  return IPtr<IErreur>(Creer<TErreur>(AMessage));
+}
+
+// Adds AResultat (or, when there is none, an error of text AMessage) under
+// ATitre into AErreurs.
+void AjouterResultatSous(const IPtr<IResultat>& AResultat, const UString& AMessage,
+                         IPtr<IErreur>& AErreurs, const UString& ATitre) {
+  if (!AErreurs) AErreurs = NouvelleErreur(ATitre);
+  AErreurs->AjouterResultat(AResultat ? AResultat : IPtr<IResultat>(NouvelleErreur(AMessage)));
+}
+
+// The error carried by an exception of the base layer, added under ATitre.
+void AjouterException(EExceptionNet& AException, IPtr<IErreur>& AErreurs, const UString& ATitre) {
+  AjouterResultatSous(AException.GetResultat(), AException.Message(), AErreurs, ATitre);
+}
+
+// Runs a function at the end of its scope.
+template <class F>
+class TALaFin {
+ public:
+  explicit TALaFin(F AFonction) : FFonction(std::move(AFonction)) {}
+  TALaFin(const TALaFin&) = delete;
+  TALaFin& operator=(const TALaFin&) = delete;
+  ~TALaFin() { FFonction(); }
+
+ private:
+  F FFonction;
+};
+
+}  // namespace
+
+TFichierNetBase::TFichierNetBase(INetBaseFichier* ANetBase, TBinaryFormatterClass AClasseFormatter,
+                                 UString AExtension)
+    : TObjetInterfacable(true),
+      FExtension(std::move(AExtension)),
+      FClasseFormatter(AClasseFormatter),
+      FNetBase(ANetBase) {
+  if (FNetBase) {
+    FListeFormatters = FNetBase->GetListeNetFormatterClass();
+    FContexte = FNetBase->GetContexteSerialisation();
+  }
+}
+
+TFichierNetBase::~TFichierNetBase() {
+  // The data outlive the container: they must no longer call it.
+  for (TCustomNetDonnee* d : FNetDonnees)
+    d->InvocateurSuppression()->Desabonner(
+        TOnDeleteCustomNetDonnee::De<&TFichierNetBase::RetirerNetDonnee>(this));
+}
+
+// ---------------------------------------------------------------------------
+// Names.
+
+void TFichierNetBase::SetExtension(const UString& AExtension) {
+  FExtension = AExtension;
+  if (!FNomFichier.empty()) FNomFichier = ChangerExtension(FNomFichier, FExtension);
+}
+
+void TFichierNetBase::SetChemin(const UString& AChemin, bool APrendreExtension, IPtr<IErreur>&) {
+  if (AChemin.empty()) return;
+  if (APrendreExtension) {
+    UString LExtension = ExtensionDe(AChemin);
+    if (!LExtension.empty()) FExtension = std::move(LExtension);
+  }
+  FNomFichier = ChangerExtension(AChemin, FExtension);
+}
+
+// ---------------------------------------------------------------------------
+// The file on disk.
+
+bool TFichierNetBase::EstOuvertValide() {
+  return FFichierReseau && FFichierReseau->EstAccessible();
+}
+
+bool TFichierNetBase::Existe() {
+  return !FNomFichier.empty() && TFile::Exists(FNomFichier);
+}
+
+bool TFichierNetBase::Supprimer() {
+  if (!Existe()) return true;
+  return TFichierReseau::SupprimerFichier(FNomFichier);
+}
+
+void TFichierNetBase::ViderFichier(const UString& AFichier, IPtr<IErreur>& AErreur) {
+  if (!TFile::Exists(AFichier)) return;
+  try {
+    TFichierReseau::CreerFichier(AFichier, GOF_LectureEcriture, FClasseFormatter, false, true, false);
+  } catch (const Exception& e) {
+    AErreur = NouvelleErreur(Format(RS_CopieFichierImpossible, {FNomFichier, AFichier}));
+    AErreur->AjouterResultat(NouvelleErreur(e.Message()));
+  }
+}
+
+void TFichierNetBase::Copier(const UString& ACible, bool APartirDuDisque, IPtr<IErreur>& AErreur) {
+  try {
+    if (APartirDuDisque && Existe()) {
+      IPtr<TFichierReseau> LSource =
+          TFichierReseau::CreerFichier(FNomFichier, GOF_LectureSeule, FClasseFormatter, false, false, false);
+      TFichierReseau::CreerCopie(LSource.get(), {}, ACible, GOF_LectureEcriture, true, true, false);
+      return;
+    }
+    if (!APartirDuDisque && FFichierReseau) {
+      TStream* LFlux = FFichierReseau->GetFlux();
+      const int64_t LPosition = LFlux->GetPosition();
+      TFichierReseau::CreerCopie(FFichierReseau.get(), FFichierReseau->GetClasseFormatter(), ACible,
+                                 GOF_LectureEcriture, true, true, false);
+      LFlux->SetPosition(LPosition);
+      return;
+    }
+    AErreur = NouvelleErreur(Format(RS_CopieFichierImpossible, {FNomFichier, ACible}));
+  } catch (const Exception& e) {
+    AErreur = NouvelleErreur(Format(RS_CopieFichierImpossible, {FNomFichier, ACible}));
+    AErreur->AjouterResultat(NouvelleErreur(e.Message()));
+  }
+}
+
+void TFichierNetBase::EcrireContenuDans(IBinaryFormatter* AFormatter) {
+  IPtr<TFichierReseau> LFichier = FFichierReseau;
+  if (!LFichier)
+    LFichier = TFichierReseau::CreerFichier(FNomFichier, GOF_LectureSeule, FClasseFormatter, false, false, true);
+  if (AFormatter->EcrireFlux(LFichier->GetFlux()) == -1)
+    throw EExceptionEcritureFichierPhysique(NouvelleErreur(Charger(RS_ErreurEcritureFlux)));
+}
+
+bool TFichierNetBase::AjouterDansCompresseur(TCompresseurZip* ACompresseur) {
+  if (!FFichierReseau || !Existe()) return false;
+  ACompresseur->AjouterFichierDepuisStream(FNomFichier, *FFichierReseau->GetFlux(), true);
+  return true;
+}
+
+void TFichierNetBase::Creer(TypeModeOuvertureFichier AMode, IPtr<IErreur>&) {
+  FFichierReseau = nullptr;
+  // The file layer moves a former file aside and puts it back on failure.
+  FFichierReseau = TFichierReseau::CreerFichier(FNomFichier, AMode, FClasseFormatter, true, true, false);
+}
+
+void TFichierNetBase::Ouvrir(TypeModeOuvertureFichier AMode, bool AReessayer, IPtr<IErreur>& AErreur) {
+  if (FFichierReseau) return;
+  if (!Existe()) {
+    AErreur = NouvelleErreur(Format(RS_FichierNExistePas, {FNomFichier}));
+    return;
+  }
+  try {
+    FFichierReseau =
+        TFichierReseau::CreerFichier(FNomFichier, AMode, FClasseFormatter, false, false, AReessayer);
+  } catch (const Exception& e) {
+    // The cause stays below, so that a file in use elsewhere can be told.
+    AErreur = NouvelleErreur(Format(RS_OuvertureFichierImpossible, {FNomFichier}));
+    AErreur->AjouterResultat(NouvelleErreur(e.Message()));
+  }
+}
+
+void TFichierNetBase::Flush() {
+  FCommandesEcritesDepuisFlush = false;
+  if (!FFichierReseau) return;
+  try {
+    FFichierReseau->Synchroniser();
+  } catch (const EOSError& e) {
+    throw EExceptionEcritureFichierPhysique(NouvelleErreur(e.Message()));
+  }
+}
+
+int64_t TFichierNetBase::Taille() {
+  // The plain layouts declare no size allowance of their own.
+  if (FFichierReseau) return FFichierReseau->GetFlux()->GetSize();
+  return TFile::GetSize(FNomFichier);
+}
+
+int32_t TFichierNetBase::NumeroFormat() {
+  TNetFormatterClass LClasse = FListeFormatters ? FListeFormatters->GetFormatterCourant() : nullptr;
+  return LClasse ? LClasse->NumeroFormat() : 0;
+}
+
+void TFichierNetBase::Reouvrir(bool ASiInvalide) {
+  if (EstOuvertValide()) return;
+  if (!ASiInvalide) throw EExceptionEcritureFichier(NouvelleErreur(Charger(RS_FichierOuvertInvalide)));
+  FFichierReseau = nullptr;
+  IPtr<IErreur> LErreur;
+  Ouvrir(FNetBase->GetModeOuverture(), false, LErreur);
+  if (!LErreur) return;
+  IPtr<IErreur> LTitre;
+  CumulerErreur(LErreur, LTitre, Charger(RS_ReouvertureFichierImpossible));
+  throw EExceptionEcritureFichier(LTitre);
+}
+
+// ---------------------------------------------------------------------------
+// Registered data and partial sending.
+
+void TFichierNetBase::AjouterNetDonnee(TCustomNetDonnee* ADonnee) {
+  if (!ADonnee || std::find(FNetDonnees.begin(), FNetDonnees.end(), ADonnee) != FNetDonnees.end())
+    return;
+  FNetDonnees.push_back(ADonnee);
+  ADonnee->InvocateurSuppression()->Abonner(
+      TOnDeleteCustomNetDonnee::De<&TFichierNetBase::RetirerNetDonnee>(this));
+}
+
+void TFichierNetBase::RetirerNetDonnee(TCustomNetDonnee* ADonnee) {
+  const auto LFin = std::remove(FNetDonnees.begin(), FNetDonnees.end(), ADonnee);
+  if (LFin == FNetDonnees.end()) return;
+  FNetDonnees.erase(LFin, FNetDonnees.end());
+  ADonnee->InvocateurSuppression()->Desabonner(
+      TOnDeleteCustomNetDonnee::De<&TFichierNetBase::RetirerNetDonnee>(this));
+}
+
+TCustomNetDonnee* TFichierNetBase::ChercherNetDonnee(const UString& ANom) const {
+  for (TCustomNetDonnee* d : FNetDonnees)
+    if (d->GetNom() == ANom) return d;
+  return nullptr;
+}
+
+void TFichierNetBase::SetEnvoiPartiel(bool AValeur) {
+  if (AValeur == FEnvoiPartiel) return;
+  FEnvoiPartiel = AValeur;
+  if (AValeur)
+    ActiverEnvoiPartiel();
+  else
+    DesactiverEnvoiPartiel();
+}
+
+void TFichierNetBase::ActiverEnvoiPartiel() {
+  for (TCustomNetDonnee* d : std::vector<TCustomNetDonnee*>(FNetDonnees)) d->SetEnvoiPartiel(true);
+}
+
+void TFichierNetBase::DesactiverEnvoiPartiel() {
+  for (TCustomNetDonnee* d : std::vector<TCustomNetDonnee*>(FNetDonnees)) d->SetEnvoiPartiel(false);
+}
+
+void TFichierNetBase::LireParametresBase(TNetFormatter*, IPtr<IErreur>&) {}
+void TFichierNetBase::EcrireParametresBase(TNetFormatter*, IPtr<IErreur>&) {}
+
+// ---------------------------------------------------------------------------
+// Reading.
+
+void TFichierNetBase::Lire(TArrayOfString* ANomsLus, IProgression* AProgression, IPtr<IErreur>& AErreurs) {
+  AErreurs = nullptr;
+  const UString LTitre = Format(RS_NetFichierLireErreur, {FNomFichier});
+  TNetFormatterPossede LFormatter;
+  bool LReference = false;
+  TALaFin LNettoyage([&] {
+    if (LReference) FNetBase->SetFormateurLecture(nullptr);
+    FFormatterLecture = nullptr;
+    LFormatter.reset();
+  });
+  try {
+    TNetFormatterClass LClasse = FListeFormatters ? FListeFormatters->ChercherFormatter(this) : nullptr;
+    if (!LClasse)
+      throw EExceptionFormatFichierInconnu(NouvelleErreur(Charger(RS_NetFichierFormatInconnu)));
+    if (FNetBase->AEtat(EtatsNetBase::LectureFlux)) FNetBase->SetProduit(LClasse->GetProduit());
+    LFormatter = LClasse->Creer(this);
+    LFormatter->SetContexte(FContexte);
+    FFormatterLecture = LFormatter.get();
+    if (!FNetBase->EstLectureFluxPartielle()) {
+      FNetBase->SetFormateurLecture(LFormatter.get());
+      LReference = true;
+    }
+
+    IPtr<IErreur> e;
+    LireParametres(e);
+    CumulerErreur(e, AErreurs, LTitre);
+    if (AProgression && FNetBase->AEtat(EtatsNetBase::LectureFlux))
+      AProgression->SetValeurMax(static_cast<uint32_t>(FNetDonnees.size() + 1));
+    e = nullptr;
+    LireDonnees(ANomsLus, AProgression, e);
+    CumulerErreur(e, AErreurs, LTitre);
+    e = nullptr;
+    LireCommandes(e);
+    CumulerErreur(e, AErreurs, LTitre);
+  } catch (const EExceptionLectureCommandesSurConversion&) {
+    throw;
+  } catch (const EExceptionAbandonLecture&) {
+    throw;
+  } catch (const EExceptionFichierManquant&) {
+    throw;
+  } catch (EExceptionFormatFichierInconnu& x) {
+    AjouterException(x, AErreurs, LTitre);
+    throw EExceptionFormatFichierInconnu(AErreurs);
+  } catch (EExceptionNet& x) {
+    AjouterException(x, AErreurs, LTitre);
+    throw EExceptionLectureFichier(AErreurs);
+  } catch (const Exception& x) {
+    AjouterResultatSous(nullptr, x.Message(), AErreurs, LTitre);
+    throw EExceptionLectureFichier(AErreurs);
+  } catch (const std::exception& x) {
+    AjouterResultatSous(nullptr, DepuisUtf8(x.what()), AErreurs, LTitre);
+    throw EExceptionLectureFichier(AErreurs);
+  }
+}
+
+void TFichierNetBase::LireParametres(IPtr<IErreur>& AErreur) {
+  FFormatterLecture->LireEnteteFichier(AErreur);
+}
+
+void TFichierNetBase::LireDonnees(TArrayOfString* ANomsLus, IProgression* AProgression,
+                                  IPtr<IErreur>& AErreur) {
+  const UString LTitre = Charger(RS_ErreurLectureDonnees);
+  while (FFormatterLecture->DebutDonnees()) {
+    TCustomNetDonnee* LDonnee = nullptr;
+    IPtr<IErreur> e;
+    try {
+      FFormatterLecture->LireNetDonnee(LDonnee, e);
+    } catch (const EExceptionLectureCommandesSurConversion&) {
+      throw;
+    } catch (EExceptionAbandonLecture& x) {
+      AjouterException(x, AErreur, LTitre);
+      throw;
+    } catch (const EExceptionFichierManquant&) {
+      throw;
+    } catch (EExceptionNet& x) {
+      AjouterException(x, AErreur, LTitre);
+      throw EExceptionLectureFichier(AErreur);
+    } catch (const Exception& x) {
+      AjouterResultatSous(nullptr, x.Message(), AErreur, LTitre);
+      throw EExceptionLectureFichier(AErreur);
+    }
+    if (LDonnee && ANomsLus) {
+      UString LNom;
+      LDonnee->GetNomClasseTable(LNom);
+      if (!LNom.empty()) ANomsLus->Ajouter(LNom);
+    }
+    CumulerErreur(e, AErreur, LTitre);
+    if (AProgression) AProgression->Progresser(1);
+  }
+}
+
+void TFichierNetBase::LireCommandes(IPtr<IErreur>& AErreur) {
+  const UString LTitre = Format(RS_ErreurLectureCommandes, {FNomFichier});
+  bool LPremiere = true;
+  try {
+    while (FFormatterLecture->DebutCommandes()) {
+      if (LPremiere) {
+        LPremiere = false;
+        // Commands are replayed only on the tables of the version that wrote them.
+        const TypeVersion LProgramme(FNetBase->GetVersionProgramme(), 3);
+        if (FNetBase->GetVersionFichier() < LProgramme)
+          throw EExceptionLectureCommandesSurConversion(NouvelleErreur(LTitre));
+        FNetBase->AjouterEtat(EtatsNetBase::CommandesLues);
+      }
+      IPtr<TCommandeModification> LCommande;
+      IPtr<IErreur> e;
+      FFormatterLecture->LireCommande(LCommande, e);
+      CumulerErreur(e, AErreur, LTitre);
+      if (LCommande && LCommande->GetCible()) {
+        // What the application answers is not reported: the read goes on.
+        IPtr<IResultat> LResultat;
+        LCommande->GetCible()->ExecuterCommande(LCommande.get(), LResultat);
+      }
+    }
+  } catch (const EExceptionLectureCommandesSurConversion&) {
+    throw;
+  } catch (const EExceptionFichierManquant&) {
+    throw;
+  } catch (EExceptionAbandonLecture& x) {
+    AjouterException(x, AErreur, LTitre);
+    throw;
+  } catch (EExceptionNet& x) {
+    AjouterException(x, AErreur, LTitre);
+    throw EExceptionLectureFichier(AErreur);
+  } catch (const Exception& x) {
+    AjouterResultatSous(nullptr, x.Message(), AErreur, LTitre);
+    throw EExceptionLectureFichier(AErreur);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Writing.
+
+void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProgression,
+                             IPtr<IErreur>& AErreurs) {
+  AErreurs = nullptr;
+  const bool LPropre = ADestination == nullptr;
+  if (LPropre && !FFichierReseau) Reouvrir(true);
+  TNetFormatterClass LClasse = FListeFormatters ? FListeFormatters->GetFormatterCourant() : nullptr;
+  if (!LClasse) {
+    AErreurs = NouvelleErreur(Charger(RS_NetFichierAucuneClasseEcriture));
+    return;
+  }
+  const UString LTitre = Format(RS_NetFichierEcrireErreur, {FNomFichier});
+
+  // The image is built through a network file over memory, put in place of
+  // the open one for the time of the build.
+  TMemoryStream LImage;
+  {
+    IPtr<TFichierReseau> LGarde = FFichierReseau;
+    FFichierReseau = IPtr<TFichierReseau>(::tessaron::Creer<TFichierReseau>(&LImage, FClasseFormatter, false));
+    TNetFormatterPossede LFormatter;
+    TALaFin LRestauration([&] {
+      FFormatterEcriture = nullptr;
+      LFormatter.reset();
+      FFichierReseau = LGarde;
+    });
+    try {
+      LFormatter = LClasse->Creer(this);
+      LFormatter->SetContexte(FContexte);
+      FFormatterEcriture = LFormatter.get();
+      LFormatter->GetFlux()->SetPosition(0);
+      IPtr<IErreur> e;
+      EcrireParametres(e);
+      CumulerErreur(e, AErreurs, LTitre);
+      e = nullptr;
+      EcrireDonnees(AProgression, e);
+      CumulerErreur(e, AErreurs, LTitre);
+    } catch (const EExceptionEcritureFichierPhysique&) {
+      throw;
+    } catch (EExceptionNet& x) {
+      AjouterException(x, AErreurs, LTitre);
+      throw EExceptionEcritureFichier(AErreurs);
+    } catch (const Exception& x) {
+      AjouterResultatSous(nullptr, x.Message(), AErreurs, LTitre);
+      throw EExceptionEcritureFichier(AErreurs);
+    } catch (const std::exception& x) {
+      AjouterResultatSous(nullptr, DepuisUtf8(x.what()), AErreurs, LTitre);
+      throw EExceptionEcritureFichier(AErreurs);
+    }
+  }
+
+  if (!LPropre) {
+    if (FNetBase->AEtat(EtatsNetBase::EcritureFlux)) {
+      CopierImageDans(LImage, ADestination->GetFlux());
+      return;
+    }
+    bool LEcrit = false;
+    try {
+      LEcrit = ADestination->EcrireFlux(&LImage) != -1;
+    } catch (const Exception& x) {
+      throw EExceptionEcritureFichierPhysique(NouvelleErreur(x.Message()));
+    }
+    if (!LEcrit) throw EExceptionEcritureFichierPhysique(NouvelleErreur(LTitre));
+    return;
+  }
+  RemplacerParImage(LImage);
+  Flush();
+}
+
+void TFichierNetBase::EcrireParametres(IPtr<IErreur>& AErreur) {
+  FFormatterEcriture->EcrireEnteteFichier(AErreur);
+}
+
+void TFichierNetBase::EcrireDonnees(IProgression* AProgression, IPtr<IErreur>& AErreur) {
+  const UString LTitre = Format(RS_ErreurEcritureDonnees, {FNomFichier});
+  for (TCustomNetDonnee* d : std::vector<TCustomNetDonnee*>(FNetDonnees)) {
+    IPtr<IErreur> e;
+    try {
+      FFormatterEcriture->EcrireNetDonnee(d, e);
+    } catch (const EExceptionEcritureFichierPhysique&) {
+      throw;
+    } catch (EExceptionNet& x) {
+      AjouterException(x, AErreur, LTitre);
+      throw EExceptionEcritureFichier(AErreur);
+    } catch (const Exception& x) {
+      AjouterResultatSous(nullptr, x.Message(), AErreur, LTitre);
+      throw EExceptionEcritureFichier(AErreur);
+    }
+    CumulerErreur(e, AErreur, LTitre);
+    if (AProgression) AProgression->Progresser(1);
+  }
+}
+
+// Copies the whole image into ACible at its position; a short or failed copy
+// raises EExceptionEcritureFichierPhysique.
+void TFichierNetBase::CopierImageDans(TMemoryStream& AImage, TStream* ACible) {
+  int64_t LCopie = -1;
+  try {
+    LCopie = AImage.GetSize() == 0 ? 0 : ACible->CopyFrom(AImage, 0);
+  } catch (const Exception& x) {
+    throw EExceptionEcritureFichierPhysique(NouvelleErreur(x.Message()));
+  }
+  if (LCopie != AImage.GetSize())
+    throw EExceptionEcritureFichierPhysique(
+        NouvelleErreur(Format(RS_NetFichierEcrireErreur, {FNomFichier})));
+}
+
+// Puts the image in place of the open file. A file on disk is replaced
+// through "<file>.tmp": written, synced, renamed over the file, the folder
+// synced; the new file is held in the same mode as the former one, which is
+// held until the rename, so no other process can take the base in between.
+// On failure before the rename the former file is untouched and the
+// temporary file removed.
+void TFichierNetBase::RemplacerParImage(TMemoryStream& AImage) {
+  TFichierReseau* LActuel = FFichierReseau.get();
+  if (LActuel->GetNomFichier().empty()) {
+    // A network file over memory (a read provider's): rewritten in place.
+    TStream* LFlux = LActuel->GetFlux();
+    try {
+      LFlux->SetSize(0);
+      LFlux->SetPosition(0);
+    } catch (const Exception& x) {
+      throw EExceptionEcritureFichierPhysique(NouvelleErreur(x.Message()));
+    }
+    CopierImageDans(AImage, LFlux);
+    return;
+  }
+
+  const UString LCible = LActuel->GetNomFichier();
+  const UString LTemporaire = LCible + u".tmp";
+  IPtr<TFichierReseau> LNouveau;
+  try {
+    LNouveau = TFichierReseau::CreerTemporaire(LTemporaire, LActuel->GetMode(),
+                                               LActuel->GetClasseFormatter());
+    CopierImageDans(AImage, LNouveau->GetFlux());
+    LNouveau->RemplacerFichier(LCible, LActuel);
+  } catch (const Exception& x) {
+    const bool LRemplace = LNouveau && LNouveau->GetNomFichier() == LCible;
+    if (LRemplace) {
+      // Renamed, but the folder could not be synced: the new file is the
+      // base now and stays held.
+      FFichierReseau = LNouveau;
+    } else if (LNouveau) {
+      LNouveau.reset();
+      ::unlink(TPath::VersNatif(LTemporaire).c_str());
+    }
+    if (dynamic_cast<const EExceptionEcritureFichierPhysique*>(&x)) throw;
+    throw EExceptionEcritureFichierPhysique(NouvelleErreur(x.Message()));
+  }
+  FFichierReseau = LNouveau;
+}
+
+void TFichierNetBase::EcrireCommandes(const TypeCommandesSerialisees& ACommandes, IPtr<IErreur>&) {
+  const UString LTitre = Format(RS_NetFichierEcrireCommandesErreur, {FNomFichier});
+  if (!FFichierReseau) throw EExceptionEcritureFichier(NouvelleErreur(LTitre));
+  TALaFin LDrapeau([&] { FCommandesEcritesDepuisFlush = true; });
+
+  TMemoryStream LCommandes;
+  for (const TypeCommandeSerialisee& c : ACommandes)
+    if (c.Actions.Contient(ACS_EcritureDansFichier) && !c.Flux.empty())
+      LCommandes.WriteBuffer(c.Flux.data(), static_cast<int64_t>(c.Flux.size()));
+  if (LCommandes.GetSize() == 0) return;
+
+  TStream* LFlux = FFichierReseau->GetFlux();
+  const int64_t LFin = LFlux->Seek(0, soEnd);
+  // A command cut short would make the journal unreadable: what was
+  // appended is cut off again.
+  auto LCouper = [&] {
+    try {
+      LFlux->SetSize(LFin);
+      LFlux->Seek(0, soEnd);
+    } catch (const Exception&) {
+    }
+  };
+  int64_t LCopie = -1;
+  try {
+    LCopie = LFlux->CopyFrom(LCommandes, 0);
+  } catch (const EStreamError& x) {
+    LCouper();
+    IPtr<IErreur> LErreur;
+    AjouterErreur(x.Message(), LErreur, LTitre);
+    throw EExceptionEcritureFichier(LErreur);
+  } catch (const Exception& x) {
+    LCouper();
+    IPtr<IErreur> LErreur;
+    AjouterErreur(x.Message(), LErreur, LTitre);
+    throw EExceptionEcritureFichier(LErreur);
+  }
+  if (LCopie != LCommandes.GetSize()) {
+    LCouper();
+    throw EExceptionEcritureFichier(NouvelleErreur(LTitre));
+  }
+}
+
+}  // namespace tessaron

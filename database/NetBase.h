@@ -1,0 +1,564 @@
+// TNetBase: the stored form of one in-memory base. It owns the base-file
+// container, the stored data of every table (one TNetXi per table), the
+// versions and the states of the base, and it runs every read, conversion,
+// creation, write, close and flush of the base. Whatever is particular to a
+// kind of base reaches it through its personalisation (IPersonnalisationNetBase,
+// given by the base's instanciator) and through its virtual operations.
+//
+// The read path works on an in-memory copy of the base file while the file
+// itself stays open and locked in the mode it was opened with; a failed read
+// leaves the base closed. A full write goes through the container, which
+// replaces the file through a temporary file while keeping it locked.
+//
+// One thread at a time (the thread that holds the base).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "database/FichierNetBase.h"
+#include "database/InfosNetBase.h"
+#include "database/ListeNetFormatterClass.h"
+#include "database/NetSessionDeTravail.h"
+#include "database/PersistanceXi.h"
+#include "database/Type_ModeOuvertureFichier.h"
+#include "database/Type_PublishSubscribeStd.h"
+#include "foundation/InvocateurMultiple.h"
+#include "foundation/Resultat.h"
+#include "foundation/TypeVersion.h"
+
+namespace tessaron {
+
+class TBaseXi;
+class TNetBase;
+class TNetXi;
+class TCustomNetDonnee;
+class TDictionnaireConvertisseurs;
+class TListeProxiesServicesInvocables;
+class TXiClientServeur_;
+struct IProgression;
+
+// --- Events.
+
+enum TypeEvenementNetBase : uint8_t {
+  evt_NomBaseChange,
+  evt_ChargementBaseChange,
+  evt_AvantLectureDonnees,
+  evt_FinLectureDonnees,
+  evt_FinLectureBase,
+  evt_FinLectureParametresUtilisateurs,
+  evt_DebutEnregistrerSous,
+  evt_FinEnregistrerSous,
+  evt_DebutEnregistrer,
+  evt_FinEnregistrer,
+  evt_AvantEcritureBase,
+  evt_AvantFermetureBase,
+  evt_DestructionBase,
+  evt_ReussiteEcritureBase,
+  evt_EchecEcritureBase
+};
+TS_DECRIRE_ENUM(TypeEvenementNetBase, evt_NomBaseChange, evt_ChargementBaseChange, evt_AvantLectureDonnees,
+                evt_FinLectureDonnees, evt_FinLectureBase, evt_FinLectureParametresUtilisateurs,
+                evt_DebutEnregistrerSous, evt_FinEnregistrerSous, evt_DebutEnregistrer, evt_FinEnregistrer,
+                evt_AvantEcritureBase, evt_AvantFermetureBase, evt_DestructionBase, evt_ReussiteEcritureBase,
+                evt_EchecEcritureBase)
+
+
+// Announced on the base's own multicast manager.
+using TEvenementNetBase = TPtrMethode<TNetBase*, TypeEvenementNetBase>;
+// Announced on the notification manager of the in-memory base.
+using TNotifOpenCloseBaseXi = TPtrMethode<TBaseXi*, TypeOperationOuverture>;
+
+using TypeModesOuverture = std::vector<TypeModeOuvertureFichier>;
+
+// The user whose parameter files are read or written: kind, number and
+// version name the files (CheminsAnnexesBase).
+struct TypeIdentificationUtilisateur {
+  uint8_t Genre = 0;
+  uint32_t Numero = 0;
+  uint8_t Version = 0;
+};
+
+// --- What a stored base offers to others.
+
+struct IBaseDeDonnees : public virtual IInterface {
+  TS_INTERFACE(IBaseDeDonnees, "{1BACC77D-01BF-4F8F-9AB9-72C21E996D57}");
+  virtual bool AvecNumero() = 0;
+  virtual bool AvecTransaction() = 0;
+  // False when a flush is already requested; otherwise marks it.
+  virtual bool DemanderFlush() = 0;
+  // Clears the request and forces unwritten data to disk; a physical write
+  // failure closes the base and raises EExceptionArretServeurNecessaire.
+  virtual void Flush() = 0;
+};
+
+struct IControleBase : public virtual IInterface {
+  TS_INTERFACE(IControleBase, "{1CD102C6-5150-4AA3-910F-4811F606704D}");
+  virtual bool GetSuiviModifications() = 0;
+  virtual void SetSuiviModifications(bool AValeur) = 0;
+  virtual bool GetDiffusionModifications() = 0;
+  // Sets the second switch; turning it on refreshes the skeleton.
+  virtual void SetSqueletteActif(bool AValeur) = 0;
+};
+
+// --- Collaborators given by the kind of base (all optional).
+
+// Told the outcome of every attempt to open the base file.
+struct IGestionResultatVerrouillageFichier : public virtual IInterface {
+  TS_INTERFACE(IGestionResultatVerrouillageFichier, "{0D7B8E8C-4B0B-4E59-9C51-5C0F0C2B7A11}");
+  // AMode failed; AModeSuivant is the next mode tried (GOF_Aucun after the last).
+  virtual void EchecOuverture(TNetBase* ABase, TypeModeOuvertureFichier AMode, IFichierNetBase* AFichier,
+                              TypeModeOuvertureFichier AModeSuivant) = 0;
+  virtual void SuccesOuverture(TNetBase* ABase, TypeModeOuvertureFichier AMode) = 0;
+};
+
+// Asked, once the file is open for writing, whether to give up in favour of
+// a backup; ATexte is the reason carried by the exception.
+struct IRecuperationBackup : public virtual IInterface {
+  TS_INTERFACE(IRecuperationBackup, "{5E0B3B7A-0C1F-4D3E-8B7E-2A9F1E6C4D21}");
+  virtual bool AbandonnerPourBackup(const UString& ANomFichier, UString& ATexte) = 0;
+};
+
+// Compacts a base file whose commands cannot be applied after a conversion.
+struct ICompactageNetBase : public virtual IInterface {
+  TS_INTERFACE(ICompactageNetBase, "{9B3C6E21-7F4A-4C1D-A2E8-3D5B6F7A8C31}");
+  virtual bool Compacter(const UString& ANomFichier, TypeProduitCorvalis AProduit, IProgression* AProgression,
+                         const TypeVersion& AVersionFichier) = 0;
+};
+
+struct IGestionSqueletteNetBase : public virtual IInterface {
+  TS_INTERFACE(IGestionSqueletteNetBase, "{3A1F5D77-2B6C-4E0A-9F13-6C8D2E4B5A41}");
+  virtual void RafraichirSquelette(TNetBase* ABase) = 0;
+};
+
+struct IListePatcheursNetBase : public virtual IInterface {
+  TS_INTERFACE(IListePatcheursNetBase, "{7C2E9A14-5D3B-4F60-8E21-1B4A6C9D3E51}");
+  // Runs the patchers in list order; AForce runs the conversion ones.
+  virtual void Executer(TNetBase* ABase, bool AForce, IPtr<IErreur>& ARapport) = 0;
+};
+
+// The check that the personalisation runs after the patches.
+struct IControleApresPatchs : public virtual IInterface {
+  TS_INTERFACE(IControleApresPatchs, "{E4A1C2B3-6D5F-4A78-9B0C-2F3E4D5A6B61}");
+  virtual bool DoitControler() = 0;
+  virtual void Controler(IPtr<IErreur>& AErreur) = 0;
+};
+
+// Given the error of every read and write.
+struct IDebugNetBase : public virtual IInterface {
+  TS_INTERFACE(IDebugNetBase, "{1F6B3C5D-8E2A-4B97-A0C4-7D9E1F2A3B71}");
+  virtual void RecevoirErreur(TNetBase* ABase, const IPtr<IErreur>& AErreur) = 0;
+};
+
+struct IControleurPostLecture : public virtual IInterface {
+  TS_INTERFACE(IControleurPostLecture, "{A8D2F4E6-1C3B-4D5E-8F70-9B1A2C3D4E81}");
+  // May raise EExceptionAbandonLecture (the read goes on with its error) or
+  // any other exception (the read fails).
+  virtual void ControlerApresLecture(TNetBase* ABase, IPtr<IErreur>& AErreur) = 0;
+};
+
+struct IControleurPreEcriture : public virtual IInterface {
+  TS_INTERFACE(IControleurPreEcriture, "{B9E3A5F7-2D4C-4E6F-9081-AC2B3D4E5F91}");
+  // Raises to stop the write.
+  virtual void ControlerAvantEcriture(TNetBase* ABase) = 0;
+};
+
+// Fills a base that is not read from a file (TerminerLecture).
+struct IInitialiseurNetBase : public virtual IInterface {
+  TS_INTERFACE(IInitialiseurNetBase, "{C0F4B6A8-3E5D-4F70-A192-BD3C4E5F6A02}");
+  virtual void Initialiser(TNetBase* ABase) = 0;
+};
+
+// What the kind of base decides for its stored form.
+struct IPersonnalisationNetBase : public virtual IInterface {
+  TS_INTERFACE(IPersonnalisationNetBase, "{45DFB8A5-6756-4C53-9ECA-E6CB874A16B4}");
+  virtual void CreerContexteSerialisation(TNetBase* ABase, IPtr<IContexteSerialisation>& AContexte) = 0;
+  virtual void CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) = 0;
+  // The modes tried when a caller gives none.
+  virtual void GetModesOuvertureParDefaut(TNetBase* ABase, TypeModesOuverture& AModes) = 0;
+  virtual void CreerSessionDeTravail(TGestionnaireInvocateursMultiples* AGestionnaire, TNetBase* ABase,
+                                     IPtr<ISessionDeTravail>& ASession, IControleBase* AControle) = 0;
+  virtual void GetListePatcheurs(TNetBase* ABase, IPtr<IListePatcheursNetBase>& AListe) = 0;
+  virtual void GetControleApresPatchs(TNetBase* ABase, IPtr<IControleApresPatchs>& AControle) = 0;
+  virtual void ApresVider(TNetBase* ABase) = 0;
+  // Publishes the base for the server; refuses a second published base.
+  virtual void PublierBase(TNetBase* ABase) = 0;
+  virtual void DepublierBase(TNetBase* ABase) = 0;
+  virtual void AvantFermeture(TNetBase* ABase) = 0;
+  virtual void GetListeNetFormatterClass(IPtr<IListeNetFormatterClass>& AListe) = 0;
+  // The verifiable of the in-memory base, or none.
+  virtual IPtr<IInterface> CreerVerifiable(TBaseXi* ABase) = 0;
+  virtual bool NouvelIdentifiantSurEnregistrerSous() = 0;
+};
+
+// The defaults of a personalisation: GOF_LectureEcriture alone, a plain
+// serialisation context and work session, no patches, publication of the
+// base of number 0 only. The container comes from CreerFichierNetBase,
+// which each kind of base gives.
+class TPersonnalisationNetBase : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
+  TS_CLASSE(TPersonnalisationNetBase, TObjetInterfacable)
+  TS_INTERFACES(IPersonnalisationNetBase)
+ public:
+  explicit TPersonnalisationNetBase(IPtr<IListeNetFormatterClass> AListe = nullptr)
+      : TObjetInterfacable(true), FListe(std::move(AListe)) {}
+
+  void CreerContexteSerialisation(TNetBase* ABase, IPtr<IContexteSerialisation>& AContexte) override;
+  void CreerFichierNetBase(TNetBase*, IPtr<IFichierNetBase>& AFichier) override { AFichier = nullptr; }
+  void GetModesOuvertureParDefaut(TNetBase* ABase, TypeModesOuverture& AModes) override;
+  void CreerSessionDeTravail(TGestionnaireInvocateursMultiples* AGestionnaire, TNetBase* ABase,
+                             IPtr<ISessionDeTravail>& ASession, IControleBase* AControle) override;
+  void GetListePatcheurs(TNetBase*, IPtr<IListePatcheursNetBase>& AListe) override { AListe = nullptr; }
+  void GetControleApresPatchs(TNetBase*, IPtr<IControleApresPatchs>& AControle) override { AControle = nullptr; }
+  void ApresVider(TNetBase*) override {}
+  void PublierBase(TNetBase* ABase) override;
+  void DepublierBase(TNetBase* ABase) override;
+  void AvantFermeture(TNetBase*) override {}
+  void GetListeNetFormatterClass(IPtr<IListeNetFormatterClass>& AListe) override { AListe = FListe; }
+  IPtr<IInterface> CreerVerifiable(TBaseXi*) override { return nullptr; }
+  bool NouvelIdentifiantSurEnregistrerSous() override { return true; }
+
+  // The base published by the defaults (none when nothing is published).
+  static TNetBase* BasePubliee();
+
+ private:
+  IPtr<IListeNetFormatterClass> FListe;
+};
+
+// --- Read providers: what the container reads from during a read.
+
+struct IFournisseurFluxLecture : public virtual IInterface {
+  TS_INTERFACE(IFournisseurFluxLecture, "{9D8C2F1C-8C9D-4605-9FC1-1A874942EE6A}");
+  // Puts the stream to read in the container's place.
+  virtual void InstallerFlux(IFichierNetBase* AFichier) = 0;
+  // Gives the container its own network file back.
+  virtual void RestaurerFlux(IFichierNetBase* AFichier) = 0;
+};
+
+class TFournisseurFluxLecture : public TObjetInterfacable, public virtual IFournisseurFluxLecture {
+  TS_CLASSE(TFournisseurFluxLecture, TObjetInterfacable)
+  TS_INTERFACES(IFournisseurFluxLecture)
+ public:
+  TFournisseurFluxLecture() : TObjetInterfacable(true) {}
+  ~TFournisseurFluxLecture() override;
+  void InstallerFlux(IFichierNetBase* AFichier) override;
+  void RestaurerFlux(IFichierNetBase* AFichier) override;
+
+ protected:
+  virtual void RemplirFlux(TMemoryStream* AFlux, IFichierNetBase* AFichier) = 0;
+
+ private:
+  IPtr<TFichierReseau> FFichierConteneur;
+  IPtr<TFichierReseau> FFichierMemoire;
+  bool FInstalle = false;
+};
+
+// A copy of the whole content of the container's open (locked) file.
+class TFournisseurFluxLectureFichiersVerrouilles : public TFournisseurFluxLecture {
+  TS_CLASSE(TFournisseurFluxLectureFichiersVerrouilles, TFournisseurFluxLecture)
+ protected:
+  void RemplirFlux(TMemoryStream* AFlux, IFichierNetBase* AFichier) override;
+};
+
+// One length-prefixed block read from a binary formatter.
+class TFournisseurFluxLectureFluxAgglomere : public TFournisseurFluxLecture {
+  TS_CLASSE(TFournisseurFluxLectureFluxAgglomere, TFournisseurFluxLecture)
+ public:
+  explicit TFournisseurFluxLectureFluxAgglomere(IBinaryFormatter* AFormatter) : FFormatter(AFormatter) {}
+
+ protected:
+  void RemplirFlux(TMemoryStream* AFlux, IFichierNetBase* AFichier) override;
+
+ private:
+  IBinaryFormatter* FFormatter;
+};
+
+// --- The stored base.
+
+class TNetBase : public TObjetInterfacable,
+                 public virtual INetBaseFichier,
+                 public virtual IBaseDeDonnees,
+                 public virtual IControleBase {
+  TS_CLASSE(TNetBase, TObjetInterfacable)
+  TS_INTERFACES(IInfosNetBase, INetBaseFichier, IBaseDeDonnees, IControleBase)
+ public:
+  // Freed on last release. AEtatsInitiaux: the initial state set (state 9
+  // makes a working copy, which does not keep the personalisation).
+  TNetBase(uint32_t ANumeroBase, TBaseXi* ABaseXi, uint32_t AEtatsInitiaux,
+           IPtr<IPersonnalisationNetBase> APersonnalisation, TGestionnaireInvocateursMultiples* AGestionnaireNotif);
+  void AfterConstruction() override;
+
+  // --- Virtual operations.
+  virtual bool EstChargee();
+  virtual void SetBaseXi(TBaseXi* ABaseXi);
+  virtual void AvantLectureBase(IPtr<IErreur>& AErreur);
+  virtual void ApresLectureBase(IProgression* AProgression, IPtr<IErreur>& AErreur);
+  virtual void ApresChargement() {}
+  virtual void ApresEnregistrerSous(const UString& /*ANomFichier*/, IProgression* /*AProgression*/) {}
+  virtual void InstancierNetDonnees() { InstancierParametres(); }
+  virtual void InstancierParametres() {}
+  virtual void CopierParametres(TNetBase* AAutre);
+  virtual void SurEvenement(TypeEvenementNetBase AEvenement, IPtr<IErreur>& AErreur);
+  // 1 accepted, -1 refused (AErreur says why), 0 not decided.
+  virtual int32_t VerifierVersion(IListeNetFormatterClass* AListe, int32_t ACodeLecture, IPtr<IErreur>& AErreur,
+                                  TypeProduitCorvalis AProduit, const TypeVersion& AVersion);
+  virtual void OuvrirFichier(const TypeModesOuverture& AModes, IGestionResultatVerrouillageFichier* AGestion,
+                             IRecuperationBackup* ARecuperation);
+  virtual void GetListeFichiersSupplementaires(std::vector<UString>& AListe) { AListe.clear(); }
+  virtual bool GererParametresUtilisateurs(bool /*ALecture*/) { return false; }
+  virtual bool AvecParametresUtilisateursParDefaut() { return true; }
+  virtual void TerminerLecture(IInitialiseurNetBase* AInitialiseur, bool ACompleter, IPtr<IErreur>& AErreur);
+  virtual void CreerBase(const UString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IErreur>& AErreur,
+                         const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression);
+  virtual bool PreparerLecture(int32_t) { return true; }
+  virtual bool ConvertirDepuisVersion(const TypeVersion&, int32_t, IProgression*) { return true; }
+  virtual void FermerEtSauverParametres(bool ASauver, const TypeIdentificationUtilisateur& AUtilisateur,
+                                        IProgression* AProgression);
+  virtual bool SupprimerFichiersAnnexes();
+  virtual void ApresEchec() {}
+  virtual void GetVersionProgramme(TypeVersion& AVersion);
+  // The stored form of the table of ATableClasse, stored since the version
+  // of AVersion; none (with a persistence that only gives Idents) when this
+  // base's version is older or AClasse is none.
+  using TConstructeurNetXi = TNetXi* (*)(TNetBase* ABase, int32_t ALongueurVersion, const uint8_t* AVersion,
+                                         IPtr<ISessionDeTravail> ASession, const UString& ANom,
+                                         TXiClientServeur_* ATable, TBaseXi* ABaseXi);
+  virtual TNetXi* CreerNetXi(TConstructeurNetXi AClasse, const TClasse& ATableClasse, int32_t ALongueurVersion,
+                             const uint8_t* AVersion, const UString& ANom);
+  virtual void Vider();
+  virtual void Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression, IPtr<IErreur>& AErreur);
+  virtual void EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur);
+  virtual void Fermer();
+  virtual void LireParametresUtilisateurs(IBinaryFormatter* /*AFormatter*/, IProgression* /*AProgression*/) {}
+  virtual void SauverCourants(int32_t ANumero);
+  virtual void RestaurerCourants(int32_t ANumero);
+  virtual UString GetNomFichierParametresUtilisateurs(const TypeIdentificationUtilisateur& AUtilisateur);
+  virtual UString GetNomFichierImp(const TypeIdentificationUtilisateur& AUtilisateur);
+  virtual void InitialiserParametresUtilisateurs(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+  virtual void EcrireParametresUtilisateurs(IBinaryFormatter* /*AFormatter*/, IPtr<IErreur>& AErreur) {
+    AErreur = nullptr;
+  }
+  virtual void ApresLectureParametresUtilisateurs(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+  // False when the container refuses the name (it keeps the old one).
+  virtual bool SetChemin(const UString& ANomFichier, bool AMemoireSeulement);
+
+  // --- IBaseDeDonnees.
+  bool AvecNumero() override { return FNumeroBase != 0; }
+  bool AvecTransaction() override { return false; }
+  bool DemanderFlush() override;
+  void Flush() override;
+
+  // --- IControleBase.
+  bool GetSuiviModifications() override { return FSuiviModifications; }
+  void SetSuiviModifications(bool AValeur) override { FSuiviModifications = AValeur; }
+  bool GetDiffusionModifications() override { return FSqueletteActif; }
+  void SetSqueletteActif(bool AValeur) override;
+
+  // --- IInfosNetBase.
+  uint8_t GetProduitSecondaire() override { return FProduitSecondaire; }
+  TypeVersion GetVersionFichier() override { return FVersionFichier; }
+  TypeVersion GetVersion() override { return FVersion; }
+  TypeVersion GetVersionProgramme() override;
+  uint32_t GetEtats() override { return FEtats; }
+  uint32_t GetNumeroBase() override { return FNumeroBase; }
+  bool EstLectureFluxPartielle() override;
+  bool GetDrapeauLibre() override { return (FDrapeaux & 1) != 0; }
+  bool GetNouvelleBaseCommeExemple() override { return (FDrapeaux & 2) != 0; }
+  void SetDrapeauLibre(bool AValeur) override;
+  void SetNouvelleBaseCommeExemple(bool AValeur) override;
+
+  // --- INetBaseFichier.
+  void AjouterEtat(int32_t AEtat) override;
+  bool AEtat(int32_t AEtat) override { return AEtat >= 0 && AEtat < 32 && (FEtats >> AEtat & 1) != 0; }
+  void SetProduit(TypeProduitCorvalis AProduit) override { FProduit = AProduit; }
+  IPtr<IContexteSerialisation> GetContexteSerialisation() override { return FContexte; }
+  IPtr<IListeNetFormatterClass> GetListeNetFormatterClass() override { return FListeFormatters; }
+  TypeModeOuvertureFichier GetModeOuverture() override { return FModeOuverture; }
+  void SetFormateurLecture(TNetFormatter* AFormatter) override { FFormateurLecture = AFormatter; }
+
+  // --- States, versions, identity.
+  void RetirerEtat(int32_t AEtat);
+  // With AFichier the file and written versions follow; a change of the
+  // first three numbers rebuilds the stored data.
+  void SetVersion(const TypeVersion& AVersion, bool AFichier);
+  TypeVersion GetVersionEcrite() const { return FVersionEcrite; }
+  TypeProduitCorvalis GetProduit() const { return FProduit; }
+  // The product of the running program: by default that of the layout it writes.
+  virtual TypeProduitCorvalis GetProduitProgramme();
+  UString GetIdentifiantBase();
+  void SetIdentifiantBase(const UString& AIdentifiant) { FIdentifiantBase = AIdentifiant; }
+  void NouvelIdentifiantBase();
+
+  // --- Stored data.
+  TCustomNetDonnee* GetNetDonneeParNom(const UString& ANom);
+  TNetXi* GetNetTableParNom(const UString& ANom);
+  TNetXi* GetNetTableParNum(int32_t AIndice) const;
+  int32_t GetNombreNetTables() const { return static_cast<int32_t>(FNetTables.size()); }
+  int32_t GetNombreNetDonnees() const { return static_cast<int32_t>(FNetDonnees.size()); }
+  // Registers the datum (owned) under its name; a stored table also joins
+  // the stored tables. The container writes the data in this order.
+  void AjouterNetDonnee(TCustomNetDonnee* ADonnee);
+
+  // --- Collaborators.
+  void SetControleursPostLecture(std::vector<IPtr<IControleurPostLecture>> AControleurs);
+  void SetControleursPreEcriture(std::vector<IPtr<IControleurPreEcriture>> AControleurs);
+  // Replaces the own proxy list (owned) and installs the proxies again.
+  void SetListeProxies(TListeProxiesServicesInvocables* AListe);
+  void SetSecondeListeProxies(TListeProxiesServicesInvocables* AListe);
+  TListeProxiesServicesInvocables* GetListeProxies() const { return FListeProxies.get(); }
+  void SetGestionResultatVerrouillage(IPtr<IGestionResultatVerrouillageFichier> AGestion) {
+    FGestionVerrouillage = std::move(AGestion);
+  }
+  void SetCompactage(IPtr<ICompactageNetBase> ACompactage) { FCompactage = std::move(ACompactage); }
+  void SetGestionSquelette(IPtr<IGestionSqueletteNetBase> AGestion) { FGestionSquelette = std::move(AGestion); }
+  void SetDebug(IPtr<IDebugNetBase> ADebug) { FDebug = std::move(ADebug); }
+  void SetTranslateurNom(IPtr<INetTranslateurNomNetDonnee> ATranslateur) { FTranslateur = std::move(ATranslateur); }
+  void SetShiftAutorise(bool AValeur) { FShiftAutorise = AValeur; }
+  IPtr<IInterface> GetVerifiable() const { return FVerifiable; }
+
+  // --- Reading and writing.
+  // Version and layout of a file; raises EExceptionNet unless accepted.
+  void VerifierFichier(const UString& ANomFichier, TNetFormatterClass& AClasse, TypeProduitCorvalis& AProduit,
+                       TypeVersion& AVersion);
+  // Reads the base from its file. On failure the base is closed and
+  // EExceptionAbandonLecture (or the open's failure) is raised.
+  void LireBaseDepuisFichiers(const UString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IErreur>& AErreur,
+                              IRecuperationBackup* ARecuperation, IGestionResultatVerrouillageFichier* AGestion,
+                              const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression);
+  void LireBaseDepuisStream(IBinaryFormatter* AFormatter, IBinaryFormatter* AFormatterParametres,
+                            IPtr<IErreur>& AErreur, IProgression* AProgression);
+  // 1 when the file can be read by this base, else 0.
+  int32_t EstLisible(const UString& ANomFichier);
+  void CreerNouvelleBase(const UString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IErreur>& AErreur,
+                         const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression,
+                         IInitialiseurNetBase* AInitialiseur);
+  // AModeParametres: 2 always writes the users' parameters, 1 when the base
+  // manages them, 0 never.
+  void EnregistrerBase(const TypeIdentificationUtilisateur& AUtilisateur, IPtr<IErreur>& AErreur,
+                       int32_t AModeParametres, IProgression* AProgression);
+  // EcrireBase with the events of success and failure; raises on failure.
+  void Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur);
+  void EcrireDansFlux(TStream* AFlux, IProgression* AProgression, IPtr<IErreur>& AErreur);
+  void EcrireVersFormateurAvecTaille(IBinaryFormatter* AFormatter, bool AVerifier);
+
+  // --- Closing.
+  void FermerBase();
+  // A working copy of this base (state 9): same number, base, identifier.
+  IPtr<TNetBase> Cloner();
+  // A new base of this class (Cloner); descendants give their own.
+  virtual IPtr<TNetBase> NouvelleInstance(uint32_t ANumeroBase, TBaseXi* ABaseXi, uint32_t AEtatsInitiaux,
+                                          IPtr<IPersonnalisationNetBase> APersonnalisation,
+                                          TGestionnaireInvocateursMultiples* AGestionnaireNotif);
+
+  // --- Queries.
+  bool EstModifiee();
+  bool FichierAccessible();
+  UString GetNomFichier();
+  UString GetNomAffichage();
+  const UString& GetChemin() const { return FChemin; }
+  int64_t GetTailleBase();
+  bool VerifierFichierOuvert(bool AReouvrir);
+  TBaseXi* GetBaseXi() const { return FBaseXi; }
+  IFichierNetBase* GetFichierNetBase() const { return FFichierNetBase.get(); }
+  IPtr<IPersonnalisationNetBase> GetPersonnalisation() const { return FPersonnalisation; }
+  IPtr<ISessionDeTravail> GetSessionDeTravail() const { return FSession; }
+  TGestionnaireInvocateursMultiples* GetGestionnaireInvocateurs() const { return FGestionnaire.get(); }
+  TGestionnaireInvocateursMultiples* GetGestionnaireNotifications() const { return FGestionnaireNotif; }
+  TDictionnaireConvertisseurs* GetConvertisseurs() const { return FConvertisseurs.get(); }
+  TNetBase* GetBaseSource() const { return FBaseSource.get(); }
+  TNetFormatter* GetFormateurLecture() const { return FFormateurLecture; }
+
+  // Users' parameter files (defined with the companion files).
+  void LireFichierParametresUtilisateurs(const TypeIdentificationUtilisateur& AUtilisateur,
+                                         IProgression* AProgression);
+  void LireParametresUtilisateursDepuis(IBinaryFormatter* AFormatter, IProgression* AProgression,
+                                        IPtr<IErreur>& AErreur, const IPtr<IErreur>& AErreurPrecedente);
+  void SauverParametresUtilisateurs(const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression);
+
+ protected:
+  void Annoncer(TypeEvenementNetBase AEvenement);
+  void NotifierBaseXi(TypeOperationOuverture AOperation);
+  void InstallerProxies();
+  // The verifiable of the personalisation replaces the base's.
+  void RemplacerVerifiable();
+  // Registration of a verifiable with the registry of verifiables, and its
+  // end-of-read check; nothing until verification is wired in.
+  virtual void InscrireVerifiable(IInterface* /*AVerifiable*/, bool /*AInscrire*/) {}
+  virtual void VerifierFinLecture(IInterface* /*AVerifiable*/, IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+  void ControlerApresLecture(IPtr<IErreur>& AErreur);
+  void ControlerAvantEcriture();
+  void ViderNetDonnees();
+  void PreparerProgression(IProgression* AProgression);
+  void ExecuterPatchs(IPtr<IErreur>& AErreur);
+  void EnvoyerAuDebug(const IPtr<IErreur>& AErreur);
+  // The Shift key held down on the thread that opens the base; never here.
+  virtual bool ToucheShiftEnfoncee() { return false; }
+  ~TNetBase() override;
+  void BeforeDestruction() override;
+
+  uint32_t FNumeroBase;
+
+ private:
+  // Bidon persistences of the tables without stored form (owned).
+  std::vector<IPtr<IPersistanceXi>> FPersistancesBidon;
+  TBaseXi* FBaseXiCreation;
+  IPtr<IPersonnalisationNetBase> FPersonnalisationCreation;
+  void LibererPersistancesBidon();
+  void LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const TypeModesOuverture& AModes,
+                                     IPtr<IErreur>& AErreur, IRecuperationBackup* ARecuperation,
+                                     IGestionResultatVerrouillageFichier* AGestion,
+                                     const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression,
+                                     bool ACompactageAutorise);
+
+  TGestionnaireInvocateursMultiples* FGestionnaireNotif;
+  std::unique_ptr<TGestionnaireInvocateursMultiples> FGestionnaire;
+  bool FFlushDemande = false;
+  IPtr<IInterface> FVerifiable;
+  IPtr<ISessionDeTravail> FSession;
+  IPtr<IFichierNetBase> FFichierNetBase;
+  bool FSuiviModifications = false;
+  bool FSqueletteActif = false;
+  IPtr<IGestionResultatVerrouillageFichier> FGestionVerrouillage;
+  IPtr<ICompactageNetBase> FCompactage;
+  IPtr<IGestionSqueletteNetBase> FGestionSquelette;
+  IPtr<IContexteSerialisation> FContexte;
+  IPtr<IDebugNetBase> FDebug;
+  uint32_t FEtats;
+  UString FIdentifiantBase;
+  uint8_t FDrapeaux = 0;
+  IPtr<INetTranslateurNomNetDonnee> FTranslateur;
+  std::unique_ptr<TDictionnaireConvertisseurs> FConvertisseurs;
+  IPtr<TNetBase> FBaseSource;
+  std::vector<IPtr<IControleurPostLecture>> FControleursPostLecture;
+  std::vector<IPtr<IControleurPreEcriture>> FControleursPreEcriture;
+  TBaseXi* FBaseXi = nullptr;
+  IPtr<IPersonnalisationNetBase> FPersonnalisation;
+  IPtr<IListeNetFormatterClass> FListeFormatters;
+  TypeModeOuvertureFichier FModeOuverture = GOF_Aucun;
+  bool FShiftAutorise = false;
+  std::unique_ptr<TListeProxiesServicesInvocables> FListeProxies;
+  std::unique_ptr<TListeProxiesServicesInvocables> FSecondeListeProxies;
+  int32_t FProfondeurTransaction = 0;
+  TypeVersion FVersion;
+  TypeVersion FVersionFichier;
+  TypeVersion FVersionEcrite;
+  TypeProduitCorvalis FProduit = PCV_NONASSIGNE;
+  uint8_t FProduitSecondaire = 0;
+  UString FChemin;
+  UString FNomAffichage;
+  // Owned: freed with Detruire when the registry is emptied.
+  std::map<UString, TCustomNetDonnee*> FNetDonnees;
+  std::vector<TNetXi*> FNetTables;
+  TNetFormatter* FFormateurLecture = nullptr;
+
+ protected:
+  friend class TNetBaseTrans;
+  void SetProfondeurTransaction(int32_t AProfondeur) {
+    FProfondeurTransaction = AProfondeur < 0 ? 0 : AProfondeur;
+    InstallerProxies();
+  }
+  int32_t GetProfondeurTransaction() const { return FProfondeurTransaction; }
+};
+
+}  // namespace tessaron

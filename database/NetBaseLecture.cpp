@@ -1,0 +1,716 @@
+// TNetBase: checking a base file and its version, opening it under a list of
+// open modes, reading it from its file (through an in-memory copy, the file
+// staying locked) or from a stream, initialising and creating a base, and
+// writing it whole to its file or into a stream.
+#include <exception>
+#include <set>
+
+#include "database/BaseXi.h"
+#include "database/DictionnaireConvertisseurs.h"
+#include "database/NetBase.h"
+#include "database/NetXi.h"
+#include "database/Ressources.h"
+#include "foundation/ArrayOfString.h"
+#include "foundation/CvFile.h"
+#include "foundation/CvPatience.h"
+#include "foundation/Format.h"
+#include "foundation/InformationApplication.h"
+
+namespace tessaron {
+
+namespace {
+
+TypeVersion Premiers(const TypeVersion& AVersion, size_t ANombre) {
+  const size_t n = std::min(ANombre, AVersion.Numeros.size());
+  return TypeVersion(std::vector<uint8_t>(AVersion.Numeros.begin(), AVersion.Numeros.begin() + n));
+}
+
+IPtr<IErreur> ErreurTexte(const UString& AMessage) { return IPtr<IErreur>(Creer<TErreur>(AMessage)); }
+
+// The result of an exception as an error: the result itself when it is one,
+// else an error of the exception's message holding the result.
+IPtr<IErreur> ErreurDe(const Exception& AException) {
+  if (auto* r = dynamic_cast<const EResultat*>(&AException)) {
+    IPtr<IResultat> LResultat = const_cast<EResultat*>(r)->GetResultat();
+    if (auto e = Supports<IErreur>(LResultat)) return e;
+    IPtr<IErreur> e = ErreurTexte(AException.Message());
+    if (LResultat) e->AjouterResultat(LResultat);
+    return e;
+  }
+  return ErreurTexte(AException.Message());
+}
+
+// Holds the base's publisher batch open until ended or destroyed.
+class TLotPublisher {
+ public:
+  explicit TLotPublisher(TBaseXi* ABase) : FPublisher(ABase ? ABase->Publisher() : nullptr) {
+    if (FPublisher) FPublisher->InhiberEvenementsBase();
+  }
+  ~TLotPublisher() { Terminer(); }
+  TLotPublisher(const TLotPublisher&) = delete;
+  TLotPublisher& operator=(const TLotPublisher&) = delete;
+  void Terminer() {
+    if (FPublisher) FPublisher->DesinhiberEvenementsBase();
+    FPublisher = nullptr;
+  }
+
+ private:
+  TPublisherBaseXi* FPublisher;
+};
+
+struct TDetruireTableau {
+  void operator()(TArrayOfString* t) const { t->Detruire(); }
+};
+
+}  // namespace
+
+// --- Read providers.
+
+TFournisseurFluxLecture::~TFournisseurFluxLecture() = default;
+
+void TFournisseurFluxLecture::InstallerFlux(IFichierNetBase* AFichier) {
+  IPtr<TFichierReseau> LPropre(AFichier->GetFichierReseau());
+  auto* LFlux = new TMemoryStream();
+  IPtr<TFichierReseau> LMemoire(
+      Creer<TFichierReseau>(LFlux, LPropre ? LPropre->GetClasseFormatter() : TBinaryFormatterClass(), true));
+  RemplirFlux(LFlux, AFichier);
+  LFlux->Seek(0, soBeginning);
+  // The container's own file stays open, and locked, while the copy is read.
+  FFichierConteneur = std::move(LPropre);
+  FFichierMemoire = LMemoire;
+  AFichier->SetFichierReseau(std::move(LMemoire));
+  FInstalle = true;
+}
+
+void TFournisseurFluxLecture::RestaurerFlux(IFichierNetBase* AFichier) {
+  if (!FInstalle) return;
+  FInstalle = false;
+  AFichier->SetFichierReseau(std::move(FFichierConteneur));
+  FFichierConteneur = nullptr;
+  FFichierMemoire = nullptr;
+}
+
+void TFournisseurFluxLectureFichiersVerrouilles::RemplirFlux(TMemoryStream* AFlux, IFichierNetBase* AFichier) {
+  TFichierReseau* f = AFichier->GetFichierReseau();
+  if (!f || !f->GetFlux())
+    throw EExceptionLectureFichier(ErreurTexte(Format(RS_FichierNonVerrouille, {AFichier->GetNomFichier()})));
+  TStream* LSource = f->GetFlux();
+  const int64_t LTaille = LSource->GetSize();
+  LSource->Seek(0, soBeginning);
+  const int64_t LCopie = LTaille > 0 ? AFlux->CopyFrom(*LSource, LTaille) : 0;
+  if (LCopie != LTaille)
+    throw EExceptionLectureFichier(ErreurTexte(Format(RS_LectureFichierIncomplete, {AFichier->GetNomFichier()})));
+}
+
+void TFournisseurFluxLectureFluxAgglomere::RemplirFlux(TMemoryStream* AFlux, IFichierNetBase*) {
+  FFormatter->LireFlux(AFlux);
+}
+
+// --- Checking a file.
+
+int32_t TNetBase::VerifierVersion(IListeNetFormatterClass*, int32_t ACodeLecture, IPtr<IErreur>& AErreur,
+                                  TypeProduitCorvalis, const TypeVersion& AVersion) {
+  if (ACodeLecture != 1) return 0;
+  TypeVersion LProgramme;
+  GetVersionProgramme(LProgramme);
+  if (Premiers(AVersion, 3) > Premiers(LProgramme, 3)) {
+    AErreur = ErreurTexte(Charger(RS_LectureBaseUlterieureImpossible));
+    return -1;
+  }
+  return 0;
+}
+
+void TNetBase::VerifierFichier(const UString& ANomFichier, TNetFormatterClass& AClasse, TypeProduitCorvalis& AProduit,
+                               TypeVersion& AVersion) {
+  AClasse = nullptr;
+  int32_t LCode = -1;
+  if (FListeFormatters) LCode = FListeFormatters->LireVersionFichier(ANomFichier, AClasse, AProduit, AVersion);
+  IPtr<IErreur> e;
+  const int32_t r = VerifierVersion(FListeFormatters.get(), LCode, e, AProduit, AVersion);
+  if (r == 0) {
+    switch (LCode) {
+      case -3:
+        e = ErreurTexte(Charger(RS_FichierInexistant));
+        break;
+      case -2:
+        e = ErreurTexte(Charger(RS_FichierUtiliseAutreProcessus));
+        break;
+      default:
+        e = ErreurTexte(Charger(RS_FichierInvalide));
+    }
+  }
+  if (e || r < 0) throw EExceptionNet(e ? e : ErreurTexte(Charger(RS_FichierInvalide)));
+}
+
+// --- Opening.
+
+void TNetBase::OuvrirFichier(const TypeModesOuverture& AModes, IGestionResultatVerrouillageFichier* AGestion,
+                             IRecuperationBackup* ARecuperation) {
+  IGestionResultatVerrouillageFichier* LGestion = AGestion ? AGestion : FGestionVerrouillage.get();
+  IPtr<IErreur> LDerniereErreur;
+  const bool LCreerSiAbsent = AEtat(EtatsNetBase::Creation) || AEtat(EtatsNetBase::CibleEnregistrerSous);
+  for (size_t i = 0; i < AModes.size(); ++i) {
+    const TypeModeOuvertureFichier LMode = AModes[i];
+    FFichierNetBase->Fermer();
+    IPtr<IErreur> e;
+    try {
+      if (FFichierNetBase->Existe())
+        FFichierNetBase->Ouvrir(LMode, false, e);
+      else if (LCreerSiAbsent || AEtat(EtatsNetBase::EcritureComplete))
+        FFichierNetBase->Creer(LMode, e);
+    } catch (const Exception& x) {
+      e = ErreurDe(x);
+    }
+    if (!e) {
+      FModeOuverture = LMode;
+      if (LGestion) LGestion->SuccesOuverture(this, LMode);
+      if (ARecuperation && LMode != GOF_LectureSeule && LMode != GOF_LectureSeuleExclusive) {
+        UString LTexte;
+        if (ARecuperation->AbandonnerPourBackup(FFichierNetBase->GetNomFichier(), LTexte))
+          throw EExceptionAbandonPourRecuperationBackup(LTexte, IPtr<IResultat>(ErreurTexte(LTexte)));
+      }
+      return;
+    }
+    FFichierNetBase->Fermer();
+    LDerniereErreur = e;
+    const TypeModeOuvertureFichier LSuivant = i + 1 < AModes.size() ? AModes[i + 1] : GOF_Aucun;
+    if (LGestion) LGestion->EchecOuverture(this, LMode, FFichierNetBase.get(), LSuivant);
+  }
+  // Every mode failed: reading a closed file would only hide why.
+  if (LDerniereErreur) throw EExceptionVerrouillageFichier(LDerniereErreur);
+}
+
+// --- Progress.
+
+void TNetBase::PreparerProgression(IProgression* AProgression) {
+  if (!AProgression) return;
+  TypeVersion LProgramme;
+  GetVersionProgramme(LProgramme);
+  UString LTitre;
+  if (Premiers(FVersionFichier, 3) < Premiers(LProgramme, 3) || AEtat(EtatsNetBase::ForcerConversion)) {
+    auto LInfo = GetInformationApplication();
+    auto Texte = [&](const TypeVersion& v) { return LInfo ? LInfo->VersionEnTexte(v) : v.EnChaine(); };
+    LTitre = Format(RS_ConversionBase, {Texte(FVersionFichier), Texte(LProgramme)});
+  } else {
+    LTitre = Format(RS_LectureBase, {FChemin});
+  }
+  AProgression->SetChangeTitre(LTitre);
+  AProgression->SetValeur(0);
+  AProgression->SetValeurMax(static_cast<uint32_t>(FNetTables.size()) + 1);
+  AProgression->Afficher();
+}
+
+void TNetBase::EnvoyerAuDebug(const IPtr<IErreur>& AErreur) {
+  if (FDebug) FDebug->RecevoirErreur(this, AErreur);
+}
+
+// --- Controls and patches.
+
+void TNetBase::ControlerApresLecture(IPtr<IErreur>& AErreur) {
+  bool LEchec = false;
+  for (const auto& c : FControleursPostLecture) {
+    try {
+      c->ControlerApresLecture(this, AErreur);
+    } catch (EExceptionAbandonLecture& e) {
+      if (!AErreur) AErreur = ErreurTexte(Charger(RS_ErreurLectureBase));
+      e.AjouterResultatParent(AErreur);
+      throw;
+    } catch (const Exception& e) {
+      AjouterErreur(e.Message(), AErreur, Charger(RS_ErreurLectureBase));
+      LEchec = true;
+    }
+  }
+  if (LEchec) throw EExceptionAbandonLecture(ErreurInconnue, AErreur);
+}
+
+void TNetBase::ControlerAvantEcriture() {
+  for (const auto& c : FControleursPreEcriture) c->ControlerAvantEcriture(this);
+}
+
+void TNetBase::ExecuterPatchs(IPtr<IErreur>& AErreur) {
+  if (!FPersonnalisation) return;
+  IPtr<IListePatcheursNetBase> LListe;
+  FPersonnalisation->GetListePatcheurs(this, LListe);
+  if (!LListe) return;
+  TypeVersion LProgramme;
+  GetVersionProgramme(LProgramme);
+  const bool LForce =
+      AEtat(EtatsNetBase::ForcerConversion) || Premiers(FVersionEcrite, 3) < Premiers(LProgramme, 3);
+  IPtr<IErreur> LRapport;
+  LListe->Executer(this, LForce, LRapport);
+  CumulerErreur(LRapport, AErreur, Charger(RS_PatchsCorrectifs));
+}
+
+// --- Reading.
+
+void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  const UString LTitre = Charger(RS_ErreurLectureBase);
+  if (FGestionnaireNotif && FBaseXi) NotifierBaseXi(cNotifAvantOuverture);
+  Annoncer(evt_AvantLectureDonnees);
+  if (AProgression) AProgression->SetValeur(0);
+  {
+    IPtr<IErreur> e;
+    AvantLectureBase(e);
+    CumulerErreur(e, AErreur, LTitre);
+  }
+  std::unique_ptr<TArrayOfString, TDetruireTableau> LLus(Creer<TArrayOfString>(0, 16));
+  RetirerEtat(EtatsNetBase::Chargee);
+  TLotPublisher LLot(FBaseXi);
+  AjouterEtat(EtatsNetBase::Lecture);
+  std::exception_ptr LSortie;
+  try {
+    // The container reads from the provider's stream.
+    try {
+      AFournisseur->InstallerFlux(FFichierNetBase.get());
+      IPtr<IErreur> e;
+      FFichierNetBase->Lire(LLus.get(), AProgression, e);
+      CumulerErreur(e, AErreur, LTitre);
+    } catch (...) {
+      AFournisseur->RestaurerFlux(FFichierNetBase.get());
+      try {
+        throw;
+      } catch (const EExceptionFormatFichierInconnu& e) {
+        throw EExceptionAbandonLecture(ErreurInconnue, const_cast<EExceptionFormatFichierInconnu&>(e).GetResultat());
+      } catch (const EExceptionLectureFichier& e) {
+        throw EExceptionAbandonLecture(ErreurInconnue, const_cast<EExceptionLectureFichier&>(e).GetResultat());
+      }
+    }
+    AFournisseur->RestaurerFlux(FFichierNetBase.get());
+    if (AProgression) AProgression->Progresser(1);
+
+    if (FBaseXi) {
+      // Tables absent from the file get their initial articles.
+      std::set<UString> LNoms;
+      for (int32_t i = 0; i < LLus->GetNombreElements(); ++i) LNoms.insert(LLus->GetElement(i));
+      std::set<const TXiClientServeur_*> LLues;
+      for (TNetXi* t : FNetTables)
+        if (LNoms.contains(t->GetNom())) LLues.insert(t->GetTable());
+      for (TXiClientServeur_* t : FBaseXi->Tables())
+        if (!LLues.contains(t) && !LNoms.contains(t->ClassName()))
+          FBaseXi->TraiterArticlesInitiaux(&t->Classe(), false);
+      FBaseXi->DeclarerValeursInterditesTables();
+    }
+    if (FConvertisseurs) {
+      const uint32_t LValeur = AProgression ? AProgression->GetValeur() : 0;
+      const uint32_t LMax = AProgression ? AProgression->GetValeurMax() : 0;
+      IPtr<IErreur> e;
+      FConvertisseurs->TraiterPostLecture(e);
+      CumulerErreur(e, AErreur, LTitre);
+      if (AProgression) {
+        AProgression->SetValeurMax(LMax);
+        AProgression->SetValeur(LValeur);
+      }
+    }
+    RetirerEtat(EtatsNetBase::Lecture);
+    if (EstLectureFluxPartielle() && !AEtat(EtatsNetBase::SansPublicationApresFlux) && FPersonnalisation)
+      FPersonnalisation->PublierBase(this);
+    Annoncer(evt_FinLectureDonnees);
+    if (!AEtat(EtatsNetBase::BaseMinimale)) RemplacerVerifiable();
+    {
+      IPtr<IErreur> e;
+      SurEvenement(evt_FinLectureBase, e);
+      CumulerErreur(e, AErreur, LTitre);
+    }
+    ExecuterPatchs(AErreur);
+    if (FPersonnalisation) {
+      IPtr<IControleApresPatchs> c;
+      FPersonnalisation->GetControleApresPatchs(this, c);
+      if (c && c->DoitControler()) {
+        IPtr<IErreur> e;
+        c->Controler(e);
+        CumulerErreur(e, AErreur, LTitre);
+      }
+    }
+    if (FBaseXi) FBaseXi->RecalculerDonneesDerivees();
+    {
+      IPtr<IErreur> e;
+      ApresLectureBase(AProgression, e);
+      CumulerErreur(e, AErreur, LTitre);
+    }
+    AjouterEtat(EtatsNetBase::Chargee);
+    LLot.Terminer();
+    Annoncer(evt_ChargementBaseChange);
+    if (FGestionnaireNotif) NotifierBaseXi(cNotifApresOuverture);
+  } catch (const EExceptionLectureCommandesSurConversion&) {
+    LSortie = std::current_exception();
+  } catch (const EExceptionAbandonLecture& e) {
+    CumulerErreur(ErreurDe(e), AErreur, LTitre);
+    LSortie = std::make_exception_ptr(EExceptionAbandonLecture(e.Cause(), AErreur));
+  } catch (const Exception& e) {
+    CumulerErreur(ErreurDe(e), AErreur, LTitre);
+    LSortie = std::make_exception_ptr(EExceptionAbandonLecture(ErreurInconnue, AErreur));
+  } catch (const std::exception& e) {
+    AjouterErreur(DepuisUtf8(e.what()), AErreur, LTitre);
+    LSortie = std::make_exception_ptr(EExceptionAbandonLecture(ErreurInconnue, AErreur));
+  }
+  FConvertisseurs.reset();
+  RetirerEtat(EtatsNetBase::Lecture);
+  LLot.Terminer();
+  if (LSortie) std::rethrow_exception(LSortie);
+}
+
+void TNetBase::LireBaseDepuisFichiers(const UString& ANomFichier, const TypeModesOuverture& AModes,
+                                      IPtr<IErreur>& AErreur, IRecuperationBackup* ARecuperation,
+                                      IGestionResultatVerrouillageFichier* AGestion,
+                                      const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression) {
+  LireBaseDepuisFichiersUneFois(ANomFichier, AModes, AErreur, ARecuperation, AGestion, AUtilisateur, AProgression,
+                                true);
+}
+
+void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const TypeModesOuverture& AModes,
+                                             IPtr<IErreur>& AErreur, IRecuperationBackup* ARecuperation,
+                                             IGestionResultatVerrouillageFichier* AGestion,
+                                             const TypeIdentificationUtilisateur& AUtilisateur,
+                                             IProgression* AProgression, bool ACompactageAutorise) {
+  AErreur = nullptr;
+  FIdentifiantBase.clear();
+  FDrapeaux = 0;
+  FModeOuverture = GOF_Aucun;
+
+  TNetFormatterClass LClasse;
+  TypeProduitCorvalis LProduit = PCV_NONASSIGNE;
+  TypeVersion LVersion;
+  VerifierFichier(ANomFichier, LClasse, LProduit, LVersion);
+  FProduit = LProduit;
+  SetVersion(LVersion, true);
+
+  SetChemin(ANomFichier, false);
+  TypeModesOuverture LModes = AModes;
+  if (LModes.empty() && FPersonnalisation) FPersonnalisation->GetModesOuvertureParDefaut(this, LModes);
+  OuvrirFichier(LModes, AGestion, ARecuperation);
+
+  Vider();
+  if (FShiftAutorise && ToucheShiftEnfoncee()) AjouterEtat(EtatsNetBase::ForcerConversion);
+  PreparerLecture(0);
+  PreparerProgression(AProgression);
+
+  bool LEchec = false;
+  bool LCompacter = false;
+  std::exception_ptr LAbandonControle;
+  try {
+    IPtr<IFournisseurFluxLecture> f(Creer<TFournisseurFluxLectureFichiersVerrouilles>());
+    IPtr<IErreur> e;
+    try {
+      Lire(f.get(), AProgression, e);
+    } catch (...) {
+      CumulerErreur(e, AErreur, Charger(RS_ErreursLireBaseDepuisFichiers));
+      throw;
+    }
+    CumulerErreur(e, AErreur, Charger(RS_ErreursLireBaseDepuisFichiers));
+    if (GererParametresUtilisateurs(true)) {
+      LireFichierParametresUtilisateurs(AUtilisateur, AProgression);
+    } else if (AvecParametresUtilisateursParDefaut()) {
+      IPtr<IErreur> e2;
+      InitialiserParametresUtilisateurs(e2);
+      CumulerErreur(e2, AErreur, Charger(RS_ErreursLireBaseDepuisFichiers));
+    }
+  } catch (const EExceptionLectureCommandesSurConversion& x) {
+    CumulerErreur(ErreurDe(x), AErreur, Charger(RS_ErreursLireBaseDepuisFichiers));
+    LEchec = true;
+    LCompacter = true;
+  } catch (const Exception& x) {
+    CumulerErreur(ErreurDe(x), AErreur, Charger(RS_ErreursLireBaseDepuisFichiers));
+    LEchec = true;
+  } catch (const std::exception& x) {
+    AjouterErreur(DepuisUtf8(x.what()), AErreur, Charger(RS_ErreursLireBaseDepuisFichiers));
+    LEchec = true;
+  }
+
+  if (!LEchec) {
+    try {
+      TypeVersion LProgramme;
+      GetVersionProgramme(LProgramme);
+      SetVersion(LProgramme, false);
+      ControlerApresLecture(AErreur);
+      ConvertirDepuisVersion(FVersionFichier, 0, AProgression);
+      ApresChargement();
+      Annoncer(evt_FinLectureBase);
+      if (FVerifiable) {
+        IPtr<IErreur> e;
+        VerifierFinLecture(FVerifiable.get(), e);
+        CumulerErreur(e, AErreur, Charger(RS_ErreurLectureBase));
+      }
+    } catch (const EExceptionAbandonLecture&) {
+      LAbandonControle = std::current_exception();
+      LEchec = true;
+    } catch (const Exception& x) {
+      CumulerErreur(ErreurDe(x), AErreur, Charger(RS_ErreurLectureBase));
+      LEchec = true;
+    }
+  }
+
+  EnvoyerAuDebug(AErreur);
+  RetirerEtat(EtatsNetBase::ForcerConversion);
+  if (AProgression) AProgression->Masquer();
+  if (!LEchec) return;
+
+  FFichierNetBase->Fermer();
+  FermerBase();
+  ApresEchec();
+  // One compaction and one more read at most: a compacted file that still
+  // cannot be read is a failure, not a reason to compact again.
+  if (LCompacter && FCompactage && ACompactageAutorise &&
+      FCompactage->Compacter(ANomFichier, FProduit, AProgression, FVersionFichier)) {
+    LireBaseDepuisFichiersUneFois(ANomFichier, AModes, AErreur, ARecuperation, AGestion, AUtilisateur, AProgression,
+                                  false);
+    return;
+  }
+  if (LAbandonControle) std::rethrow_exception(LAbandonControle);
+  throw EExceptionAbandonLecture(ErreurInconnue, AErreur);
+}
+
+void TNetBase::TerminerLecture(IInitialiseurNetBase* AInitialiseur, bool ACompleter, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  try {
+    TNetFormatterClass c = FListeFormatters ? FListeFormatters->GetFormatterCourant() : nullptr;
+    FProduit = c ? c->GetProduit() : PCV_NONASSIGNE;
+    TypeVersion LProgramme;
+    GetVersionProgramme(LProgramme);
+    SetVersion(LProgramme, true);
+    {
+      TLotPublisher LLot(FBaseXi);
+      Vider();
+      if (AInitialiseur) AInitialiseur->Initialiser(this);
+      NouvelIdentifiantBase();
+      for (TNetXi* t : FNetTables) t->FinLectureBase();
+      if (FBaseXi) {
+        if (!AEtat(EtatsNetBase::BaseMinimale)) FBaseXi->TraiterArticlesInitiaux(nullptr, false);
+        FBaseXi->DeclarerValeursInterditesTables();
+      }
+      IPtr<IErreur> e;
+      InitialiserParametresUtilisateurs(e);
+      CumulerErreur(e, AErreur, Charger(RS_ErreurLectureBase));
+      if (ACompleter) AjouterEtat(EtatsNetBase::Chargee);
+    }
+    if (ACompleter) {
+      AjouterEtat(EtatsNetBase::Chargee);
+      RemplacerVerifiable();
+      Annoncer(evt_ChargementBaseChange);
+      ApresChargement();
+      Annoncer(evt_FinLectureDonnees);
+      Annoncer(evt_FinLectureBase);
+      Annoncer(evt_FinLectureParametresUtilisateurs);
+    }
+  } catch (...) {
+    FermerBase();
+    throw;
+  }
+}
+
+void TNetBase::CreerBase(const UString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IErreur>& AErreur,
+                         const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression) {
+  AErreur = nullptr;
+  SetChemin(ANomFichier, false);
+  AjouterEtat(EtatsNetBase::Creation);
+  try {
+    TypeModesOuverture LModes = AModes;
+    if (LModes.empty() && FPersonnalisation) FPersonnalisation->GetModesOuvertureParDefaut(this, LModes);
+    OuvrirFichier(LModes, nullptr, nullptr);
+    if (AProgression) AProgression->SetChangeTitre(Format(RS_CreationBase, {ANomFichier}));
+    IPtr<IErreur> e;
+    EnregistrerBase(AUtilisateur, e, 1, AProgression);
+    CumulerErreur(e, AErreur, Charger(RS_ErreurEcritureBase));
+    PreparerProgression(AProgression);
+    if (FPersonnalisation) FPersonnalisation->DepublierBase(this);
+    Vider();
+    PreparerLecture(0);
+    IPtr<IFournisseurFluxLecture> f(Creer<TFournisseurFluxLectureFichiersVerrouilles>());
+    Lire(f.get(), AProgression, AErreur);
+    if (GererParametresUtilisateurs(true)) LireFichierParametresUtilisateurs(AUtilisateur, AProgression);
+    ControlerApresLecture(AErreur);
+    ConvertirDepuisVersion(FVersion, 0, AProgression);
+    ApresChargement();
+    Annoncer(evt_FinLectureBase);
+    Annoncer(evt_FinLectureParametresUtilisateurs);
+    IPtr<IErreur> e2;
+    EnregistrerBase(AUtilisateur, e2, 1, AProgression);
+    CumulerErreur(e2, AErreur, Charger(RS_ErreurEcritureBase));
+  } catch (...) {
+    RetirerEtat(EtatsNetBase::Creation);
+    FermerEtSauverParametres(false, AUtilisateur, AProgression);
+    ApresEchec();
+    throw;
+  }
+  RetirerEtat(EtatsNetBase::Creation);
+}
+
+void TNetBase::CreerNouvelleBase(const UString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IErreur>& AErreur,
+                                 const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression,
+                                 IInitialiseurNetBase* AInitialiseur) {
+  SetChemin(ANomFichier, false);
+  IPtr<IErreur> LErreurInit;
+  TerminerLecture(AInitialiseur, false, LErreurInit);
+  CreerBase(ANomFichier, AModes, AErreur, AUtilisateur, AProgression);
+  CumulerErreur(LErreurInit, AErreur, Charger(RS_ErreurLectureBase));
+}
+
+void TNetBase::LireBaseDepuisStream(IBinaryFormatter* AFormatter, IBinaryFormatter* AFormatterParametres,
+                                    IPtr<IErreur>& AErreur, IProgression* AProgression) {
+  AErreur = nullptr;
+  AjouterEtat(EtatsNetBase::LectureFlux);
+  try {
+    IPtr<IFournisseurFluxLecture> f(Creer<TFournisseurFluxLectureFluxAgglomere>(AFormatter));
+    IPtr<IErreur> e;
+    try {
+      Lire(f.get(), AProgression, e);
+    } catch (...) {
+      CumulerErreur(e, AErreur, Charger(RS_ErreursLireBaseDepuisStream));
+      throw;
+    }
+    CumulerErreur(e, AErreur, Charger(RS_ErreursLireBaseDepuisStream));
+    if (AEtat(EtatsNetBase::FluxBaseComplete)) {
+      TypeVersion LProgramme;
+      GetVersionProgramme(LProgramme);
+      SetVersion(LProgramme, false);
+    }
+    if (AFormatterParametres) {
+      IPtr<IErreur> e2;
+      LireParametresUtilisateursDepuis(AFormatterParametres, AProgression, e2, AErreur);
+      CumulerErreur(e2, AErreur, Charger(RS_ErreursLireBaseDepuisStream));
+    }
+    ControlerApresLecture(AErreur);
+    ApresChargement();
+    Annoncer(evt_FinLectureBase);
+    if (FVerifiable) {
+      IPtr<IErreur> e3;
+      VerifierFinLecture(FVerifiable.get(), e3);
+      CumulerErreur(e3, AErreur, Charger(RS_ErreurLectureBase));
+    }
+  } catch (...) {
+    RetirerEtat(EtatsNetBase::LectureFlux);
+    EnvoyerAuDebug(AErreur);
+    throw;
+  }
+  RetirerEtat(EtatsNetBase::LectureFlux);
+  EnvoyerAuDebug(AErreur);
+}
+
+int32_t TNetBase::EstLisible(const UString& ANomFichier) {
+  if (!TFile::Exists(ANomFichier)) return 0;
+  try {
+    TNetFormatterClass LClasse;
+    TypeProduitCorvalis LProduit = PCV_NONASSIGNE;
+    TypeVersion LVersion;
+    VerifierFichier(ANomFichier, LClasse, LProduit, LVersion);
+    FProduit = LProduit;
+    SetVersion(LVersion, true);
+    SetChemin(ANomFichier, false);
+    OuvrirFichier({GOF_LectureSeule}, nullptr, nullptr);
+    Vider();
+    TNetFormatterClass c = FListeFormatters->ChercherFormatter(FFichierNetBase.get());
+    if (!c) throw EExceptionFormatFichierInconnu(ErreurTexte(Charger(RS_FichierInvalide)));
+    TNetFormatterPossede LFormateur = c->Creer(FFichierNetBase.get());
+    TLotPublisher LLot(FBaseXi);
+    IPtr<IErreur> e;
+    LFormateur->LireEnteteFichier(e);
+    if (e) throw EExceptionLectureFichier(e);
+    return 1;
+  } catch (const Exception&) {
+    return 0;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+// --- Writing.
+
+void TNetBase::EnregistrerBase(const TypeIdentificationUtilisateur& AUtilisateur, IPtr<IErreur>& AErreur,
+                               int32_t AModeParametres, IProgression* AProgression) {
+  Annoncer(evt_DebutEnregistrer);
+  if (AProgression) AProgression->SetChangeTitre(Charger(RS_EnregistrementBaseEnCours));
+  Ecrire(nullptr, AProgression, AErreur);
+  if (AModeParametres == 2 || (AModeParametres == 1 && GererParametresUtilisateurs(false))) {
+    try {
+      SauverParametresUtilisateurs(AUtilisateur, AProgression);
+    } catch (const Exception&) {
+      // The base itself is written; its users' parameters do not stop it.
+    }
+  }
+  Annoncer(evt_FinEnregistrer);
+}
+
+void TNetBase::Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur) {
+  try {
+    EcrireBase(AFormatter, AProgression, AErreur);
+  } catch (const EExceptionEcritureFichier& e) {
+    Annoncer(evt_EchecEcritureBase);
+    EnvoyerAuDebug(Supports<IErreur>(const_cast<EExceptionEcritureFichier&>(e).GetResultat()));
+    throw;
+  } catch (...) {
+    Annoncer(evt_EchecEcritureBase);
+    throw;
+  }
+  EnvoyerAuDebug(AErreur);
+  Annoncer(evt_ReussiteEcritureBase);
+}
+
+void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  ControlerAvantEcriture();
+  const UString LTitre = Charger(RS_ErreurEcritureBase);
+  const bool LComplete = AFormatter == nullptr;
+  const TypeVersion LVersionEcriteAvant = FVersionEcrite;
+  RetirerEtat(EtatsNetBase::CommandesLues);
+  AjouterEtat(EtatsNetBase::Ecriture);
+  if (LComplete) {
+    AjouterEtat(EtatsNetBase::EcritureComplete);
+    FVersionEcrite = FVersion;
+  }
+  auto Terminer = [&] {
+    if (LComplete) RetirerEtat(EtatsNetBase::EcritureComplete);
+    RetirerEtat(EtatsNetBase::Ecriture);
+  };
+  try {
+    if (AProgression) {
+      AProgression->SetValeur(0);
+      AProgression->SetValeurMax(static_cast<uint32_t>(FNetTables.size()) + 1);
+    }
+    {
+      IPtr<IErreur> e;
+      SurEvenement(evt_AvantEcritureBase, e);
+      CumulerErreur(e, AErreur, LTitre);
+    }
+    if (!FFichierNetBase) throw EExceptionEcritureFichier(ErreurTexte(Charger(RS_NetFichierAucuneClasseEcriture)));
+    {
+      IPtr<IErreur> e;
+      FFichierNetBase->Ecrire(AFormatter, AProgression, e);
+      CumulerErreur(e, AErreur, LTitre);
+    }
+    // Without a layout to write, the container wrote nothing: that is no
+    // success, and the work session must stay open.
+    if (!FListeFormatters || !FListeFormatters->GetFormatterCourant())
+      throw EExceptionEcritureFichier(ErreurTexte(Charger(RS_NetFichierAucuneClasseEcriture)));
+    if (AProgression) AProgression->Progresser(1);
+    if (!AEtat(EtatsNetBase::EcritureSansFinSession) && FSession) FSession->TerminerSession();
+    if (FGestionSquelette && LComplete && FSqueletteActif) FGestionSquelette->RafraichirSquelette(this);
+  } catch (const Exception& e) {
+    CumulerErreur(ErreurDe(e), AErreur, LTitre);
+    // The file still holds what the last successful write put there.
+    if (LComplete) FVersionEcrite = LVersionEcriteAvant;
+    Terminer();
+    throw EExceptionEcritureFichier(AErreur);
+  }
+  Terminer();
+}
+
+void TNetBase::EcrireDansFlux(TStream* AFlux, IProgression* AProgression, IPtr<IErreur>& AErreur) {
+  AjouterEtat(EtatsNetBase::EcritureFlux);
+  TBinaryFormatter* f = Creer<TBinaryFormatter>(ENC_UTF8, false, AFlux);
+  try {
+    Ecrire(f, AProgression, AErreur);
+  } catch (...) {
+    f->Liberer();
+    RetirerEtat(EtatsNetBase::EcritureFlux);
+    throw;
+  }
+  f->Liberer();
+  RetirerEtat(EtatsNetBase::EcritureFlux);
+}
+
+void TNetBase::EcrireVersFormateurAvecTaille(IBinaryFormatter* AFormatter, bool AVerifier) {
+  if (AVerifier && !VerifierFichierOuvert(true)) throw EExceptionEcritureFichier();
+  if (FFichierNetBase) FFichierNetBase->EcrireContenuDans(AFormatter);
+}
+
+}  // namespace tessaron
