@@ -520,12 +520,12 @@ void TNetBase::FermerBase() {
 
 void TNetBase::FermerEtSauverParametres(bool ASauver, const TypeIdentificationUtilisateur& AUtilisateur,
                                         IProgression* AProgression) {
-  if (ASauver && GererParametresUtilisateurs(false)) {
+  if (ASauver) {
     // The base closes whatever happens to the users' parameters; a failure
     // is journalled so that it is not lost.
     UString LMessage;
     try {
-      SauverParametresUtilisateurs(AUtilisateur, AProgression);
+      if (GererParametresUtilisateurs(false)) SauverParametresUtilisateurs(AUtilisateur, AProgression);
     } catch (const Exception& e) {
       LMessage = e.Message();
     } catch (const std::exception& e) {

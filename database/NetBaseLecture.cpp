@@ -130,7 +130,7 @@ void TNetBase::VerifierFichier(const UString& ANomFichier, TNetFormatterClass& A
   if (r == 0) {
     switch (LCode) {
       case -3:
-        e = ErreurTexte(Charger(RS_FichierInexistant));
+        e = ErreurTexte(Charger(RS_LeFichierNExistePas));
         break;
       case -2:
         e = ErreurTexte(Charger(RS_FichierUtiliseAutreProcessus));

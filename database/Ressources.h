@@ -119,7 +119,7 @@ TS_RESOURCESTRING(RS_NetFichierEcrireCommandesErreur,
                   u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s");
 
 // NetBase
-TS_RESOURCESTRING(RS_FichierInexistant, u"Le fichier n'existe pas !");
+TS_RESOURCESTRING(RS_LeFichierNExistePas, u"Le fichier n'existe pas !");
 TS_RESOURCESTRING(RS_FichierInvalide, u"Fichier invalide");
 TS_RESOURCESTRING(RS_LectureBaseUlterieureImpossible, u"Lecture de base ultérieure impossible");
 TS_RESOURCESTRING(RS_ImpossiblePublierDeuxBases, u"Impossible de publier deux bases");

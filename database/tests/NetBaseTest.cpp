@@ -1,0 +1,716 @@
+// The stored base: a whole base written to its file and read back identical,
+// versions checked and refused, corrupted and locked files, the open modes
+// with the lock-result manager, one compaction at most, the write that fails
+// without reporting success, states, versions and stored data, flushing,
+// closing with the users' parameters, and the read from a stream.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <tuple>
+
+#include "database/DictionnaireConvertisseurs.h"
+#include "database/tests/FichierNetBaseNeutre.h"
+#include "database/tests/NetBaseEssai.h"
+#include "database/tests/ProcessusDetenteur.h"
+#include "foundation/AdminJournal.h"
+#include "foundation/DictionnaireExtensions.h"
+#include "foundation/tests/DossierEssai.h"
+#include "service/invocation/ProxyServiceInvocable.h"
+
+namespace tessaron {
+
+using essai::TBaseNBXi;
+using essai::TNetBaseNB;
+using essai::TPersonnalisationNB;
+using essai::TypeClasseNB;
+using essai::TypeEleveNB;
+
+namespace {
+
+// Keeps the events of a stored base and the open/close notifications of its
+// in-memory base.
+struct TEcouteur {
+  std::vector<TypeEvenementNetBase> Evenements;
+  std::vector<TypeOperationOuverture> Notifications;
+  void SurEvenement(TNetBase*, TypeEvenementNetBase e) { Evenements.push_back(e); }
+  void SurNotification(TBaseXi*, TypeOperationOuverture o) { Notifications.push_back(o); }
+  bool A(TypeEvenementNetBase e) const { return std::ranges::find(Evenements, e) != Evenements.end(); }
+};
+
+class TJournalEssai : public TObjetInterfacable, public virtual IAdminJournalEvenement {
+  TS_CLASSE(TJournalEssai, TObjetInterfacable)
+  TS_INTERFACES(IAdminJournalEvenement)
+ public:
+  TJournalEssai() : TObjetInterfacable(true) {}
+  std::vector<UString> Evenements;
+  void AjouterEvenement(const UString& ACategorie, int32_t AStatut, const UString& AMessage) override {
+    Evenements.push_back(ACategorie + u"/" + DepuisUtf8(std::to_string(AStatut)) + u"/" + AMessage);
+  }
+  void AjouterEvenementObjet(const UString&, int32_t, const IPtr<IInterface>&) override {}
+  UString GetJournalXML(const std::vector<UString>&, int32_t) override { return {}; }
+  UString GetJournal(const std::vector<UString>&, int32_t) override { return {}; }
+  UString MarquerTexte(const UString& ATexte) override { return ATexte; }
+};
+
+class TGestionVerrouillageEssai : public TObjetInterfacable, public virtual IGestionResultatVerrouillageFichier {
+  TS_CLASSE(TGestionVerrouillageEssai, TObjetInterfacable)
+  TS_INTERFACES(IGestionResultatVerrouillageFichier)
+ public:
+  TGestionVerrouillageEssai() : TObjetInterfacable(true) {}
+  // (mode, next mode) for a failure; (mode, mode) for a success.
+  std::vector<std::tuple<bool, TypeModeOuvertureFichier, TypeModeOuvertureFichier>> Issues;
+  void EchecOuverture(TNetBase*, TypeModeOuvertureFichier m, IFichierNetBase*, TypeModeOuvertureFichier s) override {
+    Issues.emplace_back(false, m, s);
+  }
+  void SuccesOuverture(TNetBase*, TypeModeOuvertureFichier m) override { Issues.emplace_back(true, m, m); }
+};
+
+class TCompactageEssai : public TObjetInterfacable, public virtual ICompactageNetBase {
+  TS_CLASSE(TCompactageEssai, TObjetInterfacable)
+  TS_INTERFACES(ICompactageNetBase)
+ public:
+  explicit TCompactageEssai(bool AReussite) : TObjetInterfacable(true), FReussite(AReussite) {}
+  int32_t Appels = 0;
+  bool Compacter(const UString&, TypeProduitCorvalis, IProgression*, const TypeVersion&) override {
+    ++Appels;
+    return FReussite;
+  }
+
+ private:
+  bool FReussite;
+};
+
+// A container whose flush fails on demand.
+class TFichierFlushEssai : public essai::TFichierNetBaseNeutre {
+  TS_CLASSE(TFichierFlushEssai, essai::TFichierNetBaseNeutre)
+ public:
+  TFichierFlushEssai() : TFichierNetBaseNeutre(u"/nulle/part.nbe", nullptr) {}
+  bool CommandesEcritesDepuisFlush() override { return DonneesNonEcrites; }
+  void Flush() override {
+    ++Flushs;
+    if (Echec) throw EExceptionEcritureFichierPhysique(IPtr<IResultat>(::tessaron::Creer<TErreur>(u"disque")));
+    DonneesNonEcrites = false;
+  }
+  bool DonneesNonEcrites = false;
+  bool Echec = false;
+  int32_t Flushs = 0;
+};
+
+class TPatcheursEssai : public TObjetInterfacable, public virtual IListePatcheursNetBase {
+  TS_CLASSE(TPatcheursEssai, TObjetInterfacable)
+  TS_INTERFACES(IListePatcheursNetBase)
+ public:
+  TPatcheursEssai() : TObjetInterfacable(true) {}
+  std::vector<bool> Forces;
+  void Executer(TNetBase*, bool AForce, IPtr<IErreur>& ARapport) override {
+    Forces.push_back(AForce);
+    ARapport = IPtr<IErreur>(Creer<TErreur>(u"patch appliqué"));
+  }
+};
+
+// Raises from the post-read or pre-write control as told.
+class TControleurEssai : public TObjetInterfacable,
+                         public virtual IControleurPostLecture,
+                         public virtual IControleurPreEcriture {
+  TS_CLASSE(TControleurEssai, TObjetInterfacable)
+  TS_INTERFACES(IControleurPostLecture, IControleurPreEcriture)
+ public:
+  enum TypeLevee { Rien, Abandon, Autre };
+  explicit TControleurEssai(TypeLevee ALevee) : TObjetInterfacable(true), FLevee(ALevee) {}
+  int32_t Appels = 0;
+  void ControlerApresLecture(TNetBase*, IPtr<IErreur>&) override { Lever(); }
+  void ControlerAvantEcriture(TNetBase*) override { Lever(); }
+
+ private:
+  void Lever() {
+    ++Appels;
+    if (FLevee == Abandon)
+      throw EExceptionAbandonLecture(CausePreRenseignee, IPtr<IResultat>(Creer<TErreur>(u"contrôle refusé")));
+    if (FLevee == Autre) throw EInvalidOperation(u"contrôle en panne");
+  }
+  TypeLevee FLevee;
+};
+
+struct TContenu {
+  std::vector<std::pair<uint32_t, UString>> Classes;
+  std::vector<std::tuple<uint32_t, UString, uint32_t>> Eleves;
+  uint32_t DernierClasse = 0, DernierEleve = 0;
+  friend bool operator==(const TContenu&, const TContenu&) = default;
+};
+
+TContenu ContenuDe(TBaseNBXi* ABase) {
+  TContenu c;
+  for (int32_t r = 1; r <= ABase->Classes->NbArticles(); ++r) {
+    TypeClasseNB a;
+    ABase->Classes->Lire(ABase->Classes->NumeroDeRang(r), a);
+    c.Classes.emplace_back(a.Ident, a.Nom);
+  }
+  for (int32_t r = 1; r <= ABase->Eleves->NbArticles(); ++r) {
+    TypeEleveNB a;
+    ABase->Eleves->Lire(ABase->Eleves->NumeroDeRang(r), a);
+    c.Eleves.emplace_back(a.Ident, a.Nom, a.NumeroClasse);
+  }
+  std::ranges::sort(c.Classes);
+  std::ranges::sort(c.Eleves);
+  c.DernierClasse = ABase->Classes->DernierIdent();
+  c.DernierEleve = ABase->Eleves->DernierIdent();
+  return c;
+}
+
+}  // namespace
+
+class NetBaseTest : public essai::DossierEssai {
+ protected:
+  // A stored base with its in-memory base; the stored base goes first.
+  struct TBase {
+    TBaseNBXi* Xi = nullptr;
+    IPtr<TNetBaseNB> Net;
+    TEcouteur Ecouteur;
+    TGestionnaireInvocateursMultiples Notifications;
+    TBase() = default;
+    TBase(const TBase&) = delete;
+    ~TBase() { Liberer(); }
+    void Liberer() {
+      Net = nullptr;
+      if (Xi) Xi->Detruire();
+      Xi = nullptr;
+    }
+  };
+
+  void SetUp() override {
+    DossierEssai::SetUp();
+    Fichier = CheminU("ecole.nbe");
+  }
+  void TearDown() override {
+    essai::TNetXiNB<TypeClasseNB>::LeverAuLireEntete() = false;
+    essai::TNetFormatterNB::EchecEcriture() = false;
+    TNetBaseNB::VersionProgramme() = TypeVersion{2, 1, 0, 0};
+    DossierEssai::TearDown();
+  }
+
+  std::unique_ptr<TBase> Nouvelle(IPtr<TPersonnalisationNB> APersonnalisation = nullptr, uint32_t AEtats = 0) {
+    auto b = std::make_unique<TBase>();
+    b->Xi = Creer<TBaseNBXi>();
+    if (!APersonnalisation) APersonnalisation = IPtr<TPersonnalisationNB>(Creer<TPersonnalisationNB>());
+    b->Net = IPtr<TNetBaseNB>(Creer<TNetBaseNB>(0u, b->Xi, AEtats, IPtr<IPersonnalisationNetBase>(APersonnalisation),
+                                                &b->Notifications));
+    b->Net->GetGestionnaireInvocateurs()->GetInvocateurMultipleType<TEvenementNetBase>()->Abonner(
+        PtrMethode<&TEcouteur::SurEvenement>(&b->Ecouteur));
+    b->Notifications.GetInvocateurMultipleType<TNotifOpenCloseBaseXi>()->Abonner(
+        PtrMethode<&TEcouteur::SurNotification>(&b->Ecouteur));
+    return b;
+  }
+
+  static uint32_t Classe(TBase& b, const char16_t* ANom) {
+    TypeClasseNB c;
+    c.Nom = ANom;
+    b.Xi->Classes->Creer(c);
+    return c.Ident;
+  }
+  static uint32_t Eleve(TBase& b, const char16_t* ANom, uint32_t AIdentClasse) {
+    TypeEleveNB e;
+    e.Nom = ANom;
+    e.NumeroClasse = AIdentClasse;
+    b.Xi->Eleves->Creer(e);
+    return e.Ident;
+  }
+
+  // A base with two classes (one deleted in between), two pupils (one
+  // deleted last), written to Fichier by a creation. Returns its content.
+  TContenu EcrireBaseEssai(UString* AIdentifiant = nullptr) {
+    auto b = Nouvelle();
+    IPtr<IErreur> e;
+    b->Net->TerminerLecture(nullptr, true, e);
+    const uint32_t c6a = Classe(*b, u"6A");
+    Classe(*b, u"6B");
+    const uint32_t c5a = Classe(*b, u"5A");
+    b->Xi->Classes->Supprimer(b->Xi->Classes->GetNumeroParIdent(c6a + 1));
+    Eleve(*b, u"Alice", c6a);
+    Eleve(*b, u"Bruno", c5a);
+    const uint32_t LDernier = Eleve(*b, u"Chloé", c5a);
+    b->Xi->Eleves->Supprimer(b->Xi->Eleves->GetNumeroParIdent(LDernier));
+    b->Net->CreerBase(Fichier, {}, e, {}, nullptr);
+    EXPECT_TRUE(b->Net->EstChargee());
+    EXPECT_FALSE(b->Net->EstModifiee());
+    if (AIdentifiant) *AIdentifiant = b->Net->GetIdentifiantBase();
+    return ContenuDe(b->Xi);
+  }
+
+  void Lire(TBase& b, const TypeModesOuverture& AModes = {}, IGestionResultatVerrouillageFichier* AGestion = nullptr) {
+    IPtr<IErreur> e;
+    b.Net->LireBaseDepuisFichiers(Fichier, AModes, e, nullptr, AGestion, {}, nullptr);
+  }
+
+  UString Fichier;
+};
+
+TEST_F(NetBaseTest, UneBaseEcriteEstRelueIdentique) {
+  UString LIdentifiant;
+  const TContenu LEcrit = EcrireBaseEssai(&LIdentifiant);
+  ASSERT_EQ(LEcrit.Classes.size(), 2u);
+  ASSERT_EQ(LEcrit.DernierEleve, 3u);  // the deleted last pupil's Ident stays used
+
+  auto b = Nouvelle();
+  Lire(*b);
+  EXPECT_TRUE(b->Net->EstChargee());
+  EXPECT_FALSE(b->Net->EstModifiee());
+  EXPECT_EQ(ContenuDe(b->Xi), LEcrit);
+  EXPECT_EQ(b->Net->GetIdentifiantBase(), LIdentifiant);
+  EXPECT_EQ(b->Net->GetModeOuverture(), GOF_LectureEcriture);
+  EXPECT_EQ(b->Net->GetChemin(), Fichier);
+
+  // The index and the reference work on what was read.
+  TypeClasseNB LCle;
+  LCle.Nom = u"5A";
+  const uint32_t n5a = b->Xi->Classes->IndexNom->Chercher(&LCle, 1);
+  ASSERT_NE(n5a, 0u);
+  EXPECT_TRUE(b->Xi->Classes->EstReference(n5a));
+  TypeClasseNB LDouble;
+  LDouble.Nom = u"5A";
+  EXPECT_ANY_THROW(b->Xi->Classes->Creer(LDouble));
+
+  // A change opens the work session; the next write closes it.
+  Classe(*b, u"4C");
+  EXPECT_TRUE(b->Net->EstModifiee());
+  IPtr<IErreur> e;
+  b->Net->EnregistrerBase({}, e, 0, nullptr);
+  EXPECT_FALSE(b->Net->EstModifiee());
+
+  // Read in order: events and notifications of the in-memory base.
+  const auto& v = b->Ecouteur.Evenements;
+  auto Pos = [&](TypeEvenementNetBase x) { return std::ranges::find(v, x) - v.begin(); };
+  EXPECT_LT(Pos(evt_AvantLectureDonnees), Pos(evt_FinLectureDonnees));
+  EXPECT_LT(Pos(evt_FinLectureDonnees), Pos(evt_ChargementBaseChange));
+  EXPECT_LT(Pos(evt_ChargementBaseChange), Pos(evt_FinLectureBase));
+  EXPECT_TRUE(b->Ecouteur.A(evt_ReussiteEcritureBase));
+  EXPECT_EQ(b->Ecouteur.Notifications, (std::vector<TypeOperationOuverture>{cNotifAvantOuverture, cNotifApresOuverture}));
+}
+
+TEST_F(NetBaseTest, VersionDuFichierAccepteeOuRefusee) {
+  struct TCas {
+    TypeVersion VersionFichier;
+    bool Refuse;
+    bool NouvelIdentifiant;
+  };
+  // The program is 2.1.0.0.
+  const TCas LCas[] = {
+      {{2, 2, 0}, true, false},     // later third number
+      {{3, 0}, true, false},        // later major
+      {{2, 1, 0, 9}, false, false}, // fourth number alone
+      {{2, 1, 0}, false, false},
+      {{2, 0, 5}, false, true},     // older: converted, new identifier
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.VersionFichier.EnChaine()));
+    TNetBaseNB::VersionProgramme() = c.VersionFichier;
+    UString LIdentifiant;
+    const TContenu LEcrit = EcrireBaseEssai(&LIdentifiant);
+    TNetBaseNB::VersionProgramme() = TypeVersion{2, 1, 0, 0};
+    auto b = Nouvelle();
+    if (c.Refuse) {
+      try {
+        Lire(*b);
+        ADD_FAILURE() << "accepted";
+      } catch (const EExceptionNet& x) {
+        EXPECT_EQ(x.Message(), u"Lecture de base ultérieure impossible");
+      }
+      EXPECT_FALSE(b->Net->EstChargee());
+      EXPECT_FALSE(b->Net->FichierAccessible());
+      continue;
+    }
+    Lire(*b);
+    EXPECT_EQ(ContenuDe(b->Xi), LEcrit);
+    EXPECT_EQ(b->Net->GetVersionFichier(), c.VersionFichier);
+    EXPECT_EQ(b->Net->GetVersion(), TNetBaseNB::VersionProgramme());
+    EXPECT_EQ(b->Net->GetIdentifiantBase() != LIdentifiant, c.NouvelIdentifiant);
+    EXPECT_EQ(b->Net->GetConvertisseurs(), nullptr);  // held during the read only
+  }
+}
+
+TEST_F(NetBaseTest, FichierCorrompuAbandonneLaLectureEtFermeLaBase) {
+  EcrireBaseEssai();
+  const std::string LSain = DossierEssai::Lire("ecole.nbe");
+  struct TCas {
+    const char* Nom;
+    std::string Contenu;
+  };
+  std::string LMarqueur = LSain;
+  const size_t p = LMarqueur.rfind("ArTi");
+  ASSERT_NE(p, std::string::npos);
+  LMarqueur[p] = 'X';
+  const TCas LCas[] = {
+      {"tronqué", LSain.substr(0, LSain.size() - 7)},
+      {"marqueur d'article", LMarqueur},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Ecrire("ecole.nbe", c.Contenu);
+    auto b = Nouvelle();
+    try {
+      Lire(*b);
+      ADD_FAILURE() << "read";
+    } catch (const EExceptionAbandonLecture& x) {
+      EXPECT_EQ(x.Cause(), ErreurInconnue);
+    }
+    EXPECT_FALSE(b->Net->EstChargee());
+    EXPECT_FALSE(b->Net->AEtat(EtatsNetBase::Lecture));
+    EXPECT_TRUE(b->Net->GetChemin().empty());
+    EXPECT_FALSE(b->Net->FichierAccessible());
+    EXPECT_EQ(b->Xi->Classes->NbArticles(), 0);
+    EXPECT_EQ(b->Xi->Eleves->NbArticles(), 0);
+    EXPECT_TRUE(b->Ecouteur.A(evt_AvantFermetureBase));
+    EXPECT_FALSE(TFichierReseau::EstOuvertAilleurs(Fichier));
+  }
+}
+
+TEST_F(NetBaseTest, FichierDetenuParUnAutreProcessus) {
+  EcrireBaseEssai();
+  essai::TDetenteur LDetenteur(Fichier, GOF_LectureEcritureExclusive);
+  ASSERT_TRUE(LDetenteur.Ouvert());
+  auto b = Nouvelle();
+  try {
+    Lire(*b);
+    ADD_FAILURE() << "read";
+  } catch (const EExceptionNet& x) {
+    EXPECT_EQ(x.Message(), u"Le fichier est utilisé par un autre processus");
+  }
+  EXPECT_FALSE(b->Net->EstChargee());
+}
+
+TEST_F(NetBaseTest, ModesOuvertureEssayesDansLOrdre) {
+  const TContenu LEcrit = EcrireBaseEssai();
+  // The other process writes: this one may only read.
+  essai::TDetenteur LDetenteur(Fichier, GOF_LectureEcriture);
+  ASSERT_TRUE(LDetenteur.Ouvert());
+  {
+    IPtr<TGestionVerrouillageEssai> g(Creer<TGestionVerrouillageEssai>());
+    auto b = Nouvelle();
+    Lire(*b, {GOF_LectureEcriture, GOF_LectureSeule}, g.get());
+    using T = std::tuple<bool, TypeModeOuvertureFichier, TypeModeOuvertureFichier>;
+    EXPECT_EQ(g->Issues, (std::vector<T>{T{false, GOF_LectureEcriture, GOF_LectureSeule},
+                                         T{true, GOF_LectureSeule, GOF_LectureSeule}}));
+    EXPECT_EQ(b->Net->GetModeOuverture(), GOF_LectureSeule);
+    EXPECT_EQ(ContenuDe(b->Xi), LEcrit);
+  }
+  // Every mode refused: the last failure is raised, nothing is read.
+  IPtr<TGestionVerrouillageEssai> g(Creer<TGestionVerrouillageEssai>());
+  auto b = Nouvelle();
+  EXPECT_THROW(Lire(*b, {GOF_LectureEcriture, GOF_LectureEcritureExclusive}, g.get()), EExceptionVerrouillageFichier);
+  ASSERT_EQ(g->Issues.size(), 2u);
+  EXPECT_EQ(std::get<2>(g->Issues[1]), GOF_Aucun);
+  EXPECT_FALSE(b->Net->EstChargee());
+  EXPECT_FALSE(b->Ecouteur.A(evt_AvantLectureDonnees));
+  EXPECT_EQ(b->Xi->Classes->NbArticles(), 0);
+}
+
+TEST_F(NetBaseTest, UneSeuleCompactationPuisAbandon) {
+  EcrireBaseEssai();
+  essai::TNetXiNB<TypeClasseNB>::LeverAuLireEntete() = true;
+  for (bool LReussite : {true, false}) {
+    SCOPED_TRACE(LReussite);
+    IPtr<TCompactageEssai> c(Creer<TCompactageEssai>(LReussite));
+    auto b = Nouvelle();
+    b->Net->SetCompactage(IPtr<ICompactageNetBase>(c));
+    EXPECT_THROW(Lire(*b), EExceptionAbandonLecture);
+    EXPECT_EQ(c->Appels, 1);
+    EXPECT_FALSE(b->Net->EstChargee());
+    EXPECT_FALSE(TFichierReseau::EstOuvertAilleurs(Fichier));
+  }
+}
+
+TEST_F(NetBaseTest, EcritureEchoueeNeTerminePasLaSessionEtGardeLAncienFichier) {
+  const TContenu LEcrit = EcrireBaseEssai();
+  {
+    auto b = Nouvelle();
+    Lire(*b);
+    Classe(*b, u"3B");
+    essai::TNetFormatterNB::EchecEcriture() = true;
+    IPtr<IErreur> e;
+    EXPECT_THROW(b->Net->EnregistrerBase({}, e, 0, nullptr), EExceptionEcritureFichier);
+    EXPECT_TRUE(b->Net->EstModifiee());
+    EXPECT_TRUE(b->Ecouteur.A(evt_EchecEcritureBase));
+    EXPECT_FALSE(b->Ecouteur.A(evt_ReussiteEcritureBase));
+    EXPECT_FALSE(b->Net->AEtat(EtatsNetBase::Ecriture));
+    EXPECT_FALSE(b->Net->AEtat(EtatsNetBase::EcritureComplete));
+    // The base keeps its file, still locked against other writers.
+    EXPECT_TRUE(b->Net->FichierAccessible());
+    essai::TDetenteur LAutre(Fichier, GOF_LectureEcriture);
+    EXPECT_FALSE(LAutre.Ouvert());
+  }
+  essai::TNetFormatterNB::EchecEcriture() = false;
+  auto b = Nouvelle();
+  Lire(*b);
+  EXPECT_EQ(ContenuDe(b->Xi), LEcrit);
+}
+
+TEST_F(NetBaseTest, SansClasseDEcritureLEcritureEstUnEchec) {
+  auto b = Nouvelle(IPtr<TPersonnalisationNB>(Creer<TPersonnalisationNB>(false)));
+  IPtr<IErreur> e;
+  b->Net->TerminerLecture(nullptr, true, e);
+  b->Net->SetChemin(Fichier, false);
+  b->Net->AjouterEtat(EtatsNetBase::Creation);
+  b->Net->OuvrirFichier({GOF_LectureEcriture}, nullptr, nullptr);
+  b->Net->RetirerEtat(EtatsNetBase::Creation);
+  Classe(*b, u"6A");
+  try {
+    b->Net->EnregistrerBase({}, e, 0, nullptr);
+    ADD_FAILURE() << "written";
+  } catch (const EExceptionEcritureFichier& x) {
+    EXPECT_NE(x.Message().find(u"Erreur écriture base"), UString::npos);
+  }
+  EXPECT_TRUE(b->Net->EstModifiee());
+}
+
+TEST_F(NetBaseTest, EtatsAnnoncesAuxTablesStockeesUneFois) {
+  auto b = Nouvelle();
+  IPtr<IErreur> e;
+  b->Net->TerminerLecture(nullptr, true, e);
+  auto* t = static_cast<essai::TNetXiNB<TypeClasseNB>*>(b->Net->GetNetTableParNom(u"CLASSES"));
+  ASSERT_NE(t, nullptr);
+  t->EtatsAjoutes.clear();
+  b->Net->AjouterEtat(EtatsNetBase::EnvoiPartiel);
+  b->Net->AjouterEtat(EtatsNetBase::EnvoiPartiel);
+  b->Net->AjouterEtat(32);
+  EXPECT_EQ(t->EtatsAjoutes, std::vector<int32_t>{EtatsNetBase::EnvoiPartiel});
+  EXPECT_TRUE(t->GetEnvoiPartiel());  // through the container
+  b->Net->RetirerEtat(EtatsNetBase::EnvoiPartiel);
+  b->Net->RetirerEtat(EtatsNetBase::EnvoiPartiel);
+  b->Net->RetirerEtat(EtatsNetBase::Creation);
+  EXPECT_EQ(t->EtatsRetires, std::vector<int32_t>{EtatsNetBase::EnvoiPartiel});
+  EXPECT_FALSE(t->GetEnvoiPartiel());
+}
+
+TEST_F(NetBaseTest, SetVersionReconstruitLesDonneesStockeesSelonLesTroisPremiersNumeros) {
+  struct TCas {
+    TypeVersion Version;
+    bool Reconstruit;
+    bool NouvelIdentifiant;
+  };
+  const TCas LCas[] = {
+      {{2, 1, 0, 7}, false, false},
+      {{2, 1, 1}, true, false},
+      {{3, 0, 0}, true, true},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.Version.EnChaine()));
+    auto b = Nouvelle();
+    b->Net->SetVersion({2, 1, 0, 0}, true);
+    b->Net->NouvelIdentifiantBase();
+    const UString LIdentifiant = b->Net->GetIdentifiantBase();
+    const int32_t LAvant = b->Net->Instanciations;
+    b->Net->SetVersion(c.Version, false);
+    EXPECT_EQ(b->Net->Instanciations != LAvant, c.Reconstruit);
+    EXPECT_EQ(b->Net->GetIdentifiantBase() != LIdentifiant, c.NouvelIdentifiant);
+    EXPECT_EQ(b->Net->GetVersion(), c.Version);
+    EXPECT_EQ(b->Net->GetVersionFichier(), (TypeVersion{2, 1, 0, 0}));
+    EXPECT_EQ(b->Net->GetNombreNetTables(), 2);
+  }
+  // An empty version leaves no stored data.
+  auto b = Nouvelle();
+  b->Net->SetVersion({2, 1, 0, 0}, true);
+  b->Net->SetVersion({}, true);
+  EXPECT_EQ(b->Net->GetNombreNetDonnees(), 0);
+  EXPECT_TRUE(b->Net->GetVersionFichier().EstVide());
+}
+
+TEST_F(NetBaseTest, TableNonStockeeDansCetteVersionRecoitSeulementDesIdents) {
+  auto b = Nouvelle();
+  b->Net->VersionEleves = TypeVersion{3};
+  b->Net->SetVersion({2, 1, 0, 0}, false);
+  EXPECT_EQ(b->Net->GetNetTableParNom(u"ELEVES"), nullptr);
+  EXPECT_NE(b->Net->GetNetTableParNom(u"CLASSES"), nullptr);
+  ASSERT_NE(b->Xi->Eleves->GetPersistance(), nullptr);
+  EXPECT_EQ(b->Xi->Eleves->GetPersistance()->GetNomPersistance(), u"TXiElevesNB_tmp");
+  EXPECT_EQ(Eleve(*b, u"Alice", 0), 1u);
+  EXPECT_EQ(Eleve(*b, u"Bruno", 0), 2u);
+  EXPECT_FALSE(b->Net->EstModifiee());  // nothing of the file changed
+}
+
+TEST_F(NetBaseTest, CopieDeTravailPartageLaBaseSansPrendreSaPersistance) {
+  auto b = Nouvelle();
+  IPtr<IErreur> e;
+  b->Net->TerminerLecture(nullptr, true, e);
+  IPersistanceXi* LPersistance = b->Xi->Classes->GetPersistance();
+  {
+    IPtr<TNetBase> c = b->Net->Cloner();
+    EXPECT_TRUE(c->AEtat(EtatsNetBase::CopieDeTravail));
+    EXPECT_EQ(c->GetIdentifiantBase(), b->Net->GetIdentifiantBase());
+    EXPECT_EQ(c->GetVersion(), b->Net->GetVersion());
+    EXPECT_EQ(c->GetBaseSource(), b->Net.get());
+    EXPECT_EQ(c->GetNombreNetTables(), 2);
+    EXPECT_EQ(b->Xi->Classes->GetPersistance(), LPersistance);
+  }
+  EXPECT_EQ(b->Xi->Classes->GetPersistance(), LPersistance);
+  Classe(*b, u"6A");
+  EXPECT_TRUE(b->Net->EstModifiee());
+}
+
+TEST_F(NetBaseTest, FlushDemandeEtEchecPhysique) {
+  IPtr<TFichierFlushEssai> f(Creer<TFichierFlushEssai>());
+  IPtr<TPersonnalisationNB> p(Creer<TPersonnalisationNB>());
+  p->Conteneur = IPtr<IFichierNetBase>(f);
+  auto b = Nouvelle(p);
+  EXPECT_TRUE(b->Net->DemanderFlush());
+  EXPECT_FALSE(b->Net->DemanderFlush());
+  b->Net->Flush();
+  EXPECT_EQ(f->Flushs, 0);  // nothing unwritten
+  EXPECT_TRUE(b->Net->DemanderFlush());
+  f->DonneesNonEcrites = true;
+  b->Net->Flush();
+  EXPECT_EQ(f->Flushs, 1);
+
+  IPtr<TJournalEssai> j(Creer<TJournalEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID, IPtr<IInterface>(j));
+  f->DonneesNonEcrites = true;
+  f->Echec = true;
+  b->Net->AjouterEtat(EtatsNetBase::Chargee);
+  try {
+    b->Net->Flush();
+    ADD_FAILURE() << "flushed";
+  } catch (const EExceptionArretServeurNecessaire& x) {
+    EXPECT_EQ(x.Message(), u"Erreur écriture fichier : Flush");
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+  EXPECT_EQ(j->Evenements,
+            std::vector<UString>{u"Base/2/Anomalie : Flush en erreur : Erreur écriture fichier : fermeture base"});
+  EXPECT_FALSE(b->Net->EstChargee());
+  EXPECT_TRUE(b->Ecouteur.A(evt_AvantFermetureBase));
+}
+
+TEST_F(NetBaseTest, FermerEtSauverParametresJournaliseLEchecEtFerme) {
+  auto b = Nouvelle();
+  IPtr<IErreur> e;
+  b->Net->TerminerLecture(nullptr, true, e);
+  Classe(*b, u"6A");
+  IPtr<TJournalEssai> j(Creer<TJournalEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID, IPtr<IInterface>(j));
+  b->Net->LeverSurParametres = true;
+  EXPECT_NO_THROW(b->Net->FermerEtSauverParametres(true, {}, nullptr));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+  ASSERT_EQ(j->Evenements.size(), 1u);
+  EXPECT_NE(j->Evenements[0].find(u"paramètres utilisateurs inaccessibles"), UString::npos);
+  EXPECT_FALSE(b->Net->EstChargee());
+  EXPECT_EQ(b->Xi->Classes->NbArticles(), 0);
+  EXPECT_EQ(b->Ecouteur.Notifications, (std::vector<TypeOperationOuverture>{cNotifAvantFermeture, cNotifApresFermeture}));
+}
+
+TEST_F(NetBaseTest, EstLisible) {
+  auto b = Nouvelle();
+  EXPECT_EQ(b->Net->EstLisible(Fichier), 0);  // missing
+  Ecrire("ecole.nbe", "pas une base");
+  EXPECT_EQ(b->Net->EstLisible(Fichier), 0);
+  EcrireBaseEssai();
+  auto c = Nouvelle();
+  EXPECT_EQ(c->Net->EstLisible(Fichier), 1);
+}
+
+TEST_F(NetBaseTest, LectureDepuisUnFlux) {
+  const TContenu LEcrit = EcrireBaseEssai();
+  TMemoryStream LFlux;
+  {
+    auto b = Nouvelle();
+    Lire(*b);
+    TBinaryFormatter* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+    IPtr<IErreur> e;
+    b->Net->Ecrire(f, nullptr, e);
+    f->Liberer();
+    EXPECT_FALSE(b->Net->EstModifiee());
+  }
+  LFlux.Seek(0, soBeginning);
+  auto b = Nouvelle();
+  b->Net->SetVersion(TNetBaseNB::VersionProgramme(), false);
+  b->Net->AjouterEtat(EtatsNetBase::FluxBaseComplete);
+  TBinaryFormatter* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  IPtr<IErreur> e;
+  b->Net->LireBaseDepuisStream(f, nullptr, e, nullptr);
+  f->Liberer();
+  EXPECT_TRUE(b->Net->EstChargee());
+  EXPECT_FALSE(b->Net->AEtat(EtatsNetBase::LectureFlux));
+  EXPECT_EQ(ContenuDe(b->Xi), LEcrit);
+}
+
+
+TEST_F(NetBaseTest, PatchsForcesPourUneBaseEcriteParUneVersionAnterieure) {
+  struct TCas {
+    TypeVersion VersionFichier;
+    bool Force;
+  };
+  const TCas LCas[] = {{{2, 1, 0, 3}, false}, {{2, 0, 9}, true}};
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.VersionFichier.EnChaine()));
+    TNetBaseNB::VersionProgramme() = c.VersionFichier;
+    EcrireBaseEssai();
+    TNetBaseNB::VersionProgramme() = TypeVersion{2, 1, 0, 0};
+    IPtr<TPatcheursEssai> LPatchs(Creer<TPatcheursEssai>());
+    IPtr<TPersonnalisationNB> p(Creer<TPersonnalisationNB>());
+    p->Patcheurs = IPtr<IListePatcheursNetBase>(LPatchs);
+    auto b = Nouvelle(p);
+    IPtr<IErreur> e;
+    b->Net->LireBaseDepuisFichiers(Fichier, {}, e, nullptr, nullptr, {}, nullptr);
+    EXPECT_EQ(LPatchs->Forces, std::vector<bool>{c.Force});
+    ASSERT_TRUE(e);
+    bool LTrouve = false;
+    for (const auto& r : e->GetTousLesResultats()) LTrouve |= r->GetMessage() == u"PATCHS CORRECTIFS";
+    EXPECT_TRUE(LTrouve);
+  }
+}
+
+TEST_F(NetBaseTest, ControleApresLectureEnEchecFermeLaBase) {
+  EcrireBaseEssai();
+  for (auto LLevee : {TControleurEssai::Abandon, TControleurEssai::Autre}) {
+    SCOPED_TRACE(static_cast<int>(LLevee));
+    IPtr<TControleurEssai> c(Creer<TControleurEssai>(LLevee));
+    auto b = Nouvelle();
+    b->Net->SetControleursPostLecture({IPtr<IControleurPostLecture>(c)});
+    try {
+      Lire(*b);
+      ADD_FAILURE() << "read";
+    } catch (const EExceptionAbandonLecture& x) {
+      EXPECT_EQ(x.Cause(), LLevee == TControleurEssai::Abandon ? CausePreRenseignee : ErreurInconnue);
+    }
+    EXPECT_EQ(c->Appels, 1);
+    EXPECT_FALSE(b->Net->EstChargee());
+    EXPECT_FALSE(b->Net->FichierAccessible());
+    EXPECT_EQ(b->Xi->Classes->NbArticles(), 0);
+  }
+}
+
+TEST_F(NetBaseTest, ControleAvantEcritureArreteLEcriture) {
+  const TContenu LEcrit = EcrireBaseEssai();
+  {
+    auto b = Nouvelle();
+    Lire(*b);
+    Classe(*b, u"3B");
+    IPtr<TControleurEssai> c(Creer<TControleurEssai>(TControleurEssai::Autre));
+    b->Net->SetControleursPreEcriture({IPtr<IControleurPreEcriture>(c)});
+    IPtr<IErreur> e;
+    EXPECT_THROW(b->Net->EnregistrerBase({}, e, 0, nullptr), EInvalidOperation);
+    EXPECT_TRUE(b->Net->EstModifiee());
+    EXPECT_TRUE(b->Ecouteur.A(evt_EchecEcritureBase));
+  }
+  auto b = Nouvelle();
+  Lire(*b);
+  EXPECT_EQ(ContenuDe(b->Xi), LEcrit);
+}
+
+TEST_F(NetBaseTest, ProxiesInstallesDansLaBaseEnMemoire) {
+  auto b = Nouvelle();
+  EXPECT_EQ(b->Xi->ListeProxies(), b->Net->GetListeProxies());
+  auto* LSeconde = new TListeProxiesServicesInvocables();
+  b->Net->SetSecondeListeProxies(LSeconde);
+  EXPECT_EQ(b->Xi->ListeProxies(), LSeconde);
+  auto* LPropre = new TListeProxiesServicesInvocables();
+  b->Net->SetListeProxies(LPropre);
+  EXPECT_EQ(b->Net->GetListeProxies(), LPropre);
+  EXPECT_EQ(b->Xi->ListeProxies(), LSeconde);
+  {
+    IPtr<TNetBase> c = b->Net->Cloner();  // a working copy installs nothing
+    EXPECT_EQ(b->Xi->ListeProxies(), LSeconde);
+  }
+  EXPECT_EQ(b->Xi->ListeProxies(), LSeconde);
+  b->Net = nullptr;
+  EXPECT_EQ(b->Xi->ListeProxies(), nullptr);  // no list left behind once the stored base is gone
+}
+
+}  // namespace tessaron
