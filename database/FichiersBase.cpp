@@ -110,7 +110,7 @@ void TNetBaseFichiers::CopierFichiersBase(const UString& ASource, const UString&
       const UString LFichier = AListe->GetElement(i);
       if (!TFile::Exists(LFichier)) continue;
       const UString LNouveau = NouveauNom(LFichier, LSource, LDestination);
-      if (TPath::MemeNomFichier(LNouveau, LFichier)) continue;
+      if (TPath::MemeNomFichier(LNouveau, Oblique(LFichier))) continue;
       TDirectory::CreateDirectory(TPath::ExtractFilePath(LNouveau));
       if (!CopierFichier(LFichier, LNouveau)) {
         Erreur(AErreur, Format(RS_ErreurCopieFichier, {LFichier, LNouveau}));

@@ -571,10 +571,11 @@ class TNetBase : public TObjetInterfacable,
   void CopierBaseEtFichiers(const UString& ADestination, IPtr<IErreur>& AErreur, bool AAvecFichiersUtilisateurs);
   // The base (from its open file) and its users' files into the compressor.
   bool AjouterAuZip(TCompresseurZip* ACompresseur, bool AAvecFichiersUtilisateurs);
-  // Writes the current content into ADestination (with ASupprimerMemeNom,
-  // after deleting a base of that name and its companions) while the base
-  // keeps its own file; its users' files follow with AAvecFichiersUtilisateurs.
-  // Every failure ends in AErreur and leaves no unwritten copy.
+  // Writes the current content into ADestination while the base keeps its
+  // own file; its users' files follow with AAvecFichiersUtilisateurs. A file
+  // already there is replaced once the copy is written, and with
+  // ASupprimerMemeNom the companions of that former base then go. Every
+  // failure ends in AErreur and leaves no unwritten copy nor a damaged former file.
   void EcrireCopie(const UString& ADestination, IPtr<IErreur>& AErreur, bool ASupprimerMemeNom,
                    bool AAvecFichiersUtilisateurs);
   void EcrireCopie(const UString& ADestination, bool ASupprimerMemeNom, IPtr<IErreur>& AErreur) {
@@ -584,8 +585,9 @@ class TNetBase : public TObjetInterfacable,
   // the personalisation), its users' files following it. A file already there
   // and its companions are replaced only once the base is written. A failed
   // open leaves the base untouched (the exception goes on); a failed write
-  // leaves the base on its old file and ADestination as it was, then raises
-  // EExceptionEcritureFichier. AErreur: the failure of the users' files' copy.
+  // (EExceptionEcritureFichier, or a refused pre-write control) leaves the
+  // base on its old file and ADestination as it was, and goes on to the
+  // caller. AErreur: the failure of the users' files' copy.
   void EnregistrerSous(const UString& ADestination, const TypeModesOuverture& AModes, IPtr<IErreur>& AErreur,
                        IGestionResultatVerrouillageFichier* AGestion, bool AAvecFichiersUtilisateurs,
                        const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression);

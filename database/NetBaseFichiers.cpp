@@ -152,7 +152,10 @@ void TNetBase::EcrireCopie(const UString& ADestination, IPtr<IErreur>& AErreur, 
       IPtr<TNetBase> LCopie = Cloner();
       LCopie->SetChemin(ADestination, false);
       IFichierNetBase* LFichier = LCopie->FFichierNetBase.get();
-      if (!LFichier) return;
+      if (!LFichier) {
+        AErreur = ErreurTexte(Charger(RS_NetFichierAucuneClasseEcriture));
+        return;
+      }
       const UString LCible = LCopie->GetChemin();
       // A base of that name is replaced by the write; its companions go
       // once the copy is written.
@@ -225,6 +228,7 @@ void TNetBase::EnregistrerSous(const UString& ADestination, const TypeModesOuver
                                bool AAvecFichiersUtilisateurs, const TypeIdentificationUtilisateur& AUtilisateur,
                                IProgression* AProgression) {
   AErreur = nullptr;
+  if (!FFichierNetBase) throw EExceptionEcritureFichier(ErreurTexte(Charger(RS_NetFichierAucuneClasseEcriture)));
   IPtr<TNetBase> LCopie = Cloner();
   const UString LAncienChemin = FChemin;
   PListeFichiers LListe;

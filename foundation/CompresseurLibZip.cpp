@@ -122,7 +122,12 @@ bool TCompresseurLibZip::AjouterFichierDepuisStream(const UString& ANomFichier, 
     std::free(LContenu);
     throw;
   }
-  zip_source_t* s = zip_source_buffer(z, LContenu, static_cast<zip_uint64_t>(LTaille), 1);
+  // libzip does not take ownership of an empty buffer.
+  if (LTaille == 0) {
+    std::free(LContenu);
+    LContenu = nullptr;
+  }
+  zip_source_t* s = zip_source_buffer(z, LContenu, static_cast<zip_uint64_t>(LTaille), LContenu ? 1 : 0);
   if (!s) {
     std::free(LContenu);
     throw Exception(Format(RS_AjoutZipImpossible, {ANomFichier, FNomFichierZip, TexteZip(z)}));

@@ -67,15 +67,17 @@ TEST_F(CompresseurLibZipFichiers, FichiersEtFluxRelus) {
   // Taken from its beginning; the stream keeps its position.
   EXPECT_TRUE(z->AjouterFichierDepuisStream(CheminU("ecole/memoire.util"), m, true));
   EXPECT_EQ(m.GetPosition(), 4);
+  TMemoryStream LVide;
+  EXPECT_TRUE(z->AjouterFichierDepuisStream(CheminU("ecole/vide"), LVide, true));
   {
     TFileStream f(Chemin("ecole/A.base"), fmOpenRead);
     EXPECT_FALSE(z->AjouterFichierDepuisStream(CheminU("ecole/absent.base"), f, true));
   }
-  EXPECT_EQ(z->NombreFichiersArchives(), 3);
+  EXPECT_EQ(z->NombreFichiersArchives(), 4);
   z->Fermer();
   EXPECT_EQ(Entrees(Chemin("archive.zip")),
             (std::map<std::string, std::string>{
-                {"A.base", "base"}, {"copie.base", "base"}, {"memoire.util", "flux"}}));
+                {"A.base", "base"}, {"copie.base", "base"}, {"memoire.util", "flux"}, {"vide", ""}}));
 
   // A name that already ends with ".zip" (any case) keeps it.
   auto y = TCompresseurZip::Creer<TCompresseurLibZip>(CheminU("B.ZIP"), true);
