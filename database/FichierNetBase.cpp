@@ -422,6 +422,8 @@ void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProg
   // The image is built through a network file over memory, put in place of
   // the open one for the time of the build.
   TMemoryStream LImage;
+  // The new image is usually about the size of the file it replaces.
+  LImage.Octets().reserve(static_cast<size_t>(std::max<int64_t>(0, Taille())));
   {
     IPtr<TFichierReseau> LGarde = FFichierReseau;
     FFichierReseau = IPtr<TFichierReseau>(::tessaron::Creer<TFichierReseau>(&LImage, FClasseFormatter, false));

@@ -76,6 +76,10 @@ void TPersonnalisationNetBase::CreerContexteSerialisation(TNetBase*, IPtr<IConte
   AContexte = IPtr<IContexteSerialisation>(Creer<TContexteSerialisation>());
 }
 
+void TPersonnalisationNetBase::CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) {
+  AFichier = IPtr<IFichierNetBase>(Creer<TFichierNetBase>(ABase, TBinaryFormatterClass::De<TBinaryFormatter>(), UString()));
+}
+
 void TPersonnalisationNetBase::GetModesOuvertureParDefaut(TNetBase*, TypeModesOuverture& AModes) {
   AModes = {GOF_LectureEcriture};
 }
@@ -496,7 +500,7 @@ void TNetBase::Fermer() {
   RetirerEtat(EtatsNetBase::Chargee);
   Annoncer(evt_ChargementBaseChange);
   SetChemin(UString(), true);
-  FListeProxies->Vider();
+  if (FListeProxies) FListeProxies->Vider();
   if (FSecondeListeProxies) FSecondeListeProxies->Vider();
 }
 
@@ -508,23 +512,26 @@ void TNetBase::FermerBase() {
   if (FGestionnaireNotif) NotifierBaseXi(cNotifApresFermeture);
 }
 
+void TNetBase::SauverParametresUtilisateursJournalise(const TypeIdentificationUtilisateur& AUtilisateur,
+                                                      IProgression* AProgression, bool AToujours) {
+  // The base goes on whatever happens to the users' parameters; a failure
+  // is journalled so that it is not lost.
+  UString LMessage;
+  try {
+    if (AToujours || GererParametresUtilisateurs(false)) SauverParametresUtilisateurs(AUtilisateur, AProgression);
+  } catch (const Exception& e) {
+    LMessage = e.Message();
+  } catch (const std::exception& e) {
+    LMessage = DepuisUtf8(e.what());
+  }
+  if (LMessage.empty()) return;
+  if (auto j = GetAdminJournalEvenement())
+    j->AjouterEvenement(u"Base", 2, Format(RS_EchecSauvegardeParametresUtilisateurs, {FChemin, LMessage}));
+}
+
 void TNetBase::FermerEtSauverParametres(bool ASauver, const TypeIdentificationUtilisateur& AUtilisateur,
                                         IProgression* AProgression) {
-  if (ASauver) {
-    // The base closes whatever happens to the users' parameters; a failure
-    // is journalled so that it is not lost.
-    UString LMessage;
-    try {
-      if (GererParametresUtilisateurs(false)) SauverParametresUtilisateurs(AUtilisateur, AProgression);
-    } catch (const Exception& e) {
-      LMessage = e.Message();
-    } catch (const std::exception& e) {
-      LMessage = DepuisUtf8(e.what());
-    }
-    if (!LMessage.empty())
-      if (auto j = GetAdminJournalEvenement())
-        j->AjouterEvenement(u"Base", 2, Format(RS_EchecSauvegardeParametresUtilisateurs, {FChemin, LMessage}));
-  }
+  if (ASauver) SauverParametresUtilisateursJournalise(AUtilisateur, AProgression, false);
   FermerBase();
 }
 

@@ -195,9 +195,8 @@ struct IPersonnalisationNetBase : public virtual IInterface {
 };
 
 // The defaults of a personalisation: GOF_LectureEcriture alone, a plain
-// serialisation context and work session, no patches, publication of the
-// base of number 0 only. The container comes from CreerFichierNetBase,
-// which each kind of base gives.
+// serialisation context, container and work session, no patches,
+// publication of the base of number 0 only.
 class TPersonnalisationNetBase : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
   TS_CLASSE(TPersonnalisationNetBase, TObjetInterfacable)
   TS_INTERFACES(IPersonnalisationNetBase)
@@ -206,7 +205,8 @@ class TPersonnalisationNetBase : public TObjetInterfacable, public virtual IPers
       : TObjetInterfacable(true), FListe(std::move(AListe)) {}
 
   void CreerContexteSerialisation(TNetBase* ABase, IPtr<IContexteSerialisation>& AContexte) override;
-  void CreerFichierNetBase(TNetBase*, IPtr<IFichierNetBase>& AFichier) override { AFichier = nullptr; }
+  // The base-file container over plain binary formatters.
+  void CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) override;
   void GetModesOuvertureParDefaut(TNetBase* ABase, TypeModesOuverture& AModes) override;
   void CreerSessionDeTravail(TGestionnaireInvocateursMultiples* AGestionnaire, TNetBase* ABase,
                              IPtr<ISessionDeTravail>& ASession, IControleBase* AControle) override;
@@ -317,6 +317,8 @@ class TNetBase : public TObjetInterfacable,
   virtual bool ConvertirDepuisVersion(const TypeVersion&, int32_t, IProgression*) { return true; }
   virtual void FermerEtSauverParametres(bool ASauver, const TypeIdentificationUtilisateur& AUtilisateur,
                                         IProgression* AProgression);
+  // The container deletes the base file; when it did (or there was none),
+  // the supplementary files are deleted too, failures ignored.
   virtual bool SupprimerFichiersAnnexes();
   virtual void ApresEchec() {}
   virtual void GetVersionProgramme(TypeVersion& AVersion);
@@ -471,7 +473,8 @@ class TNetBase : public TObjetInterfacable,
   TNetBase* GetBaseSource() const { return FBaseSource.get(); }
   TNetFormatter* GetFormateurLecture() const { return FFormateurLecture; }
 
-  // Users' parameter files (defined with the companion files).
+  // Users' parameter files: reading and saving them belong to the
+  // companion-file operations (empty bodies until those are joined).
   void LireFichierParametresUtilisateurs(const TypeIdentificationUtilisateur& AUtilisateur,
                                          IProgression* AProgression);
   void LireParametresUtilisateursDepuis(IBinaryFormatter* AFormatter, IProgression* AProgression,
@@ -488,8 +491,14 @@ class TNetBase : public TObjetInterfacable,
   // end-of-read check; nothing until verification is wired in.
   virtual void InscrireVerifiable(IInterface* /*AVerifiable*/, bool /*AInscrire*/) {}
   virtual void VerifierFinLecture(IInterface* /*AVerifiable*/, IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+  // Saves the users' parameters (always, or when the base manages them);
+  // a failure is journalled, never raised.
+  void SauverParametresUtilisateursJournalise(const TypeIdentificationUtilisateur& AUtilisateur,
+                                              IProgression* AProgression, bool AToujours);
   void ControlerApresLecture(IPtr<IErreur>& AErreur);
   void ControlerAvantEcriture();
+  // EInvalidOperation for a base created without personalisation.
+  void VerifierConteneur();
   void ViderNetDonnees();
   void PreparerProgression(IProgression* AProgression);
   void ExecuterPatchs(IPtr<IErreur>& AErreur);

@@ -146,6 +146,7 @@ void TNetBase::VerifierFichier(const UString& ANomFichier, TNetFormatterClass& A
 
 void TNetBase::OuvrirFichier(const TypeModesOuverture& AModes, IGestionResultatVerrouillageFichier* AGestion,
                              IRecuperationBackup* ARecuperation) {
+  VerifierConteneur();
   IGestionResultatVerrouillageFichier* LGestion = AGestion ? AGestion : FGestionVerrouillage.get();
   IPtr<IErreur> LDerniereErreur;
   const bool LCreerSiAbsent = AEtat(EtatsNetBase::Creation) || AEtat(EtatsNetBase::CibleEnregistrerSous);
@@ -243,8 +244,13 @@ void TNetBase::ExecuterPatchs(IPtr<IErreur>& AErreur) {
 
 // --- Reading.
 
+void TNetBase::VerifierConteneur() {
+  if (!FFichierNetBase) throw EInvalidOperation(Charger(RS_BaseSansConteneur));
+}
+
 void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
+  VerifierConteneur();
   const UString LTitre = Charger(RS_ErreurLectureBase);
   if (FGestionnaireNotif && FBaseXi) NotifierBaseXi(cNotifAvantOuverture);
   Annoncer(evt_AvantLectureDonnees);
@@ -620,13 +626,8 @@ void TNetBase::EnregistrerBase(const TypeIdentificationUtilisateur& AUtilisateur
   Annoncer(evt_DebutEnregistrer);
   if (AProgression) AProgression->SetChangeTitre(Charger(RS_EnregistrementBaseEnCours));
   Ecrire(nullptr, AProgression, AErreur);
-  if (AModeParametres == 2 || (AModeParametres == 1 && GererParametresUtilisateurs(false))) {
-    try {
-      SauverParametresUtilisateurs(AUtilisateur, AProgression);
-    } catch (const Exception&) {
-      // The base itself is written; its users' parameters do not stop it.
-    }
-  }
+  if (AModeParametres == 2 || AModeParametres == 1)
+    SauverParametresUtilisateursJournalise(AUtilisateur, AProgression, AModeParametres == 2);
   Annoncer(evt_FinEnregistrer);
 }
 
@@ -671,7 +672,7 @@ void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgressi
       SurEvenement(evt_AvantEcritureBase, e);
       CumulerErreur(e, AErreur, LTitre);
     }
-    if (!FFichierNetBase) throw EExceptionEcritureFichier(ErreurTexte(Charger(RS_NetFichierAucuneClasseEcriture)));
+    VerifierConteneur();
     {
       IPtr<IErreur> e;
       FFichierNetBase->Ecrire(AFormatter, AProgression, e);

@@ -138,6 +138,7 @@ TS_RESOURCESTRING(RS_Anomalie, u"Anomalie");
 TS_RESOURCESTRING(RS_FlushEnErreur, u"Flush en erreur");
 TS_RESOURCESTRING(RS_ErreurEcritureFermetureBase, u"Erreur écriture fichier : fermeture base");
 TS_RESOURCESTRING(RS_ErreurEcritureFlush, u"Erreur écriture fichier : Flush");
+TS_RESOURCESTRING(RS_BaseSansConteneur, u"Base sans conteneur de fichier");
 TS_RESOURCESTRING(RS_EchecSauvegardeParametresUtilisateurs,
                   u"Sauvegarde des paramètres utilisateurs de la base %s impossible : %s");
 

@@ -214,8 +214,7 @@ class TPersonnalisationNB : public TPersonnalisationNetBase {
       AFichier = Conteneur;
       return;
     }
-    AFichier = IPtr<IFichierNetBase>(
-        Creer<TFichierNetBase>(ABase, TBinaryFormatterClass::De<TBinaryFormatter>(), UString(u".nbe")));
+    TPersonnalisationNetBase::CreerFichierNetBase(ABase, AFichier);
   }
   void CreerSessionDeTravail(TGestionnaireInvocateursMultiples* AGestionnaire, TNetBase*,
                              IPtr<ISessionDeTravail>& ASession, IControleBase*) override {

@@ -14,6 +14,7 @@
 #include "database/tests/NetBaseEssai.h"
 #include "database/tests/ProcessusDetenteur.h"
 #include "foundation/AdminJournal.h"
+#include "foundation/CvPatience.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/tests/DossierEssai.h"
 #include "service/invocation/ProxyServiceInvocable.h"
@@ -130,6 +131,31 @@ class TControleurEssai : public TObjetInterfacable,
     if (FLevee == Autre) throw EInvalidOperation(u"contrôle en panne");
   }
   TypeLevee FLevee;
+};
+
+class TProgressionEssai : public TObjetInterfacable, public virtual IProgression {
+  TS_CLASSE(TProgressionEssai, TObjetInterfacable)
+  TS_INTERFACES(IProgression)
+ public:
+  TProgressionEssai() : TObjetInterfacable(true) {}
+  std::vector<UString> Titres;
+  uint32_t Valeur = 0, Max = 0;
+  bool Visible = false;
+  bool EstInterrompu() override { return false; }
+  void SetChangeTitre(const UString& ATitre) override { Titres.push_back(ATitre); }
+  void SetTexteInfoProgression(const UString&) override {}
+  uint32_t GetValeur() override { return Valeur; }
+  void SetValeur(uint32_t v) override { Valeur = v; }
+  uint32_t GetValeurMin() override { return 0; }
+  void SetValeurMin(uint32_t) override {}
+  uint32_t GetValeurMax() override { return Max; }
+  void SetValeurMax(uint32_t v) override { Max = v; }
+  void Progresser(uint32_t d) override { Valeur += d; }
+  void SetOptions(TCvPatienceOptions) override {}
+  TCvPatienceOptions GetOptions() override { return {}; }
+  bool EstVisible() override { return Visible; }
+  void Afficher() override { Visible = true; }
+  void Masquer() override { Visible = false; }
 };
 
 struct TContenu {
@@ -616,6 +642,12 @@ TEST_F(NetBaseTest, LectureDepuisUnFlux) {
     b->Net->Ecrire(f, nullptr, e);
     f->Liberer();
     EXPECT_FALSE(b->Net->EstModifiee());
+    // Into a plain stream the base goes as the very bytes of its file.
+    TMemoryStream LBrut;
+    b->Net->EcrireDansFlux(&LBrut, nullptr, e);
+    EXPECT_FALSE(b->Net->AEtat(EtatsNetBase::EcritureFlux));
+    const std::vector<uint8_t>& o = LBrut.Octets();
+    EXPECT_EQ(std::string(o.begin(), o.end()), DossierEssai::Lire("ecole.nbe"));
   }
   LFlux.Seek(0, soBeginning);
   auto b = Nouvelle();
@@ -711,6 +743,46 @@ TEST_F(NetBaseTest, ProxiesInstallesDansLaBaseEnMemoire) {
   EXPECT_EQ(b->Xi->ListeProxies(), LSeconde);
   b->Net = nullptr;
   EXPECT_EQ(b->Xi->ListeProxies(), nullptr);  // no list left behind once the stored base is gone
+}
+
+
+TEST_F(NetBaseTest, TitreDeProgressionSelonLaVersionDuFichier) {
+  struct TCas {
+    TypeVersion VersionFichier;
+    UString Titre;
+  };
+  const TCas LCas[] = {
+      {{2, 1, 0, 4}, u"Lecture de la base " + CheminU("ecole.nbe")},
+      {{2, 0, 3}, u"Conversion de la base de 2.0.3 en 2.1.0.0"},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.Titre));
+    TNetBaseNB::VersionProgramme() = c.VersionFichier;
+    EcrireBaseEssai();
+    TNetBaseNB::VersionProgramme() = TypeVersion{2, 1, 0, 0};
+    IPtr<TProgressionEssai> p(Creer<TProgressionEssai>());
+    auto b = Nouvelle();
+    IPtr<IErreur> e;
+    b->Net->LireBaseDepuisFichiers(Fichier, {}, e, nullptr, nullptr, {}, p.get());
+    ASSERT_FALSE(p->Titres.empty());
+    EXPECT_EQ(p->Titres.front(), c.Titre);
+    EXPECT_EQ(p->Max, 3u);  // the stored tables and one
+    EXPECT_FALSE(p->Visible);  // ended with the read
+  }
+}
+
+
+TEST_F(NetBaseTest, BaseSansPersonnalisationRefuseLireEtEcrire) {
+  TBaseNBXi* x = Creer<TBaseNBXi>();
+  {
+    IPtr<TNetBase> b(Creer<TNetBase>(0u, x, 0u, nullptr, nullptr));
+    EXPECT_EQ(b->GetFichierNetBase(), nullptr);
+    IPtr<IErreur> e;
+    EXPECT_THROW(b->CreerBase(Fichier, {GOF_LectureEcriture}, e, {}, nullptr), EInvalidOperation);
+    EXPECT_THROW(b->Ecrire(nullptr, nullptr, e), EExceptionEcritureFichier);
+    EXPECT_EQ(b->EstLisible(Fichier), 0);
+  }
+  x->Detruire();
 }
 
 }  // namespace tessaron
