@@ -131,12 +131,13 @@ void TNetBase::EcrireCopie(const UString& ADestination, IPtr<IErreur>& AErreur, 
                            bool AAvecFichiersUtilisateurs) {
   AErreur = nullptr;
   try {
-    if (TPath::MemeNomFichier(TPath::Expand(ADestination), FChemin)) {
+    const UString LDestination = TPath::Expand(ADestination);
+    if (TPath::MemeNomFichier(LDestination, FChemin)) {
       AErreur = ErreurTexte(Format(RS_CopieSousNomBaseOrigine, {ADestination}));
       return;
     }
     UString LMessage;
-    if (!TDisqueInfos::LeDisqueEstPret(ADestination, &LMessage, false)) {
+    if (!TDisqueInfos::LeDisqueEstPret(LDestination, &LMessage, false)) {
       AErreur = ErreurTexte(LMessage);
       return;
     }
@@ -150,7 +151,7 @@ void TNetBase::EcrireCopie(const UString& ADestination, IPtr<IErreur>& AErreur, 
     bool LEcrite = false;
     {
       IPtr<TNetBase> LCopie = Cloner();
-      LCopie->SetChemin(ADestination, false);
+      LCopie->SetChemin(LDestination, false);
       IFichierNetBase* LFichier = LCopie->FFichierNetBase.get();
       if (!LFichier) {
         AErreur = ErreurTexte(Charger(RS_NetFichierAucuneClasseEcriture));
@@ -208,11 +209,11 @@ void TNetBase::EcrireCopie(const UString& ADestination, IPtr<IErreur>& AErreur, 
     }
 
     if (LEcrite && FichierAccessible() &&
-        !TPath::MemeNomFichier(AvecExtension(TPath::Expand(ADestination), ExtensionChemin(FChemin)), FChemin)) {
+        !TPath::MemeNomFichier(AvecExtension(LDestination, ExtensionChemin(FChemin)), FChemin)) {
       try {
         PListeFichiers LListe = ListerFichiersBase(FChemin, FFichierNetBase.get(), AAvecFichiersUtilisateurs);
         IPtr<IErreur> LIgnoree;
-        CopierFichiersBase(FChemin, ADestination, LIgnoree, true, LListe.get(), nullptr);
+        CopierFichiersBase(FChemin, LDestination, LIgnoree, true, LListe.get(), nullptr);
       } catch (const Exception&) {
         // The copy of the base is written; its companions are a courtesy.
       }

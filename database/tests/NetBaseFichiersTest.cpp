@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "database/CheminsAnnexesBase.h"
+#include "database/DisqueVolumeInformations.h"
 #include "database/FichierNetBase.h"
 #include "database/FichierReseau.h"
 #include "database/NetBase.h"
@@ -243,6 +244,11 @@ TEST_F(NetBaseFichiers, EcrireCopie) {
   EXPECT_EQ(Message(e), "Il est impossible de créer une copie de la base courante sous le nom de la base "
                         "d'origine (" + Chemin("A.base") + ")");
   EXPECT_EQ(Lire("A.base"), ContenuA);
+  // Not on a disk that is not ready (a Windows drive names none here).
+  UString LPasPret;
+  ASSERT_FALSE(TDisqueInfos::LeDisqueEstPret(u"C:\\Bases\\X.base", &LPasPret, false));
+  Base->EcrireCopie(u"C:\\Bases\\X.base", e, true, true);
+  EXPECT_EQ(Message(e), VersUtf8(LPasPret));
 
   // A copy with its users' files; a former base of that name and its
   // companions are replaced.
