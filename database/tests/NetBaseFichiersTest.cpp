@@ -62,6 +62,7 @@ class TNetBaseEssai : public TNetBase {
   void EcrireParametresUtilisateurs(IBinaryFormatter* AFormatter, IPtr<IErreur>& AErreur) override {
     AErreur = nullptr;
     AFormatter->EcrireString(Parametres);
+    if (EchecEcriture) throw Exception(u"écriture interrompue");
   }
   void LireParametresUtilisateurs(IBinaryFormatter* AFormatter, IProgression*) override {
     Parametres.clear();
@@ -79,6 +80,7 @@ class TNetBaseEssai : public TNetBase {
 
   UString Parametres;
   int Initialisations = 0;
+  bool EchecEcriture = false;
   std::vector<TypeEvenementNetBase> Evenements;
   std::vector<UString> ApresEnregistrerSousDe;
 };
@@ -394,6 +396,13 @@ TEST_F(NetBaseFichiers, EcritureRateeDesParametresUtilisateurs) {
   EXPECT_THAT(VersUtf8(j->Evenements[0]),
               ::testing::StartsWith("TRACE/2/Echec de l'écriture des paramètres utilisateurs " + Chemin(LFichier)));
 
+  // The base fails while writing its parameters: nothing replaces the file.
+  Base->EchecEcriture = true;
+  EXPECT_THROW(Base->SauverParametresUtilisateurs(KUtilisateur, nullptr), Exception);
+  Base->EchecEcriture = false;
+  EXPECT_EQ(Lire(LFichier), "util");
+  EXPECT_EQ(j->Evenements.size(), 2u);
+
   // Closing the base with its parameters saved survives the failure.
   {
     TDetenteur LDetenteur(CheminU(LFichier), GOF_LectureSeule);
@@ -401,7 +410,7 @@ TEST_F(NetBaseFichiers, EcritureRateeDesParametresUtilisateurs) {
   }
   TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
   EXPECT_EQ(Lire(LFichier), "util");
-  EXPECT_GE(j->Evenements.size(), 2u);
+  EXPECT_GE(j->Evenements.size(), 3u);
 }
 
 }  // namespace
