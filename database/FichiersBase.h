@@ -40,8 +40,9 @@ class TNetBaseFichiers {
   // The files of the base AChemin, full paths, unsorted: the base file itself
   // when there is no container (a container handles its own file), then with
   // AAvecFichiersUtilisateurs the files (not folders) of the companion
-  // folder's "UTILISATEURS". Raises EDossierAnnexeRefuse for users' files of a
-  // base whose companion name is empty.
+  // folder's "UTILISATEURS", less the leftovers of an interrupted replacement
+  // (".~tmp"). Raises EDossierAnnexeRefuse for users' files of a base whose
+  // companion name is empty.
   static PListeFichiers ListerFichiersBase(const UString& AChemin, IFichierNetBase* AFichierNetBase,
                                            bool AAvecFichiersUtilisateurs);
 
