@@ -490,16 +490,6 @@ UString TNetBase::GetNomFichierImp(const TypeIdentificationUtilisateur& AUtilisa
   return CheminFichierImp(FChemin, AUtilisateur.Genre, AUtilisateur.Numero, AUtilisateur.Version);
 }
 
-bool TNetBase::SupprimerFichiersAnnexes() {
-  if (!FFichierNetBase) return true;
-  const bool r = FFichierNetBase->Supprimer();
-  if (!r) return false;
-  std::vector<UString> LFichiers;
-  GetListeFichiersSupplementaires(LFichiers);
-  for (const UString& f : LFichiers) TFichierReseau::SupprimerFichier(f);
-  return r;
-}
-
 // --- Emptying and closing.
 
 void TNetBase::Vider() {
@@ -589,17 +579,5 @@ void TNetBase::SetSqueletteActif(bool AValeur) {
   FSqueletteActif = AValeur;
   if (AValeur && !LAvant && FGestionSquelette) FGestionSquelette->RafraichirSquelette(this);
 }
-
-// --- Users' parameter files: their reading and saving belong to the
-// companion-file operations; these bodies do nothing until those are joined.
-
-void TNetBase::LireFichierParametresUtilisateurs(const TypeIdentificationUtilisateur&, IProgression*) {}
-
-void TNetBase::LireParametresUtilisateursDepuis(IBinaryFormatter*, IProgression*, IPtr<IErreur>& AErreur,
-                                                const IPtr<IErreur>&) {
-  AErreur = nullptr;
-}
-
-void TNetBase::SauverParametresUtilisateurs(const TypeIdentificationUtilisateur&, IProgression*) {}
 
 }  // namespace tessaron

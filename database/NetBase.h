@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "database/FichierNetBase.h"
+#include "database/FichiersBase.h"
 #include "database/InfosNetBase.h"
 #include "database/ListeNetFormatterClass.h"
 #include "database/NetSessionDeTravail.h"
@@ -279,6 +280,7 @@ class TFournisseurFluxLectureFluxAgglomere : public TFournisseurFluxLecture {
 // --- The stored base.
 
 class TNetBase : public TObjetInterfacable,
+                 public TNetBaseFichiers,
                  public virtual INetBaseFichier,
                  public virtual IBaseDeDonnees,
                  public virtual IControleBase {
@@ -576,6 +578,44 @@ class TNetBase : public TObjetInterfacable,
     InstallerProxies();
   }
   int32_t GetProfondeurTransaction() const { return FProfondeurTransaction; }
+
+  // Companion files, save-as and users' parameters.
+ public:
+  // Copies the base file alone to ADestination (from disk unless the base
+  // holds it exclusively); the failure in AErreur.
+  void CopierFichierBase(const UString& ADestination, IPtr<IErreur>& AErreur);
+  // The base file and, with AAvecFichiersUtilisateurs, its users' files.
+  void CopierBaseEtFichiers(const UString& ADestination, IPtr<IErreur>& AErreur, bool AAvecFichiersUtilisateurs);
+  // The base (from its open file) and its users' files into the compressor.
+  bool AjouterAuZip(TCompresseurZip* ACompresseur, bool AAvecFichiersUtilisateurs);
+  // Writes the current content into ADestination while the base keeps its
+  // own file; its users' files follow with AAvecFichiersUtilisateurs. A file
+  // already there is replaced once the copy is written, and with
+  // ASupprimerMemeNom the companions of that former base then go. Every
+  // failure ends in AErreur and leaves no unwritten copy nor a damaged former file.
+  void EcrireCopie(const UString& ADestination, IPtr<IErreur>& AErreur, bool ASupprimerMemeNom,
+                   bool AAvecFichiersUtilisateurs);
+  void EcrireCopie(const UString& ADestination, bool ASupprimerMemeNom, IPtr<IErreur>& AErreur) {
+    EcrireCopie(ADestination, AErreur, ASupprimerMemeNom, false);
+  }
+  // The base goes on living in ADestination (AModes empty: the defaults of
+  // the personalisation), its users' files following it. A file already there
+  // and its companions are replaced only once the base is written. A failed
+  // open leaves the base untouched (the exception goes on); a failed write
+  // (EExceptionEcritureFichier, or a refused pre-write control) leaves the
+  // base on its old file and ADestination as it was, and goes on to the
+  // caller. AErreur: the failure of the users' files' copy.
+  void EnregistrerSous(const UString& ADestination, const TypeModesOuverture& AModes, IPtr<IErreur>& AErreur,
+                       IGestionResultatVerrouillageFichier* AGestion, bool AAvecFichiersUtilisateurs,
+                       const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression);
+  // Writes the users' parameters (EcrireParametresUtilisateurs) into
+  // ANomFichier through a temporary file; nothing on an unready disk. A
+  // failure is journalled and raised; the file keeps its former content.
+  void EcrireFichierParametresUtilisateurs(const UString& ANomFichier, IProgression* AProgression);
+
+ private:
+  // The container may copy its file by name unless the base holds it exclusively.
+  bool CopieParFichierAutorisee();
 };
 
 }  // namespace tessaron

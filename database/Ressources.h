@@ -177,4 +177,21 @@ TS_RESOURCESTRING(RS_EchecSauvegardeParametresUtilisateurs,
 TS_RESOURCESTRING(RS_AucuneClasseCommandes,
                   u"Commandes de modification : aucune classe de format courante");
 
+// FichiersBase, NetBaseFichiers
+TS_RESOURCESTRING(RS_ErreurCopieFichier, u"Erreur de copie du fichier %s en %s");
+TS_RESOURCESTRING(RS_ErreurRenommageFichier, u"Erreur de renommage du fichier %s en %s");
+TS_RESOURCESTRING(RS_CopieSousNomBaseOrigine,
+                  u"Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)");
+TS_RESOURCESTRING(RS_SuppressionMemeNomImpossible,
+                  u"Impossible de supprimer les fichiers de même nom avant écriture");
+TS_RESOURCESTRING(RS_ExceptionAccesParametresUtilisateurs,
+                  u"Exception (%s) en accédant aux fichiers des paramètres utilisateurs.");
+TS_RESOURCESTRING(RS_ExceptionLectureParametresUtilisateurs,
+                  u"Exception (%s) en lisant le flux des paramètres utilisateurs.");
+TS_RESOURCESTRING(RS_ChargementParametresUtilisateur, u"Chargement des paramètres utilisateur");
+TS_RESOURCESTRING(RS_EnregistrementParametresUtilisateurs, u"Enregistrement des paramètres utilisateurs");
+TS_RESOURCESTRING(RS_EchecEcritureParametresUtilisateurs,
+                  u"Echec de l'écriture des paramètres utilisateurs %s : %s");
+TS_RESOURCESTRING(RS_EchecEcritureCopie, u"Echec de l'écriture de la copie %s : %s");
+
 }  // namespace tessaron

@@ -22,8 +22,9 @@ class TCompresseurZip {
   // Opens (names) the archive; with AForcerExtensionZip the name gets ".zip".
   // Nothing in the base class.
   virtual void SetNomFichierZip(const UString& ANomFichierZip, bool AForcerExtensionZip);
-  // Adds the file ANomFichierDisque (ANomFichier when empty) under ANomFichier.
-  virtual void AjouterFichier(const UString& ANomFichier, bool AAvecBaseDirectory,
+  // Adds the file ANomFichierDisque (ANomFichier when empty) under ANomFichier;
+  // false when that file does not exist.
+  virtual bool AjouterFichier(const UString& ANomFichier, bool AAvecBaseDirectory,
                               const UString& ANomFichierDisque) = 0;
   // Adds an entry from a stream; false in the base class.
   virtual bool AjouterFichierDepuisStream(const UString& ANomFichier, TStream& AStream,

@@ -133,4 +133,10 @@ TS_RESOURCESTRING(RS_DeplacementTableauToujoursTrie,
 TS_RESOURCESTRING(RS_DeplacementHorsLimites,
                   u"Déplacement impossible : la position %d est hors des éléments (%d éléments).");
 
+// CompresseurLibZip
+TS_RESOURCESTRING(RS_CreationZipImpossible, u"Impossible de créer l'archive %s : %s");
+TS_RESOURCESTRING(RS_AjoutZipImpossible, u"Impossible d'ajouter %s à l'archive %s : %s");
+TS_RESOURCESTRING(RS_EcritureZipImpossible, u"Impossible d'écrire l'archive %s : %s");
+TS_RESOURCESTRING(RS_ZipNonOuvert, u"Aucune archive n'est ouverte");
+
 }  // namespace tessaron

@@ -1,0 +1,221 @@
+// Listing, copying, moving and archiving the files of a base; files replaced
+// through a temporary file.
+#include "database/FichiersBase.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "database/CheminsAnnexesBase.h"
+#include "database/FichierNetBase.h"
+#include "database/FichierReseau.h"
+#include "database/Ressources.h"
+#include "foundation/ArrayOfString.h"
+#include "foundation/CompresseurZip.h"
+#include "foundation/CvDirectory.h"
+#include "foundation/CvFile.h"
+#include "foundation/CvPath.h"
+#include "foundation/Flux.h"
+#include "foundation/Format.h"
+#include "foundation/Resultat.h"
+
+namespace tessaron {
+
+namespace {
+
+// Suffix of the file written before it replaces another.
+constexpr char16_t KSuffixeTemporaire[] = u".~tmp";
+
+UString Oblique(UString AChemin) {
+  for (char16_t& c : AChemin)
+    if (c == u'\\') c = u'/';
+  return AChemin;
+}
+
+bool EstTemporaire(const UString& ANom) {
+  const UString s = KSuffixeTemporaire;
+  return ANom.size() > s.size() && ANom.compare(ANom.size() - s.size(), s.size(), s) == 0;
+}
+
+// The name of AFichier in the destination's companion folder: the first
+// occurrence of the source's companion folder replaced.
+UString NouveauNom(const UString& AFichier, const UString& ADossierSource,
+                   const UString& ADossierDestination) {
+  UString r = Oblique(AFichier);
+  size_t p = r.find(ADossierSource);
+  if (p != UString::npos) r.replace(p, ADossierSource.size(), ADossierDestination);
+  return r;
+}
+
+UString MessageDe(const std::exception& e) {
+  if (auto x = dynamic_cast<const Exception*>(&e)) return x->Message();
+  return DepuisUtf8(e.what());
+}
+
+void Erreur(IPtr<IErreur>& AErreur, const UString& AMessage) {
+  AErreur = IPtr<IErreur>(Creer<TErreur>(AMessage));
+}
+
+// Fills ACible's temporary file by AEcrire, then puts it in place of ACible.
+template <class F>
+void Remplacer(const UString& ACible, F&& AEcrire) {
+  const UString LTemporaire = ACible + KSuffixeTemporaire;
+  TDirectory::CreateDirectory(TPath::ExtractFilePath(ACible));
+  IPtr<TFichierReseau> f = TFichierReseau::CreerTemporaire(LTemporaire, GOF_LectureEcriture, {});
+  try {
+    AEcrire(*f->GetFlux());
+    f->RemplacerFichier(ACible, nullptr);
+  } catch (...) {
+    f = nullptr;
+    TFichierReseau::SupprimerFichier(LTemporaire);
+    throw;
+  }
+}
+
+}  // namespace
+
+void TDetruireListeFichiers::operator()(TArrayOfString* AListe) const { AListe->Detruire(); }
+
+std::vector<UString> TNetBaseFichiers::GetExtensionsFichiersBase() {
+  return {u".sem", u".bak", u".tmp", u".zip", u".sav", u".ivb", u".arch", u".cfg", u".sauv", u".~kiv"};
+}
+
+PListeFichiers TNetBaseFichiers::ListerFichiersBase(const UString& AChemin,
+                                                    IFichierNetBase* AFichierNetBase,
+                                                    bool AAvecFichiersUtilisateurs) {
+  PListeFichiers r(Creer<TArrayOfString>(0, 100));
+  if (!AFichierNetBase) r->Ajouter(AChemin);
+  if (!AAvecFichiersUtilisateurs) return r;
+  const UString LDossier = TPath::ExtractFilePath(MasqueFichiersUtilisateurs(AChemin));
+  for (const UString& LNom : TDirectory::GetFiles(LDossier, u"*.*", true))
+    if (!EstTemporaire(LNom)) r->Ajouter(LDossier + LNom);
+  return r;
+}
+
+void TNetBaseFichiers::CopierFichiersBase(const UString& ASource, const UString& ADestination,
+                                          IPtr<IErreur>& AErreur, bool ACopieParFichierAutorisee,
+                                          TArrayOfString* AListe, IFichierNetBase* AFichierNetBase) {
+  AErreur = nullptr;
+  try {
+    if (AFichierNetBase) {
+      AFichierNetBase->Copier(ADestination, ACopieParFichierAutorisee, AErreur);
+      if (AErreur) return;
+    }
+    if (!AListe || AListe->GetNombreElements() == 0) return;
+    const UString LSource = DossierAnnexe(ASource);
+    const UString LDestination = DossierAnnexe(ADestination);
+    for (int32_t i = 0; i < AListe->GetNombreElements(); ++i) {
+      const UString LFichier = AListe->GetElement(i);
+      if (!TFile::Exists(LFichier)) continue;
+      const UString LNouveau = NouveauNom(LFichier, LSource, LDestination);
+      if (TPath::MemeNomFichier(LNouveau, Oblique(LFichier))) continue;
+      TDirectory::CreateDirectory(TPath::ExtractFilePath(LNouveau));
+      if (!CopierFichier(LFichier, LNouveau)) {
+        Erreur(AErreur, Format(RS_ErreurCopieFichier, {LFichier, LNouveau}));
+        return;
+      }
+    }
+  } catch (const std::exception& e) {
+    Erreur(AErreur, MessageDe(e));
+  }
+}
+
+void TNetBaseFichiers::DeplacerFichiersBase(const UString& ASource, const UString& ADestination,
+                                            IPtr<IErreur>& AErreur, bool AAvecFichiersUtilisateurs,
+                                            bool ADeplacer) {
+  AErreur = nullptr;
+  try {
+    PListeFichiers LListe = ListerFichiersBase(ASource, nullptr, AAvecFichiersUtilisateurs);
+    if (!ADeplacer) {
+      CopierFichiersBase(ASource, ADestination, AErreur, true, LListe.get(), nullptr);
+      return;
+    }
+    const UString LSource = DossierAnnexe(ASource);
+    const UString LDestination = DossierAnnexe(ADestination);
+    for (int32_t i = 0; i < LListe->GetNombreElements(); ++i) {
+      const UString LFichier = LListe->GetElement(i);
+      // The base file lands on the destination itself.
+      const UString LNouveau = LFichier == ASource ? Oblique(ADestination)
+                                                   : NouveauNom(LFichier, LSource, LDestination);
+      TDirectory::CreateDirectory(TPath::ExtractFilePath(LNouveau));
+      if (LNouveau == LFichier) continue;
+      if (!DeplacerFichierEnRemplacant(LFichier, LNouveau)) {
+        Erreur(AErreur, Format(RS_ErreurRenommageFichier, {LFichier, LNouveau}));
+        return;
+      }
+    }
+  } catch (const std::exception& e) {
+    Erreur(AErreur, MessageDe(e));
+  }
+}
+
+bool TNetBaseFichiers::AjouterFichiersAuZip(const UString&, TCompresseurZip* ACompresseur,
+                                            TArrayOfString* AListe, IFichierNetBase* AFichierNetBase) {
+  try {
+    bool r = true;
+    if (AFichierNetBase) r = AFichierNetBase->AjouterDansCompresseur(ACompresseur);
+    if (AListe)
+      for (int32_t i = 0; i < AListe->GetNombreElements(); ++i)
+        r = ACompresseur->AjouterFichier(AListe->GetElement(i), true, {}) && r;
+    return r;
+  } catch (const std::exception& e) {
+    throw EExceptionNet(IPtr<IResultat>(Creer<TErreur>(MessageDe(e))));
+  }
+}
+
+bool TNetBaseFichiers::AjouterBaseAuZip(const UString& AChemin, TCompresseurZip* ACompresseur,
+                                        bool AAvecFichiersUtilisateurs) {
+  PListeFichiers LListe = ListerFichiersBase(AChemin, nullptr, AAvecFichiersUtilisateurs);
+  return AjouterFichiersAuZip(AChemin, ACompresseur, LListe.get(), nullptr);
+}
+
+void TNetBaseFichiers::RemplacerContenuFichier(const UString& ANomFichier, const void* AContenu,
+                                               int64_t ATaille) {
+  Remplacer(ANomFichier, [&](TStream& s) {
+    if (ATaille > 0) s.WriteBuffer(AContenu, ATaille);
+  });
+}
+
+bool TNetBaseFichiers::CopierFichier(const UString& ASource, const UString& ACible) {
+  const int LSource = ::open(TPath::VersNatif(ASource).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (LSource < 0) return false;
+  try {
+    Remplacer(ACible, [&](TStream& s) {
+      char LTampon[65536];
+      for (;;) {
+        ssize_t n = ::read(LSource, LTampon, sizeof LTampon);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw EOSError(Format(RS_ErreurCopieFichier, {ASource, ACible}));
+        if (n == 0) break;
+        s.WriteBuffer(LTampon, n);
+      }
+    });
+  } catch (const std::exception&) {
+    ::close(LSource);
+    return false;
+  }
+  ::close(LSource);
+  return true;
+}
+
+bool TNetBaseFichiers::DeplacerFichierEnRemplacant(const UString& ASource, const UString& ACible) {
+  if (!TFile::Exists(ACible)) return TFichierReseau::DeplacerFichier(ASource, ACible);
+  if (TFichierReseau::EstOuvertAilleurs(ASource) || TFichierReseau::EstOuvertAilleurs(ACible))
+    return false;
+  const std::string LCible = TPath::VersNatif(ACible);
+  if (::rename(TPath::VersNatif(ASource).c_str(), LCible.c_str()) == 0) {
+    const int d = ::open(TPath::VersNatif(TPath::ExtractFilePath(ACible)).c_str(),
+                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d >= 0) {
+      ::fsync(d);
+      ::close(d);
+    }
+    return true;
+  }
+  if (errno != EXDEV) return false;
+  return CopierFichier(ASource, ACible) && TFichierReseau::SupprimerFichier(ASource);
+}
+
+}  // namespace tessaron
