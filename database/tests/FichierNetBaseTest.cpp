@@ -588,7 +588,9 @@ TEST_F(FichierNetBase, UnEcrivainTueNeLaissePasDeBaseIncomplete) {
     ASSERT_EQ(::read(LTube[0], &c, 1), 1);
     // Every other round waits for one complete write first, so that the
     // generations advance however slow the machine is.
-    if (LIteration % 2 == 1) ASSERT_EQ(::read(LTube[0], &c, 1), 1);
+    if (LIteration % 2 == 1) {
+      ASSERT_EQ(::read(LTube[0], &c, 1), 1);
+    }
     // While it writes, the base is never free for another process.
     const auto LFin = std::chrono::steady_clock::now() + std::chrono::microseconds(LDelai(LHasard));
     while (std::chrono::steady_clock::now() < LFin) {
