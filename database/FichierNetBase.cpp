@@ -27,19 +27,6 @@ namespace tessaron {
 
 namespace {
 
-// The extension of a name with its dot (after the last separator), or empty.
-UString ExtensionDe(const UString& ANom) {
-  const size_t LPoint = ANom.find_last_of(u'.');
-  const size_t LSeparateur = ANom.find_last_of(u"\\/");
-  if (LPoint == UString::npos || (LSeparateur != UString::npos && LPoint < LSeparateur)) return {};
-  return ANom.substr(LPoint);
-}
-
-UString ChangerExtension(const UString& ANom, const UString& AExtension) {
-  const UString LExtension = ExtensionDe(ANom);
-  return ANom.substr(0, ANom.size() - LExtension.size()) + AExtension;
-}
-
 IPtr<IErreur> NouvelleErreur(const UString& AMessage) {
   return IPtr<IErreur>(Creer<TErreur>(AMessage));
 }
@@ -96,16 +83,16 @@ TFichierNetBase::~TFichierNetBase() {
 
 void TFichierNetBase::SetExtension(const UString& AExtension) {
   FExtension = AExtension;
-  if (!FNomFichier.empty()) FNomFichier = ChangerExtension(FNomFichier, FExtension);
+  if (!FNomFichier.empty()) FNomFichier = TPath::ChangeFileExt(FNomFichier, FExtension);
 }
 
 void TFichierNetBase::SetChemin(const UString& AChemin, bool APrendreExtension, IPtr<IErreur>&) {
   if (AChemin.empty()) return;
   if (APrendreExtension) {
-    UString LExtension = ExtensionDe(AChemin);
+    UString LExtension = TPath::ExtractFileExt(AChemin);
     if (!LExtension.empty()) FExtension = std::move(LExtension);
   }
-  FNomFichier = ChangerExtension(AChemin, FExtension);
+  FNomFichier = TPath::ChangeFileExt(AChemin, FExtension);
 }
 
 // ---------------------------------------------------------------------------

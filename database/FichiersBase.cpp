@@ -49,11 +49,6 @@ UString NouveauNom(const UString& AFichier, const UString& ADossierSource,
   return r;
 }
 
-UString MessageDe(const std::exception& e) {
-  if (auto x = dynamic_cast<const Exception*>(&e)) return x->Message();
-  return DepuisUtf8(e.what());
-}
-
 void Erreur(IPtr<IErreur>& AErreur, const UString& AMessage) {
   AErreur = IPtr<IErreur>(Creer<TErreur>(AMessage));
 }

@@ -3,19 +3,12 @@
 #include "database/ListeNetFormatterClass.h"
 
 #include "foundation/CvFile.h"
+#include "foundation/CvPath.h"
 #include "foundation/Flux.h"
 
 namespace tessaron {
 
 namespace {
-
-// The extension of a file name with its dot (after the last separator), or empty.
-UString ExtensionDe(const UString& ANom) {
-  size_t LPoint = ANom.find_last_of(u'.');
-  size_t LSeparateur = ANom.find_last_of(u"\\/:");
-  if (LPoint == UString::npos || (LSeparateur != UString::npos && LPoint < LSeparateur)) return {};
-  return ANom.substr(LPoint);
-}
 
 // Puts a stream back at its position at the end of a scope.
 class TRestaurerPosition {
@@ -47,7 +40,7 @@ TNetFormatterClass TListeNetFormatterClass::ChercherFormatter(IFichierNetBase* A
   TFichierReseau* LFichier = AFichierNetBase->GetFichierReseau();
   if (!LFichier) return nullptr;
   return ChercherFormatterDeFlux(LFichier->GetFormatter(),
-                                 ExtensionDe(AFichierNetBase->GetNomFichier()));
+                                 TPath::ExtractFileExt(AFichierNetBase->GetNomFichier()));
 }
 
 TNetFormatterClass TListeNetFormatterClass::ChercherFormatterDeFlux(IFormatter* AFormatter,
@@ -81,7 +74,7 @@ int32_t TListeNetFormatterClass::LireVersionFichier(const UString& ANomFichier,
     IPtr<TFichierReseau> LFichier = TFichierReseau::CreerFichier(
         ANomFichier, GOF_LectureSeule, TBinaryFormatterClass::De<TBinaryFormatter>(), false, false,
         false);
-    return LireVersionFlux(LFichier->GetFormatter(), ExtensionDe(ANomFichier), AProduit, AVersion,
+    return LireVersionFlux(LFichier->GetFormatter(), TPath::ExtractFileExt(ANomFichier), AProduit, AVersion,
                            AClasse);
   } catch (...) {
     // In use by another process, or unreadable.

@@ -36,11 +36,6 @@ IPtr<IErreur> ErreurDe(const Exception& AException) {
   return ErreurTexte(AException.Message());
 }
 
-UString MessageDe(const std::exception& e) {
-  if (auto x = dynamic_cast<const Exception*>(&e)) return x->Message();
-  return DepuisUtf8(e.what());
-}
-
 // A failure that the base survives: to the administration journal when one
 // is registered, else to the anomaly handler.
 void Journaliser(const UString& AMessage) {
@@ -49,17 +44,6 @@ void Journaliser(const UString& AMessage) {
     return;
   }
   SignalerAnomalie(AMessage);
-}
-
-UString ExtensionChemin(const UString& AChemin) {
-  const size_t LPoint = AChemin.find_last_of(u'.');
-  const size_t LSeparateur = AChemin.find_last_of(u"\\/");
-  if (LPoint == UString::npos || (LSeparateur != UString::npos && LPoint < LSeparateur)) return {};
-  return AChemin.substr(LPoint);
-}
-
-UString AvecExtension(const UString& AChemin, const UString& AExtension) {
-  return AChemin.substr(0, AChemin.size() - ExtensionChemin(AChemin).size()) + AExtension;
 }
 
 // The users' files of a former base at ACible, to delete once it is
@@ -209,7 +193,7 @@ void TNetBase::EcrireCopie(const UString& ADestination, IPtr<IErreur>& AErreur, 
     }
 
     if (LEcrite && FichierAccessible() &&
-        !TPath::MemeNomFichier(AvecExtension(LDestination, ExtensionChemin(FChemin)), FChemin)) {
+        !TPath::MemeNomFichier(TPath::ChangeFileExt(LDestination, TPath::ExtractFileExt(FChemin)), FChemin)) {
       try {
         PListeFichiers LListe = ListerFichiersBase(FChemin, FFichierNetBase.get(), AAvecFichiersUtilisateurs);
         IPtr<IErreur> LIgnoree;

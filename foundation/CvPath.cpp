@@ -282,6 +282,17 @@ UString TPath::ExtractFilePath(UStringView APath) {
   return UString(APath.substr(0, DebutNom(APath)));
 }
 
+UString TPath::ExtractFileExt(UStringView APath) {
+  const size_t LPoint = APath.find_last_of(u'.');
+  if (LPoint == UStringView::npos || LPoint < DebutNom(APath)) return {};
+  return UString(APath.substr(LPoint));
+}
+
+UString TPath::ChangeFileExt(UStringView APath, UStringView AExtension) {
+  UString r(APath.substr(0, APath.size() - ExtractFileExt(APath).size()));
+  return r.append(AExtension);
+}
+
 bool TPath::MemeNomFichier(UStringView a, UStringView b) {
   return chemins::MemeNomSansCasse(VersUtf8(a), VersUtf8(b));
 }

@@ -84,6 +84,10 @@ class TPath : public TClasseNonInstanciable {
   static UString ExtractFileName(UStringView APath);
   // Everything before the last component, separator included.
   static UString ExtractFilePath(UStringView APath);
+  // The extension of the last component with its dot, or empty.
+  static UString ExtractFileExt(UStringView APath);
+  // APath with the extension of its last component replaced by AExtension.
+  static UString ChangeFileExt(UStringView APath, UStringView AExtension);
 
   // Two file names compared as the Windows file systems do (without case).
   static bool MemeNomFichier(UStringView a, UStringView b);

@@ -11,4 +11,9 @@ const char* Exception::what() const noexcept {
   }
 }
 
+UString MessageDe(const std::exception& AException) {
+  if (auto x = dynamic_cast<const Exception*>(&AException)) return x->Message();
+  return DepuisUtf8(AException.what());
+}
+
 }  // namespace tessaron

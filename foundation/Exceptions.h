@@ -32,6 +32,9 @@ class Exception : public std::exception {
   mutable std::string FUtf8;
 };
 
+// The message of a caught exception: the system's own text, else what().
+UString MessageDe(const std::exception& AException);
+
 // Declares an exception class with its original name and its base.
 #define TS_DECLARER_EXCEPTION(ENom, EBase)                                     \
   class ENom : public EBase {                                                  \

@@ -13,6 +13,7 @@
 #include "foundation/AdminJournal.h"
 #include "foundation/Anomalies.h"
 #include "foundation/DictionnaireExtensions.h"
+#include "foundation/tests/JournalEssai.h"
 
 namespace tessaron {
 
@@ -162,21 +163,7 @@ class TPersistanceRefus : public TObjetInterfacable, public virtual IPersistance
   uint32_t FRefus;
 };
 
-// An administration journal that keeps its events.
-class TJournalEssai : public TObjetInterfacable, public virtual IAdminJournalEvenement {
-  TS_CLASSE(TJournalEssai, TObjetInterfacable)
-  TS_INTERFACES(IAdminJournalEvenement)
- public:
-  TJournalEssai() : TObjetInterfacable(true) {}
-  std::vector<UString> Evenements;
-  void AjouterEvenement(const UString& ACategorie, int32_t AStatut, const UString& AMessage) override {
-    Evenements.push_back(ACategorie + u"/" + DepuisUtf8(std::to_string(AStatut)) + u"/" + AMessage);
-  }
-  void AjouterEvenementObjet(const UString&, int32_t, const IPtr<IInterface>&) override {}
-  UString GetJournalXML(const std::vector<UString>&, int32_t) override { return {}; }
-  UString GetJournal(const std::vector<UString>&, int32_t) override { return {}; }
-  UString MarquerTexte(const UString& ATexte) override { return ATexte; }
-};
+using essai::TJournalEssai;
 
 class BaseXiTest : public ::testing::Test {
  protected:

@@ -4,7 +4,6 @@
 // temporary file that never leaves it half-written.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "foundation/CompresseurLibZip.h"
 #include "foundation/Resultat.h"
 #include "foundation/tests/DossierEssai.h"
+#include "foundation/tests/ZipEssai.h"
 
 namespace tessaron {
 namespace {
@@ -214,31 +214,12 @@ TEST_F(FichiersBase, DeplacementRefuse) {
   EXPECT_EQ(Lire("A.base"), "base");
 }
 
-// The entries of a written archive and their content.
-std::map<std::string, std::string> Entrees(const std::string& AZip) {
-  std::map<std::string, std::string> r;
-  int LErreur = 0;
-  zip_t* z = zip_open(AZip.c_str(), ZIP_RDONLY, &LErreur);
-  if (!z) return r;
-  for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
-    zip_stat_t s;
-    zip_stat_index(z, i, 0, &s);
-    std::string c(s.size, '\0');
-    zip_file_t* f = zip_fopen_index(z, i, 0);
-    zip_fread(f, c.data(), s.size);
-    zip_fclose(f);
-    r[s.name] = c;
-  }
-  zip_close(z);
-  return r;
-}
-
 TEST_F(FichiersBase, ArchiveDUneBase) {
   auto z = TCompresseurZip::Creer<TCompresseurLibZip>(CheminU("sauve"), true);
   z->SetBaseDirectory(CheminU());
   EXPECT_TRUE(TNetBaseFichiers::AjouterBaseAuZip(Base(), z.get(), true));
   z->Fermer();
-  EXPECT_EQ(Entrees(Chemin("sauve.zip")),
+  EXPECT_EQ(essai::EntreesZip(Chemin("sauve.zip")),
             (std::map<std::string, std::string>{{"A.base", "base"},
                                                 {"A/UTILISATEURS/01_00000002_03.util", "util"},
                                                 {"A/UTILISATEURS/01_00000002_03.imp", "imp"}}));

@@ -5,7 +5,6 @@
 // its file is the header of a small test layout.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <filesystem>
 
@@ -20,6 +19,8 @@
 #include "foundation/CompresseurLibZip.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/tests/DossierEssai.h"
+#include "foundation/tests/JournalEssai.h"
+#include "foundation/tests/ZipEssai.h"
 
 namespace tessaron {
 namespace {
@@ -95,20 +96,7 @@ struct TControleRefus : public TObjetInterfacable, public virtual IControleurPre
   }
 };
 
-class TJournalEssai : public TObjetInterfacable, public virtual IAdminJournalEvenement {
-  TS_CLASSE(TJournalEssai, TObjetInterfacable)
-  TS_INTERFACES(IAdminJournalEvenement)
- public:
-  TJournalEssai() : TObjetInterfacable(true) {}
-  std::vector<UString> Evenements;
-  void AjouterEvenement(const UString& ACategorie, int32_t AStatut, const UString& AMessage) override {
-    Evenements.push_back(ACategorie + u"/" + DepuisUtf8(std::to_string(AStatut)) + u"/" + AMessage);
-  }
-  void AjouterEvenementObjet(const UString&, int32_t, const IPtr<IInterface>&) override {}
-  UString GetJournalXML(const std::vector<UString>&, int32_t) override { return {}; }
-  UString GetJournal(const std::vector<UString>&, int32_t) override { return {}; }
-  UString MarquerTexte(const UString& ATexte) override { return ATexte; }
-};
+using essai::TJournalEssai;
 
 const TypeIdentificationUtilisateur KUtilisateur{1, 2, 3};
 // What the test layout writes first.
@@ -333,12 +321,8 @@ TEST_F(NetBaseFichiers, CopieEtArchiveDeLaBaseOuverte) {
   z->SetBaseDirectory(CheminU());
   EXPECT_TRUE(Base->AjouterAuZip(z.get(), true));
   z->Fermer();
-  int LErreur = 0;
-  zip_t* r = zip_open(Chemin("a.zip").c_str(), ZIP_RDONLY, &LErreur);
-  ASSERT_NE(r, nullptr);
   std::vector<std::string> LNoms;
-  for (zip_int64_t i = 0; i < zip_get_num_entries(r, 0); ++i) LNoms.push_back(zip_get_name(r, i, 0));
-  zip_close(r);
+  for (const auto& [n, c] : essai::EntreesZip(Chemin("a.zip"))) LNoms.push_back(n);
   EXPECT_THAT(LNoms, ::testing::UnorderedElementsAre("A.base", "A/UTILISATEURS/01_00000002_03.util",
                                                      "A/UTILISATEURS/01_00000002_03.imp"));
 }

@@ -17,6 +17,7 @@
 #include "foundation/CvPatience.h"
 #include "foundation/DictionnaireExtensions.h"
 #include "foundation/tests/DossierEssai.h"
+#include "foundation/tests/JournalEssai.h"
 #include "service/invocation/ProxyServiceInvocable.h"
 
 namespace tessaron {
@@ -39,20 +40,7 @@ struct TEcouteur {
   bool A(TypeEvenementNetBase e) const { return std::ranges::find(Evenements, e) != Evenements.end(); }
 };
 
-class TJournalEssai : public TObjetInterfacable, public virtual IAdminJournalEvenement {
-  TS_CLASSE(TJournalEssai, TObjetInterfacable)
-  TS_INTERFACES(IAdminJournalEvenement)
- public:
-  TJournalEssai() : TObjetInterfacable(true) {}
-  std::vector<UString> Evenements;
-  void AjouterEvenement(const UString& ACategorie, int32_t AStatut, const UString& AMessage) override {
-    Evenements.push_back(ACategorie + u"/" + DepuisUtf8(std::to_string(AStatut)) + u"/" + AMessage);
-  }
-  void AjouterEvenementObjet(const UString&, int32_t, const IPtr<IInterface>&) override {}
-  UString GetJournalXML(const std::vector<UString>&, int32_t) override { return {}; }
-  UString GetJournal(const std::vector<UString>&, int32_t) override { return {}; }
-  UString MarquerTexte(const UString& ATexte) override { return ATexte; }
-};
+using essai::TJournalEssai;
 
 class TGestionVerrouillageEssai : public TObjetInterfacable, public virtual IGestionResultatVerrouillageFichier {
   TS_CLASSE(TGestionVerrouillageEssai, TObjetInterfacable)

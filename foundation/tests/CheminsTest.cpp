@@ -47,6 +47,28 @@ TEST(TPath, Make) {
     EXPECT_EQ(S(TPath::Make(c.Dossier, c.Nom, c.Etendre)), S(c.Attendu)) << S(c.Dossier) << " + " << S(c.Nom);
 }
 
+// The extension belongs to the last component only.
+TEST(TPath, ExtensionDuDernierComposant) {
+  struct TCas {
+    const char16_t* Chemin;
+    const char16_t* Extension;
+    const char16_t* Change;  // with ".kiv"
+  };
+  const TCas LCas[] = {
+      {u"/b/ecole.base", u".base", u"/b/ecole.kiv"},
+      {u"/b/ecole.v2.base", u".base", u"/b/ecole.v2.kiv"},
+      {u"/b.d/ecole", u"", u"/b.d/ecole.kiv"},
+      {u"C:\\b.d\\ecole", u"", u"C:\\b.d\\ecole.kiv"},
+      {u"/b/.profils", u".profils", u"/b/.kiv"},
+      {u"ecole.", u".", u"ecole.kiv"},
+      {u"", u"", u".kiv"},
+  };
+  for (const TCas& c : LCas) {
+    EXPECT_EQ(TPath::ExtractFileExt(c.Chemin), c.Extension) << VersUtf8(c.Chemin);
+    EXPECT_EQ(TPath::ChangeFileExt(c.Chemin, u".kiv"), c.Change) << VersUtf8(c.Chemin);
+  }
+}
+
 TEST(TPath, AjouterExtendedPrefix) {
   UString p259 = u"C:\\" + UString(256, u'a');
   UString p260 = p259 + u"b";

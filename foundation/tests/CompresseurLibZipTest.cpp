@@ -2,7 +2,6 @@
 // and nothing that climbs out of the extraction folder, entries from files
 // and from streams read back, the ".zip" extension forced, and the failures.
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <map>
 
@@ -10,29 +9,12 @@
 #include "foundation/Exceptions.h"
 #include "foundation/Flux.h"
 #include "foundation/tests/DossierEssai.h"
+#include "foundation/tests/ZipEssai.h"
 
 namespace tessaron {
 namespace {
 
 using essai::DossierEssai;
-
-std::map<std::string, std::string> Entrees(const std::string& AZip) {
-  std::map<std::string, std::string> r;
-  int LErreur = 0;
-  zip_t* z = zip_open(AZip.c_str(), ZIP_RDONLY, &LErreur);
-  if (!z) return r;
-  for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
-    zip_stat_t s;
-    zip_stat_index(z, i, 0, &s);
-    std::string c(s.size, '\0');
-    zip_file_t* f = zip_fopen_index(z, i, 0);
-    zip_fread(f, c.data(), s.size);
-    zip_fclose(f);
-    r[s.name] = c;
-  }
-  zip_close(z);
-  return r;
-}
 
 TEST(CompresseurLibZip, NomsDesEntrees) {
   auto z = TCompresseurZip::Creer<TCompresseurLibZip>(u"", false);
@@ -75,7 +57,7 @@ TEST_F(CompresseurLibZipFichiers, FichiersEtFluxRelus) {
   }
   EXPECT_EQ(z->NombreFichiersArchives(), 4);
   z->Fermer();
-  EXPECT_EQ(Entrees(Chemin("archive.zip")),
+  EXPECT_EQ(essai::EntreesZip(Chemin("archive.zip")),
             (std::map<std::string, std::string>{
                 {"A.base", "base"}, {"copie.base", "base"}, {"memoire.util", "flux"}, {"vide", ""}}));
 
