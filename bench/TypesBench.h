@@ -1,7 +1,7 @@
 // Types of the service interfaces of the invocation benchmark.
 #pragma once
 
-#include "foundation/InfoType.h"
+#include "foundation/serialisation/InfoType.h"
 
 namespace tessaron {
 

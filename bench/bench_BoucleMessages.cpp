@@ -11,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-#include "foundation/BoucleMessages.h"
+#include "foundation/systeme/BoucleMessages.h"
 #include "service/ApplicationCorva.h"
 #include "service/ServiceCorva.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/ArrayOfString.h"
+#include "foundation/serialisation/ArrayOfString.h"
 
 namespace tessaron {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "foundation/BinaryFormatter.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 
 namespace tessaron {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "foundation/Chiffrement.h"
-#include "foundation/CryptographieMS.h"
+#include "foundation/systeme/Chiffrement.h"
+#include "foundation/systeme/CryptographieMS.h"
 
 namespace tessaron {
 namespace {

@@ -15,7 +15,7 @@
 #include <random>
 #include <vector>
 
-#include "foundation/Ensembles.h"
+#include "foundation/noyau/Ensembles.h"
 
 namespace tessaron {
 namespace {

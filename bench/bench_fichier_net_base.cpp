@@ -15,8 +15,8 @@
 #include "database/FichierNetBase.h"
 #include "database/NetXi.h"
 #include "database/Xi.h"
-#include "database/tests/SectionsEssai.h"
-#include "foundation/BinaryFormatter.h"
+#include "essais/SectionsEssai.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 
 namespace tessaron {
 

@@ -14,9 +14,9 @@
 
 #include "database/CheminsAnnexesBase.h"
 #include "database/FichiersBase.h"
-#include "foundation/ArrayOfString.h"
-#include "foundation/Resultat.h"
-#include "foundation/RepertoireTemporaire.h"
+#include "foundation/noyau/RepertoireTemporaire.h"
+#include "foundation/serialisation/ArrayOfString.h"
+#include "foundation/serialisation/Resultat.h"
 
 namespace tessaron {
 namespace {

@@ -11,12 +11,12 @@
 #include <fstream>
 #include <string>
 
-#include "foundation/CvFile.h"
-#include "foundation/CvPath.h"
-#include "foundation/MagasinCles.h"
-#include "foundation/RepertoireTemporaire.h"
-#include "foundation/TraceSimple.h"
-#include "foundation/XMLUtils.h"
+#include "foundation/noyau/RepertoireTemporaire.h"
+#include "foundation/systeme/CvFile.h"
+#include "foundation/systeme/CvPath.h"
+#include "foundation/systeme/MagasinCles.h"
+#include "foundation/systeme/TraceSimple.h"
+#include "foundation/systeme/XMLUtils.h"
 
 namespace tessaron {
 namespace {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "database/Xi.h"
-#include "foundation/ComparaisonLocale.h"
+#include "foundation/noyau/ComparaisonLocale.h"
 
 namespace tessaron {
 

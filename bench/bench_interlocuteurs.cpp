@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/ServicesBenchDistant.h"
-#include "service/invocation/ImplServiceGestionProxies.h"
-#include "service/invocation/NetInvocateurService.h"
-#include "service/invocation/ProxyGeneriqueServiceInvocable.h"
-#include "service/invocation/tests/InterlocuteurBoucle.h"
+#include "essais/InterlocuteurBoucle.h"
+#include "invocation/ImplServiceGestionProxies.h"
+#include "invocation/NetInvocateurService.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
 
 namespace tessaron {
 namespace {

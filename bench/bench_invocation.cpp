@@ -7,9 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/ServicesBench.h"
-#include "foundation/BinaryFormatter.h"
-#include "foundation/ConcentrateurDInterface.h"
-#include "foundation/InvocateurMultiple.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/services/ConcentrateurDInterface.h"
+#include "foundation/services/InvocateurMultiple.h"
 
 namespace tessaron {
 

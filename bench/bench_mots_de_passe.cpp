@@ -7,8 +7,8 @@
 
 #include "database/MotDePasseChiffre.h"
 #include "database/Parametres.h"
-#include "foundation/BinaryFormatter.h"
-#include "foundation/ComparaisonLocale.h"
+#include "foundation/noyau/ComparaisonLocale.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 
 namespace tessaron {
 namespace {

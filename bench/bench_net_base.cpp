@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "database/tests/NetBaseEssai.h"
+#include "essais/NetBaseEssai.h"
 
 namespace tessaron {
 

@@ -10,7 +10,7 @@
 
 #include "database/NetXi.h"
 #include "database/Xi.h"
-#include "foundation/BinaryFormatter.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 
 namespace tessaron {
 

@@ -1,11 +1,11 @@
 #include "database/BaseXi.h"
 
 #include "database/Ressources.h"
-#include "foundation/AdminJournal.h"
-#include "foundation/Anomalies.h"
-#include "foundation/Format.h"
-#include "service/invocation/InvocateurMultipleCS.h"
-#include "service/invocation/ProxyServiceInvocable.h"
+#include "foundation/noyau/Anomalies.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/objets/AdminJournal.h"
+#include "invocation/InvocateurMultipleCS.h"
+#include "invocation/ProxyServiceInvocable.h"
 
 namespace tessaron {
 

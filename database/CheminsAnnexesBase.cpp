@@ -8,10 +8,10 @@
 
 #include "database/FichierReseau.h"
 #include "database/Ressources.h"
-#include "foundation/CvDirectory.h"
-#include "foundation/CvFile.h"
-#include "foundation/CvPath.h"
-#include "foundation/Format.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/systeme/CvDirectory.h"
+#include "foundation/systeme/CvFile.h"
+#include "foundation/systeme/CvPath.h"
 
 namespace tessaron {
 

@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
-#include "foundation/Chaine.h"
-#include "foundation/Exceptions.h"
+#include "foundation/noyau/Chaine.h"
+#include "foundation/noyau/Exceptions.h"
 
 namespace tessaron {
 

@@ -6,8 +6,8 @@
 
 #include "database/NombreAleatoire.h"
 #include "database/Ressources.h"
-#include "foundation/Exceptions.h"
-#include "foundation/Format.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Format.h"
 
 namespace tessaron {
 

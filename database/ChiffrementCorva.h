@@ -18,9 +18,9 @@
 #include <span>
 #include <vector>
 
-#include "foundation/Chaine.h"
-#include "foundation/MagasinCles.h"
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/noyau/Chaine.h"
+#include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/systeme/MagasinCles.h"
 
 namespace tessaron {
 

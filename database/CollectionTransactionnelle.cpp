@@ -2,8 +2,8 @@
 #include "database/CollectionTransactionnelle.h"
 
 #include "database/Ressources.h"
-#include "foundation/Exceptions.h"
-#include "foundation/Format.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Format.h"
 
 namespace tessaron {
 

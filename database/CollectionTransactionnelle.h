@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/Chaine.h"
+#include "foundation/noyau/Chaine.h"
 
 namespace tessaron {
 

@@ -1,7 +1,7 @@
 #include "database/CustomNetDonnee.h"
 
 #include "database/Ressources.h"
-#include "foundation/Format.h"
+#include "foundation/noyau/Format.h"
 
 namespace tessaron {
 

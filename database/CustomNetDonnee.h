@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "database/InfosNetBase.h"
-#include "foundation/InvocateurMultiple.h"
-#include "foundation/Resultat.h"
-#include "foundation/TypeVersion.h"
+#include "foundation/serialisation/Resultat.h"
+#include "foundation/serialisation/TypeVersion.h"
+#include "foundation/services/InvocateurMultiple.h"
 
 namespace tessaron {
 

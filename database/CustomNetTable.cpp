@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "foundation/BinaryFormatter.h"
-#include "foundation/Chiffrement.h"
-#include "foundation/CvRegistry.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/systeme/Chiffrement.h"
+#include "foundation/systeme/CvRegistry.h"
 
 namespace tessaron {
 

@@ -7,7 +7,7 @@
 
 #include "database/CustomNetDonnee.h"
 #include "database/XiObj.h"
-#include "foundation/Flux.h"
+#include "foundation/noyau/Flux.h"
 
 namespace tessaron {
 

@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/ObjetInterfacable.h"
-#include "foundation/Resultat.h"
+#include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/Resultat.h"
 
 namespace tessaron {
 

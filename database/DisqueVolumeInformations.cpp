@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "database/Ressources.h"
-#include "foundation/CvPath.h"
+#include "foundation/systeme/CvPath.h"
 
 namespace tessaron {
 

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "foundation/Chaine.h"
+#include "foundation/noyau/Chaine.h"
 
 namespace tessaron {
 

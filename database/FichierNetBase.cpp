@@ -14,14 +14,14 @@
 #include "database/ListeNetFormatterClass.h"
 #include "database/NetFormatter.h"
 #include "database/Ressources.h"
-#include "foundation/ArrayOfString.h"
-#include "foundation/CompresseurZip.h"
-#include "foundation/CvFile.h"
-#include "foundation/CvPath.h"
-#include "foundation/CvPatience.h"
-#include "foundation/Flux.h"
-#include "foundation/Format.h"
-#include "foundation/Ressources.h"
+#include "foundation/noyau/Flux.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/noyau/Ressources.h"
+#include "foundation/serialisation/ArrayOfString.h"
+#include "foundation/systeme/CompresseurZip.h"
+#include "foundation/systeme/CvFile.h"
+#include "foundation/systeme/CvPath.h"
+#include "foundation/systeme/CvPatience.h"
 
 namespace tessaron {
 

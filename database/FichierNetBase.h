@@ -13,9 +13,9 @@
 #include "database/CustomNetDonnee.h"
 #include "database/FichierReseau.h"
 #include "database/Type_ModeOuvertureFichier.h"
-#include "foundation/Chaine.h"
-#include "foundation/ObjetInterfacable.h"
-#include "foundation/Resultat.h"
+#include "foundation/noyau/Chaine.h"
+#include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/Resultat.h"
 
 namespace tessaron {
 

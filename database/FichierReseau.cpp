@@ -16,10 +16,10 @@
 #include <thread>
 
 #include "database/Ressources.h"
-#include "foundation/CvDirectory.h"
-#include "foundation/CvPath.h"
-#include "foundation/Flux.h"
-#include "foundation/Format.h"
+#include "foundation/noyau/Flux.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/systeme/CvDirectory.h"
+#include "foundation/systeme/CvPath.h"
 
 namespace tessaron {
 

@@ -24,9 +24,9 @@
 #include <memory>
 
 #include "database/Type_ModeOuvertureFichier.h"
-#include "foundation/BinaryFormatter.h"
-#include "foundation/Exceptions.h"
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 
 namespace tessaron {
 

@@ -12,14 +12,14 @@
 #include "database/FichierNetBase.h"
 #include "database/FichierReseau.h"
 #include "database/Ressources.h"
-#include "foundation/ArrayOfString.h"
-#include "foundation/CompresseurZip.h"
-#include "foundation/CvDirectory.h"
-#include "foundation/CvFile.h"
-#include "foundation/CvPath.h"
-#include "foundation/Flux.h"
-#include "foundation/Format.h"
-#include "foundation/Resultat.h"
+#include "foundation/noyau/Flux.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/serialisation/ArrayOfString.h"
+#include "foundation/serialisation/Resultat.h"
+#include "foundation/systeme/CompresseurZip.h"
+#include "foundation/systeme/CvDirectory.h"
+#include "foundation/systeme/CvFile.h"
+#include "foundation/systeme/CvPath.h"
 
 namespace tessaron {
 

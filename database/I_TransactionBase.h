@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/Chaine.h"
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/noyau/Chaine.h"
+#include "foundation/objets/ObjetInterfacable.h"
 
 namespace tessaron {
 

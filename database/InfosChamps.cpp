@@ -11,10 +11,10 @@
 #include <utility>
 
 #include "database/Ressources.h"
-#include "foundation/ComparaisonLocale.h"
-#include "foundation/Encodage.h"
-#include "foundation/Format.h"
-#include "foundation/Serialisation.h"
+#include "foundation/noyau/ComparaisonLocale.h"
+#include "foundation/noyau/Encodage.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/serialisation/Serialisation.h"
 
 namespace tessaron {
 

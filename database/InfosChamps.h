@@ -21,11 +21,11 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/Chaine.h"
-#include "foundation/Exceptions.h"
-#include "foundation/Flux.h"
-#include "foundation/InfoType.h"
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/noyau/Chaine.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Flux.h"
+#include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/InfoType.h"
 
 namespace tessaron {
 

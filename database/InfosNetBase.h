@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "database/Type_ModeOuvertureFichier.h"
-#include "foundation/ObjetInterfacable.h"
-#include "foundation/TypeProduitCorvalis.h"
-#include "foundation/TypeVersion.h"
+#include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/TypeProduitCorvalis.h"
+#include "foundation/serialisation/TypeVersion.h"
 
 namespace tessaron {
 

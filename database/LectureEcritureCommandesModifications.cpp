@@ -1,8 +1,8 @@
 #include "database/LectureEcritureCommandesModifications.h"
 
 #include "database/Ressources.h"
-#include "foundation/BinaryFormatter.h"
-#include "foundation/Exceptions.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 
 namespace tessaron {
 

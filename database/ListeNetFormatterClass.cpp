@@ -2,9 +2,9 @@
 // and the version readers of files and streams.
 #include "database/ListeNetFormatterClass.h"
 
-#include "foundation/CvFile.h"
-#include "foundation/CvPath.h"
-#include "foundation/Flux.h"
+#include "foundation/noyau/Flux.h"
+#include "foundation/systeme/CvFile.h"
+#include "foundation/systeme/CvPath.h"
 
 namespace tessaron {
 

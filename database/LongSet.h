@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <span>
 
-#include "foundation/Chaine.h"
-#include "foundation/InfoType.h"
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/noyau/Chaine.h"
+#include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/InfoType.h"
 
 namespace tessaron {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "foundation/Exceptions.h"
+#include "foundation/noyau/Exceptions.h"
 
 namespace tessaron {
 

@@ -4,7 +4,7 @@
 // meta-information name, "NIL" for none, then their content).
 #pragma once
 
-#include "foundation/MethodesValeurs.h"
+#include "foundation/serialisation/MethodesValeurs.h"
 
 namespace tessaron {
 

@@ -3,9 +3,9 @@
 
 #include "database/ChiffrementCorva.h"
 #include "database/Ressources.h"
-#include "foundation/ComparaisonLocale.h"
-#include "foundation/Exceptions.h"
-#include "foundation/OutilsChaine.h"
+#include "foundation/noyau/ComparaisonLocale.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/OutilsChaine.h"
 
 namespace tessaron {
 

@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/Chaine.h"
-#include "foundation/InfoType.h"
+#include "foundation/noyau/Chaine.h"
+#include "foundation/serialisation/InfoType.h"
 
 namespace tessaron {
 

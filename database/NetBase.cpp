@@ -15,12 +15,12 @@
 #include "database/NetXi.h"
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
-#include "foundation/AdminJournal.h"
-#include "foundation/CvFile.h"
-#include "foundation/CvPath.h"
-#include "foundation/Format.h"
-#include "foundation/Guid.h"
-#include "service/invocation/ProxyServiceInvocable.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/noyau/Guid.h"
+#include "foundation/objets/AdminJournal.h"
+#include "foundation/systeme/CvFile.h"
+#include "foundation/systeme/CvPath.h"
+#include "invocation/ProxyServiceInvocable.h"
 
 namespace tessaron {
 

@@ -26,9 +26,9 @@
 #include "database/PersistanceXi.h"
 #include "database/Type_ModeOuvertureFichier.h"
 #include "database/Type_PublishSubscribeStd.h"
-#include "foundation/InvocateurMultiple.h"
-#include "foundation/Resultat.h"
-#include "foundation/TypeVersion.h"
+#include "foundation/serialisation/Resultat.h"
+#include "foundation/serialisation/TypeVersion.h"
+#include "foundation/services/InvocateurMultiple.h"
 
 namespace tessaron {
 

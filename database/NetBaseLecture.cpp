@@ -10,11 +10,11 @@
 #include "database/NetBase.h"
 #include "database/NetXi.h"
 #include "database/Ressources.h"
-#include "foundation/ArrayOfString.h"
-#include "foundation/CvFile.h"
-#include "foundation/CvPatience.h"
-#include "foundation/Format.h"
-#include "foundation/InformationApplication.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/serialisation/ArrayOfString.h"
+#include "foundation/serialisation/InformationApplication.h"
+#include "foundation/systeme/CvFile.h"
+#include "foundation/systeme/CvPatience.h"
 
 namespace tessaron {
 

@@ -2,7 +2,7 @@
 #include "database/NetFormatter.h"
 
 #include "database/Ressources.h"
-#include "foundation/Format.h"
+#include "foundation/noyau/Format.h"
 
 namespace tessaron {
 

@@ -18,10 +18,10 @@
 
 #include "database/FichierNetBase.h"
 #include "database/FichierReseau.h"
-#include "foundation/BinaryFormatter.h"
-#include "foundation/Resultat.h"
-#include "foundation/TypeProduitCorvalis.h"
-#include "foundation/TypeVersion.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/Resultat.h"
+#include "foundation/serialisation/TypeProduitCorvalis.h"
+#include "foundation/serialisation/TypeVersion.h"
 
 namespace tessaron {
 

@@ -3,7 +3,7 @@
 #include "database/NetXi.h"
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
-#include "foundation/Format.h"
+#include "foundation/noyau/Format.h"
 
 namespace tessaron {
 

@@ -3,7 +3,7 @@
 // network as a serialisable exception.
 #pragma once
 
-#include "foundation/Resultat.h"
+#include "foundation/serialisation/Resultat.h"
 
 namespace tessaron {
 

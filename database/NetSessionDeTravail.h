@@ -2,8 +2,8 @@
 // TSessionDeTravailChangeEvent that a working session starts or ends.
 #pragma once
 
-#include "foundation/InvocateurMultiple.h"
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/services/InvocateurMultiple.h"
 
 namespace tessaron {
 

@@ -7,8 +7,8 @@
 #include "database/DictionnaireConvertisseurs.h"
 #include "database/NetResultat.h"
 #include "database/Ressources.h"
-#include "foundation/Chiffrement.h"
-#include "foundation/Format.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/systeme/Chiffrement.h"
 
 namespace tessaron {
 

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "database/Ressources.h"
-#include "foundation/Exceptions.h"
-#include "foundation/Format.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Format.h"
 
 namespace tessaron {
 

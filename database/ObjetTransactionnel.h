@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/objets/ObjetInterfacable.h"
 
 namespace tessaron {
 

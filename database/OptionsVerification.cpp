@@ -5,8 +5,8 @@
 
 #include "database/NetXi.h"
 #include "database/XiCS.h"
-#include "foundation/Format.h"
-#include "foundation/Ressources.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/noyau/Ressources.h"
 
 namespace tessaron {
 

@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "foundation/Serialisation.h"
+#include "foundation/serialisation/Serialisation.h"
 
 namespace tessaron {
 

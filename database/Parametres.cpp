@@ -3,9 +3,9 @@
 #include "database/Parametres.h"
 
 #include "database/Ressources.h"
-#include "foundation/Exceptions.h"
-#include "foundation/Ressources.h"
-#include "foundation/Resultat.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Ressources.h"
+#include "foundation/serialisation/Resultat.h"
 
 namespace tessaron {
 

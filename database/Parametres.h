@@ -16,9 +16,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/InterfacesParametres.h"
-#include "foundation/MetaInfo.h"
-#include "foundation/Serialisation.h"
+#include "foundation/objets/MetaInfo.h"
+#include "foundation/serialisation/InterfacesParametres.h"
+#include "foundation/serialisation/Serialisation.h"
 
 namespace tessaron {
 

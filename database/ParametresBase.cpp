@@ -1,7 +1,7 @@
 #include "database/ParametresBase.h"
 
-#include "foundation/BinaryFormatter.h"
-#include "foundation/Flux.h"
+#include "foundation/noyau/Flux.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 
 namespace tessaron {
 

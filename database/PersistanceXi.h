@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "foundation/Chaine.h"
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/noyau/Chaine.h"
+#include "foundation/objets/ObjetInterfacable.h"
 
 namespace tessaron {
 

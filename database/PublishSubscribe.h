@@ -21,7 +21,7 @@
 #include <span>
 #include <vector>
 
-#include "foundation/Chaine.h"
+#include "foundation/noyau/Chaine.h"
 
 namespace tessaron {
 

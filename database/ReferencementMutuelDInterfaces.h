@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <map>
 
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/objets/ObjetInterfacable.h"
 
 namespace tessaron {
 

@@ -1,7 +1,7 @@
 // Resource strings of the object database.
 #pragma once
 
-#include "foundation/ChainesRessources.h"
+#include "foundation/noyau/ChainesRessources.h"
 
 namespace tessaron {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/InfoType.h"
+#include "foundation/serialisation/InfoType.h"
 
 namespace tessaron {
 

@@ -7,8 +7,8 @@
 #include "database/BaseXi.h"
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
-#include "foundation/Format.h"
-#include "foundation/Ressources.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/noyau/Ressources.h"
 
 namespace tessaron {
 

@@ -19,7 +19,7 @@
 
 #include "database/OptionsVerification.h"
 #include "database/XiCS.h"
-#include "foundation/Resultat.h"
+#include "foundation/serialisation/Resultat.h"
 
 namespace tessaron {
 

@@ -6,7 +6,7 @@
 
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
-#include "foundation/Format.h"
+#include "foundation/noyau/Format.h"
 
 namespace tessaron {
 

@@ -7,7 +7,7 @@
 #include "database/IndexXi.h"
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
-#include "foundation/Format.h"
+#include "foundation/noyau/Format.h"
 
 namespace tessaron {
 

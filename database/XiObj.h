@@ -27,9 +27,9 @@
 #include "database/AllocateurObjets.h"
 #include "database/CollectionTransactionnelle.h"
 #include "database/InfosChamps.h"
-#include "foundation/Exceptions.h"
-#include "foundation/InfoType.h"
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/InfoType.h"
 
 namespace tessaron {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/BinaryFormatter.h"
-#include "foundation/Exceptions.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 
 using namespace tessaron;
 

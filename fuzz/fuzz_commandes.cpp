@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "database/LectureEcritureCommandesModifications.h"
-#include "database/tests/CommandesEssai.h"
-#include "database/tests/MiseEnPageEssai.h"
+#include "essais/CommandesEssai.h"
+#include "essais/MiseEnPageEssai.h"
 
 using namespace tessaron;
 

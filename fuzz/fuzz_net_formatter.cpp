@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "database/tests/MiseEnPageEssai.h"
+#include "essais/MiseEnPageEssai.h"
 
 using namespace tessaron;
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/Exceptions.h"
+#include "foundation/noyau/Exceptions.h"
 #include "fuzz/ServicesFuzz.h"
-#include "service/invocation/ImplServiceGestionProxies.h"
-#include "service/invocation/InterlocuteurDistant.h"
-#include "service/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "invocation/ImplServiceGestionProxies.h"
+#include "invocation/InterlocuteurDistant.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
 
 using namespace tessaron;
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "foundation/BinaryFormatter.h"
-#include "foundation/Exceptions.h"
-#include "foundation/Flux.h"
-#include "foundation/RepertoireTemporaire.h"
-#include "foundation/Resultat.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Flux.h"
+#include "foundation/noyau/RepertoireTemporaire.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/Resultat.h"
 
 using namespace tessaron;
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <typeinfo>
 
-#include "foundation/DictionnaireExtensions.h"
-#include "foundation/Exceptions.h"
-#include "foundation/Format.h"
-#include "foundation/RepertoireTemporaire.h"
-#include "foundation/Ressources.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/noyau/RepertoireTemporaire.h"
+#include "foundation/noyau/Ressources.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "service/LigneDeCommande.h"
 #include "service/Ressources.h"
 #include "service/ServiceCorva.h"

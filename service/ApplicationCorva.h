@@ -4,7 +4,7 @@
 // runs on the main thread, in this order: Initialiser, Demarrer, the message
 // loop (BouclePrincipale), Arreter, Finaliser. Subclasses fill the phases.
 //
-// The application runs the main loop of foundation/BoucleMessages: while the
+// The application runs the main loop of foundation/systeme/BoucleMessages: while the
 // application is initialised, the loop's idle handler runs the main-loop
 // services (service/ServiceCorva.h), a stop signal (SIGTERM, SIGINT) ends the
 // loop as a stop request of the service manager would, and the end of the
@@ -15,8 +15,8 @@
 #include <exception>
 #include <memory>
 
-#include "foundation/BoucleMessages.h"
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/systeme/BoucleMessages.h"
 
 namespace tessaron {
 

@@ -1,14 +1,14 @@
 // Execution context of a server instance, and its default instance name.
 #include "service/ContexteExecution.h"
 
-#include "foundation/CryptographieMS.h"
+#include "foundation/systeme/CryptographieMS.h"
 
 
 #include <string>
 
-#include "foundation/DictionnaireExtensions.h"
-#include "foundation/Exceptions.h"
-#include "foundation/Format.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "service/LigneDeCommande.h"
 #include "service/Ressources.h"
 

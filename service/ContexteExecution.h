@@ -4,7 +4,7 @@
 // services that depend on the instance find it.
 #pragma once
 
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/objets/ObjetInterfacable.h"
 
 namespace tessaron {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/Chaine.h"
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/noyau/Chaine.h"
+#include "foundation/objets/ObjetInterfacable.h"
 
 namespace tessaron {
 

@@ -6,7 +6,7 @@
 // (dsiIdle). Everything here runs on the main thread and takes no lock.
 #pragma once
 
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/objets/ObjetInterfacable.h"
 
 namespace tessaron {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "foundation/DictionnaireExtensions.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "service/Ressources.h"
 
 namespace tessaron {

@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "database/VerificateurBase.h"
-#include "foundation/BoucleMessages.h"
-#include "foundation/InvocateurMultiple.h"
-#include "foundation/StockageDonnees.h"
+#include "foundation/objets/StockageDonnees.h"
+#include "foundation/services/InvocateurMultiple.h"
+#include "foundation/systeme/BoucleMessages.h"
 #include "service/ServiceCorva.h"
 
 namespace tessaron {

@@ -10,10 +10,10 @@
 #include "database/BaseXi.h"
 #include "database/Xi.h"
 #include "database/tests/BaseTransEssai.h"
-#include "foundation/AdminJournal.h"
-#include "foundation/Anomalies.h"
-#include "foundation/DictionnaireExtensions.h"
-#include "foundation/tests/JournalEssai.h"
+#include "essais/JournalEssai.h"
+#include "foundation/noyau/Anomalies.h"
+#include "foundation/objets/AdminJournal.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 
 namespace tessaron {
 

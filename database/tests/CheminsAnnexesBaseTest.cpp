@@ -6,7 +6,7 @@
 
 #include "database/CheminsAnnexesBase.h"
 #include "database/tests/ProcessusDetenteur.h"
-#include "foundation/tests/DossierEssai.h"
+#include "essais/DossierEssai.h"
 
 namespace tessaron {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "database/CollectionTransactionnelle.h"
 #include "database/Ressources.h"
-#include "foundation/Exceptions.h"
+#include "foundation/noyau/Exceptions.h"
 
 namespace tessaron {
 namespace {

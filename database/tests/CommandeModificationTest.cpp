@@ -8,8 +8,8 @@
 
 #include "database/LectureEcritureCommandesModifications.h"
 #include "database/ReferencementMutuelDInterfaces.h"
-#include "database/tests/CommandesEssai.h"
-#include "database/tests/MiseEnPageEssai.h"
+#include "essais/CommandesEssai.h"
+#include "essais/MiseEnPageEssai.h"
 
 namespace tessaron {
 

@@ -8,7 +8,7 @@
 
 #include "database/DictionnaireConvertisseurs.h"
 #include "database/OptionsLibrairies.h"
-#include "foundation/Exceptions.h"
+#include "foundation/noyau/Exceptions.h"
 
 namespace tessaron {
 

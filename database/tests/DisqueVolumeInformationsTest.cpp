@@ -5,7 +5,7 @@
 #include <sys/statfs.h>
 
 #include "database/DisqueVolumeInformations.h"
-#include "foundation/tests/DossierEssai.h"
+#include "essais/DossierEssai.h"
 
 namespace tessaron {
 namespace {

@@ -19,10 +19,10 @@
 
 #include "database/FichierNetBase.h"
 #include "database/tests/ProcessusDetenteur.h"
-#include "database/tests/SectionsEssai.h"
-#include "foundation/ArrayOfString.h"
-#include "foundation/CvPatience.h"
-#include "foundation/tests/DossierEssai.h"
+#include "essais/DossierEssai.h"
+#include "essais/SectionsEssai.h"
+#include "foundation/serialisation/ArrayOfString.h"
+#include "foundation/systeme/CvPatience.h"
 
 namespace tessaron {
 namespace {

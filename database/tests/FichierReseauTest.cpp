@@ -13,8 +13,8 @@
 
 #include "database/FichierReseau.h"
 #include "database/tests/ProcessusDetenteur.h"
-#include "foundation/Flux.h"
-#include "foundation/tests/DossierEssai.h"
+#include "essais/DossierEssai.h"
+#include "foundation/noyau/Flux.h"
 
 namespace tessaron {
 namespace {

@@ -13,11 +13,11 @@
 #include "database/FichiersBase.h"
 #include "database/tests/FichierNetBaseNeutre.h"
 #include "database/tests/ProcessusDetenteur.h"
-#include "foundation/ArrayOfString.h"
-#include "foundation/CompresseurLibZip.h"
-#include "foundation/Resultat.h"
-#include "foundation/tests/DossierEssai.h"
-#include "foundation/tests/ZipEssai.h"
+#include "essais/DossierEssai.h"
+#include "essais/ZipEssai.h"
+#include "foundation/serialisation/ArrayOfString.h"
+#include "foundation/serialisation/Resultat.h"
+#include "foundation/systeme/CompresseurLibZip.h"
 
 namespace tessaron {
 namespace {

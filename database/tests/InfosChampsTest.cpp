@@ -5,8 +5,8 @@
 
 #include "database/InfosChamps.h"
 #include "database/Ressources.h"
-#include "foundation/BinaryFormatter.h"
-#include "foundation/Format.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 
 namespace tessaron {
 

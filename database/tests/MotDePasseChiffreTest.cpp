@@ -10,9 +10,9 @@
 #include "database/ChiffrementCorva.h"
 #include "database/MotDePasseChiffre.h"
 #include "database/NombreAleatoire.h"
-#include "foundation/BinaryFormatter.h"
-#include "foundation/ComparaisonLocale.h"
-#include "foundation/Exceptions.h"
+#include "foundation/noyau/ComparaisonLocale.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 
 namespace tessaron {
 namespace {

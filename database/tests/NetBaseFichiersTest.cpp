@@ -13,14 +13,14 @@
 #include "database/FichierNetBase.h"
 #include "database/FichierReseau.h"
 #include "database/NetBase.h"
-#include "database/tests/MiseEnPageEssai.h"
 #include "database/tests/ProcessusDetenteur.h"
-#include "foundation/AdminJournal.h"
-#include "foundation/CompresseurLibZip.h"
-#include "foundation/DictionnaireExtensions.h"
-#include "foundation/tests/DossierEssai.h"
-#include "foundation/tests/JournalEssai.h"
-#include "foundation/tests/ZipEssai.h"
+#include "essais/DossierEssai.h"
+#include "essais/JournalEssai.h"
+#include "essais/MiseEnPageEssai.h"
+#include "essais/ZipEssai.h"
+#include "foundation/objets/AdminJournal.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/systeme/CompresseurLibZip.h"
 
 namespace tessaron {
 namespace {

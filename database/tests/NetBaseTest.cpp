@@ -11,14 +11,14 @@
 
 #include "database/DictionnaireConvertisseurs.h"
 #include "database/tests/FichierNetBaseNeutre.h"
-#include "database/tests/NetBaseEssai.h"
 #include "database/tests/ProcessusDetenteur.h"
-#include "foundation/AdminJournal.h"
-#include "foundation/CvPatience.h"
-#include "foundation/DictionnaireExtensions.h"
-#include "foundation/tests/DossierEssai.h"
-#include "foundation/tests/JournalEssai.h"
-#include "service/invocation/ProxyServiceInvocable.h"
+#include "essais/DossierEssai.h"
+#include "essais/JournalEssai.h"
+#include "essais/NetBaseEssai.h"
+#include "foundation/objets/AdminJournal.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/systeme/CvPatience.h"
+#include "invocation/ProxyServiceInvocable.h"
 
 namespace tessaron {
 

@@ -6,9 +6,9 @@
 
 #include "database/ListeNetFormatterClass.h"
 #include "database/tests/FichierNetBaseNeutre.h"
-#include "database/tests/MiseEnPageEssai.h"
 #include "database/tests/ProcessusDetenteur.h"
-#include "foundation/tests/DossierEssai.h"
+#include "essais/DossierEssai.h"
+#include "essais/MiseEnPageEssai.h"
 
 namespace tessaron {
 namespace {

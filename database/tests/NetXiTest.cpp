@@ -15,8 +15,8 @@
 #include "database/NetXi.h"
 #include "database/OptionsLibrairies.h"
 #include "database/Xi.h"
-#include "foundation/BinaryFormatter.h"
-#include "foundation/CvRegistry.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/systeme/CvRegistry.h"
 
 namespace tessaron {
 

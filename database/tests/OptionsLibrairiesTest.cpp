@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "database/OptionsLibrairies.h"
-#include "foundation/Chaine.h"
+#include "foundation/noyau/Chaine.h"
 
 namespace tessaron {
 

@@ -7,10 +7,10 @@
 
 #include "database/ParametresBase.h"
 #include "database/tests/BaseTransEssai.h"
-#include "foundation/BinaryFormatter.h"
-#include "foundation/Exceptions.h"
-#include "foundation/Flux.h"
-#include "foundation/MethodesValeurs.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Flux.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/MethodesValeurs.h"
 
 namespace tessaron {
 

@@ -10,9 +10,9 @@
 
 #include "database/ParametreObject.h"
 #include "database/Parametres.h"
-#include "foundation/BinaryFormatter.h"
-#include "foundation/Exceptions.h"
-#include "foundation/Resultat.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/Resultat.h"
 
 namespace tessaron {
 namespace {

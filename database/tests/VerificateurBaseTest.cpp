@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "database/OptionsLibrairies.h"
-#include "database/tests/BaseVerifEssai.h"
+#include "essais/BaseVerifEssai.h"
 
 namespace tessaron {
 namespace {

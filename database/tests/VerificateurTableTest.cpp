@@ -8,10 +8,10 @@
 
 #include "database/NetXi.h"
 #include "database/OptionsLibrairies.h"
-#include "foundation/BinaryFormatter.h"
 #include "database/tests/BaseTransEssai.h"
-#include "database/tests/BaseVerifEssai.h"
-#include "foundation/Format.h"
+#include "essais/BaseVerifEssai.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 
 namespace tessaron {
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/DictionnaireExtensions.h"
-#include "foundation/Exceptions.h"
-#include "foundation/RepertoireTemporaire.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/RepertoireTemporaire.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "service/ApplicationCorva.h"
 #include "service/LigneDeCommande.h"
 #include "service/ServiceCorva.h"

@@ -2,8 +2,8 @@
 // execution context built from them.
 #include <gtest/gtest.h>
 
-#include "foundation/DictionnaireExtensions.h"
-#include "foundation/Exceptions.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "service/ContexteExecution.h"
 #include "service/LigneDeCommande.h"
 

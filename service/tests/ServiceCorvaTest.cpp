@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Exceptions.h"
+#include "foundation/noyau/Exceptions.h"
 #include "service/ServiceCorva.h"
 
 namespace tessaron {

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "database/tests/BaseVerifEssai.h"
+#include "essais/BaseVerifEssai.h"
 #include "service/Verifiables.h"
 
 namespace tessaron {

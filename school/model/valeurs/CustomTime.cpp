@@ -6,11 +6,11 @@
 #include <ctime>
 #include <string>
 
-#include "foundation/Exceptions.h"
-#include "foundation/Format.h"
-#include "foundation/Mathematique.h"
-#include "foundation/OutilsChaine.h"
-#include "foundation/Ressources.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/noyau/OutilsChaine.h"
+#include "foundation/noyau/Ressources.h"
+#include "foundation/serialisation/Mathematique.h"
 #include "school/model/valeurs/FormateurDuree.h"
 
 namespace tessaron {

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "foundation/InfoType.h"
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/InfoType.h"
 
 namespace tessaron {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "foundation/Mathematique.h"
+#include "foundation/serialisation/Mathematique.h"
 
 namespace tessaron {
 

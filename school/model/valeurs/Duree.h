@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/InfoType.h"
+#include "foundation/serialisation/InfoType.h"
 
 namespace tessaron {
 

@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "foundation/ComparaisonLocale.h"
-#include "foundation/Exceptions.h"
+#include "foundation/noyau/ComparaisonLocale.h"
+#include "foundation/noyau/Exceptions.h"
 #include "school/model/valeurs/Ressources.h"
 
 namespace tessaron {

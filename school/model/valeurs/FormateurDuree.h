@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-#include "foundation/Format.h"
-#include "foundation/Resultat.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/serialisation/Resultat.h"
 #include "school/model/valeurs/Duree.h"
 
 namespace tessaron {

@@ -1,7 +1,7 @@
 // Resource strings of the school model's value types.
 #pragma once
 
-#include "foundation/ChainesRessources.h"
+#include "foundation/noyau/ChainesRessources.h"
 
 namespace tessaron {
 

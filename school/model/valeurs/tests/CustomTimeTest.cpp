@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "foundation/Exceptions.h"
-#include "foundation/Mathematique.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/serialisation/Mathematique.h"
 #include "school/model/valeurs/CustomTime.h"
 #include "school/model/valeurs/FormateurDuree.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "foundation/Exceptions.h"
+#include "foundation/noyau/Exceptions.h"
 #include "school/model/valeurs/Duree.h"
 
 namespace tessaron {

@@ -1,0 +1,172 @@
+// Small layouts of base files of the tests' own, and their registry, used by
+// the formatter tests and the formatter fuzz target:
+// - TNetFormatterEssai: signature 0x7E57 (the first two bytes), the product
+//   as one byte, the version (TypeVersion's binary form), the base
+//   identifier as a string; commands appended as sections: the string "CMD",
+//   a 32-bit byte count, the command as an object of the commands strategy,
+//   under its short type name when its class has one;
+// - TNetFormatterAncienEssai: any file named ".old", read in code page 1252,
+//   whose first byte is the major version;
+// - TNetFormatterNeutre: changes nothing of TNetFormatter.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "database/CommandeModification.h"
+#include "database/ListeNetFormatterClass.h"
+#include "foundation/noyau/Flux.h"
+
+namespace tessaron::essai {
+
+class TNetFormatterEssai : public TNetFormatter {
+  TS_CLASSE(TNetFormatterEssai, TNetFormatter)
+ public:
+  using TNetFormatter::TNetFormatter;
+  static constexpr uint16_t KSignature = 0x7E57;
+
+  static bool AccepteSignature(uint16_t ASignature, const UString&, IFormatter*) {
+    return ASignature == KSignature;
+  }
+  static TypeProduitCorvalis GetProduit() { return PCV_CSTEST; }
+
+  void EcrireEnteteFichier(IPtr<IErreur>&) override {
+    EcrireWord(KSignature);
+    EcrireByte(GetProduit());
+    FVersion.Serialiser(this);
+    EcrireString(FIdentifiant);
+  }
+  void LireEnteteFichier(IPtr<IErreur>& AErreur) override {
+    try {
+      uint16_t LSignature = 0;
+      uint8_t LProduit = 0;
+      LireWord(LSignature);
+      LireByte(LProduit);
+      FVersion.Deserialiser(this);
+      LireString(FIdentifiant);
+    } catch (const Exception& e) {
+      AErreur = IPtr<IErreur>(Creer<TErreur>(u"Erreur lecture Entete : " + e.Message()));
+    }
+  }
+  // The version from the header, the stream put back where it was.
+  int32_t LireVersion(TypeVersion& AVersion, TypeProduitCorvalis& AProduit) override {
+    AProduit = GetProduit();
+    const int64_t LPosition = GetFlux()->GetPosition();
+    int32_t r = 1;
+    try {
+      GetFlux()->SetPosition(3);
+      AVersion.Deserialiser(this);
+    } catch (const Exception&) {
+      r = -1;
+    }
+    GetFlux()->SetPosition(LPosition);
+    return r;
+  }
+
+  bool DebutCommandes() override {
+    const int64_t LPosition = GetFlux()->GetPosition();
+    UString LSection;
+    SetStrict(false);
+    const int32_t n = LireString(LSection);
+    SetStrict(true);
+    if (n > 0 && LSection == u"CMD") return true;
+    GetFlux()->SetPosition(LPosition);
+    return false;
+  }
+  void EcrireCommande(TCommandeModification* ACommande, IPtr<IErreur>&) override {
+    GetFlux()->Seek(0, soEnd);
+    EcrireString(u"CMD");
+    const int64_t LPosition = GetFlux()->GetPosition();
+    EcrireLongWord(0);
+    EcrireObjet(static_cast<IFSFichierCommandes*>(ACommande), Strategie());
+    const int64_t LFin = GetFlux()->GetPosition();
+    GetFlux()->SetPosition(LPosition);
+    EcrireLongWord(static_cast<uint32_t>(LFin - LPosition - 4));
+    GetFlux()->SetPosition(LFin);
+  }
+  void LireCommande(IPtr<TCommandeModification>& ACommande, IPtr<IErreur>&) override {
+    uint32_t LTaille = 0;
+    LireLongWord(LTaille);
+    const int64_t LDebut = GetFlux()->GetPosition();
+    IPtr<IInterface> LObjet = LireInterface(Strategie());
+    auto* LCommande = dynamic_cast<TCommandeModification*>(LObjet.get());
+    if (!LCommande || GetFlux()->GetPosition() - LDebut != LTaille)
+      throw EExceptionLectureStream(IPtr<IResultat>(Creer<TErreur>(u"LireCommande : Erreur chargement")));
+    ACommande = IPtr<TCommandeModification>(LCommande);
+  }
+  // A command class with a short type name is written under it, and a short
+  // name read stands for its command class.
+  int32_t EcrireMetaInfo(const IPtr<IMetaInfo>& AMetaInfo) override {
+    if (auto a = Supports<IAvecAliasCommande>(AMetaInfo)) return TNetFormatter::EcrireMetaInfo(a->GetMetaInfoAlias());
+    return TNetFormatter::EcrireMetaInfo(AMetaInfo);
+  }
+  IPtr<IMetaInfo> LireMetaInfo() override {
+    auto LMetaInfo = TNetFormatter::LireMetaInfo();
+    if (auto a = Supports<IAliasCommande>(LMetaInfo)) return a->GetMetaInfoCommande();
+    return LMetaInfo;
+  }
+  static TFSFichierCommandes* Strategie() {
+    static IPtr<TFSFichierCommandes> LStrategie(Creer<TFSFichierCommandes>());
+    return LStrategie.get();
+  }
+
+  TypeVersion FVersion;
+  UString FIdentifiant;
+};
+
+class TNetFormatterAncienEssai : public TNetFormatter {
+  TS_CLASSE(TNetFormatterAncienEssai, TNetFormatter)
+ public:
+  using TNetFormatter::TNetFormatter;
+  static TypeEncodage EncodageClasse() { return ENC_ANSI; }
+  static bool AccepteSignature(uint16_t, const UString& AExtension, IFormatter*) {
+    return AExtension == u".old";
+  }
+  static TypeProduitCorvalis GetProduit() { return PCV_KIV; }
+  // Reads the major version without putting the stream back.
+  int32_t LireVersion(TypeVersion& AVersion, TypeProduitCorvalis& AProduit) override {
+    AProduit = GetProduit();
+    uint8_t LMajeure = 0;
+    GetFlux()->SetPosition(0);
+    if (GetFlux()->Read(&LMajeure, 1) != 1) return -1;
+    AVersion = TypeVersion{LMajeure};
+    return 1;
+  }
+};
+
+class TNetFormatterNeutre : public TNetFormatter {
+  TS_CLASSE(TNetFormatterNeutre, TNetFormatter)
+ public:
+  using TNetFormatter::TNetFormatter;
+  static TypeProduitCorvalis GetProduit() { return PCV_OUTIL; }
+  int32_t LireVersion(TypeVersion&, TypeProduitCorvalis&) override { return -1; }
+};
+
+// Records what it is offered and accepts nothing.
+class TNetFormatterTemoin : public TNetFormatterNeutre {
+  TS_CLASSE(TNetFormatterTemoin, TNetFormatterNeutre)
+ public:
+  using TNetFormatterNeutre::TNetFormatterNeutre;
+  static bool AccepteSignature(uint16_t ASignature, const UString& AExtension, IFormatter*) {
+    Offerts().emplace_back(ASignature, AExtension);
+    return false;
+  }
+  static std::vector<std::pair<uint16_t, UString>>& Offerts() {
+    static std::vector<std::pair<uint16_t, UString>> v;
+    return v;
+  }
+};
+
+// The witness first, then the current layout, then the older one.
+class TListeNetFormatterClassEssai : public TListeNetFormatterClass {
+  TS_CLASSE(TListeNetFormatterClassEssai, TListeNetFormatterClass)
+ protected:
+  void DeclarerFormatters() override {
+    FFormatterCourant = ClasseNetFormatter<TNetFormatterEssai>();
+    FFormatters = {ClasseNetFormatter<TNetFormatterTemoin>(),
+                   ClasseNetFormatter<TNetFormatterEssai>(),
+                   ClasseNetFormatter<TNetFormatterAncienEssai>()};
+  }
+};
+
+}  // namespace tessaron::essai

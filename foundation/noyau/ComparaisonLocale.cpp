@@ -1,0 +1,125 @@
+// French collation over ICU: four collators (case and diacritics significant
+// or not), built once and shared by every thread (ICU collators are safe for
+// concurrent comparisons once configured).
+#include "foundation/noyau/ComparaisonLocale.h"
+
+#include <unicode/ucol.h>
+#include <unicode/ustring.h>
+
+#include <memory>
+
+namespace tessaron {
+
+namespace {
+
+class TCollateurs {
+ public:
+  TCollateurs() {
+    for (int i = 0; i < 4; ++i) {
+      UErrorCode e = U_ZERO_ERROR;
+      FCollateurs[i] = ucol_open("fr_FR", &e);
+      if (U_FAILURE(e) || !FCollateurs[i]) {
+        e = U_ZERO_ERROR;
+        FCollateurs[i] = ucol_open("", &e);
+      }
+      const bool LSansCasse = i & 1, LSansAccents = i & 2;
+      UColAttributeValue LForce = LSansAccents ? UCOL_PRIMARY
+                                  : LSansCasse ? UCOL_SECONDARY
+                                               : UCOL_TERTIARY;
+      e = U_ZERO_ERROR;
+      ucol_setAttribute(FCollateurs[i], UCOL_STRENGTH, LForce, &e);
+      // Diacritics ignored but case significant: the case level keeps "a" and
+      // "A" apart while "e" and "é" become equal.
+      if (LSansAccents && !LSansCasse) ucol_setAttribute(FCollateurs[i], UCOL_CASE_LEVEL, UCOL_ON, &e);
+    }
+  }
+  const UCollator* Pour(uint32_t AFlags) const {
+    int i = ((AFlags & NORM_IGNORECASE) ? 1 : 0) | ((AFlags & NORM_IGNORENONSPACE) ? 2 : 0);
+    return FCollateurs[i];
+  }
+
+ private:
+  UCollator* FCollateurs[4] = {};
+};
+
+// Built on first use and kept for the whole process (comparisons may still run
+// while static objects are destroyed at exit).
+const TCollateurs& Collateurs() {
+  static const TCollateurs* LCollateurs = new TCollateurs;
+  return *LCollateurs;
+}
+
+bool EstIgnoreEnTriMots(char16_t c) { return c == u'-' || c == u'\''; }
+
+bool ContientIgnores(UStringView s) {
+  for (char16_t c : s)
+    if (EstIgnoreEnTriMots(c)) return true;
+  return false;
+}
+
+// The text without its hyphens and apostrophes, in a buffer on the stack for
+// texts of usual length.
+class TTexteFiltre {
+ public:
+  explicit TTexteFiltre(UStringView s) {
+    char16_t* p = FLocal;
+    if (s.size() > std::size(FLocal)) {
+      FTas = std::make_unique<char16_t[]>(s.size());
+      p = FTas.get();
+    }
+    size_t n = 0;
+    for (char16_t c : s)
+      if (!EstIgnoreEnTriMots(c)) p[n++] = c;
+    FVue = UStringView(p, n);
+  }
+  UStringView Vue() const { return FVue; }
+
+ private:
+  char16_t FLocal[256];
+  std::unique_ptr<char16_t[]> FTas;
+  UStringView FVue;
+};
+
+int Comparer(const UCollator* c, UStringView A, UStringView B) {
+  UCollationResult r = ucol_strcoll(c, A.empty() ? u"" : A.data(), static_cast<int32_t>(A.size()),
+                                    B.empty() ? u"" : B.data(), static_cast<int32_t>(B.size()));
+  return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
+}  // namespace
+
+int ComparerSelonLocale(UStringView A, UStringView B, uint32_t AFlags) {
+  const UCollator* c = Collateurs().Pour(AFlags);
+  if (!(AFlags & SORT_STRINGSORT) && (ContientIgnores(A) || ContientIgnores(B))) {
+    // Word sort: hyphens and apostrophes only decide between texts that are
+    // otherwise equal.
+    TTexteFiltre LA(A), LB(B);
+    int r = Comparer(c, LA.Vue(), LB.Vue());
+    if (r != 0) return r;
+  }
+  return Comparer(c, A, B);
+}
+
+int ComparerSansAccentsNiCasse(UStringView A, UStringView B) {
+  return ComparerSelonLocale(A, B, NORM_IGNORECASE | NORM_IGNORENONSPACE);
+}
+
+UString MinusculesLocale(UStringView ATexte) {
+  if (ATexte.empty()) return UString();
+  UString LResultat(ATexte.size() + 8, u'\0');
+  UErrorCode LErreur = U_ZERO_ERROR;
+  int32_t LLongueur =
+      u_strToLower(LResultat.data(), static_cast<int32_t>(LResultat.size()), ATexte.data(),
+                   static_cast<int32_t>(ATexte.size()), "fr", &LErreur);
+  if (LErreur == U_BUFFER_OVERFLOW_ERROR) {
+    LResultat.assign(static_cast<size_t>(LLongueur), u'\0');
+    LErreur = U_ZERO_ERROR;
+    LLongueur = u_strToLower(LResultat.data(), LLongueur, ATexte.data(),
+                             static_cast<int32_t>(ATexte.size()), "fr", &LErreur);
+  }
+  if (U_FAILURE(LErreur)) return UString(ATexte);
+  LResultat.resize(static_cast<size_t>(LLongueur));
+  return LResultat;
+}
+
+}  // namespace tessaron

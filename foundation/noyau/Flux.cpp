@@ -1,0 +1,133 @@
+// Stream implementations.
+#include "foundation/noyau/Flux.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/noyau/Ressources.h"
+
+namespace tessaron {
+
+int64_t TStream::GetSize() {
+  int64_t LPosition = Seek(0, soCurrent);
+  int64_t LTaille = Seek(0, soEnd);
+  Seek(LPosition, soBeginning);
+  return LTaille;
+}
+
+void TStream::ReadBuffer(void* ATampon, int64_t ACompte) {
+  if (ACompte != 0 && Read(ATampon, ACompte) != ACompte)
+    throw EReadError(Charger(RS_ErreurLectureFlux));
+}
+
+void TStream::WriteBuffer(const void* ATampon, int64_t ACompte) {
+  if (ACompte != 0 && Write(ATampon, ACompte) != ACompte)
+    throw EWriteError(Charger(RS_ErreurEcritureFlux));
+}
+
+int64_t TStream::CopyFrom(TStream& ASource, int64_t ACompte) {
+  if (ACompte == 0) {
+    ASource.SetPosition(0);
+    ACompte = ASource.GetSize();
+  }
+  int64_t LTotal = ACompte;
+  uint8_t LTampon[65536];
+  while (ACompte > 0) {
+    int64_t n = std::min<int64_t>(ACompte, sizeof LTampon);
+    ASource.ReadBuffer(LTampon, n);
+    WriteBuffer(LTampon, n);
+    ACompte -= n;
+  }
+  return LTotal;
+}
+
+int64_t TMemoryStream::Read(void* ATampon, int64_t ACompte) {
+  if (ACompte <= 0 || FPosition >= GetSize()) return 0;
+  int64_t n = std::min<int64_t>(ACompte, GetSize() - FPosition);
+  std::memcpy(ATampon, FOctets.data() + FPosition, static_cast<size_t>(n));
+  FPosition += n;
+  return n;
+}
+
+int64_t TMemoryStream::Write(const void* ATampon, int64_t ACompte) {
+  if (ACompte <= 0) return 0;
+  int64_t LFin = FPosition + ACompte;
+  if (LFin > GetSize()) FOctets.resize(static_cast<size_t>(LFin));
+  std::memcpy(FOctets.data() + FPosition, ATampon, static_cast<size_t>(ACompte));
+  FPosition = LFin;
+  return ACompte;
+}
+
+int64_t TMemoryStream::Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) {
+  int64_t LBase = AOrigine == soBeginning ? 0 : (AOrigine == soCurrent ? FPosition : GetSize());
+  int64_t LPosition = LBase + ADecalage;
+  if (LPosition < 0) throw EStreamError(Charger(RS_FluxPositionInvalide));
+  FPosition = LPosition;
+  return FPosition;
+}
+
+void TMemoryStream::SetSize(int64_t ATaille) {
+  if (ATaille < 0) throw EStreamError(Charger(RS_FluxPositionInvalide));
+  FOctets.resize(static_cast<size_t>(ATaille));
+  if (FPosition > ATaille) FPosition = ATaille;
+}
+
+TFileStream::TFileStream(const std::string& ANomFichier, TypeModeFichierFlux AMode) {
+  int LDrapeaux = O_CLOEXEC;
+  switch (AMode) {
+    case fmCreate: LDrapeaux |= O_RDWR | O_CREAT | O_TRUNC; break;
+    case fmOpenRead: LDrapeaux |= O_RDONLY; break;
+    case fmOpenWrite: LDrapeaux |= O_WRONLY; break;
+    case fmOpenReadWrite: LDrapeaux |= O_RDWR; break;
+  }
+  FDescripteur = ::open(ANomFichier.c_str(), LDrapeaux, 0640);
+  if (FDescripteur < 0)
+    throw EStreamError(Format(RS_OuvertureFichierImpossible, {DepuisUtf8(ANomFichier)}));
+}
+
+TFileStream::~TFileStream() {
+  if (FDescripteur >= 0) ::close(FDescripteur);
+}
+
+int64_t TFileStream::Read(void* ATampon, int64_t ACompte) {
+  int64_t LTotal = 0;
+  auto* p = static_cast<uint8_t*>(ATampon);
+  while (LTotal < ACompte) {
+    ssize_t r = ::read(FDescripteur, p + LTotal, static_cast<size_t>(ACompte - LTotal));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    LTotal += r;
+  }
+  return LTotal;
+}
+
+int64_t TFileStream::Write(const void* ATampon, int64_t ACompte) {
+  int64_t LTotal = 0;
+  const auto* p = static_cast<const uint8_t*>(ATampon);
+  while (LTotal < ACompte) {
+    ssize_t r = ::write(FDescripteur, p + LTotal, static_cast<size_t>(ACompte - LTotal));
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    LTotal += r;
+  }
+  return LTotal;
+}
+
+int64_t TFileStream::Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) {
+  int LOrigine = AOrigine == soBeginning ? SEEK_SET : (AOrigine == soCurrent ? SEEK_CUR : SEEK_END);
+  off_t r = ::lseek(FDescripteur, ADecalage, LOrigine);
+  if (r < 0) throw EStreamError(Charger(RS_FluxPositionInvalide));
+  return r;
+}
+
+void TFileStream::SetSize(int64_t ATaille) {
+  if (::ftruncate(FDescripteur, ATaille) != 0) throw EWriteError(Charger(RS_ErreurEcritureFlux));
+}
+
+}  // namespace tessaron

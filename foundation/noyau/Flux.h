@@ -1,0 +1,82 @@
+// Byte streams: the abstract TStream that formatters read and write, the
+// memory stream and the file stream.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/noyau/Chaine.h"
+
+namespace tessaron {
+
+enum TypeOrigineFlux { soBeginning, soCurrent, soEnd };
+
+class TStream {
+ public:
+  virtual ~TStream() = default;
+  // Reads at most ACompte bytes; returns how many were read.
+  virtual int64_t Read(void* ATampon, int64_t ACompte) = 0;
+  // Writes at most ACompte bytes; returns how many were written.
+  virtual int64_t Write(const void* ATampon, int64_t ACompte) = 0;
+  // New position; raises EStreamError on a negative result.
+  virtual int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) = 0;
+  virtual int64_t GetSize();
+  virtual void SetSize(int64_t ATaille) = 0;
+
+  int64_t GetPosition() { return Seek(0, soCurrent); }
+  void SetPosition(int64_t APosition) { Seek(APosition, soBeginning); }
+  // Bytes between the position and the end.
+  int64_t Restant() { return GetSize() - GetPosition(); }
+
+  // Whole reads and writes: EReadError / EWriteError on a short transfer.
+  void ReadBuffer(void* ATampon, int64_t ACompte);
+  void WriteBuffer(const void* ATampon, int64_t ACompte);
+  // Copies ACompte bytes from ASource (its whole content from the start when
+  // ACompte is 0); returns the count copied.
+  int64_t CopyFrom(TStream& ASource, int64_t ACompte);
+};
+
+class TMemoryStream : public TStream {
+ public:
+  TMemoryStream() = default;
+  explicit TMemoryStream(std::vector<uint8_t> AOctets) : FOctets(std::move(AOctets)) {}
+  int64_t Read(void* ATampon, int64_t ACompte) override;
+  int64_t Write(const void* ATampon, int64_t ACompte) override;
+  int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) override;
+  int64_t GetSize() override { return static_cast<int64_t>(FOctets.size()); }
+  void SetSize(int64_t ATaille) override;
+  void Clear() {
+    FOctets.clear();
+    FPosition = 0;
+  }
+  const std::vector<uint8_t>& Octets() const { return FOctets; }
+  std::vector<uint8_t>& Octets() { return FOctets; }
+  uint8_t* Memory() { return FOctets.data(); }
+
+ private:
+  std::vector<uint8_t> FOctets;
+  int64_t FPosition = 0;
+};
+
+enum TypeModeFichierFlux { fmCreate, fmOpenRead, fmOpenWrite, fmOpenReadWrite };
+
+// A file opened through a POSIX descriptor. Raises EStreamError (with the
+// system's message "Impossible d'ouvrir le fichier %s") when it cannot open.
+class TFileStream : public TStream {
+ public:
+  TFileStream(const std::string& ANomFichier, TypeModeFichierFlux AMode);
+  ~TFileStream() override;
+  TFileStream(const TFileStream&) = delete;
+  TFileStream& operator=(const TFileStream&) = delete;
+  int64_t Read(void* ATampon, int64_t ACompte) override;
+  int64_t Write(const void* ATampon, int64_t ACompte) override;
+  int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) override;
+  void SetSize(int64_t ATaille) override;
+  int Descripteur() const { return FDescripteur; }
+
+ private:
+  int FDescripteur = -1;
+};
+
+}  // namespace tessaron

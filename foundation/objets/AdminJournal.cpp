@@ -1,0 +1,11 @@
+#include "foundation/objets/AdminJournal.h"
+
+#include "foundation/objets/DictionnaireExtensions.h"
+
+namespace tessaron {
+
+IPtr<IAdminJournalEvenement> GetAdminJournalEvenement() {
+  return GetExtensionTypee<IAdminJournalEvenement>();
+}
+
+}  // namespace tessaron

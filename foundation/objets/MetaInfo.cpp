@@ -1,0 +1,177 @@
+// Meta-information registry, its critical section and instanciators.
+#include "foundation/objets/MetaInfo.h"
+
+#include <thread>
+
+namespace tessaron {
+
+TMetaInfo::TMetaInfo(const TGUID& AGuid, bool AGuidConnu, UString ANom)
+    : TObjetInterfacableExtensible(true), FGuid(AGuid), FGuidConnu(AGuidConnu), FNom(std::move(ANom)) {}
+
+IPtr<IMetaInfoClasse> TMetaInfo::GetMetaInfoClasse() {
+  return TSingletonMetaInfo::GetMetaInfoClasse(&Classe());
+}
+
+TMetaInfoClasse::TMetaInfoClasse(const TClasse* AClasse, IPtr<IMetaInfoClasse> AParent)
+    : TMetaInfo(TGUID{}, false, MajusculesLocale(AClasse->Nom)),
+      FClasse(AClasse),
+      FParent(std::move(AParent)) {}
+
+// ---------------------------------------------------------------------------
+
+TListeMetaInfo::~TListeMetaInfo() {
+  // Lists hold the meta-information; parents are released after their children.
+  FAssocGuidInterface.clear();
+  FAssocStringInterface.clear();
+}
+
+std::vector<IPtr<IMetaInfo>>& TListeMetaInfo::Liste(const UString& ANom) {
+  return FAssocStringInterface[MajusculesLocale(ANom)];
+}
+
+IPtr<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const UString& ANom,
+                                            std::initializer_list<UString> AAutresNoms) {
+  if (auto it = FAssocGuidInterface.find(AGuid); it != FAssocGuidInterface.end())
+    return it->second;
+  IPtr<IMetaInfo> LMetaInfo(Creer<TMetaInfo>(AGuid, true, ANom));
+  FAssocGuidInterface.emplace(AGuid, LMetaInfo);
+  Liste(ANom).push_back(LMetaInfo);
+  for (const auto& n : AAutresNoms) Liste(n).push_back(LMetaInfo);
+  return LMetaInfo;
+}
+
+IPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(const TClasse* AClasse) {
+  if (!AClasse) return nullptr;
+  for (const auto& m : Liste(AClasse->Nom)) {
+    if (auto c = Supports<IMetaInfoClasse>(m); c && c->GetClasse() == AClasse) return c;
+  }
+  IPtr<IMetaInfoClasse> LParent = GetMetaInfoClasse(AClasse->Parent);
+  IPtr<IMetaInfoClasse> LMetaInfo(Creer<TMetaInfoClasse>(AClasse, LParent));
+  Liste(AClasse->Nom).push_back(IPtr<IMetaInfo>(LMetaInfo));
+  return LMetaInfo;
+}
+
+IPtr<IMetaInfo> TListeMetaInfo::GetMetaInfoParNom(const UString& ANom) {
+  auto& l = Liste(ANom);
+  return l.size() == 1 ? l.front() : nullptr;
+}
+
+void TListeMetaInfo::GetGuidMetaInfo(const IPtr<IMetaInfo>& AMetaInfo, TGUID& AGuid) {
+  auto LCache = As<ICacheGuid>(AMetaInfo);
+  if (LCache->GetGuidConnu()) {
+    LCache->GetGuid(AGuid);
+    return;
+  }
+  AGuid = NouveauGUID();
+  FAssocGuidInterface.emplace(AGuid, AMetaInfo);
+  LCache->SetGuid(AGuid);
+  LCache->SetGuidConnu(true);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+constexpr uint32_t KUnRacer = 1u << 20;
+constexpr uint32_t KMasqueRacers = 0x3FFu << 20;
+constexpr uint32_t KInitialisee = 1u << 30;
+constexpr uint32_t KFinalisation = 1u << 31;
+}  // namespace
+
+void TSectionCritiqueAutoInitialisee::Entrer() {
+  FEtat.fetch_add(1);
+  while (!(FEtat.load() & KInitialisee)) {
+    uint32_t LAvant = FEtat.fetch_add(KUnRacer);
+    // Alone among the racers and still uninitialised: a thread that saw the
+    // state before another finished initialising must not initialise twice.
+    if ((LAvant & KMasqueRacers) == 0 && !(LAvant & KInitialisee)) {
+      FSection.store(new std::recursive_mutex);
+      FEtat.fetch_add(KInitialisee);
+    } else {
+      std::this_thread::yield();
+    }
+    FEtat.fetch_sub(KUnRacer);
+  }
+  FSection.load()->lock();
+}
+
+void TSectionCritiqueAutoInitialisee::Sortir() {
+  FSection.load()->unlock();
+  FEtat.fetch_sub(1);
+  uint32_t LAttendu = KInitialisee | KFinalisation;
+  if (FEtat.compare_exchange_strong(LAttendu, KFinalisation | KUnRacer)) {
+    delete FSection.exchange(nullptr);
+    FSuppressions.fetch_add(1);
+    FEtat.fetch_sub(KUnRacer);
+  }
+}
+
+void TSectionCritiqueAutoInitialisee::Finaliser() {
+  bool LDeja = false;
+  if (FFinalisationDemandee.compare_exchange_strong(LDeja, true)) FEtat.fetch_add(KFinalisation);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+TListeMetaInfo* GListe = nullptr;
+TSectionCritiqueAutoInitialisee& Section() {
+  // Never destroyed: it outlives every static that serialises at exit.
+  static auto* LSection = new TSectionCritiqueAutoInitialisee;
+  return *LSection;
+}
+}  // namespace
+
+TListeMetaInfo& TSingletonMetaInfo::Liste() {
+  if (!GListe) {
+    GListe = new TListeMetaInfo;
+    InscrirePourFinalisation(&TSingletonMetaInfo::Finaliser);
+  }
+  return *GListe;
+}
+
+IPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& AGuid, const UString& ANom,
+                                                std::initializer_list<UString> AAutresNoms) {
+  return Liste().GetMetaInfo(AGuid, ANom, AAutresNoms);
+}
+
+IPtr<IMetaInfoClasse> TSingletonMetaInfo::GetMetaInfoClasse(const TClasse* AClasse) {
+  return Liste().GetMetaInfoClasse(AClasse);
+}
+
+IPtr<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(const UString& ANom) {
+  return Liste().GetMetaInfoParNom(ANom);
+}
+
+void TSingletonMetaInfo::GetGuidMetaInfo(const IPtr<IMetaInfo>& AMetaInfo, TGUID& AGuid) {
+  Liste().GetGuidMetaInfo(AMetaInfo, AGuid);
+}
+
+void TSingletonMetaInfo::EntrerSectionCritique() { Section().Entrer(); }
+void TSingletonMetaInfo::SortirSectionCritique() { Section().Sortir(); }
+void TSingletonMetaInfo::FinaliserSectionCritique() { Section().Finaliser(); }
+
+void TSingletonMetaInfo::Finaliser() {
+  EntrerSectionCritique();
+  delete std::exchange(GListe, nullptr);
+  FinaliserSectionCritique();
+  SortirSectionCritique();
+}
+
+// ---------------------------------------------------------------------------
+
+IPtr<IInterface> TCustomInstanciateur::InstancierInterface() {
+  IInterface* LObjet = Instancier();
+  if (!LObjet) return nullptr;
+  return IPtr<IInterface>(LObjet);
+}
+
+IInterface* TInstanciateurObjetSerialisable::Instancier() {
+  return InstancierObjetSerialisable(false);
+}
+
+IInterface* TInstanciateurObjetSerialisable::InstancierObjetSerialisable(bool ALiberer) {
+  if (!FClasse->Fabrique) return nullptr;
+  return FClasse->Fabrique(ALiberer);
+}
+
+}  // namespace tessaron

@@ -1,0 +1,574 @@
+// Binary formatters and the serialisable stream.
+#include "foundation/serialisation/BinaryFormatter.h"
+
+#include "foundation/noyau/Encodage.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/noyau/Ressources.h"
+
+namespace tessaron {
+
+namespace {
+
+// Little-endian bytes of an integer or a real.
+template <class T>
+void VersOctets(T AValeur, uint8_t* AOctets) {
+  std::memcpy(AOctets, &AValeur, sizeof(T));
+  if constexpr (std::endian::native == std::endian::big) std::reverse(AOctets, AOctets + sizeof(T));
+}
+
+template <class T>
+T DepuisOctets(const uint8_t* AOctets) {
+  T v;
+  if constexpr (std::endian::native == std::endian::big) {
+    uint8_t b[sizeof(T)];
+    std::reverse_copy(AOctets, AOctets + sizeof(T), b);
+    std::memcpy(&v, b, sizeof(T));
+  } else {
+    std::memcpy(&v, AOctets, sizeof(T));
+  }
+  return v;
+}
+
+// The x87 80-bit extended format, packed and unpacked by arithmetic so that it
+// does not depend on how this platform holds a long double: the 64-bit
+// mantissa with its explicit integer bit, then the sign and the 15-bit biased
+// exponent.
+constexpr int KBiaisExtended = 16383;
+
+void PackerExtended(Extended AValeur, uint8_t* AOctets) {
+  uint64_t LMantisse = 0;
+  uint16_t LExposant = 0;
+  bool LNegatif = std::signbit(AValeur);
+  Extended x = std::fabs(AValeur);
+  if (std::isnan(AValeur)) {
+    LExposant = 0x7FFF;
+    LMantisse = 0xC000000000000000ull;
+  } else if (std::isinf(AValeur)) {
+    LExposant = 0x7FFF;
+    LMantisse = 0x8000000000000000ull;
+  } else if (x != 0) {
+    int e = 0;
+    Extended m = std::frexp(x, &e);  // x = m * 2^e, m in [0.5, 1)
+    int LBiaise = e - 1 + KBiaisExtended;
+    if (LBiaise >= 0x7FFF) {  // beyond the format: infinity
+      LExposant = 0x7FFF;
+      LMantisse = 0x8000000000000000ull;
+    } else if (LBiaise <= 0) {  // denormal: exponent field 0, scale 2^-16445
+      LMantisse = static_cast<uint64_t>(std::ldexp(x, KBiaisExtended - 1 + 63));
+    } else {
+      LExposant = static_cast<uint16_t>(LBiaise);
+      LMantisse = static_cast<uint64_t>(std::ldexp(m, 64));
+    }
+  }
+  if (LNegatif) LExposant |= 0x8000;
+  VersOctets(LMantisse, AOctets);
+  VersOctets(LExposant, AOctets + 8);
+}
+
+Extended DepaquerExtended(const uint8_t* AOctets) {
+  auto LMantisse = DepuisOctets<uint64_t>(AOctets);
+  auto LMot = DepuisOctets<uint16_t>(AOctets + 8);
+  bool LNegatif = (LMot & 0x8000) != 0;
+  int LExposant = LMot & 0x7FFF;
+  Extended v;
+  if (LExposant == 0x7FFF) {
+    v = (LMantisse << 1) == 0 ? std::numeric_limits<Extended>::infinity()
+                              : std::numeric_limits<Extended>::quiet_NaN();
+  } else if (LExposant == 0) {
+    v = std::ldexp(static_cast<Extended>(LMantisse), 1 - KBiaisExtended - 63);
+  } else {
+    v = std::ldexp(static_cast<Extended>(LMantisse), LExposant - KBiaisExtended - 63);
+  }
+  return LNegatif ? -v : v;
+}
+
+void Encoder(const UString& ATexte, TypeEncodage AEncodage, std::string& ASortie) {
+  switch (AEncodage) {
+    case ENC_UTF8: {
+      bool LAscii = std::all_of(ATexte.begin(), ATexte.end(), [](char16_t c) { return c < 0x80; });
+      if (LAscii)
+        ASortie.assign(ATexte.begin(), ATexte.end());
+      else
+        ASortie = VersUtf8(ATexte);
+      break;
+    }
+    case ENC_UTF16LE:
+      ASortie.resize(ATexte.size() * 2);
+      for (size_t i = 0; i < ATexte.size(); ++i)
+        VersOctets<uint16_t>(ATexte[i], reinterpret_cast<uint8_t*>(ASortie.data()) + 2 * i);
+      break;
+    case ENC_ANSI:
+      ASortie.resize(ATexte.size());
+      for (size_t i = 0; i < ATexte.size(); ++i) ASortie[i] = static_cast<char>(CaractereVersCp1252(ATexte[i]));
+      break;
+  }
+}
+
+void Decoder(const std::string& AOctets, TypeEncodage AEncodage, UString& ATexte) {
+  switch (AEncodage) {
+    case ENC_UTF8: {
+      bool LAscii = std::all_of(AOctets.begin(), AOctets.end(),
+                                [](char c) { return static_cast<uint8_t>(c) < 0x80; });
+      if (LAscii)
+        ATexte.assign(AOctets.begin(), AOctets.end());
+      else
+        ATexte = DepuisUtf8(AOctets);
+      break;
+    }
+    case ENC_UTF16LE:
+      ATexte.resize(AOctets.size() / 2);
+      for (size_t i = 0; i < ATexte.size(); ++i)
+        ATexte[i] = DepuisOctets<uint16_t>(reinterpret_cast<const uint8_t*>(AOctets.data()) + 2 * i);
+      break;
+    case ENC_ANSI:
+      ATexte.resize(AOctets.size());
+      for (size_t i = 0; i < AOctets.size(); ++i) ATexte[i] = Cp1252VersCaractere(static_cast<uint8_t>(AOctets[i]));
+      break;
+  }
+}
+
+// The fewest bytes one value of the type takes in a binary formatter: bounds
+// the element count of a dynamic array by the bytes that remain.
+int64_t TailleMinimaleSurFlux(const TInfoType* AType) {
+  switch (AType->Genre) {
+    case tkInteger:
+    case tkChar:
+    case tkWChar:
+      switch (AType->Ordinal) {
+        case otSByte:
+        case otUByte: return 1;
+        case otSWord:
+        case otUWord: return 2;
+        default: return 4;
+      }
+    case tkEnumeration: return 4;
+    case tkFloat:
+      switch (AType->Reel) {
+        case ftSingle: return 4;
+        case ftExtended: return 10;
+        case ftDouble: return 8;
+        default: return 1;
+      }
+    case tkInt64: return 8;
+    case tkSet: return AType->Max / 8 - AType->Min / 8 + 1;
+    case tkUString:
+    case tkDynArray:
+    case tkClass: return 4;
+    default: return 1;
+  }
+}
+
+// Counts whose bytes stay under this size are not checked against the
+// stream's remaining bytes: their short read fails the same way, and a file
+// stream need not be asked its size for every small string.
+constexpr int64_t KSeuilVerificationRestant = 4096;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+int32_t TBinaryFormatter::EchecLecture() {
+  if (FStrict) throw EReadError(Charger(RS_ErreurLectureFlux));
+  return -1;
+}
+
+int32_t TBinaryFormatter::EchecEcriture() {
+  if (FStrict) throw EWriteError(Charger(RS_ErreurEcritureFlux));
+  return -1;
+}
+
+bool TBinaryFormatter::CompteLuPlausible(int64_t ACompte, int64_t ATailleElement) {
+  int64_t LOctets = ACompte * std::max<int64_t>(ATailleElement, 1);
+  bool LPlausible = ACompte >= 0 && LOctets <= KTailleMaxTrame;
+  TStream* LFlux = GetFlux();
+  if (LPlausible && LOctets > KSeuilVerificationRestant) LPlausible = LOctets <= LFlux->Restant();
+  if (LPlausible) return true;
+  EchecLecture();
+  // Non-strict: as a short read would, the rest of the stream is consumed.
+  LFlux->Seek(0, soEnd);
+  return false;
+}
+
+int32_t TBinaryFormatter::EcrireBrut(const void* AAdresse, int32_t ACompte) {
+  if (ACompte <= 0) return 0;
+  if (GetFlux()->Write(AAdresse, ACompte) != ACompte) return EchecEcriture();
+  return ACompte;
+}
+
+int32_t TBinaryFormatter::LireBrut(void* AAdresse, int32_t ACompte) {
+  if (ACompte <= 0) return 0;
+  if (GetFlux()->Read(AAdresse, ACompte) != ACompte) return EchecLecture();
+  return ACompte;
+}
+
+int32_t TBinaryFormatter::EcrireFlux(TStream* ASource) {
+  int64_t LTaille = ASource->GetSize();
+  if (LTaille > INT32_MAX) return EchecEcriture();
+  uint8_t LCompte[4];
+  VersOctets(static_cast<int32_t>(LTaille), LCompte);
+  if (EcrireBrut(LCompte, 4) == -1) return -1;
+  if (LTaille == 0) return 4;
+  if (auto* LMemoire = dynamic_cast<TMemoryStream*>(ASource)) {
+    if (EcrireBrut(LMemoire->Memory(), static_cast<int32_t>(LTaille)) == -1) return -1;
+    return static_cast<int32_t>(4 + LTaille);
+  }
+  ASource->SetPosition(0);
+  std::vector<uint8_t> LTampon(static_cast<size_t>(std::min<int64_t>(LTaille, 65536)));
+  for (int64_t LReste = LTaille; LReste > 0;) {
+    auto n = static_cast<int32_t>(std::min<int64_t>(LReste, static_cast<int64_t>(LTampon.size())));
+    ASource->ReadBuffer(LTampon.data(), n);
+    if (EcrireBrut(LTampon.data(), n) == -1) return -1;
+    LReste -= n;
+  }
+  return static_cast<int32_t>(4 + LTaille);
+}
+
+int32_t TBinaryFormatter::LireFlux(TStream* ACible) {
+  uint8_t b[4];
+  if (LireBrut(b, 4) == -1) return -1;
+  auto LCompte = DepuisOctets<int32_t>(b);
+  if (LCompte <= 0) return 4;
+  if (!CompteLuPlausible(LCompte, 1)) return -1;
+  if (auto* LMemoire = dynamic_cast<TMemoryStream*>(ACible)) {
+    int64_t LPosition = LMemoire->GetPosition();
+    auto& LOctets = LMemoire->Octets();
+    if (static_cast<int64_t>(LOctets.size()) < LPosition + LCompte)
+      LOctets.resize(static_cast<size_t>(LPosition + LCompte));
+    if (LireBrut(LOctets.data() + LPosition, LCompte) == -1) return -1;
+    LMemoire->Seek(LPosition + LCompte, soBeginning);
+    return 4 + LCompte;
+  }
+  std::vector<uint8_t> LTampon(static_cast<size_t>(std::min<int32_t>(LCompte, 65536)));
+  for (int32_t LReste = LCompte; LReste > 0;) {
+    int32_t n = std::min<int32_t>(LReste, static_cast<int32_t>(LTampon.size()));
+    if (LireBrut(LTampon.data(), n) == -1) return -1;
+    ACible->WriteBuffer(LTampon.data(), n);
+    LReste -= n;
+  }
+  return 4 + LCompte;
+}
+
+// Scalars: their little-endian bytes through EcrireOctets / LireOctets, so
+// that TBinaryFormatterWithSize wraps each of them.
+#define TS_SCALAIRE_BINAIRE(Nom, Type)                          \
+  int32_t TBinaryFormatter::Ecrire##Nom(Type AValeur) {         \
+    uint8_t b[sizeof(Type)];                                    \
+    VersOctets(AValeur, b);                                     \
+    return EcrireOctets(b, sizeof b);                           \
+  }                                                             \
+  int32_t TBinaryFormatter::Lire##Nom(Type& AValeur) {          \
+    uint8_t b[sizeof(Type)];                                    \
+    int32_t n = LireOctets(b, sizeof b);                        \
+    if (n != -1) AValeur = DepuisOctets<Type>(b);               \
+    return n;                                                   \
+  }
+TS_SCALAIRE_BINAIRE(Caractere, char16_t)
+TS_SCALAIRE_BINAIRE(ShortInt, int8_t)
+TS_SCALAIRE_BINAIRE(SmallInt, int16_t)
+TS_SCALAIRE_BINAIRE(LongInt, int32_t)
+TS_SCALAIRE_BINAIRE(Int64, int64_t)
+TS_SCALAIRE_BINAIRE(Byte, uint8_t)
+TS_SCALAIRE_BINAIRE(Word, uint16_t)
+TS_SCALAIRE_BINAIRE(LongWord, uint32_t)
+TS_SCALAIRE_BINAIRE(Single, float)
+TS_SCALAIRE_BINAIRE(Double, double)
+#undef TS_SCALAIRE_BINAIRE
+
+int32_t TBinaryFormatter::EcrireBooleen(bool AValeur) {
+  uint8_t b = AValeur ? 1 : 0;
+  return EcrireOctets(&b, 1);
+}
+
+int32_t TBinaryFormatter::LireBooleen(bool& AValeur) {
+  uint8_t b = 0;
+  int32_t n = LireOctets(&b, 1);
+  if (n != -1) AValeur = b != 0;
+  return n;
+}
+
+int32_t TBinaryFormatter::EcrireExtended(Extended AValeur) {
+  uint8_t b[10];
+  PackerExtended(AValeur, b);
+  return EcrireOctets(b, sizeof b);
+}
+
+int32_t TBinaryFormatter::LireExtended(Extended& AValeur) {
+  uint8_t b[10];
+  int32_t n = LireOctets(b, sizeof b);
+  if (n != -1) AValeur = DepaquerExtended(b);
+  return n;
+}
+
+int32_t TBinaryFormatter::EcrireDateHeure(TDateTime AValeur) { return EcrireDouble(AValeur.Valeur); }
+
+int32_t TBinaryFormatter::LireDateHeure(TDateTime& AValeur) { return LireDouble(AValeur.Valeur); }
+
+int32_t TBinaryFormatter::EcrireString(const UString& AValeur) {
+  Encoder(AValeur, FEncodage, FTampon);
+  if (FTampon.size() > static_cast<size_t>(INT32_MAX)) return EchecEcriture();
+  auto LCompte = static_cast<int32_t>(FTampon.size());
+  uint8_t b[4];
+  VersOctets(LCompte, b);
+  if (EcrireBrut(b, 4) == -1) return -1;
+  if (EcrireBrut(FTampon.data(), LCompte) == -1) return -1;
+  return 4 + LCompte;
+}
+
+int32_t TBinaryFormatter::LireString(UString& AValeur) {
+  uint8_t b[4];
+  if (LireBrut(b, 4) == -1) return -1;
+  auto LCompte = DepuisOctets<int32_t>(b);
+  if (LCompte <= 0) {
+    AValeur.clear();
+    return 4;
+  }
+  if (!CompteLuPlausible(LCompte, 1)) return -1;
+  FTampon.resize(static_cast<size_t>(LCompte));
+  if (LireBrut(FTampon.data(), LCompte) == -1) return -1;
+  Decoder(FTampon, FEncodage, AValeur);
+  return 4 + LCompte;
+}
+
+int32_t TBinaryFormatter::EcrireGuid(const TGUID& AValeur) {
+  auto b = AValeur.Octets();
+  return EcrireOctets(b.data(), 16);
+}
+
+int32_t TBinaryFormatter::LireGuid(TGUID& AValeur) {
+  uint8_t b[16];
+  int32_t n = LireOctets(b, 16);
+  if (n != -1) AValeur = TGUID::DepuisOctets(b);
+  return n;
+}
+
+int32_t TBinaryFormatter::EcrireValeur(const void* AAdresse, const TInfoType* AType) {
+  switch (AType->Genre) {
+    case tkEnumeration: {
+      int64_t v = 0;
+      if (AType->TailleCpp == 1 || AType->TailleCpp == 2 || AType->TailleCpp == 4)
+        v = AType->LireOrdinal(AAdresse);
+      if (FStrict && (v < AType->Min || v > AType->Max))
+        throw ERangeError(Charger(RS_ErreurEcritureFlux));
+      return EcrireCardinal(static_cast<uint32_t>(v));
+    }
+    case tkSet: {
+      const int LMin = static_cast<int>(AType->Min), LMax = static_cast<int>(AType->Max);
+      const int32_t LCompte = LMax / 8 - LMin / 8 + 1;
+      const auto* LOctets = static_cast<const uint8_t*>(AAdresse);
+      const uint8_t LMasqueBas = static_cast<uint8_t>((1u << (LMin % 8)) - 1);
+      const uint8_t LMasqueHaut = static_cast<uint8_t>(~((2u << (LMax % 8)) - 1));
+      if (FStrict && ((LOctets[0] & LMasqueBas) || (LOctets[LCompte - 1] & LMasqueHaut)))
+        throw ERangeError(Charger(RS_ErreurEcritureFlux));
+      return EcrireOctets(LOctets, LCompte);
+    }
+    case tkDynArray: {
+      if (!AType->TypeElement) throw Exception(Format(RS_TableauSansInfoType, {AType->Nom}));
+      auto* LTableau = const_cast<void*>(AAdresse);
+      size_t LNombre = AType->TableauDynamique.Taille(AAdresse);
+      if (LNombre > static_cast<size_t>(INT32_MAX)) return EchecEcriture();
+      int32_t LTotal = EcrireInteger(static_cast<int32_t>(LNombre));
+      if (LTotal == -1) return -1;
+      for (size_t k = 0; k < LNombre; ++k) {
+        int32_t n = EcrireValeur(AType->TableauDynamique.Element(LTableau, k), AType->TypeElement);
+        if (n == -1) return -1;
+        LTotal += n;
+      }
+      return LTotal;
+    }
+    default:
+      return TCustomFormateur::EcrireValeur(AAdresse, AType);
+  }
+}
+
+int32_t TBinaryFormatter::LireValeur(void* AAdresse, const TInfoType* AType) {
+  switch (AType->Genre) {
+    case tkEnumeration: {
+      uint32_t v = 0;
+      int32_t n = LireCardinal(v);
+      if (n > 0) {
+        if (v < AType->Min || v > AType->Max) throw ERangeError(Charger(RS_ErreurLectureFlux));
+        if (AType->TailleCpp == 1 || AType->TailleCpp == 2 || AType->TailleCpp == 4)
+          AType->EcrireOrdinal(AAdresse, v);
+      }
+      return n;
+    }
+    case tkSet: {
+      const int LMin = static_cast<int>(AType->Min), LMax = static_cast<int>(AType->Max);
+      const int32_t LCompte = LMax / 8 - LMin / 8 + 1;
+      // Read aside, so that a refused set leaves the target as it was.
+      uint8_t LCourt[32] = {};
+      std::vector<uint8_t> LLong;
+      uint8_t* LOctets = LCourt;
+      if (LCompte > 32) {
+        LLong.resize(static_cast<size_t>(LCompte));
+        LOctets = LLong.data();
+      }
+      int32_t n = LireOctets(LOctets, LCompte);
+      if (n > 0) {
+        const uint8_t LMasqueBas = static_cast<uint8_t>((1u << (LMin % 8)) - 1);
+        const uint8_t LMasqueHaut = static_cast<uint8_t>(~((2u << (LMax % 8)) - 1));
+        if ((LOctets[0] & LMasqueBas) || (LOctets[LCompte - 1] & LMasqueHaut))
+          throw ERangeError(Charger(RS_ErreurLectureFlux));
+        std::memcpy(AAdresse, LOctets, static_cast<size_t>(LCompte));
+      }
+      return n;
+    }
+    case tkDynArray: {
+      if (!AType->TypeElement) throw Exception(Format(RS_TableauSansInfoType, {AType->Nom}));
+      int32_t LNombre = 0;
+      int32_t LTotal = LireInteger(LNombre);
+      if (LTotal == -1) return -1;
+      if (!CompteLuPlausible(LNombre, TailleMinimaleSurFlux(AType->TypeElement))) return -1;
+      AType->TableauDynamique.Redimensionner(AAdresse, static_cast<size_t>(LNombre));
+      for (int32_t k = 0; k < LNombre; ++k) {
+        int32_t n = LireValeur(AType->TableauDynamique.Element(AAdresse, static_cast<size_t>(k)),
+                               AType->TypeElement);
+        if (n == -1) return -1;
+        LTotal += n;
+      }
+      return LTotal;
+    }
+    default:
+      return TCustomFormateur::LireValeur(AAdresse, AType);
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+TBinaryFormatterWithSize::TBinaryFormatterWithSize(TypeEncodage AEncodage, bool APossedeFlux,
+                                                   TStream* AFlux)
+    : TBinaryFormatter(AEncodage, APossedeFlux, AFlux) {
+  DesactiverEnveloppes();
+}
+
+TMemoryStream* TBinaryFormatterWithSize::Tampon(int32_t ANiveau) {
+  while (static_cast<int32_t>(FTampons.size()) <= ANiveau)
+    FTampons.push_back(std::make_unique<TMemoryStream>());
+  return FTampons[static_cast<size_t>(ANiveau)].get();
+}
+
+TStream* TBinaryFormatterWithSize::GetFlux() {
+  return FProfondeur > 0 ? FTampons[static_cast<size_t>(FProfondeur - 1)].get() : FFlux;
+}
+
+int32_t TBinaryFormatterWithSize::EcrireOctets(const void* AAdresse, int32_t ACompte) {
+  uint8_t b[4];
+  VersOctets(ACompte, b);
+  if (EcrireBrut(b, 4) == -1) return -1;
+  if (EcrireBrut(AAdresse, ACompte) == -1) return -1;
+  return 4 + ACompte;
+}
+
+int32_t TBinaryFormatterWithSize::LireOctets(void* AAdresse, int32_t ACompte) {
+  uint8_t b[4];
+  if (LireBrut(b, 4) == -1) return -1;
+  auto LLongueur = DepuisOctets<int32_t>(b);
+  if (LLongueur == ACompte) {
+    if (LireBrut(AAdresse, ACompte) == -1) return -1;
+    return 4 + ACompte;
+  }
+  EchecLecture();
+  // Non-strict: the stored value is skipped, within what the stream holds.
+  if (LLongueur > 0) {
+    TStream* LFlux = GetFlux();
+    LFlux->Seek(std::min<int64_t>(LLongueur, std::max<int64_t>(LFlux->Restant(), 0)), soCurrent);
+  }
+  return -1;
+}
+
+int32_t TBinaryFormatterWithSize::DebutElementEcriture(const UString&) {
+  Tampon(FProfondeur)->Clear();
+  ++FProfondeur;
+  return 0;
+}
+
+int32_t TBinaryFormatterWithSize::FinElementEcriture() {
+  if (FProfondeur == 0) return -1;
+  --FProfondeur;
+  return EcrireFlux(Tampon(FProfondeur));
+}
+
+int32_t TBinaryFormatterWithSize::DebutElementLecture(const UString&) {
+  TMemoryStream* LTampon = Tampon(FProfondeur);
+  LTampon->Clear();
+  int32_t n = LireFlux(LTampon);
+  if (n == -1) return -1;
+  LTampon->SetPosition(0);
+  ++FProfondeur;
+  return n;
+}
+
+int32_t TBinaryFormatterWithSize::FinElementLecture() {
+  if (FProfondeur == 0) return -1;
+  --FProfondeur;
+  return 0;
+}
+
+IPtr<IFormatter> CreerFormateurBinaireAvecTaille(TypeEncodage AEncodage, TStream* AFlux,
+                                                 bool APossedeFlux) {
+  auto* LFormateur = Creer<TBinaryFormatterWithSize>(AEncodage, APossedeFlux, AFlux);
+  IPtr<IFormatter> r(static_cast<IFormatter*>(LFormateur));
+  LFormateur->Liberer();
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+IInterface* FabriquerFluxSerialisable(bool) { return static_cast<IFSTout*>(new TFluxSerialisable); }
+}  // namespace
+
+const TClasse& TFluxSerialisable::ClasseStatique() {
+  static const TClasse LFlux{u"TStream", nullptr, nullptr, nullptr};
+  static const TClasse LClasse{u"TFluxSerialisable", &LFlux, &FabriquerFluxSerialisable,
+                               &TFluxSerialisable::DeclarerInstanciateursClasse};
+  return LClasse;
+}
+
+void TFluxSerialisable::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation*) {
+  auto LBinaire = As<IBinaryFormatter>(AFormatter);
+  int64_t LPosition = GetPosition();
+  LBinaire->EcrireFlux(this);
+  SetPosition(LPosition);
+  AFormatter->EcrireInt64(LPosition);
+}
+
+void TFluxSerialisable::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation*) {
+  auto LBinaire = As<IBinaryFormatter>(AFormatter);
+  LBinaire->LireFlux(this);
+  int64_t LPosition = 0;
+  if (AFormatter->LireInt64(LPosition) == -1) return;
+  // A position outside the content read would let a later write grow the
+  // stream to any size.
+  if (LPosition < 0 || LPosition > GetSize()) throw EReadError(Charger(RS_ErreurLectureFlux));
+  SetPosition(LPosition);
+}
+
+IPtr<IMetaInfoClasse> TFluxSerialisable::GetMetaInfoClasse() {
+  return TObjetSerialisable::DeclarerMetaInfoClasse(Classe());
+}
+
+IPtr<IMetaInfoClasse> TFluxSerialisable::DeclarerMetaInfoClasse() {
+  return TObjetSerialisable::DeclarerMetaInfoClasse(ClasseStatique());
+}
+
+void TFluxSerialisable::DeclarerInstanciateursClasse(const TClasse& AClasse, IInterface* AMetaInfo) {
+  As<IMetaInfo>(AMetaInfo)->AjouterInterface(
+      IInstanciateur::IID, IPtr<IAvecConteneur>(Creer<TInstanciateurFluxSerialisable>(&AClasse)));
+}
+
+IInterface* TInstanciateurFluxSerialisable::Instancier() {
+  return FClasse->Fabrique ? FClasse->Fabrique(false) : nullptr;
+}
+
+TS_DECLARER_CLASSE_SERIALISABLE(TFluxSerialisable);
+
+}  // namespace tessaron

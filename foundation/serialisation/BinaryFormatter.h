@@ -1,0 +1,171 @@
+// The binary formatter: the form of everything that crosses a process boundary
+// or is stored (TCP orders, pipe messages, the base file). Values are written
+// untagged, little-endian, without padding; the reader reads exactly what the
+// writer wrote, in the same order.
+//
+// TBinaryFormatterWithSize precedes every raw value with its 32-bit length and
+// writes every element as a length-prefixed block, so that a reader can check
+// and skip what it does not expect. TFluxSerialisable is a byte stream that
+// travels as an object.
+//
+// Every count read from a stream (strings, streams, dynamic arrays, sized
+// blocks) is checked against the bytes that remain and against the frame limit
+// before anything is allocated: a count that cannot be satisfied is a read
+// error ("Erreur de lecture du flux"), never a huge allocation.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/serialisation/Serialisation.h"
+
+namespace tessaron {
+
+// Largest frame of the system (209,715,200 bytes): no count read from a stream
+// may exceed it.
+inline constexpr int64_t KTailleMaxTrame = 209715200;
+
+struct IBinaryFormatter : public virtual IFormatter {
+  TS_INTERFACE(IBinaryFormatter, "{8108BB82-8C3D-43F2-9B13-B5E18CE1B96A}");
+  virtual int32_t EcrireBuffer(const void* AAdresse, int32_t ACompte) = 0;
+  virtual int32_t LireBuffer(void* AAdresse, int32_t ACompte) = 0;
+  // The 32-bit size of ASource, then its whole content from its beginning.
+  virtual int32_t EcrireFlux(TStream* ASource) = 0;
+  // A 32-bit count, then that many bytes copied into ACible at its position.
+  virtual int32_t LireFlux(TStream* ACible) = 0;
+};
+
+class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatter {
+  TS_CLASSE(TBinaryFormatter, TCustomFormateur)
+  TS_INTERFACES(IBinaryFormatter)
+ public:
+  using TCustomFormateur::TCustomFormateur;
+
+  // Raw bytes to and from GetFlux(); a short transfer raises in strict mode,
+  // else returns -1.
+  virtual int32_t EcrireBrut(const void* AAdresse, int32_t ACompte);
+  virtual int32_t LireBrut(void* AAdresse, int32_t ACompte);
+  int32_t EcrireFlux(TStream* ASource) override;
+  int32_t LireFlux(TStream* ACible) override;
+
+  int32_t EcrireBuffer(const void* AAdresse, int32_t ACompte) override {
+    return EcrireOctets(AAdresse, ACompte);
+  }
+  int32_t LireBuffer(void* AAdresse, int32_t ACompte) override { return LireOctets(AAdresse, ACompte); }
+
+  int32_t EcrireOctets(const void* AAdresse, int32_t ACompte) override {
+    return EcrireBrut(AAdresse, ACompte);
+  }
+  int32_t LireOctets(void* AAdresse, int32_t ACompte) override { return LireBrut(AAdresse, ACompte); }
+
+  int32_t EcrireBooleen(bool AValeur) override;
+  int32_t LireBooleen(bool& AValeur) override;
+  int32_t EcrireCaractere(char16_t AValeur) override;
+  int32_t LireCaractere(char16_t& AValeur) override;
+  int32_t EcrireShortInt(int8_t AValeur) override;
+  int32_t LireShortInt(int8_t& AValeur) override;
+  int32_t EcrireSmallInt(int16_t AValeur) override;
+  int32_t LireSmallInt(int16_t& AValeur) override;
+  int32_t EcrireLongInt(int32_t AValeur) override;
+  int32_t LireLongInt(int32_t& AValeur) override;
+  int32_t EcrireInt64(int64_t AValeur) override;
+  int32_t LireInt64(int64_t& AValeur) override;
+  int32_t EcrireByte(uint8_t AValeur) override;
+  int32_t LireByte(uint8_t& AValeur) override;
+  int32_t EcrireWord(uint16_t AValeur) override;
+  int32_t LireWord(uint16_t& AValeur) override;
+  int32_t EcrireLongWord(uint32_t AValeur) override;
+  int32_t LireLongWord(uint32_t& AValeur) override;
+  int32_t EcrireSingle(float AValeur) override;
+  int32_t LireSingle(float& AValeur) override;
+  int32_t EcrireDouble(double AValeur) override;
+  int32_t LireDouble(double& AValeur) override;
+  int32_t EcrireExtended(Extended AValeur) override;
+  int32_t LireExtended(Extended& AValeur) override;
+  int32_t EcrireDateHeure(TDateTime AValeur) override;
+  int32_t LireDateHeure(TDateTime& AValeur) override;
+  int32_t EcrireString(const UString& AValeur) override;
+  int32_t LireString(UString& AValeur) override;
+  int32_t EcrireGuid(const TGUID& AValeur) override;
+  int32_t LireGuid(TGUID& AValeur) override;
+  int32_t EcrireValeur(const void* AAdresse, const TInfoType* AType) override;
+  int32_t LireValeur(void* AAdresse, const TInfoType* AType) override;
+
+  // Element markers write and read nothing.
+  int32_t DebutElementEcriture(const UString&) override { return 0; }
+  int32_t DebutElementLecture(const UString&) override { return 0; }
+  int32_t FinElementEcriture() override { return 0; }
+  int32_t FinElementLecture() override { return 0; }
+
+ protected:
+  // Checks a count read from the stream before it is used: it must be at
+  // least 0 and at most what the stream still holds (and the frame limit),
+  // ATailleElement bytes per item. False (strict mode: EReadError) when not.
+  bool CompteLuPlausible(int64_t ACompte, int64_t ATailleElement);
+  // A failed read in non-strict mode: -1. Raises EReadError in strict mode.
+  int32_t EchecLecture();
+  int32_t EchecEcriture();
+
+ private:
+  std::string FTampon;  // encoded text, reused between strings
+};
+
+// Wraps every raw value and every element in a 32-bit length.
+class TBinaryFormatterWithSize : public TBinaryFormatter {
+  TS_CLASSE(TBinaryFormatterWithSize, TBinaryFormatter)
+ public:
+  TBinaryFormatterWithSize(TypeEncodage AEncodage, bool APossedeFlux, TStream* AFlux);
+
+  TStream* GetFlux() override;
+  int32_t TailleEnTeteBloc() override { return 4; }
+  int32_t EcrireOctets(const void* AAdresse, int32_t ACompte) override;
+  int32_t LireOctets(void* AAdresse, int32_t ACompte) override;
+  int32_t DebutElementEcriture(const UString& ANom) override;
+  int32_t DebutElementLecture(const UString& ANom) override;
+  int32_t FinElementEcriture() override;
+  int32_t FinElementLecture() override;
+  int32_t Profondeur() const { return FProfondeur; }
+
+ private:
+  TMemoryStream* Tampon(int32_t ANiveau);
+  std::vector<std::unique_ptr<TMemoryStream>> FTampons;  // one per level, kept for reuse
+  int32_t FProfondeur = 0;
+};
+
+// A TBinaryFormatterWithSize handed to reference counting.
+IPtr<IFormatter> CreerFormateurBinaireAvecTaille(TypeEncodage AEncodage, TStream* AFlux,
+                                                 bool APossedeFlux);
+
+// A byte stream that travels as an object through a binary formatter: its
+// whole content, then its position.
+class TFluxSerialisable : public TMemoryStream,
+                          public TObjetSansComptage,
+                          public virtual IFSTout,
+                          public virtual IAvecMetaInfoClasse {
+ public:
+  using Parent = TObjetSansComptage;
+  static const TClasse& ClasseStatique();
+  virtual const TClasse& Classe() const { return ClasseStatique(); }
+  TS_INTERFACES(IFSTout, IAvecMetaInfoClasse)
+ public:
+  TFluxSerialisable() = default;
+  ~TFluxSerialisable() override = default;
+
+  void Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
+  void Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
+  IPtr<IMetaInfoClasse> GetMetaInfoClasse() override;
+  static IPtr<IMetaInfoClasse> DeclarerMetaInfoClasse();
+  static void DeclarerInstanciateursClasse(const TClasse& AClasse, IInterface* AMetaInfo);
+};
+
+// Creates TFluxSerialisable objects through the class's constructor.
+class TInstanciateurFluxSerialisable : public TCustomInstanciateur {
+  TS_CLASSE(TInstanciateurFluxSerialisable, TCustomInstanciateur)
+ public:
+  using TCustomInstanciateur::TCustomInstanciateur;
+  IInterface* Instancier() override;
+};
+
+}  // namespace tessaron

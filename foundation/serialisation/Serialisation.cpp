@@ -1,0 +1,394 @@
+// Formats, the formatter base with its object envelopes, serialisable objects
+// and the serialisation context.
+#include "foundation/serialisation/Serialisation.h"
+
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/noyau/Ressources.h"
+
+namespace tessaron {
+
+void TFSTout::Serialiser(IInterface* AObjet, IFormatter* AFormatter) {
+  if (auto o = Supports<IFSTout>(AObjet)) o->Serialiser(AFormatter, this);
+}
+
+void TFSTout::Deserialiser(IInterface* AObjet, IFormatter* AFormatter) {
+  if (auto o = Supports<IFSTout>(AObjet)) o->Deserialiser(AFormatter, this);
+}
+
+TFSTout* TFSTout::Instance() {
+  static TFSTout* LInstance = Creer<TFSTout>(false);
+  return LInstance;
+}
+
+void TFSPourTrace::Serialiser(IInterface* AObjet, IFormatter* AFormatter) {
+  if (auto o = Supports<IFSPourTrace>(AObjet)) {
+    o->SerialiserPourTrace(AFormatter, this);
+    return;
+  }
+  TFSTout::Serialiser(AObjet, AFormatter);
+}
+
+TFSPourTrace* TFSPourTrace::Instance() {
+  static TFSPourTrace* LInstance = Creer<TFSPourTrace>(false);
+  return LInstance;
+}
+
+void TFSJustePourTailleMemoire::Serialiser(IInterface* AObjet, IFormatter* AFormatter) {
+  if (auto o = Supports<IFSJustePourTailleMemoire>(AObjet)) {
+    o->SerialiserTailleMemoire(AFormatter, this);
+    return;
+  }
+  TFSTout::Serialiser(AObjet, AFormatter);
+}
+
+void TFSJustePourTailleMemoire::Deserialiser(IInterface* AObjet, IFormatter* AFormatter) {
+  if (auto o = Supports<IFSJustePourTailleMemoire>(AObjet)) {
+    o->DeserialiserTailleMemoire(AFormatter, this);
+    return;
+  }
+  TFSTout::Deserialiser(AObjet, AFormatter);
+}
+
+TFSJustePourTailleMemoire* TFSJustePourTailleMemoire::Instance() {
+  static TFSJustePourTailleMemoire* LInstance = Creer<TFSJustePourTailleMemoire>(false);
+  return LInstance;
+}
+
+void SerialiserObjet(TCustomFormatSerialisation* AFormat, IInterface* AObjet, IFormatter* AFormatter) {
+  if (AObjet) AFormat->Serialiser(AObjet, AFormatter);
+}
+
+void DeserialiserObjet(TCustomFormatSerialisation* AFormat, IInterface* AObjet,
+                       IFormatter* AFormatter) {
+  if (AObjet) AFormat->Deserialiser(AObjet, AFormatter);
+}
+
+// ---------------------------------------------------------------------------
+
+HRESULT TObjetSansComptage::QueryInterface(const TGUID& AGuid, void** AObjet) {
+  *AObjet = nullptr;
+  if (ChercherInterface(AGuid, AObjet)) return S_OK;
+  *AObjet = nullptr;
+  return E_NOINTERFACE;
+}
+
+bool TObjetSansComptage::ChercherInterface(const TGUID& AGuid, void** ASortie) {
+  if (AGuid != IInterface::IID) return false;
+  *ASortie = static_cast<IInterface*>(this);
+  _AddRef();
+  return true;
+}
+
+int32_t TObjetSansComptage::_AddRef() { return FCompte ? ++FCompteur : 1; }
+
+int32_t TObjetSansComptage::_Release() {
+  if (!FCompte) return 1;
+  int32_t LReste = --FCompteur;
+  if (LReste == 0) delete this;
+  return LReste;
+}
+
+// ---------------------------------------------------------------------------
+
+TCustomFormateur::TCustomFormateur(TypeEncodage AEncodage, bool APossedeFlux, TStream* AFlux)
+    : TObjetInterfacable(false), FPossedeFlux(APossedeFlux), FFlux(AFlux), FEncodage(AEncodage) {
+  if (!FFlux) {
+    FFlux = new TMemoryStream;
+    FPossedeFlux = true;
+  }
+}
+
+TCustomFormateur::~TCustomFormateur() {
+  if (FPossedeFlux) delete FFlux;
+}
+
+int32_t TCustomFormateur::LireInteger(int32_t& v) {
+  int32_t x = 0;
+  int32_t n = LireLongInt(x);
+  if (n != -1) v = x;
+  return n;
+}
+
+int32_t TCustomFormateur::LireCardinal(uint32_t& v) {
+  uint32_t x = 0;
+  int32_t n = LireLongWord(x);
+  if (n != -1) v = x;
+  return n;
+}
+
+int32_t TCustomFormateur::LireReal(double& v) {
+  double x = 0;
+  int32_t n = LireDouble(x);
+  if (n != -1) v = x;
+  return n;
+}
+
+int32_t TCustomFormateur::EcrireMetaInfo(const IPtr<IMetaInfo>& AMetaInfo) {
+  UString LTexte = AMetaInfo ? AMetaInfo->GetNom() : UString(u"NIL");
+  if (!FSansEnveloppe) DebutElementEcriture(u"NomMetaInfo");
+  int32_t n;
+  try {
+    n = EcrireString(LTexte);
+  } catch (...) {
+    if (!FSansEnveloppe) FinElementEcriture();
+    throw;
+  }
+  if (!FSansEnveloppe) FinElementEcriture();
+  return n;
+}
+
+IPtr<IMetaInfo> TCustomFormateur::LireMetaInfo() {
+  if (!FSansEnveloppe) DebutElementLecture(u"NomMetaInfo");
+  UString LTexte;
+  LireString(LTexte);
+  if (!FSansEnveloppe) FinElementLecture();
+  if (LTexte == u"NIL") return nullptr;
+  auto LMetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(LTexte);
+  if (!LMetaInfo) throw Exception(Format(RS_MetaInfoManquante, {LTexte}));
+  return LMetaInfo;
+}
+
+int32_t TCustomFormateur::EcrireClasse(const TClasse* AClasse) {
+  IPtr<IMetaInfo> LMetaInfo;
+  {
+    TVerrouMetaInfo LVerrou;
+    LMetaInfo = TSingletonMetaInfo::GetMetaInfoClasse(AClasse);
+  }
+  return EcrireMetaInfo(LMetaInfo);
+}
+
+int32_t TCustomFormateur::LireClasse(const TClasse*& AClasse) {
+  TVerrouMetaInfo LVerrou;
+  auto LMetaInfo = LireMetaInfo();
+  if (!LMetaInfo) {
+    AClasse = nullptr;
+    return 0;
+  }
+  auto LClasse = Supports<IMetaInfoClasse>(LMetaInfo);
+  if (!LClasse) throw Exception(Format(RS_TypePasUneClasse, {LMetaInfo->GetNom()}));
+  AClasse = LClasse->GetClasse();
+  return 0;
+}
+
+int32_t TCustomFormateur::EcrireOctets(const void* AAdresse, int32_t ACompte) {
+  const auto* p = static_cast<const uint8_t*>(AAdresse);
+  int32_t LTotal = 0;
+  for (int32_t i = 0; i < ACompte; ++i) {
+    int32_t n = EcrireByte(p[i]);
+    if (n == -1) return -1;
+    LTotal += n;
+  }
+  return LTotal;
+}
+
+int32_t TCustomFormateur::LireOctets(void* AAdresse, int32_t ACompte) {
+  auto* p = static_cast<uint8_t*>(AAdresse);
+  int32_t LTotal = 0;
+  for (int32_t i = 0; i < ACompte; ++i) {
+    int32_t n = LireByte(p[i]);
+    if (n == -1) return -1;
+    LTotal += n;
+  }
+  return LTotal;
+}
+
+int32_t TCustomFormateur::EcrireValeur(const void* AAdresse, const TInfoType* AType) {
+  switch (AType->Genre) {
+    case tkInteger:
+    case tkEnumeration:
+    case tkWChar:
+    case tkChar: {
+      int64_t v = AType->LireOrdinal(AAdresse);
+      switch (AType->Ordinal) {
+        case otSByte: return EcrireShortInt(static_cast<int8_t>(v));
+        case otUByte: return EcrireByte(static_cast<uint8_t>(v));
+        case otSWord: return EcrireSmallInt(static_cast<int16_t>(v));
+        case otUWord: return EcrireWord(static_cast<uint16_t>(v));
+        case otSLong: return EcrireLongInt(static_cast<int32_t>(v));
+        case otULong: return EcrireLongWord(static_cast<uint32_t>(v));
+      }
+      return 0;
+    }
+    case tkFloat:
+      switch (AType->Reel) {
+        case ftSingle: return EcrireSingle(*static_cast<const float*>(AAdresse));
+        case ftDouble: return EcrireDouble(*static_cast<const double*>(AAdresse));
+        case ftExtended: return EcrireExtended(*static_cast<const Extended*>(AAdresse));
+        default: return 0;
+      }
+    case tkClass: return EcrireClasse(*static_cast<const TClasse* const*>(AAdresse));
+    case tkInt64: return EcrireInt64(*static_cast<const int64_t*>(AAdresse));
+    case tkUString: return EcrireString(*static_cast<const UString*>(AAdresse));
+    default:
+      throw Exception(Format(RS_EcritureTypeInconnu, {ClassName(), NomGenreType(AType->Genre)}));
+  }
+}
+
+int32_t TCustomFormateur::LireValeur(void* AAdresse, const TInfoType* AType) {
+  switch (AType->Genre) {
+    case tkInteger:
+    case tkEnumeration:
+    case tkWChar:
+    case tkChar: {
+      int32_t n = 0;
+      int64_t v = 0;
+      switch (AType->Ordinal) {
+        case otSByte: { int8_t x = 0; n = LireShortInt(x); v = x; break; }
+        case otUByte: { uint8_t x = 0; n = LireByte(x); v = x; break; }
+        case otSWord: { int16_t x = 0; n = LireSmallInt(x); v = x; break; }
+        case otUWord: { uint16_t x = 0; n = LireWord(x); v = x; break; }
+        case otSLong: { int32_t x = 0; n = LireLongInt(x); v = x; break; }
+        case otULong: { uint32_t x = 0; n = LireLongWord(x); v = x; break; }
+      }
+      if (n != -1) AType->EcrireOrdinal(AAdresse, v);
+      return n;
+    }
+    case tkFloat:
+      switch (AType->Reel) {
+        case ftSingle: return LireSingle(*static_cast<float*>(AAdresse));
+        case ftDouble: return LireDouble(*static_cast<double*>(AAdresse));
+        case ftExtended: return LireExtended(*static_cast<Extended*>(AAdresse));
+        default: return 0;
+      }
+    case tkClass: return LireClasse(*static_cast<const TClasse**>(AAdresse));
+    case tkInt64: return LireInt64(*static_cast<int64_t*>(AAdresse));
+    case tkUString: {
+      auto* s = static_cast<UString*>(AAdresse);
+      s->clear();
+      return LireString(*s);
+    }
+    default:
+      throw Exception(Format(RS_LectureTypeInconnu, {ClassName(), NomGenreType(AType->Genre)}));
+  }
+}
+
+int32_t TCustomFormateur::EcrireObjet(IInterface* AObjet, TCustomFormatSerialisation* AFormat) {
+  if (!FSansEnveloppe) DebutElementEcriture(u"Objet");
+  int32_t n = 0;
+  if (!AObjet) {
+    n = EcrireMetaInfo(nullptr);
+  } else {
+    auto LAvecMetaInfo = Supports<IAvecMetaInfoClasse>(AObjet);
+    if (!LAvecMetaInfo) throw Exception(Charger(RS_PasIAvecMetaInfoClasse));
+    IPtr<IMetaInfo> LMetaInfo;
+    {
+      TVerrouMetaInfo LVerrou;
+      LMetaInfo = LAvecMetaInfo->GetMetaInfoClasse();
+      n = EcrireMetaInfo(LMetaInfo);
+    }
+    AFormat->Serialiser(AObjet, this);
+  }
+  if (!FSansEnveloppe) FinElementEcriture();
+  return n;
+}
+
+int32_t TCustomFormateur::EcrireObjetClasse(IInterface* AObjet, TCustomFormatSerialisation* AFormat) {
+  return EcrireObjet(AObjet, AFormat);
+}
+
+IInterface* TCustomFormateur::LireEnveloppe(TCustomFormatSerialisation* AFormat) {
+  if (!FSansEnveloppe) DebutElementLecture(u"Objet");
+  IInterface* LObjet = nullptr;
+  {
+    TVerrouMetaInfo LVerrou;
+    auto LMetaInfo = LireMetaInfo();
+    if (LMetaInfo) {
+      auto LInstanciateur = Supports<IInstanciateur>(LMetaInfo);
+      if (!LInstanciateur) throw Exception(Format(RS_PasDInstanciateur, {LMetaInfo->GetNom()}));
+      LObjet = LInstanciateur->Instancier();
+    }
+  }
+  if (LObjet) {
+    // Held while its content is read, so that a failure frees it.
+    IPtr<IInterface> LGarde(LObjet);
+    auto* LCompte = dynamic_cast<TObjetInterfacable*>(LObjet);
+    try {
+      AFormat->Deserialiser(LObjet, this);
+    } catch (...) {
+      if (LCompte) {
+        LCompte->Liberer();
+      } else if (auto* LSansComptage = dynamic_cast<TObjetSansComptage*>(LObjet)) {
+        LGarde.Detacher();
+        delete LSansComptage;
+      }
+      throw;
+    }
+    // Success: the guard's reference is given back without freeing the object.
+    LGarde.Detacher();
+    if (LCompte) LCompte->RelacherSansDetruire();
+  }
+  if (!FSansEnveloppe) FinElementLecture();
+  return LObjet;
+}
+
+IPtr<IInterface> TCustomFormateur::LireInterface(TCustomFormatSerialisation* AFormat) {
+  IInterface* LObjet = LireEnveloppe(AFormat);
+  // Held by interface only: reference counting frees it.
+  if (auto* o = dynamic_cast<TObjetSansComptage*>(LObjet)) o->CompterReferences();
+  IPtr<IInterface> r(LObjet);
+  if (auto* o = dynamic_cast<TObjetInterfacable*>(LObjet)) o->Liberer();
+  return r;
+}
+
+IInterface* TCustomFormateur::LireObjet(TCustomFormatSerialisation* AFormat) {
+  return LireEnveloppe(AFormat);
+}
+
+// ---------------------------------------------------------------------------
+
+IPtr<IMetaInfoClasse> TObjetSerialisable::GetMetaInfoClasse() {
+  return DeclarerMetaInfoClasse(Classe());
+}
+
+void TObjetSerialisable::DeclarerInstanciateursClasse(const TClasse& AClasse, IInterface* AMetaInfo) {
+  auto LMetaInfo = As<IMetaInfo>(AMetaInfo);
+  LMetaInfo->AjouterInterface(IInstanciateur::IID,
+                              IPtr<IAvecConteneur>(Creer<TInstanciateurObjetSerialisable>(&AClasse)));
+  LMetaInfo->AjouterInterface(IInstanciateurObjetSerialisable::IID,
+                              IPtr<IAvecConteneur>(Creer<TInstanciateurObjetSerialisable>(&AClasse)));
+}
+
+IPtr<IMetaInfoClasse> TObjetSerialisable::DeclarerMetaInfoClasse(const TClasse& AClasse) {
+  auto LMetaInfo = TSingletonMetaInfo::GetMetaInfoClasse(&AClasse);
+  if (!Supports<IInstanciateur>(LMetaInfo) && AClasse.DeclarerInstanciateurs)
+    AClasse.DeclarerInstanciateurs(AClasse, LMetaInfo.get());
+  return LMetaInfo;
+}
+
+void TObjetSerialisable::EcrireOctetVersion(IFormatter* AFormatter) { AFormatter->EcrireBooleen(false); }
+
+void TObjetSerialisable::LireOctetVersion(IFormatter* AFormatter) {
+  bool LIgnore = false;
+  AFormatter->LireBooleen(LIgnore);
+}
+
+// ---------------------------------------------------------------------------
+
+TObjetInterfacable* TContexteSerialisation::GetObjet(const UString& ACle) {
+  auto it = FObjets.find(ACle);
+  if (it == FObjets.end()) throw EListError(u"Item not found");
+  return it->second;
+}
+
+void TContexteSerialisation::SetObjet(const UString& ACle, TObjetInterfacable* AObjet) {
+  if (AObjet)
+    FObjets[ACle] = AObjet;
+  else
+    FObjets.erase(ACle);
+}
+
+IPtr<IInterface> TContexteSerialisation::GetInterface(const UString& ACle) {
+  auto it = FInterfaces.find(ACle);
+  if (it == FInterfaces.end()) throw EListError(u"Item not found");
+  return it->second;
+}
+
+void TContexteSerialisation::SetInterface(const UString& ACle, const IPtr<IInterface>& AInterface) {
+  if (AInterface)
+    FInterfaces[ACle] = AInterface;
+  else
+    FInterfaces.erase(ACle);
+}
+
+}  // namespace tessaron

@@ -1,0 +1,703 @@
+// The binary formatters: the exact bytes of every value kind (the contract
+// with every peer and every stored file), object graphs, the serialisable
+// stream, and hostile or truncated streams.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/Resultat.h"
+
+namespace tessaron {
+
+enum TypeJourBinaire : uint8_t { JB_0, JB_1, JB_2, JB_3, JB_4, JB_5, JB_6, JB_7, JB_8, JB_9, JB_10 };
+TS_DECRIRE_ENUM(TypeJourBinaire, JB_0, JB_1, JB_2, JB_3, JB_4, JB_5, JB_6, JB_7, JB_8, JB_9, JB_10)
+using TypeJoursBinaires = TEnsemble<TypeJourBinaire, 3, 10>;
+
+namespace {
+
+using Octets = std::vector<uint8_t>;
+
+Octets operator+(Octets a, const Octets& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// A formatter of either kind over a memory stream of the test.
+class Formateurs : public ::testing::TestWithParam<bool> {
+ protected:
+  TMemoryStream FFlux;
+  TBinaryFormatter* FFormateur = GetParam()
+                                     ? Creer<TBinaryFormatterWithSize>(ENC_UTF8, false, &FFlux)
+                                     : Creer<TBinaryFormatter>(ENC_UTF8, false, &FFlux);
+  void TearDown() override { FFormateur->Liberer(); }
+  bool AvecTaille() const { return GetParam(); }
+  void Rembobiner() { FFlux.SetPosition(0); }
+  void ChargerOctets(const Octets& AOctets) {
+    FFlux.Clear();
+    FFlux.Octets() = AOctets;
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Exact bytes of each value kind, written then read back.
+
+struct CasOctets {
+  const char* Nom;
+  std::function<void(IFormatter*)> Ecrire;
+  std::function<void(IFormatter*)> RelireEtVerifier;
+  Octets Simple;
+  Octets AvecTaille;
+};
+
+constexpr TGUID KGuidEssai = TGUID::Depuis("{00112233-4455-6677-8899-AABBCCDDEEFF}");
+
+template <class T>
+CasOctets Scalaire(const char* ANom, T AValeur, int32_t (IFormatterTypesSimples::*AEcrire)(T),
+                   int32_t (IFormatterTypesSimples::*ALire)(T&), Octets ABrut) {
+  Octets LTaille = {static_cast<uint8_t>(ABrut.size()), 0, 0, 0};
+  return {ANom,
+          [=](IFormatter* f) {
+            // The count returned includes the length that TBinaryFormatterWithSize adds.
+            int32_t LEnTete = dynamic_cast<TBinaryFormatterWithSize*>(f) ? 4 : 0;
+            EXPECT_EQ((f->*AEcrire)(AValeur), static_cast<int32_t>(ABrut.size()) + LEnTete);
+          },
+          [=](IFormatter* f) {
+            T v{};
+            (f->*ALire)(v);
+            EXPECT_EQ(v, AValeur);
+          },
+          ABrut, LTaille + ABrut};
+}
+
+std::vector<CasOctets> CasDeValeurs() {
+  std::vector<CasOctets> c;
+  c.push_back(Scalaire<bool>("Booleen", true, &IFormatter::EcrireBooleen, &IFormatter::LireBooleen, {1}));
+  c.push_back(Scalaire<char16_t>("Caractere", u'é', &IFormatter::EcrireCaractere,
+                                 &IFormatter::LireCaractere, {0xE9, 0}));
+  c.push_back(Scalaire<int8_t>("ShortInt", -2, &IFormatter::EcrireShortInt, &IFormatter::LireShortInt, {0xFE}));
+  c.push_back(Scalaire<int16_t>("SmallInt", -2, &IFormatter::EcrireSmallInt, &IFormatter::LireSmallInt,
+                                {0xFE, 0xFF}));
+  c.push_back(Scalaire<int32_t>("LongInt", 5, &IFormatter::EcrireLongInt, &IFormatter::LireLongInt, {5, 0, 0, 0}));
+  c.push_back(Scalaire<int32_t>("Integer", -1, &IFormatter::EcrireInteger, &IFormatter::LireInteger,
+                                {0xFF, 0xFF, 0xFF, 0xFF}));
+  c.push_back(Scalaire<int64_t>("Int64", 0x0102030405060708, &IFormatter::EcrireInt64, &IFormatter::LireInt64,
+                                {8, 7, 6, 5, 4, 3, 2, 1}));
+  c.push_back(Scalaire<uint8_t>("Byte", 0xAB, &IFormatter::EcrireByte, &IFormatter::LireByte, {0xAB}));
+  c.push_back(Scalaire<uint16_t>("Word", 0x1234, &IFormatter::EcrireWord, &IFormatter::LireWord, {0x34, 0x12}));
+  c.push_back(Scalaire<uint32_t>("LongWord", 0xDEADBEEF, &IFormatter::EcrireLongWord, &IFormatter::LireLongWord,
+                                 {0xEF, 0xBE, 0xAD, 0xDE}));
+  c.push_back(Scalaire<uint32_t>("Cardinal", 7, &IFormatter::EcrireCardinal, &IFormatter::LireCardinal,
+                                 {7, 0, 0, 0}));
+  c.push_back(Scalaire<float>("Single", 1.0f, &IFormatter::EcrireSingle, &IFormatter::LireSingle,
+                              {0, 0, 0x80, 0x3F}));
+  c.push_back(Scalaire<double>("Double", 1.0, &IFormatter::EcrireDouble, &IFormatter::LireDouble,
+                               {0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+  c.push_back(Scalaire<double>("Real", -2.0, &IFormatter::EcrireReal, &IFormatter::LireReal,
+                               {0, 0, 0, 0, 0, 0, 0, 0xC0}));
+  c.push_back(Scalaire<Extended>("Extended", 1.0L, &IFormatter::EcrireExtended, &IFormatter::LireExtended,
+                                 {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F}));
+  c.push_back(Scalaire<Extended>("ExtendedNegatif", -2.5L, &IFormatter::EcrireExtended,
+                                 &IFormatter::LireExtended, {0, 0, 0, 0, 0, 0, 0, 0xA0, 0x00, 0xC0}));
+  c.push_back(Scalaire<TDateTime>("DateHeure", TDateTime(2.5), &IFormatter::EcrireDateHeure,
+                                  &IFormatter::LireDateHeure, {0, 0, 0, 0, 0, 0, 0x04, 0x40}));
+  {
+    Octets LGuid = {0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66,
+                    0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
+    c.push_back({"Guid", [](IFormatter* f) { f->EcrireGuid(KGuidEssai); },
+                 [](IFormatter* f) {
+                   TGUID g;
+                   f->LireGuid(g);
+                   EXPECT_EQ(g, KGuidEssai);
+                 },
+                 LGuid, Octets{16, 0, 0, 0} + LGuid});
+  }
+  // Texts and streams carry their own count and are never wrapped again.
+  auto Texte = [](const char* ANom, UString ATexte, Octets AOctets) {
+    return CasOctets{ANom, [=](IFormatter* f) { EXPECT_EQ(f->EcrireString(ATexte), int32_t(AOctets.size())); },
+                     [=](IFormatter* f) {
+                       UString s = u"déjà là";
+                       f->LireString(s);
+                       EXPECT_EQ(s, ATexte);
+                     },
+                     AOctets, AOctets};
+  };
+  c.push_back(Texte("TexteAbc", u"abc", {3, 0, 0, 0, 'a', 'b', 'c'}));
+  c.push_back(Texte("TexteUtf8SansBOM", u"é€", {5, 0, 0, 0, 0xC3, 0xA9, 0xE2, 0x82, 0xAC}));
+  c.push_back(Texte("TexteVide", u"", {0, 0, 0, 0}));
+  c.push_back({"Flux",
+               [](IFormatter* f) {
+                 TMemoryStream s(Octets{1, 2, 3});
+                 s.SetPosition(2);
+                 EXPECT_EQ(As<IBinaryFormatter>(f)->EcrireFlux(&s), 7);
+               },
+               [](IFormatter* f) {
+                 TMemoryStream s(Octets{9});
+                 s.SetPosition(1);
+                 EXPECT_EQ(As<IBinaryFormatter>(f)->LireFlux(&s), 7);
+                 EXPECT_EQ(s.Octets(), (Octets{9, 1, 2, 3}));
+               },
+               {3, 0, 0, 0, 1, 2, 3}, {3, 0, 0, 0, 1, 2, 3}});
+  c.push_back({"ObjetNil", [](IFormatter* f) { f->EcrireObjet(nullptr, TFSTout::Instance()); },
+               [](IFormatter* f) { EXPECT_FALSE(f->LireInterface(TFSTout::Instance())); },
+               {3, 0, 0, 0, 'N', 'I', 'L'}, {3, 0, 0, 0, 'N', 'I', 'L'}});
+  {
+    Octets LNom = {9, 0, 0, 0, 'T', 'R', 'E', 'S', 'U', 'L', 'T', 'A', 'T'};
+    c.push_back({"Classe", [](IFormatter* f) { f->EcrireClasse(&TResultat::ClasseStatique()); },
+                 [](IFormatter* f) {
+                   const TClasse* k = nullptr;
+                   f->LireClasse(k);
+                   EXPECT_EQ(k, &TResultat::ClasseStatique());
+                 },
+                 LNom, LNom});
+  }
+  c.push_back({"BlocDOctets", [](IFormatter* f) { f->EcrireOctets("\x01\x02\x03", 3); },
+               [](IFormatter* f) {
+                 uint8_t b[3] = {};
+                 f->LireOctets(b, 3);
+                 EXPECT_EQ(Octets(b, b + 3), (Octets{1, 2, 3}));
+               },
+               {1, 2, 3}, {3, 0, 0, 0, 1, 2, 3}});
+  // By type description: enumerations (Booleans among them) always take 4 bytes.
+  c.push_back({"Enumeration", [](IFormatter* f) { f->Ecrire(JB_2); },
+               [](IFormatter* f) {
+                 TypeJourBinaire v = JB_0;
+                 f->Lire(v);
+                 EXPECT_EQ(v, JB_2);
+               },
+               {2, 0, 0, 0}, {4, 0, 0, 0, 2, 0, 0, 0}});
+  c.push_back({"BooleenParDescription", [](IFormatter* f) { f->Ecrire(true); },
+               [](IFormatter* f) {
+                 bool v = false;
+                 f->Lire(v);
+                 EXPECT_TRUE(v);
+               },
+               {1, 0, 0, 0}, {4, 0, 0, 0, 1, 0, 0, 0}});
+  c.push_back({"EntierParDescription", [](IFormatter* f) { f->Ecrire(int16_t(-3)); },
+               [](IFormatter* f) {
+                 int16_t v = 0;
+                 f->Lire(v);
+                 EXPECT_EQ(v, -3);
+               },
+               {0xFD, 0xFF}, {2, 0, 0, 0, 0xFD, 0xFF}});
+  // A set over 3..10: bytes 0 (values 0-7) and 1 (values 8-15).
+  c.push_back({"Ensemble", [](IFormatter* f) { f->Ecrire(TypeJoursBinaires{JB_3, JB_10}); },
+               [](IFormatter* f) {
+                 TypeJoursBinaires v{JB_5};
+                 f->Lire(v);
+                 EXPECT_EQ(v, (TypeJoursBinaires{JB_3, JB_10}));
+               },
+               {0x08, 0x04}, {2, 0, 0, 0, 0x08, 0x04}});
+  c.push_back({"TableauDynamique", [](IFormatter* f) { f->Ecrire(std::vector<int32_t>{1, 2}); },
+               [](IFormatter* f) {
+                 std::vector<int32_t> v{9, 9, 9};
+                 f->Lire(v);
+                 EXPECT_EQ(v, (std::vector<int32_t>{1, 2}));
+               },
+               {2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0},
+               {4, 0, 0, 0, 2, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0}});
+  c.push_back({"TableauDynamiqueVide", [](IFormatter* f) { f->Ecrire(std::vector<UString>{}); },
+               [](IFormatter* f) {
+                 std::vector<UString> v{u"x"};
+                 f->Lire(v);
+                 EXPECT_TRUE(v.empty());
+               },
+               {0, 0, 0, 0}, {4, 0, 0, 0, 0, 0, 0, 0}});
+  c.push_back({"TableauDeTextes", [](IFormatter* f) { f->Ecrire(std::vector<UString>{u"a", u""}); },
+               [](IFormatter* f) {
+                 std::vector<UString> v;
+                 f->Lire(v);
+                 EXPECT_EQ(v, (std::vector<UString>{u"a", u""}));
+               },
+               {2, 0, 0, 0, 1, 0, 0, 0, 'a', 0, 0, 0, 0},
+               {4, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 'a', 0, 0, 0, 0}});
+  return c;
+}
+
+TEST_P(Formateurs, OctetsExactsDeChaqueGenreDeValeur) {
+  for (const CasOctets& c : CasDeValeurs()) {
+    SCOPED_TRACE(c.Nom);
+    FFlux.Clear();
+    c.Ecrire(FFormateur);
+    EXPECT_EQ(FFlux.Octets(), AvecTaille() ? c.AvecTaille : c.Simple);
+    Rembobiner();
+    c.RelireEtVerifier(FFormateur);
+    EXPECT_EQ(FFlux.GetPosition(), FFlux.GetSize());
+  }
+}
+
+TEST_P(Formateurs, EncodagesDesTextes) {
+  struct Cas {
+    TypeEncodage Encodage;
+    Octets Attendu;
+  };
+  for (const Cas& c : {Cas{ENC_UTF16LE, {4, 0, 0, 0, 0xE9, 0x00, 0xAC, 0x20}},
+                       Cas{ENC_ANSI, {2, 0, 0, 0, 0xE9, 0x80}}}) {
+    FFlux.Clear();
+    FFormateur->SetEncodage(c.Encodage);
+    FFormateur->EcrireString(u"é€");
+    EXPECT_EQ(FFlux.Octets(), c.Attendu);
+    Rembobiner();
+    UString s;
+    FFormateur->LireString(s);
+    EXPECT_EQ(s, u"é€");
+  }
+}
+
+// The 80-bit extended real, packed and unpacked in software.
+TEST_P(Formateurs, ExtendedAuxLimitesDuFormat) {
+  const Extended LDenormal = std::numeric_limits<Extended>::denorm_min();
+  const Extended LValeurs[] = {0.0L,
+                               -0.0L,
+                               3.14159265358979323846264338327950288L,
+                               -1e4000L,
+                               std::numeric_limits<Extended>::max(),
+                               std::numeric_limits<Extended>::min(),
+                               LDenormal,
+                               LDenormal * 12345,
+                               std::numeric_limits<Extended>::infinity(),
+                               -std::numeric_limits<Extended>::infinity()};
+  for (Extended x : LValeurs) {
+    FFlux.Clear();
+    FFormateur->EcrireExtended(x);
+    Rembobiner();
+    Extended y = 1;
+    FFormateur->LireExtended(y);
+    EXPECT_EQ(y, x);
+    EXPECT_EQ(std::signbit(y), std::signbit(x));
+  }
+  FFlux.Clear();
+  FFormateur->EcrireExtended(std::numeric_limits<Extended>::infinity());
+  FFormateur->EcrireExtended(LDenormal);
+  Octets LInfini = {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F};
+  Octets LPlusPetit = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  Octets LTaille = {10, 0, 0, 0};
+  EXPECT_EQ(FFlux.Octets(), AvecTaille() ? LTaille + LInfini + LTaille + LPlusPetit : LInfini + LPlusPetit);
+  FFlux.Clear();
+  FFormateur->EcrireExtended(std::numeric_limits<Extended>::quiet_NaN());
+  Rembobiner();
+  Extended y = 0;
+  FFormateur->LireExtended(y);
+  EXPECT_TRUE(std::isnan(y));
+}
+
+TEST_P(Formateurs, EnumerationHorsBornes) {
+  // An ordinal beyond the type's last value.
+  auto LValeur = static_cast<TypeJourBinaire>(11);
+  try {
+    FFormateur->Ecrire(LValeur);
+    FAIL() << "strict mode refuses the value";
+  } catch (const ERangeError& e) {
+    EXPECT_EQ(e.Message(), u"Erreur d'écriture dans le flux");
+  }
+  FFlux.Clear();
+  FFormateur->SetStrict(false);
+  FFormateur->Ecrire(LValeur);
+  EXPECT_EQ(Octets(FFlux.Octets().end() - 4, FFlux.Octets().end()), (Octets{11, 0, 0, 0}));
+  for (bool LStrict : {true, false}) {
+    Rembobiner();
+    FFormateur->SetStrict(LStrict);
+    TypeJourBinaire v = JB_1;
+    try {
+      FFormateur->Lire(v);
+      FAIL() << "reading refuses the value whatever the mode";
+    } catch (const ERangeError& e) {
+      EXPECT_EQ(e.Message(), u"Erreur de lecture du flux");
+    }
+    EXPECT_EQ(v, JB_1);
+  }
+}
+
+TEST_P(Formateurs, EnsembleAvecUnBitSousLeMinimum) {
+  TypeJoursBinaires LEnsemble{JB_4};
+  EXPECT_EQ(TypeJoursBinaires::NombreOctets, 2u);
+  LEnsemble.Octets()[0] |= 1u << 2;  // the value 2, below the minimum 3
+  EXPECT_THROW(FFormateur->Ecrire(LEnsemble), ERangeError);
+  FFlux.Clear();
+  FFormateur->SetStrict(false);
+  FFormateur->Ecrire(LEnsemble);
+  for (bool LStrict : {true, false}) {
+    Rembobiner();
+    FFormateur->SetStrict(LStrict);
+    TypeJoursBinaires v;
+    EXPECT_THROW(FFormateur->Lire(v), ERangeError);
+    EXPECT_TRUE(v.EstVide());
+  }
+  // A bit above the maximum 10, in the last byte.
+  ChargerOctets(AvecTaille() ? Octets{2, 0, 0, 0, 0, 0x08} : Octets{0, 0x08});
+  TypeJoursBinaires v;
+  EXPECT_THROW(FFormateur->Lire(v), ERangeError);
+}
+
+// ---------------------------------------------------------------------------
+// An object graph: scalars, a text, a GUID, an enumeration, a set, a dynamic
+// array and a nested object.
+
+class TNoeudEssai : public TObjetSerialisable {
+  TS_CLASSE(TNoeudEssai, TObjetSerialisable)
+ public:
+  explicit TNoeudEssai(bool ALiberer) : TObjetSerialisable(ALiberer) {}
+  void Serialiser(IFormatter* f, TCustomFormatSerialisation* AFormat) override {
+    EcrireOctetVersion(f);
+    f->EcrireLongInt(Entier);
+    f->EcrireDouble(Reel);
+    f->EcrireBooleen(Drapeau);
+    f->EcrireString(Nom);
+    f->EcrireGuid(Guid);
+    f->Ecrire(Jour);
+    f->Ecrire(Jours);
+    f->Ecrire(Liste);
+    f->EcrireObjet(Enfant.get(), AFormat);
+  }
+  void Deserialiser(IFormatter* f, TCustomFormatSerialisation* AFormat) override {
+    LireOctetVersion(f);
+    f->LireLongInt(Entier);
+    f->LireDouble(Reel);
+    f->LireBooleen(Drapeau);
+    f->LireString(Nom);
+    f->LireGuid(Guid);
+    f->Lire(Jour);
+    f->Lire(Jours);
+    f->Lire(Liste);
+    Enfant = f->LireInterface(AFormat);
+  }
+  int32_t Entier = 0;
+  double Reel = 0;
+  bool Drapeau = false;
+  UString Nom;
+  TGUID Guid;
+  TypeJourBinaire Jour = JB_0;
+  TypeJoursBinaires Jours;
+  std::vector<UString> Liste;
+  IPtr<IInterface> Enfant;
+};
+TS_DECLARER_CLASSE_SERIALISABLE(TNoeudEssai);
+
+TNoeudEssai* Noeud(const IPtr<IInterface>& i) { return dynamic_cast<TNoeudEssai*>(i.get()); }
+
+TEST_P(Formateurs, GrapheDObjetsAllerRetour) {
+  IPtr<IInterface> LRacine(Creer<TNoeudEssai>(true));
+  auto* r = Noeud(LRacine);
+  r->Entier = -7;
+  r->Reel = 0.1;
+  r->Drapeau = true;
+  r->Nom = u"Élève à l'école";
+  r->Guid = KGuidEssai;
+  r->Jour = JB_9;
+  r->Jours = {JB_3, JB_8};
+  r->Liste = {u"un", u"", u"trois"};
+  r->Enfant = IPtr<IInterface>(Creer<TNoeudEssai>(true));
+  Noeud(r->Enfant)->Nom = u"enfant";
+  Noeud(r->Enfant)->Liste = {u"x"};
+  FFormateur->EcrireObjet(LRacine.get(), TFSTout::Instance());
+  FFormateur->EcrireLongInt(1234);  // what follows the graph is read in its place
+  Rembobiner();
+  auto LCopie = FFormateur->LireInterface(TFSTout::Instance());
+  auto* c = Noeud(LCopie);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->Entier, -7);
+  EXPECT_EQ(c->Reel, 0.1);
+  EXPECT_TRUE(c->Drapeau);
+  EXPECT_EQ(c->Nom, r->Nom);
+  EXPECT_EQ(c->Guid, KGuidEssai);
+  EXPECT_EQ(c->Jour, JB_9);
+  EXPECT_EQ(c->Jours, r->Jours);
+  EXPECT_EQ(c->Liste, r->Liste);
+  ASSERT_NE(Noeud(c->Enfant), nullptr);
+  EXPECT_EQ(Noeud(c->Enfant)->Nom, u"enfant");
+  EXPECT_EQ(Noeud(c->Enfant)->Liste, (std::vector<UString>{u"x"}));
+  EXPECT_FALSE(Noeud(c->Enfant)->Enfant);
+  int32_t LSuite = 0;
+  FFormateur->LireLongInt(LSuite);
+  EXPECT_EQ(LSuite, 1234);
+}
+
+// ---------------------------------------------------------------------------
+// The serialisable stream: its content, then its position.
+
+TEST_P(Formateurs, FluxSerialisable) {
+  TFluxSerialisable LFlux;
+  LFlux.Write("\x01\x02\x03", 3);
+  LFlux.SetPosition(1);
+  FFormateur->EcrireObjet(static_cast<IFSTout*>(&LFlux), TFSTout::Instance());
+  EXPECT_EQ(LFlux.GetPosition(), 1);
+  Octets LNom = {17, 0, 0, 0, 'T', 'F', 'L', 'U', 'X', 'S', 'E', 'R', 'I', 'A', 'L', 'I', 'S', 'A', 'B', 'L', 'E'};
+  Octets LContenu = {3, 0, 0, 0, 1, 2, 3};
+  Octets LPosition = {1, 0, 0, 0, 0, 0, 0, 0};
+  Octets LTaillePosition = {8, 0, 0, 0};
+  EXPECT_EQ(FFlux.Octets(),
+            AvecTaille() ? LNom + LContenu + LTaillePosition + LPosition : LNom + LContenu + LPosition);
+  // Read as an object, the reader owns it.
+  Rembobiner();
+  std::unique_ptr<TFluxSerialisable> LLu(
+      dynamic_cast<TFluxSerialisable*>(FFormateur->LireObjet(TFSTout::Instance())));
+  ASSERT_TRUE(LLu);
+  EXPECT_EQ(LLu->Octets(), (Octets{1, 2, 3}));
+  EXPECT_EQ(LLu->GetPosition(), 1);
+  // Read as an interface, counting frees it.
+  Rembobiner();
+  auto LInterface = FFormateur->LireInterface(TFSTout::Instance());
+  ASSERT_TRUE(LInterface);
+  EXPECT_EQ(dynamic_cast<TFluxSerialisable*>(LInterface.get())->GetPosition(), 1);
+}
+
+TEST(FluxSerialisable, FormateurNonBinaireRefuse) {
+  // A formatter that is not binary has no IBinaryFormatter.
+  class TFormateurTexte : public TCustomFormateur {
+   public:
+    TFormateurTexte() : TCustomFormateur(ENC_UTF8, false, nullptr) {}
+#define VIDE(Nom, Type) \
+  int32_t Ecrire##Nom(Type) override { return 0; } \
+  int32_t Lire##Nom(Type&) override { return 0; }
+    VIDE(Booleen, bool) VIDE(Caractere, char16_t) VIDE(ShortInt, int8_t) VIDE(SmallInt, int16_t)
+    VIDE(LongInt, int32_t) VIDE(Int64, int64_t) VIDE(Byte, uint8_t) VIDE(Word, uint16_t)
+    VIDE(LongWord, uint32_t) VIDE(Single, float) VIDE(Double, double) VIDE(Extended, Extended)
+    VIDE(DateHeure, TDateTime)
+#undef VIDE
+    int32_t EcrireString(const UString&) override { return 0; }
+    int32_t LireString(UString&) override { return 0; }
+    int32_t EcrireGuid(const TGUID&) override { return 0; }
+    int32_t LireGuid(TGUID&) override { return 0; }
+    int32_t DebutElementEcriture(const UString&) override { return 0; }
+    int32_t DebutElementLecture(const UString&) override { return 0; }
+    int32_t FinElementEcriture() override { return 0; }
+    int32_t FinElementLecture() override { return 0; }
+  };
+  auto* f = Creer<TFormateurTexte>();
+  TFluxSerialisable LFlux;
+  EXPECT_THROW(LFlux.Serialiser(f, TFSTout::Instance()), EInvalidCast);
+  f->Liberer();
+}
+
+// ---------------------------------------------------------------------------
+// Elements of TBinaryFormatterWithSize: nested length-prefixed blocks.
+
+class ElementsAvecTaille : public ::testing::Test {
+ protected:
+  TMemoryStream FFlux;
+  IPtr<IFormatter> FFormateur = CreerFormateurBinaireAvecTaille(ENC_UTF8, &FFlux, false);
+};
+
+TEST_F(ElementsAvecTaille, ElementsImbriques) {
+  FFormateur->DebutElementEcriture(u"A");
+  FFormateur->DebutElementEcriture(u"B");
+  FFormateur->EcrireLongInt(7);
+  FFormateur->FinElementEcriture();
+  FFormateur->FinElementEcriture();
+  EXPECT_EQ(FFormateur->FinElementEcriture(), -1) << "no element open";
+  EXPECT_EQ(FFlux.Octets(), (Octets{0x0C, 0, 0, 0, 8, 0, 0, 0, 4, 0, 0, 0, 7, 0, 0, 0}));
+  FFlux.SetPosition(0);
+  FFormateur->DebutElementLecture(u"A");
+  FFormateur->DebutElementLecture(u"B");
+  int32_t v = 0;
+  EXPECT_EQ(FFormateur->LireLongInt(v), 8);
+  EXPECT_EQ(v, 7);
+  FFormateur->FinElementLecture();
+  FFormateur->FinElementLecture();
+  EXPECT_EQ(FFormateur->FinElementLecture(), -1);
+  EXPECT_EQ(FFlux.GetPosition(), FFlux.GetSize());
+}
+
+TEST_F(ElementsAvecTaille, ElementLuEnPartieEstSauteEnEntier) {
+  FFormateur->DebutElementEcriture(u"A");
+  FFormateur->EcrireLongInt(1);
+  FFormateur->EcrireString(u"ignoré");
+  FFormateur->FinElementEcriture();
+  FFormateur->EcrireLongInt(2);
+  FFlux.SetPosition(0);
+  int32_t v = 0;
+  FFormateur->DebutElementLecture(u"A");
+  FFormateur->LireLongInt(v);
+  FFormateur->FinElementLecture();
+  FFormateur->LireLongInt(v);
+  EXPECT_EQ(v, 2);
+}
+
+TEST_F(ElementsAvecTaille, LongueurInattendue) {
+  // A LongInt read where the stream holds a value of 8 bytes, then the LongInt 3.
+  Octets LOctets = {8, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 4, 0, 0, 0, 3, 0, 0, 0};
+  FFlux.Octets() = LOctets;
+  int32_t v = 99;
+  try {
+    FFormateur->LireLongInt(v);
+    FAIL();
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), u"Erreur de lecture du flux");
+  }
+  FFlux.SetPosition(0);
+  FFormateur->SetStrict(false);
+  EXPECT_EQ(FFormateur->LireLongInt(v), -1);
+  EXPECT_EQ(v, 99) << "the target is left untouched";
+  EXPECT_EQ(FFormateur->LireLongInt(v), 8);
+  EXPECT_EQ(v, 3);
+}
+
+// ---------------------------------------------------------------------------
+// Truncated, corrupt and hostile streams: a read error, no huge allocation,
+// no crash.
+
+struct CasHostile {
+  const char* Nom;
+  Octets Simple;     // what TBinaryFormatter reads
+  Octets AvecTaille;  // what TBinaryFormatterWithSize reads
+  std::function<void(IFormatter*)> Lire;
+};
+
+std::vector<CasHostile> CasHostiles() {
+  auto LireTexte = [](IFormatter* f) {
+    UString s;
+    f->LireString(s);
+  };
+  auto LireTableau = [](IFormatter* f) {
+    std::vector<UString> v;
+    f->Lire(v);
+  };
+  Octets LEnorme = {0xFF, 0xFF, 0xFF, 0x7F};
+  Octets LNegatif = {0xFF, 0xFF, 0xFF, 0xFF};
+  Octets LCompte = {4, 0, 0, 0};
+  return {
+      {"TexteCourt", {10, 0, 0, 0, 'a', 'b', 'c'}, {10, 0, 0, 0, 'a', 'b', 'c'}, LireTexte},
+      {"TexteEnorme", LEnorme + Octets{'a'}, LEnorme + Octets{'a'}, LireTexte},
+      {"TexteSansCompte", {3, 0}, {3, 0}, LireTexte},
+      {"TableauEnorme", LEnorme, LCompte + LEnorme, LireTableau},
+      {"TableauNegatif", LNegatif, LCompte + LNegatif, LireTableau},
+      {"TableauCourt", {3, 0, 0, 0, 0, 0, 0, 0}, LCompte + Octets{3, 0, 0, 0, 0, 0, 0, 0}, LireTableau},
+      {"TableauDEntiersEnorme", {0, 0, 0, 0x10, 1, 2, 3, 4}, LCompte + Octets{0, 0, 0, 0x10, 1, 2, 3, 4},
+       [](IFormatter* f) {
+         std::vector<int32_t> v;
+         f->Lire(v);
+       }},
+      {"FluxEnorme", LEnorme, LEnorme,
+       [](IFormatter* f) {
+         TMemoryStream s;
+         As<IBinaryFormatter>(f)->LireFlux(&s);
+       }},
+      {"ScalaireTronque", {1, 2}, {4, 0, 0, 0, 1, 2},
+       [](IFormatter* f) {
+         int32_t v;
+         f->LireLongInt(v);
+       }},
+      {"ElementEnorme", {}, LEnorme,
+       [](IFormatter* f) {
+         f->DebutElementLecture(u"A");
+         int32_t v;
+         f->LireLongInt(v);
+       }},
+  };
+}
+
+TEST_P(Formateurs, FluxHostilesEtTronques) {
+  for (const CasHostile& c : CasHostiles()) {
+    SCOPED_TRACE(c.Nom);
+    if (!AvecTaille() && c.Simple.empty()) continue;
+    ChargerOctets(AvecTaille() ? c.AvecTaille : c.Simple);
+    FFormateur->SetStrict(true);
+    try {
+      c.Lire(FFormateur);
+      ADD_FAILURE() << "no error";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message(), u"Erreur de lecture du flux");
+    }
+    // Non-strict: the read fails with -1 and the reader goes on.
+    FFlux.SetPosition(0);
+    FFormateur->SetStrict(false);
+    EXPECT_NO_THROW(c.Lire(FFormateur));
+  }
+}
+
+TEST_P(Formateurs, NonStrictLaCibleResteIntacte) {
+  FFormateur->SetStrict(false);
+  ChargerOctets(Octets{0xFF, 0xFF, 0xFF, 0x7F, 'a'});
+  UString s = u"avant";
+  EXPECT_EQ(FFormateur->LireString(s), -1);
+  EXPECT_EQ(s, u"avant");
+  ChargerOctets(AvecTaille() ? Octets{4, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F} : Octets{0xFF, 0xFF, 0xFF, 0x7F});
+  std::vector<int32_t> v{1};
+  EXPECT_EQ(FFormateur->Lire(v), -1);
+  EXPECT_EQ(v, (std::vector<int32_t>{1}));
+}
+
+TEST_P(Formateurs, CompteNegatifDeTexteOuDeFluxNeLitRienDePlus) {
+  ChargerOctets(Octets{0xFE, 0xFF, 0xFF, 0xFF, 'a'});
+  UString s = u"avant";
+  EXPECT_EQ(FFormateur->LireString(s), 4);
+  EXPECT_EQ(s, u"");
+  FFlux.SetPosition(0);
+  TMemoryStream LCible;
+  EXPECT_EQ(As<IBinaryFormatter>(FFormateur)->LireFlux(&LCible), 4);
+  EXPECT_EQ(LCible.GetSize(), 0);
+  EXPECT_EQ(FFlux.GetPosition(), 4);
+}
+
+// A stream that claims more bytes than a frame may hold, without holding them.
+class TFluxGeant : public TStream {
+ public:
+  int64_t Read(void* ATampon, int64_t ACompte) override {
+    std::memset(ATampon, 0, static_cast<size_t>(ACompte));
+    FPosition += ACompte;
+    return ACompte;
+  }
+  int64_t Write(const void*, int64_t) override { return 0; }
+  int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) override {
+    FPosition = (AOrigine == soBeginning ? 0 : AOrigine == soCurrent ? FPosition : KTaille) + ADecalage;
+    return FPosition;
+  }
+  int64_t GetSize() override { return KTaille; }
+  void SetSize(int64_t) override {}
+  static constexpr int64_t KTaille = 300'000'000;
+  int64_t FPosition = 4;
+};
+
+TEST(BinaryFormatter, CompteAuDelaDeLaLimiteDeTrame) {
+  // The count is the first 4 bytes: 209,715,201, one more than a frame holds.
+  class TFluxCompte : public TFluxGeant {
+   public:
+    int64_t Read(void* ATampon, int64_t ACompte) override {
+      if (FPosition == 0 && ACompte == 4) {
+        int32_t n = static_cast<int32_t>(KTailleMaxTrame + 1);
+        std::memcpy(ATampon, &n, 4);
+        FPosition = 4;
+        return 4;
+      }
+      return TFluxGeant::Read(ATampon, ACompte);
+    }
+  } LFlux;
+  LFlux.FPosition = 0;
+  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  UString s;
+  EXPECT_THROW(f->LireString(s), EReadError);
+  EXPECT_EQ(LFlux.FPosition, 4) << "nothing read beyond the count";
+  f->Liberer();
+}
+
+TEST_P(Formateurs, NomDeClasseInconnu) {
+  FFormateur->EcrireString(u"TCLASSEINCONNUE");
+  Rembobiner();
+  try {
+    FFormateur->LireInterface(TFSTout::Instance());
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(),
+              u"Les méta-informations de nom \"TCLASSEINCONNUE\" sont incomplètes ou manquantes.");
+  }
+}
+
+TEST_P(Formateurs, FluxSerialisableAPositionHorsContenu) {
+  TFluxSerialisable LFlux;
+  LFlux.Write("\x01\x02", 2);
+  FFormateur->EcrireObjet(static_cast<IFSTout*>(&LFlux), TFSTout::Instance());
+  // The position is the last 8 bytes: make it far past the content.
+  FFlux.Octets()[FFlux.Octets().size() - 2] = 0x40;
+  Rembobiner();
+  EXPECT_THROW(FFormateur->LireInterface(TFSTout::Instance()), EReadError);
+}
+
+INSTANTIATE_TEST_SUITE_P(BinaryFormatter, Formateurs, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "AvecTaille" : "Simple"; });
+
+}  // namespace
+}  // namespace tessaron

@@ -1,0 +1,457 @@
+// Parameter descriptions and parameter serialisers: how one parameter of a
+// service method is found in a call, held while the call is marshalled, and
+// written to and read from a formatter.
+//
+// A description (TInfoParametreServiceInvocable) carries what crosses the wire
+// in its original form: the name, the 32-bit frame offset, the passing modes,
+// the serialiser and two flags. In this program a call's arguments are not a
+// 32-bit stack frame but a TCadreAppel: the address of each parameter's value,
+// a value of the parameter's own C++ type, by the description's index. A
+// serialiser works on such values once it is bound to the C++ type
+// (LierTypeLocal): serialisers built here from a type description are bound
+// from the start; serialisers read from another process are bound to the
+// local interface's types before use.
+//
+// Ownership of values (the one rule of every serialiser, dynamic arrays
+// included): copying a value copies references, never the objects they name
+// (interfaces are counted, object references shared, dynamic arrays copied
+// element by element). An object is freed only by a clearing asked with
+// "free" (ALibererValeur / ALibererDst true, FNePasLibererLaValeur false).
+// The side that created values (a reader decoding them, a service filling an
+// out parameter) destroys its holders with "free"; holders that took a copy
+// of a caller's values are destroyed without it, since the caller keeps them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "foundation/serialisation/Serialisation.h"
+
+namespace tessaron {
+
+enum TypeModeParametre : uint8_t { mpEntrant, mpSortant, mpParReference };
+TS_DECRIRE_ENUM(TypeModeParametre, mpEntrant, mpSortant, mpParReference)
+// One byte: bit 0 in, bit 1 out, bit 2 by reference.
+using TypeModesParametre = TEnsemble<TypeModeParametre, 0, 2>;
+
+// The arguments of one call of a described method: for each parameter
+// description of the method, in order (the result first when there is one),
+// the address of its value; and the interface the call is made on.
+struct TCadreAppel {
+  IInterface* Interface = nullptr;
+  void** Valeurs = nullptr;
+  int32_t NombreValeurs = 0;
+};
+
+// The value of an open-array argument: its first element and its high index.
+struct TypeTableauOuvert {
+  void* PtrValeurs = nullptr;
+  int32_t TailleMoinsUn = -1;
+};
+
+// Holds one value while a call is marshalled; made and destroyed by a
+// serialiser (CreerConteneur, DetruireConteneur).
+class TConteneurParametre {
+ public:
+  explicit TConteneurParametre(UString ANom) : FNom(std::move(ANom)) {}
+  virtual ~TConteneurParametre() = default;
+  TConteneurParametre(const TConteneurParametre&) = delete;
+  TConteneurParametre& operator=(const TConteneurParametre&) = delete;
+
+  UString FNom;
+  void* FAdresseValeur = nullptr;  // the held value
+};
+
+class TInfoParametreServiceInvocable;
+class TypeListeInfoParametresServiceInvocable;
+
+struct ISerialisateurParametre : public virtual IInterface {
+  TS_INTERFACE(ISerialisateurParametre, "{BAC53061-D6D5-4963-857D-48129418906F}");
+  // A new holder for one value; destroy it with DetruireConteneur.
+  virtual TConteneurParametre* CreerConteneur(const UString& ANom) = 0;
+  // Clears the held value (freeing it when asked) and frees the holder.
+  virtual void DetruireConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) = 0;
+  // Exchange what a parameter needs of the other arguments of the same call.
+  virtual void LireAutresParametresSurPile(const TCadreAppel& ACadre, TConteneurParametre* AConteneur) = 0;
+  virtual void EcrireAutresParametresSurPile(TCadreAppel& ACadre, TConteneurParametre* AConteneur) = 0;
+  // Copies one value, freeing what the destination held when asked.
+  virtual void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) = 0;
+  // Returns a value to its empty state, freeing it when asked.
+  virtual void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) = 0;
+  virtual void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                                      bool ASurPlace) = 0;
+  virtual void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                                      bool ASurPlace) = 0;
+  // Bytes of one value in the original 32-bit memory.
+  virtual int32_t TailleMemoire() = 0;
+};
+
+struct ISerialisateurAvecSousParametres : public virtual IInterface {
+  TS_INTERFACE(ISerialisateurAvecSousParametres, "{1813DCA9-0DCF-4B26-9565-28A6EE57BDB8}");
+  virtual void GetListeInfoParametreDeNom(const UString& ANom,
+                                          TypeListeInfoParametresServiceInvocable& AListe) = 0;
+};
+
+// A list of parameter descriptions. An owning list frees its descriptions
+// when emptied or destroyed; a copy never owns (it names the same
+// descriptions), a move takes the ownership along.
+class TypeListeInfoParametresServiceInvocable {
+ public:
+  explicit TypeListeInfoParametresServiceInvocable(bool AProprietaire = false)
+      : FProprietaireInfoParametres(AProprietaire) {}
+  ~TypeListeInfoParametresServiceInvocable() { Vider(); }
+  TypeListeInfoParametresServiceInvocable(const TypeListeInfoParametresServiceInvocable& AAutre)
+      : FInfoParametres(AAutre.FInfoParametres) {}
+  TypeListeInfoParametresServiceInvocable& operator=(const TypeListeInfoParametresServiceInvocable& AAutre);
+  TypeListeInfoParametresServiceInvocable(TypeListeInfoParametresServiceInvocable&& AAutre) noexcept;
+  TypeListeInfoParametresServiceInvocable& operator=(TypeListeInfoParametresServiceInvocable&& AAutre) noexcept;
+
+  // Creates n descriptions at the end (owned when the list owns); the index of the first.
+  int32_t CreerInfoParametres(int32_t ANombre);
+  void AjouterInfoParametre(TInfoParametreServiceInvocable* AInfo);
+  void Vider();
+  int32_t Nombre() const { return static_cast<int32_t>(FInfoParametres.size()); }
+  TInfoParametreServiceInvocable* operator[](int32_t AIndice) const {
+    return FInfoParametres[static_cast<size_t>(AIndice)];
+  }
+
+  // The count, then each description.
+  void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) const;
+  // Reads the count (checked against what the stream holds, else EReadError),
+  // empties the list, becomes owner and reads that many descriptions.
+  void Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat);
+  void SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) const;
+  // The path of descriptions named by a dotted name ("AParam.Champ"), from
+  // the deepest to the head; each step compared without regard to case. Empty
+  // when a step names nothing or reaches a serialiser without sub-parameters.
+  void GetListeInfoParametreDeNom(const UString& ANom, TypeListeInfoParametresServiceInvocable& AListe) const;
+
+  std::vector<TInfoParametreServiceInvocable*> FInfoParametres;
+  bool FProprietaireInfoParametres;
+};
+
+class TInfoParametreServiceInvocable {
+ public:
+  TInfoParametreServiceInvocable() = default;
+  TInfoParametreServiceInvocable(const TInfoParametreServiceInvocable&) = delete;
+  TInfoParametreServiceInvocable& operator=(const TInfoParametreServiceInvocable&) = delete;
+
+  // The value's address in the call: its slot of the frame.
+  void* GetAdresseValeurSurPile(const TCadreAppel& ACadre) const;
+  void SetAdresseValeurSurPile(TCadreAppel& ACadre, void* AAdresse) const;
+  // A field's address within the record value at ARecord.
+  void* GetAdresseValeurDansRecord(void* ARecord) const {
+    return static_cast<char*>(ARecord) + FOffsetLocal;
+  }
+  // True when the modes are exactly in and out (the value returns in place).
+  bool RetourSurPlace() const;
+
+  TConteneurParametre* CreerConteneurEx() const;
+  void DetruireConteneurEx(TConteneurParametre* AConteneur, bool ALibererValeur) const;
+  void LireAutresParametresSurPileEx(const TCadreAppel& ACadre, TConteneurParametre* AConteneur) const;
+  void EcrireAutresParametresSurPileEx(TCadreAppel& ACadre, TConteneurParametre* AConteneur) const;
+  void CopierMemoireEx(const void* APtrSrc, void* APtrDst, bool ALibererDst) const;
+  void ReinitialiserMemoireEx(void* APtrValeur, bool ALibererValeur) const;
+  void ConteneurVersFormateurEx(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) const;
+  void FormateurVersConteneurEx(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) const;
+  int32_t TailleMemoireEx() const;
+  // TailleMemoireEx rounded up to a multiple of 4.
+  int32_t TailleSurPile() const;
+
+  // Sets the serialiser; one not yet bound is bound to the parameter's type.
+  void SetSerialisateur(const IPtr<ISerialisateurParametre>& ASerialisateur);
+  // Binds the description and its serialiser to a type of this program.
+  void LierTypeLocal(const TInfoType* AType);
+
+  void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) const;
+  void Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat);
+  void SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) const;
+
+  UString FNom;
+  int32_t FOffset = 0;  // in the original 32-bit frame, or in the record for a field
+  TypeModesParametre FModes;
+  IPtr<ISerialisateurParametre> FSerialisateur;
+  bool FNePasLibererLaValeur = false;
+  bool FPlusieursParametres = false;
+
+  // In this program only (never serialised): the index of the value's
+  // address in a call frame (method parameters), the byte offset of the
+  // value in its record (fields), and the C++ type of the value.
+  int32_t FIndiceCadre = -1;
+  size_t FOffsetLocal = 0;
+  const TInfoType* FType = nullptr;
+
+ private:
+  ISerialisateurParametre* Serialisateur() const;
+};
+
+// Base of the parameter serialisers (always freed by reference counting).
+class TSerialisateurParametre : public TObjetSerialisable,
+                                public virtual IFSPourTrace,
+                                public virtual ISerialisateurParametre {
+  TS_CLASSE(TSerialisateurParametre, TObjetSerialisable)
+  TS_INTERFACES(IFSPourTrace, ISerialisateurParametre)
+ public:
+  explicit TSerialisateurParametre(bool = true) : TObjetSerialisable(true) {}
+
+  void DetruireConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) override;
+  void LireAutresParametresSurPile(const TCadreAppel&, TConteneurParametre*) override {}
+  void EcrireAutresParametresSurPile(TCadreAppel&, TConteneurParametre*) override {}
+  // The element "Classe" holding the class name.
+  void SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+
+  // Binds the serialiser (and its sub-parameters) to a type of this program;
+  // raises EInvalidCast when the type does not suit it.
+  virtual void LierTypeLocal(const TInfoType* AType);
+  const TInfoType* TypeLocal() const { return FType; }
+  // The fewest bytes one value takes in a binary stream (bounds the counts read).
+  virtual int64_t TailleMinimaleSurFlux() const { return 0; }
+
+ protected:
+  // The bound type; raises when the serialiser is not bound.
+  const TInfoType* TypeRequis() const;
+  [[noreturn]] void ErreurType(const TInfoType* AType) const;
+  const TInfoType* FType = nullptr;
+};
+
+// Fixed-size plain bytes (integers, enumerations, reals, sets, GUIDs, plain
+// records): FTaille bytes in their original 32-bit form. Unbound, the value
+// is FTaille bytes as they stand.
+class TSerialisateurParametreRaw : public TSerialisateurParametre {
+  TS_CLASSE(TSerialisateurParametreRaw, TSerialisateurParametre)
+ public:
+  explicit TSerialisateurParametreRaw(bool = true) {}
+  TSerialisateurParametreRaw(int32_t ATaille, const TInfoType* AType);
+
+  TConteneurParametre* CreerConteneur(const UString& ANom) override;
+  void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
+  void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  int32_t TailleMemoire() override { return FTaille; }
+  void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void LierTypeLocal(const TInfoType* AType) override;
+  int64_t TailleMinimaleSurFlux() const override { return FTaille; }
+
+  int32_t FTaille = 0;
+};
+
+// Texts (UString).
+class TSerialisateurParametreString : public TSerialisateurParametre {
+  TS_CLASSE(TSerialisateurParametreString, TSerialisateurParametre)
+ public:
+  explicit TSerialisateurParametreString(bool = true) {}
+
+  TConteneurParametre* CreerConteneur(const UString& ANom) override;
+  void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
+  void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  int32_t TailleMemoire() override { return 4; }
+  void LierTypeLocal(const TInfoType* AType) override;
+  int64_t TailleMinimaleSurFlux() const override { return 4; }
+};
+
+// The platform's wide texts: UString here as well.
+class TSerialisateurParametreWideString : public TSerialisateurParametreString {
+  TS_CLASSE(TSerialisateurParametreWideString, TSerialisateurParametreString)
+ public:
+  explicit TSerialisateurParametreWideString(bool = true) {}
+};
+
+// An interface reference of GUID FGuid (an IPtr of the bound interface type;
+// IPtr<IInterface> unbound). Not in place, the whole object crosses (its
+// envelope); in place, only its content, into the object already held.
+class TSerialisateurParametreInterface : public TSerialisateurParametre {
+  TS_CLASSE(TSerialisateurParametreInterface, TSerialisateurParametre)
+ public:
+  explicit TSerialisateurParametreInterface(bool = true) {}
+  explicit TSerialisateurParametreInterface(const TGUID& AGuid) : FGuid(AGuid) {}
+
+  TConteneurParametre* CreerConteneur(const UString& ANom) override;
+  void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
+  void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  // Not in place, an object that lacks FGuid (or the bound interface) leaves
+  // the held value unchanged; the anomaly is reported (SignalerAnomalie).
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  int32_t TailleMemoire() override { return 4; }
+  void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void LierTypeLocal(const TInfoType* AType) override;
+
+  TGUID FGuid;
+
+ private:
+  const TInfoType* TypeValeur() const;
+};
+
+// An object reference (a pointer to the bound class; TObjetInterfacable*
+// unbound). Copies and clearings free the object replaced when asked.
+class TSerialisateurParametreObject : public TSerialisateurParametre {
+  TS_CLASSE(TSerialisateurParametreObject, TSerialisateurParametre)
+ public:
+  explicit TSerialisateurParametreObject(bool = true) {}
+
+  TConteneurParametre* CreerConteneur(const UString& ANom) override;
+  void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
+  void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  // Not in place, the object read replaces the held reference; one that is
+  // not of the bound class is freed, the held value kept and the anomaly
+  // reported.
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  int32_t TailleMemoire() override { return 4; }
+  void LierTypeLocal(const TInfoType* AType) override;
+
+ private:
+  const TInfoType* TypeValeur() const;
+};
+
+// A record of FTaille bytes (32-bit) written field by field, in the order of
+// its field descriptions, without count or names.
+class TSerialisateurParametreRecord : public TSerialisateurParametre,
+                                      public virtual ISerialisateurAvecSousParametres,
+                                      public virtual IFSJustePourTailleMemoire {
+  TS_CLASSE(TSerialisateurParametreRecord, TSerialisateurParametre)
+  TS_INTERFACES(ISerialisateurAvecSousParametres, IFSJustePourTailleMemoire)
+ public:
+  explicit TSerialisateurParametreRecord(bool = true) {}
+
+  TConteneurParametre* CreerConteneur(const UString& ANom) override;
+  void DetruireConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) override;
+  void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
+  void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  int32_t TailleMemoire() override { return FTaille; }
+  // FTaille, then the field descriptions.
+  void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  // FTaille only.
+  void SerialiserTailleMemoire(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void DeserialiserTailleMemoire(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void GetListeInfoParametreDeNom(const UString& ANom, TypeListeInfoParametresServiceInvocable& AListe) override;
+  void LierTypeLocal(const TInfoType* AType) override;
+  int64_t TailleMinimaleSurFlux() const override;
+
+  int32_t FTaille = 0;
+  TypeListeInfoParametresServiceInvocable FInfoChamps{true};
+};
+
+// Base of the array serialisers: one element description "Elements".
+class TSerialisateurParametreTableau : public TSerialisateurParametre,
+                                       public virtual ISerialisateurAvecSousParametres {
+  TS_CLASSE(TSerialisateurParametreTableau, TSerialisateurParametre)
+  TS_INTERFACES(ISerialisateurAvecSousParametres)
+ public:
+  TSerialisateurParametreTableau();
+
+  void SetSerialisateurElement(const IPtr<ISerialisateurParametre>& ASerialisateur);
+  TInfoParametreServiceInvocable* InfoElement() const { return FListeElement[0]; }
+  // The holder of one element, kept by an array's holder.
+  virtual TConteneurParametre* GetConteneurElement(TConteneurParametre* AConteneur);
+
+  void DetruireConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) override;
+  void LireAutresParametresSurPile(const TCadreAppel& ACadre, TConteneurParametre* AConteneur) override;
+  void EcrireAutresParametresSurPile(TCadreAppel& ACadre, TConteneurParametre* AConteneur) override;
+  // The element description.
+  void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void GetListeInfoParametreDeNom(const UString& ANom, TypeListeInfoParametresServiceInvocable& AListe) override;
+
+ protected:
+  int64_t TailleMinimaleElement() const;
+  TypeListeInfoParametresServiceInvocable FListeElement{true};
+};
+
+// A dynamic array (std::vector of the element type): its length, then each element.
+class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTableau {
+  TS_CLASSE(TSerialisateurParametreTableauDynamique, TSerialisateurParametreTableau)
+ public:
+  explicit TSerialisateurParametreTableauDynamique(bool = true) {}
+
+  TConteneurParametre* CreerConteneur(const UString& ANom) override;
+  void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
+  void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  // A count that is negative, above what the stream still holds or above four
+  // times the stream's size raises EReadError before anything is allocated.
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  int32_t TailleMemoire() override { return 4; }
+  void LierTypeLocal(const TInfoType* AType) override;
+  int64_t TailleMinimaleSurFlux() const override { return 4; }
+};
+
+// An open array (TypeTableauOuvert over elements of the bound type): its high
+// index (-1 when empty), then each element. The holder keeps the elements read.
+class TSerialisateurParametreTableauOuvert : public TSerialisateurParametreTableau {
+  TS_CLASSE(TSerialisateurParametreTableauOuvert, TSerialisateurParametreTableau)
+ public:
+  explicit TSerialisateurParametreTableauOuvert(bool = true) {}
+
+  TConteneurParametre* CreerConteneur(const UString& ANom) override;
+  void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
+  void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  // The same checks of the count as the dynamic array.
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  int32_t TailleMemoire() override { return 8; }
+  // AType is the type of the elements.
+  void LierTypeLocal(const TInfoType* AType) override;
+  int64_t TailleMinimaleSurFlux() const override { return 4; }
+};
+
+// FNombreElements elements in place (std::array), without count.
+class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreTableau {
+  TS_CLASSE(TSerialisateurParametreTableauTailleFixe, TSerialisateurParametreTableau)
+ public:
+  explicit TSerialisateurParametreTableauTailleFixe(bool = true) {}
+
+  TConteneurParametre* CreerConteneur(const UString& ANom) override;
+  void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
+  void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  int32_t TailleMemoire() override;
+  // The element description, then FNombreElements.
+  void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void LierTypeLocal(const TInfoType* AType) override;
+  int64_t TailleMinimaleSurFlux() const override;
+
+  int32_t FNombreElements = 0;
+};
+
+// The default serialiser of a type, bound to it; nil for kinds without one.
+IPtr<ISerialisateurParametre> CreerSerialisateurParametre(const TInfoType* AType);
+
+// Frees an object held by reference: TObjetInterfacable objects by
+// Detruire, uncounted serialisable objects by deletion.
+void LibererObjet(IInterface* AObjet);
+
+// A holder destroyed at the end of its scope (with or without freeing its value).
+class TConteneurTemporaire {
+ public:
+  TConteneurTemporaire(const TInfoParametreServiceInvocable& AInfo, bool ALibererValeur)
+      : FInfo(AInfo), FConteneur(AInfo.CreerConteneurEx()), FLiberer(ALibererValeur) {}
+  ~TConteneurTemporaire() { FInfo.DetruireConteneurEx(FConteneur, FLiberer); }
+  TConteneurTemporaire(const TConteneurTemporaire&) = delete;
+  TConteneurTemporaire& operator=(const TConteneurTemporaire&) = delete;
+  TConteneurParametre* operator->() const { return FConteneur; }
+  TConteneurParametre* get() const { return FConteneur; }
+
+ private:
+  const TInfoParametreServiceInvocable& FInfo;
+  TConteneurParametre* FConteneur;
+  bool FLiberer;
+};
+
+}  // namespace tessaron

@@ -1,0 +1,254 @@
+// Digests, hexadecimal forms and AES-128-CBC against known answers computed
+// with "openssl dgst" and "openssl enc -aes-128-cbc" on the same keys and
+// vectors.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "foundation/noyau/RepertoireTemporaire.h"
+#include "foundation/systeme/Chiffrement.h"
+#include "foundation/systeme/CryptographieMS.h"
+
+namespace tessaron {
+namespace {
+
+std::vector<uint8_t> Hexa(UStringView s) {
+  std::vector<uint8_t> r(s.size() / 2);
+  HexaEnOctets(s, r.data(), r.size());
+  return r;
+}
+std::vector<uint8_t> Octets(std::string_view s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+
+TEST(Empreintes, ValeursConnues) {
+  EXPECT_EQ(OctetsEnHexa16(CalculerMD5Texte(u"")), u"D41D8CD98F00B204E9800998ECF8427E");
+  EXPECT_EQ(OctetsEnHexa16(CalculerMD5Texte(u"élève")), u"6D48E80117E1DB8C706AD85DF72098C2") << "UTF-8 bytes";
+  EXPECT_EQ(OctetsEnHexa16(CalculerMD5("abc", 3)), u"900150983CD24FB0D6963F7D28E17F72");
+  EXPECT_EQ(OctetsEnHexa32(CalculerSHA256Texte(u"abc")),
+            u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+  TypeEmpreinteSHA1 LSha1;
+  CalculerEmpreinte(CALG_SHA1, "abc", 3, LSha1.data(), LSha1.size());
+  EXPECT_EQ(OctetsEnHexa(LSha1.data(), 20), u"A9993E364706816ABA3E25717850C26C9CD0D89D");
+  // The MD5 record holds the digest bytes as a GUID's memory.
+  EXPECT_EQ(CalculerMD5("abc", 3).Valeur, TGUID::Depuis("{98500190-D23C-B04F-D696-3F7D28E17F72}"));
+  EXPECT_EQ(CalculerMD5Octets({'a', 'b', 'c'}), CalculerMD5("abc", 3));
+}
+
+TEST(Empreintes, TailleInattendueSansEcrire) {
+  uint8_t LSortie[20];
+  std::memset(LSortie, 0xEE, sizeof LSortie);
+  try {
+    CalculerEmpreinte(CALG_SHA_256, "abc", 3, LSortie, sizeof LSortie);
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"La valeur de hachage n'a pas la taille attendue");
+  }
+  EXPECT_EQ(LSortie[0], 0xEE);
+  EXPECT_EQ(LSortie[19], 0xEE);
+  try {
+    CalculerEmpreinte(0x1234, "abc", 3, LSortie, 16);
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message().rfind(u"Échec de l'opération de hachage (0x", 0), 0u) << VersUtf8(e.Message());
+  }
+}
+
+TEST(Empreintes, FluxEntierPositionGardee) {
+  std::string LNom = VersUtf8(RepertoireTemporairePrive()) + "/empreinte-" + std::to_string(::getpid());
+  std::vector<uint8_t> LDonnees(40000);
+  for (size_t i = 0; i < LDonnees.size(); ++i) LDonnees[i] = static_cast<uint8_t>(i * 7);
+  {
+    TFileStream f(LNom, fmCreate);
+    f.WriteBuffer(LDonnees.data(), static_cast<int64_t>(LDonnees.size()));
+  }
+  TFileStream f(LNom, fmOpenRead);
+  f.SetPosition(100);
+  EXPECT_EQ(CalculerMD5Flux(f), CalculerMD5Octets(LDonnees));
+  EXPECT_EQ(f.GetPosition(), 100);
+  EXPECT_EQ(CalculerSHA256Flux(f), CalculerSHA256(LDonnees.data(), LDonnees.size()));
+  ::unlink(LNom.c_str());
+
+  TMemoryStream m(LDonnees);
+  m.SetPosition(7);
+  EXPECT_EQ(CalculerMD5Flux(m), CalculerMD5Octets(LDonnees));
+  EXPECT_EQ(m.GetPosition(), 7);
+}
+
+TEST(Hexa, Conversions) {
+  uint8_t LOctets[16];
+  for (int i = 0; i < 16; ++i) LOctets[i] = static_cast<uint8_t>(i);
+  EXPECT_EQ(OctetsEnHexa16(LOctets), u"000102030405060708090A0B0C0D0E0F");
+  uint8_t LLus[16] = {};
+  EXPECT_TRUE(TryHexaEnOctets(u"000102030405060708090A0B0C0D0E0F", LLus, 16));
+  EXPECT_EQ(std::memcmp(LLus, LOctets, 16), 0);
+  EXPECT_FALSE(TryHexaEnOctets(u"000102030405060708090a0b0c0d0e0f", LLus, 16)) << "upper case only";
+  EXPECT_FALSE(TryHexaEnOctets(u"0001", LLus, 1));
+  EXPECT_TRUE(TryHexaEnOctets(u"", LLus, 0));
+  uint8_t LPartiel[2] = {0, 0};
+  EXPECT_FALSE(TryHexaEnOctets(u"7FZZ", LPartiel, 2));
+  EXPECT_EQ(LPartiel[0], 0x7F) << "bytes already written stay";
+  try {
+    HexaEnOctets(u"XY", LLus, 1);
+    ADD_FAILURE();
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), u"Valeur héxadécimale incorrecte");
+  }
+  TypeEmpreinteSHA256 a = CalculerSHA256Texte(u"x"), b{};
+  HexaEnOctets32(OctetsEnHexa32(a), b);
+  EXPECT_TRUE(EmpreintesSHA256Egales(a, b));
+  b[31] ^= 1;
+  EXPECT_FALSE(EmpreintesSHA256Egales(a, b));
+  TypeEmpreinteSHA1 c;
+  EXPECT_THROW(HexaEnOctets20(u"00", c), EConvertError);
+  EXPECT_EQ(OctetsEnHexa16(TGUID::Depuis("{00112233-4455-6677-8899-AABBCCDDEEFF}")),
+            u"33221100554477668899AABBCCDDEEFF");
+}
+
+TEST(ExceptionsSysteme, CodeEtTexte) {
+  Exception e = CreerExceptionSysteme(u"Échec (0x%0:.8x) : %1:s", ENOENT);
+  EXPECT_EQ(e.Message(), u"Échec (0x00000002) : No such file or directory");
+  errno = EACCES;
+  EXPECT_EQ(CreerExceptionDerniereErreur(u"%0:d %1:s").Message(), u"13 Permission denied");
+}
+
+// --- AES-128 -------------------------------------------------------------
+
+constexpr TGUID KCleGuid = TGUID::Depuis("{00112233-4455-6677-8899-AABBCCDDEEFF}");  // 33221100...
+constexpr TGUID KVecteur = TGUID::Depuis("{0F0E0D0C-0B0A-0908-0706-050403020100}");  // 0C0D0E0F...
+
+TEST(AES128, TaillesAvecPadding) {
+  for (auto [n, p] : {std::pair<size_t, size_t>{0, 16}, {1, 16}, {15, 16}, {16, 32}, {17, 32}, {33, 48}})
+    EXPECT_EQ(TChiffreurAES128::TailleAvecPadding(n), p) << n;
+  for (auto [n, p] : {std::pair<size_t, size_t>{0, 0}, {1, 16}, {16, 16}, {17, 32}})
+    EXPECT_EQ(TChiffreurAES128::TailleAvecPaddingMaison(n), p) << n;
+}
+
+TEST(AES128, ReponsesConnuesAvecPadding) {
+  // openssl enc -aes-128-cbc -K <key> -iv <iv>
+  struct Cas {
+    const char16_t* CleTexte;  // nullptr: KCleGuid and KVecteur
+    std::string_view Clair;
+    const char16_t* Chiffre;
+  };
+  const Cas LCas[] = {
+      {u"abc", "", u"5B25E1F28B0EA3D4328D67B49A9E3AE6"},
+      {u"abc", "Bonjour \xC3\xA0 tous", u"5892687953F63CC29362AD19DC630BB5"},
+      {u"abc", "0123456789ABCDEF", u"07313C6F5CA254EDAB5F0DABA7E3A2FD54F7B6E39235528F278177FDACFC6464"},
+      {nullptr, "Le proviseur adjoint signe les bulletins",
+       u"034ADC5B95608BC67768882595745BD0F1F1230DA1A003A1C7DF5BAA2768470CDDF70547966D0E97DD3BE87980D3C40C"},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(std::string(c.Clair));
+    std::unique_ptr<TChiffreurAES128> a;
+    if (c.CleTexte) {
+      a = std::make_unique<TChiffreurAES128>(UStringView(c.CleTexte), CRYPT_MODE_CBC);
+      EXPECT_EQ(OctetsEnHexa16(a->Cle()), u"900150983CD24FB0D6963F7D28E17F72") << "MD5 of the text";
+      EXPECT_EQ(a->VecteurInitialisation(), TGUID()) << "16 zero bytes";
+    } else {
+      a = std::make_unique<TChiffreurAES128>(KCleGuid, CRYPT_MODE_CBC);
+      a->SetVecteurInitialisation(KVecteur);
+      EXPECT_EQ(a->Cle(), KCleGuid);
+    }
+    EXPECT_EQ(a->Mode(), CRYPT_MODE_CBC);
+    std::vector<uint8_t> LChiffre = a->Chiffrer(Octets(c.Clair));
+    EXPECT_EQ(OctetsEnHexa(LChiffre.data(), LChiffre.size()), c.Chiffre);
+    EXPECT_EQ(a->Chiffrer(Octets(c.Clair)), LChiffre) << "each padded call starts from the vector";
+    EXPECT_EQ(a->Dechiffrer(LChiffre), Octets(c.Clair));
+  }
+  TChiffreurAES128 t(u"abc", CRYPT_MODE_CBC);
+  EXPECT_EQ(t.Chiffrer(UStringView(u"Bonjour à tous")), Hexa(u"5892687953F63CC29362AD19DC630BB5"));
+}
+
+TEST(AES128, PaddingMaisonEnchaineLesAppels) {
+  // openssl enc -aes-128-cbc -nopad over the bytes 00..3F.
+  const std::vector<uint8_t> LAttendu = Hexa(
+      u"1870ECCC44F70DB6EAB283ECCD2261D1FA02C7AD8C55E385F1832C3B7269F96A"
+      u"E22B6B577DE8379F700B67C6008C3D2CEA14FA9E0B87E4175D721613896B12C0");
+  std::vector<uint8_t> LClair(64);
+  for (int i = 0; i < 64; ++i) LClair[i] = static_cast<uint8_t>(i);
+
+  TChiffreurAES128 a(KCleGuid, CRYPT_MODE_CBC);
+  a.SetVecteurInitialisation(KVecteur);
+  std::vector<uint8_t> b = LClair;
+  a.ChiffrerPaddingMaison(b.data(), 16);
+  a.ChiffrerPaddingMaison(b.data() + 16, 0);
+  a.ChiffrerPaddingMaison(b.data() + 16, 32);
+  a.ChiffrerPaddingMaison(b.data() + 48, 16);
+  EXPECT_EQ(b, LAttendu) << "chained calls equal one CBC message";
+
+  // Setting the vector again starts a new chain; decryption chains likewise.
+  a.SetVecteurInitialisation(KVecteur);
+  a.DechiffrerPaddingMaison(b.data(), 32);
+  a.DechiffrerPaddingMaison(b.data() + 32, 16);
+  a.DechiffrerPaddingMaison(b.data() + 48, 16);
+  EXPECT_EQ(b, LClair);
+
+  // A padded call ends the chain: the next unpadded call starts from the vector.
+  std::vector<uint8_t> x(LClair.begin(), LClair.begin() + 16), y = x;
+  const std::vector<uint8_t> LPremier(LAttendu.begin(), LAttendu.begin() + 16);
+  a.SetVecteurInitialisation(KVecteur);
+  a.ChiffrerPaddingMaison(x.data(), 16);
+  a.Chiffrer(Octets("x"));
+  a.ChiffrerPaddingMaison(y.data(), 16);
+  EXPECT_EQ(x, LPremier);
+  EXPECT_EQ(y, LPremier);
+
+  std::vector<uint8_t> LImpair(20);
+  EXPECT_THROW(a.ChiffrerPaddingMaison(LImpair.data(), 20), EExceptionChiffrement);
+  EXPECT_THROW(a.DechiffrerPaddingMaison(LImpair.data(), 20), EExceptionChiffrement);
+}
+
+TEST(AES128, ClesEtDechiffrementsRefuses) {
+  TChiffreurAES128 a(u"abc", CRYPT_MODE_CBC), b(u"abc", CRYPT_MODE_CBC), c(u"ABC", CRYPT_MODE_CBC);
+  EXPECT_NE(a.Cle(), c.Cle());
+  std::vector<uint8_t> LChiffre = a.Chiffrer(Octets("Note : 15/20, très bien"));
+  EXPECT_EQ(b.Dechiffrer(LChiffre), Octets("Note : 15/20, très bien"));
+  TChiffreurAES128 g1(KCleGuid, CRYPT_MODE_CBC), g2(KCleGuid, CRYPT_MODE_CBC);
+  EXPECT_EQ(g2.Dechiffrer(g1.Chiffrer(Octets("abc"))), Octets("abc"));
+
+  std::vector<uint8_t> LSortie(LChiffre.size(), 0);
+  size_t LTaille = 99;
+  EXPECT_FALSE(c.TryDechiffrer(LChiffre.data(), LSortie.data(), LChiffre.size(), LTaille)) << "wrong key";
+  EXPECT_FALSE(a.TryDechiffrer(LChiffre.data(), LSortie.data(), LChiffre.size() - 1, LTaille));
+  EXPECT_FALSE(a.TryDechiffrer(LChiffre.data(), LSortie.data(), 0, LTaille));
+  EXPECT_EQ(LTaille, 99u);
+  EXPECT_TRUE(a.TryDechiffrer(LChiffre.data(), LSortie.data(), LChiffre.size(), LTaille));
+  EXPECT_EQ(LTaille, 24u);
+  try {
+    c.Dechiffrer(LChiffre);
+    ADD_FAILURE();
+  } catch (const EExceptionChiffrement& e) {
+    EXPECT_EQ(e.Message(), u"Échec de l'opération de chiffrement");
+    EXPECT_STREQ(reinterpret_cast<const char*>(VersUtf8(e.NomClasse()).c_str()), "EExceptionChiffrement");
+  }
+
+  // In place, and a caller buffer of the wrong size is refused before writing.
+  std::vector<uint8_t> LTampon(32, 0xAA);
+  std::memcpy(LTampon.data(), "0123456789ABCDEF", 16);
+  a.Chiffrer(LTampon.data(), 16, LTampon.data(), 32);
+  EXPECT_EQ(LTampon, Hexa(u"07313C6F5CA254EDAB5F0DABA7E3A2FD54F7B6E39235528F278177FDACFC6464"));
+  std::vector<uint8_t> LCourt(16, 0xAA);
+  EXPECT_THROW(a.Chiffrer("0123456789ABCDEF", 16, LCourt.data(), 16), EExceptionChiffrement);
+  EXPECT_EQ(LCourt, std::vector<uint8_t>(16, 0xAA));
+  EXPECT_EQ(a.Dechiffrer(a.Chiffrer(nullptr, 0)), std::vector<uint8_t>{});
+  EXPECT_EQ(a.Chiffrer(nullptr, 0).size(), 16u);
+}
+
+TEST(AES128, AleatoireEtCodes) {
+  TChiffreurAES128 a(CRYPT_MODE_CBC), b(CRYPT_MODE_CBC);
+  EXPECT_NE(a.Cle(), b.Cle());
+  EXPECT_NE(TChiffreurAES128::GenererVecteurInitialisation(), TChiffreurAES128::GenererVecteurInitialisation());
+  TChiffreurAES128 c(a.Cle(), CRYPT_MODE_CBC);
+  EXPECT_EQ(c.Dechiffrer(a.Chiffrer(Octets("clé de session"))), Octets("clé de session"));
+  EXPECT_THROW(TChiffreurAES128(KCleGuid, 2), EExceptionChiffrement) << "CBC only";
+  EExceptionChiffrement e(0x0308010C);
+  EXPECT_EQ(e.Message().rfind(u"Échec de l'opération de chiffrement (0x0308010C) : ", 0), 0u)
+      << VersUtf8(e.Message());
+  EXPECT_EQ(e.Code(), 0x0308010Cu);
+}
+
+}  // namespace
+}  // namespace tessaron

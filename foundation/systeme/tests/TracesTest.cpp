@@ -1,0 +1,280 @@
+// The structured tracer and the named traces.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <regex>
+
+#include "essais/DossierEssai.h"
+#include "foundation/noyau/Flux.h"
+#include "foundation/systeme/MagasinCles.h"
+#include "foundation/systeme/Trace.h"
+#include "foundation/systeme/TraceSimple.h"
+
+namespace tessaron {
+namespace {
+
+using essai::DossierEssai;
+using ::testing::HasSubstr;
+
+std::string S(const UString& s) { return VersUtf8(s); }
+
+std::string Octets(TStream* AFlux) {
+  auto* m = dynamic_cast<TMemoryStream*>(AFlux);
+  return m ? std::string(m->Octets().begin(), m->Octets().end()) : std::string();
+}
+
+const std::string BOM = "\xEF\xBB\xBF";
+
+TEST(TCustomTraceur, FormatDeLigne) {
+  TCustomTraceur t;
+  t.SetAvecNumerosDeLigne(true);
+  t.SetAvecDateEtHeure(true);
+  t.SetIndentation(2);
+  for (int i = 0; i < 4; ++i) t.TracerChaine(u"ligne");
+  EXPECT_EQ(t.TracerChaine(u""), u"");  // nothing, the counter stays
+  EXPECT_EQ(t.LigneCourante(), 4);
+  std::string LLigne = S(t.TracerChaine(u"a\r\nb"));
+  EXPECT_TRUE(std::regex_match(LLigne, std::regex("\\[     5 \\] \\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d \\| "
+                                                  "    a\r\n    b\r\n")))
+      << LLigne;
+  t.SetActif(false);
+  EXPECT_EQ(t.TracerChaine(u"x"), u"");
+  EXPECT_EQ(t.LigneCourante(), 5);
+
+  TCustomTraceur n;
+  EXPECT_EQ(n.TracerChaine(u"%s = %d", {UString(u"Port"), 8080}), u"Port = 8080\r\n");
+  EXPECT_EQ(n.TracerAttribut(u"Nom", u"valeur"), u"Nom = valeur\r\n");
+  EXPECT_EQ(n.TracerDebutParagraphe(u"type", u"titre"), u"titre\r\n");
+  EXPECT_EQ(n.TracerFinParagraphe(u"type"), u"");
+  EXPECT_THROW(n.TracerChaine(u"%d", {UString(u"x")}), EConvertError);
+}
+
+TEST(TCustomTraceur, ProprietesBornees) {
+  TCustomTraceur t;
+  t.SetTailleIndent(0);
+  EXPECT_EQ(t.TailleIndent(), 1);
+  t.SetTailleIndent(12);
+  EXPECT_EQ(t.TailleIndent(), 8);
+  t.SetIndentation(-3);
+  EXPECT_EQ(t.Indentation(), 0);
+  EXPECT_TRUE(t.Actif());
+  EXPECT_FALSE(t.AvecNumerosDeLigne());
+  EXPECT_FALSE(t.AvecDateEtHeure());
+}
+
+TEST(TCustomTraceur, MarqueDOrdreSeulementEnTete) {
+  TCustomTraceur t;
+  std::vector<std::string> LLignes;
+  t.SetOnTraceChangeEvent([&](TCustomTraceur* s, const UString& l) {
+    EXPECT_EQ(s, &t);
+    LLignes.push_back(S(l));
+  });
+  t.TracerChaine(u"un");
+  t.TracerChaine(u"deux é");
+  EXPECT_EQ(Octets(t.Stream()), BOM + "un\r\ndeux é\r\n");
+  EXPECT_EQ(LLignes, (std::vector<std::string>{"un\r\n", "deux é\r\n"}));
+  t.Effacer();
+  t.TracerChaine(u"trois");
+  EXPECT_EQ(Octets(t.Stream()), BOM + "trois\r\n");
+}
+
+TEST(TTraceurTexte, ParagraphesIndentes) {
+  TTraceurTexte t;
+  t.TracerDebutParagraphe(u"", u"Base");
+  t.TracerAttribut(u"Version", u"3");
+  t.TracerFinParagraphe(u"");
+  t.TracerChaine(u"fin");
+  EXPECT_EQ(Octets(t.Stream()), BOM + "Base\r\n  Version = 3\r\nfin\r\n");
+}
+
+TEST_F(DossierEssai, TraceurDansUnFichier) {
+  const UString LFichier = CheminU("trace.txt");
+  {
+    TCustomTraceur t(LFichier);
+    ASSERT_NE(dynamic_cast<TFileStream*>(t.Stream()), nullptr);
+    t.TracerChaine(u"premier");
+    // A second writer is refused the file and traces into memory.
+    TCustomTraceur autre(LFichier);
+    EXPECT_NE(dynamic_cast<TMemoryStream*>(autre.Stream()), nullptr);
+  }
+  {
+    TCustomTraceur t(LFichier);
+    t.TracerChaine(u"second");
+  }
+  EXPECT_EQ(Lire("trace.txt"), BOM + "premier\r\nsecond\r\n");
+  {
+    TCustomTraceur t(LFichier);
+    t.Effacer();
+    t.TracerChaine(u"après effacement");
+  }
+  EXPECT_EQ(Lire("trace.txt"), BOM + "après effacement\r\n");
+  TCustomTraceur m(CheminU("absent/trace.txt"));
+  EXPECT_NE(dynamic_cast<TMemoryStream*>(m.Stream()), nullptr);
+}
+
+TEST(TCustomTraceur, LesSecretsNeSontJamaisTraces) {
+  TCustomTraceur t;
+  EXPECT_EQ(t.TracerAttribut(u"MotDePasse", u"hunter2"), u"MotDePasse = ********\r\n");
+  EXPECT_EQ(t.TracerAttribut(u"ACleSession", u"0A1B2C"), u"ACleSession = ********\r\n");
+  EXPECT_EQ(t.TracerAttribut(u"NumeroArticle", u"12"), u"NumeroArticle = 12\r\n");
+  EXPECT_EQ(t.TracerChaine(u"login=bob password=hunter2 port=80"),
+            u"login=bob password=******** port=80\r\n");
+  EXPECT_EQ(t.TracerChaine(u"Cle : \"a b c\", Jeton=xyz; mot_de_passe: s3cr3t"),
+            u"Cle : \"********\", Jeton=********; mot_de_passe: ********\r\n");
+  EXPECT_EQ(t.TracerChaine(u"Clé de registre \"Software\" absente, article=4"),
+            u"Clé de registre \"Software\" absente, article=4\r\n");
+  EXPECT_EQ(S(Octets(t.Stream()).find("hunter2") == std::string::npos ? u"ok" : u"fuite"), "ok");
+}
+
+// ---- Named traces --------------------------------------------------------------------
+
+class TraceSimple : public DossierEssai {
+ protected:
+  void TearDown() override {
+    TTraceSimple::Finaliser();
+    DossierEssai::TearDown();
+  }
+  std::vector<std::string> Lignes(const std::string& ANom) {
+    std::vector<std::string> r;
+    std::string t = Lire(ANom);
+    size_t p = 0;
+    while (p < t.size()) {
+      size_t q = t.find("\r\n", p);
+      if (q == std::string::npos) {
+        r.push_back(t.substr(p) + "<sans fin de ligne>");
+        break;
+      }
+      r.push_back(t.substr(p, q - p));
+      p = q + 2;
+    }
+    return r;
+  }
+};
+
+const std::regex KDate("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d:\\d{3} : (.*)");
+
+std::string SansDate(const std::string& ALigne) {
+  std::smatch m;
+  return std::regex_match(ALigne, m, KDate) ? m[1].str() : "<pas de date> " + ALigne;
+}
+
+TEST_F(TraceSimple, ReseauActiveeDepuisLeMagasinDeCles) {
+  TValeurRegistre v;
+  v.Type = rdInteger;
+  v.Entier = 2;
+  TMagasinCles::EcrireValeur(HKEY_CURRENT_USER, KCleRegistreTraces, KTraceReseau, v);
+
+  const std::string LFichier = "travail/Debug/.Reseau.traces";  // folder created at the first line
+  auto* t = new TTraceSimple(KTraceReseau, CheminU(LFichier), true, 9, true);
+  t->Tracer(u"avant activation", 1);
+  EXPECT_FALSE(Existe(LFichier));
+  t->Activer(NiveauTraceRegistre(KTraceReseau));
+  EXPECT_EQ(t->Niveau(), 2);
+  t->Tracer(u"niveau 2", 2);
+  t->Tracer(u"niveau 3", 3);
+  TTraceSimple::Tracer(KTraceReseau, u"par le nom", 1);
+  t->Indenter();
+  t->FormatterEtTracer(u"connexion %s (%d)", {UString(u"poste-12"), 4}, 2);
+  t->FormatterEtTracer(u"%d", {UString(u"non formaté : niveau trop bas")}, 3);
+  t->Desindenter();
+  t->TracerSi(u"condition fausse", false, 1);
+  t->TracerSi(u"condition vraie", true, 1);
+  t->Activer(2);  // same level: nothing
+  t->Desactiver();
+  t->Desactiver();
+  t->Tracer(u"après désactivation", 1);
+  delete t;
+
+  EXPECT_EQ(Lire(LFichier).substr(0, 3) == BOM, false);
+  std::vector<std::string> LLignes = Lignes(LFichier);
+  std::vector<std::string> LTextes;
+  for (const auto& l : LLignes) LTextes.push_back(SansDate(l));
+  EXPECT_EQ(LTextes, (std::vector<std::string>{"Trace activée (2).", "niveau 2", "par le nom",
+                                               "  connexion poste-12 (4)", "condition vraie",
+                                               "Trace désactivée."}));
+}
+
+TEST_F(TraceSimple, SansRegistreEtSansDate) {
+  auto* t = new TTraceSimple(u"DebugME", CheminU("dbg.traces"), false, 1, false);
+  t->Activer(NiveauTraceRegistre(u"DebugME"));  // no value: 0, off, no control line
+  t->Tracer(u"rien", 1);
+  EXPECT_FALSE(Existe("dbg.traces"));
+  t->Activer(1);
+  t->Tracer(u"ligne", 1);
+  t->Indenter();
+  t->Indenter();
+  t->Tracer(u"indentée", 1);
+  t->Desindenter();
+  t->Desindenter();
+  t->Desindenter();  // at 0: stays 0
+  EXPECT_EQ(t->NiveauIndentation(), 0);
+  t->Tracer(u"MotDePasse=hunter2", 1);
+  t->Activer(0);
+  EXPECT_EQ(Lire("dbg.traces"), "ligne\r\n    indentée\r\nMotDePasse=********\r\n");
+  t->Effacer();
+  EXPECT_FALSE(Existe("dbg.traces"));
+  delete t;
+}
+
+TEST_F(TraceSimple, OperationsParNom) {
+  EXPECT_EQ(TTraceSimple::TrouverTrace(u"Inconnue"), nullptr);
+  TTraceSimple::Tracer(u"Inconnue", u"x", 0);
+  TTraceSimple::Activer(u"Inconnue", 3);
+  TTraceSimple::Effacer(u"Inconnue");
+  auto* a = new TTraceSimple(u"Stats", CheminU("a.trace"), true, 1, true);
+  auto* b = new TTraceSimple(u"Stats", CheminU("b.trace"), true, 1, true);
+  EXPECT_EQ(TTraceSimple::TrouverTrace(u"Stats"), a);
+  EXPECT_EQ(TTraceSimple::TrouverTrace(u"stats"), nullptr);  // names are case-sensitive
+  TTraceSimple::Activer(u"Stats", 1);
+  TTraceSimple::Indenter(u"Stats");
+  TTraceSimple::TracerSi(u"Stats", u"x", true, 1);
+  TTraceSimple::FormatterEtTracer(u"Stats", u"n=%d", {3}, 1);
+  TTraceSimple::Desindenter(u"Stats");
+  TTraceSimple::Desactiver(u"Stats");
+  EXPECT_EQ(b->Niveau(), 0);
+  delete a;
+  EXPECT_EQ(TTraceSimple::TrouverTrace(u"Stats"), b);
+  // b is left to the end of the program (here: the fixture's finalisation).
+  std::vector<std::string> LTextes;
+  for (const auto& l : Lignes("a.trace")) LTextes.push_back(SansDate(l));
+  EXPECT_EQ(LTextes, (std::vector<std::string>{"Trace activée (1).", "  x", "  n=3", "Trace désactivée."}));
+  EXPECT_FALSE(Existe("b.trace"));
+}
+
+TEST_F(TraceSimple, DeuxProcessusAjoutentAuMemeFichier) {
+  auto* t = new TTraceSimple(u"Partagee", CheminU("partage.trace"), false, 1, false);
+  t->Activer(1);
+  pid_t p = ::fork();
+  if (p == 0) {
+    for (int i = 0; i < 300; ++i) t->Tracer(U("enfant " + std::to_string(i) + std::string(50, 'e')), 1);
+    ::_exit(0);
+  }
+  for (int i = 0; i < 300; ++i) t->Tracer(U("parent " + std::to_string(i) + std::string(50, 'p')), 1);
+  int LEtat = 0;
+  ::waitpid(p, &LEtat, 0);
+  ASSERT_TRUE(WIFEXITED(LEtat));
+  delete t;
+  std::vector<std::string> LLignes = Lignes("partage.trace");
+  ASSERT_EQ(LLignes.size(), 600u);
+  int LEnfant = 0, LParent = 0;
+  for (const auto& l : LLignes) {
+    if (std::regex_match(l, std::regex("enfant \\d+e{50}"))) ++LEnfant;
+    if (std::regex_match(l, std::regex("parent \\d+p{50}"))) ++LParent;
+  }
+  EXPECT_EQ(LEnfant, 300);
+  EXPECT_EQ(LParent, 300);
+}
+
+TEST_F(TraceSimple, DossierImpossibleLigneSimplementPerdue) {
+  Ecrire("fichier", "x");
+  auto* t = new TTraceSimple(u"Perdue", CheminU("fichier/sous/t.trace"), true, 1, true);
+  EXPECT_NO_THROW(t->Activer(1));
+  EXPECT_NO_THROW(t->Tracer(u"perdue", 1));
+  delete t;
+  EXPECT_EQ(Lire("fichier"), "x");
+}
+
+}  // namespace
+}  // namespace tessaron

@@ -1,0 +1,80 @@
+// The generic proxy: driven by the description of its interface.
+//
+// Serving side, it decodes the parameters of a call with the description,
+// calls the service through the interface's generated dispatch and encodes
+// the out parameters and the result, from the last parameter to the first.
+// Calling side, a query for its service GUID gives an implementation of the
+// interface (a concentrator) whose calls are encoded, sent through the
+// proxy's invoker and decoded back into the caller's arguments.
+//
+// A proxy received from another process carries that process's description
+// of the interface. It is only used to check the interface: calls are always
+// marshalled with this program's own description, and a received description
+// that differs from it is refused. A proxy of an interface this program does
+// not know keeps no calling side (the query for its GUID fails).
+#pragma once
+
+#include "foundation/services/ConcentrateurDInterface.h"
+#include "foundation/services/InfoServiceInvocable.h"
+#include "invocation/ProxyServiceInvocable.h"
+
+namespace tessaron {
+
+class TProxyGeneriqueServiceInvocable;
+
+// The calling side of a generic proxy; its references are counted on the proxy.
+class TConcentrateurServiceInvocable : public TConcentrateurDInterface {
+  TS_CLASSE(TConcentrateurServiceInvocable, TConcentrateurDInterface)
+ public:
+  explicit TConcentrateurServiceInvocable(TProxyGeneriqueServiceInvocable* AProprietaire);
+  int32_t _AddRef() override;
+  int32_t _Release() override;
+  void Invoquer(int32_t AIndice, TCadreAppel& ACadre) override;
+
+ private:
+  TProxyGeneriqueServiceInvocable* FProprietaire;  // uncounted: it owns this object
+};
+
+class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable, public virtual IAvecInfoServiceInvocable {
+  TS_CLASSE(TProxyGeneriqueServiceInvocable, TProxyServiceInvocable)
+ public:
+  // Empty, to be read from a formatter.
+  explicit TProxyGeneriqueServiceInvocable(bool ALiberer = true);
+  // The GUID is the description's.
+  TProxyGeneriqueServiceInvocable(const IPtr<IInfoServiceInvocable>& AInfo, bool AAsynchronePossible,
+                                  uint32_t ATypesDeClient);
+
+  IPtr<IInfoServiceInvocable> GetInfoServiceInvocable() override { return FInfo; }
+  // Own interfaces first, then the service interface (calling side).
+  bool ChercherInterface(const TGUID& AGuid, void** ASortie) override;
+
+  // The base's fields, then the description.
+  void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  // Reads the same; the description read must match this program's
+  // description of the interface (EInvalidOperation otherwise), whose special
+  // authorisations it takes.
+  void Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  // Strict: an in-out parameter counts as output.
+  bool AucunParametreEnSortie() override;
+  // Indexes 0 to 2 and those past the interface's methods are refused.
+  void Invoquer(int32_t AIndiceMethode, const IPtr<IContexteSerialisation>& AContexte, TypeOctets& AReponse,
+                const TypeOctets& AParametres) override;
+
+  // Calling side: a call of method AIndice with the arguments of ACadre.
+  void InvoquerADistance(int32_t AIndice, TCadreAppel& ACadre);
+  // The calling side as IInterface (counted on the proxy); nil when none.
+  IPtr<IInterface> InterfaceAppelante();
+  ~TProxyGeneriqueServiceInvocable() override;
+
+ private:
+  void DefinirInfo(const IPtr<IInfoServiceInvocable>& AInfo);
+  IPtr<IInfoServiceInvocable> FInfo;
+  TConcentrateurServiceInvocable* FConcentrateur;  // owned
+};
+
+// Raises EInvalidOperation when ARecue (a description read from another
+// process) differs from ACompilee in its methods or their parameters.
+void VerifierDescriptionRecue(IInfoServiceInvocable* ARecue, IInfoServiceInvocable* ACompilee);
+
+}  // namespace tessaron

@@ -1,0 +1,421 @@
+// Remote invocation between two interlocutors of one process: calls through
+// generic proxies, exceptions coming back, proxy exchange with its masks,
+// notifications, and the refusals of malformed or forbidden requests.
+#include <gtest/gtest.h>
+
+#include "essais/InterlocuteurBoucle.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/Resultat.h"
+#include "invocation/DeclProxyNotification.h"
+#include "invocation/GestionUtilisateurConnecte.h"
+#include "invocation/ImplServiceGestionProxies.h"
+#include "invocation/NetInvocateurService.h"
+#include "invocation/ProxiesServicesLocauxSco.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "invocation/ProxyServiceLocal.h"
+#include "invocation/tests/ServicesEssaiInvocation.h"
+
+namespace tessaron {
+
+TS_DECLARER_EXCEPTION_SERIALISABLE(EEssaiDistant, EExceptionSerialisable);
+TS_DECLARER_CLASSE_SERIALISABLE(EEssaiDistant);
+
+namespace {
+
+class TServiceCalculEssai : public TServiceInvocable, public virtual IServiceCalculEssai {
+  TS_CLASSE(TServiceCalculEssai, TServiceInvocable)
+  TS_INTERFACES(IServiceCalculEssai)
+ public:
+  TServiceCalculEssai(TListeProxiesServicesInvocables* AListe, uint32_t AMasque)
+      : TServiceInvocable(AListe), FMasque(AMasque) {}
+  int64_t Calculer(const UString& ANom, int32_t& ACompteur, UString& ATexte, int32_t AFacteur) override {
+    ATexte = ANom + u"/" + U(std::to_string(ACompteur));
+    ACompteur += 1;
+    return int64_t{AFacteur} * 1000000000 + static_cast<int64_t>(ANom.size());
+  }
+  void Doubler(std::span<int32_t> AValeurs, std::span<UString> ANoms) override {
+    for (auto& v : AValeurs) v *= 2;
+    for (auto& n : ANoms) n += n;
+  }
+  void Echouer(const UString& AMessage, int32_t AGenre) override {
+    if (AGenre == 0) throw EEssaiDistant(AMessage);
+    throw EConvertError(AMessage);
+  }
+  std::vector<UString> Lister(const std::vector<uint32_t>& ANumeros) override {
+    std::vector<UString> r;
+    for (uint32_t n : ANumeros) r.push_back(U(std::to_string(n)));
+    return r;
+  }
+
+ protected:
+  void DeclarerProxies() override {
+    RecenserProxy(IPtr<IProxyServiceInvocable>(
+        Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceCalculEssai>(), false, FMasque)));
+  }
+
+ private:
+  uint32_t FMasque;
+};
+
+class TNotifieEssai : public TObjetInterfacable, public virtual INotificationEssaiCS {
+  TS_CLASSE(TNotifieEssai, TObjetInterfacable)
+  TS_INTERFACES(INotificationEssaiCS)
+ public:
+  TNotifieEssai() : TObjetInterfacable(true) {}
+  void SurEvenement(const UString& ATexte, int32_t AValeur) override { Recus.push_back(ATexte + U(std::to_string(AValeur))); }
+  std::vector<UString> Recus;
+};
+
+class TDeclNotificationEssai : public TDeclProxyNotification {
+ public:
+  using TDeclProxyNotification::TDeclProxyNotification;
+  void DefinirProxies() override { DeclarerProxy(ProxyNotification<INotificationEssaiCS>()); }
+};
+
+// Serving side: opens and closes the annex context of every call.
+class TAnnexesEssai : public TObjetInterfacable, public virtual IGestionDonneesAnnexes {
+  TS_CLASSE(TAnnexesEssai, TObjetInterfacable)
+  TS_INTERFACES(IGestionDonneesAnnexes)
+ public:
+  TAnnexesEssai() : TObjetInterfacable(true) {}
+  void ProduireDonneesAnnexes(TypeOctets& ADonnees) override { ADonnees = {7, 8, 9}; }
+  void OuvrirDonneesAnnexes(const TypeOctets& ADonnees, IPtr<IInterface>&) override { Ouvertes.push_back(ADonnees); }
+  void FermerDonneesAnnexes(const IPtr<IInterface>&, bool ASucces) override { Fermetures.push_back(ASucces); }
+  std::vector<TypeOctets> Ouvertes;
+  std::vector<bool> Fermetures;
+};
+
+UString Message(const std::function<void()>& AAction) {
+  try {
+    AAction();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return u"(aucune exception)";
+}
+
+// A server and a client joined back to back; the client fetched the
+// server's proxies and notification proxies.
+class InvocationDistante : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FServeur = Creer<TInterlocuteurBoucle>(0);
+    FClient = Creer<TInterlocuteurBoucle>(KTypeDeClientNotification);
+    FGardeServeur = IPtr<IInterlocuteur>(FServeur);
+    FGardeClient = IPtr<IInterlocuteur>(FClient);
+    FServeur->Relier(FClient);
+    FClient->Relier(FServeur);
+    auto* LListe = FServeur->GetListeProxies();
+    Creer<TServiceGestionProxies>(LListe, FServeur->GetGestionnaireInvocateursMultiples());
+    Creer<TServiceCalculEssai>(LListe, KTousTypesDeClient);
+    LListe->AjouterProxy(IPtr<IProxyServiceInvocable>(Creer<TProxyServiceLocal>(TGUID::Depuis("{11111111-2222-3333-4444-555555555555}"))));
+    TDeclProxyNotification::Declarer<TDeclNotificationEssai>(
+        FServeur->GetGestionnaireInvocateursMultiples(),
+        IPtr<IInvocateurService>(Creer<TNetInvocateurService>(FGardeServeur, 0, KIdentifiantGestionnaireMulticast)));
+    FInvocateur = IPtr<IInvocateurService>(
+        Creer<TNetInvocateurService>(FGardeClient, KTypeDeClientNotification, KIdentifiantListeProxiesPropre));
+    RecupererProxiesDistants(&FRecus, FInvocateur, FClient->GetGestionnaireInvocateursMultiples());
+    FCalcul = FRecus.GetService<IServiceCalculEssai>();
+  }
+  void TearDown() override {
+    // The proxies hold the invokers, which hold the interlocutors.
+    FCalcul = nullptr;
+    FRecus.Vider();
+    FServeur->GetGestionnaireInvocateursMultiples()->ViderListeProxies();
+    FClient->GetGestionnaireInvocateursMultiples()->ViderListeProxies();
+  }
+  void VerifierAppelNormal() {
+    int32_t LCompteur = 4;
+    UString LTexte;
+    EXPECT_EQ(FCalcul->Calculer(u"abc", LCompteur, LTexte, 2), 2000000003);
+    EXPECT_EQ(LCompteur, 5);
+    EXPECT_EQ(LTexte, u"abc/4");
+  }
+
+  TInterlocuteurBoucle* FServeur;
+  TInterlocuteurBoucle* FClient;
+  IPtr<IInterlocuteur> FGardeServeur, FGardeClient;
+  IPtr<IInvocateurService> FInvocateur;
+  TListeProxiesServicesInvocables FRecus;
+  IPtr<IServiceCalculEssai> FCalcul;
+};
+
+TEST_F(InvocationDistante, ParametresEntrantsVarSortantsEtResultat) {
+  ASSERT_TRUE(FCalcul);
+  VerifierAppelNormal();
+  int32_t LValeurs[] = {1, -2, 3};
+  UString LNoms[] = {u"a", u"bé"};
+  FCalcul->Doubler(LValeurs, LNoms);
+  EXPECT_EQ(LValeurs[0], 2);
+  EXPECT_EQ(LValeurs[1], -4);
+  EXPECT_EQ(LValeurs[2], 6);
+  EXPECT_EQ(LNoms[0], u"aa");
+  EXPECT_EQ(LNoms[1], u"bébé");
+  EXPECT_EQ(FCalcul->Lister({3, 14}), (std::vector<UString>{u"3", u"14"}));
+}
+
+TEST_F(InvocationDistante, ExceptionRevientDansSaClasseAvecSonTexte) {
+  try {
+    FCalcul->Echouer(u"refusé : élève", 0);
+    FAIL();
+  } catch (const EEssaiDistant& e) {
+    EXPECT_EQ(e.Message(), u"refusé : élève");
+  }
+  // Not serialisable: a serialisable exception with the same message.
+  try {
+    FCalcul->Echouer(u"conversion", 1);
+    FAIL();
+  } catch (const EEssaiDistant&) {
+    FAIL();
+  } catch (const EExceptionSerialisable& e) {
+    EXPECT_EQ(UString(e.NomClasse()), u"EExceptionSerialisable");
+    EXPECT_EQ(e.Message(), u"conversion");
+  }
+  VerifierAppelNormal();
+}
+
+TEST_F(InvocationDistante, RecupererProxiesAppliqueLesMasques) {
+  // Offered to 128: the computation service, not the local-only proxy nor the exchange service.
+  EXPECT_EQ(FRecus.Nombre(), 1);
+  EXPECT_TRUE(FRecus.ProxyRecense(IServiceCalculEssai::IID));
+  // Received proxies are offered to every client type.
+  EXPECT_EQ(FRecus.GetProxy(IServiceCalculEssai::IID)->GetTypesDeClient(), KTousTypesDeClient);
+  auto* LListe = FServeur->GetListeProxies();
+  EXPECT_TRUE(LListe->TableauProxies(0).empty());
+  EXPECT_EQ(LListe->TableauProxies(KTousTypesDeClient).size(), 3u);
+  EXPECT_EQ(LListe->TableauProxies(KTypeDeClientJamaisPropose).size(), 3u);
+  // A service offered to the console only is not received by 128.
+  TListeProxiesServicesInvocables LAutre;
+  Creer<TServiceCalculEssai>(&LAutre, KTypeDeClientAdministration);
+  EXPECT_TRUE(LAutre.TableauProxies(KTypeDeClientNotification).empty());
+  EXPECT_EQ(LAutre.TableauProxies(KTypeDeClientAdministration).size(), 1u);
+  // The notification proxies offered to 128.
+  EXPECT_EQ(FClient->GetGestionnaireInvocateursMultiples()->TableauProxies(KTousTypesDeClient).size(), 1u);
+}
+
+TEST_F(InvocationDistante, NotificationsAtteignentLAutreCote) {
+  IPtr<TNotifieEssai> LNotifie(Creer<TNotifieEssai>());
+  auto LReception = FClient->GetGestionnaireInvocateursMultiples()->GetInvocateurMultipleType<INotificationEssaiCS>();
+  LReception->Abonner(IPtr<INotificationEssaiCS>(LNotifie.get()));
+  FServeur->GetGestionnaireInvocateursMultiples()
+      ->GetInvocateurMultipleType<INotificationEssaiCS>()
+      ->GetInvocateur()
+      ->SurEvenement(u"cours", 12);
+  EXPECT_EQ(LNotifie->Recus, (std::vector<UString>{u"cours12"}));
+  LReception->Desabonner(IPtr<INotificationEssaiCS>(LNotifie.get()));
+}
+
+TEST_F(InvocationDistante, NotificationEnvoyeeParLeClientRefusee) {
+  // The server sends this notification; the client may not send it to the server.
+  IPtr<IProxyServiceInvocable> LProxy(
+      Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<INotificationEssaiCS>(), false, KTousTypesDeClient));
+  LProxy->SetInvocateurService(IPtr<IInvocateurService>(
+      Creer<TNetInvocateurService>(FGardeClient, KTypeDeClientNotification, KIdentifiantGestionnaireMulticast)));
+  EXPECT_EQ(Message([&] { As<INotificationEssaiCS>(LProxy)->SurEvenement(u"x", 1); }),
+            u"Notification {8D2B6F14-5C3A-4E97-A0D8-1B7E9C4F2A65} refusée : elle ne peut venir de ce processus");
+  LProxy->SetInvocateurService(nullptr);
+  VerifierAppelNormal();
+}
+
+TEST_F(InvocationDistante, RequetesRefuseesLaissentLesDeuxCotesEnEtat) {
+  const TGUID LCalcul = IServiceCalculEssai::IID;
+  const TGUID LInconnu = TGUID::Depuis("{0A0B0C0D-0E0F-4011-8213-141516171819}");
+  struct Cas {
+    TGUID Liste;
+    TGUID Service;
+    int32_t Indice;
+    const char16_t* Message;
+  } LCas[] = {
+      {KIdentifiantListeProxiesPropre, LCalcul, 0, u"Indice de méthode 0 refusé pour le service IServiceCalculEssai"},
+      {KIdentifiantListeProxiesPropre, LCalcul, 1, u"Indice de méthode 1 refusé pour le service IServiceCalculEssai"},
+      {KIdentifiantListeProxiesPropre, LCalcul, 2, u"Indice de méthode 2 refusé pour le service IServiceCalculEssai"},
+      {KIdentifiantListeProxiesPropre, LCalcul, 7, u"Indice de méthode 7 refusé pour le service IServiceCalculEssai"},
+      {KIdentifiantListeProxiesPropre, LCalcul, -5, u"Indice de méthode -5 refusé pour le service IServiceCalculEssai"},
+      {LInconnu, LCalcul, 3, u"Liste proxies non recensée {0A0B0C0D-0E0F-4011-8213-141516171819}"},
+      {KIdentifiantListeProxiesPropre, LInconnu, 3, u"Service non recensé {0A0B0C0D-0E0F-4011-8213-141516171819}"},
+      {KIdentifiantListeProxiesPropre, TGUID::Depuis("{11111111-2222-3333-4444-555555555555}"), 3,
+       u"L'invocation à distance n'est pas autorisée pour ce type de service"},
+  };
+  for (const auto& c : LCas) {
+    TypeOctets LReponse;
+    EXPECT_EQ(Message([&] { FClient->InvoquerADistance(c.Liste, c.Service, LReponse, false, 0, {}, {}, c.Indice); }),
+              c.Message);
+    VerifierAppelNormal();
+  }
+  // A truncated request, and one whose lengths exceed what arrived (in 64 bits).
+  TypeOctets LRequete = EncoderRequete(KIdentifiantListeProxiesPropre, LCalcul, 3, {1, 2, 3, 4}, {});
+  for (TypeOctets t : {TypeOctets(LRequete.begin(), LRequete.begin() + 43), TypeOctets(LRequete.begin(), LRequete.end() - 1)}) {
+    TypeOctets LReponse;
+    EXPECT_EQ(Message([&] { FServeur->TraiterRequete(std::move(t), LReponse); }),
+              u"La requête provenant du processus distant a un format incorrect");
+  }
+  TypeOctets LEnorme = LRequete;
+  for (size_t k = 36; k < 44; ++k) LEnorme[k] = 0xFF;
+  TypeOctets LReponse;
+  EXPECT_EQ(Message([&] { FServeur->TraiterRequete(std::move(LEnorme), LReponse); }),
+            u"La requête provenant du processus distant a un format incorrect");
+  // Parameters that cannot be decoded come back as an exception.
+  TypeOctets LTronquee = EncoderRequete(KIdentifiantListeProxiesPropre, LCalcul, 3, {1, 2}, {});
+  FServeur->TraiterRequete(std::move(LTronquee), LReponse);
+  ASSERT_GE(LReponse.size(), 8u);
+  EXPECT_EQ(LReponse[4], 1);
+  VerifierAppelNormal();
+}
+
+TEST_F(InvocationDistante, RequeteVideAcceptee) {
+  // P = 0 and A = 0: exactly 44 bytes, handed to the proxy.
+  TypeOctets LRequete = EncoderRequete(KIdentifiantListeProxiesPropre, TGUID::Depuis("{11111111-2222-3333-4444-555555555555}"), 3, {}, {});
+  EXPECT_EQ(LRequete.size(), 44u);
+  TypeOctets LReponse;
+  FServeur->TraiterRequete(std::move(LRequete), LReponse);
+  EXPECT_EQ(LReponse[4], 1);
+  EXPECT_EQ(LReponse[5] | LReponse[6] | LReponse[7], 0);
+}
+
+TEST_F(InvocationDistante, OctetsDeLaRequeteEtDeLaReponse) {
+  TypeOctets LRequete = EncoderRequete(KIdentifiantListeProxiesPropre, IServiceCalculEssai::IID, 0x01020304, {0xAA}, {0xBB, 0xCC});
+  const auto LListe = KIdentifiantListeProxiesPropre.Octets();
+  EXPECT_TRUE(std::equal(LListe.begin(), LListe.end(), LRequete.begin()));
+  EXPECT_EQ((TypeOctets(LRequete.begin() + 32, LRequete.end())),
+            (TypeOctets{4, 3, 2, 1, 1, 0, 0, 0, 2, 0, 0, 0, 0xAA, 0xBB, 0xCC}));
+  EXPECT_EQ(EncoderReponse(1, {5, 6}), (TypeOctets{2, 0, 0, 0, 1, 0, 0, 0, 5, 6}));
+}
+
+// Replies are checked before use.
+class TInterlocuteurReponseFixe : public TInterlocuteurDistant {
+ public:
+  explicit TInterlocuteurReponseFixe(TypeOctets AReponse) : TInterlocuteurDistant(0), FReponse(std::move(AReponse)) {}
+  void EnvoyerEtAttendre(TypeOctets&&, uint32_t, TypeOctets& AReponse, bool) override { AReponse = FReponse; }
+  TypeOctets FReponse;
+};
+
+TEST(InterlocuteurDistant, ReponsesMalformeesRefusees) {
+  TypeOctets LLongueurEnorme = EncoderReponse(0, {1});
+  LLongueurEnorme[0] = LLongueurEnorme[1] = LLongueurEnorme[2] = LLongueurEnorme[3] = 0xFF;
+  TypeOctets LGenre2 = EncoderReponse(0, {1});
+  LGenre2[4] = 2;
+  for (const TypeOctets& r : {TypeOctets{1, 0, 0}, LGenre2, LLongueurEnorme, EncoderReponse(1, {1, 2, 3})}) {
+    IPtr<IInterlocuteur> i(Creer<TInterlocuteurReponseFixe>(r));
+    TypeOctets LReponse;
+    EXPECT_EQ(Message([&] { i->InvoquerADistance(TGUID(), TGUID(), LReponse, false, 0, {}, {}, 3); }),
+              u"La réponse du processus distant a un format incorrect");
+  }
+  // Asynchronous: empty, whatever the other side answered.
+  IPtr<IInterlocuteur> i(Creer<TInterlocuteurReponseFixe>(EncoderReponse(0, {1, 2})));
+  TypeOctets LReponse{9};
+  i->InvoquerADistance(TGUID(), TGUID(), LReponse, true, 0, {}, {}, 3);
+  EXPECT_TRUE(LReponse.empty());
+}
+
+TEST_F(InvocationDistante, DonneesAnnexesOuvertesEtFermees) {
+  IPtr<TAnnexesEssai> LAnnexes(Creer<TAnnexesEssai>());
+  FServeur->GetListeProxies()->FGestionDonneesAnnexes = IPtr<IGestionDonneesAnnexes>(LAnnexes.get());
+  FInvocateur->SetGestionDonneesAnnexes(IPtr<IGestionDonneesAnnexes>(LAnnexes.get()));
+  VerifierAppelNormal();
+  EXPECT_THROW(FCalcul->Echouer(u"x", 0), EEssaiDistant);
+  EXPECT_EQ(LAnnexes->Ouvertes, (std::vector<TypeOctets>{{7, 8, 9}, {7, 8, 9}}));
+  EXPECT_EQ(LAnnexes->Fermetures, (std::vector<bool>{true, false}));
+  FServeur->GetListeProxies()->FGestionDonneesAnnexes = nullptr;
+  FInvocateur->SetGestionDonneesAnnexes(nullptr);
+}
+
+// Refuses every call of method 4 (Doubler).
+class TAutorisationEssai : public TObjetInterfacable, public virtual IAutorisationInvocation {
+  TS_CLASSE(TAutorisationEssai, TObjetInterfacable)
+  TS_INTERFACES(IAutorisationInvocation)
+ public:
+  TAutorisationEssai() : TObjetInterfacable(true) {}
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t AIndice) override { return AIndice != 4; }
+};
+
+TEST_F(InvocationDistante, AutorisationDuCanalObeie) {
+  FServeur->SetAutorisationInvocation(IPtr<IAutorisationInvocation>(Creer<TAutorisationEssai>()));
+  int32_t v[] = {1};
+  UString n[] = {u"a"};
+  EXPECT_EQ(Message([&] { FCalcul->Doubler(v, n); }),
+            u"Appel de la méthode 4 du service {3F1C9E52-8A47-4D0B-B6E1-2C7D5A9F8E13} refusé");
+  EXPECT_EQ(v[0], 1);
+  VerifierAppelNormal();
+  FServeur->SetAutorisationInvocation(nullptr);
+}
+
+TEST(ProxyGenerique, DescriptionRecueDifferenteRefusee) {
+  auto Relire = [](const IPtr<IInfoServiceInvocable>& AInfo) {
+    IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(AInfo, false, 1));
+    TMemoryStream LFlux;
+    auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+    f->EcrireObjet(LProxy.get(), TFSTout::Instance());
+    LFlux.SetPosition(0);
+    try {
+      IPtr<IInterface> r = f->LireInterface(TFSTout::Instance());
+      f->Liberer();
+      return Supports<IProxyServiceInvocable>(r);
+    } catch (...) {
+      f->Liberer();
+      throw;
+    }
+  };
+  auto LInfo = InfoServiceInvocable<IServiceCalculEssai>();
+  LInfo->GetInfoMethodeDIndice(5)->FAutorisationsSpeciales = 0x100;
+  auto LRelu = Relire(LInfo);
+  ASSERT_TRUE(LRelu);
+  EXPECT_EQ(LRelu->GetTypesDeClient(), KTousTypesDeClient);
+  auto LInfoRelue = As<IAvecInfoServiceInvocable>(LRelu)->GetInfoServiceInvocable();
+  EXPECT_EQ(LInfoRelue->GetInfoMethodeDIndice(5)->FAutorisationsSpeciales, 0x100u);
+  EXPECT_TRUE(Supports<IServiceCalculEssai>(LRelu));
+  // An in parameter become out: refused.
+  auto LAutre = InfoServiceInvocable<IServiceCalculEssai>();
+  LAutre->GetInfoMethodeDIndice(3)->GetIEmeInfoParametre(1)->FModes = TypeModesParametre{mpSortant};
+  EXPECT_THROW(Relire(LAutre), EInvalidOperation);
+}
+
+TEST(ListeProxies, SetProxyAjouterProxyEtGetService) {
+  TListeProxiesServicesInvocables l;
+  EXPECT_NE(l.IdentifiantReseau(), TListeProxiesServicesInvocables().IdentifiantReseau());
+  Creer<TServiceCalculEssai>(&l, KTousTypesDeClient);
+  auto LPremier = l.GetProxy(IServiceCalculEssai::IID);
+  EXPECT_TRUE(l.GetService<IServiceCalculEssai>());
+  Creer<TServiceCalculEssai>(&l, 4);
+  EXPECT_EQ(l.Nombre(), 1);
+  EXPECT_EQ(l.GetProxy(IServiceCalculEssai::IID)->GetTypesDeClient(), 4u);
+  l.SetProxy(IServiceCalculEssai::IID, nullptr);
+  EXPECT_FALSE(l.ProxyRecense(IServiceCalculEssai::IID));
+  EXPECT_THROW(l.GetService<IServiceCalculEssai>(), Exception);
+}
+
+TEST(Interlocuteur, RecenserEtRetirerDesListes) {
+  IPtr<IInterlocuteur> i(Creer<TInterlocuteurBoucle>(0));
+  TListeProxiesServicesInvocables l;
+  i->RecenserListeProxies(&l);
+  EXPECT_THROW(i->RecenserListeProxies(&l), EListError);
+  i->RetirerListeProxies(&l);
+  i->RetirerListeProxies(&l);
+  i->RecenserListeProxies(nullptr);
+  TypeOctets r;
+  EXPECT_EQ(Message([&] { i->Invoquer(l.IdentifiantReseau(), TGUID(), r, {}, {}, 3); }),
+            u"Liste proxies non recensée " + l.IdentifiantReseau().VersTexte());
+}
+
+void CreerServiceCalcul(TListeProxiesServicesInvocables* AListe) { Creer<TServiceCalculEssai>(AListe, KTousTypesDeClient); }
+
+TEST(ProxiesServicesLocauxSco, CreeLesServicesInscrits) {
+  TProxiesServicesLocauxSco::InscrireService(&CreerServiceCalcul);
+  TProxiesServicesLocauxSco::InscrireService(&CreerServiceCalcul);
+  EXPECT_EQ(TProxiesServicesLocauxSco::ServicesInscrits().size(), 1u);
+  TListeProxiesServicesInvocables l;
+  TProxiesServicesLocauxSco LServices(&l);
+  EXPECT_TRUE(l.GetService<IServiceCalculEssai>());
+}
+
+TEST(GestionUtilisateurConnecte, EvenementsDistinctsParGestionnaire) {
+  TGestionnaireInvocateursMultiples g;
+  auto LAvant = GetInvocateurAvantExecutionRequete(g);
+  auto LApres = GetInvocateurApresExecutionRequete(g);
+  ASSERT_TRUE(LAvant && LApres);
+  EXPECT_NE(LAvant.get(), LApres.get());
+  EXPECT_EQ(LAvant.get(), GetInvocateurAvantExecutionRequete(g).get());
+  EXPECT_FALSE(GetGestionUtilisateurConnecte());
+}
+
+}  // namespace
+}  // namespace tessaron
