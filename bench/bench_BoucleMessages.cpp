@@ -16,6 +16,8 @@
 #include "service/ServiceCorva.h"
 
 namespace tessaron {
+// Names of this file apart from those of the other benchmarks.
+namespace banc_boucle_messages {
 namespace {
 
 class TApplicationInactive : public TApplicationCorva {
@@ -152,6 +154,5 @@ void BM_BaselineAllerRetourConditions(benchmark::State& AEtat) {
 BENCHMARK(BM_BaselineAllerRetourConditions)->UseRealTime();
 
 }  // namespace
+}  // namespace banc_boucle_messages
 }  // namespace tessaron
-
-BENCHMARK_MAIN();

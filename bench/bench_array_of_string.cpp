@@ -11,6 +11,8 @@
 #include "foundation/serialisation/ArrayOfString.h"
 
 namespace tessaron {
+// Names of this file apart from those of the other benchmarks.
+namespace banc_array_of_string {
 namespace {
 
 std::vector<UString> Noms(size_t n) {
@@ -102,6 +104,5 @@ void BM_Reference_LowerBound(benchmark::State& AEtat) {
 BENCHMARK(BM_Reference_LowerBound)->Arg(2000)->Arg(20000);
 
 }  // namespace
+}  // namespace banc_array_of_string
 }  // namespace tessaron
-
-BENCHMARK_MAIN();

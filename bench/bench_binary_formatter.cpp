@@ -8,6 +8,8 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 
 namespace tessaron {
+// Names of this file apart from those of the other benchmarks.
+namespace banc_binary_formatter {
 namespace {
 
 constexpr int KNombreEnregistrements = 1'000'000;
@@ -112,6 +114,5 @@ BENCHMARK(BM_TBinaryFormatter_EcritureLecture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memcpy_EcritureLecture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace banc_binary_formatter
 }  // namespace tessaron
-
-BENCHMARK_MAIN();

@@ -9,6 +9,8 @@
 #include "foundation/systeme/CryptographieMS.h"
 
 namespace tessaron {
+// Names of this file apart from those of the other benchmarks.
+namespace banc_crypto {
 namespace {
 
 constexpr size_t KTaille = 64u << 20;
@@ -81,6 +83,5 @@ void BM_AES128CBC_PaddingMaison(benchmark::State& AEtat) {
 BENCHMARK(BM_AES128CBC_PaddingMaison)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+}  // namespace banc_crypto
 }  // namespace tessaron
-
-BENCHMARK_MAIN();

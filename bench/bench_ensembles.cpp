@@ -18,6 +18,8 @@
 #include "foundation/noyau/Ensembles.h"
 
 namespace tessaron {
+// Names of this file apart from those of the other benchmarks.
+namespace banc_ensembles {
 namespace {
 
 // n distinct numbers of 1..AEtendue, drawn one by one or as runs of
@@ -173,6 +175,5 @@ BENCHMARK(BM_Dichotomy)->Args({10000, 10000, 1})->Args({1000000, 1000000, 1});
 BENCHMARK(BM_Dichotomy_std)->Args({10000, 10000, 1})->Args({1000000, 1000000, 1});
 
 }  // namespace
+}  // namespace banc_ensembles
 }  // namespace tessaron
-
-BENCHMARK_MAIN();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Nettoyages.h"
 #include "database/FichierNetBase.h"
 #include "database/NetXi.h"
 #include "database/Xi.h"
@@ -19,6 +20,8 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 
 namespace tessaron {
+// Names of this file apart from those of the other benchmarks.
+namespace banc_fichier_net_base {
 
 struct TypeArticleBase {
   uint32_t Ident = 0;
@@ -100,12 +103,14 @@ struct TBase {
   TFichierNetBase* Conteneur;
 };
 
+TBase* GBaseRemplie = nullptr;
+
 TBase& BaseRemplie() {
-  static TBase* b = [] {
+  if (!GBaseRemplie) {
     ::mkdir(Dossier().c_str(), 0700);
-    return new TBase(true);
-  }();
-  return *b;
+    GBaseRemplie = new TBase(true);
+  }
+  return *GBaseRemplie;
 }
 
 int64_t TailleFichier(const std::string& AChemin) {
@@ -215,17 +220,14 @@ void BM_CopieFichierBrute(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_CopieFichierBrute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-}  // namespace
-}  // namespace tessaron
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  delete &tessaron::BaseRemplie();
-  const std::string d = tessaron::Dossier();
+const bool KNettoyage = banc::ApresLesMesures([] {
+  delete GBaseRemplie;
+  GBaseRemplie = nullptr;
+  const std::string d = Dossier();
   ::unlink((d + "/base.ess").c_str());
   ::rmdir(d.c_str());
-  return 0;
-}
+});
+
+}  // namespace
+}  // namespace banc_fichier_net_base
+}  // namespace tessaron

@@ -19,6 +19,8 @@
 #include "foundation/serialisation/Resultat.h"
 
 namespace tessaron {
+// Names of this file apart from those of the other benchmarks.
+namespace banc_fichiers_base {
 namespace {
 
 const std::string& Dossier() {
@@ -95,6 +97,5 @@ void BM_CopiesSimples(benchmark::State& s) {
 BENCHMARK(BM_CopiesSimples)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace banc_fichiers_base
 }  // namespace tessaron
-
-BENCHMARK_MAIN();

@@ -19,6 +19,8 @@
 #include "foundation/systeme/XMLUtils.h"
 
 namespace tessaron {
+// Names of this file apart from those of the other benchmarks.
+namespace banc_fichiers_traces {
 namespace {
 
 // A folder of the bench's own, removed at the end of the program.
@@ -55,13 +57,13 @@ void BM_ExistsAutreCasse(benchmark::State& s) {
 }
 BENCHMARK(BM_ExistsAutreCasse)->Arg(10)->Arg(1000);
 
-void BM_EcritureBrute(benchmark::State& s) {
+void BM_EcritureBruteTraces(benchmark::State& s) {
   int fd = ::open((Dossier() + "/brut.trace").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0640);
   const std::string l = "14/07/2014 10:30:00:000 : connexion du poste 12 (niveau 2)\r\n";
   for (auto _ : s) benchmark::DoNotOptimize(::write(fd, l.data(), l.size()));
   ::close(fd);
 }
-BENCHMARK(BM_EcritureBrute);
+BENCHMARK(BM_EcritureBruteTraces);
 
 void BM_TraceSimpleLigne(benchmark::State& s) {
   TTraceSimple t(u"Bench", DepuisUtf8(Dossier() + "/Debug/.Bench.traces"), true, 9, false);
@@ -92,6 +94,5 @@ void BM_LireEntierXml(benchmark::State& s) {
 BENCHMARK(BM_LireEntierXml);
 
 }  // namespace
+}  // namespace banc_fichiers_traces
 }  // namespace tessaron
-
-BENCHMARK_MAIN();

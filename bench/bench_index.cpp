@@ -21,6 +21,8 @@
 #include "foundation/noyau/ComparaisonLocale.h"
 
 namespace tessaron {
+// Names of this file apart from those of the other benchmarks.
+namespace banc_index {
 
 struct TypeEleveBanc {
   uint32_t Ident = 0;
@@ -315,6 +317,5 @@ void BM_SuppressionAvecDixReferencesEntrantes(benchmark::State& state) {
 BENCHMARK(BM_SuppressionAvecDixReferencesEntrantes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace banc_index
 }  // namespace tessaron
-
-BENCHMARK_MAIN();

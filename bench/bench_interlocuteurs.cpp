@@ -11,6 +11,8 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 
 namespace tessaron {
+// Names of this file apart from those of the other benchmarks.
+namespace banc_interlocuteurs {
 namespace {
 
 class TServiceBenchDistant : public TServiceInvocable, public virtual IServiceBenchDistant {
@@ -30,7 +32,7 @@ class TServiceBenchDistant : public TServiceInvocable, public virtual IServiceBe
   }
 };
 
-void BM_AppelDirect(benchmark::State& AEtat) {
+void BM_AppelDirectSansInterlocuteur(benchmark::State& AEtat) {
   TListeProxiesServicesInvocables LListe;
   IPtr<IServiceBenchDistant> s(Creer<TServiceBenchDistant>(&LListe));
   int32_t LTotal = 0;
@@ -60,10 +62,9 @@ void BM_AllerRetourInterlocuteursBoucle(benchmark::State& AEtat) {
   LRecus.Vider();  // the proxies hold the invoker, which holds the client
 }
 
-BENCHMARK(BM_AppelDirect);
+BENCHMARK(BM_AppelDirectSansInterlocuteur);
 BENCHMARK(BM_AllerRetourInterlocuteursBoucle);
 
 }  // namespace
+}  // namespace banc_interlocuteurs
 }  // namespace tessaron
-
-BENCHMARK_MAIN();

@@ -12,6 +12,8 @@
 #include "foundation/services/InvocateurMultiple.h"
 
 namespace tessaron {
+// Names of this file apart from those of the other benchmarks.
+namespace banc_invocation {
 
 class TServiceBench : public TObjetInterfacable, public virtual IServiceBench, public virtual INotificationBench {
   TS_CLASSE(TServiceBench, TObjetInterfacable)
@@ -159,6 +161,5 @@ BENCHMARK(BM_ParametresALaMain);
 BENCHMARK(BM_ParametresParSerialiseurs);
 
 }  // namespace
+}  // namespace banc_invocation
 }  // namespace tessaron
-
-BENCHMARK_MAIN();

@@ -11,6 +11,8 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 
 namespace tessaron {
+// Names of this file apart from those of the other benchmarks.
+namespace banc_mots_de_passe {
 namespace {
 
 void BM_MotDePasse_SetEnClair(benchmark::State& AEtat) {
@@ -100,6 +102,5 @@ void BM_Reference_ValeursBrutes(benchmark::State& AEtat) {
 BENCHMARK(BM_Reference_ValeursBrutes);
 
 }  // namespace
+}  // namespace banc_mots_de_passe
 }  // namespace tessaron
-
-BENCHMARK_MAIN();

@@ -14,9 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/Nettoyages.h"
 #include "essais/NetBaseEssai.h"
 
 namespace tessaron {
+// Names of this file apart from those of the other benchmarks.
+namespace banc_net_base {
 
 using essai::TBaseNBXi;
 using essai::TNetBaseNB;
@@ -75,7 +78,7 @@ const UString& FichierBase() {
 
 int64_t TailleBase() { return static_cast<int64_t>(std::filesystem::file_size(VersUtf8(FichierBase()))); }
 
-void BM_EcritureBaseComplete(benchmark::State& AEtat) {
+void BM_NetBase_EcritureComplete(benchmark::State& AEtat) {
   TBase b;
   IPtr<IErreur> e;
   b.Net->LireBaseDepuisFichiers(FichierBase(), {}, e, nullptr, nullptr, {}, nullptr);
@@ -83,9 +86,9 @@ void BM_EcritureBaseComplete(benchmark::State& AEtat) {
   AEtat.SetBytesProcessed(AEtat.iterations() * TailleBase());
   AEtat.counters["octets_fichier"] = static_cast<double>(TailleBase());
 }
-BENCHMARK(BM_EcritureBaseComplete)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetBase_EcritureComplete)->Unit(benchmark::kMillisecond);
 
-void BM_LectureBaseComplete(benchmark::State& AEtat) {
+void BM_NetBase_LectureComplete(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
     auto b = std::make_unique<TBase>();
@@ -98,7 +101,7 @@ void BM_LectureBaseComplete(benchmark::State& AEtat) {
   }
   AEtat.SetBytesProcessed(AEtat.iterations() * TailleBase());
 }
-BENCHMARK(BM_LectureBaseComplete)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetBase_LectureComplete)->Unit(benchmark::kMillisecond);
 
 // Baseline: the same bytes read from one file and written to another, synced.
 void BM_CopieFichierSimple(benchmark::State& AEtat) {
@@ -118,14 +121,11 @@ void BM_CopieFichierSimple(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_CopieFichierSimple)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-}  // namespace tessaron
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+const bool KNettoyage = banc::ApresLesMesures([] {
   std::error_code e;
-  std::filesystem::remove_all(tessaron::Dossier(), e);
-  return 0;
-}
+  std::filesystem::remove_all(Dossier(), e);
+});
+
+}  // namespace
+}  // namespace banc_net_base
+}  // namespace tessaron

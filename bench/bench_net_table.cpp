@@ -13,6 +13,8 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 
 namespace tessaron {
+// Names of this file apart from those of the other benchmarks.
+namespace banc_net_table {
 
 struct TypeArticleBench {
   uint32_t Ident = 0;
@@ -142,5 +144,5 @@ void BM_LectureBrute(benchmark::State& AEtat) {
 BENCHMARK(BM_LectureBrute)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace banc_net_table
 }  // namespace tessaron
-BENCHMARK_MAIN();

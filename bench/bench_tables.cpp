@@ -21,6 +21,8 @@
 #include "database/Xi.h"
 
 namespace tessaron {
+// Names of this file apart from those of the other benchmarks.
+namespace banc_tables {
 
 struct TypeCoursBanc {
   uint32_t Ident = 0;
@@ -220,6 +222,5 @@ void BM_TransactionBase300Tables(benchmark::State& state) {
 BENCHMARK(BM_TransactionBase300Tables)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace banc_tables
 }  // namespace tessaron
-
-BENCHMARK_MAIN();

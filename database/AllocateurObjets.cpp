@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "foundation/noyau/Sanitiseurs.h"
+
+#if TS_ASAN
 #include <sanitizer/asan_interface.h>
 #define TS_EMPOISONNER(p, n) __asan_poison_memory_region((p), (n))
 #define TS_DEEMPOISONNER(p, n) __asan_unpoison_memory_region((p), (n))

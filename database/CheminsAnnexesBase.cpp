@@ -17,13 +17,6 @@ namespace tessaron {
 
 namespace {
 
-// A stored name written on Windows, read with "/".
-UString Oblique(UString AChemin) {
-  for (char16_t& c : AChemin)
-    if (c == u'\\') c = u'/';
-  return AChemin;
-}
-
 // The position of the extension's dot in the last component, or npos.
 size_t PointExtension(const UString& AChemin) {
   size_t LPoint = AChemin.find_last_of(u'.');
@@ -63,15 +56,21 @@ UString CheminFichierUtilisateur(const UString& ACheminBase, uint8_t AGenre, uin
 
 }  // namespace
 
+UString AvecObliques(UString AChemin) {
+  for (char16_t& c : AChemin)
+    if (c == u'\\') c = u'/';
+  return AChemin;
+}
+
 UString NomDossierAnnexe(const UString& ACheminBase) {
-  const UString LChemin = Oblique(ACheminBase);
+  const UString LChemin = AvecObliques(ACheminBase);
   return Rogner(SansExtension(LChemin).substr(Dossier(LChemin).size()));
 }
 
 UString DossierAnnexe(const UString& ACheminBase) {
   const UString LNom = NomDossierAnnexe(ACheminBase);
   if (LNom.empty()) throw EDossierAnnexeRefuse(Format(RS_DossierAnnexeVide, {ACheminBase}));
-  return Dossier(Oblique(ACheminBase)) + LNom;
+  return Dossier(AvecObliques(ACheminBase)) + LNom;
 }
 
 UString MasqueFichiersUtilisateurs(const UString& ACheminBase) {
@@ -91,7 +90,7 @@ UString CheminFichierImp(const UString& ACheminBase, uint8_t AGenreUtilisateur,
 }
 
 UString CheminExportICal(const UString& ACheminBase, bool ACreer) {
-  UString LBase = SansExtension(Oblique(ACheminBase));
+  UString LBase = SansExtension(AvecObliques(ACheminBase));
   if (!LBase.empty() && LBase.back() == u'/') LBase.pop_back();
   const UString r = Format(u"%s/%s/%s.%s", {LBase, u"ICAL", u"ExportAutoIcal", u"xml"});
   if (ACreer) TDirectory::CreateDirectory(Dossier(r));

@@ -22,6 +22,9 @@ TS_DECLARER_EXCEPTION(EDossierAnnexeRefuse, Exception);
 // The base's name without folder nor extension, trimmed of spaces and
 // control characters at both ends (may be empty).
 UString NomDossierAnnexe(const UString& ACheminBase);
+
+// A stored name written on Windows, read with "/".
+UString AvecObliques(UString AChemin);
 // The companion folder: the base's folder followed by NomDossierAnnexe.
 // Raises EDossierAnnexeRefuse when that name is empty.
 UString DossierAnnexe(const UString& ACheminBase);

@@ -28,11 +28,6 @@ bool EstLecteurWindows(const UString& ALecteur) {
   return !ALecteur.empty() && ALecteur[0] != u'/';
 }
 
-UString TexteErreur(int AErreur) {
-  char LTampon[256];
-  return DepuisUtf8(strerror_r(AErreur, LTampon, sizeof LTampon));
-}
-
 EDiskStatus StatutDeErreur(int AErreur) {
   switch (AErreur) {
     case ENOENT:
@@ -214,7 +209,7 @@ EDiskStatus TDisqueInfos::GetStatutDisque(const UString& AStrLecteur, UString* A
   const EDiskStatus LStatut = Examiner(LLecteur, LErreur);
   if (APtrMessage && LStatut != DS_DiskHasFiles) {
     UString LTexte = TexteStatut(LStatut);
-    if (LTexte.empty() && LErreur != 0) LTexte = TexteErreur(LErreur);
+    if (LTexte.empty() && LErreur != 0) LTexte = TexteErreurSysteme(LErreur);
     if (!LTexte.empty()) LTexte += u' ';
     *APtrMessage = LTexte + u"(" + AvecSeparateur(LLecteur) + u")";
   }

@@ -63,11 +63,6 @@ TPartage PartageDe(TypeModeOuvertureFichier AMode) {
   return {false, false, true};
 }
 
-UString TexteErreur(int AErreur) {
-  char LTampon[256];
-  return DepuisUtf8(strerror_r(AErreur, LTampon, sizeof LTampon));
-}
-
 // A descriptor closed at the end of its scope (errno kept).
 class TDescripteur {
  public:
@@ -206,7 +201,7 @@ int VerrouillerPartage(int fd, bool AGarde, TypeModeOuvertureFichier AMode) {
 
 EFOpenError ErreurOuverture(const UString& ANom, int AErreur) {
   UString LCause =
-      AErreur == EBUSY ? Charger(RS_FichierUtiliseAutreProcessus) : TexteErreur(AErreur);
+      AErreur == EBUSY ? Charger(RS_FichierUtiliseAutreProcessus) : TexteErreurSysteme(AErreur);
   return EFOpenError(Format(RS_OuvertureFichierImpossibleCause, {ANom, LCause}));
 }
 
@@ -216,7 +211,7 @@ EFCreateError ErreurCreation(const UString& ANom) {
 
 EFCreateError ErreurRemplacement(const UString& ANom, int AErreur) {
   UString LCause =
-      AErreur == EBUSY ? Charger(RS_FichierUtiliseAutreProcessus) : TexteErreur(AErreur);
+      AErreur == EBUSY ? Charger(RS_FichierUtiliseAutreProcessus) : TexteErreurSysteme(AErreur);
   return EFCreateError(Format(RS_RemplacementFichierImpossible, {ANom, LCause}));
 }
 
@@ -281,7 +276,7 @@ void SynchroniserDossier(const std::string& ANomFichier) {
   size_t p = ANomFichier.find_last_of('/');
   std::string LDossier = p == std::string::npos ? "." : p == 0 ? "/" : ANomFichier.substr(0, p);
   TDescripteur d(::open(LDossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (d.Get() < 0 || ::fsync(d.Get()) != 0) throw EOSError(TexteErreur(errno));
+  if (d.Get() < 0 || ::fsync(d.Get()) != 0) throw EOSError(TexteErreurSysteme(errno));
 }
 
 // Opens the file for its locks, takes the guard and checks that no other
@@ -524,7 +519,7 @@ void TFichierReseau::Synchroniser() {
   auto* LFichier = dynamic_cast<TFileStream*>(FFlux);
   if (!LFichier) return;
   if (::fsync(LFichier->Descripteur()) != 0)
-    throw EOSError(Format(RS_SynchronisationImpossible, {FNomFichier, TexteErreur(errno)}));
+    throw EOSError(Format(RS_SynchronisationImpossible, {FNomFichier, TexteErreurSysteme(errno)}));
 }
 
 bool TFichierReseau::EstAccessible() {

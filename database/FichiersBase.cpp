@@ -28,12 +28,6 @@ namespace {
 // Suffix of the file written before it replaces another.
 constexpr char16_t KSuffixeTemporaire[] = u".~tmp";
 
-UString Oblique(UString AChemin) {
-  for (char16_t& c : AChemin)
-    if (c == u'\\') c = u'/';
-  return AChemin;
-}
-
 bool EstTemporaire(const UString& ANom) {
   const UString s = KSuffixeTemporaire;
   return ANom.size() > s.size() && ANom.compare(ANom.size() - s.size(), s.size(), s) == 0;
@@ -43,7 +37,7 @@ bool EstTemporaire(const UString& ANom) {
 // occurrence of the source's companion folder replaced.
 UString NouveauNom(const UString& AFichier, const UString& ADossierSource,
                    const UString& ADossierDestination) {
-  UString r = Oblique(AFichier);
+  UString r = AvecObliques(AFichier);
   size_t p = r.find(ADossierSource);
   if (p != UString::npos) r.replace(p, ADossierSource.size(), ADossierDestination);
   return r;
@@ -105,7 +99,7 @@ void TNetBaseFichiers::CopierFichiersBase(const UString& ASource, const UString&
       const UString LFichier = AListe->GetElement(i);
       if (!TFile::Exists(LFichier)) continue;
       const UString LNouveau = NouveauNom(LFichier, LSource, LDestination);
-      if (TPath::MemeNomFichier(LNouveau, Oblique(LFichier))) continue;
+      if (TPath::MemeNomFichier(LNouveau, AvecObliques(LFichier))) continue;
       TDirectory::CreateDirectory(TPath::ExtractFilePath(LNouveau));
       if (!CopierFichier(LFichier, LNouveau)) {
         Erreur(AErreur, Format(RS_ErreurCopieFichier, {LFichier, LNouveau}));
@@ -132,7 +126,7 @@ void TNetBaseFichiers::DeplacerFichiersBase(const UString& ASource, const UStrin
     for (int32_t i = 0; i < LListe->GetNombreElements(); ++i) {
       const UString LFichier = LListe->GetElement(i);
       // The base file lands on the destination itself.
-      const UString LNouveau = LFichier == ASource ? Oblique(ADestination)
+      const UString LNouveau = LFichier == ASource ? AvecObliques(ADestination)
                                                    : NouveauNom(LFichier, LSource, LDestination);
       TDirectory::CreateDirectory(TPath::ExtractFilePath(LNouveau));
       if (LNouveau == LFichier) continue;

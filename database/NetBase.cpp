@@ -4,6 +4,7 @@
 #include "database/NetBase.h"
 
 #include "database/LectureEcritureCommandesModifications.h"
+#include "database/NetBaseOutils.h"
 #include "database/VerificateurBase.h"
 
 #include <algorithm>
@@ -63,15 +64,33 @@ class TPersistanceBidonPourIdentsAuto : public TObjetInterfacable, public virtua
   TXiClientServeur_* FTable;
 };
 
-// The first ANombre numbers of a version (fewer when it has fewer).
+TNetBase* GBasePubliee = nullptr;
+
+}  // namespace
+
+namespace outils_netbase {
+
 TypeVersion Premiers(const TypeVersion& AVersion, size_t ANombre) {
   const size_t n = std::min(ANombre, AVersion.Numeros.size());
   return TypeVersion(std::vector<uint8_t>(AVersion.Numeros.begin(), AVersion.Numeros.begin() + n));
 }
 
-TNetBase* GBasePubliee = nullptr;
+IPtr<IErreur> ErreurTexte(const UString& AMessage) { return IPtr<IErreur>(Creer<TErreur>(AMessage)); }
 
-}  // namespace
+IPtr<IErreur> ErreurDe(const Exception& AException) {
+  if (auto* r = dynamic_cast<const EResultat*>(&AException)) {
+    IPtr<IResultat> LResultat = const_cast<EResultat*>(r)->GetResultat();
+    if (auto e = Supports<IErreur>(LResultat)) return e;
+    IPtr<IErreur> e = ErreurTexte(AException.Message());
+    if (LResultat) e->AjouterResultat(LResultat);
+    return e;
+  }
+  return ErreurTexte(AException.Message());
+}
+
+}  // namespace outils_netbase
+
+using outils_netbase::Premiers;
 
 // --- Default personalisation.
 

@@ -12,6 +12,7 @@
 #include "database/DisqueVolumeInformations.h"
 #include "database/FichierReseau.h"
 #include "database/NetBase.h"
+#include "database/NetBaseOutils.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Anomalies.h"
 #include "foundation/noyau/Flux.h"
@@ -27,14 +28,8 @@ namespace tessaron {
 
 namespace {
 
-IPtr<IErreur> ErreurTexte(const UString& AMessage) { return IPtr<IErreur>(Creer<TErreur>(AMessage)); }
-
-// The error that an exception carries, else one of its message.
-IPtr<IErreur> ErreurDe(const Exception& AException) {
-  if (auto* r = dynamic_cast<const EResultat*>(&AException))
-    if (auto e = Supports<IErreur>(const_cast<EResultat*>(r)->GetResultat())) return e;
-  return ErreurTexte(AException.Message());
-}
+using outils_netbase::ErreurDe;
+using outils_netbase::ErreurTexte;
 
 // A failure that the base survives: to the administration journal when one
 // is registered, else to the anomaly handler.

@@ -8,6 +8,7 @@
 #include "database/BaseXi.h"
 #include "database/DictionnaireConvertisseurs.h"
 #include "database/NetBase.h"
+#include "database/NetBaseOutils.h"
 #include "database/NetXi.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Format.h"
@@ -20,25 +21,9 @@ namespace tessaron {
 
 namespace {
 
-TypeVersion Premiers(const TypeVersion& AVersion, size_t ANombre) {
-  const size_t n = std::min(ANombre, AVersion.Numeros.size());
-  return TypeVersion(std::vector<uint8_t>(AVersion.Numeros.begin(), AVersion.Numeros.begin() + n));
-}
-
-IPtr<IErreur> ErreurTexte(const UString& AMessage) { return IPtr<IErreur>(Creer<TErreur>(AMessage)); }
-
-// The result of an exception as an error: the result itself when it is one,
-// else an error of the exception's message holding the result.
-IPtr<IErreur> ErreurDe(const Exception& AException) {
-  if (auto* r = dynamic_cast<const EResultat*>(&AException)) {
-    IPtr<IResultat> LResultat = const_cast<EResultat*>(r)->GetResultat();
-    if (auto e = Supports<IErreur>(LResultat)) return e;
-    IPtr<IErreur> e = ErreurTexte(AException.Message());
-    if (LResultat) e->AjouterResultat(LResultat);
-    return e;
-  }
-  return ErreurTexte(AException.Message());
-}
+using outils_netbase::ErreurDe;
+using outils_netbase::ErreurTexte;
+using outils_netbase::Premiers;
 
 // Holds the base's publisher batch open until ended or destroyed.
 class TLotPublisher {

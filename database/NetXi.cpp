@@ -45,7 +45,7 @@ void SetIdent(const TXiClientServeur_* ATable, void* AEnregistrement, uint32_t A
   std::memcpy(static_cast<char*>(AEnregistrement) + ATable->ChampIdent()->Offset(), &AIdent, 4);
 }
 
-IPtr<IResultat> ErreurTexte(const UString& AMessage) { return IPtr<IResultat>(Creer<TErreur>(AMessage)); }
+IPtr<IResultat> ResultatErreur(const UString& AMessage) { return IPtr<IResultat>(Creer<TErreur>(AMessage)); }
 
 }  // namespace
 
@@ -93,7 +93,7 @@ void TNetXi::DebuterSession() {
 void TNetXi::LireEntete(IFormatter* AFormatter, IPtr<IErreur>&) {
   uint8_t o[8];
   if (AFormatter->LireOctets(o, 8) != 8)
-    throw EExceptionLectureStream(ErreurTexte(Format(RS_ErreurLectureEntete, {GetNom()})));
+    throw EExceptionLectureStream(ResultatErreur(Format(RS_ErreurLectureEntete, {GetNom()})));
   const uint32_t LDernier = o[0] | o[1] << 8 | o[2] << 16 | uint32_t(o[3]) << 24;
   FNombreArticles = o[4] | o[5] << 8 | o[6] << 16 | uint32_t(o[7]) << 24;
   if (FTable) FTable->SetDernierIdent(LDernier);
@@ -105,7 +105,7 @@ void TNetXi::EcrireEntete(IFormatter* AFormatter, IPtr<IErreur>&) {
   uint8_t o[8];
   for (int i = 0; i < 8; ++i) o[i] = static_cast<uint8_t>(v[i / 4] >> (8 * (i % 4)));
   if (AFormatter->EcrireOctets(o, 8) != 8)
-    throw EExceptionEcritureFichier(ErreurTexte(Format(RS_ErreurEcritureEntete, {GetNom()})));
+    throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureEntete, {GetNom()})));
 }
 
 void TNetXi::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
@@ -146,7 +146,7 @@ void TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, IPtr<IErreur>& AErreu
     return;
   }
   if (LMarqueur != CMarqueurArticle)
-    throw EExceptionLectureStream(ErreurTexte(Format(RS_CanaryNonVerifie, {GetNom()})));
+    throw EExceptionLectureStream(ResultatErreur(Format(RS_CanaryNonVerifie, {GetNom()})));
   LireArticle(AFormatter, Buffer());
   const UString LTitre = Format(RS_LireArticleErreurConvertion, {GetNom()});
   try {
@@ -203,7 +203,7 @@ void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
     while (p.Suivant()) Ecrire(p.NumeroCourant);
   }
   if (LEcrits != FNombreArticles)
-    throw EExceptionEcritureFichier(ErreurTexte(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
+    throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
 }
 
 bool TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur) {
@@ -226,7 +226,7 @@ bool TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, I
   const uint8_t o[4] = {uint8_t(LMarqueur), uint8_t(LMarqueur >> 8), uint8_t(LMarqueur >> 16),
                         uint8_t(LMarqueur >> 24)};
   if (AFormatter->EcrireOctets(o, 4) != 4)
-    throw EExceptionEcritureFichier(ErreurTexte(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
+    throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
   if (!LEchec) EcrireArticle(AFormatter, Buffer());
   return true;
 }

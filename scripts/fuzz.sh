@@ -1,26 +1,26 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and libFuzzer under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-fuzz/), then runs each one for a bounded
-# time from its seed corpus. Fails on the first crash, leak, timeout or
-# undefined behaviour, printing the end of the target's log; the input that
-# failed is kept in build-fuzz/artefacts/.
+# Runs each fuzz target for a bounded time from its seed corpus. The targets
+# are libFuzzer programs of the test build (build-ci/, clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer), linked with the very
+# objects that the tests run; this script builds them unless given
+# --sans-construire. Fails on the first crash, leak, timeout or undefined
+# behaviour, printing the end of the target's log; the input that failed is
+# kept in build-ci/fuzz/artefacts/.
 #   TESSARON_FUZZ_BUDGET   seconds of fuzzing shared by all targets (120)
 #   TESSARON_FUZZ_SECONDES seconds per target (default: the budget shared out,
 #                          at most 20, at least 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/commun.sh
 
-bash scripts/install-deps.sh
+if [ "${1:-}" != "--sans-construire" ]; then
+  bash scripts/install-deps.sh
+  configurer_ci
+  cmake --build "$DOSSIER_CI" -j "$JOBS" --target fuzz
+fi
 
-JOBS=$(nproc)
-DOSSIER=build-fuzz
-
-CC=clang CXX=clang++ cmake -S . -B "$DOSSIER" -G Ninja \
-  -DTESSARON_FUZZ=ON -DTESSARON_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" >/dev/null
-cmake --build "$DOSSIER" -j "$JOBS" --target fuzz
-
-mapfile -t CIBLES < "$DOSSIER/fuzz-cibles.txt"
+TRAVAIL="$DOSSIER_CI/fuzz"
+mapfile -t CIBLES < "$DOSSIER_CI/fuzz-cibles.txt"
 NOMBRE=${#CIBLES[@]}
 if [ "$NOMBRE" -eq 0 ]; then
   echo "fuzz: no target"
@@ -34,17 +34,17 @@ SECONDES=${TESSARON_FUZZ_SECONDES:-$PARCIBLE}
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-mkdir -p "$DOSSIER/journaux" "$DOSSIER/artefacts"
+mkdir -p "$TRAVAIL/journaux" "$TRAVAIL/artefacts"
 
 for ligne in "${CIBLES[@]}"; do
   read -r nom programme corpus <<< "$ligne"
-  travail="$DOSSIER/corpus/$nom"
-  journal="$DOSSIER/journaux/$nom.log"
+  travail="$TRAVAIL/corpus/$nom"
+  journal="$TRAVAIL/journaux/$nom.log"
   mkdir -p "$travail"
   echo "fuzz: $nom for ${SECONDES}s"
   # New inputs go to the working corpus; the seeds are only read.
   if ! "$programme" -max_total_time="$SECONDES" -timeout=10 -rss_limit_mb=2048 \
-       -artifact_prefix="$DOSSIER/artefacts/$nom-" -print_final_stats=1 \
+       -artifact_prefix="$TRAVAIL/artefacts/$nom-" -print_final_stats=1 \
        "$travail" "$corpus" > "$journal" 2>&1; then
     tail -n 80 "$journal"
     echo "fuzz: $nom FAILED (log: $journal)"

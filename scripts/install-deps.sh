@@ -8,7 +8,7 @@ PACKAGES=(
   libboost1.81-dev libssl-dev zlib1g-dev libpcre2-dev libzip-dev libpugixml-dev
   libcurl4-openssl-dev libicu-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld ccache
   python3
 )
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds and starts the server.
+# Installs the dependencies, builds and starts the server (gcc, optimised).
+# Warnings are checked by the test command; they never stop this build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/commun.sh
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target Tessaron
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARON_WERROR=OFF >/dev/null
+cmake --build build -j "$JOBS" --target Tessaron
 exec ./build/server/Tessaron "$@"

@@ -1,36 +1,45 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds and runs every test: first the plain
-# build, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the fuzz targets for a bounded time (scripts/fuzz.sh; skipped with
-# TESSARON_SKIP_FUZZ=1).
+# Installs the dependencies, builds and runs every test:
+#   - the layering of the folders (no include goes up the layers);
+#   - one clang build under AddressSanitizer and UndefinedBehaviorSanitizer
+#     (build-ci/), whose tests run once and whose fuzz targets link the same
+#     objects; every header is compiled alone there;
+#   - the warnings check of gcc (build-gcc/), compiled but not run;
+#   - the fuzz targets for a bounded time (scripts/fuzz.sh; skipped with
+#     TESSARON_SKIP_FUZZ=1).
+# Prints the wall time of each phase at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/commun.sh
 
-bash scripts/install-deps.sh
+phase "dependencies" bash scripts/install-deps.sh
+phase "layering" python3 scripts/couches.py
 
-JOBS=$(nproc)
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-PASSED=0
-run_suite() {
-  local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -j "$JOBS"
-  (cd "$dir" && ctest --output-on-failure -j "$JOBS") | tee "$dir/ctest.log"
-  local n
-  n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$dir/ctest.log" | tail -n 1)
-  PASSED=$((PASSED + ${n:-0}))
+construire_ci() {
+  configurer_ci
+  cmake --build "$DOSSIER_CI" -j "$JOBS"
 }
+phase "build (clang, sanitizers)" construire_ci
 
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-if [ "${TESSARON_SKIP_SANITIZERS:-0}" != "1" ]; then
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  run_suite build-san -DCMAKE_BUILD_TYPE=Debug -DTESSARON_SANITIZE=ON -DTESSARON_BENCH=OFF
-fi
+RESUME=""
+tester() {
+  (cd "$DOSSIER_CI" && ctest --output-on-failure -j "$JOBS") | tee "$DOSSIER_CI/ctest.log"
+  RESUME=$(grep -E "tests passed" "$DOSSIER_CI/ctest.log" | tail -n 1)
+}
+phase "tests" tester
+
+verifier_gcc() {
+  configurer_gcc
+  cmake --build "$DOSSIER_GCC" -j "$JOBS"
+}
+phase "warnings (gcc)" verifier_gcc
 
 if [ "${TESSARON_SKIP_FUZZ:-0}" != "1" ]; then
-  bash scripts/fuzz.sh
+  phase "fuzzing" bash scripts/fuzz.sh --sans-construire
 fi
 
-# Summary of every suite run above (each stops the script on its first failure).
-echo "tests: ${PASSED} passed, 0 failed"
+echo "tests: $RESUME"
+afficher_phases

@@ -10,6 +10,8 @@
 #include "foundation/noyau/Exceptions.h"
 
 namespace tessaron {
+// Names of this file apart from those of the tests built with it.
+namespace test_collection_transactionnelle {
 namespace {
 
 using TListe = TListe_TransactionnelleCardinal;
@@ -184,4 +186,5 @@ TEST(CollectionTransactionnelle, AleatoireBlocs) {
 }
 
 }  // namespace
+}  // namespace test_collection_transactionnelle
 }  // namespace tessaron

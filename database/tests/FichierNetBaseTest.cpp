@@ -21,6 +21,7 @@
 #include "database/tests/ProcessusDetenteur.h"
 #include "essais/DossierEssai.h"
 #include "essais/SectionsEssai.h"
+#include "foundation/noyau/Sanitiseurs.h"
 #include "foundation/serialisation/ArrayOfString.h"
 #include "foundation/systeme/CvPatience.h"
 
@@ -41,11 +42,7 @@ using TArticles = std::vector<std::pair<int32_t, UString>>;
 
 // The sanitizers' own checks need free descriptors (they test memory through
 // a pipe): the test that leaves the process a single one runs without them.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool KSanitiseurs = true;
-#else
-constexpr bool KSanitiseurs = false;
-#endif
+constexpr bool KSanitiseurs = TS_ASAN;
 using TFormateurPossede = std::unique_ptr<TBinaryFormatter, TLibererFormateur>;
 
 TArticles Articles(int32_t ANombre, int32_t AGeneration) {

@@ -23,6 +23,8 @@
 #include "foundation/systeme/CompresseurLibZip.h"
 
 namespace tessaron {
+// Names of this file apart from those of the tests built with it.
+namespace test_net_base_fichiers {
 namespace {
 
 using essai::DossierEssai;
@@ -398,4 +400,5 @@ TEST_F(NetBaseFichiers, EcritureRateeDesParametresUtilisateurs) {
 }
 
 }  // namespace
+}  // namespace test_net_base_fichiers
 }  // namespace tessaron

@@ -21,6 +21,8 @@
 #include "invocation/ProxyServiceInvocable.h"
 
 namespace tessaron {
+// Names of this file apart from those of the tests built with it.
+namespace test_net_base {
 
 using essai::TBaseNBXi;
 using essai::TNetBaseNB;
@@ -28,7 +30,6 @@ using essai::TPersonnalisationNB;
 using essai::TypeClasseNB;
 using essai::TypeEleveNB;
 
-namespace {
 
 // Keeps the events of a stored base and the open/close notifications of its
 // in-memory base.
@@ -172,7 +173,6 @@ TContenu ContenuDe(TBaseNBXi* ABase) {
   return c;
 }
 
-}  // namespace
 
 class NetBaseTest : public essai::DossierEssai {
  protected:
@@ -773,4 +773,5 @@ TEST_F(NetBaseTest, BaseSansPersonnalisationRefuseLireEtEcrire) {
   x->Detruire();
 }
 
+}  // namespace test_net_base
 }  // namespace tessaron

@@ -11,6 +11,8 @@
 #include "essais/MiseEnPageEssai.h"
 
 namespace tessaron {
+// Names of this file apart from those of the tests built with it.
+namespace test_net_formatter {
 namespace {
 
 using essai::DossierEssai;
@@ -226,4 +228,5 @@ TEST_F(LireVersionFichier, UnFichierTenuExclusivementRepondMoinsDeux) {
 }
 
 }  // namespace
+}  // namespace test_net_formatter
 }  // namespace tessaron

@@ -19,6 +19,8 @@
 #include "foundation/systeme/CvRegistry.h"
 
 namespace tessaron {
+// Names of this file apart from those of the tests built with it.
+namespace test_net_xi {
 
 struct TypeArticleNetEssai {
   uint32_t Ident = 0;
@@ -67,7 +69,6 @@ class TNetXiEssai : public TNetXi {
   bool FCrypte;
 };
 
-namespace {
 
 void Ajouter32(std::vector<uint8_t>& o, uint32_t v) {
   for (int i = 0; i < 4; ++i) o.push_back(uint8_t(v >> (8 * i)));
@@ -135,7 +136,6 @@ class NetXiTest : public ::testing::Test {
   std::vector<TXiArticlesNetEssai*> FAutres;
 };
 
-}  // namespace
 
 TEST_F(NetXiTest, TableEcritOctetsExactsEtRelitEgal) {
   NouveauNetXi(FTable);
@@ -352,7 +352,6 @@ TEST_F(NetXiTest, CommandeAllerRetourParLeContexte) {
   b->Liberer();
 }
 
-namespace {
 
 // The stored base as its stored tables see it: a state set.
 class TProprietaireEssai : public TObjetInterfacable, public virtual IInfosNetBase {
@@ -450,7 +449,6 @@ class NetXiBaseTest : public ::testing::Test {
   TNetXiEssai* NetXi = nullptr;
 };
 
-}  // namespace
 
 TEST_F(NetXiBaseTest, ArticlesInitiauxCompletesSelonLesEtatsDuProprietaire) {
   const struct {
@@ -576,4 +574,5 @@ TEST(NetSessionDeTravailTest, NeSOuvreJamais) {
   EXPECT_FALSE(s->EstEnCours());
 }
 
+}  // namespace test_net_xi
 }  // namespace tessaron

@@ -12,6 +12,8 @@
 #include "database/Xi.h"
 
 namespace tessaron {
+// Names of this file apart from those of the tests built with it.
+namespace test_xi_c_s {
 
 enum TypeGenreCibleEssai : uint8_t { GCE_Parent, GCE_Autre, GCE_SansTable };
 TS_DECRIRE_ENUM(TypeGenreCibleEssai, GCE_Parent, GCE_Autre, GCE_SansTable)
@@ -436,4 +438,5 @@ TEST(XiCS, TableVideEtDefauts) {
 }
 
 }  // namespace
+}  // namespace test_xi_c_s
 }  // namespace tessaron

@@ -15,6 +15,8 @@
 #include "database/XiObj.h"
 
 namespace tessaron {
+// Names of this file apart from those of the tests built with it.
+namespace test_xi_obj {
 
 struct TypeArticleEssai {
   uint32_t Ident = 0;
@@ -565,4 +567,5 @@ TEST(XiObj, AleatoireContreModele) {
 }
 
 }  // namespace
+}  // namespace test_xi_obj
 }  // namespace tessaron

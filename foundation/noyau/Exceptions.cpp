@@ -1,5 +1,7 @@
 #include "foundation/noyau/Exceptions.h"
 
+#include <cstring>
+
 namespace tessaron {
 
 const char* Exception::what() const noexcept {
@@ -14,6 +16,12 @@ const char* Exception::what() const noexcept {
 UString MessageDe(const std::exception& AException) {
   if (auto x = dynamic_cast<const Exception*>(&AException)) return x->Message();
   return DepuisUtf8(AException.what());
+}
+
+UString TexteErreurSysteme(int AErreur) {
+  char LTampon[256];
+  // GNU strerror_r: returns the text, in the buffer or not.
+  return DepuisUtf8(strerror_r(AErreur, LTampon, sizeof LTampon));
 }
 
 }  // namespace tessaron

@@ -35,6 +35,9 @@ class Exception : public std::exception {
 // The message of a caught exception: the system's own text, else what().
 UString MessageDe(const std::exception& AException);
 
+// The system's text of an error number (errno).
+UString TexteErreurSysteme(int AErreur);
+
 // Declares an exception class with its original name and its base.
 #define TS_DECLARER_EXCEPTION(ENom, EBase)                                     \
   class ENom : public EBase {                                                  \

@@ -49,7 +49,7 @@ constexpr char16_t KCp1252[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-void Encoder(const UString& ATexte, TypeEncodage AEncodage, std::string& ASortie) {
+void EncoderTexte(const UString& ATexte, TypeEncodage AEncodage, std::string& ASortie) {
   switch (AEncodage) {
     case ENC_UTF8:
       ASortie = VersUtf8(ATexte);
@@ -127,9 +127,9 @@ TCustomFormateurTexte::TCustomFormateurTexte(TypeEncodage AEncodage, UString AEn
 int32_t TCustomFormateurTexte::EcrireJeton(const UString& AJeton) {
   TStream* LFlux = GetFlux();
   if (!FEntete.empty() && LFlux->GetPosition() == 0)
-    Encoder(FEntete + AJeton, FEncodage, FTampon);
+    EncoderTexte(FEntete + AJeton, FEncodage, FTampon);
   else
-    Encoder(AJeton, FEncodage, FTampon);
+    EncoderTexte(AJeton, FEncodage, FTampon);
   auto LCompte = static_cast<int64_t>(FTampon.size());
   if (LFlux->Write(FTampon.data(), LCompte) != LCompte) {
     if (FStrict) throw EWriteError(Charger(RS_ErreurEcritureFlux));

@@ -165,6 +165,14 @@ struct IFormatter : public virtual IFormatterTypesSimples {
   virtual IInterface* LireObjet(TCustomFormatSerialisation* AFormat) = 0;
 };
 
+// Writes an element named ANom around what AEcrire writes.
+template <class F>
+void EcrireElement(IFormatter* AFormateur, const char16_t* ANom, F&& AEcrire) {
+  AFormateur->DebutElementEcriture(ANom);
+  AEcrire();
+  AFormateur->FinElementEcriture();
+}
+
 // Serialisable objects that are not TObjetInterfacable (serialisable
 // exceptions, serialisable streams): their IInterface does not count, so the
 // reader that creates one through an instanciator owns it. An object read as an

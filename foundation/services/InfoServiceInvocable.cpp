@@ -11,12 +11,6 @@ namespace tessaron {
 
 namespace {
 
-template <class F>
-void Element(IFormatter* AFormateur, const char16_t* ANom, F&& AEcrire) {
-  AFormateur->DebutElementEcriture(ANom);
-  AEcrire();
-  AFormateur->FinElementEcriture();
-}
 
 // A count read from a stream: not negative, and not more items (of at least
 // one byte each) than the stream still holds.
@@ -177,13 +171,13 @@ void TInfoMethodeServiceInvocable::Deserialiser(IFormatter* AFormateur, TCustomF
 
 void TInfoMethodeServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur,
                                                        TCustomFormatSerialisation* AFormat) const {
-  Element(AFormateur, u"Classe", [&] { AFormateur->EcrireString(u"TInfoMethodeServiceInvocable"); });
-  Element(AFormateur, u"Nom", [&] { AFormateur->EcrireString(FNom); });
-  Element(AFormateur, u"TaillePile", [&] { AFormateur->EcrireInteger(FTaillePile); });
-  Element(AFormateur, u"ResultatDansEax", [&] { AFormateur->EcrireBooleen(FResultatDansEax); });
-  Element(AFormateur, u"AutorisationsSpeciales", [&] { AFormateur->EcrireCardinal(FAutorisationsSpeciales); });
-  Element(AFormateur, u"OffsetInterface", [&] { AFormateur->EcrireInteger(FOffsetInterface); });
-  Element(AFormateur, u"Parametres", [&] { FInfoParametres.SerialiserPourTrace(AFormateur, AFormat); });
+  EcrireElement(AFormateur, u"Classe", [&] { AFormateur->EcrireString(u"TInfoMethodeServiceInvocable"); });
+  EcrireElement(AFormateur, u"Nom", [&] { AFormateur->EcrireString(FNom); });
+  EcrireElement(AFormateur, u"TaillePile", [&] { AFormateur->EcrireInteger(FTaillePile); });
+  EcrireElement(AFormateur, u"ResultatDansEax", [&] { AFormateur->EcrireBooleen(FResultatDansEax); });
+  EcrireElement(AFormateur, u"AutorisationsSpeciales", [&] { AFormateur->EcrireCardinal(FAutorisationsSpeciales); });
+  EcrireElement(AFormateur, u"OffsetInterface", [&] { AFormateur->EcrireInteger(FOffsetInterface); });
+  EcrireElement(AFormateur, u"Parametres", [&] { FInfoParametres.SerialiserPourTrace(AFormateur, AFormat); });
 }
 
 // ---------------------------------------------------------------------------
@@ -229,10 +223,10 @@ void TInfoServiceInvocable::Deserialiser(IFormatter* AFormateur, TCustomFormatSe
 }
 
 void TInfoServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
-  Element(AFormateur, u"GuidService", [&] { AFormateur->EcrireGuid(FGuid); });
-  Element(AFormateur, u"NomService", [&] { AFormateur->EcrireString(FNomService); });
-  Element(AFormateur, u"Methodes", [&] {
-    for (auto& m : FMethodes) Element(AFormateur, u"Methode", [&] { m->SerialiserPourTrace(AFormateur, AFormat); });
+  EcrireElement(AFormateur, u"GuidService", [&] { AFormateur->EcrireGuid(FGuid); });
+  EcrireElement(AFormateur, u"NomService", [&] { AFormateur->EcrireString(FNomService); });
+  EcrireElement(AFormateur, u"Methodes", [&] {
+    for (auto& m : FMethodes) EcrireElement(AFormateur, u"Methode", [&] { m->SerialiserPourTrace(AFormateur, AFormat); });
   });
 }
 

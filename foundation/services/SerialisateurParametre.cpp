@@ -20,13 +20,6 @@ static_assert(std::endian::native == std::endian::little,
 
 namespace {
 
-// An element named ANom around what AEcrire writes.
-template <class F>
-void Element(IFormatter* AFormateur, const char16_t* ANom, F&& AEcrire) {
-  AFormateur->DebutElementEcriture(ANom);
-  AEcrire();
-  AFormateur->FinElementEcriture();
-}
 
 // A count read from a stream must be plausible before anything is allocated:
 // not negative, its values not above four times the stream's size, and not
@@ -360,7 +353,7 @@ void TypeListeInfoParametresServiceInvocable::Deserialiser(IFormatter* AFormateu
 void TypeListeInfoParametresServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur,
                                                                   TCustomFormatSerialisation* AFormat) const {
   for (auto* i : FInfoParametres)
-    Element(AFormateur, u"Parametre", [&] { i->SerialiserPourTrace(AFormateur, AFormat); });
+    EcrireElement(AFormateur, u"Parametre", [&] { i->SerialiserPourTrace(AFormateur, AFormat); });
 }
 
 void TypeListeInfoParametresServiceInvocable::GetListeInfoParametreDeNom(
@@ -481,15 +474,15 @@ void TInfoParametreServiceInvocable::Deserialiser(IFormatter* AFormateur, TCusto
 
 void TInfoParametreServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur,
                                                          TCustomFormatSerialisation* AFormat) const {
-  Element(AFormateur, u"Classe", [&] { AFormateur->EcrireString(u"TInfoParametreServiceInvocable"); });
-  Element(AFormateur, u"Nom", [&] { AFormateur->EcrireString(FNom); });
-  Element(AFormateur, u"Offset", [&] { AFormateur->EcrireInteger(FOffset); });
-  Element(AFormateur, u"Modes", [&] { AFormateur->EcrireValeur(&FModes, InfoType<TypeModesParametre>()); });
-  Element(AFormateur, u"Serialisateur", [&] {
+  EcrireElement(AFormateur, u"Classe", [&] { AFormateur->EcrireString(u"TInfoParametreServiceInvocable"); });
+  EcrireElement(AFormateur, u"Nom", [&] { AFormateur->EcrireString(FNom); });
+  EcrireElement(AFormateur, u"Offset", [&] { AFormateur->EcrireInteger(FOffset); });
+  EcrireElement(AFormateur, u"Modes", [&] { AFormateur->EcrireValeur(&FModes, InfoType<TypeModesParametre>()); });
+  EcrireElement(AFormateur, u"Serialisateur", [&] {
     if (auto t = Supports<IFSPourTrace>(FSerialisateur)) t->SerialiserPourTrace(AFormateur, AFormat);
   });
-  Element(AFormateur, u"NePasLibererLaValeur", [&] { AFormateur->EcrireBooleen(FNePasLibererLaValeur); });
-  Element(AFormateur, u"PlusieursParametres", [&] { AFormateur->EcrireBooleen(FPlusieursParametres); });
+  EcrireElement(AFormateur, u"NePasLibererLaValeur", [&] { AFormateur->EcrireBooleen(FNePasLibererLaValeur); });
+  EcrireElement(AFormateur, u"PlusieursParametres", [&] { AFormateur->EcrireBooleen(FPlusieursParametres); });
 }
 
 // ---------------------------------------------------------------------------
@@ -502,7 +495,7 @@ void TSerialisateurParametre::DetruireConteneur(TConteneurParametre* AConteneur,
 }
 
 void TSerialisateurParametre::SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation*) {
-  Element(AFormateur, u"Classe", [&] { AFormateur->EcrireString(ClassName()); });
+  EcrireElement(AFormateur, u"Classe", [&] { AFormateur->EcrireString(ClassName()); });
 }
 
 void TSerialisateurParametre::LierTypeLocal(const TInfoType* AType) { FType = AType; }
@@ -583,7 +576,7 @@ void TSerialisateurParametreRaw::Deserialiser(IFormatter* AFormateur, TCustomFor
 
 void TSerialisateurParametreRaw::SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametre::SerialiserPourTrace(AFormateur, AFormat);
-  Element(AFormateur, u"Taille", [&] { AFormateur->EcrireInteger(FTaille); });
+  EcrireElement(AFormateur, u"Taille", [&] { AFormateur->EcrireInteger(FTaille); });
 }
 
 // ---------------------------------------------------------------------------
@@ -685,7 +678,7 @@ void TSerialisateurParametreInterface::Deserialiser(IFormatter* AFormateur, TCus
 void TSerialisateurParametreInterface::SerialiserPourTrace(IFormatter* AFormateur,
                                                            TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametre::SerialiserPourTrace(AFormateur, AFormat);
-  Element(AFormateur, u"Guid", [&] { AFormateur->EcrireGuid(FGuid); });
+  EcrireElement(AFormateur, u"Guid", [&] { AFormateur->EcrireGuid(FGuid); });
 }
 
 // ---------------------------------------------------------------------------
@@ -843,8 +836,8 @@ void TSerialisateurParametreRecord::DeserialiserTailleMemoire(IFormatter* AForma
 void TSerialisateurParametreRecord::SerialiserPourTrace(IFormatter* AFormateur,
                                                         TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametre::SerialiserPourTrace(AFormateur, AFormat);
-  Element(AFormateur, u"Taille", [&] { AFormateur->EcrireInteger(FTaille); });
-  Element(AFormateur, u"InfoChamps", [&] { FInfoChamps.SerialiserPourTrace(AFormateur, AFormat); });
+  EcrireElement(AFormateur, u"Taille", [&] { AFormateur->EcrireInteger(FTaille); });
+  EcrireElement(AFormateur, u"InfoChamps", [&] { FInfoChamps.SerialiserPourTrace(AFormateur, AFormat); });
 }
 
 void TSerialisateurParametreRecord::GetListeInfoParametreDeNom(const UString& ANom,
@@ -907,7 +900,7 @@ void TSerialisateurParametreTableau::Deserialiser(IFormatter* AFormateur, TCusto
 void TSerialisateurParametreTableau::SerialiserPourTrace(IFormatter* AFormateur,
                                                          TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametre::SerialiserPourTrace(AFormateur, AFormat);
-  Element(AFormateur, u"SousParametreElements", [&] { InfoElement()->SerialiserPourTrace(AFormateur, AFormat); });
+  EcrireElement(AFormateur, u"SousParametreElements", [&] { InfoElement()->SerialiserPourTrace(AFormateur, AFormat); });
 }
 
 void TSerialisateurParametreTableau::GetListeInfoParametreDeNom(const UString& ANom,
@@ -1135,7 +1128,7 @@ void TSerialisateurParametreTableauTailleFixe::Deserialiser(IFormatter* AFormate
 void TSerialisateurParametreTableauTailleFixe::SerialiserPourTrace(IFormatter* AFormateur,
                                                                    TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametreTableau::SerialiserPourTrace(AFormateur, AFormat);
-  Element(AFormateur, u"NombreElements", [&] { AFormateur->EcrireInteger(FNombreElements); });
+  EcrireElement(AFormateur, u"NombreElements", [&] { AFormateur->EcrireInteger(FNombreElements); });
 }
 
 // ---------------------------------------------------------------------------

@@ -36,11 +36,6 @@ void OctetsAleatoires(uint8_t* AOctets, size_t ATaille) {
   if (RAND_bytes(AOctets, static_cast<int>(ATaille)) != 1) ErreurBibliotheque();
 }
 
-struct TLibererContexte {
-  void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
-};
-using TContexte = std::unique_ptr<EVP_CIPHER_CTX, TLibererContexte>;
-
 }  // namespace
 
 EExceptionChiffrement::EExceptionChiffrement(uint32_t ACode)
@@ -49,6 +44,11 @@ EExceptionChiffrement::EExceptionChiffrement(uint32_t ACode)
 // The key object: its bytes, its vector, the chain of the unpadded calls and
 // one library context per direction, keyed once.
 struct TChiffreurAES128::TEtat {
+  struct TLibererContexte {
+    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+  };
+  using TContexte = std::unique_ptr<EVP_CIPHER_CTX, TLibererContexte>;
+
   uint8_t Cle[16];
   uint8_t Vecteur[16] = {};
   uint8_t Chaine[16] = {};

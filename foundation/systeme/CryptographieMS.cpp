@@ -62,7 +62,7 @@ const EVP_MD* Algorithme(ALG_ID AAlgorithme) {
   }
 }
 
-struct TLibererContexte {
+struct TLibererContexteEmpreinte {
   void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
 };
 
@@ -94,7 +94,7 @@ class THachage {
   }
 
  private:
-  std::unique_ptr<EVP_MD_CTX, TLibererContexte> FContexte;
+  std::unique_ptr<EVP_MD_CTX, TLibererContexteEmpreinte> FContexte;
 };
 
 constexpr char KChiffresHexa[] = "0123456789ABCDEF";

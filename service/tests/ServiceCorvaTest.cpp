@@ -10,6 +10,8 @@
 #include "service/ServiceCorva.h"
 
 namespace tessaron {
+// Names of this file apart from those of the tests built with it.
+namespace test_service_corva {
 namespace {
 
 class TServiceEssai : public TServiceCorvaNonReentrant {
@@ -160,4 +162,5 @@ TEST_F(ServicesApplication, LeSingletonNeCreeSonServiceQueSIlFaut) {
 }
 
 }  // namespace
+}  // namespace test_service_corva
 }  // namespace tessaron

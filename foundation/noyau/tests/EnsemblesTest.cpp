@@ -8,15 +8,12 @@
 #include "foundation/noyau/EnsembleChaines.h"
 #include "foundation/noyau/Ensembles.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/tests/EnsemblesEssai.h"
 
 namespace tessaron {
 namespace {
 
-TypeEnsembleCardinal Ens(std::initializer_list<uint32_t> AValeurs) {
-  TypeEnsembleCardinal r;
-  r.Assign(AValeurs);
-  return r;
-}
+using essai::Ens;
 
 TEST(Ensemble, AjoutsEtRetraits) {
   TypeEnsembleCardinal E = Ens({1, 3});

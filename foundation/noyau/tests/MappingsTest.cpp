@@ -7,17 +7,14 @@
 #include <random>
 
 #include "foundation/noyau/Mappings.h"
+#include "foundation/noyau/tests/EnsemblesEssai.h"
 
 namespace tessaron {
 namespace {
 
 using TMapping = MappingCardinalEnsembleCardinal;
 
-TypeEnsembleCardinal Ens(std::initializer_list<uint32_t> AValeurs) {
-  TypeEnsembleCardinal r;
-  r.Assign(AValeurs);
-  return r;
-}
+using essai::Ens;
 
 template <class TIt>
 auto Parcourir(TIt AIt) {

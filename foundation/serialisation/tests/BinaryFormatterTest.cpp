@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "essais/Octets.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Resultat.h"
@@ -20,12 +21,8 @@ using TypeJoursBinaires = TEnsemble<TypeJourBinaire, 3, 10>;
 
 namespace {
 
-using Octets = std::vector<uint8_t>;
-
-Octets operator+(Octets a, const Octets& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using essai::Octets;
+using essai::operator+;
 
 // A formatter of either kind over a memory stream of the test.
 class Formateurs : public ::testing::TestWithParam<bool> {

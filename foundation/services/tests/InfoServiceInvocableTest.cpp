@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "essais/Octets.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FormateurTexte.h"
@@ -16,18 +17,10 @@
 namespace tessaron {
 namespace {
 
-using Octets = std::vector<uint8_t>;
-
-Octets operator+(Octets a, const Octets& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-Octets Entier(int32_t v) {
-  Octets o(4);
-  std::memcpy(o.data(), &v, 4);
-  return o;
-}
-Octets Chaine(const std::string& s) { return Entier(static_cast<int32_t>(s.size())) + Octets(s.begin(), s.end()); }
+using essai::Chaine;
+using essai::Entier;
+using essai::Octets;
+using essai::operator+;
 
 Octets Serialiser(IInfoServiceInvocable* AInfo) {
   TMemoryStream LFlux;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "essais/Octets.h"
 #include "foundation/noyau/Anomalies.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -82,18 +83,10 @@ TS_DECLARER_CLASSE_SERIALISABLE(TAutreEssai);
 
 namespace {
 
-using Octets = std::vector<uint8_t>;
-
-Octets operator+(Octets a, const Octets& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-Octets Entier(int32_t v) {
-  Octets o(4);
-  std::memcpy(o.data(), &v, 4);
-  return o;
-}
-Octets Chaine(const std::string& s) { return Entier(static_cast<int32_t>(s.size())) + Octets(s.begin(), s.end()); }
+using essai::Chaine;
+using essai::Entier;
+using essai::Octets;
+using essai::operator+;
 
 // A description of the default serialiser of a type, bound to it.
 std::unique_ptr<TInfoParametreServiceInvocable> Description(const UString& ANom, const TInfoType* AType) {

@@ -5,9 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <regex>
-
 #include "essais/DossierEssai.h"
+#include "essais/Textes.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/objets/AdminJournal.h"
@@ -23,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using essai::DossierEssai;
 
-std::string S(const UString& s) { return VersUtf8(s); }
+using essai::S;
 
 TEST(TPath, Make) {
   struct Cas {
@@ -279,11 +278,11 @@ TEST_F(DossierEssai, VerifierExistenceFichierEx) {
 }
 
 TEST(TCvFactoryGUID, FormesTexte) {
-  const std::regex LTexte("\\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}");
   UString g = TCvFactoryGUID::CreateGUID();
-  EXPECT_TRUE(std::regex_match(S(g), LTexte)) << S(g);
+  EXPECT_THAT(S(g), ::testing::MatchesRegex(
+                        "\\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}"));
   EXPECT_NE(TCvFactoryGUID::CreateGUID(), g);
-  EXPECT_TRUE(std::regex_match(S(TCvFactoryGUID::CreateGUIDHexa()), std::regex("[0-9A-F]{32}")));
+  EXPECT_THAT(S(TCvFactoryGUID::CreateGUIDHexa()), ::testing::MatchesRegex("[0-9A-F]{32}"));
   TGUID t = TCvFactoryGUID::CreateTGUID();
   EXPECT_FALSE(t.EstNul());
 }

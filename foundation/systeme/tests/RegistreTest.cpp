@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "essais/DossierEssai.h"
+#include "essais/Textes.h"
 #include "foundation/systeme/CvRegistry.h"
 #include "foundation/systeme/MagasinCles.h"
 #include "foundation/systeme/Registre.h"
@@ -16,7 +17,7 @@ namespace {
 using essai::DossierEssai;
 using ::testing::HasSubstr;
 
-std::string S(const UString& s) { return VersUtf8(s); }
+using essai::S;
 
 // Runs AEnfant in a child process; its result is the child's exit code.
 template <class F>

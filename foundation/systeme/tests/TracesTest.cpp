@@ -4,9 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <regex>
+#include <cctype>
 
 #include "essais/DossierEssai.h"
+#include "essais/Textes.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/systeme/MagasinCles.h"
 #include "foundation/systeme/Trace.h"
@@ -18,7 +19,7 @@ namespace {
 using essai::DossierEssai;
 using ::testing::HasSubstr;
 
-std::string S(const UString& s) { return VersUtf8(s); }
+using essai::S;
 
 std::string Octets(TStream* AFlux) {
   auto* m = dynamic_cast<TMemoryStream*>(AFlux);
@@ -36,9 +37,8 @@ TEST(TCustomTraceur, FormatDeLigne) {
   EXPECT_EQ(t.TracerChaine(u""), u"");  // nothing, the counter stays
   EXPECT_EQ(t.LigneCourante(), 4);
   std::string LLigne = S(t.TracerChaine(u"a\r\nb"));
-  EXPECT_TRUE(std::regex_match(LLigne, std::regex("\\[     5 \\] \\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d \\| "
-                                                  "    a\r\n    b\r\n")))
-      << LLigne;
+  EXPECT_THAT(LLigne, ::testing::MatchesRegex("\\[     5 \\] [0-9]{2}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} \\| "
+                                              "    a\r\n    b\r\n"));
   t.SetActif(false);
   EXPECT_EQ(t.TracerChaine(u"x"), u"");
   EXPECT_EQ(t.LigneCourante(), 5);
@@ -153,11 +153,14 @@ class TraceSimple : public DossierEssai {
   }
 };
 
-const std::regex KDate("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d:\\d{3} : (.*)");
-
+// A trace line without its leading "dd/mm/yyyy hh:mm:ss:zzz : ".
 std::string SansDate(const std::string& ALigne) {
-  std::smatch m;
-  return std::regex_match(ALigne, m, KDate) ? m[1].str() : "<pas de date> " + ALigne;
+  static const char KForme[] = "99/99/9999 99:99:99:999 : ";
+  const size_t n = sizeof(KForme) - 1;
+  bool LDatee = ALigne.size() >= n;
+  for (size_t i = 0; LDatee && i < n; ++i)
+    LDatee = KForme[i] == '9' ? std::isdigit(static_cast<unsigned char>(ALigne[i])) != 0 : ALigne[i] == KForme[i];
+  return LDatee ? ALigne.substr(n) : "<pas de date> " + ALigne;
 }
 
 TEST_F(TraceSimple, ReseauActiveeDepuisLeMagasinDeCles) {
@@ -260,8 +263,8 @@ TEST_F(TraceSimple, DeuxProcessusAjoutentAuMemeFichier) {
   ASSERT_EQ(LLignes.size(), 600u);
   int LEnfant = 0, LParent = 0;
   for (const auto& l : LLignes) {
-    if (std::regex_match(l, std::regex("enfant \\d+e{50}"))) ++LEnfant;
-    if (std::regex_match(l, std::regex("parent \\d+p{50}"))) ++LParent;
+    if (::testing::Value(l, ::testing::MatchesRegex("enfant [0-9]+e{50}"))) ++LEnfant;
+    if (::testing::Value(l, ::testing::MatchesRegex("parent [0-9]+p{50}"))) ++LParent;
   }
   EXPECT_EQ(LEnfant, 300);
   EXPECT_EQ(LParent, 300);

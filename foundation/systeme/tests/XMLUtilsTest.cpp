@@ -2,13 +2,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "essais/Textes.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/systeme/XMLUtils.h"
 
 namespace tessaron {
 namespace {
 
-std::string S(const UString& s) { return VersUtf8(s); }
+using essai::S;
 
 TDocumentXML Document(const char16_t* ATexte) {
   TDocumentXML d;

@@ -58,7 +58,7 @@ UString AvecMilliers(int64_t ANombre, const UString& ASeparateur) {
   return r;
 }
 
-UString DeuxChiffres(int64_t ANombre) {
+UString DeuxDerniersChiffres(int64_t ANombre) {
   UString r;
   r += static_cast<char16_t>(u'0' + ANombre / 10 % 10);
   r += static_cast<char16_t>(u'0' + ANombre % 10);
@@ -80,7 +80,7 @@ bool EgalSansCasse(UStringView A, UStringView B) { return MajusculesLocale(A) ==
 
 bool Contient(UStringView AMasque, char16_t c) { return AMasque.find(c) != UStringView::npos; }
 
-bool EstChiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool EstChiffreDecimal(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 void SauterBlancsEtParentheses(UStringView s, size_t& p) {
   while (p < s.size() && (s[p] == u' ' || s[p] == u'(')) ++p;
@@ -102,8 +102,8 @@ struct TJeton {
 
 TJeton LireJeton(UStringView s, size_t& p, UStringView AMasqueUnites, UStringView AMasqueMilliers) {
   TJeton j;
-  while (p < s.size() && (EstChiffre(s[p]) || Contient(AMasqueMilliers, s[p]))) {
-    if (EstChiffre(s[p])) {
+  while (p < s.size() && (EstChiffreDecimal(s[p]) || Contient(AMasqueMilliers, s[p]))) {
+    if (EstChiffreDecimal(s[p])) {
       j.Nombre = j.Nombre * 10 + (s[p] - u'0');
       if (j.Nombre > KNombreMax) {
         j.TropGrand = true;
@@ -151,7 +151,7 @@ bool LireReel(UStringView ATexte, char16_t ASeparateur, double& AValeur) {
     if (c == ASeparateur && !LSeparateurVu) {
       LAscii += '.';
       LSeparateurVu = true;
-    } else if (EstChiffre(c) || c == u'+' || c == u'-' || c == u'e' || c == u'E') {
+    } else if (EstChiffreDecimal(c) || c == u'+' || c == u'-' || c == u'e' || c == u'E') {
       LAscii += static_cast<char>(c);
     } else {
       return false;
@@ -183,7 +183,7 @@ TFormateurDureeEnHeuresEtMinutes::TFormateurDureeEnHeuresEtMinutes(UString AUnit
 UString TFormateurDureeEnHeuresEtMinutes::DureeEnChaine(TypeDuree ADuree) const {
   if (!EstFinie(ADuree)) return {};
   int64_t m = std::abs(static_cast<int64_t>(TypeDuree::EnUnitesArrondies(ADuree, KMinutesParJour)));
-  return Signer(ADuree, AvecMilliers(m / 60, FSeparateurMilliers) + FUniteHeures + DeuxChiffres(m % 60) +
+  return Signer(ADuree, AvecMilliers(m / 60, FSeparateurMilliers) + FUniteHeures + DeuxDerniersChiffres(m % 60) +
                             FUniteMinutes);
 }
 
@@ -238,7 +238,7 @@ UString TFormateurDureeEnHeuresEtMinutesEtSecondes::DureeEnChaine(TypeDuree ADur
   if (!EstFinie(ADuree)) return {};
   int64_t s = std::abs(static_cast<int64_t>(TypeDuree::EnUnitesArrondies(ADuree, KSecondesParJour)));
   return Signer(ADuree, AvecMilliers(s / 3600, FSeparateurMilliers) + FUniteHeures + u' ' +
-                            DeuxChiffres(s / 60 % 60) + FUniteMinutes + u' ' + DeuxChiffres(s % 60) +
+                            DeuxDerniersChiffres(s / 60 % 60) + FUniteMinutes + u' ' + DeuxDerniersChiffres(s % 60) +
                             FUniteSecondes);
 }
 

@@ -9,12 +9,13 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "school/model/valeurs/Duree.h"
+#include "school/model/valeurs/tests/DureesEssai.h"
 
 namespace tessaron {
 namespace {
 
-TypeDuree Minutes(double m) { return TypeDuree(m / 1440); }
-TypeDuree Secondes(double s) { return TypeDuree(s / 86400); }
+using essai::Minutes;
+using essai::Secondes;
 
 const double KInfini = std::numeric_limits<double>::infinity();
 const double KNan = std::numeric_limits<double>::quiet_NaN();

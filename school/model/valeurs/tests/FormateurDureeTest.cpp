@@ -10,8 +10,8 @@
 namespace tessaron {
 namespace {
 
-TypeDuree Minutes(double m) { return TypeDuree(m / 1440); }
-TypeDuree Secondes(double s) { return TypeDuree(s / 86400); }
+using essai::Minutes;
+using essai::Secondes;
 
 const UString KPrefixe = u"Impossible de convertir en durée la chaîne ";
 

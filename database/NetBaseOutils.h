@@ -1,0 +1,23 @@
+// Helpers shared by the sources of the stored base (NetBase.cpp,
+// NetBaseLecture.cpp, NetBaseFichiers.cpp); not for other callers.
+#pragma once
+
+#include <cstddef>
+
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/serialisation/Resultat.h"
+#include "foundation/serialisation/TypeVersion.h"
+
+namespace tessaron::outils_netbase {
+
+// The first ANombre numbers of a version (fewer when it has fewer).
+TypeVersion Premiers(const TypeVersion& AVersion, size_t ANombre);
+
+// An error of the message given.
+IPtr<IErreur> ErreurTexte(const UString& AMessage);
+
+// The result of an exception as an error: the result itself when it is one,
+// else an error of the exception's message holding the result.
+IPtr<IErreur> ErreurDe(const Exception& AException);
+
+}  // namespace tessaron::outils_netbase

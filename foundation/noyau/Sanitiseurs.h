@@ -1,0 +1,14 @@
+// TS_ASAN is 1 in a build under AddressSanitizer, whichever the compiler:
+// gcc defines __SANITIZE_ADDRESS__, clang 14 only answers __has_feature.
+#pragma once
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TS_ASAN 1
+#endif
+#endif
+#ifndef TS_ASAN
+#define TS_ASAN 0
+#endif

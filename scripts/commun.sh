@@ -1,0 +1,49 @@
+# Shared by the project's scripts (sourced): the folders and the configuration
+# of the builds, and the timing of phases.
+
+JOBS=$(nproc)
+
+# ccache keeps its cache outside the clone (its default, ~/.cache/ccache),
+# shared by every clone of the machine.
+export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
+
+# The one test build: clang, AddressSanitizer and UndefinedBehaviorSanitizer,
+# libraries at -O1 and instrumented for the fuzz targets, the tests' own units
+# at -O0 (three times cheaper to compile, no slower to run), every header
+# compiled alone.
+DOSSIER_CI=build-ci
+configurer_ci() {
+  CC=clang CXX=clang++ cmake -S . -B "$DOSSIER_CI" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
+    -DTESSARON_FUZZ=ON -DTESSARON_SANITIZE=ON -DTESSARON_BENCH=OFF \
+    -DTESSARON_OPTIMISATION_TESTS=-O0 -DTESSARON_ENTETES_SEULS=ON >/dev/null
+}
+
+# The warnings check of gcc, the compiler of the programs users build: the
+# libraries and programs at -O1 (the flow-based warnings), the units of the
+# tests, benchmarks and fuzz targets checked only (-fsyntax-only).
+DOSSIER_GCC=build-gcc
+configurer_gcc() {
+  CC=gcc CXX=g++ cmake -S . -B "$DOSSIER_GCC" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG" \
+    -DTESSARON_VERIFICATION=ON -DTESSARON_BENCH=ON >/dev/null
+}
+
+# phase NAME COMMAND...: runs the command, records its wall time.
+PHASES=()
+phase() {
+  local nom=$1
+  shift
+  local debut fin
+  debut=$(date +%s)
+  echo "==> $nom"
+  "$@"
+  fin=$(date +%s)
+  PHASES+=("$(printf '%-28s %4d s' "$nom" $((fin - debut)))")
+}
+
+afficher_phases() {
+  echo "Wall time by phase:"
+  printf '  %s\n' "${PHASES[@]}"
+}
