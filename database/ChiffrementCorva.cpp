@@ -141,7 +141,7 @@ bool TChiffrementCorva::Dechiffrer(std::span<const uint8_t> AConteneur, std::vec
   if (n < 1 || n > KTailleBloc || n > LDonnees.size()) return false;
   for (size_t i = LDonnees.size() - n; i < LDonnees.size(); ++i)
     if (LDonnees[i] != n) return false;
-  LDonnees.resize(LDonnees.size() - n);
+  LDonnees.erase(LDonnees.end() - n, LDonnees.end());  // the padding
   AClair = std::move(LDonnees);
   return true;
 }

@@ -9,8 +9,7 @@ export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
 
 # The one test build: clang, AddressSanitizer and UndefinedBehaviorSanitizer,
 # libraries at -O1 and instrumented for the fuzz targets, the tests' own units
-# at -O0 (three times cheaper to compile, no slower to run), every header
-# compiled alone.
+# at -O0 (three times cheaper to compile, no slower to run).
 DOSSIER_CI=build-ci
 configurer_ci() {
   CC=clang CXX=clang++ cmake -S . -B "$DOSSIER_CI" -G Ninja \
@@ -21,8 +20,9 @@ configurer_ci() {
 }
 
 # The warnings check of gcc, the compiler of the programs users build: the
-# libraries and programs at -O1 (the flow-based warnings), the units of the
-# tests, benchmarks and fuzz targets checked only (-fsyntax-only).
+# libraries and programs at -O1 (the flow-based warnings), one unit at a time,
+# the units of the tests, benchmarks and fuzz targets checked only
+# (-fsyntax-only), and every header compiled alone.
 DOSSIER_GCC=build-gcc
 configurer_gcc() {
   CC=gcc CXX=g++ cmake -S . -B "$DOSSIER_GCC" -G Ninja \

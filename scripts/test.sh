@@ -3,8 +3,9 @@
 #   - the layering of the folders (no include goes up the layers);
 #   - one clang build under AddressSanitizer and UndefinedBehaviorSanitizer
 #     (build-ci/), whose tests run once and whose fuzz targets link the same
-#     objects; every header is compiled alone there;
-#   - the warnings check of gcc (build-gcc/), compiled but not run;
+#     objects;
+#   - the warnings check of gcc (build-gcc/), compiled but not run, where
+#     every header is also compiled alone;
 #   - the fuzz targets for a bounded time (scripts/fuzz.sh; skipped with
 #     TESSARON_SKIP_FUZZ=1).
 # Prints the wall time of each phase at the end.

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "school/model/valeurs/FormateurDuree.h"
+#include "school/model/valeurs/tests/DureesEssai.h"
 
 namespace tessaron {
 namespace {
