@@ -6,6 +6,7 @@
 # --sans-construire. Fails on the first crash, leak, timeout or undefined
 # behaviour, printing the end of the target's log; the input that failed is
 # kept in build-ci/fuzz/artefacts/.
+# The targets run side by side, one per core.
 #   TESSARON_FUZZ_BUDGET   seconds of fuzzing shared by all targets (120)
 #   TESSARON_FUZZ_SECONDES seconds per target (default: the budget shared out,
 #                          at most 20, at least 5)
@@ -36,20 +37,40 @@ export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$TRAVAIL/journaux" "$TRAVAIL/artefacts"
 
-for ligne in "${CIBLES[@]}"; do
-  read -r nom programme corpus <<< "$ligne"
-  travail="$TRAVAIL/corpus/$nom"
-  journal="$TRAVAIL/journaux/$nom.log"
+# One target per core at a time: each is single-threaded.
+fuzzer() {
+  local nom=$1 programme=$2 corpus=$3
+  local travail="$TRAVAIL/corpus/$nom" journal="$TRAVAIL/journaux/$nom.log"
   mkdir -p "$travail"
-  echo "fuzz: $nom for ${SECONDES}s"
   # New inputs go to the working corpus; the seeds are only read.
   if ! "$programme" -max_total_time="$SECONDES" -timeout=10 -rss_limit_mb=2048 \
        -artifact_prefix="$TRAVAIL/artefacts/$nom-" -print_final_stats=1 \
        "$travail" "$corpus" > "$journal" 2>&1; then
     tail -n 80 "$journal"
     echo "fuzz: $nom FAILED (log: $journal)"
-    exit 1
+    return 1
   fi
-  grep -E "^stat::number_of_executed_units|^#[0-9]+ +DONE" "$journal" | tail -n 2 || true
+  echo "fuzz: $nom passed, $(grep -E "^stat::number_of_executed_units" "$journal" | sed 's/.*: //') inputs in ${SECONDES}s"
+}
+
+echo "fuzz: ${NOMBRE} targets for ${SECONDES}s each, ${JOBS} at a time"
+ECHECS=0
+EN_COURS=0
+for ligne in "${CIBLES[@]}"; do
+  read -r nom programme corpus <<< "$ligne"
+  fuzzer "$nom" "$programme" "$corpus" &
+  EN_COURS=$((EN_COURS + 1))
+  if [ "$EN_COURS" -ge "$JOBS" ]; then
+    wait -n || ECHECS=$((ECHECS + 1))
+    EN_COURS=$((EN_COURS - 1))
+  fi
 done
+while [ "$EN_COURS" -gt 0 ]; do
+  wait -n || ECHECS=$((ECHECS + 1))
+  EN_COURS=$((EN_COURS - 1))
+done
+if [ "$ECHECS" -gt 0 ]; then
+  echo "fuzz: ${ECHECS} of ${NOMBRE} targets FAILED"
+  exit 1
+fi
 echo "fuzz: ${NOMBRE} targets passed"
