@@ -21,8 +21,8 @@ namespace banc_boucle_messages {
 namespace {
 
 class TApplicationInactive : public TApplicationCorva {
-  TS_CLASSE(TApplicationInactive, TApplicationCorva)
  public:
+  TS_CLASSE(TApplicationInactive, TApplicationCorva)
   using TApplicationCorva::TApplicationCorva;
   uint32_t DureeMs = 3000;
   void Demarrer() override {
@@ -31,8 +31,8 @@ class TApplicationInactive : public TApplicationCorva {
 };
 
 class TServiceCompteur : public TServiceCorvaNonReentrant {
-  TS_CLASSE(TServiceCompteur, TServiceCorvaNonReentrant)
  public:
+  TS_CLASSE(TServiceCompteur, TServiceCorvaNonReentrant)
   using TServiceCorvaNonReentrant::TServiceCorvaNonReentrant;
   int64_t Appels = 0;
   bool Invoquer() override {

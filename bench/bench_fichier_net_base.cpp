@@ -33,12 +33,13 @@ struct TypeArticleBase {
 TS_DECRIRE_RECORD(TypeArticleBase, (Ident, Nom, Valeur, Genre, Date))
 
 class TXiArticlesBase : public TXiClientServeur<TypeArticleBase> {
+ public:
   TS_CLASSE(TXiArticlesBase, TXiClientServeur<TypeArticleBase>)
 };
 
 class TNetXiBase : public TNetXi {
-  TS_CLASSE(TNetXiBase, TNetXi)
  public:
+  TS_CLASSE(TNetXiBase, TNetXi)
   TNetXiBase(const UString& ANom, TXiClientServeur_* ATable) : TNetXi(nullptr, 0, nullptr, nullptr, ANom, ATable) {}
   void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
     s = &DescriptionEnregistrement<TypeArticleBase>();

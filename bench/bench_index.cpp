@@ -35,8 +35,8 @@ struct TypeEleveBanc {
 TS_DECRIRE_RECORD(TypeEleveBanc, (Ident, Nom, Prenom, NumeroClasse, Naissance, Actif))
 
 class TXiElevesBanc : public TXiClientServeur<TypeEleveBanc> {
-  TS_CLASSE(TXiElevesBanc, TXiClientServeur<TypeEleveBanc>)
  public:
+  TS_CLASSE(TXiElevesBanc, TXiClientServeur<TypeEleveBanc>)
   TXiElevesBanc() {
     FIndexNom = DeclarerIndex(true, {u"Nom"});
     FIndexClasse = DeclarerIndex(false, {u"NumeroClasse"});
@@ -104,8 +104,8 @@ BENCHMARK(BM_Chargement)->Unit(benchmark::kMillisecond);
 // The unique name index alone (with the Ident index): 50,000 insertions at
 // random places of the sorted list.
 class TXiNomsBanc : public TXiClientServeur<TypeEleveBanc> {
-  TS_CLASSE(TXiNomsBanc, TXiClientServeur<TypeEleveBanc>)
  public:
+  TS_CLASSE(TXiNomsBanc, TXiClientServeur<TypeEleveBanc>)
   TXiNomsBanc() { DeclarerIndex(true, {u"Nom"}); }
 };
 
@@ -287,6 +287,7 @@ struct TypeNoteBanc {
 TS_DECRIRE_RECORD(TypeNoteBanc, (Ident, NumeroEleve, Valeur))
 
 class TXiNotesBanc : public TXiClientServeur<TypeNoteBanc> {
+ public:
   TS_CLASSE(TXiNotesBanc, TXiClientServeur<TypeNoteBanc>)
 };
 

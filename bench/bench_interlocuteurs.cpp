@@ -16,9 +16,9 @@ namespace banc_interlocuteurs {
 namespace {
 
 class TServiceBenchDistant : public TServiceInvocable, public virtual IServiceBenchDistant {
+ public:
   TS_CLASSE(TServiceBenchDistant, TServiceInvocable)
   TS_INTERFACES(IServiceBenchDistant)
- public:
   using TServiceInvocable::TServiceInvocable;
   int32_t Ajouter(int32_t AValeur, const UString& ANom, int32_t& ATotal) override {
     ATotal += AValeur;

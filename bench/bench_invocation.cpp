@@ -16,9 +16,9 @@ namespace tessaron {
 namespace banc_invocation {
 
 class TServiceBench : public TObjetInterfacable, public virtual IServiceBench, public virtual INotificationBench {
+ public:
   TS_CLASSE(TServiceBench, TObjetInterfacable)
   TS_INTERFACES(IServiceBench, INotificationBench)
- public:
   TServiceBench() : TObjetInterfacable(true) {}
   void Deplacer(uint32_t ANumero, const TypeCoursBench& ACours, int32_t& AResultat) override {
     AResultat += static_cast<int32_t>(ANumero) + ACours.Jour;

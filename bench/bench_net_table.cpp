@@ -24,12 +24,13 @@ struct TypeArticleBench {
 TS_DECRIRE_RECORD(TypeArticleBench, (Ident, Nom, Valeur))
 
 class TXiArticlesBench : public TXiClientServeur<TypeArticleBench> {
+ public:
   TS_CLASSE(TXiArticlesBench, TXiClientServeur<TypeArticleBench>)
 };
 
 class TNetXiBench : public TNetXi {
-  TS_CLASSE(TNetXiBench, TNetXi)
  public:
+  TS_CLASSE(TNetXiBench, TNetXi)
   explicit TNetXiBench(TXiClientServeur_* ATable) : TNetXi(nullptr, 0, nullptr, nullptr, u"BENCH", ATable) {}
   void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
     s = &DescriptionEnregistrement<TypeArticleBench>();

@@ -48,8 +48,8 @@ struct TDetruire {
 using TTable = std::unique_ptr<TCustomXi, TDetruire>;
 
 class TXiCoursBanc : public TXiClientServeur<TRec> {
-  TS_CLASSE(TXiCoursBanc, TXiClientServeur<TRec>)
  public:
+  TS_CLASSE(TXiCoursBanc, TXiClientServeur<TRec>)
   TXiCoursBanc() { DeclarerIndex(false, {u"NumeroMatiere"}); }
 };
 

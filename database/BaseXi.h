@@ -31,19 +31,20 @@ class TGestionnaireInvocateursMultiplesCS;
 
 // Base class of the query objects of a base.
 class TRequetesXi : public TObjetInterfacable {
-  TS_CLASSE(TRequetesXi, TObjetInterfacable)
  public:
+  TS_CLASSE(TRequetesXi, TObjetInterfacable)
   TRequetesXi() : TObjetInterfacable(false) {}
 };
 
 // Base class of the display queries.
 class TRequetesVisu : public TRequetesXi {
+ public:
   TS_CLASSE(TRequetesVisu, TRequetesXi)
 };
 
 class TBaseXi : public TObjetInterfacable {
-  TS_CLASSE(TBaseXi, TObjetInterfacable)
  public:
+  TS_CLASSE(TBaseXi, TObjetInterfacable)
   explicit TBaseXi(int32_t AGenreBase);
   // Runs the construction steps.
   void AfterConstruction() override;

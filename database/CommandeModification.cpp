@@ -8,9 +8,9 @@ namespace {
 
 // Extension of a command class's meta-information: its short name's.
 class TDelegueAvecAliasCommande : public TObjetInterfacable, public virtual IAvecAliasCommande {
+ public:
   TS_CLASSE(TDelegueAvecAliasCommande, TObjetInterfacable)
   TS_INTERFACES(IAvecAliasCommande)
- public:
   explicit TDelegueAvecAliasCommande(IPtr<ILienInterfaces> ALien)
       : TObjetInterfacable(true), FLien(std::move(ALien)) {}
   IPtr<IMetaInfo> GetMetaInfoAlias() override {
@@ -23,9 +23,9 @@ class TDelegueAvecAliasCommande : public TObjetInterfacable, public virtual IAve
 
 // Extension of a short name's meta-information: its command class's.
 class TDelegueAliasCommande : public TObjetInterfacable, public virtual IAliasCommande {
+ public:
   TS_CLASSE(TDelegueAliasCommande, TObjetInterfacable)
   TS_INTERFACES(IAliasCommande)
- public:
   explicit TDelegueAliasCommande(IPtr<ILienInterfaces> ALien)
       : TObjetInterfacable(true), FLien(std::move(ALien)) {}
   IPtr<IMetaInfo> GetMetaInfoCommande() override {

@@ -51,9 +51,9 @@ struct IAliasCommande : public virtual IInterface {
 
 // Commands are counted objects: the net formatter hands them over as IPtr.
 class TCommandeModification : public TObjetSerialisable, public virtual IFSFichierCommandes {
+ public:
   TS_CLASSE(TCommandeModification, TObjetSerialisable)
   TS_INTERFACES(IFSFichierCommandes)
- public:
   // The virtual constructor (a command to be read).
   template <std::same_as<bool> B>
   explicit TCommandeModification(B) : TCommandeModification(nullptr, {}) {}
@@ -92,8 +92,8 @@ class TCommandeModification : public TObjetSerialisable, public virtual IFSFichi
 // Serialisation strategy of commands: IFSFichierCommandes when the object
 // has it, else as TFSTout.
 class TFSFichierCommandes : public TFSTout {
-  TS_CLASSE(TFSFichierCommandes, TFSTout)
  public:
+  TS_CLASSE(TFSFichierCommandes, TFSTout)
   using TFSTout::TFSTout;
   void Serialiser(IInterface* AObjet, IFormatter* AFormatter) override;
   void Deserialiser(IInterface* AObjet, IFormatter* AFormatter) override;

@@ -34,9 +34,9 @@ void CumulerErreur(const IPtr<IErreur>& ASource, IPtr<IErreur>& AErreur, const U
 void AjouterErreur(const UString& AMessage, IPtr<IErreur>& AErreur, const UString& ATitre);
 
 class TCustomNetDonnee : public TObjetSerialisable, public virtual INetEnvoiPartiel {
+ public:
   TS_CLASSE(TCustomNetDonnee, TObjetSerialisable)
   TS_INTERFACES(INetEnvoiPartiel)
- public:
   // Answers whether a state is in a state set.
   using TFonctionEtat = std::function<bool(int32_t AEtat)>;
 

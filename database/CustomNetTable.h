@@ -24,8 +24,8 @@ extern const TGUID CCleTablesChiffreesDefaut;
 extern const TGUID CVecteurTablesChiffreesDefaut;
 
 class TCustomNetTable : public TCustomNetDonnee {
-  TS_CLASSE(TCustomNetTable, TCustomNetDonnee)
  public:
+  TS_CLASSE(TCustomNetTable, TCustomNetDonnee)
   using TCustomNetDonnee::TCustomNetDonnee;
   ~TCustomNetTable() override;
   // Asks EstCrypte, creates the serialiser and the record buffer.

@@ -39,9 +39,9 @@ struct ITranslateurCardinal : public virtual IInterface {
 };
 
 class TTranslateurCardinal : public TObjetInterfacable, public virtual ITranslateurCardinal {
+ public:
   TS_CLASSE(TTranslateurCardinal, TObjetInterfacable)
   TS_INTERFACES(ITranslateurCardinal)
- public:
   explicit TTranslateurCardinal(bool ALibererSurDerniereReference = true)
       : TObjetInterfacable(ALibererSurDerniereReference) {}
   void AjouterTranslation(uint32_t AAncienne, uint32_t ANouvelle) override;

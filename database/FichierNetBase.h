@@ -98,9 +98,9 @@ struct IFichierNetBase : public virtual IInterface {
 class TFichierNetBase : public TObjetInterfacable,
                         public virtual IFichierNetBase,
                         public virtual INetEnvoiPartiel {
+ public:
   TS_CLASSE(TFichierNetBase, TObjetInterfacable)
   TS_INTERFACES(IFichierNetBase, INetEnvoiPartiel)
- public:
   // Takes the list of formatter classes and the serialisation context from
   // ANetBase; no datum registered, no file open.
   TFichierNetBase(INetBaseFichier* ANetBase, TBinaryFormatterClass AClasseFormatter,

@@ -66,8 +66,8 @@ struct TParametresRetentative {
 };
 
 class TFichierReseau : public TObjetInterfacableExtensible {
-  TS_CLASSE(TFichierReseau, TObjetInterfacableExtensible)
  public:
+  TS_CLASSE(TFichierReseau, TObjetInterfacableExtensible)
   // A network file over a given stream (a memory stream for in-memory
   // reads); the formatter owns the stream when APossedeFlux.
   TFichierReseau(TStream* AFlux, TBinaryFormatterClass AClasse, bool APossedeFlux);

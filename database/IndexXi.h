@@ -49,8 +49,8 @@ class TFiltreChampBool {
 };
 
 class TIndexXi : public THookXi {
-  TS_CLASSE(TIndexXi, THookXi)
  public:
+  TS_CLASSE(TIndexXi, THookXi)
   explicit TIndexXi(TCustomXi* ATable);
 
   // Moves a walk to the next entry: APosition + 1 and its number (0 past the
@@ -80,8 +80,8 @@ class TIndexXi : public THookXi {
 };
 
 class TIndexCreation_ : public TIndexXi {
-  TS_CLASSE(TIndexCreation_, TIndexXi)
  public:
+  TS_CLASSE(TIndexCreation_, TIndexXi)
   explicit TIndexCreation_(TCustomXi* ATable);
   void Suivant(int32_t& APosition, uint32_t& ANumero) override;
   uint32_t NumeroDeRang(int32_t ARang) override;
@@ -105,8 +105,8 @@ using TFonctionAcceptationArticle = bool (*)(const void* AContexte, uint32_t ANu
                                              const void* AEnregistrement);
 
 class TIndexComparaison_ : public TIndexXi {
-  TS_CLASSE(TIndexComparaison_, TIndexXi)
  public:
+  TS_CLASSE(TIndexComparaison_, TIndexXi)
   using TListeTrieeParNumeros = TListe_Transactionnelle<uint32_t, TStockageBlocs<uint32_t>>;
 
   // An index on a comparer of fields (owned); attached to the table as its
@@ -221,8 +221,8 @@ class TIndexComparaison_ : public TIndexXi {
 // The index that a reference declaration creates when its table has none on
 // the reference's fields.
 class TIndexComparaisonInterne_ : public TIndexComparaison_ {
-  TS_CLASSE(TIndexComparaisonInterne_, TIndexComparaison_)
  public:
+  TS_CLASSE(TIndexComparaisonInterne_, TIndexComparaison_)
   static TIndexComparaisonInterne_* CreateParChamps(TCustomXi* ATable, TFiltreIndex AFiltre,
                                                     std::unique_ptr<TComparateurChamps> AComparateur);
   // "IndexReferencement : " then the index's own text.

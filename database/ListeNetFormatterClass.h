@@ -41,9 +41,9 @@ struct IListeNetFormatterClass : public virtual IInterface {
 // Freed on last release. Each kind of base derives its registry and fills
 // both fields in DeclarerFormatters, which runs once the object is built.
 class TListeNetFormatterClass : public TObjetInterfacable, public virtual IListeNetFormatterClass {
+ public:
   TS_CLASSE(TListeNetFormatterClass, TObjetInterfacable)
   TS_INTERFACES(IListeNetFormatterClass)
- public:
   TListeNetFormatterClass() : TObjetInterfacable(true) {}
 
   TNetFormatterClass GetFormatterCourant() override { return FFormatterCourant; }

@@ -30,9 +30,9 @@ namespace {
 // The persistence of a table that this base does not store: it only gives
 // the table fresh Idents.
 class TPersistanceBidonPourIdentsAuto : public TObjetInterfacable, public virtual IPersistanceXi {
+ public:
   TS_CLASSE(TPersistanceBidonPourIdentsAuto, TObjetInterfacable)
   TS_INTERFACES(IPersistanceXi)
- public:
   explicit TPersistanceBidonPourIdentsAuto(TXiClientServeur_* ATable) : TObjetInterfacable(true), FTable(ATable) {}
 
   uint32_t CreerArticle(void* AEnregistrement) override {

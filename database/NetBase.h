@@ -200,9 +200,9 @@ struct IPersonnalisationNetBase : public virtual IInterface {
 // serialisation context, container and work session, no patches,
 // publication of the base of number 0 only.
 class TPersonnalisationNetBase : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
+ public:
   TS_CLASSE(TPersonnalisationNetBase, TObjetInterfacable)
   TS_INTERFACES(IPersonnalisationNetBase)
- public:
   explicit TPersonnalisationNetBase(IPtr<IListeNetFormatterClass> AListe = nullptr)
       : TObjetInterfacable(true), FListe(std::move(AListe)) {}
 
@@ -240,9 +240,9 @@ struct IFournisseurFluxLecture : public virtual IInterface {
 };
 
 class TFournisseurFluxLecture : public TObjetInterfacable, public virtual IFournisseurFluxLecture {
+ public:
   TS_CLASSE(TFournisseurFluxLecture, TObjetInterfacable)
   TS_INTERFACES(IFournisseurFluxLecture)
- public:
   TFournisseurFluxLecture() : TObjetInterfacable(true) {}
   ~TFournisseurFluxLecture() override;
   void InstallerFlux(IFichierNetBase* AFichier) override;
@@ -259,6 +259,7 @@ class TFournisseurFluxLecture : public TObjetInterfacable, public virtual IFourn
 
 // A copy of the whole content of the container's open (locked) file.
 class TFournisseurFluxLectureFichiersVerrouilles : public TFournisseurFluxLecture {
+ public:
   TS_CLASSE(TFournisseurFluxLectureFichiersVerrouilles, TFournisseurFluxLecture)
  protected:
   void RemplirFlux(TMemoryStream* AFlux, IFichierNetBase* AFichier) override;
@@ -266,8 +267,8 @@ class TFournisseurFluxLectureFichiersVerrouilles : public TFournisseurFluxLectur
 
 // One length-prefixed block read from a binary formatter.
 class TFournisseurFluxLectureFluxAgglomere : public TFournisseurFluxLecture {
-  TS_CLASSE(TFournisseurFluxLectureFluxAgglomere, TFournisseurFluxLecture)
  public:
+  TS_CLASSE(TFournisseurFluxLectureFluxAgglomere, TFournisseurFluxLecture)
   explicit TFournisseurFluxLectureFluxAgglomere(IBinaryFormatter* AFormatter) : FFormatter(AFormatter) {}
 
  protected:
@@ -284,9 +285,9 @@ class TNetBase : public TObjetInterfacable,
                  public virtual INetBaseFichier,
                  public virtual IBaseDeDonnees,
                  public virtual IControleBase {
+ public:
   TS_CLASSE(TNetBase, TObjetInterfacable)
   TS_INTERFACES(IInfosNetBase, INetBaseFichier, IBaseDeDonnees, IControleBase)
- public:
   // Freed on last release. AEtatsInitiaux: the initial state set (state 9
   // makes a working copy, which does not keep the personalisation).
   TNetBase(uint32_t ANumeroBase, TBaseXi* ABaseXi, uint32_t AEtatsInitiaux,

@@ -71,9 +71,9 @@ struct INetFormatter : public virtual IBinaryFormatter {
 class TNetFormatter : public TBinaryFormatter,
                       public virtual INetFormatter,
                       public virtual INetTranslateurNomNetDonnee {
+ public:
   TS_CLASSE(TNetFormatter, TBinaryFormatter)
   TS_INTERFACES(INetFormatter, INetTranslateurNomNetDonnee)
- public:
   // A formatter over AFlux without container; layouts inherit this
   // constructor. Made through the class reference (Creer, CreerSur).
   TNetFormatter(TypeEncodage AEncodage, bool APossedeFlux, TStream* AFlux)

@@ -15,15 +15,15 @@ struct IBaseArticleInexistant : public virtual IInterface {
 
 // Common ancestor of the results of a base (an error).
 class TResultatBase : public TErreur_ {
-  TS_CLASSE(TResultatBase, TErreur_)
  public:
+  TS_CLASSE(TResultatBase, TErreur_)
   explicit TResultatBase(bool = true) : TErreur_(true) {}
 };
 
 // A result naming the stored table that refused the operation (not counted).
 class TResultatBaseOperationTable : public TResultatBase {
-  TS_CLASSE(TResultatBaseOperationTable, TResultatBase)
  public:
+  TS_CLASSE(TResultatBaseOperationTable, TResultatBase)
   explicit TResultatBaseOperationTable(bool = true) : TResultatBase(true) {}
   TNetXi* GetTable() const { return FTable; }
   void SetTable(TNetXi* ATable) { FTable = ATable; }
@@ -35,8 +35,8 @@ class TResultatBaseOperationTable : public TResultatBase {
 // A result with the name of what refused the operation in the table (the
 // class name of the refusing hook or index).
 class TResultatBaseInfosIndex : public TResultatBaseOperationTable {
-  TS_CLASSE(TResultatBaseInfosIndex, TResultatBaseOperationTable)
  public:
+  TS_CLASSE(TResultatBaseInfosIndex, TResultatBaseOperationTable)
   explicit TResultatBaseInfosIndex(bool = true) : TResultatBaseOperationTable(true) {}
   const UString& GetInfosIndex() const { return FInfosIndex; }
   void SetInfosIndex(UString AInfos) { FInfosIndex = std::move(AInfos); }
@@ -57,39 +57,39 @@ class TResultatBaseInfosIndex : public TResultatBaseOperationTable {
 
 class TResultatBaseArticleInexistant : public TResultatBaseOperationTable,
                                        public virtual IBaseArticleInexistant {
+ public:
   TS_CLASSE(TResultatBaseArticleInexistant, TResultatBaseOperationTable)
   TS_INTERFACES(IBaseArticleInexistant)
- public:
   explicit TResultatBaseArticleInexistant(bool = true) : TResultatBaseOperationTable(true) {}
   UString GetMessage() override;
 };
 
 class TResultatBaseCreationImpossible : public TResultatBaseInfosIndex {
-  TS_CLASSE(TResultatBaseCreationImpossible, TResultatBaseInfosIndex)
  public:
+  TS_CLASSE(TResultatBaseCreationImpossible, TResultatBaseInfosIndex)
   explicit TResultatBaseCreationImpossible(bool = true) : TResultatBaseInfosIndex(true) {}
   UString GetMessage() override;
   bool EstAnnulation() override { return HasInfosIndex(); }
 };
 
 class TResultatBaseModificationImpossible : public TResultatBaseInfosIndex {
-  TS_CLASSE(TResultatBaseModificationImpossible, TResultatBaseInfosIndex)
  public:
+  TS_CLASSE(TResultatBaseModificationImpossible, TResultatBaseInfosIndex)
   explicit TResultatBaseModificationImpossible(bool = true) : TResultatBaseInfosIndex(true) {}
   UString GetMessage() override;
   bool EstAnnulation() override { return HasInfosIndex(); }
 };
 
 class TResultatBaseSuppressionImpossible : public TResultatBaseOperationTable {
-  TS_CLASSE(TResultatBaseSuppressionImpossible, TResultatBaseOperationTable)
  public:
+  TS_CLASSE(TResultatBaseSuppressionImpossible, TResultatBaseOperationTable)
   explicit TResultatBaseSuppressionImpossible(bool = true) : TResultatBaseOperationTable(true) {}
   UString GetMessage() override;
 };
 
 class TResultatBaseArticleParDefaut : public TResultatBaseOperationTable {
-  TS_CLASSE(TResultatBaseArticleParDefaut, TResultatBaseOperationTable)
  public:
+  TS_CLASSE(TResultatBaseArticleParDefaut, TResultatBaseOperationTable)
   explicit TResultatBaseArticleParDefaut(bool = true) : TResultatBaseOperationTable(true) {}
   UString GetMessage() override;
 };

@@ -17,9 +17,9 @@ struct ISessionDeTravail : public virtual IInterface {
 using TSessionDeTravailChangeEvent = TPtrMethode<ISessionDeTravail*>;
 
 class TNetSessionDeTravail : public TObjetInterfacable, public virtual ISessionDeTravail {
+ public:
   TS_CLASSE(TNetSessionDeTravail, TObjetInterfacable)
   TS_INTERFACES(ISessionDeTravail)
- public:
   // The manager is not owned; AInterface is kept until destruction.
   TNetSessionDeTravail(TGestionnaireInvocateursMultiples* AGestionnaire, IPtr<IInterface> AInterface);
   ~TNetSessionDeTravail() override;

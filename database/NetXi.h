@@ -37,9 +37,9 @@ struct IAbandonLectureArticle : public virtual IInterface {
 
 // Returned by a converter that wants the article skipped silently.
 class TErreurAbandonLectureArticle : public TErreur, public virtual IAbandonLectureArticle {
+ public:
   TS_CLASSE(TErreurAbandonLectureArticle, TErreur)
   TS_INTERFACES(IAbandonLectureArticle)
- public:
   using TErreur::TErreur;
 };
 
@@ -57,9 +57,9 @@ class TActionPostLectureArticle {
 };
 
 class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
+ public:
   TS_CLASSE(TNetXi, TCustomNetTable)
   TS_INTERFACES(IPersistanceXi)
- public:
   // Replacements of the two steps of the post-table conversion, for an
   // owner that does not go through the in-memory base and the converters:
   // completing the initial articles of the table (given the flag of the

@@ -17,8 +17,8 @@
 namespace tessaron {
 
 class TObjetTransactionnel : public TObjetInterfacable {
-  TS_CLASSE(TObjetTransactionnel, TObjetInterfacable)
  public:
+  TS_CLASSE(TObjetTransactionnel, TObjetInterfacable)
   explicit TObjetTransactionnel(bool ALibererSurDerniereReference)
       : TObjetInterfacable(ALibererSurDerniereReference) {}
 

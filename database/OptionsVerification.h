@@ -27,8 +27,8 @@ inline constexpr uint8_t COptVerifFinLecture = 64;          // pass run at the e
 
 // A report that a pass fills; attached to the options under its name.
 class TRapportVerification : public TObjetSerialisable {
-  TS_CLASSE(TRapportVerification, TObjetSerialisable)
  public:
+  TS_CLASSE(TRapportVerification, TObjetSerialisable)
   // The virtual constructor (a report to be read).
   template <std::same_as<bool> B>
   explicit TRapportVerification(B) : TRapportVerification(UString()) {}
@@ -42,8 +42,8 @@ class TRapportVerification : public TObjetSerialisable {
 
 // A list of article numbers of one table.
 class TRapportVerificationListeNumeros : public TRapportVerification {
-  TS_CLASSE(TRapportVerificationListeNumeros, TRapportVerification)
  public:
+  TS_CLASSE(TRapportVerificationListeNumeros, TRapportVerification)
   template <std::same_as<bool> B>
   explicit TRapportVerificationListeNumeros(B) : TRapportVerificationListeNumeros(UString(), nullptr) {}
   TRapportVerificationListeNumeros(UString ANom, TXiClientServeur_* ATable)
@@ -79,9 +79,9 @@ struct IOptionsVerification : public virtual IInterface {
 };
 
 class TImplOptionsVerification : public TObjetInterfacable, public virtual IOptionsVerification {
+ public:
   TS_CLASSE(TImplOptionsVerification, TObjetInterfacable)
   TS_INTERFACES(IOptionsVerification)
- public:
   // Raises EListError when two reports bear the same name. Bit 16 is set
   // when reports are given.
   TImplOptionsVerification(uint8_t AOptions, TRapportsVerification ARapports);
@@ -100,8 +100,8 @@ class TImplOptionsVerification : public TObjetInterfacable, public virtual IOpti
 
 // The options that the checks of one table receive.
 class TOptionsVerificationArticle : public TImplOptionsVerification {
-  TS_CLASSE(TOptionsVerificationArticle, TImplOptionsVerification)
  public:
+  TS_CLASSE(TOptionsVerificationArticle, TImplOptionsVerification)
   using TImplOptionsVerification::TImplOptionsVerification;
   // Corrections tried on the current article or table check.
   uint32_t NbCorrections = 0;

@@ -14,8 +14,8 @@ TS_INTERFACE_PARAMETRE(IParametreObject, "{AFE583DD-4E85-4221-A10D-7DAB608BDC87}
 using TParametreObjectBase = TParametreValeur<TMethodesObject, IParametreObject>;
 
 class TParametreObject : public TParametreObjectBase {
-  TS_CLASSE(TParametreObject, TParametreObjectBase)
  public:
+  TS_CLASSE(TParametreObject, TParametreObjectBase)
   using TParametreObjectBase::TParametreObjectBase;
   // Copies the name and shares the source's object; the source keeps it, so
   // this parameter does not free it (LibererValeur false).

@@ -49,9 +49,9 @@ struct IAvecClasseParametre : public virtual IInterface {
 };
 
 class TAvecMetaInfoTypeDonnee : public TObjetInterfacable, public virtual IAvecMetaInfoTypeDonnee {
+ public:
   TS_CLASSE(TAvecMetaInfoTypeDonnee, TObjetInterfacable)
   TS_INTERFACES(IAvecMetaInfoTypeDonnee)
- public:
   // AMetaInfoClasse: the class description that will hold this extension.
   TAvecMetaInfoTypeDonnee(IMetaInfoClasse* AMetaInfoClasse, IPtr<IMetaInfo> AMetaInfoTypeDonnee);
   IPtr<IMetaInfo> GetMetaInfoTypeDonnee() override { return FMetaInfoTypeDonnee; }
@@ -67,9 +67,9 @@ class TAvecMetaInfoTypeDonnee : public TObjetInterfacable, public virtual IAvecM
 };
 
 class TAvecClasseParametre : public TObjetInterfacable, public virtual IAvecClasseParametre {
+ public:
   TS_CLASSE(TAvecClasseParametre, TObjetInterfacable)
   TS_INTERFACES(IAvecClasseParametre)
- public:
   explicit TAvecClasseParametre(IMetaInfoClasse* AMetaInfoClasse)
       : TObjetInterfacable(true), FMetaInfoClasse(AMetaInfoClasse) {}
   IMetaInfoClasse* GetMetaInfoClasseParametre() override { return FMetaInfoClasse; }
@@ -86,9 +86,9 @@ class TCustomParametre : public TObjetSerialisable,
                          public virtual ICustomParametre,
                          public virtual IFSElements,
                          public virtual IFSPourTrace {
+ public:
   TS_CLASSE(TCustomParametre, TObjetSerialisable)
   TS_INTERFACES(ICustomParametre, IFSElements, IFSPourTrace)
- public:
   explicit TCustomParametre(bool ALibererSurDerniereReference = true)
       : TObjetSerialisable(ALibererSurDerniereReference) {}
 
@@ -170,8 +170,8 @@ class TParametreValeur : public TCustomParametre, public virtual I {
 #define TS_CLASSE_PARAMETRE(TNom, TMethodes, INom)                 \
   using TNom##Base = TParametreValeur<TMethodes, INom>;             \
   class TNom : public TNom##Base {                                  \
-    TS_CLASSE(TNom, TNom##Base)                                     \
    public:                                                          \
+    TS_CLASSE(TNom, TNom##Base)                                     \
     using TNom##Base::TNom##Base;                                   \
   }
 
@@ -240,8 +240,8 @@ class TDictionnaireParametres {
 // Serialisation strategy writing objects that have IFSElements as their
 // value alone; other objects are written and read as TFSTout does.
 class TFSElements : public TFSTout {
-  TS_CLASSE(TFSElements, TFSTout)
  public:
+  TS_CLASSE(TFSElements, TFSTout)
   using TFSTout::TFSTout;
   void Serialiser(IInterface* AObjet, IFormatter* AFormatter) override;
   void Deserialiser(IInterface* AObjet, IFormatter* AFormatter) override;

@@ -63,9 +63,9 @@ class TParametresBase : public TObjetInterfacable,
                         public virtual IFSElements,
                         public virtual IFSRollbackTransaction,
                         public virtual IFSPersistanceParametresBase {
+ public:
   TS_CLASSE(TParametresBase, TObjetInterfacable)
   TS_INTERFACES(IFSTout, IFSElements, IFSRollbackTransaction, IFSPersistanceParametresBase)
- public:
   // Sets are owned by their base (not freed on the last reference).
   explicit TParametresBase(bool ALibererSurDerniereReference = false)
       : TObjetInterfacable(ALibererSurDerniereReference) {}
@@ -149,8 +149,8 @@ class TInfosRollbackParametresBase : public TInfosTransactionSupplementaire {
 // Rollback selection: objects with IFSRollbackTransaction through their
 // rollback pair, others as TFSElements.
 class TFSRollbackTransaction : public TFSElements {
-  TS_CLASSE(TFSRollbackTransaction, TFSElements)
  public:
+  TS_CLASSE(TFSRollbackTransaction, TFSElements)
   using TFSElements::TFSElements;
   void Serialiser(IInterface* AObjet, IFormatter* AFormatter) override;
   void Deserialiser(IInterface* AObjet, IFormatter* AFormatter) override;
@@ -160,8 +160,8 @@ class TFSRollbackTransaction : public TFSElements {
 // Read from a stored base: objects with IFSPersistanceParametresBase through
 // DeserialiserDepuisBase; every write and other reads as TFSElements.
 class TFSPersistanceParametresBase : public TFSElements {
-  TS_CLASSE(TFSPersistanceParametresBase, TFSElements)
  public:
+  TS_CLASSE(TFSPersistanceParametresBase, TFSElements)
   using TFSElements::TFSElements;
   void Deserialiser(IInterface* AObjet, IFormatter* AFormatter) override;
   static TFSPersistanceParametresBase* Instance();

@@ -45,9 +45,9 @@ class TReferencementMutuelDInterfaces {
 };
 
 class TLienInterfaces : public TObjetInterfacable, public virtual ILienInterfaces {
+ public:
   TS_CLASSE(TLienInterfaces, TObjetInterfacable)
   TS_INTERFACES(ILienInterfaces)
- public:
   // Registers itself in AReferencement under AGuid.
   TLienInterfaces(TReferencementMutuelDInterfaces* AReferencement, const TGUID& AGuid);
 

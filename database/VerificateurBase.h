@@ -28,9 +28,9 @@ struct IVerifiable : public virtual IInterface {
 };
 
 class TCustomVerifiable : public TObjetInterfacable, public virtual IVerifiable {
+ public:
   TS_CLASSE(TCustomVerifiable, TObjetInterfacable)
   TS_INTERFACES(IVerifiable)
- public:
   // AOptionsAuto: the options of background passes (0: none).
   explicit TCustomVerifiable(uint8_t AOptionsAuto) : TObjetInterfacable(true), FOptionsAuto(AOptionsAuto) {}
   // Sets AVerifier false.
@@ -57,8 +57,8 @@ bool InscrireVerifiable(const IPtr<IInterface>& AVerifiable, bool AInscrire);
 inline constexpr uint64_t CIntervalleVerificationAuto = 2000;
 
 class TVerificateurBase : public TCustomVerifiable {
-  TS_CLASSE(TVerificateurBase, TCustomVerifiable)
  public:
+  TS_CLASSE(TVerificateurBase, TCustomVerifiable)
   // A clock in milliseconds (the system's tick count by default).
   using THorloge = uint64_t (*)();
 

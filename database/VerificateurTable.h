@@ -55,9 +55,9 @@ struct ICorrecteurArticle : public virtual IInterface {
 };
 
 class TCorrecteurArticle : public TObjetInterfacable, public virtual ICorrecteurArticle {
+ public:
   TS_CLASSE(TCorrecteurArticle, TObjetInterfacable)
   TS_INTERFACES(ICorrecteurArticle)
- public:
   explicit TCorrecteurArticle(UString ANomChamp) : TObjetInterfacable(true), FNomChamp(std::move(ANomChamp)) {}
   const TInfoChamp* GetChamp() override { return FChamp; }
   bool Initialiser(TBaseXi* ABase, TXiClientServeur_* ATable) override;
@@ -75,16 +75,16 @@ class TCorrecteurArticle : public TObjetInterfacable, public virtual ICorrecteur
 
 // Deletes the article (checked deletion).
 class TCorrecteurSuppression : public TCorrecteurArticle {
-  TS_CLASSE(TCorrecteurSuppression, TCorrecteurArticle)
  public:
+  TS_CLASSE(TCorrecteurSuppression, TCorrecteurArticle)
   using TCorrecteurArticle::TCorrecteurArticle;
   void Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) override;
 };
 
 // Sets the field to a value (checked modification).
 class TCorrecteurModification : public TCorrecteurArticle {
-  TS_CLASSE(TCorrecteurModification, TCorrecteurArticle)
  public:
+  TS_CLASSE(TCorrecteurModification, TCorrecteurArticle)
   TCorrecteurModification(UString ANomChamp, uint32_t AValeur)
       : TCorrecteurArticle(std::move(ANomChamp)), FValeur(AValeur) {}
   void Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) override;
@@ -96,8 +96,8 @@ class TCorrecteurModification : public TCorrecteurArticle {
 // --- Checks. The table verifier owns its checks and frees them.
 
 class TVerificationUnitaire : public TObjetInterfacable {
-  TS_CLASSE(TVerificationUnitaire, TObjetInterfacable)
  public:
+  TS_CLASSE(TVerificationUnitaire, TObjetInterfacable)
   TVerificationUnitaire() : TObjetInterfacable(false) {}
   // An error whose text is AInfos.
   virtual IPtr<IErreur> GenerationErreurStandard(const UString& AInfos, uint32_t ANumeroArticle);
@@ -123,8 +123,8 @@ class TVerificationUnitaire : public TObjetInterfacable {
 };
 
 class TVerificationArticle : public TVerificationUnitaire {
-  TS_CLASSE(TVerificationArticle, TVerificationUnitaire)
  public:
+  TS_CLASSE(TVerificationArticle, TVerificationUnitaire)
   // No error for article 0.
   IPtr<IErreur> GenerationErreurStandard(const UString& AInfos, uint32_t ANumeroArticle) override;
   // The fault of the article, none by default.
@@ -135,8 +135,8 @@ class TVerificationArticle : public TVerificationUnitaire {
 };
 
 class TVerificationTable : public TVerificationUnitaire {
-  TS_CLASSE(TVerificationTable, TVerificationUnitaire)
  public:
+  TS_CLASSE(TVerificationTable, TVerificationUnitaire)
   virtual void Tester(TOptionsVerificationArticle& AOptions, IPtr<IErreur>& AErreur);
   virtual void Corriger(TOptionsVerificationArticle& AOptions, IPtr<IErreur>& AErreur);
 };
@@ -154,8 +154,8 @@ class TVerificationArticles : public TClasseNonInstanciable {
 using TDictionnaireArticlesEnErreur = std::map<UString, std::vector<uint32_t>>;
 
 class TVerificateurTable : public TObjetInterfacable {
-  TS_CLASSE(TVerificateurTable, TObjetInterfacable)
  public:
+  TS_CLASSE(TVerificateurTable, TObjetInterfacable)
   // With AAvecInit, Initialiser runs once the object is built.
   TVerificateurTable(TBaseXi* ABaseXi, TXiClientServeur_* AXi, bool AAvecInit = true);
   void AfterConstruction() override;

@@ -211,9 +211,9 @@ struct IGestionnaireArticlesInitiaux : public virtual IInterface {
 };
 
 class TGestionnaireArticlesInitiaux : public TObjetInterfacable, public virtual IGestionnaireArticlesInitiaux {
+ public:
   TS_CLASSE(TGestionnaireArticlesInitiaux, TObjetInterfacable)
   TS_INTERFACES(IGestionnaireArticlesInitiaux)
- public:
   using TObjetInterfacable::TObjetInterfacable;
   void PreparerArticlesInitiaux(bool ADepuisBase) override;
   void CreerArticlesInitiaux(bool ADepuisBase) override;
@@ -230,9 +230,9 @@ struct IXiClientServeur : public virtual IInterface {
 };
 
 class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
+ public:
   TS_CLASSE(TXiClientServeur_, TXiCourant)
   TS_INTERFACES(IXiClientServeur)
- public:
   explicit TXiClientServeur_(const TDescriptionEnregistrement& ADescription);
   // Creates the Ident index, first of the hooks, as GenreIndexIdent says.
   void AfterConstruction() override;

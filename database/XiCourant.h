@@ -75,8 +75,8 @@ class TGestionCourant : public TGestionCourant_ {
 };
 
 class TXiCourant : public TCustomXi {
-  TS_CLASSE(TXiCourant, TCustomXi)
  public:
+  TS_CLASSE(TXiCourant, TCustomXi)
   explicit TXiCourant(const TDescriptionEnregistrement& ADescription);
 
   // The current-article manager (created at first use), none when the table

@@ -165,8 +165,8 @@ class TCopieHookXi {
 
 // An object attached to one table and consulted on every change.
 class THookXi : public TObjetInterfacable {
-  TS_CLASSE(THookXi, TObjetInterfacable)
  public:
+  TS_CLASSE(THookXi, TObjetInterfacable)
   explicit THookXi(TCustomXi* ATable);
   TCustomXi* Table() const { return FTable; }
 
@@ -217,8 +217,8 @@ struct TInfosTransaction {
 using TListeArticlesXi = TListe_Transactionnelle<TArticleXi_*>;
 
 class TCustomXi : public TObjetInterfacable {
-  TS_CLASSE(TCustomXi, TObjetInterfacable)
  public:
+  TS_CLASSE(TCustomXi, TObjetInterfacable)
   explicit TCustomXi(const TDescriptionEnregistrement& ADescription);
 
   // --- Changes (unchecked: result codes in DernierResultat).
@@ -402,8 +402,8 @@ class TEnsembleNumerosArticles : public TEnsemble_TransactionnelCardinal {
 };
 
 class TWrapperCollection : public THookXi {
-  TS_CLASSE(TWrapperCollection, THookXi)
  public:
+  TS_CLASSE(TWrapperCollection, THookXi)
   TWrapperCollection(TCustomXi* ATable, TEnsembleNumerosArticles* AEnsemble);
   void ApresSuppression(uint32_t ANumero) override;
   void Vider() override;
@@ -434,9 +434,9 @@ struct IChampTri : public virtual IInterface {
 // Keeps a 32-bit field of the records equal to the rank of each article in an
 // order (ties by increasing number), writing changed ranks with DoModifier.
 class TChampTri : public TObjetInterfacable, public virtual IChampTri {
+ public:
   TS_CLASSE(TChampTri, TObjetInterfacable)
   TS_INTERFACES(IChampTri)
- public:
   // Raises EExceptionErreurCreationIndex when the field is missing or is not
   // a 32-bit integer.
   TChampTri(bool ALibererSurDerniereReference, TCustomXi* ATable, UStringView AChampRang,

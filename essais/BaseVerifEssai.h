@@ -32,19 +32,20 @@ TS_DECRIRE_RECORD(TypeFilleVerif, (Ident, NumeroMere, Valeur, Nom))
 namespace essai_verif {
 
 class TXiMeresVerif : public TXiClientServeur<TypeMereVerif> {
+ public:
   TS_CLASSE(TXiMeresVerif, TXiClientServeur<TypeMereVerif>)
 };
 
 class TXiFillesVerif : public TXiClientServeur<TypeFilleVerif> {
-  TS_CLASSE(TXiFillesVerif, TXiClientServeur<TypeFilleVerif>)
  public:
+  TS_CLASSE(TXiFillesVerif, TXiClientServeur<TypeFilleVerif>)
   TXiMeresVerif* Meres = nullptr;
   void DeclarerReferencements() override { DeclarerReference({u"NumeroMere"}, Meres, true); }
 };
 
 class TBaseVerifEssai : public TBaseXi {
-  TS_CLASSE(TBaseVerifEssai, TBaseXi)
  public:
+  TS_CLASSE(TBaseVerifEssai, TBaseXi)
   using TBaseXi::TBaseXi;
   TXiMeresVerif* Meres = nullptr;
   TXiFillesVerif* Filles = nullptr;
@@ -86,8 +87,8 @@ inline TJournalVerif* GJournal = nullptr;
 
 // Fault: a negative value; correction: the value becomes 0.
 class TVerifValeurNegative : public TVerificationArticle {
-  TS_CLASSE(TVerifValeurNegative, TVerificationArticle)
  public:
+  TS_CLASSE(TVerifValeurNegative, TVerificationArticle)
   void Tester(uint32_t n, TOptionsVerificationArticle&, IPtr<IErreur>& AErreur) override {
     ++GJournal->Tests;
     const auto* f = static_cast<const TypeFilleVerif*>(FXiObj->Enregistrement(n));
@@ -103,8 +104,8 @@ class TVerifValeurNegative : public TVerificationArticle {
 
 // Fault: more than two daughters; correction: the last one goes.
 class TVerifTropDeFilles : public TVerificationTable {
-  TS_CLASSE(TVerifTropDeFilles, TVerificationTable)
  public:
+  TS_CLASSE(TVerifTropDeFilles, TVerificationTable)
   void Tester(TOptionsVerificationArticle&, IPtr<IErreur>& AErreur) override {
     ++GJournal->TestsTable;
     AErreur = FXiObj->NbArticles() > 2 ? GenerationErreurStandard(u"Trop de filles", 0) : nullptr;
@@ -119,8 +120,8 @@ class TVerifTropDeFilles : public TVerificationTable {
 inline std::function<void(TVerificateurTable&)> GDeclarations;
 
 class TVerificateurEssai : public TVerificateurTable {
-  TS_CLASSE(TVerificateurEssai, TVerificateurTable)
  public:
+  TS_CLASSE(TVerificateurEssai, TVerificateurTable)
   using TVerificateurTable::TVerificateurTable;
   void Initialiser() override {
     TVerificateurTable::Initialiser();
@@ -130,8 +131,8 @@ class TVerificateurEssai : public TVerificateurTable {
 
 // One test verifier per table; daughters get the declarations.
 class TVerificateurBaseEssai : public TVerificateurBase {
-  TS_CLASSE(TVerificateurBaseEssai, TVerificateurBase)
  public:
+  TS_CLASSE(TVerificateurBaseEssai, TVerificateurBase)
   using TVerificateurBase::TVerificateurBase;
   void CreerVerificateursTables() override {
     auto* b = static_cast<TBaseVerifEssai*>(Base());

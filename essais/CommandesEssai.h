@@ -23,14 +23,15 @@ struct TypeArticleCommandeEssai {
 TS_DECRIRE_RECORD(TypeArticleCommandeEssai, (Ident, Nom, Valeur))
 
 class TXiArticlesCommandeEssai : public TXiClientServeur<TypeArticleCommandeEssai> {
+ public:
   TS_CLASSE(TXiArticlesCommandeEssai, TXiClientServeur<TypeArticleCommandeEssai>)
 };
 
 // A change of one article: its kind (0 creation, 1 modification, 2 deletion)
 // and the article, written as its stored record by the target table.
 class TCommandeArticleEssai : public TCommandeModification {
-  TS_CLASSE(TCommandeArticleEssai, TCommandeModification)
  public:
+  TS_CLASSE(TCommandeArticleEssai, TCommandeModification)
   template <std::same_as<bool> B>
   explicit TCommandeArticleEssai(B ALiberer) : TCommandeModification(ALiberer) {}
   TCommandeArticleEssai(TCustomNetDonnee* ACible, uint8_t AAction, TypeArticleCommandeEssai AArticle)
@@ -58,8 +59,8 @@ TS_DECLARER_COMMANDE_MODIFICATION(TCommandeArticleEssai);
 // Applies the article commands aimed at it; the result of each is the error
 // of the application, which the reader of commands does not examine.
 class TNetXiCommandeEssai : public TNetXi {
-  TS_CLASSE(TNetXiCommandeEssai, TNetXi)
  public:
+  TS_CLASSE(TNetXiCommandeEssai, TNetXi)
   explicit TNetXiCommandeEssai(TXiClientServeur_* ATable)
       : TNetXi(nullptr, 0, nullptr, nullptr, u"ARTICLE", ATable) {}
   void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {

@@ -9,9 +9,9 @@
 namespace tessaron::essai {
 
 class TJournalEssai : public TObjetInterfacable, public virtual IAdminJournalEvenement {
+ public:
   TS_CLASSE(TJournalEssai, TObjetInterfacable)
   TS_INTERFACES(IAdminJournalEvenement)
- public:
   TJournalEssai() : TObjetInterfacable(true) {}
   std::vector<UString> Evenements;
   void AjouterEvenement(const UString& ACategorie, int32_t AStatut, const UString& AMessage) override {

@@ -20,8 +20,8 @@
 namespace tessaron::essai {
 
 class TNetFormatterEssai : public TNetFormatter {
-  TS_CLASSE(TNetFormatterEssai, TNetFormatter)
  public:
+  TS_CLASSE(TNetFormatterEssai, TNetFormatter)
   using TNetFormatter::TNetFormatter;
   static constexpr uint16_t KSignature = 0x7E57;
 
@@ -115,8 +115,8 @@ class TNetFormatterEssai : public TNetFormatter {
 };
 
 class TNetFormatterAncienEssai : public TNetFormatter {
-  TS_CLASSE(TNetFormatterAncienEssai, TNetFormatter)
  public:
+  TS_CLASSE(TNetFormatterAncienEssai, TNetFormatter)
   using TNetFormatter::TNetFormatter;
   static TypeEncodage EncodageClasse() { return ENC_ANSI; }
   static bool AccepteSignature(uint16_t, const UString& AExtension, IFormatter*) {
@@ -135,8 +135,8 @@ class TNetFormatterAncienEssai : public TNetFormatter {
 };
 
 class TNetFormatterNeutre : public TNetFormatter {
-  TS_CLASSE(TNetFormatterNeutre, TNetFormatter)
  public:
+  TS_CLASSE(TNetFormatterNeutre, TNetFormatter)
   using TNetFormatter::TNetFormatter;
   static TypeProduitCorvalis GetProduit() { return PCV_OUTIL; }
   int32_t LireVersion(TypeVersion&, TypeProduitCorvalis&) override { return -1; }
@@ -144,8 +144,8 @@ class TNetFormatterNeutre : public TNetFormatter {
 
 // Records what it is offered and accepts nothing.
 class TNetFormatterTemoin : public TNetFormatterNeutre {
-  TS_CLASSE(TNetFormatterTemoin, TNetFormatterNeutre)
  public:
+  TS_CLASSE(TNetFormatterTemoin, TNetFormatterNeutre)
   using TNetFormatterNeutre::TNetFormatterNeutre;
   static bool AccepteSignature(uint16_t ASignature, const UString& AExtension, IFormatter*) {
     Offerts().emplace_back(ASignature, AExtension);
@@ -159,6 +159,7 @@ class TNetFormatterTemoin : public TNetFormatterNeutre {
 
 // The witness first, then the current layout, then the older one.
 class TListeNetFormatterClassEssai : public TListeNetFormatterClass {
+ public:
   TS_CLASSE(TListeNetFormatterClassEssai, TListeNetFormatterClass)
  protected:
   void DeclarerFormatters() override {

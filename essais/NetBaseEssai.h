@@ -34,22 +34,22 @@ TS_DECRIRE_RECORD(TypeClasseNB, (Ident, Nom))
 TS_DECRIRE_RECORD(TypeEleveNB, (Ident, Nom, NumeroClasse))
 
 class TXiClassesNB : public TXiClientServeur<TypeClasseNB> {
-  TS_CLASSE(TXiClassesNB, TXiClientServeur<TypeClasseNB>)
  public:
+  TS_CLASSE(TXiClassesNB, TXiClientServeur<TypeClasseNB>)
   TXiClassesNB() { IndexNom = DeclarerIndex(true, {u"Nom"}); }
   TIndexComparaison_* IndexNom;
 };
 
 class TXiElevesNB : public TXiClientServeur<TypeEleveNB> {
-  TS_CLASSE(TXiElevesNB, TXiClientServeur<TypeEleveNB>)
  public:
+  TS_CLASSE(TXiElevesNB, TXiClientServeur<TypeEleveNB>)
   TXiClassesNB* Classes = nullptr;
   void DeclarerReferencements() override { DeclarerReferenceParIdent({u"NumeroClasse"}, Classes, true); }
 };
 
 class TBaseNBXi : public TBaseXi {
-  TS_CLASSE(TBaseNBXi, TBaseXi)
  public:
+  TS_CLASSE(TBaseNBXi, TBaseXi)
   TBaseNBXi() : TBaseXi(1) {}
   TXiClassesNB* Classes = nullptr;
   TXiElevesNB* Eleves = nullptr;
@@ -99,8 +99,8 @@ TNetXi* ConstruireNetXiNB(TNetBase* ABase, int32_t ALongueurVersion, const uint8
 // The layout: "NB" signature, product, version, base identifier, then the
 // data sections.
 class TNetFormatterNB : public TNetFormatter {
-  TS_CLASSE(TNetFormatterNB, TNetFormatter)
  public:
+  TS_CLASSE(TNetFormatterNB, TNetFormatter)
   using TNetFormatter::TNetFormatter;
   static constexpr uint16_t KSignature = 0x424E;
   static bool AccepteSignature(uint16_t ASignature, const UString&, IFormatter*) { return ASignature == KSignature; }
@@ -180,8 +180,8 @@ class TNetFormatterNB : public TNetFormatter {
 };
 
 class TListeNetFormatterClassNB : public TListeNetFormatterClass {
-  TS_CLASSE(TListeNetFormatterClassNB, TListeNetFormatterClass)
  public:
+  TS_CLASSE(TListeNetFormatterClassNB, TListeNetFormatterClass)
   explicit TListeNetFormatterClassNB(bool AAvecCourant = true) : FAvecCourant(AAvecCourant) {}
 
  protected:
@@ -196,8 +196,8 @@ class TListeNetFormatterClassNB : public TListeNetFormatterClass {
 
 // A work session that starts on the first change.
 class TSessionNB : public TNetSessionDeTravail {
-  TS_CLASSE(TSessionNB, TNetSessionDeTravail)
  public:
+  TS_CLASSE(TSessionNB, TNetSessionDeTravail)
   using TNetSessionDeTravail::TNetSessionDeTravail;
   bool PeutDebuter() override { return true; }
 };
@@ -205,8 +205,8 @@ class TSessionNB : public TNetSessionDeTravail {
 // The personalisation of the tests: the real container with the layout
 // above, or a container that the test gives.
 class TPersonnalisationNB : public TPersonnalisationNetBase {
-  TS_CLASSE(TPersonnalisationNB, TPersonnalisationNetBase)
  public:
+  TS_CLASSE(TPersonnalisationNB, TPersonnalisationNetBase)
   explicit TPersonnalisationNB(bool AAvecCourant = true)
       : TPersonnalisationNetBase(IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClassNB>(AAvecCourant))) {}
   void CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) override {
@@ -228,8 +228,8 @@ class TPersonnalisationNB : public TPersonnalisationNetBase {
 // The stored base of the tests. Both tables are stored since version 1,
 // the pupils since VersionEleves.
 class TNetBaseNB : public TNetBase {
-  TS_CLASSE(TNetBaseNB, TNetBase)
  public:
+  TS_CLASSE(TNetBaseNB, TNetBase)
   using TNetBase::TNetBase;
 
   static TypeVersion& VersionProgramme() {

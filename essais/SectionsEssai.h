@@ -19,8 +19,8 @@
 namespace tessaron::essai {
 
 class TCommandeEssai : public TCommandeModification {
-  TS_CLASSE(TCommandeEssai, TCommandeModification)
  public:
+  TS_CLASSE(TCommandeEssai, TCommandeModification)
   TCommandeEssai(TCustomNetDonnee* ACible, int32_t AValeur)
       : TCommandeModification(ACible, TypeActionsCommandeSerialisee{ACS_EcritureDansFichier}),
         FValeur(AValeur) {}
@@ -29,8 +29,8 @@ class TCommandeEssai : public TCommandeModification {
 
 // Articles (number, text); records the commands applied to it.
 class TNetDonneeEssai : public TCustomNetDonnee {
-  TS_CLASSE(TNetDonneeEssai, TCustomNetDonnee)
  public:
+  TS_CLASSE(TNetDonneeEssai, TCustomNetDonnee)
   explicit TNetDonneeEssai(UString ANom) : TCustomNetDonnee(nullptr, nullptr, 0, std::move(ANom)) {}
 
   void EcrireEntete(IFormatter* AFormatter, IPtr<IErreur>&) override {
@@ -82,8 +82,8 @@ inline TDonneeEssai NouvelleDonnee(const UString& ANom) {
 
 // The container of the tests: the parameters section holds one text.
 class TFichierNetBaseEssai : public TFichierNetBase {
-  TS_CLASSE(TFichierNetBaseEssai, TFichierNetBase)
  public:
+  TS_CLASSE(TFichierNetBaseEssai, TFichierNetBase)
   using TFichierNetBase::TFichierNetBase;
   void EcrireParametresBase(TNetFormatter* AFormatter, IPtr<IErreur>&) override {
     AFormatter->EcrireString(FParametre);
@@ -95,8 +95,8 @@ class TFichierNetBaseEssai : public TFichierNetBase {
 };
 
 class TNetFormatterSections : public TNetFormatter {
-  TS_CLASSE(TNetFormatterSections, TNetFormatter)
  public:
+  TS_CLASSE(TNetFormatterSections, TNetFormatter)
   using TNetFormatter::TNetFormatter;
   static constexpr uint16_t KSignature = 0x5EC7;
   static bool AccepteSignature(uint16_t ASignature, const UString&, IFormatter*) {
@@ -259,6 +259,7 @@ class TNetFormatterSections : public TNetFormatter {
 };
 
 class TListeSectionsEssai : public TListeNetFormatterClass {
+ public:
   TS_CLASSE(TListeSectionsEssai, TListeNetFormatterClass)
  protected:
   void DeclarerFormatters() override {
@@ -269,15 +270,16 @@ class TListeSectionsEssai : public TListeNetFormatterClass {
 
 // Reads the layout but names no class to write.
 class TListeSansEcritureEssai : public TListeNetFormatterClass {
+ public:
   TS_CLASSE(TListeSansEcritureEssai, TListeNetFormatterClass)
  protected:
   void DeclarerFormatters() override { FFormatters = {ClasseNetFormatter<TNetFormatterSections>()}; }
 };
 
 class TNetBaseEssai : public TObjetInterfacable, public virtual INetBaseFichier {
+ public:
   TS_CLASSE(TNetBaseEssai, TObjetInterfacable)
   TS_INTERFACES(IInfosNetBase, INetBaseFichier)
- public:
   explicit TNetBaseEssai(IPtr<IListeNetFormatterClass> AListe)
       : TObjetInterfacable(true),
         FContexte(Creer<TContexteSerialisation>()),

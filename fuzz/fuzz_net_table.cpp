@@ -25,12 +25,13 @@ TS_DECRIRE_RECORD(TypeArticleFuzz, (Ident, Nom, Valeur, Liste))
 namespace {
 
 class TXiArticlesFuzz : public TXiClientServeur<TypeArticleFuzz> {
+ public:
   TS_CLASSE(TXiArticlesFuzz, TXiClientServeur<TypeArticleFuzz>)
 };
 
 class TNetXiFuzz : public TNetXi {
-  TS_CLASSE(TNetXiFuzz, TNetXi)
  public:
+  TS_CLASSE(TNetXiFuzz, TNetXi)
   TNetXiFuzz(bool ACrypte, TXiClientServeur_* ATable)
       : TNetXi(nullptr, 0, nullptr, nullptr, u"FUZZ", ATable), FCrypte(ACrypte) {}
   void EstCrypte(bool& ACrypte) override { ACrypte = FCrypte; }

@@ -18,9 +18,9 @@ using namespace tessaron;
 namespace {
 
 class TServiceFuzz : public TServiceInvocable, public virtual IServiceFuzz {
+ public:
   TS_CLASSE(TServiceFuzz, TServiceInvocable)
   TS_INTERFACES(IServiceFuzz)
- public:
   using TServiceInvocable::TServiceInvocable;
   int64_t Traiter(const UString& ATexte, int32_t& ACompteur, std::span<const int32_t> AValeurs,
                   const std::vector<UString>& ANoms, UString& ASortie) override {

@@ -9,9 +9,9 @@
 namespace tessaron {
 
 class TServiceGestionProxies : public TServiceInvocable, public virtual IServiceGestionProxies {
+ public:
   TS_CLASSE(TServiceGestionProxies, TServiceInvocable)
   TS_INTERFACES(IServiceGestionProxies)
- public:
   // Neither is owned; AGestInvocateursCS may be nil.
   TServiceGestionProxies(TListeProxiesServicesInvocables* AListe, TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS)
       : TServiceInvocable(AListe), FGestInvocateursCS(AGestInvocateursCS) {}

@@ -49,9 +49,9 @@ struct IInterlocuteur : public virtual IInterface {
 };
 
 class TInterlocuteur : public TObjetInterfacable, public virtual IInterlocuteur {
+ public:
   TS_CLASSE(TInterlocuteur, TObjetInterfacable)
   TS_INTERFACES(IInterlocuteur)
- public:
   // No own list and no multicast manager: subclasses create them.
   explicit TInterlocuteur(uint32_t ATypeDeClient);
 

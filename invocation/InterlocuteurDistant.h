@@ -41,9 +41,9 @@ struct IInterlocuteurDistant : public virtual IInterlocuteur {
 };
 
 class TInterlocuteurDistant : public TInterlocuteur, public virtual IInterlocuteurDistant {
+ public:
   TS_CLASSE(TInterlocuteurDistant, TInterlocuteur)
   TS_INTERFACES(IInterlocuteurDistant)
- public:
   using TInterlocuteur::TInterlocuteur;
 
   // Asynchronous: the reply is empty. A malformed reply, or an exception

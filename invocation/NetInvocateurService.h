@@ -7,9 +7,9 @@
 namespace tessaron {
 
 class TNetInvocateurService : public TObjetInterfacable, public virtual IInvocateurService {
+ public:
   TS_CLASSE(TNetInvocateurService, TObjetInterfacable)
   TS_INTERFACES(IInvocateurService)
- public:
   // AIdentifiantListe: the network identifier of the remote list addressed.
   TNetInvocateurService(const IPtr<IInterlocuteur>& AInterlocuteur, uint32_t ATypeDeClient,
                         const TGUID& AIdentifiantListe);

@@ -24,8 +24,8 @@ class TProxyGeneriqueServiceInvocable;
 
 // The calling side of a generic proxy; its references are counted on the proxy.
 class TConcentrateurServiceInvocable : public TConcentrateurDInterface {
-  TS_CLASSE(TConcentrateurServiceInvocable, TConcentrateurDInterface)
  public:
+  TS_CLASSE(TConcentrateurServiceInvocable, TConcentrateurDInterface)
   explicit TConcentrateurServiceInvocable(TProxyGeneriqueServiceInvocable* AProprietaire);
   int32_t _AddRef() override;
   int32_t _Release() override;
@@ -36,8 +36,8 @@ class TConcentrateurServiceInvocable : public TConcentrateurDInterface {
 };
 
 class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable, public virtual IAvecInfoServiceInvocable {
-  TS_CLASSE(TProxyGeneriqueServiceInvocable, TProxyServiceInvocable)
  public:
+  TS_CLASSE(TProxyGeneriqueServiceInvocable, TProxyServiceInvocable)
   // Empty, to be read from a formatter.
   explicit TProxyGeneriqueServiceInvocable(bool ALiberer = true);
   // The GUID is the description's.

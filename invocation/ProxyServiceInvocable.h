@@ -81,9 +81,9 @@ using TypeTableauProxies = std::vector<IPtr<IProxyServiceInvocable>>;
 class TProxyServiceInvocable : public TObjetSerialisable,
                                public virtual IFSPourTrace,
                                public virtual IProxyServiceInvocable {
+ public:
   TS_CLASSE(TProxyServiceInvocable, TObjetSerialisable)
   TS_INTERFACES(IFSPourTrace, IProxyServiceInvocable)
- public:
   // Empty: the mask offers it to every client type.
   explicit TProxyServiceInvocable(bool ALiberer = true) : TObjetSerialisable(ALiberer) {}
   TProxyServiceInvocable(const TGUID& AGuidService, bool AAsynchronePossible, uint32_t ATypesDeClient);

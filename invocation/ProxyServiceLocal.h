@@ -7,8 +7,8 @@
 namespace tessaron {
 
 class TProxyServiceLocal : public TProxyServiceInvocable {
-  TS_CLASSE(TProxyServiceLocal, TProxyServiceInvocable)
  public:
+  TS_CLASSE(TProxyServiceLocal, TProxyServiceInvocable)
   // Not asynchronous, never offered to a peer.
   explicit TProxyServiceLocal(const TGUID& AGuidService);
 

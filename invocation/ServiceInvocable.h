@@ -7,8 +7,8 @@
 namespace tessaron {
 
 class TServiceInvocable : public TObjetInterfacable {
-  TS_CLASSE(TServiceInvocable, TObjetInterfacable)
  public:
+  TS_CLASSE(TServiceInvocable, TObjetInterfacable)
   // AListe is not owned.
   explicit TServiceInvocable(TListeProxiesServicesInvocables* AListe)
       : TObjetInterfacable(true), FListeProxies(AListe) {}

@@ -28,8 +28,8 @@ using TJournalErreursApplication = void (*)(const UString& ANomClasse, const USt
 TJournalErreursApplication InstallerJournalErreursApplication(TJournalErreursApplication AJournal);
 
 class TApplicationCorva : public TObjetInterfacable {
-  TS_CLASSE(TApplicationCorva, TObjetInterfacable)
  public:
+  TS_CLASSE(TApplicationCorva, TObjetInterfacable)
   // Takes the main loop of the moment (TBoucleMessages::Principale) as its loop.
   explicit TApplicationCorva(bool ALibererSurDerniereReference);
 

@@ -18,9 +18,9 @@ struct IContexteExecution : public virtual IInterface {
 };
 
 class TContexteExecution : public TObjetInterfacable, public virtual IContexteExecution {
+ public:
   TS_CLASSE(TContexteExecution, TObjetInterfacable)
   TS_INTERFACES(IContexteExecution)
- public:
   // The kind folder is "Plannings" when ARepertoireGenre is empty. The kind
   // and the instance name each become one folder: EConvertError when one is
   // not a plain folder name (empty, ".", "..", or holding "/", "\" or NUL).

@@ -56,9 +56,9 @@ class TServicesApplication : public TClasseFinalisable {
 // A service that is never run inside its own invocation: a nested loop turn
 // (the service waiting while pumping messages) skips it. Inactive at creation.
 class TServiceCorvaNonReentrant : public TObjetInterfacable, public virtual IServiceCorva {
+ public:
   TS_CLASSE(TServiceCorvaNonReentrant, TObjetInterfacable)
   TS_INTERFACES(IServiceCorva)
- public:
   using TObjetInterfacable::TObjetInterfacable;
   bool GetServiceActif() override { return FServiceActif; }
   void SetServiceActif(bool AServiceActif) override { FServiceActif = AServiceActif; }

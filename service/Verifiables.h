@@ -44,8 +44,8 @@ class TStockageVerifiablesParThread : public TStockageInterfacesParThread {
 };
 
 class TServiceVerifiables : public TServiceCorvaNonReentrant {
-  TS_CLASSE(TServiceVerifiables, TServiceCorvaNonReentrant)
  public:
+  TS_CLASSE(TServiceVerifiables, TServiceCorvaNonReentrant)
   TServiceVerifiables();
 
   // Adds the object to the calling thread's list; false when it offers no

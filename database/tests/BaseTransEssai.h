@@ -13,9 +13,9 @@ namespace tessaron {
 class TBaseTransEssai;
 
 class TTransactionEssai : public TObjetInterfacable, public virtual ITransactionBase {
+ public:
   TS_CLASSE(TTransactionEssai, TObjetInterfacable)
   TS_INTERFACES(ITransactionBase)
- public:
   TTransactionEssai(TBaseTransEssai* ABase, IPtr<ITransactionBase> AParente, int32_t ANiveau)
       : TObjetInterfacable(true), FBase(ABase), FParente(std::move(AParente)), FNiveau(ANiveau) {}
   int32_t Niveau() override { return FNiveau; }
@@ -42,9 +42,9 @@ class TTransactionEssai : public TObjetInterfacable, public virtual ITransaction
 };
 
 class TBaseTransEssai : public TObjetInterfacable, public virtual IBaseTrans {
+ public:
   TS_CLASSE(TBaseTransEssai, TObjetInterfacable)
   TS_INTERFACES(IBaseTrans)
- public:
   TBaseTransEssai() : TObjetInterfacable(true) {}
   IPtr<ITransactionBase> DebuterTransaction(int32_t) override {
     if (FCourante) return FCourante->CreerTransaction();

@@ -34,8 +34,8 @@ namespace {
 std::vector<std::string>* GJournalConstruction = nullptr;
 
 class TXiMeresBase : public TXiClientServeur<TypeMereBase> {
-  TS_CLASSE(TXiMeresBase, TXiClientServeur<TypeMereBase>)
  public:
+  TS_CLASSE(TXiMeresBase, TXiClientServeur<TypeMereBase>)
   void DeclarerReferencements() override {
     GJournalConstruction->push_back(AssocGenre() ? "references meres" : "references meres sans genres");
   }
@@ -43,15 +43,17 @@ class TXiMeresBase : public TXiClientServeur<TypeMereBase> {
 
 // An ancestor class with no table of its own, and its descendant.
 class TXiAncetreBase : public TXiClientServeur<TypeMereBase> {
+ public:
   TS_CLASSE(TXiAncetreBase, TXiClientServeur<TypeMereBase>)
 };
 class TXiDescendantBase : public TXiAncetreBase {
+ public:
   TS_CLASSE(TXiDescendantBase, TXiAncetreBase)
 };
 
 class TXiFillesBase : public TXiClientServeur<TypeFilleBase> {
-  TS_CLASSE(TXiFillesBase, TXiClientServeur<TypeFilleBase>)
  public:
+  TS_CLASSE(TXiFillesBase, TXiClientServeur<TypeFilleBase>)
   TXiMeresBase* FMeres = nullptr;
   void DeclarerReferencements() override {
     // Every table exists by now.
@@ -61,22 +63,24 @@ class TXiFillesBase : public TXiClientServeur<TypeFilleBase> {
 };
 
 class TParametresBaseEssai : public TParametresBase {
-  TS_CLASSE(TParametresBaseEssai, TParametresBase)
  public:
+  TS_CLASSE(TParametresBaseEssai, TParametresBase)
   void InitialiserValeursParDefaut() override {}
   void RestaurerParametre(int32_t, const TDictionnaireParametres&) override {}
 };
 
 class TRequetesEssai : public TRequetesXi {
+ public:
   TS_CLASSE(TRequetesEssai, TRequetesXi)
 };
 class TRequetesVisuEssai : public TRequetesVisu {
+ public:
   TS_CLASSE(TRequetesVisuEssai, TRequetesVisu)
 };
 
 class TBaseEssaiXi : public TBaseXi {
-  TS_CLASSE(TBaseEssaiXi, TBaseXi)
  public:
+  TS_CLASSE(TBaseEssaiXi, TBaseXi)
   using TBaseXi::TBaseXi;
   TXiMeresBase* Meres = nullptr;
   TXiDescendantBase* Descendants = nullptr;
@@ -112,9 +116,9 @@ class TBaseEssaiXi : public TBaseXi {
 
 // Records the manager's calls; raises from CreerArticlesInitiaux when asked.
 class TGestionnaireEssai : public TObjetInterfacable, public virtual IGestionnaireArticlesInitiaux {
+ public:
   TS_CLASSE(TGestionnaireEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionnaireArticlesInitiaux)
- public:
   TGestionnaireEssai(TXiMeresBase* ATable, bool AEchouer)
       : TObjetInterfacable(true), FTable(ATable), FEchouer(AEchouer) {}
   std::vector<std::string> Appels;
@@ -142,9 +146,9 @@ void NoterAnomalie(const UString& ATexte) { GAnomalies->push_back(ATexte); }
 
 // A stored form of the mothers that refuses to delete one number.
 class TPersistanceRefus : public TObjetInterfacable, public virtual IPersistanceXi {
+ public:
   TS_CLASSE(TPersistanceRefus, TObjetInterfacable)
   TS_INTERFACES(IPersistanceXi)
- public:
   TPersistanceRefus(TXiClientServeur_* ATable, uint32_t ARefus)
       : TObjetInterfacable(true), FTable(ATable), FRefus(ARefus) {}
   uint32_t CreerArticle(void*) override { return 0; }

@@ -58,8 +58,8 @@ std::vector<uint8_t> Serialiser(TCoteEssai& ACote, TCustomNetDonnee* ACible, uin
 
 // The tests' layout, reporting an error after every command written or read.
 class TNetFormatterRefusEssai : public essai::TNetFormatterEssai {
-  TS_CLASSE(TNetFormatterRefusEssai, essai::TNetFormatterEssai)
  public:
+  TS_CLASSE(TNetFormatterRefusEssai, essai::TNetFormatterEssai)
   using essai::TNetFormatterEssai::TNetFormatterEssai;
   void EcrireCommande(TCommandeModification* ACommande, IPtr<IErreur>& AErreur) override {
     essai::TNetFormatterEssai::EcrireCommande(ACommande, AErreur);
@@ -72,6 +72,7 @@ class TNetFormatterRefusEssai : public essai::TNetFormatterEssai {
 };
 
 class TListeRefusEssai : public TListeNetFormatterClass {
+ public:
   TS_CLASSE(TListeRefusEssai, TListeNetFormatterClass)
  protected:
   void DeclarerFormatters() override {
@@ -82,6 +83,7 @@ class TListeRefusEssai : public TListeNetFormatterClass {
 
 // A registry that reads a layout but writes none.
 class TListeSansCouranteEssai : public TListeNetFormatterClass {
+ public:
   TS_CLASSE(TListeSansCouranteEssai, TListeNetFormatterClass)
  protected:
   void DeclarerFormatters() override { FFormatters = {ClasseNetFormatter<essai::TNetFormatterEssai>()}; }

@@ -15,9 +15,11 @@ namespace tessaron {
 namespace {
 
 class TTableAEssai : public TObjetInterfacable {
+ public:
   TS_CLASSE(TTableAEssai, TObjetInterfacable)
 };
 class TTableBEssai : public TObjetInterfacable {
+ public:
   TS_CLASSE(TTableBEssai, TObjetInterfacable)
 };
 
@@ -26,9 +28,9 @@ class TTableBEssai : public TObjetInterfacable {
 class TConvertisseurEssai : public TObjetInterfacable,
                             public virtual IConvertisseurPostLecture,
                             public virtual IConvertisseurPostTable {
+ public:
   TS_CLASSE(TConvertisseurEssai, TObjetInterfacable)
   TS_INTERFACES(IConvertisseurPostLecture, IConvertisseurPostTable)
- public:
   enum TypeIssue { Reussite, Erreur, Exception_ };
   TConvertisseurEssai(std::string ANom, std::vector<std::string>* AJournal, TypeIssue AIssue = Reussite)
       : TObjetInterfacable(true), FNom(std::move(ANom)), FJournal(AJournal), FIssue(AIssue) {}

@@ -8,9 +8,9 @@
 namespace tessaron::essai {
 
 class TFichierNetBaseNeutre : public TObjetInterfacable, public virtual IFichierNetBase {
+ public:
   TS_CLASSE(TFichierNetBaseNeutre, TObjetInterfacable)
   TS_INTERFACES(IFichierNetBase)
- public:
   TFichierNetBaseNeutre(UString ANom, IPtr<TFichierReseau> AFichier)
       : TObjetInterfacable(true), FNom(std::move(ANom)), FFichier(std::move(AFichier)) {}
   void SetExtension(const UString&) override {}

@@ -61,9 +61,9 @@ std::string Messages(const IPtr<IResultat>& AResultat) {
 }
 
 class TProgressionEssai : public TObjetInterfacable, public virtual IProgression {
+ public:
   TS_CLASSE(TProgressionEssai, TObjetInterfacable)
   TS_INTERFACES(IProgression)
- public:
   TProgressionEssai() : TObjetInterfacable(true) {}
   bool EstInterrompu() override { return false; }
   void SetChangeTitre(const UString&) override {}

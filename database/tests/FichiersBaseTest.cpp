@@ -41,8 +41,8 @@ PListeFichiers Liste(std::initializer_list<UString> ANoms) {
 
 // A container that records what it is asked to copy and archive.
 class TFichierEssai : public essai::TFichierNetBaseNeutre {
-  TS_CLASSE(TFichierEssai, essai::TFichierNetBaseNeutre)
  public:
+  TS_CLASSE(TFichierEssai, essai::TFichierNetBaseNeutre)
   explicit TFichierEssai(UString ANom) : TFichierNetBaseNeutre(std::move(ANom), nullptr) {}
   void Copier(const UString& ACible, bool APartirDuDisque, IPtr<IErreur>& AErreur) override {
     Copies.push_back({ACible, APartirDuDisque});

@@ -31,8 +31,8 @@ using essai::DossierEssai;
 using essai::TDetenteur;
 
 class TPersonnalisationEssai : public TPersonnalisationNetBase {
-  TS_CLASSE(TPersonnalisationEssai, TPersonnalisationNetBase)
  public:
+  TS_CLASSE(TPersonnalisationEssai, TPersonnalisationNetBase)
   using TPersonnalisationNetBase::TPersonnalisationNetBase;
   void CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) override {
     AFichier = IPtr<IFichierNetBase>(
@@ -44,6 +44,7 @@ class TPersonnalisationEssai : public TPersonnalisationNetBase {
 
 // A list without a layout to write: the container answers an error.
 class TListeSansCourant : public TListeNetFormatterClass {
+ public:
   TS_CLASSE(TListeSansCourant, TListeNetFormatterClass)
  protected:
   void DeclarerFormatters() override { FFormatters = {ClasseNetFormatter<essai::TNetFormatterEssai>()}; }
@@ -52,8 +53,8 @@ class TListeSansCourant : public TListeNetFormatterClass {
 // A base whose users' parameters are one text, and which records what
 // it announces and what is called on it.
 class TNetBaseEssai : public TNetBase {
-  TS_CLASSE(TNetBaseEssai, TNetBase)
  public:
+  TS_CLASSE(TNetBaseEssai, TNetBase)
   using TNetBase::TNetBase;
   void AfterConstruction() override {
     TNetBase::AfterConstruction();
@@ -89,9 +90,9 @@ class TNetBaseEssai : public TNetBase {
 };
 
 struct TControleRefus : public TObjetInterfacable, public virtual IControleurPreEcriture {
+ public:
   TS_CLASSE(TControleRefus, TObjetInterfacable)
   TS_INTERFACES(IControleurPreEcriture)
- public:
   TControleRefus() : TObjetInterfacable(true) {}
   void ControlerAvantEcriture(TNetBase*) override {
     throw EExceptionControlePreEcriture(IPtr<IResultat>(::tessaron::Creer<TErreur>(u"Base incohérente")));

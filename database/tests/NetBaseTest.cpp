@@ -44,9 +44,9 @@ struct TEcouteur {
 using essai::TJournalEssai;
 
 class TGestionVerrouillageEssai : public TObjetInterfacable, public virtual IGestionResultatVerrouillageFichier {
+ public:
   TS_CLASSE(TGestionVerrouillageEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionResultatVerrouillageFichier)
- public:
   TGestionVerrouillageEssai() : TObjetInterfacable(true) {}
   // (mode, next mode) for a failure; (mode, mode) for a success.
   std::vector<std::tuple<bool, TypeModeOuvertureFichier, TypeModeOuvertureFichier>> Issues;
@@ -57,9 +57,9 @@ class TGestionVerrouillageEssai : public TObjetInterfacable, public virtual IGes
 };
 
 class TCompactageEssai : public TObjetInterfacable, public virtual ICompactageNetBase {
+ public:
   TS_CLASSE(TCompactageEssai, TObjetInterfacable)
   TS_INTERFACES(ICompactageNetBase)
- public:
   explicit TCompactageEssai(bool AReussite) : TObjetInterfacable(true), FReussite(AReussite) {}
   int32_t Appels = 0;
   bool Compacter(const UString&, TypeProduitCorvalis, IProgression*, const TypeVersion&) override {
@@ -73,8 +73,8 @@ class TCompactageEssai : public TObjetInterfacable, public virtual ICompactageNe
 
 // A container whose flush fails on demand.
 class TFichierFlushEssai : public essai::TFichierNetBaseNeutre {
-  TS_CLASSE(TFichierFlushEssai, essai::TFichierNetBaseNeutre)
  public:
+  TS_CLASSE(TFichierFlushEssai, essai::TFichierNetBaseNeutre)
   TFichierFlushEssai() : TFichierNetBaseNeutre(u"/nulle/part.nbe", nullptr) {}
   bool CommandesEcritesDepuisFlush() override { return DonneesNonEcrites; }
   void Flush() override {
@@ -88,9 +88,9 @@ class TFichierFlushEssai : public essai::TFichierNetBaseNeutre {
 };
 
 class TPatcheursEssai : public TObjetInterfacable, public virtual IListePatcheursNetBase {
+ public:
   TS_CLASSE(TPatcheursEssai, TObjetInterfacable)
   TS_INTERFACES(IListePatcheursNetBase)
- public:
   TPatcheursEssai() : TObjetInterfacable(true) {}
   std::vector<bool> Forces;
   void Executer(TNetBase*, bool AForce, IPtr<IErreur>& ARapport) override {
@@ -103,9 +103,9 @@ class TPatcheursEssai : public TObjetInterfacable, public virtual IListePatcheur
 class TControleurEssai : public TObjetInterfacable,
                          public virtual IControleurPostLecture,
                          public virtual IControleurPreEcriture {
+ public:
   TS_CLASSE(TControleurEssai, TObjetInterfacable)
   TS_INTERFACES(IControleurPostLecture, IControleurPreEcriture)
- public:
   enum TypeLevee { Rien, Abandon, Autre };
   explicit TControleurEssai(TypeLevee ALevee) : TObjetInterfacable(true), FLevee(ALevee) {}
   int32_t Appels = 0;
@@ -123,9 +123,9 @@ class TControleurEssai : public TObjetInterfacable,
 };
 
 class TProgressionEssai : public TObjetInterfacable, public virtual IProgression {
+ public:
   TS_CLASSE(TProgressionEssai, TObjetInterfacable)
   TS_INTERFACES(IProgression)
- public:
   TProgressionEssai() : TObjetInterfacable(true) {}
   std::vector<UString> Titres;
   uint32_t Valeur = 0, Max = 0;

@@ -30,12 +30,13 @@ struct TypeArticleNetEssai {
 TS_DECRIRE_RECORD(TypeArticleNetEssai, (Ident, Nom, Valeur))
 
 class TXiArticlesNetEssai : public TXiClientServeur<TypeArticleNetEssai> {
+ public:
   TS_CLASSE(TXiArticlesNetEssai, TXiClientServeur<TypeArticleNetEssai>)
 };
 
 class TNetXiEssai : public TNetXi {
-  TS_CLASSE(TNetXiEssai, TNetXi)
  public:
+  TS_CLASSE(TNetXiEssai, TNetXi)
   TNetXiEssai(bool ACrypte, IPtr<ISessionDeTravail> ASession, TXiClientServeur_* ATable,
               TObjetInterfacable* AOwner = nullptr, TBaseXi* ABase = nullptr)
       : TNetXi(AOwner, 0, nullptr, std::move(ASession), u"ARTICLE", ATable, ABase), FCrypte(ACrypte) {}
@@ -355,9 +356,9 @@ TEST_F(NetXiTest, CommandeAllerRetourParLeContexte) {
 
 // The stored base as its stored tables see it: a state set.
 class TProprietaireEssai : public TObjetInterfacable, public virtual IInfosNetBase {
+ public:
   TS_CLASSE(TProprietaireEssai, TObjetInterfacable)
   TS_INTERFACES(IInfosNetBase)
- public:
   explicit TProprietaireEssai(std::initializer_list<int> AEtats) : TObjetInterfacable(false) {
     for (int e : AEtats) Etats |= 1u << e;
   }
@@ -376,8 +377,8 @@ class TProprietaireEssai : public TObjetInterfacable, public virtual IInfosNetBa
 };
 
 class TBaseNetEssai : public TBaseXi {
-  TS_CLASSE(TBaseNetEssai, TBaseXi)
  public:
+  TS_CLASSE(TBaseNetEssai, TBaseXi)
   using TBaseXi::TBaseXi;
   void CreerTables() override {
     Articles = Creer<TXiArticlesNetEssai>();
@@ -387,9 +388,9 @@ class TBaseNetEssai : public TBaseXi {
 };
 
 class TGestionnaireNetEssai : public TObjetInterfacable, public virtual IGestionnaireArticlesInitiaux {
+ public:
   TS_CLASSE(TGestionnaireNetEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionnaireArticlesInitiaux)
- public:
   TGestionnaireNetEssai() : TObjetInterfacable(true) {}
   void PreparerArticlesInitiaux(bool ADepuisBase) override { Appels.push_back(ADepuisBase ? "preparer vrai" : "preparer"); }
   void CreerArticlesInitiaux(bool) override { Appels.push_back("creer"); }
@@ -399,9 +400,9 @@ class TGestionnaireNetEssai : public TObjetInterfacable, public virtual IGestion
 
 // Reports an error of its own name; counts its runs.
 class TConvertisseurPostTableEssai : public TObjetInterfacable, public virtual IConvertisseurPostTable {
+ public:
   TS_CLASSE(TConvertisseurPostTableEssai, TObjetInterfacable)
   TS_INTERFACES(IConvertisseurPostTable)
- public:
   explicit TConvertisseurPostTableEssai(UString ANom) : TObjetInterfacable(true), FNom(std::move(ANom)) {}
   void Convertir(const TClasse&, IPtr<IErreur>& AErreur) override {
     ++Executions;

@@ -20,8 +20,8 @@ namespace {
 // Integer indexed by day (announced as "JOURSOUVRES"), parameter 3 a string
 // (2 is retired).
 class TParametresEssai : public TParametresBase {
-  TS_CLASSE(TParametresEssai, TParametresBase)
  public:
+  TS_CLASSE(TParametresEssai, TParametresBase)
   uint32_t GetPlaces() const { return FPlaces; }
   int32_t GetJoursOuvres(int32_t AIndiceJoursOuvres) const { return FJoursOuvres.at(static_cast<size_t>(AIndiceJoursOuvres)); }
   UString GetNom() const { return FNom; }
@@ -91,9 +91,9 @@ class TParametresEssai : public TParametresBase {
 
 // A stored block that keeps the recorded changes.
 class TPersistanceEssai : public TObjetInterfacable, public virtual IPersistanceParametresBase {
+ public:
   TS_CLASSE(TPersistanceEssai, TObjetInterfacable)
   TS_INTERFACES(IPersistanceParametresBase)
- public:
   TPersistanceEssai() : TObjetInterfacable(true) {}
   struct TCommande {
     int32_t Numero;

@@ -185,8 +185,8 @@ TEST(ParametresMetaInfo, LiensEntreClassesEtTypesDeValeur) {
 
 // A parameter class of a value type that already has its parameter class.
 class TParametreTexteBis : public TParametreStringBase {
-  TS_CLASSE(TParametreTexteBis, TParametreStringBase)
  public:
+  TS_CLASSE(TParametreTexteBis, TParametreStringBase)
   using TParametreStringBase::TParametreStringBase;
 };
 
@@ -308,8 +308,8 @@ TEST_F(Parametres, ModificationRejoueeParUnDictionnaire) {
 // ---------------------------------------------------------------------------
 
 class TObjetSuivi : public TObjetSerialisable {
-  TS_CLASSE(TObjetSuivi, TObjetSerialisable)
  public:
+  TS_CLASSE(TObjetSuivi, TObjetSerialisable)
   explicit TObjetSuivi(bool ALiberer) : TObjetSerialisable(ALiberer) { ++Vivants; }
   ~TObjetSuivi() override { --Vivants; }
   void Serialiser(IFormatter* f, TCustomFormatSerialisation*) override { f->EcrireInteger(X); }

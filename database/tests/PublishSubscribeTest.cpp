@@ -16,6 +16,7 @@ struct TypeLigneEvenement {
 TS_DECRIRE_RECORD(TypeLigneEvenement, (Ident, Nom))
 
 class TXiLignesEssai : public TXiClientServeur<TypeLigneEvenement> {
+ public:
   TS_CLASSE(TXiLignesEssai, TXiClientServeur<TypeLigneEvenement>)
 };
 

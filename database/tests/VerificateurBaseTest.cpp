@@ -21,15 +21,15 @@ uint64_t Horloge() { return GMaintenant; }
 
 // A check of the whole table that raises.
 class TVerifTableEnPanne : public TVerificationTable {
-  TS_CLASSE(TVerifTableEnPanne, TVerificationTable)
  public:
+  TS_CLASSE(TVerifTableEnPanne, TVerificationTable)
   void Tester(TOptionsVerificationArticle&, IPtr<IErreur>&) override { throw EConvertError(u"panne"); }
 };
 
 // An article check that takes some time.
 class TVerifLente : public TVerificationArticle {
-  TS_CLASSE(TVerifLente, TVerificationArticle)
  public:
+  TS_CLASSE(TVerifLente, TVerificationArticle)
   void Tester(uint32_t, TOptionsVerificationArticle&, IPtr<IErreur>&) override {
     std::this_thread::sleep_for(std::chrono::milliseconds(3));
   }

@@ -136,8 +136,8 @@ TEST_F(VerificateurTable, CorrecteursRetenusSeulementSurLesChampsCardinaux) {
 
 // Sets the reference to 0 and raises: the change must not survive.
 class TCorrecteurQuiEchoue : public TCorrecteurArticle {
-  TS_CLASSE(TCorrecteurQuiEchoue, TCorrecteurArticle)
  public:
+  TS_CLASSE(TCorrecteurQuiEchoue, TCorrecteurArticle)
   using TCorrecteurArticle::TCorrecteurArticle;
   bool EnTransaction = false;
   void Corriger(uint32_t n, IPtr<IErreur>&) override {
@@ -199,8 +199,8 @@ TEST_F(VerificateurTable, CorrecteurModificationSurArticleDisparu) {
 
 // Always a fault, never repaired, never stopping.
 class TVerifSansFin : public TVerificationArticle {
-  TS_CLASSE(TVerifSansFin, TVerificationArticle)
  public:
+  TS_CLASSE(TVerifSansFin, TVerificationArticle)
   void Tester(uint32_t n, TOptionsVerificationArticle&, IPtr<IErreur>& e) override {
     ++GJournal->Tests;
     e = GenerationErreurStandard(u"Toujours", n);
@@ -210,8 +210,8 @@ class TVerifSansFin : public TVerificationArticle {
 
 // Raises from Tester, or from Corriger after changing the article.
 class TVerifQuiLeve : public TVerificationArticle {
-  TS_CLASSE(TVerifQuiLeve, TVerificationArticle)
  public:
+  TS_CLASSE(TVerifQuiLeve, TVerificationArticle)
   explicit TVerifQuiLeve(bool AAuTest) : FAuTest(AAuTest) {}
   void Tester(uint32_t n, TOptionsVerificationArticle&, IPtr<IErreur>& e) override {
     ++GJournal->Tests;
@@ -355,8 +355,8 @@ TEST_F(VerificateurTable, OptionsEtRapports) {
 
 // The stored form of the daughters, only for its name.
 class TNetFillesVerif : public TNetXi {
-  TS_CLASSE(TNetFillesVerif, TNetXi)
  public:
+  TS_CLASSE(TNetFillesVerif, TNetXi)
   explicit TNetFillesVerif(TXiClientServeur_* ATable) : TNetXi(nullptr, 0, nullptr, nullptr, u"FILLES", ATable) {}
   void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
     s = &DescriptionEnregistrement<TypeFilleVerif>();

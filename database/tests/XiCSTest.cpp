@@ -45,19 +45,20 @@ struct TypeSigneEssai {
 TS_DECRIRE_RECORD(TypeSigneEssai, (Ident, Nom))
 
 class TXiParentsEssai : public TXiClientServeur<TypeParentEssai> {
-  TS_CLASSE(TXiParentsEssai, TXiClientServeur<TypeParentEssai>)
  public:
+  TS_CLASSE(TXiParentsEssai, TXiClientServeur<TypeParentEssai>)
   TXiParentsEssai() { FIndexNom = DeclarerIndexFiltre({u"Nom"}, CreerFiltreIndex(u"!Archive", true)); }
   TIndexComparaison_* FIndexNom;
 };
 
 class TXiAutresEssai : public TXiClientServeur<TypeParentEssai> {
+ public:
   TS_CLASSE(TXiAutresEssai, TXiClientServeur<TypeParentEssai>)
 };
 
 class TXiEnfantsEssai : public TXiClientServeur<TypeEnfantEssai> {
-  TS_CLASSE(TXiEnfantsEssai, TXiClientServeur<TypeEnfantEssai>)
  public:
+  TS_CLASSE(TXiEnfantsEssai, TXiClientServeur<TypeEnfantEssai>)
   TXiEnfantsEssai() { FIndexRang = DeclarerIndex(false, {u"Rang"}); }
   TXiParentsEssai* FParents = nullptr;
   TIndexComparaison_* FIndexRang;
@@ -318,9 +319,9 @@ TEST(XiCS, TablesDetruitesDansLeDesordre) {
 // A persistence delegate that records the calls and creates through the
 // table's own operations.
 class TPersistanceEssai : public TObjetInterfacable, public virtual IPersistanceXi {
+ public:
   TS_CLASSE(TPersistanceEssai, TObjetInterfacable)
   TS_INTERFACES(IPersistanceXi)
- public:
   explicit TPersistanceEssai(TXiParentsEssai* t) : TObjetInterfacable(false), FTable(t) {}
   TXiParentsEssai* FTable;
   std::vector<UString> FAppels;

@@ -314,8 +314,8 @@ struct TEtatCompteur : TEtatXi {
   int32_t Compteur = 0;
 };
 class TTableCompteur : public TCustomXi {
-  TS_CLASSE(TTableCompteur, TCustomXi)
  public:
+  TS_CLASSE(TTableCompteur, TCustomXi)
   TTableCompteur() : TCustomXi(DescriptionEnregistrement<TRec>()) {}
   int32_t FCompteur = 0;
   uint32_t CreerCompte(const char16_t* ANom) {
@@ -423,8 +423,8 @@ struct TEtatObjet {
   UString Texte;
 };
 class TObjetEssai : public TObjetTransactionnelEtat<TEtatObjet> {
-  TS_CLASSE(TObjetEssai, TObjetTransactionnel)
  public:
+  TS_CLASSE(TObjetEssai, TObjetTransactionnel)
   TObjetEssai() : TObjetTransactionnelEtat(false) {}
 };
 

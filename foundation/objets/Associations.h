@@ -314,8 +314,8 @@ class TAssociationGenerique : public TObjetInterfacable {
 
 // Text keys (ordinal, case-sensitive) to object references (by address).
 class TAssociationStringObject_BASE : public TAssociationGenerique<UString, TObjetInterfacable*> {
-  TS_CLASSE(TAssociationStringObject_BASE, TObjetInterfacable)
  public:
+  TS_CLASSE(TAssociationStringObject_BASE, TObjetInterfacable)
   TAssociationStringObject_BASE(TObjetInterfacable* ADefaut, bool AUneValeurParCle,
                                 bool APossedeValeurs, bool AAvecIndexInverse,
                                 bool ALibererSurDerniereReference = false)
@@ -329,8 +329,8 @@ class TAssociationStringObject_BASE : public TAssociationGenerique<UString, TObj
 // One object per text key, nil by default; owned objects are freed when their
 // last pair goes.
 class TAssociationStringObject : public TAssociationStringObject_BASE {
-  TS_CLASSE(TAssociationStringObject, TAssociationStringObject_BASE)
  public:
+  TS_CLASSE(TAssociationStringObject, TAssociationStringObject_BASE)
   TAssociationStringObject(bool APossedeValeurs, bool AAvecIndexInverse,
                            bool ALibererSurDerniereReference = false)
       : TAssociationStringObject_BASE(nullptr, true, APossedeValeurs, AAvecIndexInverse,
@@ -344,8 +344,8 @@ class TAssociationStringObject : public TAssociationStringObject_BASE {
 
 // Unsigned 32-bit keys to unsigned 32-bit values (ownership has no effect).
 class TAssociationCardinalCardinal_BASE : public TAssociationGenerique<uint32_t, uint32_t> {
-  TS_CLASSE(TAssociationCardinalCardinal_BASE, TObjetInterfacable)
  public:
+  TS_CLASSE(TAssociationCardinalCardinal_BASE, TObjetInterfacable)
   TAssociationCardinalCardinal_BASE(uint32_t ADefaut, bool AUneValeurParCle, bool APossedeValeurs,
                                     bool AAvecIndexInverse,
                                     bool ALibererSurDerniereReference = false)
@@ -367,8 +367,8 @@ class TAssociationCardinalCardinal_BASE : public TAssociationGenerique<uint32_t,
 
 // One value per key.
 class TAssociationCardinalCardinal : public TAssociationCardinalCardinal_BASE {
-  TS_CLASSE(TAssociationCardinalCardinal, TAssociationCardinalCardinal_BASE)
  public:
+  TS_CLASSE(TAssociationCardinalCardinal, TAssociationCardinalCardinal_BASE)
   TAssociationCardinalCardinal(uint32_t ADefaut, bool AAvecIndexInverse,
                                bool ALibererSurDerniereReference = false)
       : TAssociationCardinalCardinal_BASE(ADefaut, true, false, AAvecIndexInverse,
@@ -380,8 +380,8 @@ class TAssociationCardinalCardinal : public TAssociationCardinalCardinal_BASE {
 
 // Several values per key.
 class TMultiAssociationCardinalCardinal : public TAssociationCardinalCardinal_BASE {
-  TS_CLASSE(TMultiAssociationCardinalCardinal, TAssociationCardinalCardinal_BASE)
  public:
+  TS_CLASSE(TMultiAssociationCardinalCardinal, TAssociationCardinalCardinal_BASE)
   TMultiAssociationCardinalCardinal(uint32_t ADefaut, bool AAvecIndexInverse,
                                     bool ALibererSurDerniereReference = false)
       : TAssociationCardinalCardinal_BASE(ADefaut, false, false, AAvecIndexInverse,

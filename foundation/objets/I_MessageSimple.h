@@ -39,9 +39,9 @@ struct IPileGestionMessageSimple : public virtual IGestionMessageSimple {
 // is IDYES (simple messages) or 0 (timed messages).
 class TPileGestionMessageSimple : public TObjetInterfacable,
                                   public virtual IPileGestionMessageSimple {
+ public:
   TS_CLASSE(TPileGestionMessageSimple, TObjetInterfacable)
   TS_INTERFACES(IGestionMessageSimple, IPileGestionMessageSimple)
- public:
   explicit TPileGestionMessageSimple(const IPtr<IGestionMessageSimple>& APremier = nullptr);
   int32_t AfficherMessageSimple(bool AAfficher, const UString& AMessage, const UString& ATitre,
                                 int32_t AGenre, uint16_t ABoutons, void* AControle, bool AElargir,
@@ -61,9 +61,9 @@ class TPileGestionMessageSimple : public TObjetInterfacable,
 // second one with the message, the title and the second number, and answer 0.
 class TGestionMessageSimpleCallback : public TObjetInterfacable,
                                       public virtual IGestionMessageSimple {
+ public:
   TS_CLASSE(TGestionMessageSimpleCallback, TObjetInterfacable)
   TS_INTERFACES(IGestionMessageSimple)
- public:
   using TFonctionMessage = std::function<int32_t(const UString& AMessage, const UString& ATitre, int32_t AGenre)>;
   using TFonctionMessageTemporise =
       std::function<void(const UString& AMessage, const UString& ATitre, int32_t ANombre)>;

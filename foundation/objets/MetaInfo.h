@@ -58,9 +58,9 @@ class TMetaInfo : public TObjetInterfacableExtensible,
                   public virtual ICacheGuid,
                   public virtual IAvecMetaInfoClasse,
                   public virtual IMetaInfo {
+ public:
   TS_CLASSE(TMetaInfo, TObjetInterfacableExtensible)
   TS_INTERFACES(ICacheGuid, IAvecMetaInfoClasse, IMetaInfo)
- public:
   TMetaInfo(const TGUID& AGuid, bool AGuidConnu, UString ANom);
 
   void GetGuid(TGUID& AGuid) override { AGuid = FGuid; }
@@ -80,9 +80,9 @@ class TMetaInfo : public TObjetInterfacableExtensible,
 };
 
 class TMetaInfoClasse : public TMetaInfo, public virtual IMetaInfoClasse {
+ public:
   TS_CLASSE(TMetaInfoClasse, TMetaInfo)
   TS_INTERFACES(IMetaInfoClasse)
- public:
   TMetaInfoClasse(const TClasse* AClasse, IPtr<IMetaInfoClasse> AParent);
   const TClasse* GetClasse() override { return FClasse; }
   IPtr<IMetaInfoClasse> GetMetaInfoParent() override { return FParent; }
@@ -152,9 +152,9 @@ class TVerrouMetaInfo {
 };
 
 class TCustomInstanciateur : public TObjetInterfacable, public virtual IInstanciateur {
+ public:
   TS_CLASSE(TCustomInstanciateur, TObjetInterfacable)
   TS_INTERFACES(IInstanciateur)
- public:
   explicit TCustomInstanciateur(const TClasse* AClasse)
       : TObjetInterfacable(true), FClasse(AClasse) {}
   IPtr<IInterface> InstancierInterface() override;
@@ -167,9 +167,9 @@ class TCustomInstanciateur : public TObjetInterfacable, public virtual IInstanci
 // Creates objects through the class's virtual constructor.
 class TInstanciateurObjetSerialisable : public TCustomInstanciateur,
                                         public virtual IInstanciateurObjetSerialisable {
+ public:
   TS_CLASSE(TInstanciateurObjetSerialisable, TCustomInstanciateur)
   TS_INTERFACES(IInstanciateurObjetSerialisable)
- public:
   using TCustomInstanciateur::TCustomInstanciateur;
   IInterface* Instancier() override;
   IInterface* InstancierObjetSerialisable(bool ALibererSurDerniereReference) override;

@@ -36,6 +36,8 @@ void TObjetInterfacable::BeforeDestruction() {
   FLibererSurDerniereReference = false;
 }
 
+void detail::DetruireApresEchecCreation(TObjetInterfacable* AObjet) { AObjet->DetruireMaintenant(); }
+
 void TObjetInterfacable::DetruireMaintenant() {
   BeforeDestruction();
   if (FConteneur) {
@@ -63,7 +65,7 @@ bool TObjetInterfacable::ChercherInterface(const TGUID& AGuid, void** ASortie) {
 
 int32_t TObjetInterfacable::_AddRef() {
   if (FConteneur) return FConteneur->_AddRef();
-  return ++FCompteur;
+  return FCompteur.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 int32_t TObjetInterfacable::_Release() {
@@ -73,7 +75,7 @@ int32_t TObjetInterfacable::_Release() {
     LConteneur = FConteneur;  // held until the end: may destroy the container
     LReste = FConteneur->_Release() - 1;
   } else {
-    LReste = --FCompteur;
+    LReste = FCompteur.fetch_sub(1, std::memory_order_acq_rel) - 1;
   }
   if (LReste == 0 && FLibererSurDerniereReference && FConstruit) DetruireMaintenant();
   return LReste;
@@ -85,15 +87,14 @@ bool TObjetInterfacable::SetConteneur(IInterface* AConteneur, bool ADeleguerRequ
   if (FConteneur) return false;
   FConteneur = AConteneur;
   if (FConteneur) {
-    for (int32_t i = 0; i < FCompteur; ++i) FConteneur->_AddRef();
-    FCompteur = 0;
+    for (int32_t i = FCompteur.exchange(0, std::memory_order_acq_rel); i > 0; --i) FConteneur->_AddRef();
   }
   FDeleguerRequetes = ADeleguerRequetes;
   return true;
 }
 
 void TObjetInterfacable::Liberer() {
-  if (FConstruit && !FConteneur && FCompteur == 0) {
+  if (FConstruit && !FConteneur && FCompteur.load(std::memory_order_acquire) == 0) {
     DetruireMaintenant();
     return;
   }
@@ -102,7 +103,7 @@ void TObjetInterfacable::Liberer() {
 
 void TObjetInterfacable::Detruire() {
   if (FEnDestruction) return;
-  if (!FConteneur && FCompteur == 0) {
+  if (!FConteneur && FCompteur.load(std::memory_order_acquire) == 0) {
     DetruireMaintenant();
     return;
   }
@@ -132,7 +133,7 @@ bool TObjetInterfacableExtensible::ChercherInterface(const TGUID& AGuid, void** 
 
 bool TObjetInterfacableExtensible::AjouterInterface(const TGUID& AGuid,
                                                     const IPtr<IAvecConteneur>& AExtension) {
-  if (!FExtensions) FExtensions = new std::vector<TExtension>();
+  if (!FExtensions) FExtensions = std::make_unique<std::vector<TExtension>>();
   if (!AExtension) return false;
   void* LInterface = nullptr;
   if (AExtension->QueryInterface(AGuid, &LInterface) != S_OK) return false;
@@ -164,7 +165,7 @@ void TObjetInterfacableExtensible::RetirerExtension(TObjetInterfacable* AExtensi
 
 TObjetInterfacableExtensible::~TObjetInterfacableExtensible() {
   if (!FExtensions) return;
-  auto* LExtensions = std::exchange(FExtensions, nullptr);
+  const auto LExtensions = std::move(FExtensions);
   // Every reference taken on an extension was counted on this container, so
   // none remains: extensions handed to reference counting go with it; the
   // others lose their container and stay with their creator.
@@ -173,7 +174,6 @@ TObjetInterfacableExtensible::~TObjetInterfacableExtensible() {
     if (e.Objet->FLibererSurDerniereReference && e.Objet->FConstruit && !e.Objet->FEnDestruction)
       e.Objet->DetruireMaintenant();
   }
-  delete LExtensions;
 }
 
 // ---------------------------------------------------------------------------

@@ -8,14 +8,22 @@
 // TClasse is a class reference (name, parent, virtual constructor);
 // TClasseFinalisable lists the process-wide singletons finalised at exit.
 //
-// Objects are created with Creer<T>(...), which marks them constructed once the
-// whole constructor chain has run (a count falling to 0 before then never
-// destroys the object). Counts are plain: an object is used by one thread at a
-// time; _AddRef/_Release are virtual so a class shared between threads can
-// override them with atomic counts.
+// A counted object is created straight into its first reference by
+// Nouveau<T>(...), which marks it constructed once the whole constructor chain
+// has run (a count falling to 0 before then never destroys the object). The
+// few objects that an owner frees by hand (Detruire) are created by
+// CreerNonCompte<T>(...).
+//
+// Threads: any counted object may be referenced from several threads; its
+// count is atomic (an increment needs no order, the decrement that may destroy
+// the object orders every access made before it). The object's own state is
+// guarded by its own rules: most objects are used by one thread at a time.
 #pragma once
 
+#include <atomic>
+#include <cassert>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -91,9 +99,11 @@ class IPtr {
   void reset() { IPtr().swap(*this); }
   void swap(IPtr& AAutre) noexcept { std::swap(FPtr, AAutre.FPtr); }
 
+  // One object, whatever the interfaces it is seen through: each interface
+  // derives virtually from IInterface, whose sub-object is the object's.
   template <class U>
   friend bool operator==(const IPtr& a, const IPtr<U>& b) noexcept {
-    return static_cast<const void*>(a.get()) == static_cast<const void*>(b.get());
+    return static_cast<const IInterface*>(a.get()) == static_cast<const IInterface*>(b.get());
   }
   friend bool operator==(const IPtr& a, std::nullptr_t) noexcept { return a.FPtr == nullptr; }
 
@@ -145,6 +155,11 @@ struct IInterfaceExtensible : public virtual IInterface {
 
 class TObjetInterfacable;
 
+namespace detail {
+// Frees an object whose creation failed in AfterConstruction.
+void DetruireApresEchecCreation(TObjetInterfacable* AObjet);
+}  // namespace detail
+
 // A class reference: original name, parent, virtual constructor and the
 // class-level operations that serialisation needs.
 struct TClasse {
@@ -189,9 +204,10 @@ bool ChercherParmi(T* AObjet, const TGUID& AGuid, void** ASortie) {
 }
 }  // namespace detail
 
-// Inside a class body: its class reference, with its original name and parent.
+// Inside a class body, in a public section: its class reference, with its
+// original name and parent. It changes no access: what follows it keeps the
+// access in force where it stands.
 #define TS_CLASSE(TNom, TParent)                                                           \
- public:                                                                                   \
   using Parent = TParent;                                                                  \
   static const ::tessaron::TClasse& ClasseStatique() {                                     \
     static const ::tessaron::TClasse LClasse{                                              \
@@ -199,23 +215,18 @@ bool ChercherParmi(T* AObjet, const TGUID& AGuid, void** ASortie) {
         ::tessaron::detail::DeclarerInstanciateursDe<TNom>()};                             \
     return LClasse;                                                                        \
   }                                                                                        \
-  const ::tessaron::TClasse& Classe() const override { return ClasseStatique(); }          \
-                                                                                           \
- private:
+  const ::tessaron::TClasse& Classe() const override { return ClasseStatique(); }
 
 // Inside a class body, after TS_CLASSE: the interfaces the class adds to those
-// of its parent (ChercherInterface).
+// of its parent (ChercherInterface). It changes no access.
 #define TS_INTERFACES(...)                                                               \
- public:                                                                                 \
   bool ChercherInterface(const ::tessaron::TGUID& AGuid, void** ASortie) override {      \
     if (::tessaron::detail::ChercherParmi<__VA_ARGS__>(this, AGuid, ASortie)) {          \
       this->_AddRef();                                                                   \
       return true;                                                                       \
     }                                                                                    \
     return Parent::ChercherInterface(AGuid, ASortie);                                    \
-  }                                                                                      \
-                                                                                         \
- private:
+  }
 
 class TObjetInterfacable : public virtual IAvecConteneur {
  public:
@@ -238,8 +249,8 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   bool SetConteneur(IInterface* AConteneur, bool ADeleguerRequetes) override;
 
   // True when the object's own count is exactly 1.
-  bool EstReferenceUnique() const { return FCompteur == 1; }
-  int32_t CompteurReferences() const { return FCompteur; }
+  bool EstReferenceUnique() const { return FCompteur.load(std::memory_order_acquire) == 1; }
+  int32_t CompteurReferences() const { return FCompteur.load(std::memory_order_acquire); }
   bool EstConstruit() const { return FConstruit; }
   bool EnDestruction() const { return FEnDestruction; }
 
@@ -252,9 +263,12 @@ class TObjetInterfacable : public virtual IAvecConteneur {
 
   // Drops one reference without ever destroying the object (a reader handing
   // a fresh object to its caller).
-  int32_t RelacherSansDetruire() { return FConteneur ? FConteneur->_Release() : --FCompteur; }
+  int32_t RelacherSansDetruire() {
+    return FConteneur ? FConteneur->_Release() : FCompteur.fetch_sub(1, std::memory_order_acq_rel) - 1;
+  }
 
-  // Called by Creer<T> once the whole constructor chain has run.
+  // Called by Nouveau<T> and CreerNonCompte<T> once the whole constructor
+  // chain has run.
   virtual void AfterConstruction();
 
  protected:
@@ -264,9 +278,10 @@ class TObjetInterfacable : public virtual IAvecConteneur {
 
  private:
   friend class TObjetInterfacableExtensible;
+  friend void detail::DetruireApresEchecCreation(TObjetInterfacable* AObjet);
   void DetruireMaintenant();
 
-  int32_t FCompteur = 0;
+  std::atomic<int32_t> FCompteur = 0;
   IInterface* FConteneur = nullptr;  // uncounted
   bool FDeleguerRequetes = false;
   bool FLibererSurDerniereReference;
@@ -275,27 +290,68 @@ class TObjetInterfacable : public virtual IAvecConteneur {
 };
 
 namespace detail {
+// Runs AfterConstruction; an exception from it destroys the object, then goes on.
+template <class T>
+void TerminerCreation(T* AObjet) {
+  try {
+    AObjet->AfterConstruction();
+  } catch (...) {
+    DetruireApresEchecCreation(AObjet);
+    throw;
+  }
+}
+
 template <class T>
 IInterface* Fabriquer(bool ALiberer) {
   T* p = new T(ALiberer);
-  p->AfterConstruction();
+  TerminerCreation(p);
   return static_cast<IInterface*>(p);
 }
+
+template <class T>
+concept ClasseDeclaree = requires { T::ClasseStatique(); };
 }  // namespace detail
 
-// Creates an object and marks it constructed. The caller takes it through an
-// IPtr (for objects created with free-on-last-release on) or frees it.
+// Creates a counted object: its first reference is taken before
+// AfterConstruction runs, and the object is freed at its last release,
+// whatever its constructor asked. An exception from the constructor or from
+// AfterConstruction leaves nothing behind.
+template <class T, class... A>
+IPtr<T> Nouveau(A&&... AArgs) {
+  static_assert(detail::ClasseDeclaree<T>, "TS_CLASSE belongs in a public section");
+  T* p = new T(std::forward<A>(AArgs)...);
+  IPtr<T> r(p);
+  try {
+    p->AfterConstruction();
+  } catch (...) {
+    r.Detacher();
+    detail::DetruireApresEchecCreation(p);
+    throw;
+  }
+  p->Liberer();  // counted from now on: freed at the last release of r and its copies
+  return r;
+}
+
+// Creates an object that its owner frees by hand (Detruire): the uncounted
+// owners of the object model (a base's tables, ...). Marks it constructed.
+template <class T, class... A>
+T* CreerNonCompte(A&&... AArgs) {
+  static_assert(detail::ClasseDeclaree<T>, "TS_CLASSE belongs in a public section");
+  T* p = new T(std::forward<A>(AArgs)...);
+  detail::TerminerCreation(p);
+  return p;
+}
+
+// The former raw creation, while its callers move to Nouveau and CreerNonCompte.
 template <class T, class... A>
 T* Creer(A&&... AArgs) {
-  T* p = new T(std::forward<A>(AArgs)...);
-  p->AfterConstruction();
-  return p;
+  return CreerNonCompte<T>(std::forward<A>(AArgs)...);
 }
 
 class TObjetInterfacableExtensible : public TObjetInterfacable,
                                      public virtual IInterfaceExtensible {
-  TS_CLASSE(TObjetInterfacableExtensible, TObjetInterfacable)
  public:
+  TS_CLASSE(TObjetInterfacableExtensible, TObjetInterfacable)
   using TObjetInterfacable::TObjetInterfacable;
   // Own interfaces first, then the extension registered under the GUID.
   bool ChercherInterface(const TGUID& AGuid, void** ASortie) override;
@@ -311,7 +367,7 @@ class TObjetInterfacableExtensible : public TObjetInterfacable,
     TGUID Guid;
     TObjetInterfacable* Objet;  // uncounted
   };
-  std::vector<TExtension>* FExtensions = nullptr;  // created on first AjouterInterface
+  std::unique_ptr<std::vector<TExtension>> FExtensions;  // created on first AjouterInterface
 };
 
 // Classes used through class operations only.

@@ -25,8 +25,8 @@ class TIterateurArrayOfString {
 };
 
 class TArrayOfString : public TCustomArray {
-  TS_CLASSE_ARRAY(TArrayOfString, TCustomArray)
  public:
+  TS_CLASSE_ARRAY(TArrayOfString, TCustomArray)
   TArrayOfString(int32_t ATaille, int32_t AIncrement);
 
   // The element type's description (TMethodesString's).

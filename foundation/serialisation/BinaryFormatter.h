@@ -38,9 +38,9 @@ struct IBinaryFormatter : public virtual IFormatter {
 };
 
 class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatter {
+ public:
   TS_CLASSE(TBinaryFormatter, TCustomFormateur)
   TS_INTERFACES(IBinaryFormatter)
- public:
   using TCustomFormateur::TCustomFormateur;
 
   // Raw bytes to and from GetFlux(); a short transfer raises in strict mode,
@@ -114,8 +114,8 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
 
 // Wraps every raw value and every element in a 32-bit length.
 class TBinaryFormatterWithSize : public TBinaryFormatter {
-  TS_CLASSE(TBinaryFormatterWithSize, TBinaryFormatter)
  public:
+  TS_CLASSE(TBinaryFormatterWithSize, TBinaryFormatter)
   TBinaryFormatterWithSize(TypeEncodage AEncodage, bool APossedeFlux, TStream* AFlux);
 
   TStream* GetFlux() override;
@@ -162,8 +162,8 @@ class TFluxSerialisable : public TMemoryStream,
 
 // Creates TFluxSerialisable objects through the class's constructor.
 class TInstanciateurFluxSerialisable : public TCustomInstanciateur {
-  TS_CLASSE(TInstanciateurFluxSerialisable, TCustomInstanciateur)
  public:
+  TS_CLASSE(TInstanciateurFluxSerialisable, TCustomInstanciateur)
   using TCustomInstanciateur::TCustomInstanciateur;
   IInterface* Instancier() override;
 };

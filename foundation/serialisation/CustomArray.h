@@ -47,9 +47,9 @@ struct IAvecClasseArray : public virtual IInterface {
 };
 
 class TAvecMetaInfoTypeElements : public TObjetInterfacable, public virtual IAvecMetaInfoTypeElements {
+ public:
   TS_CLASSE(TAvecMetaInfoTypeElements, TObjetInterfacable)
   TS_INTERFACES(IAvecMetaInfoTypeElements)
- public:
   // AMetaInfoClasse: the class description that will hold this extension.
   TAvecMetaInfoTypeElements(IMetaInfoClasse* AMetaInfoClasse, IPtr<IMetaInfo> AMetaInfoTypeElements);
   IPtr<IMetaInfo> GetMetaInfoTypeElements() override { return FMetaInfoTypeElements; }
@@ -65,9 +65,9 @@ class TAvecMetaInfoTypeElements : public TObjetInterfacable, public virtual IAve
 };
 
 class TAvecClasseArray : public TObjetInterfacable, public virtual IAvecClasseArray {
+ public:
   TS_CLASSE(TAvecClasseArray, TObjetInterfacable)
   TS_INTERFACES(IAvecClasseArray)
- public:
   explicit TAvecClasseArray(IMetaInfoClasse* AMetaInfoClasse)
       : TObjetInterfacable(true), FMetaInfoClasse(AMetaInfoClasse) {}
   IMetaInfoClasse* GetMetaInfoClasseArray() override { return FMetaInfoClasse; }
@@ -79,9 +79,9 @@ class TAvecClasseArray : public TObjetInterfacable, public virtual IAvecClasseAr
 };
 
 class TCustomArray : public TObjetSerialisable, public virtual IFSPourTrace {
+ public:
   TS_CLASSE(TCustomArray, TObjetSerialisable)
   TS_INTERFACES(IFSPourTrace)
- public:
   using TFabriqueArray = TCustomArray* (*)(int32_t ATaille, int32_t AIncrement);
 
   // Capacity ATaille, growing by AIncrement (at least 1) when full; sorted,
@@ -200,12 +200,12 @@ TCustomArray* FabriquerArray(int32_t ATaille, int32_t AIncrement) {
 }
 }  // namespace detail
 
-// Inside an array class's body, in place of TS_CLASSE: its class reference,
-// its instanciators, its meta-information tied to its element type (the
-// class's static DeclarerMetaInfoElements) and its virtual constructor.
+// Inside an array class's body, in a public section and in place of
+// TS_CLASSE: its class reference, its instanciators, its meta-information tied
+// to its element type (the class's static DeclarerMetaInfoElements) and its
+// virtual constructor. It changes no access.
 #define TS_CLASSE_ARRAY(TNom, TParent)                                                             \
   TS_CLASSE(TNom, TParent)                                                                         \
- public:                                                                                           \
   static void DeclarerInstanciateursClasse(const ::tessaron::TClasse& AClasse,                     \
                                            ::tessaron::IInterface* AMetaInfo) {                    \
     ::tessaron::TCustomArray::DeclarerInstanciateursArray(AClasse, AMetaInfo,                      \
@@ -214,13 +214,9 @@ TCustomArray* FabriquerArray(int32_t ATaille, int32_t AIncrement) {
   ::tessaron::IPtr<::tessaron::IMetaInfoClasse> GetMetaInfoClasse() override {                     \
     return DeclarerMetaInfoClasseArray(ClasseStatique(), &TNom::DeclarerMetaInfoElements);         \
   }                                                                                                \
-                                                                                                   \
- protected:                                                                                        \
   ::tessaron::TCustomArray* NouvelleInstance(int32_t ATaille, int32_t AIncrement) const override { \
     return ::tessaron::Creer<TNom>(ATaille, AIncrement);                                           \
-  }                                                                                                \
-                                                                                                   \
- private:
+  }
 
 // Declares an array class at program start, tied to its element type.
 #define TS_DECLARER_CLASSE_ARRAY(TNom)                                                          \
@@ -231,9 +227,9 @@ TCustomArray* FabriquerArray(int32_t ATaille, int32_t AIncrement) {
 
 // Creates arrays of one class with capacity 0 and increment 100.
 class TInstanciateurArray : public TCustomInstanciateur, public virtual IInstanciateurArray {
+ public:
   TS_CLASSE(TInstanciateurArray, TCustomInstanciateur)
   TS_INTERFACES(IInstanciateurArray)
- public:
   TInstanciateurArray(const TClasse* AClasse, TCustomArray::TFabriqueArray AFabrique)
       : TCustomInstanciateur(AClasse), FFabrique(AFabrique) {}
   IInterface* Instancier() override;

@@ -20,8 +20,8 @@ namespace tessaron {
 UString DateHeureVersTexte(TDateTime AValeur);
 
 class TCustomFormateurTexte : public TCustomFormateur {
-  TS_CLASSE(TCustomFormateurTexte, TCustomFormateur)
  public:
+  TS_CLASSE(TCustomFormateurTexte, TCustomFormateur)
   // AEntete is put in front of the first token written to an empty stream.
   TCustomFormateurTexte(TypeEncodage AEncodage, UString AEntete, bool APossedeFlux, TStream* AFlux);
 
@@ -83,8 +83,8 @@ class TCustomFormateurTexte : public TCustomFormateur {
 
 // One token a line (CR LF), indented by one unit per open element.
 class TFormateurTexte : public TCustomFormateurTexte {
-  TS_CLASSE(TFormateurTexte, TCustomFormateurTexte)
  public:
+  TS_CLASSE(TFormateurTexte, TCustomFormateurTexte)
   TFormateurTexte(TypeEncodage AEncodage, UString AIndentation, UString AEntete, bool APossedeFlux,
                   TStream* AFlux);
 

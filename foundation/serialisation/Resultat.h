@@ -76,9 +76,9 @@ struct IArretServeurNecessaire : public virtual IInterface {
 // Results: always freed by reference counting, whatever their creator asks.
 
 class TResultat : public TObjetSerialisable, public virtual IResultat {
+ public:
   TS_CLASSE(TResultat, TObjetSerialisable)
   TS_INTERFACES(IResultat)
- public:
   explicit TResultat(bool = true) : TObjetSerialisable(true) {}
 
   UString GetMessage() override { return {}; }
@@ -101,25 +101,25 @@ class TResultat : public TObjetSerialisable, public virtual IResultat {
 
 // A result whose descendants give a title.
 class TResultatAvecTitre : public TResultat, public virtual IResultatAvecTitre {
+ public:
   TS_CLASSE(TResultatAvecTitre, TResultat)
   TS_INTERFACES(IResultatAvecTitre)
- public:
   using TResultat::TResultat;
   UString GetTitre() override { return {}; }
 };
 
 class TErreur_ : public TResultat, public virtual IErreur {
+ public:
   TS_CLASSE(TErreur_, TResultat)
   TS_INTERFACES(IErreur)
- public:
   using TResultat::TResultat;
   bool EstErreur() override { return true; }
   void CumulerDansErreur(IPtr<IErreur>& AErreur, const UString& ATitre) override;
 };
 
 class TErreur : public TErreur_ {
-  TS_CLASSE(TErreur, TErreur_)
  public:
+  TS_CLASSE(TErreur, TErreur_)
   // The virtual constructor (bool only: a text never converts to it).
   template <std::same_as<bool> B>
   explicit TErreur(B) : TErreur_(true) {}
@@ -135,8 +135,8 @@ class TErreur : public TErreur_ {
 };
 
 class TErreurAnnulation : public TErreur {
-  TS_CLASSE(TErreurAnnulation, TErreur)
  public:
+  TS_CLASSE(TErreurAnnulation, TErreur)
   using TErreur::TErreur;
   bool EstAnnulation() override { return true; }
 };
@@ -160,10 +160,10 @@ constexpr auto FabriqueException() -> IInterface* (*)(bool) {
 }
 }  // namespace detail
 
-// Inside the body of a serialisable exception class: its class reference with
-// its original name, and Relancer, which raises a copy as this very class.
+// Inside the body of a serialisable exception class, in a public section: its
+// class reference with its original name, and Relancer, which raises a copy as
+// this very class. It changes no access.
 #define TS_CLASSE_EXCEPTION(ENom, EBase)                                                      \
- public:                                                                                      \
   using Parent = EBase;                                                                       \
   static const ::tessaron::TClasse& ClasseStatique() {                                        \
     static const ::tessaron::TClasse LClasse{                                                 \
@@ -173,15 +173,13 @@ constexpr auto FabriqueException() -> IInterface* (*)(bool) {
   }                                                                                           \
   const ::tessaron::TClasse& Classe() const override { return ClasseStatique(); }             \
   const char16_t* NomClasse() const noexcept override { return u## #ENom; }                   \
-  [[noreturn]] void Relancer() const override { throw *this; }                                \
-                                                                                              \
- private:
+  [[noreturn]] void Relancer() const override { throw *this; }
 
 // A serialisable exception class that adds nothing but its class.
 #define TS_DECLARER_EXCEPTION_SERIALISABLE(ENom, EBase) \
   class ENom : public EBase {                           \
-    TS_CLASSE_EXCEPTION(ENom, EBase)                    \
    public:                                              \
+    TS_CLASSE_EXCEPTION(ENom, EBase)                    \
     using EBase::EBase;                                 \
   }
 
@@ -216,8 +214,8 @@ class EExceptionSerialisable : public Exception,
 // Creates exceptions through their class's default constructor (an empty
 // message, no result).
 class TInstanciateurExceptionSerialisable : public TCustomInstanciateur {
-  TS_CLASSE(TInstanciateurExceptionSerialisable, TCustomInstanciateur)
  public:
+  TS_CLASSE(TInstanciateurExceptionSerialisable, TCustomInstanciateur)
   using TCustomInstanciateur::TCustomInstanciateur;
   IInterface* Instancier() override;
 };
@@ -228,8 +226,8 @@ std::unique_ptr<EExceptionSerialisable> LireException(IFormatter* AFormatter,
                                                       TCustomFormatSerialisation* AFormat);
 
 class EExceptionSerialisableAvecTitre : public EExceptionSerialisable {
-  TS_CLASSE_EXCEPTION(EExceptionSerialisableAvecTitre, EExceptionSerialisable)
  public:
+  TS_CLASSE_EXCEPTION(EExceptionSerialisableAvecTitre, EExceptionSerialisable)
   explicit EExceptionSerialisableAvecTitre(UString AMessage = {}, UString ATitre = {})
       : EExceptionSerialisable(std::move(AMessage)), FTitre(std::move(ATitre)) {}
   const UString& Titre() const { return FTitre; }
@@ -243,9 +241,9 @@ class EExceptionSerialisableAvecTitre : public EExceptionSerialisable {
 
 // A result raised as an exception; its message is the result's.
 class EResultat : public EExceptionSerialisable, public virtual IExceptionAvecResultat {
+ public:
   TS_CLASSE_EXCEPTION(EResultat, EExceptionSerialisable)
   TS_INTERFACES(IExceptionAvecResultat)
- public:
   explicit EResultat(IPtr<IResultat> AResultat = nullptr);
 
   IPtr<IResultat> GetResultat() override { return FResultat; }
@@ -276,8 +274,8 @@ TS_DECRIRE_ENUM(TypeCauseAbandonLecture, PasDErreur, VersionUlterieure, ResterSi
                 CausePreRenseignee, ErreurInconnue)
 
 class EExceptionAbandonLecture : public EExceptionNet {
-  TS_CLASSE_EXCEPTION(EExceptionAbandonLecture, EExceptionNet)
  public:
+  TS_CLASSE_EXCEPTION(EExceptionAbandonLecture, EExceptionNet)
   EExceptionAbandonLecture() = default;
   EExceptionAbandonLecture(TypeCauseAbandonLecture ACause, IPtr<IResultat> AErreur);
 
@@ -293,8 +291,8 @@ class EExceptionAbandonLecture : public EExceptionNet {
 };
 
 class EExceptionAbandonLectureVersionUlterieure : public EExceptionAbandonLecture {
-  TS_CLASSE_EXCEPTION(EExceptionAbandonLectureVersionUlterieure, EExceptionAbandonLecture)
  public:
+  TS_CLASSE_EXCEPTION(EExceptionAbandonLectureVersionUlterieure, EExceptionAbandonLecture)
   EExceptionAbandonLectureVersionUlterieure() = default;
   EExceptionAbandonLectureVersionUlterieure(TypeVersion AVersionLue, IPtr<IResultat> AErreur,
                                             bool ACommandeMAJ, bool AEnConsult, UString AURLSiteWeb);
@@ -311,8 +309,8 @@ class EExceptionAbandonLectureVersionUlterieure : public EExceptionAbandonLectur
 };
 
 class EExceptionAbandonPourRecuperationBackup : public EExceptionNet {
-  TS_CLASSE_EXCEPTION(EExceptionAbandonPourRecuperationBackup, EExceptionNet)
  public:
+  TS_CLASSE_EXCEPTION(EExceptionAbandonPourRecuperationBackup, EExceptionNet)
   EExceptionAbandonPourRecuperationBackup() = default;
   EExceptionAbandonPourRecuperationBackup(UString ANomFichierBackup, IPtr<IResultat> AErreur)
       : EExceptionNet(std::move(AErreur)), FNomFichierBackup(std::move(ANomFichierBackup)) {}
@@ -323,9 +321,9 @@ class EExceptionAbandonPourRecuperationBackup : public EExceptionNet {
 };
 
 class EExceptionArretServeurNecessaire : public EExceptionNet, public virtual IArretServeurNecessaire {
+ public:
   TS_CLASSE_EXCEPTION(EExceptionArretServeurNecessaire, EExceptionNet)
   TS_INTERFACES(IArretServeurNecessaire)
- public:
   using EExceptionNet::EExceptionNet;
 };
 

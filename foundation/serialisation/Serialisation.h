@@ -42,8 +42,8 @@ struct IFSPourTrace : public virtual IInterface {
 
 // Serialisation formats: which interface of an object writes and reads it.
 class TCustomFormatSerialisation : public TObjetInterfacable {
-  TS_CLASSE(TCustomFormatSerialisation, TObjetInterfacable)
  public:
+  TS_CLASSE(TCustomFormatSerialisation, TObjetInterfacable)
   using TObjetInterfacable::TObjetInterfacable;
   virtual void Serialiser(IInterface* AObjet, IFormatter* AFormatter) = 0;
   virtual void Deserialiser(IInterface* AObjet, IFormatter* AFormatter) = 0;
@@ -51,8 +51,8 @@ class TCustomFormatSerialisation : public TObjetInterfacable {
 
 // The whole object, through IFSTout.
 class TFSTout : public TCustomFormatSerialisation {
-  TS_CLASSE(TFSTout, TCustomFormatSerialisation)
  public:
+  TS_CLASSE(TFSTout, TCustomFormatSerialisation)
   explicit TFSTout(bool ALiberer = true) : TCustomFormatSerialisation(ALiberer) {}
   void Serialiser(IInterface* AObjet, IFormatter* AFormatter) override;
   void Deserialiser(IInterface* AObjet, IFormatter* AFormatter) override;
@@ -62,8 +62,8 @@ class TFSTout : public TCustomFormatSerialisation {
 
 // For traces: IFSPourTrace when the object has it, else as TFSTout; reads nothing.
 class TFSPourTrace : public TFSTout {
-  TS_CLASSE(TFSPourTrace, TFSTout)
  public:
+  TS_CLASSE(TFSPourTrace, TFSTout)
   using TFSTout::TFSTout;
   void Serialiser(IInterface* AObjet, IFormatter* AFormatter) override;
   void Deserialiser(IInterface*, IFormatter*) override {}
@@ -72,8 +72,8 @@ class TFSPourTrace : public TFSTout {
 
 // To measure memory size: IFSJustePourTailleMemoire when present, else as TFSTout.
 class TFSJustePourTailleMemoire : public TFSTout {
-  TS_CLASSE(TFSJustePourTailleMemoire, TFSTout)
  public:
+  TS_CLASSE(TFSJustePourTailleMemoire, TFSTout)
   using TFSTout::TFSTout;
   void Serialiser(IInterface* AObjet, IFormatter* AFormatter) override;
   void Deserialiser(IInterface* AObjet, IFormatter* AFormatter) override;
@@ -205,9 +205,9 @@ class TObjetSansComptage : public virtual IInterface {
 // Base of every formatter. Created with free-on-last-release off: its creator
 // frees it or hands it over with Liberer.
 class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
+ public:
   TS_CLASSE(TCustomFormateur, TObjetInterfacable)
   TS_INTERFACES(IFormatterTypesSimples, IFormatter)
- public:
   // Without a stream the formatter creates and owns a memory stream.
   TCustomFormateur(TypeEncodage AEncodage, bool APossedeFlux, TStream* AFlux);
 
@@ -263,9 +263,9 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
 class TObjetSerialisable : public TObjetInterfacable,
                            public virtual IFSTout,
                            public virtual IAvecMetaInfoClasse {
+ public:
   TS_CLASSE(TObjetSerialisable, TObjetInterfacable)
   TS_INTERFACES(IFSTout, IAvecMetaInfoClasse)
- public:
   // The virtual constructor Create(ALibererSurDerniereReference).
   explicit TObjetSerialisable(bool ALibererSurDerniereReference)
       : TObjetInterfacable(ALibererSurDerniereReference) {}
@@ -308,9 +308,9 @@ struct IContexteSerialisation : public virtual IInterface {
 };
 
 class TContexteSerialisation : public TObjetInterfacable, public virtual IContexteSerialisation {
+ public:
   TS_CLASSE(TContexteSerialisation, TObjetInterfacable)
   TS_INTERFACES(IContexteSerialisation)
- public:
   explicit TContexteSerialisation(bool ALiberer = true) : TObjetInterfacable(ALiberer) {}
   TObjetInterfacable* GetObjet(const UString& ACle) override;
   void SetObjet(const UString& ACle, TObjetInterfacable* AObjet) override;

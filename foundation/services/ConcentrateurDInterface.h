@@ -19,8 +19,8 @@
 namespace tessaron {
 
 class TConcentrateurDInterface : public TObjetInterfacable, public TCibleInvocation {
-  TS_CLASSE(TConcentrateurDInterface, TObjetInterfacable)
  public:
+  TS_CLASSE(TConcentrateurDInterface, TObjetInterfacable)
   explicit TConcentrateurDInterface(bool ALibererSurDerniereReference);
 
   // Keeps the description and synthesises its interface when the interface's

@@ -81,9 +81,9 @@ struct IAvecInfoServiceInvocable : public virtual IInterface {
 
 // Always freed by reference counting.
 class TInfoServiceInvocable : public TObjetInterfacable, public virtual IInfoServiceInvocable {
+ public:
   TS_CLASSE(TInfoServiceInvocable, TObjetInterfacable)
   TS_INTERFACES(IInfoServiceInvocable)
- public:
   explicit TInfoServiceInvocable(bool = true) : TObjetInterfacable(true) {}
 
   void GetGuidService(TGUID& AGuid) override { AGuid = FGuid; }
@@ -110,8 +110,8 @@ class TInfoServiceInvocable : public TObjetInterfacable, public virtual IInfoSer
 };
 
 class TInfoServiceInvocableAuto : public TInfoServiceInvocable {
-  TS_CLASSE(TInfoServiceInvocableAuto, TInfoServiceInvocable)
  public:
+  TS_CLASSE(TInfoServiceInvocableAuto, TInfoServiceInvocable)
   // The description of a declared service interface (InfoType<IPtr<I>>());
   // raises EInvalidOperation for an interface without generated code.
   explicit TInfoServiceInvocableAuto(const TInfoType* AInterface);

@@ -99,8 +99,8 @@ class TObjInvocateurMultipleInterface;
 // The concentrator whose calls are broadcast; its references are counted on
 // its multi-invoker.
 class TConcentrateurInvocateurMultiple : public TConcentrateurDInterface {
-  TS_CLASSE(TConcentrateurInvocateurMultiple, TConcentrateurDInterface)
  public:
+  TS_CLASSE(TConcentrateurInvocateurMultiple, TConcentrateurDInterface)
   explicit TConcentrateurInvocateurMultiple(TObjInvocateurMultipleInterface* AProprietaire);
   int32_t _AddRef() override;
   int32_t _Release() override;
@@ -113,9 +113,9 @@ class TConcentrateurInvocateurMultiple : public TConcentrateurDInterface {
 // The multi-invoker of an interface, known by its description. Subscribers
 // are held (counted) by their IInterface identity.
 class TObjInvocateurMultipleInterface : public TObjetInterfacable, public virtual IAvecInfoServiceInvocable {
+ public:
   TS_CLASSE(TObjInvocateurMultipleInterface, TObjetInterfacable)
   TS_INTERFACES(IAvecInfoServiceInvocable)
- public:
   // AInterface: the interface's generated code, found by the description's
   // GUID when not given.
   explicit TObjInvocateurMultipleInterface(const IPtr<IInfoServiceInvocable>& AInfo,
@@ -184,8 +184,8 @@ IInterface* CreerInvocateurMultipleInterface(const IPtr<IInfoServiceInvocable>& 
 template <class... A>
 class TObjInvocateurMultiplePtrMethode : public TObjetInterfacable,
                                          public virtual IInvocateurMultiple<TPtrMethode<A...>> {
-  TS_CLASSE(TObjInvocateurMultiplePtrMethode, TObjetInterfacable)
  public:
+  TS_CLASSE(TObjInvocateurMultiplePtrMethode, TObjetInterfacable)
   using TypePtrMethode = TPtrMethode<A...>;
   TObjInvocateurMultiplePtrMethode() : TObjetInterfacable(true) {}
 

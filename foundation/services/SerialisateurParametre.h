@@ -190,9 +190,9 @@ class TInfoParametreServiceInvocable {
 class TSerialisateurParametre : public TObjetSerialisable,
                                 public virtual IFSPourTrace,
                                 public virtual ISerialisateurParametre {
+ public:
   TS_CLASSE(TSerialisateurParametre, TObjetSerialisable)
   TS_INTERFACES(IFSPourTrace, ISerialisateurParametre)
- public:
   explicit TSerialisateurParametre(bool = true) : TObjetSerialisable(true) {}
 
   void DetruireConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) override;
@@ -219,8 +219,8 @@ class TSerialisateurParametre : public TObjetSerialisable,
 // records): FTaille bytes in their original 32-bit form. Unbound, the value
 // is FTaille bytes as they stand.
 class TSerialisateurParametreRaw : public TSerialisateurParametre {
-  TS_CLASSE(TSerialisateurParametreRaw, TSerialisateurParametre)
  public:
+  TS_CLASSE(TSerialisateurParametreRaw, TSerialisateurParametre)
   explicit TSerialisateurParametreRaw(bool = true) {}
   TSerialisateurParametreRaw(int32_t ATaille, const TInfoType* AType);
 
@@ -241,8 +241,8 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
 
 // Texts (UString).
 class TSerialisateurParametreString : public TSerialisateurParametre {
-  TS_CLASSE(TSerialisateurParametreString, TSerialisateurParametre)
  public:
+  TS_CLASSE(TSerialisateurParametreString, TSerialisateurParametre)
   explicit TSerialisateurParametreString(bool = true) {}
 
   TConteneurParametre* CreerConteneur(const UString& ANom) override;
@@ -257,8 +257,8 @@ class TSerialisateurParametreString : public TSerialisateurParametre {
 
 // The platform's wide texts: UString here as well.
 class TSerialisateurParametreWideString : public TSerialisateurParametreString {
-  TS_CLASSE(TSerialisateurParametreWideString, TSerialisateurParametreString)
  public:
+  TS_CLASSE(TSerialisateurParametreWideString, TSerialisateurParametreString)
   explicit TSerialisateurParametreWideString(bool = true) {}
 };
 
@@ -266,8 +266,8 @@ class TSerialisateurParametreWideString : public TSerialisateurParametreString {
 // IPtr<IInterface> unbound). Not in place, the whole object crosses (its
 // envelope); in place, only its content, into the object already held.
 class TSerialisateurParametreInterface : public TSerialisateurParametre {
-  TS_CLASSE(TSerialisateurParametreInterface, TSerialisateurParametre)
  public:
+  TS_CLASSE(TSerialisateurParametreInterface, TSerialisateurParametre)
   explicit TSerialisateurParametreInterface(bool = true) {}
   explicit TSerialisateurParametreInterface(const TGUID& AGuid) : FGuid(AGuid) {}
 
@@ -293,8 +293,8 @@ class TSerialisateurParametreInterface : public TSerialisateurParametre {
 // An object reference (a pointer to the bound class; TObjetInterfacable*
 // unbound). Copies and clearings free the object replaced when asked.
 class TSerialisateurParametreObject : public TSerialisateurParametre {
-  TS_CLASSE(TSerialisateurParametreObject, TSerialisateurParametre)
  public:
+  TS_CLASSE(TSerialisateurParametreObject, TSerialisateurParametre)
   explicit TSerialisateurParametreObject(bool = true) {}
 
   TConteneurParametre* CreerConteneur(const UString& ANom) override;
@@ -317,9 +317,9 @@ class TSerialisateurParametreObject : public TSerialisateurParametre {
 class TSerialisateurParametreRecord : public TSerialisateurParametre,
                                       public virtual ISerialisateurAvecSousParametres,
                                       public virtual IFSJustePourTailleMemoire {
+ public:
   TS_CLASSE(TSerialisateurParametreRecord, TSerialisateurParametre)
   TS_INTERFACES(ISerialisateurAvecSousParametres, IFSJustePourTailleMemoire)
- public:
   explicit TSerialisateurParametreRecord(bool = true) {}
 
   TConteneurParametre* CreerConteneur(const UString& ANom) override;
@@ -347,9 +347,9 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre,
 // Base of the array serialisers: one element description "Elements".
 class TSerialisateurParametreTableau : public TSerialisateurParametre,
                                        public virtual ISerialisateurAvecSousParametres {
+ public:
   TS_CLASSE(TSerialisateurParametreTableau, TSerialisateurParametre)
   TS_INTERFACES(ISerialisateurAvecSousParametres)
- public:
   TSerialisateurParametreTableau();
 
   void SetSerialisateurElement(const IPtr<ISerialisateurParametre>& ASerialisateur);
@@ -373,8 +373,8 @@ class TSerialisateurParametreTableau : public TSerialisateurParametre,
 
 // A dynamic array (std::vector of the element type): its length, then each element.
 class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTableau {
-  TS_CLASSE(TSerialisateurParametreTableauDynamique, TSerialisateurParametreTableau)
  public:
+  TS_CLASSE(TSerialisateurParametreTableauDynamique, TSerialisateurParametreTableau)
   explicit TSerialisateurParametreTableauDynamique(bool = true) {}
 
   TConteneurParametre* CreerConteneur(const UString& ANom) override;
@@ -392,8 +392,8 @@ class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTa
 // An open array (TypeTableauOuvert over elements of the bound type): its high
 // index (-1 when empty), then each element. The holder keeps the elements read.
 class TSerialisateurParametreTableauOuvert : public TSerialisateurParametreTableau {
-  TS_CLASSE(TSerialisateurParametreTableauOuvert, TSerialisateurParametreTableau)
  public:
+  TS_CLASSE(TSerialisateurParametreTableauOuvert, TSerialisateurParametreTableau)
   explicit TSerialisateurParametreTableauOuvert(bool = true) {}
 
   TConteneurParametre* CreerConteneur(const UString& ANom) override;
@@ -410,8 +410,8 @@ class TSerialisateurParametreTableauOuvert : public TSerialisateurParametreTable
 
 // FNombreElements elements in place (std::array), without count.
 class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreTableau {
-  TS_CLASSE(TSerialisateurParametreTableauTailleFixe, TSerialisateurParametreTableau)
  public:
+  TS_CLASSE(TSerialisateurParametreTableauTailleFixe, TSerialisateurParametreTableau)
   explicit TSerialisateurParametreTableauTailleFixe(bool = true) {}
 
   TConteneurParametre* CreerConteneur(const UString& ANom) override;

@@ -23,9 +23,9 @@ TS_DECLARER_CLASSE_SERIALISABLE(EEssaiDistant);
 namespace {
 
 class TServiceCalculEssai : public TServiceInvocable, public virtual IServiceCalculEssai {
+ public:
   TS_CLASSE(TServiceCalculEssai, TServiceInvocable)
   TS_INTERFACES(IServiceCalculEssai)
- public:
   TServiceCalculEssai(TListeProxiesServicesInvocables* AListe, uint32_t AMasque)
       : TServiceInvocable(AListe), FMasque(AMasque) {}
   int64_t Calculer(const UString& ANom, int32_t& ACompteur, UString& ATexte, int32_t AFacteur) override {
@@ -58,9 +58,9 @@ class TServiceCalculEssai : public TServiceInvocable, public virtual IServiceCal
 };
 
 class TNotifieEssai : public TObjetInterfacable, public virtual INotificationEssaiCS {
+ public:
   TS_CLASSE(TNotifieEssai, TObjetInterfacable)
   TS_INTERFACES(INotificationEssaiCS)
- public:
   TNotifieEssai() : TObjetInterfacable(true) {}
   void SurEvenement(const UString& ATexte, int32_t AValeur) override { Recus.push_back(ATexte + U(std::to_string(AValeur))); }
   std::vector<UString> Recus;
@@ -74,9 +74,9 @@ class TDeclNotificationEssai : public TDeclProxyNotification {
 
 // Serving side: opens and closes the annex context of every call.
 class TAnnexesEssai : public TObjetInterfacable, public virtual IGestionDonneesAnnexes {
+ public:
   TS_CLASSE(TAnnexesEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionDonneesAnnexes)
- public:
   TAnnexesEssai() : TObjetInterfacable(true) {}
   void ProduireDonneesAnnexes(TypeOctets& ADonnees) override { ADonnees = {7, 8, 9}; }
   void OuvrirDonneesAnnexes(const TypeOctets& ADonnees, IPtr<IInterface>&) override { Ouvertes.push_back(ADonnees); }
@@ -321,9 +321,9 @@ TEST_F(InvocationDistante, DonneesAnnexesOuvertesEtFermees) {
 
 // Refuses every call of method 4 (Doubler).
 class TAutorisationEssai : public TObjetInterfacable, public virtual IAutorisationInvocation {
+ public:
   TS_CLASSE(TAutorisationEssai, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
- public:
   TAutorisationEssai() : TObjetInterfacable(true) {}
   bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t AIndice) override { return AIndice != 4; }
 };

@@ -29,8 +29,8 @@ void JournalEssai(const UString& ANomClasse, const UString& AMessage) {
 }
 
 class TAppEssai : public TApplicationCorva {
-  TS_CLASSE(TAppEssai, TApplicationCorva)
  public:
+  TS_CLASSE(TAppEssai, TApplicationCorva)
   TAppEssai(bool ALiberer, std::vector<std::string>& APhases)
       : TApplicationCorva(ALiberer), FPhases(APhases) {}
 
@@ -74,8 +74,8 @@ class TAppEssai : public TApplicationCorva {
 };
 
 class TServiceEssai : public TServiceCorvaNonReentrant {
-  TS_CLASSE(TServiceEssai, TServiceCorvaNonReentrant)
  public:
+  TS_CLASSE(TServiceEssai, TServiceCorvaNonReentrant)
   TServiceEssai(bool ALiberer, std::function<bool()> AAction)
       : TServiceCorvaNonReentrant(ALiberer), FAction(std::move(AAction)) {}
   bool Invoquer() override { return FAction(); }

@@ -15,8 +15,8 @@ namespace test_service_corva {
 namespace {
 
 class TServiceEssai : public TServiceCorvaNonReentrant {
-  TS_CLASSE(TServiceEssai, TServiceCorvaNonReentrant)
  public:
+  TS_CLASSE(TServiceEssai, TServiceCorvaNonReentrant)
   TServiceEssai(bool ALiberer, std::string ANom, std::vector<std::string>& AJournal)
       : TServiceCorvaNonReentrant(ALiberer), FNom(std::move(ANom)), FJournal(AJournal) {}
   std::function<bool()> Action;

@@ -18,8 +18,8 @@ namespace {
 
 // Counts its background passes; answers a fault when it has a text.
 class TVerifiableEssai : public TCustomVerifiable {
-  TS_CLASSE(TVerifiableEssai, TCustomVerifiable)
  public:
+  TS_CLASSE(TVerifiableEssai, TCustomVerifiable)
   explicit TVerifiableEssai(UString AFaute = {}) : TCustomVerifiable(4), FFaute(std::move(AFaute)) {}
   int Passes = 0;
   void Verifier(const IPtr<IOptionsVerification>&, IPtr<IErreur>& AReponse) override {

@@ -15,8 +15,8 @@ namespace {
 int GLiberes = 0;
 
 class TValeur : public TObjetInterfacable {
-  TS_CLASSE(TValeur, TObjetInterfacable)
  public:
+  TS_CLASSE(TValeur, TObjetInterfacable)
   TValeur() : TObjetInterfacable(false) {}
 
  protected:

@@ -11,13 +11,13 @@ namespace tessaron {
 namespace {
 
 class TA : public TObjetInterfacable {
-  TS_CLASSE(TA, TObjetInterfacable)
  public:
+  TS_CLASSE(TA, TObjetInterfacable)
   using TObjetInterfacable::TObjetInterfacable;
 };
 class TB : public TObjetInterfacable {
-  TS_CLASSE(TB, TObjetInterfacable)
  public:
+  TS_CLASSE(TB, TObjetInterfacable)
   using TObjetInterfacable::TObjetInterfacable;
 };
 
@@ -77,9 +77,9 @@ TEST_F(Localisateur, RechercheDepuisUnAutreThreadNeTrouveRien) {
 }
 
 class TJournal : public TObjetInterfacable, public virtual IAdminJournalEvenement {
+ public:
   TS_CLASSE(TJournal, TObjetInterfacable)
   TS_INTERFACES(IAdminJournalEvenement)
- public:
   using TObjetInterfacable::TObjetInterfacable;
   void AjouterEvenement(const UString&, int32_t, const UString& m) override { Dernier = m; }
   void AjouterEvenementObjet(const UString&, int32_t, const IPtr<IInterface>&) override {}

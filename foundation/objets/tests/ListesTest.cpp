@@ -308,8 +308,8 @@ TEST(Liste, IterateursVoientLaListeDuDebut) {
 }
 
 class TElement : public TObjetInterfacable {
-  TS_CLASSE(TElement, TObjetInterfacable)
  public:
+  TS_CLASSE(TElement, TObjetInterfacable)
   TElement() : TObjetInterfacable(false) {}
 };
 

@@ -9,20 +9,20 @@ namespace tessaron {
 namespace {
 
 class TMetaA : public TObjetInterfacable {
-  TS_CLASSE(TMetaA, TObjetInterfacable)
  public:
+  TS_CLASSE(TMetaA, TObjetInterfacable)
   using TObjetInterfacable::TObjetInterfacable;
 };
 class TMetaB : public TMetaA {
-  TS_CLASSE(TMetaB, TMetaA)
  public:
+  TS_CLASSE(TMetaB, TMetaA)
   using TMetaA::TMetaA;
 };
 
 namespace autre_unite {
 class TMetaA : public TObjetInterfacable {
-  TS_CLASSE(TMetaA, TObjetInterfacable)
  public:
+  TS_CLASSE(TMetaA, TObjetInterfacable)
   using TObjetInterfacable::TObjetInterfacable;
 };
 }  // namespace autre_unite

@@ -21,9 +21,9 @@ struct IAutre : public virtual IInterface {
 std::vector<std::string>* GJournal = nullptr;
 
 class TEssai : public TObjetInterfacable, public virtual IEssai {
+ public:
   TS_CLASSE(TEssai, TObjetInterfacable)
   TS_INTERFACES(IEssai)
- public:
   TEssai(bool ALiberer, std::string ANom = "essai", bool AAutoReference = false)
       : TObjetInterfacable(ALiberer), FNom(std::move(ANom)) {
     if (AAutoReference) {
@@ -40,9 +40,9 @@ class TEssai : public TObjetInterfacable, public virtual IEssai {
 };
 
 class TAutre : public TObjetInterfacable, public virtual IAutre {
+ public:
   TS_CLASSE(TAutre, TObjetInterfacable)
   TS_INTERFACES(IAutre)
- public:
   TAutre(bool ALiberer, std::string ANom) : TObjetInterfacable(ALiberer), FNom(std::move(ANom)) {}
   ~TAutre() override {
     if (GJournal) GJournal->push_back(FNom);
@@ -54,8 +54,8 @@ class TAutre : public TObjetInterfacable, public virtual IAutre {
 };
 
 class TExtensible : public TObjetInterfacableExtensible {
-  TS_CLASSE(TExtensible, TObjetInterfacableExtensible)
  public:
+  TS_CLASSE(TExtensible, TObjetInterfacableExtensible)
   TExtensible(bool ALiberer, std::string ANom)
       : TObjetInterfacableExtensible(ALiberer), FNom(std::move(ANom)) {}
   ~TExtensible() override {

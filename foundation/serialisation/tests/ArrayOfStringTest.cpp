@@ -240,9 +240,9 @@ TEST(ArrayOfString, AssignerClonerEtTableaux) {
 
 // A text parameter of the test's own.
 class TParametreTexteEssai : public TObjetInterfacable, public virtual IParametreString {
+ public:
   TS_CLASSE(TParametreTexteEssai, TObjetInterfacable)
   TS_INTERFACES(ICustomParametre, IParametreString)
- public:
   TParametreTexteEssai() : TObjetInterfacable(true) {}
   UString GetNom() override { return {}; }
   void SetNom(const UString&) override {}
@@ -255,9 +255,9 @@ class TParametreTexteEssai : public TObjetInterfacable, public virtual IParametr
 };
 
 class TParametreNonTexte : public TObjetInterfacable, public virtual ICustomParametre {
+ public:
   TS_CLASSE(TParametreNonTexte, TObjetInterfacable)
   TS_INTERFACES(ICustomParametre)
- public:
   TParametreNonTexte() : TObjetInterfacable(true) {}
   UString GetNom() override { return {}; }
   void SetNom(const UString&) override {}
@@ -291,8 +291,8 @@ TEST(ArrayOfString, ParametresTextes) {
 
 // A second array class, over integers, to check classes and links.
 class TArrayOfEntiersEssai : public TCustomArray {
-  TS_CLASSE_ARRAY(TArrayOfEntiersEssai, TCustomArray)
  public:
+  TS_CLASSE_ARRAY(TArrayOfEntiersEssai, TCustomArray)
   using TCustomArray::TCustomArray;
   static IPtr<IMetaInfo> DeclarerMetaInfoElements() { return TMethodesInteger::DeclarerMetaInfo(); }
   int32_t GetNombreElements() const override { return static_cast<int32_t>(F.size()); }
@@ -366,8 +366,8 @@ TEST(ArrayOfString, LiensEntreTypesEtClasses) {
 // ---------------------------------------------------------------------------
 
 class TParamEssai : public TObjetSerialisable {
-  TS_CLASSE(TParamEssai, TObjetSerialisable)
  public:
+  TS_CLASSE(TParamEssai, TObjetSerialisable)
   using TObjetSerialisable::TObjetSerialisable;
   void Serialiser(IFormatter* f, TCustomFormatSerialisation*) override { f->EcrireInteger(X); }
   void Deserialiser(IFormatter* f, TCustomFormatSerialisation*) override { f->LireInteger(X); }

@@ -335,8 +335,8 @@ TEST_P(Formateurs, EnsembleAvecUnBitSousLeMinimum) {
 // array and a nested object.
 
 class TNoeudEssai : public TObjetSerialisable {
-  TS_CLASSE(TNoeudEssai, TObjetSerialisable)
  public:
+  TS_CLASSE(TNoeudEssai, TObjetSerialisable)
   explicit TNoeudEssai(bool ALiberer) : TObjetSerialisable(ALiberer) {}
   void Serialiser(IFormatter* f, TCustomFormatSerialisation* AFormat) override {
     EcrireOctetVersion(f);

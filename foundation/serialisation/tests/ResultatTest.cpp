@@ -314,9 +314,9 @@ TEST(AbandonLecture, MessageEtTitreSelonLaCause) {
 }
 
 class TInformationEssai : public TObjetInterfacable, public virtual IInformationApplication {
+ public:
   TS_CLASSE(TInformationEssai, TObjetInterfacable)
   TS_INTERFACES(IInformationApplication)
- public:
   TInformationEssai() : TObjetInterfacable(true) {}
   UString GetNomProduit() override { return u"KIV"; }
   UString VersionEnTexte(const TypeVersion& AVersion) override {
@@ -351,9 +351,9 @@ TEST(AbandonLecture, VersionUlterieure) {
 namespace texte {
 
 class TErreurTitree : public TErreur, public virtual IResultatAvecTitre {
+ public:
   TS_CLASSE(TErreurTitree, TErreur)
   TS_INTERFACES(IResultatAvecTitre)
- public:
   explicit TErreurTitree(UString AMessage) : TErreur(std::move(AMessage)) {}
   UString GetTitre() override { return u"Titre"; }
 };

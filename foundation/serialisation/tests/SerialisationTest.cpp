@@ -12,8 +12,8 @@ namespace tessaron {
 namespace {
 
 class TFormateurEssai : public TCustomFormateur {
-  TS_CLASSE(TFormateurEssai, TCustomFormateur)
  public:
+  TS_CLASSE(TFormateurEssai, TCustomFormateur)
   explicit TFormateurEssai(TStream* AFlux) : TCustomFormateur(ENC_UTF8, false, AFlux) {}
 
   int32_t Brut(const void* p, int32_t n) {
@@ -77,8 +77,8 @@ class TFormateurEssai : public TCustomFormateur {
 
 // A serialisable class declared at start-up, with a version byte and two fields.
 class TPoint : public TObjetSerialisable {
-  TS_CLASSE(TPoint, TObjetSerialisable)
  public:
+  TS_CLASSE(TPoint, TObjetSerialisable)
   explicit TPoint(bool ALiberer) : TObjetSerialisable(ALiberer) { ++Vivants; }
   ~TPoint() override { --Vivants; }
   void Serialiser(IFormatter* f, TCustomFormatSerialisation*) override {
@@ -100,8 +100,8 @@ TS_DECLARER_CLASSE_SERIALISABLE(TPoint);
 
 // Never declared: its meta-information has no instanciator.
 class TNonDeclaree : public TObjetSerialisable {
-  TS_CLASSE(TNonDeclaree, TObjetSerialisable)
  public:
+  TS_CLASSE(TNonDeclaree, TObjetSerialisable)
   using TObjetSerialisable::TObjetSerialisable;
 };
 

@@ -12,9 +12,9 @@ namespace tessaron {
 
 // A class that stores itself as attributes and a child element.
 class TCoordonneesXml : public TObjetSerialisable, public virtual IFSSerialisableXml {
+ public:
   TS_CLASSE(TCoordonneesXml, TObjetSerialisable)
   TS_INTERFACES(IFSSerialisableXml)
- public:
   explicit TCoordonneesXml(bool ALiberer = true) : TObjetSerialisable(ALiberer) {}
   void SerialiserDansXml(pugi::xml_node ANoeud) override {
     ANoeud.append_attribute("x").set_value(FX);
@@ -31,8 +31,8 @@ TS_DECLARER_CLASSE_SERIALISABLE(TCoordonneesXml);
 
 // Serialisable, but not in XML.
 class TSansXml : public TObjetSerialisable {
-  TS_CLASSE(TSansXml, TObjetSerialisable)
  public:
+  TS_CLASSE(TSansXml, TObjetSerialisable)
   explicit TSansXml(bool ALiberer = true) : TObjetSerialisable(ALiberer) {}
 };
 TS_DECLARER_CLASSE_SERIALISABLE(TSansXml);

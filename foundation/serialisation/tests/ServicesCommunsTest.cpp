@@ -61,8 +61,8 @@ TEST(TypeVersion, TexteEtCopies) {
 // A formatter that writes raw little-endian integers; the other kinds are
 // not used by versions.
 class TFormateurEntiers : public TCustomFormateur {
-  TS_CLASSE(TFormateurEntiers, TCustomFormateur)
  public:
+  TS_CLASSE(TFormateurEntiers, TCustomFormateur)
   explicit TFormateurEntiers(TStream* AFlux) : TCustomFormateur(ENC_UTF8, false, AFlux) {}
   int32_t EcrireLongInt(int32_t v) override { return Ecrit(&v, 4); }
   int32_t LireLongInt(int32_t& v) override { return Lu(&v, 4); }
@@ -216,9 +216,9 @@ TEST(Comparateurs, OrdreEtDifference) {
 // --- Simple messages -------------------------------------------------------
 
 class TGestionEssai : public TObjetInterfacable, public virtual IGestionMessageSimple {
+ public:
   TS_CLASSE(TGestionEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionMessageSimple)
- public:
   explicit TGestionEssai(int32_t AReponse) : TObjetInterfacable(true), FReponse(AReponse) {}
   int32_t AfficherMessageSimple(bool AAfficher, const UString& AMessage, const UString& ATitre,
                                 int32_t AGenre, uint16_t ABoutons, void* AControle, bool AElargir,
@@ -307,8 +307,8 @@ TEST_F(MessagesSimples, GestionnaireParFonctions) {
 // --- Stores ----------------------------------------------------------------
 
 class TObjetCompte : public TObjetInterfacable {
-  TS_CLASSE(TObjetCompte, TObjetInterfacable)
  public:
+  TS_CLASSE(TObjetCompte, TObjetInterfacable)
   TObjetCompte() : TObjetInterfacable(false) { ++Vivants; }
   ~TObjetCompte() override { --Vivants; }
   static inline int Vivants = 0;

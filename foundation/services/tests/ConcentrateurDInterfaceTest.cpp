@@ -12,9 +12,9 @@
 namespace tessaron {
 
 class TEmploiDuTempsEssai : public TObjetInterfacable, public virtual IServiceEmploiDuTemps {
+ public:
   TS_CLASSE(TEmploiDuTempsEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceEmploiDuTemps)
- public:
   TEmploiDuTempsEssai() : TObjetInterfacable(true) {}
   int32_t NombreCours(const UString& AClasse) override { return static_cast<int32_t>(AClasse.size()) * 10; }
   void Deplacer(uint32_t ANumero, const TypeCreneau& ACreneau, TypeDeplacement& AResultat) override {

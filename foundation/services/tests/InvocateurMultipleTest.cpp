@@ -12,9 +12,9 @@ namespace tessaron {
 // A subscriber that writes what it receives in a shared journal and may run
 // an action of the test when called.
 class TAbonneEssai : public TObjetInterfacable, public virtual INotificationEssai {
+ public:
   TS_CLASSE(TAbonneEssai, TObjetInterfacable)
   TS_INTERFACES(INotificationEssai)
- public:
   TAbonneEssai(std::vector<UString>& AJournal, UString ANom)
       : TObjetInterfacable(true), FJournal(AJournal), FNom(std::move(ANom)) {}
   void SurChangement(const UString& ANom, int32_t AValeur) override {
@@ -30,8 +30,8 @@ class TAbonneEssai : public TObjetInterfacable, public virtual INotificationEssa
 };
 
 class TSignaleurEssai : public TObjetInterfacable, public virtual ISansGuidEssai {
-  TS_CLASSE(TSignaleurEssai, TObjetInterfacable)
  public:
+  TS_CLASSE(TSignaleurEssai, TObjetInterfacable)
   TSignaleurEssai() : TObjetInterfacable(true) {}
   void Signaler(int32_t AValeur) override { Somme += AValeur; }
   int32_t Somme = 0;

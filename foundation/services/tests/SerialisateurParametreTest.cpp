@@ -58,9 +58,9 @@ struct IValeurEssai : public virtual IInterface {
 
 // A serialisable object with one value; counts its destructions.
 class TValeurEssai : public TObjetSerialisable, public virtual IValeurEssai {
+ public:
   TS_CLASSE(TValeurEssai, TObjetSerialisable)
   TS_INTERFACES(IValeurEssai)
- public:
   explicit TValeurEssai(bool ALiberer = true) : TObjetSerialisable(ALiberer) {}
   ~TValeurEssai() override { ++Detruits; }
   int32_t Valeur() override { return FValeur; }
@@ -73,8 +73,8 @@ TS_DECLARER_CLASSE_SERIALISABLE(TValeurEssai);
 
 // Serialisable, without IValeurEssai.
 class TAutreEssai : public TObjetSerialisable {
-  TS_CLASSE(TAutreEssai, TObjetSerialisable)
  public:
+  TS_CLASSE(TAutreEssai, TObjetSerialisable)
   explicit TAutreEssai(bool ALiberer = true) : TObjetSerialisable(ALiberer) {}
   ~TAutreEssai() override { ++Detruits; }
   static inline int Detruits = 0;

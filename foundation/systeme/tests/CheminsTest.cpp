@@ -290,9 +290,9 @@ TEST(TCvFactoryGUID, FormesTexte) {
 // ---- Folders --------------------------------------------------------------------------
 
 class TJournalEssai : public TObjetInterfacable, public virtual IAdminJournalEvenement {
+ public:
   TS_CLASSE(TJournalEssai, TObjetInterfacable)
   TS_INTERFACES(IAdminJournalEvenement)
- public:
   using TObjetInterfacable::TObjetInterfacable;
   void AjouterEvenement(const UString& c, int32_t s, const UString& m) override {
     Evenements.push_back(S(c) + "|" + std::to_string(s) + "|" + S(m));
@@ -305,9 +305,9 @@ class TJournalEssai : public TObjetInterfacable, public virtual IAdminJournalEve
 };
 
 class TProgressionEssai : public TObjetInterfacable, public virtual IProgression {
+ public:
   TS_CLASSE(TProgressionEssai, TObjetInterfacable)
   TS_INTERFACES(IProgression)
- public:
   using TObjetInterfacable::TObjetInterfacable;
   bool EstInterrompu() override { return false; }
   void SetChangeTitre(const UString&) override {}

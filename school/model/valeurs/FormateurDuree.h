@@ -33,8 +33,8 @@ TParametresTextesDurees& ParametresTextesDurees();
 // "Impossible de convertir en durée la chaîne "<text>"." followed, when
 // there is one, by a blank and the detail.
 class TErreurChaineEnDuree : public TErreur {
-  TS_CLASSE(TErreurChaineEnDuree, TErreur)
  public:
+  TS_CLASSE(TErreurChaineEnDuree, TErreur)
   template <std::same_as<bool> B>
   explicit TErreurChaineEnDuree(B ALiberer) : TErreur(ALiberer) {}
   TErreurChaineEnDuree(UStringView AChaine, UStringView ADetail);
