@@ -1,6 +1,9 @@
 // Reference counting, aggregation, extensions and class finalisation.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <thread>
+
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/ObjetInterfacable.h"
 
@@ -215,6 +218,94 @@ TEST(ClasseFinalisable, BoucleBorneeQuandUnFinaliseurSeReinscrit) {
   EXPECT_EQ(l.Executer(), 101);
   EXPECT_EQ(GAppels, 101);
   EXPECT_EQ(l.Nombre(), 0u);
+}
+
+// Holds a counted child, then fails in its constructor or in AfterConstruction.
+class TEchecCreation : public TObjetInterfacable, public virtual IEssai {
+ public:
+  TS_CLASSE(TEchecCreation, TObjetInterfacable)
+  TS_INTERFACES(IEssai)
+  enum TypeEchec { Aucun, DansLeConstructeur, DansAfterConstruction };
+  explicit TEchecCreation(TypeEchec AEchec)
+      : TObjetInterfacable(true), FEnfant(Nouveau<TEssai>(true, "enfant")), FEchec(AEchec) {
+    if (FEchec == DansLeConstructeur) throw std::runtime_error("constructeur");
+  }
+  ~TEchecCreation() override {
+    if (GJournal) GJournal->push_back("parent");
+  }
+  void AfterConstruction() override {
+    TObjetInterfacable::AfterConstruction();
+    if (FEchec == DansAfterConstruction) throw std::runtime_error("AfterConstruction");
+  }
+  int Valeur() override { return 1; }
+
+ private:
+  IPtr<IEssai> FEnfant;
+  TypeEchec FEchec;
+};
+
+// The sanitizer build reports any leak of these cases at exit.
+TEST_F(ObjetInterfacable, UneCreationQuiEchoueNeLaisseRien) {
+  EXPECT_THROW(Nouveau<TEchecCreation>(TEchecCreation::DansLeConstructeur), std::runtime_error);
+  EXPECT_EQ(FJournal, std::vector<std::string>{"enfant"});
+  FJournal.clear();
+  EXPECT_THROW(Nouveau<TEchecCreation>(TEchecCreation::DansAfterConstruction), std::runtime_error);
+  EXPECT_EQ(FJournal, (std::vector<std::string>{"parent", "enfant"}));
+  FJournal.clear();
+  EXPECT_THROW(CreerNonCompte<TEchecCreation>(TEchecCreation::DansAfterConstruction), std::runtime_error);
+  EXPECT_EQ(FJournal, (std::vector<std::string>{"parent", "enfant"}));
+}
+
+TEST_F(ObjetInterfacable, NouveauCompteLObjetQuoiQueDemandeSonConstructeur) {
+  {
+    IPtr<TEssai> r = Nouveau<TEssai>(false, "compte");
+    EXPECT_TRUE(r->EstConstruit());
+    EXPECT_TRUE(r->EstReferenceUnique());
+    IPtr<IEssai> i = r;
+    EXPECT_EQ(i->Valeur(), 7);
+  }
+  EXPECT_EQ(FJournal, std::vector<std::string>{"compte"});
+  // A constructor that takes and drops a reference to itself.
+  IPtr<IEssai> r = Nouveau<TEssai>(true, "auto", true);
+  EXPECT_TRUE(FJournal.size() == 1u);
+}
+
+TEST_F(ObjetInterfacable, DeuxThreadsPartagentUnObjetDetruitUneFois) {
+  constexpr int KTours = 1'000'000;
+  IPtr<IEssai> LPartage = Nouveau<TEssai>(true, "partage");
+  auto LTravail = [](IPtr<IEssai> ASource) {
+    for (int i = 0; i < KTours; ++i) {
+      IPtr<IEssai> LCopie = ASource;
+      IPtr<IEssai> LDeplacee = std::move(LCopie);
+    }
+  };
+  std::thread a(LTravail, LPartage), b(LTravail, LPartage);
+  a.join();
+  b.join();
+  EXPECT_TRUE(FJournal.empty());
+  EXPECT_TRUE(dynamic_cast<TEssai*>(LPartage.get())->EstReferenceUnique());
+  LPartage.reset();
+  EXPECT_EQ(FJournal, std::vector<std::string>{"partage"});
+}
+
+TEST_F(ObjetInterfacable, EgaliteDUnObjetVuParDeuxInterfaces) {
+  class TDouble : public TObjetInterfacable, public virtual IEssai, public virtual IAutre {
+   public:
+    TS_CLASSE(TDouble, TObjetInterfacable)
+    TS_INTERFACES(IEssai, IAutre)
+    TDouble() : TObjetInterfacable(true) {}
+    int Valeur() override { return 1; }
+    int Autre() override { return 2; }
+  };
+  IPtr<IEssai> a = Nouveau<TDouble>();
+  IPtr<IAutre> b = As<IAutre>(a);
+  ASSERT_NE(static_cast<void*>(a.get()), static_cast<void*>(b.get()));  // two sub-objects
+  EXPECT_TRUE(a == b);
+  EXPECT_TRUE(b == a);
+  IPtr<IAutre> c = Nouveau<TDouble>();
+  EXPECT_FALSE(a == c);
+  EXPECT_FALSE(IPtr<IEssai>() == b);
+  EXPECT_TRUE(IPtr<IEssai>() == IPtr<IAutre>());
 }
 
 TEST(Classe, NomsOriginauxEtHeritage) {
