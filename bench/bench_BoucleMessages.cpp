@@ -46,13 +46,10 @@ class TServiceCompteur : public TServiceCorvaNonReentrant {
 void BM_ApplicationInactive3s(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
     TBoucleMessages LBoucle;
-    IPtr<TServiceCompteur> LInactif(Creer<TServiceCompteur>(true)),
-        LTour(Creer<TServiceCompteur>(true));
+    auto LInactif = Nouveau<TServiceCompteur>(true), LTour = Nouveau<TServiceCompteur>(true);
     TServicesApplication::Ajouter(LInactif, dsiIdle, psiIndifferent, true);
     TServicesApplication::Ajouter(LTour, dsiBouclePrincApp, psiIndifferent, true);
-    IPtr<IInterface> LReference;
-    auto* LApplication = Creer<TApplicationInactive>(true);
-    LReference = LApplication;
+    auto LApplication = Nouveau<TApplicationInactive>(true);
     LApplication->Run();
     TServicesApplication::Enlever(LInactif);
     TServicesApplication::Enlever(LTour);

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "foundation/serialisation/ArrayOfString.h"
@@ -27,10 +26,7 @@ std::vector<UString> Noms(size_t n) {
   return r;
 }
 
-struct Detruire {
-  void operator()(TArrayOfString* t) const { t->Detruire(); }
-};
-using PTableau = std::unique_ptr<TArrayOfString, Detruire>;
+using PTableau = IPtr<TArrayOfString>;
 
 bool Avant(const UString& a, const UString& b) { return TMethodesString::Comparer(a, b, 0, nullptr) < 0; }
 
@@ -38,7 +34,7 @@ void BM_ArrayOfString_Trier(benchmark::State& AEtat) {
   const auto LNoms = Noms(static_cast<size_t>(AEtat.range(0)));
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
-    PTableau t(Creer<TArrayOfString>(0, 100));
+    PTableau t = Nouveau<TArrayOfString>(0, 100);
     for (const auto& n : LNoms) t->Ajouter(n);
     AEtat.ResumeTiming();
     t->Trier(0, nullptr);
@@ -62,7 +58,7 @@ BENCHMARK(BM_Reference_StdSort)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillise
 void BM_ArrayOfString_AjouterToujoursTrie(benchmark::State& AEtat) {
   const auto LNoms = Noms(static_cast<size_t>(AEtat.range(0)));
   for (auto _ : AEtat) {
-    PTableau t(Creer<TArrayOfString>(0, 100));
+    PTableau t = Nouveau<TArrayOfString>(0, 100);
     t->SetToujoursTrie(true);
     for (const auto& n : LNoms) t->Ajouter(n);
     benchmark::DoNotOptimize(t->GetNombreElements());
@@ -82,7 +78,7 @@ BENCHMARK(BM_Reference_InsertionTriee)->Arg(2000)->Arg(20000)->Unit(benchmark::k
 
 void BM_ArrayOfString_Trouver(benchmark::State& AEtat) {
   const auto LNoms = Noms(static_cast<size_t>(AEtat.range(0)));
-  PTableau t(Creer<TArrayOfString>(0, 100));
+  PTableau t = Nouveau<TArrayOfString>(0, 100);
   for (const auto& n : LNoms) t->Ajouter(n);
   t->Trier(0, nullptr);
   size_t i = 0;

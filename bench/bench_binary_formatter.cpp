@@ -55,49 +55,44 @@ void Compter(benchmark::State& AEtat, int64_t AOctets) {
 // counted: the memcpy baseline copies between buffers allocated beforehand.
 void BM_TBinaryFormatter_Ecriture(benchmark::State& AEtat) {
   TMemoryStream LFlux;
-  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
-  Ecrire(f);
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  Ecrire(f.get());
   for (auto _ : AEtat) {
     LFlux.SetPosition(0);
-    Ecrire(f);
+    Ecrire(f.get());
     benchmark::ClobberMemory();
   }
   Compter(AEtat, LFlux.GetSize());
-  f->Liberer();
 }
 
 void BM_TBinaryFormatter_Lecture(benchmark::State& AEtat) {
   TMemoryStream LFlux;
-  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
-  Ecrire(f);
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  Ecrire(f.get());
   for (auto _ : AEtat) {
     LFlux.SetPosition(0);
-    Lire(f);
+    Lire(f.get());
   }
   Compter(AEtat, LFlux.GetSize());
-  f->Liberer();
 }
 
 void BM_TBinaryFormatter_EcritureLecture(benchmark::State& AEtat) {
   TMemoryStream LFlux;
-  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
-  Ecrire(f);
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  Ecrire(f.get());
   for (auto _ : AEtat) {
     LFlux.SetPosition(0);
-    Ecrire(f);
+    Ecrire(f.get());
     LFlux.SetPosition(0);
-    Lire(f);
+    Lire(f.get());
   }
   Compter(AEtat, LFlux.GetSize());
-  f->Liberer();
 }
 
 // Baseline: the same bytes copied out of a buffer and back, one memcpy each way.
 void BM_Memcpy_EcritureLecture(benchmark::State& AEtat) {
   TMemoryStream LFlux;
-  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
-  Ecrire(f);
-  f->Liberer();
+  Ecrire(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux).get());
   std::vector<uint8_t> LSource = LFlux.Octets(), LFlux2(LSource.size()), LRetour(LSource.size());
   for (auto _ : AEtat) {
     std::memcpy(LFlux2.data(), LSource.data(), LSource.size());

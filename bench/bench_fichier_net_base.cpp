@@ -66,18 +66,16 @@ std::string Dossier() {
 // A stored base: its tables, their stored forms and its container.
 struct TBase {
   explicit TBase(bool ARemplir) {
-    Base = Creer<essai::TNetBaseEssai>(IPtr<IListeNetFormatterClass>(Creer<essai::TListeSectionsEssai>()));
-    RefBase = IPtr<INetBaseFichier>(Base);
-    Conteneur = Creer<TFichierNetBase>(Base, TBinaryFormatterClass::De<TBinaryFormatter>(), u".ess");
-    Fichier = IPtr<IFichierNetBase>(Conteneur);
+    Base = Nouveau<essai::TNetBaseEssai>(Nouveau<essai::TListeSectionsEssai>());
+    Conteneur = Nouveau<TFichierNetBase>(Base.get(), TBinaryFormatterClass::De<TBinaryFormatter>(), u".ess");
     IPtr<IErreur> e;
     Conteneur->SetChemin(DepuisUtf8(Dossier() + "/base.ess"), false, e);
     for (int t = 0; t < KTables; ++t) {
-      auto* LTable = Creer<TXiArticlesBase>();
-      auto* LNetXi = Creer<TNetXiBase>(u"TABLE" + DepuisUtf8(std::to_string(t)), LTable);
+      auto LTable = Nouveau<TXiArticlesBase>();
+      auto LNetXi = Nouveau<TNetXiBase>(u"TABLE" + DepuisUtf8(std::to_string(t)), LTable.get());
       Tables.push_back(LTable);
       NetXis.push_back(LNetXi);
-      Conteneur->AjouterNetDonnee(LNetXi);
+      Conteneur->AjouterNetDonnee(LNetXi.get());
       if (!ARemplir) continue;
       for (int i = 0; i < KArticlesParTable; ++i) {
         TypeArticleBase a{0, UString(120, u'a' + (i + t) % 26), i, t, 45000.5 + i};
@@ -86,22 +84,21 @@ struct TBase {
     }
   }
   ~TBase() {
-    Fichier.reset();
-    for (auto* n : NetXis) n->Detruire();
-    for (auto* t : Tables) t->Detruire();
+    // The container first, then the stored forms, then their tables.
+    Conteneur.reset();
+    NetXis.clear();
+    Tables.clear();
   }
   int64_t Articles() const {
     int64_t n = 0;
-    for (auto* t : Tables) n += t->NbArticles();
+    for (const auto& t : Tables) n += t->NbArticles();
     return n;
   }
 
-  IPtr<INetBaseFichier> RefBase;
-  essai::TNetBaseEssai* Base;
-  std::vector<TXiArticlesBase*> Tables;
-  std::vector<TNetXiBase*> NetXis;
-  IPtr<IFichierNetBase> Fichier;
-  TFichierNetBase* Conteneur;
+  IPtr<essai::TNetBaseEssai> Base;
+  std::vector<IPtr<TXiArticlesBase>> Tables;
+  std::vector<IPtr<TNetXiBase>> NetXis;
+  IPtr<TFichierNetBase> Conteneur;
 };
 
 TBase* GBaseRemplie = nullptr;
@@ -153,7 +150,7 @@ void BM_ImageBaseEnMemoire(benchmark::State& AEtat) {
   TBase& b = BaseRemplie();
   for (auto _ : AEtat) {
     TMemoryStream m;
-    std::unique_ptr<TBinaryFormatter, TLibererFormateur> f(Creer<TBinaryFormatter>(ENC_UTF8, false, &m));
+    auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &m);
     IPtr<IErreur> e;
     b.Conteneur->Ecrire(f.get(), nullptr, e);
     if (e) std::abort();
@@ -179,8 +176,7 @@ void BM_LectureBaseComplete(benchmark::State& AEtat) {
       auto* m = new TMemoryStream;
       m->CopyFrom(*LFichier->GetFlux(), 0);
       m->SetPosition(0);
-      b->Conteneur->SetFichierReseau(
-          IPtr<TFichierReseau>(Creer<TFichierReseau>(m, LFichier->GetClasseFormatter(), true)));
+      b->Conteneur->SetFichierReseau(Nouveau<TFichierReseau>(m, LFichier->GetClasseFormatter(), true));
     }
     b->Conteneur->Lire(nullptr, nullptr, e);
     if (e || b->Articles() != int64_t(KTables) * KArticlesParTable) std::abort();

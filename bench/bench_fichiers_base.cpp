@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Nettoyages.h"
 #include "database/CheminsAnnexesBase.h"
 #include "database/FichiersBase.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
@@ -27,7 +28,7 @@ const std::string& Dossier() {
   static const std::string LDossier = [] {
     std::string m = VersUtf8(RepertoireTemporairePrive()) + "/bench-XXXXXX";
     if (!::mkdtemp(m.data())) std::abort();
-    std::atexit([] { std::filesystem::remove_all(Dossier()); });
+    banc::ApresLesMesures([m] { std::filesystem::remove_all(m); });
     return m;
   }();
   return LDossier;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/Nettoyages.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
@@ -23,14 +24,14 @@ namespace tessaron {
 namespace banc_fichiers_traces {
 namespace {
 
-// A folder of the bench's own, removed at the end of the program.
+// A folder of the bench's own, removed after the benchmarks.
 const std::string& Dossier() {
   static const std::string LDossier = [] {
     std::string m = VersUtf8(RepertoireTemporairePrive()) + "/bench-XXXXXX";
     if (!::mkdtemp(m.data())) std::abort();
     ::setenv("XDG_CONFIG_HOME", (m + "/config").c_str(), 1);
     ::setenv("TESSARON_HOME", (m + "/donnees").c_str(), 1);
-    std::atexit([] { std::filesystem::remove_all(Dossier()); });
+    banc::ApresLesMesures([m] { std::filesystem::remove_all(m); });
     return m;
   }();
   return LDossier;

@@ -75,13 +75,10 @@ const std::vector<TypeEleveBanc>& Eleves() {
   return LEleves;
 }
 
-struct TDetruire {
-  void operator()(TObjetInterfacable* o) const { o->Detruire(); }
-};
-using TTable = std::unique_ptr<TXiElevesBanc, TDetruire>;
+using TTable = IPtr<TXiElevesBanc>;
 
 TTable Charger() {
-  TTable t(Creer<TXiElevesBanc>());
+  TTable t = Nouveau<TXiElevesBanc>();
   for (TypeEleveBanc e : Eleves()) t->Creer(e);
   t->FIndexClasse->NbNumeros();
   t->FIndexNaissance->NbNumeros();
@@ -112,7 +109,7 @@ class TXiNomsBanc : public TXiClientServeur<TypeEleveBanc> {
 void BM_ChargementIndexUnique(benchmark::State& state) {
   Eleves();
   for (auto _ : state) {
-    std::unique_ptr<TXiNomsBanc, TDetruire> t(Creer<TXiNomsBanc>());
+    auto t = Nouveau<TXiNomsBanc>();
     for (TypeEleveBanc e : Eleves()) t->Creer(e);
     state.PauseTiming();
     t.reset();
@@ -293,9 +290,9 @@ class TXiNotesBanc : public TXiClientServeur<TypeNoteBanc> {
 
 void BM_SuppressionAvecDixReferencesEntrantes(benchmark::State& state) {
   TTable t = Charger();
-  std::vector<std::unique_ptr<TXiNotesBanc, TDetruire>> LNotes;
+  std::vector<IPtr<TXiNotesBanc>> LNotes;
   for (int k = 0; k < 10; ++k) {
-    LNotes.emplace_back(Creer<TXiNotesBanc>());
+    LNotes.emplace_back(Nouveau<TXiNotesBanc>());
     LNotes.back()->DeclarerReference({u"NumeroEleve"}, t.get(), false);
     for (uint32_t e = 1; e <= N; e += 5) {
       TypeNoteBanc n;

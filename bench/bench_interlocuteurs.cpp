@@ -27,30 +27,29 @@ class TServiceBenchDistant : public TServiceInvocable, public virtual IServiceBe
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(IPtr<IProxyServiceInvocable>(
-        Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceBenchDistant>(), false, KTousTypesDeClient)));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceBenchDistant>(), false,
+                                                           KTousTypesDeClient));
   }
 };
 
 void BM_AppelDirectSansInterlocuteur(benchmark::State& AEtat) {
   TListeProxiesServicesInvocables LListe;
-  IPtr<IServiceBenchDistant> s(Creer<TServiceBenchDistant>(&LListe));
+  IPtr<IServiceBenchDistant> s = Nouveau<TServiceBenchDistant>(&LListe);
   int32_t LTotal = 0;
   for (auto _ : AEtat) benchmark::DoNotOptimize(s->Ajouter(1, u"Mathématiques", LTotal));
   AEtat.SetItemsProcessed(AEtat.iterations());
 }
 
 void BM_AllerRetourInterlocuteursBoucle(benchmark::State& AEtat) {
-  auto* LServeur = Creer<TInterlocuteurBoucle>(0);
-  auto* LClient = Creer<TInterlocuteurBoucle>(KTypeDeClientAdministration);
-  IPtr<IInterlocuteur> LGardeServeur(LServeur), LGardeClient(LClient);
-  LServeur->Relier(LClient);
-  LClient->Relier(LServeur);
-  Creer<TServiceGestionProxies>(LServeur->GetListeProxies(), LServeur->GetGestionnaireInvocateursMultiples());
-  Creer<TServiceBenchDistant>(LServeur->GetListeProxies());
+  auto LServeur = Nouveau<TInterlocuteurBoucle>(0);
+  auto LClient = Nouveau<TInterlocuteurBoucle>(KTypeDeClientAdministration);
+  LServeur->Relier(LClient.get());
+  LClient->Relier(LServeur.get());
+  Nouveau<TServiceGestionProxies>(LServeur->GetListeProxies(), LServeur->GetGestionnaireInvocateursMultiples());
+  Nouveau<TServiceBenchDistant>(LServeur->GetListeProxies());
   TListeProxiesServicesInvocables LRecus;
-  IPtr<IInvocateurService> LInvocateur(
-      Creer<TNetInvocateurService>(LGardeClient, KTypeDeClientAdministration, KIdentifiantListeProxiesPropre));
+  IPtr<IInvocateurService> LInvocateur =
+      Nouveau<TNetInvocateurService>(LClient, KTypeDeClientAdministration, KIdentifiantListeProxiesPropre);
   RecupererProxiesDistants(&LRecus, LInvocateur, nullptr);
   {
     IPtr<IServiceBenchDistant> s = LRecus.GetService<IServiceBenchDistant>();

@@ -45,7 +45,7 @@ class TProxyLocalBench : public TConcentrateurDInterface {
 const TypeCoursBench KCours{12, 3, 9, u"Mathématiques"};
 
 void BM_AppelDirect(benchmark::State& AEtat) {
-  IPtr<IServiceBench> s(Creer<TServiceBench>());
+  IPtr<IServiceBench> s = Nouveau<TServiceBench>();
   int32_t r = 0;
   for (auto _ : AEtat) {
     s->Deplacer(7, KCours, r);
@@ -54,11 +54,10 @@ void BM_AppelDirect(benchmark::State& AEtat) {
 }
 
 void BM_AppelParSoucheEtConcentrateur(benchmark::State& AEtat) {
-  IPtr<IServiceBench> LService(Creer<TServiceBench>());
-  auto* c = Creer<TProxyLocalBench>(LService.get());
-  IPtr<IInterface> LGarde(static_cast<IAvecConteneur*>(c));
+  IPtr<IServiceBench> LService = Nouveau<TServiceBench>();
+  auto c = Nouveau<TProxyLocalBench>(LService.get());
   c->DefinirInfoServiceInvocable(InfoServiceInvocable<IServiceBench>());
-  auto s = As<IServiceBench>(LGarde);
+  auto s = As<IServiceBench>(c);
   int32_t r = 0;
   for (auto _ : AEtat) {
     s->Deplacer(7, KCours, r);
@@ -70,7 +69,7 @@ constexpr int KAbonnes = 10;
 
 void BM_BoucleDirecte_10(benchmark::State& AEtat) {
   std::vector<IPtr<INotificationBench>> LAbonnes;
-  for (int i = 0; i < KAbonnes; ++i) LAbonnes.emplace_back(Creer<TServiceBench>());
+  for (int i = 0; i < KAbonnes; ++i) LAbonnes.emplace_back(Nouveau<TServiceBench>());
   for (auto _ : AEtat)
     for (auto& a : LAbonnes) a->SurChangement(1);
 }
@@ -78,7 +77,7 @@ void BM_BoucleDirecte_10(benchmark::State& AEtat) {
 void BM_DiffusionInterface_10(benchmark::State& AEtat) {
   TGestionnaireInvocateursMultiples LGestionnaire;
   auto m = LGestionnaire.GetInvocateurMultipleType<INotificationBench>();
-  for (int i = 0; i < KAbonnes; ++i) m->Abonner(IPtr<INotificationBench>(Creer<TServiceBench>()));
+  for (int i = 0; i < KAbonnes; ++i) m->Abonner(Nouveau<TServiceBench>());
   auto LDiffusion = m->GetInvocateur();
   for (auto _ : AEtat) LDiffusion->SurChangement(1);
 }
@@ -88,9 +87,9 @@ void BM_DiffusionPtrMethode_10(benchmark::State& AEtat) {
   auto m = LGestionnaire.GetInvocateurMultipleType<TPtrMethode<int32_t>>();
   std::vector<IPtr<INotificationBench>> LGardes;
   for (int i = 0; i < KAbonnes; ++i) {
-    auto* s = Creer<TServiceBench>();
+    auto s = Nouveau<TServiceBench>();
     LGardes.emplace_back(s);
-    m->Abonner(PtrMethode<&TServiceBench::Sur>(s));
+    m->Abonner(PtrMethode<&TServiceBench::Sur>(s.get()));
   }
   auto LDiffusion = m->GetInvocateur();
   for (auto _ : AEtat) LDiffusion(1);
@@ -107,28 +106,27 @@ void BM_ParametresParSerialiseurs(benchmark::State& AEtat) {
   void* LValeurs[] = {&LNumero, &LCours, &LResultat};
   TCadreAppel LCadre{nullptr, LValeurs, 3};
   TMemoryStream LFlux;
-  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
   for (auto _ : AEtat) {
     LFlux.SetPosition(0);
     for (auto* p : m->FInfoParametres.FInfoParametres) {
       TConteneurTemporaire c(*p, false);
       p->CopierMemoireEx(p->GetAdresseValeurSurPile(LCadre), c->FAdresseValeur, false);
-      p->ConteneurVersFormateurEx(c.get(), f, false);
+      p->ConteneurVersFormateurEx(c.get(), f.get(), false);
     }
     LFlux.SetPosition(0);
     for (auto* p : m->FInfoParametres.FInfoParametres) {
       TConteneurTemporaire c(*p, true);
-      p->FormateurVersConteneurEx(c.get(), f, false);
+      p->FormateurVersConteneurEx(c.get(), f.get(), false);
       benchmark::DoNotOptimize(c->FAdresseValeur);
     }
   }
-  f->Liberer();
 }
 
 // Baseline: the same bytes written and read by hand.
 void BM_ParametresALaMain(benchmark::State& AEtat) {
   TMemoryStream LFlux;
-  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
   for (auto _ : AEtat) {
     LFlux.SetPosition(0);
     f->EcrireCardinal(7);
@@ -149,7 +147,6 @@ void BM_ParametresALaMain(benchmark::State& AEtat) {
     f->LireLongInt(r);
     benchmark::DoNotOptimize(c);
   }
-  f->Liberer();
 }
 
 BENCHMARK(BM_AppelDirect);

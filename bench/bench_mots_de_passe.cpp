@@ -52,7 +52,7 @@ void BM_Parametres_EcritsEtRelus(benchmark::State& AEtat) {
       IPtr<ICustomParametre>(CreerParametreString(u"texte", u"ALibelle")),
   };
   TMemoryStream LFlux;
-  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
   for (auto _ : AEtat) {
     LFlux.Clear();
     for (const auto& p : LModification) {
@@ -70,13 +70,12 @@ void BM_Parametres_EcritsEtRelus(benchmark::State& AEtat) {
     }
     benchmark::DoNotOptimize(d.GetReal(u"ADureeRetardDefaut"));
   }
-  f->Liberer();
 }
 BENCHMARK(BM_Parametres_EcritsEtRelus);
 
 void BM_Reference_ValeursBrutes(benchmark::State& AEtat) {
   TMemoryStream LFlux;
-  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
   for (auto _ : AEtat) {
     LFlux.Clear();
     f->EcrireString(u"ADemiJourneeBruteBulletin");
@@ -97,7 +96,6 @@ void BM_Reference_ValeursBrutes(benchmark::State& AEtat) {
     f->LireString(s);
     benchmark::DoNotOptimize(r);
   }
-  f->Liberer();
 }
 BENCHMARK(BM_Reference_ValeursBrutes);
 

@@ -36,16 +36,11 @@ std::string Dossier() {
 }
 
 struct TBase {
-  TBaseNBXi* Xi = nullptr;
-  IPtr<TNetBaseNB> Net;
+  IPtr<TBaseNBXi> Xi;
+  IPtr<TNetBaseNB> Net;  // refers to Xi: released first
   TBase() {
-    Xi = Creer<TBaseNBXi>();
-    Net = IPtr<TNetBaseNB>(Creer<TNetBaseNB>(0u, Xi, 0u, IPtr<IPersonnalisationNetBase>(Creer<TPersonnalisationNB>()),
-                                             nullptr));
-  }
-  ~TBase() {
-    Net = nullptr;
-    Xi->Detruire();
+    Xi = Nouveau<TBaseNBXi>();
+    Net = Nouveau<TNetBaseNB>(0u, Xi.get(), 0u, Nouveau<TPersonnalisationNB>(), nullptr);
   }
 };
 

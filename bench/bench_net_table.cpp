@@ -67,8 +67,8 @@ std::vector<uint8_t> LireFichier(const std::string& AChemin, size_t ATaille) {
 }
 
 struct TDonnees {
-  TXiArticlesBench* Table = Creer<TXiArticlesBench>();
-  TNetXiBench* NetXi = Creer<TNetXiBench>(Table);
+  IPtr<TXiArticlesBench> Table = Nouveau<TXiArticlesBench>();
+  IPtr<TNetXiBench> NetXi = Nouveau<TNetXiBench>(Table.get());  // released before its table
   std::vector<uint8_t> Octets;
   TDonnees() {
     // 4 (Ident) + 4 + 138 (Nom) + 4 (Valeur) = 150 stored bytes.
@@ -78,15 +78,9 @@ struct TDonnees {
     }
     Octets = Serialiser();
   }
-  ~TDonnees() {
-    NetXi->Detruire();
-    Table->Detruire();
-  }
   std::vector<uint8_t> Serialiser() {
     TMemoryStream f;
-    auto* b = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
-    NetXi->Serialiser(b, nullptr);
-    b->Liberer();
+    NetXi->Serialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), nullptr);
     return std::move(f.Octets());
   }
 };
@@ -119,15 +113,13 @@ void BM_LectureTableStockee(benchmark::State& AEtat) {
   const std::string c = CheminTemporaire();
   EcrireFichier(c, d.Octets);
   for (auto _ : AEtat) {
-    auto* t = Creer<TXiArticlesBench>();
-    auto* n = Creer<TNetXiBench>(t);
+    auto t = Nouveau<TXiArticlesBench>();
+    auto n = Nouveau<TNetXiBench>(t.get());
     TMemoryStream f(LireFichier(c, d.Octets.size()));
-    auto* b = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
-    n->Deserialiser(b, nullptr);
-    b->Liberer();
+    n->Deserialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), nullptr);
     if (t->NbArticles() != KArticles) std::abort();
-    n->Detruire();
-    t->Detruire();
+    n.reset();
+    t.reset();
   }
   ::unlink(c.c_str());
   AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * int64_t(d.Octets.size()));

@@ -24,7 +24,7 @@ class TObjetBanc : public TObjetInterfacable, public virtual IObjetBanc {
 };
 
 IPtr<IObjetBanc>& Partage() {
-  static IPtr<IObjetBanc> LObjet(Creer<TObjetBanc>());
+  static IPtr<IObjetBanc> LObjet = Nouveau<TObjetBanc>();
   return LObjet;
 }
 

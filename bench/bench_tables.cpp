@@ -13,7 +13,6 @@
 // Items per second are article operations (or transactions for the last).
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -42,10 +41,7 @@ namespace {
 
 using TRec = TypeCoursBanc;
 
-struct TDetruire {
-  void operator()(TObjetInterfacable* o) const { o->Detruire(); }
-};
-using TTable = std::unique_ptr<TCustomXi, TDetruire>;
+using TTable = IPtr<TCustomXi>;
 
 class TXiCoursBanc : public TXiClientServeur<TRec> {
  public:
@@ -54,8 +50,8 @@ class TXiCoursBanc : public TXiClientServeur<TRec> {
 };
 
 TTable NouvelleTable(bool AIndexee = false) {
-  if (AIndexee) return TTable(Creer<TXiCoursBanc>());
-  return TTable(Creer<TCustomXi>(DescriptionEnregistrement<TRec>()));
+  if (AIndexee) return Nouveau<TXiCoursBanc>();
+  return Nouveau<TCustomXi>(DescriptionEnregistrement<TRec>());
 }
 
 // Unchecked creation with the next Ident.

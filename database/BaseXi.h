@@ -6,7 +6,7 @@
 // DeclarerGenres, then every table gets the genre association and declares
 // its references (in table order), then CreerRequetes, CreerRequetesVisu.
 //
-// A base is created with Creer<TBaseDerivee>(kind), attached to its
+// A base is created with CreerNonCompte<TBaseDerivee>(kind), attached to its
 // transactional stored form and its service proxies through TSetupBaseXi,
 // and freed by its owner with Detruire(). It is used by one thread at a time.
 #pragma once

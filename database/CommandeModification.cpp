@@ -47,10 +47,10 @@ void TCommandeModification::LierAlias(const IPtr<IMetaInfoClasse>& AMetaInfoClas
   LLienClasse->SetInterface(static_cast<IMetaInfo*>(AMetaInfoClasse.get()));
   IPtr<ILienInterfaces> LLienAlias = LReferencement->GetLienInterfaces(IAliasCommande::IID);
   LLienAlias->SetInterface(AMetaInfoAlias.get());
-  AMetaInfoClasse->AjouterInterface(
-      IAvecAliasCommande::IID, IPtr<IAvecConteneur>(Creer<TDelegueAvecAliasCommande>(LLienAlias)));
+  AMetaInfoClasse->AjouterInterface(IAvecAliasCommande::IID,
+                                    Nouveau<TDelegueAvecAliasCommande>(LLienAlias));
   AMetaInfoAlias->AjouterInterface(IAliasCommande::IID,
-                                   IPtr<IAvecConteneur>(Creer<TDelegueAliasCommande>(LLienClasse)));
+                                   Nouveau<TDelegueAliasCommande>(LLienClasse));
 }
 
 void TCommandeModification::EcrireContenuCommande(IFormatter* AFormatter, TCustomFormatSerialisation*) {

@@ -10,13 +10,13 @@ void CumulerErreur(const IPtr<IErreur>& ASource, IPtr<IErreur>& AErreur, const U
 }
 
 void AjouterErreur(const UString& AMessage, IPtr<IErreur>& AErreur, const UString& ATitre) {
-  CumulerErreur(IPtr<IErreur>(Creer<TErreur>(AMessage)), AErreur, ATitre);
+  CumulerErreur(Nouveau<TErreur>(AMessage), AErreur, ATitre);
 }
 
 TCustomNetDonnee::TCustomNetDonnee(TObjetInterfacable* AOwner, const uint8_t* AVersion,
                                    int32_t ALongueurVersion, UString ANom)
     : TObjetSerialisable(false),
-      FInvocateurSuppression(Creer<TObjInvocateurMultiplePtrMethode<TCustomNetDonnee*>>()),
+      FInvocateurSuppression(Nouveau<TObjInvocateurMultiplePtrMethode<TCustomNetDonnee*>>()),
       FNom(std::move(ANom)),
       FOwner(AOwner),
       FInfosNetBase(dynamic_cast<IInfosNetBase*>(AOwner)),

@@ -60,7 +60,6 @@ TCustomNetTable::~TCustomNetTable() {
     FSerialisateur->DetruireEnregistrement(FBuffer);
     ::operator delete(FBuffer, std::align_val_t(FSerialisateur->AlignementEnregistrement));
   }
-  if (FFormateurCrypte) FFormateurCrypte->Liberer();
 }
 
 void TCustomNetTable::AfterConstruction() {
@@ -72,7 +71,7 @@ void TCustomNetTable::AfterConstruction() {
   FSerialisateur->ConstruireEnregistrement(FBuffer);
   if (FCrypte) {
     FFluxCrypte = std::make_unique<TMemoryStream>();
-    FFormateurCrypte = Creer<TBinaryFormatter>(ENC_UTF8, false, FFluxCrypte.get());
+    FFormateurCrypte = Nouveau<TBinaryFormatter>(ENC_UTF8, false, FFluxCrypte.get());
     TGUID LCle, LVecteur;
     CleChiffrementTables(LCle, LVecteur);
     FChiffreur = std::make_unique<TChiffreurAES128>(LCle, CRYPT_MODE_CBC);
@@ -93,7 +92,7 @@ int32_t TCustomNetTable::GetTailleEnregistrement() const {
 void TCustomNetTable::LireEnregistrement(IFormatter* AFormatter, void* ABuffer) {
   if (!FCrypte) {
     if (LireRecord(AFormatter, ABuffer, FSerialisateur->TypeInfo) < 0)
-      throw EExceptionLectureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
+      throw EExceptionLectureFichier(Nouveau<TErreur>(GetNom()));
     return;
   }
   struct TVidage {
@@ -102,7 +101,7 @@ void TCustomNetTable::LireEnregistrement(IFormatter* AFormatter, void* ABuffer) 
   } LVidage{FFluxCrypte.get()};
   int32_t LLongueur = 0;
   if (AFormatter->LireInteger(LLongueur) < 0 || LLongueur <= 0 || LLongueur % 16 != 0)
-    throw EExceptionLectureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
+    throw EExceptionLectureFichier(Nouveau<TErreur>(GetNom()));
   // Read by blocks: a length beyond the stream's end fails without first
   // reserving what it claims.
   std::vector<uint8_t> LChiffre;
@@ -111,24 +110,24 @@ void TCustomNetTable::LireEnregistrement(IFormatter* AFormatter, void* ABuffer) 
     const size_t LDebut = LChiffre.size();
     LChiffre.resize(LDebut + static_cast<size_t>(LBloc));
     if (AFormatter->LireOctets(LChiffre.data() + LDebut, LBloc) != LBloc)
-      throw EExceptionLectureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
+      throw EExceptionLectureFichier(Nouveau<TErreur>(GetNom()));
     LReste -= LBloc;
   }
   try {
     FFluxCrypte->Octets() = FChiffreur->Dechiffrer(LChiffre);
   } catch (const EExceptionChiffrement& e) {
-    throw EExceptionLectureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom() + u" : " + e.Message())));
+    throw EExceptionLectureFichier(Nouveau<TErreur>(GetNom() + u" : " + e.Message()));
   }
   FFluxCrypte->Seek(0, soBeginning);
   FFormateurCrypte->SetEncodage(AFormatter->GetEncodage());
-  if (LireRecord(FFormateurCrypte, ABuffer, FSerialisateur->TypeInfo) < 0)
-    throw EExceptionLectureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
+  if (LireRecord(FFormateurCrypte.get(), ABuffer, FSerialisateur->TypeInfo) < 0)
+    throw EExceptionLectureFichier(Nouveau<TErreur>(GetNom()));
 }
 
 void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormatter, const void* ABuffer) {
   if (!FCrypte) {
     if (EcrireRecord(AFormatter, ABuffer, FSerialisateur->TypeInfo) < 0)
-      throw EExceptionEcritureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
+      throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
     return;
   }
   struct TVidage {
@@ -136,13 +135,13 @@ void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormatter, const void* A
     ~TVidage() { f->Clear(); }
   } LVidage{FFluxCrypte.get()};
   FFormateurCrypte->SetEncodage(AFormatter->GetEncodage());
-  if (EcrireRecord(FFormateurCrypte, ABuffer, FSerialisateur->TypeInfo) < 0)
-    throw EExceptionEcritureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
+  if (EcrireRecord(FFormateurCrypte.get(), ABuffer, FSerialisateur->TypeInfo) < 0)
+    throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
   const std::vector<uint8_t> LChiffre = FChiffreur->Chiffrer(FFluxCrypte->Octets());
   const auto LLongueur = static_cast<int32_t>(LChiffre.size());
   if (AFormatter->EcrireInteger(LLongueur) < 0 ||
       AFormatter->EcrireOctets(LChiffre.data(), LLongueur) != LLongueur)
-    throw EExceptionEcritureFichier(IPtr<IResultat>(Creer<TErreur>(GetNom())));
+    throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
 }
 
 }  // namespace tessaron

@@ -66,7 +66,7 @@ class TCustomNetTable : public TCustomNetDonnee {
   const TDescriptionEnregistrement* FSerialisateur = nullptr;
   void* FBuffer = nullptr;
   std::unique_ptr<TMemoryStream> FFluxCrypte;
-  TBinaryFormatter* FFormateurCrypte = nullptr;
+  IPtr<TBinaryFormatter> FFormateurCrypte;
   std::unique_ptr<TChiffreurAES128> FChiffreur;
 };
 

@@ -46,7 +46,7 @@ void TDictionnaireConvertisseurs::AjouterConvertisseurPostTable(const UString& A
 }
 
 void TDictionnaireConvertisseurs::AjouterTranslateurCardinal(const UString& ANom) {
-  AjouterConvertisseur(ANom, IPtr<IInterface>(static_cast<ITranslateurCardinal*>(Creer<TTranslateurCardinal>(true))));
+  AjouterConvertisseur(ANom, Nouveau<TTranslateurCardinal>(true));
 }
 
 void TDictionnaireConvertisseurs::AjouterTranslation(const UString& ANom, uint32_t AAncienne, uint32_t ANouvelle) {
@@ -80,9 +80,9 @@ void TDictionnaireConvertisseurs::TraiterPostLecture(IPtr<IErreur>& AErreur) {
     try {
       c->Convertir(LErreur);
     } catch (const Exception& e) {
-      LErreur = IPtr<IErreur>(Creer<TErreur>(e.Message()));
+      LErreur = Nouveau<TErreur>(e.Message());
     } catch (const std::exception& e) {
-      LErreur = IPtr<IErreur>(Creer<TErreur>(DepuisUtf8(e.what())));
+      LErreur = Nouveau<TErreur>(DepuisUtf8(e.what()));
     }
     CumulerDansErreur(LErreur, AErreur, LTitre);
   }

@@ -28,7 +28,7 @@ namespace tessaron {
 namespace {
 
 IPtr<IErreur> NouvelleErreur(const UString& AMessage) {
-  return IPtr<IErreur>(Creer<TErreur>(AMessage));
+  return Nouveau<TErreur>(AMessage);
 }
 
 // Adds AResultat (or, when there is none, an error of text AMessage) under
@@ -413,7 +413,7 @@ void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProg
   LImage.Octets().reserve(static_cast<size_t>(std::max<int64_t>(0, Taille())));
   {
     IPtr<TFichierReseau> LGarde = FFichierReseau;
-    FFichierReseau = IPtr<TFichierReseau>(::tessaron::Creer<TFichierReseau>(&LImage, FClasseFormatter, false));
+    FFichierReseau = Nouveau<TFichierReseau>(&LImage, FClasseFormatter, false);
     TNetFormatterPossede LFormatter;
     TALaFin LRestauration([&] {
       FFormatterEcriture = nullptr;

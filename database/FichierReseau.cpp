@@ -425,8 +425,7 @@ IPtr<TFichierReseau> TFichierReseau::CreerFichier(const UString& ANomFichier,
     for (int i = 1;; ++i) {
       try {
         TOuverture o = OuvrirAvecPartage(LNom, AMode);
-        IPtr<TFichierReseau> r(
-            Creer<TFichierReseau>(std::move(o.Flux), o.Verrous.Get(), LNom, AMode, AClasse));
+        auto r = Nouveau<TFichierReseau>(std::move(o.Flux), o.Verrous.Get(), LNom, AMode, AClasse);
         o.Verrous.Lacher();
         if (!LDeplace.empty()) {
           if (!SupprimerFichier(LDeplace)) {
@@ -477,8 +476,7 @@ IPtr<TFichierReseau> TFichierReseau::CreerTemporaire(const UString& ANomFichier,
   d.Fermer();
   try {
     TOuverture o = OuvrirAvecPartage(LNom, AMode);
-    IPtr<TFichierReseau> r(
-        Creer<TFichierReseau>(std::move(o.Flux), o.Verrous.Get(), LNom, AMode, AClasse));
+    auto r = Nouveau<TFichierReseau>(std::move(o.Flux), o.Verrous.Get(), LNom, AMode, AClasse);
     o.Verrous.Lacher();
     return r;
   } catch (...) {

@@ -40,7 +40,8 @@ TS_DECLARER_EXCEPTION(EFCreateError, EFileStreamError);
 TS_DECLARER_EXCEPTION(EFOpenError, EFileStreamError);
 
 // A class of binary formatter (TBinaryFormatter or a descendant): its class
-// reference and its constructor over a stream. Empty when Creer is null.
+// reference and its constructor over a stream, which hands an uncounted
+// formatter to its caller. Empty when Creer is null.
 struct TBinaryFormatterClass {
   const TClasse* Classe = nullptr;
   TBinaryFormatter* (*Creer)(TypeEncodage AEncodage, bool APossedeFlux, TStream* AFlux) = nullptr;
@@ -53,7 +54,7 @@ struct TBinaryFormatterClass {
   template <class T>
   static TBinaryFormatterClass De() {
     return {&T::ClasseStatique(), [](TypeEncodage e, bool p, TStream* f) -> TBinaryFormatter* {
-              return ::tessaron::Creer<T>(e, p, f);
+              return ::tessaron::CreerNonCompte<T>(e, p, f);
             }};
   }
 };

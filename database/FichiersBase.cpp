@@ -44,7 +44,7 @@ UString NouveauNom(const UString& AFichier, const UString& ADossierSource,
 }
 
 void Erreur(IPtr<IErreur>& AErreur, const UString& AMessage) {
-  AErreur = IPtr<IErreur>(Creer<TErreur>(AMessage));
+  AErreur = Nouveau<TErreur>(AMessage);
 }
 
 // Fills ACible's temporary file by AEcrire, then puts it in place of ACible.
@@ -74,7 +74,7 @@ std::vector<UString> TNetBaseFichiers::GetExtensionsFichiersBase() {
 PListeFichiers TNetBaseFichiers::ListerFichiersBase(const UString& AChemin,
                                                     IFichierNetBase* AFichierNetBase,
                                                     bool AAvecFichiersUtilisateurs) {
-  PListeFichiers r(Creer<TArrayOfString>(0, 100));
+  PListeFichiers r(CreerNonCompte<TArrayOfString>(0, 100));
   if (!AFichierNetBase) r->Ajouter(AChemin);
   if (!AAvecFichiersUtilisateurs) return r;
   const UString LDossier = TPath::ExtractFilePath(MasqueFichiersUtilisateurs(AChemin));
@@ -150,7 +150,7 @@ bool TNetBaseFichiers::AjouterFichiersAuZip(const UString&, TCompresseurZip* ACo
         r = ACompresseur->AjouterFichier(AListe->GetElement(i), true, {}) && r;
     return r;
   } catch (const std::exception& e) {
-    throw EExceptionNet(IPtr<IResultat>(Creer<TErreur>(MessageDe(e))));
+    throw EExceptionNet(Nouveau<TErreur>(MessageDe(e)));
   }
 }
 

@@ -74,7 +74,7 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi* ATable, TFiltreIndex AFiltre)
 
 TIndexComparaison_* TIndexComparaison_::CreateParChamps(TCustomXi* ATable, TFiltreIndex AFiltre,
                                                         std::unique_ptr<TComparateurChamps> AComparateur) {
-  auto* i = Creer<TIndexComparaison_>(ATable, std::move(AFiltre));
+  auto* i = CreerNonCompte<TIndexComparaison_>(ATable, std::move(AFiltre));
   i->AttacherParChamps(std::move(AComparateur));
   return i;
 }
@@ -91,7 +91,7 @@ TIndexComparaison_* TIndexComparaison_::CreateParFonction(TCustomXi* ATable, TFi
                                                           TFonctionComparaisonArticles AComparaison,
                                                           const void* AContexte,
                                                           std::vector<const TInfoChamp*> AChampsCle) {
-  auto* i = Creer<TIndexComparaison_>(ATable, std::move(AFiltre));
+  auto* i = CreerNonCompte<TIndexComparaison_>(ATable, std::move(AFiltre));
   i->FChampsCle = std::move(AChampsCle);
   i->FContexteComparaison = AContexte;
   i->FComparaison = AComparaison;
@@ -101,7 +101,7 @@ TIndexComparaison_* TIndexComparaison_::CreateParFonction(TCustomXi* ATable, TFi
 
 TIndexComparaisonInterne_* TIndexComparaisonInterne_::CreateParChamps(
     TCustomXi* ATable, TFiltreIndex AFiltre, std::unique_ptr<TComparateurChamps> AComparateur) {
-  auto* i = Creer<TIndexComparaisonInterne_>(ATable, std::move(AFiltre));
+  auto* i = CreerNonCompte<TIndexComparaisonInterne_>(ATable, std::move(AFiltre));
   i->AttacherParChamps(std::move(AComparateur));
   return i;
 }

@@ -23,20 +23,16 @@ class TViderFlux {
 }  // namespace
 
 TLectureEcritureCommandesModifications::TLectureEcritureCommandesModifications(
-    IPtr<IListeNetFormatterClass> AListeNetFormatterClass, IPtr<IContexteSerialisation> AContexteSerialisation)
+    IPtr<IListeNetFormatterClass> AListeNetFormatterClass,
+    IPtr<IContexteSerialisation> AContexteSerialisation)
     : FListeNetFormatterClass(std::move(AListeNetFormatterClass)),
       FStreamTravail(std::make_unique<TMemoryStream>()),
-      FFormatter(Creer<TBinaryFormatter>(ENC_UTF8, false, FStreamTravail.get())),
+      FFormatter(Nouveau<TBinaryFormatter>(ENC_UTF8, false, FStreamTravail.get())),
       FContexteSerialisation(std::move(AContexteSerialisation)) {
-  try {
-    // Without a current layout there is no formatter; reading and writing then raise.
-    if (const TNetFormatterClass LClasse = FListeNetFormatterClass->GetFormatterCourant()) {
-      FNetFormatter = LClasse->CreerSur(FFormatter);
-      FNetFormatter->SetContexte(FContexteSerialisation);
-    }
-  } catch (...) {
-    FFormatter->Liberer();
-    throw;
+  // Without a current layout there is no formatter; reading and writing then raise.
+  if (const TNetFormatterClass LClasse = FListeNetFormatterClass->GetFormatterCourant()) {
+    FNetFormatter = LClasse->CreerSur(FFormatter.get());
+    FNetFormatter->SetContexte(FContexteSerialisation);
   }
 }
 
@@ -46,7 +42,7 @@ void TLectureEcritureCommandesModifications::VerifierFormatter() const {
 
 TLectureEcritureCommandesModifications::~TLectureEcritureCommandesModifications() {
   FNetFormatter.reset();
-  FFormatter->Liberer();
+  FFormatter.reset();
 }
 
 void TLectureEcritureCommandesModifications::SerialiserCommande(TCommandeModification* ACommande,

@@ -44,7 +44,7 @@ class TLectureEcritureCommandesModifications {
 
   IPtr<IListeNetFormatterClass> FListeNetFormatterClass;
   std::unique_ptr<TMemoryStream> FStreamTravail;
-  TBinaryFormatter* FFormatter;
+  IPtr<TBinaryFormatter> FFormatter;
   TNetFormatterPossede FNetFormatter;
   IPtr<IContexteSerialisation> FContexteSerialisation;
 };

@@ -75,7 +75,7 @@ TypeVersion Premiers(const TypeVersion& AVersion, size_t ANombre) {
   return TypeVersion(std::vector<uint8_t>(AVersion.Numeros.begin(), AVersion.Numeros.begin() + n));
 }
 
-IPtr<IErreur> ErreurTexte(const UString& AMessage) { return IPtr<IErreur>(Creer<TErreur>(AMessage)); }
+IPtr<IErreur> ErreurTexte(const UString& AMessage) { return Nouveau<TErreur>(AMessage); }
 
 IPtr<IErreur> ErreurDe(const Exception& AException) {
   if (auto* r = dynamic_cast<const EResultat*>(&AException)) {
@@ -95,11 +95,12 @@ using outils_netbase::Premiers;
 // --- Default personalisation.
 
 void TPersonnalisationNetBase::CreerContexteSerialisation(TNetBase*, IPtr<IContexteSerialisation>& AContexte) {
-  AContexte = IPtr<IContexteSerialisation>(Creer<TContexteSerialisation>());
+  AContexte = Nouveau<TContexteSerialisation>();
 }
 
 void TPersonnalisationNetBase::CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) {
-  AFichier = IPtr<IFichierNetBase>(Creer<TFichierNetBase>(ABase, TBinaryFormatterClass::De<TBinaryFormatter>(), UString()));
+  AFichier =
+      Nouveau<TFichierNetBase>(ABase, TBinaryFormatterClass::De<TBinaryFormatter>(), UString());
 }
 
 void TPersonnalisationNetBase::GetModesOuvertureParDefaut(TNetBase*, TypeModesOuverture& AModes) {
@@ -109,7 +110,7 @@ void TPersonnalisationNetBase::GetModesOuvertureParDefaut(TNetBase*, TypeModesOu
 void TPersonnalisationNetBase::CreerSessionDeTravail(TGestionnaireInvocateursMultiples* AGestionnaire, TNetBase*,
                                                      IPtr<ISessionDeTravail>& ASession, IControleBase*) {
   // The session keeps no reference to the base: the base owns the session.
-  ASession = IPtr<ISessionDeTravail>(Creer<TNetSessionDeTravail>(AGestionnaire, nullptr));
+  ASession = Nouveau<TNetSessionDeTravail>(AGestionnaire, nullptr);
 }
 
 void TPersonnalisationNetBase::PublierBase(TNetBase* ABase) {
@@ -197,8 +198,8 @@ void TNetBase::VerifierFinLecture(IInterface* AVerifiable, IPtr<IErreur>& AErreu
 IPtr<TNetBase> TNetBase::NouvelleInstance(uint32_t ANumeroBase, TBaseXi* ABaseXi, uint32_t AEtatsInitiaux,
                                           IPtr<IPersonnalisationNetBase> APersonnalisation,
                                           TGestionnaireInvocateursMultiples* AGestionnaireNotif) {
-  return IPtr<TNetBase>(
-      Creer<TNetBase>(ANumeroBase, ABaseXi, AEtatsInitiaux, std::move(APersonnalisation), AGestionnaireNotif));
+  return Nouveau<TNetBase>(ANumeroBase, ABaseXi, AEtatsInitiaux, std::move(APersonnalisation),
+                           AGestionnaireNotif);
 }
 
 IPtr<TNetBase> TNetBase::Cloner() {
@@ -359,7 +360,7 @@ TNetXi* TNetBase::CreerNetXi(TConstructeurNetXi AClasse, const TClasse& ATableCl
     }
   }
   if (LTable && !LCopie) {
-    IPtr<IPersistanceXi> p(Creer<TPersistanceBidonPourIdentsAuto>(LTable));
+    IPtr<IPersistanceXi> p = Nouveau<TPersistanceBidonPourIdentsAuto>(LTable);
     LTable->SetPersistance(p.get());
     FPersistancesBidon.push_back(std::move(p));
   }
@@ -589,7 +590,7 @@ void TNetBase::Flush() {
                           Charger(RS_Anomalie) + u" : " + Charger(RS_FlushEnErreur) + u" : " +
                               Charger(RS_ErreurEcritureFermetureBase));
     FermerBase();
-    throw EExceptionArretServeurNecessaire(IPtr<IResultat>(Creer<TErreur>(Charger(RS_ErreurEcritureFlush))));
+    throw EExceptionArretServeurNecessaire(Nouveau<TErreur>(Charger(RS_ErreurEcritureFlush)));
   }
 }
 

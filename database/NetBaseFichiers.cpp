@@ -44,13 +44,13 @@ void Journaliser(const UString& AMessage) {
 // The users' files of a former base at ACible, to delete once it is
 // replaced; none when it has no companion folder of its own or shares the
 // one of the base being written (ACheminBase).
-PListeFichiers AnnexesARemplacer(const UString& ACible, const UString& ACheminBase) {
+IPtr<TArrayOfString> AnnexesARemplacer(const UString& ACible, const UString& ACheminBase) {
   if (!TFile::Exists(ACible) || NomDossierAnnexe(ACible).empty()) return nullptr;
   if (!ACheminBase.empty() && !NomDossierAnnexe(ACheminBase).empty() &&
       TPath::MemeNomFichier(DossierAnnexe(ACible), DossierAnnexe(ACheminBase)))
     return nullptr;
   // A container stands for the base file itself, which is not listed.
-  PListeFichiers r(Creer<TArrayOfString>(0, 100));
+  auto r = Nouveau<TArrayOfString>(0, 100);
   PListeFichiers LUtilisateurs = TNetBaseFichiers::ListerFichiersBase(ACible, nullptr, true);
   for (int32_t i = 1; i < LUtilisateurs->GetNombreElements(); ++i) r->Ajouter(LUtilisateurs->GetElement(i));
   return r;
@@ -139,7 +139,7 @@ void TNetBase::EcrireCopie(const UString& ADestination, IPtr<IErreur>& AErreur, 
       const UString LCible = LCopie->GetChemin();
       // A base of that name is replaced by the write; its companions go
       // once the copy is written.
-      PListeFichiers LAnciens;
+      IPtr<TArrayOfString> LAnciens;
       const bool LExistait = TFile::Exists(LCible);
       if (ASupprimerMemeNom && LExistait) {
         if (TFichierReseau::EstOuvertAilleurs(LCible)) {
@@ -231,7 +231,7 @@ void TNetBase::EnregistrerSous(const UString& ADestination, const TypeModesOuver
   const bool LMemeFichier = TPath::MemeNomFichier(TPath::Expand(ADestination), LAncienChemin);
   IPtr<TFichierReseau> LAncienFichier;
   const TypeModeOuvertureFichier LAncienMode = FModeOuverture;
-  PListeFichiers LAnciensAnnexes;
+  IPtr<TArrayOfString> LAnciensAnnexes;
   bool LCreee = false;
   if (!LMemeFichier) {
     LCopie->SetChemin(ADestination, false);
@@ -290,7 +290,7 @@ void TNetBase::EnregistrerSous(const UString& ADestination, const TypeModesOuver
 
 void TNetBase::LireFichierParametresUtilisateurs(const TypeIdentificationUtilisateur& AUtilisateur,
                                                  IProgression* AProgression) {
-  TBinaryFormatter* f = Creer<TBinaryFormatter>(ENC_UTF8, true, new TMemoryStream());
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, true, new TMemoryStream());
   IPtr<IErreur> LErreurAcces;
   try {
     const UString LNom = GetNomFichierParametresUtilisateurs(AUtilisateur);
@@ -302,14 +302,8 @@ void TNetBase::LireFichierParametresUtilisateurs(const TypeIdentificationUtilisa
   } catch (const std::exception& e) {
     LErreurAcces = ErreurTexte(Format(RS_ExceptionAccesParametresUtilisateurs, {MessageDe(e)}));
   }
-  try {
-    IPtr<IErreur> LErreur;
-    LireParametresUtilisateursDepuis(f, AProgression, LErreur, LErreurAcces);
-  } catch (...) {
-    f->Liberer();
-    throw;
-  }
-  f->Liberer();
+  IPtr<IErreur> LErreur;
+  LireParametresUtilisateursDepuis(f.get(), AProgression, LErreur, LErreurAcces);
 }
 
 void TNetBase::LireParametresUtilisateursDepuis(IBinaryFormatter* AFormatter, IProgression* AProgression,
@@ -340,15 +334,11 @@ void TNetBase::EcrireFichierParametresUtilisateurs(const UString& ANomFichier, I
   if (!TDisqueInfos::LeDisqueEstPret(ANomFichier, nullptr, false)) return;
   try {
     TMemoryStream LContenu;
-    TBinaryFormatter* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LContenu);
-    try {
+    {
+      auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LContenu);
       IPtr<IErreur> LIgnoree;
-      EcrireParametresUtilisateurs(f, LIgnoree);
-    } catch (...) {
-      f->Liberer();
-      throw;
+      EcrireParametresUtilisateurs(f.get(), LIgnoree);
     }
-    f->Liberer();
     RemplacerContenuFichier(ANomFichier, LContenu.Memory(), LContenu.GetSize());
   } catch (const std::exception& e) {
     Journaliser(Format(RS_EchecEcritureParametresUtilisateurs, {ANomFichier, MessageDe(e)}));

@@ -43,10 +43,6 @@ class TLotPublisher {
   TPublisherBaseXi* FPublisher;
 };
 
-struct TDetruireTableau {
-  void operator()(TArrayOfString* t) const { t->Detruire(); }
-};
-
 }  // namespace
 
 // --- Read providers.
@@ -56,8 +52,8 @@ TFournisseurFluxLecture::~TFournisseurFluxLecture() = default;
 void TFournisseurFluxLecture::InstallerFlux(IFichierNetBase* AFichier) {
   IPtr<TFichierReseau> LPropre(AFichier->GetFichierReseau());
   auto* LFlux = new TMemoryStream();
-  IPtr<TFichierReseau> LMemoire(
-      Creer<TFichierReseau>(LFlux, LPropre ? LPropre->GetClasseFormatter() : TBinaryFormatterClass(), true));
+  auto LMemoire = Nouveau<TFichierReseau>(
+      LFlux, LPropre ? LPropre->GetClasseFormatter() : TBinaryFormatterClass(), true);
   RemplirFlux(LFlux, AFichier);
   LFlux->Seek(0, soBeginning);
   // The container's own file stays open, and locked, while the copy is read.
@@ -245,7 +241,7 @@ void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgre
     AvantLectureBase(e);
     CumulerErreur(e, AErreur, LTitre);
   }
-  std::unique_ptr<TArrayOfString, TDetruireTableau> LLus(Creer<TArrayOfString>(0, 16));
+  auto LLus = Nouveau<TArrayOfString>(0, 16);
   RetirerEtat(EtatsNetBase::Chargee);
   TLotPublisher LLot(FBaseXi);
   AjouterEtat(EtatsNetBase::Lecture);
@@ -380,7 +376,7 @@ void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const T
   bool LCompacter = false;
   std::exception_ptr LAbandonControle;
   try {
-    IPtr<IFournisseurFluxLecture> f(Creer<TFournisseurFluxLectureFichiersVerrouilles>());
+    IPtr<IFournisseurFluxLecture> f = Nouveau<TFournisseurFluxLectureFichiersVerrouilles>();
     IPtr<IErreur> e;
     try {
       Lire(f.get(), AProgression, e);
@@ -506,7 +502,7 @@ void TNetBase::CreerBase(const UString& ANomFichier, const TypeModesOuverture& A
     if (FPersonnalisation) FPersonnalisation->DepublierBase(this);
     Vider();
     PreparerLecture(0);
-    IPtr<IFournisseurFluxLecture> f(Creer<TFournisseurFluxLectureFichiersVerrouilles>());
+    IPtr<IFournisseurFluxLecture> f = Nouveau<TFournisseurFluxLectureFichiersVerrouilles>();
     Lire(f.get(), AProgression, AErreur);
     if (GererParametresUtilisateurs(true)) LireFichierParametresUtilisateurs(AUtilisateur, AProgression);
     ControlerApresLecture(AErreur);
@@ -541,7 +537,7 @@ void TNetBase::LireBaseDepuisStream(IBinaryFormatter* AFormatter, IBinaryFormatt
   AErreur = nullptr;
   AjouterEtat(EtatsNetBase::LectureFlux);
   try {
-    IPtr<IFournisseurFluxLecture> f(Creer<TFournisseurFluxLectureFluxAgglomere>(AFormatter));
+    IPtr<IFournisseurFluxLecture> f = Nouveau<TFournisseurFluxLectureFluxAgglomere>(AFormatter);
     IPtr<IErreur> e;
     try {
       Lire(f.get(), AProgression, e);
@@ -682,15 +678,13 @@ void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgressi
 
 void TNetBase::EcrireDansFlux(TStream* AFlux, IProgression* AProgression, IPtr<IErreur>& AErreur) {
   AjouterEtat(EtatsNetBase::EcritureFlux);
-  TBinaryFormatter* f = Creer<TBinaryFormatter>(ENC_UTF8, false, AFlux);
   try {
-    Ecrire(f, AProgression, AErreur);
+    auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, AFlux);
+    Ecrire(f.get(), AProgression, AErreur);
   } catch (...) {
-    f->Liberer();
     RetirerEtat(EtatsNetBase::EcritureFlux);
     throw;
   }
-  f->Liberer();
   RetirerEtat(EtatsNetBase::EcritureFlux);
 }
 

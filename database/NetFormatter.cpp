@@ -6,6 +6,10 @@
 
 namespace tessaron {
 
+void TRelacherFormateur::operator()(TNetFormatter* AFormateur) const {
+  IPtr<TNetFormatter>::Adopter(AFormateur).reset();
+}
+
 TNetFormatterPossede TClasseNetFormatter::Creer(IFichierNetBase* AFichierNetBase) const {
   TFichierReseau* LFichier = AFichierNetBase ? AFichierNetBase->GetFichierReseau() : nullptr;
   if (!LFichier)
@@ -13,13 +17,14 @@ TNetFormatterPossede TClasseNetFormatter::Creer(IFichierNetBase* AFichierNetBase
         RS_FichierNonOuvert, {AFichierNetBase ? AFichierNetBase->GetNomFichier() : UString()}));
   const TypeEncodage LEncodage = GetEncodage();
   LFichier->GetFormatter()->SetEncodage(LEncodage);
-  TNetFormatterPossede r(Instancier(LEncodage, LFichier->GetFlux()));
+  // The holder keeps the reference made with the formatter.
+  TNetFormatterPossede r(Instancier(LEncodage, LFichier->GetFlux()).Detacher());
   r->FFichierNetBase = AFichierNetBase;
   return r;
 }
 
 TNetFormatterPossede TClasseNetFormatter::CreerSur(IFormatter* AFormatter) const {
-  TNetFormatterPossede r(Instancier(AFormatter->GetEncodage(), AFormatter->GetFlux()));
+  TNetFormatterPossede r(Instancier(AFormatter->GetEncodage(), AFormatter->GetFlux()).Detacher());
   return r;
 }
 

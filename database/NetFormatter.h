@@ -37,7 +37,12 @@ using TNetFormatterClass = const TClasseNetFormatter*;
 struct TLibererFormateur {
   void operator()(TCustomFormateur* AFormateur) const { AFormateur->Liberer(); }
 };
-using TNetFormatterPossede = std::unique_ptr<TNetFormatter, TLibererFormateur>;
+// Drops the one reference that the holder of a counted formatter owns.
+struct TRelacherFormateur {
+  void operator()(TNetFormatter* AFormateur) const;
+};
+// A formatter made by a layout's class reference, owned by its holder.
+using TNetFormatterPossede = std::unique_ptr<TNetFormatter, TRelacherFormateur>;
 
 struct INetTranslateurNomNetDonnee : public virtual IInterface {
   TS_INTERFACE(INetTranslateurNomNetDonnee, "{AB69B256-2F5A-4B71-80F4-A321DA8A1CF4}");
@@ -139,7 +144,7 @@ class TClasseNetFormatter {
 
  protected:
   ~TClasseNetFormatter() = default;
-  virtual TNetFormatter* Instancier(TypeEncodage AEncodage, TStream* AFlux) const = 0;
+  virtual IPtr<TNetFormatter> Instancier(TypeEncodage AEncodage, TStream* AFlux) const = 0;
 };
 
 template <class T>
@@ -158,8 +163,8 @@ class TClasseNetFormatterDe final : public TClasseNetFormatter {
   TBinaryFormatterClass ClasseBinaire() const override { return TBinaryFormatterClass::De<T>(); }
 
  protected:
-  TNetFormatter* Instancier(TypeEncodage AEncodage, TStream* AFlux) const override {
-    return ::tessaron::Creer<T>(AEncodage, false, AFlux);
+  IPtr<TNetFormatter> Instancier(TypeEncodage AEncodage, TStream* AFlux) const override {
+    return Nouveau<T>(AEncodage, false, AFlux);
   }
 };
 

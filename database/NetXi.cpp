@@ -45,7 +45,7 @@ void SetIdent(const TXiClientServeur_* ATable, void* AEnregistrement, uint32_t A
   std::memcpy(static_cast<char*>(AEnregistrement) + ATable->ChampIdent()->Offset(), &AIdent, 4);
 }
 
-IPtr<IResultat> ResultatErreur(const UString& AMessage) { return IPtr<IResultat>(Creer<TErreur>(AMessage)); }
+IPtr<IResultat> ResultatErreur(const UString& AMessage) { return Nouveau<TErreur>(AMessage); }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void TActionPostLectureArticle::DoExecuter(uint32_t ANumero, IPtr<IErreur>& AErr
   try {
     Executer(ANumero, AErreur);
   } catch (const Exception& e) {
-    AErreur = IPtr<IErreur>(Creer<TErreur>(Charger(RS_ExceptionActionPostLecture) + e.Message()));
+    AErreur = Nouveau<TErreur>(Charger(RS_ExceptionActionPostLecture) + e.Message());
   }
 }
 
@@ -142,7 +142,7 @@ void TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, IPtr<IErreur>& AErreu
   uint32_t LMarqueur = 0;
   if (AFormatter->LireOctets(o, 4) == 4) LMarqueur = o[0] | o[1] << 8 | o[2] << 16 | uint32_t(o[3]) << 24;
   if (LMarqueur == CMarqueurArticleNonEcrit) {
-    AErreur = IPtr<IErreur>(Creer<TErreur>(Format(RS_ArticleNonEcrit, {GetNom()})));
+    AErreur = Nouveau<TErreur>(Format(RS_ArticleNonEcrit, {GetNom()}));
     return;
   }
   if (LMarqueur != CMarqueurArticle)
@@ -209,17 +209,17 @@ void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
 bool TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur) {
   const void* LMemoire = FTable->Enregistrement(ANumero);
   if (!LMemoire) {
-    AErreur = IPtr<IErreur>(Creer<TErreur>(Charger(RS_EcritureArticleInexistant)));
+    AErreur = Nouveau<TErreur>(Charger(RS_EcritureArticleInexistant));
     return false;
   }
   bool LEchec = false;
   try {
     ConvertirEcriture(LMemoire, Buffer(), AErreur, ANumero, 1);
   } catch (EExceptionSerialisationArticle& x) {
-    AErreur = IPtr<IErreur>(Creer<TErreur>(x.GetResultat() ? x.GetResultat()->GetMessage() : x.Message()));
+    AErreur = Nouveau<TErreur>(x.GetResultat() ? x.GetResultat()->GetMessage() : x.Message());
     LEchec = true;
   } catch (const Exception& x) {
-    AErreur = IPtr<IErreur>(Creer<TErreur>(u"Exception = " + x.Message()));
+    AErreur = Nouveau<TErreur>(u"Exception = " + x.Message());
     LEchec = true;
   }
   const uint32_t LMarqueur = LEchec ? CMarqueurArticleNonEcrit : CMarqueurArticle;
@@ -261,7 +261,7 @@ uint32_t TNetXi::CreerArticle(void* AEnregistrement) {
   AvantModificationTable(0, 0, AEnregistrement);
   const uint32_t LNumero = FTable->DoCreer(AEnregistrement);
   if (LNumero == 0) {
-    IPtr<TResultatBaseCreationImpossible> r(Creer<TResultatBaseCreationImpossible>());
+    auto r = Nouveau<TResultatBaseCreationImpossible>();
     r->SetTable(this);
     if (FTable->DernierResultat() == CResultatCreationRefusee && FTable->HookRefusant())
       r->SetInfosIndex(FTable->HookRefusant()->ClassName());
@@ -278,7 +278,7 @@ uint32_t TNetXi::CreerArticle(void* AEnregistrement) {
 bool TNetXi::ModifierArticle(uint32_t ANumero, void* AEnregistrement) {
   AvantModificationTable(1, ANumero, AEnregistrement);
   if (!FTable->DoModifier(ANumero, AEnregistrement)) {
-    IPtr<TResultatBaseModificationImpossible> r(Creer<TResultatBaseModificationImpossible>());
+    auto r = Nouveau<TResultatBaseModificationImpossible>();
     r->SetTable(this);
     if (FTable->DernierResultat() == CResultatModificationRefusee && FTable->HookRefusant())
       r->SetInfosIndex(FTable->HookRefusant()->ClassName());
@@ -302,7 +302,7 @@ bool TNetXi::SupprimerArticle(uint32_t ANumero) {
   }
   if (FTable->ArticleExiste(ANumero)) EnregistrerModification(2, ANumero);
   if (!FTable->DoSupprimer(ANumero)) {
-    IPtr<TResultatBaseSuppressionImpossible> r(Creer<TResultatBaseSuppressionImpossible>());
+    auto r = Nouveau<TResultatBaseSuppressionImpossible>();
     r->SetTable(this);
     r->CreerException()->Relancer();
   }
@@ -389,15 +389,15 @@ void TNetXi::AppliquerModification(const void* AStocke, int32_t AAction, IPtr<IE
       else
         ApresModificationTable(1, LNumero);
     } else {
-      AErreur = IPtr<IErreur>(
-          Creer<TErreur>(Format(RS_ImpossibleModifierArticle, {GetNom(), -FTable->DernierResultat()})));
+      AErreur = Nouveau<TErreur>(
+          Format(RS_ImpossibleModifierArticle, {GetNom(), -FTable->DernierResultat()}));
     }
   } else if (AAction == 2) {
     if (FTable->DoSupprimer(LNumero)) {
       if (!LLecture) ApresModificationTable(2, 0);
     } else {
-      AErreur = IPtr<IErreur>(
-          Creer<TErreur>(Format(RS_ImpossibleSupprimerArticle, {GetNom(), -FTable->DernierResultat()})));
+      AErreur = Nouveau<TErreur>(
+          Format(RS_ImpossibleSupprimerArticle, {GetNom(), -FTable->DernierResultat()}));
     }
   } else {
     LNumero = FTable->DoCreer(LScratch.get());
@@ -408,8 +408,8 @@ void TNetXi::AppliquerModification(const void* AStocke, int32_t AAction, IPtr<IE
       else
         ApresModificationTable(0, LNumero);
     } else {
-      AErreur = IPtr<IErreur>(
-          Creer<TErreur>(Format(RS_ImpossibleCreerArticle, {GetNom(), -FTable->DernierResultat()})));
+      AErreur = Nouveau<TErreur>(
+          Format(RS_ImpossibleCreerArticle, {GetNom(), -FTable->DernierResultat()}));
     }
   }
   if (!LLecture && !AErreur) ApresApplication(AAction, LNumero);

@@ -57,7 +57,7 @@ IPtr<TRapportVerification> TImplOptionsVerification::GetRapport(const UString& A
 }
 
 IPtr<IOptionsVerification> CreerOptionsVerification(uint8_t AOptions, TRapportsVerification ARapports) {
-  return IPtr<IOptionsVerification>(Creer<TImplOptionsVerification>(AOptions, std::move(ARapports)));
+  return Nouveau<TImplOptionsVerification>(AOptions, std::move(ARapports));
 }
 
 TS_DECLARER_CLASSE_SERIALISABLE(TRapportVerification);

@@ -68,14 +68,13 @@ IPtr<IMetaInfoClasse> TCustomParametre::LierMetaInfoClasse(const TClasse& AClass
   auto LClasse = TObjetSerialisable::DeclarerMetaInfoClasse(AClasse);
   if (Supports<IAvecMetaInfoTypeDonnee>(LClasse)) return LClasse;
   auto LValeur = ADeclarerMetaInfoValeur();
-  LClasse->AjouterInterface(
-      IAvecMetaInfoTypeDonnee::IID,
-      IPtr<IAvecConteneur>(Creer<TAvecMetaInfoTypeDonnee>(LClasse.get(), LValeur)));
+  LClasse->AjouterInterface(IAvecMetaInfoTypeDonnee::IID,
+                            Nouveau<TAvecMetaInfoTypeDonnee>(LClasse.get(), LValeur));
   if (auto LLien = Supports<IAvecClasseParametre>(LValeur))
     LLien->NotifierClasseParametre(LClasse.get());
   else
     LValeur->AjouterInterface(IAvecClasseParametre::IID,
-                              IPtr<IAvecConteneur>(Creer<TAvecClasseParametre>(LClasse.get())));
+                              Nouveau<TAvecClasseParametre>(LClasse.get()));
   return LClasse;
 }
 
@@ -84,7 +83,7 @@ IPtr<IMetaInfoClasse> TCustomParametre::LierMetaInfoClasse(const TClasse& AClass
 namespace {
 template <class T, class I, class V>
 IPtr<I> CreerParametre(const V& AValeur, const UString& ANom) {
-  IPtr<I> LParametre(Creer<T>(true));
+  IPtr<I> LParametre = Nouveau<T>(true);
   LParametre->SetValeur(AValeur);
   LParametre->SetNom(ANom);
   return LParametre;
@@ -143,7 +142,7 @@ auto TDictionnaireParametres::Get(const UString& ANomParametre) const
     -> decltype(std::declval<I&>().GetValeur()) {
   decltype(std::declval<I&>().GetValeur()) LValeur{};
   if (!TryGet<I>(ANomParametre, LValeur))
-    throw EExceptionLectureFichier(IPtr<IResultat>(Creer<TErreur>(Charger(RS_NomParametreInconnu))));
+    throw EExceptionLectureFichier(Nouveau<TErreur>(Charger(RS_NomParametreInconnu)));
   return LValeur;
 }
 
@@ -212,7 +211,7 @@ void TFSElements::Deserialiser(IInterface* AObjet, IFormatter* AFormatter) {
 }
 
 TFSElements* TFSElements::Instance() {
-  static TFSElements* LInstance = Creer<TFSElements>(false);
+  static TFSElements* LInstance = CreerNonCompte<TFSElements>(false);
   return LInstance;
 }
 

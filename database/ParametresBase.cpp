@@ -57,23 +57,24 @@ void TParametresBase::NotifierModification(void* AValeur, UStringView ANomParame
 
 // ---------------------------------------------------------------------------
 
-TInfosRollbackParametresBase::TInfosRollbackParametresBase(const UString& ANom, TParametresBase* AParametres)
+TInfosRollbackParametresBase::TInfosRollbackParametresBase(const UString& ANom,
+                                                           TParametresBase* AParametres)
     : TInfosTransactionSupplementaire(ANom),
       FParametres(AParametres),
       FFlux(std::make_unique<TMemoryStream>()),
-      FFormateur(Creer<TBinaryFormatter>(ENC_UTF8, false, FFlux.get())) {}
+      FFormateur(Nouveau<TBinaryFormatter>(ENC_UTF8, false, FFlux.get())) {}
 
-TInfosRollbackParametresBase::~TInfosRollbackParametresBase() {
-  FFormateur->Liberer();
-}
+TInfosRollbackParametresBase::~TInfosRollbackParametresBase() = default;
 
 void TInfosRollbackParametresBase::SerialiserParametres() {
-  TFSRollbackTransaction::Instance()->Serialiser(static_cast<IFSTout*>(FParametres), FFormateur);
+  TFSRollbackTransaction::Instance()->Serialiser(static_cast<IFSTout*>(FParametres),
+                                                 FFormateur.get());
 }
 
 void TInfosRollbackParametresBase::Rollback(bool) {
   FFlux->SetPosition(0);
-  TFSRollbackTransaction::Instance()->Deserialiser(static_cast<IFSTout*>(FParametres), FFormateur);
+  TFSRollbackTransaction::Instance()->Deserialiser(static_cast<IFSTout*>(FParametres),
+                                                   FFormateur.get());
 }
 
 // ---------------------------------------------------------------------------
@@ -95,7 +96,7 @@ void TFSRollbackTransaction::Deserialiser(IInterface* AObjet, IFormatter* AForma
 }
 
 TFSRollbackTransaction* TFSRollbackTransaction::Instance() {
-  static TFSRollbackTransaction* LInstance = Creer<TFSRollbackTransaction>(false);
+  static TFSRollbackTransaction* LInstance = CreerNonCompte<TFSRollbackTransaction>(false);
   return LInstance;
 }
 
@@ -108,7 +109,8 @@ void TFSPersistanceParametresBase::Deserialiser(IInterface* AObjet, IFormatter* 
 }
 
 TFSPersistanceParametresBase* TFSPersistanceParametresBase::Instance() {
-  static TFSPersistanceParametresBase* LInstance = Creer<TFSPersistanceParametresBase>(false);
+  static TFSPersistanceParametresBase* LInstance =
+      CreerNonCompte<TFSPersistanceParametresBase>(false);
   return LInstance;
 }
 

@@ -143,7 +143,7 @@ class TInfosRollbackParametresBase : public TInfosTransactionSupplementaire {
  private:
   TParametresBase* FParametres;
   std::unique_ptr<TMemoryStream> FFlux;
-  TBinaryFormatter* FFormateur;  // UTF-8, over FFlux, freed here
+  IPtr<TBinaryFormatter> FFormateur;  // UTF-8, over FFlux
 };
 
 // Rollback selection: objects with IFSRollbackTransaction through their

@@ -5,7 +5,7 @@ namespace tessaron {
 IPtr<ILienInterfaces> TReferencementMutuelDInterfaces::GetLienInterfaces(const TGUID& AGuid) {
   auto it = FAssociations.find(AGuid);
   if (it != FAssociations.end()) return IPtr<ILienInterfaces>(static_cast<ILienInterfaces*>(it->second));
-  return IPtr<ILienInterfaces>(static_cast<ILienInterfaces*>(Creer<TLienInterfaces>(this, AGuid)));
+  return Nouveau<TLienInterfaces>(this, AGuid);
 }
 
 void TReferencementMutuelDInterfaces::SetLienInterfaces(const TGUID& AGuid, TLienInterfaces* ALien) {

@@ -131,7 +131,7 @@ IPtr<IErreur> TVerificateurBase::Passe(const IPtr<IOptionsVerification>& AOption
 
   if (!LErreurReferences) return LErreurVerifications;
   if (!LErreurVerifications) return LErreurReferences;
-  IPtr<IErreur> LReponse(Creer<TErreur>(Charger(RS_VerifDetectionProblemes)));
+  IPtr<IErreur> LReponse = Nouveau<TErreur>(Charger(RS_VerifDetectionProblemes));
   LReponse->AjouterResultat(LErreurReferences);
   LReponse->AjouterResultat(LErreurVerifications);
   return LReponse;

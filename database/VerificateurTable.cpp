@@ -87,7 +87,7 @@ UString DescriptionReferences(const std::vector<const TReferencement*>& AReferen
   return r;
 }
 
-IPtr<IErreur> Erreur(UString ATexte) { return IPtr<IErreur>(Creer<TErreur>(std::move(ATexte))); }
+IPtr<IErreur> Erreur(UString ATexte) { return Nouveau<TErreur>(std::move(ATexte)); }
 
 }  // namespace
 
@@ -410,7 +410,7 @@ IPtr<IErreur> TVerificateurTable::VerifierSpecifiques(const IPtr<IOptionsVerific
   const uint8_t LOptions = AOptions->GetOptions();
   std::set<uint32_t> LAIgnorer;
   if (ANumerosAIgnorer) LAIgnorer.insert(ANumerosAIgnorer->begin(), ANumerosAIgnorer->end());
-  IPtr<TOptionsVerificationArticle> o(Creer<TOptionsVerificationArticle>(LOptions, AOptions->GetRapports()));
+  auto o = Nouveau<TOptionsVerificationArticle>(LOptions, AOptions->GetRapports());
   UString LTexte;
   auto Reponse = [&LTexte]() { return LTexte.empty() ? nullptr : Erreur(LTexte); };
 
@@ -441,13 +441,9 @@ IPtr<IErreur> TVerificateurTable::VerifierSpecifiques(const IPtr<IOptionsVerific
   return Reponse();
 }
 
-void TVerificateurTable::CorrigerUnitaireAvec(TVerificateurTable* AVerificateur,
-                                              const std::vector<TVerificationUnitaire*>& AVerifications,
-                                              IPtr<IErreur>& AErreurMere) {
-  struct TLiberation {
-    TVerificateurTable* v;
-    ~TLiberation() { v->Detruire(); }
-  } LLiberation{AVerificateur};
+void TVerificateurTable::CorrigerUnitaireAvec(
+    const IPtr<TVerificateurTable>& AVerificateur,
+    const std::vector<TVerificationUnitaire*>& AVerifications, IPtr<IErreur>& AErreurMere) {
   for (auto* v : AVerifications) AVerificateur->AjouterVerificationUnitaire(v);
   auto LOptions = CreerOptionsVerification(COptVerifCorriger | COptVerifExplicite | COptVerifManuelle);
   IPtr<IErreur> LReponse = AVerificateur->VerifierReferencements(LOptions, nullptr);

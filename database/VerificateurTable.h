@@ -189,7 +189,8 @@ class TVerificateurTable : public TObjetInterfacable {
   static void CorrigerUnitaire(TBaseXi* ABaseXi, TXiClientServeur_* AXi,
                                const std::vector<TVerificationUnitaire*>& AVerifications,
                                IPtr<IErreur>& AErreurMere) {
-    CorrigerUnitaireAvec(Creer<TV>(ABaseXi, AXi, AVerifications.empty()), AVerifications, AErreurMere);
+    CorrigerUnitaireAvec(Nouveau<TV>(ABaseXi, AXi, AVerifications.empty()), AVerifications,
+                         AErreurMere);
   }
   // The article check whose FDureeCumulee exceeds AMaximum the most, with
   // its position in the list; unchanged when none exceeds it.
@@ -207,7 +208,7 @@ class TVerificateurTable : public TObjetInterfacable {
   ~TVerificateurTable() override;
 
  private:
-  static void CorrigerUnitaireAvec(TVerificateurTable* AVerificateur,
+  static void CorrigerUnitaireAvec(const IPtr<TVerificateurTable>& AVerificateur,
                                    const std::vector<TVerificationUnitaire*>& AVerifications,
                                    IPtr<IErreur>& AErreurMere);
   void LibererVerifications();

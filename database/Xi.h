@@ -10,7 +10,7 @@
 //     TXiClasses() { FIndexNom = DeclarerIndex(true, {u"Nom"}); }
 //   };
 //
-// Tables are created with Creer<T>() and freed with Detruire().
+// Tables are created with CreerNonCompte<T>() and freed with Detruire().
 #pragma once
 
 #include <vector>
@@ -90,9 +90,7 @@ class TXiClientServeur : public TXiClientServeur_ {
   void InitialiserArticle(void* AEnregistrement) override { ValeursParDefaut(*static_cast<T*>(AEnregistrement)); }
 
   TXiClientServeur_* CreerTableVide() const override {
-    auto* t = new TXiClientServeur<T>(this);
-    t->AfterConstruction();
-    return t;
+    return CreerNonCompte<TXiClientServeur<T>>(this);
   }
 
  protected:
@@ -104,6 +102,8 @@ class TXiClientServeur : public TXiClientServeur_ {
   TGestionCourant_* CreerGestionCourant() override { return new TGestionCourant<T>(this); }
 
  private:
+  template <class U, class... A>
+  friend U* CreerNonCompte(A&&... AArgs);
   // An empty copy of AModele's table: its class and its kind of Ident index.
   explicit TXiClientServeur(const TXiClientServeur* AModele)
       : TXiClientServeur_(DescriptionEnregistrement<T>()), FClasseNominale(&AModele->Classe()) {

@@ -58,7 +58,7 @@ TCustomXi::TCustomXi(const TDescriptionEnregistrement& ADescription)
       FAllocateurBufferTmp(ADescription.TailleEnregistrement, ADescription.AlignementEnregistrement, 1,
                            ADescription.ConstruireEnregistrement, ADescription.DetruireEnregistrement),
       FIndexCreation(nullptr, &DetruireIndexCreation) {
-  FIndexCreation.reset(Creer<TIndexCreation_>(this));
+  FIndexCreation.reset(CreerNonCompte<TIndexCreation_>(this));
   // The default article lives apart from the others: emptying the table
   // clears their allocator.
   void* m = ::operator new(FDescription.TailleArticle, std::align_val_t(FDescription.AlignementArticle));
@@ -495,7 +495,7 @@ void TCustomXi::Rollback() {
 // TEnsembleNumerosArticles
 
 TEnsembleNumerosArticles::TEnsembleNumerosArticles(TCustomXi* ATable)
-    : FHook(Creer<TWrapperCollection>(ATable, this)) {
+    : FHook(CreerNonCompte<TWrapperCollection>(ATable, this)) {
   ATable->AjouterHook(FHook);
 }
 

@@ -50,8 +50,8 @@ class TBaseVerifEssai : public TBaseXi {
   TXiMeresVerif* Meres = nullptr;
   TXiFillesVerif* Filles = nullptr;
   void CreerTables() override {
-    Meres = Creer<TXiMeresVerif>();
-    Filles = Creer<TXiFillesVerif>();
+    Meres = CreerNonCompte<TXiMeresVerif>();
+    Filles = CreerNonCompte<TXiFillesVerif>();
     Filles->Meres = Meres;
     AjouterTable(Meres);
     AjouterTable(Filles);
@@ -136,8 +136,8 @@ class TVerificateurBaseEssai : public TVerificateurBase {
   using TVerificateurBase::TVerificateurBase;
   void CreerVerificateursTables() override {
     auto* b = static_cast<TBaseVerifEssai*>(Base());
-    AjouterVerificateurTable(Creer<TVerificateurTable>(b, b->Meres, true));
-    AjouterVerificateurTable(Creer<TVerificateurEssai>(b, b->Filles, true));
+    AjouterVerificateurTable(CreerNonCompte<TVerificateurTable>(b, b->Meres, true));
+    AjouterVerificateurTable(CreerNonCompte<TVerificateurEssai>(b, b->Filles, true));
   }
 };
 

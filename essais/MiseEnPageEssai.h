@@ -45,7 +45,7 @@ class TNetFormatterEssai : public TNetFormatter {
       FVersion.Deserialiser(this);
       LireString(FIdentifiant);
     } catch (const Exception& e) {
-      AErreur = IPtr<IErreur>(Creer<TErreur>(u"Erreur lecture Entete : " + e.Message()));
+      AErreur = Nouveau<TErreur>(u"Erreur lecture Entete : " + e.Message());
     }
   }
   // The version from the header, the stream put back where it was.
@@ -91,7 +91,7 @@ class TNetFormatterEssai : public TNetFormatter {
     IPtr<IInterface> LObjet = LireInterface(Strategie());
     auto* LCommande = dynamic_cast<TCommandeModification*>(LObjet.get());
     if (!LCommande || GetFlux()->GetPosition() - LDebut != LTaille)
-      throw EExceptionLectureStream(IPtr<IResultat>(Creer<TErreur>(u"LireCommande : Erreur chargement")));
+      throw EExceptionLectureStream(Nouveau<TErreur>(u"LireCommande : Erreur chargement"));
     ACommande = IPtr<TCommandeModification>(LCommande);
   }
   // A command class with a short type name is written under it, and a short
@@ -106,7 +106,7 @@ class TNetFormatterEssai : public TNetFormatter {
     return LMetaInfo;
   }
   static TFSFichierCommandes* Strategie() {
-    static IPtr<TFSFichierCommandes> LStrategie(Creer<TFSFichierCommandes>());
+    static auto LStrategie = Nouveau<TFSFichierCommandes>();
     return LStrategie.get();
   }
 

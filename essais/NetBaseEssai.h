@@ -54,8 +54,8 @@ class TBaseNBXi : public TBaseXi {
   TXiClassesNB* Classes = nullptr;
   TXiElevesNB* Eleves = nullptr;
   void CreerTables() override {
-    Classes = Creer<TXiClassesNB>();
-    Eleves = Creer<TXiElevesNB>();
+    Classes = CreerNonCompte<TXiClassesNB>();
+    Eleves = CreerNonCompte<TXiElevesNB>();
     AjouterTable(Classes);
     AjouterTable(Eleves);
   }
@@ -79,7 +79,8 @@ class TNetXiNB : public TNetXi {
   void EtatAjoute(int32_t AEtat) override { EtatsAjoutes.push_back(AEtat); }
   void EtatRetire(int32_t AEtat) override { EtatsRetires.push_back(AEtat); }
   void LireEntete(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override {
-    if (LeverAuLireEntete()) throw EExceptionLectureCommandesSurConversion(IPtr<IResultat>(Creer<TErreur>(u"commandes")));
+    if (LeverAuLireEntete())
+      throw EExceptionLectureCommandesSurConversion(Nouveau<TErreur>(u"commandes"));
     TNetXi::LireEntete(AFormatter, AErreur);
   }
   static bool& LeverAuLireEntete() {
@@ -93,7 +94,8 @@ template <class T>
 TNetXi* ConstruireNetXiNB(TNetBase* ABase, int32_t ALongueurVersion, const uint8_t* AVersion,
                           IPtr<ISessionDeTravail> ASession, const UString& ANom, TXiClientServeur_* ATable,
                           TBaseXi*) {
-  return Creer<TNetXiNB<T>>(ABase, ALongueurVersion, AVersion, std::move(ASession), ANom, ATable);
+  return CreerNonCompte<TNetXiNB<T>>(ABase, ALongueurVersion, AVersion, std::move(ASession), ANom,
+                                     ATable);
 }
 
 // The layout: "NB" signature, product, version, base identifier, then the
@@ -208,7 +210,7 @@ class TPersonnalisationNB : public TPersonnalisationNetBase {
  public:
   TS_CLASSE(TPersonnalisationNB, TPersonnalisationNetBase)
   explicit TPersonnalisationNB(bool AAvecCourant = true)
-      : TPersonnalisationNetBase(IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClassNB>(AAvecCourant))) {}
+      : TPersonnalisationNetBase(Nouveau<TListeNetFormatterClassNB>(AAvecCourant)) {}
   void CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) override {
     if (Conteneur) {
       AFichier = Conteneur;
@@ -218,7 +220,7 @@ class TPersonnalisationNB : public TPersonnalisationNetBase {
   }
   void CreerSessionDeTravail(TGestionnaireInvocateursMultiples* AGestionnaire, TNetBase*,
                              IPtr<ISessionDeTravail>& ASession, IControleBase*) override {
-    ASession = IPtr<ISessionDeTravail>(Creer<TSessionNB>(AGestionnaire, nullptr));
+    ASession = Nouveau<TSessionNB>(AGestionnaire, nullptr);
   }
   void GetListePatcheurs(TNetBase*, IPtr<IListePatcheursNetBase>& AListe) override { AListe = Patcheurs; }
   IPtr<IFichierNetBase> Conteneur;
@@ -259,7 +261,8 @@ class TNetBaseNB : public TNetBase {
   IPtr<TNetBase> NouvelleInstance(uint32_t ANumero, TBaseXi* ABaseXi, uint32_t AEtats,
                                   IPtr<IPersonnalisationNetBase> APersonnalisation,
                                   TGestionnaireInvocateursMultiples* AGestionnaire) override {
-    return IPtr<TNetBase>(Creer<TNetBaseNB>(ANumero, ABaseXi, AEtats, std::move(APersonnalisation), AGestionnaire));
+    return Nouveau<TNetBaseNB>(ANumero, ABaseXi, AEtats, std::move(APersonnalisation),
+                               AGestionnaire);
   }
 
   TypeVersion VersionEleves{1};

@@ -37,7 +37,7 @@ class TNetDonneeEssai : public TCustomNetDonnee {
     AFormatter->EcrireLongInt(static_cast<int32_t>(FArticles.size()));
   }
   void EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override {
-    if (FErreurEcriture) AErreur = IPtr<IErreur>(Creer<TErreur>(u"article illisible"));
+    if (FErreurEcriture) AErreur = Nouveau<TErreur>(u"article illisible");
     for (const auto& [n, t] : FArticles) {
       if (FExceptionEcriture) throw EConvertError(u"conversion impossible");
       AFormatter->EcrireLongInt(n);
@@ -58,7 +58,7 @@ class TNetDonneeEssai : public TCustomNetDonnee {
   void GetNomClasseTable(UString& ANom) override { ANom = u"TXi" + GetNom(); }
   void ExecuterCommande(TCommandeModification* ACommande, IPtr<IResultat>& AResultat) override {
     FCommandes.push_back(static_cast<TCommandeEssai*>(ACommande)->FValeur);
-    AResultat = IPtr<IResultat>(Creer<TErreur>(u"commande refusée"));
+    AResultat = Nouveau<TErreur>(u"commande refusée");
   }
   void DebuterEnvoiPartiel() override { ++FDebuts; }
   void TerminerEnvoiPartiel() override { ++FFins; }
@@ -71,13 +71,10 @@ class TNetDonneeEssai : public TCustomNetDonnee {
   bool FExceptionEcriture = false;  // an exception in the middle of the write
 };
 
-// Frees a datum (data are not counted).
-struct TDetruireDonnee {
-  void operator()(TObjetInterfacable* o) const { o->Detruire(); }
-};
-using TDonneeEssai = std::unique_ptr<TNetDonneeEssai, TDetruireDonnee>;
+// A datum held by its test.
+using TDonneeEssai = IPtr<TNetDonneeEssai>;
 inline TDonneeEssai NouvelleDonnee(const UString& ANom) {
-  return TDonneeEssai(Creer<TNetDonneeEssai>(ANom));
+  return Nouveau<TNetDonneeEssai>(ANom);
 }
 
 // The container of the tests: the parameters section holds one text.
@@ -189,9 +186,9 @@ class TNetFormatterSections : public TNetFormatter {
     TCustomNetDonnee* d = Conteneur()->ChercherNetDonnee(LNom);
     if (!d) {
       GetFlux()->SetPosition(LDebut + LTaille);
-      AErreur = IPtr<IErreur>(Creer<TErreur>(Format(
+      AErreur = Nouveau<TErreur>(Format(
           u"La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)",
-          {LNom})));
+          {LNom}));
       return;
     }
     d->Deserialiser(this, nullptr);
@@ -208,10 +205,10 @@ class TNetFormatterSections : public TNetFormatter {
     LireLongInt(LValeur);
     TCustomNetDonnee* d = Conteneur()->ChercherNetDonnee(LNom);
     if (!d) {
-      AErreur = IPtr<IErreur>(Creer<TErreur>(Format(u"LireCommande %s : Erreur chargement", {LNom})));
+      AErreur = Nouveau<TErreur>(Format(u"LireCommande %s : Erreur chargement", {LNom}));
       return;
     }
-    ACommande = IPtr<TCommandeModification>(Creer<TCommandeEssai>(d, LValeur));
+    ACommande = Nouveau<TCommandeEssai>(d, LValeur);
   }
 
   TypeVersion FVersionLue;
@@ -219,7 +216,7 @@ class TNetFormatterSections : public TNetFormatter {
  private:
   TFichierNetBase* Conteneur() const { return dynamic_cast<TFichierNetBase*>(GetFichierNetBase()); }
   [[noreturn]] static void Echec(const UString& AMessage) {
-    throw EExceptionLectureFichier(IPtr<IResultat>(Creer<TErreur>(AMessage)));
+    throw EExceptionLectureFichier(Nouveau<TErreur>(AMessage));
   }
   // Reserves the 32-bit size, writes the content, then fills the size in,
   // also when the content failed.
@@ -282,7 +279,7 @@ class TNetBaseEssai : public TObjetInterfacable, public virtual INetBaseFichier 
   TS_INTERFACES(IInfosNetBase, INetBaseFichier)
   explicit TNetBaseEssai(IPtr<IListeNetFormatterClass> AListe)
       : TObjetInterfacable(true),
-        FContexte(Creer<TContexteSerialisation>()),
+        FContexte(Nouveau<TContexteSerialisation>()),
         FListe(std::move(AListe)) {}
 
   uint8_t GetProduitSecondaire() override { return 0; }

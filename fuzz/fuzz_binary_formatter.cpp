@@ -15,15 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   // The first byte chooses the formatter; the rest is the stream.
   const bool LAvecTaille = AOctets[0] & 1;
   TMemoryStream LFlux(std::vector<uint8_t>(AOctets + 1, AOctets + ATaille));
-  TBinaryFormatter* LFormateur = LAvecTaille
-                                     ? Creer<TBinaryFormatterWithSize>(ENC_UTF8, false, &LFlux)
-                                     : Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  IPtr<TBinaryFormatter> LFormateur =
+      LAvecTaille ? IPtr<TBinaryFormatter>(Nouveau<TBinaryFormatterWithSize>(ENC_UTF8, false, &LFlux))
+                  : Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
   try {
     IPtr<IInterface> LObjet = LFormateur->LireInterface(TFSTout::Instance());
     // Whatever follows is read as a second object.
     if (LObjet && LFlux.Restant() > 0) LFormateur->LireInterface(TFSTout::Instance());
   } catch (const Exception&) {
   }
-  LFormateur->Liberer();
   return 0;
 }

@@ -12,20 +12,17 @@
 using namespace tessaron;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
-  auto* LTable = Creer<essai::TXiArticlesCommandeEssai>();
-  auto* LNetXi = Creer<essai::TNetXiCommandeEssai>(LTable);
-  IPtr<IContexteSerialisation> LContexte(Creer<TContexteSerialisation>());
-  LContexte->SetObjet(u"ARTICLE", LNetXi);
+  // Released in reverse order: the context, the stored form, its table.
+  auto LTable = Nouveau<essai::TXiArticlesCommandeEssai>();
+  auto LNetXi = Nouveau<essai::TNetXiCommandeEssai>(LTable.get());
+  IPtr<IContexteSerialisation> LContexte = Nouveau<TContexteSerialisation>();
+  LContexte->SetObjet(u"ARTICLE", LNetXi.get());
   {
-    TLectureEcritureCommandesModifications LCommandes(
-        IPtr<IListeNetFormatterClass>(Creer<essai::TListeNetFormatterClassEssai>()), LContexte);
+    TLectureEcritureCommandesModifications LCommandes(Nouveau<essai::TListeNetFormatterClassEssai>(), LContexte);
     try {
       LCommandes.LireCommandes(std::vector<uint8_t>(AOctets, AOctets + ATaille));
     } catch (const Exception&) {
     }
   }
-  LContexte = nullptr;
-  LNetXi->Detruire();
-  LTable->Detruire();
   return 0;
 }

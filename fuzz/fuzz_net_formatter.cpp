@@ -11,12 +11,12 @@ using namespace tessaron;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   if (ATaille == 0) return 0;
   static const UString KExtensions[] = {u".kiv", u".old", u"", u".profils"};
-  static IPtr<IListeNetFormatterClass> LListe(Creer<essai::TListeNetFormatterClassEssai>());
+  static IPtr<IListeNetFormatterClass> LListe = Nouveau<essai::TListeNetFormatterClassEssai>();
   // The first byte chooses the extension; the rest is the file.
   const UString& LExtension = KExtensions[AOctets[0] % 4];
   essai::TNetFormatterTemoin::Offerts().clear();
   TMemoryStream LFlux(std::vector<uint8_t>(AOctets + 1, AOctets + ATaille));
-  IPtr<TFichierReseau> LFichier(Creer<TFichierReseau>(&LFlux, TBinaryFormatterClass{}, false));
+  auto LFichier = Nouveau<TFichierReseau>(&LFlux, TBinaryFormatterClass{}, false);
   try {
     TypeProduitCorvalis LProduit;
     TypeVersion LVersion;

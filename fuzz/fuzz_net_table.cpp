@@ -54,16 +54,14 @@ class TNetXiFuzz : public TNetXi {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   if (ATaille == 0) return 0;
-  auto* LTable = Creer<TXiArticlesFuzz>();
-  auto* LNetXi = Creer<TNetXiFuzz>((AOctets[0] & 1) != 0, LTable);
+  // Released in reverse order: the formatter, the stored form, its table, the stream.
   TMemoryStream LFlux(std::vector<uint8_t>(AOctets + 1, AOctets + ATaille));
-  auto* LFormateur = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  auto LTable = Nouveau<TXiArticlesFuzz>();
+  auto LNetXi = Nouveau<TNetXiFuzz>((AOctets[0] & 1) != 0, LTable.get());
+  auto LFormateur = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
   try {
-    LNetXi->Deserialiser(LFormateur, nullptr);
+    LNetXi->Deserialiser(LFormateur.get(), nullptr);
   } catch (const Exception&) {
   }
-  LFormateur->Liberer();
-  LNetXi->Detruire();
-  LTable->Detruire();
   return 0;
 }

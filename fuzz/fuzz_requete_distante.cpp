@@ -34,8 +34,8 @@ class TServiceFuzz : public TServiceInvocable, public virtual IServiceFuzz {
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(IPtr<IProxyServiceInvocable>(
-        Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceFuzz>(), false, KTousTypesDeClient)));
+    RecenserProxy(
+        Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceFuzz>(), false, KTousTypesDeClient));
   }
 };
 
@@ -44,8 +44,8 @@ class TInterlocuteurFuzz : public TInterlocuteurDistant {
   TInterlocuteurFuzz() : TInterlocuteurDistant(0) {
     FListeProxies = std::make_unique<TListeProxiesServicesInvocables>();
     FGestInvocateursCS = std::make_unique<TGestionnaireInvocateursMultiplesCS>();
-    Creer<TServiceGestionProxies>(FListeProxies.get(), FGestInvocateursCS.get());
-    Creer<TServiceFuzz>(FListeProxies.get());
+    Nouveau<TServiceGestionProxies>(FListeProxies.get(), FGestInvocateursCS.get());
+    Nouveau<TServiceFuzz>(FListeProxies.get());
   }
   void EnvoyerEtAttendre(TypeOctets&&, uint32_t, TypeOctets&, bool) override {}
 };
@@ -53,7 +53,7 @@ class TInterlocuteurFuzz : public TInterlocuteurDistant {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
-  static IPtr<IInterlocuteurDistant> LServeur(Creer<TInterlocuteurFuzz>());
+  static IPtr<IInterlocuteurDistant> LServeur = Nouveau<TInterlocuteurFuzz>();
   TypeOctets LReponse;
   try {
     LServeur->TraiterRequete(TypeOctets(AOctets, AOctets + ATaille), LReponse);

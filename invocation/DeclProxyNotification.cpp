@@ -13,7 +13,7 @@ void TDeclProxyNotification::DeclarerProxy(const IPtr<IProxyServiceInvocable>& A
 IPtr<IProxyServiceInvocable> TDeclProxyNotification::ProxyNotificationDe(const IPtr<IInfoServiceInvocable>& AInfo) {
   for (int32_t k = 3; k < AInfo->GetNombreMethodes(); ++k)
     AInfo->GetInfoMethodeDIndice(k)->FAutorisationsSpeciales |= KAutorisationCleFixe;
-  return IPtr<IProxyServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(AInfo, true, KTypeDeClientNotification));
+  return Nouveau<TProxyGeneriqueServiceInvocable>(AInfo, true, KTypeDeClientNotification);
 }
 
 void TImplNotifieurCSMiseAJour::DefinirProxies() { DeclarerProxy(ProxyNotification<INotifieurCSMiseAJour>()); }

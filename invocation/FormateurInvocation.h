@@ -11,14 +11,13 @@ namespace tessaron {
 class TFormateurInvocation {
  public:
   TFormateurInvocation(TMemoryStream& AFlux, const IPtr<IContexteSerialisation>& AContexte);
-  ~TFormateurInvocation() { FFormateur->Liberer(); }
   TFormateurInvocation(const TFormateurInvocation&) = delete;
   TFormateurInvocation& operator=(const TFormateurInvocation&) = delete;
-  operator IFormatter*() const { return FFormateur; }
-  TBinaryFormatter* operator->() const { return FFormateur; }
+  operator IFormatter*() const { return FFormateur.get(); }
+  TBinaryFormatter* operator->() const { return FFormateur.get(); }
 
  private:
-  TBinaryFormatter* FFormateur;
+  IPtr<TBinaryFormatter> FFormateur;
 };
 
 }  // namespace tessaron

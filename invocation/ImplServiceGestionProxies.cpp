@@ -7,7 +7,7 @@ namespace tessaron {
 IPtr<IProxyServiceInvocable> CreerProxyGestionProxies() {
   IPtr<IInfoServiceInvocable> LInfo = InfoServiceInvocable<IServiceGestionProxies>();
   LInfo->GetInfoMethodeDeNom(u"RecupererProxies")->FAutorisationsSpeciales |= KAutorisationCleFixe;
-  return IPtr<IProxyServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(LInfo, false, KTypeDeClientJamaisPropose));
+  return Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, KTypeDeClientJamaisPropose);
 }
 
 void TServiceGestionProxies::DeclarerProxies() { RecenserProxy(CreerProxyGestionProxies()); }

@@ -10,7 +10,7 @@
 
 namespace tessaron {
 
-// Creates one service on AListe (typically Creer<TServiceX>(AListe)).
+// Creates one service on AListe (typically Nouveau<TServiceX>(AListe)).
 using TypeCreationServiceSco = void (*)(TListeProxiesServicesInvocables* AListe);
 
 class TProxiesServicesLocauxSco {

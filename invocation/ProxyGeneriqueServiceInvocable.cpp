@@ -70,12 +70,12 @@ void TConcentrateurServiceInvocable::Invoquer(int32_t AIndice, TCadreAppel& ACad
 // ---------------------------------------------------------------------------
 
 TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(bool ALiberer)
-    : TProxyServiceInvocable(ALiberer), FConcentrateur(Creer<TConcentrateurServiceInvocable>(this)) {}
+    : TProxyServiceInvocable(ALiberer), FConcentrateur(CreerNonCompte<TConcentrateurServiceInvocable>(this)) {}
 
 TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(const IPtr<IInfoServiceInvocable>& AInfo,
                                                                  bool AAsynchronePossible, uint32_t ATypesDeClient)
     : TProxyServiceInvocable(TGUID(), AAsynchronePossible, ATypesDeClient),
-      FConcentrateur(Creer<TConcentrateurServiceInvocable>(this)) {
+      FConcentrateur(CreerNonCompte<TConcentrateurServiceInvocable>(this)) {
   AInfo->GetGuidService(FGuidService);
   DefinirInfo(AInfo);
 }
@@ -110,7 +110,7 @@ void TProxyGeneriqueServiceInvocable::Serialiser(IFormatter* AFormateur, TCustom
 
 void TProxyGeneriqueServiceInvocable::Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
   TProxyServiceInvocable::Deserialiser(AFormateur, AFormat);
-  IPtr<IInfoServiceInvocable> LRecue(Creer<TInfoServiceInvocable>());
+  IPtr<IInfoServiceInvocable> LRecue = Nouveau<TInfoServiceInvocable>();
   LRecue->Deserialiser(AFormateur, AFormat);
   TGUID LGuid;
   LRecue->GetGuidService(LGuid);
@@ -119,7 +119,7 @@ void TProxyGeneriqueServiceInvocable::Deserialiser(IFormatter* AFormateur, TCust
   FInfo = nullptr;
   const TInterfaceInvocable* LInterface = InterfaceInvocable(FGuidService);
   if (!LInterface) return;  // unknown here: no calling side
-  IPtr<IInfoServiceInvocable> LCompilee(Creer<TInfoServiceInvocableAuto>(LInterface->Type()));
+  IPtr<IInfoServiceInvocable> LCompilee = Nouveau<TInfoServiceInvocableAuto>(LInterface->Type());
   VerifierDescriptionRecue(LRecue.get(), LCompilee.get());
   for (int32_t k = 0; k < LCompilee->GetNombreMethodes(); ++k)
     LCompilee->GetInfoMethodeDIndice(k)->FAutorisationsSpeciales =

@@ -25,22 +25,20 @@ void Afficher(const IPtr<IResultat>& AResultat, int ANiveau) {
 
 int main() {
   try {
-    IPtr<IErreur> LRacine(Creer<TErreur>(UString(u"Lecture de la base")));
-    IPtr<IErreur> LTable(Creer<TErreur>(UString(u"Table des cours")));
-    LTable->AjouterResultat(IPtr<IResultat>(Creer<TErreur>(UString(u"Article 12 illisible"))));
+    IPtr<IErreur> LRacine = Nouveau<TErreur>(UString(u"Lecture de la base"));
+    IPtr<IErreur> LTable = Nouveau<TErreur>(UString(u"Table des cours"));
+    LTable->AjouterResultat(Nouveau<TErreur>(UString(u"Article 12 illisible")));
     LRacine->AjouterResultat(LTable);
 
     std::string LFichier = VersUtf8(RepertoireTemporairePrive()) + "/demonstration.bin";
     {
       TFileStream LFlux(LFichier, fmCreate);
-      auto* LFormateur = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+      auto LFormateur = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
       LFormateur->EcrireObjet(LRacine.get(), TFSTout::Instance());
-      LFormateur->Liberer();
     }
     TFileStream LFlux(LFichier, fmOpenRead);
-    auto* LFormateur = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+    auto LFormateur = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
     auto LRelu = As<IResultat>(LFormateur->LireInterface(TFSTout::Instance()));
-    LFormateur->Liberer();
     std::printf("Tessaron: %lld octets écrits dans %s et relus :\n",
                 static_cast<long long>(LFlux.GetSize()), LFichier.c_str());
     Afficher(LRelu, 1);

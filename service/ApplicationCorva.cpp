@@ -268,7 +268,8 @@ void TInstanceApplicationCorva::Finaliser() {
   TApplicationCorva* LApplication = std::exchange(GApplication, nullptr);
   IPtr<IInterface> LReference = std::move(GReferenceApplication);
   if (!LApplication) return;
-  // Freed now unless someone else still holds it, then at its last release.
+  // Freed when LReference goes unless someone else still holds it, then at
+  // its last release, whether it was created counted or not.
   LApplication->Detruire();
 }
 

@@ -108,7 +108,8 @@ class TInstanceApplicationCorva : public TClasseFinalisable {
   static void EnregistrerInstance(TApplicationCorva* AApplication);
   // The recorded application, or nil.
   static TApplicationCorva* Instance();
-  // Program end: frees the recorded application.
+  // Program end: frees the recorded application (at its last release when
+  // others still hold it).
   static void Finaliser();
 };
 

@@ -52,7 +52,7 @@ void CreerContexteExecution(const UString& ANomInstance, const UString& AReperto
   UString LNom = ANomInstance;
   if (LNom.empty()) TLigneDeCommande::ValeurParam(u"Serveur", LNom);
   if (LNom.empty()) LNom = NomInstanceParDefaut();
-  AContexteExecution = Creer<TContexteExecution>(true, ARepertoireRacine, u"Serveurs", LNom);
+  AContexteExecution = Nouveau<TContexteExecution>(true, ARepertoireRacine, u"Serveurs", LNom);
 }
 
 UString NomInstanceParDefaut() {

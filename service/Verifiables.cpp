@@ -55,7 +55,7 @@ TListeInterfaces* TStockageVerifiablesParThread::GetDonnees() {
 TServiceVerifiables::TServiceVerifiables()
     : TServiceCorvaNonReentrant(true),
       FStockage(std::make_unique<TStockageVerifiablesParThread>(this)),
-      FSurErreur(Creer<TObjInvocateurMultiplePtrMethode<IErreur*>>()) {}
+      FSurErreur(Nouveau<TObjInvocateurMultiplePtrMethode<IErreur*>>()) {}
 
 TServiceVerifiables::~TServiceVerifiables() { LibererTimer(); }
 
@@ -122,9 +122,7 @@ void TServiceVerifiables::LibererTimer() {
 
 void TSingletonVerifiables::Initialiser() {
   if (GService) return;
-  auto* LService = Creer<TServiceVerifiables>();
-  LService->_AddRef();
-  GService = LService;
+  GService = Nouveau<TServiceVerifiables>().Detacher();
   TServicesApplication::Ajouter(IPtr<IServiceCorva>(GService), dsiBouclePrincApp, psiEnDernier, false);
   TClasseFinalisable::InscrirePourFinalisation(&TSingletonVerifiables::Finaliser);
 }
@@ -139,11 +137,9 @@ const bool GInscriptionInstallee = (SetInscriptionVerifiables(&InscrireDansLeSer
 
 void TSingletonVerifiables::Finaliser() {
   if (!GService) return;
-  TServiceVerifiables* LService = std::exchange(GService, nullptr);
-  IPtr<IServiceCorva> LInterface(LService);
-  TServicesApplication::Enlever(LInterface);
+  auto LService = IPtr<TServiceVerifiables>::Adopter(std::exchange(GService, nullptr));
+  TServicesApplication::Enlever(LService);
   LService->SetServiceActif(false);
-  LService->_Release();
 }
 
 void TSingletonVerifiables::GetService(bool ACreerSiAbsent, IPtr<IServiceCorva>& AService) {

@@ -48,7 +48,7 @@ class TBaseTransEssai : public TObjetInterfacable, public virtual IBaseTrans {
   TBaseTransEssai() : TObjetInterfacable(true) {}
   IPtr<ITransactionBase> DebuterTransaction(int32_t) override {
     if (FCourante) return FCourante->CreerTransaction();
-    FCourante = IPtr<ITransactionBase>(static_cast<ITransactionBase*>(Creer<TTransactionEssai>(this, nullptr, 1)));
+    FCourante = Nouveau<TTransactionEssai>(this, nullptr, 1);
     return FCourante;
   }
   IPtr<ITransactionBase> GetTransactionCourante() override { return FCourante; }
@@ -80,8 +80,8 @@ inline void TTransactionEssai::Commit() {
 }
 
 inline IPtr<ITransactionBase> TTransactionEssai::CreerTransaction() {
-  IPtr<ITransactionBase> t(static_cast<ITransactionBase*>(
-      Creer<TTransactionEssai>(FBase, IPtr<ITransactionBase>(static_cast<ITransactionBase*>(this)), FNiveau + 1)));
+  IPtr<ITransactionBase> t = Nouveau<TTransactionEssai>(
+      FBase, IPtr<ITransactionBase>(static_cast<ITransactionBase*>(this)), FNiveau + 1);
   FBase->SetTransactionCourante(t);
   return t;
 }

@@ -88,13 +88,13 @@ class TBaseEssaiXi : public TBaseXi {
 
   void CreerParametres() override {
     GJournalConstruction->push_back("parametres");
-    AjouterParametres(Creer<TParametresBaseEssai>());
+    AjouterParametres(CreerNonCompte<TParametresBaseEssai>());
   }
   void CreerTables() override {
     GJournalConstruction->push_back(NbParametresBase() == 1 ? "tables" : "tables sans parametres");
-    Meres = Creer<TXiMeresBase>();
-    Descendants = Creer<TXiDescendantBase>();
-    Filles = Creer<TXiFillesBase>();
+    Meres = CreerNonCompte<TXiMeresBase>();
+    Descendants = CreerNonCompte<TXiDescendantBase>();
+    Filles = CreerNonCompte<TXiFillesBase>();
     AjouterTable(Meres);
     AjouterTable(Descendants);
     AjouterTable(Filles);
@@ -105,11 +105,11 @@ class TBaseEssaiXi : public TBaseXi {
   }
   void CreerRequetes() override {
     GJournalConstruction->push_back("requetes");
-    AjouterRequetes(Creer<TRequetesEssai>());
+    AjouterRequetes(CreerNonCompte<TRequetesEssai>());
   }
   void CreerRequetesVisu() override {
     GJournalConstruction->push_back("requetes visu");
-    AjouterRequetes(Creer<TRequetesVisuEssai>());
+    AjouterRequetes(CreerNonCompte<TRequetesVisuEssai>());
   }
   std::vector<const TClasse*> TablesAPurger() override { return {&TXiMeresBase::ClasseStatique()}; }
 };
@@ -175,7 +175,7 @@ class BaseXiTest : public ::testing::Test {
     GJournalConstruction = &Construction;
     GAnomalies = &Anomalies;
     FAncien = InstallerGestionnaireAnomalie(&NoterAnomalie);
-    Base = Creer<TBaseEssaiXi>(7);
+    Base = CreerNonCompte<TBaseEssaiXi>(7);
   }
   ~BaseXiTest() override {
     Base->Detruire();
@@ -226,7 +226,7 @@ TEST_F(BaseXiTest, TableDeClasseParClasseExacteOuAncetreEtMiseEnCache) {
 }
 
 TEST_F(BaseXiTest, ArticlesInitiauxDepuisBaseOuNouvelleBase) {
-  IPtr<TGestionnaireEssai> g(Creer<TGestionnaireEssai>(Base->Meres, false));
+  auto g = Nouveau<TGestionnaireEssai>(Base->Meres, false);
   Base->DeclarerGestionnaireArticlesInitiaux(TXiMeresBase::ClasseStatique(), g);
   Mere(u"Existante");
   const TClasse& c = TXiMeresBase::ClasseStatique();
@@ -240,9 +240,9 @@ TEST_F(BaseXiTest, ArticlesInitiauxDepuisBaseOuNouvelleBase) {
 }
 
 TEST_F(BaseXiTest, EchecDUnGestionnaireJournaliseEtTraitementPoursuivi) {
-  IPtr<TGestionnaireEssai> g(Creer<TGestionnaireEssai>(Base->Meres, true));
+  auto g = Nouveau<TGestionnaireEssai>(Base->Meres, true);
   Base->DeclarerGestionnaireArticlesInitiaux(TXiMeresBase::ClasseStatique(), g);
-  IPtr<TGestionnaireEssai> h(Creer<TGestionnaireEssai>(Base->Meres, false));
+  auto h = Nouveau<TGestionnaireEssai>(Base->Meres, false);
   Base->DeclarerGestionnaireArticlesInitiaux(TXiFillesBase::ClasseStatique(), h);
   Base->TraiterArticlesInitiaux(nullptr, false);
   EXPECT_EQ(g->Appels, (std::vector<std::string>{"preparer", "creer"}));
@@ -252,10 +252,10 @@ TEST_F(BaseXiTest, EchecDUnGestionnaireJournaliseEtTraitementPoursuivi) {
 }
 
 TEST_F(BaseXiTest, EchecJournaliseDansLeJournalDAdministrationQuandIlEstInscrit) {
-  IPtr<TJournalEssai> j(Creer<TJournalEssai>());
+  auto j = Nouveau<TJournalEssai>();
   TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
                                                      IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(j.get())));
-  IPtr<TGestionnaireEssai> g(Creer<TGestionnaireEssai>(Base->Meres, true));
+  auto g = Nouveau<TGestionnaireEssai>(Base->Meres, true);
   Base->DeclarerGestionnaireArticlesInitiaux(TXiMeresBase::ClasseStatique(), g);
   Base->TraiterArticlesInitiaux(&TXiMeresBase::ClasseStatique(), true);
   TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
@@ -268,7 +268,7 @@ TEST_F(BaseXiTest, LaPurgeSupprimeSeulementLesArticlesNonReferences) {
   TypeFilleBase f;
   f.NumeroMere = b;
   Base->Filles->Creer(f);
-  IPtr<TPersistanceRefus> p(Creer<TPersistanceRefus>(Base->Meres, c));
+  auto p = Nouveau<TPersistanceRefus>(Base->Meres, c);
   Base->Meres->SetPersistance(p.get());
   Base->PurgerArticlesNonReferences();
   Base->Meres->SetPersistance(nullptr);
@@ -284,7 +284,7 @@ TEST_F(BaseXiTest, LaPurgeSupprimeSeulementLesArticlesNonReferences) {
 TEST_F(BaseXiTest, TransactionsParLaFormeStockeeAttachee) {
   EXPECT_THROW(Base->DebuterTransaction(0), EInvalidOperation);
   EXPECT_FALSE(Base->TransactionEnCours());
-  IPtr<TBaseTransEssai> forme(Creer<TBaseTransEssai>());
+  auto forme = Nouveau<TBaseTransEssai>();
   TSetupBaseXi::SetBaseTrans(Base, forme.get());
   auto t = Base->DebuterTransaction(0);
   EXPECT_TRUE(Base->TransactionEnCours());
@@ -301,10 +301,11 @@ TEST_F(BaseXiTest, TransactionDeToutesLesTablesEtObjetsDeClasse) {
   t.Rollback();
   EXPECT_EQ(Base->Meres->NbArticles(), 0);
 
-  auto* o = Creer<TRequetesEssai>();
+  auto* o = CreerNonCompte<TRequetesEssai>();
   Base->AjouterObjetDeClasse(TRequetesEssai::ClasseStatique(), o);
   EXPECT_EQ(Base->GetObjetDeClasse(TRequetesEssai::ClasseStatique()), o);
-  Base->AjouterObjetDeClasse(TRequetesEssai::ClasseStatique(), Creer<TRequetesEssai>());  // frees o
+  Base->AjouterObjetDeClasse(TRequetesEssai::ClasseStatique(),
+                             CreerNonCompte<TRequetesEssai>());  // frees o
   EXPECT_NE(Base->GetObjetDeClasse(TRequetesEssai::ClasseStatique()), o);
 }
 

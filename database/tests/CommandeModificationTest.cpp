@@ -24,16 +24,16 @@ using essai::TypeArticleCommandeEssai;
 // One table, its stored table registered as "ARTICLE" in a context, and a
 // reader and writer of commands over that context.
 struct TCoteEssai {
-  explicit TCoteEssai(IPtr<IListeNetFormatterClass> AListe =
-                          IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClassEssai>()))
-      : Table(Creer<TXiArticlesCommandeEssai>()),
-        NetXi(Creer<TNetXiCommandeEssai>(Table)),
-        Contexte(Creer<TContexteSerialisation>()),
+  explicit TCoteEssai(
+      IPtr<IListeNetFormatterClass> AListe = Nouveau<TListeNetFormatterClassEssai>())
+      : Table(CreerNonCompte<TXiArticlesCommandeEssai>()),
+        NetXi(Nouveau<TNetXiCommandeEssai>(Table)),
+        Contexte(Nouveau<TContexteSerialisation>()),
         Commandes(std::move(AListe), Contexte) {
-    Contexte->SetObjet(u"ARTICLE", NetXi);
+    Contexte->SetObjet(u"ARTICLE", NetXi.get());
   }
   ~TCoteEssai() {
-    NetXi->Detruire();
+    NetXi = nullptr;
     Table->Detruire();
   }
   std::vector<std::pair<UString, int32_t>> Contenu() const {
@@ -42,14 +42,14 @@ struct TCoteEssai {
     return r;
   }
   TXiArticlesCommandeEssai* Table;
-  TNetXiCommandeEssai* NetXi;
+  IPtr<TNetXiCommandeEssai> NetXi;
   IPtr<IContexteSerialisation> Contexte;
   TLectureEcritureCommandesModifications Commandes;
 };
 
 std::vector<uint8_t> Serialiser(TCoteEssai& ACote, TCustomNetDonnee* ACible, uint8_t AAction,
                                 TypeArticleCommandeEssai AArticle) {
-  IPtr<TCommandeArticleEssai> c(Creer<TCommandeArticleEssai>(ACible, AAction, std::move(AArticle)));
+  auto c = Nouveau<TCommandeArticleEssai>(ACible, AAction, std::move(AArticle));
   TypeCommandeSerialisee s;
   ACote.Commandes.SerialiserCommande(c.get(), s);
   EXPECT_TRUE(s.Actions.Contient(ACS_EcritureDansFichier) && s.Actions.Contient(ACS_DiffusionClient));
@@ -63,11 +63,11 @@ class TNetFormatterRefusEssai : public essai::TNetFormatterEssai {
   using essai::TNetFormatterEssai::TNetFormatterEssai;
   void EcrireCommande(TCommandeModification* ACommande, IPtr<IErreur>& AErreur) override {
     essai::TNetFormatterEssai::EcrireCommande(ACommande, AErreur);
-    AErreur = IPtr<IErreur>(Creer<TErreur>(u"écriture refusée"));
+    AErreur = Nouveau<TErreur>(u"écriture refusée");
   }
   void LireCommande(IPtr<TCommandeModification>& ACommande, IPtr<IErreur>& AErreur) override {
     essai::TNetFormatterEssai::LireCommande(ACommande, AErreur);
-    AErreur = IPtr<IErreur>(Creer<TErreur>(u"lecture refusée"));
+    AErreur = Nouveau<TErreur>(u"lecture refusée");
   }
 };
 
@@ -123,8 +123,8 @@ TEST(AliasCommandeTest, NomCourtEtClasseSeRepondent) {
 }
 
 TEST(ReferencementMutuelTest, LiensSansComptageEtGroupeAvecSonDernierLien) {
-  IPtr<IInterface> a(static_cast<IInterface*>(Creer<TContexteSerialisation>()));
-  IPtr<IInterface> b(static_cast<IInterface*>(Creer<TContexteSerialisation>()));
+  IPtr<IInterface> a = Nouveau<TContexteSerialisation>();
+  IPtr<IInterface> b = Nouveau<TContexteSerialisation>();
   const TGUID GA = TGUID::Depuis("{00000000-0000-0000-0000-00000000000A}");
   const TGUID GB = TGUID::Depuis("{00000000-0000-0000-0000-00000000000B}");
   const TGUID GC = TGUID::Depuis("{00000000-0000-0000-0000-00000000000C}");
@@ -149,7 +149,7 @@ TEST(ReferencementMutuelTest, LiensSansComptageEtGroupeAvecSonDernierLien) {
 
 TEST(LectureEcritureCommandesTest, OctetsDUneCommande) {
   TCoteEssai LSource;
-  const auto LOctets = Serialiser(LSource, LSource.NetXi, 1, {7, u"Nom", -2});
+  const auto LOctets = Serialiser(LSource, LSource.NetXi.get(), 1, {7, u"Nom", -2});
   std::vector<uint8_t> LContenu;
   AjouterTexte(LContenu, "XA");
   AjouterTexte(LContenu, "ARTICLE");
@@ -163,7 +163,7 @@ TEST(LectureEcritureCommandesTest, OctetsDUneCommande) {
   LAttendu.insert(LAttendu.end(), LContenu.begin(), LContenu.end());
   EXPECT_EQ(LAttendu, LOctets);
   // The work stream is emptied: the same command gives the same bytes again.
-  EXPECT_EQ(LOctets, Serialiser(LSource, LSource.NetXi, 1, {7, u"Nom", -2}));
+  EXPECT_EQ(LOctets, Serialiser(LSource, LSource.NetXi.get(), 1, {7, u"Nom", -2}));
   EXPECT_EQ(0, LSource.Commandes.GetNetFormatter()->GetFlux()->GetSize());
 }
 
@@ -173,7 +173,7 @@ TEST(LectureEcritureCommandesTest, CommandesDUneTableAppliqueesAUneAutre) {
   auto Enregistrer = [&](uint8_t AAction, uint32_t AIdent) {
     const uint32_t n = LSource.Table->GetNumeroParIdent(AIdent);
     TypeArticleCommandeEssai a = n ? LSource.Table->Article(n) : TypeArticleCommandeEssai{AIdent, {}, 0};
-    const auto o = Serialiser(LSource, LSource.NetXi, AAction, a);
+    const auto o = Serialiser(LSource, LSource.NetXi.get(), AAction, a);
     LFlux.insert(LFlux.end(), o.begin(), o.end());
   };
   for (int i = 1; i <= 4; ++i) {
@@ -191,7 +191,8 @@ TEST(LectureEcritureCommandesTest, CommandesDUneTableAppliqueesAUneAutre) {
 
   // A creation that the destination refuses (Ident 1 exists by then): its
   // error is not examined and the commands after it still apply.
-  const auto LDoublon = Serialiser(LSource, LSource.NetXi, 0, LSource.Table->Article(LSource.Table->GetNumeroParIdent(1)));
+  const auto LDoublon = Serialiser(LSource, LSource.NetXi.get(), 0,
+                                   LSource.Table->Article(LSource.Table->GetNumeroParIdent(1)));
   LFlux.insert(LFlux.begin() + static_cast<std::ptrdiff_t>(LDoublon.size()), LDoublon.begin(), LDoublon.end());
 
   LDestination.Commandes.LireCommandes(LFlux);
@@ -209,9 +210,10 @@ TEST(LectureEcritureCommandesTest, CommandesDUneTableAppliqueesAUneAutre) {
 
 TEST(LectureEcritureCommandesTest, ErreurDeLaMiseEnPageLevee) {
   TCoteEssai LSource;
-  const auto LOctets = Serialiser(LSource, LSource.NetXi, 0, {1, u"Un", 1});
-  TCoteEssai LRefus(IPtr<IListeNetFormatterClass>(Creer<TListeRefusEssai>()));
-  IPtr<TCommandeArticleEssai> c(Creer<TCommandeArticleEssai>(LRefus.NetXi, 0, TypeArticleCommandeEssai{1, u"Un", 1}));
+  const auto LOctets = Serialiser(LSource, LSource.NetXi.get(), 0, {1, u"Un", 1});
+  TCoteEssai LRefus(Nouveau<TListeRefusEssai>());
+  auto c =
+      Nouveau<TCommandeArticleEssai>(LRefus.NetXi.get(), 0, TypeArticleCommandeEssai{1, u"Un", 1});
   const std::pair<std::function<void()>, UString> LCas[] = {
       {[&] {
          TypeCommandeSerialisee s;
@@ -236,17 +238,17 @@ TEST(LectureEcritureCommandesTest, ErreurDeLaMiseEnPageLevee) {
 TEST(LectureEcritureCommandesTest, CibleInconnueArreteLaLecture) {
   TCoteEssai LSource, LDestination;
   // A second stored datum that the destination does not know.
-  auto* LAutreTable = Creer<TXiArticlesCommandeEssai>();
-  auto* LAutre = Creer<TNetXiCommandeEssai>(LAutreTable);
+  auto* LAutreTable = CreerNonCompte<TXiArticlesCommandeEssai>();
+  auto LAutre = Nouveau<TNetXiCommandeEssai>(LAutreTable);
   std::vector<uint8_t> LFlux;
-  for (auto [c, nom] : {std::pair<TCustomNetDonnee*, const char16_t*>{LSource.NetXi, u"Un"},
-                        {LAutre, u"Deux"},
-                        {LSource.NetXi, u"Trois"}}) {
+  for (auto [c, nom] : {std::pair<TCustomNetDonnee*, const char16_t*>{LSource.NetXi.get(), u"Un"},
+                        {LAutre.get(), u"Deux"},
+                        {LSource.NetXi.get(), u"Trois"}}) {
     const auto o = Serialiser(LSource, c, 0, {0, nom, 1});
     LFlux.insert(LFlux.end(), o.begin(), o.end());
   }
   // Both stored data are named "ARTICLE": rename the second one in the bytes.
-  LAutre->Detruire();
+  LAutre = nullptr;
   LAutreTable->Detruire();
   const std::string LNom = "ARTICLE";
   std::string s(LFlux.begin(), LFlux.end());
@@ -262,11 +264,11 @@ TEST(LectureEcritureCommandesTest, CibleInconnueArreteLaLecture) {
 }
 
 TEST(LectureEcritureCommandesTest, SansClasseCouranteLesCommandesSontRefusees) {
-  TCoteEssai LSource(IPtr<IListeNetFormatterClass>(Creer<TListeSansCouranteEssai>()));
+  TCoteEssai LSource(Nouveau<TListeSansCouranteEssai>());
   EXPECT_EQ(nullptr, LSource.Commandes.GetNetFormatter());
   TypeCommandeSerialisee LSerialisee;
-  IPtr<TCommandeArticleEssai> LCommande(Creer<TCommandeArticleEssai>(
-      LSource.NetXi, uint8_t(0), TypeArticleCommandeEssai{1, u"A", 1}));
+  auto LCommande = Nouveau<TCommandeArticleEssai>(LSource.NetXi.get(), uint8_t(0),
+                                                  TypeArticleCommandeEssai{1, u"A", 1});
   EXPECT_THROW(LSource.Commandes.SerialiserCommande(LCommande.get(), LSerialisee), EInvalidOperation);
   EXPECT_THROW(LSource.Commandes.LireCommandes({1, 2, 3}), EInvalidOperation);
 }

@@ -42,7 +42,7 @@ class TConvertisseurEssai : public TObjetInterfacable,
  private:
   void Executer(const std::string& ATrace, IPtr<IErreur>& AErreur) {
     FJournal->push_back(ATrace);
-    if (FIssue == Erreur) AErreur = IPtr<IErreur>(Creer<TErreur>(DepuisUtf8("erreur de " + FNom)));
+    if (FIssue == Erreur) AErreur = Nouveau<TErreur>(DepuisUtf8("erreur de " + FNom));
     if (FIssue == Exception_) throw EConvertError(DepuisUtf8("exception de " + FNom));
   }
   std::string FNom;
@@ -53,7 +53,7 @@ class TConvertisseurEssai : public TObjetInterfacable,
 class DictionnaireConvertisseursTest : public ::testing::Test {
  protected:
   IPtr<IInterface> Convertisseur(const char* ANom, TConvertisseurEssai::TypeIssue AIssue = TConvertisseurEssai::Reussite) {
-    return IPtr<IInterface>(static_cast<IConvertisseurPostLecture*>(Creer<TConvertisseurEssai>(ANom, &Journal, AIssue)));
+    return Nouveau<TConvertisseurEssai>(ANom, &Journal, AIssue);
   }
   ~DictionnaireConvertisseursTest() override { OptionsLibrairies().debug = false; }
   std::vector<std::string> Journal;

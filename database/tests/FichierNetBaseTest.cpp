@@ -43,7 +43,6 @@ using TArticles = std::vector<std::pair<int32_t, UString>>;
 // The sanitizers' own checks need free descriptors (they test memory through
 // a pipe): the test that leaves the process a single one runs without them.
 constexpr bool KSanitiseurs = TS_ASAN;
-using TFormateurPossede = std::unique_ptr<TBinaryFormatter, TLibererFormateur>;
 
 TArticles Articles(int32_t ANombre, int32_t AGeneration) {
   TArticles r;
@@ -86,12 +85,14 @@ class TProgressionEssai : public TObjetInterfacable, public virtual IProgression
 // A stored base with its container on one file, and its data.
 struct TEssai {
   explicit TEssai(const UString& AChemin,
-                  IPtr<IListeNetFormatterClass> AListe =
-                      IPtr<IListeNetFormatterClass>(Creer<essai::TListeSectionsEssai>())) {
-    Base = Creer<TNetBaseEssai>(std::move(AListe));
-    RefBase = IPtr<INetBaseFichier>(Base);
-    Conteneur = Creer<TFichierNetBaseEssai>(Base, TBinaryFormatterClass::De<TBinaryFormatter>(), u".ess");
-    Fichier = IPtr<IFichierNetBase>(Conteneur);
+                  IPtr<IListeNetFormatterClass> AListe = Nouveau<essai::TListeSectionsEssai>()) {
+    auto LBase = Nouveau<TNetBaseEssai>(std::move(AListe));
+    Base = LBase.get();
+    RefBase = LBase;
+    auto LConteneur =
+        Nouveau<TFichierNetBaseEssai>(Base, TBinaryFormatterClass::De<TBinaryFormatter>(), u".ess");
+    Conteneur = LConteneur.get();
+    Fichier = LConteneur;
     IPtr<IErreur> e;
     Conteneur->SetChemin(AChemin, false, e);
   }
@@ -174,8 +175,8 @@ TEST_F(FichierNetBase, EcritPuisRelitChaqueDonneeEtLesParametres) {
   TNetDonneeEssai* a = t.Ajouter(u"A");
   TNetDonneeEssai* b = t.Ajouter(u"B", Articles(2, 9));  // replaced by what the file holds
   t.Ouvrir();
-  std::unique_ptr<TArrayOfString, essai::TDetruireDonnee> LNoms(Creer<TArrayOfString>(0, 4));
-  IPtr<TProgressionEssai> LProgression(Creer<TProgressionEssai>());
+  auto LNoms = Nouveau<TArrayOfString>(0, 4);
+  auto LProgression = Nouveau<TProgressionEssai>();
   IPtr<IErreur> e = t.Lire(LNoms.get(), LProgression.get());
   EXPECT_FALSE(e) << Messages(e);
   EXPECT_EQ(a->FArticles, Articles(50, 3));
@@ -209,7 +210,7 @@ TEST_F(FichierNetBase, UneLectureDeFluxPartielleNeDonnePasLeFormateurALaBase) {
   t.Ajouter(u"B");
   t.Base->AjouterEtat(EtatsNetBase::LectureFlux);
   t.Ouvrir();
-  IPtr<TProgressionEssai> LProgression(Creer<TProgressionEssai>());
+  auto LProgression = Nouveau<TProgressionEssai>();
   EXPECT_FALSE(t.Lire(nullptr, LProgression.get()));
   EXPECT_EQ(t.Base->FReferencesLecture, 0);
   EXPECT_EQ(t.Base->FProduit, PCV_CSTEST);  // the layout's product
@@ -254,7 +255,7 @@ TEST_F(FichierNetBase, EcrireSansFichierOuvertLeRouvreDansLeModeDeLaBase) {
 TEST_F(FichierNetBase, SansClasseDEcritureRienNEstEcrit) {
   CreerBase(5, 1);
   const std::string LAvant = Lire("base.ess");
-  TEssai t(FBase, IPtr<IListeNetFormatterClass>(Creer<essai::TListeSansEcritureEssai>()));
+  TEssai t(FBase, Nouveau<essai::TListeSansEcritureEssai>());
   t.Ajouter(u"A", Articles(9, 9));
   t.Ouvrir(GOF_LectureEcriture);
   IPtr<IErreur> e;
@@ -313,7 +314,7 @@ TEST_F(FichierNetBase, EcritVersUneDestinationEnBlocOuEnFluxBrut) {
     SCOPED_TRACE(LFluxBrut);
     if (LFluxBrut) t.Base->AjouterEtat(EtatsNetBase::EcritureFlux);
     TMemoryStream m;
-    TFormateurPossede f(Creer<TBinaryFormatter>(ENC_UTF8, false, &m));
+    auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &m);
     IPtr<IErreur> e;
     t.Conteneur->Ecrire(f.get(), nullptr, e);
     EXPECT_FALSE(e);
@@ -334,7 +335,7 @@ TEST_F(FichierNetBase, EcritVersUneDestinationEnBlocOuEnFluxBrut) {
   for (bool LOuvert : {true, false}) {
     if (!LOuvert) t.Conteneur->Fermer();
     TMemoryStream m;
-    TFormateurPossede f(Creer<TBinaryFormatter>(ENC_UTF8, false, &m));
+    auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &m);
     t.Conteneur->EcrireContenuDans(f.get());
     EXPECT_EQ(m.GetSize(), static_cast<int64_t>(LFichier.size() + 4));
   }
@@ -391,9 +392,9 @@ TEST_F(FichierNetBase, LesFichiersIllisiblesLevent) {
 // The journal of commands.
 
 TypeCommandeSerialisee CommandeSerialisee(TCustomNetDonnee* ACible, int32_t AValeur, bool AFichier) {
-  IPtr<essai::TCommandeEssai> c(Creer<essai::TCommandeEssai>(ACible, AValeur));
+  auto c = Nouveau<essai::TCommandeEssai>(ACible, AValeur);
   TMemoryStream m;
-  TNetFormatterPossede f(Creer<essai::TNetFormatterSections>(ENC_UTF8, false, &m));
+  auto f = Nouveau<essai::TNetFormatterSections>(ENC_UTF8, false, &m);
   IPtr<IErreur> e;
   f->EcrireCommande(c.get(), e);
   TypeCommandeSerialisee r;

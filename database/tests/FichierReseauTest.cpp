@@ -244,8 +244,8 @@ TEST_F(FichierReseau, UnEssaiRepeteReussitQuandLeFichierEstLibere) {
 
 TEST_F(FichierReseau, CopieReprendLeContenuEtLaClasse) {
   TMemoryStream* LMemoire = new TMemoryStream;
-  IPtr<TFichierReseau> LSource(
-      Creer<TFichierReseau>(LMemoire, TBinaryFormatterClass::De<TBinaryFormatterWithSize>(), true));
+  auto LSource = Nouveau<TFichierReseau>(
+      LMemoire, TBinaryFormatterClass::De<TBinaryFormatterWithSize>(), true);
   LMemoire->WriteBuffer("0123456789", 10);
   EXPECT_FALSE(LSource->EstAccessible()) << "a memory stream is no file";
   auto LCopie = TFichierReseau::CreerCopie(LSource.get(), {}, CheminU("copie.kiv"),
@@ -255,8 +255,7 @@ TEST_F(FichierReseau, CopieReprendLeContenuEtLaClasse) {
   LCopie.reset();
   EXPECT_EQ(Lire("copie.kiv"), "0123456789");
   // An empty source gives an empty copy.
-  IPtr<TFichierReseau> LVide(
-      Creer<TFichierReseau>(new TMemoryStream, TBinaryFormatterClass{}, true));
+  auto LVide = Nouveau<TFichierReseau>(new TMemoryStream, TBinaryFormatterClass{}, true);
   TFichierReseau::CreerCopie(LVide.get(), {}, CheminU("copie.kiv"), GOF_LectureEcriture, true, true,
                              false);
   EXPECT_EQ(Lire("copie.kiv"), "");

@@ -33,8 +33,8 @@ std::vector<std::string> Textes(const TArrayOfString& t) {
   return r;
 }
 
-PListeFichiers Liste(std::initializer_list<UString> ANoms) {
-  PListeFichiers r(Creer<TArrayOfString>(0, 100));
+IPtr<TArrayOfString> Liste(std::initializer_list<UString> ANoms) {
+  auto r = Nouveau<TArrayOfString>(0, 100);
   for (const UString& n : ANoms) r->Ajouter(n);
   return r;
 }
@@ -46,7 +46,7 @@ class TFichierEssai : public essai::TFichierNetBaseNeutre {
   explicit TFichierEssai(UString ANom) : TFichierNetBaseNeutre(std::move(ANom), nullptr) {}
   void Copier(const UString& ACible, bool APartirDuDisque, IPtr<IErreur>& AErreur) override {
     Copies.push_back({ACible, APartirDuDisque});
-    if (!ErreurCopie.empty()) AErreur = IPtr<IErreur>(::tessaron::Creer<TErreur>(ErreurCopie));
+    if (!ErreurCopie.empty()) AErreur = Nouveau<TErreur>(ErreurCopie);
   }
   bool AjouterDansCompresseur(TCompresseurZip*) override { return ReponseZip; }
 
@@ -77,7 +77,7 @@ TEST_F(FichiersBase, ExtensionsDesFichiersDeTravail) {
 }
 
 TEST_F(FichiersBase, ListeDesFichiers) {
-  IPtr<IFichierNetBase> LConteneur(Creer<TFichierEssai>(Base()));
+  IPtr<IFichierNetBase> LConteneur = Nouveau<TFichierEssai>(Base());
   const std::string u = Chemin("A/UTILISATEURS/01_00000002_03.util");
   const std::string i = Chemin("A/UTILISATEURS/01_00000002_03.imp");
   // A leftover of an interrupted replacement is no file of the base.
@@ -103,11 +103,11 @@ TEST_F(FichiersBase, ListeDesFichiers) {
 
 TEST_F(FichiersBase, CopieVersUnAutreNomDeBase) {
   Ecrire("autre/B/UTILISATEURS/01_00000002_03.util", "ancien");
-  auto* LFichier = Creer<TFichierEssai>(Base());
-  IPtr<IFichierNetBase> LConteneur(LFichier);
+  auto LFichier = Nouveau<TFichierEssai>(Base());
+  IPtr<IFichierNetBase> LConteneur = LFichier;
   auto LListe = TNetBaseFichiers::ListerFichiersBase(Base(), LConteneur.get(), true);
   LListe->Ajouter(CheminU("A/UTILISATEURS/disparu.util"));  // listed, gone since: skipped
-  IPtr<IErreur> e(Creer<TErreur>(u"avant"));
+  IPtr<IErreur> e = Nouveau<TErreur>(u"avant");
 
   TNetBaseFichiers::CopierFichiersBase(Base(), CheminU("autre/B.base"), e, false, LListe.get(),
                                        LConteneur.get());
@@ -134,8 +134,8 @@ TEST_F(FichiersBase, CopieDansLeMemeDossierAnnexeNeCopieRien) {
 
 TEST_F(FichiersBase, CopieArreteeALaPremiereErreur) {
   // The container refuses: no listed file is copied.
-  auto* LFichier = Creer<TFichierEssai>(Base());
-  IPtr<IFichierNetBase> LConteneur(LFichier);
+  auto LFichier = Nouveau<TFichierEssai>(Base());
+  IPtr<IFichierNetBase> LConteneur = LFichier;
   LFichier->ErreurCopie = u"Impossible de copier le fichier";
   auto LListe = TNetBaseFichiers::ListerFichiersBase(Base(), LConteneur.get(), true);
   IPtr<IErreur> e;
@@ -226,8 +226,8 @@ TEST_F(FichiersBase, ArchiveDUneBase) {
 }
 
 TEST_F(FichiersBase, ArchiveOuUnFichierManque) {
-  auto* LFichier = Creer<TFichierEssai>(Base());
-  IPtr<IFichierNetBase> LConteneur(LFichier);
+  auto LFichier = Nouveau<TFichierEssai>(Base());
+  IPtr<IFichierNetBase> LConteneur = LFichier;
   auto z = TCompresseurZip::Creer<TCompresseurLibZip>(CheminU("a.zip"), false);
   z->SetBaseDirectory(CheminU());
   // Every file is tried after a failure.

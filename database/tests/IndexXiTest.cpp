@@ -32,7 +32,7 @@ struct TDetruire {
 };
 using TPtr = std::unique_ptr<TTable, TDetruire>;
 
-TPtr NouvelleTable() { return TPtr(Creer<TTable>()); }
+TPtr NouvelleTable() { return TPtr(CreerNonCompte<TTable>()); }
 
 TRec Rec(const char16_t* ANom, uint32_t AGroupe = 0, bool AArchive = false) {
   TRec r;

@@ -212,21 +212,20 @@ TEST(InfosChamps, DecodageDuFluxDeDebug) {
 
 TEST(InfosChamps, SerialisationParLesRoutinesDesChamps) {
   TMemoryStream LFlux;
-  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
   TypePersonneChamps a;
   a.Ident = 9;
   a.Nom = u"Zoé";
   a.Naissance = 45000.5;
   const TInfosChamps& i = Infos();
   for (const char16_t* n : {u"Ident", u"Nom", u"Naissance"})
-    i.GetInfoChamp(n)->Serialiseur()(mSerialise, i.GetInfoChamp(n)->Adresse(&a), f);
+    i.GetInfoChamp(n)->Serialiseur()(mSerialise, i.GetInfoChamp(n)->Adresse(&a), f.get());
   f->EcrireString(u"abcdefgh");  // longer than the short string's 5 characters
   LFlux.SetPosition(0);
   TypePersonneChamps b;
   b.Paire = {7, 7};
   for (const char16_t* n : {u"Ident", u"Nom", u"Naissance", u"Code"})
-    i.GetInfoChamp(n)->Serialiseur()(mDeserialise, i.GetInfoChamp(n)->Adresse(&b), f);
-  f->Liberer();
+    i.GetInfoChamp(n)->Serialiseur()(mDeserialise, i.GetInfoChamp(n)->Adresse(&b), f.get());
   EXPECT_EQ(b.Ident, 9u);
   EXPECT_EQ(b.Nom, u"Zoé");
   EXPECT_EQ(double(b.Naissance), 45000.5);

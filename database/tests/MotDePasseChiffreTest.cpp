@@ -264,7 +264,7 @@ TEST(MotDePasseChiffre, DansUnRecordParSaDescription) {
   TypeLoginChiffre v;
   v.SetEnClair(u"x");
   TMemoryStream LFlux;
-  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
   for (const auto& c : t->Champs) f->EcrireValeur(reinterpret_cast<const uint8_t*>(&v) + c.OffsetCpp, c.Type);
   ASSERT_EQ(LFlux.GetSize(), 4 + 20 + 4);
   EXPECT_EQ(LFlux.Octets()[0], 20);
@@ -274,7 +274,6 @@ TEST(MotDePasseChiffre, DansUnRecordParSaDescription) {
   for (const auto& c : t->Champs) f->LireValeur(reinterpret_cast<uint8_t*>(&LRelu) + c.OffsetCpp, c.Type);
   EXPECT_EQ(LRelu.FValeurChiffree, v.FValeurChiffree);
   EXPECT_EQ(LRelu.FModeComparaison, 1u);
-  f->Liberer();
   EXPECT_EQ(TypeLoginChiffre::VersChainePourTrace(), u"********");
 }
 

@@ -35,9 +35,8 @@ class TPersonnalisationEssai : public TPersonnalisationNetBase {
   TS_CLASSE(TPersonnalisationEssai, TPersonnalisationNetBase)
   using TPersonnalisationNetBase::TPersonnalisationNetBase;
   void CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) override {
-    AFichier = IPtr<IFichierNetBase>(
-        ::tessaron::Creer<TFichierNetBase>(static_cast<INetBaseFichier*>(ABase), TBinaryFormatterClass{},
-                                           UString(u".base")));
+    AFichier = Nouveau<TFichierNetBase>(static_cast<INetBaseFichier*>(ABase),
+                                        TBinaryFormatterClass{}, UString(u".base"));
   }
   void PublierBase(TNetBase*) override {}
 };
@@ -95,7 +94,7 @@ struct TControleRefus : public TObjetInterfacable, public virtual IControleurPre
   TS_INTERFACES(IControleurPreEcriture)
   TControleRefus() : TObjetInterfacable(true) {}
   void ControlerAvantEcriture(TNetBase*) override {
-    throw EExceptionControlePreEcriture(IPtr<IResultat>(::tessaron::Creer<TErreur>(u"Base incohérente")));
+    throw EExceptionControlePreEcriture(Nouveau<TErreur>(u"Base incohérente"));
   }
 };
 
@@ -124,11 +123,11 @@ class NetBaseFichiers : public DossierEssai {
     DossierEssai::TearDown();
   }
   static IPtr<IListeNetFormatterClass> Liste() {
-    return IPtr<IListeNetFormatterClass>(Creer<essai::TListeNetFormatterClassEssai>());
+    return Nouveau<essai::TListeNetFormatterClassEssai>();
   }
   static IPtr<TNetBaseEssai> NouvelleBase(IPtr<IListeNetFormatterClass> AListe) {
-    IPtr<IPersonnalisationNetBase> p(Creer<TPersonnalisationEssai>(std::move(AListe)));
-    return IPtr<TNetBaseEssai>(Creer<TNetBaseEssai>(0u, nullptr, 0u, p, nullptr));
+    IPtr<IPersonnalisationNetBase> p = Nouveau<TPersonnalisationEssai>(std::move(AListe));
+    return Nouveau<TNetBaseEssai>(0u, nullptr, 0u, p, nullptr);
   }
   // A former base "B.base" with users' files of its own.
   void BaseB() {
@@ -204,7 +203,7 @@ TEST_F(NetBaseFichiers, EnregistrerSousEchoueSansRienPerdre) {
   EXPECT_FALSE(Base->AEtat(EtatsNetBase::EnregistrerSousEnCours));
 
   // A refused write to a new file leaves no file behind.
-  Base->SetControleursPreEcriture({IPtr<IControleurPreEcriture>(Creer<TControleRefus>())});
+  Base->SetControleursPreEcriture({Nouveau<TControleRefus>()});
   EXPECT_THROW(Base->EnregistrerSous(CheminU("C.base"), {}, e, nullptr, true, KUtilisateur, nullptr),
                EExceptionControlePreEcriture);
   EXPECT_FALSE(Existe("C.base"));
@@ -262,7 +261,7 @@ TEST_F(NetBaseFichiers, EcrireCopie) {
   EXPECT_FALSE(Existe("C/UTILISATEURS"));
 
   // A refused control is the error; nothing is written.
-  Base->SetControleursPreEcriture({IPtr<IControleurPreEcriture>(Creer<TControleRefus>())});
+  Base->SetControleursPreEcriture({Nouveau<TControleRefus>()});
   Base->EcrireCopie(CheminU("D.base"), e, true, true);
   EXPECT_EQ(Message(e), "Base incohérente");
   EXPECT_FALSE(Existe("D.base"));
@@ -271,7 +270,7 @@ TEST_F(NetBaseFichiers, EcrireCopie) {
 TEST_F(NetBaseFichiers, EcrireCopieQuiNePeutSEcrire) {
   // The container writes nothing without a layout: reported, no file left,
   // a former file of that name untouched.
-  IPtr<TNetBaseEssai> LSansCourant = NouvelleBase(IPtr<IListeNetFormatterClass>(Creer<TListeSansCourant>()));
+  IPtr<TNetBaseEssai> LSansCourant = NouvelleBase(Nouveau<TListeSansCourant>());
   IPtr<IErreur> e;
   LSansCourant->EcrireCopie(CheminU("E.base"), e, false, false);
   EXPECT_THAT(Message(e), ::testing::HasSubstr("Aucune classe d'écriture trouvée"));
@@ -366,7 +365,7 @@ TEST_F(NetBaseFichiers, ParametresUtilisateursEcritsEtRelus) {
 }
 
 TEST_F(NetBaseFichiers, EcritureRateeDesParametresUtilisateurs) {
-  IPtr<TJournalEssai> j(Creer<TJournalEssai>());
+  auto j = Nouveau<TJournalEssai>();
   TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
                                                      IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(j.get())));
   const std::string LFichier = "A/UTILISATEURS/01_00000002_03.util";

@@ -79,7 +79,7 @@ class TFichierFlushEssai : public essai::TFichierNetBaseNeutre {
   bool CommandesEcritesDepuisFlush() override { return DonneesNonEcrites; }
   void Flush() override {
     ++Flushs;
-    if (Echec) throw EExceptionEcritureFichierPhysique(IPtr<IResultat>(::tessaron::Creer<TErreur>(u"disque")));
+    if (Echec) throw EExceptionEcritureFichierPhysique(Nouveau<TErreur>(u"disque"));
     DonneesNonEcrites = false;
   }
   bool DonneesNonEcrites = false;
@@ -95,7 +95,7 @@ class TPatcheursEssai : public TObjetInterfacable, public virtual IListePatcheur
   std::vector<bool> Forces;
   void Executer(TNetBase*, bool AForce, IPtr<IErreur>& ARapport) override {
     Forces.push_back(AForce);
-    ARapport = IPtr<IErreur>(Creer<TErreur>(u"patch appliqué"));
+    ARapport = Nouveau<TErreur>(u"patch appliqué");
   }
 };
 
@@ -116,7 +116,7 @@ class TControleurEssai : public TObjetInterfacable,
   void Lever() {
     ++Appels;
     if (FLevee == Abandon)
-      throw EExceptionAbandonLecture(CausePreRenseignee, IPtr<IResultat>(Creer<TErreur>(u"contrôle refusé")));
+      throw EExceptionAbandonLecture(CausePreRenseignee, Nouveau<TErreur>(u"contrôle refusé"));
     if (FLevee == Autre) throw EInvalidOperation(u"contrôle en panne");
   }
   TypeLevee FLevee;
@@ -205,10 +205,10 @@ class NetBaseTest : public essai::DossierEssai {
 
   std::unique_ptr<TBase> Nouvelle(IPtr<TPersonnalisationNB> APersonnalisation = nullptr, uint32_t AEtats = 0) {
     auto b = std::make_unique<TBase>();
-    b->Xi = Creer<TBaseNBXi>();
-    if (!APersonnalisation) APersonnalisation = IPtr<TPersonnalisationNB>(Creer<TPersonnalisationNB>());
-    b->Net = IPtr<TNetBaseNB>(Creer<TNetBaseNB>(0u, b->Xi, AEtats, IPtr<IPersonnalisationNetBase>(APersonnalisation),
-                                                &b->Notifications));
+    b->Xi = CreerNonCompte<TBaseNBXi>();
+    if (!APersonnalisation) APersonnalisation = Nouveau<TPersonnalisationNB>();
+    b->Net = Nouveau<TNetBaseNB>(
+        0u, b->Xi, AEtats, IPtr<IPersonnalisationNetBase>(APersonnalisation), &b->Notifications);
     b->Net->GetGestionnaireInvocateurs()->GetInvocateurMultipleType<TEvenementNetBase>()->Abonner(
         PtrMethode<&TEcouteur::SurEvenement>(&b->Ecouteur));
     b->Notifications.GetInvocateurMultipleType<TNotifOpenCloseBaseXi>()->Abonner(
@@ -398,7 +398,7 @@ TEST_F(NetBaseTest, ModesOuvertureEssayesDansLOrdre) {
   essai::TDetenteur LDetenteur(Fichier, GOF_LectureEcriture);
   ASSERT_TRUE(LDetenteur.Ouvert());
   {
-    IPtr<TGestionVerrouillageEssai> g(Creer<TGestionVerrouillageEssai>());
+    auto g = Nouveau<TGestionVerrouillageEssai>();
     auto b = Nouvelle();
     Lire(*b, {GOF_LectureEcriture, GOF_LectureSeule}, g.get());
     using T = std::tuple<bool, TypeModeOuvertureFichier, TypeModeOuvertureFichier>;
@@ -408,7 +408,7 @@ TEST_F(NetBaseTest, ModesOuvertureEssayesDansLOrdre) {
     EXPECT_EQ(ContenuDe(b->Xi), LEcrit);
   }
   // Every mode refused: the last failure is raised, nothing is read.
-  IPtr<TGestionVerrouillageEssai> g(Creer<TGestionVerrouillageEssai>());
+  auto g = Nouveau<TGestionVerrouillageEssai>();
   auto b = Nouvelle();
   EXPECT_THROW(Lire(*b, {GOF_LectureEcriture, GOF_LectureEcritureExclusive}, g.get()), EExceptionVerrouillageFichier);
   ASSERT_EQ(g->Issues.size(), 2u);
@@ -423,7 +423,7 @@ TEST_F(NetBaseTest, UneSeuleCompactationPuisAbandon) {
   essai::TNetXiNB<TypeClasseNB>::LeverAuLireEntete() = true;
   for (bool LReussite : {true, false}) {
     SCOPED_TRACE(LReussite);
-    IPtr<TCompactageEssai> c(Creer<TCompactageEssai>(LReussite));
+    auto c = Nouveau<TCompactageEssai>(LReussite);
     auto b = Nouvelle();
     b->Net->SetCompactage(IPtr<ICompactageNetBase>(c));
     EXPECT_THROW(Lire(*b), EExceptionAbandonLecture);
@@ -459,7 +459,7 @@ TEST_F(NetBaseTest, EcritureEchoueeNeTerminePasLaSessionEtGardeLAncienFichier) {
 }
 
 TEST_F(NetBaseTest, SansClasseDEcritureLEcritureEstUnEchec) {
-  auto b = Nouvelle(IPtr<TPersonnalisationNB>(Creer<TPersonnalisationNB>(false)));
+  auto b = Nouvelle(Nouveau<TPersonnalisationNB>(false));
   IPtr<IErreur> e;
   b->Net->TerminerLecture(nullptr, true, e);
   b->Net->SetChemin(Fichier, false);
@@ -561,8 +561,8 @@ TEST_F(NetBaseTest, CopieDeTravailPartageLaBaseSansPrendreSaPersistance) {
 }
 
 TEST_F(NetBaseTest, FlushDemandeEtEchecPhysique) {
-  IPtr<TFichierFlushEssai> f(Creer<TFichierFlushEssai>());
-  IPtr<TPersonnalisationNB> p(Creer<TPersonnalisationNB>());
+  auto f = Nouveau<TFichierFlushEssai>();
+  auto p = Nouveau<TPersonnalisationNB>();
   p->Conteneur = IPtr<IFichierNetBase>(f);
   auto b = Nouvelle(p);
   EXPECT_TRUE(b->Net->DemanderFlush());
@@ -574,7 +574,7 @@ TEST_F(NetBaseTest, FlushDemandeEtEchecPhysique) {
   b->Net->Flush();
   EXPECT_EQ(f->Flushs, 1);
 
-  IPtr<TJournalEssai> j(Creer<TJournalEssai>());
+  auto j = Nouveau<TJournalEssai>();
   TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID, IPtr<IInterface>(j));
   f->DonneesNonEcrites = true;
   f->Echec = true;
@@ -597,7 +597,7 @@ TEST_F(NetBaseTest, FermerEtSauverParametresJournaliseLEchecEtFerme) {
   IPtr<IErreur> e;
   b->Net->TerminerLecture(nullptr, true, e);
   Classe(*b, u"6A");
-  IPtr<TJournalEssai> j(Creer<TJournalEssai>());
+  auto j = Nouveau<TJournalEssai>();
   TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID, IPtr<IInterface>(j));
   b->Net->LeverSurParametres = true;
   EXPECT_NO_THROW(b->Net->FermerEtSauverParametres(true, {}, nullptr));
@@ -625,10 +625,10 @@ TEST_F(NetBaseTest, LectureDepuisUnFlux) {
   {
     auto b = Nouvelle();
     Lire(*b);
-    TBinaryFormatter* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+    auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
     IPtr<IErreur> e;
-    b->Net->Ecrire(f, nullptr, e);
-    f->Liberer();
+    b->Net->Ecrire(f.get(), nullptr, e);
+    f.reset();
     EXPECT_FALSE(b->Net->EstModifiee());
     // Into a plain stream the base goes as the very bytes of its file.
     TMemoryStream LBrut;
@@ -641,10 +641,10 @@ TEST_F(NetBaseTest, LectureDepuisUnFlux) {
   auto b = Nouvelle();
   b->Net->SetVersion(TNetBaseNB::VersionProgramme(), false);
   b->Net->AjouterEtat(EtatsNetBase::FluxBaseComplete);
-  TBinaryFormatter* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
   IPtr<IErreur> e;
-  b->Net->LireBaseDepuisStream(f, nullptr, e, nullptr);
-  f->Liberer();
+  b->Net->LireBaseDepuisStream(f.get(), nullptr, e, nullptr);
+  f.reset();
   EXPECT_TRUE(b->Net->EstChargee());
   EXPECT_FALSE(b->Net->AEtat(EtatsNetBase::LectureFlux));
   EXPECT_EQ(ContenuDe(b->Xi), LEcrit);
@@ -662,8 +662,8 @@ TEST_F(NetBaseTest, PatchsForcesPourUneBaseEcriteParUneVersionAnterieure) {
     TNetBaseNB::VersionProgramme() = c.VersionFichier;
     EcrireBaseEssai();
     TNetBaseNB::VersionProgramme() = TypeVersion{2, 1, 0, 0};
-    IPtr<TPatcheursEssai> LPatchs(Creer<TPatcheursEssai>());
-    IPtr<TPersonnalisationNB> p(Creer<TPersonnalisationNB>());
+    auto LPatchs = Nouveau<TPatcheursEssai>();
+    auto p = Nouveau<TPersonnalisationNB>();
     p->Patcheurs = IPtr<IListePatcheursNetBase>(LPatchs);
     auto b = Nouvelle(p);
     IPtr<IErreur> e;
@@ -680,7 +680,7 @@ TEST_F(NetBaseTest, ControleApresLectureEnEchecFermeLaBase) {
   EcrireBaseEssai();
   for (auto LLevee : {TControleurEssai::Abandon, TControleurEssai::Autre}) {
     SCOPED_TRACE(static_cast<int>(LLevee));
-    IPtr<TControleurEssai> c(Creer<TControleurEssai>(LLevee));
+    auto c = Nouveau<TControleurEssai>(LLevee);
     auto b = Nouvelle();
     b->Net->SetControleursPostLecture({IPtr<IControleurPostLecture>(c)});
     try {
@@ -702,7 +702,7 @@ TEST_F(NetBaseTest, ControleAvantEcritureArreteLEcriture) {
     auto b = Nouvelle();
     Lire(*b);
     Classe(*b, u"3B");
-    IPtr<TControleurEssai> c(Creer<TControleurEssai>(TControleurEssai::Autre));
+    auto c = Nouveau<TControleurEssai>(TControleurEssai::Autre);
     b->Net->SetControleursPreEcriture({IPtr<IControleurPreEcriture>(c)});
     IPtr<IErreur> e;
     EXPECT_THROW(b->Net->EnregistrerBase({}, e, 0, nullptr), EInvalidOperation);
@@ -748,7 +748,7 @@ TEST_F(NetBaseTest, TitreDeProgressionSelonLaVersionDuFichier) {
     TNetBaseNB::VersionProgramme() = c.VersionFichier;
     EcrireBaseEssai();
     TNetBaseNB::VersionProgramme() = TypeVersion{2, 1, 0, 0};
-    IPtr<TProgressionEssai> p(Creer<TProgressionEssai>());
+    auto p = Nouveau<TProgressionEssai>();
     auto b = Nouvelle();
     IPtr<IErreur> e;
     b->Net->LireBaseDepuisFichiers(Fichier, {}, e, nullptr, nullptr, {}, p.get());
@@ -761,9 +761,9 @@ TEST_F(NetBaseTest, TitreDeProgressionSelonLaVersionDuFichier) {
 
 
 TEST_F(NetBaseTest, BaseSansPersonnalisationRefuseLireEtEcrire) {
-  TBaseNBXi* x = Creer<TBaseNBXi>();
+  TBaseNBXi* x = CreerNonCompte<TBaseNBXi>();
   {
-    IPtr<TNetBase> b(Creer<TNetBase>(0u, x, 0u, nullptr, nullptr));
+    auto b = Nouveau<TNetBase>(0u, x, 0u, nullptr, nullptr);
     EXPECT_EQ(b->GetFichierNetBase(), nullptr);
     IPtr<IErreur> e;
     EXPECT_THROW(b->CreerBase(Fichier, {GOF_LectureEcriture}, e, {}, nullptr), EInvalidOperation);

@@ -27,15 +27,14 @@ using TFichierNetBaseEssai = essai::TFichierNetBaseNeutre;
 
 // A network file over a memory stream holding ABytes.
 IPtr<TFichierReseau> EnMemoire(std::vector<uint8_t> AOctets) {
-  return IPtr<TFichierReseau>(
-      Creer<TFichierReseau>(new TMemoryStream(std::move(AOctets)), TBinaryFormatterClass{}, true));
+  return Nouveau<TFichierReseau>(new TMemoryStream(std::move(AOctets)), TBinaryFormatterClass{},
+                                 true);
 }
 
 // The bytes of a file of TNetFormatterEssai.
 std::vector<uint8_t> FichierEssai(TypeVersion AVersion, UString AIdentifiant) {
   TMemoryStream LFlux;
-  TNetFormatterPossede f(Creer<TNetFormatterEssai>(ENC_UTF8, false, &LFlux));
-  auto* e = static_cast<TNetFormatterEssai*>(f.get());
+  auto e = Nouveau<TNetFormatterEssai>(ENC_UTF8, false, &LFlux);
   e->FVersion = std::move(AVersion);
   e->FIdentifiant = std::move(AIdentifiant);
   IPtr<IErreur> LErreur;
@@ -91,9 +90,21 @@ TEST(NetFormatter, CreerSurPrendLeFluxEtLEncodageDeLAutreFormateur) {
   EXPECT_EQ(LFichier->GetFlux()->GetSize(), 4);
 }
 
+TEST(NetFormatter, LeDetenteurNeLibereQueSaReference) {
+  auto LFichier = EnMemoire({});
+  TNetFormatterPossede f =
+      ClasseNetFormatter<TNetFormatterEssai>()->CreerSur(LFichier->GetFormatter());
+  EXPECT_EQ(f->CompteurReferences(), 1) << "counted from its creation";
+  IPtr<IBinaryFormatter> LAutre = Supports<IBinaryFormatter>(f.get());
+  f.reset();
+  // Still alive through the other reference, and freed with it.
+  LAutre->EcrireLongInt(5);
+  EXPECT_EQ(LFichier->GetFlux()->GetSize(), 4);
+}
+
 TEST(NetFormatter, CreerPourUnConteneurPasseSonFichierALEncodageDeLaClasse) {
   auto LFichier = EnMemoire({});
-  IPtr<IFichierNetBase> LConteneur(Creer<TFichierNetBaseEssai>(u"/b/ecole.old", LFichier));
+  IPtr<IFichierNetBase> LConteneur = Nouveau<TFichierNetBaseEssai>(u"/b/ecole.old", LFichier);
   TNetFormatterPossede f = ClasseNetFormatter<TNetFormatterAncienEssai>()->Creer(LConteneur.get());
   EXPECT_EQ(LFichier->GetFormatter()->GetEncodage(), ENC_ANSI);
   EXPECT_EQ(f->GetEncodage(), ENC_ANSI);
@@ -102,12 +113,12 @@ TEST(NetFormatter, CreerPourUnConteneurPasseSonFichierALEncodageDeLaClasse) {
   f->EcrireString(u"été");
   EXPECT_EQ(LFichier->GetFlux()->GetSize(), 4 + 3) << "code page 1252: one byte a character";
 
-  IPtr<IFichierNetBase> LFerme(Creer<TFichierNetBaseEssai>(u"/b/ecole.kiv", nullptr));
+  IPtr<IFichierNetBase> LFerme = Nouveau<TFichierNetBaseEssai>(u"/b/ecole.kiv", nullptr);
   EXPECT_THROW(ClasseNetFormatter<TNetFormatterEssai>()->Creer(LFerme.get()), EInvalidOperation);
 }
 
 TEST(ListeNetFormatterClass, ReconnaitLaPremiereClasseQuiAccepte) {
-  IPtr<IListeNetFormatterClass> LListe(Creer<TListeNetFormatterClassEssai>());
+  IPtr<IListeNetFormatterClass> LListe = Nouveau<TListeNetFormatterClassEssai>();
   EXPECT_EQ(LListe->GetFormatterCourant(), ClasseNetFormatter<TNetFormatterEssai>());
 
   struct TCas {
@@ -140,16 +151,17 @@ TEST(ListeNetFormatterClass, ReconnaitLaPremiereClasseQuiAccepte) {
 
   // A container's file: its open stream and the extension of its name.
   auto LFichier = EnMemoire({0x00, 0x01});
-  IPtr<IFichierNetBase> LConteneur(Creer<TFichierNetBaseEssai>(u"/bases/a.b/ecole.old", LFichier));
+  IPtr<IFichierNetBase> LConteneur =
+      Nouveau<TFichierNetBaseEssai>(u"/bases/a.b/ecole.old", LFichier);
   EXPECT_EQ(LListe->ChercherFormatter(LConteneur.get()),
             ClasseNetFormatter<TNetFormatterAncienEssai>());
-  IPtr<IFichierNetBase> LSansExtension(
-      Creer<TFichierNetBaseEssai>(u"/bases/a.old/ecole", LFichier));
+  IPtr<IFichierNetBase> LSansExtension =
+      Nouveau<TFichierNetBaseEssai>(u"/bases/a.old/ecole", LFichier);
   EXPECT_EQ(LListe->ChercherFormatter(LSansExtension.get()), nullptr);
 }
 
 TEST(ListeNetFormatterClass, LireVersionFluxGardeLaPosition) {
-  IPtr<IListeNetFormatterClass> LListe(Creer<TListeNetFormatterClassEssai>());
+  IPtr<IListeNetFormatterClass> LListe = Nouveau<TListeNetFormatterClassEssai>();
   auto LFichier = EnMemoire(FichierEssai(TypeVersion{23, 1, 4}, u"Collège"));
   LFichier->GetFlux()->SetPosition(5);
   TypeProduitCorvalis LProduit;
@@ -176,7 +188,7 @@ class LireVersionFichier : public DossierEssai {
   int32_t Lire(const std::string& ANom) {
     return FListe->LireVersionFichier(CheminU(ANom), FClasse, FProduit, FVersion);
   }
-  IPtr<IListeNetFormatterClass> FListe{Creer<TListeNetFormatterClassEssai>()};
+  IPtr<IListeNetFormatterClass> FListe{Nouveau<TListeNetFormatterClassEssai>()};
   TNetFormatterClass FClasse = nullptr;
   TypeProduitCorvalis FProduit = PCV_NONASSIGNE;
   TypeVersion FVersion;

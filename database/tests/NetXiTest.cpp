@@ -47,7 +47,7 @@ class TNetXiEssai : public TNetXi {
   void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>& AErreur, int32_t) override {
     const auto& s = *static_cast<const TypeArticleNetEssai*>(AStocke);
     if (s.Nom == u"ABANDON") {
-      AErreur = IPtr<IErreur>(Creer<TErreurAbandonLectureArticle>(u"abandon"));
+      AErreur = Nouveau<TErreurAbandonLectureArticle>(u"abandon");
       return;
     }
     if (s.Nom == u"ILLISIBLE") {
@@ -86,18 +86,16 @@ struct TSessionEssai : public TNetSessionDeTravail {
 
 class NetXiTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FTable = Creer<TXiArticlesNetEssai>();
-  }
+  void SetUp() override { FTable = CreerNonCompte<TXiArticlesNetEssai>(); }
   void TearDown() override {
-    for (auto* n : FNetXis) n->Detruire();
+    FNetXis.clear();
     FTable->Detruire();
     for (auto* t : FAutres) t->Detruire();
     OptionsLibrairies().debug = false;
   }
   TNetXiEssai* NouveauNetXi(TXiClientServeur_* ATable, bool ACrypte = false) {
-    FNetXis.push_back(Creer<TNetXiEssai>(ACrypte, FSession, ATable));
-    return FNetXis.back();
+    FNetXis.push_back(Nouveau<TNetXiEssai>(ACrypte, FSession, ATable));
+    return FNetXis.back().get();
   }
   uint32_t Ajouter(const UString& ANom, int32_t AValeur) {
     TypeArticleNetEssai a{0, ANom, AValeur};
@@ -105,35 +103,28 @@ class NetXiTest : public ::testing::Test {
   }
   std::vector<uint8_t> Ecrire(TNetXi* ANetXi) {
     TMemoryStream f;
-    auto* b = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
-    try {
-      ANetXi->Serialiser(b, nullptr);
-    } catch (...) {
-      b->Liberer();
-      throw;
-    }
-    b->Liberer();
+    auto b = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
+    ANetXi->Serialiser(b.get(), nullptr);
     return f.Octets();
   }
   // Reads AOctets into a new empty table; the error raised, if any.
   UString Lire(const std::vector<uint8_t>& AOctets, TXiArticlesNetEssai*& ATable, bool ACrypte = false) {
-    ATable = Creer<TXiArticlesNetEssai>();
+    ATable = CreerNonCompte<TXiArticlesNetEssai>();
     FAutres.push_back(ATable);
     TNetXi* n = NouveauNetXi(ATable, ACrypte);
     TMemoryStream f(AOctets);
-    auto* b = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
+    auto b = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
     UString r;
     try {
-      n->Deserialiser(b, nullptr);
+      n->Deserialiser(b.get(), nullptr);
     } catch (EResultat& e) {
       for (auto& s : e.GetResultat()->GetTousLesResultats()) r += s->GetMessage() + u"|";
     }
-    b->Liberer();
     return r;
   }
   TXiArticlesNetEssai* FTable = nullptr;
   IPtr<ISessionDeTravail> FSession;
-  std::vector<TNetXiEssai*> FNetXis;
+  std::vector<IPtr<TNetXiEssai>> FNetXis;
   std::vector<TXiArticlesNetEssai*> FAutres;
 };
 
@@ -150,7 +141,7 @@ TEST_F(NetXiTest, TableEcritOctetsExactsEtRelitEgal) {
     AjouterTexte(LAttendu, "N" + std::to_string(i));
     Ajouter32(LAttendu, uint32_t(i * 7));
   }
-  const auto LOctets = Ecrire(FNetXis[0]);
+  const auto LOctets = Ecrire(FNetXis[0].get());
   EXPECT_EQ(0, std::memcmp(LOctets.data(), "\x2c\x01\0\0\x2c\x01\0\0ArTi", 12));
   ASSERT_EQ(LAttendu, LOctets);
 
@@ -168,7 +159,7 @@ TEST_F(NetXiTest, TableEcritOctetsExactsEtRelitEgal) {
 
 TEST_F(NetXiTest, TableVideEstSonEnteteSeule) {
   NouveauNetXi(FTable);
-  EXPECT_EQ(std::vector<uint8_t>(8, 0), Ecrire(FNetXis[0]));
+  EXPECT_EQ(std::vector<uint8_t>(8, 0), Ecrire(FNetXis[0].get()));
 }
 
 TEST_F(NetXiTest, ArticleNonConvertibleDonneAnEcEtLaLecturePoursuit) {
@@ -179,20 +170,19 @@ TEST_F(NetXiTest, ArticleNonConvertibleDonneAnEcEtLaLecturePoursuit) {
   UString LErreur;
   std::vector<uint8_t> LOctets;
   try {
-    Ecrire(FNetXis[0]);
+    Ecrire(FNetXis[0].get());
   } catch (EExceptionSerializationNetDonnee& e) {
     LErreur = e.GetResultat()->GetTousLesResultats().back()->GetMessage();
   }
   EXPECT_EQ(u"Exception = conversion refusée", LErreur);
   // The entry keeps its place: "AnEc" right after the first record.
-  FNetXis[0]->Detruire();
   FNetXis.clear();
   // Write again, this time capturing the bytes despite the reported error.
   TNetXi* n = NouveauNetXi(FTable);
   TMemoryStream f;
-  auto* b = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
-  EXPECT_THROW(n->Serialiser(b, nullptr), EExceptionSerializationNetDonnee);
-  b->Liberer();
+  auto b = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
+  EXPECT_THROW(n->Serialiser(b.get(), nullptr), EExceptionSerializationNetDonnee);
+  b.reset();
   LOctets = f.Octets();
   const size_t LPremier = 8 + 4 + 4 + 4 + 1 + 4;
   EXPECT_EQ(3u, LOctets[4]);
@@ -209,7 +199,7 @@ TEST_F(NetXiTest, LectureArticlesIrreguliers) {
   Ajouter(u"ABANDON", 1);
   Ajouter(u"ILLISIBLE", 2);
   Ajouter(u"BON", 3);
-  auto LOctets = Ecrire(FNetXis[0]);
+  auto LOctets = Ecrire(FNetXis[0].get());
   TXiArticlesNetEssai* t;
   const UString LLu = Lire(LOctets, t);
   EXPECT_EQ(1, t->NbArticles());
@@ -241,21 +231,20 @@ TEST_F(NetXiTest, MarqueurInvalideArreteLaLecture) {
   NouveauNetXi(FTable);
   Ajouter(u"A", 1);
   Ajouter(u"B", 2);
-  auto LOctets = Ecrire(FNetXis[0]);
+  auto LOctets = Ecrire(FNetXis[0].get());
   LOctets[8 + 4 + 4 + 4 + 1 + 4] ^= 0xFF;  // the second marker
-  TXiArticlesNetEssai* t = Creer<TXiArticlesNetEssai>();
+  TXiArticlesNetEssai* t = CreerNonCompte<TXiArticlesNetEssai>();
   TNetXi* n = NouveauNetXi(t);
   TMemoryStream f(LOctets);
-  auto* b = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
+  auto b = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
   UString LMessage;
   try {
-    n->Deserialiser(b, nullptr);
+    n->Deserialiser(b.get(), nullptr);
   } catch (EExceptionLectureStream& e) {
     LMessage = e.Message();
   }
-  b->Liberer();
+  b.reset();
   EXPECT_EQ(u"ARTICLE - Canary article non vérifié (décalage ?)", LMessage);
-  FNetXis.back()->Detruire();
   FNetXis.pop_back();
   t->Detruire();
 }
@@ -263,7 +252,7 @@ TEST_F(NetXiTest, MarqueurInvalideArreteLaLecture) {
 TEST_F(NetXiTest, TableChiffreeAllerRetourSansTexteEnClair) {
   NouveauNetXi(FTable, true);
   for (int i = 1; i <= 20; ++i) Ajouter(u"SecretTresVisible" + DepuisUtf8(std::to_string(i)), i);
-  const auto LOctets = Ecrire(FNetXis[0]);
+  const auto LOctets = Ecrire(FNetXis[0].get());
   const std::string s(LOctets.begin(), LOctets.end());
   EXPECT_EQ(std::string::npos, s.find("SecretTresVisible"));
   EXPECT_EQ(0, std::memcmp(LOctets.data() + 8, "ArTi", 4));
@@ -276,7 +265,7 @@ TEST_F(NetXiTest, TableChiffreeAllerRetourSansTexteEnClair) {
 TEST_F(NetXiTest, EnvoiPartielCompteSeulementCeQuiEstEcrit) {
   NouveauNetXi(FTable);
   for (int i = 1; i <= 5; ++i) Ajouter(u"N", i);
-  auto* n = FNetXis[0];
+  auto* n = FNetXis[0].get();
   n->SetEnvoiPartiel(true);
   n->IdentsAEnvoyer() = {4, 2, 99};
   FTable->Supprimer(FTable->GetNumeroParIdent(2));
@@ -291,7 +280,7 @@ TEST_F(NetXiTest, EnvoiPartielCompteSeulementCeQuiEstEcrit) {
 
 TEST_F(NetXiTest, DeleguePersistanceEtSessionDeTravail) {
   TGestionnaireInvocateursMultiples LGestionnaire;
-  FSession = IPtr<ISessionDeTravail>(Creer<TSessionEssai>(&LGestionnaire, nullptr));
+  FSession = Nouveau<TSessionEssai>(&LGestionnaire, nullptr);
   int LNotifications = 0;
   struct TAbonne {
     int* n;
@@ -331,13 +320,13 @@ TEST_F(NetXiTest, AppliquerModificationRecue) {
 
 TEST_F(NetXiTest, CommandeAllerRetourParLeContexte) {
   auto* n = NouveauNetXi(FTable);
-  IPtr<TFSFichierCommandes> LStrategie(Creer<TFSFichierCommandes>());
-  IPtr<IContexteSerialisation> LContexte(Creer<TContexteSerialisation>());
+  auto LStrategie = Nouveau<TFSFichierCommandes>();
+  IPtr<IContexteSerialisation> LContexte = Nouveau<TContexteSerialisation>();
   LContexte->SetObjet(u"ARTICLE", n);
   TMemoryStream f;
-  auto* b = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
+  auto b = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
   b->SetContexte(LContexte);
-  IPtr<TCommandeModification> c(Creer<TCommandeModification>(n, TypeActionsCommandeSerialisee{ACS_DiffusionClient}));
+  auto c = Nouveau<TCommandeModification>(n, TypeActionsCommandeSerialisee{ACS_DiffusionClient});
   b->EcrireObjet(static_cast<IFSFichierCommandes*>(c.get()), LStrategie.get());
   const auto LUne = f.Octets();
   b->EcrireObjet(static_cast<IFSFichierCommandes*>(c.get()), LStrategie.get());
@@ -350,7 +339,6 @@ TEST_F(NetXiTest, CommandeAllerRetourParLeContexte) {
   // A name that the context does not know cannot be read.
   LContexte->SetObjet(u"ARTICLE", nullptr);
   EXPECT_THROW(b->LireInterface(LStrategie.get()), Exception);
-  b->Liberer();
 }
 
 
@@ -381,7 +369,7 @@ class TBaseNetEssai : public TBaseXi {
   TS_CLASSE(TBaseNetEssai, TBaseXi)
   using TBaseXi::TBaseXi;
   void CreerTables() override {
-    Articles = Creer<TXiArticlesNetEssai>();
+    Articles = CreerNonCompte<TXiArticlesNetEssai>();
     AjouterTable(Articles);
   }
   TXiArticlesNetEssai* Articles = nullptr;
@@ -406,7 +394,7 @@ class TConvertisseurPostTableEssai : public TObjetInterfacable, public virtual I
   explicit TConvertisseurPostTableEssai(UString ANom) : TObjetInterfacable(true), FNom(std::move(ANom)) {}
   void Convertir(const TClasse&, IPtr<IErreur>& AErreur) override {
     ++Executions;
-    AErreur = IPtr<IErreur>(Creer<TErreur>(FNom));
+    AErreur = Nouveau<TErreur>(FNom);
   }
   int Executions = 0;
 
@@ -418,36 +406,37 @@ class TConvertisseurPostTableEssai : public TObjetInterfacable, public virtual I
 // read from a file of a given header.
 class NetXiBaseTest : public ::testing::Test {
  protected:
-  NetXiBaseTest() : Base(Creer<TBaseNetEssai>(0)), Gestionnaire(Creer<TGestionnaireNetEssai>()) {
+  NetXiBaseTest()
+      : Base(CreerNonCompte<TBaseNetEssai>(0)), Gestionnaire(Nouveau<TGestionnaireNetEssai>()) {
     Base->DeclarerGestionnaireArticlesInitiaux(TXiArticlesNetEssai::ClasseStatique(),
                                                IPtr<IGestionnaireArticlesInitiaux>(Gestionnaire.get()));
   }
   ~NetXiBaseTest() override {
-    if (NetXi) NetXi->Detruire();
-    if (Proprietaire) Proprietaire->Detruire();
+    NetXi = nullptr;
+    Proprietaire = nullptr;
     Base->Detruire();
   }
   void CreerNetXi(std::initializer_list<int> AEtats) {
-    Proprietaire = Creer<TProprietaireEssai>(AEtats);
-    NetXi = Creer<TNetXiEssai>(false, nullptr, Base->Articles, Proprietaire, Base);
+    NetXi = nullptr;
+    Proprietaire = Nouveau<TProprietaireEssai>(AEtats);
+    NetXi = Nouveau<TNetXiEssai>(false, nullptr, Base->Articles, Proprietaire.get(), Base);
   }
   // Reads a table of no article; the messages of the error raised, if any.
   UString LireTableVide() {
     TMemoryStream f(std::vector<uint8_t>(8, 0));
-    auto* b = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
+    auto b = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
     UString r;
     try {
-      NetXi->Deserialiser(b, nullptr);
+      NetXi->Deserialiser(b.get(), nullptr);
     } catch (EResultat& e) {
       for (auto& s : e.GetResultat()->GetTousLesResultats()) r += s->GetMessage() + u"|";
     }
-    b->Liberer();
     return r;
   }
   TBaseNetEssai* Base;
   IPtr<TGestionnaireNetEssai> Gestionnaire;
-  TProprietaireEssai* Proprietaire = nullptr;
-  TNetXiEssai* NetXi = nullptr;
+  IPtr<TProprietaireEssai> Proprietaire;
+  IPtr<TNetXiEssai> NetXi;
 };
 
 
@@ -468,9 +457,7 @@ TEST_F(NetXiBaseTest, ArticlesInitiauxCompletesSelonLesEtatsDuProprietaire) {
     Gestionnaire->Appels.clear();
     EXPECT_EQ(u"", LireTableVide());
     EXPECT_EQ(c.Appels, Gestionnaire->Appels) << "states " << Proprietaire->Etats;
-    NetXi->Detruire();
     NetXi = nullptr;
-    Proprietaire->Detruire();
     Proprietaire = nullptr;
   }
 }
@@ -478,10 +465,8 @@ TEST_F(NetXiBaseTest, ArticlesInitiauxCompletesSelonLesEtatsDuProprietaire) {
 TEST_F(NetXiBaseTest, CopieDeTravailNeDevientPasDeleguePersistance) {
   CreerNetXi({9});
   EXPECT_EQ(nullptr, Base->Articles->GetPersistance());
-  NetXi->Detruire();
-  Proprietaire->Detruire();
   CreerNetXi({});
-  EXPECT_EQ(static_cast<IPersistanceXi*>(NetXi), Base->Articles->GetPersistance());
+  EXPECT_EQ(static_cast<IPersistanceXi*>(NetXi.get()), Base->Articles->GetPersistance());
   UString LNom;
   NetXi->GetNomClasseTable(LNom);
   EXPECT_EQ(u"TXiArticlesNetEssai", LNom);
@@ -490,8 +475,8 @@ TEST_F(NetXiBaseTest, CopieDeTravailNeDevientPasDeleguePersistance) {
 TEST_F(NetXiBaseTest, ConvertisseursPostTableDeLaLectureEnCours) {
   CreerNetXi({31});
   TDictionnaireConvertisseurs LConvertisseurs;
-  IPtr<TConvertisseurPostTableEssai> LPourTable(Creer<TConvertisseurPostTableEssai>(u"converti"));
-  IPtr<TConvertisseurPostTableEssai> LAutre(Creer<TConvertisseurPostTableEssai>(u"autre"));
+  auto LPourTable = Nouveau<TConvertisseurPostTableEssai>(u"converti");
+  auto LAutre = Nouveau<TConvertisseurPostTableEssai>(u"autre");
   LConvertisseurs.AjouterConvertisseurPostTable(u"table", IPtr<IInterface>(static_cast<IConvertisseurPostTable*>(LPourTable.get())),
                                                 {&TXiArticlesNetEssai::ClasseStatique()});
   LConvertisseurs.AjouterConvertisseurPostTable(u"autre", IPtr<IInterface>(static_cast<IConvertisseurPostTable*>(LAutre.get())),
@@ -535,7 +520,7 @@ TEST(CleChiffrementTablesTest, ReglageDuMagasinDeClesSinonValeursIntegrees) {
 }
 
 TEST(NetResultatTest, MessagesAvecEtSansDebug) {
-  IPtr<TResultatBaseCreationImpossible> r(Creer<TResultatBaseCreationImpossible>());
+  auto r = Nouveau<TResultatBaseCreationImpossible>();
   EXPECT_FALSE(r->EstAnnulation());
   OptionsLibrairies().debug = true;
   EXPECT_EQ(u"Cet article existe déjà", r->GetMessage());
@@ -547,20 +532,20 @@ TEST(NetResultatTest, MessagesAvecEtSansDebug) {
   EXPECT_TRUE(r->EstErreur());
 
   TMemoryStream f;
-  auto* b = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
+  auto b = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
   b->EcrireObjet(static_cast<IResultat*>(r.get()), TFSTout::Instance());
   f.Seek(0, soBeginning);
   IPtr<IInterface> LLu = b->LireInterface(TFSTout::Instance());
-  b->Liberer();
+  b.reset();
   auto* LCopie = dynamic_cast<TResultatBaseCreationImpossible*>(LLu.get());
   ASSERT_NE(nullptr, LCopie);
   EXPECT_EQ(u"THookEssai", LCopie->GetInfosIndex());
 
   const std::pair<IPtr<IResultat>, UString> LCas[] = {
-      {IPtr<IResultat>(Creer<TResultatBaseArticleInexistant>()), u"Article Inexistant"},
-      {IPtr<IResultat>(Creer<TResultatBaseModificationImpossible>()), u"Modification impossible"},
-      {IPtr<IResultat>(Creer<TResultatBaseSuppressionImpossible>()), u"Suppression impossible"},
-      {IPtr<IResultat>(Creer<TResultatBaseArticleParDefaut>()),
+      {Nouveau<TResultatBaseArticleInexistant>(), u"Article Inexistant"},
+      {Nouveau<TResultatBaseModificationImpossible>(), u"Modification impossible"},
+      {Nouveau<TResultatBaseSuppressionImpossible>(), u"Suppression impossible"},
+      {Nouveau<TResultatBaseArticleParDefaut>(),
        u"Le traitement n'est pas autorisé sur un article par défaut"}};
   for (auto& [res, m] : LCas) {
     EXPECT_EQ(m, res->GetMessage());
@@ -570,7 +555,7 @@ TEST(NetResultatTest, MessagesAvecEtSansDebug) {
 
 TEST(NetSessionDeTravailTest, NeSOuvreJamais) {
   TGestionnaireInvocateursMultiples g;
-  IPtr<ISessionDeTravail> s(Creer<TNetSessionDeTravail>(&g, nullptr));
+  IPtr<ISessionDeTravail> s = Nouveau<TNetSessionDeTravail>(&g, nullptr);
   s->DebuterSession();
   EXPECT_FALSE(s->EstEnCours());
 }

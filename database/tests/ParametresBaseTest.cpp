@@ -110,19 +110,16 @@ class TPersistanceEssai : public TObjetInterfacable, public virtual IPersistance
   bool BaseChargee() override { return true; }
 };
 
-struct TDetruireParametres {
-  void operator()(TParametresBase* p) const { p->Detruire(); }
-};
-
 class ParametresBaseTest : public ::testing::Test {
  protected:
-  ParametresBaseTest() : Base(Creer<TBaseTransEssai>()), Persistance(Creer<TPersistanceEssai>()) {
+  ParametresBaseTest()
+      : Base(Nouveau<TBaseTransEssai>()), Persistance(Nouveau<TPersistanceEssai>()) {
     Jeu->InitialiserValeursParDefaut();
     Jeu->SetBaseTrans(Base.get());
   }
   IPtr<TBaseTransEssai> Base;
   IPtr<TPersistanceEssai> Persistance;
-  std::unique_ptr<TParametresEssai, TDetruireParametres> Jeu{Creer<TParametresEssai>()};
+  IPtr<TParametresEssai> Jeu = Nouveau<TParametresEssai>();
 };
 
 TEST_F(ParametresBaseTest, DeuxModificationsDansUneTransactionPrennentUnSeulInstantane) {
@@ -188,7 +185,7 @@ TEST_F(ParametresBaseTest, UneModificationEnregistreeSeRejoueSurUnAutreJeu) {
   EXPECT_EQ(indexe[0]->GetNom(), u"AIndiceJoursOuvresJoursOuvres");  // the index before the value
   EXPECT_EQ(indexe[1]->GetNom(), u"AJoursOuvres");
 
-  std::unique_ptr<TParametresEssai, TDetruireParametres> copie{Creer<TParametresEssai>()};
+  auto copie = Nouveau<TParametresEssai>();
   copie->InitialiserValeursParDefaut();
   for (const auto& c : Persistance->Commandes) {
     TDictionnaireParametres d;
@@ -224,13 +221,13 @@ TEST_F(ParametresBaseTest, UnRejeuSansLaCleEchoueEnGardantLesModificationsPreced
 
 TEST_F(ParametresBaseTest, SelecteursDeChampsLectureDepuisBaseEtElements) {
   TMemoryStream flux;
-  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &flux);
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &flux);
   Jeu->SetNom(u"Relue");
-  TFSElements::Instance()->Serialiser(static_cast<IFSTout*>(Jeu.get()), f);
+  TFSElements::Instance()->Serialiser(static_cast<IFSTout*>(Jeu.get()), f.get());
   flux.SetPosition(0);
-  std::unique_ptr<TParametresEssai, TDetruireParametres> copie{Creer<TParametresEssai>()};
-  TFSPersistanceParametresBase::Instance()->Deserialiser(static_cast<IFSTout*>(copie.get()), f);
-  f->Liberer();
+  auto copie = Nouveau<TParametresEssai>();
+  TFSPersistanceParametresBase::Instance()->Deserialiser(static_cast<IFSTout*>(copie.get()),
+                                                         f.get());
   EXPECT_EQ(copie->NbLecturesDepuisBase, 1);
   EXPECT_EQ(copie->GetNom(), u"Relue");
   EXPECT_EQ(copie->GetJoursOuvres(0), 1);

@@ -22,8 +22,8 @@ using Octets = std::vector<uint8_t>;
 class Parametres : public ::testing::Test {
  protected:
   TMemoryStream FFlux;
-  TBinaryFormatter* FFormateur = Creer<TBinaryFormatter>(ENC_UTF8, false, &FFlux);
-  void TearDown() override { FFormateur->Liberer(); }
+  IPtr<TBinaryFormatter> FFormateurPossede = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &FFlux);
+  TBinaryFormatter* FFormateur = FFormateurPossede.get();
   const Octets& Ecrit() const { return FFlux.Octets(); }
   void Rembobiner() { FFlux.SetPosition(0); }
   void Vider() { FFlux.Clear(); }
@@ -40,13 +40,12 @@ TEST_F(Parametres, FormeCompleteEtFormeElement) {
 
   // An object without IFSElements goes through TFSElements as TFSTout writes it.
   Vider();
-  IPtr<IInterface> LResultat(Creer<TErreur>(UString(u"m")));
+  IPtr<IInterface> LResultat = Nouveau<TErreur>(UString(u"m"));
   TFSElements::Instance()->Serialiser(LResultat.get(), FFormateur);
   TMemoryStream LFlux2;
-  auto* LFormateur2 = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux2);
-  TFSTout::Instance()->Serialiser(LResultat.get(), LFormateur2);
+  auto LFormateur2 = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux2);
+  TFSTout::Instance()->Serialiser(LResultat.get(), LFormateur2.get());
   EXPECT_EQ(Ecrit(), LFlux2.Octets());
-  LFormateur2->Liberer();
 }
 
 // Each type, written whole as an object and read back through its envelope.
@@ -84,7 +83,7 @@ std::vector<CasType> CasDeTypes() {
        [](const IPtr<IInterface>& i) { EXPECT_EQ(As<IParametreInteger>(i)->GetValeur(), 258); }},
       {"IntegerArray",
        [] {
-         IPtr<IParametreIntegerArray> p(Creer<TParametreIntegerArray>(true));
+         IPtr<IParametreIntegerArray> p = Nouveau<TParametreIntegerArray>(true);
          p->SetValeur({-1, 2});
          p->SetNom(u"t");
          return IPtr<ICustomParametre>(p);
@@ -130,7 +129,7 @@ TEST_F(Parametres, FluxTronqueGardeCeQuiEstLu) {
   As<IFSTout>(p)->Serialiser(FFormateur, TFSTout::Instance());
   FFlux.SetSize(FFlux.GetSize() - 1);
   Rembobiner();
-  IPtr<IParametreString> LLu(Creer<TParametreString>(true));
+  IPtr<IParametreString> LLu = Nouveau<TParametreString>(true);
   EXPECT_THROW(As<IFSTout>(LLu)->Deserialiser(FFormateur, TFSTout::Instance()), EReadError);
   EXPECT_EQ(LLu->GetNom(), u"nom");
   EXPECT_EQ(LLu->GetValeur(), u"");
@@ -191,7 +190,7 @@ class TParametreTexteBis : public TParametreStringBase {
 };
 
 TEST(ParametresMetaInfo, SecondeClasseDuMemeTypeLaissePremierLien) {
-  IPtr<IParametreString> p(Creer<TParametreTexteBis>(true));
+  IPtr<IParametreString> p = Nouveau<TParametreTexteBis>(true);
   auto LClasse = As<IAvecMetaInfoClasse>(p)->GetMetaInfoClasse();
   EXPECT_EQ(LClasse->GetNom(), u"TPARAMETRETEXTEBIS");
   EXPECT_EQ(As<IAvecMetaInfoTypeDonnee>(LClasse)->GetMetaInfoTypeDonnee()->GetNom(), u"STRING");
@@ -204,11 +203,12 @@ TEST(ParametresMetaInfo, DestructionDuLienEffaceLeLienRetour) {
   constexpr TGUID g = TGUID::Depuis("{5DCFF6E9-8DAF-4E86-A843-C2C02B21A39C}");
   auto LType = TSingletonMetaInfo::GetMetaInfo(g, u"TYPEESSAILIEN");
   {
-    IPtr<IMetaInfoClasse> LClasse(Creer<TMetaInfoClasse>(&TParametreTexteBis::ClasseStatique(), nullptr));
+    IPtr<IMetaInfoClasse> LClasse =
+        Nouveau<TMetaInfoClasse>(&TParametreTexteBis::ClasseStatique(), nullptr);
     LClasse->AjouterInterface(IAvecMetaInfoTypeDonnee::IID,
-                              IPtr<IAvecConteneur>(Creer<TAvecMetaInfoTypeDonnee>(LClasse.get(), LType)));
+                              Nouveau<TAvecMetaInfoTypeDonnee>(LClasse.get(), LType));
     LType->AjouterInterface(IAvecClasseParametre::IID,
-                            IPtr<IAvecConteneur>(Creer<TAvecClasseParametre>(LClasse.get())));
+                            Nouveau<TAvecClasseParametre>(LClasse.get()));
     EXPECT_EQ(As<IAvecClasseParametre>(LType)->GetMetaInfoClasseParametre(), LClasse.get());
   }
   EXPECT_EQ(As<IAvecClasseParametre>(LType)->GetMetaInfoClasseParametre(), nullptr);
@@ -320,11 +320,11 @@ class TObjetSuivi : public TObjetSerialisable {
 TS_DECLARER_CLASSE_SERIALISABLE(TObjetSuivi);
 
 TEST_F(Parametres, ParametreObjetLibereSelonLeDrapeau) {
-  auto* a = Creer<TObjetSuivi>(false);
-  auto* b = Creer<TObjetSuivi>(false);
+  auto* a = CreerNonCompte<TObjetSuivi>(false);
+  auto* b = CreerNonCompte<TObjetSuivi>(false);
   ASSERT_EQ(TObjetSuivi::Vivants, 2);
   {
-    IPtr<IParametreObject> p(Creer<TParametreObject>(true));
+    IPtr<IParametreObject> p = Nouveau<TParametreObject>(true);
     EXPECT_TRUE(TMethodesObject::EstValeurNulle(p->GetValeur()));
     p->SetValeur(a);  // not owned: forgotten when replaced
     p->SetValeur(b);
@@ -339,9 +339,9 @@ TEST_F(Parametres, ParametreObjetLibereSelonLeDrapeau) {
 }
 
 TEST_F(Parametres, ParametreObjetEcritRelusEtCopie) {
-  auto* o = Creer<TObjetSuivi>(false);
+  auto* o = CreerNonCompte<TObjetSuivi>(false);
   o->X = 42;
-  IPtr<IParametreObject> p(Creer<TParametreObject>(true));
+  IPtr<IParametreObject> p = Nouveau<TParametreObject>(true);
   p->SetNom(u"O");
   p->SetLibererValeur(true);
   p->SetValeur(o);
@@ -352,7 +352,7 @@ TEST_F(Parametres, ParametreObjetEcritRelusEtCopie) {
 
   Rembobiner();
   {
-    IPtr<IParametreObject> LLu(Creer<TParametreObject>(true));
+    IPtr<IParametreObject> LLu = Nouveau<TParametreObject>(true);
     As<IFSTout>(LLu)->Deserialiser(FFormateur, TFSTout::Instance());
     auto* LObjet = dynamic_cast<TObjetSuivi*>(LLu->GetValeur());
     ASSERT_TRUE(LObjet);
@@ -360,7 +360,7 @@ TEST_F(Parametres, ParametreObjetEcritRelusEtCopie) {
     EXPECT_EQ(TObjetSuivi::Vivants, 2);
 
     // A copy shares the object without owning it: one free, not two.
-    IPtr<IParametreObject> LCopie(Creer<TParametreObject>(true));
+    IPtr<IParametreObject> LCopie = Nouveau<TParametreObject>(true);
     LCopie->Assigner(As<ICustomParametre>(LLu).get());
     EXPECT_EQ(LCopie->GetValeur(), LObjet);
     EXPECT_FALSE(LCopie->GetLibererValeur());
@@ -373,7 +373,7 @@ TEST_F(Parametres, ParametreObjetEcritRelusEtCopie) {
   FFormateur->EcrireObjetClasse(static_cast<IInterface*>(o), TFSTout::Instance());
   Rembobiner();
   {
-    IPtr<IParametreObject> LLu(Creer<TParametreObject>(true));
+    IPtr<IParametreObject> LLu = Nouveau<TParametreObject>(true);
     As<IFSElements>(LLu)->DeserialiserElements(FFormateur, TFSElements::Instance());
     EXPECT_TRUE(LLu->GetLibererValeur());
     EXPECT_EQ(TObjetSuivi::Vivants, 2);

@@ -178,7 +178,7 @@ TEST(PublishSubscribe, EvenementsDeTablesEtDeParametres) {
   struct TDetruire {
     void operator()(TObjetInterfacable* o) const { o->Detruire(); }
   };
-  std::unique_ptr<TXiLignesEssai, TDetruire> t(Creer<TXiLignesEssai>());
+  std::unique_ptr<TXiLignesEssai, TDetruire> t(CreerNonCompte<TXiLignesEssai>());
   std::vector<UString> j;
   TAbonne a{u"t", &j}, q{u"p", &j};
   p.NotifierTable(t.get(), cNotifApresCreation, nullptr, 1);  // nobody subscribed

@@ -39,8 +39,10 @@ class VerificateurBase : public ::testing::Test {
  protected:
   VerificateurBase() {
     GJournal = &Journal;
-    GDeclarations = [](TVerificateurTable& t) { t.AjouterVerificationUnitaire(Creer<TVerifValeurNegative>()); };
-    Base = Creer<TBaseVerifEssai>(1);
+    GDeclarations = [](TVerificateurTable& t) {
+      t.AjouterVerificationUnitaire(CreerNonCompte<TVerifValeurNegative>());
+    };
+    Base = CreerNonCompte<TBaseVerifEssai>(1);
     GMaintenant = 100000;
   }
   ~VerificateurBase() override {
@@ -50,9 +52,9 @@ class VerificateurBase : public ::testing::Test {
     GJournal = nullptr;
   }
   IPtr<IVerifiable> Nouveau(bool AFinLecture = false, uint8_t AOptionsAuto = 4) {
-    auto* v = Creer<TVerificateurBaseEssai>(Base, AFinLecture, AOptionsAuto);
+    auto v = ::tessaron::Nouveau<TVerificateurBaseEssai>(Base, AFinLecture, AOptionsAuto);
     v->SetHorloge(&Horloge);
-    Verificateur = IPtr<IVerifiable>(v);
+    Verificateur = v;
     return Verificateur;
   }
   IPtr<IErreur> Passe(uint8_t AOptions) {
@@ -84,7 +86,9 @@ TEST_F(VerificateurBase, RapportDeSurveillanceTexteExact) {
             u"TVerificateurEssai - Article n°3 non vérifié à cause d'erreurs de référencements\r\n");
   EXPECT_EQ(Journal.Tests, 3);  // articles 1 and 2 of the last pass, 1 of the first
 
-  GDeclarations = [](TVerificateurTable& t) { t.AjouterVerificationUnitaire(Creer<TVerifTableEnPanne>()); };
+  GDeclarations = [](TVerificateurTable& t) {
+    t.AjouterVerificationUnitaire(CreerNonCompte<TVerifTableEnPanne>());
+  };
   Nouveau();
   EXPECT_EQ(GetRapportVerificateurBase(Verificateur), u"EXCEPTION = panne");
   EXPECT_TRUE(Verificateur->GetAVerifier());  // an unfinished pass signals nothing
@@ -133,8 +137,8 @@ TEST_F(VerificateurBase, ArretALaPremiereReferenceCassee) {
 
 TEST_F(VerificateurBase, PasseCorrectriceReparePuisPlusRien) {
   GDeclarations = [](TVerificateurTable& t) {
-    t.DeclarerCorrecteurReference(IPtr<ICorrecteurArticle>(Creer<TCorrecteurSuppression>(u"NumeroMere")));
-    t.AjouterVerificationUnitaire(Creer<TVerifValeurNegative>());
+    t.DeclarerCorrecteurReference(::tessaron::Nouveau<TCorrecteurSuppression>(u"NumeroMere"));
+    t.AjouterVerificationUnitaire(CreerNonCompte<TVerifValeurNegative>());
   };
   Base->Fille(-1);
   Base->FilleCassee(-1);
@@ -166,8 +170,9 @@ TEST_F(VerificateurBase, RegistreDesVerificateursDeTables) {
   Nouveau();
   auto* v = dynamic_cast<TVerificateurBase*>(Verificateur.get());
   EXPECT_EQ(v->GetVerificateurTable(Base->Filles)->GetNomTableVerifiee(), u"TXiFillesVerif");
-  EXPECT_THROW(v->AjouterVerificateurTable(Creer<TVerificateurTable>(Base, Base->Meres, true)),
-               EListError);
+  EXPECT_THROW(
+      v->AjouterVerificateurTable(CreerNonCompte<TVerificateurTable>(Base, Base->Meres, true)),
+      EListError);
   TXiClientServeur_* LAutre = Base->Filles->CreerTableVide();
   EXPECT_NO_THROW(v->GetVerificateurTable(LAutre));  // same class
   LAutre->Detruire();
@@ -176,8 +181,8 @@ TEST_F(VerificateurBase, RegistreDesVerificateursDeTables) {
 
 TEST_F(VerificateurBase, DureesDesVerificateursAvecLOptionCout) {
   GDeclarations = [](TVerificateurTable& t) {
-    t.AjouterVerificationUnitaire(Creer<TVerifValeurNegative>());
-    t.AjouterVerificationUnitaire(Creer<TVerifLente>());
+    t.AjouterVerificationUnitaire(CreerNonCompte<TVerifValeurNegative>());
+    t.AjouterVerificationUnitaire(CreerNonCompte<TVerifLente>());
   };
   Base->Fille(1);
   Nouveau();

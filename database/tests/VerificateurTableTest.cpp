@@ -26,7 +26,7 @@ class VerificateurTable : public ::testing::Test {
  protected:
   VerificateurTable() {
     GJournal = &Journal;
-    Base = Creer<TBaseVerifEssai>(1);
+    Base = CreerNonCompte<TBaseVerifEssai>(1);
   }
   ~VerificateurTable() override {
     Base->Detruire();
@@ -39,27 +39,24 @@ class VerificateurTable : public ::testing::Test {
   TVerificateurTable* Verificateur(std::function<void(TVerificateurTable&)> ADeclarations) {
     TearDown();
     GDeclarations = std::move(ADeclarations);
-    FVerificateur = Creer<TVerificateurEssai>(Base, Base->Filles, true);
-    return FVerificateur;
+    FVerificateur = Nouveau<TVerificateurEssai>(Base, Base->Filles, true);
+    return FVerificateur.get();
   }
-  void TearDown() override {
-    if (FVerificateur) FVerificateur->Detruire();
-    FVerificateur = nullptr;
-  }
+  void TearDown() override { FVerificateur = nullptr; }
   static UString Texte(const IPtr<IErreur>& e) { return TexteCompletErreur(e); }
 
   TJournalVerif Journal;
   TBaseVerifEssai* Base = nullptr;
 
  private:
-  TVerificateurTable* FVerificateur = nullptr;
+  IPtr<TVerificateurTable> FVerificateur;
 };
 
 void DeclarerSuppression(TVerificateurTable& v) {
-  v.DeclarerCorrecteurReference(IPtr<ICorrecteurArticle>(Creer<TCorrecteurSuppression>(u"NumeroMere")));
+  v.DeclarerCorrecteurReference(Nouveau<TCorrecteurSuppression>(u"NumeroMere"));
 }
 void DeclarerRemiseAZero(TVerificateurTable& v) {
-  v.DeclarerCorrecteurReference(IPtr<ICorrecteurArticle>(Creer<TCorrecteurModification>(u"NumeroMere", 0u)));
+  v.DeclarerCorrecteurReference(Nouveau<TCorrecteurModification>(u"NumeroMere", 0u));
 }
 
 TEST_F(VerificateurTable, PasseDesReferencesTexteExactEtCorrections) {
@@ -125,7 +122,7 @@ TEST_F(VerificateurTable, ArretALaPremiereReferenceCasseeSansCorrection) {
 TEST_F(VerificateurTable, CorrecteursRetenusSeulementSurLesChampsCardinaux) {
   TVerificateurTable* v = Verificateur(nullptr);
   for (const char16_t* c : {u"Inconnu", u"Nom", u"Valeur"})
-    v->DeclarerCorrecteurReference(IPtr<ICorrecteurArticle>(Creer<TCorrecteurSuppression>(c)));
+    v->DeclarerCorrecteurReference(Nouveau<TCorrecteurSuppression>(c));
   EXPECT_TRUE(v->CorrecteursArticles().empty());
   DeclarerSuppression(*v);
   EXPECT_EQ(v->CorrecteursArticles().size(), 1u);
@@ -152,8 +149,8 @@ class TCorrecteurQuiEchoue : public TCorrecteurArticle {
 TEST_F(VerificateurTable, CorrectionQuiEchoueAnnuleeEtSignalee) {
   const uint32_t n = Base->FilleCassee();
   const uint32_t LMereDisparue = Base->LireFille(n).NumeroMere;
-  auto* c = Creer<TCorrecteurQuiEchoue>(u"NumeroMere");
-  IPtr<ICorrecteurArticle> LCorrecteur(c);
+  auto c = Nouveau<TCorrecteurQuiEchoue>(u"NumeroMere");
+  IPtr<ICorrecteurArticle> LCorrecteur = c;
   TVerificateurTable* v = Verificateur([&](TVerificateurTable& t) { t.DeclarerCorrecteurReference(LCorrecteur); });
   EXPECT_EQ(Texte(v->VerifierReferencements(CreerOptionsVerification(5), nullptr)),
             KEnteteFilles + u"Article numéro 1 : \r\n   " + KReference + u" - Exception sur correction = panne\r\n");
@@ -163,7 +160,7 @@ TEST_F(VerificateurTable, CorrectionQuiEchoueAnnuleeEtSignalee) {
 }
 
 TEST_F(VerificateurTable, CorrectionDansLaTransactionDeLaFormeStockee) {
-  IPtr<TBaseTransEssai> LForme(Creer<TBaseTransEssai>());
+  auto LForme = Nouveau<TBaseTransEssai>();
   TSetupBaseXi::SetBaseTrans(Base, LForme.get());
   Base->FilleCassee();
   bool LEnTransaction = false;
@@ -176,7 +173,7 @@ TEST_F(VerificateurTable, CorrectionDansLaTransactionDeLaFormeStockee) {
     }
     bool& FVu;
   };
-  IPtr<ICorrecteurArticle> LCorrecteur(Creer<TTemoin>(LEnTransaction));
+  IPtr<ICorrecteurArticle> LCorrecteur = Nouveau<TTemoin>(LEnTransaction);
   Verificateur([&](TVerificateurTable& t) { t.DeclarerCorrecteurReference(LCorrecteur); })
       ->VerifierReferencements(CreerOptionsVerification(5), nullptr);
   EXPECT_TRUE(LEnTransaction);
@@ -186,7 +183,7 @@ TEST_F(VerificateurTable, CorrectionDansLaTransactionDeLaFormeStockee) {
 }
 
 TEST_F(VerificateurTable, CorrecteurModificationSurArticleDisparu) {
-  IPtr<TCorrecteurModification> c(Creer<TCorrecteurModification>(u"NumeroMere", 0u));
+  auto c = Nouveau<TCorrecteurModification>(u"NumeroMere", 0u);
   ASSERT_TRUE(c->Initialiser(Base, Base->Filles));
   IPtr<IErreur> e;
   c->Corriger(7, e);
@@ -245,15 +242,15 @@ TEST_F(VerificateurTable, ControlesDArticleTexteExactEtCorrections) {
   UString LSansFin = u"Toujours";
   for (int k = 0; k < LMax; ++k) LSansFin += u"\r\nToujours";
   const TCas LCas[] = {
-      {"constat", [] { return Creer<TVerifValeurNegative>(); }, 4,
+      {"constat", [] { return CreerNonCompte<TVerifValeurNegative>(); }, 4,
        u"TVerifValeurNegative>TXiFillesVerif>1> Valeur négative¤", 1, 0, -5},
-      {"correction", [] { return Creer<TVerifValeurNegative>(); }, 5,
+      {"correction", [] { return CreerNonCompte<TVerifValeurNegative>(); }, 5,
        u"TVerifValeurNegative>TXiFillesVerif>1> Valeur négative\r\nModification article effectuée¤", 2, 1, 0},
-      {"sans fin plafonnee", [] { return Creer<TVerifSansFin>(); }, 5,
+      {"sans fin plafonnee", [] { return CreerNonCompte<TVerifSansFin>(); }, 5,
        u"TVerifSansFin>TXiFillesVerif>1> " + LSansFin + u"\r\n" + LPlafond + u"¤", LMax + 1, LMax, -5},
-      {"exception au test", [] { return Creer<TVerifQuiLeve>(true); }, 5,
+      {"exception au test", [] { return CreerNonCompte<TVerifQuiLeve>(true); }, 5,
        u"TVerifQuiLeve>TXiFillesVerif>1> EXCEPTION SUR TEST VÉRIFICATEUR : boum¤", 1, 0, -5},
-      {"exception a la correction annulee", [] { return Creer<TVerifQuiLeve>(false); }, 5,
+      {"exception a la correction annulee", [] { return CreerNonCompte<TVerifQuiLeve>(false); }, 5,
        u"TVerifQuiLeve>TXiFillesVerif>1> Défaut\r\nEXCEPTION SUR CORRECTION VÉRIFICATEUR : boum¤", 1, 1, -5},
   };
   for (const TCas& c : LCas) {
@@ -274,8 +271,8 @@ TEST_F(VerificateurTable, ControlesDArticleTexteExactEtCorrections) {
 TEST_F(VerificateurTable, ArticlesIgnoresEtArretALaPremiereErreur) {
   for (int k = 0; k < 3; ++k) Base->Fille(-1);
   TVerificateurTable* v = Verificateur([](TVerificateurTable& t) {
-    t.AjouterVerificationUnitaire(Creer<TVerifValeurNegative>());
-    t.AjouterVerificationUnitaire(Creer<TVerifTropDeFilles>());
+    t.AjouterVerificationUnitaire(CreerNonCompte<TVerifValeurNegative>());
+    t.AjouterVerificationUnitaire(CreerNonCompte<TVerifTropDeFilles>());
   });
   const std::vector<uint32_t> LAIgnorer{1};
   EXPECT_EQ(Texte(v->VerifierSpecifiques(CreerOptionsVerification(COptVerifArretPremiereErreur | 4), &LAIgnorer)),
@@ -289,8 +286,9 @@ TEST_F(VerificateurTable, ArticlesIgnoresEtArretALaPremiereErreur) {
 
 TEST_F(VerificateurTable, ControleDeTableCorrige) {
   for (int k = 0; k < 4; ++k) Base->Fille(1);
-  TVerificateurTable* v =
-      Verificateur([](TVerificateurTable& t) { t.AjouterVerificationUnitaire(Creer<TVerifTropDeFilles>()); });
+  TVerificateurTable* v = Verificateur([](TVerificateurTable& t) {
+    t.AjouterVerificationUnitaire(CreerNonCompte<TVerifTropDeFilles>());
+  });
   EXPECT_EQ(Texte(v->VerifierSpecifiques(CreerOptionsVerification(5), nullptr)),
             u"Trop de filles\r\nSuppression article effectuée\r\nTrop de filles\r\nSuppression article effectuée");
   EXPECT_EQ(Base->Filles->NbArticles(), 2);
@@ -300,8 +298,9 @@ TEST_F(VerificateurTable, ControleDeTableCorrige) {
 TEST_F(VerificateurTable, CedeLaMainTousLes150ArticlesSaufCorrectionOuManuel) {
   for (int k = 0; k < 300; ++k) Base->Fille(1);
   SetDetecteurEntreeEnAttente([] { return true; });
-  TVerificateurTable* v =
-      Verificateur([](TVerificateurTable& t) { t.AjouterVerificationUnitaire(Creer<TVerifValeurNegative>()); });
+  TVerificateurTable* v = Verificateur([](TVerificateurTable& t) {
+    t.AjouterVerificationUnitaire(CreerNonCompte<TVerifValeurNegative>());
+  });
   for (auto [LOptions, LTests] : {std::pair{4, 149}, {12, 300}, {5, 300}}) {
     Journal = {};
     v->VerifierSpecifiques(CreerOptionsVerification(static_cast<uint8_t>(LOptions)), nullptr);
@@ -312,7 +311,7 @@ TEST_F(VerificateurTable, CedeLaMainTousLes150ArticlesSaufCorrectionOuManuel) {
 TEST_F(VerificateurTable, CorrigerUnitaire) {
   GDeclarations = [](TVerificateurTable& t) {
     DeclarerRemiseAZero(t);
-    t.AjouterVerificationUnitaire(Creer<TVerifValeurNegative>());
+    t.AjouterVerificationUnitaire(CreerNonCompte<TVerifValeurNegative>());
   };
   Base->Fille(1);
   IPtr<IErreur> LMere;
@@ -332,7 +331,8 @@ TEST_F(VerificateurTable, CorrigerUnitaire) {
   // Given checks replace the verifier's own.
   Base->Fille(-3);
   IPtr<IErreur> LAutre;
-  TVerificateurTable::CorrigerUnitaire<TVerificateurEssai>(Base, Base->Filles, {Creer<TVerifTropDeFilles>()}, LAutre);
+  TVerificateurTable::CorrigerUnitaire<TVerificateurEssai>(
+      Base, Base->Filles, {CreerNonCompte<TVerifTropDeFilles>()}, LAutre);
   EXPECT_EQ(Texte(LAutre), u"RÉSUMÉ CORRECTIONS\r\nTrop de filles\r\nSuppression article effectuée");
   EXPECT_EQ(Base->Filles->NbArticles(), 2);
 }
@@ -342,7 +342,7 @@ TEST_F(VerificateurTable, OptionsEtRapports) {
   EXPECT_EQ(LSans->GetOptions(), 4);
   EXPECT_FALSE(LSans->GetRapport(u"x"));
   const uint32_t a = Base->Fille(1), b = Base->Fille(1);
-  IPtr<TRapportVerificationListeNumeros> r(Creer<TRapportVerificationListeNumeros>(u"liste", Base->Filles));
+  auto r = Nouveau<TRapportVerificationListeNumeros>(u"liste", Base->Filles);
   r->Numeros() = {b, 40, a, b};
   auto LAvec = CreerOptionsVerification(4, {r});
   EXPECT_EQ(LAvec->GetOptions(), 4 | COptVerifAvecRapports);
@@ -373,22 +373,22 @@ TEST_F(VerificateurTable, RapportDeNumerosParIdentEtNomStocke) {
   Base->Filles->DoSupprimer(a);  // numbers and Idents now differ
   const uint32_t d = Base->Fille(4);
   ASSERT_EQ(d, a);
-  auto* LStockage = Creer<TNetFillesVerif>(Base->Filles);
-  IPtr<IContexteSerialisation> LContexte(Creer<TContexteSerialisation>());
-  LContexte->SetObjet(u"FILLES", LStockage);
+  auto LStockage = Nouveau<TNetFillesVerif>(Base->Filles);
+  IPtr<IContexteSerialisation> LContexte = Nouveau<TContexteSerialisation>();
+  LContexte->SetObjet(u"FILLES", LStockage.get());
   TMemoryStream f;
-  auto* LFormateur = Creer<TBinaryFormatter>(ENC_UTF8, false, &f);
+  auto LFormateur = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
   LFormateur->SetContexte(LContexte);
 
-  IPtr<TRapportVerificationListeNumeros> r(Creer<TRapportVerificationListeNumeros>(u"liste", Base->Filles));
+  auto r = Nouveau<TRapportVerificationListeNumeros>(u"liste", Base->Filles);
   r->Numeros() = {c, d};
-  r->Serialiser(LFormateur, nullptr);
+  r->Serialiser(LFormateur.get(), nullptr);
   std::vector<uint8_t> LAttendu{6, 0, 0, 0, 'F', 'I', 'L', 'L', 'E', 'S', 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0};
   EXPECT_EQ(f.Octets(), LAttendu);
 
   f.Seek(0, soBeginning);
-  IPtr<TRapportVerificationListeNumeros> LLu(Creer<TRapportVerificationListeNumeros>(true));
-  LLu->Deserialiser(LFormateur, nullptr);
+  auto LLu = Nouveau<TRapportVerificationListeNumeros>(true);
+  LLu->Deserialiser(LFormateur.get(), nullptr);
   EXPECT_EQ(LLu->Table(), Base->Filles);
   EXPECT_EQ(LLu->Numeros(), (std::vector<uint32_t>{c, d}));
 
@@ -398,13 +398,9 @@ TEST_F(VerificateurTable, RapportDeNumerosParIdentEtNomStocke) {
     TMemoryStream g;
     g.WriteBuffer(AOctets.data(), AOctets.size());
     g.Seek(0, soBeginning);
-    auto* LLecteur = Creer<TBinaryFormatter>(ENC_UTF8, false, &g);
+    auto LLecteur = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &g);
     LLecteur->SetContexte(LContexte);
-    struct TFin {
-      TBinaryFormatter* f;
-      ~TFin() { f->Liberer(); }
-    } LFin{LLecteur};
-    LLu->Deserialiser(LLecteur, nullptr);
+    LLu->Deserialiser(LLecteur.get(), nullptr);
   };
   LAttendu[14] = 9;
   Relire(LAttendu);
@@ -412,8 +408,6 @@ TEST_F(VerificateurTable, RapportDeNumerosParIdentEtNomStocke) {
   LAttendu[10] = 0xFF;
   LAttendu[13] = 0x7F;
   EXPECT_THROW(Relire(LAttendu), Exception);
-  LFormateur->Liberer();
-  LStockage->Detruire();
 }
 
 }  // namespace

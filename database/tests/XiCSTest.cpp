@@ -84,9 +84,9 @@ using TPtr = std::unique_ptr<T, TDetruire>;
 
 // The tables as a base builds them: tables, genres, then references.
 struct TBaseEssai {
-  TPtr<TXiParentsEssai> Parents{Creer<TXiParentsEssai>()};
-  TPtr<TXiAutresEssai> Autres{Creer<TXiAutresEssai>()};
-  TPtr<TXiEnfantsEssai> Enfants{Creer<TXiEnfantsEssai>()};
+  TPtr<TXiParentsEssai> Parents{CreerNonCompte<TXiParentsEssai>()};
+  TPtr<TXiAutresEssai> Autres{CreerNonCompte<TXiAutresEssai>()};
+  TPtr<TXiEnfantsEssai> Enfants{CreerNonCompte<TXiEnfantsEssai>()};
   TAssocParGenreValeurEtTable Genres;
   TBaseEssai() {
     Genres.Declarer(InfoType<TypeGenreCibleEssai>(), GCE_Parent, Parents.get());
@@ -184,7 +184,7 @@ TEST(XiCS, IdentRenduParUnRollback) {
 }
 
 TEST(XiCS, IdentSigneSansIndex) {
-  TPtr<TXiClientServeur<TypeSigneEssai>> t(Creer<TXiClientServeur<TypeSigneEssai>>());
+  TPtr<TXiClientServeur<TypeSigneEssai>> t(CreerNonCompte<TXiClientServeur<TypeSigneEssai>>());
   EXPECT_EQ(t->IndexIdent(), nullptr);
   TypeSigneEssai r;
   t->Creer(r);
@@ -305,8 +305,8 @@ TEST(XiCS, MilleEnfantsNonUniquesDansLOrdreDesArticles) {
 }
 
 TEST(XiCS, TablesDetruitesDansLeDesordre) {
-  auto* p = Creer<TXiParentsEssai>();
-  auto* e = Creer<TXiEnfantsEssai>();
+  auto* p = CreerNonCompte<TXiParentsEssai>();
+  auto* e = CreerNonCompte<TXiEnfantsEssai>();
   e->FParents = p;
   e->DeclarerReferencements();
   p->Detruire();  // the child's references forget it
@@ -346,7 +346,7 @@ class TPersistanceEssai : public TObjetInterfacable, public virtual IPersistance
 
 TEST(XiCS, DelegueDePersistance) {
   TBaseEssai b;
-  TPtr<TPersistanceEssai> d(Creer<TPersistanceEssai>(b.Parents.get()));
+  auto d = Nouveau<TPersistanceEssai>(b.Parents.get());
   IPtr<IXiClientServeur> LInterface = Supports<IXiClientServeur>(static_cast<TXiClientServeur_*>(b.Parents.get()));
   ASSERT_TRUE(LInterface);
   LInterface->SetPersistance(d.get());

@@ -44,7 +44,7 @@ template <class T>
 using TPtr = std::unique_ptr<T, TDetruire>;
 
 TPtr<TCustomXi> NouvelleTable() {
-  return TPtr<TCustomXi>(Creer<TCustomXi>(DescriptionEnregistrement<TRec>()));
+  return TPtr<TCustomXi>(CreerNonCompte<TCustomXi>(DescriptionEnregistrement<TRec>()));
 }
 
 const TRec& Lu(const TCustomXi& t, uint32_t n) { return *static_cast<const TRec*>(t.Enregistrement(n)); }
@@ -164,7 +164,7 @@ TEST(XiObj, LectureDUnNumeroAbsent) {
 
 TEST(XiObj, HooksQuiRefusent) {
   auto t = NouvelleTable();
-  auto* h = Creer<THookEssai>(t.get());
+  auto* h = CreerNonCompte<THookEssai>(t.get());
   t->AjouterHook(h);
   Creer_(*t, u"a");
   h->FRefuserCreation = true;
@@ -338,7 +338,7 @@ class TTableCompteur : public TCustomXi {
 };
 
 TEST(XiObj, EtatDesTablesDerivees) {
-  TPtr<TTableCompteur> t(Creer<TTableCompteur>());
+  TPtr<TTableCompteur> t(CreerNonCompte<TTableCompteur>());
   t->CreerCompte(u"a");
   t->DebutTransaction();
   t->CreerCompte(u"b");
@@ -385,7 +385,7 @@ TEST(XiObj, ChampDeRang) {
   Creer_(*t, u"a");
   Creer_(*t, u"b");
   Creer_(*t, u"a");
-  IPtr<IChampTri> c(Creer<TChampTri>(true, t.get(), u"rang", &ComparerNoms, nullptr));
+  IPtr<IChampTri> c = Nouveau<TChampTri>(true, t.get(), u"rang", &ComparerNoms, nullptr);
   c->MettreAJour();
   EXPECT_EQ(Lu(*t, 2).Rang, 1);
   EXPECT_EQ(Lu(*t, 4).Rang, 2);  // ties by increasing number
@@ -395,7 +395,7 @@ TEST(XiObj, ChampDeRang) {
   c->MettreAJour();
   EXPECT_EQ(Lu(*t, 1).Rang, 1);
   EXPECT_EQ(Lu(*t, 3).Rang, 4);
-  EXPECT_THROW(Creer<TChampTri>(false, t.get(), u"Nom", &ComparerNoms, nullptr),
+  EXPECT_THROW(Nouveau<TChampTri>(false, t.get(), u"Nom", &ComparerNoms, nullptr),
                EExceptionErreurCreationIndex);
 }
 
@@ -429,7 +429,7 @@ class TObjetEssai : public TObjetTransactionnelEtat<TEtatObjet> {
 };
 
 TEST(XiObj, ObjetTransactionnel) {
-  TPtr<TObjetEssai> o(Creer<TObjetEssai>());
+  auto o = Nouveau<TObjetEssai>();
   o->EtatModifiable().Compteur = 1;
   o->DebutTransaction();
   o->DebutTransaction();
@@ -457,7 +457,7 @@ TEST(XiObj, TransactionSurToutesLesTables) {
     Creer_(*LListe.back(), u"a");
   }
   TCollectionSingletonsTransactionnels LSingletons;
-  auto* o = Creer<TObjetEssai>();
+  auto* o = CreerNonCompte<TObjetEssai>();
   LSingletons.Ajouter(TObjetEssai::ClasseStatique(), o);
   TypeTransactionBaseXi LTransaction;
   LTransaction.Debuter(LListe, &LSingletons);

@@ -33,7 +33,7 @@ IPtr<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const UString& A
                                             std::initializer_list<UString> AAutresNoms) {
   if (auto it = FAssocGuidInterface.find(AGuid); it != FAssocGuidInterface.end())
     return it->second;
-  IPtr<IMetaInfo> LMetaInfo(Creer<TMetaInfo>(AGuid, true, ANom));
+  IPtr<IMetaInfo> LMetaInfo = Nouveau<TMetaInfo>(AGuid, true, ANom);
   FAssocGuidInterface.emplace(AGuid, LMetaInfo);
   Liste(ANom).push_back(LMetaInfo);
   for (const auto& n : AAutresNoms) Liste(n).push_back(LMetaInfo);
@@ -46,7 +46,7 @@ IPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(const TClasse* AClasse) 
     if (auto c = Supports<IMetaInfoClasse>(m); c && c->GetClasse() == AClasse) return c;
   }
   IPtr<IMetaInfoClasse> LParent = GetMetaInfoClasse(AClasse->Parent);
-  IPtr<IMetaInfoClasse> LMetaInfo(Creer<TMetaInfoClasse>(AClasse, LParent));
+  IPtr<IMetaInfoClasse> LMetaInfo = Nouveau<TMetaInfoClasse>(AClasse, LParent);
   Liste(AClasse->Nom).push_back(IPtr<IMetaInfo>(LMetaInfo));
   return LMetaInfo;
 }

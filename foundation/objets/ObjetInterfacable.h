@@ -342,12 +342,6 @@ T* CreerNonCompte(A&&... AArgs) {
   return p;
 }
 
-// The former raw creation, while its callers move to Nouveau and CreerNonCompte.
-template <class T, class... A>
-T* Creer(A&&... AArgs) {
-  return CreerNonCompte<T>(std::forward<A>(AArgs)...);
-}
-
 class TObjetInterfacableExtensible : public TObjetInterfacable,
                                      public virtual IInterfaceExtensible {
  public:

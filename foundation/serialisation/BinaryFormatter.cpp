@@ -514,10 +514,7 @@ int32_t TBinaryFormatterWithSize::FinElementLecture() {
 
 IPtr<IFormatter> CreerFormateurBinaireAvecTaille(TypeEncodage AEncodage, TStream* AFlux,
                                                  bool APossedeFlux) {
-  auto* LFormateur = Creer<TBinaryFormatterWithSize>(AEncodage, APossedeFlux, AFlux);
-  IPtr<IFormatter> r(static_cast<IFormatter*>(LFormateur));
-  LFormateur->Liberer();
-  return r;
+  return Nouveau<TBinaryFormatterWithSize>(AEncodage, APossedeFlux, AFlux);
 }
 
 // ---------------------------------------------------------------------------
@@ -561,8 +558,8 @@ IPtr<IMetaInfoClasse> TFluxSerialisable::DeclarerMetaInfoClasse() {
 }
 
 void TFluxSerialisable::DeclarerInstanciateursClasse(const TClasse& AClasse, IInterface* AMetaInfo) {
-  As<IMetaInfo>(AMetaInfo)->AjouterInterface(
-      IInstanciateur::IID, IPtr<IAvecConteneur>(Creer<TInstanciateurFluxSerialisable>(&AClasse)));
+  As<IMetaInfo>(AMetaInfo)->AjouterInterface(IInstanciateur::IID,
+                                             Nouveau<TInstanciateurFluxSerialisable>(&AClasse));
 }
 
 IInterface* TInstanciateurFluxSerialisable::Instancier() {

@@ -202,9 +202,9 @@ void TCustomArray::DeclarerInstanciateursArray(const TClasse& AClasse, IInterfac
                                                TFabriqueArray AFabrique) {
   auto LMetaInfo = As<IMetaInfo>(AMetaInfo);
   LMetaInfo->AjouterInterface(IInstanciateur::IID,
-                              IPtr<IAvecConteneur>(Creer<TInstanciateurArray>(&AClasse, AFabrique)));
+                              Nouveau<TInstanciateurArray>(&AClasse, AFabrique));
   LMetaInfo->AjouterInterface(IInstanciateurArray::IID,
-                              IPtr<IAvecConteneur>(Creer<TInstanciateurArray>(&AClasse, AFabrique)));
+                              Nouveau<TInstanciateurArray>(&AClasse, AFabrique));
 }
 
 IPtr<IMetaInfoClasse> TCustomArray::DeclarerMetaInfoClasseArray(const TClasse& AClasse,
@@ -213,14 +213,12 @@ IPtr<IMetaInfoClasse> TCustomArray::DeclarerMetaInfoClasseArray(const TClasse& A
   auto LClasse = TObjetSerialisable::DeclarerMetaInfoClasse(AClasse);
   if (Supports<IAvecMetaInfoTypeElements>(LClasse)) return LClasse;
   auto LElements = ADeclarerMetaInfoElements();
-  LClasse->AjouterInterface(
-      IAvecMetaInfoTypeElements::IID,
-      IPtr<IAvecConteneur>(Creer<TAvecMetaInfoTypeElements>(LClasse.get(), LElements)));
+  LClasse->AjouterInterface(IAvecMetaInfoTypeElements::IID,
+                            Nouveau<TAvecMetaInfoTypeElements>(LClasse.get(), LElements));
   if (auto LLien = Supports<IAvecClasseArray>(LElements))
     LLien->SetMetaInfoClasseArray(LClasse.get());
   else
-    LElements->AjouterInterface(IAvecClasseArray::IID,
-                                IPtr<IAvecConteneur>(Creer<TAvecClasseArray>(LClasse.get())));
+    LElements->AjouterInterface(IAvecClasseArray::IID, Nouveau<TAvecClasseArray>(LClasse.get()));
   return LClasse;
 }
 

@@ -196,7 +196,7 @@ class TCustomArray : public TObjetSerialisable, public virtual IFSPourTrace {
 namespace detail {
 template <class T>
 TCustomArray* FabriquerArray(int32_t ATaille, int32_t AIncrement) {
-  return Creer<T>(ATaille, AIncrement);
+  return CreerNonCompte<T>(ATaille, AIncrement);
 }
 }  // namespace detail
 
@@ -215,7 +215,7 @@ TCustomArray* FabriquerArray(int32_t ATaille, int32_t AIncrement) {
     return DeclarerMetaInfoClasseArray(ClasseStatique(), &TNom::DeclarerMetaInfoElements);         \
   }                                                                                                \
   ::tessaron::TCustomArray* NouvelleInstance(int32_t ATaille, int32_t AIncrement) const override { \
-    return ::tessaron::Creer<TNom>(ATaille, AIncrement);                                           \
+    return ::tessaron::CreerNonCompte<TNom>(ATaille, AIncrement);                                  \
   }
 
 // Declares an array class at program start, tied to its element type.

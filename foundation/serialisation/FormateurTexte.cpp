@@ -361,15 +361,12 @@ int32_t TFormateurTexte::FinElementLecture() {
 TCacheFormateurFichierTexte::TCacheFormateurFichierTexte(UString AEntete)
     : FEntete(std::move(AEntete)) {}
 
-TCacheFormateurFichierTexte::~TCacheFormateurFichierTexte() {
-  if (FFormateur) FFormateur->Detruire();
-}
+TCacheFormateurFichierTexte::~TCacheFormateurFichierTexte() = default;
 
 IFormatter* TCacheFormateurFichierTexte::GetFormateur(const UString& AFileName) {
-  if (FFormateur && AFileName == FNomFichier) return FFormateur;
+  if (FFormateur && AFileName == FNomFichier) return FFormateur.get();
   if (FFormateur) {
-    FFormateur->Detruire();
-    FFormateur = nullptr;
+    FFormateur.reset();
     FNomFichier.clear();
   }
   std::string LNom = VersUtf8(AFileName);
@@ -387,9 +384,9 @@ IFormatter* TCacheFormateurFichierTexte::GetFormateur(const UString& AFileName) 
     delete LFlux;
     throw;
   }
-  FFormateur = Creer<TFormateurTexte>(ENC_UTF8, u"  ", FEntete, true, LFlux);
+  FFormateur = Nouveau<TFormateurTexte>(ENC_UTF8, u"  ", FEntete, true, LFlux);
   FNomFichier = AFileName;
-  return FFormateur;
+  return FFormateur.get();
 }
 
 }  // namespace tessaron

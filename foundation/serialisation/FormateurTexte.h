@@ -121,7 +121,7 @@ class TCacheFormateurFichierTexte {
  private:
   UString FEntete;
   UString FNomFichier;
-  TFormateurTexte* FFormateur = nullptr;
+  IPtr<TFormateurTexte> FFormateur;
 };
 
 }  // namespace tessaron

@@ -56,7 +56,7 @@ void TResultat::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation*
 }
 
 void TErreur_::CumulerDansErreur(IPtr<IErreur>& AErreur, const UString& ATitre) {
-  if (!AErreur) AErreur = IPtr<IErreur>(Creer<TErreur>(ATitre));
+  if (!AErreur) AErreur = Nouveau<TErreur>(ATitre);
   AErreur->AjouterResultat(IPtr<IResultat>(static_cast<IResultat*>(this)));
 }
 
@@ -106,7 +106,7 @@ IPtr<IMetaInfoClasse> EExceptionSerialisable::GetMetaInfoClasse() {
 
 void EExceptionSerialisable::DeclarerInstanciateursClasse(const TClasse& AClasse, IInterface* AMetaInfo) {
   As<IMetaInfo>(AMetaInfo)->AjouterInterface(
-      IInstanciateur::IID, IPtr<IAvecConteneur>(Creer<TInstanciateurExceptionSerialisable>(&AClasse)));
+      IInstanciateur::IID, Nouveau<TInstanciateurExceptionSerialisable>(&AClasse));
 }
 
 IPtr<IMetaInfoClasse> EExceptionSerialisable::DeclarerMetaInfoClasse(const TClasse& AClasse) {

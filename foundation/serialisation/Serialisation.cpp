@@ -17,7 +17,7 @@ void TFSTout::Deserialiser(IInterface* AObjet, IFormatter* AFormatter) {
 }
 
 TFSTout* TFSTout::Instance() {
-  static TFSTout* LInstance = Creer<TFSTout>(false);
+  static TFSTout* LInstance = CreerNonCompte<TFSTout>(false);
   return LInstance;
 }
 
@@ -30,7 +30,7 @@ void TFSPourTrace::Serialiser(IInterface* AObjet, IFormatter* AFormatter) {
 }
 
 TFSPourTrace* TFSPourTrace::Instance() {
-  static TFSPourTrace* LInstance = Creer<TFSPourTrace>(false);
+  static TFSPourTrace* LInstance = CreerNonCompte<TFSPourTrace>(false);
   return LInstance;
 }
 
@@ -51,7 +51,7 @@ void TFSJustePourTailleMemoire::Deserialiser(IInterface* AObjet, IFormatter* AFo
 }
 
 TFSJustePourTailleMemoire* TFSJustePourTailleMemoire::Instance() {
-  static TFSJustePourTailleMemoire* LInstance = Creer<TFSJustePourTailleMemoire>(false);
+  static TFSJustePourTailleMemoire* LInstance = CreerNonCompte<TFSJustePourTailleMemoire>(false);
   return LInstance;
 }
 
@@ -344,9 +344,9 @@ IPtr<IMetaInfoClasse> TObjetSerialisable::GetMetaInfoClasse() {
 void TObjetSerialisable::DeclarerInstanciateursClasse(const TClasse& AClasse, IInterface* AMetaInfo) {
   auto LMetaInfo = As<IMetaInfo>(AMetaInfo);
   LMetaInfo->AjouterInterface(IInstanciateur::IID,
-                              IPtr<IAvecConteneur>(Creer<TInstanciateurObjetSerialisable>(&AClasse)));
+                              Nouveau<TInstanciateurObjetSerialisable>(&AClasse));
   LMetaInfo->AjouterInterface(IInstanciateurObjetSerialisable::IID,
-                              IPtr<IAvecConteneur>(Creer<TInstanciateurObjetSerialisable>(&AClasse)));
+                              Nouveau<TInstanciateurObjetSerialisable>(&AClasse));
 }
 
 IPtr<IMetaInfoClasse> TObjetSerialisable::DeclarerMetaInfoClasse(const TClasse& AClasse) {

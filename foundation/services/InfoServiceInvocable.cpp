@@ -77,11 +77,10 @@ TypeModesParametre ModesParametre(uint8_t ADrapeaux, const TInfoType* AType,
 }
 
 IPtr<ISerialisateurParametre> SerialisateurTableauOuvert(const TInfoType* AElement) {
-  auto* s = Creer<TSerialisateurParametreTableauOuvert>();
-  IPtr<ISerialisateurParametre> r(s);
+  auto s = Nouveau<TSerialisateurParametreTableauOuvert>();
   s->SetSerialisateurElement(CreerSerialisateurParametre(AElement));
   s->LierTypeLocal(AElement);
-  return r;
+  return s;
 }
 
 // The description of one parameter (or of the result) in the frame.

@@ -120,7 +120,7 @@ class TInfoServiceInvocableAuto : public TInfoServiceInvocable {
 // A new description of the service interface I.
 template <class I>
 IPtr<IInfoServiceInvocable> InfoServiceInvocable() {
-  return IPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(InfoType<IPtr<I>>()));
+  return Nouveau<TInfoServiceInvocableAuto>(InfoType<IPtr<I>>());
 }
 
 }  // namespace tessaron

@@ -24,9 +24,11 @@ void TConcentrateurInvocateurMultiple::Invoquer(int32_t AIndice, TCadreAppel& AC
 
 // ---------------------------------------------------------------------------
 
-TObjInvocateurMultipleInterface::TObjInvocateurMultipleInterface(const IPtr<IInfoServiceInvocable>& AInfo,
-                                                                 const TInterfaceInvocable* AInterface)
-    : TObjetInterfacable(true), FConcentrateur(Creer<TConcentrateurInvocateurMultiple>(this)), FInfo(AInfo) {
+TObjInvocateurMultipleInterface::TObjInvocateurMultipleInterface(
+    const IPtr<IInfoServiceInvocable>& AInfo, const TInterfaceInvocable* AInterface)
+    : TObjetInterfacable(true),
+      FConcentrateur(CreerNonCompte<TConcentrateurInvocateurMultiple>(this)),
+      FInfo(AInfo) {
   try {
     if (AInterface)
       FConcentrateur->DefinirInfoServiceInvocable(AInfo, AInterface);
@@ -84,7 +86,7 @@ IPtr<IInterface> CreerInvocateurMultiple(const TInfoType* AType) {
     return IPtr<IInterface>(AType->CreerInvocateurMultiple());
   if (AType->Genre != tkInterface) return nullptr;
   if (!AType->Invocable) throw EInvalidOperation(Format(RS_InterfaceNonDecrite, {AType->Nom}));
-  IPtr<IInfoServiceInvocable> LInfo(Creer<TInfoServiceInvocableAuto>(AType));
+  IPtr<IInfoServiceInvocable> LInfo = Nouveau<TInfoServiceInvocableAuto>(AType);
   return IPtr<IInterface>(AType->Invocable->CreerInvocateurMultiple(LInfo));
 }
 
@@ -114,7 +116,7 @@ IPtr<IInterface> TGestionnaireInvocateursMultiples::GetInvocateurMultipleDInterf
   if (const TInterfaceInvocable* LInterface = InterfaceInvocable(LGuid))
     LInvocateur = IPtr<IInterface>(LInterface->CreerInvocateurMultiple(AInfo));
   else
-    LInvocateur = IPtr<IInterface>(static_cast<IAvecInfoServiceInvocable*>(Creer<TObjInvocateurMultipleInterface>(AInfo)));
+    LInvocateur = Nouveau<TObjInvocateurMultipleInterface>(AInfo);
   FDictParGuid.emplace(LGuid, LInvocateur);
   return LInvocateur;
 }

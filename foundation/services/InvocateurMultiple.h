@@ -176,7 +176,7 @@ class TObjInvocateurMultipleInterfaceDe : public TObjInvocateurMultipleInterface
 template <class I>
 IInterface* CreerInvocateurMultipleInterface(const IPtr<IInfoServiceInvocable>& AInfo) {
   return static_cast<IAvecInfoServiceInvocable*>(
-      Creer<TObjInvocateurMultipleInterfaceDe<I>>(AInfo, InfoType<IPtr<I>>()->Invocable));
+      CreerNonCompte<TObjInvocateurMultipleInterfaceDe<I>>(AInfo, InfoType<IPtr<I>>()->Invocable));
 }
 
 // The multi-invoker of a method-pointer type. Subscribers are held by
@@ -216,7 +216,8 @@ class TObjInvocateurMultiplePtrMethode : public TObjetInterfacable,
 
 template <class... A>
 IInterface* TPtrMethode<A...>::CreerInvocateurMultiple() {
-  return static_cast<IInvocateurMultiple<TPtrMethode>*>(Creer<TObjInvocateurMultiplePtrMethode<A...>>());
+  return static_cast<IInvocateurMultiple<TPtrMethode>*>(
+      CreerNonCompte<TObjInvocateurMultiplePtrMethode<A...>>());
 }
 
 // A new multi-invoker of the type: interface types (with generated code) and

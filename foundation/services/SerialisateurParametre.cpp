@@ -1136,12 +1136,11 @@ void TSerialisateurParametreTableauTailleFixe::SerialiserPourTrace(IFormatter* A
 IPtr<ISerialisateurParametre> CreerSerialisateurParametre(const TInfoType* AType) {
   if (!AType) return nullptr;
   auto Raw = [&](int32_t ATaille) {
-    return IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(ATaille, AType));
+    return IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurParametreRaw>(ATaille, AType));
   };
-  auto Lie = [&](TSerialisateurParametre* ASerialisateur) {
-    IPtr<ISerialisateurParametre> r(ASerialisateur);
+  auto Lie = [&](IPtr<TSerialisateurParametre> ASerialisateur) {
     ASerialisateur->LierTypeLocal(AType);
-    return r;
+    return IPtr<ISerialisateurParametre>(std::move(ASerialisateur));
   };
   switch (AType->Genre) {
     case tkInteger:
@@ -1169,23 +1168,21 @@ IPtr<ISerialisateurParametre> CreerSerialisateurParametre(const TInfoType* AType
     case tkSet:
       return Raw(static_cast<int32_t>(AType->Taille32));
     case tkClass:
-      return Lie(Creer<TSerialisateurParametreObject>());
+      return Lie(Nouveau<TSerialisateurParametreObject>());
     case tkWString:
-      return Lie(Creer<TSerialisateurParametreWideString>());
+      return Lie(Nouveau<TSerialisateurParametreWideString>());
     case tkArray: {
       if (!AType->TypeElement) return Raw(static_cast<int32_t>(AType->Taille32));
-      auto* s = Creer<TSerialisateurParametreTableauTailleFixe>();
-      IPtr<ISerialisateurParametre> r(s);
+      auto s = Nouveau<TSerialisateurParametreTableauTailleFixe>();
       s->FNombreElements = static_cast<int32_t>(AType->NombreElements);
       s->SetSerialisateurElement(CreerSerialisateurParametre(AType->TypeElement));
       s->LierTypeLocal(AType);
-      return r;
+      return s;
     }
     case tkRecord: {
       if (AType == InfoType<TGUID>()) return Raw(16);
       if (AType->Nom == u"TypeQuantiteViolation") return Raw(static_cast<int32_t>(AType->Taille32));
-      auto* s = Creer<TSerialisateurParametreRecord>();
-      IPtr<ISerialisateurParametre> r(s);
+      auto s = Nouveau<TSerialisateurParametreRecord>();
       s->FTaille = static_cast<int32_t>(AType->Taille32);
       for (const auto& c : AType->Champs) {
         auto* i = s->FInfoChamps[s->FInfoChamps.CreerInfoParametres(1)];
@@ -1196,27 +1193,25 @@ IPtr<ISerialisateurParametre> CreerSerialisateurParametre(const TInfoType* AType
         i->FSerialisateur = CreerSerialisateurParametre(c.Type);
       }
       s->LierTypeLocal(AType);
-      return r;
+      return s;
     }
-    case tkInterface: {
-      auto* s = Creer<TSerialisateurParametreInterface>(AType->GuidInterface);
-      return Lie(s);
-    }
+    case tkInterface:
+      return Lie(Nouveau<TSerialisateurParametreInterface>(AType->GuidInterface));
     case tkInt64:
       return Raw(8);
     case tkDynArray: {
       if (!AType->TypeElement) return nullptr;
-      auto* s = Creer<TSerialisateurParametreTableauDynamique>();
-      IPtr<ISerialisateurParametre> r(s);
+      auto s = Nouveau<TSerialisateurParametreTableauDynamique>();
       auto LElement = CreerSerialisateurParametre(AType->TypeElement);
-      if (!LElement) LElement = IPtr<ISerialisateurParametre>(
-          Creer<TSerialisateurParametreRaw>(static_cast<int32_t>(AType->TypeElement->Taille32), nullptr));
+      if (!LElement)
+        LElement = IPtr<ISerialisateurParametre>(Nouveau<TSerialisateurParametreRaw>(
+            static_cast<int32_t>(AType->TypeElement->Taille32), nullptr));
       s->SetSerialisateurElement(LElement);
       s->LierTypeLocal(AType);
-      return r;
+      return s;
     }
     case tkUString:
-      return Lie(Creer<TSerialisateurParametreString>());
+      return Lie(Nouveau<TSerialisateurParametreString>());
     default:
       return nullptr;
   }

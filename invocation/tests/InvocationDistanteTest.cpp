@@ -49,8 +49,8 @@ class TServiceCalculEssai : public TServiceInvocable, public virtual IServiceCal
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(IPtr<IProxyServiceInvocable>(
-        Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceCalculEssai>(), false, FMasque)));
+    RecenserProxy(
+        Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceCalculEssai>(), false, FMasque));
   }
 
  private:
@@ -99,21 +99,18 @@ UString Message(const std::function<void()>& AAction) {
 class InvocationDistante : public ::testing::Test {
  protected:
   void SetUp() override {
-    FServeur = Creer<TInterlocuteurBoucle>(0);
-    FClient = Creer<TInterlocuteurBoucle>(KTypeDeClientNotification);
-    FGardeServeur = IPtr<IInterlocuteur>(FServeur);
-    FGardeClient = IPtr<IInterlocuteur>(FClient);
-    FServeur->Relier(FClient);
-    FClient->Relier(FServeur);
+    FServeur = Nouveau<TInterlocuteurBoucle>(0);
+    FClient = Nouveau<TInterlocuteurBoucle>(KTypeDeClientNotification);
+    FServeur->Relier(FClient.get());
+    FClient->Relier(FServeur.get());
     auto* LListe = FServeur->GetListeProxies();
-    Creer<TServiceGestionProxies>(LListe, FServeur->GetGestionnaireInvocateursMultiples());
-    Creer<TServiceCalculEssai>(LListe, KTousTypesDeClient);
-    LListe->AjouterProxy(IPtr<IProxyServiceInvocable>(Creer<TProxyServiceLocal>(TGUID::Depuis("{11111111-2222-3333-4444-555555555555}"))));
+    Nouveau<TServiceGestionProxies>(LListe, FServeur->GetGestionnaireInvocateursMultiples());
+    Nouveau<TServiceCalculEssai>(LListe, KTousTypesDeClient);
+    LListe->AjouterProxy(Nouveau<TProxyServiceLocal>(TGUID::Depuis("{11111111-2222-3333-4444-555555555555}")));
     TDeclProxyNotification::Declarer<TDeclNotificationEssai>(
         FServeur->GetGestionnaireInvocateursMultiples(),
-        IPtr<IInvocateurService>(Creer<TNetInvocateurService>(FGardeServeur, 0, KIdentifiantGestionnaireMulticast)));
-    FInvocateur = IPtr<IInvocateurService>(
-        Creer<TNetInvocateurService>(FGardeClient, KTypeDeClientNotification, KIdentifiantListeProxiesPropre));
+        Nouveau<TNetInvocateurService>(FServeur, 0, KIdentifiantGestionnaireMulticast));
+    FInvocateur = Nouveau<TNetInvocateurService>(FClient, KTypeDeClientNotification, KIdentifiantListeProxiesPropre);
     RecupererProxiesDistants(&FRecus, FInvocateur, FClient->GetGestionnaireInvocateursMultiples());
     FCalcul = FRecus.GetService<IServiceCalculEssai>();
   }
@@ -132,9 +129,7 @@ class InvocationDistante : public ::testing::Test {
     EXPECT_EQ(LTexte, u"abc/4");
   }
 
-  TInterlocuteurBoucle* FServeur;
-  TInterlocuteurBoucle* FClient;
-  IPtr<IInterlocuteur> FGardeServeur, FGardeClient;
+  IPtr<TInterlocuteurBoucle> FServeur, FClient;
   IPtr<IInvocateurService> FInvocateur;
   TListeProxiesServicesInvocables FRecus;
   IPtr<IServiceCalculEssai> FCalcul;
@@ -186,7 +181,7 @@ TEST_F(InvocationDistante, RecupererProxiesAppliqueLesMasques) {
   EXPECT_EQ(LListe->TableauProxies(KTypeDeClientJamaisPropose).size(), 3u);
   // A service offered to the console only is not received by 128.
   TListeProxiesServicesInvocables LAutre;
-  Creer<TServiceCalculEssai>(&LAutre, KTypeDeClientAdministration);
+  Nouveau<TServiceCalculEssai>(&LAutre, KTypeDeClientAdministration);
   EXPECT_TRUE(LAutre.TableauProxies(KTypeDeClientNotification).empty());
   EXPECT_EQ(LAutre.TableauProxies(KTypeDeClientAdministration).size(), 1u);
   // The notification proxies offered to 128.
@@ -194,7 +189,7 @@ TEST_F(InvocationDistante, RecupererProxiesAppliqueLesMasques) {
 }
 
 TEST_F(InvocationDistante, NotificationsAtteignentLAutreCote) {
-  IPtr<TNotifieEssai> LNotifie(Creer<TNotifieEssai>());
+  auto LNotifie = Nouveau<TNotifieEssai>();
   auto LReception = FClient->GetGestionnaireInvocateursMultiples()->GetInvocateurMultipleType<INotificationEssaiCS>();
   LReception->Abonner(IPtr<INotificationEssaiCS>(LNotifie.get()));
   FServeur->GetGestionnaireInvocateursMultiples()
@@ -207,10 +202,10 @@ TEST_F(InvocationDistante, NotificationsAtteignentLAutreCote) {
 
 TEST_F(InvocationDistante, NotificationEnvoyeeParLeClientRefusee) {
   // The server sends this notification; the client may not send it to the server.
-  IPtr<IProxyServiceInvocable> LProxy(
-      Creer<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<INotificationEssaiCS>(), false, KTousTypesDeClient));
-  LProxy->SetInvocateurService(IPtr<IInvocateurService>(
-      Creer<TNetInvocateurService>(FGardeClient, KTypeDeClientNotification, KIdentifiantGestionnaireMulticast)));
+  IPtr<IProxyServiceInvocable> LProxy =
+      Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<INotificationEssaiCS>(), false, KTousTypesDeClient);
+  LProxy->SetInvocateurService(
+      Nouveau<TNetInvocateurService>(FClient, KTypeDeClientNotification, KIdentifiantGestionnaireMulticast));
   EXPECT_EQ(Message([&] { As<INotificationEssaiCS>(LProxy)->SurEvenement(u"x", 1); }),
             u"Notification {8D2B6F14-5C3A-4E97-A0D8-1B7E9C4F2A65} refusée : elle ne peut venir de ce processus");
   LProxy->SetInvocateurService(nullptr);
@@ -295,20 +290,20 @@ TEST(InterlocuteurDistant, ReponsesMalformeesRefusees) {
   TypeOctets LGenre2 = EncoderReponse(0, {1});
   LGenre2[4] = 2;
   for (const TypeOctets& r : {TypeOctets{1, 0, 0}, LGenre2, LLongueurEnorme, EncoderReponse(1, {1, 2, 3})}) {
-    IPtr<IInterlocuteur> i(Creer<TInterlocuteurReponseFixe>(r));
+    IPtr<IInterlocuteur> i = Nouveau<TInterlocuteurReponseFixe>(r);
     TypeOctets LReponse;
     EXPECT_EQ(Message([&] { i->InvoquerADistance(TGUID(), TGUID(), LReponse, false, 0, {}, {}, 3); }),
               u"La réponse du processus distant a un format incorrect");
   }
   // Asynchronous: empty, whatever the other side answered.
-  IPtr<IInterlocuteur> i(Creer<TInterlocuteurReponseFixe>(EncoderReponse(0, {1, 2})));
+  IPtr<IInterlocuteur> i = Nouveau<TInterlocuteurReponseFixe>(EncoderReponse(0, {1, 2}));
   TypeOctets LReponse{9};
   i->InvoquerADistance(TGUID(), TGUID(), LReponse, true, 0, {}, {}, 3);
   EXPECT_TRUE(LReponse.empty());
 }
 
 TEST_F(InvocationDistante, DonneesAnnexesOuvertesEtFermees) {
-  IPtr<TAnnexesEssai> LAnnexes(Creer<TAnnexesEssai>());
+  auto LAnnexes = Nouveau<TAnnexesEssai>();
   FServeur->GetListeProxies()->FGestionDonneesAnnexes = IPtr<IGestionDonneesAnnexes>(LAnnexes.get());
   FInvocateur->SetGestionDonneesAnnexes(IPtr<IGestionDonneesAnnexes>(LAnnexes.get()));
   VerifierAppelNormal();
@@ -329,7 +324,7 @@ class TAutorisationEssai : public TObjetInterfacable, public virtual IAutorisati
 };
 
 TEST_F(InvocationDistante, AutorisationDuCanalObeie) {
-  FServeur->SetAutorisationInvocation(IPtr<IAutorisationInvocation>(Creer<TAutorisationEssai>()));
+  FServeur->SetAutorisationInvocation(Nouveau<TAutorisationEssai>());
   int32_t v[] = {1};
   UString n[] = {u"a"};
   EXPECT_EQ(Message([&] { FCalcul->Doubler(v, n); }),
@@ -341,19 +336,13 @@ TEST_F(InvocationDistante, AutorisationDuCanalObeie) {
 
 TEST(ProxyGenerique, DescriptionRecueDifferenteRefusee) {
   auto Relire = [](const IPtr<IInfoServiceInvocable>& AInfo) {
-    IPtr<IProxyServiceInvocable> LProxy(Creer<TProxyGeneriqueServiceInvocable>(AInfo, false, 1));
+    IPtr<IProxyServiceInvocable> LProxy = Nouveau<TProxyGeneriqueServiceInvocable>(AInfo, false, 1);
     TMemoryStream LFlux;
-    auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+    auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
     f->EcrireObjet(LProxy.get(), TFSTout::Instance());
     LFlux.SetPosition(0);
-    try {
-      IPtr<IInterface> r = f->LireInterface(TFSTout::Instance());
-      f->Liberer();
-      return Supports<IProxyServiceInvocable>(r);
-    } catch (...) {
-      f->Liberer();
-      throw;
-    }
+    IPtr<IInterface> r = f->LireInterface(TFSTout::Instance());
+    return Supports<IProxyServiceInvocable>(r);
   };
   auto LInfo = InfoServiceInvocable<IServiceCalculEssai>();
   LInfo->GetInfoMethodeDIndice(5)->FAutorisationsSpeciales = 0x100;
@@ -372,10 +361,10 @@ TEST(ProxyGenerique, DescriptionRecueDifferenteRefusee) {
 TEST(ListeProxies, SetProxyAjouterProxyEtGetService) {
   TListeProxiesServicesInvocables l;
   EXPECT_NE(l.IdentifiantReseau(), TListeProxiesServicesInvocables().IdentifiantReseau());
-  Creer<TServiceCalculEssai>(&l, KTousTypesDeClient);
+  Nouveau<TServiceCalculEssai>(&l, KTousTypesDeClient);
   auto LPremier = l.GetProxy(IServiceCalculEssai::IID);
   EXPECT_TRUE(l.GetService<IServiceCalculEssai>());
-  Creer<TServiceCalculEssai>(&l, 4);
+  Nouveau<TServiceCalculEssai>(&l, 4);
   EXPECT_EQ(l.Nombre(), 1);
   EXPECT_EQ(l.GetProxy(IServiceCalculEssai::IID)->GetTypesDeClient(), 4u);
   l.SetProxy(IServiceCalculEssai::IID, nullptr);
@@ -384,7 +373,7 @@ TEST(ListeProxies, SetProxyAjouterProxyEtGetService) {
 }
 
 TEST(Interlocuteur, RecenserEtRetirerDesListes) {
-  IPtr<IInterlocuteur> i(Creer<TInterlocuteurBoucle>(0));
+  IPtr<IInterlocuteur> i = Nouveau<TInterlocuteurBoucle>(0);
   TListeProxiesServicesInvocables l;
   i->RecenserListeProxies(&l);
   EXPECT_THROW(i->RecenserListeProxies(&l), EListError);
@@ -396,7 +385,9 @@ TEST(Interlocuteur, RecenserEtRetirerDesListes) {
             u"Liste proxies non recensée " + l.IdentifiantReseau().VersTexte());
 }
 
-void CreerServiceCalcul(TListeProxiesServicesInvocables* AListe) { Creer<TServiceCalculEssai>(AListe, KTousTypesDeClient); }
+void CreerServiceCalcul(TListeProxiesServicesInvocables* AListe) {
+  Nouveau<TServiceCalculEssai>(AListe, KTousTypesDeClient);
+}
 
 TEST(ProxiesServicesLocauxSco, CreeLesServicesInscrits) {
   TProxiesServicesLocauxSco::InscrireService(&CreerServiceCalcul);

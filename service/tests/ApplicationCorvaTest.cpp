@@ -85,7 +85,7 @@ class TServiceEssai : public TServiceCorvaNonReentrant {
 };
 
 IPtr<IServiceCorva> Service(std::function<bool()> AAction) {
-  return IPtr<IServiceCorva>(Creer<TServiceEssai>(true, std::move(AAction)));
+  return Nouveau<TServiceEssai>(true, std::move(AAction));
 }
 
 class Application : public ::testing::Test {
@@ -167,9 +167,7 @@ TEST_F(Application, RunEnchaineLesPhasesEtSignaleLesEchecs) {
     FPhases.clear();
     FErreurs.clear();
     TServicesApplication::Finaliser();
-    IPtr<IInterface> LReference;
-    auto* a = Creer<TAppEssai>(true, FPhases);
-    LReference = a;
+    auto a = Nouveau<TAppEssai>(true, FPhases);
     c.Preparer(*a);
     EXPECT_EQ(a->Run(), c.Code);
     EXPECT_EQ(FPhases, c.Phases);
@@ -184,10 +182,8 @@ TEST_F(Application, RunEnchaineLesPhasesEtSignaleLesEchecs) {
 
 TEST_F(Application, LInformationApplicationEstEnregistreeLeTempsDuRun) {
   constexpr TGUID LGuid = TGUID::Depuis("{BA438C2C-D1FB-4457-82B3-52BF1C57E4E1}");
-  IPtr<IInterface> LApplication;
-  auto* a = Creer<TAppEssai>(true, FPhases);
-  LApplication = a;
-  a->Information = IPtr<IInterface>(Creer<TAppEssai>(true, FPhases));
+  auto a = Nouveau<TAppEssai>(true, FPhases);
+  a->Information = Nouveau<TAppEssai>(true, FPhases);
   bool LPresente = false;
   a->PendantDemarrer = [&] {
     LPresente = TSingletonDictionnaireExtensions::GetExtension(LGuid) == a->Information;
@@ -202,9 +198,7 @@ TEST_F(Application, LesServicesInactifsGardentDeclencheurPrioriteEtGardeSousPomp
   // N (dsiIdle, first) pumps the loop from inside its invocation: the nested
   // idle pass skips N (guard) but runs P and D in priority order; the
   // dsiBouclePrincApp service B never runs on an idle pass.
-  IPtr<IInterface> LReference;
-  auto* a = Creer<TAppEssai>(true, FPhases);
-  LReference = a;
+  auto a = Nouveau<TAppEssai>(true, FPhases);
   std::vector<std::string> LOrdre;
   int LProfondeur = 0;
   auto N = Service([&] {
@@ -255,9 +249,7 @@ TEST_F(Application, LeCrochetInactifNeTourneQueSIlEstActif) {
     using TAppEssai::TAppEssai;
     void Couper() { FCrochetInactiviteActif = false; }
   };
-  IPtr<IInterface> LReference;
-  auto* a = Creer<TAppSansCrochet>(true, FPhases);
-  LReference = a;
+  auto a = Nouveau<TAppSansCrochet>(true, FPhases);
   int LAppels = 0;
   TServicesApplication::Ajouter(Service([&] {
                                   ++LAppels;
@@ -287,9 +279,7 @@ TEST_F(Application, SigtermArreteLaBoucleDansLOrdreEtSighupEstIgnore) {
     try {
       TBoucleMessages LBoucle;  // the child's own main loop
       std::vector<std::string> LPhases;
-      IPtr<IInterface> LReference;
-      auto* a = Creer<TAppEssai>(true, LPhases);
-      LReference = a;
+      auto a = Nouveau<TAppEssai>(true, LPhases);
       a->QuitterAuDemarrage = false;
       auto LActif = Service([] { return true; });
       TServicesApplication::Ajouter(LActif, dsiIdle, psiIndifferent, true);
@@ -329,8 +319,7 @@ TEST_F(Application, LaPremiereApplicationEnregistreeGagne) {
       },
       Exception);
   std::vector<std::string> LPhases2;
-  IPtr<IInterface> LPremiere(Creer<TAppEssai>(true, FPhases)),
-      LSeconde(Creer<TAppEssai>(true, LPhases2));
+  IPtr<IInterface> LPremiere = Nouveau<TAppEssai>(true, FPhases), LSeconde = Nouveau<TAppEssai>(true, LPhases2);
   auto* LPremiereApp = dynamic_cast<TApplicationCorva*>(LPremiere.get());
   TInstanceApplicationCorva::EnregistrerInstance(LPremiereApp);
   TInstanceApplicationCorva::EnregistrerInstance(dynamic_cast<TApplicationCorva*>(LSeconde.get()));
@@ -341,7 +330,7 @@ TEST_F(Application, LaPremiereApplicationEnregistreeGagne) {
 }
 
 TEST_F(Application, LeRepertoireTemporaireEstPriveEtPropreALApplication) {
-  IPtr<IInterface> LReference(Creer<TAppEssai>(true, FPhases));
+  IPtr<IInterface> LReference = Nouveau<TAppEssai>(true, FPhases);
   TInstanceApplicationCorva::EnregistrerInstance(dynamic_cast<TApplicationCorva*>(LReference.get()));
   std::string LPrive = VersUtf8(RepertoireTemporairePrive());
   UString LDossier = GetRepertoireTemporaire();
@@ -358,7 +347,7 @@ TEST_F(Application, LeRepertoireTemporaireEstPriveEtPropreALApplication) {
 
 TEST_F(Application, UnNiveauQuiEstUnLienEstRefuse) {
   TLigneDeCommande::DefinirParametres({u"/opt/tessaron/Lien"});
-  IPtr<IInterface> LReference(Creer<TAppEssai>(true, FPhases));
+  IPtr<IInterface> LReference = Nouveau<TAppEssai>(true, FPhases);
   TInstanceApplicationCorva::EnregistrerInstance(dynamic_cast<TApplicationCorva*>(LReference.get()));
   std::string LCorvalis = VersUtf8(RepertoireTemporairePrive()) + "/Corvalis";
   ::mkdir(LCorvalis.c_str(), 0700);

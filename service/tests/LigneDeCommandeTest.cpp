@@ -104,7 +104,7 @@ TEST_F(LigneDeCommande, LeNomDInstanceVientDuParametreDuCommutateurOuDuChemin) {
 }
 
 TEST_F(LigneDeCommande, ContexteParDefautSousPlanningsEtEnregistrable) {
-  IPtr<IContexteExecution> LContexte(Creer<TContexteExecution>(true, u"/r", u"", u"I"));
+  IPtr<IContexteExecution> LContexte = Nouveau<TContexteExecution>(true, u"/r", u"", u"I");
   EXPECT_EQ(LContexte->GetRepertoire(), u"/r/Plannings/I/");
   EXPECT_FALSE(GetContexteExecution());
   TSingletonDictionnaireExtensions::AjouterExtension(IContexteExecution::IID, LContexte);

@@ -36,7 +36,7 @@ class ServicesApplication : public ::testing::Test {
   void TearDown() override { TServicesApplication::Finaliser(); }
 
   IPtr<TServiceEssai> Service(std::string ANom) {
-    return IPtr<TServiceEssai>(Creer<TServiceEssai>(true, std::move(ANom), FJournal));
+    return Nouveau<TServiceEssai>(true, std::move(ANom), FJournal);
   }
   std::vector<std::string> FJournal;
 };
@@ -138,7 +138,7 @@ class TSingletonEssai : public TSingletonService<TSingletonEssai> {
   static void GetService(bool ACreerSiAbsent, IPtr<IServiceCorva>& AService) {
     if (!GServiceSingleton && ACreerSiAbsent) {
       ++GCreations;
-      GServiceSingleton = Creer<TServiceEssai>(true, "singleton", GJournalSingleton);
+      GServiceSingleton = Nouveau<TServiceEssai>(true, "singleton", GJournalSingleton);
       TServicesApplication::Ajouter(GServiceSingleton, dsiIdle, psiIndifferent, false);
     }
     AService = GServiceSingleton;

@@ -24,7 +24,7 @@ class TVerifiableEssai : public TCustomVerifiable {
   int Passes = 0;
   void Verifier(const IPtr<IOptionsVerification>&, IPtr<IErreur>& AReponse) override {
     ++Passes;
-    AReponse = FFaute.empty() ? nullptr : IPtr<IErreur>(Creer<TErreur>(FFaute));
+    AReponse = FFaute.empty() ? nullptr : IPtr<IErreur>(Nouveau<TErreur>(FFaute));
   }
 
  private:
@@ -37,7 +37,7 @@ struct TRecepteur {
 };
 
 IPtr<TVerifiableEssai> Verifiable(UString AFaute = {}) {
-  return IPtr<TVerifiableEssai>(Creer<TVerifiableEssai>(std::move(AFaute)));
+  return Nouveau<TVerifiableEssai>(std::move(AFaute));
 }
 IPtr<IInterface> EnInterface(const IPtr<TVerifiableEssai>& v) { return IPtr<IInterface>(static_cast<IVerifiable*>(v.get())); }
 
@@ -61,7 +61,7 @@ class Verifiables : public ::testing::Test {
 };
 
 TEST_F(Verifiables, SeulsLesObjetsVerifiablesSontInscrits) {
-  IPtr<IInterface> LAutre(static_cast<IOptionsVerification*>(Creer<TImplOptionsVerification>(4, TRapportsVerification{})));
+  IPtr<IInterface> LAutre = Nouveau<TImplOptionsVerification>(4, TRapportsVerification{});
   EXPECT_FALSE(TSingletonVerifiables::Ajouter(LAutre));
   EXPECT_FALSE(TSingletonVerifiables::Enlever(LAutre));
   auto v = Verifiable();
@@ -107,13 +107,13 @@ TEST_F(Verifiables, VerificationDeFondDUneBaseSArreteApresUneFaute) {
   static uint64_t LMaintenant = 0;
   TJournalVerif LJournal;
   GJournal = &LJournal;
-  GDeclarations = [](TVerificateurTable& t) { t.AjouterVerificationUnitaire(Creer<TVerifValeurNegative>()); };
-  auto* LBase = Creer<TBaseVerifEssai>(1);
+  GDeclarations = [](TVerificateurTable& t) { t.AjouterVerificationUnitaire(CreerNonCompte<TVerifValeurNegative>()); };
+  auto LBase = Nouveau<TBaseVerifEssai>(1);
   LBase->Fille(1);
   {
-    auto* v = Creer<TVerificateurBaseEssai>(LBase, false, uint8_t{4});
+    auto v = Nouveau<TVerificateurBaseEssai>(LBase.get(), false, uint8_t{4});
     v->SetHorloge([] { return LMaintenant; });
-    IPtr<IVerifiable> LVerificateur(v);
+    IPtr<IVerifiable> LVerificateur = v;
     TSingletonVerifiables::Ajouter(LVerificateur);
     TRecepteur LRecepteur;
     TSingletonVerifiables::GetSurErreurService()->Abonner(PtrMethode<&TRecepteur::SurErreur>(&LRecepteur));
@@ -144,7 +144,7 @@ TEST_F(Verifiables, VerificationDeFondDUneBaseSArreteApresUneFaute) {
     TSingletonVerifiables::GetSurErreurService()->Desabonner(PtrMethode<&TRecepteur::SurErreur>(&LRecepteur));
     TSingletonVerifiables::Enlever(LVerificateur);
   }
-  LBase->Detruire();
+  LBase.reset();
   GDeclarations = nullptr;
   GJournal = nullptr;
 }

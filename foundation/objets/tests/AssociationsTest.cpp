@@ -30,15 +30,8 @@ class TMultiEssai : public TMultiAssociationCardinalCardinal {
   size_t Emplacements() const { return FPaires.size(); }
 };
 
-template <class T>
-struct TDetruire {
-  void operator()(T* p) const { p->Detruire(); }
-};
-template <class T>
-using TPossede = std::unique_ptr<T, TDetruire<T>>;
-
 TEST(Association, ValeurParDefaut) {
-  TPossede<TAssociationCardinalCardinal> A(Creer<TAssociationCardinalCardinal>(0u, false));
+  auto A = Nouveau<TAssociationCardinalCardinal>(0u, false);
   A->SetValeur(4, 0);
   EXPECT_EQ(A->NombreCles(), 0);
   A->SetValeur(4, 9);
@@ -53,7 +46,7 @@ TEST(Association, ValeurParDefaut) {
   EXPECT_FALSE(A->ContientCle(4));
   EXPECT_EQ(A->NombreCles(), 1);
 
-  TPossede<TAssociationCardinalCardinal> B(Creer<TAssociationCardinalCardinal>(99u, true));
+  auto B = Nouveau<TAssociationCardinalCardinal>(99u, true);
   EXPECT_EQ(B->GetValeur(1), 99u);
   B->SetValeur(1, 0);
   EXPECT_EQ(B->GetValeur(1), 0u);
@@ -61,7 +54,7 @@ TEST(Association, ValeurParDefaut) {
 }
 
 TEST(Association, PlusieursValeursParCle) {
-  TPossede<TMultiEssai> A(Creer<TMultiEssai>(0u, false));
+  auto A = Nouveau<TMultiEssai>(0u, false);
   A->SetAssocies(5, 2, true);
   A->SetAssocies(5, 1, true);
   A->SetAssocies(5, 1, true);
@@ -88,7 +81,7 @@ TEST(Association, PlusieursValeursParCle) {
 }
 
 TEST(Association, EnumerationDesClesDistinctes) {
-  TPossede<TMultiAssociationCardinalCardinal> A(Creer<TMultiAssociationCardinalCardinal>(0u, true));
+  auto A = Nouveau<TMultiAssociationCardinalCardinal>(0u, true);
   A->SetAssocies(7, 1, true);
   A->SetAssocies(3, 2, true);
   A->SetAssocies(3, 1, true);
@@ -112,7 +105,7 @@ TEST(Association, EnumerationDesClesDistinctes) {
   EXPECT_EQ(LCles, (std::vector<uint32_t>{3, 7}));
   EXPECT_FALSE(A->PremiereCleDeValeur(5, k));
 
-  TPossede<TAssociationCardinalCardinal> B(Creer<TAssociationCardinalCardinal>(0u, false));
+  auto B = Nouveau<TAssociationCardinalCardinal>(0u, false);
   B->SetValeur(1, 1);
   EXPECT_FALSE(B->PremiereValeur(v));  // no reverse index
   EXPECT_FALSE(B->PremiereCleDeValeur(1, k));
@@ -127,8 +120,8 @@ TEST(Association, ValeurPossedeeLibereeUneFois) {
   for (bool LInverse : {true, false}) {
     SCOPED_TRACE(LInverse);
     GLiberes = 0;
-    TPossede<TAssociationStringObject> A(Creer<TAssociationStringObject>(true, LInverse));
-    TValeur* o = Creer<TValeur>();
+    auto A = Nouveau<TAssociationStringObject>(true, LInverse);
+    TValeur* o = CreerNonCompte<TValeur>();
     A->SetValeur(u"a", o);
     A->SetValeur(u"b", o);
     A->SetValeur(u"a", nullptr);
@@ -137,8 +130,8 @@ TEST(Association, ValeurPossedeeLibereeUneFois) {
     A->SetValeur(u"b", nullptr);
     EXPECT_EQ(GLiberes, 1);
 
-    TValeur* p = Creer<TValeur>();
-    TValeur* q = Creer<TValeur>();
+    TValeur* p = CreerNonCompte<TValeur>();
+    TValeur* q = CreerNonCompte<TValeur>();
     A->SetValeur(u"x", p);
     A->SetValeur(u"y", p);
     A->SetValeur(u"z", q);
@@ -147,7 +140,7 @@ TEST(Association, ValeurPossedeeLibereeUneFois) {
     EXPECT_EQ(A->NombreCles(), 0);
     EXPECT_EQ(A->GetValeur(u"x"), nullptr);
 
-    TValeur* r = Creer<TValeur>();
+    TValeur* r = CreerNonCompte<TValeur>();
     A->SetValeur(u"m", r);
     A->SetValeur(u"n", r);
     A.reset();
@@ -156,31 +149,30 @@ TEST(Association, ValeurPossedeeLibereeUneFois) {
 
   // Without ownership nothing is freed.
   GLiberes = 0;
-  TValeur* o = Creer<TValeur>();
+  auto o = Nouveau<TValeur>();
   {
-    TPossede<TAssociationStringObject> A(Creer<TAssociationStringObject>(false, false));
-    A->SetValeur(u"a", o);
+    auto A = Nouveau<TAssociationStringObject>(false, false);
+    A->SetValeur(u"a", o.get());
     A->SetValeur(u"a", nullptr);
-    A->SetValeur(u"b", o);
+    A->SetValeur(u"b", o.get());
   }
   EXPECT_EQ(GLiberes, 0);
-  o->Detruire();
+  o.reset();
   EXPECT_EQ(GLiberes, 1);
 }
 
 TEST(Association, ClesTextesOrdinales) {
-  TPossede<TAssociationStringObject> A(Creer<TAssociationStringObject>(false, true));
-  TValeur* o = Creer<TValeur>();
-  A->SetValeur(u"b", o);
-  A->SetValeur(u"a", o);
-  A->SetValeur(u"B", o);
+  auto A = Nouveau<TAssociationStringObject>(false, true);
+  auto o = Nouveau<TValeur>();
+  A->SetValeur(u"b", o.get());
+  A->SetValeur(u"a", o.get());
+  A->SetValeur(u"B", o.get());
   std::vector<UString> LCles;
   UString k;
   for (bool b = A->PremiereCle(k); b; b = A->CleSuivante(k)) LCles.push_back(k);
   EXPECT_EQ(LCles, (std::vector<UString>{u"B", u"a", u"b"}));
   EXPECT_EQ(A->GetValeur(u"A"), nullptr);
   A.reset();
-  o->Detruire();
 }
 
 // Random changes of associations with and without the reverse index and
@@ -190,8 +182,7 @@ TEST(Association, ChangementsAleatoiresCommeLeModele) {
   for (int LMode = 0; LMode < 4; ++LMode) {
     bool LMulti = LMode & 1, LInverse = LMode & 2;
     SCOPED_TRACE(LMode);
-    TPossede<TAssociationCardinalCardinal_BASE> A(
-        Creer<TAssociationCardinalCardinal_BASE>(0u, !LMulti, false, LInverse));
+    auto A = Nouveau<TAssociationCardinalCardinal_BASE>(0u, !LMulti, false, LInverse);
     std::set<std::pair<uint32_t, uint32_t>> LModele;
     for (int i = 0; i < 3000; ++i) {
       uint32_t k = g() % 40, v = g() % 6;

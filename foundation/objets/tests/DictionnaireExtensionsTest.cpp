@@ -30,9 +30,8 @@ class Localisateur : public ::testing::Test {
 };
 
 TEST_F(Localisateur, ObjetSousDeuxGuidsQuitteLeLocalisateurEntier) {
-  auto* a = Creer<TA>(true);
-  IPtr<IInterface> r(a);
-  TSingletonDictionnaireExtensions::AjouterExtensions({G1, G2}, r);
+  auto a = Nouveau<TA>(true);
+  TSingletonDictionnaireExtensions::AjouterExtensions({G1, G2}, a);
   EXPECT_EQ(a->CompteurReferences(), 3);
   TSingletonDictionnaireExtensions::SupprimerExtension(G2);
   EXPECT_EQ(a->CompteurReferences(), 1);
@@ -41,8 +40,8 @@ TEST_F(Localisateur, ObjetSousDeuxGuidsQuitteLeLocalisateurEntier) {
 }
 
 TEST_F(Localisateur, DeuxObjetsDistincts) {
-  TSingletonDictionnaireExtensions::AjouterExtension(G1, IPtr<IInterface>(Creer<TA>(true)));
-  TSingletonDictionnaireExtensions::AjouterExtension(G2, IPtr<IInterface>(Creer<TB>(true)));
+  TSingletonDictionnaireExtensions::AjouterExtension(G1, Nouveau<TA>(true));
+  TSingletonDictionnaireExtensions::AjouterExtension(G2, Nouveau<TB>(true));
   EXPECT_EQ(TSingletonDictionnaireExtensions::FormatterExtensions(), u"\"TA\", \"TB\"");
   TSingletonDictionnaireExtensions::SupprimerExtension(G1);
   EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(G2));
@@ -50,7 +49,7 @@ TEST_F(Localisateur, DeuxObjetsDistincts) {
 }
 
 TEST_F(Localisateur, DoublonRefuseEtPremierGarde) {
-  IPtr<IInterface> a(Creer<TA>(true)), b(Creer<TB>(true));
+  IPtr<IInterface> a = Nouveau<TA>(true), b = Nouveau<TB>(true);
   TSingletonDictionnaireExtensions::AjouterExtension(G1, a);
   try {
     TSingletonDictionnaireExtensions::AjouterExtension(G1, b);
@@ -67,7 +66,7 @@ TEST_F(Localisateur, DoublonRefuseEtPremierGarde) {
 }
 
 TEST_F(Localisateur, RechercheDepuisUnAutreThreadNeTrouveRien) {
-  IPtr<IInterface> a(Creer<TA>(true));
+  IPtr<IInterface> a = Nouveau<TA>(true);
   TSingletonDictionnaireExtensions::AjouterExtension(G1, a);
   bool LTrouve = true;
   std::thread t([&] { LTrouve = static_cast<bool>(TSingletonDictionnaireExtensions::GetExtension(G1)); });
@@ -91,14 +90,14 @@ class TJournal : public TObjetInterfacable, public virtual IAdminJournalEvenemen
 
 TEST_F(Localisateur, AccesseurDuJournalAdministration) {
   EXPECT_FALSE(GetAdminJournalEvenement());
-  IPtr<IAdminJournalEvenement> j(Creer<TJournal>(true));
+  IPtr<IAdminJournalEvenement> j = Nouveau<TJournal>(true);
   TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID, j);
   ASSERT_EQ(GetAdminJournalEvenement().get(), j.get());
   TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
   EXPECT_FALSE(GetAdminJournalEvenement());
   // An object without the interface under its GUID makes the cast fail.
   TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
-                                                     IPtr<IInterface>(Creer<TA>(true)));
+                                                     Nouveau<TA>(true));
   EXPECT_THROW(GetAdminJournalEvenement(), EInvalidCast);
 }
 

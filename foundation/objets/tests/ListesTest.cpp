@@ -314,19 +314,17 @@ class TElement : public TObjetInterfacable {
 };
 
 TEST(Liste, ObjetsParReference) {
-  TElement* a = Creer<TElement>();
-  TElement* b = Creer<TElement>();
+  auto a = Nouveau<TElement>();
+  auto b = Nouveau<TElement>();
   TypeListeObjet L;
-  L.Append(a);
-  L.Append(b);
-  L.Append(a);
-  EXPECT_EQ(L.IndexOf(b), 1);
-  L.AddNoDup({b, a});
+  L.Append(a.get());
+  L.Append(b.get());
+  L.Append(a.get());
+  EXPECT_EQ(L.IndexOf(b.get()), 1);
+  L.AddNoDup({b.get(), a.get()});
   EXPECT_EQ(L.Count(), 3);
-  EXPECT_EQ(L.Delete(0), a);  // returned, not freed
-  EXPECT_EQ(L.RemoveAll(a), 1);
-  a->Detruire();
-  b->Detruire();
+  EXPECT_EQ(L.Delete(0), a.get());  // returned, not freed
+  EXPECT_EQ(L.RemoveAll(a.get()), 1);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ class ObjetInterfacable : public ::testing::Test {
 };
 
 TEST_F(ObjetInterfacable, ConstructeurQuiPrendEtRelacheUneReferenceSurvit) {
-  TEssai* o = Creer<TEssai>(true, "auto", true);
+  TEssai* o = CreerNonCompte<TEssai>(true, "auto", true);
   EXPECT_TRUE(FJournal.empty());
   {
     IPtr<IEssai> r(o);
@@ -87,13 +87,13 @@ TEST_F(ObjetInterfacable, ConstructeurQuiPrendEtRelacheUneReferenceSurvit) {
 }
 
 TEST_F(ObjetInterfacable, SansLibererSurDerniereReferencePuisLiberer) {
-  TEssai* o = Creer<TEssai>(false);
+  TEssai* o = CreerNonCompte<TEssai>(false);
   { IPtr<IEssai> r(o); }
   EXPECT_TRUE(FJournal.empty()) << "the last release of a non-counted object must not free it";
   o->Liberer();
   EXPECT_EQ(FJournal.size(), 1u);
 
-  TEssai* p = Creer<TEssai>(false, "differe");
+  TEssai* p = CreerNonCompte<TEssai>(false, "differe");
   {
     IPtr<IEssai> r(p);
     p->Liberer();
@@ -103,7 +103,7 @@ TEST_F(ObjetInterfacable, SansLibererSurDerniereReferencePuisLiberer) {
 }
 
 TEST_F(ObjetInterfacable, DetruireAvecReferencesDiffereLaLiberation) {
-  TEssai* o = Creer<TEssai>(false, "explicite");
+  TEssai* o = CreerNonCompte<TEssai>(false, "explicite");
   IPtr<IEssai> r(o);
   o->Detruire();
   EXPECT_TRUE(FJournal.empty());
@@ -113,7 +113,7 @@ TEST_F(ObjetInterfacable, DetruireAvecReferencesDiffereLaLiberation) {
 }
 
 TEST_F(ObjetInterfacable, QueryInterfaceEtEstReferenceUnique) {
-  IPtr<IEssai> r(Creer<TEssai>(true));
+  IPtr<IEssai> r = Nouveau<TEssai>(true);
   auto* o = dynamic_cast<TEssai*>(r.get());
   EXPECT_TRUE(o->EstReferenceUnique());
   {
@@ -127,15 +127,15 @@ TEST_F(ObjetInterfacable, QueryInterfaceEtEstReferenceUnique) {
   EXPECT_FALSE(Supports<IAutre>(r));
   EXPECT_THROW(As<IAutre>(r), EInvalidCast);
 
-  TEssai* z = Creer<TEssai>(false, "zero");
+  TEssai* z = CreerNonCompte<TEssai>(false, "zero");
   EXPECT_FALSE(z->EstReferenceUnique());
   z->Liberer();
 }
 
 TEST_F(ObjetInterfacable, SetConteneurDeplaceLesReferences) {
-  IPtr<IAutre> LConteneur(Creer<TAutre>(true, "conteneur"));
+  IPtr<IAutre> LConteneur = Nouveau<TAutre>(true, "conteneur");
   auto* c = dynamic_cast<TAutre*>(LConteneur.get());
-  TEssai* a = Creer<TEssai>(true, "agrege");
+  TEssai* a = CreerNonCompte<TEssai>(true, "agrege");
   IPtr<IEssai> r1(a), r2(a);
   EXPECT_EQ(a->CompteurReferences(), 2);
   ASSERT_TRUE(a->SetConteneur(static_cast<IAutre*>(c), true));
@@ -159,8 +159,8 @@ TEST_F(ObjetInterfacable, SetConteneurDeplaceLesReferences) {
 }
 
 TEST_F(ObjetInterfacable, AjouterInterfaceFaitUnSeulObjet) {
-  IPtr<IInterfaceExtensible> LConteneur(Creer<TExtensible>(true, "conteneur"));
-  IPtr<IAvecConteneur> LExtension(Creer<TEssai>(true, "extension"));
+  IPtr<IInterfaceExtensible> LConteneur = Nouveau<TExtensible>(true, "conteneur");
+  IPtr<IAvecConteneur> LExtension = Nouveau<TEssai>(true, "extension");
   ASSERT_TRUE(LConteneur->AjouterInterface(IEssai::IID, LExtension));
   auto LEssai = Supports<IEssai>(LConteneur);
   ASSERT_TRUE(LEssai);
@@ -168,7 +168,7 @@ TEST_F(ObjetInterfacable, AjouterInterfaceFaitUnSeulObjet) {
   // Queries on the extension are answered by the container.
   EXPECT_TRUE(Supports<IInterfaceExtensible>(LEssai));
 
-  IPtr<IAvecConteneur> LSeconde(Creer<TEssai>(true, "seconde"));
+  IPtr<IAvecConteneur> LSeconde = Nouveau<TEssai>(true, "seconde");
   EXPECT_FALSE(LConteneur->AjouterInterface(IEssai::IID, LSeconde)) << "GUID already there";
   EXPECT_EQ(Supports<IEssai>(LConteneur).get(), LEssai.get()) << "the first extension stays";
   EXPECT_FALSE(LConteneur->AjouterInterface(IAutre::IID, LSeconde)) << "not implemented";
@@ -184,8 +184,8 @@ TEST_F(ObjetInterfacable, AjouterInterfaceFaitUnSeulObjet) {
 }
 
 TEST_F(ObjetInterfacable, ConteneurLibereSesExtensions) {
-  IPtr<IInterfaceExtensible> LConteneur(Creer<TExtensible>(true, "conteneur"));
-  LConteneur->AjouterInterface(IEssai::IID, IPtr<IAvecConteneur>(Creer<TEssai>(true, "ext")));
+  IPtr<IInterfaceExtensible> LConteneur = Nouveau<TExtensible>(true, "conteneur");
+  LConteneur->AjouterInterface(IEssai::IID, Nouveau<TEssai>(true, "ext"));
   LConteneur.reset();
   EXPECT_EQ(FJournal, (std::vector<std::string>{"conteneur", "ext"}));
 }

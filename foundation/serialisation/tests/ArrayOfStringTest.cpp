@@ -18,10 +18,11 @@ using Octets = std::vector<uint8_t>;
 struct DetruireTableau {
   void operator()(TCustomArray* t) const { t->Detruire(); }
 };
+// An array from an instanciator, which its caller frees.
 using PTableau = std::unique_ptr<TArrayOfString, DetruireTableau>;
 
-PTableau Tableau(std::initializer_list<const char16_t*> ATextes, int32_t ATaille = 0) {
-  PTableau t(Creer<TArrayOfString>(ATaille, 100));
+IPtr<TArrayOfString> Tableau(std::initializer_list<const char16_t*> ATextes, int32_t ATaille = 0) {
+  auto t = Nouveau<TArrayOfString>(ATaille, 100);
   for (auto s : ATextes) t->Ajouter(s);
   return t;
 }
@@ -101,7 +102,7 @@ TEST(ArrayOfString, TriDescendantEtElementsEgaux) {
   EXPECT_EQ(Textes(*t), (V{u"d", u"c", u"b", u"a"}));
   EXPECT_EQ(t->ModeComparaison(), 1);
   // Sorting meets the equal elements and allows duplicates again.
-  PTableau u(Creer<TArrayOfString>(0, 100));
+  auto u = Nouveau<TArrayOfString>(0, 100);
   for (int i = 0; i < 2000; ++i) u->Ajouter(i % 2 ? u"même" : u"MÊME");
   u->Ajouter(u"avant");
   u->SetAvecDoublons(false);
@@ -268,7 +269,7 @@ class TParametreNonTexte : public TObjetInterfacable, public virtual ICustomPara
 
 TEST(ArrayOfString, ParametresTextes) {
   auto t = Tableau({u"a", u"b"});
-  IPtr<TParametreTexteEssai> p(Creer<TParametreTexteEssai>());
+  auto p = Nouveau<TParametreTexteEssai>();
   t->LireElementParametre(1, p.get());
   EXPECT_EQ(p->FValeur, u"b");
   t->LireElementParametre(5, p.get());
@@ -282,7 +283,7 @@ TEST(ArrayOfString, ParametresTextes) {
   EXPECT_TRUE(t->ChercherParametre(p.get(), 0, false, 3, LPos, nullptr));
   EXPECT_EQ(LPos, 3);
   EXPECT_EQ(t->EnleverParametre(p.get(), -1), 3);
-  IPtr<TParametreNonTexte> n(Creer<TParametreNonTexte>());
+  auto n = Nouveau<TParametreNonTexte>();
   EXPECT_THROW(t->AjouterParametre(n.get()), EInvalidCast);
   EXPECT_THROW(t->LireElementParametre(0, nullptr), EInvalidCast);
 }
@@ -328,7 +329,7 @@ class TArrayOfEntiersEssai : public TCustomArray {
 
 TEST(ArrayOfString, AssignerDUneAutreClasseNeVidePas) {
   auto t = Tableau({u"a"});
-  std::unique_ptr<TCustomArray, DetruireTableau> e(Creer<TArrayOfEntiersEssai>(0, 100));
+  auto e = Nouveau<TArrayOfEntiersEssai>(0, 100);
   EXPECT_THROW(t->Assigner(e.get()), EInvalidCast);
   EXPECT_THROW(t->AjouterTableau(e.get()), EInvalidCast);
   EXPECT_EQ(Textes(*t), (V{u"a"}));
@@ -354,7 +355,7 @@ TEST(ArrayOfString, LiensEntreTypesEtClasses) {
   EXPECT_EQ(dynamic_cast<TArrayOfString*>(LInterface.get())->IncrementTaille(), 100);
 
   // A class over another element type, tied on its first description.
-  std::unique_ptr<TCustomArray, DetruireTableau> e(Creer<TArrayOfEntiersEssai>(0, 100));
+  auto e = Nouveau<TArrayOfEntiersEssai>(0, 100);
   auto LClasseEntiers = e->GetMetaInfoClasse();
   EXPECT_EQ(As<IAvecMetaInfoTypeElements>(LClasseEntiers)->GetMetaInfoTypeElements()->GetNom(), u"INTEGER");
   EXPECT_EQ(As<IAvecClasseArray>(TMethodesInteger::DeclarerMetaInfo())->GetMetaInfoClasseArray(),
@@ -378,13 +379,12 @@ TS_DECLARER_CLASSE_SERIALISABLE(TParamEssai);
 class ArraySerialise : public ::testing::Test {
  protected:
   TMemoryStream FFlux;
-  TBinaryFormatter* FFormateur = Creer<TBinaryFormatter>(ENC_UTF8, false, &FFlux);
-  void TearDown() override { FFormateur->Liberer(); }
+  IPtr<TBinaryFormatter> FFormateur = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &FFlux);
 };
 
 TEST_F(ArraySerialise, OctetsDuReglageEtDesTextes) {
   auto t = Tableau({u"b", u"é"}, 3);
-  t->Serialiser(FFormateur, TFSTout::Instance());
+  t->Serialiser(FFormateur.get(), TFSTout::Instance());
   const Octets LAttendu = {
       3, 0, 0, 0,               // capacity
       100, 0, 0, 0,             // increment
@@ -402,7 +402,7 @@ TEST_F(ArraySerialise, ReglagesEtTextesRelus) {
   auto t = Tableau({u"b", u"a", u"c"}, 40);
   t->SetIncrementTaille(9);
   t->SetLibererElements(true);
-  IPtr<IInterface> LParam(Creer<TParamEssai>(true));
+  IPtr<IInterface> LParam = Nouveau<TParamEssai>(true);
   dynamic_cast<TParamEssai*>(LParam.get())->X = 77;
   t->Trier(1, LParam.get());
   t->SetAvecDoublons(false);
@@ -441,21 +441,21 @@ TEST_F(ArraySerialise, ComptesHostiles) {
   // Two thousand million texts announced, one present.
   FFlux.Octets() = LEntete(0x7FFFFFFF, 0x7FFFFFFF);
   for (int b : {1, 0, 0, 0, int('x')}) FFlux.Octets().push_back(static_cast<uint8_t>(b));
-  EXPECT_THROW(t->Deserialiser(FFormateur, TFSTout::Instance()), EReadError);
+  EXPECT_THROW(t->Deserialiser(FFormateur.get(), TFSTout::Instance()), EReadError);
   EXPECT_EQ(t->GetNombreElements(), 1);
   EXPECT_EQ(t->GetElement(0), u"x");
   EXPECT_EQ(t->GetTaille(), 0x7FFFFFFF);
 
   FFlux.Clear();
   FFlux.Octets() = LEntete(-5, -1);
-  EXPECT_THROW(t->Deserialiser(FFormateur, TFSTout::Instance()), EReadError);
+  EXPECT_THROW(t->Deserialiser(FFormateur.get(), TFSTout::Instance()), EReadError);
   EXPECT_EQ(t->GetNombreElements(), 0);
 
   FFormateur->SetStrict(false);
   FFlux.Clear();
   FFlux.Octets() = LEntete(0, 3);
   for (int b : {1, 0, 0, 0, int('y'), 9, 0}) FFlux.Octets().push_back(static_cast<uint8_t>(b));
-  t->Deserialiser(FFormateur, TFSTout::Instance());
+  t->Deserialiser(FFormateur.get(), TFSTout::Instance());
   EXPECT_EQ(Textes(*t), (V{u"y"}));
 }
 
@@ -472,16 +472,15 @@ class TFormateurNoms : public TBinaryFormatter {
 
 TEST(ArrayOfString, FormePourTrace) {
   TMemoryStream LFlux;
-  auto* f = Creer<TFormateurNoms>(ENC_UTF8, false, &LFlux);
+  auto f = Nouveau<TFormateurNoms>(ENC_UTF8, false, &LFlux);
   auto t = Tableau({u"a", u"b"});
-  t->SerialiserPourTrace(f, TFSPourTrace::Instance());
+  t->SerialiserPourTrace(f.get(), TFSPourTrace::Instance());
   EXPECT_EQ(f->Noms, (V{u"Classe", u"NombreElements", u"Taille", u"IncrementTaille", u"LibererElements",
                         u"Trie", u"ModeComparaison", u"ToujoursTrie", u"DoublonsAutorises",
                         u"ParamComparaison", u"Objet", u"NomMetaInfo", u"Elements", u"Element 0",
                         u"Element 1"}));
   const Octets& o = LFlux.Octets();
   EXPECT_EQ(UString(o.begin() + 4, o.begin() + 18), u"TArrayOfString");
-  f->Liberer();
 }
 
 }  // namespace

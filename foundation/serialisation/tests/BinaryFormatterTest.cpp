@@ -28,10 +28,10 @@ using essai::operator+;
 class Formateurs : public ::testing::TestWithParam<bool> {
  protected:
   TMemoryStream FFlux;
-  TBinaryFormatter* FFormateur = GetParam()
-                                     ? Creer<TBinaryFormatterWithSize>(ENC_UTF8, false, &FFlux)
-                                     : Creer<TBinaryFormatter>(ENC_UTF8, false, &FFlux);
-  void TearDown() override { FFormateur->Liberer(); }
+  IPtr<TBinaryFormatter> FFormateur =
+      GetParam()
+          ? IPtr<TBinaryFormatter>(Nouveau<TBinaryFormatterWithSize>(ENC_UTF8, false, &FFlux))
+          : Nouveau<TBinaryFormatter>(ENC_UTF8, false, &FFlux);
   bool AvecTaille() const { return GetParam(); }
   void Rembobiner() { FFlux.SetPosition(0); }
   void ChargerOctets(const Octets& AOctets) {
@@ -219,10 +219,10 @@ TEST_P(Formateurs, OctetsExactsDeChaqueGenreDeValeur) {
   for (const CasOctets& c : CasDeValeurs()) {
     SCOPED_TRACE(c.Nom);
     FFlux.Clear();
-    c.Ecrire(FFormateur);
+    c.Ecrire(FFormateur.get());
     EXPECT_EQ(FFlux.Octets(), AvecTaille() ? c.AvecTaille : c.Simple);
     Rembobiner();
-    c.RelireEtVerifier(FFormateur);
+    c.RelireEtVerifier(FFormateur.get());
     EXPECT_EQ(FFlux.GetPosition(), FFlux.GetSize());
   }
 }
@@ -377,7 +377,7 @@ TS_DECLARER_CLASSE_SERIALISABLE(TNoeudEssai);
 TNoeudEssai* Noeud(const IPtr<IInterface>& i) { return dynamic_cast<TNoeudEssai*>(i.get()); }
 
 TEST_P(Formateurs, GrapheDObjetsAllerRetour) {
-  IPtr<IInterface> LRacine(Creer<TNoeudEssai>(true));
+  IPtr<IInterface> LRacine = Nouveau<TNoeudEssai>(true);
   auto* r = Noeud(LRacine);
   r->Entier = -7;
   r->Reel = 0.1;
@@ -387,7 +387,7 @@ TEST_P(Formateurs, GrapheDObjetsAllerRetour) {
   r->Jour = JB_9;
   r->Jours = {JB_3, JB_8};
   r->Liste = {u"un", u"", u"trois"};
-  r->Enfant = IPtr<IInterface>(Creer<TNoeudEssai>(true));
+  r->Enfant = Nouveau<TNoeudEssai>(true);
   Noeud(r->Enfant)->Nom = u"enfant";
   Noeud(r->Enfant)->Liste = {u"x"};
   FFormateur->EcrireObjet(LRacine.get(), TFSTout::Instance());
@@ -464,10 +464,9 @@ TEST(FluxSerialisable, FormateurNonBinaireRefuse) {
     int32_t FinElementEcriture() override { return 0; }
     int32_t FinElementLecture() override { return 0; }
   };
-  auto* f = Creer<TFormateurTexte>();
+  auto f = Nouveau<TFormateurTexte>();
   TFluxSerialisable LFlux;
-  EXPECT_THROW(LFlux.Serialiser(f, TFSTout::Instance()), EInvalidCast);
-  f->Liberer();
+  EXPECT_THROW(LFlux.Serialiser(f.get(), TFSTout::Instance()), EInvalidCast);
 }
 
 // ---------------------------------------------------------------------------
@@ -594,7 +593,7 @@ TEST_P(Formateurs, FluxHostilesEtTronques) {
     ChargerOctets(AvecTaille() ? c.AvecTaille : c.Simple);
     FFormateur->SetStrict(true);
     try {
-      c.Lire(FFormateur);
+      c.Lire(FFormateur.get());
       ADD_FAILURE() << "no error";
     } catch (const EReadError& e) {
       EXPECT_EQ(e.Message(), u"Erreur de lecture du flux");
@@ -602,7 +601,7 @@ TEST_P(Formateurs, FluxHostilesEtTronques) {
     // Non-strict: the read fails with -1 and the reader goes on.
     FFlux.SetPosition(0);
     FFormateur->SetStrict(false);
-    EXPECT_NO_THROW(c.Lire(FFormateur));
+    EXPECT_NO_THROW(c.Lire(FFormateur.get()));
   }
 }
 
@@ -664,11 +663,10 @@ TEST(BinaryFormatter, CompteAuDelaDeLaLimiteDeTrame) {
     }
   } LFlux;
   LFlux.FPosition = 0;
-  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
   UString s;
   EXPECT_THROW(f->LireString(s), EReadError);
   EXPECT_EQ(LFlux.FPosition, 4) << "nothing read beyond the count";
-  f->Liberer();
 }
 
 TEST_P(Formateurs, NomDeClasseInconnu) {

@@ -27,11 +27,10 @@ std::string Texte(TMemoryStream& AFlux) {
 // A formatter of the test over its own memory stream.
 struct Sortie {
   TMemoryStream Flux;
-  TFormateurTexte* F = Creer<TFormateurTexte>(ENC_UTF8, u"  ", u"", false, &Flux);
-  ~Sortie() { F->Liberer(); }
+  IPtr<TFormateurTexte> F = Nouveau<TFormateurTexte>(ENC_UTF8, u"  ", u"", false, &Flux);
   std::string Ligne(const std::function<void(IFormatter*)>& AEcrire) {
     Flux.Clear();
-    AEcrire(F);
+    AEcrire(F.get());
     return Texte(Flux);
   }
 };
@@ -119,10 +118,9 @@ TEST(FormateurTexte, ReelsAuFormatGeneral) {
 
 TEST(FormateurTexte, EnTeteDevantLePremierJetonSeulement) {
   TMemoryStream LFlux;
-  auto* f = Creer<TFormateurTexte>(ENC_UTF8, u"  ", u"#Journal\r\n", false, &LFlux);
+  auto f = Nouveau<TFormateurTexte>(ENC_UTF8, u"  ", u"#Journal\r\n", false, &LFlux);
   f->DebutElementEcriture(u"A");
   f->EcrireLongInt(1);
-  f->Liberer();
   EXPECT_EQ(Texte(LFlux), "#Journal\r\nA\r\n  1\r\n");
 }
 
@@ -139,7 +137,7 @@ class TFormateurJetons : public TCustomFormateurTexte {
 };
 
 TEST(FormateurTexte, LectureDesJetons) {
-  auto* f = Creer<TFormateurJetons>();
+  auto f = Nouveau<TFormateurJetons>();
   f->FJetons = {u"true",      u"-5",         u"4294967295", u"0.25",  u"{9F05F894-1D75-4419-9290-49726A62FAA8}",
                 u"b",      u"x",          u"2024/02/29 23:59:58"};
   bool b = false;
@@ -166,7 +164,6 @@ TEST(FormateurTexte, LectureDesJetons) {
   EXPECT_EQ(e, TypeLettreTexte::B);
   EXPECT_EQ(ch, u'x');
   EXPECT_EQ(DateHeureVersTexte(t), u"2024-02-29T23:59:58");
-  f->Liberer();
 }
 
 TEST(FormateurTexte, JetonsRefusesParLeursMessages) {
@@ -192,10 +189,10 @@ TEST(FormateurTexte, JetonsRefusesParLeursMessages) {
       {u"D", [](IFormatter* f) { TypeLettreTexte e; f->Lire(e); }, u"Erreur de lecture du flux", true},
   };
   for (const auto& c : LCas) {
-    auto* f = Creer<TFormateurJetons>();
+    auto f = Nouveau<TFormateurJetons>();
     f->FJetons = {c.Jeton};
     try {
-      c.Lire(f);
+      c.Lire(f.get());
       ADD_FAILURE() << VersUtf8(c.Jeton);
     } catch (const ERangeError& e) {
       EXPECT_TRUE(c.Intervalle);
@@ -204,7 +201,6 @@ TEST(FormateurTexte, JetonsRefusesParLeursMessages) {
       EXPECT_FALSE(c.Intervalle);
       EXPECT_EQ(e.Message(), c.Message);
     }
-    f->Liberer();
   }
 }
 

@@ -101,8 +101,7 @@ TEST(MethodesValeurs, NomsDesTypes) {
 class FormateurBinaire : public ::testing::Test {
  protected:
   TMemoryStream FFlux;
-  TBinaryFormatter* FFormateur = Creer<TBinaryFormatter>(ENC_UTF8, false, &FFlux);
-  void TearDown() override { FFormateur->Liberer(); }
+  IPtr<TBinaryFormatter> FFormateur = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &FFlux);
   void Charger(const Octets& AOctets) {
     FFlux.Clear();
     FFlux.Octets() = AOctets;
@@ -110,15 +109,15 @@ class FormateurBinaire : public ::testing::Test {
 };
 
 TEST_F(FormateurBinaire, OctetsDeChaqueType) {
-  TMethodesBooleen::Serialiser(true, FFormateur, nullptr);
-  TMethodesCardinal::Serialiser(0x01020304u, FFormateur, nullptr);
-  TMethodesInteger::Serialiser(-2, FFormateur, nullptr);
-  TMethodesInt64::Serialiser(1, FFormateur, nullptr);
-  TMethodesReal::Serialiser(1.0, FFormateur, nullptr);
-  TMethodesDateTime::Serialiser(TDateTime(2.0), FFormateur, nullptr);
-  TMethodesString::Serialiser(u"é", FFormateur, nullptr);
-  TMethodesByteArray::Serialiser({9, 8}, FFormateur, nullptr);
-  TMethodesIntegerArray::Serialiser({-1}, FFormateur, nullptr);
+  TMethodesBooleen::Serialiser(true, FFormateur.get(), nullptr);
+  TMethodesCardinal::Serialiser(0x01020304u, FFormateur.get(), nullptr);
+  TMethodesInteger::Serialiser(-2, FFormateur.get(), nullptr);
+  TMethodesInt64::Serialiser(1, FFormateur.get(), nullptr);
+  TMethodesReal::Serialiser(1.0, FFormateur.get(), nullptr);
+  TMethodesDateTime::Serialiser(TDateTime(2.0), FFormateur.get(), nullptr);
+  TMethodesString::Serialiser(u"é", FFormateur.get(), nullptr);
+  TMethodesByteArray::Serialiser({9, 8}, FFormateur.get(), nullptr);
+  TMethodesIntegerArray::Serialiser({-1}, FFormateur.get(), nullptr);
   const Octets LAttendu = {
       1,                                               // Boolean
       4, 3, 2, 1,                                      // Cardinal
@@ -133,30 +132,30 @@ TEST_F(FormateurBinaire, OctetsDeChaqueType) {
   EXPECT_EQ(FFlux.Octets(), LAttendu);
 
   FFlux.SetPosition(0);
-  EXPECT_TRUE(TMethodesBooleen::Deserialiser(FFormateur, nullptr));
-  EXPECT_EQ(TMethodesCardinal::Deserialiser(FFormateur, nullptr), 0x01020304u);
-  EXPECT_EQ(TMethodesInteger::Deserialiser(FFormateur, nullptr), -2);
-  EXPECT_EQ(TMethodesInt64::Deserialiser(FFormateur, nullptr), 1);
-  EXPECT_EQ(TMethodesReal::Deserialiser(FFormateur, nullptr), 1.0);
-  EXPECT_EQ(TMethodesDateTime::Deserialiser(FFormateur, nullptr).Valeur, 2.0);
-  EXPECT_EQ(TMethodesString::Deserialiser(FFormateur, nullptr), u"é");
-  EXPECT_EQ(TMethodesByteArray::Deserialiser(FFormateur, nullptr), (TByteDynArray{9, 8}));
-  EXPECT_EQ(TMethodesIntegerArray::Deserialiser(FFormateur, nullptr), (TIntegerDynArray{-1}));
+  EXPECT_TRUE(TMethodesBooleen::Deserialiser(FFormateur.get(), nullptr));
+  EXPECT_EQ(TMethodesCardinal::Deserialiser(FFormateur.get(), nullptr), 0x01020304u);
+  EXPECT_EQ(TMethodesInteger::Deserialiser(FFormateur.get(), nullptr), -2);
+  EXPECT_EQ(TMethodesInt64::Deserialiser(FFormateur.get(), nullptr), 1);
+  EXPECT_EQ(TMethodesReal::Deserialiser(FFormateur.get(), nullptr), 1.0);
+  EXPECT_EQ(TMethodesDateTime::Deserialiser(FFormateur.get(), nullptr).Valeur, 2.0);
+  EXPECT_EQ(TMethodesString::Deserialiser(FFormateur.get(), nullptr), u"é");
+  EXPECT_EQ(TMethodesByteArray::Deserialiser(FFormateur.get(), nullptr), (TByteDynArray{9, 8}));
+  EXPECT_EQ(TMethodesIntegerArray::Deserialiser(FFormateur.get(), nullptr), (TIntegerDynArray{-1}));
 }
 
 TEST_F(FormateurBinaire, TableauDontLeCompteDepasseLeFlux) {
   // Two thousand million items announced, three present: the read fails on
   // the fourth, having allocated for what was there.
   Charger({0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3});
-  EXPECT_THROW(TMethodesByteArray::Deserialiser(FFormateur, nullptr), EReadError);
+  EXPECT_THROW(TMethodesByteArray::Deserialiser(FFormateur.get(), nullptr), EReadError);
   Charger({0xFF, 0xFF, 0xFF, 0xFF});
-  EXPECT_THROW(TMethodesIntegerArray::Deserialiser(FFormateur, nullptr), EReadError);
+  EXPECT_THROW(TMethodesIntegerArray::Deserialiser(FFormateur.get(), nullptr), EReadError);
   // Without strict mode what was read is kept.
   FFormateur->SetStrict(false);
   Charger({5, 0, 0, 0, 1, 2});
-  EXPECT_EQ(TMethodesByteArray::Deserialiser(FFormateur, nullptr), (TByteDynArray{1, 2}));
+  EXPECT_EQ(TMethodesByteArray::Deserialiser(FFormateur.get(), nullptr), (TByteDynArray{1, 2}));
   Charger({0xFE, 0xFF, 0xFF, 0xFF});
-  EXPECT_TRUE(TMethodesByteArray::Deserialiser(FFormateur, nullptr).empty());
+  EXPECT_TRUE(TMethodesByteArray::Deserialiser(FFormateur.get(), nullptr).empty());
 }
 
 }  // namespace

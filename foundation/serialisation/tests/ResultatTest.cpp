@@ -16,7 +16,7 @@ namespace {
 
 using Octets = std::vector<uint8_t>;
 
-IPtr<IResultat> Erreur(const UString& AMessage) { return IPtr<IResultat>(Creer<TErreur>(AMessage)); }
+IPtr<IResultat> Erreur(const UString& AMessage) { return Nouveau<TErreur>(AMessage); }
 
 const char16_t* Classe(const IPtr<IResultat>& r) {
   return dynamic_cast<TObjetInterfacable*>(r.get())->ClassName();
@@ -29,7 +29,7 @@ std::vector<UString> Messages(const std::vector<IPtr<IResultat>>& AResultats) {
 }
 
 TEST(Resultat, ArbreEnPreOrdre) {
-  IPtr<IResultat> LRacine(Creer<TResultat>());
+  IPtr<IResultat> LRacine = Nouveau<TResultat>();
   auto a = Erreur(u"A"), a1 = Erreur(u"A1"), b = Erreur(u"B");
   a->AjouterResultat(a1);
   LRacine->AjouterResultat(a);
@@ -47,11 +47,11 @@ TEST(Resultat, GenresDeResultats) {
     bool Erreur, Annulation;
     bool Titre;
   };
-  for (const Cas& c : {Cas{IPtr<IResultat>(Creer<TResultat>()), false, false, false},
-                       Cas{IPtr<IResultat>(Creer<TResultatAvecTitre>()), false, false, true},
-                       Cas{IPtr<IResultat>(Creer<TErreur_>()), true, false, false},
-                       Cas{IPtr<IResultat>(Creer<TErreur>(u"e")), true, false, false},
-                       Cas{IPtr<IResultat>(Creer<TErreurAnnulation>(u"e")), true, true, false}}) {
+  for (const Cas& c : {Cas{Nouveau<TResultat>(), false, false, false},
+                       Cas{Nouveau<TResultatAvecTitre>(), false, false, true},
+                       Cas{Nouveau<TErreur_>(), true, false, false},
+                       Cas{Nouveau<TErreur>(u"e"), true, false, false},
+                       Cas{Nouveau<TErreurAnnulation>(u"e"), true, true, false}}) {
     SCOPED_TRACE(VersUtf8(Classe(c.Resultat)));
     EXPECT_EQ(c.Resultat->EstErreur(), c.Erreur);
     EXPECT_EQ(c.Resultat->EstAnnulation(), c.Annulation);
@@ -59,7 +59,7 @@ TEST(Resultat, GenresDeResultats) {
     EXPECT_EQ(bool(Supports<IErreur>(c.Resultat)), c.Erreur);
   }
   // Results are freed by counting whatever their creator asks.
-  auto* LErreur = Creer<TErreur>(false);
+  auto* LErreur = CreerNonCompte<TErreur>(false);
   IPtr<IResultat> r(LErreur);
   EXPECT_EQ(r->GetMessage(), u"");
 }
@@ -84,7 +84,7 @@ TEST(Resultat, CumulerDansErreur) {
 }
 
 TEST(Resultat, CreerExceptionEtRelancerSaClasse) {
-  IPtr<IResultat> LAnnul(Creer<TErreurAnnulation>(u"annulé"));
+  IPtr<IResultat> LAnnul = Nouveau<TErreurAnnulation>(u"annulé");
   auto e = LAnnul->CreerException();
   const EResultat& LE = *e;
   EXPECT_EQ(typeid(LE), typeid(EResultatAnnulation));
@@ -119,23 +119,23 @@ TEST(Resultat, AjouterResultatParent) {
 class Traversee : public ::testing::TestWithParam<bool> {
  protected:
   TMemoryStream FFlux;
-  TBinaryFormatter* FFormateur = GetParam()
-                                     ? Creer<TBinaryFormatterWithSize>(ENC_UTF8, false, &FFlux)
-                                     : Creer<TBinaryFormatter>(ENC_UTF8, false, &FFlux);
-  void TearDown() override { FFormateur->Liberer(); }
+  IPtr<TBinaryFormatter> FFormateur =
+      GetParam()
+          ? IPtr<TBinaryFormatter>(Nouveau<TBinaryFormatterWithSize>(ENC_UTF8, false, &FFlux))
+          : Nouveau<TBinaryFormatter>(ENC_UTF8, false, &FFlux);
   void Rembobiner() { FFlux.SetPosition(0); }
 };
 
 // Three levels: a titled result holding errors that hold errors.
 IPtr<IResultat> ArbreATroisNiveaux() {
-  IPtr<IResultat> LRacine(Creer<TResultatAvecTitre>());
+  IPtr<IResultat> LRacine = Nouveau<TResultatAvecTitre>();
   auto e1 = Erreur(u"Élève 12 : classe inconnue");
-  e1->AjouterResultat(IPtr<IResultat>(Creer<TErreurAnnulation>(u"abandon demandé")));
+  e1->AjouterResultat(Nouveau<TErreurAnnulation>(u"abandon demandé"));
   auto e12 = Erreur(u"niveau 2");
   e12->AjouterResultat(Erreur(u"niveau 3"));
   e1->AjouterResultat(e12);
   LRacine->AjouterResultat(e1);
-  LRacine->AjouterResultat(IPtr<IResultat>(Creer<TResultat>()));
+  LRacine->AjouterResultat(Nouveau<TResultat>());
   LRacine->AjouterResultat(Erreur(u""));
   return LRacine;
 }
@@ -165,7 +165,7 @@ TEST_P(Traversee, EResultatPorteurDeLArbreRelanceCommeEResultat) {
   EResultat LOrigine(LArbre->GetResultats()[0]);
   FFormateur->EcrireObjet(&LOrigine, TFSTout::Instance());
   Rembobiner();
-  auto e = LireException(FFormateur, TFSTout::Instance());
+  auto e = LireException(FFormateur.get(), TFSTout::Instance());
   ASSERT_TRUE(e);
   try {
     e->Relancer();
@@ -197,7 +197,7 @@ TEST_P(Traversee, ChaqueExceptionRevientAvecSaClasse) {
     FFlux.Clear();
     FFormateur->EcrireObjet(LOrigine, TFSTout::Instance());
     Rembobiner();
-    auto LLue = LireException(FFormateur, TFSTout::Instance());
+    auto LLue = LireException(FFormateur.get(), TFSTout::Instance());
     ASSERT_TRUE(LLue);
     try {
       LLue->Relancer();
@@ -213,7 +213,7 @@ TEST_P(Traversee, ExceptionAvecTitre) {
   EExceptionSerialisableAvecTitre e(u"msg", u"titre");
   FFormateur->EcrireObjet(&e, TFSTout::Instance());
   Rembobiner();
-  auto LLue = LireException(FFormateur, TFSTout::Instance());
+  auto LLue = LireException(FFormateur.get(), TFSTout::Instance());
   auto* t = dynamic_cast<EExceptionSerialisableAvecTitre*>(LLue.get());
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->Titre(), u"titre");
@@ -227,7 +227,7 @@ TEST_P(Traversee, ResultatQuiNEstPasUnResultatEstIgnore) {
   EExceptionSerialisable LAutre(u"autre");
   FFormateur->EcrireObjet(&LAutre, TFSTout::Instance());
   Rembobiner();
-  auto e = LireException(FFormateur, TFSTout::Instance());
+  auto e = LireException(FFormateur.get(), TFSTout::Instance());
   auto* r = dynamic_cast<EResultat*>(e.get());
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->Message(), u"message lu");
@@ -238,8 +238,8 @@ TEST_P(Traversee, LireExceptionDUnObjetQuiNEnEstPasUne) {
   FFormateur->EcrireObjet(Erreur(u"x").get(), TFSTout::Instance());
   FFormateur->EcrireObjet(nullptr, TFSTout::Instance());
   Rembobiner();
-  EXPECT_FALSE(LireException(FFormateur, TFSTout::Instance()));
-  EXPECT_FALSE(LireException(FFormateur, TFSTout::Instance()));
+  EXPECT_FALSE(LireException(FFormateur.get(), TFSTout::Instance()));
+  EXPECT_FALSE(LireException(FFormateur.get(), TFSTout::Instance()));
 }
 
 TEST_P(Traversee, ExceptionLueCommeInterfaceLibereeParComptage) {
@@ -268,7 +268,7 @@ TEST_P(Traversee, FluxTronqueOuCorrompu) {
   for (size_t n = 0; n < LComplet.size(); ++n) {
     FFlux.Clear();
     FFlux.Octets().assign(LComplet.begin(), LComplet.begin() + static_cast<std::ptrdiff_t>(n));
-    EXPECT_THROW(LireException(FFormateur, TFSTout::Instance()), Exception) << "cut at " << n;
+    EXPECT_THROW(LireException(FFormateur.get(), TFSTout::Instance()), Exception) << "cut at " << n;
   }
   // Every 4-byte window turned into a huge or negative count.
   for (uint32_t LCompte : {0x7FFFFFFFu, 0xFFFFFFFFu, 0x80000000u}) {
@@ -277,7 +277,7 @@ TEST_P(Traversee, FluxTronqueOuCorrompu) {
       FFlux.Octets() = LComplet;
       std::memcpy(FFlux.Octets().data() + k, &LCompte, 4);
       try {
-        LireException(FFormateur, TFSTout::Instance());
+        LireException(FFormateur.get(), TFSTout::Instance());
       } catch (const Exception&) {
       }
     }
@@ -339,7 +339,7 @@ TEST(AbandonLecture, VersionUlterieure) {
     EXPECT_EQ(e.Cause(), VersionUlterieure);
   }
   TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
-                                                     IPtr<IInterface>(Creer<TInformationEssai>()));
+                                                     Nouveau<TInformationEssai>());
   EExceptionAbandonLectureVersionUlterieure LConsult({5, 0}, nullptr, true, true, u"inutile");
   EXPECT_EQ(LConsult.Titre(), u"Mettez à jour votre version de consultation de KIV !");
   EXPECT_EQ(LConsult.Message(),
@@ -359,9 +359,9 @@ class TErreurTitree : public TErreur, public virtual IResultatAvecTitre {
 };
 
 TEST(TexteResultat, MessagesSeparesEtTitres) {
-  IPtr<IResultat> r(Creer<TErreur>(UString(u"Racine")));
-  r->AjouterResultat(IPtr<IResultat>(Creer<TErreur>(UString(u"un"))));
-  r->AjouterResultat(IPtr<IResultat>(Creer<TErreurTitree>(UString(u"deux"))));
+  IPtr<IResultat> r = Nouveau<TErreur>(UString(u"Racine"));
+  r->AjouterResultat(Nouveau<TErreur>(UString(u"un")));
+  r->AjouterResultat(Nouveau<TErreurTitree>(UString(u"deux")));
   EXPECT_EQ(TexteResultat(r, false, u" | "), u"Racine | un | deux");
   EXPECT_EQ(TexteResultat(r, true, u" | "), u"Racine | un | Titre\r\ndeux");
   EXPECT_EQ(TexteResultat(nullptr, true, u"-"), u"");

@@ -108,8 +108,7 @@ class TNonDeclaree : public TObjetSerialisable {
 class Serialisation : public ::testing::Test {
  protected:
   TMemoryStream FFlux;
-  TFormateurEssai* FFormateur = Creer<TFormateurEssai>(&FFlux);
-  void TearDown() override { FFormateur->Liberer(); }
+  IPtr<TFormateurEssai> FFormateur = Nouveau<TFormateurEssai>(&FFlux);
   std::vector<uint8_t> Octets() const { return FFlux.Octets(); }
   void Rembobiner() { FFlux.SetPosition(0); }
 };
@@ -123,7 +122,7 @@ TEST_F(Serialisation, ObjetNilEstLeTexteNIL) {
 }
 
 TEST_F(Serialisation, ObjetDeclareRecreeDepuisSonNom) {
-  IPtr<IInterface> p(Creer<TPoint>(true));
+  IPtr<IInterface> p = Nouveau<TPoint>(true);
   auto* LPoint = dynamic_cast<TPoint*>(p.get());
   LPoint->X = 42;
   LPoint->Nom = u"élève";
@@ -148,7 +147,7 @@ TEST_F(Serialisation, ObjetDeclareRecreeDepuisSonNom) {
 
 TEST_F(Serialisation, SansEnveloppeNiMarqueurs) {
   FFormateur->DesactiverEnveloppes();
-  IPtr<IInterface> p(Creer<TPoint>(true));
+  IPtr<IInterface> p = Nouveau<TPoint>(true);
   FFormateur->EcrireObjet(p.get(), TFSTout::Instance());
   auto b = Octets();
   EXPECT_EQ(b.size(), 4u + 6 + 1 + 4 + 4);
@@ -156,7 +155,7 @@ TEST_F(Serialisation, SansEnveloppeNiMarqueurs) {
 }
 
 TEST_F(Serialisation, LireObjetRendUnObjetQueLeLecteurPossede) {
-  IPtr<IInterface> p(Creer<TPoint>(true));
+  IPtr<IInterface> p = Nouveau<TPoint>(true);
   FFormateur->EcrireObjetClasse(p.get(), TFSTout::Instance());
   Rembobiner();
   IInterface* o = FFormateur->LireObjet(TFSTout::Instance());
@@ -193,7 +192,7 @@ TEST_F(Serialisation, ErreursDeLecture) {
 }
 
 TEST_F(Serialisation, EchecDuContenuLibereLObjet) {
-  IPtr<IInterface> p(Creer<TPoint>(true));
+  IPtr<IInterface> p = Nouveau<TPoint>(true);
   dynamic_cast<TPoint*>(p.get())->Nom = u"échec";
   FFormateur->EcrireObjet(p.get(), TFSTout::Instance());
   p.reset();
@@ -231,17 +230,16 @@ TEST_F(Serialisation, ValeurCompOuCurrencyNEcritRien) {
 }
 
 TEST(ContexteSerialisation, ObjetsEtInterfacesSepares) {
-  IPtr<IContexteSerialisation> c(Creer<TContexteSerialisation>());
-  auto* o = Creer<TContexteSerialisation>(false);
-  c->SetObjet(u"TABLE", o);
-  EXPECT_EQ(c->GetObjet(u"TABLE"), o);
+  IPtr<IContexteSerialisation> c = Nouveau<TContexteSerialisation>();
+  auto o = Nouveau<TContexteSerialisation>(false);
+  c->SetObjet(u"TABLE", o.get());
+  EXPECT_EQ(c->GetObjet(u"TABLE"), o.get());
   EXPECT_THROW(c->GetInterface(u"TABLE"), EListError);
-  IPtr<IInterface> i(Creer<TContexteSerialisation>());
+  IPtr<IInterface> i = Nouveau<TContexteSerialisation>();
   c->SetInterface(u"TABLE", i);
   EXPECT_EQ(c->GetInterface(u"TABLE").get(), i.get());
   c->SetObjet(u"TABLE", nullptr);
   EXPECT_THROW(c->GetObjet(u"TABLE"), EListError);
-  o->Liberer();
 }
 
 }  // namespace

@@ -40,13 +40,12 @@ TS_DECLARER_CLASSE_SERIALISABLE(TSansXml);
 namespace {
 
 TEST(SerialisationXml, AllerRetourEgal) {
-  auto* LObjet = Creer<TCoordonneesXml>(true);
-  IPtr<IInterface> LGarde(static_cast<IFSTout*>(LObjet));
+  auto LObjet = Nouveau<TCoordonneesXml>(true);
   LObjet->FX = 42;
   LObjet->FNom = u"Élève";
   pugi::xml_document LDocument;
   pugi::xml_node LNoeud = LDocument.append_child("Objet");
-  TFSSerialisationXml::SerialiserDansXml(LNoeud, LGarde.get());
+  TFSSerialisationXml::SerialiserDansXml(LNoeud, LObjet.get());
   EXPECT_STREQ(LNoeud.attribute("metainfo").as_string(), "TCOORDONNEESXML");
 
   // Through the text of the document, as a settings file would hold it.
@@ -57,7 +56,7 @@ TEST(SerialisationXml, AllerRetourEgal) {
   auto LCopie = TFSSerialisationXml::DeserialiserDepuisXml(LRelu.child("Objet"));
   auto* c = dynamic_cast<TCoordonneesXml*>(LCopie.get());
   ASSERT_NE(c, nullptr);
-  EXPECT_NE(c, LObjet);
+  EXPECT_NE(c, LObjet.get());
   EXPECT_EQ(c->FX, 42);
   EXPECT_EQ(c->FNom, u"Élève");
 }
@@ -74,7 +73,7 @@ TEST(SerialisationXml, NilEtElementSansMetaInfo) {
 TEST(SerialisationXml, ConversionsRefusees) {
   pugi::xml_document LDocument;
   pugi::xml_node LNoeud = LDocument.append_child("Objet");
-  IPtr<IInterface> LSansXml(static_cast<IFSTout*>(Creer<TSansXml>(true)));
+  IPtr<IInterface> LSansXml = Nouveau<TSansXml>(true);
   EXPECT_THROW(TFSSerialisationXml::SerialiserDansXml(LNoeud, LSansXml.get()), EInvalidCast);
 
   for (const char* LNom : {"INCONNUE_XML", "TSANSXML"}) {

@@ -110,21 +110,20 @@ class TFormateurEntiers : public TCustomFormateur {
 class VersionBinaire : public ::testing::Test {
  protected:
   TMemoryStream FFlux;
-  TFormateurEntiers* FFormateur = Creer<TFormateurEntiers>(&FFlux);
-  void TearDown() override { FFormateur->Liberer(); }
+  IPtr<TFormateurEntiers> FFormateur = Nouveau<TFormateurEntiers>(&FFlux);
   TypeVersion Relire(std::vector<uint8_t> AOctets) {
     FFlux.Clear();
     FFlux.Write(AOctets.data(), static_cast<int64_t>(AOctets.size()));
     FFlux.SetPosition(0);
     TypeVersion v{9, 9};
-    v.Deserialiser(FFormateur);
+    v.Deserialiser(FFormateur.get());
     return v;
   }
 };
 
 TEST_F(VersionBinaire, CompteSignepuisNumerosSur32Bits) {
   TypeVersion v{5, 0, 255};
-  v.Serialiser(FFormateur);
+  v.Serialiser(FFormateur.get());
   EXPECT_EQ(FFlux.Octets(),
             (std::vector<uint8_t>{3, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0}));
   EXPECT_EQ(Relire(FFlux.Octets()), v);
@@ -252,15 +251,16 @@ TEST_F(MessagesSimples, SansGestionnaireOui) {
   EXPECT_FALSE(HandlerMessagesCourant());
   EXPECT_EQ(QuestionSimple(u"Continuer ?", u"Titre"), IDYES);
   EXPECT_EQ(MessageSimpleTemporise(u"m", u"t", 1, 2, 3, 4), IDYES);
-  IPtr<IPileGestionMessageSimple> LPile(Creer<TPileGestionMessageSimple>());
+  IPtr<IPileGestionMessageSimple> LPile = Nouveau<TPileGestionMessageSimple>();
   EXPECT_EQ(LPile->AfficherMessageSimple(true, u"m", u"t", 0, 8, nullptr, false, true), IDYES);
   EXPECT_EQ(LPile->AfficherMessageTemporise(u"m", u"t", 1, 2, 3, 4), 0);
   EXPECT_FALSE(LPile->EstInteractif());
 }
 
 TEST_F(MessagesSimples, LaPileTransmetAuSommet) {
-  IPtr<TGestionEssai> LBas(Creer<TGestionEssai>(1)), LHaut(Creer<TGestionEssai>(2));
-  IPtr<IPileGestionMessageSimple> LPile(Creer<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(LBas.get())));
+  auto LBas = Nouveau<TGestionEssai>(1), LHaut = Nouveau<TGestionEssai>(2);
+  IPtr<IPileGestionMessageSimple> LPile =
+      Nouveau<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(LBas.get()));
   TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, LPile);
   LPile->Empiler(IPtr<IGestionMessageSimple>(LHaut.get()));
 
@@ -288,7 +288,7 @@ TEST_F(MessagesSimples, LaPileTransmetAuSommet) {
 
 TEST_F(MessagesSimples, GestionnaireParFonctions) {
   std::u16string LVu;
-  IPtr<IGestionMessageSimple> g(Creer<TGestionMessageSimpleCallback>(
+  IPtr<IGestionMessageSimple> g(Nouveau<TGestionMessageSimpleCallback>(
       [&](const UString& m, const UString& t, int32_t k) {
         LVu = m + u"/" + t;
         return k + 40;
@@ -299,7 +299,7 @@ TEST_F(MessagesSimples, GestionnaireParFonctions) {
   EXPECT_EQ(g->AfficherMessageTemporise(u"x", u"t", 1, 2, 3, 4), 0);
   EXPECT_EQ(LVu, u"x2");
   EXPECT_TRUE(g->EstInteractif());
-  IPtr<IGestionMessageSimple> h(Creer<TGestionMessageSimpleCallback>(nullptr, false));
+  IPtr<IGestionMessageSimple> h = Nouveau<TGestionMessageSimpleCallback>(nullptr, false);
   EXPECT_EQ(h->AfficherMessageSimple(true, u"m", u"t", 1, 3, nullptr, false, true), IDYES);
   EXPECT_EQ(h->AfficherMessageTemporise(u"x", u"t", 1, 2, 3, 4), 0);
 }
@@ -335,7 +335,7 @@ TEST(Stockage, UnObjetParThreadEtNettoyage) {
   TListeInterfaces* LAutre = nullptr;
   std::thread t([&] {
     LAutre = s.GetDonnees();
-    LAutre->Elements.push_back(IPtr<IInterface>(Creer<TContexteSerialisation>()));
+    LAutre->Elements.push_back(Nouveau<TContexteSerialisation>());
     EXPECT_EQ(s.GetDonnees(), LAutre);
   });
   t.join();
@@ -351,10 +351,10 @@ TEST(Stockage, UnObjetParThreadEtNettoyage) {
 TEST(Stockage, ObjetsDesThreadsTerminesRepris) {
   {
     TStockageObjetsParThread s(nullptr, true);
-    s.GetDonnees()->Elements.push_back(Creer<TObjetCompte>());
+    s.GetDonnees()->Elements.push_back(CreerNonCompte<TObjetCompte>());
     std::thread([&] {
-      s.GetDonnees()->Elements.push_back(Creer<TObjetCompte>());
-      s.GetDonnees()->Elements.push_back(Creer<TObjetCompte>());
+      s.GetDonnees()->Elements.push_back(CreerNonCompte<TObjetCompte>());
+      s.GetDonnees()->Elements.push_back(CreerNonCompte<TObjetCompte>());
     }).join();
     s.Nettoyer();
     EXPECT_EQ(s.NombreThreads(), 1);
@@ -363,13 +363,12 @@ TEST(Stockage, ObjetsDesThreadsTerminesRepris) {
   }
   EXPECT_EQ(TObjetCompte::Vivants, 0) << "an owning store frees the objects";
 
-  TObjetCompte* o = Creer<TObjetCompte>();
+  auto o = Nouveau<TObjetCompte>();
   {
     TStockageObjetsParThread s(nullptr, false);
-    s.GetDonnees()->Elements.push_back(o);
+    s.GetDonnees()->Elements.push_back(o.get());
   }
   EXPECT_EQ(TObjetCompte::Vivants, 1) << "a store that does not own them leaves them";
-  o->Detruire();
 }
 
 TEST(Stockage, InterfacesPartagees) {

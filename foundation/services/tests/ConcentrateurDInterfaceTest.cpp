@@ -26,7 +26,7 @@ class TEmploiDuTempsEssai : public TObjetInterfacable, public virtual IServiceEm
     for (uint32_t n : ANumeros) ANoms.push_back(u"n" + U(std::to_string(n)));
   }
   bool Verifier(const TypeGenreRessource& AGenre, IPtr<IErreur>& AErreur) override {
-    AErreur = IPtr<IErreur>(Creer<TErreur>(UString(u"genre ") + U(std::to_string(int(AGenre)))));
+    AErreur = Nouveau<TErreur>(UString(u"genre ") + U(std::to_string(int(AGenre))));
     return AGenre == GR_Salle;
   }
   TypeSemaines Semaines(TDateTime ADate, Extended AExtended) override {
@@ -84,8 +84,8 @@ void AppelerToutesLesMethodes(IServiceEmploiDuTemps* s) {
 }
 
 TEST(ConcentrateurDInterface, InterfaceSynthetiseeCompteeSurLeConcentrateur) {
-  auto* c = Creer<TConcentrateurEssai>(nullptr);
-  IPtr<IInterface> LGarde(static_cast<IAvecConteneur*>(c));
+  auto c = Nouveau<TConcentrateurEssai>(nullptr);
+  IPtr<IInterface> LGarde = c;
   c->DefinirInfoServiceInvocable(InfoServiceInvocable<IServiceEmploiDuTemps>());
   int32_t LAvant = c->CompteurReferences();
   auto i1 = Supports<IServiceEmploiDuTemps>(LGarde);
@@ -105,8 +105,8 @@ TEST(ConcentrateurDInterface, InterfaceSynthetiseeCompteeSurLeConcentrateur) {
 }
 
 TEST(ConcentrateurDInterface, AppelArriveDansInvoquerAvecSonIndiceEtSonCadre) {
-  auto* c = Creer<TConcentrateurEssai>(nullptr);
-  IPtr<IInterface> LGarde(static_cast<IAvecConteneur*>(c));
+  auto c = Nouveau<TConcentrateurEssai>(nullptr);
+  IPtr<IInterface> LGarde = c;
   c->DefinirInfoServiceInvocable(InfoServiceInvocable<IServiceEmploiDuTemps>());
   auto s = Supports<IServiceEmploiDuTemps>(LGarde);
   c->Appels.clear();
@@ -122,17 +122,17 @@ TEST(ConcentrateurDInterface, AppelArriveDansInvoquerAvecSonIndiceEtSonCadre) {
 }
 
 TEST(ConcentrateurDInterface, DeleguerAppelAtteintLaMethodeDeLImplementation) {
-  IPtr<IServiceEmploiDuTemps> LImplementation(Creer<TEmploiDuTempsEssai>());
-  auto* c = Creer<TConcentrateurEssai>(LImplementation.get());
-  IPtr<IInterface> LGarde(static_cast<IAvecConteneur*>(c));
+  IPtr<IServiceEmploiDuTemps> LImplementation = Nouveau<TEmploiDuTempsEssai>();
+  auto c = Nouveau<TConcentrateurEssai>(LImplementation.get());
+  IPtr<IInterface> LGarde = c;
   c->DefinirInfoServiceInvocable(InfoServiceInvocable<IServiceEmploiDuTemps>());
   AppelerToutesLesMethodes(As<IServiceEmploiDuTemps>(LGarde).get());
 }
 
 TEST(ConcentrateurDInterface, AppelsRefuses) {
-  IPtr<IServiceEmploiDuTemps> LImplementation(Creer<TEmploiDuTempsEssai>());
-  auto* c = Creer<TConcentrateurEssai>(nullptr);
-  IPtr<IInterface> LGarde(static_cast<IAvecConteneur*>(c));
+  IPtr<IServiceEmploiDuTemps> LImplementation = Nouveau<TEmploiDuTempsEssai>();
+  auto c = Nouveau<TConcentrateurEssai>(nullptr);
+  IPtr<IInterface> LGarde = c;
   c->DefinirInfoServiceInvocable(InfoServiceInvocable<IServiceEmploiDuTemps>());
   int32_t r = 0;
   void* LValeurs[] = {&r};
@@ -140,7 +140,7 @@ TEST(ConcentrateurDInterface, AppelsRefuses) {
   EXPECT_THROW(c->DeleguerAppel(LImplementation.get(), 8, LCadre), ERangeError);
   EXPECT_THROW(c->DeleguerAppel(LImplementation.get(), 3, LCadre), EInvalidOperation);  // 1 value of 2
   // An implementation of another interface.
-  EXPECT_THROW(c->DeleguerAppel(static_cast<IAvecConteneur*>(c), 3, LCadre), EInvalidCast);
+  EXPECT_THROW(c->DeleguerAppel(static_cast<IAvecConteneur*>(c.get()), 3, LCadre), EInvalidCast);
 
   // A description that another program's interface of the same GUID would
   // give, with another number of methods.
@@ -199,15 +199,9 @@ class TConcentrateurDistantEssai : public TConcentrateurDInterface {
  private:
   template <class F>
   static void Formater(TMemoryStream& AFlux, F&& AAction) {
-    auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &AFlux);
+    auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &AFlux);
     AFlux.SetPosition(0);
-    try {
-      AAction(f);
-    } catch (...) {
-      f->Liberer();
-      throw;
-    }
-    f->Liberer();
+    AAction(f.get());
   }
 
   // The serving side, with its own description.
@@ -226,8 +220,7 @@ class TConcentrateurDistantEssai : public TConcentrateurDInterface {
           m->GetIEmeInfoParametre(k)->FormateurVersConteneurEx(LConteneurs[static_cast<size_t>(k)]->get(), f, false);
     });
     TCadreAppel LCadre{nullptr, LValeurs.data(), static_cast<int32_t>(LValeurs.size())};
-    auto LConcentrateur = IPtr<IInterface>(static_cast<IAvecConteneur*>(Creer<TConcentrateurDInterface>(true)));
-    auto* c = dynamic_cast<TConcentrateurDInterface*>(LConcentrateur.get());
+    auto c = Nouveau<TConcentrateurDInterface>(true);
     c->DefinirInfoServiceInvocable(FServeur);
     c->DeleguerAppel(FService.get(), AIndice, LCadre);
     TMemoryStream LReponse;
@@ -249,17 +242,16 @@ TEST(ConcentrateurDInterface, AppelCompletParOctetsAvecUneDescriptionRelue) {
   auto LServeur = InfoServiceInvocable<IServiceEmploiDuTemps>();
   // The calling side knows the interface from the bytes the serving side sent.
   TMemoryStream LFlux;
-  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
-  LServeur->Serialiser(f, TFSTout::Instance());
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  LServeur->Serialiser(f.get(), TFSTout::Instance());
   LFlux.SetPosition(0);
-  IPtr<TInfoServiceInvocable> LRecue(Creer<TInfoServiceInvocable>());
-  LRecue->Deserialiser(f, TFSTout::Instance());
-  f->Liberer();
+  auto LRecue = Nouveau<TInfoServiceInvocable>();
+  LRecue->Deserialiser(f.get(), TFSTout::Instance());
   LRecue->LierTypesLocaux(InfoType<IPtr<IServiceEmploiDuTemps>>());
 
-  IPtr<IServiceEmploiDuTemps> LService(Creer<TEmploiDuTempsEssai>());
-  auto* c = Creer<TConcentrateurDistantEssai>(LService.get(), LServeur);
-  IPtr<IInterface> LGarde(static_cast<IAvecConteneur*>(c));
+  IPtr<IServiceEmploiDuTemps> LService = Nouveau<TEmploiDuTempsEssai>();
+  auto c = Nouveau<TConcentrateurDistantEssai>(LService.get(), LServeur);
+  IPtr<IInterface> LGarde = c;
   c->DefinirInfoServiceInvocable(IPtr<IInfoServiceInvocable>(LRecue.get()));
   AppelerToutesLesMethodes(As<IServiceEmploiDuTemps>(LGarde).get());
 }

@@ -24,23 +24,16 @@ using essai::operator+;
 
 Octets Serialiser(IInfoServiceInvocable* AInfo) {
   TMemoryStream LFlux;
-  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
-  AInfo->Serialiser(f, TFSTout::Instance());
-  f->Liberer();
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  AInfo->Serialiser(f.get(), TFSTout::Instance());
   return LFlux.Octets();
 }
 
 IPtr<TInfoServiceInvocable> Deserialiser(const Octets& AOctets) {
-  IPtr<TInfoServiceInvocable> r(Creer<TInfoServiceInvocable>());
+  auto r = Nouveau<TInfoServiceInvocable>();
   TMemoryStream LFlux(AOctets);
-  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
-  try {
-    r->Deserialiser(f, TFSTout::Instance());
-  } catch (...) {
-    f->Liberer();
-    throw;
-  }
-  f->Liberer();
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  r->Deserialiser(f.get(), TFSTout::Instance());
   EXPECT_EQ(LFlux.Restant(), 0);
   return r;
 }
@@ -176,11 +169,12 @@ TEST(InfoServiceInvocable, RechercheEtReglages) {
   auto* f = LInfo->GetInfoMethodeDeNom(u"F");
   EXPECT_THROW(f->SetSerialisateurParametre(u"C", nullptr), EListError);
   // A serialiser set by a service is bound to the parameter's type.
-  auto* LRaw = Creer<TSerialisateurParametreRaw>();
+  auto LRaw = Nouveau<TSerialisateurParametreRaw>();
   LRaw->FTaille = 4;
-  f->SetSerialisateurParametre(u"B", IPtr<ISerialisateurParametre>(LRaw));
+  f->SetSerialisateurParametre(u"B", LRaw);
   EXPECT_EQ(LRaw->TypeLocal(), InfoType<int32_t>());
-  EXPECT_EQ(f->GetSerialisateurParametre(u"b").get(), static_cast<ISerialisateurParametre*>(LRaw));
+  EXPECT_EQ(f->GetSerialisateurParametre(u"b").get(),
+            static_cast<ISerialisateurParametre*>(LRaw.get()));
   f->FAutorisationsSpeciales = 0x80000100u;
   auto LRelu = Deserialiser(Serialiser(LInfo.get()));
   EXPECT_EQ(LRelu->GetInfoMethodeDIndice(3)->FAutorisationsSpeciales, 0x80000100u);
@@ -205,9 +199,8 @@ TEST(InfoServiceInvocable, NombreDeMethodesInvraisemblable) {
 TEST(InfoServiceInvocable, FormePourTrace) {
   auto LInfo = InfoServiceInvocable<IServiceExemple>();
   TMemoryStream LFlux;
-  auto* f = Creer<TFormateurTexte>(ENC_UTF8, u"  ", u"", false, &LFlux);
-  LInfo->SerialiserPourTrace(f, TFSPourTrace::Instance());
-  f->Liberer();
+  auto f = Nouveau<TFormateurTexte>(ENC_UTF8, u"  ", u"", false, &LFlux);
+  LInfo->SerialiserPourTrace(f.get(), TFSPourTrace::Instance());
   std::string t(LFlux.Octets().begin(), LFlux.Octets().end());
   EXPECT_EQ(t.rfind("GuidService\r\n  {A10E7D58-9B9C-4538-95FF-354F733DC8F6}\r\nNomService\r\n  IServiceExemple\r\n"
                     "Methodes\r\n  Methode\r\n    Classe\r\n      TInfoMethodeServiceInvocable\r\n"

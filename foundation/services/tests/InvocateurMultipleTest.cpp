@@ -56,9 +56,9 @@ class InvocateurInterface : public ::testing::Test {
   IPtr<IInvocateurMultiple<INotificationEssai>> FInvocateur =
       FGestionnaire.GetInvocateurMultipleType<INotificationEssai>();
   TAbonneEssai* Abonne(const char16_t* ANom) {
-    auto* a = Creer<TAbonneEssai>(FJournal, ANom);
+    auto a = Nouveau<TAbonneEssai>(FJournal, ANom);
     FAbonnes.emplace_back(a);
-    return a;
+    return a.get();
   }
   std::vector<IPtr<INotificationEssai>> FAbonnes;
   void Diffuser(int32_t AValeur = 1) { FInvocateur->GetInvocateur()->SurChangement(u"x", AValeur); }
@@ -139,7 +139,7 @@ TEST_F(InvocateurInterface, MemeInvocateurParTypeEtParDescription) {
 
 TEST(InvocateurMultiple, LInterfaceDeDiffusionGardeLInvocateurEnVie) {
   std::vector<UString> LJournal;
-  IPtr<INotificationEssai> LAbonne(Creer<TAbonneEssai>(LJournal, u"a"));
+  IPtr<INotificationEssai> LAbonne = Nouveau<TAbonneEssai>(LJournal, u"a");
   IPtr<INotificationEssai> LDiffusion;
   {
     TGestionnaireInvocateursMultiples LGestionnaire;
@@ -156,8 +156,8 @@ TEST(InvocateurMultiple, InterfaceSansGuidMiseEnCacheParTypeSeulement) {
   auto i1 = LGestionnaire.GetInvocateurMultipleType<ISansGuidEssai>();
   auto i2 = LGestionnaire.GetInvocateurMultipleType<ISansGuidEssai>();
   EXPECT_EQ(i1.get(), i2.get());
-  auto* s = Creer<TSignaleurEssai>();
-  IPtr<ISansGuidEssai> LSignaleur(s);
+  auto s = Nouveau<TSignaleurEssai>();
+  IPtr<ISansGuidEssai> LSignaleur = s;
   i1->Abonner(LSignaleur);
   i1->GetInvocateur()->Signaler(3);
   EXPECT_EQ(s->Somme, 3);

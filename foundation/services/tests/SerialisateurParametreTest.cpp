@@ -100,14 +100,8 @@ std::unique_ptr<TInfoParametreServiceInvocable> Description(const UString& ANom,
 // Runs AAction with a binary formatter over AFlux.
 template <class F>
 void AvecFormateur(TMemoryStream& AFlux, F&& AAction) {
-  auto* f = Creer<TBinaryFormatter>(ENC_UTF8, false, &AFlux);
-  try {
-    AAction(static_cast<IFormatter*>(f));
-  } catch (...) {
-    f->Liberer();
-    throw;
-  }
-  f->Liberer();
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &AFlux);
+  AAction(static_cast<IFormatter*>(f.get()));
 }
 
 // The bytes of a value written through a holder, as a calling side does.
@@ -182,8 +176,8 @@ TEST(InfoParametre, FormeBinaireOctetPourOctet) {
 // Every default serialiser, written in a description, read back, bound to the
 // local type: its bytes and the bytes of a value through it are unchanged.
 TEST(InfoParametre, AllerRetourDeChaqueSerialiseurPuisLiaison) {
-  auto* LObjet = Creer<TValeurEssai>(true);
-  IPtr<IValeurEssai> LInterface(LObjet);
+  auto LObjet = Nouveau<TValeurEssai>(true);
+  IPtr<IValeurEssai> LInterface = LObjet;
   LObjet->FValeur = 9;
   TypeFicheParam LFiche{{3, u"trois"}, {u"a", u"bé"}, {1, -2, 3}, GP_Prof};
   std::vector<TypeCoupleParam> LCouples = {{1, u"x"}, {2, u"y"}};
@@ -236,8 +230,8 @@ TEST(InfoParametre, RecordEcritChampParChampSansNomNiNombre) {
 
 TEST(InfoParametre, TableauOuvertEtTableauDynamique) {
   auto o = std::make_unique<TInfoParametreServiceInvocable>();
-  auto* LOuvert = Creer<TSerialisateurParametreTableauOuvert>();
-  o->FSerialisateur = IPtr<ISerialisateurParametre>(LOuvert);
+  auto LOuvert = Nouveau<TSerialisateurParametreTableauOuvert>();
+  o->FSerialisateur = LOuvert;
   LOuvert->SetSerialisateurElement(CreerSerialisateurParametre(InfoType<int32_t>()));
   LOuvert->LierTypeLocal(InfoType<int32_t>());
 
@@ -276,8 +270,8 @@ TEST(InfoParametre, NombresInvraisemblablesRefuses) {
   auto d = Description(u"ACouples", InfoType<std::vector<TypeCoupleParam>>());
   auto q = Description(u"AQuantites", InfoType<std::vector<TypeQuantiteViolation>>());
   auto o = std::make_unique<TInfoParametreServiceInvocable>();
-  auto* LOuvert = Creer<TSerialisateurParametreTableauOuvert>();
-  o->FSerialisateur = IPtr<ISerialisateurParametre>(LOuvert);
+  auto LOuvert = Nouveau<TSerialisateurParametreTableauOuvert>();
+  o->FSerialisateur = LOuvert;
   LOuvert->SetSerialisateurElement(CreerSerialisateurParametre(InfoType<UString>()));
   LOuvert->LierTypeLocal(InfoType<UString>());
   struct Cas {
@@ -369,8 +363,8 @@ TEST(InfoParametre, OctetsOriginauxDesValeursSimples) {
 
 TEST(InfoParametre, InterfaceEntiereOuSurPlace) {
   auto d = Description(u"AValeur", InfoType<IPtr<IValeurEssai>>());
-  auto* LObjet = Creer<TValeurEssai>(true);
-  IPtr<IValeurEssai> LValeur(LObjet);
+  auto LObjet = Nouveau<TValeurEssai>(true);
+  IPtr<IValeurEssai> LValeur = LObjet;
   LObjet->FValeur = 5;
   const Octets LEnveloppe = Chaine("TVALEURESSAI") + Entier(5);
   EXPECT_EQ(Encoder(*d, &LValeur), LEnveloppe);
@@ -394,11 +388,11 @@ TEST(InfoParametre, InterfaceEntiereOuSurPlace) {
 TEST(InfoParametre, ObjetSansLInterfaceAttendueGardeLaValeurEtLeSignale) {
   Anomalies LAnomalies;
   auto d = Description(u"AValeur", InfoType<IPtr<IValeurEssai>>());
-  auto* LObjet = Creer<TValeurEssai>(true);
-  IPtr<IValeurEssai> LValeur(LObjet);
+  auto LObjet = Nouveau<TValeurEssai>(true);
+  IPtr<IValeurEssai> LValeur = LObjet;
   int LAutresDetruits = TAutreEssai::Detruits;
   Decoder(*d, Chaine("TAUTREESSAI"), &LValeur);
-  EXPECT_EQ(LValeur.get(), static_cast<IValeurEssai*>(LObjet));
+  EXPECT_EQ(LValeur.get(), static_cast<IValeurEssai*>(LObjet.get()));
   EXPECT_EQ(TAutreEssai::Detruits, LAutresDetruits + 1);  // the object read is not kept
   ASSERT_EQ(Anomalies::Recues.size(), 1u);
   EXPECT_NE(Anomalies::Recues[0].find(u"AValeur"), UString::npos);
@@ -409,8 +403,8 @@ TEST(InfoParametre, ObjetLibereSeulementQuandDemandeEtPermis) {
   auto d = Description(u"AObjet", InfoType<TValeurEssai*>());
   ASSERT_NE(dynamic_cast<TSerialisateurParametreObject*>(d->FSerialisateur.get()), nullptr);
   int LAvant = TValeurEssai::Detruits;
-  auto* LAncien = Creer<TValeurEssai>(false);
-  auto* LNouveau = Creer<TValeurEssai>(false);
+  auto* LAncien = CreerNonCompte<TValeurEssai>(false);
+  auto* LNouveau = CreerNonCompte<TValeurEssai>(false);
   TValeurEssai* LCible = LAncien;
 
   d->FNePasLibererLaValeur = true;
@@ -490,9 +484,8 @@ TEST(InfoParametre, FormePourTrace) {
   d->FOffset = 16;
   d->FModes = {mpEntrant, mpParReference};
   TMemoryStream LFlux;
-  auto* f = Creer<TFormateurTexte>(ENC_UTF8, u"  ", u"", false, &LFlux);
-  d->SerialiserPourTrace(f, TFSPourTrace::Instance());
-  f->Liberer();
+  auto f = Nouveau<TFormateurTexte>(ENC_UTF8, u"  ", u"", false, &LFlux);
+  d->SerialiserPourTrace(f.get(), TFSPourTrace::Instance());
   EXPECT_EQ(std::string(LFlux.Octets().begin(), LFlux.Octets().end()),
             "Classe\r\n  TInfoParametreServiceInvocable\r\n"
             "Nom\r\n  A\r\n"
@@ -511,7 +504,7 @@ TEST(InfoParametre, SerialiseurNonLieOuMalLie) {
   EXPECT_THROW(Description(u"X", InfoType<int32_t>())->LierTypeLocal(InfoType<UString>()), EInvalidCast);
   // A raw serialiser unbound carries its bytes as they stand.
   auto b = std::make_unique<TInfoParametreServiceInvocable>();
-  b->FSerialisateur = IPtr<ISerialisateurParametre>(Creer<TSerialisateurParametreRaw>(3, nullptr));
+  b->FSerialisateur = Nouveau<TSerialisateurParametreRaw>(3, nullptr);
   uint8_t LOctets[3] = {1, 2, 3};
   EXPECT_EQ(Encoder(*b, LOctets), (Octets{1, 2, 3}));
 }

@@ -338,9 +338,8 @@ TEST_F(DossierEssai, CopyDirectory) {
   Ecrire("dst/a.txt", "ancien");
   ::chmod(Chemin("src/sous/b.txt").c_str(), 0640);
 
-  TProgressionEssai* p = Creer<TProgressionEssai>(true);
-  IPtr<IProgression> LProgression(p);
-  EXPECT_EQ(TDirectory::CopyDirectory(CheminU("src"), CheminU("dst"), LProgression, false), 0);
+  auto p = Nouveau<TProgressionEssai>(true);
+  EXPECT_EQ(TDirectory::CopyDirectory(CheminU("src"), CheminU("dst"), p, false), 0);
   EXPECT_EQ(p->Valeur, 3u);  // one step per file, the kept one included
   EXPECT_EQ(Lire("dst/a.txt"), "ancien");
   EXPECT_EQ(Lire("dst/sous/b.txt"), "b");
@@ -363,7 +362,7 @@ TEST_F(DossierEssai, CopyDirectoryCompteEtJournaliseLesEchecs) {
   Ecrire("src/sous/b.txt", "b");
   Ecrire("src/sous/c.txt", "c");
   Ecrire("dst/sous", "un fichier là où la copie veut un dossier");
-  TJournalEssai* j = Creer<TJournalEssai>(true);
+  auto j = Nouveau<TJournalEssai>(true);
   TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
                                                      IPtr<IAdminJournalEvenement>(j));
   int32_t LEchecs = TDirectory::CopyDirectory(CheminU("src"), CheminU("dst"), nullptr, false);

@@ -42,7 +42,7 @@ bool EstFinie(TypeDuree ADuree) { return std::isfinite(ADuree.FValeur); }
 
 IPtr<IErreur> Erreur(UStringView AChaine, UStringView ADetail, TypeDuree& ADuree) {
   ADuree = TypeDuree(KNan);
-  return IPtr<IErreur>(Creer<TErreurChaineEnDuree>(AChaine, ADetail));
+  return Nouveau<TErreurChaineEnDuree>(AChaine, ADetail);
 }
 
 // The decimal digits of ANombre with ASeparateur between groups of three.
