@@ -41,9 +41,19 @@ class TStockagePlat {
  public:
   int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
   int32_t Capacity() const { return FCapacite; }
-  T Get(int32_t APos) const { return FItems[static_cast<size_t>(APos)]; }
-  void Set(int32_t APos, T AValeur) { FItems[static_cast<size_t>(APos)] = AValeur; }
+  T Get(int32_t APos) const {
+    // Readers check a position against Count() or take it from a search that found a value.
+    assert(APos >= 0 && APos < Count());
+    return FItems[static_cast<size_t>(APos)];
+  }
+  void Set(int32_t APos, T AValeur) {
+    // Only a value read at that position is replaced (SetVal, or the rollback of one).
+    assert(APos >= 0 && APos < Count());
+    FItems[static_cast<size_t>(APos)] = AValeur;
+  }
   void Inserer(int32_t APos, T AValeur) {
+    // Searches answer positions up to Count(); a rollback inserts back where a value was taken.
+    assert(APos >= 0 && APos <= Count());
     Reserver(Count() + 1);
     FItems.insert(FItems.begin() + APos, AValeur);
   }
@@ -52,12 +62,16 @@ class TStockagePlat {
     FItems.push_back(AValeur);
   }
   T Supprimer(int32_t APos) {
+    // A deletion names a value found there, or undoes the insertion made at that position.
+    assert(APos >= 0 && APos < Count());
     T v = FItems[static_cast<size_t>(APos)];
     FItems.erase(FItems.begin() + APos);
     return v;
   }
   // Moves the value at ADe so that it ends at AVers.
   void Deplacer(int32_t ADe, int32_t AVers) {
+    // The destination is counted with the moved value taken out: both ends are below Count().
+    assert(ADe >= 0 && ADe < Count() && AVers >= 0 && AVers < Count());
     if (ADe == AVers) return;
     auto d = FItems.begin();
     if (ADe < AVers)
@@ -83,6 +97,8 @@ class TStockagePlat {
   // then true along the array), AFin when none.
   template <class P>
   int32_t PartitionPoint(int32_t ADebut, int32_t AFin, P APredicat) const {
+    // A search runs up to Count() from 0 or from just past a position already found.
+    assert(ADebut >= 0 && ADebut <= AFin && AFin <= Count());
     return static_cast<int32_t>(
         std::partition_point(FItems.begin() + ADebut, FItems.begin() + AFin,
                              [&](const T& v) { return !APredicat(v); }) -
@@ -119,6 +135,8 @@ class TStockageBlocs {
     FBlocs[b][static_cast<size_t>(APos - FDebuts[b])] = AValeur;
   }
   void Inserer(int32_t APos, T AValeur) {
+    // Searches answer positions up to Count(); a rollback inserts back where a value was taken.
+    assert(APos >= 0 && APos <= FCount);
     if (FBlocs.empty()) {
       FBlocs.emplace_back();
       FBlocs.back().reserve(ATailleBloc);
@@ -164,6 +182,8 @@ class TStockageBlocs {
   }
   template <class P>
   int32_t PartitionPoint(int32_t ADebut, int32_t AFin, P APredicat) const {
+    // A search runs up to Count() from 0 or from just past a position already found.
+    assert(ADebut >= 0 && ADebut <= AFin && AFin <= FCount);
     if (ADebut >= AFin) return AFin;
     // The blocks first (by their first values), then inside one block.
     size_t b0 = Bloc(ADebut), b1 = Bloc(AFin - 1);
@@ -189,6 +209,8 @@ class TStockageBlocs {
 
  private:
   size_t Bloc(int32_t APos) const {
+    // Get, Set, Supprimer and the ends of a search look up positions of values only.
+    assert(APos >= 0 && APos < FCount);
     return static_cast<size_t>(std::upper_bound(FDebuts.begin(), FDebuts.end(), APos) - FDebuts.begin()) - 1;
   }
   void Couper(size_t b) {

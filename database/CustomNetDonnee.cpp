@@ -47,39 +47,21 @@ void TCustomNetDonnee::SetEnvoiPartiel(bool AValeur) {
 }
 
 void TCustomNetDonnee::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation*) {
-  IPtr<IErreur> LErreur;
-  const UString LTitre = Format(RS_ErreurDeserialisationNetDonnee, {FNom});
-  IPtr<IErreur> e;
-  AvantLecture(e);
-  CumulerErreur(e, LErreur, LTitre);
-  e = nullptr;
-  LireEntete(AFormatter, e);
-  CumulerErreur(e, LErreur, LTitre);
-  e = nullptr;
-  LireDonnee(AFormatter, e);
-  CumulerErreur(e, LErreur, LTitre);
-  e = nullptr;
-  ConvertirPostTable(e);
-  CumulerErreur(e, LErreur, LTitre);
-  if (LErreur) throw EExceptionDeserializationNetDonnee(LErreur);
+  TCollecteurErreurs LErreurs(Format(RS_ErreurDeserialisationNetDonnee, {FNom}));
+  LErreurs.Etape([&](IPtr<IErreur>& e) { AvantLecture(e); });
+  LErreurs.Etape([&](IPtr<IErreur>& e) { LireEntete(AFormatter, e); });
+  LErreurs.Etape([&](IPtr<IErreur>& e) { LireDonnee(AFormatter, e); });
+  LErreurs.Etape([&](IPtr<IErreur>& e) { ConvertirPostTable(e); });
+  if (LErreurs.Erreur()) throw EExceptionDeserializationNetDonnee(LErreurs.Erreur());
 }
 
 void TCustomNetDonnee::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation*) {
-  IPtr<IErreur> LErreur;
-  const UString LTitre = Format(RS_ErreurSerialisationNetDonnee, {FNom});
-  IPtr<IErreur> e;
-  AvantEcriture(e);
-  CumulerErreur(e, LErreur, LTitre);
-  e = nullptr;
-  EcrireEntete(AFormatter, e);
-  CumulerErreur(e, LErreur, LTitre);
-  e = nullptr;
-  EcrireDonnees(AFormatter, e);
-  CumulerErreur(e, LErreur, LTitre);
-  e = nullptr;
-  ApresEcriture(e);
-  CumulerErreur(e, LErreur, LTitre);
-  if (LErreur) throw EExceptionSerializationNetDonnee(LErreur);
+  TCollecteurErreurs LErreurs(Format(RS_ErreurSerialisationNetDonnee, {FNom}));
+  LErreurs.Etape([&](IPtr<IErreur>& e) { AvantEcriture(e); });
+  LErreurs.Etape([&](IPtr<IErreur>& e) { EcrireEntete(AFormatter, e); });
+  LErreurs.Etape([&](IPtr<IErreur>& e) { EcrireDonnees(AFormatter, e); });
+  LErreurs.Etape([&](IPtr<IErreur>& e) { ApresEcriture(e); });
+  if (LErreurs.Erreur()) throw EExceptionSerializationNetDonnee(LErreurs.Erreur());
 }
 
 }  // namespace tessaron

@@ -2,10 +2,12 @@
 // Reading runs AvantLecture, LireEntete, LireDonnee and ConvertirPostTable;
 // writing AvantEcriture, EcrireEntete, EcrireDonnees and ApresEcriture; the
 // errors of each step are collected into one error that is raised at the end.
+// Also the collector of errors that the stored base's steps share.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "database/InfosNetBase.h"
@@ -32,6 +34,53 @@ struct INetEnvoiPartiel : public virtual IInterface {
 void CumulerErreur(const IPtr<IErreur>& ASource, IPtr<IErreur>& AErreur, const UString& ATitre);
 // Adds a new error of text AMessage under ATitre.
 void AjouterErreur(const UString& AMessage, IPtr<IErreur>& AErreur, const UString& ATitre);
+
+// Gathers the errors of successive steps under one title: each step fills an
+// error of its own, which is accumulated (CumulerErreur) into the collected
+// error, created with the title at the first error. The collected error is
+// the collector's own, or a caller's that other code may fill meanwhile.
+class TCollecteurErreurs {
+ public:
+  explicit TCollecteurErreurs(UString ATitre) : FErreur(FPropre), FTitre(std::move(ATitre)) {}
+  // Into AErreur, kept as it is.
+  TCollecteurErreurs(IPtr<IErreur>& AErreur, UString ATitre)
+      : FErreur(AErreur), FTitre(std::move(ATitre)) {}
+  TCollecteurErreurs(const TCollecteurErreurs&) = delete;
+  TCollecteurErreurs& operator=(const TCollecteurErreurs&) = delete;
+
+  // Runs AEtape(IPtr<IErreur>& e), e nil at first, then accumulates e. When
+  // the step raises, what it had put in e is dropped: its exception reports.
+  template <class F>
+  void Etape(F&& AEtape) {
+    IPtr<IErreur> e;
+    std::forward<F>(AEtape)(e);
+    Cumuler(e);
+  }
+  // The same, but what the step had put in e is also accumulated when it
+  // raises, before its exception goes on.
+  template <class F>
+  void EtapeMemeEnEchec(F&& AEtape) {
+    IPtr<IErreur> e;
+    try {
+      std::forward<F>(AEtape)(e);
+    } catch (...) {
+      Cumuler(e);
+      throw;
+    }
+    Cumuler(e);
+  }
+  // Accumulates ASource (nothing when nil).
+  void Cumuler(const IPtr<IErreur>& ASource) { CumulerErreur(ASource, FErreur, FTitre); }
+  // Adds a new error of text AMessage.
+  void AjouterMessage(const UString& AMessage) { AjouterErreur(AMessage, FErreur, FTitre); }
+
+  const IPtr<IErreur>& Erreur() const { return FErreur; }
+
+ private:
+  IPtr<IErreur> FPropre;
+  IPtr<IErreur>& FErreur;
+  UString FTitre;
+};
 
 class TCustomNetDonnee : public TObjetSerialisable, public virtual INetEnvoiPartiel {
  public:

@@ -40,8 +40,68 @@ void AjouterResultatSous(const IPtr<IResultat>& AResultat, const UString& AMessa
 }
 
 // The error carried by an exception of the base layer, added under ATitre.
-void AjouterException(EExceptionNet& AException, IPtr<IErreur>& AErreurs, const UString& ATitre) {
+void AjouterException(const EExceptionNet& AException, IPtr<IErreur>& AErreurs,
+                      const UString& ATitre) {
   AjouterResultatSous(AException.GetResultat(), AException.Message(), AErreurs, ATitre);
+}
+
+// What a failing step reads or writes: a part of the file (its data or its
+// commands), whose failure the step of the whole file reports in turn, or
+// the whole file.
+enum class TypePorteeEchec { Partie, Fichier };
+
+// Within a handler of a step of reading titled ATitre: raises the read's
+// failure for the exception being handled, its error added under ATitre into
+// AErreurs. A conversion to redo and a missing file go on as they are; an
+// abandonment too, its error added for a part only (the reader of the whole
+// file reports it). Any other failure becomes EExceptionLectureFichier, but
+// an unknown format of the whole file stays one; a foreign std::exception is
+// left to the whole file.
+[[noreturn]] void RelancerEchecLecture(IPtr<IErreur>& AErreurs, const UString& ATitre,
+                                       TypePorteeEchec APortee) {
+  const bool LFichier = APortee == TypePorteeEchec::Fichier;
+  try {
+    throw;
+  } catch (const EExceptionLectureCommandesSurConversion&) {
+    throw;
+  } catch (const EExceptionFichierManquant&) {
+    throw;
+  } catch (const EExceptionAbandonLecture& x) {
+    if (!LFichier) AjouterException(x, AErreurs, ATitre);
+    throw;
+  } catch (const EExceptionFormatFichierInconnu& x) {
+    AjouterException(x, AErreurs, ATitre);
+    if (LFichier) throw EExceptionFormatFichierInconnu(AErreurs);
+  } catch (const EExceptionNet& x) {
+    AjouterException(x, AErreurs, ATitre);
+  } catch (const Exception& x) {
+    AjouterResultatSous(nullptr, x.Message(), AErreurs, ATitre);
+  } catch (const std::exception& x) {
+    if (!LFichier) throw;
+    AjouterResultatSous(nullptr, DepuisUtf8(x.what()), AErreurs, ATitre);
+  }
+  throw EExceptionLectureFichier(AErreurs);
+}
+
+// Within a handler of a step of writing titled ATitre: raises the write's
+// failure for the exception being handled. A physical failure goes on as it
+// is; any other becomes EExceptionEcritureFichier, its error added under
+// ATitre into AErreurs; a foreign std::exception is left to the whole file.
+[[noreturn]] void RelancerEchecEcriture(IPtr<IErreur>& AErreurs, const UString& ATitre,
+                                        TypePorteeEchec APortee) {
+  try {
+    throw;
+  } catch (const EExceptionEcritureFichierPhysique&) {
+    throw;
+  } catch (const EExceptionNet& x) {
+    AjouterException(x, AErreurs, ATitre);
+  } catch (const Exception& x) {
+    AjouterResultatSous(nullptr, x.Message(), AErreurs, ATitre);
+  } catch (const std::exception& x) {
+    if (APortee == TypePorteeEchec::Partie) throw;
+    AjouterResultatSous(nullptr, DepuisUtf8(x.what()), AErreurs, ATitre);
+  }
+  throw EExceptionEcritureFichier(AErreurs);
 }
 
 // Runs a function at the end of its scope.
@@ -205,12 +265,9 @@ void TFichierNetBase::Reouvrir(bool ASiInvalide) {
   if (EstOuvertValide()) return;
   if (!ASiInvalide) throw EExceptionEcritureFichier(NouvelleErreur(Charger(RS_FichierOuvertInvalide)));
   FFichierReseau = nullptr;
-  IPtr<IErreur> LErreur;
-  Ouvrir(FNetBase->GetModeOuverture(), false, LErreur);
-  if (!LErreur) return;
-  IPtr<IErreur> LTitre;
-  CumulerErreur(LErreur, LTitre, Charger(RS_ReouvertureFichierImpossible));
-  throw EExceptionEcritureFichier(LTitre);
+  TCollecteurErreurs LErreurs(Charger(RS_ReouvertureFichierImpossible));
+  LErreurs.Etape([&](IPtr<IErreur>& e) { Ouvrir(FNetBase->GetModeOuverture(), false, e); });
+  if (LErreurs.Erreur()) throw EExceptionEcritureFichier(LErreurs.Erreur());
 }
 
 // ---------------------------------------------------------------------------
@@ -264,6 +321,7 @@ void TFichierNetBase::EcrireParametresBase(TNetFormatter*, IPtr<IErreur>&) {}
 void TFichierNetBase::Lire(TArrayOfString* ANomsLus, IProgression* AProgression, IPtr<IErreur>& AErreurs) {
   AErreurs = nullptr;
   const UString LTitre = Format(RS_NetFichierLireErreur, {FNomFichier});
+  TCollecteurErreurs LErreurs(AErreurs, LTitre);
   TNetFormatterPossede LFormatter;
   bool LReference = false;
   TALaFin LNettoyage([&] {
@@ -284,35 +342,13 @@ void TFichierNetBase::Lire(TArrayOfString* ANomsLus, IProgression* AProgression,
       LReference = true;
     }
 
-    IPtr<IErreur> e;
-    LireParametres(e);
-    CumulerErreur(e, AErreurs, LTitre);
+    LErreurs.Etape([&](IPtr<IErreur>& e) { LireParametres(e); });
     if (AProgression && FNetBase->AEtat(EtatsNetBase::LectureFlux))
       AProgression->SetValeurMax(static_cast<uint32_t>(FNetDonnees.size() + 1));
-    e = nullptr;
-    LireDonnees(ANomsLus, AProgression, e);
-    CumulerErreur(e, AErreurs, LTitre);
-    e = nullptr;
-    LireCommandes(e);
-    CumulerErreur(e, AErreurs, LTitre);
-  } catch (const EExceptionLectureCommandesSurConversion&) {
-    throw;
-  } catch (const EExceptionAbandonLecture&) {
-    throw;
-  } catch (const EExceptionFichierManquant&) {
-    throw;
-  } catch (EExceptionFormatFichierInconnu& x) {
-    AjouterException(x, AErreurs, LTitre);
-    throw EExceptionFormatFichierInconnu(AErreurs);
-  } catch (EExceptionNet& x) {
-    AjouterException(x, AErreurs, LTitre);
-    throw EExceptionLectureFichier(AErreurs);
-  } catch (const Exception& x) {
-    AjouterResultatSous(nullptr, x.Message(), AErreurs, LTitre);
-    throw EExceptionLectureFichier(AErreurs);
-  } catch (const std::exception& x) {
-    AjouterResultatSous(nullptr, DepuisUtf8(x.what()), AErreurs, LTitre);
-    throw EExceptionLectureFichier(AErreurs);
+    LErreurs.Etape([&](IPtr<IErreur>& e) { LireDonnees(ANomsLus, AProgression, e); });
+    LErreurs.Etape([&](IPtr<IErreur>& e) { LireCommandes(e); });
+  } catch (...) {
+    RelancerEchecLecture(AErreurs, LTitre, TypePorteeEchec::Fichier);
   }
 }
 
@@ -323,37 +359,28 @@ void TFichierNetBase::LireParametres(IPtr<IErreur>& AErreur) {
 void TFichierNetBase::LireDonnees(TArrayOfString* ANomsLus, IProgression* AProgression,
                                   IPtr<IErreur>& AErreur) {
   const UString LTitre = Charger(RS_ErreurLectureDonnees);
+  TCollecteurErreurs LErreurs(AErreur, LTitre);
   while (FFormatterLecture->DebutDonnees()) {
-    TCustomNetDonnee* LDonnee = nullptr;
-    IPtr<IErreur> e;
-    try {
-      FFormatterLecture->LireNetDonnee(LDonnee, e);
-    } catch (const EExceptionLectureCommandesSurConversion&) {
-      throw;
-    } catch (EExceptionAbandonLecture& x) {
-      AjouterException(x, AErreur, LTitre);
-      throw;
-    } catch (const EExceptionFichierManquant&) {
-      throw;
-    } catch (EExceptionNet& x) {
-      AjouterException(x, AErreur, LTitre);
-      throw EExceptionLectureFichier(AErreur);
-    } catch (const Exception& x) {
-      AjouterResultatSous(nullptr, x.Message(), AErreur, LTitre);
-      throw EExceptionLectureFichier(AErreur);
-    }
-    if (LDonnee && ANomsLus) {
-      UString LNom;
-      LDonnee->GetNomClasseTable(LNom);
-      if (!LNom.empty()) ANomsLus->Ajouter(LNom);
-    }
-    CumulerErreur(e, AErreur, LTitre);
+    LErreurs.Etape([&](IPtr<IErreur>& e) {
+      TCustomNetDonnee* LDonnee = nullptr;
+      try {
+        FFormatterLecture->LireNetDonnee(LDonnee, e);
+      } catch (...) {
+        RelancerEchecLecture(AErreur, LTitre, TypePorteeEchec::Partie);
+      }
+      if (LDonnee && ANomsLus) {
+        UString LNom;
+        LDonnee->GetNomClasseTable(LNom);
+        if (!LNom.empty()) ANomsLus->Ajouter(LNom);
+      }
+    });
     if (AProgression) AProgression->Progresser(1);
   }
 }
 
 void TFichierNetBase::LireCommandes(IPtr<IErreur>& AErreur) {
   const UString LTitre = Format(RS_ErreurLectureCommandes, {FNomFichier});
+  TCollecteurErreurs LErreurs(AErreur, LTitre);
   bool LPremiere = true;
   try {
     while (FFormatterLecture->DebutCommandes()) {
@@ -366,28 +393,15 @@ void TFichierNetBase::LireCommandes(IPtr<IErreur>& AErreur) {
         FNetBase->AjouterEtat(EtatsNetBase::CommandesLues);
       }
       IPtr<TCommandeModification> LCommande;
-      IPtr<IErreur> e;
-      FFormatterLecture->LireCommande(LCommande, e);
-      CumulerErreur(e, AErreur, LTitre);
+      LErreurs.Etape([&](IPtr<IErreur>& e) { FFormatterLecture->LireCommande(LCommande, e); });
       if (LCommande && LCommande->GetCible()) {
         // What the application answers is not reported: the read goes on.
         IPtr<IResultat> LResultat;
         LCommande->GetCible()->ExecuterCommande(LCommande.get(), LResultat);
       }
     }
-  } catch (const EExceptionLectureCommandesSurConversion&) {
-    throw;
-  } catch (const EExceptionFichierManquant&) {
-    throw;
-  } catch (EExceptionAbandonLecture& x) {
-    AjouterException(x, AErreur, LTitre);
-    throw;
-  } catch (EExceptionNet& x) {
-    AjouterException(x, AErreur, LTitre);
-    throw EExceptionLectureFichier(AErreur);
-  } catch (const Exception& x) {
-    AjouterResultatSous(nullptr, x.Message(), AErreur, LTitre);
-    throw EExceptionLectureFichier(AErreur);
+  } catch (...) {
+    RelancerEchecLecture(AErreur, LTitre, TypePorteeEchec::Partie);
   }
 }
 
@@ -405,6 +419,7 @@ void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProg
     return;
   }
   const UString LTitre = Format(RS_NetFichierEcrireErreur, {FNomFichier});
+  TCollecteurErreurs LErreurs(AErreurs, LTitre);
 
   // The image is built through a network file over memory, put in place of
   // the open one for the time of the build.
@@ -425,23 +440,10 @@ void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProg
       LFormatter->SetContexte(FContexte);
       FFormatterEcriture = LFormatter.get();
       LFormatter->GetFlux()->SetPosition(0);
-      IPtr<IErreur> e;
-      EcrireParametres(e);
-      CumulerErreur(e, AErreurs, LTitre);
-      e = nullptr;
-      EcrireDonnees(AProgression, e);
-      CumulerErreur(e, AErreurs, LTitre);
-    } catch (const EExceptionEcritureFichierPhysique&) {
-      throw;
-    } catch (EExceptionNet& x) {
-      AjouterException(x, AErreurs, LTitre);
-      throw EExceptionEcritureFichier(AErreurs);
-    } catch (const Exception& x) {
-      AjouterResultatSous(nullptr, x.Message(), AErreurs, LTitre);
-      throw EExceptionEcritureFichier(AErreurs);
-    } catch (const std::exception& x) {
-      AjouterResultatSous(nullptr, DepuisUtf8(x.what()), AErreurs, LTitre);
-      throw EExceptionEcritureFichier(AErreurs);
+      LErreurs.Etape([&](IPtr<IErreur>& e) { EcrireParametres(e); });
+      LErreurs.Etape([&](IPtr<IErreur>& e) { EcrireDonnees(AProgression, e); });
+    } catch (...) {
+      RelancerEchecEcriture(AErreurs, LTitre, TypePorteeEchec::Fichier);
     }
   }
 
@@ -469,20 +471,15 @@ void TFichierNetBase::EcrireParametres(IPtr<IErreur>& AErreur) {
 
 void TFichierNetBase::EcrireDonnees(IProgression* AProgression, IPtr<IErreur>& AErreur) {
   const UString LTitre = Format(RS_ErreurEcritureDonnees, {FNomFichier});
+  TCollecteurErreurs LErreurs(AErreur, LTitre);
   for (TCustomNetDonnee* d : std::vector<TCustomNetDonnee*>(FNetDonnees)) {
-    IPtr<IErreur> e;
-    try {
-      FFormatterEcriture->EcrireNetDonnee(d, e);
-    } catch (const EExceptionEcritureFichierPhysique&) {
-      throw;
-    } catch (EExceptionNet& x) {
-      AjouterException(x, AErreur, LTitre);
-      throw EExceptionEcritureFichier(AErreur);
-    } catch (const Exception& x) {
-      AjouterResultatSous(nullptr, x.Message(), AErreur, LTitre);
-      throw EExceptionEcritureFichier(AErreur);
-    }
-    CumulerErreur(e, AErreur, LTitre);
+    LErreurs.Etape([&](IPtr<IErreur>& e) {
+      try {
+        FFormatterEcriture->EcrireNetDonnee(d, e);
+      } catch (...) {
+        RelancerEchecEcriture(AErreur, LTitre, TypePorteeEchec::Partie);
+      }
+    });
     if (AProgression) AProgression->Progresser(1);
   }
 }
@@ -571,11 +568,6 @@ void TFichierNetBase::EcrireCommandes(const TypeCommandesSerialisees& ACommandes
   int64_t LCopie = -1;
   try {
     LCopie = LFlux->CopyFrom(LCommandes, 0);
-  } catch (const EStreamError& x) {
-    LCouper();
-    IPtr<IErreur> LErreur;
-    AjouterErreur(x.Message(), LErreur, LTitre);
-    throw EExceptionEcritureFichier(LErreur);
   } catch (const Exception& x) {
     LCouper();
     IPtr<IErreur> LErreur;

@@ -79,13 +79,23 @@ IPtr<IErreur> ErreurTexte(const UString& AMessage) { return Nouveau<TErreur>(AMe
 
 IPtr<IErreur> ErreurDe(const Exception& AException) {
   if (auto* r = dynamic_cast<const EResultat*>(&AException)) {
-    IPtr<IResultat> LResultat = const_cast<EResultat*>(r)->GetResultat();
+    IPtr<IResultat> LResultat = r->GetResultat();
     if (auto e = Supports<IErreur>(LResultat)) return e;
     IPtr<IErreur> e = ErreurTexte(AException.Message());
     if (LResultat) e->AjouterResultat(LResultat);
     return e;
   }
   return ErreurTexte(AException.Message());
+}
+
+IPtr<IErreur> ErreurDeExceptionCourante() {
+  try {
+    throw;
+  } catch (const Exception& e) {
+    return ErreurDe(e);
+  } catch (const std::exception& e) {
+    return ErreurTexte(DepuisUtf8(e.what()));
+  }
 }
 
 }  // namespace outils_netbase

@@ -22,6 +22,7 @@ namespace tessaron {
 namespace {
 
 using outils_netbase::ErreurDe;
+using outils_netbase::ErreurDeExceptionCourante;
 using outils_netbase::ErreurTexte;
 using outils_netbase::Premiers;
 
@@ -42,6 +43,14 @@ class TLotPublisher {
  private:
   TPublisherBaseXi* FPublisher;
 };
+
+// Within a handler of the read of a base: accumulates the error of the
+// exception being handled, then the abandonment of cause ACause that the
+// read raises, with every error collected.
+std::exception_ptr AbandonDeLecture(TCollecteurErreurs& AErreurs, TypeCauseAbandonLecture ACause) {
+  AErreurs.Cumuler(ErreurDeExceptionCourante());
+  return std::make_exception_ptr(EExceptionAbandonLecture(ACause, AErreurs.Erreur()));
+}
 
 }  // namespace
 
@@ -218,9 +227,9 @@ void TNetBase::ExecuterPatchs(IPtr<IErreur>& AErreur) {
   GetVersionProgramme(LProgramme);
   const bool LForce =
       AEtat(EtatsNetBase::ForcerConversion) || Premiers(FVersionEcrite, 3) < Premiers(LProgramme, 3);
-  IPtr<IErreur> LRapport;
-  LListe->Executer(this, LForce, LRapport);
-  CumulerErreur(LRapport, AErreur, Charger(RS_PatchsCorrectifs));
+  TCollecteurErreurs(AErreur, Charger(RS_PatchsCorrectifs)).Etape([&](IPtr<IErreur>& e) {
+    LListe->Executer(this, LForce, e);
+  });
 }
 
 // --- Reading.
@@ -232,15 +241,11 @@ void TNetBase::VerifierConteneur() {
 void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   VerifierConteneur();
-  const UString LTitre = Charger(RS_ErreurLectureBase);
+  TCollecteurErreurs LErreurs(AErreur, Charger(RS_ErreurLectureBase));
   if (FGestionnaireNotif && FBaseXi) NotifierBaseXi(cNotifAvantOuverture);
   Annoncer(evt_AvantLectureDonnees);
   if (AProgression) AProgression->SetValeur(0);
-  {
-    IPtr<IErreur> e;
-    AvantLectureBase(e);
-    CumulerErreur(e, AErreur, LTitre);
-  }
+  LErreurs.Etape([&](IPtr<IErreur>& e) { AvantLectureBase(e); });
   auto LLus = Nouveau<TArrayOfString>(0, 16);
   RetirerEtat(EtatsNetBase::Chargee);
   TLotPublisher LLot(FBaseXi);
@@ -250,17 +255,15 @@ void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgre
     // The container reads from the provider's stream.
     try {
       AFournisseur->InstallerFlux(FFichierNetBase.get());
-      IPtr<IErreur> e;
-      FFichierNetBase->Lire(LLus.get(), AProgression, e);
-      CumulerErreur(e, AErreur, LTitre);
+      LErreurs.Etape([&](IPtr<IErreur>& e) { FFichierNetBase->Lire(LLus.get(), AProgression, e); });
     } catch (...) {
       AFournisseur->RestaurerFlux(FFichierNetBase.get());
       try {
         throw;
       } catch (const EExceptionFormatFichierInconnu& e) {
-        throw EExceptionAbandonLecture(ErreurInconnue, const_cast<EExceptionFormatFichierInconnu&>(e).GetResultat());
+        throw EExceptionAbandonLecture(ErreurInconnue, e.GetResultat());
       } catch (const EExceptionLectureFichier& e) {
-        throw EExceptionAbandonLecture(ErreurInconnue, const_cast<EExceptionLectureFichier&>(e).GetResultat());
+        throw EExceptionAbandonLecture(ErreurInconnue, e.GetResultat());
       }
     }
     AFournisseur->RestaurerFlux(FFichierNetBase.get());
@@ -281,9 +284,7 @@ void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgre
     if (FConvertisseurs) {
       const uint32_t LValeur = AProgression ? AProgression->GetValeur() : 0;
       const uint32_t LMax = AProgression ? AProgression->GetValeurMax() : 0;
-      IPtr<IErreur> e;
-      FConvertisseurs->TraiterPostLecture(e);
-      CumulerErreur(e, AErreur, LTitre);
+      LErreurs.Etape([&](IPtr<IErreur>& e) { FConvertisseurs->TraiterPostLecture(e); });
       if (AProgression) {
         AProgression->SetValeurMax(LMax);
         AProgression->SetValeur(LValeur);
@@ -294,27 +295,15 @@ void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgre
       FPersonnalisation->PublierBase(this);
     Annoncer(evt_FinLectureDonnees);
     if (!AEtat(EtatsNetBase::BaseMinimale)) RemplacerVerifiable();
-    {
-      IPtr<IErreur> e;
-      SurEvenement(evt_FinLectureBase, e);
-      CumulerErreur(e, AErreur, LTitre);
-    }
+    LErreurs.Etape([&](IPtr<IErreur>& e) { SurEvenement(evt_FinLectureBase, e); });
     ExecuterPatchs(AErreur);
     if (FPersonnalisation) {
       IPtr<IControleApresPatchs> c;
       FPersonnalisation->GetControleApresPatchs(this, c);
-      if (c && c->DoitControler()) {
-        IPtr<IErreur> e;
-        c->Controler(e);
-        CumulerErreur(e, AErreur, LTitre);
-      }
+      if (c && c->DoitControler()) LErreurs.Etape([&](IPtr<IErreur>& e) { c->Controler(e); });
     }
     if (FBaseXi) FBaseXi->RecalculerDonneesDerivees();
-    {
-      IPtr<IErreur> e;
-      ApresLectureBase(AProgression, e);
-      CumulerErreur(e, AErreur, LTitre);
-    }
+    LErreurs.Etape([&](IPtr<IErreur>& e) { ApresLectureBase(AProgression, e); });
     AjouterEtat(EtatsNetBase::Chargee);
     LLot.Terminer();
     Annoncer(evt_ChargementBaseChange);
@@ -322,14 +311,9 @@ void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgre
   } catch (const EExceptionLectureCommandesSurConversion&) {
     LSortie = std::current_exception();
   } catch (const EExceptionAbandonLecture& e) {
-    CumulerErreur(ErreurDe(e), AErreur, LTitre);
-    LSortie = std::make_exception_ptr(EExceptionAbandonLecture(e.Cause(), AErreur));
-  } catch (const Exception& e) {
-    CumulerErreur(ErreurDe(e), AErreur, LTitre);
-    LSortie = std::make_exception_ptr(EExceptionAbandonLecture(ErreurInconnue, AErreur));
-  } catch (const std::exception& e) {
-    AjouterErreur(DepuisUtf8(e.what()), AErreur, LTitre);
-    LSortie = std::make_exception_ptr(EExceptionAbandonLecture(ErreurInconnue, AErreur));
+    LSortie = AbandonDeLecture(LErreurs, e.Cause());
+  } catch (...) {
+    LSortie = AbandonDeLecture(LErreurs, ErreurInconnue);
   }
   FConvertisseurs.reset();
   RetirerEtat(EtatsNetBase::Lecture);
@@ -375,36 +359,25 @@ void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const T
   bool LEchec = false;
   bool LCompacter = false;
   std::exception_ptr LAbandonControle;
+  TCollecteurErreurs LErreurs(AErreur, Charger(RS_ErreursLireBaseDepuisFichiers));
   try {
     IPtr<IFournisseurFluxLecture> f = Nouveau<TFournisseurFluxLectureFichiersVerrouilles>();
-    IPtr<IErreur> e;
-    try {
-      Lire(f.get(), AProgression, e);
-    } catch (...) {
-      CumulerErreur(e, AErreur, Charger(RS_ErreursLireBaseDepuisFichiers));
-      throw;
-    }
-    CumulerErreur(e, AErreur, Charger(RS_ErreursLireBaseDepuisFichiers));
-    if (GererParametresUtilisateurs(true)) {
+    LErreurs.EtapeMemeEnEchec([&](IPtr<IErreur>& e) { Lire(f.get(), AProgression, e); });
+    if (GererParametresUtilisateurs(true))
       LireFichierParametresUtilisateurs(AUtilisateur, AProgression);
-    } else if (AvecParametresUtilisateursParDefaut()) {
-      IPtr<IErreur> e2;
-      InitialiserParametresUtilisateurs(e2);
-      CumulerErreur(e2, AErreur, Charger(RS_ErreursLireBaseDepuisFichiers));
-    }
+    else if (AvecParametresUtilisateursParDefaut())
+      LErreurs.Etape([&](IPtr<IErreur>& e) { InitialiserParametresUtilisateurs(e); });
   } catch (const EExceptionLectureCommandesSurConversion& x) {
-    CumulerErreur(ErreurDe(x), AErreur, Charger(RS_ErreursLireBaseDepuisFichiers));
+    LErreurs.Cumuler(ErreurDe(x));
     LEchec = true;
     LCompacter = true;
-  } catch (const Exception& x) {
-    CumulerErreur(ErreurDe(x), AErreur, Charger(RS_ErreursLireBaseDepuisFichiers));
-    LEchec = true;
-  } catch (const std::exception& x) {
-    AjouterErreur(DepuisUtf8(x.what()), AErreur, Charger(RS_ErreursLireBaseDepuisFichiers));
+  } catch (...) {
+    LErreurs.Cumuler(ErreurDeExceptionCourante());
     LEchec = true;
   }
 
   if (!LEchec) {
+    TCollecteurErreurs LErreursLecture(AErreur, Charger(RS_ErreurLectureBase));
     try {
       TypeVersion LProgramme;
       GetVersionProgramme(LProgramme);
@@ -413,16 +386,13 @@ void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const T
       ConvertirDepuisVersion(FVersionFichier, 0, AProgression);
       ApresChargement();
       Annoncer(evt_FinLectureBase);
-      if (FVerifiable) {
-        IPtr<IErreur> e;
-        VerifierFinLecture(FVerifiable.get(), e);
-        CumulerErreur(e, AErreur, Charger(RS_ErreurLectureBase));
-      }
+      if (FVerifiable)
+        LErreursLecture.Etape([&](IPtr<IErreur>& e) { VerifierFinLecture(FVerifiable.get(), e); });
     } catch (const EExceptionAbandonLecture&) {
       LAbandonControle = std::current_exception();
       LEchec = true;
     } catch (const Exception& x) {
-      CumulerErreur(ErreurDe(x), AErreur, Charger(RS_ErreurLectureBase));
+      LErreursLecture.Cumuler(ErreurDe(x));
       LEchec = true;
     }
   }
@@ -465,9 +435,9 @@ void TNetBase::TerminerLecture(IInitialiseurNetBase* AInitialiseur, bool AComple
         if (!AEtat(EtatsNetBase::BaseMinimale)) FBaseXi->TraiterArticlesInitiaux(nullptr, false);
         FBaseXi->DeclarerValeursInterditesTables();
       }
-      IPtr<IErreur> e;
-      InitialiserParametresUtilisateurs(e);
-      CumulerErreur(e, AErreur, Charger(RS_ErreurLectureBase));
+      TCollecteurErreurs(AErreur, Charger(RS_ErreurLectureBase)).Etape([&](IPtr<IErreur>& e) {
+        InitialiserParametresUtilisateurs(e);
+      });
       if (ACompleter) AjouterEtat(EtatsNetBase::Chargee);
     }
     if (ACompleter) {
@@ -491,13 +461,14 @@ void TNetBase::CreerBase(const UString& ANomFichier, const TypeModesOuverture& A
   SetChemin(ANomFichier, false);
   AjouterEtat(EtatsNetBase::Creation);
   try {
+    // Lire starts AErreur anew: the second write adds to the read's errors.
+    TCollecteurErreurs LErreursEcriture(AErreur, Charger(RS_ErreurEcritureBase));
     TypeModesOuverture LModes = AModes;
     if (LModes.empty() && FPersonnalisation) FPersonnalisation->GetModesOuvertureParDefaut(this, LModes);
     OuvrirFichier(LModes, nullptr, nullptr);
     if (AProgression) AProgression->SetChangeTitre(Format(RS_CreationBase, {ANomFichier}));
-    IPtr<IErreur> e;
-    EnregistrerBase(AUtilisateur, e, 1, AProgression);
-    CumulerErreur(e, AErreur, Charger(RS_ErreurEcritureBase));
+    LErreursEcriture.Etape(
+        [&](IPtr<IErreur>& e) { EnregistrerBase(AUtilisateur, e, 1, AProgression); });
     PreparerProgression(AProgression);
     if (FPersonnalisation) FPersonnalisation->DepublierBase(this);
     Vider();
@@ -510,9 +481,8 @@ void TNetBase::CreerBase(const UString& ANomFichier, const TypeModesOuverture& A
     ApresChargement();
     Annoncer(evt_FinLectureBase);
     Annoncer(evt_FinLectureParametresUtilisateurs);
-    IPtr<IErreur> e2;
-    EnregistrerBase(AUtilisateur, e2, 1, AProgression);
-    CumulerErreur(e2, AErreur, Charger(RS_ErreurEcritureBase));
+    LErreursEcriture.Etape(
+        [&](IPtr<IErreur>& e) { EnregistrerBase(AUtilisateur, e, 1, AProgression); });
   } catch (...) {
     RetirerEtat(EtatsNetBase::Creation);
     FermerEtSauverParametres(false, AUtilisateur, AProgression);
@@ -537,32 +507,26 @@ void TNetBase::LireBaseDepuisStream(IBinaryFormatter* AFormatter, IBinaryFormatt
   AErreur = nullptr;
   AjouterEtat(EtatsNetBase::LectureFlux);
   try {
+    TCollecteurErreurs LErreurs(AErreur, Charger(RS_ErreursLireBaseDepuisStream));
     IPtr<IFournisseurFluxLecture> f = Nouveau<TFournisseurFluxLectureFluxAgglomere>(AFormatter);
-    IPtr<IErreur> e;
-    try {
-      Lire(f.get(), AProgression, e);
-    } catch (...) {
-      CumulerErreur(e, AErreur, Charger(RS_ErreursLireBaseDepuisStream));
-      throw;
-    }
-    CumulerErreur(e, AErreur, Charger(RS_ErreursLireBaseDepuisStream));
+    LErreurs.EtapeMemeEnEchec([&](IPtr<IErreur>& e) { Lire(f.get(), AProgression, e); });
     if (AEtat(EtatsNetBase::FluxBaseComplete)) {
       TypeVersion LProgramme;
       GetVersionProgramme(LProgramme);
       SetVersion(LProgramme, false);
     }
     if (AFormatterParametres) {
-      IPtr<IErreur> e2;
-      LireParametresUtilisateursDepuis(AFormatterParametres, AProgression, e2, AErreur);
-      CumulerErreur(e2, AErreur, Charger(RS_ErreursLireBaseDepuisStream));
+      LErreurs.Etape([&](IPtr<IErreur>& e) {
+        LireParametresUtilisateursDepuis(AFormatterParametres, AProgression, e, AErreur);
+      });
     }
     ControlerApresLecture(AErreur);
     ApresChargement();
     Annoncer(evt_FinLectureBase);
     if (FVerifiable) {
-      IPtr<IErreur> e3;
-      VerifierFinLecture(FVerifiable.get(), e3);
-      CumulerErreur(e3, AErreur, Charger(RS_ErreurLectureBase));
+      TCollecteurErreurs(AErreur, Charger(RS_ErreurLectureBase)).Etape([&](IPtr<IErreur>& e) {
+        VerifierFinLecture(FVerifiable.get(), e);
+      });
     }
   } catch (...) {
     RetirerEtat(EtatsNetBase::LectureFlux);
@@ -617,7 +581,7 @@ void TNetBase::Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression, 
     EcrireBase(AFormatter, AProgression, AErreur);
   } catch (const EExceptionEcritureFichier& e) {
     Annoncer(evt_EchecEcritureBase);
-    EnvoyerAuDebug(Supports<IErreur>(const_cast<EExceptionEcritureFichier&>(e).GetResultat()));
+    EnvoyerAuDebug(Supports<IErreur>(e.GetResultat()));
     throw;
   } catch (...) {
     Annoncer(evt_EchecEcritureBase);
@@ -630,7 +594,7 @@ void TNetBase::Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression, 
 void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   ControlerAvantEcriture();
-  const UString LTitre = Charger(RS_ErreurEcritureBase);
+  TCollecteurErreurs LErreurs(AErreur, Charger(RS_ErreurEcritureBase));
   const bool LComplete = AFormatter == nullptr;
   const TypeVersion LVersionEcriteAvant = FVersionEcrite;
   RetirerEtat(EtatsNetBase::CommandesLues);
@@ -648,17 +612,9 @@ void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgressi
       AProgression->SetValeur(0);
       AProgression->SetValeurMax(static_cast<uint32_t>(FNetTables.size()) + 1);
     }
-    {
-      IPtr<IErreur> e;
-      SurEvenement(evt_AvantEcritureBase, e);
-      CumulerErreur(e, AErreur, LTitre);
-    }
+    LErreurs.Etape([&](IPtr<IErreur>& e) { SurEvenement(evt_AvantEcritureBase, e); });
     VerifierConteneur();
-    {
-      IPtr<IErreur> e;
-      FFichierNetBase->Ecrire(AFormatter, AProgression, e);
-      CumulerErreur(e, AErreur, LTitre);
-    }
+    LErreurs.Etape([&](IPtr<IErreur>& e) { FFichierNetBase->Ecrire(AFormatter, AProgression, e); });
     // Without a layout to write, the container wrote nothing: that is no
     // success, and the work session must stay open.
     if (!FListeFormatters || !FListeFormatters->GetFormatterCourant())
@@ -667,7 +623,7 @@ void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgressi
     if (!AEtat(EtatsNetBase::EcritureSansFinSession) && FSession) FSession->TerminerSession();
     if (FGestionSquelette && LComplete && FSqueletteActif) FGestionSquelette->RafraichirSquelette(this);
   } catch (const Exception& e) {
-    CumulerErreur(ErreurDe(e), AErreur, LTitre);
+    LErreurs.Cumuler(ErreurDe(e));
     // The file still holds what the last successful write put there.
     if (LComplete) FVersionEcrite = LVersionEcriteAvant;
     Terminer();

@@ -20,4 +20,9 @@ IPtr<IErreur> ErreurTexte(const UString& AMessage);
 // else an error of the exception's message holding the result.
 IPtr<IErreur> ErreurDe(const Exception& AException);
 
+// Within a handler: the error of the exception being handled, ErreurDe for
+// an Exception, an error of its text for another std::exception. Any other
+// exception goes on from here.
+IPtr<IErreur> ErreurDeExceptionCourante();
+
 }  // namespace tessaron::outils_netbase

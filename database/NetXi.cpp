@@ -127,12 +127,9 @@ void TNetXi::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFor
 
 void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   if (!AFormatter) return;
-  const UString LTitre = Format(RS_LireDonneeErreurChargement, {GetNom()});
-  for (uint32_t i = 0; i < FNombreArticles; ++i) {
-    IPtr<IErreur> e;
-    LireArticleAvecCanari(AFormatter, e);
-    CumulerErreur(e, AErreur, LTitre);
-  }
+  TCollecteurErreurs LErreurs(AErreur, Format(RS_LireDonneeErreurChargement, {GetNom()}));
+  for (uint32_t i = 0; i < FNombreArticles; ++i)
+    LErreurs.Etape([&](IPtr<IErreur>& e) { LireArticleAvecCanari(AFormatter, e); });
 }
 
 void TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
@@ -148,48 +145,47 @@ void TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, IPtr<IErreur>& AErreu
   if (LMarqueur != CMarqueurArticle)
     throw EExceptionLectureStream(ResultatErreur(Format(RS_CanaryNonVerifie, {GetNom()})));
   LireArticle(AFormatter, Buffer());
-  const UString LTitre = Format(RS_LireArticleErreurConvertion, {GetNom()});
+  TCollecteurErreurs LErreurs(AErreur, Format(RS_LireArticleErreurConvertion, {GetNom()}));
   try {
     if (FTable) FTable->InitialiserArticle(LMemoire->get());
     for (auto& a : FActionsPostLecture) a->Init();
-    IPtr<IErreur> e;
-    ConvertirLecture(Buffer(), LMemoire ? LMemoire->get() : nullptr, e, 0);
-    if (e && Supports<IAbandonLectureArticle>(e)) return;
-    CumulerErreur(e, AErreur, LTitre);
-    if (!FTable) return;
+    bool LAbandonne = false;
+    LErreurs.Etape([&](IPtr<IErreur>& e) {
+      ConvertirLecture(Buffer(), LMemoire ? LMemoire->get() : nullptr, e, 0);
+      // An article that its conversion gives up is skipped, silently.
+      LAbandonne = e && Supports<IAbandonLectureArticle>(e);
+      if (LAbandonne) e = nullptr;
+    });
+    if (LAbandonne || !FTable) return;
     const uint32_t LIdent = IdentDe(FTable, LMemoire->get());
     if (LIdent == 0) {
-      AjouterErreur(Format(RS_LireArticleIdentZero, {GetNom()}), AErreur, LTitre);
+      LErreurs.AjouterMessage(Format(RS_LireArticleIdentZero, {GetNom()}));
       return;
     }
     if (LIdent > FTable->DernierIdent()) FTable->SetDernierIdent(LIdent);
     const uint32_t LNumero = FTable->DoCreer(LMemoire->get());
     if (LNumero == 0) {
       const UString LHook = FTable->HookRefusant() ? FTable->HookRefusant()->ToString() : UString();
-      AjouterErreur(Format(RS_LireArticleErreurCreation, {GetNom(), LHook}), AErreur, LTitre);
+      LErreurs.AjouterMessage(Format(RS_LireArticleErreurCreation, {GetNom(), LHook}));
       return;
     }
-    e = nullptr;
-    ApresCreationLecture(Buffer(), LNumero, e, LMemoire->get());
-    CumulerErreur(e, AErreur, LTitre);
-    for (auto& a : FActionsPostLecture) {
-      e = nullptr;
-      a->DoExecuter(LNumero, e);
-      CumulerErreur(e, AErreur, LTitre);
-    }
-  } catch (EExceptionDeserialisationArticle& x) {
-    AjouterErreur(x.GetResultat() ? x.GetResultat()->GetMessage() : x.Message(), AErreur, LTitre);
+    LErreurs.Etape(
+        [&](IPtr<IErreur>& e) { ApresCreationLecture(Buffer(), LNumero, e, LMemoire->get()); });
+    for (auto& a : FActionsPostLecture)
+      LErreurs.Etape([&](IPtr<IErreur>& e) { a->DoExecuter(LNumero, e); });
+  } catch (const EExceptionDeserialisationArticle& x) {
+    LErreurs.AjouterMessage(x.GetResultat() ? x.GetResultat()->GetMessage() : x.Message());
   }
 }
 
 void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   if (!AFormatter || !FTable) return;
-  const UString LTitre = Format(RS_ErreurEcritureDonneesTable, {GetNom()});
+  TCollecteurErreurs LErreurs(AErreur, Format(RS_ErreurEcritureDonneesTable, {GetNom()}));
   uint32_t LEcrits = 0;
   auto Ecrire = [&](uint32_t ANumero) {
-    IPtr<IErreur> e;
-    if (EcrireArticleAvecCanari(AFormatter, ANumero, e)) ++LEcrits;
-    CumulerErreur(e, AErreur, LTitre);
+    LErreurs.Etape([&](IPtr<IErreur>& e) {
+      if (EcrireArticleAvecCanari(AFormatter, ANumero, e)) ++LEcrits;
+    });
   };
   if (GetEnvoiPartiel()) {
     for (uint32_t LIdent : FIdentsAEnvoyer) {
@@ -215,7 +211,7 @@ bool TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, I
   bool LEchec = false;
   try {
     ConvertirEcriture(LMemoire, Buffer(), AErreur, ANumero, 1);
-  } catch (EExceptionSerialisationArticle& x) {
+  } catch (const EExceptionSerialisationArticle& x) {
     AErreur = Nouveau<TErreur>(x.GetResultat() ? x.GetResultat()->GetMessage() : x.Message());
     LEchec = true;
   } catch (const Exception& x) {
@@ -241,12 +237,13 @@ void TNetXi::ConvertirPostTable(IPtr<IErreur>& AErreur) {
     else if (FBase)
       FBase->TraiterArticlesInitiaux(&FTable->Classe(), LDrapeau);
   }
-  IPtr<IErreur> e;
-  if (FConvertisseursPostTable)
-    FConvertisseursPostTable(e);
-  else if (FConvertisseurs)
-    FConvertisseurs->TraiterPostTable(FTable->Classe(), e);
-  CumulerErreur(e, AErreur, Format(RS_ErreurConvertisseursPostTable, {GetNom()}));
+  TCollecteurErreurs LErreurs(AErreur, Format(RS_ErreurConvertisseursPostTable, {GetNom()}));
+  LErreurs.Etape([&](IPtr<IErreur>& e) {
+    if (FConvertisseursPostTable)
+      FConvertisseursPostTable(e);
+    else if (FConvertisseurs)
+      FConvertisseurs->TraiterPostTable(FTable->Classe(), e);
+  });
 }
 
 void TNetXi::GetNomClasseTable(UString& ANom) {

@@ -92,9 +92,9 @@ void EcrireShortString(void* AAdresse, size_t ACapacite, UStringView ATexte) {
 
 namespace detail {
 
-const TInfoType* InfoTypeScalaire(TypeGenreType AGenre, const char16_t* ANom, size_t ATaille,
-                                  uint32_t ATaille32, TypeOrdinal AOrdinal, int64_t AMin,
-                                  int64_t AMax, TypeReel AReel) {
+TInfoType* InfoTypeScalaire(TypeGenreType AGenre, const char16_t* ANom, size_t ATaille,
+                            uint32_t ATaille32, TypeOrdinal AOrdinal, int64_t AMin, int64_t AMax,
+                            TypeReel AReel) {
   auto* i = new TInfoType;  // lives for the process
   i->Genre = AGenre;
   i->Nom = ANom;

@@ -25,6 +25,7 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Guid.h"
+#include "foundation/noyau/TypesNumeriques.h"
 #include "foundation/objets/ObjetInterfacable.h"
 
 namespace tessaron {
@@ -116,17 +117,6 @@ struct TInfoType {
   // Index of the enumeration value named ANom (case-insensitive), -1 if none.
   int IndiceEnumeration(UStringView ANom) const;
 };
-
-// Dates and times: days since 30 December 1899, time as the fraction.
-struct TDateTime {
-  double Valeur = 0;
-  constexpr TDateTime() = default;
-  constexpr TDateTime(double AValeur) : Valeur(AValeur) {}
-  constexpr operator double() const { return Valeur; }
-};
-
-// 80-bit extended real of the original: held as long double.
-using Extended = long double;
 
 // A set of an enumeration (or small ordinal) over Min..Max, kept in the
 // original byte layout: byte k holds values (Min div 8 + k) * 8 .. + 7.
@@ -327,73 +317,71 @@ TOperationsValeur OperationsValeurDe() {
 }
 
 void CalculerDispositionRecord32(TInfoType& AInfo);
-const TInfoType* InfoTypeScalaire(TypeGenreType AGenre, const char16_t* ANom, size_t ATaille,
-                                  uint32_t ATaille32, TypeOrdinal AOrdinal, int64_t AMin,
-                                  int64_t AMax, TypeReel AReel);
+// A new description of a scalar type the original knows by name.
+TInfoType* InfoTypeScalaire(TypeGenreType AGenre, const char16_t* ANom, size_t ATaille,
+                            uint32_t ATaille32, TypeOrdinal AOrdinal, int64_t AMin, int64_t AMax,
+                            TypeReel AReel);
 
 template <class T>
 const char16_t* NomDecrit() {
   return NomTypeDecrit(static_cast<T*>(nullptr));
 }
 
+// Fills i, a new description holding only the C++ size of T, when T is not
+// a scalar type (enumerations, short strings, references, sets, arrays,
+// records).
 template <class T>
-const TInfoType* ConstruireDescription();
+void RemplirDescription(TInfoType* i);
+
+// A new description of T, which lives for the process.
+template <class T>
+TInfoType* ConstruireDescription() {
+  if constexpr (std::is_same_v<T, bool>) {
+    return InfoTypeScalaire(tkEnumeration, u"Boolean", 1, 1, otUByte, 0, 1, ftDouble);
+  } else if constexpr (std::is_same_v<T, int8_t>) {
+    return InfoTypeScalaire(tkInteger, u"ShortInt", 1, 1, otSByte, -128, 127, ftDouble);
+  } else if constexpr (std::is_same_v<T, uint8_t>) {
+    return InfoTypeScalaire(tkInteger, u"Byte", 1, 1, otUByte, 0, 255, ftDouble);
+  } else if constexpr (std::is_same_v<T, int16_t>) {
+    return InfoTypeScalaire(tkInteger, u"SmallInt", 2, 2, otSWord, -32768, 32767, ftDouble);
+  } else if constexpr (std::is_same_v<T, uint16_t>) {
+    return InfoTypeScalaire(tkInteger, u"Word", 2, 2, otUWord, 0, 65535, ftDouble);
+  } else if constexpr (std::is_same_v<T, int32_t>) {
+    return InfoTypeScalaire(tkInteger, u"Integer", 4, 4, otSLong, INT32_MIN, INT32_MAX, ftDouble);
+  } else if constexpr (std::is_same_v<T, uint32_t>) {
+    return InfoTypeScalaire(tkInteger, u"Cardinal", 4, 4, otULong, 0, UINT32_MAX, ftDouble);
+  } else if constexpr (std::is_same_v<T, int64_t>) {
+    return InfoTypeScalaire(tkInt64, u"Int64", 8, 8, otSLong, INT64_MIN, INT64_MAX, ftDouble);
+  } else if constexpr (std::is_same_v<T, char16_t>) {
+    return InfoTypeScalaire(tkWChar, u"Char", 2, 2, otUWord, 0, 65535, ftDouble);
+  } else if constexpr (std::is_same_v<T, float>) {
+    return InfoTypeScalaire(tkFloat, u"Single", 4, 4, otSLong, 0, 0, ftSingle);
+  } else if constexpr (std::is_same_v<T, double>) {
+    return InfoTypeScalaire(tkFloat, u"Double", 8, 8, otSLong, 0, 0, ftDouble);
+  } else if constexpr (std::is_same_v<T, TDateTime>) {
+    return InfoTypeScalaire(tkFloat, u"TDateTime", sizeof(TDateTime), 8, otSLong, 0, 0, ftDouble);
+  } else if constexpr (std::is_same_v<T, Extended>) {
+    return InfoTypeScalaire(tkFloat, u"Extended", sizeof(Extended), 10, otSLong, 0, 0, ftExtended);
+  } else if constexpr (std::is_same_v<T, UString>) {
+    return InfoTypeScalaire(tkUString, u"string", sizeof(UString), 4, otSLong, 0, 0, ftDouble);
+  } else {
+    auto* i = new TInfoType;
+    i->TailleCpp = sizeof(T);
+    RemplirDescription<T>(i);
+    return i;
+  }
+}
 
 template <class T>
 const TInfoType* ConstruireInfoType() {
-  // Every description is a new object of its own: completing it is allowed.
-  auto* i = const_cast<TInfoType*>(ConstruireDescription<T>());
+  TInfoType* i = ConstruireDescription<T>();
   i->Operations = OperationsValeurDe<T>();
   return i;
 }
 
 template <class T>
-const TInfoType* ConstruireDescription() {
-  auto* i = new TInfoType;  // lives for the process
-  i->TailleCpp = sizeof(T);
-  if constexpr (std::is_same_v<T, bool>) {
-    delete i;
-    return InfoTypeScalaire(tkEnumeration, u"Boolean", 1, 1, otUByte, 0, 1, ftDouble);
-  } else if constexpr (std::is_same_v<T, int8_t>) {
-    delete i;
-    return InfoTypeScalaire(tkInteger, u"ShortInt", 1, 1, otSByte, -128, 127, ftDouble);
-  } else if constexpr (std::is_same_v<T, uint8_t>) {
-    delete i;
-    return InfoTypeScalaire(tkInteger, u"Byte", 1, 1, otUByte, 0, 255, ftDouble);
-  } else if constexpr (std::is_same_v<T, int16_t>) {
-    delete i;
-    return InfoTypeScalaire(tkInteger, u"SmallInt", 2, 2, otSWord, -32768, 32767, ftDouble);
-  } else if constexpr (std::is_same_v<T, uint16_t>) {
-    delete i;
-    return InfoTypeScalaire(tkInteger, u"Word", 2, 2, otUWord, 0, 65535, ftDouble);
-  } else if constexpr (std::is_same_v<T, int32_t>) {
-    delete i;
-    return InfoTypeScalaire(tkInteger, u"Integer", 4, 4, otSLong, INT32_MIN, INT32_MAX, ftDouble);
-  } else if constexpr (std::is_same_v<T, uint32_t>) {
-    delete i;
-    return InfoTypeScalaire(tkInteger, u"Cardinal", 4, 4, otULong, 0, UINT32_MAX, ftDouble);
-  } else if constexpr (std::is_same_v<T, int64_t>) {
-    delete i;
-    return InfoTypeScalaire(tkInt64, u"Int64", 8, 8, otSLong, INT64_MIN, INT64_MAX, ftDouble);
-  } else if constexpr (std::is_same_v<T, char16_t>) {
-    delete i;
-    return InfoTypeScalaire(tkWChar, u"Char", 2, 2, otUWord, 0, 65535, ftDouble);
-  } else if constexpr (std::is_same_v<T, float>) {
-    delete i;
-    return InfoTypeScalaire(tkFloat, u"Single", 4, 4, otSLong, 0, 0, ftSingle);
-  } else if constexpr (std::is_same_v<T, double>) {
-    delete i;
-    return InfoTypeScalaire(tkFloat, u"Double", 8, 8, otSLong, 0, 0, ftDouble);
-  } else if constexpr (std::is_same_v<T, TDateTime>) {
-    delete i;
-    return InfoTypeScalaire(tkFloat, u"TDateTime", sizeof(TDateTime), 8, otSLong, 0, 0, ftDouble);
-  } else if constexpr (std::is_same_v<T, Extended>) {
-    delete i;
-    return InfoTypeScalaire(tkFloat, u"Extended", sizeof(Extended), 10, otSLong, 0, 0, ftExtended);
-  } else if constexpr (std::is_same_v<T, UString>) {
-    delete i;
-    return InfoTypeScalaire(tkUString, u"string", sizeof(UString), 4, otSLong, 0, 0, ftDouble);
-  } else if constexpr (std::is_enum_v<T>) {
+void RemplirDescription(TInfoType* i) {
+  if constexpr (std::is_enum_v<T>) {
     i->Genre = tkEnumeration;
     i->Nom = NomDecrit<T>();
     int64_t LMax = -1;
@@ -507,7 +495,6 @@ const TInfoType* ConstruireDescription() {
   } else {
     static_assert(sizeof(T) == 0, "type sans description");
   }
-  return i;
 }
 
 }  // namespace detail

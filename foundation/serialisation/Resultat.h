@@ -64,7 +64,7 @@ void CumulerDansErreur(const IPtr<IErreur>& AErreurSource, IPtr<IErreur>& AErreu
 
 struct IExceptionAvecResultat : public virtual IInterface {
   TS_INTERFACE(IExceptionAvecResultat, "{C275F90D-68F5-418E-82DF-A3280560C496}");
-  virtual IPtr<IResultat> GetResultat() = 0;
+  virtual IPtr<IResultat> GetResultat() const = 0;
 };
 
 // Marks a failure that requires the server to stop.
@@ -246,7 +246,7 @@ class EResultat : public EExceptionSerialisable, public virtual IExceptionAvecRe
   TS_INTERFACES(IExceptionAvecResultat)
   explicit EResultat(IPtr<IResultat> AResultat = nullptr);
 
-  IPtr<IResultat> GetResultat() override { return FResultat; }
+  IPtr<IResultat> GetResultat() const override { return FResultat; }
   // Appends the current result to AResultat's sub-results, then carries AResultat.
   void AjouterResultatParent(const IPtr<IResultat>& AResultat);
 

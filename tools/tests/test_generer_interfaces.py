@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Declarations refused by the interface generator, each with its file, line
-and reason; and what a declaration becomes in C++."""
+and reason; what a declaration becomes in C++; outputs rewritten only when
+they change; and GUIDs declared twice in a tree (tools/verifier_guids.py)."""
 
 import os
 import subprocess
@@ -8,52 +9,73 @@ import sys
 import tempfile
 import unittest
 
-GENERATEUR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "generer_interfaces.py")
+OUTILS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+GENERATEUR = os.path.join(OUTILS, "generer_interfaces.py")
+VERIFICATEUR = os.path.join(OUTILS, "verifier_guids.py")
+G1 = "{ABCDEF12-2222-3333-4444-55555555555A}"
+G2 = "{11111111-2222-3333-4444-666666666666}"
+SORTIES = ("Essai.h", "Essai.cpp", "Essai.d")
+
+
+def ecrire_arbre(racine, fichiers):
+    for nom, contenu in fichiers.items():
+        chemin = os.path.join(racine, nom)
+        os.makedirs(os.path.dirname(chemin), exist_ok=True)
+        with open(chemin, "w", encoding="utf-8") as f:
+            f.write(contenu)
+
+
+def lancer_generateur(racine):
+    """Generates racine/Essai.itf beside it: (exit code, errors)."""
+    r = subprocess.run([sys.executable, GENERATEUR, "--racine", racine,
+                        "--entree", os.path.join(racine, "Essai.itf"),
+                        "--entete", os.path.join(racine, "Essai.h"), "--source", os.path.join(racine, "Essai.cpp"),
+                        "--dependances", os.path.join(racine, "Essai.d")],
+                       capture_output=True, text=True)
+    return r.returncode, r.stderr
 
 
 def generer(texte, autres=None):
     with tempfile.TemporaryDirectory() as racine:
-        for nom, contenu in (autres or {}).items():
-            with open(os.path.join(racine, nom), "w", encoding="utf-8") as f:
-                f.write(contenu)
-        entree = os.path.join(racine, "Essai.itf")
-        with open(entree, "w", encoding="utf-8") as f:
-            f.write(texte)
-        r = subprocess.run([sys.executable, GENERATEUR, "--racine", racine, "--entree", entree,
-                            "--entete", os.path.join(racine, "Essai.h"), "--source", os.path.join(racine, "Essai.cpp"),
-                            "--dependances", os.path.join(racine, "Essai.d")],
-                           capture_output=True, text=True)
+        ecrire_arbre(racine, dict(autres or {}, **{"Essai.itf": texte}))
+        code, erreur = lancer_generateur(racine)
         sorties = {}
-        if r.returncode == 0:
-            for nom in ("Essai.h", "Essai.cpp", "Essai.d"):
+        if code == 0:
+            for nom in SORTIES:
                 with open(os.path.join(racine, nom), encoding="utf-8") as f:
                     sorties[nom] = f.read()
-        return r.returncode, r.stderr, sorties
+        return code, erreur, sorties
 
 
 class Refus(unittest.TestCase):
-    def refuse(self, texte, ligne, message):
-        code, erreur, _ = generer(texte)
-        self.assertEqual(code, 1)
-        self.assertIn(f"Essai.itf:{ligne}: ", erreur)
-        self.assertIn(message, erreur)
-
     def test_declarations_refusees(self):
+        ia = f'interface IA "{G1}"'
+        base = {"Base.itf": f'interface IBase "{G1}"\nend;\n'}
         cas = [
-            ('interface IA "{0}"\nend;\n', 1, "GUID mal formé"),
-            ("interface IA\n  procedure P(A: Integer)\nend;\n", 3, "« ; » attendu"),
-            ("interface IA\n  procedure P;\n  procedure P;\nend;\n", 3, "méthode P en double"),
-            ("interface IA\n  procedure P(A: Integer; A: string);\nend;\n", 2, "paramètre A en double"),
-            ("interface IA\n  function Result: Integer;\nend;\n", 2, "réservé"),
-            ("interface IA\n  procedure P(out A: array of Integer);\nend;\n", 2, "tableau ouvert"),
-            ("interface IA : IInconnue\nend;\n", 1, "interface parente inconnue : IInconnue"),
-            ("interface A\nend;\n", 1, "doit commencer par I"),
-            ('uses "Absent.itf";\n', 1, "déclaration introuvable"),
-            ("interface IA\n  procedure P(A: Integer);\n", 3, "« procedure », « function » ou « end » attendu"),
+            ('interface IA "{0}"\nend;\n', 1, "GUID mal formé", None),
+            (f"{ia}\n  procedure P(A: Integer)\nend;\n", 3, "« ; » attendu", None),
+            (f"{ia}\n  procedure P;\n  procedure P;\nend;\n", 3, "méthode P en double", None),
+            (f"{ia}\n  procedure P(A: Integer; A: string);\nend;\n", 2, "paramètre A en double", None),
+            (f"{ia}\n  function Result: Integer;\nend;\n", 2, "réservé", None),
+            (f"{ia}\n  procedure P(out A: array of Integer);\nend;\n", 2, "tableau ouvert", None),
+            (f"{ia} : IInconnue\nend;\n", 1, "interface parente inconnue : IInconnue", None),
+            (f'interface A "{G1}"\nend;\n', 1, "doit commencer par I", None),
+            ('uses "Absent.itf";\n', 1, "déclaration introuvable", None),
+            (f"{ia}\n  procedure P(A: Integer);\n", 3, "« procedure », « function » ou « end » attendu", None),
+            # GUIDs: mandatory, not nil, one per interface among the declarations read.
+            ("interface IA : IInterface\nend;\n", 1, "interface IA sans GUID", None),
+            (f"{ia}\nend;\n// B.\ninterface IB\n  procedure P;\nend;\n", 4, "interface IB sans GUID", None),
+            ('interface IA "{00000000-0000-0000-0000-000000000000}"\nend;\n', 1, "IA avec le GUID nul", None),
+            (f"{ia}\nend;\n\ninterface IB \"{G1.lower()}\"\nend;\n", 4,
+             f"GUID {G1} de IB déjà déclaré par IA (Essai.itf:1)", None),
+            (f'uses "Base.itf";\n{ia}\nend;\n', 2, f"GUID {G1} de IA déjà déclaré par IBase (Base.itf:1)", base),
         ]
-        for texte, ligne, message in cas:
+        for texte, ligne, message, autres in cas:
             with self.subTest(texte=texte):
-                self.refuse(texte, ligne, message)
+                code, erreur, _ = generer(texte, autres)
+                self.assertEqual(code, 1)
+                self.assertIn(f"Essai.itf:{ligne}: ", erreur)
+                self.assertIn(message, erreur)
 
 
 class Traduction(unittest.TestCase):
@@ -81,6 +103,75 @@ class Traduction(unittest.TestCase):
         self.assertIn("if (AIndice < 4)", cpp)
         self.assertIn("{u\"G\", pfVar | pfArray, InfoType<double>()}", cpp)
         self.assertIn("Base.itf", sorties["Essai.d"])
+        self.assertIn(f'TS_INTERFACE(IFils, "{G2}");', h)
+
+    def test_sorties_reecrites_seulement_si_elles_changent(self):
+        # Dated in the past, the outputs keep their date while their text is the same.
+        with tempfile.TemporaryDirectory() as racine:
+            declaration = f'interface IA "{G1}"\n  procedure P;\nend;\n'
+            ecrire_arbre(racine, {"Essai.itf": declaration})
+            self.assertEqual(lancer_generateur(racine), (0, ""))
+            passe = 1_000_000_000
+
+            def dates():
+                return {nom: os.stat(os.path.join(racine, nom)).st_mtime_ns for nom in SORTIES}
+            for nom in SORTIES:
+                os.utime(os.path.join(racine, nom), ns=(passe, passe))
+            self.assertEqual(lancer_generateur(racine), (0, ""))
+            self.assertEqual(dates(), {nom: passe for nom in SORTIES})
+            ecrire_arbre(racine, {"Essai.itf": declaration.replace("P;", "Q;")})
+            self.assertEqual(lancer_generateur(racine), (0, ""))
+            apres = dates()
+            self.assertNotEqual(apres["Essai.h"], passe)
+            self.assertNotEqual(apres["Essai.cpp"], passe)
+            self.assertEqual(apres["Essai.d"], passe)  # the same declarations read
+
+
+class GuidsEnDouble(unittest.TestCase):
+    """verifier_guids.py over a tree of declarations and hand-written interfaces."""
+
+    def verifier(self, fichiers):
+        with tempfile.TemporaryDirectory() as racine:
+            ecrire_arbre(racine, fichiers)
+            r = subprocess.run([sys.executable, VERIFICATEUR, "--racine", racine], capture_output=True, text=True)
+            return r.returncode, r.stderr
+
+    def test_guid_declare_deux_fois(self):
+        itf = f'// A.\ninterface IA "{G1}"\nend;\n'
+        cas = [
+            ("deux déclarations",
+             {"a/A.itf": itf, "b/B.itf": f'\ninterface IB "{G1.lower()}"\nend;\n'},
+             f"b/B.itf:2: GUID {G1} de IB déjà déclaré par IA (a/A.itf:2)"),
+            ("une interface écrite à la main",
+             {"a/A.itf": itf, "c/Main.h": f'#pragma once\nstruct IC {{\n  TS_INTERFACE(IC, "{G1.lower()}");\n}};\n'},
+             f"c/Main.h:3: GUID {G1} de IC déjà déclaré par IA (a/A.itf:2)"),
+            ("deux macros dans une source",
+             {"d/D.cpp": f'TS_INTERFACE_PARAMETRE(IP, "{G2}", int);\nTS_INTERFACE(IQ, "{G2}");\n'},
+             f"d/D.cpp:2: GUID {G2} de IQ déjà déclaré par IP (d/D.cpp:1)"),
+        ]
+        for nom, fichiers, message in cas:
+            with self.subTest(nom):
+                code, erreur = self.verifier(fichiers)
+                self.assertEqual(code, 1)
+                self.assertIn(message, erreur)
+
+    def test_ni_commentaires_ni_arbres_de_construction(self):
+        # The generated header of a build tree repeats the GUID of its declaration.
+        entete = f'struct IA {{\n  TS_INTERFACE(IA, "{G1}");\n}};\n'
+        code, erreur = self.verifier({
+            "a/A.itf": f'interface IA "{G1}"\nend;\n// interface IB "{G1}"\n',
+            "a/Autre.h": f'// TS_INTERFACE(IA, "{G1}") is generated.\nTS_INTERFACE(IB, "{G2}");\n',
+            "build-x/a/A.h": entete,
+            "sortie/CMakeCache.txt": "",
+            "sortie/a/A.h": entete,
+            ".cache/A.h": entete,
+        })
+        self.assertEqual((code, erreur), (0, ""))
+
+    def test_declaration_illisible(self):
+        code, erreur = self.verifier({"a/A.itf": "interface IA\nend;\n"})
+        self.assertEqual(code, 1)
+        self.assertIn("a/A.itf:1: interface IA sans GUID", erreur)
 
 
 if __name__ == "__main__":

@@ -151,16 +151,24 @@ TEST(InvocateurMultiple, LInterfaceDeDiffusionGardeLInvocateurEnVie) {
   EXPECT_EQ(LJournal, (std::vector<UString>{u"a:fin"}));
 }
 
-TEST(InvocateurMultiple, InterfaceSansGuidMiseEnCacheParTypeSeulement) {
+// Two interfaces in one manager: each has its multi-invoker, found again by
+// type and by description (its GUID), and broadcasts to its subscribers only.
+TEST(InvocateurMultiple, DeuxInterfacesChacuneSonInvocateur) {
+  std::vector<UString> LJournal;
   TGestionnaireInvocateursMultiples LGestionnaire;
+  auto LNotification = LGestionnaire.GetInvocateurMultipleType<INotificationEssai>();
   auto i1 = LGestionnaire.GetInvocateurMultipleType<ISansGuidEssai>();
-  auto i2 = LGestionnaire.GetInvocateurMultipleType<ISansGuidEssai>();
-  EXPECT_EQ(i1.get(), i2.get());
+  EXPECT_EQ(i1.get(), LGestionnaire.GetInvocateurMultipleType<ISansGuidEssai>().get());
+  EXPECT_EQ(LGestionnaire.GetInvocateurMultipleDInterface(InfoServiceInvocable<ISansGuidEssai>()).get(),
+            Identite(i1.get()));
+  EXPECT_NE(Identite(i1.get()), Identite(LNotification.get()));
   auto s = Nouveau<TSignaleurEssai>();
-  IPtr<ISansGuidEssai> LSignaleur = s;
-  i1->Abonner(LSignaleur);
+  i1->Abonner(IPtr<ISansGuidEssai>(s));
+  LNotification->Abonner(IPtr<INotificationEssai>(Nouveau<TAbonneEssai>(LJournal, u"a")));
   i1->GetInvocateur()->Signaler(3);
   EXPECT_EQ(s->Somme, 3);
+  EXPECT_TRUE(LJournal.empty());
+  EXPECT_EQ(InterfaceInvocable(ISansGuidEssai::IID), &InterfaceInvocableDe(static_cast<ISansGuidEssai*>(nullptr)));
   EXPECT_EQ(InterfaceInvocable(TGUID{}), nullptr);
 }
 
