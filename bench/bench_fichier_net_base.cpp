@@ -79,7 +79,7 @@ struct TBase {
       if (!ARemplir) continue;
       for (int i = 0; i < KArticlesParTable; ++i) {
         TypeArticleBase a{0, UString(120, u'a' + (i + t) % 26), i, t, 45000.5 + i};
-        LTable->Creer(a);
+        LTable->CreerArticle(a);
       }
     }
   }

@@ -79,7 +79,7 @@ using TTable = IPtr<TXiElevesBanc>;
 
 TTable Charger() {
   TTable t = Nouveau<TXiElevesBanc>();
-  for (TypeEleveBanc e : Eleves()) t->Creer(e);
+  for (TypeEleveBanc e : Eleves()) t->CreerArticle(e);
   t->FIndexClasse->NbNumeros();
   t->FIndexNaissance->NbNumeros();
   return t;
@@ -110,7 +110,7 @@ void BM_ChargementIndexUnique(benchmark::State& state) {
   Eleves();
   for (auto _ : state) {
     auto t = Nouveau<TXiNomsBanc>();
-    for (TypeEleveBanc e : Eleves()) t->Creer(e);
+    for (TypeEleveBanc e : Eleves()) t->CreerArticle(e);
     state.PauseTiming();
     t.reset();
     state.ResumeTiming();
@@ -297,7 +297,7 @@ void BM_SuppressionAvecDixReferencesEntrantes(benchmark::State& state) {
     for (uint32_t e = 1; e <= N; e += 5) {
       TypeNoteBanc n;
       n.NumeroEleve = e;
-      LNotes.back()->Creer(n);
+      LNotes.back()->CreerArticle(n);
     }
   }
   uint32_t e = 2;

@@ -56,14 +56,14 @@ const UString& FichierBase() {
     for (int i = 0; i < KClasses; ++i) {
       essai::TypeClasseNB c;
       c.Nom = DepuisUtf8("Classe " + std::to_string(i));
-      b.Xi->Classes->Creer(c);
+      b.Xi->Classes->CreerArticle(c);
       LClasses.push_back(c.Ident);
     }
     for (int i = 0; i < KEleves; ++i) {
       essai::TypeEleveNB p;
       p.Nom = DepuisUtf8("Élève numéro " + std::to_string(i));
       p.NumeroClasse = LClasses[static_cast<size_t>(i % KClasses)];
-      b.Xi->Eleves->Creer(p);
+      b.Xi->Eleves->CreerArticle(p);
     }
     b.Net->CreerBase(f, {}, e, {}, nullptr);
     return f;

@@ -8,41 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "database/NetXi.h"
-#include "database/Xi.h"
+#include "essais/ArticlesEssai.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.
 namespace banc_net_table {
 
-struct TypeArticleBench {
-  uint32_t Ident = 0;
-  UString Nom;
-  int32_t Valeur = 0;
-};
-TS_DECRIRE_RECORD(TypeArticleBench, (Ident, Nom, Valeur))
-
-class TXiArticlesBench : public TXiClientServeur<TypeArticleBench> {
- public:
-  TS_CLASSE(TXiArticlesBench, TXiClientServeur<TypeArticleBench>)
-};
-
-class TNetXiBench : public TNetXi {
- public:
-  TS_CLASSE(TNetXiBench, TNetXi)
-  explicit TNetXiBench(TXiClientServeur_* ATable) : TNetXi(nullptr, 0, nullptr, nullptr, u"BENCH", ATable) {}
-  void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
-    s = &DescriptionEnregistrement<TypeArticleBench>();
-  }
-  void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>&, int32_t) override {
-    *static_cast<TypeArticleBench*>(AMemoire) = *static_cast<const TypeArticleBench*>(AStocke);
-  }
-  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t, int32_t) override {
-    *static_cast<TypeArticleBench*>(AStocke) = *static_cast<const TypeArticleBench*>(AMemoire);
-  }
-  void EnregistrerModification(int32_t, uint32_t) override {}
-};
+using essai::TNetXiArticlesEssai;
+using essai::TXiArticlesEssai;
+using essai::TypeArticleEssai;
 
 namespace {
 
@@ -67,14 +42,14 @@ std::vector<uint8_t> LireFichier(const std::string& AChemin, size_t ATaille) {
 }
 
 struct TDonnees {
-  IPtr<TXiArticlesBench> Table = Nouveau<TXiArticlesBench>();
-  IPtr<TNetXiBench> NetXi = Nouveau<TNetXiBench>(Table.get());  // released before its table
+  IPtr<TXiArticlesEssai> Table = Nouveau<TXiArticlesEssai>();
+  IPtr<TNetXiArticlesEssai> NetXi = Nouveau<TNetXiArticlesEssai>(Table.get());  // released before its table
   std::vector<uint8_t> Octets;
   TDonnees() {
     // 4 (Ident) + 4 + 138 (Nom) + 4 (Valeur) = 150 stored bytes.
     for (int i = 0; i < KArticles; ++i) {
-      TypeArticleBench a{0, UString(138, u'a' + i % 26), i};
-      Table->Creer(a);
+      TypeArticleEssai a{0, UString(138, u'a' + i % 26), i};
+      Table->CreerArticle(a);
     }
     Octets = Serialiser();
   }
@@ -113,8 +88,8 @@ void BM_LectureTableStockee(benchmark::State& AEtat) {
   const std::string c = CheminTemporaire();
   EcrireFichier(c, d.Octets);
   for (auto _ : AEtat) {
-    auto t = Nouveau<TXiArticlesBench>();
-    auto n = Nouveau<TNetXiBench>(t.get());
+    auto t = Nouveau<TXiArticlesEssai>();
+    auto n = Nouveau<TNetXiArticlesEssai>(t.get());
     TMemoryStream f(LireFichier(c, d.Octets.size()));
     n->Deserialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), nullptr);
     if (t->NbArticles() != KArticles) std::abort();

@@ -2,6 +2,7 @@
 
 #include "database/Ressources.h"
 #include "foundation/noyau/Anomalies.h"
+#include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/AdminJournal.h"
 #include "invocation/InvocateurMultipleCS.h"
@@ -10,19 +11,6 @@
 namespace tessaron {
 
 namespace {
-
-// The text of an exception caught while the base goes on.
-UString TexteException(std::exception_ptr AException) {
-  try {
-    std::rethrow_exception(AException);
-  } catch (const Exception& e) {
-    return e.Message();
-  } catch (const std::exception& e) {
-    return DepuisUtf8(e.what());
-  } catch (...) {
-    return u"?";
-  }
-}
 
 // A failure that the base survives: to the administration journal when one
 // is registered, else to the anomaly handler.
@@ -141,7 +129,7 @@ void TBaseXi::TraiterArticlesInitiaux(const TClasse* AClasseTable, bool ADepuisB
   } catch (...) {
     // Initial articles never break a read; the failure is journalled.
     JournaliserEchec(Format(RS_ErreurArticlesInitiaux,
-                            {UString(AClasseTable->Nom), TexteException(std::current_exception())}));
+                            {UString(AClasseTable->Nom), MessageDe(std::current_exception(), u"?")}));
   }
 }
 
@@ -174,7 +162,7 @@ void TBaseXi::PurgerArticlesNonReferences() {
       } catch (...) {
         // The purge goes on; the failure is journalled.
         JournaliserEchec(Format(RS_ErreurPurgeArticle, {static_cast<int64_t>(n), UString(LTable->ClassName()),
-                                                        TexteException(std::current_exception())}));
+                                                        MessageDe(std::current_exception(), u"?")}));
       }
     }
   }

@@ -9,6 +9,7 @@
 #include "database/FichierReseau.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/OutilsChaine.h"
 #include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
@@ -28,14 +29,6 @@ size_t PointExtension(const UString& AChemin) {
 
 UString SansExtension(const UString& AChemin) {
   return AChemin.substr(0, PointExtension(AChemin));
-}
-
-// Without spaces and control characters at both ends.
-UString Rogner(const UString& s) {
-  size_t d = 0, f = s.size();
-  while (d < f && s[d] <= u' ') ++d;
-  while (f > d && s[f - 1] <= u' ') --f;
-  return s.substr(d, f - d);
 }
 
 UString Dossier(const UString& AChemin) {
@@ -64,7 +57,7 @@ UString AvecObliques(UString AChemin) {
 
 UString NomDossierAnnexe(const UString& ACheminBase) {
   const UString LChemin = AvecObliques(ACheminBase);
-  return Rogner(SansExtension(LChemin).substr(Dossier(LChemin).size()));
+  return UString(Rogner(SansExtension(LChemin).substr(Dossier(LChemin).size())));
 }
 
 UString DossierAnnexe(const UString& ACheminBase) {

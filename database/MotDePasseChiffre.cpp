@@ -11,14 +11,6 @@ namespace tessaron {
 
 namespace {
 
-// Without blanks and control characters at both ends.
-UStringView Rogner(UStringView s) {
-  size_t d = 0, f = s.size();
-  while (d < f && s[d] <= u' ') ++d;
-  while (f > d && s[f - 1] <= u' ') --f;
-  return s.substr(d, f - d);
-}
-
 UString EnClair(const std::vector<uint8_t>& AOctets) {
   return DepuisUtf8(std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
 }

@@ -98,6 +98,22 @@ IPtr<IErreur> ErreurDeExceptionCourante() {
   }
 }
 
+IPtr<IErreur> ErreurOuEtrangere(std::exception_ptr& AEtrangere) {
+  try {
+    return ErreurDeExceptionCourante();
+  } catch (...) {
+    AEtrangere = std::current_exception();
+    return nullptr;
+  }
+}
+
+bool DansRapport(const IPtr<IErreur>& ARapport, const IPtr<IErreur>& AErreur) {
+  if (!ARapport || !AErreur) return false;
+  if (ARapport == AErreur) return true;
+  return std::ranges::any_of(ARapport->GetTousLesResultats(),
+                             [&](const IPtr<IResultat>& r) { return r == AErreur; });
+}
+
 }  // namespace outils_netbase
 
 using outils_netbase::Premiers;

@@ -21,8 +21,9 @@ namespace tessaron {
 
 namespace {
 
+using outils_netbase::DansRapport;
 using outils_netbase::ErreurDe;
-using outils_netbase::ErreurDeExceptionCourante;
+using outils_netbase::ErreurOuEtrangere;
 using outils_netbase::ErreurTexte;
 using outils_netbase::Premiers;
 
@@ -45,10 +46,14 @@ class TLotPublisher {
 };
 
 // Within a handler of the read of a base: accumulates the error of the
-// exception being handled, then the abandonment of cause ACause that the
-// read raises, with every error collected.
+// exception being handled (unless already collected), then the abandonment
+// of cause ACause that the read raises, with every error collected. An
+// exception neither Exception nor std::exception is answered as it is.
 std::exception_ptr AbandonDeLecture(TCollecteurErreurs& AErreurs, TypeCauseAbandonLecture ACause) {
-  AErreurs.Cumuler(ErreurDeExceptionCourante());
+  std::exception_ptr LEtrangere;
+  const IPtr<IErreur> e = ErreurOuEtrangere(LEtrangere);
+  if (LEtrangere) return LEtrangere;
+  if (!DansRapport(AErreurs.Erreur(), e)) AErreurs.Cumuler(e);
   return std::make_exception_ptr(EExceptionAbandonLecture(ACause, AErreurs.Erreur()));
 }
 
@@ -358,7 +363,14 @@ void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const T
 
   bool LEchec = false;
   bool LCompacter = false;
-  std::exception_ptr LAbandonControle;
+  // An abandonment of the control, or an exception neither Exception nor
+  // std::exception: raised as it is once the base is closed.
+  std::exception_ptr LRelancee;
+  // The error of a failure, unless the report already holds it (the read's
+  // abandonment carries the read's error, kept even when it raises).
+  auto CumulerNouvelle = [&](TCollecteurErreurs& AErreurs, const IPtr<IErreur>& e) {
+    if (!DansRapport(AErreur, e)) AErreurs.Cumuler(e);
+  };
   TCollecteurErreurs LErreurs(AErreur, Charger(RS_ErreursLireBaseDepuisFichiers));
   try {
     IPtr<IFournisseurFluxLecture> f = Nouveau<TFournisseurFluxLectureFichiersVerrouilles>();
@@ -368,11 +380,11 @@ void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const T
     else if (AvecParametresUtilisateursParDefaut())
       LErreurs.Etape([&](IPtr<IErreur>& e) { InitialiserParametresUtilisateurs(e); });
   } catch (const EExceptionLectureCommandesSurConversion& x) {
-    LErreurs.Cumuler(ErreurDe(x));
+    CumulerNouvelle(LErreurs, ErreurDe(x));
     LEchec = true;
     LCompacter = true;
   } catch (...) {
-    LErreurs.Cumuler(ErreurDeExceptionCourante());
+    CumulerNouvelle(LErreurs, ErreurOuEtrangere(LRelancee));
     LEchec = true;
   }
 
@@ -389,10 +401,10 @@ void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const T
       if (FVerifiable)
         LErreursLecture.Etape([&](IPtr<IErreur>& e) { VerifierFinLecture(FVerifiable.get(), e); });
     } catch (const EExceptionAbandonLecture&) {
-      LAbandonControle = std::current_exception();
+      LRelancee = std::current_exception();
       LEchec = true;
-    } catch (const Exception& x) {
-      LErreursLecture.Cumuler(ErreurDe(x));
+    } catch (...) {
+      CumulerNouvelle(LErreursLecture, ErreurOuEtrangere(LRelancee));
       LEchec = true;
     }
   }
@@ -413,7 +425,7 @@ void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const T
                                   false);
     return;
   }
-  if (LAbandonControle) std::rethrow_exception(LAbandonControle);
+  if (LRelancee) std::rethrow_exception(LRelancee);
   throw EExceptionAbandonLecture(ErreurInconnue, AErreur);
 }
 
@@ -516,9 +528,12 @@ void TNetBase::LireBaseDepuisStream(IBinaryFormatter* AFormatter, IBinaryFormatt
       SetVersion(LProgramme, false);
     }
     if (AFormatterParametres) {
-      LErreurs.Etape([&](IPtr<IErreur>& e) {
-        LireParametresUtilisateursDepuis(AFormatterParametres, AProgression, e, AErreur);
-      });
+      // After errors of the read the users' parameters take their defaults,
+      // and the step answers those very errors, already in the report.
+      const IPtr<IErreur> LErreursLecture = AErreur;
+      IPtr<IErreur> e;
+      LireParametresUtilisateursDepuis(AFormatterParametres, AProgression, e, LErreursLecture);
+      if (e != LErreursLecture) LErreurs.Cumuler(e);
     }
     ControlerApresLecture(AErreur);
     ApresChargement();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/Resultat.h"
@@ -24,5 +25,14 @@ IPtr<IErreur> ErreurDe(const Exception& AException);
 // an Exception, an error of its text for another std::exception. Any other
 // exception goes on from here.
 IPtr<IErreur> ErreurDeExceptionCourante();
+
+// Within a handler: ErreurDeExceptionCourante, but any other exception is
+// kept in AEtrangere (the answer then nil), for the caller to raise as it is
+// once it has cleaned up.
+IPtr<IErreur> ErreurOuEtrangere(std::exception_ptr& AEtrangere);
+
+// Whether AErreur is ARapport or one of the results below it (false when
+// either is nil): an exception often carries an error already reported.
+bool DansRapport(const IPtr<IErreur>& ARapport, const IPtr<IErreur>& AErreur);
 
 }  // namespace tessaron::outils_netbase

@@ -9,6 +9,7 @@
 #include "database/BaseXi.h"
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
+#include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
 
@@ -24,19 +25,6 @@ TDetecteurEntreeEnAttente GDetecteurEntree = &PasDEntreeUtilisateur;
 uint32_t MillisecondesDepuis(std::chrono::steady_clock::time_point ADebut) {
   return static_cast<uint32_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - ADebut).count());
-}
-
-// The message of a caught exception.
-UString MessageException(std::exception_ptr AException) {
-  try {
-    std::rethrow_exception(AException);
-  } catch (const Exception& e) {
-    return e.Message();
-  } catch (const std::exception& e) {
-    return DepuisUtf8(e.what());
-  } catch (...) {
-    return {};
-  }
 }
 
 // A transaction around one correction: opened on the base (through its
@@ -223,7 +211,7 @@ void TVerificationArticles::VerifierLArticleNumero(TVerificationArticle* AVerifi
     try {
       AVerificateur->Tester(ANumeroArticle, o, LErreur);
     } catch (...) {
-      LErreur = Erreur(Charger(RS_VerifExceptionTest) + MessageException(std::current_exception()));
+      LErreur = Erreur(Charger(RS_VerifExceptionTest) + MessageDe(std::current_exception()));
       LExceptionTest = true;
     }
     if (!LErreur) break;
@@ -249,7 +237,7 @@ void TVerificationArticles::VerifierLArticleNumero(TVerificationArticle* AVerifi
       AVerificateur->Corriger(ANumeroArticle, o, LReponse);
       LTransaction.Valider();
     } catch (...) {
-      LReponse = Erreur(Charger(RS_VerifExceptionCorrection) + MessageException(std::current_exception()));
+      LReponse = Erreur(Charger(RS_VerifExceptionCorrection) + MessageDe(std::current_exception()));
       o.Continuer = false;
     }
     if (LReponse) TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(LTexte, LReponse);
@@ -351,7 +339,7 @@ IPtr<IErreur> TVerificateurTable::VerifierReferencements(const IPtr<IOptionsVeri
         LTransaction.Valider();
         LTexte += Format(RS_VerifLigneCorrection, {r->ToString(), TexteCompletErreur(LReponse)}) + CRLF;
       } catch (...) {
-        LTexte += Format(RS_VerifLigneExceptionCorrection, {r->ToString(), MessageException(std::current_exception())}) +
+        LTexte += Format(RS_VerifLigneExceptionCorrection, {r->ToString(), MessageDe(std::current_exception())}) +
                   CRLF;
       }
     }

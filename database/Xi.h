@@ -34,7 +34,9 @@ class TXiClientServeur : public TXiClientServeur_ {
   TXiClientServeur() : TXiClientServeur_(DescriptionEnregistrement<T>()) {}
 
   // --- Typed access.
-  uint32_t Creer(T& AEnregistrement) { return TXiClientServeur_::Creer(&AEnregistrement); }
+  uint32_t CreerArticle(T& AEnregistrement) {
+    return TXiClientServeur_::CreerArticle(&AEnregistrement);
+  }
   bool Modifier(uint32_t ANumero, T& AEnregistrement) {
     return TXiClientServeur_::Modifier(ANumero, &AEnregistrement);
   }

@@ -420,7 +420,7 @@ void TXiClientServeur_::VerifierReferences(const std::vector<const TReferencemen
   if (!AInvalides.empty()) throw EExceptionReferencementInvalide(AInvalides);
 }
 
-uint32_t TXiClientServeur_::Creer(void* AEnregistrement) {
+uint32_t TXiClientServeur_::CreerArticle(void* AEnregistrement) {
   VerifierReferences(ListeReferencesInvalides(AEnregistrement));
   if (FPersistance) return FPersistance->CreerArticle(AEnregistrement);
   if (FIndexIdent) EcrireCardinal(FChampIdent->Adresse(AEnregistrement), IdentProchain());

@@ -256,7 +256,7 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
 
   // --- Checked operations (raise before changing anything).
   // The record receives its Ident; returns the new number.
-  uint32_t Creer(void* AEnregistrement);
+  uint32_t CreerArticle(void* AEnregistrement);
   bool Modifier(uint32_t ANumero, void* AEnregistrement);
   bool Supprimer(uint32_t ANumero);
 

@@ -1,6 +1,6 @@
 // A small base for the verification tests: mothers, and daughters whose
 // NumeroMere refers to a mother (0 accepted) and whose Valeur must not be
-// negative. Broken references are forced with the unchecked deletion of a
+// negative (the two records serve the base-object tests too). Broken references are forced with the unchecked deletion of a
 // mother. Checks and correctors of the test verifier come from a function
 // the test installs.
 #pragma once
@@ -59,13 +59,13 @@ class TBaseVerifEssai : public TBaseXi {
 
   uint32_t Mere() {
     TypeMereVerif m;
-    return Meres->Creer(m);
+    return Meres->CreerArticle(m);
   }
   uint32_t Fille(int32_t AValeur, uint32_t AMere = 0) {
     TypeFilleVerif f;
     f.Valeur = AValeur;
     f.NumeroMere = AMere;
-    return Filles->Creer(f);
+    return Filles->CreerArticle(f);
   }
   // A daughter whose mother was deleted without the reference check.
   uint32_t FilleCassee(int32_t AValeur = 1) {

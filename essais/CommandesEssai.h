@@ -1,5 +1,6 @@
 // A command of the tests' own and a stored table that applies it, used by
-// the command tests and the command-stream fuzz target:
+// the command tests and the command-stream fuzz target, over the articles of
+// ArticlesEssai.h:
 // - TCommandeArticleEssai, short type name "XA": the stored name of its
 //   target, the kind of change (one byte), the article as the target's
 //   stored record;
@@ -10,22 +11,9 @@
 #include <concepts>
 
 #include "database/CommandeModification.h"
-#include "database/NetXi.h"
-#include "database/Xi.h"
+#include "essais/ArticlesEssai.h"
 
 namespace tessaron::essai {
-
-struct TypeArticleCommandeEssai {
-  uint32_t Ident = 0;
-  UString Nom;
-  int32_t Valeur = 0;
-};
-TS_DECRIRE_RECORD(TypeArticleCommandeEssai, (Ident, Nom, Valeur))
-
-class TXiArticlesCommandeEssai : public TXiClientServeur<TypeArticleCommandeEssai> {
- public:
-  TS_CLASSE(TXiArticlesCommandeEssai, TXiClientServeur<TypeArticleCommandeEssai>)
-};
 
 // A change of one article: its kind (0 creation, 1 modification, 2 deletion)
 // and the article, written as its stored record by the target table.
@@ -34,7 +22,7 @@ class TCommandeArticleEssai : public TCommandeModification {
   TS_CLASSE(TCommandeArticleEssai, TCommandeModification)
   template <std::same_as<bool> B>
   explicit TCommandeArticleEssai(B ALiberer) : TCommandeModification(ALiberer) {}
-  TCommandeArticleEssai(TCustomNetDonnee* ACible, uint8_t AAction, TypeArticleCommandeEssai AArticle)
+  TCommandeArticleEssai(TCustomNetDonnee* ACible, uint8_t AAction, TypeArticleEssai AArticle)
       : TCommandeModification(ACible, {ACS_EcritureDansFichier, ACS_DiffusionClient}),
         Action(AAction),
         Article(std::move(AArticle)) {}
@@ -52,27 +40,16 @@ class TCommandeArticleEssai : public TCommandeModification {
     dynamic_cast<TNetXi&>(*GetCible()).LireArticleDepuis(AFormatter, &Article);
   }
   uint8_t Action = 0;
-  TypeArticleCommandeEssai Article;
+  TypeArticleEssai Article;
 };
 TS_DECLARER_COMMANDE_MODIFICATION(TCommandeArticleEssai);
 
 // Applies the article commands aimed at it; the result of each is the error
 // of the application, which the reader of commands does not examine.
-class TNetXiCommandeEssai : public TNetXi {
+class TNetXiCommandeEssai : public TNetXiArticlesEssai {
  public:
-  TS_CLASSE(TNetXiCommandeEssai, TNetXi)
-  explicit TNetXiCommandeEssai(TXiClientServeur_* ATable)
-      : TNetXi(nullptr, 0, nullptr, nullptr, u"ARTICLE", ATable) {}
-  void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
-    s = &DescriptionEnregistrement<TypeArticleCommandeEssai>();
-  }
-  void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>&, int32_t) override {
-    *static_cast<TypeArticleCommandeEssai*>(AMemoire) = *static_cast<const TypeArticleCommandeEssai*>(AStocke);
-  }
-  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t, int32_t) override {
-    *static_cast<TypeArticleCommandeEssai*>(AStocke) = *static_cast<const TypeArticleCommandeEssai*>(AMemoire);
-  }
-  void EnregistrerModification(int32_t, uint32_t) override {}
+  TS_CLASSE(TNetXiCommandeEssai, TNetXiArticlesEssai)
+  using TNetXiArticlesEssai::TNetXiArticlesEssai;
   void ExecuterCommande(TCommandeModification* ACommande, IPtr<IResultat>& AResultat) override {
     auto* c = dynamic_cast<TCommandeArticleEssai*>(ACommande);
     if (!c) return;

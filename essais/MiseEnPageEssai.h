@@ -1,5 +1,6 @@
 // Small layouts of base files of the tests' own, and their registry, used by
-// the formatter tests and the formatter fuzz target:
+// the formatter tests and the formatter fuzz target (the reading of a version
+// after the signature serves the stored base of NetBaseEssai.h too):
 // - TNetFormatterEssai: signature 0x7E57 (the first two bytes), the product
 //   as one byte, the version (TypeVersion's binary form), the base
 //   identifier as a string; commands appended as sections: the string "CMD",
@@ -18,6 +19,22 @@
 #include "foundation/noyau/Flux.h"
 
 namespace tessaron::essai {
+
+// The version of a header that starts with a signature (two bytes) and a
+// product (one byte), the stream put back where it was: 1, or -1 when it
+// cannot be read.
+inline int32_t LireVersionApresSignature(TNetFormatter& AFormatter, TypeVersion& AVersion) {
+  const int64_t LPosition = AFormatter.GetFlux()->GetPosition();
+  int32_t r = 1;
+  try {
+    AFormatter.GetFlux()->SetPosition(3);
+    AVersion.Deserialiser(&AFormatter);
+  } catch (const Exception&) {
+    r = -1;
+  }
+  AFormatter.GetFlux()->SetPosition(LPosition);
+  return r;
+}
 
 class TNetFormatterEssai : public TNetFormatter {
  public:
@@ -48,19 +65,9 @@ class TNetFormatterEssai : public TNetFormatter {
       AErreur = Nouveau<TErreur>(u"Erreur lecture Entete : " + e.Message());
     }
   }
-  // The version from the header, the stream put back where it was.
   int32_t LireVersion(TypeVersion& AVersion, TypeProduitCorvalis& AProduit) override {
     AProduit = GetProduit();
-    const int64_t LPosition = GetFlux()->GetPosition();
-    int32_t r = 1;
-    try {
-      GetFlux()->SetPosition(3);
-      AVersion.Deserialiser(this);
-    } catch (const Exception&) {
-      r = -1;
-    }
-    GetFlux()->SetPosition(LPosition);
-    return r;
+    return LireVersionApresSignature(*this, AVersion);
   }
 
   bool DebutCommandes() override {

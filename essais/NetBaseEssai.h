@@ -14,6 +14,7 @@
 #include "database/NetBase.h"
 #include "database/NetXi.h"
 #include "database/Xi.h"
+#include "essais/MiseEnPageEssai.h"
 
 namespace tessaron::essai {
 
@@ -112,16 +113,7 @@ class TNetFormatterNB : public TNetFormatter {
 
   int32_t LireVersion(TypeVersion& AVersion, TypeProduitCorvalis& AProduit) override {
     AProduit = GetProduit();
-    const int64_t LPosition = GetFlux()->GetPosition();
-    int32_t r = 1;
-    try {
-      GetFlux()->SetPosition(3);
-      AVersion.Deserialiser(this);
-    } catch (const Exception&) {
-      r = -1;
-    }
-    GetFlux()->SetPosition(LPosition);
-    return r;
+    return LireVersionApresSignature(*this, AVersion);
   }
   void EcrireEnteteFichier(IPtr<IErreur>&) override {
     if (EchecEcriture()) throw EWriteError(u"écriture refusée");

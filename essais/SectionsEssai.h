@@ -141,7 +141,7 @@ class TNetFormatterSections : public TNetFormatter {
     Section([&] {
       try {
         ADonnee->Serialiser(this, nullptr);
-      } catch (EExceptionSerializationNetDonnee& e) {
+      } catch (const EExceptionSerializationNetDonnee& e) {
         AErreur = As<IErreur>(e.GetResultat());
       }
     });

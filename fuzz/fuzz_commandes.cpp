@@ -13,7 +13,7 @@ using namespace tessaron;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   // Released in reverse order: the context, the stored form, its table.
-  auto LTable = Nouveau<essai::TXiArticlesCommandeEssai>();
+  auto LTable = Nouveau<essai::TXiArticlesEssai>();
   auto LNetXi = Nouveau<essai::TNetXiCommandeEssai>(LTable.get());
   IPtr<IContexteSerialisation> LContexte = Nouveau<TContexteSerialisation>();
   LContexte->SetObjet(u"ARTICLE", LNetXi.get());

@@ -10,6 +10,7 @@
 #include "database/BaseXi.h"
 #include "database/Xi.h"
 #include "database/tests/BaseTransEssai.h"
+#include "essais/BaseVerifEssai.h"
 #include "essais/JournalEssai.h"
 #include "foundation/noyau/Anomalies.h"
 #include "foundation/objets/AdminJournal.h"
@@ -17,43 +18,31 @@
 
 namespace tessaron {
 
-struct TypeMereBase {
-  uint32_t Ident = 0;
-  UString Nom;
-};
-TS_DECRIRE_RECORD(TypeMereBase, (Ident, Nom))
-
-struct TypeFilleBase {
-  uint32_t Ident = 0;
-  uint32_t NumeroMere = 0;
-};
-TS_DECRIRE_RECORD(TypeFilleBase, (Ident, NumeroMere))
-
 namespace {
 
 std::vector<std::string>* GJournalConstruction = nullptr;
 
-class TXiMeresBase : public TXiClientServeur<TypeMereBase> {
+class TXiMeresBase : public TXiClientServeur<TypeMereVerif> {
  public:
-  TS_CLASSE(TXiMeresBase, TXiClientServeur<TypeMereBase>)
+  TS_CLASSE(TXiMeresBase, TXiClientServeur<TypeMereVerif>)
   void DeclarerReferencements() override {
     GJournalConstruction->push_back(AssocGenre() ? "references meres" : "references meres sans genres");
   }
 };
 
 // An ancestor class with no table of its own, and its descendant.
-class TXiAncetreBase : public TXiClientServeur<TypeMereBase> {
+class TXiAncetreBase : public TXiClientServeur<TypeMereVerif> {
  public:
-  TS_CLASSE(TXiAncetreBase, TXiClientServeur<TypeMereBase>)
+  TS_CLASSE(TXiAncetreBase, TXiClientServeur<TypeMereVerif>)
 };
 class TXiDescendantBase : public TXiAncetreBase {
  public:
   TS_CLASSE(TXiDescendantBase, TXiAncetreBase)
 };
 
-class TXiFillesBase : public TXiClientServeur<TypeFilleBase> {
+class TXiFillesBase : public TXiClientServeur<TypeFilleVerif> {
  public:
-  TS_CLASSE(TXiFillesBase, TXiClientServeur<TypeFilleBase>)
+  TS_CLASSE(TXiFillesBase, TXiClientServeur<TypeFilleVerif>)
   TXiMeresBase* FMeres = nullptr;
   void DeclarerReferencements() override {
     // Every table exists by now.
@@ -128,9 +117,9 @@ class TGestionnaireEssai : public TObjetInterfacable, public virtual IGestionnai
   void CreerArticlesInitiaux(bool) override {
     Appels.push_back("creer");
     if (FEchouer) throw EInvalidOperation(u"superviseur absent");
-    TypeMereBase r;
+    TypeMereVerif r;
     r.Nom = u"Initial";
-    FTable->Creer(r);
+    FTable->CreerArticle(r);
   }
   void CompleterTableVide(int32_t ANbArticlesAvant) override {
     Appels.push_back("completer " + std::to_string(ANbArticlesAvant));
@@ -184,9 +173,9 @@ class BaseXiTest : public ::testing::Test {
     GAnomalies = nullptr;
   }
   uint32_t Mere(const char16_t* ANom) {
-    TypeMereBase r;
+    TypeMereVerif r;
     r.Nom = ANom;
-    return Base->Meres->Creer(r);
+    return Base->Meres->CreerArticle(r);
   }
   std::vector<std::string> Construction;
   std::vector<UString> Anomalies;
@@ -207,9 +196,9 @@ TEST_F(BaseXiTest, ConstruitParametresTablesGenresReferencesPuisRequetes) {
   EXPECT_EQ(Base->NbRequetes(), 2);
   // References found their targets.
   const uint32_t m = Mere(u"A");
-  TypeFilleBase f;
+  TypeFilleVerif f;
   f.NumeroMere = m;
-  Base->Filles->Creer(f);
+  Base->Filles->CreerArticle(f);
   EXPECT_EQ(Base->Meres->NbReferencements(m), 1);
 }
 
@@ -221,7 +210,7 @@ TEST_F(BaseXiTest, TableDeClasseParClasseExacteOuAncetreEtMiseEnCache) {
   EXPECT_TRUE(Base->TableDeClasseEnCache(TXiAncetreBase::ClasseStatique()));
   EXPECT_EQ(Base->GetTableDeClasse<TXiAncetreBase>(), Base->Descendants);
   // The first table in table order that inherits from the class.
-  EXPECT_EQ(Base->GetTableDeClasse(TXiClientServeur<TypeMereBase>::ClasseStatique()), Base->Meres);
+  EXPECT_EQ(Base->GetTableDeClasse(TXiClientServeur<TypeMereVerif>::ClasseStatique()), Base->Meres);
   EXPECT_EQ(Base->GetTableDeClasse(TRequetesXi::ClasseStatique()), nullptr);
 }
 
@@ -265,9 +254,9 @@ TEST_F(BaseXiTest, EchecJournaliseDansLeJournalDAdministrationQuandIlEstInscrit)
 
 TEST_F(BaseXiTest, LaPurgeSupprimeSeulementLesArticlesNonReferences) {
   const uint32_t a = Mere(u"A"), b = Mere(u"B"), c = Mere(u"C"), d = Mere(u"D");
-  TypeFilleBase f;
+  TypeFilleVerif f;
   f.NumeroMere = b;
-  Base->Filles->Creer(f);
+  Base->Filles->CreerArticle(f);
   auto p = Nouveau<TPersistanceRefus>(Base->Meres, c);
   Base->Meres->SetPersistance(p.get());
   Base->PurgerArticlesNonReferences();

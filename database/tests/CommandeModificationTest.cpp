@@ -18,15 +18,15 @@ namespace {
 using essai::TCommandeArticleEssai;
 using essai::TListeNetFormatterClassEssai;
 using essai::TNetXiCommandeEssai;
-using essai::TXiArticlesCommandeEssai;
-using essai::TypeArticleCommandeEssai;
+using essai::TXiArticlesEssai;
+using essai::TypeArticleEssai;
 
 // One table, its stored table registered as "ARTICLE" in a context, and a
 // reader and writer of commands over that context.
 struct TCoteEssai {
   explicit TCoteEssai(
       IPtr<IListeNetFormatterClass> AListe = Nouveau<TListeNetFormatterClassEssai>())
-      : Table(CreerNonCompte<TXiArticlesCommandeEssai>()),
+      : Table(CreerNonCompte<TXiArticlesEssai>()),
         NetXi(Nouveau<TNetXiCommandeEssai>(Table)),
         Contexte(Nouveau<TContexteSerialisation>()),
         Commandes(std::move(AListe), Contexte) {
@@ -41,14 +41,14 @@ struct TCoteEssai {
     for (uint32_t n : *Table) r.emplace_back(Table->Article(n).Nom, Table->Article(n).Valeur);
     return r;
   }
-  TXiArticlesCommandeEssai* Table;
+  TXiArticlesEssai* Table;
   IPtr<TNetXiCommandeEssai> NetXi;
   IPtr<IContexteSerialisation> Contexte;
   TLectureEcritureCommandesModifications Commandes;
 };
 
 std::vector<uint8_t> Serialiser(TCoteEssai& ACote, TCustomNetDonnee* ACible, uint8_t AAction,
-                                TypeArticleCommandeEssai AArticle) {
+                                TypeArticleEssai AArticle) {
   auto c = Nouveau<TCommandeArticleEssai>(ACible, AAction, std::move(AArticle));
   TypeCommandeSerialisee s;
   ACote.Commandes.SerialiserCommande(c.get(), s);
@@ -172,17 +172,17 @@ TEST(LectureEcritureCommandesTest, CommandesDUneTableAppliqueesAUneAutre) {
   std::vector<uint8_t> LFlux;
   auto Enregistrer = [&](uint8_t AAction, uint32_t AIdent) {
     const uint32_t n = LSource.Table->GetNumeroParIdent(AIdent);
-    TypeArticleCommandeEssai a = n ? LSource.Table->Article(n) : TypeArticleCommandeEssai{AIdent, {}, 0};
+    TypeArticleEssai a = n ? LSource.Table->Article(n) : TypeArticleEssai{AIdent, {}, 0};
     const auto o = Serialiser(LSource, LSource.NetXi.get(), AAction, a);
     LFlux.insert(LFlux.end(), o.begin(), o.end());
   };
   for (int i = 1; i <= 4; ++i) {
-    TypeArticleCommandeEssai a{0, u"A" + DepuisUtf8(std::to_string(i)), i};
-    LSource.Table->Creer(a);
+    TypeArticleEssai a{0, u"A" + DepuisUtf8(std::to_string(i)), i};
+    LSource.Table->CreerArticle(a);
     Enregistrer(0, a.Ident);
   }
   const uint32_t n2 = LSource.Table->GetNumeroParIdent(2);
-  TypeArticleCommandeEssai m = LSource.Table->Article(n2);
+  TypeArticleEssai m = LSource.Table->Article(n2);
   m.Valeur = 20;
   LSource.Table->Modifier(n2, m);
   Enregistrer(1, 2);
@@ -213,7 +213,7 @@ TEST(LectureEcritureCommandesTest, ErreurDeLaMiseEnPageLevee) {
   const auto LOctets = Serialiser(LSource, LSource.NetXi.get(), 0, {1, u"Un", 1});
   TCoteEssai LRefus(Nouveau<TListeRefusEssai>());
   auto c =
-      Nouveau<TCommandeArticleEssai>(LRefus.NetXi.get(), 0, TypeArticleCommandeEssai{1, u"Un", 1});
+      Nouveau<TCommandeArticleEssai>(LRefus.NetXi.get(), 0, TypeArticleEssai{1, u"Un", 1});
   const std::pair<std::function<void()>, UString> LCas[] = {
       {[&] {
          TypeCommandeSerialisee s;
@@ -238,7 +238,7 @@ TEST(LectureEcritureCommandesTest, ErreurDeLaMiseEnPageLevee) {
 TEST(LectureEcritureCommandesTest, CibleInconnueArreteLaLecture) {
   TCoteEssai LSource, LDestination;
   // A second stored datum that the destination does not know.
-  auto* LAutreTable = CreerNonCompte<TXiArticlesCommandeEssai>();
+  auto* LAutreTable = CreerNonCompte<TXiArticlesEssai>();
   auto LAutre = Nouveau<TNetXiCommandeEssai>(LAutreTable);
   std::vector<uint8_t> LFlux;
   for (auto [c, nom] : {std::pair<TCustomNetDonnee*, const char16_t*>{LSource.NetXi.get(), u"Un"},
@@ -268,7 +268,7 @@ TEST(LectureEcritureCommandesTest, SansClasseCouranteLesCommandesSontRefusees) {
   EXPECT_EQ(nullptr, LSource.Commandes.GetNetFormatter());
   TypeCommandeSerialisee LSerialisee;
   auto LCommande = Nouveau<TCommandeArticleEssai>(LSource.NetXi.get(), uint8_t(0),
-                                                  TypeArticleCommandeEssai{1, u"A", 1});
+                                                  TypeArticleEssai{1, u"A", 1});
   EXPECT_THROW(LSource.Commandes.SerialiserCommande(LCommande.get(), LSerialisee), EInvalidOperation);
   EXPECT_THROW(LSource.Commandes.LireCommandes({1, 2, 3}), EInvalidOperation);
 }

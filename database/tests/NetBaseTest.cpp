@@ -2,11 +2,14 @@
 // versions checked and refused, corrupted and locked files, the open modes
 // with the lock-result manager, one compaction at most, the write that fails
 // without reporting success, states, versions and stored data, flushing,
-// closing with the users' parameters, and the read from a stream.
+// closing with the users' parameters, the read from a stream, and failed
+// reads: each error reported once, the base closed whatever the exception.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 
 #include "database/DictionnaireConvertisseurs.h"
@@ -87,14 +90,19 @@ class TFichierFlushEssai : public essai::TFichierNetBaseNeutre {
   int32_t Flushs = 0;
 };
 
+// Raised by the tests as an exception neither Exception nor std::exception.
+struct TExceptionEtrangere {};
+
 class TPatcheursEssai : public TObjetInterfacable, public virtual IListePatcheursNetBase {
  public:
   TS_CLASSE(TPatcheursEssai, TObjetInterfacable)
   TS_INTERFACES(IListePatcheursNetBase)
   TPatcheursEssai() : TObjetInterfacable(true) {}
   std::vector<bool> Forces;
+  bool LeverEtrangere = false;
   void Executer(TNetBase*, bool AForce, IPtr<IErreur>& ARapport) override {
     Forces.push_back(AForce);
+    if (LeverEtrangere) throw TExceptionEtrangere{};
     ARapport = Nouveau<TErreur>(u"patch appliqué");
   }
 };
@@ -106,7 +114,7 @@ class TControleurEssai : public TObjetInterfacable,
  public:
   TS_CLASSE(TControleurEssai, TObjetInterfacable)
   TS_INTERFACES(IControleurPostLecture, IControleurPreEcriture)
-  enum TypeLevee { Rien, Abandon, Autre };
+  enum TypeLevee { Rien, Abandon, Autre, Standard, Etrangere };
   explicit TControleurEssai(TypeLevee ALevee) : TObjetInterfacable(true), FLevee(ALevee) {}
   int32_t Appels = 0;
   void ControlerApresLecture(TNetBase*, IPtr<IErreur>&) override { Lever(); }
@@ -118,8 +126,18 @@ class TControleurEssai : public TObjetInterfacable,
     if (FLevee == Abandon)
       throw EExceptionAbandonLecture(CausePreRenseignee, Nouveau<TErreur>(u"contrôle refusé"));
     if (FLevee == Autre) throw EInvalidOperation(u"contrôle en panne");
+    if (FLevee == Standard) throw std::runtime_error("contrôle hors service");
+    if (FLevee == Etrangere) throw TExceptionEtrangere{};
   }
   TypeLevee FLevee;
+};
+
+// A stream formatter whose stream cannot be copied out.
+class TFormateurEtranger : public TBinaryFormatter {
+ public:
+  TS_CLASSE(TFormateurEtranger, TBinaryFormatter)
+  using TBinaryFormatter::TBinaryFormatter;
+  int32_t LireFlux(TStream*) override { throw TExceptionEtrangere{}; }
 };
 
 class TProgressionEssai : public TObjetInterfacable, public virtual IProgression {
@@ -146,6 +164,22 @@ class TProgressionEssai : public TObjetInterfacable, public virtual IProgression
   void Afficher() override { Visible = true; }
   void Masquer() override { Visible = false; }
 };
+
+// A result and those below it as "message{sub-result}{sub-result}"; a
+// result met again below itself is written "<cycle>", not walked.
+std::string ArbreDe(IResultat* AResultat, std::vector<IInterface*>& AChemin) {
+  if (std::ranges::find(AChemin, Identite(AResultat)) != AChemin.end()) return "<cycle>";
+  AChemin.push_back(Identite(AResultat));
+  std::string s = VersUtf8(AResultat->GetMessage());
+  for (const auto& r : AResultat->GetResultats()) s += "{" + ArbreDe(r.get(), AChemin) + "}";
+  AChemin.pop_back();
+  return s;
+}
+template <class T>
+std::string Arbre(const IPtr<T>& AResultat) {
+  std::vector<IInterface*> LChemin;
+  return AResultat ? ArbreDe(AResultat.get(), LChemin) : std::string();
+}
 
 struct TContenu {
   std::vector<std::pair<uint32_t, UString>> Classes;
@@ -219,14 +253,14 @@ class NetBaseTest : public essai::DossierEssai {
   static uint32_t Classe(TBase& b, const char16_t* ANom) {
     TypeClasseNB c;
     c.Nom = ANom;
-    b.Xi->Classes->Creer(c);
+    b.Xi->Classes->CreerArticle(c);
     return c.Ident;
   }
   static uint32_t Eleve(TBase& b, const char16_t* ANom, uint32_t AIdentClasse) {
     TypeEleveNB e;
     e.Nom = ANom;
     e.NumeroClasse = AIdentClasse;
-    b.Xi->Eleves->Creer(e);
+    b.Xi->Eleves->CreerArticle(e);
     return e.Ident;
   }
 
@@ -256,6 +290,27 @@ class NetBaseTest : public essai::DossierEssai {
     b.Net->LireBaseDepuisFichiers(Fichier, AModes, e, nullptr, AGestion, {}, nullptr);
   }
 
+  // The base of Fichier as a stream read takes it.
+  std::vector<uint8_t> OctetsFlux() {
+    auto b = Nouvelle();
+    Lire(*b);
+    TMemoryStream LFlux;
+    auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+    IPtr<IErreur> e;
+    b->Net->Ecrire(f.get(), nullptr, e);
+    return LFlux.Octets();
+  }
+  // Reads a whole base from AOctets, with the users' parameters of
+  // AParametres when given.
+  static void LireFlux(TBase& b, std::vector<uint8_t> AOctets, IPtr<IErreur>& AErreur,
+                       IBinaryFormatter* AParametres = nullptr) {
+    TMemoryStream LFlux(std::move(AOctets));
+    b.Net->SetVersion(TNetBaseNB::VersionProgramme(), false);
+    b.Net->AjouterEtat(EtatsNetBase::FluxBaseComplete);
+    auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+    b.Net->LireBaseDepuisStream(f.get(), AParametres, AErreur, nullptr);
+  }
+
   UString Fichier;
 };
 
@@ -282,7 +337,7 @@ TEST_F(NetBaseTest, UneBaseEcriteEstRelueIdentique) {
   EXPECT_TRUE(b->Xi->Classes->EstReference(n5a));
   TypeClasseNB LDouble;
   LDouble.Nom = u"5A";
-  EXPECT_ANY_THROW(b->Xi->Classes->Creer(LDouble));
+  EXPECT_ANY_THROW(b->Xi->Classes->CreerArticle(LDouble));
 
   // A change opens the work session; the next write closes it.
   Classe(*b, u"4C");
@@ -375,6 +430,53 @@ TEST_F(NetBaseTest, FichierCorrompuAbandonneLaLectureEtFermeLaBase) {
     EXPECT_EQ(b->Xi->Eleves->NbArticles(), 0);
     EXPECT_TRUE(b->Ecouteur.A(evt_AvantFermetureBase));
     EXPECT_FALSE(TFichierReseau::EstOuvertAilleurs(Fichier));
+  }
+}
+
+TEST_F(NetBaseTest, UnEchecDeLectureRapporteChaqueErreurUneFois) {
+  EcrireBaseEssai();
+  // An article marker spoilt, in the file and in the stream.
+  auto Abimer = [](auto& AOctets) {
+    const std::string LMarqueur = "ArTi";
+    auto p = std::search(AOctets.begin(), AOctets.end(), LMarqueur.begin(), LMarqueur.end());
+    ASSERT_NE(p, AOctets.end());
+    *p = 'X';
+  };
+  std::vector<uint8_t> LFlux = OctetsFlux();
+  Abimer(LFlux);
+  std::string LFichier = DossierEssai::Lire("ecole.nbe");
+  Abimer(LFichier);
+  Ecrire("ecole.nbe", LFichier);
+  auto Lecture = [](const std::string& ANom) {
+    return "Erreur lecture base{TNetFichier.Lire : Erreur de lecture " + ANom +
+           "{Erreur de lecture donnees{CLASSES - Canary article non vérifié (décalage ?)}}}";
+  };
+  // The file read raises its whole report; the stream read, the error of
+  // the read of its data.
+  struct TCas {
+    bool Flux;
+    std::string Rapport;
+    std::string Levee;  // the error that the exception carries
+  };
+  const std::string LFichierLu = "Erreurs LireBaseDepuisFichiers{" + Lecture(Chemin("ecole.nbe")) + "}";
+  const TCas LCas[] = {
+      {false, LFichierLu, LFichierLu},
+      {true, "Erreurs LireBaseDepuisStream{" + Lecture("") + "}", Lecture("")},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Flux ? "flux" : "fichier");
+    auto b = Nouvelle();
+    IPtr<IErreur> e;
+    try {
+      if (c.Flux)
+        LireFlux(*b, LFlux, e);
+      else
+        b->Net->LireBaseDepuisFichiers(Fichier, {}, e, nullptr, nullptr, {}, nullptr);
+      ADD_FAILURE() << "read";
+    } catch (const EExceptionAbandonLecture& x) {
+      EXPECT_EQ(Arbre(x.GetResultat()), c.Levee);
+    }
+    EXPECT_EQ(Arbre(e), c.Rapport);
   }
 }
 
@@ -650,6 +752,33 @@ TEST_F(NetBaseTest, LectureDepuisUnFlux) {
   EXPECT_EQ(ContenuDe(b->Xi), LEcrit);
 }
 
+TEST_F(NetBaseTest, LectureDepuisUnFluxEnErreurRapporteSesErreursUneFois) {
+  // The read reports its patch: the users' parameters then take their
+  // defaults, and that step adds nothing of its own.
+  EcrireBaseEssai();
+  auto p = Nouveau<TPersonnalisationNB>();
+  p->Patcheurs = IPtr<IListePatcheursNetBase>(Nouveau<TPatcheursEssai>());
+  auto b = Nouvelle(p);
+  TMemoryStream LParametres;
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LParametres);
+  IPtr<IErreur> e;
+  LireFlux(*b, OctetsFlux(), e, f.get());
+  EXPECT_EQ(Arbre(e), "Erreurs LireBaseDepuisStream{PATCHS CORRECTIFS{patch appliqué}}");
+  EXPECT_TRUE(b->Net->EstChargee());
+  EXPECT_TRUE(b->Ecouteur.A(evt_FinLectureParametresUtilisateurs));
+}
+
+TEST_F(NetBaseTest, LectureDepuisUnFluxArreteeParUneExceptionEtrangere) {
+  auto b = Nouvelle();
+  b->Net->AjouterEtat(EtatsNetBase::FluxBaseComplete);
+  TMemoryStream LFlux;
+  auto f = Nouveau<TFormateurEtranger>(ENC_UTF8, false, &LFlux);
+  IPtr<IErreur> e;
+  EXPECT_THROW(b->Net->LireBaseDepuisStream(f.get(), nullptr, e, nullptr), TExceptionEtrangere);
+  EXPECT_FALSE(b->Net->EstChargee());
+  EXPECT_FALSE(b->Net->AEtat(EtatsNetBase::Lecture));
+  EXPECT_FALSE(b->Net->AEtat(EtatsNetBase::LectureFlux));
+}
 
 TEST_F(NetBaseTest, PatchsForcesPourUneBaseEcriteParUneVersionAnterieure) {
   struct TCas {
@@ -693,6 +822,53 @@ TEST_F(NetBaseTest, ControleApresLectureEnEchecFermeLaBase) {
     EXPECT_FALSE(b->Net->EstChargee());
     EXPECT_FALSE(b->Net->FichierAccessible());
     EXPECT_EQ(b->Xi->Classes->NbArticles(), 0);
+  }
+}
+
+TEST_F(NetBaseTest, LectureArreteeParUneExceptionQuelconqueFermeLaBase) {
+  EcrireBaseEssai();
+  struct TCas {
+    const char* Nom;
+    TControleurEssai::TypeLevee Controle;
+    bool PatchEtranger;
+    bool Etrangere;  // the exception goes on as it is
+  };
+  const TCas LCas[] = {
+      {"std::exception du contrôle", TControleurEssai::Standard, false, false},
+      {"exception étrangère du contrôle", TControleurEssai::Etrangere, false, true},
+      {"exception étrangère d'un patch", TControleurEssai::Rien, true, true},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    auto LPatchs = Nouveau<TPatcheursEssai>();
+    LPatchs->LeverEtrangere = c.PatchEtranger;
+    auto p = Nouveau<TPersonnalisationNB>();
+    p->Patcheurs = IPtr<IListePatcheursNetBase>(LPatchs);
+    auto b = Nouvelle(p);
+    b->Net->SetControleursPostLecture({IPtr<IControleurPostLecture>(Nouveau<TControleurEssai>(c.Controle))});
+    b->Net->AjouterEtat(EtatsNetBase::ForcerConversion);
+    IPtr<IErreur> e;
+    try {
+      b->Net->LireBaseDepuisFichiers(Fichier, {}, e, nullptr, nullptr, {}, nullptr);
+      ADD_FAILURE() << "read";
+    } catch (const EExceptionAbandonLecture& x) {
+      EXPECT_FALSE(c.Etrangere);
+      EXPECT_EQ(x.Cause(), ErreurInconnue);
+      EXPECT_EQ(Arbre(x.GetResultat()), "Erreurs LireBaseDepuisFichiers{PATCHS CORRECTIFS{patch appliqué}}"
+                                        "{contrôle hors service}");
+    } catch (const TExceptionEtrangere&) {
+      EXPECT_TRUE(c.Etrangere);
+    } catch (const std::exception& x) {
+      ADD_FAILURE() << x.what();
+    }
+    EXPECT_FALSE(b->Net->EstChargee());
+    EXPECT_FALSE(b->Net->FichierAccessible());
+    EXPECT_FALSE(TFichierReseau::EstOuvertAilleurs(Fichier));
+    EXPECT_FALSE(b->Net->AEtat(EtatsNetBase::Lecture));
+    EXPECT_FALSE(b->Net->AEtat(EtatsNetBase::ForcerConversion));
+    EXPECT_EQ(b->Net->GetConvertisseurs(), nullptr);
+    EXPECT_EQ(b->Xi->Classes->NbArticles(), 0);
+    EXPECT_TRUE(b->Ecouteur.A(evt_AvantFermetureBase));
   }
 }
 

@@ -15,6 +15,7 @@
 #include "database/NetXi.h"
 #include "database/OptionsLibrairies.h"
 #include "database/Xi.h"
+#include "essais/ArticlesEssai.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/systeme/CvRegistry.h"
 
@@ -22,17 +23,8 @@ namespace tessaron {
 // Names of this file apart from those of the tests built with it.
 namespace test_net_xi {
 
-struct TypeArticleNetEssai {
-  uint32_t Ident = 0;
-  UString Nom;
-  int32_t Valeur = 0;
-};
-TS_DECRIRE_RECORD(TypeArticleNetEssai, (Ident, Nom, Valeur))
-
-class TXiArticlesNetEssai : public TXiClientServeur<TypeArticleNetEssai> {
- public:
-  TS_CLASSE(TXiArticlesNetEssai, TXiClientServeur<TypeArticleNetEssai>)
-};
+using essai::TXiArticlesEssai;
+using essai::TypeArticleEssai;
 
 class TNetXiEssai : public TNetXi {
  public:
@@ -42,10 +34,10 @@ class TNetXiEssai : public TNetXi {
       : TNetXi(AOwner, 0, nullptr, std::move(ASession), u"ARTICLE", ATable, ABase), FCrypte(ACrypte) {}
   void EstCrypte(bool& ACrypte) override { ACrypte = FCrypte; }
   void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
-    s = &DescriptionEnregistrement<TypeArticleNetEssai>();
+    s = &DescriptionEnregistrement<TypeArticleEssai>();
   }
   void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>& AErreur, int32_t) override {
-    const auto& s = *static_cast<const TypeArticleNetEssai*>(AStocke);
+    const auto& s = *static_cast<const TypeArticleEssai*>(AStocke);
     if (s.Nom == u"ABANDON") {
       AErreur = Nouveau<TErreurAbandonLectureArticle>(u"abandon");
       return;
@@ -54,12 +46,12 @@ class TNetXiEssai : public TNetXi {
       ErreurConversionLecture(AErreur, u"illisible");
       return;
     }
-    *static_cast<TypeArticleNetEssai*>(AMemoire) = s;
+    *static_cast<TypeArticleEssai*>(AMemoire) = s;
   }
   void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t, int32_t) override {
-    const auto& m = *static_cast<const TypeArticleNetEssai*>(AMemoire);
+    const auto& m = *static_cast<const TypeArticleEssai*>(AMemoire);
     if (m.Nom == u"ECHEC") throw EConvertError(u"conversion refusée");
-    *static_cast<TypeArticleNetEssai*>(AStocke) = m;
+    *static_cast<TypeArticleEssai*>(AStocke) = m;
   }
   void EnregistrerModification(int32_t AAction, uint32_t ANumero) override {
     Modifications.push_back({AAction, ANumero});
@@ -86,7 +78,7 @@ struct TSessionEssai : public TNetSessionDeTravail {
 
 class NetXiTest : public ::testing::Test {
  protected:
-  void SetUp() override { FTable = CreerNonCompte<TXiArticlesNetEssai>(); }
+  void SetUp() override { FTable = CreerNonCompte<TXiArticlesEssai>(); }
   void TearDown() override {
     FNetXis.clear();
     FTable->Detruire();
@@ -98,8 +90,8 @@ class NetXiTest : public ::testing::Test {
     return FNetXis.back().get();
   }
   uint32_t Ajouter(const UString& ANom, int32_t AValeur) {
-    TypeArticleNetEssai a{0, ANom, AValeur};
-    return FTable->Creer(a);
+    TypeArticleEssai a{0, ANom, AValeur};
+    return FTable->CreerArticle(a);
   }
   std::vector<uint8_t> Ecrire(TNetXi* ANetXi) {
     TMemoryStream f;
@@ -108,8 +100,8 @@ class NetXiTest : public ::testing::Test {
     return f.Octets();
   }
   // Reads AOctets into a new empty table; the error raised, if any.
-  UString Lire(const std::vector<uint8_t>& AOctets, TXiArticlesNetEssai*& ATable, bool ACrypte = false) {
-    ATable = CreerNonCompte<TXiArticlesNetEssai>();
+  UString Lire(const std::vector<uint8_t>& AOctets, TXiArticlesEssai*& ATable, bool ACrypte = false) {
+    ATable = CreerNonCompte<TXiArticlesEssai>();
     FAutres.push_back(ATable);
     TNetXi* n = NouveauNetXi(ATable, ACrypte);
     TMemoryStream f(AOctets);
@@ -122,10 +114,10 @@ class NetXiTest : public ::testing::Test {
     }
     return r;
   }
-  TXiArticlesNetEssai* FTable = nullptr;
+  TXiArticlesEssai* FTable = nullptr;
   IPtr<ISessionDeTravail> FSession;
   std::vector<IPtr<TNetXiEssai>> FNetXis;
-  std::vector<TXiArticlesNetEssai*> FAutres;
+  std::vector<TXiArticlesEssai*> FAutres;
 };
 
 
@@ -145,7 +137,7 @@ TEST_F(NetXiTest, TableEcritOctetsExactsEtRelitEgal) {
   EXPECT_EQ(0, std::memcmp(LOctets.data(), "\x2c\x01\0\0\x2c\x01\0\0ArTi", 12));
   ASSERT_EQ(LAttendu, LOctets);
 
-  TXiArticlesNetEssai* t;
+  TXiArticlesEssai* t;
   EXPECT_EQ(u"", Lire(LOctets, t));
   ASSERT_EQ(300, t->NbArticles());
   EXPECT_EQ(300u, t->DernierIdent());
@@ -188,7 +180,7 @@ TEST_F(NetXiTest, ArticleNonConvertibleDonneAnEcEtLaLecturePoursuit) {
   EXPECT_EQ(3u, LOctets[4]);
   EXPECT_EQ(0, std::memcmp(LOctets.data() + LPremier, "AnEcArTi", 8));
 
-  TXiArticlesNetEssai* t;
+  TXiArticlesEssai* t;
   const UString LLu = Lire(LOctets, t);
   EXPECT_NE(UString::npos, LLu.find(u"ARTICLE - Article non écrit")) << VersUtf8(LLu);
   EXPECT_EQ(2, t->NbArticles());
@@ -200,7 +192,7 @@ TEST_F(NetXiTest, LectureArticlesIrreguliers) {
   Ajouter(u"ILLISIBLE", 2);
   Ajouter(u"BON", 3);
   auto LOctets = Ecrire(FNetXis[0].get());
-  TXiArticlesNetEssai* t;
+  TXiArticlesEssai* t;
   const UString LLu = Lire(LOctets, t);
   EXPECT_EQ(1, t->NbArticles());
   EXPECT_EQ(UString::npos, LLu.find(u"abandon"));
@@ -220,7 +212,7 @@ TEST_F(NetXiTest, IdentZeroSignaleEtDernierIdentJamaisAbaisse) {
   Ajouter32(o, 9);
   AjouterTexte(o, "Neuf");
   Ajouter32(o, 0);
-  TXiArticlesNetEssai* t;
+  TXiArticlesEssai* t;
   const UString LLu = Lire(o, t);
   EXPECT_NE(UString::npos, LLu.find(u"LireArticle ARTICLE : Ident = 0"));
   EXPECT_EQ(1, t->NbArticles());
@@ -233,7 +225,7 @@ TEST_F(NetXiTest, MarqueurInvalideArreteLaLecture) {
   Ajouter(u"B", 2);
   auto LOctets = Ecrire(FNetXis[0].get());
   LOctets[8 + 4 + 4 + 4 + 1 + 4] ^= 0xFF;  // the second marker
-  TXiArticlesNetEssai* t = CreerNonCompte<TXiArticlesNetEssai>();
+  TXiArticlesEssai* t = CreerNonCompte<TXiArticlesEssai>();
   TNetXi* n = NouveauNetXi(t);
   TMemoryStream f(LOctets);
   auto b = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
@@ -256,7 +248,7 @@ TEST_F(NetXiTest, TableChiffreeAllerRetourSansTexteEnClair) {
   const std::string s(LOctets.begin(), LOctets.end());
   EXPECT_EQ(std::string::npos, s.find("SecretTresVisible"));
   EXPECT_EQ(0, std::memcmp(LOctets.data() + 8, "ArTi", 4));
-  TXiArticlesNetEssai* t;
+  TXiArticlesEssai* t;
   EXPECT_EQ(u"", Lire(LOctets, t, true));
   ASSERT_EQ(20, t->NbArticles());
   EXPECT_EQ(u"SecretTresVisible7", t->Article(t->GetNumeroParIdent(7)).Nom);
@@ -272,7 +264,7 @@ TEST_F(NetXiTest, EnvoiPartielCompteSeulementCeQuiEstEcrit) {
   const auto LOctets = Ecrire(n);
   n->SetEnvoiPartiel(false);
   EXPECT_EQ(1u, LOctets[4]);  // only Ident 4 remains
-  TXiArticlesNetEssai* t;
+  TXiArticlesEssai* t;
   EXPECT_EQ(u"", Lire(LOctets, t));
   ASSERT_EQ(1, t->NbArticles());
   EXPECT_EQ(4u, t->Article(t->GetNumeroParIdent(4)).Ident);
@@ -291,7 +283,7 @@ TEST_F(NetXiTest, DeleguePersistanceEtSessionDeTravail) {
   auto* n = NouveauNetXi(FTable);
   const uint32_t a = Ajouter(u"A", 1);
   EXPECT_TRUE(FSession->EstEnCours());
-  TypeArticleNetEssai m{FTable->Article(a).Ident, u"B", 2};
+  TypeArticleEssai m{FTable->Article(a).Ident, u"B", 2};
   FTable->Modifier(a, m);
   FTable->Supprimer(a);
   EXPECT_EQ(1, LNotifications);
@@ -304,7 +296,7 @@ TEST_F(NetXiTest, DeleguePersistanceEtSessionDeTravail) {
 
 TEST_F(NetXiTest, AppliquerModificationRecue) {
   auto* n = NouveauNetXi(FTable);
-  TypeArticleNetEssai s{7, u"Recu", 3};
+  TypeArticleEssai s{7, u"Recu", 3};
   IPtr<IErreur> e;
   n->AppliquerModification(&s, 0, e, 0);
   EXPECT_FALSE(e);
@@ -369,10 +361,10 @@ class TBaseNetEssai : public TBaseXi {
   TS_CLASSE(TBaseNetEssai, TBaseXi)
   using TBaseXi::TBaseXi;
   void CreerTables() override {
-    Articles = CreerNonCompte<TXiArticlesNetEssai>();
+    Articles = CreerNonCompte<TXiArticlesEssai>();
     AjouterTable(Articles);
   }
-  TXiArticlesNetEssai* Articles = nullptr;
+  TXiArticlesEssai* Articles = nullptr;
 };
 
 class TGestionnaireNetEssai : public TObjetInterfacable, public virtual IGestionnaireArticlesInitiaux {
@@ -408,7 +400,7 @@ class NetXiBaseTest : public ::testing::Test {
  protected:
   NetXiBaseTest()
       : Base(CreerNonCompte<TBaseNetEssai>(0)), Gestionnaire(Nouveau<TGestionnaireNetEssai>()) {
-    Base->DeclarerGestionnaireArticlesInitiaux(TXiArticlesNetEssai::ClasseStatique(),
+    Base->DeclarerGestionnaireArticlesInitiaux(TXiArticlesEssai::ClasseStatique(),
                                                IPtr<IGestionnaireArticlesInitiaux>(Gestionnaire.get()));
   }
   ~NetXiBaseTest() override {
@@ -469,7 +461,7 @@ TEST_F(NetXiBaseTest, CopieDeTravailNeDevientPasDeleguePersistance) {
   EXPECT_EQ(static_cast<IPersistanceXi*>(NetXi.get()), Base->Articles->GetPersistance());
   UString LNom;
   NetXi->GetNomClasseTable(LNom);
-  EXPECT_EQ(u"TXiArticlesNetEssai", LNom);
+  EXPECT_EQ(u"TXiArticlesEssai", LNom);
 }
 
 TEST_F(NetXiBaseTest, ConvertisseursPostTableDeLaLectureEnCours) {
@@ -478,7 +470,7 @@ TEST_F(NetXiBaseTest, ConvertisseursPostTableDeLaLectureEnCours) {
   auto LPourTable = Nouveau<TConvertisseurPostTableEssai>(u"converti");
   auto LAutre = Nouveau<TConvertisseurPostTableEssai>(u"autre");
   LConvertisseurs.AjouterConvertisseurPostTable(u"table", IPtr<IInterface>(static_cast<IConvertisseurPostTable*>(LPourTable.get())),
-                                                {&TXiArticlesNetEssai::ClasseStatique()});
+                                                {&TXiArticlesEssai::ClasseStatique()});
   LConvertisseurs.AjouterConvertisseurPostTable(u"autre", IPtr<IInterface>(static_cast<IConvertisseurPostTable*>(LAutre.get())),
                                                 {&TNetXiEssai::ClasseStatique()});
   NetXi->SetConvertisseurs(&LConvertisseurs);

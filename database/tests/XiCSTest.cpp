@@ -108,13 +108,13 @@ struct TBaseEssai {
     TypeParentEssai r;
     r.Nom = ANom;
     r.Archive = AArchive;
-    return Parents->Creer(r);
+    return Parents->CreerArticle(r);
   }
   uint32_t Enfant(uint32_t AParent, uint32_t ARang = 0) {
     TypeEnfantEssai r;
     r.NumeroParent = AParent;
     r.Rang = ARang;
-    return Enfants->Creer(r);
+    return Enfants->CreerArticle(r);
   }
 };
 
@@ -140,7 +140,7 @@ TEST(XiCS, DoublonRefuseAvecLesCodes) {
   EXPECT_EQ(TXiCourant::DernierResultat(), CResultatCreationRefusee);
   EXPECT_EQ(b.Parents->HookRefusant(), b.Parents->FIndexNom);
   r.Nom = u"dupont";
-  EXPECT_EQ(MessageDe<EExceptionCreationImpossible>([&] { b.Parents->Creer(r); }),
+  EXPECT_EQ(MessageDe<EExceptionCreationImpossible>([&] { b.Parents->CreerArticle(r); }),
             u"Erreur : création de l'article impossible");
   TypeParentEssai m = b.Parents->Article(2);
   m.Nom = u"dupONT";
@@ -150,7 +150,7 @@ TEST(XiCS, DoublonRefuseAvecLesCodes) {
   // An archived parent is outside the name index: its name may repeat.
   EXPECT_NE(b.Parent(u"Dupont", true), 0u);
   OptionsLibrairies().debug = true;
-  EXPECT_EQ(MessageDe<EExceptionCreationImpossible>([&] { b.Parents->Creer(r); }),
+  EXPECT_EQ(MessageDe<EExceptionCreationImpossible>([&] { b.Parents->CreerArticle(r); }),
             u"Erreur : création de l'article impossible\n\rTXiParentsEssai");
   OptionsLibrairies().debug = false;
 }
@@ -172,7 +172,7 @@ TEST(XiCS, IdentRenduParUnRollback) {
   // A refused creation gives its Ident back too.
   TypeParentEssai r;
   r.Nom = u"A";
-  EXPECT_THROW(b.Parents->Creer(r), EExceptionCreationImpossible);
+  EXPECT_THROW(b.Parents->CreerArticle(r), EExceptionCreationImpossible);
   EXPECT_EQ(b.Parents->DernierIdent(), 3u);
   // The Ident index is consulted first.
   EXPECT_EQ(b.Parents->Hooks().front(), b.Parents->IndexIdent());
@@ -187,8 +187,8 @@ TEST(XiCS, IdentSigneSansIndex) {
   TPtr<TXiClientServeur<TypeSigneEssai>> t(CreerNonCompte<TXiClientServeur<TypeSigneEssai>>());
   EXPECT_EQ(t->IndexIdent(), nullptr);
   TypeSigneEssai r;
-  t->Creer(r);
-  t->Creer(r);
+  t->CreerArticle(r);
+  t->CreerArticle(r);
   EXPECT_EQ(r.Ident, 0);
   EXPECT_EQ(t->NbArticles(), 2);
 }
@@ -199,12 +199,12 @@ TEST(XiCS, References) {
   const uint32_t p2 = b.Parent(u"P2");
   TypeEnfantEssai e;
   e.NumeroParent = 9;
-  EXPECT_EQ(MessageDe<EExceptionReferencementInvalide>([&] { b.Enfants->Creer(e); }),
+  EXPECT_EQ(MessageDe<EExceptionReferencementInvalide>([&] { b.Enfants->CreerArticle(e); }),
             u"Erreur de référencement");
   OptionsLibrairies().debug = true;
   e.NumeroParent = 0;  // not accepted
   e.IdentParent = 77;
-  EXPECT_EQ(MessageDe<EExceptionReferencementInvalide>([&] { b.Enfants->Creer(e); }),
+  EXPECT_EQ(MessageDe<EExceptionReferencementInvalide>([&] { b.Enfants->CreerArticle(e); }),
             u"Erreur de référencement : TXiEnfantsEssai : NumeroParent -> TXiParentsEssai, "
             u"TXiEnfantsEssai : (par_ident, null_ok) IdentParent -> TXiParentsEssai");
   OptionsLibrairies().debug = false;
@@ -212,15 +212,15 @@ TEST(XiCS, References) {
   e.IdentParent = b.Parents->GetIdent(p2);
   e.Genre = GCE_Parent;
   e.NumeroCible = p2;
-  const uint32_t c1 = b.Enfants->Creer(e);
+  const uint32_t c1 = b.Enfants->CreerArticle(e);
   EXPECT_EQ(b.Enfants->Article(c1).Ident, 1u);
   // By genre: no article 5 in the other table; a genre without table is
   // always valid.
   e.Genre = GCE_Autre;
   e.NumeroCible = 5;
-  EXPECT_THROW(b.Enfants->Creer(e), EExceptionReferencementInvalide);
+  EXPECT_THROW(b.Enfants->CreerArticle(e), EExceptionReferencementInvalide);
   e.Genre = GCE_SansTable;
-  const uint32_t c2 = b.Enfants->Creer(e);
+  const uint32_t c2 = b.Enfants->CreerArticle(e);
 
   EXPECT_TRUE(b.Parents->EstReference(p1));
   EXPECT_TRUE(b.Parents->EstReference(p2));  // by Ident and by genre
@@ -275,9 +275,9 @@ TEST(XiCS, ValeursInterdites) {
   TypeEnfantEssai e;
   e.NumeroParent = p1;
   e.NumeroCible = p1;
-  EXPECT_THROW(b.Enfants->Creer(e), EExceptionReferencementInvalide);
+  EXPECT_THROW(b.Enfants->CreerArticle(e), EExceptionReferencementInvalide);
   e.NumeroCible = p2;
-  EXPECT_NE(b.Enfants->Creer(e), 0u);
+  EXPECT_NE(b.Enfants->CreerArticle(e), 0u);
   EXPECT_EQ(MessageDe<Exception>([&] { b.Enfants->AjouterValeurInterdite(u"Absent", 1); }),
             u"Reference champ invalide : Absent");
   EXPECT_EQ(MessageDe<Exception>([&] { b.Enfants->AjouterValeurInterdite(u"Rang", 1); }),
@@ -312,7 +312,7 @@ TEST(XiCS, TablesDetruitesDansLeDesordre) {
   p->Detruire();  // the child's references forget it
   TypeEnfantEssai r;
   r.NumeroParent = 3;
-  EXPECT_NE(e->Creer(r), 0u);
+  EXPECT_NE(e->CreerArticle(r), 0u);
   e->Detruire();
 }
 
@@ -429,8 +429,8 @@ TEST(XiCS, TableVideEtDefauts) {
   EXPECT_EQ(v->Hooks().size(), 1u);  // its Ident index only
   TypeParentEssai r;
   r.Nom = u"A";
-  EXPECT_NE(v->Creer(&r), 0u);
-  EXPECT_NE(v->Creer(&r), 0u);  // no name index there
+  EXPECT_NE(v->CreerArticle(&r), 0u);
+  EXPECT_NE(v->CreerArticle(&r), 0u);  // no name index there
   TypeEnfantEssai e;
   b.Enfants->InitialiserArticle(&e);
   EXPECT_EQ(e.Libelle, u"(nouveau)");

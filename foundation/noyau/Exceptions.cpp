@@ -18,6 +18,17 @@ UString MessageDe(const std::exception& AException) {
   return DepuisUtf8(AException.what());
 }
 
+UString MessageDe(std::exception_ptr AException, UStringView AInconnue) {
+  if (!AException) return UString(AInconnue);
+  try {
+    std::rethrow_exception(AException);
+  } catch (const std::exception& e) {
+    return MessageDe(e);
+  } catch (...) {
+    return UString(AInconnue);
+  }
+}
+
 UString TexteErreurSysteme(int AErreur) {
   char LTampon[256];
   // GNU strerror_r: returns the text, in the buffer or not.

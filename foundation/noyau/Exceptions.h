@@ -34,6 +34,9 @@ class Exception : public std::exception {
 
 // The message of a caught exception: the system's own text, else what().
 UString MessageDe(const std::exception& AException);
+// The same for a held exception (std::current_exception() in a catch (...)):
+// AInconnue when it is not an std::exception, or when there is none.
+UString MessageDe(std::exception_ptr AException, UStringView AInconnue = {});
 
 // The system's text of an error number (errno).
 UString TexteErreurSysteme(int AErreur);

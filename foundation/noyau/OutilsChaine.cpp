@@ -66,6 +66,13 @@ UString CompleterADroite(UStringView ATexte, int ALargeur) {
   return r;
 }
 
+UStringView Rogner(UStringView ATexte) {
+  size_t d = 0, f = ATexte.size();
+  while (d < f && ATexte[d] <= u' ') ++d;
+  while (f > d && ATexte[f - 1] <= u' ') --f;
+  return ATexte.substr(d, f - d);
+}
+
 void SupprimerCaracteres(UString& ATexte, UStringView ACaracteres) {
   std::erase_if(ATexte, [&](char16_t c) { return ACaracteres.find(c) != UStringView::npos; });
 }

@@ -16,6 +16,9 @@ int DernierePositionCaractere(char16_t ACaractere, UStringView ATexte);
 int DernierePosition(UStringView ASousTexte, UStringView ATexte);
 // The text followed by spaces up to ALargeur characters.
 UString CompleterADroite(UStringView ATexte, int ALargeur);
+// The text without the characters up to the space (blanks and control
+// characters) at both ends; a view into ATexte.
+UStringView Rogner(UStringView ATexte);
 // Removes every occurrence of each of ACaracteres.
 void SupprimerCaracteres(UString& ATexte, UStringView ACaracteres);
 // The part before the first separator; ATexte keeps the part after it. With no

@@ -6,19 +6,12 @@
 
 #include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/OutilsChaine.h"
 #include "foundation/noyau/Ressources.h"
 
 namespace tessaron {
 
 namespace {
-
-// Without the characters up to the space at both ends.
-UStringView Rogner(UStringView s) {
-  size_t d = 0, f = s.size();
-  while (d < f && s[d] <= u' ') ++d;
-  while (f > d && s[f - 1] <= u' ') --f;
-  return s.substr(d, f - d);
-}
 
 UString Partie(UStringView s, size_t ADebut, size_t ALongueur) {
   return ADebut >= s.size() ? UString() : UString(s.substr(ADebut, ALongueur));

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/OutilsChaine.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/noyau/Ressources.h"
 #include "foundation/systeme/CheminsPrive.h"
@@ -88,13 +89,6 @@ bool CorrespondMasque(UStringView ANom, UStringView AMasque) {
     --k;
   }
   return true;
-}
-
-UString SansEspacesAutour(UStringView s) {
-  size_t d = 0, f = s.size();
-  while (d < f && s[d] <= u' ') ++d;
-  while (f > d && s[f - 1] <= u' ') --f;
-  return UString(s.substr(d, f - d));
 }
 
 // Windows variables that have no value on Linux: their nearest folders.
@@ -189,7 +183,7 @@ UString TPath::Search(UStringView AFileName, UStringView APath) {
   while (p <= APath.size()) {
     size_t q = APath.find(u';', p);
     if (q == UStringView::npos) q = APath.size();
-    UString LDossier = SansEspacesAutour(APath.substr(p, q - p));
+    UString LDossier(Rogner(APath.substr(p, q - p)));
     p = q + 1;
     if (LDossier.empty()) continue;
     std::string LNom = VersNatif(Make(LDossier, AFileName, true));

@@ -1,8 +1,10 @@
-// Encodings, text streams, entities, string operations and French comparisons.
+// Encodings, text streams, entities, string operations, exception messages and
+// French comparisons.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -240,6 +242,43 @@ TEST(OutilsChaine, OperationsSimples) {
   EXPECT_EQ(t, u"a, b");
   AjouterLigne(t, u"c");
   EXPECT_EQ(t, u"a, b\r\nc");
+}
+
+TEST(OutilsChaine, Rogner) {
+  struct Cas {
+    UString Texte;
+    UString Rogne;
+  };
+  const Cas LCas[] = {
+      {u"", u""},
+      {u" \t\r\n", u""},
+      {u"  a b  ", u"a b"},
+      {UString(u"\0\x1F" u"a\x01", 4), u"a"},
+      {u"\u00A0a\u3000", u"\u00A0a\u3000"},  // only the characters up to the space
+      {u"!a~", u"!a~"},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.Texte));
+    EXPECT_EQ(Rogner(c.Texte), c.Rogne);
+  }
+}
+
+TEST(Exceptions, MessageDeLExceptionTenue) {
+  struct Cas {
+    std::exception_ptr Exception;
+    UString Message;
+  };
+  const Cas LCas[] = {
+      {std::make_exception_ptr(EConvertError(u"clé é")), u"clé é"},
+      {std::make_exception_ptr(std::runtime_error("d\xC3\xA9" "faut")), u"défaut"},
+      {std::make_exception_ptr(42), u"?"},
+      {nullptr, u"?"},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.Message));
+    EXPECT_EQ(MessageDe(c.Exception, u"?"), c.Message);
+  }
+  EXPECT_EQ(MessageDe(std::make_exception_ptr(42)), u"");
 }
 
 TEST(OutilsChaine, TranslitterationEtNomsDeFichiers) {
