@@ -137,8 +137,8 @@ UString TImplReferencement::ToString() const {
 void TImplReferencement::ChoisirIndexRecherche(std::vector<const TInfoChamp*> AChamps) {
   FNbChamps = static_cast<int32_t>(AChamps.size());
   TIndexComparaison_* LNonUnique = nullptr;
-  for (THookXi* h : FOwner->Hooks()) {
-    auto* i = dynamic_cast<TIndexComparaison_*>(h);
+  for (const auto& h : FOwner->Hooks()) {
+    auto* i = dynamic_cast<TIndexComparaison_*>(h.get());
     if (!i || !i->EstUniforme()) continue;
     const auto& k = i->ChampsCle();
     if (k.size() < AChamps.size()) continue;

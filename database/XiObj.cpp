@@ -42,12 +42,6 @@ UString THookXi::ToString() const { return ClassName(); }
 // ---------------------------------------------------------------------------
 // TCustomXi: creation and destruction
 
-namespace {
-void DetruireIndexCreation(TIndexCreation_* AIndex) {
-  if (AIndex) AIndex->Detruire();
-}
-}  // namespace
-
 TCustomXi::TCustomXi(const TDescriptionEnregistrement& ADescription)
     : TObjetInterfacable(false),
       FDescription(ADescription),
@@ -57,8 +51,7 @@ TCustomXi::TCustomXi(const TDescriptionEnregistrement& ADescription)
                           ADescription.ConstruireArticle, ADescription.DetruireArticle),
       FAllocateurBufferTmp(ADescription.TailleEnregistrement, ADescription.AlignementEnregistrement, 1,
                            ADescription.ConstruireEnregistrement, ADescription.DetruireEnregistrement),
-      FIndexCreation(nullptr, &DetruireIndexCreation) {
-  FIndexCreation.reset(CreerNonCompte<TIndexCreation_>(this));
+      FIndexCreation(CreerNonCompte<TIndexCreation_>(this)) {
   // The default article lives apart from the others: emptying the table
   // clears their allocator.
   void* m = ::operator new(FDescription.TailleArticle, std::align_val_t(FDescription.AlignementArticle));
@@ -74,8 +67,7 @@ TCustomXi::~TCustomXi() {
   }
   FNbTransactionsEnAttente = 0;
   FIndexCreation.reset();
-  for (size_t k = FHooks.size(); k-- > 0;) FHooks[k]->Detruire();
-  FHooks.clear();
+  while (!FHooks.empty()) FHooks.pop_back();  // last first
   FAllocateurArticles.Clear();
   FAllocateurBackups.Clear();
   FAllocateurBufferTmp.Clear();
@@ -191,11 +183,12 @@ void TCustomXi::RendreBufferTmp(void* ABuffer) {
 // ---------------------------------------------------------------------------
 // Hooks
 
-void TCustomXi::AjouterHook(THookXi* AHook) { FHooks.push_back(AHook); }
+void TCustomXi::AjouterHook(THookXi* AHook) { FHooks.emplace_back(AHook); }
 
 void TCustomXi::RetirerHook(THookXi* AHook) {
-  auto it = std::find(FHooks.begin(), FHooks.end(), AHook);
+  auto it = std::find_if(FHooks.begin(), FHooks.end(), [&](const auto& h) { return h.get() == AHook; });
   if (it == FHooks.end()) return;
+  it->release();  // the caller takes it back
   FHooks.erase(it);
   for (TInfosTransaction* i = FInfosTransaction; i; i = i->Copie->InfosTransaction)
     std::erase_if(i->CopiesHooks, [&](const auto& c) { return c.first == AHook; });
@@ -203,15 +196,15 @@ void TCustomXi::RetirerHook(THookXi* AHook) {
 }
 
 void TCustomXi::PlacerHookEnTete(THookXi* AHook) {
-  auto it = std::find(FHooks.begin(), FHooks.end(), AHook);
+  auto it = std::find_if(FHooks.begin(), FHooks.end(), [&](const auto& h) { return h.get() == AHook; });
   if (it != FHooks.end()) std::rotate(FHooks.begin(), it, it + 1);
 }
 
 std::vector<THookXi*> TCustomXi::HooksRefusantCreation(const void* AEnregistrement) {
   std::vector<THookXi*> r;
   const uint32_t n = FNumerosLibres.Count() ? FNumerosLibres[0] : static_cast<uint32_t>(FNbArticles + 1);
-  for (THookXi* h : FHooks)
-    if (!h->AvantCreation(n, AEnregistrement)) r.push_back(h);
+  for (const auto& h : FHooks)
+    if (!h->AvantCreation(n, AEnregistrement)) r.push_back(h.get());
   return r;
 }
 
@@ -227,7 +220,7 @@ uint32_t TCustomXi::DoCreer(const void* AEnregistrement) {
   const uint32_t n = FNumerosLibres.Count() ? FNumerosLibres[0] : static_cast<uint32_t>(FNbArticles + 1);
   for (size_t k = 0; k < FHooks.size(); ++k) {
     if (!FHooks[k]->AvantCreation(n, AEnregistrement)) {
-      FHookRefusant = FHooks[k];
+      FHookRefusant = FHooks[k].get();
       FDernierResultat = CResultatCreationRefusee;
       return 0;
     }
@@ -262,7 +255,7 @@ bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
   void* LEnregistrement = FDescription.Enregistrement(a);
   for (size_t k = 0; k < FHooks.size(); ++k) {
     if (!FHooks[k]->AvantModification(ANumero, LEnregistrement, AEnregistrement)) {
-      FHookRefusant = FHooks[k];
+      FHookRefusant = FHooks[k].get();
       FDernierResultat = CResultatModificationRefusee;
       return false;
     }
@@ -294,7 +287,7 @@ bool TCustomXi::DoSupprimer(uint32_t ANumero) {
   for (size_t k = 0; k < FHooks.size(); ++k) {
     if (!FHooks[k]->AvantSuppression(ANumero, FDescription.Enregistrement(a))) {
       // Refused: nothing changes; the hook is the refusing hook.
-      FHookRefusant = FHooks[k];
+      FHookRefusant = FHooks[k].get();
       return false;
     }
   }
@@ -405,7 +398,7 @@ void TCustomXi::CreerNiveauTransaction() {
   SauverEtat(*i->Copie);
   i->Niveau = FInfosTransaction ? FInfosTransaction->Niveau + 4 : 4;
   i->CopiesHooks.reserve(FHooks.size());
-  for (THookXi* h : FHooks) i->CopiesHooks.emplace_back(h, h->InitTrans());
+  for (const auto& h : FHooks) i->CopiesHooks.emplace_back(h.get(), h->InitTrans());
   FNumerosLibres.InitTrans();
   FListeArticles.InitTrans();
   FInfosTransaction = i;

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <span>
 #include <vector>
 
 #include "database/AllocateurObjets.h"
@@ -322,12 +323,14 @@ class TCustomXi : public TObjetInterfacable {
   TFiltreIndex CreerFiltreIndex(UStringView ANomChamp, bool AUnique) const;
 
   // --- Hooks (the table owns them and frees them, last first).
+  // Takes over AHook (created by CreerNonCompte).
   void AjouterHook(THookXi* AHook);
-  // Detaches the hook (not freed) and forgets its copies in open levels.
+  // Detaches the hook, which its caller takes back (not freed), and forgets
+  // its copies in open levels.
   void RetirerHook(THookXi* AHook);
   // Moves an attached hook to the head of the list (consulted first).
   void PlacerHookEnTete(THookXi* AHook);
-  const std::vector<THookXi*>& Hooks() const { return FHooks; }
+  std::span<const TPossede<THookXi>> Hooks() const { return FHooks; }
   // The hooks that refuse the record for the number the next creation would
   // give; the table does not change.
   std::vector<THookXi*> HooksRefusantCreation(const void* AEnregistrement);
@@ -374,11 +377,11 @@ class TCustomXi : public TObjetInterfacable {
   TAllocateurObjets FAllocateurArticles;
   TAllocateurObjets FAllocateurBufferTmp;
   int32_t FNbArticles = 0;
-  std::vector<THookXi*> FHooks;
+  std::vector<TPossede<THookXi>> FHooks;
   TListeArticlesXi FListeArticles;
   TArticleXi_* FArticleDefaut = nullptr;
   TEnsemble_TransactionnelCardinal FNumerosLibres;
-  std::unique_ptr<TIndexCreation_, void (*)(TIndexCreation_*)> FIndexCreation;
+  TPossede<TIndexCreation_> FIndexCreation;
   THookXi* FHookRefusant = nullptr;
   int32_t FNbTransactionsEnAttente = 0;
   int32_t FDernierResultat = 0;

@@ -175,7 +175,7 @@ TEST(XiCS, IdentRenduParUnRollback) {
   EXPECT_THROW(b.Parents->CreerArticle(r), EExceptionCreationImpossible);
   EXPECT_EQ(b.Parents->DernierIdent(), 3u);
   // The Ident index is consulted first.
-  EXPECT_EQ(b.Parents->Hooks().front(), b.Parents->IndexIdent());
+  EXPECT_EQ(b.Parents->Hooks().front().get(), b.Parents->IndexIdent());
   // Changing the Ident is refused.
   TypeParentEssai m = b.Parents->Article(1);
   m.Ident = 7;

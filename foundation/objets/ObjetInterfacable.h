@@ -333,7 +333,8 @@ IPtr<T> Nouveau(A&&... AArgs) {
 }
 
 // Creates an object that its owner frees by hand (Detruire): the uncounted
-// owners of the object model (a base's tables, ...). Marks it constructed.
+// owners of the object model (a base's tables, ...), which hold it through
+// TPossede. Marks it constructed.
 template <class T, class... A>
 T* CreerNonCompte(A&&... AArgs) {
   static_assert(detail::ClasseDeclaree<T>, "TS_CLASSE belongs in a public section");
@@ -341,6 +342,14 @@ T* CreerNonCompte(A&&... AArgs) {
   detail::TerminerCreation(p);
   return p;
 }
+
+// The owner of an object created by CreerNonCompte: frees it with Detruire
+// (later, at its last release, when references remain).
+struct TDetruireParProprietaire {
+  void operator()(TObjetInterfacable* AObjet) const { AObjet->Detruire(); }
+};
+template <class T>
+using TPossede = std::unique_ptr<T, TDetruireParProprietaire>;
 
 class TObjetInterfacableExtensible : public TObjetInterfacable,
                                      public virtual IInterfaceExtensible {
