@@ -11,6 +11,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/noyau/SystemeFichiers.h"
 
 namespace tessaron {
 
@@ -86,20 +87,20 @@ TFileStream::TFileStream(const std::string& ANomFichier, TypeModeFichierFlux AMo
     case fmOpenWrite: LDrapeaux |= O_WRONLY; break;
     case fmOpenReadWrite: LDrapeaux |= O_RDWR; break;
   }
-  FDescripteur = ::open(ANomFichier.c_str(), LDrapeaux, 0640);
+  FDescripteur = SystemeFichiers().Ouvrir(ANomFichier, LDrapeaux, 0640);
   if (FDescripteur < 0)
     throw EStreamError(Format(RS_OuvertureFichierImpossible, {DepuisUtf8(ANomFichier)}));
 }
 
 TFileStream::~TFileStream() {
-  if (FDescripteur >= 0) ::close(FDescripteur);
+  if (FDescripteur >= 0) SystemeFichiers().Fermer(FDescripteur);
 }
 
 int64_t TFileStream::Read(void* ATampon, int64_t ACompte) {
   int64_t LTotal = 0;
   auto* p = static_cast<uint8_t*>(ATampon);
   while (LTotal < ACompte) {
-    ssize_t r = ::read(FDescripteur, p + LTotal, static_cast<size_t>(ACompte - LTotal));
+    ssize_t r = SystemeFichiers().Lire(FDescripteur, p + LTotal, static_cast<size_t>(ACompte - LTotal));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) break;
     LTotal += r;
@@ -111,7 +112,7 @@ int64_t TFileStream::Write(const void* ATampon, int64_t ACompte) {
   int64_t LTotal = 0;
   const auto* p = static_cast<const uint8_t*>(ATampon);
   while (LTotal < ACompte) {
-    ssize_t r = ::write(FDescripteur, p + LTotal, static_cast<size_t>(ACompte - LTotal));
+    ssize_t r = SystemeFichiers().Ecrire(FDescripteur, p + LTotal, static_cast<size_t>(ACompte - LTotal));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) break;
     LTotal += r;
@@ -121,13 +122,13 @@ int64_t TFileStream::Write(const void* ATampon, int64_t ACompte) {
 
 int64_t TFileStream::Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) {
   int LOrigine = AOrigine == soBeginning ? SEEK_SET : (AOrigine == soCurrent ? SEEK_CUR : SEEK_END);
-  off_t r = ::lseek(FDescripteur, ADecalage, LOrigine);
+  off_t r = SystemeFichiers().Positionner(FDescripteur, ADecalage, LOrigine);
   if (r < 0) throw EStreamError(Charger(RS_FluxPositionInvalide));
   return r;
 }
 
 void TFileStream::SetSize(int64_t ATaille) {
-  if (::ftruncate(FDescripteur, ATaille) != 0) throw EWriteError(Charger(RS_ErreurEcritureFlux));
+  if (SystemeFichiers().Tronquer(FDescripteur, ATaille) != 0) throw EWriteError(Charger(RS_ErreurEcritureFlux));
 }
 
 }  // namespace tessaron

@@ -1,0 +1,237 @@
+// The real file system over POSIX, and the seam's current implementation.
+#include "foundation/noyau/SystemeFichiers.h"
+
+#include <dirent.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace tessaron {
+
+namespace {
+
+TSystemeFichiersPosix& SystemeReel() {
+  static TSystemeFichiersPosix s;
+  return s;
+}
+
+std::atomic<ISystemeFichiers*>& SystemeCourant() {
+  static std::atomic<ISystemeFichiers*> s{&SystemeReel()};
+  return s;
+}
+
+}  // namespace
+
+ISystemeFichiers& SystemeFichiers() { return *SystemeCourant().load(std::memory_order_acquire); }
+
+TSubstitutionSystemeFichiers::TSubstitutionSystemeFichiers(ISystemeFichiers& ASysteme)
+    : FPrecedent(SystemeCourant().exchange(&ASysteme, std::memory_order_acq_rel)) {}
+
+TSubstitutionSystemeFichiers::~TSubstitutionSystemeFichiers() {
+  SystemeCourant().store(FPrecedent, std::memory_order_release);
+}
+
+int TSystemeFichiersPosix::Ouvrir(const std::string& AChemin, int ADrapeaux, mode_t AMode) {
+  int d;
+  do d = ::open(AChemin.c_str(), ADrapeaux, AMode);
+  while (d < 0 && errno == EINTR);
+  return d;
+}
+
+int TSystemeFichiersPosix::OuvrirDans(int ADossier, const std::string& ANom, int ADrapeaux, mode_t AMode) {
+  int d;
+  do d = ::openat(ADossier, ANom.c_str(), ADrapeaux, AMode);
+  while (d < 0 && errno == EINTR);
+  return d;
+}
+
+int TSystemeFichiersPosix::Fermer(int ADescripteur) {
+  // Linux frees the descriptor even when close reports EINTR: never retry.
+  return ::close(ADescripteur);
+}
+
+ssize_t TSystemeFichiersPosix::Lire(int ADescripteur, void* ATampon, size_t ATaille) {
+  return ::read(ADescripteur, ATampon, ATaille);
+}
+
+ssize_t TSystemeFichiersPosix::LireA(int ADescripteur, void* ATampon, size_t ATaille, off_t APosition) {
+  return ::pread(ADescripteur, ATampon, ATaille, APosition);
+}
+
+ssize_t TSystemeFichiersPosix::Ecrire(int ADescripteur, const void* ATampon, size_t ATaille) {
+  return ::write(ADescripteur, ATampon, ATaille);
+}
+
+ssize_t TSystemeFichiersPosix::EcrireA(int ADescripteur, const void* ATampon, size_t ATaille,
+                                       off_t APosition) {
+  return ::pwrite(ADescripteur, ATampon, ATaille, APosition);
+}
+
+off_t TSystemeFichiersPosix::Positionner(int ADescripteur, off_t ADecalage, int AOrigine) {
+  return ::lseek(ADescripteur, ADecalage, AOrigine);
+}
+
+int TSystemeFichiersPosix::Tronquer(int ADescripteur, off_t ATaille) {
+  return ::ftruncate(ADescripteur, ATaille);
+}
+
+int TSystemeFichiersPosix::Synchroniser(int ADescripteur) { return ::fsync(ADescripteur); }
+
+int TSystemeFichiersPosix::SynchroniserDossier(const std::string& ADossier) {
+  TDescripteurFichier d(Ouvrir(ADossier.empty() ? std::string(".") : ADossier,
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!d.Valide()) return -1;
+  if (Synchroniser(d.Get()) != 0) {
+    const int e = errno;
+    d.Fermer();
+    errno = e;
+    return -1;
+  }
+  return 0;
+}
+
+int TSystemeFichiersPosix::Renommer(const std::string& ASource, const std::string& ACible) {
+  return ::rename(ASource.c_str(), ACible.c_str());
+}
+
+int TSystemeFichiersPosix::Supprimer(const std::string& AChemin) { return ::unlink(AChemin.c_str()); }
+
+int TSystemeFichiersPosix::SupprimerDossier(const std::string& AChemin) { return ::rmdir(AChemin.c_str()); }
+
+int TSystemeFichiersPosix::CreerDossier(const std::string& AChemin, mode_t AMode) {
+  return ::mkdir(AChemin.c_str(), AMode);
+}
+
+int TSystemeFichiersPosix::CreerLien(const std::string& ACible, const std::string& ALien) {
+  return ::symlink(ACible.c_str(), ALien.c_str());
+}
+
+int TSystemeFichiersPosix::EtatChemin(const std::string& AChemin, struct stat* AEtat) {
+  return ::stat(AChemin.c_str(), AEtat);
+}
+
+int TSystemeFichiersPosix::EtatLien(const std::string& AChemin, struct stat* AEtat) {
+  return ::lstat(AChemin.c_str(), AEtat);
+}
+
+int TSystemeFichiersPosix::EtatOuvert(int ADescripteur, struct stat* AEtat) {
+  return ::fstat(ADescripteur, AEtat);
+}
+
+int TSystemeFichiersPosix::EtatVolume(const std::string& AChemin, struct statvfs* AEtat) {
+  return ::statvfs(AChemin.c_str(), AEtat);
+}
+
+int TSystemeFichiersPosix::ChangerMode(const std::string& AChemin, mode_t AMode) {
+  return ::chmod(AChemin.c_str(), AMode);
+}
+
+int TSystemeFichiersPosix::ChangerModeOuvert(int ADescripteur, mode_t AMode) {
+  return ::fchmod(ADescripteur, AMode);
+}
+
+int TSystemeFichiersPosix::ChangerProprietaireOuvert(int ADescripteur, uid_t AUtilisateur, gid_t AGroupe) {
+  return ::fchown(ADescripteur, AUtilisateur, AGroupe);
+}
+
+bool TSystemeFichiersPosix::LireLien(const std::string& AChemin, std::string& ACible) {
+  std::string t(256, '\0');
+  for (;;) {
+    const ssize_t n = ::readlink(AChemin.c_str(), t.data(), t.size());
+    if (n < 0) return false;
+    if (static_cast<size_t>(n) < t.size()) {
+      t.resize(static_cast<size_t>(n));
+      ACible = std::move(t);
+      return true;
+    }
+    t.resize(t.size() * 2);
+  }
+}
+
+bool TSystemeFichiersPosix::CheminReel(const std::string& AChemin, std::string& AReel) {
+  char* r = ::realpath(AChemin.c_str(), nullptr);
+  if (r == nullptr) return false;
+  AReel = r;
+  std::free(r);
+  return true;
+}
+
+int TSystemeFichiersPosix::ListerDossier(int ADossier, std::vector<TEntreeDossier>& AEntrees) {
+  // fdopendir takes the descriptor over: read through a duplicate.
+  const int d = ::fcntl(ADossier, F_DUPFD_CLOEXEC, 0);
+  if (d < 0) return -1;
+  DIR* r = ::fdopendir(d);
+  if (r == nullptr) {
+    const int e = errno;
+    ::close(d);
+    errno = e;
+    return -1;
+  }
+  ::rewinddir(r);
+  AEntrees.clear();
+  errno = 0;
+  while (const dirent* e = ::readdir(r)) {
+    const std::string n = e->d_name;
+    if (n != "." && n != "..") AEntrees.push_back({n, e->d_type});
+  }
+  const int LErreur = errno;
+  ::closedir(r);
+  errno = LErreur;
+  return LErreur == 0 ? 0 : -1;
+}
+
+int TSystemeFichiersPosix::VerrouEnregistrement(int ADescripteur, int ACommande, struct flock* AVerrou) {
+  return ::fcntl(ADescripteur, ACommande, AVerrou);
+}
+
+int TSystemeFichiersPosix::VerrouFichier(int ADescripteur, int AOperation) {
+  return ::flock(ADescripteur, AOperation);
+}
+
+int TSystemeFichiersPosix::LireDrapeaux(int ADescripteur) { return ::fcntl(ADescripteur, F_GETFL); }
+
+int TSystemeFichiersPosix::EcrireDrapeaux(int ADescripteur, int ADrapeaux) {
+  return ::fcntl(ADescripteur, F_SETFL, ADrapeaux);
+}
+
+bool EcrireTout(int ADescripteur, const void* ATampon, size_t ATaille) {
+  const auto* p = static_cast<const char*>(ATampon);
+  size_t n = 0;
+  while (n < ATaille) {
+    const ssize_t r = SystemeFichiers().Ecrire(ADescripteur, p + n, ATaille - n);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (r == 0) {
+      errno = EIO;
+      return false;
+    }
+    n += static_cast<size_t>(r);
+  }
+  return true;
+}
+
+bool LireTout(int ADescripteur, void* ATampon, size_t ATaille) {
+  auto* p = static_cast<char*>(ATampon);
+  size_t n = 0;
+  while (n < ATaille) {
+    const ssize_t r = SystemeFichiers().Lire(ADescripteur, p + n, ATaille - n);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (r == 0) {
+      errno = EIO;
+      return false;
+    }
+    n += static_cast<size_t>(r);
+  }
+  return true;
+}
+
+}  // namespace tessaron

@@ -1,0 +1,181 @@
+// The file system seen through one seam: every file operation of the system
+// goes through ISystemeFichiers, so that tests can replace it by one that
+// fails a chosen call or loses unsynchronised data as a power cut would.
+// Each operation behaves as the system call it names: -1 (or nullptr, false)
+// with errno set on failure.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tessaron {
+
+// The kinds of operation, for counting and failing them in tests.
+enum class TOperationFichier : uint8_t {
+  Ouverture,         // open, openat
+  Lecture,           // read, pread
+  Ecriture,          // write, pwrite
+  Troncature,        // ftruncate
+  Synchronisation,   // fsync of a file or a folder
+  Fermeture,         // close
+  Renommage,         // rename
+  Suppression,       // unlink, rmdir
+  CreationDossier,   // mkdir
+  Verrou,            // fcntl locks, flock
+  Etat,              // stat, lstat, fstat, statvfs
+  Droits,            // chmod, fchmod, fchown
+  Lien,              // readlink, realpath, symlink
+  ListeDossier,      // reading a folder's entries
+  Drapeaux,          // fcntl F_GETFL / F_SETFL, lseek
+};
+inline constexpr int NombreOperationsFichier = static_cast<int>(TOperationFichier::Drapeaux) + 1;
+
+struct TEntreeDossier {
+  std::string Nom;
+  unsigned char Type = 0;  // d_type (DT_REG, DT_DIR, DT_LNK...), DT_UNKNOWN when the system does not say
+};
+
+class ISystemeFichiers {
+ public:
+  virtual ~ISystemeFichiers() = default;
+
+  virtual int Ouvrir(const std::string& AChemin, int ADrapeaux, mode_t AMode = 0) = 0;
+  virtual int OuvrirDans(int ADossier, const std::string& ANom, int ADrapeaux, mode_t AMode = 0) = 0;
+  virtual int Fermer(int ADescripteur) = 0;
+  virtual ssize_t Lire(int ADescripteur, void* ATampon, size_t ATaille) = 0;
+  virtual ssize_t LireA(int ADescripteur, void* ATampon, size_t ATaille, off_t APosition) = 0;
+  virtual ssize_t Ecrire(int ADescripteur, const void* ATampon, size_t ATaille) = 0;
+  virtual ssize_t EcrireA(int ADescripteur, const void* ATampon, size_t ATaille, off_t APosition) = 0;
+  virtual off_t Positionner(int ADescripteur, off_t ADecalage, int AOrigine) = 0;
+  virtual int Tronquer(int ADescripteur, off_t ATaille) = 0;
+  // fsync of a file, or of a folder opened with O_DIRECTORY.
+  virtual int Synchroniser(int ADescripteur) = 0;
+  // Opens the folder and synchronises its entries.
+  virtual int SynchroniserDossier(const std::string& ADossier) = 0;
+
+  virtual int Renommer(const std::string& ASource, const std::string& ACible) = 0;
+  virtual int Supprimer(const std::string& AChemin) = 0;
+  virtual int SupprimerDossier(const std::string& AChemin) = 0;
+  virtual int CreerDossier(const std::string& AChemin, mode_t AMode) = 0;
+  virtual int CreerLien(const std::string& ACible, const std::string& ALien) = 0;
+
+  virtual int EtatChemin(const std::string& AChemin, struct stat* AEtat) = 0;      // stat
+  virtual int EtatLien(const std::string& AChemin, struct stat* AEtat) = 0;        // lstat
+  virtual int EtatOuvert(int ADescripteur, struct stat* AEtat) = 0;                // fstat
+  virtual int EtatVolume(const std::string& AChemin, struct statvfs* AEtat) = 0;  // statvfs
+
+  virtual int ChangerMode(const std::string& AChemin, mode_t AMode) = 0;
+  virtual int ChangerModeOuvert(int ADescripteur, mode_t AMode) = 0;
+  virtual int ChangerProprietaireOuvert(int ADescripteur, uid_t AUtilisateur, gid_t AGroupe) = 0;
+
+  // The target of a symbolic link; false when AChemin is not one.
+  virtual bool LireLien(const std::string& AChemin, std::string& ACible) = 0;
+  // The absolute path without links, "." or ".."; false when a component is missing.
+  virtual bool CheminReel(const std::string& AChemin, std::string& AReel) = 0;
+  // The entries of an open folder other than "." and ".."; the descriptor stays open.
+  virtual int ListerDossier(int ADossier, std::vector<TEntreeDossier>& AEntrees) = 0;
+
+  // fcntl record locks (F_SETLK, F_GETLK, F_OFD_SETLK...) and flock.
+  virtual int VerrouEnregistrement(int ADescripteur, int ACommande, struct flock* AVerrou) = 0;
+  virtual int VerrouFichier(int ADescripteur, int AOperation) = 0;
+  virtual int LireDrapeaux(int ADescripteur) = 0;
+  virtual int EcrireDrapeaux(int ADescripteur, int ADrapeaux) = 0;
+};
+
+// The real file system.
+class TSystemeFichiersPosix : public ISystemeFichiers {
+ public:
+  int Ouvrir(const std::string& AChemin, int ADrapeaux, mode_t AMode = 0) override;
+  int OuvrirDans(int ADossier, const std::string& ANom, int ADrapeaux, mode_t AMode = 0) override;
+  int Fermer(int ADescripteur) override;
+  ssize_t Lire(int ADescripteur, void* ATampon, size_t ATaille) override;
+  ssize_t LireA(int ADescripteur, void* ATampon, size_t ATaille, off_t APosition) override;
+  ssize_t Ecrire(int ADescripteur, const void* ATampon, size_t ATaille) override;
+  ssize_t EcrireA(int ADescripteur, const void* ATampon, size_t ATaille, off_t APosition) override;
+  off_t Positionner(int ADescripteur, off_t ADecalage, int AOrigine) override;
+  int Tronquer(int ADescripteur, off_t ATaille) override;
+  int Synchroniser(int ADescripteur) override;
+  int SynchroniserDossier(const std::string& ADossier) override;
+  int Renommer(const std::string& ASource, const std::string& ACible) override;
+  int Supprimer(const std::string& AChemin) override;
+  int SupprimerDossier(const std::string& AChemin) override;
+  int CreerDossier(const std::string& AChemin, mode_t AMode) override;
+  int CreerLien(const std::string& ACible, const std::string& ALien) override;
+  int EtatChemin(const std::string& AChemin, struct stat* AEtat) override;
+  int EtatLien(const std::string& AChemin, struct stat* AEtat) override;
+  int EtatOuvert(int ADescripteur, struct stat* AEtat) override;
+  int EtatVolume(const std::string& AChemin, struct statvfs* AEtat) override;
+  int ChangerMode(const std::string& AChemin, mode_t AMode) override;
+  int ChangerModeOuvert(int ADescripteur, mode_t AMode) override;
+  int ChangerProprietaireOuvert(int ADescripteur, uid_t AUtilisateur, gid_t AGroupe) override;
+  bool LireLien(const std::string& AChemin, std::string& ACible) override;
+  bool CheminReel(const std::string& AChemin, std::string& AReel) override;
+  int ListerDossier(int ADossier, std::vector<TEntreeDossier>& AEntrees) override;
+  int VerrouEnregistrement(int ADescripteur, int ACommande, struct flock* AVerrou) override;
+  int VerrouFichier(int ADescripteur, int AOperation) override;
+  int LireDrapeaux(int ADescripteur) override;
+  int EcrireDrapeaux(int ADescripteur, int ADrapeaux) override;
+};
+
+// The file system in use: the real one unless a test put its own in place.
+ISystemeFichiers& SystemeFichiers();
+
+// Puts ASysteme in place for its lifetime (tests; set up before any thread
+// that touches files starts).
+class TSubstitutionSystemeFichiers {
+ public:
+  explicit TSubstitutionSystemeFichiers(ISystemeFichiers& ASysteme);
+  ~TSubstitutionSystemeFichiers();
+  TSubstitutionSystemeFichiers(const TSubstitutionSystemeFichiers&) = delete;
+  TSubstitutionSystemeFichiers& operator=(const TSubstitutionSystemeFichiers&) = delete;
+
+ private:
+  ISystemeFichiers* FPrecedent;
+};
+
+// Whole transfers over the seam, retried on EINTR and short counts: false
+// with errno set when a call fails or (reading) the file ends first.
+bool EcrireTout(int ADescripteur, const void* ATampon, size_t ATaille);
+bool LireTout(int ADescripteur, void* ATampon, size_t ATaille);
+
+// Closes a descriptor of the seam on leaving its scope.
+class TDescripteurFichier {
+ public:
+  TDescripteurFichier() = default;
+  explicit TDescripteurFichier(int ADescripteur) : FDescripteur(ADescripteur) {}
+  ~TDescripteurFichier() { Fermer(); }
+  TDescripteurFichier(const TDescripteurFichier&) = delete;
+  TDescripteurFichier& operator=(const TDescripteurFichier&) = delete;
+  TDescripteurFichier(TDescripteurFichier&& AAutre) noexcept : FDescripteur(AAutre.Lacher()) {}
+  TDescripteurFichier& operator=(TDescripteurFichier&& AAutre) noexcept {
+    if (this != &AAutre) Prendre(AAutre.Lacher());
+    return *this;
+  }
+  int Get() const { return FDescripteur; }
+  bool Valide() const { return FDescripteur >= 0; }
+  void Prendre(int ADescripteur) {
+    Fermer();
+    FDescripteur = ADescripteur;
+  }
+  int Lacher() {
+    int d = FDescripteur;
+    FDescripteur = -1;
+    return d;
+  }
+  // Closes now; the result of close (-1 with errno on failure, 0 when none was open).
+  int Fermer() {
+    if (FDescripteur < 0) return 0;
+    return SystemeFichiers().Fermer(Lacher());
+  }
+
+ private:
+  int FDescripteur = -1;
+};
+
+}  // namespace tessaron
