@@ -1,21 +1,16 @@
 // Base-file container: whole reads and writes through a layout of the
 // tests' own, the journal of commands, the errors gathered and raised, the
 // file operations (open, reopen, create, copy, empty), and the safety of a
-// full write: a writer killed at any moment, or a write that fails for lack
-// of space, leaves the former base whole.
+// full write: one that fails for lack of space leaves the former base whole
+// (a writer killed at any moment: systeme/tests/EcrivainTueTest.cpp).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <random>
-#include <thread>
 
 #include "database/FichierNetBase.h"
 #include "database/tests/ProcessusDetenteur.h"
@@ -529,98 +524,6 @@ TEST_F(FichierNetBase, UnAjoutDeCommandesSansPlaceEstRetireDuFichier) {
   }
   EXPECT_EQ(Lire("base.ess"), LAvant);
   EXPECT_TRUE(t.Conteneur->CommandesEcritesDepuisFlush());
-}
-
-// ---------------------------------------------------------------------------
-// A writer killed at random moments of its full writes.
-
-TEST_F(FichierNetBase, UnEcrivainTueNeLaissePasDeBaseIncomplete) {
-  constexpr int32_t KArticles = 2000;
-  CreerBase(KArticles, 0);
-  // The kills fall anywhere within about three full writes.
-  std::chrono::microseconds LDureeEcriture;
-  {
-    TEssai t(FBase);
-    t.Ajouter(u"A", Articles(KArticles, 0));
-    t.Ajouter(u"B");
-    t.Ouvrir(GOF_LectureEcritureExclusive);
-    const auto LDebut = std::chrono::steady_clock::now();
-    t.Ecrire();
-    LDureeEcriture = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - LDebut);
-  }
-  std::mt19937 LHasard(20261213);
-  std::uniform_int_distribution<int64_t> LDelai(0, 3 * LDureeEcriture.count() + 1000);
-  int32_t LGeneration = 0;
-  int LInterrompus = 0;
-  for (int LIteration = 0; LIteration < 50; ++LIteration) {
-    int LTube[2];
-    ASSERT_EQ(::pipe(LTube), 0);
-    const pid_t LPid = ::fork();
-    ASSERT_GE(LPid, 0);
-    if (LPid == 0) {
-      // The writer: each full write holds one generation in every article.
-      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-      ::close(LTube[0]);
-      int LCode = 0;
-      try {
-        TEssai t(FBase);
-        TNetDonneeEssai* a = t.Ajouter(u"A");
-        t.Ajouter(u"B");
-        t.Ouvrir(GOF_LectureEcritureExclusive);
-        IPtr<IErreur> e = t.Lire();
-        char c = 'o';
-        (void)!::write(LTube[1], &c, 1);
-        for (int32_t g = a->FArticles.front().first % 100000 + 1; g < 100000; ++g) {
-          a->FArticles = Articles(KArticles, g);
-          t.Conteneur->Ecrire(nullptr, nullptr, e);
-          (void)!::write(LTube[1], "w", 1);
-        }
-      } catch (...) {
-        LCode = 1;
-      }
-      ::_exit(LCode);
-    }
-    ::close(LTube[1]);
-    char c = 0;
-    ASSERT_EQ(::read(LTube[0], &c, 1), 1);
-    // Every other round waits for one complete write first, so that the
-    // generations advance however slow the machine is.
-    if (LIteration % 2 == 1) {
-      ASSERT_EQ(::read(LTube[0], &c, 1), 1);
-    }
-    // While it writes, the base is never free for another process.
-    const auto LFin = std::chrono::steady_clock::now() + std::chrono::microseconds(LDelai(LHasard));
-    while (std::chrono::steady_clock::now() < LFin) {
-      try {
-        TFichierReseau::CreerFichier(FBase, GOF_LectureSeule, {}, false, false, false);
-        ADD_FAILURE() << "the base was free during a write";
-        break;
-      } catch (const EFOpenError& x) {
-        ASSERT_THAT(VersUtf8(x.Message()), HasSubstr("utilisé par un autre processus"));
-      }
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    ::kill(LPid, SIGKILL);
-    int LEtat = 0;
-    ::waitpid(LPid, &LEtat, 0);
-    ::close(LTube[0]);
-    if (WIFSIGNALED(LEtat)) ++LInterrompus;
-
-    // Either the former or a later complete base.
-    TEssai r(FBase);
-    TNetDonneeEssai* a = r.Ajouter(u"A");
-    r.Ajouter(u"B");
-    r.Ouvrir();
-    ASSERT_FALSE(r.Lire()) << "iteration " << LIteration;
-    ASSERT_EQ(a->FArticles.size(), static_cast<size_t>(KArticles));
-    const int32_t g = a->FArticles.front().first % 100000;
-    ASSERT_EQ(a->FArticles, Articles(KArticles, g)) << "iteration " << LIteration;
-    ASSERT_GE(g, LGeneration);
-    LGeneration = g;
-  }
-  EXPECT_GT(LInterrompus, 0);
-  EXPECT_GT(LGeneration, 0);
 }
 
 // ---------------------------------------------------------------------------

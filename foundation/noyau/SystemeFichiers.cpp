@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 namespace tessaron {
@@ -98,6 +99,10 @@ int TSystemeFichiersPosix::Renommer(const std::string& ASource, const std::strin
   return ::rename(ASource.c_str(), ACible.c_str());
 }
 
+int TSystemeFichiersPosix::RenommerSansRemplacer(const std::string& ASource, const std::string& ACible) {
+  return ::renameat2(AT_FDCWD, ASource.c_str(), AT_FDCWD, ACible.c_str(), RENAME_NOREPLACE);
+}
+
 int TSystemeFichiersPosix::Supprimer(const std::string& AChemin) { return ::unlink(AChemin.c_str()); }
 
 int TSystemeFichiersPosix::SupprimerDossier(const std::string& AChemin) { return ::rmdir(AChemin.c_str()); }
@@ -124,6 +129,10 @@ int TSystemeFichiersPosix::EtatOuvert(int ADescripteur, struct stat* AEtat) {
 
 int TSystemeFichiersPosix::EtatVolume(const std::string& AChemin, struct statvfs* AEtat) {
   return ::statvfs(AChemin.c_str(), AEtat);
+}
+
+int TSystemeFichiersPosix::EtatSystemeFichiers(const std::string& AChemin, struct statfs* AEtat) {
+  return ::statfs(AChemin.c_str(), AEtat);
 }
 
 int TSystemeFichiersPosix::ChangerMode(const std::string& AChemin, mode_t AMode) {

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <sys/types.h>
 
@@ -60,6 +61,9 @@ class ISystemeFichiers {
   virtual int SynchroniserDossier(const std::string& ADossier) = 0;
 
   virtual int Renommer(const std::string& ASource, const std::string& ACible) = 0;
+  // renameat2 with RENAME_NOREPLACE: EEXIST when ACible exists; EINVAL or
+  // ENOSYS where the file system cannot refuse atomically.
+  virtual int RenommerSansRemplacer(const std::string& ASource, const std::string& ACible) = 0;
   virtual int Supprimer(const std::string& AChemin) = 0;
   virtual int SupprimerDossier(const std::string& AChemin) = 0;
   virtual int CreerDossier(const std::string& AChemin, mode_t AMode) = 0;
@@ -69,6 +73,7 @@ class ISystemeFichiers {
   virtual int EtatLien(const std::string& AChemin, struct stat* AEtat) = 0;        // lstat
   virtual int EtatOuvert(int ADescripteur, struct stat* AEtat) = 0;                // fstat
   virtual int EtatVolume(const std::string& AChemin, struct statvfs* AEtat) = 0;  // statvfs
+  virtual int EtatSystemeFichiers(const std::string& AChemin, struct statfs* AEtat) = 0;  // statfs
 
   virtual int ChangerMode(const std::string& AChemin, mode_t AMode) = 0;
   virtual int ChangerModeOuvert(int ADescripteur, mode_t AMode) = 0;
@@ -103,6 +108,7 @@ class TSystemeFichiersPosix : public ISystemeFichiers {
   int Synchroniser(int ADescripteur) override;
   int SynchroniserDossier(const std::string& ADossier) override;
   int Renommer(const std::string& ASource, const std::string& ACible) override;
+  int RenommerSansRemplacer(const std::string& ASource, const std::string& ACible) override;
   int Supprimer(const std::string& AChemin) override;
   int SupprimerDossier(const std::string& AChemin) override;
   int CreerDossier(const std::string& AChemin, mode_t AMode) override;
@@ -111,6 +117,7 @@ class TSystemeFichiersPosix : public ISystemeFichiers {
   int EtatLien(const std::string& AChemin, struct stat* AEtat) override;
   int EtatOuvert(int ADescripteur, struct stat* AEtat) override;
   int EtatVolume(const std::string& AChemin, struct statvfs* AEtat) override;
+  int EtatSystemeFichiers(const std::string& AChemin, struct statfs* AEtat) override;
   int ChangerMode(const std::string& AChemin, mode_t AMode) override;
   int ChangerModeOuvert(int ADescripteur, mode_t AMode) override;
   int ChangerProprietaireOuvert(int ADescripteur, uid_t AUtilisateur, gid_t AGroupe) override;

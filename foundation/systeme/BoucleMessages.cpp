@@ -1,6 +1,7 @@
-// Message loop over epoll: an eventfd wakes the owner for posted work, one
-// timerfd is armed at the earliest timer deadline, and a signalfd reads the
-// stop signals. The queue is the only state shared between threads.
+// Message loop: an eventfd wakes the owner for posted work and a signalfd reads
+// the stop signals, both gathered in one epoll set, on which the loop's clock
+// sleeps until the earliest timer deadline. The queue is the only state shared
+// between threads.
 #include "foundation/systeme/BoucleMessages.h"
 
 #include <pthread.h>
@@ -8,15 +9,14 @@
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/signalfd.h>
-#include <sys/timerfd.h>
-#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <deque>
-#include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -32,12 +32,6 @@ namespace tessaron {
 namespace {
 
 std::atomic<TBoucleMessages*> GPrincipale{nullptr};
-
-int64_t Maintenant() {
-  timespec t;
-  ::clock_gettime(CLOCK_MONOTONIC, &t);
-  return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
 
 [[noreturn]] void ErreurSysteme(const char* AAppel) {
   int LErreur = errno;
@@ -58,14 +52,14 @@ struct TBoucleMessages::TEtat {
     bool Quitter = false;
   };
   struct TTimer {
-    int64_t Intervalle;  // nanoseconds
-    int64_t Echeance;    // CLOCK_MONOTONIC, nanoseconds
+    TInstant Intervalle;
+    TInstant Echeance;  // on the loop's clock
     std::shared_ptr<TTravail> SurTop;  // kept alive while a tick runs
   };
 
+  IHorloge& Horloge;
   int Epoll = -1;
   int Evenement = -1;
-  int Minuterie = -1;
   int Signaux = -1;
   sigset_t SignauxDebloques;  // stop signals that were not blocked before listening
 
@@ -77,7 +71,7 @@ struct TBoucleMessages::TEtat {
 
   std::mutex Verrou;
   std::deque<TMessage> File;  // under Verrou
-  // True while the owner may be about to sleep in epoll_wait: only then does a
+  // True while the owner may be about to sleep in its clock: only then does a
   // post pay for a write to the eventfd.
   std::atomic<bool> Endormi{false};
   std::atomic<bool> Termine{false};
@@ -87,17 +81,14 @@ struct TBoucleMessages::TEtat {
   std::map<TIdTimer, TTimer> Timers;
   TIdTimer DernierTimer = 0;
 
-  TEtat() {
+  explicit TEtat(IHorloge& AHorloge) : Horloge(AHorloge) {
     sigemptyset(&SignauxDebloques);
     try {
       Epoll = ::epoll_create1(EPOLL_CLOEXEC);
       if (Epoll < 0) ErreurSysteme("epoll_create1");
       Evenement = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
       if (Evenement < 0) ErreurSysteme("eventfd");
-      Minuterie = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-      if (Minuterie < 0) ErreurSysteme("timerfd_create");
       Surveiller(Evenement);
-      Surveiller(Minuterie);
     } catch (...) {
       FermerTout();
       throw;
@@ -107,7 +98,6 @@ struct TBoucleMessages::TEtat {
 
   void FermerTout() {
     Fermer(Signaux);
-    Fermer(Minuterie);
     Fermer(Evenement);
     Fermer(Epoll);
   }
@@ -175,7 +165,7 @@ struct TBoucleMessages::TEtat {
     return !FileNonVide();
   }
 
-  std::map<TIdTimer, TTimer>::iterator TimerEchu(int64_t AMaintenant) {
+  std::map<TIdTimer, TTimer>::iterator TimerEchu(TInstant AMaintenant) {
     auto LPremier = Timers.end();
     for (auto it = Timers.begin(); it != Timers.end(); ++it)
       if (it->second.Echeance <= AMaintenant &&
@@ -184,28 +174,22 @@ struct TBoucleMessages::TEtat {
     return LPremier;
   }
 
-  void ArmerMinuterie() {
-    int64_t LEcheance = std::numeric_limits<int64_t>::max();
+  TInstant ProchaineEcheance() const {
+    TInstant LEcheance = KInstantJamais;
     for (const auto& [id, t] : Timers) LEcheance = std::min(LEcheance, t.Echeance);
-    itimerspec LValeur{};  // all zero: disarmed
-    if (LEcheance != std::numeric_limits<int64_t>::max()) {
-      if (LEcheance <= 0) LEcheance = 1;
-      LValeur.it_value.tv_sec = static_cast<time_t>(LEcheance / 1'000'000'000);
-      LValeur.it_value.tv_nsec = static_cast<long>(LEcheance % 1'000'000'000);
-    }
-    if (::timerfd_settime(Minuterie, TFD_TIMER_ABSTIME, &LValeur, nullptr) != 0)
-      ErreurSysteme("timerfd_settime");
+    return LEcheance;
   }
 };
 
-TBoucleMessages::TBoucleMessages() : F(std::make_unique<TEtat>()) {
+TBoucleMessages::TBoucleMessages(IHorloge& AHorloge) : F(std::make_unique<TEtat>(AHorloge)) {
   if (EstThreadPrincipal()) {
     F->Precedente = GPrincipale.exchange(this);
     F->Enregistree = true;
   }
 }
 
-TBoucleMessages::TBoucleMessages(TPrincipaleParDefaut) : F(std::make_unique<TEtat>()) {
+TBoucleMessages::TBoucleMessages(IHorloge& AHorloge, TPrincipaleParDefaut)
+    : F(std::make_unique<TEtat>(AHorloge)) {
   F->DuThreadPrincipal = true;
 }
 
@@ -226,9 +210,11 @@ TBoucleMessages::~TBoucleMessages() {
 TBoucleMessages& TBoucleMessages::Principale() {
   if (TBoucleMessages* p = GPrincipale.load()) return *p;
   // Never destroyed: threads may still post to it while the program ends.
-  static TBoucleMessages* LParDefaut = new TBoucleMessages(TPrincipaleParDefaut{});
+  static TBoucleMessages* LParDefaut = new TBoucleMessages(HorlogeReelle(), TPrincipaleParDefaut{});
   return *LParDefaut;
 }
+
+IHorloge& TBoucleMessages::GetHorloge() const { return F->Horloge; }
 
 void TBoucleMessages::Poster(TTravail ATravail) {
   if (!ATravail) return;
@@ -241,7 +227,7 @@ bool TBoucleMessages::EstTermine() const { return F->Termine.load(); }
 
 bool TBoucleMessages::FileVide() {
   F->VerifierProprietaire();
-  return F->RienDePoste() && F->TimerEchu(Maintenant()) == F->Timers.end();
+  return F->RienDePoste() && F->TimerEchu(F->Horloge.Maintenant()) == F->Timers.end();
 }
 
 bool TBoucleMessages::TraiterMessage() {
@@ -269,12 +255,13 @@ bool TBoucleMessages::TraiterMessage() {
     }
     return true;
   }
-  int64_t LMaintenant = Maintenant();
+  const TInstant LMaintenant = F->Horloge.Maintenant();
   auto it = F->TimerEchu(LMaintenant);
   if (it == F->Timers.end()) return false;
+  // The next tick comes a whole interval after this one is handled: a late
+  // loop gets one tick, never a burst of the missed ones.
   it->second.Echeance = LMaintenant + it->second.Intervalle;
   std::shared_ptr<TTravail> LSurTop = it->second.SurTop;
-  F->ArmerMinuterie();
   if (*LSurTop) (*LSurTop)();
   return true;
 }
@@ -299,19 +286,10 @@ void TBoucleMessages::AttendreMessage() {
     F->ViderEvenement();
     F->Endormi = true;
     if (!FileVide()) return;
-    epoll_event LEvenements[4];
-    int n = ::epoll_wait(F->Epoll, LEvenements, 4, -1);
+    // The epoll set is readable once a post or a stop signal is waiting.
+    const bool LAttendu = F->Horloge.Attendre(F->Epoll, F->ProchaineEcheance());
     F->Endormi = false;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ErreurSysteme("epoll_wait");
-    }
-    for (int i = 0; i < n; ++i)
-      if (LEvenements[i].data.fd == F->Minuterie) {
-        uint64_t LExpirations;
-        while (::read(F->Minuterie, &LExpirations, sizeof LExpirations) < 0 && errno == EINTR) {
-        }
-      }
+    if (!LAttendu) ErreurSysteme("ppoll");
   }
 }
 
@@ -327,25 +305,19 @@ TBoucleMessages::TSurQuitter TBoucleMessages::SetSurQuitter(TSurQuitter AGestion
 
 TBoucleMessages::TIdTimer TBoucleMessages::CreerTimer(uint32_t AIntervalle, TTravail ASurTop) {
   F->VerifierProprietaire();
-  int64_t LIntervalle = int64_t(std::max<uint32_t>(AIntervalle, 1)) * 1'000'000;
+  const TInstant LIntervalle = std::chrono::milliseconds(std::max<uint32_t>(AIntervalle, 1));
   TIdTimer LId;
   do {
     LId = ++F->DernierTimer;
   } while (LId == 0 || F->Timers.count(LId));
-  F->Timers[LId] = {LIntervalle, Maintenant() + LIntervalle,
+  F->Timers[LId] = {LIntervalle, F->Horloge.Maintenant() + LIntervalle,
                     std::make_shared<TTravail>(std::move(ASurTop))};
-  try {
-    F->ArmerMinuterie();
-  } catch (...) {
-    F->Timers.erase(LId);
-    throw;
-  }
   return LId;
 }
 
 void TBoucleMessages::LibererTimer(TIdTimer ATimer) {
   F->VerifierProprietaire();
-  if (F->Timers.erase(ATimer)) F->ArmerMinuterie();
+  F->Timers.erase(ATimer);
 }
 
 void TBoucleMessages::EcouterSignauxArret(bool AEcouter) {
@@ -393,22 +365,17 @@ void AttendreEnTraitantMessages(uint32_t AMillisecondes) {
 
 void AttendreEnTraitantMessages(uint32_t AMillisecondes, TBoucleMessages& ABoucle) {
   if (AMillisecondes == 0) return;
+  IHorloge& LHorloge = ABoucle.GetHorloge();
   // The end is taken before the timer starts, so the tick that wakes the loop
   // always comes at or after it.
-  int64_t LFin = Maintenant() + int64_t(AMillisecondes) * 1'000'000;
+  const TInstant LFin = LHorloge.Maintenant() + std::chrono::milliseconds(AMillisecondes);
   TBoucleMessages::TIdTimer LTimer = ABoucle.CreerTimer(AMillisecondes, {});
   struct TLiberation {
     TBoucleMessages& Boucle;
     TBoucleMessages::TIdTimer Timer;
-    ~TLiberation() {
-      try {
-        Boucle.LibererTimer(Timer);
-      } catch (...) {
-        // Only a failed re-arming of the timerfd can land here; a stale tick is harmless.
-      }
-    }
+    ~TLiberation() { Boucle.LibererTimer(Timer); }
   } LLiberation{ABoucle, LTimer};
-  while (!ABoucle.EstTermine() && Maintenant() < LFin) ABoucle.TraiterUnMessage();
+  while (!ABoucle.EstTermine() && LHorloge.Maintenant() < LFin) ABoucle.TraiterUnMessage();
 }
 
 }  // namespace tessaron

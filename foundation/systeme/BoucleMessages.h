@@ -5,16 +5,20 @@
 // Work is posted from any thread and handled one message at a time, in the
 // order it was posted, by the thread that owns the loop; a handler may pump the
 // loop again (nested turns take the next messages, never reorder them). When
-// nothing waits, the idle handler runs and the thread sleeps in epoll until the
-// next post, timer tick or stop signal: an idle loop takes no CPU time.
-// Timers tick as messages of lower priority than posted work, like the
-// platform's timer messages. SIGTERM and SIGINT, once listened to, post the
-// quit message, as a stop request of the service manager would.
+// nothing waits, the idle handler runs and the thread sleeps until the next
+// post, timer tick or stop signal: an idle loop takes no CPU time. Timers
+// tick as messages of lower priority than posted work, like the platform's
+// timer messages; their time and the sleep are those of the loop's clock
+// (foundation/systeme/Horloge.h), which a test may replace. SIGTERM and
+// SIGINT, once listened to, post the quit message, as a stop request of the
+// service manager would.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "foundation/systeme/Horloge.h"
 
 namespace tessaron {
 
@@ -27,16 +31,21 @@ class TBoucleMessages {
   using TSurQuitter = std::function<void()>;
   using TIdTimer = uint32_t;
 
-  // A loop owned by the calling thread. A loop created on the main thread is
+  // A loop owned by the calling thread, whose timers and sleeps follow
+  // AHorloge (which must outlive it). A loop created on the main thread is
   // the main loop (Principale) for its lifetime: the program's, or a test's.
-  TBoucleMessages();
+  explicit TBoucleMessages(IHorloge& AHorloge = HorlogeCourante());
   ~TBoucleMessages();
   TBoucleMessages(const TBoucleMessages&) = delete;
   TBoucleMessages& operator=(const TBoucleMessages&) = delete;
 
   // The main thread's loop: the latest one created on the main thread that is
-  // still alive, else a process-wide one created on first use. Any thread.
+  // still alive, else a process-wide one created on first use, on the real
+  // clock. Any thread.
   static TBoucleMessages& Principale();
+
+  // The clock of the loop's timers and sleeps. Any thread.
+  IHorloge& GetHorloge() const;
 
   // Any thread. Appends work to the queue and wakes the owner if it sleeps.
   // Work still queued when the loop is destroyed is dropped without running.
@@ -84,13 +93,13 @@ class TBoucleMessages {
  private:
   struct TEtat;
   struct TPrincipaleParDefaut {};
-  explicit TBoucleMessages(TPrincipaleParDefaut);
+  TBoucleMessages(IHorloge& AHorloge, TPrincipaleParDefaut);
   std::unique_ptr<TEtat> F;
 };
 
-// Waits AMillisecondes while the main thread's messages keep being handled:
-// a timer of that interval wakes the loop; the wait ends when the time has
-// passed or the loop is terminated. Main thread only.
+// Waits AMillisecondes of the loop's clock while the main thread's messages
+// keep being handled: a timer of that interval wakes the loop; the wait ends
+// when the time has passed or the loop is terminated. Main thread only.
 void AttendreEnTraitantMessages(uint32_t AMillisecondes);
 // The same on a given loop, from its owning thread.
 void AttendreEnTraitantMessages(uint32_t AMillisecondes, TBoucleMessages& ABoucle);

@@ -1,18 +1,21 @@
 // Message loop: order under nested pumping, wake-up by other threads, timers,
-// quit, stop signals (in forked children) and the wait that keeps handling messages.
+// quit, stop signals (in forked children) and the wait that keeps handling
+// messages. The loops run on the test clock: timers fall due when a test
+// advances it, and a test waits until the loop is asleep before waking it.
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <future>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "essais/HorlogeEssai.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/BoucleMessages.h"
 
@@ -23,7 +26,9 @@ using namespace std::chrono_literals;
 
 class Boucle : public ::testing::Test {
  protected:
-  TBoucleMessages FBoucle;  // the main loop of the test
+  essai::THorlogeEssai FHorloge;
+  TSubstitutionHorloge FSubstitution{FHorloge};
+  TBoucleMessages FBoucle;  // the main loop of the test, on the test clock
   std::vector<std::string> FOrdre;
 
   std::function<void()> Noter(std::string ANom) {
@@ -33,9 +38,25 @@ class Boucle : public ::testing::Test {
     while (FBoucle.TraiterMessage()) {
     }
   }
+  // From another thread: waits for the loop's ANumero-th sleep, checks the
+  // deadline it sleeps towards, and wakes it by bringing the time there. A
+  // loop that sleeps towards another deadline, or none, is woken all the same
+  // so that the test fails rather than hangs.
+  void ReveillerA(size_t ANumero, TInstant AEcheance) {
+    if (!FHorloge.AttendreSommeil(ANumero)) {
+      ADD_FAILURE() << "the loop does not sleep";
+      return;
+    }
+    const TInstant LEcheance = FHorloge.ProchaineEcheance();
+    EXPECT_EQ(LEcheance, AEcheance);
+    const bool LSansEcheance = LEcheance == KInstantJamais;
+    FHorloge.Avancer((LSansEcheance ? AEcheance : std::max(AEcheance, LEcheance)) - FHorloge.Maintenant());
+    if (LSansEcheance) FBoucle.Poster([] {});
+  }
 };
 
 TEST_F(Boucle, LaBoucleDuThreadPrincipalEstLaPrincipaleLeTempsDeSaVie) {
+  EXPECT_EQ(&FBoucle.GetHorloge(), &FHorloge);
   EXPECT_EQ(&TBoucleMessages::Principale(), &FBoucle);
   {
     TBoucleMessages LInterieure;
@@ -73,23 +94,23 @@ TEST_F(Boucle, UneExceptionDuTravailRemonteSansLeRejouer) {
 }
 
 TEST_F(Boucle, UnPosteDUnAutreThreadReveilleLaBoucleEndormie) {
-  // The idle handler runs once, the loop sleeps (no timer exists), and the
-  // worker's post alone wakes it.
-  std::promise<void> LEndormie;
+  // The idle handler runs once, the loop sleeps without a deadline (no timer
+  // exists), and the worker's post alone wakes it.
   int LPassesInactives = 0;
   FBoucle.SetSurInactivite([&](bool& AFini) {
-    if (++LPassesInactives == 1) LEndormie.set_value();
+    ++LPassesInactives;
     EXPECT_TRUE(AFini);
   });
   std::atomic<bool> LTraite{false};
   std::thread LTravailleur([&] {
-    LEndormie.get_future().wait();
-    std::this_thread::sleep_for(50ms);  // leaves the loop time to reach epoll_wait
+    EXPECT_TRUE(FHorloge.AttendreSommeil(1));
+    EXPECT_EQ(FHorloge.ProchaineEcheance(), KInstantJamais);
     FBoucle.Poster([&] { LTraite = true; });
   });
   FBoucle.TraiterUnMessage();  // idle pass, then asleep until the post
   LTravailleur.join();
   EXPECT_EQ(LPassesInactives, 1);
+  EXPECT_EQ(FHorloge.Sommeils(), 1u);
   EXPECT_FALSE(LTraite);
   EXPECT_FALSE(FBoucle.FileVide());
   FBoucle.TraiterUnMessage();
@@ -123,8 +144,9 @@ TEST_F(Boucle, LeGestionnaireInactifPeutDemanderUneAutrePasse) {
     ++LPasses;
     AFini = false;
   });
-  for (int i = 0; i < 3; ++i) FBoucle.TraiterUnMessage();  // never sleeps
+  for (int i = 0; i < 3; ++i) FBoucle.TraiterUnMessage();
   EXPECT_EQ(LPasses, 3);
+  EXPECT_EQ(FHorloge.Sommeils(), 0u);
   auto LPrecedent = FBoucle.SetSurInactivite({});
   EXPECT_TRUE(LPrecedent);
 }
@@ -145,25 +167,60 @@ TEST_F(Boucle, QuitterTermineApresLesTravauxDejaPostes) {
 }
 
 TEST_F(Boucle, LesTimersPassentApresLesTravauxPostesEtSArretentQuandLiberes) {
+  const TInstant LDebut = FHorloge.Maintenant();
   TBoucleMessages::TIdTimer LTimer = 0;
   int LTops = 0;
-  LTimer = FBoucle.CreerTimer(1, [&] {
+  LTimer = FBoucle.CreerTimer(10, [&] {
     ++LTops;
     FOrdre.push_back("top");
     if (LTops == 3) FBoucle.LibererTimer(LTimer);  // freed by its own tick
   });
-  std::this_thread::sleep_for(5ms);  // the timer is due
+  FHorloge.Avancer(9ms);
+  EXPECT_TRUE(FBoucle.FileVide());
+  FHorloge.Avancer(1ms);  // due
   FBoucle.Poster(Noter("poste"));
   EXPECT_FALSE(FBoucle.FileVide());
   FBoucle.TraiterMessage();
   FBoucle.TraiterMessage();
   EXPECT_EQ(FOrdre, (std::vector<std::string>{"poste", "top"}));
-  while (LTops < 3) FBoucle.TraiterUnMessage();  // sleeps until each tick
-  std::this_thread::sleep_for(5ms);
+  EXPECT_FALSE(FBoucle.TraiterMessage());  // one tick per period
+  // The loop sleeps until each next tick, which a thread brings.
+  std::thread LTemps([&] {
+    ReveillerA(1, LDebut + 20ms);
+    ReveillerA(2, LDebut + 30ms);
+  });
+  while (LTops < 3) FBoucle.TraiterUnMessage();
+  LTemps.join();
+  EXPECT_EQ(FHorloge.Sommeils(), 2u);
+  FHorloge.Avancer(1h);
   EXPECT_TRUE(FBoucle.FileVide());
   EXPECT_FALSE(FBoucle.TraiterMessage());
   FBoucle.LibererTimer(LTimer);  // already freed: ignored
   EXPECT_EQ(LTops, 3);
+}
+
+TEST_F(Boucle, LesTimersDusPassentParEcheanceEtLeSuivantVientUnIntervalleApresLeTop) {
+  FBoucle.CreerTimer(30, Noter("A"));
+  FBoucle.CreerTimer(20, Noter("B"));
+  FHorloge.Avancer(30ms);
+  ToutTraiter();
+  EXPECT_EQ(FOrdre, (std::vector<std::string>{"B", "A"}));
+  // A late loop gets one tick of each, not the ones it missed; the next comes
+  // a whole interval after the tick was handled (B at 150, A at 160).
+  FOrdre.clear();
+  FHorloge.Avancer(100ms);
+  ToutTraiter();
+  EXPECT_EQ(FOrdre, (std::vector<std::string>{"B", "A"}));
+  FOrdre.clear();
+  FHorloge.Avancer(19ms);
+  EXPECT_TRUE(FBoucle.FileVide());
+  FHorloge.Avancer(1ms);
+  ToutTraiter();
+  EXPECT_EQ(FOrdre, (std::vector<std::string>{"B"}));
+  FOrdre.clear();
+  FHorloge.Avancer(10ms);
+  ToutTraiter();
+  EXPECT_EQ(FOrdre, (std::vector<std::string>{"A"}));
 }
 
 TEST_F(Boucle, SeulLeThreadProprietaireTraiteLesMessages) {
@@ -179,25 +236,37 @@ TEST_F(Boucle, AttendreEnTraitantMessagesTraiteLesMessagesEtDortEntreEux) {
   int LPassesInactives = 0;
   FBoucle.SetSurInactivite([&](bool&) { ++LPassesInactives; });
   FBoucle.Poster(Noter("pendant"));
-  auto LDebut = std::chrono::steady_clock::now();
+  const TInstant LDebut = FHorloge.Maintenant();
+  std::thread LAutre([&] {
+    // Short of the end, the loop sleeps on; a post wakes it, and it sleeps
+    // again towards the same end.
+    if (!FHorloge.AttendreSommeil(1)) ADD_FAILURE() << "the loop does not sleep";
+    EXPECT_EQ(FHorloge.ProchaineEcheance(), LDebut + 100ms);
+    FHorloge.Avancer(99ms);
+    FBoucle.Poster(Noter("réveil"));
+    ReveillerA(2, LDebut + 100ms);
+  });
   AttendreEnTraitantMessages(100);
-  EXPECT_GE(std::chrono::steady_clock::now() - LDebut, 100ms);
-  EXPECT_EQ(FOrdre, (std::vector<std::string>{"pendant"}));
-  // Asleep between the post and the timer's tick: one idle pass, maybe two,
-  // never a spin.
-  EXPECT_GE(LPassesInactives, 1);
-  EXPECT_LE(LPassesInactives, 3);
+  LAutre.join();
+  EXPECT_EQ(FHorloge.Maintenant() - LDebut, 100ms);
+  EXPECT_EQ(FOrdre, (std::vector<std::string>{"pendant", "réveil"}));
+  // One idle pass before each sleep, never a spin.
+  EXPECT_EQ(LPassesInactives, 2);
+  EXPECT_EQ(FHorloge.Sommeils(), 2u);
   // Its timer is gone.
-  std::this_thread::sleep_for(120ms);
+  FHorloge.Avancer(1h);
   EXPECT_TRUE(FBoucle.FileVide());
 }
 
 TEST_F(Boucle, AttendreEnTraitantMessagesFinitQuandLaBoucleSeTermine) {
   FBoucle.Poster([&] { FBoucle.Quitter(); });
-  auto LDebut = std::chrono::steady_clock::now();
+  const TInstant LDebut = FHorloge.Maintenant();
   AttendreEnTraitantMessages(60'000);
   EXPECT_TRUE(FBoucle.EstTermine());
-  EXPECT_LT(std::chrono::steady_clock::now() - LDebut, 30s);
+  EXPECT_EQ(FHorloge.Maintenant(), LDebut);
+  EXPECT_EQ(FHorloge.Sommeils(), 0u);
+  FHorloge.Avancer(1min);
+  EXPECT_TRUE(FBoucle.FileVide());
 }
 
 TEST_F(Boucle, AttendreZeroNeBloquePas) {

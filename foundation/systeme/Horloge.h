@@ -1,0 +1,56 @@
+// The time of the message loops: what time it is, and how a loop sleeps until
+// its next timer is due or until its wake-up descriptor becomes readable. The
+// real clock is the system's monotonic one; a test puts its own in place, one
+// whose time moves only when the test says, so that timers and idle waits do
+// not depend on the speed of the machine.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace tessaron {
+
+// An instant of a clock: the time elapsed since the clock's own origin.
+using TInstant = std::chrono::nanoseconds;
+// The deadline of a wait that only its descriptor ends.
+inline constexpr TInstant KInstantJamais = TInstant::max();
+
+class IHorloge {
+ public:
+  virtual ~IHorloge() = default;
+  // Never goes back. Any thread.
+  virtual TInstant Maintenant() = 0;
+  // Returns once ADescripteur is readable or the clock has reached AEcheance,
+  // at once when either already holds; false with errno set when the wait
+  // itself fails. Any thread; each waits on its own descriptor.
+  virtual bool Attendre(int ADescripteur, TInstant AEcheance) = 0;
+};
+
+// The steady clock of the system; waits sleep in ppoll.
+class THorlogeReelle : public IHorloge {
+ public:
+  TInstant Maintenant() override;
+  bool Attendre(int ADescripteur, TInstant AEcheance) override;
+};
+
+// The process's real clock.
+THorlogeReelle& HorlogeReelle();
+
+// The clock that loops created from now on take: the real one unless a test
+// put its own in place.
+IHorloge& HorlogeCourante();
+
+// Puts AHorloge in place for its lifetime (tests; a loop keeps the clock it
+// was created with, which must outlive it).
+class TSubstitutionHorloge {
+ public:
+  explicit TSubstitutionHorloge(IHorloge& AHorloge);
+  ~TSubstitutionHorloge();
+  TSubstitutionHorloge(const TSubstitutionHorloge&) = delete;
+  TSubstitutionHorloge& operator=(const TSubstitutionHorloge&) = delete;
+
+ private:
+  IHorloge* FPrecedente;
+};
+
+}  // namespace tessaron

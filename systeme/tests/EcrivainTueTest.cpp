@@ -1,0 +1,215 @@
+// A writer process killed at random moments of its full writes of a base
+// file: the base is never free for another process while it writes, and what
+// remains is always a whole base, the former one or a later one.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "database/FichierNetBase.h"
+#include "database/FichierReseau.h"
+#include "essais/DossierEssai.h"
+#include "essais/SectionsEssai.h"
+
+namespace tessaron {
+namespace {
+
+using essai::NouvelleDonnee;
+using essai::TDonneeEssai;
+using essai::TFichierNetBaseEssai;
+using essai::TNetBaseEssai;
+using essai::TNetDonneeEssai;
+using ::testing::HasSubstr;
+
+using TArticles = std::vector<std::pair<int32_t, UString>>;
+
+// ANombre articles whose numbers carry the generation AGeneration.
+TArticles Articles(int32_t ANombre, int32_t AGeneration) {
+  TArticles r;
+  for (int32_t i = 1; i <= ANombre; ++i)
+    r.emplace_back(i * 100000 + AGeneration, u"article " + DepuisUtf8(std::to_string(i)));
+  return r;
+}
+
+// Every message of a result tree, one per line.
+std::string Messages(const IPtr<IResultat>& AResultat) {
+  if (!AResultat) return {};
+  std::string r = VersUtf8(AResultat->GetMessage()) + "\n";
+  for (const auto& s : AResultat->GetTousLesResultats()) r += VersUtf8(s->GetMessage()) + "\n";
+  return r;
+}
+
+// A stored base with its container on one file, and its data.
+struct TBaseEcrite {
+  explicit TBaseEcrite(const UString& AChemin) {
+    auto LBase = Nouveau<TNetBaseEssai>(Nouveau<essai::TListeSectionsEssai>());
+    Base = LBase;
+    auto LConteneur =
+        Nouveau<TFichierNetBaseEssai>(LBase.get(), TBinaryFormatterClass::De<TBinaryFormatter>(), u".ess");
+    Conteneur = LConteneur.get();
+    Fichier = LConteneur;
+    IPtr<IErreur> e;
+    Conteneur->SetChemin(AChemin, false, e);
+  }
+  TNetDonneeEssai* Ajouter(const UString& ANom, TArticles AArticles = {}) {
+    Donnees.push_back(NouvelleDonnee(ANom));
+    TNetDonneeEssai* d = Donnees.back().get();
+    d->FArticles = std::move(AArticles);
+    Conteneur->AjouterNetDonnee(d);
+    return d;
+  }
+  void CreerFichier() {
+    IPtr<IErreur> e;
+    Conteneur->Creer(GOF_LectureEcritureExclusive, e);
+    ASSERT_FALSE(e) << Messages(e);
+  }
+  void Ouvrir(TypeModeOuvertureFichier AMode = GOF_LectureSeule) {
+    IPtr<IErreur> e;
+    Conteneur->Ouvrir(AMode, false, e);
+    ASSERT_FALSE(e) << Messages(e);
+  }
+  void Ecrire() {
+    IPtr<IErreur> e;
+    Conteneur->Ecrire(nullptr, nullptr, e);
+    ASSERT_FALSE(e) << Messages(e);
+  }
+  IPtr<IErreur> Lire() {
+    IPtr<IErreur> e;
+    Conteneur->Lire(nullptr, nullptr, e);
+    return e;
+  }
+
+  IPtr<INetBaseFichier> Base;
+  std::vector<TDonneeEssai> Donnees;  // freed after the container
+  IPtr<IFichierNetBase> Fichier;
+  TFichierNetBaseEssai* Conteneur;
+};
+
+class EcrivainTue : public essai::DossierEssai {
+ protected:
+  void SetUp() override {
+    DossierEssai::SetUp();
+    FAnciens = TFichierReseau::GetParametresRetentative();
+    TFichierReseau::SetParametresRetentative({3, 10});
+    FBase = CheminU("base.ess");
+  }
+  void TearDown() override {
+    TFichierReseau::SetParametresRetentative(FAnciens);
+    DossierEssai::TearDown();
+  }
+
+  // A base file with tables A (ANombre articles of generation AGeneration)
+  // and B (empty), left closed.
+  void CreerBase(int32_t ANombre, int32_t AGeneration) {
+    TBaseEcrite t(FBase);
+    t.Conteneur->FParametre = u"réglages";
+    t.Ajouter(u"A", Articles(ANombre, AGeneration));
+    t.Ajouter(u"B");
+    t.CreerFichier();
+    t.Ecrire();
+  }
+
+  UString FBase;
+  TParametresRetentative FAnciens;
+};
+
+TEST_F(EcrivainTue, UnEcrivainTueNeLaissePasDeBaseIncomplete) {
+  constexpr int32_t KArticles = 2000;
+  CreerBase(KArticles, 0);
+  // The kills fall anywhere within about three full writes.
+  std::chrono::microseconds LDureeEcriture;
+  {
+    TBaseEcrite t(FBase);
+    t.Ajouter(u"A", Articles(KArticles, 0));
+    t.Ajouter(u"B");
+    t.Ouvrir(GOF_LectureEcritureExclusive);
+    const auto LDebut = std::chrono::steady_clock::now();
+    t.Ecrire();
+    LDureeEcriture = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - LDebut);
+  }
+  std::mt19937 LHasard(20261213);
+  std::uniform_int_distribution<int64_t> LDelai(0, 3 * LDureeEcriture.count() + 1000);
+  int32_t LGeneration = 0;
+  int LInterrompus = 0;
+  for (int LIteration = 0; LIteration < 50; ++LIteration) {
+    int LTube[2];
+    ASSERT_EQ(::pipe(LTube), 0);
+    const pid_t LPid = ::fork();
+    ASSERT_GE(LPid, 0);
+    if (LPid == 0) {
+      // The writer: each full write holds one generation in every article.
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      ::close(LTube[0]);
+      int LCode = 0;
+      try {
+        TBaseEcrite t(FBase);
+        TNetDonneeEssai* a = t.Ajouter(u"A");
+        t.Ajouter(u"B");
+        t.Ouvrir(GOF_LectureEcritureExclusive);
+        IPtr<IErreur> e = t.Lire();
+        char c = 'o';
+        (void)!::write(LTube[1], &c, 1);
+        for (int32_t g = a->FArticles.front().first % 100000 + 1; g < 100000; ++g) {
+          a->FArticles = Articles(KArticles, g);
+          t.Conteneur->Ecrire(nullptr, nullptr, e);
+          (void)!::write(LTube[1], "w", 1);
+        }
+      } catch (...) {
+        LCode = 1;
+      }
+      ::_exit(LCode);
+    }
+    ::close(LTube[1]);
+    char c = 0;
+    ASSERT_EQ(::read(LTube[0], &c, 1), 1);
+    // Every other round waits for one complete write first, so that the
+    // generations advance however slow the machine is.
+    if (LIteration % 2 == 1) {
+      ASSERT_EQ(::read(LTube[0], &c, 1), 1);
+    }
+    // While it writes, the base is never free for another process.
+    const auto LFin = std::chrono::steady_clock::now() + std::chrono::microseconds(LDelai(LHasard));
+    while (std::chrono::steady_clock::now() < LFin) {
+      try {
+        TFichierReseau::CreerFichier(FBase, GOF_LectureSeule, {}, false, false, false);
+        ADD_FAILURE() << "the base was free during a write";
+        break;
+      } catch (const EFOpenError& x) {
+        ASSERT_THAT(VersUtf8(x.Message()), HasSubstr("utilisé par un autre processus"));
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ::kill(LPid, SIGKILL);
+    int LEtat = 0;
+    ::waitpid(LPid, &LEtat, 0);
+    ::close(LTube[0]);
+    if (WIFSIGNALED(LEtat)) ++LInterrompus;
+
+    // Either the former or a later complete base.
+    TBaseEcrite r(FBase);
+    TNetDonneeEssai* a = r.Ajouter(u"A");
+    r.Ajouter(u"B");
+    r.Ouvrir();
+    ASSERT_FALSE(r.Lire()) << "iteration " << LIteration;
+    ASSERT_EQ(a->FArticles.size(), static_cast<size_t>(KArticles));
+    const int32_t g = a->FArticles.front().first % 100000;
+    ASSERT_EQ(a->FArticles, Articles(KArticles, g)) << "iteration " << LIteration;
+    ASSERT_GE(g, LGeneration);
+    LGeneration = g;
+  }
+  EXPECT_GT(LInterrompus, 0);
+  EXPECT_GT(LGeneration, 0);
+}
+
+}  // namespace
+}  // namespace tessaron
