@@ -1,15 +1,17 @@
-// Disk status and drive type over statvfs, statfs and a folder listing.
+// Disk status and drive type over statvfs, statfs and a folder listing,
+// through the file-system seam.
 #include "database/DisqueVolumeInformations.h"
 
-#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
 
 #include <cerrno>
-#include <cstring>
+#include <vector>
 
 #include "database/Ressources.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvPath.h"
 
 namespace tessaron {
@@ -75,7 +77,7 @@ std::string Parent(const std::string& ADossier) {
 int DossierExistant(std::string AChemin, std::string& ADossier) {
   for (;;) {
     struct stat e;
-    if (::stat(AChemin.c_str(), &e) == 0) {
+    if (SystemeFichiers().EtatChemin(AChemin, &e) == 0) {
       if (S_ISDIR(e.st_mode)) {
         ADossier = AChemin;
         return 0;
@@ -103,27 +105,23 @@ EDiskStatus Examiner(const UString& ALecteur, int& AErreur) {
     AErreur = errno;
     return StatutDeErreur(AErreur);
   }
+  ISystemeFichiers& s = SystemeFichiers();
   struct statvfs v;
-  if (::statvfs(LDossier.c_str(), &v) != 0) {
+  if (s.EtatVolume(LDossier, &v) != 0) {
     AErreur = errno;
     return StatutDeErreur(AErreur);
   }
-  DIR* d = ::opendir(LDossier.c_str());
-  if (!d) {
+  TDescripteurFichier d(s.Ouvrir(LDossier, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!d.Valide()) {
     AErreur = errno;
     return StatutDeErreur(AErreur);
   }
-  bool LFichiers = false;
-  errno = 0;
-  while (const dirent* e = ::readdir(d)) {
-    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
-      LFichiers = true;
-      break;
-    }
-  }
-  const int LErreurListe = errno;
-  ::closedir(d);
-  if (!LFichiers && LErreurListe != 0) {
+  std::vector<TEntreeDossier> LEntrees;
+  const bool LListe = s.ListerDossier(d.Get(), LEntrees) == 0;
+  const int LErreurListe = LListe ? 0 : errno;
+  // Entries read before a failure still show files.
+  const bool LFichiers = !LEntrees.empty();
+  if (!LFichiers && !LListe) {
     AErreur = LErreurListe;
     return StatutDeErreur(AErreur);
   }
@@ -244,7 +242,7 @@ uint32_t TDisqueInfos::GetTypeDisque(const UString& AStrLecteur, bool AEstUnLect
   std::string LDossier;
   struct statfs s;
   if (DossierExistant(TPath::VersNatif(LLecteur), LDossier) != 0 ||
-      ::statfs(LDossier.c_str(), &s) != 0)
+      SystemeFichiers().EtatSystemeFichiers(LDossier, &s) != 0)
     return DRIVE_UNKNOWN;
   return TypeDeSystemeDeFichiers(static_cast<uint64_t>(s.f_type) & 0xFFFFFFFFu);
 }

@@ -5,9 +5,8 @@
 // then RemplacerFichier), never rewritten in place.
 #include "database/FichierNetBase.h"
 
-#include <unistd.h>
-
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "database/InfosNetBase.h"
@@ -17,11 +16,13 @@
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/serialisation/ArrayOfString.h"
 #include "foundation/systeme/CompresseurZip.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/CvPatience.h"
+#include "foundation/systeme/CvRegistry.h"
 
 namespace tessaron {
 
@@ -29,6 +30,16 @@ namespace {
 
 IPtr<IErreur> NouvelleErreur(const UString& AMessage) {
   return Nouveau<TErreur>(AMessage);
+}
+
+// The most that a write reserves for its image ahead: beyond, the image
+// grows as it is built.
+constexpr int64_t KReserveImageMax = int64_t(256) << 20;
+
+// The text of a foreign exception: memory lacking has a text of its own.
+UString TexteExceptionEtrangere(const std::exception& AException) {
+  if (dynamic_cast<const std::bad_alloc*>(&AException)) return Charger(RS_MemoireInsuffisante);
+  return DepuisUtf8(AException.what());
 }
 
 // Adds AResultat (or, when there is none, an error of text AMessage) under
@@ -78,7 +89,7 @@ enum class TypePorteeEchec { Partie, Fichier };
     AjouterResultatSous(nullptr, x.Message(), AErreurs, ATitre);
   } catch (const std::exception& x) {
     if (!LFichier) throw;
-    AjouterResultatSous(nullptr, DepuisUtf8(x.what()), AErreurs, ATitre);
+    AjouterResultatSous(nullptr, TexteExceptionEtrangere(x), AErreurs, ATitre);
   }
   throw EExceptionLectureFichier(AErreurs);
 }
@@ -99,7 +110,7 @@ enum class TypePorteeEchec { Partie, Fichier };
     AjouterResultatSous(nullptr, x.Message(), AErreurs, ATitre);
   } catch (const std::exception& x) {
     if (APortee == TypePorteeEchec::Partie) throw;
-    AjouterResultatSous(nullptr, DepuisUtf8(x.what()), AErreurs, ATitre);
+    AjouterResultatSous(nullptr, TexteExceptionEtrangere(x), AErreurs, ATitre);
   }
   throw EExceptionEcritureFichier(AErreurs);
 }
@@ -118,6 +129,21 @@ class TALaFin {
 };
 
 }  // namespace
+
+int64_t TailleMaxFichierBase() {
+  int64_t LMo = CTailleMaxFichierBaseMoDefaut;
+  try {
+    TRegistry LRegistre(HKEY_LOCAL_MACHINE);
+    if (LRegistre.OpenKeyReadOnly(CKeyReglagesFichierBase) &&
+        LRegistre.ValueExists(CReglageTailleMaxFichierBaseMo)) {
+      const int32_t LValeur = LRegistre.ReadInteger(CReglageTailleMaxFichierBaseMo);
+      if (LValeur > 0) LMo = LValeur;
+    }
+  } catch (const Exception&) {
+    // An unreadable key store leaves the default.
+  }
+  return LMo << 20;
+}
 
 TFichierNetBase::TFichierNetBase(INetBaseFichier* ANetBase, TBinaryFormatterClass AClasseFormatter,
                                  UString AExtension)
@@ -345,8 +371,21 @@ void TFichierNetBase::Lire(TArrayOfString* ANomsLus, IProgression* AProgression,
     LErreurs.Etape([&](IPtr<IErreur>& e) { LireParametres(e); });
     if (AProgression && FNetBase->AEtat(EtatsNetBase::LectureFlux))
       AProgression->SetValeurMax(static_cast<uint32_t>(FNetDonnees.size() + 1));
+    FDonneesLues = 0;
     LErreurs.Etape([&](IPtr<IErreur>& e) { LireDonnees(ANomsLus, AProgression, e); });
+    // A file cut at a section's end, or whose next tag was lost, must not
+    // read as a base whose remaining tables are empty.
+    const int32_t LAnnoncees = FFormatterLecture->NombreDonneesAnnoncees();
+    if (LAnnoncees >= 0 && FDonneesLues != LAnnoncees)
+      throw EExceptionLectureFichier(
+          NouvelleErreur(Format(RS_NetFichierDonneesManquantes, {LAnnoncees, FDonneesLues})));
+    TStream* LFlux = FFormatterLecture->GetFlux();
+    const int64_t LFinDonnees = LFlux->GetPosition();
     LErreurs.Etape([&](IPtr<IErreur>& e) { LireCommandes(e); });
+    if (LFlux->Restant() != 0)
+      throw EExceptionLectureFichier(
+          NouvelleErreur(Format(RS_NetFichierFinInattendue, {LFlux->Restant()})));
+    FTailleImage = LFinDonnees;
   } catch (...) {
     RelancerEchecLecture(AErreurs, LTitre, TypePorteeEchec::Fichier);
   }
@@ -361,6 +400,7 @@ void TFichierNetBase::LireDonnees(TArrayOfString* ANomsLus, IProgression* AProgr
   const UString LTitre = Charger(RS_ErreurLectureDonnees);
   TCollecteurErreurs LErreurs(AErreur, LTitre);
   while (FFormatterLecture->DebutDonnees()) {
+    ++FDonneesLues;
     LErreurs.Etape([&](IPtr<IErreur>& e) {
       TCustomNetDonnee* LDonnee = nullptr;
       try {
@@ -424,8 +464,13 @@ void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProg
   // The image is built through a network file over memory, put in place of
   // the open one for the time of the build.
   TMemoryStream LImage;
-  // The new image is usually about the size of the file it replaces.
-  LImage.Octets().reserve(static_cast<size_t>(std::max<int64_t>(0, Taille())));
+  // The new image is usually about the size of the last one; the file may be
+  // far larger (commands appended, or a tail grown outside), so it does not
+  // count. The reservation is only a help: without it the image grows.
+  try {
+    LImage.Octets().reserve(static_cast<size_t>(std::clamp<int64_t>(FTailleImage, 0, KReserveImageMax)));
+  } catch (const std::bad_alloc&) {
+  }
   {
     IPtr<TFichierReseau> LGarde = FFichierReseau;
     FFichierReseau = Nouveau<TFichierReseau>(&LImage, FClasseFormatter, false);
@@ -447,6 +492,7 @@ void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProg
     }
   }
 
+  FTailleImage = LImage.GetSize();
   if (!LPropre) {
     if (FNetBase->AEtat(EtatsNetBase::EcritureFlux)) {
       CopierImageDans(LImage, ADestination->GetFlux());
@@ -535,7 +581,7 @@ void TFichierNetBase::RemplacerParImage(TMemoryStream& AImage) {
       FFichierReseau = LNouveau;
     } else if (LNouveau) {
       LNouveau.reset();
-      ::unlink(TPath::VersNatif(LTemporaire).c_str());
+      SystemeFichiers().Supprimer(TPath::VersNatif(LTemporaire));
     }
     if (dynamic_cast<const EExceptionEcritureFichierPhysique*>(&x)) throw;
     throw EExceptionEcritureFichierPhysique(NouvelleErreur(x.Message()));

@@ -34,6 +34,15 @@ class TNetFormatter;
 
 using TypeCommandesSerialisees = std::vector<TypeCommandeSerialisee>;
 
+// The key store's key of the base files' settings (machine hive).
+inline constexpr const char16_t* CKeyReglagesFichierBase = u"Software\\Tessaron\\Base";
+// The setting of the largest base file that a whole read takes into memory,
+// in megabytes; CTailleMaxFichierBaseMoDefaut when absent or not positive.
+inline constexpr const char16_t* CReglageTailleMaxFichierBaseMo = u"TailleMaxFichierBaseMo";
+inline constexpr int32_t CTailleMaxFichierBaseMoDefaut = 2048;
+// That largest size in bytes, read from the key store at each call.
+int64_t TailleMaxFichierBase();
+
 struct IFichierNetBase : public virtual IInterface {
   TS_INTERFACE(IFichierNetBase, "{2383A4CD-9EA5-4F6E-8BBD-B02975A063AF}");
   // The extension (with its dot); setting it replaces the full path's.
@@ -150,11 +159,13 @@ class TFichierNetBase : public TObjetInterfacable,
   }
   // Raises EExceptionFormatFichierInconnu, EExceptionLectureFichier, or
   // passes on EExceptionLectureCommandesSurConversion, EExceptionAbandonLecture
-  // and EExceptionFichierManquant.
+  // and EExceptionFichierManquant. A file that holds fewer data sections than
+  // its header announces, or bytes after its last section, fails the read
+  // (EExceptionLectureFichier).
   void Lire(TArrayOfString* ANomsLus, IProgression* AProgression, IPtr<IErreur>& AErreurs) override;
-  // Raises EExceptionEcritureFichier (errors of the content) or
-  // EExceptionEcritureFichierPhysique (the file or the destination was not
-  // written; the former file is then intact).
+  // Raises EExceptionEcritureFichier (errors of the content, or memory
+  // lacking for the image) or EExceptionEcritureFichierPhysique (the file or
+  // the destination was not written; the former file is then intact).
   void Ecrire(IBinaryFormatter* ADestination, IProgression* AProgression,
               IPtr<IErreur>& AErreurs) override;
 
@@ -205,6 +216,10 @@ class TFichierNetBase : public TObjetInterfacable,
   TNetFormatter* FFormatterEcriture = nullptr;
   IPtr<IListeNetFormatterClass> FListeFormatters;
   bool FCommandesEcritesDepuisFlush = false;
+  int32_t FDonneesLues = 0;  // data sections met by the read in progress
+  // The size of the last image read or written (the data, without the
+  // commands appended since), from which a write reserves its image.
+  int64_t FTailleImage = 0;
   INetBaseFichier* FNetBase;  // not counted: the base owns the container
   IPtr<IContexteSerialisation> FContexte;
   IPtr<TFichierReseau> FFichierReseau;

@@ -1,11 +1,12 @@
 // Network file: opens with sharing kept by open-file-description locks,
 // creation and replacement, copy, retries, checked moves and deletions, and
-// the replacement of a file through a temporary file.
+// the replacement of a file through a temporary file that takes the mode and
+// owner of the file it replaces. Every file operation goes through the
+// file-system seam.
 #include "database/FichierReseau.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,11 +16,14 @@
 #include <mutex>
 #include <thread>
 
+#include "database/CustomNetTable.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvPath.h"
+#include "foundation/systeme/CvRegistry.h"
 
 namespace tessaron {
 
@@ -80,7 +84,7 @@ class TDescripteur {
   void Fermer() {
     if (F < 0) return;
     int e = errno;
-    ::close(F);
+    SystemeFichiers().Fermer(F);
     errno = e;
     F = -1;
   }
@@ -92,7 +96,7 @@ class TDescripteur {
 int Fcntl(int fd, int ACommande, struct flock* AVerrou) {
   int r;
   do {
-    r = ::fcntl(fd, ACommande, AVerrou);
+    r = SystemeFichiers().VerrouEnregistrement(fd, ACommande, AVerrou);
   } while (r != 0 && errno == EINTR);
   return r;
 }
@@ -145,22 +149,23 @@ int OuvrirPourVerrous(const std::string& ANom, bool& AEcriture, int& AErreurEcri
   AEcriture = true;
   AErreurEcriture = 0;
   // O_NONBLOCK: a FIFO given as a name never blocks the open.
-  int fd = ::open(ANom.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  ISystemeFichiers& s = SystemeFichiers();
+  int fd = s.Ouvrir(ANom, O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY ||
                  errno == EISDIR)) {
     AErreurEcriture = errno;
     AEcriture = false;
-    fd = ::open(ANom.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    fd = s.Ouvrir(ANom, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   }
   if (fd < 0) return -1;
+  TDescripteur d(fd);
   struct stat e;
-  if (::fstat(fd, &e) != 0 || !S_ISREG(e.st_mode)) {
-    int LErreur = S_ISDIR(e.st_mode) ? EISDIR : EINVAL;
-    ::close(fd);
-    errno = LErreur;
+  if (s.EtatOuvert(fd, &e) != 0) return -1;
+  if (!S_ISREG(e.st_mode)) {
+    errno = S_ISDIR(e.st_mode) ? EISDIR : EINVAL;
     return -1;
   }
-  return fd;
+  return d.Lacher();
 }
 
 bool MemeFichier(const struct stat& a, const struct stat& b) {
@@ -170,7 +175,8 @@ bool MemeFichier(const struct stat& a, const struct stat& b) {
 // The name still designates the file open on fd.
 bool NomDesigne(int fd, const std::string& ANom) {
   struct stat a, b;
-  return ::fstat(fd, &a) == 0 && ::stat(ANom.c_str(), &b) == 0 && MemeFichier(a, b);
+  return SystemeFichiers().EtatOuvert(fd, &a) == 0 && SystemeFichiers().EtatChemin(ANom, &b) == 0 &&
+         MemeFichier(a, b);
 }
 
 // Takes the sharing locks of AMode on fd and checks them against those of
@@ -242,7 +248,8 @@ TOuverture OuvrirAvecPartage(const UString& ANomComplet, TypeModeOuvertureFichie
     // The name may have been given to another file between the two opens:
     // the locks must be on the file that the stream reads.
     struct stat a, b;
-    if (::fstat(fd, &a) != 0 || ::fstat(r.Flux->Descripteur(), &b) != 0)
+    if (SystemeFichiers().EtatOuvert(fd, &a) != 0 ||
+        SystemeFichiers().EtatOuvert(r.Flux->Descripteur(), &b) != 0)
       throw ErreurOuverture(ANomComplet, errno);
     if (!MemeFichier(a, b)) continue;
     if (LEcriture) LacherGarde(fd);
@@ -251,12 +258,35 @@ TOuverture OuvrirAvecPartage(const UString& ANomComplet, TypeModeOuvertureFichie
   throw ErreurOuverture(ANomComplet, EBUSY);
 }
 
-// Creates an empty file when none is there; an existing one is kept as it is.
-bool CreerVide(const std::string& ANom) {
-  int fd = ::open(ANom.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0640);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
+// Gives the file open on fd the owner (where permitted: EPERM is no
+// failure) and the mode of AModele. False on failure (errno).
+bool ReprendreDroits(int fd, const struct stat& AModele) {
+  ISystemeFichiers& s = SystemeFichiers();
+  if (s.ChangerProprietaireOuvert(fd, AModele.st_uid, AModele.st_gid) != 0 && errno != EPERM)
+    return false;
+  return s.ChangerModeOuvert(fd, AModele.st_mode & 07777) == 0;
+}
+
+// Creates an empty file of mode AMode (whatever the umask) when none is
+// there, or with the owner and mode of AModele when given; an existing file
+// is kept as it is.
+// A file created but whose rights could not be given is removed.
+bool CreerVide(const std::string& ANom, mode_t AMode, const struct stat* AModele = nullptr) {
+  TDescripteur d(
+      SystemeFichiers().Ouvrir(ANom, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, AMode));
+  if (d.Get() < 0) return errno == EEXIST;
+  if (AModele ? ReprendreDroits(d.Get(), *AModele)
+              : SystemeFichiers().ChangerModeOuvert(d.Get(), AMode) == 0)
+    return true;
+  d.Fermer();
+  SystemeFichiers().Supprimer(ANom);
+  return false;
+}
+
+// The path without links when the file exists, else the path as given.
+UString SansLiens(const UString& ANom) {
+  std::string LReel;
+  return SystemeFichiers().CheminReel(TPath::VersNatif(ANom), LReel) ? DepuisUtf8(LReel) : ANom;
 }
 
 // The extension of a name with its dot (after the last separator), or empty.
@@ -269,14 +299,14 @@ UString Extension(const UString& ANom) {
 
 bool FichierExiste(const std::string& ANom) {
   struct stat e;
-  return ::stat(ANom.c_str(), &e) == 0 && !S_ISDIR(e.st_mode);
+  return SystemeFichiers().EtatChemin(ANom, &e) == 0 && !S_ISDIR(e.st_mode);
 }
 
-void SynchroniserDossier(const std::string& ANomFichier) {
+void SynchroniserDossierDe(const std::string& ANomFichier) {
   size_t p = ANomFichier.find_last_of('/');
   std::string LDossier = p == std::string::npos ? "." : p == 0 ? "/" : ANomFichier.substr(0, p);
-  TDescripteur d(::open(LDossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (d.Get() < 0 || ::fsync(d.Get()) != 0) throw EOSError(TexteErreurSysteme(errno));
+  if (SystemeFichiers().SynchroniserDossier(LDossier) != 0)
+    throw EOSError(TexteErreurSysteme(errno));
 }
 
 // Opens the file for its locks, takes the guard and checks that no other
@@ -292,8 +322,8 @@ int SaisirLibre(const std::string& ANom, int ADescripteurPropre = -1) {
     // The caller's own open of the same file does not count.
     int LControle = d.Get();
     struct stat a, b;
-    if (ADescripteurPropre >= 0 && ::fstat(ADescripteurPropre, &a) == 0 &&
-        ::fstat(d.Get(), &b) == 0 && MemeFichier(a, b))
+    if (ADescripteurPropre >= 0 && SystemeFichiers().EtatOuvert(ADescripteurPropre, &a) == 0 &&
+        SystemeFichiers().EtatOuvert(d.Get(), &b) == 0 && MemeFichier(a, b))
       LControle = ADescripteurPropre;
     int t = TenuAilleurs(LControle, KAccesLecture, KNombreSentinelles);
     if (t != 0) {
@@ -309,42 +339,56 @@ int SaisirLibre(const std::string& ANom, int ADescripteurPropre = -1) {
 // A move between file systems: the content copied to a new file, synced,
 // then the source deleted. False on failure (errno), the copy removed.
 bool CopierPuisSupprimer(int ASource, const std::string& ANomSource, const std::string& ACible) {
+  ISystemeFichiers& s = SystemeFichiers();
   struct stat e;
-  if (::fstat(ASource, &e) != 0) return false;
+  if (s.EtatOuvert(ASource, &e) != 0) return false;
   TDescripteur c(
-      ::open(ACible.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, e.st_mode & 0777));
+      s.Ouvrir(ACible, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, e.st_mode & 0777));
   if (c.Get() < 0) return false;
   auto LCopier = [&]() -> bool {
     char LTampon[65536];
     off_t LPosition = 0;
     for (;;) {
-      ssize_t n = ::pread(ASource, LTampon, sizeof LTampon, LPosition);
+      ssize_t n = s.LireA(ASource, LTampon, sizeof LTampon, LPosition);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return false;
       if (n == 0) break;
-      for (ssize_t LEcrit = 0; LEcrit < n;) {
-        ssize_t w = ::write(c.Get(), LTampon + LEcrit, static_cast<size_t>(n - LEcrit));
-        if (w < 0 && errno == EINTR) continue;
-        if (w < 0) return false;
-        LEcrit += w;
-      }
+      if (!EcrireTout(c.Get(), LTampon, static_cast<size_t>(n))) return false;
       LPosition += n;
     }
-    if (::fsync(c.Get()) != 0) return false;
+    if (s.Synchroniser(c.Get()) != 0) return false;
     c.Fermer();
     try {
-      SynchroniserDossier(ACible);
+      SynchroniserDossierDe(ACible);
     } catch (const EOSError&) {
       return false;
     }
-    return ::unlink(ANomSource.c_str()) == 0;
+    return s.Supprimer(ANomSource) == 0;
   };
   if (LCopier()) return true;
   int LErreur = errno;
   c.Fermer();
-  ::unlink(ACible.c_str());
+  s.Supprimer(ACible);
   errno = LErreur;
   return false;
+}
+
+// The mode of the base files that this system creates: the key store's
+// setting "ModeNouvellesBases" under CKeyChiffrementTables, when it gives
+// the owner reading and writing and nothing beyond 0777; else 0600.
+mode_t ModeReglage() {
+  constexpr mode_t KDefaut = 0600;
+  try {
+    TRegistry LRegistre(HKEY_LOCAL_MACHINE);
+    if (!LRegistre.OpenKeyReadOnly(CKeyChiffrementTables) ||
+        !LRegistre.ValueExists(u"ModeNouvellesBases"))
+      return KDefaut;
+    const int32_t v = LRegistre.ReadInteger(u"ModeNouvellesBases");
+    if (v < 0 || (v & ~0777) != 0 || (v & 0600) != 0600) return KDefaut;
+    return static_cast<mode_t>(v);
+  } catch (const Exception&) {
+    return KDefaut;
+  }
 }
 
 std::mutex& VerrouParametres() {
@@ -380,7 +424,7 @@ TFichierReseau::TFichierReseau(std::unique_ptr<TFileStream> AFlux, int ADescript
 
 TFichierReseau::~TFichierReseau() {
   // The formatter and its stream go with the extensions of this object.
-  if (FDescripteurVerrous >= 0) ::close(FDescripteurVerrous);
+  if (FDescripteurVerrous >= 0) SystemeFichiers().Fermer(FDescripteurVerrous);
 }
 
 void TFichierReseau::Attacher(TStream* AFlux, bool APossedeFlux) {
@@ -405,19 +449,26 @@ IPtr<TFichierReseau> TFichierReseau::CreerFichier(const UString& ANomFichier,
                                                   TBinaryFormatterClass AClasse,
                                                   bool ACreerSiAbsent, bool ARemplacer,
                                                   bool ARetenter) {
-  const UString LNom = TPath::Expand(ANomFichier);
+  // A link stays a link: the file that it designates is the one opened,
+  // replaced and written beside.
+  const UString LNom = SansLiens(TPath::Expand(ANomFichier));
   const std::string LNatif = TPath::VersNatif(LNom);
   UString LDeplace;  // the former file, moved aside
+  bool LCree = false;
   try {
+    struct stat LAncien;
     if (!FichierExiste(LNatif)) {
       if (!ACreerSiAbsent) throw ErreurCreation(LNom);
       TDirectory::CreateDirectory(TPath::ExtractFilePath(LNom));
-      if (!CreerVide(TPath::VersNatif(LNom))) throw ErreurCreation(LNom);
+      if (!CreerVide(LNatif, ModeNouveauxFichiers())) throw ErreurCreation(LNom);
+      LCree = true;
     } else if (ARemplacer) {
+      if (SystemeFichiers().EtatChemin(LNatif, &LAncien) != 0) throw ErreurCreation(LNom);
       UString LCote = TPath::ExtractFilePath(LNom) + NouveauGUID().VersTexte() + Extension(LNom);
       if (!DeplacerFichier(LNom, LCote)) throw ErreurCreation(LNom);
       LDeplace = LCote;
-      if (!CreerVide(LNatif)) throw ErreurCreation(LNom);
+      // The new file takes the owner and mode of the one it replaces.
+      if (!CreerVide(LNatif, LAncien.st_mode & 0777, &LAncien)) throw ErreurCreation(LNom);
     }
 
     const TParametresRetentative LParametres = GetParametresRetentative();
@@ -430,7 +481,7 @@ IPtr<TFichierReseau> TFichierReseau::CreerFichier(const UString& ANomFichier,
         if (!LDeplace.empty()) {
           if (!SupprimerFichier(LDeplace)) {
             r.reset();  // closes the new file
-            ::unlink(LNatif.c_str());
+            SystemeFichiers().Supprimer(LNatif);
             throw ErreurCreation(LNom);
           }
           LDeplace.clear();
@@ -442,8 +493,10 @@ IPtr<TFichierReseau> TFichierReseau::CreerFichier(const UString& ANomFichier,
       }
     }
   } catch (...) {
-    // The former file goes back under its name (over the new empty one).
-    if (!LDeplace.empty()) ::rename(TPath::VersNatif(LDeplace).c_str(), LNatif.c_str());
+    // The former file goes back under its name (over the new empty one); a
+    // file created here and never opened goes.
+    if (!LDeplace.empty()) SystemeFichiers().Renommer(TPath::VersNatif(LDeplace), LNatif);
+    if (LCree) SystemeFichiers().Supprimer(LNatif);
     throw;
   }
 }
@@ -454,10 +507,36 @@ IPtr<TFichierReseau> TFichierReseau::CreerCopie(TFichierReseau* ASource,
                                                 TypeModeOuvertureFichier AMode, bool ACreerSiAbsent,
                                                 bool ARemplacer, bool ARetenter) {
   if (!AClasse) AClasse = ASource->GetClasseFormatter();
-  IPtr<TFichierReseau> r =
-      CreerFichier(ANomFichier, AMode, AClasse, ACreerSiAbsent, ARemplacer, ARetenter);
   TStream* LSource = ASource->GetFlux();
-  if (LSource->GetSize() > 0) r->GetFlux()->CopyFrom(*LSource, 0);
+  const UString LNom = SansLiens(TPath::Expand(ANomFichier));
+  const bool LExiste = FichierExiste(TPath::VersNatif(LNom));
+  if (LExiste && !ARemplacer) {
+    // Written over in place, as asked.
+    IPtr<TFichierReseau> r = CreerFichier(LNom, AMode, AClasse, false, false, ARetenter);
+    if (LSource->GetSize() > 0) r->GetFlux()->CopyFrom(*LSource, 0);
+    return r;
+  }
+  if (!LExiste && !ACreerSiAbsent) throw ErreurCreation(LNom);
+  // The copy is written whole beside its name, then put in place: a former
+  // file stays whole until then. It takes its source's mode.
+  int LMode = -1;
+  struct stat e;
+  if (auto* LFichier = dynamic_cast<TFileStream*>(LSource);
+      LFichier && SystemeFichiers().EtatOuvert(LFichier->Descripteur(), &e) == 0)
+    LMode = static_cast<int>(e.st_mode & 0777);
+  TDirectory::CreateDirectory(TPath::ExtractFilePath(LNom));
+  const UString LTemporaire = LNom + u".~tmp";
+  IPtr<TFichierReseau> r = CreerTemporaire(LTemporaire, AMode, AClasse);
+  try {
+    if (LSource->GetSize() > 0) r->GetFlux()->CopyFrom(*LSource, 0);
+    r->RemplacerFichier(LNom, nullptr, LMode);
+  } catch (...) {
+    if (r->GetNomFichier() != LNom) {
+      r.reset();
+      SystemeFichiers().Supprimer(TPath::VersNatif(LTemporaire));
+    }
+    throw;
+  }
   return r;
 }
 
@@ -466,11 +545,13 @@ IPtr<TFichierReseau> TFichierReseau::CreerTemporaire(const UString& ANomFichier,
                                                      TBinaryFormatterClass AClasse) {
   const UString LNom = TPath::Expand(ANomFichier);
   const std::string LNatif = TPath::VersNatif(LNom);
-  TDescripteur d(::open(LNatif.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0640));
+  // Private until RemplacerFichier gives it the mode of the file it replaces.
+  constexpr int KDrapeaux = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY;
+  TDescripteur d(SystemeFichiers().Ouvrir(LNatif, KDrapeaux, 0600));
   if (d.Get() < 0 && errno == EEXIST) {
     // A leftover of an interrupted write, unless someone holds it.
     if (!SupprimerFichier(LNom)) throw ErreurCreation(LNom);
-    d.Prendre(::open(LNatif.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0640));
+    d.Prendre(SystemeFichiers().Ouvrir(LNatif, KDrapeaux, 0600));
   }
   if (d.Get() < 0) throw ErreurCreation(LNom);
   d.Fermer();
@@ -480,43 +561,63 @@ IPtr<TFichierReseau> TFichierReseau::CreerTemporaire(const UString& ANomFichier,
     o.Verrous.Lacher();
     return r;
   } catch (...) {
-    ::unlink(LNatif.c_str());
+    SystemeFichiers().Supprimer(LNatif);
     throw;
   }
 }
 
-void TFichierReseau::RemplacerFichier(const UString& ACible, TFichierReseau* AOuvertCible) {
+void TFichierReseau::RemplacerFichier(const UString& ACible, TFichierReseau* AOuvertCible, int AMode) {
   if (FDescripteurVerrous < 0)
     throw EInvalidOperation(Format(RS_CreationFichierImpossible, {ACible}));
-  const UString LCible = TPath::Expand(ACible);
+  // Over a link, the file that it designates is replaced.
+  const UString LCible = SansLiens(TPath::Expand(ACible));
   const std::string LNatifCible = TPath::VersNatif(LCible);
+  auto LEchec = [&](const UString& ACause) {
+    return EFCreateError(Format(RS_RemplacementFichierImpossible, {LCible, ACause}));
+  };
+  // The data first, which may take long, before the guard is taken.
   try {
     Synchroniser();
   } catch (const EOSError& e) {
-    throw EFCreateError(Format(RS_RemplacementFichierImpossible, {LCible, e.Message()}));
+    throw LEchec(e.Message());
   }
   // The guard of the file in place is held until the rename: an open of the
   // old file that comes after finds its name given to this one and reopens.
   TDescripteur LGarde;
+  struct stat LModele {};
+  bool LAvecModele = false;
   if (FichierExiste(LNatifCible)) {
     int LPropre = AOuvertCible ? AOuvertCible->FDescripteurVerrous : -1;
     LGarde.Prendre(SaisirLibre(LNatifCible, LPropre));
     if (LGarde.Get() < 0) throw ErreurRemplacement(LCible, errno);
+    LAvecModele = SystemeFichiers().EtatOuvert(LGarde.Get(), &LModele) == 0;
+    if (!LAvecModele) throw ErreurRemplacement(LCible, errno);
   }
-  if (::rename(TPath::VersNatif(FNomFichier).c_str(), LNatifCible.c_str()) != 0)
+  // The owner and mode of the file replaced (or those asked, or those of
+  // new files), made durable before the name is given.
+  const int fd = FDescripteurVerrous;
+  bool LDroits;
+  if (AMode >= 0)
+    LDroits = SystemeFichiers().ChangerModeOuvert(fd, static_cast<mode_t>(AMode) & 07777) == 0;
+  else if (LAvecModele)
+    LDroits = ReprendreDroits(fd, LModele);
+  else
+    LDroits = SystemeFichiers().ChangerModeOuvert(fd, ModeNouveauxFichiers()) == 0;
+  if (!LDroits || SystemeFichiers().Synchroniser(fd) != 0) throw ErreurRemplacement(LCible, errno);
+  if (SystemeFichiers().Renommer(TPath::VersNatif(FNomFichier), LNatifCible) != 0)
     throw ErreurRemplacement(LCible, errno);
   FNomFichier = LCible;
   try {
-    SynchroniserDossier(LNatifCible);
+    SynchroniserDossierDe(LNatifCible);
   } catch (const EOSError& e) {
-    throw EFCreateError(Format(RS_RemplacementFichierImpossible, {LCible, e.Message()}));
+    throw LEchec(e.Message());
   }
 }
 
 void TFichierReseau::Synchroniser() {
   auto* LFichier = dynamic_cast<TFileStream*>(FFlux);
   if (!LFichier) return;
-  if (::fsync(LFichier->Descripteur()) != 0)
+  if (SystemeFichiers().Synchroniser(LFichier->Descripteur()) != 0)
     throw EOSError(Format(RS_SynchronisationImpossible, {FNomFichier, TexteErreurSysteme(errno)}));
 }
 
@@ -524,7 +625,7 @@ bool TFichierReseau::EstAccessible() {
   auto* LFichier = dynamic_cast<TFileStream*>(FFlux);
   if (!LFichier) return false;
   struct stat e;
-  return ::fstat(LFichier->Descripteur(), &e) == 0 && e.st_nlink > 0;
+  return SystemeFichiers().EtatOuvert(LFichier->Descripteur(), &e) == 0 && e.st_nlink > 0;
 }
 
 bool TFichierReseau::DeplacerFichier(const UString& ASource, const UString& ACible) {
@@ -532,16 +633,16 @@ bool TFichierReseau::DeplacerFichier(const UString& ASource, const UString& ACib
   const std::string LCible = TPath::VersNatif(TPath::Expand(ACible));
   TDescripteur d(SaisirLibre(LSource));
   if (d.Get() < 0) return false;
-  if (::renameat2(AT_FDCWD, LSource.c_str(), AT_FDCWD, LCible.c_str(), RENAME_NOREPLACE) == 0)
-    return true;
+  ISystemeFichiers& s = SystemeFichiers();
+  if (s.RenommerSansRemplacer(LSource, LCible) == 0) return true;
   if (errno == EINVAL || errno == ENOSYS) {
     // A file system without RENAME_NOREPLACE.
     struct stat e;
-    if (::lstat(LCible.c_str(), &e) == 0) {
+    if (s.EtatLien(LCible, &e) == 0) {
       errno = EEXIST;
       return false;
     }
-    if (::rename(LSource.c_str(), LCible.c_str()) == 0) return true;
+    if (s.Renommer(LSource, LCible) == 0) return true;
   }
   if (errno == EXDEV) return CopierPuisSupprimer(d.Get(), LSource, LCible);
   return false;
@@ -551,7 +652,7 @@ bool TFichierReseau::SupprimerFichier(const UString& ANomFichier) {
   const std::string LNom = TPath::VersNatif(TPath::Expand(ANomFichier));
   TDescripteur d(SaisirLibre(LNom));
   if (d.Get() < 0) return false;
-  return ::unlink(LNom.c_str()) == 0;
+  return SystemeFichiers().Supprimer(LNom) == 0;
 }
 
 bool TFichierReseau::EstOuvertAilleurs(const UString& ANomFichier) {
@@ -561,6 +662,8 @@ bool TFichierReseau::EstOuvertAilleurs(const UString& ANomFichier) {
       OuvrirPourVerrous(TPath::VersNatif(TPath::Expand(ANomFichier)), LEcriture, LErreurEcriture));
   return d.Get() >= 0 && TenuAilleurs(d.Get(), KAccesLecture, KNombreSentinelles) > 0;
 }
+
+mode_t TFichierReseau::ModeNouveauxFichiers() { return ModeReglage(); }
 
 TParametresRetentative TFichierReseau::GetParametresRetentative() {
   std::lock_guard<std::mutex> l(VerrouParametres());

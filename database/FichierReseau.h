@@ -16,9 +16,19 @@
 //
 // Writing a file without ever leaving it half-written goes through a
 // temporary file beside it: CreerTemporaire, write, RemplacerFichier (which
-// syncs the data, renames over the target and syncs the folder, while the
-// locks taken on the temporary file keep holding the file under its new name).
+// syncs the data, gives the file the owner and mode of the target, renames
+// over the target and syncs the folder, while the locks taken on the
+// temporary file keep holding the file under its new name).
+//
+// A name that is a symbolic link is resolved once, when the file is opened or
+// replaced: the file that the link designates is the one opened, replaced
+// and written beside, and the link stays a link. Files created here (new
+// bases, temporary files) are private to their owner: 0600 unless the key
+// store's setting "ModeNouvellesBases" under "Software\Tessaron\Base" says
+// otherwise.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstdint>
 #include <memory>
@@ -74,10 +84,11 @@ class TFichierReseau : public TObjetInterfacableExtensible {
   TFichierReseau(TStream* AFlux, TBinaryFormatterClass AClasse, bool APossedeFlux);
 
   // The network file of a file on disk, opened in AMode. A missing file is
-  // created empty (with its missing folders) when ACreerSiAbsent, else
-  // EFCreateError. With ARemplacer an existing file is moved aside, a new
-  // empty one created and opened, and the old one deleted; on any failure the
-  // old file is back under its name. A refused open raises EFOpenError, after
+  // created empty (with its missing folders, of mode ModeNouveauxFichiers)
+  // when ACreerSiAbsent, else EFCreateError. With ARemplacer an existing
+  // file is moved aside, a new empty one of its owner and mode created and
+  // opened, and the old one deleted; on any failure the old file is back
+  // under its name. A refused open raises EFOpenError, after
   // the attempts of the retry settings when ARetenter. AClasse empty means
   // TBinaryFormatter.
   static IPtr<TFichierReseau> CreerFichier(const UString& ANomFichier,
@@ -87,7 +98,11 @@ class TFichierReseau : public TObjetInterfacableExtensible {
 
   // As CreerFichier, with the formatter class of ASource when AClasse is
   // empty; then the whole content of ASource's stream, from its beginning, is
-  // copied into the new file.
+  // copied into the new file. Unless an existing file is kept
+  // (!ARemplacer), the copy is written whole to "<name>.~tmp" and put in
+  // place by RemplacerFichier with the mode of ASource's file (a stream that
+  // is no file gives ModeNouveauxFichiers): a failure leaves a former file
+  // as it was.
   static IPtr<TFichierReseau> CreerCopie(TFichierReseau* ASource, TBinaryFormatterClass AClasse,
                                          const UString& ANomFichier, TypeModeOuvertureFichier AMode,
                                          bool ACreerSiAbsent, bool ARemplacer, bool ARetenter);
@@ -100,13 +115,17 @@ class TFichierReseau : public TObjetInterfacableExtensible {
                                               TypeModeOuvertureFichier AMode,
                                               TBinaryFormatterClass AClasse);
 
-  // Puts this file in place of ACible: its data synced to disk, renamed over
+  // Puts this file in place of ACible (or of the file that the link ACible
+  // designates): its data synced to disk, given the mode AMode when it is
+  // not -1, else the owner (where permitted) and mode of ACible, or
+  // ModeNouveauxFichiers when there is no ACible, synced again, renamed over
   // ACible, the folder synced. The file stays open and held in its mode under
   // its new name, with no moment at which another process could take it.
   // AOuvertCible is the open of ACible that the caller itself holds (freed by
   // the caller afterwards), or null. Raises EFCreateError, leaving ACible
-  // untouched, when another open holds ACible or a step fails.
-  void RemplacerFichier(const UString& ACible, TFichierReseau* AOuvertCible);
+  // untouched, when another open holds ACible or a step before the rename
+  // fails; a failure of the folder's sync raises it too, the name given.
+  void RemplacerFichier(const UString& ACible, TFichierReseau* AOuvertCible, int AMode = -1);
 
   // Forces the written data to disk (fsync). Raises EOSError on failure;
   // nothing for a stream that is not a file.
@@ -120,7 +139,7 @@ class TFichierReseau : public TObjetInterfacableExtensible {
   TBinaryFormatter* GetFormatter() const { return FFormatter; }
   TStream* GetFlux() const { return FFlux; }
   TBinaryFormatterClass GetClasseFormatter() const { return FClasse; }
-  // Full path of the file; empty over a given stream.
+  // Full path of the file, without links; empty over a given stream.
   const UString& GetNomFichier() const { return FNomFichier; }
   TypeModeOuvertureFichier GetMode() const { return FMode; }
 
@@ -133,6 +152,11 @@ class TFichierReseau : public TObjetInterfacableExtensible {
   static bool SupprimerFichier(const UString& ANomFichier);
   // True when an open of the system holds the file.
   static bool EstOuvertAilleurs(const UString& ANomFichier);
+
+  // The mode of the files that this system creates (read from the key store
+  // at each call): 0600 unless the setting gives one that lets the owner
+  // read and write.
+  static mode_t ModeNouveauxFichiers();
 
   // Process-wide retry settings (thread-safe).
   static TParametresRetentative GetParametresRetentative();

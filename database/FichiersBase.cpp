@@ -1,10 +1,9 @@
 // Listing, copying, moving and archiving the files of a base; files replaced
-// through a temporary file.
+// through a temporary file. File operations go through the file-system seam.
 #include "database/FichiersBase.h"
 
 #include <fcntl.h>
-#include <stdio.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -14,6 +13,7 @@
 #include "database/Ressources.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/serialisation/ArrayOfString.h"
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/systeme/CompresseurZip.h"
@@ -47,18 +47,26 @@ void Erreur(IPtr<IErreur>& AErreur, const UString& AMessage) {
   AErreur = Nouveau<TErreur>(AMessage);
 }
 
-// Fills ACible's temporary file by AEcrire, then puts it in place of ACible.
+// Fills ACible's temporary file by AEcrire, then puts it in place of ACible
+// (of the file that ACible designates when it is a link) with the mode AMode,
+// or the owner and mode of the file replaced when AMode is -1.
 template <class F>
-void Remplacer(const UString& ACible, F&& AEcrire) {
-  const UString LTemporaire = ACible + KSuffixeTemporaire;
-  TDirectory::CreateDirectory(TPath::ExtractFilePath(ACible));
+void Remplacer(const UString& ACible, F&& AEcrire, int AMode = -1) {
+  std::string LReel;
+  const UString LCible = SystemeFichiers().CheminReel(TPath::VersNatif(TPath::Expand(ACible)), LReel)
+                             ? DepuisUtf8(LReel)
+                             : ACible;
+  const UString LTemporaire = LCible + KSuffixeTemporaire;
+  TDirectory::CreateDirectory(TPath::ExtractFilePath(LCible));
   IPtr<TFichierReseau> f = TFichierReseau::CreerTemporaire(LTemporaire, GOF_LectureEcriture, {});
   try {
     AEcrire(*f->GetFlux());
-    f->RemplacerFichier(ACible, nullptr);
+    f->RemplacerFichier(LCible, nullptr, AMode);
   } catch (...) {
+    // Once renamed, the file is in place and only the folder's sync failed.
+    const bool LRenomme = f->GetNomFichier() != TPath::Expand(LTemporaire);
     f = nullptr;
-    TFichierReseau::SupprimerFichier(LTemporaire);
+    if (!LRenomme) TFichierReseau::SupprimerFichier(LTemporaire);
     throw;
   }
 }
@@ -97,7 +105,14 @@ void TNetBaseFichiers::CopierFichiersBase(const UString& ASource, const UString&
     const UString LDestination = DossierAnnexe(ADestination);
     for (int32_t i = 0; i < AListe->GetNombreElements(); ++i) {
       const UString LFichier = AListe->GetElement(i);
-      if (!TFile::Exists(LFichier)) continue;
+      // A file that is gone is no failure; one that cannot be looked at is.
+      struct stat e;
+      if (SystemeFichiers().EtatChemin(TPath::VersNatif(LFichier), &e) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) continue;
+        Erreur(AErreur, Format(RS_ErreurCopieFichier, {LFichier, LDestination}));
+        return;
+      }
+      if (S_ISDIR(e.st_mode)) continue;
       const UString LNouveau = NouveauNom(LFichier, LSource, LDestination);
       if (TPath::MemeNomFichier(LNouveau, AvecObliques(LFichier))) continue;
       TDirectory::CreateDirectory(TPath::ExtractFilePath(LNouveau));
@@ -168,24 +183,29 @@ void TNetBaseFichiers::RemplacerContenuFichier(const UString& ANomFichier, const
 }
 
 bool TNetBaseFichiers::CopierFichier(const UString& ASource, const UString& ACible) {
-  const int LSource = ::open(TPath::VersNatif(ASource).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (LSource < 0) return false;
+  ISystemeFichiers& sf = SystemeFichiers();
+  TDescripteurFichier LSource(sf.Ouvrir(TPath::VersNatif(ASource), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+  if (!LSource.Valide()) return false;
+  // The copy takes the mode of its source.
+  struct stat e;
+  if (sf.EtatOuvert(LSource.Get(), &e) != 0) return false;
   try {
-    Remplacer(ACible, [&](TStream& s) {
-      char LTampon[65536];
-      for (;;) {
-        ssize_t n = ::read(LSource, LTampon, sizeof LTampon);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw EOSError(Format(RS_ErreurCopieFichier, {ASource, ACible}));
-        if (n == 0) break;
-        s.WriteBuffer(LTampon, n);
-      }
-    });
+    Remplacer(
+        ACible,
+        [&](TStream& s) {
+          char LTampon[65536];
+          for (;;) {
+            ssize_t n = sf.Lire(LSource.Get(), LTampon, sizeof LTampon);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw EOSError(Format(RS_ErreurCopieFichier, {ASource, ACible}));
+            if (n == 0) break;
+            s.WriteBuffer(LTampon, n);
+          }
+        },
+        static_cast<int>(e.st_mode & 0777));
   } catch (const std::exception&) {
-    ::close(LSource);
     return false;
   }
-  ::close(LSource);
   return true;
 }
 
@@ -193,14 +213,8 @@ bool TNetBaseFichiers::DeplacerFichierEnRemplacant(const UString& ASource, const
   if (!TFile::Exists(ACible)) return TFichierReseau::DeplacerFichier(ASource, ACible);
   if (TFichierReseau::EstOuvertAilleurs(ASource) || TFichierReseau::EstOuvertAilleurs(ACible))
     return false;
-  const std::string LCible = TPath::VersNatif(ACible);
-  if (::rename(TPath::VersNatif(ASource).c_str(), LCible.c_str()) == 0) {
-    const int d = ::open(TPath::VersNatif(TPath::ExtractFilePath(ACible)).c_str(),
-                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (d >= 0) {
-      ::fsync(d);
-      ::close(d);
-    }
+  if (SystemeFichiers().Renommer(TPath::VersNatif(ASource), TPath::VersNatif(ACible)) == 0) {
+    SystemeFichiers().SynchroniserDossier(TPath::VersNatif(TPath::ExtractFilePath(ACible)));
     return true;
   }
   if (errno != EXDEV) return false;

@@ -331,8 +331,11 @@ void TNetBase::LireParametresUtilisateursDepuis(IBinaryFormatter* AFormatter, IP
 
 void TNetBase::EcrireFichierParametresUtilisateurs(const UString& ANomFichier, IProgression* AProgression) {
   if (AProgression) AProgression->SetChangeTitre(Charger(RS_EnregistrementParametresUtilisateurs));
-  if (!TDisqueInfos::LeDisqueEstPret(ANomFichier, nullptr, false)) return;
   try {
+    // A disk that is not ready is a failed write, never a silent success.
+    UString LMessage;
+    if (!TDisqueInfos::LeDisqueEstPret(ANomFichier, &LMessage, false))
+      throw EOSError(LMessage.empty() ? Charger(RS_DisqueInaccessible) : LMessage);
     TMemoryStream LContenu;
     {
       auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LContenu);

@@ -3,6 +3,7 @@
 // staying locked) or from a stream, initialising and creating a base, and
 // writing it whole to its file or into a stream.
 #include <exception>
+#include <new>
 #include <set>
 
 #include "database/BaseXi.h"
@@ -91,6 +92,12 @@ void TFournisseurFluxLectureFichiersVerrouilles::RemplirFlux(TMemoryStream* AFlu
     throw EExceptionLectureFichier(ErreurTexte(Format(RS_FichierNonVerrouille, {AFichier->GetNomFichier()})));
   TStream* LSource = f->GetFlux();
   const int64_t LTaille = LSource->GetSize();
+  // Checked before anything is copied: a file grown far beyond any base
+  // (a sparse tail) would cost its whole size in memory.
+  const int64_t LMax = TailleMaxFichierBase();
+  if (LTaille > LMax)
+    throw EExceptionLectureFichier(ErreurTexte(Format(
+        RS_FichierBaseTropGros, {AFichier->GetNomFichier(), LTaille, LMax, CReglageTailleMaxFichierBaseMo})));
   LSource->Seek(0, soBeginning);
   const int64_t LCopie = LTaille > 0 ? AFlux->CopyFrom(*LSource, LTaille) : 0;
   if (LCopie != LTaille)
@@ -637,11 +644,24 @@ void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgressi
     if (AProgression) AProgression->Progresser(1);
     if (!AEtat(EtatsNetBase::EcritureSansFinSession) && FSession) FSession->TerminerSession();
     if (FGestionSquelette && LComplete && FSqueletteActif) FGestionSquelette->RafraichirSquelette(this);
-  } catch (const Exception& e) {
-    LErreurs.Cumuler(ErreurDe(e));
+  } catch (...) {
+    // Whatever failed (memory too), the states are restored and the failure
+    // is reported as the write's; an exception neither Exception nor
+    // std::exception goes on as it is.
+    std::exception_ptr LEtrangere;
+    IPtr<IErreur> e;
+    try {
+      throw;
+    } catch (const std::bad_alloc&) {
+      e = ErreurTexte(Charger(RS_MemoireInsuffisante));
+    } catch (...) {
+      e = ErreurOuEtrangere(LEtrangere);
+    }
     // The file still holds what the last successful write put there.
     if (LComplete) FVersionEcrite = LVersionEcriteAvant;
     Terminer();
+    if (LEtrangere) std::rethrow_exception(LEtrangere);
+    LErreurs.Cumuler(e);
     throw EExceptionEcritureFichier(AErreur);
   }
   Terminer();

@@ -5,7 +5,8 @@
 // stored names, and the class operations through which the formatter
 // registry (ListeNetFormatterClass.h) recognises a file and reads its version.
 // Every operation has a neutral default (nothing read, nothing written, no
-// error), except the version read and the product, which each layout gives.
+// error, no count of data announced), except the version read and the
+// product, which each layout gives.
 //
 // A layout is a class T deriving from TNetFormatter that inherits its
 // constructor and hides the class operations it changes with static members
@@ -57,7 +58,12 @@ struct INetFormatter : public virtual IBinaryFormatter {
   TS_INTERFACE(INetFormatter, "{C7CE68D5-9BC1-43B9-AD49-890A4CF81D71}");
   // Reads the file header and everything in front of the first stored datum.
   virtual void LireEnteteFichier(IPtr<IErreur>& AErreur) = 0;
-  // True when a further stored datum follows (its section tag is consumed).
+  // The number of stored data that the header read announces; -1 when the
+  // layout announces none.
+  virtual int32_t NombreDonneesAnnoncees() = 0;
+  // True when a further stored datum follows (its section tag is consumed);
+  // false at the end of the file or where the commands begin. A tag that
+  // cannot be read raises: it never means that no section follows.
   virtual bool DebutDonnees() = 0;
   // Reads the next stored datum (one that the container holds) and its content.
   virtual void LireNetDonnee(TCustomNetDonnee*& ANetDonnee, IPtr<IErreur>& AErreur) = 0;
@@ -85,6 +91,7 @@ class TNetFormatter : public TBinaryFormatter,
       : TBinaryFormatter(AEncodage, APossedeFlux, AFlux) {}
 
   void LireEnteteFichier(IPtr<IErreur>&) override {}
+  int32_t NombreDonneesAnnoncees() override { return -1; }
   bool DebutDonnees() override { return false; }
   void LireNetDonnee(TCustomNetDonnee*&, IPtr<IErreur>&) override {}
   bool DebutCommandes() override { return false; }

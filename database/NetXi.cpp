@@ -128,20 +128,33 @@ void TNetXi::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFor
 void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   if (!AFormatter) return;
   TCollecteurErreurs LErreurs(AErreur, Format(RS_LireDonneeErreurChargement, {GetNom()}));
+  // Unwritten articles are reported once for the table, with their count
+  // and the first entry numbers: a table of markers alone costs no more.
+  constexpr uint32_t KPremiersNonEcrits = 10;
+  uint32_t LNonEcrits = 0;
+  UString LPremiers;
   for (uint32_t i = 0; i < FNombreArticles; ++i)
-    LErreurs.Etape([&](IPtr<IErreur>& e) { LireArticleAvecCanari(AFormatter, e); });
+    LErreurs.Etape([&](IPtr<IErreur>& e) {
+      if (!LireArticleAvecCanari(AFormatter, e)) return;
+      if (++LNonEcrits > KPremiersNonEcrits) return;
+      if (!LPremiers.empty()) LPremiers += u", ";
+      LPremiers += DepuisUtf8(std::to_string(i + 1));
+    });
+  if (LNonEcrits == 1) {
+    LErreurs.AjouterMessage(Format(RS_ArticleNonEcrit, {GetNom()}));
+  } else if (LNonEcrits > 1) {
+    if (LNonEcrits > KPremiersNonEcrits) LPremiers += u"...";
+    LErreurs.AjouterMessage(Format(RS_ArticlesNonEcrits, {GetNom(), LNonEcrits, LPremiers}));
+  }
 }
 
-void TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
+bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   std::unique_ptr<TEnregistrementTemporaire> LMemoire;
   if (FTable) LMemoire = std::make_unique<TEnregistrementTemporaire>(FTable->Description());
   uint8_t o[4];
   uint32_t LMarqueur = 0;
   if (AFormatter->LireOctets(o, 4) == 4) LMarqueur = o[0] | o[1] << 8 | o[2] << 16 | uint32_t(o[3]) << 24;
-  if (LMarqueur == CMarqueurArticleNonEcrit) {
-    AErreur = Nouveau<TErreur>(Format(RS_ArticleNonEcrit, {GetNom()}));
-    return;
-  }
+  if (LMarqueur == CMarqueurArticleNonEcrit) return true;
   if (LMarqueur != CMarqueurArticle)
     throw EExceptionLectureStream(ResultatErreur(Format(RS_CanaryNonVerifie, {GetNom()})));
   LireArticle(AFormatter, Buffer());
@@ -156,18 +169,18 @@ void TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, IPtr<IErreur>& AErreu
       LAbandonne = e && Supports<IAbandonLectureArticle>(e);
       if (LAbandonne) e = nullptr;
     });
-    if (LAbandonne || !FTable) return;
+    if (LAbandonne || !FTable) return false;
     const uint32_t LIdent = IdentDe(FTable, LMemoire->get());
     if (LIdent == 0) {
       LErreurs.AjouterMessage(Format(RS_LireArticleIdentZero, {GetNom()}));
-      return;
+      return false;
     }
     if (LIdent > FTable->DernierIdent()) FTable->SetDernierIdent(LIdent);
     const uint32_t LNumero = FTable->DoCreer(LMemoire->get());
     if (LNumero == 0) {
       const UString LHook = FTable->HookRefusant() ? FTable->HookRefusant()->ToString() : UString();
       LErreurs.AjouterMessage(Format(RS_LireArticleErreurCreation, {GetNom(), LHook}));
-      return;
+      return false;
     }
     LErreurs.Etape(
         [&](IPtr<IErreur>& e) { ApresCreationLecture(Buffer(), LNumero, e, LMemoire->get()); });
@@ -176,6 +189,7 @@ void TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, IPtr<IErreur>& AErreu
   } catch (const EExceptionDeserialisationArticle& x) {
     LErreurs.AjouterMessage(x.GetResultat() ? x.GetResultat()->GetMessage() : x.Message());
   }
+  return false;
 }
 
 void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {

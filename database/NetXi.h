@@ -130,7 +130,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   void SetConvertisseursPostTable(TConvertisseursPostTable f) { FConvertisseursPostTable = std::move(f); }
 
  private:
-  void LireArticleAvecCanari(IFormatter* AFormatter, IPtr<IErreur>& AErreur);
+  // Whether the entry is an unwritten article ("AnEc"), which the caller
+  // reports.
+  bool LireArticleAvecCanari(IFormatter* AFormatter, IPtr<IErreur>& AErreur);
   // Whether an entry was written ("ArTi" or "AnEc").
   bool EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur);
   UString NomClasseTable() const;

@@ -81,6 +81,7 @@ TS_RESOURCESTRING(RS_ErreurEcritureEntete, u"%s : Erreur écriture entête");
 TS_RESOURCESTRING(RS_LireDonneeErreurChargement, u"LireDonnee %s : Erreur chargement");
 TS_RESOURCESTRING(RS_CanaryNonVerifie, u"%s - Canary article non vérifié (décalage ?)");
 TS_RESOURCESTRING(RS_ArticleNonEcrit, u"%s - Article non écrit");
+TS_RESOURCESTRING(RS_ArticlesNonEcrits, u"%s - %d articles non écrits (entrées %s)");
 TS_RESOURCESTRING(RS_LireArticleErreurConvertion, u"LireArticle %s : Erreur de convertion");
 TS_RESOURCESTRING(RS_LireArticleIdentZero, u"LireArticle %s : Ident = 0");
 TS_RESOURCESTRING(RS_LireArticleErreurCreation, u"LireArticle %s : Erreur de création - %s");
@@ -148,6 +149,9 @@ TS_RESOURCESTRING(RS_ErreurEcritureDonnees, u"%s : Erreur d'écriture");
 TS_RESOURCESTRING(RS_NetFichierEcrireErreur, u"TNetFichier.Ecrire : Erreur sur écriture %s");
 TS_RESOURCESTRING(RS_NetFichierEcrireCommandesErreur,
                   u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s");
+TS_RESOURCESTRING(RS_NetFichierDonneesManquantes,
+                  u"Fichier incomplet : %d données annoncées par l'entête, %d lues");
+TS_RESOURCESTRING(RS_NetFichierFinInattendue, u"Fichier incorrect : %d octets inconnus après la dernière section");
 
 // NetBase
 TS_RESOURCESTRING(RS_LeFichierNExistePas, u"Le fichier n'existe pas !");
@@ -156,6 +160,9 @@ TS_RESOURCESTRING(RS_LectureBaseUlterieureImpossible, u"Lecture de base ultérie
 TS_RESOURCESTRING(RS_ImpossiblePublierDeuxBases, u"Impossible de publier deux bases");
 TS_RESOURCESTRING(RS_FichierNonVerrouille, u"Fichier %s non verrouillé");
 TS_RESOURCESTRING(RS_LectureFichierIncomplete, u"Lecture incomplète du fichier %s");
+TS_RESOURCESTRING(RS_FichierBaseTropGros,
+                  u"Le fichier %s est trop gros pour être lu : %d octets, au plus %d (réglage %s)");
+TS_RESOURCESTRING(RS_MemoireInsuffisante, u"Mémoire insuffisante");
 TS_RESOURCESTRING(RS_ErreursLireBaseDepuisFichiers, u"Erreurs LireBaseDepuisFichiers");
 TS_RESOURCESTRING(RS_ErreursLireBaseDepuisStream, u"Erreurs LireBaseDepuisStream");
 TS_RESOURCESTRING(RS_ErreurLectureBase, u"Erreur lecture base");

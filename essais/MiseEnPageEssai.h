@@ -70,15 +70,19 @@ class TNetFormatterEssai : public TNetFormatter {
     return LireVersionApresSignature(*this, AVersion);
   }
 
+  // False at the end of the stream only: anything else than a command's
+  // tag, or a tag that cannot be read, raises.
   bool DebutCommandes() override {
-    const int64_t LPosition = GetFlux()->GetPosition();
+    if (GetFlux()->Restant() == 0) return false;
     UString LSection;
-    SetStrict(false);
-    const int32_t n = LireString(LSection);
-    SetStrict(true);
-    if (n > 0 && LSection == u"CMD") return true;
-    GetFlux()->SetPosition(LPosition);
-    return false;
+    try {
+      LireString(LSection);
+    } catch (const Exception&) {
+      throw EExceptionLectureStream(Nouveau<TErreur>(u"DebutCommandes : étiquette illisible"));
+    }
+    if (LSection != u"CMD")
+      throw EExceptionLectureStream(Nouveau<TErreur>(u"DebutCommandes : étiquette inconnue"));
+    return true;
   }
   void EcrireCommande(TCommandeModification* ACommande, IPtr<IErreur>&) override {
     GetFlux()->Seek(0, soEnd);

@@ -1,9 +1,9 @@
 // A small stored base of the tests' own: an in-memory base with two tables
 // (classes with a unique index on their name, pupils referencing their class
 // by Ident), their stored tables, a layout of base files (signature, product,
-// version and base identifier, then one "DATA" section per stored datum with
-// its name and size) with its registry, and a stored base whose program
-// version the test chooses.
+// version, base identifier and count of stored data, then one "DATA" section
+// per stored datum with its name and size) with its registry, and a stored
+// base whose program version the test chooses.
 #pragma once
 
 #include <cstring>
@@ -99,8 +99,8 @@ TNetXi* ConstruireNetXiNB(TNetBase* ABase, int32_t ALongueurVersion, const uint8
                                      ATable);
 }
 
-// The layout: "NB" signature, product, version, base identifier, then the
-// data sections.
+// The layout: "NB" signature, product, version, base identifier, count of
+// data sections (32 bits), then the data sections.
 class TNetFormatterNB : public TNetFormatter {
  public:
   TS_CLASSE(TNetFormatterNB, TNetFormatter)
@@ -121,6 +121,8 @@ class TNetFormatterNB : public TNetFormatter {
     EcrireByte(GetProduit());
     Base()->GetVersion().Serialiser(this);
     EcrireString(Base()->GetIdentifiantBase());
+    auto* LConteneur = dynamic_cast<TFichierNetBase*>(GetFichierNetBase());
+    EcrireLongInt(LConteneur ? static_cast<int32_t>(LConteneur->GetNetDonnees().size()) : 0);
   }
   void LireEnteteFichier(IPtr<IErreur>&) override {
     uint16_t s = 0;
@@ -132,7 +134,9 @@ class TNetFormatterNB : public TNetFormatter {
     UString LIdentifiant;
     LireString(LIdentifiant);
     Base()->SetIdentifiantBase(LIdentifiant);
+    LireLongInt(FNombreAnnonce);
   }
+  int32_t NombreDonneesAnnoncees() override { return FNombreAnnonce; }
   void EcrireNetDonnee(TCustomNetDonnee* ADonnee, IPtr<IErreur>&) override {
     EcrireString(u"DATA");
     EcrireString(ADonnee->GetNom());
@@ -171,6 +175,9 @@ class TNetFormatterNB : public TNetFormatter {
     static bool b = false;
     return b;
   }
+
+ private:
+  int32_t FNombreAnnonce = -1;
 };
 
 class TListeNetFormatterClassNB : public TListeNetFormatterClass {

@@ -165,15 +165,18 @@ class TNetFormatterSections : public TNetFormatter {
     FVersionLue.Deserialiser(this);
     uint8_t LEntete[48];
     LireBuffer(LEntete, 48);
+    std::memcpy(&FNombreAnnonce, LEntete, 4);
     UString LEtiquette;
     LireString(LEtiquette);
     if (LEtiquette != u"PARAM") Echec(u"Erreur lecture Entete signature parametres incorrectes");
     int32_t LTaille = 0;
     LireLongInt(LTaille);
+    if (LTaille < 0 || LTaille > GetFlux()->Restant()) Echec(u"Erreur lecture Entete taille lue et écrites");
     const int64_t LDebut = GetFlux()->GetPosition();
     Conteneur()->LireParametresBase(this, AErreur);
     if (GetFlux()->GetPosition() - LDebut != LTaille) Echec(u"Erreur lecture Entete taille lue et écrites");
   }
+  int32_t NombreDonneesAnnoncees() override { return FNombreAnnonce; }
   bool DebutDonnees() override { return Etiquette(u"DATA"); }
   void LireNetDonnee(TCustomNetDonnee*& ADonnee, IPtr<IErreur>& AErreur) override {
     UString LNom, LClasse;
@@ -201,6 +204,7 @@ class TNetFormatterSections : public TNetFormatter {
     int32_t LTaille = 0, LValeur = 0;
     UString LNom;
     LireLongInt(LTaille);
+    if (LTaille < 0 || LTaille > GetFlux()->Restant()) throw EReadError(u"Erreur de lecture du flux");
     LireString(LNom);
     LireLongInt(LValeur);
     TCustomNetDonnee* d = Conteneur()->ChercherNetDonnee(LNom);
@@ -212,6 +216,7 @@ class TNetFormatterSections : public TNetFormatter {
   }
 
   TypeVersion FVersionLue;
+  int32_t FNombreAnnonce = -1;  // the count of data in the header read
 
  private:
   TFichierNetBase* Conteneur() const { return dynamic_cast<TFichierNetBase*>(GetFichierNetBase()); }
@@ -239,17 +244,22 @@ class TNetFormatterSections : public TNetFormatter {
     }
     LRemplir();
   }
-  // Consumes the tag when it is the next string; else the position stays.
+  // At the end of the file: false. Else the next string must be a section
+  // tag: AEtiquette is consumed (true); "CMD", where the commands begin,
+  // stays for them (false); anything else, or a tag that cannot be read,
+  // raises.
   bool Etiquette(const UString& AEtiquette) {
     TStream* f = GetFlux();
-    if (f->Restant() < 4) return false;
+    if (f->Restant() == 0) return false;
     const int64_t LPosition = f->GetPosition();
     UString LLue;
     try {
       LireString(LLue);
     } catch (const Exception&) {
+      Echec(u"Erreur lecture étiquette de section");
     }
     if (LLue == AEtiquette) return true;
+    if (LLue != u"CMD") Echec(u"Etiquette de section inconnue");
     f->SetPosition(LPosition);
     return false;
   }

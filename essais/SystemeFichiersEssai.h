@@ -371,6 +371,22 @@ class TSystemeFichiersEssai : public TSystemeFichiersPosix {
     }
     return r;
   }
+  // Through the folder's path when the seam opened it, so that the model sees
+  // the deletion.
+  int SupprimerDans(int ADossier, const std::string& ANom, int ADrapeaux) override {
+    std::string LDossier;
+    {
+      std::lock_guard v(FVerrou);
+      const auto it = FDescripteurs.find(ADossier);
+      if (it != FDescripteurs.end()) LDossier = it->second.Chemin;
+    }
+    if (LDossier.empty() || ANom.empty() || ANom[0] == '/') {
+      if (Refuser(TOperationFichier::Suppression, [&] { return "unlinkat(" + ANom + ")"; })) return -1;
+      return TSystemeFichiersPosix::SupprimerDans(ADossier, ANom, ADrapeaux);
+    }
+    const std::string LChemin = LDossier + "/" + ANom;
+    return (ADrapeaux & AT_REMOVEDIR) != 0 ? SupprimerDossier(LChemin) : Supprimer(LChemin);
+  }
   int CreerDossier(const std::string& AChemin, mode_t AMode) override {
     if (Refuser(TOperationFichier::CreationDossier, [&] { return "mkdir(" + AChemin + ")"; }))
       return -1;
@@ -480,6 +496,12 @@ class TSystemeFichiersEssai : public TSystemeFichiersPosix {
   // the folder itself.
   static void ViderDossierEssai(const std::string& AChemin) {
     namespace fs = std::filesystem;
+    // Only an absolute folder below the root: a relative or empty name would
+    // empty the current folder.
+    if (AChemin.size() < 2 || AChemin[0] != '/') {
+      ADD_FAILURE() << "refusing to empty \"" << AChemin << "\"";
+      return;
+    }
     std::error_code e;
     for (auto it = fs::recursive_directory_iterator(AChemin, e);
          !e && it != fs::recursive_directory_iterator(); it.increment(e))

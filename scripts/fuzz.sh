@@ -10,6 +10,8 @@
 #   TESSARON_FUZZ_BUDGET   seconds of fuzzing shared by all targets (120)
 #   TESSARON_FUZZ_SECONDES seconds per target (default: the budget shared out,
 #                          at most 20, at least 5)
+#   TESSARON_FUZZ_TAILLE_MAX largest input in bytes (1 MB: base files, key-store
+#                          files and streams that deep are that large)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/commun.sh
@@ -32,6 +34,7 @@ PARCIBLE=$(( BUDGET / NOMBRE ))
 [ "$PARCIBLE" -gt 20 ] && PARCIBLE=20
 [ "$PARCIBLE" -lt 5 ] && PARCIBLE=5
 SECONDES=${TESSARON_FUZZ_SECONDES:-$PARCIBLE}
+TAILLE_MAX=${TESSARON_FUZZ_TAILLE_MAX:-1048576}
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -44,7 +47,7 @@ fuzzer() {
   mkdir -p "$travail"
   # New inputs go to the working corpus; the seeds are only read.
   if ! "$programme" -max_total_time="$SECONDES" -timeout=10 -rss_limit_mb=2048 \
-       -artifact_prefix="$TRAVAIL/artefacts/$nom-" -print_final_stats=1 \
+       -max_len="$TAILLE_MAX" -artifact_prefix="$TRAVAIL/artefacts/$nom-" -print_final_stats=1 \
        "$travail" "$corpus" > "$journal" 2>&1; then
     tail -n 80 "$journal"
     echo "fuzz: $nom FAILED (log: $journal)"

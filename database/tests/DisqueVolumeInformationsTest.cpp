@@ -1,11 +1,14 @@
 // Disk status and drive type: folders with and without files, missing paths
 // looked at through their nearest existing folder, Windows drives and
-// relative paths that name no disk here, and the messages.
+// relative paths that name no disk here, the errors of the system as
+// statuses, and the messages.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/statfs.h>
 
 #include "database/DisqueVolumeInformations.h"
 #include "essais/DossierEssai.h"
+#include "essais/SystemeFichiersEssai.h"
 
 namespace tessaron {
 namespace {
@@ -102,6 +105,57 @@ TEST(DisqueInfosTextes, TextesDesStatuts) {
   EXPECT_EQ(TDisqueInfos::TexteStatut(DS_UnKnown), u"Le disque est inaccessible.");
   for (int s = DS_Success; s <= DS_NetworkUnReachable; ++s)
     EXPECT_EQ(TDisqueInfos::TexteStatut(EDiskStatus(s)), u"") << s;
+}
+
+TEST_F(DisqueInfos, LesErreursDuSystemeDonnentLeStatut) {
+  Ecrire("plein/base.kiv", "x");
+  const std::string LDossier = Chemin("plein");
+  struct TCas {
+    std::string Appel;  // the call that fails, as the test file system names it
+    int Erreur;
+    EDiskStatus Statut;
+  };
+  const TCas LCas[] = {
+      {"stat(" + LDossier + ")", EACCES, DS_UnKnown},
+      {"stat(" + LDossier + ")", ENOTCONN, DS_NetworkUnReachable},
+      {"statvfs(" + LDossier + ")", EROFS, DS_DiskIsWriteProtected},
+      {"open(" + LDossier + ")", ENOMEDIUM, DS_NoDiskInDrive},
+      {"readdir", EIO, DS_DiskIsCorrupted},
+  };
+  essai::TSystemeFichiersEssai LSysteme;
+  TSubstitutionSystemeFichiers LSubstitution(LSysteme);
+  // The number of a call in a run without failure.
+  auto Numero = [&](auto&& AExecuter, const std::string& AAppel) -> uint64_t {
+    LSysteme.RemettreAZero();
+    AExecuter();
+    const auto LJournal = LSysteme.Journal();
+    for (size_t i = 0; i < LJournal.size(); ++i)
+      if (LJournal[i].starts_with(AAppel)) return i + 1;
+    ADD_FAILURE() << AAppel << " never called";
+    return 0;
+  };
+  for (const auto& c : LCas) {
+    UString LMessage;
+    auto LStatut = [&] {
+      return TDisqueInfos::GetStatutDisque(CheminU("plein"), &LMessage, false);
+    };
+    const uint64_t n = Numero(LStatut, c.Appel);
+    LSysteme.RemettreAZero();
+    LSysteme.EchouerAppel(n, c.Erreur);
+    EXPECT_EQ(LStatut(), c.Statut) << LSysteme.DescriptionEchec();
+    EXPECT_TRUE(LSysteme.AppelEchoue());
+    // The status's text, else the system's.
+    const UString LTexte =
+        c.Statut == DS_UnKnown ? TDisqueInfos::TexteStatut(c.Statut) : TexteErreurSysteme(c.Erreur);
+    EXPECT_EQ(LMessage, LTexte + u" (" + CheminU("plein") + u"/)");
+  }
+  // The file system's type is asked through the seam too.
+  auto LType = [&] { return TDisqueInfos::GetTypeDisque(CheminU("plein"), false); };
+  const uint64_t n = Numero(LType, "statfs(" + LDossier + ")");
+  LSysteme.RemettreAZero();
+  LSysteme.EchouerAppel(n, EIO);
+  EXPECT_EQ(LType(), DRIVE_UNKNOWN);
+  EXPECT_TRUE(LSysteme.AppelEchoue());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Network file: the sharing of the open modes between processes and within
 // one, creation, replacement, copy, retry, moves and deletions refused while
-// the file is held, and the replacement through a temporary file.
+// the file is held, the replacement through a temporary file, the modes and
+// owners that files keep or take, and names that are symbolic links.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,12 +10,16 @@
 
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <thread>
 
+#include "database/CustomNetTable.h"
 #include "database/FichierReseau.h"
 #include "database/tests/ProcessusDetenteur.h"
 #include "essais/DossierEssai.h"
+#include "essais/SystemeFichiersEssai.h"
 #include "foundation/noyau/Flux.h"
+#include "foundation/systeme/CvRegistry.h"
 
 namespace tessaron {
 namespace {
@@ -66,6 +71,26 @@ class FichierReseau : public DossierEssai {
                   HasSubstr("Le fichier est utilisé par un autre processus"));
       return false;
     }
+  }
+
+  struct stat Etat(const std::string& ANom) const {
+    struct stat e {};
+    EXPECT_EQ(::stat(Chemin(ANom).c_str(), &e), 0) << ANom;
+    return e;
+  }
+  mode_t Mode(const std::string& ANom) const { return Etat(ANom).st_mode & 07777; }
+  bool EstUnLien(const std::string& ANom) const {
+    struct stat e {};
+    return ::lstat(Chemin(ANom).c_str(), &e) == 0 && S_ISLNK(e.st_mode);
+  }
+
+  // The full write of a base, as its container makes it: the new content
+  // written beside the open file's name, then put in its place.
+  void RemplacerComme(TFichierReseau& AOuvert, const std::string& AContenu) {
+    auto LTemp =
+        TFichierReseau::CreerTemporaire(AOuvert.GetNomFichier() + u".tmp", AOuvert.GetMode(), {});
+    LTemp->GetFlux()->WriteBuffer(AContenu.data(), static_cast<int64_t>(AContenu.size()));
+    LTemp->RemplacerFichier(AOuvert.GetNomFichier(), &AOuvert);
   }
 
   TParametresRetentative FAnciens;
@@ -349,6 +374,175 @@ TEST_F(FichierReseau, UnTemporaireRestantEstRemplaceSaufSIlEstTenu) {
   }
   auto f = TFichierReseau::CreerTemporaire(LNom, GOF_LectureEcriture, {});
   EXPECT_EQ(f->GetFlux()->GetSize(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Modes and owners.
+
+TEST_F(FichierReseau, LeRemplacementGardeLeModeEtLeProprietaireDuFichierRemplace) {
+  const UString LNom = CheminU("base.kiv");
+  for (mode_t LMode : {0600, 0640, 0644, 0660}) {
+    Ecrire("base.kiv", "ancien");
+    ASSERT_EQ(::chmod(Chemin("base.kiv").c_str(), LMode), 0);
+    {
+      auto LBase = Ouvrir(LNom, GOF_LectureEcriture);
+      auto LTemp = TFichierReseau::CreerTemporaire(LNom + u".tmp", GOF_LectureEcriture, {});
+      EXPECT_EQ(Mode("base.kiv.tmp"), 0600u) << "private while it is written";
+      LTemp->GetFlux()->WriteBuffer("nouveau", 7);
+      LTemp->RemplacerFichier(LNom, LBase.get());
+    }
+    EXPECT_EQ(Lire("base.kiv"), "nouveau");
+    EXPECT_EQ(Mode("base.kiv"), LMode) << std::oct << LMode;
+    // Emptied by a creation that replaces it: the mode stays too.
+    TFichierReseau::CreerFichier(LNom, GOF_LectureEcriture, {}, true, true, false);
+    EXPECT_EQ(Lire("base.kiv"), "");
+    EXPECT_EQ(Mode("base.kiv"), LMode) << std::oct << LMode;
+  }
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
+  Ecrire("base.kiv", "ancien");
+  ASSERT_EQ(::chown(Chemin("base.kiv").c_str(), 65534, 65534), 0);
+  {
+    auto LBase = Ouvrir(LNom, GOF_LectureEcriture);
+    RemplacerComme(*LBase, "nouveau");
+  }
+  EXPECT_EQ(Etat("base.kiv").st_uid, 65534u);
+  EXPECT_EQ(Etat("base.kiv").st_gid, 65534u);
+}
+
+TEST_F(FichierReseau, UnProprietaireQuOnNePeutDonnerNArretePasLeRemplacement) {
+  Ecrire("base.kiv", "ancien");
+  ASSERT_EQ(::chmod(Chemin("base.kiv").c_str(), 0640), 0);
+  const UString LNom = CheminU("base.kiv");
+  essai::TSystemeFichiersEssai LSysteme;
+  struct TCas {
+    int Erreur;
+    bool Remplace;
+  };
+  // EPERM is the refusal of giving a file away: the mode is still given. Any
+  // other failure stops the replacement.
+  for (const TCas c : {TCas{EPERM, true}, TCas{EIO, false}}) {
+    auto LBase = Ouvrir(LNom, GOF_LectureEcriture);
+    auto LTemp = TFichierReseau::CreerTemporaire(LNom + u".tmp", GOF_LectureEcriture, {});
+    LTemp->GetFlux()->WriteBuffer("nouveau", 7);
+    TSubstitutionSystemeFichiers LSubstitution(LSysteme);
+    LSysteme.RemettreAZero();
+    LSysteme.EchouerAppel(TOperationFichier::Droits, 1, c.Erreur);
+    if (c.Remplace) {
+      LTemp->RemplacerFichier(LNom, LBase.get());
+      EXPECT_EQ(Lire("base.kiv"), "nouveau");
+      EXPECT_EQ(Mode("base.kiv"), 0640u);
+    } else {
+      EXPECT_THROW(LTemp->RemplacerFichier(LNom, LBase.get()), EFCreateError);
+      EXPECT_EQ(Lire("base.kiv"), "nouveau") << "the former replacement stays";
+    }
+    EXPECT_TRUE(LSysteme.AppelEchoue());
+    EXPECT_THAT(LSysteme.DescriptionEchec(), HasSubstr("fchown"));
+  }
+}
+
+TEST_F(FichierReseau, LesNouveauxFichiersSontPrivesSaufReglage) {
+  struct TCas {
+    std::optional<int32_t> Reglage;
+    mode_t Mode;
+  };
+  // The case without a setting comes first: a value cannot be removed.
+  const TCas LCas[] = {
+      {std::nullopt, 0600}, {0640, 0640}, {0660, 0660},
+      {0600, 0600},         {0400, 0600},  // the owner could not write the base
+      {01777, 0600},        {-1, 0600},
+  };
+  ::umask(022);
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Reglage ? std::to_string(*c.Reglage) : "no setting");
+    {
+      TRegistry r(HKEY_LOCAL_MACHINE);
+      ASSERT_TRUE(r.OpenKey(CKeyChiffrementTables, true));
+      if (c.Reglage) r.WriteInteger(u"ModeNouvellesBases", *c.Reglage);
+    }
+    std::filesystem::remove_all(Chemin("b"));
+    EXPECT_EQ(TFichierReseau::ModeNouveauxFichiers(), c.Mode);
+    // Created empty, put in the place of no file, copied from memory.
+    TFichierReseau::CreerFichier(CheminU("b/creee.kiv"), GOF_LectureEcriture, {}, true, false,
+                                 false);
+    EXPECT_EQ(Mode("b/creee.kiv"), c.Mode);
+    auto LTemp =
+        TFichierReseau::CreerTemporaire(CheminU("b/ecrite.kiv.tmp"), GOF_LectureEcriture, {});
+    LTemp->RemplacerFichier(CheminU("b/ecrite.kiv"), nullptr);
+    EXPECT_EQ(Mode("b/ecrite.kiv"), c.Mode);
+    auto LMemoire = Nouveau<TFichierReseau>(new TMemoryStream, TBinaryFormatterClass{}, true);
+    TFichierReseau::CreerCopie(LMemoire.get(), {}, CheminU("b/copie.kiv"), GOF_LectureEcriture,
+                               true, true, false);
+    EXPECT_EQ(Mode("b/copie.kiv"), c.Mode);
+  }
+  // A value that is no number is no setting.
+  TRegistry r(HKEY_LOCAL_MACHINE);
+  ASSERT_TRUE(r.OpenKey(CKeyChiffrementTables, true));
+  r.WriteString(u"ModeNouvellesBases", u"0640");
+  EXPECT_EQ(TFichierReseau::ModeNouveauxFichiers(), 0600u);
+}
+
+TEST_F(FichierReseau, UneCopieDeFichierPrendLeModeDeSaSourceEtNEstPlaceQueComplete) {
+  Ecrire("source.kiv", "0123456789");
+  ASSERT_EQ(::chmod(Chemin("source.kiv").c_str(), 0644), 0);
+  Ecrire("copie.kiv", "ancienne copie");
+  ASSERT_EQ(::chmod(Chemin("copie.kiv").c_str(), 0600), 0);
+  auto LSource = Ouvrir(CheminU("source.kiv"), GOF_LectureSeule);
+  {
+    // Held elsewhere, the former copy stays whole and nothing is left beside it.
+    TDetenteur LDetenteur(CheminU("copie.kiv"), GOF_LectureSeule);
+    ASSERT_TRUE(LDetenteur.Ouvert());
+    EXPECT_THROW(TFichierReseau::CreerCopie(LSource.get(), {}, CheminU("copie.kiv"),
+                                            GOF_LectureEcriture, true, true, false),
+                 EFCreateError);
+    EXPECT_EQ(Lire("copie.kiv"), "ancienne copie");
+    EXPECT_FALSE(Existe("copie.kiv.~tmp"));
+  }
+  auto LCopie = TFichierReseau::CreerCopie(LSource.get(), {}, CheminU("copie.kiv"),
+                                           GOF_LectureEcriture, true, true, false);
+  EXPECT_EQ(LCopie->GetNomFichier(), CheminU("copie.kiv"));
+  EXPECT_EQ(LCopie->GetFlux()->GetPosition(), 10);
+  EXPECT_EQ(Lire("copie.kiv"), "0123456789");
+  EXPECT_EQ(Mode("copie.kiv"), 0644u);
+  // Held in its mode under its name.
+  TDetenteur LEcrivain(CheminU("copie.kiv"), GOF_LectureEcriture);
+  EXPECT_FALSE(LEcrivain.Ouvert());
+}
+
+// ---------------------------------------------------------------------------
+// Symbolic links.
+
+TEST_F(FichierReseau, UnLienResteUnLienEtSaCibleRecoitLeContenu) {
+  Ecrire("donnees/base.kiv", "ancien");
+  ASSERT_EQ(::chmod(Chemin("donnees/base.kiv").c_str(), 0640), 0);
+  ASSERT_EQ(::symlink("donnees/base.kiv", Chemin("lien.kiv").c_str()), 0);
+  const UString LLien = CheminU("lien.kiv");
+  {
+    auto LBase = Ouvrir(LLien, GOF_LectureEcriture);
+    EXPECT_EQ(LBase->GetNomFichier(), CheminU("donnees/base.kiv")) << "resolved at the open";
+    RemplacerComme(*LBase, "nouveau");
+  }
+  EXPECT_TRUE(EstUnLien("lien.kiv"));
+  EXPECT_EQ(Lire("donnees/base.kiv"), "nouveau");
+  EXPECT_EQ(Mode("donnees/base.kiv"), 0640u);
+  EXPECT_FALSE(Existe("lien.kiv.tmp"));
+  EXPECT_FALSE(Existe("donnees/base.kiv.tmp"));
+
+  // Each way of replacing the file through the link writes its target.
+  TFichierReseau::CreerFichier(LLien, GOF_LectureEcriture, {}, true, true, false);
+  EXPECT_TRUE(EstUnLien("lien.kiv"));
+  EXPECT_EQ(Lire("donnees/base.kiv"), "");
+  auto LMemoire = Nouveau<TFichierReseau>(new TMemoryStream, TBinaryFormatterClass{}, true);
+  LMemoire->GetFlux()->WriteBuffer("copie", 5);
+  TFichierReseau::CreerCopie(LMemoire.get(), {}, LLien, GOF_LectureEcriture, true, true, false);
+  EXPECT_TRUE(EstUnLien("lien.kiv"));
+  EXPECT_EQ(Lire("donnees/base.kiv"), "copie");
+  auto LTemp =
+      TFichierReseau::CreerTemporaire(CheminU("donnees/autre.tmp"), GOF_LectureEcriture, {});
+  LTemp->GetFlux()->WriteBuffer("remplace", 8);
+  LTemp->RemplacerFichier(LLien, nullptr);
+  EXPECT_TRUE(EstUnLien("lien.kiv"));
+  EXPECT_EQ(Lire("donnees/base.kiv"), "remplace");
+  EXPECT_EQ(LTemp->GetNomFichier(), CheminU("donnees/base.kiv"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // temporary file that never leaves it half-written.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -263,6 +265,38 @@ TEST_F(FichiersBase, RemplacementParFichierTemporaire) {
   EXPECT_THROW(TNetBaseFichiers::RemplacerContenuFichier(LNom, "trois", 5), Exception);
   EXPECT_EQ(Lire("A/UTILISATEURS/nouveau/p.util"), "deux");
   EXPECT_FALSE(Existe("A/UTILISATEURS/nouveau/p.util.~tmp"));
+}
+
+TEST_F(FichiersBase, UnRemplacementGardeLeModeUneCopiePrendCeluiDeSaSource) {
+  auto Mode = [&](const std::string& ANom) {
+    struct stat e {};
+    EXPECT_EQ(::stat(Chemin(ANom).c_str(), &e), 0) << ANom;
+    return e.st_mode & 07777;
+  };
+  const std::string LUtil = "A/UTILISATEURS/01_00000002_03.util";
+  ASSERT_EQ(::chmod(Chemin(LUtil).c_str(), 0640), 0);
+  TNetBaseFichiers::RemplacerContenuFichier(DepuisUtf8(Chemin(LUtil)), "nouveau", 7);
+  EXPECT_EQ(Mode(LUtil), 0640u);
+  // A new file is private.
+  TNetBaseFichiers::RemplacerContenuFichier(CheminU("A/UTILISATEURS/neuf.util"), "n", 1);
+  EXPECT_EQ(Mode("A/UTILISATEURS/neuf.util"), 0600u);
+  // A copy over a file of another mode takes its source's.
+  Ecrire("B/copie.util", "ancienne");
+  ASSERT_EQ(::chmod(Chemin("B/copie.util").c_str(), 0600), 0);
+  ASSERT_TRUE(TNetBaseFichiers::CopierFichier(DepuisUtf8(Chemin(LUtil)), CheminU("B/copie.util")));
+  EXPECT_EQ(Lire("B/copie.util"), "nouveau");
+  EXPECT_EQ(Mode("B/copie.util"), 0640u);
+  // Through a link, the link stays and its target takes the content.
+  ASSERT_EQ(::symlink("copie.util", Chemin("B/lien.util").c_str()), 0);
+  TNetBaseFichiers::RemplacerContenuFichier(CheminU("B/lien.util"), "lien", 4);
+  EXPECT_EQ(Lire("B/copie.util"), "lien");
+  ASSERT_TRUE(TNetBaseFichiers::CopierFichier(CheminU("A.base"), CheminU("B/lien.util")));
+  EXPECT_TRUE(std::filesystem::is_symlink(Chemin("B/lien.util")));
+  EXPECT_EQ(Lire("B/copie.util"), "base");
+  EXPECT_FALSE(Existe("B/lien.util.~tmp"));
+  // A missing source copies nothing.
+  EXPECT_FALSE(TNetBaseFichiers::CopierFichier(CheminU("absent"), CheminU("B/copie.util")));
+  EXPECT_EQ(Lire("B/copie.util"), "base");
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ enum TypeModeFichierFlux { fmCreate, fmOpenRead, fmOpenWrite, fmOpenReadWrite };
 class TFileStream : public TStream {
  public:
   TFileStream(const std::string& ANomFichier, TypeModeFichierFlux AMode);
+  // Takes over a descriptor opened through the file-system seam.
+  explicit TFileStream(int ADescripteur) : FDescripteur(ADescripteur) {}
   ~TFileStream() override;
   TFileStream(const TFileStream&) = delete;
   TFileStream& operator=(const TFileStream&) = delete;

@@ -107,6 +107,10 @@ int TSystemeFichiersPosix::Supprimer(const std::string& AChemin) { return ::unli
 
 int TSystemeFichiersPosix::SupprimerDossier(const std::string& AChemin) { return ::rmdir(AChemin.c_str()); }
 
+int TSystemeFichiersPosix::SupprimerDans(int ADossier, const std::string& ANom, int ADrapeaux) {
+  return ::unlinkat(ADossier, ANom.c_str(), ADrapeaux);
+}
+
 int TSystemeFichiersPosix::CreerDossier(const std::string& AChemin, mode_t AMode) {
   return ::mkdir(AChemin.c_str(), AMode);
 }

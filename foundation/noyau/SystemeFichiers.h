@@ -66,6 +66,8 @@ class ISystemeFichiers {
   virtual int RenommerSansRemplacer(const std::string& ASource, const std::string& ACible) = 0;
   virtual int Supprimer(const std::string& AChemin) = 0;
   virtual int SupprimerDossier(const std::string& AChemin) = 0;
+  // unlinkat: ANom inside the open folder ADossier (AT_REMOVEDIR for a folder).
+  virtual int SupprimerDans(int ADossier, const std::string& ANom, int ADrapeaux) = 0;
   virtual int CreerDossier(const std::string& AChemin, mode_t AMode) = 0;
   virtual int CreerLien(const std::string& ACible, const std::string& ALien) = 0;
 
@@ -111,6 +113,7 @@ class TSystemeFichiersPosix : public ISystemeFichiers {
   int RenommerSansRemplacer(const std::string& ASource, const std::string& ACible) override;
   int Supprimer(const std::string& AChemin) override;
   int SupprimerDossier(const std::string& AChemin) override;
+  int SupprimerDans(int ADossier, const std::string& ANom, int ADrapeaux) override;
   int CreerDossier(const std::string& AChemin, mode_t AMode) override;
   int CreerLien(const std::string& ACible, const std::string& ALien) override;
   int EtatChemin(const std::string& AChemin, struct stat* AEtat) override;

@@ -1,7 +1,12 @@
 // Meta-information registry, its critical section and instanciators.
 #include "foundation/objets/MetaInfo.h"
 
+#include <algorithm>
 #include <thread>
+
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/noyau/Ressources.h"
 
 namespace tessaron {
 
@@ -29,21 +34,39 @@ std::vector<IPtr<IMetaInfo>>& TListeMetaInfo::Liste(const UString& ANom) {
   return FAssocStringInterface[MajusculesLocale(ANom)];
 }
 
+const std::vector<IPtr<IMetaInfo>>* TListeMetaInfo::Trouver(const UString& ANom) const {
+  auto it = FAssocStringInterface.find(MajusculesLocale(ANom));
+  return it == FAssocStringInterface.end() || it->second.empty() ? nullptr : &it->second;
+}
+
 IPtr<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const UString& ANom,
                                             std::initializer_list<UString> AAutresNoms) {
   if (auto it = FAssocGuidInterface.find(AGuid); it != FAssocGuidInterface.end())
     return it->second;
+  // Every name is checked before any is taken: a refused declaration leaves
+  // the registry as it was. A name given twice counts once.
+  std::vector<UString> LNoms{MajusculesLocale(ANom)};
+  for (const auto& n : AAutresNoms) {
+    UString LNom = MajusculesLocale(n);
+    if (std::find(LNoms.begin(), LNoms.end(), LNom) == LNoms.end())
+      LNoms.push_back(std::move(LNom));
+  }
+  for (const auto& n : LNoms)
+    if (Trouver(n)) throw Exception(Format(RS_MetaInfoNomPris, {n}));
   IPtr<IMetaInfo> LMetaInfo = Nouveau<TMetaInfo>(AGuid, true, ANom);
   FAssocGuidInterface.emplace(AGuid, LMetaInfo);
-  Liste(ANom).push_back(LMetaInfo);
-  for (const auto& n : AAutresNoms) Liste(n).push_back(LMetaInfo);
+  for (const auto& n : LNoms) Liste(n).push_back(LMetaInfo);
   return LMetaInfo;
 }
 
 IPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(const TClasse* AClasse) {
   if (!AClasse) return nullptr;
-  for (const auto& m : Liste(AClasse->Nom)) {
-    if (auto c = Supports<IMetaInfoClasse>(m); c && c->GetClasse() == AClasse) return c;
+  if (const auto* LMemeNom = Trouver(AClasse->Nom)) {
+    for (const auto& m : *LMemeNom) {
+      auto c = Supports<IMetaInfoClasse>(m);
+      if (!c) throw Exception(Format(RS_MetaInfoNomPris, {MajusculesLocale(AClasse->Nom)}));
+      if (c->GetClasse() == AClasse) return c;
+    }
   }
   IPtr<IMetaInfoClasse> LParent = GetMetaInfoClasse(AClasse->Parent);
   IPtr<IMetaInfoClasse> LMetaInfo = Nouveau<TMetaInfoClasse>(AClasse, LParent);
@@ -51,9 +74,10 @@ IPtr<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(const TClasse* AClasse) 
   return LMetaInfo;
 }
 
-IPtr<IMetaInfo> TListeMetaInfo::GetMetaInfoParNom(const UString& ANom) {
-  auto& l = Liste(ANom);
-  return l.size() == 1 ? l.front() : nullptr;
+IPtr<IMetaInfo> TListeMetaInfo::GetMetaInfoParNom(const UString& ANom) const {
+  // Found without adding the name: names read from streams are outside input.
+  const auto* l = Trouver(ANom);
+  return l && l->size() == 1 ? l->front() : nullptr;
 }
 
 void TListeMetaInfo::GetGuidMetaInfo(const IPtr<IMetaInfo>& AMetaInfo, TGUID& AGuid) {

@@ -2,6 +2,12 @@
 // carries; the reader finds the type's meta-information by that name (without
 // regard to case) and creates the object through the instanciator attached to
 // it. Only declared types carry an instanciator: there is no generic factory.
+//
+// A name belongs to the first declaration that takes it: a type declared
+// later under a name already taken is refused, so that no declaration changes
+// what a name read from a stream designates. Two classes of the same name are
+// the one exception: neither can be told from the other in serialised data,
+// so the name is ambiguous and designates none.
 #pragma once
 
 #include <atomic>
@@ -95,14 +101,21 @@ class TMetaInfoClasse : public TMetaInfo, public virtual IMetaInfoClasse {
 class TListeMetaInfo {
  public:
   ~TListeMetaInfo();
+  // The type of GUID AGuid, declared at its first call under ANom and the
+  // other names. Raises Exception when one of these names is already taken by
+  // other meta-information; nothing is declared then.
   IPtr<IMetaInfo> GetMetaInfo(const TGUID& AGuid, const UString& ANom,
                               std::initializer_list<UString> AAutresNoms = {});
+  // The class's meta-information, declared (with its parents) at the first
+  // call. Raises Exception when the class's name is a type's.
   IPtr<IMetaInfoClasse> GetMetaInfoClasse(const TClasse* AClasse);
-  IPtr<IMetaInfo> GetMetaInfoParNom(const UString& ANom);
+  // Nil for a name never declared or shared by several classes.
+  IPtr<IMetaInfo> GetMetaInfoParNom(const UString& ANom) const;
   void GetGuidMetaInfo(const IPtr<IMetaInfo>& AMetaInfo, TGUID& AGuid);
 
  private:
   std::vector<IPtr<IMetaInfo>>& Liste(const UString& ANom);
+  const std::vector<IPtr<IMetaInfo>>* Trouver(const UString& ANom) const;
   std::unordered_map<UString, std::vector<IPtr<IMetaInfo>>> FAssocStringInterface;
   std::unordered_map<TGUID, IPtr<IMetaInfo>, HachageGUID> FAssocGuidInterface;
 };

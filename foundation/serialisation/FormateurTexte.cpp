@@ -12,6 +12,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/noyau/SystemeFichiers.h"
 
 namespace tessaron {
 
@@ -371,10 +372,10 @@ IFormatter* TCacheFormateurFichierTexte::GetFormateur(const UString& AFileName) 
   }
   std::string LNom = VersUtf8(AFileName);
   struct stat LEtat;
-  if (::stat(LNom.c_str(), &LEtat) != 0) TFileStream(LNom, fmCreate);
+  if (SystemeFichiers().EtatChemin(LNom, &LEtat) != 0) TFileStream(LNom, fmCreate);
   auto* LFlux = new TFileStream(LNom, fmOpenWrite);
   // Writes are denied to the other users of the file while it is open here.
-  if (::flock(LFlux->Descripteur(), LOCK_EX | LOCK_NB) != 0) {
+  if (SystemeFichiers().VerrouFichier(LFlux->Descripteur(), LOCK_EX | LOCK_NB) != 0) {
     delete LFlux;
     throw EStreamError(Format(RS_OuvertureFichierImpossible, {AFileName}));
   }

@@ -287,7 +287,28 @@ int32_t TCustomFormateur::EcrireObjetClasse(IInterface* AObjet, TCustomFormatSer
   return EcrireObjet(AObjet, AFormat);
 }
 
+namespace {
+// Counts one more envelope being read for its scope, whatever way it is left.
+class TNiveauEnveloppe {
+ public:
+  explicit TNiveauEnveloppe(int32_t& AProfondeur) : FProfondeur(AProfondeur) {
+    if (FProfondeur >= TCustomFormateur::KProfondeurMaxObjets)
+      throw EReadError(Charger(RS_ErreurLectureFlux));
+    ++FProfondeur;
+  }
+  ~TNiveauEnveloppe() { --FProfondeur; }
+  TNiveauEnveloppe(const TNiveauEnveloppe&) = delete;
+  TNiveauEnveloppe& operator=(const TNiveauEnveloppe&) = delete;
+
+ private:
+  int32_t& FProfondeur;
+};
+}  // namespace
+
 IInterface* TCustomFormateur::LireEnveloppe(TCustomFormatSerialisation* AFormat) {
+  // Each envelope read inside another's content recurses: a stream cannot
+  // nest them deeper than the limit.
+  TNiveauEnveloppe LNiveau(FProfondeurObjets);
   if (!FSansEnveloppe) DebutElementLecture(u"Objet");
   IInterface* LObjet = nullptr;
   {

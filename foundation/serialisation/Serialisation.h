@@ -211,6 +211,10 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
   // Without a stream the formatter creates and owns a memory stream.
   TCustomFormateur(TypeEncodage AEncodage, bool APossedeFlux, TStream* AFlux);
 
+  // Deepest nesting of objects read from a stream: no real object graph
+  // reaches it; an envelope read deeper raises EReadError.
+  static constexpr int32_t KProfondeurMaxObjets = 256;
+
   // Objects, meta-information names and markers are written without element markers.
   void DesactiverEnveloppes() { FSansEnveloppe = true; }
   bool SansEnveloppe() const { return FSansEnveloppe; }
@@ -258,6 +262,9 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
   TypeEncodage FEncodage;
   IPtr<IInterface> FContexte;
   bool FSansEnveloppe = false;
+
+ private:
+  int32_t FProfondeurObjets = 0;  // envelopes being read, one inside the other
 };
 
 class TObjetSerialisable : public TObjetInterfacable,

@@ -50,10 +50,17 @@ struct THeureLocale {
 };
 THeureLocale MaintenantLocal();
 
-// A trace line with the values of secrets masked: the value that follows a
-// name of a secret ("MotDePasse", "Password", "Cle", "Key", "Secret",
-// "Jeton", "Token"... as a word of a name written in camel case or with "_")
-// and "=" or ":" becomes "********".
+// A trace line with the values of secrets masked. A name of a secret holds
+// one of the words "MotDePasse" (or "mot de passe"), "Password", "Pass",
+// "Cle", "Key", "Secret", "Jeton", "Token", "Authorization"... in a name
+// written in camel case or with "_", "-" or spaces. Its value becomes
+// "********" in these forms:
+// - name "=" or ":" value, the name possibly quoted (JSON): a quoted value
+//   to its closing quote (not one escaped by "\"); an unquoted one to the
+//   end of its field: the end of the line, one of ",;&)]}", or blanks
+//   followed by another "name=" or "name:"; after "Authorization" (an HTTP
+//   header) to the end of the line;
+// - an XML element <name ...>text</name>: its text up to the next tag.
 UString MasquerSecrets(UStringView ALigne);
 // True when the name designates a secret (same words).
 bool EstNomDeSecret(UStringView ANom);

@@ -2,10 +2,16 @@
 // libzip. Entries are named with "/" separators, relative to the base
 // directory when asked, never absolute and without "." or ".." components.
 // The archive is written when it is closed (Fermer, or the destruction).
+// TDecompresseurLibZip reads an archive back: its entries and their
+// extraction into a folder. Every file is read and written through the file
+// system seam (SystemeFichiers).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "foundation/systeme/CompresseurZip.h"
 
@@ -46,6 +52,50 @@ class TCompresseurLibZip : public TCompresseurZip {
   UString FNomFichierZip;
   UString FBaseDirectory;
   int32_t FNombreFichiersArchives = 0;
+};
+
+struct TypeEntreeZip {
+  UString Nom;         // as stored, "/" separators
+  int64_t Taille = 0;  // uncompressed size
+  bool Dossier = false;
+  bool Lien = false;   // a symbolic link recorded by a Unix archiver
+};
+
+class TDecompresseurLibZip {
+ public:
+  TDecompresseurLibZip();
+  ~TDecompresseurLibZip();
+  TDecompresseurLibZip(const TDecompresseurLibZip&) = delete;
+  TDecompresseurLibZip& operator=(const TDecompresseurLibZip&) = delete;
+
+  // Opens an archive file, or the archive held in AOctets (copied); an
+  // archive already open is closed first. Raises Exception when it cannot be
+  // read as a zip archive.
+  void Ouvrir(const UString& ANomFichierZip);
+  void OuvrirOctets(std::string_view AOctets, const UString& ANom = {});
+  void Fermer();
+
+  // The entries, in the archive's order. Raises EInvalidOperation when no
+  // archive is open.
+  std::vector<TypeEntreeZip> Entrees() const;
+  // The content of the entry at AIndice; raises Exception when it cannot be
+  // read (damaged, encrypted, larger than it declares).
+  std::string LireEntree(size_t AIndice) const;
+
+  // Extracts every entry below ADossier (created when missing) and returns
+  // the number of files written. The whole archive is checked first: a name
+  // that would leave the folder (TPath::CheminVerifie), a symbolic link entry
+  // (never created) or, with ATailleMaximum >= 0, more than ATailleMaximum
+  // bytes in all raise Exception before anything is written. Each file is
+  // written under a temporary name created exclusively (no link followed)
+  // and renamed over its final name once complete: a failure leaves no
+  // partial file, and the entries extracted before it stay.
+  int32_t Extraire(const UString& ADossier, int64_t ATailleMaximum = -1);
+
+ private:
+  struct TArchive;
+  std::unique_ptr<TArchive> FArchive;
+  UString FNomFichierZip;
 };
 
 }  // namespace tessaron

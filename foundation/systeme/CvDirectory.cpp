@@ -1,9 +1,7 @@
 #include "foundation/systeme/CvDirectory.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -11,6 +9,7 @@
 
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/systeme/CheminsPrive.h"
 #include "foundation/systeme/CvFile.h"
@@ -28,32 +27,31 @@ struct TEntree {
   bool DossierReel() const { return Dossier && !Lien; }
 };
 
-// The entries of a folder opened by its descriptor ("." and ".." left out).
-bool ListerFd(int ADossier, std::vector<TEntree>& AEntrees) {
-  int fd = ::dup(ADossier);
-  if (fd < 0) return false;
-  DIR* d = ::fdopendir(fd);
-  if (!d) {
-    ::close(fd);
-    return false;
-  }
-  ::rewinddir(d);
-  while (struct dirent* e = ::readdir(d)) {
-    std::string_view n = e->d_name;
-    if (n == "." || n == "..") continue;
+std::string Joindre(const std::string& ADossier, const std::string& ANom) {
+  if (!ADossier.empty() && ADossier.back() == '/') return ADossier + ANom;
+  return ADossier + "/" + ANom;
+}
+
+// The entries of a folder opened by its descriptor, at AChemin ("." and ".."
+// left out).
+bool ListerFd(int ADossier, const std::string& AChemin, std::vector<TEntree>& AEntrees) {
+  ISystemeFichiers& LSysteme = SystemeFichiers();
+  std::vector<TEntreeDossier> LNoms;
+  if (LSysteme.ListerDossier(ADossier, LNoms) != 0) return false;
+  for (TEntreeDossier& n : LNoms) {
     TEntree t;
-    t.Nom = n;
+    t.Nom = std::move(n.Nom);
+    const std::string LChemin = Joindre(AChemin, t.Nom);
     struct stat s;
-    if (::fstatat(ADossier, e->d_name, &s, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone meanwhile
+    if (LSysteme.EtatLien(LChemin, &s) != 0) continue;  // gone meanwhile
     if (S_ISLNK(s.st_mode)) {
       t.Lien = true;
-      t.Dossier = ::fstatat(ADossier, e->d_name, &s, 0) == 0 && S_ISDIR(s.st_mode);
+      t.Dossier = LSysteme.EtatChemin(LChemin, &s) == 0 && S_ISDIR(s.st_mode);
     } else {
       t.Dossier = S_ISDIR(s.st_mode);
     }
     AEntrees.push_back(std::move(t));
   }
-  ::closedir(d);
   return true;
 }
 
@@ -61,23 +59,18 @@ class TDossierOuvert {
  public:
   // The folder itself may be a link (the caller named it); below it nothing is followed.
   explicit TDossierOuvert(const std::string& AChemin)
-      : FFd(::open(AChemin.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+      : FFd(SystemeFichiers().Ouvrir(AChemin, O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
   TDossierOuvert(int ADossier, const std::string& ANom)
-      : FFd(::openat(ADossier, ANom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {}
-  ~TDossierOuvert() {
-    if (FFd >= 0) ::close(FFd);
-  }
-  TDossierOuvert(const TDossierOuvert&) = delete;
-  TDossierOuvert& operator=(const TDossierOuvert&) = delete;
-  int get() const { return FFd; }
+      : FFd(SystemeFichiers().OuvrirDans(ADossier, ANom, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {}
+  int get() const { return FFd.Get(); }
 
  private:
-  int FFd;
+  TDescripteurFichier FFd;
 };
 
 bool Lister(const std::string& AChemin, std::vector<TEntree>& AEntrees) {
   TDossierOuvert d(AChemin);
-  return d.get() >= 0 && ListerFd(d.get(), AEntrees);
+  return d.get() >= 0 && ListerFd(d.get(), AChemin, AEntrees);
 }
 
 std::vector<TEntree> Lister(const std::string& AChemin) {
@@ -90,18 +83,20 @@ bool Correspond(const std::string& ANom, UStringView AFiltre) {
   return TPath::Correspondent(DepuisUtf8(ANom), AFiltre);
 }
 
-// Deletes the entries of the folder that match AFiltre (all with an empty
-// filter); links are removed, never followed.
-bool SupprimerContenuFd(int ADossier, UStringView AFiltre) {
+// Deletes the entries of the folder ADossier (opened, at AChemin) that match
+// AFiltre (all with an empty filter); links are removed, never followed.
+bool SupprimerContenuFd(int ADossier, const std::string& AChemin, UStringView AFiltre) {
+  ISystemeFichiers& LSysteme = SystemeFichiers();
   std::vector<TEntree> LEntrees;
-  if (!ListerFd(ADossier, LEntrees)) return false;
+  if (!ListerFd(ADossier, AChemin, LEntrees)) return false;
   for (const TEntree& e : LEntrees) {
     if (!AFiltre.empty() && !Correspond(e.Nom, AFiltre)) continue;
+    const std::string LChemin = Joindre(AChemin, e.Nom);
     if (e.DossierReel()) {
       TDossierOuvert LSous(ADossier, e.Nom);
-      if (LSous.get() < 0 || !SupprimerContenuFd(LSous.get(), {})) return false;
-      if (::unlinkat(ADossier, e.Nom.c_str(), AT_REMOVEDIR) != 0) return false;
-    } else if (::unlinkat(ADossier, e.Nom.c_str(), 0) != 0) {
+      if (LSous.get() < 0 || !SupprimerContenuFd(LSous.get(), LChemin, {})) return false;
+      if (LSysteme.SupprimerDans(ADossier, e.Nom, AT_REMOVEDIR) != 0) return false;
+    } else if (LSysteme.SupprimerDans(ADossier, e.Nom, 0) != 0) {
       return false;
     }
   }
@@ -119,55 +114,37 @@ void TracerEchecCopie(const std::string& ASource, const std::string& ADestinatio
 // Copies a file to a destination that must not exist yet. EEXIST means the
 // destination is kept; any other error leaves no partial file behind.
 int CopierFichier(const std::string& ASource, const std::string& ADestination) {
-  int LSource = ::open(ASource.c_str(), O_RDONLY | O_CLOEXEC);
-  if (LSource < 0) return errno;
+  ISystemeFichiers& LSysteme = SystemeFichiers();
+  TDescripteurFichier LSource(LSysteme.Ouvrir(ASource, O_RDONLY | O_CLOEXEC));
+  if (!LSource.Valide()) return errno;
   struct stat s;
-  if (::fstat(LSource, &s) != 0) {
-    int e = errno;
-    ::close(LSource);
-    return e;
-  }
-  int LDest = ::open(ADestination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, s.st_mode & 0777);
-  if (LDest < 0) {
-    int e = errno;
-    ::close(LSource);
-    return e;
-  }
+  if (LSysteme.EtatOuvert(LSource.Get(), &s) != 0) return errno;
+  TDescripteurFichier LDest(
+      LSysteme.Ouvrir(ADestination, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, s.st_mode & 0777));
+  if (!LDest.Valide()) return errno;
   int LErreur = 0;
   char LTampon[65536];
   for (;;) {
-    ssize_t r = ::read(LSource, LTampon, sizeof LTampon);
+    ssize_t r = LSysteme.Lire(LSource.Get(), LTampon, sizeof LTampon);
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) {
       LErreur = errno;
       break;
     }
     if (r == 0) break;
-    ssize_t w = 0;
-    while (w < r) {
-      ssize_t n = ::write(LDest, LTampon + w, static_cast<size_t>(r - w));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        LErreur = n < 0 ? errno : EIO;
-        break;
-      }
-      w += n;
+    if (!EcrireTout(LDest.Get(), LTampon, static_cast<size_t>(r))) {
+      LErreur = errno ? errno : EIO;
+      break;
     }
-    if (LErreur) break;
   }
   if (!LErreur) {
+    // Times have no operation in the seam.
     struct timespec t[2] = {s.st_atim, s.st_mtim};
-    ::futimens(LDest, t);
+    ::futimens(LDest.Get(), t);
   }
-  if (::close(LDest) != 0 && !LErreur) LErreur = errno;
-  ::close(LSource);
-  if (LErreur) ::unlink(ADestination.c_str());
+  if (LDest.Fermer() != 0 && !LErreur) LErreur = errno;
+  if (LErreur) LSysteme.Supprimer(ADestination);
   return LErreur;
-}
-
-std::string Joindre(const std::string& ADossier, const std::string& ANom) {
-  if (!ADossier.empty() && ADossier.back() == '/') return ADossier + ANom;
-  return ADossier + "/" + ANom;
 }
 
 int32_t Copier(const std::string& ASource, const std::string& ADest,
@@ -235,10 +212,7 @@ int32_t Compter(const std::string& ADossier, UStringView AFiltre, bool ARecursif
 
 bool LectureSeule(const std::string& ADossier, bool AReadOnly, UStringView AFiltre) {
   std::vector<TEntree> LEntrees;
-  {
-    TDossierOuvert d(ADossier);
-    if (d.get() < 0 || !ListerFd(d.get(), LEntrees)) return false;
-  }
+  if (!Lister(ADossier, LEntrees)) return false;
   for (const TEntree& e : LEntrees) {
     if (e.Lien || !Correspond(e.Nom, AFiltre)) continue;
     std::string LChemin = Joindre(ADossier, e.Nom);
@@ -247,9 +221,9 @@ bool LectureSeule(const std::string& ADossier, bool AReadOnly, UStringView AFilt
       continue;
     }
     struct stat s;
-    if (::lstat(LChemin.c_str(), &s) != 0) return false;
+    if (SystemeFichiers().EtatLien(LChemin, &s) != 0) return false;
     mode_t m = AReadOnly ? (s.st_mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH)) : (s.st_mode | S_IWUSR);
-    if (::chmod(LChemin.c_str(), m & 07777) != 0) return false;
+    if (SystemeFichiers().ChangerMode(LChemin, m & 07777) != 0) return false;
   }
   return true;
 }
@@ -270,21 +244,23 @@ int32_t TDirectory::CopyDirectory(UStringView ADirectory, UStringView APath,
 
 bool TDirectory::DeleteContent(UStringView APath, UStringView AFiltre) {
   if (APath.empty()) return false;
-  TDossierOuvert d(TPath::VersNatif(APath));
+  const std::string n = TPath::VersNatif(APath);
+  TDossierOuvert d(n);
   if (d.get() < 0) return false;
   // An empty filter matches nothing here; "*.*" or "*" select every entry.
   if (AFiltre.empty()) return true;
-  return SupprimerContenuFd(d.get(), AFiltre);
+  return SupprimerContenuFd(d.get(), n, AFiltre);
 }
 
 bool TDirectory::Delete(UStringView APath, bool ARecursive) {
   if (APath.empty()) return false;
   std::string n = TPath::VersNatif(APath);
+  ISystemeFichiers& LSysteme = SystemeFichiers();
   struct stat s;
-  if (::lstat(n.c_str(), &s) != 0) return false;
-  if (S_ISLNK(s.st_mode)) return ::unlink(n.c_str()) == 0;
+  if (LSysteme.EtatLien(n, &s) != 0) return false;
+  if (S_ISLNK(s.st_mode)) return LSysteme.Supprimer(n) == 0;
   if (ARecursive && !DeleteContent(APath, u"*.*")) return false;
-  return ::rmdir(n.c_str()) == 0;
+  return LSysteme.SupprimerDossier(n) == 0;
 }
 
 bool TDirectory::Exists(UStringView APath) {

@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
@@ -14,6 +14,7 @@
 #include "foundation/noyau/Guid.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CheminsPrive.h"
 #include "foundation/systeme/CvPath.h"
 
@@ -25,31 +26,11 @@ constexpr const char* KAttributCreation = "user.tessaron.creation";
 
 bool Etat(UStringView APath, struct stat& AEtat) { return chemins::EtatSysteme(APath, AEtat); }
 
-// Reads the whole buffer or fails; false at a short read or an error.
-bool LireTout(int fd, char* ATampon, size_t ATaille) {
-  size_t n = 0;
-  while (n < ATaille) {
-    ssize_t r = ::read(fd, ATampon + n, ATaille - n);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return false;
-    n += static_cast<size_t>(r);
-  }
-  return true;
+// The characters of the temporary names (as mkstemp draws them).
+char CaractereTemporaire(std::mt19937_64& AGenerateur) {
+  static constexpr char KCaracteres[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  return KCaracteres[AGenerateur() % (sizeof KCaracteres - 1)];
 }
-
-class TDescripteur {
- public:
-  explicit TDescripteur(int fd) : FFd(fd) {}
-  ~TDescripteur() {
-    if (FFd >= 0) ::close(FFd);
-  }
-  TDescripteur(const TDescripteur&) = delete;
-  TDescripteur& operator=(const TDescripteur&) = delete;
-  int get() const { return FFd; }
-
- private:
-  int FFd;
-};
 
 }  // namespace
 
@@ -60,21 +41,23 @@ bool TFile::Exists(UStringView APath) {
 
 bool TFile::Delete(UStringView APath) {
   if (APath.empty()) return false;
-  return ::unlink(TPath::VersNatif(APath).c_str()) == 0;
+  return SystemeFichiers().Supprimer(TPath::VersNatif(APath)) == 0;
 }
 
 bool TFile::SameFile(UStringView APath1, UStringView APath2) {
-  TDescripteur f1(::open(TPath::VersNatif(APath1).c_str(), O_RDONLY | O_CLOEXEC));
-  TDescripteur f2(::open(TPath::VersNatif(APath2).c_str(), O_RDONLY | O_CLOEXEC));
-  if (f1.get() < 0 || f2.get() < 0) return false;
+  ISystemeFichiers& LSysteme = SystemeFichiers();
+  TDescripteurFichier f1(LSysteme.Ouvrir(TPath::VersNatif(APath1), O_RDONLY | O_CLOEXEC));
+  TDescripteurFichier f2(LSysteme.Ouvrir(TPath::VersNatif(APath2), O_RDONLY | O_CLOEXEC));
+  if (!f1.Valide() || !f2.Valide()) return false;
   struct stat e1, e2;
-  if (::fstat(f1.get(), &e1) != 0 || ::fstat(f2.get(), &e2) != 0 || e1.st_size != e2.st_size)
+  if (LSysteme.EtatOuvert(f1.Get(), &e1) != 0 || LSysteme.EtatOuvert(f2.Get(), &e2) != 0 ||
+      e1.st_size != e2.st_size)
     return false;
   char a[65536], b[65536];
   int64_t LReste = e1.st_size;
   while (LReste > 0) {
     size_t n = static_cast<size_t>(std::min<int64_t>(LReste, sizeof a));
-    if (!LireTout(f1.get(), a, n) || !LireTout(f2.get(), b, n) || std::memcmp(a, b, n) != 0)
+    if (!LireTout(f1.Get(), a, n) || !LireTout(f2.Get(), b, n) || std::memcmp(a, b, n) != 0)
       return false;
     LReste -= static_cast<int64_t>(n);
   }
@@ -85,6 +68,7 @@ TDateTime TFile::CreationTime(UStringView APath) {
   if (APath.empty()) return 0;
   std::string n = TPath::VersNatif(APath);
   char LValeur[64];
+  // Extended attributes and birth times have no operation in the seam.
   ssize_t t = ::getxattr(n.c_str(), KAttributCreation, LValeur, sizeof LValeur - 1);
   if (t > 0) {
     LValeur[t] = 0;
@@ -140,7 +124,7 @@ UString TFile::ExactFileCase(UStringView APath) {
   if (LNom.empty()) return UString();
   std::string LComplet = TPath::VersNatif(TPath::Expand(APath));
   struct stat e;
-  if (::lstat(LComplet.c_str(), &e) != 0) return UString();
+  if (SystemeFichiers().EtatLien(LComplet, &e) != 0) return UString();
   // Only the last component's case is checked against the given name.
   size_t p = LComplet.find_last_of('/');
   std::string LReel = LComplet.substr(p + 1);
@@ -154,20 +138,22 @@ UString TFile::ExpandName(UStringView APath) {
 }
 
 void TFile::ModifierDateDeCreationDuFichier(UStringView ANomFichier, TDateTime aDateCreation) {
-  TDescripteur f(::open(TPath::VersNatif(ANomFichier).c_str(), O_WRONLY | O_CLOEXEC));
-  if (f.get() < 0) return;
+  TDescripteurFichier f(SystemeFichiers().Ouvrir(TPath::VersNatif(ANomFichier), O_WRONLY | O_CLOEXEC));
+  if (!f.Valide()) return;
   char LValeur[64];
   int n = std::snprintf(LValeur, sizeof LValeur, "%.17g", aDateCreation.Valeur);
-  ::fsetxattr(f.get(), KAttributCreation, LValeur, static_cast<size_t>(n), 0);
+  // Extended attributes have no operation in the seam.
+  ::fsetxattr(f.Get(), KAttributCreation, LValeur, static_cast<size_t>(n), 0);
 }
 
 bool TFile::DroitReelDEcrireDansRepertoire(UStringView APathRep) {
   UString LNom = TPath::Make(APathRep, NouveauGUID().VersTexte());
   std::string n = TPath::VersNatif(LNom);
-  int fd = ::open(n.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  ::close(fd);
-  ::unlink(n.c_str());
+  ISystemeFichiers& LSysteme = SystemeFichiers();
+  TDescripteurFichier f(LSysteme.Ouvrir(n, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  if (!f.Valide()) return false;
+  f.Fermer();
+  LSysteme.Supprimer(n);
   return true;
 }
 
@@ -185,11 +171,17 @@ UString TFile::NomFichierTemporaire(UStringView APathRep, UStringView APrefixe,
   std::string LPrefixe = VersUtf8(ReplaceIllegalChars(APrefixe.substr(0, 3), u'_'));
   std::string LSuffixe = AExtension.empty() ? std::string(".tmp") : VersUtf8(AExtension);
   if (LSuffixe.find('/') != std::string::npos) return UString();
-  std::string LModele = LDossier + "/" + LPrefixe + "XXXXXX" + LSuffixe;
-  int fd = ::mkstemps(LModele.data(), static_cast<int>(LSuffixe.size()));
-  if (fd < 0) return UString();
-  ::close(fd);
-  return DepuisUtf8(LModele);
+  // Six random characters, drawn again while the name is taken.
+  thread_local std::mt19937_64 LGenerateur{std::random_device{}()};
+  for (int LEssai = 0; LEssai < 100; ++LEssai) {
+    std::string LNom = LDossier + "/" + LPrefixe;
+    for (int i = 0; i < 6; ++i) LNom += CaractereTemporaire(LGenerateur);
+    LNom += LSuffixe;
+    TDescripteurFichier f(SystemeFichiers().Ouvrir(LNom, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (f.Valide()) return DepuisUtf8(LNom);
+    if (errno != EEXIST) return UString();
+  }
+  return UString();
 }
 
 void TFile::VerifierExistenceFichierEx(UStringView ANomFichier, bool AEstServiceWindows) {

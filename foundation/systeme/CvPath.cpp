@@ -2,17 +2,18 @@
 
 #include <dlfcn.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CheminsPrive.h"
 #include "foundation/systeme/DossiersConnus.h"
 
@@ -115,6 +116,57 @@ bool EstDossierCompilation(UStringView s) {
   return LFin == u"\\win32\\" || LFin == u"\\win64\\";
 }
 
+// The components of APath pushed on APile so that the first is on top.
+void EmpilerComposantsChemin(std::string_view APath, std::vector<std::string>& APile) {
+  size_t LFin = APath.size();
+  while (LFin > 0) {
+    size_t LDebut = APath.rfind('/', LFin - 1);
+    LDebut = LDebut == std::string_view::npos ? 0 : LDebut + 1;
+    if (LFin > LDebut) APile.emplace_back(APath.substr(LDebut, LFin - LDebut));
+    LFin = LDebut == 0 ? 0 : LDebut - 1;
+  }
+}
+
+// Walks the components of APile from AResolu (an absolute path without
+// links) as the system would: "." skipped, ".." to the parent, a symbolic
+// link replaced by its text (from "/" when absolute, else from its folder),
+// whether its target exists or not; a missing component is kept as written.
+// False for too many links or a link that cannot be read.
+bool SuivreComposantsChemin(std::string& AResolu, std::vector<std::string>& APile, int& ALiens) {
+  constexpr int KLiensMaximum = 40;
+  ISystemeFichiers& LSysteme = SystemeFichiers();
+  while (!APile.empty()) {
+    std::string LComposant = std::move(APile.back());
+    APile.pop_back();
+    if (LComposant.empty() || LComposant == ".") continue;
+    if (LComposant == "..") {
+      const size_t p = AResolu.find_last_of('/');
+      AResolu.erase(p == 0 ? 1 : p);
+      continue;
+    }
+    std::string LSuivant = AResolu;
+    if (LSuivant.back() != '/') LSuivant += '/';
+    LSuivant += LComposant;
+    struct stat e;
+    if (LSysteme.EtatLien(LSuivant, &e) == 0 && S_ISLNK(e.st_mode)) {
+      std::string LCible;
+      if (++ALiens > KLiensMaximum || !LSysteme.LireLien(LSuivant, LCible) || LCible.empty())
+        return false;
+      if (LCible[0] == '/') AResolu = "/";
+      EmpilerComposantsChemin(LCible, APile);
+    } else {
+      AResolu = std::move(LSuivant);
+    }
+  }
+  return true;
+}
+
+// APath is ADossier or lies below it (both absolute, without links).
+bool DansDossierOuLui(const std::string& APath, const std::string& ADossier) {
+  if (APath.compare(0, ADossier.size(), ADossier) != 0) return false;
+  return APath.size() == ADossier.size() || ADossier == "/" || APath[ADossier.size()] == '/';
+}
+
 }  // namespace
 
 UString TPath::Make(UStringView ADirectory, UStringView AFileName, bool AExpand) {
@@ -155,14 +207,38 @@ UString TPath::CheminVerifie(UStringView ARacine, UStringView ANom) {
   if (LRelatif.empty()) return Refuser();
   std::string LRacine = chemins::Systeme(ARacine);
   while (LRacine.size() > 1 && LRacine.back() == '/') LRacine.pop_back();
+  if (LRacine.empty()) return Refuser();
   std::string LChemin = chemins::ResoudreCasse(LRacine + "/" + LRelatif);
-  // Symbolic links met on the way must keep the path inside the root.
-  std::error_code e1, e2;
-  fs::path LRacineReelle = fs::weakly_canonical(fs::absolute(LRacine, e1), e1);
-  fs::path LCheminReel = fs::weakly_canonical(fs::absolute(LChemin, e2), e2);
-  if (e1 || e2) return Refuser();
-  fs::path LReste = LCheminReel.lexically_relative(LRacineReelle);
-  if (LReste.empty() || *LReste.begin() == ".." || LReste == ".") return Refuser();
+  // The names as the file system writes them, after the root.
+  const std::string LPrefixe = LRacine + "/";
+  if (LChemin.compare(0, LPrefixe.size(), LPrefixe) != 0) return Refuser();
+  // Every symbolic link met on the way, dangling or not, must keep the path
+  // inside the root: each component is resolved as the system would resolve
+  // it, and the place reached checked.
+  std::string LRacineReelle = "/";
+  std::vector<std::string> LPile;
+  int LLiens = 0;
+  if (LRacine[0] != '/') {
+    std::error_code e;
+    const std::string LCourant = fs::current_path(e).string();
+    if (e) return Refuser();
+    EmpilerComposantsChemin(LCourant + "/" + LRacine, LPile);
+  } else {
+    EmpilerComposantsChemin(LRacine, LPile);
+  }
+  if (!SuivreComposantsChemin(LRacineReelle, LPile, LLiens)) return Refuser();
+  std::string LReel = LRacineReelle;
+  LLiens = 0;
+  std::string_view LReste(LChemin);
+  LReste.remove_prefix(LPrefixe.size());
+  while (!LReste.empty()) {
+    const size_t q = std::min(LReste.find('/'), LReste.size());
+    LPile.assign(1, std::string(LReste.substr(0, q)));
+    LReste.remove_prefix(std::min(q + 1, LReste.size()));
+    if (!SuivreComposantsChemin(LReel, LPile, LLiens) || !DansDossierOuLui(LReel, LRacineReelle))
+      return Refuser();
+  }
+  if (LReel == LRacineReelle) return Refuser();
   return DepuisUtf8(LChemin);
 }
 
@@ -188,7 +264,7 @@ UString TPath::Search(UStringView AFileName, UStringView APath) {
     if (LDossier.empty()) continue;
     std::string LNom = VersNatif(Make(LDossier, AFileName, true));
     struct stat e;
-    if (::stat(LNom.c_str(), &e) == 0 && !S_ISDIR(e.st_mode)) return DepuisUtf8(LNom);
+    if (SystemeFichiers().EtatChemin(LNom, &e) == 0 && !S_ISDIR(e.st_mode)) return DepuisUtf8(LNom);
   }
   return UString();
 }
@@ -238,14 +314,12 @@ UString TPath::RepertoireTemporaire() { return RepertoireTemporairePrive() + u"/
 UString TPath::RepertoireExecutable(bool AModulePrincipal) {
   std::string LFichier;
   if (AModulePrincipal) {
-    std::error_code e;
-    LFichier = fs::read_symlink("/proc/self/exe", e).string();
+    if (!SystemeFichiers().LireLien("/proc/self/exe", LFichier)) LFichier.clear();
   } else {
     Dl_info LInfo;
-    if (::dladdr(reinterpret_cast<void*>(&TPath::RepertoireExecutable), &LInfo) && LInfo.dli_fname) {
-      std::error_code e;
-      LFichier = fs::canonical(LInfo.dli_fname, e).string();
-    }
+    if (::dladdr(reinterpret_cast<void*>(&TPath::RepertoireExecutable), &LInfo) && LInfo.dli_fname &&
+        !SystemeFichiers().CheminReel(LInfo.dli_fname, LFichier))
+      LFichier.clear();
   }
   size_t p = LFichier.find_last_of('/');
   if (p == std::string::npos) return UString();

@@ -34,9 +34,11 @@ class TPath : public TClasseNonInstanciable {
 
   // The checked join used for every name that comes from outside (a client,
   // a stored record, an archive entry, an HTTP request): ANom relative to
-  // ARacine, native form. Raises ECheminRefuse for an empty name, an absolute
-  // name, a drive or "\\" prefix, a ".." component, a NUL character, or a
-  // name that reaches outside ARacine through a symbolic link.
+  // ARacine, native form. Raises ECheminRefuse for an empty root or name, an
+  // absolute name, a drive or "\\" prefix, a ".." component, a NUL
+  // character, or a name that reaches outside ARacine, or ARacine itself,
+  // through a symbolic link: every link on the way is resolved as the system
+  // would, from its text, whether its target exists or not.
   static UString CheminVerifie(UStringView ARacine, UStringView ANom);
 
   // A path longer than 259 characters gets the long-path prefix "\\?\" (or

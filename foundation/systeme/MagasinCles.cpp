@@ -3,25 +3,36 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <pugixml.hpp>
+#include <random>
 #include <sstream>
 #include <string>
 
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/noyau/SystemeFichiers.h"
+#include "foundation/objets/AdminJournal.h"
 #include "foundation/systeme/CheminsPrive.h"
 #include "foundation/systeme/DossiersConnus.h"
 
 namespace tessaron {
 
 namespace {
+
+// Deepest key of a hive (the root's children are at depth 1): far above real
+// settings, low enough for the recursive reading and writing of the tree.
+constexpr size_t KProfondeurMaxRuche = 256;
 
 // ---- The tree of a hive ---------------------------------------------------
 
@@ -46,6 +57,55 @@ struct TCle {
     return nullptr;
   }
 };
+
+// A name's code point after simple upper-casing: two names are equal for
+// MemeNomSansCasse exactly when these sequences are.
+UChar32 CodeSansCasseRuche(UStringView ANom, size_t& AIndice) {
+  UChar32 c;
+  U16_NEXT(ANom.data(), AIndice, ANom.size(), c);
+  if (c < 0x80) return c >= 'a' && c <= 'z' ? c - 32 : c;
+  return u_toupper(c);
+}
+
+uint64_t HachageNomRuche(UStringView ANom) {
+  uint64_t h = 14695981039346656037ull;
+  for (size_t i = 0; i < ANom.size();)
+    h = (h ^ static_cast<uint32_t>(CodeSansCasseRuche(ANom, i))) * 1099511628211ull;
+  return h;
+}
+
+std::u32string NomSansCasseRuche(UStringView ANom) {
+  std::u32string r;
+  for (size_t i = 0; i < ANom.size();)
+    r.push_back(static_cast<char32_t>(CodeSansCasseRuche(ANom, i)));
+  return r;
+}
+
+// The duplicate checks of one key's names: the first name (in the order of
+// the file) equal without case to an earlier one, or npos. Sorts hashes, and
+// compares the names themselves only where hashes meet.
+template <class FNom>
+size_t PremierDoublonRuche(size_t ANombre, FNom ANom) {
+  if (ANombre < 2) return std::string::npos;
+  std::vector<std::pair<uint64_t, size_t>> LHachages(ANombre);
+  for (size_t i = 0; i < ANombre; ++i) LHachages[i] = {HachageNomRuche(ANom(i)), i};
+  std::sort(LHachages.begin(), LHachages.end());
+  size_t r = std::string::npos;
+  for (size_t i = 0; i < ANombre;) {
+    size_t j = i + 1;
+    while (j < ANombre && LHachages[j].first == LHachages[i].first) ++j;
+    if (j - i > 1) {
+      std::vector<std::pair<std::u32string, size_t>> LNoms;
+      for (size_t k = i; k < j; ++k)
+        LNoms.emplace_back(NomSansCasseRuche(ANom(LHachages[k].second)), LHachages[k].second);
+      std::sort(LNoms.begin(), LNoms.end());
+      for (size_t k = 1; k < LNoms.size(); ++k)
+        if (LNoms[k].first == LNoms[k - 1].first) r = std::min(r, LNoms[k].second);
+    }
+    i = j;
+  }
+  return r;
+}
 
 std::vector<UString> Composants(UStringView AChemin) {
   std::vector<UString> r;
@@ -84,7 +144,17 @@ bool LireEntier(const char* ATexte, uint32_t& AValeur) {
   return true;
 }
 
-void LireCle(const pugi::xml_node& ANoeud, TCle& ACle) {
+// Reads the keys and values of ANoeud, at depth AProfondeur, into ACle.
+void LireCle(const pugi::xml_node& ANoeud, TCle& ACle, size_t AProfondeur) {
+  size_t LCles = 0, LValeurs = 0;
+  for (pugi::xml_node n : ANoeud.children()) {
+    if (std::strcmp(n.name(), KCle) == 0)
+      ++LCles;
+    else if (std::strcmp(n.name(), KValeur) == 0)
+      ++LValeurs;
+  }
+  ACle.SousCles.reserve(LCles);
+  ACle.Valeurs.reserve(LValeurs);
   for (pugi::xml_node n : ANoeud.children()) {
     if (n.type() == pugi::node_comment) continue;
     if (n.type() == pugi::node_pcdata) {
@@ -98,16 +168,16 @@ void LireCle(const pugi::xml_node& ANoeud, TCle& ACle) {
     if (std::strcmp(n.name(), KCle) == 0) {
       if (LNomU.empty() || LNomU.find(u'\\') != UString::npos)
         throw EFormat{"nom de clé invalide \"" + std::string(LNom.value()) + "\""};
-      if (ACle.SousCle(LNomU)) throw EFormat{"clé en double \"" + std::string(LNom.value()) + "\""};
+      if (AProfondeur + 1 > KProfondeurMaxRuche)
+        throw EFormat{"clés imbriquées sur plus de " + std::to_string(KProfondeurMaxRuche) +
+                      " niveaux"};
       auto LSous = std::make_unique<TCle>();
-      LSous->Nom = LNomU;
-      LireCle(n, *LSous);
+      LSous->Nom = std::move(LNomU);
+      LireCle(n, *LSous, AProfondeur + 1);
       ACle.SousCles.push_back(std::move(LSous));
     } else if (std::strcmp(n.name(), KValeur) == 0) {
-      if (ACle.Valeur(LNomU))
-        throw EFormat{"valeur en double \"" + std::string(LNom.value()) + "\""};
       TValeurNommee v;
-      v.Nom = LNomU;
+      v.Nom = std::move(LNomU);
       std::string_view LType = n.attribute("Type").value();
       const char* LDonnee = n.attribute("Donnee").value();
       if (LType == "REG_SZ") {
@@ -125,6 +195,30 @@ void LireCle(const pugi::xml_node& ANoeud, TCle& ACle) {
       throw EFormat{std::string("élément inattendu ") + n.name()};
     }
   }
+  size_t d = PremierDoublonRuche(ACle.SousCles.size(),
+                                 [&](size_t i) { return UStringView(ACle.SousCles[i]->Nom); });
+  if (d != std::string::npos)
+    throw EFormat{"clé en double \"" + VersUtf8(ACle.SousCles[d]->Nom) + "\""};
+  d = PremierDoublonRuche(ACle.Valeurs.size(),
+                          [&](size_t i) { return UStringView(ACle.Valeurs[i].Nom); });
+  if (d != std::string::npos)
+    throw EFormat{"valeur en double \"" + VersUtf8(ACle.Valeurs[d].Nom) + "\""};
+}
+
+// The tree of a hive file's text; raises EFormat with the reason.
+TCle LireTexteRuche(std::string ATexte) {
+  pugi::xml_document d;
+  pugi::xml_parse_result r =
+      d.load_buffer_inplace(ATexte.data(), ATexte.size(), pugi::parse_default);
+  if (!r) throw EFormat{std::string(r.description()) + " (octet " + std::to_string(r.offset) + ")"};
+  pugi::xml_node LRacine = d.document_element();
+  if (!LRacine || std::strcmp(LRacine.name(), KRacine) != 0)
+    throw EFormat{"l'élément racine n'est pas <Registre>"};
+  for (pugi::xml_node n = d.first_child(); n; n = n.next_sibling())
+    if (n.type() == pugi::node_element && n != LRacine) throw EFormat{"plusieurs éléments racine"};
+  TCle LCle;
+  LireCle(LRacine, LCle, 0);
+  return LCle;
 }
 
 void EcrireCle(pugi::xml_node ANoeud, const TCle& ACle) {
@@ -146,6 +240,17 @@ void EcrireCle(pugi::xml_node ANoeud, const TCle& ACle) {
   }
 }
 
+std::string TexteRuche(const TCle& ARacine) {
+  pugi::xml_document d;
+  pugi::xml_node LDecl = d.append_child(pugi::node_declaration);
+  LDecl.append_attribute("version") = "1.0";
+  LDecl.append_attribute("encoding") = "UTF-8";
+  EcrireCle(d.append_child(KRacine), ARacine);
+  std::ostringstream o;
+  d.save(o, "\t", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
+  return o.str();
+}
+
 // ---- Hives ------------------------------------------------------------------
 
 struct TEmpreinte {
@@ -160,16 +265,20 @@ struct TEmpreinte {
   }
 };
 
-TEmpreinte Empreinte(const std::string& AFichier) {
+TEmpreinte EmpreinteEtat(const struct stat& s) {
   TEmpreinte e;
-  struct stat s;
-  if (::stat(AFichier.c_str(), &s) != 0) return e;
   e.Existe = true;
   e.Dev = s.st_dev;
   e.Ino = s.st_ino;
   e.Taille = s.st_size;
   e.Modif = s.st_mtim;
   return e;
+}
+
+TEmpreinte Empreinte(const std::string& AFichier) {
+  struct stat s;
+  if (SystemeFichiers().EtatChemin(AFichier, &s) != 0) return {};
+  return EmpreinteEtat(s);
 }
 
 struct TRuche {
@@ -195,36 +304,65 @@ std::map<std::string, std::unique_ptr<TRuche>>& Ruches() {
       Format(RS_RegistreIllisible, {DepuisUtf8(AFichier), DepuisUtf8(ARaison)}));
 }
 
+[[noreturn]] void ErreurSystemeRuche(const std::string& AFichier, int AErreur) {
+  ErreurRuche(AFichier, std::strerror(AErreur ? AErreur : EIO));
+}
+
+// Opens AFichier without waiting on a FIFO or a device, and refuses anything
+// but a regular file. -1 with errno when it cannot be opened.
+int OuvrirFichierOrdinaireRuche(const std::string& AFichier, int ADrapeaux,
+                                const std::string& ARuche, struct stat& AEtat) {
+  TDescripteurFichier d(
+      SystemeFichiers().Ouvrir(AFichier, ADrapeaux | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
+  if (!d.Valide()) return -1;
+  if (SystemeFichiers().EtatOuvert(d.Get(), &AEtat) != 0) ErreurSystemeRuche(ARuche, errno);
+  if (!S_ISREG(AEtat.st_mode)) ErreurRuche(ARuche, AFichier + " n'est pas un fichier ordinaire");
+  return d.Lacher();
+}
+
+// The text of the hive file; false when it does not exist.
+bool LireFichierRuche(const std::string& AFichier, std::string& ATexte, TEmpreinte& AEmpreinte) {
+  struct stat s;
+  TDescripteurFichier d(OuvrirFichierOrdinaireRuche(AFichier, O_RDONLY, AFichier, s));
+  if (!d.Valide()) {
+    if (errno == ENOENT) return false;
+    ErreurSystemeRuche(AFichier, errno);
+  }
+  ATexte.clear();
+  ATexte.reserve(static_cast<size_t>(s.st_size));
+  char LTampon[65536];
+  for (;;) {
+    ssize_t n = SystemeFichiers().Lire(d.Get(), LTampon, sizeof LTampon);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ErreurSystemeRuche(AFichier, errno);
+    if (n == 0) break;
+    ATexte.append(LTampon, static_cast<size_t>(n));
+  }
+  AEmpreinte = EmpreinteEtat(s);
+  return true;
+}
+
 // Brings the hive up to date with its file (another process may have changed it).
 void Actualiser(TRuche& ARuche) {
   TEmpreinte e = Empreinte(ARuche.Fichier);
   if (ARuche.Chargee && e == ARuche.Empreinte) return;
   ARuche.Chargee = false;
   ARuche.Racine = TCle();
-  if (!e.Existe) {
-    ARuche.Empreinte = e;
+  std::string LTexte;
+  TEmpreinte LLue;
+  if (!LireFichierRuche(ARuche.Fichier, LTexte, LLue)) {
+    ARuche.Empreinte = TEmpreinte();
     ARuche.Chargee = true;
     return;
   }
-  pugi::xml_document d;
-  pugi::xml_parse_result r = d.load_file(ARuche.Fichier.c_str(), pugi::parse_default);
-  if (!r) {
-    if (r.status == pugi::status_file_not_found || r.status == pugi::status_io_error)
-      ErreurRuche(ARuche.Fichier, std::strerror(errno ? errno : EIO));
-    ErreurRuche(ARuche.Fichier,
-                std::string(r.description()) + " (octet " + std::to_string(r.offset) + ")");
-  }
-  pugi::xml_node LRacine = d.document_element();
-  if (!LRacine || std::strcmp(LRacine.name(), KRacine) != 0)
-    ErreurRuche(ARuche.Fichier, "l'élément racine n'est pas <Registre>");
   TCle LCle;
   try {
-    LireCle(LRacine, LCle);
+    LCle = LireTexteRuche(std::move(LTexte));
   } catch (const EFormat& f) {
     ErreurRuche(ARuche.Fichier, f.Raison);
   }
   ARuche.Racine = std::move(LCle);
-  ARuche.Empreinte = e;
+  ARuche.Empreinte = LLue;
   ARuche.Chargee = true;
 }
 
@@ -248,8 +386,12 @@ TCle* Trouver(TCle& ARacine, UStringView AChemin) {
 }
 
 TCle& Creer(TCle& ARacine, UStringView AChemin) {
+  const std::vector<UString> LComposants = Composants(AChemin);
+  if (LComposants.size() > KProfondeurMaxRuche)
+    throw ERegistryException(Format(RS_CleRegistreTropProfonde,
+                                    {UString(AChemin), LComposants.size(), KProfondeurMaxRuche}));
   TCle* c = &ARacine;
-  for (const UString& n : Composants(AChemin)) {
+  for (const UString& n : LComposants) {
     TCle* s = c->SousCle(n);
     if (!s) {
       c->SousCles.push_back(std::make_unique<TCle>());
@@ -266,52 +408,70 @@ std::string Dossier(const std::string& AFichier) {
   return p == std::string::npos ? "." : (p == 0 ? "/" : AFichier.substr(0, p));
 }
 
-void EcrireTout(int fd, const std::string& ATexte, const std::string& AFichier) {
-  size_t n = 0;
-  while (n < ATexte.size()) {
-    ssize_t r = ::write(fd, ATexte.data() + n, ATexte.size() - n);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) ErreurRuche(AFichier, std::strerror(r < 0 ? errno : EIO));
-    n += static_cast<size_t>(r);
-  }
+// A name for the temporary file beside AFichier.
+std::string NomTemporaireRuche(const std::string& AFichier) {
+  static constexpr char KLettres[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937_64 LHasard{std::random_device{}() ^ static_cast<uint64_t>(::getpid())};
+  std::string r = AFichier + ".";
+  for (int i = 0; i < 6; ++i) r += KLettres[LHasard() % (sizeof KLettres - 1)];
+  return r;
 }
 
-// Writes the hive: a temporary file beside it, synced, renamed over it, and
-// the folder synced.
+// Writes the hive: a temporary file of mode 0600 beside it, synced, renamed
+// over it, and the folder synced. On failure the old file stays whole and the
+// temporary file is removed.
 void Sauver(TRuche& ARuche) {
-  pugi::xml_document d;
-  pugi::xml_node LDecl = d.append_child(pugi::node_declaration);
-  LDecl.append_attribute("version") = "1.0";
-  LDecl.append_attribute("encoding") = "UTF-8";
-  EcrireCle(d.append_child(KRacine), ARuche.Racine);
-  std::ostringstream o;
-  d.save(o, "\t", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
-  std::string LTexte = o.str();
+  ISystemeFichiers& LSysteme = SystemeFichiers();
+  const std::string LTexte = TexteRuche(ARuche.Racine);
+  std::string LTemporaire;
+  TDescripteurFichier fd;
+  for (int i = 0; i < 100 && !fd.Valide(); ++i) {
+    LTemporaire = NomTemporaireRuche(ARuche.Fichier);
+    fd.Prendre(
+        LSysteme.Ouvrir(LTemporaire, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd.Valide() && errno != EEXIST) break;
+  }
+  if (!fd.Valide()) ErreurSystemeRuche(ARuche.Fichier, errno);
+  auto LAbandonner = [&](int AErreur) {
+    fd.Fermer();
+    LSysteme.Supprimer(LTemporaire);
+    ErreurSystemeRuche(ARuche.Fichier, AErreur);
+  };
+  struct stat s;
+  if (LSysteme.ChangerModeOuvert(fd.Get(), 0600) != 0) LAbandonner(errno);
+  if (!EcrireTout(fd.Get(), LTexte.data(), LTexte.size())) LAbandonner(errno);
+  if (LSysteme.Synchroniser(fd.Get()) != 0) LAbandonner(errno);
+  if (LSysteme.EtatOuvert(fd.Get(), &s) != 0) LAbandonner(errno);
+  if (fd.Fermer() != 0) LAbandonner(errno);
+  if (LSysteme.Renommer(LTemporaire, ARuche.Fichier) != 0) LAbandonner(errno);
+  // The rename is done: the file is new, but not yet durable.
+  if (LSysteme.SynchroniserDossier(Dossier(ARuche.Fichier)) != 0)
+    ErreurSystemeRuche(ARuche.Fichier, errno);
+  ARuche.Empreinte = EmpreinteEtat(s);
+}
 
-  std::string LModele = ARuche.Fichier + ".XXXXXX";
-  int fd = ::mkstemp(LModele.data());
-  if (fd < 0) ErreurRuche(ARuche.Fichier, std::strerror(errno));
-  try {
-    if (::fchmod(fd, 0600) != 0) ErreurRuche(ARuche.Fichier, std::strerror(errno));
-    EcrireTout(fd, LTexte, ARuche.Fichier);
-    if (::fsync(fd) != 0) ErreurRuche(ARuche.Fichier, std::strerror(errno));
-  } catch (...) {
-    ::close(fd);
-    ::unlink(LModele.c_str());
-    throw;
+// The folder of the hives is the user's or the service's alone: a folder
+// that the group or others can write is brought back to 0700 (journalled),
+// and nothing is written in one that cannot be.
+void ProtegerDossierRuche(const std::string& ADossier) {
+  ISystemeFichiers& LSysteme = SystemeFichiers();
+  auto LRefus = [&](const std::string& ARaison) {
+    throw ERegistryException(
+        Format(RS_DossierRegistreNonProtegeable, {DepuisUtf8(ADossier), DepuisUtf8(ARaison)}));
+  };
+  TDescripteurFichier d(LSysteme.Ouvrir(ADossier, O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC));
+  struct stat s;
+  if (!d.Valide() || LSysteme.EtatOuvert(d.Get(), &s) != 0) LRefus(std::strerror(errno));
+  if ((s.st_mode & (S_IWGRP | S_IWOTH)) == 0) return;
+  if (s.st_uid != ::geteuid()) LRefus("il appartient à un autre utilisateur");
+  if (LSysteme.ChangerModeOuvert(d.Get(), 0700) != 0) LRefus(std::strerror(errno));
+  if (IPtr<IAdminJournalEvenement> LJournal = GetAdminJournalEvenement()) {
+    char LMode[16];
+    std::snprintf(LMode, sizeof LMode, "%04o", static_cast<unsigned>(s.st_mode & 07777));
+    LJournal->AjouterEvenement(
+        u"TRACE", 0, Format(RS_DossierRegistreProtege, {DepuisUtf8(ADossier), DepuisUtf8(LMode)}));
   }
-  ::close(fd);
-  if (::rename(LModele.c_str(), ARuche.Fichier.c_str()) != 0) {
-    int e = errno;
-    ::unlink(LModele.c_str());
-    ErreurRuche(ARuche.Fichier, std::strerror(e));
-  }
-  int LDossier = ::open(Dossier(ARuche.Fichier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (LDossier >= 0) {
-    ::fsync(LDossier);
-    ::close(LDossier);
-  }
-  ARuche.Empreinte = Empreinte(ARuche.Fichier);
 }
 
 // Runs a change of the hive under the advisory lock of its file.
@@ -319,23 +479,25 @@ template <class F>
 void Modifier(HKEY ARacine, F AChangement) {
   std::lock_guard LVerrou(Verrou());
   TRuche& r = Ruche(ARacine);
-  if (!chemins::CreerDossiers(Dossier(r.Fichier), 0700))
-    ErreurRuche(r.Fichier, std::strerror(errno ? errno : EIO));
-  std::string LFichierVerrou = r.Fichier + ".verrou";
-  int fd = ::open(LFichierVerrou.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) ErreurRuche(r.Fichier, std::strerror(errno));
-  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  const std::string LDossier = Dossier(r.Fichier);
+  if (!chemins::CreerDossiers(LDossier, 0700)) ErreurSystemeRuche(r.Fichier, errno);
+  ProtegerDossierRuche(LDossier);
+  struct stat s;
+  TDescripteurFichier fd(
+      OuvrirFichierOrdinaireRuche(r.Fichier + ".verrou", O_RDWR | O_CREAT, r.Fichier, s));
+  if (!fd.Valide()) ErreurSystemeRuche(r.Fichier, errno);
+  int LResultat;
+  while ((LResultat = SystemeFichiers().VerrouFichier(fd.Get(), LOCK_EX)) != 0 && errno == EINTR) {
   }
+  if (LResultat != 0) ErreurSystemeRuche(r.Fichier, errno);
   try {
     Actualiser(r);
     if (AChangement(r.Racine)) Sauver(r);
   } catch (...) {
     // The tree may hold a change that was not written: read the file again.
     r.Chargee = false;
-    ::close(fd);
     throw;
   }
-  ::close(fd);
 }
 
 }  // namespace
@@ -348,6 +510,14 @@ UString TMagasinCles::FichierRuche(HKEY ARacine) {
       return RepertoireRacineDonnees() + u"/HKEY_LOCAL_MACHINE.xml";
     default:
       throw ERegistryException(Format(RS_RacineRegistreInconnue, {ARacine}));
+  }
+}
+
+std::string TMagasinCles::RecrireTexteRuche(std::string_view ATexte) {
+  try {
+    return TexteRuche(LireTexteRuche(std::string(ATexte)));
+  } catch (const EFormat& f) {
+    throw ERegistryException(DepuisUtf8(f.Raison));
   }
 }
 

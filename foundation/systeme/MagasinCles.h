@@ -2,18 +2,25 @@
 // switches, folder overrides, settings), kept in one XML file per hive. The
 // current user's hive is "HKEY_CURRENT_USER.xml" in the user's configuration
 // folder; the machine's hive is "HKEY_LOCAL_MACHINE.xml" in the data root.
-// Keys and value names compare without regard to case and keep their case.
+// Keys and value names compare without regard to case and keep their case;
+// keys nest 256 levels deep at most.
 //
 // Every change rewrites the hive through a temporary file, synced and renamed
 // over the old one, under an advisory lock shared with the other processes; a
 // read sees the changes of other processes. A hive file that cannot be read
 // (not XML, or not a hive) is never rewritten: every operation on it raises
 // ERegistryException naming the file, until it is repaired or removed.
-// Hive files are created with mode 0600 in folders of mode 0700.
+// Hive files and their lock must be regular files (a FIFO or a device in
+// their place is refused, never waited on). Hive files are created with mode
+// 0600 in folders of mode 0700; before writing, a folder that the group or
+// others can write is brought back to 0700 (noted in the administration
+// journal), and nothing is written when it cannot be.
 // Thread-safe.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Exceptions.h"
@@ -35,7 +42,7 @@ enum TypeDonneeRegistre : uint32_t { rdString = 1, rdInteger = 4 };
 
 struct TValeurRegistre {
   TypeDonneeRegistre Type = rdString;
-  UString Chaine;      // rdString
+  UString Chaine;       // rdString
   uint32_t Entier = 0;  // rdInteger
 };
 
@@ -56,6 +63,11 @@ class TMagasinCles : public TClasseNonInstanciable {
   // Writes the value, creating the key when absent.
   static void EcrireValeur(HKEY ARacine, UStringView AChemin, UStringView ANom,
                            const TValeurRegistre& AValeur);
+
+  // The stored form of a hive file's text: ATexte read as a hive file is
+  // read, and written back as one is written. Raises ERegistryException with
+  // the reason when ATexte is not a hive.
+  static std::string RecrireTexteRuche(std::string_view ATexte);
 };
 
 }  // namespace tessaron

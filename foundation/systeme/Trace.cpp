@@ -2,12 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CheminsPrive.h"
 
 namespace tessaron {
@@ -15,23 +16,23 @@ namespace tessaron {
 namespace {
 
 // The trace file: created when absent (never truncated), appended to, and
-// locked against other writers; nil when that fails.
+// locked against other writers; nil when that fails or when the name is not
+// a regular file's. It is opened without blocking, so that a named pipe with
+// no reader cannot hold the caller (the flag does nothing on a regular file).
 std::unique_ptr<TStream> OuvrirFichier(const UString& ANomFichier) {
-  std::string n = chemins::Systeme(ANomFichier);
-  int fd = ::open(n.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0640);
-  if (fd < 0) return nullptr;
-  ::close(fd);
-  std::unique_ptr<TFileStream> f;
+  ISystemeFichiers& LSysteme = SystemeFichiers();
+  TDescripteurFichier fd(LSysteme.Ouvrir(chemins::Systeme(ANomFichier),
+                                         O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0640));
+  struct stat e;
+  if (!fd.Valide() || LSysteme.EtatOuvert(fd.Get(), &e) != 0 || !S_ISREG(e.st_mode) ||
+      LSysteme.VerrouFichier(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+    return nullptr;
+  auto f = std::make_unique<TFileStream>(fd.Lacher());
   try {
-    f = std::make_unique<TFileStream>(n, fmOpenWrite);
+    f->Seek(0, soEnd);
   } catch (const Exception&) {
     return nullptr;
   }
-  int LDrapeaux = ::fcntl(f->Descripteur(), F_GETFL);
-  if (LDrapeaux < 0 || ::fcntl(f->Descripteur(), F_SETFL, LDrapeaux | O_APPEND) != 0 ||
-      ::flock(f->Descripteur(), LOCK_EX | LOCK_NB) != 0)
-    return nullptr;
-  f->Seek(0, soEnd);
   return f;
 }
 

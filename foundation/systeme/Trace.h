@@ -29,7 +29,8 @@ class TCustomTraceur {
 
   // With a name: the file, opened for appending (created when absent) and
   // locked against other writers for the tracer's life; when it cannot be
-  // opened or locked, and without a name, the tracer writes into memory.
+  // opened or locked, when it is not a regular file (a named pipe, a
+  // device), and without a name, the tracer writes into memory.
   explicit TCustomTraceur(const UString& ANomFichier = UString());
   virtual ~TCustomTraceur();
   TCustomTraceur(const TCustomTraceur&) = delete;

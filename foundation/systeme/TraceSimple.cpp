@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/noyau/Ressources.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/systeme/CheminsPrive.h"
 #include "foundation/systeme/Registre.h"
@@ -61,7 +62,7 @@ UString DateLongue() {
 // Takes the file's advisory lock, waiting a little for another writer.
 bool Verrouiller(int fd) {
   for (int i = 0; i < 50; ++i) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (SystemeFichiers().VerrouFichier(fd, LOCK_EX | LOCK_NB) == 0) return true;
     if (errno != EWOULDBLOCK && errno != EINTR) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
@@ -101,29 +102,29 @@ void TTraceSimple::EcrireLigne(const UString& ATexte) {
     size_t p = LFichier.find_last_of('/');
     if (p != std::string::npos && p > 0 && !chemins::CreerDossiers(LFichier.substr(0, p), 0770))
       return;
-    int fd = ::open(LFichier.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0640);
-    if (fd < 0) return;
-    if (Verrouiller(fd)) {
-      UString LIndent(static_cast<size_t>(std::max(0, FNiveauIndentation.load())), u' ');
-      UString LTexte = chemins::MasquerSecrets(ATexte);
-      UString LLigne = FTraceDatee ? DateLongue() + u" : " + LIndent + LTexte + u"\r\n"
-                                   : LIndent + LTexte + u"\r\n";
-      std::string LOctets = VersUtf8(LLigne);
-      size_t n = 0;
-      while (n < LOctets.size()) {
-        ssize_t r = ::write(fd, LOctets.data() + n, LOctets.size() - n);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) break;
-        n += static_cast<size_t>(r);
-      }
-    }
-    ::close(fd);
+    // Without blocking, and only into a regular file: a named pipe in place
+    // of the file would hold the caller until a reader came. Its size is
+    // taken under the lock, where the line will start.
+    ISystemeFichiers& LSysteme = SystemeFichiers();
+    TDescripteurFichier fd(
+        LSysteme.Ouvrir(LFichier, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0640));
+    struct stat e;
+    if (!fd.Valide() || !Verrouiller(fd.Get()) || LSysteme.EtatOuvert(fd.Get(), &e) != 0 ||
+        !S_ISREG(e.st_mode))
+      return;
+    UString LIndent(static_cast<size_t>(std::max(0, FNiveauIndentation.load())), u' ');
+    UString LTexte = chemins::MasquerSecrets(ATexte);
+    UString LLigne = FTraceDatee ? DateLongue() + u" : " + LIndent + LTexte + u"\r\n"
+                                 : LIndent + LTexte + u"\r\n";
+    std::string LOctets = VersUtf8(LLigne);
+    // A line that cannot be written whole is lost whole.
+    if (!EcrireTout(fd.Get(), LOctets.data(), LOctets.size())) LSysteme.Tronquer(fd.Get(), e.st_size);
   } catch (...) {
     // The line is lost; the caller goes on.
   }
 }
 
-void TTraceSimple::Effacer() { ::unlink(chemins::Systeme(NomFichier()).c_str()); }
+void TTraceSimple::Effacer() { SystemeFichiers().Supprimer(chemins::Systeme(NomFichier())); }
 
 void TTraceSimple::Activer(int32_t aNiveau) {
   if (FNiveauActivation.exchange(aNiveau) == aNiveau) return;

@@ -8,9 +8,11 @@
 //
 // The file is opened for each line, in append mode, under an advisory lock,
 // and closed again, so several processes can append to one file and a trace
-// file can be deleted or moved between two lines. No operation raises
-// because of the file: a line that cannot be written is lost. Values of
-// secrets named in a line ("MotDePasse=...") are masked.
+// file can be deleted or moved between two lines. No operation raises or
+// waits because of the file: a line that cannot be written whole is lost
+// whole, and so is every line when the name is not a regular file's (a named
+// pipe, a device). Values of secrets named in a line ("MotDePasse=...") are
+// masked.
 //
 // Owners create a trace with new and may delete it; the level is read from
 // the key store with NiveauTraceRegistre (the value named after the trace

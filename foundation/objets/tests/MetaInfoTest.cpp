@@ -1,8 +1,10 @@
 // Meta-information registry and its critical section.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
+#include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/MetaInfo.h"
 
 namespace tessaron {
@@ -27,48 +29,103 @@ class TMetaA : public TObjetInterfacable {
 };
 }  // namespace autre_unite
 
+// The registry's rules are checked on registries of the tests' own: the
+// process-wide one keeps what the program declared.
+
 TEST(MetaInfo, ClasseDeriveeCreeSonParentEtResteUnique) {
-  auto b = TSingletonMetaInfo::GetMetaInfoClasse(&TMetaB::ClasseStatique());
+  TListeMetaInfo l;
+  auto b = l.GetMetaInfoClasse(&TMetaB::ClasseStatique());
   ASSERT_TRUE(b);
   EXPECT_EQ(b->GetNom(), u"TMETAB");
   auto a = b->GetMetaInfoParent();
   ASSERT_TRUE(a);
   EXPECT_EQ(a->GetClasse(), &TMetaA::ClasseStatique());
-  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoClasse(&TMetaB::ClasseStatique()).get(), b.get());
+  EXPECT_EQ(l.GetMetaInfoClasse(&TMetaB::ClasseStatique()).get(), b.get());
+  EXPECT_EQ(l.GetMetaInfoParNom(u"tmetaa").get(), a.get());
   EXPECT_EQ(a->GetMetaInfoParent()->GetNom(), u"TOBJETINTERFACABLE");
   EXPECT_FALSE(a->GetMetaInfoParent()->GetMetaInfoParent());
 }
 
 TEST(MetaInfo, DeuxClassesDeMemeNomRendentLeNomAmbigu) {
-  auto a1 = TSingletonMetaInfo::GetMetaInfoClasse(&TMetaA::ClasseStatique());
-  auto a2 = TSingletonMetaInfo::GetMetaInfoClasse(&autre_unite::TMetaA::ClasseStatique());
+  TListeMetaInfo l;
+  auto a1 = l.GetMetaInfoClasse(&TMetaA::ClasseStatique());
+  auto a2 = l.GetMetaInfoClasse(&autre_unite::TMetaA::ClasseStatique());
   EXPECT_NE(a1.get(), a2.get());
-  EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom(u"TMetaA"));
+  EXPECT_EQ(l.GetMetaInfoClasse(&TMetaA::ClasseStatique()).get(), a1.get());
+  EXPECT_FALSE(l.GetMetaInfoParNom(u"TMetaA"));
 }
 
 TEST(MetaInfo, TypeDeclareSousPlusieursNoms) {
+  TListeMetaInfo l;
   constexpr TGUID g = TGUID::Depuis("{0B0B0B0B-0000-0000-0000-00000000B001}");
-  auto m = TSingletonMetaInfo::GetMetaInfo(g, u"BOOLEAN", {u"BOOL"});
-  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(u"boolean").get(), m.get());
-  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(u"Bool").get(), m.get());
+  auto m = l.GetMetaInfo(g, u"BOOLEAN", {u"BOOL", u"Boolean"});
+  EXPECT_EQ(l.GetMetaInfoParNom(u"boolean").get(), m.get());
+  EXPECT_EQ(l.GetMetaInfoParNom(u"Bool").get(), m.get());
   EXPECT_EQ(m->GetNom(), u"BOOLEAN");
   // A GUID declared again gives the first declaration, whatever the name.
-  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfo(g, u"AUTRE").get(), m.get());
-  EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom(u"AUTRE"));
+  EXPECT_EQ(l.GetMetaInfo(g, u"AUTRE").get(), m.get());
+  EXPECT_FALSE(l.GetMetaInfoParNom(u"AUTRE"));
   TGUID LGuid;
-  TSingletonMetaInfo::GetGuidMetaInfo(m, LGuid);
+  l.GetGuidMetaInfo(m, LGuid);
   EXPECT_EQ(LGuid, g);
 }
 
+// A name belongs to its first declaration: a later type under it, or a class
+// named like a type, is refused and leaves every name as it was.
+TEST(MetaInfo, NomDejaPrisRefuse) {
+  TListeMetaInfo l;
+  constexpr TGUID g1 = TGUID::Depuis("{0B0B0B0B-0000-0000-0000-00000000B001}");
+  constexpr TGUID g2 = TGUID::Depuis("{0B0B0B0B-0000-0000-0000-00000000B002}");
+  auto LBooleen = l.GetMetaInfo(g1, u"BOOLEAN", {u"BOOL"});
+  auto LClasse = l.GetMetaInfoClasse(&TMetaA::ClasseStatique());
+  auto LType = l.GetMetaInfo(TGUID::Depuis("{0B0B0B0B-0000-0000-0000-00000000B003}"), u"TMetaB");
+  struct Cas {
+    const char* Nom;
+    std::function<void()> Declarer;
+    const char16_t* Message;
+  };
+  const Cas LCas[] = {
+      {"nom d'un type", [&] { l.GetMetaInfo(g2, u"boolean"); },
+       u"Le nom \"BOOLEAN\" est déjà celui d'autres méta-informations."},
+      {"autre nom d'un type", [&] { l.GetMetaInfo(g2, u"NOUVEAU", {u"Bool"}); },
+       u"Le nom \"BOOL\" est déjà celui d'autres méta-informations."},
+      {"nom d'une classe", [&] { l.GetMetaInfo(g2, u"TMETAA"); },
+       u"Le nom \"TMETAA\" est déjà celui d'autres méta-informations."},
+      {"classe du nom d'un type", [&] { l.GetMetaInfoClasse(&TMetaB::ClasseStatique()); },
+       u"Le nom \"TMETAB\" est déjà celui d'autres méta-informations."},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    try {
+      c.Declarer();
+      ADD_FAILURE() << "declared";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.Message);
+    }
+    EXPECT_EQ(l.GetMetaInfoParNom(u"BOOLEAN").get(), LBooleen.get());
+    EXPECT_EQ(l.GetMetaInfoParNom(u"BOOL").get(), LBooleen.get());
+    EXPECT_EQ(l.GetMetaInfoParNom(u"TMETAA").get(), LClasse.get());
+    EXPECT_EQ(l.GetMetaInfoParNom(u"TMETAB").get(), LType.get());
+    EXPECT_FALSE(l.GetMetaInfoParNom(u"NOUVEAU"));
+  }
+  // The refused GUID was not kept: it is declared later under a free name.
+  auto LNouveau = l.GetMetaInfo(g2, u"NOUVEAU");
+  EXPECT_NE(LNouveau.get(), LBooleen.get());
+  EXPECT_EQ(l.GetMetaInfoParNom(u"nouveau").get(), LNouveau.get());
+}
+
 TEST(MetaInfo, NomJamaisDeclare) {
+  TListeMetaInfo l;
+  EXPECT_FALSE(l.GetMetaInfoParNom(u"PERSONNE"));
   EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom(u"PERSONNE"));
 }
 
 TEST(MetaInfo, GuidGenerePourUneClasse) {
-  auto m = TSingletonMetaInfo::GetMetaInfoClasse(&TMetaB::ClasseStatique());
+  TListeMetaInfo l;
+  auto m = l.GetMetaInfoClasse(&TMetaB::ClasseStatique());
   TGUID g1, g2;
-  TSingletonMetaInfo::GetGuidMetaInfo(m, g1);
-  TSingletonMetaInfo::GetGuidMetaInfo(m, g2);
+  l.GetGuidMetaInfo(m, g1);
+  l.GetGuidMetaInfo(m, g2);
   EXPECT_FALSE(g1.EstNul());
   EXPECT_EQ(g1, g2);
 }

@@ -11,6 +11,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/serialisation/FormateurTexte.h"
+#include "foundation/serialisation/Resultat.h"
 
 namespace tessaron {
 
@@ -202,6 +203,30 @@ TEST(FormateurTexte, JetonsRefusesParLeursMessages) {
       EXPECT_EQ(e.Message(), c.Message);
     }
   }
+}
+
+// Results nested as deep as the text says: refused past the depth limit with
+// a read error, before the stack runs out; the limit itself reads.
+TEST(FormateurTexte, ImbricationDObjetsBornee) {
+  const int LMax = TCustomFormateur::KProfondeurMaxObjets;
+  auto f = Nouveau<TFormateurJetons>();
+  auto Chaine = [&](int ANiveaux) {
+    f->FJetons.clear();
+    for (int i = 1; i <= ANiveaux; ++i) {
+      f->FJetons.push_back(u"TRESULTAT");
+      f->FJetons.push_back(i < ANiveaux ? u"1" : u"0");
+    }
+  };
+  for (int n : {LMax + 1, 20000}) {
+    Chaine(n);
+    EXPECT_THROW(f->LireInterface(TFSTout::Instance()), EReadError) << n;
+  }
+  Chaine(LMax);
+  auto r = Supports<IResultat>(f->LireInterface(TFSTout::Instance()));
+  int LNiveaux = 0;
+  for (; r; r = r->GetNombreResultats() > 0 ? r->GetResultats()[0] : nullptr) ++LNiveaux;
+  EXPECT_EQ(LNiveaux, LMax);
+  EXPECT_TRUE(f->FJetons.empty());
 }
 
 TEST(FormateurTexte, SansJetonLaLectureDuFormateurTexteEchoue) {

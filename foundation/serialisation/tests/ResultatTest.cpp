@@ -293,6 +293,57 @@ TEST_P(Traversee, OctetsDUneErreur) {
   EXPECT_EQ(FFlux.Octets(), LAttendu);
 }
 
+// A chain of ANiveaux results, each holding the next, as the formatter
+// writes it: the meta-information name, then the count of sub-results.
+void EcrireResultatsImbriques(IFormatter* AFormateur, int ANiveaux) {
+  for (int i = 1; i <= ANiveaux; ++i) {
+    AFormateur->EcrireString(u"TRESULTAT");
+    AFormateur->EcrireInteger(i < ANiveaux ? 1 : 0);
+  }
+}
+
+int NiveauxDeLaChaine(IPtr<IResultat> r) {
+  int n = 0;
+  for (; r; r = r->GetNombreResultats() > 0 ? r->GetResultats()[0] : nullptr) ++n;
+  return n;
+}
+
+// Objects nested deeper than any real graph are refused with a read error
+// before the stack runs out, whether they come as interfaces or inside an
+// exception; the formatter that failed reads the deepest accepted chain again.
+TEST_P(Traversee, ImbricationBornee) {
+  const int LMax = TCustomFormateur::KProfondeurMaxObjets;
+  struct Cas {
+    const char* Nom;
+    bool Exception;
+    int Niveaux;
+  };
+  for (const Cas& c : {Cas{"un de trop", false, LMax + 1}, Cas{"pile", false, 20000},
+                       Cas{"dans une exception", true, LMax}}) {
+    SCOPED_TRACE(c.Nom);
+    FFlux.Clear();
+    if (c.Exception) {
+      FFormateur->EcrireString(u"EResultat");
+      FFormateur->EcrireString(u"message");
+    }
+    EcrireResultatsImbriques(FFormateur.get(), c.Niveaux);
+    Rembobiner();
+    if (c.Exception)
+      EXPECT_THROW(LireException(FFormateur.get(), TFSTout::Instance()), EReadError);
+    else
+      EXPECT_THROW(FFormateur->LireInterface(TFSTout::Instance()), EReadError);
+  }
+  FFlux.Clear();
+  EcrireResultatsImbriques(FFormateur.get(), LMax);
+  EcrireResultatsImbriques(FFormateur.get(), LMax);
+  Rembobiner();
+  for (int i = 0; i < 2; ++i) {
+    auto LLu = Supports<IResultat>(FFormateur->LireInterface(TFSTout::Instance()));
+    EXPECT_EQ(NiveauxDeLaChaine(LLu), LMax);
+  }
+  EXPECT_EQ(FFlux.GetPosition(), FFlux.GetSize());
+}
+
 INSTANTIATE_TEST_SUITE_P(Resultat, Traversee, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "AvecTaille" : "Simple"; });
 

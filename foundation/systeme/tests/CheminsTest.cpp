@@ -162,6 +162,51 @@ TEST_F(DossierEssai, CheminVerifieRefuseCeQuiSortDuDossier) {
   EXPECT_THROW(TPath::CheminVerifie(r, UString(u"a\0b", 3)), ECheminRefuse);
 }
 
+// Every symbolic link met on the way is followed as the system would (its
+// text read relative to its folder, dangling or not) and must stay inside the
+// root; the path returned is the one given, not the resolved one.
+TEST_F(DossierEssai, CheminVerifieSuitChaqueLien) {
+  fs::create_directories(Chemin("racine/Sous"));
+  fs::create_directories(Chemin("dehors"));
+  const std::pair<const char*, std::string> LLiens[] = {
+      {"absolu", Chemin("racine/Sous")},         {"relatif", "Sous"},
+      {"pendant", "Sous/absent"},                {"pendantAbsolu", Chemin("racine/absent")},
+      {"dehorsAbsolu", Chemin("dehors")},        {"dehorsRelatif", "../dehors"},
+      {"fuiteAbsolue", Chemin("dehors/absent")}, {"fuiteRelative", "../absent"},
+      {"versLien", "relatif"},                   {"versFuite", "fuiteAbsolue"},
+      {"Sous/haut", ".."},                       {"Sous/remonte", "../../dehors"},
+      {"detour", "absent/../../dehors"},         {"boucle", "boucle"},
+      {"retour", Chemin("dehors/../racine/Sous")},
+  };
+  for (const auto& [LLien, LCible] : LLiens) fs::create_symlink(LCible, Chemin("racine/" + std::string(LLien)));
+  const UString r = CheminU("racine");
+  struct Cas {
+    const char16_t* Nom;
+    bool Accepte;
+  };
+  const Cas LCas[] = {
+      {u"absolu/x", true},         {u"relatif/x", true},        {u"pendant", true},
+      {u"pendantAbsolu", true},    {u"versLien/x", true},       {u"Sous/haut/x", true},
+      {u"retour/x", true},         {u"dehorsAbsolu", false},    {u"dehorsAbsolu/x", false},
+      {u"dehorsRelatif/x", false}, {u"fuiteAbsolue", false},    {u"fuiteRelative", false},
+      {u"versFuite", false},       {u"Sous/haut", false},       {u"Sous/remonte/x", false},
+      {u"detour", false},          {u"boucle", false},          {u"boucle/x", false},
+  };
+  for (const Cas& c : LCas) {
+    if (c.Accepte) {
+      EXPECT_EQ(S(TPath::CheminVerifie(r, c.Nom)), Chemin("racine/" + S(c.Nom))) << S(c.Nom);
+    } else {
+      EXPECT_THROW(TPath::CheminVerifie(r, c.Nom), ECheminRefuse) << S(c.Nom);
+    }
+  }
+  // The root may itself be reached through a link.
+  fs::create_directory_symlink(Chemin("racine"), Chemin("accès"));
+  EXPECT_EQ(S(TPath::CheminVerifie(CheminU("accès"), u"relatif/x")), Chemin("accès/relatif/x"));
+  EXPECT_THROW(TPath::CheminVerifie(CheminU("accès"), u"fuiteAbsolue"), ECheminRefuse);
+  // No root: the name would be taken from "/".
+  EXPECT_THROW(TPath::CheminVerifie(u"", u"x"), ECheminRefuse);
+}
+
 TEST_F(DossierEssai, NomsSansCasseTrouventLEntreeReelle) {
   Ecrire("Dossier/Fichier.TXT", "contenu");
   EXPECT_TRUE(TFile::Exists(CheminU() + u"\\dossier\\fichier.txt"));

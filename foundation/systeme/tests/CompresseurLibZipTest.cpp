@@ -1,20 +1,35 @@
 // The libzip compressor: entry names relative to the base directory with "/"
 // and nothing that climbs out of the extraction folder, entries from files
 // and from streams read back, the ".zip" extension forced, and the failures.
+// The reader: archives listed and extracted, hostile archives (names leaving
+// the folder, symbolic link entries, links already in the folder, sizes,
+// damaged content) refused with nothing written.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zip.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
 
 #include "essais/DossierEssai.h"
+#include "essais/SystemeFichiersEssai.h"
+#include "essais/Textes.h"
 #include "essais/ZipEssai.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/systeme/CompresseurLibZip.h"
+#include "foundation/systeme/CvPath.h"
 
 namespace tessaron {
 namespace {
 
 using essai::DossierEssai;
+using essai::S;
 
 TEST(CompresseurLibZip, NomsDesEntrees) {
   auto z = TCompresseurZip::Creer<TCompresseurLibZip>(u"", false);
@@ -81,6 +96,237 @@ TEST_F(CompresseurLibZipFichiers, Echecs) {
   std::filesystem::remove(Chemin("f"));
   EXPECT_THROW(z->Fermer(), Exception);
   EXPECT_NO_THROW(z->Fermer());
+}
+
+
+// An archive written by hand: entries with their content, a symbolic link
+// entry when Lien is set (its content is the link's text, as Unix archivers
+// store it), stored without compression so that tests can damage content.
+struct TEntreeZipEcrite {
+  std::string Nom, Contenu;
+  bool Lien = false;
+};
+
+std::string ArchiveZipEcrite(const std::string& AChemin, const std::vector<TEntreeZipEcrite>& AEntrees) {
+  int LErreur = 0;
+  zip_t* z = zip_open(AChemin.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &LErreur);
+  EXPECT_NE(z, nullptr);
+  for (const TEntreeZipEcrite& e : AEntrees) {
+    zip_source_t* s = zip_source_buffer(z, e.Contenu.data(), e.Contenu.size(), 0);
+    zip_int64_t i = e.Nom.back() == '/' ? zip_dir_add(z, e.Nom.c_str(), 0) : zip_file_add(z, e.Nom.c_str(), s, 0);
+    if (e.Nom.back() == '/') zip_source_free(s);
+    EXPECT_GE(i, 0) << e.Nom;
+    zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
+    if (e.Lien)
+      zip_file_set_external_attributes(z, static_cast<zip_uint64_t>(i), 0, ZIP_OPSYS_UNIX,
+                                       static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
+  }
+  EXPECT_EQ(zip_close(z), 0);
+  std::ifstream f(AChemin, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// The names below a folder, links included, "/" after folders.
+std::vector<std::string> ContenuDossierZip(const std::string& ADossier) {
+  std::vector<std::string> r;
+  std::error_code e;
+  for (auto it = std::filesystem::recursive_directory_iterator(ADossier, e);
+       it != std::filesystem::recursive_directory_iterator(); it.increment(e))
+    r.push_back(std::filesystem::relative(it->path(), ADossier).string() +
+                (it->is_directory() && !it->is_symlink() ? "/" : ""));
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+TEST_F(CompresseurLibZipFichiers, ArchiveRelueEtExtraite) {
+  Ecrire("ecole/A.base", "base");
+  Ecrire("ecole/UTILISATEURS/x.util", "util");
+  {
+    auto z = TCompresseurZip::Creer<TCompresseurLibZip>(CheminU("archive.zip"), false);
+    z->SetBaseDirectory(CheminU("ecole"));
+    z->AjouterFichier(CheminU("ecole/A.base"), true, {});
+    z->AjouterFichier(CheminU("ecole/UTILISATEURS/x.util"), true, {});
+    TMemoryStream LVide;
+    z->AjouterFichierDepuisStream(CheminU("ecole/vide"), LVide, true);
+    z->Fermer();
+  }
+  // Nothing but the archive is left beside it.
+  EXPECT_EQ(ContenuDossierZip(Chemin()), (std::vector<std::string>{"archive.zip", "ecole/", "ecole/A.base",
+                                                          "ecole/UTILISATEURS/", "ecole/UTILISATEURS/x.util"}));
+  const std::map<std::string, std::string> LAttendu{
+      {"A.base", "base"}, {"UTILISATEURS/x.util", "util"}, {"vide", ""}};
+  TDecompresseurLibZip d;
+  d.Ouvrir(CheminU("archive.zip"));
+  std::map<std::string, std::string> LLu;
+  const std::vector<TypeEntreeZip> LEntrees = d.Entrees();
+  for (size_t i = 0; i < LEntrees.size(); ++i) {
+    EXPECT_FALSE(LEntrees[i].Dossier || LEntrees[i].Lien);
+    EXPECT_EQ(LEntrees[i].Taille, static_cast<int64_t>(d.LireEntree(i).size()));
+    LLu[S(LEntrees[i].Nom)] = d.LireEntree(i);
+  }
+  EXPECT_EQ(LLu, LAttendu);
+  // An existing file is replaced; the folder is created with its parents.
+  Ecrire("sortie/A.base", "ancienne");
+  EXPECT_EQ(d.Extraire(CheminU("sortie")), 3);
+  EXPECT_EQ(ContenuDossierZip(Chemin("sortie")),
+            (std::vector<std::string>{"A.base", "UTILISATEURS/", "UTILISATEURS/x.util", "vide"}));
+  EXPECT_EQ(Lire("sortie/A.base"), "base");
+  EXPECT_EQ(Lire("sortie/UTILISATEURS/x.util"), "util");
+
+  // The same archive from memory, into a folder that does not exist yet.
+  TDecompresseurLibZip m;
+  m.OuvrirOctets(Lire("archive.zip"), u"archive");
+  EXPECT_EQ(m.Extraire(CheminU("memoire/profond"), 8), 3);
+  EXPECT_EQ(Lire("memoire/profond/UTILISATEURS/x.util"), "util");
+}
+
+TEST_F(CompresseurLibZipFichiers, ArchivesHostilesRefuseesSansRienEcrire) {
+  std::filesystem::create_directories(Chemin("dehors"));
+  struct Cas {
+    const char* Nom;
+    std::vector<TEntreeZipEcrite> Entrees;
+    std::optional<std::string> LienExistant;  // a link "piege" already in the folder, to this text
+    int64_t TailleMaximum = -1;
+  };
+  const std::string LDehors = Chemin("dehors");
+  const Cas LCas[] = {
+      {"lien puis fichier à travers lui", {{"piege", LDehors + "/absent", true}, {"piege/x", "x"}}, std::nullopt},
+      {"lien relatif puis fichier", {{"piege", "../dehors", true}, {"piege/x", "x"}}, std::nullopt},
+      {"lien vers l'intérieur", {{"a", "a"}, {"piege", "a", true}}, std::nullopt},
+      {"nom qui remonte", {{"a", "a"}, {"../dehors/x", "x"}}, std::nullopt},
+      {"nom absolu", {{"a", "a"}, {LDehors + "/x", "x"}}, std::nullopt},
+      {"nom Windows", {{"a", "a"}, {"..\\dehors\\x", "x"}}, std::nullopt},
+      {"lien pendant déjà présent", {{"a", "a"}, {"piege", "x"}}, LDehors + "/absent"},
+      {"lien déjà présent, fichier dessous", {{"a", "a"}, {"piege/x", "x"}}, "../dehors"},
+      {"trop grand", {{"a", std::string(10, 'a')}, {"b", std::string(10, 'b')}}, std::nullopt, 15},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    std::filesystem::remove_all(Chemin("sortie"));
+    std::filesystem::create_directories(Chemin("sortie"));
+    if (c.LienExistant) std::filesystem::create_symlink(*c.LienExistant, Chemin("sortie/piege"));
+    const std::vector<std::string> LAvant = ContenuDossierZip(Chemin("sortie"));
+    TDecompresseurLibZip d;
+    d.OuvrirOctets(ArchiveZipEcrite(Chemin("hostile.zip"), c.Entrees), u"hostile.zip");
+    EXPECT_THROW(d.Extraire(CheminU("sortie"), c.TailleMaximum), Exception);
+    EXPECT_EQ(ContenuDossierZip(Chemin("sortie")), LAvant);
+    EXPECT_EQ(ContenuDossierZip(LDehors), std::vector<std::string>{});
+  }
+  // The link entry is listed as such.
+  TDecompresseurLibZip d;
+  d.OuvrirOctets(ArchiveZipEcrite(Chemin("lien.zip"), {{"piege", "../dehors", true}, {"d/", ""}}), u"lien.zip");
+  const std::vector<TypeEntreeZip> e = d.Entrees();
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_TRUE(e[0].Lien);
+  EXPECT_TRUE(e[1].Dossier);
+  try {
+    d.Extraire(CheminU("sortie"));
+    ADD_FAILURE();
+  } catch (const Exception& x) {
+    EXPECT_EQ(S(x.Message()), "L'entrée piege de l'archive lien.zip est un lien symbolique : elle n'est pas extraite");
+  }
+}
+
+TEST_F(CompresseurLibZipFichiers, ArchivesAbimees) {
+  const std::string LBonne = ArchiveZipEcrite(Chemin("a.zip"), {{"a", "premier"}, {"b", "contenu-b"}});
+  TDecompresseurLibZip d;
+  // No byte at all reads as an archive without entries, as libzip reads it.
+  d.OuvrirOctets({}, u"vide.zip");
+  EXPECT_EQ(d.Entrees().size(), 0u);
+  EXPECT_EQ(d.Extraire(CheminU("rien")), 0);
+  for (const std::string& LOctets : {std::string("PK\x03\x04 pas une archive"),
+                                     LBonne.substr(0, LBonne.size() / 2)}) {
+    try {
+      d.OuvrirOctets(LOctets, u"x.zip");
+      ADD_FAILURE() << LOctets.size();
+    } catch (const Exception& x) {
+      EXPECT_EQ(S(x.Message()).rfind("Impossible de lire l'archive x.zip : ", 0), 0u) << S(x.Message());
+    }
+  }
+  EXPECT_THROW(d.Ouvrir(CheminU("absente.zip")), Exception);
+  EXPECT_THROW(d.Entrees(), EInvalidOperation);
+
+  // The content of the second entry damaged: its CRC no longer matches. The
+  // first is extracted, the second leaves no file, temporary or final.
+  std::string LAbimee = LBonne;
+  const size_t p = LAbimee.find("contenu-b");
+  ASSERT_NE(p, std::string::npos);
+  LAbimee[p] = 'K';
+  d.OuvrirOctets(LAbimee, u"abimee.zip");
+  EXPECT_EQ(d.LireEntree(0), "premier");
+  EXPECT_THROW(d.LireEntree(1), Exception);
+  EXPECT_THROW(d.Extraire(CheminU("sortie")), Exception);
+  EXPECT_EQ(ContenuDossierZip(Chemin("sortie")), std::vector<std::string>{"a"});
+}
+
+
+// A failing call or a power cut at any point while an archive is written
+// over an older one, or extracted over older files: the older file or the
+// complete new one, never a part; after a failure no temporary file stays.
+TEST_F(CompresseurLibZipFichiers, EcritureEtExtractionSousPannes) {
+  using ::testing::AnyOf;
+  using ::testing::Eq;
+  using ZipLu = std::map<std::string, std::string>;
+  const std::string LAncienne = ArchiveZipEcrite(Chemin("ancienne.zip"), {{"ancien", "x"}});
+  const std::string LNouvelle = ArchiveZipEcrite(Chemin("nouvelle.zip"), {{"a", "premier"}, {"b/c", "second"}});
+  std::filesystem::create_directories(Chemin("pannes"));
+  essai::TSystemeFichiersEssai LSysteme(Chemin("pannes"));
+
+  essai::ParcourirPannes(
+      LSysteme,
+      [&] {
+        Ecrire("pannes/A.base", "nouvelle");
+        std::ofstream(Chemin("pannes/archive.zip"), std::ios::binary) << LAncienne;
+      },
+      [&] {
+        return essai::Reussit([&] {
+          auto z = TCompresseurZip::Creer<TCompresseurLibZip>(CheminU("pannes/archive.zip"), false);
+          z->SetBaseDirectory(CheminU("pannes"));
+          // A failed look at the file reads as its absence: the archive
+          // then has no entry, and libzip writes no empty archive.
+          if (!z->AjouterFichier(CheminU("pannes/A.base"), true, {})) throw Exception(u"absent");
+          z->Fermer();
+        });
+      },
+      [&](const essai::TPanne& p, bool ok) {
+        const ZipLu LLu = essai::EntreesZip(Chemin("pannes/archive.zip"));
+        const ZipLu LNouveau{{"A.base", "nouvelle"}};
+        if (ok) {
+          EXPECT_EQ(LLu, LNouveau);
+        } else if (Existe("pannes/archive.zip")) {
+          EXPECT_THAT(LLu, AnyOf(Eq(LNouveau), Eq(ZipLu{{"ancien", "x"}})));
+        } else {
+          EXPECT_EQ(p.Description.rfind("stat(", 0), 0u);
+        }
+        if (!p.Coupure()) {
+          for (const std::string& n : ContenuDossierZip(Chemin("pannes")))
+            EXPECT_THAT(n, AnyOf("A.base", "archive.zip"));
+        }
+      });
+
+  essai::ParcourirPannes(
+      LSysteme, [&] { Ecrire("pannes/sortie/a", "ancien"); },
+      [&] {
+        return essai::Reussit([&] {
+          TDecompresseurLibZip d;
+          d.OuvrirOctets(LNouvelle, u"nouvelle.zip");
+          d.Extraire(CheminU("pannes/sortie"));
+        });
+      },
+      [&](const essai::TPanne& p, bool ok) {
+        const std::vector<std::string> LContenu = ContenuDossierZip(Chemin("pannes/sortie"));
+        if (ok) {
+          EXPECT_EQ(LContenu, (std::vector<std::string>{"a", "b/", "b/c"}));
+          EXPECT_EQ(Lire("pannes/sortie/b/c"), "second");
+        }
+        EXPECT_THAT(Lire("pannes/sortie/a"), AnyOf("ancien", "premier"));
+        if (Existe("pannes/sortie/b/c")) {
+          EXPECT_EQ(Lire("pannes/sortie/b/c"), "second");
+        }
+        if (!p.Coupure()) {
+          for (const std::string& n : LContenu) EXPECT_EQ(n.find(".tmp"), std::string::npos) << n;
+        }
+      });
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // The structured tracer and the named traces.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <functional>
 
 #include "essais/DossierEssai.h"
+#include "essais/SystemeFichiersEssai.h"
 #include "essais/Textes.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/systeme/MagasinCles.h"
@@ -17,6 +21,7 @@ namespace tessaron {
 namespace {
 
 using essai::DossierEssai;
+using essai::Reussit;
 using ::testing::HasSubstr;
 
 using essai::S;
@@ -112,6 +117,70 @@ TEST_F(DossierEssai, TraceurDansUnFichier) {
   EXPECT_EQ(Lire("trace.txt"), BOM + "après effacement\r\n");
   TCustomTraceur m(CheminU("absent/trace.txt"));
   EXPECT_NE(dynamic_cast<TMemoryStream*>(m.Stream()), nullptr);
+}
+
+// Runs AOperation in a child process given a few seconds: its exit code, or
+// "bloque" when the alarm ended it (or another signal did).
+std::string DansUnEnfant(const std::function<int()>& AOperation) {
+  pid_t p = ::fork();
+  if (p == 0) {
+    ::alarm(3);
+    ::_exit(AOperation());
+  }
+  int LEtat = 0;
+  ::waitpid(p, &LEtat, 0);
+  if (WIFSIGNALED(LEtat)) return WTERMSIG(LEtat) == SIGALRM ? "bloque" : "signal " + std::to_string(WTERMSIG(LEtat));
+  return "code " + std::to_string(WEXITSTATUS(LEtat));
+}
+
+// A trace file that is a named pipe is refused, whether or not a reader holds
+// it open: the tracer writes into memory and nothing reaches the pipe.
+TEST_F(DossierEssai, TraceurRefuseUnTubeNomme) {
+  ASSERT_EQ(::mkfifo(Chemin("tube").c_str(), 0600), 0);
+  for (bool LLecteur : {false, true}) {
+    SCOPED_TRACE(LLecteur ? "avec lecteur" : "sans lecteur");
+    int r = LLecteur ? ::open(Chemin("tube").c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    ASSERT_EQ(r >= 0, LLecteur);
+    EXPECT_EQ(DansUnEnfant([&] {
+                try {
+                  TCustomTraceur t(CheminU("tube"));
+                  if (!dynamic_cast<TMemoryStream*>(t.Stream())) return 1;
+                  return t.TracerChaine(u"ligne") == u"ligne\r\n" ? 0 : 2;
+                } catch (...) {
+                  return 3;
+                }
+              }),
+              "code 0");
+    if (r >= 0) {
+      char c;
+      EXPECT_LE(::read(r, &c, 1), 0);  // not a byte
+      ::close(r);
+    }
+  }
+}
+
+// Any call of the opening failing: the tracer writes into memory, raises
+// nothing, and the file keeps what it held. (A failing write of a line
+// raises, as the stream's errors do.)
+TEST_F(DossierEssai, TraceurPannesALOuverture) {
+  essai::TSystemeFichiersEssai fs(Chemin());
+  essai::ParcourirPannes(
+      fs, [&] { Ecrire("trace.txt", BOM + "avant\r\n"); },
+      [&] {
+        std::unique_ptr<TCustomTraceur> t;
+        if (!Reussit([&] { t = std::make_unique<TCustomTraceur>(CheminU("trace.txt")); }))
+          return std::string("ouverture levée");
+        if (!dynamic_cast<TFileStream*>(t->Stream())) return std::string("mémoire");
+        return std::string(Reussit([&] { t->TracerChaine(u"ligne"); }) ? "fichier" : "écriture levée");
+      },
+      [&](const essai::TPanne& p, const std::string& r) {
+        if (p.Aucune()) {
+          EXPECT_EQ(r, "fichier");
+        }
+        EXPECT_NE(r, "ouverture levée");
+        EXPECT_EQ(Lire("trace.txt"), r == "fichier" ? BOM + "avant\r\nligne\r\n" : BOM + "avant\r\n");
+      },
+      {.Coupures = false});
 }
 
 TEST(TCustomTraceur, LesSecretsNeSontJamaisTraces) {
@@ -277,6 +346,60 @@ TEST_F(TraceSimple, DossierImpossibleLigneSimplementPerdue) {
   EXPECT_NO_THROW(t->Tracer(u"perdue", 1));
   delete t;
   EXPECT_EQ(Lire("fichier"), "x");
+}
+
+// Any call of a line's writing failing, a failing write having written half
+// its bytes: the line is lost whole, the file keeps its earlier lines intact,
+// and the caller sees nothing.
+TEST_F(TraceSimple, PannesLigneEntiereOuPerdue) {
+  auto* t = new TTraceSimple(u"Pannes", CheminU("t.trace"), false, 1, false);
+  t->Activer(1);
+  essai::TSystemeFichiersEssai fs(Chemin());
+  essai::ParcourirPannes(
+      fs, [&] { Ecrire("t.trace", "avant\r\n"); },
+      [&] { return Reussit([&] { t->Tracer(u"une ligne de trace", 1); }); },
+      [&](const essai::TPanne& p, bool ok) {
+        EXPECT_TRUE(ok);
+        if (p.Aucune()) {
+          EXPECT_EQ(Lire("t.trace"), "avant\r\nune ligne de trace\r\n");
+        } else {
+          EXPECT_THAT(Lire("t.trace"),
+                      ::testing::AnyOf("avant\r\n", "avant\r\nune ligne de trace\r\n"));
+        }
+      },
+      {.EcrituresCourtes = true, .Coupures = false});
+  delete t;
+}
+
+// A named pipe in place of the trace file: lines are lost, the caller neither
+// waits nor sees an exception, and a reader of the pipe receives nothing.
+TEST_F(TraceSimple, TubeNommeLignesPerdues) {
+  ASSERT_EQ(::mkfifo(Chemin("tube.trace").c_str(), 0600), 0);
+  for (bool LLecteur : {false, true}) {
+    SCOPED_TRACE(LLecteur ? "avec lecteur" : "sans lecteur");
+    int r = LLecteur ? ::open(Chemin("tube.trace").c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    ASSERT_EQ(r >= 0, LLecteur);
+    EXPECT_EQ(DansUnEnfant([&] {
+                TTraceSimple t(u"Tube", CheminU("tube.trace"), true, 1, true);
+                try {
+                  t.Activer(1);
+                  t.Tracer(u"ligne", 1);
+                  t.Desactiver();
+                } catch (...) {
+                  return 1;
+                }
+                return 0;
+              }),
+              "code 0");
+    if (r >= 0) {
+      char c;
+      EXPECT_LE(::read(r, &c, 1), 0);  // not a byte
+      ::close(r);
+    }
+  }
+  struct stat e;
+  ASSERT_EQ(::lstat(Chemin("tube.trace").c_str(), &e), 0);
+  EXPECT_TRUE(S_ISFIFO(e.st_mode));
 }
 
 }  // namespace
