@@ -47,7 +47,7 @@ void CleChiffrementTables(TGUID& ACle, TGUID& AVecteur) {
   AVecteur = CVecteurTablesChiffreesDefaut;
   try {
     TRegistry LRegistre(HKEY_LOCAL_MACHINE);
-    if (!LRegistre.OpenKeyReadOnly(CKeyChiffrementTables)) return;
+    if (!LRegistre.OpenKeyReadOnly(CKeyReglagesBase)) return;
     ACle = GuidReglage(LRegistre, u"CleTablesChiffrees", ACle);
     AVecteur = GuidReglage(LRegistre, u"VecteurTablesChiffrees", AVecteur);
   } catch (const Exception&) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "database/CustomNetDonnee.h"
+#include "database/ReglagesBase.h"
 #include "database/XiObj.h"
 #include "foundation/noyau/Flux.h"
 
@@ -16,9 +17,8 @@ class TBinaryFormatter;
 
 // The key and initialisation vector of encrypted tables: the key store's
 // setting "CleTablesChiffrees" / "VecteurTablesChiffrees" (GUID texts) under
-// the machine hive's key CKeyChiffrementTables, else the built-in defaults
+// the machine hive's key CKeyReglagesBase, else the built-in defaults
 // that every base written so far uses.
-inline constexpr const char16_t* CKeyChiffrementTables = u"Software\\Tessaron\\Base";
 void CleChiffrementTables(TGUID& ACle, TGUID& AVecteur);
 extern const TGUID CCleTablesChiffreesDefaut;
 extern const TGUID CVecteurTablesChiffreesDefaut;

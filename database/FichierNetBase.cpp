@@ -134,7 +134,7 @@ int64_t TailleMaxFichierBase() {
   int64_t LMo = CTailleMaxFichierBaseMoDefaut;
   try {
     TRegistry LRegistre(HKEY_LOCAL_MACHINE);
-    if (LRegistre.OpenKeyReadOnly(CKeyReglagesFichierBase) &&
+    if (LRegistre.OpenKeyReadOnly(CKeyReglagesBase) &&
         LRegistre.ValueExists(CReglageTailleMaxFichierBaseMo)) {
       const int32_t LValeur = LRegistre.ReadInteger(CReglageTailleMaxFichierBaseMo);
       if (LValeur > 0) LMo = LValeur;

@@ -12,6 +12,7 @@
 #include "database/CommandeModification.h"
 #include "database/CustomNetDonnee.h"
 #include "database/FichierReseau.h"
+#include "database/ReglagesBase.h"
 #include "database/Type_ModeOuvertureFichier.h"
 #include "foundation/noyau/Chaine.h"
 #include "foundation/objets/ObjetInterfacable.h"
@@ -34,8 +35,6 @@ class TNetFormatter;
 
 using TypeCommandesSerialisees = std::vector<TypeCommandeSerialisee>;
 
-// The key store's key of the base files' settings (machine hive).
-inline constexpr const char16_t* CKeyReglagesFichierBase = u"Software\\Tessaron\\Base";
 // The setting of the largest base file that a whole read takes into memory,
 // in megabytes; CTailleMaxFichierBaseMoDefaut when absent or not positive.
 inline constexpr const char16_t* CReglageTailleMaxFichierBaseMo = u"TailleMaxFichierBaseMo";

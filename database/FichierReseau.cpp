@@ -16,7 +16,7 @@
 #include <mutex>
 #include <thread>
 
-#include "database/CustomNetTable.h"
+#include "database/ReglagesBase.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
@@ -374,13 +374,13 @@ bool CopierPuisSupprimer(int ASource, const std::string& ANomSource, const std::
 }
 
 // The mode of the base files that this system creates: the key store's
-// setting "ModeNouvellesBases" under CKeyChiffrementTables, when it gives
+// setting "ModeNouvellesBases" under CKeyReglagesBase, when it gives
 // the owner reading and writing and nothing beyond 0777; else 0600.
 mode_t ModeReglage() {
   constexpr mode_t KDefaut = 0600;
   try {
     TRegistry LRegistre(HKEY_LOCAL_MACHINE);
-    if (!LRegistre.OpenKeyReadOnly(CKeyChiffrementTables) ||
+    if (!LRegistre.OpenKeyReadOnly(CKeyReglagesBase) ||
         !LRegistre.ValueExists(u"ModeNouvellesBases"))
       return KDefaut;
     const int32_t v = LRegistre.ReadInteger(u"ModeNouvellesBases");

@@ -14,6 +14,7 @@
 
 #include "database/FichierNetBase.h"
 #include "database/tests/ProcessusDetenteur.h"
+#include "essais/ConteneurEssai.h"
 #include "essais/DossierEssai.h"
 #include "essais/SectionsEssai.h"
 #include "foundation/noyau/Sanitiseurs.h"
@@ -31,28 +32,15 @@ using essai::TFichierNetBaseEssai;
 using essai::TNetBaseEssai;
 using essai::TNetDonneeEssai;
 using ::testing::ElementsAre;
+using essai::ArticlesDeGeneration;
+using essai::MessagesResultat;
 using ::testing::HasSubstr;
 
-using TArticles = std::vector<std::pair<int32_t, UString>>;
+using TArticles = essai::TArticlesEssai;
 
 // The sanitizers' own checks need free descriptors (they test memory through
 // a pipe): the test that leaves the process a single one runs without them.
 constexpr bool KSanitiseurs = TS_ASAN;
-
-TArticles Articles(int32_t ANombre, int32_t AGeneration) {
-  TArticles r;
-  for (int32_t i = 1; i <= ANombre; ++i)
-    r.emplace_back(i * 100000 + AGeneration, u"article " + DepuisUtf8(std::to_string(i)));
-  return r;
-}
-
-// Every message of a result tree, one per line.
-std::string Messages(const IPtr<IResultat>& AResultat) {
-  if (!AResultat) return {};
-  std::string r = VersUtf8(AResultat->GetMessage()) + "\n";
-  for (const auto& s : AResultat->GetTousLesResultats()) r += VersUtf8(s->GetMessage()) + "\n";
-  return r;
-}
 
 class TProgressionEssai : public TObjetInterfacable, public virtual IProgression {
  public:
@@ -77,54 +65,7 @@ class TProgressionEssai : public TObjetInterfacable, public virtual IProgression
   uint32_t FValeur = 0, FMax = 0;
 };
 
-// A stored base with its container on one file, and its data.
-struct TEssai {
-  explicit TEssai(const UString& AChemin,
-                  IPtr<IListeNetFormatterClass> AListe = Nouveau<essai::TListeSectionsEssai>()) {
-    auto LBase = Nouveau<TNetBaseEssai>(std::move(AListe));
-    Base = LBase.get();
-    RefBase = LBase;
-    auto LConteneur =
-        Nouveau<TFichierNetBaseEssai>(Base, TBinaryFormatterClass::De<TBinaryFormatter>(), u".ess");
-    Conteneur = LConteneur.get();
-    Fichier = LConteneur;
-    IPtr<IErreur> e;
-    Conteneur->SetChemin(AChemin, false, e);
-  }
-  TNetDonneeEssai* Ajouter(const UString& ANom, TArticles AArticles = {}) {
-    Donnees.push_back(NouvelleDonnee(ANom));
-    TNetDonneeEssai* d = Donnees.back().get();
-    d->FArticles = std::move(AArticles);
-    Conteneur->AjouterNetDonnee(d);
-    return d;
-  }
-  void CreerFichier(TypeModeOuvertureFichier AMode = GOF_LectureEcritureExclusive) {
-    IPtr<IErreur> e;
-    Conteneur->Creer(AMode, e);
-    ASSERT_FALSE(e) << Messages(e);
-  }
-  void Ouvrir(TypeModeOuvertureFichier AMode = GOF_LectureSeule) {
-    IPtr<IErreur> e;
-    Conteneur->Ouvrir(AMode, false, e);
-    ASSERT_FALSE(e) << Messages(e);
-  }
-  void Ecrire() {
-    IPtr<IErreur> e;
-    Conteneur->Ecrire(nullptr, nullptr, e);
-    ASSERT_FALSE(e) << Messages(e);
-  }
-  IPtr<IErreur> Lire(TArrayOfString* ANoms = nullptr, IProgression* AProgression = nullptr) {
-    IPtr<IErreur> e;
-    Conteneur->Lire(ANoms, AProgression, e);
-    return e;
-  }
-
-  IPtr<INetBaseFichier> RefBase;
-  TNetBaseEssai* Base;
-  std::vector<TDonneeEssai> Donnees;  // freed after the container
-  IPtr<IFichierNetBase> Fichier;
-  TFichierNetBaseEssai* Conteneur;
-};
+using TEssai = essai::TConteneurEssai;
 
 class FichierNetBase : public DossierEssai {
  protected:
@@ -144,7 +85,7 @@ class FichierNetBase : public DossierEssai {
   void CreerBase(int32_t ANombre, int32_t AGeneration, const UString& AParametre = u"réglages") {
     TEssai t(FBase);
     t.Conteneur->FParametre = AParametre;
-    t.Ajouter(u"A", Articles(ANombre, AGeneration));
+    t.Ajouter(u"A", ArticlesDeGeneration(ANombre, AGeneration));
     t.Ajouter(u"B");
     t.CreerFichier();
     t.Ecrire();
@@ -168,13 +109,13 @@ TEST_F(FichierNetBase, EcritPuisRelitChaqueDonneeEtLesParametres) {
   CreerBase(50, 3);
   TEssai t(FBase);
   TNetDonneeEssai* a = t.Ajouter(u"A");
-  TNetDonneeEssai* b = t.Ajouter(u"B", Articles(2, 9));  // replaced by what the file holds
+  TNetDonneeEssai* b = t.Ajouter(u"B", ArticlesDeGeneration(2, 9));  // replaced by what the file holds
   t.Ouvrir();
   auto LNoms = Nouveau<TArrayOfString>(0, 4);
   auto LProgression = Nouveau<TProgressionEssai>();
   IPtr<IErreur> e = t.Lire(LNoms.get(), LProgression.get());
-  EXPECT_FALSE(e) << Messages(e);
-  EXPECT_EQ(a->FArticles, Articles(50, 3));
+  EXPECT_FALSE(e) << MessagesResultat(e);
+  EXPECT_EQ(a->FArticles, ArticlesDeGeneration(50, 3));
   EXPECT_TRUE(b->FArticles.empty());
   EXPECT_EQ(t.Conteneur->FParametre, u"réglages");
   EXPECT_EQ(LNoms->GetNombreElements(), 2);
@@ -194,8 +135,8 @@ TEST_F(FichierNetBase, UneDonneeInconnueEstSauteeAvecUneErreurRetournee) {
   t.Ouvrir();
   IPtr<IErreur> e = t.Lire();
   ASSERT_TRUE(e);
-  EXPECT_THAT(Messages(e), HasSubstr("La netdonnee A est écrite dans le fichier mais n'est plus connue"));
-  EXPECT_THAT(Messages(e), HasSubstr("Erreur de lecture donnees"));
+  EXPECT_THAT(MessagesResultat(e), HasSubstr("La netdonnee A est écrite dans le fichier mais n'est plus connue"));
+  EXPECT_THAT(MessagesResultat(e), HasSubstr("Erreur de lecture donnees"));
 }
 
 TEST_F(FichierNetBase, UneLectureDeFluxPartielleNeDonnePasLeFormateurALaBase) {
@@ -214,11 +155,11 @@ TEST_F(FichierNetBase, UneLectureDeFluxPartielleNeDonnePasLeFormateurALaBase) {
 
 TEST_F(FichierNetBase, UneEcritureRemplaceToutLeContenuEtGardeLeFichier) {
   TEssai t(FBase);
-  TNetDonneeEssai* a = t.Ajouter(u"A", Articles(400, 1));
+  TNetDonneeEssai* a = t.Ajouter(u"A", ArticlesDeGeneration(400, 1));
   t.CreerFichier();
   t.Ecrire();
   const int64_t LGrand = t.Conteneur->Taille();
-  a->FArticles = Articles(3, 2);
+  a->FArticles = ArticlesDeGeneration(3, 2);
   t.Ecrire();
   // No tail of the former, longer content stays behind.
   EXPECT_LT(t.Conteneur->Taille(), LGrand);
@@ -234,13 +175,13 @@ TEST_F(FichierNetBase, UneEcritureRemplaceToutLeContenuEtGardeLeFichier) {
   TNetDonneeEssai* ra = r.Ajouter(u"A");
   r.Ouvrir();
   EXPECT_FALSE(r.Lire());
-  EXPECT_EQ(ra->FArticles, Articles(3, 2));
+  EXPECT_EQ(ra->FArticles, ArticlesDeGeneration(3, 2));
 }
 
 TEST_F(FichierNetBase, EcrireSansFichierOuvertLeRouvreDansLeModeDeLaBase) {
   CreerBase(2, 1);
   TEssai t(FBase);
-  t.Ajouter(u"A", Articles(7, 4));
+  t.Ajouter(u"A", ArticlesDeGeneration(7, 4));
   t.Base->FMode = GOF_LectureEcriture;
   t.Ecrire();
   ASSERT_TRUE(t.Conteneur->GetFichierReseau());
@@ -251,7 +192,7 @@ TEST_F(FichierNetBase, SansClasseDEcritureRienNEstEcrit) {
   CreerBase(5, 1);
   const std::string LAvant = Lire("base.ess");
   TEssai t(FBase, Nouveau<essai::TListeSansEcritureEssai>());
-  t.Ajouter(u"A", Articles(9, 9));
+  t.Ajouter(u"A", ArticlesDeGeneration(9, 9));
   t.Ouvrir(GOF_LectureEcriture);
   IPtr<IErreur> e;
   t.Conteneur->Ecrire(nullptr, nullptr, e);
@@ -265,7 +206,7 @@ TEST_F(FichierNetBase, LesErreursDuContenuSontRemonteesEtLeFichierResteIntact) {
   CreerBase(20, 1);
   const std::string LAvant = Lire("base.ess");
   TEssai t(FBase);
-  TNetDonneeEssai* a = t.Ajouter(u"A", Articles(20, 2));
+  TNetDonneeEssai* a = t.Ajouter(u"A", ArticlesDeGeneration(20, 2));
   t.Ouvrir(GOF_LectureEcritureExclusive);
   TFichierReseau* LOuvert = t.Conteneur->GetFichierReseau();
 
@@ -274,9 +215,9 @@ TEST_F(FichierNetBase, LesErreursDuContenuSontRemonteesEtLeFichierResteIntact) {
   IPtr<IErreur> e;
   t.Conteneur->Ecrire(nullptr, nullptr, e);
   ASSERT_TRUE(e);
-  EXPECT_THAT(Messages(e), HasSubstr("article illisible"));
-  EXPECT_THAT(Messages(e), HasSubstr("TNetFichier.Ecrire : Erreur sur écriture"));
-  EXPECT_THAT(Messages(e), HasSubstr(VersUtf8(FBase) + " : Erreur d'écriture"));
+  EXPECT_THAT(MessagesResultat(e), HasSubstr("article illisible"));
+  EXPECT_THAT(MessagesResultat(e), HasSubstr("TNetFichier.Ecrire : Erreur sur écriture"));
+  EXPECT_THAT(MessagesResultat(e), HasSubstr(VersUtf8(FBase) + " : Erreur d'écriture"));
   EXPECT_NE(Lire("base.ess"), LAvant);
   const std::string LEcrit = Lire("base.ess");
 
@@ -290,7 +231,7 @@ TEST_F(FichierNetBase, LesErreursDuContenuSontRemonteesEtLeFichierResteIntact) {
   } catch (const EExceptionEcritureFichierPhysique&) {
     FAIL() << "not a physical failure";
   } catch (EExceptionEcritureFichier& x) {
-    EXPECT_THAT(Messages(x.GetResultat()), HasSubstr("conversion impossible"));
+    EXPECT_THAT(MessagesResultat(x.GetResultat()), HasSubstr("conversion impossible"));
   }
   EXPECT_EQ(Lire("base.ess"), LEcrit);
   EXPECT_EQ(t.Conteneur->GetFichierReseau(), LOuvert);
@@ -300,7 +241,7 @@ TEST_F(FichierNetBase, LesErreursDuContenuSontRemonteesEtLeFichierResteIntact) {
 
 TEST_F(FichierNetBase, EcritVersUneDestinationEnBlocOuEnFluxBrut) {
   TEssai t(FBase);
-  t.Ajouter(u"A", Articles(10, 1));
+  t.Ajouter(u"A", ArticlesDeGeneration(10, 1));
   t.CreerFichier();
   t.Ecrire();
   const std::string LFichier = Lire("base.ess");
@@ -372,11 +313,11 @@ TEST_F(FichierNetBase, LesFichiersIllisiblesLevent) {
       EXPECT_TRUE(c.FormatInconnu);
       // The raised exception carries the gathered errors.
       EXPECT_EQ(x.GetResultat().get(), static_cast<IResultat*>(e.get()));
-      EXPECT_THAT(Messages(x.GetResultat()), HasSubstr(c.Message));
-      EXPECT_THAT(Messages(x.GetResultat()), HasSubstr("TNetFichier.Lire : Erreur de lecture " + Chemin("base.ess")));
+      EXPECT_THAT(MessagesResultat(x.GetResultat()), HasSubstr(c.Message));
+      EXPECT_THAT(MessagesResultat(x.GetResultat()), HasSubstr("TNetFichier.Lire : Erreur de lecture " + Chemin("base.ess")));
     } catch (EExceptionLectureFichier& x) {
       EXPECT_FALSE(c.FormatInconnu);
-      EXPECT_THAT(Messages(x.GetResultat()), HasSubstr(c.Message));
+      EXPECT_THAT(MessagesResultat(x.GetResultat()), HasSubstr(c.Message));
     }
     EXPECT_EQ(t.Base->FFormateurLecture, nullptr);
     EXPECT_EQ(t.Conteneur->GetFormatterLecture(), nullptr);
@@ -427,7 +368,7 @@ TEST_F(FichierNetBase, LesCommandesAjouteesSontRejoueesDansLOrdre) {
   EXPECT_FALSE(r.Lire());
   EXPECT_THAT(a->FCommandes, ElementsAre(1, 3));
   EXPECT_THAT(b->FCommandes, ElementsAre(2));
-  EXPECT_EQ(a->FArticles, Articles(4, 1));
+  EXPECT_EQ(a->FArticles, ArticlesDeGeneration(4, 1));
   EXPECT_TRUE(r.Base->AEtat(EtatsNetBase::CommandesLues));
   EXPECT_EQ(r.Base->FAjoutsCommandesLues, 1);
 
@@ -488,7 +429,7 @@ TEST_F(FichierNetBase, UneEcritureSansPlaceLaisseLAncienneBaseIntacte) {
   t.Ajouter(u"B");
   t.Ouvrir(GOF_LectureEcritureExclusive);
   ASSERT_FALSE(t.Lire());
-  a->FArticles = Articles(2000, 2);
+  a->FArticles = ArticlesDeGeneration(2000, 2);
   {
     TLimiteTailleFichier LLimite(LAvant.size() / 2);
     IPtr<IErreur> e;
@@ -506,7 +447,7 @@ TEST_F(FichierNetBase, UneEcritureSansPlaceLaisseLAncienneBaseIntacte) {
   r.Ajouter(u"B");
   r.Ouvrir();
   EXPECT_FALSE(r.Lire());
-  EXPECT_EQ(ra->FArticles, Articles(2000, 2));
+  EXPECT_EQ(ra->FArticles, ArticlesDeGeneration(2000, 2));
 }
 
 TEST_F(FichierNetBase, UnAjoutDeCommandesSansPlaceEstRetireDuFichier) {
@@ -543,7 +484,7 @@ TEST_F(FichierNetBase, OuvrirRapporteLeFichierAbsentOuTenu) {
   t.Conteneur->Ouvrir(GOF_LectureSeule, true, e);
   ASSERT_TRUE(e);
   EXPECT_EQ(VersUtf8(e->GetMessage()), "Impossible d'ouvrir le fichier " + Chemin("base.ess"));
-  EXPECT_THAT(Messages(e), HasSubstr("Le fichier est utilisé par un autre processus"));
+  EXPECT_THAT(MessagesResultat(e), HasSubstr("Le fichier est utilisé par un autre processus"));
   EXPECT_FALSE(t.Conteneur->GetFichierReseau());
 }
 
@@ -570,7 +511,7 @@ TEST_F(FichierNetBase, ReouvrirUnFichierDevenuInvalide) {
     FAIL() << "no exception";
   } catch (EExceptionEcritureFichier& x) {
     EXPECT_EQ(VersUtf8(x.Message()), "RéOuverture fichier impossible");
-    EXPECT_THAT(Messages(x.GetResultat()), HasSubstr("n'existe pas"));
+    EXPECT_THAT(MessagesResultat(x.GetResultat()), HasSubstr("n'existe pas"));
   }
   CreerBase(1, 1);
   t.Conteneur->Reouvrir(true);
@@ -654,7 +595,7 @@ TEST_F(FichierNetBase, CopierDepuisLeDisqueOuDepuisLeFichierOuvert) {
     IPtr<IErreur> e;
     t.Conteneur->Copier(CheminU(c.Cible), c.DepuisDisque, e);
     if (c.Reussit) {
-      EXPECT_FALSE(e) << Messages(e);
+      EXPECT_FALSE(e) << MessagesResultat(e);
       EXPECT_EQ(Lire(c.Cible), LContenu);
     } else {
       ASSERT_TRUE(e);

@@ -456,7 +456,7 @@ TEST_F(FichierReseau, LesNouveauxFichiersSontPrivesSaufReglage) {
     SCOPED_TRACE(c.Reglage ? std::to_string(*c.Reglage) : "no setting");
     {
       TRegistry r(HKEY_LOCAL_MACHINE);
-      ASSERT_TRUE(r.OpenKey(CKeyChiffrementTables, true));
+      ASSERT_TRUE(r.OpenKey(CKeyReglagesBase, true));
       if (c.Reglage) r.WriteInteger(u"ModeNouvellesBases", *c.Reglage);
     }
     std::filesystem::remove_all(Chemin("b"));
@@ -476,7 +476,7 @@ TEST_F(FichierReseau, LesNouveauxFichiersSontPrivesSaufReglage) {
   }
   // A value that is no number is no setting.
   TRegistry r(HKEY_LOCAL_MACHINE);
-  ASSERT_TRUE(r.OpenKey(CKeyChiffrementTables, true));
+  ASSERT_TRUE(r.OpenKey(CKeyReglagesBase, true));
   r.WriteString(u"ModeNouvellesBases", u"0640");
   EXPECT_EQ(TFichierReseau::ModeNouveauxFichiers(), 0600u);
 }

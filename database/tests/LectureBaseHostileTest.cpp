@@ -13,6 +13,7 @@
 #include "database/NetBase.h"
 #include "database/tests/FichierNetBaseNeutre.h"
 #include "essais/ArticlesEssai.h"
+#include "essais/ConteneurEssai.h"
 #include "essais/DossierEssai.h"
 #include "essais/NetBaseEssai.h"
 #include "essais/SectionsEssai.h"
@@ -29,37 +30,17 @@ using essai::TypeEleveNB;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// Every message of a result tree, one per line.
-std::string Messages(const IPtr<IResultat>& AResultat) {
-  if (!AResultat) return {};
-  std::string r = VersUtf8(AResultat->GetMessage()) + "\n";
-  for (const auto& s : AResultat->GetTousLesResultats()) r += VersUtf8(s->GetMessage()) + "\n";
-  return r;
-}
+using essai::MessagesResultat;
 
-// The container of the tests' sections layout on one file, with its data.
-struct TConteneurSections {
+// The container of the tests' sections layout on one file, with data A and B.
+struct TConteneurSections : essai::TConteneurEssai {
   explicit TConteneurSections(const UString& AChemin,
                               IPtr<IListeNetFormatterClass> AListe = Nouveau<essai::TListeSectionsEssai>(),
-                              const UString& AExtension = u".ess") {
-    auto LBase = Nouveau<essai::TNetBaseEssai>(std::move(AListe));
-    Base = LBase;
-    auto LConteneur = Nouveau<essai::TFichierNetBaseEssai>(
-        LBase.get(), TBinaryFormatterClass::De<TBinaryFormatter>(), AExtension);
-    Conteneur = LConteneur.get();
-    Fichier = LConteneur;
-    IPtr<IErreur> e;
-    Conteneur->SetChemin(AChemin, false, e);
-    for (const char16_t* n : {u"A", u"B"}) {
-      Donnees.push_back(essai::NouvelleDonnee(n));
-      Conteneur->AjouterNetDonnee(Donnees.back().get());
-    }
+                              const UString& AExtension = u".ess")
+      : TConteneurEssai(AChemin, std::move(AListe), AExtension) {
+    Ajouter(u"A");
+    Ajouter(u"B");
   }
-
-  IPtr<INetBaseFichier> Base;
-  std::vector<essai::TDonneeEssai> Donnees;  // freed after the container
-  IPtr<IFichierNetBase> Fichier;
-  essai::TFichierNetBaseEssai* Conteneur;
 };
 
 // A stored base of the tests with its in-memory base; the stored base goes first.
@@ -139,7 +120,7 @@ class LectureBaseHostile : public essai::DossierEssai {
     try {
       b.Net->LireBaseDepuisFichiers(FBase, {}, e, nullptr, nullptr, {}, nullptr);
     } catch (const EResultat& x) {
-      return "échec\n" + Messages(x.GetResultat());
+      return "échec\n" + MessagesResultat(x.GetResultat());
     } catch (const Exception& x) {
       return "échec\n" + VersUtf8(x.Message());
     }
@@ -156,7 +137,7 @@ class LectureBaseHostile : public essai::DossierEssai {
     t.Conteneur->Creer(GOF_LectureEcritureExclusive, e);
     EXPECT_FALSE(e);
     t.Conteneur->Ecrire(nullptr, nullptr, e);
-    EXPECT_FALSE(e) << Messages(e);
+    EXPECT_FALSE(e) << MessagesResultat(e);
     return Lire("base.ess");
   }
   // Reads base.ess (base.old with the extension ".old") through a container
@@ -166,11 +147,11 @@ class LectureBaseHostile : public essai::DossierEssai {
     TConteneurSections t(FSections, std::move(AListe), AExtension);
     IPtr<IErreur> e;
     t.Conteneur->Ouvrir(GOF_LectureSeule, false, e);
-    if (e) return "échec\n" + Messages(e);
+    if (e) return "échec\n" + MessagesResultat(e);
     try {
       t.Conteneur->Lire(nullptr, nullptr, e);
     } catch (const EResultat& x) {
-      return "échec\n" + Messages(x.GetResultat());
+      return "échec\n" + MessagesResultat(x.GetResultat());
     }
     return {};
   }
@@ -255,7 +236,7 @@ TEST_F(LectureBaseHostile, DesOctetsApresLaDerniereSectionFontEchouerLaLecture) 
     IPtr<IErreur> e;
     t.Conteneur->Creer(GOF_LectureEcritureExclusive, e);
     t.Conteneur->Ecrire(nullptr, nullptr, e);
-    ASSERT_FALSE(e) << Messages(e);
+    ASSERT_FALSE(e) << MessagesResultat(e);
   }
   ASSERT_EQ(LireSections(Nouveau<essai::TListeNetFormatterClassEssai>()), "");
   struct TCas {
@@ -302,7 +283,7 @@ TEST_F(LectureBaseHostile, UnFichierPlusGrosQueLaLimiteEchoueAvantDEtreCopie) {
     SCOPED_TRACE(c.Nom);
     if (c.ReglageMo) {
       TRegistry r(HKEY_LOCAL_MACHINE);
-      ASSERT_TRUE(r.OpenKey(CKeyReglagesFichierBase, true));
+      ASSERT_TRUE(r.OpenKey(CKeyReglagesBase, true));
       r.WriteInteger(CReglageTailleMaxFichierBaseMo, c.ReglageMo);
     }
     Ecrire("ecole.nbe", LEntier);
@@ -333,7 +314,7 @@ TEST_F(LectureBaseHostile, UneEcritureCompleteApresUneQueueCreuseRemplaceLeFichi
     std::filesystem::resize_file(Chemin("ecole.nbe"), uint64_t(2) << 40);
     IPtr<IErreur> e;
     b.Net->EnregistrerBase({}, e, 0, nullptr);
-    EXPECT_FALSE(e) << Messages(e);
+    EXPECT_FALSE(e) << MessagesResultat(e);
     EXPECT_FALSE(b.Net->AEtat(EtatsNetBase::Ecriture));
     EXPECT_EQ(std::filesystem::file_size(Chemin("ecole.nbe")), LEntier.size());
   }
@@ -352,7 +333,7 @@ TEST_F(LectureBaseHostile, UneEcritureSansMemoireRestaureLesEtatsEtRapporteLEche
     b.Net->EnregistrerBase({}, e, 0, nullptr);
     ADD_FAILURE() << "written";
   } catch (const EExceptionEcritureFichier& x) {
-    EXPECT_THAT(Messages(x.GetResultat()), HasSubstr("Erreur écriture base\nMémoire insuffisante"));
+    EXPECT_THAT(MessagesResultat(x.GetResultat()), HasSubstr("Erreur écriture base\nMémoire insuffisante"));
   } catch (const std::bad_alloc&) {
     ADD_FAILURE() << "std::bad_alloc escaped the write";
   }
@@ -405,7 +386,7 @@ TEST(LectureArticlesNonEcrits, SontRapportesUneFoisParTableAvecLeurNombre) {
       } catch (const EExceptionDeserializationNetDonnee& x) {
         const auto LTous = x.GetResultat()->GetTousLesResultats();
         EXPECT_LE(LTous.size(), 3u);
-        EXPECT_THAT(Messages(x.GetResultat()), HasSubstr(std::string(c.Message) + "\n"));
+        EXPECT_THAT(MessagesResultat(x.GetResultat()), HasSubstr(std::string(c.Message) + "\n"));
       }
       EXPECT_EQ(t->NbArticles(), static_cast<int32_t>(std::count(c.Entrees.begin(), c.Entrees.end(), 'a')));
     }

@@ -497,7 +497,7 @@ TEST(CleChiffrementTablesTest, ReglageDuMagasinDeClesSinonValeursIntegrees) {
   const TGUID LAutre = TGUID::Depuis("{00112233-4455-6677-8899-AABBCCDDEEFF}");
   {
     TRegistry r(HKEY_LOCAL_MACHINE);
-    ASSERT_TRUE(r.OpenKey(CKeyChiffrementTables, true));
+    ASSERT_TRUE(r.OpenKey(CKeyReglagesBase, true));
     r.WriteString(u"CleTablesChiffrees", LAutre.VersTexte());
     r.WriteString(u"VecteurTablesChiffrees", u"pas un GUID");
   }

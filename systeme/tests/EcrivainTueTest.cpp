@@ -17,6 +17,7 @@
 
 #include "database/FichierNetBase.h"
 #include "database/FichierReseau.h"
+#include "essais/ConteneurEssai.h"
 #include "essais/DossierEssai.h"
 #include "essais/SectionsEssai.h"
 
@@ -28,71 +29,11 @@ using essai::TDonneeEssai;
 using essai::TFichierNetBaseEssai;
 using essai::TNetBaseEssai;
 using essai::TNetDonneeEssai;
+using essai::ArticlesDeGeneration;
+using essai::MessagesResultat;
 using ::testing::HasSubstr;
 
-using TArticles = std::vector<std::pair<int32_t, UString>>;
-
-// ANombre articles whose numbers carry the generation AGeneration.
-TArticles Articles(int32_t ANombre, int32_t AGeneration) {
-  TArticles r;
-  for (int32_t i = 1; i <= ANombre; ++i)
-    r.emplace_back(i * 100000 + AGeneration, u"article " + DepuisUtf8(std::to_string(i)));
-  return r;
-}
-
-// Every message of a result tree, one per line.
-std::string Messages(const IPtr<IResultat>& AResultat) {
-  if (!AResultat) return {};
-  std::string r = VersUtf8(AResultat->GetMessage()) + "\n";
-  for (const auto& s : AResultat->GetTousLesResultats()) r += VersUtf8(s->GetMessage()) + "\n";
-  return r;
-}
-
-// A stored base with its container on one file, and its data.
-struct TBaseEcrite {
-  explicit TBaseEcrite(const UString& AChemin) {
-    auto LBase = Nouveau<TNetBaseEssai>(Nouveau<essai::TListeSectionsEssai>());
-    Base = LBase;
-    auto LConteneur =
-        Nouveau<TFichierNetBaseEssai>(LBase.get(), TBinaryFormatterClass::De<TBinaryFormatter>(), u".ess");
-    Conteneur = LConteneur.get();
-    Fichier = LConteneur;
-    IPtr<IErreur> e;
-    Conteneur->SetChemin(AChemin, false, e);
-  }
-  TNetDonneeEssai* Ajouter(const UString& ANom, TArticles AArticles = {}) {
-    Donnees.push_back(NouvelleDonnee(ANom));
-    TNetDonneeEssai* d = Donnees.back().get();
-    d->FArticles = std::move(AArticles);
-    Conteneur->AjouterNetDonnee(d);
-    return d;
-  }
-  void CreerFichier() {
-    IPtr<IErreur> e;
-    Conteneur->Creer(GOF_LectureEcritureExclusive, e);
-    ASSERT_FALSE(e) << Messages(e);
-  }
-  void Ouvrir(TypeModeOuvertureFichier AMode = GOF_LectureSeule) {
-    IPtr<IErreur> e;
-    Conteneur->Ouvrir(AMode, false, e);
-    ASSERT_FALSE(e) << Messages(e);
-  }
-  void Ecrire() {
-    IPtr<IErreur> e;
-    Conteneur->Ecrire(nullptr, nullptr, e);
-    ASSERT_FALSE(e) << Messages(e);
-  }
-  IPtr<IErreur> Lire() {
-    IPtr<IErreur> e;
-    Conteneur->Lire(nullptr, nullptr, e);
-    return e;
-  }
-
-  IPtr<INetBaseFichier> Base;
-  std::vector<TDonneeEssai> Donnees;  // freed after the container
-  IPtr<IFichierNetBase> Fichier;
-  TFichierNetBaseEssai* Conteneur;
-};
+using TBaseEcrite = essai::TConteneurEssai;
 
 class EcrivainTue : public essai::DossierEssai {
  protected:
@@ -112,7 +53,7 @@ class EcrivainTue : public essai::DossierEssai {
   void CreerBase(int32_t ANombre, int32_t AGeneration) {
     TBaseEcrite t(FBase);
     t.Conteneur->FParametre = u"réglages";
-    t.Ajouter(u"A", Articles(ANombre, AGeneration));
+    t.Ajouter(u"A", ArticlesDeGeneration(ANombre, AGeneration));
     t.Ajouter(u"B");
     t.CreerFichier();
     t.Ecrire();
@@ -129,7 +70,7 @@ TEST_F(EcrivainTue, UnEcrivainTueNeLaissePasDeBaseIncomplete) {
   std::chrono::microseconds LDureeEcriture;
   {
     TBaseEcrite t(FBase);
-    t.Ajouter(u"A", Articles(KArticles, 0));
+    t.Ajouter(u"A", ArticlesDeGeneration(KArticles, 0));
     t.Ajouter(u"B");
     t.Ouvrir(GOF_LectureEcritureExclusive);
     const auto LDebut = std::chrono::steady_clock::now();
@@ -160,7 +101,7 @@ TEST_F(EcrivainTue, UnEcrivainTueNeLaissePasDeBaseIncomplete) {
         char c = 'o';
         (void)!::write(LTube[1], &c, 1);
         for (int32_t g = a->FArticles.front().first % 100000 + 1; g < 100000; ++g) {
-          a->FArticles = Articles(KArticles, g);
+          a->FArticles = ArticlesDeGeneration(KArticles, g);
           t.Conteneur->Ecrire(nullptr, nullptr, e);
           (void)!::write(LTube[1], "w", 1);
         }
@@ -203,7 +144,7 @@ TEST_F(EcrivainTue, UnEcrivainTueNeLaissePasDeBaseIncomplete) {
     ASSERT_FALSE(r.Lire()) << "iteration " << LIteration;
     ASSERT_EQ(a->FArticles.size(), static_cast<size_t>(KArticles));
     const int32_t g = a->FArticles.front().first % 100000;
-    ASSERT_EQ(a->FArticles, Articles(KArticles, g)) << "iteration " << LIteration;
+    ASSERT_EQ(a->FArticles, ArticlesDeGeneration(KArticles, g)) << "iteration " << LIteration;
     ASSERT_GE(g, LGeneration);
     LGeneration = g;
   }
