@@ -138,9 +138,9 @@ bool PrendreGarde(int fd) {
   }
 }
 
-void LacherGarde(int fd) {
-  Poser(fd, F_UNLCK, KGarde);
-}
+// False when the guard could not be released (errno): closing the
+// descriptor then releases it.
+bool LacherGarde(int fd) { return Poser(fd, F_UNLCK, KGarde); }
 
 // Opens a regular file for its locks: read-write when allowed (the guard
 // byte needs a writable descriptor), else read-only (AEcriture false, and
@@ -252,7 +252,7 @@ TOuverture OuvrirAvecPartage(const UString& ANomComplet, TypeModeOuvertureFichie
         SystemeFichiers().EtatOuvert(r.Flux->Descripteur(), &b) != 0)
       throw ErreurOuverture(ANomComplet, errno);
     if (!MemeFichier(a, b)) continue;
-    if (LEcriture) LacherGarde(fd);
+    if (LEcriture && !LacherGarde(fd)) throw ErreurOuverture(ANomComplet, errno);
     return r;
   }
   throw ErreurOuverture(ANomComplet, EBUSY);

@@ -86,7 +86,11 @@ PListeFichiers TNetBaseFichiers::ListerFichiersBase(const UString& AChemin,
   if (!AFichierNetBase) r->Ajouter(AChemin);
   if (!AAvecFichiersUtilisateurs) return r;
   const UString LDossier = TPath::ExtractFilePath(MasqueFichiersUtilisateurs(AChemin));
-  for (const UString& LNom : TDirectory::GetFiles(LDossier, u"*.*", true))
+  // A folder that cannot be read is an error: taken for empty, a copy would
+  // leave the users' files behind and report success.
+  std::vector<UString> LFichiers;
+  if (!TDirectory::ListerFichiers(LDossier, u"*.*", LFichiers)) throw EOSError(TexteErreurSysteme(errno));
+  for (const UString& LNom : LFichiers)
     if (!EstTemporaire(LNom)) r->Ajouter(LDossier + LNom);
   return r;
 }

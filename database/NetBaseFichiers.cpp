@@ -56,6 +56,20 @@ IPtr<TArrayOfString> AnnexesARemplacer(const UString& ACible, const UString& ACh
   return r;
 }
 
+// The files of AAnciens whose name is not that of one of ACopies.
+IPtr<TArrayOfString> SaufRemplaces(const TArrayOfString* AAnciens, const TArrayOfString* ACopies) {
+  if (!AAnciens) return nullptr;
+  auto r = Nouveau<TArrayOfString>(0, 100);
+  for (int32_t i = 0; i < AAnciens->GetNombreElements(); ++i) {
+    const UString LNom = TPath::ExtractFileName(AAnciens->GetElement(i));
+    bool LRemplace = false;
+    for (int32_t j = 0; ACopies && j < ACopies->GetNombreElements() && !LRemplace; ++j)
+      LRemplace = TPath::MemeNomFichier(TPath::ExtractFileName(ACopies->GetElement(j)), LNom);
+    if (!LRemplace) r->Ajouter(AAnciens->GetElement(i));
+  }
+  return r;
+}
+
 void SupprimerListe(const TArrayOfString* AListe) {
   if (!AListe) return;
   for (int32_t i = 0; i < AListe->GetNombreElements(); ++i)
@@ -277,8 +291,11 @@ void TNetBase::EnregistrerSous(const UString& ADestination, const TypeModesOuver
 
   if (!LMemeFichier) {
     LAncienFichier = nullptr;
-    SupprimerListe(LAnciensAnnexes.get());
     if (!LAncienChemin.empty()) CopierFichiersBase(LAncienChemin, FChemin, AErreur, true, LListe.get(), nullptr);
+    // The former base's companions go once the new ones are in place: those
+    // of the same name were replaced by the copy, and a failed copy leaves
+    // them all.
+    if (!AErreur) SupprimerListe(SaufRemplaces(LAnciensAnnexes.get(), LListe.get()).get());
   }
   Annoncer(evt_FinEnregistrerSous);
   if (!LMemeFichier) ApresEnregistrerSous(LAncienChemin, AProgression);

@@ -43,7 +43,10 @@ bool ListerFd(int ADossier, const std::string& AChemin, std::vector<TEntree>& AE
     t.Nom = std::move(n.Nom);
     const std::string LChemin = Joindre(AChemin, t.Nom);
     struct stat s;
-    if (LSysteme.EtatLien(LChemin, &s) != 0) continue;  // gone meanwhile
+    if (LSysteme.EtatLien(LChemin, &s) != 0) {
+      if (errno == ENOENT) continue;  // gone meanwhile
+      return false;
+    }
     if (S_ISLNK(s.st_mode)) {
       t.Lien = true;
       t.Dossier = LSysteme.EtatChemin(LChemin, &s) == 0 && S_ISDIR(s.st_mode);
@@ -283,6 +286,15 @@ std::vector<UString> TDirectory::GetFiles(UStringView APath, UStringView AMasque
     if (!e.Dossier || (!UniquementLesFichiers && e.Nom[0] != '.')) r.push_back(DepuisUtf8(e.Nom));
   }
   return r;
+}
+
+bool TDirectory::ListerFichiers(UStringView APath, UStringView AMasque, std::vector<UString>& AFichiers) {
+  AFichiers.clear();
+  std::vector<TEntree> LEntrees;
+  if (!Lister(TPath::VersNatif(APath), LEntrees)) return errno == ENOENT;
+  for (const TEntree& e : LEntrees)
+    if (!e.Dossier && Correspond(e.Nom, AMasque)) AFichiers.push_back(DepuisUtf8(e.Nom));
+  return true;
 }
 
 std::vector<UString> TDirectory::SearchFile(UStringView APath, UStringView ANameFile) {

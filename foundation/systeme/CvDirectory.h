@@ -63,6 +63,10 @@ class TDirectory : public TClasseNonInstanciable {
   // false, of the matching sub-folders not beginning with ".".
   static std::vector<UString> GetFiles(UStringView APath, UStringView AMasque,
                                        bool UniquementLesFichiers = true);
+  // The files of APath matching AMasque into AFichiers; false (errno) when
+  // the folder or one of its entries could not be read; a missing folder has
+  // no file.
+  static bool ListerFichiers(UStringView APath, UStringView AMasque, std::vector<UString>& AFichiers);
 
   // Full names of the files named exactly ANameFile in APath and below; in a
   // folder, the search stops at the first match.
