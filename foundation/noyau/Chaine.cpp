@@ -37,9 +37,9 @@ std::string VersUtf8(UStringView ATexte) {
   return LResultat;
 }
 
-UString DepuisUtf8(std::string_view ATexte) {
-  UString LResultat;
-  LResultat.reserve(ATexte.size());
+void DepuisUtf8(std::string_view ATexte, UString& ASortie) {
+  ASortie.clear();
+  ASortie.reserve(ATexte.size());
   const auto* p = reinterpret_cast<const unsigned char*>(ATexte.data());
   const size_t n = ATexte.size();
   size_t i = 0;
@@ -49,7 +49,7 @@ UString DepuisUtf8(std::string_view ATexte) {
     size_t LSuite;
     char32_t LMin;
     if (b < 0x80) {
-      LResultat += static_cast<char16_t>(b);
+      ASortie += static_cast<char16_t>(b);
       ++i;
       continue;
     } else if ((b & 0xE0) == 0xC0) {
@@ -59,7 +59,7 @@ UString DepuisUtf8(std::string_view ATexte) {
     } else if ((b & 0xF8) == 0xF0) {
       c = b & 0x07; LSuite = 3; LMin = 0x10000;
     } else {
-      LResultat += u'\uFFFD';
+      ASortie += u'\uFFFD';
       ++i;
       continue;
     }
@@ -69,19 +69,24 @@ UString DepuisUtf8(std::string_view ATexte) {
       c = (c << 6) | (p[i + j] & 0x3F);
     }
     if (j <= LSuite || c < LMin || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-      LResultat += u'\uFFFD';
+      ASortie += u'\uFFFD';
       i += (j <= LSuite) ? j : LSuite + 1;
       continue;
     }
     i += LSuite + 1;
     if (c >= 0x10000) {
       c -= 0x10000;
-      LResultat += static_cast<char16_t>(0xD800 + (c >> 10));
-      LResultat += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+      ASortie += static_cast<char16_t>(0xD800 + (c >> 10));
+      ASortie += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
     } else {
-      LResultat += static_cast<char16_t>(c);
+      ASortie += static_cast<char16_t>(c);
     }
   }
+}
+
+UString DepuisUtf8(std::string_view ATexte) {
+  UString LResultat;
+  DepuisUtf8(ATexte, LResultat);
   return LResultat;
 }
 

@@ -16,6 +16,8 @@ using UStringView = std::u16string_view;
 std::string VersUtf8(UStringView ATexte);
 // UTF-8 to UTF-16. Invalid sequences become U+FFFD.
 UString DepuisUtf8(std::string_view ATexte);
+// The same into ASortie, whose storage is kept.
+void DepuisUtf8(std::string_view ATexte, UString& ASortie);
 
 // Upper case of the whole text by the French locale's rules (ICU), as the
 // registry of names and the dictionaries compare them.

@@ -37,15 +37,35 @@ class TStream {
   int64_t CopyFrom(TStream& ASource, int64_t ACompte);
 };
 
+// Its transfers are final: a formatter may go straight to its bytes through
+// Reserver and Consommer, and that must be the same as Write and Read.
 class TMemoryStream : public TStream {
  public:
   TMemoryStream() = default;
   explicit TMemoryStream(std::vector<uint8_t> AOctets) : FOctets(std::move(AOctets)) {}
-  int64_t Read(void* ATampon, int64_t ACompte) override;
-  int64_t Write(const void* ATampon, int64_t ACompte) override;
-  int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) override;
-  int64_t GetSize() override { return static_cast<int64_t>(FOctets.size()); }
-  void SetSize(int64_t ATaille) override;
+  int64_t Read(void* ATampon, int64_t ACompte) final;
+  int64_t Write(const void* ATampon, int64_t ACompte) final;
+  int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) final;
+  int64_t GetSize() final { return static_cast<int64_t>(FOctets.size()); }
+  void SetSize(int64_t ATaille) final;
+
+  // The ACompte bytes (more than 0) at the position, for the caller to fill:
+  // the stream grows as Write would make it, and the position moves past them.
+  uint8_t* Reserver(int64_t ACompte) {
+    int64_t LFin = FPosition + ACompte;
+    if (LFin > static_cast<int64_t>(FOctets.size())) FOctets.resize(static_cast<size_t>(LFin));
+    uint8_t* p = FOctets.data() + FPosition;
+    FPosition = LFin;
+    return p;
+  }
+  // The ACompte bytes (more than 0) at the position, the position moved past
+  // them; nullptr, the position unchanged, when fewer remain.
+  const uint8_t* Consommer(int64_t ACompte) {
+    if (ACompte > static_cast<int64_t>(FOctets.size()) - FPosition) return nullptr;
+    const uint8_t* p = FOctets.data() + FPosition;
+    FPosition += ACompte;
+    return p;
+  }
   void Clear() {
     FOctets.clear();
     FPosition = 0;

@@ -112,27 +112,64 @@ void Encoder(const UString& ATexte, TypeEncodage AEncodage, std::string& ASortie
   }
 }
 
-void Decoder(const std::string& AOctets, TypeEncodage AEncodage, UString& ATexte) {
+void Decoder(const uint8_t* AOctets, size_t ACompte, TypeEncodage AEncodage, UString& ATexte) {
   switch (AEncodage) {
     case ENC_UTF8: {
-      bool LAscii = std::all_of(AOctets.begin(), AOctets.end(),
-                                [](char c) { return static_cast<uint8_t>(c) < 0x80; });
-      if (LAscii)
-        ATexte.assign(AOctets.begin(), AOctets.end());
-      else
-        ATexte = DepuisUtf8(AOctets);
+      // Widened in place (the text keeps its storage); decoded when a byte
+      // was not ASCII.
+      ATexte.resize(ACompte);
+      uint8_t LBits = 0;
+      for (size_t i = 0; i < ACompte; ++i) {
+        LBits |= AOctets[i];
+        ATexte[i] = AOctets[i];
+      }
+      if (LBits >= 0x80) DepuisUtf8(std::string_view(reinterpret_cast<const char*>(AOctets), ACompte), ATexte);
       break;
     }
     case ENC_UTF16LE:
-      ATexte.resize(AOctets.size() / 2);
-      for (size_t i = 0; i < ATexte.size(); ++i)
-        ATexte[i] = DepuisOctets<uint16_t>(reinterpret_cast<const uint8_t*>(AOctets.data()) + 2 * i);
+      ATexte.resize(ACompte / 2);
+      for (size_t i = 0; i < ATexte.size(); ++i) ATexte[i] = DepuisOctets<uint16_t>(AOctets + 2 * i);
       break;
     case ENC_ANSI:
-      ATexte.resize(AOctets.size());
-      for (size_t i = 0; i < AOctets.size(); ++i) ATexte[i] = Cp1252VersCaractere(static_cast<uint8_t>(AOctets[i]));
+      ATexte.resize(ACompte);
+      for (size_t i = 0; i < ACompte; ++i) ATexte[i] = Cp1252VersCaractere(AOctets[i]);
       break;
   }
+}
+
+// Without an early exit, so that the loop is vectorised: texts are short.
+bool EstAsciiBinaire(const UString& ATexte) {
+  char16_t LBits = 0;
+  for (char16_t c : ATexte) LBits |= c;
+  return LBits < 0x80;
+}
+
+// The bytes of one element of a dynamic array whose stored form is its own
+// memory form (integers and reals of their stored width, little-endian
+// host), so that the array may be copied as one block; 0 for other types.
+size_t LargeurEnBlocBinaire(const TInfoType* AType) {
+  if constexpr (std::endian::native != std::endian::little) return 0;
+  size_t LLargeur = 0;
+  switch (AType->Genre) {
+    case tkInteger:
+    case tkChar:
+    case tkWChar:
+      switch (AType->Ordinal) {
+        case otSByte:
+        case otUByte: LLargeur = 1; break;
+        case otSWord:
+        case otUWord: LLargeur = 2; break;
+        default: LLargeur = 4; break;
+      }
+      break;
+    case tkInt64: LLargeur = 8; break;
+    case tkFloat:
+      if (AType->Reel == ftSingle) LLargeur = 4;
+      else if (AType->Reel == ftDouble) LLargeur = 8;
+      break;
+    default: break;
+  }
+  return AType->TailleCpp == LLargeur ? LLargeur : 0;
 }
 
 // The fewest bytes one value of the type takes in a binary formatter: bounds
@@ -175,6 +212,9 @@ constexpr int64_t KSeuilVerificationRestant = 4096;
 
 // ---------------------------------------------------------------------------
 
+TBinaryFormatter::TBinaryFormatter(TypeEncodage AEncodage, bool APossedeFlux, TStream* AFlux)
+    : TCustomFormateur(AEncodage, APossedeFlux, AFlux), FMemoire(dynamic_cast<TMemoryStream*>(FFlux)) {}
+
 int32_t TBinaryFormatter::EchecLecture() {
   if (FStrict) throw EReadError(Charger(RS_ErreurLectureFlux));
   return -1;
@@ -199,14 +239,41 @@ bool TBinaryFormatter::CompteLuPlausible(int64_t ACompte, int64_t ATailleElement
 
 int32_t TBinaryFormatter::EcrireBrut(const void* AAdresse, int32_t ACompte) {
   if (ACompte <= 0) return 0;
+  if (FMemoire) {
+    std::memcpy(FMemoire->Reserver(ACompte), AAdresse, static_cast<size_t>(ACompte));
+    return ACompte;
+  }
   if (GetFlux()->Write(AAdresse, ACompte) != ACompte) return EchecEcriture();
   return ACompte;
 }
 
 int32_t TBinaryFormatter::LireBrut(void* AAdresse, int32_t ACompte) {
   if (ACompte <= 0) return 0;
+  if (FMemoire) {
+    if (const uint8_t* p = FMemoire->Consommer(ACompte)) {
+      std::memcpy(AAdresse, p, static_cast<size_t>(ACompte));
+      return ACompte;
+    }
+  }
+  // A short read consumes what remains, as the stream's Read does.
   if (GetFlux()->Read(AAdresse, ACompte) != ACompte) return EchecLecture();
   return ACompte;
+}
+
+int32_t TBinaryFormatter::EcrireScalaire(const void* AOctets, int32_t ACompte) {
+  if (!FMemoire) return EcrireOctets(AOctets, ACompte);
+  std::memcpy(FMemoire->Reserver(ACompte), AOctets, static_cast<size_t>(ACompte));
+  return ACompte;
+}
+
+int32_t TBinaryFormatter::LireScalaire(void* AOctets, int32_t ACompte) {
+  if (FMemoire) {
+    if (const uint8_t* p = FMemoire->Consommer(ACompte)) {
+      std::memcpy(AOctets, p, static_cast<size_t>(ACompte));
+      return ACompte;
+    }
+  }
+  return LireOctets(AOctets, ACompte);
 }
 
 int32_t TBinaryFormatter::EcrireFlux(TStream* ASource) {
@@ -256,17 +323,18 @@ int32_t TBinaryFormatter::LireFlux(TStream* ACible) {
   return 4 + LCompte;
 }
 
-// Scalars: their little-endian bytes through EcrireOctets / LireOctets, so
-// that TBinaryFormatterWithSize wraps each of them.
+// Scalars: their little-endian bytes, in place in a memory stream, else
+// through EcrireOctets / LireOctets, so that TBinaryFormatterWithSize wraps
+// each of them.
 #define TS_SCALAIRE_BINAIRE(Nom, Type)                          \
   int32_t TBinaryFormatter::Ecrire##Nom(Type AValeur) {         \
     uint8_t b[sizeof(Type)];                                    \
     VersOctets(AValeur, b);                                     \
-    return EcrireOctets(b, sizeof b);                           \
+    return EcrireScalaire(b, sizeof b);                         \
   }                                                             \
   int32_t TBinaryFormatter::Lire##Nom(Type& AValeur) {          \
     uint8_t b[sizeof(Type)];                                    \
-    int32_t n = LireOctets(b, sizeof b);                        \
+    int32_t n = LireScalaire(b, sizeof b);                      \
     if (n != -1) AValeur = DepuisOctets<Type>(b);               \
     return n;                                                   \
   }
@@ -284,12 +352,12 @@ TS_SCALAIRE_BINAIRE(Double, double)
 
 int32_t TBinaryFormatter::EcrireBooleen(bool AValeur) {
   uint8_t b = AValeur ? 1 : 0;
-  return EcrireOctets(&b, 1);
+  return EcrireScalaire(&b, 1);
 }
 
 int32_t TBinaryFormatter::LireBooleen(bool& AValeur) {
   uint8_t b = 0;
-  int32_t n = LireOctets(&b, 1);
+  int32_t n = LireScalaire(&b, 1);
   if (n != -1) AValeur = b != 0;
   return n;
 }
@@ -297,12 +365,12 @@ int32_t TBinaryFormatter::LireBooleen(bool& AValeur) {
 int32_t TBinaryFormatter::EcrireExtended(Extended AValeur) {
   uint8_t b[10];
   PackerExtended(AValeur, b);
-  return EcrireOctets(b, sizeof b);
+  return EcrireScalaire(b, sizeof b);
 }
 
 int32_t TBinaryFormatter::LireExtended(Extended& AValeur) {
   uint8_t b[10];
-  int32_t n = LireOctets(b, sizeof b);
+  int32_t n = LireScalaire(b, sizeof b);
   if (n != -1) AValeur = DepaquerExtended(b);
   return n;
 }
@@ -312,6 +380,15 @@ int32_t TBinaryFormatter::EcrireDateHeure(TDateTime AValeur) { return EcrireDoub
 int32_t TBinaryFormatter::LireDateHeure(TDateTime& AValeur) { return LireDouble(AValeur.Valeur); }
 
 int32_t TBinaryFormatter::EcrireString(const UString& AValeur) {
+  if (FMemoire && FEncodage == ENC_UTF8 && AValeur.size() <= static_cast<size_t>(INT32_MAX) &&
+      EstAsciiBinaire(AValeur)) {
+    // One byte per character, straight into the stream.
+    auto LCompte = static_cast<int32_t>(AValeur.size());
+    uint8_t* p = FMemoire->Reserver(4 + int64_t{LCompte});
+    VersOctets(LCompte, p);
+    std::copy(AValeur.begin(), AValeur.end(), p + 4);
+    return 4 + LCompte;
+  }
   Encoder(AValeur, FEncodage, FTampon);
   if (FTampon.size() > static_cast<size_t>(INT32_MAX)) return EchecEcriture();
   auto LCompte = static_cast<int32_t>(FTampon.size());
@@ -331,20 +408,26 @@ int32_t TBinaryFormatter::LireString(UString& AValeur) {
     return 4;
   }
   if (!CompteLuPlausible(LCompte, 1)) return -1;
+  if (FMemoire) {
+    if (const uint8_t* p = FMemoire->Consommer(LCompte)) {
+      Decoder(p, static_cast<size_t>(LCompte), FEncodage, AValeur);
+      return 4 + LCompte;
+    }
+  }
   FTampon.resize(static_cast<size_t>(LCompte));
   if (LireBrut(FTampon.data(), LCompte) == -1) return -1;
-  Decoder(FTampon, FEncodage, AValeur);
+  Decoder(reinterpret_cast<const uint8_t*>(FTampon.data()), FTampon.size(), FEncodage, AValeur);
   return 4 + LCompte;
 }
 
 int32_t TBinaryFormatter::EcrireGuid(const TGUID& AValeur) {
   auto b = AValeur.Octets();
-  return EcrireOctets(b.data(), 16);
+  return EcrireScalaire(b.data(), 16);
 }
 
 int32_t TBinaryFormatter::LireGuid(TGUID& AValeur) {
   uint8_t b[16];
-  int32_t n = LireOctets(b, 16);
+  int32_t n = LireScalaire(b, 16);
   if (n != -1) AValeur = TGUID::DepuisOctets(b);
   return n;
 }
@@ -376,6 +459,7 @@ int32_t TBinaryFormatter::EcrireValeur(const void* AAdresse, const TInfoType* AT
       if (LNombre > static_cast<size_t>(INT32_MAX)) return EchecEcriture();
       int32_t LTotal = EcrireInteger(static_cast<int32_t>(LNombre));
       if (LTotal == -1) return -1;
+      if (EcrireTableauEnBloc(AAdresse, AType, LTotal)) return LTotal;
       for (size_t k = 0; k < LNombre; ++k) {
         int32_t n = EcrireValeur(AType->TableauDynamique.Element(LTableau, k), AType->TypeElement);
         if (n == -1) return -1;
@@ -428,6 +512,7 @@ int32_t TBinaryFormatter::LireValeur(void* AAdresse, const TInfoType* AType) {
       if (LTotal == -1) return -1;
       if (!CompteLuPlausible(LNombre, TailleMinimaleSurFlux(AType->TypeElement))) return -1;
       AType->TableauDynamique.Redimensionner(AAdresse, static_cast<size_t>(LNombre));
+      if (LireTableauEnBloc(AAdresse, AType, LNombre, LTotal)) return LTotal;
       for (int32_t k = 0; k < LNombre; ++k) {
         int32_t n = LireValeur(AType->TableauDynamique.Element(AAdresse, static_cast<size_t>(k)),
                                AType->TypeElement);
@@ -441,12 +526,40 @@ int32_t TBinaryFormatter::LireValeur(void* AAdresse, const TInfoType* AType) {
   }
 }
 
+bool TBinaryFormatter::EcrireTableauEnBloc(const void* AAdresse, const TInfoType* AType, int32_t& ATotal) {
+  size_t LLargeur = LargeurEnBlocBinaire(AType->TypeElement);
+  size_t LNombre = AType->TableauDynamique.Taille(AAdresse);
+  if (!FMemoire || LLargeur == 0 || LNombre == 0 || LNombre * LLargeur > static_cast<size_t>(INT32_MAX))
+    return false;
+  auto LOctets = static_cast<int64_t>(LNombre * LLargeur);
+  std::memcpy(FMemoire->Reserver(LOctets),
+              AType->TableauDynamique.Element(const_cast<void*>(AAdresse), 0), static_cast<size_t>(LOctets));
+  ATotal += static_cast<int32_t>(LOctets);
+  return true;
+}
+
+bool TBinaryFormatter::LireTableauEnBloc(void* AAdresse, const TInfoType* AType, int32_t ANombre,
+                                         int32_t& ATotal) {
+  size_t LLargeur = LargeurEnBlocBinaire(AType->TypeElement);
+  if (!FMemoire || LLargeur == 0 || ANombre <= 0) return false;
+  // CompteLuPlausible bounded the count by the frame: the product fits.
+  auto LOctets = static_cast<int64_t>(static_cast<size_t>(ANombre) * LLargeur);
+  // Too few bytes left: element by element, so that a short read fails where
+  // it would.
+  const uint8_t* p = FMemoire->Consommer(LOctets);
+  if (!p) return false;
+  std::memcpy(AType->TableauDynamique.Element(AAdresse, 0), p, static_cast<size_t>(LOctets));
+  ATotal += static_cast<int32_t>(LOctets);
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 
 TBinaryFormatterWithSize::TBinaryFormatterWithSize(TypeEncodage AEncodage, bool APossedeFlux,
                                                    TStream* AFlux)
     : TBinaryFormatter(AEncodage, APossedeFlux, AFlux) {
   DesactiverEnveloppes();
+  CouperAccesDirect();
 }
 
 TMemoryStream* TBinaryFormatterWithSize::Tampon(int32_t ANiveau) {

@@ -12,6 +12,11 @@
 // blocks) is checked against the bytes that remain and against the frame limit
 // before anything is allocated: a count that cannot be satisfied is a read
 // error ("Erreur de lecture du flux"), never a huge allocation.
+//
+// Over a memory stream, TBinaryFormatter reads and writes the stream's bytes
+// in place (TMemoryStream::Reserver / Consommer): no call through the stream
+// per value, and the stream's position is exact after every call, so callers
+// may go on with the stream itself at any point.
 #pragma once
 
 #include <cstdint>
@@ -41,12 +46,12 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
  public:
   TS_CLASSE(TBinaryFormatter, TCustomFormateur)
   TS_INTERFACES(IBinaryFormatter)
-  using TCustomFormateur::TCustomFormateur;
+  TBinaryFormatter(TypeEncodage AEncodage, bool APossedeFlux, TStream* AFlux);
 
   // Raw bytes to and from GetFlux(); a short transfer raises in strict mode,
   // else returns -1.
-  virtual int32_t EcrireBrut(const void* AAdresse, int32_t ACompte);
-  virtual int32_t LireBrut(void* AAdresse, int32_t ACompte);
+  int32_t EcrireBrut(const void* AAdresse, int32_t ACompte);
+  int32_t LireBrut(void* AAdresse, int32_t ACompte);
   int32_t EcrireFlux(TStream* ASource) override;
   int32_t LireFlux(TStream* ACible) override;
 
@@ -107,9 +112,23 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   // A failed read in non-strict mode: -1. Raises EReadError in strict mode.
   int32_t EchecLecture();
   int32_t EchecEcriture();
+  // For a subclass that wraps raw values (EcrireOctets / LireOctets) or
+  // changes GetFlux(): every transfer then goes through them.
+  void CouperAccesDirect() { FMemoire = nullptr; }
 
  private:
+  // The bytes of one scalar: in place in the memory stream, else through
+  // EcrireOctets / LireOctets.
+  int32_t EcrireScalaire(const void* AOctets, int32_t ACompte);
+  int32_t LireScalaire(void* AOctets, int32_t ACompte);
+  // A dynamic array whose elements are stored as their own bytes, copied as
+  // one block; false when it must go element by element.
+  bool EcrireTableauEnBloc(const void* AAdresse, const TInfoType* AType, int32_t& ATotal);
+  bool LireTableauEnBloc(void* AAdresse, const TInfoType* AType, int32_t ANombre, int32_t& ATotal);
+
   std::string FTampon;  // encoded text, reused between strings
+  // The stream when it is a memory stream read and written in place.
+  TMemoryStream* FMemoire = nullptr;
 };
 
 // Wraps every raw value and every element in a 32-bit length.

@@ -3,6 +3,7 @@
 // stream, and hostile or truncated streams.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -21,6 +22,7 @@ using TypeJoursBinaires = TEnsemble<TypeJourBinaire, 3, 10>;
 
 namespace {
 
+using essai::Entier;
 using essai::Octets;
 using essai::operator+;
 
@@ -693,6 +695,243 @@ TEST_P(Formateurs, FluxSerialisableAPositionHorsContenu) {
 
 INSTANTIATE_TEST_SUITE_P(BinaryFormatter, Formateurs, ::testing::Values(false, true),
                          [](const auto& i) { return i.param ? "AvecTaille" : "Simple"; });
+
+// ---------------------------------------------------------------------------
+// Over a memory stream the formatter works in place in the stream's bytes:
+// the bytes, counts, positions and failures must be those of the same
+// formatter over any other stream.
+
+// A stream over a vector that is not a memory stream: the formatter goes
+// through Read and Write.
+class TFluxReference : public TStream {
+ public:
+  int64_t Read(void* ATampon, int64_t ACompte) override {
+    int64_t n = std::clamp<int64_t>(static_cast<int64_t>(FOctets.size()) - FPosition, 0, ACompte);
+    if (n > 0) std::memcpy(ATampon, FOctets.data() + FPosition, static_cast<size_t>(n));
+    FPosition += n;
+    return n;
+  }
+  int64_t Write(const void* ATampon, int64_t ACompte) override {
+    if (static_cast<int64_t>(FOctets.size()) < FPosition + ACompte)
+      FOctets.resize(static_cast<size_t>(FPosition + ACompte));
+    std::memcpy(FOctets.data() + FPosition, ATampon, static_cast<size_t>(ACompte));
+    FPosition += ACompte;
+    return ACompte;
+  }
+  int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) override {
+    FPosition = (AOrigine == soBeginning ? 0 : AOrigine == soCurrent ? FPosition
+                                                                     : static_cast<int64_t>(FOctets.size())) +
+                ADecalage;
+    return FPosition;
+  }
+  void SetSize(int64_t ATaille) override { FOctets.resize(static_cast<size_t>(ATaille)); }
+  Octets FOctets;
+  int64_t FPosition = 0;
+};
+
+struct TypeEnregistrementEssai {
+  int32_t Numero = 0;
+  int64_t Ident = 0;
+  double Note = 0;
+  uint8_t Genre = 0;
+  bool Actif = false;
+  char16_t Initiale = 0;
+  int16_t Court = 0;
+  float Reel = 0;
+  Extended Long = 0;
+  TGUID Guid{};
+  UString Nom, Accentue;
+  std::vector<int32_t> Entiers;
+  std::vector<double> Reels;
+  std::vector<uint8_t> Petits;
+  std::vector<int16_t> Courts;
+  std::vector<TypeJourBinaire> Jours;  // enumerations: 4 bytes each, never one block
+  std::vector<UString> Textes;
+  friend bool operator==(const TypeEnregistrementEssai&, const TypeEnregistrementEssai&) = default;
+};
+
+TypeEnregistrementEssai EnregistrementEssai(int i, size_t ALongueurNom = 20) {
+  TypeEnregistrementEssai e;
+  e.Numero = -i;
+  e.Ident = int64_t(i) * 7919 << 20;
+  e.Note = i * 0.25;
+  e.Genre = static_cast<uint8_t>(i);
+  e.Actif = i % 2 == 1;
+  e.Initiale = static_cast<char16_t>(u'à' + i % 7);
+  e.Court = static_cast<int16_t>(-i * 3);
+  e.Reel = static_cast<float>(i) / 3;
+  e.Long = static_cast<Extended>(i) / 7;
+  e.Guid = KGuidEssai;
+  e.Guid.D1 = static_cast<uint32_t>(i);
+  e.Nom = UString(ALongueurNom, static_cast<char16_t>(u'a' + i % 26));
+  e.Accentue = u"élève n°" + UString(static_cast<size_t>(i % 4), u'€');
+  for (int k = 0; k < i % 5; ++k) {
+    e.Entiers.push_back(k - i);
+    e.Reels.push_back(k * 1.5);
+    e.Petits.push_back(static_cast<uint8_t>(k + i));
+    e.Courts.push_back(static_cast<int16_t>(-k));
+    e.Jours.push_back(static_cast<TypeJourBinaire>(k));
+    e.Textes.push_back(UString(static_cast<size_t>(k), u'x'));
+  }
+  return e;
+}
+
+// Each call's returned count, in order.
+using Comptes = std::vector<int32_t>;
+
+Comptes EcrireEnregistrement(IFormatter* f, const TypeEnregistrementEssai& e) {
+  return {f->EcrireLongInt(e.Numero), f->EcrireInt64(e.Ident), f->EcrireDouble(e.Note),
+          f->EcrireByte(e.Genre), f->EcrireBooleen(e.Actif), f->EcrireCaractere(e.Initiale),
+          f->EcrireSmallInt(e.Court), f->EcrireSingle(e.Reel), f->EcrireExtended(e.Long),
+          f->EcrireGuid(e.Guid), f->EcrireString(e.Nom), f->EcrireString(e.Accentue),
+          f->Ecrire(e.Entiers), f->Ecrire(e.Reels), f->Ecrire(e.Petits), f->Ecrire(e.Courts),
+          f->Ecrire(e.Jours), f->Ecrire(e.Textes)};
+}
+
+Comptes LireEnregistrement(IFormatter* f, TypeEnregistrementEssai& e) {
+  Comptes c;
+  c.push_back(f->LireLongInt(e.Numero));
+  c.push_back(f->LireInt64(e.Ident));
+  c.push_back(f->LireDouble(e.Note));
+  c.push_back(f->LireByte(e.Genre));
+  c.push_back(f->LireBooleen(e.Actif));
+  c.push_back(f->LireCaractere(e.Initiale));
+  c.push_back(f->LireSmallInt(e.Court));
+  c.push_back(f->LireSingle(e.Reel));
+  c.push_back(f->LireExtended(e.Long));
+  c.push_back(f->LireGuid(e.Guid));
+  c.push_back(f->LireString(e.Nom));
+  c.push_back(f->LireString(e.Accentue));
+  c.push_back(f->Lire(e.Entiers));
+  c.push_back(f->Lire(e.Reels));
+  c.push_back(f->Lire(e.Petits));
+  c.push_back(f->Lire(e.Courts));
+  c.push_back(f->Lire(e.Jours));
+  c.push_back(f->Lire(e.Textes));
+  return c;
+}
+
+// The same formatter class over a memory stream and over a reference stream.
+class EnPlace : public ::testing::TestWithParam<TypeEncodage> {
+ protected:
+  TMemoryStream FMemoire;
+  TFluxReference FReference;
+  IPtr<TBinaryFormatter> FSurMemoire = Nouveau<TBinaryFormatter>(GetParam(), false, &FMemoire);
+  IPtr<TBinaryFormatter> FSurReference = Nouveau<TBinaryFormatter>(GetParam(), false, &FReference);
+
+  void Charger(const Octets& AOctets) {
+    FMemoire.Clear();
+    FMemoire.Octets() = AOctets;
+    FReference.FOctets = AOctets;
+    FReference.FPosition = 0;
+  }
+};
+
+TEST_P(EnPlace, MemesOctetsQueParLeFluxEtAllerRetour) {
+  // Records of every size, the stream growing under them many times, and
+  // texts far longer than the stream held before them.
+  std::vector<TypeEnregistrementEssai> LEnregistrements;
+  for (int i = 0; i < 300; ++i) LEnregistrements.push_back(EnregistrementEssai(i, static_cast<size_t>(i * 7 % 50)));
+  LEnregistrements.push_back(EnregistrementEssai(3, 100'000));
+  LEnregistrements.push_back(EnregistrementEssai(4, 0));
+  for (const auto& e : LEnregistrements)
+    ASSERT_EQ(EcrireEnregistrement(FSurMemoire.get(), e), EcrireEnregistrement(FSurReference.get(), e));
+  ASSERT_EQ(FMemoire.Octets(), FReference.FOctets);
+  EXPECT_EQ(FMemoire.GetPosition(), FMemoire.GetSize());
+
+  FMemoire.SetPosition(0);
+  for (const auto& e : LEnregistrements) {
+    TypeEnregistrementEssai LLu;
+    Comptes LAttendus = EcrireEnregistrement(FSurReference.get(), e);  // the counts of each value
+    ASSERT_EQ(LireEnregistrement(FSurMemoire.get(), LLu), LAttendus);
+    ASSERT_EQ(LLu, e);
+  }
+  EXPECT_EQ(FMemoire.GetPosition(), FMemoire.GetSize());
+}
+
+TEST_P(EnPlace, EcritureQuiChevaucheLaFinDuContenu) {
+  // Over existing content: from its start, from inside, across its end, at
+  // its end, and past it (the gap is zeros, as Write makes it).
+  const Octets LContenu(10, 0xAA);
+  const TypeEnregistrementEssai e = EnregistrementEssai(7);
+  for (int64_t LDepart : {0, 3, 9, 10, 15}) {
+    SCOPED_TRACE(LDepart);
+    Charger(LContenu);
+    FMemoire.SetPosition(LDepart);
+    FReference.FPosition = LDepart;
+    EXPECT_EQ(EcrireEnregistrement(FSurMemoire.get(), e), EcrireEnregistrement(FSurReference.get(), e));
+    EXPECT_EQ(FMemoire.Octets(), FReference.FOctets);
+    EXPECT_EQ(FMemoire.GetPosition(), FReference.FPosition);
+  }
+}
+
+TEST_P(EnPlace, LeFluxResteALaPositionExacteEntreLesAppels) {
+  // The caller goes on with the stream itself between values: nothing is
+  // held back on writing, nothing taken ahead on reading.
+  FSurMemoire->EcrireLongInt(1);
+  FMemoire.Write("ab", 2);
+  FSurMemoire->EcrireString(u"cd");
+  FMemoire.Write("e", 1);
+  FSurMemoire->Ecrire(std::vector<int32_t>{5, 6});
+  const Octets LTexte = GetParam() == ENC_UTF16LE ? Octets{'c', 0, 'd', 0} : Octets{'c', 'd'};
+  const Octets LAttendu = Entier(1) + Octets{'a', 'b'} + Entier(static_cast<int32_t>(LTexte.size())) +
+                          LTexte + Octets{'e'} + Entier(2) + Entier(5) + Entier(6);
+  EXPECT_EQ(FMemoire.Octets(), LAttendu);
+
+  FMemoire.SetPosition(0);
+  int32_t n = 0;
+  EXPECT_EQ(FSurMemoire->LireLongInt(n), 4);
+  EXPECT_EQ(FMemoire.GetPosition(), 4);
+  char LBrut[2];
+  EXPECT_EQ(FMemoire.Read(LBrut, 2), 2);
+  UString s;
+  FSurMemoire->LireString(s);
+  EXPECT_EQ(s, u"cd");
+  EXPECT_EQ(FMemoire.Read(LBrut, 1), 1);
+  EXPECT_EQ(LBrut[0], 'e');
+  std::vector<int32_t> v;
+  EXPECT_EQ(FSurMemoire->Lire(v), 12);
+  EXPECT_EQ(v, (std::vector<int32_t>{5, 6}));
+  EXPECT_EQ(FMemoire.GetPosition(), FMemoire.GetSize());
+}
+
+TEST_P(EnPlace, FluxCoupeNImporteOuCommeParLeFlux) {
+  // A record cut at every byte: the same error in strict mode, the same
+  // counts, values read and position otherwise.
+  TypeEnregistrementEssai LModele = EnregistrementEssai(4);
+  LModele.Nom = u"DUPONT Jean-Baptiste";
+  EcrireEnregistrement(FSurReference.get(), LModele);
+  const Octets LComplet = FReference.FOctets;
+  for (size_t LCoupe = 0; LCoupe < LComplet.size(); ++LCoupe) {
+    SCOPED_TRACE(LCoupe);
+    const Octets LTronque(LComplet.begin(), LComplet.begin() + static_cast<ptrdiff_t>(LCoupe));
+    for (bool LStrict : {true, false}) {
+      Charger(LTronque);
+      FSurMemoire->SetStrict(LStrict);
+      FSurReference->SetStrict(LStrict);
+      TypeEnregistrementEssai LSurMemoire, LSurReference;
+      if (LStrict) {
+        try {
+          LireEnregistrement(FSurMemoire.get(), LSurMemoire);
+          ADD_FAILURE() << "no error";
+        } catch (const EReadError& e) {
+          EXPECT_EQ(e.Message(), u"Erreur de lecture du flux");
+        }
+        EXPECT_THROW(LireEnregistrement(FSurReference.get(), LSurReference), EReadError);
+      } else {
+        EXPECT_EQ(LireEnregistrement(FSurMemoire.get(), LSurMemoire),
+                  LireEnregistrement(FSurReference.get(), LSurReference));
+      }
+      EXPECT_EQ(LSurMemoire, LSurReference);
+      EXPECT_EQ(FMemoire.GetPosition(), FReference.FPosition);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BinaryFormatter, EnPlace, ::testing::Values(ENC_UTF8, ENC_UTF16LE, ENC_ANSI),
+                         [](const auto& i) {
+                           return i.param == ENC_UTF8 ? "Utf8" : i.param == ENC_UTF16LE ? "Utf16" : "Ansi";
+                         });
 
 }  // namespace
 }  // namespace tessaron
