@@ -12,6 +12,7 @@
 
 #include "invocation/InvocateurMultipleCS.h"
 #include "invocation/ProxyServiceInvocable.h"
+#include "invocation/ReserveOctets.h"
 
 namespace tessaron {
 
@@ -72,6 +73,8 @@ class TInterlocuteur : public TObjetInterfacable, public virtual IInterlocuteur 
                 const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres, int32_t AIndiceMethode) override;
 
   void SetAutorisationInvocation(const IPtr<IAutorisationInvocation>& AAutorisation) { FAutorisation = AAutorisation; }
+  // The buffers of the calls made and served through this interlocutor.
+  TReserveOctets& ReserveOctets() { return FReserveOctets; }
 
  protected:
   ~TInterlocuteur() override;
@@ -83,6 +86,7 @@ class TInterlocuteur : public TObjetInterfacable, public virtual IInterlocuteur 
  private:
   std::unordered_map<TGUID, TListeProxiesServicesInvocables*, HachageGUID> FListes;
   IPtr<IAutorisationInvocation> FAutorisation;
+  TReserveOctets FReserveOctets;
 };
 
 }  // namespace tessaron

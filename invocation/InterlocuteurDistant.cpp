@@ -37,6 +37,31 @@ uint32_t Longueur32(size_t ATaille, const TChaineRessource& AErreur) {
   return static_cast<uint32_t>(ATaille);
 }
 
+// EncoderRequete in the parameters' own buffer: the header goes in front of
+// them and the annexes after.
+void EncoderRequeteSurPlace(const TGUID& AIdentifiantListe, const TGUID& AGuidService, int32_t AIndiceMethode,
+                            TypeOctets& AParametres, const TypeOctets& AAnnexes) {
+  const uint32_t P = Longueur32(AParametres.size(), RS_RequeteFormatIncorrect);
+  const uint32_t A = Longueur32(AAnnexes.size(), RS_RequeteFormatIncorrect);
+  AParametres.reserve(KTailleEnTeteRequete + P + static_cast<size_t>(A));
+  AParametres.insert(AParametres.begin(), KTailleEnTeteRequete, 0);
+  EcrireGuid(AParametres, 0, AIdentifiantListe);
+  EcrireGuid(AParametres, 16, AGuidService);
+  EcrireMot(AParametres, 32, static_cast<uint32_t>(AIndiceMethode));
+  EcrireMot(AParametres, 36, P);
+  EcrireMot(AParametres, 40, A);
+  AParametres.insert(AParametres.end(), AAnnexes.begin(), AAnnexes.end());
+}
+
+// EncoderReponse into AReponse, whose capacity is kept.
+void EncoderReponseDans(uint8_t AGenre, const TypeOctets& AContenu, TypeOctets& AReponse) {
+  const uint32_t L = Longueur32(AContenu.size(), RS_ReponseFormatIncorrect);
+  AReponse.assign(KTailleEnTeteReponse, 0);
+  EcrireMot(AReponse, 0, L);
+  AReponse[4] = AGenre;
+  AReponse.insert(AReponse.end(), AContenu.begin(), AContenu.end());
+}
+
 }  // namespace
 
 TypeOctets EncoderRequete(const TGUID& AIdentifiantListe, const TGUID& AGuidService, int32_t AIndiceMethode,
@@ -86,20 +111,28 @@ void TInterlocuteurDistant::InvoquerADistance(const TGUID& AIdentifiantListe, co
                                               TypeOctets& AReponse, bool AAsynchrone, uint32_t AAutorisationsSpeciales,
                                               TypeOctets&& ADonneesAnnexes, TypeOctets&& AParametres,
                                               int32_t AIndiceMethode) {
-  TypeOctets LRequete = EncoderRequete(AIdentifiantListe, AGuidService, AIndiceMethode, AParametres, ADonneesAnnexes);
-  AParametres = {};
-  ADonneesAnnexes = {};
+  // The request is written in the parameters' buffer; the buffers left over
+  // go back to the reserve.
+  TReserveOctets& LReserve = ReserveOctets();
+  TypeOctets LRequete = std::move(AParametres);
+  EncoderRequeteSurPlace(AIdentifiantListe, AGuidService, AIndiceMethode, LRequete, ADonneesAnnexes);
+  LReserve.Rendre(std::move(ADonneesAnnexes));
   TypeOctets LReponse;
   EnvoyerEtAttendre(std::move(LRequete), AAutorisationsSpeciales, LReponse, AAsynchrone);
+  LReserve.Rendre(std::move(LRequete));
   AReponse.clear();
-  if (AAsynchrone) return;
+  if (AAsynchrone) {
+    LReserve.Rendre(std::move(LReponse));
+    return;
+  }
   if (LReponse.size() < KTailleEnTeteReponse || LReponse[4] > 1 ||
       static_cast<uint64_t>(LReponse.size()) != uint64_t{LireMot(LReponse, 0)} + KTailleEnTeteReponse)
     throw Exception(Charger(RS_ReponseFormatIncorrect));
   const uint8_t LGenre = LReponse[4];
   LReponse.erase(LReponse.begin(), LReponse.begin() + static_cast<std::ptrdiff_t>(KTailleEnTeteReponse));
   if (LGenre == 0) {
-    AReponse = std::move(LReponse);
+    AReponse.swap(LReponse);
+    LReserve.Rendre(std::move(LReponse));
     return;
   }
   std::unique_ptr<EExceptionSerialisable> LException;
@@ -115,12 +148,28 @@ void TInterlocuteurDistant::InvoquerADistance(const TGUID& AIdentifiantListe, co
 }
 
 void TInterlocuteurDistant::TraiterRequete(TypeOctets&& ARequete, TypeOctets& AReponse) {
-  TypeRequeteDistante LRequete = DecoderRequete(ARequete);
-  ARequete = {};
-  TypeOctets LContenu;
+  // DecoderRequete without copies: the parameters stay in the request's
+  // buffer, which then carries the reply.
+  if (ARequete.size() < KTailleEnTeteRequete) throw Exception(Charger(RS_RequeteFormatIncorrect));
+  const uint64_t P = LireMot(ARequete, 36);
+  const uint64_t A = LireMot(ARequete, 40);
+  if (static_cast<uint64_t>(ARequete.size()) != KTailleEnTeteRequete + P + A)
+    throw Exception(Charger(RS_RequeteFormatIncorrect));
+  const TGUID LIdentifiantListe = LireGuid(ARequete, 0);
+  const TGUID LGuidService = LireGuid(ARequete, 16);
+  const auto LIndiceMethode = static_cast<int32_t>(LireMot(ARequete, 32));
+  TReserveOctets& LReserve = ReserveOctets();
+  TypeOctets LAnnexes;
+  if (A > 0) {
+    LAnnexes = LReserve.Prendre();
+    LAnnexes.assign(ARequete.end() - static_cast<std::ptrdiff_t>(A), ARequete.end());
+  }
+  TypeOctets LTampon = std::move(ARequete);
+  LTampon.erase(LTampon.begin(), LTampon.begin() + static_cast<std::ptrdiff_t>(KTailleEnTeteRequete));
+  LTampon.resize(static_cast<size_t>(P));
+  TypeOctets LContenu = LReserve.Prendre();
   try {
-    Invoquer(LRequete.IdentifiantListe, LRequete.GuidService, LContenu, LRequete.Annexes, LRequete.Parametres,
-             LRequete.IndiceMethode);
+    Invoquer(LIdentifiantListe, LGuidService, LContenu, LAnnexes, LTampon, LIndiceMethode);
   } catch (const Exception& e) {
     TMemoryStream LFlux;
     {
@@ -136,7 +185,11 @@ void TInterlocuteurDistant::TraiterRequete(TypeOctets&& ARequete, TypeOctets& AR
     AReponse = EncoderReponse(1, LFlux.Octets());
     return;
   }
-  AReponse = EncoderReponse(0, LContenu);
+  EncoderReponseDans(0, LContenu, LTampon);
+  AReponse.swap(LTampon);
+  LReserve.Rendre(std::move(LTampon));
+  LReserve.Rendre(std::move(LContenu));
+  LReserve.Rendre(std::move(LAnnexes));
 }
 
 }  // namespace tessaron

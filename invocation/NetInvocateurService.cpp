@@ -7,15 +7,25 @@ TNetInvocateurService::TNetInvocateurService(const IPtr<IInterlocuteur>& AInterl
     : TObjetInterfacable(true),
       FInterlocuteur(AInterlocuteur),
       FIdentifiantListe(AIdentifiantListe),
-      FTypeDeClient(ATypeDeClient) {}
+      FTypeDeClient(ATypeDeClient) {
+  if (auto* LInterlocuteur = dynamic_cast<TInterlocuteur*>(AInterlocuteur.get()))
+    FReserve = &LInterlocuteur->ReserveOctets();
+}
 
 void TNetInvocateurService::Invoquer(const TGUID& AGuidService, int32_t AIndiceMethode, const TypeOctets& AParametres,
                                      bool AAsynchrone, uint32_t AAutorisationsSpeciales, TypeOctets& AReponse) {
+  // Buffers from the interlocutor's reserve, consumed by the call.
   TypeOctets LAnnexes;
-  if (FGestionDonneesAnnexes) FGestionDonneesAnnexes->ProduireDonneesAnnexes(LAnnexes);
+  if (FGestionDonneesAnnexes) {
+    if (FReserve) LAnnexes = FReserve->Prendre();
+    FGestionDonneesAnnexes->ProduireDonneesAnnexes(LAnnexes);
+  }
+  TypeOctets LParametres;
+  if (FReserve) LParametres = FReserve->Prendre();
+  LParametres.assign(AParametres.begin(), AParametres.end());
   FInterlocuteur->InvoquerADistance(FIdentifiantListe, AGuidService, AReponse, AAsynchrone,
                                     AAutorisationsSpeciales | FAutorisationsSupplementaires, std::move(LAnnexes),
-                                    TypeOctets(AParametres), AIndiceMethode);
+                                    std::move(LParametres), AIndiceMethode);
 }
 
 }  // namespace tessaron

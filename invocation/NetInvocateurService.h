@@ -34,6 +34,7 @@ class TNetInvocateurService : public TObjetInterfacable, public virtual IInvocat
   uint32_t FTypeDeClient;
   uint32_t FAutorisationsSupplementaires = 0;
   IPtr<IGestionDonneesAnnexes> FGestionDonneesAnnexes;
+  TReserveOctets* FReserve = nullptr;  // the interlocutor's, when it has one
 };
 
 }  // namespace tessaron

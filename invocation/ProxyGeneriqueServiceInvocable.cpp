@@ -2,38 +2,150 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "invocation/FormateurInvocation.h"
+#include "invocation/ReserveOctets.h"
 #include "invocation/Ressources.h"
 
 namespace tessaron {
 
 TS_DECLARER_CLASSE_SERIALISABLE(TProxyGeneriqueServiceInvocable);
 
+// What one call of a method needs besides its arguments: the holders of its
+// parameters and the addresses of their values, the formatter over the call's
+// bytes and the buffer of the reply. Serving side, the holders free the
+// values they decoded; calling side, they free nothing (the caller keeps its
+// values).
+class TEspaceAppel {
+ public:
+  TEspaceAppel(const TInfoMethodeServiceInvocable& AMethode, bool ALibererValeurs)
+      : FMethode(AMethode),
+        FLibererValeurs(ALibererValeurs),
+        FConteneurs(static_cast<size_t>(AMethode.GetNombreParametres()), nullptr),
+        FValeurs(FConteneurs.size(), nullptr),
+        FOuverts(FConteneurs.size(), nullptr) {
+    for (size_t k = 0; k < FOuverts.size(); ++k)
+      FOuverts[k] = dynamic_cast<TSerialisateurParametreTableauOuvert*>(Info(k).FSerialisateur.get());
+  }
+  ~TEspaceAppel() {
+    for (size_t k = 0; k < FConteneurs.size(); ++k)
+      if (FConteneurs[k]) Info(k).DetruireConteneurEx(FConteneurs[k], FLibererValeurs);
+  }
+  TEspaceAppel(const TEspaceAppel&) = delete;
+  TEspaceAppel& operator=(const TEspaceAppel&) = delete;
+
+  // Creates the holders missing; the frame over the holders' values.
+  TCadreAppel Preparer() {
+    for (size_t k = 0; k < FConteneurs.size(); ++k) {
+      if (!FConteneurs[k]) FConteneurs[k] = Info(k).CreerConteneurEx();
+      FValeurs[k] = FConteneurs[k]->FAdresseValeur;
+    }
+    return TCadreAppel{nullptr, FValeurs.data(), static_cast<int32_t>(FValeurs.size())};
+  }
+  // Clears the values as destroying the holders would; the holders that
+  // cannot be kept are destroyed, and so are buffers grown beyond the size
+  // the interlocutors keep.
+  void Vider() {
+    for (TypeOctets* o : {&Formateur.Flux().Octets(), &Reponse})
+      if (o->capacity() > TReserveOctets::KCapaciteMaximale) TypeOctets().swap(*o);
+    for (size_t k = 0; k < FConteneurs.size(); ++k) {
+      TConteneurParametre*& c = FConteneurs[k];
+      if (c && !Info(k).ViderConteneurEx(c, FLibererValeurs)) {
+        TConteneurParametre* LConteneur = std::exchange(c, nullptr);
+        Info(k).DetruireConteneurEx(LConteneur, FLibererValeurs);
+      }
+    }
+  }
+  TConteneurParametre* Conteneur(int32_t AIndice) const { return FConteneurs[static_cast<size_t>(AIndice)]; }
+  // The serialiser of parameter AIndice when it is an open array's, else nil.
+  TSerialisateurParametreTableauOuvert* Ouvert(int32_t AIndice) const {
+    return FOuverts[static_cast<size_t>(AIndice)];
+  }
+
+  TFormateurInvocationReutilisable Formateur;
+  TypeOctets Reponse;
+
+ private:
+  const TInfoParametreServiceInvocable& Info(size_t AIndice) const {
+    return *FMethode.GetIEmeInfoParametre(static_cast<int32_t>(AIndice));
+  }
+  const TInfoMethodeServiceInvocable& FMethode;
+  const bool FLibererValeurs;
+  std::vector<TConteneurParametre*> FConteneurs;  // nil: to be created
+  std::vector<void*> FValeurs;
+  std::vector<TSerialisateurParametreTableauOuvert*> FOuverts;
+};
+
+// The call workspaces a proxy keeps, per method and side (calling, serving).
+// Each call in progress has its own: calls made at once from several threads,
+// or while serving a call, take another one (created when none is free).
+class TEspacesAppelProxy {
+ public:
+  explicit TEspacesAppelProxy(int32_t ANombreMethodes)
+      : FLibres(2 * static_cast<size_t>(std::max(ANombreMethodes, 0))) {}
+
+  std::unique_ptr<TEspaceAppel> Prendre(const TInfoMethodeServiceInvocable& AMethode, int32_t AIndice, bool AServi) {
+    {
+      std::lock_guard LVerrou(FVerrou);
+      auto& LLibres = FLibres[Cle(AIndice, AServi)];
+      if (!LLibres.empty()) {
+        std::unique_ptr<TEspaceAppel> r = std::move(LLibres.back());
+        LLibres.pop_back();
+        return r;
+      }
+    }
+    return std::make_unique<TEspaceAppel>(AMethode, AServi);
+  }
+  // Emptied, then kept for the next call (freed beyond a few per method).
+  void Rendre(std::unique_ptr<TEspaceAppel> AEspace, int32_t AIndice, bool AServi) {
+    AEspace->Vider();
+    std::lock_guard LVerrou(FVerrou);
+    auto& LLibres = FLibres[Cle(AIndice, AServi)];
+    if (LLibres.size() >= KNombreParMethode) return;  // AEspace is freed
+    if (LLibres.capacity() == 0) LLibres.reserve(KNombreParMethode);
+    LLibres.push_back(std::move(AEspace));
+  }
+
+ private:
+  static constexpr size_t KNombreParMethode = 4;
+  static size_t Cle(int32_t AIndice, bool AServi) { return 2 * static_cast<size_t>(AIndice) + (AServi ? 1 : 0); }
+  std::mutex FVerrou;
+  std::vector<std::vector<std::unique_ptr<TEspaceAppel>>> FLibres;
+};
+
 namespace {
 
-using TypeConteneurs = std::vector<std::unique_ptr<TConteneurTemporaire>>;
+// A workspace borrowed for one call: given back by Rendre once the call has
+// succeeded; a call that raises destroys it with its holders.
+class TEspaceEmprunte {
+ public:
+  TEspaceEmprunte(TEspacesAppelProxy& AEspaces, const TInfoMethodeServiceInvocable& AMethode, int32_t AIndice,
+                  bool AServi)
+      : FEspaces(AEspaces), FEspace(AEspaces.Prendre(AMethode, AIndice, AServi)), FIndice(AIndice), FServi(AServi) {}
+  TEspaceAppel& operator*() const { return *FEspace; }
+  void Rendre() { FEspaces.Rendre(std::move(FEspace), FIndice, FServi); }
 
-TypeConteneurs CreerConteneurs(const TInfoMethodeServiceInvocable& AMethode, bool ALibererValeurs) {
-  TypeConteneurs r;
-  r.reserve(static_cast<size_t>(AMethode.GetNombreParametres()));
-  for (auto* p : AMethode.FInfoParametres.FInfoParametres)
-    r.push_back(std::make_unique<TConteneurTemporaire>(*p, ALibererValeurs));
-  return r;
-}
+ private:
+  TEspacesAppelProxy& FEspaces;
+  std::unique_ptr<TEspaceAppel> FEspace;
+  int32_t FIndice;
+  bool FServi;
+};
 
 // A value decoded on the calling side goes back to the caller's argument. An
 // open array's holder keeps the elements it read: they are copied into the
 // caller's own elements (as many as both have), never its address.
-void RendreALAppelant(const TInfoParametreServiceInvocable& AInfo, TConteneurParametre* AConteneur,
-                      TCadreAppel& ACadre) {
+// AOuvert: the parameter's serialiser when it is an open array's.
+void RendreALAppelant(const TInfoParametreServiceInvocable& AInfo, TSerialisateurParametreTableauOuvert* AOuvert,
+                      TConteneurParametre* AConteneur, TCadreAppel& ACadre) {
   void* LDestination = AInfo.GetAdresseValeurSurPile(ACadre);
-  auto* LOuvert = dynamic_cast<TSerialisateurParametreTableauOuvert*>(AInfo.FSerialisateur.get());
-  if (!LOuvert) {
+  if (!AOuvert) {
     AInfo.CopierMemoireEx(AConteneur->FAdresseValeur, LDestination, false);
     return;
   }
@@ -41,8 +153,8 @@ void RendreALAppelant(const TInfoParametreServiceInvocable& AInfo, TConteneurPar
   const auto& LCible = *static_cast<const TypeTableauOuvert*>(LDestination);
   const int64_t LNombre = std::min<int64_t>(LSource.TailleMoinsUn, LCible.TailleMoinsUn) + 1;
   if (LNombre <= 0 || !LSource.PtrValeurs || !LCible.PtrValeurs) return;
-  const size_t LTaille = LOuvert->TypeLocal()->TailleCpp;
-  const TInfoParametreServiceInvocable* LElement = LOuvert->InfoElement();
+  const size_t LTaille = AOuvert->TypeLocal()->TailleCpp;
+  const TInfoParametreServiceInvocable* LElement = AOuvert->InfoElement();
   for (int64_t k = 0; k < LNombre; ++k)
     LElement->CopierMemoireEx(static_cast<const char*>(LSource.PtrValeurs) + k * LTaille,
                               static_cast<char*>(LCible.PtrValeurs) + k * LTaille, false);
@@ -83,6 +195,8 @@ TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(const IPtr<IInf
 TProxyGeneriqueServiceInvocable::~TProxyGeneriqueServiceInvocable() { FConcentrateur->Detruire(); }
 
 void TProxyGeneriqueServiceInvocable::DefinirInfo(const IPtr<IInfoServiceInvocable>& AInfo) {
+  // The workspaces hold the previous description's holders: freed before it.
+  FEspaces = AInfo ? std::make_unique<TEspacesAppelProxy>(AInfo->GetNombreMethodes()) : nullptr;
   FInfo = AInfo;
   FConcentrateur->DefinirInfoServiceInvocable(AInfo);
 }
@@ -116,6 +230,7 @@ void TProxyGeneriqueServiceInvocable::Deserialiser(IFormatter* AFormateur, TCust
   LRecue->GetGuidService(LGuid);
   if (LGuid != FGuidService)
     throw EInvalidOperation(Format(RS_DescriptionServiceDifferente, {FGuidService.VersTexte()}));
+  FEspaces.reset();  // before the description its holders name
   FInfo = nullptr;
   const TInterfaceInvocable* LInterface = InterfaceInvocable(FGuidService);
   if (!LInterface) return;  // unknown here: no calling side
@@ -142,29 +257,26 @@ void TProxyGeneriqueServiceInvocable::Invoquer(int32_t AIndiceMethode, const IPt
   if (!FService) throw EInvalidOperation(Format(RS_ProxySansService, {FInfo->GetNomService()}));
   const TInfoMethodeServiceInvocable& m = *FInfo->GetInfoMethodeDIndice(AIndiceMethode);
   // Values decoded here belong to the holders, which free them at the end.
-  TypeConteneurs LConteneurs = CreerConteneurs(m, true);
-  std::vector<void*> LValeurs;
-  for (auto& c : LConteneurs) LValeurs.push_back((*c)->FAdresseValeur);
-  {
-    TMemoryStream LFlux(AParametres);
-    TFormateurInvocation f(LFlux, AContexte);
-    for (int32_t k = 0; k < m.GetNombreParametres(); ++k) {
-      const auto* p = m.GetIEmeInfoParametre(k);
-      if (p->FModes.Contient(mpEntrant)) p->FormateurVersConteneurEx(LConteneurs[static_cast<size_t>(k)]->get(), f, false);
-    }
+  TEspaceEmprunte LEspace(*FEspaces, m, AIndiceMethode, true);
+  TEspaceAppel& e = *LEspace;
+  TCadreAppel LCadre = e.Preparer();
+  TMemoryStream& LFlux = e.Formateur.Flux();
+  LFlux.Octets().assign(AParametres.begin(), AParametres.end());
+  IFormatter* f = e.Formateur.Preparer(AContexte);
+  for (int32_t k = 0; k < m.GetNombreParametres(); ++k) {
+    const auto* p = m.GetIEmeInfoParametre(k);
+    if (p->FModes.Contient(mpEntrant)) p->FormateurVersConteneurEx(e.Conteneur(k), f, false);
   }
-  TCadreAppel LCadre{nullptr, LValeurs.data(), static_cast<int32_t>(LValeurs.size())};
   FConcentrateur->DeleguerAppel(FService.get(), AIndiceMethode, LCadre);
-  TMemoryStream LReponse;
-  {
-    TFormateurInvocation f(LReponse, AContexte);
-    for (int32_t k = m.GetNombreParametres() - 1; k >= 0; --k) {
-      const auto* p = m.GetIEmeInfoParametre(k);
-      if (p->FModes.Contient(mpSortant))
-        p->ConteneurVersFormateurEx(LConteneurs[static_cast<size_t>(k)]->get(), f, p->RetourSurPlace());
-    }
+  LFlux.Clear();
+  f = e.Formateur.Preparer(AContexte);
+  for (int32_t k = m.GetNombreParametres() - 1; k >= 0; --k) {
+    const auto* p = m.GetIEmeInfoParametre(k);
+    if (p->FModes.Contient(mpSortant)) p->ConteneurVersFormateurEx(e.Conteneur(k), f, p->RetourSurPlace());
   }
-  AReponse = std::move(LReponse.Octets());
+  // The reply leaves with the stream's buffer; the stream keeps the one it replaces.
+  AReponse.swap(LFlux.Octets());
+  LEspace.Rendre();
 }
 
 void TProxyGeneriqueServiceInvocable::InvoquerADistance(int32_t AIndice, TCadreAppel& ACadre) {
@@ -174,33 +286,37 @@ void TProxyGeneriqueServiceInvocable::InvoquerADistance(int32_t AIndice, TCadreA
   IPtr<IContexteSerialisation> LContexte = LInvocateur->GetContexteSerialisation();
   // The holders copy the caller's values, or hand what they decode to the
   // caller: they free nothing.
-  TypeConteneurs LConteneurs = CreerConteneurs(m, false);
-  TMemoryStream LRequete;
-  {
-    TFormateurInvocation f(LRequete, LContexte);
-    for (int32_t k = 0; k < m.GetNombreParametres(); ++k) {
+  TEspaceEmprunte LEspace(*FEspaces, m, AIndice, false);
+  TEspaceAppel& e = *LEspace;
+  e.Preparer();
+  TMemoryStream& LFlux = e.Formateur.Flux();
+  LFlux.Clear();
+  IFormatter* f = e.Formateur.Preparer(LContexte);
+  for (int32_t k = 0; k < m.GetNombreParametres(); ++k) {
+    const auto* p = m.GetIEmeInfoParametre(k);
+    if (!p->FModes.Contient(mpEntrant)) continue;
+    TConteneurParametre* c = e.Conteneur(k);
+    p->LireAutresParametresSurPileEx(ACadre, c);
+    p->CopierMemoireEx(p->GetAdresseValeurSurPile(ACadre), c->FAdresseValeur, false);
+    p->ConteneurVersFormateurEx(c, f, false);
+  }
+  e.Reponse.clear();
+  LInvocateur->Invoquer(FGuidService, AIndice, LFlux.Octets(), FAsynchronePossible, m.FAutorisationsSpeciales,
+                        e.Reponse);
+  if (!FAsynchronePossible) {
+    // The stream reads the reply; the request's buffer waits for the next reply.
+    LFlux.Octets().swap(e.Reponse);
+    f = e.Formateur.Preparer(LContexte);
+    for (int32_t k = m.GetNombreParametres() - 1; k >= 0; --k) {
       const auto* p = m.GetIEmeInfoParametre(k);
-      if (!p->FModes.Contient(mpEntrant)) continue;
-      TConteneurParametre* c = LConteneurs[static_cast<size_t>(k)]->get();
-      p->LireAutresParametresSurPileEx(ACadre, c);
-      p->CopierMemoireEx(p->GetAdresseValeurSurPile(ACadre), c->FAdresseValeur, false);
-      p->ConteneurVersFormateurEx(c, f, false);
+      if (!p->FModes.Contient(mpSortant)) continue;
+      TConteneurParametre* c = e.Conteneur(k);
+      p->FormateurVersConteneurEx(c, f, p->RetourSurPlace());
+      RendreALAppelant(*p, e.Ouvert(k), c, ACadre);
+      p->EcrireAutresParametresSurPileEx(ACadre, c);
     }
   }
-  TypeOctets LOctetsReponse;
-  LInvocateur->Invoquer(FGuidService, AIndice, LRequete.Octets(), FAsynchronePossible, m.FAutorisationsSpeciales,
-                        LOctetsReponse);
-  if (FAsynchronePossible) return;
-  TMemoryStream LReponse(std::move(LOctetsReponse));
-  TFormateurInvocation f(LReponse, LContexte);
-  for (int32_t k = m.GetNombreParametres() - 1; k >= 0; --k) {
-    const auto* p = m.GetIEmeInfoParametre(k);
-    if (!p->FModes.Contient(mpSortant)) continue;
-    TConteneurParametre* c = LConteneurs[static_cast<size_t>(k)]->get();
-    p->FormateurVersConteneurEx(c, f, p->RetourSurPlace());
-    RendreALAppelant(*p, c, ACadre);
-    p->EcrireAutresParametresSurPileEx(ACadre, c);
-  }
+  LEspace.Rendre();
 }
 
 // ---------------------------------------------------------------------------

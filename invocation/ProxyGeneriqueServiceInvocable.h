@@ -12,7 +12,13 @@
 // marshalled with this program's own description, and a received description
 // that differs from it is refused. A proxy of an interface this program does
 // not know keeps no calling side (the query for its GUID fails).
+//
+// The holders, frame, formatter and buffers of a call are kept by the proxy
+// for the next call of the same method on the same side (one set per call in
+// progress), so that calls in the steady state allocate nothing.
 #pragma once
+
+#include <memory>
 
 #include "foundation/services/ConcentrateurDInterface.h"
 #include "foundation/services/InfoServiceInvocable.h"
@@ -21,6 +27,7 @@
 namespace tessaron {
 
 class TProxyGeneriqueServiceInvocable;
+class TEspacesAppelProxy;
 
 // The calling side of a generic proxy; its references are counted on the proxy.
 class TConcentrateurServiceInvocable : public TConcentrateurDInterface {
@@ -71,6 +78,7 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable, public vi
   void DefinirInfo(const IPtr<IInfoServiceInvocable>& AInfo);
   IPtr<IInfoServiceInvocable> FInfo;
   TConcentrateurServiceInvocable* FConcentrateur;  // owned
+  std::unique_ptr<TEspacesAppelProxy> FEspaces;     // of FInfo's methods
 };
 
 // Raises EInvalidOperation when ARecue (a description read from another

@@ -140,6 +140,10 @@ void TInfoParametreServiceInvocable::DetruireConteneurEx(TConteneurParametre* AC
   Serialisateur()->DetruireConteneur(AConteneur, ALibererValeur && !FNePasLibererLaValeur);
 }
 
+bool TInfoParametreServiceInvocable::ViderConteneurEx(TConteneurParametre* AConteneur, bool ALibererValeur) const {
+  return Serialisateur()->ViderConteneur(AConteneur, ALibererValeur && !FNePasLibererLaValeur);
+}
+
 void TInfoParametreServiceInvocable::LireAutresParametresSurPileEx(const TCadreAppel& ACadre,
                                                                    TConteneurParametre* AConteneur) const {
   Serialisateur()->LireAutresParametresSurPile(ACadre, AConteneur);

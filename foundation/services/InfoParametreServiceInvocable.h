@@ -63,6 +63,10 @@ struct ISerialisateurParametre : public virtual IInterface {
   virtual TConteneurParametre* CreerConteneur(const UString& ANom) = 0;
   // Clears the held value (freeing it when asked) and frees the holder.
   virtual void DetruireConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) = 0;
+  // Clears the held value as DetruireConteneur would but keeps the holder
+  // for another value; false, leaving the holder untouched, when the holder
+  // keeps more than its value (it must then be destroyed).
+  virtual bool ViderConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) = 0;
   // Exchange what a parameter needs of the other arguments of the same call.
   virtual void LireAutresParametresSurPile(const TCadreAppel& ACadre, TConteneurParametre* AConteneur) = 0;
   virtual void EcrireAutresParametresSurPile(TCadreAppel& ACadre, TConteneurParametre* AConteneur) = 0;
@@ -140,6 +144,9 @@ class TInfoParametreServiceInvocable {
 
   TConteneurParametre* CreerConteneurEx() const;
   void DetruireConteneurEx(TConteneurParametre* AConteneur, bool ALibererValeur) const;
+  // Clears the holder for another call of the same method as destroying it
+  // would; false (holder untouched) when it must be destroyed instead.
+  bool ViderConteneurEx(TConteneurParametre* AConteneur, bool ALibererValeur) const;
   void LireAutresParametresSurPileEx(const TCadreAppel& ACadre, TConteneurParametre* AConteneur) const;
   void EcrireAutresParametresSurPileEx(TCadreAppel& ACadre, TConteneurParametre* AConteneur) const;
   void CopierMemoireEx(const void* APtrSrc, void* APtrDst, bool ALibererDst) const;

@@ -26,6 +26,11 @@ void TSerialisateurParametre::DetruireConteneur(TConteneurParametre* AConteneur,
   delete AConteneur;
 }
 
+bool TSerialisateurParametre::ViderConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) {
+  ReinitialiserMemoire(AConteneur->FAdresseValeur, ALibererValeur);
+  return true;
+}
+
 void TSerialisateurParametre::SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation*) {
   EcrireElement(AFormateur, u"Classe", [&] { AFormateur->EcrireString(ClassName()); });
 }

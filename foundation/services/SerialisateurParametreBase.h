@@ -28,6 +28,8 @@ class TSerialisateurParametre : public TObjetSerialisable,
   explicit TSerialisateurParametre(bool = true) : TObjetSerialisable(true) {}
 
   void DetruireConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) override;
+  // A holder whose state is its value alone: cleared, and kept.
+  bool ViderConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) override;
   void LireAutresParametresSurPile(const TCadreAppel&, TConteneurParametre*) override {}
   void EcrireAutresParametresSurPile(TCadreAppel&, TConteneurParametre*) override {}
   // The element "Classe" holding the class name.

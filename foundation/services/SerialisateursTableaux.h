@@ -25,6 +25,7 @@ class TSerialisateurParametreTableau : public TSerialisateurParametre,
   virtual TConteneurParametre* GetConteneurElement(TConteneurParametre* AConteneur);
 
   void DetruireConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) override;
+  bool ViderConteneur(TConteneurParametre*, bool) override { return false; }
   void LireAutresParametresSurPile(const TCadreAppel& ACadre, TConteneurParametre* AConteneur) override;
   void EcrireAutresParametresSurPile(TCadreAppel& ACadre, TConteneurParametre* AConteneur) override;
   // The element description.

@@ -120,6 +120,7 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre,
 
   TConteneurParametre* CreerConteneur(const UString& ANom) override;
   void DetruireConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) override;
+  bool ViderConteneur(TConteneurParametre*, bool) override { return false; }
   void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
   void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
   void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
