@@ -174,6 +174,7 @@ void BM_LectureBaseComplete(benchmark::State& AEtat) {
     if (LEnMemoire) {
       LFichier = b->Conteneur->GetFichierReseau();
       auto* m = new TMemoryStream;
+      m->Octets().reserve(static_cast<size_t>(LFichier->GetFlux()->GetSize()));
       m->CopyFrom(*LFichier->GetFlux(), 0);
       m->SetPosition(0);
       b->Conteneur->SetFichierReseau(Nouveau<TFichierReseau>(m, LFichier->GetClasseFormatter(), true));

@@ -10,11 +10,14 @@
 // - 100,000 searches by name, by Ident, and counts of the pupils of a class.
 // Baseline: std::map / std::multimap holding the same keys with the same
 // comparisons (the collator for names), one container per index, mapping to
-// the article number.
+// the article number; for Ident, std::unordered_map too.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "database/Xi.h"
@@ -198,6 +201,17 @@ void BM_RechercheNom(benchmark::State& state) {
     benchmark::DoNotOptimize(s);
   }
   state.SetItemsProcessed(state.iterations() * NRecherches);
+  // What the index keeps per name: the collation keys (bytes), and with them
+  // the block as the allocator rounds it plus the entry beside the number.
+  double LOctets = 0, LEntree = 0;
+  for (const TypeEleveBanc& e : Eleves()) {
+    std::string k;
+    AjouterCleTri(e.Nom, NORM_IGNORECASE, k);
+    LOctets += double(k.size());
+    LEntree += double(sizeof(TClesTriArticles::TCles) + std::max<size_t>(32, (k.size() + 8 + 15) / 16 * 16));
+  }
+  state.counters["octets_cle"] = LOctets / N;
+  state.counters["octets_entree"] = LEntree / N;
 }
 BENCHMARK(BM_RechercheNom)->Unit(benchmark::kMillisecond);
 
@@ -242,6 +256,20 @@ void BM_Base_RechercheIdentStd(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * NRecherches);
 }
 BENCHMARK(BM_Base_RechercheIdentStd)->Unit(benchmark::kMillisecond);
+
+// The same searches in a hash map from Ident to article number.
+void BM_Base_RechercheIdentHachageStd(benchmark::State& state) {
+  std::unordered_map<uint32_t, uint32_t> LIdents;
+  for (uint32_t n = 1; n <= N; ++n) LIdents.emplace(n, n);
+  auto LTirages = Tirages();
+  for (auto _ : state) {
+    uint32_t s = 0;
+    for (uint32_t k : LTirages) s += LIdents.find(k + 1)->second;
+    benchmark::DoNotOptimize(s);
+  }
+  state.SetItemsProcessed(state.iterations() * NRecherches);
+}
+BENCHMARK(BM_Base_RechercheIdentHachageStd)->Unit(benchmark::kMillisecond);
 
 // The first pupil of a class and the count of its pupils (about 830).
 void BM_RechercheClasse(benchmark::State& state) {

@@ -39,12 +39,18 @@ void AjouterErreur(const UString& AMessage, IPtr<IErreur>& AErreur, const UStrin
 // error of its own, which is accumulated (CumulerErreur) into the collected
 // error, created with the title at the first error. The collected error is
 // the collector's own, or a caller's that other code may fill meanwhile.
+// A title given as a function is built at the first error only: a step run
+// once per article costs no text while nothing fails.
 class TCollecteurErreurs {
  public:
+  using TFabriqueTitre = std::function<UString()>;
+
   explicit TCollecteurErreurs(UString ATitre) : FErreur(FPropre), FTitre(std::move(ATitre)) {}
   // Into AErreur, kept as it is.
   TCollecteurErreurs(IPtr<IErreur>& AErreur, UString ATitre)
       : FErreur(AErreur), FTitre(std::move(ATitre)) {}
+  TCollecteurErreurs(IPtr<IErreur>& AErreur, TFabriqueTitre ATitre)
+      : FErreur(AErreur), FFabriqueTitre(std::move(ATitre)) {}
   TCollecteurErreurs(const TCollecteurErreurs&) = delete;
   TCollecteurErreurs& operator=(const TCollecteurErreurs&) = delete;
 
@@ -70,16 +76,27 @@ class TCollecteurErreurs {
     Cumuler(e);
   }
   // Accumulates ASource (nothing when nil).
-  void Cumuler(const IPtr<IErreur>& ASource) { CumulerErreur(ASource, FErreur, FTitre); }
+  void Cumuler(const IPtr<IErreur>& ASource) {
+    if (ASource) CumulerErreur(ASource, FErreur, Titre());
+  }
   // Adds a new error of text AMessage.
-  void AjouterMessage(const UString& AMessage) { AjouterErreur(AMessage, FErreur, FTitre); }
+  void AjouterMessage(const UString& AMessage) { AjouterErreur(AMessage, FErreur, Titre()); }
 
   const IPtr<IErreur>& Erreur() const { return FErreur; }
 
  private:
+  const UString& Titre() {
+    if (FFabriqueTitre) {
+      FTitre = FFabriqueTitre();
+      FFabriqueTitre = nullptr;
+    }
+    return FTitre;
+  }
+
   IPtr<IErreur> FPropre;
   IPtr<IErreur>& FErreur;
   UString FTitre;
+  TFabriqueTitre FFabriqueTitre;
 };
 
 class TCustomNetDonnee : public TObjetSerialisable, public virtual INetEnvoiPartiel {
@@ -110,6 +127,9 @@ class TCustomNetDonnee : public TObjetSerialisable, public virtual INetEnvoiPart
   virtual void AvantEcriture(IPtr<IErreur>&) {}
   virtual void ApresEcriture(IPtr<IErreur>&) {}
   virtual void GetNomClasseTable(UString& ANom) { ANom.clear(); }
+  // About the bytes that Serialiser would write, strings in AEncodage: what
+  // a whole write reserves for the datum ahead (0: unknown).
+  virtual int64_t EstimerTailleStockee(TypeEncodage) { return 0; }
   virtual void ExecuterCommande(TCommandeModification*, IPtr<IResultat>& AResultat) { AResultat = nullptr; }
 
   void Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;

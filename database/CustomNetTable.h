@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "database/CustomNetDonnee.h"
 #include "database/ReglagesBase.h"
@@ -23,12 +24,23 @@ void CleChiffrementTables(TGUID& ACle, TGUID& AVecteur);
 extern const TGUID CCleTablesChiffreesDefaut;
 extern const TGUID CVecteurTablesChiffreesDefaut;
 
+// How one field of a stored record crosses a formatter.
+enum class TypeConversionChamp : uint8_t { Entier32, Cardinal32, Entier64, Reel64, Chaine, Valeur };
+
+// One field of the stored record, nested records flattened, in stored order.
+struct TChampStocke {
+  size_t Offset;
+  const TInfoType* Type;
+  TypeConversionChamp Conversion;
+};
+
 class TCustomNetTable : public TCustomNetDonnee {
  public:
   TS_CLASSE(TCustomNetTable, TCustomNetDonnee)
   using TCustomNetDonnee::TCustomNetDonnee;
   ~TCustomNetTable() override;
-  // Asks EstCrypte, creates the serialiser and the record buffer.
+  // Asks EstCrypte, creates the serialiser, the record buffer and the plan
+  // of the stored fields.
   void AfterConstruction() override;
 
   virtual void EstCrypte(bool& ACrypte) { ACrypte = false; }
@@ -56,15 +68,43 @@ class TCustomNetTable : public TCustomNetDonnee {
   void* Buffer() const { return FBuffer; }
   const TDescriptionEnregistrement* Serialisateur() const { return FSerialisateur; }
 
+  const std::vector<TChampStocke>& PlanChamps() const { return FPlan; }
+
  protected:
   // One stored record through AFormatter, encrypted when the table is.
   void LireEnregistrement(IFormatter* AFormatter, void* ABuffer);
   void EcrireEnregistrement(IFormatter* AFormatter, const void* ABuffer);
 
+  // For its lifetime, AFormatter is the formatter of the table's records
+  // (a read or a write of the whole table): whether it takes the plan's
+  // direct calls is decided once, not for every record.
+  class TFormateurDesEnregistrements {
+   public:
+    TFormateurDesEnregistrements(TCustomNetTable& ATable, IFormatter* AFormatter);
+    ~TFormateurDesEnregistrements();
+    TFormateurDesEnregistrements(const TFormateurDesEnregistrements&) = delete;
+    TFormateurDesEnregistrements& operator=(const TFormateurDesEnregistrements&) = delete;
+
+   private:
+    TCustomNetTable& FTable;
+    IFormatter* FAncien;
+    bool FAncienDirect;
+  };
+
  private:
+  // Whether AFormatter reads and writes plain values as the binary
+  // formatters do, so that the plan may call its typed operations.
+  bool AccepteAppelsDirects(IFormatter* AFormatter) const;
+  int32_t LireSelonPlan(IFormatter* AFormatter, void* ABuffer, bool ADirect) const;
+  int32_t EcrireSelonPlan(IFormatter* AFormatter, const void* ABuffer, bool ADirect) const;
+
+  std::vector<TChampStocke> FPlan;
+  IFormatter* FFormateurCourant = nullptr;
+  bool FFormateurCourantDirect = false;
   bool FCrypte = false;
   const TDescriptionEnregistrement* FSerialisateur = nullptr;
   void* FBuffer = nullptr;
+  void* FVierge = nullptr;  // a new record, the value the buffer is reset to
   std::unique_ptr<TMemoryStream> FFluxCrypte;
   IPtr<TBinaryFormatter> FFormateurCrypte;
   std::unique_ptr<TChiffreurAES128> FChiffreur;

@@ -380,12 +380,10 @@ void TFichierNetBase::Lire(TArrayOfString* ANomsLus, IProgression* AProgression,
       throw EExceptionLectureFichier(
           NouvelleErreur(Format(RS_NetFichierDonneesManquantes, {LAnnoncees, FDonneesLues})));
     TStream* LFlux = FFormatterLecture->GetFlux();
-    const int64_t LFinDonnees = LFlux->GetPosition();
     LErreurs.Etape([&](IPtr<IErreur>& e) { LireCommandes(e); });
     if (LFlux->Restant() != 0)
       throw EExceptionLectureFichier(
           NouvelleErreur(Format(RS_NetFichierFinInattendue, {LFlux->Restant()})));
-    FTailleImage = LFinDonnees;
   } catch (...) {
     RelancerEchecLecture(AErreurs, LTitre, TypePorteeEchec::Fichier);
   }
@@ -464,11 +462,12 @@ void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProg
   // The image is built through a network file over memory, put in place of
   // the open one for the time of the build.
   TMemoryStream LImage;
-  // The new image is usually about the size of the last one; the file may be
-  // far larger (commands appended, or a tail grown outside), so it does not
-  // count. The reservation is only a help: without it the image grows.
+  // Reserved from what the data announce, not from the file (it may hold
+  // commands appended, or a tail grown outside). The reservation is only a
+  // help: without it the image grows.
   try {
-    LImage.Octets().reserve(static_cast<size_t>(std::clamp<int64_t>(FTailleImage, 0, KReserveImageMax)));
+    LImage.Octets().reserve(
+        static_cast<size_t>(std::clamp<int64_t>(EstimerTailleImage(LClasse->GetEncodage()), 0, KReserveImageMax)));
   } catch (const std::bad_alloc&) {
   }
   {
@@ -492,7 +491,6 @@ void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProg
     }
   }
 
-  FTailleImage = LImage.GetSize();
   if (!LPropre) {
     if (FNetBase->AEtat(EtatsNetBase::EcritureFlux)) {
       CopierImageDans(LImage, ADestination->GetFlux());
@@ -509,6 +507,14 @@ void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProg
   }
   RemplacerParImage(LImage);
   Flush();
+}
+
+int64_t TFichierNetBase::EstimerTailleImage(TypeEncodage AEncodage) const {
+  // The header and the parameters, with the sections' envelopes.
+  constexpr int64_t KEnteteEtParametres = 64 * 1024;
+  int64_t LTaille = KEnteteEtParametres;
+  for (TCustomNetDonnee* d : FNetDonnees) LTaille += d->EstimerTailleStockee(AEncodage);
+  return LTaille;
 }
 
 void TFichierNetBase::EcrireParametres(IPtr<IErreur>& AErreur) {
@@ -533,15 +539,19 @@ void TFichierNetBase::EcrireDonnees(IProgression* AProgression, IPtr<IErreur>& A
 // Copies the whole image into ACible at its position; a short or failed copy
 // raises EExceptionEcritureFichierPhysique.
 void TFichierNetBase::CopierImageDans(TMemoryStream& AImage, TStream* ACible) {
-  int64_t LCopie = -1;
+  // Written straight from the image's bytes, by blocks.
+  constexpr int64_t KBloc = int64_t(1) << 20;
+  const uint8_t* LOctets = AImage.Octets().data();
+  int64_t LCopie = 0;
   try {
-    LCopie = AImage.GetSize() == 0 ? 0 : ACible->CopyFrom(AImage, 0);
+    for (const int64_t LTaille = AImage.GetSize(); LCopie < LTaille;) {
+      const int64_t n = std::min(KBloc, LTaille - LCopie);
+      ACible->WriteBuffer(LOctets + LCopie, n);
+      LCopie += n;
+    }
   } catch (const Exception& x) {
     throw EExceptionEcritureFichierPhysique(NouvelleErreur(x.Message()));
   }
-  if (LCopie != AImage.GetSize())
-    throw EExceptionEcritureFichierPhysique(
-        NouvelleErreur(Format(RS_NetFichierEcrireErreur, {FNomFichier})));
 }
 
 // Puts the image in place of the open file. A file on disk is replaced

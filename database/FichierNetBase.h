@@ -202,6 +202,9 @@ class TFichierNetBase : public TObjetInterfacable,
   virtual void EcrireDonnees(IProgression* AProgression, IPtr<IErreur>& AErreur);
 
  private:
+  // About the size of a whole image: a fixed allowance for the header and
+  // parameters, and each registered datum's own estimate.
+  int64_t EstimerTailleImage(TypeEncodage AEncodage) const;
   void RemplacerParImage(TMemoryStream& AImage);
   void CopierImageDans(TMemoryStream& AImage, TStream* ACible);
 
@@ -216,9 +219,6 @@ class TFichierNetBase : public TObjetInterfacable,
   IPtr<IListeNetFormatterClass> FListeFormatters;
   bool FCommandesEcritesDepuisFlush = false;
   int32_t FDonneesLues = 0;  // data sections met by the read in progress
-  // The size of the last image read or written (the data, without the
-  // commands appended since), from which a write reserves its image.
-  int64_t FTailleImage = 0;
   INetBaseFichier* FNetBase;  // not counted: the base owns the container
   IPtr<IContexteSerialisation> FContexte;
   IPtr<TFichierReseau> FFichierReseau;

@@ -1,11 +1,13 @@
 // Table indexes: the creation index, sorted indexes with lazy placement of
-// non-unique entries, filters, searches and walks.
+// non-unique entries and collation sort keys, filters, searches and walks.
 #include "database/IndexXi.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
+#include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Format.h"
 
 namespace tessaron {
@@ -45,6 +47,70 @@ TFiltreIndex TCustomXi::CreerFiltreIndex(UStringView ANomChamp, bool AUnique) co
 }
 
 // ---------------------------------------------------------------------------
+// Collation keys of the articles
+
+TClesTriArticles::TTete TClesTriArticles::Tete(const char* ACles) {
+  uint64_t LOctets[2] = {0, 0};
+  bool LFin = false;
+  for (int k = 0; k < 16; ++k) {
+    LFin = LFin || ACles[k] == 0;
+    LOctets[k / 8] = LOctets[k / 8] << 8 | (LFin ? 0u : static_cast<uint8_t>(ACles[k]));
+  }
+  return {LOctets[0], LOctets[1]};
+}
+
+void TClesTriArticles::Poser(uint32_t ANumero, TBloc ABloc) {
+  if (ANumero > FCles.size()) {
+    if (!ABloc) return;
+    FCles.resize(ANumero);
+  }
+  TCles LNouvelles;
+  if (ABloc) LNouvelles.Tete = Tete(ABloc.get());
+  LNouvelles.Bloc = std::move(ABloc);
+  TCles& LPlace = FCles[ANumero - 1];
+  if (FNiveaux.empty())
+    LPlace = std::move(LNouvelles);
+  else
+    FJournal.push_back({ANumero, std::exchange(LPlace, std::move(LNouvelles))});
+}
+
+void TClesTriArticles::Vider() {
+  if (FNiveaux.empty()) {
+    FCles.clear();
+    return;
+  }
+  FJournal.push_back({0, {}});
+  FSauvegardes.push_back(std::move(FCles));
+  FCles.clear();
+}
+
+void TClesTriArticles::InitTrans() { FNiveaux.push_back(FJournal.size()); }
+
+void TClesTriArticles::Commit() {
+  // The level's records now belong to the enclosing level, if any.
+  FNiveaux.pop_back();
+  if (FNiveaux.empty()) {
+    FJournal.clear();
+    FSauvegardes.clear();
+  }
+}
+
+void TClesTriArticles::Rollback() {
+  const size_t LDebut = FNiveaux.back();
+  FNiveaux.pop_back();
+  while (FJournal.size() > LDebut) {
+    TOp& LOp = FJournal.back();
+    if (LOp.Numero == 0) {
+      FCles = std::move(FSauvegardes.back());
+      FSauvegardes.pop_back();
+    } else {
+      FCles[LOp.Numero - 1] = std::move(LOp.Anciennes);
+    }
+    FJournal.pop_back();
+  }
+}
+
+// ---------------------------------------------------------------------------
 // TIndexXi and the creation index
 
 TIndexXi::TIndexXi(TCustomXi* ATable) : THookXi(ATable) {}
@@ -81,6 +147,22 @@ TIndexComparaison_* TIndexComparaison_::CreateParChamps(TCustomXi* ATable, TFilt
 
 void TIndexComparaison_::AttacherParChamps(std::unique_ptr<TComparateurChamps> AComparateur) {
   FChampsCle = AComparateur->GetChamps();
+  // Texts under the French collation are compared on their sort keys.
+  bool LCollation = false;
+  for (const TypeComparateur& c : AComparateur->Comparateurs()) {
+    TChampTri f;
+    f.Comparateur = c.FComparateur;
+    f.Offset = c.FOffset;
+    f.Inverse = c.FInverse;
+    if (c.FComparateur == &TBaseComparer::ComparerTexte || c.FComparateur == &TBaseComparer::ComparerString) {
+      f.Collation = LCollation = true;
+      f.FlagsLocale = c.FComparateur == &TBaseComparer::ComparerTexte ? NORM_IGNORECASE : 0;
+    }
+    FChampsTri.push_back(f);
+  }
+  FClesSeules = std::all_of(FChampsTri.begin(), FChampsTri.end(),
+                            [](const TChampTri& f) { return f.Collation || !f.Comparateur; });
+  if (!LCollation) FChampsTri.clear();
   FContexteComparaison = AComparateur.get();
   FComparaison = &TComparateurChamps::Comparer;
   FComparateur = std::move(AComparateur);
@@ -113,8 +195,13 @@ UString TIndexComparaisonInterne_::ToString() const {
 void TIndexComparaison_::Attacher() {
   Table()->AjouterHook(this);
   // Articles already there are taken in at once.
-  for (uint32_t n : *Table())
+  for (uint32_t n : *Table()) {
+    if (!FChampsTri.empty()) {
+      Sonder(Rec(n), 0, FClesNouvelles);
+      FCles.Poser(n, BlocClesNouvelles());
+    }
     if (Mode(Rec(n)) != modeNonIndexe) FEnAttente.Add(n);
+  }
   PlacerEnAttente();
 }
 
@@ -123,28 +210,91 @@ UString TIndexComparaison_::TexteComparateur() const {
 }
 
 // ---------------------------------------------------------------------------
+// Sort keys
+
+TIndexComparaison_::TSonde TIndexComparaison_::Sonder(const void* ACle, int ANiveau,
+                                                      std::string& AOctets) const {
+  if (FChampsTri.empty()) return {ACle, nullptr, {}};
+  const size_t n = (ANiveau <= 0 || static_cast<size_t>(ANiveau) > FChampsTri.size())
+                       ? FChampsTri.size()
+                       : static_cast<size_t>(ANiveau);
+  AOctets.clear();
+  for (size_t k = 0; k < n; ++k) {
+    const TChampTri& f = FChampsTri[k];
+    if (f.Collation)
+      AjouterCleTri(*reinterpret_cast<const UString*>(static_cast<const char*>(ACle) + f.Offset),
+                    f.FlagsLocale, AOctets);
+  }
+  return {ACle, AOctets.data(), n > 0 && FChampsTri[0].Collation ? TClesTriArticles::Tete(AOctets.data()) : TClesTriArticles::TTete{}};
+}
+
+TClesTriArticles::TBloc TIndexComparaison_::BlocClesNouvelles() const {
+  auto LBloc = std::make_unique_for_overwrite<char[]>(FClesNouvelles.size());
+  std::memcpy(LBloc.get(), FClesNouvelles.data(), FClesNouvelles.size());
+  return LBloc;
+}
+
+bool TIndexComparaison_::TextesChanges(const void* AAncien, const void* ANouveau) const {
+  for (const TChampTri& f : FChampsTri) {
+    if (!f.Collation) continue;
+    const auto& a = *reinterpret_cast<const UString*>(static_cast<const char*>(AAncien) + f.Offset);
+    const auto& b = *reinterpret_cast<const UString*>(static_cast<const char*>(ANouveau) + f.Offset);
+    if (a != b) return true;
+  }
+  return false;
+}
+
+int TIndexComparaison_::ComparerSondes(const TSonde& A, const TSonde& B, int ANiveau) const {
+  if (FChampsTri.empty()) return Comparer(A.Enregistrement, B.Enregistrement, ANiveau);
+  const int n = (ANiveau <= 0 || static_cast<size_t>(ANiveau) > FChampsTri.size())
+                    ? static_cast<int>(FChampsTri.size())
+                    : ANiveau;
+  const char* LClesA = A.Cles;
+  const char* LClesB = B.Cles;
+  for (int k = 0; k < n; ++k) {
+    const TChampTri& f = FChampsTri[static_cast<size_t>(k)];
+    int r;
+    if (f.Collation) {
+      // The heads first: the first field's keys mostly differ there.
+      if (k == 0 && A.Tete != B.Tete) return (A.Tete < B.Tete) == f.Inverse ? 1 : -1;
+      r = ComparerClesTri(LClesA, LClesB);
+      if (r == 0 && k + 1 < n) {
+        LClesA = FinCleTri(LClesA);
+        LClesB = FinCleTri(LClesB);
+      }
+    } else if (f.Comparateur) {
+      r = f.Comparateur(static_cast<const char*>(A.Enregistrement) + f.Offset,
+                        static_cast<const char*>(B.Enregistrement) + f.Offset);
+    } else {
+      continue;
+    }
+    if (r != 0) return f.Inverse ? -r : r;
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
 // Positions
 
-int32_t TIndexComparaison_::Position(const void* ACle, int ANiveau, TypeModeIndexation AMode,
+int32_t TIndexComparaison_::Position(const TSonde& ACle, int ANiveau, TypeModeIndexation AMode,
                                      uint32_t ANumero, int32_t ADebut) const {
   return FListe.Stockage().PartitionPoint(ADebut, FListe.Count(), [&](uint32_t e) {
-    const void* r = Rec(e);
-    const int c = Comparer(r, ACle, ANiveau);
+    const int c = ComparerSondes(SondeArticle(e), ACle, ANiveau);
     if (c != 0) return c > 0;
     // Every indexed entry has a mode above 0.
     if (AMode == modeNonIndexe) return true;
-    const TypeModeIndexation m = Mode(r);
+    const TypeModeIndexation m = Mode(Rec(e));
     if (m != AMode) return m > AMode;
     return e >= ANumero;
   });
 }
 
-bool TIndexComparaison_::VoisinEgal(int32_t APosition, const void* ACle, uint32_t ANumero) const {
+bool TIndexComparaison_::VoisinEgal(int32_t APosition, const TSonde& ACle, uint32_t ANumero) const {
   // The entries of an equal key are consecutive around the position: the two
   // neighbours, and the next one out when a neighbour is the article itself.
   const int32_t n = FListe.Count();
   auto Egal = [&](int32_t p) {
-    return p >= 0 && p < n && FListe[p] != ANumero && Comparer(Rec(FListe[p]), ACle, 0) == 0;
+    return p >= 0 && p < n && FListe[p] != ANumero && ComparerSondes(SondeArticle(FListe[p]), ACle, 0) == 0;
   };
   auto Lui = [&](int32_t p) { return p >= 0 && p < n && FListe[p] == ANumero; };
   if (Egal(APosition - 1) || Egal(APosition)) return true;
@@ -153,14 +303,14 @@ bool TIndexComparaison_::VoisinEgal(int32_t APosition, const void* ACle, uint32_
   return false;
 }
 
-int32_t TIndexComparaison_::PositionExacte(uint32_t ANumero, const void* AEnregistrement,
+int32_t TIndexComparaison_::PositionExacte(uint32_t ANumero, const TSonde& AArticle,
                                            TypeModeIndexation AMode) {
-  const int32_t p = Position(AEnregistrement, 0, AMode, ANumero);
+  const int32_t p = Position(AArticle, 0, AMode, ANumero);
   if (p < FListe.Count() && FListe[p] == ANumero) return p;
   return -1;
 }
 
-void TIndexComparaison_::Localiser(uint32_t ANumero, const void* AEnregistrement,
+void TIndexComparaison_::Localiser(uint32_t ANumero, const TSonde& AArticle,
                                    TypeModeIndexation AMode) {
   FAncienneLocalisation = locNonIndexe;
   if (AMode == modeNonIndexe) return;
@@ -170,7 +320,7 @@ void TIndexComparaison_::Localiser(uint32_t ANumero, const void* AEnregistrement
     FAnciennePosition = LEnAttente;
     return;
   }
-  const int32_t p = PositionExacte(ANumero, AEnregistrement, AMode);
+  const int32_t p = PositionExacte(ANumero, AArticle, AMode);
   if (p >= 0) {
     FAncienneLocalisation = locListe;
     FAnciennePosition = p;
@@ -182,15 +332,18 @@ void TIndexComparaison_::Localiser(uint32_t ANumero, const void* AEnregistrement
 
 bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistrement) {
   FNouveauMode = Mode(AEnregistrement);
+  const TSonde LNouveau = Sonder(AEnregistrement, 0, FClesNouvelles);
+  FClesNouvellesPretes = !FChampsTri.empty();
   if (FNouveauMode != modeUnique) return true;
   PlacerEnAttente();
-  const int32_t p = Position(AEnregistrement, 0, modeUnique, ANumero);
-  if (VoisinEgal(p, AEnregistrement, ANumero)) return false;
+  const int32_t p = Position(LNouveau, 0, modeUnique, ANumero);
+  if (VoisinEgal(p, LNouveau, ANumero)) return false;
   FPositionInsertion = p;
   return true;
 }
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
+  if (FClesNouvellesPretes) FCles.Poser(ANumero, BlocClesNouvelles());
   if (FNouveauMode == modeUnique) {
     FListe.Insert(FPositionInsertion, ANumero);
     VerifierSiDemande();
@@ -202,23 +355,30 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
 bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
   FNouveauMode = Mode(ANouveau);
   const TypeModeIndexation LAncienMode = Mode(AAncien);
-  if (FNouveauMode == LAncienMode &&
-      (LAncienMode == modeNonIndexe || Comparer(AAncien, ANouveau, 0) == 0)) {
+  const TSonde LAncien = SondeArticle(ANumero, AAncien);
+  // A record changed in place is its own old record (equal, as it always
+  // was): only its keys are rebuilt.
+  FClesNouvellesPretes = !FChampsTri.empty() && (AAncien == ANouveau || TextesChanges(AAncien, ANouveau));
+  const TSonde LNouveau =
+      FClesNouvellesPretes ? Sonder(ANouveau, 0, FClesNouvelles) : TSonde{ANouveau, LAncien.Cles, LAncien.Tete};
+  if (FNouveauMode == LAncienMode && (LAncienMode == modeNonIndexe || AAncien == ANouveau ||
+                                      ComparerSondes(LAncien, LNouveau, 0) == 0)) {
     FAncienneLocalisation = locInchange;
     return true;
   }
   if (FNouveauMode == modeUnique) PlacerEnAttente();
-  Localiser(ANumero, AAncien, LAncienMode);
+  Localiser(ANumero, LAncien, LAncienMode);
   if (FNouveauMode == modeUnique) {
-    const int32_t p = Position(ANouveau, 0, modeUnique, ANumero);
+    const int32_t p = Position(LNouveau, 0, modeUnique, ANumero);
     // The article's own entry never makes a duplicate of itself.
-    if (VoisinEgal(p, ANouveau, ANumero)) return false;
+    if (VoisinEgal(p, LNouveau, ANumero)) return false;
     FPositionInsertion = p;
   }
   return true;
 }
 
 void TIndexComparaison_::ApresModification(uint32_t ANumero) {
+  if (FClesNouvellesPretes) FCles.Poser(ANumero, BlocClesNouvelles());
   switch (FAncienneLocalisation) {
     case locInchange:
       return;
@@ -248,36 +408,41 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
 }
 
 bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AEnregistrement) {
-  Localiser(ANumero, AEnregistrement, Mode(AEnregistrement));
+  Localiser(ANumero, SondeArticle(ANumero, AEnregistrement), Mode(AEnregistrement));
   return true;
 }
 
-void TIndexComparaison_::ApresSuppression(uint32_t) {
+void TIndexComparaison_::ApresSuppression(uint32_t ANumero) {
   if (FAncienneLocalisation == locEnAttente)
     FEnAttente.Delete(FAnciennePosition);
   else if (FAncienneLocalisation == locListe)
     FListe.Delete(FAnciennePosition);
+  FCles.Poser(ANumero, nullptr);
 }
 
 void TIndexComparaison_::Vider() {
   FEnAttente.Clear();
   FListe.Clear();
+  FCles.Vider();
 }
 
 std::unique_ptr<TCopieHookXi> TIndexComparaison_::InitTrans() {
   FListe.InitTrans();
   FEnAttente.InitTrans();
+  FCles.InitTrans();
   return nullptr;
 }
 
 void TIndexComparaison_::Commit(TCopieHookXi*) {
   FListe.Commit();
   FEnAttente.Commit();
+  FCles.Commit();
 }
 
 void TIndexComparaison_::Rollback(TCopieHookXi*) {
   FEnAttente.Rollback();
   FListe.Rollback();
+  FCles.Rollback();
 }
 
 // ---------------------------------------------------------------------------
@@ -288,7 +453,7 @@ void TIndexComparaison_::Placer() {
   struct TEntree {
     uint32_t Numero;
     TypeModeIndexation Mode;
-    const void* Enregistrement;
+    TSonde Article;
   };
   std::vector<TEntree> LEntrees;
   LEntrees.reserve(static_cast<size_t>(FEnAttente.Count()));
@@ -296,13 +461,13 @@ void TIndexComparaison_::Placer() {
     const void* r = Rec(n);
     if (!r) continue;
     const TypeModeIndexation m = Mode(r);
-    if (m != modeNonIndexe) LEntrees.push_back({n, m, r});
+    if (m != modeNonIndexe) LEntrees.push_back({n, m, SondeArticle(n, r)});
   }
   const bool LPlusieurs = LEntrees.size() > 1;
   if (LPlusieurs) {
     TMergeSort::Sort(LEntrees, 0, static_cast<int32_t>(LEntrees.size()),
                      [&](const TEntree& a, const TEntree& b) {
-                       int c = Comparer(a.Enregistrement, b.Enregistrement, 0);
+                       int c = ComparerSondes(a.Article, b.Article, 0);
                        if (c != 0) return c;
                        if (a.Mode != b.Mode) return a.Mode < b.Mode ? -1 : 1;
                        return a.Numero < b.Numero ? -1 : (a.Numero > b.Numero ? 1 : 0);
@@ -312,7 +477,7 @@ void TIndexComparaison_::Placer() {
   int32_t LDebut = 0;
   const bool LVerifier = OptionsLibrairies().xi.verifindexes;
   for (const TEntree& e : LEntrees) {
-    const int32_t p = Position(e.Enregistrement, 0, e.Mode, e.Numero, LPlusieurs ? LDebut : 0);
+    const int32_t p = Position(e.Article, 0, e.Mode, e.Numero, LPlusieurs ? LDebut : 0);
     FListe.Insert(p, e.Numero);
     LDebut = p + 1;
     if (LVerifier && e.Mode == modeUnique) VerifierTri();
@@ -376,7 +541,7 @@ int32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero) {
   if (!r) return 0;
   const TypeModeIndexation m = Mode(r);
   if (m == modeNonIndexe) return 0;
-  const int32_t p = PositionExacte(ANumero, r, m);
+  const int32_t p = PositionExacte(ANumero, SondeArticle(ANumero, r), m);
   if (p < 0) return 0;
   FPositionMemorisee = p;
   return p + 1;
@@ -392,12 +557,16 @@ int32_t TIndexComparaison_::NbNumeros() {
   return FListe.Count();
 }
 
-int32_t TIndexComparaison_::ChercherPosition(const void* ACle, int ANiveau, bool& ATrouve) {
+int32_t TIndexComparaison_::ChercherPositionSonde(const TSonde& ACle, int ANiveau, bool& ATrouve) {
   PlacerEnAttente();
   const int32_t p = Position(ACle, ANiveau, modeNonIndexe, 0);
-  ATrouve = p < FListe.Count() && Comparer(Rec(FListe[p]), ACle, ANiveau) == 0;
+  ATrouve = p < FListe.Count() && ComparerSondes(SondeArticle(FListe[p]), ACle, ANiveau) == 0;
   if (ATrouve) FPositionMemorisee = p;
   return p + 1;
+}
+
+int32_t TIndexComparaison_::ChercherPosition(const void* ACle, int ANiveau, bool& ATrouve) {
+  return ChercherPositionSonde(Sonder(ACle, ANiveau, FClesRecherche), ANiveau, ATrouve);
 }
 
 uint32_t TIndexComparaison_::Chercher(const void* ACle, int ANiveau) {
@@ -407,10 +576,11 @@ uint32_t TIndexComparaison_::Chercher(const void* ACle, int ANiveau) {
 }
 
 int32_t TIndexComparaison_::NbEgaux(const void* ACle, int ANiveau) {
+  const TSonde LCle = Sonder(ACle, ANiveau, FClesRecherche);
   bool LTrouve;
-  int32_t p = ChercherPosition(ACle, ANiveau, LTrouve) - 1;
+  int32_t p = ChercherPositionSonde(LCle, ANiveau, LTrouve) - 1;
   int32_t n = 0;
-  while (LTrouve && p < FListe.Count() && Comparer(Rec(FListe[p]), ACle, ANiveau) == 0) {
+  while (LTrouve && p < FListe.Count() && ComparerSondes(SondeArticle(FListe[p]), LCle, ANiveau) == 0) {
     ++n;
     ++p;
   }
@@ -419,9 +589,10 @@ int32_t TIndexComparaison_::NbEgaux(const void* ACle, int ANiveau) {
 
 std::vector<uint32_t> TIndexComparaison_::ChercherNumeros(const void* ACle, int ANiveau) {
   std::vector<uint32_t> r;
+  const TSonde LCle = Sonder(ACle, ANiveau, FClesRecherche);
   bool LTrouve;
-  int32_t p = ChercherPosition(ACle, ANiveau, LTrouve) - 1;
-  while (LTrouve && p < FListe.Count() && Comparer(Rec(FListe[p]), ACle, ANiveau) == 0)
+  int32_t p = ChercherPositionSonde(LCle, ANiveau, LTrouve) - 1;
+  while (LTrouve && p < FListe.Count() && ComparerSondes(SondeArticle(FListe[p]), LCle, ANiveau) == 0)
     r.push_back(FListe[p++]);
   return r;
 }

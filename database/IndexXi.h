@@ -12,11 +12,18 @@
 //
 // The sorted list is a transactional list stored in blocks, so that placing
 // an entry anywhere in tens of thousands moves at most one block.
+//
+// An index on fields whose key holds texts compared by the French collation
+// keeps each article's collation sort keys (TClesTriArticles) and compares
+// them as bytes: the order is the comparer's, without running the collator
+// at every step of a search.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "database/XiObj.h"
@@ -94,6 +101,53 @@ class TIndexCreation_ : public TIndexXi {
 
  protected:
   ~TIndexCreation_() override = default;
+};
+
+// The collation sort keys of a table's articles for one index, by article
+// number: one block per article, the keys (AjouterCleTri) of its collated
+// key fields in key order. Changes are journaled while transaction levels
+// are open, so that a rollback gives back the keys of the restored records.
+class TClesTriArticles {
+ public:
+  using TBloc = std::unique_ptr<char[]>;
+  // The first sixteen bytes of the first part of a key, big-endian, zeros
+  // past its end: when the heads of two keys differ, they order the keys as
+  // ComparerClesTri does.
+  struct TTete {
+    uint64_t Haut = 0;
+    uint64_t Bas = 0;
+    auto operator<=>(const TTete&) const = default;
+  };
+  // An article's keys, with the head of the first one beside them so that
+  // most comparisons in a search read no further.
+  struct TCles {
+    TTete Tete;
+    TBloc Bloc;
+  };
+
+  static TTete Tete(const char* ACles);
+
+  // The keys of an article, none when none are held.
+  const TCles& Cles(uint32_t ANumero) const {
+    static const TCles LAucune;
+    return ANumero >= 1 && ANumero <= FCles.size() ? FCles[ANumero - 1] : LAucune;
+  }
+  // Sets the keys of an article (none to drop them).
+  void Poser(uint32_t ANumero, TBloc ABloc);
+  void Vider();
+  void InitTrans();
+  void Commit();
+  void Rollback();
+
+ private:
+  struct TOp {
+    uint32_t Numero;  // 0: the whole array before a Vider
+    TCles Anciennes;
+  };
+  std::vector<TCles> FCles;
+  std::vector<TOp> FJournal;
+  std::vector<std::vector<TCles>> FSauvegardes;  // in the order of their records
+  std::vector<size_t> FNiveaux;                  // where each level's records start
 };
 
 // Groups of numbers (in index order) of consecutive entries with equal keys.
@@ -192,24 +246,71 @@ class TIndexComparaison_ : public TIndexXi {
 
  private:
   enum : uint8_t { locInchange, locEnAttente, locNonIndexe, locListe };
+  // A record with its collation keys (none when the index keeps none) and
+  // the head of the first; the record is left out of an article's probe when
+  // only keys are compared.
+  struct TSonde {
+    const void* Enregistrement;
+    const char* Cles;
+    TClesTriArticles::TTete Tete;
+  };
+  // One key field as compared on sort keys.
+  struct TChampTri {
+    TComparateurValeur Comparateur = nullptr;
+    size_t Offset = 0;
+    bool Inverse = false;
+    bool Collation = false;  // a text compared by its keys
+    uint32_t FlagsLocale = 0;
+  };
   void Attacher();
   void Placer();
   const void* Rec(uint32_t ANumero) const { return Table()->Enregistrement(ANumero); }
+  TSonde SondeArticle(uint32_t ANumero) const {
+    const TClesTriArticles::TCles& c = FCles.Cles(ANumero);
+    return {FClesSeules ? nullptr : Rec(ANumero), c.Bloc.get(), c.Tete};
+  }
+  // The probe of an article whose record is at hand.
+  TSonde SondeArticle(uint32_t ANumero, const void* AEnregistrement) const {
+    const TClesTriArticles::TCles& c = FCles.Cles(ANumero);
+    return {AEnregistrement, c.Bloc.get(), c.Tete};
+  }
+  // The key record ACle with its keys on the first ANiveau fields, built in
+  // AOctets.
+  TSonde Sonder(const void* ACle, int ANiveau, std::string& AOctets) const;
+  // A block holding the keys in FClesNouvelles.
+  TClesTriArticles::TBloc BlocClesNouvelles() const;
+  // Whether a collated text differs between two records.
+  bool TextesChanges(const void* AAncien, const void* ANouveau) const;
+  // Comparer on probes: their keys when the index keeps some.
+  int ComparerSondes(const TSonde& A, const TSonde& B, int ANiveau) const;
   TypeModeIndexation Mode(const void* AEnregistrement) const { return FFiltre(AEnregistrement); }
   // Position (from 0) of the first entry of [ADebut, count) above (key, mode,
   // number).
-  int32_t Position(const void* ACle, int ANiveau, TypeModeIndexation AMode, uint32_t ANumero,
+  int32_t Position(const TSonde& ACle, int ANiveau, TypeModeIndexation AMode, uint32_t ANumero,
                    int32_t ADebut = 0) const;
   // An entry next to APosition, other than ANumero, has the whole key of ACle.
-  bool VoisinEgal(int32_t APosition, const void* ACle, uint32_t ANumero) const;
+  bool VoisinEgal(int32_t APosition, const TSonde& ACle, uint32_t ANumero) const;
   // Position (from 0) of the entry of ANumero, -1 when none.
-  int32_t PositionExacte(uint32_t ANumero, const void* AEnregistrement, TypeModeIndexation AMode);
-  void Localiser(uint32_t ANumero, const void* AEnregistrement, TypeModeIndexation AMode);
+  int32_t PositionExacte(uint32_t ANumero, const TSonde& AArticle, TypeModeIndexation AMode);
+  void Localiser(uint32_t ANumero, const TSonde& AArticle, TypeModeIndexation AMode);
+  int32_t ChercherPositionSonde(const TSonde& ACle, int ANiveau, bool& ATrouve);
   void VerifierSiDemande();
 
   TListeTrieeParNumeros FListe;
   TEnsemble_TransactionnelCardinal FEnAttente;
   std::vector<const TInfoChamp*> FChampsCle;
+  // Empty when no key field is collated: comparisons then go to FComparaison.
+  std::vector<TChampTri> FChampsTri;
+  // Every key field is collated: comparisons read no record.
+  bool FClesSeules = false;
+  // The keys of every article of the table (not only the indexed ones).
+  TClesTriArticles FCles;
+  // The keys of the record being created or modified, when FClesNouvellesPretes
+  // (a creation, or a modification that changes them), and those of the last
+  // key searched.
+  std::string FClesNouvelles;
+  bool FClesNouvellesPretes = false;
+  std::string FClesRecherche;
   TFiltreIndex FFiltre;
   TypeModeIndexation FNouveauMode = modeNonIndexe;
   uint8_t FAncienneLocalisation = locInchange;

@@ -2,6 +2,7 @@
 // open modes, reading it from its file (through an in-memory copy, the file
 // staying locked) or from a stream, initialising and creating a base, and
 // writing it whole to its file or into a stream.
+#include <algorithm>
 #include <exception>
 #include <new>
 #include <set>
@@ -99,6 +100,8 @@ void TFournisseurFluxLectureFichiersVerrouilles::RemplirFlux(TMemoryStream* AFlu
     throw EExceptionLectureFichier(ErreurTexte(Format(
         RS_FichierBaseTropGros, {AFichier->GetNomFichier(), LTaille, LMax, CReglageTailleMaxFichierBaseMo})));
   LSource->Seek(0, soBeginning);
+  // Reserved whole: the copy does not grow the memory block step by step.
+  AFlux->Octets().reserve(static_cast<size_t>(std::max<int64_t>(LTaille, 0)));
   const int64_t LCopie = LTaille > 0 ? AFlux->CopyFrom(*LSource, LTaille) : 0;
   if (LCopie != LTaille)
     throw EExceptionLectureFichier(ErreurTexte(Format(RS_LectureFichierIncomplete, {AFichier->GetNomFichier()})));

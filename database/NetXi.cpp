@@ -12,8 +12,6 @@
 
 namespace tessaron {
 
-namespace {
-
 // A record of a table's type, built and freed with its description.
 class TEnregistrementTemporaire {
  public:
@@ -30,11 +28,16 @@ class TEnregistrementTemporaire {
   TEnregistrementTemporaire(const TEnregistrementTemporaire&) = delete;
   TEnregistrementTemporaire& operator=(const TEnregistrementTemporaire&) = delete;
   void* get() const { return FMemoire; }
+  // Back to the value of a newly built record, by assignment from AVierge
+  // (one such record): the blocks of its strings are kept for reuse.
+  void Effacer(const TEnregistrementTemporaire& AVierge) { FDescription.Copier(AVierge.FMemoire, FMemoire); }
 
  private:
   const TDescriptionEnregistrement& FDescription;
   void* FMemoire;
 };
+
+namespace {
 
 uint32_t IdentDe(const TXiClientServeur_* ATable, const void* AEnregistrement) {
   uint32_t r;
@@ -46,6 +49,28 @@ void SetIdent(const TXiClientServeur_* ATable, void* AEnregistrement, uint32_t A
 }
 
 IPtr<IResultat> ResultatErreur(const UString& AMessage) { return Nouveau<TErreur>(AMessage); }
+
+// The bytes of ATexte as a binary formatter writes it in AEncodage, its
+// 32-bit length included.
+int64_t OctetsTexteStocke(const UString& ATexte, TypeEncodage AEncodage) {
+  if (AEncodage == ENC_UTF16LE) return 4 + 2 * int64_t(ATexte.size());
+  if (AEncodage != ENC_UTF8) return 4 + int64_t(ATexte.size());
+  int64_t n = 4;
+  for (const char16_t c : ATexte) n += c < 0x80 ? 1 : (c < 0x800 || (c >= 0xD800 && c < 0xE000)) ? 2 : 3;
+  return n;
+}
+
+// About the stored bytes of the value of type AType at AAdresse: strings by
+// their text, nested records by their fields, any other value by its size in
+// the original layout.
+int64_t OctetsValeurStockee(const void* AAdresse, const TInfoType* AType, TypeEncodage AEncodage) {
+  if (AType->Genre == tkUString) return OctetsTexteStocke(*static_cast<const UString*>(AAdresse), AEncodage);
+  if (AType->Genre != tkRecord) return AType->Taille32;
+  int64_t n = 0;
+  for (const auto& c : AType->Champs)
+    n += OctetsValeurStockee(static_cast<const char*>(AAdresse) + c.OffsetCpp, c.Type, AEncodage);
+  return n;
+}
 
 }  // namespace
 
@@ -125,17 +150,48 @@ void TNetXi::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFor
   TCustomNetTable::Serialiser(AFormatter, AFormat);
 }
 
+int64_t TNetXi::EstimerTailleStockee(TypeEncodage AEncodage) {
+  constexpr int64_t KEntete = 8;
+  if (!FTable) return KEntete;
+  const int64_t LEntrees =
+      GetEnvoiPartiel() ? int64_t(FIdentsAEnvoyer.size()) : int64_t(GetNombreArticles());
+  if (LEntrees == 0) return KEntete;
+  constexpr int KEchantillon = 16;
+  const TInfoType* LType = FTable->Description().TypeInfo;
+  TParcoursIndex p;
+  p.InitDebut(FTable->IndexIdent() ? static_cast<TIndexXi*>(FTable->IndexIdent())
+                                   : static_cast<TIndexXi*>(FTable->IndexCreation()));
+  int64_t LOctets = 0;
+  int LLus = 0;
+  while (LLus < KEchantillon && p.Suivant()) {
+    if (const void* r = FTable->Enregistrement(p.NumeroCourant)) {
+      LOctets += OctetsValeurStockee(r, LType, AEncodage);
+      ++LLus;
+    }
+  }
+  const int64_t LParArticle = 4 + (LLus > 0 ? LOctets / LLus : int64_t(LType->Taille32));
+  return KEntete + LEntrees * LParArticle;
+}
+
 void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   if (!AFormatter) return;
+  TFormateurDesEnregistrements LFormateur(*this, AFormatter);
   TCollecteurErreurs LErreurs(AErreur, Format(RS_LireDonneeErreurChargement, {GetNom()}));
   // Unwritten articles are reported once for the table, with their count
   // and the first entry numbers: a table of markers alone costs no more.
   constexpr uint32_t KPremiersNonEcrits = 10;
   uint32_t LNonEcrits = 0;
   UString LPremiers;
+  // One memory record for the whole table, set back before each article to
+  // the value of a new record.
+  std::unique_ptr<TEnregistrementTemporaire> LMemoire, LVierge;
+  if (FTable && FNombreArticles > 0) {
+    LMemoire = std::make_unique<TEnregistrementTemporaire>(FTable->Description());
+    LVierge = std::make_unique<TEnregistrementTemporaire>(FTable->Description());
+  }
   for (uint32_t i = 0; i < FNombreArticles; ++i)
     LErreurs.Etape([&](IPtr<IErreur>& e) {
-      if (!LireArticleAvecCanari(AFormatter, e)) return;
+      if (!LireArticleAvecCanari(AFormatter, LMemoire.get(), LVierge.get(), e)) return;
       if (++LNonEcrits > KPremiersNonEcrits) return;
       if (!LPremiers.empty()) LPremiers += u", ";
       LPremiers += DepuisUtf8(std::to_string(i + 1));
@@ -148,9 +204,8 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   }
 }
 
-bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
-  std::unique_ptr<TEnregistrementTemporaire> LMemoire;
-  if (FTable) LMemoire = std::make_unique<TEnregistrementTemporaire>(FTable->Description());
+bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTemporaire* AMemoire,
+                                   const TEnregistrementTemporaire* AVierge, IPtr<IErreur>& AErreur) {
   uint8_t o[4];
   uint32_t LMarqueur = 0;
   if (AFormatter->LireOctets(o, 4) == 4) LMarqueur = o[0] | o[1] << 8 | o[2] << 16 | uint32_t(o[3]) << 24;
@@ -158,32 +213,36 @@ bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, IPtr<IErreur>& AErreu
   if (LMarqueur != CMarqueurArticle)
     throw EExceptionLectureStream(ResultatErreur(Format(RS_CanaryNonVerifie, {GetNom()})));
   LireArticle(AFormatter, Buffer());
-  TCollecteurErreurs LErreurs(AErreur, Format(RS_LireArticleErreurConvertion, {GetNom()}));
+  TCollecteurErreurs LErreurs(AErreur, [this] { return Format(RS_LireArticleErreurConvertion, {GetNom()}); });
   try {
-    if (FTable) FTable->InitialiserArticle(LMemoire->get());
+    if (FTable) {
+      // The state of a newly built record, whatever the former article left.
+      AMemoire->Effacer(*AVierge);
+      FTable->InitialiserArticle(AMemoire->get());
+    }
     for (auto& a : FActionsPostLecture) a->Init();
     bool LAbandonne = false;
     LErreurs.Etape([&](IPtr<IErreur>& e) {
-      ConvertirLecture(Buffer(), LMemoire ? LMemoire->get() : nullptr, e, 0);
+      ConvertirLecture(Buffer(), AMemoire ? AMemoire->get() : nullptr, e, 0);
       // An article that its conversion gives up is skipped, silently.
       LAbandonne = e && Supports<IAbandonLectureArticle>(e);
       if (LAbandonne) e = nullptr;
     });
     if (LAbandonne || !FTable) return false;
-    const uint32_t LIdent = IdentDe(FTable, LMemoire->get());
+    const uint32_t LIdent = IdentDe(FTable, AMemoire->get());
     if (LIdent == 0) {
       LErreurs.AjouterMessage(Format(RS_LireArticleIdentZero, {GetNom()}));
       return false;
     }
     if (LIdent > FTable->DernierIdent()) FTable->SetDernierIdent(LIdent);
-    const uint32_t LNumero = FTable->DoCreer(LMemoire->get());
+    const uint32_t LNumero = FTable->DoCreer(AMemoire->get());
     if (LNumero == 0) {
       const UString LHook = FTable->HookRefusant() ? FTable->HookRefusant()->ToString() : UString();
       LErreurs.AjouterMessage(Format(RS_LireArticleErreurCreation, {GetNom(), LHook}));
       return false;
     }
     LErreurs.Etape(
-        [&](IPtr<IErreur>& e) { ApresCreationLecture(Buffer(), LNumero, e, LMemoire->get()); });
+        [&](IPtr<IErreur>& e) { ApresCreationLecture(Buffer(), LNumero, e, AMemoire->get()); });
     for (auto& a : FActionsPostLecture)
       LErreurs.Etape([&](IPtr<IErreur>& e) { a->DoExecuter(LNumero, e); });
   } catch (const EExceptionDeserialisationArticle& x) {
@@ -194,6 +253,7 @@ bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, IPtr<IErreur>& AErreu
 
 void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   if (!AFormatter || !FTable) return;
+  TFormateurDesEnregistrements LFormateur(*this, AFormatter);
   TCollecteurErreurs LErreurs(AErreur, Format(RS_ErreurEcritureDonneesTable, {GetNom()}));
   uint32_t LEcrits = 0;
   auto Ecrire = [&](uint32_t ANumero) {

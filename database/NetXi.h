@@ -19,6 +19,7 @@ namespace tessaron {
 
 class TBaseXi;
 class TDictionnaireConvertisseurs;
+class TEnregistrementTemporaire;
 
 inline constexpr uint32_t CMarqueurArticle = 0x69547241;        // "ArTi"
 inline constexpr uint32_t CMarqueurArticleNonEcrit = 0x63456E41;  // "AnEc"
@@ -101,6 +102,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   void TerminerEnvoiPartiel() override { FIdentsAEnvoyer.clear(); }
   void Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
   int32_t GetNombreArticles() override { return TCustomXi::NbArticles(FTable); }
+  // The header, then per entry its marker and the average stored size of
+  // the first articles in Ident order (their memory records as written).
+  int64_t EstimerTailleStockee(TypeEncodage AEncodage) override;
 
   // --- IPersistanceXi.
   uint32_t CreerArticle(void* AEnregistrement) override;
@@ -132,7 +136,10 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
  private:
   // Whether the entry is an unwritten article ("AnEc"), which the caller
   // reports.
-  bool LireArticleAvecCanari(IFormatter* AFormatter, IPtr<IErreur>& AErreur);
+  // AMemoire is the table's memory record reused from article to article,
+  // AVierge a new record of the same type (both null without table).
+  bool LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTemporaire* AMemoire,
+                             const TEnregistrementTemporaire* AVierge, IPtr<IErreur>& AErreur);
   // Whether an entry was written ("ArTi" or "AnEc").
   bool EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur);
   UString NomClasseTable() const;

@@ -48,6 +48,24 @@ TEST(CollecteurErreurs, LesErreursDesEtapesSousLeTitre) {
   EXPECT_EQ(LErreurs.Erreur(), LAppelant);
 }
 
+TEST(CollecteurErreurs, TitreFabriqueALaPremiereErreurSeulement) {
+  int LFabrications = 0;
+  IPtr<IErreur> LErreur;
+  TCollecteurErreurs LErreurs(LErreur, [&] {
+    ++LFabrications;
+    return UString(u"titre");
+  });
+  LErreurs.Etape([](IPtr<IErreur>&) {});
+  LErreurs.Cumuler(nullptr);
+  EXPECT_EQ(LFabrications, 0);
+  EXPECT_EQ(LErreur, nullptr);
+  LErreurs.Etape(Echoue(u"a"));
+  LErreurs.AjouterMessage(u"b");
+  LErreurs.Etape(Echoue(u"c"));
+  EXPECT_EQ(LFabrications, 1);
+  EXPECT_EQ(Arbre(LErreur), "titre[a,b,c]");
+}
+
 TEST(CollecteurErreurs, UneEtapeQuiLeve) {
   struct TCas {
     const char* Nom;

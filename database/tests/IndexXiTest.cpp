@@ -1,15 +1,19 @@
 // Table indexes: unique keys refused with the table's codes, lazy placement of
 // non-unique entries, filters on Boolean fields, rollback of both lists,
 // walks over a changing index, duplicates and switching between unique and
-// non-unique, and a randomised run against a multimap.
+// non-unique, and a randomised run against a multimap; French names in the
+// collator's order, found under their variants, with their sort keys kept
+// exact through rollbacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
 #include "database/IndexXi.h"
 #include "database/OptionsLibrairies.h"
 #include "database/Xi.h"
+#include "foundation/noyau/ComparaisonLocale.h"
 
 namespace tessaron {
 
@@ -308,6 +312,203 @@ TEST(IndexXi, AleatoireContreMultimap) {
               std::count_if(m.begin(), m.end(), [&](const auto& e) { return e.second.Groupe == LCle.Groupe; }));
     for (uint32_t n : LGroupes->ListeNumeros()) ASSERT_EQ(LGroupes->NumeroDeRang(LGroupes->RangDeNumero(n)), n);
   }
+  OptionsLibrairies().xi.verifindexes = false;
+}
+
+// Names under the index's comparison (the French collation ignoring case):
+// each group holds names equal to its first one, and no name equals another
+// group's.
+const std::vector<std::vector<UString>>& GroupesDeNoms() {
+  static const std::vector<std::vector<UString>> LGroupes = {
+      {u"Côté", u"CÔTÉ", u"côté"},
+      {u"Cote", u"COTE", u"cote"},
+      {u"Côte", u"CÔTE"},
+      {u"Coté", u"coté"},
+      {u"Jean-Pierre", u"JEAN-PIERRE", u"jean-pierre"},
+      {u"Jeanpierre", u"JEANPIERRE"},
+      {u"Jean Pierre", u"jean pierre"},
+      {u"Jeanne"},
+      {u"d'Artagnan", u"D'Artagnan", u"D'ARTAGNAN"},
+      {u"Dartagnan"},
+      {u"Œuvre", u"œuvre", u"ŒUVRE"},
+      {u"Oeuvre", u"OEUVRE"},
+      {u"Lætitia", u"LÆTITIA"},
+      {u"Laetitia"},
+      {u"Élève", u"élève", u"e\u0301le\u0300ve", u"ÉLÈVE"},
+      {u"Eleve", u"ELEVE"},
+      {u"Dupont2"},
+      {u"Dupont10"},
+      {u"Dupont 2", u"DUPONT 2"},
+      {u"Ça va", u"ÇA VA"},
+      {u""},
+  };
+  return LGroupes;
+}
+
+// The names of the index in order, and a lookup of every name under each of
+// its variants.
+TEST(IndexXi, NomsFrancaisDansLOrdreDuCollateur) {
+  auto t = NouvelleTable();
+  TIndexComparaison_* i = t->DeclarerIndex(true, {u"Nom"});
+  TIndexComparaison_* LInverse = t->DeclarerIndex(false, {u"!Nom"});
+  std::vector<uint32_t> LNumeros;
+  std::vector<UString> LAttendus;
+  for (const auto& g : GroupesDeNoms()) {
+    LNumeros.push_back(Creer_(*t, Rec(g[0].c_str())));
+    ASSERT_NE(LNumeros.back(), 0u) << VersUtf8(g[0]);
+    LAttendus.push_back(g[0]);
+    for (size_t k = 1; k < g.size(); ++k)
+      EXPECT_EQ(Creer_(*t, Rec(g[k].c_str())), 0u) << VersUtf8(g[k]);  // a duplicate
+  }
+  std::stable_sort(LAttendus.begin(), LAttendus.end(),
+                   [](const UString& a, const UString& b) { return ComparerSelonLocale(a, b, NORM_IGNORECASE) < 0; });
+  EXPECT_EQ(Noms(*t, i), LAttendus);
+  EXPECT_EQ(Noms(*t, LInverse), std::vector<UString>(LAttendus.rbegin(), LAttendus.rend()));
+  for (size_t k = 0; k < GroupesDeNoms().size(); ++k) {
+    for (const UString& n : GroupesDeNoms()[k]) {
+      TRec LCle;
+      LCle.Nom = n;
+      EXPECT_EQ(i->Chercher(&LCle, 0), LNumeros[k]) << VersUtf8(n);
+    }
+  }
+  TRec LCle;
+  LCle.Nom = u"Jean-Paul";
+  bool LTrouve = true;
+  const int32_t p = i->ChercherPosition(&LCle, 0, LTrouve);
+  EXPECT_FALSE(LTrouve);
+  EXPECT_LT(ComparerSelonLocale(LCle.Nom, t->Article(i->NumeroDeRang(p)).Nom, NORM_IGNORECASE), 0);
+  EXPECT_GT(ComparerSelonLocale(LCle.Nom, t->Article(i->NumeroDeRang(p - 1)).Nom, NORM_IGNORECASE), 0);
+}
+
+// A text key followed by a reversed number: searches on the text alone or on
+// both.
+TEST(IndexXi, CleTextePuisChampInverse) {
+  auto t = NouvelleTable();
+  TIndexComparaison_* i = t->DeclarerIndex(false, {u"Nom", u"!Groupe"});
+  const uint32_t a = Creer_(*t, Rec(u"Jean-Pierre", 1));
+  const uint32_t b = Creer_(*t, Rec(u"JEAN-PIERRE", 3));
+  const uint32_t c = Creer_(*t, Rec(u"jean-pierre", 2));
+  const uint32_t d = Creer_(*t, Rec(u"Jeanpierre", 5));
+  const uint32_t e = Creer_(*t, Rec(u"Jean Pierre", 4));
+  const uint32_t f = Creer_(*t, Rec(u"élève", 1));
+  const uint32_t g = Creer_(*t, Rec(u"Élève", 1));
+  // "Jean Pierre" < "Jean-Pierre" (hyphen set aside: "JeanPierre") < "Jeanpierre".
+  EXPECT_EQ(i->ListeNumeros(), (std::vector<uint32_t>{f, g, e, b, c, a, d}));
+  TRec LCle = Rec(u"jean-PIERRE", 2);
+  EXPECT_EQ(i->ChercherNumeros(&LCle, 1), (std::vector<uint32_t>{b, c, a}));
+  EXPECT_EQ(i->NbEgaux(&LCle, 1), 3);
+  EXPECT_EQ(i->ChercherNumeros(&LCle, 0), (std::vector<uint32_t>{c}));
+  LCle.Groupe = 7;
+  EXPECT_EQ(i->Chercher(&LCle, 0), 0u);
+  EXPECT_EQ(i->Chercher(&LCle, 1), b);
+  i->VerifierTri();
+}
+
+std::vector<UString> NomsDeListe(TTable& t, const std::vector<uint32_t>& ANumeros) {
+  std::vector<UString> r;
+  for (uint32_t n : ANumeros) r.push_back(t.Article(n).Nom);
+  return r;
+}
+
+// Changes of names in nested levels, a clear, then rollbacks: every name is
+// found again under its own key, and the restored articles move by it.
+TEST(IndexXi, ClesDesNomsRestaureesParRollback) {
+  OptionsLibrairies().xi.verifindexes = true;
+  auto t = NouvelleTable();
+  TIndexComparaison_* i = t->DeclarerIndex(true, {u"Nom"});
+  const uint32_t a = Creer_(*t, Rec(u"Côté"));
+  const uint32_t b = Creer_(*t, Rec(u"Jean-Pierre"));
+  const uint32_t c = Creer_(*t, Rec(u"Dupont"));
+  auto Trouve = [&](const char16_t* ANom) {
+    TRec LCle;
+    LCle.Nom = ANom;
+    return i->Chercher(&LCle, 0);
+  };
+  t->DebutTransaction();
+  TRec r = t->Article(a);
+  r.Nom = u"Zoé";
+  ASSERT_TRUE(t->DoModifier(a, &r));
+  EXPECT_NE(Creer_(*t, Rec(u"Côte")), 0u);
+  t->DoSupprimer(b);
+  const uint32_t e = Creer_(*t, Rec(u"Œuvre"));  // takes the freed number
+  EXPECT_EQ(e, b);
+  t->DebutTransaction();
+  r = t->Article(c);
+  r.Nom = u"Abel";
+  ASSERT_TRUE(t->DoModifier(c, &r));
+  t->Commit();
+  t->DebutTransaction();
+  t->Vider();
+  EXPECT_EQ(Trouve(u"ZOÉ"), 0u);
+  t->Rollback();
+  EXPECT_EQ(NomsDeListe(*t, i->ListeNumeros()), (std::vector<UString>{u"Abel", u"Côte", u"Œuvre", u"Zoé"}));
+  t->Rollback();
+  EXPECT_EQ(t->NbArticles(), 3);
+  EXPECT_EQ(Trouve(u"CÔTÉ"), a);
+  EXPECT_EQ(Trouve(u"jean-pierre"), b);
+  EXPECT_EQ(Trouve(u"dupont"), c);
+  for (const char16_t* n : {u"Zoé", u"Côte", u"Œuvre", u"Abel"}) EXPECT_EQ(Trouve(n), 0u) << VersUtf8(n);
+  for (uint32_t n : {a, b, c}) EXPECT_EQ(i->NumeroDeRang(i->RangDeNumero(n)), n);
+  // The restored articles are found where their names place them.
+  r = t->Article(a);
+  r.Nom = u"Aaron";
+  ASSERT_TRUE(t->DoModifier(a, &r));
+  ASSERT_TRUE(t->DoSupprimer(c));
+  EXPECT_NE(Creer_(*t, Rec(u"ZOÉ")), 0u);
+  EXPECT_EQ(Creer_(*t, Rec(u"JEAN-PIERRE")), 0u);
+  EXPECT_EQ(NomsDeListe(*t, i->ListeNumeros()), (std::vector<UString>{u"Aaron", u"Jean-Pierre", u"ZOÉ"}));
+  OptionsLibrairies().xi.verifindexes = false;
+}
+
+// Random changes in nested transactions over names with accents, case,
+// hyphens and ligatures; the order checks of the verifindexes option run
+// all along, and every article is found under a variant of its name.
+TEST(IndexXi, AleatoireNomsFrancais) {
+  OptionsLibrairies().xi.verifindexes = true;
+  std::mt19937 g(17);
+  auto t = NouvelleTable();
+  TIndexComparaison_* LUnique = t->DeclarerIndexFiltre({u"Nom"}, t->CreerFiltreIndex(u"!Archive", true));
+  TIndexComparaison_* LGroupes = t->DeclarerIndex(false, {u"Groupe", u"Nom"});
+  std::vector<UString> LNoms;
+  for (const auto& LGroupe : GroupesDeNoms()) LNoms.insert(LNoms.end(), LGroupe.begin(), LGroupe.end());
+  int LNiveaux = 0;
+  for (int pas = 0; pas < 1500; ++pas) {
+    const int op = static_cast<int>(g() % 100);
+    TRec r = Rec(LNoms[g() % LNoms.size()].c_str(), g() % 3, g() % 4 == 0);
+    const std::vector<uint32_t> LArticles = t->GetNumerosArticles();
+    if (op < 40 || LArticles.empty()) {
+      Creer_(*t, r);
+    } else if (op < 65) {
+      const uint32_t n = LArticles[g() % LArticles.size()];
+      r.Ident = t->Article(n).Ident;
+      t->DoModifier(n, &r);
+    } else if (op < 78) {
+      t->DoSupprimer(LArticles[g() % LArticles.size()]);
+    } else if (op < 86) {
+      t->DebutTransaction();
+      ++LNiveaux;
+    } else if (LNiveaux > 0) {
+      if (op < 93)
+        t->Commit();
+      else
+        t->Rollback();
+      --LNiveaux;
+    }
+    int32_t LIndexes = 0;
+    for (uint32_t n : t->GetNumerosArticles()) {
+      const TRec& x = t->Article(n);
+      TRec LCle = x;
+      LCle.Nom = MinusculesLocale(x.Nom);
+      const std::vector<uint32_t> LEgaux = LGroupes->ChercherNumeros(&LCle, 0);
+      ASSERT_NE(std::find(LEgaux.begin(), LEgaux.end(), n), LEgaux.end()) << pas;
+      if (x.Archive) continue;
+      ++LIndexes;
+      ASSERT_EQ(LUnique->Chercher(&LCle, 0), n) << pas << " " << VersUtf8(x.Nom);
+    }
+    ASSERT_EQ(LUnique->NbNumeros(), LIndexes) << pas;
+    ASSERT_EQ(LGroupes->NbNumeros(), t->NbArticles()) << pas;
+  }
+  for (; LNiveaux > 0; --LNiveaux) t->Rollback();
   OptionsLibrairies().xi.verifindexes = false;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "database/BaseXi.h"
 #include "database/CommandeModification.h"
@@ -17,6 +18,7 @@
 #include "database/Xi.h"
 #include "essais/ArticlesEssai.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FormateurTexte.h"
 #include "foundation/systeme/CvRegistry.h"
 
 namespace tessaron {
@@ -333,6 +335,189 @@ TEST_F(NetXiTest, CommandeAllerRetourParLeContexte) {
   EXPECT_THROW(b->LireInterface(LStrategie.get()), Exception);
 }
 
+
+// A table whose defaults leave the record as it is, and a stored table that
+// converts Nom only when stored non-empty and Valeur only when odd: what an
+// article does not set must not come from the article read before it.
+class TXiSansDefautsEssai : public TXiClientServeur<TypeArticleEssai> {
+ public:
+  TS_CLASSE(TXiSansDefautsEssai, TXiClientServeur<TypeArticleEssai>)
+  void ValeursParDefaut(TypeArticleEssai&) override {}
+};
+class TNetXiPartielEssai : public TNetXiEssai {
+ public:
+  TS_CLASSE(TNetXiPartielEssai, TNetXiEssai)
+  using TNetXiEssai::TNetXiEssai;
+  void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>&, int32_t) override {
+    const auto& s = *static_cast<const TypeArticleEssai*>(AStocke);
+    auto& m = *static_cast<TypeArticleEssai*>(AMemoire);
+    m.Ident = s.Ident;
+    if (!s.Nom.empty()) m.Nom = s.Nom;
+    if (s.Valeur % 2 != 0) m.Valeur = s.Valeur;
+  }
+  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t, int32_t) override {
+    IPtr<IErreur> e;
+    ConvertirEnMemoire(AMemoire, AStocke, e, 0);
+  }
+};
+
+TEST_F(NetXiTest, ChaqueArticleEcritOuLuPartDUnEnregistrementVierge) {
+  const struct {
+    uint32_t Ident;
+    const char* Nom;
+    int32_t Valeur;
+  } LArticles[] = {{1, "Plein", 3}, {2, "", 4}, {3, "", 5}};
+  // The stored table, even values stored or left as a new record has them.
+  auto Octets = [&](bool AValeursPaires) {
+    std::vector<uint8_t> o;
+    Ajouter32(o, 3);
+    Ajouter32(o, 3);
+    for (const auto& a : LArticles) {
+      Ajouter32(o, CMarqueurArticle);
+      Ajouter32(o, a.Ident);
+      AjouterTexte(o, a.Nom);
+      Ajouter32(o, uint32_t(AValeursPaires || a.Valeur % 2 != 0 ? a.Valeur : 0));
+    }
+    return o;
+  };
+
+  // Written: the second and third articles leave the stored Nom, and the
+  // second the stored Valeur, as they are in a new record.
+  auto w = Nouveau<TNetXiPartielEssai>(false, nullptr, FTable);
+  for (const auto& a : LArticles) Ajouter(DepuisUtf8(a.Nom), a.Valeur);
+  EXPECT_EQ(Ecrire(w.get()), Octets(false));
+  w.reset();
+
+  // Read: likewise for the memory record of each article.
+  auto* t = CreerNonCompte<TXiSansDefautsEssai>();
+  auto n = Nouveau<TNetXiPartielEssai>(false, nullptr, t);
+  TMemoryStream f(Octets(true));
+  n->Deserialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), nullptr);
+  ASSERT_EQ(3, t->NbArticles());
+  const TypeArticleEssai& a2 = t->Article(t->GetNumeroParIdent(2));
+  const TypeArticleEssai& a3 = t->Article(t->GetNumeroParIdent(3));
+  EXPECT_EQ(u"Plein", t->Article(t->GetNumeroParIdent(1)).Nom);
+  EXPECT_EQ(u"", a2.Nom);
+  EXPECT_EQ(0, a2.Valeur);
+  EXPECT_EQ(u"", a3.Nom);
+  EXPECT_EQ(5, a3.Valeur);
+  n.reset();
+  t->Detruire();
+}
+
+// The estimate of a table's stored size is exact when its articles all have
+// the shape of the first ones, in either encoding of strings.
+TEST_F(NetXiTest, EstimationDeLaTailleStockee) {
+  auto* n = NouveauNetXi(FTable);
+  EXPECT_EQ(8, n->EstimerTailleStockee(ENC_UTF8));  // the header alone
+  EXPECT_EQ(Ecrire(n).size(), 8u);
+  for (int i = 10; i < 50; ++i) Ajouter(u"Élève ☃ 𝄞 " + DepuisUtf8(std::to_string(i)), i);
+  for (const TypeEncodage LEncodage : {ENC_UTF8, ENC_UTF16LE}) {
+    SCOPED_TRACE(int(LEncodage));
+    TMemoryStream f;
+    n->Serialiser(Nouveau<TBinaryFormatter>(LEncodage, false, &f).get(), nullptr);
+    EXPECT_EQ(f.GetSize(), n->EstimerTailleStockee(LEncodage));
+  }
+}
+
+// A stored record of every kind of field, a nested record among them.
+enum TypeCouleurStockee : uint8_t { CS_Rouge, CS_Vert, CS_Bleu };
+TS_DECRIRE_ENUM(TypeCouleurStockee, CS_Rouge, CS_Vert, CS_Bleu)
+struct TypeAdresseStockee {
+  int32_t Numero = 0;
+  UString Rue;
+};
+TS_DECRIRE_RECORD(TypeAdresseStockee, (Numero, Rue))
+struct TypeFicheStockee {
+  uint32_t Ident = 0;
+  int32_t Solde = 0;
+  int64_t Grand = 0;
+  double Taux = 0;
+  UString Nom;
+  TypeCouleurStockee Couleur = CS_Rouge;
+  bool Actif = false;
+  TypeAdresseStockee Adresse;
+  int16_t Petit = 0;
+};
+TS_DECRIRE_RECORD(TypeFicheStockee, (Ident, Solde, Grand, Taux, Nom, Couleur, Actif, Adresse, Petit))
+
+class TNetXiFichesEssai : public TNetXi {
+ public:
+  TS_CLASSE(TNetXiFichesEssai, TNetXi)
+  TNetXiFichesEssai() : TNetXi(nullptr, 0, nullptr, nullptr, u"FICHE", nullptr) {}
+  void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
+    s = &DescriptionEnregistrement<TypeFicheStockee>();
+  }
+  void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>&, int32_t) override {
+    *static_cast<TypeFicheStockee*>(AMemoire) = *static_cast<const TypeFicheStockee*>(AStocke);
+  }
+  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t, int32_t) override {
+    *static_cast<TypeFicheStockee*>(AStocke) = *static_cast<const TypeFicheStockee*>(AMemoire);
+  }
+  void EnregistrerModification(int32_t, uint32_t) override {}
+};
+
+// The fields of a record one by one through the formatter's EcrireValeur,
+// nested records entered: the form that every formatter gives a record.
+void EcrireChampParChamp(IFormatter* AFormatter, const void* AAdresse, const TInfoType* AType) {
+  if (AType->Genre != tkRecord) {
+    AFormatter->EcrireValeur(AAdresse, AType);
+    return;
+  }
+  for (const auto& c : AType->Champs)
+    EcrireChampParChamp(AFormatter, static_cast<const char*>(AAdresse) + c.OffsetCpp, c.Type);
+}
+
+TEST(NetXiPlanChampsTest, ChaqueFormateurEcritEtRelitLesChampsCommeSaFormeDeValeurs) {
+  const TypeFicheStockee LFiche{0xFEDCBA98u, -5,  -(int64_t(1) << 40), 2.5,        u"Élève ☃ 𝄞",
+                                CS_Bleu,     true, {12, u"Rue"},        int16_t(-3)};
+  struct TCas {
+    const char* Nom;
+    std::function<IPtr<IFormatter>(TStream*)> Creer;
+    bool Relu;
+  };
+  const TCas LCas[] = {
+      {"binaire UTF-8", [](TStream* f) -> IPtr<IFormatter> { return Nouveau<TBinaryFormatter>(ENC_UTF8, false, f); },
+       true},
+      {"binaire UTF-16",
+       [](TStream* f) -> IPtr<IFormatter> { return Nouveau<TBinaryFormatter>(ENC_UTF16LE, false, f); }, true},
+      {"binaire avec tailles", [](TStream* f) { return CreerFormateurBinaireAvecTaille(ENC_UTF8, f, false); },
+       true},
+      {"texte",
+       [](TStream* f) -> IPtr<IFormatter> { return Nouveau<TFormateurTexte>(ENC_UTF8, u"", u"", false, f); },
+       false},
+  };
+  auto n = Nouveau<TNetXiFichesEssai>();
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    TMemoryStream LAttendu;
+    EcrireChampParChamp(c.Creer(&LAttendu).get(), &LFiche, InfoType<TypeFicheStockee>());
+    TMemoryStream LEcrit;
+    n->EcrireArticleVers(c.Creer(&LEcrit).get(), &LFiche);
+    ASSERT_EQ(LAttendu.Octets(), LEcrit.Octets());
+    if (!c.Relu) continue;
+    LEcrit.SetPosition(0);
+    TypeFicheStockee LLu;
+    LLu.Nom = u"ancien";
+    n->LireArticleDepuis(c.Creer(&LEcrit).get(), &LLu);
+    EXPECT_EQ(LLu.Ident, LFiche.Ident);
+    EXPECT_EQ(LLu.Solde, LFiche.Solde);
+    EXPECT_EQ(LLu.Grand, LFiche.Grand);
+    EXPECT_EQ(LLu.Taux, LFiche.Taux);
+    EXPECT_EQ(LLu.Nom, LFiche.Nom);
+    EXPECT_EQ(LLu.Couleur, LFiche.Couleur);
+    EXPECT_EQ(LLu.Actif, LFiche.Actif);
+    EXPECT_EQ(LLu.Adresse.Numero, LFiche.Adresse.Numero);
+    EXPECT_EQ(LLu.Adresse.Rue, LFiche.Adresse.Rue);
+    EXPECT_EQ(LLu.Petit, LFiche.Petit);
+    EXPECT_EQ(LEcrit.Restant(), 0);
+    // Cut anywhere, the record fails to read rather than reading short.
+    for (const int64_t LCoupe : {int64_t(3), LEcrit.GetSize() / 2, LEcrit.GetSize() - 1}) {
+      TMemoryStream LCourt(std::vector<uint8_t>(LEcrit.Octets().begin(), LEcrit.Octets().begin() + LCoupe));
+      EXPECT_THROW(n->LireArticleDepuis(c.Creer(&LCourt).get(), &LLu), Exception) << LCoupe;
+    }
+  }
+}
 
 // The stored base as its stored tables see it: a state set.
 class TProprietaireEssai : public TObjetInterfacable, public virtual IInfosNetBase {

@@ -1,11 +1,14 @@
 // French collation over ICU: four collators (case and diacritics significant
 // or not), built once and shared by every thread (ICU collators are safe for
-// concurrent comparisons once configured).
+// concurrent comparisons once configured), and the sort keys that give the
+// same order.
 #include "foundation/noyau/ComparaisonLocale.h"
 
 #include <unicode/ucol.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace tessaron {
@@ -86,6 +89,31 @@ int Comparer(const UCollator* c, UStringView A, UStringView B) {
   return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
+// Appends the collator's sort key of the text with its zero byte (alone when
+// the collator fails).
+void AjouterCleCollateur(const UCollator* c, UStringView s, std::string& AOctets) {
+  const size_t LDebut = AOctets.size();
+  const UChar* LTexte = s.empty() ? u"" : s.data();
+  const int32_t LLongueur = static_cast<int32_t>(s.size());
+  // Room for usual keys at once; the collator gives the exact length otherwise.
+  int32_t LPlace = static_cast<int32_t>(std::min<size_t>(s.size() * 3 + 16, 1 << 20));
+  AOctets.resize(LDebut + static_cast<size_t>(LPlace));
+  int32_t n = ucol_getSortKey(c, LTexte, LLongueur, reinterpret_cast<uint8_t*>(AOctets.data() + LDebut), LPlace);
+  if (n > LPlace) {
+    LPlace = n;
+    AOctets.resize(LDebut + static_cast<size_t>(LPlace));
+    n = ucol_getSortKey(c, LTexte, LLongueur, reinterpret_cast<uint8_t*>(AOctets.data() + LDebut), LPlace);
+  }
+  if (n <= 0 || n > LPlace) {
+    AOctets.resize(LDebut);
+    AOctets.push_back('\0');
+    return;
+  }
+  AOctets.resize(LDebut + static_cast<size_t>(n));
+}
+
+int SigneComparaison(int r) { return (r > 0) - (r < 0); }
+
 }  // namespace
 
 int ComparerSelonLocale(UStringView A, UStringView B, uint32_t AFlags) {
@@ -102,6 +130,33 @@ int ComparerSelonLocale(UStringView A, UStringView B, uint32_t AFlags) {
 
 int ComparerSansAccentsNiCasse(UStringView A, UStringView B) {
   return ComparerSelonLocale(A, B, NORM_IGNORECASE | NORM_IGNORENONSPACE);
+}
+
+void AjouterCleTri(UStringView ATexte, uint32_t AFlags, std::string& AOctets) {
+  const UCollator* c = Collateurs().Pour(AFlags);
+  if (!(AFlags & SORT_STRINGSORT) && ContientIgnores(ATexte)) {
+    AjouterCleCollateur(c, TTexteFiltre(ATexte).Vue(), AOctets);
+    AjouterCleCollateur(c, ATexte, AOctets);
+    return;
+  }
+  AjouterCleCollateur(c, ATexte, AOctets);
+  AOctets.push_back('\0');
+}
+
+int ComparerClesTri(const char* A, const char* B) {
+  // strcmp orders as unsigned bytes, the order of sort keys.
+  const int r = std::strcmp(A, B);
+  if (r != 0) return SigneComparaison(r);
+  // Equal first parts: the whole texts decide; a text without second part is
+  // its own whole text.
+  const char* LSecondA = A + std::strlen(A) + 1;
+  const char* LSecondB = B + std::strlen(B) + 1;
+  return SigneComparaison(std::strcmp(*LSecondA ? LSecondA : A, *LSecondB ? LSecondB : B));
+}
+
+const char* FinCleTri(const char* ACle) {
+  const char* LSecond = ACle + std::strlen(ACle) + 1;
+  return LSecond + std::strlen(LSecond) + 1;
 }
 
 UString MinusculesLocale(UStringView ATexte) {

@@ -3,10 +3,12 @@
 // "word sort" (the default) sets hyphens and apostrophes aside so that
 // "Jean-Pierre" sorts among the "Jeanp...". The collators are built once for
 // the process; a comparison allocates nothing for texts of usual length and
-// can run on any thread.
+// can run on any thread. Sort keys give the same order as bytes, for
+// comparing one text with many others without running the collation again.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "foundation/noyau/Chaine.h"
 
@@ -22,6 +24,20 @@ int ComparerSelonLocale(UStringView A, UStringView B, uint32_t AFlags);
 
 // ComparerSelonLocale ignoring case and diacritics.
 int ComparerSansAccentsNiCasse(UStringView A, UStringView B);
+
+// Appends to AOctets the sort key of ATexte under AFlags: two texts compare
+// by ComparerSelonLocale as their keys compare by ComparerClesTri. A key is
+// two parts, each ended by a zero byte (the only zeros): the collator's sort
+// key of the text (under word sort, of the text without its hyphens and
+// apostrophes), then, only when those were set aside, the sort key of the
+// whole text; the second part is empty otherwise.
+void AjouterCleTri(UStringView ATexte, uint32_t AFlags, std::string& AOctets);
+
+// -1, 0 or 1: the order of the texts whose keys start at A and B.
+int ComparerClesTri(const char* A, const char* B);
+
+// The byte just past the key that starts at ACle.
+const char* FinCleTri(const char* ACle);
 
 // Lower case of the whole text by the French locale's rules.
 UString MinusculesLocale(UStringView ATexte);
