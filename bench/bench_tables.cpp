@@ -4,12 +4,15 @@
 //   transaction that commits ("Cycle"); the same passes outside transactions;
 //   baseline: the same records in a std::vector (push_back, assignment,
 //   erase from the end).
+// - The hash index of Idents alone: the same 100,000 additions and removals.
 // - A transaction of 10,000 changes that commits, or that rolls back (the
 //   rollback alone timed too).
 // - A whole-base transaction over 300 tables of 1,000 articles, one article of
 //   one table changed, then committed.
 // Each runs on bare tables (0) and on client/server tables with their Ident
-// index and a non-unique index on the subject (1).
+// index and a non-unique index on the subject (1); the first also on
+// client/server tables with four indexes (2): Ident, subject, room, and place
+// with duration (changed by every modification).
 // Items per second are article operations (or transactions for the last).
 #include <benchmark/benchmark.h>
 
@@ -49,8 +52,20 @@ class TXiCoursBanc : public TXiClientServeur<TRec> {
   TXiCoursBanc() { DeclarerIndex(false, {u"NumeroMatiere"}); }
 };
 
-TTable NouvelleTable(bool AIndexee = false) {
-  if (AIndexee) return Nouveau<TXiCoursBanc>();
+class TXiCoursQuatreIndexBanc : public TXiClientServeur<TRec> {
+ public:
+  TS_CLASSE(TXiCoursQuatreIndexBanc, TXiClientServeur<TRec>)
+  TXiCoursQuatreIndexBanc() {
+    DeclarerIndex(false, {u"NumeroMatiere"});
+    DeclarerIndex(false, {u"NumeroSalle"});
+    DeclarerIndex(false, {u"Place", u"Duree"});
+  }
+};
+
+// 0: bare table; 1: Ident and subject indexes; 2: four indexes.
+TTable NouvelleTable(int64_t AIndexes = 0) {
+  if (AIndexes == 2) return Nouveau<TXiCoursQuatreIndexBanc>();
+  if (AIndexes == 1) return Nouveau<TXiCoursBanc>();
   return Nouveau<TCustomXi>(DescriptionEnregistrement<TRec>());
 }
 
@@ -95,7 +110,7 @@ void Cycle(TCustomXi& t, bool ATransaction, const std::vector<TRec>& ARecs) {
 void BM_CreerModifierSupprimer(benchmark::State& state) {
   std::vector<TRec> LRecs;
   for (uint32_t k = 0; k < N; ++k) LRecs.push_back(Exemple(k));
-  auto t = NouvelleTable(state.range(1) != 0);
+  auto t = NouvelleTable(state.range(1));
   for (auto _ : state) Cycle(*t, state.range(0) != 0, LRecs);
   state.SetItemsProcessed(state.iterations() * 3 * N);
 }
@@ -104,7 +119,24 @@ BENCHMARK(BM_CreerModifierSupprimer)
     ->Args({0, 0})
     ->Args({1, 1})
     ->Args({0, 1})
+    ->Args({1, 2})
+    ->Args({0, 2})
     ->Unit(benchmark::kMillisecond);
+
+// The share of the hash index of Idents in the cycle above: 100,000 pairs
+// added, then removed from the last (items: additions and removals).
+void BM_IndexHacheAjouterRetirer(benchmark::State& state) {
+  TIndexHacheNumeros h;
+  uint32_t LIdent = 0;
+  for (auto _ : state) {
+    const uint32_t LPremier = LIdent + 1;
+    for (uint32_t n = 1; n <= N; ++n) h.Ajouter(++LIdent, n);
+    for (uint32_t n = N; n >= 1; --n) h.Retirer(LPremier + n - 1, n);
+    benchmark::DoNotOptimize(h.Count());
+  }
+  state.SetItemsProcessed(state.iterations() * 2 * N);
+}
+BENCHMARK(BM_IndexHacheAjouterRetirer)->Unit(benchmark::kMillisecond);
 
 void BM_Base_VecteurStd(benchmark::State& state) {
   std::vector<TRec> LRecs;

@@ -299,8 +299,11 @@ void TXiClientServeur_::AfterConstruction() {
   const int32_t LGenre = FGenreIndexIdentImpose >= 0 ? FGenreIndexIdentImpose : GenreIndexIdent();
   if (!FChampIdent || LGenre == 0) return;
   FIndexIdent = CreerIndexIdent(LGenre == 1);
+  if (!FIndexIdent) return;
   // The Ident index comes before the indexes that derived tables declared.
-  if (FIndexIdent) PlacerHookEnTete(FIndexIdent);
+  PlacerHookEnTete(FIndexIdent);
+  // Searches by Ident go through the hash index.
+  ActiverIndexHache(FChampIdent);
 }
 
 TXiClientServeur_::~TXiClientServeur_() {
@@ -478,6 +481,9 @@ uint32_t TXiClientServeur_::GetIdentExistant(uint32_t ANumero) const {
 
 uint32_t TXiClientServeur_::GetNumeroParIdent(uint32_t AIdent) const {
   if (!FIndexIdent) return 0;
+  // The hash index holds every article: it answers as the Ident index does
+  // (the lowest number with the Ident) while that index takes every record.
+  if (FIndexIdent->EstUniforme()) return ChercherParIndexHache(AIdent);
   TBufferTmp b(const_cast<TXiClientServeur_*>(this));
   EcrireCardinal(FChampIdent->Adresse(b.Get()), AIdent);
   return FIndexIdent->Chercher(b.Get(), 0);

@@ -1,4 +1,5 @@
-// Client/server tables: the record identity Ident with its index, checked
+// Client/server tables: the record identity Ident with its sorted index (and
+// the table's hash index, through which searches by Ident go), checked
 // creation, modification and deletion, references between tables, forbidden
 // referenced values, and the persistence delegate through which the stored
 // form of the table sees every checked change.

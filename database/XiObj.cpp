@@ -26,6 +26,66 @@ EExceptionArticleInexistant::EExceptionArticleInexistant(const TCustomXi* ATable
     : Exception(MessageArticleInexistant(ATable)), FTable(ATable), FNumero(ANumero) {}
 
 // ---------------------------------------------------------------------------
+// TIndexHacheNumeros
+
+void TIndexHacheNumeros::Vider() {
+  std::vector<TCase>(16).swap(FCases);
+  FMasque = 15;
+  FDecalage = 28;
+  FNombre = 0;
+  FNbRepetitions = 0;
+}
+
+void TIndexHacheNumeros::Reconstruire(size_t ACapacite) {
+  std::vector<TCase> LAnciennes(ACapacite);
+  LAnciennes.swap(FCases);
+  FMasque = ACapacite - 1;
+  FDecalage = 32;
+  for (size_t c = ACapacite; c > 1; c /= 2) --FDecalage;
+  for (const TCase& c : LAnciennes) {
+    if (c.Numero == 0) continue;
+    size_t p = Emplacement(c.Cle);
+    while (FCases[p].Numero != 0) p = (p + 1) & FMasque;
+    FCases[p] = c;
+  }
+}
+
+void TIndexHacheNumeros::Ajouter(uint32_t ACle, uint32_t ANumero) {
+  if (static_cast<size_t>(FNombre + 1) * 4 > FCases.size() * 3) Reconstruire(FCases.size() * 2);
+  size_t p = Emplacement(ACle);
+  bool LRepetee = false;
+  for (; FCases[p].Numero != 0; p = (p + 1) & FMasque)
+    if (FCases[p].Cle == ACle) LRepetee = true;
+  FCases[p] = TCase{ACle, ANumero};
+  ++FNombre;
+  if (LRepetee) ++FNbRepetitions;
+}
+
+void TIndexHacheNumeros::Retirer(uint32_t ACle, uint32_t ANumero) {
+  constexpr size_t LAucun = ~size_t(0);
+  size_t LTrou = LAucun;
+  int32_t LMemeCle = 0;
+  for (size_t p = Emplacement(ACle); FCases[p].Numero != 0; p = (p + 1) & FMasque) {
+    if (FCases[p].Cle != ACle) continue;
+    ++LMemeCle;
+    if (FCases[p].Numero == ANumero) LTrou = p;
+  }
+  if (LTrou == LAucun) return;
+  --FNombre;
+  if (LMemeCle > 1) --FNbRepetitions;
+  // A following pair moves into the hole unless its home slot lies
+  // (cyclically) after the hole, up to the pair itself.
+  for (size_t j = (LTrou + 1) & FMasque; FCases[j].Numero != 0; j = (j + 1) & FMasque) {
+    const size_t k = Emplacement(FCases[j].Cle);
+    const bool LReste = LTrou <= j ? (LTrou < k && k <= j) : (LTrou < k || k <= j);
+    if (LReste) continue;
+    FCases[LTrou] = FCases[j];
+    LTrou = j;
+  }
+  FCases[LTrou] = TCase{};
+}
+
+// ---------------------------------------------------------------------------
 // THookXi
 
 THookXi::THookXi(TCustomXi* ATable) : TObjetInterfacable(false), FTable(ATable) {}
@@ -76,6 +136,21 @@ TCustomXi::~TCustomXi() {
 }
 
 const TInfosChamps& TCustomXi::GetInfosChamps() const { return TInfosChamps::De(FDescription.TypeInfo); }
+
+void TCustomXi::ActiverIndexHache(const TInfoChamp* AChamp) {
+  if (!AChamp || !AChamp->TypeInfo() || AChamp->TypeInfo()->TailleCpp != 4) {
+    const UString LNom = AChamp ? AChamp->NomChamp() : UString();
+    throw EExceptionErreurCreationIndex(Format(RS_ErreurCreationIndexChamp, {LNom}));
+  }
+  FOffsetCleHachee = AChamp->Offset();
+  FIndexHache = std::make_unique<TIndexHacheNumeros>();
+  for (int32_t p = 0; p < FListeArticles.Count(); ++p) {
+    if (TArticleXi_* a = FListeArticles.GetVal(p)) {
+      a->FCleHachee = CleHachee(a);
+      FIndexHache->Ajouter(a->FCleHachee, a->FNumero);
+    }
+  }
+}
 
 // ---------------------------------------------------------------------------
 // Reading
@@ -240,6 +315,10 @@ uint32_t TCustomXi::DoCreer(const void* AEnregistrement) {
   else
     FListeArticles.Append(a);
   ++FNbArticles;
+  if (FIndexHache) {
+    a->FCleHachee = CleHachee(a);
+    FIndexHache->Ajouter(a->FCleHachee, n);
+  }
   for (size_t k = 0; k < FHooks.size(); ++k) FHooks[k]->ApresCreation(n);
   FDernierResultat = CResultatCreation;
   return n;
@@ -272,6 +351,13 @@ bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
     }
   }
   if (AEnregistrement != LEnregistrement) FDescription.Copier(AEnregistrement, LEnregistrement);
+  // The key held by the hash index, not the record's old one: the record may
+  // have been changed in place.
+  if (FIndexHache && CleHachee(a) != a->FCleHachee) {
+    FIndexHache->Retirer(a->FCleHachee, ANumero);
+    a->FCleHachee = CleHachee(a);
+    FIndexHache->Ajouter(a->FCleHachee, ANumero);
+  }
   for (size_t k = 0; k < FHooks.size(); ++k) FHooks[k]->ApresModification(ANumero);
   FDernierResultat = CResultatFait;
   return true;
@@ -301,6 +387,7 @@ bool TCustomXi::DoSupprimer(uint32_t ANumero) {
       FNumerosLibres.Delete(FNumerosLibres.Count() - 1);
   }
   FListeArticles.SetVal(static_cast<int32_t>(ANumero - 1), nullptr);
+  if (FIndexHache) FIndexHache->Retirer(a->FCleHachee, ANumero);
   SortirArticle(a);
   for (size_t k = 0; k < FHooks.size(); ++k) FHooks[k]->ApresSuppression(ANumero);
   --FNbArticles;
@@ -324,6 +411,7 @@ void TCustomXi::Vider() {
   FNumerosLibres.Clear();
   FListeArticles.Clear();
   FNbArticles = 0;
+  if (FIndexHache) FIndexHache->Vider();
 }
 
 void TCustomXi::LibererArticle(TArticleXi_* AArticle) {
@@ -439,11 +527,27 @@ void TCustomXi::Fusionner(TInfosTransaction& AInfos) {
 }
 
 void TCustomXi::Annuler(TInfosTransaction& AInfos) {
+  // The hash index forgets the articles the level created, then takes back
+  // those it deleted; the changed ones (deleted or not) come back below with
+  // their saved records.
+  if (FIndexHache) {
+    for (TArticleXi_* a : AInfos.Crees) FIndexHache->Retirer(a->FCleHachee, a->FNumero);
+    for (TArticleXi_* a : AInfos.Supprimes)
+      if (a->FTampon != AInfos.Niveau + 2) FIndexHache->Ajouter(a->FCleHachee, a->FNumero);
+  }
   for (TArticleXi_* b : AInfos.Backups) {
     TArticleXi_* a = b->FArticleSauve;
     FDescription.Copier(FDescription.Enregistrement(b), FDescription.Enregistrement(a));
     a->FTampon = b->FTampon;
     FAllocateurBackups.DetruireObjet(b);
+    if (FIndexHache) {
+      // Still in the list (not deleted by the level): held under its current key.
+      const bool LIndexe = ArticleOuNil(a->FNumero) == a;
+      if (LIndexe && CleHachee(a) == a->FCleHachee) continue;
+      if (LIndexe) FIndexHache->Retirer(a->FCleHachee, a->FNumero);
+      a->FCleHachee = CleHachee(a);
+      FIndexHache->Ajouter(a->FCleHachee, a->FNumero);
+    }
   }
   for (TArticleXi_* a : AInfos.Crees) LibererArticle(a);
 }

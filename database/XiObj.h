@@ -8,7 +8,9 @@
 // transactions: opening a level costs one counter increment until the table
 // is first changed in it; rolling it back costs O(changes); derived tables
 // save and restore their own state fields with each level (SauverEtat,
-// AssignerEtat).
+// AssignerEtat). A table may keep a hash index of its numbers by a 32-bit
+// field of the records (client/server tables: the Ident), which the levels'
+// journal restores with the records.
 //
 // Records are C++ structs described with TS_DECRIRE_RECORD; they may hold
 // strings and vectors, so they are copied by assignment and cleared by value
@@ -20,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <span>
@@ -76,8 +79,54 @@ struct TArticleXi_ {
   uint32_t FNumero = 0;
   // Position in the created list of its level (created articles).
   uint32_t FPosCrees = 0;
+  // The key under which the table's hash index holds the article (tables
+  // with one).
+  uint32_t FCleHachee = 0;
   // Backup articles: the article backed up.
   TArticleXi_* FArticleSauve = nullptr;
+};
+
+// Article numbers by a 32-bit key: open addressing with linear probing over
+// (key, number) pairs, at most three quarters full; a removal shifts back the
+// pairs that follow, so a search stops at the first free slot. A key may be
+// held by several numbers: a search then answers the lowest.
+class TIndexHacheNumeros {
+ public:
+  TIndexHacheNumeros() { Vider(); }
+  void Ajouter(uint32_t ACle, uint32_t ANumero);
+  // Removes the pair; nothing when it is absent.
+  void Retirer(uint32_t ACle, uint32_t ANumero);
+  // The lowest number held with the key, 0 for none.
+  uint32_t Chercher(uint32_t ACle) const {
+    uint32_t r = 0;
+    for (size_t p = Emplacement(ACle);; p = (p + 1) & FMasque) {
+      const TCase& c = FCases[p];
+      if (c.Numero == 0) return r;
+      if (c.Cle != ACle) continue;
+      if (FNbRepetitions == 0) return c.Numero;
+      if (r == 0 || c.Numero < r) r = c.Numero;
+    }
+  }
+  int32_t Count() const { return FNombre; }
+  // Forgets every pair and gives back the memory of the slots.
+  void Vider();
+  size_t OctetsAlloues() const { return FCases.capacity() * sizeof(TCase); }
+
+ private:
+  struct TCase {
+    uint32_t Cle = 0;
+    uint32_t Numero = 0;  // 0: free
+  };
+  // Fibonacci hashing: the top bits of the key times 2^32 / phi.
+  size_t Emplacement(uint32_t ACle) const { return (ACle * 0x9E3779B9u) >> FDecalage; }
+  void Reconstruire(size_t ACapacite);
+
+  std::vector<TCase> FCases;
+  size_t FMasque = 0;
+  uint32_t FDecalage = 32;
+  int32_t FNombre = 0;
+  // Pairs less distinct keys: 0 while no key repeats.
+  int32_t FNbRepetitions = 0;
 };
 
 template <class T>
@@ -270,6 +319,19 @@ class TCustomXi : public TObjetInterfacable {
   std::vector<uint32_t> GetNumerosArticles() const;
   const TInfosChamps& GetInfosChamps() const;
   const TDescriptionEnregistrement& Description() const { return FDescription; }
+
+  // --- Hash index of the article numbers by a 32-bit field of the records
+  // (the Ident of client/server tables), kept exact through every change and
+  // rollback (the levels' journal restores it with the records).
+  // Starts it on the field, taking the existing articles in; raises
+  // EExceptionErreurCreationIndex for a field that is not 32 bits wide.
+  void ActiverIndexHache(const TInfoChamp* AChamp);
+  // The lowest number of an article whose field holds AValeur; 0 for none,
+  // and without the index.
+  uint32_t ChercherParIndexHache(uint32_t AValeur) const {
+    return FIndexHache ? FIndexHache->Chercher(AValeur) : 0;
+  }
+  const TIndexHacheNumeros* IndexHache() const { return FIndexHache.get(); }
   void CopierEnregistrement(const void* ASource, void* ACible) const { FDescription.Copier(ASource, ACible); }
   void InitialiserEnregistrement(void* AEnregistrement) const { FDescription.Effacer(AEnregistrement); }
 
@@ -370,6 +432,11 @@ class TCustomXi : public TObjetInterfacable {
   TInfosTransaction* PrendreInfosTransaction();
   void RendreInfosTransaction(TInfosTransaction* AInfos);
   void ViderSansTransaction();
+  uint32_t CleHachee(const TArticleXi_* AArticle) const {
+    uint32_t v;
+    std::memcpy(&v, static_cast<const char*>(FDescription.Enregistrement(AArticle)) + FOffsetCleHachee, 4);
+    return v;
+  }
 
   const TDescriptionEnregistrement& FDescription;
   TInfosTransaction* FInfosTransaction = nullptr;
@@ -387,6 +454,8 @@ class TCustomXi : public TObjetInterfacable {
   int32_t FDernierResultat = 0;
   // Level objects kept for reuse.
   std::vector<std::unique_ptr<TInfosTransaction>> FInfosLibres;
+  std::unique_ptr<TIndexHacheNumeros> FIndexHache;
+  size_t FOffsetCleHachee = 0;
 };
 
 // A set of article numbers that follows a table: a number leaves the set when

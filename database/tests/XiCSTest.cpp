@@ -2,9 +2,13 @@
 // index filtered on "!Archive", a child table referencing it by number, by
 // Ident and by genre (and itself), Ident given back by a rolled-back
 // creation, checked operations and their messages, forbidden values, the
-// persistence delegate, current articles and the per-thread last result.
+// persistence delegate, current articles and the per-thread last result, and
+// searches by Ident that stay exact through changes and levels.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "database/OptionsLibrairies.h"
@@ -436,6 +440,107 @@ TEST(XiCS, TableVideEtDefauts) {
   EXPECT_EQ(e.Libelle, u"(nouveau)");
   EXPECT_EQ(UString(TXiClientServeur<TypeParentEssai>::ClasseStatique().Nom),
             u"TXiClientServeur<TypeParentEssai>");
+}
+
+// A table whose Ident index is not unique: several articles may share an
+// Ident, which then designates the lowest of their numbers.
+class TXiIdentsRepetesEssai : public TXiClientServeur<TypeParentEssai> {
+ public:
+  TS_CLASSE(TXiIdentsRepetesEssai, TXiClientServeur<TypeParentEssai>)
+  int32_t GenreIndexIdent() const override { return 2; }
+};
+
+// Applies one change: "c" creates (next Ident; "c*N" N times), "dN" deletes
+// article N, "iN=V" gives article N the Ident V (unchecked), "v" empties the
+// table, "[" opens a level, "+" commits it, "-" rolls it back.
+void Appliquer(TXiClientServeur<TypeParentEssai>& t, const std::string& AJeton) {
+  const auto LValeur = [&](size_t ADe) { return static_cast<uint32_t>(std::stoul(AJeton.substr(ADe))); };
+  switch (AJeton[0]) {
+    case 'c': {
+      const uint32_t LFois = AJeton.size() > 2 ? LValeur(2) : 1;
+      for (uint32_t k = 0; k < LFois; ++k) {
+        TypeParentEssai r;
+        t.CreerArticle(r);
+      }
+      break;
+    }
+    case 'd': ASSERT_TRUE(t.DoSupprimer(LValeur(1))); break;
+    case 'i': {
+      const uint32_t n = LValeur(1);
+      TypeParentEssai r = t.Article(n);
+      r.Ident = LValeur(AJeton.find('=') + 1);
+      ASSERT_TRUE(t.DoModifier(n, &r));
+      break;
+    }
+    case 'v': t.Vider(); break;
+    case '[': t.DebutTransaction(); break;
+    case '+': t.Commit(); break;
+    case '-': t.Rollback(); break;
+    default: FAIL() << AJeton;
+  }
+}
+
+// Each Ident up to two past the highest names the lowest number holding it
+// in the records, as the sorted Ident index does; the others name none.
+void VerifierRechercheParIdent(TXiClientServeur<TypeParentEssai>& t, const std::string& AApres) {
+  std::map<uint32_t, uint32_t> LPremiers;
+  for (uint32_t n : t) LPremiers.emplace(t.Article(n).Ident, n);
+  uint32_t LPlusHaut = t.DernierIdent();
+  if (!LPremiers.empty()) LPlusHaut = std::max(LPlusHaut, LPremiers.rbegin()->first);
+  TypeParentEssai LCle;
+  for (uint32_t i = 0; i <= LPlusHaut + 2; ++i) {
+    auto it = LPremiers.find(i);
+    LCle.Ident = i;
+    EXPECT_EQ(t.GetNumeroParIdent(i), it == LPremiers.end() ? 0u : it->second) << AApres << ", Ident " << i;
+    EXPECT_EQ(t.GetNumeroParIdent(i), t.IndexIdent()->Chercher(&LCle, 0)) << AApres << ", Ident " << i;
+  }
+  EXPECT_EQ(t.IndexHache()->Count(), t.NbArticles()) << AApres;
+}
+
+TEST(XiCS, RechercheParIdentExacteAuFilDesChangements) {
+  struct TCas {
+    const char* Nom;
+    bool IdentsRepetes;
+    const char* Changements;
+  };
+  const TCas LCas[] = {
+      {"creations and deletions", false, "c c c c c d2 d4 c c d5 c d1 d3"},
+      {"committed level", false, "c c c [ c d1 i2=40 c + d3 c"},
+      {"rolled-back level reusing numbers", false, "c c c c [ d1 c i2=40 d4 c c - c"},
+      {"nested levels", false, "c c c c [ i1=30 [ d1 c i3=31 - d2 [ i3=32 d3 + c - c"},
+      {"pending levels", false, "c c [ [ [ c d1 + + - c"},
+      {"emptied in a level", false, "c c c [ i2=20 d3 [ v c c - c - c"},
+      {"slots growing in a rolled-back level", false, "c*40 [ c*300 d7 d200 - d8 [ c*100 + c"},
+      {"shared Idents", true, "c c c c i3=1 i4=1 d1 [ i2=1 d3 c - d3 i2=0 c"},
+      {"exchanged Idents", true, "c c c [ i1=3 i3=1 + [ i1=1 i3=3 d2 - i2=3"},
+  };
+  for (const TCas& c : LCas) {
+    TPtr<TXiClientServeur<TypeParentEssai>> t(
+        c.IdentsRepetes ? static_cast<TXiClientServeur<TypeParentEssai>*>(CreerNonCompte<TXiIdentsRepetesEssai>())
+                        : CreerNonCompte<TXiAutresEssai>());
+    std::istringstream LFlux(c.Changements);
+    std::string LApres = c.Nom;
+    for (std::string LJeton; LFlux >> LJeton;) {
+      LApres += " " + LJeton;
+      Appliquer(*t, LJeton);
+      VerifierRechercheParIdent(*t, LApres);
+    }
+    while (t->EnTransaction()) t->Rollback();
+  }
+}
+
+// An Ident index that leaves records out (a filter on a field): the search
+// by Ident answers as that index does, not finding the records left out.
+TEST(XiCS, RechercheParIdentSousUnIndexFiltre) {
+  TPtr<TXiAutresEssai> t(CreerNonCompte<TXiAutresEssai>());
+  t->IndexIdent()->SetFiltre(t->CreerFiltreIndex(u"!Archive", true));
+  TypeParentEssai r;
+  r.Archive = true;
+  t->CreerArticle(r);
+  r.Archive = false;
+  t->CreerArticle(r);
+  EXPECT_EQ(t->GetNumeroParIdent(1), 0u);
+  EXPECT_EQ(t->GetNumeroParIdent(2), 2u);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Object tables: numbering with reuse of free numbers, position mapping,
 // hooks that refuse, nested transactions with stamps and backups, the state
-// of derived tables, sets of article numbers, rank fields, dumps, and a
-// randomised run against copies of the table at each level.
+// of derived tables, sets of article numbers, rank fields, dumps, a
+// randomised run against copies of the table at each level, and the hash
+// index of article numbers by a field.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -564,6 +565,107 @@ TEST(XiObj, AleatoireContreModele) {
     LNiveaux.pop_back();
   }
   delete e;
+}
+
+// Random pairs against a set of pairs, keys drawn from ranges where they
+// repeat all the time, sometimes and hardly ever; the slots start at 16, so
+// probe runs wrap around the end and the slots grow under the pairs.
+TEST(XiObj, IndexHacheContreModele) {
+  for (uint32_t LEtendue : {5u, 1000u, 4000000000u}) {
+    std::mt19937 g(LEtendue);
+    TIndexHacheNumeros h;
+    std::set<std::pair<uint32_t, uint32_t>> m;
+    uint32_t LNumero = 0;
+    auto Verifier = [&](uint32_t ACle) {
+      auto it = m.lower_bound({ACle, 0});
+      const uint32_t LAttendu = it != m.end() && it->first == ACle ? it->second : 0;
+      ASSERT_EQ(h.Chercher(ACle), LAttendu) << "range " << LEtendue << ", key " << ACle;
+    };
+    for (int pas = 0; pas < 6000; ++pas) {
+      const uint32_t op = g() % 100;
+      uint32_t LCle;
+      if (op < 55 || m.empty()) {
+        LCle = g() % LEtendue;
+        h.Ajouter(LCle, ++LNumero);
+        m.insert({LCle, LNumero});
+      } else if (op < 97) {
+        auto it = m.begin();
+        std::advance(it, g() % m.size());
+        LCle = it->first;
+        h.Retirer(LCle, it->second);
+        m.erase(it);
+      } else if (op < 99) {
+        // An absent pair: a held key with a number it does not have.
+        LCle = m.begin()->first;
+        h.Retirer(LCle, LNumero + 1);
+      } else {
+        h.Vider();
+        m.clear();
+        LCle = 0;
+      }
+      ASSERT_EQ(h.Count(), static_cast<int32_t>(m.size())) << "step " << pas;
+      Verifier(LCle);
+      Verifier(g() % LEtendue);
+      if (pas % 100 == 0)
+        for (const auto& [c, n] : m) Verifier(c);
+    }
+  }
+}
+
+// The hash index of a table on a field that repeats (Valeur from 0 to 39):
+// every value names the lowest number holding it, through creations,
+// modifications (in place too), deletions, emptying and nested levels that
+// commit or roll back; the index taken on a table that holds articles.
+TEST(XiObj, IndexHacheSuitLaTable) {
+  std::mt19937 g(77);
+  auto t = NouvelleTable();
+  for (uint32_t k = 0; k < 30; ++k) Creer_(*t, u"a", k % 7);
+  EXPECT_THROW(t->ActiverIndexHache(t->GetInfosChamps().GetInfoChamp(u"Nom")), EExceptionErreurCreationIndex);
+  EXPECT_EQ(t->IndexHache(), nullptr);
+  EXPECT_EQ(t->ChercherParIndexHache(3), 0u);
+  t->ActiverIndexHache(t->GetInfosChamps().GetInfoChamp(u"Valeur"));
+  int LNiveaux = 0;
+  auto Au_hasard = [&]() -> uint32_t {
+    auto LNumeros = t->GetNumerosArticles();
+    return LNumeros.empty() ? 0 : LNumeros[g() % LNumeros.size()];
+  };
+  for (int pas = 0; pas < 3000; ++pas) {
+    const uint32_t op = g() % 100;
+    const uint32_t n = Au_hasard();
+    if (op < 30 || n == 0) {
+      Creer_(*t, u"c", g() % 40);
+    } else if (op < 45) {
+      TRec r = Lu(*t, n);
+      r.Valeur = g() % 40;
+      ASSERT_TRUE(t->DoModifier(n, &r));
+    } else if (op < 52) {
+      auto* r = static_cast<TRec*>(const_cast<void*>(t->Enregistrement(n)));
+      r->Valeur = g() % 40;
+      ASSERT_TRUE(t->DoModifier(n, r));
+    } else if (op < 66) {
+      ASSERT_TRUE(t->DoSupprimer(n));
+    } else if (op < 67) {
+      t->Vider();
+    } else if (op < 80) {
+      t->DebutTransaction();
+      ++LNiveaux;
+    } else if (op < 90 && LNiveaux) {
+      t->Commit();
+      --LNiveaux;
+    } else if (LNiveaux) {
+      t->Rollback();
+      --LNiveaux;
+    }
+    std::map<uint32_t, uint32_t> LPremiers;
+    for (uint32_t a : *t) LPremiers.emplace(Lu(*t, a).Valeur, a);
+    ASSERT_EQ(t->IndexHache()->Count(), t->NbArticles()) << "step " << pas;
+    for (uint32_t v = 0; v <= 40; ++v) {
+      auto it = LPremiers.find(v);
+      ASSERT_EQ(t->ChercherParIndexHache(v), it == LPremiers.end() ? 0u : it->second)
+          << "step " << pas << ", value " << v;
+    }
+  }
+  while (LNiveaux--) t->Rollback();
 }
 
 }  // namespace
