@@ -117,8 +117,9 @@ class TIndexHacheNumeros {
     uint32_t Cle = 0;
     uint32_t Numero = 0;  // 0: free
   };
-  // Fibonacci hashing: the top bits of the key times 2^32 / phi.
-  size_t Emplacement(uint32_t ACle) const { return (ACle * 0x9E3779B9u) >> FDecalage; }
+  // The low bits of the key, mixed with the bits just above them: Idents
+  // come mostly in sequence, and neighbours stay in neighbouring slots.
+  size_t Emplacement(uint32_t ACle) const { return (ACle ^ (ACle >> (32 - FDecalage))) & FMasque; }
   void Reconstruire(size_t ACapacite);
 
   std::vector<TCase> FCases;
