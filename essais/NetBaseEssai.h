@@ -226,6 +226,19 @@ class TPersonnalisationNB : public TPersonnalisationNetBase {
   IPtr<IListePatcheursNetBase> Patcheurs;
 };
 
+// A personalisation whose container is the plain base-file container
+// (".base") over the layouts of the list it is given; nothing is published.
+class TPersonnalisationFichierBase : public TPersonnalisationNetBase {
+ public:
+  TS_CLASSE(TPersonnalisationFichierBase, TPersonnalisationNetBase)
+  using TPersonnalisationNetBase::TPersonnalisationNetBase;
+  void CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) override {
+    AFichier = Nouveau<TFichierNetBase>(static_cast<INetBaseFichier*>(ABase), TBinaryFormatterClass{},
+                                        UString(u".base"));
+  }
+  void PublierBase(TNetBase*) override {}
+};
+
 // The stored base of the tests. Both tables are stored since version 1,
 // the pupils since VersionEleves.
 class TNetBaseNB : public TNetBase {

@@ -17,6 +17,7 @@
 #include "essais/DossierEssai.h"
 #include "essais/JournalEssai.h"
 #include "essais/MiseEnPageEssai.h"
+#include "essais/NetBaseEssai.h"
 #include "essais/ZipEssai.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -30,16 +31,7 @@ namespace {
 using essai::DossierEssai;
 using essai::TDetenteur;
 
-class TPersonnalisationEssai : public TPersonnalisationNetBase {
- public:
-  TS_CLASSE(TPersonnalisationEssai, TPersonnalisationNetBase)
-  using TPersonnalisationNetBase::TPersonnalisationNetBase;
-  void CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) override {
-    AFichier = Nouveau<TFichierNetBase>(static_cast<INetBaseFichier*>(ABase),
-                                        TBinaryFormatterClass{}, UString(u".base"));
-  }
-  void PublierBase(TNetBase*) override {}
-};
+using TPersonnalisationEssai = essai::TPersonnalisationFichierBase;
 
 // A list without a layout to write: the container answers an error.
 class TListeSansCourant : public TListeNetFormatterClass {

@@ -19,8 +19,10 @@
 #include "database/FichierNetBase.h"
 #include "database/FichierReseau.h"
 #include "database/NetBase.h"
+#include "essais/ConteneurEssai.h"
 #include "essais/DossierEssai.h"
 #include "essais/MiseEnPageEssai.h"
+#include "essais/NetBaseEssai.h"
 #include "essais/SectionsEssai.h"
 #include "essais/SystemeFichiersEssai.h"
 #include "foundation/noyau/Anomalies.h"
@@ -36,25 +38,13 @@ using ::testing::AnyOf;
 using ::testing::Eq;
 using ::testing::IsEmpty;
 
-using TArticles = std::vector<std::pair<int32_t, UString>>;
-
-TArticles Articles(int32_t ANombre, int32_t AGeneration) {
-  TArticles r;
-  for (int32_t i = 1; i <= ANombre; ++i)
-    r.emplace_back(i * 1000 + AGeneration, u"article " + DepuisUtf8(std::to_string(i)));
-  return r;
-}
-
-std::string Messages(const IPtr<IResultat>& AResultat) {
-  if (!AResultat) return {};
-  std::string r = VersUtf8(AResultat->GetMessage());
-  for (const auto& s : AResultat->GetTousLesResultats()) r += " / " + VersUtf8(s->GetMessage());
-  return r;
-}
+using essai::ArticlesDeGeneration;
+using essai::MessagesResultat;
+using TArticles = essai::TArticlesEssai;
 
 // Raises when a step reported its failure in an error.
 void SansErreur(const IPtr<IErreur>& AErreur) {
-  if (AErreur) throw Exception(DepuisUtf8(Messages(AErreur)));
+  if (AErreur) throw Exception(DepuisUtf8(MessagesResultat(AErreur)));
 }
 
 // Whether the failed call of the run changes data on disk, so that its
@@ -80,21 +70,10 @@ TypeCommandeSerialisee CommandeSerialisee(TCustomNetDonnee* ACible, int32_t AVal
   return r;
 }
 
-// A container on one file with one datum "A", in the test layout of
-// sections; the container is freed before its datum and its base.
-struct TConteneur {
-  explicit TConteneur(const UString& AChemin) {
-    auto LBase = Nouveau<essai::TNetBaseEssai>(Nouveau<essai::TListeSectionsEssai>());
-    RefBase = LBase;
-    Donnee = essai::NouvelleDonnee(u"A");
-    auto LConteneur = Nouveau<essai::TFichierNetBaseEssai>(
-        LBase.get(), TBinaryFormatterClass::De<TBinaryFormatter>(), u".ess");
-    Conteneur = LConteneur.get();
-    Fichier = LConteneur;
-    IPtr<IErreur> e;
-    Conteneur->SetChemin(AChemin, false, e);
-    Conteneur->AjouterNetDonnee(Donnee.get());
-  }
+// The tests' container on one file with one datum "A"; its steps raise
+// their errors instead of asserting, since the scenarios run under failures.
+struct TConteneur : essai::TConteneurEssai {
+  explicit TConteneur(const UString& AChemin) : TConteneurEssai(AChemin), Donnee(Ajouter(u"A")) {}
   void Ouvrir(TypeModeOuvertureFichier AMode) {
     IPtr<IErreur> e;
     Conteneur->Ouvrir(AMode, false, e);
@@ -106,26 +85,14 @@ struct TConteneur {
     SansErreur(e);
   }
 
-  IPtr<INetBaseFichier> RefBase;
-  essai::TDonneeEssai Donnee;
-  IPtr<IFichierNetBase> Fichier;
-  essai::TFichierNetBaseEssai* Conteneur;
+  essai::TNetDonneeEssai* Donnee;
 };
+
+using TPersonnalisationPannes = essai::TPersonnalisationFichierBase;
 
 // The stored bases of the save-as, copy and users' parameter tests: no
 // table, the file is the header of a test layout, the users' parameters
 // one text.
-class TPersonnalisationPannes : public TPersonnalisationNetBase {
- public:
-  TS_CLASSE(TPersonnalisationPannes, TPersonnalisationNetBase)
-  using TPersonnalisationNetBase::TPersonnalisationNetBase;
-  void CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) override {
-    AFichier = Nouveau<TFichierNetBase>(static_cast<INetBaseFichier*>(ABase),
-                                        TBinaryFormatterClass{}, UString(u".base"));
-  }
-  void PublierBase(TNetBase*) override {}
-};
-
 class TNetBasePannes : public TNetBase {
  public:
   TS_CLASSE(TNetBasePannes, TNetBase)
@@ -205,10 +172,10 @@ class PannesEcriture : public essai::DossierEssai {
   void EcrireConteneur(const std::string& ANom, int32_t ANombre) {
     if (FOctetsConteneur.empty()) {
       TConteneur c(WU(ANom));
-      c.Donnee->FArticles = Articles(ANombre, 1);
+      c.Donnee->FArticles = ArticlesDeGeneration(ANombre, 1);
       IPtr<IErreur> e;
       c.Conteneur->Creer(GOF_LectureEcritureExclusive, e);
-      ASSERT_FALSE(e) << Messages(e);
+      ASSERT_FALSE(e) << MessagesResultat(e);
       c.Ecrire();
       FOctetsConteneur = Lire(W(ANom));
     }
@@ -224,7 +191,7 @@ class PannesEcriture : public essai::DossierEssai {
     c.Ouvrir(GOF_LectureSeule);
     IPtr<IErreur> e;
     c.Conteneur->Lire(nullptr, nullptr, e);
-    EXPECT_FALSE(e) << Messages(e);
+    EXPECT_FALSE(e) << MessagesResultat(e);
     return {c.Donnee->FArticles, c.Donnee->FCommandes};
   }
 
@@ -237,7 +204,7 @@ class PannesEcriture : public essai::DossierEssai {
     Base = Nouveau<TNetBasePannes>(0u, nullptr, 0u, p, nullptr);
     IPtr<IErreur> e;
     Base->CreerNouvelleBase(WU("A.base"), {}, e, KUtilisateur, nullptr, nullptr);
-    EXPECT_FALSE(e) << Messages(e);
+    EXPECT_FALSE(e) << MessagesResultat(e);
     Ecrire(W(KUtil), "util");
     return Lire(W("A.base"));
   }
@@ -278,7 +245,7 @@ TEST_F(PannesEcriture, EcritureCompleteDUneBase) {
         [&] {
           return essai::Reussit([&] {
             Conteneur->Ouvrir(GOF_LectureEcriture);
-            Conteneur->Donnee->FArticles = Articles(40, 2);
+            Conteneur->Donnee->FArticles = ArticlesDeGeneration(40, 2);
             Conteneur->Ecrire();
           });
         },
@@ -289,7 +256,7 @@ TEST_F(PannesEcriture, EcritureCompleteDUneBase) {
             ASSERT_TRUE(AReussi);
             LNouveau = *LContenu;
             ASSERT_NE(LNouveau, LAncien);
-            EXPECT_EQ(Relire("base.ess").Articles, Articles(40, 2));
+            EXPECT_EQ(Relire("base.ess").Articles, ArticlesDeGeneration(40, 2));
           }
           EXPECT_THAT(*LContenu, AnyOf(Eq(LAncien), Eq(LNouveau)));
           if (AReussi) {
@@ -326,7 +293,7 @@ TEST_F(PannesEcriture, AjoutDeCommandesAuJournal) {
       },
       [&] {
         return essai::Reussit([&] {
-          TCustomNetDonnee* a = Conteneur->Donnee.get();
+          TCustomNetDonnee* a = Conteneur->Donnee;
           IPtr<IErreur> e;
           Conteneur->Conteneur->EcrireCommandes({CommandeSerialisee(a, 1), CommandeSerialisee(a, 2)}, e);
           SansErreur(e);
@@ -339,7 +306,7 @@ TEST_F(PannesEcriture, AjoutDeCommandesAuJournal) {
           ASSERT_TRUE(AReussi);
           LNouveau = LContenu;
           const TRelu r = Relire("base.ess");
-          EXPECT_EQ(r.Articles, Articles(10, 1));
+          EXPECT_EQ(r.Articles, ArticlesDeGeneration(10, 1));
           EXPECT_EQ(r.Commandes, (std::vector<int32_t>{1, 2}));
         }
         EXPECT_THAT(LContenu, AnyOf(Eq(LAncien), Eq(LNouveau)));

@@ -211,11 +211,15 @@ int TSystemeFichiersPosix::EcrireDrapeaux(int ADescripteur, int ADrapeaux) {
   return ::fcntl(ADescripteur, F_SETFL, ADrapeaux);
 }
 
-bool EcrireTout(int ADescripteur, const void* ATampon, size_t ATaille) {
-  const auto* p = static_cast<const char*>(ATampon);
+namespace {
+
+// Repeats AAppel(offset, remaining) until ATaille bytes have moved: retried
+// on EINTR, EIO when nothing moves.
+template <class F>
+bool TransfererTout(size_t ATaille, F AAppel) {
   size_t n = 0;
   while (n < ATaille) {
-    const ssize_t r = SystemeFichiers().Ecrire(ADescripteur, p + n, ATaille - n);
+    const ssize_t r = AAppel(n, ATaille - n);
     if (r < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -229,22 +233,20 @@ bool EcrireTout(int ADescripteur, const void* ATampon, size_t ATaille) {
   return true;
 }
 
+}  // namespace
+
+bool EcrireTout(int ADescripteur, const void* ATampon, size_t ATaille) {
+  const auto* p = static_cast<const char*>(ATampon);
+  return TransfererTout(ATaille, [&](size_t ADebut, size_t AReste) {
+    return SystemeFichiers().Ecrire(ADescripteur, p + ADebut, AReste);
+  });
+}
+
 bool LireTout(int ADescripteur, void* ATampon, size_t ATaille) {
   auto* p = static_cast<char*>(ATampon);
-  size_t n = 0;
-  while (n < ATaille) {
-    const ssize_t r = SystemeFichiers().Lire(ADescripteur, p + n, ATaille - n);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (r == 0) {
-      errno = EIO;
-      return false;
-    }
-    n += static_cast<size_t>(r);
-  }
-  return true;
+  return TransfererTout(ATaille, [&](size_t ADebut, size_t AReste) {
+    return SystemeFichiers().Lire(ADescripteur, p + ADebut, AReste);
+  });
 }
 
 }  // namespace tessaron
