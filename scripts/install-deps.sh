@@ -9,7 +9,7 @@ PACKAGES=(
   libcurl4-openssl-dev libicu-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev lld ccache
-  python3
+  python3 netbase
 )
 
 missing=()
