@@ -1,8 +1,9 @@
 // Tessaron: the school-timetabling data server.
 //
-// Until the server itself is in place, the program shows its object model at
-// work: a tree of results is written to a file with the binary formatter,
-// read back into new objects, and printed.
+// Until the server itself is in place, the program loads its language module
+// (it does not start without one), then shows its object model at work: a
+// tree of results is written to a file with the binary formatter, read back
+// into new objects, and printed.
 #include <cstdio>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Resultat.h"
+#include "foundation/systeme/Traduction.h"
 
 using namespace tessaron;
 
@@ -25,6 +27,7 @@ void Afficher(const IPtr<IResultat>& AResultat, int ANiveau) {
 
 int main() {
   try {
+    ChargerLangueAuDemarrage();
     IPtr<IErreur> LRacine = Nouveau<TErreur>(UString(u"Lecture de la base"));
     IPtr<IErreur> LTable = Nouveau<TErreur>(UString(u"Table des cours"));
     LTable->AjouterResultat(Nouveau<TErreur>(UString(u"Article 12 illisible")));

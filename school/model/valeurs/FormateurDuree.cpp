@@ -314,6 +314,12 @@ IPtr<IErreur> TFormateurDureeEnHeuresEtCentiemes::TryChaineEnDuree(UStringView A
   return nullptr;
 }
 
+UString TFormateurDureeEnHeuresEtCentiemesMinimise::DureeEnChaine(TypeDuree ADuree) const {
+  if (!EstFinie(ADuree)) return {};
+  return FloatToStrGeneral(TypeDuree::EnCentiemesDHeure(ADuree) / 100.0, 15,
+                           ParametresTextesDurees().Nombres.SeparateurDecimal);
+}
+
 // ---------------------------------------------------------------------------
 
 UString TFormateurDureeEnSequences::DureeEnChaine(TypeDuree ADuree) const {

@@ -105,6 +105,14 @@ class TFormateurDureeEnHeuresEtCentiemes : public TFormateurDureeEnNombreDecimal
   IPtr<IErreur> TryChaineEnDuree(UStringView AChaine, TypeDuree& ADuree) const override;
 };
 
+// Hours and hundredths shortened: the hundredths of an hour that the
+// duration shows, divided by 100, in the general format (no trailing zeros,
+// the locale's decimal separator): "1,5", "2", "0,02".
+class TFormateurDureeEnHeuresEtCentiemesMinimise : public TFormateurDureeEnHeuresEtCentiemes {
+ public:
+  UString DureeEnChaine(TypeDuree ADuree) const override;
+};
+
 // A number of sequences of the grid, DureeSequence minutes each. While the
 // sequence duration is 0 nothing can be written (the empty text) and a text
 // reads as the zero duration.
