@@ -1,8 +1,10 @@
 // Fuzz target: a remote request from another process, decoded and served by
-// an interlocutor whose own list holds the proxy-exchange service and a
-// service with texts and arrays. The peer chooses the list, the service, the
-// method and the bytes: a request may be refused with the system's
-// exceptions, never crash, leak or overrun.
+// an interlocutor whose own list holds the proxy-exchange service, a service
+// with texts and arrays, and a service over a small base whose parameters
+// are article numbers (Idents on the wire), (genre, number) pairs and whole
+// records. The peer chooses the list, the service, the method and the bytes:
+// a request may be refused with the system's exceptions, never crash, leak,
+// overrun or change the base.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -12,6 +14,10 @@
 #include "invocation/ImplServiceGestionProxies.h"
 #include "invocation/InterlocuteurDistant.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "service/ContexteSerialisationNetBase.h"
+#include "service/SerialisateurArticle.h"
+#include "service/SerialisateurNumeroArticle.h"
+#include "service/ServiceNebrix.h"
 
 using namespace tessaron;
 
@@ -39,6 +45,67 @@ class TServiceFuzz : public TServiceInvocable, public virtual IServiceFuzz {
   }
 };
 
+// Classes 6A (Ident 1, article 1), 5A (Ident 3, article 3) and 4E (Ident 4,
+// article 2, in place of 6B deleted), and a pupil of 5A (Ident 1).
+struct TBaseFuzz {
+  TBaseFuzz() {
+    Xi = CreerNonCompte<essai::TBaseNBXi>();
+    Net = Nouveau<essai::TNetBaseNB>(0u, Xi, 0u,
+                                     IPtr<IPersonnalisationNetBase>(Nouveau<essai::TPersonnalisationNB>()),
+                                     &Notifications);
+    IPtr<IErreur> e;
+    Net->TerminerLecture(nullptr, true, e);
+    uint32_t LNumeros[3] = {};
+    const char16_t* LNoms[] = {u"6A", u"6B", u"5A"};
+    for (int k = 0; k < 3; ++k) {
+      essai::TypeClasseNB c;
+      c.Nom = LNoms[k];
+      LNumeros[k] = Xi->Classes->CreerArticle(c);
+    }
+    Xi->Classes->Supprimer(LNumeros[1]);
+    essai::TypeClasseNB c;
+    c.Nom = u"4E";
+    Xi->Classes->CreerArticle(c);
+    essai::TypeEleveNB x;
+    x.Nom = u"Léa";
+    x.NumeroClasse = 3;
+    Xi->Eleves->CreerArticle(x);
+  }
+  ~TBaseFuzz() {
+    Net = nullptr;
+    Xi->Detruire();
+  }
+  TGestionnaireInvocateursMultiples Notifications;
+  essai::TBaseNBXi* Xi;
+  IPtr<essai::TNetBaseNB> Net;
+};
+
+class TServiceArticlesFuzz : public TServiceNebrix, public virtual IServiceArticlesFuzz {
+ public:
+  TS_CLASSE(TServiceArticlesFuzz, TServiceNebrix)
+  TS_INTERFACES(IServiceArticlesFuzz)
+  TServiceArticlesFuzz(TListeProxiesServicesInvocables* AListe, TBaseFuzz& ABase)
+      : TServiceNebrix(AListe, ABase.Net.get(), ABase.Xi), FBaseFuzz(ABase) {}
+  uint32_t NumeroClasse(uint32_t ANumero) override { return ANumero; }
+  uint32_t NumeroParGenre(uint8_t, uint32_t ANumero) override { return ANumero; }
+  void CopierClasse(const TypeClasseNB& AClasse, TypeClasseNB& ACopie) override { ACopie = AClasse; }
+
+ protected:
+  void DeclarerProxies() override {
+    auto LInfo = InfoServiceInvocable<IServiceArticlesFuzz>();
+    TXiClientServeur_* LTables[] = {FBaseFuzz.Xi->Classes, FBaseFuzz.Xi->Eleves, nullptr};
+    DeclarerSerialisateurNumeroArticle(LInfo.get(), u"NumeroClasse", u"ANumero", FBaseFuzz.Xi->Classes);
+    DeclarerSerialisateurNumeroArticle(LInfo.get(), u"NumeroClasse", u"Result", FBaseFuzz.Xi->Classes);
+    DeclarerSerialisateurNumeroEtGenreArticle(LInfo.get(), u"NumeroParGenre", u"ANumero", 2, LTables, u"AGenre");
+    DeclarerSerialisateurArticle(LInfo.get(), u"CopierClasse", u"AClasse", FBaseFuzz.Xi->Classes);
+    DeclarerSerialisateurArticle(LInfo.get(), u"CopierClasse", u"ACopie", FBaseFuzz.Xi->Classes);
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, KTousTypesDeClient));
+  }
+
+ private:
+  TBaseFuzz& FBaseFuzz;
+};
+
 class TInterlocuteurFuzz : public TInterlocuteurDistant {
  public:
   TInterlocuteurFuzz() : TInterlocuteurDistant(0) {
@@ -46,8 +113,15 @@ class TInterlocuteurFuzz : public TInterlocuteurDistant {
     FGestInvocateursCS = std::make_unique<TGestionnaireInvocateursMultiplesCS>();
     Nouveau<TServiceGestionProxies>(FListeProxies.get(), FGestInvocateursCS.get());
     Nouveau<TServiceFuzz>(FListeProxies.get());
+    Nouveau<TServiceArticlesFuzz>(FListeProxies.get(), Base());
+    FContexte = Nouveau<TContexteSerialisationNetBase>(Base().Net.get());
   }
+  ~TInterlocuteurFuzz() override { FListeProxies->Vider(); }
   void EnvoyerEtAttendre(TypeOctets&&, uint32_t, TypeOctets&, bool) override {}
+  static TBaseFuzz& Base() {
+    static TBaseFuzz LBase;
+    return LBase;
+  }
 };
 
 }  // namespace

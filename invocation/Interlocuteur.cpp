@@ -2,9 +2,18 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/services/InterfaceInvocable.h"
 #include "invocation/Ressources.h"
 
 namespace tessaron {
+
+UString DroitDeclare(const TGUID& AGuidService, int32_t AIndiceMethode) {
+  const TInterfaceInvocable* LInterface = InterfaceInvocable(AGuidService);
+  if (!LInterface || AIndiceMethode < 3) return {};
+  const auto& LMethodes = LInterface->Methodes();
+  const auto LIndice = static_cast<size_t>(AIndiceMethode) - 3;
+  return LIndice < LMethodes.size() ? LMethodes[LIndice].Droit : UString();
+}
 
 TInterlocuteur::TInterlocuteur(uint32_t ATypeDeClient) : TObjetInterfacable(true), FTypeDeClient(ATypeDeClient) {}
 
@@ -34,8 +43,9 @@ void TInterlocuteur::Invoquer(const TGUID& AIdentifiantListe, const TGUID& AGuid
     LListe = it->second;
   if (!LListe) throw Exception(Format(RS_ListeProxiesNonRecensee, {AIdentifiantListe.VersTexte()}));
   if (FAutorisation) {
-    IPtr<IProxyServiceInvocable> LProxy = LListe->GetProxy(AGuidService);
-    if (!FAutorisation->AutoriserInvocation(AIdentifiantListe, LProxy.get(), AIndiceMethode))
+    const UString LDroit = DroitDeclare(AGuidService, AIndiceMethode);
+    IPtr<IProxyServiceInvocable> LProxy = LDroit.empty() ? nullptr : LListe->GetProxy(AGuidService);
+    if (LDroit.empty() || !FAutorisation->AutoriserInvocation(AIdentifiantListe, LProxy.get(), AIndiceMethode, LDroit))
       throw Exception(Format(RS_AppelRefuse, {AIndiceMethode, AGuidService.VersTexte()}));
   }
   if (LListe != FListeProxies.get() && FGestInvocateursCS && LListe == &FGestInvocateursCS->ListeProxies())

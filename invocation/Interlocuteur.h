@@ -4,7 +4,9 @@
 // registered by network identifier) and routes every incoming call to one.
 //
 // Every incoming call passes the channel's authorisation hook first (none:
-// every call is allowed); a refused call raises and reaches the caller.
+// every call is allowed). With a hook installed, a method whose declaration
+// names no right is refused without asking it; otherwise the hook gets the
+// declared right. A refused call raises and reaches the caller.
 #pragma once
 
 #include <memory>
@@ -21,12 +23,19 @@ inline constexpr TGUID KIdentifiantGestionnaireMulticast = TGUID::Depuis("{A6EF9
 inline constexpr TGUID KIdentifiantListeProxiesPropre = TGUID::Depuis("{1776CAEA-EAFE-41E1-B08C-067413C03608}");
 
 // Decides, per channel, whether an incoming call may run (the login of the
-// channel installs it).
+// channel installs it). AProxy is the service's proxy in the list called;
+// ADroit is the right that method AIndiceMethode of the service declares
+// (never empty).
 struct IAutorisationInvocation : public virtual IInterface {
   TS_INTERFACE(IAutorisationInvocation, "{5E0C2D7A-3B61-4F0E-9C2A-7D4B8E1F6A35}");
   virtual bool AutoriserInvocation(const TGUID& AIdentifiantListe, IProxyServiceInvocable* AProxy,
-                                   int32_t AIndiceMethode) = 0;
+                                   int32_t AIndiceMethode, const UString& ADroit) = 0;
 };
+
+// The right that method AIndiceMethode (in the interface's full method
+// table) of the service interface AGuidService declares; empty when the
+// method declares none or the interface has no generated code here.
+UString DroitDeclare(const TGUID& AGuidService, int32_t AIndiceMethode);
 
 class TInterlocuteur;
 

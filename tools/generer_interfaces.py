@@ -8,9 +8,13 @@ Each interface is declared once, close to its method signatures:
 
     // Comments before an interface or a method are copied into the header.
     interface IServiceEssai "{4B0E0F2C-...}" : IInterface
-      function F(const A: TypeRec12; var B: Integer): string;
+      function F(const A: TypeRec12; var B: Integer): string; right "Eleves.Lire";
       procedure G(out C: Cardinal; const D: array of Integer);
     end;
+
+A method may name, after its declaration, the right a remote caller must hold
+("right" and a non-empty text); a method without one is refused remotely once
+the channel checks rights (invocation/Interlocuteur.h).
 
 Every interface has a GUID of its own: a declaration without one is refused,
 as is a GUID declared twice among the declarations read (tools/verifier_guids.py
@@ -105,9 +109,9 @@ class Parametre:
 
 
 class Methode:
-    def __init__(self, nom, parametres, resultat, commentaires, ligne):
+    def __init__(self, nom, parametres, resultat, commentaires, ligne, droit=None):
         self.nom, self.parametres, self.resultat = nom, parametres, resultat
-        self.commentaires, self.ligne = commentaires, ligne
+        self.commentaires, self.ligne, self.droit = commentaires, ligne, droit
 
 
 class Interface:
@@ -238,12 +242,21 @@ class Lecteur:
             self.attendre(":")
             resultat = self.type_()
         self.attendre(";")
+        droit = None
+        if self.courant().est("right"):
+            jeton_droit = self.prendre()
+            droit = self.chaine("droit")
+            if not droit.strip():
+                raise self.erreur(f"droit vide pour la méthode {nom}", jeton_droit)
+            self.attendre(";")
+            if self.courant().est("right"):
+                raise self.erreur(f"second droit pour la méthode {nom}")
         vus = set()
         for p in parametres:
             if p.nom in NOMS_RESERVES or p.nom.lower() in vus:
                 raise self.erreur(f"paramètre {p.nom} en double ou réservé dans {nom}", debut)
             vus.add(p.nom.lower())
-        return Methode(nom, parametres, resultat, debut.commentaires, debut.ligne)
+        return Methode(nom, parametres, resultat, debut.commentaires, debut.ligne, droit)
 
     def groupe(self):
         mode = ""
@@ -445,7 +458,8 @@ def source(fichier_affiche, nom_entete, interfaces, connaissances):
         for m in i.methodes:
             parametres = ", ".join(f"{{{chaine_cpp(p.nom)}, {drapeaux(p)}, {type_decrit(p)}}}" for p in m.parametres)
             resultat = f"InfoType<{type_cpp(m.resultat)}>()" if m.resultat else "nullptr"
-            lignes.append(f"    m.push_back({{{chaine_cpp(m.nom)}, {{{parametres}}}, {resultat}}});")
+            droit = f", {chaine_cpp(m.droit)}" if m.droit else ""
+            lignes.append(f"    m.push_back({{{chaine_cpp(m.nom)}, {{{parametres}}}, {resultat}{droit}}});")
         lignes += ["    return m;", "  }();", "  return LMethodes;", "}", ""]
         # Stub.
         lignes.append(f"class TSouche_{i.nom} final : public TSouche<{i.nom}> {{")

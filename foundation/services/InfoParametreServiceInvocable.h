@@ -97,7 +97,7 @@ class TypeListeInfoParametresServiceInvocable {
       : FProprietaireInfoParametres(AProprietaire) {}
   ~TypeListeInfoParametresServiceInvocable() { Vider(); }
   TypeListeInfoParametresServiceInvocable(const TypeListeInfoParametresServiceInvocable& AAutre)
-      : FInfoParametres(AAutre.FInfoParametres) {}
+      : FInfoParametres(AAutre.FInfoParametres), FProprietaireInfoParametres(false) {}
   TypeListeInfoParametresServiceInvocable& operator=(const TypeListeInfoParametresServiceInvocable& AAutre);
   TypeListeInfoParametresServiceInvocable(TypeListeInfoParametresServiceInvocable&& AAutre) noexcept;
   TypeListeInfoParametresServiceInvocable& operator=(TypeListeInfoParametresServiceInvocable&& AAutre) noexcept;

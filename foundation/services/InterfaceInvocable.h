@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "foundation/serialisation/InfoType.h"
@@ -42,9 +43,19 @@ struct TInfoParametreMethode {
 };
 
 struct TInfoMethodeType {
+  TInfoMethodeType(UString ANom, std::vector<TInfoParametreMethode> AParametres, const TInfoType* ATypeResultat,
+                   UString ADroit = {})
+      : Nom(std::move(ANom)),
+        Parametres(std::move(AParametres)),
+        TypeResultat(ATypeResultat),
+        Droit(std::move(ADroit)) {}
+
   UString Nom;
   std::vector<TInfoParametreMethode> Parametres;
   const TInfoType* TypeResultat = nullptr;  // nil for a procedure
+  // The right a remote caller must hold ("right" in the declaration); empty
+  // when the method declares none.
+  UString Droit;
 };
 
 // Receives every call made on a stub: the method's index in the interface's

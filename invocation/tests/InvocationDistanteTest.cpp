@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "essais/InterlocuteurBoucle.h"
+#include "foundation/noyau/Format.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Resultat.h"
 #include "invocation/DeclProxyNotification.h"
@@ -314,24 +315,65 @@ TEST_F(InvocationDistante, DonneesAnnexesOuvertesEtFermees) {
   FInvocateur->SetGestionDonneesAnnexes(nullptr);
 }
 
-// Refuses every call of method 4 (Doubler).
+// Refuses every call of method 4 (Doubler); notes the rights it is asked for.
 class TAutorisationEssai : public TObjetInterfacable, public virtual IAutorisationInvocation {
  public:
   TS_CLASSE(TAutorisationEssai, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
   TAutorisationEssai() : TObjetInterfacable(true) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t AIndice) override { return AIndice != 4; }
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable* AProxy, int32_t AIndice,
+                           const UString& ADroit) override {
+    Demandes.push_back(ADroit + (AProxy ? u"" : u" sans proxy"));
+    return AIndice != 4;
+  }
+  std::vector<UString> Demandes;
 };
 
 TEST_F(InvocationDistante, AutorisationDuCanalObeie) {
-  FServeur->SetAutorisationInvocation(Nouveau<TAutorisationEssai>());
+  auto LAutorisation = Nouveau<TAutorisationEssai>();
+  FServeur->SetAutorisationInvocation(IPtr<IAutorisationInvocation>(LAutorisation.get()));
   int32_t v[] = {1};
   UString n[] = {u"a"};
   EXPECT_EQ(Message([&] { FCalcul->Doubler(v, n); }),
             u"Appel de la méthode 4 du service {3F1C9E52-8A47-4D0B-B6E1-2C7D5A9F8E13} refusé");
   EXPECT_EQ(v[0], 1);
   VerifierAppelNormal();
+  EXPECT_EQ(LAutorisation->Demandes, (std::vector<UString>{u"Calcul.Modifier", u"Calcul.Lire"}));
   FServeur->SetAutorisationInvocation(nullptr);
+}
+
+TEST_F(InvocationDistante, MethodeSansDroitRefuseeADistanceSeulement) {
+  auto LAutorisation = Nouveau<TAutorisationEssai>();
+  FServeur->SetAutorisationInvocation(IPtr<IAutorisationInvocation>(LAutorisation.get()));
+  // Echouer (5) and Lister (6) declare no right: refused before the hook is asked.
+  EXPECT_EQ(Message([&] { FCalcul->Echouer(u"x", 0); }),
+            u"Appel de la méthode 5 du service {3F1C9E52-8A47-4D0B-B6E1-2C7D5A9F8E13} refusé");
+  EXPECT_EQ(Message([&] { FCalcul->Lister({1}); }),
+            u"Appel de la méthode 6 du service {3F1C9E52-8A47-4D0B-B6E1-2C7D5A9F8E13} refusé");
+  // Indexes outside the interface, or a service without generated code, declare none.
+  TypeOctets LReponse;
+  for (int32_t LIndice : {1, 7, -1})
+    EXPECT_EQ(Message([&] {
+                FClient->InvoquerADistance(KIdentifiantListeProxiesPropre, IServiceCalculEssai::IID, LReponse, false,
+                                           0, {}, {}, LIndice);
+              }),
+              Format(u"Appel de la méthode %d du service %s refusé",
+                     {LIndice, IServiceCalculEssai::IID.VersTexte()}));
+  EXPECT_TRUE(LAutorisation->Demandes.empty());
+  // In the serving process the same methods run.
+  auto LLocal = FServeur->GetListeProxies()->GetService<IServiceCalculEssai>();
+  EXPECT_EQ(LLocal->Lister({5}), (std::vector<UString>{u"5"}));
+  FServeur->SetAutorisationInvocation(nullptr);
+  EXPECT_EQ(FCalcul->Lister({2}), (std::vector<UString>{u"2"}));
+}
+
+TEST(DroitDeclare, LuDansLaDeclarationDeLInterface) {
+  EXPECT_EQ(DroitDeclare(IServiceCalculEssai::IID, 3), u"Calcul.Lire");
+  EXPECT_EQ(DroitDeclare(IServiceCalculEssai::IID, 4), u"Calcul.Modifier");
+  EXPECT_EQ(DroitDeclare(IServiceCalculEssai::IID, 5), u"");
+  EXPECT_EQ(DroitDeclare(IServiceCalculEssai::IID, 0), u"");
+  EXPECT_EQ(DroitDeclare(IServiceCalculEssai::IID, 100), u"");
+  EXPECT_EQ(DroitDeclare(TGUID::Depuis("{0A0B0C0D-0E0F-4011-8213-141516171819}"), 3), u"");
 }
 
 TEST(ProxyGenerique, DescriptionRecueDifferenteRefusee) {

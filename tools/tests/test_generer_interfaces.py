@@ -69,6 +69,12 @@ class Refus(unittest.TestCase):
             (f"{ia}\nend;\n\ninterface IB \"{G1.lower()}\"\nend;\n", 4,
              f"GUID {G1} de IB déjà déclaré par IA (Essai.itf:1)", None),
             (f'uses "Base.itf";\n{ia}\nend;\n', 2, f"GUID {G1} de IA déjà déclaré par IBase (Base.itf:1)", base),
+            # Rights: a non-empty text, one per method.
+            (f'{ia}\n  procedure P; right "";\nend;\n', 2, "droit vide pour la méthode P", None),
+            (f'{ia}\n  procedure P; right " ";\nend;\n', 2, "droit vide pour la méthode P", None),
+            (f'{ia}\n  procedure P; right "A";\n  right "B";\nend;\n', 3, "second droit pour la méthode P", None),
+            (f"{ia}\n  procedure P; right Lire;\nend;\n", 2, "droit entre guillemets attendu", None),
+            (f'{ia}\n  procedure P; right "A"\nend;\n', 3, "« ; » attendu", None),
         ]
         for texte, ligne, message, autres in cas:
             with self.subTest(texte=texte):
@@ -104,6 +110,21 @@ class Traduction(unittest.TestCase):
         self.assertIn("{u\"G\", pfVar | pfArray, InfoType<double>()}", cpp)
         self.assertIn("Base.itf", sorties["Essai.d"])
         self.assertIn(f'TS_INTERFACE(IFils, "{G2}");', h)
+
+    def test_droits_dans_la_description_des_methodes(self):
+        code, erreur, sorties = generer(
+            f'interface IA "{G1}"\n'
+            '  function F(A: Integer): string; right "Eleves.Lire";\n'
+            "  procedure G;\n"
+            '  procedure H(const B: string);\n    right "Eleves.Modifier";\n'
+            "end;\n")
+        self.assertEqual(code, 0, erreur)
+        cpp = sorties["Essai.cpp"]
+        self.assertIn('m.push_back({u"F", {{u"A", 0, InfoType<int32_t>()}}, InfoType<UString>(), u"Eleves.Lire"});', cpp)
+        # Without a right, the description is written as it always was.
+        self.assertIn('m.push_back({u"G", {}, nullptr});', cpp)
+        self.assertIn('m.push_back({u"H", {{u"B", pfConst, InfoType<UString>()}}, nullptr, u"Eleves.Modifier"});', cpp)
+        self.assertNotIn("Eleves", sorties["Essai.h"])
 
     def test_sorties_reecrites_seulement_si_elles_changent(self):
         # Dated in the past, the outputs keep their date while their text is the same.

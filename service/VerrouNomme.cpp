@@ -1,0 +1,99 @@
+// Named locks over flock on the files of the data root's lock folder.
+#include "service/VerrouNomme.h"
+
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "foundation/noyau/ComparaisonLocale.h"
+#include "foundation/systeme/CryptographieMS.h"
+#include "foundation/systeme/CvDirectory.h"
+#include "foundation/systeme/CvPath.h"
+#include "foundation/systeme/DossiersConnus.h"
+
+namespace tessaron {
+
+namespace {
+
+constexpr UStringView KPrefixeVerrouGlobal = u"Global\\";
+
+[[noreturn]] void ErreurVerrouNomme(UStringView AChemin, int AErreur) {
+  throw EVerrouNomme(u"Verrou " + UString(AChemin) + u" : " +
+                     DepuisUtf8(std::strerror(AErreur ? AErreur : EIO)));
+}
+
+// The lock folder exists, is a folder, and only its owner and group can write
+// in it (brought back to 0770 when it is ours).
+void PreparerRepertoireVerrous(const UString& ARepertoire) {
+  ISystemeFichiers& LSysteme = SystemeFichiers();
+  const std::string LNatif = TPath::VersNatif(ARepertoire);
+  if (!TDirectory::Exists(ARepertoire) && !TDirectory::CreateDirectory(ARepertoire) &&
+      !TDirectory::Exists(ARepertoire))
+    ErreurVerrouNomme(ARepertoire, errno);
+  TDescripteurFichier d(LSysteme.Ouvrir(LNatif, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat s;
+  if (!d.Valide() || LSysteme.EtatOuvert(d.Get(), &s) != 0) ErreurVerrouNomme(ARepertoire, errno);
+  if ((s.st_mode & 07777) == 0770) return;
+  if (s.st_uid != ::geteuid()) {
+    if (s.st_mode & S_IWOTH) ErreurVerrouNomme(ARepertoire, EACCES);
+    return;
+  }
+  if (LSysteme.ChangerModeOuvert(d.Get(), 0770) != 0) ErreurVerrouNomme(ARepertoire, errno);
+}
+
+}  // namespace
+
+UString RepertoireVerrous() {
+  return RepertoireRacineDonnees() + u"/verrous";
+}
+
+UString FichierVerrou(UStringView ANom) {
+  if (ANom.starts_with(KPrefixeVerrouGlobal)) ANom.remove_prefix(KPrefixeVerrouGlobal.size());
+  UString r(ANom);
+  for (char16_t& c : r) {
+    const bool LPermis = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                         (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'_';
+    if (!LPermis) c = u'_';
+  }
+  if (r.empty() || r == u"." || r == u"..") r = u"_" + r;
+  return r;
+}
+
+UString NomVerrouFichier(UStringView ACheminFichier) {
+  return UString(KPrefixeVerrouGlobal) +
+         OctetsEnHexa16(CalculerMD5Texte(MinusculesLocale(ACheminFichier)));
+}
+
+void TVerrouNomme::Prendre() {
+  if (FFichier.Valide()) return;
+  ISystemeFichiers& LSysteme = SystemeFichiers();
+  const UString LRepertoire = RepertoireVerrous();
+  PreparerRepertoireVerrous(LRepertoire);
+  const UString LChemin = LRepertoire + u"/" + FichierVerrou(FNom);
+  TDescripteurFichier d(
+      LSysteme.Ouvrir(TPath::VersNatif(LChemin),
+                      O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0660));
+  if (!d.Valide()) ErreurVerrouNomme(LChemin, errno);
+  struct stat s;
+  if (LSysteme.EtatOuvert(d.Get(), &s) != 0) ErreurVerrouNomme(LChemin, errno);
+  if (!S_ISREG(s.st_mode)) ErreurVerrouNomme(LChemin, EINVAL);
+  // The umask must not take the group's access away from a file of ours.
+  if (s.st_uid == ::geteuid() && (s.st_mode & 07777) != 0660 &&
+      LSysteme.ChangerModeOuvert(d.Get(), 0660) != 0)
+    ErreurVerrouNomme(LChemin, errno);
+  for (;;) {
+    if (LSysteme.VerrouFichier(d.Get(), LOCK_EX) == 0) break;
+    if (errno != EINTR) ErreurVerrouNomme(LChemin, errno);
+  }
+  FFichier = std::move(d);
+}
+
+void TVerrouNomme::Liberer() {
+  if (!FFichier.Valide()) return;
+  SystemeFichiers().VerrouFichier(FFichier.Get(), LOCK_UN);
+  FFichier.Fermer();
+}
+
+}  // namespace tessaron
