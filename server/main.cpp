@@ -13,6 +13,8 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/systeme/Traduction.h"
+#include "school/model/valeurs/UtilitaireSco_Duree.h"
+#include "service/TelechargementLangueHttp.h"
 
 using namespace tessaron;
 
@@ -27,6 +29,8 @@ void Afficher(const IPtr<IResultat>& AResultat, int ANiveau) {
 
 int main() {
   try {
+    InstallerTelechargementLangueHttp();
+    EnregistrerOutilDuree();
     ChargerLangueAuDemarrage();
     IPtr<IErreur> LRacine = Nouveau<TErreur>(UString(u"Lecture de la base"));
     IPtr<IErreur> LTable = Nouveau<TErreur>(UString(u"Table des cours"));

@@ -20,7 +20,9 @@ std::unique_ptr<TTableTraductions> TableDuModule(const IPtr<TModuleLangue>& AMod
 }
 
 std::mutex GVerrouDictionnaire;
-IPtr<IDictionnaireTraductions> GDictionnaire;
+// Never destroyed: the exit-time finaliser (Liberer) still reads it after
+// the static destructors ran.
+IPtr<IDictionnaireTraductions>& GDictionnaire = *new IPtr<IDictionnaireTraductions>;
 bool GCreationEnCours = false;
 bool GDictionnaireFinalise = false;
 bool GFinalisationInscrite = false;
