@@ -69,6 +69,11 @@ void* TAllocateurParBloc::Allouer() {
   return LElement;
 }
 
+void TAllocateurParBloc::Prevoir(int32_t ANombre) {
+  const int32_t LManque = ANombre - FNbElemsAvantNouvelleAlloc;
+  if (LManque > FNbElementsProchaineAlloc) FNbElementsProchaineAlloc = LManque > (1 << 20) ? (1 << 20) : LManque;
+}
+
 void TAllocateurParBloc::Liberer(void* AElement) {
   if (!AElement) return;
   *Entete(AElement) = reinterpret_cast<uintptr_t>(FAddrRecyclage);

@@ -30,6 +30,9 @@ class TAllocateurParBloc {
   // Frees every block (objects in them are not destroyed).
   void Clear();
   int32_t NbElemsAlloues() const { return FNbElemsAlloues; }
+  // ANombre elements are about to be handed out: the next block, when one
+  // is needed, holds them all (at most 2^20).
+  void Prevoir(int32_t ANombre);
 
   // Calls AVisiteur(element, contexte) for every element handed out and not
   // given back.
@@ -84,6 +87,7 @@ class TAllocateurObjets {
   // Destroys every object still handed out and frees the blocks.
   void Clear();
   int32_t NbObjets() const { return FAllocateur.NbElemsAlloues(); }
+  void Prevoir(int32_t ANombre) { FAllocateur.Prevoir(ANombre); }
 
  private:
   TAllocateurParBloc FAllocateur;

@@ -137,10 +137,12 @@ class TStockageBlocs {
   void Inserer(int32_t APos, T AValeur) {
     // Searches answer positions up to Count(); a rollback inserts back where a value was taken.
     assert(APos >= 0 && APos <= FCount);
-    if (FBlocs.empty()) {
+    // A value added at the end of a full last block opens a new block, so
+    // that a list built in order fills its blocks.
+    if (FBlocs.empty() || (APos == FCount && FBlocs.back().size() == size_t(ATailleBloc))) {
       FBlocs.emplace_back();
       FBlocs.back().reserve(ATailleBloc);
-      FDebuts.push_back(0);
+      FDebuts.push_back(FCount);
     }
     // At a block boundary the value joins the end of the previous block.
     size_t b = APos == FCount ? FBlocs.size() - 1 : Bloc(APos);
@@ -211,7 +213,12 @@ class TStockageBlocs {
   size_t Bloc(int32_t APos) const {
     // Get, Set, Supprimer and the ends of a search look up positions of values only.
     assert(APos >= 0 && APos < FCount);
-    return static_cast<size_t>(std::upper_bound(FDebuts.begin(), FDebuts.end(), APos) - FDebuts.begin()) - 1;
+    // Walks read neighbouring positions: the block of the last look-up first.
+    const size_t h = FBlocVu;
+    if (h < FBlocs.size() && FDebuts[h] <= APos && APos - FDebuts[h] < static_cast<int32_t>(FBlocs[h].size()))
+      return h;
+    FBlocVu = static_cast<size_t>(std::upper_bound(FDebuts.begin(), FDebuts.end(), APos) - FDebuts.begin()) - 1;
+    return FBlocVu;
   }
   void Couper(size_t b) {
     auto& LBloc = FBlocs[b];
@@ -225,6 +232,8 @@ class TStockageBlocs {
   std::vector<std::vector<T>> FBlocs;
   std::vector<int32_t> FDebuts;
   int32_t FCount = 0;
+  // The block of the last look-up (checked before use: any value is safe).
+  mutable size_t FBlocVu = 0;
 };
 
 // The journal and the levels of one collection.
@@ -475,6 +484,11 @@ class TEnsemble_Transactionnel : public TCollection_Transactionnelle<T, S> {
  public:
   // True when the value was absent and is now inserted at its place.
   bool Add(T AValeur) {
+    // Values mostly come in increasing order.
+    if (this->Count() == 0 || this->Last() < AValeur) {
+      this->AjouterFin(AValeur);
+      return true;
+    }
     int32_t p = this->FStockage.BorneInf(AValeur);
     if (p < this->Count() && this->GetVal(p) == AValeur) return false;
     this->InsererA(p, AValeur);

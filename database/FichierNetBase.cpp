@@ -35,6 +35,8 @@ IPtr<IErreur> NouvelleErreur(const UString& AMessage) {
 // The most that a write reserves for its image ahead: beyond, the image
 // grows as it is built.
 constexpr int64_t KReserveImageMax = int64_t(256) << 20;
+// The most that a container keeps of an image's memory between writes.
+constexpr size_t KImageGardeeMax = size_t(64) << 20;
 
 // The text of a foreign exception: memory lacking has a text of its own.
 UString TexteExceptionEtrangere(const std::exception& AException) {
@@ -461,7 +463,13 @@ void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProg
 
   // The image is built through a network file over memory, put in place of
   // the open one for the time of the build.
-  TMemoryStream LImage;
+  TMemoryStream LImage(std::move(FImageGardee));
+  LImage.Clear();
+  TALaFin LImageGardee([&] {
+    if (LImage.Octets().capacity() > KImageGardeeMax) return;
+    FImageGardee = std::move(LImage.Octets());
+    FImageGardee.clear();
+  });
   // Reserved from what the data announce, not from the file (it may hold
   // commands appended, or a tail grown outside). The reservation is only a
   // help: without it the image grows.

@@ -222,6 +222,9 @@ class TFichierNetBase : public TObjetInterfacable,
   INetBaseFichier* FNetBase;  // not counted: the base owns the container
   IPtr<IContexteSerialisation> FContexte;
   IPtr<TFichierReseau> FFichierReseau;
+  // The memory of the last image written (empty, at most 64 MB), in which
+  // the next write builds its own: its pages are mapped already.
+  std::vector<uint8_t> FImageGardee;
 };
 
 }  // namespace tessaron

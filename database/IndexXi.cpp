@@ -334,7 +334,17 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
   FNouveauMode = Mode(AEnregistrement);
   const TSonde LNouveau = Sonder(AEnregistrement, 0, FClesNouvelles);
   FClesNouvellesPretes = !FChampsTri.empty();
+  FCreationDifferee = false;
   if (FNouveauMode != modeUnique) return true;
+  if (FChargement && UniciteParIndexHache()) {
+    // The new article is not in the hash index yet: any article found there
+    // holds the same key.
+    uint32_t LCle;
+    std::memcpy(&LCle, static_cast<const char*>(AEnregistrement) + Table()->OffsetIndexHache(), 4);
+    if (Table()->ChercherParIndexHache(LCle) != 0) return false;
+    FCreationDifferee = true;
+    return true;
+  }
   PlacerEnAttente();
   const int32_t p = Position(LNouveau, 0, modeUnique, ANumero);
   if (VoisinEgal(p, LNouveau, ANumero)) return false;
@@ -344,12 +354,25 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FClesNouvellesPretes) FCles.Poser(ANumero, BlocClesNouvelles());
-  if (FNouveauMode == modeUnique) {
+  if (FNouveauMode == modeUnique && !FCreationDifferee) {
     FListe.Insert(FPositionInsertion, ANumero);
     VerifierSiDemande();
-  } else if (FNouveauMode == modeNonUnique) {
+  } else if (FNouveauMode != modeNonIndexe) {
     FEnAttente.Add(ANumero);
   }
+}
+
+bool TIndexComparaison_::UniciteParIndexHache() const {
+  if (!EstUniformeUnique() || !FComparateur || !Table()->IndexHache()) return false;
+  const auto& c = FComparateur->Comparateurs();
+  return c.size() == 1 && c[0].FOffset == Table()->OffsetIndexHache() &&
+         (c[0].FComparateur == &TBaseComparer::ComparerCardinal ||
+          c[0].FComparateur == &TBaseComparer::ComparerInteger);
+}
+
+void TIndexComparaison_::FinChargement(bool AConstruire) {
+  FChargement = false;
+  if (AConstruire) PlacerEnAttente();
 }
 
 bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
@@ -464,15 +487,18 @@ void TIndexComparaison_::Placer() {
     if (m != modeNonIndexe) LEntrees.push_back({n, m, SondeArticle(n, r)});
   }
   const bool LPlusieurs = LEntrees.size() > 1;
-  if (LPlusieurs) {
-    TMergeSort::Sort(LEntrees, 0, static_cast<int32_t>(LEntrees.size()),
-                     [&](const TEntree& a, const TEntree& b) {
-                       int c = ComparerSondes(a.Article, b.Article, 0);
-                       if (c != 0) return c;
-                       if (a.Mode != b.Mode) return a.Mode < b.Mode ? -1 : 1;
-                       return a.Numero < b.Numero ? -1 : (a.Numero > b.Numero ? 1 : 0);
-                     });
-  }
+  auto LComparer = [&](const TEntree& a, const TEntree& b) {
+    int c = ComparerSondes(a.Article, b.Article, 0);
+    if (c != 0) return c;
+    if (a.Mode != b.Mode) return a.Mode < b.Mode ? -1 : 1;
+    return a.Numero < b.Numero ? -1 : (a.Numero > b.Numero ? 1 : 0);
+  };
+  // Entries created in the index's order (a table read in Ident order) are
+  // sorted already.
+  if (LPlusieurs && !std::is_sorted(LEntrees.begin(), LEntrees.end(), [&](const TEntree& a, const TEntree& b) {
+        return LComparer(a, b) < 0;
+      }))
+    TMergeSort::Sort(LEntrees, 0, static_cast<int32_t>(LEntrees.size()), LComparer);
   // Each search starts where the previous entry went.
   int32_t LDebut = 0;
   const bool LVerifier = OptionsLibrairies().xi.verifindexes;

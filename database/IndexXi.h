@@ -7,8 +7,11 @@
 // in increasing order). TIndexComparaison_ keeps a sorted list of numbers in
 // (key, indexation mode, number) order; records indexed in non-unique mode are
 // only added to a pending set and placed at the next read of the index, so
-// that a bulk load costs one sort and forward-only searches. Searches compare
-// the first K fields of the key (all when K is 0). Positions count from 1.
+// that a bulk load costs one sort and forward-only searches; during a bulk
+// load of the table (TCustomXi::DebutChargement), the unique entries of a
+// key that the table's hash index holds (the Ident) wait there too.
+// Searches compare the first K fields of the key (all when K is 0).
+// Positions count from 1.
 //
 // The sorted list is a transactional list stored in blocks, so that placing
 // an entry anywhere in tens of thousands moves at most one block.
@@ -182,6 +185,12 @@ class TIndexComparaison_ : public TIndexXi {
   bool AvantSuppression(uint32_t ANumero, const void* AEnregistrement) override;
   void ApresSuppression(uint32_t ANumero) override;
   void Vider() override;
+  // During a bulk load, the entries of the new articles wait with the
+  // pending ones and are placed at its end by one sort. A unique entry waits
+  // too when its key is the field of the table's hash index (the Ident),
+  // which tells a duplicate at once.
+  void DebutChargement() override { FChargement = true; }
+  void FinChargement(bool AConstruire) override;
   std::unique_ptr<TCopieHookXi> InitTrans() override;
   void Rollback(TCopieHookXi* ACopie) override;
   void Commit(TCopieHookXi* ACopie) override;
@@ -295,6 +304,9 @@ class TIndexComparaison_ : public TIndexXi {
   void Localiser(uint32_t ANumero, const TSonde& AArticle, TypeModeIndexation AMode);
   int32_t ChercherPositionSonde(const TSonde& ACle, int ANiveau, bool& ATrouve);
   void VerifierSiDemande();
+  // The key is one 32-bit integer field held by the table's hash index, and
+  // the index is unique for every record: the hash index finds duplicates.
+  bool UniciteParIndexHache() const;
 
   TListeTrieeParNumeros FListe;
   TEnsemble_TransactionnelCardinal FEnAttente;
@@ -312,6 +324,9 @@ class TIndexComparaison_ : public TIndexXi {
   bool FClesNouvellesPretes = false;
   std::string FClesRecherche;
   TFiltreIndex FFiltre;
+  // A bulk load is on; the creation being made puts its unique entry off.
+  bool FChargement = false;
+  bool FCreationDifferee = false;
   TypeModeIndexation FNouveauMode = modeNonIndexe;
   uint8_t FAncienneLocalisation = locInchange;
   int32_t FPositionMemorisee = -1;

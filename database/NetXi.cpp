@@ -1,5 +1,6 @@
 #include "database/NetXi.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -189,6 +190,11 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
     LMemoire = std::make_unique<TEnregistrementTemporaire>(FTable->Description());
     LVierge = std::make_unique<TEnregistrementTemporaire>(FTable->Description());
   }
+  // The indexes of the table take the articles in once, at the end. The
+  // count announced by the file only sizes the first blocks: a damaged
+  // count reserves little.
+  constexpr uint32_t KPrevisionMax = 16384;
+  TCustomXi::TChargement LChargement(FTable, static_cast<int32_t>(std::min(FNombreArticles, KPrevisionMax)));
   for (uint32_t i = 0; i < FNombreArticles; ++i)
     LErreurs.Etape([&](IPtr<IErreur>& e) {
       if (!LireArticleAvecCanari(AFormatter, LMemoire.get(), LVierge.get(), e)) return;
@@ -196,6 +202,7 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
       if (!LPremiers.empty()) LPremiers += u", ";
       LPremiers += DepuisUtf8(std::to_string(i + 1));
     });
+  LChargement.Terminer();
   if (LNonEcrits == 1) {
     LErreurs.AjouterMessage(Format(RS_ArticleNonEcrit, {GetNom()}));
   } else if (LNonEcrits > 1) {

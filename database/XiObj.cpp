@@ -50,6 +50,12 @@ void TIndexHacheNumeros::Reconstruire(size_t ACapacite) {
   }
 }
 
+void TIndexHacheNumeros::Reserver(int32_t ANombre) {
+  size_t LCapacite = FCases.size();
+  while (static_cast<size_t>(ANombre) * 4 > LCapacite * 3) LCapacite *= 2;
+  if (LCapacite > FCases.size()) Reconstruire(LCapacite);
+}
+
 void TIndexHacheNumeros::Ajouter(uint32_t ACle, uint32_t ANumero) {
   if (static_cast<size_t>(FNombre + 1) * 4 > FCases.size() * 3) Reconstruire(FCases.size() * 2);
   size_t p = Emplacement(ACle);
@@ -150,6 +156,23 @@ void TCustomXi::ActiverIndexHache(const TInfoChamp* AChamp) {
       FIndexHache->Ajouter(a->FCleHachee, a->FNumero);
     }
   }
+}
+
+// ---------------------------------------------------------------------------
+// Bulk load
+
+void TCustomXi::DebutChargement(int32_t ANombrePrevu) {
+  if (FNiveauChargement == 0 && ANombrePrevu > 0) {
+    FAllocateurArticles.Prevoir(ANombrePrevu);
+    if (FIndexHache) FIndexHache->Reserver(FIndexHache->Count() + ANombrePrevu);
+  }
+  if (FNiveauChargement++ > 0) return;
+  for (const auto& h : FHooks) h->DebutChargement();
+}
+
+void TCustomXi::FinChargement(bool AConstruire) {
+  if (FNiveauChargement == 0 || --FNiveauChargement > 0) return;
+  for (const auto& h : FHooks) h->FinChargement(AConstruire);
 }
 
 // ---------------------------------------------------------------------------

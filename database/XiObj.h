@@ -108,6 +108,8 @@ class TIndexHacheNumeros {
     }
   }
   int32_t Count() const { return FNombre; }
+  // Room for ANombre pairs in all without growing.
+  void Reserver(int32_t ANombre);
   // Forgets every pair and gives back the memory of the slots.
   void Vider();
   size_t OctetsAlloues() const { return FCases.capacity() * sizeof(TCase); }
@@ -230,6 +232,13 @@ class THookXi : public TObjetInterfacable {
   virtual void ApresSuppression(uint32_t ANumero);
   // The table is being emptied.
   virtual void Vider();
+  // A bulk load of the table begins: until FinChargement, the hook may put
+  // off the work of each creation and do it once for all the articles
+  // created (every other change and read still sees an exact hook).
+  virtual void DebutChargement() {}
+  // The bulk load ends: the hook does the work put off (AConstruire) or
+  // leaves it to its next read (after a failure, so as to raise nothing).
+  virtual void FinChargement(bool AConstruire) { (void)AConstruire; }
   // A transaction level becomes real on the table: the hook's copy for it, or
   // none; Commit and Rollback receive it back.
   virtual std::unique_ptr<TCopieHookXi> InitTrans() = 0;
@@ -286,6 +295,36 @@ class TCustomXi : public TObjetInterfacable {
   // Removes every article.
   virtual void Vider();
 
+  // --- Bulk load: the articles created between DebutChargement and
+  // FinChargement are indexed once at the end by the hooks that can put
+  // their work off (the sorted indexes: one sort, then one pass), instead of
+  // article by article. Room is made for ANombrePrevu articles. Calls nest;
+  // the outermost FinChargement ends the load. The table stays exact
+  // throughout: creations are refused as they would be article by article.
+  void DebutChargement(int32_t ANombrePrevu);
+  void FinChargement(bool AConstruire = true);
+  bool EnChargement() const { return FNiveauChargement > 0; }
+  // A bulk load for the life of the object; FinChargement(false) when it
+  // goes without Terminer (an exception on the way).
+  class TChargement {
+   public:
+    TChargement(TCustomXi* ATable, int32_t ANombrePrevu) : FTable(ATable) {
+      if (FTable) FTable->DebutChargement(ANombrePrevu);
+    }
+    ~TChargement() {
+      if (FTable) FTable->FinChargement(false);
+    }
+    TChargement(const TChargement&) = delete;
+    TChargement& operator=(const TChargement&) = delete;
+    void Terminer() {
+      TCustomXi* t = std::exchange(FTable, nullptr);
+      if (t) t->FinChargement(true);
+    }
+
+   private:
+    TCustomXi* FTable;
+  };
+
   // --- Transactions.
   // Opens a level: one counter increment until the table is changed.
   virtual void DebutTransaction();
@@ -333,6 +372,8 @@ class TCustomXi : public TObjetInterfacable {
     return FIndexHache ? FIndexHache->Chercher(AValeur) : 0;
   }
   const TIndexHacheNumeros* IndexHache() const { return FIndexHache.get(); }
+  // Offset in the records of the field of the hash index.
+  size_t OffsetIndexHache() const { return FOffsetCleHachee; }
   void CopierEnregistrement(const void* ASource, void* ACible) const { FDescription.Copier(ASource, ACible); }
   void InitialiserEnregistrement(void* AEnregistrement) const { FDescription.Effacer(AEnregistrement); }
 
@@ -457,6 +498,7 @@ class TCustomXi : public TObjetInterfacable {
   std::vector<std::unique_ptr<TInfosTransaction>> FInfosLibres;
   std::unique_ptr<TIndexHacheNumeros> FIndexHache;
   size_t FOffsetCleHachee = 0;
+  int32_t FNiveauChargement = 0;
 };
 
 // A set of article numbers that follows a table: a number leaves the set when

@@ -178,6 +178,36 @@ TEST_F(FichierNetBase, UneEcritureRemplaceToutLeContenuEtGardeLeFichier) {
   EXPECT_EQ(ra->FArticles, ArticlesDeGeneration(3, 2));
 }
 
+// A container builds each image in the memory of its former one: every
+// write, longer or shorter than the last, to its file or to a stream, gives
+// the bytes that a new container writes for the same content.
+TEST_F(FichierNetBase, ChaqueEcritureDonneLesOctetsDUnConteneurNeuf) {
+  TEssai t(FBase);
+  TNetDonneeEssai* a = t.Ajouter(u"A");
+  t.CreerFichier();
+  const std::pair<int32_t, int32_t> LContenus[] = {{400, 1}, {3, 2}, {0, 3}, {50, 4}, {900, 5}, {1, 6}};
+  int k = 0;
+  for (const auto& [LNombre, LGeneration] : LContenus) {
+    SCOPED_TRACE(LNombre);
+    a->FArticles = ArticlesDeGeneration(LNombre, LGeneration);
+    t.Ecrire();
+    const std::string LNom = "neuf" + std::to_string(k++) + ".ess";
+    TEssai n(CheminU(LNom));
+    n.Ajouter(u"A", ArticlesDeGeneration(LNombre, LGeneration));
+    n.CreerFichier();
+    n.Ecrire();
+    const std::string LAttendu = Lire(LNom);
+    EXPECT_EQ(Lire("base.ess"), LAttendu);
+    TMemoryStream m;
+    t.Base->AjouterEtat(EtatsNetBase::EcritureFlux);
+    IPtr<IErreur> e;
+    t.Conteneur->Ecrire(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &m).get(), nullptr, e);
+    t.Base->FEtats &= ~(1u << EtatsNetBase::EcritureFlux);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(m.Memory()), static_cast<size_t>(m.GetSize())), LAttendu);
+  }
+}
+
 TEST_F(FichierNetBase, EcrireSansFichierOuvertLeRouvreDansLeModeDeLaBase) {
   CreerBase(2, 1);
   TEssai t(FBase);

@@ -3,12 +3,15 @@
 // walks over a changing index, duplicates and switching between unique and
 // non-unique, and a randomised run against a multimap; French names in the
 // collator's order, found under their variants, with their sort keys kept
-// exact through rollbacks.
+// exact through rollbacks; bulk loads against the same changes made article
+// by article.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <random>
+#include <sstream>
+#include <string>
 
 #include "database/IndexXi.h"
 #include "database/OptionsLibrairies.h"
@@ -25,6 +28,23 @@ struct TypeNomEssai {
   TDateTime Date;
 };
 TS_DECRIRE_RECORD(TypeNomEssai, (Ident, Nom, Archive, Groupe, Date))
+
+// A table with an Ident index (unique, or not), a unique name index, a
+// non-unique group index and a unique date index that leaves archived
+// records out.
+class TXiChargementEssai : public TXiClientServeur<TypeNomEssai> {
+ public:
+  TS_CLASSE(TXiChargementEssai, TXiClientServeur<TypeNomEssai>)
+  explicit TXiChargementEssai(bool AIdentsRepetes) : FIdentsRepetes(AIdentsRepetes) {
+    DeclarerIndex(true, {u"Nom"});
+    DeclarerIndex(false, {u"Groupe"});
+    DeclarerIndexFiltre({u"Date"}, CreerFiltreIndex(u"!Archive", true));
+  }
+  int32_t GenreIndexIdent() const override { return FIdentsRepetes ? 2 : 1; }
+
+ private:
+  bool FIdentsRepetes;
+};
 
 namespace {
 
@@ -510,6 +530,174 @@ TEST(IndexXi, AleatoireNomsFrancais) {
   }
   for (; LNiveaux > 0; --LNiveaux) t->Rollback();
   OptionsLibrairies().xi.verifindexes = false;
+}
+
+// A name changed in the article itself, then given back to the table,
+// keeps its entry's place with its new keys: the index finds it under the
+// new name only, and the list's order checks hold.
+TEST(IndexXi, NomChangeEnPlaceGardeSaPlaceAvecSesNouvellesCles) {
+  OptionsLibrairies().xi.verifindexes = true;
+  auto t = NouvelleTable();
+  TIndexComparaison_* i = t->DeclarerIndex(true, {u"Nom"});
+  Creer_(*t, Rec(u"Abel"));
+  const uint32_t m = Creer_(*t, Rec(u"Martin"));
+  Creer_(*t, Rec(u"Zoé"));
+  auto Trouve = [&](const char16_t* ANom) {
+    TRec LCle;
+    LCle.Nom = ANom;
+    return i->Chercher(&LCle, 0);
+  };
+  TRec& LEnPlace = t->GetArticleExistant(m)->Enregistrement;
+  LEnPlace.Nom = u"Marcel";
+  ASSERT_TRUE(t->DoModifier(m, &LEnPlace));
+  EXPECT_NO_THROW(i->VerifierTri());
+  EXPECT_EQ(Trouve(u"MARCEL"), m);
+  EXPECT_EQ(Trouve(u"Martin"), 0u);
+  EXPECT_NE(Creer_(*t, Rec(u"Martine")), 0u);
+  EXPECT_EQ(Noms(*t, i), (std::vector<UString>{u"Abel", u"Marcel", u"Martine", u"Zoé"}));
+  OptionsLibrairies().xi.verifindexes = false;
+}
+
+// One step of a script on a TXiChargementEssai: "cI" creates Ident I, named
+// "NomI" ("cInK": "NomK"; "a" at the end: archived), in group I mod 3,
+// dated I; "dN" deletes article N; "mN=I" gives article N the Ident I;
+// "v" empties the table; "[", "+", "-" open, commit, roll back a level.
+// With ABulk, "(" begins a bulk load, ")" ends it and "!" gives it up;
+// without, they do nothing. Returns what the step answered.
+std::string PasChargement(TXiChargementEssai& t, const std::string& AJeton, bool ABulk) {
+  const auto Hook = [&] {
+    const auto h = t.Hooks();
+    for (size_t k = 0; k < h.size(); ++k)
+      if (h[k].get() == t.HookRefusant()) return std::to_string(k);
+    return std::string("-");
+  };
+  const auto Nombre = [&](size_t ADe) { return static_cast<uint32_t>(std::stoul(AJeton.substr(ADe))); };
+  switch (AJeton[0]) {
+    case 'c': {
+      TRec r;
+      r.Ident = Nombre(1);
+      const size_t n = AJeton.find('n');
+      r.Nom = u"Nom" + U(std::to_string(n == std::string::npos ? r.Ident : Nombre(n + 1)));
+      r.Archive = AJeton.back() == 'a';
+      r.Groupe = r.Ident % 3;
+      r.Date = r.Ident;
+      const uint32_t LNumero = t.DoCreer(&r);
+      return std::to_string(LNumero) + "/" + std::to_string(t.DernierResultat()) + "/" + Hook();
+    }
+    case 'd': return std::to_string(t.DoSupprimer(Nombre(1))) + "/" + Hook();
+    case 'm': {
+      TRec r = t.Article(Nombre(1));
+      r.Ident = Nombre(AJeton.find('=') + 1);
+      return std::to_string(t.DoModifier(Nombre(1), &r)) + "/" + std::to_string(t.DernierResultat()) + "/" + Hook();
+    }
+    case 'v': t.Vider(); break;
+    case '[': t.DebutTransaction(); break;
+    case '+': t.Commit(); break;
+    case '-': t.Rollback(); break;
+    case '(':
+      if (ABulk) t.DebutChargement(4);
+      break;
+    case ')':
+      if (ABulk) t.FinChargement();
+      break;
+    case '!':
+      if (ABulk) t.FinChargement(false);
+      break;
+    default: ADD_FAILURE() << AJeton;
+  }
+  return "";
+}
+
+// The whole state that a reader sees: the articles, every index's list,
+// and the search by Ident. Reading the indexes places what they put off.
+std::string EtatChargement(TXiChargementEssai& t) {
+  std::ostringstream o;
+  for (uint32_t n : t) o << n << ":" << t.Article(n).Ident << " ";
+  for (const auto& h : t.Hooks()) {
+    auto* i = dynamic_cast<TIndexComparaison_*>(h.get());
+    if (!i) continue;
+    o << "|";
+    for (uint32_t n : i->ListeNumeros()) o << n << " ";
+    EXPECT_NO_THROW(i->VerifierTri());
+  }
+  o << "| Idents:";
+  for (uint32_t k = 0; k <= 40; ++k) o << " " << t.GetNumeroParIdent(k);
+  return o.str();
+}
+
+// The same script with and without bulk loads gives the same answers at
+// every step and the same table and indexes at the end, and again once
+// every open level is rolled back.
+TEST(IndexXi, ChargementGroupeEgalAuChargementArticleParArticle) {
+  struct TCas {
+    const char* Nom;
+    bool IdentsRepetes;
+    std::string Script;
+  };
+  std::string LMelange = "c40 (";
+  {
+    std::mt19937 g(17);
+    std::vector<uint32_t> LIdents;
+    for (uint32_t k = 1; k <= 39; ++k) LIdents.push_back(k);
+    for (uint32_t k = 1; k <= 39; k += 4) LIdents.push_back(k);  // repeated
+    std::shuffle(LIdents.begin(), LIdents.end(), g);
+    for (uint32_t i : LIdents) LMelange += " c" + std::to_string(i) + "n" + std::to_string(i % 30);
+    LMelange += " )";
+  }
+  const TCas LCas[] = {
+      {"in Ident order", false, "( c1 c2 c3 c4 c5 ) c6"},
+      {"in reverse order", false, "( c5 c4 c3 c2 c1 ) c6"},
+      {"repeated Idents refused", false, "( c1 c2 c2 c3 c1 c4 ) c4"},
+      {"repeated names refused", false, "( c1n1 c2n1 c3n3 c4n3 c5 )"},
+      {"into a filled table", false, "c2 c4 c6 ( c5 c3 c4 c1 c7 )"},
+      {"changes during the load", false, "c1 c2 ( c3 c4 d2 c5 m4=9 c9 c10 m1=10 m1=11 d5 c12 c2 )"},
+      {"load in a level rolled back", false, "c1 c2 [ ( c3 c4 c2 c5 ) - c3"},
+      {"load in a level committed", false, "c1 c2 [ ( c4 c3 c2 c5 ) + c6"},
+      {"levels during the load", false, "( c1 c2 [ c4 c3 - c5 [ c6 d1 + [ c8 c7 )"},
+      {"load given up", false, "( c3 c1 c2 ! c4 c1"},
+      {"load given up in a level", false, "c9 [ ( c3 c1 c9 c2 ! - c4"},
+      {"nested loads", false, "( c1 ( c3 c2 ) c5 c4 ) c6"},
+      {"emptied during the load", false, "( c1 c2 v c3 c1 ) c2"},
+      {"archived records", false, "( c1a c2 c3a c4 c5n2a )"},
+      {"shared Idents", true, "( c1 c1 c2 c1 d1 c2 m2=3 ) c3"},
+      {"shuffled with repeats", false, LMelange},
+  };
+  for (const TCas& c : LCas) {
+    TPtr LUn(CreerNonCompte<TXiChargementEssai>(c.IdentsRepetes));
+    TPtr LGroupe(CreerNonCompte<TXiChargementEssai>(c.IdentsRepetes));
+    auto& a = static_cast<TXiChargementEssai&>(*LUn);
+    auto& b = static_cast<TXiChargementEssai&>(*LGroupe);
+    std::istringstream LFlux(c.Script);
+    std::string LApres = c.Nom;
+    for (std::string LJeton; LFlux >> LJeton;) {
+      LApres += " " + LJeton;
+      ASSERT_EQ(PasChargement(a, LJeton, false), PasChargement(b, LJeton, true)) << LApres;
+    }
+    EXPECT_FALSE(b.EnChargement()) << c.Nom;
+    EXPECT_EQ(EtatChargement(a), EtatChargement(b)) << c.Nom;
+    while (a.EnTransaction()) a.Rollback();
+    while (b.EnTransaction()) b.Rollback();
+    EXPECT_EQ(EtatChargement(a), EtatChargement(b)) << c.Nom << ", rolled back";
+  }
+}
+
+// A bulk load left open by a failure, then given up: the entries put off
+// are placed at the next read, and the table goes on exact.
+TEST(IndexXi, ChargementInterrompuPlaceALaLectureSuivante) {
+  TPtr t(CreerNonCompte<TXiChargementEssai>(false));
+  auto& x = static_cast<TXiChargementEssai&>(*t);
+  PasChargement(x, "c5", true);
+  {
+    TCustomXi::TChargement LChargement(t.get(), 3);
+    PasChargement(x, "c3", true);
+    PasChargement(x, "c1", true);
+    EXPECT_TRUE(t->EnChargement());
+  }  // left without Terminer, as by an exception
+  EXPECT_FALSE(t->EnChargement());
+  EXPECT_EQ(t->IndexIdent()->NbEnAttente(), 2);
+  EXPECT_EQ(t->IndexIdent()->ListeNumeros(), (std::vector<uint32_t>{3, 2, 1}));
+  EXPECT_EQ(PasChargement(x, "c3", false), "0/-2/0");
+  EXPECT_EQ(t->GetNumeroParIdent(1), 3u);
 }
 
 }  // namespace

@@ -243,6 +243,68 @@ TEST_F(NetXiTest, MarqueurInvalideArreteLaLecture) {
   t->Detruire();
 }
 
+// A read loads its articles in bulk: an Ident already read is refused as
+// article by article (same message, the next articles numbered on), and a
+// read cut by a damaged marker leaves the articles read before it, with
+// their Ident index exact: both as a table fed the same records one by one.
+TEST_F(NetXiTest, LectureGroupeeCommeArticleParArticle) {
+  struct TCas {
+    const char* Nom;
+    std::vector<uint32_t> Idents;
+    bool MarqueurAbime;  // one more entry, whose marker is damaged
+    const char16_t* Message;
+  };
+  const TCas LCas[] = {
+      {"Idents out of order", {4, 2, 9, 1}, false, u""},
+      {"Ident read twice", {4, 2, 4, 7}, false, u"LireArticle ARTICLE : Erreur de création - TIndexComparaison_ [Ident]"},
+      {"cut by a damaged marker", {4, 2, 7}, true, u"ARTICLE - Canary article non vérifié (décalage ?)"},
+  };
+  for (const TCas& c : LCas) {
+    std::vector<uint8_t> o;
+    Ajouter32(o, 9);
+    Ajouter32(o, uint32_t(c.Idents.size() + (c.MarqueurAbime ? 1 : 0)));
+    TXiArticlesEssai* LReference = CreerNonCompte<TXiArticlesEssai>();
+    FAutres.push_back(LReference);
+    for (uint32_t i : c.Idents) {
+      Ajouter32(o, 0x69547241);
+      Ajouter32(o, i);
+      AjouterTexte(o, "N" + std::to_string(i));
+      Ajouter32(o, int32_t(i) * 3);
+      TypeArticleEssai a{i, u"N" + DepuisUtf8(std::to_string(i)), int32_t(i) * 3};
+      LReference->DoCreer(&a);
+    }
+    if (c.MarqueurAbime) {
+      Ajouter32(o, 0x69547242);
+      Ajouter32(o, 8);
+    }
+    TXiArticlesEssai* t = CreerNonCompte<TXiArticlesEssai>();
+    FAutres.push_back(t);
+    TNetXi* n = NouveauNetXi(t);
+    TMemoryStream f(o);
+    UString LMessage;
+    try {
+      n->Deserialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), nullptr);
+    } catch (EResultat& e) {
+      LMessage = e.Message();
+      for (auto& r : e.GetResultat()->GetTousLesResultats()) LMessage += r->GetMessage();
+    } catch (const Exception& e) {
+      LMessage = e.Message();
+    }
+    EXPECT_NE(LMessage.find(c.Message), UString::npos) << c.Nom << ": " << VersUtf8(LMessage);
+    EXPECT_EQ(t->IndexIdent()->ListeNumeros(), LReference->IndexIdent()->ListeNumeros()) << c.Nom;
+    EXPECT_EQ(t->GetNumerosArticles(), LReference->GetNumerosArticles()) << c.Nom;
+    for (uint32_t i = 0; i <= 10; ++i)
+      EXPECT_EQ(t->GetNumeroParIdent(i), LReference->GetNumeroParIdent(i)) << c.Nom << ", Ident " << i;
+    // The table goes on as the reference does.
+    for (uint32_t i : {2u, 5u}) {
+      TypeArticleEssai a{i, u"X", 0};
+      TypeArticleEssai b = a;
+      EXPECT_EQ(t->DoCreer(&a), LReference->DoCreer(&b)) << c.Nom << ", Ident " << i;
+    }
+    EXPECT_EQ(t->IndexIdent()->ListeNumeros(), LReference->IndexIdent()->ListeNumeros()) << c.Nom;
+  }
+}
+
 TEST_F(NetXiTest, TableChiffreeAllerRetourSansTexteEnClair) {
   NouveauNetXi(FTable, true);
   for (int i = 1; i <= 20; ++i) Ajouter(u"SecretTresVisible" + DepuisUtf8(std::to_string(i)), i);
