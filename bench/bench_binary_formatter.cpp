@@ -1,9 +1,10 @@
 // The binary formatter on 1,000,000 records of four scalars and a text of 20
 // characters, written then read through TBinaryFormatter on a memory stream,
-// beside a plain memcpy of the same bytes.
+// beside a plain memcpy of the same bytes and a decoding of them by hand.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <vector>
 
 #include "foundation/serialisation/BinaryFormatter.h"
 
@@ -103,10 +104,38 @@ void BM_Memcpy_EcritureLecture(benchmark::State& AEtat) {
   Compter(AEtat, static_cast<int64_t>(LSource.size()));
 }
 
+// Baseline: the same records taken from the bytes by hand, field by field
+// (no formatter, no bounds checks): what a record stream costs beyond a
+// memcpy before any call through the formatter.
+void BM_DecodageALaMain_Lecture(benchmark::State& AEtat) {
+  TMemoryStream LFlux;
+  Ecrire(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux).get());
+  const std::vector<uint8_t>& LOctets = LFlux.Octets();
+  TypeEnregistrement e;
+  for (auto _ : AEtat) {
+    const uint8_t* p = LOctets.data();
+    for (int i = 0; i < KNombreEnregistrements; ++i) {
+      std::memcpy(&e.Numero, p, 4);
+      std::memcpy(&e.Ident, p + 4, 8);
+      std::memcpy(&e.Note, p + 12, 8);
+      e.Genre = p[20];
+      int32_t LCompte;
+      std::memcpy(&LCompte, p + 21, 4);
+      p += 25;
+      e.Nom.resize(static_cast<size_t>(LCompte));
+      for (int32_t k = 0; k < LCompte; ++k) e.Nom[static_cast<size_t>(k)] = p[k];
+      p += LCompte;
+      benchmark::DoNotOptimize(e);
+    }
+  }
+  Compter(AEtat, LFlux.GetSize());
+}
+
 BENCHMARK(BM_TBinaryFormatter_Ecriture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TBinaryFormatter_Lecture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TBinaryFormatter_EcritureLecture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memcpy_EcritureLecture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodageALaMain_Lecture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace banc_binary_formatter

@@ -112,20 +112,47 @@ void Encoder(const UString& ATexte, TypeEncodage AEncodage, std::string& ASortie
   }
 }
 
+// Eight bytes, and eight UTF-16 characters, as the compiler's vector types
+// (each group below is then one load, one widening and one store).
+using TypeHuitOctets = uint8_t __attribute__((vector_size(8)));
+using TypeHuitCaracteres = uint16_t __attribute__((vector_size(16)));
+
+// Widens bytes to UTF-16 characters, eight at a time (the last group
+// overlapping the one before it); false when a byte is not ASCII, the
+// target then holding the bytes widened as they were.
+inline bool ElargirAsciiBinaire(const uint8_t* AOctets, size_t ACompte, char16_t* ASortie) {
+  TypeHuitOctets LBits = {};  // every byte ORed into its lane
+  auto Groupe = [&](size_t i) {
+    TypeHuitOctets LOctets;
+    std::memcpy(&LOctets, AOctets + i, sizeof LOctets);
+    LBits |= LOctets;
+    auto LLarges = __builtin_convertvector(LOctets, TypeHuitCaracteres);
+    std::memcpy(ASortie + i, &LLarges, sizeof LLarges);
+  };
+  if (ACompte < 8) {
+    for (size_t i = 0; i < ACompte; ++i) {
+      LBits[0] |= AOctets[i];
+      ASortie[i] = AOctets[i];
+    }
+  } else {
+    size_t i = 0;
+    for (; i + 8 <= ACompte; i += 8) Groupe(i);
+    if (i < ACompte) Groupe(ACompte - 8);
+  }
+  uint64_t LMot;
+  std::memcpy(&LMot, &LBits, sizeof LMot);
+  return (LMot & 0x8080808080808080ull) == 0;
+}
+
 void Decoder(const uint8_t* AOctets, size_t ACompte, TypeEncodage AEncodage, UString& ATexte) {
   switch (AEncodage) {
-    case ENC_UTF8: {
+    case ENC_UTF8:
       // Widened in place (the text keeps its storage); decoded when a byte
       // was not ASCII.
       ATexte.resize(ACompte);
-      uint8_t LBits = 0;
-      for (size_t i = 0; i < ACompte; ++i) {
-        LBits |= AOctets[i];
-        ATexte[i] = AOctets[i];
-      }
-      if (LBits >= 0x80) DepuisUtf8(std::string_view(reinterpret_cast<const char*>(AOctets), ACompte), ATexte);
+      if (!ElargirAsciiBinaire(AOctets, ACompte, ATexte.data()))
+        DepuisUtf8(std::string_view(reinterpret_cast<const char*>(AOctets), ACompte), ATexte);
       break;
-    }
     case ENC_UTF16LE:
       ATexte.resize(ACompte / 2);
       for (size_t i = 0; i < ATexte.size(); ++i) ATexte[i] = DepuisOctets<uint16_t>(AOctets + 2 * i);
@@ -228,12 +255,11 @@ int32_t TBinaryFormatter::EchecEcriture() {
 bool TBinaryFormatter::CompteLuPlausible(int64_t ACompte, int64_t ATailleElement) {
   int64_t LOctets = ACompte * std::max<int64_t>(ATailleElement, 1);
   bool LPlausible = ACompte >= 0 && LOctets <= KTailleMaxTrame;
-  TStream* LFlux = GetFlux();
-  if (LPlausible && LOctets > KSeuilVerificationRestant) LPlausible = LOctets <= LFlux->Restant();
+  if (LPlausible && LOctets > KSeuilVerificationRestant) LPlausible = LOctets <= GetFlux()->Restant();
   if (LPlausible) return true;
   EchecLecture();
   // Non-strict: as a short read would, the rest of the stream is consumed.
-  LFlux->Seek(0, soEnd);
+  GetFlux()->Seek(0, soEnd);
   return false;
 }
 
@@ -323,20 +349,35 @@ int32_t TBinaryFormatter::LireFlux(TStream* ACible) {
   return 4 + LCompte;
 }
 
+namespace {
+// A scalar read through LireOctets, apart from the in-place path so that the
+// latter needs no stack frame.
+template <class T>
+[[gnu::noinline]] int32_t LireScalaireParOctets(TBinaryFormatter& AFormateur, T& AValeur) {
+  uint8_t b[sizeof(T)];
+  int32_t n = AFormateur.LireOctets(b, sizeof b);
+  if (n != -1) AValeur = DepuisOctets<T>(b);
+  return n;
+}
+}  // namespace
+
 // Scalars: their little-endian bytes, in place in a memory stream, else
 // through EcrireOctets / LireOctets, so that TBinaryFormatterWithSize wraps
 // each of them.
-#define TS_SCALAIRE_BINAIRE(Nom, Type)                          \
-  int32_t TBinaryFormatter::Ecrire##Nom(Type AValeur) {         \
-    uint8_t b[sizeof(Type)];                                    \
-    VersOctets(AValeur, b);                                     \
-    return EcrireScalaire(b, sizeof b);                         \
-  }                                                             \
-  int32_t TBinaryFormatter::Lire##Nom(Type& AValeur) {          \
-    uint8_t b[sizeof(Type)];                                    \
-    int32_t n = LireScalaire(b, sizeof b);                      \
-    if (n != -1) AValeur = DepuisOctets<Type>(b);               \
-    return n;                                                   \
+#define TS_SCALAIRE_BINAIRE(Nom, Type)                            \
+  int32_t TBinaryFormatter::Ecrire##Nom(Type AValeur) {           \
+    uint8_t b[sizeof(Type)];                                      \
+    VersOctets(AValeur, b);                                       \
+    return EcrireScalaire(b, sizeof b);                           \
+  }                                                               \
+  int32_t TBinaryFormatter::Lire##Nom(Type& AValeur) {            \
+    if (FMemoire) {                                               \
+      if (const uint8_t* p = FMemoire->Consommer(sizeof(Type))) { \
+        AValeur = DepuisOctets<Type>(p);                          \
+        return sizeof(Type);                                      \
+      }                                                           \
+    }                                                             \
+    return LireScalaireParOctets(*this, AValeur);                 \
   }
 TS_SCALAIRE_BINAIRE(Caractere, char16_t)
 TS_SCALAIRE_BINAIRE(ShortInt, int8_t)
@@ -408,15 +449,14 @@ int32_t TBinaryFormatter::LireString(UString& AValeur) {
     return 4;
   }
   if (!CompteLuPlausible(LCompte, 1)) return -1;
-  if (FMemoire) {
-    if (const uint8_t* p = FMemoire->Consommer(LCompte)) {
-      Decoder(p, static_cast<size_t>(LCompte), FEncodage, AValeur);
-      return 4 + LCompte;
-    }
+  // In place in a memory stream, else read aside.
+  const uint8_t* p = FMemoire ? FMemoire->Consommer(LCompte) : nullptr;
+  if (!p) {
+    FTampon.resize(static_cast<size_t>(LCompte));
+    if (LireBrut(FTampon.data(), LCompte) == -1) return -1;
+    p = reinterpret_cast<const uint8_t*>(FTampon.data());
   }
-  FTampon.resize(static_cast<size_t>(LCompte));
-  if (LireBrut(FTampon.data(), LCompte) == -1) return -1;
-  Decoder(reinterpret_cast<const uint8_t*>(FTampon.data()), FTampon.size(), FEncodage, AValeur);
+  Decoder(p, static_cast<size_t>(LCompte), FEncodage, AValeur);
   return 4 + LCompte;
 }
 

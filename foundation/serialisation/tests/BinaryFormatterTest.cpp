@@ -928,10 +928,55 @@ TEST_P(EnPlace, FluxCoupeNImporteOuCommeParLeFlux) {
   }
 }
 
+TEST_P(EnPlace, TextesDeToutesLongueursAvecUnCaractereNonAsciiAChaquePlace) {
+  // Lengths around the groups that texts are widened by (shorter than one,
+  // exact multiples, a last group overlapping the one before), all ASCII
+  // (up to DEL) or with one accented character at each place, read into a
+  // text that held a longer one.
+  for (size_t LLongueur = 0; LLongueur <= 40; ++LLongueur) {
+    UString LAscii;
+    for (size_t i = 0; i < LLongueur; ++i) LAscii += static_cast<char16_t>(0x20 + (i * 37 + 95) % 96);
+    for (size_t LPlace = 0; LPlace <= LLongueur; ++LPlace) {
+      UString LTexte = LAscii;
+      if (LPlace < LLongueur) LTexte[LPlace] = u'é';
+      SCOPED_TRACE(testing::Message() << LLongueur << " " << LPlace);
+      Charger({});
+      ASSERT_EQ(FSurMemoire->EcrireString(LTexte), FSurReference->EcrireString(LTexte));
+      ASSERT_EQ(FMemoire.Octets(), FReference.FOctets);
+      FMemoire.SetPosition(0);
+      UString LLu(60, u'z');
+      ASSERT_EQ(FSurMemoire->LireString(LLu), static_cast<int32_t>(FMemoire.GetSize()));
+      ASSERT_EQ(LLu, LTexte);
+      ASSERT_EQ(FMemoire.GetPosition(), FMemoire.GetSize());
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BinaryFormatter, EnPlace, ::testing::Values(ENC_UTF8, ENC_UTF16LE, ENC_ANSI),
                          [](const auto& i) {
                            return i.param == ENC_UTF8 ? "Utf8" : i.param == ENC_UTF16LE ? "Utf16" : "Ansi";
                          });
+
+// Bytes that are not ASCII (a continuation byte, a lead byte without its
+// continuation, a byte never valid) at each place of texts of every length
+// around the widening groups: read as the UTF-8 decoder reads them.
+TEST(BinaryFormatter, OctetsNonAsciiLusCommeLeDecodeurUtf8) {
+  for (size_t LLongueur = 1; LLongueur <= 40; ++LLongueur) {
+    for (size_t LPlace = 0; LPlace < LLongueur; ++LPlace) {
+      for (uint8_t LOctet : {uint8_t{0x80}, uint8_t{0xC3}, uint8_t{0xFF}}) {
+        std::string LOctets;
+        for (size_t i = 0; i < LLongueur; ++i) LOctets += static_cast<char>('a' + i % 26);
+        LOctets[LPlace] = static_cast<char>(LOctet);
+        SCOPED_TRACE(testing::Message() << LLongueur << " " << LPlace << " " << int{LOctet});
+        TMemoryStream LFlux(Entier(static_cast<int32_t>(LLongueur)) + Octets(LOctets.begin(), LOctets.end()));
+        UString LLu = u"déjà là";
+        EXPECT_EQ(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux)->LireString(LLu),
+                  static_cast<int32_t>(4 + LLongueur));
+        EXPECT_EQ(LLu, DepuisUtf8(LOctets));
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace tessaron
