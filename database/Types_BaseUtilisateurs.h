@@ -1,5 +1,5 @@
-// Types of the users base: the publication settings of a server
-// (TypeParametresPublication), held by the data-server and secondary-server
+// Types of the users base: the states and kinds of servers, the publication
+// settings of a server (TypeParametresPublication), held by the data-server and secondary-server
 // records, and the interface through which the publication addresses
 // (service/CvIPAddress.h) read and write them by article.
 #pragma once
@@ -13,6 +13,14 @@
 #include "foundation/serialisation/InfoType.h"
 
 namespace tessaron {
+
+// State of a data or secondary server.
+enum TypeEtatServeur : uint8_t { ES_Arrete, ES_Lance, ES_EnService };
+TS_DECRIRE_ENUM(TypeEtatServeur, ES_Arrete, ES_Lance, ES_EnService)
+
+// Kind of a secondary server.
+enum TypeGenreServeurSecondaire : uint8_t { GSS_ServeurHttp, GSS_ServeurServiceWeb, GSS_Relais };
+TS_DECRIRE_ENUM(TypeGenreServeurSecondaire, GSS_ServeurHttp, GSS_ServeurServiceWeb, GSS_Relais)
 
 // The publication settings of a server.
 struct TypeParametresPublication {
