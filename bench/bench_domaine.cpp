@@ -1,8 +1,10 @@
 // Week sets against the same bit operations on a plain uint64_t: union,
-// intersection, NombreSemaines, Contient and DecomposerDomaineEnIntervalles,
-// in ns per operation over a ring of 256 week sets drawn at random (about
-// half of the weeks each, as runs of 1 to 6 weeks). The baselines mask the
-// result to weeks 1..52 as the week sets do.
+// intersection, NombreSemaines, Contient, DecomposerDomaineEnIntervalles
+// (and DecouperEnIntervalles), and the week-set operations RangSemaine,
+// Etendre and EstEnQuinzaine beside a loop over the bits of the number, in
+// ns per operation over a ring of 256 week sets drawn at random (about half
+// of the weeks each, as runs of 1 to 6 weeks). The baselines mask the result
+// to weeks 1..52 as the week sets do.
 #include <benchmark/benchmark.h>
 
 #include <bit>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "school/model/valeurs/Domaine.h"
+#include "school/model/valeurs/MethodesDomaine.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.
@@ -157,6 +160,117 @@ void BM_Domaine_Decomposer_uint64(benchmark::State& AEtat) {
   }
 }
 BENCHMARK(BM_Domaine_Decomposer_uint64);
+
+void BM_Domaine_DecouperEnIntervalles(benchmark::State& AEtat) {
+  const auto d = Domaines();
+  size_t i = 0;
+  for (auto _ : AEtat) {
+    TDomaineDynArray r = DecouperEnIntervalles(d[i & (KNombre - 1)]);
+    benchmark::DoNotOptimize(r.data());
+    ++i;
+  }
+}
+BENCHMARK(BM_Domaine_DecouperEnIntervalles);
+
+void BM_Domaine_RangSemaine(benchmark::State& AEtat) {
+  const auto d = Domaines();
+  size_t i = 0;
+  for (auto _ : AEtat) {
+    benchmark::DoNotOptimize(
+        TMethodesDomaine::RangSemaine(uint32_t(i % 52) + 1, d[i & (KNombre - 1)]));
+    ++i;
+  }
+}
+BENCHMARK(BM_Domaine_RangSemaine);
+
+// The rank by a walk over the bits up to the week.
+void BM_Domaine_RangSemaine_uint64(benchmark::State& AEtat) {
+  const auto v = Valeurs(Domaines());
+  size_t i = 0;
+  for (auto _ : AEtat) {
+    const uint64_t x = v[i & (KNombre - 1)] & TypeDomaine::Masque;
+    const uint32_t s = uint32_t(i % 52) + 1;
+    const bool LDedans = (x >> s) & 1;
+    uint32_t n = 0;
+    for (uint32_t w = 1; w <= s; ++w) n += ((x >> w) & 1) == LDedans;
+    benchmark::DoNotOptimize(n);
+    ++i;
+  }
+}
+BENCHMARK(BM_Domaine_RangSemaine_uint64);
+
+void BM_Domaine_Etendre(benchmark::State& AEtat) {
+  const auto d = Domaines();
+  size_t i = 0;
+  for (auto _ : AEtat) {
+    TypeDomaine r;
+    benchmark::DoNotOptimize(TMethodesDomaine::Etendre(1, 1, d[i & (KNombre - 1)], r));
+    benchmark::DoNotOptimize(r);
+    ++i;
+  }
+}
+BENCHMARK(BM_Domaine_Etendre);
+
+// Widening by one week on each side as shifts of the number (runs that meet
+// merge, as in Etendre).
+void BM_Domaine_Etendre_uint64(benchmark::State& AEtat) {
+  const auto v = Valeurs(Domaines());
+  size_t i = 0;
+  for (auto _ : AEtat) {
+    const uint64_t x = v[i & (KNombre - 1)] & TypeDomaine::Masque;
+    uint64_t r = (x | (x << 1) | (x >> 1)) & TypeDomaine::Masque;
+    benchmark::DoNotOptimize(r);
+    ++i;
+  }
+}
+BENCHMARK(BM_Domaine_Etendre_uint64);
+
+// Sets that begin with a fortnightly chain of 1 to 8 weeks, followed by the
+// weeks 20..52 of a random set.
+std::vector<TypeDomaine> DomainesEnQuinzaine() {
+  auto d = Domaines();
+  for (size_t k = 0; k < KNombre; ++k) {
+    TypeDomaine q;
+    for (int s = 1; s <= 2 * int(k % 8) + 1; s += 2) q.AjouterSemaine(s);
+    d[k] = q + d[k] * TypeDomaine::DepuisValeur(~uint64_t(0) << 20);
+  }
+  return d;
+}
+
+void BM_Domaine_EstEnQuinzaine(benchmark::State& AEtat) {
+  const auto d = DomainesEnQuinzaine();
+  size_t i = 0;
+  for (auto _ : AEtat) {
+    uint32_t a, b;
+    bool q;
+    TMethodesDomaine::EstEnQuinzaine(d[i & (KNombre - 1)], a, b, q);
+    benchmark::DoNotOptimize(a);
+    benchmark::DoNotOptimize(b);
+    benchmark::DoNotOptimize(q);
+    ++i;
+  }
+}
+BENCHMARK(BM_Domaine_EstEnQuinzaine);
+
+// The chain at the start by a walk over the bits.
+void BM_Domaine_EstEnQuinzaine_uint64(benchmark::State& AEtat) {
+  const auto v = Valeurs(DomainesEnQuinzaine());
+  size_t i = 0;
+  for (auto _ : AEtat) {
+    const uint64_t x = v[i & (KNombre - 1)] & TypeDomaine::Masque;
+    uint32_t a = 0, b = 0;
+    if (x != 0) {
+      a = b = uint32_t(std::countr_zero(x));
+      while (b + 2 <= 52 && ((x >> (b + 1)) & 1) == 0 && ((x >> (b + 2)) & 1) &&
+             ((x >> (b + 3)) & 1) == 0)
+        b += 2;
+    }
+    benchmark::DoNotOptimize(a);
+    benchmark::DoNotOptimize(b);
+    ++i;
+  }
+}
+BENCHMARK(BM_Domaine_EstEnQuinzaine_uint64);
 
 }  // namespace
 }  // namespace banc_domaine

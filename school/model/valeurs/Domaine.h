@@ -2,7 +2,8 @@
 // something happens (a course, an availability, a calendar period), with its
 // set operators, its bracket text ("[1..3,5,7..8]") and its ordering as one
 // 64-bit number in which week n weighs 2^n. Also the month and day sets of
-// the calendar code and the functions that walk a week set by runs.
+// the calendar code, the per-week arrays and the functions that walk a week
+// set by runs. The calendar-aware operations are in MethodesDomaine.h.
 //
 // A week set is 8 bytes: the 7 bytes of the weeks (bit n mod 8 of byte n div
 // 8 for week n) and a last byte that is always 0. Every operation on two sets
@@ -14,11 +15,14 @@
 // declared above the object database (database/DeclarationsDomaine.h).
 #pragma once
 
+#include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
+#include "foundation/noyau/TypesNumeriques.h"
 #include "foundation/serialisation/InfoType.h"
 
 namespace tessaron {
@@ -31,6 +35,7 @@ using TypeDomaineHebdomadaire = TEnsemble<TypeIntervalleDomaineHebdomadaire, 1, 
 using TypeDomaineMensuel = TEnsemble<uint8_t, 1, 13>;
 // Days 1..31 of a month.
 using TypeDomaineJours = TEnsemble<uint8_t, 1, 31>;
+static_assert(sizeof(TypeDomaineMensuel) == 2 && sizeof(TypeDomaineJours) == 4);
 
 inline constexpr int32_t KPremiereSemaineDomaine = 1;
 inline constexpr int32_t KDerniereSemaineDomaine = 52;
@@ -128,6 +133,30 @@ static_assert(sizeof(TypeDomaine) == 8);
 
 using TDomaineDynArray = std::vector<TypeDomaine>;
 
+// One value per week 1..52, laid out as 52 consecutive values; indexed by
+// the week number.
+template <class T>
+struct TTableauParSemaine {
+  std::array<T, 52> Elements{};
+
+  T& operator[](int32_t ASemaine) {
+    assert(ASemaine >= KPremiereSemaineDomaine && ASemaine <= KDerniereSemaineDomaine);
+    return Elements[size_t(ASemaine - KPremiereSemaineDomaine)];
+  }
+  const T& operator[](int32_t ASemaine) const {
+    assert(ASemaine >= KPremiereSemaineDomaine && ASemaine <= KDerniereSemaineDomaine);
+    return Elements[size_t(ASemaine - KPremiereSemaineDomaine)];
+  }
+  T* begin() { return Elements.data(); }
+  T* end() { return Elements.data() + Elements.size(); }
+  const T* begin() const { return Elements.data(); }
+  const T* end() const { return Elements.data() + Elements.size(); }
+  friend bool operator==(const TTableauParSemaine&, const TTableauParSemaine&) = default;
+};
+using TypeDatesParSemaine = TTableauParSemaine<TDateTime>;
+using TypeIntegerParSemaine = TTableauParSemaine<int32_t>;
+using TypeCardinalParSemaine = TTableauParSemaine<uint32_t>;
+
 // The queries of TypeDomaine as functions.
 inline int32_t NombreSemainesDomaine(const TypeDomaine& ADomaine) {
   return ADomaine.NombreSemaines();
@@ -150,6 +179,33 @@ void PremierIntervalleDomaine(const TypeDomaine& ADomaine, uint32_t& APremiere,
 // The maximal runs of consecutive weeks, each as a week set, in ascending
 // order (at most 26).
 TDomaineDynArray DecomposerDomaineEnIntervalles(const TypeDomaine& ADomaine);
+
+// The same three under the names the school model uses.
+inline uint32_t SemaineDeRang(const TypeDomaine& ADomaine, int32_t ARang) {
+  return NiemeSemaineDomaine(ADomaine, ARang);
+}
+inline void PremierIntervalle(const TypeDomaine& ADomaine, uint32_t& APremiere, uint32_t& ADerniere,
+                              bool& AContinu) {
+  PremierIntervalleDomaine(ADomaine, APremiere, ADerniere, AContinu);
+}
+inline void PremierIntervalle(const TypeDomaine& ADomaine, uint32_t& APremiere,
+                              uint32_t& ADerniere) {
+  PremierIntervalleDomaine(ADomaine, APremiere, ADerniere);
+}
+inline TDomaineDynArray DecouperEnIntervalles(const TypeDomaine& ADomaine) {
+  return DecomposerDomaineEnIntervalles(ADomaine);
+}
+
+// Union and difference as the two-operand operations that the per-key week
+// set maps take for their add and remove.
+using TOperationDomaines = void (*)(const TypeDomaine& A, const TypeDomaine& B,
+                                    TypeDomaine& AResultat);
+inline void UnionDomaines(const TypeDomaine& A, const TypeDomaine& B, TypeDomaine& AResultat) {
+  AResultat = A + B;
+}
+inline void DifferenceDomaines(const TypeDomaine& A, const TypeDomaine& B, TypeDomaine& AResultat) {
+  AResultat = A - B;
+}
 
 // -1, 0 or 1 by the masked values: the set holding the latest week at which
 // the two differ is the greater.

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <initializer_list>
+#include <tuple>
 
 #include "school/model/valeurs/Domaine.h"
 #include "school/model/valeurs/Type_RessourceEx.h"
@@ -220,6 +221,66 @@ TEST(Domaine, Intervalles) {
   TypeDomaine LAlternees;
   for (int s = 1; s <= 52; s += 2) LAlternees.AjouterSemaine(s);
   EXPECT_EQ(DecomposerDomaineEnIntervalles(LAlternees).size(), 26u);
+}
+
+// What the school model relies on beyond the operators: weeks outside the
+// year, both orders on small sets, the month and day sets as stored, and the
+// model's names of the run functions.
+TEST(Domaine, ValeursDuModele) {
+  struct Cas {
+    const char* Nom;
+    bool Obtenu;
+  };
+  TypeDomaine LHors;
+  LHors.AjouterSemaine(0);
+  LHors.AjouterSemaine(53);
+  TypeDomaineMensuel LMois;
+  LMois.Inclure(1);
+  LMois.Inclure(13);
+  TypeDomaineJours LJours;
+  LJours.Inclure(1);
+  LJours.Inclure(31);
+  const Cas LCas[] = {
+      {"0 et 53 ignorees", LHors.EstVide() && LHors.ValeurBrute() == 0},
+      {"Contient(0)", !Toutes().Contient(0)},
+      {"Contient(53)", !Toutes().Contient(53)},
+      {"ComparerDomaines {1} {2}", ComparerDomaines(Semaines({1}), Semaines({2})) == -1},
+      {"Compat {1} {2}", ComparerDomainesCompat(Semaines({1}), Semaines({2})) == -1},
+      {"Compat {2} {1,3}", ComparerDomainesCompat(Semaines({2}), Semaines({1, 3})) == 1},
+      {"mois: 2 octets", sizeof(TypeDomaineMensuel) == 2},
+      {"mois: bit m", LMois.Octets()[0] == 0x02 && LMois.Octets()[1] == 0x20},
+      {"jours: 4 octets", sizeof(TypeDomaineJours) == 4},
+      {"jours: bit j", std::bit_cast<uint32_t>(LJours) == 0x80000002u},
+      {"par semaine: 52 valeurs", sizeof(TypeIntegerParSemaine) == 52 * 4 &&
+                                      sizeof(TypeDatesParSemaine) == 52 * 8 &&
+                                      sizeof(TypeCardinalParSemaine) == 52 * 4},
+      {"SemaineDeRang",
+       SemaineDeRang(Semaines({4, 9}), 2) == 9 && SemaineDeRang(Semaines({4, 9}), 3) == 0},
+  };
+  for (const auto& c : LCas) EXPECT_TRUE(c.Obtenu) << c.Nom;
+
+  // Week n is element n - 1 of the array.
+  TypeIntegerParSemaine LTableau;
+  LTableau[1] = 10;
+  LTableau[52] = -5;
+  EXPECT_EQ(LTableau.Elements[0], 10);
+  EXPECT_EQ(LTableau.Elements[51], -5);
+
+  uint32_t p = 0, d = 0;
+  bool e = false;
+  PremierIntervalle(Semaines({3, 4, 8}), p, d, e);
+  EXPECT_EQ(std::tuple(p, d, e), std::tuple(3u, 4u, false));
+  EXPECT_EQ(DecouperEnIntervalles(Semaines({3, 4, 8})).size(), 2u);
+
+  // The operations the per-key maps are given.
+  const TOperationDomaines LUnion = &UnionDomaines, LDifference = &DifferenceDomaines;
+  TypeDomaine r;
+  LUnion(Semaines({1, 2}), Semaines({2, 3}), r);
+  EXPECT_EQ(r, Semaines({1, 2, 3}));
+  LDifference(Semaines({1, 2}), Semaines({2, 3}), r);
+  EXPECT_EQ(r, Semaines({1}));
+  LDifference(std::bit_cast<TypeDomaine>(~uint64_t(0)), TypeDomaine(), r);
+  EXPECT_EQ(r.ValeurBrute(), TypeDomaine::Masque);
 }
 
 TypeRessourceEx Ressource(TypeGenreRessourceEx g, uint32_t n) {
