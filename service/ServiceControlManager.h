@@ -1,0 +1,144 @@
+// Our own small service manager: the installed server instances, each one a
+// folder under the data root ("services/<identifier>") holding its record
+// ("instance": identity, display name, description, argument vector ending in
+// "-svc", start type, delayed flag, failure actions, dependencies, run-as
+// account), the status its server reports ("execution/statut", in a folder
+// owned by the run-as account) and, while it runs, the pids of its supervisor
+// ("pid") and of its server ("serveur"). Start launches a detached supervisor (new
+// session) that runs the recorded argument vector and restarts it after a
+// crash as the failure actions say; stop sends it SIGTERM and waits with the
+// reported wait hints. Changing an instance is for root and the administrators
+// group; anyone may query. Records are written whole through a synced
+// temporary file renamed over the old one, and read back with every field
+// checked: a damaged or edited record is reported and skipped.
+//
+// Where systemd runs, the same record also gives the text of a unit file
+// (TexteUniteSystemd).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/noyau/Chaine.h"
+#include "foundation/objets/ObjetInterfacable.h"
+
+namespace tessaron {
+
+// Start types, the platform's values.
+inline constexpr uint32_t SERVICE_AUTO_START = 2;
+inline constexpr uint32_t SERVICE_DEMAND_START = 3;
+inline constexpr uint32_t SERVICE_DISABLED = 4;
+inline constexpr uint32_t MODE_DEMARRAGE_INCONNU = 5;
+
+// One installed instance as the manager shows it.
+struct TypeInfosServiceNT {
+  UString Ident;
+  UString Titre;
+  UString Description;
+  UString Executable;  // the first element of the argument vector
+  uint32_t Etat = 0;
+  uint32_t ModeDemarrage = MODE_DEMARRAGE_INCONNU;
+  // "Arrêté", "Démarrage en cours" ... by Etat; empty outside 1 to 7.
+  UString LibelleEtat() const;
+  // "Automatique" (0 to 2), "Manuel" (3), "Désactivé" (4); empty else.
+  UString LibelleModeDemarrage() const;
+};
+
+// A failure action: restart after DelaiMs milliseconds.
+struct TypeActionEchec {
+  uint32_t DelaiMs = 0;
+  bool operator==(const TypeActionEchec&) const = default;
+};
+
+// The record of one installed instance.
+struct TypeEnregistrementInstance {
+  UString Ident;
+  UString Titre;  // the display name, "Corva - <title>"
+  UString Description;
+  std::vector<UString> Arguments;  // the program first, "-svc" last
+  uint32_t ModeDemarrage = SERVICE_AUTO_START;
+  bool DemarrageDiffere = false;
+  std::vector<TypeActionEchec> ActionsEchec;
+  uint32_t RemiseAZeroEchecsS = 0;  // the failure count is reset after so many seconds without one
+  std::vector<UString> Dependances;
+  UString Groupe;
+  UString Compte;  // the run-as account
+  bool operator==(const TypeEnregistrementInstance&) const = default;
+};
+
+// Letters, digits, space, "_" and "-", 1 to 64 characters; or a GUID
+// ("{8-4-4-4-12}" hexadecimal digits, braces optional).
+bool NomInstanceValide(UStringView ANom);
+
+// The record as text (UTF-8 "key=value" lines, "\\", "\n" and "\r" escaped).
+std::string EcrireEnregistrementInstance(const TypeEnregistrementInstance& AEnregistrement);
+// Reads a record: false, with the reason in AErreur, when the text is not a
+// record, a field is missing, repeated or malformed, the instance name is not
+// valid, or the argument vector is not an absolute program path followed by
+// arguments ending in "-svc".
+bool LireEnregistrementInstance(std::string_view ATexte, TypeEnregistrementInstance& AEnregistrement,
+                                UString& AErreur);
+
+// The unit file of an instance for systemd: ExecStart from the argument vector
+// (each argument quoted, never a shell line), Restart from the failure
+// actions, User from the run-as account; Type=notify when ANotify.
+std::string TexteUniteSystemd(const TypeEnregistrementInstance& AEnregistrement, bool ANotify);
+
+// The run-as account of a new instance: "tessaron" when that account exists,
+// else the calling user unless it is root, else "nobody"; never root.
+UString CompteServiceParDefaut();
+
+class TServiceControlManager : public TClasseNonInstanciable {
+ public:
+  // The folder of the instances: "services" under the data root, or the one
+  // set here (tests; empty restores the default).
+  static std::string DossierInstances();
+  static void DefinirDossierInstances(std::string ADossier);
+
+  // Installs an instance: display name "Corva - " + ATitre, argument vector
+  // AExecutable, AParametresLigneDeCommande, "-svc"; automatic start,
+  // delayed; restarts after 60 s, 60 s and 15 min, count reset after 30 min.
+  // False when the caller is not an administrator, the name is not valid, the
+  // executable is not an absolute path, or the record cannot be written.
+  static bool InstallerServiceNT(UStringView AIdentifiant, UStringView ATitre, UStringView ADescription,
+                                 UStringView AExecutable, const std::vector<UString>& AParametresLigneDeCommande,
+                                 UStringView AGroupe, const std::vector<UString>& ADependances);
+  // The same from a whole record (its fields checked as when read back).
+  static bool Installer(const TypeEnregistrementInstance& AEnregistrement);
+  // Deletes a stopped instance's folder. False for a caller who is not an
+  // administrator, an unknown or running instance, or one whose record
+  // another program holds (a lock on it): it stays, stopped.
+  static bool DesinstallerServiceNT(UStringView AIdentService);
+
+  static bool IlExisteUnServiceCorva();
+  static bool IlExisteUnServiceCorva(UStringView ACritereTitre, UStringView AFichierExe);
+  // The valid instances whose display name begins with "Corva - " and holds
+  // ACritereTitre, and whose program, lowered, begins with AFichierExe
+  // lowered; sorted by display name without regard to case. Records that
+  // cannot be read are journalled and skipped (and listed in ARejets: the
+  // folder's name and the reason).
+  static std::vector<TypeInfosServiceNT> ListerServicesCorva(UStringView ACritereTitre,
+                                                             UStringView AFichierExe,
+                                                             std::vector<UString>* ARejets = nullptr);
+  static std::vector<UString> ListerServicesWindowsDExe(const std::vector<UString>& AExecutables);
+  // Deletes each listed instance; one message per instance (CR LF between),
+  // by the state it is left in.
+  static void DesinstallerServicesCorva(UStringView ACritereTitre, UString& AMessage);
+  static bool GetInfosServiceNT(UStringView AIdentifiantServiceNT, TypeInfosServiceNT& AInfosServiceNT);
+  static bool LireEnregistrement(UStringView AIdent, TypeEnregistrementInstance& AEnregistrement,
+                                 UString& AErreur);
+  static bool ServiceNTEstInstalle(UStringView AIdentService);
+  // 1 to 7; 0 when the instance is not installed or its record not valid.
+  // Reported state of the server, stopped when its supervisor is gone.
+  static uint32_t EtatDuServiceNT(UStringView AIdentService);
+  // ANouvelEtat 0 deletes, 1 stops, 4 starts; then waits while the state is
+  // pending. True when the final state is the one asked; AExitCodeSpecifique
+  // is then the last reported service-specific code when a start failed.
+  static bool ChangerEtatServiceNT(UStringView AIdentService, uint32_t& ANouvelEtat,
+                                   uint32_t& AExitCodeSpecifique);
+  static bool ChangerDescriptionServiceNT(UStringView AIdentService, UStringView ADescription);
+};
+
+}  // namespace tessaron
