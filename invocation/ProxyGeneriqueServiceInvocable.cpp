@@ -188,8 +188,13 @@ TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(const IPtr<IInf
                                                                  bool AAsynchronePossible, uint32_t ATypesDeClient)
     : TProxyServiceInvocable(TGUID(), AAsynchronePossible, ATypesDeClient),
       FConcentrateur(CreerNonCompte<TConcentrateurServiceInvocable>(this)) {
-  AInfo->GetGuidService(FGuidService);
-  DefinirInfo(AInfo);
+  try {
+    AInfo->GetGuidService(FGuidService);
+    DefinirInfo(AInfo);
+  } catch (...) {
+    FConcentrateur->Detruire();  // the destructor does not run
+    throw;
+  }
 }
 
 TProxyGeneriqueServiceInvocable::~TProxyGeneriqueServiceInvocable() { FConcentrateur->Detruire(); }
@@ -235,10 +240,7 @@ void TProxyGeneriqueServiceInvocable::Deserialiser(IFormatter* AFormateur, TCust
   const TInterfaceInvocable* LInterface = InterfaceInvocable(FGuidService);
   if (!LInterface) return;  // unknown here: no calling side
   IPtr<IInfoServiceInvocable> LCompilee = Nouveau<TInfoServiceInvocableAuto>(LInterface->Type());
-  VerifierDescriptionRecue(LRecue.get(), LCompilee.get());
-  for (int32_t k = 0; k < LCompilee->GetNombreMethodes(); ++k)
-    LCompilee->GetInfoMethodeDIndice(k)->FAutorisationsSpeciales =
-        LRecue->GetInfoMethodeDIndice(k)->FAutorisationsSpeciales;
+  AdopterDescriptionRecue(LRecue.get(), LCompilee.get());
   DefinirInfo(LCompilee);
 }
 
@@ -321,30 +323,28 @@ void TProxyGeneriqueServiceInvocable::InvoquerADistance(int32_t AIndice, TCadreA
 
 // ---------------------------------------------------------------------------
 
-namespace {
-
-TypeOctets OctetsParametres(const TInfoMethodeServiceInvocable& AMethode) {
-  TMemoryStream LFlux;
-  TFormateurInvocation f(LFlux, nullptr);
-  AMethode.FInfoParametres.Serialiser(f, TFSTout::Instance());
-  return LFlux.Octets();
-}
-
-}  // namespace
-
-void VerifierDescriptionRecue(IInfoServiceInvocable* ARecue, IInfoServiceInvocable* ACompilee) {
+void AdopterDescriptionRecue(IInfoServiceInvocable* ARecue, IInfoServiceInvocable* ACompilee) {
   TGUID LRecu, LCompile;
   ARecue->GetGuidService(LRecu);
   ACompilee->GetGuidService(LCompile);
   bool LIdentiques = LRecu == LCompile && ARecue->GetNombreMethodes() == ACompilee->GetNombreMethodes();
+  TypeSerialisateursAdoptes LAdoptes;
   for (int32_t k = 3; LIdentiques && k < ACompilee->GetNombreMethodes(); ++k) {
     const auto& r = *ARecue->GetInfoMethodeDIndice(k);
-    const auto& c = *ACompilee->GetInfoMethodeDIndice(k);
-    LIdentiques = MajusculesLocale(r.FNom) == MajusculesLocale(c.FNom) && r.FTaillePile == c.FTaillePile &&
-                  r.FResultatDansEax == c.FResultatDansEax && r.FOffsetInterface == c.FOffsetInterface &&
-                  OctetsParametres(r) == OctetsParametres(c);
+    auto& c = *ACompilee->GetInfoMethodeDIndice(k);
+    LIdentiques = MajusculesLocale(r.FNom) == MajusculesLocale(c.FNom) &&
+                  r.FTaillePile == c.FTaillePile && r.FResultatDansEax == c.FResultatDansEax &&
+                  r.FOffsetInterface == c.FOffsetInterface &&
+                  r.GetNombreParametres() == c.GetNombreParametres();
+    for (int32_t p = 0; LIdentiques && p < c.GetNombreParametres(); ++p)
+      LIdentiques = ComparerParametreRecu(*c.FInfoParametres[p], *r.FInfoParametres[p],
+                                          c.FInfoParametres, LAdoptes);
   }
   if (!LIdentiques) throw EInvalidOperation(Format(RS_DescriptionServiceDifferente, {LCompile.VersTexte()}));
+  for (auto& [LInfo, LSerialisateur] : LAdoptes) LInfo->FSerialisateur = std::move(LSerialisateur);
+  for (int32_t k = 0; k < ACompilee->GetNombreMethodes(); ++k)
+    ACompilee->GetInfoMethodeDIndice(k)->FAutorisationsSpeciales =
+        ARecue->GetInfoMethodeDIndice(k)->FAutorisationsSpeciales;
 }
 
 }  // namespace tessaron

@@ -8,10 +8,13 @@
 // proxy's invoker and decoded back into the caller's arguments.
 //
 // A proxy received from another process carries that process's description
-// of the interface. It is only used to check the interface: calls are always
-// marshalled with this program's own description, and a received description
-// that differs from it is refused. A proxy of an interface this program does
-// not know keeps no calling side (the query for its GUID fails).
+// of the interface. Calls are marshalled with this program's own description,
+// and a received description that differs from it is refused, but for the
+// serialisers that the serving process's services set on parameters in place
+// of the default ones (article numbers, records of a table): read back bound
+// to this process's objects, they replace the default serialisers. A proxy of
+// an interface this program does not know keeps no calling side (the query
+// for its GUID fails).
 //
 // The holders, frame, formatter and buffers of a call are kept by the proxy
 // for the next call of the same method on the same side (one set per call in
@@ -58,8 +61,8 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable, public vi
   // The base's fields, then the description.
   void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
   // Reads the same; the description read must match this program's
-  // description of the interface (EInvalidOperation otherwise), whose special
-  // authorisations it takes.
+  // description of the interface (EInvalidOperation otherwise), which then
+  // takes its special authorisations and its services' serialisers.
   void Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
   void SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
   // Strict: an in-out parameter counts as output.
@@ -81,8 +84,12 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable, public vi
   std::unique_ptr<TEspacesAppelProxy> FEspaces;     // of FInfo's methods
 };
 
-// Raises EInvalidOperation when ARecue (a description read from another
-// process) differs from ACompilee in its methods or their parameters.
-void VerifierDescriptionRecue(IInfoServiceInvocable* ARecue, IInfoServiceInvocable* ACompilee);
+// Compares ARecue, a description read from another process, with ACompilee,
+// this program's description of the same interface: raises EInvalidOperation
+// when they differ in their methods (names, frame sizes, result register,
+// interface offset) or their parameters (ComparerParametreRecu); otherwise
+// ACompilee takes the received serialisers that may replace its own and the
+// methods' special authorisations.
+void AdopterDescriptionRecue(IInfoServiceInvocable* ARecue, IInfoServiceInvocable* ACompilee);
 
 }  // namespace tessaron

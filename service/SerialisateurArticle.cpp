@@ -118,6 +118,13 @@ void TSerialisateurArticle::LierTypeLocal(const TInfoType* AType) {
   FType = AType;
 }
 
+bool TSerialisateurArticle::LierALaPlaceDe(const TInfoParametreServiceInvocable& ALocal,
+                                           const TypeListeInfoParametresServiceInvocable&) {
+  if (!FTable || ALocal.TailleMemoireEx() != FTaille) return false;
+  LierTypeLocal(ALocal.FType);
+  return true;
+}
+
 void DeclarerSerialisateurArticle(IInfoServiceInvocable* AInfo, const UString& AMethode, const UString& AParametre,
                                   TXiClientServeur_* ATable) {
   MethodeDeclaree(AInfo, AMethode).SetSerialisateurParametre(AParametre, Nouveau<TSerialisateurArticle>(ATable));

@@ -36,6 +36,10 @@ class TSerialisateurArticle : public TSerialisateurParametreRaw {
   void SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
   // The table's record type only (EInvalidCast otherwise).
   void LierTypeLocal(const TInfoType* AType) override;
+  // Read from another process: in place of the serialiser of a parameter of
+  // the table's record type, of the same size.
+  bool LierALaPlaceDe(const TInfoParametreServiceInvocable& ALocal,
+                      const TypeListeInfoParametresServiceInvocable& AParametres) override;
   // A stored record may be shorter than the record in memory.
   int64_t TailleMinimaleSurFlux() const override { return 1; }
 

@@ -4,6 +4,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "service/ContexteSerialisationNetBase.h"
 #include "service/Ressources.h"
 
@@ -26,6 +27,31 @@ uint32_t NumeroDIdentArticle(TXiClientServeur_* ATable, uint32_t AIdent) {
 
 TInfoParametreServiceInvocable& TeteChemin(const TypeListeInfoParametresServiceInvocable& AChemin) {
   return *AChemin[AChemin.Nombre() - 1];
+}
+
+// The dotted name of a path, from the argument down ("AFiche.Genre").
+UString NomCheminGenre(const TypeListeInfoParametresServiceInvocable& AChemin) {
+  UString LNom;
+  for (int32_t k = AChemin.Nombre() - 1; k >= 0; --k) {
+    if (!LNom.empty()) LNom += u".";
+    LNom += AChemin[k]->FNom;
+  }
+  return LNom;
+}
+
+// A path as the serialiser writes it.
+std::vector<uint8_t> OctetsCheminGenre(const TypeListeInfoParametresServiceInvocable& AChemin) {
+  TMemoryStream LFlux;
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  AChemin.Serialiser(f.get(), TFSJustePourTailleMemoire::Instance());
+  return LFlux.Octets();
+}
+
+// A genre value is written to its holder as one byte: a Boolean could not hold it.
+bool GenreSurUnOctet(const TInfoParametreServiceInvocable& AGenre) {
+  const TInfoType* t = AGenre.FType;
+  return t && (t->Genre == tkInteger || t->Genre == tkEnumeration) && t->TailleCpp == 1 &&
+         t->Taille32 == 1 && t != InfoType<bool>() && AGenre.TailleMemoireEx() == 1;
 }
 
 }  // namespace
@@ -64,7 +90,14 @@ void TSerialisateurNumeroArticle::Serialiser(IFormatter* AFormateur, TCustomForm
 void TSerialisateurNumeroArticle::Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation*) {
   UString LNom;
   AFormateur->LireString(LNom);
-  FTable = NetXiDuContexte(AFormateur, LNom)->GetTable();
+  TXiClientServeur_* LTable = NetXiDuContexte(AFormateur, LNom)->GetTable();
+  if (!LTable) throw EListError(Format(RS_TableStockeeInconnue, {LNom}));
+  FTable = LTable;
+}
+
+bool TSerialisateurNumeroArticle::LierALaPlaceDe(const TInfoParametreServiceInvocable& ALocal,
+                                                 const TypeListeInfoParametresServiceInvocable&) {
+  return FTable && LierAuParametreLocal(ALocal);
 }
 
 void TSerialisateurNumeroArticle::SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
@@ -165,16 +198,29 @@ void TSerialisateurNumeroEtGenreArticle::Deserialiser(IFormatter* AFormateur, TC
 void TSerialisateurNumeroEtGenreArticle::SerialiserPourTrace(IFormatter* AFormateur,
                                                             TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametreCardinal::SerialiserPourTrace(AFormateur, AFormat);
-  UString LNoms;
-  for (int32_t k = FCheminGenre.Nombre() - 1; k >= 0; --k) {
-    if (!LNoms.empty()) LNoms += u".";
-    LNoms += FCheminGenre[k]->FNom;
-  }
-  EcrireElement(AFormateur, u"InfoParametreGenre", [&] { AFormateur->EcrireString(LNoms); });
+  EcrireElement(AFormateur, u"InfoParametreGenre",
+                [&] { AFormateur->EcrireString(NomCheminGenre(FCheminGenre)); });
   EcrireElement(AFormateur, u"Tables", [&] {
     for (TXiClientServeur_* t : FTables)
       EcrireElement(AFormateur, u"Table", [&] { AFormateur->EcrireString(t ? NomTableStockee(t) : UString(u"NIL")); });
   });
+}
+
+bool TSerialisateurNumeroEtGenreArticle::LierALaPlaceDe(
+    const TInfoParametreServiceInvocable& ALocal,
+    const TypeListeInfoParametresServiceInvocable& AParametres) {
+  if (FCheminGenre.Nombre() == 0 || !LierAuParametreLocal(ALocal)) return false;
+  // The received path was read alone: the same names among this program's
+  // descriptions, written alike, take its place.
+  TypeListeInfoParametresServiceInvocable LChemin;
+  AParametres.GetListeInfoParametreDeNom(NomCheminGenre(FCheminGenre), LChemin);
+  if (LChemin.Nombre() != FCheminGenre.Nombre() ||
+      OctetsCheminGenre(LChemin) != OctetsCheminGenre(FCheminGenre) ||
+      !GenreSurUnOctet(*LChemin[0]))
+    return false;
+  FCheminGenre = LChemin;
+  FInfoParametreGenre = FCheminGenre[0];
+  return true;
 }
 
 // ---------------------------------------------------------------------------

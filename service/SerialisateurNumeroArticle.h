@@ -40,6 +40,10 @@ class TSerialisateurNumeroArticle : public TSerialisateurParametreCardinal {
   void Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
   // "NomTable" with the name.
   void SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  // Read from another process: in place of the serialiser of a 32-bit
+  // integer parameter.
+  bool LierALaPlaceDe(const TInfoParametreServiceInvocable& ALocal,
+                      const TypeListeInfoParametresServiceInvocable& AParametres) override;
 
   TXiClientServeur_* Table() const { return FTable; }
 
@@ -84,8 +88,16 @@ class TSerialisateurNumeroEtGenreArticle : public TSerialisateurParametreCardina
   // "InfoParametreGenre" (the path's names from the argument down, joined by
   // "."), and "Tables": one "Table" per genre with its name or "NIL".
   void SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  // Read from another process: in place of the serialiser of a 32-bit
+  // integer parameter, when its path names among AParametres a genre value
+  // described alike, held in one byte (an integer or an enumeration other
+  // than Boolean); the path then names those descriptions.
+  bool LierALaPlaceDe(const TInfoParametreServiceInvocable& ALocal,
+                      const TypeListeInfoParametresServiceInvocable& AParametres) override;
 
   const std::vector<TXiClientServeur_*>& Tables() const { return FTables; }
+  // The path, from the genre value up to the argument that holds it.
+  const TypeListeInfoParametresServiceInvocable& CheminGenre() const { return FCheminGenre; }
 
  private:
   TXiClientServeur_* TableDuGenre(uint32_t AGenre) const {

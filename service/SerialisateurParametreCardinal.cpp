@@ -44,6 +44,13 @@ void TSerialisateurParametreCardinal::LierTypeLocal(const TInfoType* AType) {
   FType = AType;
 }
 
+bool TSerialisateurParametreCardinal::LierAuParametreLocal(
+    const TInfoParametreServiceInvocable& ALocal) {
+  if (ALocal.TailleMemoireEx() != 4) return false;
+  LierTypeLocal(ALocal.FType);
+  return true;
+}
+
 uint32_t TSerialisateurParametreCardinal::LireValeur(TConteneurParametre* AConteneur) {
   return ConteneurCardinal(AConteneur).FValeur;
 }

@@ -43,6 +43,10 @@ class TSerialisateurParametreCardinal : public TSerialisateurParametre {
  protected:
   // Reads one unsigned 32-bit value; raises the read error when it cannot.
   static uint32_t LireCardinalExistant(IFormatter* AFormateur);
+  // Binds the serialiser to the type of ALocal, a parameter of this program
+  // whose serialiser it is to replace: false when that one is not 4 bytes,
+  // EInvalidCast when the type is not a 32-bit integer.
+  bool LierAuParametreLocal(const TInfoParametreServiceInvocable& ALocal);
 };
 
 }  // namespace tessaron

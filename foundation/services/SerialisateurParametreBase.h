@@ -41,6 +41,17 @@ class TSerialisateurParametre : public TObjetSerialisable,
   const TInfoType* TypeLocal() const { return FType; }
   // The fewest bytes one value takes in a binary stream (bounds the counts read).
   virtual int64_t TailleMinimaleSurFlux() const { return 0; }
+  // A serialiser read from another process, written otherwise than the one
+  // this program's own description gives the parameter ALocal (the default
+  // serialiser of its type; AParametres: the parameters of its method): binds
+  // itself to ALocal and answers whether it may take that serialiser's place.
+  // None may by default; a serialiser that services set on parameters in
+  // place of the default one may, when ALocal suits it (it may then raise
+  // EInvalidCast as LierTypeLocal does).
+  virtual bool LierALaPlaceDe(const TInfoParametreServiceInvocable& /*ALocal*/,
+                              const TypeListeInfoParametresServiceInvocable& /*AParametres*/) {
+    return false;
+  }
 
  protected:
   // The bound type; raises when the serialiser is not bound.

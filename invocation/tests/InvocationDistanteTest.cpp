@@ -58,6 +58,40 @@ class TServiceCalculEssai : public TServiceInvocable, public virtual IServiceCal
   uint32_t FMasque;
 };
 
+// Stands for the serialisers that services set on parameters in place of
+// their type's default one: four plain bytes, in place of the serialiser of
+// any 4-byte value that suits them.
+class TSerialisateurSubstitutEssai : public TSerialisateurParametreRaw {
+ public:
+  TS_CLASSE(TSerialisateurSubstitutEssai, TSerialisateurParametreRaw)
+  explicit TSerialisateurSubstitutEssai(bool = true) { FTaille = 4; }
+  bool LierALaPlaceDe(const TInfoParametreServiceInvocable& ALocal,
+                      const TypeListeInfoParametresServiceInvocable&) override {
+    if (ALocal.TailleMemoireEx() != FTaille) return false;
+    LierTypeLocal(ALocal.FType);
+    return true;
+  }
+};
+TS_DECLARER_CLASSE_SERIALISABLE(TSerialisateurSubstitutEssai);
+
+// Declares substitutes on its 32-bit integers.
+class TServiceCalculSubstitutsEssai : public TServiceCalculEssai {
+ public:
+  TS_CLASSE(TServiceCalculSubstitutsEssai, TServiceCalculEssai)
+  explicit TServiceCalculSubstitutsEssai(TListeProxiesServicesInvocables* AListe)
+      : TServiceCalculEssai(AListe, KTousTypesDeClient) {}
+
+ protected:
+  void DeclarerProxies() override {
+    auto LInfo = InfoServiceInvocable<IServiceCalculEssai>();
+    LInfo->GetInfoMethodeDeNom(u"Calculer")
+        ->SetSerialisateurParametre(u"AFacteur", Nouveau<TSerialisateurSubstitutEssai>());
+    LInfo->GetInfoMethodeDeNom(u"Lister")->SetSerialisateurParametre(
+        u"ANumeros.Elements", Nouveau<TSerialisateurSubstitutEssai>());
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, KTousTypesDeClient));
+  }
+};
+
 class TNotifieEssai : public TObjetInterfacable, public virtual INotificationEssaiCS {
  public:
   TS_CLASSE(TNotifieEssai, TObjetInterfacable)
@@ -376,28 +410,174 @@ TEST(DroitDeclare, LuDansLaDeclarationDeLInterface) {
   EXPECT_EQ(DroitDeclare(TGUID::Depuis("{0A0B0C0D-0E0F-4011-8213-141516171819}"), 3), u"");
 }
 
-TEST(ProxyGenerique, DescriptionRecueDifferenteRefusee) {
-  auto Relire = [](const IPtr<IInfoServiceInvocable>& AInfo) {
-    IPtr<IProxyServiceInvocable> LProxy = Nouveau<TProxyGeneriqueServiceInvocable>(AInfo, false, 1);
-    TMemoryStream LFlux;
-    auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
-    f->EcrireObjet(LProxy.get(), TFSTout::Instance());
-    LFlux.SetPosition(0);
-    IPtr<IInterface> r = f->LireInterface(TFSTout::Instance());
-    return Supports<IProxyServiceInvocable>(r);
-  };
+// A proxy of AInfo written and read back, as another process receives it.
+// AModifier changes the description once the proxy holds it (a peer may send
+// descriptions this program would not build).
+IPtr<IProxyServiceInvocable> ProxyRelu(const IPtr<IInfoServiceInvocable>& AInfo,
+                                       const std::function<void(IInfoServiceInvocable&)>& AModifier = {}) {
+  IPtr<IProxyServiceInvocable> LProxy = Nouveau<TProxyGeneriqueServiceInvocable>(AInfo, false, 1);
+  if (AModifier) AModifier(*AInfo);
+  TMemoryStream LFlux;
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  f->EcrireObjet(LProxy.get(), TFSTout::Instance());
+  LFlux.SetPosition(0);
+  IPtr<IInterface> r = f->LireInterface(TFSTout::Instance());
+  return Supports<IProxyServiceInvocable>(r);
+}
+
+TInfoParametreServiceInvocable& Parametre(IInfoServiceInvocable& AInfo, int32_t AMethode,
+                                          int32_t AParametre) {
+  return *AInfo.GetInfoMethodeDIndice(AMethode)->GetIEmeInfoParametre(AParametre);
+}
+
+ISerialisateurParametre* SerialisateurDe(const IPtr<IProxyServiceInvocable>& AProxy,
+                                         const UString& AMethode, const UString& AParametre) {
+  auto LInfo = As<IAvecInfoServiceInvocable>(AProxy)->GetInfoServiceInvocable();
+  return LInfo->GetInfoMethodeDeNom(AMethode)->GetSerialisateurParametre(AParametre).get();
+}
+
+TEST(ProxyGenerique, DescriptionRecueIdentiqueAcceptee) {
   auto LInfo = InfoServiceInvocable<IServiceCalculEssai>();
   LInfo->GetInfoMethodeDIndice(5)->FAutorisationsSpeciales = 0x100;
-  auto LRelu = Relire(LInfo);
+  auto LRelu = ProxyRelu(LInfo);
   ASSERT_TRUE(LRelu);
   EXPECT_EQ(LRelu->GetTypesDeClient(), KTousTypesDeClient);
   auto LInfoRelue = As<IAvecInfoServiceInvocable>(LRelu)->GetInfoServiceInvocable();
   EXPECT_EQ(LInfoRelue->GetInfoMethodeDIndice(5)->FAutorisationsSpeciales, 0x100u);
   EXPECT_TRUE(Supports<IServiceCalculEssai>(LRelu));
-  // An in parameter become out: refused.
-  auto LAutre = InfoServiceInvocable<IServiceCalculEssai>();
-  LAutre->GetInfoMethodeDIndice(3)->GetIEmeInfoParametre(1)->FModes = TypeModesParametre{mpSortant};
-  EXPECT_THROW(Relire(LAutre), EInvalidOperation);
+}
+
+TEST(ProxyGenerique, DescriptionQuiNeConvientPasALInterfaceRefusee) {
+  auto LInfo = InfoServiceInvocable<IServiceCalculEssai>();
+  dynamic_cast<TInfoServiceInvocable&>(*LInfo).SetNombreMethodes(8);
+  EXPECT_THROW(Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, 1), EInvalidOperation);
+}
+
+TEST(ProxyGenerique, DescriptionRecueDifferenteRefusee) {
+  // Calculer (3): Result, ANom, ACompteur, ATexte, AFacteur; Doubler (4):
+  // AValeurs, ANoms; Lister (6): Result, ANumeros.
+  using TModification = std::function<void(IInfoServiceInvocable&)>;
+  auto Serialisateur = [](int32_t AMethode, int32_t AParametre,
+                          IPtr<ISerialisateurParametre> ASerialisateur) {
+    return [=](IInfoServiceInvocable& i) {
+      Parametre(i, AMethode, AParametre).FSerialisateur = ASerialisateur;
+    };
+  };
+  struct Cas {
+    const char* Nom;
+    TModification Modifier;
+  } LCas[] = {
+      {"method renamed",
+       [](IInfoServiceInvocable& i) { i.GetInfoMethodeDIndice(3)->FNom = u"Calculer2"; }},
+      {"one method more",
+       [](IInfoServiceInvocable& i) {
+         dynamic_cast<TInfoServiceInvocable&>(i).SetNombreMethodes(8);
+       }},
+      {"frame size",
+       [](IInfoServiceInvocable& i) { i.GetInfoMethodeDIndice(4)->FTaillePile += 4; }},
+      {"result register",
+       [](IInfoServiceInvocable& i) { i.GetInfoMethodeDIndice(3)->FResultatDansEax = true; }},
+      {"interface offset",
+       [](IInfoServiceInvocable& i) { i.GetInfoMethodeDIndice(5)->FOffsetInterface += 4; }},
+      {"parameter renamed", [](IInfoServiceInvocable& i) { Parametre(i, 3, 1).FNom = u"BNom"; }},
+      {"frame offset", [](IInfoServiceInvocable& i) { Parametre(i, 3, 4).FOffset += 4; }},
+      {"in become out",
+       [](IInfoServiceInvocable& i) { Parametre(i, 3, 1).FModes = TypeModesParametre{mpSortant}; }},
+      {"value not freed",
+       [](IInfoServiceInvocable& i) { Parametre(i, 5, 0).FNePasLibererLaValeur = true; }},
+      {"no serialiser", Serialisateur(3, 4, nullptr)},
+      {"text for an integer", Serialisateur(3, 4, Nouveau<TSerialisateurParametreString>())},
+      {"eight bytes for four",
+       Serialisateur(3, 4, Nouveau<TSerialisateurParametreRaw>(8, nullptr))},
+      {"substitute for a text", Serialisateur(3, 1, Nouveau<TSerialisateurSubstitutEssai>())},
+      {"open array of texts for integers",
+       [](IInfoServiceInvocable& i) {
+         auto s = Nouveau<TSerialisateurParametreTableauOuvert>();
+         s->SetSerialisateurElement(Nouveau<TSerialisateurParametreString>());
+         Parametre(i, 4, 0).FSerialisateur = s;
+       }},
+      {"substitute for elements of texts",
+       [](IInfoServiceInvocable& i) {
+         i.GetInfoMethodeDIndice(6)->GetInfoParametre(u"Result.Elements")->FSerialisateur =
+             Nouveau<TSerialisateurSubstitutEssai>();
+       }},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(Message([&] { ProxyRelu(InfoServiceInvocable<IServiceCalculEssai>(), c.Modifier); }),
+              u"La description reçue du service {3F1C9E52-8A47-4D0B-B6E1-2C7D5A9F8E13} diffère de "
+              u"celle de ce "
+              u"programme");
+  }
+}
+
+TEST(ProxyGenerique, SerialisateursSubstitutsAdoptes) {
+  // On a parameter and on the elements of an array of 32-bit integers.
+  auto LInfo = InfoServiceInvocable<IServiceCalculEssai>();
+  LInfo->GetInfoMethodeDeNom(u"Calculer")
+      ->SetSerialisateurParametre(u"AFacteur", Nouveau<TSerialisateurSubstitutEssai>());
+  LInfo->GetInfoMethodeDeNom(u"Lister")->SetSerialisateurParametre(
+      u"ANumeros.Elements", Nouveau<TSerialisateurSubstitutEssai>());
+  auto LRelu = ProxyRelu(LInfo);
+  ASSERT_TRUE(LRelu);
+  struct Cas {
+    const char16_t *Methode, *Parametre;
+    const TInfoType* Type;
+  } LCas[] = {{u"Calculer", u"AFacteur", InfoType<int32_t>()},
+              {u"Lister", u"ANumeros.Elements", InfoType<uint32_t>()}};
+  for (const auto& c : LCas) {
+    auto* s =
+        dynamic_cast<TSerialisateurSubstitutEssai*>(SerialisateurDe(LRelu, c.Methode, c.Parametre));
+    ASSERT_TRUE(s) << VersUtf8(c.Parametre);
+    EXPECT_EQ(s->TypeLocal(), c.Type);
+  }
+  // The others keep this program's own.
+  EXPECT_EQ(UString(dynamic_cast<TSerialisateurParametre*>(
+                        SerialisateurDe(LRelu, u"Calculer", u"ACompteur"))
+                        ->ClassName()),
+            u"TSerialisateurParametreRaw");
+}
+
+TEST(ProxyGenerique, DescriptionRefuseeNeCedeRien) {
+  auto LRecue = InfoServiceInvocable<IServiceCalculEssai>();
+  LRecue->GetInfoMethodeDeNom(u"Calculer")
+      ->SetSerialisateurParametre(u"AFacteur", Nouveau<TSerialisateurSubstitutEssai>());
+  LRecue->GetInfoMethodeDIndice(5)->FAutorisationsSpeciales = 0x100;
+  LRecue->GetInfoMethodeDIndice(6)->FNom = u"Listes";
+  auto LCompilee = InfoServiceInvocable<IServiceCalculEssai>();
+  IPtr<ISerialisateurParametre> LAvant =
+      LCompilee->GetInfoMethodeDeNom(u"Calculer")->GetSerialisateurParametre(u"AFacteur");
+  EXPECT_THROW(AdopterDescriptionRecue(LRecue.get(), LCompilee.get()), EInvalidOperation);
+  EXPECT_EQ(
+      LCompilee->GetInfoMethodeDeNom(u"Calculer")->GetSerialisateurParametre(u"AFacteur").get(),
+      LAvant.get());
+  EXPECT_EQ(LCompilee->GetInfoMethodeDIndice(5)->FAutorisationsSpeciales, 0u);
+}
+
+// The proxy exchange hands the client a description whose substitutes marshal its calls.
+TEST(ProxyGenerique, SubstitutsRecusParLEchangeDesProxies) {
+  auto LServeur = Nouveau<TInterlocuteurBoucle>(0);
+  auto LClient = Nouveau<TInterlocuteurBoucle>(KTypeDeClientNotification);
+  LServeur->Relier(LClient.get());
+  LClient->Relier(LServeur.get());
+  Nouveau<TServiceGestionProxies>(LServeur->GetListeProxies(), nullptr);
+  Nouveau<TServiceCalculSubstitutsEssai>(LServeur->GetListeProxies());
+  TListeProxiesServicesInvocables LRecus;
+  RecupererProxiesDistants(&LRecus,
+                           Nouveau<TNetInvocateurService>(LClient, KTypeDeClientNotification,
+                                                          KIdentifiantListeProxiesPropre),
+                           nullptr);
+  EXPECT_TRUE(dynamic_cast<TSerialisateurSubstitutEssai*>(
+      SerialisateurDe(LRecus.GetProxy(IServiceCalculEssai::IID), u"Calculer", u"AFacteur")));
+  auto LCalcul = LRecus.GetService<IServiceCalculEssai>();
+  ASSERT_TRUE(LCalcul);
+  int32_t LCompteur = 1;
+  UString LTexte;
+  EXPECT_EQ(LCalcul->Calculer(u"ab", LCompteur, LTexte, 3), 3000000002);
+  EXPECT_EQ(LCalcul->Lister({7, 0}), (std::vector<UString>{u"7", u"0"}));
+  LCalcul = nullptr;
+  LRecus.Vider();
+  LServeur->GetListeProxies()->Vider();
 }
 
 TEST(ListeProxies, SetProxyAjouterProxyEtGetService) {

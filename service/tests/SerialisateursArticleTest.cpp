@@ -2,8 +2,10 @@
 // articles differently: article numbers travel as Idents, (genre, number)
 // pairs by the genre's table, whole records in their stored form, through a
 // binary formatter and through a loopback pair of interlocutors; the
-// serialisers themselves travel by table name. Malformed values from the
-// peer are refused before anything is applied.
+// serialisers themselves travel by table name, with the proxies that the
+// client receives through the proxy exchange, whose descriptions are refused
+// when they differ in anything but those serialisers. Malformed values from
+// the peer are refused before anything is applied.
 #include <gtest/gtest.h>
 
 #include "database/NetXi.h"
@@ -11,6 +13,7 @@
 #include "foundation/noyau/Format.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FormateurTexte.h"
+#include "invocation/ImplServiceGestionProxies.h"
 #include "invocation/NetInvocateurService.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "service/ContexteSerialisationNetBase.h"
@@ -400,6 +403,161 @@ class TAutorisationServiceEssai : public TObjetInterfacable, public virtual IAut
   std::vector<UString> Droits;
 };
 
+// ---------------------------------------------------------------------------
+// Descriptions received by the client: the server's serialisers come bound to
+// the client's tables, anything else that differs is refused.
+
+// The proxy of ADescription read by the client.
+IPtr<IProxyServiceInvocable> ProxyLuParLeClient(const IPtr<IInfoServiceInvocable>& ADescription,
+                                                TBaseServiceEssai& AClient) {
+  IPtr<IProxyServiceInvocable> LProxy =
+      Nouveau<TProxyGeneriqueServiceInvocable>(ADescription, false, 1);
+  TMemoryStream LFlux;
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+  f->EcrireObjet(LProxy.get(), TFSTout::Instance());
+  LFlux.SetPosition(0);
+  f->SetContexte(Nouveau<TContexteSerialisationNetBase>(AClient.Net.get()));
+  return Supports<IProxyServiceInvocable>(f->LireInterface(TFSTout::Instance()));
+}
+
+TEST_F(EchangeFormateur, DescriptionRecueQuiDiffereRefusee) {
+  TInfoParametreServiceInvocable LAutre;  // a genre this program's method lacks
+  LAutre.FNom = u"AAutre";
+  LAutre.FOffset = 12;
+  LAutre.FModes = {mpEntrant};
+  LAutre.FSerialisateur = CreerSerialisateurParametre(InfoType<uint8_t>());
+  TInfoParametreServiceInvocable LDecale;  // AGenre at another offset
+  LDecale.FNom = u"AGenre";
+  LDecale.FOffset = 16;
+  LDecale.FModes = {mpEntrant};
+  LDecale.FSerialisateur = CreerSerialisateurParametre(InfoType<uint8_t>());
+  auto* LClasses = b.Serveur.Xi->Classes;
+  std::vector<TXiClientServeur_*> LTables{LClasses, b.Serveur.Xi->Eleves};
+  auto Poser = [](IInfoServiceInvocable& i, const char16_t* AMethode, const char16_t* AParametre,
+                  IPtr<ISerialisateurParametre> s) {
+    i.GetInfoMethodeDeNom(AMethode)->GetInfoParametre(AParametre)->FSerialisateur = std::move(s);
+  };
+  auto Genre = [&](TInfoParametreServiceInvocable& AGenre) {
+    TypeListeInfoParametresServiceInvocable LChemin;
+    LChemin.AjouterInfoParametre(&AGenre);
+    return Nouveau<TSerialisateurNumeroEtGenreArticle>(LChemin, LTables);
+  };
+  struct Cas {
+    const char* Nom;
+    std::function<void(IInfoServiceInvocable&)> Modifier;
+    bool Accepte;
+  } LCas[] = {
+      {"as declared by the server", [](IInfoServiceInvocable&) {}, true},
+      {"method renamed",
+       [](IInfoServiceInvocable& i) { i.GetInfoMethodeDeNom(u"Valeur")->FNom = u"Valeurs"; },
+       false},
+      {"frame size",
+       [](IInfoServiceInvocable& i) { i.GetInfoMethodeDeNom(u"NumeroClasse")->FTaillePile += 4; },
+       false},
+      {"article number become out",
+       [](IInfoServiceInvocable& i) {
+         i.GetInfoMethodeDeNom(u"NumeroClasse")->GetInfoParametre(u"ANumero")->FModes = {mpSortant};
+       },
+       false},
+      {"text for an article number",
+       [&](IInfoServiceInvocable& i) {
+         Poser(i, u"NumeroClasse", u"ANumero", Nouveau<TSerialisateurParametreString>());
+       },
+       false},
+      {"article number for a text",
+       [&](IInfoServiceInvocable& i) {
+         Poser(i, u"RenommerClasse", u"ANom", Nouveau<TSerialisateurNumeroArticle>(LClasses));
+       },
+       false},
+      {"article number for a record",
+       [&](IInfoServiceInvocable& i) {
+         Poser(i, u"CopierClasse", u"AClasse", Nouveau<TSerialisateurNumeroArticle>(LClasses));
+       },
+       false},
+      {"record for an integer",
+       [&](IInfoServiceInvocable& i) {
+         Poser(i, u"Valeur", u"AValeur", Nouveau<TSerialisateurArticle>(LClasses));
+       },
+       false},
+      {"record of another table",
+       [&](IInfoServiceInvocable& i) {
+         Poser(i, u"CopierClasse", u"ACopie", Nouveau<TSerialisateurArticle>(b.Serveur.Xi->Eleves));
+       },
+       false},
+      {"genre of four bytes",
+       [&](IInfoServiceInvocable& i) {
+         DeclarerSerialisateurNumeroEtGenreArticle(&i, u"NumeroParGenre", u"ANumero", 1, LTables,
+                                                   u"Result");
+       },
+       false},
+      {"genre this program lacks",
+       [&](IInfoServiceInvocable& i) { Poser(i, u"NumeroParGenre", u"ANumero", Genre(LAutre)); },
+       false},
+      {"genre described otherwise",
+       [&](IInfoServiceInvocable& i) { Poser(i, u"NumeroParGenre", u"ANumero", Genre(LDecale)); },
+       false},
+  };
+  const UString LRefus =
+      u"EInvalidOperation: La description reçue du service {1DA75F38-EFBE-4899-9C35-83690D7BE94C} "
+      u"diffère de celle de ce programme";
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    auto LInfo = TServiceArticlesEssai::Description(b.Serveur);
+    c.Modifier(*LInfo);
+    IPtr<IProxyServiceInvocable> LProxy;
+    const UString LMessage = MessageDe([&] { LProxy = ProxyLuParLeClient(LInfo, b.Client); });
+    if (c.Accepte) {
+      EXPECT_EQ(LMessage, u"(aucune exception)");
+      EXPECT_TRUE(Supports<IServiceArticlesEssai>(LProxy));
+    } else {
+      EXPECT_EQ(LMessage, LRefus);
+    }
+  }
+}
+
+// The genre value is written into its holder as one byte.
+TEST_F(EchangeFormateur, GenreRecuSurUnOctetSeulement) {
+  struct Cas {
+    const TInfoType* Type;
+    bool Accepte;
+  } LCas[] = {{InfoType<uint8_t>(), true},
+              {InfoType<int8_t>(), true},
+              {InfoType<TypeModeParametre>(), true},
+              {InfoType<bool>(), false},
+              {InfoType<uint16_t>(), false}};
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.Type->Nom));
+    // This program's method: (AGenre, ANumero).
+    TypeListeInfoParametresServiceInvocable LLocaux(true);
+    LLocaux.CreerInfoParametres(2);
+    const TInfoType* LTypes[] = {c.Type, InfoType<uint32_t>()};
+    const char16_t* LNoms[] = {u"AGenre", u"ANumero"};
+    for (int32_t k = 0; k < 2; ++k) {
+      LLocaux[k]->FNom = LNoms[k];
+      LLocaux[k]->FOffset = 8 + 4 * k;
+      LLocaux[k]->FModes = {mpEntrant};
+      LLocaux[k]->FIndiceCadre = k;
+      LLocaux[k]->FType = LTypes[k];
+      LLocaux[k]->SetSerialisateur(CreerSerialisateurParametre(LTypes[k]));
+    }
+    // As read: the path holds a description of its own, written alike.
+    TInfoParametreServiceInvocable LGenreRecu;
+    LGenreRecu.FNom = u"AGenre";
+    LGenreRecu.FOffset = 8;
+    LGenreRecu.FModes = {mpEntrant};
+    LGenreRecu.FSerialisateur = CreerSerialisateurParametre(c.Type);
+    TypeListeInfoParametresServiceInvocable LChemin;
+    LChemin.AjouterInfoParametre(&LGenreRecu);
+    auto s = Nouveau<TSerialisateurNumeroEtGenreArticle>(
+        LChemin, std::vector<TXiClientServeur_*>{b.Client.Xi->Classes});
+    EXPECT_EQ(s->LierALaPlaceDe(*LLocaux[1], LLocaux), c.Accepte);
+    if (c.Accepte) {
+      EXPECT_EQ(s->CheminGenre()[0], LLocaux[0]);
+    }
+  }
+}
+
+// The client holds the server's proxies, received through the proxy exchange.
 class EchangeInterlocuteurs : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -409,18 +567,19 @@ class EchangeInterlocuteurs : public ::testing::Test {
     FClient->Relier(FServeur.get());
     FServeur->SetContexteSerialisation(Nouveau<TContexteSerialisationNetBase>(b.Serveur.Net.get()));
     FClient->SetContexteSerialisation(Nouveau<TContexteSerialisationNetBase>(b.Client.Net.get()));
+    Nouveau<TServiceGestionProxies>(FServeur->GetListeProxies(), nullptr);
     FService = Nouveau<TServiceArticlesEssai>(FServeur->GetListeProxies(), b.Serveur);
-    // The client's proxy declares the same serialisers on its own tables.
-    FProxy = Nouveau<TProxyGeneriqueServiceInvocable>(TServiceArticlesEssai::Description(b.Client), false,
-                                                      KTousTypesDeClient);
-    FProxy->SetInvocateurService(
-        Nouveau<TNetInvocateurService>(FClient, KTypeDeClientNotification, KIdentifiantListeProxiesPropre));
-    FAppel = As<IServiceArticlesEssai>(FProxy);
+    FInvocateur = Nouveau<TNetInvocateurService>(FClient, KTypeDeClientNotification,
+                                                 KIdentifiantListeProxiesPropre);
+    RecupererProxiesDistants(&FRecus, FInvocateur, nullptr);
+    FProxy = FRecus.GetProxy(IServiceArticlesEssai::IID);
+    FAppel = FRecus.GetService<IServiceArticlesEssai>();
   }
   void TearDown() override {
+    // The proxies hold the invoker, which holds the client.
     FAppel = nullptr;
-    FProxy->SetInvocateurService(nullptr);
     FProxy = nullptr;
+    FRecus.Vider();
     FService = nullptr;
     FServeur->GetListeProxies()->Vider();
   }
@@ -428,9 +587,54 @@ class EchangeInterlocuteurs : public ::testing::Test {
   TDeuxBases b;
   IPtr<TInterlocuteurBoucle> FServeur, FClient;
   IPtr<TServiceArticlesEssai> FService;
+  IPtr<IInvocateurService> FInvocateur;
+  TListeProxiesServicesInvocables FRecus;
   IPtr<IProxyServiceInvocable> FProxy;
   IPtr<IServiceArticlesEssai> FAppel;
 };
+
+TEST_F(EchangeInterlocuteurs, ProxyRecuLieAuxTablesDuClient) {
+  ASSERT_TRUE(FAppel);
+  auto LInfo = As<IAvecInfoServiceInvocable>(FProxy)->GetInfoServiceInvocable();
+  auto Serialisateur = [&](const char16_t* AMethode, const char16_t* AParametre) {
+    return LInfo->GetInfoMethodeDeNom(AMethode)->GetSerialisateurParametre(AParametre).get();
+  };
+  for (const char16_t* p : {u"ANumero", u"Result"}) {
+    auto* s = dynamic_cast<TSerialisateurNumeroArticle*>(Serialisateur(u"NumeroClasse", p));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Table(), b.Client.Xi->Classes);
+  }
+  auto* LGenre = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+      Serialisateur(u"NumeroParGenre", u"ANumero"));
+  ASSERT_TRUE(LGenre);
+  EXPECT_EQ(LGenre->Tables(),
+            (std::vector<TXiClientServeur_*>{b.Client.Xi->Classes, b.Client.Xi->Eleves, nullptr}));
+  for (const char16_t* p : {u"AClasse", u"ACopie"}) {
+    auto* s = dynamic_cast<TSerialisateurArticle*>(Serialisateur(u"CopierClasse", p));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->NetTable(), b.Client.NetTable(u"CLASSES"));
+  }
+}
+
+// A description the client cannot take fails the whole exchange; the proxies
+// already held keep working.
+TEST_F(EchangeInterlocuteurs, ProxyRecuDifferentRefuseALEchange) {
+  // A record of the pupils for a class.
+  auto LInfo = TServiceArticlesEssai::Description(b.Serveur);
+  LInfo->GetInfoMethodeDeNom(u"CopierClasse")->GetInfoParametre(u"AClasse")->FSerialisateur =
+      Nouveau<TSerialisateurArticle>(b.Serveur.Xi->Eleves);
+  IPtr<IProxyServiceInvocable> LProxy =
+      Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, KTousTypesDeClient);
+  LProxy->SetService(IPtr<IInterface>(static_cast<IInterface*>(FService.get())));
+  FServeur->GetListeProxies()->AjouterProxy(LProxy);
+  TListeProxiesServicesInvocables LRecus;
+  EXPECT_EQ(MessageDe([&] { RecupererProxiesDistants(&LRecus, FInvocateur, nullptr); }),
+            u"EInvalidOperation: La description reçue du service "
+            u"{1DA75F38-EFBE-4899-9C35-83690D7BE94C} diffère de "
+            u"celle de ce programme");
+  EXPECT_EQ(LRecus.Nombre(), 0);
+  EXPECT_EQ(FAppel->NumeroClasse(b.Client6B), b.Client6B);
+}
 
 TEST_F(EchangeInterlocuteurs, ChaqueCoteTrouveSonArticle) {
   EXPECT_EQ(FAppel->NumeroClasse(b.Client6A), b.Client6A);
