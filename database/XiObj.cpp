@@ -23,7 +23,9 @@ UString MessageArticleInexistant(const TCustomXi* ATable) {
 }  // namespace
 
 EExceptionArticleInexistant::EExceptionArticleInexistant(const TCustomXi* ATable, uint32_t ANumero)
-    : Exception(MessageArticleInexistant(ATable)), FTable(ATable), FNumero(ANumero) {}
+    : EExceptionSerialisable(MessageArticleInexistant(ATable)), FTable(ATable), FNumero(ANumero) {}
+
+TS_DECLARER_CLASSE_SERIALISABLE(EExceptionArticleInexistant);
 
 // ---------------------------------------------------------------------------
 // TIndexHacheNumeros

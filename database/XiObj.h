@@ -34,6 +34,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/serialisation/InfoType.h"
+#include "foundation/serialisation/Resultat.h"
 
 namespace tessaron {
 
@@ -197,17 +198,20 @@ const TDescriptionEnregistrement& DescriptionEnregistrement() {
   return LDescription;
 }
 
-// Reading or checking a number that is not an article.
-class EExceptionArticleInexistant : public Exception {
+// Reading or checking a number that is not an article. It travels back to a
+// remote caller as its own class with its message; the table and the number
+// stay on the side that raised it (none and 0 once read from a stream).
+class EExceptionArticleInexistant : public EExceptionSerialisable {
  public:
+  TS_CLASSE_EXCEPTION(EExceptionArticleInexistant, EExceptionSerialisable)
+  EExceptionArticleInexistant() = default;
   EExceptionArticleInexistant(const TCustomXi* ATable, uint32_t ANumero);
-  const char16_t* NomClasse() const noexcept override { return u"EExceptionArticleInexistant"; }
   const TCustomXi* Table() const { return FTable; }
   uint32_t NumeroArticle() const { return FNumero; }
 
  private:
-  const TCustomXi* FTable;
-  uint32_t FNumero;
+  const TCustomXi* FTable = nullptr;
+  uint32_t FNumero = 0;
 };
 
 // What a hook keeps of a transaction level (InitTrans); the table frees it.

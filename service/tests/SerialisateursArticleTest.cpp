@@ -655,9 +655,10 @@ TEST_F(EchangeInterlocuteurs, ChaqueCoteTrouveSonArticle) {
 TEST_F(EchangeInterlocuteurs, ArticleInconnuEtCanalToujoursEnEtat) {
   // Unknown at the caller: raised before anything leaves.
   EXPECT_THROW(FAppel->NumeroClasse(50), EExceptionArticleInexistant);
-  // Unknown to the server (deleted there): its message comes back.
+  // Unknown to the server (deleted there): raised there, back as its class.
   b.Serveur.Xi->Classes->Supprimer(b.Serveur6B);
-  EXPECT_EQ(MessageDe([&] { FAppel->NumeroClasse(b.Client6B); }), u"EExceptionSerialisable: Article inexistant");
+  EXPECT_EQ(MessageDe([&] { FAppel->NumeroClasse(b.Client6B); }),
+            u"EExceptionArticleInexistant: Article inexistant");
   EXPECT_TRUE(FService->Recus.empty());
   // Unknown to the caller when the reply is read: raised at the caller.
   b.Client.Xi->Classes->Supprimer(b.Client6A);
