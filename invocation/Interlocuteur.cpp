@@ -31,28 +31,37 @@ void TInterlocuteur::RetirerListeProxies(TListeProxiesServicesInvocables* AListe
   if (AListe) FListes.erase(AListe->IdentifiantReseau());
 }
 
+TListeProxiesServicesInvocables* TInterlocuteur::ListeAppelee(const TGUID& AIdentifiantListe) {
+  if (AIdentifiantListe == KIdentifiantGestionnaireMulticast && FGestInvocateursCS)
+    return &FGestInvocateursCS->ListeProxies();
+  if (AIdentifiantListe == KIdentifiantListeProxiesPropre) return FListeProxies.get();
+  if (auto it = FListes.find(AIdentifiantListe); it != FListes.end()) return it->second;
+  return nullptr;
+}
+
 void TInterlocuteur::Invoquer(const TGUID& AIdentifiantListe, const TGUID& AGuidService, TypeOctets& AReponse,
                               const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres,
                               int32_t AIndiceMethode) {
-  TListeProxiesServicesInvocables* LListe = nullptr;
-  if (AIdentifiantListe == KIdentifiantGestionnaireMulticast && FGestInvocateursCS)
-    LListe = &FGestInvocateursCS->ListeProxies();
-  else if (AIdentifiantListe == KIdentifiantListeProxiesPropre)
-    LListe = FListeProxies.get();
-  else if (auto it = FListes.find(AIdentifiantListe); it != FListes.end())
-    LListe = it->second;
-  if (!LListe) throw Exception(Format(RS_ListeProxiesNonRecensee, {AIdentifiantListe.VersTexte()}));
+  InvoquerDansListe(ListeAppelee(AIdentifiantListe), AIdentifiantListe, AGuidService, AReponse, ADonneesAnnexes,
+                    AParametres, AIndiceMethode);
+}
+
+void TInterlocuteur::InvoquerDansListe(TListeProxiesServicesInvocables* AListe, const TGUID& AIdentifiantListe,
+                                       const TGUID& AGuidService, TypeOctets& AReponse,
+                                       const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres,
+                                       int32_t AIndiceMethode) {
+  if (!AListe) throw Exception(Format(RS_ListeProxiesNonRecensee, {AIdentifiantListe.VersTexte()}));
   if (FAutorisation) {
     const UString LDroit = DroitDeclare(AGuidService, AIndiceMethode);
-    IPtr<IProxyServiceInvocable> LProxy = LDroit.empty() ? nullptr : LListe->GetProxy(AGuidService);
+    IPtr<IProxyServiceInvocable> LProxy = LDroit.empty() ? nullptr : AListe->GetProxy(AGuidService);
     if (LDroit.empty() || !FAutorisation->AutoriserInvocation(AIdentifiantListe, LProxy.get(), AIndiceMethode, LDroit))
       throw Exception(Format(RS_AppelRefuse, {AIndiceMethode, AGuidService.VersTexte()}));
   }
-  if (LListe != FListeProxies.get() && FGestInvocateursCS && LListe == &FGestInvocateursCS->ListeProxies())
+  if (AListe != FListeProxies.get() && FGestInvocateursCS && AListe == &FGestInvocateursCS->ListeProxies())
     FGestInvocateursCS->InvoquerViaProxy(AGuidService, AIndiceMethode, AReponse, ADonneesAnnexes, AParametres,
                                          FContexte);
   else
-    LListe->InvoquerViaProxy(AGuidService, AIndiceMethode, AReponse, ADonneesAnnexes, AParametres, FContexte);
+    AListe->InvoquerViaProxy(AGuidService, AIndiceMethode, AReponse, ADonneesAnnexes, AParametres, FContexte);
 }
 
 }  // namespace tessaron

@@ -81,6 +81,10 @@ class TInterlocuteur : public TObjetInterfacable, public virtual IInterlocuteur 
   void Invoquer(const TGUID& AIdentifiantListe, const TGUID& AGuidService, TypeOctets& AReponse,
                 const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres, int32_t AIndiceMethode) override;
 
+  // The list a call of AIdentifiantListe reaches here: the multicast
+  // manager's, the own list or a registered one; nil when none.
+  TListeProxiesServicesInvocables* ListeAppelee(const TGUID& AIdentifiantListe);
+
   void SetAutorisationInvocation(const IPtr<IAutorisationInvocation>& AAutorisation) { FAutorisation = AAutorisation; }
   // The buffers of the calls made and served through this interlocutor.
   TReserveOctets& ReserveOctets() { return FReserveOctets; }
@@ -91,6 +95,11 @@ class TInterlocuteur : public TObjetInterfacable, public virtual IInterlocuteur 
   uint32_t FTypeDeClient;
   std::unique_ptr<TListeProxiesServicesInvocables> FListeProxies;
   std::unique_ptr<TGestionnaireInvocateursMultiplesCS> FGestInvocateursCS;
+  // Invoquer once the list is found (AListe nil: unknown list): checked by
+  // this interlocutor's hook, run with its serialisation context.
+  void InvoquerDansListe(TListeProxiesServicesInvocables* AListe, const TGUID& AIdentifiantListe,
+                         const TGUID& AGuidService, TypeOctets& AReponse, const TypeOctets& ADonneesAnnexes,
+                         const TypeOctets& AParametres, int32_t AIndiceMethode);
 
  private:
   std::unordered_map<TGUID, TListeProxiesServicesInvocables*, HachageGUID> FListes;
