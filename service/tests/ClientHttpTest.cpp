@@ -506,7 +506,10 @@ TEST_F(ClientHttp, ReponsesCasseesEtServeursAbsents) {
       SCOPED_TRACE(S(t.Chemin));
       auto c = Client(t.Port, LAsynchrone);
       TRequeteHttp r(*c, u"GET", t.Chemin, false, false, u"HTTP/1.1");
-      r.AffecterTimeOuts(0, 2000, 1000, 1000);
+      // Only the silent server waits out the short time-out: the others
+      // answer, however loaded the machine.
+      const bool LMuet = t.Code == ERROR_WINHTTP_TIMEOUT;
+      r.AffecterTimeOuts(0, 2000, LMuet ? 1000 : 15000, LMuet ? 1000 : 15000);
       try {
         r.Executer({}, u"", false);
         ADD_FAILURE() << "pas d'exception";

@@ -1,0 +1,154 @@
+// The school table: TXiSco<T>, the typed table of the object database
+// (TXiClientServeur<T>) as every table of the school base uses it. A table
+// unit TableSco_X holds the record TypeX, the class TXiX_Base (indexes in its
+// constructor, references in DeclarerReferencements, forbidden values in
+// DeclarerValeursInterdites) and the class TXiX (lookups, defaults in
+// ValeursParDefaut, protections in PeutModifier and PeutSupprimer):
+//
+//   class TXiExemple_Base : public TXiSco<TypeExemple> {
+//     TS_CLASSE(TXiExemple_Base, TXiSco<TypeExemple>)
+//    public:
+//     TXiExemple_Base() : TXiSco<TypeExemple>(1) {
+//       FIndexCode = CreerIndex(true, {u"Code"});
+//       FIndexOrigine = CreerIndexDeclare({u"OrigineCreation"}, &TXiExemple_Base::FiltreIndexOrigineCreation);
+//     }
+//     virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeExemple& A) const = 0;
+//   };
+//
+// Beside its rows, a table may keep designated article numbers (its empty
+// row, its predefined rows), one per slot: they are 0 when the table is
+// created, after Vider and once their row is deleted, and each transaction
+// level saves them with the table's own state, so that a rollback gives back
+// the numbers of the level.
+//
+// Tables are used on the main thread only and take no lock; debug builds
+// check that every change comes from the thread that built the table.
+#pragma once
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "database/Xi.h"
+
+namespace tessaron {
+
+// A colour of the display: 0x00BBGGRR.
+using TColor = int32_t;
+
+// No class of its own: the tables derived from it carry theirs.
+template <class T>
+class TXiSco : public TXiClientServeur<T> {
+ public:
+  explicit TXiSco(size_t ANbNumerosDesignes = 0) : FNumerosDesignes(ANbNumerosDesignes, 0) {}
+
+  // The index of the fields (most significant first, "!" for a descending
+  // field), every row unique or every row not unique.
+  TIndexComparaison_* CreerIndex(bool AUnique, const std::vector<UString>& AChamps) {
+    return this->DeclarerIndex(AUnique, AChamps);
+  }
+  // The index of the fields where the table's declaration function gives
+  // each row its mode (left out, unique, not unique).
+  template <class TTable>
+  TIndexComparaison_* CreerIndexDeclare(const std::vector<UString>& AChamps,
+                                        TypeModeIndexation (TTable::*ADeclaration)(const T&) const) {
+    struct TContexte {
+      const TTable* Table;
+      TypeModeIndexation (TTable::*Declaration)(const T&) const;
+    };
+    auto c = std::make_shared<const TContexte>(TContexte{static_cast<const TTable*>(this), ADeclaration});
+    TFonctionFiltreIndex f = [](const void* AContexte, const void* AEnregistrement) {
+      const auto* x = static_cast<const TContexte*>(AContexte);
+      return (x->Table->*x->Declaration)(*static_cast<const T*>(AEnregistrement));
+    };
+    return this->DeclarerIndexFiltre(AChamps, TFiltreIndex{f, c.get(), c});
+  }
+
+  // The first row of the key (all the index's fields) in a row-declared
+  // index, when the declaration makes that key unique; 0 for a key that the
+  // index leaves out or that any number of rows may share.
+  uint32_t ChercherSiUnique(TIndexComparaison_* AIndex, const T& ACle) {
+    if (AIndex->Filtre()(&ACle) != modeUnique) return 0;
+    return AIndex->Chercher(&ACle, 0);
+  }
+
+  // The designated numbers go back to 0 with the rows.
+  void Vider() override {
+    VerifierThread();
+    TXiClientServeur<T>::Vider();
+    std::fill(FNumerosDesignes.begin(), FNumerosDesignes.end(), 0u);
+  }
+  uint32_t DoCreer(const void* AEnregistrement) override {
+    VerifierThread();
+    return TXiClientServeur<T>::DoCreer(AEnregistrement);
+  }
+  bool DoModifier(uint32_t ANumero, const void* AEnregistrement) override {
+    VerifierThread();
+    return TXiClientServeur<T>::DoModifier(ANumero, AEnregistrement);
+  }
+  // A deleted row is designated no more: its number, reused by a later row,
+  // would designate that row.
+  bool DoSupprimer(uint32_t ANumero) override {
+    VerifierThread();
+    if (!TXiClientServeur<T>::DoSupprimer(ANumero)) return false;
+    for (uint32_t& n : FNumerosDesignes)
+      if (n == ANumero) n = 0;
+    return true;
+  }
+
+ protected:
+  ~TXiSco() override = default;
+
+  size_t NbNumerosDesignes() const { return FNumerosDesignes.size(); }
+  // 0 for a slot out of range.
+  uint32_t NumeroDesigne(size_t ASlot) const {
+    return ASlot < FNumerosDesignes.size() ? FNumerosDesignes[ASlot] : 0;
+  }
+  // A slot out of range is ignored. A change of the table: a pending
+  // transaction level becomes real first.
+  void DesignerNumero(size_t ASlot, uint32_t ANumero) {
+    VerifierThread();
+    if (ASlot >= FNumerosDesignes.size()) return;
+    this->ConcretiserTransaction();
+    FNumerosDesignes[ASlot] = ANumero;
+  }
+  // ANumero is a row and one of the designated numbers.
+  bool EstNumeroDesigne(uint32_t ANumero) const {
+    if (ANumero == 0 || !this->ArticleExiste(ANumero)) return false;
+    for (uint32_t n : FNumerosDesignes)
+      if (n == ANumero) return true;
+    return false;
+  }
+
+  // The state of a level: the generic table's, and the designated numbers.
+  struct TEtatXiSco : TEtatXi {
+    std::unique_ptr<TEtatXi> EtatTable;
+    std::vector<uint32_t> NumerosDesignes;
+  };
+  std::unique_ptr<TEtatXi> CreerEtatNiveau() const override {
+    auto e = std::make_unique<TEtatXiSco>();
+    e->EtatTable = TXiClientServeur<T>::CreerEtatNiveau();
+    return e;
+  }
+  void SauverEtat(TEtatXi& AEtat) const override {
+    auto& e = static_cast<TEtatXiSco&>(AEtat);
+    TXiClientServeur<T>::SauverEtat(*e.EtatTable);
+    e.NumerosDesignes = FNumerosDesignes;
+  }
+  void AssignerEtat(const TEtatXi& AEtat) override {
+    const auto& e = static_cast<const TEtatXiSco&>(AEtat);
+    TXiClientServeur<T>::AssignerEtat(*e.EtatTable);
+    FNumerosDesignes = e.NumerosDesignes;
+  }
+
+  void VerifierThread() const { assert(std::this_thread::get_id() == FThread); }
+
+ private:
+  std::vector<uint32_t> FNumerosDesignes;
+  std::thread::id FThread = std::this_thread::get_id();
+};
+
+}  // namespace tessaron
