@@ -28,6 +28,7 @@ TS_RESOURCESTRING(RS_ServiceSupprimeRedemarrage, u"Le service %s est en cours de
 TS_RESOURCESTRING(RS_ServiceSupprimeVaEtreSuspendu, u"Le service %s va être suspendu ...");
 TS_RESOURCESTRING(RS_ServiceSupprimeSuspendu, u"Le service %s est suspendu ...");
 
+TS_RESOURCESTRING(RS_CommandeSystemctlEchouee, u"Échec de « systemctl %s » pour l'instance de service « %s » (code %d)");
 TS_RESOURCESTRING(RS_EnregistrementInstanceIllisible,
                   u"Enregistrement d'instance de service « %s » ignoré : %s");
 

@@ -10,7 +10,6 @@ namespace tessaron {
 TS_RESOURCESTRING(RS_MotDePasseTropCourt, u"Le mot de passe doit comprendre au moins %d caractères");
 TS_RESOURCESTRING(RS_AttributionMotDePasseSPR, u"Attribution du mot de passe SPR");
 TS_RESOURCESTRING(RS_EchecAttributionMotDePasseSPR, u"Echec lors de l'attribution du mot de passe SPR");
-TS_RESOURCESTRING(RS_BaseUtilisateursAbsente, u"Aucune base des utilisateurs n'est chargée");
 
 namespace {
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "database/BaseXiUTI.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "invocation/Interlocuteur.h"
 #include "invocation/ServiceInvocable.h"
 #include "service/IntfGestionUtilisateurs.h"
@@ -13,6 +14,8 @@ namespace tessaron {
 
 // The right of the calls reserved to the super-user.
 inline constexpr char16_t CDroitSuperUtilisateur[] = u"SuperUtilisateur";
+// Raised by the users-base services when no users base is loaded.
+TS_RESOURCESTRING(RS_BaseUtilisateursAbsente, u"Aucune base des utilisateurs n'est chargée");
 // Shortest supervisor password.
 inline constexpr int32_t CLongueurMinimaleMotDePasseSPR = 8;
 

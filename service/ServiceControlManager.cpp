@@ -1,12 +1,14 @@
 // The service manager: instance records, their validation and their text,
 // the systemd unit text, and the control of the instances (install, list,
-// start through a detached supervisor, stop, query, delete).
+// start through a detached supervisor, stop, query, delete), and the same
+// driven through systemctl where systemd runs.
 #include "service/ServiceControlManager.h"
 
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -28,6 +30,7 @@
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/systeme/DossiersConnus.h"
+#include "foundation/systeme/MagasinCles.h"
 #include "service/Administrateurs.h"
 #include "service/RessourcesServiceNT.h"
 #include "service/ServiceNTCorva.h"
@@ -47,6 +50,13 @@ constexpr uint32_t KAttenteDemarrageMs = 30000;
 
 std::mutex GVerrouDossierInstances;
 std::string GDossierInstances;
+TExecuteurSystemctl GExecuteurSystemctl;
+TTestSystemd GTestSystemd;
+
+constexpr char16_t KCleServicesSystemd[] = u"Software\\Tessaron\\Services";
+constexpr char16_t KValeurDossierUnitesSystemd[] = u"DossierUnitesSystemd";
+constexpr char KDossierUnitesSystemdParDefaut[] = "/etc/systemd/system";
+constexpr size_t KSortieSystemctlMax = 1024 * 1024;
 
 // --- names and fields ---
 
@@ -539,20 +549,124 @@ std::string SansSpecificateursSystemd(std::string_view t) {
   return r;
 }
 
-// "tessaron-" and the instance name, bytes outside [A-Za-z0-9:_.-] as \xhh.
-std::string NomUniteSystemd(UStringView AIdent) {
-  static const char KHexa[] = "0123456789abcdef";
-  std::string r = "tessaron-";
-  for (unsigned char c : VersUtf8(AIdent)) {
-    if (std::isalnum(c) || c == ':' || c == '_' || c == '.' || c == '-') {
-      r += static_cast<char>(c);
-    } else {
-      r += "\\x";
-      r += KHexa[c >> 4];
-      r += KHexa[c & 15];
+// --- systemd ---
+
+int ExecuterSystemctlParDefaut(const std::vector<std::string>& AArguments, std::string& ASortie) {
+  ASortie.clear();
+  if (AArguments.empty()) return -1;
+  const char* LProgramme = nullptr;
+  for (const char* p : {"/usr/bin/systemctl", "/bin/systemctl"})
+    if (::access(p, X_OK) == 0) {
+      LProgramme = p;
+      break;
+    }
+  if (LProgramme == nullptr) return -1;
+  int LTube[2];
+  if (::pipe2(LTube, O_CLOEXEC) != 0) return -1;
+  std::vector<char*> LArgv;
+  for (const std::string& a : AArguments) LArgv.push_back(const_cast<char*>(a.c_str()));
+  LArgv.push_back(nullptr);
+  posix_spawn_file_actions_t LActions;
+  posix_spawn_file_actions_init(&LActions);
+  posix_spawn_file_actions_addopen(&LActions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&LActions, LTube[1], 1);
+  posix_spawn_file_actions_addopen(&LActions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t LPid = 0;
+  const int e = ::posix_spawn(&LPid, LProgramme, &LActions, nullptr, LArgv.data(), environ);
+  posix_spawn_file_actions_destroy(&LActions);
+  ::close(LTube[1]);
+  if (e != 0) {
+    ::close(LTube[0]);
+    return -1;
+  }
+  char LTampon[4096];
+  for (;;) {
+    const ssize_t n = ::read(LTube[0], LTampon, sizeof LTampon);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    // What goes beyond the bound is read and dropped, so the child never blocks.
+    if (ASortie.size() < KSortieSystemctlMax) ASortie.append(LTampon, static_cast<size_t>(n));
+  }
+  ::close(LTube[0]);
+  int LStatut = 0;
+  while (::waitpid(LPid, &LStatut, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(LStatut) ? WEXITSTATUS(LStatut) : -1;
+}
+
+int ExecuterSystemctl(const std::vector<std::string>& AArguments, std::string& ASortie) {
+  TExecuteurSystemctl LExecuteur;
+  {
+    std::lock_guard LVerrou(GVerrouDossierInstances);
+    LExecuteur = GExecuteurSystemctl;
+  }
+  return LExecuteur ? LExecuteur(AArguments, ASortie) : ExecuterSystemctlParDefaut(AArguments, ASortie);
+}
+
+// Runs "systemctl AVerbe <unit>" (or AVerbe alone without AIdent); a failure
+// is journalled. True on exit status 0.
+bool CommandeSystemctlInstance(std::string_view AVerbe, UStringView AIdent) {
+  std::vector<std::string> LArguments{"systemctl", std::string(AVerbe)};
+  if (!AIdent.empty()) LArguments.push_back(NomUniteSystemd(AIdent));
+  std::string LSortie;
+  const int LCode = ExecuterSystemctl(LArguments, LSortie);
+  if (LCode == 0) return true;
+  JournaliserRejetInstance(Format(RS_CommandeSystemctlEchouee, {DepuisUtf8(AVerbe), UString(AIdent), LCode}));
+  return false;
+}
+
+// The unit's state as the platform's value, from "systemctl show": false when
+// systemctl cannot answer. ACode: the main process's exit status.
+bool LireEtatUniteSystemd(UStringView AIdent, uint32_t& AEtat, uint32_t& ACode) {
+  AEtat = 0;
+  ACode = 0;
+  std::string LSortie;
+  if (ExecuterSystemctl({"systemctl", "show", "-p", "ActiveState", "-p", "ExecMainStatus", NomUniteSystemd(AIdent)},
+                        LSortie) != 0)
+    return false;
+  std::string_view LReste(LSortie);
+  while (!LReste.empty()) {
+    const size_t LFin = std::min(LReste.find('\n'), LReste.size());
+    const std::string_view LLigne = LReste.substr(0, LFin);
+    LReste.remove_prefix(std::min(LFin + 1, LReste.size()));
+    if (LLigne.starts_with("ExecMainStatus=")) {
+      uint32_t n = 0;
+      if (LireNombreEnregistrement(LLigne.substr(15), n)) ACode = n;
+    } else if (LLigne.starts_with("ActiveState=")) {
+      const std::string_view v = LLigne.substr(12);
+      if (v == "active" || v == "reloading") AEtat = SERVICE_RUNNING;
+      else if (v == "activating") AEtat = SERVICE_START_PENDING;
+      else if (v == "deactivating") AEtat = SERVICE_STOP_PENDING;
+      else if (v == "inactive" || v == "failed") AEtat = SERVICE_STOPPED;
     }
   }
-  return r + ".service";
+  return AEtat != 0;
+}
+
+std::string CheminUniteSystemd(UStringView AIdent) {
+  return TServiceControlManager::DossierUnitesSystemd() + "/" + NomUniteSystemd(AIdent);
+}
+
+// Disables the unit and removes its file; false when the file stays.
+bool RetirerUniteSystemd(UStringView AIdent) {
+  CommandeSystemctlInstance("disable", AIdent);
+  if (SystemeFichiers().Supprimer(CheminUniteSystemd(AIdent)) != 0 && errno != ENOENT) return false;
+  CommandeSystemctlInstance("daemon-reload", u"");
+  return true;
+}
+
+// systemctl start and stop wait for their job; what remains is a unit still
+// activating or deactivating, waited for a bounded time.
+uint32_t AttendreEtatSystemd(UStringView AIdent, uint32_t& ACode) {
+  using namespace std::chrono;
+  const auto LFin = steady_clock::now() + milliseconds(KAttenteDemarrageMs);
+  for (;;) {
+    uint32_t LEtat = 0;
+    if (!LireEtatUniteSystemd(AIdent, LEtat, ACode)) return 0;
+    if (!EstEtatEnAttente(LEtat) || steady_clock::now() > LFin) return LEtat;
+    std::this_thread::sleep_for(milliseconds(50));
+  }
 }
 
 }  // namespace
@@ -711,6 +825,21 @@ bool LireEnregistrementInstance(std::string_view ATexte, TypeEnregistrementInsta
   return true;
 }
 
+std::string NomUniteSystemd(UStringView AIdent) {
+  static const char KHexa[] = "0123456789abcdef";
+  std::string r = "tessaron-";
+  for (unsigned char c : VersUtf8(AIdent)) {
+    if (std::isalnum(c) || c == ':' || c == '_' || c == '.' || c == '-') {
+      r += static_cast<char>(c);
+    } else {
+      r += "\\x";
+      r += KHexa[c >> 4];
+      r += KHexa[c & 15];
+    }
+  }
+  return r + ".service";
+}
+
 std::string TexteUniteSystemd(const TypeEnregistrementInstance& E, bool ANotify) {
   std::string r = "[Unit]\nDescription=";
   r += SansSpecificateursSystemd(VersUtf8(E.Titre));
@@ -765,6 +894,42 @@ void TServiceControlManager::DefinirDossierInstances(std::string ADossier) {
   GDossierInstances = std::move(ADossier);
 }
 
+bool TServiceControlManager::SystemdPresent() {
+  TTestSystemd LTest;
+  {
+    std::lock_guard LVerrou(GVerrouDossierInstances);
+    LTest = GTestSystemd;
+  }
+  if (LTest) return LTest();
+  struct stat e{};
+  return ::lstat("/run/systemd/system", &e) == 0 && S_ISDIR(e.st_mode);
+}
+
+std::string TServiceControlManager::DossierUnitesSystemd() {
+  try {
+    TValeurRegistre LValeur;
+    if (TMagasinCles::LireValeur(HKEY_LOCAL_MACHINE, KCleServicesSystemd, KValeurDossierUnitesSystemd, LValeur) &&
+        LValeur.Type == rdString && LValeur.Chaine.size() > 1 && LValeur.Chaine[0] == u'/' &&
+        SansCaractereControleInstance(LValeur.Chaine))
+      return VersUtf8(LValeur.Chaine);
+  } catch (const Exception&) {
+    // A key store that cannot be read keeps the default folder.
+  }
+  return KDossierUnitesSystemdParDefaut;
+}
+
+TExecuteurSystemctl TServiceControlManager::DefinirExecuteurSystemctl(TExecuteurSystemctl AExecuteur) {
+  std::lock_guard LVerrou(GVerrouDossierInstances);
+  std::swap(GExecuteurSystemctl, AExecuteur);
+  return AExecuteur;
+}
+
+TTestSystemd TServiceControlManager::DefinirTestSystemd(TTestSystemd ATest) {
+  std::lock_guard LVerrou(GVerrouDossierInstances);
+  std::swap(GTestSystemd, ATest);
+  return ATest;
+}
+
 bool TServiceControlManager::InstallerServiceNT(UStringView AIdentifiant, UStringView ATitre,
                                                 UStringView ADescription, UStringView AExecutable,
                                                 const std::vector<UString>& AParametresLigneDeCommande,
@@ -805,7 +970,22 @@ bool TServiceControlManager::Installer(const TypeEnregistrementInstance& AEnregi
   if (!CreerDossierInstances(DossierInstances()) ||
       (SystemeFichiers().CreerDossier(LDossier, 0755) != 0 && errno != EEXIST))
     return false;
-  return EcrireFichierInstance(LDossier + "/instance", LTexte);
+  if (!SystemdPresent()) return EcrireFichierInstance(LDossier + "/instance", LTexte);
+  // The unit file first: a record is never left without its unit.
+  struct stat e{};
+  const bool LUniteExistait = SystemeFichiers().EtatChemin(CheminUniteSystemd(AEnregistrement.Ident), &e) == 0;
+  if (!CreerDossierInstances(DossierUnitesSystemd()) ||
+      !EcrireFichierInstance(CheminUniteSystemd(AEnregistrement.Ident), TexteUniteSystemd(AEnregistrement, true)))
+    return false;
+  if (!EcrireFichierInstance(LDossier + "/instance", LTexte)) {
+    if (!LUniteExistait) SystemeFichiers().Supprimer(CheminUniteSystemd(AEnregistrement.Ident));
+    return false;
+  }
+  // Reloading and enabling are settings: their failure is journalled, the
+  // instance stays installed.
+  if (CommandeSystemctlInstance("daemon-reload", u"") && AEnregistrement.ModeDemarrage <= SERVICE_AUTO_START)
+    CommandeSystemctlInstance("enable", AEnregistrement.Ident);
+  return true;
 }
 
 bool TServiceControlManager::LireEnregistrement(UStringView AIdent, TypeEnregistrementInstance& AEnregistrement,
@@ -831,7 +1011,13 @@ bool TServiceControlManager::DesinstallerServiceNT(UStringView AIdentService) {
   if (!AppelantAdministrateurServices()) return false;
   if (!NomInstanceValide(AIdentService)) return false;
   const std::string LDossier = CheminInstance(AIdentService);
-  if (ProcessusInstanceVivant(LirePidInstance(LDossier + "/pid"))) {
+  const bool LSystemd = SystemdPresent();
+  uint32_t LEtatUnite = 0, LCodeUnite = 0;
+  if (LSystemd && !LireEtatUniteSystemd(AIdentService, LEtatUnite, LCodeUnite)) {
+    errno = EIO;
+    return false;
+  }
+  if (LSystemd ? LEtatUnite != SERVICE_STOPPED : ProcessusInstanceVivant(LirePidInstance(LDossier + "/pid"))) {
     errno = EBUSY;
     return false;
   }
@@ -842,6 +1028,10 @@ bool TServiceControlManager::DesinstallerServiceNT(UStringView AIdentService) {
   if (LFs.VerrouFichier(fd, LOCK_EX | LOCK_NB) != 0) {
     LFs.Fermer(fd);
     errno = EBUSY;
+    return false;
+  }
+  if (LSystemd && !RetirerUniteSystemd(AIdentService)) {
+    LFs.Fermer(fd);
     return false;
   }
   bool LOk = LFs.Supprimer(LDossier + "/instance") == 0;
@@ -932,6 +1122,11 @@ uint32_t TServiceControlManager::EtatDuServiceNT(UStringView AIdentService) {
   TypeEnregistrementInstance E;
   UString LErreur;
   if (!LireEnregistrement(AIdentService, E, LErreur)) return 0;
+  if (SystemdPresent()) {
+    uint32_t LEtat = 0, LCode = 0;
+    LireEtatUniteSystemd(AIdentService, LEtat, LCode);
+    return LEtat;
+  }
   if (!ProcessusInstanceVivant(LirePidInstance(CheminInstance(AIdentService) + "/pid"))) return SERVICE_STOPPED;
   TypeStatutServiceNT s;
   if (!LireStatutInstance(AIdentService, s)) return SERVICE_START_PENDING;
@@ -948,6 +1143,23 @@ bool TServiceControlManager::ChangerEtatServiceNT(UStringView AIdentService, uin
   if (!LireEnregistrement(AIdentService, E, LErreur)) return false;
   const std::string LDossier = CheminInstance(AIdentService);
   const uint32_t LVoulu = ANouvelEtat;
+  if (SystemdPresent() && LVoulu != 0) {
+    // start and stop wait for their job; their failure shows in the state.
+    std::string LSortie;
+    bool LAccepte = false;
+    if (LVoulu == SERVICE_RUNNING)
+      LAccepte = EtatDuServiceNT(AIdentService) == SERVICE_STOPPED &&
+                 ExecuterSystemctl({"systemctl", "start", NomUniteSystemd(AIdentService)}, LSortie) >= 0;
+    else if (LVoulu == SERVICE_STOPPED)
+      LAccepte = EtatDuServiceNT(AIdentService) != SERVICE_STOPPED &&
+                 ExecuterSystemctl({"systemctl", "stop", NomUniteSystemd(AIdentService)}, LSortie) >= 0;
+    if (!LAccepte) return false;
+    uint32_t LCode = 0;
+    const uint32_t LEtat = AttendreEtatSystemd(AIdentService, LCode);
+    ANouvelEtat = LEtat;
+    if (LEtat != LVoulu && LVoulu == SERVICE_RUNNING) AExitCodeSpecifique = LCode;
+    return LEtat == LVoulu;
+  }
   bool LAccepte = false;
   switch (LVoulu) {
     case 0: LAccepte = DesinstallerServiceNT(AIdentService); break;

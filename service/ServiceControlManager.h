@@ -12,11 +12,15 @@
 // temporary file renamed over the old one, and read back with every field
 // checked: a damaged or edited record is reported and skipped.
 //
-// Where systemd runs, the same record also gives the text of a unit file
-// (TexteUniteSystemd).
+// Where systemd runs (/run/systemd/system exists), install also writes the
+// instance's unit file ("tessaron-<escaped name>.service", in the folder of a
+// key-store setting, /etc/systemd/system by default), and start, stop, query
+// and delete go through systemctl, run with an argument vector. The record
+// stays the manager's own: listing and validation are the same in both modes.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +90,17 @@ bool LireEnregistrementInstance(std::string_view ATexte, TypeEnregistrementInsta
 // actions, User from the run-as account; Type=notify when ANotify.
 std::string TexteUniteSystemd(const TypeEnregistrementInstance& AEnregistrement, bool ANotify);
 
+// "tessaron-" and the instance name, bytes outside [A-Za-z0-9:_.-] as \xhh,
+// then ".service".
+std::string NomUniteSystemd(UStringView AIdent);
+
+// Runs systemctl with AArguments ("systemctl" first), never through a shell;
+// answers its exit status (-1 when it could not be run) and its standard
+// output in ASortie.
+using TExecuteurSystemctl = std::function<int(const std::vector<std::string>& AArguments, std::string& ASortie)>;
+// Whether systemd runs on this host.
+using TTestSystemd = std::function<bool()>;
+
 // The run-as account of a new instance: "tessaron" when that account exists,
 // else the calling user unless it is root, else "nobody"; never root.
 UString CompteServiceParDefaut();
@@ -97,6 +112,17 @@ class TServiceControlManager : public TClasseNonInstanciable {
   static std::string DossierInstances();
   static void DefinirDossierInstances(std::string ADossier);
 
+  // True where systemd runs: then the instances are driven through systemctl.
+  static bool SystemdPresent();
+  // The folder of the unit files: the value "DossierUnitesSystemd" of the key
+  // "Software\Tessaron\Services" in HKEY_LOCAL_MACHINE when it is an
+  // absolute path, else "/etc/systemd/system".
+  static std::string DossierUnitesSystemd();
+  // Replace the running of systemctl and the test of systemd (tests); an
+  // empty one restores the default. Each returns the previous.
+  static TExecuteurSystemctl DefinirExecuteurSystemctl(TExecuteurSystemctl AExecuteur);
+  static TTestSystemd DefinirTestSystemd(TTestSystemd ATest);
+
   // Installs an instance: display name "Corva - " + ATitre, argument vector
   // AExecutable, AParametresLigneDeCommande, "-svc"; automatic start,
   // delayed; restarts after 60 s, 60 s and 15 min, count reset after 30 min.
@@ -106,10 +132,14 @@ class TServiceControlManager : public TClasseNonInstanciable {
                                  UStringView AExecutable, const std::vector<UString>& AParametresLigneDeCommande,
                                  UStringView AGroupe, const std::vector<UString>& ADependances);
   // The same from a whole record (its fields checked as when read back).
+  // Under systemd the unit file is written before the record (neither is
+  // left without the other), then daemon-reload and, for an automatic
+  // start, enable: their failure is journalled and the install stands.
   static bool Installer(const TypeEnregistrementInstance& AEnregistrement);
   // Deletes a stopped instance's folder. False for a caller who is not an
   // administrator, an unknown or running instance, or one whose record
-  // another program holds (a lock on it): it stays, stopped.
+  // another program holds (a lock on it): it stays, stopped. Under systemd
+  // the unit must be inactive or failed; it is disabled and its file removed.
   static bool DesinstallerServiceNT(UStringView AIdentService);
 
   static bool IlExisteUnServiceCorva();
@@ -131,11 +161,13 @@ class TServiceControlManager : public TClasseNonInstanciable {
                                  UString& AErreur);
   static bool ServiceNTEstInstalle(UStringView AIdentService);
   // 1 to 7; 0 when the instance is not installed or its record not valid.
-  // Reported state of the server, stopped when its supervisor is gone.
+  // Reported state of the server, stopped when its supervisor is gone; under
+  // systemd, the unit's ActiveState (0 when systemctl cannot tell).
   static uint32_t EtatDuServiceNT(UStringView AIdentService);
   // ANouvelEtat 0 deletes, 1 stops, 4 starts; then waits while the state is
   // pending. True when the final state is the one asked; AExitCodeSpecifique
-  // is then the last reported service-specific code when a start failed.
+  // is then the last reported service-specific code when a start failed
+  // (under systemd, the exit status of the unit's main process).
   static bool ChangerEtatServiceNT(UStringView AIdentService, uint32_t& ANouvelEtat,
                                    uint32_t& AExitCodeSpecifique);
   static bool ChangerDescriptionServiceNT(UStringView AIdentService, UStringView ADescription);

@@ -18,6 +18,7 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/objets/ObjetInterfacable.h"
+#include "service/ParametresServicesNT.h"
 
 namespace tessaron {
 
@@ -40,18 +41,6 @@ enum class TypeRaisonArretServiceNT : uint8_t {
 };
 // 0, 1000, 1001, 1002.
 uint32_t CodeSortieRaisonArret(TypeRaisonArretServiceNT ARaison);
-
-// The service of one server instance, as its application describes it.
-struct IParametresServicesNT : public virtual IInterface {
-  TS_INTERFACE(IParametresServicesNT, "{EEF86A50-6129-4117-A006-BE19E2768419}");
-  virtual UString GetIdentifiant() = 0;
-  virtual UString GetTitre() = 0;
-  virtual UString GetDescription() = 0;
-  virtual UString GetRepertoireDonnees() = 0;
-  virtual UString GetParametresLigneDeCommande() = 0;
-  virtual UString GetGroupe() = 0;
-  virtual std::vector<UString> GetDependances() = 0;
-};
 
 // The status record sent to the manager.
 struct TypeStatutServiceNT {

@@ -1,7 +1,9 @@
 // The service manager: instance names, the instance record and its reader,
 // install, list, delete and their messages, the systemd unit text, the
 // administrators-only changes, and real instances started, crashed, restarted
-// and stopped (a small shell script plays the server).
+// and stopped (a small shell script plays the server); under systemd, the
+// unit files and the systemctl argument vectors, with systemctl played by a
+// table of unit states.
 #include "service/ServiceControlManager.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +20,13 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "essais/DossierEssai.h"
 #include "essais/JournalEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/systeme/MagasinCles.h"
 #include "service/ServiceNTCorva.h"
 
 namespace tessaron {
@@ -208,7 +212,13 @@ TEST(CompteService, JamaisRootParDefaut) {
 
 class GestionnaireServices : public DossierEssai {
  protected:
+  // Our own manager, whatever the host runs.
+  void SetUp() override {
+    DossierEssai::SetUp();
+    FTestSystemd = TServiceControlManager::DefinirTestSystemd([] { return false; });
+  }
   void TearDown() override {
+    TServiceControlManager::DefinirTestSystemd(std::move(FTestSystemd));
     // Ends whatever an instance left running: its supervisor, then its server.
     std::error_code e;
     for (auto& d : std::filesystem::directory_iterator(Services(), e))
@@ -217,6 +227,7 @@ class GestionnaireServices : public DossierEssai {
     DossierEssai::TearDown();
   }
   std::string Services() const { return Chemin("donnees/services"); }
+  TTestSystemd FTestSystemd;
   static pid_t LirePid(const std::string& AChemin) {
     std::ifstream f(AChemin);
     long p = 0;
@@ -494,6 +505,167 @@ TEST_F(InstancesLancees, HorsDesAdministrateursOnPeutInterrogerSansRienChanger) 
   TypeInfosServiceNT i;
   ASSERT_TRUE(TServiceControlManager::GetInfosServiceNT(u"S5", i));
   EXPECT_EQ(i.Description, Exemple().Description);
+}
+
+// systemctl played by a table: the ActiveState and ExecMainStatus of each
+// unit, what each verb leaves behind, and the exit status of each verb.
+class UnitesSystemd : public GestionnaireServices {
+ protected:
+  struct Unite {
+    std::string Etat = "inactive";
+    uint32_t Code = 0;
+  };
+  void SetUp() override {
+    GestionnaireServices::SetUp();
+    TServiceControlManager::DefinirTestSystemd([] { return true; });
+    FAncien = TServiceControlManager::DefinirExecuteurSystemctl(
+        [this](const std::vector<std::string>& a, std::string& ASortie) { return Executer(a, ASortie); });
+    TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, u"Software\\Tessaron\\Services", u"DossierUnitesSystemd",
+                               {rdString, CheminU("unites"), 0});
+    FJournal = Nouveau<essai::TJournalEssai>();
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IAdminJournalEvenement::IID, IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(FJournal.get())));
+  }
+  void TearDown() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+    TServiceControlManager::DefinirExecuteurSystemctl(std::move(FAncien));
+    GestionnaireServices::TearDown();
+  }
+  int Executer(const std::vector<std::string>& a, std::string& ASortie) {
+    Commandes.push_back(a);
+    if (a.size() < 2 || a[0] != "systemctl") return -1;
+    if (auto c = Codes.find(a[1]); c != Codes.end()) return c->second;
+    if (a[1] == "show") {
+      const Unite& u = Unites[a.back()];
+      ASortie = "ActiveState=" + u.Etat + "\nExecMainStatus=" + std::to_string(u.Code) + "\n";
+    } else if (auto e = Apres.find(a[1]); e != Apres.end() && a.size() == 3) {
+      Unites[a[2]] = e->second;
+    }
+    return 0;
+  }
+  std::vector<std::string> Verbes() const {
+    std::vector<std::string> r;
+    for (const auto& c : Commandes)
+      if (c.size() > 1 && c[1] != "show") r.push_back(c[1] + (c.size() > 2 ? " " + c.back() : ""));
+    return r;
+  }
+  std::vector<std::vector<std::string>> Commandes;
+  std::map<std::string, Unite> Unites;
+  std::map<std::string, Unite> Apres{{"start", {"active", 0}}, {"stop", {"inactive", 0}}};
+  std::map<std::string, int> Codes;
+  IPtr<essai::TJournalEssai> FJournal;
+  TExecuteurSystemctl FAncien;
+};
+
+TEST_F(UnitesSystemd, InstallerEcritLUniteDansLeDossierDuReglage) {
+  TypeEnregistrementInstance e = Exemple();
+  e.Ident = u"Lycee 1";
+  e.Dependances.clear();
+  ASSERT_TRUE(TServiceControlManager::Installer(e));
+  EXPECT_EQ(Lire("unites/tessaron-Lycee\\x201.service"), TexteUniteSystemd(e, true));
+  EXPECT_FALSE(Existe("unites/tessaron-Lycee\\x201.service.tmp"));
+  EXPECT_TRUE(Existe("donnees/services/Lycee 1/instance"));
+  EXPECT_EQ(Verbes(), (std::vector<std::string>{"daemon-reload", "enable tessaron-Lycee\\x201.service"}));
+  // The name is one argument, never a shell line.
+  EXPECT_EQ(Commandes.back(), (std::vector<std::string>{"systemctl", "enable", "tessaron-Lycee\\x201.service"}));
+
+  Commandes.clear();
+  e.Ident = u"Manuel";
+  e.ModeDemarrage = SERVICE_DEMAND_START;
+  ASSERT_TRUE(TServiceControlManager::Installer(e));
+  EXPECT_EQ(Verbes(), (std::vector<std::string>{"daemon-reload"})) << "a manual start is not enabled";
+
+  // A failed reload or enable is journalled; the instance stays installed.
+  Codes["enable"] = 1;
+  e.Ident = u"Auto";
+  e.ModeDemarrage = SERVICE_AUTO_START;
+  ASSERT_TRUE(TServiceControlManager::Installer(e));
+  ASSERT_FALSE(FJournal->Evenements.empty());
+  EXPECT_EQ(FJournal->Evenements.back(),
+            u"TRACE/2/Échec de « systemctl enable » pour l'instance de service « Auto » (code 1)");
+  EXPECT_TRUE(Existe("unites/tessaron-Auto.service"));
+}
+
+TEST_F(UnitesSystemd, SansUniteEcriteAucunEnregistrement) {
+  Ecrire("unites", "un fichier, pas un dossier");
+  ASSERT_FALSE(Installer(u"X", u"Corva - X", u"/opt/Tessaron"));
+  EXPECT_FALSE(Existe("donnees/services/X/instance"));
+  EXPECT_TRUE(Commandes.empty());
+}
+
+TEST_F(UnitesSystemd, DossierDesUnitesParDefaut) {
+  for (const UString& v : {UString(u"relatif/unites"), UString(u""), UString(u"/a\nb")}) {
+    TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, u"Software\\Tessaron\\Services", u"DossierUnitesSystemd",
+                               {rdString, v, 0});
+    EXPECT_EQ(TServiceControlManager::DossierUnitesSystemd(), "/etc/systemd/system") << VersUtf8(v);
+  }
+  TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, u"Software\\Tessaron\\Services", u"DossierUnitesSystemd",
+                             {rdInteger, u"", 3});
+  EXPECT_EQ(TServiceControlManager::DossierUnitesSystemd(), "/etc/systemd/system");
+}
+
+TEST_F(UnitesSystemd, EtatLuDeSystemctl) {
+  ASSERT_TRUE(Installer(u"S", u"Corva - S", u"/opt/Tessaron"));
+  struct Cas {
+    std::string Etat;
+    uint32_t Attendu;
+  };
+  const Cas LCas[] = {{"active", SERVICE_RUNNING},       {"reloading", SERVICE_RUNNING},
+                      {"activating", SERVICE_START_PENDING}, {"deactivating", SERVICE_STOP_PENDING},
+                      {"inactive", SERVICE_STOPPED},     {"failed", SERVICE_STOPPED},
+                      {"maintenance", 0}};
+  for (const Cas& c : LCas) {
+    Unites["tessaron-S.service"].Etat = c.Etat;
+    EXPECT_EQ(TServiceControlManager::EtatDuServiceNT(u"S"), c.Attendu) << c.Etat;
+  }
+  EXPECT_EQ(Commandes.back(), (std::vector<std::string>{"systemctl", "show", "-p", "ActiveState", "-p",
+                                                        "ExecMainStatus", "tessaron-S.service"}));
+  Unites["tessaron-S.service"].Etat = "active";
+  Codes["show"] = 1;
+  EXPECT_EQ(TServiceControlManager::EtatDuServiceNT(u"S"), 0u) << "systemctl cannot answer";
+  EXPECT_EQ(TServiceControlManager::EtatDuServiceNT(u"Inconnu"), 0u);
+}
+
+TEST_F(UnitesSystemd, DemarrerArreterEtSupprimerParSystemctl) {
+  ASSERT_TRUE(Installer(u"S", u"Corva - S", u"/opt/Tessaron"));
+  Commandes.clear();
+  uint32_t LEtat = SERVICE_RUNNING, LCode = 99;
+  EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT(u"S", LEtat, LCode));
+  EXPECT_EQ(LEtat, SERVICE_RUNNING);
+  EXPECT_EQ(LCode, 0u);
+  LEtat = SERVICE_RUNNING;
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"S", LEtat, LCode)) << "already running";
+  EXPECT_FALSE(TServiceControlManager::DesinstallerServiceNT(u"S")) << "a running instance stays";
+  EXPECT_TRUE(Existe("unites/tessaron-S.service"));
+
+  LEtat = SERVICE_STOPPED;
+  EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT(u"S", LEtat, LCode));
+  EXPECT_EQ(LEtat, SERVICE_STOPPED);
+  LEtat = SERVICE_STOPPED;
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"S", LEtat, LCode)) << "already stopped";
+  EXPECT_EQ(Verbes(), (std::vector<std::string>{"start tessaron-S.service", "stop tessaron-S.service"}));
+
+  Commandes.clear();
+  LEtat = 0;
+  EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT(u"S", LEtat, LCode));
+  EXPECT_EQ(Verbes(), (std::vector<std::string>{"disable tessaron-S.service", "daemon-reload"}));
+  EXPECT_FALSE(Existe("unites/tessaron-S.service"));
+  EXPECT_FALSE(Existe("donnees/services/S"));
+}
+
+TEST_F(UnitesSystemd, UnDemarrageRefuseDonneLeCodeDeSortie) {
+  ASSERT_TRUE(Installer(u"S", u"Corva - S", u"/opt/Tessaron"));
+  Apres["start"] = {"failed", 1002};
+  Codes["start"] = 1;  // systemctl start reports the failed job
+  uint32_t LEtat = SERVICE_RUNNING, LCode = 0;
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"S", LEtat, LCode));
+  EXPECT_EQ(LEtat, SERVICE_STOPPED);
+  Codes.erase("start");
+  Unites["tessaron-S.service"] = {"failed", 1002};
+  LEtat = SERVICE_RUNNING;
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"S", LEtat, LCode));
+  EXPECT_EQ(LEtat, SERVICE_STOPPED);
+  EXPECT_EQ(LCode, 1002u);
 }
 
 }  // namespace service_control_manager_test
