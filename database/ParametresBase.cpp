@@ -51,6 +51,11 @@ void TParametresBase::AjouterParametreAuTableau(TypeTableauParametres& ATableau,
   ++ANombre;
 }
 
+void TParametresBase::NotifierModification(const TypeValeurParametre& AValeur, UStringView ANomParametre) {
+  TypeValeurParametre LValeur = AValeur;  // the publisher hands on a mutable address
+  NotifierModification(&LValeur, ANomParametre);
+}
+
 void TParametresBase::NotifierModification(void* AValeur, UStringView ANomParametre) {
   if (FPublisher) FPublisher->NotifierParametreBase(this, cNotifApresModification, AValeur, ANomParametre);
 }

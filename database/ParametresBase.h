@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <variant>
 
 #include "database/I_TransactionBase.h"
 #include "database/Parametres.h"
@@ -27,6 +28,11 @@ namespace tessaron {
 
 class TMemoryStream;
 class TBinaryFormatter;
+
+// The value of one stored parameter, as a change announces it: Booleen bool,
+// Cardinal uint32_t, Integer int32_t, Int64 int64_t, Real/Duree/DateTime
+// double, String UString.
+using TypeValeurParametre = std::variant<bool, uint32_t, int32_t, int64_t, double, UString>;
 
 // What a snapshot for rollback writes and reads.
 struct IFSRollbackTransaction : public virtual IInterface {
@@ -119,7 +125,10 @@ class TParametresBase : public TObjetInterfacable,
   TPublisherParametresBase* Publisher() const { return FPublisher; }
 
  protected:
-  // Announces a change of ANomParametre ("ApresModification"), when the set has a publisher.
+  // Announces a change of ANomParametre ("ApresModification"), when the set
+  // has a publisher; subscribers receive the address of a TypeValeurParametre.
+  void NotifierModification(const TypeValeurParametre& AValeur, UStringView ANomParametre);
+  // The same with a value of the set's own choosing.
   void NotifierModification(void* AValeur, UStringView ANomParametre);
 
  private:

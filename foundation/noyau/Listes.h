@@ -7,8 +7,8 @@
 // through another, and iterators see the items as they were when created.
 // Capacity grows to 8, then by half (8, 12, 18, 27 ...). A negative position
 // counts from the end; an exclusive end of 0 means the end of the list. Only
-// the indexed read checks its position; every other operation expects a valid
-// one from its caller.
+// the indexed read and SetItem check their position; every other operation
+// expects a valid one from its caller.
 //
 // The sorted sets (Ensembles.h) share the storage and the iterators.
 #pragma once
@@ -522,6 +522,23 @@ class TypeListe : public detail::TBaseListe<T> {
       std::copy(AListe.FItems.Donnees(), AListe.FItems.Donnees() + AListe.FCount,
                 LNouveau.Ecriture());
     this->Remplacer(std::move(LNouveau), AListe.FCount);
+  }
+
+  // Checked write (a negative N counts from the end); raises ERangeError as
+  // the indexed read does.
+  void SetItem(int32_t N, T X) {
+    int32_t n = N < 0 ? N + FCount : N;
+    if (uint32_t(n) >= uint32_t(FCount)) ErreurVerificationEtendue();
+    this->Ecrire()[n] = std::move(X);
+  }
+  // Capacity and count become ACount (a negative one 0); new items are the
+  // default value T().
+  void SetCount(int32_t ACount) {
+    ACount = std::max(ACount, 0);
+    int32_t LGarder = std::min(FCount, ACount);
+    FItems.Redimensionner(ACount, LGarder);
+    if (ACount > LGarder) std::fill(FItems.Ecriture() + LGarder, FItems.Ecriture() + ACount, T());
+    FCount = ACount;
   }
 
   bool Contains(TParam X) const { return IndexOf(X, 0) >= 0; }

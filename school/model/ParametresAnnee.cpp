@@ -8,6 +8,7 @@
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/serialisation/MethodesValeurs.h"
 #include "school/model/valeurs/Calendrier.h"
+#include "school/model/valeurs/MethodesDomaine.h"
 
 namespace tessaron {
 
@@ -18,16 +19,16 @@ constexpr TypeIndiceParametre CFrequenceAnnee{u"AFrequencePlace", 3};
 constexpr TypeIndiceParametre CPeriodeAnnee{u"APeriode", 6};
 
 const TypeDescriptionParametre CParametresAnnee[] = {
-    {TParametresAnnee::NoDomaineFrequence, u"DomaineFrequence", GA::Int64, {CFrequenceAnnee}},
-    {TParametresAnnee::NoCouleurFrequence, u"CouleurFrequence", GA::Integer, {CFrequenceAnnee}, false, u"CouleurFrequence"},
-    {TParametresAnnee::NoFrequencesActives, u"FrequencesActives", GA::Booleen},
-    {TParametresAnnee::NoPremiereDate, u"PremiereDate", GA::DateTime, {}, true},
-    {TParametresAnnee::NoDerniereDate, u"DerniereDate", GA::DateTime, {}, true},
-    {TParametresAnnee::NoNombreSemaines, u"NombreSemaines", GA::Cardinal},
-    {TParametresAnnee::NoDateFinPeriodeNotation, u"DateFinPeriodeNotation", GA::DateTime, {CPeriodeAnnee}},
-    {TParametresAnnee::NoDateNotationDebut, u"DateNotationDebut", GA::DateTime},
-    {TParametresAnnee::NoDateNotationFin, u"DateNotationFin", GA::DateTime},
-    {TParametresAnnee::NoAnneeScolaire, u"AnneeScolaire", GA::String},
+    {_TParametresAnnee::NoDomaineFrequence, u"DomaineFrequence", GA::Int64, {CFrequenceAnnee}},
+    {_TParametresAnnee::NoCouleurFrequence, u"CouleurFrequence", GA::Integer, {CFrequenceAnnee}, false, u"CouleurFrequence"},
+    {_TParametresAnnee::NoFrequencesActives, u"FrequencesActives", GA::Booleen},
+    {_TParametresAnnee::NoPremiereDate, u"PremiereDate", GA::DateTime, {}, true},
+    {_TParametresAnnee::NoDerniereDate, u"DerniereDate", GA::DateTime, {}, true},
+    {_TParametresAnnee::NoNombreSemaines, u"NombreSemaines", GA::Cardinal},
+    {_TParametresAnnee::NoDateFinPeriodeNotation, u"DateFinPeriodeNotation", GA::DateTime, {CPeriodeAnnee}},
+    {_TParametresAnnee::NoDateNotationDebut, u"DateNotationDebut", GA::DateTime},
+    {_TParametresAnnee::NoDateNotationFin, u"DateNotationFin", GA::DateTime},
+    {_TParametresAnnee::NoAnneeScolaire, u"AnneeScolaire", GA::String},
 };
 
 TDateTime AujourdhuiReelAnnee() {
@@ -99,15 +100,8 @@ class TParametresAnnee::TAbonnementGrille {
   TPublisherParametresBase* FPublisher;
 };
 
-TParametresAnnee::TParametresAnnee(TParametresGrille* AGrille, bool ALibererSurDerniereReference)
+_TParametresAnnee::_TParametresAnnee(const _TParametresAnnee& AAutre, bool ALibererSurDerniereReference)
     : TParametresDecrits(ALibererSurDerniereReference),
-      FGrille(AGrille),
-      FAbonnement(std::make_unique<TAbonnementGrille>(this, AGrille)) {}
-
-TParametresAnnee::TParametresAnnee(TParametresGrille* AGrille, const TParametresAnnee& AAutre,
-                                   bool ALibererSurDerniereReference)
-    : TParametresDecrits(ALibererSurDerniereReference),
-      FGrille(AGrille),
       FDomaineFrequence(AAutre.FDomaineFrequence),
       FCouleurFrequence(AAutre.FCouleurFrequence),
       FFrequencesActives(AAutre.FFrequencesActives),
@@ -123,25 +117,34 @@ TParametresAnnee::TParametresAnnee(TParametresGrille* AGrille, const TParametres
       FDateFinDerniereSemaine(AAutre.FDateFinDerniereSemaine),
       FNumeroDerniereSemaine(AAutre.FNumeroDerniereSemaine) {}
 
+TParametresAnnee::TParametresAnnee(TParametresGrille* AGrille, bool ALibererSurDerniereReference)
+    : _TParametresAnnee(ALibererSurDerniereReference),
+      FGrille(AGrille),
+      FAbonnement(std::make_unique<TAbonnementGrille>(this, AGrille)) {}
+
+TParametresAnnee::TParametresAnnee(TParametresGrille* AGrille, const TParametresAnnee& AAutre,
+                                   bool ALibererSurDerniereReference)
+    : _TParametresAnnee(AAutre, ALibererSurDerniereReference), FGrille(AGrille) {}
+
 TParametresAnnee::~TParametresAnnee() = default;
 
-const TypeDescriptionJeu& TParametresAnnee::DescriptionAnnee() {
+const TypeDescriptionJeu& _TParametresAnnee::DescriptionAnnee() {
   static const TypeDescriptionJeu LDescription{CParametresAnnee};
   return LDescription;
 }
 
-TypeDomaine TParametresAnnee::GetDomaineFrequence(int32_t AFrequencePlace) const {
+TypeDomaine _TParametresAnnee::GetDomaineFrequence(int32_t AFrequencePlace) const {
   return TypeDomaine::DepuisValeur(
       static_cast<uint64_t>(std::get<int64_t>(LireParametre(NoDomaineFrequence, {AFrequencePlace}))));
 }
-int32_t TParametresAnnee::GetCouleurFrequence(int32_t AFrequencePlace) const {
+int32_t _TParametresAnnee::GetCouleurFrequence(int32_t AFrequencePlace) const {
   return std::get<int32_t>(LireParametre(NoCouleurFrequence, {AFrequencePlace}));
 }
-TDateTime TParametresAnnee::GetDateFinPeriodeNotation(int32_t APeriode) const {
+TDateTime _TParametresAnnee::GetDateFinPeriodeNotation(int32_t APeriode) const {
   return std::get<double>(LireParametre(NoDateFinPeriodeNotation, {APeriode}));
 }
 
-TypeValeurParametre TParametresAnnee::LireChamp(int32_t ANumero, const int32_t* i) const {
+TypeValeurParametre _TParametresAnnee::LireChamp(int32_t ANumero, const int32_t* i) const {
   switch (ANumero) {
     case NoDomaineFrequence: return static_cast<int64_t>(FDomaineFrequence[i[0]].Valeur());
     case NoCouleurFrequence: return FCouleurFrequence[i[0]];
@@ -157,7 +160,7 @@ TypeValeurParametre TParametresAnnee::LireChamp(int32_t ANumero, const int32_t* 
   }
 }
 
-void TParametresAnnee::EcrireChamp(int32_t ANumero, const int32_t* i, const TypeValeurParametre& v) {
+void _TParametresAnnee::EcrireChamp(int32_t ANumero, const int32_t* i, const TypeValeurParametre& v) {
   switch (ANumero) {
     case NoDomaineFrequence:
       FDomaineFrequence[i[0]] = TypeDomaine::DepuisValeur(static_cast<uint64_t>(std::get<int64_t>(v)));
@@ -175,14 +178,14 @@ void TParametresAnnee::EcrireChamp(int32_t ANumero, const int32_t* i, const Type
   }
 }
 
-void TParametresAnnee::SerialiserDerivees(IFormatter* f, TCustomFormatSerialisation* s) {
+void _TParametresAnnee::SerialiserDerivees(IFormatter* f, TCustomFormatSerialisation* s) {
   TMethodesInt64::Serialiser(static_cast<int64_t>(FDomaineAnneeScolaire.ValeurBrute()), f, s);
   TMethodesDateTime::Serialiser(FDateDebutPremiereSemaine, f, s);
   TMethodesDateTime::Serialiser(FDateFinDerniereSemaine, f, s);
   TMethodesCardinal::Serialiser(FNumeroDerniereSemaine, f, s);
 }
 
-void TParametresAnnee::DeserialiserDerivees(IFormatter* f, TCustomFormatSerialisation* s) {
+void _TParametresAnnee::DeserialiserDerivees(IFormatter* f, TCustomFormatSerialisation* s) {
   const auto d = TypeDomaine::DepuisValeur(static_cast<uint64_t>(TMethodesInt64::Deserialiser(f, s)));
   const TDateTime LDebut = TMethodesDateTime::Deserialiser(f, s);
   const TDateTime LFin = TMethodesDateTime::Deserialiser(f, s);
@@ -245,13 +248,16 @@ void TParametresAnnee::InitialiserValeursParDefaut() {
 
 void TParametresAnnee::InitialiserDatesPeriodesNotation() {
   const auto n = static_cast<int32_t>(FDerniereDate.Valeur - FPremiereDate.Valeur);
-  auto& p = FDateFinPeriodeNotation;
-  p[PremierTrimestre] = FPremiereDate + (n / 4);
-  p[SecondTrimestre] = FPremiereDate + 2 * (n / 4);
-  p[TroisiemeTrimestre] = FDerniereDate;
-  p[PremierSemestre] = FPremiereDate + (n / 2);
-  p[SecondSemestre] = FDerniereDate;
-  p[PeriodeContinue] = FDerniereDate;
+  const auto p = [this](TypePeriodeNotationOfficielle APeriode) -> TDateTime& {
+    return FDateFinPeriodeNotation[static_cast<size_t>(APeriode)];
+  };
+  using enum TypePeriodeNotationOfficielle;
+  p(PremierTrimestre) = FPremiereDate + (n / 4);
+  p(SecondTrimestre) = FPremiereDate + 2 * (n / 4);
+  p(TroisiemeTrimestre) = FDerniereDate;
+  p(PremierSemestre) = FPremiereDate + (n / 2);
+  p(SecondSemestre) = FDerniereDate;
+  p(PeriodeContinue) = FDerniereDate;
 }
 
 int32_t TParametresAnnee::NumeroSemaineDeDate(TDateTime ADate, bool& AOk) const {
@@ -295,20 +301,44 @@ void TParametresAnnee::DateEffetDeDomaine(const TypeDomaine& ADomaine, TypeDateE
   ADateEffet.InitEntre(LPremiere, LDerniere);
 }
 
+TIntervalDatetimeDynArray TParametresAnnee::ListeIntervallesDeDomaine(const TypeDomaine& ADomaine) const {
+  TIntervalDatetimeDynArray r;
+  for (int32_t s = KPremiereSemaineDomaine; s <= KDerniereSemaineDomaine; ++s) {
+    if (!ADomaine.Contient(s)) continue;
+    int32_t f = s;
+    while (f < KDerniereSemaineDomaine && ADomaine.Contient(f + 1)) ++f;
+    TypeDomaine LSuite;
+    LSuite.AjouterIntervalle(s, f);
+    TypeIntervalDateTime i;
+    GetBornesDatesDomaine(LSuite, i.DateDebut, i.DateFin);
+    r.push_back(i);
+    s = f;
+  }
+  return NormaliserIntervalles(r);
+}
+
+TypeDomaine TParametresAnnee::DomaineDepuisDates(TDateTime APremiere, TDateTime ADerniere) const {
+  return TMethodesDomaine::CreerDepuisDates(APremiere, ADerniere, FDateDebutPremiereSemaine);
+}
+
+TypeDomaine TParametresAnnee::DomaineDepuisIntervalles(const TIntervalDatetimeDynArray& AIntervalles) const {
+  return DomaineDesIntervalles(AIntervalles, FDateDebutPremiereSemaine);
+}
+
 TypeFrequencePlace TParametresAnnee::GenreSemaine(int32_t ASemaine) const {
-  if (FDomaineFrequence[QZ1].Contient(ASemaine)) return QZ1;
-  if (FDomaineFrequence[QZ2].Contient(ASemaine)) return QZ2;
-  return H;
+  if (FDomaineFrequence[TypeFrequencePlace::QZ1].Contient(ASemaine)) return TypeFrequencePlace::QZ1;
+  if (FDomaineFrequence[TypeFrequencePlace::QZ2].Contient(ASemaine)) return TypeFrequencePlace::QZ2;
+  return TypeFrequencePlace::H;
 }
 
 void TParametresAnnee::AlternerSemaines(const TypeDomaine& AExclues, TypeDomainesFrequences& ADomaines) {
   for (auto& d : ADomaines) d.Vider();
-  ADomaines[H].AjouterIntervalle(1, 52);
-  ADomaines[H].EnleverDomaine(AExclues);
+  ADomaines[TypeFrequencePlace::H].AjouterIntervalle(1, 52);
+  ADomaines[TypeFrequencePlace::H].EnleverDomaine(AExclues);
   bool LSemaineA = true;
   for (int32_t s = 1; s <= 52; ++s)
-    if (ADomaines[H].Contient(s)) {
-      ADomaines[LSemaineA ? QZ1 : QZ2].AjouterSemaine(s);
+    if (ADomaines[TypeFrequencePlace::H].Contient(s)) {
+      ADomaines[LSemaineA ? TypeFrequencePlace::QZ1 : TypeFrequencePlace::QZ2].AjouterSemaine(s);
       LSemaineA = !LSemaineA;
     }
 }
@@ -349,16 +379,16 @@ void TParametresAnnee::AffecterSemaine(TypeDomainesFrequences& ADomaines, int32_
   if (AExclues.Contient(ASemaine)) return;
   ADomaines[AFrequence].AjouterSemaine(ASemaine);
   ADomaines[FrequenceOpposee(AFrequence)].EnleverSemaine(ASemaine);
-  ADomaines[H].AjouterSemaine(ASemaine);
+  ADomaines[TypeFrequencePlace::H].AjouterSemaine(ASemaine);
   if (ARealterner) RealternerApres(ADomaines, ASemaine, 52, AExclues);
 }
 
 void TParametresAnnee::RealternerApres(TypeDomainesFrequences& ADomaines, int32_t ASemaine, int32_t ADerniereSemaine,
                                        const TypeDomaine& AExclues) {
-  TypeFrequencePlace a = H;
-  for (int32_t s = ASemaine; s >= 0 && a == H; --s) {
-    if (ADomaines[QZ1].Contient(s)) a = QZ1;
-    else if (ADomaines[QZ2].Contient(s)) a = QZ2;
+  TypeFrequencePlace a = TypeFrequencePlace::H;
+  for (int32_t s = ASemaine; s >= 0 && a == TypeFrequencePlace::H; --s) {
+    if (ADomaines[TypeFrequencePlace::QZ1].Contient(s)) a = TypeFrequencePlace::QZ1;
+    else if (ADomaines[TypeFrequencePlace::QZ2].Contient(s)) a = TypeFrequencePlace::QZ2;
   }
   for (int32_t s = ASemaine + 1; s <= ADerniereSemaine; ++s) {
     if (AExclues.Contient(s)) continue;
@@ -372,15 +402,15 @@ void TParametresAnnee::CompleterAlternance(TypeDomainesFrequences& ADomaines, co
     if (!ANouvelles.Contient(i)) continue;
     int32_t n = 0;
     for (int32_t k = i - 1; k >= 1 && n == 0; --k)
-      if (ADomaines[H].Contient(k)) n = k;
-    TypeFrequencePlace f = QZ1;
+      if (ADomaines[TypeFrequencePlace::H].Contient(k)) n = k;
+    TypeFrequencePlace f = TypeFrequencePlace::QZ1;
     if (n != 0) {
-      const TypeFrequencePlace g = ADomaines[QZ1].Contient(n) ? QZ1 : (ADomaines[QZ2].Contient(n) ? QZ2 : H);
-      f = FrequenceOpposee(g);
+      using enum TypeFrequencePlace;
+      f = FrequenceOpposee(ADomaines[QZ1].Contient(n) ? QZ1 : (ADomaines[QZ2].Contient(n) ? QZ2 : H));
     }
     ADomaines[f].AjouterSemaine(i);
   }
-  ADomaines[H].AjouterDomaine(ANouvelles);
+  ADomaines[TypeFrequencePlace::H].AjouterDomaine(ANouvelles);
 }
 
 }  // namespace tessaron

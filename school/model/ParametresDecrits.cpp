@@ -251,10 +251,7 @@ void TParametresDecrits::ModifierParametre(int32_t ANumero, std::initializer_lis
     t.push_back(CreerParametreDecrit(p.Genre, v, p.CleValeur()));
     EnregistrerModification(ANumero, t);
   }
-  if (p.Notification) {
-    TypeValeurParametre LNouvelle = v;
-    NotifierModification(&LNouvelle, p.Notification);
-  }
+  if (p.Notification) NotifierModification(v, p.Notification);
 }
 
 }  // namespace tessaron

@@ -18,10 +18,6 @@ namespace tessaron {
 
 enum class TypeGenreParametre : uint8_t { Booleen, Cardinal, Integer, Int64, Real, Duree, DateTime, String };
 
-// A value of any kind: Booleen bool, Cardinal uint32_t, Integer int32_t,
-// Int64 int64_t, Real/Duree/DateTime double, String UString.
-using TypeValeurParametre = std::variant<bool, uint32_t, int32_t, int64_t, double, UString>;
-
 struct TypeIndiceParametre {
   const char16_t* Nom = nullptr;  // argument name, e.g. u"AIndiceJoursOuvres"
   int32_t Nombre = 0;             // valid indexes 0 .. Nombre - 1

@@ -9,6 +9,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/Listes.h"
 #include "foundation/serialisation/Mathematique.h"
 #include "foundation/serialisation/MethodesValeurs.h"
 
@@ -26,25 +27,25 @@ constexpr TypeIndiceParametre CJourSemaineGrille{u"AJourSemaine", 7};
 constexpr TypeIndiceParametre CDemiJourneeGrille{u"ADemiJournee", 2};
 
 const TypeDescriptionParametre CParametresGrille[] = {
-    {TParametresGrille::NoPlacesParSequence, u"PlacesParSequence", G::Cardinal, {}, true},
-    {TParametresGrille::NoSequencesParJour, u"SequencesParJour", G::Cardinal, {}, true},
-    {TParametresGrille::NoDureeSequence, u"DureeSequence", G::Duree, {}, true},
-    {TParametresGrille::NoPremierJourSemaine, u"PremierJourSemaine", G::Cardinal, {}, false, u"PremierJourSemaine", 1, 7},
-    {TParametresGrille::NoJoursOuvres, u"JoursOuvres", G::Booleen, {CIndiceJoursOuvresGrille}, true, u"JOURSOUVRES"},
-    {TParametresGrille::NoActivationDemiPension, u"ActivationDemiPension", G::Booleen},
-    {TParametresGrille::NoActivationRepartitionDemiPension, u"ActivationRepartitionDemiPension", G::Booleen},
-    {TParametresGrille::NoDebutDemiPension, u"DebutDemiPension", G::Cardinal},
-    {TParametresGrille::NoFinDemiPension, u"FinDemiPension", G::Cardinal},
-    {TParametresGrille::NoDebutServiceDemiPension, u"DebutServiceDemiPension", G::Cardinal, {CIndiceServiceDPGrille}},
-    {TParametresGrille::NoFinServiceDemiPension, u"FinServiceDemiPension", G::Cardinal, {CIndiceServiceDPGrille}},
-    {TParametresGrille::NoEffectifServiceDemiPension, u"EffectifServiceDemiPension", G::Cardinal, {CIndiceServiceDPGrille}},
-    {TParametresGrille::NoServiceDemiPensionActif, u"ServiceDemiPensionActif", G::Booleen, {CIndiceServiceDPGrille}},
-    {TParametresGrille::NoJoursConcernesDemiPension, u"JoursConcernesDemiPension", G::Booleen, {CJourSemaineGrille}},
-    {TParametresGrille::NoJourneeContinue, u"JourneeContinue", G::Booleen},
-    {TParametresGrille::NoJoursLibres, u"JoursLibres", G::Booleen, {CDemiJourneeGrille, CJourSemaineGrille}},
-    {TParametresGrille::NoAvecHeuresPleinesApresMidi, u"AvecHeuresPleinesApresMidi", G::Booleen},
-    {TParametresGrille::NoGrilleImposeeparKIV, u"GrilleImposeeparKIV", G::Booleen},
-    {TParametresGrille::NoPlaceDemiJourneeAbsence, u"PlaceDemiJourneeAbsence", G::Cardinal},
+    {_TParametresGrille::NoPlacesParSequence, u"PlacesParSequence", G::Cardinal, {}, true},
+    {_TParametresGrille::NoSequencesParJour, u"SequencesParJour", G::Cardinal, {}, true},
+    {_TParametresGrille::NoDureeSequence, u"DureeSequence", G::Duree, {}, true},
+    {_TParametresGrille::NoPremierJourSemaine, u"PremierJourSemaine", G::Cardinal, {}, false, u"PremierJourSemaine", 1, 7},
+    {_TParametresGrille::NoJoursOuvres, u"JoursOuvres", G::Booleen, {CIndiceJoursOuvresGrille}, true, u"JOURSOUVRES"},
+    {_TParametresGrille::NoActivationDemiPension, u"ActivationDemiPension", G::Booleen},
+    {_TParametresGrille::NoActivationRepartitionDemiPension, u"ActivationRepartitionDemiPension", G::Booleen},
+    {_TParametresGrille::NoDebutDemiPension, u"DebutDemiPension", G::Cardinal},
+    {_TParametresGrille::NoFinDemiPension, u"FinDemiPension", G::Cardinal},
+    {_TParametresGrille::NoDebutServiceDemiPension, u"DebutServiceDemiPension", G::Cardinal, {CIndiceServiceDPGrille}},
+    {_TParametresGrille::NoFinServiceDemiPension, u"FinServiceDemiPension", G::Cardinal, {CIndiceServiceDPGrille}},
+    {_TParametresGrille::NoEffectifServiceDemiPension, u"EffectifServiceDemiPension", G::Cardinal, {CIndiceServiceDPGrille}},
+    {_TParametresGrille::NoServiceDemiPensionActif, u"ServiceDemiPensionActif", G::Booleen, {CIndiceServiceDPGrille}},
+    {_TParametresGrille::NoJoursConcernesDemiPension, u"JoursConcernesDemiPension", G::Booleen, {CJourSemaineGrille}},
+    {_TParametresGrille::NoJourneeContinue, u"JourneeContinue", G::Booleen},
+    {_TParametresGrille::NoJoursLibres, u"JoursLibres", G::Booleen, {CDemiJourneeGrille, CJourSemaineGrille}},
+    {_TParametresGrille::NoAvecHeuresPleinesApresMidi, u"AvecHeuresPleinesApresMidi", G::Booleen},
+    {_TParametresGrille::NoGrilleImposeeparKIV, u"GrilleImposeeparKIV", G::Booleen},
+    {_TParametresGrille::NoPlaceDemiJourneeAbsence, u"PlaceDemiJourneeAbsence", G::Cardinal},
 };
 
 uint32_t MinutesGrille(TypeDuree ADuree) {
@@ -65,34 +66,34 @@ void TypeParametresGrilleNouvelleBase::InitSelonPays(TypePaysDistribution APays)
   JoursOuvres = {true, true, true, true, true, true, false};
 }
 
-const TypeDescriptionJeu& TParametresGrille::DescriptionGrille() {
+const TypeDescriptionJeu& _TParametresGrille::DescriptionGrille() {
   static const TypeDescriptionJeu LDescription{CParametresGrille};
   return LDescription;
 }
 
-bool TParametresGrille::GetJoursOuvres(int32_t AIndiceJoursOuvres) const {
+bool _TParametresGrille::GetJoursOuvres(int32_t AIndiceJoursOuvres) const {
   return std::get<bool>(LireParametre(NoJoursOuvres, {AIndiceJoursOuvres}));
 }
-uint32_t TParametresGrille::GetDebutServiceDemiPension(int32_t AIndiceServiceDP) const {
+uint32_t _TParametresGrille::GetDebutServiceDemiPension(int32_t AIndiceServiceDP) const {
   return std::get<uint32_t>(LireParametre(NoDebutServiceDemiPension, {AIndiceServiceDP}));
 }
-uint32_t TParametresGrille::GetFinServiceDemiPension(int32_t AIndiceServiceDP) const {
+uint32_t _TParametresGrille::GetFinServiceDemiPension(int32_t AIndiceServiceDP) const {
   return std::get<uint32_t>(LireParametre(NoFinServiceDemiPension, {AIndiceServiceDP}));
 }
-uint32_t TParametresGrille::GetEffectifServiceDemiPension(int32_t AIndiceServiceDP) const {
+uint32_t _TParametresGrille::GetEffectifServiceDemiPension(int32_t AIndiceServiceDP) const {
   return std::get<uint32_t>(LireParametre(NoEffectifServiceDemiPension, {AIndiceServiceDP}));
 }
-bool TParametresGrille::GetServiceDemiPensionActif(int32_t AIndiceServiceDP) const {
+bool _TParametresGrille::GetServiceDemiPensionActif(int32_t AIndiceServiceDP) const {
   return std::get<bool>(LireParametre(NoServiceDemiPensionActif, {AIndiceServiceDP}));
 }
-bool TParametresGrille::GetJoursConcernesDemiPension(int32_t AJourSemaine) const {
+bool _TParametresGrille::GetJoursConcernesDemiPension(int32_t AJourSemaine) const {
   return std::get<bool>(LireParametre(NoJoursConcernesDemiPension, {AJourSemaine}));
 }
-bool TParametresGrille::GetJoursLibres(int32_t ADemiJournee, int32_t AJourSemaine) const {
+bool _TParametresGrille::GetJoursLibres(int32_t ADemiJournee, int32_t AJourSemaine) const {
   return std::get<bool>(LireParametre(NoJoursLibres, {ADemiJournee, AJourSemaine}));
 }
 
-TypeValeurParametre TParametresGrille::LireChamp(int32_t ANumero, const int32_t* i) const {
+TypeValeurParametre _TParametresGrille::LireChamp(int32_t ANumero, const int32_t* i) const {
   switch (ANumero) {
     case NoPlacesParSequence: return FPlacesParSequence;
     case NoSequencesParJour: return FSequencesParJour;
@@ -117,7 +118,7 @@ TypeValeurParametre TParametresGrille::LireChamp(int32_t ANumero, const int32_t*
   }
 }
 
-void TParametresGrille::EcrireChamp(int32_t ANumero, const int32_t* i, const TypeValeurParametre& v) {
+void _TParametresGrille::EcrireChamp(int32_t ANumero, const int32_t* i, const TypeValeurParametre& v) {
   switch (ANumero) {
     case NoPlacesParSequence: FPlacesParSequence = std::get<uint32_t>(v); break;
     case NoSequencesParJour: FSequencesParJour = std::get<uint32_t>(v); break;
@@ -142,7 +143,7 @@ void TParametresGrille::EcrireChamp(int32_t ANumero, const int32_t* i, const Typ
   }
 }
 
-void TParametresGrille::SerialiserDerivees(IFormatter* f, TCustomFormatSerialisation* s) {
+void _TParametresGrille::SerialiserDerivees(IFormatter* f, TCustomFormatSerialisation* s) {
   const auto& d = FDerivees;
   for (uint32_t v : {d.JoursParSemaine, d.PlacesParJour, d.PlacesParJourMoins1}) TMethodesCardinal::Serialiser(v, f, s);
   TMethodesReal::Serialiser(static_cast<double>(d.DureePlace), f, s);
@@ -151,7 +152,7 @@ void TParametresGrille::SerialiserDerivees(IFormatter* f, TCustomFormatSerialisa
     TMethodesCardinal::Serialiser(v, f, s);
 }
 
-void TParametresGrille::DeserialiserDerivees(IFormatter* f, TCustomFormatSerialisation* s) {
+void _TParametresGrille::DeserialiserDerivees(IFormatter* f, TCustomFormatSerialisation* s) {
   TypeDeriveesGrille d;
   for (uint32_t* v : {&d.JoursParSemaine, &d.PlacesParJour, &d.PlacesParJourMoins1}) *v = TMethodesCardinal::Deserialiser(f, s);
   d.DureePlace = TypeDuree(TMethodesReal::Deserialiser(f, s));
@@ -243,6 +244,11 @@ void TParametresGrille::GetInfoGrilleCalcul(TypeInfoGrilleCalcul& AInfo) const {
   AInfo = {d.JoursParSemaine, d.JoursParSemaineMoins1, FSequencesParJour, FPlacesParSequence, d.PlacesParJour,
            d.PlacesParJourMoins1, d.PlacesParSemaine, d.PlacesParSemaineMoins1, d.BitsetsParSemaineMoins1,
            d.BitsetsParSemaine};
+}
+
+const TypeServiceDemiPension& TypeInfosDemiPension::Service(int32_t AService) const {
+  if (AService < 0 || AService >= static_cast<int32_t>(Services.size())) ErreurVerificationEtendue();
+  return Services[static_cast<size_t>(AService)];
 }
 
 void TParametresGrille::GetParametresDemiPension(TypeInfosDemiPension& AInfos) const {

@@ -44,6 +44,12 @@ struct TypeInfosDemiPension {
   uint32_t DebutDemiPension = 0;
   uint32_t FinDemiPension = 0;
   std::array<TypeServiceDemiPension, 4> Services{};
+
+  // Lunch service AService (0..3), its first place and the place after its
+  // last; ERangeError "Erreur de vérification d'étendue" for another one.
+  const TypeServiceDemiPension& Service(int32_t AService) const;
+  uint32_t DebutService(int32_t AService) const { return Service(AService).Debut; }
+  uint32_t FinService(int32_t AService) const { return Service(AService).Fin; }
 };
 
 // The grid given to a new base.
@@ -133,9 +139,12 @@ struct IParametresGrilleRW : public virtual IParametresGrille {
   virtual void SetPlaceDemiJourneeAbsence(uint32_t APlaceDemiJourneeAbsence) = 0;
 };
 
-class TParametresGrille : public TParametresDecrits, public virtual IParametresGrilleRW {
+// The stored and derived fields of the grid with their getters, setters,
+// body and snapshot; TParametresGrille adds the defaults, the derived values
+// and the arithmetic. Never instantiated alone.
+class _TParametresGrille : public TParametresDecrits, public virtual IParametresGrilleRW {
  public:
-  TS_CLASSE(TParametresGrille, TParametresDecrits)
+  TS_CLASSE(_TParametresGrille, TParametresDecrits)
   TS_INTERFACES(IParametresGrille, IParametresGrilleRW)
   using TParametresDecrits::TParametresDecrits;
 
@@ -220,6 +229,39 @@ class TParametresGrille : public TParametresDecrits, public virtual IParametresG
   void SetGrilleImposeeparKIV(bool A) override { ModifierParametre(NoGrilleImposeeparKIV, {}, A); }
   void SetPlaceDemiJourneeAbsence(uint32_t A) override { ModifierParametre(NoPlaceDemiJourneeAbsence, {}, A); }
 
+ protected:
+  TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void SerialiserDerivees(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
+  void DeserialiserDerivees(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
+
+  uint32_t FPlacesParSequence = 0;
+  uint32_t FSequencesParJour = 0;
+  TypeDuree FDureeSequence;
+  uint32_t FPremierJourSemaine = 0;
+  TypeJoursOuvres FJoursOuvres{};
+  bool FActivationDemiPension = false;
+  bool FActivationRepartitionDemiPension = false;
+  uint32_t FDebutDemiPension = 0;
+  uint32_t FFinDemiPension = 0;
+  std::array<uint32_t, 4> FDebutServiceDemiPension{};
+  std::array<uint32_t, 4> FFinServiceDemiPension{};
+  std::array<uint32_t, 4> FEffectifServiceDemiPension{};
+  std::array<bool, 4> FServiceDemiPensionActif{};
+  std::array<bool, 7> FJoursConcernesDemiPension{};
+  bool FJourneeContinue = false;
+  TypeDemiJoursLibres FJoursLibres{};
+  bool FAvecHeuresPleinesApresMidi = false;
+  bool FGrilleImposeeparKIV = false;
+  uint32_t FPlaceDemiJourneeAbsence = 0;
+  TypeDeriveesGrille FDerivees;
+};
+
+class TParametresGrille : public _TParametresGrille {
+ public:
+  TS_CLASSE(TParametresGrille, _TParametresGrille)
+  using _TParametresGrille::_TParametresGrille;
+
   void InitialiserValeursParDefaut() override;
   void CalculerValeursDerivees() override;
   // The defaults of a new base with the grid AGrille (plain assignment).
@@ -258,36 +300,9 @@ class TParametresGrille : public TParametresDecrits, public virtual IParametresG
   int32_t NombrePlacesDansDuree(TypeDuree ADuree) const;
   TypeJoursSemaine JoursConcernesDemiPensionEnEnsemble() const;
 
- protected:
-  TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
-  void SerialiserDerivees(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
-  void DeserialiserDerivees(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
-
  private:
   // The first day of the week, checked (1..7).
   int32_t PremierJour() const;
-
-  uint32_t FPlacesParSequence = 0;
-  uint32_t FSequencesParJour = 0;
-  TypeDuree FDureeSequence;
-  uint32_t FPremierJourSemaine = 0;
-  TypeJoursOuvres FJoursOuvres{};
-  bool FActivationDemiPension = false;
-  bool FActivationRepartitionDemiPension = false;
-  uint32_t FDebutDemiPension = 0;
-  uint32_t FFinDemiPension = 0;
-  std::array<uint32_t, 4> FDebutServiceDemiPension{};
-  std::array<uint32_t, 4> FFinServiceDemiPension{};
-  std::array<uint32_t, 4> FEffectifServiceDemiPension{};
-  std::array<bool, 4> FServiceDemiPensionActif{};
-  std::array<bool, 7> FJoursConcernesDemiPension{};
-  bool FJourneeContinue = false;
-  TypeDemiJoursLibres FJoursLibres{};
-  bool FAvecHeuresPleinesApresMidi = false;
-  bool FGrilleImposeeparKIV = false;
-  uint32_t FPlaceDemiJourneeAbsence = 0;
-  TypeDeriveesGrille FDerivees;
 };
 
 }  // namespace tessaron

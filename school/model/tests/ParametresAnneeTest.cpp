@@ -41,6 +41,8 @@ struct TAnneeEssai {
 using namespace parametres_annee_test;
 
 TEST(ParametresAnnee, DefautsDUneNouvelleBase) {
+  using enum TypeFrequencePlace;
+  using enum TypePeriodeNotationOfficielle;
   TAnneeEssai e;
   auto& a = *e.Annee;
   // 1 September 2025 is a Monday, the grid's first day.
@@ -136,6 +138,7 @@ TEST(ParametresAnnee, UneAnneeDePlusDe52SemainesEstRamenee) {
 }
 
 TEST(ParametresAnnee, SemainesAEtB) {
+  using enum TypeFrequencePlace;
   TAnneeEssai e;
   auto& a = *e.Annee;
   a.SetDerniereDate(DateAnnee(2026, 5, 10));  // 36 weeks
@@ -148,7 +151,7 @@ TEST(ParametresAnnee, SemainesAEtB) {
     EXPECT_EQ(d[QZ1].Contient(s), s <= 36 && s % 2 == 1) << s;
     EXPECT_EQ(d[QZ2].Contient(s), s <= 36 && s % 2 == 0) << s;
   }
-  for (int32_t f = H; f <= QZ2; ++f) a.SetDomaineFrequence(f, d[static_cast<size_t>(f)]);
+  for (int32_t f = 0; f < 3; ++f) a.SetDomaineFrequence(f, d[static_cast<size_t>(f)]);
   EXPECT_EQ(a.GenreSemaine(35), QZ1);
   EXPECT_EQ(a.GenreSemaine(36), QZ2);
   EXPECT_EQ(a.GenreSemaine(40), H);
@@ -156,6 +159,7 @@ TEST(ParametresAnnee, SemainesAEtB) {
 }
 
 TEST(ParametresAnnee, OperationsSemainesAEtB) {
+  using enum TypeFrequencePlace;
   // Weeks 1..8 alternate, 9..52 excluded.
   TypeDomaine LExclues;
   LExclues.AjouterIntervalle(9, 52);
@@ -214,6 +218,69 @@ TEST(ParametresAnnee, DatesDeLAnnee) {
   EXPECT_EQ(a.NumeroSemaineAujourdhui(), 1);
 }
 
+TEST(ParametresAnnee, IntervallesEtSemaines) {
+  TAnneeEssai e;
+  auto& a = *e.Annee;
+  // Week 1 starts on Monday 1 September 2025; the year starts on Wednesday
+  // 3 September and ends on Sunday 30 August 2026, the last day of week 52.
+  a.SetPremiereDate(DateAnnee(2025, 9, 3));
+  ASSERT_EQ(a.GetDateDebutPremiereSemaine(), DateAnnee(2025, 9, 1));
+  ASSERT_EQ(a.GetDerniereDate(), DateAnnee(2026, 8, 30));
+  const auto S = [](const char16_t* ATexte) {
+    TypeDomaine d;
+    EXPECT_TRUE(d.FromString(ATexte)) << VersUtf8(ATexte);
+    return d;
+  };
+  const auto I = [](TDateTime ADebut, TDateTime AFin) { return CreerIntervalDateTime(ADebut, AFin); };
+
+  struct TCas {
+    const char16_t* Domaine;
+    TIntervalDatetimeDynArray Intervalles;
+  };
+  const TCas LCas[] = {
+      {u"[]", {}},
+      // The first run starts on the first date, not on the Monday before.
+      {u"[1..2]", {I(DateAnnee(2025, 9, 3), DateAnnee(2025, 9, 14))}},
+      {u"[2,4..5,52]",
+       {I(DateAnnee(2025, 9, 8), DateAnnee(2025, 9, 14)), I(DateAnnee(2025, 9, 22), DateAnnee(2025, 10, 5)),
+        I(DateAnnee(2026, 8, 24), DateAnnee(2026, 8, 30))}},
+      {u"[1..52]", {I(DateAnnee(2025, 9, 3), DateAnnee(2026, 8, 30))}},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.Domaine));
+    const auto LIntervalles = a.ListeIntervallesDeDomaine(S(c.Domaine));
+    EXPECT_TRUE(IntervallesEgaux(LIntervalles, c.Intervalles));
+    // Back to the same weeks.
+    EXPECT_EQ(a.DomaineDepuisIntervalles(LIntervalles).ToString(), c.Domaine);
+  }
+
+  // From dates: every week between those of the two dates, in either order;
+  // nothing when a date lies outside weeks 1..52.
+  struct TCasDates {
+    TDateTime Premiere, Derniere;
+    const char16_t* Domaine;
+  };
+  const TCasDates LDates[] = {
+      {DateAnnee(2025, 9, 7), DateAnnee(2025, 9, 8), u"[1..2]"},
+      {DateAnnee(2025, 9, 22), DateAnnee(2025, 9, 10), u"[2..4]"},
+      {DateAnnee(2025, 9, 1), DateAnnee(2025, 9, 1), u"[1]"},
+      {DateAnnee(2025, 8, 31), DateAnnee(2025, 9, 10), u"[]"},
+      {DateAnnee(2026, 8, 30), DateAnnee(2026, 8, 31), u"[]"},
+  };
+  for (const auto& c : LDates) {
+    SCOPED_TRACE(VersUtf8(c.Domaine));
+    EXPECT_EQ(a.DomaineDepuisDates(c.Premiere, c.Derniere).ToString(), c.Domaine);
+    EXPECT_EQ(a.DomaineDepuisIntervalle(I(c.Premiere, c.Derniere)).ToString(), c.Domaine);
+  }
+  // The union of the intervals' weeks, overlaps counted once.
+  EXPECT_EQ(a.DomaineDepuisIntervalles({I(DateAnnee(2025, 9, 8), DateAnnee(2025, 9, 22)),
+                                        I(DateAnnee(2025, 9, 15), DateAnnee(2025, 9, 15)),
+                                        I(DateAnnee(2025, 10, 20), DateAnnee(2025, 10, 20))})
+                .ToString(),
+            u"[2..4,8]");
+  EXPECT_TRUE(a.DomaineDepuisIntervalles({}).EstVide());
+}
+
 TEST(ParametresAnnee, SuitLePremierJourDeLaGrille) {
   TAnneeEssai e;
   auto& a = *e.Annee;
@@ -248,6 +315,14 @@ TEST(ParametresAnnee, CopieEtDestructionAvantLaGrille) {
   e.Annee = nullptr;
   e.Grille->SetPremierJourSemaine(4);
   e.Annee = Nouveau<TParametresAnnee>(e.Grille.get(), true);
+}
+
+TEST(ParametresAnnee, ConnuSousSonNomDeClasse) {
+  TAnneeEssai e;
+  EXPECT_EQ(e.Annee->NomInfoRollback(), u"InfoRollback_TParametresAnnee");
+  EXPECT_EQ(TPublisherParametresBase::EvenementParametreBase(e.Annee.get(), cNotifApresModification,
+                                                             u"CouleurFrequence")[1],
+            u"TParametresAnnee");
 }
 
 TEST(ParametresAnnee, PasseLeHarnaisDesJeux) {

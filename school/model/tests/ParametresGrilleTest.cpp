@@ -177,6 +177,30 @@ TEST(ParametresGrille, DemiPensionParDefaut) {
   EXPECT_TRUE(g->GetJourneeContinue());
 }
 
+TEST(ParametresGrille, ServicesDeDemiPension) {
+  auto g = GrilleFrance();
+  g->SetDebutServiceDemiPension(2, 9);
+  g->SetFinServiceDemiPension(2, 11);
+  g->SetEffectifServiceDemiPension(2, 40);
+  TypeInfosDemiPension LInfos;
+  g->GetParametresDemiPension(LInfos);
+  EXPECT_EQ(LInfos.DebutService(2), 9u);
+  EXPECT_EQ(LInfos.FinService(2), 11u);
+  EXPECT_EQ(LInfos.Service(2).Effectif, 40u);
+  EXPECT_EQ(LInfos.DebutService(3), 8u);
+  // Only services 0..3 exist.
+  for (int32_t s : {-1, 4, 1000}) {
+    SCOPED_TRACE(s);
+    try {
+      (void)LInfos.Service(s);
+      ADD_FAILURE() << "service read";
+    } catch (const ERangeError& e) {
+      EXPECT_EQ(e.Message(), u"Erreur de vérification d'étendue");
+    }
+    EXPECT_THROW((void)LInfos.FinService(s), ERangeError);
+  }
+}
+
 TEST(ParametresGrille, CalculDesJours) {
   auto g = GrilleFrance();  // Monday first, Monday to Saturday worked
   const TDateTime LSamedi = DateGrille(2024, 9, 7), LDimanche = DateGrille(2024, 9, 8), LLundi = DateGrille(2024, 9, 9);
@@ -330,6 +354,11 @@ TEST(ParametresGrille, ResteAccessibleParSesInterfaces) {
   ASSERT_TRUE(rw);
   rw->SetPlacesParSequence(1);
   EXPECT_EQ(g->GetPlacesParSemaine(), 60u);
+  // Subscribers and snapshots know the set by its own class name, not by
+  // the class holding its fields.
+  EXPECT_EQ(g->NomInfoRollback(), u"InfoRollback_TParametresGrille");
+  EXPECT_EQ(TPublisherParametresBase::EvenementParametreBase(g.get(), cNotifApresModification, u"JOURSOUVRES"),
+            (std::vector<UString>{u"PARAMBASE", u"TParametresGrille", u"ApresModification", u"JOURSOUVRES"}));
 }
 
 }  // namespace tessaron

@@ -90,6 +90,56 @@ TEST(ListesModele, OrdresDesInstances) {
   EXPECT_FALSE(LIntervalles.Contains(CreerIntervalDateTime(5, 7)));
 }
 
+TEST(ListesModele, EcritureEtNombreDUneListeDeDomaines) {
+  TypeListeDomaine L;
+  L.SetCount(3);
+  ASSERT_EQ(L.Count(), 3);
+  EXPECT_EQ(L.Capacity(), 3);
+  for (int32_t i = 0; i < 3; ++i) EXPECT_TRUE(L[i].EstVide()) << i;
+
+  // A write through one copy leaves the other's items alone.
+  L.SetItem(0, Semaines({1}));
+  TypeListeDomaine LCopie = L;
+  auto LIterateur = L.GetEnumerator();
+  L.SetItem(-1, Semaines({52}));
+  L.SetItem(1, Semaines({2, 3}));
+  EXPECT_TRUE(L.IsEqual({Semaines({1}), Semaines({2, 3}), Semaines({52})}));
+  EXPECT_TRUE(LCopie.IsEqual({Semaines({1}), Semaines({}), Semaines({})}));
+  int32_t n = 0;
+  for (; LIterateur.MoveNext(); ++n) EXPECT_EQ(LIterateur.Current(), LCopie[n]) << n;
+  EXPECT_EQ(n, 3);
+
+  // Positions are checked as the indexed read checks them.
+  for (int32_t p : {3, -4, 1000}) {
+    SCOPED_TRACE(p);
+    try {
+      L.SetItem(p, Semaines({7}));
+      ADD_FAILURE() << "position written";
+    } catch (const ERangeError& e) {
+      EXPECT_EQ(e.Message(), u"Erreur de vérification d'étendue");
+    }
+  }
+  EXPECT_EQ(L.Count(), 3);
+
+  // Shrinking drops the last items; growing again gives empty sets, never
+  // the values that were there before.
+  L.SetCount(1);
+  EXPECT_TRUE(L.IsEqual({Semaines({1})}));
+  L.SetCount(4);
+  EXPECT_TRUE(L.IsEqual({Semaines({1}), Semaines({}), Semaines({}), Semaines({})}));
+  L.Clear();
+  L.SetCount(2);
+  EXPECT_TRUE(L.IsEqual({Semaines({}), Semaines({})}));
+  // A list sharing its array keeps it when the other grows.
+  TypeListeDomaine LPartage = L;
+  L.SetItem(0, Semaines({5}));
+  L.SetCount(3);
+  EXPECT_TRUE(LPartage.IsEqual({Semaines({}), Semaines({})}));
+  L.SetCount(-1);
+  EXPECT_EQ(L.Count(), 0);
+  EXPECT_EQ(L.Capacity(), 0);
+}
+
 TEST(ListesModele, EnsemblesDeReferencesEtDeDates) {
   TypeEnsembleGenreRessourceEtNumero E;
   EXPECT_TRUE(E.Add(R(G::Classe, 7)));
