@@ -19,6 +19,7 @@
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/noyau/Ressources.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/serialisation/InformationApplication.h"
 #include "service/LigneDeCommande.h"
 #include "service/Ressources.h"
 #include "service/ServiceCorva.h"
@@ -73,9 +74,12 @@ bool Signaler(std::exception_ptr AErreur, bool AMessageVideSilencieux) {
   return true;
 }
 
-// The application version joined with ".": given by the application
-// information, which none of this frame's callers register yet.
-UString TexteVersionApplication() { return {}; }
+// The application version joined with ".", from the registered application
+// information; empty without one.
+UString TexteVersionApplication() {
+  IPtr<IInformationApplication> LInformation = GetInformationApplication();
+  return LInformation ? LInformation->GetVersion().EnChaine() : UString();
+}
 
 UString NomSansDossierNiExtension(const UString& AChemin) {
   UString LNom = AChemin.substr(AChemin.find_last_of(u'/') + 1);

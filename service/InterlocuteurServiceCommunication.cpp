@@ -2,6 +2,7 @@
 #include "service/InterlocuteurServiceCommunication.h"
 
 #include <cstring>
+#include <utility>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/Chiffrement.h"
@@ -344,6 +345,14 @@ void TInterlocuteurDistantServiceCommunication::SurReceptionDonnees(int64_t ACan
   }
 }
 
+namespace {
+thread_local TInterlocuteurDistantServiceCommunication* GDistantEnService = nullptr;
+}  // namespace
+
+TInterlocuteurDistantServiceCommunication* TInterlocuteurDistantServiceCommunication::EnCoursDeService() {
+  return GDistantEnService;
+}
+
 void TInterlocuteurDistantServiceCommunication::TraiterMessage(std::vector<uint8_t>& ADonnees) {
   if (!MessageCanalValide(ADonnees)) throw Exception(Charger(RS_DonneesRecuesFormatIncorrect));
   if (ADonnees[16] == 1) return;  // a reply: the waiters' own
@@ -358,7 +367,13 @@ void TInterlocuteurDistantServiceCommunication::TraiterMessage(std::vector<uint8
   TypeOctets LRequete;
   FDonnees->Dechiffrer(LChiffre, LAutorisations, LRequete);
   TypeOctets LReponse;
-  TraiterRequete(std::move(LRequete), LReponse);
+  {
+    struct TEnService {
+      TInterlocuteurDistantServiceCommunication* Precedent;
+      ~TEnService() { GDistantEnService = Precedent; }
+    } LEnService{std::exchange(GDistantEnService, this)};
+    TraiterRequete(std::move(LRequete), LReponse);
+  }
   if (F < 0) {
     Fermer(Charger(RS_FermetureNegociee));
     return;

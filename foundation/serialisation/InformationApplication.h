@@ -17,6 +17,15 @@ struct IInformationApplication : public virtual IInterface {
   virtual UString GetNomProduit() = 0;
   // A version as the application writes it in messages.
   virtual UString VersionEnTexte(const TypeVersion& AVersion) = 0;
+  // The application's own version; empty when it has none.
+  virtual TypeVersion GetVersion() { return {}; }
+  // The data folder of the application (ends with "/"); empty when none.
+  virtual UString GetRepertoireDonnees() { return {}; }
+  virtual void SetRepertoireDonnees(const UString&) {}
+  // The texts that name the application's pipes and shared files: 1 the
+  // family, 2 the program, 3 the role; the server and the console give the
+  // same ones. Empty in the base.
+  virtual UString GetTexteNommage(int32_t) { return {}; }
 };
 
 // The object registered in the service locator; nil when none is registered

@@ -1,0 +1,101 @@
+#!/bin/sh
+# The server's command line, run on a data root of its own: outside the
+# service manager it refuses to start; installation blocks are checked before
+# anything is written; "INSTALLATION_HB" installs the instance and writes its
+# web-administration port. Allowed to run outside the manager, the server
+# announces itself to a listening console, which logs in, reads and sets its
+# labels, reads its journal and stops it. "INSTALLATION_SERVICEWINDOWS"
+# installs it and has the manager start it.
+set -u
+t="$1"
+s="$2"
+c="$3"
+d=$(mktemp -d)
+export TESSARON_HOME="$d"
+ident=Tessaron10BC4822ADService  # the service of the instance "Lycee-1"
+serveur=
+ecoute=
+fin() {
+  for p in $serveur $ecoute; do kill -9 "$p" 2>/dev/null; done
+  for f in "$d"/services/*/pid "$d"/services/*/serveur; do
+    [ -f "$f" ] && kill -9 "$(cat "$f")" 2>/dev/null
+  done
+  rm -rf "$d"
+}
+attendre() {  # attendre SECONDES COMMANDE...: until the command succeeds
+  n=$(($1 * 10)); shift
+  while [ "$n" -gt 0 ]; do "$@" && return 0; sleep 0.1; n=$((n - 1)); done
+  return 1
+}
+trap fin EXIT
+echec() { echo "ÉCHEC : $*" >&2; exit 1; }
+
+# Outside the manager, without the option: the reason and a failure status.
+"$t" 2>"$d/erreur" && echec "lancement hors service"
+head -n 1 "$d/erreur" | grep -qx 'Lancement impossible' || echec "message hors service : $(cat "$d/erreur")"
+
+# Malformed blocks and names: the message, and nothing written.
+for cas in 'CIHB1;GAIH_Installation;Lycee-1;localhost;8081|Chaîne de caractères tronquée' \
+           'CIHB2;GAIH_Installation;Lycee-1;localhost;8081;|Paramètre incorrect' \
+           'CIHB1;GAIH_Installation;../x;localhost;8081;|Paramètre incorrect'; do
+  bloc=${cas%|*}
+  "$t" INSTALLATION_HB "$bloc" 2>"$d/erreur" && echec "bloc accepté : $bloc"
+  grep -qx "Tessaron: ${cas#*|}" "$d/erreur" || echec "message du bloc $bloc : $(cat "$d/erreur")"
+done
+"$t" INSTALLATION_SERVICEWINDOWS -Serveur ../x 2>/dev/null && echec "nom d'instance accepté"
+[ -e "$d/services" ] || [ -e "$d/Serveurs" ] || [ -e "$d/x" ] && echec "écrit malgré un refus"
+
+# Installation with its port.
+"$t" INSTALLATION_HB 'CIHB1;GAIH_Installation;Lycee-1;localhost;8082;' || echec installation
+"$s" lister | grep -q "^$ident	Arrêté	Automatique	Corva - Tessaron10 Lycee-1\$" || echec "lister : $("$s" lister)"
+grep -q '<PORTTCP>8082</PORTTCP>' "$d/Serveurs/Lycee-1/config.xcfg" || echec "port"
+grep -q '<ADMINISTRABLE>1</ADMINISTRABLE>' "$d/Serveurs/Lycee-1/config.xcfg" || echec administrable
+"$t" INSTALLATION_HB 'CIHB1;GAIH_Desinstallation;Lycee-1;;;' || echec desinstallation
+[ -z "$("$s" lister)" ] || echec "désinstallé"
+
+# Allowed to run outside the manager (key store of the data root).
+"$t" INSTALLATION_HB 'CIHB1;GAIH_Installation;Lycee-1;;;' || echec "installation sans port"
+cat >"$d/HKEY_LOCAL_MACHINE.xml" <<'FIN'
+<?xml version="1.0" encoding="UTF-8"?>
+<Registre><Cle Nom="Software"><Cle Nom="Tessaron"><Cle Nom="Options">
+<Valeur Nom="autoriserlancementserveursansservicent" Type="REG_DWORD" Donnee="1" />
+</Cle></Cle></Cle></Registre>
+FIN
+chmod 600 "$d/HKEY_LOCAL_MACHINE.xml"
+"$c" ecouter 30 >"$d/annonce" 2>&1 &
+ecoute=$!
+sleep 0.5
+"$t" -Serveur Lycee-1 2>"$d/serveur.err" &
+serveur=$!
+attendre 30 grep -qx annonce "$d/annonce" || echec "annonce : $(cat "$d/annonce" "$d/serveur.err")"
+wait "$ecoute" || echec "console à l'écoute"
+ecoute=
+"$c" serveurs | grep -q "^$ident	1.0.0.0	Tessaron	\$" || echec "liste des serveurs : $("$c" serveurs)"
+[ "$("$c" libelles "$ident")" = "$(printf 'Tessaron\t')" ] || echec "libellés par défaut"
+[ "$("$c" libelles "$ident" "Lycée JM" "Salle B")" = "$(printf 'Lycée JM\tSalle B')" ] || echec "libellés"
+grep -q '<NOM>Lycée JM</NOM><DESCRIPTIF>Salle B</DESCRIPTIF>' "$d/Serveurs/Lycee-1/config.xcfg" || echec "réglages"
+grep -qx 'Description=Serveur de données Tessaron (Lycée JM - Salle B)' "$d/services/$ident/instance" ||
+  echec "description du service"
+"$c" serveurs | grep -q "	Lycée JM	Salle B\$" || echec "liste après les libellés"
+"$c" journal "$ident" HIST >/dev/null || echec journal
+TESSARON_MOT_DE_PASSE_SPR=faux "$c" libelles "$ident" 2>/dev/null && echec "mot de passe faux accepté"
+if command -v setpriv >/dev/null && [ "$(id -u)" = 0 ]; then
+  setpriv --reuid=4242 --regid=4242 --clear-groups "$c" libelles "$ident" 2>/dev/null &&
+    echec "console hors des administrateurs acceptée"
+fi
+"$c" stopper "$ident" || echec stopper
+wait "$serveur"
+rc=$?
+serveur=
+[ "$rc" -eq 0 ] || echec "statut de sortie du serveur : $rc ($(cat "$d/serveur.err"))"
+rm -f "$d/HKEY_LOCAL_MACHINE.xml"
+"$s" supprimer "$ident" || echec "supprimer"
+
+# Installed, then started by the manager: its supervisor reports a state.
+# (The server itself runs as the service account, which root's folders of
+# this data root do not admit: whether it runs is not checked here.)
+"$t" INSTALLATION_SERVICEWINDOWS -Serveur Lycee-1 || echec "installation et démarrage"
+[ -s "$d/services/$ident/execution/statut" ] || echec "démarrage demandé"
+"$s" arreter "$ident" >/dev/null 2>&1
+"$s" supprimer "$ident" || echec supprimer
+exit 0

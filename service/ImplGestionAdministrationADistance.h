@@ -1,0 +1,114 @@
+// Remote administration of a server by the console of its machine: the
+// administration pipe (owner and administrators group only, peers checked)
+// carrying the service channel, the administration services offered on it,
+// the supervisor's login per channel, the server's entry in the list of
+// administrable servers, the announcement of its start to the listening
+// consoles, and the server's display name and description, kept in its
+// settings file ("PARAMETRESADMINISTRATIONADISTANCE": "NOM", "DESCRIPTIF").
+//
+// Every call but the login's needs a channel whose login succeeded: the login
+// (service/ImplServiceAdministrationApplicatifServeur.h) marks that channel
+// alone, and installs the session key on both ends.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/InformationApplication.h"
+#include "foundation/serialisation/TypeVersion.h"
+#include "service/ContexteExecution.h"
+#include "service/InterlocuteurServiceCommunication.h"
+#include "service/ParametresServicesNT.h"
+#include "service/PersistanceParametresApplicatif.h"
+
+namespace tessaron {
+
+// The right of the login methods, served before any session key exists.
+inline constexpr char16_t CDroitConnexion[] = u"Connexion";
+
+// Steps of Lancer.
+inline constexpr uint8_t KLancerEnregistrer = 1;  // the entry in the list of administrable servers
+inline constexpr uint8_t KLancerActiver = 2;      // the pipe accepts consoles
+inline constexpr uint8_t KLancerSignaler = 4;     // the consoles are told
+
+class TGestionAdministrationADistance;
+
+struct IGestionAdministrationADistance : public virtual IInterface {
+  TS_INTERFACE(IGestionAdministrationADistance, "{4CC6855B-ACCD-4589-98D3-5BFC1D32216C}");
+  virtual void Lancer(uint8_t AEtapes) = 0;
+  virtual TGestionAdministrationADistance* GetObjetGestion() = 0;
+  virtual void MettreAJourVersionInstallation() = 0;
+  virtual IPtr<IInterlocuteurLocalServiceCommunication> GetInterlocuteur() = 0;
+};
+
+// The pipe name of a server's administration: "\\.\pipe\Corvalis\" and the
+// three naming texts and the service identifier, separated by "\".
+UString NomTubeAdministration(IInformationApplication* AInformation, IParametresServicesNT* AParametres);
+// The announcement pipe of a version: NomTubeSignalement of the first naming
+// text, the component identifier, the third naming text and the version,
+// followed by "\Declaration".
+UString NomTubeAnnonce(IInformationApplication* AInformation, const UString& AIdComposant,
+                       const TypeVersion& AVersion);
+
+class TGestionAdministrationADistance : public TObjetInterfacable, public virtual IGestionAdministrationADistance {
+ public:
+  TS_CLASSE(TGestionAdministrationADistance, TObjetInterfacable)
+  TS_INTERFACES(IGestionAdministrationADistance)
+  // Creates the pipe end point and the local interlocutor (not yet active)
+  // and reads the labels. AParametresApplicatif and AContexte may be nil.
+  TGestionAdministrationADistance(IPtr<IInformationApplication> AInformation, UString AIdComposant,
+                                  IPtr<IParametresServicesNT> AParametresServicesNT,
+                                  IPtr<IPersistanceParametresApplicatif> AParametresApplicatif,
+                                  IPtr<IContexteExecution> AContexte);
+  // Declares the services on the interlocutor's list.
+  void AfterConstruction() override;
+
+  // Each step in the order 2, 1, 4; a failure is journalled ("Application",
+  // "Echec lancement administration à distance") and not raised.
+  void Lancer(uint8_t AEtapes) override;
+  TGestionAdministrationADistance* GetObjetGestion() override { return this; }
+  void MettreAJourVersionInstallation() override;
+  IPtr<IInterlocuteurLocalServiceCommunication> GetInterlocuteur() override { return FInterlocuteur; }
+
+  const UString& NomTube() const { return FNomTube; }
+  const UString& Nom() const { return FNom; }
+  const UString& Descriptif() const { return FDescriptif; }
+  // Stores, saves the settings, updates the service's description and the list entry.
+  void AffecterLibelles(const UString& ANom, const UString& ADescriptif);
+  // Adds or updates this server's entry; the version it had before (empty when unchanged).
+  TypeVersion EnregistrerDansListe();
+  // Tells the console listening on ANomTube that this server started; a
+  // console that is absent, not an administrator or silent for 30 s is left.
+  void SignalerConsole(const UString& ANomTube);
+  // What StopperApplication does; by default it ends the recorded
+  // application's main loop.
+  std::function<void()> SurArretDemande;
+
+ protected:
+  ~TGestionAdministrationADistance() override;
+  // Creates the services of the channel on AListe; subclasses add theirs.
+  virtual void DeclarerServices(TListeProxiesServicesInvocables* AListe);
+
+ private:
+  void LireLibelles();
+  void EnregistrerLibelles();
+  void MettreAJourDescriptionServiceNT();
+
+  IPtr<IInformationApplication> FInformation;
+  UString FIdComposant;
+  IPtr<IParametresServicesNT> FParametresServicesNT;
+  IPtr<IPersistanceParametresApplicatif> FParametresApplicatif;
+  IPtr<IContexteExecution> FContexte;
+  UString FNomTube;
+  IPtr<IInterlocuteurLocalServiceCommunication> FInterlocuteur;
+  UString FNom, FDescriptif;
+  TypeVersion FVersionPrecedente;
+  std::vector<IPtr<IInterface>> FAnnonces;  // announcements under way
+};
+
+// The manager registered in the service locator; nil when none.
+IPtr<IGestionAdministrationADistance> GetGestionAdministrationADistance();
+
+}  // namespace tessaron
