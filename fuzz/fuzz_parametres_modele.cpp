@@ -4,7 +4,8 @@
 // a parameter number, then named values, each a key chosen among the set's
 // own keys or taken from the input, a kind and its bytes. Refusals are the
 // system's exceptions and leave the set as it was; a body read is written
-// and read back unchanged.
+// and read back unchanged. A first byte 0xFF replays a change of the
+// scheduled-task settings instead.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -14,11 +15,36 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "school/model/ParametresAbsenceEleve.h"
 #include "school/model/ParametresAnnee.h"
+#include "school/model/ParametresExamens.h"
+#include "school/model/ParametresPropriete.h"
+#include "school/model/ParametresSauvegarde.h"
+#include "school/model/ParametresCalculateur.h"
+#include "school/model/ParametresConfiguration.h"
+#include "school/model/ParametresImpression.h"
+#include "school/model/ParametresLibelle.h"
+#include "school/model/ParametresNotation.h"
+#include "school/model/ParametresPrevisionnel.h"
+#include "school/model/ParametresRessources.h"
+#include "school/model/ParametresContact.h"
+#include "school/model/ParametresRencontres.h"
+#include "school/model/ParametresSite.h"
+#include "school/model/ParametresStatistiques.h"
+#include "school/model/ParametresTachesAuto.h"
 
 using namespace tessaron;
 
 namespace {
+
+// A set given its defaults under a fixed clock and random source.
+template <class T>
+IPtr<TParametresDecrits> JeuFuzzFixe(IPtr<T> AJeu) {
+  static const TSourceHeureCouranteModele LHeure([] { return TDateTime(45726.375); });
+  static const TSourceAleatoirePropriete LAlea([] { return 4242u; });
+  AJeu->InitialiserValeursParDefaut();
+  return IPtr<TParametresDecrits>(AJeu);
+}
 
 // Every set of the model, with its defaults.
 const std::vector<std::function<IPtr<TParametresDecrits>()>>& JeuxFuzz() {
@@ -40,6 +66,78 @@ const std::vector<std::function<IPtr<TParametresDecrits>()>>& JeuxFuzz() {
         a->InitialiserValeursParDefaut();
         return IPtr<TParametresDecrits>(a);
       },
+      [] {
+        static const IPtr<TParametresGrille> LGrilleCalcul = [] {
+          auto g = Nouveau<TParametresGrille>(true);
+          g->InitialiserValeursParDefaut();
+          return g;
+        }();
+        auto c = Nouveau<TParametresCalculateur>(LGrilleCalcul.get(), true);
+        c->InitialiserValeursParDefaut();
+        return IPtr<TParametresDecrits>(c);
+      },
+      [] {
+        // The configuration over a year that lives as long as the process.
+        static const TSourceAujourdhuiModele LAujourdhuiConfiguration([] { return TDateTime(45726.0); });
+        static const IPtr<TParametresGrille> LGrilleConfiguration = [] {
+          auto g = Nouveau<TParametresGrille>(true);
+          g->InitialiserValeursParDefaut();
+          return g;
+        }();
+        static const IPtr<TParametresAnnee> LAnneeConfiguration = [] {
+          auto a = Nouveau<TParametresAnnee>(LGrilleConfiguration.get(), true);
+          a->InitialiserValeursParDefaut();
+          return a;
+        }();
+        auto c = Nouveau<TParametresConfiguration>(LAnneeConfiguration.get(), true);
+        c->InitialiserValeursParDefaut();
+        return IPtr<TParametresDecrits>(c);
+      },
+      [] {
+        auto a = Nouveau<TParametresAbsenceEleve>(true);
+        a->InitialiserValeursParDefaut();
+        return IPtr<TParametresDecrits>(a);
+      },
+      [] {
+        auto n = Nouveau<TParametresNotation>(true);
+        n->InitialiserValeursParDefaut();
+        return IPtr<TParametresDecrits>(n);
+      },
+      [] {
+        auto i = Nouveau<TParametresImpression>(true);
+        i->InitialiserValeursParDefaut();
+        return IPtr<TParametresDecrits>(i);
+      },
+      [] {
+        auto l = Nouveau<TParametresLibelle>(true);
+        l->InitialiserValeursParDefaut();
+        return IPtr<TParametresDecrits>(l);
+      },
+      [] {
+        auto r = Nouveau<TParametresRessources>(true);
+        r->InitialiserValeursParDefaut();
+        return IPtr<TParametresDecrits>(r);
+      },
+      [] {
+        auto p = Nouveau<TParametresPrevisionnel>(true);
+        p->InitialiserValeursParDefaut();
+        return IPtr<TParametresDecrits>(p);
+      },
+      // Archiving, backups, exams and properties: defaults under a fixed
+      // clock and random source, no base file.
+      [] { return JeuFuzzFixe(Nouveau<TParametresArchivage>(true)); },
+      [] { return JeuFuzzFixe(Nouveau<TParametresArchivageMonoposte>(true)); },
+      [] { return JeuFuzzFixe(Nouveau<TParametresSauvegarde>(true)); },
+      [] { return JeuFuzzFixe(Nouveau<TParametresSauvegardeMonoposte>(true)); },
+      [] { return JeuFuzzFixe(Nouveau<TParametresBrevet>(true)); },
+      [] { return JeuFuzzFixe(Nouveau<TParametresDEP>(true)); },
+      [] { return JeuFuzzFixe(Nouveau<TParametresExportNotanet>(true)); },
+      [] { return JeuFuzzFixe(Nouveau<TParametresGEP>(true)); },
+      [] { return JeuFuzzFixe(Nouveau<TParametresPropriete>(true)); },
+      [] { return JeuFuzzFixe(Nouveau<TParametresSite>(true)); },
+      [] { return JeuFuzzFixe(Nouveau<TParametresContact>(true)); },
+      [] { return JeuFuzzFixe(Nouveau<TParametresStatistiques>(true)); },
+      [] { return JeuFuzzFixe(Nouveau<TParametresRencontres>(true)); },
   };
   return LJeux;
 }
@@ -101,10 +199,64 @@ void RejouerFuzz(TParametresDecrits& AJeu, TLecteurFuzz& l) {
   AJeu.RestaurerParametre(LNumero, d);
 }
 
+// The scheduled-task settings (first byte 0xFF): a recorded change to
+// replay, its values named by the set's short codes or by the input.
+void RejouerTachesAutoFuzz(TLecteurFuzz& l) {
+  auto LJeu = Nouveau<TParametresTachesAuto>(true);
+  LJeu->InitialiserValeursParDefaut();
+  auto LInstantane = [](TParametresTachesAuto& AJeu) {
+    TMemoryStream flux;
+    auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &flux);
+    AJeu.SerialiserPourRollback(f.get(), nullptr);
+    return flux.Octets();
+  };
+  std::vector<UString> LCodes;
+  for (int32_t n : {0, 7, 8, 9, 10})
+    for (const auto& c : TParametresTachesAuto::Codes(n)) LCodes.push_back(c);
+  const int32_t LNumero = l.Octet() % 12;
+  TDictionnaireParametres d;
+  for (int32_t k = l.Octet() % 12; k > 0; --k) {
+    const uint8_t LCle = l.Octet();
+    UString LNom;
+    if (LCle < 0xF0) LNom = LCodes[LCle % LCodes.size()];
+    else
+      for (int32_t c = l.Octet() % 6; c > 0; --c) LNom += static_cast<char16_t>(l.Octet());
+    IPtr<ICustomParametre> v;
+    switch (l.Octet() % 6) {
+      case 0: v = CreerParametreBooleen(l.Octet() & 1, LNom); break;
+      case 1: v = CreerParametreCardinal(l.Valeur<uint32_t>(), LNom); break;
+      case 2: v = CreerParametreInteger(l.Valeur<int32_t>(), LNom); break;
+      case 3: v = CreerParametreReal(l.Valeur<double>(), LNom); break;
+      case 4: v = CreerParametreDateTime(l.Valeur<double>(), LNom); break;
+      default: v = CreerParametreString(UString(l.Octet() % 4, u'x'), LNom); break;
+    }
+    if (!d.GetParametre(LNom)) d.Ajouter(LNom, v);
+  }
+  const auto LAvant = LInstantane(*LJeu);
+  try {
+    LJeu->RestaurerParametre(LNumero, d);
+  } catch (const Exception&) {
+    if (LInstantane(*LJeu) != LAvant) std::abort();
+    return;
+  }
+  // What was accepted goes through a snapshot unchanged.
+  const auto LApres = LInstantane(*LJeu);
+  auto LCopie = Nouveau<TParametresTachesAuto>(true);
+  TMemoryStream flux(LApres);
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &flux);
+  LCopie->DeserialiserPourRollback(f.get(), nullptr);
+  if (LInstantane(*LCopie) != LApres) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   TLecteurFuzz l{AOctets, ATaille};
+  if (ATaille > 0 && AOctets[0] == 0xFF) {
+    l.Octet();
+    RejouerTachesAutoFuzz(l);
+    return 0;
+  }
   const auto& LJeux = JeuxFuzz();
   auto LJeu = LJeux[l.Octet() % LJeux.size()]();
   const bool LCorps = (l.Octet() & 1) == 0;

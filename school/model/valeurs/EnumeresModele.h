@@ -18,6 +18,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/InfoType.h"
+#include "school/model/valeurs/MethodesSetOf.h"
 
 namespace tessaron {
 
@@ -142,42 +143,6 @@ TS_DECRIRE_ENUM(TypeOrigineCreationLettreType, OCLT_Utilisateur, OCLT_Pre_RespAb
                 OCLT_Pre_RespSanctionMesureResponsabilisation, OCLT_Pre_RespSanctionExclusionClasse,
                 OCLT_Pre_RespAlerteParent, OCLT_Pre_RespInfoSignalementAcad, OCLT_Pre_AcadSignalementAcademie,
                 OCLT_Pre_AcadDossierIndividuel, OCLT_Pre_ProfMotDePasseKIV)
-
-// Raises EConvertError: the checked value is not an enumeration.
-[[noreturn]] void ErreurValeurNonEnumeree();
-// Raises ERangeError "Valeur hors limites".
-[[noreturn]] void ErreurValeurHorsLimites();
-
-// Checks of enumerated values against their declared range.
-template <class T>
-struct TMethodesSetOf {
-  // The ordinal of AValeur; ERangeError when it lies outside T's values,
-  // EConvertError when T is no enumeration.
-  static uint32_t CheckValue(T AValeur) {
-    if constexpr (!std::is_enum_v<T>) {
-      (void)AValeur;
-      ErreurValeurNonEnumeree();
-    } else {
-      auto v = static_cast<std::underlying_type_t<T>>(AValeur);
-      if (int64_t(v) < Min() || int64_t(v) > Max()) ErreurValeurHorsLimites();
-      return uint32_t(v);
-    }
-  }
-
- private:
-  static constexpr int64_t Min() {
-    int64_t r = INT64_MAX;
-    boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>(
-        [&](auto d) { r = std::min<int64_t>(r, int64_t(d.value)); });
-    return r;
-  }
-  static constexpr int64_t Max() {
-    int64_t r = INT64_MIN;
-    boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>(
-        [&](auto d) { r = std::max<int64_t>(r, int64_t(d.value)); });
-    return r;
-  }
-};
 
 // "SemaineA", "SemaineB", "SemaineAB", "SemaineQ"; another value leaves
 // AChaine unchanged.
