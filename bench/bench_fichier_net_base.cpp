@@ -1,8 +1,9 @@
 // Base-file container: a whole base of 20 stored tables and 200,000
 // articles in all (about 160 stored bytes each), written to its file (image
-// in memory, temporary file, fsync, rename, fsync of the folder, fsync of
-// the new file) and read back, beside a plain copy of a file of the same
-// size, without and with the same fsyncs and rename.
+// in memory sent to a temporary file section by section as it is built,
+// fsync, rename, fsync of the folder, fsync of the new file) and read back,
+// beside a plain copy of a file of the same size, without and with the same
+// fsyncs and rename.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -6,7 +6,9 @@
 #include "database/FichierNetBase.h"
 
 #include <algorithm>
+#include <exception>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "database/InfosNetBase.h"
@@ -448,6 +450,70 @@ void TFichierNetBase::LireCommandes(IPtr<IErreur>& AErreur) {
 // ---------------------------------------------------------------------------
 // Writing.
 
+// Sends a growing image to the temporary file of a full write. Each sending
+// writes what changed or was added since the previous one (the image tells
+// where its changes start, a section's size filled in afterwards included).
+// The first failure ends the sending and removes the temporary file; the
+// build goes on (its own errors come first), and the end of the write then
+// raises that failure as the copy of a whole image would.
+class TFichierNetBase::TEnvoiImage {
+ public:
+  TEnvoiImage(TMemoryStream& AImage, const TFichierReseau& AActuel)
+      : FImage(AImage),
+        FTemporaire(AActuel.GetNomFichier() + u".tmp"),
+        FMode(AActuel.GetMode()),
+        FClasse(AActuel.GetClasseFormatter()) {}
+  ~TEnvoiImage() { Abandonner(); }
+  TEnvoiImage(const TEnvoiImage&) = delete;
+  TEnvoiImage& operator=(const TEnvoiImage&) = delete;
+
+  // Never raises: a failure waits for Terminer.
+  void Envoyer() {
+    if (FEchec) return;
+    try {
+      if (!FFichier) FFichier = TFichierReseau::CreerTemporaire(FTemporaire, FMode, FClasse);
+      TStream* LFlux = FFichier->GetFlux();
+      const int64_t LTaille = FImage.GetSize();
+      const int64_t LDebut = std::min({FImage.PrendrePlusBasChange(), FEnvoye, LTaille});
+      if (LTaille < FEnvoye) LFlux->SetSize(LTaille);
+      if (LDebut != FEnvoye) LFlux->Seek(LDebut, soBeginning);
+      constexpr int64_t KBloc = int64_t(1) << 20;
+      const uint8_t* LOctets = FImage.Octets().data();
+      for (int64_t p = LDebut; p < LTaille; p += KBloc)
+        LFlux->WriteBuffer(LOctets + p, std::min(KBloc, LTaille - p));
+      FEnvoye = LTaille;
+      // The disk writes them while the next sections are built.
+      if (auto* f = dynamic_cast<TFileStream*>(LFlux))
+        f->LancerEcritureDisque(LDebut, LTaille - LDebut);
+    } catch (...) {
+      FEchec = std::current_exception();
+      Abandonner();
+    }
+  }
+  // The temporary file holding the whole image, once the last changes are
+  // sent. Raises the failure of the sending (no temporary file is left then).
+  IPtr<TFichierReseau> Terminer() {
+    Envoyer();
+    if (FEchec) std::rethrow_exception(FEchec);
+    return std::exchange(FFichier, nullptr);
+  }
+
+ private:
+  void Abandonner() {
+    if (!FFichier) return;
+    FFichier.reset();
+    SystemeFichiers().Supprimer(TPath::VersNatif(FTemporaire));
+  }
+
+  TMemoryStream& FImage;
+  const UString FTemporaire;
+  const TypeModeOuvertureFichier FMode;
+  const TBinaryFormatterClass FClasse;
+  IPtr<TFichierReseau> FFichier;
+  int64_t FEnvoye = 0;  // bytes of the image in the temporary file
+  std::exception_ptr FEchec;
+};
+
 void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProgression,
                              IPtr<IErreur>& AErreurs) {
   AErreurs = nullptr;
@@ -478,11 +544,16 @@ void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProg
         static_cast<size_t>(std::clamp<int64_t>(EstimerTailleImage(LClasse->GetEncodage()), 0, KReserveImageMax)));
   } catch (const std::bad_alloc&) {
   }
+  // Its own file on disk is sent its image while the image is built.
+  std::optional<TEnvoiImage> LEnvoi;
+  if (LPropre && !FFichierReseau->GetNomFichier().empty()) LEnvoi.emplace(LImage, *FFichierReseau);
   {
     IPtr<TFichierReseau> LGarde = FFichierReseau;
     FFichierReseau = Nouveau<TFichierReseau>(&LImage, FClasseFormatter, false);
     TNetFormatterPossede LFormatter;
+    FEnvoi = LEnvoi ? &*LEnvoi : nullptr;
     TALaFin LRestauration([&] {
+      FEnvoi = nullptr;
       FFormatterEcriture = nullptr;
       LFormatter.reset();
       FFichierReseau = LGarde;
@@ -493,6 +564,7 @@ void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProg
       FFormatterEcriture = LFormatter.get();
       LFormatter->GetFlux()->SetPosition(0);
       LErreurs.Etape([&](IPtr<IErreur>& e) { EcrireParametres(e); });
+      EnvoyerImage();
       LErreurs.Etape([&](IPtr<IErreur>& e) { EcrireDonnees(AProgression, e); });
     } catch (...) {
       RelancerEchecEcriture(AErreurs, LTitre, TypePorteeEchec::Fichier);
@@ -513,8 +585,12 @@ void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProg
     if (!LEcrit) throw EExceptionEcritureFichierPhysique(NouvelleErreur(LTitre));
     return;
   }
-  RemplacerParImage(LImage);
+  RemplacerParImage(LImage, LEnvoi ? &*LEnvoi : nullptr);
   Flush();
+}
+
+void TFichierNetBase::EnvoyerImage() {
+  if (FEnvoi) FEnvoi->Envoyer();
 }
 
 int64_t TFichierNetBase::EstimerTailleImage(TypeEncodage AEncodage) const {
@@ -540,6 +616,7 @@ void TFichierNetBase::EcrireDonnees(IProgression* AProgression, IPtr<IErreur>& A
         RelancerEchecEcriture(AErreur, LTitre, TypePorteeEchec::Partie);
       }
     });
+    EnvoyerImage();
     if (AProgression) AProgression->Progresser(1);
   }
 }
@@ -568,7 +645,7 @@ void TFichierNetBase::CopierImageDans(TMemoryStream& AImage, TStream* ACible) {
 // held until the rename, so no other process can take the base in between.
 // On failure before the rename the former file is untouched and the
 // temporary file removed.
-void TFichierNetBase::RemplacerParImage(TMemoryStream& AImage) {
+void TFichierNetBase::RemplacerParImage(TMemoryStream& AImage, TEnvoiImage* AEnvoi) {
   TFichierReseau* LActuel = FFichierReseau.get();
   if (LActuel->GetNomFichier().empty()) {
     // A network file over memory (a read provider's): rewritten in place.
@@ -587,9 +664,13 @@ void TFichierNetBase::RemplacerParImage(TMemoryStream& AImage) {
   const UString LTemporaire = LCible + u".tmp";
   IPtr<TFichierReseau> LNouveau;
   try {
-    LNouveau = TFichierReseau::CreerTemporaire(LTemporaire, LActuel->GetMode(),
-                                               LActuel->GetClasseFormatter());
-    CopierImageDans(AImage, LNouveau->GetFlux());
+    if (AEnvoi) {
+      LNouveau = AEnvoi->Terminer();
+    } else {
+      LNouveau = TFichierReseau::CreerTemporaire(LTemporaire, LActuel->GetMode(),
+                                                 LActuel->GetClasseFormatter());
+      CopierImageDans(AImage, LNouveau->GetFlux());
+    }
     LNouveau->RemplacerFichier(LCible, LActuel);
   } catch (const Exception& x) {
     const bool LRemplace = LNouveau && LNouveau->GetNomFichier() == LCible;

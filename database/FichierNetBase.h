@@ -102,7 +102,10 @@ struct IFichierNetBase : public virtual IInterface {
 // A full write of its own file never touches the file in place: the whole
 // image is written to "<file>.tmp" beside it, synced and renamed over the
 // file, the file staying held in its open mode throughout, so that a crash
-// or a full disk leaves either the former or the new file, whole.
+// or a full disk leaves either the former or the new file, whole. The image
+// goes to the temporary file section by section while it is built, so that
+// the disk works during the build; a failure of that sending fails the write
+// once the image is built, as the copy of a whole image would.
 class TFichierNetBase : public TObjetInterfacable,
                         public virtual IFichierNetBase,
                         public virtual INetEnvoiPartiel {
@@ -202,10 +205,14 @@ class TFichierNetBase : public TObjetInterfacable,
   virtual void EcrireDonnees(IProgression* AProgression, IPtr<IErreur>& AErreur);
 
  private:
+  class TEnvoiImage;
   // About the size of a whole image: a fixed allowance for the header and
   // parameters, and each registered datum's own estimate.
   int64_t EstimerTailleImage(TypeEncodage AEncodage) const;
-  void RemplacerParImage(TMemoryStream& AImage);
+  // The image as built so far to the temporary file of a full write, when
+  // one is being sent (between the sections of the build).
+  void EnvoyerImage();
+  void RemplacerParImage(TMemoryStream& AImage, TEnvoiImage* AEnvoi);
   void CopierImageDans(TMemoryStream& AImage, TStream* ACible);
 
   bool FEnvoiPartiel = false;
@@ -222,6 +229,9 @@ class TFichierNetBase : public TObjetInterfacable,
   INetBaseFichier* FNetBase;  // not counted: the base owns the container
   IPtr<IContexteSerialisation> FContexte;
   IPtr<TFichierReseau> FFichierReseau;
+  // The sending of the image to its temporary file during a full write of
+  // the file on disk; null otherwise.
+  TEnvoiImage* FEnvoi = nullptr;
   // The memory of the last image written (empty, at most 64 MB), in which
   // the next write builds its own: its pages are mapped already.
   std::vector<uint8_t> FImageGardee;

@@ -478,6 +478,8 @@ void TIndexComparaison_::Placer() {
     TypeModeIndexation Mode;
     TSonde Article;
   };
+  const bool LVerifier = OptionsLibrairies().xi.verifindexes;
+  if (FListe.Count() == 0 && !LVerifier && PlacerDansLOrdre()) return;
   std::vector<TEntree> LEntrees;
   LEntrees.reserve(static_cast<size_t>(FEnAttente.Count()));
   for (uint32_t n : FEnAttente) {
@@ -501,7 +503,6 @@ void TIndexComparaison_::Placer() {
     TMergeSort::Sort(LEntrees, 0, static_cast<int32_t>(LEntrees.size()), LComparer);
   // Each search starts where the previous entry went.
   int32_t LDebut = 0;
-  const bool LVerifier = OptionsLibrairies().xi.verifindexes;
   for (const TEntree& e : LEntrees) {
     const int32_t p = Position(e.Article, 0, e.Mode, e.Numero, LPlusieurs ? LDebut : 0);
     FListe.Insert(p, e.Numero);
@@ -510,6 +511,34 @@ void TIndexComparaison_::Placer() {
   }
   FEnAttente.Clear();
   VerifierSiDemande();
+}
+
+bool TIndexComparaison_::PlacerDansLOrdre() {
+  // The pending numbers increase: their entries are in the index's order when
+  // each key is above the previous one, or equal to it with a mode not below.
+  uint32_t LPrecedent = 0;
+  TSonde LSondePrecedente{};
+  TypeModeIndexation LModePrecedent = modeNonIndexe;
+  for (uint32_t n : FEnAttente) {
+    const void* r = Rec(n);
+    if (!r) continue;
+    const TypeModeIndexation m = Mode(r);
+    if (m == modeNonIndexe) continue;
+    const TSonde LSonde = SondeArticle(n, r);
+    if (LPrecedent != 0) {
+      const int c = ComparerSondes(LSondePrecedente, LSonde, 0);
+      if (c > 0 || (c == 0 && LModePrecedent > m)) return false;
+    }
+    LPrecedent = n;
+    LSondePrecedente = LSonde;
+    LModePrecedent = m;
+  }
+  for (uint32_t n : FEnAttente) {
+    const void* r = Rec(n);
+    if (r && Mode(r) != modeNonIndexe) FListe.Insert(FListe.Count(), n);
+  }
+  FEnAttente.Clear();
+  return true;
 }
 
 void TIndexComparaison_::VerifierSiDemande() {

@@ -273,6 +273,9 @@ class TIndexComparaison_ : public TIndexXi {
   };
   void Attacher();
   void Placer();
+  // Into an empty list: places the pending entries as they come when they
+  // are in the index's order already; false, nothing placed, otherwise.
+  bool PlacerDansLOrdre();
   const void* Rec(uint32_t ANumero) const { return Table()->Enregistrement(ANumero); }
   TSonde SondeArticle(uint32_t ANumero) const {
     const TClesTriArticles::TCles& c = FCles.Cles(ANumero);

@@ -178,6 +178,61 @@ TEST_F(FichierNetBase, UneEcritureRemplaceToutLeContenuEtGardeLeFichier) {
   EXPECT_EQ(ra->FArticles, ArticlesDeGeneration(3, 2));
 }
 
+// A datum that, once written, changes the "#1" of the parameters section
+// to "#2": bytes that the write had already sent to its temporary file.
+class TDonneeRetouchantLeParametre : public TNetDonneeEssai {
+ public:
+  TS_CLASSE(TDonneeRetouchantLeParametre, TNetDonneeEssai)
+  using TNetDonneeEssai::TNetDonneeEssai;
+  void EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) override {
+    TNetDonneeEssai::EcrireDonnees(AFormatter, AErreur);
+    auto* LFormatter = dynamic_cast<TBinaryFormatter*>(AFormatter);
+    auto* LImage = dynamic_cast<TMemoryStream*>(LFormatter->GetFlux());
+    ASSERT_NE(LImage, nullptr);
+    const std::string LOctets(LImage->Octets().begin(), LImage->Octets().end());
+    const size_t p = LOctets.find("#1");
+    ASSERT_NE(p, std::string::npos);
+    const int64_t LFin = LImage->GetPosition();
+    LImage->SetPosition(static_cast<int64_t>(p) + 1);
+    LImage->WriteBuffer("2", 1);
+    LImage->SetPosition(LFin);
+  }
+};
+
+// The image goes to the temporary file section by section while it is
+// built: a byte changed after it was sent reaches the file too, which holds
+// the bytes of an image built whole.
+TEST_F(FichierNetBase, UnOctetChangeApresSonEnvoiArriveDansLeFichier) {
+  TEssai t(FBase);
+  t.Conteneur->FParametre = u"réglages #1";
+  t.Ajouter(u"A", ArticlesDeGeneration(300, 1));
+  t.Donnees.push_back(Nouveau<TDonneeRetouchantLeParametre>(u"B"));
+  t.Conteneur->AjouterNetDonnee(t.Donnees.back().get());
+  t.Ajouter(u"C", ArticlesDeGeneration(300, 2));
+  t.CreerFichier();
+  t.Ecrire();
+  EXPECT_THAT(Fichiers(), ElementsAre("base.ess"));
+  TMemoryStream m;
+  t.Base->AjouterEtat(EtatsNetBase::EcritureFlux);
+  IPtr<IErreur> e;
+  t.Conteneur->Ecrire(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &m).get(), nullptr, e);
+  t.Base->FEtats &= ~(1u << EtatsNetBase::EcritureFlux);
+  EXPECT_FALSE(e);
+  EXPECT_EQ(Lire("base.ess"),
+            std::string(reinterpret_cast<const char*>(m.Memory()), static_cast<size_t>(m.GetSize())));
+  t.Conteneur->Fermer();
+
+  TEssai r(FBase);
+  TNetDonneeEssai* ra = r.Ajouter(u"A");
+  r.Ajouter(u"B");
+  TNetDonneeEssai* rc = r.Ajouter(u"C");
+  r.Ouvrir();
+  EXPECT_FALSE(r.Lire());
+  EXPECT_EQ(r.Conteneur->FParametre, u"réglages #2");
+  EXPECT_EQ(ra->FArticles, ArticlesDeGeneration(300, 1));
+  EXPECT_EQ(rc->FArticles, ArticlesDeGeneration(300, 2));
+}
+
 // A container builds each image in the memory of its former one: every
 // write, longer or shorter than the last, to its file or to a stream, gives
 // the bytes that a new container writes for the same content.

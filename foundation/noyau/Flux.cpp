@@ -69,12 +69,14 @@ int64_t TMemoryStream::Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) {
   int64_t LBase = AOrigine == soBeginning ? 0 : (AOrigine == soCurrent ? FPosition : GetSize());
   int64_t LPosition = LBase + ADecalage;
   if (LPosition < 0) throw EStreamError(Charger(RS_FluxPositionInvalide));
+  Descendre(LPosition);
   FPosition = LPosition;
   return FPosition;
 }
 
 void TMemoryStream::SetSize(int64_t ATaille) {
   if (ATaille < 0) throw EStreamError(Charger(RS_FluxPositionInvalide));
+  Descendre(std::min(ATaille, GetSize()));
   FOctets.resize(static_cast<size_t>(ATaille));
   if (FPosition > ATaille) FPosition = ATaille;
 }
@@ -125,6 +127,10 @@ int64_t TFileStream::Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) {
   off_t r = SystemeFichiers().Positionner(FDescripteur, ADecalage, LOrigine);
   if (r < 0) throw EStreamError(Charger(RS_FluxPositionInvalide));
   return r;
+}
+
+void TFileStream::LancerEcritureDisque(int64_t ADebut, int64_t ATaille) {
+  if (ATaille > 0) SystemeFichiers().LancerEcriture(FDescripteur, ADebut, ATaille);
 }
 
 void TFileStream::SetSize(int64_t ATaille) {

@@ -2,8 +2,10 @@
 // memory stream and the file stream.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
@@ -69,14 +71,25 @@ class TMemoryStream : public TStream {
   void Clear() {
     FOctets.clear();
     FPosition = 0;
+    FPlusBasChange = 0;
   }
+  // Where the bytes changed since the last call may start (0 at the first):
+  // the bytes below it are as they were then, those above may have been
+  // written, cut or grown. The watch starts again at the position. It follows
+  // Write, Reserver, Seek and SetSize, not raw access through Octets or Memory.
+  int64_t PrendrePlusBasChange() { return std::exchange(FPlusBasChange, FPosition); }
   const std::vector<uint8_t>& Octets() const { return FOctets; }
   std::vector<uint8_t>& Octets() { return FOctets; }
   uint8_t* Memory() { return FOctets.data(); }
 
  private:
+  // Writes happen at the position, which only goes down through Seek and
+  // SetSize: the watch goes down with it.
+  void Descendre(int64_t APosition) { FPlusBasChange = std::min(FPlusBasChange, APosition); }
+
   std::vector<uint8_t> FOctets;
   int64_t FPosition = 0;
+  int64_t FPlusBasChange = 0;
 };
 
 enum TypeModeFichierFlux { fmCreate, fmOpenRead, fmOpenWrite, fmOpenReadWrite };
@@ -96,6 +109,9 @@ class TFileStream : public TStream {
   int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) override;
   void SetSize(int64_t ATaille) override;
   int Descripteur() const { return FDescripteur; }
+  // Has the system start writing the range to disk without waiting for it:
+  // a hint, which makes nothing durable; its failure is ignored.
+  void LancerEcritureDisque(int64_t ADebut, int64_t ATaille);
 
  private:
   int FDescripteur = -1;

@@ -82,6 +82,10 @@ int TSystemeFichiersPosix::Tronquer(int ADescripteur, off_t ATaille) {
 
 int TSystemeFichiersPosix::Synchroniser(int ADescripteur) { return ::fsync(ADescripteur); }
 
+int TSystemeFichiersPosix::LancerEcriture(int ADescripteur, off_t ADebut, off_t ATaille) {
+  return ::sync_file_range(ADescripteur, ADebut, ATaille, SYNC_FILE_RANGE_WRITE);
+}
+
 int TSystemeFichiersPosix::SynchroniserDossier(const std::string& ADossier) {
   TDescripteurFichier d(Ouvrir(ADossier.empty() ? std::string(".") : ADossier,
                                O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -57,6 +57,10 @@ class ISystemeFichiers {
   virtual int Tronquer(int ADescripteur, off_t ATaille) = 0;
   // fsync of a file, or of a folder opened with O_DIRECTORY.
   virtual int Synchroniser(int ADescripteur) = 0;
+  // Starts writing the range's changed pages to disk without waiting
+  // (sync_file_range, SYNC_FILE_RANGE_WRITE): a hint that makes nothing
+  // durable.
+  virtual int LancerEcriture(int ADescripteur, off_t ADebut, off_t ATaille) = 0;
   // Opens the folder and synchronises its entries.
   virtual int SynchroniserDossier(const std::string& ADossier) = 0;
 
@@ -108,6 +112,7 @@ class TSystemeFichiersPosix : public ISystemeFichiers {
   off_t Positionner(int ADescripteur, off_t ADecalage, int AOrigine) override;
   int Tronquer(int ADescripteur, off_t ATaille) override;
   int Synchroniser(int ADescripteur) override;
+  int LancerEcriture(int ADescripteur, off_t ADebut, off_t ATaille) override;
   int SynchroniserDossier(const std::string& ADossier) override;
   int Renommer(const std::string& ASource, const std::string& ACible) override;
   int RenommerSansRemplacer(const std::string& ASource, const std::string& ACible) override;
