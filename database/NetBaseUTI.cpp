@@ -1,0 +1,500 @@
+// The stored users base, its stored tables and its ".profils" file.
+#include "database/NetBaseUTI.h"
+
+#include <algorithm>
+
+#include "database/Ressources.h"
+#include "foundation/noyau/Flux.h"
+#include "foundation/noyau/Format.h"
+
+namespace tessaron {
+
+namespace {
+
+TS_RESOURCESTRING(RS_ReferenceUTIInconnue, u"%s : Ident %d inconnu");
+TS_RESOURCESTRING(RS_ReferenceUTIObligatoire, u"%s : référence obligatoire absente");
+TS_RESOURCESTRING(RS_ProfilsEnteteInconnue, u"Erreur lecture Entete Signature inconnue");
+TS_RESOURCESTRING(RS_ProfilsVersionNonRaisonnable, u"Erreur lecture Entete version non raisonnable");
+TS_RESOURCESTRING(RS_ProfilsEnteteNetBase, u"Erreur lecture Entete FEnteteNetBase");
+TS_RESOURCESTRING(RS_ProfilsSignatureParametres, u"Erreur lecture Entete signature parametres incorrectes");
+TS_RESOURCESTRING(RS_ProfilsTailleParametres, u"Erreur lecture Entete taille lue et écrites");
+TS_RESOURCESTRING(RS_ProfilsNombreTables, u"Nombre de tables lues inférieur au nombre de tables écrites");
+TS_RESOURCESTRING(RS_ProfilsTailleDonnee, u"Différence de taille écrite et lue de la netdonnee %s");
+TS_RESOURCESTRING(RS_ProfilsDonneeInconnue,
+                  u"La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)");
+
+constexpr uint8_t KVersionFichierProfils = 1;
+constexpr uint8_t KFormeEnteteProfils = 3;
+constexpr int32_t KTailleIdentifiantProfils = 38;
+constexpr int32_t KTailleEnteteNetBaseProfils = 48;
+
+[[noreturn]] void LeverLectureProfils(const UString& AMessage) {
+  throw EExceptionLectureStream(IPtr<IResultat>(Nouveau<TErreur>(AMessage)));
+}
+
+// A container that must be deciphered: its failure refuses the article.
+template <class T>
+void VerifierConteneurUTI(const T& AValeur) {
+  UString LClair;
+  if (!AValeur.TryGetEnClair(LClair))
+    throw EExceptionDeserialisationArticle(IPtr<IResultat>(Nouveau<TErreur>(Charger(RS_ErreurDechiffrement))));
+}
+
+}  // namespace
+
+// --- Stored tables.
+
+TNetXiBaseUtilisateurs::TNetXiBaseUtilisateurs(TNetBase* ABase, IPtr<ISessionDeTravail> ASession,
+                                               const UString& ANom, TXiClientServeur_* ATable, TBaseXi* ABaseXi)
+    : TNetXi(ABase, 0, nullptr, std::move(ASession), ANom, ATable, ABaseXi),
+      FBaseUTI(dynamic_cast<TBaseXiUTI*>(ABaseXi)) {}
+
+uint32_t TNetXiBaseUtilisateurs::IdentEnArticle(TXiClientServeur_* ACible, uint32_t AIdent, bool AOptionnel,
+                                                const char16_t* AChamp, IPtr<IErreur>& AErreur) {
+  if (AIdent == 0) {
+    if (!AOptionnel) ErreurConversionLecture(AErreur, Format(RS_ReferenceUTIObligatoire, {UString(AChamp)}));
+    return 0;
+  }
+  const uint32_t n = ACible ? ACible->GetNumeroParIdent(AIdent) : 0;
+  if (n == 0)
+    ErreurConversionLecture(AErreur, Format(RS_ReferenceUTIInconnue, {UString(AChamp), int64_t(AIdent)}));
+  return n;
+}
+
+uint32_t TNetXiBaseUtilisateurs::ArticleEnIdent(TXiClientServeur_* ACible, uint32_t ANumero, bool AOptionnel,
+                                                const char16_t* AChamp, IPtr<IErreur>& AErreur) {
+  const uint32_t i = ANumero != 0 && ACible ? ACible->GetIdent(ANumero) : 0;
+  if (i == 0 && (ANumero != 0 || !AOptionnel))
+    ErreurConversionEcriture(AErreur, Format(RS_ReferenceUTIObligatoire, {UString(AChamp)}));
+  return i;
+}
+
+void TNetUtilisateur::LireEnregistrement(const TypeNetUtilisateur& s, TypeUtilisateur& m, IPtr<IErreur>& e) {
+  VerifierConteneurUTI(s.LoginUtilisateur);
+  if (!s.MotDePasse.FValeurChiffree.empty()) VerifierConteneurUTI(s.MotDePasse);
+  m.Ident = s.Ident;
+  m.GenreUtilisateur = s.GenreUtilisateur;
+  m.Civilite = s.Civilite;
+  m.Nom = s.Nom;
+  m.Prenom = s.Prenom;
+  m.LoginUtilisateur = s.LoginUtilisateur;
+  m.MotDePasse = s.MotDePasse;
+  m.MDPModifiable = s.MDPModifiable;
+  m.AdminPotentiel = s.AdminPotentiel;
+  m.Email = s.Email;
+  m.NumTelephoneFixe = s.NumTelephoneFixe;
+  m.NumTelephonePortable = s.NumTelephonePortable;
+  m.IdentifiantLDAP = s.IdentifiantLDAP;
+  m.IdentifiantCAS = s.IdentifiantCAS;
+  m.Synchronise = true;
+  m.NumeroVoviVev = IdentEnArticle(GetBaseUTI() ? GetBaseUTI()->VoviVev() : nullptr, s.IdentVoviVev, true,
+                                   u"IdentVoviVev", e);
+}
+
+void TNetUtilisateur::EcrireEnregistrement(const TypeUtilisateur& m, TypeNetUtilisateur& s, IPtr<IErreur>& e) {
+  s.Ident = m.Ident;
+  s.GenreUtilisateur = m.GenreUtilisateur;
+  s.Civilite = m.Civilite;
+  s.Nom = m.Nom;
+  s.Prenom = m.Prenom;
+  s.LoginUtilisateur = m.LoginUtilisateur;
+  s.MotDePasse = m.MotDePasse;
+  s.MDPModifiable = m.MDPModifiable;
+  s.AdminPotentiel = m.AdminPotentiel;
+  s.Email = m.Email;
+  s.NumTelephoneFixe = m.NumTelephoneFixe;
+  s.NumTelephonePortable = m.NumTelephonePortable;
+  s.IdentifiantLDAP = m.IdentifiantLDAP;
+  s.IdentifiantCAS = m.IdentifiantCAS;
+  s.IdentVoviVev = ArticleEnIdent(GetBaseUTI() ? GetBaseUTI()->VoviVev() : nullptr, m.NumeroVoviVev, true,
+                                  u"IdentVoviVev", e);
+}
+
+void TNetGroupeUtilisateurs::LireEnregistrement(const TypeNetGroupeUtilisateurs& s, TypeGroupeUtilisateurs& m,
+                                                IPtr<IErreur>& e) {
+  m.Ident = s.Ident;
+  m.Nom = s.Nom;
+  m.Autorisations = static_cast<TypeGenreAutorisation>(std::min<uint32_t>(s.Autorisations & 0xFF, GA_Consult));
+  m.ConnexionAutorisee[GCM_KIV] = s.ConnexionAutoriseeKIV;
+  m.ConnexionAutorisee[GCM_VIESCOLAIRE] = s.ConnexionAutoriseeVieScolaire;
+  m.Droits[GCM_KIV] = s.DroitsKIV;
+  m.Droits[GCM_VIESCOLAIRE] = s.DroitsVieScolaire;
+  m.DeconnexionAuto = s.DeconnexionAuto;
+  m.DelaiDeconnexion = s.DelaiDeconnexion;
+  m.Synchronise = true;
+  m.NumeroVoviVev = IdentEnArticle(GetBaseUTI() ? GetBaseUTI()->VoviVev() : nullptr, s.IdentVoviVev, true,
+                                   u"IdentVoviVev", e);
+}
+
+void TNetGroupeUtilisateurs::EcrireEnregistrement(const TypeGroupeUtilisateurs& m, TypeNetGroupeUtilisateurs& s,
+                                                  IPtr<IErreur>& e) {
+  s.Ident = m.Ident;
+  s.Nom = m.Nom;
+  s.Autorisations = m.Autorisations;
+  s.ConnexionAutoriseeKIV = m.ConnexionAutorisee[GCM_KIV];
+  s.ConnexionAutoriseeVieScolaire = m.ConnexionAutorisee[GCM_VIESCOLAIRE];
+  s.DroitsKIV = m.Droits[GCM_KIV];
+  s.DroitsVieScolaire = m.Droits[GCM_VIESCOLAIRE];
+  s.DeconnexionAuto = m.DeconnexionAuto;
+  s.DelaiDeconnexion = m.DelaiDeconnexion;
+  s.IdentVoviVev = ArticleEnIdent(GetBaseUTI() ? GetBaseUTI()->VoviVev() : nullptr, m.NumeroVoviVev, true,
+                                  u"IdentVoviVev", e);
+}
+
+void TNetAffectationUtilisateur::LireEnregistrement(const TypeNetAffectationUtilisateur& s,
+                                                    TypeAffectationUtilisateur& m, IPtr<IErreur>& e) {
+  TBaseXiUTI* b = GetBaseUTI();
+  m.Ident = s.Ident;
+  m.NumeroServeurDonnees =
+      IdentEnArticle(b ? b->ServeursDonnees() : nullptr, s.IdentServeurDonnees, false, u"IdentServeurDonnees", e);
+  m.NumeroUtilisateur =
+      IdentEnArticle(b ? b->Utilisateurs() : nullptr, s.IdentUtilisateur, false, u"IdentUtilisateur", e);
+  m.NumeroGroupeUtilisateurs = IdentEnArticle(b ? b->Groupes() : nullptr, s.IdentGroupeUtilisateurs, false,
+                                              u"IdentGroupeUtilisateurs", e);
+  m.Synchronise = true;
+}
+
+void TNetAffectationUtilisateur::EcrireEnregistrement(const TypeAffectationUtilisateur& m,
+                                                      TypeNetAffectationUtilisateur& s, IPtr<IErreur>& e) {
+  TBaseXiUTI* b = GetBaseUTI();
+  s.Ident = m.Ident;
+  s.IdentServeurDonnees =
+      ArticleEnIdent(b ? b->ServeursDonnees() : nullptr, m.NumeroServeurDonnees, false, u"IdentServeurDonnees", e);
+  s.IdentUtilisateur =
+      ArticleEnIdent(b ? b->Utilisateurs() : nullptr, m.NumeroUtilisateur, false, u"IdentUtilisateur", e);
+  s.IdentGroupeUtilisateurs = ArticleEnIdent(b ? b->Groupes() : nullptr, m.NumeroGroupeUtilisateurs, false,
+                                             u"IdentGroupeUtilisateurs", e);
+}
+
+void TNetServeurDonnees::LireEnregistrement(const TypeNetServeurDonnees& s, TypeServeurDonnees& m,
+                                            IPtr<IErreur>&) {
+  m.Ident = s.Ident;
+  m.GUID = s.GUID;
+  m.NomSysteme = s.NomSysteme;
+  m.NomPublie = s.NomPublie;
+  m.FichierBase = s.FichierBase;
+  m.ParametresPublication = s.ParametresPublication;
+}
+
+void TNetServeurDonnees::EcrireEnregistrement(const TypeServeurDonnees& m, TypeNetServeurDonnees& s,
+                                              IPtr<IErreur>&) {
+  s.Ident = m.Ident;
+  s.GUID = m.GUID;
+  s.NomSysteme = m.NomSysteme;
+  s.NomPublie = m.NomPublie;
+  s.FichierBase = m.FichierBase;
+  s.ParametresPublication = m.ParametresPublication;
+}
+
+void TNetServeurSecondaire::LireEnregistrement(const TypeNetServeurSecondaire& s, TypeServeurSecondaire& m,
+                                               IPtr<IErreur>& e) {
+  m.Ident = s.Ident;
+  m.GUID = s.GUID;
+  m.NomPublie = s.NomPublie;
+  m.Genre = s.Genre;
+  m.ParametresPublication = s.ParametresPublication;
+  m.NumeroServeurDonnees = IdentEnArticle(GetBaseUTI() ? GetBaseUTI()->ServeursDonnees() : nullptr,
+                                          s.IdentServeurDonnees, false, u"IdentServeurDonnees", e);
+}
+
+void TNetServeurSecondaire::EcrireEnregistrement(const TypeServeurSecondaire& m, TypeNetServeurSecondaire& s,
+                                                 IPtr<IErreur>& e) {
+  s.Ident = m.Ident;
+  s.GUID = m.GUID;
+  s.NomPublie = m.NomPublie;
+  s.Genre = m.Genre;
+  s.ParametresPublication = m.ParametresPublication;
+  s.IdentServeurDonnees = ArticleEnIdent(GetBaseUTI() ? GetBaseUTI()->ServeursDonnees() : nullptr,
+                                         m.NumeroServeurDonnees, false, u"IdentServeurDonnees", e);
+}
+
+void TNetVoviVevUTI::LireEnregistrement(const TypeNetVoviVev& s, TypeVoviVev& m, IPtr<IErreur>&) {
+  if (!s.MotDePasse.FValeurChiffree.empty()) VerifierConteneurUTI(s.MotDePasse);
+  m.Ident = s.Ident;
+  m.Email = s.Email;
+  m.MotDePasse = s.MotDePasse;
+  m.Guid = s.Guid;
+  m.Etat = s.Etat;
+  m.Details = s.Details;
+}
+
+void TNetVoviVevUTI::EcrireEnregistrement(const TypeVoviVev& m, TypeNetVoviVev& s, IPtr<IErreur>&) {
+  s.Ident = m.Ident;
+  s.Email = m.Email;
+  s.MotDePasse = m.MotDePasse;
+  s.Guid = m.Guid;
+  s.Etat = m.Etat;
+  s.Details = m.Details;
+}
+
+// --- The stored users base.
+
+namespace {
+
+template <class T>
+TNetXi* ConstruireNetXiUTI(TNetBase* ABase, int32_t, const uint8_t*, IPtr<ISessionDeTravail> ASession,
+                           const UString& ANom, TXiClientServeur_* ATable, TBaseXi* ABaseXi) {
+  return CreerNonCompte<T>(ABase, std::move(ASession), ANom, ATable, ABaseXi);
+}
+
+}  // namespace
+
+TNetBaseUTI::TNetBaseUTI(uint32_t ANumeroBase, TBaseXi* ABaseXi, uint32_t AEtatsInitiaux,
+                         IPtr<IPersonnalisationNetBase> APersonnalisation,
+                         TGestionnaireInvocateursMultiples* AGestionnaireNotif)
+    : TNetBase(ANumeroBase, ABaseXi, AEtatsInitiaux, std::move(APersonnalisation), AGestionnaireNotif),
+      FBaseXiUTI(dynamic_cast<TBaseXiUTI*>(ABaseXi)) {}
+
+void TNetBaseUTI::ConfigurerProduit(TypeProduitCorvalis AProduit, uint8_t ADernierNumero,
+                                    uint16_t AProduitsAcceptes) {
+  FProduitBase = AProduit;
+  FVersionProgramme = TypeVersion{4, 0, 0, ADernierNumero};
+  FProduitsAcceptes = AProduitsAcceptes;
+}
+
+bool TNetBaseUTI::ProduitAccepte(uint32_t AProduit) const {
+  if (AProduit == static_cast<uint32_t>(FProduitBase)) return true;
+  return AProduit <= 15 && (FProduitsAcceptes >> AProduit & 1) != 0;
+}
+
+void TNetBaseUTI::SetBaseXi(TBaseXi* ABaseXi) {
+  TNetBase::SetBaseXi(ABaseXi);
+  FBaseXiUTI = dynamic_cast<TBaseXiUTI*>(ABaseXi);
+}
+
+void TNetBaseUTI::CopierParametres(TNetBase* AAutre) {
+  TNetBase::CopierParametres(AAutre);
+  if (auto* u = dynamic_cast<TNetBaseUTI*>(AAutre)) {
+    FVersionProgramme = u->FVersionProgramme;
+    FProduitBase = u->FProduitBase;
+    FProduitsAcceptes = u->FProduitsAcceptes;
+  }
+}
+
+int32_t TNetBaseUTI::VerifierVersion(IListeNetFormatterClass* AListe, int32_t ACodeLecture, IPtr<IErreur>& AErreur,
+                                     TypeProduitCorvalis AProduit, const TypeVersion& AVersion) {
+  const int32_t r = TNetBase::VerifierVersion(AListe, ACodeLecture, AErreur, AProduit, AVersion);
+  return r == 0 ? 1 : r;
+}
+
+void TNetBaseUTI::InstancierNetDonnees() {
+  TNetBase::InstancierNetDonnees();
+  // Every form is the current one: a file of an older layout fails its read
+  // rather than losing its tables. The tables are read in this order, each
+  // completed by its initial articles once read: the groups go before the
+  // users, whose initial articles need the administration group.
+  const uint8_t v1[] = {1};
+  auto Creer = [&](TConstructeurNetXi AClasse, const TClasse& ATable, const char16_t* ANom) {
+    return CreerNetXi(AClasse, ATable, 1, v1, ANom);
+  };
+  FNetVoviVev = static_cast<TNetVoviVevUTI*>(
+      Creer(&ConstruireNetXiUTI<TNetVoviVevUTI>, TXiVoviVev::ClasseStatique(), u"VoviVev"));
+  FNetServeursDonnees = static_cast<TNetServeurDonnees*>(
+      Creer(&ConstruireNetXiUTI<TNetServeurDonnees>, TXiServeurDonnees::ClasseStatique(), u"ServeurDonnees"));
+  FNetServeursSecondaires = static_cast<TNetServeurSecondaire*>(Creer(
+      &ConstruireNetXiUTI<TNetServeurSecondaire>, TXiServeurSecondaire::ClasseStatique(), u"ServeurSecondaire"));
+  FNetGroupes = static_cast<TNetGroupeUtilisateurs*>(Creer(
+      &ConstruireNetXiUTI<TNetGroupeUtilisateurs>, TXiGroupeUtilisateurs::ClasseStatique(), u"GroupeUtilisateurs"));
+  FNetUtilisateurs = static_cast<TNetUtilisateur*>(
+      Creer(&ConstruireNetXiUTI<TNetUtilisateur>, TXiUtilisateur::ClasseStatique(), u"Utilisateur"));
+  FNetAffectations = static_cast<TNetAffectationUtilisateur*>(
+      Creer(&ConstruireNetXiUTI<TNetAffectationUtilisateur>, TXiAffectationUtilisateur::ClasseStatique(),
+            u"AffectationUtilisateur"));
+}
+
+IPtr<TNetBase> TNetBaseUTI::NouvelleInstance(uint32_t ANumeroBase, TBaseXi* ABaseXi, uint32_t AEtatsInitiaux,
+                                             IPtr<IPersonnalisationNetBase> APersonnalisation,
+                                             TGestionnaireInvocateursMultiples* AGestionnaireNotif) {
+  auto b = Nouveau<TNetBaseUTI>(ANumeroBase, ABaseXi, AEtatsInitiaux, std::move(APersonnalisation),
+                                AGestionnaireNotif);
+  b->ConfigurerProduit(FProduitBase, FVersionProgramme.Numeros.size() > 3 ? FVersionProgramme.Numeros[3] : 0,
+                       FProduitsAcceptes);
+  return b;
+}
+
+// --- The ".profils" layout.
+
+TNetBase* TNetFormatterBaseUtilisateurs::Base() const {
+  IFichierNetBase* f = GetFichierNetBase();
+  return f ? dynamic_cast<TNetBase*>(f->GetNetBase()) : nullptr;
+}
+
+void TNetFormatterBaseUtilisateurs::LireEntete(uint32_t& AProduit, TypeVersion& AVersion, uint32_t& AFlags,
+                                               UString& AIdentifiant) {
+  uint8_t LEntete[4] = {};
+  if (LireOctets(LEntete, 4) != 4 || (LEntete[0] | LEntete[1] << 8) != KSignature ||
+      LEntete[2] != KVersionFichierProfils || LEntete[3] != KFormeEnteteProfils)
+    LeverLectureProfils(Charger(RS_ProfilsEnteteInconnue));
+  int32_t LProduit = 0, LNombreNumeros = 0;
+  LireLongInt(LProduit);
+  LireLongInt(LNombreNumeros);
+  // Exactly four numbers, the first below 40, the next two below 10.
+  if (LNombreNumeros != 4) LeverLectureProfils(Charger(RS_ProfilsVersionNonRaisonnable));
+  std::vector<uint8_t> LNumeros(4);
+  for (auto& n : LNumeros) {
+    int32_t v = 0;
+    LireLongInt(v);
+    if (v < 0 || v > 255) LeverLectureProfils(Charger(RS_ProfilsVersionNonRaisonnable));
+    n = static_cast<uint8_t>(v);
+  }
+  if (LNumeros[0] >= 40 || LNumeros[1] >= 10 || LNumeros[2] >= 10)
+    LeverLectureProfils(Charger(RS_ProfilsVersionNonRaisonnable));
+  uint8_t LBase[KTailleEnteteNetBaseProfils] = {};
+  if (LireOctets(LBase, KTailleEnteteNetBaseProfils) != KTailleEnteteNetBaseProfils)
+    LeverLectureProfils(Charger(RS_ProfilsEnteteNetBase));
+  auto Mot = [&](int i) { return uint32_t(LBase[i]) | LBase[i + 1] << 8 | LBase[i + 2] << 16 | uint32_t(LBase[i + 3]) << 24; };
+  FNombreAnnonce = static_cast<int32_t>(Mot(0));
+  if (FNombreAnnonce < 0) LeverLectureProfils(Charger(RS_ProfilsEnteteNetBase));
+  AFlags = Mot(4);
+  const int32_t LLongueur = std::min<int32_t>(LBase[8], KTailleIdentifiantProfils);
+  AIdentifiant.clear();
+  for (int32_t i = 0; i < LLongueur; ++i) AIdentifiant.push_back(static_cast<char16_t>(LBase[9 + i]));
+  AProduit = static_cast<uint32_t>(LProduit);
+  AVersion = TypeVersion(std::move(LNumeros));
+}
+
+int32_t TNetFormatterBaseUtilisateurs::LireVersion(TypeVersion& AVersion, TypeProduitCorvalis& AProduit) {
+  AProduit = GetProduit();
+  const int64_t LPosition = GetFlux()->GetPosition();
+  int32_t r = 1;
+  try {
+    GetFlux()->SetPosition(0);
+    uint32_t LProduit = 0, LFlags = 0;
+    UString LIdentifiant;
+    const int32_t LAnnonce = FNombreAnnonce;
+    LireEntete(LProduit, AVersion, LFlags, LIdentifiant);
+    FNombreAnnonce = LAnnonce;
+  } catch (const Exception&) {
+    r = -1;
+  }
+  GetFlux()->SetPosition(LPosition);
+  return r;
+}
+
+void TNetFormatterBaseUtilisateurs::LireEnteteFichier(IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  FNombreLues = 0;
+  uint32_t LProduit = 0, LFlags = 0;
+  TypeVersion LVersion;
+  UString LIdentifiant;
+  LireEntete(LProduit, LVersion, LFlags, LIdentifiant);
+  TNetBase* b = Base();
+  if (auto* u = dynamic_cast<TNetBaseUTI*>(b); u && !u->ProduitAccepte(LProduit))
+    LeverLectureProfils(Charger(RS_ProfilsMauvaisProduit));
+  if (b) {
+    b->SetIdentifiantBase(LIdentifiant);
+    b->SetDrapeauLibre((LFlags & 1) != 0);
+    b->SetNouvelleBaseCommeExemple((LFlags & 2) != 0);
+  }
+  UString LEtiquette;
+  LireString(LEtiquette);
+  if (LEtiquette != u"PARAM") LeverLectureProfils(Charger(RS_ProfilsSignatureParametres));
+  int32_t LTaille = 0;
+  LireLongInt(LTaille);
+  const int64_t LDebut = GetFlux()->GetPosition();
+  if (LTaille < 0 || LTaille > GetFlux()->Restant()) LeverLectureProfils(Charger(RS_ProfilsTailleParametres));
+  if (auto* f = dynamic_cast<TFichierNetBase*>(GetFichierNetBase())) f->LireParametresBase(this, AErreur);
+  if (GetFlux()->GetPosition() - LDebut != LTaille) LeverLectureProfils(Charger(RS_ProfilsTailleParametres));
+}
+
+bool TNetFormatterBaseUtilisateurs::DebutDonnees() {
+  const int64_t LPosition = GetFlux()->GetPosition();
+  if (GetFlux()->Restant() > 0) {
+    UString LEtiquette;
+    LireString(LEtiquette);
+    if (LEtiquette == u"DATA") return true;
+    GetFlux()->SetPosition(LPosition);
+  }
+  if (FNombreAnnonce >= 0 && FNombreLues != FNombreAnnonce) LeverLectureProfils(Charger(RS_ProfilsNombreTables));
+  return false;
+}
+
+void TNetFormatterBaseUtilisateurs::LireNetDonnee(TCustomNetDonnee*& ADonnee, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  UString LNom, LClasse;
+  int32_t LTaille = 0;
+  LireString(LNom);
+  LireString(LClasse);
+  LireLongInt(LTaille);
+  const int64_t LDebut = GetFlux()->GetPosition();
+  if (LTaille < 0 || LTaille > GetFlux()->Restant())
+    LeverLectureProfils(Format(RS_ProfilsTailleDonnee, {LNom}));
+  TNetBase* b = Base();
+  TCustomNetDonnee* d = b ? b->GetNetDonneeParNom(LNom) : nullptr;
+  ++FNombreLues;
+  if (!d) {
+    GetFlux()->SetPosition(LDebut + LTaille);
+    AErreur = Nouveau<TErreur>(Format(RS_ProfilsDonneeInconnue, {LNom}));
+    return;
+  }
+  d->Deserialiser(this, nullptr);
+  ADonnee = d;
+  if (GetFlux()->GetPosition() - LDebut != LTaille) LeverLectureProfils(Format(RS_ProfilsTailleDonnee, {LNom}));
+}
+
+void TNetFormatterBaseUtilisateurs::EcrireEnteteFichier(IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  TNetBase* b = Base();
+  auto* u = dynamic_cast<TNetBaseUTI*>(b);
+  const uint8_t LEntete[4] = {uint8_t(KSignature), uint8_t(KSignature >> 8), KVersionFichierProfils,
+                              KFormeEnteteProfils};
+  EcrireOctets(LEntete, 4);
+  EcrireLongInt(u ? static_cast<int32_t>(u->GetProduitBase()) : 0);
+  const TypeVersion LVersion = b ? b->GetVersionProgramme() : TypeVersion();
+  EcrireLongInt(static_cast<int32_t>(LVersion.Numeros.size()));
+  for (uint8_t n : LVersion.Numeros) EcrireLongInt(n);
+  auto* LConteneur = dynamic_cast<TFichierNetBase*>(GetFichierNetBase());
+  uint8_t LBase[KTailleEnteteNetBaseProfils] = {};
+  const uint32_t LNombre = LConteneur ? static_cast<uint32_t>(LConteneur->GetNetDonnees().size()) : 0;
+  const uint32_t LFlags = b ? (b->GetDrapeauLibre() ? 1u : 0u) | (b->GetNouvelleBaseCommeExemple() ? 2u : 0u) : 0;
+  for (int i = 0; i < 4; ++i) {
+    LBase[i] = static_cast<uint8_t>(LNombre >> (8 * i));
+    LBase[4 + i] = static_cast<uint8_t>(LFlags >> (8 * i));
+  }
+  // The identifier as a short string of single-byte characters.
+  const UString LIdentifiant = b ? b->GetIdentifiantBase() : UString();
+  const size_t LLongueur = std::min<size_t>(LIdentifiant.size(), KTailleIdentifiantProfils);
+  LBase[8] = static_cast<uint8_t>(LLongueur);
+  for (size_t i = 0; i < LLongueur; ++i)
+    LBase[9 + i] = LIdentifiant[i] <= 0xFF ? static_cast<uint8_t>(LIdentifiant[i]) : uint8_t('?');
+  EcrireOctets(LBase, KTailleEnteteNetBaseProfils);
+  EcrireString(u"PARAM");
+  const int64_t LTaille = GetFlux()->GetPosition();
+  EcrireLongInt(0);
+  if (LConteneur) LConteneur->EcrireParametresBase(this, AErreur);
+  const int64_t LFin = GetFlux()->GetPosition();
+  GetFlux()->SetPosition(LTaille);
+  EcrireLongInt(static_cast<int32_t>(LFin - LTaille - 4));
+  GetFlux()->SetPosition(LFin);
+}
+
+void TNetFormatterBaseUtilisateurs::EcrireNetDonnee(TCustomNetDonnee* ADonnee, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  EcrireString(u"DATA");
+  EcrireString(ADonnee->GetNom());
+  EcrireString(ADonnee->ClassName());
+  const int64_t LTaille = GetFlux()->GetPosition();
+  EcrireLongInt(0);
+  ADonnee->Serialiser(this, nullptr);
+  const int64_t LFin = GetFlux()->GetPosition();
+  GetFlux()->SetPosition(LTaille);
+  EcrireLongInt(static_cast<int32_t>(LFin - LTaille - 4));
+  GetFlux()->SetPosition(LFin);
+}
+
+void TListeNetFormatterClassBaseUtilisateurs::DeclarerFormatters() {
+  FFormatterCourant = ClasseNetFormatter<TNetFormatterBaseUtilisateurs>();
+  FFormatters = {FFormatterCourant};
+}
+
+TNetFichierParametresUtilisateurs::TNetFichierParametresUtilisateurs(INetBaseFichier* ANetBase)
+    : TFichierNetBase(ANetBase, TBinaryFormatterClass{}, UString(CExtensionProfils)) {}
+
+TPersonnalisationBaseUTI::TPersonnalisationBaseUTI()
+    : TPersonnalisationNetBase(Nouveau<TListeNetFormatterClassBaseUtilisateurs>()) {}
+
+void TPersonnalisationBaseUTI::CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) {
+  AFichier = Nouveau<TNetFichierParametresUtilisateurs>(static_cast<INetBaseFichier*>(ABase));
+}
+
+}  // namespace tessaron
