@@ -8,11 +8,11 @@ namespace {
 
 using GCalc = TypeGenreParametre;
 constexpr TypeIndiceParametre CTypeOptimCalc{u"ATypeOptim", 2};
-// Orders 1..3 and multi-calculation criteria 1..9 are held from index 0.
-constexpr TypeIndiceParametre COrdreCalc{u"AOrdre", 3};
+// Orders run 1..3 and multi-calculation criteria 1..9.
+constexpr TypeIndiceParametre COrdreCalc{u"AOrdre", 3, 1};
 constexpr TypeIndiceParametre CAssouplissementCalc{u"AGenre", KNombreAssouplissements};
 constexpr TypeIndiceParametre CGenreOptionCalc{u"AGenre", 11};
-constexpr TypeIndiceParametre CCritereMultiCalc{u"AGenre", KNombreCriteresMultiCalcul};
+constexpr TypeIndiceParametre CCritereMultiCalc{u"AGenre", KNombreCriteresMultiCalcul, 1};
 
 using TCalc = TParametresCalculateur;
 const TypeDescriptionParametre CParametresCalculateur[] = {
@@ -72,7 +72,7 @@ const TypeDescriptionJeu& TParametresCalculateur::DescriptionCalculateur() {
 
 TypeChoixOptim TParametresCalculateur::GetChoixOptim(TypeTypeOptim ATypeOptim, TypeOrdreOptim AOrdre) const {
   return static_cast<TypeChoixOptim>(
-      std::get<int32_t>(LireParametre(NoChoixOptim, {static_cast<int32_t>(ATypeOptim), AOrdre - 1})));
+      std::get<int32_t>(LireParametre(NoChoixOptim, {static_cast<int32_t>(ATypeOptim), AOrdre})));
 }
 bool TParametresCalculateur::GetAssouplissementActif(TypeGenreAssouplissement AGenre) const {
   return std::get<bool>(LireParametre(NoAssouplissementActif, {static_cast<int32_t>(AGenre)}));
@@ -90,13 +90,13 @@ int32_t TParametresCalculateur::GetOptionsCalcul(TypeGenreOption AGenre) const {
   return std::get<int32_t>(LireParametre(NoOptionsCalcul, {static_cast<int32_t>(AGenre)}));
 }
 int32_t TParametresCalculateur::GetBornesMultiCalculDebut(TypeOrdreCriteresMultiCalcul AGenre) const {
-  return std::get<int32_t>(LireParametre(NoBornesMultiCalculDebut, {AGenre - 1}));
+  return std::get<int32_t>(LireParametre(NoBornesMultiCalculDebut, {AGenre}));
 }
 int32_t TParametresCalculateur::GetBornesMultiCalculFin(TypeOrdreCriteresMultiCalcul AGenre) const {
-  return std::get<int32_t>(LireParametre(NoBornesMultiCalculFin, {AGenre - 1}));
+  return std::get<int32_t>(LireParametre(NoBornesMultiCalculFin, {AGenre}));
 }
 int32_t TParametresCalculateur::GetBornesMultiCalculPas(TypeOrdreCriteresMultiCalcul AGenre) const {
-  return std::get<int32_t>(LireParametre(NoBornesMultiCalculPas, {AGenre - 1}));
+  return std::get<int32_t>(LireParametre(NoBornesMultiCalculPas, {AGenre}));
 }
 
 void TParametresCalculateur::GetPrioritesOptimisation(TypeTypeOptim ATypeOptim,
@@ -105,16 +105,16 @@ void TParametresCalculateur::GetPrioritesOptimisation(TypeTypeOptim ATypeOptim,
 }
 
 void TParametresCalculateur::SetChoixOptim(TypeTypeOptim ATypeOptim, TypeOrdreOptim AOrdre, TypeChoixOptim A) {
-  ModifierParametre(NoChoixOptim, {static_cast<int32_t>(ATypeOptim), AOrdre - 1}, static_cast<int32_t>(A));
+  ModifierParametre(NoChoixOptim, {static_cast<int32_t>(ATypeOptim), AOrdre}, static_cast<int32_t>(A));
 }
 void TParametresCalculateur::SetBornesMultiCalculDebut(TypeOrdreCriteresMultiCalcul AGenre, int32_t A) {
-  ModifierParametre(NoBornesMultiCalculDebut, {AGenre - 1}, A);
+  ModifierParametre(NoBornesMultiCalculDebut, {AGenre}, A);
 }
 void TParametresCalculateur::SetBornesMultiCalculFin(TypeOrdreCriteresMultiCalcul AGenre, int32_t A) {
-  ModifierParametre(NoBornesMultiCalculFin, {AGenre - 1}, A);
+  ModifierParametre(NoBornesMultiCalculFin, {AGenre}, A);
 }
 void TParametresCalculateur::SetBornesMultiCalculPas(TypeOrdreCriteresMultiCalcul AGenre, int32_t A) {
-  ModifierParametre(NoBornesMultiCalculPas, {AGenre - 1}, A);
+  ModifierParametre(NoBornesMultiCalculPas, {AGenre}, A);
 }
 
 void TParametresCalculateur::InitialiserSelonPays(TypePaysDistribution APays) {

@@ -23,13 +23,25 @@ TS_RESOURCESTRING(RS_NombreIndicesParametre, u"Paramètre %s : %d indice(s) atte
 
 namespace {
 
-// Row-major walk of every index combination of a parameter.
+// Row-major walk of every index combination of a parameter, each index from
+// its first: PremiersDecrits sets the start, SuivantDecrits steps.
+void PremiersDecrits(const TypeDescriptionParametre& AParam, int32_t* AIndices) {
+  for (int32_t k = 0; k < AParam.NbIndices(); ++k) AIndices[k] = AParam.Indices[k].Premier;
+}
+
 bool SuivantDecrits(const TypeDescriptionParametre& AParam, int32_t* AIndices) {
   for (int32_t k = AParam.NbIndices() - 1; k >= 0; --k) {
-    if (++AIndices[k] < AParam.Indices[k].Nombre) return true;
-    AIndices[k] = 0;
+    const auto& LIndice = AParam.Indices[k];
+    if (++AIndices[k] < LIndice.Premier + LIndice.Nombre) return true;
+    AIndices[k] = LIndice.Premier;
   }
   return false;
+}
+
+// The storage positions of checked indexes (unused slots at 0).
+void PositionsDecrites(const TypeDescriptionParametre& AParam, const int32_t* AIndices, int32_t* APositions) {
+  APositions[0] = APositions[1] = 0;
+  for (int32_t k = 0; k < AParam.NbIndices(); ++k) APositions[k] = AIndices[k] - AParam.Indices[k].Premier;
 }
 
 void EcrireValeurDecrite(TypeGenreParametre AGenre, const TypeValeurParametre& v, IFormatter* f,
@@ -119,7 +131,8 @@ void VerifierIndicesDecrits(const TypeDescriptionParametre& p, std::initializer_
     throw ERangeError(Format(RS_NombreIndicesParametre, {UString(p.Nom), p.NbIndices()}));
   int32_t k = 0;
   for (int32_t i : AIndices) {
-    if (i < 0 || i >= p.Indices[k].Nombre)
+    const int64_t LPremier = p.Indices[k].Premier;
+    if (i < LPremier || i >= LPremier + p.Indices[k].Nombre)
       throw ERangeError(Format(RS_IndiceParametreHorsLimites, {UString(p.Nom), UString(p.Indices[k].Nom), i}));
     ++k;
   }
@@ -157,8 +170,11 @@ const TypeDescriptionParametre& TParametresDecrits::Decrire(int32_t ANumero) con
 void TParametresDecrits::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
   for (const auto& p : Description().Parametres) {
     int32_t LIndices[2] = {0, 0};
+    int32_t LPositions[2];
+    PremiersDecrits(p, LIndices);
     do {
-      EcrireValeurDecrite(p.Genre, LireChamp(p.Numero, LIndices), AFormatter, AFormat);
+      PositionsDecrites(p, LIndices, LPositions);
+      EcrireValeurDecrite(p.Genre, LireChamp(p.Numero, LPositions), AFormatter, AFormat);
     } while (SuivantDecrits(p, LIndices));
   }
 }
@@ -173,8 +189,11 @@ void TParametresDecrits::Deserialiser(IFormatter* AFormatter, TCustomFormatSeria
   size_t n = 0;
   for (const auto& p : Description().Parametres) {
     int32_t LIndices[2] = {0, 0};
+    int32_t LPositions[2];
+    PremiersDecrits(p, LIndices);
     do {
-      EcrireChamp(p.Numero, LIndices, LValeurs[n++]);
+      PositionsDecrites(p, LIndices, LPositions);
+      EcrireChamp(p.Numero, LPositions, LValeurs[n++]);
     } while (SuivantDecrits(p, LIndices));
   }
 }
@@ -220,9 +239,9 @@ void TParametresDecrits::RestaurerParametre(int32_t ANumero, const TDictionnaire
 TypeValeurParametre TParametresDecrits::LireParametre(int32_t ANumero, std::initializer_list<int32_t> AIndices) const {
   const auto& p = Decrire(ANumero);
   VerifierIndicesDecrits(p, AIndices);
-  int32_t LIndices[2] = {0, 0};
-  std::copy(AIndices.begin(), AIndices.end(), LIndices);
-  return LireChamp(ANumero, LIndices);
+  int32_t LPositions[2];
+  PositionsDecrites(p, AIndices.begin(), LPositions);
+  return LireChamp(ANumero, LPositions);
 }
 
 void TParametresDecrits::ModifierParametre(int32_t ANumero, std::initializer_list<int32_t> AIndices,
@@ -231,22 +250,23 @@ void TParametresDecrits::ModifierParametre(int32_t ANumero, std::initializer_lis
   VerifierIndicesDecrits(p, AIndices);
   const TypeValeurParametre v = ConvertirValeurDecrite(p, AValeur);
   VerifierValeurDecrite(p, v);
-  int32_t LIndices[2] = {0, 0};
-  std::copy(AIndices.begin(), AIndices.end(), LIndices);
-  if (EgalesDecrites(p.Genre, LireChamp(ANumero, LIndices), v)) return;
+  int32_t LPositions[2];
+  PositionsDecrites(p, AIndices.begin(), LPositions);
+  if (EgalesDecrites(p.Genre, LireChamp(ANumero, LPositions), v)) return;
   DebuterModification();
-  const TypeValeurParametre LAncienne = LireChamp(ANumero, LIndices);
-  EcrireChamp(ANumero, LIndices, v);
+  const TypeValeurParametre LAncienne = LireChamp(ANumero, LPositions);
+  EcrireChamp(ANumero, LPositions, v);
   if (p.Recalcule) {
     try {
       CalculerValeursDerivees();
     } catch (...) {
-      EcrireChamp(ANumero, LIndices, LAncienne);
+      EcrireChamp(ANumero, LPositions, LAncienne);
       throw;
     }
   }
   if (!EnregistrementInhibe()) {
     TypeTableauParametres t;
+    const int32_t* LIndices = AIndices.begin();
     for (int32_t k = 0; k < p.NbIndices(); ++k) t.push_back(CreerParametreInteger(LIndices[k], p.CleIndice(k)));
     t.push_back(CreerParametreDecrit(p.Genre, v, p.CleValeur()));
     EnregistrerModification(ANumero, t);

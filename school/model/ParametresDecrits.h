@@ -20,7 +20,8 @@ enum class TypeGenreParametre : uint8_t { Booleen, Cardinal, Integer, Int64, Rea
 
 struct TypeIndiceParametre {
   const char16_t* Nom = nullptr;  // argument name, e.g. u"AIndiceJoursOuvres"
-  int32_t Nombre = 0;             // valid indexes 0 .. Nombre - 1
+  int32_t Nombre = 0;             // valid indexes Premier .. Premier + Nombre - 1
+  int32_t Premier = 0;            // first index; storage position = index - Premier
 };
 
 struct TypeDescriptionParametre {
@@ -75,9 +76,10 @@ class TParametresDecrits : public TParametresBase {
   TypeValeurParametre LireParametre(int32_t ANumero, std::initializer_list<int32_t> AIndices) const;
 
  protected:
-  // The field of parameter ANumero at AIndices (already checked).
-  virtual TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const = 0;
-  virtual void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) = 0;
+  // The field of parameter ANumero at APositions, the storage positions of
+  // its checked indexes (index - Premier, from 0).
+  virtual TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* APositions) const = 0;
+  virtual void EcrireChamp(int32_t ANumero, const int32_t* APositions, const TypeValeurParametre& AValeur) = 0;
   // The derived values in the snapshot; none by default.
   virtual void SerialiserDerivees(IFormatter*, TCustomFormatSerialisation*) {}
   virtual void DeserialiserDerivees(IFormatter*, TCustomFormatSerialisation*) {}

@@ -109,7 +109,7 @@ inline TypeValeurParametre ValeurDifferente(const TypeDescriptionParametre& p, c
 // The last index of each index of p (the far corner of the array).
 inline std::vector<int32_t> DernierIndice(const TypeDescriptionParametre& p) {
   std::vector<int32_t> r;
-  for (int32_t k = 0; k < p.NbIndices(); ++k) r.push_back(p.Indices[k].Nombre - 1);
+  for (int32_t k = 0; k < p.NbIndices(); ++k) r.push_back(p.Indices[k].Premier + p.Indices[k].Nombre - 1);
   return r;
 }
 
@@ -195,7 +195,7 @@ inline void VerifierJeu(const std::function<IPtr<TParametresDecrits>()>& ACreer,
     }
     // Indexes out of range, alone and replayed: an error, the set unchanged.
     for (int32_t k = 0; k < p.NbIndices(); ++k)
-      for (int32_t LMauvais : {-1, p.Indices[k].Nombre}) {
+      for (int32_t LMauvais : {p.Indices[k].Premier - 1, p.Indices[k].Premier + p.Indices[k].Nombre}) {
         TMontage m(ACreer());
         const auto LAvant = Corps(*m.Jeu, true);
         auto j = i;

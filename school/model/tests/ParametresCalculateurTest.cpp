@@ -189,6 +189,7 @@ TEST(ParametresCalculateur, ChoixDOptimisationParTypeEtOrdre) {
   const auto d = Dictionnaire(m.Persistance->Commandes[0].Parametres);
   EXPECT_EQ(d.Nombre(), 3);
   EXPECT_EQ(d.GetInteger(u"ATypeOptimChoixOptim"), 1);
+  EXPECT_EQ(d.GetInteger(u"AOrdreChoixOptim"), 2);
   EXPECT_EQ(d.GetInteger(u"AChoixOptim"), static_cast<int32_t>(tcoAucun));
   TMontage r(CalculateurNeuf());
   r.Jeu->RestaurerParametre(TParametresCalculateur::NoChoixOptim, d);
@@ -204,6 +205,25 @@ TEST(ParametresCalculateur, ChoixDOptimisationParTypeEtOrdre) {
   EXPECT_THROW(c.SetChoixOptim(ttoProfs, 1, static_cast<TypeChoixOptim>(4)), ERangeError);
   EXPECT_EQ(Corps(c), LAvant);
   EXPECT_EQ(m.Persistance->Commandes.size(), 1u);
+
+  // Each order is recorded as itself; a replayed order 0 or 4 is refused.
+  for (int32_t LOrdre : {1, 3}) {
+    TMontage o(CalculateurNeuf());
+    Calc(o).SetChoixOptim(ttoProfs, LOrdre, tcoAucun);
+    ASSERT_EQ(o.Persistance->Commandes.size(), 1u) << LOrdre;
+    EXPECT_EQ(Dictionnaire(o.Persistance->Commandes[0].Parametres).GetInteger(u"AOrdreChoixOptim"), LOrdre);
+  }
+  for (int32_t LOrdre : {0, 4}) {
+    TMontage o(CalculateurNeuf());
+    const auto LNeuf = Corps(*o.Jeu);
+    TypeTableauParametres t{CreerParametreInteger(0, u"ATypeOptimChoixOptim"),
+                            CreerParametreInteger(LOrdre, u"AOrdreChoixOptim"),
+                            CreerParametreInteger(tcoAucun, u"AChoixOptim")};
+    EXPECT_THROW(o.Jeu->RestaurerParametre(TParametresCalculateur::NoChoixOptim, Dictionnaire(t)), ERangeError)
+        << LOrdre;
+    EXPECT_EQ(Corps(*o.Jeu), LNeuf) << LOrdre;
+    EXPECT_TRUE(o.Persistance->Commandes.empty()) << LOrdre;
+  }
 }
 
 TEST(ParametresCalculateur, TableauxIndexesParLeurPropreDomaine) {
@@ -226,6 +246,46 @@ TEST(ParametresCalculateur, TableauxIndexesParLeurPropreDomaine) {
   EXPECT_THROW(c->SetAssouplissementActif(static_cast<TypeGenreAssouplissement>(11), true), ERangeError);
   EXPECT_THROW(c->GetOptionsCalcul(static_cast<TypeGenreOption>(11)), ERangeError);
   EXPECT_EQ(Corps(*c), LAvant);
+}
+
+TEST(ParametresCalculateur, BornesMultiCalculEnregistreesParCritere1A9) {
+  using TSetBorne = void (TParametresCalculateur::*)(TypeOrdreCriteresMultiCalcul, int32_t);
+  struct TCas {
+    int32_t Numero;
+    const char16_t* Cle;  // of the criterion
+    const char16_t* CleValeur;
+    TSetBorne Set;
+  };
+  const TCas LCas[] = {
+      {TParametresCalculateur::NoBornesMultiCalculDebut, u"AGenreBornesMultiCalculDebut", u"ABornesMultiCalculDebut",
+       &TParametresCalculateur::SetBornesMultiCalculDebut},
+      {TParametresCalculateur::NoBornesMultiCalculFin, u"AGenreBornesMultiCalculFin", u"ABornesMultiCalculFin",
+       &TParametresCalculateur::SetBornesMultiCalculFin},
+      {TParametresCalculateur::NoBornesMultiCalculPas, u"AGenreBornesMultiCalculPas", u"ABornesMultiCalculPas",
+       &TParametresCalculateur::SetBornesMultiCalculPas},
+  };
+  for (const auto& cas : LCas) {
+    SCOPED_TRACE(VersUtf8(cas.Cle));
+    // Criteria 1 and 9 are recorded as such; the replay lands on the same bound.
+    TMontage m(CalculateurNeuf());
+    (Calc(m).*cas.Set)(1, 4);
+    (Calc(m).*cas.Set)(9, 6);
+    ASSERT_EQ(m.Persistance->Commandes.size(), 2u);
+    TMontage r(CalculateurNeuf());
+    for (size_t n = 0; n < 2; ++n) {
+      const auto d = Dictionnaire(m.Persistance->Commandes[n].Parametres);
+      EXPECT_EQ(d.GetInteger(cas.Cle), n == 0 ? 1 : 9);
+      r.Jeu->RestaurerParametre(cas.Numero, d);
+    }
+    EXPECT_EQ(Corps(*r.Jeu), Corps(*m.Jeu));
+    // Replayed criteria 0 and 10 are refused.
+    for (int32_t LCritere : {0, 10}) {
+      const auto LAvant = Corps(*r.Jeu);
+      TypeTableauParametres t{CreerParametreInteger(LCritere, cas.Cle), CreerParametreInteger(3, cas.CleValeur)};
+      EXPECT_THROW(r.Jeu->RestaurerParametre(cas.Numero, Dictionnaire(t)), ERangeError) << LCritere;
+      EXPECT_EQ(Corps(*r.Jeu), LAvant) << LCritere;
+    }
+  }
 }
 
 TEST(ParametresCalculateur, PasseLeHarnaisDesJeux) {
