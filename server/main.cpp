@@ -22,6 +22,7 @@
 #include "service/ApplicationMinAffichageMessage.h"
 #include "service/ImplGestionAdministrationADistance.h"
 #include "service/InformationApplicationTessaron.h"
+#include "service/InstancesApplication.h"
 #include "service/LigneDeCommande.h"
 #include "service/RessourcesApplications.h"
 #include "service/ServiceControlManager.h"
@@ -36,6 +37,8 @@ constexpr UStringView KProduit = u"Tessaron";
 // The component whose data folder holds the list of administrable servers.
 constexpr UStringView KIdComposant = u"Tessaron";
 constexpr uint32_t KEstimationTempsArret = 5000;
+// Servers of one version that may run side by side on this machine (one per instance).
+constexpr int32_t KNombreMaxServeurs = 64;
 
 // The server of one instance: reports its states to the service manager and
 // serves until it is asked to stop.
@@ -68,6 +71,13 @@ class TApplicationServeurTessaron : public TApplicationCommuneCorva {
   }
   void Demarrer() override {
     TApplicationCommuneCorva::Demarrer();
+    const UString LVersion = FInformation->GetVersion().EnChaine();
+    VerifierNombreInstances(true, UString(KProduit) + u" " + LVersion, KNombreMaxServeurs);
+    // One server per execution context.
+    if (!ReserverInstance(UString(KProduit) + u" " + LVersion + u" " + FContexte->GetNomInstance(), {}, 1)) {
+      TSingletonServiceNTCorva::SignalerRaisonArret(TypeRaisonArretServiceNT::RA_ServeurMemeContexteExecution);
+      throw EAbort(UString());
+    }
     IPtr<IGestionAdministrationADistance> LAdministration = GetGestionAdministrationADistance();
     if (LAdministration) LAdministration->Lancer(KLancerEnregistrer);
     TSingletonServiceNTCorva::SetStatutDemarre();

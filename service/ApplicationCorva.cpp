@@ -28,6 +28,12 @@ namespace tessaron {
 
 namespace {
 
+IPtr<IInvocateurMultipleFermetureApplication> InvocateurFermeture(TGestionnaireInvocateursMultiples& AGestionnaire) {
+  auto LInvocateur = AGestionnaire.GetInvocateurMultiple(InfoType<TNotifFermetureApplication>());
+  return IPtr<IInvocateurMultipleFermetureApplication>(
+      dynamic_cast<IInvocateurMultipleFermetureApplication*>(LInvocateur.get()));
+}
+
 // The GUID under which the application information is registered.
 constexpr TGUID GUIDInformationApplication =
     TGUID::Depuis("{BA438C2C-D1FB-4457-82B3-52BF1C57E4E1}");
@@ -249,6 +255,12 @@ void TApplicationCorva::Arreter() { TServicesApplication::Arreter(); }
 void TApplicationCorva::Finaliser() {
   TSingletonDictionnaireExtensions::SupprimerExtension(GUIDInformationApplication);
   if (--FProfondeurInitialisation != 0) return;
+  try {
+    InvocateurFermeture(FGestionnaireEvenements)->GetInvocateur()();
+  } catch (...) {
+    if (FCrochetsInstalles) RetirerCrochets();
+    throw;
+  }
   if (FCrochetsInstalles) RetirerCrochets();
 }
 
@@ -293,6 +305,10 @@ UString GetRepertoireTemporaire() {
     CreerDossierPrive(LChemin);
   }
   return DepuisUtf8(LChemin) + u"/";
+}
+
+IPtr<IInvocateurMultipleFermetureApplication> GetNotifFermetureApplication() {
+  return InvocateurFermeture(ApplicationCorva().GestionnaireEvenements());
 }
 
 }  // namespace tessaron

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/services/InvocateurMultiple.h"
 #include "foundation/systeme/BoucleMessages.h"
 
 namespace tessaron {
@@ -26,6 +27,12 @@ namespace tessaron {
 // standard error back. Returns the previous journal. Any thread.
 using TJournalErreursApplication = void (*)(const UString& ANomClasse, const UString& AMessage);
 TJournalErreursApplication InstallerJournalErreursApplication(TJournalErreursApplication AJournal);
+
+// The closing of the application: broadcast once, by the last Finaliser.
+struct TNotifFermetureApplication : TPtrMethode<> {
+  using TPtrMethode<>::TPtrMethode;
+};
+using IInvocateurMultipleFermetureApplication = IInvocateurMultiple<TPtrMethode<>>;
 
 class TApplicationCorva : public TObjetInterfacable {
  public:
@@ -40,6 +47,9 @@ class TApplicationCorva : public TObjetInterfacable {
   int32_t ProfondeurInitialisation() const { return FProfondeurInitialisation; }
   // True while BouclePrincipale runs.
   bool EstEnCours() const { return FEnCours; }
+  // The application-wide events (closing, exclusive-mode changes, base
+  // events), made and kept for the life of the application.
+  TGestionnaireInvocateursMultiples& GestionnaireEvenements() { return FGestionnaireEvenements; }
 
   // Creates the application-information object, registered by Initialiser in
   // the service locator; the base gives none.
@@ -69,7 +79,9 @@ class TApplicationCorva : public TObjetInterfacable {
   virtual void SurMessageQuitter();
   // Deactivates every main-loop service.
   virtual void Arreter();
-  // Unregisters the application information; the last one removes the hooks.
+  // Unregisters the application information; the last one broadcasts
+  // TNotifFermetureApplication, then removes the hooks (also when a
+  // subscriber raises, whose exception then goes on).
   virtual void Finaliser();
 
  protected:
@@ -96,6 +108,7 @@ class TApplicationCorva : public TObjetInterfacable {
   bool FCrochetsInstalles = false;
   int FCodeSortie = 0;
   TBoucleMessages::TSurInactivite FSurInactivitePrecedent;
+  TGestionnaireInvocateursMultiples FGestionnaireEvenements;
   struct TActionFinSession;
   std::unique_ptr<TActionFinSession> FActionFinSession;  // SIGHUP disposition to restore
 };
@@ -116,6 +129,9 @@ class TInstanceApplicationCorva : public TClasseFinalisable {
 // The recorded application; raises "Corvalis : Application non initialisée"
 // when none is recorded.
 TApplicationCorva& ApplicationCorva();
+
+// The closing event of the recorded application (raises as ApplicationCorva).
+IPtr<IInvocateurMultipleFermetureApplication> GetNotifFermetureApplication();
 
 // The application's temporary folder, created when missing with mode 0700:
 // "Corvalis" then "<application name>-<version>-<class name>" under the

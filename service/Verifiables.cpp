@@ -24,10 +24,7 @@ thread_local TMemoireThread GMemoireThread;
 
 TServiceVerifiables* GService = nullptr;  // counted: one reference held here
 
-IPtr<IInterface> Verifiable(const IPtr<IInterface>& AInterface) {
-  if (!Supports<IVerifiable>(AInterface)) return nullptr;
-  return AInterface;
-}
+bool EstVerifiable(const IPtr<IInterface>& AInterface) { return Supports<IVerifiable>(AInterface) != nullptr; }
 
 }  // namespace
 
@@ -53,34 +50,23 @@ TListeInterfaces* TStockageVerifiablesParThread::GetDonnees() {
 // ---------------------------------------------------------------------------
 
 TServiceVerifiables::TServiceVerifiables()
-    : TServiceCorvaNonReentrant(true),
-      FStockage(std::make_unique<TStockageVerifiablesParThread>(this)),
+    : TServiceInterfaces(std::make_unique<TStockageVerifiablesParThread>(this)),
       FSurErreur(Nouveau<TObjInvocateurMultiplePtrMethode<IErreur*>>()) {}
 
 TServiceVerifiables::~TServiceVerifiables() { LibererTimer(); }
 
 bool TServiceVerifiables::Ajouter(const IPtr<IInterface>& AInterface) {
-  IPtr<IInterface> LVerifiable = Verifiable(AInterface);
-  if (!LVerifiable) return false;
-  auto& LListe = FStockage->GetDonnees()->Elements;
-  if (std::find(LListe.begin(), LListe.end(), LVerifiable) != LListe.end()) return false;
-  LListe.push_back(std::move(LVerifiable));
-  return true;
+  return EstVerifiable(AInterface) && TServiceInterfaces::Ajouter(AInterface);
 }
 
 bool TServiceVerifiables::Enlever(const IPtr<IInterface>& AInterface) {
-  if (!Verifiable(AInterface)) return false;
-  auto& LListe = FStockage->GetDonnees()->Elements;
-  auto it = std::find(LListe.begin(), LListe.end(), AInterface);
-  if (it == LListe.end()) return false;
-  LListe.erase(it);
-  return true;
+  return EstVerifiable(AInterface) && TServiceInterfaces::Enlever(AInterface);
 }
 
 void TServiceVerifiables::Traiter(IPtr<IErreur>& AReponse) {
   AReponse.reset();
   // An object may leave the list while it verifies itself.
-  const std::vector<IPtr<IInterface>> LInstantane = FStockage->GetDonnees()->Elements;
+  const std::vector<IPtr<IInterface>> LInstantane = Liste().Elements;
   for (const auto& i : LInstantane) {
     IPtr<IVerifiable> v = Supports<IVerifiable>(i);
     if (!v) continue;
@@ -90,16 +76,18 @@ void TServiceVerifiables::Traiter(IPtr<IErreur>& AReponse) {
   }
 }
 
-bool TServiceVerifiables::Invoquer() {
-  FStockage->Nettoyer();
+void TServiceVerifiables::Traiter(IPtr<IInterface>& AResultat) {
   IPtr<IErreur> LReponse;
   Traiter(LReponse);
-  if (LReponse) FSurErreur->GetInvocateur()(LReponse.get());
-  return true;
+  AResultat = LReponse;
+}
+
+void TServiceVerifiables::Diffuser(const IPtr<IInterface>& AResultat) {
+  if (IPtr<IErreur> LErreur = Supports<IErreur>(AResultat)) FSurErreur->GetInvocateur()(LErreur.get());
 }
 
 void TServiceVerifiables::SetServiceActif(bool AServiceActif) {
-  TServiceCorvaNonReentrant::SetServiceActif(AServiceActif);
+  TServiceInterfaces::SetServiceActif(AServiceActif);
   if (!AServiceActif) {
     LibererTimer();
     return;
@@ -150,15 +138,6 @@ void TSingletonVerifiables::GetService(bool ACreerSiAbsent, IPtr<IServiceCorva>&
 IPtr<IInvocateurMultiple<TypeProcSurErreurService>> TSingletonVerifiables::GetSurErreurService() {
   Initialiser();
   return GService->SurErreur();
-}
-
-bool TSingletonVerifiables::Ajouter(const IPtr<IInterface>& AInterface) {
-  Initialiser();
-  return GService->Ajouter(AInterface);
-}
-
-bool TSingletonVerifiables::Enlever(const IPtr<IInterface>& AInterface) {
-  return GService && GService->Enlever(AInterface);
 }
 
 IPtr<TServiceVerifiables> TSingletonVerifiables::Service() { return IPtr<TServiceVerifiables>(GService); }

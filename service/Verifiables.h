@@ -19,7 +19,7 @@
 #include "foundation/objets/StockageDonnees.h"
 #include "foundation/services/InvocateurMultiple.h"
 #include "foundation/systeme/BoucleMessages.h"
-#include "service/ServiceCorva.h"
+#include "service/ServiceCorvaAncienneFacon.h"
 
 namespace tessaron {
 
@@ -43,26 +43,28 @@ class TStockageVerifiablesParThread : public TStockageInterfacesParThread {
   uint64_t FNumero;
 };
 
-class TServiceVerifiables : public TServiceCorvaNonReentrant {
+// The lists are kept per thread (TStockageVerifiablesParThread, owned by
+// the service).
+class TServiceVerifiables : public TServiceInterfaces {
  public:
-  TS_CLASSE(TServiceVerifiables, TServiceCorvaNonReentrant)
+  TS_CLASSE(TServiceVerifiables, TServiceInterfaces)
   TServiceVerifiables();
 
   // Adds the object to the calling thread's list; false when it offers no
   // IVerifiable or is already there.
-  bool Ajouter(const IPtr<IInterface>& AInterface);
+  bool Ajouter(const IPtr<IInterface>& AInterface) override;
   // Removes it from the calling thread's list; false when absent or not IVerifiable.
-  bool Enlever(const IPtr<IInterface>& AInterface);
+  bool Enlever(const IPtr<IInterface>& AInterface) override;
   // Asks each object of the calling thread's list, in order, for a
   // background pass; AReponse collects their answers under the title
   // "TServiceVerifiables.Verifier", nil when none answered.
   void Traiter(IPtr<IErreur>& AReponse);
-  // Drops the lists of ended threads, runs Traiter and hands a non-empty
-  // answer to every handler of SurErreur.
-  bool Invoquer() override;
+  void Traiter(IPtr<IInterface>& AResultat) override;
   // Activation arms the wake-up timer on the main loop (main thread);
   // deactivation frees it.
   void SetServiceActif(bool AServiceActif) override;
+  // The handlers of the faults a pass found (each main-loop turn drops the
+  // lists of ended threads, runs Traiter and hands them a non-empty answer).
   IPtr<IInvocateurMultiple<TypeProcSurErreurService>> SurErreur() const { return FSurErreur; }
   // The period of the wake-up timer (CIntervalleReveilVerifiables); applies
   // at the next activation.
@@ -71,11 +73,11 @@ class TServiceVerifiables : public TServiceCorvaNonReentrant {
 
  protected:
   ~TServiceVerifiables() override;
+  void Diffuser(const IPtr<IInterface>& AResultat) override;
 
  private:
   void LibererTimer();
 
-  std::unique_ptr<TStockageVerifiablesParThread> FStockage;
   IPtr<IInvocateurMultiple<TypeProcSurErreurService>> FSurErreur;
   TBoucleMessages* FBoucle = nullptr;
   TBoucleMessages::TIdTimer FTimer = 0;
@@ -83,7 +85,7 @@ class TServiceVerifiables : public TServiceCorvaNonReentrant {
 };
 
 // The process-wide service of verifiable objects.
-class TSingletonVerifiables : public TSingletonService<TSingletonVerifiables> {
+class TSingletonVerifiables : public TSingletonServiceInterfaces<TSingletonVerifiables> {
  public:
   // Once: creates the service and registers it with TServicesApplication
   // (queue empty, last), not activated.
@@ -93,9 +95,6 @@ class TSingletonVerifiables : public TSingletonService<TSingletonVerifiables> {
   static void GetService(bool ACreerSiAbsent, IPtr<IServiceCorva>& AService);
   // The handlers of the faults found (the service is created if needed).
   static IPtr<IInvocateurMultiple<TypeProcSurErreurService>> GetSurErreurService();
-  // The calling thread's list (the service is created if needed for Ajouter).
-  static bool Ajouter(const IPtr<IInterface>& AInterface);
-  static bool Enlever(const IPtr<IInterface>& AInterface);
   // The service itself, nil before Initialiser.
   static IPtr<TServiceVerifiables> Service();
 };

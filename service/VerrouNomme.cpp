@@ -66,8 +66,12 @@ UString NomVerrouFichier(UStringView ACheminFichier) {
          OctetsEnHexa16(CalculerMD5Texte(MinusculesLocale(ACheminFichier)));
 }
 
-void TVerrouNomme::Prendre() {
-  if (FFichier.Valide()) return;
+void TVerrouNomme::Prendre() { Obtenir(true); }
+
+bool TVerrouNomme::TenterPrendre() { return Obtenir(false); }
+
+bool TVerrouNomme::Obtenir(bool AAttendre) {
+  if (FFichier.Valide()) return true;
   ISystemeFichiers& LSysteme = SystemeFichiers();
   const UString LRepertoire = RepertoireVerrous();
   PreparerRepertoireVerrous(LRepertoire);
@@ -84,10 +88,12 @@ void TVerrouNomme::Prendre() {
       LSysteme.ChangerModeOuvert(d.Get(), 0660) != 0)
     ErreurVerrouNomme(LChemin, errno);
   for (;;) {
-    if (LSysteme.VerrouFichier(d.Get(), LOCK_EX) == 0) break;
+    if (LSysteme.VerrouFichier(d.Get(), AAttendre ? LOCK_EX : LOCK_EX | LOCK_NB) == 0) break;
+    if (!AAttendre && errno == EWOULDBLOCK) return false;
     if (errno != EINTR) ErreurVerrouNomme(LChemin, errno);
   }
   FFichier = std::move(d);
+  return true;
 }
 
 void TVerrouNomme::Liberer() {

@@ -43,10 +43,15 @@ class TVerrouNomme {
   // Waits for the lock and takes it. Raises EVerrouNomme when the lock
   // folder or file cannot be made or opened. Not reentrant.
   void Prendre();
+  // Takes the lock when it is free; false at once when another holds it.
+  // Raises EVerrouNomme as Prendre does.
+  bool TenterPrendre();
   void Liberer();
   bool EstPris() const { return FFichier.Valide(); }
 
  private:
+  bool Obtenir(bool AAttendre);
+
   UString FNom;
   TDescripteurFichier FFichier;
 };

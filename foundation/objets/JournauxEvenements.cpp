@@ -9,4 +9,9 @@ IPtr<IJournauxEvenements> GetJournauxEvenements() {
   return GetExtensionTypee<IJournauxEvenements>();
 }
 
+bool JournauxEvenementsDisponibles(IPtr<IJournauxEvenements>& AJournaux) {
+  AJournaux = GetJournauxEvenements();
+  return AJournaux != nullptr;
+}
+
 }  // namespace tessaron

@@ -19,5 +19,7 @@ struct IJournauxEvenements : public virtual IInterface {
 
 // The journals registered in the service locator; nil when none.
 IPtr<IJournauxEvenements> GetJournauxEvenements();
+// The same, with whether they are registered.
+bool JournauxEvenementsDisponibles(IPtr<IJournauxEvenements>& AJournaux);
 
 }  // namespace tessaron

@@ -329,6 +329,38 @@ TEST_F(Application, LaPremiereApplicationEnregistreeGagne) {
   EXPECT_EQ(TInstanceApplicationCorva::Instance(), nullptr);
 }
 
+TEST_F(Application, LaFermetureEstDiffuseeUneFoisParLeDernierFinaliser) {
+  IPtr<IInterface> LReference = Nouveau<TAppEssai>(true, FPhases);
+  auto* a = dynamic_cast<TAppEssai*>(LReference.get());
+  TInstanceApplicationCorva::EnregistrerInstance(a);
+  struct TAbonne {
+    int Appels = 0;
+    bool Lever = false;
+    void Sur() {
+      ++Appels;
+      if (Lever) throw EListError(u"fermeture");
+    }
+  } LAbonne;
+  GetNotifFermetureApplication()->Abonner(PtrMethode<&TAbonne::Sur>(&LAbonne));
+
+  a->Initialiser();
+  a->Initialiser();
+  a->Finaliser();
+  EXPECT_EQ(LAbonne.Appels, 0);
+  a->Finaliser();
+  EXPECT_EQ(LAbonne.Appels, 1);
+
+  // A subscriber that raises: the hooks are removed all the same.
+  LAbonne.Lever = true;
+  a->Initialiser();
+  EXPECT_THROW(a->Finaliser(), EListError);
+  EXPECT_EQ(LAbonne.Appels, 2);
+  EXPECT_EQ(a->ProfondeurInitialisation(), 0);
+  EXPECT_FALSE(FBoucle.EcouteSignauxArret());
+  EXPECT_FALSE(FBoucle.SetSurInactivite({}));
+  TInstanceApplicationCorva::Finaliser();
+}
+
 TEST_F(Application, LeRepertoireTemporaireEstPriveEtPropreALApplication) {
   IPtr<IInterface> LReference = Nouveau<TAppEssai>(true, FPhases);
   TInstanceApplicationCorva::EnregistrerInstance(dynamic_cast<TApplicationCorva*>(LReference.get()));
