@@ -273,7 +273,8 @@ TEST_F(ServiceCommunicationTubes, ARoundTripReportsItsCallNumbersAndTheClientEnd
   EXPECT_FALSE(c.Service->GetServiceActif());
   EXPECT_EQ(c.Abonne->Tous.back(), "arret");
   EXPECT_EQ(c.Abonne->ParCanal[c.Abonne->Canaux[0]].back(), "fermeture");
-  EXPECT_TRUE(s.Abonne->A("erreur fin de l'essai"));
+  // The server's own report comes from its thread, in no order with the client's.
+  EXPECT_TRUE(Pomper([&] { return s.Abonne->A("erreur fin de l'essai"); }));
   EXPECT_TRUE(s.Service->GetServiceActif());
   s.Service->SetServiceActif(false);
   EXPECT_FALSE(s.Service->GetServiceActif());
