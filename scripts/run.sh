@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/commun.sh
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARON_WERROR=OFF >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARON_WERROR=OFF \
+  -DTESSARON_FUZZ=OFF -DTESSARON_SANITIZE=OFF >/dev/null
 cmake --build build -j "$JOBS" --target Tessaron
 # Without arguments the server runs in the foreground ("-svc" with no service
 # manager present) until it is stopped (Ctrl-C).
