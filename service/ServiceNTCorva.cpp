@@ -9,6 +9,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/BoucleMessages.h"
@@ -111,7 +114,9 @@ bool CommutateurSvcPresent() {
 }
 
 std::mutex GVerrouSingletonServiceNT;
-std::unique_ptr<TServiceNTCorva> GServiceNT;
+// A plain pointer, freed by the process's finalisation only: a static owner
+// could be destroyed before that finalisation runs, which then freed it again.
+TServiceNTCorva* GServiceNT = nullptr;
 bool GFinalisationServiceNTInscrite = false;
 
 }  // namespace
@@ -277,8 +282,7 @@ void TSingletonServiceNTCorva::Demarrer(IPtr<IParametresServicesNT> AParametresS
   std::unique_ptr<TServiceNTCorva> LAncien;
   {
     std::lock_guard LVerrou(GVerrouSingletonServiceNT);
-    LAncien = std::move(GServiceNT);
-    GServiceNT = std::move(LService);
+    LAncien.reset(std::exchange(GServiceNT, LService.release()));
     if (!GFinalisationServiceNTInscrite) {
       GFinalisationServiceNTInscrite = true;
       InscrirePourFinalisation(&TSingletonServiceNTCorva::Liberer);
@@ -327,7 +331,7 @@ void TSingletonServiceNTCorva::Liberer() {
   std::unique_ptr<TServiceNTCorva> LService;
   {
     std::lock_guard LVerrou(GVerrouSingletonServiceNT);
-    LService = std::move(GServiceNT);
+    LService.reset(std::exchange(GServiceNT, nullptr));
   }
   if (LService) LService->SetStatutArrete();
 }
