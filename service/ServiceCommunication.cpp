@@ -218,6 +218,9 @@ void TServiceCommunication::Notifier(TypeParamServiceCommunication& p) {
 }
 
 bool TServiceCommunication::Invoquer() {
+  // A subscriber may drop the last reference to this service while it is
+  // notified: the service lives until the dispatch is over.
+  const IPtr<TServiceCommunication> LGarde(this);
   if (FCompteurExecutions != 0 && !FListe.empty())
     FAbonnes->GetInvocateur()->SurTrace(Charger(RS_ReentranceServiceCommunication) +
                                         U(std::to_string(FCompteurExecutions)));
