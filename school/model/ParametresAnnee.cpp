@@ -2,7 +2,6 @@
 // week A / week B alternation and the subscription to the grid.
 #include "school/model/ParametresAnnee.h"
 
-#include <ctime>
 #include <string>
 
 #include "foundation/noyau/FormatDate.h"
@@ -31,18 +30,6 @@ const TypeDescriptionParametre CParametresAnnee[] = {
     {_TParametresAnnee::NoAnneeScolaire, u"AnneeScolaire", GA::String},
 };
 
-TDateTime AujourdhuiReelAnnee() {
-  const std::time_t t = std::time(nullptr);
-  std::tm LTm{};
-  localtime_r(&t, &LTm);
-  return EncoderDate(LTm.tm_year + 1900, LTm.tm_mon + 1, LTm.tm_mday);
-}
-
-std::function<TDateTime()>& SourceAujourdhuiAnnee() {
-  static std::function<TDateTime()> LSource;
-  return LSource;
-}
-
 int32_t AnneeDeDateAnnee(TDateTime ADate) {
   int32_t a = 0, m = 0, j = 0;
   DecoderDate(ADate, a, m, j);
@@ -50,16 +37,6 @@ int32_t AnneeDeDateAnnee(TDateTime ADate) {
 }
 
 }  // namespace
-
-TDateTime AujourdhuiModele() {
-  const auto& s = SourceAujourdhuiAnnee();
-  return s ? s() : AujourdhuiReelAnnee();
-}
-
-TSourceAujourdhuiModele::TSourceAujourdhuiModele(std::function<TDateTime()> ASource)
-    : FAncienne(std::exchange(SourceAujourdhuiAnnee(), std::move(ASource))) {}
-
-TSourceAujourdhuiModele::~TSourceAujourdhuiModele() { SourceAujourdhuiAnnee() = std::move(FAncienne); }
 
 void DatesAnneeScolaireParDefaut(TDateTime& APremiere, TDateTime& ADerniere, bool& AOk, const UString& AChemin) {
   APremiere = EncoderDate(AnneeDeDateAnnee(AujourdhuiModele()), 9, 1);

@@ -9,10 +9,10 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "school/model/DateEffet.h"
+#include "school/model/HorlogeModele.h"
 #include "school/model/ParametresGrille.h"
 #include "school/model/VacancesScolaires.h"
 #include "school/model/valeurs/Domaine.h"
@@ -29,20 +29,6 @@ struct TypeDomainesFrequences : std::array<TypeDomaine, 3> {
   const TypeDomaine& operator[](TypeFrequencePlace AFrequence) const {
     return (*this)[static_cast<size_t>(AFrequence)];
   }
-};
-
-// Today's date for the model's defaults; the real date unless a test set
-// another source (restored by destroying the returned guard).
-TDateTime AujourdhuiModele();
-class TSourceAujourdhuiModele {
- public:
-  explicit TSourceAujourdhuiModele(std::function<TDateTime()> ASource);
-  ~TSourceAujourdhuiModele();
-  TSourceAujourdhuiModele(const TSourceAujourdhuiModele&) = delete;
-  TSourceAujourdhuiModele& operator=(const TSourceAujourdhuiModele&) = delete;
-
- private:
-  std::function<TDateTime()> FAncienne;
 };
 
 // The default school year: 1 September of today's year and 363 days after

@@ -3,7 +3,6 @@
 #include "school/model/ParametresArchivage.h"
 
 #include <cmath>
-#include <ctime>
 #include <utility>
 
 #include "foundation/noyau/ChainesRessources.h"
@@ -38,34 +37,12 @@ const TypeDescriptionParametre CParametresArchivage[] = {
     {TParametresCPArchivage::NoAvecLettreType, u"AvecLettreType", GR::Booleen, {}, false, u"AVECLETTRETYPE"},
 };
 
-std::function<TDateTime()>& SourceHeureCouranteArchivage() {
-  static std::function<TDateTime()> LSource;
-  return LSource;
-}
-
-double FractionJourReelleArchivage() {
-  const std::time_t t = std::time(nullptr);
-  std::tm LTm{};
-  localtime_r(&t, &LTm);
-  return (LTm.tm_hour * 3600.0 + LTm.tm_min * 60.0 + LTm.tm_sec) / 86400.0;
-}
-
 void JournaliserArchivage(int32_t AStatut, const UString& AMessage) {
   if (IPtr<IAdminJournalEvenement> LJournal = GetAdminJournalEvenement())
     LJournal->AjouterEvenement(u"TRACE", AStatut, AMessage);
 }
 
 }  // namespace
-
-TDateTime HeureCouranteModele() {
-  const auto& s = SourceHeureCouranteArchivage();
-  return s ? s() : TDateTime(AujourdhuiModele().Valeur + FractionJourReelleArchivage());
-}
-
-TSourceHeureCouranteModele::TSourceHeureCouranteModele(std::function<TDateTime()> ASource)
-    : FAncienne(std::exchange(SourceHeureCouranteArchivage(), std::move(ASource))) {}
-
-TSourceHeureCouranteModele::~TSourceHeureCouranteModele() { SourceHeureCouranteArchivage() = std::move(FAncienne); }
 
 UString RepertoireRacineParametres(TParametresBase& AJeu, const UString& ACle) {
   UString r = RepertoireDuGestionnaire(ACle);

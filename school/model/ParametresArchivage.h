@@ -16,24 +16,10 @@
 #include <functional>
 
 #include "foundation/serialisation/InfoType.h"
+#include "school/model/HorlogeModele.h"
 #include "school/model/ParametresDecrits.h"
 
 namespace tessaron {
-
-// The model's current local date and time; the real clock (over today's
-// date of the model) unless a test set another source, restored by
-// destroying the returned guard.
-TDateTime HeureCouranteModele();
-class TSourceHeureCouranteModele {
- public:
-  explicit TSourceHeureCouranteModele(std::function<TDateTime()> ASource);
-  ~TSourceHeureCouranteModele();
-  TSourceHeureCouranteModele(const TSourceHeureCouranteModele&) = delete;
-  TSourceHeureCouranteModele& operator=(const TSourceHeureCouranteModele&) = delete;
-
- private:
-  std::function<TDateTime()> FAncienne;
-};
 
 // The folder given for ACle by the directory manager; without manager or
 // for an empty folder, the folder of AJeu's base file; empty when the set
