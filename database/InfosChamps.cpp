@@ -32,6 +32,18 @@ int Signe(T a, T b) {
   return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// Reals in a total order, so that an index over them stays sorted: NaN comes
+// after every number and equals any NaN.
+template <class T>
+int SigneReel(T a, T b) {
+  const bool na = std::isnan(a), nb = std::isnan(b);
+  if (na || nb) return na == nb ? 0 : (na ? 1 : -1);
+  return Signe(a, b);
+}
+
+// A date whose month can be computed without overflow (NaN is not).
+bool EstDateCalculable(double ADate) { return std::fabs(ADate) < 1e12; }
+
 // Year * 12 + month of a date (days since 30/12/1899, the date part taken
 // toward zero as the original does).
 int64_t MoisDe(double ADate) {
@@ -102,24 +114,28 @@ int TBaseComparer::ComparerTObject(const void* A, const void* B) {
   return Signe(Lire<uintptr_t>(A), Lire<uintptr_t>(B));
 }
 int TBaseComparer::ComparerDouble(const void* A, const void* B) {
-  return Signe(Lire<double>(A), Lire<double>(B));
+  return SigneReel(Lire<double>(A), Lire<double>(B));
 }
 int TBaseComparer::ComparerDate(const void* A, const void* B) {
-  return Signe(Lire<double>(A), Lire<double>(B));
+  return SigneReel(Lire<double>(A), Lire<double>(B));
 }
 int TBaseComparer::ComparerReal(const void* A, const void* B) {
   if (std::memcmp(A, B, sizeof(double)) == 0) return 0;
-  return Signe(Lire<double>(A), Lire<double>(B));
+  return SigneReel(Lire<double>(A), Lire<double>(B));
 }
 int TBaseComparer::ComparerSingle(const void* A, const void* B) {
   if (std::memcmp(A, B, sizeof(float)) == 0) return 0;
-  return Signe(Lire<float>(A), Lire<float>(B));
+  return SigneReel(Lire<float>(A), Lire<float>(B));
 }
 int TBaseComparer::ComparerExtended(const void* A, const void* B) {
-  return Signe(Lire<Extended>(A), Lire<Extended>(B));
+  return SigneReel(Lire<Extended>(A), Lire<Extended>(B));
 }
 int TBaseComparer::ComparerMois(const void* A, const void* B) {
-  return Signe(MoisDe(Lire<double>(A)), MoisDe(Lire<double>(B)));
+  const double a = Lire<double>(A), b = Lire<double>(B);
+  // Months are monotone in the date, so dates too far out for a month are
+  // ordered by their value in the same order.
+  if (!EstDateCalculable(a) || !EstDateCalculable(b)) return SigneReel(a, b);
+  return Signe(MoisDe(a), MoisDe(b));
 }
 int TBaseComparer::ComparerString(const void* A, const void* B) {
   const auto& a = *static_cast<const UString*>(A);

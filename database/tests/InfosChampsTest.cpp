@@ -3,6 +3,11 @@
 // routines chosen per type, masked dumps and the debug string stream.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
 #include "database/InfosChamps.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Format.h"
@@ -139,6 +144,39 @@ TEST(InfosChamps, ComparateurDeChamps) {
   EXPECT_EQ(k.ToString(), u"[Nom, !Naissance]");
   EXPECT_EQ(k.ComparerArticles(&a, &b, 1), 0);  // only the first field
   EXPECT_EQ(Noms(k.CompareContenus(&a, &b)), (std::vector<UString>{u"Naissance"}));
+}
+
+// Every real comparer must be a total order, NaN included: an index sorted
+// with one that is not can no longer find its rows.
+TEST(InfosChamps, ComparateursDeReelsSontDesOrdresTotaux) {
+  const double nan1 = std::nan("1"), nan2 = std::nan("2");
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<double> LValeurs{nan1, 3.5, -inf, 0.0, nan2, inf, -1.0, 1e300, -1e300, 45000.25, 45031.0};
+  using TComparateurReel = int (*)(const void*, const void*);
+  const std::pair<const char*, TComparateurReel> LComparateurs[] = {
+      {"Double", &TBaseComparer::ComparerDouble}, {"Date", &TBaseComparer::ComparerDate},
+      {"Real", &TBaseComparer::ComparerReal}, {"Mois", &TBaseComparer::ComparerMois}};
+  for (const auto& [nom, comparer] : LComparateurs) {
+    for (double a : LValeurs)
+      for (double b : LValeurs) {
+        EXPECT_EQ(comparer(&a, &b), -comparer(&b, &a)) << nom << ' ' << a << ' ' << b;
+        for (double c : LValeurs) {
+          if (comparer(&a, &b) <= 0 && comparer(&b, &c) <= 0) {
+            EXPECT_LE(comparer(&a, &c), 0) << nom << ' ' << a << ' ' << b << ' ' << c;
+          }
+        }
+      }
+    EXPECT_EQ(comparer(&nan1, &nan2), 0) << nom;
+    EXPECT_GT(comparer(&nan1, &inf), 0) << nom;
+  }
+  // Same month, different days: equal for the month comparer only.
+  const double d1 = 45000.25, d2 = 45001.0;
+  EXPECT_EQ(TBaseComparer::ComparerMois(&d1, &d2), 0);
+  EXPECT_LT(TBaseComparer::ComparerDate(&d1, &d2), 0);
+  const float f = 1.0f, fnan = std::nanf("");
+  EXPECT_LT(TBaseComparer::ComparerSingle(&f, &fnan), 0);
+  const Extended e = 1.0L, enan = std::nanl("");
+  EXPECT_LT(TBaseComparer::ComparerExtended(&e, &enan), 0);
 }
 
 TEST(InfosChamps, ComparateurSurChampAbsentOuSansRoutine) {
