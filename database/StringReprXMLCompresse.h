@@ -1,5 +1,6 @@
 // The text form of a compressed XML field (foundation/systeme/TypeXMLCompresse.h)
-// in dumps and traces: the document's XML text.
+// in dumps and traces: the document's XML text. It is the type's default text
+// form: fields of records print through it.
 #pragma once
 
 #include "database/InfosChamps.h"

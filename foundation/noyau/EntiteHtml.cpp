@@ -299,6 +299,10 @@ UString DecoderEntites(UStringView AChaine, const TEntitesSgml& AEntites, bool A
 
 UString ConvertirHtmlEnTexte(UStringView AHtml) { return ConvertirBalisesHtml(AHtml, KBalisesSautTexte); }
 
+std::string ConvertirHtmlEnTexte(std::string_view AHtmlUtf8) {
+  return VersUtf8(ConvertirHtmlEnTexte(DepuisUtf8(AHtmlUtf8)));
+}
+
 UString SupprimerBalisesHtml(UStringView AHtml) { return ConvertirBalisesHtml(AHtml, KBalisesSautSeules); }
 
 UString ConvertirHtmlEnBalisage(UStringView AHtml, bool ADoubleSautParagraphe, size_t ATailleMax) {

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/EntiteSgml.h"
@@ -35,6 +37,9 @@ UString DecoderEntites(UStringView AChaine, const TEntitesSgml& AEntites, bool A
 // or "br/" and has at least seven characters after its ">" becomes CR LF;
 // every other tag is deleted. A "<" without ">" ends the rewriting.
 UString ConvertirHtmlEnTexte(UStringView AHtml);
+// The same over UTF-8 text, for HTML that comes as bytes: characters are
+// counted as above (invalid sequences become U+FFFD).
+std::string ConvertirHtmlEnTexte(std::string_view AHtmlUtf8);
 // The same, with only "br /" and "br/" as line breaks.
 UString SupprimerBalisesHtml(UStringView AHtml);
 

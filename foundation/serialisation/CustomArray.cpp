@@ -1,13 +1,79 @@
-// Serialisable arrays: settings, sorting, duplicates, serialised and trace
-// forms, and the meta-information links to element types.
+// Serialisable arrays: settings, sorting, duplicates, serialised, trace and
+// XML forms, and the meta-information links to element types.
 #include "foundation/serialisation/CustomArray.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+
+#include <pugixml.hpp>
 
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/serialisation/FormateurTexte.h"
 
 namespace tessaron {
+
+namespace {
+
+// One value as one token of text: what is written is kept, and the token set
+// is what the next read parses, with the text formatter's rules.
+class TFormateurJetonArrayXml : public TCustomFormateurTexte {
+ public:
+  TS_CLASSE(TFormateurJetonArrayXml, TCustomFormateurTexte)
+  TFormateurJetonArrayXml() : TCustomFormateurTexte(ENC_UTF8, {}, false, nullptr) {}
+  int32_t EcrireJeton(const UString& AJeton) override {
+    FJeton += AJeton;
+    return static_cast<int32_t>(AJeton.size());
+  }
+  int32_t LireJeton(UString& AJeton) override {
+    AJeton = FJeton;
+    return static_cast<int32_t>(AJeton.size());
+  }
+  // The token written since the last call, which empties it.
+  UString Prendre() { return std::exchange(FJeton, {}); }
+  void Donner(UString AJeton) { FJeton = std::move(AJeton); }
+
+ private:
+  UString FJeton;
+};
+
+// Children of an array's XML element, by name.
+pugi::xml_node EnfantArrayXml(pugi::xml_node ANoeud, const char* ANom) {
+  pugi::xml_node r = ANoeud.child(ANom);
+  if (!r) throw EReadError(Format(RS_TableauXmlElementAbsent, {DepuisUtf8(ANom)}));
+  return r;
+}
+
+// The text of ANoeud read by ALire through the token formatter; a text that
+// is not a value of the kind raises EReadError.
+template <class F>
+void LireValeurArrayXml(TFormateurJetonArrayXml& AFormateur, pugi::xml_node ANoeud, F ALire) {
+  UString LTexte = DepuisUtf8(ANoeud.text().get());
+  AFormateur.Donner(LTexte);
+  try {
+    ALire();
+  } catch (const EConvertError& e) {
+    throw EReadError(Format(RS_TableauXmlValeur, {LTexte, e.Message()}));
+  }
+}
+
+// Arrays being read from XML on this thread, one inside another's parameter.
+thread_local int GProfondeurArrayXml = 0;
+
+struct TNiveauArrayXml {
+  TNiveauArrayXml() {
+    if (GProfondeurArrayXml >= KProfondeurMaxArrayXml)
+      throw EReadError(Format(RS_TableauXmlProfondeur, {KProfondeurMaxArrayXml}));
+    ++GProfondeurArrayXml;
+  }
+  ~TNiveauArrayXml() { --GProfondeurArrayXml; }
+  TNiveauArrayXml(const TNiveauArrayXml&) = delete;
+  TNiveauArrayXml& operator=(const TNiveauArrayXml&) = delete;
+};
+
+}  // namespace
 
 TAvecMetaInfoTypeElements::TAvecMetaInfoTypeElements(IMetaInfoClasse* AMetaInfoClasse,
                                                      IPtr<IMetaInfo> AMetaInfoTypeElements)
@@ -196,6 +262,79 @@ void TCustomArray::SerialiserPourTrace(IFormatter* AFormatter, TCustomFormatSeri
     for (int32_t i = 0; i < n; ++i)
       LElement(u"Element " + U(std::to_string(i)), [&] { SerialiserElement(i, AFormatter, AFormat); });
   });
+}
+
+void TCustomArray::SerialiserDansXml(pugi::xml_node ANoeud) {
+  if (FParamComparaison && !Supports<IFSSerialisableXml>(FParamComparaison))
+    ErreurInterfaceNonSupportee(IFSSerialisableXml::NomInterface);
+  auto LFormateur = Nouveau<TFormateurJetonArrayXml>();
+  auto LEcrire = [&](pugi::xml_node APere, const char* ANom, auto AEcrire) {
+    AEcrire();
+    pugi::xml_node n = APere.append_child(ANom);
+    n.text().set(VersUtf8(LFormateur->Prendre()).c_str());
+    return n;
+  };
+  const int32_t n = GetNombreElements();
+  LEcrire(ANoeud, "Classe", [&] { LFormateur->EcrireString(ClassName()); });
+  LEcrire(ANoeud, "NombreElements", [&] { LFormateur->EcrireInteger(n); });
+  LEcrire(ANoeud, "Taille", [&] { LFormateur->EcrireInteger(GetTaille()); });
+  LEcrire(ANoeud, "IncrementTaille", [&] { LFormateur->EcrireInteger(FIncrementTaille); });
+  LEcrire(ANoeud, "LibererElements", [&] { LFormateur->EcrireBooleen(FLibererElements); });
+  LEcrire(ANoeud, "Trie", [&] { LFormateur->EcrireBooleen(FTrie); });
+  LEcrire(ANoeud, "ModeComparaison", [&] { LFormateur->EcrireInteger(FModeComparaison); });
+  LEcrire(ANoeud, "ToujoursTrie", [&] { LFormateur->EcrireBooleen(FToujoursTrie); });
+  LEcrire(ANoeud, "DoublonsAutorises", [&] { LFormateur->EcrireBooleen(FDoublonsAutorises); });
+  TFSSerialisationXml::SerialiserDansXml(ANoeud.append_child("ParamComparaison"), FParamComparaison.get());
+  pugi::xml_node LElements = ANoeud.append_child("Elements");
+  for (int32_t i = 0; i < n; ++i)
+    LEcrire(LElements, "Element", [&] { SerialiserElement(i, LFormateur.get(), TFSTout::Instance()); })
+        .append_attribute("Indice")
+        .set_value(i);
+}
+
+void TCustomArray::DeserialiserDepuisXml(pugi::xml_node ANoeud) {
+  Vider();
+  TNiveauArrayXml LNiveau;
+  auto LFormateur = Nouveau<TFormateurJetonArrayXml>();
+  TFormateurJetonArrayXml& f = *LFormateur;
+  // The settings, kept aside until every element has been read.
+  int32_t LNombre = 0, LTaille = 0, LIncrement = 0, LMode = 0;
+  bool LLiberer = false, LTrie = false, LToujoursTrie = false, LDoublons = false;
+  LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "NombreElements"), [&] { f.LireInteger(LNombre); });
+  LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "Taille"), [&] { f.LireInteger(LTaille); });
+  LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "IncrementTaille"), [&] { f.LireInteger(LIncrement); });
+  LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "LibererElements"), [&] { f.LireBooleen(LLiberer); });
+  LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "Trie"), [&] { f.LireBooleen(LTrie); });
+  LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "ModeComparaison"), [&] { f.LireInteger(LMode); });
+  LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "ToujoursTrie"), [&] { f.LireBooleen(LToujoursTrie); });
+  LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "DoublonsAutorises"), [&] { f.LireBooleen(LDoublons); });
+  if (LTaille < 0) throw EReadError(Charger(RS_ErreurLectureFlux));
+  IPtr<IInterface> LParam = TFSSerialisationXml::DeserialiserDepuisXml(EnfantArrayXml(ANoeud, "ParamComparaison"));
+  pugi::xml_node LElements = EnfantArrayXml(ANoeud, "Elements");
+  // The count is only a check: the elements present are what is read.
+  int32_t LPresents = 0;
+  for (pugi::xml_node e = LElements.child("Element"); e; e = e.next_sibling("Element")) ++LPresents;
+  if (LPresents != LNombre) throw EReadError(Format(RS_TableauXmlNombreElements, {LNombre, LPresents}));
+  try {
+    SetNombreElements(LNombre);
+    int32_t i = 0;
+    for (pugi::xml_node e = LElements.child("Element"); e; e = e.next_sibling("Element"), ++i) {
+      const char* LIndice = e.attribute("Indice").value();
+      if (std::to_string(i) != LIndice) throw EReadError(Format(RS_TableauXmlIndice, {i, DepuisUtf8(LIndice)}));
+      LireValeurArrayXml(f, e, [&] { DeserialiserElement(i, &f, TFSTout::Instance()); });
+    }
+  } catch (...) {
+    Vider();
+    throw;
+  }
+  SetTaille(LTaille);
+  FIncrementTaille = LIncrement;
+  FLibererElements = LLiberer;
+  FTrie = LTrie;
+  FModeComparaison = LMode;
+  FParamComparaison = std::move(LParam);
+  FToujoursTrie = LToujoursTrie;
+  FDoublonsAutorises = LDoublons;
 }
 
 void TCustomArray::DeclarerInstanciateursArray(const TClasse& AClasse, IInterface* AMetaInfo,

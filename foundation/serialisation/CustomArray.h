@@ -16,10 +16,23 @@
 #include <cstdint>
 
 #include "foundation/objets/MetaInfo.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/serialisation/InterfacesParametres.h"
 #include "foundation/serialisation/Serialisation.h"
+#include "foundation/serialisation/SerialisationXml.h"
 
 namespace tessaron {
+
+TS_RESOURCESTRING(RS_TableauXmlElementAbsent, u"Tableau XML invalide : élément « %s » absent");
+TS_RESOURCESTRING(RS_TableauXmlNombreElements,
+                  u"Tableau XML invalide : %d éléments annoncés, %d présents");
+TS_RESOURCESTRING(RS_TableauXmlIndice, u"Tableau XML invalide : l'élément %d porte l'indice « %s »");
+TS_RESOURCESTRING(RS_TableauXmlValeur, u"Tableau XML invalide : « %s » (%s)");
+TS_RESOURCESTRING(RS_TableauXmlProfondeur,
+                  u"Tableau XML invalide : plus de %d tableaux imbriqués en paramètre de comparaison");
+
+// How deep arrays read from XML may nest as comparison parameters.
+inline constexpr int KProfondeurMaxArrayXml = 16;
 
 class TCustomArray;
 
@@ -78,10 +91,12 @@ class TAvecClasseArray : public TObjetInterfacable, public virtual IAvecClasseAr
   IMetaInfoClasse* FMetaInfoClasse;  // uncounted
 };
 
-class TCustomArray : public TObjetSerialisable, public virtual IFSPourTrace {
+class TCustomArray : public TObjetSerialisable,
+                     public virtual IFSPourTrace,
+                     public virtual IFSSerialisableXml {
  public:
   TS_CLASSE(TCustomArray, TObjetSerialisable)
-  TS_INTERFACES(IFSPourTrace)
+  TS_INTERFACES(IFSPourTrace, IFSSerialisableXml)
   using TFabriqueArray = TCustomArray* (*)(int32_t ATaille, int32_t AIncrement);
 
   // Capacity ATaille, growing by AIncrement (at least 1) when full; sorted,
@@ -157,6 +172,25 @@ class TCustomArray : public TObjetSerialisable, public virtual IFSPourTrace {
   void Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
   // Elements "Classe", "NombreElements", "Taille", ..., "Elements".
   void SerialiserPourTrace(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
+
+  // The XML form: children of ANoeud named as in the trace form, each holding
+  // its value as the text formatter writes it ("true", "42"), and under
+  // "Elements" one "Element" a value, its position in attribute "Indice" (an
+  // XML name holds no blank). "ParamComparaison" holds its object as
+  // TFSSerialisationXml stores it: EInvalidCast, before anything is written,
+  // for an object without an XML form.
+  void SerialiserDansXml(pugi::xml_node ANoeud) override;
+  // Vider, then the form above read back. "Classe" is not read (the caller
+  // chose the class). A setting or "Elements" missing, a text that is not a
+  // value of its kind, a negative capacity, a count other than that of the
+  // "Element" children, or an index other than the position raise EReadError
+  // naming the fault; the array is then left empty with its settings
+  // unchanged, as it is when "ParamComparaison" names an object that cannot
+  // be made (TFSSerialisationXml's errors) or nests arrays deeper than
+  // KProfondeurMaxArrayXml. Nothing is allocated beyond the elements present.
+  // A text made of blanks only reads back as such when the document was
+  // parsed keeping white space.
+  void DeserialiserDepuisXml(pugi::xml_node ANoeud) override;
 
   // Class level: an instanciator of the class under IInstanciateur and
   // another under IInstanciateurArray.

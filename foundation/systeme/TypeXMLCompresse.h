@@ -1,7 +1,8 @@
 // An XML document kept compressed inside a record field: the document's XML
 // text in UTF-16 little-endian, compressed as one zlib stream at the default
 // level; an empty buffer holds no document. Buffers come from bases and the
-// wire, so their inflated size is bounded.
+// wire, so their inflated size is bounded. The record is described, so that
+// records holding it print it by its text form (database/StringReprXMLCompresse.h).
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/serialisation/InfoType.h"
 #include "foundation/systeme/XMLUtils.h"
 
 namespace tessaron {
@@ -34,5 +36,6 @@ struct TypeXMLCompresse {
   // has no document element.
   void DepuisDocument(const TDocumentXML& ADocument);
 };
+TS_DECRIRE_RECORD(TypeXMLCompresse, (FBuffer))
 
 }  // namespace tessaron

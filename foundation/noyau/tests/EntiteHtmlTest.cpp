@@ -21,6 +21,9 @@ TEST(EntiteHtml, ConversionsEnTexte) {
       // Fewer than seven characters after the tag: deleted.
       {u"un<br />deux", u"undeux", u"undeux"},
       {u"un<br/>1234567", u"un\r\n1234567", u"un\r\n1234567"},
+      // Characters are counted, not bytes of UTF-8 (six here).
+      {u"un<br />été et", u"unété et", u"unété et"},
+      {u"un<br />été et.", u"un\r\nété et.", u"un\r\nété et."},
       {u"<p>premier</p>second", u"\r\npremiersecond", u"premiersecond"},
       // Case-sensitive, and the start of at most six characters.
       {u"<P>premier", u"premier", u"premier"},
@@ -39,6 +42,7 @@ TEST(EntiteHtml, ConversionsEnTexte) {
   };
   for (const auto& c : LCas) {
     EXPECT_EQ(ConvertirHtmlEnTexte(c.Html), c.Texte) << VersUtf8(c.Html);
+    EXPECT_EQ(ConvertirHtmlEnTexte(std::string_view(VersUtf8(c.Html))), VersUtf8(c.Texte)) << VersUtf8(c.Html);
     EXPECT_EQ(SupprimerBalisesHtml(c.Html), c.SansBalises) << VersUtf8(c.Html);
   }
 }

@@ -1,15 +1,20 @@
 // Arrays of 32-bit unsigned numbers: self-sorting without duplicates, writes
 // refused while sorted, searches, moves that would lose an element, number
-// parameters, the stored form read back with its settings, hostile
-// capacities and counts, the trace form and the element type's links.
+// parameters, the stored form and the XML form read back with their
+// settings, hostile capacities, counts and XML, the trace form and the element
+// type's links.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+
+#include <pugixml.hpp>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/ArrayOfNumero.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/MethodesValeurs.h"
+#include "foundation/serialisation/SerialisationXml.h"
 
 namespace tessaron {
 namespace {
@@ -272,6 +277,188 @@ TEST_F(ArrayOfCardinalSerialise, CapacitesEtComptesHostiles) {
     // Nothing half-read is kept.
     EXPECT_EQ(t->GetNombreElements(), 0) << c.Nom;
     EXPECT_EQ(t->GetTaille(), 0) << c.Nom;
+  }
+}
+
+// A comparison parameter with an XML form.
+class TParamNombresXmlEssai : public TObjetSerialisable, public virtual IFSSerialisableXml {
+ public:
+  TS_CLASSE(TParamNombresXmlEssai, TObjetSerialisable)
+  TS_INTERFACES(IFSSerialisableXml)
+  explicit TParamNombresXmlEssai(bool ALiberer = true) : TObjetSerialisable(ALiberer) {}
+  void SerialiserDansXml(pugi::xml_node ANoeud) override { ANoeud.append_attribute("x").set_value(X); }
+  void DeserialiserDepuisXml(pugi::xml_node ANoeud) override { X = ANoeud.attribute("x").as_int(); }
+  int32_t X = 0;
+};
+TS_DECLARER_CLASSE_SERIALISABLE(TParamNombresXmlEssai);
+
+std::string TexteXml(const pugi::xml_document& ADocument) {
+  std::ostringstream o;
+  ADocument.save(o, "", pugi::format_raw | pugi::format_no_declaration);
+  return o.str();
+}
+
+IInterface* Objet(TObjetInterfacable* AObjet) { return AObjet; }
+
+TEST(ArrayOfCardinalXml, FormeEcrite) {
+  auto t = Cardinaux({4294967295u, 0});
+  pugi::xml_document d;
+  TFSSerialisationXml::SerialiserDansXml(d.append_child("T"), Objet(t.get()));
+  EXPECT_EQ(TexteXml(d),
+            "<T metainfo=\"TARRAYOFCARDINAL\"><Classe>TArrayOfCardinal</Classe>"
+            "<NombreElements>2</NombreElements><Taille>100</Taille><IncrementTaille>100</IncrementTaille>"
+            "<LibererElements>false</LibererElements><Trie>false</Trie><ModeComparaison>0</ModeComparaison>"
+            "<ToujoursTrie>false</ToujoursTrie><DoublonsAutorises>true</DoublonsAutorises>"
+            "<ParamComparaison/><Elements><Element Indice=\"0\">4294967295</Element>"
+            "<Element Indice=\"1\">0</Element></Elements></T>");
+
+  // A comparison object without an XML form: refused before anything is written.
+  t->Trier(1, IPtr<IInterface>(Nouveau<TParamNombresEssai>(true)).get());
+  pugi::xml_document LSans;
+  pugi::xml_node n = LSans.append_child("T");
+  EXPECT_THROW(t->SerialiserDansXml(n), EInvalidCast);
+  EXPECT_FALSE(n.first_child());
+}
+
+TEST(ArrayOfCardinalXml, AllerRetourAvecReglages) {
+  auto t = Nouveau<TArrayOfNumero>(40, 9);
+  for (uint32_t v : {7u, 3u, 0x80000000u}) t->Ajouter(v);
+  t->SetLibererElements(true);
+  auto LParam = Nouveau<TParamNombresXmlEssai>(true);
+  LParam->X = 77;
+  t->Trier(1, Objet(LParam.get()));
+  auto v = Cardinaux({9, 2, 9});
+  v->SetIncrementTaille(3);
+
+  for (TArrayOfCardinal* a : {static_cast<TArrayOfCardinal*>(t.get()), v.get()}) {
+    // Through the document's text, as a file would hold it.
+    pugi::xml_document d;
+    TFSSerialisationXml::SerialiserDansXml(d.append_child("Tableau"), Objet(a));
+    pugi::xml_document LRelu;
+    ASSERT_TRUE(LRelu.load_string(TexteXml(d).c_str()));
+    auto LLu = TFSSerialisationXml::DeserialiserDepuisXml(LRelu.child("Tableau"));
+    auto* r = dynamic_cast<TArrayOfCardinal*>(LLu.get());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->ClassName(), UString(a->ClassName()));
+    EXPECT_EQ(Nombres(*r), Nombres(*a));
+    EXPECT_EQ(r->GetTaille(), a->GetTaille());
+    EXPECT_EQ(r->IncrementTaille(), a->IncrementTaille());
+    EXPECT_EQ(r->LibererElements(), a->LibererElements());
+    EXPECT_EQ(r->Trie(), a->Trie());
+    EXPECT_EQ(r->ModeComparaison(), a->ModeComparaison());
+    EXPECT_EQ(r->ToujoursTrie(), a->ToujoursTrie());
+    EXPECT_EQ(r->DoublonsAutorises(), a->DoublonsAutorises());
+    EXPECT_EQ(r->ParamComparaison() == nullptr, a->ParamComparaison() == nullptr);
+  }
+  pugi::xml_document d;
+  TFSSerialisationXml::SerialiserDansXml(d.append_child("Tableau"), Objet(t.get()));
+  auto LLu = TFSSerialisationXml::DeserialiserDepuisXml(d.child("Tableau"));
+  auto* r = dynamic_cast<TArrayOfNumero*>(LLu.get());
+  ASSERT_TRUE(r);
+  auto* LParamLu = dynamic_cast<TParamNombresXmlEssai*>(r->ParamComparaison().get());
+  ASSERT_TRUE(LParamLu);
+  EXPECT_EQ(LParamLu->X, 77);
+  // Still sorted descending under what it read, without duplicates.
+  EXPECT_EQ(r->VersTableau(), (N{0x80000000u, 7, 3}));
+  EXPECT_EQ(r->Ajouter(5), 2);
+  EXPECT_EQ(r->Ajouter(7), 1);
+  EXPECT_EQ(r->GetNombreElements(), 4);
+}
+
+TEST(ArrayOfCardinalXml, XmlHostile) {
+  // Each case edits the form of a sorted array holding 1, 2 and reads it into
+  // an array holding 42 whose settings are not those of the form.
+  struct Cas {
+    const char* Nom;
+    void (*Modifier)(pugi::xml_node);
+  };
+  const Cas LCas[] = {
+      {"setting missing", [](pugi::xml_node n) { n.remove_child("ToujoursTrie"); }},
+      {"elements missing", [](pugi::xml_node n) { n.remove_child("Elements"); }},
+      {"not a Boolean", [](pugi::xml_node n) { n.child("Trie").text().set("vrai"); }},
+      {"empty number", [](pugi::xml_node n) { n.child("IncrementTaille").text().set(""); }},
+      {"capacity 2^31", [](pugi::xml_node n) { n.child("Taille").text().set("2147483648"); }},
+      {"negative capacity", [](pugi::xml_node n) { n.child("Taille").text().set("-1"); }},
+      {"count above", [](pugi::xml_node n) { n.child("NombreElements").text().set("2147483647"); }},
+      {"count below", [](pugi::xml_node n) { n.child("NombreElements").text().set("1"); }},
+      {"negative count", [](pugi::xml_node n) { n.child("NombreElements").text().set("-1"); }},
+      {"number above 32 bits",
+       [](pugi::xml_node n) { n.child("Elements").last_child().text().set("4294967296"); }},
+      {"negative number", [](pugi::xml_node n) { n.child("Elements").last_child().text().set("-2"); }},
+      {"element without value", [](pugi::xml_node n) { n.child("Elements").last_child().text().set(""); }},
+      {"index out of order",
+       [](pugi::xml_node n) { n.child("Elements").last_child().attribute("Indice").set_value("0"); }},
+      {"index missing",
+       [](pugi::xml_node n) { n.child("Elements").first_child().remove_attribute("Indice"); }},
+      {"unknown comparison class",
+       [](pugi::xml_node n) { n.child("ParamComparaison").append_attribute("metainfo") = "TINCONNUE"; }},
+  };
+  for (const auto& c : LCas) {
+    auto LSource = Nouveau<TArrayOfNumero>();
+    LSource->Ajouter(2);
+    LSource->Ajouter(1);
+    pugi::xml_document d;
+    pugi::xml_node n = d.append_child("Tableau");
+    LSource->SerialiserDansXml(n);
+    c.Modifier(n);
+
+    auto t = Cardinaux({42});
+    t->SetIncrementTaille(5);
+    try {
+      t->DeserialiserDepuisXml(n);
+      ADD_FAILURE() << c.Nom << ": read";
+    } catch (const EReadError& e) {
+      EXPECT_FALSE(e.Message().empty()) << c.Nom;
+    } catch (const EInvalidCast&) {
+      EXPECT_STREQ(c.Nom, "unknown comparison class");
+    }
+    // Nothing half-read is kept, and the settings stay.
+    EXPECT_EQ(t->GetNombreElements(), 0) << c.Nom;
+    EXPECT_EQ(t->IncrementTaille(), 5) << c.Nom;
+    EXPECT_FALSE(t->ToujoursTrie()) << c.Nom;
+    // The array is still usable.
+    t->Ajouter(8);
+    EXPECT_EQ(Nombres(*t), (N{8})) << c.Nom;
+  }
+
+  // Arrays nested as comparison parameters, to a bounded depth.
+  for (int LProfondeur : {KProfondeurMaxArrayXml, KProfondeurMaxArrayXml + 1}) {
+    IPtr<TArrayOfCardinal> a = Cardinaux({1});
+    for (int i = 1; i < LProfondeur; ++i) {
+      auto LPere = Cardinaux({1});
+      LPere->Trier(0, Objet(a.get()));
+      a = LPere;
+    }
+    pugi::xml_document d;
+    pugi::xml_node n = d.append_child("Tableau");
+    a->SerialiserDansXml(n);
+    auto r = Cardinaux({42});
+    if (LProfondeur <= KProfondeurMaxArrayXml) {
+      r->DeserialiserDepuisXml(n);
+      EXPECT_EQ(Nombres(*r), (N{1}));
+    } else {
+      EXPECT_THROW(r->DeserialiserDepuisXml(n), EReadError);
+      EXPECT_EQ(r->GetNombreElements(), 0);
+      // The bound is per read: the next one is not refused.
+      a = Cardinaux({3});
+      pugi::xml_document d2;
+      a->SerialiserDansXml(d2.append_child("T"));
+      r->DeserialiserDepuisXml(d2.child("T"));
+      EXPECT_EQ(Nombres(*r), (N{3}));
+    }
+  }
+
+  // The message names the fault.
+  auto t = Cardinaux({});
+  pugi::xml_document d;
+  pugi::xml_node n = d.append_child("Tableau");
+  t->SerialiserDansXml(n);
+  n.remove_child("Trie");
+  try {
+    t->DeserialiserDepuisXml(n);
+    ADD_FAILURE();
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), u"Tableau XML invalide : élément « Trie » absent");
   }
 }
 

@@ -1,10 +1,14 @@
 // Serialisable arrays of texts: self-sorting and duplicates, searches forward
 // and backward (linear and by bisection), moves that would lose an element,
-// the serialised form read back through the binary formatter, hostile counts,
-// the trace form and the links between element types and array classes.
+// the serialised form read back through the binary formatter and the XML
+// form through a document's text, hostile counts, the trace form and the
+// links between element types and array classes.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+
+#include <pugixml.hpp>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/ArrayOfString.h"
@@ -469,6 +473,23 @@ class TFormateurNoms : public TBinaryFormatter {
   }
   std::vector<UString> Noms;
 };
+
+TEST(ArrayOfString, FormeXmlRelue) {
+  // Mark-up characters, accents, an empty text and blanks around a text.
+  auto t = Tableau({u"b", u"a <&> \"é\"", u"", u"  x  "});
+  pugi::xml_document d;
+  t->SerialiserDansXml(d.append_child("Tableau"));
+  std::ostringstream LTexte;
+  d.save(LTexte);
+  pugi::xml_document LRelu;
+  ASSERT_TRUE(LRelu.load_string(LTexte.str().c_str()));
+  auto r = Tableau({u"z"});
+  r->SetToujoursTrie(true);
+  r->DeserialiserDepuisXml(LRelu.child("Tableau"));
+  EXPECT_EQ(Textes(*r), Textes(*t));
+  EXPECT_FALSE(r->Trie());
+  EXPECT_FALSE(r->ToujoursTrie());
+}
 
 TEST(ArrayOfString, FormePourTrace) {
   TMemoryStream LFlux;
