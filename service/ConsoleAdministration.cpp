@@ -72,8 +72,9 @@ bool PomperBoucleJusqua(const std::function<bool()>& APredicat, std::chrono::mil
 
 TConnexionConsoleAdministration::TConnexionConsoleAdministration(const UString& ANomTube, const UString& AMotDePasse,
                                                                  std::chrono::milliseconds ADelai) {
+  // Announced as a console that also takes the server's notifications.
   CreerInterlocuteurLocalServiceCommunication(0, Nouveau<TPointDAttacheClientTubeNomme>(ANomTube, 0, 0xC0000000u),
-                                              KTypeDeClientAdministration, FLocal);
+                                              KTypeDeClientAdministration | KTypeDeClientNotification, FLocal);
   FAbonne = Nouveau<TAbonne>();
   FLocal->GetAbonnes()->Abonner(IPtr<IAbonneInterlocuteurServiceCommunication>(FAbonne));
   FLocal->Demarrer();

@@ -26,6 +26,9 @@ class TConnexionConsoleAdministration {
 
   IPtr<IServiceAdministrationApplicatifServeur> Administration();
   IPtr<IServiceASAuthentification> Authentification();
+  // The console's end of the channel: the server's notifications (progress,
+  // messages, stop for an update) reach the subscribers of its multi-invokers.
+  const IPtr<IInterlocuteurLocalServiceCommunication>& Interlocuteur() const { return FLocal; }
 
  private:
   class TAbonne;

@@ -7,6 +7,8 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/XMLUtils.h"
+#include "invocation/NetInvocateurService.h"
+#include "invocation/NotifAS_MiseAJour.h"
 #include "service/ImplServiceAdministrationApplicatifServeur.h"
 #include "service/InformationApplicationTessaron.h"
 #include "service/InterfaceSignalementServeursAdministrables.h"
@@ -16,6 +18,7 @@
 #include "service/RessourcesApplications.h"
 #include "service/ServiceASGestionUtilisateurs.h"
 #include "service/ServiceControlManager.h"
+#include "service/ServiceNTCorva.h"
 #include "service/TimeoutInterlocuteurServiceCommunication.h"
 
 namespace tessaron {
@@ -25,6 +28,8 @@ namespace {
 constexpr UStringView KTagAdministrationADistance = u"PARAMETRESADMINISTRATIONADISTANCE";
 constexpr uint32_t KTypeClientAnnonceAdministration = 2048;
 constexpr uint32_t KDelaiAnnonceMs = 30000;
+// The client type of the invoker that sends the notifications to the consoles.
+constexpr uint32_t KTypeClientInvocateurNotificationsConsoles = 256;
 
 UString TexteSansBlancs(const UString& ATexte) {
   const size_t d = ATexte.find_first_not_of(u" \t\r\n");
@@ -41,6 +46,108 @@ UString MinusculesAscii(UString ATexte) {
 TListeProxiesServicesInvocables* ListeDe(const IPtr<IInterlocuteurLocalServiceCommunication>& AInterlocuteur) {
   return As<IInterlocuteur>(AInterlocuteur)->GetListeProxies();
 }
+
+// Calls AAppel on the broadcast entry of interface I of the consoles; nothing
+// once the manager or its interlocutor is gone. A console that cannot be
+// reached does not fail the server's operation that notifies.
+template <class I, class F>
+void DiffuserAuxConsolesAdministration(TGestionAdministrationADistance* AGestion, F&& AAppel) {
+  if (!AGestion) return;
+  TGestionnaireInvocateursMultiplesCS* LGestionnaire = AGestion->GestionnaireMulticast();
+  if (!LGestionnaire) return;
+  try {
+    AAppel(*LGestionnaire->GetInvocateurMultipleType<I>()->GetInvocateur());
+  } catch (const Exception&) {
+  }
+}
+
+// Relays the server's progress to the consoles.
+class TAbonneNotificationsProgression : public TObjetInterfacable, public virtual INotificationsProgression {
+ public:
+  TS_CLASSE(TAbonneNotificationsProgression, TObjetInterfacable)
+  TS_INTERFACES(INotificationsProgression)
+  explicit TAbonneNotificationsProgression(TGestionAdministrationADistance* AGestion)
+      : TObjetInterfacable(true), FGestion(AGestion) {}
+  void Oublier() { FGestion = nullptr; }
+  using TObjetInterfacable::Liberer;
+
+  void Instancier(const TGUID& AIdentifiant, const UString& ACaption, const TypeOptionsCvPatience& AOptions) override {
+    Diffuser([&](INotificationsProgression& n) { n.Instancier(AIdentifiant, ACaption, AOptions); });
+  }
+  void Liberer(const TGUID& AIdentifiant) override {
+    Diffuser([&](INotificationsProgression& n) { n.Liberer(AIdentifiant); });
+  }
+  void Afficher(const TGUID& AIdentifiant) override {
+    Diffuser([&](INotificationsProgression& n) { n.Afficher(AIdentifiant); });
+  }
+  void Masquer(const TGUID& AIdentifiant) override {
+    Diffuser([&](INotificationsProgression& n) { n.Masquer(AIdentifiant); });
+  }
+  void SetChangeTitre(const TGUID& AIdentifiant, const UString& ATexte) override {
+    Diffuser([&](INotificationsProgression& n) { n.SetChangeTitre(AIdentifiant, ATexte); });
+  }
+  void SetTexteInfo(const TGUID& AIdentifiant, const UString& ATexte) override {
+    Diffuser([&](INotificationsProgression& n) { n.SetTexteInfo(AIdentifiant, ATexte); });
+  }
+  void SetValeur(const TGUID& AIdentifiant, uint32_t AValeur) override {
+    Diffuser([&](INotificationsProgression& n) { n.SetValeur(AIdentifiant, AValeur); });
+  }
+  void SetValeurMin(const TGUID& AIdentifiant, uint32_t AValeurMin) override {
+    Diffuser([&](INotificationsProgression& n) { n.SetValeurMin(AIdentifiant, AValeurMin); });
+  }
+  void SetValeurMax(const TGUID& AIdentifiant, uint32_t AValeurMax) override {
+    Diffuser([&](INotificationsProgression& n) { n.SetValeurMax(AIdentifiant, AValeurMax); });
+  }
+  void Progresser(const TGUID& AIdentifiant, uint32_t AVariation) override {
+    Diffuser([&](INotificationsProgression& n) { n.Progresser(AIdentifiant, AVariation); });
+  }
+  void SetOptions(const TGUID& AIdentifiant, const TypeOptionsCvPatience& AOptions) override {
+    Diffuser([&](INotificationsProgression& n) { n.SetOptions(AIdentifiant, AOptions); });
+  }
+
+ private:
+  template <class F>
+  void Diffuser(F&& AAppel) {
+    DiffuserAuxConsolesAdministration<INotificationsProgression>(FGestion, AAppel);
+  }
+  TGestionAdministrationADistance* FGestion;  // uncounted: it unsubscribes this object before it goes
+};
+
+// Relays the server's messages for the administrators to the consoles.
+class TAbonneNotificationsMessageServeur : public TObjetInterfacable, public virtual INotificationMessagesServeur {
+ public:
+  TS_CLASSE(TAbonneNotificationsMessageServeur, TObjetInterfacable)
+  TS_INTERFACES(INotificationMessagesServeur)
+  explicit TAbonneNotificationsMessageServeur(TGestionAdministrationADistance* AGestion)
+      : TObjetInterfacable(true), FGestion(AGestion) {}
+  void Oublier() { FGestion = nullptr; }
+  void SurAjoutMessage(const UString& AMessage, const UString& ATitre) override {
+    DiffuserAuxConsolesAdministration<INotificationMessagesServeur>(
+        FGestion, [&](INotificationMessagesServeur& n) { n.SurAjoutMessage(AMessage, ATitre); });
+  }
+
+ private:
+  TGestionAdministrationADistance* FGestion;
+};
+
+// Hands the update service's stop to the manager.
+class TAbonneClientBasNiveauSvcMajAdminADistance : public TObjetInterfacable,
+                                                   public virtual IAbonneClientBasNiveauSvcMaj {
+ public:
+  TS_CLASSE(TAbonneClientBasNiveauSvcMajAdminADistance, TObjetInterfacable)
+  TS_INTERFACES(IAbonneClientBasNiveauSvcMaj)
+  explicit TAbonneClientBasNiveauSvcMajAdminADistance(TGestionAdministrationADistance* AGestion)
+      : TObjetInterfacable(true), FGestion(AGestion) {}
+  void Oublier() { FGestion = nullptr; }
+  void SurArretPourMaj() override {
+    if (!FGestion) return;
+    IPtr<TGestionAdministrationADistance> LGarde(FGestion);
+    FGestion->ArretPourMiseAJour();
+  }
+
+ private:
+  TGestionAdministrationADistance* FGestion;
+};
 
 // One announcement: connects to the console's pipe, calls it once, and goes.
 class TAnnonceConsoleAdministration : public TObjetInterfacable,
@@ -112,13 +219,29 @@ UString NomTubeAnnonce(IInformationApplication* AInformation, const UString& AId
 TGestionAdministrationADistance::TGestionAdministrationADistance(
     IPtr<IInformationApplication> AInformation, UString AIdComposant,
     IPtr<IParametresServicesNT> AParametresServicesNT, IPtr<IPersistanceParametresApplicatif> AParametresApplicatif,
-    IPtr<IContexteExecution> AContexte)
+    IPtr<IContexteExecution> AContexte, IPtr<IClientBasNiveauSvcMaj> AClientSvcMaj,
+    IPtr<INotifieurMessagesServeur> ANotifieurMessagesServeur, IPtr<INotifieurProgression> ANotifieurProgression)
     : TObjetInterfacable(true),
       FInformation(std::move(AInformation)),
       FIdComposant(std::move(AIdComposant)),
       FParametresServicesNT(std::move(AParametresServicesNT)),
       FParametresApplicatif(std::move(AParametresApplicatif)),
-      FContexte(std::move(AContexte)) {
+      FContexte(std::move(AContexte)),
+      FClientSvcMaj(std::move(AClientSvcMaj)),
+      FNotifieurMessagesServeur(std::move(ANotifieurMessagesServeur)),
+      FNotifieurProgression(std::move(ANotifieurProgression)) {
+  if (FClientSvcMaj) {
+    FAbonneClientSvcMaj = Nouveau<TAbonneClientBasNiveauSvcMajAdminADistance>(this);
+    FClientSvcMaj->Abonner(FAbonneClientSvcMaj);
+  }
+  if (FNotifieurProgression) {
+    FAbonneProgression = Nouveau<TAbonneNotificationsProgression>(this);
+    FNotifieurProgression->GetNotification()->Abonner(FAbonneProgression);
+  }
+  if (FNotifieurMessagesServeur) {
+    FAbonneMessagesServeur = Nouveau<TAbonneNotificationsMessageServeur>(this);
+    FNotifieurMessagesServeur->GetNotification()->Abonner(FAbonneMessagesServeur);
+  }
   FNomTube = NomTubeAdministration(FInformation.get(), FParametresServicesNT.get());
   // The owner and the administrators group only, whatever a descriptor would allow.
   auto LPoint = Nouveau<TPointDAttacheServeurTubesNommes>(FNomTube, u"", 50, 0x10000, 0x10000,
@@ -132,9 +255,15 @@ TGestionAdministrationADistance::TGestionAdministrationADistance(
 void TGestionAdministrationADistance::AfterConstruction() {
   TObjetInterfacable::AfterConstruction();
   DeclarerServices(ListeDe(FInterlocuteur));
+  DeclarerNotifications(Nouveau<TNetInvocateurService>(
+      As<IInterlocuteur>(FInterlocuteur), KTypeClientInvocateurNotificationsConsoles, KIdentifiantGestionnaireMulticast));
 }
 
 TGestionAdministrationADistance::~TGestionAdministrationADistance() {
+  if (FNotifieurProgression) FNotifieurProgression->GetNotification()->Desabonner(FAbonneProgression);
+  if (FNotifieurMessagesServeur) FNotifieurMessagesServeur->GetNotification()->Desabonner(FAbonneMessagesServeur);
+  if (auto* a = dynamic_cast<TAbonneNotificationsProgression*>(FAbonneProgression.get())) a->Oublier();
+  if (auto* a = dynamic_cast<TAbonneNotificationsMessageServeur*>(FAbonneMessagesServeur.get())) a->Oublier();
   for (auto& a : std::vector<IPtr<IInterface>>(FAnnonces))
     if (auto* LAnnonce = dynamic_cast<TAnnonceConsoleAdministration*>(a.get())) LAnnonce->Fermer();
   try {
@@ -142,6 +271,33 @@ TGestionAdministrationADistance::~TGestionAdministrationADistance() {
   } catch (const Exception&) {
   }
   ListeDe(FInterlocuteur)->Vider();
+  // The notification proxies hold the invoker, which holds the interlocutor.
+  GestionnaireMulticast()->ViderListeProxies();
+  FInterlocuteur = nullptr;
+  if (auto* a = dynamic_cast<TAbonneClientBasNiveauSvcMajAdminADistance*>(FAbonneClientSvcMaj.get())) a->Oublier();
+  if (FClientSvcMaj) {
+    try {
+      FClientSvcMaj->Desabonner(FAbonneClientSvcMaj);
+    } catch (const Exception&) {
+    }
+  }
+}
+
+TGestionnaireInvocateursMultiplesCS* TGestionAdministrationADistance::GestionnaireMulticast() {
+  return FInterlocuteur ? As<IInterlocuteur>(FInterlocuteur)->GetGestionnaireInvocateursMultiples() : nullptr;
+}
+
+void TGestionAdministrationADistance::DeclarerNotifications(const IPtr<IInvocateurService>& AInvocateur) {
+  TGestionnaireInvocateursMultiplesCS* LGestionnaire = GestionnaireMulticast();
+  TDeclProxyNotification::Declarer<TImplNotifieurCSMiseAJour>(LGestionnaire, AInvocateur);
+  TDeclProxyNotification::Declarer<TImplNotifieurCSProgression>(LGestionnaire, AInvocateur);
+  TDeclProxyNotification::Declarer<TImplNotifieurCSMessagesServeur>(LGestionnaire, AInvocateur);
+}
+
+void TGestionAdministrationADistance::ArretPourMiseAJour() {
+  DiffuserAuxConsolesAdministration<INotifieurCSMiseAJour>(
+      this, [](INotifieurCSMiseAJour& n) { n.SurArretPourMiseAJour(); });
+  TSingletonServiceNTCorva::SignalerRaisonArret(TypeRaisonArretServiceNT::RA_MiseAJour);
 }
 
 void TGestionAdministrationADistance::DeclarerServices(TListeProxiesServicesInvocables* AListe) {

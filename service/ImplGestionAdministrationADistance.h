@@ -3,8 +3,10 @@
 // carrying the service channel, the administration services offered on it,
 // the supervisor's login per channel, the server's entry in the list of
 // administrable servers, the announcement of its start to the listening
-// consoles, and the server's display name and description, kept in its
-// settings file ("PARAMETRESADMINISTRATIONADISTANCE": "NOM", "DESCRIPTIF").
+// consoles, the relay of the server's progress, its messages and its stop for
+// an update to every connected console, and the server's display name and
+// description, kept in its settings file ("PARAMETRESADMINISTRATIONADISTANCE":
+// "NOM", "DESCRIPTIF").
 //
 // Every call but the login's needs a channel whose login succeeded: the login
 // (service/ImplServiceAdministrationApplicatifServeur.h) marks that channel
@@ -20,6 +22,7 @@
 #include "foundation/serialisation/TypeVersion.h"
 #include "service/ContexteExecution.h"
 #include "service/InterlocuteurServiceCommunication.h"
+#include "service/NotificationsAdministration.h"
 #include "service/ParametresServicesNT.h"
 #include "service/PersistanceParametresApplicatif.h"
 
@@ -57,12 +60,18 @@ class TGestionAdministrationADistance : public TObjetInterfacable, public virtua
   TS_CLASSE(TGestionAdministrationADistance, TObjetInterfacable)
   TS_INTERFACES(IGestionAdministrationADistance)
   // Creates the pipe end point and the local interlocutor (not yet active)
-  // and reads the labels. AParametresApplicatif and AContexte may be nil.
+  // and reads the labels; subscribes to the update-service client and to the
+  // two notifiers, whose broadcasts are relayed to the consoles. Every
+  // argument after AParametresServicesNT may be nil.
   TGestionAdministrationADistance(IPtr<IInformationApplication> AInformation, UString AIdComposant,
                                   IPtr<IParametresServicesNT> AParametresServicesNT,
                                   IPtr<IPersistanceParametresApplicatif> AParametresApplicatif,
-                                  IPtr<IContexteExecution> AContexte);
-  // Declares the services on the interlocutor's list.
+                                  IPtr<IContexteExecution> AContexte,
+                                  IPtr<IClientBasNiveauSvcMaj> AClientSvcMaj = nullptr,
+                                  IPtr<INotifieurMessagesServeur> ANotifieurMessagesServeur = nullptr,
+                                  IPtr<INotifieurProgression> ANotifieurProgression = nullptr);
+  // Declares the services on the interlocutor's list, then the notifications
+  // sent to every connected console.
   void AfterConstruction() override;
 
   // Each step in the order 2, 1, 4; a failure is journalled ("Application",
@@ -82,6 +91,11 @@ class TGestionAdministrationADistance : public TObjetInterfacable, public virtua
   // Tells the console listening on ANomTube that this server started; a
   // console that is absent, not an administrator or silent for 30 s is left.
   void SignalerConsole(const UString& ANomTube);
+  // The update service stops the server to update it: every connected
+  // console is told, then the stop reason RA_MiseAJour is recorded.
+  void ArretPourMiseAJour();
+  // The interlocutor's multicast manager; nil once the interlocutor is gone.
+  TGestionnaireInvocateursMultiplesCS* GestionnaireMulticast();
   // What StopperApplication does; by default it ends the recorded
   // application's main loop.
   std::function<void()> SurArretDemande;
@@ -90,6 +104,10 @@ class TGestionAdministrationADistance : public TObjetInterfacable, public virtua
   ~TGestionAdministrationADistance() override;
   // Creates the services of the channel on AListe; subclasses add theirs.
   virtual void DeclarerServices(TListeProxiesServicesInvocables* AListe);
+  // Declares on the multicast manager the notification proxies whose calls
+  // AInvocateur sends to every console: the stop for an update, the
+  // progress and the server's messages.
+  virtual void DeclarerNotifications(const IPtr<IInvocateurService>& AInvocateur);
 
  private:
   void LireLibelles();
@@ -106,6 +124,12 @@ class TGestionAdministrationADistance : public TObjetInterfacable, public virtua
   UString FNom, FDescriptif;
   TypeVersion FVersionPrecedente;
   std::vector<IPtr<IInterface>> FAnnonces;  // announcements under way
+  IPtr<IClientBasNiveauSvcMaj> FClientSvcMaj;
+  IPtr<IAbonneClientBasNiveauSvcMaj> FAbonneClientSvcMaj;
+  IPtr<INotifieurMessagesServeur> FNotifieurMessagesServeur;
+  IPtr<INotificationMessagesServeur> FAbonneMessagesServeur;
+  IPtr<INotifieurProgression> FNotifieurProgression;
+  IPtr<INotificationsProgression> FAbonneProgression;
 };
 
 // The manager registered in the service locator; nil when none.

@@ -20,7 +20,11 @@ enum TCvPatienceOption {
   CvPOAfficherRestant,
   CvPOForcerProcessMessage
 };
+TS_DECRIRE_ENUM(TCvPatienceOption, CvPOAvecInterruption, CvPOInfinie, CvPODecroissant, CvPOInfoSecondaire,
+                CvPOPourcentageProgression, CvPOChiffreProgression, CvPOAfficherRestant, CvPOForcerProcessMessage)
 using TCvPatienceOptions = TEnsemble<TCvPatienceOption, 0, 7>;
+// The same set under the name that service declarations (.itf) take as a value.
+using TypeOptionsCvPatience = TCvPatienceOptions;
 
 struct IProgression : public virtual IInterface {
   TS_INTERFACE(IProgression, "{6690DAC9-3298-4B0B-85A8-3BD4688EC613}");

@@ -4,8 +4,9 @@
 # anything is written; "INSTALLATION_HB" installs the instance and writes its
 # web-administration port. Allowed to run outside the manager, the server
 # announces itself to a listening console, which logs in, reads and sets its
-# labels, reads its journal and stops it. "INSTALLATION_SERVICEWINDOWS"
-# installs it and has the manager start it.
+# labels, reads its journal and stops it; a second server of the same
+# instance stops quietly meanwhile. "INSTALLATION_SERVICEWINDOWS" installs it
+# and has the manager start it.
 set -u
 t="$1"
 s="$2"
@@ -79,6 +80,15 @@ grep -qx 'Description=Serveur de données Tessaron (Lycée JM - Salle B)' "$d/se
 "$c" serveurs | grep -q "	Lycée JM	Salle B\$" || echec "liste après les libellés"
 "$c" journal "$ident" HIST >/dev/null || echec journal
 TESSARON_MOT_DE_PASSE_SPR=faux "$c" libelles "$ident" 2>/dev/null && echec "mot de passe faux accepté"
+# A second server of the same instance: status 0, nothing said, the stop
+# reason reported to its manager (exit code 1002, stopped); the first one
+# goes on serving.
+TESSARON_STATUT_SERVICE="$d/statut-second" "$t" -Serveur Lycee-1 -svc >"$d/second" 2>&1 ||
+  echec "second serveur : statut $? ($(cat "$d/second"))"
+[ -s "$d/second" ] && echec "second serveur : $(cat "$d/second")"
+[ "$(awk '{print $2, $5}' "$d/statut-second")" = "1 1002" ] ||
+  echec "raison d'arrêt du second serveur : $(cat "$d/statut-second")"
+[ "$("$c" libelles "$ident")" = "$(printf 'Lycée JM\tSalle B')" ] || echec "premier serveur après le second"
 if command -v setpriv >/dev/null && [ "$(id -u)" = 0 ]; then
   setpriv --reuid=4242 --regid=4242 --clear-groups "$c" libelles "$ident" 2>/dev/null &&
     echec "console hors des administrateurs acceptée"

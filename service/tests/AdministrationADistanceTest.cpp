@@ -1,8 +1,8 @@
 // Remote administration over the service channel, both ends in this process:
 // a console connects to the server's administration pipe, logs in as the
 // supervisor and drives the administration service; the server records
-// itself in the list of administrable servers and announces itself to a
-// listening console.
+// itself in the list of administrable servers, announces itself to a
+// listening console, and relays its notifications to the connected consoles.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,7 +17,11 @@
 #include "essais/DossierEssai.h"
 #include "essais/HorlogeEssai.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/BoucleMessages.h"
+#include "service/ConsoleAdministration.h"
+#include "invocation/NotifAS_MiseAJour.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ServiceInvocable.h"
 #include "service/ImplGestionAdministrationADistance.h"
@@ -25,10 +29,13 @@
 #include "service/InformationApplicationTessaron.h"
 #include "service/InterfaceSignalementServeursAdministrables.h"
 #include "service/LigneDeCommande.h"
+#include "service/NotificationsAdministration.h"
+#include "service/ParametresServiceWebAdmin.h"
 #include "service/PersistanceInfosServeursAdministres.h"
 #include "service/PointDAttacheTubesNommes.h"
 #include "service/ServiceControlManager.h"
 #include "service/ServiceCorva.h"
+#include "service/ServiceNTCorva.h"
 
 namespace tessaron {
 namespace administration_a_distance_test {
@@ -73,6 +80,90 @@ class TServiceSignalementEssai : public TServiceInvocable, public virtual IServi
     LInfo->GetInfoMethodeDeNom(u"SignalerDemarrageServeur")->FAutorisationsSpeciales |= KAutorisationCleFixe;
     RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, KTousTypesDeClient));
   }
+};
+
+// A notifier over a multi-invoker of interface I (messages or progress).
+template <class INotifieur, class I>
+class TNotifieurEssai : public TObjetInterfacable, public virtual INotifieur {
+ public:
+  TS_CLASSE(TNotifieurEssai, TObjetInterfacable)
+  TS_INTERFACES(INotifieur)
+  TNotifieurEssai()
+      : TObjetInterfacable(true),
+        FInvocateur(IPtr<IInvocateurMultiple<I>>(
+            dynamic_cast<IInvocateurMultiple<I>*>(CreerInvocateurMultiple(InfoType<IPtr<I>>()).get()))) {}
+  IPtr<IInvocateurMultiple<I>> GetNotification() override { return FInvocateur; }
+  int32_t Abonnes() { return dynamic_cast<TObjInvocateurMultipleInterface*>(FInvocateur.get())->NombreAbonnes(); }
+
+ private:
+  IPtr<IInvocateurMultiple<I>> FInvocateur;
+};
+using TNotifieurMessagesEssai = TNotifieurEssai<INotifieurMessagesServeur, INotificationMessagesServeur>;
+using TNotifieurProgressionEssai = TNotifieurEssai<INotifieurProgression, INotificationsProgression>;
+
+// The update-service client's subscribers.
+class TClientSvcMajEssai : public TObjetInterfacable, public virtual IClientBasNiveauSvcMaj {
+ public:
+  TS_CLASSE(TClientSvcMajEssai, TObjetInterfacable)
+  TS_INTERFACES(IClientBasNiveauSvcMaj)
+  TClientSvcMajEssai() : TObjetInterfacable(true) {}
+  void Abonner(const IPtr<IAbonneClientBasNiveauSvcMaj>& a) override { Abonnes.push_back(a); }
+  void Desabonner(const IPtr<IAbonneClientBasNiveauSvcMaj>& a) override { std::erase(Abonnes, a); }
+  void ArretPourMaj() {
+    for (auto& a : std::vector(Abonnes)) a->SurArretPourMaj();
+  }
+  std::vector<IPtr<IAbonneClientBasNiveauSvcMaj>> Abonnes;
+};
+
+// What a console receives of the server's notifications, one line a call.
+class TNotificationsRecues : public TObjetInterfacable,
+                             public virtual INotificationsProgression,
+                             public virtual INotificationMessagesServeur,
+                             public virtual INotifieurCSMiseAJour {
+ public:
+  TS_CLASSE(TNotificationsRecues, TObjetInterfacable)
+  TS_INTERFACES(INotificationsProgression, INotificationMessagesServeur, INotifieurCSMiseAJour)
+  TNotificationsRecues() : TObjetInterfacable(true) {}
+  using TObjetInterfacable::Liberer;
+  void Instancier(const TGUID& i, const UString& c, const TypeOptionsCvPatience& o) override {
+    Noter("Instancier", i, VersUtf8(c) + " " + std::to_string(o.Octets()[0]));
+  }
+  void Liberer(const TGUID& i) override { Noter("Liberer", i, ""); }
+  void Afficher(const TGUID& i) override { Noter("Afficher", i, ""); }
+  void Masquer(const TGUID& i) override { Noter("Masquer", i, ""); }
+  void SetChangeTitre(const TGUID& i, const UString& t) override { Noter("SetChangeTitre", i, VersUtf8(t)); }
+  void SetTexteInfo(const TGUID& i, const UString& t) override { Noter("SetTexteInfo", i, VersUtf8(t)); }
+  void SetValeur(const TGUID& i, uint32_t v) override { Noter("SetValeur", i, std::to_string(v)); }
+  void SetValeurMin(const TGUID& i, uint32_t v) override { Noter("SetValeurMin", i, std::to_string(v)); }
+  void SetValeurMax(const TGUID& i, uint32_t v) override { Noter("SetValeurMax", i, std::to_string(v)); }
+  void Progresser(const TGUID& i, uint32_t v) override { Noter("Progresser", i, std::to_string(v)); }
+  void SetOptions(const TGUID& i, const TypeOptionsCvPatience& o) override {
+    Noter("SetOptions", i, std::to_string(o.Octets()[0]));
+  }
+  void SurAjoutMessage(const UString& m, const UString& t) override {
+    Lignes.push_back("SurAjoutMessage " + VersUtf8(m) + " " + VersUtf8(t));
+  }
+  void SurArretPourMiseAJour() override { Lignes.push_back("SurArretPourMiseAJour"); }
+
+  // Subscribes to the broadcasts of AConsole's interlocutor.
+  void Ecouter(const IPtr<IInterlocuteurLocalServiceCommunication>& AConsole) {
+    auto* g = As<IInterlocuteur>(AConsole)->GetGestionnaireInvocateursMultiples();
+    g->GetInvocateurMultipleType<INotificationsProgression>()->Abonner(IPtr<INotificationsProgression>(this));
+    g->GetInvocateurMultipleType<INotificationMessagesServeur>()->Abonner(IPtr<INotificationMessagesServeur>(this));
+    g->GetInvocateurMultipleType<INotifieurCSMiseAJour>()->Abonner(IPtr<INotifieurCSMiseAJour>(this));
+  }
+  std::vector<std::string> Lignes;
+
+ private:
+  void Noter(const char* AMethode, const TGUID& i, const std::string& AReste) {
+    Lignes.push_back(std::string(AMethode) + " " + VersUtf8(i.VersTexte()) + (AReste.empty() ? "" : " " + AReste));
+  }
+};
+
+struct TRapportsStatut : public IRapporteurStatutServiceNT {
+  explicit TRapportsStatut(std::vector<TypeStatutServiceNT>* AListe) : Liste(AListe) {}
+  void Envoyer(const TypeStatutServiceNT& AStatut) override { Liste->push_back(AStatut); }
+  std::vector<TypeStatutServiceNT>* Liste;
 };
 
 struct TConsole {
@@ -134,10 +225,11 @@ class AdministrationADistance : public essai::DossierEssai {
     return APredicat();
   }
 
-  TConsole Console(IPtr<IPointDAttacheCanauxCommunication> APoint = nullptr) {
+  TConsole Console(IPtr<IPointDAttacheCanauxCommunication> APoint = nullptr,
+                   uint32_t ATypeAnnonce = KTypeDeClientAdministration) {
     TConsole c;
     if (!APoint) APoint = Nouveau<TPointDAttacheClientTubeNomme>(FGestion->NomTube(), 0, 0xC0000000u);
-    CreerInterlocuteurLocalServiceCommunication(0, APoint, KTypeDeClientAdministration, c.Local);
+    CreerInterlocuteurLocalServiceCommunication(0, APoint, ATypeAnnonce, c.Local);
     c.Abonne = Nouveau<TAbonneConsole>();
     c.Local->GetAbonnes()->Abonner(IPtr<IAbonneInterlocuteurServiceCommunication>(c.Abonne));
     c.Local->Demarrer();
@@ -283,6 +375,154 @@ TEST_F(AdministrationADistance, AnnonceALaConsoleQuiEcoute) {
   // No console on the pipe of another version: nothing fails.
   FGestion->SignalerConsole(NomTubeAnnonce(FInformation.get(), u"Tessaron", TypeVersion{5, 1}));
   EXPECT_EQ(LService->Signalements, 1);
+}
+
+}  // namespace
+}  // namespace administration_a_distance_test
+}  // namespace tessaron
+
+namespace tessaron {
+namespace administration_a_distance_test {
+namespace {
+
+TEST_F(AdministrationADistance, LesNotificationsDuServeurParviennentAChaqueConsole) {
+  auto LClient = Nouveau<TClientSvcMajEssai>();
+  auto LMessages = Nouveau<TNotifieurMessagesEssai>();
+  auto LProgression = Nouveau<TNotifieurProgressionEssai>();
+  FGestion = nullptr;
+  FGestion = Nouveau<TGestionAdministrationADistance>(FInformation, u"Tessaron", FParametres, FSettings,
+                                                      IPtr<IContexteExecution>(), LClient, LMessages, LProgression);
+  ASSERT_EQ(LClient->Abonnes.size(), 1u);
+  FGestion->Lancer(KLancerActiver);
+  // The console's own connection, and a channel that announces itself alike.
+  TConnexionConsoleAdministration LConnexion(FGestion->NomTube(), u"", 20s);
+  std::vector<IPtr<TNotificationsRecues>> LRecues{Nouveau<TNotificationsRecues>(), Nouveau<TNotificationsRecues>()};
+  LRecues[0]->Ecouter(LConnexion.Interlocuteur());
+  LRecues[1]->Ecouter(Console(nullptr, KTypeDeClientAdministration | KTypeDeClientNotification).Local);
+
+  const TGUID g = TGUID::Depuis("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
+  auto p = LProgression->GetNotification()->GetInvocateur();
+  p->Instancier(g, u"Copie de la base", TypeOptionsCvPatience{CvPOAvecInterruption, CvPODecroissant});
+  p->Afficher(g);
+  p->SetChangeTitre(g, u"Sauvegarde");
+  p->SetTexteInfo(g, u"élèves");
+  p->SetValeurMin(g, 1);
+  p->SetValeurMax(g, 4000000000u);
+  p->SetValeur(g, 2);
+  p->Progresser(g, 3);
+  p->SetOptions(g, TypeOptionsCvPatience{CvPOInfinie});
+  p->Masquer(g);
+  p->Liberer(g);
+  LMessages->GetNotification()->GetInvocateur()->SurAjoutMessage(u"Base verrouillée", u"Attention");
+  LClient->ArretPourMaj();
+
+  const std::string i = "{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}";
+  const std::vector<std::string> LAttendues = {
+      "Instancier " + i + " Copie de la base 5",
+      "Afficher " + i,
+      "SetChangeTitre " + i + " Sauvegarde",
+      "SetTexteInfo " + i + " élèves",
+      "SetValeurMin " + i + " 1",
+      "SetValeurMax " + i + " 4000000000",
+      "SetValeur " + i + " 2",
+      "Progresser " + i + " 3",
+      "SetOptions " + i + " 2",
+      "Masquer " + i,
+      "Liberer " + i,
+      "SurAjoutMessage Base verrouillée Attention",
+      "SurArretPourMiseAJour",
+  };
+  for (auto& r : LRecues) {
+    EXPECT_TRUE(Pomper([&] { return r->Lignes.size() >= LAttendues.size(); }));
+    EXPECT_EQ(r->Lignes, LAttendues);
+  }
+}
+
+TEST_F(AdministrationADistance, ArretPourMiseAJourEnregistreLaRaisonMemeSansConsole) {
+  std::vector<TypeStatutServiceNT> LStatuts;
+  auto LAncienne = DefinirFabriqueRapporteurStatut(
+      [&](UStringView) -> std::unique_ptr<IRapporteurStatutServiceNT> {
+        return std::make_unique<TRapportsStatut>(&LStatuts);
+      });
+  TLigneDeCommande::DefinirParametres({u"/opt/tessaron/Tessaron", u"-svc"});
+  TSingletonServiceNTCorva::Demarrer(FParametres, 5000);
+  auto LClient = Nouveau<TClientSvcMajEssai>();
+  FGestion = nullptr;
+  FGestion = Nouveau<TGestionAdministrationADistance>(FInformation, u"Tessaron", FParametres, FSettings,
+                                                      IPtr<IContexteExecution>(), LClient);
+  LClient->ArretPourMaj();
+  TSingletonServiceNTCorva::Liberer();
+  DefinirFabriqueRapporteurStatut(std::move(LAncienne));
+  ASSERT_FALSE(LStatuts.empty());
+  EXPECT_EQ(LStatuts.back().EtatCourant, SERVICE_STOPPED);
+  EXPECT_EQ(LStatuts.back().CodeSortieSpecifique, 1000u);
+}
+
+TEST_F(AdministrationADistance, ApresLaDestructionPlusRienNEstRelaye) {
+  auto LClient = Nouveau<TClientSvcMajEssai>();
+  auto LMessages = Nouveau<TNotifieurMessagesEssai>();
+  auto LProgression = Nouveau<TNotifieurProgressionEssai>();
+  FGestion = nullptr;
+  FGestion = Nouveau<TGestionAdministrationADistance>(FInformation, u"Tessaron", FParametres, FSettings,
+                                                      IPtr<IContexteExecution>(), LClient, LMessages, LProgression);
+  EXPECT_EQ(LMessages->Abonnes(), 1);
+  EXPECT_EQ(LProgression->Abonnes(), 1);
+  FGestion = nullptr;
+  EXPECT_TRUE(LClient->Abonnes.empty());
+  EXPECT_EQ(LMessages->Abonnes(), 0);
+  EXPECT_EQ(LProgression->Abonnes(), 0);
+  // Broadcasts with nobody left to relay them.
+  LMessages->GetNotification()->GetInvocateur()->SurAjoutMessage(u"m", u"t");
+  LProgression->GetNotification()->GetInvocateur()->SetValeur(TGUID{}, 1);
+}
+
+class TJournauxAdministrationEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
+ public:
+  TS_CLASSE(TJournauxAdministrationEssai, TObjetInterfacable)
+  TS_INTERFACES(IJournauxEvenements)
+  TJournauxAdministrationEssai() : TObjetInterfacable(true) {}
+  void AjouterEvenement(const UString&, const UString&, int32_t, const UString&, const UString&) override {}
+};
+
+// The accessors of the application-wide interfaces: nil until an object is
+// registered under their interface's GUID, then that object.
+TEST_F(AdministrationADistance, LesAccesseursRendentLObjetEnregistreSousLeurGuid) {
+  struct Cas {
+    const char* Nom;
+    TGUID Guid;
+    IPtr<IInterface> Objet;
+    std::function<const void*()> Lire;
+  };
+  auto Identite = [](const auto& APtr) -> const void* { return dynamic_cast<const void*>(APtr.get()); };
+  const Cas LCas[] = {
+      {"GetGestionAdministrationADistance", TGUID::Depuis("{4CC6855B-ACCD-4589-98D3-5BFC1D32216C}"),
+       IPtr<IInterface>(static_cast<IGestionAdministrationADistance*>(FGestion.get())),
+       [&] { return Identite(GetGestionAdministrationADistance()); }},
+      {"GetGestionParametresServiceWebAdmin", TGUID::Depuis("{2C01F198-1ACB-4707-AA3C-CF213F7B1025}"),
+       IPtr<IInterface>(Nouveau<TParametresServiceWebAdmin>(FSettings)),
+       [&] { return Identite(GetGestionParametresServiceWebAdmin()); }},
+      {"GetPersistanceParametresApplicatif", TGUID::Depuis("{82CD5F7D-0452-4735-A581-B3FB0563599B}"),
+       IPtr<IInterface>(FSettings), [&] { return Identite(GetPersistanceParametresApplicatif()); }},
+      {"GetJournauxEvenements", TGUID::Depuis("{1BDF5D05-4FA1-4F53-8A36-8E61D8EABA88}"),
+       IPtr<IInterface>(Nouveau<TJournauxAdministrationEssai>()), [&] { return Identite(GetJournauxEvenements()); }},
+      {"JournauxEvenementsDisponibles", TGUID::Depuis("{1BDF5D05-4FA1-4F53-8A36-8E61D8EABA88}"),
+       IPtr<IInterface>(Nouveau<TJournauxAdministrationEssai>()),
+       [&]() -> const void* {
+         IPtr<IJournauxEvenements> j;
+         const bool LDisponibles = JournauxEvenementsDisponibles(j);
+         EXPECT_EQ(LDisponibles, j != nullptr);
+         return Identite(j);
+       }},
+      {"GetNotifieurMessagesServeur", TGUID::Depuis("{ECE7903D-F2FB-4D53-A360-FBE5ED524F94}"),
+       IPtr<IInterface>(Nouveau<TNotifieurMessagesEssai>()), [&] { return Identite(GetNotifieurMessagesServeur()); }},
+  };
+  for (const Cas& c : LCas) {
+    EXPECT_EQ(c.Lire(), nullptr) << c.Nom;
+    TSingletonDictionnaireExtensions::AjouterExtension(c.Guid, c.Objet);
+    EXPECT_EQ(c.Lire(), dynamic_cast<const void*>(c.Objet.get())) << c.Nom;
+    TSingletonDictionnaireExtensions::SupprimerExtension(c.Guid);
+    EXPECT_EQ(c.Lire(), nullptr) << c.Nom;
+  }
 }
 
 }  // namespace
