@@ -321,6 +321,8 @@ class TRegistreRoutines {
   std::mutex FMutex;
   std::unordered_map<const TInfoType*, TRoutines> FDeclarations;
   std::unordered_map<const TInfoType*, TRoutines> FChoix;
+  // Per record type: the names of its masked fields.
+  std::unordered_map<const TInfoType*, std::vector<UString>> FChampsMasques;
 };
 
 TComparateurValeur ComparateurParGenre(const TInfoType* t) {
@@ -458,6 +460,24 @@ void DeclarerDefaultStringRepr(const TInfoType* AType, const TStringReprDecl* AR
 void DeclarerTypeMasque(const TInfoType* AType) {
   Declarer(AType, [&](TRoutines& r) { r.Masque = true; });
 }
+void DeclarerChampsMasques(const TInfoType* ARecord, std::initializer_list<UStringView> AChamps) {
+  auto& LRegistre = TRegistreRoutines::Instance();
+  std::lock_guard LVerrou(LRegistre.FMutex);
+  auto& n = LRegistre.FChampsMasques[ARecord];
+  for (UStringView c : AChamps) n.emplace_back(c);
+}
+
+namespace {
+
+bool EstChampDeclareMasque(const TInfoType* ARecord, const UString& ANom) {
+  auto& LRegistre = TRegistreRoutines::Instance();
+  std::lock_guard LVerrou(LRegistre.FMutex);
+  auto it = LRegistre.FChampsMasques.find(ARecord);
+  return it != LRegistre.FChampsMasques.end() &&
+         std::find(it->second.begin(), it->second.end(), ANom) != it->second.end();
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Values by description
@@ -547,7 +567,12 @@ UString TexteValeur(const TInfoType* t, const void* AValeur) {
       UString r = u"(";
       for (size_t k = 0; k < t->Champs.size(); ++k) {
         if (k) r += u"; ";
-        r += TexteValeur(t->Champs[k].Type, static_cast<const char*>(AValeur) + t->Champs[k].OffsetCpp);
+        const auto& c = t->Champs[k];
+        // A masked field prints masked inside a record printed whole too.
+        if (EstChampDeclareMasque(t, c.Nom) || (c.Type && RoutinesDe(c.Type).Masque))
+          r += TexteValeurMasquee;
+        else
+          r += TexteValeur(c.Type, static_cast<const char*>(AValeur) + c.OffsetCpp);
       }
       return r + u")";
     }
@@ -662,7 +687,8 @@ UString TInfoChamp::ToString() const {
 
 TInfosChamps::TInfosChamps(const TInfoType* ATypeEnregistrement) : FType(ATypeEnregistrement) {
   if (FType && FType->Genre == tkRecord)
-    for (const auto& c : FType->Champs) Ajouter(nullptr, c.Type, c.OffsetCpp, c.Offset32, c.Nom);
+    for (const auto& c : FType->Champs)
+      Ajouter(nullptr, c.Type, c.OffsetCpp, c.Offset32, c.Nom, EstChampDeclareMasque(FType, c.Nom));
   std::sort(FChampsParNom.begin(), FChampsParNom.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
 }
@@ -677,16 +703,18 @@ const TInfosChamps& TInfosChamps::De(const TInfoType* ATypeEnregistrement) {
 }
 
 void TInfosChamps::Ajouter(const TInfoChamp* AParent, const TInfoType* AType, size_t AOffset,
-                           uint32_t AOffset32, const UString& ANom) {
+                           uint32_t AOffset32, const UString& ANom, bool AMasque) {
   auto LChamp = std::make_unique<TInfoChamp>(AParent, AType, AOffset, AOffset32, ANom);
   TInfoChamp* c = LChamp.get();
+  if (AMasque) c->FMasque = true;
   FChamps.push_back(std::move(LChamp));
   FListe.push_back(c);
   FChampsParNom.emplace_back(MinusculesLocale(ANom), c);
   if (!AType) return;
   if (AType->Genre == tkRecord) {
     for (const auto& f : AType->Champs)
-      Ajouter(c, f.Type, AOffset + f.OffsetCpp, AOffset32 + f.Offset32, ANom + u"." + f.Nom);
+      Ajouter(c, f.Type, AOffset + f.OffsetCpp, AOffset32 + f.Offset32, ANom + u"." + f.Nom,
+              EstChampDeclareMasque(AType, f.Nom));
   } else if (AType->Genre == tkArray && AType->TypeElement &&
              AType->TypeElement->Genre != tkArray) {
     const TInfoType* e = AType->TypeElement;
@@ -698,7 +726,7 @@ void TInfosChamps::Ajouter(const TInfoChamp* AParent, const TInfoType* AType, si
     }
     for (size_t k = 0; k < AType->NombreElements; ++k)
       Ajouter(c, e, AOffset + k * e->TailleCpp, AOffset32 + static_cast<uint32_t>(k) * e->Taille32,
-              ANom + u"[" + c->FValeursEnum[k] + u"]");
+              ANom + u"[" + c->FValeursEnum[k] + u"]", false);
   } else if (AType->Genre == tkDynArray && !c->FComparateur && AType->TypeElement &&
              AType->TypeElement->Genre == tkInteger && AType->TypeElement->TailleCpp == 1) {
     c->FComparateur = &TBaseComparer::ComparerBlob;

@@ -11,13 +11,15 @@
 // Types choose their routines by declaration (TS_DEFAULT_COMPARER,
 // TS_DEFAULT_SERIALIZER, TS_DEFAULT_STRINGREPR), and TS_CHAMP_MASQUE makes the
 // dumps print a type (and every field inside it) masked, as password and
-// login containers must be.
+// login containers must be; TS_CHAMPS_MASQUES does so for named fields of one
+// record type.
 //
 // Descriptions are built once per record type for the process and never
 // change; they may be read from any thread.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -119,6 +121,9 @@ void DeclarerDefaultSerializer(const TInfoType* AType, TSerialiseurValeur ASeria
 void DeclarerDefaultStringRepr(const TInfoType* AType, const TStringReprDecl* ARepr);
 // The dumps and texts of records print values of this type masked.
 void DeclarerTypeMasque(const TInfoType* AType);
+// The dumps and texts of records of type ARecord print these fields of it
+// (and everything inside them) masked: personal data held in plain types.
+void DeclarerChampsMasques(const TInfoType* ARecord, std::initializer_list<UStringView> AChamps);
 
 // The text that stands for a masked value.
 inline constexpr char16_t TexteValeurMasquee[] = u"********";
@@ -151,6 +156,11 @@ struct TDeclarationType {
   static const ::tessaron::detail::TDeclarationType TS_CONCAT_DECL(LDeclMasque, \
                                                                    __LINE__)(  \
       [] { ::tessaron::DeclarerTypeMasque(::tessaron::InfoType<TType>()); })
+// TS_CHAMPS_MASQUES(TypeX, u"Champ1", u"Champ2"): fields of TypeX masked.
+#define TS_CHAMPS_MASQUES(TType, ...)                                                   \
+  static const ::tessaron::detail::TDeclarationType TS_CONCAT_DECL(LDeclChampsMasques, \
+                                                                   __COUNTER__)(       \
+      [] { ::tessaron::DeclarerChampsMasques(::tessaron::InfoType<TType>(), {__VA_ARGS__}); })
 
 // The string stream of diagnostic dumps: each string is a 32-bit byte count
 // followed by its UTF-8 bytes.
@@ -242,7 +252,7 @@ class TInfosChamps {
 
  private:
   void Ajouter(const TInfoChamp* AParent, const TInfoType* AType, size_t AOffset,
-               uint32_t AOffset32, const UString& ANom);
+               uint32_t AOffset32, const UString& ANom, bool AMasque);
   static bool Garde(const TInfoChamp& AChamp, TypeModeFiltreChamps AFiltre);
 
   const TInfoType* FType;
