@@ -554,9 +554,11 @@ void TCustomXi::Fusionner(TInfosTransaction& AInfos) {
 void TCustomXi::Annuler(TInfosTransaction& AInfos) {
   // The hash index forgets the articles the level created, then takes back
   // those it deleted; the changed ones (deleted or not) come back below with
-  // their saved records.
+  // their saved records. The last created go first: Idents in sequence sit
+  // in one run of slots, which each removal scans to its end.
   if (FIndexHache) {
-    for (TArticleXi_* a : AInfos.Crees) FIndexHache->Retirer(a->FCleHachee, a->FNumero);
+    for (auto c = AInfos.Crees.rbegin(); c != AInfos.Crees.rend(); ++c)
+      FIndexHache->Retirer((*c)->FCleHachee, (*c)->FNumero);
     for (TArticleXi_* a : AInfos.Supprimes)
       if (a->FTampon != AInfos.Niveau + 2) FIndexHache->Ajouter(a->FCleHachee, a->FNumero);
   }
