@@ -307,6 +307,11 @@ int32_t TIndexComparaison_::PositionExacte(uint32_t ANumero, const TSonde& AArti
                                            TypeModeIndexation AMode) {
   const int32_t p = Position(AArticle, 0, AMode, ANumero);
   if (p < FListe.Count() && FListe[p] == ANumero) return p;
+  // A key comparison that is not transitive (durations under their
+  // tolerance) can leave an entry where the search does not lead: find it
+  // in turn, so that it never outlives its article.
+  for (int32_t k = 0; k < FListe.Count(); ++k)
+    if (FListe[k] == ANumero) return k;
   return -1;
 }
 

@@ -1,0 +1,2 @@
+// The week preselections (all in the header).
+#include "school/model/TableSco_PreselectionSemaine.h"
