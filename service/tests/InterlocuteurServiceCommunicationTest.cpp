@@ -680,7 +680,12 @@ TEST_F(CanalServiceCommunication, APeerProcessKilledDuringACallEndsItWithTheChan
 }
 
 TEST_F(CanalServiceCommunication, TheWatchdogEndsACallThatAPeerProcessNeverAnswers) {
-  TProcessus p = PairProcessus([](TCote& c) { c.Service->SurPatienter = [] { ::pause(); }; });
+  // A caught signal ends pause(): the peer must still never answer.
+  TProcessus p = PairProcessus([](TCote& c) {
+    c.Service->SurPatienter = [] {
+      for (;;) ::pause();
+    };
+  });
   TCote s = Serveur();
   p.Liberer();
   ASSERT_TRUE(Pomper([&] { return s.Abonne->Connexions == 1; }));
