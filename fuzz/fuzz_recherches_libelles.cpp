@@ -11,6 +11,7 @@
 
 #include "database/BaseXi.h"
 #include "school/model/TableSco_Classe.h"
+#include "school/model/TableSco_EtiquetteCours.h"
 #include "school/model/TableSco_Matiere.h"
 #include "school/model/TableSco_MetaMatiere.h"
 #include "school/model/TableSco_Niveau.h"
@@ -28,6 +29,8 @@ class TBaseRecherchesFuzz : public TBaseXi {
     MetaMatieres = CreerNonCompte<TXiMetaMatiere>(nullptr);
     Matieres = CreerNonCompte<TXiMatiere>(nullptr, nullptr, MetaMatieres);
     Classes = CreerNonCompte<TXiClasse>(TCiblesClasse{});
+    Etiquettes = CreerNonCompte<TXiEtiquetteCours>();
+    AjouterTable(Etiquettes);
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Niveaux, MetaMatieres, Matieres, Classes})
       AjouterTable(t);
   }
@@ -36,6 +39,7 @@ class TBaseRecherchesFuzz : public TBaseXi {
   TXiMetaMatiere* MetaMatieres = nullptr;
   TXiMatiere* Matieres = nullptr;
   TXiClasse* Classes = nullptr;
+  TXiEtiquetteCours* Etiquettes = nullptr;
 
  protected:
   ~TBaseRecherchesFuzz() override = default;
@@ -71,6 +75,10 @@ TBaseRecherchesFuzz* BaseRecherchesFuzz() {
       b->Classes->InitialiserArticle(&c);
       c.Nom = l;
       b->Classes->CreerArticle(c);
+      TypeEtiquetteCours e;
+      b->Etiquettes->InitialiserArticle(&e);
+      e.Raison = l;
+      b->Etiquettes->CreerArticle(e);
     }
     return b;
   }();
@@ -99,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
     VerifierReponseFuzz(b->MetaMatieres, b->MetaMatieres->ChercherMetaMatiere(LLibelle, LApproche));
     VerifierReponseFuzz(b->Matieres, b->Matieres->ChercherMatiere(LLibelle, LCode, LApproche));
     VerifierReponseFuzz(b->Classes, b->Classes->ChercherClasse(LLibelle, LApproche));
+    VerifierReponseFuzz(b->Etiquettes, b->Etiquettes->ChercherParRaison(LLibelle, LApproche));
   }
   VerifierReponseFuzz(b->Niveaux, b->Niveaux->ChercherParLibelleExistant(LLibelle));
   VerifierReponseFuzz(b->Matieres, b->Matieres->ChercherParLibelle(LLibelle));
