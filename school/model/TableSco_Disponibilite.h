@@ -51,10 +51,11 @@ class TXiDisponibilite_Base : public TXiSco<TypeDisponibilite> {
   ~TXiDisponibilite_Base() override = default;
 
  private:
-  TXiClientServeur_* FClasses;
-  TXiCours* FCours;
-  TXiClientServeur_* FProfesseurs;
-  TXiClientServeur_* FSalles;
+  // Kept as given; references are checked through the base's kind map.
+  [[maybe_unused]] TXiClientServeur_* FClasses;
+  [[maybe_unused]] TXiCours* FCours;
+  [[maybe_unused]] TXiClientServeur_* FProfesseurs;
+  [[maybe_unused]] TXiClientServeur_* FSalles;
   TIndexComparaison_* FIndexArticle;
 };
 
