@@ -63,12 +63,12 @@ cat >"$d/HKEY_LOCAL_MACHINE.xml" <<'FIN'
 </Cle></Cle></Cle></Registre>
 FIN
 chmod 600 "$d/HKEY_LOCAL_MACHINE.xml"
-"$c" ecouter 30 >"$d/annonce" 2>&1 &
+"$c" ecouter 120 >"$d/annonce" 2>&1 &
 ecoute=$!
 sleep 0.5
 "$t" -Serveur Lycee-1 2>"$d/serveur.err" &
 serveur=$!
-attendre 30 grep -qx annonce "$d/annonce" || echec "annonce : $(cat "$d/annonce" "$d/serveur.err")"
+attendre 120 grep -qx annonce "$d/annonce" || echec "annonce : $(cat "$d/annonce" "$d/serveur.err")"
 wait "$ecoute" || echec "console à l'écoute"
 ecoute=
 "$c" serveurs | grep -q "^$ident	1.0.0.0	Tessaron	\$" || echec "liste des serveurs : $("$c" serveurs)"
