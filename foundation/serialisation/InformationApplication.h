@@ -26,6 +26,14 @@ struct IInformationApplication : public virtual IInterface {
   // family, 2 the program, 3 the role; the server and the console give the
   // same ones. Empty in the base.
   virtual UString GetTexteNommage(int32_t) { return {}; }
+  // The identifier of the product's name; empty in the base.
+  virtual UString GetIDNomProduit() { return {}; }
+  // The application's kind: 0 to 7 the desktop, client, server, relay, HTTP
+  // server, controller, web service and administration client, 12 the
+  // teacher grading client; 13 (none of them) in the base.
+  virtual uint8_t GetTypeApplication() { return 13; }
+  // The application's text ANumero of kind AGenre; empty in the base.
+  virtual UString GetTexteApplication(int32_t /*AGenre*/, int32_t /*ANumero*/) { return {}; }
 };
 
 // The object registered in the service locator; nil when none is registered
