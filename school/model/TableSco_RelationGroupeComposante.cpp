@@ -205,10 +205,11 @@ bool TXiRelationGroupeComposante::GroupesPartagentComposante(uint32_t AGroupe1, 
   return false;
 }
 
-void TXiRelationGroupeComposante::RetirerComposantesDesGroupes(TypeTableauNumerosRessourcesParGenre& AEnsembles) {
-  const std::vector<uint32_t> LGroupes = AEnsembles[TypeGenreRessource::Groupe];
-  for (const uint32_t g : LGroupes)
-    for (const TypeGenreRessourceEtNumero& c : ListeComposantesDuGroupe(g)) std::erase(AEnsembles[c.Genre], c.Numero);
+void TXiRelationGroupeComposante::RetirerComposantesDesGroupes(TypeEnsemblesRessources& AEnsembles) {
+  TypeEnsemblesRessources LComposantes;
+  for (const uint32_t g : AEnsembles[TypeGenreRessource::Groupe].GetItems())
+    for (const TypeGenreRessourceEtNumero& c : ListeComposantesDuGroupe(g)) LComposantes[c.Genre].Add(c.Numero);
+  RetirerEnsemblesParGenreRessource(AEnsembles, LComposantes);
 }
 
 }  // namespace tessaron

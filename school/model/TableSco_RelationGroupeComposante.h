@@ -10,6 +10,7 @@
 
 #include "school/model/TableSco.h"
 #include "school/model/TableSco_Groupe.h"
+#include "school/model/valeurs/EnsemblesRessources.h"
 #include "school/model/valeurs/GenreRessource.h"
 
 namespace tessaron {
@@ -93,7 +94,7 @@ class TXiRelationGroupeComposante : public TXiRelationGroupeComposante_Base {
   bool GroupesPartagentComposante(uint32_t AGroupe1, uint32_t AGroupe2);
   // Removes from each kind's numbers the components of the groups listed
   // under Groupe.
-  void RetirerComposantesDesGroupes(TypeTableauNumerosRessourcesParGenre& AEnsembles);
+  void RetirerComposantesDesGroupes(TypeEnsemblesRessources& AEnsembles);
 
   // The class of a class part; 0 when unknown.
   uint32_t ClasseDePartie(uint32_t APartie) const;

@@ -206,14 +206,14 @@ TEST_F(ComposantesTest, GroupesDeComposantes) {
   EXPECT_FALSE(Composantes->GroupesPartagentComposante(G1, G2)) << "G2 has a part of 6A, not 6A";
   EXPECT_FALSE(Composantes->GroupesPartagentComposante(G1, GSans));
 
-  TypeTableauNumerosRessourcesParGenre e;
-  e[TypeGenreRessource::Groupe] = {G2};
-  e[KClasse] = {K1, K2, K3};
-  e[KPartie] = {P1};
+  TypeEnsemblesRessources e;
+  e[TypeGenreRessource::Groupe].Add({G2});
+  e[KClasse].Add({K1, K2, K3});
+  e[KPartie].Add({P1});
   Composantes->RetirerComposantesDesGroupes(e);
-  EXPECT_EQ(e[KClasse], (V{K1, K3}));
-  EXPECT_EQ(e[KPartie], V{});
-  EXPECT_EQ(e[TypeGenreRessource::Groupe], (V{G2}));
+  EXPECT_EQ(e[KClasse].GetItems(), (V{K1, K3}));
+  EXPECT_EQ(e[KPartie].GetItems(), V{});
+  EXPECT_EQ(e[TypeGenreRessource::Groupe].GetItems(), (V{G2}));
 }
 
 }  // namespace table_sco_groupe_test
