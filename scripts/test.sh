@@ -27,7 +27,7 @@ phase "build (clang, sanitizers)" construire_ci
 
 RESUME=""
 tester() {
-  (cd "$DOSSIER_CI" && ctest --output-on-failure -j "$JOBS") | tee "$DOSSIER_CI/ctest.log"
+  (cd "$DOSSIER_CI" && ctest --output-on-failure --timeout 600 -j "$JOBS") | tee "$DOSSIER_CI/ctest.log"
   RESUME=$(grep -E "tests passed" "$DOSSIER_CI/ctest.log" | tail -n 1)
 }
 phase "tests" tester

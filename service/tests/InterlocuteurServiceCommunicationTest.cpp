@@ -6,6 +6,7 @@
 // silent during a call.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -281,15 +282,19 @@ class CanalServiceCommunication : public essai::DossierEssai {
       ::close(t[0]);
       return {p, t[1]};
     }
+    // The peer never outlives the test, whatever ends it.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     ::close(t[1]);
     char c;
     if (::read(t[0], &c, 1) != 1) ::_exit(2);
     essai::THorlogeEssai LHorloge;
     TBoucleMessages LBoucle(LHorloge);
     TCote LCote = CreerCote(0, PointClient());
+    // Set up before connecting: the other side's calls may arrive while this
+    // side still waits for the proxies it asked for.
+    ATravail(LCote);
     LCote.Local->SetServiceActif(true);
     while (LCote.Abonne->Connexions == 0 && LCote.Local->GetServiceActif()) LBoucle.TraiterUnMessage();
-    ATravail(LCote);
     while (LCote.Abonne->Deconnexions == 0 && LCote.Local->GetServiceActif()) LBoucle.TraiterUnMessage();
     ::_exit(0);
   }
