@@ -80,6 +80,7 @@ struct TBoucleMessages::TEtat {
   TSurQuitter SurQuitter;
   std::map<TIdTimer, TTimer> Timers;
   TIdTimer DernierTimer = 0;
+  uint64_t Traites = 0;  // messages and ticks handled (owner thread only)
 
   explicit TEtat(IHorloge& AHorloge) : Horloge(AHorloge) {
     sigemptyset(&SignauxDebloques);
@@ -244,6 +245,7 @@ bool TBoucleMessages::TraiterMessage() {
     }
   }
   if (LTrouve) {
+    ++F->Traites;
     if (!LMessage.Quitter) {
       LMessage.Travail();
       return true;
@@ -261,6 +263,7 @@ bool TBoucleMessages::TraiterMessage() {
   // The next tick comes a whole interval after this one is handled: a late
   // loop gets one tick, never a burst of the missed ones.
   it->second.Echeance = LMaintenant + it->second.Intervalle;
+  ++F->Traites;
   std::shared_ptr<TTravail> LSurTop = it->second.SurTop;
   if (*LSurTop) (*LSurTop)();
   return true;
@@ -269,11 +272,15 @@ bool TBoucleMessages::TraiterMessage() {
 void TBoucleMessages::TraiterUnMessage() {
   if (TraiterMessage()) return;
   bool LFini = true;
+  const uint64_t LTraitesAvant = F->Traites;
   if (F->SurInactivite) {
     TSurInactivite LGestionnaire = F->SurInactivite;  // the handler may replace itself
     LGestionnaire(LFini);
   }
-  if (LFini) AttendreMessage();
+  // A loop nested in the idle handler may have handled what the caller waits
+  // for, and with it the posts that would wake this one: the caller looks
+  // again before anything sleeps.
+  if (LFini && F->Traites == LTraitesAvant) AttendreMessage();
 }
 
 void TBoucleMessages::AttendreMessage() {

@@ -65,7 +65,8 @@ class TBoucleMessages {
   // propagates; the message is already out of the queue.
   bool TraiterMessage();
   // Handles one message; when none waits, runs the idle handler and, unless it
-  // asks for another pass, sleeps until something arrives.
+  // asks for another pass or a loop nested in it handled messages, sleeps
+  // until something arrives.
   void TraiterUnMessage();
   // Sleeps until a message, a timer tick or a stop signal is waiting; returns
   // at once when one already is.

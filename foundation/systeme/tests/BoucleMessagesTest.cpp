@@ -13,6 +13,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "essais/HorlogeEssai.h"
@@ -149,6 +150,28 @@ TEST_F(Boucle, LeGestionnaireInactifPeutDemanderUneAutrePasse) {
   EXPECT_EQ(FHorloge.Sommeils(), 0u);
   auto LPrecedent = FBoucle.SetSurInactivite({});
   EXPECT_TRUE(LPrecedent);
+}
+
+TEST_F(Boucle, UneBoucleImbriqueeDansLInactiviteRendLaMainSansDormir) {
+  // The idle handler pumps a nested loop that handles the post the caller
+  // waits for: the caller must look again rather than sleep, since no other
+  // post is coming to wake it.
+  bool LAttendu = false;
+  bool LImbrique = false;
+  FBoucle.SetSurInactivite([&](bool&) {
+    if (std::exchange(LImbrique, true)) return;
+    FBoucle.Poster([&] { LAttendu = true; });
+    while (!LAttendu) FBoucle.TraiterUnMessage();
+  });
+  // Should the loop sleep all the same, this wakes it: the test fails, never hangs.
+  std::thread LSecours([&] {
+    if (FHorloge.AttendreSommeil(1)) FBoucle.Poster([] {});
+  });
+  while (!LAttendu) FBoucle.TraiterUnMessage();
+  const size_t LSommeils = FHorloge.Sommeils();
+  FBoucle.TraiterUnMessage();  // now sleeps once, which lets the rescue go
+  LSecours.join();
+  EXPECT_EQ(LSommeils, 0u);
 }
 
 TEST_F(Boucle, QuitterTermineApresLesTravauxDejaPostes) {
