@@ -80,6 +80,7 @@ void TInfosRollbackParametresBase::Rollback(bool) {
   FFlux->SetPosition(0);
   TFSRollbackTransaction::Instance()->Deserialiser(static_cast<IFSTout*>(FParametres),
                                                    FFormateur.get());
+  ++FParametres->FCompteurModifications;
 }
 
 // ---------------------------------------------------------------------------

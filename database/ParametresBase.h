@@ -102,7 +102,15 @@ class TParametresBase : public TObjetInterfacable,
   // the set's snapshot already, attach a snapshot taken now. Outside
   // transactions (or without transaction source) nothing happens.
   void MemoriserPourRollback();
-  void DebuterModification() { MemoriserPourRollback(); }
+  // Before every change: counts it, then takes the snapshot.
+  void DebuterModification() {
+    ++FCompteurModifications;
+    MemoriserPourRollback();
+  }
+  // Grows on every DebuterModification and every rollback of a snapshot of
+  // the set: what a reader computed from the set still holds while it is
+  // unchanged.
+  uint32_t CompteurModifications() const { return FCompteurModifications; }
   // True without stored block, else while the stored base is not loaded yet.
   bool EnChargement();
   // True when changes go unrecorded (no stored block, or recording off).
@@ -135,6 +143,9 @@ class TParametresBase : public TObjetInterfacable,
   IBaseTrans* FBaseTrans = nullptr;                     // uncounted: the stored base outlives the set
   IPersistanceParametresBase* FPersistance = nullptr;  // uncounted: detaches itself
   TPublisherParametresBase* FPublisher = nullptr;
+  uint32_t FCompteurModifications = 0;
+
+  friend class TInfosRollbackParametresBase;
 };
 
 // A snapshot of one set attached to one transaction level.

@@ -3,7 +3,9 @@
 // change onto another set through a TDictionnaireParametres.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "database/ParametresBase.h"
 #include "database/tests/BaseTransEssai.h"
@@ -217,6 +219,34 @@ TEST_F(ParametresBaseTest, UnRejeuSansLaCleEchoueEnGardantLesModificationsPreced
   EXPECT_THROW(Jeu->RestaurerParametre(3, TDictionnaireParametres()), Exception);
   EXPECT_EQ(Jeu->GetPlaces(), 4u);
   EXPECT_EQ(Jeu->GetNom(), u"Grille");
+}
+
+// A reader that kept what it computed under a counter value must see a new
+// value after any change and after any rollback (which events do not tell).
+TEST_F(ParametresBaseTest, LeCompteurDeModificationsSuitChangementsEtRollbacks) {
+  std::vector<uint32_t> vus{Jeu->CompteurModifications()};
+  const auto Inedit = [&] {
+    const uint32_t c = Jeu->CompteurModifications();
+    const bool LNouveau = std::find(vus.begin(), vus.end(), c) == vus.end();
+    vus.push_back(c);
+    return LNouveau;
+  };
+  Jeu->SetPlaces(3);  // outside transactions too
+  EXPECT_TRUE(Inedit());
+  Jeu->SetPlaces(3);  // unchanged
+  EXPECT_EQ(Jeu->CompteurModifications(), vus.back());
+
+  auto externe = Base->DebuterTransaction(0);
+  Jeu->SetPlaces(4);
+  EXPECT_TRUE(Inedit());
+  auto interne = Base->DebuterTransaction(0);
+  Jeu->SetNom(u"Interne");
+  EXPECT_TRUE(Inedit());
+  interne->Rollback();
+  EXPECT_TRUE(Inedit());
+  externe->Rollback();
+  EXPECT_EQ(Jeu->GetPlaces(), 3u);
+  EXPECT_TRUE(Inedit());
 }
 
 TEST_F(ParametresBaseTest, SelecteursDeChampsLectureDepuisBaseEtElements) {
