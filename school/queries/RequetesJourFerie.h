@@ -1,0 +1,39 @@
+// The query object over the public holidays: whether a course's place falls
+// on a holiday (or outside the school year) in its weeks, and in which weeks
+// it meets each holiday. Reads its tables and parameters only.
+#pragma once
+
+#include "database/BaseXi.h"
+#include "school/model/ParametresAnnee.h"
+#include "school/model/ParametresGrille.h"
+#include "school/model/TableSco_JourFerie.h"
+#include "school/model/Type_Cours.h"
+#include "school/model/valeurs/AssociationCardinalDomaine.h"
+#include "school/queries/RequetesPlaces.h"
+
+namespace tessaron {
+
+class TRequetesJourFerie : public TRequetesXi {
+ public:
+  TS_CLASSE(TRequetesJourFerie, TRequetesXi)
+  TRequetesJourFerie(TXiJourFerie* AJoursFeries, TParametresAnnee* AParametresAnnee,
+                     TParametresGrille* AParametresGrille, TRequetesPlaces* ARequetesPlaces);
+
+  // Whether the day of the first place of APlace falls on a public holiday
+  // in one of its weeks, or with AHorsAnnee outside the school year's dates.
+  // Without AJoursFeries the answer comes at the first holiday met; with it,
+  // every week is looked at and each holiday met gets the weeks in which
+  // the place falls on it (added to what the association holds).
+  bool JourFerieSurPlaces(const TypePlaceEtDuree& APlace, TAssociationCardinalDomaine* AJoursFeries,
+                          bool AHorsAnnee);
+
+ protected:
+  ~TRequetesJourFerie() override = default;
+
+  TXiJourFerie* FJoursFeries;
+  TParametresAnnee* FParametresAnnee;
+  TParametresGrille* FParametresGrille;
+  TRequetesPlaces* FRequetesPlaces;
+};
+
+}  // namespace tessaron
