@@ -10,13 +10,28 @@
 // fortnight or one half of the year; the relations beyond three per course
 // are extra teachers, classes and rooms of random courses, some over part of
 // the course's weeks.
+//
+// Beside them, for the queries over pupils, substitutes and absences: pupils
+// with a membership of a class over the year (one in two also of a part of
+// it over the first half), substitute courses (each standing for a normal
+// course in one week, through a substitute relation) and historical courses
+// of one week each, and absences of teachers, classes and rooms over a few
+// places. They are made after the rest, so that the same seed gives the
+// same courses and relations as before them.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "foundation/noyau/FormatDate.h"
+#include "school/model/TableSco_AbsenceRessource.h"
+#include "school/model/TableSco_MotifAbsenceRessource.h"
+#include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/model/TableSco_RelationRessourceEleve.h"
 #include "school/model/tests/BaseCoursEssai.h"
 
 namespace tessaron::banc {
@@ -32,12 +47,60 @@ struct TTailleEcole {
   // At least three per course.
   uint32_t Relations = 10000;
   uint32_t Graine = 2026;
+  uint32_t Eleves = 1500;
+  // Substitute and historical courses, half each.
+  uint32_t CoursSubstitutsEtHistoriques = 600;
+  uint32_t Absences = 2000;
 };
 
 // About the size of a secondary school.
 inline constexpr TTailleEcole KEcoleStandard{};
 // Five times as large in every part.
-inline constexpr TTailleEcole KGrandeEcole{10000, 750, 300, 4, 200, 300, 150, 50000, 2026};
+inline constexpr TTailleEcole KGrandeEcole{10000, 750, 300, 4, 200, 300, 150, 50000, 2026, 7500, 3000, 10000};
+
+// The base of the school tables' tests with the pupils (a generic table),
+// their memberships, the substitute relations, the absence motives and the
+// resource absences.
+class TBaseEcoleGeneree : public base_cours_essai::TBaseCoursEssai {
+ public:
+  TS_CLASSE(TBaseEcoleGeneree, base_cours_essai::TBaseCoursEssai)
+  void CreerTables() override {
+    base_cours_essai::TBaseCoursEssai::CreerTables();
+    Eleves = CreerNonCompte<base_sco_essai::TXiEssaiSco>(std::vector<UString>{u"Nom"});
+    Appartenances = CreerNonCompte<TXiRelationRessourceEleve>(ClassesRes, Eleves, Groupes, PartiesDivision);
+    Substituts = CreerNonCompte<TXiRelationCoursSubstitut>(Cours);
+    Motifs = CreerNonCompte<TXiMotifAbsenceRessource>();
+    Absences = CreerNonCompte<TXiAbsenceRessource>(TypeCibleAvecVide{ClassesRes, {}}, Motifs,
+                                                   TypeCibleAvecVide{PartiesDivision, {}},
+                                                   TypeCibleAvecVide{Professeurs, {}});
+    for (TXiClientServeur_* t :
+         std::initializer_list<TXiClientServeur_*>{Eleves, Appartenances, Substituts, Motifs, Absences})
+      AjouterTable(t);
+  }
+
+  base_sco_essai::TXiEssaiSco* Eleves = nullptr;
+  TXiRelationRessourceEleve* Appartenances = nullptr;
+  TXiRelationCoursSubstitut* Substituts = nullptr;
+  TXiMotifAbsenceRessource* Motifs = nullptr;
+  TXiAbsenceRessource* Absences = nullptr;
+
+ protected:
+  ~TBaseEcoleGeneree() override = default;
+};
+
+// The base, freed with the school.
+class TBaseEcoleGenereePossedee {
+ public:
+  TBaseEcoleGenereePossedee() : FBase(CreerNonCompte<TBaseEcoleGeneree>()) {}
+  ~TBaseEcoleGenereePossedee() { FBase->Detruire(); }
+  TBaseEcoleGenereePossedee(const TBaseEcoleGenereePossedee&) = delete;
+  TBaseEcoleGenereePossedee& operator=(const TBaseEcoleGenereePossedee&) = delete;
+  TBaseEcoleGeneree* operator->() const { return FBase; }
+  TBaseEcoleGeneree* get() const { return FBase; }
+
+ private:
+  TBaseEcoleGeneree* FBase;
+};
 
 class TEcoleGeneree {
  public:
@@ -55,6 +118,9 @@ class TEcoleGeneree {
     for (uint32_t k = 0; k < ATaille.Cours; ++k) CreerCours(k);
     for (uint32_t c : Cours) CreerRelationsDeBase(c);
     for (uint32_t k = 3 * ATaille.Cours; k < ATaille.Relations; ++k) CreerRelationSupplementaire();
+    for (uint32_t k = 0; k < ATaille.Eleves; ++k) CreerEleve(k);
+    for (uint32_t k = 0; k < ATaille.CoursSubstitutsEtHistoriques; ++k) CreerCoursHorsNormal(k);
+    CreerAbsences(ATaille.Absences);
   }
 
   // The weeks 1 to 45 less five holiday weeks: forty worked weeks.
@@ -67,13 +133,23 @@ class TEcoleGeneree {
   // The first half of the worked weeks.
   TypeDomaine PremierSemestre() const { return MoitieSemaines(true); }
 
-  base_cours_essai::TBaseCoursEssaiPossedee Base;
+  // The first day of week 1 of the year the weeks stand for.
+  static TDateTime PremierJour() { return EncoderDate(2025, 9, 1); }
+
+  TBaseEcoleGenereePossedee Base;
   base_cours_essai::TArticlesInitiauxCoursEssai Initiaux;
   TypeDomaine SemainesTravaillees;
   std::vector<uint32_t> Matieres;
   // The resources of each kind, in increasing number.
   TTableauEnum<TypeGenreRessource, std::vector<uint32_t>> Ressources;
   std::vector<uint32_t> Cours;
+  std::vector<uint32_t> Eleves;
+  // Memberships of classes, then of class parts.
+  std::vector<uint32_t> Appartenances;
+  // Substitute courses with the normal course each stands for.
+  std::vector<std::pair<uint32_t, uint32_t>> CoursSubstituts;
+  std::vector<uint32_t> CoursHistoriques;
+  std::vector<uint32_t> Absences;
 
  private:
   static UString Nom(const char16_t* APrefixe, uint32_t AIndice) {
@@ -175,6 +251,96 @@ class TEcoleGeneree {
                                  : t < 7 ? TypeGenreRessource::Classe
                                          : TypeGenreRessource::Salle;
     Relier(c, g, Une(g), d);
+  }
+
+  uint32_t Appartenir(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve, TDateTime ADebut,
+                      TDateTime AFin) {
+    TypeRelationRessourceEleve r;
+    Base->Appartenances->InitialiserArticle(&r);
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    r.NumeroEleve = AEleve;
+    r.DateDebut = ADebut;
+    r.DateFin = AFin;
+    return Base->Appartenances->CreerArticle(r);
+  }
+
+  // A pupil of a class over the year; one in two also of one of its parts
+  // over the first half of the year.
+  void CreerEleve(uint32_t AIndice) {
+    const uint32_t e = base_cours_essai::LigneEssai(Base->Eleves, Nom(u"ELEVE", AIndice));
+    Eleves.push_back(e);
+    if (Ressources[TypeGenreRessource::Classe].empty()) return;
+    const uint32_t LClasse = Tirer(uint32_t(Ressources[TypeGenreRessource::Classe].size()));
+    const TDateTime LFin = PremierJour() + double(7 * SemainesTravaillees.DerniereSemaine() - 1);
+    Appartenances.push_back(Appartenir(TypeGenreRessource::Classe, Ressources[TypeGenreRessource::Classe][LClasse], e,
+                                       PremierJour(), LFin));
+    if (AIndice % 2 == 1)
+      Appartenances.push_back(Appartenir(
+          TypeGenreRessource::PartieDivision,
+          Ressources[TypeGenreRessource::PartieDivision][LClasse * FPartiesParClasse + Tirer(FPartiesParClasse)], e,
+          PremierJour(), PremierJour() + double(7 * PremierSemestre().DerniereSemaine() - 1)));
+  }
+
+  // A substitute course (even indices) standing for a random normal course
+  // in one of its weeks, or a historical course (odd indices) of one week,
+  // each with a teacher, a class and a room over that week.
+  void CreerCoursHorsNormal(uint32_t AIndice) {
+    const std::vector<int32_t> s = SemainesTravaillees.ToDynArray();
+    TypeDomaine LSemaine;
+    LSemaine.AjouterSemaine(s[Tirer(uint32_t(s.size()))]);
+    TypeCours c = base_cours_essai::CoursEssai(Base->Cours, Tirer(40), 1 + Tirer(2));
+    c.NumeroMatiere = Une(Matieres);
+    c.DomaineCours = LSemaine;
+    c.DomainePotentiel = LSemaine;
+    c.StatutCours = AIndice % 2 == 0 ? TypeStatutCours::EnseignementRemplacement
+                                     : TypeStatutCours::EnseignementHistorique;
+    const uint32_t n = base_cours_essai::CreerCoursEssai(Base->Cours, c);
+    Relier(n, TypeGenreRessource::Professeur, Une(TypeGenreRessource::Professeur), LSemaine);
+    Relier(n, TypeGenreRessource::Classe, Une(TypeGenreRessource::Classe), LSemaine);
+    Relier(n, TypeGenreRessource::Salle, Une(TypeGenreRessource::Salle), LSemaine);
+    if (c.StatutCours == TypeStatutCours::EnseignementHistorique) {
+      CoursHistoriques.push_back(n);
+      return;
+    }
+    uint32_t LNormal = 0;
+    for (uint32_t t = 0; t < 1000 && LNormal == 0 && !Cours.empty(); ++t) {
+      const uint32_t x = Une(Cours);
+      if (Base->Cours->Article(x).StatutCours == TypeStatutCours::EnseignementNormal) LNormal = x;
+    }
+    if (LNormal == 0) return;
+    TypeRelationCoursSubstitut r;
+    Base->Substituts->InitialiserArticle(&r);
+    r.NumeroCoursNormal = LNormal;
+    r.NumeroCoursSubstitut = n;
+    r.Domaine = LSemaine;
+    Base->Substituts->CreerArticle(r);
+    CoursSubstituts.emplace_back(n, LNormal);
+  }
+
+  // Absences of teachers, classes and rooms in turn, each over one to fifty
+  // places; a resource's absences start in blocks of 200 places apart, so
+  // that no two share a start.
+  void CreerAbsences(uint32_t ANombre) {
+    TypeMotifAbsenceRessource m;
+    Base->Motifs->InitialiserArticle(&m);
+    m.Libelle = u"Maladie";
+    const uint32_t LMotif = Base->Motifs->CreerArticle(m);
+    std::vector<std::pair<TypeGenreRessource, uint32_t>> LRessources;
+    for (TypeGenreRessource g :
+         {TypeGenreRessource::Professeur, TypeGenreRessource::Classe, TypeGenreRessource::Salle})
+      for (uint32_t n : Ressources[g]) LRessources.emplace_back(g, n);
+    if (LRessources.empty()) return;
+    for (uint32_t k = 0; k < ANombre; ++k) {
+      TypeAbsenceRessource a;
+      Base->Absences->InitialiserArticle(&a);
+      a.GenreRessource = LRessources[k % LRessources.size()].first;
+      a.NumeroRessource = LRessources[k % LRessources.size()].second;
+      a.NumeroMotif = LMotif;
+      a.PlaceDebut = uint32_t(k / LRessources.size()) * 200 + Tirer(100);
+      a.PlaceFin = a.PlaceDebut + Tirer(50);
+      Absences.push_back(Base->Absences->CreerArticle(a));
+    }
   }
 
   std::mt19937 FAlea;
