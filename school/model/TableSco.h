@@ -133,14 +133,20 @@ class TXiSco : public TXiClientServeur<T> {
     e->EtatTable = TXiClientServeur<T>::CreerEtatNiveau();
     return e;
   }
+  // The generic fields are also kept in the level's own state, which a
+  // commit reads and updates (the enclosing level, the pending levels).
   void SauverEtat(TEtatXi& AEtat) const override {
     auto& e = static_cast<TEtatXiSco&>(AEtat);
     TXiClientServeur<T>::SauverEtat(*e.EtatTable);
+    e.InfosTransaction = e.EtatTable->InfosTransaction;
+    e.NbTransactionsEnAttente = e.EtatTable->NbTransactionsEnAttente;
+    e.NbArticles = e.EtatTable->NbArticles;
     e.NumerosDesignes = FNumerosDesignes;
   }
   void AssignerEtat(const TEtatXi& AEtat) override {
     const auto& e = static_cast<const TEtatXiSco&>(AEtat);
     TXiClientServeur<T>::AssignerEtat(*e.EtatTable);
+    TCustomXi::AssignerEtat(AEtat);
     FNumerosDesignes = e.NumerosDesignes;
   }
 

@@ -215,6 +215,14 @@ TEST(TableSco, UnNumeroDesigneSuitLesNiveauxDeTransaction) {
     EXPECT_EQ(c.Lire(b.get()), 0u);
     t->Rollback();
     EXPECT_EQ(c.Lire(b.get()), 4u);
+    // An inner level committed, then the outer one rolled back.
+    t->DebutTransaction();
+    t->DebutTransaction();
+    c.Designer(b.get(), 6);
+    t->Commit();
+    EXPECT_EQ(c.Lire(b.get()), 6u);
+    EXPECT_NO_THROW(t->Rollback());
+    EXPECT_EQ(c.Lire(b.get()), 4u);
   }
 }
 
