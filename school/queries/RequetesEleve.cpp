@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "school/queries/CachePartiesLiees.h"
+
 namespace tessaron {
 
 namespace {
@@ -58,7 +60,8 @@ TRequetesEleve::TRequetesEleve(TParametresAnnee* AParametresAnnee, TXiClasse* AC
       FPeriodesNotation(APeriodesNotation),
       FComposantes(AComposantes),
       FRelations(ARelations),
-      FNiveaux(ANiveaux) {
+      FNiveaux(ANiveaux),
+      FCachePartiesLiees(std::make_unique<TCachePartiesLiees>(this)) {
   if (FEleves) {
     const TInfoChamp* c = FEleves->GetInfosChamps().GetInfoChamp(u"NumeroDefautEtablissementBase");
     if (c && c->Size() == sizeof(uint32_t)) FChampEtablissementEleve = c;
@@ -72,6 +75,14 @@ TRequetesEleve::TRequetesEleve(TParametresAnnee* AParametresAnnee, TXiClasse* AC
     }
   }
 }
+
+TRequetesEleve::~TRequetesEleve() = default;
+
+bool TRequetesEleve::SontPartiesLiees(const TypeDateEffet& ADateEffet, uint32_t AP1, uint32_t AP2) {
+  return FCachePartiesLiees->SontPartiesLiees(ADateEffet, AP1, AP2);
+}
+
+void TRequetesEleve::ViderCachePartiesLiees() { FCachePartiesLiees->ViderCachePartiesLiees(); }
 
 // --- Helpers.
 

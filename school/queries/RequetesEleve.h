@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -37,6 +38,8 @@ TS_DECRIRE_ENUM(TypeModeGAEV, mgTous, mgSansGAEV, mgGAEVClasseEntiere, mgSeuleme
 
 // Lists of record numbers: increasing, each once.
 using TypeTableauNumeros = std::vector<uint32_t>;
+
+class TCachePartiesLiees;
 
 class TRequetesEleve : public TRequetesXi {
  public:
@@ -196,8 +199,14 @@ class TRequetesEleve : public TRequetesXi {
   TXiClasse* Classes() const { return FClasses; }
   TXiGroupe* Groupes() const { return FGroupes; }
 
+  // --- Linked class parts, cached (CachePartiesLiees.h).
+  bool SontPartiesLiees(const TypeDateEffet& ADateEffet, uint32_t AP1, uint32_t AP2);
+  void ViderCachePartiesLiees();
+  // The cache, for the rollback information a transaction attaches.
+  TCachePartiesLiees& CachePartiesLiees() { return *FCachePartiesLiees; }
+
  protected:
-  ~TRequetesEleve() override = default;
+  ~TRequetesEleve() override;
 
  private:
   class TGroupesVus;
@@ -233,6 +242,7 @@ class TRequetesEleve : public TRequetesXi {
   const TInfoChamp* FChampEtablissementEleve = nullptr;
   const TInfoChamp* FChampDebutPeriode = nullptr;
   const TInfoChamp* FChampFinPeriode = nullptr;
+  std::unique_ptr<TCachePartiesLiees> FCachePartiesLiees;
 };
 
 }  // namespace tessaron

@@ -273,6 +273,18 @@ TEST_F(CachePartiesLieesTest, PairKeys) {
   }
 }
 
+TEST_F(CachePartiesLieesTest, ThePupilQueriesOwnACacheOfTheirOwn) {
+  // The default option set caches: the owned cache keeps an answer until it
+  // is emptied through the pupil queries, and only that cache.
+  TRequetesEleve* r = Base->RequetesEleve;
+  EXPECT_FALSE(r->SontPartiesLiees(Annuel, B, D));
+  MembrePartie(D, E1, JourEssai(2, 1), JourEssai(2, 28));
+  EXPECT_FALSE(r->SontPartiesLiees(Annuel, B, D));
+  EXPECT_TRUE(Liees(Annuel, B, D));
+  r->ViderCachePartiesLiees();
+  EXPECT_TRUE(r->SontPartiesLiees(Annuel, B, D));
+}
+
 }  // namespace cache_parties_liees_test
 
 }  // namespace tessaron
