@@ -138,6 +138,21 @@ void BM_IndexHacheAjouterRetirer(benchmark::State& state) {
 }
 BENCHMARK(BM_IndexHacheAjouterRetirer)->Unit(benchmark::kMillisecond);
 
+// The same pairs removed from the first: each removal in the middle of the
+// run of consecutive Idents (deleting rows in Ident order).
+void BM_IndexHacheRetirerDansLOrdre(benchmark::State& state) {
+  TIndexHacheNumeros h;
+  uint32_t LIdent = 0;
+  for (auto _ : state) {
+    const uint32_t LPremier = LIdent + 1;
+    for (uint32_t n = 1; n <= N; ++n) h.Ajouter(++LIdent, n);
+    for (uint32_t n = 1; n <= N; ++n) h.Retirer(LPremier + n - 1, n);
+    benchmark::DoNotOptimize(h.Count());
+  }
+  state.SetItemsProcessed(state.iterations() * 2 * N);
+}
+BENCHMARK(BM_IndexHacheRetirerDansLOrdre)->Unit(benchmark::kMillisecond);
+
 void BM_Base_VecteurStd(benchmark::State& state) {
   std::vector<TRec> LRecs;
   for (uint32_t k = 0; k < N; ++k) LRecs.push_back(Exemple(k));

@@ -38,18 +38,31 @@ void TIndexHacheNumeros::Vider() {
   FNbRepetitions = 0;
 }
 
+void TIndexHacheNumeros::Placer(TCase ACase) {
+  size_t p = Emplacement(ACase.Cle);
+  for (size_t d = 0;; ++d, p = (p + 1) & FMasque) {
+    TCase& c = FCases[p];
+    if (c.Numero == 0) {
+      c = ACase;
+      return;
+    }
+    // The resident nearer its home gives its slot up and moves on.
+    const size_t LDistance = Distance(p, c.Cle);
+    if (LDistance < d) {
+      std::swap(c, ACase);
+      d = LDistance;
+    }
+  }
+}
+
 void TIndexHacheNumeros::Reconstruire(size_t ACapacite) {
   std::vector<TCase> LAnciennes(ACapacite);
   LAnciennes.swap(FCases);
   FMasque = ACapacite - 1;
   FDecalage = 32;
   for (size_t c = ACapacite; c > 1; c /= 2) --FDecalage;
-  for (const TCase& c : LAnciennes) {
-    if (c.Numero == 0) continue;
-    size_t p = Emplacement(c.Cle);
-    while (FCases[p].Numero != 0) p = (p + 1) & FMasque;
-    FCases[p] = c;
-  }
+  for (const TCase& c : LAnciennes)
+    if (c.Numero != 0) Placer(c);
 }
 
 void TIndexHacheNumeros::Reserver(int32_t ANombre) {
@@ -60,11 +73,14 @@ void TIndexHacheNumeros::Reserver(int32_t ANombre) {
 
 void TIndexHacheNumeros::Ajouter(uint32_t ACle, uint32_t ANumero) {
   if (static_cast<size_t>(FNombre + 1) * 4 > FCases.size() * 3) Reconstruire(FCases.size() * 2);
-  size_t p = Emplacement(ACle);
   bool LRepetee = false;
-  for (; FCases[p].Numero != 0; p = (p + 1) & FMasque)
-    if (FCases[p].Cle == ACle) LRepetee = true;
-  FCases[p] = TCase{ACle, ANumero};
+  size_t p = Emplacement(ACle);
+  for (size_t d = 0; FCases[p].Numero != 0 && Distance(p, FCases[p].Cle) >= d; ++d, p = (p + 1) & FMasque)
+    if (FCases[p].Cle == ACle) {
+      LRepetee = true;
+      break;
+    }
+  Placer(TCase{ACle, ANumero});
   ++FNombre;
   if (LRepetee) ++FNbRepetitions;
 }
@@ -73,20 +89,20 @@ void TIndexHacheNumeros::Retirer(uint32_t ACle, uint32_t ANumero) {
   constexpr size_t LAucun = ~size_t(0);
   size_t LTrou = LAucun;
   int32_t LMemeCle = 0;
-  for (size_t p = Emplacement(ACle); FCases[p].Numero != 0; p = (p + 1) & FMasque) {
+  size_t p = Emplacement(ACle);
+  for (size_t d = 0; FCases[p].Numero != 0 && Distance(p, FCases[p].Cle) >= d; ++d, p = (p + 1) & FMasque) {
     if (FCases[p].Cle != ACle) continue;
     ++LMemeCle;
     if (FCases[p].Numero == ANumero) LTrou = p;
+    // Without repeated keys the pair found is the only one.
+    if (FNbRepetitions == 0 && LTrou != LAucun) break;
   }
   if (LTrou == LAucun) return;
   --FNombre;
   if (LMemeCle > 1) --FNbRepetitions;
-  // A following pair moves into the hole unless its home slot lies
-  // (cyclically) after the hole, up to the pair itself.
-  for (size_t j = (LTrou + 1) & FMasque; FCases[j].Numero != 0; j = (j + 1) & FMasque) {
-    const size_t k = Emplacement(FCases[j].Cle);
-    const bool LReste = LTrou <= j ? (LTrou < k && k <= j) : (LTrou < k || k <= j);
-    if (LReste) continue;
+  // Each following pair away from its home moves one slot back.
+  for (size_t j = (LTrou + 1) & FMasque; FCases[j].Numero != 0 && Distance(j, FCases[j].Cle) != 0;
+       j = (j + 1) & FMasque) {
     FCases[LTrou] = FCases[j];
     LTrou = j;
   }

@@ -88,9 +88,13 @@ struct TArticleXi_ {
 };
 
 // Article numbers by a 32-bit key: open addressing with linear probing over
-// (key, number) pairs, at most three quarters full; a removal shifts back the
-// pairs that follow, so a search stops at the first free slot. A key may be
-// held by several numbers: a search then answers the lowest.
+// (key, number) pairs, at most three quarters full, in Robin Hood order (a
+// pair never lies farther from its home slot than the pair it passed), so
+// that a search stops at the first pair nearer its own home than the probe,
+// and a removal shifts back only the pairs displaced behind it. Idents come
+// mostly in sequence and fill long runs of slots: each stays at its home and
+// both cost O(1) there. A key may be held by several numbers: a search then
+// answers the lowest.
 class TIndexHacheNumeros {
  public:
   TIndexHacheNumeros() { Vider(); }
@@ -100,9 +104,10 @@ class TIndexHacheNumeros {
   // The lowest number held with the key, 0 for none.
   uint32_t Chercher(uint32_t ACle) const {
     uint32_t r = 0;
-    for (size_t p = Emplacement(ACle);; p = (p + 1) & FMasque) {
+    size_t p = Emplacement(ACle);
+    for (size_t d = 0;; ++d, p = (p + 1) & FMasque) {
       const TCase& c = FCases[p];
-      if (c.Numero == 0) return r;
+      if (c.Numero == 0 || Distance(p, c.Cle) < d) return r;
       if (c.Cle != ACle) continue;
       if (FNbRepetitions == 0) return c.Numero;
       if (r == 0 || c.Numero < r) r = c.Numero;
@@ -123,6 +128,10 @@ class TIndexHacheNumeros {
   // The low bits of the key, mixed with the bits just above them: Idents
   // come mostly in sequence, and neighbours stay in neighbouring slots.
   size_t Emplacement(uint32_t ACle) const { return (ACle ^ (ACle >> (32 - FDecalage))) & FMasque; }
+  // How far slot AEmplacement lies past the home slot of ACle.
+  size_t Distance(size_t AEmplacement, uint32_t ACle) const { return (AEmplacement - Emplacement(ACle)) & FMasque; }
+  // Places the pair in Robin Hood order (room is there).
+  void Placer(TCase ACase);
   void Reconstruire(size_t ACapacite);
 
   std::vector<TCase> FCases;
