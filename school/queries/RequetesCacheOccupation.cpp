@@ -1,0 +1,317 @@
+// The lunch-break occupation cache: filling and updating the per-place maps,
+// the free lunch services of a class, the head counts, and the rollback
+// information of a transaction level.
+#include "school/queries/RequetesCacheOccupation.h"
+
+#include <algorithm>
+#include <cassert>
+#include <functional>
+#include <utility>
+
+#include "school/model/ParametresGrille.h"
+#include "school/model/TableSco_Classe.h"
+#include "school/model/TableSco_Cours.h"
+#include "school/model/TableSco_PartieDeClasse.h"
+#include "school/model/TableSco_RelationCoursRessource.h"
+
+namespace tessaron {
+
+namespace {
+
+constexpr uint8_t KTousJoursOccupation = 0x7F;
+
+bool EstCoursPlaceOccupation(const TypeCours& ACours) {
+  return ACours.Etat == TypeEtatCours::Impose || ACours.Etat == TypeEtatCours::Pose;
+}
+
+// Puts back, when it goes out of scope, the relations a count took out.
+class TRestaurationCoursExclu {
+ public:
+  explicit TRestaurationCoursExclu(std::function<void()> ARestaurer) : FRestaurer(std::move(ARestaurer)) {}
+  ~TRestaurationCoursExclu() { FRestaurer(); }
+  TRestaurationCoursExclu(const TRestaurationCoursExclu&) = delete;
+  TRestaurationCoursExclu& operator=(const TRestaurationCoursExclu&) = delete;
+
+ private:
+  std::function<void()> FRestaurer;
+};
+
+}  // namespace
+
+TRequetesCacheOccupation::TRequetesCacheOccupation(TParametresGrille* AGrille, TXiClasse* AClasses,
+                                                   TXiPartieDeClasse* AParties, TXiCours* ACours,
+                                                   TXiRelationCoursRessource* ARelations)
+    : FGrille(AGrille), FClasses(AClasses), FParties(AParties), FCours(ACours), FRelations(ARelations) {}
+
+TRequetesCacheOccupation::~TRequetesCacheOccupation() {
+  // Informations still open no longer point here.
+  for (TInfosRollbackCacheOccupation* i = FInfosRollback; i; i = i->FPrecedent) i->FCache = nullptr;
+}
+
+void TRequetesCacheOccupation::Invalider() {
+  FDomaineCalcule.Vider();
+  FEffectifsARecalculer = true;
+  FOccupations.reset();
+}
+
+void TRequetesCacheOccupation::Calculer(const TypeDomaine& AW) {
+  FEffectifsARecalculer = true;
+  FDomaineCalcule.AjouterDomaine(AW);
+  if (FInfosRollback) FInfosRollback->DeclarerRecalcul(AW);
+  if (!FOccupations) {
+    FOccupations = std::make_unique<TypeCacheOccupation>(FGrille->GetPlacesParSemaine());
+  } else {
+    // The refilled weeks lose what they held, so that relations gone since
+    // (a rollback) leave nothing behind.
+    for (TDomaineParRessource& LPlace : *FOccupations)
+      for (auto i = LPlace.begin(); i != LPlace.end();) {
+        i->second.EnleverDomaine(AW);
+        i = i->second.EstVide() ? LPlace.erase(i) : std::next(i);
+      }
+  }
+  for (uint32_t n : FRelations->GetNumerosArticles())
+    if (const TypeRelationCoursRessource* r = FRelations->TrouverArticle(n)) MettreAJourRelation(*r, AW, true, {});
+}
+
+void TRequetesCacheOccupation::MettreAJourRelation(const TypeRelationCoursRessource& ARelation,
+                                                   const TypeDomaine& AW, bool AAjouter,
+                                                   const std::vector<uint32_t>& ACoursEnleves) {
+  if (ARelation.GenreRessource != TypeGenreRessource::Classe &&
+      ARelation.GenreRessource != TypeGenreRessource::PartieDivision)
+    return;
+  const TypeCours* c = FCours->TrouverArticle(ARelation.NumeroCours);
+  if (!c || !EstCoursPlaceOccupation(*c) || c->Parente == TypeParenteCours::CoursPere ||
+      c->StatutCours != TypeStatutCours::EnseignementNormal)
+    return;
+  const TypeDomaine LSemaines = c->DomaineCours * AW * ARelation.DomaineRelation;
+  if (LSemaines.EstVide()) return;
+  const int64_t LParJour = FGrille->GetPlacesParJour();
+  if (LParJour <= 0) return;
+  const int64_t p = FCours->PlaceReelle(*c);
+  const int64_t s = p % LParJour;
+  const int64_t e = s + int64_t(c->Duree) - 1;
+  const int64_t LDebut = FGrille->GetDebutDemiPension();
+  const int64_t LFin = FGrille->GetFinDemiPension();
+  if (s >= LFin || e < LDebut) return;
+  const int64_t LBase = p - s;
+  const int64_t LDernier = std::min(LBase + std::min(e, LFin - 1), int64_t(FOccupations->size()) - 1);
+  const int64_t LPremier = LBase + std::max(s, LDebut);
+  if (LPremier > LDernier) return;
+  for (int64_t x = LPremier; x <= LDernier; ++x) {
+    TDomaineParRessource& m = (*FOccupations)[size_t(x)];
+    if (AAjouter)
+      m.Ajouter(ARelation.GenreRessource, ARelation.NumeroRessource, LSemaines);
+    else
+      m.Enlever(ARelation.GenreRessource, ARelation.NumeroRessource, LSemaines);
+  }
+  if (AAjouter) return;
+  // The maps hold weeks, not counts: another course of the resource at the
+  // same places in the same weeks (a conflict) gives back what it holds.
+  for (uint32_t n : FRelations->ListerRelationsParRessource(ARelation.NumeroRessource, ARelation.GenreRessource)) {
+    const TypeRelationCoursRessource* r = FRelations->TrouverArticle(n);
+    if (r && r->NumeroCours != ARelation.NumeroCours &&
+        std::find(ACoursEnleves.begin(), ACoursEnleves.end(), r->NumeroCours) == ACoursEnleves.end())
+      MettreAJourRelation(*r, LSemaines, true, ACoursEnleves);
+  }
+}
+
+void TRequetesCacheOccupation::MettreAJourCours(uint32_t ACours, const TypeDomaine& AW, bool AAjouter,
+                                                const std::vector<uint32_t>& ACoursEnleves) {
+  if (AW.EstVide()) return;
+  for (uint32_t n : FRelations->ListerRelationsDuCours(ACours))
+    if (const TypeRelationCoursRessource* r = FRelations->TrouverArticle(n))
+      MettreAJourRelation(*r, AW, AAjouter, ACoursEnleves);
+}
+
+void TRequetesCacheOccupation::MarquerJour(uint32_t APlace) {
+  const uint32_t LParJour = FGrille->GetPlacesParJour();
+  if (LParJour == 0) return;
+  // FEffectifs holds the working days only.
+  const uint32_t LJour = APlace / LParJour;
+  if (LJour < std::min<uint32_t>(FGrille->GetJoursParSemaine(), KNbJoursEffectifs))
+    FJoursARecompter |= uint8_t(1u << LJour);
+}
+
+void TRequetesCacheOccupation::ChangerCours(uint32_t ACours, const TypeDomaine& AW, bool AAjouter) {
+  if (FDomaineCalcule.EstVide()) return;
+  if (FInfosRollback) FInfosRollback->DeclarerRecalcul(AW);
+  MettreAJourCours(ACours, AW * FDomaineCalcule, AAjouter, {ACours});
+  if (const TypeCours* c = FCours->TrouverArticle(ACours)) {
+    MarquerJour(FCours->PlaceReelle(*c));
+    FDomaineARecompter.AjouterDomaine(AW * c->DomaineCours);
+  }
+}
+
+void TRequetesCacheOccupation::AjouterCours(uint32_t ACours, const TypeDomaine& AW) { ChangerCours(ACours, AW, true); }
+
+void TRequetesCacheOccupation::EnleverCours(uint32_t ACours, const TypeDomaine& AW) { ChangerCours(ACours, AW, false); }
+
+TypeDomaine TRequetesCacheOccupation::OccupationRessourceAPlace(uint32_t APlace,
+                                                                const TypeGenreRessourceEtNumero& ARessource,
+                                                                const TypeDomaine& AW) {
+  if (!FOccupations)
+    Calculer(AW);
+  else if (!(AW <= FDomaineCalcule))
+    Calculer(AW - FDomaineCalcule);
+  if (APlace >= FOccupations->size()) return TypeDomaine();
+  const TDomaineParRessource& m = (*FOccupations)[APlace];
+  const auto i = m.find(ARessource);
+  return i == m.end() ? TypeDomaine() : i->second * AW;
+}
+
+TypeServicesLibres TRequetesCacheOccupation::ServicesLibresDeClasse(const TGenreRessourceEtNumeroDynArray& ARessources,
+                                                                    uint32_t AJour, const TypeDomaine& AW) {
+  const uint32_t LParJour = FGrille->GetPlacesParJour();
+  TypeServicesLibres LLibres{};
+  for (int32_t s = 0; s < KNbServicesDemiPension; ++s) {
+    if (!FGrille->GetServiceDemiPensionActif(s)) continue;
+    TypeDomaine LLibre = AW;
+    const uint32_t LFin = FGrille->GetFinServiceDemiPension(s);
+    // A slot past the day's last place belongs to no lunch of that day.
+    for (uint32_t x = FGrille->GetDebutServiceDemiPension(s); x < LFin && x < LParJour; ++x)
+      for (const TypeGenreRessourceEtNumero& r : ARessources)
+        LLibre.EnleverDomaine(OccupationRessourceAPlace(AJour * LParJour + x, r, AW));
+    LLibres[size_t(s)] = LLibre;
+  }
+  TypeServicesLibres LSeuls{};
+  for (int32_t w : AW.ToDynArray()) {
+    int32_t LService = -1;
+    int32_t LNombre = 0;
+    for (int32_t s = 0; s < KNbServicesDemiPension; ++s)
+      if (LLibres[size_t(s)].Contient(w)) {
+        LService = s;
+        ++LNombre;
+      }
+    if (LNombre == 1) {
+      LSeuls[size_t(LService)].AjouterDomaine(TypeDomaine::DepuisValeur(uint64_t(1) << w));
+    }
+  }
+  return LSeuls;
+}
+
+void TRequetesCacheOccupation::MarquerCoursARecompter(uint32_t ACours) {
+  if (ACours == 0) return;
+  const TypeCours* c = FCours->TrouverArticle(ACours);
+  if (!c || !EstCoursPlaceOccupation(*c)) return;
+  FDomaineARecompter.AjouterDomaine(c->DomaineCours);
+  MarquerJour(FCours->PlaceReelle(*c));
+}
+
+void TRequetesCacheOccupation::EffectifsDemiPension(const TypeDomaine& AW, uint32_t ACoursExclu,
+                                                    TypeEffectifsDemiPension& AEffectifs) {
+  const uint32_t LJoursSemaine = std::min<uint32_t>(FGrille->GetJoursParSemaine(), KNbJoursEffectifs);
+  TypeDomaine X;
+  uint8_t LJours;
+  if (FEffectifsARecalculer) {
+    AEffectifs = TypeEffectifsDemiPension{};
+    X = AW;
+    LJours = KTousJoursOccupation;
+  } else {
+    if (FCoursExclu != ACoursExclu) {
+      MarquerCoursARecompter(FCoursExclu);
+      MarquerCoursARecompter(ACoursExclu);
+    }
+    // Weeks never counted are counted on every day.
+    const TypeDomaine LNouvelles = AW - FDomaineEffectifs;
+    if (!LNouvelles.EstVide()) {
+      FDomaineARecompter.AjouterDomaine(LNouvelles);
+      FJoursARecompter = KTousJoursOccupation;
+    }
+    AEffectifs = FEffectifs;
+    X = FDomaineARecompter * AW;
+    LJours = FJoursARecompter;
+    for (int32_t w : X.ToDynArray())
+      for (auto& LService : AEffectifs)
+        for (uint32_t d = 0; d < uint32_t(KNbJoursEffectifs); ++d)
+          if (LJours & (1u << d)) LService[size_t(w - 1)][d] = 0;
+  }
+
+  if (!X.EstVide() && LJours != 0) {
+    std::vector<TGenreRessourceEtNumeroDynArray> LClasses;
+    const uint32_t LClasseVide = FClasses->NumeroClasseVide();
+    for (uint32_t n : FClasses->GetNumerosArticles()) {
+      if (n == LClasseVide) continue;
+      TGenreRessourceEtNumeroDynArray& l = LClasses.emplace_back();
+      l.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, n));
+      for (uint32_t p : FParties->ListerPartiesDeClasse(n))
+        l.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::PartieDivision, p));
+      OccupationRessourceAPlace(FGrille->GetDebutDemiPension(), l.front(), X);
+    }
+
+    // The excluded course (or its sons) out of the maps during the count.
+    std::vector<uint32_t> LExclus;
+    if (const TypeCours* c = ACoursExclu != 0 ? FCours->TrouverArticle(ACoursExclu) : nullptr;
+        c && EstCoursPlaceOccupation(*c) && c->StatutCours == TypeStatutCours::EnseignementNormal) {
+      if (c->Parente == TypeParenteCours::CoursPere)
+        LExclus = FCours->ListerCoursFils(ACoursExclu);
+      else
+        LExclus.push_back(ACoursExclu);
+    }
+    const TypeDomaine LDomaineExclu = X * FDomaineCalcule;
+    for (uint32_t n : LExclus) MettreAJourCours(n, LDomaineExclu, false, LExclus);
+    const TRestaurationCoursExclu LRestauration([&] {
+      for (uint32_t n : LExclus) MettreAJourCours(n, LDomaineExclu, true, LExclus);
+    });
+
+    for (auto l = LClasses.rbegin(); l != LClasses.rend(); ++l)
+      for (uint32_t d = 0; d < LJoursSemaine; ++d) {
+        if (!(LJours & (1u << d))) continue;
+        const TypeServicesLibres LLibres = ServicesLibresDeClasse(*l, d, X);
+        for (int32_t s = 0; s < KNbServicesDemiPension; ++s)
+          for (int32_t w : LLibres[size_t(s)].ToDynArray()) ++AEffectifs[size_t(s)][size_t(w - 1)][d];
+      }
+  }
+
+  FEffectifs = AEffectifs;
+  if (FEffectifsARecalculer) {
+    FDomaineEffectifs = AW;
+    FDomaineARecompter.Vider();
+    FJoursARecompter = 0;
+  } else {
+    FDomaineEffectifs.AjouterDomaine(AW);
+    // Marked weeks outside AW keep their marks for a later count.
+    FDomaineARecompter.EnleverDomaine(AW);
+    if (FDomaineARecompter.EstVide()) FJoursARecompter = 0;
+  }
+  FEffectifsARecalculer = false;
+  FCoursExclu = ACoursExclu;
+}
+
+TInfosRollbackCacheOccupation::TInfosRollbackCacheOccupation(TRequetesCacheOccupation* ACache)
+    : FCache(ACache), FPrecedent(ACache->FInfosRollback) {
+  ACache->FInfosRollback = this;
+}
+
+TInfosRollbackCacheOccupation::~TInfosRollbackCacheOccupation() {
+  // A level dropped without closing leaves the stack as it found it.
+  if (!FDepile && FCache) Depiler();
+}
+
+void TInfosRollbackCacheOccupation::Attacher(ITransactionBase& ATransaction, TRequetesCacheOccupation* ACache) {
+  std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> LInfos;
+  LInfos.push_back(std::make_unique<TInfosRollbackCacheOccupation>(ACache));
+  ATransaction.AjouterInfosSupplementaires(std::move(LInfos));
+}
+
+void TInfosRollbackCacheOccupation::Depiler() {
+  FDepile = true;
+  if (!FCache) return;
+  assert(FCache->FInfosRollback == this && "a level closes only as the innermost");
+  if (FCache->FInfosRollback == this) FCache->FInfosRollback = FPrecedent;
+}
+
+void TInfosRollbackCacheOccupation::Commit() {
+  Depiler();
+  if (FPrecedent) FPrecedent->DeclarerRecalcul(FDomaineModifie);
+}
+
+void TInfosRollbackCacheOccupation::Rollback(bool /*AEtaitSimulation*/) {
+  Depiler();
+  if (!FCache || FDomaineModifie.EstVide()) return;
+  FCache->FDomaineCalcule.EnleverDomaine(FDomaineModifie);
+  // A count inside the level may have taken the marks of changes now undone.
+  FCache->FDomaineARecompter.AjouterDomaine(FDomaineModifie);
+  FCache->FJoursARecompter = KTousJoursOccupation;
+}
+
+}  // namespace tessaron
