@@ -58,6 +58,7 @@ TS_DECLARER_EXCEPTION(EConvertError, Exception);     // conversions and format s
 TS_DECLARER_EXCEPTION(ERangeError, Exception);       // values out of their type's range
 TS_DECLARER_EXCEPTION(EInvalidOperation, Exception); // operation not allowed in this state
 TS_DECLARER_EXCEPTION(EInvalidCast, Exception);      // an interface or class cast that fails
+TS_DECLARER_EXCEPTION(EArgumentException, Exception); // arguments an operation cannot take
 TS_DECLARER_EXCEPTION(EIntOverflow, Exception);      // integer overflow
 TS_DECLARER_EXCEPTION(EZeroDivide, Exception);       // division by zero
 TS_DECLARER_EXCEPTION(EInvalidOp, Exception);        // invalid floating-point operation

@@ -30,9 +30,6 @@ class TRequetesPlaces;
 class TXiRelationCoursRessource;
 class TXiRelationCoursSubstitut;
 
-// An operation called with arguments it cannot take.
-TS_DECLARER_EXCEPTION(EArgumentException, Exception);
-
 // The causes stored as cancellation records (0x030F).
 inline constexpr TypeCausesAnnulationCours KCausesAnnulationEnregistrees{
     cacAbsence, cacManuelle, cacPourFairePlace, cacTemporaire, cacHistorique, cacMalveroSuperposition};
