@@ -158,3 +158,20 @@ class TXiSco : public TXiClientServeur<T> {
 };
 
 }  // namespace tessaron
+
+// The least table of a record that holds only its Ident: the record
+// Type<Nom> and the table TXi<Nom>, with no index, reference or argument.
+// A table's own unit replaces it once the table gains fields.
+#define TS_TABLE_SCO_MINIMALE(Nom)                          \
+  struct Type##Nom {                                        \
+    uint32_t Ident = 0;                                     \
+  };                                                        \
+  TS_DECRIRE_RECORD(Type##Nom, (Ident))                     \
+  class TXi##Nom : public ::tessaron::TXiSco<Type##Nom> {   \
+   public:                                                  \
+    TS_CLASSE(TXi##Nom, ::tessaron::TXiSco<Type##Nom>)      \
+    TXi##Nom() = default;                                   \
+                                                            \
+   protected:                                               \
+    ~TXi##Nom() override = default;                         \
+  };
