@@ -49,13 +49,15 @@ TBaseXi::~TBaseXi() {
   FObjetsDeClasse.clear();
   FGestionnairesArticlesInitiaux.clear();
   FSingletons.reset();
-  for (auto* r : FRequetes) r->Detruire();
+  // Later objects may refer to earlier ones (a query to another, the year to
+  // the grid): the last created goes first.
+  for (auto r = FRequetes.rbegin(); r != FRequetes.rend(); ++r) (*r)->Detruire();
   FTablesParClasse.clear();
   FCacheTablesDeClasse.clear();
   // References leave their targets' lists before any table goes.
   for (auto* t : FTables) t->DetruireReferencements();
   for (auto* t : FTables) t->Detruire();
-  for (auto* p : FParametres) p->Detruire();
+  for (auto p = FParametres.rbegin(); p != FParametres.rend(); ++p) (*p)->Detruire();
   FPublisher.reset();
   FGestInvocateurs.reset();
   FAssocGenre.reset();

@@ -264,15 +264,30 @@ void TReferencementParGenre::AjouterValeurInterdite(int64_t AGenre, uint32_t AVa
 }
 
 void TAssocParGenreValeurEtTable::Declarer(const TInfoType* ATypeGenre, int64_t AValeur, TXiClientServeur_* ATable) {
+  if (AValeur < ATypeGenre->Min || AValeur > ATypeGenre->Max) return;
   auto& v = FAssoc[ATypeGenre];
-  const size_t n = std::max(ATypeGenre->NomsEnumeration.size(), static_cast<size_t>(AValeur + 1));
-  if (v.size() < n) v.resize(n, nullptr);
-  v[static_cast<size_t>(AValeur)] = ATable;
+  if (v.empty()) v.resize(static_cast<size_t>(ATypeGenre->Max - ATypeGenre->Min + 1), nullptr);
+  v[static_cast<size_t>(AValeur - ATypeGenre->Min)] = ATable;
+}
+
+TXiClientServeur_* TAssocParGenreValeurEtTable::Table(const TInfoType* ATypeGenre,
+                                                      int64_t AValeur) const {
+  auto it = FAssoc.find(ATypeGenre);
+  if (it == FAssoc.end() || AValeur < ATypeGenre->Min) return nullptr;
+  const auto i = static_cast<uint64_t>(AValeur - ATypeGenre->Min);
+  return i < it->second.size() ? it->second[i] : nullptr;
 }
 
 std::vector<TXiClientServeur_*> TAssocParGenreValeurEtTable::Tables(const TInfoType* ATypeGenre) const {
   auto it = FAssoc.find(ATypeGenre);
   return it == FAssoc.end() ? std::vector<TXiClientServeur_*>() : it->second;
+}
+
+std::vector<const TInfoType*> TAssocParGenreValeurEtTable::Genres() const {
+  std::vector<const TInfoType*> r;
+  r.reserve(FAssoc.size());
+  for (const auto& [t, v] : FAssoc) r.push_back(t);
+  return r;
 }
 
 void TGestionnaireArticlesInitiaux::PreparerArticlesInitiaux(bool) {}

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "database/IndexXi.h"
@@ -191,12 +192,32 @@ class TReferencementParGenre : public TImplReferencement {
   std::vector<std::vector<uint32_t>> FValsInterdites;
 };
 
-// The tables of each value of an enumeration (filled by the base).
+// The tables of each value of an enumeration (filled by the base). Each
+// enumeration, keyed by its description, holds one entry per value from its
+// lowest to its highest ordinal, created empty at its first association.
 class TAssocParGenreValeurEtTable {
  public:
+  // Associates ATable with the value of ordinal AValeur; a value outside the
+  // enumeration changes nothing.
   void Declarer(const TInfoType* ATypeGenre, int64_t AValeur, TXiClientServeur_* ATable);
-  // One table per value of the enumeration (none for a value without table).
+  template <class T>
+    requires std::is_enum_v<T>
+  void Associer(T AValeur, TXiClientServeur_* ATable) {
+    Declarer(InfoType<T>(), static_cast<int64_t>(AValeur), ATable);
+  }
+  // The table of a value; nil for a value without one, outside the
+  // enumeration, or of an enumeration never associated.
+  TXiClientServeur_* Table(const TInfoType* ATypeGenre, int64_t AValeur) const;
+  template <class T>
+    requires std::is_enum_v<T>
+  TXiClientServeur_* Table(T AValeur) const {
+    return Table(InfoType<T>(), static_cast<int64_t>(AValeur));
+  }
+  // One table per value of the enumeration from its lowest ordinal (none for
+  // a value without table); empty for an enumeration never associated.
   std::vector<TXiClientServeur_*> Tables(const TInfoType* ATypeGenre) const;
+  // The enumerations associated, in no particular order.
+  std::vector<const TInfoType*> Genres() const;
 
  private:
   std::map<const TInfoType*, std::vector<TXiClientServeur_*>> FAssoc;

@@ -3,7 +3,8 @@
 // Ident and by genre (and itself), Ident given back by a rolled-back
 // creation, checked operations and their messages, forbidden values, the
 // persistence delegate, current articles and the per-thread last result, and
-// searches by Ident that stay exact through changes and levels.
+// searches by Ident that stay exact through changes and levels; the genre
+// map's entries by value.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -541,6 +542,65 @@ TEST(XiCS, RechercheParIdentSousUnIndexFiltre) {
   t->CreerArticle(r);
   EXPECT_EQ(t->GetNumeroParIdent(1), 0u);
   EXPECT_EQ(t->GetNumeroParIdent(2), 2u);
+}
+
+// --- Genre map: one entry per value from the enumeration's lowest ordinal.
+
+enum TypeGenreSansTableEssai : uint8_t { GST_Un, GST_Deux };
+TS_DECRIRE_ENUM(TypeGenreSansTableEssai, GST_Un, GST_Deux)
+
+TEST(AssocParGenre, ChaqueValeurDonneSaTableEtRienHorsDeLEnumeration) {
+  TBaseEssai b;
+  TAssocParGenreValeurEtTable g;
+  g.Associer(GCE_Parent, b.Parents.get());
+  g.Associer(GCE_Autre, b.Parents.get());
+  g.Associer(GCE_Autre, b.Autres.get());  // replaces in place
+  EXPECT_EQ(g.Table(GCE_Parent), b.Parents.get());
+  EXPECT_EQ(g.Table(GCE_Autre), b.Autres.get());
+  EXPECT_EQ(g.Table(GCE_SansTable), nullptr);
+  EXPECT_EQ(g.Table(static_cast<TypeGenreCibleEssai>(3)), nullptr);
+  EXPECT_EQ(g.Table(static_cast<TypeGenreCibleEssai>(255)), nullptr);
+  const std::vector<TXiClientServeur_*> LTables = g.Tables(InfoType<TypeGenreCibleEssai>());
+  EXPECT_EQ(LTables, (std::vector<TXiClientServeur_*>{b.Parents.get(), b.Autres.get(), nullptr}));
+  EXPECT_EQ(g.Genres(), std::vector<const TInfoType*>{InfoType<TypeGenreCibleEssai>()});
+
+  // An enumeration never associated: nil for every value, no array.
+  EXPECT_EQ(g.Table(GST_Un), nullptr);
+  EXPECT_EQ(g.Table(GST_Deux), nullptr);
+  EXPECT_TRUE(g.Tables(InfoType<TypeGenreSansTableEssai>()).empty());
+}
+
+TEST(AssocParGenre, UneValeurHorsDeLEnumerationNeChangeRien) {
+  TBaseEssai b;
+  TAssocParGenreValeurEtTable g;
+  for (int64_t v : {int64_t(-1), int64_t(3), int64_t(1) << 40}) {
+    g.Declarer(InfoType<TypeGenreCibleEssai>(), v, b.Parents.get());
+    EXPECT_EQ(g.Table(InfoType<TypeGenreCibleEssai>(), v), nullptr) << v;
+  }
+  EXPECT_TRUE(g.Genres().empty());
+  g.Declarer(InfoType<TypeGenreCibleEssai>(), GCE_SansTable, b.Autres.get());
+  g.Declarer(InfoType<TypeGenreCibleEssai>(), -1, b.Parents.get());
+  EXPECT_EQ(g.Tables(InfoType<TypeGenreCibleEssai>()),
+            (std::vector<TXiClientServeur_*>{nullptr, nullptr, b.Autres.get()}));
+}
+
+TEST(AssocParGenre, IndexeParLOrdinalMoinsLePlusBas) {
+  // An enumeration described from -2 to 1.
+  TInfoType LType;
+  LType.Genre = tkEnumeration;
+  LType.Min = -2;
+  LType.Max = 1;
+  TBaseEssai b;
+  TAssocParGenreValeurEtTable g;
+  g.Declarer(&LType, -2, b.Parents.get());
+  g.Declarer(&LType, 1, b.Autres.get());
+  EXPECT_EQ(g.Tables(&LType),
+            (std::vector<TXiClientServeur_*>{b.Parents.get(), nullptr, nullptr, b.Autres.get()}));
+  const struct {
+    int64_t Valeur;
+    TXiClientServeur_* Attendue;
+  } LCas[] = {{-3, nullptr}, {-2, b.Parents.get()}, {-1, nullptr}, {0, nullptr}, {1, b.Autres.get()}, {2, nullptr}};
+  for (const auto& c : LCas) EXPECT_EQ(g.Table(&LType, c.Valeur), c.Attendue) << c.Valeur;
 }
 
 }  // namespace

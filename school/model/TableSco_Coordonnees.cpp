@@ -1,6 +1,8 @@
 // The addresses table.
 #include "school/model/TableSco_Coordonnees.h"
 
+#include "school/model/TableSco_Ville.h"
+
 namespace tessaron {
 
 TXiCoordonnees_Base::TXiCoordonnees_Base(TXiClientServeur_* ADepartements, TXiClientServeur_* APays,
@@ -19,9 +21,9 @@ void TXiCoordonnees_Base::DeclarerReferencements() {
   if (FVilles) DeclarerReference({u"NumeroVille"}, FVilles, true);
 }
 
-TXiCoordonnees::TXiCoordonnees(TXiClientServeur_* ADepartements, TXiClientServeur_* APays,
-                               TXiClientServeur_* AVilles)
-    : TXiCoordonnees_Base(ADepartements, APays, AVilles) {}
+TXiCoordonnees::TXiCoordonnees(const TParametresContact* AContact, TXiClientServeur_* ADepartements,
+                               TXiClientServeur_* APays, TXiClientServeur_* AVilles)
+    : TXiCoordonnees_Base(ADepartements, APays, AVilles), FContact(AContact), FTableVilles(AVilles) {}
 
 void TXiCoordonnees::ValeursParDefaut(TypeCoordonnees& AEnregistrement) {
   TXiCoordonnees_Base::ValeursParDefaut(AEnregistrement);
@@ -48,6 +50,21 @@ std::vector<uint32_t> TXiCoordonnees::ListerParPays(uint32_t ANumeroPays) {
   TypeCoordonnees LCle;
   LCle.NumeroPays = ANumeroPays;
   return FIndexPays->ChercherNumeros(&LCle, 1);
+}
+
+std::vector<uint32_t> TXiCoordonnees::ListerParDepartement(uint32_t ANumeroDepartement) {
+  TypeCoordonnees LCle;
+  LCle.NumeroDepartement = ANumeroDepartement;
+  return FIndexDepartement->ChercherNumeros(&LCle, 1);
+}
+
+uint32_t TXiCoordonnees::GetNumeroDepartement(uint32_t ANumero) const {
+  const TypeCoordonnees& r = GetArticleExistant(ANumero)->Enregistrement;
+  if (r.NumeroDepartement != 0) return r.NumeroDepartement;
+  const auto* LVilles = dynamic_cast<const TXiVille*>(FTableVilles);
+  if (!LVilles) return 0;
+  const TypeVille* v = LVilles->TrouverArticle(r.NumeroVille);
+  return v ? v->NumeroDepartement : 0;
 }
 
 }  // namespace tessaron

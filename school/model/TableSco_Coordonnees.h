@@ -11,6 +11,8 @@
 
 namespace tessaron {
 
+class TParametresContact;
+
 struct TypeCoordonnees {
   uint32_t Ident = 0;
   UString Adresse1;
@@ -61,8 +63,9 @@ class TXiCoordonnees_Base : public TXiSco<TypeCoordonnees> {
 class TXiCoordonnees : public TXiCoordonnees_Base {
  public:
   TS_CLASSE(TXiCoordonnees, TXiCoordonnees_Base)
-  explicit TXiCoordonnees(TXiClientServeur_* ADepartements = nullptr, TXiClientServeur_* APays = nullptr,
-                          TXiClientServeur_* AVilles = nullptr);
+  // AContact: the contact parameters (may be none).
+  explicit TXiCoordonnees(const TParametresContact* AContact = nullptr, TXiClientServeur_* ADepartements = nullptr,
+                          TXiClientServeur_* APays = nullptr, TXiClientServeur_* AVilles = nullptr);
 
   // The cleared record, paper mail allowed.
   void ValeursParDefaut(TypeCoordonnees& AEnregistrement) override;
@@ -72,9 +75,21 @@ class TXiCoordonnees : public TXiCoordonnees_Base {
   uint32_t GetNumeroPays(uint32_t ANumero) const;
   std::vector<uint32_t> ListerParVille(uint32_t ANumeroVille);
   std::vector<uint32_t> ListerParPays(uint32_t ANumeroPays);
+  std::vector<uint32_t> ListerParDepartement(uint32_t ANumeroDepartement);
+  // The address's own department, else that of its town (when the town is
+  // a row of the towns table); 0 when neither. Raises
+  // EExceptionArticleInexistant for a missing address.
+  uint32_t GetNumeroDepartement(uint32_t ANumero) const;
+
+  const TParametresContact* ParametresContact() const { return FContact; }
+  TXiClientServeur_* Villes() const { return FTableVilles; }
 
  protected:
   ~TXiCoordonnees() override = default;
+
+ private:
+  const TParametresContact* FContact;
+  TXiClientServeur_* FTableVilles;
 };
 
 }  // namespace tessaron

@@ -1,19 +1,71 @@
 // The school-life tables (pupils' reference lists, people, logins, absences,
 // punishments, internships, web publication, meetings, orientation) that the
 // school base holds before their own units exist: each its least table,
-// declared in the order of the base.
+// declared in the order of the base. A table whose fields the base reads
+// holds them; one that refers to addresses (TXiCoordonnees) or logins
+// (TXiAuthentifiant) holds those fields and declares the references, so that
+// the base's purge of unreferenced addresses and logins keeps the ones in use.
+// Its constructor receives the target tables in alphabetical order of their
+// classes; a target that is none is not checked.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "database/MotDePasseChiffre.h"
 #include "school/model/TableSco.h"
+#include "school/model/valeurs/EnumeresModele.h"
 
 namespace tessaron {
+
+class TParametresAnnee;
 
 TS_TABLE_SCO_MINIMALE(ActeMedical)
 TS_TABLE_SCO_MINIMALE(ActeurDossier)
 TS_TABLE_SCO_MINIMALE(AnneePrecedente)
-TS_TABLE_SCO_MINIMALE(Authentifiant)
+
+// The kind of a login, and the population it belongs to.
+enum TypeGenreAuthentifiant : uint8_t {
+  GAut_Nebrix,
+  GAut_ENT,
+  GAut_CAS,
+  GAut_Tulvanex,
+  GAut_IManuel,
+  GAut_ImportENT
+};
+TS_DECRIRE_ENUM(TypeGenreAuthentifiant, GAut_Nebrix, GAut_ENT, GAut_CAS, GAut_Tulvanex,
+                GAut_IManuel, GAut_ImportENT)
+enum TypeGenreConnexion : uint8_t {
+  GConnex_PersonnelProfs,
+  GConnex_Resp,
+  GConnex_Eleves,
+  GConnex_MaitresStages,
+  GConnex_Academie
+};
+TS_DECRIRE_ENUM(TypeGenreConnexion, GConnex_PersonnelProfs, GConnex_Resp, GConnex_Eleves,
+                GConnex_MaitresStages, GConnex_Academie)
+
+// One login of one person.
+struct TypeAuthentifiant {
+  uint32_t Ident = 0;
+  TypeGenreAuthentifiant GenreAuthentifiant = GAut_Nebrix;
+  TypeGenreConnexion GenreConnexion = GConnex_PersonnelProfs;
+  TypeLoginChiffre Login;
+  TypeMotDePasseChiffre MotDePasse;
+};
+TS_DECRIRE_RECORD(TypeAuthentifiant, (Ident, GenreAuthentifiant, GenreConnexion, Login, MotDePasse))
+
+class TXiAuthentifiant : public TXiSco<TypeAuthentifiant> {
+ public:
+  TS_CLASSE(TXiAuthentifiant, TXiSco<TypeAuthentifiant>)
+  TXiAuthentifiant() = default;
+  // The cleared record with the empty login and the empty password.
+  void ValeursParDefaut(TypeAuthentifiant& AEnregistrement) override;
+
+ protected:
+  ~TXiAuthentifiant() override = default;
+};
+
 TS_TABLE_SCO_MINIMALE(AutorisationPersonnel)
 TS_TABLE_SCO_MINIMALE(AvisOrientation)
 TS_TABLE_SCO_MINIMALE(Bourse)
@@ -58,7 +110,28 @@ TS_TABLE_SCO_MINIMALE(RaisonNonCotisationMutuelle)
 TS_TABLE_SCO_MINIMALE(RapportDImport)
 TS_TABLE_SCO_MINIMALE(RegimeEleve)
 TS_TABLE_SCO_MINIMALE(RegimeSortie)
-TS_TABLE_SCO_MINIMALE(RelationDossierInfoMedical)
+
+// One medical information in one medical file.
+struct TypeRelationDossierInfoMedical {
+  uint32_t Ident = 0;
+  uint32_t NumeroDossierMedical = 0;
+};
+TS_DECRIRE_RECORD(TypeRelationDossierInfoMedical, (Ident, NumeroDossierMedical))
+
+class TXiRelationDossierInfoMedical : public TXiSco<TypeRelationDossierInfoMedical> {
+ public:
+  TS_CLASSE(TXiRelationDossierInfoMedical, TXiSco<TypeRelationDossierInfoMedical>)
+  TXiRelationDossierInfoMedical();
+  // The links of a medical file, in increasing number.
+  std::vector<uint32_t> ListerParDossier(uint32_t ANumeroDossierMedical);
+
+ protected:
+  ~TXiRelationDossierInfoMedical() override = default;
+
+ private:
+  TIndexComparaison_* FIndexDossier;
+};
+
 TS_TABLE_SCO_MINIMALE(RelationOrientationNiveau)
 TS_TABLE_SCO_MINIMALE(SecteurDActivite)
 TS_TABLE_SCO_MINIMALE(Signature)
@@ -78,19 +151,172 @@ TS_TABLE_SCO_MINIMALE(DatesSession)
 TS_TABLE_SCO_MINIMALE(SessionDeStageHistorique)
 TS_TABLE_SCO_MINIMALE(TypeInterventionInfirmerie)
 TS_TABLE_SCO_MINIMALE(CoordonneesMemoire)
-TS_TABLE_SCO_MINIMALE(Personnel)
+
+// One staff member.
+struct TypePersonnel {
+  uint32_t Ident = 0;
+  uint32_t NumeroAuthentifiant = 0;
+  uint32_t NumeroAuthentifiantENT = 0;
+  uint32_t NumeroAuthentifiantCAS = 0;
+  uint32_t NumeroAuthentifiantImportENT = 0;
+  uint32_t NumeroCoordonnees = 0;
+};
+TS_DECRIRE_RECORD(TypePersonnel,
+                  (Ident, NumeroAuthentifiant, NumeroAuthentifiantENT, NumeroAuthentifiantCAS,
+                   NumeroAuthentifiantImportENT, NumeroCoordonnees))
+
+class TXiPersonnel : public TXiSco<TypePersonnel> {
+ public:
+  TS_CLASSE(TXiPersonnel, TXiSco<TypePersonnel>)
+  explicit TXiPersonnel(TXiClientServeur_* AAuthentifiants = nullptr,
+                        TXiClientServeur_* ACoordonnees = nullptr)
+      : FAuthentifiants(AAuthentifiants), FCoordonnees(ACoordonnees) {}
+  // The web-space and workspace logins required, the others and the address
+  // may be none.
+  void DeclarerReferencements() override;
+
+ protected:
+  ~TXiPersonnel() override = default;
+
+ private:
+  TXiClientServeur_* FAuthentifiants;
+  TXiClientServeur_* FCoordonnees;
+};
+
 TS_TABLE_SCO_MINIMALE(InternetInfosDiverses)
 TS_TABLE_SCO_MINIMALE(InternetRelationActualiteDocJointEtablissement)
 TS_TABLE_SCO_MINIMALE(RelationObservationIndividu)
 TS_TABLE_SCO_MINIMALE(ReportPunition)
-TS_TABLE_SCO_MINIMALE(Responsable)
+
+// One responsible person of pupils.
+struct TypeResponsable {
+  uint32_t Ident = 0;
+  uint32_t NumeroCoordonnees = 0;
+  uint32_t NumeroAuthentifiant = 0;
+  uint32_t NumeroAuthentifiantENT = 0;
+  uint32_t NumeroAuthentifiantCAS = 0;
+  uint32_t NumeroAuthentifiantImportENT = 0;
+};
+TS_DECRIRE_RECORD(TypeResponsable,
+                  (Ident, NumeroCoordonnees, NumeroAuthentifiant, NumeroAuthentifiantENT,
+                   NumeroAuthentifiantCAS, NumeroAuthentifiantImportENT))
+
+class TXiResponsable : public TXiSco<TypeResponsable> {
+ public:
+  TS_CLASSE(TXiResponsable, TXiSco<TypeResponsable>)
+  explicit TXiResponsable(TXiClientServeur_* AAuthentifiants = nullptr,
+                          TXiClientServeur_* ACoordonnees = nullptr)
+      : FAuthentifiants(AAuthentifiants), FCoordonnees(ACoordonnees) {}
+  // The web-space and workspace logins required, the others and the address
+  // may be none.
+  void DeclarerReferencements() override;
+
+ protected:
+  ~TXiResponsable() override = default;
+
+ private:
+  TXiClientServeur_* FAuthentifiants;
+  TXiClientServeur_* FCoordonnees;
+};
+
 TS_TABLE_SCO_MINIMALE(ResponsableGEP)
-TS_TABLE_SCO_MINIMALE(SiegeSocial)
-TS_TABLE_SCO_MINIMALE(Entreprise)
-TS_TABLE_SCO_MINIMALE(MaitreDeStage)
+
+// One head office of host companies.
+struct TypeSiegeSocial {
+  uint32_t Ident = 0;
+  uint32_t NumeroCoordonnees = 0;
+};
+TS_DECRIRE_RECORD(TypeSiegeSocial, (Ident, NumeroCoordonnees))
+
+class TXiSiegeSocial : public TXiSco<TypeSiegeSocial> {
+ public:
+  TS_CLASSE(TXiSiegeSocial, TXiSco<TypeSiegeSocial>)
+  explicit TXiSiegeSocial(TXiClientServeur_* ACoordonnees = nullptr) : FCoordonnees(ACoordonnees) {}
+  // The address may be none.
+  void DeclarerReferencements() override;
+
+ protected:
+  ~TXiSiegeSocial() override = default;
+
+ private:
+  TXiClientServeur_* FCoordonnees;
+};
+
+// One host company of internships.
+struct TypeEntreprise {
+  uint32_t Ident = 0;
+  uint32_t NumeroCoordonnees = 0;
+};
+TS_DECRIRE_RECORD(TypeEntreprise, (Ident, NumeroCoordonnees))
+
+class TXiEntreprise : public TXiSco<TypeEntreprise> {
+ public:
+  TS_CLASSE(TXiEntreprise, TXiSco<TypeEntreprise>)
+  explicit TXiEntreprise(TXiClientServeur_* ACoordonnees = nullptr) : FCoordonnees(ACoordonnees) {}
+  // The address may be none.
+  void DeclarerReferencements() override;
+
+ protected:
+  ~TXiEntreprise() override = default;
+
+ private:
+  TXiClientServeur_* FCoordonnees;
+};
+
+// One person of a host company (internship master or contact).
+struct TypeMaitreDeStage {
+  uint32_t Ident = 0;
+  uint32_t NumeroAuthentifiant = 0;
+  uint32_t NumeroAuthentifiantENT = 0;
+  uint32_t NumeroAuthentifiantCAS = 0;
+  uint32_t NumeroCoordonnees = 0;
+};
+TS_DECRIRE_RECORD(TypeMaitreDeStage, (Ident, NumeroAuthentifiant, NumeroAuthentifiantENT,
+                                      NumeroAuthentifiantCAS, NumeroCoordonnees))
+
+class TXiMaitreDeStage : public TXiSco<TypeMaitreDeStage> {
+ public:
+  TS_CLASSE(TXiMaitreDeStage, TXiSco<TypeMaitreDeStage>)
+  explicit TXiMaitreDeStage(TXiClientServeur_* AAuthentifiants = nullptr,
+                            TXiClientServeur_* ACoordonnees = nullptr)
+      : FAuthentifiants(AAuthentifiants), FCoordonnees(ACoordonnees) {}
+  // The web-space and workspace logins required, the CAS login and the
+  // address may be none.
+  void DeclarerReferencements() override;
+
+ protected:
+  ~TXiMaitreDeStage() override = default;
+
+ private:
+  TXiClientServeur_* FAuthentifiants;
+  TXiClientServeur_* FCoordonnees;
+};
+
 TS_TABLE_SCO_MINIMALE(OffreDeStage)
 TS_TABLE_SCO_MINIMALE(RelationEntrepriseMetier)
-TS_TABLE_SCO_MINIMALE(StructureAccueil)
+
+// One outside structure hosting a pupil during a responsibility measure.
+struct TypeStructureAccueil {
+  uint32_t Ident = 0;
+  uint32_t NumeroCoordonnees = 0;
+};
+TS_DECRIRE_RECORD(TypeStructureAccueil, (Ident, NumeroCoordonnees))
+
+class TXiStructureAccueil : public TXiSco<TypeStructureAccueil> {
+ public:
+  TS_CLASSE(TXiStructureAccueil, TXiSco<TypeStructureAccueil>)
+  explicit TXiStructureAccueil(TXiClientServeur_* ACoordonnees = nullptr)
+      : FCoordonnees(ACoordonnees) {}
+  // The address may be none.
+  void DeclarerReferencements() override;
+
+ protected:
+  ~TXiStructureAccueil() override = default;
+
+ private:
+  TXiClientServeur_* FCoordonnees;
+};
+
 TS_TABLE_SCO_MINIMALE(EleveGEP)
 TS_TABLE_SCO_MINIMALE(ConvocationVieScolaire)
 TS_TABLE_SCO_MINIMALE(Dispense)
@@ -118,12 +344,59 @@ TS_TABLE_SCO_MINIMALE(RelationProfesseurEtablissementVS)
 TS_TABLE_SCO_MINIMALE(RelationSessionDeStageRessource)
 TS_TABLE_SCO_MINIMALE(RelationSpecialiteEtablissement)
 TS_TABLE_SCO_MINIMALE(RelationSymptomeMedicalPassageInfirmerie)
-TS_TABLE_SCO_MINIMALE(SessionRencontre)
+
+// One session of parent-teacher meetings. The table keeps the school year
+// and the calendar periods it was created with.
+struct TypeSessionRencontre {
+  uint32_t Ident = 0;
+};
+TS_DECRIRE_RECORD(TypeSessionRencontre, (Ident))
+
+class TXiSessionRencontre : public TXiSco<TypeSessionRencontre> {
+ public:
+  TS_CLASSE(TXiSessionRencontre, TXiSco<TypeSessionRencontre>)
+  explicit TXiSessionRencontre(const TParametresAnnee* AAnnee = nullptr,
+                               TXiClientServeur_* APeriodesCalendrier = nullptr)
+      : FAnnee(AAnnee), FPeriodesCalendrier(APeriodesCalendrier) {}
+
+  const TParametresAnnee* Annee() const { return FAnnee; }
+  TXiClientServeur_* PeriodesCalendrier() const { return FPeriodesCalendrier; }
+
+ protected:
+  ~TXiSessionRencontre() override = default;
+
+ private:
+  const TParametresAnnee* FAnnee;
+  TXiClientServeur_* FPeriodesCalendrier;
+};
+
 TS_TABLE_SCO_MINIMALE(RelationClasseSessionRencontre)
 TS_TABLE_SCO_MINIMALE(RelationSessionRencontreProfSalle)
 TS_TABLE_SCO_MINIMALE(Rencontre)
 TS_TABLE_SCO_MINIMALE(DisponibiliteRencontre)
-TS_TABLE_SCO_MINIMALE(InternetEvenement)
+
+// One event of the web agenda; NumeroRessourceAgenda is the council or the
+// meeting it stands for, in the table of its Genre.
+struct TypeInternetEvenement {
+  uint32_t Ident = 0;
+  bool SansHoraire = false;
+  TColor Couleur = 0;
+  bool Publie = false;
+  TypeGenreInternetEvenement Genre = GIE_Autres;
+  uint32_t NumeroRessourceAgenda = 0;
+};
+TS_DECRIRE_RECORD(TypeInternetEvenement,
+                  (Ident, SansHoraire, Couleur, Publie, Genre, NumeroRessourceAgenda))
+
+class TXiInternetEvenement : public TXiSco<TypeInternetEvenement> {
+ public:
+  TS_CLASSE(TXiInternetEvenement, TXiSco<TypeInternetEvenement>)
+  TXiInternetEvenement() = default;
+
+ protected:
+  ~TXiInternetEvenement() override = default;
+};
+
 TS_TABLE_SCO_MINIMALE(InternetRelationEvenementDocJointEtablissement)
 TS_TABLE_SCO_MINIMALE(InternetRelationEvenementPublic)
 TS_TABLE_SCO_MINIMALE(RelationRencontreMatiere)
@@ -131,7 +404,27 @@ TS_TABLE_SCO_MINIMALE(RelationRencontreResponsable)
 TS_TABLE_SCO_MINIMALE(SMSType)
 TS_TABLE_SCO_MINIMALE(Communication)
 TS_TABLE_SCO_MINIMALE(MotifAbsenceEleve)
-TS_TABLE_SCO_MINIMALE(AbsenceEleve)
+
+// The place of an open absence's end.
+inline constexpr uint32_t CPlaceFinAbsenceOuverte = 0xFFFFFFFF;
+
+// One absence of a pupil; PlaceFin is CPlaceFinAbsenceOuverte while it is
+// open.
+struct TypeAbsenceEleve {
+  uint32_t Ident = 0;
+  uint32_t PlaceFin = 0;
+};
+TS_DECRIRE_RECORD(TypeAbsenceEleve, (Ident, PlaceFin))
+
+class TXiAbsenceEleve : public TXiSco<TypeAbsenceEleve> {
+ public:
+  TS_CLASSE(TXiAbsenceEleve, TXiSco<TypeAbsenceEleve>)
+  TXiAbsenceEleve() = default;
+
+ protected:
+  ~TXiAbsenceEleve() override = default;
+};
+
 TS_TABLE_SCO_MINIMALE(AbsenceInternat)
 TS_TABLE_SCO_MINIMALE(AbsenceRepas)
 TS_TABLE_SCO_MINIMALE(MotifRetard)

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
+#include <tuple>
 
 #include "school/model/OptionsNebrix.h"
 #include "school/model/ParametresAnnee.h"
@@ -22,6 +24,7 @@
 #include "school/queries/RequetesAlternance.h"
 #include "school/queries/RequetesCours.h"
 #include "school/queries/RequetesDomaines.h"
+#include "school/queries/RequetesPetites.h"
 #include "school/queries/RequetesPlaces.h"
 #include "school/queries/RequetesRessource.h"
 
@@ -49,6 +52,23 @@ void UnionCdr(std::vector<uint32_t>& AResultat, const TypeEnsembleCardinal& AEns
   r.reserve(AResultat.size() + LEnsemble.size());
   std::set_union(AResultat.begin(), AResultat.end(), LEnsemble.begin(), LEnsemble.end(), std::back_inserter(r));
   AResultat.swap(r);
+}
+
+bool EstClasseOuPartieCdr(TGenreCdr AGenre) {
+  return AGenre == TGenreCdr::Classe || AGenre == TGenreCdr::PartieDivision;
+}
+
+// The relations of a map of relation numbers to weeks, as copies holding
+// those weeks, in the map's order.
+void CopiesDesRelationsCdr(TXiRelationCoursRessource* ARelations, const TDomainePar<uint32_t>& ATrouvees,
+                           std::vector<TypeRelationCoursRessource>& AResultat) {
+  AResultat.clear();
+  AResultat.reserve(size_t(ATrouvees.Count()));
+  for (const auto& [n, d] : ATrouvees) {
+    TypeRelationCoursRessource r = ARelations->Article(n);
+    r.DomaineRelation = d;
+    AResultat.push_back(std::move(r));
+  }
 }
 
 }  // namespace
@@ -540,6 +560,495 @@ void TRequetesCoursDeRessource::CoursDeRessourceALaDateParmi(const TypeDateEffet
     std::set_union(ACours.begin(), ACours.end(), LActifs.begin(), LActifs.end(), std::back_inserter(r));
     ACours.swap(r);
   }
+}
+
+}  // namespace tessaron
+
+namespace tessaron {
+
+// --- Cousins and conflicts.
+
+void TRequetesCoursDeRessource::RessourcesCousines(const TypeDateEffet& ADateEffet, TGenreCdr AGenre,
+                                                   uint32_t ARessource, bool AGroupeDeSallesEntier,
+                                                   bool AAvecContenus, TypeListeGenreRessourceEtNumero& AResultat) {
+  if (AGenre == TGenreCdr::Salle && AGroupeDeSallesEntier)
+    FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, false, false, false, true, AResultat);
+  else
+    FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, AAvecContenus, AGenre != TGenreCdr::Salle, false,
+                                 false, AResultat);
+}
+
+void TRequetesCoursDeRessource::RelationsDesCousines(const TypeDateEffet& ADateEffet, TGenreCdr AGenre,
+                                                     uint32_t ARessource, TypeStatutsCours AStatuts,
+                                                     const TypeDomaine& ADomaine, bool AGroupeDeSallesEntier,
+                                                     bool AAvecContenus, bool AGarderGroupes,
+                                                     std::vector<uint32_t>& ARelations) {
+  ARelations.clear();
+  TypeListeGenreRessourceEtNumero LCousines;
+  RessourcesCousines(ADateEffet, AGenre, ARessource, AGroupeDeSallesEntier, AAvecContenus, LCousines);
+  const bool LGroupes = AGenre == TGenreCdr::Groupe && AGarderGroupes;
+  for (const TypeGenreRessourceEtNumero& q : LCousines) {
+    if ((q.Genre == TGenreCdr::Groupe) != LGroupes) continue;
+    const std::vector<uint32_t> r = FRelationsCours->ListerRelationsDeRessource(q.Genre, q.Numero, false, ADomaine,
+                                                                                AStatuts);
+    ARelations.insert(ARelations.end(), r.begin(), r.end());
+  }
+  std::sort(ARelations.begin(), ARelations.end());
+  ARelations.erase(std::unique(ARelations.begin(), ARelations.end()), ARelations.end());
+}
+
+void TRequetesCoursDeRessource::CoursDesCousines(const TypeDateEffet& ADateEffet, TGenreCdr AGenre,
+                                                 uint32_t ARessource, TypeStatutsCours AStatuts,
+                                                 const TypeDomaine& ADomaine, bool AGroupeDeSallesEntier,
+                                                 std::vector<uint32_t>& ACours) {
+  std::vector<uint32_t> LRelations;
+  RelationsDesCousines(ADateEffet, AGenre, ARessource, AStatuts, ADomaine, AGroupeDeSallesEntier, true, false,
+                       LRelations);
+  ACours.clear();
+  for (uint32_t n : LRelations) ACours.push_back(FRelationsCours->Article(n).NumeroCours);
+  std::sort(ACours.begin(), ACours.end());
+  ACours.erase(std::unique(ACours.begin(), ACours.end()), ACours.end());
+}
+
+TDomainePar<uint32_t> TRequetesCoursDeRessource::DomainesCoursDesCousines(const TypeDateEffet& ADateEffet,
+                                                                          TGenreCdr AGenre, uint32_t ARessource,
+                                                                          TypeStatutsCours AStatuts,
+                                                                          const TypeDomaine& ADomaine,
+                                                                          bool AGroupeDeSallesEntier) {
+  std::vector<uint32_t> LRelations;
+  RelationsDesCousines(ADateEffet, AGenre, ARessource, AStatuts, ADomaine, AGroupeDeSallesEntier, true, false,
+                       LRelations);
+  TDomainePar<uint32_t> r(300);
+  for (uint32_t n : LRelations) {
+    const TypeRelationCoursRessource& x = FRelationsCours->Article(n);
+    r.AddDomaine(x.NumeroCours, ADomaine * x.DomaineRelation);
+  }
+  return r;
+}
+
+void TRequetesCoursDeRessource::RelationsEnConflit(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                                   TypeStatutsCours AStatuts, uint32_t APlace,
+                                                   const TypeDomaine& ADomaine, bool AGroupeDeSallesEntier,
+                                                   bool AAjouterHorsPotentiel,
+                                                   std::vector<TypeRelationCoursRessource>& AResultat,
+                                                   bool AMemoriserLiens) {
+  using S = TypeStatutCours;
+  TypeCours c;
+  FCours->LireExistant(ACours, c);
+  const TypeDomaine E = AAjouterHorsPotentiel ? ADomaine - c.DomainePotentiel : TypeDomaine();
+  const bool LToutesSemaines =
+      (c.StatutCours != S::EnseignementNormal && c.StatutCours != S::ConseilDeClasse) ||
+      AStatuts.Contient(S::EnseignementRemplacement) || AStatuts.Contient(S::EnseignementAnnule) ||
+      AStatuts.Contient(S::EnseignementPermanence) || AStatuts.Contient(S::EnseignementHistorique);
+  const uint32_t LPlacesParJour = FGrille->GetPlacesParJour();
+  const bool LAvecJour = APlace != FGrille->GetPlacesParSemaine() && LPlacesParJour != 0;
+  const uint32_t LJour = LAvecJour ? APlace / LPlacesParJour : 0;
+  const uint32_t K = c.NumeroCalendrier;
+  const bool LArdoval = OptionsNebrix().UtiliseFonctionArdovalDomaineLien;
+  TDomainePar<UTypeDeuxRessources> LPaires(10);
+  TDomainePar<uint32_t> LTrouvees(300);
+  // DomaineLien within this call, by (both resources, both ranks, weeks).
+  using TCleLien = std::tuple<uint8_t, uint32_t, uint32_t, uint8_t, uint32_t, uint32_t, uint64_t>;
+  std::map<TCleLien, TypeDomaine> LLiens;
+  // The packed pair's fields are read into locals: none is bound by reference.
+  auto Visiter = [&](const UTypeDeuxRessources& APaire, const TypeDomaine& W) {
+    const TGenreCdr LGenreOrg = APaire.GenreOrg, LGenreCousine = APaire.GenreCousine;
+    const uint32_t LNumeroOrg = APaire.NumeroOrg, LNumeroCousine = APaire.NumeroCousine;
+    for (uint32_t y : FRelationsCours->ListerRelationsDeRessource(LGenreCousine, LNumeroCousine, false,
+                                                                  W, AStatuts)) {
+      const TypeRelationCoursRessource& Y = FRelationsCours->Article(y);
+      TypeDomaine V = Y.DomaineRelation * W;
+      if (LAvecJour && EstClasseOuPartieCdr(Y.GenreRessource) && EstClasseOuPartieCdr(LGenreOrg)) {
+        if (LArdoval) V = V - LTrouvees.GetDomaine(y);
+        const uint32_t LRangY = FCours->PlaceReelleDuCours(Y.NumeroCours) / LPlacesParJour;
+        const auto Lien = [&] {
+          TypeDomaine r;
+          FRessources->DomaineLien(ADateEffet, Y.GenreRessource, Y.NumeroRessource, LRangY, LGenreOrg, LNumeroOrg,
+                                   LJour, V, K, LToutesSemaines, r);
+          return r;
+        };
+        if (AMemoriserLiens) {
+          const TCleLien LCle{uint8_t(Y.GenreRessource), Y.NumeroRessource, LRangY, uint8_t(LGenreOrg),
+                              LNumeroOrg, LJour, V.ValeurBrute()};
+          auto it = LLiens.find(LCle);
+          if (it == LLiens.end()) it = LLiens.emplace(LCle, Lien()).first;
+          V = it->second;
+        } else {
+          V = Lien();
+        }
+      }
+      LTrouvees.AddDomaine(y, V);
+    }
+  };
+  TypeListeGenreRessourceEtNumero LCousines;
+  for (uint32_t n : FRelationsCours->ListerRelationsDuCours(ACours)) {
+    const TypeRelationCoursRessource X = FRelationsCours->Article(n);
+    if (X.GenreRessource == TGenreCdr::Groupe) continue;
+    const TypeDomaine W = (X.DomaineRelation * ADomaine) + E;
+    if (W.EstVide()) continue;
+    RessourcesCousines(ADateEffet, X.GenreRessource, X.NumeroRessource, AGroupeDeSallesEntier, true, LCousines);
+    for (const TypeGenreRessourceEtNumero& q : LCousines) {
+      UTypeDeuxRessources LPaire;
+      LPaire.GenreOrg = X.GenreRessource;
+      LPaire.NumeroOrg = X.NumeroRessource;
+      LPaire.GenreCousine = q.Genre;
+      LPaire.NumeroCousine = q.Numero;
+      if (X.GenreRessource == TGenreCdr::Salle)
+        LPaires.AddDomaine(LPaire, W);
+      else
+        Visiter(LPaire, W);
+    }
+  }
+  for (const auto& [LPaire, W] : LPaires) Visiter(LPaire, W);
+  CopiesDesRelationsCdr(FRelationsCours, LTrouvees, AResultat);
+}
+
+void TRequetesCoursDeRessource::RelationsCousinesEntreFils(uint32_t APere, uint32_t ACours,
+                                                           const TypeDomaine& ADomaine,
+                                                           std::vector<TypeRelationCoursRessource>& AResultat) {
+  AResultat.clear();
+  TDomainePar<uint32_t> LTrouvees(300);
+  const std::vector<uint32_t> LFils = FCours->ListerCoursFils(APere);
+  TypeEnsembleCardinal LParties;
+  for (uint32_t n : FRelationsCours->ListerRelationsDuCoursDeGenre(ACours, TGenreCdr::PartieDivision)) {
+    const TypeRelationCoursRessource X = FRelationsCours->Article(n);
+    const TypeDomaine W = X.DomaineRelation * ADomaine;
+    if (W.EstVide()) continue;
+    FRessources->PartiesLiees(TypeDateEffet{}, X.NumeroRessource, LParties);
+    for (uint32_t p : LParties)
+      for (uint32_t s : LFils) {
+        if (s == ACours) continue;
+        for (uint32_t y : FRelationsCours->ListerRelationsDuCoursEtRessourceSurDomaine(s, TGenreCdr::PartieDivision,
+                                                                                       p, W))
+          LTrouvees.AddDomaine(y, FRelationsCours->Article(y).DomaineRelation * W);
+      }
+  }
+  CopiesDesRelationsCdr(FRelationsCours, LTrouvees, AResultat);
+}
+
+// --- Composition of courses.
+
+bool TRequetesCoursDeRessource::EstGroupeAvecEleveCommun(uint32_t AGroupe, uint32_t ACours,
+                                                         const TypeDomaine& ADomaine) {
+  for (uint32_t n : FRelationsCours->ListerRelationsDuCoursDeGenreSurDomaine(ACours, TGenreCdr::Groupe, ADomaine)) {
+    const uint32_t g = FRelationsCours->Article(n).NumeroRessource;
+    if (g != AGroupe && FComposantes->GroupesPartagentComposante(AGroupe, g)) return true;
+  }
+  return false;
+}
+
+void TRequetesCoursDeRessource::RessourcesDuCoursHorsComposantes(uint32_t ACours,
+                                                                 TypeEnsemblesRessources& AEnsembles) {
+  const TypeDomaine LTout = ToutesSemainesCdr();
+  FRelationsCours->EnsemblesRessourcesDuCoursSurDomaine(ACours, LTout, AEnsembles);
+  const TypeCours* c = FCours->TrouverArticle(ACours);
+  if (c && c->Parente == TypeParenteCours::CoursFils) {
+    TypeEnsembleCardinal LDuPere;
+    FRelationsCours->EnsembleRessourcesDuCours(c->NumeroCoursPere, TGenreCdr::Groupe, LTout, LDuPere);
+    AEnsembles[TGenreCdr::Groupe].Intersect(LDuPere);
+  }
+  const TypeEnsembleCardinal LGroupes = AEnsembles[TGenreCdr::Groupe];
+  for (uint32_t g : LGroupes)
+    for (const TypeGenreRessourceEtNumero& k : FComposantes->EnsembleComposantesDuGroupe(g))
+      AEnsembles[k.Genre].Remove(k.Numero);
+}
+
+void TRequetesCoursDeRessource::RelationsComposantesDesGroupes(uint32_t ACours, TGenreCdr AGenre,
+                                                               const TypeDomaine& ADomaine,
+                                                               std::vector<uint32_t>& ARelations) {
+  ARelations.clear();
+  if (!EstClasseOuPartieCdr(AGenre)) return;
+  TypeEnsembleCardinal LGroupes, LComposantes;
+  FRelationsCours->EnsembleRessourcesDuCours(ACours, TGenreCdr::Groupe, ADomaine, LGroupes);
+  for (uint32_t g : LGroupes) LComposantes.Add(FComposantes->ListerComposantesDeGenre(AGenre, g));
+  for (uint32_t n : FRelationsCours->ListerRelationsDuCoursDeGenreSurDomaine(ACours, AGenre, ADomaine))
+    if (LComposantes.Contains(FRelationsCours->Article(n).NumeroRessource)) ARelations.push_back(n);
+  std::sort(ARelations.begin(), ARelations.end());
+}
+
+bool TRequetesCoursDeRessource::AUnGroupeContenantDansCours(TGenreCdr AGenre, uint32_t ARessource, uint32_t ACours,
+                                                            const TypeDomaine& ADomaine) {
+  if (!EstClasseOuPartieCdr(AGenre)) return false;
+  const uint32_t LRelation = FRelationsCours->ChercherRelation(ACours, AGenre, ARessource);
+  if (LRelation == 0 || FRelationsCours->Article(LRelation).DomaineRelation.EstDisjoint(ADomaine)) return false;
+  for (uint32_t g : FComposantes->ListerGroupesDeComposante(AGenre, ARessource)) {
+    const uint32_t n = FRelationsCours->ChercherRelation(ACours, TGenreCdr::Groupe, g);
+    if (n != 0 && !FRelationsCours->Article(n).DomaineRelation.EstDisjoint(ADomaine)) return true;
+  }
+  return false;
+}
+
+bool TRequetesCoursDeRessource::RessourcesSeulesDansCours(TGenreCdr AGenre, const std::vector<uint32_t>& ARessources,
+                                                          uint32_t ACours, const TypeDomaine& ADomaine) {
+  TypeDomaine U;
+  TDomainePar<uint32_t> LClasses, LParties;
+  TypeDomaine Wr;
+  for (uint32_t r : ARessources) {
+    FRelationsCours->DomaineRessourceDansCours(AGenre, r, Wr, ADomaine, ACours);
+    Wr.Intersecter(ADomaine);
+    U.AjouterDomaine(Wr);
+    if (AGenre == TGenreCdr::Groupe && !Wr.EstVide()) {
+      for (uint32_t k : FComposantes->ListerClassesDuGroupe(r)) LClasses.AddDomaine(k, Wr);
+      for (uint32_t q : FComposantes->ListerPartiesDuGroupe(r)) LParties.AddDomaine(q, Wr);
+    } else if (AGenre == TGenreCdr::Classe) {
+      for (uint32_t q : FParties->ListerPartiesDeClasse(r)) {
+        TypeDomaine Wq;
+        FRelationsCours->DomaineRessourceDansCours(TGenreCdr::PartieDivision, q, Wq, ADomaine, ACours);
+        Wq.Intersecter(ADomaine);
+        U.AjouterDomaine(Wq);
+        if (!Wq.EstVide()) LParties.AddDomaine(q, Wq);
+      }
+    }
+  }
+  for (uint32_t n : FRelationsCours->ListerRelationsDuCours(ACours)) {
+    const TypeRelationCoursRessource& Y = FRelationsCours->Article(n);
+    if (Y.GenreRessource == AGenre &&
+        std::find(ARessources.begin(), ARessources.end(), Y.NumeroRessource) != ARessources.end())
+      continue;
+    if (Y.GenreRessource == TGenreCdr::Groupe && EstClasseOuPartieCdr(AGenre)) continue;
+    TypeDomaine V = Y.DomaineRelation;
+    if (Y.GenreRessource == TGenreCdr::Classe) V = V - LClasses.GetDomaine(Y.NumeroRessource);
+    if (Y.GenreRessource == TGenreCdr::PartieDivision) V = V - LParties.GetDomaine(Y.NumeroRessource);
+    U = U - V;
+    if (U.EstVide()) return false;
+  }
+  return true;
+}
+
+int32_t TRequetesCoursDeRessource::NombreRelationsSallesDuGroupe(uint32_t ASalle, uint32_t ACours,
+                                                                 const TypeDomaine& ADomaine) {
+  TypeListeGenreRessourceEtNumero LSalles;
+  FRessources->RessourcesLiees(TypeDateEffet{}, TGenreCdr::Salle, ASalle, true, false, false, false, LSalles);
+  TypeEnsembleCardinal LNumeros;
+  LNumeros.Add(ASalle);
+  for (const TypeGenreRessourceEtNumero& s : LSalles) LNumeros.Add(s.Numero);
+  int32_t r = 0;
+  for (uint32_t n : FRelationsCours->ListerRelationsDuCoursDeGenreSurDomaine(ACours, TGenreCdr::Salle, ADomaine))
+    if (LNumeros.Contains(FRelationsCours->Article(n).NumeroRessource)) ++r;
+  return r;
+}
+
+bool TRequetesCoursDeRessource::EstGroupeSeulCompose(uint32_t ACours, const TypeDomaine& ADomaine) {
+  const std::vector<uint32_t> LGroupes =
+      FRelationsCours->ListerRelationsDuCoursDeGenreSurDomaine(ACours, TGenreCdr::Groupe, ADomaine);
+  if (LGroupes.size() != 1) return false;
+  const TypeEnsembleGenreRessourceEtNumero LComposantes =
+      FComposantes->EnsembleComposantesDuGroupe(FRelationsCours->Article(LGroupes.front()).NumeroRessource);
+  for (TGenreCdr k : {TGenreCdr::Classe, TGenreCdr::PartieDivision})
+    for (uint32_t n : FRelationsCours->ListerRelationsDuCoursDeGenreSurDomaine(ACours, k, ADomaine))
+      if (!LComposantes.Contains(CreerGenreRessourceEtNumero(k, FRelationsCours->Article(n).NumeroRessource)))
+        return false;
+  return true;
+}
+
+bool TRequetesCoursDeRessource::EstGroupeSeulComposeParPeriode(uint32_t ACours) {
+  TDomaineDynArray LPeriodes;
+  FAlternance->DomainesPeriodesDuCours(ACours, 0, TypeDomaine(), LPeriodes);
+  for (const TypeDomaine& p : LPeriodes)
+    if (!EstGroupeSeulCompose(ACours, p)) return false;
+  return true;
+}
+
+uint32_t TRequetesCoursDeRessource::GroupeUniqueDeComposantes(uint32_t ACours, const TypeDomaine& ADomaine) {
+  TypeEnsemblesRessources e;
+  FRelationsCours->EnsemblesRessourcesDuCoursSurDomaine(ACours, ADomaine, e);
+  if (e[TGenreCdr::Groupe].Count() != 1) return 0;
+  const uint32_t g = *e[TGenreCdr::Groupe].begin();
+  TypeDomaine W;
+  for (const TypeGenreRessourceEtNumero& k : FComposantes->EnsembleComposantesDuGroupe(g)) {
+    FRelationsCours->DomaineRessourceDansCours(k.Genre, k.Numero, W, ADomaine, ACours);
+    if (!(W == ADomaine)) return 0;
+    e[k.Genre].Remove(k.Numero);
+  }
+  for (TGenreCdr k : {TGenreCdr::Classe, TGenreCdr::PartieDivision})
+    for (uint32_t r : e[k]) {
+      FRelationsCours->DomaineRessourceDansCours(k, r, W, ADomaine, ACours);
+      if (W == ADomaine) return 0;
+    }
+  return g;
+}
+
+bool TRequetesCoursDeRessource::MatieresDifferentesDesRelations(uint32_t ACours, const TypeCours& AEnregistrement,
+                                                                bool AVerifierGroupe, bool& AMatieresPropres) {
+  if (!FModalite || !FModalite->EstModaliteCoEnseignement(AEnregistrement.NumeroModalite)) return false;
+  const TypeDomaine LTout = ToutesSemainesCdr();
+  if (AVerifierGroupe && GroupeUniqueDeComposantes(ACours, AEnregistrement.DomainePotentiel) == 0 &&
+      FRelationsCours->NombreRessourcesDuCours(ACours, TGenreCdr::Classe, false, LTout) +
+              FRelationsCours->NombreRessourcesDuCours(ACours, TGenreCdr::PartieDivision, false, LTout) !=
+          1)
+    return false;
+  if (AEnregistrement.ModeRepartition != TypeModeRepartition::Aucun) return false;
+  const std::vector<uint32_t> T = FRelationsCours->ListerRelationsDuCoursDeGenre(ACours, TGenreCdr::Professeur);
+  if (T.size() < 2) return false;
+  std::vector<uint32_t> S;
+  for (uint32_t n : T) {
+    const uint32_t m = FRelationsCours->Article(n).NumeroMatiere;
+    if (m != FMatieres->NumeroMatiereVide()) S.push_back(m);
+  }
+  std::sort(S.begin(), S.end());
+  S.erase(std::unique(S.begin(), S.end()), S.end());
+  AMatieresPropres = !S.empty();
+  if (S.empty()) return true;
+  return S.size() == T.size();
+}
+
+// --- Fathers, sons and history.
+
+bool TRequetesCoursDeRessource::RessourceManquanteDansFils(const TypeDateEffet& ADateEffet, TGenreCdr AGenre,
+                                                           uint32_t ARessource, uint32_t ACours) {
+  const TypeCours* c = FCours->TrouverArticle(ACours);
+  if (!c || c->Parente != TypeParenteCours::CoursPere) return false;
+  const TypeDomaine LTout = ToutesSemainesCdr();
+  if (AGenre != TGenreCdr::Salle)
+    return !ChercherCoursDeRessourceALaDate(ADateEffet, AGenre, ARessource, ACours, LTout, true, true, true, {});
+  int32_t LFils = 0;
+  for (uint32_t s : FCours->ListerCoursFils(ACours)) LFils += NombreMaxCoursParSemaine(AGenre, ARessource, s, LTout, false);
+  return LFils < NombreMaxCoursParSemaine(AGenre, ARessource, ACours, LTout, false);
+}
+
+bool TRequetesCoursDeRessource::AUneRessourceManquanteDansFils(uint32_t ACours, bool AAvecSalles) {
+  TypeEnsemblesRessources e;
+  FRelationsCours->EnsemblesRessourcesDuCoursSurDomaine(ACours, ToutesSemainesCdr(), e);
+  for (TGenreCdr k : {TGenreCdr::Groupe, TGenreCdr::Classe, TGenreCdr::PartieDivision, TGenreCdr::Salle}) {
+    if (k == TGenreCdr::Salle && !AAvecSalles) continue;
+    for (uint32_t r : e[k])
+      if (RessourceManquanteDansFils(TypeDateEffet{}, k, r, ACours)) return true;
+  }
+  return false;
+}
+
+bool TRequetesCoursDeRessource::EstCoursBloque(const TypeCours& AEnregistrement, bool AAvecClotures) {
+  if (AEnregistrement.Parente == TypeParenteCours::CoursPere &&
+      AUneRessourceManquanteDansFils(AEnregistrement.NumeroCoursPere, true))
+    return true;
+  // The closed weeks come from the rank-keyed map: any rank reads safely.
+  return AAvecClotures &&
+         AEnregistrement.DomainePotentiel <= FDomaines->DomaineCloturesDeCalendrier(AEnregistrement.NumeroCalendrier);
+}
+
+uint16_t TRequetesCoursDeRessource::DiagnosticRessourcesCours(uint32_t ACours, const TypeCours& AEnregistrement) {
+  const TypeCours& c = AEnregistrement;
+  if (c.StatutCours != TypeStatutCours::EnseignementNormal) return 0;
+  uint16_t r = 0;
+  TDomaineDynArray LPeriodes;
+  FAlternance->DomainesPeriodesDuCours(ACours, 0, TypeDomaine(), LPeriodes);
+  int32_t LSansClasse = 0, LSansProf = 0, LProfsAuMoins2 = 0, LMaxProfs = 0, LMaxClasses = 0, LMaxParties = 0;
+  for (const TypeDomaine& p : LPeriodes) {
+    const int32_t LProfs = FRelationsCours->NombreRessourcesDuCours(ACours, TGenreCdr::Professeur, false, p);
+    const int32_t LClasses = FRelationsCours->NombreRessourcesDuCours(ACours, TGenreCdr::Classe, false, p);
+    const int32_t LParties = FRelationsCours->NombreRessourcesDuCours(ACours, TGenreCdr::PartieDivision, false, p);
+    if (LClasses + LParties == 0) ++LSansClasse;
+    if (LProfs == 0) ++LSansProf;
+    if (LProfs >= 2) ++LProfsAuMoins2;
+    LMaxProfs = std::max(LMaxProfs, LProfs);
+    LMaxClasses = std::max(LMaxClasses, LClasses + LParties);
+    LMaxParties = std::max(LMaxParties, LParties);
+  }
+  const int32_t n = int32_t(LPeriodes.size());
+  const bool LCoEns = c.EstUnCoursDeCoEnseignement();
+  const bool LSansRepartition = c.ModeRepartition == TypeModeRepartition::Aucun;
+  if (!LCoEns && LSansRepartition && LProfsAuMoins2 > 0)
+    r |= LProfsAuMoins2 == n ? KDiagnosticProfsSansCoEnseignement : KDiagnosticProfsSansCoEnseignementPartiel;
+  if (c.Parente == TypeParenteCours::CoursPere && AUneRessourceManquanteDansFils(ACours, false))
+    r |= KDiagnosticRessourceManquanteDansFils;
+  if (c.Etat == TypeEtatCours::EnEchec || c.Etat == TypeEtatCours::APoser)
+    r |= c.StatusExportationMalVero == SMv_ExporterSeulementNotation ? KDiagnosticNonPlaceNotation
+                                                                      : KDiagnosticNonPlace;
+  if (LSansClasse == n) r |= KDiagnosticSansClasse;
+  if (LSansClasse > 0 && LSansClasse < n) r |= KDiagnosticSansClassePartiel;
+  if (LSansProf == n) r |= KDiagnosticSansProfesseur;
+  if (LSansProf > 0 && LSansProf < n) r |= KDiagnosticSansProfesseurPartiel;
+  const uint32_t LCalendrier = c.DomainePotentiel == ToutesSemainesCdr() ? 0 : c.NumeroCalendrier;
+  if (!FRequetesCours->DomainesConformesAuCalendrier(ACours, LCalendrier)) r |= KDiagnosticHorsCalendrier;
+  if (LSansRepartition && (LMaxProfs <= 1 || LCoEns) && (LMaxClasses > 1 || LMaxParties == 1) &&
+      !EstGroupeSeulComposeParPeriode(ACours))
+    r |= KDiagnosticGroupeNonCompose;
+  if (c.Parente == TypeParenteCours::CoursPere) r |= KDiagnosticCoursPere;
+  if (c.CoEnseignement) r |= KDiagnosticCoEnseignement;
+  return r;
+}
+
+void TRequetesCoursDeRessource::CoursSoeursAvecRessource(uint32_t ACours, std::vector<uint32_t>& ASoeurs) {
+  ASoeurs.clear();
+  const TypeCours* c = FCours->TrouverArticle(ACours);
+  if (!c || c->Parente != TypeParenteCours::CoursFils) return;
+  const TypeCours* f = FCours->TrouverArticle(c->NumeroCoursPere);
+  if (!f) return;
+  const uint32_t LPere = c->NumeroCoursPere;
+  const TypeDomaine LDomainePere = f->DomainePotentiel;
+  TypeEnsembleCardinal T;
+  FRelationsCours->EnsembleRessourcesDuCours(ACours, TGenreCdr::Professeur, c->DomainePotentiel, T);
+  if (T.Count() == 0) return;
+  const uint32_t LProf = *T.begin();
+  std::vector<uint32_t> LFils = FCours->ListerCoursFils(LPere);
+  std::sort(LFils.begin(), LFils.end());
+  for (uint32_t s : LFils)
+    if (s != ACours && ChercherCoursDeRessourceALaDate(TypeDateEffet{}, TGenreCdr::Professeur, LProf, s,
+                                                       LDomainePere, false, false, false, {}))
+      ASoeurs.push_back(s);
+}
+
+void TRequetesCoursDeRessource::NombresRelationsDesFils(const TypeDateEffet& ADateEffet, uint32_t APere,
+                                                        TGenreCdr AGenre, uint32_t ARessource,
+                                                        const TypeDomaine& ADomaine,
+                                                        std::vector<std::pair<uint32_t, int32_t>>& AResultat) {
+  AResultat.clear();
+  if (ADomaine.EstVide() || !FCours->ArticleExiste(APere)) return;
+  for (uint32_t s : FCours->ListerCoursFils(APere)) {
+    uint32_t LRelation = 0;
+    if (!ChercherCoursDeRessourceALaDate(ADateEffet, AGenre, ARessource, s, ADomaine, false, false, false, {},
+                                         LRelation))
+      continue;
+    const TypeRelationCoursRessource& Y = FRelationsCours->Article(LRelation);
+    AResultat.emplace_back(
+        s, int32_t(FRelationsCours
+                       ->ListerRelationsDuCoursEtRessourceSurDomaine(s, Y.GenreRessource, Y.NumeroRessource, ADomaine)
+                       .size()));
+  }
+}
+
+TDateTime TRequetesCoursDeRessource::DateDerniereSeance(const TypeCours& ACours) const {
+  if (ACours.DomaineCours.EstVide()) return TDateTime(0.0);
+  return FPlaces->DateDePlaceEtSemaine(FCours->PlaceReelle(ACours), int32_t(ACours.DomaineCours.DerniereSemaine()));
+}
+
+bool TRequetesCoursDeRessource::EstGroupeHistorique(uint32_t AGroupe, TDateTime& ADate) {
+  using S = TypeStatutCours;
+  ADate = TDateTime(0.0);
+  bool LTrouve = false;
+  auto Plus = [&](const TypeCours& k) {
+    LTrouve = true;
+    const TDateTime d = DateDerniereSeance(k);
+    if (d.Valeur > ADate.Valeur) ADate = d;
+  };
+  for (uint32_t n : FRelationsCours->ListerRelationsParRessource(AGroupe, TGenreCdr::Groupe)) {
+    const TypeCours* c = FCours->TrouverArticle(FRelationsCours->Article(n).NumeroCours);
+    if (!c) continue;
+    switch (c->StatutCours) {
+      case S::EnseignementNormal:
+        ADate = TDateTime(0.0);
+        return false;
+      case S::EnseignementRemplacement:
+      case S::EnseignementAnnule:
+      case S::EnseignementPermanence: {
+        const uint32_t LSubstitut = FRelationsCours->Article(n).NumeroCours;
+        const TypeCours* LNormal = nullptr;
+        for (uint32_t x : FSubstituts->ListerRelationsDuCoursSubstitut(LSubstitut)) {
+          LNormal = FCours->TrouverArticle(FSubstituts->Article(x).NumeroCoursNormal);
+          break;
+        }
+        if (!LNormal || LNormal->StatutCours != S::EnseignementHistorique) {
+          ADate = TDateTime(0.0);
+          return false;
+        }
+        Plus(*c);
+        break;
+      }
+      case S::EnseignementHistorique: Plus(*c); break;
+      case S::ConseilDeClasse: break;
+    }
+  }
+  return LTrouve;
 }
 
 }  // namespace tessaron

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/noyau/ComparaisonLocale.h"
+#include "foundation/noyau/Encodage.h"
+#include "foundation/noyau/OutilsChaine.h"
 #include "school/queries/CachePartiesLiees.h"
 
 namespace tessaron {
@@ -62,6 +65,7 @@ TRequetesEleve::TRequetesEleve(TParametresAnnee* AParametresAnnee, TXiClasse* AC
       FRelations(ARelations),
       FNiveaux(ANiveaux),
       FCachePartiesLiees(std::make_unique<TCachePartiesLiees>(this)) {
+  FTableEleves = dynamic_cast<TXiEleve*>(FEleves);
   if (FEleves) {
     const TInfoChamp* c = FEleves->GetInfosChamps().GetInfoChamp(u"NumeroDefautEtablissementBase");
     if (c && c->Size() == sizeof(uint32_t)) FChampEtablissementEleve = c;
@@ -826,6 +830,164 @@ TIntervalDatetimeDynArray TRequetesEleve::IntervallesSelonDateEffet(const TypeDa
   for (const TypeIntervalDateTime& x : i)
     if (x.DateDebut > LFin) return {{x.DateDebut, x.DateDebut}};
   return {};
+}
+
+// --- Matching an incoming pupil
+
+namespace {
+
+bool MemeNomCorrespondance(UStringView A, UStringView B) { return ComparerSansAccentsNiCasse(A, B) == 0; }
+
+// A date that is not a number matches none.
+bool MemeDateCorrespondance(TDateTime A, TDateTime B) { return A.Valeur == B.Valeur; }
+
+// The first names agree to the depth: none, Prenom, then Prenom2, Prenom3.
+bool MemesPrenomsCorrespondance(const TypeEleve& A, const TypeEleve& B, int AProfondeur) {
+  return (AProfondeur < 1 || MemeNomCorrespondance(A.Prenom, B.Prenom)) &&
+         (AProfondeur < 2 || MemeNomCorrespondance(A.Prenom2, B.Prenom2)) &&
+         (AProfondeur < 3 || MemeNomCorrespondance(A.Prenom3, B.Prenom3));
+}
+
+UStringView PremierMotCorrespondance(UStringView A) {
+  const size_t p = A.find(u' ');
+  return p == UStringView::npos ? A : A.substr(0, p);
+}
+
+// A walk of the name index for one name. AExact: the pupils whose Nom the
+// index holds equal to ANom. Otherwise: from the place of the ASCII form of
+// ANom, the pupils while their Nom compares equal to ANom without regard to
+// accents or case (the collation keeps accented and plain spellings
+// together). AVisiter returns false to end the walk.
+template <class F>
+void ParcourirNomCorrespondance(TXiEleve& ATable, UStringView ANom, bool AExact, F&& AVisiter) {
+  TIndexComparaison_* LIndex = ATable.IndexNom();
+  TypeEleve LCle;
+  LCle.Nom = AExact ? UString(ANom) : NormaliserSelonEncodage(ANom, TEncodage::ASCII());
+  bool LTrouve = false;
+  for (int32_t p = LIndex->ChercherPosition(&LCle, 1, LTrouve);; ++p) {
+    const uint32_t n = LIndex->NumeroDeRang(p);
+    if (n == 0) return;
+    const TypeEleve& e = ATable.Article(n);
+    if (AExact ? LIndex->Comparer(&e, &LCle, 1) != 0 : !MemeNomCorrespondance(e.Nom, ANom)) return;
+    if (!AVisiter(n, e)) return;
+  }
+}
+
+// Same name, first names to the depth and birth date: the exact entry of
+// the name index, else the first pupil of the two walks that agrees.
+uint32_t NomPrenomsDateCorrespondance(TXiEleve& ATable, const TypeEleve& AEleve, int AProfondeur) {
+  if (const uint32_t n = ATable.TrouverParNomPrenomDate(AEleve.Nom, AEleve.Prenom, AEleve.InfoNaissance.Date))
+    return n;
+  uint32_t r = 0;
+  const auto LVisiter = [&](uint32_t n, const TypeEleve& e) {
+    if (!MemeDateCorrespondance(e.InfoNaissance.Date, AEleve.InfoNaissance.Date) ||
+        !MemesPrenomsCorrespondance(e, AEleve, AProfondeur))
+      return true;
+    r = n;
+    return false;
+  };
+  ParcourirNomCorrespondance(ATable, AEleve.Nom, true, LVisiter);
+  if (r == 0) ParcourirNomCorrespondance(ATable, AEleve.Nom, false, LVisiter);
+  return r;
+}
+
+// The pupils of the two walks that ACandidat accepts, each counted once: the
+// first of them, AAmbigu when there are several. With AAccepterAmbigu a walk
+// ends at its first candidate and the second walk is left when the first
+// found one.
+template <class F>
+uint32_t CandidatsCorrespondance(TXiEleve& ATable, const TypeEleve& AEleve, bool AAccepterAmbigu, bool& AAmbigu,
+                                 F&& ACandidat) {
+  std::vector<uint32_t> LVus;
+  const auto LVisiter = [&](uint32_t n, const TypeEleve& e) {
+    if (!ACandidat(e)) return true;
+    if (std::find(LVus.begin(), LVus.end(), n) == LVus.end()) LVus.push_back(n);
+    return !AAccepterAmbigu;
+  };
+  ParcourirNomCorrespondance(ATable, AEleve.Nom, true, LVisiter);
+  if (LVus.empty() || !AAccepterAmbigu) ParcourirNomCorrespondance(ATable, AEleve.Nom, false, LVisiter);
+  AAmbigu = LVus.size() > 1;
+  return LVus.empty() ? 0 : LVus.front();
+}
+
+// The first pupil of the number in the establishment, when two of its birth
+// date, first name and name agree.
+uint32_t NumeroDansEtablissementCorrespondance(TXiEleve& ATable, const TypeEleve& AEleve) {
+  if (AEleve.NumeroDansEtablissement.empty()) return 0;
+  TypeEleve LCle;
+  LCle.NumeroDansEtablissement = AEleve.NumeroDansEtablissement;
+  const uint32_t n = ATable.IndexNumeroDansEtablissement()->Chercher(&LCle, 1);
+  if (n == 0) return 0;
+  const TypeEleve& e = ATable.Article(n);
+  const int LAccords = int(MemeDateCorrespondance(e.InfoNaissance.Date, AEleve.InfoNaissance.Date)) +
+                       int(MemeNomCorrespondance(e.Prenom, AEleve.Prenom)) +
+                       int(MemeNomCorrespondance(e.Nom, AEleve.Nom));
+  return LAccords >= 2 ? n : 0;
+}
+
+}  // namespace
+
+uint32_t TRequetesEleve::ChercherEleveCorrespondant(const TypeEleve& AEleve, TypeCriteresIdentificationEleve ACriteres,
+                                                    bool AAccepterAmbigu) {
+  if (!FTableEleves) return 0;
+  TXiEleve& t = *FTableEleves;
+  uint32_t r = 0;
+  bool LAmbigu = false;
+  if ((ACriteres & CIE_NumeroNational) && !AEleve.NumeroNational.empty()) {
+    TypeEleve LCle;
+    LCle.NumeroNational = AEleve.NumeroNational;
+    r = t.IndexNumeroNational()->Chercher(&LCle, 1);
+  }
+  if ((ACriteres & CIE_IdentSconet) && AEleve.IdentSconet != 0) {
+    TypeEleve LCle;
+    LCle.IdentSconet = AEleve.IdentSconet;
+    LCle.NumeroDefautEtablissementBase = AEleve.NumeroDefautEtablissementBase;
+    const std::vector<uint32_t> LTrouves = t.IndexIdentSconet()->ChercherNumeros(&LCle, 2);
+    LAmbigu = LTrouves.size() > 1;
+    if (!LTrouves.empty() && (!LAmbigu || AAccepterAmbigu)) r = LTrouves.front();
+  }
+  // A criterion that may find several pupils: its first one when it found
+  // one, or when several are accepted.
+  const auto LRetenir = [&](uint32_t n, bool AAmbiguCritere) {
+    LAmbigu = AAmbiguCritere;
+    if (!AAmbiguCritere || AAccepterAmbigu) r = n;
+  };
+  if (r == 0 && (ACriteres & CIE_NumeroDansEtablissement)) r = NumeroDansEtablissementCorrespondance(t, AEleve);
+  if (r == 0 && (ACriteres & CIE_NomPrenomDate)) r = NomPrenomsDateCorrespondance(t, AEleve, 1);
+  if (r == 0 && (ACriteres & CIE_NomPremierMotPrenomDate)) {
+    const UStringView LMot = PremierMotCorrespondance(AEleve.Prenom);
+    bool a = false;
+    const uint32_t n = CandidatsCorrespondance(t, AEleve, AAccepterAmbigu, a, [&](const TypeEleve& e) {
+      return MemeDateCorrespondance(e.InfoNaissance.Date, AEleve.InfoNaissance.Date) &&
+             MemeNomCorrespondance(PremierMotCorrespondance(e.Prenom), LMot);
+    });
+    LRetenir(n, a);
+  }
+  const auto LSuite = [&] { return r == 0 && !LAmbigu; };
+  if (LSuite() && (ACriteres & (CIE_NomPrenomSansDate | CIE_NomPrenomsSansDate))) {
+    TypeEleve LSansDate = AEleve;
+    LSansDate.InfoNaissance.Date = TDateTime();
+    if (ACriteres & CIE_NomPrenomSansDate) r = NomPrenomsDateCorrespondance(t, LSansDate, 1);
+    if (r == 0 && (ACriteres & CIE_NomPrenomsSansDate)) r = NomPrenomsDateCorrespondance(t, LSansDate, 3);
+  }
+  if (LSuite() && (ACriteres & CIE_NomDateSansPrenom)) {
+    TypeEleve LSansPrenom = AEleve;
+    LSansPrenom.Prenom.clear();
+    r = NomPrenomsDateCorrespondance(t, LSansPrenom, 1);
+  }
+  const struct {
+    TypeCriteresIdentificationEleve Critere;
+    int Profondeur;
+  } LSansDate[] = {{CIE_NomPrenom, 1}, {CIE_NomPrenoms, 3}};
+  for (const auto& c : LSansDate) {
+    if (!LSuite() || !(ACriteres & c.Critere)) continue;
+    bool a = false;
+    const uint32_t n = CandidatsCorrespondance(t, AEleve, AAccepterAmbigu, a, [&](const TypeEleve& e) {
+      return MemesPrenomsCorrespondance(e, AEleve, c.Profondeur);
+    });
+    LRetenir(n, a);
+  }
+  return r;
 }
 
 }  // namespace tessaron

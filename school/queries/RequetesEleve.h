@@ -17,6 +17,7 @@
 #include "school/model/DateEffet.h"
 #include "school/model/ParametresAnnee.h"
 #include "school/model/TableSco_Classe.h"
+#include "school/model/TableSco_Eleve.h"
 #include "school/model/TableSco_Groupe.h"
 #include "school/model/TableSco_Niveau.h"
 #include "school/model/TableSco_PartieDeClasse.h"
@@ -40,6 +41,31 @@ TS_DECRIRE_ENUM(TypeModeGAEV, mgTous, mgSansGAEV, mgGAEVClasseEntiere, mgSeuleme
 using TypeTableauNumeros = std::vector<uint32_t>;
 
 class TCachePartiesLiees;
+
+// The criteria by which ChercherEleveCorrespondant matches an incoming pupil
+// (a set of bits), tried in a fixed order (see there).
+using TypeCriteresIdentificationEleve = uint16_t;
+// Name, first name and birth date.
+inline constexpr TypeCriteresIdentificationEleve CIE_NomPrenomDate = 0x001;
+// Name, first word of the first name and birth date.
+inline constexpr TypeCriteresIdentificationEleve CIE_NomPremierMotPrenomDate = 0x002;
+// Name and first name, among the pupils without a birth date.
+inline constexpr TypeCriteresIdentificationEleve CIE_NomPrenomSansDate = 0x004;
+// Name and three first names, among the pupils without a birth date.
+inline constexpr TypeCriteresIdentificationEleve CIE_NomPrenomsSansDate = 0x008;
+// Name and birth date, among the pupils without a first name.
+inline constexpr TypeCriteresIdentificationEleve CIE_NomDateSansPrenom = 0x010;
+// Name and first name, whatever the birth date.
+inline constexpr TypeCriteresIdentificationEleve CIE_NomPrenom = 0x020;
+// Name and three first names, whatever the birth date.
+inline constexpr TypeCriteresIdentificationEleve CIE_NomPrenoms = 0x040;
+inline constexpr TypeCriteresIdentificationEleve CIE_NumeroNational = 0x080;
+// The number in the establishment, confirmed by two of name, first name and
+// birth date.
+inline constexpr TypeCriteresIdentificationEleve CIE_NumeroDansEtablissement = 0x100;
+// The national pupil database identifier in the same default establishment.
+inline constexpr TypeCriteresIdentificationEleve CIE_IdentSconet = 0x200;
+inline constexpr TypeCriteresIdentificationEleve CIE_Tous = 0x3FF;
 
 class TRequetesEleve : public TRequetesXi {
  public:
@@ -160,6 +186,19 @@ class TRequetesEleve : public TRequetesXi {
   bool EstGroupeGAEV(uint32_t AGroupe);
   bool EstPartieGAEV(uint32_t APartie) const;
 
+  // --- Matching an incoming pupil.
+  // The pupil of the base that the incoming record is, 0 when none (or when
+  // the pupils' table is not a TXiEleve). In order: the national number;
+  // the national pupil database identifier, which wins over it; then, while
+  // none is found, the number in the establishment, the name, first name and
+  // birth date, the first word of the first name; then, while none is found
+  // and no criterion found several pupils, the remaining name criteria.
+  // Names compare without regard to accents or case. A criterion that finds
+  // several pupils gives none unless AAccepterAmbigu (then the first). An
+  // empty number in the establishment and an identifier 0 identify nobody.
+  uint32_t ChercherEleveCorrespondant(const TypeEleve& AEleve, TypeCriteresIdentificationEleve ACriteres,
+                                      bool AAccepterAmbigu);
+
   // Normalised intervals; with ABorne cut to the period.
   void GetIntervallesAppartenance(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
                                   TDateTime ADebut, TDateTime AFin, bool ABorne,
@@ -239,6 +278,7 @@ class TRequetesEleve : public TRequetesXi {
   TXiRelationGroupeComposante* FComposantes;
   TXiRelationRessourceEleve* FRelations;
   TXiNiveau* FNiveaux;
+  TXiEleve* FTableEleves = nullptr;  // the pupils' table when it is a TXiEleve
   const TInfoChamp* FChampEtablissementEleve = nullptr;
   const TInfoChamp* FChampDebutPeriode = nullptr;
   const TInfoChamp* FChampFinPeriode = nullptr;

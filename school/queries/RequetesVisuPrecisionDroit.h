@@ -1,7 +1,6 @@
 // The display-side query object over the rights precisions: it holds the
-// tables it reads. The teachers' display query that it also holds, and what
-// it answers, come with the display queries and the matching of an incoming
-// pupil; until then it holds the tables only.
+// tables it reads and the teachers' display query; what it answers comes
+// later.
 #pragma once
 
 #include "database/BaseXi.h"
@@ -9,19 +8,24 @@
 
 namespace tessaron {
 
+class TRequetesVisuProfesseur;
+
 class TRequetesVisuPrecisionDroit : public TRequetesVisu {
  public:
   TS_CLASSE(TRequetesVisuPrecisionDroit, TRequetesVisu)
   TRequetesVisuPrecisionDroit(TXiPrecisionDroit* APrecisionsDroit, TXiClientServeur_* AAutorisationsProfesseur,
                               TXiClientServeur_* AProfesseurs, TXiClientServeur_* ACopiesGroupeUtilisateur,
-                              TXiClientServeur_* ACopiesUtilisateur)
+                              TXiClientServeur_* ACopiesUtilisateur,
+                              TRequetesVisuProfesseur* AVisuProfesseur = nullptr)
       : FPrecisionsDroit(APrecisionsDroit),
         FAutorisationsProfesseur(AAutorisationsProfesseur),
         FProfesseurs(AProfesseurs),
         FCopiesGroupeUtilisateur(ACopiesGroupeUtilisateur),
-        FCopiesUtilisateur(ACopiesUtilisateur) {}
+        FCopiesUtilisateur(ACopiesUtilisateur),
+        FVisuProfesseur(AVisuProfesseur) {}
 
   TXiPrecisionDroit* PrecisionsDroit() const { return FPrecisionsDroit; }
+  TRequetesVisuProfesseur* VisuProfesseur() const { return FVisuProfesseur; }
 
  protected:
   ~TRequetesVisuPrecisionDroit() override = default;
@@ -31,6 +35,7 @@ class TRequetesVisuPrecisionDroit : public TRequetesVisu {
   TXiClientServeur_* FProfesseurs;
   TXiClientServeur_* FCopiesGroupeUtilisateur;
   TXiClientServeur_* FCopiesUtilisateur;
+  TRequetesVisuProfesseur* FVisuProfesseur;
 };
 
 }  // namespace tessaron

@@ -57,7 +57,7 @@ class TBaseRessourcesEssai : public TBaseXi {
                             &FonctionsProf, &Grades, &Inspecteurs, &Salles, &Statuts, &Villes, &DivisionsGEP,
                             &EtablissementsBase, &ExamensScolaires, &Filieres, &Niveaux})
       *t = CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom"});
-    Coordonnees = CreerNonCompte<TXiCoordonnees>(nullptr, nullptr, Villes);
+    Coordonnees = CreerNonCompte<TXiCoordonnees>(nullptr, nullptr, nullptr, Villes);
     FichiersExternes = CreerNonCompte<TXiFichierExterne>();
     VoviVev = CreerNonCompte<TXiVoviVev>();
     Matieres = CreerNonCompte<TXiMatiere>(nullptr, nullptr, nullptr);

@@ -1,0 +1,206 @@
+// The school base as a whole: creating and destroying an empty base (its 27
+// parameter sets, 373 tables and query objects), beside creating and freeing
+// 373 empty tables of one simple record type in a plain base; the purge of
+// unreferenced records over 20,000 addresses of which 15,000 are referred to
+// by head offices; the end of a reading over 2,000 courses. The last two run
+// beside a plain loop reading the same records.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <cstdint>
+
+#include "database/BaseXi.h"
+#include "database/Xi.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/EntetesBaseSco.h"
+
+namespace tessaron {
+// Names of this file apart from those of the other benchmarks.
+namespace banc_base_sco {
+namespace {
+
+// Heap memory in use now, in megabytes (freed blocks that the allocator
+// keeps do not count).
+double TasUtiliseMo() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
+// Peak resident memory of the process so far, in megabytes.
+double RssPicMo() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+// The memory one base holds while it lives, and the process's peak.
+void CompterMemoire(benchmark::State& AEtat, double AAvant, double APendant) {
+  AEtat.counters["Mo_base"] = APendant - AAvant;
+  AEtat.counters["Mo_pic"] = RssPicMo();
+}
+
+void BM_BaseSco_CreerDetruire(benchmark::State& AEtat) {
+  double LAvant = 0, LPendant = 0;
+  bool LMesure = false;
+  for (auto _ : AEtat) {
+    if (!LMesure) LAvant = TasUtiliseMo();
+    auto* b = CreerNonCompte<TBaseXiSco>();
+    if (!LMesure) LPendant = TasUtiliseMo();
+    LMesure = true;
+    benchmark::DoNotOptimize(b);
+    b->Detruire();
+  }
+  CompterMemoire(AEtat, LAvant, LPendant);
+}
+BENCHMARK(BM_BaseSco_CreerDetruire)->Unit(benchmark::kMicrosecond);
+
+struct TypeSimpleBancSco {
+  uint32_t Ident = 0;
+  uint32_t Valeur = 0;
+};
+TS_DECRIRE_RECORD(TypeSimpleBancSco, (Ident, Valeur))
+
+// A base of 373 tables of one simple record type.
+class TBaseSimpleBancSco : public TBaseXi {
+ public:
+  TS_CLASSE(TBaseSimpleBancSco, TBaseXi)
+  TBaseSimpleBancSco() : TBaseXi(0) {}
+  void CreerTables() override {
+    for (int32_t i = 0; i < 373; ++i) AjouterTable(CreerNonCompte<TXiClientServeur<TypeSimpleBancSco>>());
+  }
+
+ protected:
+  ~TBaseSimpleBancSco() override = default;
+};
+
+void BM_BaseSco_373TablesSimples(benchmark::State& AEtat) {
+  double LAvant = 0, LPendant = 0;
+  bool LMesure = false;
+  for (auto _ : AEtat) {
+    if (!LMesure) LAvant = TasUtiliseMo();
+    auto* b = CreerNonCompte<TBaseSimpleBancSco>();
+    if (!LMesure) LPendant = TasUtiliseMo();
+    LMesure = true;
+    benchmark::DoNotOptimize(b);
+    b->Detruire();
+  }
+  CompterMemoire(AEtat, LAvant, LPendant);
+}
+BENCHMARK(BM_BaseSco_373TablesSimples)->Unit(benchmark::kMicrosecond);
+
+constexpr uint32_t KAdresses = 20000;
+constexpr uint32_t KAdressesReferencees = 15000;
+
+// A school base holding 20,000 addresses, the first 15,000 referred to by
+// one head office each.
+struct TBaseAdressesBancSco {
+  TBaseXiSco* Base = CreerNonCompte<TBaseXiSco>();
+  TBaseAdressesBancSco() {
+    Base->InitialiserBaseVide();
+    CompleterAdresses();
+    TypeSiegeSocial s;
+    for (uint32_t n = 1; n <= KAdressesReferencees; ++n) {
+      s.NumeroCoordonnees = n;
+      Base->XiSiegeSocial()->CreerArticle(s);
+    }
+  }
+  ~TBaseAdressesBancSco() { Base->Detruire(); }
+  TBaseAdressesBancSco(const TBaseAdressesBancSco&) = delete;
+  TBaseAdressesBancSco& operator=(const TBaseAdressesBancSco&) = delete;
+  // Creates addresses until the table holds 20,000 again.
+  void CompleterAdresses() {
+    TXiCoordonnees* t = Base->XiCoordonnees();
+    TypeCoordonnees c;
+    t->ValeursParDefaut(c);
+    while (static_cast<uint32_t>(t->NbArticles()) < KAdresses) t->CreerArticle(c);
+  }
+};
+
+void BM_BaseSco_Purge(benchmark::State& AEtat) {
+  TBaseAdressesBancSco b;
+  for (auto _ : AEtat) {
+    b.Base->PurgerArticlesNonReferences();
+    AEtat.PauseTiming();
+    b.CompleterAdresses();
+    AEtat.ResumeTiming();
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * KAdresses);
+}
+BENCHMARK(BM_BaseSco_Purge)->Unit(benchmark::kMillisecond);
+
+// The same addresses read once each, and whether any table refers to each.
+void BM_BaseSco_PurgeBoucleSimple(benchmark::State& AEtat) {
+  TBaseAdressesBancSco b;
+  TXiCoordonnees* t = b.Base->XiCoordonnees();
+  for (auto _ : AEtat) {
+    uint32_t LReferencees = 0;
+    for (uint32_t n : *t) {
+      benchmark::DoNotOptimize(t->Article(n));
+      LReferencees += t->NbReferencements(n) != 0;
+    }
+    benchmark::DoNotOptimize(LReferencees);
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * KAdresses);
+}
+BENCHMARK(BM_BaseSco_PurgeBoucleSimple)->Unit(benchmark::kMillisecond);
+
+constexpr int32_t KCours = 2000;
+
+// A school base of 2,000 courses, one in ten cancelled, with flags to set;
+// their required references name one alternation, subject, modality and
+// weighting.
+struct TBaseCoursBancSco {
+  TBaseXiSco* Base = CreerNonCompte<TBaseXiSco>();
+  TBaseCoursBancSco() {
+    Base->InitialiserBaseVide();
+    TypeCours c;
+    Base->XiCours()->ValeursParDefaut(c);
+    c.NumeroAlternance = CreerDefaut(Base->XiAlternance(), u"S");
+    c.NumeroMatiere = CreerDefaut(Base->XiMatiere());
+    c.NumeroModalite = CreerDefaut(Base->XiModalite());
+    c.NumeroPonderation = CreerDefaut(Base->XiPonderation());
+    for (int32_t i = 0; i < KCours; ++i) {
+      c.StatutCours = i % 10 == 0 ? TypeStatutCours::EnseignementAnnule : TypeStatutCours::EnseignementNormal;
+      c.DansDomaine = true;
+      Base->XiCours()->CreerArticle(c);
+    }
+  }
+  ~TBaseCoursBancSco() { Base->Detruire(); }
+  // A record of the table's defaults, with the code ACode when one is given.
+  template <class TTable>
+  static uint32_t CreerDefaut(TTable* ATable, const char16_t* ACode = nullptr) {
+    typename TTable::TypeEnregistrement r;
+    ATable->ValeursParDefaut(r);
+    if constexpr (requires { r.Code; })
+      if (ACode) r.Code = ACode;
+    return ATable->CreerArticle(r);
+  }
+  TBaseCoursBancSco(const TBaseCoursBancSco&) = delete;
+  TBaseCoursBancSco& operator=(const TBaseCoursBancSco&) = delete;
+};
+
+// After the first pass every course is right: the steady cost of a reading's
+// end is that of the reads and the alternation queries.
+void BM_BaseSco_TerminerLecture(benchmark::State& AEtat) {
+  TBaseCoursBancSco b;
+  for (auto _ : AEtat) b.Base->TerminerLecture();
+  AEtat.SetItemsProcessed(AEtat.iterations() * KCours);
+}
+BENCHMARK(BM_BaseSco_TerminerLecture)->Unit(benchmark::kMicrosecond);
+
+void BM_BaseSco_TerminerLectureBoucleSimple(benchmark::State& AEtat) {
+  TBaseCoursBancSco b;
+  TXiCours* t = b.Base->XiCours();
+  for (auto _ : AEtat) {
+    uint32_t LFaux = 0;
+    for (uint32_t n : *t) {
+      const TypeCours& c = t->Article(n);
+      LFaux += c.DansDomaine != (c.StatutCours == TypeStatutCours::EnseignementNormal);
+    }
+    benchmark::DoNotOptimize(LFaux);
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * KCours);
+}
+BENCHMARK(BM_BaseSco_TerminerLectureBoucleSimple)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace banc_base_sco
+}  // namespace tessaron

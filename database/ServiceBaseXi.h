@@ -1,0 +1,24 @@
+// The service accessor of a base: the services, verifiers and stored forms
+// reach a base's service of interface I through Service<I>(base), which asks
+// the base's list of invocable service proxies. A named accessor of one
+// interface (GetServiceCoordonnees ...) is declared beside its interface and
+// calls this one.
+#pragma once
+
+#include "database/BaseXi.h"
+#include "invocation/ProxyServiceInvocable.h"
+
+namespace tessaron {
+
+// The base's service of interface I as its list of service proxies gives it
+// (nil when the proxy's object does not implement I); nil for no base or a
+// base that holds no list. Raises the list's error ("Service non recensé")
+// when the list has no proxy of I. Nothing is cached.
+template <class I>
+IPtr<I> Service(const TBaseXi* ABase) {
+  TListeProxiesServicesInvocables* LListe = ABase ? ABase->ListeProxies() : nullptr;
+  if (!LListe) return nullptr;
+  return LListe->GetService<I>();
+}
+
+}  // namespace tessaron

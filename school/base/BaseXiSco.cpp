@@ -1,0 +1,167 @@
+// Construction of the school base: parameter sets, tables, query objects.
+#include "school/base/BaseXiSco.h"
+
+#include "school/base/EntetesBaseSco.h"
+#include "school/queries/RequetesAbsenceRessource.h"
+#include "school/queries/RequetesAlternance.h"
+#include "school/queries/RequetesAnnulationsCours.h"
+#include "school/queries/RequetesCacheOccupation.h"
+#include "school/queries/RequetesCacheRessourceOccupation.h"
+#include "school/queries/RequetesCours.h"
+#include "school/queries/RequetesCoursDeRessource.h"
+#include "school/queries/RequetesDomaines.h"
+#include "school/queries/RequetesEffectif.h"
+#include "school/queries/RequetesEleve.h"
+#include "school/queries/RequetesGroupe.h"
+#include "school/queries/RequetesJourFerie.h"
+#include "school/queries/RequetesPeriodeCalendrier.h"
+#include "school/queries/RequetesPetites.h"
+#include "school/queries/RequetesPlaces.h"
+#include "school/queries/RequetesPrecisionDroit.h"
+#include "school/queries/RequetesRessource.h"
+#include "school/queries/RequetesSaisiePrecision.h"
+#include "school/queries/RequetesSubstituts.h"
+#include "school/queries/RequetesVisuPrecisionDroit.h"
+
+namespace tessaron {
+
+void TBaseXiSco::CreerParametres() {
+  TBaseXi::CreerParametres();
+#define TS_CREER_PARAMETRES_SCO(Nom, ...)                                                   \
+  FParametres##Nom = CreerNonCompte<TParametres##Nom>(__VA_OPT__(FParametres##__VA_ARGS__)); \
+  AjouterParametres(FParametres##Nom);
+  TS_PARAMETRES_BASE_SCO(TS_CREER_PARAMETRES_SCO)
+#undef TS_CREER_PARAMETRES_SCO
+}
+
+void TBaseXiSco::CreerTables() {
+  CreerTables1();
+  CreerTables2();
+  CreerTables3();
+  CreerTables4();
+}
+
+TBaseXiSco::TBaseXiSco(int32_t AGenreBase) : TBaseXi(AGenreBase) {}
+TBaseXiSco::~TBaseXiSco() = default;
+
+void TBaseXiSco::CreerRequetes() {
+  TBaseXi::CreerRequetes();
+  auto Ajouter = [this](auto* ARequetes) {
+    AjouterRequetes(ARequetes);
+    return ARequetes;
+  };
+  FRequetesAlternance = Ajouter(CreerNonCompte<TRequetesAlternance>(
+      FXiAlternance, FXiCalendrier, FXiCours, FXiPeriodeCalendrier, FXiRelationAlternancePeriodeCalendrierCalendrier));
+  FRequetesDomaines = Ajouter(CreerNonCompte<TRequetesDomaines>(
+      FXiCalendrier, FXiPeriodeCalendrier, FXiRelationAlternancePeriodeCalendrierCalendrier, FXiJourFerie,
+      FParametresAnnee, FParametresGrille, FParametresConfiguration));
+  FRequetesEleve = Ajouter(CreerNonCompte<TRequetesEleve>(FParametresAnnee, FXiClasse, FXiEleve, FXiEtablissementBase,
+                                                          FXiGroupe, FXiPartieDeClasse, FXiPeriodeNotation,
+                                                          FXiRelationGroupeComposante, FXiRelationRessourceEleve,
+                                                          FXiNiveau));
+  FRequetesEffectif = Ajouter(CreerNonCompte<TRequetesEffectif>(
+      FParametresAnnee, FXiGroupe, FXiClasse, FXiPartieDeClasse, FXiRelationGroupeComposante,
+      FXiRelationRessourceEleve, FXiRelationCoursRessource, FRequetesEleve));
+  FRequetesGroupe = Ajouter(CreerNonCompte<TRequetesGroupe>(FXiClasse, FXiGroupe, FXiNiveau, FXiPartieDeClasse,
+                                                            FXiRelationGroupeComposante, FRequetesEleve));
+  {
+    TRequetesMatiere::TTables t;
+    t.Matieres = FXiMatiere;
+    t.SousMatieres = FXiSousMatiere;
+    t.Services = FXiService;
+    t.Cours = FXiCours;
+    t.RelationsMatiereEleve = FXiRelationMatiereEleve;
+    t.Historique = FXiHistorique;
+    t.Evaluations = FXiEvaluation;
+    t.EvaluationsHistorique = FXiEvaluationHistorique;
+    t.Classes = FXiClasse;
+    t.RelationsClasseMEF = FXiRelationClasseMEF;
+    t.RelationsMatiereMEF = FXiRelationMatiereMEF;
+    t.RelationsMatiereMatiereGEP = FXiRelationMatiereMatiereGEP;
+    t.RelationsDivisionMEFGEP = FXiRelationDivisionMEFGEP;
+    t.RelationsMatiereMEFGEP = FXiRelationMatiereMEFGEP;
+    t.QCM = FXiQCM;
+    FRequetesMatiere = Ajouter(CreerNonCompte<TRequetesMatiere>(t));
+  }
+  FRequetesModalite = Ajouter(CreerNonCompte<TRequetesModalite>(FXiModalite, FXiModaliteGEP, FXiCours));
+  FRequetesPartieDeClasse =
+      Ajouter(CreerNonCompte<TRequetesPartieDeClasse>(FXiPartieDeClasse, FXiPartition, FXiRelationCoursRessource));
+  FRequetesPartition =
+      Ajouter(CreerNonCompte<TRequetesPartition>(FXiPartieDeClasse, FXiPartition, FRequetesPartieDeClasse));
+  FRequetesPeriodeCalendrier = Ajouter(CreerNonCompte<TRequetesPeriodeCalendrier>(
+      FXiPeriodeCalendrier, FXiCalendrier, FXiRelationAlternancePeriodeCalendrierCalendrier, FParametresAnnee));
+  FRequetesPlaces =
+      Ajouter(CreerNonCompte<TRequetesPlaces>(FXiJourFerie, FXiLibelleHoraire, FParametresGrille, FParametresAnnee));
+  FRequetesClasse = Ajouter(CreerNonCompte<TRequetesClasse>(FParametresAnnee, FXiClasse, FXiPeriodeNotation,
+                                                            FXiRelationNiveauPeriodeNotation,
+                                                            FXiRelationPeriodeNotationClasse, FRequetesPlaces));
+  FRequetesCours = Ajouter(CreerNonCompte<TRequetesCours>(
+      FXiAlternance, FXiProfesseur, FXiClasse, FXiPartieDeClasse, FXiSalle,
+      FXiRelationAlternancePeriodeCalendrierCalendrier, FXiCalendrier, FXiPeriodeCalendrier,
+      FXiRelationCoursRessource, FXiCours, FXiMatiere, FParametresGrille, FParametresAnnee, FRequetesAlternance,
+      FRequetesDomaines, FRequetesPlaces));
+  FRequetesJourFerie = Ajouter(
+      CreerNonCompte<TRequetesJourFerie>(FXiJourFerie, FParametresAnnee, FParametresGrille, FRequetesPlaces));
+  FRequetesPrecisionDroit = Ajouter(CreerNonCompte<TRequetesPrecisionDroit>(
+      FXiPrecisionDroit, FXiSalle, FXiCours, FXiAutorisationProfesseur, FXiProfesseur, FXiCopieGroupeUtilisateur,
+      FXiCopieUtilisateur));
+  FRequetesRessource = Ajouter(CreerNonCompte<TRequetesRessource>(
+      FXiProfesseur, FXiGroupe, FXiClasse, FXiPartieDeClasse, FXiSalle, FXiRelationGroupeComposante,
+      FXiRelationPartiesDeClasse, FXiRelationSalles, FXiRelationRessourceEleve, FRequetesDomaines, FRequetesGroupe,
+      FRequetesEleve, FRequetesPlaces, FParametresAnnee, FParametresGrille));
+  FRequetesAbsenceRessource = Ajouter(CreerNonCompte<TRequetesAbsenceRessource>(
+      FXiAbsenceRessource, FXiMotifAbsenceRessource, FXiRelationAbsenceRessourceProf, FXiJourFerie, FXiCours,
+      FXiRelationCoursRessource, FXiPartieDeClasse, FXiRelationGroupeComposante, FParametresAnnee, FParametresGrille,
+      FRequetesPlaces));
+  FRequetesCacheOccupation = Ajouter(CreerNonCompte<TRequetesCacheOccupation>(
+      FParametresGrille, FXiClasse, FXiPartieDeClasse, FXiCours, FXiRelationCoursRessource));
+  FRequetesCoursDeRessource = Ajouter(CreerNonCompte<TRequetesCoursDeRessource>(
+      FXiRelationCoursRessource, FXiRelationGroupeComposante, FXiRelationCoursSubstitut, FXiCours, FXiMatiere,
+      FXiAlternance, FXiSalle, FXiPartieDeClasse, FXiAnnulationCours, FParametresAnnee, FParametresGrille,
+      FRequetesPlaces, FRequetesRessource, FRequetesCours, FRequetesAlternance, FRequetesDomaines));
+  FRequetesCoursDeRessource->SetRequetesModalite(FRequetesModalite);
+  FSourcesOccupation = std::make_unique<TSourcesOccupationRessource>(
+      FParametresGrille, FXiCours, FRequetesRessource, FRequetesCoursDeRessource, FRequetesAbsenceRessource);
+  FRequetesCacheRessourceOccupation = Ajouter(CreerNonCompte<TRequetesCacheRessourceOccupation>(
+      TRequetesCacheRessourceOccupation::TypeTablesRessources{FXiProfesseur, FXiGroupe, FXiClasse, FXiPartieDeClasse,
+                                                              FXiSalle},
+      FXiCours, FXiRelationCoursRessource, FSourcesOccupation.get()));
+  {
+    TRequetesNiveau::TTables t;
+    t.Classes = FXiClasse;
+    t.Groupes = FXiGroupe;
+    t.MEF = FXiMEF;
+    t.Niveaux = FXiNiveau;
+    t.RelationsCours = FXiRelationCoursRessource;
+    t.Historique = FXiHistorique;
+    t.Parties = FXiPartieDeClasse;
+    t.RequetesGroupe = FRequetesGroupe;
+    t.RequetesCoursDeRessource = FRequetesCoursDeRessource;
+    FRequetesNiveau = Ajouter(CreerNonCompte<TRequetesNiveau>(t));
+  }
+  FRequetesSaisiePrecision =
+      Ajouter(CreerNonCompte<TRequetesSaisiePrecision>(FXiSaisiePrecision, FXiRelationCoursRessource));
+  FRequetesSubstituts = Ajouter(CreerNonCompte<TRequetesSubstituts>(
+      FXiCours, FXiRelationCoursSubstitut, FXiRelationCoursRessource, FXiAnnulationCours, FRequetesPlaces));
+  FRequetesAnnulationsCours = Ajouter(CreerNonCompte<TRequetesAnnulationsCours>(
+      FXiAnnulationCours, FXiCours, FXiRelationCoursRessource, FRequetesAbsenceRessource));
+}
+
+void TBaseXiSco::CreerRequetesVisu() {
+  TBaseXi::CreerRequetesVisu();
+  FRequetesVisuPrecisionDroit = CreerNonCompte<TRequetesVisuPrecisionDroit>(
+      FXiPrecisionDroit, FXiAutorisationProfesseur, FXiProfesseur, FXiCopieGroupeUtilisateur, FXiCopieUtilisateur);
+  AjouterRequetes(FRequetesVisuPrecisionDroit);
+}
+
+std::vector<const TClasse*> TBaseXiSco::TablesAPurger() {
+  return {&TXiCoordonnees::ClasseStatique(),           &TXiAuthentifiant::ClasseStatique(),
+          &TXiContraintesProfesseur::ClasseStatique(), &TXiContraintesClasse::ClasseStatique(),
+          &TXiContenuDeCours::ClasseStatique(),        &TXiTravailAFaire::ClasseStatique()};
+}
+
+// Registered by their creators; neither class exists in this base yet.
+TCompteursVerrouillagesNebrix* TBaseXiSco::GetCompteursVerrouillages() const { return nullptr; }
+TTachesAutoNebrix* TBaseXiSco::GetTachesAuto() const { return nullptr; }
+
+}  // namespace tessaron

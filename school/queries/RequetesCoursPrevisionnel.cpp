@@ -1,0 +1,2 @@
+// The forecast course query object.
+#include "school/queries/RequetesCoursPrevisionnel.h"

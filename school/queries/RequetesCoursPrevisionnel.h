@@ -1,0 +1,57 @@
+// The forecast course query object, which only holds its tables, and the
+// dates with a half-day that the forecast management service gathers in a
+// sorted set (by date, then morning before afternoon).
+#pragma once
+
+#include <cstdint>
+
+#include "database/BaseXi.h"
+#include "foundation/noyau/Ensembles.h"
+#include "foundation/noyau/TypesNumeriques.h"
+#include "school/model/TableSco_ClassePrev.h"
+#include "school/model/TableSco_CoursPrevisionnel.h"
+#include "school/model/TableSco_ServicePrevisionnel.h"
+#include "school/model/valeurs/IntervalDateTime.h"
+
+namespace tessaron {
+
+struct TypeDateEtDemiJournee {
+  TDateTime Date;
+  TypeDemiJournee DemiJournee = TypeDemiJournee::Matin;
+
+  void Init(TDateTime ADate, TypeDemiJournee ADemiJournee) {
+    Date = ADate;
+    DemiJournee = ADemiJournee;
+  }
+  friend bool operator==(const TypeDateEtDemiJournee& A, const TypeDateEtDemiJournee& B) {
+    return A.Date.Valeur == B.Date.Valeur && A.DemiJournee == B.DemiJournee;
+  }
+  friend bool operator<(const TypeDateEtDemiJournee& A, const TypeDateEtDemiJournee& B) {
+    if (A.Date.Valeur != B.Date.Valeur) return A.Date.Valeur < B.Date.Valeur;
+    return A.DemiJournee < B.DemiJournee;
+  }
+};
+
+using TypeEnsembleDateEtDemiJournee = TypeEnsemble<TypeDateEtDemiJournee>;
+
+class TRequetesCoursPrevisionnel : public TRequetesXi {
+ public:
+  TS_CLASSE(TRequetesCoursPrevisionnel, TRequetesXi)
+  TRequetesCoursPrevisionnel(TXiCoursPrevisionnel* ACoursPrev, TXiClassePrev* AClassesPrev,
+                             TXiServicePrevisionnel* AServices)
+      : FCoursPrev(ACoursPrev), FClassesPrev(AClassesPrev), FServices(AServices) {}
+
+  TXiCoursPrevisionnel* CoursPrev() const { return FCoursPrev; }
+  TXiClassePrev* ClassesPrev() const { return FClassesPrev; }
+  TXiServicePrevisionnel* Services() const { return FServices; }
+
+ protected:
+  ~TRequetesCoursPrevisionnel() override = default;
+
+ private:
+  TXiCoursPrevisionnel* FCoursPrev;
+  TXiClassePrev* FClassesPrev;
+  TXiServicePrevisionnel* FServices;
+};
+
+}  // namespace tessaron

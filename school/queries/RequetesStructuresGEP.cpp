@@ -1,0 +1,82 @@
+// The national-structure queries.
+#include "school/queries/RequetesStructuresGEP.h"
+
+#include <algorithm>
+#include <set>
+
+namespace tessaron {
+
+TRequetesStructuresGEP::TRequetesStructuresGEP(TXiProfesseurGEP* AProfesseursGEP, TXiCivilite* ACivilites,
+                                               TXiRelationGroupeComposante* AComposantes, TXiClasse* AClasses,
+                                               TXiPartieDeClasse* AParties,
+                                               TXiRelationGroupeDivisionGEP* ARelationsGroupeDivision)
+    : FProfesseursGEP(AProfesseursGEP),
+      FCivilites(ACivilites),
+      FComposantes(AComposantes),
+      FClasses(AClasses),
+      FParties(AParties),
+      FRelationsGroupeDivision(ARelationsGroupeDivision) {}
+
+uint32_t TRequetesStructuresGEP::CiviliteDeProfesseurGEP(uint32_t AProfesseurGEP) {
+  const TypeProfesseurGEP* p = FProfesseursGEP->TrouverArticle(AProfesseurGEP);
+  if (!p || p->Sexe == 0) return 0;
+  const TypeOrigineCreationCivilite o =
+      p->Sexe == 1 ? OCC_Pre_Monsieur : (p->Sexe == 2 ? OCC_Pre_Madame : OCC_Pre_Mademoiselle);
+  return FCivilites->TrouverParOrigine(o);
+}
+
+bool TRequetesStructuresGEP::CorrespondanceGroupeGEP(uint32_t AGroupe, uint32_t AGroupeGEP,
+                                                     TypeCorrespondancePartieDivisionGEP& ACorrespondance) {
+  ACorrespondance.clear();
+  std::vector<uint32_t> LDivisions;
+  for (uint32_t n : FRelationsGroupeDivision->ListerParGroupeComposante(AGroupeGEP))
+    LDivisions.push_back(FRelationsGroupeDivision->Article(n).NumeroDivision);
+  if (LDivisions.size() != FComposantes->EnsembleClassesDuGroupe(AGroupe).size()) return false;
+  const std::vector<TypeGenreRessourceEtNumero> LComposantes = FComposantes->ListeComposantesDuGroupe(AGroupe);
+  if (LComposantes.empty()) return false;
+  // The classes one of whose parts was recorded: a later part of such a
+  // class removes them all and is not recorded.
+  std::set<uint32_t> LClassesVues;
+  for (const TypeGenreRessourceEtNumero& c : LComposantes) {
+    const bool LEstPartie = c.Genre == TypeGenreRessource::PartieDivision;
+    uint32_t LClasse = 0;
+    if (c.Genre == TypeGenreRessource::Classe) LClasse = c.Numero;
+    if (LEstPartie) LClasse = FParties->GetNumeroClasse(c.Numero);
+    const TypeClasse* cl = FClasses->TrouverArticle(LClasse);
+    if (!cl || std::find(LDivisions.begin(), LDivisions.end(), cl->NumeroDivisionGEP) == LDivisions.end())
+      return false;
+    if (!LEstPartie) continue;
+    const uint32_t LDivision = cl->NumeroDivisionGEP;
+    const TypePartieDeClasse* p = FParties->TrouverArticle(c.Numero);
+    if (!p || (p->NumeroDivisionGEP != 0 && p->NumeroDivisionGEP != LDivision)) continue;
+    if (LClassesVues.insert(LClasse).second) {
+      ACorrespondance[c.Numero] = LDivision;
+      continue;
+    }
+    std::erase_if(ACorrespondance, [&](const auto& e) { return FParties->GetNumeroClasse(e.first) == LClasse; });
+  }
+  return true;
+}
+
+bool TRequetesStructuresGEP::EstGroupeCorrespondantGEP(uint32_t AGroupe, uint32_t AGroupeGEP) {
+  TypeCorrespondancePartieDivisionGEP LCorrespondance;
+  return CorrespondanceGroupeGEP(AGroupe, AGroupeGEP, LCorrespondance);
+}
+
+std::vector<uint32_t> TRequetesStructuresGEP::ClassesDeGroupeGEP(uint32_t AGroupeGEP, bool& ATousTrouves) {
+  ATousTrouves = true;
+  std::vector<uint32_t> r;
+  for (uint32_t n : FRelationsGroupeDivision->ListerParGroupeComposante(AGroupeGEP)) {
+    const std::vector<uint32_t> LClasses =
+        FClasses->ListerClassesDeDivisionGEP(FRelationsGroupeDivision->Article(n).NumeroDivision);
+    if (LClasses.size() != 1) {
+      ATousTrouves = false;
+      continue;
+    }
+    r.insert(std::lower_bound(r.begin(), r.end(), LClasses[0]), LClasses[0]);
+  }
+  r.erase(std::unique(r.begin(), r.end()), r.end());
+  return r;
+}
+
+}  // namespace tessaron
