@@ -84,6 +84,39 @@ class TRequetesSaisiePrecision;
 class TRequetesSubstituts;
 class TRequetesAnnulationsCours;
 class TRequetesVisuPrecisionDroit;
+class TRequetesContraintes;
+class TRequetesContrat;
+class TRequetesCoordonnees;
+class TRequetesCoursPrevisionnel;
+class TRequetesEtablissement;
+class TRequetesEtablissementBase;
+class TRequetesGAEV;
+class TRequetesInspecteur;
+class TRequetesPrevisionnels;
+class TRequetesProfesseur;
+class TRequetesRelationMatiereMEF;
+class TRequetesDisponibilite;
+class TRequetesSalle;
+class TRequetesServiceGEP;
+class TRequetesSite;
+class TRequetesStructuresGEP;
+class TRequetesCalculDisponibilite;
+class TRequetesCoursDEleve;
+class TRequetesEmploiDuTemps;
+class TRequetesEtiquetteCours;
+class TRequetesVisuCivilite;
+class TRequetesVisuContrainteMatiereClasse;
+class TRequetesVisuEtablissementBase;
+class TRequetesVisuGroupe;
+class TRequetesVisuGroupeGEP;
+class TRequetesVisuPays;
+class TRequetesVisuCoordonnees;
+class TRequetesVisuInspecteurPedagogique;
+class TRequetesVisuPlaces;
+class TRequetesVisuProfesseur;
+class TRequetesVisuClasse;
+class TRequetesVisuRessource;
+class TRequetesVisuCours;
 class TSourcesOccupationRessource;
 class TCompteursVerrouillagesNebrix;
 class TTachesAutoNebrix;
@@ -143,7 +176,7 @@ class TBaseXiSco : public TBaseXi {
   TS_TABLES_BASE_SCO(TS_ACCES_TABLE_SCO)
 #undef TS_ACCES_TABLE_SCO
 
-  // The query objects built so far, in their order of creation.
+  // The query objects built so far.
   TRequetesAlternance* RequetesAlternance() const { return FRequetesAlternance; }
   TRequetesDomaines* RequetesDomaines() const { return FRequetesDomaines; }
   TRequetesEleve* RequetesEleve() const { return FRequetesEleve; }
@@ -169,6 +202,39 @@ class TBaseXiSco : public TBaseXi {
   TRequetesSubstituts* RequetesSubstituts() const { return FRequetesSubstituts; }
   TRequetesAnnulationsCours* RequetesAnnulationsCours() const { return FRequetesAnnulationsCours; }
   TRequetesVisuPrecisionDroit* RequetesVisuPrecisionDroit() const { return FRequetesVisuPrecisionDroit; }
+  TRequetesContraintes* RequetesContraintes() const { return FRequetesContraintes; }
+  TRequetesContrat* RequetesContrat() const { return FRequetesContrat; }
+  TRequetesCoordonnees* RequetesCoordonnees() const { return FRequetesCoordonnees; }
+  TRequetesCoursPrevisionnel* RequetesCoursPrevisionnel() const { return FRequetesCoursPrevisionnel; }
+  TRequetesEtablissement* RequetesEtablissement() const { return FRequetesEtablissement; }
+  TRequetesEtablissementBase* RequetesEtablissementBase() const { return FRequetesEtablissementBase; }
+  TRequetesGAEV* RequetesGAEV() const { return FRequetesGAEV; }
+  TRequetesInspecteur* RequetesInspecteur() const { return FRequetesInspecteur; }
+  TRequetesPrevisionnels* RequetesPrevisionnels() const { return FRequetesPrevisionnels; }
+  TRequetesProfesseur* RequetesProfesseur() const { return FRequetesProfesseur; }
+  TRequetesRelationMatiereMEF* RequetesRelationMatiereMEF() const { return FRequetesRelationMatiereMEF; }
+  TRequetesDisponibilite* RequetesDisponibilite() const { return FRequetesDisponibilite; }
+  TRequetesSalle* RequetesSalle() const { return FRequetesSalle; }
+  TRequetesServiceGEP* RequetesServiceGEP() const { return FRequetesServiceGEP; }
+  TRequetesSite* RequetesSite() const { return FRequetesSite; }
+  TRequetesStructuresGEP* RequetesStructuresGEP() const { return FRequetesStructuresGEP; }
+  TRequetesCalculDisponibilite* RequetesCalculDisponibilite() const { return FRequetesCalculDisponibilite; }
+  TRequetesCoursDEleve* RequetesCoursDEleve() const { return FRequetesCoursDEleve; }
+  TRequetesEmploiDuTemps* RequetesEmploiDuTemps() const { return FRequetesEmploiDuTemps; }
+  TRequetesEtiquetteCours* RequetesEtiquetteCours() const { return FRequetesEtiquetteCours; }
+  TRequetesVisuCivilite* RequetesVisuCivilite() const { return FRequetesVisuCivilite; }
+  TRequetesVisuContrainteMatiereClasse* RequetesVisuContrainteMatiereClasse() const { return FRequetesVisuContrainteMatiereClasse; }
+  TRequetesVisuEtablissementBase* RequetesVisuEtablissementBase() const { return FRequetesVisuEtablissementBase; }
+  TRequetesVisuGroupe* RequetesVisuGroupe() const { return FRequetesVisuGroupe; }
+  TRequetesVisuGroupeGEP* RequetesVisuGroupeGEP() const { return FRequetesVisuGroupeGEP; }
+  TRequetesVisuPays* RequetesVisuPays() const { return FRequetesVisuPays; }
+  TRequetesVisuCoordonnees* RequetesVisuCoordonnees() const { return FRequetesVisuCoordonnees; }
+  TRequetesVisuInspecteurPedagogique* RequetesVisuInspecteurPedagogique() const { return FRequetesVisuInspecteurPedagogique; }
+  TRequetesVisuPlaces* RequetesVisuPlaces() const { return FRequetesVisuPlaces; }
+  TRequetesVisuProfesseur* RequetesVisuProfesseur() const { return FRequetesVisuProfesseur; }
+  TRequetesVisuClasse* RequetesVisuClasse() const { return FRequetesVisuClasse; }
+  TRequetesVisuRessource* RequetesVisuRessource() const { return FRequetesVisuRessource; }
+  TRequetesVisuCours* RequetesVisuCours() const { return FRequetesVisuCours; }
 
   // The parameter set or table of class T, created before (none: not yet).
   template <class T>
@@ -215,6 +281,39 @@ class TBaseXiSco : public TBaseXi {
   TRequetesSubstituts* FRequetesSubstituts = nullptr;
   TRequetesAnnulationsCours* FRequetesAnnulationsCours = nullptr;
   TRequetesVisuPrecisionDroit* FRequetesVisuPrecisionDroit = nullptr;
+  TRequetesContraintes* FRequetesContraintes = nullptr;
+  TRequetesContrat* FRequetesContrat = nullptr;
+  TRequetesCoordonnees* FRequetesCoordonnees = nullptr;
+  TRequetesCoursPrevisionnel* FRequetesCoursPrevisionnel = nullptr;
+  TRequetesEtablissement* FRequetesEtablissement = nullptr;
+  TRequetesEtablissementBase* FRequetesEtablissementBase = nullptr;
+  TRequetesGAEV* FRequetesGAEV = nullptr;
+  TRequetesInspecteur* FRequetesInspecteur = nullptr;
+  TRequetesPrevisionnels* FRequetesPrevisionnels = nullptr;
+  TRequetesProfesseur* FRequetesProfesseur = nullptr;
+  TRequetesRelationMatiereMEF* FRequetesRelationMatiereMEF = nullptr;
+  TRequetesDisponibilite* FRequetesDisponibilite = nullptr;
+  TRequetesSalle* FRequetesSalle = nullptr;
+  TRequetesServiceGEP* FRequetesServiceGEP = nullptr;
+  TRequetesSite* FRequetesSite = nullptr;
+  TRequetesStructuresGEP* FRequetesStructuresGEP = nullptr;
+  TRequetesCalculDisponibilite* FRequetesCalculDisponibilite = nullptr;
+  TRequetesCoursDEleve* FRequetesCoursDEleve = nullptr;
+  TRequetesEmploiDuTemps* FRequetesEmploiDuTemps = nullptr;
+  TRequetesEtiquetteCours* FRequetesEtiquetteCours = nullptr;
+  TRequetesVisuCivilite* FRequetesVisuCivilite = nullptr;
+  TRequetesVisuContrainteMatiereClasse* FRequetesVisuContrainteMatiereClasse = nullptr;
+  TRequetesVisuEtablissementBase* FRequetesVisuEtablissementBase = nullptr;
+  TRequetesVisuGroupe* FRequetesVisuGroupe = nullptr;
+  TRequetesVisuGroupeGEP* FRequetesVisuGroupeGEP = nullptr;
+  TRequetesVisuPays* FRequetesVisuPays = nullptr;
+  TRequetesVisuCoordonnees* FRequetesVisuCoordonnees = nullptr;
+  TRequetesVisuInspecteurPedagogique* FRequetesVisuInspecteurPedagogique = nullptr;
+  TRequetesVisuPlaces* FRequetesVisuPlaces = nullptr;
+  TRequetesVisuProfesseur* FRequetesVisuProfesseur = nullptr;
+  TRequetesVisuClasse* FRequetesVisuClasse = nullptr;
+  TRequetesVisuRessource* FRequetesVisuRessource = nullptr;
+  TRequetesVisuCours* FRequetesVisuCours = nullptr;
   // The occupation cache's sources over the queries above.
   std::unique_ptr<TSourcesOccupationRessource> FSourcesOccupation;
 };
