@@ -86,13 +86,14 @@ void TBaseXiSco::PurgerArticlesNonReferences() {
   for (uint32_t n : LNumeros) {
     // The pupils' references come from the reference index.
     if (!LDossiers->ArticleExiste(n) || LDossiers->EstReferenceParTable(n, FXiEleve)) continue;
-    // A file that another table still refers to keeps its links: its own
-    // deletion would be refused after theirs.
-    if (LDossiers->NbReferencements(n) != 0) {
+    // A file that a table other than its links still refers to keeps its
+    // links: its own deletion would be refused after theirs.
+    const std::vector<uint32_t> LLiensDuDossier = LLiens->ListerParDossier(n);
+    if (LDossiers->NbReferencements(n) != static_cast<int32_t>(LLiensDuDossier.size())) {
       JournaliserEchecPurgeSco(*LDossiers, n, EExceptionReferencementArticleSurSuppression(LDossiers, n).Message());
       continue;
     }
-    for (uint32_t l : LLiens->ListerParDossier(n)) {
+    for (uint32_t l : LLiensDuDossier) {
       try {
         LLiens->Supprimer(l);
       } catch (...) {

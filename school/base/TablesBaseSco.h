@@ -126,7 +126,7 @@
   X(RegimeSortie) \
   X(RelationAlternancePeriodeCalendrierCalendrier, TXiAlternance, TXiCalendrier, TXiPeriodeCalendrier) \
   X(RelationClassePrevMEF, TXiClassePrev, TXiMEF) \
-  X(RelationDossierInfoMedical) \
+  X(RelationDossierInfoMedical, TXiDossierMedical) \
   X(RelationExamenScolaireMetaMatiere) \
   X(RelationItemNiveau) \
   X(RelationMatiereMEF, TParametresPrevisionnel, TXiDiscipline, TXiMatiere, TXiMEF, TXiPonderation) \

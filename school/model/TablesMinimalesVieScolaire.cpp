@@ -38,8 +38,13 @@ void TXiAuthentifiant::ValeursParDefaut(TypeAuthentifiant& AEnregistrement) {
   AEnregistrement.MotDePasse.SetEnClair(u"");
 }
 
-TXiRelationDossierInfoMedical::TXiRelationDossierInfoMedical() {
+TXiRelationDossierInfoMedical::TXiRelationDossierInfoMedical(TXiClientServeur_* ADossiers) : FDossiers(ADossiers) {
   FIndexDossier = CreerIndex(false, {u"NumeroDossierMedical"});
+}
+
+void TXiRelationDossierInfoMedical::DeclarerReferencements() {
+  TXiSco<TypeRelationDossierInfoMedical>::DeclarerReferencements();
+  if (FDossiers) DeclarerReference({u"NumeroDossierMedical"}, FDossiers, false);
 }
 
 std::vector<uint32_t> TXiRelationDossierInfoMedical::ListerParDossier(

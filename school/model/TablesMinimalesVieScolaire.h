@@ -121,7 +121,9 @@ TS_DECRIRE_RECORD(TypeRelationDossierInfoMedical, (Ident, NumeroDossierMedical))
 class TXiRelationDossierInfoMedical : public TXiSco<TypeRelationDossierInfoMedical> {
  public:
   TS_CLASSE(TXiRelationDossierInfoMedical, TXiSco<TypeRelationDossierInfoMedical>)
-  TXiRelationDossierInfoMedical();
+  // ADossiers: the medical files a link belongs to (none: not checked).
+  explicit TXiRelationDossierInfoMedical(TXiClientServeur_* ADossiers = nullptr);
+  void DeclarerReferencements() override;
   // The links of a medical file, in increasing number.
   std::vector<uint32_t> ListerParDossier(uint32_t ANumeroDossierMedical);
 
@@ -129,6 +131,7 @@ class TXiRelationDossierInfoMedical : public TXiSco<TypeRelationDossierInfoMedic
   ~TXiRelationDossierInfoMedical() override = default;
 
  private:
+  TXiClientServeur_* FDossiers;
   TIndexComparaison_* FIndexDossier;
 };
 

@@ -207,6 +207,16 @@ TEST(BaseXiScoOperations, LaPurgeSupprimeLesDossiersMedicauxSansEleveAvecLeursLi
   for (uint32_t n : LLiensGardes) EXPECT_TRUE(l->ArticleExiste(n)) << n;
   for (uint32_t n : LLiensOrphelins) EXPECT_FALSE(l->ArticleExiste(n)) << n;
   EXPECT_EQ(l->ListerParDossier(LGarde), LLiensGardes);
+  // A link belongs to an existing file, which it keeps from a direct
+  // deletion; the purge still takes a file whose only references are links.
+  EXPECT_ANY_THROW(Lier(LOrphelin));
+  const uint32_t LLie = d->CreerArticle(LDossier);
+  const uint32_t LLien = Lier(LLie);
+  EXPECT_ANY_THROW(d->Supprimer(LLie));
+  b->PurgerArticlesNonReferences();
+  EXPECT_FALSE(d->ArticleExiste(LLie));
+  EXPECT_FALSE(l->ArticleExiste(LLien));
+  EXPECT_TRUE(d->ArticleExiste(LGarde));
   // The inherited purge ran first: the pupil's logins stay, the other goes.
   EXPECT_TRUE(a->ArticleExiste(LLoginEleve));
   EXPECT_TRUE(a->ArticleExiste(LLoginENT));
