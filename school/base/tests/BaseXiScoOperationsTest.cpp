@@ -11,6 +11,7 @@
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/FormatDate.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/queries/RequetesCacheRessourceOccupation.h"
 #include "school/queries/RequetesAlternance.h"
 
 namespace tessaron {
@@ -317,6 +318,65 @@ TEST(BaseXiScoOperations, ServiceDonneLeServiceDeLaListeDeLaBase) {
   EXPECT_EQ(s->Valeur(), 42);
   EXPECT_THROW(Service<IServiceAbsentSco>(&*b), Exception) << "the list's error";
   TSetupBaseXi::SetListeProxies(&*b, nullptr);
+}
+
+}  // namespace
+}  // namespace tessaron
+
+// --- Queries over the base's own tables.
+
+namespace tessaron {
+namespace {
+
+TEST(BaseXiScoRequetes, LOccupationDUneSalleSeCalculeSurLesTablesDeLaBase) {
+  TBaseScoEssai b;
+  TypeDomaine LAnnee;
+  LAnnee.AjouterIntervalle(1, 40);
+  TypeSite LSite;
+  b->XiSite()->ValeursParDefaut(LSite);
+  LSite.Nom = u"SITE";
+  const uint32_t s = b->XiSite()->CreerArticle(LSite);
+  const auto Salle = [&](const char16_t* ANom) {
+    TypeSalle r;
+    b->XiSalle()->ValeursParDefaut(r);
+    r.Nom = ANom;
+    r.NumeroSite = s;
+    return b->XiSalle()->CreerArticle(r);
+  };
+  const auto CoursDansSalle = [&](uint32_t ASalle) {
+    TypeCours c = b.CoursValide();
+    c.Place = 2;
+    c.Duree = 2;
+    c.DomaineCours = LAnnee;
+    c.DomainePotentiel = LAnnee;
+    const uint32_t n = b->XiCours()->CreerArticle(c);
+    c = b->XiCours()->Article(n);
+    c.NumeroCoursPere = n;
+    b->XiCours()->Modifier(n, c);
+    TypeRelationCoursRessource r;
+    b->XiRelationCoursRessource()->ValeursParDefaut(r);
+    r.NumeroCours = n;
+    r.GenreRessource = TypeGenreRessource::Salle;
+    r.NumeroRessource = ASalle;
+    r.DomaineRelation = LAnnee;
+    r.NumeroAlternance = c.NumeroAlternance;
+    r.NumeroMatiere = c.NumeroMatiere;
+    b->XiRelationCoursRessource()->CreerArticle(r);
+  };
+  const uint32_t LUne = Salle(u"S1");
+  const uint32_t LDeux = Salle(u"S2");
+  CoursDansSalle(LUne);
+  CoursDansSalle(LDeux);
+  CoursDansSalle(LDeux);
+
+  const auto Occupation = [&](uint32_t ASalle) {
+    TypeDuree d;
+    b->RequetesCacheRessourceOccupation()->OccupationRessource(TypeGenreRessource::Salle, ASalle, d, LAnnee);
+    return d;
+  };
+  const TypeDuree LOccupationUne = Occupation(LUne);
+  EXPECT_GT(LOccupationUne, TypeDuree());
+  EXPECT_EQ(Occupation(LDeux), LOccupationUne + LOccupationUne);
 }
 
 }  // namespace
