@@ -1,6 +1,8 @@
 // The school base as a whole: creating and destroying an empty base (its 27
-// parameter sets, 373 tables and query objects), beside creating and freeing
-// 373 empty tables of one simple record type in a plain base; the purge of
+// parameter sets, 373 tables and 179 query objects), beside the same base
+// without its query objects and beside creating and freeing 373 empty tables
+// of one simple record type in a plain base; opening and rolling back a
+// transaction level on the base, with and without its lock counters; the purge of
 // unreferenced records over 20,000 addresses of which 15,000 are referred to
 // by head offices; the end of a reading over 2,000 courses. The last two run
 // beside a plain loop reading the same records.
@@ -10,9 +12,12 @@
 
 #include <cstdint>
 
+#include <memory>
+
 #include "database/BaseXi.h"
 #include "database/Xi.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/CompteursVerrouillages.h"
 #include "school/base/EntetesBaseSco.h"
 
 namespace tessaron {
@@ -51,6 +56,48 @@ void BM_BaseSco_CreerDetruire(benchmark::State& AEtat) {
   CompterMemoire(AEtat, LAvant, LPendant);
 }
 BENCHMARK(BM_BaseSco_CreerDetruire)->Unit(benchmark::kMicrosecond);
+
+// The school base without its query objects.
+class TBaseScoSansRequetesBanc : public TBaseXiSco {
+ public:
+  TS_CLASSE(TBaseScoSansRequetesBanc, TBaseXiSco)
+  void CreerRequetes() override {}
+  void CreerRequetesVisu() override {}
+
+ protected:
+  ~TBaseScoSansRequetesBanc() override = default;
+};
+
+void BM_BaseSco_CreerDetruireSansRequetes(benchmark::State& AEtat) {
+  double LAvant = 0, LPendant = 0;
+  bool LMesure = false;
+  for (auto _ : AEtat) {
+    if (!LMesure) LAvant = TasUtiliseMo();
+    auto* b = CreerNonCompte<TBaseScoSansRequetesBanc>();
+    if (!LMesure) LPendant = TasUtiliseMo();
+    LMesure = true;
+    benchmark::DoNotOptimize(b);
+    b->Detruire();
+  }
+  CompterMemoire(AEtat, LAvant, LPendant);
+}
+BENCHMARK(BM_BaseSco_CreerDetruireSansRequetes)->Unit(benchmark::kMicrosecond);
+
+// A level opened on the 373 tables and rolled back, with the lock counters
+// registered (argument 1) or not (0).
+void BM_BaseSco_NiveauTransaction(benchmark::State& AEtat) {
+  auto* b = CreerNonCompte<TBaseXiSco>();
+  if (AEtat.range(0) != 0)
+    CreerNonCompte<TCompteursVerrouillagesNebrix>(b, std::make_unique<TGestionCompteurVerrouillage>(),
+                                                  std::make_unique<TGestionCompteurVerrouillage>());
+  for (auto _ : AEtat) {
+    TypeTransactionBaseXi t;
+    TSetupBaseXi::DebuterTransaction(b, t);
+    t.Rollback();
+  }
+  b->Detruire();
+}
+BENCHMARK(BM_BaseSco_NiveauTransaction)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 struct TypeSimpleBancSco {
   uint32_t Ident = 0;

@@ -180,7 +180,7 @@ void TSetupBaseXi::SetListeProxies(TBaseXi* ABase, TListeProxiesServicesInvocabl
 
 void TSetupBaseXi::DebuterTransaction(TBaseXi* ABase, TypeTransactionBaseXi& ATransaction) {
   std::vector<TCustomXi*> LTables(ABase->FTables.begin(), ABase->FTables.end());
-  ATransaction.Debuter(LTables, ABase->FSingletons.get());
+  ATransaction.Debuter(LTables, ABase->FSingletons.get(), ABase->CreerInfosNiveauTransaction());
 }
 
 }  // namespace tessaron

@@ -62,6 +62,9 @@ class TBaseXi : public TObjetInterfacable {
   // After the stored form emptied the base (events inhibited).
   virtual void Reinitialiser() {}
   virtual void RecalculerDonneesDerivees() {}
+  // The rollback informations that each transaction level opened on the
+  // base keeps (objects outside the tables): none here.
+  virtual TypeInfosNiveauTransaction CreerInfosNiveauTransaction() { return {}; }
   // Deletes every article of the TablesAPurger tables that nothing
   // references; an article whose deletion raises is journalled and skipped.
   virtual void PurgerArticlesNonReferences();
@@ -156,7 +159,8 @@ class TSetupBaseXi {
   // SetListeProxies, only when the list differs from the current one.
   static void SetListeProxies(TBaseXi* ABase, TListeProxiesServicesInvocables* AListe);
   // Opens a level on every table of the base (in order) and on its
-  // transactional objects, kept in ATransaction.
+  // transactional objects, with the base's CreerInfosNiveauTransaction, kept
+  // in ATransaction.
   static void DebuterTransaction(TBaseXi* ABase, TypeTransactionBaseXi& ATransaction);
 };
 

@@ -83,7 +83,7 @@ struct IGestionSqueletteNetBase : public virtual IInterface {
 };
 
 struct IListePatcheursNetBase : public virtual IInterface {
-  TS_INTERFACE(IListePatcheursNetBase, "{7C2E9A14-5D3B-4F60-8E21-1B4A6C9D3E51}");
+  TS_INTERFACE(IListePatcheursNetBase, "{BD5E26DF-2A99-4072-BA44-994F44BDC297}");
   // Runs the patchers in list order; AForce runs the conversion ones.
   virtual void Executer(TNetBase* ABase, bool AForce, IPtr<IErreur>& ARapport) = 0;
 };

@@ -268,7 +268,61 @@ void TNetBaseUTI::CopierParametres(TNetBase* AAutre) {
     FVersionProgramme = u->FVersionProgramme;
     FProduitBase = u->FProduitBase;
     FProduitsAcceptes = u->FProduitsAcceptes;
+    FOuverturePartagee = u->FOuverturePartagee;
   }
+}
+
+namespace {
+
+TS_RESOURCESTRING(RS_EtatsServeursDecalage, u"décalage");
+TS_RESOURCESTRING(RS_EtatsServeursDecalageNombre, u"décalage entre nombre d'articles");
+constexpr int32_t KMarqueurEtatsServeurs = 0x01020304;
+
+template <class T>
+void EcrireEtatsTableServeurs(IFormatter* AFormatter, TXiClientServeur<T>* ATable) {
+  AFormatter->EcrireInteger(KMarqueurEtatsServeurs);
+  AFormatter->EcrireInteger(ATable->NbArticles());
+  int32_t LEcrits = 0;
+  for (uint32_t i = 1; i <= ATable->DernierIdent() && LEcrits < ATable->NbArticles(); ++i) {
+    const uint32_t n = ATable->GetNumeroParIdent(i);
+    if (!n) continue;
+    AFormatter->EcrireCardinal(i);
+    AFormatter->EcrireInteger(static_cast<const T*>(ATable->Enregistrement(n))->Etat);
+    ++LEcrits;
+  }
+}
+
+template <class T>
+void LireEtatsTableServeurs(IFormatter* AFormatter, TXiClientServeur<T>* ATable) {
+  int32_t LMarqueur = 0, LNombre = 0;
+  AFormatter->LireInteger(LMarqueur);
+  if (LMarqueur != KMarqueurEtatsServeurs) throw Exception(Charger(RS_EtatsServeursDecalage));
+  AFormatter->LireInteger(LNombre);
+  if (LNombre != ATable->NbArticles()) throw Exception(Charger(RS_EtatsServeursDecalageNombre));
+  for (int32_t k = 0; k < LNombre; ++k) {
+    uint32_t LIdent = 0;
+    int32_t LEtat = 0;
+    AFormatter->LireCardinal(LIdent);
+    AFormatter->LireInteger(LEtat);
+    const uint32_t n = ATable->GetNumeroParIdent(LIdent);
+    if (!n || LEtat < ES_Arrete || LEtat > ES_EnService) continue;
+    T r;
+    ATable->Lire(n, r);
+    r.Etat = static_cast<TypeEtatServeur>(LEtat);
+    ATable->DoModifier(n, &r);
+  }
+}
+
+}  // namespace
+
+void TNetBaseUTI::EcrireEtatsServeurs(IFormatter* AFormatter) {
+  EcrireEtatsTableServeurs(AFormatter, FBaseXiUTI->ServeursDonnees());
+  EcrireEtatsTableServeurs(AFormatter, FBaseXiUTI->ServeursSecondaires());
+}
+
+void TNetBaseUTI::LireEtatsServeurs(IFormatter* AFormatter) {
+  LireEtatsTableServeurs(AFormatter, FBaseXiUTI->ServeursDonnees());
+  LireEtatsTableServeurs(AFormatter, FBaseXiUTI->ServeursSecondaires());
 }
 
 int32_t TNetBaseUTI::VerifierVersion(IListeNetFormatterClass* AListe, int32_t ACodeLecture, IPtr<IErreur>& AErreur,
@@ -309,6 +363,7 @@ IPtr<TNetBase> TNetBaseUTI::NouvelleInstance(uint32_t ANumeroBase, TBaseXi* ABas
                                 AGestionnaireNotif);
   b->ConfigurerProduit(FProduitBase, FVersionProgramme.Numeros.size() > 3 ? FVersionProgramme.Numeros[3] : 0,
                        FProduitsAcceptes);
+  b->FOuverturePartagee = FOuverturePartagee;
   return b;
 }
 

@@ -238,6 +238,19 @@ class TNetBaseUTI : public TNetBase {
   TBaseXiUTI* GetBaseXiUTI() const { return FBaseXiUTI; }
   TNetUtilisateur* NetUtilisateurs() const { return FNetUtilisateurs; }
 
+  // Set by the instanciator: the users file is opened shared (read-write,
+  // then read-only) rather than exclusively.
+  uint8_t GetOuverturePartagee() const { return FOuverturePartagee; }
+  void SetOuverturePartagee(uint8_t AValeur) { FOuverturePartagee = AValeur; }
+
+  // The trailers of the data-server then the secondary-server table: the
+  // marker 0x01020304, the article count, then each server's Ident and state
+  // (32-bit). Reading raises "décalage" for another marker and "décalage
+  // entre nombre d'articles" for another count than the table's; a state of
+  // a server that the table lacks is read and ignored.
+  void EcrireEtatsServeurs(IFormatter* AFormatter);
+  void LireEtatsServeurs(IFormatter* AFormatter);
+
   // --- TNetBase.
   void SetBaseXi(TBaseXi* ABaseXi) override;
   void CopierParametres(TNetBase* AAutre) override;
@@ -258,6 +271,7 @@ class TNetBaseUTI : public TNetBase {
   TypeVersion FVersionProgramme{4, 0, 0, 2};
   TypeProduitCorvalis FProduitBase = PCV_KIV;
   uint16_t FProduitsAcceptes = 0;
+  uint8_t FOuverturePartagee = 0;
   TNetVoviVevUTI* FNetVoviVev = nullptr;
   TNetServeurDonnees* FNetServeursDonnees = nullptr;
   TNetServeurSecondaire* FNetServeursSecondaires = nullptr;

@@ -4,7 +4,8 @@
 namespace tessaron {
 
 void TypeTransactionBaseXi::Debuter(std::span<TCustomXi* const> ATables,
-                                    TCollectionSingletonsTransactionnels* ASingletons) {
+                                    TCollectionSingletonsTransactionnels* ASingletons,
+                                    TypeInfosNiveauTransaction AInfos) {
   FTables.resize(ATables.size());
   for (size_t k = 0; k < ATables.size(); ++k) {
     ATables[k]->DebutTransaction();
@@ -12,6 +13,7 @@ void TypeTransactionBaseXi::Debuter(std::span<TCustomXi* const> ATables,
   }
   FSingletons = ASingletons;
   if (FSingletons) FSingletons->InitTransaction();
+  FInfos = std::move(AInfos);
   FOuverte = true;
 }
 
@@ -19,6 +21,7 @@ void TypeTransactionBaseXi::Commit() {
   if (!FOuverte) ErreurCommitSansTransaction(u"TypeTransactionBaseXi");
   for (auto& t : FTables) t.Table->Commit();
   if (FSingletons) FSingletons->Commit();
+  for (auto& i : FInfos) i->Commit();
   Reinitialiser();
 }
 
@@ -26,12 +29,14 @@ void TypeTransactionBaseXi::Rollback() {
   if (!FOuverte) ErreurRollbackSansTransaction(u"TypeTransactionBaseXi");
   for (auto& t : FTables) t.Table->Rollback();
   if (FSingletons) FSingletons->Rollback();
+  for (auto i = FInfos.rbegin(); i != FInfos.rend(); ++i) (*i)->Rollback(false);
   Reinitialiser();
 }
 
 void TypeTransactionBaseXi::Reinitialiser() {
   FTables.clear();
   FSingletons = nullptr;
+  FInfos.clear();
   FOuverte = false;
 }
 

@@ -1,17 +1,25 @@
 #include "service/ContexteSerialisationNetBase.h"
 
+#include "database/BaseXi.h"
+#include "database/CustomNetDonnee.h"
 #include "database/NetXi.h"
 #include "foundation/noyau/Format.h"
 #include "service/Ressources.h"
 
 namespace tessaron {
 
+TContexteSerialisationNetBase::TContexteSerialisationNetBase(TNetBase* ANetBase)
+    : TContexteSerialisation(true), FNetBase(ANetBase) {
+  SetObjet(u"NetBase", ANetBase);
+  SetObjet(u"BaseXi", ANetBase ? ANetBase->GetBaseXi() : nullptr);
+}
+
 TObjetInterfacable* TContexteSerialisationNetBase::GetObjet(const UString& ACle) {
+  if (TCustomNetDonnee* d = FNetBase ? FNetBase->GetNetDonneeParNom(ACle) : nullptr) return d;
   try {
     return TContexteSerialisation::GetObjet(ACle);
   } catch (const EListError&) {
   }
-  if (TNetXi* t = FNetBase ? FNetBase->GetNetTableParNom(ACle) : nullptr) return t;
   throw EListError(Format(RS_TableStockeeInconnue, {ACle}));
 }
 

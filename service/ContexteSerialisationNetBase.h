@@ -1,7 +1,9 @@
-// The serialisation context of a stored base: the serialisers of stored
-// forms and of service parameters find a stored table (TNetXi) by its name
-// through the formatter's context, so that a description written by one
-// process is bound to the receiving process's own tables.
+// The serialisation context of a stored base: the objects read from a stream
+// on behalf of a base (the commands of its file, the orders that reach a
+// published base, the serialisers of service parameters) find by name the
+// base's stored data (tables and parameter blocks), the stored base
+// ("NetBase") and its in-memory base ("BaseXi"), so that a description
+// written by one process is bound to the receiving process's own tables.
 #pragma once
 
 #include "database/NetBase.h"
@@ -11,11 +13,13 @@ namespace tessaron {
 class TContexteSerialisationNetBase : public TContexteSerialisation {
  public:
   TS_CLASSE(TContexteSerialisationNetBase, TContexteSerialisation)
-  // ANetBase is not owned and must outlive the context.
-  explicit TContexteSerialisationNetBase(TNetBase* ANetBase) : TContexteSerialisation(true), FNetBase(ANetBase) {}
+  // ANetBase is not owned and must outlive the context. Registers it under
+  // "NetBase" and its in-memory base under "BaseXi".
+  explicit TContexteSerialisationNetBase(TNetBase* ANetBase);
 
-  // An object set under the key, else the base's stored table of that name;
-  // raises EListError "Table stockée inconnue : %s" when there is neither.
+  // The base's stored datum of that name first, else the object set under
+  // the name; raises EListError "Table stockée inconnue : %s" when there is
+  // neither.
   TObjetInterfacable* GetObjet(const UString& ACle) override;
   TNetBase* NetBase() const { return FNetBase; }
 

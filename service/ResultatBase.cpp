@@ -27,7 +27,7 @@ namespace {
 template <class T>
 IPtr<IResultat> CreerResultatTableauPartiel(int32_t ANombre) {
   auto r = Nouveau<T>();
-  r->FNombre = ANombre;
+  r->FNbSucces = ANombre;
   return IPtr<IResultat>(r.get());
 }
 

@@ -1,5 +1,7 @@
 #include "service/ResultatOperationTableau.h"
 
+#include <algorithm>
+
 #include "database/NetXi.h"
 #include "foundation/noyau/Ressources.h"
 #include "service/ContexteSerialisationNetBase.h"
@@ -8,10 +10,19 @@ namespace tessaron {
 
 namespace {
 
-void EcrireIdentsResultatTableau(IFormatter* AFormatter, const TXiClientServeur_* ATable,
+UString NomStockeResultatTableau(TXiClientServeur_* ATable) {
+  IPersistanceXi* p = ATable ? ATable->GetPersistance() : nullptr;
+  return p ? p->GetNomPersistance() : UString();
+}
+
+void EcrireIdentsResultatTableau(IFormatter* AFormatter, const TXiClientServeur_* ATable, bool ATolerer,
                                  const std::vector<uint32_t>& ANumeros) {
   AFormatter->EcrireInteger(static_cast<int32_t>(ANumeros.size()));
-  for (uint32_t n : ANumeros) AFormatter->EcrireCardinal(ATable ? ATable->GetIdentExistant(n) : n);
+  for (uint32_t n : ANumeros) {
+    uint32_t LIdent = n;
+    if (ATable) LIdent = ATolerer ? (n ? ATable->GetIdent(n) : 0) : ATable->GetIdentExistant(n);
+    AFormatter->EcrireCardinal(LIdent);
+  }
 }
 
 std::vector<uint32_t> LireIdentsResultatTableau(IFormatter* AFormatter, const TXiClientServeur_* ATable) {
@@ -31,24 +42,73 @@ std::vector<uint32_t> LireIdentsResultatTableau(IFormatter* AFormatter, const TX
 
 }  // namespace
 
+bool TResultatOperationTableau::EstAnnulation() {
+  if (FNbSucces != 0 || FNumerosAnnules.empty()) return false;
+  return std::all_of(FNumerosEnErreur.begin(), FNumerosEnErreur.end(), [&](uint32_t n) {
+    return std::find(FNumerosAnnules.begin(), FNumerosAnnules.end(), n) != FNumerosAnnules.end();
+  });
+}
+
+bool TResultatOperationTableau::AjouterException(const Exception& E, uint32_t ANumero, bool AContinuer) {
+  IPtr<IResultat> LResultat;
+  if (const auto* a = dynamic_cast<const IExceptionAvecResultat*>(&E)) LResultat = a->GetResultat();
+  if (!LResultat) LResultat = Nouveau<TErreur>(E.Message());
+  AjouterResultatElement(LResultat, ANumero, AContinuer);
+  return true;
+}
+
+bool TResultatOperationTableau::AjouterResultatElement(const IPtr<IResultat>& AResultat, uint32_t ANumero,
+                                                       bool AContinuer) {
+  if (!AResultat) {
+    ++FNbSucces;
+    return true;
+  }
+  // Compared as interface identities: this result never holds itself.
+  if (AResultat.get() != static_cast<IResultat*>(this)) TResultat::AjouterResultat(AResultat);
+  const bool LAnnulation = AResultat->EstAnnulation();
+  const bool LErreur = AResultat->EstErreur();
+  if (LAnnulation) FNumerosAnnules.push_back(ANumero);
+  if (LErreur) {
+    FNumerosEnErreur.push_back(ANumero);
+    if (!AContinuer) CreerException()->Relancer();
+  }
+  if (LErreur || LAnnulation) return false;
+  ++FNbSucces;
+  return true;
+}
+
+bool TResultatOperationTableau::GetResultatSelonOption(IPtr<IResultat>& AResultat,
+                                                       TypeOptionOperationTableau AOption) {
+  if (AOption == OOT_ContinuerSiErreurRetourSucces || GetNombreResultats() > 0) {
+    AResultat = IPtr<IResultat>(static_cast<IResultat*>(this));
+    return true;
+  }
+  AResultat = nullptr;
+  return false;
+}
+
 void TResultatOperationTableau::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
   TResultat::Serialiser(AFormatter, AFormat);
-  AFormatter->EcrireInteger(FNombre);
-  AFormatter->EcrireString(FTable ? FTable->GetNom() : UString());
-  const TXiClientServeur_* LTable = FTable ? FTable->GetTable() : nullptr;
-  EcrireIdentsResultatTableau(AFormatter, LTable, FArticlesTraites);
-  EcrireIdentsResultatTableau(AFormatter, LTable, FArticlesRefuses);
+  AFormatter->EcrireString(NomStockeResultatTableau(FTable));
+  AFormatter->EcrireInteger(FNbSucces);
+  EcrireIdentsResultatTableau(AFormatter, FTable, FTolererArticlesInexistants, FNumerosEnErreur);
+  EcrireIdentsResultatTableau(AFormatter, FTable, FTolererArticlesInexistants, FNumerosAnnules);
 }
 
 void TResultatOperationTableau::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
   TResultat::Deserialiser(AFormatter, AFormat);
-  AFormatter->LireInteger(FNombre);
   UString LNom;
   AFormatter->LireString(LNom);
-  FTable = LNom.empty() ? nullptr : NetXiDuContexte(AFormatter, LNom);
-  const TXiClientServeur_* LTable = FTable ? FTable->GetTable() : nullptr;
-  FArticlesTraites = LireIdentsResultatTableau(AFormatter, LTable);
-  FArticlesRefuses = LireIdentsResultatTableau(AFormatter, LTable);
+  TNetXi* LNetXi = LNom.empty() ? nullptr : NetXiDuContexte(AFormatter, LNom);
+  FTable = LNetXi ? LNetXi->GetTable() : nullptr;
+  AFormatter->LireInteger(FNbSucces);
+  FNumerosEnErreur = LireIdentsResultatTableau(AFormatter, FTable);
+  FNumerosAnnules = LireIdentsResultatTableau(AFormatter, FTable);
+}
+
+void NumerosEnErreurDeResultat(const IPtr<IResultat>& AResultat, std::vector<uint32_t>& ANumeros) {
+  ANumeros.clear();
+  if (auto r = Supports<IResultatOperationTableau>(AResultat)) r->GetNumerosEnErreur(ANumeros);
 }
 
 TS_DECLARER_CLASSE_SERIALISABLE(TResultatOperationTableau);

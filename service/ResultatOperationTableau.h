@@ -1,8 +1,10 @@
-// The result of an operation on an array of records of one table: the count
-// of articles handled and two lists of article numbers of that table (the
-// articles done and those refused). It crosses processes with the stored
+// The result of one operation applied to an array of records of one table:
+// the count of elements that succeeded, the numbers of the elements that
+// failed and of those that were cancelled (in the order added, duplicates
+// kept), the results of the failures as sub-results, and the caller's error
+// policy (TypeOptionOperationTableau). It crosses processes with the stored
 // name of the table and the records' Idents, so that the receiving process
-// reads its own article numbers (the partial-array results of the service
+// reads its own record numbers (the partial-array results of the service
 // bases derive from it).
 #pragma once
 
@@ -13,26 +15,95 @@
 
 namespace tessaron {
 
-class TNetXi;
+class TXiClientServeur_;
 
-class TResultatOperationTableau : public TResultat {
+enum TypeOptionOperationTableau : uint8_t {
+  OOT_AnnulerSiErreur,
+  OOT_ContinuerSiErreur,
+  OOT_ContinuerSiErreurRetourSucces
+};
+TS_DECRIRE_ENUM(TypeOptionOperationTableau, OOT_AnnulerSiErreur, OOT_ContinuerSiErreur,
+                OOT_ContinuerSiErreurRetourSucces)
+
+struct IResultatOperationTableau : public virtual IResultat {
+  TS_INTERFACE(IResultatOperationTableau, "{6B0E2D4F-93A1-4C57-B8E2-1F7C5A3D9E40}");
+  virtual int32_t GetNbSucces() = 0;
+  virtual void GetNumerosEnErreur(std::vector<uint32_t>& ANumeros) = 0;
+  virtual void GetNumerosAnnules(std::vector<uint32_t>& ANumeros) = 0;
+  virtual int32_t GetNbErreurs() = 0;
+};
+
+struct IEditionResultatOperationTableau : public virtual IInterface {
+  TS_INTERFACE(IEditionResultatOperationTableau, "{D24F7A19-5C8E-4B03-A6D1-8E39B0C72F5A}");
+  // Always true; an exception carrying a result gives that result, any other
+  // a new TErreur with its message (AjouterResultatElement).
+  virtual bool AjouterException(const Exception& E, uint32_t ANumero, bool AContinuer) = 0;
+  // Nil counts a success. An error puts ANumero among the failures and, unless
+  // AContinuer, raises this whole result at once; a cancellation puts it among
+  // the cancelled. True for a success.
+  virtual bool AjouterResultatElement(const IPtr<IResultat>& AResultat, uint32_t ANumero, bool AContinuer) = 0;
+  // This result under OOT_ContinuerSiErreurRetourSucces or when it holds a
+  // sub-result; nil (and false) otherwise.
+  virtual bool GetResultatSelonOption(IPtr<IResultat>& AResultat, TypeOptionOperationTableau AOption) = 0;
+  virtual void IncrementerSucces() = 0;
+  virtual void AjouterNumeroEnErreur(uint32_t ANumero) = 0;
+  virtual void AjouterNumeroAnnule(uint32_t ANumero) = 0;
+  virtual void AjouterResultat(const IPtr<IResultat>& AResultat) = 0;
+  virtual void SetTolererArticlesInexistants(bool AValeur) = 0;
+  virtual void SetTable(TXiClientServeur_* ATable) = 0;
+};
+
+class TResultatOperationTableau : public TResultat,
+                                  public virtual IResultatOperationTableau,
+                                  public virtual IEditionResultatOperationTableau {
  public:
   TS_CLASSE(TResultatOperationTableau, TResultat)
+  TS_INTERFACES(IResultatOperationTableau, IEditionResultatOperationTableau)
   explicit TResultatOperationTableau(bool = true) : TResultat(true) {}
 
-  // The content of TResultat, the count, the name of the stored table (empty
-  // without table), then each list: its length and the Idents of its articles.
+  // --- IResultat.
+  // Some number failed.
+  bool EstErreur() override { return !FNumerosEnErreur.empty(); }
+  // Nothing succeeded, something was cancelled, and every failed number was cancelled.
+  bool EstAnnulation() override;
+  void AjouterResultat(const IPtr<IResultat>& AResultat) override { TResultat::AjouterResultat(AResultat); }
+
+  // --- IResultatOperationTableau.
+  int32_t GetNbSucces() override { return FNbSucces; }
+  void GetNumerosEnErreur(std::vector<uint32_t>& ANumeros) override { ANumeros = FNumerosEnErreur; }
+  void GetNumerosAnnules(std::vector<uint32_t>& ANumeros) override { ANumeros = FNumerosAnnules; }
+  int32_t GetNbErreurs() override { return static_cast<int32_t>(FNumerosEnErreur.size()); }
+
+  // --- IEditionResultatOperationTableau.
+  bool AjouterException(const Exception& E, uint32_t ANumero, bool AContinuer) override;
+  bool AjouterResultatElement(const IPtr<IResultat>& AResultat, uint32_t ANumero, bool AContinuer) override;
+  bool GetResultatSelonOption(IPtr<IResultat>& AResultat, TypeOptionOperationTableau AOption) override;
+  void IncrementerSucces() override { ++FNbSucces; }
+  void AjouterNumeroEnErreur(uint32_t ANumero) override { FNumerosEnErreur.push_back(ANumero); }
+  void AjouterNumeroAnnule(uint32_t ANumero) override { FNumerosAnnules.push_back(ANumero); }
+  void SetTolererArticlesInexistants(bool AValeur) override { FTolererArticlesInexistants = AValeur; }
+  void SetTable(TXiClientServeur_* ATable) override { FTable = ATable; }
+
+  // The content of TResultat, the stored name of the table (empty without
+  // one), the count of successes, then each list (failed, cancelled): its
+  // length and the Idents of its records (0 for number 0, and for a missing
+  // record when tolerated; otherwise EExceptionArticleInexistant).
   void Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
   // Reads the same; the table is found by name in the formatter's context
   // (ContexteSerialisationNetBase.h). A length larger than what the stream
-  // holds raises the read error before anything is allocated; an unknown
-  // Ident raises EExceptionArticleInexistant.
+  // holds raises the read error before anything is allocated; an Ident that
+  // no record bears raises EExceptionArticleInexistant.
   void Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
 
-  int32_t FNombre = 0;
-  TNetXi* FTable = nullptr;  // not owned
-  std::vector<uint32_t> FArticlesTraites;
-  std::vector<uint32_t> FArticlesRefuses;
+  int32_t FNbSucces = 0;
+  TXiClientServeur_* FTable = nullptr;  // not owned
+  bool FTolererArticlesInexistants = false;
+  std::vector<uint32_t> FNumerosEnErreur;
+  std::vector<uint32_t> FNumerosAnnules;
 };
+
+// The numbers in error of a TResultatOperationTableau; empty for any other
+// result and for nil.
+void NumerosEnErreurDeResultat(const IPtr<IResultat>& AResultat, std::vector<uint32_t>& ANumeros);
 
 }  // namespace tessaron

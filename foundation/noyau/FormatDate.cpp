@@ -1,10 +1,11 @@
-// Calendar dates: civil dates from day counts and back, the pattern-letter
-// formatter, the short date reader, and the locale's names through ICU.
+// Calendar dates: civil dates from day counts and back, the time of day, the
+// pattern-letter formatter, the short date reader, and the locale's names through ICU.
 #include "foundation/noyau/FormatDate.h"
 
 #include <unicode/dtfmtsym.h>
 #include <unicode/locid.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -95,8 +96,17 @@ size_t LongueurSuite(UStringView AFormat, size_t APosition) {
   return n;
 }
 
-void FormaterDateDans(UString& r, UStringView AFormat, int32_t y, int32_t m, int32_t d, int32_t w,
-                      const TParametresDate& p, bool AImbrique) {
+// The parts of a date-time value that its pattern letters write.
+struct TPartiesDate {
+  int32_t Annee, Mois, Jour, JourSemaine;
+  int32_t Heure, Minute, Seconde;
+};
+
+void FormaterDateDans(UString& r, UStringView AFormat, const TPartiesDate& v, const TParametresDate& p,
+                      bool AImbrique) {
+  // m and mm right after an hour (separators and quoted text between) are
+  // minutes.
+  char16_t LDerniereLettre = 0;
   size_t i = 0;
   while (i < AFormat.size()) {
     const char16_t c = AFormat[i];
@@ -108,7 +118,15 @@ void FormaterDateDans(UString& r, UStringView AFormat, int32_t y, int32_t m, int
       continue;
     }
     const char16_t l = char16_t(c | 0x20);
-    if (l != u'd' && l != u'm' && l != u'y') {
+    const bool LLettre = l >= u'a' && l <= u'z';
+    const char16_t LPrecedente = LDerniereLettre;
+    if (LLettre) LDerniereLettre = l;
+    if (c == u'/' || c == u':') {
+      r += c == u'/' ? p.SeparateurDate : p.SeparateurHeure;
+      ++i;
+      continue;
+    }
+    if (l != u'd' && l != u'm' && l != u'y' && l != u'h' && l != u'n' && l != u's') {
       r += c;
       ++i;
       continue;
@@ -117,29 +135,34 @@ void FormaterDateDans(UString& r, UStringView AFormat, int32_t y, int32_t m, int
     i += n;
     if (l == u'd') {
       if (n == 1)
-        AjouterChiffresDate(r, d, 1);
+        AjouterChiffresDate(r, v.Jour, 1);
       else if (n == 2)
-        AjouterChiffresDate(r, d, 2);
+        AjouterChiffresDate(r, v.Jour, 2);
       else if (n == 3)
-        r += p.NomsJoursCourts[size_t(w - 1)];
+        r += p.NomsJoursCourts[size_t(v.JourSemaine - 1)];
       else if (n == 4)
-        r += p.NomsJoursLongs[size_t(w - 1)];
+        r += p.NomsJoursLongs[size_t(v.JourSemaine - 1)];
       else if (!AImbrique)
-        FormaterDateDans(r, p.FormatDateCourt, y, m, d, w, p, true);
+        FormaterDateDans(r, p.FormatDateCourt, v, p, true);
+    } else if (l == u'm' && LPrecedente == u'h') {
+      AjouterChiffresDate(r, v.Minute, n == 1 ? 1 : 2);
     } else if (l == u'm') {
       if (n == 1)
-        AjouterChiffresDate(r, m, 1);
+        AjouterChiffresDate(r, v.Mois, 1);
       else if (n == 2)
-        AjouterChiffresDate(r, m, 2);
+        AjouterChiffresDate(r, v.Mois, 2);
       else if (n == 3)
-        r += p.NomsMoisCourts[size_t(m - 1)];
+        r += p.NomsMoisCourts[size_t(v.Mois - 1)];
       else
-        r += p.NomsMoisLongs[size_t(m - 1)];
-    } else {
+        r += p.NomsMoisLongs[size_t(v.Mois - 1)];
+    } else if (l == u'y') {
       if (n <= 2)
-        AjouterChiffresDate(r, y % 100, 2);
+        AjouterChiffresDate(r, v.Annee % 100, 2);
       else
-        AjouterChiffresDate(r, y, 4);
+        AjouterChiffresDate(r, v.Annee, 4);
+    } else {
+      const int32_t LValeur = l == u'h' ? v.Heure : l == u'n' ? v.Minute : v.Seconde;
+      AjouterChiffresDate(r, LValeur, n == 1 ? 1 : 2);
     }
   }
 }
@@ -180,6 +203,16 @@ int32_t JourEntier(double ADate) {
 
 void DecoderDate(double ADate, int32_t& AAnnee, int32_t& AMois, int32_t& AJour) {
   CivilDepuisJours(int64_t(JourEntier(ADate)) - KJour1970FormatDate, AAnnee, AMois, AJour);
+}
+
+void DecoderHeure(double ADate, int32_t& AHeure, int32_t& AMinute, int32_t& ASeconde) {
+  const double LJour = double(JourEntier(ADate));
+  // The nearest millisecond, kept within the day (never 24:00).
+  const int64_t LMs = std::min<int64_t>(std::llround(std::fabs(ADate - LJour) * 86400000.0), 86399999);
+  const int64_t LSecondes = LMs / 1000;
+  AHeure = int32_t(LSecondes / 3600);
+  AMinute = int32_t(LSecondes / 60 % 60);
+  ASeconde = int32_t(LSecondes % 60);
 }
 
 bool EstAnneeBissextile(int32_t AAnnee) {
@@ -240,10 +273,12 @@ TParametresDate& ParametresDate() {
 }
 
 UString FormaterDate(UStringView AFormat, double ADate, const TParametresDate& AParametres) {
-  int32_t y, m, d;
-  DecoderDate(ADate, y, m, d);
+  TPartiesDate v;
+  DecoderDate(ADate, v.Annee, v.Mois, v.Jour);
+  v.JourSemaine = JourDeLaSemaine(ADate);
+  DecoderHeure(ADate, v.Heure, v.Minute, v.Seconde);
   UString r;
-  FormaterDateDans(r, AFormat, y, m, d, JourDeLaSemaine(ADate), AParametres, false);
+  FormaterDateDans(r, AFormat, v, AParametres, false);
   return r;
 }
 

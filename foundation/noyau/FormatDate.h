@@ -1,8 +1,9 @@
 // Calendar dates of date-time values (days since 30 December 1899, the time
-// of day as the fraction): their day, month and year, weekdays, and texts by
-// the pattern letters of the system's date formats (d, dd, ddd, dddd, m, mm,
-// mmm, mmmm, yy, yyyy), with the process's short date format and the locale's
-// month and day names (ICU; French unless the program chooses another).
+// of day as the fraction): their day, month and year, weekdays, time of day,
+// and texts by the pattern letters of the system's date formats (d, dd, ddd,
+// dddd, m, mm, mmm, mmmm, yy, yyyy; h, hh, n, nn, s, ss), with the process's
+// short date format, separators and the locale's month and day names (ICU;
+// French unless the program chooses another).
 //
 // Every date is checked to lie within years 1 to 9999 before it is turned
 // into whole days: a date that is not a number or lies outside raises
@@ -37,12 +38,16 @@ bool EstAnneeBissextile(int32_t AAnnee);
 int32_t JoursDuMois(int32_t AAnnee, int32_t AMois);
 // 1 = Sunday ... 7 = Saturday. ERangeError outside the limits.
 int32_t JourDeLaSemaine(double ADate);
+// The time of day of a date (the fraction's size, also before day 0), to the
+// nearest millisecond but never 24:00. ERangeError outside the limits.
+void DecoderHeure(double ADate, int32_t& AHeure, int32_t& AMinute, int32_t& ASeconde);
 
-// The date settings of the process: short date format and separator, month
-// and day names (index 0 = January, Sunday).
+// The date settings of the process: short date format, date and time
+// separators, month and day names (index 0 = January, Sunday).
 struct TParametresDate {
   UString FormatDateCourt = u"dd/mm/yyyy";
   char16_t SeparateurDate = u'/';
+  char16_t SeparateurHeure = u':';
   std::array<UString, 12> NomsMoisCourts;
   std::array<UString, 12> NomsMoisLongs;
   std::array<UString, 7> NomsJoursCourts;
@@ -59,7 +64,10 @@ TParametresDate& ParametresDate();
 // The date written by AFormat: d, dd (day, two digits), ddd, dddd (short,
 // long day name), m, mm, mmm, mmmm (month, short and long names; more m's
 // are the long name), yy, yyyy (year on two or four digits); ddddd is the
-// short date format; text between quotes is copied without them, any other
+// short date format; h, hh, n, nn, s, ss (hour 0..23, minute, second, the
+// doubled forms on two digits), m and mm right after an hour letter being
+// minutes; "/" and ":" are the date and time separators. Letters are read
+// in either case; text between quotes is copied without them, any other
 // character as it is. ERangeError outside the limits.
 UString FormaterDate(UStringView AFormat, double ADate, const TParametresDate& AParametres);
 UString FormaterDate(UStringView AFormat, double ADate);

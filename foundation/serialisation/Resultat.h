@@ -298,6 +298,7 @@ class EExceptionAbandonLectureVersionUlterieure : public EExceptionAbandonLectur
                                             bool ACommandeMAJ, bool AEnConsult, UString AURLSiteWeb);
 
   const TypeVersion& VersionLue() const { return FVersionLue; }
+  const UString& URLSiteWeb() const { return FURLSiteWeb; }
   // "Mettez à jour %s !" and the version to install, through the application information.
   void DeterminerMessageEtTitreSelonCause() override;
 

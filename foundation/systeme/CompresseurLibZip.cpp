@@ -479,6 +479,7 @@ std::vector<TypeEntreeZip> TDecompresseurLibZip::Entrees() const {
                : st.size > static_cast<zip_uint64_t>(INT64_MAX) ? INT64_MAX
                                                                  : static_cast<int64_t>(st.size);
     t.Dossier = !t.Nom.empty() && t.Nom.back() == u'/';
+    if (st.valid & ZIP_STAT_MTIME) t.DateModification = static_cast<int64_t>(st.mtime);
     zip_uint8_t LSysteme = 0;
     zip_uint32_t LAttributs = 0;
     if (zip_file_get_external_attributes(z, static_cast<zip_uint64_t>(i), 0, &LSysteme, &LAttributs) == 0)
@@ -502,6 +503,21 @@ std::string TDecompresseurLibZip::LireEntree(size_t AIndice) const {
     throw Exception(Format(RS_ExtractionZipImpossible, {DepuisUtf8(LNom ? LNom : ""), FNomFichierZip, LErreur}));
   }
   return r;
+}
+
+int64_t TDecompresseurLibZip::NombreEntrees() const {
+  if (!FArchive->Zip) throw EInvalidOperation(Charger(RS_ZipNonOuvert));
+  return zip_get_num_entries(FArchive->Zip, 0);
+}
+
+void TDecompresseurLibZip::ExtraireEntree(size_t AIndice, const UString& ANomFichier) const {
+  zip_t* z = FArchive->Zip;
+  if (!z) throw EInvalidOperation(Charger(RS_ZipNonOuvert));
+  UString LErreur;
+  if (!ExtraireFichierZip(z, AIndice, TPath::VersNatif(ANomFichier), LErreur)) {
+    const char* LNom = zip_get_name(z, AIndice, ZIP_FL_ENC_GUESS);
+    throw Exception(Format(RS_ExtractionZipImpossible, {DepuisUtf8(LNom ? LNom : ""), FNomFichierZip, LErreur}));
+  }
 }
 
 int32_t TDecompresseurLibZip::Extraire(const UString& ADossier, int64_t ATailleMaximum) {

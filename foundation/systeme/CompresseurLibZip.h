@@ -59,6 +59,9 @@ struct TypeEntreeZip {
   int64_t Taille = 0;  // uncompressed size
   bool Dossier = false;
   bool Lien = false;   // a symbolic link recorded by a Unix archiver
+  // The stored modification time, in seconds since 1970 (the stored local
+  // time read as local time); 0 when the archive gives none.
+  int64_t DateModification = 0;
 };
 
 class TDecompresseurLibZip {
@@ -78,9 +81,15 @@ class TDecompresseurLibZip {
   // The entries, in the archive's order. Raises EInvalidOperation when no
   // archive is open.
   std::vector<TypeEntreeZip> Entrees() const;
+  // The number of entries; raises EInvalidOperation when no archive is open.
+  int64_t NombreEntrees() const;
   // The content of the entry at AIndice; raises Exception when it cannot be
   // read (damaged, encrypted, larger than it declares).
   std::string LireEntree(size_t AIndice) const;
+  // Writes the entry at AIndice as the file ANomFichier (a temporary file
+  // beside it, synced, renamed over it); raises Exception when it cannot be
+  // read or written, leaving no partial file.
+  void ExtraireEntree(size_t AIndice, const UString& ANomFichier) const;
 
   // Extracts every entry below ADossier (created when missing) and returns
   // the number of files written. The whole archive is checked first: a name

@@ -1,7 +1,8 @@
 // The school base: one object per open school base, owning its 27 parameter
 // sets, its 373 tables (TablesBaseSco.h gives their order and constructor
-// arguments) and its query objects. The references below do not own:
-// TBaseXi's lists do, and free them in its destroy order.
+// arguments) and its 179 query objects (RequetesBaseSco.h, likewise). The
+// references below do not own: TBaseXi's lists do, and free them in its
+// destroy order.
 //
 // Emptying the base (TBaseXi::Reinitialiser) gives every parameter set the
 // defaults of a new base; the end of a reading (RecalculerDonneesDerivees)
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "database/BaseXi.h"
+#include "school/base/RequetesBaseSco.h"
 #include "school/base/TablesBaseSco.h"
 #include "school/model/DateEffet.h"
 #include "school/model/valeurs/GenreRessource.h"
@@ -59,64 +61,18 @@ TS_TABLES_BASE_SCO(TS_DECLARER_TABLE_SCO)
 TS_PARAMETRES_BASE_SCO(TS_DECLARER_PARAMETRES_SCO)
 #undef TS_DECLARER_PARAMETRES_SCO
 
-class TRequetesAlternance;
-class TRequetesDomaines;
-class TRequetesEleve;
-class TRequetesEffectif;
-class TRequetesGroupe;
-class TRequetesMatiere;
-class TRequetesModalite;
-class TRequetesPartieDeClasse;
-class TRequetesPartition;
-class TRequetesPeriodeCalendrier;
-class TRequetesPlaces;
-class TRequetesClasse;
-class TRequetesCours;
-class TRequetesJourFerie;
-class TRequetesPrecisionDroit;
-class TRequetesRessource;
-class TRequetesAbsenceRessource;
-class TRequetesCacheOccupation;
-class TRequetesCoursDeRessource;
-class TRequetesCacheRessourceOccupation;
-class TRequetesNiveau;
-class TRequetesSaisiePrecision;
-class TRequetesSubstituts;
-class TRequetesAnnulationsCours;
-class TRequetesVisuPrecisionDroit;
-class TRequetesContraintes;
-class TRequetesContrat;
-class TRequetesCoordonnees;
-class TRequetesCoursPrevisionnel;
-class TRequetesEtablissement;
-class TRequetesEtablissementBase;
-class TRequetesGAEV;
-class TRequetesInspecteur;
-class TRequetesPrevisionnels;
-class TRequetesProfesseur;
-class TRequetesRelationMatiereMEF;
-class TRequetesDisponibilite;
-class TRequetesSalle;
-class TRequetesServiceGEP;
-class TRequetesSite;
-class TRequetesStructuresGEP;
-class TRequetesCalculDisponibilite;
-class TRequetesCoursDEleve;
-class TRequetesEmploiDuTemps;
-class TRequetesEtiquetteCours;
-class TRequetesVisuCivilite;
-class TRequetesVisuContrainteMatiereClasse;
-class TRequetesVisuEtablissementBase;
-class TRequetesVisuGroupe;
-class TRequetesVisuGroupeGEP;
-class TRequetesVisuPays;
-class TRequetesVisuCoordonnees;
-class TRequetesVisuInspecteurPedagogique;
-class TRequetesVisuPlaces;
-class TRequetesVisuProfesseur;
-class TRequetesVisuClasse;
-class TRequetesVisuRessource;
-class TRequetesVisuCours;
+#define TS_DECLARER_REQUETES_SCO(Nom, ...) class TRequetes##Nom;
+TS_TOUTES_REQUETES_BASE_SCO(TS_DECLARER_REQUETES_SCO)
+#undef TS_DECLARER_REQUETES_SCO
+class TAssocParGenreValeurEtTable;
+template <class T>
+struct TFabriqueRequetesSco;
+
+// The two objects of the base that a query may receive besides its tables,
+// parameter sets and queries (the arguments GenresAssoc and TablesBase).
+using TGenresAssoc = TAssocParGenreValeurEtTable;
+using TTablesBase = const std::vector<TXiClientServeur_*>;
+
 class TSourcesOccupationRessource;
 class TCompteursVerrouillagesNebrix;
 class TTachesAutoNebrix;
@@ -144,6 +100,8 @@ class TBaseXiSco : public TBaseXi {
   void PurgerArticlesNonReferences() override;
   void Reinitialiser() override { InitialiserBaseVide(); }
   void RecalculerDonneesDerivees() override { TerminerLecture(); }
+  // The three rollback informations of the lock counters, when registered.
+  TypeInfosNiveauTransaction CreerInfosNiveauTransaction() override;
 
   // Every parameter set to the defaults of a new base on the default grid.
   void InitialiserBaseVide();
@@ -176,65 +134,11 @@ class TBaseXiSco : public TBaseXi {
   TS_TABLES_BASE_SCO(TS_ACCES_TABLE_SCO)
 #undef TS_ACCES_TABLE_SCO
 
-  // The query objects built so far.
-  TRequetesAlternance* RequetesAlternance() const { return FRequetesAlternance; }
-  TRequetesDomaines* RequetesDomaines() const { return FRequetesDomaines; }
-  TRequetesEleve* RequetesEleve() const { return FRequetesEleve; }
-  TRequetesEffectif* RequetesEffectif() const { return FRequetesEffectif; }
-  TRequetesGroupe* RequetesGroupe() const { return FRequetesGroupe; }
-  TRequetesMatiere* RequetesMatiere() const { return FRequetesMatiere; }
-  TRequetesModalite* RequetesModalite() const { return FRequetesModalite; }
-  TRequetesPartieDeClasse* RequetesPartieDeClasse() const { return FRequetesPartieDeClasse; }
-  TRequetesPartition* RequetesPartition() const { return FRequetesPartition; }
-  TRequetesPeriodeCalendrier* RequetesPeriodeCalendrier() const { return FRequetesPeriodeCalendrier; }
-  TRequetesPlaces* RequetesPlaces() const { return FRequetesPlaces; }
-  TRequetesClasse* RequetesClasse() const { return FRequetesClasse; }
-  TRequetesCours* RequetesCours() const { return FRequetesCours; }
-  TRequetesJourFerie* RequetesJourFerie() const { return FRequetesJourFerie; }
-  TRequetesPrecisionDroit* RequetesPrecisionDroit() const { return FRequetesPrecisionDroit; }
-  TRequetesRessource* RequetesRessource() const { return FRequetesRessource; }
-  TRequetesAbsenceRessource* RequetesAbsenceRessource() const { return FRequetesAbsenceRessource; }
-  TRequetesCacheOccupation* RequetesCacheOccupation() const { return FRequetesCacheOccupation; }
-  TRequetesCoursDeRessource* RequetesCoursDeRessource() const { return FRequetesCoursDeRessource; }
-  TRequetesCacheRessourceOccupation* RequetesCacheRessourceOccupation() const { return FRequetesCacheRessourceOccupation; }
-  TRequetesNiveau* RequetesNiveau() const { return FRequetesNiveau; }
-  TRequetesSaisiePrecision* RequetesSaisiePrecision() const { return FRequetesSaisiePrecision; }
-  TRequetesSubstituts* RequetesSubstituts() const { return FRequetesSubstituts; }
-  TRequetesAnnulationsCours* RequetesAnnulationsCours() const { return FRequetesAnnulationsCours; }
-  TRequetesVisuPrecisionDroit* RequetesVisuPrecisionDroit() const { return FRequetesVisuPrecisionDroit; }
-  TRequetesContraintes* RequetesContraintes() const { return FRequetesContraintes; }
-  TRequetesContrat* RequetesContrat() const { return FRequetesContrat; }
-  TRequetesCoordonnees* RequetesCoordonnees() const { return FRequetesCoordonnees; }
-  TRequetesCoursPrevisionnel* RequetesCoursPrevisionnel() const { return FRequetesCoursPrevisionnel; }
-  TRequetesEtablissement* RequetesEtablissement() const { return FRequetesEtablissement; }
-  TRequetesEtablissementBase* RequetesEtablissementBase() const { return FRequetesEtablissementBase; }
-  TRequetesGAEV* RequetesGAEV() const { return FRequetesGAEV; }
-  TRequetesInspecteur* RequetesInspecteur() const { return FRequetesInspecteur; }
-  TRequetesPrevisionnels* RequetesPrevisionnels() const { return FRequetesPrevisionnels; }
-  TRequetesProfesseur* RequetesProfesseur() const { return FRequetesProfesseur; }
-  TRequetesRelationMatiereMEF* RequetesRelationMatiereMEF() const { return FRequetesRelationMatiereMEF; }
-  TRequetesDisponibilite* RequetesDisponibilite() const { return FRequetesDisponibilite; }
-  TRequetesSalle* RequetesSalle() const { return FRequetesSalle; }
-  TRequetesServiceGEP* RequetesServiceGEP() const { return FRequetesServiceGEP; }
-  TRequetesSite* RequetesSite() const { return FRequetesSite; }
-  TRequetesStructuresGEP* RequetesStructuresGEP() const { return FRequetesStructuresGEP; }
-  TRequetesCalculDisponibilite* RequetesCalculDisponibilite() const { return FRequetesCalculDisponibilite; }
-  TRequetesCoursDEleve* RequetesCoursDEleve() const { return FRequetesCoursDEleve; }
-  TRequetesEmploiDuTemps* RequetesEmploiDuTemps() const { return FRequetesEmploiDuTemps; }
-  TRequetesEtiquetteCours* RequetesEtiquetteCours() const { return FRequetesEtiquetteCours; }
-  TRequetesVisuCivilite* RequetesVisuCivilite() const { return FRequetesVisuCivilite; }
-  TRequetesVisuContrainteMatiereClasse* RequetesVisuContrainteMatiereClasse() const { return FRequetesVisuContrainteMatiereClasse; }
-  TRequetesVisuEtablissementBase* RequetesVisuEtablissementBase() const { return FRequetesVisuEtablissementBase; }
-  TRequetesVisuGroupe* RequetesVisuGroupe() const { return FRequetesVisuGroupe; }
-  TRequetesVisuGroupeGEP* RequetesVisuGroupeGEP() const { return FRequetesVisuGroupeGEP; }
-  TRequetesVisuPays* RequetesVisuPays() const { return FRequetesVisuPays; }
-  TRequetesVisuCoordonnees* RequetesVisuCoordonnees() const { return FRequetesVisuCoordonnees; }
-  TRequetesVisuInspecteurPedagogique* RequetesVisuInspecteurPedagogique() const { return FRequetesVisuInspecteurPedagogique; }
-  TRequetesVisuPlaces* RequetesVisuPlaces() const { return FRequetesVisuPlaces; }
-  TRequetesVisuProfesseur* RequetesVisuProfesseur() const { return FRequetesVisuProfesseur; }
-  TRequetesVisuClasse* RequetesVisuClasse() const { return FRequetesVisuClasse; }
-  TRequetesVisuRessource* RequetesVisuRessource() const { return FRequetesVisuRessource; }
-  TRequetesVisuCours* RequetesVisuCours() const { return FRequetesVisuCours; }
+  // The query objects: RequetesNom().
+#define TS_ACCES_REQUETES_SCO(Nom, ...) \
+  TRequetes##Nom* Requetes##Nom() const { return FRequetes##Nom; }
+  TS_TOUTES_REQUETES_BASE_SCO(TS_ACCES_REQUETES_SCO)
+#undef TS_ACCES_REQUETES_SCO
 
   // The parameter set or table of class T, created before (none: not yet).
   template <class T>
@@ -248,6 +152,10 @@ class TBaseXiSco : public TBaseXi {
   void CreerTables2();
   void CreerTables3();
   void CreerTables4();
+  void CreerRequetes1();
+  void CreerRequetes2();
+  template <class T>
+  friend struct TFabriqueRequetesSco;
 
 #define TS_CHAMP_PARAMETRES_SCO(Nom, ...) TParametres##Nom* FParametres##Nom = nullptr;
   TS_PARAMETRES_BASE_SCO(TS_CHAMP_PARAMETRES_SCO)
@@ -256,64 +164,12 @@ class TBaseXiSco : public TBaseXi {
   TS_TABLES_BASE_SCO(TS_CHAMP_TABLE_SCO)
 #undef TS_CHAMP_TABLE_SCO
 
-  TRequetesAlternance* FRequetesAlternance = nullptr;
-  TRequetesDomaines* FRequetesDomaines = nullptr;
-  TRequetesEleve* FRequetesEleve = nullptr;
-  TRequetesEffectif* FRequetesEffectif = nullptr;
-  TRequetesGroupe* FRequetesGroupe = nullptr;
-  TRequetesMatiere* FRequetesMatiere = nullptr;
-  TRequetesModalite* FRequetesModalite = nullptr;
-  TRequetesPartieDeClasse* FRequetesPartieDeClasse = nullptr;
-  TRequetesPartition* FRequetesPartition = nullptr;
-  TRequetesPeriodeCalendrier* FRequetesPeriodeCalendrier = nullptr;
-  TRequetesPlaces* FRequetesPlaces = nullptr;
-  TRequetesClasse* FRequetesClasse = nullptr;
-  TRequetesCours* FRequetesCours = nullptr;
-  TRequetesJourFerie* FRequetesJourFerie = nullptr;
-  TRequetesPrecisionDroit* FRequetesPrecisionDroit = nullptr;
-  TRequetesRessource* FRequetesRessource = nullptr;
-  TRequetesAbsenceRessource* FRequetesAbsenceRessource = nullptr;
-  TRequetesCacheOccupation* FRequetesCacheOccupation = nullptr;
-  TRequetesCoursDeRessource* FRequetesCoursDeRessource = nullptr;
-  TRequetesCacheRessourceOccupation* FRequetesCacheRessourceOccupation = nullptr;
-  TRequetesNiveau* FRequetesNiveau = nullptr;
-  TRequetesSaisiePrecision* FRequetesSaisiePrecision = nullptr;
-  TRequetesSubstituts* FRequetesSubstituts = nullptr;
-  TRequetesAnnulationsCours* FRequetesAnnulationsCours = nullptr;
-  TRequetesVisuPrecisionDroit* FRequetesVisuPrecisionDroit = nullptr;
-  TRequetesContraintes* FRequetesContraintes = nullptr;
-  TRequetesContrat* FRequetesContrat = nullptr;
-  TRequetesCoordonnees* FRequetesCoordonnees = nullptr;
-  TRequetesCoursPrevisionnel* FRequetesCoursPrevisionnel = nullptr;
-  TRequetesEtablissement* FRequetesEtablissement = nullptr;
-  TRequetesEtablissementBase* FRequetesEtablissementBase = nullptr;
-  TRequetesGAEV* FRequetesGAEV = nullptr;
-  TRequetesInspecteur* FRequetesInspecteur = nullptr;
-  TRequetesPrevisionnels* FRequetesPrevisionnels = nullptr;
-  TRequetesProfesseur* FRequetesProfesseur = nullptr;
-  TRequetesRelationMatiereMEF* FRequetesRelationMatiereMEF = nullptr;
-  TRequetesDisponibilite* FRequetesDisponibilite = nullptr;
-  TRequetesSalle* FRequetesSalle = nullptr;
-  TRequetesServiceGEP* FRequetesServiceGEP = nullptr;
-  TRequetesSite* FRequetesSite = nullptr;
-  TRequetesStructuresGEP* FRequetesStructuresGEP = nullptr;
-  TRequetesCalculDisponibilite* FRequetesCalculDisponibilite = nullptr;
-  TRequetesCoursDEleve* FRequetesCoursDEleve = nullptr;
-  TRequetesEmploiDuTemps* FRequetesEmploiDuTemps = nullptr;
-  TRequetesEtiquetteCours* FRequetesEtiquetteCours = nullptr;
-  TRequetesVisuCivilite* FRequetesVisuCivilite = nullptr;
-  TRequetesVisuContrainteMatiereClasse* FRequetesVisuContrainteMatiereClasse = nullptr;
-  TRequetesVisuEtablissementBase* FRequetesVisuEtablissementBase = nullptr;
-  TRequetesVisuGroupe* FRequetesVisuGroupe = nullptr;
-  TRequetesVisuGroupeGEP* FRequetesVisuGroupeGEP = nullptr;
-  TRequetesVisuPays* FRequetesVisuPays = nullptr;
-  TRequetesVisuCoordonnees* FRequetesVisuCoordonnees = nullptr;
-  TRequetesVisuInspecteurPedagogique* FRequetesVisuInspecteurPedagogique = nullptr;
-  TRequetesVisuPlaces* FRequetesVisuPlaces = nullptr;
-  TRequetesVisuProfesseur* FRequetesVisuProfesseur = nullptr;
-  TRequetesVisuClasse* FRequetesVisuClasse = nullptr;
-  TRequetesVisuRessource* FRequetesVisuRessource = nullptr;
-  TRequetesVisuCours* FRequetesVisuCours = nullptr;
+#define TS_CHAMP_REQUETES_SCO(Nom, ...) TRequetes##Nom* FRequetes##Nom = nullptr;
+  TS_TOUTES_REQUETES_BASE_SCO(TS_CHAMP_REQUETES_SCO)
+#undef TS_CHAMP_REQUETES_SCO
+  // What the queries receive besides tables, sets and queries.
+  TGenresAssoc* FGenresAssoc = nullptr;
+  TTablesBase* FTablesBase = nullptr;
   // The occupation cache's sources over the queries above.
   std::unique_ptr<TSourcesOccupationRessource> FSourcesOccupation;
 };

@@ -14,9 +14,9 @@
 #include "school/model/TableSco_PartieDeClasse.h"
 #include "school/model/TableSco_RelationAbsenceRessourceProf.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/TableSco_RelationGroupeComposante.h"
 #include "school/model/valeurs/MethodesDomaine.h"
 #include "school/queries/RequetesPlaces.h"
+#include "school/queries/RequetesRessource.h"
 
 namespace tessaron {
 
@@ -44,61 +44,36 @@ TypeFrequencePlace AbsFrequenceDePeriode(TypeGenrePeriode APeriode) {
 }  // namespace
 
 TRequetesAbsenceRessource::TRequetesAbsenceRessource(
-    TXiAbsenceRessource* AAbsences, TXiMotifAbsenceRessource* AMotifs,
-    TXiRelationAbsenceRessourceProf* AAccompagnateurs, TXiJourFerie* AJoursFeries, TXiCours* ACours,
-    TXiRelationCoursRessource* ARelationsCours, TXiPartieDeClasse* APartiesDeClasse,
-    TXiRelationGroupeComposante* AComposantes, TParametresAnnee* AAnnee, TParametresGrille* AGrille,
-    TRequetesPlaces* APlaces)
+    TXiAbsenceRessource* AAbsences, TXiMotifAbsenceRessource* AMotifs, TParametresGrille* AGrille,
+    TParametresAnnee* AAnnee, TXiJourFerie* AJoursFeries, TXiRelationAbsenceRessourceProf* AAccompagnateurs,
+    TRequetesPlaces* APlaces, TRequetesRessource* ARessources, TXiCours* ACours,
+    TXiRelationCoursRessource* ARelationsCours, TXiPartieDeClasse* APartiesDeClasse)
     : FAbsences(AAbsences),
       FMotifs(AMotifs),
-      FAccompagnateurs(AAccompagnateurs),
+      FGrille(AGrille),
+      FAnnee(AAnnee),
       FJoursFeries(AJoursFeries),
+      FAccompagnateurs(AAccompagnateurs),
+      FPlaces(APlaces),
+      FRessources(ARessources),
       FCours(ACours),
       FRelationsCours(ARelationsCours),
-      FPartiesDeClasse(APartiesDeClasse),
-      FComposantes(AComposantes),
-      FAnnee(AAnnee),
-      FGrille(AGrille),
-      FPlaces(APlaces) {}
+      FPartiesDeClasse(APartiesDeClasse) {}
 
 // --- Absences of a resource
-
-void TRequetesAbsenceRessource::RessourcesLiees(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AOptions,
-                                                TypeEnsemblesRessources& AEnsembles) {
-  ViderEnsemblesParGenreRessource(AEnsembles);
-  AEnsembles[AGenre].Add(ARessource);
-  const bool LComposantes = (AOptions & KAbsAvecComposantesEtParties) != 0;
-  switch (AGenre) {
-    case TypeGenreRessource::Groupe:
-      if (LComposantes)
-        for (const TypeGenreRessourceEtNumero& c : FComposantes->ListeComposantesDuGroupe(ARessource))
-          AEnsembles[c.Genre].Add(c.Numero);
-      break;
-    case TypeGenreRessource::Classe:
-      if (LComposantes)
-        for (uint32_t p : FPartiesDeClasse->ListerPartiesDeClasse(ARessource))
-          AEnsembles[TypeGenreRessource::PartieDivision].Add(p);
-      break;
-    case TypeGenreRessource::PartieDivision:
-      if (AOptions & KAbsAvecClasseDePartie)
-        if (const uint32_t c = FPartiesDeClasse->GetNumeroClasse(ARessource))
-          AEnsembles[TypeGenreRessource::Classe].Add(c);
-      break;
-    default: break;
-  }
-}
 
 void TRequetesAbsenceRessource::AbsencesDeRessource(TypeGenreRessource AGenre, uint32_t ARessource, int32_t AOrdre,
                                                     uint32_t AOptions, std::vector<uint32_t>& AAbsences) {
   AAbsences.clear();
-  TypeEnsemblesRessources LLiees;
-  RessourcesLiees(AGenre, ARessource, AOptions, LLiees);
-  for (int32_t g = 0; g < KNombreGenresRessource; ++g) {
-    const auto LGenre = static_cast<TypeGenreRessource>(g);
-    for (uint32_t r : LLiees[LGenre]) {
-      const std::vector<uint32_t> l = FAbsences->ListerAbsencesDeRessource(r, LGenre);
-      AAbsences.insert(AAbsences.end(), l.begin(), l.end());
-    }
+  // Components and parts (never for a class part), and a part's class.
+  const bool LContenus =
+      (AOptions & KAbsAvecComposantesEtParties) != 0 && AGenre != TypeGenreRessource::PartieDivision;
+  const bool LContenants = (AOptions & KAbsAvecClasseDePartie) != 0;
+  TypeListeGenreRessourceEtNumero LLiees;
+  FRessources->RessourcesLiees(TypeDateEffet{}, AGenre, ARessource, LContenus, LContenants, false, false, LLiees);
+  for (const TypeGenreRessourceEtNumero& r : LLiees) {
+    const std::vector<uint32_t> l = FAbsences->ListerAbsencesDeRessource(r.Numero, r.Genre);
+    AAbsences.insert(AAbsences.end(), l.begin(), l.end());
   }
   std::stable_sort(AAbsences.begin(), AAbsences.end(), [this, AOrdre](uint32_t x, uint32_t y) {
     const TypeAbsenceRessource& a = FAbsences->Article(x);
@@ -232,19 +207,7 @@ void TRequetesAbsenceRessource::RessourcesConcerneesParAbsence(uint32_t AAbsence
   ViderEnsemblesParGenreRessource(AEnsembles);
   const TypeAbsenceRessource* a = FAbsences->TrouverArticle(AAbsence);
   if (!a) return;
-  AEnsembles[a->GenreRessource].Add(a->NumeroRessource);
-  auto LGroupesDe = [&](TypeGenreRessource g, uint32_t r) {
-    for (uint32_t x : FComposantes->ListerGroupesDeComposante(g, r)) AEnsembles[TypeGenreRessource::Groupe].Add(x);
-  };
-  if (a->GenreRessource == TypeGenreRessource::Classe) {
-    LGroupesDe(TypeGenreRessource::Classe, a->NumeroRessource);
-    for (uint32_t p : FPartiesDeClasse->ListerPartiesDeClasse(a->NumeroRessource)) {
-      AEnsembles[TypeGenreRessource::PartieDivision].Add(p);
-      LGroupesDe(TypeGenreRessource::PartieDivision, p);
-    }
-  } else if (a->GenreRessource == TypeGenreRessource::PartieDivision) {
-    LGroupesDe(TypeGenreRessource::PartieDivision, a->NumeroRessource);
-  }
+  FRessources->EnsemblesRessourcesLiees(a->GenreRessource, a->NumeroRessource, AEnsembles);
 }
 
 // --- Weeks, bounds and days

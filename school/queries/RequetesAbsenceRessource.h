@@ -27,13 +27,13 @@ namespace tessaron {
 class TParametresAnnee;
 class TParametresGrille;
 class TRequetesPlaces;
+class TRequetesRessource;
 class TXiCours;
 class TXiJourFerie;
 class TXiMotifAbsenceRessource;
 class TXiPartieDeClasse;
 class TXiRelationAbsenceRessourceProf;
 class TXiRelationCoursRessource;
-class TXiRelationGroupeComposante;
 
 // The options of AbsencesDeRessource.
 inline constexpr uint32_t KAbsAvecClasseDePartie = 1;       // a class part brings its class
@@ -47,12 +47,13 @@ inline constexpr int32_t KFusionCoupure = 2;
 class TRequetesAbsenceRessource : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesAbsenceRessource, TRequetesXi)
-  // References kept as given, none owned; all outlive the query.
+  // References kept as given, none owned; all outlive the query. The
+  // resources linked to a resource are those of ARessources.
   TRequetesAbsenceRessource(TXiAbsenceRessource* AAbsences, TXiMotifAbsenceRessource* AMotifs,
-                            TXiRelationAbsenceRessourceProf* AAccompagnateurs, TXiJourFerie* AJoursFeries,
-                            TXiCours* ACours, TXiRelationCoursRessource* ARelationsCours,
-                            TXiPartieDeClasse* APartiesDeClasse, TXiRelationGroupeComposante* AComposantes,
-                            TParametresAnnee* AAnnee, TParametresGrille* AGrille, TRequetesPlaces* APlaces);
+                            TParametresGrille* AGrille, TParametresAnnee* AAnnee, TXiJourFerie* AJoursFeries,
+                            TXiRelationAbsenceRessourceProf* AAccompagnateurs, TRequetesPlaces* APlaces,
+                            TRequetesRessource* ARessources, TXiCours* ACours,
+                            TXiRelationCoursRessource* ARelationsCours, TXiPartieDeClasse* APartiesDeClasse);
 
   // --- Absences of a resource.
   // The absences of the resource and of those the options link to it
@@ -133,22 +134,20 @@ class TRequetesAbsenceRessource : public TRequetesXi {
   ~TRequetesAbsenceRessource() override = default;
 
  private:
-  void RessourcesLiees(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AOptions,
-                       TypeEnsemblesRessources& AEnsembles);
   bool AccompagneSeule(uint32_t AAbsenceProf, uint32_t AAbsence);
   bool AAbsenceAccompagnante(uint32_t AProfesseur, uint32_t AAbsence, const TypeAbsenceRessource& AEnreg);
 
   TXiAbsenceRessource* FAbsences;
   TXiMotifAbsenceRessource* FMotifs;
-  TXiRelationAbsenceRessourceProf* FAccompagnateurs;
+  TParametresGrille* FGrille;
+  TParametresAnnee* FAnnee;
   TXiJourFerie* FJoursFeries;
+  TXiRelationAbsenceRessourceProf* FAccompagnateurs;
+  TRequetesPlaces* FPlaces;
+  TRequetesRessource* FRessources;
   TXiCours* FCours;
   TXiRelationCoursRessource* FRelationsCours;
   TXiPartieDeClasse* FPartiesDeClasse;
-  TXiRelationGroupeComposante* FComposantes;
-  TParametresAnnee* FAnnee;
-  TParametresGrille* FGrille;
-  TRequetesPlaces* FPlaces;
 };
 
 }  // namespace tessaron

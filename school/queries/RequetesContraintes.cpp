@@ -43,10 +43,10 @@ T LireOuDefautContraintes(TTable* ATable, uint32_t ANumero) {
 
 }  // namespace
 
-TRequetesContraintes::TRequetesContraintes(TXiContraintesProfesseur* AContraintesProfesseur,
-                                           TXiContraintesClasse* AContraintesClasse, TXiProfesseur* AProfesseurs,
-                                           TXiClasse* AClasses, TXiPartieDeClasse* AParties, TXiGroupe* AGroupes,
-                                           TXiSalle* ASalles)
+TRequetesContraintes::TRequetesContraintes(TXiProfesseur* AProfesseurs,
+                                           TXiContraintesProfesseur* AContraintesProfesseur, TXiClasse* AClasses,
+                                           TXiContraintesClasse* AContraintesClasse, TXiPartieDeClasse* AParties,
+                                           TXiGroupe* AGroupes, TXiSalle* ASalles)
     : FContraintesProfesseur(AContraintesProfesseur),
       FContraintesClasse(AContraintesClasse),
       FProfesseurs(AProfesseurs),

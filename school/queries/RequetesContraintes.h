@@ -48,8 +48,8 @@ class TRequetesContraintes : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesContraintes, TRequetesXi)
   // References kept as given, none owned.
-  TRequetesContraintes(TXiContraintesProfesseur* AContraintesProfesseur, TXiContraintesClasse* AContraintesClasse,
-                       TXiProfesseur* AProfesseurs, TXiClasse* AClasses, TXiPartieDeClasse* AParties,
+  TRequetesContraintes(TXiProfesseur* AProfesseurs, TXiContraintesProfesseur* AContraintesProfesseur,
+                       TXiClasse* AClasses, TXiContraintesClasse* AContraintesClasse, TXiPartieDeClasse* AParties,
                        TXiGroupe* AGroupes, TXiSalle* ASalles);
 
   // All zero for a resource that cannot be read; a constraint row that

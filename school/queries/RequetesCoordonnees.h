@@ -32,8 +32,8 @@ struct TypeInfosAdresse {
 class TRequetesCoordonnees : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesCoordonnees, TRequetesXi)
-  TRequetesCoordonnees(TXiCoordonnees* ACoordonnees, TXiDepartement* ADepartements, TXiPays* APays,
-                       TXiVille* AVilles);
+  TRequetesCoordonnees(TXiCoordonnees* ACoordonnees, TXiVille* AVilles, TXiPays* APays,
+                       TXiDepartement* ADepartements);
 
   // The address ACoordonnees; a missing one reads as the table's new
   // record (no texts, numbers 0, paper mail allowed). NumeroDepartement is

@@ -37,8 +37,8 @@ using TypeEnsembleDateEtDemiJournee = TypeEnsemble<TypeDateEtDemiJournee>;
 class TRequetesCoursPrevisionnel : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesCoursPrevisionnel, TRequetesXi)
-  TRequetesCoursPrevisionnel(TXiCoursPrevisionnel* ACoursPrev, TXiClassePrev* AClassesPrev,
-                             TXiServicePrevisionnel* AServices)
+  TRequetesCoursPrevisionnel(TXiCoursPrevisionnel* ACoursPrev, TXiServicePrevisionnel* AServices,
+                             TXiClassePrev* AClassesPrev)
       : FCoursPrev(ACoursPrev), FClassesPrev(AClassesPrev), FServices(AServices) {}
 
   TXiCoursPrevisionnel* CoursPrev() const { return FCoursPrev; }

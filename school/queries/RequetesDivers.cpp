@@ -6,9 +6,8 @@
 
 namespace tessaron {
 
-TRequetesContrat::TRequetesContrat(TXiContrat* AContrats, TXiGroupe* AGroupes,
-                                   TXiRelationGroupeComposante* AComposantes, TXiClasse* AClasses,
-                                   TXiDivisionGEP* ADivisionsGEP)
+TRequetesContrat::TRequetesContrat(TXiClasse* AClasses, TXiContrat* AContrats, TXiDivisionGEP* ADivisionsGEP,
+                                   TXiGroupe* AGroupes, TXiRelationGroupeComposante* AComposantes)
     : FContrats(AContrats),
       FGroupes(AGroupes),
       FComposantes(AComposantes),

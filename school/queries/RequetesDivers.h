@@ -41,8 +41,8 @@ inline constexpr char16_t KCodeContratDerogatoire[] = u"3";
 class TRequetesContrat : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesContrat, TRequetesXi)
-  TRequetesContrat(TXiContrat* AContrats, TXiGroupe* AGroupes, TXiRelationGroupeComposante* AComposantes,
-                   TXiClasse* AClasses, TXiDivisionGEP* ADivisionsGEP);
+  TRequetesContrat(TXiClasse* AClasses, TXiContrat* AContrats, TXiDivisionGEP* ADivisionsGEP, TXiGroupe* AGroupes,
+                   TXiRelationGroupeComposante* AComposantes);
 
   // Whether the group's contract (not the default one) is the one contract
   // of the national divisions of its classes, or differs from it only

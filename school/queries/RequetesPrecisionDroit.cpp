@@ -3,12 +3,12 @@
 
 namespace tessaron {
 
-TRequetesPrecisionDroit::TRequetesPrecisionDroit(TXiPrecisionDroit* APrecisionsDroit, TXiClientServeur_* ASalles,
-                                                 TXiClientServeur_* ACours,
-                                                 TXiClientServeur_* AAutorisationsProfesseur,
-                                                 TXiClientServeur_* AProfesseurs,
+TRequetesPrecisionDroit::TRequetesPrecisionDroit(TXiPrecisionDroit* APrecisionsDroit,
+                                                 TXiClientServeur_* ACopiesUtilisateur,
                                                  TXiClientServeur_* ACopiesGroupeUtilisateur,
-                                                 TXiClientServeur_* ACopiesUtilisateur)
+                                                 TXiClientServeur_* AProfesseurs,
+                                                 TXiClientServeur_* AAutorisationsProfesseur,
+                                                 TXiClientServeur_* ACours, TXiClientServeur_* ASalles)
     : FPrecisionsDroit(APrecisionsDroit),
       FSalles(ASalles),
       FCours(ACours),

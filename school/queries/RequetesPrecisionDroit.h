@@ -14,9 +14,10 @@ class TRequetesPrecisionDroit : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesPrecisionDroit, TRequetesXi)
   // The tables of the holders' and targets' kinds, kept as given.
-  TRequetesPrecisionDroit(TXiPrecisionDroit* APrecisionsDroit, TXiClientServeur_* ASalles, TXiClientServeur_* ACours,
-                          TXiClientServeur_* AAutorisationsProfesseur, TXiClientServeur_* AProfesseurs,
-                          TXiClientServeur_* ACopiesGroupeUtilisateur, TXiClientServeur_* ACopiesUtilisateur);
+  TRequetesPrecisionDroit(TXiPrecisionDroit* APrecisionsDroit, TXiClientServeur_* ACopiesUtilisateur,
+                          TXiClientServeur_* ACopiesGroupeUtilisateur, TXiClientServeur_* AProfesseurs,
+                          TXiClientServeur_* AAutorisationsProfesseur, TXiClientServeur_* ACours,
+                          TXiClientServeur_* ASalles);
 
   // Both courses carry as many precisions, and each (right, holder) of the
   // first is found on the second; true for two courses without any.

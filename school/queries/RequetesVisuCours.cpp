@@ -1,6 +1,9 @@
 // The display query of courses.
 #include "school/queries/RequetesVisuCours.h"
 
+#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/queries/RequetesCours.h"
+
 namespace tessaron {
 
 void TRequetesVisuCours::LibelleStatutCours(TypeStatutCours AStatut, UString& ATexte) {
@@ -13,6 +16,29 @@ void TRequetesVisuCours::LibelleStatutCours(TypeStatutCours AStatut, UString& AT
     case TypeStatutCours::EnseignementHistorique: ATexte = Charger(RS_StatutCoursHistorique); return;
   }
   ATexte = Charger(RS_StatutCoursInconnu);
+}
+
+int32_t TRequetesVisuCours::NatureCoursPere(uint32_t ACours) {
+  if (!FCours || !FRelationsCours || !FRequetesCours) return 0;
+  const TypeCours* c = FCours->TrouverArticle(ACours);
+  if (!c || c->Parente != TypeParenteCours::CoursPere) return 0;
+
+  bool LProfesseurSansGroupe = false;
+  for (uint32_t r : FRelationsCours->ListerRelationsDuCoursDeGenre(ACours, TypeGenreRessource::Professeur))
+    if (FRelationsCours->Article(r).NomGroupe.empty()) {
+      LProfesseurSansGroupe = true;
+      break;
+    }
+  if (!LProfesseurSansGroupe) return 3;
+
+  TypeEnsembleCardinal LGroupes, LClasses, LParties;
+  FRelationsCours->RessourcesDuCoursDeGenre(ACours, TypeGenreRessource::Groupe, LGroupes);
+  FRelationsCours->RessourcesDuCoursDeGenre(ACours, TypeGenreRessource::Classe, LClasses);
+  FRelationsCours->RessourcesDuCoursDeGenre(ACours, TypeGenreRessource::PartieDivision, LParties);
+  if (LGroupes.Count() == 0 && LClasses.Count() == 0) return LParties.Count() == 0 ? 1 : 2;
+  TypeDomaine LAnnee;
+  LAnnee.AjouterIntervalle(KPremiereSemaineDomaine, KDerniereSemaineDomaine);
+  return FRequetesCours->FilsAvecPartieHorsDedoublement(ACours, LAnnee) ? 1 : 2;
 }
 
 }  // namespace tessaron

@@ -13,9 +13,9 @@ class TRequetesVisuProfesseur;
 class TRequetesVisuPrecisionDroit : public TRequetesVisu {
  public:
   TS_CLASSE(TRequetesVisuPrecisionDroit, TRequetesVisu)
-  TRequetesVisuPrecisionDroit(TXiPrecisionDroit* APrecisionsDroit, TXiClientServeur_* AAutorisationsProfesseur,
-                              TXiClientServeur_* AProfesseurs, TXiClientServeur_* ACopiesGroupeUtilisateur,
-                              TXiClientServeur_* ACopiesUtilisateur,
+  TRequetesVisuPrecisionDroit(TXiPrecisionDroit* APrecisionsDroit, TXiClientServeur_* ACopiesUtilisateur,
+                              TXiClientServeur_* ACopiesGroupeUtilisateur, TXiClientServeur_* AProfesseurs,
+                              TXiClientServeur_* AAutorisationsProfesseur,
                               TRequetesVisuProfesseur* AVisuProfesseur = nullptr)
       : FPrecisionsDroit(APrecisionsDroit),
         FAutorisationsProfesseur(AAutorisationsProfesseur),

@@ -66,9 +66,9 @@ class TRequetesVisuClasse : public TRequetesVisu {
   const IParametresGrille* FGrille;
 };
 
-class TRequetesVisuRessource : public TRequetesVisu {
+class TRequetesVisuRessource : public TRequetesXi {
  public:
-  TS_CLASSE(TRequetesVisuRessource, TRequetesVisu)
+  TS_CLASSE(TRequetesVisuRessource, TRequetesXi)
   // References kept as given, none owned; any may be none.
   TRequetesVisuRessource(TRequetesVisuProfesseur* AVisuProfesseur, TXiClasse* AClasses, TXiNiveau* ANiveaux,
                          TXiPartition* APartitions, TXiPartieDeClasse* AParties, TXiGroupe* AGroupes,

@@ -257,10 +257,10 @@ TEST_F(EchangeFormateur, TableStockeeInconnueNommee) {
 
 TEST_F(EchangeFormateur, ResultatTableauEnIdents) {
   auto r = Nouveau<TResultatBaseSuppressionTableauPartielle>();
-  r->FNombre = 3;
-  r->FTable = b.Serveur.NetTable(u"CLASSES");
-  r->FArticlesTraites = {b.Serveur6A, b.Serveur5A};
-  r->FArticlesRefuses = {b.Serveur6B};
+  r->FNbSucces = 3;
+  r->FTable = b.Serveur.NetTable(u"CLASSES")->GetTable();
+  r->FNumerosEnErreur = {b.Serveur6A, b.Serveur5A};
+  r->FNumerosAnnules = {b.Serveur6B};
   TMemoryStream LFlux;
   auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
   f->EcrireObjet(static_cast<IResultat*>(r.get()), TFSTout::Instance());
@@ -268,10 +268,10 @@ TEST_F(EchangeFormateur, ResultatTableauEnIdents) {
   f->SetContexte(Nouveau<TContexteSerialisationNetBase>(b.Client.Net.get()));
   auto LLu = DeClasse<TResultatBaseSuppressionTableauPartielle>(f->LireInterface(TFSTout::Instance()));
   ASSERT_TRUE(LLu);
-  EXPECT_EQ(LLu->FNombre, 3);
-  EXPECT_EQ(LLu->FTable, b.Client.NetTable(u"CLASSES"));
-  EXPECT_EQ(LLu->FArticlesTraites, (std::vector<uint32_t>{b.Client6A, b.Client5A}));
-  EXPECT_EQ(LLu->FArticlesRefuses, (std::vector<uint32_t>{b.Client6B}));
+  EXPECT_EQ(LLu->FNbSucces, 3);
+  EXPECT_EQ(LLu->FTable, b.Client.NetTable(u"CLASSES")->GetTable());
+  EXPECT_EQ(LLu->FNumerosEnErreur, (std::vector<uint32_t>{b.Client6A, b.Client5A}));
+  EXPECT_EQ(LLu->FNumerosAnnules, (std::vector<uint32_t>{b.Client6B}));
   // A list longer than the stream: refused before anything is allocated.
   TypeOctets LOctets = LFlux.Octets();
   TypeOctets LCoupe(LOctets.begin(), LOctets.end() - 8);

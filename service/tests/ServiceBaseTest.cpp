@@ -63,7 +63,7 @@ TEST(ResultatsServices, MessageEchecEtAnnulation) {
   EXPECT_TRUE(Supports<IResultatDroitsInsuffisant>(LCas[2].Resultat));
   EXPECT_FALSE(Supports<IResultatDroitsInsuffisant>(LCas[0].Resultat));
   for (size_t k = 10; k < 13; ++k)
-    EXPECT_EQ(dynamic_cast<TResultatOperationTableau&>(*LCas[k].Resultat).FNombre, 2);
+    EXPECT_EQ(dynamic_cast<TResultatOperationTableau&>(*LCas[k].Resultat).FNbSucces, 2);
 }
 
 // An exception written by one side and read by the other.

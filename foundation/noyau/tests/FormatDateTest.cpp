@@ -84,6 +84,44 @@ TEST(FormatDate, LettresDuFormat) {
   EXPECT_EQ(FormaterDate(u"dddd d mmmm", LDate, LAnglais), u"Wednesday 5 March");
 }
 
+TEST(FormatDate, HeuresEtSeparateurs) {
+  TParametresDate p = ParametresDatePourLocale("fr_FR");
+  // Wednesday 5 March 2014, 14:07:09.
+  const double LDate = EncoderDate(2014, 3, 5) + (14 * 3600 + 7 * 60 + 9) / 86400.0;
+  struct Cas {
+    const char16_t* Format;
+    const char16_t* Texte;
+  };
+  const Cas LCas[] = {
+      {u"hh:nn", u"14:07"},
+      {u"h:n:s", u"14:7:9"},
+      {u"hh:mm:ss", u"14:07:09"},
+      {u"HH:MM", u"14:07"},
+      {u"hhmm", u"1407"},
+      {u"hh'h'mm", u"14h07"},
+      {u"dd/mm/yyyy hh:mm", u"05/03/2014 14:07"},
+      {u"yyyymmddhhnn", u"201403051407"},
+      {u"mm hh", u"03 14"},
+      {u"hh dd mm", u"14 05 03"},
+      {u"ddd d mmm 'à' hh:nn", u"mer. 5 mars à 14:07"},
+  };
+  for (const auto& c : LCas)
+    EXPECT_EQ(FormaterDate(c.Format, LDate, p), c.Texte) << VersUtf8(c.Format);
+
+  // The time of day: a morning hour on one digit, a value a hair before
+  // midnight stays on its day, and before day 0 the fraction counts by size.
+  EXPECT_EQ(FormaterDate(u"h:nn", EncoderDate(2014, 3, 5) + 8.5 / 24, p), u"8:30");
+  EXPECT_EQ(FormaterDate(u"dd/mm hh:nn:ss", EncoderDate(2014, 3, 5) + 0.9999999999, p), u"05/03 23:59:59");
+  EXPECT_EQ(FormaterDate(u"dd/mm/yyyy hh:nn", -1.25, p), u"29/12/1899 06:00");
+  EXPECT_EQ(FormaterDate(u"hh:nn", EncoderDate(2014, 3, 5), p), u"00:00");
+
+  // "/" and ":" are the settings' separators.
+  p.SeparateurDate = u'-';
+  p.SeparateurHeure = u'.';
+  EXPECT_EQ(FormaterDate(u"dd/mm hh:nn", LDate, p), u"05-03 14.07");
+  EXPECT_EQ(FormaterDate(u"'dd/mm hh:nn'", LDate, p), u"dd/mm hh:nn");
+}
+
 TEST(FormatDate, LectureDateCourte) {
   TParametresDate p = ParametresDatePourLocale("fr_FR");
   struct Cas {

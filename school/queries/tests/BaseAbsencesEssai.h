@@ -1,8 +1,9 @@
 // A school base for the tests of the absence and cancellation queries: the
 // base of the course queries with the absence motives, resource absences,
-// accompanying teachers, group components and course cancellations, and the
-// absence and cancellation queries over them; the test class has helpers
-// that make courses, resources, motives and absences.
+// accompanying teachers, group components, room groups and course
+// cancellations, and the absence and cancellation queries over them (with
+// the group and resource queries that give linked resources); the test class
+// has helpers that make courses, resources, motives and absences.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +16,11 @@
 #include "school/model/TableSco_MotifAbsenceRessource.h"
 #include "school/model/TableSco_RelationAbsenceRessourceProf.h"
 #include "school/model/TableSco_RelationGroupeComposante.h"
+#include "school/model/TableSco_RelationSalles.h"
 #include "school/queries/RequetesAbsenceRessource.h"
 #include "school/queries/RequetesAnnulationsCours.h"
+#include "school/queries/RequetesGroupe.h"
+#include "school/queries/RequetesRessource.h"
 #include "school/queries/tests/BaseRequetesCoursEssai.h"
 
 namespace tessaron::base_absences_essai {
@@ -35,19 +39,28 @@ class TBaseAbsencesEssai : public base_requetes_cours_essai::TBaseRequetesCoursE
                                                    TypeCibleAvecVide{Professeurs, {}});
     Accompagnateurs = CreerNonCompte<TXiRelationAbsenceRessourceProf>(Absences, Professeurs);
     Composantes = CreerNonCompte<TXiRelationGroupeComposante>(Classes, nullptr, Parties);
+    RelationsSalles = CreerNonCompte<TXiRelationSalles>(Salles);
     Annulations = CreerNonCompte<TXiAnnulationCours>(Absences, Cours);
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Motifs, Absences, Accompagnateurs,
-                                                                          Composantes, Annulations})
+                                                                          Composantes, RelationsSalles, Annulations})
       AjouterTable(t);
   }
 
   void CreerRequetes() override {
     base_requetes_cours_essai::TBaseRequetesCoursEssai::CreerRequetes();
-    RequetesAbsences = CreerNonCompte<TRequetesAbsenceRessource>(Absences, Motifs, Accompagnateurs, JoursFeries,
-                                                                 Cours, RelationsCours, Parties, Composantes,
-                                                                 Annee.get(), Grille.get(), Places);
+    // The groups here are not those of TXiGroupe: the group queries read
+    // only their components.
+    RequetesGroupe = CreerNonCompte<TRequetesGroupe>(Classes, nullptr, nullptr, Parties, Composantes, nullptr);
+    Ressources = CreerNonCompte<TRequetesRessource>(Professeurs, nullptr, Classes, Parties, Salles, Composantes,
+                                                    nullptr, RelationsSalles, nullptr, nullptr, RequetesGroupe,
+                                                    nullptr, Places, Annee.get(), Grille.get());
+    RequetesAbsences =
+        CreerNonCompte<TRequetesAbsenceRessource>(Absences, Motifs, Grille.get(), Annee.get(), JoursFeries,
+                                                  Accompagnateurs, Places, Ressources, Cours, RelationsCours, Parties);
     RequetesAnnulations = CreerNonCompte<TRequetesAnnulationsCours>(Annulations, Cours, RelationsCours,
                                                                     RequetesAbsences);
+    AjouterRequetes(RequetesGroupe);
+    AjouterRequetes(Ressources);
     AjouterRequetes(RequetesAbsences);
     AjouterRequetes(RequetesAnnulations);
   }
@@ -56,8 +69,11 @@ class TBaseAbsencesEssai : public base_requetes_cours_essai::TBaseRequetesCoursE
   TXiAbsenceRessource* Absences = nullptr;
   TXiRelationAbsenceRessourceProf* Accompagnateurs = nullptr;
   TXiRelationGroupeComposante* Composantes = nullptr;
+  TXiRelationSalles* RelationsSalles = nullptr;
   TXiAnnulationCours* Annulations = nullptr;
-  TRequetesAbsenceRessource* RequetesAbsences = nullptr;  // freed with the base
+  TRequetesGroupe* RequetesGroupe = nullptr;  // freed with the base
+  TRequetesRessource* Ressources = nullptr;
+  TRequetesAbsenceRessource* RequetesAbsences = nullptr;
   TRequetesAnnulationsCours* RequetesAnnulations = nullptr;
 
  protected:

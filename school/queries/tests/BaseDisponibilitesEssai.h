@@ -56,8 +56,8 @@ class TBaseDisponibilitesEssai : public base_ressources_liees_essai::TBaseRessou
     Disponibilite = CreerNonCompte<TRequetesDisponibilite>(Professeurs, Classes, Salles, Cours, Disponibilites,
                                                            Parties, RelationsSalles, Annee.get(), Domaines,
                                                            Ressources);
-    Contraintes = CreerNonCompte<TRequetesContraintes>(ContraintesProfesseur, ContraintesClasse, Professeurs,
-                                                       Classes, Parties, Groupes, Salles);
+    Contraintes = CreerNonCompte<TRequetesContraintes>(Professeurs, ContraintesProfesseur, Classes,
+                                                       ContraintesClasse, Parties, Groupes, Salles);
     RequetesModalite = CreerNonCompte<TRequetesModalite>(Modalites, ModalitesGEP, Cours);
     CoursDeRessource->SetRequetesModalite(RequetesModalite);
     for (TRequetesXi* r : std::initializer_list<TRequetesXi*>{RequetesSubstituts, CalculDisponibilite, Disponibilite,

@@ -95,11 +95,11 @@ class TBaseEtablissementsEssai : public TBaseXi {
     }
   }
   void CreerRequetes() override {
-    RequetesCoordonnees = CreerNonCompte<TRequetesCoordonnees>(Adresses, Departements, LesPays, Villes);
+    RequetesCoordonnees = CreerNonCompte<TRequetesCoordonnees>(Adresses, Villes, LesPays, Departements);
     RequetesEtablissement = CreerNonCompte<TRequetesEtablissement>(Etablissements, Adresses, RequetesCoordonnees);
     RequetesEtablissementBase =
         CreerNonCompte<TRequetesEtablissementBase>(EtablissementsBase, Etablissements, RequetesEtablissement);
-    RequetesContrat = CreerNonCompte<TRequetesContrat>(Contrats, LesGroupes, Composantes, LesClasses, DivisionsGEP);
+    RequetesContrat = CreerNonCompte<TRequetesContrat>(LesClasses, Contrats, DivisionsGEP, LesGroupes, Composantes);
     RequetesEtiquette = CreerNonCompte<TRequetesEtiquetteCours>(Etiquettes, Etiquetages);
     RequetesProfesseur = CreerNonCompte<TRequetesProfesseur>(Enseignants, DisciplinesEnseignants);
     RequetesServiceGEP = CreerNonCompte<TRequetesServiceGEP>(CoursServicesGEP, ServicesGEP, GroupesGEP);

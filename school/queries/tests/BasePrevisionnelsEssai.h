@@ -55,7 +55,7 @@ class TBasePrevisionnelsEssai : public TBasePrevisionnelEssai {
     t.MEF = MEF;
     t.RelationsMatiereMEF = RelationsMatiereMEF;
     Requetes = CreerNonCompte<TRequetesPrevisionnels>(t);
-    RequetesCours = CreerNonCompte<TRequetesCoursPrevisionnel>(CoursPrev, ClassesPrev, Services);
+    RequetesCours = CreerNonCompte<TRequetesCoursPrevisionnel>(CoursPrev, Services, ClassesPrev);
     RequetesRelationMatiereMEF =
         CreerNonCompte<TRequetesRelationMatiereMEF>(RelationsMatiereMEF, RelationsRelationsMatiereMEF, MEF, Requetes);
     AjouterRequetes(Requetes);

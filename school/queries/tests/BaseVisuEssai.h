@@ -49,12 +49,12 @@ class TBaseVisuEssai : public base_eleves_essai::TBaseElevesEssai {
   }
   void CreerRequetes() override {
     base_eleves_essai::TBaseElevesEssai::CreerRequetes();
-    Contraintes = CreerNonCompte<TRequetesContraintes>(ContraintesProfesseur, ContraintesClasse, Professeurs, Classes,
+    Contraintes = CreerNonCompte<TRequetesContraintes>(Professeurs, ContraintesProfesseur, Classes, ContraintesClasse,
                                                        Parties, Groupes, Salles);
-    RequetesCoordonnees = CreerNonCompte<TRequetesCoordonnees>(Coordonnees, Departements, Pays, Villes);
+    RequetesCoordonnees = CreerNonCompte<TRequetesCoordonnees>(Coordonnees, Villes, Pays, Departements);
     VisuCivilite = CreerNonCompte<TRequetesVisuCivilite>(Civilites);
     VisuPays = CreerNonCompte<TRequetesVisuPays>(Pays);
-    VisuCoordonnees = CreerNonCompte<TRequetesVisuCoordonnees>(RequetesCoordonnees, Villes, VisuPays);
+    VisuCoordonnees = CreerNonCompte<TRequetesVisuCoordonnees>(RequetesCoordonnees, VisuPays, Villes);
     VisuProfesseur = CreerNonCompte<TRequetesVisuProfesseur>(
         Professeurs, Civilites, Statuts, Coordonnees, Contraintes, LibellesHoraires, Grille.get(), VisuCoordonnees);
     VisuInspecteur = CreerNonCompte<TRequetesVisuInspecteurPedagogique>(Inspecteurs, Civilites);

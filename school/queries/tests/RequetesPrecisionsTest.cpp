@@ -30,8 +30,8 @@ class RequetesPrecisionsTest : public ::testing::Test {
   TArticlesInitiauxCoursEssai I = CreerArticlesInitiauxCoursEssai(Base.get());
   // Freed with the base.
   TRequetesPrecisionDroit* Droits = CreerNonCompte<TRequetesPrecisionDroit>(
-      Base->PrecisionsDroit, Base->Salles, Base->Cours, Base->Autorisations, Base->Professeurs,
-      Base->CopiesGroupeUtilisateur, Base->CopiesUtilisateur);
+      Base->PrecisionsDroit, Base->CopiesUtilisateur, Base->CopiesGroupeUtilisateur, Base->Professeurs,
+      Base->Autorisations, Base->Cours, Base->Salles);
   TRequetesSaisiePrecision* Saisies =
       CreerNonCompte<TRequetesSaisiePrecision>(Base->SaisiesPrecision, Base->RelationsCours);
   uint32_t Cours1 = CoursPrecisionEssai(Base.get());

@@ -1,0 +1,466 @@
+// The generated school of EcoleGeneree.h (same sizes, same seed) in a school
+// base (TBaseXiSco) with real rows, for the benchmarks of the base's own
+// queries and caches.
+//
+// The grid has five worked days of eight one-hour places (40 places a
+// week), the lunch break on the fourth and fifth places of a day, served by
+// two services (one a place); the year runs 45 weeks from Monday 1
+// September 2025, the courses over its forty worked weeks.
+//
+// Beside the generic school: each class has two partitions of two parts
+// (PartiesParClasse stays 4); a group is made of one or two parts of
+// classes; the courses are placed; the relations carry their course's
+// alternation, subject and weighting; the required references of a row
+// point at shared rows (ReferencesRequisesEssai.h). A pupil is of a class
+// over the year and, one in two, of a part of that class over the first
+// half. Each substitute course cancels its normal course in its week (a
+// cancellation of cause substitute, numbered by the substitute), and one
+// normal course in twenty is cancelled by hand in one week. Among the
+// absences, one class absence in two has the accompaniment motive with two
+// teachers related to it; the first one's absence of the same round is
+// widened over the round's 200 places with the same motive, so that it
+// accompanies that absence (alone or not). The draws beyond those of the
+// generic school are made after them.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/EcoleGeneree.h"
+#include "foundation/noyau/FormatDate.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/EntetesBaseSco.h"
+#include "school/base/tests/BaseScoEssai.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
+#include "school/model/tests/BaseMatieresEssai.h"
+
+namespace tessaron::banc {
+
+class TEcoleGenereeSco {
+ public:
+  static constexpr uint32_t KPlacesParJour = 8;
+  static constexpr uint32_t KJoursParSemaine = 5;
+  // The lunch break: places 3 and 4 of a day.
+  static constexpr uint32_t KDebutDemiPension = 3;
+  static constexpr uint32_t KFinDemiPension = 5;
+
+  explicit TEcoleGenereeSco(const TTailleEcole& ATaille = KEcoleStandard) : FAlea(ATaille.Graine) {
+    DefinirGrilleEtAnnee();
+    SemainesTravaillees = TEcoleGeneree::SemainesTravailleesEcole();
+    for (uint32_t k = 0; k < ATaille.Matieres; ++k)
+      Matieres.push_back(base_matieres_essai::MatiereEssai(Base->XiMatiere(), Nom(u"MATIERE", k), Nom(u"M", k)));
+    CreerProfesseurs(ATaille.Professeurs);
+    CreerClassesEtParties(ATaille.Classes, ATaille.PartiesParClasse);
+    CreerGroupes(ATaille.Groupes);
+    CreerSalles(ATaille.Salles);
+    for (uint32_t k = 0; k < ATaille.Cours; ++k) CreerCours(k);
+    for (uint32_t c : Cours) CreerRelationsDeBase(c);
+    for (uint32_t k = 3 * ATaille.Cours; k < ATaille.Relations; ++k) CreerRelationSupplementaire();
+    for (uint32_t k = 0; k < ATaille.Eleves; ++k) CreerEleve(k);
+    for (uint32_t k = 0; k < ATaille.CoursSubstitutsEtHistoriques; ++k) CreerCoursHorsNormal(k);
+    CreerAbsences(ATaille.Absences);
+    // Draws beyond the generic school's.
+    ComposerGroupes();
+    CreerAnnulations();
+    CreerAccompagnements();
+  }
+
+  TypeDomaine PremierSemestre() const { return MoitieSemaines(true); }
+  static TDateTime PremierJour() { return TEcoleGeneree::PremierJour(); }
+  // The day after the last day of the year.
+  TDateTime FinAnnee() const { return PremierJour() + 7.0 * 45; }
+
+  TBaseScoEssai Base;
+  // The rows that required references point at.
+  TReferencesRequisesEssai Refs;
+  TypeDomaine SemainesTravaillees;
+  std::vector<uint32_t> Matieres;
+  // The resources of each kind, in increasing number.
+  TTableauEnum<TypeGenreRessource, std::vector<uint32_t>> Ressources;
+  // The parts of each class, in the order of Ressources[Classe].
+  std::vector<std::vector<uint32_t>> PartiesDeClasse;
+  std::vector<uint32_t> Cours;
+  std::vector<uint32_t> Eleves;
+  // Substitute courses with the normal course each stands for.
+  std::vector<std::pair<uint32_t, uint32_t>> CoursSubstituts;
+  std::vector<uint32_t> CoursHistoriques;
+  std::vector<uint32_t> Absences;
+  uint32_t MotifAccompagnement = 0;
+
+ private:
+  static UString Nom(const char16_t* APrefixe, uint32_t AIndice) {
+    UString r = APrefixe;
+    for (char c : std::to_string(AIndice)) r.push_back(char16_t(c));
+    return r;
+  }
+  uint32_t Tirer(uint32_t ANombre) { return uint32_t(FAlea() % ANombre); }
+  uint32_t Une(const std::vector<uint32_t>& ANumeros) { return ANumeros[Tirer(uint32_t(ANumeros.size()))]; }
+  uint32_t Une(TypeGenreRessource AGenre) { return Une(Ressources[AGenre]); }
+
+  void DefinirGrilleEtAnnee() {
+    TypeParametresGrilleNouvelleBase g;
+    g.InitSelonPays();
+    g.JoursOuvres = {true, true, true, true, true, false, false};
+    g.PremierJourSemaine = 2;
+    g.PlacesParSequence = 1;
+    g.SequencesParJour = KPlacesParJour;
+    g.DureeSequence = TypeDuree(1.0 / 24);
+    Base->InitialiserParametres(g);
+    TParametresGrille& p = *Base->ParametresGrille();
+    p.SetActivationDemiPension(true);
+    p.SetDebutDemiPension(KDebutDemiPension);
+    p.SetFinDemiPension(KFinDemiPension);
+    for (int32_t s = 0; s < 4; ++s) {
+      p.SetDebutServiceDemiPension(s, KDebutDemiPension + uint32_t(s));
+      p.SetFinServiceDemiPension(s, KDebutDemiPension + 1 + uint32_t(s));
+      p.SetServiceDemiPensionActif(s, s < 2);
+    }
+    Base->ParametresAnnee()->SetPremiereDate(PremierJour());
+    Base->ParametresAnnee()->SetDerniereDate(PremierJour() + (7.0 * 45 - 1));
+    const TypeCours LCours = Base.CoursValide();
+    Refs.Utiliser(Base->XiAlternance(), LCours.NumeroAlternance);
+    Refs.Utiliser(Base->XiMatiere(), LCours.NumeroMatiere);
+    Refs.Utiliser(Base->XiModalite(), LCours.NumeroModalite);
+    Refs.Utiliser(Base->XiPonderation(), LCours.NumeroPonderation);
+  }
+
+  void CreerProfesseurs(uint32_t ANombre) {
+    for (uint32_t k = 0; k < ANombre; ++k) {
+      TypeProfesseur r;
+      Base->XiProfesseur()->ValeursParDefaut(r);
+      r.Nom = Nom(u"PROF", k);
+      r.NombreDOccurences = 1;
+      Ressources[TypeGenreRessource::Professeur].push_back(Refs.Creer(Base->XiProfesseur(), r));
+    }
+  }
+
+  // Each class with partitions of two parts, ANombreParties parts in all.
+  void CreerClassesEtParties(uint32_t ANombre, uint32_t ANombreParties) {
+    for (uint32_t k = 0; k < ANombre; ++k) {
+      TypeClasse c;
+      Base->XiClasse()->ValeursParDefaut(c);
+      c.Nom = Nom(u"CLASSE", k);
+      const uint32_t LClasse = Refs.Creer(Base->XiClasse(), c);
+      Ressources[TypeGenreRessource::Classe].push_back(LClasse);
+      std::vector<uint32_t>& LParties = PartiesDeClasse.emplace_back();
+      uint32_t LPartition = 0;
+      for (uint32_t p = 0; p < ANombreParties; ++p) {
+        if (p % 2 == 0) {
+          TypePartition n;
+          Base->XiPartition()->ValeursParDefaut(n);
+          n.NumeroClasse = LClasse;
+          n.Nom = Nom(u"PN", k * ANombreParties + p);
+          LPartition = Refs.Creer(Base->XiPartition(), n);
+        }
+        TypePartieDeClasse r;
+        Base->XiPartieDeClasse()->ValeursParDefaut(r);
+        r.NumeroClasse = LClasse;
+        r.NumeroPartition = LPartition;
+        r.Nom = Nom(u"PARTIE", k * ANombreParties + p);
+        LParties.push_back(Refs.Creer(Base->XiPartieDeClasse(), r));
+        Ressources[TypeGenreRessource::PartieDivision].push_back(LParties.back());
+      }
+    }
+  }
+
+  void CreerGroupes(uint32_t ANombre) {
+    for (uint32_t k = 0; k < ANombre; ++k) {
+      TypeGroupe r;
+      Base->XiGroupe()->ValeursParDefaut(r);
+      r.NomKIV = Nom(u"GROUPE", k);
+      r.NomMALVERO = r.NomKIV;
+      Ressources[TypeGenreRessource::Groupe].push_back(Refs.Creer(Base->XiGroupe(), r));
+    }
+  }
+
+  void CreerSalles(uint32_t ANombre) {
+    TypeSite s;
+    Base->XiSite()->ValeursParDefaut(s);
+    s.Nom = u"SITE";
+    const uint32_t LSite = Refs.Creer(Base->XiSite(), s);
+    for (uint32_t k = 0; k < ANombre; ++k) {
+      TypeSalle r;
+      Base->XiSalle()->ValeursParDefaut(r);
+      r.Nom = Nom(u"SALLE", k);
+      r.NumeroSite = LSite;
+      r.NombreDOccurences = 1;
+      Ressources[TypeGenreRessource::Salle].push_back(Refs.Creer(Base->XiSalle(), r));
+    }
+  }
+
+  TypeDomaine MoitieSemaines(bool APremiere) const {
+    TypeDomaine r;
+    const std::vector<int32_t> s = SemainesTravaillees.ToDynArray();
+    for (size_t k = 0; k < s.size(); ++k)
+      if ((k < s.size() / 2) == APremiere) r.AjouterSemaine(s[k]);
+    return r;
+  }
+  TypeDomaine Quinzaine(bool APaire) const {
+    TypeDomaine r;
+    const std::vector<int32_t> s = SemainesTravaillees.ToDynArray();
+    for (size_t k = APaire ? 1 : 0; k < s.size(); k += 2) r.AjouterSemaine(s[k]);
+    return r;
+  }
+  TypeDomaine DomaineAuHasard() {
+    const uint32_t t = Tirer(10);
+    if (t < 7) return SemainesTravaillees;
+    if (t == 7) return Quinzaine(Tirer(2) == 0);
+    return MoitieSemaines(t == 8);
+  }
+
+  // A placed course; its own father unless it is a son.
+  uint32_t CreerCoursSco(TypeCours c) {
+    c.Etat = TypeEtatCours::Pose;
+    const uint32_t n = Refs.Creer(Base->XiCours(), c);
+    if (c.Parente != TypeParenteCours::CoursFils) {
+      c = Base->XiCours()->Article(n);
+      c.NumeroCoursPere = n;
+      Base->XiCours()->Modifier(n, c);
+    }
+    return n;
+  }
+
+  void CreerCours(uint32_t AIndice) {
+    TypeCours c = Base.CoursValide();
+    c.Place = Tirer(40);
+    c.Duree = 1 + Tirer(2);
+    c.Periode = TypeGenrePeriode::SemaineAB;
+    c.NumeroMatiere = Une(Matieres);
+    c.DomaineCours = DomaineAuHasard();
+    c.DomainePotentiel = c.DomaineCours;
+    const uint32_t s = Tirer(100);
+    c.StatutCours = s < 95   ? TypeStatutCours::EnseignementNormal
+                    : s < 97 ? TypeStatutCours::ConseilDeClasse
+                             : TypeStatutCours::EnseignementAnnule;
+    if (AIndice % 20 == 0) {
+      c.Parente = TypeParenteCours::CoursPere;
+      FPere = 0;
+    } else if (AIndice % 20 <= 2 && FPere != 0) {
+      c.Parente = TypeParenteCours::CoursFils;
+      c.NumeroCoursPere = FPere;
+      c.StatutCours = TypeStatutCours::EnseignementNormal;
+    }
+    const uint32_t n = CreerCoursSco(c);
+    if (c.Parente == TypeParenteCours::CoursPere) FPere = n;
+    Cours.push_back(n);
+  }
+
+  void Relier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ADomaine) {
+    const TypeCours& c = Base->XiCours()->Article(ACours);
+    TypeRelationCoursRessource r;
+    Base->XiRelationCoursRessource()->ValeursParDefaut(r);
+    r.NumeroCours = ACours;
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    r.DomaineRelation = ADomaine;
+    r.NumeroAlternance = c.NumeroAlternance;
+    r.NumeroMatiere = c.NumeroMatiere;
+    r.NumeroPonderation = c.NumeroPonderation;
+    Refs.Creer(Base->XiRelationCoursRessource(), r);
+  }
+  TypeDomaine DomaineDuCours(uint32_t ACours) const { return Base->XiCours()->Article(ACours).DomaineCours; }
+
+  void CreerRelationsDeBase(uint32_t ACours) {
+    const TypeDomaine d = DomaineDuCours(ACours);
+    Relier(ACours, TypeGenreRessource::Professeur, Une(TypeGenreRessource::Professeur), d);
+    const uint32_t t = Tirer(10);
+    if (t < 6) {
+      Relier(ACours, TypeGenreRessource::Classe, Une(TypeGenreRessource::Classe), d);
+    } else if (t < 8) {
+      Relier(ACours, TypeGenreRessource::Groupe, Une(TypeGenreRessource::Groupe), d);
+    } else {
+      const std::vector<uint32_t>& LParties = PartiesDeClasse[Tirer(uint32_t(PartiesDeClasse.size()))];
+      Relier(ACours, TypeGenreRessource::PartieDivision, Une(LParties), d);
+    }
+    Relier(ACours, TypeGenreRessource::Salle, Une(TypeGenreRessource::Salle), d);
+  }
+
+  void CreerRelationSupplementaire() {
+    const uint32_t c = Une(Cours);
+    TypeDomaine d = DomaineDuCours(c);
+    const TypeDomaine LMoitie = d * MoitieSemaines(Tirer(2) == 0);
+    if (Tirer(4) == 0 && !LMoitie.EstVide()) d = LMoitie;
+    const uint32_t t = Tirer(10);
+    const TypeGenreRessource g = t < 4   ? TypeGenreRessource::Professeur
+                                 : t < 7 ? TypeGenreRessource::Classe
+                                         : TypeGenreRessource::Salle;
+    Relier(c, g, Une(g), d);
+  }
+
+  void Appartenir(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve, TDateTime ADebut,
+                  TDateTime AFin) {
+    TypeRelationRessourceEleve r;
+    Base->XiRelationRessourceEleve()->ValeursParDefaut(r);
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    r.NumeroEleve = AEleve;
+    r.DateDebut = ADebut;
+    r.DateFin = AFin;
+    Refs.Creer(Base->XiRelationRessourceEleve(), r);
+  }
+
+  void CreerEleve(uint32_t AIndice) {
+    TypeEleve r;
+    Base->XiEleve()->ValeursParDefaut(r);
+    r.Nom = Nom(u"ELEVE", AIndice);
+    const uint32_t e = Refs.Creer(Base->XiEleve(), r);
+    Eleves.push_back(e);
+    if (PartiesDeClasse.empty()) return;
+    const uint32_t LClasse = Tirer(uint32_t(PartiesDeClasse.size()));
+    const TDateTime LFin = PremierJour() + double(7 * SemainesTravaillees.DerniereSemaine() - 1);
+    Appartenir(TypeGenreRessource::Classe, Ressources[TypeGenreRessource::Classe][LClasse], e, PremierJour(), LFin);
+    if (AIndice % 2 == 1 && !PartiesDeClasse[LClasse].empty())
+      Appartenir(TypeGenreRessource::PartieDivision, Une(PartiesDeClasse[LClasse]), e, PremierJour(),
+                 PremierJour() + double(7 * PremierSemestre().DerniereSemaine() - 1));
+  }
+
+  void CreerCoursHorsNormal(uint32_t AIndice) {
+    const std::vector<int32_t> s = SemainesTravaillees.ToDynArray();
+    TypeDomaine LSemaine;
+    LSemaine.AjouterSemaine(s[Tirer(uint32_t(s.size()))]);
+    TypeCours c = Base.CoursValide();
+    c.Place = Tirer(40);
+    c.Duree = 1 + Tirer(2);
+    c.Periode = TypeGenrePeriode::SemaineAB;
+    c.NumeroMatiere = Une(Matieres);
+    c.DomaineCours = LSemaine;
+    c.DomainePotentiel = LSemaine;
+    c.StatutCours = AIndice % 2 == 0 ? TypeStatutCours::EnseignementRemplacement
+                                     : TypeStatutCours::EnseignementHistorique;
+    const uint32_t n = CreerCoursSco(c);
+    Relier(n, TypeGenreRessource::Professeur, Une(TypeGenreRessource::Professeur), LSemaine);
+    Relier(n, TypeGenreRessource::Classe, Une(TypeGenreRessource::Classe), LSemaine);
+    Relier(n, TypeGenreRessource::Salle, Une(TypeGenreRessource::Salle), LSemaine);
+    if (c.StatutCours == TypeStatutCours::EnseignementHistorique) {
+      CoursHistoriques.push_back(n);
+      return;
+    }
+    uint32_t LNormal = 0;
+    for (uint32_t t = 0; t < 1000 && LNormal == 0 && !Cours.empty(); ++t) {
+      const uint32_t x = Une(Cours);
+      if (Base->XiCours()->Article(x).StatutCours == TypeStatutCours::EnseignementNormal) LNormal = x;
+    }
+    if (LNormal == 0) return;
+    TypeRelationCoursSubstitut r;
+    Base->XiRelationCoursSubstitut()->ValeursParDefaut(r);
+    r.NumeroCoursNormal = LNormal;
+    r.NumeroCoursSubstitut = n;
+    r.Domaine = LSemaine;
+    Refs.Creer(Base->XiRelationCoursSubstitut(), r);
+    CoursSubstituts.emplace_back(n, LNormal);
+  }
+
+  uint32_t CreerMotif(const char16_t* ALibelle, TypeStatutMotif AStatut) {
+    TypeMotifAbsenceRessource m;
+    Base->XiMotifAbsenceRessource()->ValeursParDefaut(m);
+    m.Libelle = ALibelle;
+    for (int32_t g = 0; g < KNombreGenresRessource; ++g) m.StatutMotif[TypeGenreRessource(g)] = AStatut;
+    return Refs.Creer(Base->XiMotifAbsenceRessource(), m);
+  }
+
+  // Teachers, classes and rooms in turn, in rounds of 200 places.
+  void CreerAbsences(uint32_t ANombre) {
+    const uint32_t LMotif = CreerMotif(u"Maladie", Administratif);
+    for (TypeGenreRessource g :
+         {TypeGenreRessource::Professeur, TypeGenreRessource::Classe, TypeGenreRessource::Salle})
+      for (uint32_t n : Ressources[g]) FRessourcesAbsentes.emplace_back(g, n);
+    if (FRessourcesAbsentes.empty()) return;
+    for (uint32_t k = 0; k < ANombre; ++k) {
+      TypeAbsenceRessource a;
+      Base->XiAbsenceRessource()->ValeursParDefaut(a);
+      a.GenreRessource = FRessourcesAbsentes[k % FRessourcesAbsentes.size()].first;
+      a.NumeroRessource = FRessourcesAbsentes[k % FRessourcesAbsentes.size()].second;
+      a.NumeroMotif = LMotif;
+      a.PlaceDebut = uint32_t(k / FRessourcesAbsentes.size()) * 200 + Tirer(100);
+      a.PlaceFin = a.PlaceDebut + Tirer(50);
+      Absences.push_back(Refs.Creer(Base->XiAbsenceRessource(), a));
+    }
+  }
+
+  // One or two parts of random classes in each group.
+  void ComposerGroupes() {
+    if (PartiesDeClasse.empty()) return;
+    for (uint32_t g : Ressources[TypeGenreRessource::Groupe]) {
+      const uint32_t LNombre = 1 + Tirer(2);
+      uint32_t LPrecedente = 0;
+      for (uint32_t k = 0; k < LNombre; ++k) {
+        const std::vector<uint32_t>& LParties = PartiesDeClasse[Tirer(uint32_t(PartiesDeClasse.size()))];
+        if (LParties.empty()) continue;
+        TypeRelationGroupeComposante r;
+        Base->XiRelationGroupeComposante()->ValeursParDefaut(r);
+        r.NumeroGroupe = g;
+        r.GenreComposante = TypeGenreRessource::PartieDivision;
+        r.NumeroComposante = Une(LParties);
+        if (r.NumeroComposante == LPrecedente) continue;
+        LPrecedente = r.NumeroComposante;
+        Refs.Creer(Base->XiRelationGroupeComposante(), r);
+      }
+    }
+  }
+
+  void Annuler(uint32_t ACours, TypeCauseAnnulationCours ACause, uint32_t ANumeroCause, const TypeDomaine& ASemaines) {
+    TypeAnnulationCours a;
+    Base->XiAnnulationCours()->ValeursParDefaut(a);
+    a.NumeroCours = ACours;
+    a.GenreCauseAnnulation = ACause;
+    a.NumeroCauseAnnulation = ANumeroCause;
+    a.DomaineAnnulation = ASemaines;
+    Refs.Creer(Base->XiAnnulationCours(), a);
+  }
+
+  void CreerAnnulations() {
+    for (const auto& [s, n] : CoursSubstituts) Annuler(n, cacSubstitut, s, DomaineDuCours(s));
+    const std::vector<int32_t> LSemaines = SemainesTravaillees.ToDynArray();
+    for (size_t k = 0; k < Cours.size(); k += 20) {
+      const TypeCours& c = Base->XiCours()->Article(Cours[k]);
+      if (c.StatutCours != TypeStatutCours::EnseignementNormal) continue;
+      TypeDomaine LSemaine;
+      LSemaine.AjouterSemaine(LSemaines[Tirer(uint32_t(LSemaines.size()))]);
+      Annuler(Cours[k], cacManuelle, 0, LSemaine);
+    }
+  }
+
+  void Accompagner(uint32_t AAbsence, uint32_t AProfesseur) {
+    TypeRelationAbsenceRessourceProf r;
+    Base->XiRelationAbsenceRessourceProf()->ValeursParDefaut(r);
+    r.NumeroAbsenceRessource = AAbsence;
+    r.NumeroProf = AProfesseur;
+    Refs.Creer(Base->XiRelationAbsenceRessourceProf(), r);
+  }
+
+  void CreerAccompagnements() {
+    if (FRessourcesAbsentes.empty() || Ressources[TypeGenreRessource::Professeur].empty()) return;
+    MotifAccompagnement = CreerMotif(u"Sortie", Accompagnateur);
+    const size_t LParTour = FRessourcesAbsentes.size();
+    const size_t LProfesseurs = Ressources[TypeGenreRessource::Professeur].size();
+    for (size_t k = 0; k < Absences.size(); ++k) {
+      if (FRessourcesAbsentes[k % LParTour].first != TypeGenreRessource::Classe || Tirer(2) != 0) continue;
+      TypeAbsenceRessource x = Base->XiAbsenceRessource()->Article(Absences[k]);
+      x.NumeroMotif = MotifAccompagnement;
+      Base->XiAbsenceRessource()->Modifier(Absences[k], x);
+      const uint32_t LProf = Tirer(uint32_t(LProfesseurs));
+      Accompagner(Absences[k], Ressources[TypeGenreRessource::Professeur][LProf]);
+      if (LProfesseurs > 1)
+        Accompagner(Absences[k], Ressources[TypeGenreRessource::Professeur]
+                                           [(LProf + 1 + Tirer(uint32_t(LProfesseurs - 1))) % LProfesseurs]);
+      // The teacher's absence of the same round (teachers come first).
+      const size_t LTour = k / LParTour;
+      const size_t t = LTour * LParTour + LProf;
+      if (t >= Absences.size()) continue;
+      TypeAbsenceRessource a = Base->XiAbsenceRessource()->Article(Absences[t]);
+      a.PlaceDebut = uint32_t(LTour) * 200;
+      a.PlaceFin = a.PlaceDebut + 199;
+      a.NumeroMotif = MotifAccompagnement;
+      Base->XiAbsenceRessource()->Modifier(Absences[t], a);
+    }
+  }
+
+  std::mt19937 FAlea;
+  uint32_t FPere = 0;
+  std::vector<std::pair<TypeGenreRessource, uint32_t>> FRessourcesAbsentes;
+};
+
+}  // namespace tessaron::banc

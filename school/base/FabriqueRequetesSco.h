@@ -1,0 +1,326 @@
+// How the school base creates a query object from its arguments in the list
+// of RequetesBaseSco.h: TFabriqueRequetesSco<TRequetesNom>::Creer(base,
+// arguments...) passes them to the constructor. The classes whose
+// constructor takes its objects in another order, takes fewer of them, or
+// takes a record of tables have their own specialisation, which reaches what
+// else it needs through the base.
+#pragma once
+
+#include "school/base/BaseXiSco.h"
+#include "school/base/EntetesBaseSco.h"
+#include "school/base/RequetesMinimales.h"
+#include "school/queries/RequetesAbsenceRessource.h"
+#include "school/queries/RequetesAlternance.h"
+#include "school/queries/RequetesAnnulationsCours.h"
+#include "school/queries/RequetesCacheOccupation.h"
+#include "school/queries/RequetesCacheRessourceOccupation.h"
+#include "school/queries/RequetesCalculDisponibilite.h"
+#include "school/queries/RequetesContraintes.h"
+#include "school/queries/RequetesCoordonnees.h"
+#include "school/queries/RequetesCours.h"
+#include "school/queries/RequetesCoursDEleve.h"
+#include "school/queries/RequetesCoursDeRessource.h"
+#include "school/queries/RequetesCoursPrevisionnel.h"
+#include "school/queries/RequetesDisponibilite.h"
+#include "school/queries/RequetesDivers.h"
+#include "school/queries/RequetesDomaines.h"
+#include "school/queries/RequetesEffectif.h"
+#include "school/queries/RequetesEleve.h"
+#include "school/queries/RequetesEmploiDuTemps.h"
+#include "school/queries/RequetesEtablissement.h"
+#include "school/queries/RequetesGAEV.h"
+#include "school/queries/RequetesGroupe.h"
+#include "school/queries/RequetesJourFerie.h"
+#include "school/queries/RequetesPeriodeCalendrier.h"
+#include "school/queries/RequetesPetites.h"
+#include "school/queries/RequetesPlaces.h"
+#include "school/queries/RequetesPrecisionDroit.h"
+#include "school/queries/RequetesPrevisionnels.h"
+#include "school/queries/RequetesRessource.h"
+#include "school/queries/RequetesSaisiePrecision.h"
+#include "school/queries/RequetesStructuresGEP.h"
+#include "school/queries/RequetesSubstituts.h"
+#include "school/queries/RequetesVisuCoordonnees.h"
+#include "school/queries/RequetesVisuCours.h"
+#include "school/queries/RequetesVisuEtablissementBase.h"
+#include "school/queries/RequetesVisuEtiquetteCours.h"
+#include "school/queries/RequetesVisuJour.h"
+#include "school/queries/RequetesVisuPrecisionDroit.h"
+#include "school/queries/RequetesVisuProfesseur.h"
+#include "school/queries/RequetesVisuRessource.h"
+
+namespace tessaron {
+
+template <class T>
+struct TFabriqueRequetesSco {
+  template <class... A>
+  static T* Creer(TBaseXiSco& /*ABase*/, A*... AArguments) {
+    return CreerNonCompte<T>(AArguments...);
+  }
+};
+
+// One specialisation: TS_FABRIQUE_REQUETES_SCO(Nom, parameters) { body }.
+#define TS_FABRIQUE_REQUETES_SCO(Nom, ...) \
+  template <>                              \
+  struct TFabriqueRequetesSco<TRequetes##Nom> { static TRequetes##Nom* Creer(TBaseXiSco& B, __VA_ARGS__); }; \
+  inline TRequetes##Nom* TFabriqueRequetesSco<TRequetes##Nom>::Creer([[maybe_unused]] TBaseXiSco& B, __VA_ARGS__)
+
+TS_FABRIQUE_REQUETES_SCO(Eleve, TParametresAnnee* an, TXiClasse* c, TXiEleve* e, TXiEtablissementBase* eb,
+                         TXiGroupe* g, TXiPartieDeClasse* pc, TXiPeriodeNotation* pn, TXiRelationClassePP*,
+                         TXiRelationEleveJeuCoefficient*, TXiRelationGroupeComposante* rg,
+                         TXiRelationNiveauPeriodeNotation*, TXiRelationPersonnelRessource*,
+                         TXiRelationRessourceEleve* re, TXiInfosLivretScolaireEleve*, TXiNiveau* n, TXiFiliere*,
+                         TXiRelationBourseEleve*, TXiHistorique*, TXiRegimeSortie*) {
+  return CreerNonCompte<TRequetesEleve>(an, c, e, eb, g, pc, pn, rg, re, n);
+}
+
+TS_FABRIQUE_REQUETES_SCO(Effectif, TParametresAnnee* an, TXiGroupe* g, TXiClasse* c, TXiPartieDeClasse* pc,
+                         TXiSalle*, TXiRelationGroupeComposante* rg, TXiRelationRessourceEleve* re,
+                         TXiRelationCoursRessource* rc, TRequetesAlternance*, TRequetesEleve* qe) {
+  return CreerNonCompte<TRequetesEffectif>(an, g, c, pc, rg, re, rc, qe);
+}
+
+TS_FABRIQUE_REQUETES_SCO(Etablissement, TXiEtablissement* e, TXiCoordonnees* c, TXiVille*, TXiPays*,
+                         TXiDepartement*, TRequetesCoordonnees* qc) {
+  return CreerNonCompte<TRequetesEtablissement>(e, c, qc);
+}
+
+TS_FABRIQUE_REQUETES_SCO(EtablissementBase, TXiEtablissement* e, TXiEtablissementBase* eb, TXiCoordonnees*,
+                         TRequetesCoordonnees*, TRequetesEtablissement* qe) {
+  return CreerNonCompte<TRequetesEtablissementBase>(eb, e, qe);
+}
+
+TS_FABRIQUE_REQUETES_SCO(Groupe, TParametresAnnee*, TParametresConfiguration*, TXiClasse* c, TXiGroupe* g,
+                         TXiNiveau* n, TXiPartieDeClasse* pc, TXiRelationGroupeComposante* rg,
+                         TXiRelationPersonnelRessource*, TRequetesEleve* qe) {
+  return CreerNonCompte<TRequetesGroupe>(c, g, n, pc, rg, qe);
+}
+
+TS_FABRIQUE_REQUETES_SCO(Inspecteur, TXiDiscipline* d, TXiInspecteurPedagogique* i,
+                         TXiRelationProfesseurDiscipline* rp, TXiRelationInspecteurDiscipline*) {
+  return CreerNonCompte<TRequetesInspecteur>(d, i, rp);
+}
+
+TS_FABRIQUE_REQUETES_SCO(Matiere, TXiMatiere* m, TXiSousMatiere* sm, TXiService* s, TXiCours* c,
+                         TXiRelationMatiereEleve* rme, TXiHistorique* h, TXiEvaluation* e,
+                         TXiEvaluationHistorique* eh, TXiClasse* k, TXiRelationClasseMEF* rcm,
+                         TXiRelationMatiereMEF* rmm, TXiRelationMatiereMatiereGEP* rmg,
+                         TXiRelationDivisionMEFGEP* rdm, TXiRelationMatiereMEFGEP* rmmg, TXiQCM* q) {
+  TRequetesMatiere::TTables t;
+  t.Matieres = m;
+  t.SousMatieres = sm;
+  t.Services = s;
+  t.Cours = c;
+  t.RelationsMatiereEleve = rme;
+  t.Historique = h;
+  t.Evaluations = e;
+  t.EvaluationsHistorique = eh;
+  t.Classes = k;
+  t.RelationsClasseMEF = rcm;
+  t.RelationsMatiereMEF = rmm;
+  t.RelationsMatiereMatiereGEP = rmg;
+  t.RelationsDivisionMEFGEP = rdm;
+  t.RelationsMatiereMEFGEP = rmmg;
+  t.QCM = q;
+  return CreerNonCompte<TRequetesMatiere>(t);
+}
+
+TS_FABRIQUE_REQUETES_SCO(Previsionnels, TXiCoursPrevisionnel* cp, TXiPonderation* po, TXiServicePrevisionnel* sp,
+                         TXiProfesseurPrevisionnel* pp, TXiRelationProfesseurPrevisionnel* rpp,
+                         TXiAlignementMatierePrevisionnel* amp, TXiClassePrev* kp, TXiRelationClassePrevMEF* rkm,
+                         TXiRelationServicePrevisionnelMatiereMEF* rsm, TXiRelationMatiereMEF* rmm, TXiMEF* mef,
+                         TXiStructurePRV* sprv, TXiDiscipline* d, TXiProfesseur* p, TXiMatiere* m,
+                         TXiStructureClassePrev* skp, TXiRelationStructureServiceClassePrev* rss,
+                         TXiAlignementPrevisionnel* ap, TXiRelationStructureMatiereMEF* rsmm,
+                         TXiRelationServicesPrevisionnels*, TXiRelationProfesseurDiscipline* rpd,
+                         TParametresGrille* gr) {
+  TRequetesPrevisionnels::TTables t;
+  t.Grille = gr;
+  t.CoursPrev = cp;
+  t.Services = sp;
+  t.ClassesPrev = kp;
+  t.Alignements = ap;
+  t.AlignementsMatiere = amp;
+  t.ProfsPrev = pp;
+  t.RelationsProfsPrev = rpp;
+  t.RelationsClassePrevMEF = rkm;
+  t.RelationsServiceMatiereMEF = rsm;
+  t.StructuresPRV = sprv;
+  t.RelationsStructureMatiereMEF = rsmm;
+  t.StructuresClassePrev = skp;
+  t.RelationsStructureService = rss;
+  t.Ponderations = po;
+  t.Matieres = m;
+  t.Professeurs = p;
+  t.Disciplines = d;
+  t.RelationsProfDiscipline = rpd;
+  t.MEF = mef;
+  t.RelationsMatiereMEF = rmm;
+  return CreerNonCompte<TRequetesPrevisionnels>(t);
+}
+
+TS_FABRIQUE_REQUETES_SCO(Professeur, TXiProfesseur* p, TXiRelationProfesseurDiscipline* rp, TXiRelationProfAHE*) {
+  return CreerNonCompte<TRequetesProfesseur>(p, rp);
+}
+
+TS_FABRIQUE_REQUETES_SCO(RelationMatiereMEF, TXiRelationMatiereMEF* r, TXiRelationRelationsMatiereMEF* rr,
+                         TXiMEF* m, TXiStructurePRV*) {
+  return CreerNonCompte<TRequetesRelationMatiereMEF>(r, rr, m, B.RequetesPrevisionnels());
+}
+
+TS_FABRIQUE_REQUETES_SCO(Ressource, TXiProfesseur* p, TXiGroupe* g, TXiClasse* c, TXiPartieDeClasse* pc,
+                         TXiSalle* s, TXiRelationGroupeComposante* rg, TXiRelationPartiesDeClasse* rp,
+                         TXiRelationSalles* rs, TXiRelationRessourceEleve* re, TGenresAssoc*, TRequetesDomaines* qd,
+                         TRequetesGroupe* qg, TRequetesEleve* qe, TRequetesPlaces* ql, TParametresAnnee* an,
+                         TParametresGrille* gr) {
+  return CreerNonCompte<TRequetesRessource>(p, g, c, pc, s, rg, rp, rs, re, qd, qg, qe, ql, an, gr);
+}
+
+TS_FABRIQUE_REQUETES_SCO(CacheOccupation, TParametresGrille* gr, TXiProfesseur*, TXiClasse* c,
+                         TXiPartieDeClasse* pc, TXiSalle*, TXiCours* co, TXiRelationCoursRessource* rc,
+                         TRequetesDomaines*, TRequetesRessource*) {
+  return CreerNonCompte<TRequetesCacheOccupation>(gr, c, pc, co, rc);
+}
+
+TS_FABRIQUE_REQUETES_SCO(CoursDeRessource, TXiRelationCoursRessource* rc, TXiRelationRessourceEleve*,
+                         TXiRelationGroupeComposante* rg, TXiRelationCoursSubstitut* rs,
+                         TXiRelationMatiereMatiereGEP*, TXiCours* c, TXiMatiere* m, TXiAlternance* al, TXiSalle* s,
+                         TXiProfesseur*, TXiRelationSalles*, TXiPartieDeClasse* pc, TXiPonderation*,
+                         TXiAnnulationCours* an, TXiEtablissementBase*, TParametresAnnee* pa, TParametresGrille* gr,
+                         TRequetesPlaces* ql, TRequetesRessource* qr, TRequetesCours* qc, TRequetesAlternance* qa,
+                         TRequetesDomaines* qd, TRequetesEleve*, TRequetesGroupe*, TRequetesModalite* qm,
+                         TRequetesMatiere*, TXiCalendrier*) {
+  auto* r = CreerNonCompte<TRequetesCoursDeRessource>(rc, rg, rs, c, m, al, s, pc, an, pa, gr, ql, qr, qc, qa, qd);
+  r->SetRequetesModalite(qm);
+  return r;
+}
+
+TS_FABRIQUE_REQUETES_SCO(CacheRessourceOccupation, TXiProfesseur* p, TXiGroupe* g, TXiClasse* c,
+                         TXiPartieDeClasse* pc, TXiSalle* s, TXiCours* co, TXiRelationCoursRessource* rc,
+                         TXiRelationProfAHE*, TXiPonderation*, TXiPeriodeCalendrier*, TRequetesRessource* qr,
+                         TRequetesAbsenceRessource* qa, TRequetesCours*, TRequetesCoursDeRessource* qc) {
+  B.FSourcesOccupation = std::make_unique<TSourcesOccupationRessource>(B.ParametresGrille(), co, qr, qc, qa);
+  return CreerNonCompte<TRequetesCacheRessourceOccupation>(
+      TRequetesCacheRessourceOccupation::TypeTablesRessources{p, g, c, pc, s}, co, rc, B.FSourcesOccupation.get());
+}
+
+TS_FABRIQUE_REQUETES_SCO(Niveau, TXiClasse* c, TXiGroupe* g, TXiMEF* m, TXiNiveau* n, TXiRelationCoursRessource* rc,
+                         TXiHistorique* h, TXiPartieDeClasse* pc, TRequetesGroupe* qg,
+                         TRequetesCoursDeRessource* qc) {
+  TRequetesNiveau::TTables t;
+  t.Classes = c;
+  t.Groupes = g;
+  t.MEF = m;
+  t.Niveaux = n;
+  t.RelationsCours = rc;
+  t.Historique = h;
+  t.Parties = pc;
+  t.RequetesGroupe = qg;
+  t.RequetesCoursDeRessource = qc;
+  return CreerNonCompte<TRequetesNiveau>(t);
+}
+
+TS_FABRIQUE_REQUETES_SCO(Salle, TXiSalle* s, TXiRelationSalles*) { return CreerNonCompte<TRequetesSalle>(s); }
+
+TS_FABRIQUE_REQUETES_SCO(ServiceGEP, TXiRelationCoursServiceGEP* rc, TXiServiceGEP* s, TXiGroupeGEP* g,
+                         TXiRelationCoursRessource*, TXiRelationGroupeDivisionGEP*) {
+  return CreerNonCompte<TRequetesServiceGEP>(rc, s, g);
+}
+
+TS_FABRIQUE_REQUETES_SCO(StructuresGEP, TXiDivisionGEP*, TXiRelationGroupeDivisionGEP* rgd,
+                         TXiRelationGroupeEleveGEP*, TXiEleveGEP*, TXiProfesseurGEP* pg, TXiCivilite* ci,
+                         TXiClasse* c, TXiPartieDeClasse* pc, TXiRelationGroupeComposante* rg, TXiMEFGEP*,
+                         TXiRelationDivisionMEFGEP*, TXiMEFStat4GEP*, TXiDisciplineGEP*,
+                         TXiRelationProfesseurGEPDisciplineGEP*) {
+  return CreerNonCompte<TRequetesStructuresGEP>(pg, ci, rg, c, pc, rgd);
+}
+
+TS_FABRIQUE_REQUETES_SCO(Substituts, TXiCours* c, TXiRelationCoursSubstitut* rs, TXiRelationCoursRessource* rc,
+                         TXiAnnulationCours* an, TXiRelationConseilCoursMaintenu*, TRequetesRessource*,
+                         TRequetesCoursDeRessource*, TRequetesGroupe*, TRequetesPlaces* ql, TParametresAnnee*,
+                         TRequetesSessionsConseil*, TRequetesConseils*) {
+  return CreerNonCompte<TRequetesSubstituts>(c, rs, rc, an, ql);
+}
+
+TS_FABRIQUE_REQUETES_SCO(AnnulationsCours, TXiAnnulationCours* an, TXiCours* c, TXiRelationCoursSubstitut*,
+                         TXiRelationCoursRessource* rc, TXiAbsenceRessource*, TRequetesCoursDeRessource*,
+                         TRequetesPlaces*, TRequetesAbsenceRessource* qa, TParametresGrille*, TParametresAnnee*,
+                         TRequetesSubstituts*) {
+  return CreerNonCompte<TRequetesAnnulationsCours>(an, c, rc, qa);
+}
+
+TS_FABRIQUE_REQUETES_SCO(EmploiDuTemps, TXiCours* c, TXiRelationCoursRessource* rc, TXiGroupe* g,
+                         TXiPartieDeClasse* pc, TXiService* s, TXiMatiere* m, TXiRelationGroupeComposante* rg,
+                         TParametresAnnee* an, TRequetesCoursDeRessource* qcr, TRequetesPlaces* ql,
+                         TRequetesSubstituts* qs, TRequetesCours* qc, TRequetesCoursDEleve* qce, TRequetesEleve* qe,
+                         TRequetesDispense*, TRequetesGAEV* qg, TParametresGrille* gr) {
+  return CreerNonCompte<TRequetesEmploiDuTemps>(c, rc, g, pc, s, m, rg, an, qcr, ql, qs, qc, qce, qe, qg, gr);
+}
+
+TS_FABRIQUE_REQUETES_SCO(EtiquetteCours, TXiEtiquetteCours* e, TXiRelationCoursEtiquette* r, TXiCours*,
+                         TRequetesSubstituts*) {
+  return CreerNonCompte<TRequetesEtiquetteCours>(e, r);
+}
+
+TS_FABRIQUE_REQUETES_SCO(VisuContrainteMatiereClasse, TXiContrainteMatiereClasse* c, TParametresGrille*) {
+  return CreerNonCompte<TRequetesVisuContrainteMatiereClasse>(c);
+}
+
+TS_FABRIQUE_REQUETES_SCO(VisuEtablissementBase, TXiEtablissementBase* eb, TXiEtablissement* e,
+                         TXiGenreEtablissement* ge, TRequetesEtablissement*, TRequetesEtablissementBase*,
+                         TRequetesVisuEtablissement*) {
+  return CreerNonCompte<TRequetesVisuEtablissementBase>(eb, e, ge);
+}
+
+TS_FABRIQUE_REQUETES_SCO(VisuInspecteurPedagogique, TXiInspecteurPedagogique* i, TRequetesVisuCivilite*,
+                         TRequetesVisuCoordonnees*) {
+  return CreerNonCompte<TRequetesVisuInspecteurPedagogique>(i, B.XiCivilite());
+}
+
+TS_FABRIQUE_REQUETES_SCO(VisuPlaces, TRequetesPlaces* ql, TRequetesVisuJour*, TParametresGrille* gr,
+                         TXiLibelleHoraire* lh) {
+  return CreerNonCompte<TRequetesVisuPlaces>(ql, lh, gr);
+}
+
+TS_FABRIQUE_REQUETES_SCO(VisuProfesseur, TParametresGrille* gr, TXiProfesseur* p, TXiDiscipline*, TXiEtablissement*,
+                         TXiGrade*, TXiLibelleHoraire* lh, TXiMatiere*, TXiModaliteService*,
+                         TXiModaliteAffectation*, TXiRelationProfesseurDiscipline*,
+                         TXiRelationProfesseurEtablissementVS*, TXiVille*, TXiStatut* st,
+                         TRequetesAuthentifiantProfesseur*, TRequetesContraintes* qc, TRequetesEquipePedagogique*,
+                         TRequetesVisuCoordonnees* vc, TRequetesVisuCivilite*, TRequetesVisuInspecteurPedagogique*,
+                         TRequetesVisuAuthentifiant*, TRequetesVisuProfils*) {
+  return CreerNonCompte<TRequetesVisuProfesseur>(p, B.XiCivilite(), st, B.XiCoordonnees(), qc, lh, gr, vc);
+}
+
+TS_FABRIQUE_REQUETES_SCO(VisuClasse, TXiClasse* c, TXiLibelleHoraire* lh, TXiMEF*, TXiNiveau*, TXiFiliere*,
+                         TXiMaquetteReleve*, TXiRelationClasseMEF*, TXiRelationClassePP*,
+                         TXiRelationPeriodeNotationClasse*, TParametresGrille* gr, TRequetesContraintes* qc,
+                         TRequetesConseils*, TRequetesVisuProfesseur*) {
+  return CreerNonCompte<TRequetesVisuClasse>(c, qc, lh, gr);
+}
+
+TS_FABRIQUE_REQUETES_SCO(VisuRessource, TXiClasse* c, TXiGroupe* g, TXiNiveau* n, TXiPartieDeClasse* pc,
+                         TXiPartition* pt, TXiSalle* s, TXiRelationSalles*, TRequetesEleve*, TRequetesRessource*,
+                         TRequetesVisuProfesseur* vp) {
+  return CreerNonCompte<TRequetesVisuRessource>(vp, c, n, pt, pc, g, s);
+}
+
+TS_FABRIQUE_REQUETES_SCO(VisuCours, TParametresAnnee*, TParametresGrille*, TParametresLibelle*, TXiAlternance*,
+                         TXiClasse*, TXiCours* c, TXiGroupe*, TXiLibelleHoraire*, TXiMatiere*, TXiPartieDeClasse*,
+                         TXiPonderation*, TXiProfesseur*, TXiRelationCoursRessource* rcr, TXiRelationGroupeComposante*,
+                         TXiSalle*, TXiSite*, TRequetesCours* qc, TRequetesCoursDeRessource*,
+                         TRequetesVisuRessource*) {
+  return CreerNonCompte<TRequetesVisuCours>(c, rcr, qc);
+}
+
+#undef TS_FABRIQUE_REQUETES_SCO
+
+// Creates the query objects of a list in their order, each kept in its
+// reference and added to the base before the next.
+#define TS_ARGUMENT_REQUETES_SCO(Argument) F##Argument
+#define TS_CREER_REQUETES_SCO(Nom, Numero, Genre, ...)                                                 \
+  FRequetes##Nom = TFabriqueRequetesSco<TRequetes##Nom>::Creer(                                         \
+      *this __VA_OPT__(, TS_POUR_CHAQUE(TS_ARGUMENT_REQUETES_SCO, __VA_ARGS__)));                       \
+  AjouterRequetes(FRequetes##Nom);
+
+}  // namespace tessaron

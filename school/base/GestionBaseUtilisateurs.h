@@ -1,0 +1,143 @@
+// The users-base manager of the server: it owns the users base (TBaseXiUTI)
+// and its file base (TNetBaseUTI) for the server's life, opens or creates
+// the ".profils" file at start-up (Charger and its codes), writes it, copies
+// the users base into and out of streams (whole, or only its users, groups,
+// assignments and Live@edu accounts), and replaces it by another file.
+//
+// Whatever fails, the users file is never lost: an unreadable file is moved
+// aside under a dated name before a new one takes its place, a stream is
+// read whole into a separate pair before the installed base changes, and
+// every write replaces the file through the file base's crash-safe write.
+#pragma once
+
+#include <cstdint>
+
+#include "database/NetBaseUTI.h"
+
+namespace tessaron {
+
+class TGestionnaireInvocateursMultiples;
+
+// Makes a users base and its file base at a rank; the caller owns both (the
+// base is freed with Detruire once its file base is released).
+struct IInstanciateurBaseUtilisateurs : public virtual IInterface {
+  TS_INTERFACE(IInstanciateurBaseUtilisateurs, "{8E3C1A52-7B4D-4F09-9D26-C5A1E0F3B784}");
+  virtual void InstancierBaseUTI(uint32_t ARang, TBaseXiUTI*& ABaseXi, IPtr<TNetBaseUTI>& ANetBase) = 0;
+};
+
+// The users bases of a product: its file base configured with the product,
+// version number 2 and the accepted products, opened shared or not.
+class TInstanciateurBaseUtilisateurs : public TObjetInterfacable, public virtual IInstanciateurBaseUtilisateurs {
+ public:
+  TS_CLASSE(TInstanciateurBaseUtilisateurs, TObjetInterfacable)
+  TS_INTERFACES(IInstanciateurBaseUtilisateurs)
+  // AGestionnaire (not owned) receives the bases' notifications; it must
+  // outlive them.
+  TInstanciateurBaseUtilisateurs(TGestionnaireInvocateursMultiples* AGestionnaire, TypeProduitCorvalis AProduit,
+                                 uint16_t AProduitsAcceptes, bool AOuverturePartagee)
+      : TObjetInterfacable(true),
+        FGestionnaire(AGestionnaire),
+        FProduit(AProduit),
+        FProduitsAcceptes(AProduitsAcceptes),
+        FOuverturePartagee(AOuverturePartagee) {}
+  void InstancierBaseUTI(uint32_t ARang, TBaseXiUTI*& ABaseXi, IPtr<TNetBaseUTI>& ANetBase) override;
+
+ private:
+  TGestionnaireInvocateursMultiples* FGestionnaire;
+  TypeProduitCorvalis FProduit;
+  uint16_t FProduitsAcceptes;
+  bool FOuverturePartagee;
+};
+
+// Codes of Charger.
+enum TypeCodeChargementBaseUTI : int32_t {
+  CBU_SansNom = 0,           // no file name
+  CBU_Lu = 1,                // existing file read
+  CBU_Remplace = 2,          // unreadable file moved aside, a new one created
+  CBU_Verrouille = 3,        // held by another process, or unreadable and no new file
+  CBU_Cree = 4,              // no file, a new one created
+  CBU_CreationImpossible = 5,
+  CBU_EcritureImpossible = 6  // read or created, but the verification write failed
+};
+
+struct IGestionNetBaseUtilisateurs : public virtual IGestionBaseUtilisateurs {
+  TS_INTERFACE(IGestionNetBaseUtilisateurs, "{2A6F0D93-E41B-4C7A-8B55-3F9D07C1A6E2}");
+  virtual TNetBaseUTI* GetNetBase() = 0;
+  virtual void GetNomFichier(UString& ANomFichier) = 0;
+  virtual void SetNomFichier(const UString& ANomFichier) = 0;
+  virtual void Initialiser() = 0;
+  virtual void Liberer() = 0;
+  virtual void CreerBaseUTI(TBaseXiUTI*& ABaseXiUTI, IPtr<TNetBaseUTI>& ANetBaseUTI) = 0;
+  virtual int32_t Charger(bool AVerifierEcriture) = 0;
+  virtual void EcrireDansFlux(TStream* AFlux, bool AAvecSelection) = 0;
+  virtual void LireDepuisFlux(TStream* AFlux, bool ARemplacerTout) = 0;
+  virtual bool Remplacer(const UString& AFichier) = 0;
+  virtual bool Ecrire() = 0;
+  virtual void RemplacerDonnees(IFormatter* AFormateur) = 0;
+  virtual TStream* GetFluxFichier() = 0;
+};
+
+class TGestionBaseUtilisateurs : public TObjetInterfacable, public virtual IGestionNetBaseUtilisateurs {
+ public:
+  TS_CLASSE(TGestionBaseUtilisateurs, TObjetInterfacable)
+  TS_INTERFACES(IGestionBaseUtilisateurs, IGestionNetBaseUtilisateurs)
+  // ANomFichier: the file's name, joined to the application's data folder
+  // (the full path stays empty when either is missing).
+  TGestionBaseUtilisateurs(IPtr<IInstanciateurBaseUtilisateurs> AInstanciateur, const UString& ANomFichier);
+  ~TGestionBaseUtilisateurs() override;
+
+  // --- IGestionBaseUtilisateurs.
+  TBaseXiUTI* GetBaseUtilisateurs() override { return FBaseXiUTI; }
+
+  // --- IGestionNetBaseUtilisateurs.
+  TNetBaseUTI* GetNetBase() override { return FNetBaseUTI.get(); }
+  void GetNomFichier(UString& ANomFichier) override { ANomFichier = FNomFichier; }
+  void SetNomFichier(const UString& ANomFichier) override { FNomFichier = ANomFichier; }
+  // A new pair at rank 0 with the users-file lock handler.
+  void Initialiser() override;
+  // Closes the file and frees the pair.
+  void Liberer() override;
+  // A separate pair at rank 1, owned by the caller.
+  void CreerBaseUTI(TBaseXiUTI*& ABaseXiUTI, IPtr<TNetBaseUTI>& ANetBaseUTI) override;
+  // Opens or creates the users file (TypeCodeChargementBaseUTI); never raises.
+  int32_t Charger(bool AVerifierEcriture) override;
+  // Through a sized binary formatter: the stored tables (all, or the users'
+  // four), then the servers' states.
+  void EcrireDansFlux(TStream* AFlux, bool AAvecSelection) override;
+  // Reads what EcrireDansFlux wrote from the start of AFlux into a separate
+  // pair, then brings the installed base in line and writes its file. A bad
+  // stream raises and leaves the installed base and its file unchanged.
+  void LireDepuisFlux(TStream* AFlux, bool ARemplacerTout) override;
+  // Copies AFichier over the users file, then reloads it from there in every
+  // case. Raises the reading message when AFichier is unreadable, and
+  // "Erreur relecture fichier profils suite à remplacement" when the reload
+  // does not read it.
+  bool Remplacer(const UString& AFichier) override;
+  // True without writing when the file is open read-only; false (journalled)
+  // when the write fails.
+  bool Ecrire() override;
+  // The stored tables read from AFormateur into a separate pair, then the
+  // installed base brought in line table by table: records of the same Ident
+  // updated, others created, those missing deleted (references to the kept
+  // objects stay valid); tables absent from the data are left as they are.
+  void RemplacerDonnees(IFormatter* AFormateur) override;
+  // The stream of the open users file; nil without file base, file or formatter.
+  TStream* GetFluxFichier() override;
+
+ private:
+  // 0 read, 1 lock refused, 2 unreadable (AMessage says why).
+  int32_t LireFichier(const UString& AFichier, const TypeModesOuverture& AModes, UString& AMessage);
+  bool CreerFichier(UString& AMessage);
+  // Moves the unreadable users file aside (dated name, mode 0600) and
+  // journals it; false when it stays in place.
+  bool MettreDeCoteFichierIllisible();
+  // EInvalidOperation between Liberer and Initialiser.
+  void VerifierInitialise() const;
+
+  IPtr<IInstanciateurBaseUtilisateurs> FInstanciateur;
+  UString FNomFichier;
+  TBaseXiUTI* FBaseXiUTI = nullptr;
+  IPtr<TNetBaseUTI> FNetBaseUTI;
+};
+
+}  // namespace tessaron

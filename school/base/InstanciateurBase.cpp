@@ -1,0 +1,61 @@
+#include "database/Ressources.h"
+#include "school/base/InstanciateurBase.h"
+#include "school/base/ListePatcheursNetBaseNebrix.h"
+#include "school/base/NetFichierParametresNebrix.h"
+#include "service/ContexteSerialisationNetBase.h"
+
+namespace tessaron {
+
+TCustomInstanciateurBase::TCustomInstanciateurBase(bool AAvecProxies) : FAvecProxies(AAvecProxies) {}
+
+void TCustomInstanciateurBase::CreerContexteSerialisation(TNetBase* ABase, IPtr<IContexteSerialisation>& AContexte) {
+  AContexte = Nouveau<TContexteSerialisationNetBase>(ABase);
+}
+
+void TCustomInstanciateurBase::Publier(TNetBase* ANetBase) {
+  // Withdrawing with nothing published still gives the target a nil context.
+  if (ANetBase && ANetBase == FNetBasePubliee) return;
+  if (FNetBasePubliee && ANetBase) throw Exception(Charger(RS_ImpossiblePublierDeuxBases));
+  if (IPtr<ICiblePublicationBase> LCible = GetCiblePublication()) {
+    if (ANetBase) {
+      if (FAvecProxies) LCible->RecevoirListeProxies(ANetBase->GetListeProxies());
+      LCible->SetContexteSerialisation(ANetBase->GetContexteSerialisation());
+    } else {
+      if (FAvecProxies && FNetBasePubliee) LCible->RendreListeProxies(FNetBasePubliee->GetListeProxies());
+      LCible->SetContexteSerialisation(nullptr);
+    }
+  }
+  FNetBasePubliee = ANetBase;
+}
+
+void TCustomInstanciateurBase::PublierApresLecture(TNetBase* ABase) {
+  if (ABase && ABase->AEtat(EtatsNetBase::SansPublicationApresFlux)) return;
+  Publier(ABase);
+}
+
+void TCustomInstanciateurBase::DepublierSiPubliee(TNetBase* ABase) {
+  if (ABase && ABase == FNetBasePubliee) Publier(nullptr);
+}
+
+IPtr<IFichierNetBase> CreerFichierBaseSco(TNetBase* ANetBase) {
+  return Nouveau<TNetFichierParametresNebrix>(ANetBase, TBinaryFormatterClass::De<TBinaryFormatter>());
+}
+
+TypeVersion VersionFichierPourPatcheurs(TNetBase* ANetBase) {
+  TypeVersion LVersion = ANetBase->GetVersionFichier();
+  if (TypeVersion(LVersion, 3) == TypeVersion{0, 0, 0}) return {};
+  return LVersion;
+}
+
+void TCustomInstanciateurBaseNebrix::CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) {
+  AFichier = CreerFichierBaseSco(ABase);
+}
+
+void TCustomInstanciateurBaseNebrix::GetListePatcheurs(TNetBase* ABase, IPtr<IListePatcheursNetBase>& AListe) {
+  AListe = nullptr;
+  if (!AvecPatcheurs()) return;
+  AListe = Nouveau<TListePatcheursNetBaseNebrix>(ABase->GetBaseXi(), ABase->GetProduit(),
+                                                 VersionFichierPourPatcheurs(ABase));
+}
+
+}  // namespace tessaron

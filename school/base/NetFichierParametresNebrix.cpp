@@ -1,0 +1,54 @@
+// The school base's container: the parameter blocks of its files.
+#include "school/base/NetFichierParametresNebrix.h"
+
+#include "database/NetFormatter.h"
+#include "database/Ressources.h"
+#include "school/base/InfosCorvalis.h"
+#include "school/base/ParametresBaseNebrix.h"
+
+namespace tessaron {
+
+TNetDonneeParametresBaseSco* TNetFichierParametresNebrix::Donnee() const {
+  return dynamic_cast<TNetDonneeParametresBaseSco*>(
+      ChercherNetDonnee(TNetDonneeParametresBase::KNom));
+}
+
+void TNetFichierParametresNebrix::RefuserVersionUlterieure() {
+  INetBaseFichier* LBase = GetNetBase();
+  if (!LBase) return;
+  const TypeVersion LLue = LBase->GetVersion();
+  if (TypeVersion(LLue, 3) <= TypeVersion(LBase->GetVersionProgramme(), 3)) return;
+  throw EExceptionAbandonLectureVersionUlterieure(
+      LLue, Nouveau<TErreur>(Charger(RS_LectureBaseUlterieureImpossible)), false, false,
+      InfosCorvalis().SiteWEB);
+}
+
+void TNetFichierParametresNebrix::LireParametresBase(TNetFormatter* AFormatter,
+                                                     IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  RefuserVersionUlterieure();
+  TNetDonneeParametresBaseSco* LDonnee = Donnee();
+  if (!LDonnee) return;
+  const bool LAvant24 = GetNetBase() && GetNetBase()->GetVersion().VersionMajeure() < 24;
+  try {
+    for (const auto& b : LDonnee->BlocsDansOrdre())
+      if (!(b.DepuisVersion24 && LAvant24)) b.Bloc->Lire(AFormatter);
+  } catch (const EExceptionNet&) {
+    throw;
+  } catch (const Exception& e) {
+    throw EExceptionLectureFichier(
+        Nouveau<TErreur>(Charger(RS_ErreurLectureParametresBase) + u": " + e.Message()));
+  } catch (const std::exception& e) {
+    throw EExceptionLectureFichier(
+        Nouveau<TErreur>(Charger(RS_ErreurLectureParametresBase) + u": " + DepuisUtf8(e.what())));
+  }
+}
+
+void TNetFichierParametresNebrix::EcrireParametresBase(TNetFormatter* AFormatter,
+                                                       IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+  if (TNetDonneeParametresBaseSco* LDonnee = Donnee())
+    for (const auto& b : LDonnee->BlocsDansOrdre()) b.Bloc->Ecrire(AFormatter);
+}
+
+}  // namespace tessaron

@@ -1,0 +1,42 @@
+// The base-file container of the school base: the container of every base
+// file whose parameters section holds the school's parameter blocks, taken
+// from the registered datum "PARAMBASE" (TNetDonneeParametresBaseSco), in
+// their order.
+//
+// Reading the section first refuses a file written by a later version than
+// the program's (EExceptionAbandonLectureVersionUlterieure, with the maker's
+// web site); a block's tag or canary error goes on as it is, and any other
+// failure inside the blocks becomes EExceptionLectureFichier "Erreur lors de
+// la lecture des paramètres de la base: <message>".
+#pragma once
+
+#include "database/FichierNetBase.h"
+#include "foundation/noyau/ChainesRessources.h"
+
+namespace tessaron {
+
+class TNetDonneeParametresBaseSco;
+
+TS_RESOURCESTRING(RS_ErreurLectureParametresBase,
+                  u"Erreur lors de la lecture des paramètres de la base");
+
+class TNetFichierParametresNebrix : public TFichierNetBase {
+ public:
+  TS_CLASSE(TNetFichierParametresNebrix, TFichierNetBase)
+  // As the plain container; the school base's files are ".kiv".
+  explicit TNetFichierParametresNebrix(INetBaseFichier* ANetBase,
+                                       TBinaryFormatterClass AClasseFormatter = {},
+                                       UString AExtension = u".kiv")
+      : TFichierNetBase(ANetBase, AClasseFormatter, std::move(AExtension)) {}
+
+  void LireParametresBase(TNetFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
+  void EcrireParametresBase(TNetFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
+
+ private:
+  TNetDonneeParametresBaseSco* Donnee() const;
+  // Raises the abandon when the file's version is later than the program's
+  // (first three numbers).
+  void RefuserVersionUlterieure();
+};
+
+}  // namespace tessaron

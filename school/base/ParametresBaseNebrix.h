@@ -1,0 +1,149 @@
+// The parameter blocks of the school base: one block per parameter set in the
+// parameters section of the base file, in a fixed order (CBlocsParametresNebrix),
+// and the school base's datum "PARAMBASE" that owns them.
+//
+// The school's blocks (TNetParametresBaseNebrix) read their tag with the
+// renames of the older files of the school-life product; the four archive
+// and backup blocks read theirs as every block does. Blocks 8 to 11, 25 and
+// 26 are read only from files of version 24 on. Each block writes its tag
+// then its fields; the fields of each block are its own layout (none yet).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "database/ParametresBaseNet.h"
+#include "foundation/serialisation/TypeProduitCorvalis.h"
+#include "foundation/serialisation/TypeVersion.h"
+
+namespace tessaron {
+
+class TBaseXiSco;
+
+// The tag that a file of product AProduit and version AVersion wrote as
+// AEtiquette stands for: "TPS" is "ANNEE" below 12, "LIBH", "CFG" and "IDN"
+// are "LIBL", "PCF" and "PID" below 20, for the school-life product only and
+// the exact old tag only; any other tag is itself.
+UString EtiquetteParametresRenommee(const UString& AEtiquette, TypeProduitCorvalis AProduit,
+                                    const TypeVersion& AVersion);
+
+class TNetParametresBaseNebrix : public TNetParametresBase {
+ public:
+  TS_CLASSE(TNetParametresBaseNebrix, TNetParametresBase)
+  TNetParametresBaseNebrix(TNetBase* ABase, TBaseXiSco* ABaseXiSco, TParametresBase* AParametres,
+                           UString ANom);
+
+  // The tag, renamed for the file being read, compared without case.
+  void LireNom(IFormatter* AFormatter) override;
+  TBaseXiSco* GetBaseXiSco() const { return FBaseXiSco; }
+
+ protected:
+  // The version and the product of the file being read (the stored base's).
+  TypeVersion VersionLue() const;
+  TypeProduitCorvalis ProduitLu() const;
+
+ private:
+  TBaseXiSco* FBaseXiSco;
+};
+
+#define TS_BLOC_PARAMETRES_NEBRIX(TNom, TBase)                                                \
+  class TNom : public TBase {                                                                 \
+   public:                                                                                    \
+    TS_CLASSE(TNom, TBase)                                                                    \
+    TNom(TNetBase* ABase, TBaseXiSco* ABaseXiSco, TParametresBase* AParametres, UString ANom) \
+        : TBase(ABase, ABaseXiSco, AParametres, std::move(ANom)) {}                           \
+  }
+
+// The archive and backup blocks: no school base, no renames.
+class TNetParametresSauvegardeBase : public TNetParametresBase {
+ public:
+  TS_CLASSE(TNetParametresSauvegardeBase, TNetParametresBase)
+  TNetParametresSauvegardeBase(TNetBase* ABase, TBaseXiSco*, TParametresBase* AParametres,
+                               UString ANom)
+      : TNetParametresBase(ABase, AParametres, std::move(ANom)) {}
+};
+
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresPropriete, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresGrille, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresAnnee, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresLibelle, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresConfiguration, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresMonoposte, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresTachesAuto, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresArchivage, TNetParametresSauvegardeBase);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresArchivageMonoposte, TNetParametresSauvegardeBase);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresSauvegarde, TNetParametresSauvegardeBase);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresSauvegardeMonoposte, TNetParametresSauvegardeBase);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresIdentite, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresContact, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresImpression, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresSite, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresCalculateur, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresGEP, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresPrevisionnel, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresRessources, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresStatistiques, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresAbsenceEleve, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresNotation, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresBrevet, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresExportNotanet, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresDEP, TNetParametresBaseNebrix);
+TS_BLOC_PARAMETRES_NEBRIX(TNetParametresRencontres, TNetParametresBaseNebrix);
+
+// One block of the parameters section: its tag, whether it is read only from
+// files of version 24 on, its parameter set in the school base, and its
+// class's constructor.
+struct TypeBlocParametresNebrix {
+  const char16_t* Etiquette;
+  bool DepuisVersion24;
+  TParametresBase* (*Parametres)(TBaseXiSco* ABaseXiSco);
+  TNetParametresBase* (*Creer)(TNetBase* ABase, TBaseXiSco* ABaseXiSco,
+                               TParametresBase* AParametres, UString ANom);
+};
+inline constexpr int32_t CNombreBlocsParametresNebrix = 26;
+extern const TypeBlocParametresNebrix CBlocsParametresNebrix[CNombreBlocsParametresNebrix];
+// The rank of the block after which the stored base's own block comes ("DEP").
+inline constexpr int32_t CRangAvantBlocBase = 24;
+
+// Makes the block of rank ARang (0 to 25) for a base; the tests give their own.
+using TFabriqueBlocParametresNebrix =
+    std::function<TNetParametresBase*(int32_t ARang, TNetBase* ABase, TBaseXiSco* ABaseXiSco)>;
+// The block of the table, on the school base's set.
+TNetParametresBase* CreerBlocParametresNebrix(int32_t ARang, TNetBase* ABase,
+                                              TBaseXiSco* ABaseXiSco);
+
+// The school base's "PARAMBASE": stored from [16, 0, 0, 0] in a timetable
+// base and [11, 0, 0, 0] in a school-life base. Holds the blocks in their
+// order, and the stored base's own block (between "DEP" and "RENCONTRE").
+class TNetDonneeParametresBaseSco : public TNetDonneeParametresBase {
+ public:
+  TS_CLASSE(TNetDonneeParametresBaseSco, TNetDonneeParametresBase)
+  TNetDonneeParametresBaseSco(TObjetInterfacable* AOwner, TypeProduitCorvalis AProduit);
+  static TypeVersion VersionStockage(TypeProduitCorvalis AProduit);
+
+  // Every block of the table, in order (AFabrique: each block's maker).
+  void CreerBlocs(TNetBase* ABase, TBaseXiSco* ABaseXiSco,
+                  const TFabriqueBlocParametresNebrix& AFabrique = CreerBlocParametresNebrix);
+  // The stored base's own block (owned; null for none).
+  void SetBlocBase(TNetParametresBase* ABloc);
+
+  // The blocks in the order of the section, the base's own after "DEP".
+  struct TypeBlocDansOrdre {
+    TNetParametresBase* Bloc;
+    bool DepuisVersion24;
+  };
+  std::vector<TypeBlocDansOrdre> BlocsDansOrdre() const;
+  TNetParametresBase* GetBlocBase() const { return FBlocBase; }
+
+ private:
+  std::vector<TNetParametresBase*> FOrdre;
+  TNetParametresBase* FBlocBase = nullptr;
+};
+
+// Registers with ABase its school "PARAMBASE" with every block.
+TNetDonneeParametresBaseSco* InstancierParametresBaseNebrix(
+    TNetBase* ABase, TBaseXiSco* ABaseXiSco,
+    const TFabriqueBlocParametresNebrix& AFabrique = CreerBlocParametresNebrix);
+
+}  // namespace tessaron

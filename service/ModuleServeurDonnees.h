@@ -1,0 +1,235 @@
+// The data server module: the object through which the server application
+// runs the TCP data server of its base in service. This unit holds the least
+// of it that a kind of base builds on:
+// - TCvServeurDonnees, the data server seen from the module: its activity
+//   (TCP and UDP parts), the identity of its data-server record, its
+//   blacklisting and presence-limiting objects, and the slots of the events
+//   that a module handles (the transport raises them; tests raise them too);
+// - TParametreSecuriteClientServeur, the client/server security settings with
+//   their connection journal's folder and file;
+// - IInfosBasePublieeServeur, whether a base is published;
+// - TModuleServeurDonnees, which creates them and keeps the stored form of the
+//   base in service, handing the loaded base to its kind's SetBaseXi.
+// Everything runs on the server's main thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "database/MotDePasseChiffre.h"
+#include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/TypeProduitCorvalis.h"
+
+namespace tessaron {
+
+class TBaseXi;
+class TNetBase;
+class TGestionnaireInvocateursMultiples;
+
+// Result codes of the identification, authentication and login answers.
+enum TypeResultatReponseLogin : uint8_t {
+  LoginOk = 0,
+  UtilisateurDejaLogue = 1,
+  MotDePasseIncorrect = 2,
+  LoginInconnu = 3,
+  GroupeInconnu = 4,
+  ConnexionRefusee = 6,
+  GenreClientNonAutorise = 7,
+};
+
+// The kind of person a client logs in as.
+enum TypeModeDeLogin : uint8_t { ML_ModeAdministratif, ML_ModeEnseignant, ML_VieScolaire };
+
+// Whether a base is published by the data server.
+struct IInfosBasePublieeServeur : public virtual IInterface {
+  TS_INTERFACE(IInfosBasePublieeServeur, "{5B5CFB38-0949-4BF0-827B-2ED9464F67EC}");
+  virtual bool GetEtatCharge() = 0;
+  virtual void SetEtatCharge(bool AValeur) = 0;
+};
+
+// Whether the exclusive mode is in force (registered by its manager).
+struct IConsultationEtatModeExclusif : public virtual IInterface {
+  TS_INTERFACE(IConsultationEtatModeExclusif, "{19A0488E-871A-4A51-95C1-8135CB9E4BCD}");
+  virtual bool ModeExclusifEnCours() = 0;
+};
+
+// The client/server security settings as the administration reaches them.
+struct IAdminParametresSecuriteClientServeur : public virtual IInterface {
+  TS_INTERFACE(IAdminParametresSecuriteClientServeur, "{099109C2-DB67-4269-B8E5-31B2164AEE5B}");
+  virtual UString GetNomRepertoireJournal() = 0;
+  virtual UString GetNomFichierJournal() = 0;
+};
+
+// The data server's blacklisting of peers and limiting of their presence;
+// their rules belong to the transport.
+class TBlackListage : public TObjetInterfacable {
+ public:
+  TS_CLASSE(TBlackListage, TObjetInterfacable)
+  TBlackListage() : TObjetInterfacable(true) {}
+};
+
+class TLimitationPresence : public TObjetInterfacable {
+ public:
+  TS_CLASSE(TLimitationPresence, TObjetInterfacable)
+  TLimitationPresence() : TObjetInterfacable(true) {}
+};
+
+// The outputs of a login with an encrypted block: the decrypted 16 bytes, the
+// kind found, the person's login, password, Ident and name. AAutre is an
+// output that the school module leaves untouched. Never traced nor dumped:
+// it holds a password and the decrypted bytes.
+struct TypeSortiesLoginChiffre {
+  std::array<uint8_t, 16> Dechiffre{};
+  TypeModeDeLogin GenreTrouve = ML_ModeAdministratif;
+  uint32_t Autre = 0;
+  TypeLoginChiffre Login;
+  TypeMotDePasseChiffre MotDePasse;
+  uint32_t IdentPersonne = 0;
+  UString Nom;
+};
+
+class TCvServeurDonnees {
+ public:
+  using TEvenement = std::function<void()>;
+  // Product of the client, Ident of the person, its encrypted login, out code.
+  using TIdentification =
+      std::function<bool(TypeProduitCorvalis, uint32_t, const TypeLoginChiffre&, TypeResultatReponseLogin&)>;
+  // Block, its length, the kind sought, the second key, then the outputs:
+  // the number of persons whose credentials decrypt the block.
+  using TLoginChiffre = std::function<int32_t(const uint8_t*, int32_t, TypeModeDeLogin, const TypeLoginChiffre&,
+                                              TypeSortiesLoginChiffre&)>;
+
+  TCvServeurDonnees(UString ANomApplication, TypeProduitCorvalis AProduit, UString APortTcp, UString APortUdp,
+                    uint16_t AProduitsCompatibles);
+
+  // Active when its TCP part or its UDP part is.
+  bool EstActif() const { return FTcpActif || FUdpActif; }
+  // Sets the TCP part's activity and raises OnActivationTcp or
+  // OnDesactivationTcp when it changes.
+  void SetTcpActif(bool AActif);
+  void SetUdpActif(bool AActif) { FUdpActif = AActif; }
+  uint32_t GetIdentServeurDonnees() const { return FIdentServeurDonnees; }
+  void SetIdentServeurDonnees(uint32_t AIdent) { FIdentServeurDonnees = AIdent; }
+
+  // The number of persons that the handler finds for the block (0 without
+  // handler); the data server accepts the login only when it is exactly 1.
+  int32_t IdentifierLoginChiffre(const uint8_t* ABloc, int32_t ATaille, TypeModeDeLogin AGenre,
+                                 const TypeLoginChiffre& ALoginInvite, TypeSortiesLoginChiffre& ASorties);
+
+  const UString& NomApplication() const { return FNomApplication; }
+  TypeProduitCorvalis Produit() const { return FProduit; }
+  const UString& PortTcp() const { return FPortTcp; }
+  const UString& PortUdp() const { return FPortUdp; }
+  uint16_t ProduitsCompatibles() const { return FProduitsCompatibles; }
+  const IPtr<TBlackListage>& BlackListage() const { return FBlackListage; }
+  const IPtr<TLimitationPresence>& LimitationPresence() const { return FLimitationPresence; }
+
+  TEvenement OnActivationTcp;
+  TEvenement OnDesactivationTcp;
+  TEvenement OnChangementUtilisateur;
+  TEvenement OnChangementGroupeUtilisateurs;
+  TEvenement OnChangementAffectationUtilisateur;
+  TIdentification OnIdentificationProfesseur;
+  TIdentification OnIdentificationPersonnel;
+  TLoginChiffre OnIdentificationBaseScolaire;
+
+ private:
+  UString FNomApplication;
+  TypeProduitCorvalis FProduit;
+  UString FPortTcp;
+  UString FPortUdp;
+  uint16_t FProduitsCompatibles;
+  bool FTcpActif = false;
+  bool FUdpActif = false;
+  uint32_t FIdentServeurDonnees = 0;
+  IPtr<TBlackListage> FBlackListage;
+  IPtr<TLimitationPresence> FLimitationPresence;
+};
+
+// The client/server security settings of the data server.
+class TParametreSecuriteClientServeur : public TObjetInterfacable,
+                                        public virtual IAdminParametresSecuriteClientServeur {
+ public:
+  TS_CLASSE(TParametreSecuriteClientServeur, TObjetInterfacable)
+  TS_INTERFACES(IAdminParametresSecuriteClientServeur)
+  // AParametres: the application settings (not owned, may be nil).
+  TParametreSecuriteClientServeur(IInterface* AParametres, int32_t AOption);
+
+  void SetBlackListage(const IPtr<TBlackListage>& AObjet) { FBlackListage = AObjet; }
+  void SetLimitationPresence(const IPtr<TLimitationPresence>& AObjet) { FLimitationPresence = AObjet; }
+  // Reads the values from the settings; the defaults stand without settings.
+  void Charger() { FCharge = true; }
+  // Arms the periodic task of the journal from the loaded values.
+  void ArmerTachePeriodique() { FTacheArmee = FCharge; }
+  void SetNomRepertoireJournal(const UString& ANom) { FNomRepertoireJournal = ANom; }
+  void SetNomFichierJournal(const UString& ANom) { FNomFichierJournal = ANom; }
+
+  UString GetNomRepertoireJournal() override { return FNomRepertoireJournal; }
+  UString GetNomFichierJournal() override { return FNomFichierJournal; }
+  IInterface* Parametres() const { return FParametres; }
+  int32_t Option() const { return FOption; }
+  bool Charge() const { return FCharge; }
+  bool TacheArmee() const { return FTacheArmee; }
+  TBlackListage* BlackListage() const { return FBlackListage.get(); }
+  TLimitationPresence* LimitationPresence() const { return FLimitationPresence.get(); }
+
+ private:
+  IInterface* FParametres;
+  int32_t FOption;
+  IPtr<TBlackListage> FBlackListage;
+  IPtr<TLimitationPresence> FLimitationPresence;
+  UString FNomRepertoireJournal;
+  UString FNomFichierJournal;
+  bool FCharge = false;
+  bool FTacheArmee = false;
+};
+
+// Published while the module has a base in service.
+class TImplInfosBasePublieeServeur : public TObjetInterfacable, public virtual IInfosBasePublieeServeur {
+ public:
+  TS_CLASSE(TImplInfosBasePublieeServeur, TObjetInterfacable)
+  TS_INTERFACES(IInfosBasePublieeServeur)
+  TImplInfosBasePublieeServeur() : TObjetInterfacable(true) {}
+  bool GetEtatCharge() override { return FEtatCharge; }
+  void SetEtatCharge(bool AValeur) override { FEtatCharge = AValeur; }
+
+ private:
+  bool FEtatCharge = false;
+};
+
+class TModuleServeurDonnees {
+ public:
+  // AParametres: the application settings; AGestionnaireInvocateurs: the
+  // invokers manager (neither owned, either may be nil). The name, product,
+  // ports and compatible products go to the data server.
+  TModuleServeurDonnees(IInterface* AParametres, TGestionnaireInvocateursMultiples* AGestionnaireInvocateurs,
+                        UString ANomApplication, TypeProduitCorvalis AProduit, UString APortTcp, UString APortUdp,
+                        uint16_t AProduitsCompatibles);
+  virtual ~TModuleServeurDonnees();
+  TModuleServeurDonnees(const TModuleServeurDonnees&) = delete;
+  TModuleServeurDonnees& operator=(const TModuleServeurDonnees&) = delete;
+
+  // The stored form of the base in service (not owned; nil for none) changes:
+  // the published state follows and SetBaseXi receives its loaded base.
+  void SetNetBase(TNetBase* ANetBase);
+  TNetBase* GetNetBase() const { return FNetBase; }
+
+  TCvServeurDonnees& Serveur() { return FServeur; }
+  IInfosBasePublieeServeur* InfosBasePubliee() const { return FInfosBasePubliee.get(); }
+  IInterface* Parametres() const { return FParametres; }
+  TGestionnaireInvocateursMultiples* GestionnaireInvocateurs() const { return FGestionnaireInvocateurs; }
+
+ protected:
+  // Receives the loaded base of the base in service, nil when there is none.
+  virtual void SetBaseXi(TBaseXi* ABase) = 0;
+
+ private:
+  IInterface* FParametres;
+  TGestionnaireInvocateursMultiples* FGestionnaireInvocateurs;
+  TCvServeurDonnees FServeur;
+  IPtr<IInfosBasePublieeServeur> FInfosBasePubliee;
+  TNetBase* FNetBase = nullptr;
+};
+
+}  // namespace tessaron

@@ -1,0 +1,56 @@
+// Network orders and their request and answer formats (OrdreReseau.h).
+#include "service/OrdreReseau.h"
+
+#include "foundation/noyau/Ressources.h"
+
+namespace tessaron {
+
+void TOrdreReseau::SerialiserReponse(IFormatter* AFormateur, TCustomFormatSerialisation* AContexte) {
+  AFormateur->EcrireObjet(FResultat.get(), AContexte ? AContexte : TFSTout::Instance());
+}
+
+void TOrdreReseau::DeserialiserReponse(IFormatter* AFormateur, TCustomFormatSerialisation* AContexte) {
+  IPtr<IInterface> LObjet = AFormateur->LireInterface(AContexte ? AContexte : TFSTout::Instance());
+  FResultat = LObjet ? Supports<IResultat>(LObjet) : nullptr;
+  if (LObjet && !FResultat) throw EReadError(Charger(RS_ErreurLectureFlux));
+}
+
+void TOrdreReseau::Executer(IPtr<IResultat>& AResultat) {
+  AvantExecution();
+  AResultat = nullptr;
+  DoExecuter(AResultat);
+  FResultat = AResultat;
+  ApresExecution();
+}
+
+void TFSModeRequete::Serialiser(IInterface* AObjet, IFormatter* AFormatter) {
+  if (auto o = Supports<IFSModeRequete>(AObjet)) return o->SerialiserParametres(AFormatter);
+  TFSTout::Serialiser(AObjet, AFormatter);
+}
+
+void TFSModeRequete::Deserialiser(IInterface* AObjet, IFormatter* AFormatter) {
+  if (auto o = Supports<IFSModeRequete>(AObjet)) return o->DeserialiserParametres(AFormatter);
+  TFSTout::Deserialiser(AObjet, AFormatter);
+}
+
+TFSModeRequete* TFSModeRequete::Instance() {
+  static TFSModeRequete* LInstance = CreerNonCompte<TFSModeRequete>(false);
+  return LInstance;
+}
+
+void TFSModeReponse::Serialiser(IInterface* AObjet, IFormatter* AFormatter) {
+  if (auto o = Supports<IFSModeReponse>(AObjet)) return o->SerialiserReponse(AFormatter, this);
+  TFSTout::Serialiser(AObjet, AFormatter);
+}
+
+void TFSModeReponse::Deserialiser(IInterface* AObjet, IFormatter* AFormatter) {
+  if (auto o = Supports<IFSModeReponse>(AObjet)) return o->DeserialiserReponse(AFormatter, this);
+  TFSTout::Deserialiser(AObjet, AFormatter);
+}
+
+TFSModeReponse* TFSModeReponse::Instance() {
+  static TFSModeReponse* LInstance = CreerNonCompte<TFSModeReponse>(false);
+  return LInstance;
+}
+
+}  // namespace tessaron
