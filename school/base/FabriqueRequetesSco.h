@@ -80,15 +80,7 @@ TS_FABRIQUE_REQUETES_SCO(Effectif, TParametresAnnee* an, TXiGroupe* g, TXiClasse
   return CreerNonCompte<TRequetesEffectif>(an, g, c, pc, rg, re, rc, qe);
 }
 
-TS_FABRIQUE_REQUETES_SCO(Etablissement, TXiEtablissement* e, TXiCoordonnees* c, TXiVille*, TXiPays*,
-                         TXiDepartement*, TRequetesCoordonnees* qc) {
-  return CreerNonCompte<TRequetesEtablissement>(e, c, qc);
-}
 
-TS_FABRIQUE_REQUETES_SCO(EtablissementBase, TXiEtablissement* e, TXiEtablissementBase* eb, TXiCoordonnees*,
-                         TRequetesCoordonnees*, TRequetesEtablissement* qe) {
-  return CreerNonCompte<TRequetesEtablissementBase>(eb, e, qe);
-}
 
 TS_FABRIQUE_REQUETES_SCO(Groupe, TParametresAnnee*, TParametresConfiguration*, TXiClasse* c, TXiGroupe* g,
                          TXiNiveau* n, TXiPartieDeClasse* pc, TXiRelationGroupeComposante* rg,
@@ -96,10 +88,6 @@ TS_FABRIQUE_REQUETES_SCO(Groupe, TParametresAnnee*, TParametresConfiguration*, T
   return CreerNonCompte<TRequetesGroupe>(c, g, n, pc, rg, qe);
 }
 
-TS_FABRIQUE_REQUETES_SCO(Inspecteur, TXiDiscipline* d, TXiInspecteurPedagogique* i,
-                         TXiRelationProfesseurDiscipline* rp, TXiRelationInspecteurDiscipline*) {
-  return CreerNonCompte<TRequetesInspecteur>(d, i, rp);
-}
 
 TS_FABRIQUE_REQUETES_SCO(Matiere, TXiMatiere* m, TXiSousMatiere* sm, TXiService* s, TXiCours* c,
                          TXiRelationMatiereEleve* rme, TXiHistorique* h, TXiEvaluation* e,
@@ -159,9 +147,6 @@ TS_FABRIQUE_REQUETES_SCO(Previsionnels, TXiCoursPrevisionnel* cp, TXiPonderation
   return CreerNonCompte<TRequetesPrevisionnels>(t);
 }
 
-TS_FABRIQUE_REQUETES_SCO(Professeur, TXiProfesseur* p, TXiRelationProfesseurDiscipline* rp, TXiRelationProfAHE*) {
-  return CreerNonCompte<TRequetesProfesseur>(p, rp);
-}
 
 TS_FABRIQUE_REQUETES_SCO(RelationMatiereMEF, TXiRelationMatiereMEF* r, TXiRelationRelationsMatiereMEF* rr,
                          TXiMEF* m, TXiStructurePRV*) {
@@ -220,12 +205,6 @@ TS_FABRIQUE_REQUETES_SCO(Niveau, TXiClasse* c, TXiGroupe* g, TXiMEF* m, TXiNivea
   return CreerNonCompte<TRequetesNiveau>(t);
 }
 
-TS_FABRIQUE_REQUETES_SCO(Salle, TXiSalle* s, TXiRelationSalles*) { return CreerNonCompte<TRequetesSalle>(s); }
-
-TS_FABRIQUE_REQUETES_SCO(ServiceGEP, TXiRelationCoursServiceGEP* rc, TXiServiceGEP* s, TXiGroupeGEP* g,
-                         TXiRelationCoursRessource*, TXiRelationGroupeDivisionGEP*) {
-  return CreerNonCompte<TRequetesServiceGEP>(rc, s, g);
-}
 
 TS_FABRIQUE_REQUETES_SCO(StructuresGEP, TXiDivisionGEP*, TXiRelationGroupeDivisionGEP* rgd,
                          TXiRelationGroupeEleveGEP*, TXiEleveGEP*, TXiProfesseurGEP* pg, TXiCivilite* ci,
@@ -235,12 +214,6 @@ TS_FABRIQUE_REQUETES_SCO(StructuresGEP, TXiDivisionGEP*, TXiRelationGroupeDivisi
   return CreerNonCompte<TRequetesStructuresGEP>(pg, ci, rg, c, pc, rgd);
 }
 
-TS_FABRIQUE_REQUETES_SCO(Substituts, TXiCours* c, TXiRelationCoursSubstitut* rs, TXiRelationCoursRessource* rc,
-                         TXiAnnulationCours* an, TXiRelationConseilCoursMaintenu*, TRequetesRessource*,
-                         TRequetesCoursDeRessource*, TRequetesGroupe*, TRequetesPlaces* ql, TParametresAnnee*,
-                         TRequetesSessionsConseil*, TRequetesConseils*) {
-  return CreerNonCompte<TRequetesSubstituts>(c, rs, rc, an, ql);
-}
 
 TS_FABRIQUE_REQUETES_SCO(AnnulationsCours, TXiAnnulationCours* an, TXiCours* c, TXiRelationCoursSubstitut*,
                          TXiRelationCoursRessource* rc, TXiAbsenceRessource*, TRequetesCoursDeRessource*,
@@ -257,20 +230,8 @@ TS_FABRIQUE_REQUETES_SCO(EmploiDuTemps, TXiCours* c, TXiRelationCoursRessource* 
   return CreerNonCompte<TRequetesEmploiDuTemps>(c, rc, g, pc, s, m, rg, an, qcr, ql, qs, qc, qce, qe, qg, gr);
 }
 
-TS_FABRIQUE_REQUETES_SCO(EtiquetteCours, TXiEtiquetteCours* e, TXiRelationCoursEtiquette* r, TXiCours*,
-                         TRequetesSubstituts*) {
-  return CreerNonCompte<TRequetesEtiquetteCours>(e, r);
-}
 
-TS_FABRIQUE_REQUETES_SCO(VisuContrainteMatiereClasse, TXiContrainteMatiereClasse* c, TParametresGrille*) {
-  return CreerNonCompte<TRequetesVisuContrainteMatiereClasse>(c);
-}
 
-TS_FABRIQUE_REQUETES_SCO(VisuEtablissementBase, TXiEtablissementBase* eb, TXiEtablissement* e,
-                         TXiGenreEtablissement* ge, TRequetesEtablissement*, TRequetesEtablissementBase*,
-                         TRequetesVisuEtablissement*) {
-  return CreerNonCompte<TRequetesVisuEtablissementBase>(eb, e, ge);
-}
 
 TS_FABRIQUE_REQUETES_SCO(VisuInspecteurPedagogique, TXiInspecteurPedagogique* i, TRequetesVisuCivilite*,
                          TRequetesVisuCoordonnees*) {

@@ -1,7 +1,12 @@
+#include "database/DictionnaireConvertisseurs.h"
+#include "database/ParametresBaseNet.h"
 #include "database/Ressources.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/ConvertisseurBaseScoPostLecture.h"
 #include "school/base/InstanciateurBase.h"
 #include "school/base/ListePatcheursNetBaseNebrix.h"
 #include "school/base/NetFichierParametresNebrix.h"
+#include "school/base/ParametresBaseNebrix.h"
 #include "service/ContexteSerialisationNetBase.h"
 
 namespace tessaron {
@@ -56,6 +61,18 @@ void TCustomInstanciateurBaseNebrix::GetListePatcheurs(TNetBase* ABase, IPtr<ILi
   if (!AvecPatcheurs()) return;
   AListe = Nouveau<TListePatcheursNetBaseNebrix>(ABase->GetBaseXi(), ABase->GetProduit(),
                                                  VersionFichierPourPatcheurs(ABase));
+}
+
+void TCustomInstanciateurBaseNebrix::InstancierDonneesSco(TNetBase* ABase) {
+  auto* LSco = ABase ? dynamic_cast<TBaseXiSco*>(ABase->GetBaseXi()) : nullptr;
+  if (!LSco) return;
+  // A base without a version has no stored data.
+  if (!ABase->GetVersion().EstVide() && !ABase->GetNetDonneeParNom(TNetDonneeParametresBase::KNom))
+    InstancierParametresBaseNebrix(ABase, LSco);
+  TDictionnaireConvertisseurs* LConvertisseurs = ABase->GetConvertisseurs();
+  if (LConvertisseurs && !LConvertisseurs->ContainsKey(u"SuppressionArticlesVidesObsoletes"))
+    InscrireConvertisseursPostLectureSco(*LConvertisseurs, LSco, ABase->GetProduit(),
+                                         ABase->GetVersionFichier());
 }
 
 }  // namespace tessaron

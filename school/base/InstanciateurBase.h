@@ -4,8 +4,9 @@
 // services that serve it. TCustomInstanciateurBase gives every hook its
 // default over TPersonnalisationNetBase and implements the publication;
 // TCustomInstanciateurBaseNebrix adds the school base's container,
-// formatter list and patcher list. The server's instanciators derive from
-// them and build the bases (Instancier).
+// formatter list, patcher list, parameter blocks and post-read converters.
+// The server's instanciators derive from them and build the bases
+// (Instancier).
 //
 // The main thread only: a published base is the one the server serves.
 #pragma once
@@ -91,6 +92,16 @@ class TCustomInstanciateurBaseNebrix : public TCustomInstanciateurBase {
   // With AvecPatcheurs, a TListePatcheursNetBaseNebrix over the in-memory
   // base, the stored base's product and the file's version; else none.
   void GetListePatcheurs(TNetBase* ABase, IPtr<IListePatcheursNetBase>& AListe) override;
+  // Once the stored base is emptied (after it took the version of the file
+  // being read, or the program's for a new base): InstancierDonneesSco.
+  void ApresVider(TNetBase* ABase) override { InstancierDonneesSco(ABase); }
+
+  // Gives a school stored base (its in-memory base a TBaseXiSco) its
+  // "PARAMBASE" when it has none and its version is set, and, while it
+  // holds a converter dictionary, the school's post-read converters for
+  // its file's product and version unless they are registered already.
+  // Calling it again changes nothing.
+  void InstancierDonneesSco(TNetBase* ABase);
 
  protected:
   virtual bool AvecPatcheurs() { return true; }

@@ -2,12 +2,15 @@
 #include "school/base/ParametresBaseNebrix.h"
 
 #include "database/NetBase.h"
+#include "foundation/noyau/Exceptions.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 
 namespace tessaron {
 
 namespace {
+
+constexpr int32_t KNombreGenresOption = static_cast<int32_t>(TypeGenreOption::TrouQuinzaine) + 1;
 
 struct TypeRenommageEtiquette {
   const char16_t* Ancienne;
@@ -95,6 +98,199 @@ TypeVersion TNetParametresBaseNebrix::VersionLue() const {
 
 TypeProduitCorvalis TNetParametresBaseNebrix::ProduitLu() const {
   return GetNetBase() ? GetNetBase()->GetProduit() : PCV_NONASSIGNE;
+}
+
+bool TNetParametresBaseNebrix::LuAvant(const TypeVersion& ASeuil) const {
+  const TypeVersion LVersion = VersionLue();
+  return !LVersion.EstVide() && LVersion < ASeuil;
+}
+
+void TNetParametresBaseNebrix::ThrowSansJeu() const {
+  throw EInvalidOperation(u"Bloc de paramètres sans jeu : " + GetNom());
+}
+
+// ---------------------------------------------------------------------------
+// The layouts of the blocks.
+
+void TNetParametresLibelle::EcrireChamps(IFormatter* f) {
+  const auto& p = Jeu<TParametresLibelle>();
+  f->EcrireString(p.GetLibelleSemaineA());
+  f->EcrireString(p.GetLibelleSemaineB());
+}
+
+void TNetParametresLibelle::LireChamps(IFormatter* f) {
+  auto& p = Jeu<TParametresLibelle>();
+  UString LTexte;
+  f->LireString(LTexte);
+  p.SetLibelleSemaineA(LTexte);
+  f->LireString(LTexte);
+  p.SetLibelleSemaineB(LTexte);
+}
+
+void TNetParametresContact::EcrireChamps(IFormatter* f) {
+  f->EcrireString(Jeu<TParametresContact>().GetIndicatifTelephonique());
+}
+
+void TNetParametresContact::LireChamps(IFormatter* f) {
+  auto& p = Jeu<TParametresContact>();
+  UString LIndicatif;
+  f->LireString(LIndicatif);
+  p.SetIndicatifTelephonique(LIndicatif);
+}
+
+void TNetParametresSite::EcrireChamps(IFormatter* f) {
+  const auto& p = Jeu<TParametresSite>();
+  f->EcrireLongInt(static_cast<int32_t>(p.GetGenreActivation()));
+  for (int32_t i = 0; i < CNombrePausesSite; ++i) {
+    const auto LPause = static_cast<TypeGenrePauseSite>(i);
+    f->EcrireBooleen(p.GetActivationPause(LPause));
+    f->EcrireLongInt(p.GetPositionPause(LPause));
+  }
+  for (int32_t i = 0; i < CNombreRessourcesSite; ++i)
+    f->EcrireLongInt(p.GetMaxChangements(static_cast<TypeGenreRessourceSite>(i)));
+  for (int32_t i = 0; i < CNombreRessourcesSite; ++i)
+    f->EcrireLongInt(p.GetMaxChangementsHebdo(static_cast<TypeGenreRessourceSite>(i)));
+}
+
+void TNetParametresSite::LireChamps(IFormatter* f) {
+  auto& p = Jeu<TParametresSite>();
+  int32_t LEntier = 0;
+  bool LBooleen = false;
+  f->LireLongInt(LEntier);
+  p.SetGenreActivation(static_cast<TypeGenreActivation>(static_cast<uint8_t>(LEntier)));
+  for (int32_t i = 0; i < CNombrePausesSite; ++i) {
+    const auto LPause = static_cast<TypeGenrePauseSite>(i);
+    f->LireBooleen(LBooleen);
+    p.SetActivationPause(LPause, LBooleen);
+    f->LireLongInt(LEntier);
+    p.SetPositionPause(LPause, LEntier);
+  }
+  for (int32_t i = 0; i < CNombreRessourcesSite; ++i) {
+    f->LireLongInt(LEntier);
+    p.SetMaxChangements(static_cast<TypeGenreRessourceSite>(i), LEntier);
+  }
+  const bool LSansHebdo = LuAvant(TypeVersion{24});
+  for (int32_t i = 0; i < CNombreRessourcesSite; ++i) {
+    LEntier = -1;
+    if (!LSansHebdo) f->LireLongInt(LEntier);
+    p.SetMaxChangementsHebdo(static_cast<TypeGenreRessourceSite>(i), LEntier);
+  }
+}
+
+void TNetParametresCalculateur::EcrireChamps(IFormatter* f) {
+  const auto& p = Jeu<TParametresCalculateur>();
+  for (int32_t i = 0; i < KNombreGenresOption; ++i)
+    f->EcrireLongInt(p.GetOptionsCalcul(static_cast<TypeGenreOption>(i)));
+  for (int32_t i = 1; i <= KNombreCriteresMultiCalcul; ++i) {
+    f->EcrireLongInt(p.GetBornesMultiCalculDebut(i));
+    f->EcrireLongInt(p.GetBornesMultiCalculFin(i));
+    f->EcrireLongInt(p.GetBornesMultiCalculPas(i));
+  }
+  f->EcrireBooleen(p.GetRegrouperAutourDemiPension());
+  f->EcrireCardinal(
+      TMethodesOptionsCalculQuinzaines::EnsembleEnCardinal(p.GetOptionsCalculQuinzaines()));
+  f->EcrireLongInt(p.GetInfosPoidsLimiteMatin());
+  f->EcrireLongInt(p.GetInfosPoidsLimiteJournee());
+  f->EcrireLongInt(p.GetInfosPoidsLimiteApMidi());
+  f->EcrireCardinal(TMethodesJoursSemaine::EnsembleEnCardinal(p.GetJourneesAIgnorer()));
+  f->EcrireBooleen(p.GetRepartitionServicesDP());
+  f->EcrireCardinal(
+      TMethodesRegroupementRencontre::EnsembleEnCardinal(p.GetRegroupementRencontres()));
+  f->EcrireCardinal(p.GetMaxContraintesParRessource());
+  for (int32_t i = 0; i < KNombreAssouplissements; ++i) {
+    const auto g = static_cast<TypeGenreAssouplissement>(i);
+    f->EcrireBooleen(p.GetAssouplissementActif(g));
+    f->EcrireLongInt(p.GetAssouplissementNbViolations(g));
+    f->EcrireLongInt(p.GetAssouplissementSeuil1(g));
+    f->EcrireLongInt(p.GetAssouplissementSeuil2(g));
+  }
+  f->EcrireInt64(
+      TMethodesDiagnosticsANePasAppliquer::EnsembleEnInt64(p.GetIndispANePasAppliquer()));
+  f->EcrireBooleen(p.GetViolationsActives());
+  f->EcrireBooleen(p.GetEtalerCoursSurSemaineOptim());
+  f->EcrireBooleen(p.GetAutoriserDepassementSeuils());
+  for (auto t : {ttoProfs, ttoClasses})
+    for (int32_t o = 1; o <= 3; ++o) f->EcrireByte(static_cast<uint8_t>(p.GetChoixOptim(t, o)));
+  f->EcrireBooleen(p.GetIncompatibiliteMatiere2jours());
+}
+
+void TNetParametresCalculateur::LireChamps(IFormatter* f) {
+  auto& p = Jeu<TParametresCalculateur>();
+  const bool LAvant24 = LuAvant(TypeVersion{24});
+  int32_t e = 0;
+  uint32_t c = 0;
+  bool b = false;
+  uint8_t o = 0;
+  const auto LireEntier = [&] {
+    f->LireLongInt(e);
+    return e;
+  };
+  const auto LireCardinal = [&] {
+    f->LireCardinal(c);
+    return c;
+  };
+  const auto LireBooleen = [&] {
+    f->LireBooleen(b);
+    return b;
+  };
+  // A relaxation number: 32 bits, or one byte before [24].
+  const auto LireNombre = [&]() -> int32_t {
+    if (!LAvant24) return LireEntier();
+    f->LireByte(o);
+    return o;
+  };
+  for (int32_t i = 0; i < KNombreGenresOption; ++i)
+    p.SetOptionsCalcul(static_cast<TypeGenreOption>(i), LireEntier());
+  for (int32_t i = 1; i <= KNombreCriteresMultiCalcul; ++i) {
+    p.SetBornesMultiCalculDebut(i, LireEntier());
+    p.SetBornesMultiCalculFin(i, LireEntier());
+    p.SetBornesMultiCalculPas(i, LireEntier());
+  }
+  p.SetRegrouperAutourDemiPension(LireBooleen());
+  p.SetOptionsCalculQuinzaines(
+      TMethodesOptionsCalculQuinzaines::CardinalEnEnsemble(LireCardinal()));
+  if (LAvant24) LireEntier();
+  p.SetInfosPoidsLimiteMatin(LireEntier());
+  p.SetInfosPoidsLimiteJournee(LireEntier());
+  p.SetInfosPoidsLimiteApMidi(LireEntier());
+  p.SetJourneesAIgnorer(TMethodesJoursSemaine::CardinalEnEnsemble(LireCardinal()));
+  p.SetRepartitionServicesDP(LireBooleen());
+  p.SetRegroupementRencontres(TMethodesRegroupementRencontre::CardinalEnEnsemble(LireCardinal()));
+  p.SetMaxContraintesParRessource(LireCardinal());
+  for (int32_t i = 0; i < KNombreAssouplissements; ++i) {
+    const auto g = static_cast<TypeGenreAssouplissement>(i);
+    p.SetAssouplissementActif(g, LireBooleen());
+    p.SetAssouplissementNbViolations(g, LireNombre());
+    p.SetAssouplissementSeuil1(g, LireNombre());
+    p.SetAssouplissementSeuil2(g, LireNombre());
+  }
+  int64_t LMasque = 0;
+  f->LireInt64(LMasque);
+  p.SetIndispANePasAppliquer(TMethodesDiagnosticsANePasAppliquer::Int64EnEnsemble(LMasque));
+  p.SetViolationsActives(LireBooleen());
+  p.SetEtalerCoursSurSemaineOptim(LireBooleen());
+  p.SetAutoriserDepassementSeuils(LireBooleen());
+  for (auto t : {ttoProfs, ttoClasses})
+    for (int32_t r = 1; r <= 3; ++r) {
+      f->LireByte(o);
+      p.SetChoixOptim(t, r, static_cast<TypeChoixOptim>(o));
+    }
+  if (!LAvant24) p.SetIncompatibiliteMatiere2jours(LireBooleen());
+}
+
+void TNetParametresStatistiques::EcrireChamps(IFormatter* f) {
+  const auto& p = Jeu<TParametresStatistiques>();
+  f->EcrireBooleen(p.GetCompterTrousAutourDPProf());
+  f->EcrireBooleen(p.GetCompterTrousAutourDPClasse());
+}
+
+void TNetParametresStatistiques::LireChamps(IFormatter* f) {
+  auto& p = Jeu<TParametresStatistiques>();
+  bool LBooleen = false;
+  f->LireBooleen(LBooleen);
+  p.SetCompterTrousAutourDPProf(LBooleen);
+  f->LireBooleen(LBooleen);
+  p.SetCompterTrousAutourDPClasse(LBooleen);
 }
 
 // ---------------------------------------------------------------------------

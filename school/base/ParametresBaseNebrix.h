@@ -6,7 +6,8 @@
 // renames of the older files of the school-life product; the four archive
 // and backup blocks read theirs as every block does. Blocks 8 to 11, 25 and
 // 26 are read only from files of version 24 on. Each block writes its tag
-// then its fields; the fields of each block are its own layout (none yet).
+// then its fields in its own layout; "LIBL", "CTCT", "SIT", "CALC" and "STAT"
+// have theirs, the others none yet.
 #pragma once
 
 #include <cstdint>
@@ -42,8 +43,17 @@ class TNetParametresBaseNebrix : public TNetParametresBase {
   // The version and the product of the file being read (the stored base's).
   TypeVersion VersionLue() const;
   TypeProduitCorvalis ProduitLu() const;
+  // Whether the file being read is older than ASeuil (never without base).
+  bool LuAvant(const TypeVersion& ASeuil) const;
+  // The block's parameter set as T; EInvalidOperation when it has none.
+  template <class T>
+  T& Jeu() const {
+    if (auto* p = dynamic_cast<T*>(GetParametres())) return *p;
+    ThrowSansJeu();
+  }
 
  private:
+  [[noreturn]] void ThrowSansJeu() const;
   TBaseXiSco* FBaseXiSco;
 };
 
@@ -67,7 +77,16 @@ class TNetParametresSauvegardeBase : public TNetParametresBase {
 TS_BLOC_PARAMETRES_NEBRIX(TNetParametresPropriete, TNetParametresBaseNebrix);
 TS_BLOC_PARAMETRES_NEBRIX(TNetParametresGrille, TNetParametresBaseNebrix);
 TS_BLOC_PARAMETRES_NEBRIX(TNetParametresAnnee, TNetParametresBaseNebrix);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresLibelle, TNetParametresBaseNebrix);
+// "LIBL": the labels of week A and week B (two strings).
+class TNetParametresLibelle : public TNetParametresBaseNebrix {
+ public:
+  TS_CLASSE(TNetParametresLibelle, TNetParametresBaseNebrix)
+  using TNetParametresBaseNebrix::TNetParametresBaseNebrix;
+
+ protected:
+  void EcrireChamps(IFormatter* AFormatter) override;
+  void LireChamps(IFormatter* AFormatter) override;
+};
 TS_BLOC_PARAMETRES_NEBRIX(TNetParametresConfiguration, TNetParametresBaseNebrix);
 TS_BLOC_PARAMETRES_NEBRIX(TNetParametresMonoposte, TNetParametresBaseNebrix);
 TS_BLOC_PARAMETRES_NEBRIX(TNetParametresTachesAuto, TNetParametresBaseNebrix);
@@ -76,14 +95,58 @@ TS_BLOC_PARAMETRES_NEBRIX(TNetParametresArchivageMonoposte, TNetParametresSauveg
 TS_BLOC_PARAMETRES_NEBRIX(TNetParametresSauvegarde, TNetParametresSauvegardeBase);
 TS_BLOC_PARAMETRES_NEBRIX(TNetParametresSauvegardeMonoposte, TNetParametresSauvegardeBase);
 TS_BLOC_PARAMETRES_NEBRIX(TNetParametresIdentite, TNetParametresBaseNebrix);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresContact, TNetParametresBaseNebrix);
+// "CTCT": the dialling prefix (a string).
+class TNetParametresContact : public TNetParametresBaseNebrix {
+ public:
+  TS_CLASSE(TNetParametresContact, TNetParametresBaseNebrix)
+  using TNetParametresBaseNebrix::TNetParametresBaseNebrix;
+
+ protected:
+  void EcrireChamps(IFormatter* AFormatter) override;
+  void LireChamps(IFormatter* AFormatter) override;
+};
 TS_BLOC_PARAMETRES_NEBRIX(TNetParametresImpression, TNetParametresBaseNebrix);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresSite, TNetParametresBaseNebrix);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresCalculateur, TNetParametresBaseNebrix);
+// "SIT": the activation (32 bits holding a byte), per pause its activation
+// (byte) and place (32 bits), the daily then the weekly maximum changes of
+// teachers and pupils (32 bits each); files before [24] lack the weekly ones,
+// read as -1.
+class TNetParametresSite : public TNetParametresBaseNebrix {
+ public:
+  TS_CLASSE(TNetParametresSite, TNetParametresBaseNebrix)
+  using TNetParametresBaseNebrix::TNetParametresBaseNebrix;
+
+ protected:
+  void EcrireChamps(IFormatter* AFormatter) override;
+  void LireChamps(IFormatter* AFormatter) override;
+};
+// "CALC": the calculation options, the multi-calculation bounds, the
+// grouping, fortnight, weight, day, meeting and constraint settings, the
+// relaxations, the diagnostics not applied, the optimisation choices. Files
+// before [24] hold an unused 32-bit value before the weight limits, one byte
+// per relaxation number and no two-day subject incompatibility.
+class TNetParametresCalculateur : public TNetParametresBaseNebrix {
+ public:
+  TS_CLASSE(TNetParametresCalculateur, TNetParametresBaseNebrix)
+  using TNetParametresBaseNebrix::TNetParametresBaseNebrix;
+
+ protected:
+  void EcrireChamps(IFormatter* AFormatter) override;
+  void LireChamps(IFormatter* AFormatter) override;
+};
 TS_BLOC_PARAMETRES_NEBRIX(TNetParametresGEP, TNetParametresBaseNebrix);
 TS_BLOC_PARAMETRES_NEBRIX(TNetParametresPrevisionnel, TNetParametresBaseNebrix);
 TS_BLOC_PARAMETRES_NEBRIX(TNetParametresRessources, TNetParametresBaseNebrix);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresStatistiques, TNetParametresBaseNebrix);
+// "STAT": the gaps counted around the lunch break, teachers' then classes'
+// (two bytes).
+class TNetParametresStatistiques : public TNetParametresBaseNebrix {
+ public:
+  TS_CLASSE(TNetParametresStatistiques, TNetParametresBaseNebrix)
+  using TNetParametresBaseNebrix::TNetParametresBaseNebrix;
+
+ protected:
+  void EcrireChamps(IFormatter* AFormatter) override;
+  void LireChamps(IFormatter* AFormatter) override;
+};
 TS_BLOC_PARAMETRES_NEBRIX(TNetParametresAbsenceEleve, TNetParametresBaseNebrix);
 TS_BLOC_PARAMETRES_NEBRIX(TNetParametresNotation, TNetParametresBaseNebrix);
 TS_BLOC_PARAMETRES_NEBRIX(TNetParametresBrevet, TNetParametresBaseNebrix);

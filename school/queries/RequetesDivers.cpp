@@ -42,8 +42,9 @@ bool TRequetesContrat::ContratDeGroupeValide(uint32_t AGroupe, uint32_t& AContra
 }
 
 TRequetesEtiquetteCours::TRequetesEtiquetteCours(TXiEtiquetteCours* AEtiquettes,
-                                                 TXiRelationCoursEtiquette* ARelations)
-    : FEtiquettes(AEtiquettes), FRelations(ARelations) {}
+                                                 TXiRelationCoursEtiquette* ARelations, TXiCours* ACours,
+                                                 TRequetesSubstituts* ASubstituts)
+    : FEtiquettes(AEtiquettes), FRelations(ARelations), FCours(ACours), FSubstituts(ASubstituts) {}
 
 TypeOrigineCreationEtiquetteCours TRequetesEtiquetteCours::OrigineEtiquetteDeCoursEnSemaine(uint32_t ACours,
                                                                                           int32_t ASemaine) {
@@ -53,8 +54,9 @@ TypeOrigineCreationEtiquetteCours TRequetesEtiquetteCours::OrigineEtiquetteDeCou
 }
 
 TRequetesProfesseur::TRequetesProfesseur(TXiProfesseur* AProfesseurs,
-                                         TXiRelationProfesseurDiscipline* ARelationsDiscipline)
-    : FProfesseurs(AProfesseurs), FRelationsDiscipline(ARelationsDiscipline) {}
+                                         TXiRelationProfesseurDiscipline* ARelationsDiscipline,
+                                         TXiRelationProfAHE* ARelationsAHE)
+    : FProfesseurs(AProfesseurs), FRelationsDiscipline(ARelationsDiscipline), FRelationsAHE(ARelationsAHE) {}
 
 bool TRequetesProfesseur::EstQuotiteServiceCoherente(uint32_t AProfesseur) {
   if (FRelationsDiscipline->ListerRelationsDeProfesseur(AProfesseur).empty()) return true;
@@ -85,8 +87,13 @@ bool TRequetesRelationMatiereMEF::StructurePRVDeRelation(uint32_t ARelation, Typ
 }
 
 TRequetesServiceGEP::TRequetesServiceGEP(TXiRelationCoursServiceGEP* ARelationsCours, TXiServiceGEP* AServices,
-                                         TXiGroupeGEP* AGroupes)
-    : FRelationsCours(ARelationsCours), FServices(AServices), FGroupes(AGroupes) {}
+                                         TXiGroupeGEP* AGroupes, TXiRelationCoursRessource* ARelationsCoursRessource,
+                                         TXiRelationGroupeDivisionGEP* ARelationsGroupeDivision)
+    : FRelationsCours(ARelationsCours),
+      FServices(AServices),
+      FGroupes(AGroupes),
+      FRelationsCoursRessource(ARelationsCoursRessource),
+      FRelationsGroupeDivision(ARelationsGroupeDivision) {}
 
 UString TRequetesServiceGEP::NomGroupeGEPDeCours(uint32_t ACours) {
   for (uint32_t n : FRelationsCours->ListerParCours(ACours)) {

@@ -33,6 +33,13 @@
 namespace tessaron {
 
 class TRequetesPrevisionnels;
+class TRequetesSubstituts;
+class TXiCours;
+class TXiRelationCoursRessource;
+class TXiRelationGroupeDivisionGEP;
+class TXiRelationInspecteurDiscipline;
+class TXiRelationProfAHE;
+class TXiRelationSalles;
 
 // The code of the contract under which a group may differ from its
 // classes' divisions.
@@ -66,7 +73,11 @@ class TRequetesContrat : public TRequetesXi {
 class TRequetesEtiquetteCours : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesEtiquetteCours, TRequetesXi)
-  TRequetesEtiquetteCours(TXiEtiquetteCours* AEtiquettes, TXiRelationCoursEtiquette* ARelations);
+  TRequetesEtiquetteCours(TXiEtiquetteCours* AEtiquettes, TXiRelationCoursEtiquette* ARelations, TXiCours* ACours,
+                          TRequetesSubstituts* ASubstituts);
+
+  TXiCours* Cours() const { return FCours; }
+  TRequetesSubstituts* Substituts() const { return FSubstituts; }
 
   // The origin of the label the course carries in that week; OCEC_Utilisateur
   // without label or for a missing one.
@@ -78,12 +89,17 @@ class TRequetesEtiquetteCours : public TRequetesXi {
  private:
   TXiEtiquetteCours* FEtiquettes;
   TXiRelationCoursEtiquette* FRelations;
+  TXiCours* FCours;
+  TRequetesSubstituts* FSubstituts;
 };
 
 class TRequetesProfesseur : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesProfesseur, TRequetesXi)
-  TRequetesProfesseur(TXiProfesseur* AProfesseurs, TXiRelationProfesseurDiscipline* ARelationsDiscipline);
+  TRequetesProfesseur(TXiProfesseur* AProfesseurs, TXiRelationProfesseurDiscipline* ARelationsDiscipline,
+                      TXiRelationProfAHE* ARelationsAHE);
+
+  TXiRelationProfAHE* RelationsAHE() const { return FRelationsAHE; }
 
   // True for a teacher without discipline; otherwise whether the hours its
   // disciplines bring add up to its service quota (false for a missing
@@ -96,6 +112,7 @@ class TRequetesProfesseur : public TRequetesXi {
  private:
   TXiProfesseur* FProfesseurs;
   TXiRelationProfesseurDiscipline* FRelationsDiscipline;
+  TXiRelationProfAHE* FRelationsAHE;
 };
 
 class TRequetesRelationMatiereMEF : public TRequetesXi {
@@ -125,7 +142,11 @@ class TRequetesServiceGEP : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesServiceGEP, TRequetesXi)
   TRequetesServiceGEP(TXiRelationCoursServiceGEP* ARelationsCours, TXiServiceGEP* AServices,
-                      TXiGroupeGEP* AGroupes);
+                      TXiGroupeGEP* AGroupes, TXiRelationCoursRessource* ARelationsCoursRessource,
+                      TXiRelationGroupeDivisionGEP* ARelationsGroupeDivision);
+
+  TXiRelationCoursRessource* RelationsCoursRessource() const { return FRelationsCoursRessource; }
+  TXiRelationGroupeDivisionGEP* RelationsGroupeDivision() const { return FRelationsGroupeDivision; }
 
   // The name of the national group of the course's first national service
   // that names a group; empty when none.
@@ -138,18 +159,25 @@ class TRequetesServiceGEP : public TRequetesXi {
   TXiRelationCoursServiceGEP* FRelationsCours;
   TXiServiceGEP* FServices;
   TXiGroupeGEP* FGroupes;
+  TXiRelationCoursRessource* FRelationsCoursRessource;
+  TXiRelationGroupeDivisionGEP* FRelationsGroupeDivision;
 };
 
 class TRequetesInspecteur : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesInspecteur, TRequetesXi)
   TRequetesInspecteur(TXiDiscipline* ADisciplines, TXiInspecteurPedagogique* AInspecteurs,
-                      TXiRelationProfesseurDiscipline* ARelationsDiscipline)
-      : FDisciplines(ADisciplines), FInspecteurs(AInspecteurs), FRelationsDiscipline(ARelationsDiscipline) {}
+                      TXiRelationProfesseurDiscipline* ARelationsDiscipline,
+                      TXiRelationInspecteurDiscipline* ARelationsInspecteur)
+      : FDisciplines(ADisciplines),
+        FInspecteurs(AInspecteurs),
+        FRelationsDiscipline(ARelationsDiscipline),
+        FRelationsInspecteur(ARelationsInspecteur) {}
 
   TXiDiscipline* Disciplines() const { return FDisciplines; }
   TXiInspecteurPedagogique* Inspecteurs() const { return FInspecteurs; }
   TXiRelationProfesseurDiscipline* RelationsDiscipline() const { return FRelationsDiscipline; }
+  TXiRelationInspecteurDiscipline* RelationsInspecteur() const { return FRelationsInspecteur; }
 
  protected:
   ~TRequetesInspecteur() override = default;
@@ -158,20 +186,24 @@ class TRequetesInspecteur : public TRequetesXi {
   TXiDiscipline* FDisciplines;
   TXiInspecteurPedagogique* FInspecteurs;
   TXiRelationProfesseurDiscipline* FRelationsDiscipline;
+  TXiRelationInspecteurDiscipline* FRelationsInspecteur;
 };
 
 class TRequetesSalle : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesSalle, TRequetesXi)
-  explicit TRequetesSalle(TXiSalle* ASalles) : FSalles(ASalles) {}
+  TRequetesSalle(TXiSalle* ASalles, TXiRelationSalles* ARelationsSalles)
+      : FSalles(ASalles), FRelationsSalles(ARelationsSalles) {}
 
   TXiSalle* Salles() const { return FSalles; }
+  TXiRelationSalles* RelationsSalles() const { return FRelationsSalles; }
 
  protected:
   ~TRequetesSalle() override = default;
 
  private:
   TXiSalle* FSalles;
+  TXiRelationSalles* FRelationsSalles;
 };
 
 class TRequetesSite : public TRequetesXi {

@@ -4,8 +4,14 @@
 namespace tessaron {
 
 TRequetesEtablissement::TRequetesEtablissement(TXiEtablissement* AEtablissements, TXiCoordonnees* ACoordonnees,
+                                               TXiVille* AVilles, TXiPays* APays, TXiDepartement* ADepartements,
                                                TRequetesCoordonnees* ARequetesCoordonnees)
-    : FEtablissements(AEtablissements), FCoordonnees(ACoordonnees), FRequetesCoordonnees(ARequetesCoordonnees) {}
+    : FEtablissements(AEtablissements),
+      FCoordonnees(ACoordonnees),
+      FVilles(AVilles),
+      FPays(APays),
+      FDepartements(ADepartements),
+      FRequetesCoordonnees(ARequetesCoordonnees) {}
 
 TypeCoordonneesEtablissement TRequetesEtablissement::CoordonneesEtablissementDeCoordonnees(
     const TypeCoordonnees& ACoordonnees) {
@@ -56,11 +62,15 @@ int32_t TRequetesEtablissement::NombreEtablissementsDeVille(uint32_t AVille) con
   return int32_t(EtablissementsDeVille(AVille).size());
 }
 
-TRequetesEtablissementBase::TRequetesEtablissementBase(TXiEtablissementBase* AEtablissementsBase,
-                                                       TXiEtablissement* AEtablissements,
+TRequetesEtablissementBase::TRequetesEtablissementBase(TXiEtablissement* AEtablissements,
+                                                       TXiEtablissementBase* AEtablissementsBase,
+                                                       TXiCoordonnees* ACoordonnees,
+                                                       TRequetesCoordonnees* ARequetesCoordonnees,
                                                        TRequetesEtablissement* ARequetesEtablissement)
-    : FEtablissementsBase(AEtablissementsBase),
-      FEtablissements(AEtablissements),
+    : FEtablissements(AEtablissements),
+      FEtablissementsBase(AEtablissementsBase),
+      FCoordonnees(ACoordonnees),
+      FRequetesCoordonnees(ARequetesCoordonnees),
       FRequetesEtablissement(ARequetesEtablissement) {}
 
 bool TRequetesEtablissementBase::EtablissementDEtablissementBase(uint32_t AEtablissementBase,

@@ -39,8 +39,8 @@ struct TypeInfosTelephoneEtablissement {
 class TRequetesEtablissement : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesEtablissement, TRequetesXi)
-  TRequetesEtablissement(TXiEtablissement* AEtablissements, TXiCoordonnees* ACoordonnees,
-                         TRequetesCoordonnees* ARequetesCoordonnees);
+  TRequetesEtablissement(TXiEtablissement* AEtablissements, TXiCoordonnees* ACoordonnees, TXiVille* AVilles,
+                         TXiPays* APays, TXiDepartement* ADepartements, TRequetesCoordonnees* ARequetesCoordonnees);
 
   // The address fields by name; the landline is the secretariat's number,
   // the mobile's number (without its prefix) the school office's, the
@@ -56,6 +56,9 @@ class TRequetesEtablissement : public TRequetesXi {
   int32_t NombreEtablissementsDeVille(uint32_t AVille) const;
 
   TXiEtablissement* Etablissements() const { return FEtablissements; }
+  TXiVille* Villes() const { return FVilles; }
+  TXiPays* Pays() const { return FPays; }
+  TXiDepartement* Departements() const { return FDepartements; }
 
  protected:
   ~TRequetesEtablissement() override = default;
@@ -63,14 +66,21 @@ class TRequetesEtablissement : public TRequetesXi {
  private:
   TXiEtablissement* FEtablissements;
   TXiCoordonnees* FCoordonnees;
+  TXiVille* FVilles;
+  TXiPays* FPays;
+  TXiDepartement* FDepartements;
   TRequetesCoordonnees* FRequetesCoordonnees;
 };
 
 class TRequetesEtablissementBase : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesEtablissementBase, TRequetesXi)
-  TRequetesEtablissementBase(TXiEtablissementBase* AEtablissementsBase, TXiEtablissement* AEtablissements,
+  TRequetesEtablissementBase(TXiEtablissement* AEtablissements, TXiEtablissementBase* AEtablissementsBase,
+                             TXiCoordonnees* ACoordonnees, TRequetesCoordonnees* ARequetesCoordonnees,
                              TRequetesEtablissement* ARequetesEtablissement);
+
+  TXiCoordonnees* Coordonnees() const { return FCoordonnees; }
+  TRequetesCoordonnees* RequetesCoordonnees() const { return FRequetesCoordonnees; }
 
   // True when the base establishment and its establishment are rows; the
   // record is written only then.
@@ -93,8 +103,10 @@ class TRequetesEtablissementBase : public TRequetesXi {
   ~TRequetesEtablissementBase() override = default;
 
  private:
-  TXiEtablissementBase* FEtablissementsBase;
   TXiEtablissement* FEtablissements;
+  TXiEtablissementBase* FEtablissementsBase;
+  TXiCoordonnees* FCoordonnees;
+  TRequetesCoordonnees* FRequetesCoordonnees;
   TRequetesEtablissement* FRequetesEtablissement;
 };
 

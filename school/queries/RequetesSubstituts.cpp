@@ -27,12 +27,25 @@ bool SeRencontrentSubst(const TypeEnsembleCardinal& A, const TypeEnsembleCardina
 
 TRequetesSubstituts::TRequetesSubstituts(TXiCours* ACours, TXiRelationCoursSubstitut* ARelationsSubstitut,
                                          TXiRelationCoursRessource* ARelationsCours,
-                                         TXiAnnulationCours* AAnnulations, TRequetesPlaces* APlaces)
+                                         TXiAnnulationCours* AAnnulations,
+                                         TXiRelationConseilCoursMaintenu* ACoursMaintenus,
+                                         TRequetesRessource* ARessources,
+                                         TRequetesCoursDeRessource* ACoursDeRessource, TRequetesGroupe* AGroupes,
+                                         TRequetesPlaces* APlaces, TParametresAnnee* AAnnee,
+                                         TRequetesSessionsConseil* ASessionsConseil,
+                                         TRequetesConseils* ARequetesConseils)
     : FCours(ACours),
       FRelationsSubstitut(ARelationsSubstitut),
       FRelationsCours(ARelationsCours),
       FAnnulations(AAnnulations),
-      FPlaces(APlaces) {}
+      FCoursMaintenus(ACoursMaintenus),
+      FRessources(ARessources),
+      FCoursDeRessource(ACoursDeRessource),
+      FGroupes(AGroupes),
+      FPlaces(APlaces),
+      FAnnee(AAnnee),
+      FSessionsConseil(ASessionsConseil),
+      FRequetesConseils(ARequetesConseils) {}
 
 TypeStatutCours TRequetesSubstituts::Statut(uint32_t ACours) const { return FCours->GetStatutCours(ACours); }
 

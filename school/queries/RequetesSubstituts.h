@@ -26,7 +26,14 @@
 
 namespace tessaron {
 
+class TParametresAnnee;
+class TRequetesConseils;
+class TRequetesCoursDeRessource;
+class TRequetesGroupe;
 class TRequetesPlaces;
+class TRequetesRessource;
+class TRequetesSessionsConseil;
+class TXiRelationConseilCoursMaintenu;
 class TXiRelationCoursRessource;
 class TXiRelationCoursSubstitut;
 
@@ -77,7 +84,18 @@ class TRequetesSubstituts : public TRequetesXi {
   // None owned; all outlive the query.
   TRequetesSubstituts(TXiCours* ACours, TXiRelationCoursSubstitut* ARelationsSubstitut,
                       TXiRelationCoursRessource* ARelationsCours, TXiAnnulationCours* AAnnulations,
-                      TRequetesPlaces* APlaces);
+                      TXiRelationConseilCoursMaintenu* ACoursMaintenus, TRequetesRessource* ARessources,
+                      TRequetesCoursDeRessource* ACoursDeRessource, TRequetesGroupe* AGroupes,
+                      TRequetesPlaces* APlaces, TParametresAnnee* AAnnee, TRequetesSessionsConseil* ASessionsConseil,
+                      TRequetesConseils* ARequetesConseils);
+
+  TXiRelationConseilCoursMaintenu* CoursMaintenus() const { return FCoursMaintenus; }
+  TRequetesRessource* Ressources() const { return FRessources; }
+  TRequetesCoursDeRessource* CoursDeRessource() const { return FCoursDeRessource; }
+  TRequetesGroupe* Groupes() const { return FGroupes; }
+  TParametresAnnee* Annee() const { return FAnnee; }
+  TRequetesSessionsConseil* SessionsConseil() const { return FSessionsConseil; }
+  TRequetesConseils* RequetesConseils() const { return FRequetesConseils; }
 
   // The councils' weeks; none by default. Not owned.
   void SetConseils(ISemainesConseils* AConseils) { FConseils = AConseils; }
@@ -156,7 +174,14 @@ class TRequetesSubstituts : public TRequetesXi {
   TXiRelationCoursSubstitut* FRelationsSubstitut;
   TXiRelationCoursRessource* FRelationsCours;
   TXiAnnulationCours* FAnnulations;
+  TXiRelationConseilCoursMaintenu* FCoursMaintenus;
+  TRequetesRessource* FRessources;
+  TRequetesCoursDeRessource* FCoursDeRessource;
+  TRequetesGroupe* FGroupes;
   TRequetesPlaces* FPlaces;
+  TParametresAnnee* FAnnee;
+  TRequetesSessionsConseil* FSessionsConseil;
+  TRequetesConseils* FRequetesConseils;
   ISemainesConseils* FConseils = nullptr;
 };
 

@@ -19,6 +19,10 @@
 
 namespace tessaron {
 
+class TRequetesEtablissement;
+class TRequetesEtablissementBase;
+class TRequetesVisuEtablissement;
+
 TS_RESOURCESTRING(RS_LibelleCompletEtablissement, u"%s %s - %s");
 
 class TRequetesVisuEtablissementBase : public TRequetesVisu {
@@ -26,8 +30,19 @@ class TRequetesVisuEtablissementBase : public TRequetesVisu {
   TS_CLASSE(TRequetesVisuEtablissementBase, TRequetesVisu)
   // References kept as given, none owned.
   TRequetesVisuEtablissementBase(TXiEtablissementBase* AEtablissementsBase, TXiEtablissement* AEtablissements,
-                                 TXiGenreEtablissement* AGenres)
-      : FEtablissementsBase(AEtablissementsBase), FEtablissements(AEtablissements), FGenres(AGenres) {}
+                                 TXiGenreEtablissement* AGenres, TRequetesEtablissement* ARequetesEtablissement,
+                                 TRequetesEtablissementBase* ARequetesEtablissementBase,
+                                 TRequetesVisuEtablissement* AVisuEtablissement)
+      : FEtablissementsBase(AEtablissementsBase),
+        FEtablissements(AEtablissements),
+        FGenres(AGenres),
+        FRequetesEtablissement(ARequetesEtablissement),
+        FRequetesEtablissementBase(ARequetesEtablissementBase),
+        FVisuEtablissement(AVisuEtablissement) {}
+
+  TRequetesEtablissement* RequetesEtablissement() const { return FRequetesEtablissement; }
+  TRequetesEtablissementBase* RequetesEtablissementBase() const { return FRequetesEtablissementBase; }
+  TRequetesVisuEtablissement* VisuEtablissement() const { return FVisuEtablissement; }
 
   void GetNomEtablissement(uint32_t AEtablissementBase, UString& ATexte);
   void GetNumeroHebergement(uint32_t AEtablissementBase, UString& ATexte);
@@ -47,6 +62,9 @@ class TRequetesVisuEtablissementBase : public TRequetesVisu {
   TXiEtablissementBase* FEtablissementsBase;
   TXiEtablissement* FEtablissements;
   TXiGenreEtablissement* FGenres;
+  TRequetesEtablissement* FRequetesEtablissement;
+  TRequetesEtablissementBase* FRequetesEtablissementBase;
+  TRequetesVisuEtablissement* FVisuEtablissement;
 };
 
 class TRequetesVisuPlaces : public TRequetesVisu {

@@ -157,20 +157,22 @@ class TRequetesVisuGroupeGEP : public TRequetesVisu {
 class TRequetesVisuContrainteMatiereClasse : public TRequetesVisu {
  public:
   TS_CLASSE(TRequetesVisuContrainteMatiereClasse, TRequetesVisu)
-  explicit TRequetesVisuContrainteMatiereClasse(TXiContrainteMatiereClasse* AContraintes)
-      : FContraintes(AContraintes) {}
+  TRequetesVisuContrainteMatiereClasse(TXiContrainteMatiereClasse* AContraintes, TParametresGrille* AGrille)
+      : FContraintes(AContraintes), FGrille(AGrille) {}
 
   // The label of the kind; SuccessionImposee and values out of range leave
   // ATexte as it was.
   static void LibelleIncompatibilite(TypeIncompatibiliteMatiereClasse AIncompatibilite, UString& ATexte);
 
   TXiContrainteMatiereClasse* Contraintes() const { return FContraintes; }
+  TParametresGrille* Grille() const { return FGrille; }
 
  protected:
   ~TRequetesVisuContrainteMatiereClasse() override = default;
 
  private:
   TXiContrainteMatiereClasse* FContraintes;
+  TParametresGrille* FGrille;
 };
 
 }  // namespace tessaron

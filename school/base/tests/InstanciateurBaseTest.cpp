@@ -1,11 +1,17 @@
 // The base instanciator: the publication of one base at a time to its
-// target, and the school hooks (context, container, patcher list).
+// target, and the school hooks (context, container, patcher list, parameter
+// blocks and post-read converters).
 #include <gtest/gtest.h>
 
+#include "database/DictionnaireConvertisseurs.h"
+#include "essais/ConteneurEssai.h"
+#include "essais/DossierEssai.h"
 #include "essais/NetBaseEssai.h"
+#include "essais/SectionsEssai.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/InstanciateurBase.h"
 #include "school/base/ListePatcheursNetBaseNebrix.h"
+#include "school/base/ParametresBaseNebrix.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "service/ContexteSerialisationNetBase.h"
 
@@ -158,6 +164,105 @@ TEST_F(InstanciateurBase, ListePatcheursDeLaVersionDuFichier) {
     l = nullptr;
     LListe = nullptr;
     LNet = nullptr;
+  }
+}
+
+// A school stored base of a given program version that notes, at the end
+// of a reading (after the converters ran), which school converters its
+// dictionary holds.
+class TNetBaseScoFichierEssai : public TNetBase {
+ public:
+  TS_CLASSE(TNetBaseScoFichierEssai, TNetBase)
+  using TNetBase::GetVersionProgramme;
+  using TNetBase::TNetBase;
+  void GetVersionProgramme(TypeVersion& AVersion) override { AVersion = Programme; }
+  int32_t VerifierVersion(IListeNetFormatterClass* AListe, int32_t ACode, IPtr<IErreur>& AErreur,
+                          TypeProduitCorvalis AProduit, const TypeVersion& AVersion) override {
+    const int32_t r = TNetBase::VerifierVersion(AListe, ACode, AErreur, AProduit, AVersion);
+    return r == 0 && ACode == 1 ? 1 : r;
+  }
+  void SurEvenement(TypeEvenementNetBase AEvenement, IPtr<IErreur>& AErreur) override {
+    TNetBase::SurEvenement(AEvenement, AErreur);
+    if (AEvenement != evt_FinLectureBase || !GetConvertisseurs()) return;
+    Convertisseurs.clear();
+    for (const char16_t* n : {u"SuppressionArticlesVidesObsoletes", u"ConvertisseurGestionAbsenceEleveOuverte",
+                              u"SousItemB2ISelonConsignesNov2010", u"MiseAJourBrevet2013", u"MiseAJourBrevet2014"})
+      if (GetConvertisseurs()->ContainsKey(n)) Convertisseurs.push_back(n);
+  }
+  TypeVersion Programme;
+  std::vector<UString> Convertisseurs;
+};
+
+// The instanciator over the section layout of the tests.
+class TInstanciateurFichierEssai : public TInstanciateurEssai {
+ public:
+  TS_CLASSE(TInstanciateurFichierEssai, TInstanciateurEssai)
+  TInstanciateurFichierEssai() : TInstanciateurEssai(false) {}
+  void GetListeNetFormatterClass(IPtr<IListeNetFormatterClass>& AListe) override { AListe = FListe; }
+
+ private:
+  IPtr<IListeNetFormatterClass> FListe = Nouveau<essai::TListeSectionsEssai>();
+};
+
+class InstanciateurBaseFichier : public essai::DossierEssai {
+ protected:
+  struct TCote {
+    TBaseScoEssai Sco;
+    IPtr<TNetBaseScoFichierEssai> Net;
+    TCote(const IPtr<IPersonnalisationNetBase>& APersonnalisation, const TypeVersion& AProgramme)
+        : Net(Nouveau<TNetBaseScoFichierEssai>(0u, &*Sco, 0u, APersonnalisation, nullptr)) {
+      Net->Programme = AProgramme;
+    }
+    ~TCote() { Net = nullptr; }
+    TNetDonneeParametresBaseSco* Parametres() const {
+      return dynamic_cast<TNetDonneeParametresBaseSco*>(Net->GetNetDonneeParNom(u"PARAMBASE"));
+    }
+  };
+  IPtr<TInstanciateurFichierEssai> FInstanciateur = Nouveau<TInstanciateurFichierEssai>();
+  IPtr<IPersonnalisationNetBase> Personnalisation() { return IPtr<IPersonnalisationNetBase>(FInstanciateur); }
+};
+
+// A base created through the instanciator writes its parameter blocks; a
+// base reading the file gets its "PARAMBASE" back and the converters of the
+// file's version; emptying it again registers and creates nothing twice.
+TEST_F(InstanciateurBaseFichier, ParametresEtConvertisseursDUneBaseLue) {
+  struct TCas {
+    TypeVersion Fichier;
+    std::vector<UString> Convertisseurs;
+  };
+  const TCas LCas[] = {
+      {{24, 0, 5, 13},
+       {u"SuppressionArticlesVidesObsoletes", u"ConvertisseurGestionAbsenceEleveOuverte", u"MiseAJourBrevet2014"}},
+      {{24, 0, 5, 14}, {u"SuppressionArticlesVidesObsoletes", u"ConvertisseurGestionAbsenceEleveOuverte"}},
+  };
+  const UString LFichier = CheminU("base.kiv");
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(VersUtf8(c.Fichier.EnChaine()));
+    IPtr<IErreur> e;
+    {
+      TCote w(Personnalisation(), c.Fichier);
+      w.Net->CreerNouvelleBase(LFichier, {GOF_LectureEcriture}, e, {}, nullptr, nullptr);
+      ASSERT_FALSE(e) << essai::MessagesResultat(e);
+      ASSERT_NE(w.Parametres(), nullptr);
+      EXPECT_EQ(w.Parametres()->GetBlocBase(), nullptr);
+      w.Net->FermerBase();
+    }
+    const std::string LOctets = Lire("base.kiv");
+    for (const char* t : {"PARAMBASE", "PROP", "PRMSAUVMONO", "RENCONTRE"})
+      EXPECT_NE(LOctets.find(t), std::string::npos) << t;
+
+    TCote r(Personnalisation(), {24, 0, 5, 14});
+    r.Net->LireBaseDepuisFichiers(LFichier, {GOF_LectureSeule}, e, nullptr, nullptr, {}, nullptr);
+    EXPECT_FALSE(e) << essai::MessagesResultat(e);
+    EXPECT_EQ(r.Net->GetVersionFichier(), c.Fichier);
+    EXPECT_EQ(r.Net->Convertisseurs, c.Convertisseurs);
+    TNetDonneeParametresBaseSco* LParametres = r.Parametres();
+    ASSERT_NE(LParametres, nullptr);
+    EXPECT_EQ(LParametres->BlocsDansOrdre().size(), static_cast<size_t>(CNombreBlocsParametresNebrix));
+    FInstanciateur->InstancierDonneesSco(r.Net.get());
+    EXPECT_EQ(r.Parametres(), LParametres);
+    r.Net->FermerBase();
+    std::filesystem::remove(Chemin("base.kiv"));
   }
 }
 

@@ -33,7 +33,9 @@ class TBaseCoursEleveEssai : public base_ressources_liees_essai::TBaseRessources
   }
   void CreerRequetes() override {
     base_ressources_liees_essai::TBaseRessourcesLieesEssai::CreerRequetes();
-    RequetesSubstituts = CreerNonCompte<TRequetesSubstituts>(Cours, Substituts, RelationsCours, Annulations, Places);
+    RequetesSubstituts =
+        CreerNonCompte<TRequetesSubstituts>(Cours, Substituts, RelationsCours, Annulations, nullptr, nullptr, nullptr,
+                                            nullptr, Places, nullptr, nullptr, nullptr);
     CoursDEleve = CreerNonCompte<TRequetesCoursDEleve>(Annee.get(), Grille.get(), Cours, Parties, RelationsCours,
                                                        Appartenances, Salles, RequetesCours, CoursDeRessource,
                                                        RequetesEleve, Places, RequetesSubstituts);

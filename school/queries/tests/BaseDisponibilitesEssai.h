@@ -49,7 +49,9 @@ class TBaseDisponibilitesEssai : public base_ressources_liees_essai::TBaseRessou
   }
   void CreerRequetes() override {
     base_ressources_liees_essai::TBaseRessourcesLieesEssai::CreerRequetes();
-    RequetesSubstituts = CreerNonCompte<TRequetesSubstituts>(Cours, Substituts, RelationsCours, Annulations, Places);
+    RequetesSubstituts =
+        CreerNonCompte<TRequetesSubstituts>(Cours, Substituts, RelationsCours, Annulations, nullptr, nullptr, nullptr,
+                                            nullptr, Places, nullptr, nullptr, nullptr);
     CalculDisponibilite = CreerNonCompte<TRequetesCalculDisponibilite>(
         Disponibilites, Cours, RelationsCours, Salles, RelationsSalles, Parties, Annee.get(), Grille.get(),
         RequetesSubstituts, Ressources, CoursDeRessource);

@@ -96,13 +96,15 @@ class TBaseEtablissementsEssai : public TBaseXi {
   }
   void CreerRequetes() override {
     RequetesCoordonnees = CreerNonCompte<TRequetesCoordonnees>(Adresses, Villes, LesPays, Departements);
-    RequetesEtablissement = CreerNonCompte<TRequetesEtablissement>(Etablissements, Adresses, RequetesCoordonnees);
-    RequetesEtablissementBase =
-        CreerNonCompte<TRequetesEtablissementBase>(EtablissementsBase, Etablissements, RequetesEtablissement);
+    RequetesEtablissement = CreerNonCompte<TRequetesEtablissement>(Etablissements, Adresses, Villes, LesPays,
+                                                                   Departements, RequetesCoordonnees);
+    RequetesEtablissementBase = CreerNonCompte<TRequetesEtablissementBase>(
+        Etablissements, EtablissementsBase, Adresses, RequetesCoordonnees, RequetesEtablissement);
     RequetesContrat = CreerNonCompte<TRequetesContrat>(LesClasses, Contrats, DivisionsGEP, LesGroupes, Composantes);
-    RequetesEtiquette = CreerNonCompte<TRequetesEtiquetteCours>(Etiquettes, Etiquetages);
-    RequetesProfesseur = CreerNonCompte<TRequetesProfesseur>(Enseignants, DisciplinesEnseignants);
-    RequetesServiceGEP = CreerNonCompte<TRequetesServiceGEP>(CoursServicesGEP, ServicesGEP, GroupesGEP);
+    RequetesEtiquette = CreerNonCompte<TRequetesEtiquetteCours>(Etiquettes, Etiquetages, nullptr, nullptr);
+    RequetesProfesseur = CreerNonCompte<TRequetesProfesseur>(Enseignants, DisciplinesEnseignants, nullptr);
+    RequetesServiceGEP = CreerNonCompte<TRequetesServiceGEP>(CoursServicesGEP, ServicesGEP, GroupesGEP, nullptr,
+                                                             RelationsGroupeDivision);
     RequetesStructuresGEP = CreerNonCompte<TRequetesStructuresGEP>(ProfesseursGEP, Civilites, Composantes,
                                                                    LesClasses, Parties, RelationsGroupeDivision);
     for (TRequetesXi* r : std::initializer_list<TRequetesXi*>{

@@ -39,7 +39,8 @@ class TBaseEtiquetteCoursEssai : public base_absences_essai::TBaseAbsencesEssai 
 
   void CreerRequetes() override {
     base_absences_essai::TBaseAbsencesEssai::CreerRequetes();
-    Substituts = CreerNonCompte<TRequetesSubstituts>(Cours, RelationsSubstitut, RelationsCours, Annulations, Places);
+    Substituts = CreerNonCompte<TRequetesSubstituts>(Cours, RelationsSubstitut, RelationsCours, Annulations, nullptr,
+                                                     nullptr, nullptr, nullptr, Places, nullptr, nullptr, nullptr);
     VisuProfesseur = CreerNonCompte<TRequetesVisuProfesseur>(Professeurs, nullptr, nullptr, nullptr, nullptr,
                                                              nullptr, nullptr);
     VisuEtiquette = CreerNonCompte<TRequetesVisuEtiquetteCours>(Etiquettes, Cours, Annulations, Absences, Etiquetages,

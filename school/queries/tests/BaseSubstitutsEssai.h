@@ -34,7 +34,8 @@ class TBaseSubstitutsEssai : public base_requetes_cours_essai::TBaseRequetesCour
 
   void CreerRequetes() override {
     base_requetes_cours_essai::TBaseRequetesCoursEssai::CreerRequetes();
-    Substituts = CreerNonCompte<TRequetesSubstituts>(Cours, RelationsSubstitut, RelationsCours, Annulations, Places);
+    Substituts = CreerNonCompte<TRequetesSubstituts>(Cours, RelationsSubstitut, RelationsCours, Annulations, nullptr,
+                                                     nullptr, nullptr, nullptr, Places, nullptr, nullptr, nullptr);
     AjouterRequetes(Substituts);
   }
 

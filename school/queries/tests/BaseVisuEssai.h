@@ -64,7 +64,8 @@ class TBaseVisuEssai : public base_eleves_essai::TBaseElevesEssai {
     VisuGroupe = CreerNonCompte<TRequetesVisuGroupe>(Groupes);
     VisuGroupeGEP = CreerNonCompte<TRequetesVisuGroupeGEP>(GroupesGEP);
     VisuEtablissementBase =
-        CreerNonCompte<TRequetesVisuEtablissementBase>(EtablissementsDeLaBase, Etablissements, Genres);
+        CreerNonCompte<TRequetesVisuEtablissementBase>(EtablissementsDeLaBase, Etablissements, Genres, nullptr,
+                                                       nullptr, nullptr);
     VisuPlaces = CreerNonCompte<TRequetesVisuPlaces>(Places, LibellesHoraires, Grille.get());
     for (TRequetesXi* r : std::initializer_list<TRequetesXi*>{RequetesCoordonnees, VisuCivilite, VisuPays,
                                                                 VisuCoordonnees, Contraintes, VisuProfesseur, VisuInspecteur, VisuClasse,

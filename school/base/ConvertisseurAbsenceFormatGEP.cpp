@@ -1,0 +1,220 @@
+#include "school/base/ConvertisseurAbsenceFormatGEP.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "database/ParametresBase.h"
+#include "database/TransactionBaseXi.h"
+#include "foundation/noyau/Format.h"
+#include "invocation/Ressources.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/EntetesBaseSco.h"
+#include "school/base/ServiceSco_AbsenceEleve.h"
+#include "school/base/ServiceSco_Cours.h"
+#include "school/base/ServiceSco_CreationAbsenceEleve.h"
+#include "school/base/ServiceSco_LibelleHoraire.h"
+#include "school/base/ServiceSco_ParametresGrille.h"
+#include "school/base/ServiceSco_Retard.h"
+#include "school/base/ServiceSco_SequenceHoraire.h"
+#include "school/queries/RequetesPlaces.h"
+
+namespace tessaron {
+
+namespace {
+
+// The base's service of interface I; "Service non recensé %s" when absent.
+template <class I>
+IPtr<I> ServiceAbsencesGEP(const TBaseXiSco* ABase) {
+  IPtr<I> s = Service<I>(ABase);
+  if (!s) throw Exception(Format(RS_ServiceNonRecense, {I::IID.VersTexte()}));
+  return s;
+}
+
+// Runs AAppel, ignoring its failure.
+template <class F>
+void IgnorerEchecAbsencesGEP(F&& AAppel) {
+  try {
+    AAppel();
+  } catch (const std::exception&) {
+  }
+}
+
+constexpr int32_t KMinutesParJourGEP = 24 * 60;
+
+// The minutes since midnight of a date's time of day.
+int32_t MinutesDansJourGEP(TDateTime ADate) {
+  const double LJour = std::floor(ADate.Valeur);
+  const auto m = static_cast<int32_t>(std::lround((ADate.Valeur - LJour) * KMinutesParJourGEP));
+  return std::min(m, KMinutesParJourGEP - 1);
+}
+
+}  // namespace
+
+void TConvertisseurAbsenceFormatGEPAvant24::Executer() {
+  // The tables' transaction leaves the parameter sets out: the grid, which
+  // the conversion changes, is kept apart.
+  TInfosRollbackParametresBase LGrille(FBaseXiSco->ParametresGrille()->NomInfoRollback(),
+                                       FBaseXiSco->ParametresGrille());
+  LGrille.SerialiserParametres();
+  TypeTransactionBaseXi LTransaction;
+  TSetupBaseXi::DebuterTransaction(FBaseXiSco, LTransaction);
+  try {
+    if (!FAbsences.empty() && FBaseXiSco->XiAbsenceEleve()->NbArticles() == 0) {
+      const TypeBornesJour LBornes = AdapterGrille();
+      for (const TypeAbsenceFormatGEPAvant24& a : FAbsences)
+        Proteger(Format(u"Absence %d", {a.Ident}), [&] { ConvertirAbsence(a, LBornes); });
+      IgnorerEchecAbsencesGEP([&] {
+        ServiceAbsencesGEP<IServiceCreationAbsenceEleve>(FBaseXiSco)
+            ->ConvertirSuivantJoursOuvresEtFeries(true);
+      });
+      IgnorerEchecAbsencesGEP([&] {
+        ServiceAbsencesGEP<IServiceRetard>(FBaseXiSco)->ConvertirSuivantJoursOuvresEtFeries();
+      });
+    }
+    LTransaction.Commit();
+  } catch (...) {
+    if (LTransaction.EstOuverte()) LTransaction.Rollback();
+    LGrille.Rollback(false);
+    throw;
+  }
+}
+
+TConvertisseurAbsenceFormatGEPAvant24::TypeBornesJour
+TConvertisseurAbsenceFormatGEPAvant24::AdapterGrille() {
+  TParametresGrille* LGrille = FBaseXiSco->ParametresGrille();
+  std::optional<double> LDebutMatin;
+  double LFinMatin = 0, LFinApresMidi = 0;
+  for (const TypeSequenceAbsenceAvant24& s : FSequences) {
+    if (s.GenreSequence == GSG_Matin) {
+      LDebutMatin = LDebutMatin ? std::min(*LDebutMatin, s.HeureDebutSequence.Valeur)
+                                : s.HeureDebutSequence.Valeur;
+      LFinMatin = std::max(LFinMatin, s.HeureFinSequence.Valeur);
+    } else if (s.GenreSequence == GSG_ApresMidi) {
+      LFinApresMidi = std::max(LFinApresMidi, s.HeureFinSequence.Valeur);
+    }
+  }
+  TypeBornesJour b;
+  b.PremiereHeure = LDebutMatin ? MinutesDansJourGEP(*LDebutMatin) / 60 : 0;
+  // The ends rounded up to the next whole hour.
+  auto HeureSuperieure = [](double AHeure) { return (MinutesDansJourGEP(AHeure) + 59) / 60; };
+  const int32_t LHeureFinMatin = HeureSuperieure(LFinMatin);
+  b.DerniereHeure = HeureSuperieure(LFinApresMidi);
+  const uint32_t LPlacesParJourAvant = LGrille->GetPlacesParJour();
+
+  IPtr<IServiceParametresGrille> LService;
+  IgnorerEchecAbsencesGEP(
+      [&] { LService = ServiceAbsencesGEP<IServiceParametresGrille>(FBaseXiSco); });
+  if (LService) {
+    for (const TypeAbsenceFormatGEPAvant24& a : FAbsences) {
+      if (LGrille->GetPlacesParSequence() > 5) break;
+      const int32_t LMinute = MinutesDansJourGEP(a.DateHeureDebut) % 60;
+      if (LMinute % 30 != 0)
+        IgnorerEchecAbsencesGEP(
+            [&] { LService->ModifierPlacesParSequence(LMinute % 15 == 0 ? 4 : 6); });
+    }
+    const int32_t LSequences = b.DerniereHeure - b.PremiereHeure;
+    IgnorerEchecAbsencesGEP([&] {
+      LService->ModifierSequencesParJour(LSequences > 0 ? static_cast<uint32_t>(LSequences) : 10);
+    });
+    IgnorerEchecAbsencesGEP([&] {
+      const uint32_t LPlacesParJour = LGrille->GetPlacesParJour();
+      const int32_t LHeuresMatin = LHeureFinMatin - b.PremiereHeure;
+      uint32_t LLimite = LPlacesParJour / 2;
+      if (LHeuresMatin > 0) {
+        LLimite = LGrille->GetPlacesParSequence() * static_cast<uint32_t>(LHeuresMatin);
+        if (LLimite >= LPlacesParJour && LPlacesParJour > 0) LLimite = LPlacesParJour - 1;
+      }
+      LService->ModifierPlaceDemiJourneeAbsence(LLimite);
+    });
+    if (LGrille->GetPlacesParJour() != LPlacesParJourAvant) {
+      IgnorerEchecAbsencesGEP([&] {
+        TXiCours* LCours = FBaseXiSco->XiCours();
+        std::vector<uint32_t> LNumeros;
+        for (int32_t i = 1; i <= LCours->NbArticles(); ++i)
+          LNumeros.push_back(LCours->NumeroDeRang(i));
+        ServiceAbsencesGEP<IServiceCours>(FBaseXiSco)
+            ->ReplacerSurGrilleTableau(TDateTime(), LNumeros, 3);
+      });
+      IgnorerEchecAbsencesGEP([&] { LService->ModifierGrilleImposeeparKIV(false); });
+    }
+  }
+  if (!LGrille->GetGrilleImposeeparKIV()) {
+    IgnorerEchecAbsencesGEP([&] {
+      TXiSequenceHoraire* LTable = FBaseXiSco->XiSequenceHoraire();
+      std::vector<TypeSequenceHoraire> LSequences;
+      for (int32_t i = 1; i <= LTable->NbArticles(); ++i)
+        LSequences.push_back(LTable->Article(LTable->NumeroDeRang(i)));
+      std::sort(LSequences.begin(), LSequences.end(),
+                [](const TypeSequenceHoraire& x, const TypeSequenceHoraire& y) {
+                  return x.Sequence < y.Sequence;
+                });
+      ServiceAbsencesGEP<IServiceSequenceHoraire>(FBaseXiSco)
+          ->InitialiserSequencesDepuis(LSequences);
+    });
+    IgnorerEchecAbsencesGEP([&] {
+      ServiceAbsencesGEP<IServiceLibelleHoraire>(FBaseXiSco)
+          ->InitialiserParDefaut(TDateTime(b.PremiereHeure / 24.0));
+    });
+  }
+  return b;
+}
+
+int32_t TConvertisseurAbsenceFormatGEPAvant24::PlaceDansJour(TDateTime ADate,
+                                                             const TypeBornesJour& ABornes) const {
+  const TParametresGrille* LGrille = FBaseXiSco->ParametresGrille();
+  const int32_t LMinutes = MinutesDansJourGEP(ADate);
+  if (LMinutes < ABornes.PremiereHeure * 60) return 0;
+  if (LMinutes > ABornes.DerniereHeure * 60 && ABornes.DerniereHeure > ABornes.PremiereHeure)
+    return static_cast<int32_t>(LGrille->GetPlacesParJour());
+  const auto LDureePlace =
+      static_cast<int32_t>(std::max<uint32_t>(LGrille->GetDureePlaceEnMinutes(), 1));
+  return static_cast<int32_t>(LGrille->GetPlacesParSequence()) *
+             (LMinutes / 60 - ABornes.PremiereHeure) +
+         (LMinutes % 60) / LDureePlace;
+}
+
+void TConvertisseurAbsenceFormatGEPAvant24::ConvertirAbsence(
+    const TypeAbsenceFormatGEPAvant24& AAbsence, const TypeBornesJour& ABornes) {
+  const double LPremiereDate = std::floor(FBaseXiSco->ParametresAnnee()->GetPremiereDate().Valeur);
+  if (AAbsence.DateHeureDebut.Valeur < LPremiereDate ||
+      AAbsence.DateHeureFin.Valeur >= LPremiereDate + 365)
+    return;
+  const TRequetesPlaces* LPlaces = FBaseXiSco->RequetesPlaces();
+  IPtr<IDonneesAbsencesAvant24> LDonnees = ServiceAbsencesGEP<IDonneesAbsencesAvant24>(FBaseXiSco);
+  const int32_t LPlaceDebut = LPlaces->PremierePlaceAbsolueDeDate(AAbsence.DateHeureDebut) +
+                              PlaceDansJour(AAbsence.DateHeureDebut, ABornes);
+  if (AAbsence.Genre != GAG_Absence) {
+    const int32_t LDuree = std::max(
+        1, MinutesDansJourGEP(AAbsence.DateHeureFin) - MinutesDansJourGEP(AAbsence.DateHeureDebut));
+    const uint32_t LMotif =
+        AAbsence.NumeroMotif ? AAbsence.NumeroMotif : LDonnees->MotifRetardParDefaut();
+    if (LDonnees->RetardExiste(AAbsence.NumeroEleve, LPlaceDebut)) return;
+    uint32_t LCree = 0;
+    ServiceAbsencesGEP<IServiceRetard>(FBaseXiSco)
+        ->Creer(AAbsence.NumeroEleve, static_cast<uint32_t>(LPlaceDebut), LMotif,
+                static_cast<uint32_t>(LDuree), 0, LCree);
+    return;
+  }
+  const int32_t LPlaceFin = LPlaces->PremierePlaceAbsolueDeDate(AAbsence.DateHeureFin) +
+                            PlaceDansJour(AAbsence.DateHeureFin, ABornes) - 1;
+  const uint32_t LMotif =
+      AAbsence.NumeroMotif ? AAbsence.NumeroMotif : LDonnees->MotifAbsenceParDefaut();
+  uint32_t LCree = 0;
+  ServiceAbsencesGEP<IServiceCreationAbsenceEleve>(FBaseXiSco)
+      ->Creer(AAbsence.NumeroEleve, static_cast<uint32_t>(LPlaceDebut),
+              static_cast<uint32_t>(LPlaceFin), LMotif, true, LCree);
+  if (!LCree || !FBaseXiSco->XiAbsenceEleve()->ArticleExiste(LCree)) return;
+  const auto t = static_cast<int32_t>(std::nearbyint(AAbsence.DjAjustees * 100.0f));
+  int32_t LCalculees = 0;
+  TypeModeCalculDJBulletin LMode = DJBrute;
+  ServiceAbsencesGEP<ICalculDJBulletinAbsenceEleve>(FBaseXiSco)
+      ->CalculerSurGrille(LCree, LCalculees, LMode);
+  // Whole half-days are counted in units, the others in hundredths.
+  if (LMode == DJBrute) LCalculees *= 100;
+  if (t != LDonnees->DJBulletinStocke(LCree) && t != LCalculees)
+    ServiceAbsencesGEP<IServiceAbsenceEleve>(FBaseXiSco)
+        ->ModifierDJBulletin(LCree, t, Personnalise);
+}
+
+}  // namespace tessaron
