@@ -36,6 +36,31 @@
 
 namespace tessaron::banc {
 
+// The first or second half of the worked weeks.
+inline TypeDomaine MoitieSemaines(const TypeDomaine& ASemaines, bool APremiere) {
+  TypeDomaine r;
+  const std::vector<int32_t> s = ASemaines.ToDynArray();
+  for (size_t k = 0; k < s.size(); ++k)
+    if ((k < s.size() / 2) == APremiere) r.AjouterSemaine(s[k]);
+  return r;
+}
+// Every other worked week, from the first (APaire false) or the second.
+inline TypeDomaine Quinzaine(const TypeDomaine& ASemaines, bool APaire) {
+  TypeDomaine r;
+  const std::vector<int32_t> s = ASemaines.ToDynArray();
+  for (size_t k = APaire ? 1 : 0; k < s.size(); k += 2) r.AjouterSemaine(s[k]);
+  return r;
+}
+// A course's weeks: all seven times in ten, else a fortnight or a half year.
+// ATirer(n) draws in [0, n); both generated schools draw through it alike.
+template <typename FTirer>
+TypeDomaine DomaineAuHasard(const TypeDomaine& ASemaines, FTirer&& ATirer) {
+  const uint32_t t = ATirer(10);
+  if (t < 7) return ASemaines;
+  if (t == 7) return Quinzaine(ASemaines, ATirer(2) == 0);
+  return MoitieSemaines(ASemaines, t == 8);
+}
+
 struct TTailleEcole {
   uint32_t Cours = 2000;
   uint32_t Professeurs = 150;
@@ -166,25 +191,9 @@ class TEcoleGeneree {
       Ressources[AGenre].push_back(base_cours_essai::LigneEssai(Base->TableDeGenre(AGenre), Nom(APrefixe, k)));
   }
 
-  TypeDomaine MoitieSemaines(bool APremiere) const {
-    TypeDomaine r;
-    const std::vector<int32_t> s = SemainesTravaillees.ToDynArray();
-    for (size_t k = 0; k < s.size(); ++k)
-      if ((k < s.size() / 2) == APremiere) r.AjouterSemaine(s[k]);
-    return r;
-  }
-  // Every other worked week, from the first (APaire false) or the second.
-  TypeDomaine Quinzaine(bool APaire) const {
-    TypeDomaine r;
-    const std::vector<int32_t> s = SemainesTravaillees.ToDynArray();
-    for (size_t k = APaire ? 1 : 0; k < s.size(); k += 2) r.AjouterSemaine(s[k]);
-    return r;
-  }
+  TypeDomaine MoitieSemaines(bool APremiere) const { return banc::MoitieSemaines(SemainesTravaillees, APremiere); }
   TypeDomaine DomaineAuHasard() {
-    const uint32_t t = Tirer(10);
-    if (t < 7) return SemainesTravaillees;
-    if (t == 7) return Quinzaine(Tirer(2) == 0);
-    return MoitieSemaines(t == 8);
+    return banc::DomaineAuHasard(SemainesTravaillees, [this](uint32_t n) { return Tirer(n); });
   }
 
   void CreerCours(uint32_t AIndice) {

@@ -191,24 +191,9 @@ class TEcoleGenereeSco {
     }
   }
 
-  TypeDomaine MoitieSemaines(bool APremiere) const {
-    TypeDomaine r;
-    const std::vector<int32_t> s = SemainesTravaillees.ToDynArray();
-    for (size_t k = 0; k < s.size(); ++k)
-      if ((k < s.size() / 2) == APremiere) r.AjouterSemaine(s[k]);
-    return r;
-  }
-  TypeDomaine Quinzaine(bool APaire) const {
-    TypeDomaine r;
-    const std::vector<int32_t> s = SemainesTravaillees.ToDynArray();
-    for (size_t k = APaire ? 1 : 0; k < s.size(); k += 2) r.AjouterSemaine(s[k]);
-    return r;
-  }
+  TypeDomaine MoitieSemaines(bool APremiere) const { return banc::MoitieSemaines(SemainesTravaillees, APremiere); }
   TypeDomaine DomaineAuHasard() {
-    const uint32_t t = Tirer(10);
-    if (t < 7) return SemainesTravaillees;
-    if (t == 7) return Quinzaine(Tirer(2) == 0);
-    return MoitieSemaines(t == 8);
+    return banc::DomaineAuHasard(SemainesTravaillees, [this](uint32_t n) { return Tirer(n); });
   }
 
   // A placed course; its own father unless it is a son.
