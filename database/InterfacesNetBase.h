@@ -132,6 +132,9 @@ struct IPersonnalisationNetBase : public virtual IInterface {
   virtual void GetListePatcheurs(TNetBase* ABase, IPtr<IListePatcheursNetBase>& AListe) = 0;
   virtual void GetControleApresPatchs(TNetBase* ABase, IPtr<IControleApresPatchs>& AControle) = 0;
   virtual void ApresVider(TNetBase* ABase) = 0;
+  // The stored data were made again for another version (the in-memory base
+  // keeps what was read): the kind of base adds its own stored data again.
+  virtual void ApresInstancierNetDonnees(TNetBase* ABase) = 0;
   // Publishes the base for the server; refuses a second published base.
   virtual void PublierBase(TNetBase* ABase) = 0;
   virtual void DepublierBase(TNetBase* ABase) = 0;

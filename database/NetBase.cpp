@@ -351,6 +351,7 @@ void TNetBase::SetVersion(const TypeVersion& AVersion, bool AFichier) {
     FVersionEcrite = TypeVersion();
   } else {
     InstancierNetDonnees();
+    if (FPersonnalisation) FPersonnalisation->ApresInstancierNetDonnees(this);
   }
 }
 

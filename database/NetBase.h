@@ -104,6 +104,7 @@ class TPersonnalisationNetBase : public TObjetInterfacable, public virtual IPers
   void GetListePatcheurs(TNetBase*, IPtr<IListePatcheursNetBase>& AListe) override { AListe = nullptr; }
   void GetControleApresPatchs(TNetBase*, IPtr<IControleApresPatchs>& AControle) override { AControle = nullptr; }
   void ApresVider(TNetBase*) override {}
+  void ApresInstancierNetDonnees(TNetBase*) override {}
   void PublierBase(TNetBase* ABase) override;
   void DepublierBase(TNetBase* ABase) override;
   void AvantFermeture(TNetBase*) override {}

@@ -95,6 +95,7 @@ class TCustomInstanciateurBaseNebrix : public TCustomInstanciateurBase {
   // Once the stored base is emptied (after it took the version of the file
   // being read, or the program's for a new base): InstancierDonneesSco.
   void ApresVider(TNetBase* ABase) override { InstancierDonneesSco(ABase); }
+  void ApresInstancierNetDonnees(TNetBase* ABase) override { InstancierDonneesSco(ABase); }
 
   // Gives a school stored base (its in-memory base a TBaseXiSco) its
   // "PARAMBASE" when it has none and its version is set, and, while it

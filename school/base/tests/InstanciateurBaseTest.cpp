@@ -223,21 +223,27 @@ class InstanciateurBaseFichier : public essai::DossierEssai {
 };
 
 // A base created through the instanciator writes its parameter blocks; a
-// base reading the file gets its "PARAMBASE" back and the converters of the
-// file's version; emptying it again registers and creates nothing twice.
+// base reading the file gets its "PARAMBASE" back (also when the file's
+// version differs from the program's) and the converters of the file's
+// version; emptying it again registers and creates nothing twice.
 TEST_F(InstanciateurBaseFichier, ParametresEtConvertisseursDUneBaseLue) {
   struct TCas {
     TypeVersion Fichier;
+    TypeVersion Programme;
     std::vector<UString> Convertisseurs;
   };
   const TCas LCas[] = {
       {{24, 0, 5, 13},
+       {24, 0, 5, 14},
        {u"SuppressionArticlesVidesObsoletes", u"ConvertisseurGestionAbsenceEleveOuverte", u"MiseAJourBrevet2014"}},
-      {{24, 0, 5, 14}, {u"SuppressionArticlesVidesObsoletes", u"ConvertisseurGestionAbsenceEleveOuverte"}},
+      {{24, 0, 5, 14}, {24, 0, 5, 14}, {u"SuppressionArticlesVidesObsoletes", u"ConvertisseurGestionAbsenceEleveOuverte"}},
+      // A program later in its first three numbers: the stored data are made
+      // again for its version after the read, "PARAMBASE" with them.
+      {{24, 0, 5, 14}, {24, 0, 6, 0}, {u"SuppressionArticlesVidesObsoletes", u"ConvertisseurGestionAbsenceEleveOuverte"}},
   };
   const UString LFichier = CheminU("base.kiv");
   for (const TCas& c : LCas) {
-    SCOPED_TRACE(VersUtf8(c.Fichier.EnChaine()));
+    SCOPED_TRACE(VersUtf8(c.Fichier.EnChaine() + u" / " + c.Programme.EnChaine()));
     IPtr<IErreur> e;
     {
       TCote w(Personnalisation(), c.Fichier);
@@ -251,7 +257,7 @@ TEST_F(InstanciateurBaseFichier, ParametresEtConvertisseursDUneBaseLue) {
     for (const char* t : {"PARAMBASE", "PROP", "PRMSAUVMONO", "RENCONTRE"})
       EXPECT_NE(LOctets.find(t), std::string::npos) << t;
 
-    TCote r(Personnalisation(), {24, 0, 5, 14});
+    TCote r(Personnalisation(), c.Programme);
     r.Net->LireBaseDepuisFichiers(LFichier, {GOF_LectureSeule}, e, nullptr, nullptr, {}, nullptr);
     EXPECT_FALSE(e) << essai::MessagesResultat(e);
     EXPECT_EQ(r.Net->GetVersionFichier(), c.Fichier);
