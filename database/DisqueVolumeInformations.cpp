@@ -170,7 +170,54 @@ uint32_t TypeDeSystemeDeFichiers(uint64_t AType) {
   }
 }
 
+// The names of file systems (statfs f_type); FAT, exFAT and NTFS compare
+// names without case.
+struct TypeNomSystemeFichiers {
+  uint32_t Magique;
+  const char16_t* Nom;
+  bool SansCasse;
+};
+constexpr TypeNomSystemeFichiers KNomsSystemesFichiers[] = {
+    {0xEF53, u"ext4", false},        {0x58465342, u"xfs", false},     {0x9123683E, u"btrfs", false},
+    {0x2FC12FC1, u"zfs", false},     {0xF2F52010, u"f2fs", false},    {0x01021994, u"tmpfs", false},
+    {0x858458F6, u"ramfs", false},   {0x794C7630, u"overlay", false}, {0x6969, u"nfs", false},
+    {0xFF534D42, u"cifs", false},    {0xFE534D42, u"smb2", false},    {0x517B, u"smb", false},
+    {0x01021997, u"9p", false},      {0x00C36400, u"ceph", false},    {0x65735546, u"fuse", false},
+    {0x9660, u"iso9660", false},     {0x15013346, u"udf", false},     {0x4D44, u"vfat", true},
+    {0x2011BAB0, u"exfat", true},    {0x5346544E, u"ntfs", true},     {0x7366746E, u"ntfs3", true},
+};
+
 }  // namespace
+
+bool TDisqueInfos::GetInformationsVolume(const UString& AChemin, TypeInformationsVolume& AInformations) {
+  const UString LLecteur = PartieLecteur(AChemin);
+  if (LLecteur.empty() || EstLecteurWindows(LLecteur)) return false;
+  std::string LDossier;
+  struct statfs s;
+  struct statvfs v;
+  if (DossierExistant(TPath::VersNatif(LLecteur), LDossier) != 0 ||
+      SystemeFichiers().EtatSystemeFichiers(LDossier, &s) != 0 || SystemeFichiers().EtatVolume(LDossier, &v) != 0)
+    return false;
+  const uint32_t LMagique = static_cast<uint32_t>(static_cast<uint64_t>(s.f_type) & 0xFFFFFFFFu);
+  TypeInformationsVolume r;
+  r.TypeDisque = TypeDeSystemeDeFichiers(LMagique);
+  bool LSansCasse = false;
+  for (const auto& n : KNomsSystemesFichiers)
+    if (n.Magique == LMagique) {
+      r.NomSystemeFichiers = n.Nom;
+      LSansCasse = n.SansCasse;
+    }
+  if (r.NomSystemeFichiers.empty()) {
+    static const char16_t KHex[] = u"0123456789abcdef";
+    r.NomSystemeFichiers = u"0x";
+    for (int i = 7; i >= 0; --i) r.NomSystemeFichiers += KHex[(LMagique >> (4 * i)) & 0xF];
+  }
+  r.Drapeaux = FILE_CASE_PRESERVED_NAMES | FILE_UNICODE_ON_DISK;
+  if (!LSansCasse) r.Drapeaux |= FILE_CASE_SENSITIVE_SEARCH;
+  if (v.f_flag & ST_RDONLY) r.Drapeaux |= FILE_READ_ONLY_VOLUME;
+  AInformations = std::move(r);
+  return true;
+}
 
 TDisqueInfos::TDisqueInfos(const UString& AStrLecteurOrPath)
     : FStrLecteur(PartieLecteur(AStrLecteurOrPath)) {}

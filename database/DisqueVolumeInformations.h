@@ -1,5 +1,5 @@
 // TDisqueInfos: whether the disk that holds a path is ready, why not, and
-// what kind of disk it is. Backups, archives and the base reader ask it
+// what kind of disk it is, with its file system's name and flags. Backups, archives and the base reader ask it
 // before touching a disk.
 //
 // There are no drive letters here: the "drive" of a path is the path itself
@@ -42,6 +42,12 @@ inline constexpr uint32_t DRIVE_REMOTE = 4;
 inline constexpr uint32_t DRIVE_CDROM = 5;
 inline constexpr uint32_t DRIVE_RAMDISK = 6;
 
+// File-system flags (the platform's numbers).
+inline constexpr uint32_t FILE_CASE_SENSITIVE_SEARCH = 0x00000001;
+inline constexpr uint32_t FILE_CASE_PRESERVED_NAMES = 0x00000002;
+inline constexpr uint32_t FILE_UNICODE_ON_DISK = 0x00000004;
+inline constexpr uint32_t FILE_READ_ONLY_VOLUME = 0x00080000;
+
 class TDisqueInfos {
  public:
   // Keeps the drive part of AStrLecteurOrPath.
@@ -71,6 +77,21 @@ class TDisqueInfos {
   // The drive type of ARepertoire, going up one folder at a time while the
   // answer is DRIVE_NO_ROOT_DIR; true when another type was found.
   static bool GetTypeDisqueAvecGestionDroits(const UString& ARepertoire, uint32_t& ATypeDisque);
+
+  // The volume that holds a path: its drive type, the name of its file
+  // system ("ext4", "nfs"; "0x" and the hexadecimal magic number for one
+  // this table does not know) and the platform's file-system flags
+  // (FILE_CASE_SENSITIVE_SEARCH and FILE_CASE_PRESERVED_NAMES but on the
+  // case-blind FAT, exFAT and NTFS, FILE_UNICODE_ON_DISK,
+  // FILE_READ_ONLY_VOLUME for a read-only mount).
+  struct TypeInformationsVolume {
+    uint32_t TypeDisque = DRIVE_UNKNOWN;
+    UString NomSystemeFichiers;
+    uint32_t Drapeaux = 0;
+  };
+  // False, AInformations untouched, when the path names no disk here or
+  // its volume cannot be looked at.
+  static bool GetInformationsVolume(const UString& AChemin, TypeInformationsVolume& AInformations);
 
   // The drive part of a path: the absolute path of a rooted path, the drive
   // ("C:") or the share ("\\serveur\partage") of a Windows path, else empty.

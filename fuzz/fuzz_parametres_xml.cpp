@@ -1,5 +1,6 @@
 // Fuzz target: the readers of XML that come from disk or from another
-// process: the settings file, the list of administrable servers, the journal
+// process: the settings file (and the start-up base it names), the list of
+// administrable servers, the journal
 // events of the update service (every element of the input read as an
 // event) and the client's update parameters. Refusals are the readers' own
 // exceptions; anything else escaping, or a crash, stops the run.
@@ -17,6 +18,7 @@
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/serialisation/SerialisationXml.h"
 #include "foundation/systeme/XMLUtils.h"
+#include "school/base/GestionBaseDemarrageServeur.h"
 #include "service/EvenementsSvcMaj.h"
 #include "service/PersistanceInfosServeursAdministres.h"
 #include "service/PersistanceParametresApplicatif.h"
@@ -72,6 +74,17 @@ void LireParametres(const std::string& AFichier) {
   }
 }
 
+// The start-up base's element: a missing or malformed one keeps the defaults.
+void LireBaseDemarrage(const std::string& AFichier) {
+  auto p = Nouveau<TPersistanceParametresApplicatif>(DepuisUtf8(AFichier));
+  auto g = Nouveau<TImplGestionBaseDemarrageServeur>(IPtr<IPersistanceParametresApplicatif>(p),
+                                                     IPtr<IListeNetBasesEtendue>(Nouveau<TListeNetBases>(nullptr)));
+  g->Lire();
+  UString LNom;
+  g->GetNomBase(LNom);
+  (void)g->GetChargementBase();
+}
+
 void LireEvenements(const uint8_t* AOctets, size_t ATaille) {
   pugi::xml_document d;
   if (!d.load_buffer(AOctets, ATaille)) return;
@@ -117,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const std::string LFichier = DossierFuzz() + "/config.xcfg";
   EcrireFichierFuzz(LFichier, AOctets, ATaille);
   LireParametres(LFichier);
+  LireBaseDemarrage(LFichier);
 
   std::filesystem::create_directories(DossierFuzz() + "/liste");
   EcrireFichierFuzz(DossierFuzz() + "/liste/ListeServeursAdministrables.xml", AOctets, ATaille);

@@ -13,6 +13,8 @@ struct IGestionUtilisateurConnecte : public virtual IInterface {
   TS_INTERFACE(IGestionUtilisateurConnecte, "{67DCD5DF-C569-45F7-A1B5-102C96758BC6}");
   // The number of the user connected through this client.
   virtual uint32_t GetNumeroUtilisateurConnecte() = 0;
+  // The kind of that user (a users-base user unless told otherwise).
+  virtual uint8_t GetGenreUtilisateurConnecte() { return 0; }
 };
 
 // Nil when none is registered (or off the main thread).

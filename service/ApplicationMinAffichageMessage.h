@@ -11,6 +11,10 @@ namespace tessaron {
 struct TypeOptionsCommunProduits {
   // The server may run outside the service manager.
   bool autoriserlancementserveursansservicent = false;
+  struct {
+    // The archive and backup parameters are written as they were read.
+    bool changementinterdit = false;
+  } sauvegardeserveur;
 };
 TypeOptionsCommunProduits& OptionsCommunProduits();
 // Reads the options from the machine's key store: the value of the same name

@@ -32,6 +32,43 @@ int32_t TCvServeurDonnees::IdentifierLoginChiffre(const uint8_t* ABloc, int32_t 
   return OnIdentificationBaseScolaire(ABloc, ATaille, AGenre, ALoginInvite, ASorties);
 }
 
+void TCvServeurDonnees::AjouterClientConnecte(const TypeInfosConnexion& AInfos, const TypeVersion& AVersion) {
+  FClientsConnectes[AInfos.IdentConnexion] = {AInfos, AVersion};
+  NotifierChangementTableConnexions(GCTC_Creation, {AInfos});
+}
+
+void TCvServeurDonnees::SupprimerClientConnecte(int32_t AIdentConnexion) {
+  auto i = FClientsConnectes.find(AIdentConnexion);
+  if (i == FClientsConnectes.end()) return;
+  const TypeInfosConnexion LInfos = i->second.Infos;
+  FClientsConnectes.erase(i);
+  NotifierChangementTableConnexions(GCTC_Suppression, {LInfos});
+}
+
+bool TCvServeurDonnees::TrouverClientConnecte(int32_t AIdentConnexion, TypeVersion& AVersion) const {
+  auto i = FClientsConnectes.find(AIdentConnexion);
+  if (i == FClientsConnectes.end()) return false;
+  AVersion = i->second.Version;
+  return true;
+}
+
+int32_t TCvServeurDonnees::AbonnerChangementTableConnexions(TChangementTableConnexions AAbonne) {
+  FAbonnesConnexions.emplace_back(++FDernierAbonne, std::move(AAbonne));
+  return FDernierAbonne;
+}
+
+void TCvServeurDonnees::DesabonnerChangementTableConnexions(int32_t ANumero) {
+  std::erase_if(FAbonnesConnexions, [&](const auto& a) { return a.first == ANumero; });
+}
+
+void TCvServeurDonnees::NotifierChangementTableConnexions(TypeGenreChangementTableCommunication AGenre,
+                                                          const TypeTableauInfosConnexions& AInfos) {
+  // A subscriber may unsubscribe while it is told.
+  const auto LAbonnes = FAbonnesConnexions;
+  for (const auto& [n, f] : LAbonnes)
+    if (f) f(FIdentServeurDonnees, AGenre, AInfos);
+}
+
 // --- TParametreSecuriteClientServeur
 
 TParametreSecuriteClientServeur::TParametreSecuriteClientServeur(IInterface* AParametres, int32_t AOption)

@@ -16,10 +16,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "database/MotDePasseChiffre.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/serialisation/TypeProduitCorvalis.h"
+#include "foundation/serialisation/TypeVersion.h"
 
 namespace tessaron {
 
@@ -89,6 +92,23 @@ struct TypeSortiesLoginChiffre {
   UString Nom;
 };
 
+// A connection of the data server as the connection-table events report it.
+struct TypeInfosConnexion {
+  int32_t IdentConnexion = 0;
+  int32_t GenreClient = 0;
+  uint32_t IdentServeurDonnees = 0;
+  uint32_t IdentServeurSecondaire = 0;
+};
+using TypeTableauInfosConnexions = std::vector<TypeInfosConnexion>;
+
+enum TypeGenreChangementTableCommunication : uint8_t {
+  GCTC_Initialisation,
+  GCTC_Finalisation,
+  GCTC_Creation,
+  GCTC_Modification,
+  GCTC_Suppression,
+};
+
 class TCvServeurDonnees {
  public:
   using TEvenement = std::function<void()>;
@@ -125,6 +145,20 @@ class TCvServeurDonnees {
   const IPtr<TBlackListage>& BlackListage() const { return FBlackListage; }
   const IPtr<TLimitationPresence>& LimitationPresence() const { return FLimitationPresence; }
 
+  // The table of connected clients: a connection with its client's version.
+  // Adding notifies GCTC_Creation; removing an unknown identity does nothing,
+  // a known one notifies GCTC_Suppression with its record.
+  using TChangementTableConnexions = std::function<void(
+      uint32_t AIdentServeurDonnees, TypeGenreChangementTableCommunication, const TypeTableauInfosConnexions&)>;
+  void AjouterClientConnecte(const TypeInfosConnexion& AInfos, const TypeVersion& AVersion);
+  void SupprimerClientConnecte(int32_t AIdentConnexion);
+  // The client of that connection identity: false when unknown.
+  bool TrouverClientConnecte(int32_t AIdentConnexion, TypeVersion& AVersion) const;
+  // Subscribers of the connection-table events, called in subscription
+  // order; the number returned unsubscribes.
+  int32_t AbonnerChangementTableConnexions(TChangementTableConnexions AAbonne);
+  void DesabonnerChangementTableConnexions(int32_t ANumero);
+
   TEvenement OnActivationTcp;
   TEvenement OnDesactivationTcp;
   TEvenement OnChangementUtilisateur;
@@ -145,6 +179,15 @@ class TCvServeurDonnees {
   uint32_t FIdentServeurDonnees = 0;
   IPtr<TBlackListage> FBlackListage;
   IPtr<TLimitationPresence> FLimitationPresence;
+  struct TClientConnecte {
+    TypeInfosConnexion Infos;
+    TypeVersion Version;
+  };
+  std::map<int32_t, TClientConnecte> FClientsConnectes;
+  std::vector<std::pair<int32_t, TChangementTableConnexions>> FAbonnesConnexions;
+  int32_t FDernierAbonne = 0;
+  void NotifierChangementTableConnexions(TypeGenreChangementTableCommunication AGenre,
+                                         const TypeTableauInfosConnexions& AInfos);
 };
 
 // The client/server security settings of the data server.

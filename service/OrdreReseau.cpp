@@ -1,7 +1,9 @@
 // Network orders and their request and answer formats (OrdreReseau.h).
 #include "service/OrdreReseau.h"
 
+#include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
+#include "invocation/Interlocuteur.h"
 
 namespace tessaron {
 
@@ -21,6 +23,31 @@ void TOrdreReseau::Executer(IPtr<IResultat>& AResultat) {
   DoExecuter(AResultat);
   FResultat = AResultat;
   ApresExecution();
+}
+
+TS_RESOURCESTRING(RS_OrdreInconnu, u"Ordre inconnu : %s");
+TS_RESOURCESTRING(RS_OrdreRefuse, u"Ordre %s refusé : droit %s non accordé");
+
+void TTableOrdres::DeclarerOrdre(const UString& ANom, const UString& ADroit) {
+  FOrdres[ANom] = ADroit;
+}
+
+UString TTableOrdres::DroitOrdre(const UString& ANom) const {
+  auto it = FOrdres.find(ANom);
+  return it == FOrdres.end() ? UString() : it->second;
+}
+
+void TTableOrdres::ExecuterOrdreRecu(TOrdreReseau& AOrdre, IAutorisationInvocation* AAutorisation,
+                                     IPtr<IResultat>& AResultat) const {
+  const UString LNom = AOrdre.GetNomOrdre();
+  auto it = FOrdres.find(LNom);
+  if (it == FOrdres.end()) throw EExceptionSerialisable(Format(RS_OrdreInconnu, {LNom}));
+  const UString& LDroit = it->second;
+  // An order has no proxy nor method index: the right alone is asked.
+  if (!LDroit.empty() &&
+      !(AAutorisation && AAutorisation->AutoriserInvocation(TGUID{}, nullptr, -1, LDroit)))
+    throw EExceptionSerialisable(Format(RS_OrdreRefuse, {LNom, LDroit}));
+  AOrdre.Executer(AResultat);
 }
 
 void TFSModeRequete::Serialiser(IInterface* AObjet, IFormatter* AFormatter) {

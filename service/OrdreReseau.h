@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/serialisation/Serialisation.h"
@@ -84,6 +85,28 @@ class TFSModeRequete : public TFSTout {
   void Serialiser(IInterface* AObjet, IFormatter* AFormatter) override;
   void Deserialiser(IInterface* AObjet, IFormatter* AFormatter) override;
   static TFSModeRequete* Instance();
+};
+
+struct IAutorisationInvocation;
+
+// The table of orders: the order classes that the data server accepts from
+// its clients, by class name, each with the right it asks of the connection
+// (empty: none). An order that is not declared is unknown.
+class TTableOrdres {
+ public:
+  // Declares (or declares again, with the new right) the order class ANom.
+  void DeclarerOrdre(const UString& ANom, const UString& ADroit = {});
+  bool EstDeclare(const UString& ANom) const { return FOrdres.contains(ANom); }
+  // The right of a declared order; empty for none or an unknown order.
+  UString DroitOrdre(const UString& ANom) const;
+  // Runs an order received from a connection whose rights AAutorisation
+  // grants (nil: none). Raises EExceptionSerialisable, running nothing, for
+  // an unknown order or a right that is not granted.
+  void ExecuterOrdreRecu(TOrdreReseau& AOrdre, IAutorisationInvocation* AAutorisation,
+                         IPtr<IResultat>& AResultat) const;
+
+ private:
+  std::map<UString, UString> FOrdres;
 };
 
 // The answer form of an order (any other object as by TFSTout).

@@ -7,6 +7,8 @@
 
 namespace tessaron {
 
+TS_RESOURCESTRING(RS_DetailResultat, u"Détail :");
+
 namespace {
 
 void ListerEnPreOrdre(const std::vector<IPtr<IResultat>>& AResultats,
@@ -235,6 +237,16 @@ TS_DECLARER_CLASSE_SERIALISABLE(EExceptionDeserialisationArticle);
 TS_DECLARER_CLASSE_SERIALISABLE(EExceptionVerrouillageFichier);
 TS_DECLARER_CLASSE_SERIALISABLE(EExceptionControlePostLecture);
 TS_DECLARER_CLASSE_SERIALISABLE(EExceptionControlePreEcriture);
+
+UString TexteResultatAvecDetail(const IPtr<IResultat>& AResultat) {
+  if (!AResultat) return {};
+  UString r = AResultat->GetMessage();
+  const auto& LSousResultats = AResultat->GetResultats();
+  if (LSousResultats.empty()) return r;
+  r += u"\r\n\r\n" + Charger(RS_DetailResultat);
+  for (const auto& LSous : LSousResultats) r += u"\r\n" + LSous->GetMessage();
+  return r;
+}
 
 UString TexteResultat(const IPtr<IResultat>& AResultat, bool AAvecTitres, const UString& ASeparateur) {
   if (!AResultat) return {};

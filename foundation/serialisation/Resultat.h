@@ -349,5 +349,8 @@ TS_DECLARER_EXCEPTION_SERIALISABLE(EExceptionControlePreEcriture, EExceptionNet)
 // The result's message, then for each sub-result: the separator, with
 // AAvecTitres its title and CR LF when it has one, and its message.
 UString TexteResultat(const IPtr<IResultat>& AResultat, bool AAvecTitres, const UString& ASeparateur);
+// The result's message, then, when it has sub-results, an empty line,
+// "Détail :" and one line per sub-result (its message); empty for nil.
+UString TexteResultatAvecDetail(const IPtr<IResultat>& AResultat);
 
 }  // namespace tessaron

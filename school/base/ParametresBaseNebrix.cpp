@@ -5,6 +5,8 @@
 #include "foundation/noyau/Exceptions.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/base/ParametresBaseNebrixPersistes.h"
+#include "school/base/ParametresBaseNebrixVieScolaire.h"
 
 namespace tessaron {
 
@@ -125,6 +127,7 @@ void TNetParametresLibelle::LireChamps(IFormatter* f) {
   p.SetLibelleSemaineA(LTexte);
   f->LireString(LTexte);
   p.SetLibelleSemaineB(LTexte);
+  if (LuAvant(TypeVersion{24})) LireLibellesHorairesAvant24(GetBaseXiSco(), f, GetNom());
 }
 
 void TNetParametresContact::EcrireChamps(IFormatter* f) {

@@ -6,8 +6,8 @@
 // renames of the older files of the school-life product; the four archive
 // and backup blocks read theirs as every block does. Blocks 8 to 11, 25 and
 // 26 are read only from files of version 24 on. Each block writes its tag
-// then its fields in its own layout; "LIBL", "CTCT", "SIT", "CALC" and "STAT"
-// have theirs, the others none yet.
+// then its fields in its own layout: "LIBL", "CTCT", "SIT", "CALC" and "STAT"
+// here, the others in the headers included below.
 #pragma once
 
 #include <cstdint>
@@ -74,9 +74,14 @@ class TNetParametresSauvegardeBase : public TNetParametresBase {
       : TNetParametresBase(ABase, AParametres, std::move(ANom)) {}
 };
 
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresPropriete, TNetParametresBaseNebrix);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresGrille, TNetParametresBaseNebrix);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresAnnee, TNetParametresBaseNebrix);
+}  // namespace tessaron
+// "PROP", "PCF", "MON" and "PID".
+#include "school/base/ParametresBaseNebrixGeneraux.h"
+// "GRL", "ANNEE", "IMP", "PRV", "RESS", "DEP", "RENCONTRE" and the archive and backup blocks.
+#include "school/base/ParametresBaseNebrixPersistes.h"
+// "PTA", "PGEP", "ABS", "NOT", "BRE" and "EXP".
+#include "school/base/ParametresBaseNebrixVieScolaire.h"
+namespace tessaron {
 // "LIBL": the labels of week A and week B (two strings).
 class TNetParametresLibelle : public TNetParametresBaseNebrix {
  public:
@@ -87,14 +92,6 @@ class TNetParametresLibelle : public TNetParametresBaseNebrix {
   void EcrireChamps(IFormatter* AFormatter) override;
   void LireChamps(IFormatter* AFormatter) override;
 };
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresConfiguration, TNetParametresBaseNebrix);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresMonoposte, TNetParametresBaseNebrix);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresTachesAuto, TNetParametresBaseNebrix);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresArchivage, TNetParametresSauvegardeBase);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresArchivageMonoposte, TNetParametresSauvegardeBase);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresSauvegarde, TNetParametresSauvegardeBase);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresSauvegardeMonoposte, TNetParametresSauvegardeBase);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresIdentite, TNetParametresBaseNebrix);
 // "CTCT": the dialling prefix (a string).
 class TNetParametresContact : public TNetParametresBaseNebrix {
  public:
@@ -105,7 +102,6 @@ class TNetParametresContact : public TNetParametresBaseNebrix {
   void EcrireChamps(IFormatter* AFormatter) override;
   void LireChamps(IFormatter* AFormatter) override;
 };
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresImpression, TNetParametresBaseNebrix);
 // "SIT": the activation (32 bits holding a byte), per pause its activation
 // (byte) and place (32 bits), the daily then the weekly maximum changes of
 // teachers and pupils (32 bits each); files before [24] lack the weekly ones,
@@ -133,9 +129,6 @@ class TNetParametresCalculateur : public TNetParametresBaseNebrix {
   void EcrireChamps(IFormatter* AFormatter) override;
   void LireChamps(IFormatter* AFormatter) override;
 };
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresGEP, TNetParametresBaseNebrix);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresPrevisionnel, TNetParametresBaseNebrix);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresRessources, TNetParametresBaseNebrix);
 // "STAT": the gaps counted around the lunch break, teachers' then classes'
 // (two bytes).
 class TNetParametresStatistiques : public TNetParametresBaseNebrix {
@@ -147,12 +140,6 @@ class TNetParametresStatistiques : public TNetParametresBaseNebrix {
   void EcrireChamps(IFormatter* AFormatter) override;
   void LireChamps(IFormatter* AFormatter) override;
 };
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresAbsenceEleve, TNetParametresBaseNebrix);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresNotation, TNetParametresBaseNebrix);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresBrevet, TNetParametresBaseNebrix);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresExportNotanet, TNetParametresBaseNebrix);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresDEP, TNetParametresBaseNebrix);
-TS_BLOC_PARAMETRES_NEBRIX(TNetParametresRencontres, TNetParametresBaseNebrix);
 
 // One block of the parameters section: its tag, whether it is read only from
 // files of version 24 on, its parameter set in the school base, and its

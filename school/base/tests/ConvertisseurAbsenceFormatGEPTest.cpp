@@ -79,6 +79,7 @@ class TServiceGrilleGEPEssai : public TServiceGEPEssai, public virtual IServiceP
     J->Noter(std::string("Grille.Imposee ") + (v ? "1" : "0"));
     B->ParametresGrille()->SetGrilleImposeeparKIV(v);
   }
+  void ModifierDureeSequence(const TypeDuree&) override {}
 };
 class TServiceCoursGEPEssai : public TServiceGEPEssai, public virtual IServiceCours {
  public:
@@ -91,6 +92,7 @@ class TServiceCoursGEPEssai : public TServiceGEPEssai, public virtual IServiceCo
              std::to_string(AMode));
     return nullptr;
   }
+  void SupprimerUnCours(const TypeDateEffet&, uint32_t, TypeRefusSuppressionsCours&, bool) override {}
 };
 class TServiceSequencesGEPEssai : public TServiceGEPEssai, public virtual IServiceSequenceHoraire {
  public:

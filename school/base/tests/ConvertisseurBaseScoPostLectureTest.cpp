@@ -95,6 +95,7 @@ class TServiceSousItemEssai : public TServiceEssai, public virtual IServiceSousI
     J->Noter("SousItem.Modifier " + N(n));
     B->XiSousItem()->Modifier(n, s);
   }
+  void ModifierLibelle(uint32_t, const UString&) override {}
 };
 class TServiceEleveEssai : public TServiceEssai, public virtual IServiceEleve {
  public:
@@ -106,6 +107,10 @@ class TServiceEleveEssai : public TServiceEssai, public virtual IServiceEleve {
     J->Noter("Eleve.ModifierExamenScolaireTableau " + N(static_cast<uint32_t>(AEleves.size())) + " " + N(AExamen));
     return nullptr;
   }
+  void ModifierSurModele(uint32_t, TypeEleve&, bool, bool, bool, bool, bool) override {}
+  void Supprimer(uint32_t, bool) override {}
+  void ModifierEmailAutorise(uint32_t, bool) override {}
+  IPtr<IResultat> SupprimerTous(bool, bool, const TypeOptionOperationTableau&) override { return nullptr; }
 };
 class TServiceClasseEssai : public TServiceEssai, public virtual IServiceClasse {
  public:
@@ -123,6 +128,8 @@ class TServiceClasseEssai : public TServiceEssai, public virtual IServiceClasse 
     }
     return nullptr;
   }
+  void ModifierMaquetteReleve(uint32_t, uint32_t) override {}
+  void ModifierDatePublierBrevet(uint32_t, TDateTime) override {}
 };
 class TServiceRelationExamenEssai : public TServiceEssai, public virtual IServiceRelationExamenScolaireMetaMatiere {
  public:
@@ -166,6 +173,8 @@ class TServiceConfigurationEssai : public TServiceEssai, public virtual IService
   void ModifierMiseAJourBrevet(bool AValeur) override {
     J->Noter(std::string("Configuration.ModifierMiseAJourBrevet ") + (AValeur ? "1" : "0"));
   }
+  void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
+  void ModifierDomaineVerrouillageSemaines(const TypeDomaine&) override {}
 };
 
 class TProxyConvertisseurEssai : public TProxyServiceInvocable {

@@ -2,10 +2,16 @@
 // the routines still waiting for their repair, and the base it needs.
 #include <gtest/gtest.h>
 
+#include "database/BaseXi.h"
 #include "essais/NetBaseEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/InformationApplication.h"
+#include "invocation/ProxyServiceInvocable.h"
 #include "school/base/ListePatcheursNetBaseNebrix.h"
+#include "school/base/ServiceSco_EnseignementLivretScolaire.h"
+#include "school/base/ServiceSco_ParametresAnnee.h"
+#include "school/base/ServiceSco_ParametresConfiguration.h"
+#include "school/base/ServiceSco_Substitut.h"
 #include "school/base/tests/BaseScoEssai.h"
 
 namespace tessaron {
@@ -34,6 +40,41 @@ class ListePatcheursNebrix : public ::testing::Test {
     return Nouveau<TListePatcheursNetBaseNebrix>(&*FBase, AProduit, std::move(AVersion));
   }
   TBaseScoEssai FBase;
+};
+
+// The configuration service that the settings routines of the school-life
+// rows call; the substitute and year services of the timetable rows, the
+// substitutes refused.
+class TConfigurationPatcheursEssai : public TObjetInterfacable,
+                                     public virtual IServiceParametresConfiguration,
+                                     public virtual IServiceSubstitut,
+                                     public virtual IServiceParametresAnnee {
+ public:
+  TS_CLASSE(TConfigurationPatcheursEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceParametresConfiguration, IServiceSubstitut, IServiceParametresAnnee)
+  TConfigurationPatcheursEssai() : TObjetInterfacable(true) {}
+  void ModifierMiseAJourBrevet(bool) override {}
+  void ModifierDomaineVerrouillageSemaines(const TypeDomaine&) override {}
+  void ModifierTailleMaxDocJointEtablissement(int32_t) override {}
+  void FairePlaceTousSubstituts(const TypeDomaine&) override { throw Exception(u"refusé"); }
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
+  void ModifierAnneeScolaire(const UString&) override {}
+};
+// The report book's teachings service of the grading rows.
+class TEnseignementLivretPatcheursEssai : public TObjetInterfacable,
+                                          public virtual IServiceEnseignementLivretScolaire {
+ public:
+  TS_CLASSE(TEnseignementLivretPatcheursEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceEnseignementLivretScolaire)
+  TEnseignementLivretPatcheursEssai() : TObjetInterfacable(true) {}
+  void DeplacerVersGenreEnseignementEtRangAffichage(uint32_t, const TypeGenreEnseignement&, uint32_t) override {}
+};
+class TProxyPatcheursEssai : public TProxyServiceInvocable {
+ public:
+  TS_CLASSE(TProxyPatcheursEssai, TProxyServiceInvocable)
+  explicit TProxyPatcheursEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  bool AucunParametreEnSortie() override { return true; }
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
 };
 
 std::string ArbreDe(IResultat* AResultat) {
@@ -219,7 +260,34 @@ TEST_F(ListePatcheursNebrix, ProduitDesBasesPartagees) {
 
 TEST_F(ListePatcheursNebrix, BasePartageeCommeProduitDeSaVersion) {
   // A shared base of 22.0 runs the timetable rows below 22.0.1.7 (row 14);
-  // one of 23.0 the school-life rows below 23.0.0.5 (row 104) and not row 14.
+  // one of 23.0 the school-life rows below 23.0.0.9 (row 105) and not row 14.
+  TListeProxiesServicesInvocables LProxies;
+  IPtr<IInterface> LServices = Nouveau<TConfigurationPatcheursEssai>();
+  for (const TGUID& g : {IServiceParametresConfiguration::IID, IServiceSubstitut::IID, IServiceParametresAnnee::IID}) {
+    IPtr<IProxyServiceInvocable> p = Nouveau<TProxyPatcheursEssai>(g);
+    p->SetService(LServices);
+    LProxies.AjouterProxy(p);
+  }
+  // A school-life base below 24.0.5.15 holds the history-geography teaching
+  // of the three streams whose report book row 128 moves (it raises without).
+  IPtr<IProxyServiceInvocable> LLivret = Nouveau<TProxyPatcheursEssai>(IServiceEnseignementLivretScolaire::IID);
+  LLivret->SetService(IPtr<IInterface>(Nouveau<TEnseignementLivretPatcheursEssai>()));
+  LProxies.AjouterProxy(LLivret);
+  TypeMetaMatiere LHistoireGeographie;
+  LHistoireGeographie.OrigineCreation = OCMM_Pre_HistoireGeographie;
+  const uint32_t LMeta = FBase->XiMetaMatiere()->CreerArticle(LHistoireGeographie);
+  for (auto [o, l] : {std::pair{OCF_Pre_Lycee_1ereS, u"1ère S"}, std::pair{OCF_Pre_Lycee_1ereL, u"1ère L"},
+                      std::pair{OCF_Pre_Lycee_1ereES, u"1ère ES"}}) {
+    TypeFiliere f;
+    f.OrigineCreation = o;
+    f.Genre = Lycee;
+    f.LibelleCourt = l;
+    TypeEnseignementLivretScolaire e;
+    e.NumeroFiliere = FBase->XiFiliere()->CreerArticle(f);
+    e.NumeroMetaMatiere = LMeta;
+    FBase->XiEnseignementLivretScolaire()->CreerArticle(e);
+  }
+  TSetupBaseXi::SetListeProxies(&*FBase, &LProxies);
   auto Rapport = [&](TypeVersion AVersion) {
     auto l = Liste(PCV_NEBRIX, std::move(AVersion));
     IPtr<IErreur> e;
@@ -227,11 +295,12 @@ TEST_F(ListePatcheursNebrix, BasePartageeCommeProduitDeSaVersion) {
     return e ? ArbreDe(e.get()) : std::string();
   };
   const std::string LKiv = Rapport({22, 0, 1, 6});
-  EXPECT_NE(LKiv.find("FairePlaceTousSubstitutsSansVerrou"), std::string::npos);
-  EXPECT_EQ(LKiv.find("SupprimerAffectationsClasseBidon"), std::string::npos);
+  EXPECT_NE(LKiv.find("Echec sur correction pour FairePlaceTousSubstituts"), std::string::npos);
+  EXPECT_EQ(LKiv.find("SupprimerPeriodesStagesHistoriques"), std::string::npos);
   const std::string LMalvero = Rapport({23, 0, 0, 4});
-  EXPECT_NE(LMalvero.find("SupprimerAffectationsClasseBidon"), std::string::npos);
-  EXPECT_EQ(LMalvero.find("FairePlaceTousSubstitutsSansVerrou"), std::string::npos);
+  EXPECT_NE(LMalvero.find("SupprimerPeriodesStagesHistoriques"), std::string::npos);
+  EXPECT_EQ(LMalvero.find("Echec sur correction pour FairePlaceTousSubstituts"), std::string::npos);
+  TSetupBaseXi::SetListeProxies(&*FBase, nullptr);
 }
 
 TEST_F(ListePatcheursNebrix, RoutinesEnAttenteLeSignalent) {
@@ -244,12 +313,11 @@ TEST_F(ListePatcheursNebrix, RoutinesEnAttenteLeSignalent) {
   const std::string KRacine = std::string(36, '-') + "{TListePatcheursNetBaseNebrix";
   const std::string LArbre = ArbreDe(e.get());
   EXPECT_EQ(LArbre.substr(0, KRacine.size()), KRacine);
-  const std::vector<std::string> LAttendus = {
-      "SupprimerDoublonsServicesPrevisionnels", "ViderDomaineAlternanceVide", "SupprimerCoursFantomes",
-      "CorrigerSallesPreciseesPourGroupe",      "RenumeroterIdentsSiSaturation",
-      "CorrigerModeRepartitionCoursSimples",    "SupprimerCoursSubstitutsSansRessource",
-      "AffecterMetaMatieresParDefaut"};
-  std::string LLignes;
+  // None waits any more: the meta-subjects of an empty base need nothing.
+  const std::vector<std::string> LAttendus = {};
+  // The timetable rows run: the empty base has no predefined empty
+  // alternation.
+  std::string LLignes = "{AlternanceVide inexistante}";
   for (const auto& n : LAttendus) LLignes += "{Correctif " + n + " non disponible dans cette version}";
   EXPECT_EQ(LArbre, KRacine + LLignes + "}");
 }

@@ -1,0 +1,404 @@
+// Bitmap reading of our own, JPEG through libjpeg-turbo and area-averaging
+// resizing. libjpeg reports errors by a callback that must not return: ours
+// keeps the message and jumps back to a setjmp in a frame that holds only
+// trivial locals (the state lives on the heap), and the caller raises.
+#include "foundation/systeme/Image.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include <jpeglib.h>
+
+namespace tessaron {
+
+namespace {
+
+[[noreturn]] void ImageRefuser(const std::string& AMessage) { throw EImageInvalide(DepuisUtf8(AMessage)); }
+
+uint16_t ImageLireU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t ImageLireU32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+         (static_cast<uint32_t>(p[3]) << 24);
+}
+int32_t ImageLireI32(const uint8_t* p) { return static_cast<int32_t>(ImageLireU32(p)); }
+
+void ImageVerifierDimensions(int64_t ALargeur, int64_t AHauteur, const TypeLimitesImage& ALimites,
+                             const char* AFormat) {
+  if (ALargeur <= 0 || AHauteur <= 0)
+    ImageRefuser(std::string("Image ") + AFormat + " invalide : dimensions nulles ou négatives");
+  if (ALargeur > ALimites.LargeurMax || AHauteur > ALimites.HauteurMax || ALargeur * AHauteur > ALimites.PixelsMax)
+    ImageRefuser(std::string("Image ") + AFormat + " invalide : dimensions trop grandes (" +
+                 std::to_string(ALargeur) + " x " + std::to_string(AHauteur) + ")");
+}
+
+constexpr size_t IMAGE_TAILLE_ENTETE_FICHIER = 14;
+constexpr uint32_t IMAGE_BI_RGB = 0;
+constexpr uint32_t IMAGE_BI_BITFIELDS = 3;
+
+}  // namespace
+
+TImageRVB LireBitmap(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALimites) {
+  if (AOctets == nullptr || ATaille < IMAGE_TAILLE_ENTETE_FICHIER + 40)
+    ImageRefuser("Image bitmap invalide : en-tête tronqué");
+  if (AOctets[0] != 'B' || AOctets[1] != 'M') ImageRefuser("Image bitmap invalide : signature absente");
+  const uint64_t LDebutPixels = ImageLireU32(AOctets + 10);
+  const uint8_t* LInfo = AOctets + IMAGE_TAILLE_ENTETE_FICHIER;
+  const uint32_t LTailleInfo = ImageLireU32(LInfo);
+  if (LTailleInfo < 40) ImageRefuser("Image bitmap invalide : en-tête d'information non reconnu");
+  if (LTailleInfo > ATaille - IMAGE_TAILLE_ENTETE_FICHIER) ImageRefuser("Image bitmap invalide : en-tête tronqué");
+  const int64_t LLargeur = ImageLireI32(LInfo + 4);
+  const int64_t LHauteurStockee = ImageLireI32(LInfo + 8);
+  const uint16_t LPlans = ImageLireU16(LInfo + 12);
+  const uint16_t LBits = ImageLireU16(LInfo + 14);
+  const uint32_t LCompression = ImageLireU32(LInfo + 16);
+  const uint32_t LCouleursUtilisees = ImageLireU32(LInfo + 32);
+  if (LPlans != 1) ImageRefuser("Image bitmap invalide : nombre de plans différent de 1");
+  if (LBits != 1 && LBits != 4 && LBits != 8 && LBits != 24 && LBits != 32)
+    ImageRefuser("Image bitmap invalide : " + std::to_string(LBits) + " bits par pixel non pris en charge");
+  const bool LHautEnBas = LHauteurStockee < 0;
+  const int64_t LHauteur = LHautEnBas ? -LHauteurStockee : LHauteurStockee;
+  ImageVerifierDimensions(LLargeur, LHauteur, ALimites, "bitmap");
+
+  // After the information header: three masks when a 40-byte header says
+  // bit fields, then the palette.
+  uint64_t LFinEntetes = IMAGE_TAILLE_ENTETE_FICHIER + LTailleInfo;
+  if (LCompression == IMAGE_BI_BITFIELDS) {
+    if (LBits != 32) ImageRefuser("Image bitmap invalide : masques de couleur hors 32 bits");
+    const uint64_t LDebutMasques = IMAGE_TAILLE_ENTETE_FICHIER + 40;
+    if (LTailleInfo == 40) LFinEntetes += 12;
+    if (LDebutMasques + 12 > ATaille) ImageRefuser("Image bitmap invalide : en-tête tronqué");
+    const uint8_t* LMasques = AOctets + LDebutMasques;
+    if (ImageLireU32(LMasques) != 0x00FF0000u || ImageLireU32(LMasques + 4) != 0x0000FF00u ||
+        ImageLireU32(LMasques + 8) != 0x000000FFu)
+      ImageRefuser("Image bitmap invalide : masques de couleur non pris en charge");
+  } else if (LCompression != IMAGE_BI_RGB) {
+    ImageRefuser("Image bitmap invalide : compression non prise en charge");
+  }
+  uint32_t LCouleurs = 0;
+  if (LBits <= 8) {
+    const uint32_t LMax = 1u << LBits;
+    LCouleurs = LCouleursUtilisees == 0 ? LMax : LCouleursUtilisees;
+    if (LCouleurs > LMax) ImageRefuser("Image bitmap invalide : palette trop grande");
+  }
+  const uint64_t LFinPalette = LFinEntetes + 4ull * LCouleurs;
+  if (LFinPalette > ATaille) ImageRefuser("Image bitmap invalide : palette tronquée");
+  if (LDebutPixels < LFinEntetes) ImageRefuser("Image bitmap invalide : pixels avant la fin de l'en-tête");
+
+  const uint64_t LTailleLigne = ((static_cast<uint64_t>(LLargeur) * LBits + 31) / 32) * 4;
+  if (LDebutPixels > ATaille || LTailleLigne * static_cast<uint64_t>(LHauteur) > ATaille - LDebutPixels)
+    ImageRefuser("Image bitmap invalide : lignes au-delà de la fin des données");
+
+  const uint8_t* LPalette = AOctets + LFinEntetes;
+  TImageRVB LImage;
+  LImage.Largeur = static_cast<int32_t>(LLargeur);
+  LImage.Hauteur = static_cast<int32_t>(LHauteur);
+  LImage.Pixels.resize(static_cast<size_t>(LLargeur * LHauteur * 3));
+  for (int64_t y = 0; y < LHauteur; ++y) {
+    const uint8_t* LLigne = AOctets + LDebutPixels + LTailleLigne * static_cast<uint64_t>(y);
+    const int64_t LCible = LHautEnBas ? y : LHauteur - 1 - y;
+    uint8_t* LSortie = LImage.Pixels.data() + LCible * LLargeur * 3;
+    for (int64_t x = 0; x < LLargeur; ++x, LSortie += 3) {
+      if (LBits >= 24) {
+        const uint8_t* p = LLigne + x * (LBits / 8);
+        LSortie[0] = p[2];
+        LSortie[1] = p[1];
+        LSortie[2] = p[0];
+        continue;
+      }
+      const uint64_t LBit = static_cast<uint64_t>(x) * LBits;
+      const unsigned LDecalage = 8 - LBits - (LBit % 8);
+      const uint32_t LIndice = (LLigne[LBit / 8] >> LDecalage) & ((1u << LBits) - 1);
+      if (LIndice < LCouleurs) {  // an index past the palette reads black
+        const uint8_t* q = LPalette + 4 * LIndice;
+        LSortie[0] = q[2];
+        LSortie[1] = q[1];
+        LSortie[2] = q[0];
+      } else {
+        LSortie[0] = LSortie[1] = LSortie[2] = 0;
+      }
+    }
+  }
+  return LImage;
+}
+
+bool DimensionsJPEG(const uint8_t* AOctets, size_t ATaille, int32_t& ALargeur, int32_t& AHauteur) {
+  if (AOctets == nullptr || ATaille < 4 || AOctets[0] != 0xFF || AOctets[1] != 0xD8) return false;
+  size_t i = 2;
+  for (;;) {
+    if (i >= ATaille || AOctets[i] != 0xFF) return false;
+    while (i < ATaille && AOctets[i] == 0xFF) ++i;  // fill bytes
+    if (i >= ATaille) return false;
+    const uint8_t LMarqueur = AOctets[i++];
+    if (LMarqueur == 0x01 || (LMarqueur >= 0xD0 && LMarqueur <= 0xD7)) continue;  // no length
+    if (LMarqueur == 0xD9 || LMarqueur == 0xDA || LMarqueur == 0x00) return false;  // no frame before
+    if (ATaille - i < 2) return false;
+    const size_t LLongueur = (static_cast<size_t>(AOctets[i]) << 8) | AOctets[i + 1];
+    if (LLongueur < 2 || LLongueur > ATaille - i) return false;
+    const bool LCadre = LMarqueur >= 0xC0 && LMarqueur <= 0xCF && LMarqueur != 0xC4 && LMarqueur != 0xC8 &&
+                        LMarqueur != 0xCC;
+    if (LCadre) {
+      if (LLongueur < 7) return false;
+      AHauteur = (AOctets[i + 3] << 8) | AOctets[i + 4];
+      ALargeur = (AOctets[i + 5] << 8) | AOctets[i + 6];
+      return ALargeur > 0 && AHauteur > 0;
+    }
+    i += LLongueur;
+  }
+}
+
+namespace {
+
+// The error manager of one libjpeg object: the jump back and the message.
+struct TErreurJPEG {
+  jpeg_error_mgr Standard;
+  std::jmp_buf Retour;
+  char Message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void ImageSortieErreurJPEG(j_common_ptr AInfo) {
+  auto* LErreur = reinterpret_cast<TErreurJPEG*>(AInfo->err);
+  (*AInfo->err->format_message)(AInfo, LErreur->Message);
+  std::longjmp(LErreur->Retour, 1);
+}
+
+void ImageMessageJPEG(j_common_ptr) {}  // warnings are not written anywhere
+
+void ImagePreparerErreurJPEG(TErreurJPEG& AErreur) {
+  jpeg_std_error(&AErreur.Standard);
+  AErreur.Standard.error_exit = ImageSortieErreurJPEG;
+  AErreur.Standard.output_message = ImageMessageJPEG;
+  AErreur.Message[0] = '\0';
+}
+
+// A progressive image may hold any number of scans: a cap keeps a crafted
+// one from running for ever.
+constexpr int IMAGE_BALAYAGES_MAX = 1000;
+
+struct TProgresJPEG {
+  jpeg_progress_mgr Standard;
+  TErreurJPEG* Erreur;
+};
+
+void ImageProgresJPEG(j_common_ptr AInfo) {
+  if (!AInfo->is_decompressor) return;
+  auto* LInfo = reinterpret_cast<j_decompress_ptr>(AInfo);
+  if (LInfo->input_scan_number > IMAGE_BALAYAGES_MAX) {
+    auto* LProgres = reinterpret_cast<TProgresJPEG*>(AInfo->progress);
+    std::snprintf(LProgres->Erreur->Message, sizeof LProgres->Erreur->Message, "trop de balayages");
+    std::longjmp(LProgres->Erreur->Retour, 1);
+  }
+}
+
+// Decompression state: everything the jump must find intact after it.
+struct TDecodageJPEG {
+  jpeg_decompress_struct Info;
+  TErreurJPEG Erreur;
+  TProgresJPEG Progres;
+  bool Cree = false;
+  bool Cmyk = false;
+  bool Dimensions = false;  // refused by the caps
+  int64_t LargeurLue = 0;
+  int64_t HauteurLue = 0;
+  TImageRVB Image;
+  std::vector<uint8_t> Ligne;
+};
+
+// Only trivial locals here: the jump back leaves none half-destroyed.
+bool ImageDecoderJPEGBrut(TDecodageJPEG* AEtat, const uint8_t* AOctets, size_t ATaille,
+                          const TypeLimitesImage* ALimites) {
+  AEtat->Info.err = &AEtat->Erreur.Standard;
+  ImagePreparerErreurJPEG(AEtat->Erreur);
+  if (setjmp(AEtat->Erreur.Retour) != 0) return false;
+  jpeg_create_decompress(&AEtat->Info);
+  AEtat->Cree = true;
+  AEtat->Progres.Standard.progress_monitor = ImageProgresJPEG;
+  AEtat->Progres.Erreur = &AEtat->Erreur;
+  AEtat->Info.progress = &AEtat->Progres.Standard;
+  jpeg_mem_src(&AEtat->Info, AOctets, static_cast<unsigned long>(ATaille));
+  jpeg_read_header(&AEtat->Info, TRUE);
+  const int64_t LLargeur = AEtat->LargeurLue = AEtat->Info.image_width;
+  const int64_t LHauteur = AEtat->HauteurLue = AEtat->Info.image_height;
+  if (LLargeur <= 0 || LHauteur <= 0 || LLargeur > ALimites->LargeurMax || LHauteur > ALimites->HauteurMax ||
+      LLargeur * LHauteur > ALimites->PixelsMax) {
+    AEtat->Dimensions = true;
+    return false;
+  }
+  AEtat->Cmyk = AEtat->Info.jpeg_color_space == JCS_CMYK || AEtat->Info.jpeg_color_space == JCS_YCCK;
+  AEtat->Info.out_color_space = AEtat->Cmyk ? JCS_CMYK : JCS_RGB;
+  jpeg_start_decompress(&AEtat->Info);
+  const int LComposantes = AEtat->Info.output_components;
+  if ((AEtat->Cmyk ? 4 : 3) != LComposantes || AEtat->Info.output_width != LLargeur ||
+      AEtat->Info.output_height != LHauteur) {
+    std::snprintf(AEtat->Erreur.Message, sizeof AEtat->Erreur.Message, "format de sortie inattendu");
+    return false;
+  }
+  AEtat->Image.Largeur = static_cast<int32_t>(LLargeur);
+  AEtat->Image.Hauteur = static_cast<int32_t>(LHauteur);
+  AEtat->Image.Pixels.resize(static_cast<size_t>(LLargeur * LHauteur * 3));
+  AEtat->Ligne.resize(static_cast<size_t>(LLargeur * LComposantes));
+  while (AEtat->Info.output_scanline < AEtat->Info.output_height) {
+    const JDIMENSION y = AEtat->Info.output_scanline;
+    JSAMPROW LLigne = AEtat->Ligne.data();
+    if (jpeg_read_scanlines(&AEtat->Info, &LLigne, 1) != 1) {
+      std::snprintf(AEtat->Erreur.Message, sizeof AEtat->Erreur.Message, "ligne illisible");
+      return false;
+    }
+    uint8_t* LSortie = AEtat->Image.Pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(LLargeur) * 3;
+    if (!AEtat->Cmyk) {
+      std::memcpy(LSortie, AEtat->Ligne.data(), static_cast<size_t>(LLargeur) * 3);
+      continue;
+    }
+    // Adobe's CMYK is stored inverted: each ink already reads as 255 - ink.
+    const bool LInverse = AEtat->Info.saw_Adobe_marker;
+    for (int64_t x = 0; x < LLargeur; ++x) {
+      const uint8_t* p = AEtat->Ligne.data() + x * 4;
+      const unsigned k = LInverse ? p[3] : 255u - p[3];
+      for (int c = 0; c < 3; ++c) {
+        const unsigned v = LInverse ? p[c] : 255u - p[c];
+        LSortie[x * 3 + c] = static_cast<uint8_t>((v * k + 127) / 255);
+      }
+    }
+  }
+  jpeg_finish_decompress(&AEtat->Info);
+  return true;
+}
+
+// Compression state, as above.
+struct TEncodageJPEG {
+  jpeg_compress_struct Info;
+  TErreurJPEG Erreur;
+  bool Cree = false;
+  unsigned char* Sortie = nullptr;
+  unsigned long TailleSortie = 0;
+};
+
+bool ImageEncoderJPEGBrut(TEncodageJPEG* AEtat, const TImageRVB* AImage, int32_t AQualite) {
+  AEtat->Info.err = &AEtat->Erreur.Standard;
+  ImagePreparerErreurJPEG(AEtat->Erreur);
+  if (setjmp(AEtat->Erreur.Retour) != 0) return false;
+  jpeg_create_compress(&AEtat->Info);
+  AEtat->Cree = true;
+  jpeg_mem_dest(&AEtat->Info, &AEtat->Sortie, &AEtat->TailleSortie);
+  AEtat->Info.image_width = static_cast<JDIMENSION>(AImage->Largeur);
+  AEtat->Info.image_height = static_cast<JDIMENSION>(AImage->Hauteur);
+  AEtat->Info.input_components = 3;
+  AEtat->Info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&AEtat->Info);
+  jpeg_set_quality(&AEtat->Info, AQualite, TRUE);
+  jpeg_start_compress(&AEtat->Info, TRUE);
+  const size_t LPas = static_cast<size_t>(AImage->Largeur) * 3;
+  while (AEtat->Info.next_scanline < AEtat->Info.image_height) {
+    // libjpeg takes rows as writable pointers but only reads them.
+    JSAMPROW LLigne = const_cast<uint8_t*>(AImage->Pixels.data()) + AEtat->Info.next_scanline * LPas;
+    jpeg_write_scanlines(&AEtat->Info, &LLigne, 1);
+  }
+  jpeg_finish_compress(&AEtat->Info);
+  return true;
+}
+
+void ImageVerifierRVB(const TImageRVB& AImage, const char* AOperation) {
+  if (AImage.Largeur <= 0 || AImage.Hauteur <= 0 ||
+      AImage.Pixels.size() != static_cast<uint64_t>(AImage.Largeur) * static_cast<uint64_t>(AImage.Hauteur) * 3)
+    ImageRefuser(std::string(AOperation) + " impossible : image vide ou pixels incohérents avec ses dimensions");
+}
+
+}  // namespace
+
+TImageRVB DecoderJPEG(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALimites) {
+  if (AOctets == nullptr || ATaille == 0) ImageRefuser("Image JPEG invalide : aucune donnée");
+  auto LEtat = std::make_unique<TDecodageJPEG>();
+  const bool LReussi = ImageDecoderJPEGBrut(LEtat.get(), AOctets, ATaille, &ALimites);
+  if (LEtat->Cree) jpeg_destroy_decompress(&LEtat->Info);
+  if (LEtat->Dimensions)
+    ImageVerifierDimensions(LEtat->LargeurLue, LEtat->HauteurLue, ALimites, "JPEG");
+  if (!LReussi) ImageRefuser(std::string("Image JPEG invalide : ") + LEtat->Erreur.Message);
+  return std::move(LEtat->Image);
+}
+
+std::vector<uint8_t> EncoderJPEG(const TImageRVB& AImage, int32_t AQualite) {
+  ImageVerifierRVB(AImage, "Encodage JPEG");
+  if (AImage.Largeur > JPEG_MAX_DIMENSION || AImage.Hauteur > JPEG_MAX_DIMENSION)
+    ImageRefuser("Encodage JPEG impossible : image trop grande");
+  if (AQualite < 1 || AQualite > 100) ImageRefuser("Encodage JPEG impossible : qualité hors de 1 à 100");
+  auto LEtat = std::make_unique<TEncodageJPEG>();
+  const bool LReussi = ImageEncoderJPEGBrut(LEtat.get(), &AImage, AQualite);
+  if (LEtat->Cree) jpeg_destroy_compress(&LEtat->Info);  // keeps the output buffer
+  std::vector<uint8_t> LOctets;
+  if (LReussi && LEtat->Sortie != nullptr) LOctets.assign(LEtat->Sortie, LEtat->Sortie + LEtat->TailleSortie);
+  std::free(LEtat->Sortie);
+  if (!LReussi) ImageRefuser(std::string("Encodage JPEG impossible : ") + LEtat->Erreur.Message);
+  return LOctets;
+}
+
+namespace {
+
+// The source cells a target cell covers along one axis, with their shares.
+struct TCouvertureImage {
+  int32_t Debut = 0;
+  std::vector<double> Parts;
+};
+
+std::vector<TCouvertureImage> ImageCouvertures(int32_t ASource, int32_t ACible) {
+  std::vector<TCouvertureImage> LCouvertures(static_cast<size_t>(ACible));
+  const double LEchelle = static_cast<double>(ASource) / ACible;
+  for (int32_t i = 0; i < ACible; ++i) {
+    const double a = i * LEchelle;
+    const double b = (i + 1) * LEchelle;
+    auto& LCouverture = LCouvertures[static_cast<size_t>(i)];
+    LCouverture.Debut = std::min(static_cast<int32_t>(a), ASource - 1);
+    for (int32_t s = LCouverture.Debut; s < ASource && s < b; ++s) {
+      const double LPart = std::min<double>(b, s + 1) - std::max<double>(a, s);
+      LCouverture.Parts.push_back(LPart > 0 ? LPart / LEchelle : 0);
+    }
+  }
+  return LCouvertures;
+}
+
+}  // namespace
+
+TImageRVB Redimensionner(const TImageRVB& AImage, int32_t ALargeur, int32_t AHauteur) {
+  ImageVerifierRVB(AImage, "Redimensionnement");
+  ImageVerifierDimensions(ALargeur, AHauteur, TypeLimitesImage{}, "redimensionnée");
+  const auto LColonnes = ImageCouvertures(AImage.Largeur, ALargeur);
+  const auto LLignes = ImageCouvertures(AImage.Hauteur, AHauteur);
+  // Across first (each source row to the target width), then down.
+  const size_t LPasCible = static_cast<size_t>(ALargeur) * 3;
+  std::vector<double> LTravers(static_cast<size_t>(AImage.Hauteur) * LPasCible);
+  for (int32_t y = 0; y < AImage.Hauteur; ++y) {
+    const uint8_t* LSource = AImage.Pixels.data() + static_cast<size_t>(y) * AImage.Largeur * 3;
+    double* LSortie = LTravers.data() + static_cast<size_t>(y) * LPasCible;
+    for (int32_t x = 0; x < ALargeur; ++x) {
+      const auto& LCouverture = LColonnes[static_cast<size_t>(x)];
+      for (size_t k = 0; k < LCouverture.Parts.size(); ++k) {
+        const uint8_t* p = LSource + (static_cast<size_t>(LCouverture.Debut) + k) * 3;
+        for (int c = 0; c < 3; ++c) LSortie[x * 3 + c] += p[c] * LCouverture.Parts[k];
+      }
+    }
+  }
+  TImageRVB LImage;
+  LImage.Largeur = ALargeur;
+  LImage.Hauteur = AHauteur;
+  LImage.Pixels.resize(static_cast<size_t>(AHauteur) * LPasCible);
+  std::vector<double> LSomme(LPasCible);
+  for (int32_t y = 0; y < AHauteur; ++y) {
+    std::fill(LSomme.begin(), LSomme.end(), 0.0);
+    const auto& LCouverture = LLignes[static_cast<size_t>(y)];
+    for (size_t k = 0; k < LCouverture.Parts.size(); ++k) {
+      const double* LSource = LTravers.data() + (static_cast<size_t>(LCouverture.Debut) + k) * LPasCible;
+      for (size_t i = 0; i < LPasCible; ++i) LSomme[i] += LSource[i] * LCouverture.Parts[k];
+    }
+    uint8_t* LSortie = LImage.Pixels.data() + static_cast<size_t>(y) * LPasCible;
+    for (size_t i = 0; i < LPasCible; ++i) {
+      const double v = LSomme[i] + 0.5;
+      LSortie[i] = static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+    }
+  }
+  return LImage;
+}
+
+}  // namespace tessaron

@@ -1,0 +1,52 @@
+// Images of outside: bitmaps as a Windows program stores them, JPEG through
+// libjpeg-turbo, and resizing. Every reader checks the header, the row sizes
+// and the dimensions against the bytes and the caps before it allocates, and
+// raises EImageInvalide on anything it does not take.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/noyau/Exceptions.h"
+
+namespace tessaron {
+
+// Caps on a decoded image.
+struct TypeLimitesImage {
+  int32_t LargeurMax = 16384;
+  int32_t HauteurMax = 16384;
+  int64_t PixelsMax = 64 * 1024 * 1024;
+};
+
+// Rows top-down, three bytes a pixel: red, green, blue.
+struct TImageRVB {
+  int32_t Largeur = 0;
+  int32_t Hauteur = 0;
+  std::vector<uint8_t> Pixels;
+};
+
+// An image that cannot be read, encoded or resized.
+TS_DECLARER_EXCEPTION(EImageInvalide, Exception);
+
+// A bitmap file: file header then information header (40 bytes or longer),
+// 1, 4 or 8 bits with a palette, 24 or 32 bits, bottom-up or top-down, not
+// compressed.
+TImageRVB LireBitmap(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALimites = {});
+
+// A whole JPEG image, grey, colour or CMYK, turned into RGB.
+TImageRVB DecoderJPEG(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALimites = {});
+
+// The dimensions of a JPEG image from its header alone; false when the bytes
+// are not a JPEG image or end before its frame header.
+bool DimensionsJPEG(const uint8_t* AOctets, size_t ATaille, int32_t& ALargeur, int32_t& AHauteur);
+
+// A baseline JPEG image of quality AQualite (1 to 100).
+std::vector<uint8_t> EncoderJPEG(const TImageRVB& AImage, int32_t AQualite = 90);
+
+// The image resized by area averaging (each target pixel the mean of the
+// source area it covers); both dimensions at least 1 and within the default
+// caps.
+TImageRVB Redimensionner(const TImageRVB& AImage, int32_t ALargeur, int32_t AHauteur);
+
+}  // namespace tessaron

@@ -1,0 +1,283 @@
+// The persisted parameter blocks, their older layouts and the raw copy of
+// the archive and backup blocks.
+#include "school/base/ParametresBaseNebrixPersistes.h"
+
+#include "database/NetBase.h"
+#include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Flux.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/EntetesBaseSco.h"
+#include "school/base/ServiceSco_Recreation.h"
+#include "service/ApplicationMinAffichageMessage.h"
+
+namespace tessaron {
+
+TS_RESOURCESTRING(RS_RecreationDuMatin, u"Récréation du matin");
+TS_RESOURCESTRING(RS_RecreationDeLApresMidi, u"Récréation de l'après-midi");
+
+namespace {
+
+constexpr int32_t KValeursJourDemiPensionAvant24 = 52 * 7;  // per lunch service, skipped
+
+bool LireBooleenPersiste(IFormatter* f) {
+  bool b = false;
+  f->LireBooleen(b);
+  return b;
+}
+uint32_t LireCardinalPersiste(IFormatter* f) {
+  uint32_t c = 0;
+  f->LireCardinal(c);
+  return c;
+}
+int32_t LireEntierPersiste(IFormatter* f) {
+  int32_t e = 0;
+  f->LireLongInt(e);
+  return e;
+}
+double LireReelPersiste(IFormatter* f) {
+  double r = 0;
+  f->LireReal(r);
+  return r;
+}
+UString LireTextePersiste(IFormatter* f) {
+  UString t;
+  f->LireString(t);
+  return t;
+}
+uint8_t LireOctetPersiste(IFormatter* f) {
+  uint8_t o = 0;
+  f->LireByte(o);
+  return o;
+}
+
+// A recess of an older grid, through the base's recess service; any failure
+// (no service, place taken) leaves the base without it.
+void CreerRecreationGrilleAvant24(TBaseXiSco* ABase, const UString& ALibelle, uint32_t APlace,
+                                  bool AActive, TypeOrigineCreationRecre AOrigine) {
+  try {
+    if (IPtr<IServiceRecreation> s = Service<IServiceRecreation>(ABase)) {
+      uint32_t LNumero = 0;
+      s->Creer(ALibelle, APlace, AActive, AOrigine, LNumero);
+    }
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+void EcrireParametresPersistes(TParametresBase& AJeu, IFormatter* AFormatter) {
+  TFSPersistanceParametresBase::Instance()->Serialiser(static_cast<IFSTout*>(&AJeu), AFormatter);
+}
+
+void LireParametresPersistes(TParametresBase& AJeu, IFormatter* AFormatter) {
+  TFSPersistanceParametresBase::Instance()->Deserialiser(static_cast<IFSTout*>(&AJeu), AFormatter);
+}
+
+void TNetParametresBaseNebrixPersistes::EcrireChamps(IFormatter* f) {
+  EcrireParametresPersistes(Jeu<TParametresBase>(), f);
+}
+
+void TNetParametresBaseNebrixPersistes::LireChamps(IFormatter* f) {
+  auto& p = Jeu<TParametresBase>();
+  const TypeVersion LSeuil = SeuilAncienneDisposition();
+  if (!LSeuil.EstVide() && LuAvant(LSeuil))
+    LireAncienneDisposition(f);
+  else
+    LireParametresPersistes(p, f);
+}
+
+// ---------------------------------------------------------------------------
+
+void TNetParametresGrille::LireAncienneDisposition(IFormatter* f) {
+  auto& p = Jeu<TParametresGrille>();
+  p.SetSequencesParJour(LireCardinalPersiste(f));
+  p.SetPlacesParSequence(LireCardinalPersiste(f));
+  p.SetDureeSequence(TypeDuree(LireReelPersiste(f)));
+  p.SetPremierJourSemaine(LireCardinalPersiste(f));
+  VerifierCanary(f);
+  for (int32_t j = 0; j < 7; ++j) p.SetJoursOuvres(j, LireBooleenPersiste(f));
+  VerifierCanary(f);
+  p.SetJourneeContinue(LireBooleenPersiste(f));
+  VerifierCanary(f);
+  p.SetActivationDemiPension(LireBooleenPersiste(f));
+  p.SetActivationRepartitionDemiPension(LireBooleenPersiste(f));
+  p.SetDebutDemiPension(LireCardinalPersiste(f));
+  p.SetFinDemiPension(LireCardinalPersiste(f));
+  for (int32_t s = 0; s < 4; ++s) {
+    p.SetDebutServiceDemiPension(s, LireCardinalPersiste(f));
+    p.SetFinServiceDemiPension(s, LireCardinalPersiste(f));
+    p.SetEffectifServiceDemiPension(s, LireCardinalPersiste(f));
+    for (int32_t i = 0; i < KValeursJourDemiPensionAvant24; ++i) LireEntierPersiste(f);
+    p.SetServiceDemiPensionActif(s, LireBooleenPersiste(f));
+  }
+  VerifierCanary(f);
+  for (int32_t j = 0; j < 7; ++j) p.SetJoursConcernesDemiPension(j, LireBooleenPersiste(f));
+  VerifierCanary(f);
+  // Places compared in 64 bits: the stored counts are the file's.
+  const uint64_t LPlacesParJour =
+      uint64_t{p.GetSequencesParJour()} * uint64_t{p.GetPlacesParSequence()};
+  struct TypeRecreationLue {
+    const TChaineRessource* Libelle;
+    TypeOrigineCreationRecre Origine;
+  };
+  for (const TypeRecreationLue& r :
+       {TypeRecreationLue{&RS_RecreationDuMatin, OCR_Matin},
+        TypeRecreationLue{&RS_RecreationDeLApresMidi, OCR_ApresMidi}}) {
+    const bool LActive = LireBooleenPersiste(f);
+    const uint32_t LPlace = LireCardinalPersiste(f);
+    if (LPlace <= LPlacesParJour)
+      CreerRecreationGrilleAvant24(GetBaseXiSco(), Charger(*r.Libelle), LPlace, LActive, r.Origine);
+  }
+  VerifierCanary(f);
+  for (int32_t d = 0; d < 2; ++d)
+    for (int32_t j = 0; j < 7; ++j) p.SetJoursLibres(d, j, LireBooleenPersiste(f));
+  VerifierCanary(f);
+  p.SetAvecHeuresPleinesApresMidi(LireBooleenPersiste(f));
+  VerifierCanary(f);
+  p.SetGrilleImposeeparKIV(LireBooleenPersiste(f));
+  if (!LuAvant({20, 0, 0, 0})) {
+    VerifierCanary(f);
+    p.SetPlaceDemiJourneeAbsence(LireCardinalPersiste(f));
+  }
+}
+
+void TNetParametresAnnee::LireAncienneDisposition(IFormatter* f) {
+  auto& p = Jeu<TParametresAnnee>();
+  p.SetPremiereDate(TDateTime(LireReelPersiste(f)));
+  p.SetDerniereDate(TDateTime(LireReelPersiste(f)));
+  p.SetNombreSemaines(LireCardinalPersiste(f));
+  VerifierCanary(f);
+  TypeDomainesFrequences LDomaines{};
+  bool LTousVides = true;
+  for (auto& d : LDomaines) {
+    f->LireOctets(&d, sizeof(TypeDomaine));
+    LTousVides = LTousVides && d.EstVide();
+  }
+  if (!LTousVides)
+    for (int32_t i = 0; i < 3; ++i) p.SetDomaineFrequence(i, LDomaines[static_cast<size_t>(i)]);
+  VerifierCanary(f);
+  p.SetCouleurFrequence(1, LireEntierPersiste(f));
+  p.SetCouleurFrequence(2, LireEntierPersiste(f));
+  LireEntierPersiste(f);
+  LireEntierPersiste(f);
+  VerifierCanary(f);
+  p.SetFrequencesActives(LireBooleenPersiste(f));
+  VerifierCanary(f);
+  VerifierCanary(f);
+  if (ProduitLu() == PCV_KIV && LuAvant({22})) {
+    for (int32_t i = 0; i < 6; ++i) LireReelPersiste(f);
+    VerifierCanary(f);
+    p.InitialiserDatesPeriodesNotation();
+  } else {
+    for (int32_t i = 0; i < 6; ++i) p.SetDateFinPeriodeNotation(i, TDateTime(LireReelPersiste(f)));
+    VerifierCanary(f);
+  }
+  VerifierCanary(f);
+  p.SetDateNotationDebut(TDateTime(LireReelPersiste(f)));
+  VerifierCanary(f);
+  p.SetDateNotationFin(TDateTime(LireReelPersiste(f)));
+  VerifierCanary(f);
+  p.SetAnneeScolaire(LireTextePersiste(f));
+}
+
+void TNetParametresImpression::LireAncienneDisposition(IFormatter* f) {
+  auto& p = Jeu<TParametresImpression>();
+  p.SetImprimerMoyenneGenerale(LireBooleenPersiste(f));
+  p.SetAlarmeSurNombrePages(LireBooleenPersiste(f));
+  p.SetSeuilAlarmeNombrePages(LireCardinalPersiste(f));
+  VerifierCanary(f);
+  p.SetImprimerAnnotationServiceReleve(LireBooleenPersiste(f));
+  for (auto g : {TypeGenreServiceReleve::ServiceReleve, TypeGenreServiceReleve::SousServiceReleve})
+    p.SetOptionsImpressionServiceReleve(
+        g, TMethodesOptionsImpressionServiceReleve::CardinalEnEnsemble(LireCardinalPersiste(f)));
+  VerifierCanary(f);
+  VerifierCanary(f);
+  p.SetImprimerAnnotationServiceBulletin(LireBooleenPersiste(f));
+  for (auto g : {TypeGenreServiceBulletin::Service, TypeGenreServiceBulletin::SousService})
+    p.SetOptionsImpressionServiceBulletin(
+        g, TMethodesOptionsImpressionServiceBulletin::CardinalEnEnsemble(LireCardinalPersiste(f)));
+  VerifierCanary(f);
+}
+
+void TNetParametresPrevisionnel::LireAncienneDisposition(IFormatter* f) {
+  auto& p = Jeu<TParametresPrevisionnel>();
+  p.SetCalculParClassePrev(LireBooleenPersiste(f));
+  p.SetColsMasquees(TMethodesOptionsColService::CardinalEnEnsemble(LireCardinalPersiste(f)));
+  p.SetDateDerniereRecup(TDateTime(LireReelPersiste(f)));
+  p.SetAffecterServicesSansDiscipline(LireBooleenPersiste(f));
+  p.SetTenirCompteIndisposRepartition(LireBooleenPersiste(f));
+  p.SetValeurTotalDGH(LireReelPersiste(f));
+  p.SetValeurTotalHS(LireReelPersiste(f));
+  p.SetNombreElevesParClasseParDefaut(LireCardinalPersiste(f));
+  p.SetNombreElevesParGroupeParDefaut(LireCardinalPersiste(f));
+}
+
+UString CorrigerFinTexteRessourcesAvant22(const UString& ATexte) {
+  if (ATexte.empty()) return ATexte;
+  const char16_t c = ATexte.back();
+  if (c != u'#' && c != u'&') return ATexte;
+  UString LTexte = ATexte;
+  LTexte.insert(LTexte.size() - 1, 1, u'&');
+  return LTexte;
+}
+
+void TNetParametresRessources::LireAncienneDisposition(IFormatter* f) {
+  auto& p = Jeu<TParametresRessources>();
+  const bool LAvant22 = LuAvant({22});
+  const auto LireCorrige = [&] {
+    const UString t = LireTextePersiste(f);
+    return LAvant22 ? CorrigerFinTexteRessourcesAvant22(t) : t;
+  };
+  p.SetPrefixerPartieAvecClasse(LireBooleenPersiste(f));
+  p.SetPrefixerPartieAvecMatiere(LireBooleenPersiste(f));
+  p.SetPrefixePartieStd(LireCorrige());
+  LireTextePersiste(f);
+  for (auto g : {partieFille, partieGarcon, partie1Tiers, partie2Tiers})
+    p.SetNomPartiePredefini(g, LireTextePersiste(f));
+  for (auto g : {partitionDedoublement, partitionUnTiersDeuxTiers, partitionGarconsFilles,
+                 partitionArbitraire})
+    p.SetNomPartitionPredefini(g, LireTextePersiste(f));
+  p.SetPrefixerPartiesDblAvecClasse(LireBooleenPersiste(f));
+  p.SetSuffixePartiesDbl(LireCorrige());
+  VerifierCanary(f);
+  for (int32_t r = 0; r < CNombreRangsNommageGroupe; ++r)
+    p.SetPaternNomGroupe(static_cast<TypeRangNommageGroupe>(r),
+                         static_cast<TEnumOptionsNomGroupe>(LireOctetPersiste(f)));
+  p.SetSuffixeNomGroupe(LireTextePersiste(f));
+  VerifierCanary(f);
+  p.SetValeurQuotiteProfesseurParDefaut(LireReelPersiste(f));
+}
+
+// ---------------------------------------------------------------------------
+
+void TCustomNetParametresSauvegardeArchivage::EcrireChamps(IFormatter* f) {
+  if (!FOctetsLus.empty()) {
+    f->EcrireOctets(FOctetsLus.data(), static_cast<int32_t>(FOctetsLus.size()));
+    return;
+  }
+  auto* p = GetParametres();
+  if (!p) throw EInvalidOperation(u"Bloc de paramètres sans jeu : " + GetNom());
+  EcrireParametresPersistes(*p, f);
+}
+
+void TCustomNetParametresSauvegardeArchivage::LireChamps(IFormatter* f) {
+  auto* p = GetParametres();
+  if (!p) throw EInvalidOperation(u"Bloc de paramètres sans jeu : " + GetNom());
+  TStream* LFlux = f->GetFlux();
+  if (!OptionsCommunProduits().sauvegardeserveur.changementinterdit || !LFlux) {
+    LireParametresPersistes(*p, f);
+    FOctetsLus.clear();
+    return;
+  }
+  const int64_t LDebut = LFlux->GetPosition();
+  LireParametresPersistes(*p, f);
+  const int64_t LTaille = LFlux->GetPosition() - LDebut;
+  // The same bytes again, as the set just read them.
+  LFlux->SetPosition(LDebut);
+  std::vector<uint8_t> LOctets(static_cast<size_t>(LTaille));
+  if (LTaille > 0) f->LireOctets(LOctets.data(), static_cast<int32_t>(LTaille));
+  FOctetsLus = std::move(LOctets);
+}
+
+}  // namespace tessaron
