@@ -303,23 +303,17 @@ TEST_F(ListePatcheursNebrix, BasePartageeCommeProduitDeSaVersion) {
   TSetupBaseXi::SetListeProxies(&*FBase, nullptr);
 }
 
-TEST_F(ListePatcheursNebrix, RoutinesEnAttenteLeSignalent) {
-  // A timetable base of 24.0.5.20 being converted: the rows without a
-  // window or with OAP_SurConversionBase for that product, in order.
+TEST_F(ListePatcheursNebrix, ConversionDUneBaseVide) {
+  // A timetable base of 24.0.5.20 being converted runs the rows without a
+  // window or with OAP_SurConversionBase for that product: on an empty base
+  // only the predefined empty alternation is missing, and no row reports
+  // itself as not available.
   auto l = Liste(PCV_KIV, {24, 0, 5, 20});
   IPtr<IErreur> e;
   l->Executer(nullptr, true, e);
   ASSERT_TRUE(e);
   const std::string KRacine = std::string(36, '-') + "{TListePatcheursNetBaseNebrix";
-  const std::string LArbre = ArbreDe(e.get());
-  EXPECT_EQ(LArbre.substr(0, KRacine.size()), KRacine);
-  // None waits any more: the meta-subjects of an empty base need nothing.
-  const std::vector<std::string> LAttendus = {};
-  // The timetable rows run: the empty base has no predefined empty
-  // alternation.
-  std::string LLignes = "{AlternanceVide inexistante}";
-  for (const auto& n : LAttendus) LLignes += "{Correctif " + n + " non disponible dans cette version}";
-  EXPECT_EQ(LArbre, KRacine + LLignes + "}");
+  EXPECT_EQ(ArbreDe(e.get()), KRacine + "{AlternanceVide inexistante}}");
 }
 
 TEST_F(ListePatcheursNebrix, BaseScolaireExigee) {
