@@ -57,6 +57,38 @@ class TNetParametresBaseNebrix : public TNetParametresBase {
   TBaseXiSco* FBaseXiSco;
 };
 
+// The values of a block read in order from its formatter, each returned.
+inline bool LireBooleenBloc(IFormatter* f) {
+  bool b = false;
+  f->LireBooleen(b);
+  return b;
+}
+inline uint8_t LireOctetBloc(IFormatter* f) {
+  uint8_t o = 0;
+  f->LireByte(o);
+  return o;
+}
+inline int32_t LireEntierBloc(IFormatter* f) {
+  int32_t e = 0;
+  f->LireLongInt(e);
+  return e;
+}
+inline uint32_t LireCardinalBloc(IFormatter* f) {
+  uint32_t c = 0;
+  f->LireCardinal(c);
+  return c;
+}
+inline double LireReelBloc(IFormatter* f) {
+  double r = 0;
+  f->LireReal(r);
+  return r;
+}
+inline UString LireTexteBloc(IFormatter* f) {
+  UString t;
+  f->LireString(t);
+  return t;
+}
+
 #define TS_BLOC_PARAMETRES_NEBRIX(TNom, TBase)                                                \
   class TNom : public TBase {                                                                 \
    public:                                                                                    \

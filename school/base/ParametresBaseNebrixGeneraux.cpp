@@ -37,44 +37,14 @@ constexpr int32_t KEtatSansDateEcriture = 13;
 // Bitmaps of older identity blocks are turned into JPEG of this quality.
 constexpr int32_t KQualiteJpegIdentite = 90;
 
-bool LireBooleenGeneral(IFormatter* f) {
-  bool b = false;
-  f->LireBooleen(b);
-  return b;
-}
-uint8_t LireOctetGeneral(IFormatter* f) {
-  uint8_t o = 0;
-  f->LireByte(o);
-  return o;
-}
-int32_t LireEntierGeneral(IFormatter* f) {
-  int32_t e = 0;
-  f->LireLongInt(e);
-  return e;
-}
-uint32_t LireCardinalGeneral(IFormatter* f) {
-  uint32_t c = 0;
-  f->LireCardinal(c);
-  return c;
-}
-double LireReelGeneral(IFormatter* f) {
-  double r = 0;
-  f->LireReal(r);
-  return r;
-}
-UString LireTexteGeneral(IFormatter* f) {
-  UString t;
-  f->LireString(t);
-  return t;
-}
 void SauterOctetsGeneral(IFormatter* f, int32_t ANombre) {
-  for (int32_t i = 0; i < ANombre; ++i) LireOctetGeneral(f);
+  for (int32_t i = 0; i < ANombre; ++i) LireOctetBloc(f);
 }
 
 // A count of entries of at least ATailleMin bytes each, checked against the
 // bytes left in the stream before anything is allocated.
 int32_t LireCompteGeneral(IFormatter* f, int64_t ATailleMin, const UString& ABloc) {
-  const int32_t n = LireEntierGeneral(f);
+  const int32_t n = LireEntierBloc(f);
   TStream* LFlux = f->GetFlux();
   const int64_t LRestant = LFlux ? LFlux->Restant() : 0;
   if (n < 0 || static_cast<int64_t>(n) * ATailleMin > LRestant)
@@ -140,10 +110,10 @@ void LireLibellesHorairesAvant24(TBaseXiSco* ABaseXiSco, IFormatter* f, const US
       TypeLibelleHoraire r;
       r.PlaceDansJour = static_cast<uint32_t>(i);
       r.PositionPlage = LPosition;
-      r.Horaire = TDateTime{LireReelGeneral(f)};
+      r.Horaire = TDateTime{LireReelBloc(f)};
       r.StrHoraire = TexteHoraireLibelle(r.Horaire.Valeur);
-      r.AffichageEcran = LireBooleenGeneral(f);
-      r.AffichageImpression = LireBooleenGeneral(f);
+      r.AffichageEcran = LireBooleenBloc(f);
+      r.AffichageImpression = LireBooleenBloc(f);
       if (!ABaseXiSco) continue;
       TXiLibelleHoraire* x = ABaseXiSco->XiLibelleHoraire();
       if (const uint32_t LExistant = x->ChercherLibelleHoraire(r.PlaceDansJour, LPosition)) {
@@ -158,9 +128,9 @@ void LireLibellesHorairesAvant24(TBaseXiSco* ABaseXiSco, IFormatter* f, const US
   for (uint32_t i = 0; i < LSequences; ++i) {
     TypeSequenceHoraire r;
     r.Sequence = i;
-    r.Code = LireTexteGeneral(f);
-    r.AffichageEcran = LireBooleenGeneral(f);
-    r.AffichageImpression = LireBooleenGeneral(f);
+    r.Code = LireTexteBloc(f);
+    r.AffichageEcran = LireBooleenBloc(f);
+    r.AffichageImpression = LireBooleenBloc(f);
     TXiSequenceHoraire* x = ABaseXiSco->XiSequenceHoraire();
     if (const uint32_t LExistant = x->ChercherSequenceHoraire(i)) {
       r.Ident = x->Article(LExistant).Ident;
@@ -219,39 +189,39 @@ void TNetParametresPropriete::LireChamps(IFormatter* f) {
   const bool LAvant22 = LuAvant(TypeVersion{22});
   if (LAvant24) {
     // Legacy fields, read and not used.
-    LireReelGeneral(f), LireReelGeneral(f);
+    LireReelBloc(f), LireReelBloc(f);
     VerifierCanary(f), VerifierCanary(f);
     if (LAvant22)
-      LireOctetGeneral(f);
+      LireOctetBloc(f);
     else
-      LireCardinalGeneral(f);
+      LireCardinalBloc(f);
     SauterOctetsGeneral(f, 9);
-    LireCardinalGeneral(f);
-    LireEntierGeneral(f), LireEntierGeneral(f);
-    LireCardinalGeneral(f), LireCardinalGeneral(f);
+    LireCardinalBloc(f);
+    LireEntierBloc(f), LireEntierBloc(f);
+    LireCardinalBloc(f), LireCardinalBloc(f);
     VerifierCanary(f), VerifierCanary(f);
   }
-  p.SetDateDerniereMAJSMS(TDateTime{LireReelGeneral(f)});
+  p.SetDateDerniereMAJSMS(TDateTime{LireReelBloc(f)});
   VerifierCanary(f);
-  p.SetCarteIdentite(LireTexteGeneral(f));
+  p.SetCarteIdentite(LireTexteBloc(f));
   if (LAvant24) {
     VerifierCanary(f);
-    LireOctetGeneral(f);
-    LireTexteGeneral(f);
-    LireOctetGeneral(f);
+    LireOctetBloc(f);
+    LireTexteBloc(f);
+    LireOctetBloc(f);
     // Entries of a string, a signed and an unsigned 32-bit value.
     const int32_t n = LireCompteGeneral(f, 12, GetNom());
-    for (int32_t i = 0; i < n; ++i) LireTexteGeneral(f), LireEntierGeneral(f), LireCardinalGeneral(f);
+    for (int32_t i = 0; i < n; ++i) LireTexteBloc(f), LireEntierBloc(f), LireCardinalBloc(f);
     VerifierCanary(f);
   }
-  p.SetIdentificateurBase(LireCardinalGeneral(f));
-  p.SetProfesseurProprietaire(LireCardinalGeneral(f));
+  p.SetIdentificateurBase(LireCardinalBloc(f));
+  p.SetProfesseurProprietaire(LireCardinalBloc(f));
   VerifierCanary(f);
-  if (LAvant22) LireTexteGeneral(f);
-  p.SetDateDerniereModification(TDateTime{LireReelGeneral(f)});
-  p.SetTypeLecteur(LireEntierGeneral(f));
-  p.SetNomSystemeBase(LireTexteGeneral(f));
-  p.SetFlagSysteme(LireCardinalGeneral(f));
+  if (LAvant22) LireTexteBloc(f);
+  p.SetDateDerniereModification(TDateTime{LireReelBloc(f)});
+  p.SetTypeLecteur(LireEntierBloc(f));
+  p.SetNomSystemeBase(LireTexteBloc(f));
+  p.SetFlagSysteme(LireCardinalBloc(f));
 }
 
 // ---------------------------------------------------------------------------
@@ -303,45 +273,45 @@ void TNetParametresConfiguration::LireChamps(IFormatter* f) {
     return;
   }
   auto& p = Jeu<TParametresConfiguration>();
-  p.SetAfficherSequences(LireBooleenGeneral(f));
-  p.SetDisciplineProfesseurAffichee(LireBooleenGeneral(f));
-  p.SetCommentaireBase(LireTexteGeneral(f));
-  p.SetClotureAutomatiqueVerrouSemaines(LireBooleenGeneral(f));
+  p.SetAfficherSequences(LireBooleenBloc(f));
+  p.SetDisciplineProfesseurAffichee(LireBooleenBloc(f));
+  p.SetCommentaireBase(LireTexteBloc(f));
+  p.SetClotureAutomatiqueVerrouSemaines(LireBooleenBloc(f));
   int64_t LDomaine = 0;
   f->LireInt64(LDomaine);
   p.SetDomaineVerrouSemaines(TypeDomaine::DepuisValeur(static_cast<uint64_t>(LDomaine)));
-  p.SetFichierRacineHTML(LireTexteGeneral(f));
-  p.SetNomFichierDOS(LireBooleenGeneral(f));
-  p.SetCompresserFichierDeNotes(LireBooleenGeneral(f));
-  p.SetTailleMaxDocJointEtablissement(LireEntierGeneral(f));
-  p.SetNumeroCourrier(LireCardinalGeneral(f));
-  p.SetGestionEntrepriseActive(LireBooleenGeneral(f));
-  p.SetGestionENTActive(LireBooleenGeneral(f));
-  p.SetGestionAppelsNonFaits(LireBooleenGeneral(f));
+  p.SetFichierRacineHTML(LireTexteBloc(f));
+  p.SetNomFichierDOS(LireBooleenBloc(f));
+  p.SetCompresserFichierDeNotes(LireBooleenBloc(f));
+  p.SetTailleMaxDocJointEtablissement(LireEntierBloc(f));
+  p.SetNumeroCourrier(LireCardinalBloc(f));
+  p.SetGestionEntrepriseActive(LireBooleenBloc(f));
+  p.SetGestionENTActive(LireBooleenBloc(f));
+  p.SetGestionAppelsNonFaits(LireBooleenBloc(f));
   VerifierCanary(f);
-  p.SetActivationGestionDemiPension(RepasMidi, LireBooleenGeneral(f));
-  p.SetActivationGestionDemiPension(RepasSoir, LireBooleenGeneral(f));
+  p.SetActivationGestionDemiPension(RepasMidi, LireBooleenBloc(f));
+  p.SetActivationGestionDemiPension(RepasSoir, LireBooleenBloc(f));
   VerifierCanary(f);
   VerifierCanary(f);
   for (int32_t i = 0; i < KNombreGenresServiceParDefaut; ++i)
-    p.SetParametresServiceParDefaut(static_cast<TypeGenreServiceParDefaut>(i), LireBooleenGeneral(f));
+    p.SetParametresServiceParDefaut(static_cast<TypeGenreServiceParDefaut>(i), LireBooleenBloc(f));
   VerifierCanary(f);
-  p.SetVerrouillerCDTVises(LireBooleenGeneral(f));
-  p.SetSemainesCalendaires(LireBooleenGeneral(f));
-  p.SetGestionB2I(LireBooleenGeneral(f));
-  p.SetGestionECTS(LireBooleenGeneral(f));
-  p.SetMiseAJourBrevet(LireBooleenGeneral(f));
-  p.SetTailleMinMotDePasse(LireEntierGeneral(f));
-  p.SetGestionGAEVDansMalvero(LireBooleenGeneral(f));
-  p.SetGestionAffectationRessourcesDansKIV(LireBooleenGeneral(f));
-  p.SetDateEffetMinimum(TDateTime{LireReelGeneral(f)});
-  const int32_t LMode = LireEntierGeneral(f);
+  p.SetVerrouillerCDTVises(LireBooleenBloc(f));
+  p.SetSemainesCalendaires(LireBooleenBloc(f));
+  p.SetGestionB2I(LireBooleenBloc(f));
+  p.SetGestionECTS(LireBooleenBloc(f));
+  p.SetMiseAJourBrevet(LireBooleenBloc(f));
+  p.SetTailleMinMotDePasse(LireEntierBloc(f));
+  p.SetGestionGAEVDansMalvero(LireBooleenBloc(f));
+  p.SetGestionAffectationRessourcesDansKIV(LireBooleenBloc(f));
+  p.SetDateEffetMinimum(TDateTime{LireReelBloc(f)});
+  const int32_t LMode = LireEntierBloc(f);
   p.SetModeCalculECTS(static_cast<TypeModeCalculECTS>(static_cast<uint8_t>(LMode)));
-  p.SetOptionsGenerationMotDePasse(TMethodesOptionsGenerationMotDePasse::CardinalEnEnsemble(LireCardinalGeneral(f)));
+  p.SetOptionsGenerationMotDePasse(TMethodesOptionsGenerationMotDePasse::CardinalEnEnsemble(LireCardinalBloc(f)));
   p.SetOptionsMaquetteLivretScolaireStandard(
-      TMethodesOptionsMaquetteLivretScolaireStandard::CardinalEnEnsemble(LireCardinalGeneral(f)));
+      TMethodesOptionsMaquetteLivretScolaireStandard::CardinalEnEnsemble(LireCardinalBloc(f)));
   p.SetOptionsMaquetteLivretScolaireOfficiel(
-      TMethodesOptionsMaquetteLivretScolaireOfficiel::CardinalEnEnsemble(LireCardinalGeneral(f)));
+      TMethodesOptionsMaquetteLivretScolaireOfficiel::CardinalEnEnsemble(LireCardinalBloc(f)));
 }
 
 // The layouts before [24, 0, 5] (see the class).
@@ -353,71 +323,71 @@ void TNetParametresConfiguration::LireAncienneDisposition(IFormatter* f) {
   const bool LAvant24 = LuAvant(TypeVersion{24});
   bool LDrapeau = true;
   if (LAvant24) {
-    LDrapeau = LireBooleenGeneral(f);
+    LDrapeau = LireBooleenBloc(f);
     if (ProduitLu() == PCV_MALVERO) LDrapeau = true;
   }
-  if (LAvant22) LireCardinalGeneral(f), LireEntierGeneral(f);
+  if (LAvant22) LireCardinalBloc(f), LireEntierBloc(f);
   // Fields 1 to 8, then (before [23]) a byte, field 9 and the legacy group G.
-  p.SetAfficherSequences(LireBooleenGeneral(f));
-  p.SetDisciplineProfesseurAffichee(LireBooleenGeneral(f));
-  p.SetCommentaireBase(LireTexteGeneral(f));
-  p.SetClotureAutomatiqueVerrouSemaines(LireBooleenGeneral(f));
+  p.SetAfficherSequences(LireBooleenBloc(f));
+  p.SetDisciplineProfesseurAffichee(LireBooleenBloc(f));
+  p.SetCommentaireBase(LireTexteBloc(f));
+  p.SetClotureAutomatiqueVerrouSemaines(LireBooleenBloc(f));
   int64_t LDomaine = 0;
   f->LireInt64(LDomaine);
   p.SetDomaineVerrouSemaines(TypeDomaine::DepuisValeur(static_cast<uint64_t>(LDomaine)));
-  p.SetFichierRacineHTML(LireTexteGeneral(f));
-  p.SetNomFichierDOS(LireBooleenGeneral(f));
-  p.SetCompresserFichierDeNotes(LireBooleenGeneral(f));
-  if (LAvant23) LireOctetGeneral(f);
-  p.SetTailleMaxDocJointEtablissement(LireEntierGeneral(f));
+  p.SetFichierRacineHTML(LireTexteBloc(f));
+  p.SetNomFichierDOS(LireBooleenBloc(f));
+  p.SetCompresserFichierDeNotes(LireBooleenBloc(f));
+  if (LAvant23) LireOctetBloc(f);
+  p.SetTailleMaxDocJointEtablissement(LireEntierBloc(f));
   if (LAvant23) {
     VerifierCanary(f);
-    LireReelGeneral(f);
-    for (int i = 0; i < 2; ++i) LireOctetGeneral(f), LireReelGeneral(f), LireReelGeneral(f);
+    LireReelBloc(f);
+    for (int i = 0; i < 2; ++i) LireOctetBloc(f), LireReelBloc(f), LireReelBloc(f);
     VerifierCanary(f);
   }
-  p.SetNumeroCourrier(LireCardinalGeneral(f));
-  p.SetGestionEntrepriseActive(LireBooleenGeneral(f));
-  p.SetGestionENTActive(LireBooleenGeneral(f));
-  p.SetGestionAppelsNonFaits(LireBooleenGeneral(f));
+  p.SetNumeroCourrier(LireCardinalBloc(f));
+  p.SetGestionEntrepriseActive(LireBooleenBloc(f));
+  p.SetGestionENTActive(LireBooleenBloc(f));
+  p.SetGestionAppelsNonFaits(LireBooleenBloc(f));
   VerifierCanary(f);
-  p.SetActivationGestionDemiPension(RepasMidi, LireBooleenGeneral(f));
-  p.SetActivationGestionDemiPension(RepasSoir, LireBooleenGeneral(f));
+  p.SetActivationGestionDemiPension(RepasMidi, LireBooleenBloc(f));
+  p.SetActivationGestionDemiPension(RepasSoir, LireBooleenBloc(f));
   VerifierCanary(f);
   VerifierCanary(f);
   for (int32_t i = 0; i < KNombreGenresServiceParDefaut; ++i)
-    p.SetParametresServiceParDefaut(static_cast<TypeGenreServiceParDefaut>(i), LireBooleenGeneral(f));
+    p.SetParametresServiceParDefaut(static_cast<TypeGenreServiceParDefaut>(i), LireBooleenBloc(f));
   VerifierCanary(f);
   // K: the automatic disconnection, for its converter.
   VerifierCanary(f);
-  const bool LDeconnexion = LireBooleenGeneral(f);
-  const uint32_t LDelai = LireCardinalGeneral(f);
+  const bool LDeconnexion = LireBooleenBloc(f);
+  const uint32_t LDelai = LireCardinalBloc(f);
   VerifierCanary(f);
-  p.SetVerrouillerCDTVises(LireBooleenGeneral(f));
-  p.SetSemainesCalendaires(LireBooleenGeneral(f));
+  p.SetVerrouillerCDTVises(LireBooleenBloc(f));
+  p.SetSemainesCalendaires(LireBooleenBloc(f));
   if (!LAvant21) {
-    p.SetGestionB2I(LireBooleenGeneral(f));
-    p.SetGestionECTS(LireBooleenGeneral(f));
+    p.SetGestionB2I(LireBooleenBloc(f));
+    p.SetGestionECTS(LireBooleenBloc(f));
     if (LAvant24) {
-      LireOctetGeneral(f);
+      LireOctetBloc(f);
       p.SetMiseAJourBrevet(false);
     } else {
-      p.SetMiseAJourBrevet(LireBooleenGeneral(f));
+      p.SetMiseAJourBrevet(LireBooleenBloc(f));
     }
-    if (!LAvant22) p.SetTailleMinMotDePasse(LireEntierGeneral(f));
-    if (!LAvant23 && LAvant24) LireOctetGeneral(f);
-    if (!LAvant23) p.SetGestionGAEVDansMalvero(LireBooleenGeneral(f));
+    if (!LAvant22) p.SetTailleMinMotDePasse(LireEntierBloc(f));
+    if (!LAvant23 && LAvant24) LireOctetBloc(f);
+    if (!LAvant23) p.SetGestionGAEVDansMalvero(LireBooleenBloc(f));
     if (!LAvant24) {
-      p.SetGestionAffectationRessourcesDansKIV(LireBooleenGeneral(f));
-      p.SetDateEffetMinimum(TDateTime{LireReelGeneral(f)});
-      const int32_t LMode = LireEntierGeneral(f);
+      p.SetGestionAffectationRessourcesDansKIV(LireBooleenBloc(f));
+      p.SetDateEffetMinimum(TDateTime{LireReelBloc(f)});
+      const int32_t LMode = LireEntierBloc(f);
       p.SetModeCalculECTS(static_cast<TypeModeCalculECTS>(static_cast<uint8_t>(LMode)));
       p.SetOptionsGenerationMotDePasse(
-          TMethodesOptionsGenerationMotDePasse::CardinalEnEnsemble(LireCardinalGeneral(f)));
+          TMethodesOptionsGenerationMotDePasse::CardinalEnEnsemble(LireCardinalBloc(f)));
       p.SetOptionsMaquetteLivretScolaireStandard(
-          TMethodesOptionsMaquetteLivretScolaireStandard::CardinalEnEnsemble(LireCardinalGeneral(f)));
+          TMethodesOptionsMaquetteLivretScolaireStandard::CardinalEnEnsemble(LireCardinalBloc(f)));
       p.SetOptionsMaquetteLivretScolaireOfficiel(
-          TMethodesOptionsMaquetteLivretScolaireOfficiel::CardinalEnEnsemble(LireCardinalGeneral(f)));
+          TMethodesOptionsMaquetteLivretScolaireOfficiel::CardinalEnEnsemble(LireCardinalBloc(f)));
     }
   }
   if (TDictionnaireConvertisseurs* d = GetConvertisseurs()) {
@@ -452,12 +422,12 @@ void EcrireAutorisationsBlocMonoposte(IFormatter* f, const TypeAutorisationsMode
 // Three trailing bytes: right 10, then twice right 11 (the second kept).
 TypeAutorisationsModeMonoposte LireAutorisationsBlocMonoposte(IFormatter* f) {
   TypeAutorisationsModeMonoposte a;
-  for (size_t k = 0; k < 9; ++k) a.Droits[k] = LireBooleenGeneral(f);
-  a.Valeur1 = LireCardinalGeneral(f);
-  a.Valeur2 = LireCardinalGeneral(f);
-  a.Droits[9] = LireBooleenGeneral(f);
-  a.Droits[10] = LireBooleenGeneral(f);
-  a.Droits[10] = LireBooleenGeneral(f);
+  for (size_t k = 0; k < 9; ++k) a.Droits[k] = LireBooleenBloc(f);
+  a.Valeur1 = LireCardinalBloc(f);
+  a.Valeur2 = LireCardinalBloc(f);
+  a.Droits[9] = LireBooleenBloc(f);
+  a.Droits[10] = LireBooleenBloc(f);
+  a.Droits[10] = LireBooleenBloc(f);
   return a;
 }
 
@@ -470,10 +440,10 @@ void EcrireDroitsBlocMonoposte(IFormatter* f, const TypeDroitsModeMonoposte& d) 
 
 TypeDroitsModeMonoposte LireDroitsBlocMonoposte(IFormatter* f) {
   TypeDroitsModeMonoposte d;
-  for (size_t k = 0; k < 9; ++k) d.Droits[k] = LireBooleenGeneral(f);
-  d.Valeur1 = LireCardinalGeneral(f);
-  d.Valeur2 = LireCardinalGeneral(f);
-  for (size_t k = 9; k < 14; ++k) d.Droits[k] = LireBooleenGeneral(f);
+  for (size_t k = 0; k < 9; ++k) d.Droits[k] = LireBooleenBloc(f);
+  d.Valeur1 = LireCardinalBloc(f);
+  d.Valeur2 = LireCardinalBloc(f);
+  for (size_t k = 9; k < 14; ++k) d.Droits[k] = LireBooleenBloc(f);
   return d;
 }
 
@@ -498,7 +468,7 @@ void TNetParametresMonoposte::EcrireChamps(IFormatter* f) {
 
 void TNetParametresMonoposte::LireChamps(IFormatter* f) {
   auto& p = Jeu<TParametresMonoposte>();
-  p.AffecterNumeroMode(LireOctetGeneral(f));
+  p.AffecterNumeroMode(LireOctetBloc(f));
   if (LuAvant(TypeVersion{22})) {
     const uint32_t LModeComparaison = ProduitLu() == PCV_MALVERO ? 3 : 1;
     for (int32_t m = 1; m <= 2; ++m) {
@@ -510,7 +480,7 @@ void TNetParametresMonoposte::LireChamps(IFormatter* f) {
     }
   } else {
     for (int32_t m = 1; m <= 2; ++m) {
-      p.SetMotDePasse(m, TypeMotDePasseChiffre::DepuisChaine(LireTexteGeneral(f)));
+      p.SetMotDePasse(m, TypeMotDePasseChiffre::DepuisChaine(LireTexteBloc(f)));
       TypeEmpreinteMotDePasseMonoposte LEmpreinte{};
       f->LireOctets(LEmpreinte.data(), static_cast<int32_t>(LEmpreinte.size()));
       p.AffecterEmpreinte(m, LEmpreinte);

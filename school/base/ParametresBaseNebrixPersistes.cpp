@@ -20,36 +20,6 @@ namespace {
 
 constexpr int32_t KValeursJourDemiPensionAvant24 = 52 * 7;  // per lunch service, skipped
 
-bool LireBooleenPersiste(IFormatter* f) {
-  bool b = false;
-  f->LireBooleen(b);
-  return b;
-}
-uint32_t LireCardinalPersiste(IFormatter* f) {
-  uint32_t c = 0;
-  f->LireCardinal(c);
-  return c;
-}
-int32_t LireEntierPersiste(IFormatter* f) {
-  int32_t e = 0;
-  f->LireLongInt(e);
-  return e;
-}
-double LireReelPersiste(IFormatter* f) {
-  double r = 0;
-  f->LireReal(r);
-  return r;
-}
-UString LireTextePersiste(IFormatter* f) {
-  UString t;
-  f->LireString(t);
-  return t;
-}
-uint8_t LireOctetPersiste(IFormatter* f) {
-  uint8_t o = 0;
-  f->LireByte(o);
-  return o;
-}
 
 // A recess of an older grid, through the base's recess service; any failure
 // (no service, place taken) leaves the base without it.
@@ -91,28 +61,28 @@ void TNetParametresBaseNebrixPersistes::LireChamps(IFormatter* f) {
 
 void TNetParametresGrille::LireAncienneDisposition(IFormatter* f) {
   auto& p = Jeu<TParametresGrille>();
-  p.SetSequencesParJour(LireCardinalPersiste(f));
-  p.SetPlacesParSequence(LireCardinalPersiste(f));
-  p.SetDureeSequence(TypeDuree(LireReelPersiste(f)));
-  p.SetPremierJourSemaine(LireCardinalPersiste(f));
+  p.SetSequencesParJour(LireCardinalBloc(f));
+  p.SetPlacesParSequence(LireCardinalBloc(f));
+  p.SetDureeSequence(TypeDuree(LireReelBloc(f)));
+  p.SetPremierJourSemaine(LireCardinalBloc(f));
   VerifierCanary(f);
-  for (int32_t j = 0; j < 7; ++j) p.SetJoursOuvres(j, LireBooleenPersiste(f));
+  for (int32_t j = 0; j < 7; ++j) p.SetJoursOuvres(j, LireBooleenBloc(f));
   VerifierCanary(f);
-  p.SetJourneeContinue(LireBooleenPersiste(f));
+  p.SetJourneeContinue(LireBooleenBloc(f));
   VerifierCanary(f);
-  p.SetActivationDemiPension(LireBooleenPersiste(f));
-  p.SetActivationRepartitionDemiPension(LireBooleenPersiste(f));
-  p.SetDebutDemiPension(LireCardinalPersiste(f));
-  p.SetFinDemiPension(LireCardinalPersiste(f));
+  p.SetActivationDemiPension(LireBooleenBloc(f));
+  p.SetActivationRepartitionDemiPension(LireBooleenBloc(f));
+  p.SetDebutDemiPension(LireCardinalBloc(f));
+  p.SetFinDemiPension(LireCardinalBloc(f));
   for (int32_t s = 0; s < 4; ++s) {
-    p.SetDebutServiceDemiPension(s, LireCardinalPersiste(f));
-    p.SetFinServiceDemiPension(s, LireCardinalPersiste(f));
-    p.SetEffectifServiceDemiPension(s, LireCardinalPersiste(f));
-    for (int32_t i = 0; i < KValeursJourDemiPensionAvant24; ++i) LireEntierPersiste(f);
-    p.SetServiceDemiPensionActif(s, LireBooleenPersiste(f));
+    p.SetDebutServiceDemiPension(s, LireCardinalBloc(f));
+    p.SetFinServiceDemiPension(s, LireCardinalBloc(f));
+    p.SetEffectifServiceDemiPension(s, LireCardinalBloc(f));
+    for (int32_t i = 0; i < KValeursJourDemiPensionAvant24; ++i) LireEntierBloc(f);
+    p.SetServiceDemiPensionActif(s, LireBooleenBloc(f));
   }
   VerifierCanary(f);
-  for (int32_t j = 0; j < 7; ++j) p.SetJoursConcernesDemiPension(j, LireBooleenPersiste(f));
+  for (int32_t j = 0; j < 7; ++j) p.SetJoursConcernesDemiPension(j, LireBooleenBloc(f));
   VerifierCanary(f);
   // Places compared in 64 bits: the stored counts are the file's.
   const uint64_t LPlacesParJour =
@@ -124,29 +94,29 @@ void TNetParametresGrille::LireAncienneDisposition(IFormatter* f) {
   for (const TypeRecreationLue& r :
        {TypeRecreationLue{&RS_RecreationDuMatin, OCR_Matin},
         TypeRecreationLue{&RS_RecreationDeLApresMidi, OCR_ApresMidi}}) {
-    const bool LActive = LireBooleenPersiste(f);
-    const uint32_t LPlace = LireCardinalPersiste(f);
+    const bool LActive = LireBooleenBloc(f);
+    const uint32_t LPlace = LireCardinalBloc(f);
     if (LPlace <= LPlacesParJour)
       CreerRecreationGrilleAvant24(GetBaseXiSco(), Charger(*r.Libelle), LPlace, LActive, r.Origine);
   }
   VerifierCanary(f);
   for (int32_t d = 0; d < 2; ++d)
-    for (int32_t j = 0; j < 7; ++j) p.SetJoursLibres(d, j, LireBooleenPersiste(f));
+    for (int32_t j = 0; j < 7; ++j) p.SetJoursLibres(d, j, LireBooleenBloc(f));
   VerifierCanary(f);
-  p.SetAvecHeuresPleinesApresMidi(LireBooleenPersiste(f));
+  p.SetAvecHeuresPleinesApresMidi(LireBooleenBloc(f));
   VerifierCanary(f);
-  p.SetGrilleImposeeparKIV(LireBooleenPersiste(f));
+  p.SetGrilleImposeeparKIV(LireBooleenBloc(f));
   if (!LuAvant({20, 0, 0, 0})) {
     VerifierCanary(f);
-    p.SetPlaceDemiJourneeAbsence(LireCardinalPersiste(f));
+    p.SetPlaceDemiJourneeAbsence(LireCardinalBloc(f));
   }
 }
 
 void TNetParametresAnnee::LireAncienneDisposition(IFormatter* f) {
   auto& p = Jeu<TParametresAnnee>();
-  p.SetPremiereDate(TDateTime(LireReelPersiste(f)));
-  p.SetDerniereDate(TDateTime(LireReelPersiste(f)));
-  p.SetNombreSemaines(LireCardinalPersiste(f));
+  p.SetPremiereDate(TDateTime(LireReelBloc(f)));
+  p.SetDerniereDate(TDateTime(LireReelBloc(f)));
+  p.SetNombreSemaines(LireCardinalBloc(f));
   VerifierCanary(f);
   TypeDomainesFrequences LDomaines{};
   bool LTousVides = true;
@@ -157,60 +127,60 @@ void TNetParametresAnnee::LireAncienneDisposition(IFormatter* f) {
   if (!LTousVides)
     for (int32_t i = 0; i < 3; ++i) p.SetDomaineFrequence(i, LDomaines[static_cast<size_t>(i)]);
   VerifierCanary(f);
-  p.SetCouleurFrequence(1, LireEntierPersiste(f));
-  p.SetCouleurFrequence(2, LireEntierPersiste(f));
-  LireEntierPersiste(f);
-  LireEntierPersiste(f);
+  p.SetCouleurFrequence(1, LireEntierBloc(f));
+  p.SetCouleurFrequence(2, LireEntierBloc(f));
+  LireEntierBloc(f);
+  LireEntierBloc(f);
   VerifierCanary(f);
-  p.SetFrequencesActives(LireBooleenPersiste(f));
+  p.SetFrequencesActives(LireBooleenBloc(f));
   VerifierCanary(f);
   VerifierCanary(f);
   if (ProduitLu() == PCV_KIV && LuAvant({22})) {
-    for (int32_t i = 0; i < 6; ++i) LireReelPersiste(f);
+    for (int32_t i = 0; i < 6; ++i) LireReelBloc(f);
     VerifierCanary(f);
     p.InitialiserDatesPeriodesNotation();
   } else {
-    for (int32_t i = 0; i < 6; ++i) p.SetDateFinPeriodeNotation(i, TDateTime(LireReelPersiste(f)));
+    for (int32_t i = 0; i < 6; ++i) p.SetDateFinPeriodeNotation(i, TDateTime(LireReelBloc(f)));
     VerifierCanary(f);
   }
   VerifierCanary(f);
-  p.SetDateNotationDebut(TDateTime(LireReelPersiste(f)));
+  p.SetDateNotationDebut(TDateTime(LireReelBloc(f)));
   VerifierCanary(f);
-  p.SetDateNotationFin(TDateTime(LireReelPersiste(f)));
+  p.SetDateNotationFin(TDateTime(LireReelBloc(f)));
   VerifierCanary(f);
-  p.SetAnneeScolaire(LireTextePersiste(f));
+  p.SetAnneeScolaire(LireTexteBloc(f));
 }
 
 void TNetParametresImpression::LireAncienneDisposition(IFormatter* f) {
   auto& p = Jeu<TParametresImpression>();
-  p.SetImprimerMoyenneGenerale(LireBooleenPersiste(f));
-  p.SetAlarmeSurNombrePages(LireBooleenPersiste(f));
-  p.SetSeuilAlarmeNombrePages(LireCardinalPersiste(f));
+  p.SetImprimerMoyenneGenerale(LireBooleenBloc(f));
+  p.SetAlarmeSurNombrePages(LireBooleenBloc(f));
+  p.SetSeuilAlarmeNombrePages(LireCardinalBloc(f));
   VerifierCanary(f);
-  p.SetImprimerAnnotationServiceReleve(LireBooleenPersiste(f));
+  p.SetImprimerAnnotationServiceReleve(LireBooleenBloc(f));
   for (auto g : {TypeGenreServiceReleve::ServiceReleve, TypeGenreServiceReleve::SousServiceReleve})
     p.SetOptionsImpressionServiceReleve(
-        g, TMethodesOptionsImpressionServiceReleve::CardinalEnEnsemble(LireCardinalPersiste(f)));
+        g, TMethodesOptionsImpressionServiceReleve::CardinalEnEnsemble(LireCardinalBloc(f)));
   VerifierCanary(f);
   VerifierCanary(f);
-  p.SetImprimerAnnotationServiceBulletin(LireBooleenPersiste(f));
+  p.SetImprimerAnnotationServiceBulletin(LireBooleenBloc(f));
   for (auto g : {TypeGenreServiceBulletin::Service, TypeGenreServiceBulletin::SousService})
     p.SetOptionsImpressionServiceBulletin(
-        g, TMethodesOptionsImpressionServiceBulletin::CardinalEnEnsemble(LireCardinalPersiste(f)));
+        g, TMethodesOptionsImpressionServiceBulletin::CardinalEnEnsemble(LireCardinalBloc(f)));
   VerifierCanary(f);
 }
 
 void TNetParametresPrevisionnel::LireAncienneDisposition(IFormatter* f) {
   auto& p = Jeu<TParametresPrevisionnel>();
-  p.SetCalculParClassePrev(LireBooleenPersiste(f));
-  p.SetColsMasquees(TMethodesOptionsColService::CardinalEnEnsemble(LireCardinalPersiste(f)));
-  p.SetDateDerniereRecup(TDateTime(LireReelPersiste(f)));
-  p.SetAffecterServicesSansDiscipline(LireBooleenPersiste(f));
-  p.SetTenirCompteIndisposRepartition(LireBooleenPersiste(f));
-  p.SetValeurTotalDGH(LireReelPersiste(f));
-  p.SetValeurTotalHS(LireReelPersiste(f));
-  p.SetNombreElevesParClasseParDefaut(LireCardinalPersiste(f));
-  p.SetNombreElevesParGroupeParDefaut(LireCardinalPersiste(f));
+  p.SetCalculParClassePrev(LireBooleenBloc(f));
+  p.SetColsMasquees(TMethodesOptionsColService::CardinalEnEnsemble(LireCardinalBloc(f)));
+  p.SetDateDerniereRecup(TDateTime(LireReelBloc(f)));
+  p.SetAffecterServicesSansDiscipline(LireBooleenBloc(f));
+  p.SetTenirCompteIndisposRepartition(LireBooleenBloc(f));
+  p.SetValeurTotalDGH(LireReelBloc(f));
+  p.SetValeurTotalHS(LireReelBloc(f));
+  p.SetNombreElevesParClasseParDefaut(LireCardinalBloc(f));
+  p.SetNombreElevesParGroupeParDefaut(LireCardinalBloc(f));
 }
 
 UString CorrigerFinTexteRessourcesAvant22(const UString& ATexte) {
@@ -226,27 +196,27 @@ void TNetParametresRessources::LireAncienneDisposition(IFormatter* f) {
   auto& p = Jeu<TParametresRessources>();
   const bool LAvant22 = LuAvant({22});
   const auto LireCorrige = [&] {
-    const UString t = LireTextePersiste(f);
+    const UString t = LireTexteBloc(f);
     return LAvant22 ? CorrigerFinTexteRessourcesAvant22(t) : t;
   };
-  p.SetPrefixerPartieAvecClasse(LireBooleenPersiste(f));
-  p.SetPrefixerPartieAvecMatiere(LireBooleenPersiste(f));
+  p.SetPrefixerPartieAvecClasse(LireBooleenBloc(f));
+  p.SetPrefixerPartieAvecMatiere(LireBooleenBloc(f));
   p.SetPrefixePartieStd(LireCorrige());
-  LireTextePersiste(f);
+  LireTexteBloc(f);
   for (auto g : {partieFille, partieGarcon, partie1Tiers, partie2Tiers})
-    p.SetNomPartiePredefini(g, LireTextePersiste(f));
+    p.SetNomPartiePredefini(g, LireTexteBloc(f));
   for (auto g : {partitionDedoublement, partitionUnTiersDeuxTiers, partitionGarconsFilles,
                  partitionArbitraire})
-    p.SetNomPartitionPredefini(g, LireTextePersiste(f));
-  p.SetPrefixerPartiesDblAvecClasse(LireBooleenPersiste(f));
+    p.SetNomPartitionPredefini(g, LireTexteBloc(f));
+  p.SetPrefixerPartiesDblAvecClasse(LireBooleenBloc(f));
   p.SetSuffixePartiesDbl(LireCorrige());
   VerifierCanary(f);
   for (int32_t r = 0; r < CNombreRangsNommageGroupe; ++r)
     p.SetPaternNomGroupe(static_cast<TypeRangNommageGroupe>(r),
-                         static_cast<TEnumOptionsNomGroupe>(LireOctetPersiste(f)));
-  p.SetSuffixeNomGroupe(LireTextePersiste(f));
+                         static_cast<TEnumOptionsNomGroupe>(LireOctetBloc(f)));
+  p.SetSuffixeNomGroupe(LireTexteBloc(f));
   VerifierCanary(f);
-  p.SetValeurQuotiteProfesseurParDefaut(LireReelPersiste(f));
+  p.SetValeurQuotiteProfesseurParDefaut(LireReelBloc(f));
 }
 
 // ---------------------------------------------------------------------------

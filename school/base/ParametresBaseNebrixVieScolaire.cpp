@@ -14,38 +14,14 @@ namespace {
 // The readers of one block: each value read from AFormatter, in order.
 struct TLecteurVieScolaire {
   IFormatter* f;
-  bool Booleen() const {
-    bool b = false;
-    f->LireBooleen(b);
-    return b;
-  }
-  uint8_t Octet() const {
-    uint8_t o = 0;
-    f->LireByte(o);
-    return o;
-  }
-  uint32_t Cardinal() const {
-    uint32_t c = 0;
-    f->LireCardinal(c);
-    return c;
-  }
-  int32_t Entier() const {
-    int32_t e = 0;
-    f->LireLongInt(e);
-    return e;
-  }
+  bool Booleen() const { return LireBooleenBloc(f); }
+  uint8_t Octet() const { return LireOctetBloc(f); }
+  uint32_t Cardinal() const { return LireCardinalBloc(f); }
+  int32_t Entier() const { return LireEntierBloc(f); }
   // A 32-bit value that holds a byte.
   uint8_t OctetSur32() const { return static_cast<uint8_t>(Entier()); }
-  double Reel() const {
-    double r = 0;
-    f->LireReal(r);
-    return r;
-  }
-  UString Texte() const {
-    UString t;
-    f->LireString(t);
-    return t;
-  }
+  double Reel() const { return LireReelBloc(f); }
+  UString Texte() const { return LireTexteBloc(f); }
   void Canary() const { VerifierCanary(f); }
 };
 
