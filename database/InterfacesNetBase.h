@@ -8,6 +8,7 @@
 // tells of itself and what its container asks of it are in InfosNetBase.h.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "database/Type_ModeOuvertureFichier.h"
@@ -26,6 +27,9 @@ struct IListeNetFormatterClass;
 struct IProgression;
 struct ISessionDeTravail;
 struct TypeVersion;
+
+// Lines of trace of a minimal stream (SqueletteNetFichier.h).
+using TTraceFluxMinimal = std::vector<UString>;
 
 // The open modes tried in turn.
 using TypeModesOuverture = std::vector<TypeModeOuvertureFichier>;
@@ -77,9 +81,16 @@ struct ICompactageNetBase : public virtual IInterface {
                          const TypeVersion& AVersionFichier) = 0;
 };
 
+// The skeleton of the base's file and the answers to download requests.
 struct IGestionSqueletteNetBase : public virtual IInterface {
-  TS_INTERFACE(IGestionSqueletteNetBase, "{3A1F5D77-2B6C-4E0A-9F13-6C8D2E4B5A41}");
-  virtual void RafraichirSquelette(TNetBase* ABase) = 0;
+  TS_INTERFACE(IGestionSqueletteNetBase, "{68F6CA5E-6AD7-45C0-9042-3164C148E769}");
+  // Builds the skeleton again from the base's file; none when that fails.
+  virtual void ReconstruireSquelette() = 0;
+  // The answer to a client's fingerprints (AEmpreintes, empty for none) for
+  // the named data (ANomsDonnees, empty for the whole base): the minimal
+  // stream, or the complete one (AFluxComplet true). ATrace may be nil.
+  virtual void FabriquerFlux(const std::vector<uint8_t>& AEmpreintes, const std::vector<UString>& ANomsDonnees,
+                             std::vector<uint8_t>& AReponse, TTraceFluxMinimal* ATrace, bool& AFluxComplet) = 0;
 };
 
 struct IListePatcheursNetBase : public virtual IInterface {

@@ -624,7 +624,7 @@ void TNetBase::Flush() {
 void TNetBase::SetSqueletteActif(bool AValeur) {
   const bool LAvant = FSqueletteActif;
   FSqueletteActif = AValeur;
-  if (AValeur && !LAvant && FGestionSquelette) FGestionSquelette->RafraichirSquelette(this);
+  if (AValeur && !LAvant && FGestionSquelette) FGestionSquelette->ReconstruireSquelette();
 }
 
 }  // namespace tessaron

@@ -305,6 +305,7 @@ class TNetBase : public TObjetInterfacable,
   }
   void SetCompactage(IPtr<ICompactageNetBase> ACompactage) { FCompactage = std::move(ACompactage); }
   void SetGestionSquelette(IPtr<IGestionSqueletteNetBase> AGestion) { FGestionSquelette = std::move(AGestion); }
+  IPtr<IGestionSqueletteNetBase> GetGestionSquelette() const { return FGestionSquelette; }
   void SetDebug(IPtr<IDebugNetBase> ADebug) { FDebug = std::move(ADebug); }
   void SetTranslateurNom(IPtr<INetTranslateurNomNetDonnee> ATranslateur) { FTranslateur = std::move(ATranslateur); }
   void SetShiftAutorise(bool AValeur) { FShiftAutorise = AValeur; }

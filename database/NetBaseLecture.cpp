@@ -422,7 +422,11 @@ void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const T
   EnvoyerAuDebug(AErreur);
   RetirerEtat(EtatsNetBase::ForcerConversion);
   if (AProgression) AProgression->Masquer();
-  if (!LEchec) return;
+  if (!LEchec) {
+    // A base in service read again: its skeleton follows its file.
+    if (FGestionSquelette && FSqueletteActif) FGestionSquelette->ReconstruireSquelette();
+    return;
+  }
 
   FFichierNetBase->Fermer();
   FermerBase();
@@ -646,7 +650,7 @@ void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgressi
       throw EExceptionEcritureFichier(ErreurTexte(Charger(RS_NetFichierAucuneClasseEcriture)));
     if (AProgression) AProgression->Progresser(1);
     if (!AEtat(EtatsNetBase::EcritureSansFinSession) && FSession) FSession->TerminerSession();
-    if (FGestionSquelette && LComplete && FSqueletteActif) FGestionSquelette->RafraichirSquelette(this);
+    if (FGestionSquelette && LComplete && FSqueletteActif) FGestionSquelette->ReconstruireSquelette();
   } catch (...) {
     // Whatever failed (memory too), the states are restored and the failure
     // is reported as the write's; an exception neither Exception nor

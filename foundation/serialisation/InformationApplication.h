@@ -34,6 +34,13 @@ struct IInformationApplication : public virtual IInterface {
   virtual uint8_t GetTypeApplication() { return 13; }
   // The application's text ANumero of kind AGenre; empty in the base.
   virtual UString GetTexteApplication(int32_t /*AGenre*/, int32_t /*ANumero*/) { return {}; }
+  // The text shown for AVersion (its first ANombre numbers) of another
+  // application: kind ATypeApplication (as GetTypeApplication), product
+  // AProduit (TypeProduitCorvalis); empty in the base.
+  virtual UString GetLibelleVersionAutre(const TypeVersion& /*AVersion*/, int32_t /*ANombre*/,
+                                         uint8_t /*ATypeApplication*/, uint8_t /*AProduit*/, uint32_t /*AOptions*/) {
+    return {};
+  }
 };
 
 // The object registered in the service locator; nil when none is registered

@@ -6,13 +6,16 @@
 // read.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "database/DictionnaireConvertisseurs.h"
 #include "foundation/objets/ObjetInterfacable.h"
+#include "school/base/ParametresBaseNebrixVieScolaire.h"
 
 namespace tessaron {
 
+class TBaseXi;
 class TBaseXiSco;
 class TNetBase;
 
@@ -58,14 +61,72 @@ class TConvertisseurParametresConfigurationAvant24_0_5 : public TObjetInterfacab
   }
   bool GetDeconnexion() const { return FDeconnexion; }
   uint32_t GetDelai() const { return FDelai; }
+  // The users base whose groups take the settings (not owned); none: the
+  // loaded users base of the application, if any.
+  void SetBaseUtilisateurs(TBaseXi* ABase) { FBaseUtilisateurs = ABase; }
 
+  // Every teacher and staff rights profile in one call each (going on past
+  // a refused profile), then every group of the users base one by one; each
+  // refusal is reported in AErreur and the next one is taken.
   void Convertir(IPtr<IErreur>& AErreur) override;
 
  private:
   TBaseXiSco* FBaseXiSco;
   TNetBase* FBase;
+  TBaseXi* FBaseUtilisateurs = nullptr;
   bool FDeconnexion = false;
   uint32_t FDelai = KDelaiParDefaut;
+};
+
+// Older "ABS" (files before [24, 0, 0, 0]): the letter and SMS templates of
+// the absence and lateness motives (record numbers, 0 for none), given to
+// the base's default absence motive and default lateness motive.
+class TConvertisseurParametresAbsenceEleveAvant24 : public TObjetInterfacable,
+                                                    public virtual IConvertisseurPostLecture,
+                                                    public virtual IValeursAbsenceEleveAvant24 {
+ public:
+  TS_CLASSE(TConvertisseurParametresAbsenceEleveAvant24, TObjetInterfacable)
+  TS_INTERFACES(IConvertisseurPostLecture, IValeursAbsenceEleveAvant24)
+  static constexpr const char16_t* KNom = CNomConvertisseurAbsenceEleveAvant24;
+
+  explicit TConvertisseurParametresAbsenceEleveAvant24(TBaseXiSco* ABaseXiSco)
+      : TObjetInterfacable(true), FBaseXiSco(ABaseXiSco) {}
+  // Letter of absences, letter of lateness, SMS of absences, SMS of lateness.
+  void SetModelesMotifs(const std::array<uint32_t, 4>& ANumeros) override { FModeles = ANumeros; }
+  const std::array<uint32_t, 4>& GetModelesMotifs() const { return FModeles; }
+
+  // A template that its table does not hold is not given (reported in
+  // AErreur); nothing is asked of the services when every number is 0.
+  void Convertir(IPtr<IErreur>& AErreur) override;
+
+ private:
+  TBaseXiSco* FBaseXiSco;
+  std::array<uint32_t, 4> FModeles{};
+};
+
+// Older "PTA" (files before [23, 0, 0]): the digital-workspace partner of
+// the workspace exports, given to every establishment of the base.
+class TConvertisseurParametresTachesAutoAvant23 : public TObjetInterfacable,
+                                                  public virtual IConvertisseurPostLecture,
+                                                  public virtual IValeursTachesAutoAvant23 {
+ public:
+  TS_CLASSE(TConvertisseurParametresTachesAutoAvant23, TObjetInterfacable)
+  TS_INTERFACES(IConvertisseurPostLecture, IValeursTachesAutoAvant23)
+  static constexpr const char16_t* KNom = CNomConvertisseurTachesAutoAvant23;
+
+  explicit TConvertisseurParametresTachesAutoAvant23(TBaseXiSco* ABaseXiSco)
+      : TObjetInterfacable(true), FBaseXiSco(ABaseXiSco) {}
+  // One partner is kept: the last that is not 0; a value that does not fit
+  // a partner's byte is ignored.
+  void SetPartenaireSocleEnt(int32_t AIndice, uint32_t APartenaire) override;
+  uint8_t GetPartenaireSocleEnt() const { return FPartenaire; }
+
+  // Each establishment refused is reported in AErreur and the next one taken.
+  void Convertir(IPtr<IErreur>& AErreur) override;
+
+ private:
+  TBaseXiSco* FBaseXiSco;
+  uint8_t FPartenaire = 0;
 };
 
 }  // namespace tessaron

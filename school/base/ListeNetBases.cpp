@@ -30,7 +30,7 @@ TRangsBaseCourante& RangsBaseCourante() {
 }  // namespace
 
 TListeNetBases::TListeNetBases(IPtr<IInstanciateurBase> AInstanciateur)
-    : TObjetInterfacable(true),
+    : TObjetInterfacableExtensible(true),
       FInstanciateur(std::move(AInstanciateur)),
       FEvenements(
           Nouveau<TObjInvocateurMultiplePtrMethode<TypeEvenementListeBase, int32_t, TNetBase*>>()) {

@@ -7,7 +7,8 @@
 // (the list's default one unless another is given) and owned by the list
 // until the rank is removed. Additions and removals are broadcast to the
 // list's subscribers; TAbonneurEvenementListeNetBase follows them for one
-// rank (or all) and the events of the bases of that rank. A process-wide
+// rank (or all) and the events of the bases of that rank. The list takes
+// extensions by interface (the provider of auxiliary instanciators). A process-wide
 // current rank, with a stack to save and restore it, names the base that the
 // code running now works on.
 //
@@ -63,9 +64,9 @@ struct IListeNetBasesEtendue : public virtual IListeNetBases {
   virtual int32_t NombreRangs() = 0;
 };
 
-class TListeNetBases : public TObjetInterfacable, public virtual IListeNetBasesEtendue {
+class TListeNetBases : public TObjetInterfacableExtensible, public virtual IListeNetBasesEtendue {
  public:
-  TS_CLASSE(TListeNetBases, TObjetInterfacable)
+  TS_CLASSE(TListeNetBases, TObjetInterfacableExtensible)
   TS_INTERFACES(IListeNetBases, IListeNetBasesEtendue)
   explicit TListeNetBases(IPtr<IInstanciateurBase> AInstanciateur);
   ~TListeNetBases() override;

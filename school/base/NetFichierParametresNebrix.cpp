@@ -1,6 +1,11 @@
 // The school base's container: the parameter blocks of its files.
 #include "school/base/NetFichierParametresNebrix.h"
 
+#include <utility>
+#include <vector>
+
+#include "database/BaseXi.h"
+#include "database/NetBase.h"
 #include "database/NetFormatter.h"
 #include "database/Ressources.h"
 #include "school/base/InfosCorvalis.h"
@@ -42,6 +47,19 @@ void TNetFichierParametresNebrix::LireParametresBase(TNetFormatter* AFormatter,
     throw EExceptionLectureFichier(
         Nouveau<TErreur>(Charger(RS_ErreurLectureParametresBase) + u": " + DepuisUtf8(e.what())));
   }
+}
+
+void TNetFichierParametresNebrix::LireDonnees(TArrayOfString* ANomsLus, IProgression* AProgression,
+                                              IPtr<IErreur>& AErreur) {
+  auto* LBase = dynamic_cast<TNetBase*>(GetNetBase());
+  TBaseXi* LXi = LBase ? LBase->GetBaseXi() : nullptr;
+  std::vector<std::pair<TXiClientServeur_*, uint32_t>> LCompteurs;
+  if (LXi)
+    for (TXiClientServeur_* t : LXi->Tables())
+      if (t && t->DernierIdent() != 0) LCompteurs.emplace_back(t, t->DernierIdent());
+  TFichierNetBase::LireDonnees(ANomsLus, AProgression, AErreur);
+  for (const auto& [t, n] : LCompteurs)
+    if (t->DernierIdent() < n) t->SetDernierIdent(n);
 }
 
 void TNetFichierParametresNebrix::EcrireParametresBase(TNetFormatter* AFormatter,

@@ -7,7 +7,8 @@
 // the program's (EExceptionAbandonLectureVersionUlterieure, with the maker's
 // web site); a block's tag or canary error goes on as it is, and any other
 // failure inside the blocks becomes EExceptionLectureFichier "Erreur lors de
-// la lecture des paramètres de la base: <message>".
+// la lecture des paramètres de la base: <message>". The records that the
+// blocks create keep their Idents through the data sections that follow.
 #pragma once
 
 #include "database/FichierNetBase.h"
@@ -31,6 +32,15 @@ class TNetFichierParametresNebrix : public TFichierNetBase {
 
   void LireParametresBase(TNetFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
   void EcrireParametresBase(TNetFormatter* AFormatter, IPtr<IErreur>& AErreur) override;
+
+ protected:
+  // The data sections. The older parameter blocks create records (time
+  // labels, sequences, recesses, signatures) before them, and a section's
+  // header sets its table's Ident counter to the file's: a table's counter
+  // is raised back to what it was before the sections, so that no Ident is
+  // given twice.
+  void LireDonnees(TArrayOfString* ANomsLus, IProgression* AProgression,
+                   IPtr<IErreur>& AErreur) override;
 
  private:
   TNetDonneeParametresBaseSco* Donnee() const;

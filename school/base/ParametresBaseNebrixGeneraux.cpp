@@ -1,11 +1,12 @@
 // The layouts of "PROP", "PCF", "MON" and "PID", current and older.
 #include "school/base/ParametresBaseNebrixGeneraux.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
-#include "database/DisqueVolumeInformations.h"
 #include "database/DictionnaireConvertisseurs.h"
+#include "database/DisqueVolumeInformations.h"
 #include "database/NetBase.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
@@ -90,9 +91,10 @@ IPtr<IServiceSignature> ServiceSignatureIdentite(const TBaseXiSco* ABase) {
 
 namespace {
 
-// A time of day as the time labels show it ("8h05").
+// A time of day as the time labels show it ("8h05"); any stored value,
+// however large or not a number, gives a time of the day.
 UString TexteHoraireLibelle(double AHeure) {
-  double LJour = AHeure - static_cast<double>(static_cast<int64_t>(AHeure));
+  double LJour = std::isfinite(AHeure) ? std::fmod(AHeure, 1.0) : 0.0;
   if (LJour < 0) LJour += 1;
   const int32_t LMinutes = static_cast<int32_t>(LJour * 1440 + 0.5) % 1440;
   const int32_t m = LMinutes % 60;

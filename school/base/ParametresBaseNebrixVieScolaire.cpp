@@ -4,6 +4,7 @@
 #include "database/DictionnaireConvertisseurs.h"
 #include "database/NetBase.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/ConvertisseursParametresAnciens.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/model/OptionsNebrix.h"
 
@@ -31,6 +32,16 @@ template <class I>
 IPtr<I> ConvertisseurVieScolaire(const TNetParametresBase& ABloc, const char16_t* ANom) {
   TDictionnaireConvertisseurs* d = ABloc.GetConvertisseurs();
   return d ? Supports<I>(d->Get(ANom)) : nullptr;
+}
+
+// Registers a TConvertisseur for the reading of ABloc when the file is older
+// than the converter's threshold (AAvantSeuil) and no converter holds the
+// name yet.
+template <class TConvertisseur>
+void InscrireConvertisseurVieScolaire(TNetParametresBaseNebrix& ABloc, bool AAvantSeuil) {
+  TDictionnaireConvertisseurs* d = ABloc.GetConvertisseurs();
+  if (!d || !AAvantSeuil || d->ContainsKey(TConvertisseur::KNom)) return;
+  d->AjouterConvertisseur(TConvertisseur::KNom, Nouveau<TConvertisseur>(ABloc.GetBaseXiSco()));
 }
 
 // Exports shorter than this read as this (two hours, in days).
@@ -64,7 +75,13 @@ void TNetParametresAbsenceEleve::EcrireChamps(IFormatter* f) {
   f->EcrireLongInt(p.GetDureeDAlerteMemoEleve());
 }
 
+void TNetParametresAbsenceEleve::InscrireConvertisseur() {
+  InscrireConvertisseurVieScolaire<TConvertisseurParametresAbsenceEleveAvant24>(
+      *this, LuAvant({24, 0, 0, 0}));
+}
+
 void TNetParametresAbsenceEleve::LireChamps(IFormatter* f) {
+  InscrireConvertisseur();
   auto& p = Jeu<TParametresAbsenceEleve>();
   const TLecteurVieScolaire l{f};
   const bool LAvant24 = LuAvant({24});
@@ -295,7 +312,13 @@ void TNetParametresTachesAuto::EcrireChamps(IFormatter* f) {
   EcrireCanary(f);
 }
 
+void TNetParametresTachesAuto::InscrireConvertisseur() {
+  InscrireConvertisseurVieScolaire<TConvertisseurParametresTachesAutoAvant23>(*this,
+                                                                              LuAvant({23, 0, 0}));
+}
+
 void TNetParametresTachesAuto::LireChamps(IFormatter* f) {
+  InscrireConvertisseur();
   auto& p = Jeu<TParametresTachesAuto>();
   const TLecteurVieScolaire l{f};
   const bool LAvant24 = LuAvant({24});

@@ -50,18 +50,43 @@ inline constexpr const char16_t* CNomConvertisseurTachesAutoAvant23 =
     void LireChamps(IFormatter* AFormatter) override;         \
   }
 
+// A block that, created for the read of a file older than its converter's
+// threshold, registers that converter (TNetParametresAbsenceEleve,
+// TNetParametresTachesAuto). Registration is made again before the read
+// when the block outlived the reading that created it; a converter already
+// registered under the name is kept.
+#define TS_BLOC_PARAMETRES_VIE_SCOLAIRE_CONVERTI(TNom)                                        \
+  class TNom : public TNetParametresBaseNebrix {                                              \
+   public:                                                                                    \
+    TS_CLASSE(TNom, TNetParametresBaseNebrix)                                                 \
+    TNom(TNetBase* ABase, TBaseXiSco* ABaseXiSco, TParametresBase* AParametres, UString ANom) \
+        : TNetParametresBaseNebrix(ABase, ABaseXiSco, AParametres, std::move(ANom)) {         \
+      InscrireConvertisseur();                                                                \
+    }                                                                                         \
+                                                                                              \
+   protected:                                                                                 \
+    void EcrireChamps(IFormatter* AFormatter) override;                                       \
+    void LireChamps(IFormatter* AFormatter) override;                                         \
+                                                                                              \
+   private:                                                                                   \
+    void InscrireConvertisseur();                                                             \
+  }
+
 // "PTA": the exports to the school-life product and to the digital
 // workspace, the automatic timetable import, the identifier export and the
 // five iCalendar exports (an export period under two hours reads as two).
 // Older files: legacy task records skipped before [24], the workspace
-// partner before [23], no import before [20], no identifier export before
-// [21], no iCalendar export before [22].
-TS_BLOC_PARAMETRES_VIE_SCOLAIRE(TNetParametresTachesAuto);
+// partner before [23] (for "ConvertirParametresTachesAutoAvant23",
+// registered below [23, 0, 0]), no import before [20], no identifier export
+// before [21], no iCalendar export before [22].
+TS_BLOC_PARAMETRES_VIE_SCOLAIRE_CONVERTI(TNetParametresTachesAuto);
 // "PGEP": before [22] one more unused 32-bit value.
 TS_BLOC_PARAMETRES_VIE_SCOLAIRE(TNetParametresGEP);
 // "ABS": the pupil-absence settings; before [21], [22] and [24] fewer
-// fields (alert thresholds 3 and 4 before [22]) and the motives' templates.
-TS_BLOC_PARAMETRES_VIE_SCOLAIRE(TNetParametresAbsenceEleve);
+// fields (alert thresholds 3 and 4 before [22]) and the motives' templates
+// (for "C_Cvt_ParametresAbsenceEleveAvant24", registered below
+// [24, 0, 0, 0]).
+TS_BLOC_PARAMETRES_VIE_SCOLAIRE_CONVERTI(TNetParametresAbsenceEleve);
 // "NOT": the grading settings; a current file's lock delay of 0 reads 1;
 // before [21], [22] and [24] fewer fields.
 TS_BLOC_PARAMETRES_VIE_SCOLAIRE(TNetParametresNotation);
@@ -71,5 +96,6 @@ TS_BLOC_PARAMETRES_VIE_SCOLAIRE(TNetParametresBrevet);
 TS_BLOC_PARAMETRES_VIE_SCOLAIRE(TNetParametresExportNotanet);
 
 #undef TS_BLOC_PARAMETRES_VIE_SCOLAIRE
+#undef TS_BLOC_PARAMETRES_VIE_SCOLAIRE_CONVERTI
 
 }  // namespace tessaron

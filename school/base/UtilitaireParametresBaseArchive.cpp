@@ -1,7 +1,10 @@
 // The first base of a zip archive: its lookup and its bounded extraction.
+#include "school/base/UtilitaireParametresBaseArchive.h"
+
 #include <fcntl.h>
 #include <sys/statvfs.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -13,11 +16,11 @@
 #include "foundation/noyau/Ressources.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvPath.h"
-#include "school/base/UtilitaireParametresBaseArchive.h"
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_ArchiveBaseTropDEntrees, u"L'archive compte plus de %d entrées : elle n'est pas lue");
+TS_RESOURCESTRING(RS_ArchiveBaseTropDEntrees,
+                  u"L'archive compte plus de %d entrées : elle n'est pas lue");
 
 namespace {
 
@@ -42,14 +45,15 @@ UString ExtensionNomFichier(UStringView ANom) {
   return UString(ANom.substr(LPoint));
 }
 
-bool ChercherBaseDansArchive(const TDecompresseurLibZip& AArchive, UStringView AExtension, size_t& AIndice,
-                             TypeEntreeZip& AEntree) {
+bool ChercherBaseDansArchive(const TDecompresseurLibZip& AArchive, UStringView AExtension,
+                             size_t& AIndice, TypeEntreeZip& AEntree) {
   if (AArchive.NombreEntrees() > KMaxEntreesArchiveBase)
     throw Exception(Format(RS_ArchiveBaseTropDEntrees, {KMaxEntreesArchiveBase}));
   const std::vector<TypeEntreeZip> LEntrees = AArchive.Entrees();
   for (size_t i = 0; i < LEntrees.size(); ++i) {
     const TypeEntreeZip& e = LEntrees[i];
-    if (e.Dossier || e.Lien || !MemeExtensionArchive(ExtensionNomFichier(e.Nom), AExtension)) continue;
+    if (e.Dossier || e.Lien || !MemeExtensionArchive(ExtensionNomFichier(e.Nom), AExtension))
+      continue;
     AIndice = i;
     AEntree = e;
     return true;
@@ -66,14 +70,19 @@ TExtractionBaseArchive::TExtractionBaseArchive(const UString& AArchive, UStringV
   if (!ChercherBaseDansArchive(LArchive, AExtension, LIndice, LEntree)) return;
   const std::string LDossier = VersUtf8(RepertoireTemporairePrive());
   const int64_t LLibre = EspaceLibreArchive(LDossier);
-  const int64_t LMaximum = LLibre >= 0 && LLibre < ATailleMaximum ? LLibre : ATailleMaximum;
+  // A hostile archive may not fill the volume: a reserve stays free.
+  const int64_t LPlace =
+      LLibre >= 0 ? std::max<int64_t>(0, LLibre - KReserveEspaceLibreArchive) : ATailleMaximum;
+  const int64_t LMaximum = std::min(LPlace, ATailleMaximum);
   if (LEntree.Taille > LMaximum) throw Exception(Format(RS_ZipTropGrand, {AArchive, LMaximum}));
   // The name is reserved by an exclusive creation before the entry is written over it.
-  const UString LNom = DepuisUtf8(LDossier) + u"/" + NouveauGUID().VersTexte() + UString(AExtension);
-  TDescripteurFichier f(
-      SystemeFichiers().Ouvrir(VersUtf8(LNom), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  const UString LNom =
+      DepuisUtf8(LDossier) + u"/" + NouveauGUID().VersTexte() + UString(AExtension);
+  TDescripteurFichier f(SystemeFichiers().Ouvrir(
+      VersUtf8(LNom), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (!f.Valide())
-    throw Exception(Format(RS_ExtractionZipImpossible, {LEntree.Nom, AArchive, DepuisUtf8(std::strerror(errno))}));
+    throw Exception(Format(RS_ExtractionZipImpossible,
+                           {LEntree.Nom, AArchive, DepuisUtf8(std::strerror(errno))}));
   f.Fermer();
   FNomFichier = LNom;
   try {
@@ -84,7 +93,9 @@ TExtractionBaseArchive::TExtractionBaseArchive(const UString& AArchive, UStringV
   }
 }
 
-TExtractionBaseArchive::~TExtractionBaseArchive() { Supprimer(); }
+TExtractionBaseArchive::~TExtractionBaseArchive() {
+  Supprimer();
+}
 
 void TExtractionBaseArchive::Supprimer() {
   if (FNomFichier.empty()) return;

@@ -3,7 +3,7 @@
 // and its extraction into a file of the private temporary folder that lives
 // as long as the extraction object. Archives come from outside: the number of
 // entries examined and the size extracted are bounded, and the extracted size
-// must fit in the free space of the temporary folder.
+// must leave KReserveEspaceLibreArchive free in the temporary folder.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +18,8 @@ namespace tessaron {
 inline constexpr int64_t KMaxEntreesArchiveBase = 100000;
 // A base larger than this (the largest base file) is not extracted.
 inline constexpr int64_t KTailleMaxBaseArchive = int64_t{1} << 31;
+// The free space of the temporary folder that an extraction leaves.
+inline constexpr int64_t KReserveEspaceLibreArchive = int64_t{64} << 20;
 
 // The extension of an entry's or a file's name ("a/b.Kiv" gives ".Kiv"),
 // either separator ending the folder; empty without one.
@@ -27,8 +29,8 @@ UString ExtensionNomFichier(UStringView ANom);
 // AExtension without regard to case, folders and links aside, with its
 // description; false when there is none. Raises Exception when the archive
 // has more than KMaxEntreesArchiveBase entries or cannot be read.
-bool ChercherBaseDansArchive(const TDecompresseurLibZip& AArchive, UStringView AExtension, size_t& AIndice,
-                             TypeEntreeZip& AEntree);
+bool ChercherBaseDansArchive(const TDecompresseurLibZip& AArchive, UStringView AExtension,
+                             size_t& AIndice, TypeEntreeZip& AEntree);
 
 // The extraction of the first base of an archive file into the private
 // temporary folder, under a new GUID followed by the extension; the file is
@@ -37,8 +39,8 @@ class TExtractionBaseArchive {
  public:
   // NomFichier() stays empty when the archive holds no entry of the
   // extension. Raises Exception when the archive cannot be read, the entry
-  // is larger than ATailleMaximum or the free space, or the file cannot be
-  // written (no file is left then).
+  // is larger than ATailleMaximum or than the free space less the reserve,
+  // or the file cannot be written (no file is left then).
   TExtractionBaseArchive(const UString& AArchive, UStringView AExtension,
                          int64_t ATailleMaximum = KTailleMaxBaseArchive);
   ~TExtractionBaseArchive();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -799,6 +800,32 @@ TEST(BlocsParametresDispositions, LibellesAvant24CreentLesHoraires) {
   TBloc bv(v, u"LIBL");
   EXPECT_THROW(bv.Lire(LFaux), EExceptionLectureFichier);
   EXPECT_EQ(v.Sco->XiLibelleHoraire()->NbArticles(), 0);
+}
+
+// Any stored time, however large, negative or not a number, shows a time of
+// the day; the value is kept as stored.
+TEST(BlocsParametresDispositions, LibellesAvant24HorairesHorsJournee) {
+  TCote r({23, 0, 0, 0});
+  r.Sco->ParametresGrille()->SetSequencesParJour(0);
+  const double LHeures[4] = {1e300, std::nan(""), -0.25, 2.5};
+  Octets o;
+  AjouterTexte(o, "LIBL");
+  AjouterTexte(o, "A"), AjouterTexte(o, "B");
+  AjouterCanary(o);
+  Ajouter32(o, 2);
+  for (double h : LHeures) AjouterReel(o, h), o.push_back(1), o.push_back(1);
+  AjouterCanary(o);
+  AjouterCanary(o);
+  TBloc b(r, u"LIBL");
+  EXPECT_EQ(b.Lire(o), 0);
+  std::vector<std::string> LTextes;
+  TXiLibelleHoraire* x = r.Sco->XiLibelleHoraire();
+  for (int32_t i = 1; i <= x->NbArticles(); ++i)
+    LTextes.push_back(VersUtf8(x->Article(x->NumeroDeRang(i)).StrHoraire));
+  EXPECT_EQ(LTextes, (std::vector<std::string>{"0h00", "0h00", "18h00", "12h00"}));
+  TypeLibelleHoraire h;
+  ASSERT_TRUE(x->LireLibelleHoraire(0, H_Fin, h));
+  EXPECT_EQ(h.Horaire.Valeur, -0.25);
 }
 
 }  // namespace test_blocs_parametres_anciens

@@ -15,6 +15,7 @@
 #include "database/NetBase.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "school/base/ConvertisseursParametresAnciens.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ParametresBaseNebrix.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -434,9 +435,14 @@ TEST(BlocsParametresVieScolaire, ValeursRemisesAuConvertisseur) {
     EXPECT_EQ(LAbs->Modeles, c.Modeles);
     EXPECT_EQ(LPta->Partenaires, c.Partenaires);
   }
-  // Without a converter the values are dropped and the block still reads.
+  // Without a converter of the tests, the block registers its own and hands
+  // it the values.
   TCote r({22});
   EXPECT_EQ(TBloc(r, u"ABS").Lire(Bloc(CasBlocs()[0], {22})), 0);
+  auto* c = dynamic_cast<TConvertisseurParametresAbsenceEleveAvant24*>(
+      r.Base->GetConvertisseurs()->Get(CNomConvertisseurAbsenceEleveAvant24).get());
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->GetModelesMotifs(), (std::array<uint32_t, 4>{11, 12, 13, 14}));
 }
 
 TEST(BlocsParametresVieScolaire, AbsencesEnStageEcritesSelonOption) {

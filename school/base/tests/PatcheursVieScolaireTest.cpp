@@ -97,6 +97,10 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
     J->Noter("Profil.ModifierSurModele " + std::to_string(n));
     B->XiAutorisationProfesseur()->Modifier(n, r);
   }
+  IPtr<IResultat> ModifierOptionsDeconnexionAutomatiqueTableau(std::span<const uint32_t>, bool, uint32_t,
+                                                               const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
   IPtr<IResultat> ModifierExamenScolaireTableau(std::span<const uint32_t>, uint32_t,
                                                 const TypeOptionOperationTableau&) override {
     return nullptr;

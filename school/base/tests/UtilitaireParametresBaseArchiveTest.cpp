@@ -3,6 +3,7 @@
 // removed afterwards, refused for an unreadable archive or a size that the
 // archive claims beyond the bound.
 #include <gtest/gtest.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -17,6 +18,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Guid.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "school/base/UtilitaireParametresBaseArchive.h"
 #include "school/base/tests/ArchiveBaseEssai.h"
 
@@ -48,21 +50,26 @@ class ArchiveBase : public essai::DossierEssai {};
 
 TEST(ArchiveBaseNoms, ExtensionDuNom) {
   const std::pair<const char*, const char*> LCas[] = {
-      {"a/b.Kiv", ".Kiv"}, {"b.tar.gz", ".gz"}, {"a.b/c", ""}, {"a.b\\c", ""}, {"c", ""}, {".kiv", ".kiv"}, {"x.", "."}};
-  for (const auto& [LNom, LExtension] : LCas) EXPECT_EQ(S(ExtensionNomFichier(DepuisUtf8(LNom))), LExtension) << LNom;
+      {"a/b.Kiv", ".Kiv"}, {"b.tar.gz", ".gz"}, {"a.b/c", ""}, {"a.b\\c", ""},
+      {"c", ""},           {".kiv", ".kiv"},    {"x.", "."}};
+  for (const auto& [LNom, LExtension] : LCas)
+    EXPECT_EQ(S(ExtensionNomFichier(DepuisUtf8(LNom))), LExtension) << LNom;
 }
 
 TEST_F(ArchiveBase, LaPremiereBaseEstExtraitePuisSupprimee) {
   const std::string x = ExtensionEssai();
-  essai::EcrireArchiveBase(Chemin("a.zip"), {{"d/", "", 0}, {"lisez.txt", "l", 0},
-                                             {"d/premiere" + Majuscules(x), "premiere", 0}, {"seconde" + x, "seconde", 0}});
+  essai::EcrireArchiveBase(Chemin("a.zip"), {{"d/", "", 0},
+                                             {"lisez.txt", "l", 0},
+                                             {"d/premiere" + Majuscules(x), "premiere", 0},
+                                             {"seconde" + x, "seconde", 0}});
   const std::set<std::string> LAvant = FichiersTemporaires();
   std::string LNatif;
   {
     TExtractionBaseArchive e(CheminU("a.zip"), DepuisUtf8(x));
     LNatif = S(e.NomFichier());
     ASSERT_FALSE(LNatif.empty());
-    EXPECT_EQ(std::filesystem::path(LNatif).parent_path(), std::filesystem::path(S(RepertoireTemporairePrive())));
+    EXPECT_EQ(std::filesystem::path(LNatif).parent_path(),
+              std::filesystem::path(S(RepertoireTemporairePrive())));
     const std::string LNom = std::filesystem::path(LNatif).filename().string();
     TGUID g;
     EXPECT_TRUE(TGUID::EssayerDepuisTexte(DepuisUtf8(LNom.substr(0, 38)), g)) << LNom;
@@ -77,7 +84,8 @@ TEST_F(ArchiveBase, LaPremiereBaseEstExtraitePuisSupprimee) {
 }
 
 TEST_F(ArchiveBase, SansBaseRienNEstExtrait) {
-  essai::EcrireArchiveBase(Chemin("a.zip"), {{"x" + ExtensionEssai() + "/", "", 0}, {"y.txt", "y", 0}});
+  essai::EcrireArchiveBase(Chemin("a.zip"),
+                           {{"x" + ExtensionEssai() + "/", "", 0}, {"y.txt", "y", 0}});
   const std::set<std::string> LAvant = FichiersTemporaires();
   TExtractionBaseArchive x(CheminU("a.zip"), DepuisUtf8(ExtensionEssai()));
   EXPECT_TRUE(x.NomFichier().empty());
@@ -86,8 +94,8 @@ TEST_F(ArchiveBase, SansBaseRienNEstExtrait) {
 
 TEST_F(ArchiveBase, ArchivesRefuseesSansFichierLaisse) {
   // An entry whose stored sizes claim 3 GiB once extracted.
-  std::string LOctets =
-      essai::EcrireArchiveBase(Chemin("grande.zip"), {{"b" + ExtensionEssai(), std::string(64, 'b'), 0}});
+  std::string LOctets = essai::EcrireArchiveBase(
+      Chemin("grande.zip"), {{"b" + ExtensionEssai(), std::string(64, 'b'), 0}});
   ASSERT_FALSE(LOctets.empty());
   const std::string LGrand("\x00\x00\x00\xC0", 4);
   ASSERT_EQ(LOctets.compare(0, 4, "PK\x03\x04"), 0);
@@ -101,7 +109,8 @@ TEST_F(ArchiveBase, ArchivesRefuseesSansFichierLaisse) {
   const std::set<std::string> LAvant = FichiersTemporaires();
   for (const char* LArchive : {"grande.zip", "illisible.zip", "absente.zip"}) {
     SCOPED_TRACE(LArchive);
-    EXPECT_THROW(TExtractionBaseArchive(CheminU(LArchive), DepuisUtf8(ExtensionEssai())), Exception);
+    EXPECT_THROW(TExtractionBaseArchive(CheminU(LArchive), DepuisUtf8(ExtensionEssai())),
+                 Exception);
     EXPECT_EQ(FichiersTemporaires(), LAvant);
   }
   try {
@@ -110,6 +119,37 @@ TEST_F(ArchiveBase, ArchivesRefuseesSansFichierLaisse) {
   } catch (const Exception& e) {
     EXPECT_NE(S(e.Message()).find("dépasse"), std::string::npos) << S(e.Message());
   }
+}
+
+// A volume whose free space is set by the test.
+class TVolumePresquePlein : public TSystemeFichiersPosix {
+ public:
+  int EtatVolume(const std::string& AChemin, struct statvfs* AEtat) override {
+    const int r = TSystemeFichiersPosix::EtatVolume(AChemin, AEtat);
+    AEtat->f_frsize = 1;
+    AEtat->f_bavail = static_cast<fsblkcnt_t>(Libre);
+    return r;
+  }
+  int64_t Libre = 0;
+};
+
+// The extraction leaves the reserve free: an entry that would eat into it
+// is refused, one that leaves it is extracted.
+TEST_F(ArchiveBase, LaReserveDuVolumeResteLibre) {
+  essai::EcrireArchiveBase(Chemin("a.zip"), {{"b" + ExtensionEssai(), std::string(64, 'b'), 0}});
+  TVolumePresquePlein LVolume;
+  TSubstitutionSystemeFichiers LSubstitution(LVolume);
+  const std::set<std::string> LAvant = FichiersTemporaires();
+  for (const int64_t LLibre :
+       {int64_t{0}, KReserveEspaceLibreArchive, KReserveEspaceLibreArchive + 63}) {
+    SCOPED_TRACE(LLibre);
+    LVolume.Libre = LLibre;
+    EXPECT_THROW(TExtractionBaseArchive(CheminU("a.zip"), DepuisUtf8(ExtensionEssai())), Exception);
+    EXPECT_EQ(FichiersTemporaires(), LAvant);
+  }
+  LVolume.Libre = KReserveEspaceLibreArchive + 64;
+  TExtractionBaseArchive x(CheminU("a.zip"), DepuisUtf8(ExtensionEssai()));
+  EXPECT_FALSE(x.NomFichier().empty());
 }
 
 }  // namespace utilitaire_parametres_base_archive_test
