@@ -1,11 +1,15 @@
 // Stored tables: each stored record crosses the formatter through a plan of
-// its fields built once per table (typed calls for the binary formatters),
-// encrypted record by record when the table is.
+// its fields built once per table (typed calls and the stored layout for the
+// binary formatters), encrypted record by record when the table is.
 #include "database/CustomNetTable.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <new>
 
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Ressources.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/systeme/Chiffrement.h"
 #include "foundation/systeme/CvRegistry.h"
@@ -22,12 +26,63 @@ TGUID GuidReglage(TRegistry& ARegistre, UStringView ANom, const TGUID& ADefaut) 
   return TGUID::EssayerDepuisTexte(ARegistre.ReadString(ANom), r) ? r : ADefaut;
 }
 
-// The stored fields of AType at AOffset, nested records flattened in
-// declaration order.
-void AjouterChampsStockes(std::vector<TChampStocke>& APlan, size_t AOffset, const TInfoType* AType) {
-  if (AType->Genre == tkRecord) {
-    for (const auto& c : AType->Champs) AjouterChampsStockes(APlan, AOffset + c.OffsetCpp, c.Type);
-    return;
+// Whether the formatter's own EcrireValeur/LireValeur store a value of this
+// conversion as the stored record does.
+bool SelonFormateur(TypeConversionChamp AConversion) {
+  switch (AConversion) {
+    case TypeConversionChamp::Entier32:
+    case TypeConversionChamp::Cardinal32:
+    case TypeConversionChamp::Entier64:
+    case TypeConversionChamp::Reel64:
+    case TypeConversionChamp::Chaine:
+    case TypeConversionChamp::Valeur:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The stored fields of AType at AOffset, nested records and static arrays
+// flattened in declaration and index order.
+void AjouterChampsStockes(TPlanChamps& APlan, size_t AOffset, const TInfoType* AType) {
+  switch (AType->Genre) {
+    case tkRecord:
+      if (AType->Nom == u"TGUID") {
+        APlan.push_back({AOffset, AType, TypeConversionChamp::Guid, 16, nullptr});
+        return;
+      }
+      if (AType->Nom == u"TypeQuantiteViolation" && AType->TailleCpp == AType->Taille32) {
+        APlan.push_back({AOffset, AType, TypeConversionChamp::Brut, AType->Taille32, nullptr});
+        return;
+      }
+      for (const auto& c : AType->Champs) AjouterChampsStockes(APlan, AOffset + c.OffsetCpp, c.Type);
+      return;
+    case tkArray:
+      for (size_t k = 0; k < AType->NombreElements; ++k)
+        AjouterChampsStockes(APlan, AOffset + k * AType->TypeElement->TailleCpp, AType->TypeElement);
+      return;
+    case tkEnumeration:
+      if (AType->Taille32 > 4) break;
+      APlan.push_back({AOffset, AType, TypeConversionChamp::Ordinal, AType->Taille32, nullptr});
+      return;
+    case tkSet:
+      if (AType->Taille32 > 32) break;
+      APlan.push_back({AOffset, AType, TypeConversionChamp::Ensemble, AType->Taille32, nullptr});
+      return;
+    case tkDynArray: {
+      if (!AType->TypeElement) break;
+      auto LElement = std::make_shared<TPlanChamps>();
+      AjouterChampsStockes(*LElement, 0, AType->TypeElement);
+      // Arrays of plain values: the formatter's own form is the stored one
+      // and reads them in blocks.
+      if (LElement->size() == 1 && (*LElement)[0].Type == AType->TypeElement &&
+          SelonFormateur((*LElement)[0].Conversion))
+        break;
+      APlan.push_back({AOffset, AType, TypeConversionChamp::TableauDynamique, 4, std::move(LElement)});
+      return;
+    }
+    default:
+      break;
   }
   TypeConversionChamp LConversion = TypeConversionChamp::Valeur;
   if (AType->Genre == tkInteger && AType->TailleCpp == 4 && AType->Ordinal == otSLong)
@@ -40,7 +95,237 @@ void AjouterChampsStockes(std::vector<TChampStocke>& APlan, size_t AOffset, cons
     LConversion = TypeConversionChamp::Reel64;
   else if (AType->Genre == tkUString)
     LConversion = TypeConversionChamp::Chaine;
-  APlan.push_back({AOffset, AType, LConversion});
+  APlan.push_back({AOffset, AType, LConversion, AType->Taille32, nullptr});
+}
+
+// The fewest bytes a value of the plan takes in a stream.
+int64_t TailleMinimaleStockee(const TPlanChamps& APlan) {
+  int64_t n = 0;
+  for (const TChampStocke& c : APlan) n += std::max<int64_t>(c.Taille, 1);
+  return n;
+}
+
+// Masks of the bits outside Min..Max in the first and last byte of a set.
+uint8_t MasqueBasEnsemble(const TInfoType* AType) {
+  return static_cast<uint8_t>((1u << (AType->Min % 8)) - 1);
+}
+uint8_t MasqueHautEnsemble(const TInfoType* AType) {
+  return static_cast<uint8_t>(~((2u << (AType->Max % 8)) - 1));
+}
+// Bytes of a set in memory: from the byte of Min div 8 to that of Max div 8.
+size_t OctetsEnsemble(const TInfoType* AType) {
+  return static_cast<size_t>(AType->Max / 8 - AType->Min / 8 + 1);
+}
+
+// Every field of the plan in ABuffer cleared: numbers, sets and raw records
+// to zero, strings and arrays emptied, whatever the type's own initial values.
+void ViderSelonPlan(const TPlanChamps& APlan, void* ABuffer) {
+  for (const TChampStocke& c : APlan) {
+    void* p = static_cast<char*>(ABuffer) + c.Offset;
+    switch (c.Type->Genre) {
+      case tkUString:
+        static_cast<UString*>(p)->clear();
+        break;
+      case tkDynArray:
+        c.Type->TableauDynamique.Redimensionner(p, 0);
+        break;
+      case tkInteger:
+      case tkChar:
+      case tkWChar:
+      case tkEnumeration:
+      case tkFloat:
+      case tkInt64:
+      case tkSet:
+      case tkString:
+      case tkRecord:  // TGUID and the raw records only
+        std::memset(p, 0, c.Type->TailleCpp);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+int32_t LirePlan(const TPlanChamps& APlan, IFormatter* AFormatter, void* ABuffer, bool ADirect);
+int32_t EcrirePlan(const TPlanChamps& APlan, IFormatter* AFormatter, const void* ABuffer, bool ADirect);
+
+// A dynamic array whose elements follow the element plan: Int32 count, then
+// each element. A count that is negative, whose elements would take more
+// memory than four times the stream's size or, in the stored layout, that
+// the rest of the stream cannot hold is refused before anything is reserved.
+int32_t LireTableauDynamique(const TChampStocke& c, IFormatter* AFormatter, void* p, bool ADirect) {
+  int32_t LNombre = 0;
+  int32_t LTotal = AFormatter->LireInteger(LNombre);
+  if (LTotal < 0) return -1;
+  if (LNombre < 0) throw EReadError(Charger(RS_ErreurLectureFlux));
+  if (TStream* LFlux = AFormatter->GetFlux()) {
+    // Memory as the original layout counts it (Taille32), never above a
+    // small multiple of the stored bytes.
+    const int64_t LMemoire = int64_t(LNombre) * std::max<int64_t>(c.Type->TypeElement->Taille32, 1);
+    if (LMemoire > 4 * LFlux->GetSize() ||
+        (ADirect && int64_t(LNombre) * TailleMinimaleStockee(*c.Element) > LFlux->Restant()))
+      throw EReadError(Charger(RS_ErreurLectureFlux));
+  }
+  c.Type->TableauDynamique.Redimensionner(p, static_cast<size_t>(LNombre));
+  for (int32_t k = 0; k < LNombre; ++k) {
+    const int32_t n =
+        LirePlan(*c.Element, AFormatter, c.Type->TableauDynamique.Element(p, static_cast<size_t>(k)), ADirect);
+    if (n < 0) return -1;
+    LTotal += n;
+  }
+  return LTotal;
+}
+
+int32_t EcrireTableauDynamique(const TChampStocke& c, IFormatter* AFormatter, const void* p, bool ADirect) {
+  const size_t LNombre = c.Type->TableauDynamique.Taille(p);
+  if (LNombre > static_cast<size_t>(INT32_MAX)) return -1;
+  int32_t LTotal = AFormatter->EcrireInteger(static_cast<int32_t>(LNombre));
+  if (LTotal < 0) return -1;
+  auto* LTableau = const_cast<void*>(p);
+  for (size_t k = 0; k < LNombre; ++k) {
+    const int32_t n = EcrirePlan(*c.Element, AFormatter, c.Type->TableauDynamique.Element(LTableau, k), ADirect);
+    if (n < 0) return -1;
+    LTotal += n;
+  }
+  return LTotal;
+}
+
+// Field by field in the plan's order; -1 when a field fails, else the bytes
+// read. A formatter without direct calls gets scalars, enumerations and sets
+// through LireValeur. Out-of-range ordinals and set bits raise ERangeError.
+int32_t LirePlan(const TPlanChamps& APlan, IFormatter* AFormatter, void* ABuffer, bool ADirect) {
+  int32_t LTotal = 0;
+  for (const TChampStocke& c : APlan) {
+    void* p = static_cast<char*>(ABuffer) + c.Offset;
+    int32_t n;
+    TypeConversionChamp LConversion = c.Conversion;
+    if (!ADirect && (SelonFormateur(LConversion) || LConversion == TypeConversionChamp::Ordinal ||
+                     LConversion == TypeConversionChamp::Ensemble))
+      LConversion = TypeConversionChamp::Valeur;
+    switch (LConversion) {
+      case TypeConversionChamp::Entier32: {
+        int32_t v = 0;
+        n = AFormatter->LireLongInt(v);
+        if (n != -1) std::memcpy(p, &v, 4);
+        break;
+      }
+      case TypeConversionChamp::Cardinal32: {
+        uint32_t v = 0;
+        n = AFormatter->LireLongWord(v);
+        if (n != -1) std::memcpy(p, &v, 4);
+        break;
+      }
+      case TypeConversionChamp::Entier64:
+        n = AFormatter->LireInt64(*static_cast<int64_t*>(p));
+        break;
+      case TypeConversionChamp::Reel64:
+        n = AFormatter->LireDouble(*static_cast<double*>(p));
+        break;
+      case TypeConversionChamp::Chaine: {
+        auto* LTexte = static_cast<UString*>(p);
+        LTexte->clear();
+        n = AFormatter->LireString(*LTexte);
+        break;
+      }
+      case TypeConversionChamp::Ordinal: {
+        uint8_t o[4] = {};
+        n = AFormatter->LireOctets(o, static_cast<int32_t>(c.Taille));
+        if (n < 0) break;
+        uint32_t v = 0;
+        for (uint32_t k = 0; k < c.Taille; ++k) v |= uint32_t(o[k]) << (8 * k);
+        if (v < c.Type->Min || v > c.Type->Max) throw ERangeError(Charger(RS_ErreurLectureFlux));
+        c.Type->EcrireOrdinal(p, v);
+        break;
+      }
+      case TypeConversionChamp::Ensemble: {
+        // Read aside: a refused set leaves the field as it was. The byte
+        // that pads a 3-byte set to 4 holds no element.
+        uint8_t o[32] = {};
+        n = AFormatter->LireOctets(o, static_cast<int32_t>(c.Taille));
+        if (n < 0) break;
+        const size_t LOctets = OctetsEnsemble(c.Type);
+        if ((o[0] & MasqueBasEnsemble(c.Type)) || (o[LOctets - 1] & MasqueHautEnsemble(c.Type)))
+          throw ERangeError(Charger(RS_ErreurLectureFlux));
+        std::memcpy(p, o, LOctets);
+        break;
+      }
+      case TypeConversionChamp::Guid:
+        n = AFormatter->LireGuid(*static_cast<TGUID*>(p));
+        break;
+      case TypeConversionChamp::Brut:
+        n = AFormatter->LireOctets(p, static_cast<int32_t>(c.Taille));
+        break;
+      case TypeConversionChamp::TableauDynamique:
+        n = LireTableauDynamique(c, AFormatter, p, ADirect);
+        break;
+      default:
+        n = AFormatter->LireValeur(p, c.Type);
+    }
+    if (n < 0) return -1;
+    LTotal += n;
+  }
+  return LTotal;
+}
+
+int32_t EcrirePlan(const TPlanChamps& APlan, IFormatter* AFormatter, const void* ABuffer, bool ADirect) {
+  int32_t LTotal = 0;
+  for (const TChampStocke& c : APlan) {
+    const void* p = static_cast<const char*>(ABuffer) + c.Offset;
+    int32_t n;
+    TypeConversionChamp LConversion = c.Conversion;
+    if (!ADirect && (SelonFormateur(LConversion) || LConversion == TypeConversionChamp::Ordinal ||
+                     LConversion == TypeConversionChamp::Ensemble))
+      LConversion = TypeConversionChamp::Valeur;
+    switch (LConversion) {
+      case TypeConversionChamp::Entier32: {
+        int32_t v;
+        std::memcpy(&v, p, 4);
+        n = AFormatter->EcrireLongInt(v);
+        break;
+      }
+      case TypeConversionChamp::Cardinal32: {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        n = AFormatter->EcrireLongWord(v);
+        break;
+      }
+      case TypeConversionChamp::Entier64:
+        n = AFormatter->EcrireInt64(*static_cast<const int64_t*>(p));
+        break;
+      case TypeConversionChamp::Reel64:
+        n = AFormatter->EcrireDouble(*static_cast<const double*>(p));
+        break;
+      case TypeConversionChamp::Chaine:
+        n = AFormatter->EcrireString(*static_cast<const UString*>(p));
+        break;
+      case TypeConversionChamp::Ordinal: {
+        const auto v = static_cast<uint32_t>(c.Type->LireOrdinal(p));
+        const uint8_t o[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+        n = AFormatter->EcrireOctets(o, static_cast<int32_t>(c.Taille));
+        break;
+      }
+      case TypeConversionChamp::Ensemble: {
+        uint8_t o[32] = {};
+        std::memcpy(o, p, OctetsEnsemble(c.Type));
+        n = AFormatter->EcrireOctets(o, static_cast<int32_t>(c.Taille));
+        break;
+      }
+      case TypeConversionChamp::Guid:
+        n = AFormatter->EcrireGuid(*static_cast<const TGUID*>(p));
+        break;
+      case TypeConversionChamp::Brut:
+        n = AFormatter->EcrireOctets(p, static_cast<int32_t>(c.Taille));
+        break;
+      case TypeConversionChamp::TableauDynamique:
+        n = EcrireTableauDynamique(c, AFormatter, p, ADirect);
+        break;
+      default:
+        n = AFormatter->EcrireValeur(p, c.Type);
+    }
+    if (n < 0) return -1;
+    LTotal += n;
+  }
+  return LTotal;
 }
 
 }  // namespace
@@ -77,6 +362,7 @@ void TCustomNetTable::AfterConstruction() {
   FVierge = ::operator new(FSerialisateur->TailleEnregistrement,
                            std::align_val_t(FSerialisateur->AlignementEnregistrement));
   FSerialisateur->ConstruireEnregistrement(FVierge);
+  ViderSelonPlan(FPlan, FVierge);
   if (FCrypte) {
     FFluxCrypte = std::make_unique<TMemoryStream>();
     FFormateurCrypte = Nouveau<TBinaryFormatter>(ENC_UTF8, false, FFluxCrypte.get());
@@ -89,7 +375,8 @@ void TCustomNetTable::AfterConstruction() {
 
 void TCustomNetTable::ConvertirEcriture(const void* AMemoire, void* ABuffer, IPtr<IErreur>& AErreur,
                                         uint32_t ANumero, int32_t AAction) {
-  // Assigned a new record's value: the buffer's strings keep their blocks.
+  // Assigned a cleared record's value: the buffer's strings keep their
+  // blocks, and a field the conversion leaves is written as zero or empty.
   FSerialisateur->Copier(FVierge, ABuffer);
   ConvertirEnStockage(AMemoire, ABuffer, AErreur, ANumero, AAction);
 }
@@ -117,81 +404,12 @@ bool TCustomNetTable::AccepteAppelsDirects(IFormatter* AFormatter) const {
   return dynamic_cast<TBinaryFormatter*>(AFormatter) != nullptr;
 }
 
-// Field by field in the plan's order; -1 when a field fails, else the bytes
-// read. A formatter without direct calls gets each field through LireValeur.
 int32_t TCustomNetTable::LireSelonPlan(IFormatter* AFormatter, void* ABuffer, bool ADirect) const {
-  int32_t LTotal = 0;
-  for (const TChampStocke& c : FPlan) {
-    void* p = static_cast<char*>(ABuffer) + c.Offset;
-    int32_t n;
-    switch (ADirect ? c.Conversion : TypeConversionChamp::Valeur) {
-      case TypeConversionChamp::Entier32: {
-        int32_t v = 0;
-        n = AFormatter->LireLongInt(v);
-        if (n != -1) std::memcpy(p, &v, 4);
-        break;
-      }
-      case TypeConversionChamp::Cardinal32: {
-        uint32_t v = 0;
-        n = AFormatter->LireLongWord(v);
-        if (n != -1) std::memcpy(p, &v, 4);
-        break;
-      }
-      case TypeConversionChamp::Entier64:
-        n = AFormatter->LireInt64(*static_cast<int64_t*>(p));
-        break;
-      case TypeConversionChamp::Reel64:
-        n = AFormatter->LireDouble(*static_cast<double*>(p));
-        break;
-      case TypeConversionChamp::Chaine: {
-        auto* LTexte = static_cast<UString*>(p);
-        LTexte->clear();
-        n = AFormatter->LireString(*LTexte);
-        break;
-      }
-      default:
-        n = AFormatter->LireValeur(p, c.Type);
-    }
-    if (n < 0) return -1;
-    LTotal += n;
-  }
-  return LTotal;
+  return LirePlan(FPlan, AFormatter, ABuffer, ADirect);
 }
 
 int32_t TCustomNetTable::EcrireSelonPlan(IFormatter* AFormatter, const void* ABuffer, bool ADirect) const {
-  int32_t LTotal = 0;
-  for (const TChampStocke& c : FPlan) {
-    const void* p = static_cast<const char*>(ABuffer) + c.Offset;
-    int32_t n;
-    switch (ADirect ? c.Conversion : TypeConversionChamp::Valeur) {
-      case TypeConversionChamp::Entier32: {
-        int32_t v;
-        std::memcpy(&v, p, 4);
-        n = AFormatter->EcrireLongInt(v);
-        break;
-      }
-      case TypeConversionChamp::Cardinal32: {
-        uint32_t v;
-        std::memcpy(&v, p, 4);
-        n = AFormatter->EcrireLongWord(v);
-        break;
-      }
-      case TypeConversionChamp::Entier64:
-        n = AFormatter->EcrireInt64(*static_cast<const int64_t*>(p));
-        break;
-      case TypeConversionChamp::Reel64:
-        n = AFormatter->EcrireDouble(*static_cast<const double*>(p));
-        break;
-      case TypeConversionChamp::Chaine:
-        n = AFormatter->EcrireString(*static_cast<const UString*>(p));
-        break;
-      default:
-        n = AFormatter->EcrireValeur(p, c.Type);
-    }
-    if (n < 0) return -1;
-    LTotal += n;
-  }
-  return LTotal;
+  return EcrirePlan(FPlan, AFormatter, ABuffer, ADirect);
 }
 
 void TCustomNetTable::LireEnregistrement(IFormatter* AFormatter, void* ABuffer) {

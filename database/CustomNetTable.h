@@ -24,14 +24,30 @@ void CleChiffrementTables(TGUID& ACle, TGUID& AVecteur);
 extern const TGUID CCleTablesChiffreesDefaut;
 extern const TGUID CVecteurTablesChiffreesDefaut;
 
-// How one field of a stored record crosses a formatter.
-enum class TypeConversionChamp : uint8_t { Entier32, Cardinal32, Entier64, Reel64, Chaine, Valeur };
+// How one field of a stored record crosses a formatter. The binary
+// formatters take the stored layout: ordinals (enumerations, Boolean) in
+// their stored width, sets in their stored bytes (3 taken as 4), TGUID and
+// TypeQuantiteViolation as raw bytes, static arrays element by element,
+// dynamic arrays as an Int32 count and their elements by these rules. Other
+// formatters get the values through EcrireValeur/LireValeur.
+enum class TypeConversionChamp : uint8_t {
+  Entier32, Cardinal32, Entier64, Reel64, Chaine, Valeur, Ordinal, Ensemble, Guid, Brut, TableauDynamique
+};
 
-// One field of the stored record, nested records flattened, in stored order.
+struct TChampStocke;
+using TPlanChamps = std::vector<TChampStocke>;
+
+// One field of the stored record, nested records and static arrays
+// flattened, in stored order.
 struct TChampStocke {
   size_t Offset;
   const TInfoType* Type;
   TypeConversionChamp Conversion;
+  // Stored bytes of ordinals, sets and raw records.
+  uint32_t Taille = 0;
+  // Dynamic arrays whose elements the formatter's own rules would not
+  // store as the record's: the plan of one element, offsets from it.
+  std::shared_ptr<const TPlanChamps> Element;
 };
 
 class TCustomNetTable : public TCustomNetDonnee {
@@ -68,7 +84,7 @@ class TCustomNetTable : public TCustomNetDonnee {
   void* Buffer() const { return FBuffer; }
   const TDescriptionEnregistrement* Serialisateur() const { return FSerialisateur; }
 
-  const std::vector<TChampStocke>& PlanChamps() const { return FPlan; }
+  const TPlanChamps& PlanChamps() const { return FPlan; }
 
  protected:
   // One stored record through AFormatter, encrypted when the table is.
@@ -98,13 +114,13 @@ class TCustomNetTable : public TCustomNetDonnee {
   int32_t LireSelonPlan(IFormatter* AFormatter, void* ABuffer, bool ADirect) const;
   int32_t EcrireSelonPlan(IFormatter* AFormatter, const void* ABuffer, bool ADirect) const;
 
-  std::vector<TChampStocke> FPlan;
+  TPlanChamps FPlan;
   IFormatter* FFormateurCourant = nullptr;
   bool FFormateurCourantDirect = false;
   bool FCrypte = false;
   const TDescriptionEnregistrement* FSerialisateur = nullptr;
   void* FBuffer = nullptr;
-  void* FVierge = nullptr;  // a new record, the value the buffer is reset to
+  void* FVierge = nullptr;  // a cleared record, the value the buffer is reset to
   std::unique_ptr<TMemoryStream> FFluxCrypte;
   IPtr<TBinaryFormatter> FFormateurCrypte;
   std::unique_ptr<TChiffreurAES128> FChiffreur;

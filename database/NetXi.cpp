@@ -334,6 +334,8 @@ void TNetXi::GetNomClasseTable(UString& ANom) {
 // --- Persistence delegate.
 
 uint32_t TNetXi::CreerArticle(void* AEnregistrement) {
+  // Every Ident is taken (a file's header may say so): the next would wrap to 0.
+  if (FTable->DernierIdent() == UINT32_MAX) throw EExceptionCreationImpossible(FTable);
   const uint32_t LIdent = FTable->DernierIdent() + 1;
   SetIdent(FTable, AEnregistrement, LIdent);
   AvantModificationTable(0, 0, AEnregistrement);

@@ -520,14 +520,21 @@ class TNetXiFichesEssai : public TNetXi {
 };
 
 // The fields of a record one by one through the formatter's EcrireValeur,
-// nested records entered: the form that every formatter gives a record.
-void EcrireChampParChamp(IFormatter* AFormatter, const void* AAdresse, const TInfoType* AType) {
+// nested records entered: the form that every formatter gives a record. In
+// the stored layout (binary formatters), an enumeration is its raw bytes.
+void EcrireChampParChamp(IFormatter* AFormatter, const void* AAdresse, const TInfoType* AType, bool AStocke) {
+  if (AStocke && AType->Genre == tkEnumeration) {
+    const auto v = static_cast<uint32_t>(AType->LireOrdinal(AAdresse));
+    const uint8_t o[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+    AFormatter->EcrireOctets(o, static_cast<int32_t>(AType->Taille32));
+    return;
+  }
   if (AType->Genre != tkRecord) {
     AFormatter->EcrireValeur(AAdresse, AType);
     return;
   }
   for (const auto& c : AType->Champs)
-    EcrireChampParChamp(AFormatter, static_cast<const char*>(AAdresse) + c.OffsetCpp, c.Type);
+    EcrireChampParChamp(AFormatter, static_cast<const char*>(AAdresse) + c.OffsetCpp, c.Type, AStocke);
 }
 
 TEST(NetXiPlanChampsTest, ChaqueFormateurEcritEtRelitLesChampsCommeSaFormeDeValeurs) {
@@ -553,7 +560,7 @@ TEST(NetXiPlanChampsTest, ChaqueFormateurEcritEtRelitLesChampsCommeSaFormeDeVale
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
     TMemoryStream LAttendu;
-    EcrireChampParChamp(c.Creer(&LAttendu).get(), &LFiche, InfoType<TypeFicheStockee>());
+    EcrireChampParChamp(c.Creer(&LAttendu).get(), &LFiche, InfoType<TypeFicheStockee>(), c.Relu);
     TMemoryStream LEcrit;
     n->EcrireArticleVers(c.Creer(&LEcrit).get(), &LFiche);
     ASSERT_EQ(LAttendu.Octets(), LEcrit.Octets());
