@@ -289,8 +289,10 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   uint32_t GetNumeroParIdentExistant(uint32_t AIdent) const;
   // Last Ident + 1, which becomes the last Ident. A change of the table: a
   // pending transaction level becomes real first, so that its rollback gives
-  // the value back.
+  // the value back. Every Ident taken (a file's header may say so): raises
+  // EExceptionCreationImpossible and changes nothing, rather than wrap to 0.
   uint32_t IdentProchain() {
+    if (FDernierIdent == UINT32_MAX) throw EExceptionCreationImpossible(this);
     ConcretiserTransaction();
     return ++FDernierIdent;
   }

@@ -188,6 +188,21 @@ TEST(XiCS, IdentRenduParUnRollback) {
             u"Tentative de modification d'un champ protégé (ident)");
 }
 
+TEST(XiCS, DernierIdentPossibleNeRepartPasAZero) {
+  TBaseEssai b;
+  b.Parents->SetDernierIdent(UINT32_MAX - 1);
+  const uint32_t n = b.Parent(u"dernier");
+  EXPECT_EQ(b.Parents->GetIdent(n), UINT32_MAX);
+  // Every Ident is taken: refused, nothing created, the last Ident kept.
+  EXPECT_THROW(b.Parents->IdentProchain(), EExceptionCreationImpossible);
+  TypeParentEssai r;
+  r.Nom = u"de trop";
+  EXPECT_THROW(b.Parents->CreerArticle(r), EExceptionCreationImpossible);
+  EXPECT_EQ(b.Parents->DernierIdent(), UINT32_MAX);
+  EXPECT_EQ(b.Parents->NbArticles(), 1);
+  EXPECT_EQ(b.Parents->GetNumeroParIdent(0), 0u);
+}
+
 TEST(XiCS, IdentSigneSansIndex) {
   TPtr<TXiClientServeur<TypeSigneEssai>> t(CreerNonCompte<TXiClientServeur<TypeSigneEssai>>());
   EXPECT_EQ(t->IndexIdent(), nullptr);
