@@ -6,6 +6,7 @@
 
 #include "database/CheminsAnnexesBase.h"
 #include "database/FichiersBase.h"
+#include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
@@ -95,12 +96,6 @@ TS_RESOURCESTRING(RS_AGFEchecOuverture, u"Echec ouverture base");
 TS_RESOURCESTRING(RS_AGFOuverture, u"Ouverture de la base %0:s");
 TS_RESOURCESTRING(RS_AGFEchecOuvertureTrace, u"Échec lors de l'ouverture de la base %0:s");
 
-UString EnMinusculesAGF(UString s) {
-  for (char16_t& c : s)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  return s;
-}
-
 // The first free name "<name>_<n><ext>" (n from 2) in the folder of AChemin
 // when AChemin or its companion folder exists; AChemin itself otherwise.
 UString NomLibreAGF(const UString& AChemin) {
@@ -123,7 +118,7 @@ UString JoindreAGF(const UString& ARepertoire, const UString& ANom) {
 // --- Kinds.
 
 int32_t GenreFichierConnu(const UString& AExtension) {
-  const UString e = EnMinusculesAGF(AExtension);
+  const UString e = MinusculesAscii(AExtension);
   if (e == u".qrv" || e == u".sco") return KGenreBase;
   if (e == u".sauv") return KGenreSauvegarde;
   if (e == u".zip" || e == u".arch") return KGenreArchive;
@@ -157,7 +152,7 @@ UString NomSansNumeroSauvegarde(const UString& ANom) {
   if (GenreFichierConnu(LExtension) != KGenreSauvegarde) return ANom;
   const size_t LLongueurNom = TPath::ExtractFileName(ANom).size() - LExtension.size();
   if (LLongueurNom <= 2) return ANom;
-  return ANom.substr(0, ANom.size() - LExtension.size() - 2) + EnMinusculesAGF(LExtension);
+  return ANom.substr(0, ANom.size() - LExtension.size() - 2) + MinusculesAscii(LExtension);
 }
 
 // --- The object.

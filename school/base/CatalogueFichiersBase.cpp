@@ -7,6 +7,7 @@
 
 #include "database/CheminsAnnexesBase.h"
 #include "database/FichierReseau.h"
+#include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -48,17 +49,6 @@ TS_RESOURCESTRING(RS_CFBServiceAbsent, u"La gestion des fichiers de base n'est p
 TS_RESOURCESTRING(RS_CFBBaseVide, u"Préparation année suivante sur base vide");
 TS_RESOURCESTRING(RS_CFBFichierExistant, u"Fichier déjà existant");
 
-bool MemeTexteSansCasseCFB(UStringView a, UStringView b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char16_t x = a[i], y = b[i];
-    if (x >= u'a' && x <= u'z') x = static_cast<char16_t>(x - u'a' + u'A');
-    if (y >= u'a' && y <= u'z') y = static_cast<char16_t>(y - u'a' + u'A');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 // The folder, absolute, "/" separators, with one trailing "/".
 UString RepertoireNormaliseCFB(const UString& ARepertoire) {
   UString r = AvecObliques(TPath::Expand(ARepertoire));
@@ -93,7 +83,7 @@ void TAuxSWGestionFichierBase::EnregistrerSous(const UString& ANomFichierChoisi)
 
 void TAuxSWGestionFichierBase::Renommer(const UString& AAncienNom, const UString& ANouveauNom) {
   const bool LCourante =
-      MemeTexteSansCasseCFB(TCheminsFichiersBase::Code(AAncienNom), KCFBBaseCourante);
+      EgalAsciiSansCasse(TCheminsFichiersBase::Code(AAncienNom), KCFBBaseCourante);
   if (FServeur && FServeur->EstActif()) {
     Journaliser(UString(KCFBHIST), 2, Charger(RS_CFBEchec124));
     throw Exception(Charger(RS_CFBEchec124));

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Format.h"
@@ -39,10 +40,7 @@ UString CodeFormateRepertoire(const UString& ACode) { return u"|" + ACode + u"|"
 UString PlierCasseRepertoire(UStringView ATexte) {
   UString r = MajusculesLocale(ATexte);
   if (r.size() == ATexte.size()) return r;
-  r.assign(ATexte);
-  for (char16_t& c : r)
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  return r;
+  return MajusculesAscii(ATexte);
 }
 
 // Every occurrence of AMotif in ATexte replaced by ARemplacement, compared

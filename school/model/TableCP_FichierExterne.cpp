@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CryptographieMS.h"
@@ -24,13 +25,6 @@ UString BarresVersObliquesFichierExterne(UString AChemin) {
 UString ObliquesVersBarresFichierExterne(UString AChemin) {
   std::replace(AChemin.begin(), AChemin.end(), u'/', u'\\');
   return AChemin;
-}
-
-// ASCII upper case: the digests are hexadecimal.
-UString MajusculesFichierExterne(UString ATexte) {
-  for (auto& c : ATexte)
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  return ATexte;
 }
 
 // The key record of a search on the kind and the relative path.
@@ -157,7 +151,7 @@ bool TXiFichierExterne::ComparerFichier(const std::string& AChemin, const TypeFi
   } else {
     LEmpreinte = CalculerMD5Flux(LFichier);
   }
-  return OctetsEnHexa16(LEmpreinte) == MajusculesFichierExterne(AFichier.Checksum);
+  return OctetsEnHexa16(LEmpreinte) == MajusculesAscii(AFichier.Checksum);
 }
 
 bool TXiFichierExterne::FichierPhysiqueExiste(uint32_t N) {
