@@ -3,6 +3,7 @@
 // another users base, and the global accessors.
 #include "database/BaseXiUTI.h"
 
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"

@@ -21,6 +21,7 @@
 #include "database/MotDePasseChiffre.h"
 #include "database/XiServeursDonnees.h"
 #include "database/XiVoviVev.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Ensembles.h"
 
 namespace tessaron {

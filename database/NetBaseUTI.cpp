@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "database/Ressources.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
 

@@ -21,6 +21,7 @@
 #include "database/NetBase.h"
 #include "database/NetFormatter.h"
 #include "database/NetXi.h"
+#include "foundation/noyau/ChainesRessources.h"
 
 namespace tessaron {
 

@@ -11,6 +11,7 @@
 #include "database/NetFormatter.h"
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"

@@ -107,7 +107,12 @@ class TNetFormatterNB : public TNetFormatter {
   using TNetFormatter::TNetFormatter;
   static constexpr uint16_t KSignature = 0x424E;
   static bool AccepteSignature(uint16_t ASignature, const UString&, IFormatter*) { return ASignature == KSignature; }
-  static TypeProduitCorvalis GetProduit() { return PCV_CSTEST; }
+  // The product of the files written and read (tests of products set it).
+  static TypeProduitCorvalis& ProduitFichier() {
+    static TypeProduitCorvalis p = PCV_CSTEST;
+    return p;
+  }
+  static TypeProduitCorvalis GetProduit() { return ProduitFichier(); }
 
   TNetBase* Base() const { return dynamic_cast<TNetBase*>(GetFichierNetBase()->GetNetBase()); }
 

@@ -5,6 +5,7 @@
 
 #include "database/NetBase.h"
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/objets/AdminJournal.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "database/NetBase.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/systeme/CvFile.h"

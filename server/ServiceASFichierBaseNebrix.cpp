@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "database/NetBase.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"

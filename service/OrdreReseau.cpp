@@ -1,6 +1,7 @@
 // Network orders and their request and answer formats (OrdreReseau.h).
 #include "service/OrdreReseau.h"
 
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
 #include "invocation/Interlocuteur.h"

@@ -1,6 +1,7 @@
 // The administration service of the users base.
 #include "service/ServiceASGestionUtilisateurs.h"
 
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/AdminJournal.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"

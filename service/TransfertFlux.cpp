@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "database/FichierNetBase.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
 #include "foundation/noyau/SystemeFichiers.h"

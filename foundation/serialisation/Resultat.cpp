@@ -1,6 +1,7 @@
 // Results, errors and serialisable exceptions.
 #include "foundation/serialisation/Resultat.h"
 
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
 #include "foundation/serialisation/InformationApplication.h"

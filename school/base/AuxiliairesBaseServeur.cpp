@@ -7,6 +7,7 @@
 #include "database/CheminsAnnexesBase.h"
 #include "database/DisqueVolumeInformations.h"
 #include "database/FichiersBase.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"

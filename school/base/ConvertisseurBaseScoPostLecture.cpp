@@ -3,6 +3,7 @@
 
 #include "database/CustomNetDonnee.h"
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"

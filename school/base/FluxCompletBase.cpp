@@ -9,6 +9,7 @@
 #include "database/NetBase.h"
 #include "database/Ressources.h"
 #include "database/SqueletteNetFichier.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Ressources.h"

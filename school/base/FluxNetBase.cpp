@@ -15,6 +15,7 @@
 #include "database/NetBase.h"
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
 #include "foundation/objets/AdminJournal.h"

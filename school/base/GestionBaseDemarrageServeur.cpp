@@ -1,6 +1,7 @@
 // The start-up base in the application settings, and the base-file exceptions.
 #include "school/base/GestionBaseDemarrageServeur.h"
 
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/XMLUtils.h"
 

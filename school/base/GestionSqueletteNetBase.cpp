@@ -4,6 +4,7 @@
 
 #include "database/NetBase.h"
 #include "database/SqueletteNetFichier.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Ressources.h"
 #include "foundation/objets/AdminJournal.h"

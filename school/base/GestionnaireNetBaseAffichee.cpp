@@ -7,6 +7,7 @@
 #include "database/BaseXi.h"
 #include "database/PublishSubscribeStd.h"
 #include "database/VerificateurBase.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/DictionnaireExtensions.h"

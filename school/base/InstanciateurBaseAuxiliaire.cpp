@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Ressources.h"
 #include "foundation/serialisation/InformationApplication.h"

@@ -11,6 +11,7 @@
 #include "database/NombreAleatoire.h"
 #include "database/ServiceBaseXi.h"
 #include "database/XiServeursDonnees.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"

@@ -7,6 +7,7 @@
 #include "database/NetBase.h"
 #include "database/OptionsLibrairies.h"
 #include "database/VerificateurBase.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"

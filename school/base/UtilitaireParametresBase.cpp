@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "database/NetBase.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Ressources.h"

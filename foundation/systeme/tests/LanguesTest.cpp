@@ -9,6 +9,7 @@
 
 #include "essais/DossierEssai.h"
 #include "essais/SystemeFichiersEssai.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/systeme/ChangementDeLangue.h"

@@ -1,0 +1,39 @@
+// The declarations of the school base's stored tables, gathered by group.
+// Each group lives in its own unit (FormesSco<Groupe>.cpp) and appends its
+// declarations; DeclarationsTablesSco gathers them once, in group order.
+#pragma once
+
+#include <vector>
+
+#include "foundation/noyau/Chaine.h"
+
+namespace tessaron {
+
+struct TDeclarationTableStockee;
+using TListeDeclarationsTables = std::vector<const TDeclarationTableStockee*>;
+
+// Classes, courses, constraints, contracts, availabilities.
+void AjouterDeclarationsClassesCours(TListeDeclarationsTables& AListe);
+// Holidays, labels, subjects, MEF, teachers, rights precisions, publication.
+void AjouterDeclarationsMatieresProfesseurs(TListeDeclarationsTables& AListe);
+// Meta-subjects, modalities, levels, resource absences, alternations,
+// teacher rights profiles, calendars.
+void AjouterDeclarationsNiveauxAlternances(TListeDeclarationsTables& AListe);
+// Establishments, course tags, streams, functions, groups, base
+// information, class parts, periods, weightings.
+void AjouterDeclarationsEtablissementsGroupes(TListeDeclarationsTables& AListe);
+// Breaks and the timetable association tables.
+void AjouterDeclarationsRelations(TListeDeclarationsTables& AListe);
+// Pupil memberships, rooms, sites and the forecast relations.
+void AjouterDeclarationsRelationsElevesSalles(TListeDeclarationsTables& AListe);
+// Pupil absences, logins, staff rights, civilities, user copies, contacts.
+void AjouterDeclarationsAbsencesAuthentification(TListeDeclarationsTables& AListe);
+// Exemptions, dossiers, pupils, letter headers.
+void AjouterDeclarationsElevesEntetes(TListeDeclarationsTables& AListe);
+
+// Every declared table of the school base (built once).
+const TListeDeclarationsTables& DeclarationsTablesSco();
+// The declaration of the stored table ANom (upper case), or none.
+const TDeclarationTableStockee* DeclarationTableSco(const UString& ANom);
+
+}  // namespace tessaron
