@@ -9,7 +9,7 @@
 
 namespace tessaron {
 
-TS_INTERFACE_PARAMETRE(IParametreObject, "{AFE583DD-4E85-4221-A10D-7DAB608BDC87}", TypeValeurObjet);
+TS_INTERFACE_PARAMETRE(IParametreObject, "{0EFE5CD3-C97E-4E1B-B966-5FC10B683F84}", TypeValeurObjet);
 
 using TParametreObjectBase = TParametreValeur<TMethodesObject, IParametreObject>;
 
