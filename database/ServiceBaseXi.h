@@ -21,4 +21,12 @@ IPtr<I> Service(const TBaseXi* ABase) {
   return LListe->GetService<I>();
 }
 
+// The service I when the base's list declares it; none otherwise (no raise).
+template <class I>
+IPtr<I> ServiceRecense(const TBaseXi* ABase) {
+  TListeProxiesServicesInvocables* LListe = ABase ? ABase->ListeProxies() : nullptr;
+  if (!LListe || !LListe->ProxyRecense(I::IID)) return nullptr;
+  return LListe->GetService<I>();
+}
+
 }  // namespace tessaron

@@ -15,6 +15,7 @@ const TListeDeclarationsTables& DeclarationsTablesSco() {
     AjouterDeclarationsRelationsElevesSalles(l);
     AjouterDeclarationsAbsencesAuthentification(l);
     AjouterDeclarationsElevesEntetes(l);
+    AjouterDeclarationsEntreprisesInternet(l);
     return l;
   }();
   return LListe;

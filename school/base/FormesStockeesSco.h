@@ -30,6 +30,9 @@ void AjouterDeclarationsRelationsElevesSalles(TListeDeclarationsTables& AListe);
 void AjouterDeclarationsAbsencesAuthentification(TListeDeclarationsTables& AListe);
 // Exemptions, dossiers, pupils, letter headers.
 void AjouterDeclarationsElevesEntetes(TListeDeclarationsTables& AListe);
+// Enterprises, families of records, files beside the base, enterprise and
+// staff functions, medical items.
+void AjouterDeclarationsEntreprisesInternet(TListeDeclarationsTables& AListe);
 
 // Every declared table of the school base (built once).
 const TListeDeclarationsTables& DeclarationsTablesSco();

@@ -14,6 +14,7 @@
 
 #include "database/MotDePasseChiffre.h"
 #include "school/model/TableSco.h"
+#include "school/model/Type_GenreFamille.h"
 #include "school/model/valeurs/EnumeresModele.h"
 
 namespace tessaron {
@@ -77,11 +78,122 @@ TS_TABLE_SCO_MINIMALE(CopieUtilisateur)
 TS_TABLE_SCO_MINIMALE(DemiJourneeFermeeDEP)
 TS_TABLE_SCO_MINIMALE(DomaineProfessionnel)
 TS_TABLE_SCO_MINIMALE(DossierMedical)
-TS_TABLE_SCO_MINIMALE(Famille)
 TS_TABLE_SCO_MINIMALE(DocJointEtablissement)
-TS_TABLE_SCO_MINIMALE(FonctionEntreprise)
-TS_TABLE_SCO_MINIMALE(FonctionPersonnel)
-TS_TABLE_SCO_MINIMALE(InfoMedicale)
+// The kinds of records that a family of records may group.
+using TypeGenresFamille = TEnsemble<TypeGenreFamille, FAM_Aucun, FAM_Cours>;
+struct TypeFamille {
+  uint32_t Ident = 0;
+  UString Nom;
+  TypeGenresFamille GenresFamille;
+};
+TS_DECRIRE_RECORD(TypeFamille, (Ident, Nom, GenresFamille))
+class TXiFamille : public TXiSco<TypeFamille> {
+ public:
+  TS_CLASSE(TXiFamille, TXiSco<TypeFamille>)
+
+ protected:
+  ~TXiFamille() override = default;
+};
+
+struct TypeFonctionEntreprise {
+  uint32_t Ident = 0;
+  UString Nom;
+};
+TS_DECRIRE_RECORD(TypeFonctionEntreprise, (Ident, Nom))
+class TXiFonctionEntreprise : public TXiSco<TypeFonctionEntreprise> {
+ public:
+  TS_CLASSE(TXiFonctionEntreprise, TXiSco<TypeFonctionEntreprise>)
+
+ protected:
+  ~TXiFonctionEntreprise() override = default;
+};
+
+// A table whose initial step finds or creates predefined articles and keeps
+// their numbers (each once, in the order found).
+template <class T>
+class TXiScoPredefinis : public TXiSco<T> {
+ public:
+  const std::vector<uint32_t>& Predefinis() const { return FPredefinis; }
+  void AjouterPredefini(uint32_t ANumero) {
+    if (ANumero != 0 && std::find(FPredefinis.begin(), FPredefinis.end(), ANumero) == FPredefinis.end())
+      FPredefinis.push_back(ANumero);
+  }
+
+ private:
+  std::vector<uint32_t> FPredefinis;
+};
+
+struct TypeFonctionPersonnel {
+  uint32_t Ident = 0;
+  TypeOrigineCreationFonctionPersonnel OrigineCreation = OCFP_Utilisateur;
+  UString Nom;
+  TypeGenreFonctionPersonnel GenreFonction = FP_Aucune;
+};
+TS_DECRIRE_RECORD(TypeFonctionPersonnel, (Ident, OrigineCreation, Nom, GenreFonction))
+class TXiFonctionPersonnel : public TXiScoPredefinis<TypeFonctionPersonnel> {
+ public:
+  TS_CLASSE(TXiFonctionPersonnel, TXiSco<TypeFonctionPersonnel>)
+  // The teachers' function (0: none yet).
+  uint32_t NumeroFonctionProfesseur = 0;
+
+ protected:
+  ~TXiFonctionPersonnel() override = default;
+};
+
+enum TypeGenreInfoMedicale : uint8_t { IFM_Vaccination, IFM_Allergie, IFM_Restriction };
+TS_DECRIRE_ENUM(TypeGenreInfoMedicale, IFM_Vaccination, IFM_Allergie, IFM_Restriction)
+enum TypeOrigineCreationInfoMedicale : uint8_t {
+  OCIFM_Utilisateur,
+  OCIFM_Pre_Vaccin_Tetanos,
+  OCIFM_Pre_Vaccin_BCG,
+  OCIFM_Pre_Vaccin_HepatiteB,
+  OCIFM_Pre_Vaccin_ROR,
+  OCIFM_Pre_Vaccin_DTPolio,
+  OCIFM_Pre_Allergene_Arachide,
+  OCIFM_Pre_Allergene_Oeuf,
+  OCIFM_Pre_Allergene_Lait,
+  OCIFM_Pre_Allergene_Soja,
+  OCIFM_Pre_Allergene_Poisson,
+  OCIFM_Pre_Allergene_Gluten,
+  OCIFM_Pre_Allergene_FruitsCoques,
+  OCIFM_Pre_Allergene_Crustaces,
+  OCIFM_Pre_Allergene_Acariens,
+  OCIFM_Pre_Allergene_Graminees,
+  OCIFM_Pre_Allergene_Pollens,
+  OCIFM_Pre_Allergene_Aspirine,
+  OCIFM_Pre_Allergene_Chlore,
+  OCIFM_Pre_Allergene_Peniciline,
+  OCIFM_Pre_Allergene_Cortisone,
+  OCIFM_Pre_Restriction_Casher,
+  OCIFM_Pre_Restriction_Halal,
+  OCIFM_Pre_Restriction_Vegetarien
+};
+TS_DECRIRE_ENUM(TypeOrigineCreationInfoMedicale, OCIFM_Utilisateur, OCIFM_Pre_Vaccin_Tetanos,
+                OCIFM_Pre_Vaccin_BCG, OCIFM_Pre_Vaccin_HepatiteB, OCIFM_Pre_Vaccin_ROR,
+                OCIFM_Pre_Vaccin_DTPolio, OCIFM_Pre_Allergene_Arachide, OCIFM_Pre_Allergene_Oeuf,
+                OCIFM_Pre_Allergene_Lait, OCIFM_Pre_Allergene_Soja, OCIFM_Pre_Allergene_Poisson,
+                OCIFM_Pre_Allergene_Gluten, OCIFM_Pre_Allergene_FruitsCoques,
+                OCIFM_Pre_Allergene_Crustaces, OCIFM_Pre_Allergene_Acariens,
+                OCIFM_Pre_Allergene_Graminees, OCIFM_Pre_Allergene_Pollens,
+                OCIFM_Pre_Allergene_Aspirine, OCIFM_Pre_Allergene_Chlore,
+                OCIFM_Pre_Allergene_Peniciline, OCIFM_Pre_Allergene_Cortisone,
+                OCIFM_Pre_Restriction_Casher, OCIFM_Pre_Restriction_Halal,
+                OCIFM_Pre_Restriction_Vegetarien)
+struct TypeInfoMedicale {
+  uint32_t Ident = 0;
+  TypeOrigineCreationInfoMedicale OrigineCreation = OCIFM_Utilisateur;
+  UString Libelle;
+  TypeGenreInfoMedicale TypeInfo = IFM_Vaccination;
+  bool Alimentaire = false;
+};
+TS_DECRIRE_RECORD(TypeInfoMedicale, (Ident, OrigineCreation, Libelle, TypeInfo, Alimentaire))
+class TXiInfoMedicale : public TXiScoPredefinis<TypeInfoMedicale> {
+ public:
+  TS_CLASSE(TXiInfoMedicale, TXiSco<TypeInfoMedicale>)
+
+ protected:
+  ~TXiInfoMedicale() override = default;
+};
 TS_TABLE_SCO_MINIMALE(InternetAliment)
 TS_TABLE_SCO_MINIMALE(InternetCategorie)
 TS_TABLE_SCO_MINIMALE(InternetEnumere)
@@ -249,8 +361,22 @@ class TXiSiegeSocial : public TXiSco<TypeSiegeSocial> {
 struct TypeEntreprise {
   uint32_t Ident = 0;
   uint32_t NumeroCoordonnees = 0;
+  UString RaisonSociale;
+  uint32_t NumeroDomaineProfessionnel = 0;
+  UString Commentaire;
+  UString NoSIRET;
+  UString NoURSSAF;
+  UString NoAPE;
+  uint32_t NumeroCompagnieAssurance = 0;
+  UString PoliceAssurance;
+  bool Hebergement = false;
+  uint32_t NumeroSiegeSocial = 0;
+  // Read from a file or a stream (set on creation by a read).
+  bool EstExtrait = false;
 };
-TS_DECRIRE_RECORD(TypeEntreprise, (Ident, NumeroCoordonnees))
+TS_DECRIRE_RECORD(TypeEntreprise, (Ident, NumeroCoordonnees, RaisonSociale, NumeroDomaineProfessionnel,
+                                   Commentaire, NoSIRET, NoURSSAF, NoAPE, NumeroCompagnieAssurance,
+                                   PoliceAssurance, Hebergement, NumeroSiegeSocial, EstExtrait))
 
 class TXiEntreprise : public TXiSco<TypeEntreprise> {
  public:
