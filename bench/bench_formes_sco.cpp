@@ -44,8 +44,10 @@ struct TEcoleStockee {
     Net = Nouveau<TNetBaseFormesSco>(0u, &*Ecole.Base, 0u,
                                      IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationNB>()),
                                      &Notifications);
+    // Declares the stored forms over the generated tables (ending a read
+    // would empty them).
+    Net->SetVersion(TNetBaseFormesSco::VersionProgrammeSco(), false);
     IPtr<IErreur> e;
-    Net->TerminerLecture(nullptr, true, e);
     Net->CreerBase(Fichier, {}, e, {}, nullptr);
   }
   ~TEcoleStockee() { Net = nullptr; }

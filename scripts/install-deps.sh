@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkgconf
   libboost1.81-dev libssl-dev zlib1g-dev libpcre2-dev libzip-dev libpugixml-dev
-  libcurl4-openssl-dev libicu-dev libjpeg62-turbo-dev
+  libcurl4-openssl-dev libicu-dev libjpeg62-turbo-dev libpng-dev libgif-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev lld ccache
   python3 netbase

@@ -3,6 +3,7 @@
 // declarations; DeclarationsTablesSco gathers them once, in group order.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
@@ -28,13 +29,18 @@ void AjouterDeclarationsRelations(TListeDeclarationsTables& AListe);
 void AjouterDeclarationsRelationsElevesSalles(TListeDeclarationsTables& AListe);
 // Pupil absences, logins, staff rights, civilities, user copies, contacts.
 void AjouterDeclarationsAbsencesAuthentification(TListeDeclarationsTables& AListe);
+// The obsolete tables of older files (read by their older forms only).
+void AjouterDeclarationsAbsencesAvant24(TListeDeclarationsTables& AListe);
 // Exemptions, dossiers, pupils, letter headers.
 void AjouterDeclarationsElevesEntetes(TListeDeclarationsTables& AListe);
 // Enterprises, families of records, files beside the base, enterprise and
 // staff functions, medical items.
 void AjouterDeclarationsEntreprisesInternet(TListeDeclarationsTables& AListe);
 
-// Every declared table of the school base (built once).
+// The rank of the stored table ANom in the order in which a school base
+// declares its tables (from 0), or -1 for a name outside it.
+int32_t RangTableSco(const UString& ANom);
+// Every declared table of the school base (built once), in that order.
 const TListeDeclarationsTables& DeclarationsTablesSco();
 // The declaration of the stored table ANom (upper case), or none.
 const TDeclarationTableStockee* DeclarationTableSco(const UString& ANom);

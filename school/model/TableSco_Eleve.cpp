@@ -8,7 +8,8 @@
 namespace tessaron {
 
 // Personal data: never printed in clear by the dumps of the rows.
-TS_CHAMPS_MASQUES(TypeEleve, u"NumeroNational", u"InfoNaissance");
+TS_CHAMPS_MASQUES(TypeEleve, u"NumeroNational", u"InfoNaissance", u"NumeroSecuriteSociale");
+TS_CHAMP_MASQUE(TypeNumeroSecuriteSociale);
 
 TXiEleve::TXiEleve(TCiblesEleve ACibles) : FCibles(std::move(ACibles)) {
   FIndexNom = CreerIndex(true, {u"Nom", u"Prenom", u"InfoNaissance.Date"});

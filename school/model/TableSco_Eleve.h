@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "school/model/TableSco.h"
+#include "school/model/Type_EleveScolarite.h"
 #include "school/model/valeurs/EnumeresModele.h"
 
 namespace tessaron {
@@ -60,12 +61,53 @@ struct TypeEleve {
   uint32_t NumeroAuthentifiantImportENT = 0;
   uint32_t IdentSconet = 0;  // 0: none
   UString NumeroDansEtablissement;
+  // Dates of entry and exit of the establishment (0: not set).
+  TDateTime DateEntreeEtablissement;
+  TDateTime DateSortieEtablissement;
+  // Schooling, certificates, insurance and boarding, as the base file holds them.
+  TypeScolariteActive ScolariteActive;
+  TypeScolaritePrecedente ScolaritePrecedente;
+  uint32_t NumeroDernierEtablissement = 0;
+  uint32_t NumeroProvenance = 0;
+  uint32_t NumeroMotifDeSortie = 0;
+  TypeInfoParents InfoParents;
+  bool EstDelegue = false;
+  bool AdhesionTransport = false;
+  uint32_t NumeroExamenScolaire = 0;
+  bool OptionHistoireDesArts = false;
+  bool OptionLangueRegionaleA2 = false;
+  TypeRegimeHebdomadaire RegimeHebdomadaire{};
+  bool Appel = false;
+  TypeAttestationsEleve Attestations;
+  TypeNumeroSecuriteSociale NumeroSecuriteSociale;  // personal: masked
+  uint32_t NumeroCompagnieAssurance = 0;
+  UString PoliceAssurance;
+  UString NomDivisionGEP;
+  uint32_t NumeroEleveGEP = 0;
+  uint32_t IdPrv = 0;
+  TDateTime DateModifSconet = 0;
+  uint32_t NumeroVoviVev = 0;
+  uint32_t NumeroMutuelle = 0;
+  Type3Etats CotisationMutuelle = TE_Inconnu;
+  uint32_t NumeroRaisonNonCotisationMutuelle = 0;
+  uint32_t NumeroFichierExternePhoto = 0;
+  UString NumeroChambre;
+  UString Dortoir;
+  UString IdentifiantSelf;
+  uint32_t NumeroFiliere = 0;
 };
 TS_DECRIRE_RECORD(TypeEleve, (Ident, NumeroCivilite, Nom, Prenom, Prenom2, Prenom3, NumeroNational, InfoNaissance,
                               NumeroCoordonnees, NumeroDefautEtablissementBase, NumeroDossierMedical,
                               NumeroAuthentifiant, NumeroAuthentifiantENT, NumeroAuthentifiantCAS,
                               NumeroAuthentifiantIManuel, NumeroAuthentifiantImportENT, IdentSconet,
-                              NumeroDansEtablissement))
+                              NumeroDansEtablissement, DateEntreeEtablissement, DateSortieEtablissement,
+                              ScolariteActive, ScolaritePrecedente, NumeroDernierEtablissement, NumeroProvenance,
+                              NumeroMotifDeSortie, InfoParents, EstDelegue, AdhesionTransport, NumeroExamenScolaire,
+                              OptionHistoireDesArts, OptionLangueRegionaleA2, RegimeHebdomadaire, Appel,
+                              Attestations, NumeroSecuriteSociale, NumeroCompagnieAssurance,
+                              PoliceAssurance, NomDivisionGEP, NumeroEleveGEP, IdPrv, DateModifSconet, NumeroVoviVev,
+                              NumeroMutuelle, CotisationMutuelle, NumeroRaisonNonCotisationMutuelle,
+                              NumeroFichierExternePhoto, NumeroChambre, Dortoir, IdentifiantSelf, NumeroFiliere))
 
 class TXiEleve : public TXiSco<TypeEleve> {
  public:

@@ -4,15 +4,37 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "school/model/TableSco.h"
+#include "school/model/Type_Entete.h"
 
 namespace tessaron {
 
 struct TypeEntete {
   uint32_t Ident = 0;
+  // The header as the base file holds it.
+  TypeOrigineCreationEntete OrigineCreation = OCE_Utilisateur;
+  UString Libelle;
+  bool AfficherLeLogo = false;
+  uint32_t TailleR = 0;
+  uint32_t TailleB = 0;
+  bool AfficherLeTexte = false;
+  bool Proportions = false;
+  bool AffichageADroite = false;
+  bool AffichageCadre = false;
+  TypeLogoTexte Texte;
+  TypeLogoAutorisationTexte AutorisationTexte{};
+  TypeLogoPolice Police;
+  TypeLogoTaille Height{};
+  TypeLogoStyle Style{};
+  TypeLogoCouleur Couleur{};
+  TypeAlignementTexte AlignementTexte = at_Gauche;
+  std::vector<uint8_t> Logo;  // the logo image's bytes
 };
-TS_DECRIRE_RECORD(TypeEntete, (Ident))
+TS_DECRIRE_RECORD(TypeEntete, (Ident, OrigineCreation, Libelle, AfficherLeLogo, TailleR, TailleB, AfficherLeTexte,
+                               Proportions, AffichageADroite, AffichageCadre, Texte, AutorisationTexte, Police,
+                               Height, Style, Couleur, AlignementTexte, Logo))
 
 class TXiEntete : public TXiSco<TypeEntete> {
  public:

@@ -130,6 +130,8 @@ class TServiceClasseEssai : public TServiceEssai, public virtual IServiceClasse 
   }
   void ModifierMaquetteReleve(uint32_t, uint32_t) override {}
   void ModifierDatePublierBrevet(uint32_t, TDateTime) override {}
+  void Creer(const UString&, int32_t, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
+  void InitialiserNiveau(uint32_t, int32_t) override {}
 };
 class TServiceRelationExamenEssai : public TServiceEssai, public virtual IServiceRelationExamenScolaireMetaMatiere {
  public:

@@ -21,12 +21,19 @@ TEST(CatalogueFormesSco, DeclarationsBienFormees) {
     EXPECT_FALSE(d->Nom.empty());
     for (char16_t c : d->Nom) EXPECT_FALSE(c >= u'a' && c <= u'z');
     EXPECT_TRUE(LNoms.insert(d->Nom).second) << "déclarée deux fois";
-    EXPECT_NE(d->FormeCourante, nullptr);
+    // An obsolete table is read by its older forms only.
+    EXPECT_TRUE(d->FormeCourante || !d->FormesAnciennes.empty());
+    EXPECT_GE(RangTableSco(d->Nom), 0) << "hors de l'ordre de la base";
     for (size_t i = 1; i < d->FormesAnciennes.size(); ++i)
       EXPECT_LE(d->FormesAnciennes[i - 1].Seuil, d->FormesAnciennes[i].Seuil);
     EXPECT_EQ(DeclarationTableSco(d->Nom), d);
   }
   EXPECT_EQ(DeclarationTableSco(u"INCONNUE"), nullptr);
+  // Gathered in the base's order.
+  const TListeDeclarationsTables& l = DeclarationsTablesSco();
+  for (size_t i = 1; i < l.size(); ++i) EXPECT_LT(RangTableSco(l[i - 1]->Nom), RangTableSco(l[i]->Nom));
+  EXPECT_EQ(RangTableSco(u"LIBELLEHORAIRE"), 0);
+  EXPECT_EQ(RangTableSco(u"ABSENCEFORMATGEP"), 371);
 }
 
 // Each row of each cascade gives its form, over the table of its class.
@@ -71,44 +78,57 @@ const TDeclarationTableStockee& DeclarationCiviliteEssai() {
 
 class FichierFormesSco : public DossierEssai {};
 
-TEST_F(FichierFormesSco, UneBaseEcriteSeRelitAvecSesArticlesEtSonProduit) {
+// A new base with every declared table, written and read back: no error,
+// the same articles in every table (initial records included).
+TEST_F(FichierFormesSco, UneBaseNeuveSeRelitAvecSesArticles) {
   const UString LFichier = CheminU("sco.nbe");
-  TListeDeclarationsTables LDeclarations = DeclarationsTablesSco();
-  LDeclarations.push_back(&DeclarationCiviliteEssai());
+  const TListeDeclarationsTables& LDeclarations = DeclarationsTablesSco();
   std::vector<int32_t> LNombres;
+  TFichiersScoEssai LFichiers(TypeVersion{24, 0, 5, 20}, PCV_NEBRIX);
+  {
+    TBaseFormesScoEssai b;
+    b.Nouvelle();
+    for (const TDeclarationTableStockee* d : LDeclarations) {
+      TNetXi* f = b.Net->GetNetTableParNom(d->Nom);
+      LNombres.push_back(f && f->GetTable() ? f->GetTable()->NbArticles() : -1);
+    }
+    const IPtr<IErreur> e = b.Ecrire(LFichier);
+    EXPECT_FALSE(e) << ArbreErreurs(e);
+  }
+  TBaseFormesScoEssai b;
+  const IPtr<IErreur> e = b.Lire(LFichier);
+  EXPECT_FALSE(e) << ArbreErreurs(e);
+  for (size_t i = 0; i < LDeclarations.size(); ++i) {
+    SCOPED_TRACE(VersUtf8(LDeclarations[i]->Nom));
+    TNetXi* f = b.Net->GetNetTableParNom(LDeclarations[i]->Nom);
+    EXPECT_EQ(f && f->GetTable() ? f->GetTable()->NbArticles() : -1, LNombres[i]);
+  }
+}
+
+// The file base of the tests keeps the product and version it was given.
+TEST_F(FichierFormesSco, LeFichierGardeSonProduitEtSaVersion) {
+  const UString LFichier = CheminU("essai.nbe");
   {
     TFichiersScoEssai LFichiers(TypeVersion{24, 0, 5, 20}, PCV_MALVERO);
     {
-      TBaseFormesScoEssai b(LDeclarations);
+      TBaseFormesScoEssai b({&DeclarationCiviliteEssai()});
       b.Nouvelle();
       TypeCivilite c;
       b.Xi()->XiCivilite()->ValeursParDefaut(c);
       c.Nom = u"Dr";
       b.Xi()->XiCivilite()->CreerArticle(c);
-      for (const TDeclarationTableStockee* d : LDeclarations) {
-        TNetXi* f = b.Net->GetNetTableParNom(d->Nom);
-        LNombres.push_back(f && f->GetTable() ? f->GetTable()->NbArticles() : -1);
-      }
       const IPtr<IErreur> e = b.Ecrire(LFichier);
       EXPECT_FALSE(e) << ArbreErreurs(e);
     }
-    TBaseFormesScoEssai b(LDeclarations);
+    TBaseFormesScoEssai b({&DeclarationCiviliteEssai()});
     const IPtr<IErreur> e = b.Lire(LFichier);
     EXPECT_FALSE(e) << ArbreErreurs(e);
     EXPECT_EQ(b.Net->GetProduit(), PCV_MALVERO);
     EXPECT_EQ(b.Net->GetVersion(), (TypeVersion{24, 0, 5, 20}));
-    for (size_t i = 0; i < LDeclarations.size(); ++i) {
-      SCOPED_TRACE(VersUtf8(LDeclarations[i]->Nom));
-      TNetXi* f = b.Net->GetNetTableParNom(LDeclarations[i]->Nom);
-      EXPECT_EQ(f && f->GetTable() ? f->GetTable()->NbArticles() : -1, LNombres[i]);
-    }
-    bool LTrouvee = false;
-    for (int32_t i = 1; i <= b.Xi()->XiCivilite()->NbArticles(); ++i) {
-      TypeCivilite c;
-      b.Xi()->XiCivilite()->Lire(b.Xi()->XiCivilite()->NumeroDeRang(i), c);
-      LTrouvee = LTrouvee || c.Nom == u"Dr";
-    }
-    EXPECT_TRUE(LTrouvee);
+    ASSERT_EQ(b.Xi()->XiCivilite()->NbArticles(), 1);
+    TypeCivilite c;
+    b.Xi()->XiCivilite()->Lire(b.Xi()->XiCivilite()->NumeroDeRang(1), c);
+    EXPECT_EQ(c.Nom, u"Dr");
   }
   EXPECT_EQ(TNetFormatterNB::ProduitFichier(), PCV_CSTEST);
 }

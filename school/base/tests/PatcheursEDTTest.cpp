@@ -111,6 +111,7 @@ class TServicesEDTEssai : public TObjetInterfacable,
     Noter("CoursPrevisionnel.Supprimer", " " + N(n));
     B->XiCoursPrevisionnel()->DoSupprimer(n);
   }
+  void ModifierNiveau(uint32_t, int64_t) override {}
   void CreerPourService(uint32_t s, uint32_t a, uint32_t& n) override {
     Noter("CreerPourService", " " + N(s) + " " + N(a));
     TypeCoursPrevisionnel r;

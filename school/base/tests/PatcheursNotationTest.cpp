@@ -108,6 +108,8 @@ class TServicesNotationEssai : public TObjetInterfacable,
   void ModifierDatePublierBrevet(uint32_t n, TDateTime d) override {
     J->Noter("Classe.ModifierDatePublierBrevet " + S(n) + " " + D(d));
   }
+  void Creer(const UString&, int32_t, uint32_t& c) override { c = 0; }
+  void InitialiserNiveau(uint32_t, int32_t) override {}
   void Creer(uint32_t e, uint32_t o, const UString& l, const UString& id, bool a,
              uint32_t& c) override {
     J->Noter("Competence.Creer " + S(e) + " " + S(o) + " " + VersUtf8(l) + " " + VersUtf8(id) +

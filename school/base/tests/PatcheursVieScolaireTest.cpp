@@ -149,6 +149,7 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
       if (!J->Echecs.contains("RelationClassePP " + std::to_string(n))) B->XiRelationClassePP()->DoSupprimer(n);
     return nullptr;
   }
+  void Creer(uint32_t, uint32_t, uint32_t& c) override { c = 0; }
   IPtr<IResultat> DetruireTableau(std::span<const uint32_t> ARelations, const TypeOptionOperationTableau&) override {
     J->Appels.push_back("RelationRessourceEleve.DetruireTableau " + Liste(ARelations));
     for (uint32_t n : ARelations)
