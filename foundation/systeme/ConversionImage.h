@@ -1,5 +1,5 @@
 // Image bytes of outside by their file extension: decoding (JPEG, bitmap,
-// PNG; GIF where the build has its library) and conversion to JPEG.
+// PNG, GIF) and conversion to JPEG.
 #pragma once
 
 #include <cstddef>
@@ -14,8 +14,9 @@ namespace tessaron {
 // A whole PNG image (any depth, palette, alpha dropped) within ALimites;
 // EImageInvalide for anything else, before allocating beyond the caps.
 TImageRVB DecoderPNG(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALimites = {});
-// A GIF image's first frame; EImageInvalide when the build has no GIF
-// library (PNG and GIF decoders: see TESSARON_AVEC_GIF).
+// A GIF image's first frame painted on its white screen (transparent pixels
+// stay white) within ALimites; EImageInvalide for anything else, before
+// allocating beyond the caps.
 TImageRVB DecoderGIF(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALimites = {});
 
 // The image of bytes of that extension (".jpeg", ".jpg", ".bmp", ".gif",

@@ -604,6 +604,34 @@ TEST(ImageVersJPEG, PNGDecodeeDansSesLimites) {
     EXPECT_THROW(DecoderPNG(KPngRvb.data(), n), EImageInvalide) << n;
 }
 
+// A GIF image of 3 x 2 over a four-colour table (red, green, blue, black):
+// red, green, blue on the first row, blue, green and a transparent pixel on
+// the second; and a screen declaring 60,000 x 60,000.
+const std::vector<uint8_t> KGifRvb{
+    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x03, 0x00, 0x02, 0x00, 0xf1, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00,
+    0xff, 0x00, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x01, 0x00, 0x00, 0x03, 0x00, 0x2c,
+    0x00, 0x00, 0x00, 0x00, 0x03, 0x00, 0x02, 0x00, 0x00, 0x02, 0x04, 0x44, 0x28, 0x31, 0x2b, 0x00, 0x3b};
+const std::vector<uint8_t> KGifImmense{
+    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x60, 0xea, 0x60, 0xea, 0xf1, 0x00, 0x00, 0xff,
+    0x00, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00,
+    0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b};
+
+TEST(ImageVersJPEG, GIFDecodeeDansSesLimites) {
+  const TImageRVB i = DecoderGIF(KGifRvb.data(), KGifRvb.size());
+  ASSERT_EQ(i.Largeur, 3);
+  ASSERT_EQ(i.Hauteur, 2);
+  const std::vector<uint8_t> LAttendus{255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 255, 0, 255, 0, 255, 255, 255};
+  EXPECT_EQ(i.Pixels, LAttendus);
+  const std::vector<uint8_t> j = ImageVersJPEG(KGifRvb, u".GIF");
+  int32_t l = 0, h = 0;
+  ASSERT_TRUE(DimensionsJPEG(j.data(), j.size(), l, h));
+  EXPECT_EQ(l, 3);
+  EXPECT_EQ(h, 2);
+  EXPECT_THROW(DecoderGIF(KGifImmense.data(), KGifImmense.size()), EImageInvalide);
+  for (size_t n : {size_t{0}, size_t{6}, size_t{13}, size_t{40}, KGifRvb.size() - 4})
+    EXPECT_THROW(DecoderGIF(KGifRvb.data(), n), EImageInvalide) << n;
+}
+
 // --- Picture rescaling.
 
 TImageWIC ImageUnie(int32_t l, int32_t h) {
