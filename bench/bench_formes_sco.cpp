@@ -47,9 +47,17 @@ struct TEcoleStockee {
     // Declares the stored forms over the generated tables (ending a read
     // would empty them).
     Net->SetVersion(TNetBaseFormesSco::VersionProgrammeSco(), false);
+    // The generated school does not fill every reference that the stored
+    // forms require: a refused write is reported by the benchmarks.
     IPtr<IErreur> e;
-    Net->CreerBase(Fichier, {}, e, {}, nullptr);
+    try {
+      Net->CreerBase(Fichier, {}, e, {}, nullptr);
+      if (e) Erreur = VersUtf8(e->GetMessage());
+    } catch (const Exception& x) {
+      Erreur = VersUtf8(x.Message());
+    }
   }
+  std::string Erreur;
   ~TEcoleStockee() { Net = nullptr; }
 };
 
@@ -60,6 +68,10 @@ TEcoleStockee& Ecole() {
 
 void BM_EcoleEcrite(benchmark::State& s) {
   TEcoleStockee& LEcole = Ecole();
+  if (!LEcole.Erreur.empty()) {
+    s.SkipWithError(LEcole.Erreur.c_str());
+    return;
+  }
   for (auto _ : s) {
     IPtr<IErreur> e;
     LEcole.Net->EnregistrerBase({}, e, 0, nullptr);
@@ -71,6 +83,10 @@ void BM_EcoleEcrite(benchmark::State& s) {
 BENCHMARK(BM_EcoleEcrite)->Unit(benchmark::kMillisecond);
 
 void BM_EcoleLue(benchmark::State& s) {
+  if (!Ecole().Erreur.empty()) {
+    s.SkipWithError(Ecole().Erreur.c_str());
+    return;
+  }
   const UString LFichier = Ecole().Fichier;
   for (auto _ : s) {
     s.PauseTiming();
@@ -88,6 +104,10 @@ BENCHMARK(BM_EcoleLue)->Unit(benchmark::kMillisecond);
 
 // The same bytes copied with one write and an fsync.
 void BM_EcoleCopieSimple(benchmark::State& s) {
+  if (!Ecole().Erreur.empty()) {
+    s.SkipWithError(Ecole().Erreur.c_str());
+    return;
+  }
   const std::string LSource = VersUtf8(Ecole().Fichier);
   const std::string LCible = Dossier() + "/copie.nbe";
   for (auto _ : s) {
