@@ -64,11 +64,11 @@ class TParamAppelSynchroneInvocationService : public TObjetInterfacable,
       throw EAbort(Charger(RS_AttenteInterrompue));
     }
     Terminer();
-    if (FErreur) {
-      if (FInterrompu) throw EAbort(FMessages);
-      throw Exception(FMessages);
-    }
+    if (FErreur && FInterrompu) throw EAbort(FMessages);
+    // A peer gone during the call closes the channel; a write refused on the
+    // way (broken pipe) is that same closing, whichever the system told first.
     if (FCanal == -1) throw Exception(Charger(RS_CanalFerme));
+    if (FErreur) throw Exception(FMessages);
   }
 
   void SurDemarrage() override {}

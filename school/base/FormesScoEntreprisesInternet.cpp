@@ -134,6 +134,8 @@ class TGestionnaireArticlesInitiauxFonctionPersonnel : public TGestionnaireArtic
   using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
   void CreerArticlesInitiaux(bool ARechercheSeule) override {
     TXiFonctionPersonnel* t = FBaseXiSco->XiFonctionPersonnel();
+    t->ViderPredefinis();
+    t->NumeroFonctionProfesseur = 0;
     for (const TFonctionPersonnelPredefinie& p : KFonctionsPersonnelPredefinies) {
       uint32_t n = Chercher(t, [&](const TypeFonctionPersonnel& r) { return r.OrigineCreation == p.Origine; });
       if (n == 0) n = Chercher(t, [&](const TypeFonctionPersonnel& r) { return r.Nom == p.Nom; });
@@ -218,6 +220,7 @@ class TGestionnaireArticlesInitiauxInfoMedicale : public TGestionnaireArticlesIn
   using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
   void CreerArticlesInitiaux(bool ARechercheSeule) override {
     TXiInfoMedicale* t = FBaseXiSco->XiInfoMedicale();
+    t->ViderPredefinis();
     for (const TInfoMedicalePredefinie& p : KInfosMedicalesPredefinies) {
       uint32_t n = Chercher(t, [&](const TypeInfoMedicale& r) { return r.OrigineCreation == p.Origine; });
       if (n == 0 && !ARechercheSeule) {

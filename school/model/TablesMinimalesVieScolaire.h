@@ -379,11 +379,13 @@ class TXiFonctionEntreprise : public TXiSco<TypeFonctionEntreprise> {
 };
 
 // A table whose initial step finds or creates predefined articles and keeps
-// their numbers (each once, in the order found).
+// their numbers (each once, in the order found; the step starts the list
+// afresh, so a base emptied and read again holds no stale number).
 template <class T>
 class TXiScoPredefinis : public TXiSco<T> {
  public:
   const std::vector<uint32_t>& Predefinis() const { return FPredefinis; }
+  void ViderPredefinis() { FPredefinis.clear(); }
   void AjouterPredefini(uint32_t ANumero) {
     if (ANumero != 0 && std::find(FPredefinis.begin(), FPredefinis.end(), ANumero) == FPredefinis.end())
       FPredefinis.push_back(ANumero);

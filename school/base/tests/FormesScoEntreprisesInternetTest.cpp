@@ -286,10 +286,15 @@ TEST_F(FormesEntreprises, FonctionsPredefiniesTrouveesOuCreees) {
   EXPECT_EQ(r.GenreFonction, FP_Autre);
   t->Lire(LCpe, r);
   EXPECT_EQ(r.OrigineCreation, OCFP_Utilisateur);
-  // A second pass creates nothing.
+  // A second pass creates nothing and lists the same functions; a deleted
+  // one leaves the list.
   Services->Appels.clear();
   b.Xi()->TraiterArticlesInitiaux(&TXiFonctionPersonnel::ClasseStatique(), false);
   EXPECT_TRUE(Services->Appels.empty());
+  EXPECT_EQ(t->Predefinis().size(), 5u);
+  t->DoSupprimer(LCpe);
+  b.Xi()->TraiterArticlesInitiaux(&TXiFonctionPersonnel::ClasseStatique(), true);
+  EXPECT_EQ(t->Predefinis().size(), 4u);
 }
 
 TEST_F(FormesEntreprises, UneCreationRefuseeEstTraceeEtLesAutresFaites) {
