@@ -14,6 +14,22 @@ TypeProduitCorvalis ProduitDeDeclaration(const TDeclarationTableStockee& ADeclar
   return p >= PCV_NEBRIX && p <= PCV_QT ? p : PCV_QT;
 }
 
+std::array<TypeVersion, 4> DepuisProduits(TypeVersion ANebrix, TypeVersion AKiv,
+                                          TypeVersion AMalvero, TypeVersion AQt) {
+  return {std::move(ANebrix), std::move(AKiv), std::move(AMalvero), std::move(AQt)};
+}
+
+TDeclarationTableStockee DeclarerTable(const char16_t* ANom, const TClasse* AClasseTable,
+                                       TNetBase::TConstructeurNetXi AFormeCourante,
+                                       std::array<TypeVersion, 4> ADepuis) {
+  TDeclarationTableStockee d;
+  d.Nom = ANom;
+  d.ClasseTable = AClasseTable;
+  d.FormeCourante = AFormeCourante;
+  d.Depuis = std::move(ADepuis);
+  return d;
+}
+
 const TypeVersion& VersionDepuis(const TDeclarationTableStockee& ADeclaration,
                                  TypeProduitCorvalis AProduit) {
   return ADeclaration.Depuis[ProduitDeDeclaration(ADeclaration, AProduit) - 1];

@@ -50,6 +50,15 @@ struct TDeclarationTableStockee {
   std::function<void(TNetXi& AForme)> ActionsPostLecture;
 };
 
+// The since-versions of the products 1 to 4 (the empty version: every version).
+std::array<TypeVersion, 4> DepuisProduits(TypeVersion ANebrix, TypeVersion AKiv,
+                                          TypeVersion AMalvero, TypeVersion AQt = TypeVersion());
+// A declaration holding its name, memory table class (none for an obsolete
+// table), current form and since-versions; the caller fills the rest.
+TDeclarationTableStockee DeclarerTable(const char16_t* ANom, const TClasse* AClasseTable,
+                                       TNetBase::TConstructeurNetXi AFormeCourante,
+                                       std::array<TypeVersion, 4> ADepuis = {});
+
 // The product as the declaration counts it: 1..4, else ProduitHorsListe.
 TypeProduitCorvalis ProduitDeDeclaration(const TDeclarationTableStockee& ADeclaration,
                                          TypeProduitCorvalis AProduit);

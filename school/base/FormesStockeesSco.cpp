@@ -141,6 +141,13 @@ const TListeDeclarationsTables& DeclarationsTablesSco() {
     AjouterDeclarationsAbsencesAvant24(l);
     AjouterDeclarationsElevesEntetes(l);
     AjouterDeclarationsEntreprisesInternet(l);
+    AjouterDeclarationsLettresModeles(l);
+    AjouterDeclarationsMotifsPersonnels(l);
+    AjouterDeclarationsPunitionsRegimes(l);
+    AjouterDeclarationsRencontresSanctions(l);
+    AjouterDeclarationsBulletinsDevoirs(l);
+    AjouterDeclarationsCompetences(l);
+    AjouterDeclarationsQCMServices(l);
     // In the base's order; a table outside it (none in a complete build) last.
     std::stable_sort(l.begin(), l.end(), [](const TDeclarationTableStockee* a, const TDeclarationTableStockee* b) {
       const uint32_t ra = static_cast<uint32_t>(RangTableSco(a->Nom));

@@ -37,6 +37,27 @@ void AjouterDeclarationsElevesEntetes(TListeDeclarationsTables& AListe);
 // staff functions, medical items.
 void AjouterDeclarationsEntreprisesInternet(TListeDeclarationsTables& AListe);
 
+// Sent letters, letter and mail templates, kinship links to orientation models.
+void AjouterDeclarationsLettresModeles(TListeDeclarationsTables& AListe);
+// Absence, lateness and exit motives, punishment and sanction kinds, dossier
+// subjects to staff.
+void AjouterDeclarationsMotifsPersonnels(TListeDeclarationsTables& AListe);
+// Professions, punishments, the web-publication settings tree, regimes and
+// the school-life association tables.
+void AjouterDeclarationsPunitionsRegimes(TListeDeclarationsTables& AListe);
+// The remaining school-life relations, meetings, responsibles, lateness,
+// sanctions, sessions, signatures and SMS.
+void AjouterDeclarationsRencontresSanctions(TListeDeclarationsTables& AListe);
+// Appreciations, report-card layouts, councils, tests, assessments, exam
+// series.
+void AjouterDeclarationsBulletinsDevoirs(TListeDeclarationsTables& AListe);
+// Report-book items to natures, acquisition levels to competence pillars,
+// teacher history, progressions.
+void AjouterDeclarationsCompetences(TListeDeclarationsTables& AListe);
+// Quizzes, the grading and competence association tables, grading
+// services, simulations.
+void AjouterDeclarationsQCMServices(TListeDeclarationsTables& AListe);
+
 // The rank of the stored table ANom in the order in which a school base
 // declares its tables (from 0), or -1 for a name outside it.
 int32_t RangTableSco(const UString& ANom);

@@ -1,0 +1,7 @@
+#include "school/base/FormesStockeesSco.h"
+
+namespace tessaron {
+
+void AjouterDeclarationsCompetences(TListeDeclarationsTables&) {}
+
+}  // namespace tessaron

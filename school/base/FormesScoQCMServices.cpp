@@ -1,0 +1,7 @@
+#include "school/base/FormesStockeesSco.h"
+
+namespace tessaron {
+
+void AjouterDeclarationsQCMServices(TListeDeclarationsTables&) {}
+
+}  // namespace tessaron
