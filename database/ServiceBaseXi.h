@@ -21,12 +21,17 @@ IPtr<I> Service(const TBaseXi* ABase) {
   return LListe->GetService<I>();
 }
 
+// The service I when the list declares it; none otherwise (no raise).
+template <class I>
+IPtr<I> ServiceRecense(const TListeProxiesServicesInvocables* AListe) {
+  if (!AListe || !AListe->ProxyRecense(I::IID)) return nullptr;
+  return AListe->GetService<I>();
+}
+
 // The service I when the base's list declares it; none otherwise (no raise).
 template <class I>
 IPtr<I> ServiceRecense(const TBaseXi* ABase) {
-  TListeProxiesServicesInvocables* LListe = ABase ? ABase->ListeProxies() : nullptr;
-  if (!LListe || !LListe->ProxyRecense(I::IID)) return nullptr;
-  return LListe->GetService<I>();
+  return ServiceRecense<I>(ABase ? ABase->ListeProxies() : nullptr);
 }
 
 }  // namespace tessaron

@@ -15,6 +15,7 @@
 #include "database/NetBase.h"
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
+#include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
@@ -174,14 +175,6 @@ T* JeuDeParametres(TBaseXi* ABase) {
   for (int32_t i = 0; i < ABase->NbParametresBase(); ++i)
     if (auto* p = dynamic_cast<T*>(ABase->GetParametresBaseFromIndex(i))) return p;
   return nullptr;
-}
-
-// The base's service of interface I; nil when its list has no such proxy.
-template <class I>
-IPtr<I> ServiceRecense(TBaseXi* ABase) {
-  TListeProxiesServicesInvocables* LListe = ABase ? ABase->ListeProxies() : nullptr;
-  if (!LListe || !LListe->ProxyRecense(I::IID)) return nullptr;
-  return LListe->GetService<I>();
 }
 
 // The base emptied and read again from its own file, in state 11; a
@@ -581,13 +574,13 @@ IPtr<TInfosFlux> TGestionExploitationFluxNetBaseSco::Exploiter(int32_t AIdentCli
 
   LBaseXi = LBase->GetBaseXi();
   if (IPtr<IServiceArchivage> LService =
-          LArchivage ? flux_net_base::ServiceRecense<IServiceArchivage>(LBaseXi) : nullptr)
+          LArchivage ? ServiceRecense<IServiceArchivage>(LBaseXi) : nullptr)
     LService->ModifierParametres(false, a.ArchivageActif, a.OptionsArchivage, a.HeureArchivage,
                                  a.NombreArchivesMax, a.RepertoireArchivage,
                                  a.DateProchainArchivage, a.AvecPhoto, a.AvecDocJoint,
                                  a.AvecLettreType);
   if (IPtr<IServiceSauvegarde> LService =
-          LSauvegarde ? flux_net_base::ServiceRecense<IServiceSauvegarde>(LBaseXi) : nullptr)
+          LSauvegarde ? ServiceRecense<IServiceSauvegarde>(LBaseXi) : nullptr)
     LService->ModifierParametres(false, s.SauvegardeActive, s.FrequenceSauvegarde,
                                  s.RepertoireSauvegarde, s.CompteurDerniereSauvegarde,
                                  s.DateDerniereSauvegarde);

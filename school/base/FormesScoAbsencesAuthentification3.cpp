@@ -42,17 +42,6 @@ const std::array<TypeVersion, 4> KDepuis20 = {KV20, KV20, KV20, KV20};
 const std::array<TypeVersion, 4> KDepuis20Nebrix = {KV20, TypeVersion(), TypeVersion(),
                                                     TypeVersion()};
 
-TDeclarationTableStockee Declaration(const char16_t* ANom, const TClasse& AClasse,
-                                     TNetBase::TConstructeurNetXi AForme,
-                                     const std::array<TypeVersion, 4>& ADepuis) {
-  TDeclarationTableStockee r;
-  r.Nom = ANom;
-  r.ClasseTable = &AClasse;
-  r.FormeCourante = AForme;
-  r.Depuis = ADepuis;
-  return r;
-}
-
 // --- CIVILITE.
 
 struct TypeNetCivilite {
@@ -478,8 +467,8 @@ class TNetDepartement : public TNetXiScoType<TypeDepartement, TypeNetDepartement
 
 const TDeclarationTableStockee& DeclarationCivilite() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = Declaration(u"CIVILITE", TXiCivilite::ClasseStatique(),
-                                             &ConstruireForme<TNetCivilite>, KDepuis20Nebrix);
+    TDeclarationTableStockee r = DeclarerTable(u"CIVILITE", &TXiCivilite::ClasseStatique(),
+                                               &ConstruireForme<TNetCivilite>, KDepuis20Nebrix);
     r.Createur = [](TBaseXi* b) -> IPtr<IGestionnaireArticlesInitiaux> {
       return Nouveau<TGestionnaireArticlesInitiauxCivilite>(b);
     };
@@ -491,39 +480,39 @@ const TDeclarationTableStockee& DeclarationCivilite() {
 const TDeclarationTableStockee& DeclarationCommentaireOrientation() {
   static const TDeclarationTableStockee d = [] {
     const TypeVersion v{21, 0, 0, 0};
-    return Declaration(u"COMMENTAIREORIENTATION", TXiCommentaireOrientation::ClasseStatique(),
-                       &ConstruireForme<TNetCommentaireOrientation>, {v, v, v, v});
+    return DeclarerTable(u"COMMENTAIREORIENTATION", &TXiCommentaireOrientation::ClasseStatique(),
+                         &ConstruireForme<TNetCommentaireOrientation>, {v, v, v, v});
   }();
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationCommunication() {
-  static const TDeclarationTableStockee d =
-      Declaration(u"COMMUNICATION", TXiCommunication::ClasseStatique(),
-                  &ConstruireForme<TNetCommunication>, {KV20, KV20, TypeVersion(), TypeVersion()});
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"COMMUNICATION", &TXiCommunication::ClasseStatique(), &ConstruireForme<TNetCommunication>,
+      {KV20, KV20, TypeVersion(), TypeVersion()});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationCompagnieAssurance() {
   static const TDeclarationTableStockee d =
-      Declaration(u"COMPAGNIEASSURANCE", TXiCompagnieAssurance::ClasseStatique(),
-                  &ConstruireForme<TNetCompagnieAssurance>, KDepuis20);
+      DeclarerTable(u"COMPAGNIEASSURANCE", &TXiCompagnieAssurance::ClasseStatique(),
+                    &ConstruireForme<TNetCompagnieAssurance>, KDepuis20);
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationControleDemiPension() {
   static const TDeclarationTableStockee d =
-      Declaration(u"CONTROLEDEMIPENSION", TXiControleDemiPension::ClasseStatique(),
-                  &ConstruireForme<TNetControleDemiPension>,
-                  {KV20, TypeVersion{16, 0, 0, 0}, TypeVersion{10, 0, 0, 0}, TypeVersion()});
+      DeclarerTable(u"CONTROLEDEMIPENSION", &TXiControleDemiPension::ClasseStatique(),
+                    &ConstruireForme<TNetControleDemiPension>,
+                    {KV20, TypeVersion{16, 0, 0, 0}, TypeVersion{10, 0, 0, 0}, TypeVersion()});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationConvocationVieScolaire() {
   static const TDeclarationTableStockee d = [] {
     const TypeVersion v{22, 0, 0, 0};
-    return Declaration(u"CONVOCATIONVIESCOLAIRE", TXiConvocationVieScolaire::ClasseStatique(),
-                       &ConstruireForme<TNetConvocationVieScolaire>, {v, v, v, v});
+    return DeclarerTable(u"CONVOCATIONVIESCOLAIRE", &TXiConvocationVieScolaire::ClasseStatique(),
+                         &ConstruireForme<TNetConvocationVieScolaire>, {v, v, v, v});
   }();
   return d;
 }
@@ -531,32 +520,32 @@ const TDeclarationTableStockee& DeclarationConvocationVieScolaire() {
 const TDeclarationTableStockee& DeclarationConvocationVieScolaireEvenement() {
   static const TDeclarationTableStockee d = [] {
     const TypeVersion v{22, 0, 0, 0};
-    return Declaration(u"CONVOCATIONVIESCOLAIREEVENEMENT",
-                       TXiConvocationVieScolaireEvenement::ClasseStatique(),
-                       &ConstruireForme<TNetConvocationVieScolaireEvenement>, {v, v, v, v});
+    return DeclarerTable(u"CONVOCATIONVIESCOLAIREEVENEMENT",
+                         &TXiConvocationVieScolaireEvenement::ClasseStatique(),
+                         &ConstruireForme<TNetConvocationVieScolaireEvenement>, {v, v, v, v});
   }();
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationCoordonnees() {
-  static const TDeclarationTableStockee d = Declaration(
-      u"COORDONNEES", TXiCoordonnees::ClasseStatique(), &ConstruireForme<TNetCoordonnees>,
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"COORDONNEES", &TXiCoordonnees::ClasseStatique(), &ConstruireForme<TNetCoordonnees>,
       {KV20, TypeVersion{16, 0, 0, 0}, TypeVersion{12, 0, 0, 0}, TypeVersion()});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationCopieGroupeUtilisateur() {
   static const TDeclarationTableStockee d =
-      Declaration(u"COPIEGROUPEUTILISATEUR", TXiCopieGroupeUtilisateur::ClasseStatique(),
-                  &ConstruireForme<TNetCopieGroupeUtilisateur>, KDepuis20);
+      DeclarerTable(u"COPIEGROUPEUTILISATEUR", &TXiCopieGroupeUtilisateur::ClasseStatique(),
+                    &ConstruireForme<TNetCopieGroupeUtilisateur>, KDepuis20);
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationCopieUtilisateur() {
   static const TDeclarationTableStockee d = [] {
     TDeclarationTableStockee r =
-        Declaration(u"COPIEUTILISATEUR", TXiCopieUtilisateur::ClasseStatique(),
-                    &ConstruireForme<TNetCopieUtilisateur>, KDepuis20);
+        DeclarerTable(u"COPIEUTILISATEUR", &TXiCopieUtilisateur::ClasseStatique(),
+                      &ConstruireForme<TNetCopieUtilisateur>, KDepuis20);
     r.FormesAnciennes = {
         {TypeVersion{22, 0, 0}, &ConstruireForme<TNetCopieUtilisateurAvant22_0_0>}};
     return r;
@@ -566,29 +555,29 @@ const TDeclarationTableStockee& DeclarationCopieUtilisateur() {
 
 const TDeclarationTableStockee& DeclarationDatesSession() {
   static const TDeclarationTableStockee d =
-      Declaration(u"DATESSESSION", TXiDatesSession::ClasseStatique(),
-                  &ConstruireForme<TNetDatesSession>, KDepuis20);
+      DeclarerTable(u"DATESSESSION", &TXiDatesSession::ClasseStatique(),
+                    &ConstruireForme<TNetDatesSession>, KDepuis20);
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationDatesStage() {
-  static const TDeclarationTableStockee d = Declaration(
-      u"DATESSTAGE", TXiDatesStage::ClasseStatique(), &ConstruireForme<TNetDatesStage>, KDepuis20);
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"DATESSTAGE", &TXiDatesStage::ClasseStatique(), &ConstruireForme<TNetDatesStage>, KDepuis20);
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationDemiJourneeFermeeDEP() {
   static const TDeclarationTableStockee d = [] {
     const TypeVersion v{24, 0, 0, 0};
-    return Declaration(u"DEMIJOURNEEFERMEEDEP", TXiDemiJourneeFermeeDEP::ClasseStatique(),
-                       &ConstruireForme<TNetDemiJourneeFermeeDEP>, {v, v, v, v});
+    return DeclarerTable(u"DEMIJOURNEEFERMEEDEP", &TXiDemiJourneeFermeeDEP::ClasseStatique(),
+                         &ConstruireForme<TNetDemiJourneeFermeeDEP>, {v, v, v, v});
   }();
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationDepartement() {
-  static const TDeclarationTableStockee d = Declaration(
-      u"DEPARTEMENT", TXiDepartement::ClasseStatique(), &ConstruireForme<TNetDepartement>,
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"DEPARTEMENT", &TXiDepartement::ClasseStatique(), &ConstruireForme<TNetDepartement>,
       {KV20, TypeVersion{16, 0, 0, 0}, TypeVersion(), TypeVersion()});
   return d;
 }

@@ -338,16 +338,6 @@ TypeVersion V(uint8_t AMajeure) {
   return TypeVersion{AMajeure, 0, 0, 0};
 }
 
-template <class TForme, class TTable>
-TDeclarationTableStockee Declaration(const char16_t* ANom, std::array<TypeVersion, 4> ADepuis) {
-  TDeclarationTableStockee d;
-  d.Nom = ANom;
-  d.ClasseTable = &TTable::ClasseStatique();
-  d.FormeCourante = &ConstruireForme<TForme>;
-  d.Depuis = std::move(ADepuis);
-  return d;
-}
-
 template <class TGestionnaire>
 IPtr<IGestionnaireArticlesInitiaux> Createur(TBaseXi* ABase) {
   return Nouveau<TGestionnaire>(ABase);
@@ -359,8 +349,8 @@ IPtr<IGestionnaireArticlesInitiaux> Createur(TBaseXi* ABase) {
 
 const TDeclarationTableStockee& DeclarationClasse() {
   static const TDeclarationTableStockee d = [] {
-    auto r = formes_classes::Declaration<TNetClasse, TXiClasse>(
-        u"CLASSE", {formes_classes::V(20), {}, {}, {}});
+    auto r = DeclarerTable(u"CLASSE", &TXiClasse::ClasseStatique(), &ConstruireForme<TNetClasse>,
+                           {formes_classes::V(20), {}, {}, {}});
     r.FormesAnciennes = {{formes_classes::V(24), &ConstruireForme<TNetClasseAvant2400>}};
     r.Createur = &formes_classes::Createur<formes_classes::TGestionnaireArticlesInitiauxClasse>;
     r.ActionsPostLecture = [](TNetXi& AForme) {
@@ -377,8 +367,9 @@ const TDeclarationTableStockee& DeclarationClasse() {
 
 const TDeclarationTableStockee& DeclarationClassePrev() {
   static const TDeclarationTableStockee d = [] {
-    auto r = formes_classes::Declaration<formes_classes::TNetClassePrev, TXiClassePrev>(
-        u"CLASSEPREV", {formes_classes::V(20), {}, formes_classes::V(12), {}});
+    auto r = DeclarerTable(u"CLASSEPREV", &TXiClassePrev::ClasseStatique(),
+                           &ConstruireForme<formes_classes::TNetClassePrev>,
+                           {formes_classes::V(20), {}, formes_classes::V(12), {}});
     r.FormesAnciennes = {
         {formes_classes::V(24), &ConstruireForme<formes_classes::TNetClassePrevAvant2400>}};
     r.Createur = &formes_classes::Createur<formes_classes::TGestionnaireArticlesInitiauxClassePrev>;
@@ -389,33 +380,33 @@ const TDeclarationTableStockee& DeclarationClassePrev() {
 
 const TDeclarationTableStockee& DeclarationContrainteMatiereClasse() {
   static const TDeclarationTableStockee d =
-      formes_classes::Declaration<formes_classes::TNetContrainteMatiereClasse,
-                                  TXiContrainteMatiereClasse>(
-          u"CONTRAINTEMATIERECLASSE", {formes_classes::V(20), {}, formes_classes::V(20), {}});
+      DeclarerTable(u"CONTRAINTEMATIERECLASSE", &TXiContrainteMatiereClasse::ClasseStatique(),
+                    &ConstruireForme<formes_classes::TNetContrainteMatiereClasse>,
+                    {formes_classes::V(20), {}, formes_classes::V(20), {}});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationContraintesClasse() {
   static const TDeclarationTableStockee d =
-      formes_classes::Declaration<formes_classes::TNetContraintesClasse, TXiContraintesClasse>(
-          u"CONTRAINTESCLASSE",
-          {formes_classes::V(20), formes_classes::V(16), formes_classes::V(12), {}});
+      DeclarerTable(u"CONTRAINTESCLASSE", &TXiContraintesClasse::ClasseStatique(),
+                    &ConstruireForme<formes_classes::TNetContraintesClasse>,
+                    {formes_classes::V(20), formes_classes::V(16), formes_classes::V(12), {}});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationContraintesProfesseur() {
   static const TDeclarationTableStockee d =
-      formes_classes::Declaration<formes_classes::TNetContraintesProfesseur,
-                                  TXiContraintesProfesseur>(
-          u"CONTRAINTESPROFESSEUR",
-          {formes_classes::V(20), formes_classes::V(16), formes_classes::V(12), {}});
+      DeclarerTable(u"CONTRAINTESPROFESSEUR", &TXiContraintesProfesseur::ClasseStatique(),
+                    &ConstruireForme<formes_classes::TNetContraintesProfesseur>,
+                    {formes_classes::V(20), formes_classes::V(16), formes_classes::V(12), {}});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationContrat() {
   static const TDeclarationTableStockee d = [] {
-    auto r = formes_classes::Declaration<formes_classes::TNetContrat, TXiContrat>(
-        u"CONTRAT", {formes_classes::V(20), {}, formes_classes::V(12), {}});
+    auto r = DeclarerTable(u"CONTRAT", &TXiContrat::ClasseStatique(),
+                           &ConstruireForme<formes_classes::TNetContrat>,
+                           {formes_classes::V(20), {}, formes_classes::V(12), {}});
     r.Createur = &formes_classes::Createur<formes_classes::TGestionnaireArticlesInitiauxContrat>;
     return r;
   }();
@@ -424,8 +415,9 @@ const TDeclarationTableStockee& DeclarationContrat() {
 
 const TDeclarationTableStockee& DeclarationCorrespondance() {
   static const TDeclarationTableStockee d =
-      formes_classes::Declaration<formes_classes::TNetCorrespondance, TXiCorrespondance>(
-          u"CORRESPONDANCE", {formes_classes::V(20), formes_classes::V(20), {}, {}});
+      DeclarerTable(u"CORRESPONDANCE", &TXiCorrespondance::ClasseStatique(),
+                    &ConstruireForme<formes_classes::TNetCorrespondance>,
+                    {formes_classes::V(20), formes_classes::V(20), {}, {}});
   return d;
 }
 

@@ -485,16 +485,6 @@ class TNetDivisionGEP : public TNetXiScoType<TypeDivisionGEP, TypeNetDivisionGEP
   }
 };
 
-template <class TForme, class TTable>
-TDeclarationTableStockee Declaration(const char16_t* ANom, std::array<TypeVersion, 4> ADepuis) {
-  TDeclarationTableStockee d;
-  d.Nom = ANom;
-  d.ClasseTable = &TTable::ClasseStatique();
-  d.FormeCourante = &ConstruireForme<TForme>;
-  d.Depuis = std::move(ADepuis);
-  return d;
-}
-
 // The converters of older bases, when the course form was created.
 void ConvertisseursCours(TNetBase& ABase, TDictionnaireConvertisseurs& ADictionnaire) {
   auto* LSco = dynamic_cast<TBaseXiSco*>(ABase.GetBaseXi());
@@ -521,8 +511,8 @@ void ConvertisseursCours(TNetBase& ABase, TDictionnaireConvertisseurs& ADictionn
 
 const TDeclarationTableStockee& DeclarationCours() {
   static const TDeclarationTableStockee d = [] {
-    auto r =
-        formes_cours::Declaration<TNetCours, TXiCours>(u"COURS", {formes_cours::V(20), {}, {}, {}});
+    auto r = DeclarerTable(u"COURS", &TXiCours::ClasseStatique(), &ConstruireForme<TNetCours>,
+                           {formes_cours::V(20), {}, {}, {}});
     r.FormesAnciennes = {{TypeVersion{23}, &ConstruireForme<TNetCoursScoAvant23_0_0>}};
     r.Convertisseurs = &formes_cours::ConvertisseursCours;
     return r;
@@ -532,8 +522,9 @@ const TDeclarationTableStockee& DeclarationCours() {
 
 const TDeclarationTableStockee& DeclarationCoursPrevisionnel() {
   static const TDeclarationTableStockee d = [] {
-    auto r = formes_cours::Declaration<formes_cours::TNetCoursPrevisionnel, TXiCoursPrevisionnel>(
-        u"COURSPREVISIONNEL", {formes_cours::V(20), {}, formes_cours::V(20), {}});
+    auto r = DeclarerTable(u"COURSPREVISIONNEL", &TXiCoursPrevisionnel::ClasseStatique(),
+                           &ConstruireForme<formes_cours::TNetCoursPrevisionnel>,
+                           {formes_cours::V(20), {}, formes_cours::V(20), {}});
     r.FormesAnciennes = {
         {formes_cours::V(24), &ConstruireForme<formes_cours::TNetCoursPrevisionnelAvant2400>}};
     return r;
@@ -543,29 +534,33 @@ const TDeclarationTableStockee& DeclarationCoursPrevisionnel() {
 
 const TDeclarationTableStockee& DeclarationDiscipline() {
   static const TDeclarationTableStockee d =
-      formes_cours::Declaration<formes_cours::TNetDiscipline, TXiDiscipline>(
-          u"DISCIPLINE", {formes_cours::V(20), {}, formes_cours::V(9), {}});
+      DeclarerTable(u"DISCIPLINE", &TXiDiscipline::ClasseStatique(),
+                    &ConstruireForme<formes_cours::TNetDiscipline>,
+                    {formes_cours::V(20), {}, formes_cours::V(9), {}});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationDisciplineGEP() {
   static const TDeclarationTableStockee d =
-      formes_cours::Declaration<formes_cours::TNetDisciplineGEP, TXiDisciplineGEP>(
-          u"DISCIPLINEGEP", {formes_cours::V(20), {}, formes_cours::V(12), {}});
+      DeclarerTable(u"DISCIPLINEGEP", &TXiDisciplineGEP::ClasseStatique(),
+                    &ConstruireForme<formes_cours::TNetDisciplineGEP>,
+                    {formes_cours::V(20), {}, formes_cours::V(12), {}});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationDisponibilite() {
   static const TDeclarationTableStockee d =
-      formes_cours::Declaration<formes_cours::TNetDisponibilite, TXiDisponibilite>(
-          u"DISPONIBILITE", {formes_cours::V(20), {}, formes_cours::V(20), {}});
+      DeclarerTable(u"DISPONIBILITE", &TXiDisponibilite::ClasseStatique(),
+                    &ConstruireForme<formes_cours::TNetDisponibilite>,
+                    {formes_cours::V(20), {}, formes_cours::V(20), {}});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationDivisionGEP() {
   static const TDeclarationTableStockee d =
-      formes_cours::Declaration<formes_cours::TNetDivisionGEP, TXiDivisionGEP>(
-          u"DIVISIONGEP", {formes_cours::V(20), {}, formes_cours::V(12), {}});
+      DeclarerTable(u"DIVISIONGEP", &TXiDivisionGEP::ClasseStatique(),
+                    &ConstruireForme<formes_cours::TNetDivisionGEP>,
+                    {formes_cours::V(20), {}, formes_cours::V(12), {}});
   return d;
 }
 

@@ -517,22 +517,6 @@ class TNetEntete : public TNetXiTransType<TypeEntete, TypeNetEnteteCP> {
 
 // --- Declarations.
 
-// Since-versions for PCV_NEBRIX, PCV_KIV, PCV_MALVERO, PCV_QT.
-std::array<TypeVersion, 4> DepuisEE(TypeVersion ANebrix, TypeVersion AKiv, TypeVersion AMalvero,
-                                    TypeVersion AAutres = {}) {
-  return {std::move(ANebrix), std::move(AKiv), std::move(AMalvero), std::move(AAutres)};
-}
-
-template <class TForme, class TTable>
-TDeclarationTableStockee DeclarationEE(const char16_t* ANom, std::array<TypeVersion, 4> ADepuis) {
-  TDeclarationTableStockee d;
-  d.Nom = ANom;
-  d.ClasseTable = &TTable::ClasseStatique();
-  d.FormeCourante = &ConstruireForme<TForme>;
-  d.Depuis = std::move(ADepuis);
-  return d;
-}
-
 const TypeVersion KV20EE{20, 0, 0, 0};
 
 TBaseXiSco* BaseScoEE(TNetBase& ABase) {
@@ -543,43 +527,47 @@ TBaseXiSco* BaseScoEE(TNetBase& ABase) {
 
 const TDeclarationTableStockee& DeclarationDispense() {
   static const TDeclarationTableStockee d =
-      DeclarationEE<TNetDispense, TXiDispense>(u"DISPENSE", DepuisEE(KV20EE, KV20EE, {}));
+      DeclarerTable(u"DISPENSE", &TXiDispense::ClasseStatique(), &ConstruireForme<TNetDispense>,
+                    DepuisProduits(KV20EE, KV20EE, {}));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationDisponibiliteRencontre() {
-  static const TDeclarationTableStockee d =
-      DeclarationEE<TNetDisponibiliteRencontre, TXiDisponibiliteRencontre>(
-          u"DISPONIBILITERENCONTRE", DepuisEE(KV20EE, {}, KV20EE));
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"DISPONIBILITERENCONTRE", &TXiDisponibiliteRencontre::ClasseStatique(),
+      &ConstruireForme<TNetDisponibiliteRencontre>, DepuisProduits(KV20EE, {}, KV20EE));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationDocJointEleve() {
   const TypeVersion v{24, 0, 0, 0};
   static const TDeclarationTableStockee d =
-      DeclarationEE<TNetDocJointEleve, TXiDocJointEleve>(u"DOCJOINTELEVE", DepuisEE(v, v, v, v));
+      DeclarerTable(u"DOCJOINTELEVE", &TXiDocJointEleve::ClasseStatique(),
+                    &ConstruireForme<TNetDocJointEleve>, DepuisProduits(v, v, v, v));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationDocJointEtablissement() {
   static const TDeclarationTableStockee d =
-      DeclarationEE<TNetDocJointEtablissement, TXiDocJointEtablissement>(
-          u"DOCJOINTETABLISSEMENT", DepuisEE(KV20EE, KV20EE, TypeVersion{12, 0, 0, 0}));
+      DeclarerTable(u"DOCJOINTETABLISSEMENT", &TXiDocJointEtablissement::ClasseStatique(),
+                    &ConstruireForme<TNetDocJointEtablissement>,
+                    DepuisProduits(KV20EE, KV20EE, TypeVersion{12, 0, 0, 0}));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationDomaineProfessionnel() {
   static const TDeclarationTableStockee d =
-      DeclarationEE<TNetDomaineProfessionnel, TXiDomaineProfessionnel>(
-          u"DOMAINEPROFESSIONNEL",
-          DepuisEE(KV20EE, TypeVersion{16, 0, 0, 0}, TypeVersion{10, 0, 0, 0}));
+      DeclarerTable(u"DOMAINEPROFESSIONNEL", &TXiDomaineProfessionnel::ClasseStatique(),
+                    &ConstruireForme<TNetDomaineProfessionnel>,
+                    DepuisProduits(KV20EE, TypeVersion{16, 0, 0, 0}, TypeVersion{10, 0, 0, 0}));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationDossier() {
   static const TDeclarationTableStockee d = [] {
     TDeclarationTableStockee r =
-        DeclarationEE<TNetDossier, TXiDossier>(u"DOSSIER", DepuisEE(KV20EE, KV20EE, {}));
+        DeclarerTable(u"DOSSIER", &TXiDossier::ClasseStatique(), &ConstruireForme<TNetDossier>,
+                      DepuisProduits(KV20EE, KV20EE, {}));
     r.Convertisseurs = [](TNetBase& b, TDictionnaireConvertisseurs& c) {
       if (!(b.GetVersion() < TypeVersion{22}) || !b.GetNetTableParNom(u"DOSSIER")) return;
       if (TBaseXiSco* x = BaseScoEE(b))
@@ -600,8 +588,10 @@ TNetBase::TConstructeurNetXi FormeDossierMedical(bool AAvant24, bool AEcriture) 
 
 const TDeclarationTableStockee& DeclarationDossierMedical() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarationEE<TNetDossierMedical, TXiDossierMedical>(
-        u"DOSSIERMEDICAL", DepuisEE(KV20EE, TypeVersion{16, 0, 0, 0}, TypeVersion{10, 0, 0, 0}));
+    TDeclarationTableStockee r =
+        DeclarerTable(u"DOSSIERMEDICAL", &TXiDossierMedical::ClasseStatique(),
+                      &ConstruireForme<TNetDossierMedical>,
+                      DepuisProduits(KV20EE, TypeVersion{16, 0, 0, 0}, TypeVersion{10, 0, 0, 0}));
     r.FormesAnciennes = {{TypeVersion{24}, FormeDossierMedical(true)}};
     return r;
   }();
@@ -609,8 +599,9 @@ const TDeclarationTableStockee& DeclarationDossierMedical() {
 }
 
 const TDeclarationTableStockee& DeclarationElementDossier() {
-  static const TDeclarationTableStockee d = DeclarationEE<TNetElementDossier, TXiElementDossier>(
-      u"ELEMENTDOSSIER", DepuisEE(KV20EE, KV20EE, {}));
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"ELEMENTDOSSIER", &TXiElementDossier::ClasseStatique(),
+                    &ConstruireForme<TNetElementDossier>, DepuisProduits(KV20EE, KV20EE, {}));
   return d;
 }
 
@@ -635,7 +626,8 @@ TNetBase::TConstructeurNetXi FormeEleve(int AMajeureAvant, bool AEcriture) {
 
 const TDeclarationTableStockee& DeclarationEleve() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarationEE<TNetEleve, TXiEleve>(u"ELEVE", {});
+    TDeclarationTableStockee r =
+        DeclarerTable(u"ELEVE", &TXiEleve::ClasseStatique(), &ConstruireForme<TNetEleve>, {});
     r.FormesAnciennes = {{TypeVersion{21}, FormeEleve(21)},
                          {TypeVersion{22}, FormeEleve(22)},
                          {TypeVersion{23}, FormeEleve(23)},
@@ -660,7 +652,8 @@ TNetBase::TConstructeurNetXi FormeEleveGEP(bool AAvant22, bool AEcriture) {
 const TDeclarationTableStockee& DeclarationEleveGEP() {
   static const TDeclarationTableStockee d = [] {
     TDeclarationTableStockee r =
-        DeclarationEE<TNetEleveGEP, TXiEleveGEP>(u"ELEVEGEP", DepuisEE(KV20EE, {}, KV20EE));
+        DeclarerTable(u"ELEVEGEP", &TXiEleveGEP::ClasseStatique(), &ConstruireForme<TNetEleveGEP>,
+                      DepuisProduits(KV20EE, {}, KV20EE));
     r.FormesAnciennes = {{TypeVersion{22}, FormeEleveGEP(true)}};
     return r;
   }();
@@ -670,7 +663,8 @@ const TDeclarationTableStockee& DeclarationEleveGEP() {
 const TDeclarationTableStockee& DeclarationEntete() {
   static const TDeclarationTableStockee d = [] {
     TDeclarationTableStockee r =
-        DeclarationEE<TNetEntete, TXiEntete>(u"ENTETE", DepuisEE(KV20EE, KV20EE, KV20EE, KV20EE));
+        DeclarerTable(u"ENTETE", &TXiEntete::ClasseStatique(), &ConstruireForme<TNetEntete>,
+                      DepuisProduits(KV20EE, KV20EE, KV20EE, KV20EE));
     r.Createur = [](TBaseXi* b) -> IPtr<IGestionnaireArticlesInitiaux> {
       return Nouveau<TGestionnaireArticlesInitiauxEntete>(b);
     };

@@ -56,32 +56,10 @@ const TTextesPaysMP& TextesPaysMP(TypePaysDistribution APays) {
 }
 
 // The list's service of I; nil without list or proxy of I.
-template <class I>
-IPtr<I> ServiceRecenseMP(const TListeProxiesServicesInvocables* AListe) {
-  if (!AListe || !AListe->ProxyRecense(I::IID)) return nullptr;
-  return AListe->GetService<I>();
-}
-
-template <class I>
-IPtr<I> ServiceRecenseMP(const TBaseXi* ABase) {
-  return ServiceRecenseMP<I>(ABase ? ABase->ListeProxies() : nullptr);
-}
-
 const TypeVersion KVersionMP20{20, 0, 0, 0};
 const TypeVersion KVersionMP12{12, 0, 0, 0};
 const TypeVersion KVersionMP22{22, 0, 0, 0};
 const TypeVersion KVersionMP24{24, 0, 0, 0};
-
-template <class TForme>
-TDeclarationTableStockee DeclarationMP(const char16_t* ANom, const TClasse& AClasse,
-                                       std::array<TypeVersion, 4> ADepuis) {
-  TDeclarationTableStockee d;
-  d.Nom = ANom;
-  d.ClasseTable = &AClasse;
-  d.FormeCourante = &ConstruireForme<TForme>;
-  d.Depuis = ADepuis;
-  return d;
-}
 
 template <class TCreateur>
 IPtr<IGestionnaireArticlesInitiaux> CreateurMP(TBaseXi* ABase) {
@@ -132,21 +110,21 @@ UString StrHoraireStocke(TDateTime AHoraire) {
 }
 
 IPtr<IServiceLibelleCours> GetServiceLibelleCours(const TBaseXi* ABase) {
-  return ServiceRecenseMP<IServiceLibelleCours>(ABase);
+  return ServiceRecense<IServiceLibelleCours>(ABase);
 }
 IPtr<IServiceVille> GetServiceVille(const TBaseXi* ABase) {
-  return ServiceRecenseMP<IServiceVille>(ABase);
+  return ServiceRecense<IServiceVille>(ABase);
 }
 IPtr<IServiceVille> GetServiceVille(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceRecenseMP<IServiceVille>(AListe);
+  return ServiceRecense<IServiceVille>(AListe);
 }
 IPtr<IServiceRelationProfesseurEtablissementVS> GetServiceRelationProfesseurEtablissementVS(
     const TBaseXi* ABase) {
-  return ServiceRecenseMP<IServiceRelationProfesseurEtablissementVS>(ABase);
+  return ServiceRecense<IServiceRelationProfesseurEtablissementVS>(ABase);
 }
 IPtr<IServiceRelationProfesseurEtablissementVS> GetServiceRelationProfesseurEtablissementVS(
     const TListeProxiesServicesInvocables* AListe) {
-  return ServiceRecenseMP<IServiceRelationProfesseurEtablissementVS>(AListe);
+  return ServiceRecense<IServiceRelationProfesseurEtablissementVS>(AListe);
 }
 
 // --- Forms.
@@ -193,7 +171,7 @@ void TNetMatiereAvant2400::ApresConversionDepuisNet(const TypeNetMatiereAvant240
       OrigineMatiereAvant24(s.Libelle, s.Code, LNonDesigneeExiste, LReservationExiste, Pays);
   if (m.OrigineCreation == OCMa_Vide || m.NumeroMetaMatiere != 0) return;
   if (IPtr<IServiceMetaMatiereNonDesignee> LService =
-          ServiceRecenseMP<IServiceMetaMatiereNonDesignee>(BaseXiSco())) {
+          ServiceRecense<IServiceMetaMatiereNonDesignee>(BaseXiSco())) {
     try {
       uint32_t n = 0;
       LService->ChercherOuCreerNonDesignee(n);
@@ -278,7 +256,7 @@ void TGestionnaireArticlesInitiauxLibelleCours::CreerArticlesInitiaux(bool ARech
 void TGestionnaireArticlesInitiauxLibelleHoraire::CreerArticlesInitiaux(bool) {
   TXiLibelleHoraire* t = FBaseXiSco->XiLibelleHoraire();
   if (!t || t->NbArticles() > 0) return;
-  IPtr<IServiceLibelleHoraire> LService = ServiceRecenseMP<IServiceLibelleHoraire>(FBaseXiSco);
+  IPtr<IServiceLibelleHoraire> LService = ServiceRecense<IServiceLibelleHoraire>(FBaseXiSco);
   if (!LService) return;
   try {
     LService->InitialiserParDefaut(TDateTime(1.0 / 3.0));
@@ -299,7 +277,7 @@ void TGestionnaireArticlesInitiauxMatiere::PreparerArticlesInitiaux(bool ARecher
     n = t->ChercherParLibelleEtCode(r.Libelle, r.Code);
     if (n == 0 && !ARechercheSeule) {
       if (IPtr<IServiceCreationMatiere> LService =
-              ServiceRecenseMP<IServiceCreationMatiere>(FBaseXiSco)) {
+              ServiceRecense<IServiceCreationMatiere>(FBaseXiSco)) {
         try {
           LService->Creer(r.Libelle, r.Code, r.NumeroMetaMatiere, CCouleurMatiereDefaut, false,
                           false, n);
@@ -320,15 +298,17 @@ void TGestionnaireArticlesInitiauxMatiere::PreparerArticlesInitiaux(bool ARecher
 // --- Declarations.
 
 const TDeclarationTableStockee& DeclarationJourFerie() {
-  static const TDeclarationTableStockee d = DeclarationMP<TNetJourFerie>(
-      u"JOURFERIE", TXiJourFerie::ClasseStatique(), {KVersionMP20, {}, {}, {}});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"JOURFERIE", &TXiJourFerie::ClasseStatique(), &ConstruireForme<TNetJourFerie>,
+                    {KVersionMP20, {}, {}, {}});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationLibelleCours() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarationMP<TNetLibelleCours>(
-        u"LIBELLECOURS", TXiLibelleCours::ClasseStatique(), {KVersionMP20, {}, KVersionMP20, {}});
+    TDeclarationTableStockee r =
+        DeclarerTable(u"LIBELLECOURS", &TXiLibelleCours::ClasseStatique(),
+                      &ConstruireForme<TNetLibelleCours>, {KVersionMP20, {}, KVersionMP20, {}});
     r.Createur = &CreateurMP<TGestionnaireArticlesInitiauxLibelleCours>;
     return r;
   }();
@@ -338,8 +318,9 @@ const TDeclarationTableStockee& DeclarationLibelleCours() {
 const TDeclarationTableStockee& DeclarationLibelleHoraire() {
   static const TDeclarationTableStockee d = [] {
     TDeclarationTableStockee r =
-        DeclarationMP<TNetLibelleHoraire>(u"LIBELLEHORAIRE", TXiLibelleHoraire::ClasseStatique(),
-                                          {KVersionMP24, KVersionMP24, KVersionMP24, KVersionMP24});
+        DeclarerTable(u"LIBELLEHORAIRE", &TXiLibelleHoraire::ClasseStatique(),
+                      &ConstruireForme<TNetLibelleHoraire>,
+                      {KVersionMP24, KVersionMP24, KVersionMP24, KVersionMP24});
     r.Createur = &CreateurMP<TGestionnaireArticlesInitiauxLibelleHoraire>;
     return r;
   }();
@@ -348,8 +329,9 @@ const TDeclarationTableStockee& DeclarationLibelleHoraire() {
 
 const TDeclarationTableStockee& DeclarationMatiere() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarationMP<TNetMatiere>(
-        u"MATIERE", TXiMatiere::ClasseStatique(), {KVersionMP20, {}, {}, {}});
+    TDeclarationTableStockee r =
+        DeclarerTable(u"MATIERE", &TXiMatiere::ClasseStatique(), &ConstruireForme<TNetMatiere>,
+                      {KVersionMP20, {}, {}, {}});
     r.FormesAnciennes = {{TypeVersion{24}, &ConstruireForme<TNetMatiereAvant2400>}};
     r.Createur = &CreateurMP<TGestionnaireArticlesInitiauxMatiere>;
     return r;
@@ -358,66 +340,72 @@ const TDeclarationTableStockee& DeclarationMatiere() {
 }
 
 const TDeclarationTableStockee& DeclarationMatiereGEP() {
-  static const TDeclarationTableStockee d = DeclarationMP<TNetMatiereGEP>(
-      u"MATIEREGEP", TXiMatiereGEP::ClasseStatique(), {KVersionMP20, {}, KVersionMP12, {}});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"MATIEREGEP", &TXiMatiereGEP::ClasseStatique(),
+                    &ConstruireForme<TNetMatiereGEP>, {KVersionMP20, {}, KVersionMP12, {}});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationMEF() {
-  static const TDeclarationTableStockee d =
-      DeclarationMP<TNetMEF>(u"MEF", TXiMEF::ClasseStatique(), {KVersionMP20, {}, {}, {}});
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"MEF", &TXiMEF::ClasseStatique(), &ConstruireForme<TNetMEF>, {KVersionMP20, {}, {}, {}});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationMEFGEP() {
-  static const TDeclarationTableStockee d = DeclarationMP<TNetMEFGEP>(
-      u"MEFGEP", TXiMEFGEP::ClasseStatique(), {KVersionMP20, {}, KVersionMP12, {}});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"MEFGEP", &TXiMEFGEP::ClasseStatique(), &ConstruireForme<TNetMEFGEP>,
+                    {KVersionMP20, {}, KVersionMP12, {}});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationMEFStat4GEP() {
-  static const TDeclarationTableStockee d = DeclarationMP<TNetMEFStat4GEP>(
-      u"MEFSTAT4GEP", TXiMEFStat4GEP::ClasseStatique(), {KVersionMP20, {}, KVersionMP12, {}});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"MEFSTAT4GEP", &TXiMEFStat4GEP::ClasseStatique(),
+                    &ConstruireForme<TNetMEFStat4GEP>, {KVersionMP20, {}, KVersionMP12, {}});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationMemoCours() {
-  static const TDeclarationTableStockee d = DeclarationMP<TNetMemoCours>(
-      u"MEMOCOURS", TXiMemoCours::ClasseStatique(), {KVersionMP22, {}, {}, {}});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"MEMOCOURS", &TXiMemoCours::ClasseStatique(), &ConstruireForme<TNetMemoCours>,
+                    {KVersionMP22, {}, {}, {}});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationPreselectionSemaine() {
-  static const TDeclarationTableStockee d = DeclarationMP<TNetPreselectionSemaine>(
-      u"PERIODEPERSONNALISEE", TXiPreselectionSemaine::ClasseStatique(),
-      {KVersionMP22, {}, {}, {}});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"PERIODEPERSONNALISEE", &TXiPreselectionSemaine::ClasseStatique(),
+                    &ConstruireForme<TNetPreselectionSemaine>, {KVersionMP22, {}, {}, {}});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationPrecisionDroit() {
-  static const TDeclarationTableStockee d =
-      DeclarationMP<TNetPrecisionDroit>(u"PRECISIONDROIT", TXiPrecisionDroit::ClasseStatique(),
-                                        {KVersionMP20, KVersionMP20, KVersionMP20, KVersionMP20});
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"PRECISIONDROIT", &TXiPrecisionDroit::ClasseStatique(), &ConstruireForme<TNetPrecisionDroit>,
+      {KVersionMP20, KVersionMP20, KVersionMP20, KVersionMP20});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationPrefsOptim() {
-  static const TDeclarationTableStockee d = DeclarationMP<TNetPrefsOptim>(
-      u"PREFSOPTIM", TXiPrefsOptim::ClasseStatique(), {KVersionMP20, {}, KVersionMP20, {}});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"PREFSOPTIM", &TXiPrefsOptim::ClasseStatique(),
+                    &ConstruireForme<TNetPrefsOptim>, {KVersionMP20, {}, KVersionMP20, {}});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationPrioriteRessourceGroupeDeSalles() {
-  static const TDeclarationTableStockee d = DeclarationMP<TNetPrioriteRessourceGroupeDeSalles>(
-      u"PRIORITERESSOURCEGROUPEDESALLES", TXiPrioriteRessourceGroupeDeSalles::ClasseStatique(),
-      {KVersionMP20, {}, KVersionMP20, {}});
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"PRIORITERESSOURCEGROUPEDESALLES", &TXiPrioriteRessourceGroupeDeSalles::ClasseStatique(),
+      &ConstruireForme<TNetPrioriteRessourceGroupeDeSalles>, {KVersionMP20, {}, KVersionMP20, {}});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationProfesseur() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarationMP<TNetProfesseur>(
-        u"PROFESSEUR", TXiProfesseur::ClasseStatique(), {KVersionMP20, {}, {}, {}});
+    TDeclarationTableStockee r =
+        DeclarerTable(u"PROFESSEUR", &TXiProfesseur::ClasseStatique(),
+                      &ConstruireForme<TNetProfesseur>, {KVersionMP20, {}, {}, {}});
     r.FormesAnciennes = {{TypeVersion{21}, &ConstruireForme<TNetProfesseurAvant21>},
                          {TypeVersion{22}, &ConstruireForme<TNetProfesseurAvant22>},
                          {TypeVersion{23}, &ConstruireForme<TNetProfesseurAvant23>},
@@ -433,8 +421,9 @@ const TDeclarationTableStockee& DeclarationProfesseur() {
 
 const TDeclarationTableStockee& DeclarationProfesseurGEP() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarationMP<TNetProfesseurGEP>(
-        u"PROFESSEURGEP", TXiProfesseurGEP::ClasseStatique(), {KVersionMP20, {}, KVersionMP12, {}});
+    TDeclarationTableStockee r =
+        DeclarerTable(u"PROFESSEURGEP", &TXiProfesseurGEP::ClasseStatique(),
+                      &ConstruireForme<TNetProfesseurGEP>, {KVersionMP20, {}, KVersionMP12, {}});
     r.FormesAnciennes = {{TypeVersion{24}, &ConstruireForme<TNetProfesseurGEPAvant2400>}};
     return r;
   }();
@@ -442,15 +431,16 @@ const TDeclarationTableStockee& DeclarationProfesseurGEP() {
 }
 
 const TDeclarationTableStockee& DeclarationProfesseurPrevisionnel() {
-  static const TDeclarationTableStockee d = DeclarationMP<TNetProfesseurPrevisionnel>(
-      u"PROFESSEURPREVISIONNEL", TXiProfesseurPrevisionnel::ClasseStatique(),
-      {KVersionMP20, {}, KVersionMP20, {}});
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"PROFESSEURPREVISIONNEL", &TXiProfesseurPrevisionnel::ClasseStatique(),
+      &ConstruireForme<TNetProfesseurPrevisionnel>, {KVersionMP20, {}, KVersionMP20, {}});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationPublication() {
-  static const TDeclarationTableStockee d = DeclarationMP<TNetPublication>(
-      u"PUBLICATION", TXiPublication::ClasseStatique(), {KVersionMP20, {}, KVersionMP20, {}});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"PUBLICATION", &TXiPublication::ClasseStatique(),
+                    &ConstruireForme<TNetPublication>, {KVersionMP20, {}, KVersionMP20, {}});
   return d;
 }
 

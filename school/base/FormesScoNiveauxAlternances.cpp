@@ -80,10 +80,6 @@ TypeOrigineCreationNiveau OrigineNiveauAncien(uint32_t AOrigine) {
 
 namespace {
 
-// The since-versions of the products 1 to 4.
-std::array<TypeVersion, 4> DepuisMN(TypeVersion ANebrix, TypeVersion AKiv, TypeVersion AMalvero) {
-  return {std::move(ANebrix), std::move(AKiv), std::move(AMalvero), TypeVersion()};
-}
 const TypeVersion KV20MN{20, 0, 0, 0};
 const TypeVersion KV16MN{16, 0, 0, 0};
 const TypeVersion KV12MN{12, 0, 0, 0};
@@ -422,17 +418,6 @@ void TNetModificationRessource::ApresConversionVersNet(const TypeModificationRes
 
 namespace {
 
-template <class TForme>
-TDeclarationTableStockee DeclarationMN(const char16_t* ANom, const TClasse& AClasse,
-                                       std::array<TypeVersion, 4> ADepuis) {
-  TDeclarationTableStockee d;
-  d.Nom = ANom;
-  d.ClasseTable = &AClasse;
-  d.FormeCourante = &ConstruireForme<TForme>;
-  d.Depuis = std::move(ADepuis);
-  return d;
-}
-
 template <class TCreateur>
 IPtr<IGestionnaireArticlesInitiaux> CreerMN(TBaseXi* ABase) {
   return Nouveau<TCreateur>(ABase);
@@ -476,8 +461,8 @@ class TNetNatureSupport : public TNetXiScoType<TypeNatureSupport, TypeNetReferen
 
 const TDeclarationTableStockee& DeclarationMetaMatiere() {
   static const TDeclarationTableStockee d = [] {
-    auto r = DeclarationMN<TNetMetaMatiere>(u"METAMATIERE", TXiMetaMatiere::ClasseStatique(),
-                                            DepuisMN(KV20MN, KV16MN, {}));
+    auto r = DeclarerTable(u"METAMATIERE", &TXiMetaMatiere::ClasseStatique(),
+                           &ConstruireForme<TNetMetaMatiere>, DepuisProduits(KV20MN, KV16MN, {}));
     r.FormesAnciennes = {{TypeVersion{24}, &ConstruireForme<TNetMetaMatiereAvant2400>}};
     r.Createur = &CreerMN<TGestionnaireArticlesInitiauxMetaMatiere>;
     return r;
@@ -487,8 +472,8 @@ const TDeclarationTableStockee& DeclarationMetaMatiere() {
 
 const TDeclarationTableStockee& DeclarationModalite() {
   static const TDeclarationTableStockee d = [] {
-    auto r = DeclarationMN<TNetModalite>(u"MODALITE", TXiModalite::ClasseStatique(),
-                                         DepuisMN(KV20MN, {}, KV20MN));
+    auto r = DeclarerTable(u"MODALITE", &TXiModalite::ClasseStatique(),
+                           &ConstruireForme<TNetModalite>, DepuisProduits(KV20MN, {}, KV20MN));
     r.Createur = &CreerMN<TGestionnaireArticlesInitiauxModalite>;
     return r;
   }();
@@ -497,9 +482,9 @@ const TDeclarationTableStockee& DeclarationModalite() {
 
 const TDeclarationTableStockee& DeclarationModaliteAffectation() {
   static const TDeclarationTableStockee d = [] {
-    auto r = DeclarationMN<TNetModaliteAffectation>(u"MODALITEAFFECTATION",
-                                                    TXiModaliteAffectation::ClasseStatique(),
-                                                    DepuisMN(KV20MN, {}, KV12MN));
+    auto r = DeclarerTable(u"MODALITEAFFECTATION", &TXiModaliteAffectation::ClasseStatique(),
+                           &ConstruireForme<TNetModaliteAffectation>,
+                           DepuisProduits(KV20MN, {}, KV12MN));
     r.Createur = &CreerMN<TGestionnaireArticlesInitiauxModaliteAffectation>;
     return r;
   }();
@@ -507,15 +492,17 @@ const TDeclarationTableStockee& DeclarationModaliteAffectation() {
 }
 
 const TDeclarationTableStockee& DeclarationModaliteGEP() {
-  static const TDeclarationTableStockee d = DeclarationMN<TNetModaliteGEP>(
-      u"MODALITEGEP", TXiModaliteGEP::ClasseStatique(), DepuisMN(KV20MN, {}, KV12MN));
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"MODALITEGEP", &TXiModaliteGEP::ClasseStatique(),
+                    &ConstruireForme<TNetModaliteGEP>, DepuisProduits(KV20MN, {}, KV12MN));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationModaliteService() {
   static const TDeclarationTableStockee d = [] {
-    auto r = DeclarationMN<TNetModaliteService>(
-        u"MODALITESERVICE", TXiModaliteService::ClasseStatique(), DepuisMN(KV20MN, {}, KV12MN));
+    auto r =
+        DeclarerTable(u"MODALITESERVICE", &TXiModaliteService::ClasseStatique(),
+                      &ConstruireForme<TNetModaliteService>, DepuisProduits(KV20MN, {}, KV12MN));
     r.Createur = &CreerMN<TGestionnaireArticlesInitiauxModaliteService>;
     return r;
   }();
@@ -523,17 +510,17 @@ const TDeclarationTableStockee& DeclarationModaliteService() {
 }
 
 const TDeclarationTableStockee& DeclarationModificationRessource() {
-  static const TDeclarationTableStockee d = DeclarationMN<TNetModificationRessource>(
-      u"MODIFICATIONRESSOURCE", TXiModificationRessource::ClasseStatique(),
-      DepuisMN(KV20MN, {}, KV20MN));
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"MODIFICATIONRESSOURCE", &TXiModificationRessource::ClasseStatique(),
+      &ConstruireForme<TNetModificationRessource>, DepuisProduits(KV20MN, {}, KV20MN));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationMotifAbsenceRessource() {
   static const TDeclarationTableStockee d = [] {
-    auto r = DeclarationMN<TNetMotifAbsenceRessource>(u"MOTIFABSENCERESSOURCE",
-                                                      TXiMotifAbsenceRessource::ClasseStatique(),
-                                                      DepuisMN(KV20MN, {}, {}));
+    auto r =
+        DeclarerTable(u"MOTIFABSENCERESSOURCE", &TXiMotifAbsenceRessource::ClasseStatique(),
+                      &ConstruireForme<TNetMotifAbsenceRessource>, DepuisProduits(KV20MN, {}, {}));
     r.Createur = &CreerMN<TGestionnaireArticlesInitiauxMotifAbsenceRessource>;
     return r;
   }();
@@ -542,8 +529,8 @@ const TDeclarationTableStockee& DeclarationMotifAbsenceRessource() {
 
 const TDeclarationTableStockee& DeclarationNatureSupport() {
   static const TDeclarationTableStockee d = [] {
-    auto r = DeclarationMN<TNetNatureSupport>(u"NATURESUPPORT", TXiNatureSupport::ClasseStatique(),
-                                              DepuisMN(KV20MN, {}, KV12MN));
+    auto r = DeclarerTable(u"NATURESUPPORT", &TXiNatureSupport::ClasseStatique(),
+                           &ConstruireForme<TNetNatureSupport>, DepuisProduits(KV20MN, {}, KV12MN));
     r.Createur = &CreerMN<TGestionnaireArticlesInitiauxNatureSupport>;
     return r;
   }();
@@ -552,8 +539,8 @@ const TDeclarationTableStockee& DeclarationNatureSupport() {
 
 const TDeclarationTableStockee& DeclarationNiveau() {
   static const TDeclarationTableStockee d = [] {
-    auto r =
-        DeclarationMN<TNetNiveau>(u"NIVEAU", TXiNiveau::ClasseStatique(), DepuisMN(KV20MN, {}, {}));
+    auto r = DeclarerTable(u"NIVEAU", &TXiNiveau::ClasseStatique(), &ConstruireForme<TNetNiveau>,
+                           DepuisProduits(KV20MN, {}, {}));
     r.FormesAnciennes = {{TypeVersion{21}, &ConstruireForme<TNetNiveauNebrixAvant21_0_0>},
                          {TypeVersion{22}, &ConstruireForme<TNetNiveauNebrixAvant22_0_0>},
                          {TypeVersion{24, 0, 5}, &ConstruireForme<TNetNiveauNebrixAvant24_0_5>}};

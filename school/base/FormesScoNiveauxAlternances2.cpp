@@ -158,21 +158,6 @@ const TypeVersion KV16AC{16, 0, 0, 0};
 const TypeVersion KV12AC{12, 0, 0, 0};
 const TypeVersion KV8_0_1AC{8, 0, 1, 0};
 
-std::array<TypeVersion, 4> DepuisAC(TypeVersion ANebrix, TypeVersion AKiv, TypeVersion AMalvero) {
-  return {std::move(ANebrix), std::move(AKiv), std::move(AMalvero), TypeVersion()};
-}
-
-template <class TForme>
-TDeclarationTableStockee DeclarationAC(const char16_t* ANom, const TClasse* AClasse,
-                                       std::array<TypeVersion, 4> ADepuis) {
-  TDeclarationTableStockee d;
-  d.Nom = ANom;
-  d.ClasseTable = AClasse;
-  d.FormeCourante = &ConstruireForme<TForme>;
-  d.Depuis = std::move(ADepuis);
-  return d;
-}
-
 // --- Forms without hooks.
 
 class TNetAHE : public TNetXiScoType<TypeAHE, TypeNetAHE> {
@@ -331,35 +316,37 @@ IPtr<IGestionnaireArticlesInitiaux> CreerAC(TBaseXi* ABase) {
 }  // namespace
 
 const TDeclarationTableStockee& DeclarationAbsenceRessource() {
-  static const TDeclarationTableStockee d = DeclarationAC<TNetAbsenceRessource>(
-      u"ABSENCERESSOURCE", &TXiAbsenceRessource::ClasseStatique(), DepuisAC(KV20AC, {}, {}));
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"ABSENCERESSOURCE", &TXiAbsenceRessource::ClasseStatique(),
+                    &ConstruireForme<TNetAbsenceRessource>, DepuisProduits(KV20AC, {}, {}));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationAHE() {
   static const TDeclarationTableStockee d =
-      DeclarationAC<TNetAHE>(u"AHE", &TXiAHE::ClasseStatique(), DepuisAC(KV20AC, {}, KV12AC));
+      DeclarerTable(u"AHE", &TXiAHE::ClasseStatique(), &ConstruireForme<TNetAHE>,
+                    DepuisProduits(KV20AC, {}, KV12AC));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationAlignementMatierePrevisionnel() {
-  static const TDeclarationTableStockee d = DeclarationAC<TNetAlignementMatierePrevisionnel>(
+  static const TDeclarationTableStockee d = DeclarerTable(
       u"ALIGNEMENTMATIEREPREVISIONNEL", &TXiAlignementMatierePrevisionnel::ClasseStatique(),
-      DepuisAC(KV20AC, {}, KV20AC));
+      &ConstruireForme<TNetAlignementMatierePrevisionnel>, DepuisProduits(KV20AC, {}, KV20AC));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationAlignementPrevisionnel() {
-  static const TDeclarationTableStockee d = DeclarationAC<TNetAlignementPrevisionnel>(
+  static const TDeclarationTableStockee d = DeclarerTable(
       u"ALIGNEMENTPREVISIONNEL", &TXiAlignementPrevisionnel::ClasseStatique(),
-      DepuisAC(KV20AC, {}, KV20AC));
+      &ConstruireForme<TNetAlignementPrevisionnel>, DepuisProduits(KV20AC, {}, KV20AC));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationAlternance() {
   static const TDeclarationTableStockee d = [] {
-    auto r = DeclarationAC<TNetAlternance>(u"ALTERNANCE", &TXiAlternance::ClasseStatique(),
-                                           DepuisAC(KV20AC, {}, KV12AC));
+    auto r = DeclarerTable(u"ALTERNANCE", &TXiAlternance::ClasseStatique(),
+                           &ConstruireForme<TNetAlternance>, DepuisProduits(KV20AC, {}, KV12AC));
     r.Createur = &CreerAC<TGestionnaireArticlesInitiauxAlternance>;
     return r;
   }();
@@ -368,8 +355,9 @@ const TDeclarationTableStockee& DeclarationAlternance() {
 
 const TDeclarationTableStockee& DeclarationAnnulationCours() {
   static const TDeclarationTableStockee d = [] {
-    auto r = DeclarationAC<TNetAnnulationCours>(
-        u"ANNULATIONCOURS", &TXiAnnulationCours::ClasseStatique(), DepuisAC(KV20AC, {}, KV8_0_1AC));
+    auto r =
+        DeclarerTable(u"ANNULATIONCOURS", &TXiAnnulationCours::ClasseStatique(),
+                      &ConstruireForme<TNetAnnulationCours>, DepuisProduits(KV20AC, {}, KV8_0_1AC));
     // Files below 23 are read with the current form.
     r.FormesAnciennes = {{TypeVersion{23}, &ConstruireForme<TNetAnnulationCours>},
                          {TypeVersion{24}, &ConstruireForme<TNetAnnulationCours23>}};
@@ -380,9 +368,9 @@ const TDeclarationTableStockee& DeclarationAnnulationCours() {
 
 const TDeclarationTableStockee& DeclarationAutorisationProfesseur() {
   static const TDeclarationTableStockee d = [] {
-    auto r = DeclarationAC<TNetAutorisationProfesseur>(u"AUTORISATIONPROFESSEUR",
-                                                       &TXiAutorisationProfesseur::ClasseStatique(),
-                                                       DepuisAC(KV20AC, KV16AC, {}));
+    auto r = DeclarerTable(u"AUTORISATIONPROFESSEUR", &TXiAutorisationProfesseur::ClasseStatique(),
+                           &ConstruireForme<TNetAutorisationProfesseur>,
+                           DepuisProduits(KV20AC, KV16AC, {}));
     r.FormesAnciennes = {
         {TypeVersion{21}, &ConstruireForme<TNetAutorisationProfesseurAvant21_0_0>},
         {TypeVersion{22}, &ConstruireForme<TNetAutorisationProfesseurSCOAvant22_0_0>},
@@ -397,14 +385,16 @@ const TDeclarationTableStockee& DeclarationAutorisationProfesseur() {
 }
 
 const TDeclarationTableStockee& DeclarationCalendrier() {
-  static const TDeclarationTableStockee d = DeclarationAC<TNetCalendrier>(
-      u"CALENDRIER", &TXiCalendrier::ClasseStatique(), DepuisAC(KV20AC, {}, KV12AC));
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"CALENDRIER", &TXiCalendrier::ClasseStatique(),
+                    &ConstruireForme<TNetCalendrier>, DepuisProduits(KV20AC, {}, KV12AC));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationSequenceGrille() {
   static const TDeclarationTableStockee d = [] {
-    auto r = DeclarationAC<TNetSequenceGrilleAvant23>(u"SEQUENCEGRILLE", nullptr, {});
+    auto r =
+        DeclarerTable(u"SEQUENCEGRILLE", nullptr, &ConstruireForme<TNetSequenceGrilleAvant23>, {});
     // Only the school-life product's files below 23; no other base declares
     // the table (the last row reaches the highest version).
     r.FormesAnciennes = {

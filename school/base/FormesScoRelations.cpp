@@ -77,17 +77,6 @@ TReferenceStockee Ref(const char16_t* AIdent, const char16_t* ANumero, const TCl
       .ChampIdent = AIdent, .ChampNumero = ANumero, .Cible = &ACible, .Obligatoire = AObligatoire};
 }
 
-template <class TForme>
-TDeclarationTableStockee Declarer(const char16_t* ANom, const TClasse& AClasse,
-                                  std::array<TypeVersion, 4> ADepuis) {
-  TDeclarationTableStockee d;
-  d.Nom = ANom;
-  d.ClasseTable = &AClasse;
-  d.FormeCourante = &ConstruireForme<TForme>;
-  d.Depuis = std::move(ADepuis);
-  return d;
-}
-
 // A kind of resource of the stored byte; false above Salle.
 bool GenreRessourceValide(uint8_t AOctet, TypeGenreRessource& AGenre) {
   if (AOctet > static_cast<uint8_t>(TypeGenreRessource::Salle)) return false;
@@ -685,9 +674,9 @@ GetServiceRelationAssouplissementMatiereRessource(const TListeProxiesServicesInv
 
 const TDeclarationTableStockee& DeclarationRecreation() {
   static const TDeclarationTableStockee d = [] {
-    auto r = relsco1::Declarer<relsco1::TNetRecreation>(
-        u"RECREATION", TXiRecreation::ClasseStatique(),
-        {relsco1::K24, relsco1::K24, relsco1::K24, relsco1::K24});
+    auto r = DeclarerTable(u"RECREATION", &TXiRecreation::ClasseStatique(),
+                           &ConstruireForme<relsco1::TNetRecreation>,
+                           {relsco1::K24, relsco1::K24, relsco1::K24, relsco1::K24});
     r.Createur = &relsco1::Creer<relsco1::TGestionnaireArticlesInitiauxRecreation>;
     return r;
   }();
@@ -695,19 +684,20 @@ const TDeclarationTableStockee& DeclarationRecreation() {
 }
 
 const TDeclarationTableStockee& DeclarationRelationAbsenceRessourceProf() {
-  static const TDeclarationTableStockee d =
-      relsco1::Declarer<relsco1::TNetRelationAbsenceRessourceProf>(
-          u"RELATIONABSENCERESSOURCEPROF", TXiRelationAbsenceRessourceProf::ClasseStatique(),
-          {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"RELATIONABSENCERESSOURCEPROF", &TXiRelationAbsenceRessourceProf::ClasseStatique(),
+      &ConstruireForme<relsco1::TNetRelationAbsenceRessourceProf>,
+      {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationAlternancePeriodeCalendrierCalendrier() {
   static const TDeclarationTableStockee d = [] {
-    auto r = relsco1::Declarer<relsco1::TNetRelationAlternancePeriodeCalendrierCalendrier>(
-        u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
-        TXiRelationAlternancePeriodeCalendrierCalendrier::ClasseStatique(),
-        {relsco1::KToutes, relsco1::KToutes, relsco1::KToutes, relsco1::KToutes});
+    auto r =
+        DeclarerTable(u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
+                      &TXiRelationAlternancePeriodeCalendrierCalendrier::ClasseStatique(),
+                      &ConstruireForme<relsco1::TNetRelationAlternancePeriodeCalendrierCalendrier>,
+                      {relsco1::KToutes, relsco1::KToutes, relsco1::KToutes, relsco1::KToutes});
     r.Createur = &relsco1::Creer<
         relsco1::TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier>;
     return r;
@@ -717,10 +707,10 @@ const TDeclarationTableStockee& DeclarationRelationAlternancePeriodeCalendrierCa
 
 const TDeclarationTableStockee& DeclarationRelationAssouplissementMatiereRessource() {
   static const TDeclarationTableStockee d = [] {
-    auto r = relsco1::Declarer<TNetRelationAssouplissementMatiereRessource>(
-        u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
-        TXiRelationAssouplissementMatiereRessource::ClasseStatique(),
-        {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
+    auto r = DeclarerTable(u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
+                           &TXiRelationAssouplissementMatiereRessource::ClasseStatique(),
+                           &ConstruireForme<TNetRelationAssouplissementMatiereRessource>,
+                           {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
     r.Createur = &relsco1::Creer<
         relsco1::TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource>;
     return r;
@@ -729,80 +719,89 @@ const TDeclarationTableStockee& DeclarationRelationAssouplissementMatiereRessour
 }
 
 const TDeclarationTableStockee& DeclarationRelationClasseMatiere() {
-  static const TDeclarationTableStockee d = relsco1::Declarer<relsco1::TNetRelationClasseMatiere>(
-      u"RELATIONCLASSEMATIERE", TXiRelationClasseMatiere::ClasseStatique(),
-      {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONCLASSEMATIERE", &TXiRelationClasseMatiere::ClasseStatique(),
+                    &ConstruireForme<relsco1::TNetRelationClasseMatiere>,
+                    {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationClasseMEF() {
-  static const TDeclarationTableStockee d = relsco1::Declarer<relsco1::TNetRelationClasseMEF>(
-      u"RELATIONCLASSEMEF", TXiRelationClasseMEF::ClasseStatique(),
-      {relsco1::K20, relsco1::KToutes, relsco1::KToutes, relsco1::KToutes});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONCLASSEMEF", &TXiRelationClasseMEF::ClasseStatique(),
+                    &ConstruireForme<relsco1::TNetRelationClasseMEF>,
+                    {relsco1::K20, relsco1::KToutes, relsco1::KToutes, relsco1::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationClassePP() {
-  static const TDeclarationTableStockee d = relsco1::Declarer<relsco1::TNetRelationClassePP>(
-      u"RELATIONCLASSEPP", TXiRelationClassePP::ClasseStatique(),
-      {relsco1::K24, relsco1::K24, relsco1::K24, relsco1::K24});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONCLASSEPP", &TXiRelationClassePP::ClasseStatique(),
+                    &ConstruireForme<relsco1::TNetRelationClassePP>,
+                    {relsco1::K24, relsco1::K24, relsco1::K24, relsco1::K24});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationClassePrevMef() {
-  static const TDeclarationTableStockee d = relsco1::Declarer<relsco1::TNetRelationClassePrevMef>(
-      u"RELATIONCLASSEPREVMEF", TXiRelationClassePrevMEF::ClasseStatique(),
-      {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONCLASSEPREVMEF", &TXiRelationClassePrevMEF::ClasseStatique(),
+                    &ConstruireForme<relsco1::TNetRelationClassePrevMef>,
+                    {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationCours() {
-  static const TDeclarationTableStockee d = relsco1::Declarer<TNetRelationCours>(
-      u"RELATIONCOURS", TXiRelationCours::ClasseStatique(),
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"RELATIONCOURS", &TXiRelationCours::ClasseStatique(), &ConstruireForme<TNetRelationCours>,
       {relsco1::KToutes, relsco1::KToutes, relsco1::KToutes, relsco1::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationCoursEtiquette() {
-  static const TDeclarationTableStockee d = relsco1::Declarer<relsco1::TNetRelationCoursEtiquette>(
-      u"RELATIONCOURSETIQUETTE", TXiRelationCoursEtiquette::ClasseStatique(),
-      {relsco1::K20, relsco1::KToutes, TypeVersion{10, 0, 0, 0}, relsco1::KToutes});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONCOURSETIQUETTE", &TXiRelationCoursEtiquette::ClasseStatique(),
+                    &ConstruireForme<relsco1::TNetRelationCoursEtiquette>,
+                    {relsco1::K20, relsco1::KToutes, TypeVersion{10, 0, 0, 0}, relsco1::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationCoursRessource() {
-  static const TDeclarationTableStockee d = relsco1::Declarer<TNetRelationCoursRessource>(
-      u"RELATIONCOURSRESSOURCE", TXiRelationCoursRessource::ClasseStatique(),
-      {relsco1::K20, relsco1::KToutes, TypeVersion{9, 0, 0, 0}, relsco1::KToutes});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONCOURSRESSOURCE", &TXiRelationCoursRessource::ClasseStatique(),
+                    &ConstruireForme<TNetRelationCoursRessource>,
+                    {relsco1::K20, relsco1::KToutes, TypeVersion{9, 0, 0, 0}, relsco1::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationCoursServiceGEP() {
-  static const TDeclarationTableStockee d = relsco1::Declarer<relsco1::TNetRelationCoursServiceGEP>(
-      u"RELATIONCOURSSERVICEGEP", TXiRelationCoursServiceGEP::ClasseStatique(),
-      {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONCOURSSERVICEGEP", &TXiRelationCoursServiceGEP::ClasseStatique(),
+                    &ConstruireForme<relsco1::TNetRelationCoursServiceGEP>,
+                    {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationCoursSubstitut() {
-  static const TDeclarationTableStockee d = relsco1::Declarer<relsco1::TNetRelationCoursSubstitut>(
-      u"RELATIONCOURSSUBSTITUT", TXiRelationCoursSubstitut::ClasseStatique(),
-      {relsco1::K20, relsco1::KToutes, TypeVersion{8, 0, 1, 0}, relsco1::KToutes});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONCOURSSUBSTITUT", &TXiRelationCoursSubstitut::ClasseStatique(),
+                    &ConstruireForme<relsco1::TNetRelationCoursSubstitut>,
+                    {relsco1::K20, relsco1::KToutes, TypeVersion{8, 0, 1, 0}, relsco1::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationDisciplineStructurePRV() {
-  static const TDeclarationTableStockee d =
-      relsco1::Declarer<relsco1::TNetRelationDisciplineStructurePRV>(
-          u"RELATIONDISCIPLINESTRUCTUREPRV", TXiRelationDisciplineStructurePRV::ClasseStatique(),
-          {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"RELATIONDISCIPLINESTRUCTUREPRV", &TXiRelationDisciplineStructurePRV::ClasseStatique(),
+      &ConstruireForme<relsco1::TNetRelationDisciplineStructurePRV>,
+      {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationDivisionMEFGEP() {
-  static const TDeclarationTableStockee d = relsco1::Declarer<relsco1::TNetRelationDivisionMEFGEP>(
-      u"RELATIONDIVISIONMEFGEP", TXiRelationDivisionMEFGEP::ClasseStatique(),
-      {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONDIVISIONMEFGEP", &TXiRelationDivisionMEFGEP::ClasseStatique(),
+                    &ConstruireForme<relsco1::TNetRelationDivisionMEFGEP>,
+                    {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
   return d;
 }
 

@@ -73,17 +73,6 @@ TReferenceStockee Ref(const char16_t* AIdent, const char16_t* ANumero, const TCl
       .ChampIdent = AIdent, .ChampNumero = ANumero, .Cible = &ACible, .Obligatoire = AObligatoire};
 }
 
-template <class TForme>
-TDeclarationTableStockee Declarer(const char16_t* ANom, const TClasse& AClasse,
-                                  std::array<TypeVersion, 4> ADepuis) {
-  TDeclarationTableStockee d;
-  d.Nom = ANom;
-  d.ClasseTable = &AClasse;
-  d.FormeCourante = &ConstruireForme<TForme>;
-  d.Depuis = std::move(ADepuis);
-  return d;
-}
-
 struct TypeNetRelationGroupeComposante {
   uint32_t Ident = 0;
   uint32_t IdentGroupe = 0;
@@ -578,55 +567,58 @@ void TConvertisseurAjoutRelations::Convertir(IPtr<IErreur>& AErreur) {
 
 const TDeclarationTableStockee& DeclarationRelationGroupeComposante() {
   static const TDeclarationTableStockee d =
-      relsco2::Declarer<relsco2::TNetRelationGroupeComposante>(
-          u"RELATIONGROUPECOMPOSANTE", TXiRelationGroupeComposante::ClasseStatique(),
-          {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
+      DeclarerTable(u"RELATIONGROUPECOMPOSANTE", &TXiRelationGroupeComposante::ClasseStatique(),
+                    &ConstruireForme<relsco2::TNetRelationGroupeComposante>,
+                    {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationGroupeDivisionGEP() {
   static const TDeclarationTableStockee d =
-      relsco2::Declarer<relsco2::TNetRelationGroupeDivisionGEP>(
-          u"RELATIONGROUPEDIVISIONGEP", TXiRelationGroupeDivisionGEP::ClasseStatique(),
-          {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
+      DeclarerTable(u"RELATIONGROUPEDIVISIONGEP", &TXiRelationGroupeDivisionGEP::ClasseStatique(),
+                    &ConstruireForme<relsco2::TNetRelationGroupeDivisionGEP>,
+                    {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationInspecteurDiscipline() {
-  static const TDeclarationTableStockee d =
-      relsco2::Declarer<relsco2::TNetRelationInspecteurDiscipline>(
-          u"RELATIONINSPECTEURDISCIPLINE", TXiRelationInspecteurDiscipline::ClasseStatique(),
-          {relsco2::K20, relsco2::K20, relsco2::KToutes, relsco2::KToutes});
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"RELATIONINSPECTEURDISCIPLINE", &TXiRelationInspecteurDiscipline::ClasseStatique(),
+      &ConstruireForme<relsco2::TNetRelationInspecteurDiscipline>,
+      {relsco2::K20, relsco2::K20, relsco2::KToutes, relsco2::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationMatiereMatiereGEP() {
   static const TDeclarationTableStockee d =
-      relsco2::Declarer<relsco2::TNetRelationMatiereMatiereGEP>(
-          u"RELATIONMATIEREMATIEREGEP", TXiRelationMatiereMatiereGEP::ClasseStatique(),
-          {relsco2::K20, relsco2::KToutes, TypeVersion{12, 0, 0, 0}, relsco2::KToutes});
+      DeclarerTable(u"RELATIONMATIEREMATIEREGEP", &TXiRelationMatiereMatiereGEP::ClasseStatique(),
+                    &ConstruireForme<relsco2::TNetRelationMatiereMatiereGEP>,
+                    {relsco2::K20, relsco2::KToutes, TypeVersion{12, 0, 0, 0}, relsco2::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationMatiereMEF() {
-  static const TDeclarationTableStockee d = relsco2::Declarer<TNetRelationMatiereMEF>(
-      u"RELATIONMATIEREMEF", TXiRelationMatiereMEF::ClasseStatique(),
-      {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONMATIEREMEF", &TXiRelationMatiereMEF::ClasseStatique(),
+                    &ConstruireForme<TNetRelationMatiereMEF>,
+                    {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationMatiereMEFGEP() {
-  static const TDeclarationTableStockee d = relsco2::Declarer<relsco2::TNetRelationMatiereMEFGEP>(
-      u"RELATIONMATIEREMEFGEP", TXiRelationMatiereMEFGEP::ClasseStatique(),
-      {relsco2::K20, relsco2::KToutes, relsco2::KToutes, relsco2::KToutes});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONMATIEREMEFGEP", &TXiRelationMatiereMEFGEP::ClasseStatique(),
+                    &ConstruireForme<relsco2::TNetRelationMatiereMEFGEP>,
+                    {relsco2::K20, relsco2::KToutes, relsco2::KToutes, relsco2::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationPartiesDeClasse() {
   static const TDeclarationTableStockee d = [] {
-    auto r = relsco2::Declarer<TNetRelationPartiesDeClasse>(
-        u"RELATIONPARTIESDECLASSE", TXiRelationPartiesDeClasse::ClasseStatique(),
-        {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
+    auto r =
+        DeclarerTable(u"RELATIONPARTIESDECLASSE", &TXiRelationPartiesDeClasse::ClasseStatique(),
+                      &ConstruireForme<TNetRelationPartiesDeClasse>,
+                      {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
     r.FormesAnciennes = {{TypeVersion{24}, &ConstruireForme<TNetRelationPartiesDeClasseAvant2400>}};
     return r;
   }();
@@ -635,9 +627,10 @@ const TDeclarationTableStockee& DeclarationRelationPartiesDeClasse() {
 
 const TDeclarationTableStockee& DeclarationRelationPersonnelRessource() {
   static const TDeclarationTableStockee d = [] {
-    auto r = relsco2::Declarer<TNetRelationPersonnelRessource>(
-        u"RELATIONPERSONNELRESSOURCE", TXiRelationPersonnelRessource::ClasseStatique(),
-        {relsco2::K20, relsco2::K20, relsco2::K20, relsco2::K20});
+    auto r = DeclarerTable(u"RELATIONPERSONNELRESSOURCE",
+                           &TXiRelationPersonnelRessource::ClasseStatique(),
+                           &ConstruireForme<TNetRelationPersonnelRessource>,
+                           {relsco2::K20, relsco2::K20, relsco2::K20, relsco2::K20});
     // Files below 21 link every staff member to every class (see the
     // converter): it widens what the staff of such files may see.
     r.Convertisseurs = [](TNetBase& ABase, TDictionnaireConvertisseurs& ADictionnaire) {
@@ -654,79 +647,83 @@ const TDeclarationTableStockee& DeclarationRelationPersonnelRessource() {
 }
 
 const TDeclarationTableStockee& DeclarationRelationProfAHE() {
-  static const TDeclarationTableStockee d = relsco2::Declarer<relsco2::TNetRelationProfAHE>(
-      u"RELATIONPROFAHE", TXiRelationProfAHE::ClasseStatique(),
-      {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONPROFAHE", &TXiRelationProfAHE::ClasseStatique(),
+                    &ConstruireForme<relsco2::TNetRelationProfAHE>,
+                    {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationProfesseurDiscipline() {
-  static const TDeclarationTableStockee d =
-      relsco2::Declarer<relsco2::TNetRelationProfesseurDiscipline>(
-          u"RELATIONPROFESSEURDISCIPLINE", TXiRelationProfesseurDiscipline::ClasseStatique(),
-          {relsco2::K24, relsco2::K24, relsco2::K24, relsco2::K24});
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"RELATIONPROFESSEURDISCIPLINE", &TXiRelationProfesseurDiscipline::ClasseStatique(),
+      &ConstruireForme<relsco2::TNetRelationProfesseurDiscipline>,
+      {relsco2::K24, relsco2::K24, relsco2::K24, relsco2::K24});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationProfesseurPrevisionnel() {
-  static const TDeclarationTableStockee d =
-      relsco2::Declarer<relsco2::TNetRelationProfesseurPrevisionnel>(
-          u"RELATIONPROFESSEURPREVISIONNEL", TXiRelationProfesseurPrevisionnel::ClasseStatique(),
-          {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"RELATIONPROFESSEURPREVISIONNEL", &TXiRelationProfesseurPrevisionnel::ClasseStatique(),
+      &ConstruireForme<relsco2::TNetRelationProfesseurPrevisionnel>,
+      {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationProfesseurProfesseurGEP() {
-  static const TDeclarationTableStockee d =
-      relsco2::Declarer<relsco2::TNetRelationProfesseurProfesseurGEP>(
-          u"RELATIONPROFESSEURPROFESSEURGEP", TXiRelationProfesseurProfesseurGEP::ClasseStatique(),
-          {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"RELATIONPROFESSEURPROFESSEURGEP", &TXiRelationProfesseurProfesseurGEP::ClasseStatique(),
+      &ConstruireForme<relsco2::TNetRelationProfesseurProfesseurGEP>,
+      {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationProfMatiere() {
   // PCV_KIV: the literal 0.0.0.0, above the empty version.
-  static const TDeclarationTableStockee d = relsco2::Declarer<relsco2::TNetRelationProfMatiere>(
-      u"RELATIONPROFMATIERE", TXiRelationProfMatiere::ClasseStatique(),
-      {relsco2::K20, TypeVersion{0, 0, 0, 0}, relsco2::K20, relsco2::KToutes});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONPROFMATIERE", &TXiRelationProfMatiere::ClasseStatique(),
+                    &ConstruireForme<relsco2::TNetRelationProfMatiere>,
+                    {relsco2::K20, TypeVersion{0, 0, 0, 0}, relsco2::K20, relsco2::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationProfNiveau() {
-  static const TDeclarationTableStockee d = relsco2::Declarer<relsco2::TNetRelationProfNiveau>(
-      u"RELATIONPROFNIVEAU", TXiRelationProfNiveau::ClasseStatique(),
-      {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONPROFNIVEAU", &TXiRelationProfNiveau::ClasseStatique(),
+                    &ConstruireForme<relsco2::TNetRelationProfNiveau>,
+                    {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationProfPoleDisciplinaire() {
-  static const TDeclarationTableStockee d =
-      relsco2::Declarer<relsco2::TNetRelationProfPoleDisciplinaire>(
-          u"RELATIONPROFPOLEDISCIPLINAIRE", TXiRelationProfPoleDisciplinaire::ClasseStatique(),
-          {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"RELATIONPROFPOLEDISCIPLINAIRE", &TXiRelationProfPoleDisciplinaire::ClasseStatique(),
+      &ConstruireForme<relsco2::TNetRelationProfPoleDisciplinaire>,
+      {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationProfsIncompatibles() {
   static const TDeclarationTableStockee d =
-      relsco2::Declarer<relsco2::TNetRelationProfsIncompatibles>(
-          u"RELATIONPROFSINCOMPATIBLES", TXiRelationProfsIncompatibles::ClasseStatique(),
-          {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
+      DeclarerTable(u"RELATIONPROFSINCOMPATIBLES", &TXiRelationProfsIncompatibles::ClasseStatique(),
+                    &ConstruireForme<relsco2::TNetRelationProfsIncompatibles>,
+                    {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationRelationsMatiereMEF() {
-  static const TDeclarationTableStockee d = relsco2::Declarer<TNetRelationRelationsMatiereMEF>(
-      u"RELATIONRELATIONSMATIEREMEF", TXiRelationRelationsMatiereMEF::ClasseStatique(),
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"RELATIONRELATIONSMATIEREMEF", &TXiRelationRelationsMatiereMEF::ClasseStatique(),
+      &ConstruireForme<TNetRelationRelationsMatiereMEF>,
       {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationRemplacantMatiere() {
   static const TDeclarationTableStockee d =
-      relsco2::Declarer<relsco2::TNetRelationRemplacantMatiere>(
-          u"RELATIONREMPLACANTMATIERE", TXiRelationRemplacantMatiere::ClasseStatique(),
-          {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
+      DeclarerTable(u"RELATIONREMPLACANTMATIERE", &TXiRelationRemplacantMatiere::ClasseStatique(),
+                    &ConstruireForme<relsco2::TNetRelationRemplacantMatiere>,
+                    {relsco2::K20, relsco2::KToutes, relsco2::K20, relsco2::KToutes});
   return d;
 }
 

@@ -562,26 +562,16 @@ using TDepuisRES = std::array<TypeVersion, 4>;
 const TDepuisRES KDepuis20Malvero20RES{KVersion20RES, TypeVersion(), KVersion20RES, TypeVersion()};
 const TDepuisRES KDepuis20Malvero12RES{KVersion20RES, TypeVersion(), KVersion12RES, TypeVersion()};
 
-template <class TForme>
-TDeclarationTableStockee DeclarerRES(const char16_t* ANom, const TClasse& ATable,
-                                     const TDepuisRES& ADepuis) {
-  TDeclarationTableStockee d;
-  d.Nom = ANom;
-  d.ClasseTable = &ATable;
-  d.FormeCourante = &ConstruireForme<TForme>;
-  d.Depuis = ADepuis;
-  return d;
-}
-
 }  // namespace
 
 // --- Declarations.
 
 const TDeclarationTableStockee& DeclarationRelationRessourceEleve() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarerRES<TNetRelationRessourceEleve>(
-        u"RELATIONRESSOURCEELEVE", TXiRelationRessourceEleve::ClasseStatique(),
-        {KVersion20RES, TypeVersion(), TypeVersion(), TypeVersion()});
+    TDeclarationTableStockee r =
+        DeclarerTable(u"RELATIONRESSOURCEELEVE", &TXiRelationRessourceEleve::ClasseStatique(),
+                      &ConstruireForme<TNetRelationRessourceEleve>,
+                      {KVersion20RES, TypeVersion(), TypeVersion(), TypeVersion()});
     r.FormesAnciennes = {
         {KVersion22RES, &ConstruireForme<TNetRelationRessourceEleveKIVAvant22>, KProduitKIVRES},
         {KVersion22RES, &ConstruireForme<TNetRelationRessourceEleveQRVAvant22>,
@@ -601,44 +591,47 @@ const TDeclarationTableStockee& DeclarationRelationRessourceEleve() {
 }
 
 const TDeclarationTableStockee& DeclarationRelationSalles() {
-  static const TDeclarationTableStockee d = DeclarerRES<TNetRelationSalles>(
-      u"RELATIONSALLES", TXiRelationSalles::ClasseStatique(), KDepuis20Malvero12RES);
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONSALLES", &TXiRelationSalles::ClasseStatique(),
+                    &ConstruireForme<TNetRelationSalles>, KDepuis20Malvero12RES);
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationServicePrevisionnelMatiereMEF() {
-  static const TDeclarationTableStockee d = DeclarerRES<TNetRelationServicePrevisionnelMatiereMEF>(
+  static const TDeclarationTableStockee d = DeclarerTable(
       u"RELATIONSERVICEPREVISIONNELMATIEREMEF",
-      TXiRelationServicePrevisionnelMatiereMEF::ClasseStatique(), KDepuis20Malvero20RES);
+      &TXiRelationServicePrevisionnelMatiereMEF::ClasseStatique(),
+      &ConstruireForme<TNetRelationServicePrevisionnelMatiereMEF>, KDepuis20Malvero20RES);
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationServicesPrevisionnels() {
-  static const TDeclarationTableStockee d = DeclarerRES<TNetRelationServicesPrevisionnels>(
-      u"RELATIONSERVICESPREVISIONNELS", TXiRelationServicesPrevisionnels::ClasseStatique(),
-      KDepuis20Malvero20RES);
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"RELATIONSERVICESPREVISIONNELS", &TXiRelationServicesPrevisionnels::ClasseStatique(),
+      &ConstruireForme<TNetRelationServicesPrevisionnels>, KDepuis20Malvero20RES);
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationStructureMatiereMEF() {
-  static const TDeclarationTableStockee d = DeclarerRES<TNetRelationStructureMatiereMEF>(
-      u"RELATIONSTRUCTUREMATIEREMEF", TXiRelationStructureMatiereMEF::ClasseStatique(),
-      KDepuis20Malvero20RES);
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"RELATIONSTRUCTUREMATIEREMEF", &TXiRelationStructureMatiereMEF::ClasseStatique(),
+      &ConstruireForme<TNetRelationStructureMatiereMEF>, KDepuis20Malvero20RES);
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationStructureServiceClassePrev() {
-  static const TDeclarationTableStockee d = DeclarerRES<TNetRelationStructureServiceClassePrev>(
+  static const TDeclarationTableStockee d = DeclarerTable(
       u"RELATIONSTRUCTURESERVICECLASSEPREV",
-      TXiRelationStructureServiceClassePrev::ClasseStatique(), KDepuis20Malvero20RES);
+      &TXiRelationStructureServiceClassePrev::ClasseStatique(),
+      &ConstruireForme<TNetRelationStructureServiceClassePrev>, KDepuis20Malvero20RES);
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationRelationViolationCours() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarerRES<TNetRelationViolationCours>(
-        u"RELATIONVIOLATIONCOURS", TXiRelationViolationCours::ClasseStatique(),
-        KDepuis20Malvero20RES);
+    TDeclarationTableStockee r =
+        DeclarerTable(u"RELATIONVIOLATIONCOURS", &TXiRelationViolationCours::ClasseStatique(),
+                      &ConstruireForme<TNetRelationViolationCours>, KDepuis20Malvero20RES);
     r.FormesAnciennes = {{KVersion24RES, &ConstruireForme<TNetRelationViolationCoursAvant2400>}};
     return r;
   }();
@@ -647,8 +640,9 @@ const TDeclarationTableStockee& DeclarationRelationViolationCours() {
 
 const TDeclarationTableStockee& DeclarationSaisiePrecision() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarerRES<TNetSaisiePrecision>(
-        u"SAISIEPRECISION", TXiSaisiePrecision::ClasseStatique(), KDepuis20Malvero20RES);
+    TDeclarationTableStockee r =
+        DeclarerTable(u"SAISIEPRECISION", &TXiSaisiePrecision::ClasseStatique(),
+                      &ConstruireForme<TNetSaisiePrecision>, KDepuis20Malvero20RES);
     r.FormesAnciennes = {{TypeVersion{24}, &ConstruireForme<TNetSaisiePrecisionAvant2400>}};
     return r;
   }();
@@ -657,27 +651,29 @@ const TDeclarationTableStockee& DeclarationSaisiePrecision() {
 
 const TDeclarationTableStockee& DeclarationSequence() {
   static const TDeclarationTableStockee d =
-      DeclarerRES<TNetSequence>(u"SEQUENCE", TXiSequence::ClasseStatique(),
-                                {KVersion20RES, KVersion16RES, TypeVersion(), TypeVersion()});
+      DeclarerTable(u"SEQUENCE", &TXiSequence::ClasseStatique(), &ConstruireForme<TNetSequence>,
+                    {KVersion20RES, KVersion16RES, TypeVersion(), TypeVersion()});
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationServiceGEP() {
-  static const TDeclarationTableStockee d = DeclarerRES<TNetServiceGEP>(
-      u"SERVICEGEP", TXiServiceGEP::ClasseStatique(), KDepuis20Malvero20RES);
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"SERVICEGEP", &TXiServiceGEP::ClasseStatique(),
+                    &ConstruireForme<TNetServiceGEP>, KDepuis20Malvero20RES);
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationServicePrevisionnel() {
-  static const TDeclarationTableStockee d = DeclarerRES<TNetServicePrevisionnel>(
-      u"SERVICEPREVISIONNEL", TXiServicePrevisionnel::ClasseStatique(), KDepuis20Malvero20RES);
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"SERVICEPREVISIONNEL", &TXiServicePrevisionnel::ClasseStatique(),
+                    &ConstruireForme<TNetServicePrevisionnel>, KDepuis20Malvero20RES);
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationSalle() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r =
-        DeclarerRES<TNetSalle>(u"SALLE", TXiSalle::ClasseStatique(), KDepuis20Malvero12RES);
+    TDeclarationTableStockee r = DeclarerTable(u"SALLE", &TXiSalle::ClasseStatique(),
+                                               &ConstruireForme<TNetSalle>, KDepuis20Malvero12RES);
     r.FormesAnciennes = {{KVersion22RES, &ConstruireForme<TNetSalleKIVAvant2200>}};
     r.Createur = [](TBaseXi* b) { return CreerGestionnaireArticlesInitiauxSalle(b); };
     return r;
@@ -687,9 +683,10 @@ const TDeclarationTableStockee& DeclarationSalle() {
 
 const TDeclarationTableStockee& DeclarationSequenceHoraire() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarerRES<TNetSequenceHoraire>(
-        u"SEQUENCEHORAIRE", TXiSequenceHoraire::ClasseStatique(),
-        {KVersion24RES, KVersion24RES, KVersion24RES, KVersion24RES});
+    TDeclarationTableStockee r =
+        DeclarerTable(u"SEQUENCEHORAIRE", &TXiSequenceHoraire::ClasseStatique(),
+                      &ConstruireForme<TNetSequenceHoraire>,
+                      {KVersion24RES, KVersion24RES, KVersion24RES, KVersion24RES});
     r.Createur = [](TBaseXi* b) { return CreerGestionnaireArticlesInitiauxSequenceHoraire(b); };
     return r;
   }();
@@ -698,8 +695,8 @@ const TDeclarationTableStockee& DeclarationSequenceHoraire() {
 
 const TDeclarationTableStockee& DeclarationSite() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r =
-        DeclarerRES<TNetSite>(u"SITE", TXiSite::ClasseStatique(), KDepuis20Malvero12RES);
+    TDeclarationTableStockee r = DeclarerTable(u"SITE", &TXiSite::ClasseStatique(),
+                                               &ConstruireForme<TNetSite>, KDepuis20Malvero12RES);
     r.Createur = [](TBaseXi* b) { return CreerGestionnaireArticlesInitiauxSite(b); };
     return r;
   }();

@@ -190,9 +190,7 @@ UString LibelleFiliereStd(TypeOrigineCreationFiliere AOrigine) {
 }  // namespace
 
 IPtr<IRequetesNotationPatcheurs> RequetesNotationPatcheurs(const TBaseXi* ABase) {
-  TListeProxiesServicesInvocables* LListe = ABase ? ABase->ListeProxies() : nullptr;
-  if (!LListe || !LListe->ProxyRecense(IRequetesNotationPatcheurs::IID)) return nullptr;
-  return LListe->GetService<IRequetesNotationPatcheurs>();
+  return ServiceRecense<IRequetesNotationPatcheurs>(ABase);
 }
 
 namespace {
