@@ -14,6 +14,7 @@
 #include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Encodage.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/serialisation/ChaineCourte.h"
 #include "foundation/serialisation/Serialisation.h"
 
 namespace tessaron {
@@ -312,6 +313,49 @@ struct TRoutines {
   bool Masque = false;
 };
 
+// Short strings: compared by their texts without regard to case, written
+// through a formatter as ordinary strings (read back cut to the capacity).
+template <size_t N>
+int ComparerValeursChaineCourte(const void* A, const void* B) {
+  return ComparerChaineCourte(*static_cast<const TChaineCourte<N>*>(A),
+                              *static_cast<const TChaineCourte<N>*>(B));
+}
+
+template <size_t N>
+void SerialiserChaineCourte(TypeModeSerialisation AMode, void* AAdresse,
+                            IFormatterTypesSimples* AFormatter) {
+  auto* c = static_cast<TChaineCourte<N>*>(AAdresse);
+  if (AMode == mSerialise) {
+    AFormatter->EcrireString(c->Texte());
+  } else {
+    UString s;
+    AFormatter->LireString(s);
+    DepuisTexte(*c, s);
+  }
+}
+
+template <size_t N>
+class TStringReprChaineCourte : public TStringReprDecl {
+ public:
+  void ToStringRepr(const void* AAdresse, UString& ATexte) const override {
+    ATexte = static_cast<const TChaineCourte<N>*>(AAdresse)->Texte();
+  }
+  bool FromStrinRepr(void* AAdresse, const UString& ATexte) const override {
+    DepuisTexte(*static_cast<TChaineCourte<N>*>(AAdresse), ATexte);
+    return true;
+  }
+};
+
+template <size_t N>
+TRoutines RoutinesChaineCourte() {
+  static const TStringReprChaineCourte<N> LRepr;
+  TRoutines r;
+  r.Comparateur = &ComparerValeursChaineCourte<N>;
+  r.Serialiseur = &SerialiserChaineCourte<N>;
+  r.Repr = &LRepr;
+  return r;
+}
+
 class TRegistreRoutines {
  public:
   static TRegistreRoutines& Instance() {
@@ -413,6 +457,14 @@ TRoutines ChoisirRoutines(const TInfoType* t, const TRoutines* ADeclarees) {
     r.Comparateur = &TBaseComparer::ComparerTGUID;
   } else if (t == InfoType<UString>()) {
     r.Serialiseur = &TBaseSerialiseur::SerialiserString;
+  } else if (t == InfoType<TypeChaineCourte60>()) {
+    r = RoutinesChaineCourte<60>();
+  } else if (t == InfoType<TypeChaineCourte128>()) {
+    r = RoutinesChaineCourte<128>();
+  } else if (t == InfoType<TypeChaineCourte200>()) {
+    r = RoutinesChaineCourte<200>();
+  } else if (t == InfoType<TypeChaineCourte255>()) {
+    r = RoutinesChaineCourte<255>();
   }
   // Then the type's declarations, then its kind.
   if (!r.Comparateur && ADeclarees) r.Comparateur = ADeclarees->Comparateur;
@@ -420,7 +472,7 @@ TRoutines ChoisirRoutines(const TInfoType* t, const TRoutines* ADeclarees) {
   if (!r.Serialiseur && ADeclarees) r.Serialiseur = ADeclarees->Serialiseur;
   if (!r.Serialiseur) r.Serialiseur = SerialiseurParGenre(t);
   if (ADeclarees) {
-    r.Repr = ADeclarees->Repr;
+    if (ADeclarees->Repr) r.Repr = ADeclarees->Repr;
     r.Masque = ADeclarees->Masque;
   }
   if (r.Masque && !r.Repr) r.Repr = &LReprMasque;

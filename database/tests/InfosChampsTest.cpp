@@ -12,6 +12,7 @@
 #include "database/Ressources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/ChaineCourte.h"
 
 namespace tessaron {
 
@@ -269,6 +270,46 @@ TEST(InfosChamps, SerialisationParLesRoutinesDesChamps) {
   EXPECT_EQ(double(b.Naissance), 45000.5);
   // Read back, a short string keeps its own capacity.
   EXPECT_EQ(b.Code.Texte(), u"abcde");
+}
+
+struct TypeOrdreChampsCourt {
+  uint32_t Code = 0;
+  TypeChaineCourte60 Nom;
+};
+TS_DECRIRE_RECORD(TypeOrdreChampsCourt, (Code, Nom))
+
+// Through a formatter a short string is an ordinary string, compared by its
+// text without regard to case, and printed as its text.
+TEST(InfosChamps, ChaineCourteEnChaineOrdinaire) {
+  const TInfosChamps& i = TInfosChamps::De(InfoType<TypeOrdreChampsCourt>());
+  const TInfoChamp* c = i.GetInfoChamp(u"Nom");
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(c->Serialiseur(), nullptr);
+
+  TMemoryStream LCourt, LOrdinaire;
+  auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LCourt);
+  TypeOrdreChampsCourt a;
+  a.Nom = u"Réunion";
+  c->Serialiseur()(mSerialise, c->Adresse(&a), f.get());
+  f->EcrireString(UString(70, u'y'));  // longer than the capacity
+  auto g = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LOrdinaire);
+  g->EcrireString(u"Réunion");
+  EXPECT_EQ(LCourt.GetSize(), LOrdinaire.GetSize() + 4 + 70);
+
+  LCourt.SetPosition(0);
+  TypeOrdreChampsCourt b;
+  c->Serialiseur()(mDeserialise, c->Adresse(&b), f.get());
+  EXPECT_TRUE(b.Nom == a.Nom);
+  c->Serialiseur()(mDeserialise, c->Adresse(&b), f.get());
+  EXPECT_EQ(b.Nom.Texte(), UString(60, u'y'));
+
+  TypeOrdreChampsCourt x, y;
+  x.Nom = u"abc";
+  y.Nom = u"ABC";
+  EXPECT_EQ(c->Comparateur()(c->Adresse(&x), c->Adresse(&y)), 0);
+  UString t;
+  c->StrContenuChamp(&a, t);
+  EXPECT_EQ(t, u"Réunion");
 }
 
 }  // namespace

@@ -120,14 +120,6 @@ UString ChaineDeChaineCourte255(const TypeChaineCourte255& AChaine) {
   return s;
 }
 
-TypeChaineCourte255 ChaineCourte255De(const UString& AChaine) {
-  TypeChaineCourte255 c;
-  const size_t n = std::min(AChaine.size(), c.FCaracteres.size());
-  c.FLongueur = static_cast<uint16_t>(n);
-  for (size_t i = 0; i < n; ++i) c.FCaracteres[i] = AChaine[i];
-  return c;
-}
-
 // --- RELATIONRESSOURCEELEVE.
 
 void TNetRelationRessourceEleve::DeclarerReferences(std::vector<TReferenceStockee>& r) {

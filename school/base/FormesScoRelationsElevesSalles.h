@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "foundation/serialisation/ChaineCourte.h"
 #include "school/base/FormeStockee.h"
 #include "school/base/NetXiScoType.h"
 #include "school/base/SousEnregistrementsStockes.h"
@@ -31,17 +32,8 @@ namespace tessaron {
 struct IServiceSite;
 class TListeProxiesServicesInvocables;
 
-// A short string of the older layouts: a length and 255 two-byte
-// characters (512 stored bytes).
-struct TypeChaineCourte255 {
-  uint16_t FLongueur = 0;
-  std::array<uint16_t, 255> FCaracteres{};
-};
-TS_DECRIRE_RECORD(TypeChaineCourte255, (FLongueur, FCaracteres))
-// Its first FLongueur characters, the length clamped to 255.
+// The text of an older layout's short string, its length clamped to 255.
 UString ChaineDeChaineCourte255(const TypeChaineCourte255& AChaine);
-// The first 255 characters of AChaine.
-TypeChaineCourte255 ChaineCourte255De(const UString& AChaine);
 
 // --- Stored records.
 

@@ -138,8 +138,8 @@ TEST(ChaineCourte255, LongueurBorneeA255) {
       EXPECT_EQ(s.back(), c.FCaracteres[k.Attendue - 1]);
     }
   }
-  EXPECT_EQ(ChaineDeChaineCourte255(ChaineCourte255De(u"Groupe A")), u"Groupe A");
-  EXPECT_EQ(ChaineCourte255De(UString(400, u'x')).FLongueur, 255);
+  EXPECT_EQ(ChaineDeChaineCourte255(TypeChaineCourte255(u"Groupe A")), u"Groupe A");
+  EXPECT_EQ(TypeChaineCourte255(UString(400, u'x')).FLongueur, 255);
 }
 
 // --- RELATIONRESSOURCEELEVE.
@@ -363,7 +363,7 @@ class TEncodeurSaisiePrecisionAvant2400
  protected:
   void ApresConversionVersNet(const TypeSaisiePrecision& m, TypeNetSaisiePrecisionAvant2400& s,
                               IPtr<IErreur>&, uint32_t, int32_t) override {
-    s.NomGroupePrecise = ChaineCourte255De(m.NomGroupePrecise);
+    s.NomGroupePrecise = TypeChaineCourte255(m.NomGroupePrecise);
     s.NomGroupePrecise.FLongueur = Longueur;
   }
 };

@@ -1,0 +1,461 @@
+#include "network/CommunicationIp.h"
+
+#include <arpa/inet.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "foundation/noyau/Format.h"
+#include "foundation/serialisation/InformationApplication.h"
+#include "foundation/systeme/Chiffrement.h"
+#include "foundation/systeme/CvPath.h"
+#include "foundation/systeme/TraceSimple.h"
+#include "network/BlackListageClientServeur.h"
+#include "network/BufferDynamique.h"
+#include "service/ChiffreurClientServeur.h"
+
+namespace tessaron {
+
+namespace {
+
+TS_RESOURCESTRING(RS_VersionNonSupportee, u"Version %d non supportée");
+TS_RESOURCESTRING(RS_FormatInconnu, u"Format %d inconnu");
+TS_RESOURCESTRING(RS_TailleErronee, u"Taille erronée !");
+TS_RESOURCESTRING(RS_ExceptionDecodage, u"Exception (%s) pendant le décodége de l'ordre");
+TS_RESOURCESTRING(RS_HeartBitAvecParametres, u"Heart bit avec paramètres (taille paramètres = %d)");
+TS_RESOURCESTRING(RS_TailleOrdreErronee,
+                  u"Taille erronée (%d hors de [%d,%d])pour ordre %s (0x%x)");
+TS_RESOURCESTRING(RS_OrdreNonTrouve, u"Ordre réseau (0x%x) non trouvé");
+TS_RESOURCESTRING(RS_TraceTraiterOrdre,
+                  u"TCommunicationIp(%x, %s/#%d).TraiterOrdreReseau (Ordre : %s(%x)) !");
+TS_RESOURCESTRING(RS_TraceEchecEmission, u"TCommunicationIp.EnvoyerOrdre : ordre %x non émis (%s)");
+
+constexpr const char16_t* KEvenementEchangeDonnees = u"EchangeDonnées";
+constexpr int32_t KNiveauTraceReseau = 1;
+// Order code 3 is tolerated unregistered.
+constexpr uint32_t KOrdreToleré = 3;
+
+void EcrireU32(uint8_t* p, uint32_t v) {
+  for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>(v >> (8 * k));
+}
+uint32_t LireU32(const uint8_t* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+void AjouterU32(std::vector<uint8_t>& v, uint32_t x) {
+  uint8_t o[4];
+  EcrireU32(o, x);
+  v.insert(v.end(), o, o + 4);
+}
+
+// The network trace, opened by the first frame layer of the process.
+void OuvrirTraceReseau() {
+  if (TTraceSimple::TrouverTrace(KTraceReseau)) return;
+  UString LRepertoire;
+  if (IPtr<IInformationApplication> i = GetInformationApplication())
+    LRepertoire = i->GetRepertoireDonnees();
+  auto* t = new TTraceSimple(KTraceReseau,
+                             TPath::Make(TPath::Make(LRepertoire, u"Debug"), u".Reseau.traces"),
+                             true, 1, false);  // in the list of traces until program end
+  t->Activer(NiveauTraceRegistre(KTraceReseau));
+}
+
+// Inflates AEntree into ASortie, at most ACapacite bytes; false when the
+// stream is damaged, incomplete or inflates beyond the cap.
+bool Decompresser(const std::vector<uint8_t>& AEntree, uint32_t ACapacite,
+                  std::vector<uint8_t>& ASortie) {
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return false;
+  z.next_in = const_cast<Bytef*>(AEntree.data());
+  z.avail_in = static_cast<uInt>(AEntree.size());
+  ASortie.clear();
+  int r = Z_OK;
+  uint8_t LMorceau[16384];
+  while (r == Z_OK) {
+    z.next_out = LMorceau;
+    z.avail_out = sizeof LMorceau;
+    r = inflate(&z, Z_NO_FLUSH);
+    if (r != Z_OK && r != Z_STREAM_END) break;
+    const size_t n = sizeof LMorceau - z.avail_out;
+    if (ASortie.size() + n > ACapacite) {
+      r = Z_BUF_ERROR;
+      break;
+    }
+    ASortie.insert(ASortie.end(), LMorceau, LMorceau + n);
+    if (r == Z_OK && n == 0 && z.avail_in == 0) {
+      r = Z_BUF_ERROR;  // truncated
+      break;
+    }
+  }
+  inflateEnd(&z);
+  return r == Z_STREAM_END;
+}
+
+UString AdresseEnTexte(const sockaddr_in& AAdresse) {
+  char t[INET_ADDRSTRLEN] = {};
+  inet_ntop(AF_INET, &AAdresse.sin_addr, t, sizeof t);
+  return DepuisUtf8(t);
+}
+
+}  // namespace
+
+// --- Table of orders.
+
+void TXiOrdreReseau::Ajouter(TypeOrdreReseau AOrdre) {
+  FOrdres.push_back(std::make_unique<TypeOrdreReseau>(std::move(AOrdre)));
+  FParCode.emplace(FOrdres.back()->OrdreID, FOrdres.back().get());
+}
+
+const TypeOrdreReseau* TXiOrdreReseau::Trouver(uint32_t AOrdreID) const {
+  auto it = FParCode.find(AOrdreID);
+  return it == FParCode.end() ? nullptr : it->second;
+}
+
+// --- TCommunicationIp.
+
+TCommunicationIp::TCommunicationIp(TBlackListageClientServeur* ABlackListage)
+    : FBlackListageClientServeur(ABlackListage) {
+  OuvrirTraceReseau();
+  DefinirOrdreReseau(
+      CM_ENVOYER_HOST, u"CM_ENVOYER_HOST", 53, 102400,
+      [this](const sockaddr_in& a, const TypeInfosEchange& i, uint32_t o, const uint8_t* p,
+             uint32_t t) { return TraiterEnvoiHost(a, i, o, p, t); });
+  DefinirOrdreReseau(
+      CM_DECONNEXION, u"CM_DECONNEXION", 16, 16,
+      [this](const sockaddr_in& a, const TypeInfosEchange& i, uint32_t o, const uint8_t* p,
+             uint32_t t) { return TraiterDeconnexion(a, i, o, p, t); });
+}
+
+TCommunicationIp::~TCommunicationIp() = default;
+
+void TCommunicationIp::DefinirOrdreReseau(uint32_t AOrdreID, UString ANom, int64_t ATailleMin,
+                                          int64_t ATailleMax, TypeTraitementOrdre ATraitement) {
+  const auto LBorner = [](int64_t v) {
+    const uint32_t u = static_cast<uint32_t>(v);  // -1: no bound
+    return u < KTailleMaxCorpsTrame ? u : KTailleMaxCorpsTrame;
+  };
+  FTableOrdreReseau.Ajouter({AOrdreID, std::move(ANom), LBorner(ATailleMin), LBorner(ATailleMax),
+                             std::move(ATraitement)});
+}
+
+UString TCommunicationIp::StrOrdreReseau(uint32_t aOrdreId) const {
+  if (const TypeOrdreReseau* o = FTableOrdreReseau.Trouver(aOrdreId)) return o->Nom;
+  return Format(u"%x", {static_cast<int64_t>(aOrdreId)});
+}
+
+bool TCommunicationIp::ProduitCompatible(uint32_t aGenreProduit) const {
+  if (aGenreProduit == 0 || aGenreProduit == FGenreProduit) return true;
+  return aGenreProduit <= 15 && (FProduitsCompatibles >> aGenreProduit & 1) != 0;
+}
+
+// --- Sending.
+
+std::vector<uint8_t> TCommunicationIp::ConstruireTrame(uint32_t aOrdreID, uint8_t aVersion,
+                                                       const TypeInfosEchange& aInfosEchange,
+                                                       const std::vector<uint8_t>& aParametres) {
+  if (aParametres.size() > std::numeric_limits<int32_t>::max() - KTailleEnteteBlocOrdre)
+    throw ERangeError(Charger(RS_TailleErronee));
+  std::vector<uint8_t> LBloc;
+  LBloc.reserve(KTailleEnteteBlocOrdre + aParametres.size());
+  LBloc.push_back(aVersion == 0 ? 1 : aVersion);
+  LBloc.push_back(0);
+  AjouterU32(LBloc, aOrdreID);
+  uint8_t i[KTailleInfosEchange];
+  EcrireInfosEchange(aInfosEchange, i);
+  LBloc.insert(LBloc.end(), i, i + KTailleInfosEchange);
+  AjouterU32(LBloc, static_cast<uint32_t>(aParametres.size()));
+  LBloc.insert(LBloc.end(), aParametres.begin(), aParametres.end());
+
+  uLongf n = compressBound(static_cast<uLong>(LBloc.size()));
+  std::vector<uint8_t> LTrame(KTailleEnteteTrame + n);
+  if (compress2(LTrame.data() + KTailleEnteteTrame, &n, LBloc.data(),
+                static_cast<uLong>(LBloc.size()), Z_DEFAULT_COMPRESSION) != Z_OK ||
+      n > KTailleMaxCorpsTrame)
+    throw ERangeError(Charger(RS_TailleErronee));
+  LTrame.resize(KTailleEnteteTrame + n);
+  LTrame[0] = 1;
+  LTrame[1] = GFD_Zippees;
+  EcrireU32(LTrame.data() + 2, static_cast<uint32_t>(n));
+  return LTrame;
+}
+
+std::vector<uint8_t> TCommunicationIp::AdapterTrameAuFormat(const std::vector<uint8_t>& ATrame,
+                                                            const TypeFormatFluxDonnees& AFormat) {
+  if (AFormat.Genre != GFD_Cryptees) return ATrame;
+  TChiffreurClientServeur c(AFormat.Cle.Texte());
+  const int32_t n =
+      TChiffreurClientServeur::TailleApresChiffrement(static_cast<int32_t>(ATrame.size()));
+  std::vector<uint8_t> r(KTailleEnteteTrame + static_cast<size_t>(n));
+  r[0] = 1;
+  r[1] = GFD_Cryptees;
+  EcrireU32(r.data() + 2, static_cast<uint32_t>(n));
+  c.Chiffrer(ATrame.data(), static_cast<int32_t>(ATrame.size()), n, r.data() + KTailleEnteteTrame);
+  return r;
+}
+
+void TCommunicationIp::EmettreBloc(const TypeInfosEchange& aInfosEchange, uint32_t aOrdreID,
+                                   uint8_t aVersion, const std::vector<uint8_t>& aParametres) {
+  std::vector<uint8_t> LTrame;
+  try {
+    LTrame = ConstruireTrame(aOrdreID, aVersion, aInfosEchange, aParametres);
+  } catch (const std::exception& e) {
+    // Nothing is sent; the content never reaches the trace.
+    TTraceSimple::FormatterEtTracer(KTraceReseau, Charger(RS_TraceEchecEmission),
+                                    {static_cast<int64_t>(aOrdreID), MessageDe(e)},
+                                    KNiveauTraceReseau);
+    return;
+  }
+  EnvoyerTrame(aInfosEchange, LTrame);
+}
+
+void TCommunicationIp::EnvoyerOrdre(const TypeInfosEchange& aInfosEchange, uint32_t aOrdreID,
+                                    uint8_t aVersion) {
+  EmettreBloc(aInfosEchange, aOrdreID, aVersion, {});
+}
+
+void TCommunicationIp::EnvoyerOrdre(const TypeInfosEchange& aInfosEchange, uint32_t aOrdreID,
+                                    uint8_t aVersion, std::vector<std::vector<uint8_t>>& aBuffer) {
+  size_t n = 0;
+  for (const auto& m : aBuffer) n += m.size();
+  std::vector<uint8_t> p;
+  p.reserve(n);
+  for (auto it = aBuffer.rbegin(); it != aBuffer.rend(); ++it)
+    p.insert(p.end(), it->begin(), it->end());
+  aBuffer.clear();
+  EmettreBloc(aInfosEchange, aOrdreID, aVersion, p);
+}
+
+void TCommunicationIp::EnvoyerOrdreRecord(const TypeInfosEchange& AInfosEchange, uint32_t AOrdreID,
+                                          uint8_t AVersion, uint32_t ATaille, const void* ABuffer) {
+  const auto* o = static_cast<const uint8_t*>(ABuffer);
+  EmettreBloc(AInfosEchange, AOrdreID, AVersion, std::vector<uint8_t>(o, o + ATaille));
+}
+
+void TCommunicationIp::EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange,
+                                          const TypeChaineCourte128& ANomOrdre,
+                                          int32_t AAutorisations, int32_t AIdentifiantInterlocuteur,
+                                          std::vector<uint8_t>& aBuffer) {
+  std::vector<uint8_t> p;
+  p.reserve(2 + KTailleInfosEchange + sizeof ANomOrdre + 12 + aBuffer.size());
+  p.push_back(1);
+  p.push_back(0);
+  uint8_t i[KTailleInfosEchange];
+  EcrireInfosEchange(aInfosEchange, i);
+  p.insert(p.end(), i, i + KTailleInfosEchange);
+  const auto* n = reinterpret_cast<const uint8_t*>(&ANomOrdre);
+  p.insert(p.end(), n, n + sizeof ANomOrdre);
+  AjouterU32(p, static_cast<uint32_t>(AAutorisations));
+  AjouterU32(p, static_cast<uint32_t>(AIdentifiantInterlocuteur));
+  AjouterU32(p, static_cast<uint32_t>(aBuffer.size()));
+  p.insert(p.end(), aBuffer.begin(), aBuffer.end());
+  aBuffer.clear();
+  EmettreBloc(aInfosEchange, CM_ENVOYER_OrdreReseau, 1, p);
+}
+
+void TCommunicationIp::RepondreOrdreReseau(const TypeInfosEchange& aInfosEchange,
+                                           const TypeChaineCourte128& ANomOrdre,
+                                           uint32_t aTailleBuffer, const void* aBuffer) {
+  std::vector<uint8_t> p;
+  p.reserve(sizeof ANomOrdre + 4 + aTailleBuffer);
+  const auto* n = reinterpret_cast<const uint8_t*>(&ANomOrdre);
+  p.insert(p.end(), n, n + sizeof ANomOrdre);
+  AjouterU32(p, aTailleBuffer);
+  const auto* o = static_cast<const uint8_t*>(aBuffer);
+  p.insert(p.end(), o, o + aTailleBuffer);
+  EmettreBloc(aInfosEchange, CM_REPONDRE_OrdreReseau, 1, p);
+}
+
+void TCommunicationIp::SignalerArretImminent(const TypeInfosEchange& aInfosEchange,
+                                             TypeModeDeconnexionApplicatif aMode, double aParam) {
+  uint8_t p[16] = {};
+  p[0] = aMode;
+  std::memcpy(p + 8, &aParam, 8);  // little-endian IEEE double
+  EnvoyerOrdreRecord(aInfosEchange, CM_DECONNEXION, 1, sizeof p, p);
+}
+
+// --- Receiving.
+
+void TCommunicationIp::TraiterDonneesRecues(TBufferDynamique& AQueue, const sockaddr_in& AAdresse,
+                                            const TypeFormatFluxDonnees& AFormatReception,
+                                            const UString& AIdentMachine, int32_t AConnexion) {
+  while (FActif) {
+    TOrdreDecode o;
+    if (!DecoderTrameOrdre(AQueue, AAdresse, AFormatReception, AIdentMachine, o)) return;
+    o.InfosEchange.IdentConnexion = AConnexion;
+    if (!TraiterOrdreReseau(AAdresse, AIdentMachine, o)) return;
+  }
+}
+
+bool TCommunicationIp::DecoderCorps(std::vector<uint8_t>& ACorps, uint8_t AFormat,
+                                    const TypeFormatFluxDonnees& AFormatReception,
+                                    TOrdreDecode& AOrdre) const {
+  // Plain bodies only where the connection receives plain frames, encrypted
+  // ones only where it receives encrypted frames.
+  const bool LChiffree = AFormatReception.Genre == GFD_Cryptees;
+  if ((AFormat == GFD_Cryptees) != LChiffree) return false;
+  if (LChiffree) {
+    const int32_t n = TChiffreurClientServeur::TailleApresDechiffrement(
+        ACorps.data(), static_cast<int32_t>(ACorps.size()));
+    std::vector<uint8_t> LClair(static_cast<size_t>(n));
+    TChiffreurClientServeur c(AFormatReception.Cle.Texte());
+    if (!c.TryDechiffrer(ACorps.data(), static_cast<int32_t>(ACorps.size()), n, LClair.data()))
+      return false;
+    // A whole format-1 frame whose length the clear bytes hold.
+    if (LClair.size() < KTailleEnteteTrame) return false;
+    const auto LLongueur = static_cast<int32_t>(LireU32(LClair.data() + 2));
+    if (LLongueur < 0 || static_cast<size_t>(LLongueur) > LClair.size() - KTailleEnteteTrame)
+      return false;
+    ACorps.assign(LClair.begin() + KTailleEnteteTrame,
+                  LClair.begin() + KTailleEnteteTrame + LLongueur);
+  }
+  std::vector<uint8_t> LBloc;
+  if (!Decompresser(ACorps, FTailleMaxBlocOrdre, LBloc) || LBloc.size() < KTailleEnteteBlocOrdre)
+    return false;
+  const auto n = static_cast<int32_t>(LireU32(LBloc.data() + 11));
+  if (n < 0 || static_cast<size_t>(n) != LBloc.size() - KTailleEnteteBlocOrdre) return false;
+  AOrdre.OrdreID = LireU32(LBloc.data() + 2);
+  AOrdre.InfosEchange = LireInfosEchange(LBloc.data() + 6);
+  AOrdre.Parametres.assign(LBloc.begin() + KTailleEnteteBlocOrdre, LBloc.end());
+  return true;
+}
+
+bool TCommunicationIp::DecoderTrameOrdre(TBufferDynamique& AQueue, const sockaddr_in& AAdresse,
+                                         const TypeFormatFluxDonnees& AFormatReception,
+                                         const UString& AIdentMachine, TOrdreDecode& AOrdre) {
+  AOrdre = TOrdreDecode();
+  try {
+    AQueue.Sauver();
+    uint8_t LEntete[KTailleEnteteTrame];
+    if (!AQueue.Get(LEntete, 1)) {
+      AQueue.Restaurer();
+      return false;
+    }
+    if (LEntete[0] != 1) {
+      AQueue.Clear();
+      SignalerMauvaisFormat(AAdresse, AIdentMachine,
+                            Format(RS_VersionNonSupportee, {int64_t(LEntete[0])}));
+      return false;
+    }
+    if (!AQueue.Get(LEntete + 1, 1)) {
+      AQueue.Restaurer();
+      return false;
+    }
+    if (LEntete[1] > GFD_Cryptees) {
+      AQueue.Clear();
+      SignalerMauvaisFormat(AAdresse, AIdentMachine,
+                            Format(RS_FormatInconnu, {int64_t(LEntete[1])}));
+      return false;
+    }
+    if (!AQueue.Get(LEntete + 2, 4)) {
+      AQueue.Restaurer();
+      return false;
+    }
+    const auto LLongueur = static_cast<int32_t>(LireU32(LEntete + 2));
+    if (LLongueur < 0 || static_cast<uint32_t>(LLongueur) > KTailleMaxCorpsTrame)
+      throw ERangeError(Charger(RS_TailleErronee));
+    if (AQueue.GetSize() < static_cast<size_t>(LLongueur)) {
+      AQueue.Restaurer();
+      return false;
+    }
+    std::vector<uint8_t> LCorps(static_cast<size_t>(LLongueur));
+    AQueue.Get(LCorps.data(), LCorps.size());
+    AQueue.ReInitSauvegarde();
+    // Consumed: a body that does not decrypt or inflate is a null order.
+    if (!DecoderCorps(LCorps, LEntete[1], AFormatReception, AOrdre)) AOrdre = TOrdreDecode();
+    return true;
+  } catch (const std::bad_alloc&) {
+    AQueue.Clear();
+    AOrdre = TOrdreDecode();
+    throw;
+  } catch (const Exception& e) {
+    AQueue.Clear();
+    AOrdre = TOrdreDecode();
+    SignalerMauvaisFormat(AAdresse, AIdentMachine, Format(RS_ExceptionDecodage, {e.Message()}));
+    return false;
+  }
+}
+
+bool TCommunicationIp::TraiterOrdreReseau(const sockaddr_in& AAdresse, const UString& AIdentMachine,
+                                          TOrdreDecode& AOrdre) {
+  AvantTraitementOrdre(AAdresse, AOrdre.InfosEchange, AOrdre.OrdreID);
+  const auto LTaille = static_cast<uint32_t>(AOrdre.Parametres.size());
+  if (AOrdre.OrdreID == 0) {
+    if (LTaille > 0)
+      SignalerMauvaisFormat(AAdresse, AIdentMachine,
+                            Format(RS_HeartBitAvecParametres, {int64_t(LTaille)}));
+    return true;
+  }
+  const TypeOrdreReseau* o = FTableOrdreReseau.Trouver(AOrdre.OrdreID);
+  if (!o) {
+    if (AOrdre.OrdreID != KOrdreToleré)
+      SignalerMauvaisFormat(AAdresse, AIdentMachine,
+                            Format(RS_OrdreNonTrouve, {int64_t(AOrdre.OrdreID)}));
+    return true;
+  }
+  TTraceSimple::FormatterEtTracer(
+      KTraceReseau, Charger(RS_TraceTraiterOrdre),
+      {static_cast<int64_t>(reinterpret_cast<uintptr_t>(this)), NomProtocole(),
+       int64_t(AOrdre.InfosEchange.IdentConnexion), o->Nom, int64_t(AOrdre.OrdreID)},
+      KNiveauTraceReseau);
+  if (LTaille < o->TailleMin || LTaille > o->TailleMax) {
+    SignalerMauvaisFormat(
+        AAdresse, AIdentMachine,
+        Format(RS_TailleOrdreErronee, {int64_t(LTaille), int64_t(o->TailleMin),
+                                       int64_t(o->TailleMax), o->Nom, int64_t(o->OrdreID)}));
+    return true;
+  }
+  if (!o->TraitementOrdre) return true;
+  try {
+    return o->TraitementOrdre(AAdresse, AOrdre.InfosEchange, AOrdre.OrdreID,
+                              AOrdre.Parametres.data(), LTaille);
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+void TCommunicationIp::SignalerMauvaisFormat(const sockaddr_in& AAdresse,
+                                             const UString& AIdentMachine, const UString& ARaison) {
+  if (FBlackListageClientServeur)
+    FBlackListageClientServeur->EnregistrerResultatEvenement(
+        KEvenementEchangeDonnees, AdresseEnTexte(AAdresse), AIdentMachine, true, ARaison);
+  if (SurMauvaisFormatEchangeDonnees)
+    SurMauvaisFormatEchangeDonnees(AAdresse, AIdentMachine, ARaison);
+}
+
+// --- Activation.
+
+bool TCommunicationIp::Activer(bool aForcer) {
+  if (FActif) return false;
+  if (!aForcer && SurRequeteActivation && !SurRequeteActivation(this)) return FActif;
+  FActif = ActiverCommunication();
+  if (FActif && SurActivation) SurActivation(this);
+  return FActif;
+}
+
+bool TCommunicationIp::Desactiver(TypeModeDeconnexionApplicatif aMode, bool aForcer) {
+  if (!FActif) return false;
+  if (!aForcer && SurRequeteDesactivation && !SurRequeteDesactivation(this)) return false;
+  FActif = !DesactiverCommunication(aMode);
+  if (!FActif && SurDesactivation) SurDesactivation(this);
+  return !FActif;
+}
+
+bool TCommunicationIp::ActiverCommunication() {
+  FActif = true;
+  Tracer(u"TCommunicationIp.ActiverCommunication " + NomProtocole());
+  return true;
+}
+
+bool TCommunicationIp::DesactiverCommunication(TypeModeDeconnexionApplicatif aMode) {
+  if (aMode != MDA_Aucun) SignalerArretImminent(AToutLeMondeConnecte(), aMode, 0);
+  FActif = false;
+  Tracer(u"TCommunicationIp.DesactiverCommunication " + NomProtocole());
+  return true;
+}
+
+void TCommunicationIp::Tracer(const UString& ATexte) const {
+  TTraceSimple::Tracer(KTraceReseau, ATexte, KNiveauTraceReseau);
+}
+
+}  // namespace tessaron

@@ -1,0 +1,242 @@
+// TCommunicationIp: the frame layer shared by the transports of the
+// client/server protocol. It holds the table of the orders the process
+// understands, packs an order (code, exchange information, parameters) into a
+// frame handed to the transport, and cuts the bytes received from a peer into
+// frames, unpacks each into an order, checks its parameter size against the
+// table and calls its handler.
+//
+// A frame is a version byte (1), a format byte (1: a zlib stream of one order
+// block; 2: the client/server cipher's block of a whole format-1 frame under
+// the connection's session key; 0 read as 1), a signed 32-bit little-endian
+// length (0..209,715,200) and the body. An order block is the order version,
+// a reserved byte, the code (32 bits), the exchange information (5 bytes), the
+// parameter length (signed 32 bits) and the parameters.
+//
+// Frames come from peers that have proved nothing: a malformed frame costs
+// that frame (or the bytes queued behind it), is reported through
+// SignalerMauvaisFormat and never raises to the transport, except an
+// out-of-memory error, on which the transport drops the connection. The
+// sender of a decoded order is the connection it arrived on, whatever
+// connection the block names. Everything runs on the main thread.
+#pragma once
+
+#include <netinet/in.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/noyau/Chaine.h"
+#include "foundation/serialisation/ChaineCourte.h"
+#include "network/TypesCommIp.h"
+
+namespace tessaron {
+
+class TBufferDynamique;
+class TBlackListageClientServeur;
+
+// An order's handler: true lets the receiver go on with the next frame
+// already received. The parameters live until it returns.
+using TypeTraitementOrdre =
+    std::function<bool(const sockaddr_in& aAdresseDistant, const TypeInfosEchange& aInfosEchange,
+                       uint32_t aOrdreId, const uint8_t* aParametre, uint32_t aTaille)>;
+
+struct TypeOrdreReseau {
+  uint32_t OrdreID = 0;
+  UString Nom;
+  uint32_t TailleMin = 0;
+  uint32_t TailleMax = 0;
+  TypeTraitementOrdre TraitementOrdre;
+};
+
+// The table of orders: entries in registration order, a code looked up to
+// its first entry.
+class TXiOrdreReseau {
+ public:
+  void Ajouter(TypeOrdreReseau AOrdre);
+  const TypeOrdreReseau* Trouver(uint32_t AOrdreID) const;
+  size_t Nombre() const { return FOrdres.size(); }
+
+ private:
+  std::vector<std::unique_ptr<TypeOrdreReseau>> FOrdres;
+  std::unordered_map<uint32_t, const TypeOrdreReseau*> FParCode;
+};
+
+// An order unpacked from a frame.
+struct TOrdreDecode {
+  uint32_t OrdreID = 0;
+  TypeInfosEchange InfosEchange;
+  std::vector<uint8_t> Parametres;
+};
+
+class TCommunicationIp {
+ public:
+  using TSurMauvaisFormatEchangeDonnees = std::function<void(
+      const sockaddr_in& aAdresseIp, const UString& aIdentMachine, const UString& aRaison)>;
+  using TSurRequeteActivation = std::function<bool(TCommunicationIp* aSender)>;
+  using TSurActivation = std::function<void(TCommunicationIp* aSender)>;
+  using TDemandeCreationInfosDistant = std::function<bool(const sockaddr_in& aAdresse)>;
+  using TSurSuppressionInfosDistant =
+      std::function<void(int32_t aIdentConnexion, int32_t aIdentConnexionServeur)>;
+  using TOnExecutionOrdreReseau =
+      std::function<bool(TCommunicationIp* aSender, const sockaddr_in& aAdresseEmetteur,
+                         const TypeInfosEchange& aInfosEchange,
+                         const TypeChaineCourte128& aNomOrdre, int32_t aAutorisationsSpeciales,
+                         int32_t AIdentifiantInterlocuteur, std::vector<uint8_t>& aParametre)>;
+  using TOnReceptionReponseOrdre = std::function<bool(
+      const TypeInfosEchange& aInfosEchange, const TypeChaineCourte128& aNomOrdre,
+      const uint8_t* aParametre, uint32_t aTailleParametre)>;
+
+  // ABlackListage: the server's blacklisting object (not owned, may be nil).
+  explicit TCommunicationIp(TBlackListageClientServeur* ABlackListage = nullptr);
+  virtual ~TCommunicationIp();
+  TCommunicationIp(const TCommunicationIp&) = delete;
+  TCommunicationIp& operator=(const TCommunicationIp&) = delete;
+
+  // --- Table of orders.
+  // Sizes are stored as min(value, 209,715,200) taken unsigned (-1: no bound).
+  void DefinirOrdreReseau(uint32_t AOrdreID, UString ANom, int64_t ATailleMin, int64_t ATailleMax,
+                          TypeTraitementOrdre ATraitement);
+  // The order's name, or its code in hexadecimal.
+  UString StrOrdreReseau(uint32_t aOrdreId) const;
+  const TXiOrdreReseau& TableOrdreReseau() const { return FTableOrdreReseau; }
+  void SetProduitsCompatibles(uint16_t aValue) { FProduitsCompatibles = aValue; }
+  bool ProduitCompatible(uint32_t aGenreProduit) const;
+
+  // --- Sending. Each builds one order block, frames it and hands the frame
+  // to EnvoyerTrame; nothing is sent when packing fails.
+  void EnvoyerOrdre(const TypeInfosEchange& aInfosEchange, uint32_t aOrdreID, uint8_t aVersion);
+  // The pieces are laid from the last to the first; the list is consumed.
+  void EnvoyerOrdre(const TypeInfosEchange& aInfosEchange, uint32_t aOrdreID, uint8_t aVersion,
+                    std::vector<std::vector<uint8_t>>& aBuffer);
+  void EnvoyerOrdreRecord(const TypeInfosEchange& AInfosEchange, uint32_t AOrdreID,
+                          uint8_t AVersion, uint32_t ATaille, const void* ABuffer);
+  // CM_ENVOYER_OrdreReseau: 1, 0, the exchange information, the 258-byte name,
+  // the authorisations, the interlocutor, the byte count, the serialised order.
+  void EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange,
+                          const TypeChaineCourte128& ANomOrdre, int32_t AAutorisations,
+                          int32_t AIdentifiantInterlocuteur, std::vector<uint8_t>& aBuffer);
+  // CM_REPONDRE_OrdreReseau: the 258-byte name, the byte count, the bytes.
+  void RepondreOrdreReseau(const TypeInfosEchange& aInfosEchange,
+                           const TypeChaineCourte128& ANomOrdre, uint32_t aTailleBuffer,
+                           const void* aBuffer);
+  // CM_DECONNEXION: the mode, seven zero bytes, the date as a double. The
+  // transport closes the socket once its queue has left.
+  void SignalerArretImminent(const TypeInfosEchange& aInfosEchange,
+                             TypeModeDeconnexionApplicatif aMode, double aParam);
+  virtual TypeInfosEchange AToutLeMondeConnecte() const { return {0, GE_TousConnectes}; }
+
+  // The frame of an order block: version 1, format 1, the zlib stream.
+  static std::vector<uint8_t> ConstruireTrame(uint32_t aOrdreID, uint8_t aVersion,
+                                              const TypeInfosEchange& aInfosEchange,
+                                              const std::vector<uint8_t>& aParametres);
+  // A format-1 frame as a destination of this sending format takes it:
+  // unchanged, or a format-2 frame encrypted with the format's key.
+  static std::vector<uint8_t> AdapterTrameAuFormat(const std::vector<uint8_t>& ATrame,
+                                                   const TypeFormatFluxDonnees& AFormat);
+
+  // --- Receiving. Decodes and handles the frames of AQueue while active,
+  // until none is whole or a handler answers false. AConnexion is the
+  // connection the bytes arrived on: it replaces the connection the blocks
+  // name.
+  void TraiterDonneesRecues(TBufferDynamique& AQueue, const sockaddr_in& AAdresse,
+                            const TypeFormatFluxDonnees& AFormatReception,
+                            const UString& AIdentMachine, int32_t AConnexion);
+  // One frame: false when none is whole (or the queue was emptied).
+  bool DecoderTrameOrdre(TBufferDynamique& AQueue, const sockaddr_in& AAdresse,
+                         const TypeFormatFluxDonnees& AFormatReception,
+                         const UString& AIdentMachine, TOrdreDecode& AOrdre);
+  bool TraiterOrdreReseau(const sockaddr_in& AAdresse, const UString& AIdentMachine,
+                          TOrdreDecode& AOrdre);
+
+  // --- Activation.
+  bool Activer(bool aForcer);
+  bool Desactiver(TypeModeDeconnexionApplicatif aMode, bool aForcer);
+
+  // --- Properties.
+  bool Actif() const { return FActif; }
+  TypeDefinitionProtocole Protocole() const { return FProtocole; }
+  UString NomProtocole() const { return NomDeProtocole(FProtocole); }
+  const UString& AdresseLocal() const { return FAdresseLocal; }
+  void SetAdresseLocal(UString A) { FAdresseLocal = std::move(A); }
+  const UString& AdresseDistant() const { return FAdresseDistant; }
+  void SetAdresseDistant(UString A) { FAdresseDistant = std::move(A); }
+  const UString& PortLocal() const { return FPortLocal; }
+  void SetPortLocal(UString A) { FPortLocal = std::move(A); }
+  const UString& PortDistant() const { return FPortDistant; }
+  virtual void SetPortDistant(UString A) { FPortDistant = std::move(A); }
+  virtual UString PortServeur() const = 0;
+  uint8_t GenreApplication() const { return FGenreApplication; }
+  void SetGenreApplication(uint8_t A) { FGenreApplication = A; }
+  uint32_t GenreProduit() const { return FGenreProduit; }
+  void SetGenreProduit(uint32_t A) { FGenreProduit = A; }
+  const UString& NomApplication() const { return FNomApplication; }
+  void SetNomApplication(UString A) { FNomApplication = std::move(A); }
+  TBlackListageClientServeur* BlackListageClientServeur() const {
+    return FBlackListageClientServeur;
+  }
+  void SetBlackListageClientServeur(TBlackListageClientServeur* A) {
+    FBlackListageClientServeur = A;
+  }
+
+  // --- Events.
+  TSurMauvaisFormatEchangeDonnees SurMauvaisFormatEchangeDonnees;
+  TSurRequeteActivation SurRequeteActivation;
+  TSurRequeteActivation SurRequeteDesactivation;
+  TSurActivation SurActivation;
+  TSurActivation SurDesactivation;
+  TDemandeCreationInfosDistant SurDemandeCreationInfosDistant;
+  TSurSuppressionInfosDistant SurSuppressionInfosDistant;
+  TOnExecutionOrdreReseau ExecuterOrdreReseau;
+  TOnReceptionReponseOrdre OnReceptionReponseOrdre;
+
+  // The largest order block a frame body may inflate to.
+  uint32_t TailleMaxBlocOrdre() const { return FTailleMaxBlocOrdre; }
+  void SetTailleMaxBlocOrdre(uint32_t A) { FTailleMaxBlocOrdre = A; }
+
+ protected:
+  // Records a failed "EchangeDonnées" event of the peer's address with the
+  // blacklisting object when set, then fires SurMauvaisFormatEchangeDonnees.
+  virtual void SignalerMauvaisFormat(const sockaddr_in& AAdresse, const UString& AIdentMachine,
+                                     const UString& ARaison);
+  virtual void AvantTraitementOrdre(const sockaddr_in&, const TypeInfosEchange&, uint32_t) {}
+  // Delivers a built format-1 frame; the transport adapts it per destination.
+  virtual void EnvoyerTrame(const TypeInfosEchange&, const std::vector<uint8_t>&) {}
+  virtual bool TraiterEnvoiHost(const sockaddr_in&, const TypeInfosEchange&, uint32_t,
+                                const uint8_t*, uint32_t) {
+    return true;
+  }
+  virtual bool TraiterDeconnexion(const sockaddr_in&, const TypeInfosEchange&, uint32_t,
+                                  const uint8_t*, uint32_t) {
+    return false;
+  }
+  virtual bool ActiverCommunication();
+  virtual bool DesactiverCommunication(TypeModeDeconnexionApplicatif aMode);
+
+  void SetProtocole(TypeDefinitionProtocole A) { FProtocole = A; }
+  void Tracer(const UString& ATexte) const;
+
+ private:
+  void EmettreBloc(const TypeInfosEchange& aInfosEchange, uint32_t aOrdreID, uint8_t aVersion,
+                   const std::vector<uint8_t>& aParametres);
+  bool DecoderCorps(std::vector<uint8_t>& ACorps, uint8_t AFormat,
+                    const TypeFormatFluxDonnees& AFormatReception, TOrdreDecode& AOrdre) const;
+
+  bool FActif = false;
+  UString FAdresseLocal = u"0.0.0.0";
+  UString FAdresseDistant = u"127.0.0.1";
+  UString FPortLocal = u"0";
+  UString FPortDistant = u"0";
+  uint8_t FGenreApplication = 0;
+  uint32_t FGenreProduit = 0;
+  UString FNomApplication;
+  TXiOrdreReseau FTableOrdreReseau;
+  TypeDefinitionProtocole FProtocole = TCP;
+  uint16_t FProduitsCompatibles = 0;
+  TBlackListageClientServeur* FBlackListageClientServeur = nullptr;
+  uint32_t FTailleMaxBlocOrdre = KTailleMaxCorpsTrame;
+};
+
+}  // namespace tessaron

@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <vector>
+
+#include "network/BlackListageClientServeur.h"
+#include "network/BufferDynamique.h"
+#include "network/CommunicationIp.h"
+
+namespace tessaron {
+namespace {
+
+using TOctets = std::vector<uint8_t>;
+
+constexpr uint32_t KOrdreEssai = 0x50001;
+
+struct TAppel {
+  uint32_t Ordre;
+  TypeInfosEchange Infos;
+  TOctets Parametres;
+};
+
+class TBlackListageEssai : public TBlackListageClientServeur {
+ public:
+  void EnregistrerResultatEvenement(const UString& ANomEvenement, const UString& AIp,
+                                    const UString&, bool AEchec, const UString&) override {
+    Evenements.push_back(ANomEvenement + u"/" + AIp + (AEchec ? u"/echec" : u"/succes"));
+  }
+  std::vector<UString> Evenements;
+};
+
+// A frame layer whose transport keeps the frames it is given, with one test
+// order of 0 to 64 bytes whose handler records its calls.
+class TCommunicationEssai : public TCommunicationIp {
+ public:
+  explicit TCommunicationEssai(TBlackListageClientServeur* b = nullptr) : TCommunicationIp(b) {
+    DefinirOrdreReseau(KOrdreEssai, u"CM_ESSAI", 0, 64,
+                       [this](const sockaddr_in&, const TypeInfosEchange& i, uint32_t o,
+                              const uint8_t* p, uint32_t t) {
+                         Appels.push_back({o, i, TOctets(p, p + t)});
+                         return Continuer;
+                       });
+    SurMauvaisFormatEchangeDonnees = [this](const sockaddr_in&, const UString&, const UString& r) {
+      Rapports.push_back(r);
+    };
+    Activer(true);
+  }
+  UString PortServeur() const override { return u"0"; }
+
+  // Feeds ATrames to the receiving side as one receive event.
+  void Recevoir(const TOctets& AOctets, const TypeFormatFluxDonnees& AFormat = {},
+                int32_t AConnexion = 7) {
+    Queue.Put(AOctets.data(), AOctets.size());
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(0x0A000001);  // 10.0.0.1
+    TraiterDonneesRecues(Queue, a, AFormat, u"poste-1", AConnexion);
+  }
+
+  std::vector<TOctets> Trames;
+  std::vector<TAppel> Appels;
+  std::vector<UString> Rapports;
+  TBufferDynamique Queue;
+  bool Continuer = true;
+
+ protected:
+  void EnvoyerTrame(const TypeInfosEchange&, const TOctets& ATrame) override {
+    Trames.push_back(ATrame);
+  }
+};
+
+TOctets Trame(uint32_t AOrdre, const TOctets& AParametres, int32_t AConnexion = 3) {
+  return TCommunicationIp::ConstruireTrame(AOrdre, 1, {AConnexion, GE_Unique}, AParametres);
+}
+
+// A frame header followed by ACorps, the length given apart.
+TOctets TrameBrute(uint8_t AVersion, uint8_t AFormat, int32_t ALongueur,
+                   const TOctets& ACorps = {}) {
+  TOctets r{AVersion, AFormat};
+  const auto v = static_cast<uint32_t>(ALongueur);
+  for (int k = 0; k < 4; ++k) r.push_back(static_cast<uint8_t>(v >> (8 * k)));
+  r.insert(r.end(), ACorps.begin(), ACorps.end());
+  return r;
+}
+
+TOctets operator+(TOctets a, const TOctets& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TypeFormatFluxDonnees FormatChiffre(const char16_t* ACle) {
+  TypeFormatFluxDonnees f;
+  f.Genre = GFD_Cryptees;
+  f.Cle = ACle;
+  return f;
+}
+
+TEST(CommunicationIp, TrameEnPlusieursReceptionsEtDeuxTramesEnUne) {
+  TCommunicationEssai c;
+  const TOctets t = Trame(KOrdreEssai, {1, 2, 3});
+  for (size_t k = 0; k + 1 < t.size(); ++k) {
+    c.Recevoir({t[k]});
+    EXPECT_TRUE(c.Appels.empty()) << k;
+  }
+  c.Recevoir({t.back()});
+  ASSERT_EQ(c.Appels.size(), 1u);
+  EXPECT_EQ(c.Appels[0].Parametres, (TOctets{1, 2, 3}));
+  EXPECT_TRUE(c.Queue.EstVide());
+
+  c.Recevoir(Trame(KOrdreEssai, {4}) + Trame(KOrdreEssai, {5}));
+  ASSERT_EQ(c.Appels.size(), 3u);
+  EXPECT_EQ(c.Appels[2].Parametres, TOctets{5});
+  EXPECT_TRUE(c.Rapports.empty());
+}
+
+// Malformed frames: the report, whether the queue behind is dropped, whether
+// a valid frame that follows in the same event runs.
+TEST(CommunicationIp, TramesMalFormees) {
+  const TOctets LSuivante = Trame(KOrdreEssai, {9});
+  struct TCas {
+    const char* Nom;
+    TOctets Octets;
+    const char16_t* Rapport;  // none: no report
+    bool SuivanteTraitee;
+  } const LCas[] = {
+      {"version 2", TrameBrute(2, 1, 0), u"Version 2 non supportée", false},
+      {"format 3", TrameBrute(1, 3, 0), u"Format 3 inconnu", false},
+      {"longueur 209715201", TrameBrute(1, 1, 209715201),
+       u"Exception (Taille erronée !) pendant le décodége de l'ordre", false},
+      {"longueur -1", TrameBrute(1, 1, -1),
+       u"Exception (Taille erronée !) pendant le décodége de l'ordre", false},
+      {"corps qui ne se décompresse pas", TrameBrute(1, 1, 3, {1, 2, 3}), nullptr, true},
+      {"longueur 0", TrameBrute(1, 1, 0), nullptr, true},
+      {"CM_DECONNEXION de 15 octets", Trame(CM_DECONNEXION, TOctets(15, 0)),
+       u"Taille erronée (15 hors de [16,16])pour ordre CM_DECONNEXION (0xA0001)", true},
+      {"battement avec paramètres", Trame(0, {1, 2, 3, 4}),
+       u"Heart bit avec paramètres (taille paramètres = 4)", true},
+      {"ordre 5 inconnu", Trame(5, {}), u"Ordre réseau (0x5) non trouvé", true},
+      {"ordre 3 inconnu toléré", Trame(3, {}), nullptr, true},
+      {"ordre de 65 octets", Trame(KOrdreEssai, TOctets(65, 1)),
+       u"Taille erronée (65 hors de [0,64])pour ordre CM_ESSAI (0x50001)", true},
+      {"trame chiffrée sur une connexion en clair",
+       TCommunicationIp::AdapterTrameAuFormat(Trame(KOrdreEssai, {1}), FormatChiffre(u"K")),
+       nullptr, true},
+  };
+  for (const TCas& k : LCas) {
+    SCOPED_TRACE(k.Nom);
+    TBlackListageEssai b;
+    TCommunicationEssai c(&b);
+    c.Recevoir(k.Octets + LSuivante);
+    if (k.Rapport) {
+      ASSERT_EQ(c.Rapports.size(), 1u);
+      EXPECT_EQ(c.Rapports[0], k.Rapport);
+      EXPECT_EQ(b.Evenements, std::vector<UString>{u"EchangeDonnées/10.0.0.1/echec"});
+    } else {
+      EXPECT_TRUE(c.Rapports.empty());
+    }
+    EXPECT_EQ(c.Appels.size(), k.SuivanteTraitee ? 1u : 0u);
+    EXPECT_TRUE(c.Queue.EstVide());
+  }
+}
+
+TEST(CommunicationIp, PiecesPoseesDeLaDerniereALaPremiere) {
+  TCommunicationEssai c;
+  std::vector<TOctets> LPieces{{'A', 'A'}, {'B'}};
+  c.EnvoyerOrdre({4, GE_Unique}, KOrdreEssai, 0, LPieces);
+  EXPECT_TRUE(LPieces.empty());
+  ASSERT_EQ(c.Trames.size(), 1u);
+  c.Recevoir(c.Trames[0]);
+  ASSERT_EQ(c.Appels.size(), 1u);
+  EXPECT_EQ(c.Appels[0].Parametres, (TOctets{'B', 'A', 'A'}));
+}
+
+TEST(CommunicationIp, LEmetteurEstLaConnexionDArrivee) {
+  TCommunicationEssai c;
+  c.Recevoir(Trame(KOrdreEssai, {}, /*AConnexion=*/99), {}, /*AConnexion=*/12);
+  ASSERT_EQ(c.Appels.size(), 1u);
+  EXPECT_EQ(c.Appels[0].Infos.IdentConnexion, 12);
+  EXPECT_EQ(c.Appels[0].Infos.Genre, GE_Unique);
+}
+
+TEST(CommunicationIp, ChiffrementDeBoutEnBout) {
+  TCommunicationEssai c;
+  const TOctets t =
+      TCommunicationIp::AdapterTrameAuFormat(Trame(KOrdreEssai, {7, 7}), FormatChiffre(u"cle-K"));
+  ASSERT_EQ(t[1], GFD_Cryptees);
+  c.Recevoir(t, FormatChiffre(u"cle-K"));
+  ASSERT_EQ(c.Appels.size(), 1u);
+  EXPECT_EQ(c.Appels[0].Parametres, (TOctets{7, 7}));
+
+  // Another key: consumed and dropped. A plain frame on an encrypted
+  // connection: the same.
+  c.Recevoir(t + Trame(KOrdreEssai, {8}), FormatChiffre(u"cle-L"));
+  c.Recevoir(Trame(KOrdreEssai, {8}), FormatChiffre(u"cle-K"));
+  EXPECT_EQ(c.Appels.size(), 1u);
+  EXPECT_TRUE(c.Rapports.empty());
+  EXPECT_TRUE(c.Queue.EstVide());
+}
+
+TEST(CommunicationIp, BlocGonflantAuDelaDuPlafondIgnore) {
+  TCommunicationEssai c;
+  c.SetTailleMaxBlocOrdre(4096);
+  c.Recevoir(Trame(KOrdreEssai, TOctets(5000, 0)) + Trame(KOrdreEssai, {1}));
+  ASSERT_EQ(c.Appels.size(), 1u);
+  EXPECT_EQ(c.Appels[0].Parametres, TOctets{1});
+}
+
+TEST(CommunicationIp, GestionnaireRefusantLaisseLaSuiteEnAttente) {
+  TCommunicationEssai c;
+  c.Continuer = false;
+  c.Recevoir(Trame(KOrdreEssai, {1}) + Trame(KOrdreEssai, {2}));
+  EXPECT_EQ(c.Appels.size(), 1u);
+  c.Continuer = true;
+  c.Recevoir({});
+  EXPECT_EQ(c.Appels.size(), 2u);
+}
+
+TEST(CommunicationIp, DispositionDesOrdresEmis) {
+  TCommunicationEssai c;
+  std::vector<uint8_t> LOrdre{0xAB, 0xCD};
+  c.EnvoyerOrdreReseau({5, GE_Unique}, TypeChaineCourte128(u"TOrdre"), 129, 42, LOrdre);
+  c.RepondreOrdreReseau({5, GE_Unique}, TypeChaineCourte128(u"TOrdre"), 1, "\x11");
+  c.SignalerArretImminent({0, GE_TousConnectes}, MDA_ArretFonctionServeur, 45000.25);
+  ASSERT_EQ(c.Trames.size(), 3u);
+
+  // Read back through a receiver that registers the three codes.
+  TCommunicationEssai r;
+  std::vector<TAppel> LRecus;
+  for (uint32_t o : {CM_ENVOYER_OrdreReseau, CM_REPONDRE_OrdreReseau})
+    r.DefinirOrdreReseau(o, u"o", 0, -1,
+                         [&](const sockaddr_in&, const TypeInfosEchange& i, uint32_t x,
+                             const uint8_t* p, uint32_t t) {
+                           LRecus.push_back({x, i, TOctets(p, p + t)});
+                           return true;
+                         });
+  for (const TOctets& t : c.Trames) r.Recevoir(t);
+  ASSERT_EQ(LRecus.size(), 2u);
+  const TOctets& e = LRecus[0].Parametres;
+  ASSERT_EQ(e.size(), 2u + 5 + 258 + 12 + 2);
+  EXPECT_EQ(e[0], 1);
+  EXPECT_EQ(e[1], 0);
+  EXPECT_EQ(e[2], 5);  // exchange information
+  EXPECT_EQ(e[6], GE_Unique);
+  EXPECT_EQ(e[7], 6);  // the name's length
+  EXPECT_EQ(e[9], 'T');
+  EXPECT_EQ(e[7 + 258], 129);  // authorisations
+  EXPECT_EQ(e[7 + 262], 42);   // interlocutor
+  EXPECT_EQ(e[7 + 266], 2);    // byte count
+  EXPECT_EQ(e[7 + 270], 0xAB);
+  const TOctets& p = LRecus[1].Parametres;
+  ASSERT_EQ(p.size(), 258u + 4 + 1);
+  EXPECT_EQ(p[258], 1);
+  EXPECT_EQ(p[262], 0x11);
+  // CM_DECONNEXION reached its handler (false here: nothing registered
+  // after it would run); its block is 16 bytes: mode, seven zeros, the date.
+  EXPECT_TRUE(r.Rapports.empty());
+}
+
+TEST(CommunicationIp, TableDesOrdres) {
+  TCommunicationEssai c;
+  EXPECT_EQ(c.StrOrdreReseau(CM_DECONNEXION), u"CM_DECONNEXION");
+  EXPECT_EQ(c.StrOrdreReseau(0x1234), u"1234");
+  c.DefinirOrdreReseau(0x60000, u"grand", -1, -1, nullptr);
+  const TypeOrdreReseau* o = c.TableOrdreReseau().Trouver(0x60000);
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->TailleMin, 209715200u);
+  EXPECT_EQ(o->TailleMax, 209715200u);
+
+  c.SetGenreProduit(2);
+  c.SetProduitsCompatibles(1 << 5);
+  for (auto [g, v] : {std::pair{0u, true}, {2u, true}, {5u, true}, {6u, false}, {21u, false}})
+    EXPECT_EQ(c.ProduitCompatible(g), v) << g;
+}
+
+TEST(CommunicationIp, ActivationEtDesactivation) {
+  TCommunicationEssai c;  // active
+  EXPECT_FALSE(c.Activer(false));
+  int LActivations = 0;
+  c.SurRequeteDesactivation = [](TCommunicationIp*) { return false; };
+  EXPECT_FALSE(c.Desactiver(MDA_Silencieux, false));
+  EXPECT_TRUE(c.Actif());
+  c.SurDesactivation = [&](TCommunicationIp*) { ++LActivations; };
+  EXPECT_TRUE(c.Desactiver(MDA_Silencieux, true));
+  EXPECT_FALSE(c.Actif());
+  EXPECT_EQ(LActivations, 1);
+  ASSERT_EQ(c.Trames.size(), 1u);  // CM_DECONNEXION to everyone
+
+  // Inactive: received bytes are not decoded.
+  c.Recevoir(Trame(KOrdreEssai, {1}));
+  EXPECT_TRUE(c.Appels.empty());
+  c.SurRequeteActivation = [](TCommunicationIp*) { return false; };
+  EXPECT_FALSE(c.Activer(false));
+  EXPECT_TRUE(c.Activer(true));
+}
+
+TEST(BufferDynamique, SauvegardeEtRestauration) {
+  TBufferDynamique b;
+  b.Put("abc", 3);
+  b.Put("", 0);
+  b.Put("defg", 4);
+  EXPECT_EQ(b.GetSize(), 7u);
+  b.Sauver();
+  char t[8] = {};
+  ASSERT_TRUE(b.Get(t, 5));
+  EXPECT_STREQ(t, "abcde");
+  EXPECT_FALSE(b.Get(t, 3));
+  b.Restaurer();
+  EXPECT_EQ(b.GetSize(), 7u);
+  ASSERT_TRUE(b.Get(t, 4));
+  b.ReInitSauvegarde();
+  EXPECT_TRUE(b.Check());
+  ASSERT_TRUE(b.Get(t, 3));
+  EXPECT_EQ(std::string(t, 3), "efg");
+  EXPECT_TRUE(b.EstVide());
+  EXPECT_EQ(TBufferDynamique::GetFreeSize(), 134217726);
+}
+
+// Queued bytes leave in pieces and arrive whole on the other end; a socket
+// that takes nothing leaves them queued.
+TEST(BufferDynamique, EcritureEtLectureDeSocket) {
+  int s[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, s), 0);
+  TBufferDynamique e, r;
+  TOctets LEnvoi(3000);
+  for (size_t k = 0; k < LEnvoi.size(); ++k) LEnvoi[k] = static_cast<uint8_t>(k * 7);
+  e.Put(LEnvoi.data(), LEnvoi.size());
+  EXPECT_EQ(e.EcrireSocket(s[0]), 3000u);
+  EXPECT_TRUE(e.EstVide());
+  EXPECT_TRUE(r.LireSocket(s[1]));
+  EXPECT_FALSE(r.LireSocket(s[1]));  // nothing waiting
+  TOctets LRecu(r.GetSize());
+  ASSERT_TRUE(r.Get(LRecu.data(), LRecu.size()));
+  EXPECT_EQ(LRecu, LEnvoi);
+
+  close(s[1]);
+  e.Put("xy", 2);
+  EXPECT_EQ(e.EcrireSocket(s[0]), 0u);  // the peer is gone
+  EXPECT_EQ(e.GetSize(), 2u);
+  close(s[0]);
+}
+
+}  // namespace
+}  // namespace tessaron
