@@ -6,17 +6,23 @@
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/OutilsChaine.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/FormeStockeeArticlesInitiaux.h"
+#include "school/base/FormesScoEntreprisesInternet2.h"
 #include "school/base/FormesStockeesSco.h"
 #include "school/base/ServiceSco_FichierExterne.h"
 #include "school/base/ServiceSco_FonctionPersonnel.h"
 #include "school/base/ServiceSco_InfoMedicale.h"
+#include "school/base/ServiceSco_MaitreDeStage.h"
+#include "school/base/TraductionReferences.h"
+#include "school/model/TableSco_Civilite.h"
 #include "school/model/TableSco_Coordonnees.h"
 
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_ValeurHorsBornesFormeSco, u"%s : valeur hors limites %d");
+TS_RESOURCESTRING(RS_ResponsableNonDesigne, u"<Non désigné>");
 
 namespace {
 
@@ -46,16 +52,128 @@ void ReferencesEntreprise(std::vector<TReferenceStockee>& r) {
                .Cible = &TXiSiegeSocial::ClasseStatique()});
 }
 
-void TNetEntreprise::ApresConversionDepuisNet(const TypeNetEntreprise& s, TypeEntreprise& m, IPtr<IErreur>&,
-                                              int32_t AMode) {
+void TNetEntreprise::ApresConversionDepuisNet(const TypeNetEntreprise& s, TypeEntreprise& m,
+                                              IPtr<IErreur>&, int32_t AMode) {
   m.RaisonSociale = s.Raisonsociale;
   if (AMode == 0) m.EstExtrait = true;
 }
 
-void TNetEntrepriseQRVAvant22_0_0::ApresConversionDepuisNet(const TypeNetEntrepriseQRVAvant22_0_0& s,
-                                                            TypeEntreprise& m, IPtr<IErreur>&, int32_t AMode) {
+void TNetEntrepriseQRVAvant22_0_0::ApresConversionDepuisNet(
+    const TypeNetEntrepriseQRVAvant22_0_0& s, TypeEntreprise& m, IPtr<IErreur>& e, int32_t AMode) {
   m.RaisonSociale = s.Raisonsociale;
   if (AMode == 0) m.EstExtrait = true;
+  auto* LBase = dynamic_cast<TNetBase*>(GetOwner());
+  TDictionnaireConvertisseurs* d = LBase ? LBase->GetConvertisseurs() : nullptr;
+  if (!d || !d->ContainsKey(KNomConvertisseurResponsableEntreprise)) return;
+  auto* c = dynamic_cast<TConvertisseurEntrepriseQrvAvant22_0_0*>(
+      d->Get(KNomConvertisseurResponsableEntreprise).get());
+  if (!c) return;
+  TypeInfosResponsableEntreprise i;
+  i.NumeroCiviliteResponsable =
+      TraduireIdentEnNumero(GetBase()->GetTableDeClasse(TXiCivilite::ClasseStatique()),
+                            s.IdentCiviliteResponsable, false, GetTable(), e);
+  i.NumeroFonctionResponsable =
+      TraduireIdentEnNumero(GetBase()->GetTableDeClasse(TXiFonctionEntreprise::ClasseStatique()),
+                            s.IdentFonctionResponsable, false, GetTable(), e);
+  i.NumeroCoordonnees = m.NumeroCoordonnees;
+  i.Nom = s.NomResponsable;
+  i.Prenom = s.PrenomResponsable;
+  i.TelephoneFixeResponsable = s.TelephoneFixeResponsable;
+  i.EmailResponsable = s.EmailResponsable;
+  i.IndicatifMobileResponsable = s.IndicatifMobileResponsable;
+  i.NumeroMobileReponsable = s.NumeroMobileReponsable;
+  i.FaxResponsable = s.FaxResponsable;
+  c->Ajouter(s.Ident, std::move(i));
+}
+
+// --- The responsible persons of older enterprises.
+
+namespace {
+
+bool VideResponsable(UStringView ATexte) {
+  return Rogner(ATexte).empty();
+}
+
+}  // namespace
+
+bool TypeInfosResponsableEntreprise::EstVide() const {
+  return VideResponsable(Nom) && VideResponsable(Prenom) && NumeroCiviliteResponsable == 0 &&
+         NumeroFonctionResponsable == 0 && VideResponsable(FaxResponsable) &&
+         VideResponsable(EmailResponsable) && VideResponsable(TelephoneFixeResponsable) &&
+         VideResponsable(IndicatifMobileResponsable) && VideResponsable(NumeroMobileReponsable);
+}
+
+uint32_t ChercherContactEntreprise(TXiMaitreDeStage* ATable, uint32_t AEntreprise, UStringView ANom,
+                                   UStringView APrenom) {
+  if (!ATable) return 0;
+  const UStringView LNom = Rogner(ANom), LPrenom = Rogner(APrenom);
+  TypeMaitreDeStage r;
+  for (int32_t i = 1; i <= ATable->NbArticles(); ++i) {
+    const uint32_t n = ATable->NumeroDeRang(i);
+    if (ATable->Lire(n, r) && r.NumeroEntreprise == AEntreprise && Rogner(r.Nom) == LNom &&
+        Rogner(r.Prenoms) == LPrenom)
+      return n;
+  }
+  return 0;
+}
+
+void TConvertisseurEntrepriseQrvAvant22_0_0::Convertir(IPtr<IErreur>&) {
+  TXiEntreprise* t = FBase->XiEntreprise();
+  for (const auto& [LIdent, LInfos] : FInfos) {
+    const uint32_t n = t ? t->GetNumeroParIdent(LIdent) : 0;
+    if (n == 0 || LInfos.EstVide()) continue;
+    try {
+      Transferer(n, LInfos);
+    } catch (...) {
+      TracerEchecArticleInitial(t, LIdent, MessageDe(std::current_exception(), u"?"));
+    }
+  }
+}
+
+void TConvertisseurEntrepriseQrvAvant22_0_0::Transferer(uint32_t AEntreprise,
+                                                        const TypeInfosResponsableEntreprise& i) {
+  IPtr<IServiceMaitreDeStage> s = ServiceRecense<IServiceMaitreDeStage>(FBase);
+  if (!s) return;
+  TXiMaitreDeStage* LContacts = FBase->XiMaitreDeStage();
+  const uint32_t LContact = ChercherContactEntreprise(LContacts, AEntreprise, i.Nom, i.Prenom);
+  const UString LNom =
+      VideResponsable(i.Nom) ? Charger(RS_ResponsableNonDesigne) : UString(Rogner(i.Nom));
+  if (LContact != 0) {
+    TypeMaitreDeStage m;
+    LContacts->Lire(LContact, m);
+    if (!m.EstMaitreDeStage) s->ModifierEstMaitreDeStage(LContact, true);
+    s->ModifierEstResponsableEntreprise(LContact, true);
+    // Only the contact's empty fields take the responsible's values.
+    TXiCoordonnees* c = FBase->XiCoordonnees();
+    TypeCoordonnees k;
+    if (!c || m.NumeroCoordonnees == 0 || !c->Lire(m.NumeroCoordonnees, k)) return;
+    bool LRempli = false;
+    auto Remplir = [&](UString& AChamp, const UString& AValeur) {
+      if (!VideResponsable(AChamp) || VideResponsable(AValeur)) return;
+      AChamp = UString(Rogner(AValeur));
+      LRempli = true;
+    };
+    Remplir(k.AutreTelephone, i.FaxResponsable);
+    Remplir(k.Email, i.EmailResponsable);
+    Remplir(k.TelephoneFixe, i.TelephoneFixeResponsable);
+    Remplir(k.TelephonePortable.Indicatif, i.IndicatifMobileResponsable);
+    Remplir(k.TelephonePortable.Numero, i.NumeroMobileReponsable);
+    if (LRempli) c->Modifier(m.NumeroCoordonnees, k);
+    return;
+  }
+  TypeCoordonnees k;
+  if (TXiCoordonnees* c = FBase->XiCoordonnees()) c->ValeursParDefaut(k);
+  k.AutreTelephone = UString(Rogner(i.FaxResponsable));
+  k.Email = UString(Rogner(i.EmailResponsable));
+  k.TelephoneFixe = UString(Rogner(i.TelephoneFixeResponsable));
+  k.TelephonePortable.Indicatif = UString(Rogner(i.IndicatifMobileResponsable));
+  k.TelephonePortable.Numero = UString(Rogner(i.NumeroMobileReponsable));
+  k.EmailAutorise = !k.Email.empty();
+  k.SMSAutorise = !k.TelephonePortable.Numero.empty();
+  uint32_t LCree = 0;
+  s->CreerAvecInfosCompletAuthDefaut(LNom, UString(Rogner(i.Prenom)), i.NumeroCiviliteResponsable,
+                                     i.NumeroFonctionResponsable, AEntreprise, false, false, false,
+                                     true, k, LCree);
 }
 
 // --- FICHIEREXTERNE.
@@ -64,8 +182,10 @@ void TNetFichierExterneCP::ConvertirPostTable(IPtr<IErreur>& AErreur) {
   TFormeStockeeGenerique::ConvertirPostTable(AErreur);
   IInfosNetBase* LInfos = GetInfosNetBase();
   if (!LInfos || (LInfos->GetEtats() >> EtatsNetBase::LectureFlux & 1) != 0) return;
-  if (TypeVersion(LInfos->GetVersionProgramme(), 3) != TypeVersion(LInfos->GetVersionFichier(), 3)) return;
-  if (IPtr<IServiceFichierExterne> s = ServiceRecense<IServiceFichierExterne>(GetBase())) s->RollBack();
+  if (TypeVersion(LInfos->GetVersionProgramme(), 3) != TypeVersion(LInfos->GetVersionFichier(), 3))
+    return;
+  if (IPtr<IServiceFichierExterne> s = ServiceRecense<IServiceFichierExterne>(GetBase()))
+    s->RollBack();
 }
 
 void TNetFichierExterneCP::ApresEcriture(IPtr<IErreur>& AErreur) {
@@ -78,20 +198,23 @@ void TNetFichierExterneCP::ApresEcriture(IPtr<IErreur>& AErreur) {
 
 bool TNetFichierExterneCP::DeclarerStructure(int32_t, TStructureTable& t) {
   t.Nom = u"QTS_FICHIEREXTERNE";
-  const TStructureChamp* LIdent = t.AjouterChamp(std::make_unique<TStructureChampCardinal>(u"IDENT", true));
-  const TStructureChamp* LGenre = t.AjouterChamp(std::make_unique<TStructureChampCardinal>(u"GENRE", true));
+  const TStructureChamp* LIdent =
+      t.AjouterChamp(std::make_unique<TStructureChampCardinal>(u"IDENT", true));
+  const TStructureChamp* LGenre =
+      t.AjouterChamp(std::make_unique<TStructureChampCardinal>(u"GENRE", true));
   const TStructureChamp* LChemin =
       t.AjouterChamp(std::make_unique<TStructureChampChaine>(u"CHEMINRELATIF", 255, true));
   t.AjouterChamp(std::make_unique<TStructureChampInteger>(u"TAILLE"));
   t.AjouterChamp(std::make_unique<TStructureChampChaine>(u"CHECKSUM", 65));
   t.DefinirContraintePK(
       std::make_unique<TStructureContraintePK>(u"PK_QTS_FICHIEREXTERNE", std::vector{LIdent}));
-  t.AjouterIndex(
-      std::make_unique<TStructureIndex>(u"IX_QTS_FICHIEREXTERNE", std::vector{LGenre, LChemin}, true));
+  t.AjouterIndex(std::make_unique<TStructureIndex>(u"IX_QTS_FICHIEREXTERNE",
+                                                   std::vector{LGenre, LChemin}, true));
   return true;
 }
 
-void TNetFichierExterneCP::RemplirLigne(TStructureLigne& ALigne, const void* AEnregistrementStocke) {
+void TNetFichierExterneCP::RemplirLigne(TStructureLigne& ALigne,
+                                        const void* AEnregistrementStocke) {
   const auto& r = *static_cast<const TypeNetFichierExterneCP*>(AEnregistrementStocke);
   auto Donner = [&](const char16_t* ANom, auto AValeur) {
     if (TStructureChamp* c = ALigne.GetChamp(ANom)) c->SetValeur(AValeur);
@@ -106,16 +229,17 @@ void TNetFichierExterneCP::RemplirLigne(TStructureLigne& ALigne, const void* AEn
 
 // --- FONCTIONPERSONNEL.
 
-void TNetFonctionPersonnelScoAvant2100::ApresConversionDepuisNet(const TypeNetFonctionPersonnelScoAvant2100& s,
-                                                                 TypeFonctionPersonnel& m, IPtr<IErreur>& AErreur,
-                                                                 int32_t) {
-  static constexpr TypeGenreFonctionPersonnel KGenres[] = {FP_Aucune,      FP_Direction, FP_VieScolaire,
-                                                           FP_Encadrement, FP_Autre,     FP_Administratif};
+void TNetFonctionPersonnelScoAvant2100::ApresConversionDepuisNet(
+    const TypeNetFonctionPersonnelScoAvant2100& s, TypeFonctionPersonnel& m, IPtr<IErreur>& AErreur,
+    int32_t) {
+  static constexpr TypeGenreFonctionPersonnel KGenres[] = {
+      FP_Aucune, FP_Direction, FP_VieScolaire, FP_Encadrement, FP_Autre, FP_Administratif};
   if (s.GenreFonctionAvant21 < std::size(KGenres))
     m.GenreFonction = KGenres[s.GenreFonctionAvant21];
   else
-    ErreurConversionLecture(AErreur, Format(RS_ValeurHorsBornesFormeSco,
-                                            {UString(u"GenreFonction"), int32_t{s.GenreFonctionAvant21}}));
+    ErreurConversionLecture(AErreur,
+                            Format(RS_ValeurHorsBornesFormeSco,
+                                   {UString(u"GenreFonction"), int32_t{s.GenreFonctionAvant21}}));
   if (m.OrigineCreation == OCFP_AssistanteSociale) m.GenreFonction = FP_Autre;
 }
 
@@ -137,11 +261,13 @@ class TGestionnaireArticlesInitiauxFonctionPersonnel : public TGestionnaireArtic
     t->ViderPredefinis();
     t->NumeroFonctionProfesseur = 0;
     for (const TFonctionPersonnelPredefinie& p : KFonctionsPersonnelPredefinies) {
-      uint32_t n = Chercher(t, [&](const TypeFonctionPersonnel& r) { return r.OrigineCreation == p.Origine; });
+      uint32_t n = Chercher(
+          t, [&](const TypeFonctionPersonnel& r) { return r.OrigineCreation == p.Origine; });
       if (n == 0) n = Chercher(t, [&](const TypeFonctionPersonnel& r) { return r.Nom == p.Nom; });
       if (n == 0 && !ARechercheSeule) {
         try {
-          if (IPtr<IServiceFonctionPersonnel> s = ServiceRecense<IServiceFonctionPersonnel>(FBaseXiSco)) {
+          if (IPtr<IServiceFonctionPersonnel> s =
+                  ServiceRecense<IServiceFonctionPersonnel>(FBaseXiSco)) {
             TypeFonctionPersonnel r;
             t->ValeursParDefaut(r);
             r.OrigineCreation = p.Origine;
@@ -180,11 +306,12 @@ class TGestionnaireArticlesInitiauxFonctionPersonnel : public TGestionnaireArtic
 void TNetInfoMedicale::ApresConversionDepuisNet(const TypeNetInfoMedicale& s, TypeInfoMedicale& m,
                                                 IPtr<IErreur>& AErreur, int32_t) {
   if (!EnumerationDepuisCardinal(s.OrigineCreation, m.OrigineCreation))
-    ErreurConversionLecture(AErreur, Format(RS_ValeurHorsBornesFormeSco,
-                                            {UString(u"OrigineCreation"), int64_t{s.OrigineCreation}}));
-  if (!EnumerationDepuisCardinal(s.TypeInfo, m.TypeInfo))
     ErreurConversionLecture(AErreur,
-                            Format(RS_ValeurHorsBornesFormeSco, {UString(u"TypeInfo"), int64_t{s.TypeInfo}}));
+                            Format(RS_ValeurHorsBornesFormeSco,
+                                   {UString(u"OrigineCreation"), int64_t{s.OrigineCreation}}));
+  if (!EnumerationDepuisCardinal(s.TypeInfo, m.TypeInfo))
+    ErreurConversionLecture(
+        AErreur, Format(RS_ValeurHorsBornesFormeSco, {UString(u"TypeInfo"), int64_t{s.TypeInfo}}));
 }
 
 const TInfoMedicalePredefinie KInfosMedicalesPredefinies[23] = {
@@ -222,11 +349,14 @@ class TGestionnaireArticlesInitiauxInfoMedicale : public TGestionnaireArticlesIn
     TXiInfoMedicale* t = FBaseXiSco->XiInfoMedicale();
     t->ViderPredefinis();
     for (const TInfoMedicalePredefinie& p : KInfosMedicalesPredefinies) {
-      uint32_t n = Chercher(t, [&](const TypeInfoMedicale& r) { return r.OrigineCreation == p.Origine; });
+      uint32_t n =
+          Chercher(t, [&](const TypeInfoMedicale& r) { return r.OrigineCreation == p.Origine; });
       if (n == 0 && !ARechercheSeule) {
         try {
           IPtr<IServiceInfoMedicale> s = ServiceRecense<IServiceInfoMedicale>(FBaseXiSco);
-          n = Chercher(t, [&](const TypeInfoMedicale& r) { return r.TypeInfo == p.Genre && r.Libelle == p.Libelle; });
+          n = Chercher(t, [&](const TypeInfoMedicale& r) {
+            return r.TypeInfo == p.Genre && r.Libelle == p.Libelle;
+          });
           if (n != 0) {
             if (s) s->ModifierOrigineCreation(n, p.Origine);
           } else if (s) {
@@ -259,29 +389,22 @@ class TGestionnaireArticlesInitiauxInfoMedicale : public TGestionnaireArticlesIn
   }
 };
 
-// Since-versions of the products 1 to 4.
-std::array<TypeVersion, 4> Depuis(TypeVersion ANebrix, TypeVersion AKiv, TypeVersion AMalvero) {
-  return {std::move(ANebrix), std::move(AKiv), std::move(AMalvero), TypeVersion()};
-}
-
-TDeclarationTableStockee Declaration(const char16_t* ANom, const TClasse& ATable,
-                                     TNetBase::TConstructeurNetXi AForme, std::array<TypeVersion, 4> ADepuis) {
-  TDeclarationTableStockee d;
-  d.Nom = ANom;
-  d.ClasseTable = &ATable;
-  d.FormeCourante = AForme;
-  d.Depuis = std::move(ADepuis);
-  return d;
-}
-
 }  // namespace
 
 const TDeclarationTableStockee& DeclarationEntreprise() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r =
-        Declaration(u"ENTREPRISE", TXiEntreprise::ClasseStatique(), &ConstruireForme<TNetEntreprise>,
-                    Depuis(TypeVersion{20, 0, 0, 0}, TypeVersion{20, 0, 0, 0}, TypeVersion()));
+    TDeclarationTableStockee r = DeclarerTable(
+        u"ENTREPRISE", &TXiEntreprise::ClasseStatique(), &ConstruireForme<TNetEntreprise>,
+        DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{20, 0, 0, 0}, TypeVersion()));
     r.FormesAnciennes = {{TypeVersion{22}, &ConstruireForme<TNetEntrepriseQRVAvant22_0_0>}};
+    r.Convertisseurs = [](TNetBase& ABase, TDictionnaireConvertisseurs& ADictionnaire) {
+      if (ABase.GetProduit() != PCV_MALVERO || !(ABase.GetVersion() < TypeVersion{22})) return;
+      auto* b = dynamic_cast<TBaseXiSco*>(ABase.GetBaseXi());
+      if (!b || ADictionnaire.ContainsKey(KNomConvertisseurResponsableEntreprise)) return;
+      ADictionnaire.AjouterConvertisseur(
+          KNomConvertisseurResponsableEntreprise,
+          IPtr<IInterface>(Nouveau<TConvertisseurEntrepriseQrvAvant22_0_0>(b)));
+    };
     return r;
   }();
   return d;
@@ -289,30 +412,33 @@ const TDeclarationTableStockee& DeclarationEntreprise() {
 
 const TDeclarationTableStockee& DeclarationFamille() {
   static const TDeclarationTableStockee d =
-      Declaration(u"FAMILLE", TXiFamille::ClasseStatique(), &ConstruireForme<TNetFamille>,
-                  Depuis(TypeVersion{20, 0, 0, 0}, TypeVersion(), TypeVersion()));
+      DeclarerTable(u"FAMILLE", &TXiFamille::ClasseStatique(), &ConstruireForme<TNetFamille>,
+                    DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion(), TypeVersion()));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationFichierExterne() {
-  static const TDeclarationTableStockee d = Declaration(
-      u"FICHIEREXTERNE", TXiFichierExterne::ClasseStatique(), &ConstruireForme<TNetFichierExterne>,
-      Depuis(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0}, TypeVersion{11, 0, 0, 0}));
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"FICHIEREXTERNE", &TXiFichierExterne::ClasseStatique(), &ConstruireForme<TNetFichierExterne>,
+      DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0}, TypeVersion{11, 0, 0, 0}));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationFonctionEntreprise() {
-  static const TDeclarationTableStockee d = Declaration(
-      u"FONCTIONENTREPRISE", TXiFonctionEntreprise::ClasseStatique(), &ConstruireForme<TNetFonctionEntreprise>,
-      Depuis(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0}, TypeVersion{12, 0, 0, 0}));
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"FONCTIONENTREPRISE", &TXiFonctionEntreprise::ClasseStatique(),
+      &ConstruireForme<TNetFonctionEntreprise>,
+      DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0}, TypeVersion{12, 0, 0, 0}));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationFonctionPersonnel() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = Declaration(
-        u"FONCTIONPERSONNEL", TXiFonctionPersonnel::ClasseStatique(), &ConstruireForme<TNetFonctionPersonnel>,
-        Depuis(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0}, TypeVersion{12, 0, 0, 0}));
+    TDeclarationTableStockee r =
+        DeclarerTable(u"FONCTIONPERSONNEL", &TXiFonctionPersonnel::ClasseStatique(),
+                      &ConstruireForme<TNetFonctionPersonnel>,
+                      DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0},
+                                     TypeVersion{12, 0, 0, 0}));
     r.FormesAnciennes = {{TypeVersion{21}, &ConstruireForme<TNetFonctionPersonnelScoAvant2100>}};
     r.Createur = [](TBaseXi* b) -> IPtr<IGestionnaireArticlesInitiaux> {
       return Nouveau<TGestionnaireArticlesInitiauxFonctionPersonnel>(b);
@@ -324,9 +450,10 @@ const TDeclarationTableStockee& DeclarationFonctionPersonnel() {
 
 const TDeclarationTableStockee& DeclarationInfoMedicale() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r =
-        Declaration(u"INFOMEDICALE", TXiInfoMedicale::ClasseStatique(), &ConstruireForme<TNetInfoMedicale>,
-                    Depuis(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0}, TypeVersion{10, 0, 0, 0}));
+    TDeclarationTableStockee r = DeclarerTable(
+        u"INFOMEDICALE", &TXiInfoMedicale::ClasseStatique(), &ConstruireForme<TNetInfoMedicale>,
+        DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0},
+                       TypeVersion{10, 0, 0, 0}));
     r.Createur = [](TBaseXi* b) -> IPtr<IGestionnaireArticlesInitiaux> {
       return Nouveau<TGestionnaireArticlesInitiauxInfoMedicale>(b);
     };
@@ -338,8 +465,10 @@ const TDeclarationTableStockee& DeclarationInfoMedicale() {
 void AjouterDeclarationsEntreprisesInternet(TListeDeclarationsTables& AListe) {
   for (const TDeclarationTableStockee* d :
        {&DeclarationEntreprise(), &DeclarationFamille(), &DeclarationFichierExterne(),
-        &DeclarationFonctionEntreprise(), &DeclarationFonctionPersonnel(), &DeclarationInfoMedicale()})
+        &DeclarationFonctionEntreprise(), &DeclarationFonctionPersonnel(),
+        &DeclarationInfoMedicale()})
     AListe.push_back(d);
+  AjouterDeclarationsInternet(AListe);
 }
 
 }  // namespace tessaron

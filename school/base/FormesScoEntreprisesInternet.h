@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <utility>
 
+#include "database/DictionnaireConvertisseurs.h"
 #include "school/base/FormeStockee.h"
 #include "school/base/NetXiScoType.h"
 #include "school/base/StructureTable.h"
@@ -12,6 +15,8 @@
 #include "school/model/TablesMinimalesVieScolaire.h"
 
 namespace tessaron {
+
+class TBaseXiSco;
 
 // --- ENTREPRISE.
 
@@ -32,8 +37,8 @@ struct TypeNetEntreprise {
   uint32_t IdentSiegeSocial = 0;
 };
 TS_DECRIRE_RECORD(TypeNetEntreprise,
-                  (Ident, IdentCoordonnees, Raisonsociale, IdentDomaineProfessionnel, Commentaire, NoSIRET,
-                   NoURSSAF, NoAPE, IdentCompagnieAssurance, PoliceAssurance, Hebergement,
+                  (Ident, IdentCoordonnees, Raisonsociale, IdentDomaineProfessionnel, Commentaire,
+                   NoSIRET, NoURSSAF, NoAPE, IdentCompagnieAssurance, PoliceAssurance, Hebergement,
                    IndicatifMobileResponsable, IdentSiegeSocial))
 
 // Files below 22: the enterprise's responsible person was held by the
@@ -62,11 +67,17 @@ struct TypeNetEntrepriseQRVAvant22_0_0 {
   uint32_t IdentSiegeSocial = 0;
 };
 TS_DECRIRE_RECORD(TypeNetEntrepriseQRVAvant22_0_0,
-                  (Ident, IdentCoordonnees, Raisonsociale, IdentDomaineProfessionnel, IdentCiviliteResponsable,
-                   NomResponsable, PrenomResponsable, IdentFonctionResponsable, TelephoneFixeResponsable,
-                   FaxResponsable, EmailResponsable, Commentaire, NoSIRET, NoURSSAF, NoAPE,
-                   IdentCompagnieAssurance, PoliceAssurance, Hebergement, NumeroMobileReponsable,
-                   IndicatifMobileResponsable, IdentSiegeSocial))
+                  (Ident, IdentCoordonnees, Raisonsociale, IdentDomaineProfessionnel,
+                   IdentCiviliteResponsable, NomResponsable, PrenomResponsable,
+                   IdentFonctionResponsable, TelephoneFixeResponsable, FaxResponsable,
+                   EmailResponsable, Commentaire, NoSIRET, NoURSSAF, NoAPE, IdentCompagnieAssurance,
+                   PoliceAssurance, Hebergement, NumeroMobileReponsable, IndicatifMobileResponsable,
+                   IdentSiegeSocial))
+
+// The contact of enterprise AEntreprise whose name and first names, trimmed,
+// are ANom and APrenom trimmed; 0 when none.
+uint32_t ChercherContactEntreprise(TXiMaitreDeStage* ATable, uint32_t AEntreprise, UStringView ANom,
+                                   UStringView APrenom);
 
 // The enterprise's references, all optional.
 void ReferencesEntreprise(std::vector<TReferenceStockee>& ARefs);
@@ -80,14 +91,57 @@ class TNetEntreprise : public TNetXiScoType<TypeEntreprise, TypeNetEntreprise> {
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override { ReferencesEntreprise(r); }
   void ApresConversionDepuisNet(const TypeNetEntreprise& s, TypeEntreprise& m, IPtr<IErreur>&,
                                 int32_t AMode) override;
-  void ApresConversionVersNet(const TypeEntreprise& m, TypeNetEntreprise& s, IPtr<IErreur>&, uint32_t,
-                              int32_t) override {
+  void ApresConversionVersNet(const TypeEntreprise& m, TypeNetEntreprise& s, IPtr<IErreur>&,
+                              uint32_t, int32_t) override {
     s.Raisonsociale = m.RaisonSociale;
   }
 };
 
+// The responsible person that an older enterprise record held, kept for the
+// converter below.
+struct TypeInfosResponsableEntreprise {
+  uint32_t NumeroCiviliteResponsable = 0;
+  uint32_t NumeroFonctionResponsable = 0;
+  uint32_t NumeroCoordonnees = 0;
+  UString Nom;
+  UString Prenom;
+  UString TelephoneFixeResponsable;
+  UString EmailResponsable;
+  UString IndicatifMobileResponsable;
+  UString NumeroMobileReponsable;
+  UString FaxResponsable;
+  // No item given (texts blank, no civility, no function).
+  bool EstVide() const;
+};
+
+inline constexpr const char16_t* KNomConvertisseurResponsableEntreprise =
+    u"TransfertResponsableEntrepriseVersMaitreDeStage";
+
+// After the read of a file below 22: each enterprise's responsible person
+// becomes a contact of the enterprise (the one of that name, else a new one)
+// and its responsible. A failure is traced and the next enterprise handled.
+class TConvertisseurEntrepriseQrvAvant22_0_0 : public TObjetInterfacable,
+                                               public virtual IConvertisseurPostLecture {
+ public:
+  TS_CLASSE(TConvertisseurEntrepriseQrvAvant22_0_0, TObjetInterfacable)
+  TS_INTERFACES(IConvertisseurPostLecture)
+  explicit TConvertisseurEntrepriseQrvAvant22_0_0(TBaseXiSco* ABase)
+      : TObjetInterfacable(true), FBase(ABase) {}
+  // Keyed by the enterprise's stored Ident (the last one given wins).
+  void Ajouter(uint32_t AIdentEntreprise, TypeInfosResponsableEntreprise AInfos) {
+    FInfos[AIdentEntreprise] = std::move(AInfos);
+  }
+  void Convertir(IPtr<IErreur>& AErreur) override;
+  size_t NombreResponsables() const { return FInfos.size(); }
+
+ private:
+  void Transferer(uint32_t AEntreprise, const TypeInfosResponsableEntreprise& AInfos);
+  TBaseXiSco* FBase;
+  std::map<uint32_t, TypeInfosResponsableEntreprise> FInfos;
+};
+
 // Reads the enterprise as the current form; the responsible person's data
-// are not kept.
+// go to the converter above when the read has one, else are dropped.
 class TNetEntrepriseQRVAvant22_0_0
     : public TNetXiScoTypeAncien<TypeEntreprise, TypeNetEntrepriseQRVAvant22_0_0> {
  public:
@@ -108,7 +162,8 @@ class TNetFamille : public TNetXiScoType<TypeFamille, TypeFamille> {
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
 };
 
-class TNetFonctionEntreprise : public TNetXiScoType<TypeFonctionEntreprise, TypeFonctionEntreprise> {
+class TNetFonctionEntreprise
+    : public TNetXiScoType<TypeFonctionEntreprise, TypeFonctionEntreprise> {
  public:
   TS_CLASSE(TNetFonctionEntreprise, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
@@ -158,9 +213,11 @@ struct TypeNetFonctionPersonnelScoAvant2100 {
   UString Nom;
   uint8_t GenreFonctionAvant21 = 0;
 };
-TS_DECRIRE_RECORD(TypeNetFonctionPersonnelScoAvant2100, (Ident, OrigineCreation, Nom, GenreFonctionAvant21))
+TS_DECRIRE_RECORD(TypeNetFonctionPersonnelScoAvant2100,
+                  (Ident, OrigineCreation, Nom, GenreFonctionAvant21))
 
-class TNetFonctionPersonnel : public TNetXiScoType<TypeFonctionPersonnel, TypeNetFonctionPersonnel> {
+class TNetFonctionPersonnel
+    : public TNetXiScoType<TypeFonctionPersonnel, TypeNetFonctionPersonnel> {
  public:
   TS_CLASSE(TNetFonctionPersonnel, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
@@ -173,8 +230,9 @@ class TNetFonctionPersonnelScoAvant2100
   using TFormeStockeeAncienne::TFormeStockeeAncienne;
 
  protected:
-  void ApresConversionDepuisNet(const TypeNetFonctionPersonnelScoAvant2100& s, TypeFonctionPersonnel& m,
-                                IPtr<IErreur>& AErreur, int32_t AMode) override;
+  void ApresConversionDepuisNet(const TypeNetFonctionPersonnelScoAvant2100& s,
+                                TypeFonctionPersonnel& m, IPtr<IErreur>& AErreur,
+                                int32_t AMode) override;
 };
 
 // --- INFOMEDICALE.
@@ -194,10 +252,10 @@ class TNetInfoMedicale : public TNetXiScoType<TypeInfoMedicale, TypeNetInfoMedic
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
 
  protected:
-  void ApresConversionDepuisNet(const TypeNetInfoMedicale& s, TypeInfoMedicale& m, IPtr<IErreur>& AErreur,
-                                int32_t AMode) override;
-  void ApresConversionVersNet(const TypeInfoMedicale& m, TypeNetInfoMedicale& s, IPtr<IErreur>&, uint32_t,
-                              int32_t) override {
+  void ApresConversionDepuisNet(const TypeNetInfoMedicale& s, TypeInfoMedicale& m,
+                                IPtr<IErreur>& AErreur, int32_t AMode) override;
+  void ApresConversionVersNet(const TypeInfoMedicale& m, TypeNetInfoMedicale& s, IPtr<IErreur>&,
+                              uint32_t, int32_t) override {
     s.OrigineCreation = m.OrigineCreation;
     s.TypeInfo = m.TypeInfo;
   }

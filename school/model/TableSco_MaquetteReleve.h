@@ -4,6 +4,7 @@
 // user's layout may be modified or deleted.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "school/model/TableSco.h"
@@ -11,12 +12,127 @@
 
 namespace tessaron {
 
+enum TypeAffichageDestinataire : uint8_t { AD_NePasAfficher, AD_AfficherNom, AD_AfficherAdresse };
+TS_DECRIRE_ENUM(TypeAffichageDestinataire, AD_NePasAfficher, AD_AfficherNom, AD_AfficherAdresse)
+
+// The frame and background colour of one part of the sheet.
+struct TypeEsthetiqueReleve {
+  bool AvecCadre = false;
+  TColor CouleurFond = 0;
+};
+TS_DECRIRE_RECORD(TypeEsthetiqueReleve, (AvecCadre, CouleurFond))
+using TypeParamEsthetiqueReleve = std::array<TypeEsthetiqueReleve, 2>;
+
+// Groups of the template's fields, shared by the stored layouts (a record of
+// more than 52 fields cannot be described).
+struct TypeMaquetteReleveEntete {
+  bool AfficherEnteteEtablissement = true;
+  UString NomEntete;
+  bool AfficherNaissance = true;
+  bool AfficherRegime = false;
+  bool AfficherEtabPrecedent = false;
+};
+TS_DECRIRE_RECORD(TypeMaquetteReleveEntete,
+                  (AfficherEnteteEtablissement, NomEntete, AfficherNaissance, AfficherRegime,
+                   AfficherEtabPrecedent))
+struct TypeMaquetteReleveEleve {
+  bool AfficherPhotoEleve = false;
+  bool AfficherNoNational = false;
+  bool AfficherRedoublant = false;
+  bool AfficherEffectif = false;
+  bool AfficherMEF = false;
+  bool AfficherDate = true;
+  bool AfficherProfPrincipal = true;
+  bool AfficherConseilDeClasse = false;
+};
+TS_DECRIRE_RECORD(TypeMaquetteReleveEleve,
+                  (AfficherPhotoEleve, AfficherNoNational, AfficherRedoublant, AfficherEffectif, AfficherMEF,
+                   AfficherDate, AfficherProfPrincipal, AfficherConseilDeClasse))
+struct TypeMaquetteReleveDestinataire {
+  bool DestinataireFormatEnveloppe = false;
+  bool DestinataireNomPlusPrenom = true;
+  bool Afficher2ndPrenom = false;
+  bool AfficherMention = false;
+  UString TexteMention;
+  bool AjoutMentionNoDePage = false;
+  bool AfficherCommentaire = false;
+  bool AfficherCoefficients = true;
+  bool AfficherDateDevoir = true;
+};
+TS_DECRIRE_RECORD(TypeMaquetteReleveDestinataire,
+                  (DestinataireFormatEnveloppe, DestinataireNomPlusPrenom, Afficher2ndPrenom, AfficherMention,
+                   TexteMention, AjoutMentionNoDePage, AfficherCommentaire, AfficherCoefficients,
+                   AfficherDateDevoir))
+struct TypeMaquetteReleveMoyennes {
+  bool AfficherMoyenneDevoirs = false;
+  bool AfficheMoyennesInfEtSup = false;
+  bool AfficheMoyennesAnneeEtPeriode = false;
+  bool AfficherAppreciations = true;
+  bool AfficherAppreciationParSousService = false;
+  bool AfficherAbsence = false;
+  bool AfficherHCoursManquees = false;
+  bool AfficherAbsenceInjustifiees = false;
+  bool AfficherRetard = false;
+  bool AfficherPunition = false;
+  bool AfficherSanction = false;
+  bool AfficherAppreciationPiedDeReleve = false;
+  bool AppliquerOrdreMatiereBulletin = false;
+  bool AfficherSignature = true;
+};
+TS_DECRIRE_RECORD(TypeMaquetteReleveMoyennes,
+                  (AfficherMoyenneDevoirs, AfficheMoyennesInfEtSup, AfficheMoyennesAnneeEtPeriode,
+                   AfficherAppreciations, AfficherAppreciationParSousService, AfficherAbsence,
+                   AfficherHCoursManquees, AfficherAbsenceInjustifiees, AfficherRetard, AfficherPunition,
+                   AfficherSanction, AfficherAppreciationPiedDeReleve, AppliquerOrdreMatiereBulletin,
+                   AfficherSignature))
+struct TypeMaquetteReleveComplements {
+  bool AfficherNombreAbsence = false;
+  bool AfficherNombreAbsenceInternat = false;
+  bool AfficherNombreAbsenceDemiPension = false;
+  bool AfficherCachetEtablissement = false;
+  bool AfficherNomCoSignataire = false;
+  UString NomCoSignataire;
+  bool AfficherCoSignature = false;
+  bool AfficherCompetences = false;
+  bool AfficherItemsValides = false;
+  bool AfficherEvaluations = false;
+};
+TS_DECRIRE_RECORD(TypeMaquetteReleveComplements,
+                  (AfficherNombreAbsence, AfficherNombreAbsenceInternat, AfficherNombreAbsenceDemiPension,
+                   AfficherCachetEtablissement, AfficherNomCoSignataire, NomCoSignataire, AfficherCoSignature,
+                   AfficherCompetences, AfficherItemsValides, AfficherEvaluations))
+
+// The member initialisers are the table's initial values, which the layouts
+// of older files keep for the fields they lack.
 struct TypeMaquetteReleve {
   uint32_t Ident = 0;
   TypeOrigineCreationMaquetteReleve OrigineCreation = OCMR_Utilisateur;
-  UString Libelle;  // unique
+  UString Libelle{};  // unique
+  UString TitreReleve{};
+  UString TitreDevoirBareme = u"/<<Barème>>";
+  TypeMaquetteReleveEntete Entete{};
+  bool AfficherVilleEtabPrecedent = false;
+  TypeMaquetteReleveEleve Eleve{};
+  bool AfficherCadreAdresse = true;
+  TypeAffichageDestinataire AfficherDestinataire = AD_AfficherAdresse;
+  TypeMaquetteReleveDestinataire Destinataire{};
+  bool AfficherMoyenneGenerale = true;
+  bool AfficherMoyenneClasse = true;
+  bool AfficherClassement = false;
+  TypeMaquetteReleveMoyennes Moyennes{};
+  bool AfficherNomSignataire = true;
+  bool OrientationPortrait = true;
+  UString NomSignataire = u"Le chef d'établissement";
+  TypeParamEsthetiqueReleve EsthetiqueReleve{{{true, 0xFFFFFF}, {true, 0xFFFFFF}}};
+  TypeMaquetteReleveComplements Complements{};
+  uint32_t NumeroEntete = 0;
 };
-TS_DECRIRE_RECORD(TypeMaquetteReleve, (Ident, OrigineCreation, Libelle))
+TS_DECRIRE_RECORD(TypeMaquetteReleve,
+                  (Ident, OrigineCreation, Libelle, TitreReleve, TitreDevoirBareme, Entete,
+                   AfficherVilleEtabPrecedent, Eleve, AfficherCadreAdresse, AfficherDestinataire, Destinataire,
+                   AfficherMoyenneGenerale, AfficherMoyenneClasse, AfficherClassement, Moyennes,
+                   AfficherNomSignataire, OrientationPortrait, NomSignataire, EsthetiqueReleve, Complements,
+                   NumeroEntete))
 
 class TXiMaquetteReleve_Base : public TXiSco<TypeMaquetteReleve> {
  public:
