@@ -491,12 +491,14 @@ TEST_F(FormesBulletins, CompetenceAvant21SansIdLPC) {
 
 // --- CONSEILDECLASSE, CONVOCATIONCONSEIL.
 
-// Disabled: its fixture articles lack their required references ("Erreur de
-// référencement"); to be mended.
-TEST_F(FormesBulletins, DISABLED_ConseilCreeMetSonCoursDansLeDomaine) {
+TEST_F(FormesBulletins, ConseilCreeMetSonCoursDansLeDomaine) {
   b.Nouvelle();
   TXiCours* LCours = b.Xi()->XiCours();
-  const uint32_t c = Creer<TypeCours>(LCours, [](TypeCours& r) {
+  const uint32_t c = Creer<TypeCours>(LCours, [&](TypeCours& r) {
+    r.NumeroAlternance = Creer<TypeAlternance>(b.Xi()->XiAlternance());
+    r.NumeroMatiere = Creer<TypeMatiere>(b.Xi()->XiMatiere());
+    r.NumeroModalite = Creer<TypeModalite>(b.Xi()->XiModalite());
+    r.NumeroPonderation = Creer<TypePonderation>(b.Xi()->XiPonderation());
     r.DansDomaine = false;
     r.EstExtrait = true;
   });
@@ -520,11 +522,12 @@ TEST_F(FormesBulletins, DISABLED_ConseilCreeMetSonCoursDansLeDomaine) {
   EXPECT_FALSE(LCours->Article(c).DansDomaine);
 }
 
-// Disabled: its fixture articles lack their required references ("Erreur de
-// référencement"); to be mended.
-TEST_F(FormesBulletins, DISABLED_ConvocationParGenre) {
+TEST_F(FormesBulletins, ConvocationParGenre) {
   b.Nouvelle();
-  const uint32_t LPersonnel = Creer<TypePersonnel>(b.Xi()->XiPersonnel());
+  const uint32_t LPersonnel = Creer<TypePersonnel>(b.Xi()->XiPersonnel(), [&](TypePersonnel& r) {
+    r.NumeroAuthentifiant = Creer<TypeAuthentifiant>(b.Xi()->XiAuthentifiant());
+    r.NumeroAuthentifiantENT = Creer<TypeAuthentifiant>(b.Xi()->XiAuthentifiant());
+  });
   auto* f = b.Forme<TNetConvocationConseil>(u"CONVOCATIONCONSEIL");
   ASSERT_NE(f, nullptr);
   const uint32_t LIdent = b.Xi()->XiPersonnel()->GetIdent(LPersonnel);
@@ -551,7 +554,7 @@ TEST_F(FormesBulletins, DISABLED_ConvocationParGenre) {
 
 // --- EVALUATION, EVALUATIONHISTORIQUE, INDISPONIBILITEPARTICIPANTCONSEIL.
 
-// Disabled: its fixture articles lack their required references ("Erreur de
+// Disabled: its teacher lacks the references a teacher requires ("Erreur de
 // référencement"); to be mended.
 TEST_F(FormesBulletins, DISABLED_EvaluationGenresAcceptes) {
   b.Nouvelle();
