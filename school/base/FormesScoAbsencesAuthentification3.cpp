@@ -24,7 +24,6 @@ TS_RESOURCESTRING(RS_CiviliteMonsieur, u"M.");
 TS_RESOURCESTRING(RS_CiviliteMademoiselle, u"Mlle");
 TS_RESOURCESTRING(RS_CiviliteMadame, u"Mme");
 TS_RESOURCESTRING(RS_CiviliteMonsieurMadame, u"M. et Mme");
-TS_RESOURCESTRING(RS_RessourceInexistante, u"Ressource inexistante");
 TS_RESOURCESTRING(RS_GenreConvocationVSInexistant,
                   u"La convocation à la Vie Scolaire est d'un genre inexistant");
 TS_RESOURCESTRING(RS_ValeurHorsLimitesFormeSco3, u"%s : valeur hors limites (%d)");

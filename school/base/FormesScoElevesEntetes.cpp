@@ -22,7 +22,6 @@ namespace tessaron {
 
 TS_RESOURCESTRING(RS_ElementRencontreInexistant, u"ElementDuGenreRencontre référencé inexistante");
 TS_RESOURCESTRING(RS_ProprietaireDocJointInexistant, u"ProprietaireDocJointEleve inexistant");
-TS_RESOURCESTRING(RS_IndividuInexistant, u"Individu inexistant");
 TS_RESOURCESTRING(RS_EntetePrincipal, u"Principal");
 TS_RESOURCESTRING(RS_TitreLectureSco, u"Erreur conversion déserialisation %s");
 TS_RESOURCESTRING(RS_TitreEcritureSco, u"Erreur conversion sérialisation %s");

@@ -15,7 +15,6 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_InternetIndividuInexistant, u"Individu inexistant");
 TS_RESOURCESTRING(RS_InternetRessourceAgendaInexistante, u"Ressource Agenda inexistante");
 TS_RESOURCESTRING(RS_InternetGenreReponseHorsLimites, u"%s : valeur hors limites %d");
 
@@ -77,14 +76,14 @@ uint32_t LireAuteurInternet(TNetXi& f, uint8_t AGenre, uint64_t AAcceptes, uint3
                             IPtr<IErreur>& e) {
   return LireParGenreInternet<TypeGenreIndividuAuteur>(f, AGenre, GIA_Administratif, AAcceptes,
                                                        AIdent, true,
-                                                       Charger(RS_InternetIndividuInexistant), e);
+                                                       Charger(RS_IndividuInexistant), e);
 }
 
 uint32_t EcrireAuteurInternet(TNetXi& f, TypeGenreIndividuAuteur AGenre, uint64_t AAcceptes,
                               uint32_t ANumero, IPtr<IErreur>& e) {
   return EcrireParGenreInternet<TypeGenreIndividuAuteur>(f, AGenre, GIA_Administratif, AAcceptes,
                                                          ANumero, true,
-                                                         Charger(RS_InternetIndividuInexistant), e);
+                                                         Charger(RS_IndividuInexistant), e);
 }
 
 void ReferenceRequiseInternet(std::vector<TReferenceStockee>& r, const char16_t* AIdent,

@@ -25,7 +25,6 @@ TS_RESOURCESTRING(RS_MP_GenrePourHorsBornes,
                   u"Valeur hors bornes TypeGenrePrecisionDroitPour (%d)");
 TS_RESOURCESTRING(RS_MP_GenreRessourcePrefsOptim,
                   u"Préférences optimisation: genre ressource pas geree");
-TS_RESOURCESTRING(RS_MP_RessourceInexistante, u"Ressource inexistante");
 TS_RESOURCESTRING(RS_MP_EchecEtablissementVS,
                   u"Erreur à la récupération de l'établissement VS du professeur No %s");
 TS_RESOURCESTRING(RS_MP_EchecDisciplineProfesseur,
@@ -156,7 +155,7 @@ void TNetPrioriteRessourceGroupeDeSalles::ApresConversionDepuisNet(
     IPtr<IErreur>& e, int32_t) {
   m.NumeroRessource = 0;
   if (s.GenreRessource > static_cast<uint8_t>(TypeGenreRessource::Salle)) {
-    ErreurConversionLecture(e, Charger(RS_MP_RessourceInexistante));
+    ErreurConversionLecture(e, Charger(RS_RessourceInexistante));
     return;
   }
   m.NumeroRessource = TraduireIdentEnNumero(TableRessourceMP(GetBase(), s.GenreRessource),
@@ -167,7 +166,7 @@ void TNetPrioriteRessourceGroupeDeSalles::ApresConversionVersNet(
     const TypePrioriteRessourceGroupeDeSalles& m, TypeNetPrioriteRessourceGroupeDeSalles& s,
     IPtr<IErreur>& e, uint32_t, int32_t) {
   if (m.GenreRessource > TypeGenreRessource::Salle) {
-    ErreurConversionEcriture(e, Charger(RS_MP_RessourceInexistante));
+    ErreurConversionEcriture(e, Charger(RS_RessourceInexistante));
     return;
   }
   s.IdentRessource =
@@ -185,7 +184,7 @@ void TNetPublication::ApresConversionDepuisNet(const TypeNetPublication& s, Type
       TraduireIdentEnNumero(b->XiCalendrier(), s.IdentCalendrier, false, GetTable(), e);
   m.NumeroRessource = 0;
   if (s.GenreRessourceEx > PartitionEx) {
-    ErreurConversionLecture(e, Charger(RS_MP_RessourceInexistante));
+    ErreurConversionLecture(e, Charger(RS_RessourceInexistante));
     return;
   }
   m.NumeroRessource = TraduireIdentEnNumero(
@@ -198,7 +197,7 @@ void TNetPublication::ApresConversionVersNet(const TypePublication& m, TypeNetPu
   TBaseXiSco* b = BaseXiSco();
   if (!b) return;
   if (m.GenreRessourceEx > PartitionEx)
-    ErreurConversionEcriture(e, Charger(RS_MP_RessourceInexistante));
+    ErreurConversionEcriture(e, Charger(RS_RessourceInexistante));
   else
     s.IdentRessource = TraduireNumeroEnIdent(b->GetTableDeGenreRessourceEx(m.GenreRessourceEx),
                                              m.NumeroRessource, true, GetTable(), e);

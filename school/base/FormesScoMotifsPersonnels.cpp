@@ -23,7 +23,6 @@
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_MotifsPersonnelsHorsLimites, u"%s : valeur hors limites %d");
-TS_RESOURCESTRING(RS_MotifsPersonnelsIndividuInexistant, u"Individu inexistant");
 TS_RESOURCESTRING(RS_MotifsPersonnelsMotExclusion, u"Exclusion");
 TS_RESOURCESTRING(RS_MotifsPersonnelsMotClasse, u"Classe");
 TS_RESOURCESTRING(RS_MotifsPersonnelsExclusionTemporaire,
@@ -204,7 +203,7 @@ void TNetObservationIndividuEleve::ApresConversionDepuisNet(
         TableDeGenre(GetBase(), InfoType<TypeGenreIndividuAuteur>(), s.GenreIndividu),
         s.IdentIndividu, true, GetTable(), AErreur);
   else if (s.GenreIndividu != GIA_Administratif)
-    ErreurConversionLecture(AErreur, Charger(RS_MotifsPersonnelsIndividuInexistant));
+    ErreurConversionLecture(AErreur, Charger(RS_IndividuInexistant));
 }
 
 void TNetObservationIndividuEleve::ApresConversionVersNet(const TypeObservationIndividuEleve& m,
@@ -217,7 +216,7 @@ void TNetObservationIndividuEleve::ApresConversionVersNet(const TypeObservationI
         TableDeGenre(GetBase(), InfoType<TypeGenreIndividuAuteur>(), m.GenreIndividu),
         m.NumeroIndividu, false, GetTable(), AErreur);
   else if (m.GenreIndividu != GIA_Administratif)
-    ErreurConversionEcriture(AErreur, Charger(RS_MotifsPersonnelsIndividuInexistant));
+    ErreurConversionEcriture(AErreur, Charger(RS_IndividuInexistant));
 }
 
 // --- OFFREDESTAGE, ORIENTATIONELEVE, PASSAGEINFIRMERIE.

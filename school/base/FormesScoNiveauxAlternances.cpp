@@ -29,7 +29,6 @@
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_MetaMatiereNonDesignee, u"Non désignée");
-TS_RESOURCESTRING(RS_RessourceInexistante, u"Ressource inexistante");
 TS_RESOURCESTRING(RS_StatutMotifHorsLimites, u"StatutMotif hors limites : %d");
 TS_RESOURCESTRING(RS_Niveau6EME, u"6EME");
 TS_RESOURCESTRING(RS_Niveau5EME, u"5EME");

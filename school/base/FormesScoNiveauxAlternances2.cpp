@@ -21,7 +21,6 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_RessourceAbsenteInexistante, u"Ressource inexistante");
 TS_RESOURCESTRING(RS_OrigineProfilHorsLimites, u"OrigineCreation hors limites : %d");
 TS_RESOURCESTRING(RS_LibelleProfil1, u"Profil 1");
 TS_RESOURCESTRING(RS_LibelleProfil2, u"Profil 2");
@@ -53,7 +52,7 @@ void TNetAbsenceRessource::ApresConversionDepuisNet(const TypeNetAbsenceRessourc
                                                     int32_t) {
   if (s.GenreRessource > static_cast<uint8_t>(TypeGenreRessource::Salle)) {
     m.NumeroRessource = 0;
-    ErreurConversionLecture(e, Charger(RS_RessourceAbsenteInexistante));
+    ErreurConversionLecture(e, Charger(RS_RessourceInexistante));
     return;
   }
   m.NumeroRessource = TraduireIdentEnNumero(
@@ -67,7 +66,7 @@ void TNetAbsenceRessource::ApresConversionVersNet(const TypeAbsenceRessource& m,
   const auto LGenre = static_cast<uint8_t>(m.GenreRessource);
   if (LGenre > static_cast<uint8_t>(TypeGenreRessource::Salle)) {
     s.IdentRessource = 0;
-    ErreurConversionEcriture(e, Charger(RS_RessourceAbsenteInexistante));
+    ErreurConversionEcriture(e, Charger(RS_RessourceInexistante));
     return;
   }
   s.IdentRessource =

@@ -2,6 +2,7 @@
 // their default records, and the school-life association tables.
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "school/base/TraductionReferences.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/FormeStockeeArticlesInitiaux.h"
 #include "school/base/FormesScoPunitionsRegimes.h"
@@ -25,7 +26,6 @@ TS_RESOURCESTRING(RS_RegimeExterne, u"EXTERNE");
 TS_RESOURCESTRING(RS_RegimeInterne, u"INTERNE");
 TS_RESOURCESTRING(RS_EvenementVSInexistant, u"EvenementVS inexistant");
 TS_RESOURCESTRING(RS_ElementFamilleInexistant, u"Element famille référencé inexistant");
-TS_RESOURCESTRING(RS_IndividuInexistant, u"Individu inexistant");
 
 namespace {
 

@@ -20,11 +20,9 @@ TS_RESOURCESTRING(RS_ProprietaireQuestionnaireInexistant, u"ProprietaireQuestion
 TS_RESOURCESTRING(RS_ElementCDTInexistant, u"ElementCDT inexistant");
 TS_RESOURCESTRING(RS_DetachementCDTGenreInvalide,
                   u"Relation DetachementCDT ressource : genre invalide");
-TS_RESOURCESTRING(RS_IndividuInexistantQCM, u"Individu inexistant");
 TS_RESOURCESTRING(RS_EvaluationInexistante, u"Evaluation inexistante");
 TS_RESOURCESTRING(RS_RepondantQuestionnaireInexistant, u"RepondantQuestionnaire inexistant");
 TS_RESOURCESTRING(RS_ProprietaireIManuelInexistant, u"ProprietaireIManuel inexistant");
-TS_RESOURCESTRING(RS_RessourceIManuelInexistante, u"Ressource inexistante");
 
 TReferenceStockee RefQ(const char16_t* AIdent, const char16_t* ANumero, const TClasse& ACible,
                        bool AObligatoire = true) {
@@ -451,7 +449,7 @@ void TNetRelationDetachementCDTRessource::ApresConversionVersNet(
 #define TS_INDIVIDU(Forme, TypeM, TypeS)                                                         \
   void Forme::ApresConversionDepuisNet(const TypeS& s, TypeM& m, IPtr<IErreur>& e, int32_t) {    \
     LireGenre(*this, s.OctetGenreIndividu, m.GenreIndividu, s.IdentIndividu, m.NumeroIndividu,   \
-              KIndividusAcceptes, Charger(RS_IndividuInexistantQCM), e, KIndividuSansReference); \
+              KIndividusAcceptes, Charger(RS_IndividuInexistant), e, KIndividuSansReference); \
     Completer(s, m);                                                                             \
   }
 
@@ -481,14 +479,14 @@ void TNetRelationEleveCompetence::ApresConversionVersNet(const TypeRelationEleve
                                                          TypeNetRelationEleveCompetence& s,
                                                          IPtr<IErreur>& e, uint32_t, int32_t) {
   EcrireGenre(*this, m.GenreIndividu, m.NumeroIndividu, s.OctetGenreIndividu, s.IdentIndividu,
-              KIndividusAcceptes, Charger(RS_IndividuInexistantQCM), e, KIndividuSansReference);
+              KIndividusAcceptes, Charger(RS_IndividuInexistant), e, KIndividuSansReference);
 }
 
 void TNetRelationEleveSousItem::ApresConversionVersNet(const TypeRelationEleveSousItem& m,
                                                        TypeNetRelationEleveSousItem& s,
                                                        IPtr<IErreur>& e, uint32_t, int32_t) {
   EcrireGenre(*this, m.GenreIndividu, m.NumeroIndividu, s.OctetGenreIndividu, s.IdentIndividu,
-              KIndividusAcceptes, Charger(RS_IndividuInexistantQCM), e, KIndividuSansReference);
+              KIndividusAcceptes, Charger(RS_IndividuInexistant), e, KIndividuSansReference);
 }
 
 // --- Evaluations' sub-items.
@@ -556,14 +554,14 @@ void TNetRelationIManuelRessource::ApresConversionDepuisNet(
     const TypeNetRelationIManuelRessource& s, TypeRelationIManuelRessource& m, IPtr<IErreur>& e,
     int32_t) {
   LireGenre(*this, s.OctetGenreRessource, m.GenreRessource, s.IdentRessource, m.NumeroRessource,
-            KRessourcesIManuel, Charger(RS_RessourceIManuelInexistante), e);
+            KRessourcesIManuel, Charger(RS_RessourceInexistante), e);
 }
 
 void TNetRelationIManuelRessource::ApresConversionVersNet(const TypeRelationIManuelRessource& m,
                                                           TypeNetRelationIManuelRessource& s,
                                                           IPtr<IErreur>& e, uint32_t, int32_t) {
   EcrireGenre(*this, m.GenreRessource, m.NumeroRessource, s.OctetGenreRessource, s.IdentRessource,
-              KRessourcesIManuel, Charger(RS_RessourceIManuelInexistante), e);
+              KRessourcesIManuel, Charger(RS_RessourceInexistante), e);
 }
 
 // --- Older layouts that leave fields to fill.

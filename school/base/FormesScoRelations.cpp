@@ -59,7 +59,6 @@ namespace relsco1 {
 
 TS_RESOURCESTRING(RS_RecreationDuMatin, u"Récréation du matin");
 TS_RESOURCESTRING(RS_RecreationDeLApresMidi, u"Récréation de l'après-midi");
-TS_RESOURCESTRING(RS_RessourceInexistante, u"Ressource inexistante");
 TS_RESOURCESTRING(RS_RelationCoursRessourceGenreInvalide,
                   u"Relation cours ressource: genre invalide");
 TS_RESOURCESTRING(RS_OctetStockeHorsLimites, u"%s : valeur hors limites %d");
@@ -586,7 +585,7 @@ void TNetRelationAssouplissementMatiereRessource::ConvertirDepuisNet(
   TypeGenreRessource g;
   if (!relsco1::GenreRessourceValide(s.GenreRessource, g)) {
     m.NumeroRessource = 0;
-    ErreurConversionLecture(e, Charger(relsco1::RS_RessourceInexistante));
+    ErreurConversionLecture(e, Charger(RS_RessourceInexistante));
     return;
   }
   m.GenreRessource = g;
@@ -606,7 +605,7 @@ void TNetRelationAssouplissementMatiereRessource::ConvertirVersNet(
       TraduireNumeroEnIdent(b ? b->XiMatiere() : nullptr, m.NumeroMatiere, true, GetTable(), e);
   TypeGenreRessource g;
   if (!relsco1::GenreRessourceValide(s.GenreRessource, g)) {
-    ErreurConversionEcriture(e, Charger(relsco1::RS_RessourceInexistante));
+    ErreurConversionEcriture(e, Charger(RS_RessourceInexistante));
     return;
   }
   s.IdentRessource = TraduireNumeroEnIdent(relsco1::TableDeRessource(b, g), m.NumeroRessource, true,
@@ -625,7 +624,7 @@ void TNetRelationPersonnelRessource::ConvertirDepuisNet(const TypeNetRelationPer
   TypeGenreRessource g;
   if (!relsco1::GenreRessourceValide(s.GenreRessource, g)) {
     m.NumeroRessource = 0;
-    ErreurConversionLecture(e, Charger(relsco1::RS_RessourceInexistante));
+    ErreurConversionLecture(e, Charger(RS_RessourceInexistante));
     return;
   }
   m.GenreRessource = g;
@@ -643,7 +642,7 @@ void TNetRelationPersonnelRessource::ConvertirVersNet(const TypeRelationPersonne
   s.GenreRessource = static_cast<uint8_t>(m.GenreRessource);
   TypeGenreRessource g;
   if (!relsco1::GenreRessourceValide(s.GenreRessource, g)) {
-    ErreurConversionEcriture(e, Charger(relsco1::RS_RessourceInexistante));
+    ErreurConversionEcriture(e, Charger(RS_RessourceInexistante));
     return;
   }
   s.IdentRessource = TraduireNumeroEnIdent(relsco1::TableDeRessource(b, g), m.NumeroRessource, true,

@@ -11,7 +11,6 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_RencSanc_RessourceInexistante, u"Ressource inexistante");
 
 namespace {
 
@@ -112,7 +111,7 @@ void TNetRelationSessionDeStageRessource::ApresConversionDepuisNet(
   TXiClientServeur_* t = TableRessourceSession(GetBase(), s.GenreRessource);
   if (!t) {
     m.NumeroRessource = 0;
-    ErreurConversionLecture(e, Charger(RS_RencSanc_RessourceInexistante));
+    ErreurConversionLecture(e, Charger(RS_RessourceInexistante));
     return;
   }
   m.NumeroRessource = TraduireIdentEnNumero(t, s.IdentRessource, true, GetTable(), e);
@@ -124,7 +123,7 @@ void TNetRelationSessionDeStageRessource::ApresConversionVersNet(
   TXiClientServeur_* t = TableRessourceSession(GetBase(), static_cast<int64_t>(m.GenreRessource));
   if (!t) {
     s.IdentRessource = 0;
-    ErreurConversionEcriture(e, Charger(RS_RencSanc_RessourceInexistante));
+    ErreurConversionEcriture(e, Charger(RS_RessourceInexistante));
     return;
   }
   s.IdentRessource = TraduireNumeroEnIdent(t, m.NumeroRessource, true, GetTable(), e);

@@ -16,7 +16,6 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_RencSanc_IndividuInexistant, u"Individu inexistant");
 TS_RESOURCESTRING(RS_RencSanc_SecteurEnsAgricole, u"Ens. agricole");
 TS_RESOURCESTRING(RS_RencSanc_SecteurEnsGeneral, u"Ens. général");
 TS_RESOURCESTRING(RS_RencSanc_SecteurEnsTechHotelier, u"Ens. techn. hôtelier");
@@ -173,7 +172,7 @@ void LireAuteurSanction(TNetXi& AForme, const TNet& s, TypeSanction& m, IPtr<IEr
   bool LValide;
   TXiClientServeur_* t = TableAuteurSanction(AForme.GetBase(), s.GenreIndividu, LValide);
   m.NumeroIndividu = t ? TraduireIdentEnNumero(t, s.IdentIndividu, true, AForme.GetTable(), e) : 0;
-  if (!LValide) AForme.ErreurConversionLecture(e, Charger(RS_RencSanc_IndividuInexistant));
+  if (!LValide) AForme.ErreurConversionLecture(e, Charger(RS_IndividuInexistant));
 }
 
 class TNetSanctionScoAvant23_0_0
@@ -293,7 +292,7 @@ void TNetSanction::ApresConversionVersNet(const TypeSanction& m, TypeNetSanction
   bool LValide;
   TXiClientServeur_* t = TableAuteurSanction(GetBase(), m.GenreIndividu, LValide);
   s.IdentIndividu = t ? TraduireNumeroEnIdent(t, m.NumeroIndividu, true, GetTable(), e) : 0;
-  if (!LValide) ErreurConversionEcriture(e, Charger(RS_RencSanc_IndividuInexistant));
+  if (!LValide) ErreurConversionEcriture(e, Charger(RS_IndividuInexistant));
 }
 
 void TNetSanctionNebrixAvant22_0_0::DeclarerReferences(std::vector<TReferenceStockee>& r) {

@@ -7,9 +7,14 @@
 
 #include <cstdint>
 
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/serialisation/Resultat.h"
 
 namespace tessaron {
+
+// The errors of a reference that names no record of a table it may name.
+TS_RESOURCESTRING(RS_IndividuInexistant, u"Individu inexistant");
+TS_RESOURCESTRING(RS_RessourceInexistante, u"Ressource inexistante");
 
 class TBaseXi;
 class TCustomXi;
