@@ -6,7 +6,7 @@
 //
 // The texts that an older file compares its labels with depend on the
 // distribution country: they sit in one table indexed by country, and the
-// rules take the country, the program's (CPaysDistribution) by default.
+// rules take the country, the program's (GetPaysDistribution) by default.
 #pragma once
 
 #include <cstdint>
@@ -49,20 +49,20 @@ struct IServiceRelationProfesseurEtablissementVS;
 
 // The label of the subject when none is designated, of the room-reservation
 // subject, and the name of the not-yet-designated teacher.
-UString TexteMatiereNonDesignee(TypePaysDistribution APays = CPaysDistribution);
-UString TexteReservationSalle(TypePaysDistribution APays = CPaysDistribution);
-UString TexteProfesseurNonDesigne(TypePaysDistribution APays = CPaysDistribution);
+UString TexteMatiereNonDesignee(TypePaysDistribution APays = GetPaysDistribution());
+UString TexteReservationSalle(TypePaysDistribution APays = GetPaysDistribution());
+UString TexteProfesseurNonDesigne(TypePaysDistribution APays = GetPaysDistribution());
 
 // The origin of a subject of a file below 24: empty label and code give the
 // empty subject; a label equal to a country's text (ASCII letters without
 // regard to case) gives that predefined origin while the table has none.
 TypeOrigineCreationMatiere OrigineMatiereAvant24(UStringView ALibelle, UStringView ACode,
                                                  bool ANonDesigneeExiste, bool AReservationExiste,
-                                                 TypePaysDistribution APays = CPaysDistribution);
+                                                 TypePaysDistribution APays = GetPaysDistribution());
 // The origin of a teacher of a file below 24, from the name trimmed of
 // blanks and control characters (ASCII letters without regard to case).
 TypeOrigineCreationProfesseur OrigineProfesseurAvant24(
-    UStringView ANom, TypePaysDistribution APays = CPaysDistribution);
+    UStringView ANom, TypePaysDistribution APays = GetPaysDistribution());
 
 // "hh" the hour letter "nn" of the time of AHoraire rounded to the
 // millisecond (one third of a day: 08h00); "00h00" for a value that is not
@@ -654,7 +654,7 @@ class TNetMatiereAvant2400 : public TNetXiScoTypeAncien<TypeMatiere, TypeNetMati
   TS_CLASSE(TNetMatiereAvant2400, TNetXiSco)
   using TFormeStockeeAncienne::TFormeStockeeAncienne;
   // The country of the texts compared (the program's by default).
-  TypePaysDistribution Pays = CPaysDistribution;
+  TypePaysDistribution Pays = GetPaysDistribution();
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override;
@@ -865,7 +865,7 @@ class TNetProfesseurAncien_ {
   TActionPLACreationRelationProfesseurDiscipline* ActionDiscipline() const {
     return FActionDiscipline;
   }
-  TypePaysDistribution Pays = CPaysDistribution;
+  TypePaysDistribution Pays = GetPaysDistribution();
 
  protected:
   TActionPLAConversionEtablissementVS* FActionVS = nullptr;

@@ -364,7 +364,7 @@ void TNetMetaMatiereAvant2400::ApresConversionDepuisNet(const TypeNetMetaMatiere
                                                         int32_t) {
   auto* t = dynamic_cast<TXiMetaMatiere*>(GetTable());
   if (!t || t->GetNumeroNonDesignee() != 0) return;
-  if (EgalAsciiSansCasse(m.Libelle, TexteMatiereNonDesignee(CPaysDistribution))) {
+  if (EgalAsciiSansCasse(m.Libelle, TexteMatiereNonDesignee(GetPaysDistribution()))) {
     m.Libelle = Charger(RS_MetaMatiereNonDesignee);
     m.OrigineCreation = OCMM_Util_NonDesignee;
   }
@@ -547,7 +547,7 @@ const TDeclarationTableStockee& DeclarationNiveau() {
     // 22; this build's country is fixed.
     r.Createur = [](TBaseXi* ABase) -> IPtr<IGestionnaireArticlesInitiaux> {
       return Nouveau<TGestionnaireArticlesInitiauxNiveau>(
-          ABase, CPaysDistribution == TypePaysDistribution::ITALIE);
+          ABase, GetPaysDistribution() == TypePaysDistribution::ITALIE);
     };
     return r;
   }();

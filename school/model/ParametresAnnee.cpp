@@ -42,7 +42,7 @@ void DatesAnneeScolaireParDefaut(TDateTime& APremiere, TDateTime& ADerniere, boo
   APremiere = EncoderDate(AnneeDeDateAnnee(AujourdhuiModele()), 9, 1);
   ADerniere = APremiere + 363.0;
   AOk = false;
-  if (CPaysDistribution != TypePaysDistribution::FRANCE) return;
+  if (GetPaysDistribution() != TypePaysDistribution::FRANCE) return;
   const TRecuperateurDatesAnneeScolaireZone LRecuperateur(ZoneA, ADerniere, APremiere, AChemin);
   if (!LRecuperateur.LesVacancesScolairesSontDefinies()) return;
   APremiere = LRecuperateur.GetDateDebutAnneeScolaire();

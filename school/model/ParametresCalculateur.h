@@ -267,7 +267,7 @@ class TParametresCalculateur : public TParametresDecrits, public virtual IParame
   void SetIncompatibiliteMatiere2jours(bool A) override { ModifierParametre(NoIncompatibiliteMatiere2jours, {}, A); }
 
   // The defaults of a new base of this build's country (plain assignment).
-  void InitialiserValeursParDefaut() override { InitialiserSelonPays(CPaysDistribution); }
+  void InitialiserValeursParDefaut() override { InitialiserSelonPays(GetPaysDistribution()); }
   void InitialiserSelonPays(TypePaysDistribution APays);
   // A recorded IndispANePasAppliquer keeps only the bits of the five
   // storable members; the others replay through the description.

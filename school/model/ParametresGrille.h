@@ -61,7 +61,7 @@ struct TypeParametresGrilleNouvelleBase {
   TypeDuree DureeSequence;
   // The country's grid: its sequences and places, one-hour sequences,
   // Monday first, Monday to Saturday worked.
-  void InitSelonPays(TypePaysDistribution APays = CPaysDistribution);
+  void InitSelonPays(TypePaysDistribution APays = GetPaysDistribution());
 };
 
 // The values computed from the stored ones, in snapshot order.

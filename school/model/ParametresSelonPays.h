@@ -6,15 +6,11 @@
 #include <cstdint>
 
 #include "foundation/noyau/Chaine.h"
+#include "foundation/serialisation/PaysDistribution.h"
 #include "school/model/valeurs/Duree.h"
 #include "school/model/valeurs/IntervalDateTime.h"
 
 namespace tessaron {
-
-enum class TypePaysDistribution : int32_t { FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE, ANGLETERRE, MAROC };
-
-// The country of this build.
-inline constexpr TypePaysDistribution CPaysDistribution = TypePaysDistribution::FRANCE;
 
 // The row of a half-day in TypeDemiJoursLibres.
 constexpr size_t RangDemiJournee(TypeDemiJournee ADemiJournee) { return static_cast<size_t>(ADemiJournee); }
@@ -52,6 +48,6 @@ struct TypeParametresSelonPays {
 };
 
 // The defaults of APays: FRANCE's values, then the country's differences.
-void ValeursParDefautSelonPays(TypeParametresSelonPays& AValeurs, TypePaysDistribution APays = CPaysDistribution);
+void ValeursParDefautSelonPays(TypeParametresSelonPays& AValeurs, TypePaysDistribution APays = GetPaysDistribution());
 
 }  // namespace tessaron

@@ -24,7 +24,7 @@ void TXiInformationBase::ValeursParDefaut(TypeInformationBase& AEnregistrement) 
     LAppli.Version = TypeInfoBaseVersion();
     LAppli.TypeAppli = IBTA_NonDefini;
   }
-  LAppli.PaysDistribution = PaysDistributionInfoBase(CPaysDistribution);
+  LAppli.PaysDistribution = PaysDistributionInfoBase(GetPaysDistribution());
   AEnregistrement.BaseInfo = TypeInfoBaseVersion();
 }
 
