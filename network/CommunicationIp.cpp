@@ -15,6 +15,7 @@
 #include "network/BlackListageClientServeur.h"
 #include "network/BufferDynamique.h"
 #include "service/ChiffreurClientServeur.h"
+#include "service/CvIPAddress.h"
 
 namespace tessaron {
 
@@ -31,6 +32,8 @@ TS_RESOURCESTRING(RS_OrdreNonTrouve, u"Ordre réseau (0x%x) non trouvé");
 TS_RESOURCESTRING(RS_TraceTraiterOrdre,
                   u"TCommunicationIp(%x, %s/#%d).TraiterOrdreReseau (Ordre : %s(%x)) !");
 TS_RESOURCESTRING(RS_TraceEchecEmission, u"TCommunicationIp.EnvoyerOrdre : ordre %x non émis (%s)");
+TS_RESOURCESTRING(RS_TraceNomMachine,
+                  u"TCommunicationIp.EnvoyerHost : nom de la machine inconnu (%s)");
 
 constexpr const char16_t* KEvenementEchangeDonnees = u"EchangeDonnées";
 constexpr int32_t KNiveauTraceReseau = 1;
@@ -118,7 +121,7 @@ TCommunicationIp::TCommunicationIp(TBlackListageClientServeur* ABlackListage)
     : FBlackListageClientServeur(ABlackListage) {
   OuvrirTraceReseau();
   DefinirOrdreReseau(
-      CM_ENVOYER_HOST, u"CM_ENVOYER_HOST", 53, 102400,
+      CM_ENVOYER_HOST, u"CM_ENVOYER_HOST", KTailleMinEnvoiHost, KTailleMaxEnvoiHost,
       [this](const sockaddr_in& a, const TypeInfosEchange& i, uint32_t o, const uint8_t* p,
              uint32_t t) { return TraiterEnvoiHost(a, i, o, p, t); });
   DefinirOrdreReseau(
@@ -272,6 +275,82 @@ void TCommunicationIp::SignalerArretImminent(const TypeInfosEchange& aInfosEchan
   p[0] = aMode;
   std::memcpy(p + 8, &aParam, 8);  // little-endian IEEE double
   EnvoyerOrdreRecord(aInfosEchange, CM_DECONNEXION, 1, sizeof p, p);
+}
+
+// --- Host exchange.
+
+namespace {
+
+// The machine's name with its domain; the record's own name is kept when the
+// system cannot tell it.
+void NommerMachineHost(UString& AHost) {
+  try {
+    AHost = NomCompletMachine();
+  } catch (const Exception& e) {
+    TTraceSimple::FormatterEtTracer(KTraceReseau, Charger(RS_TraceNomMachine), {e.Message()},
+                                    KNiveauTraceReseau);
+  }
+}
+
+}  // namespace
+
+bool TCommunicationIp::EmettreHost(const TypeInfosEchange& aInfosEchange,
+                                   const std::vector<uint8_t>& aOctets) {
+  if (aOctets.size() < KTailleMinEnvoiHost || aOctets.size() > KTailleMaxEnvoiHost) return false;
+  EnvoyerOrdreRecord(aInfosEchange, CM_ENVOYER_HOST, 1, static_cast<uint32_t>(aOctets.size()),
+                     aOctets.data());
+  return true;
+}
+
+bool TCommunicationIp::EnvoyerHostClient(const TypeInfosEchange& aInfosEchange,
+                                         TypeVersionHostClient aVersion) {
+  TEnvoiHostClient LHost;
+  if (OnRemplirInfosHostClient) OnRemplirInfosHostClient(this, aInfosEchange.IdentConnexion, LHost);
+  NommerMachineHost(LHost.FHost);
+  LHost.FAdressesIpLocales = ListerAdressesIpLocalesNumeriques();
+  return EnvoyerHostClient(aInfosEchange, aVersion, LHost);
+}
+
+bool TCommunicationIp::EnvoyerHostClient(const TypeInfosEchange& aInfosEchange,
+                                         TypeVersionHostClient aVersion,
+                                         const TEnvoiHostClient& aHost) {
+  return EmettreHost(aInfosEchange, aHost.Serialiser(aVersion));
+}
+
+bool TCommunicationIp::EnvoyerHostClient(const TypeInfosEchange& aInfosEchange,
+                                         const std::vector<uint8_t>& aOctets) {
+  return EmettreHost(aInfosEchange, aOctets);
+}
+
+bool TCommunicationIp::EnvoyerHostServeur(const TypeInfosEchange& aInfosEchange,
+                                          TypeVersionHostServeur aVersion) {
+  TEnvoiHostServeur LHost;
+  if (OnRemplirInfosHostServeur)
+    OnRemplirInfosHostServeur(this, aInfosEchange.IdentConnexion, LHost);
+  NommerMachineHost(LHost.FHost);
+  LHost.FGenreProduit = static_cast<TypeProduitCorvalis>(FGenreProduit);
+  LHost.FGenreProcess = FGenreApplication;
+  return EnvoyerHostServeur(aInfosEchange, aVersion, LHost);
+}
+
+bool TCommunicationIp::EnvoyerHostServeur(const TypeInfosEchange& aInfosEchange,
+                                          TypeVersionHostServeur aVersion,
+                                          const TEnvoiHostServeur& aHost) {
+  return EmettreHost(aInfosEchange, aHost.Serialiser(aVersion));
+}
+
+bool TCommunicationIp::EnvoyerHostServeur(const TypeInfosEchange& aInfosEchange,
+                                          const std::vector<uint8_t>& aOctets) {
+  return EmettreHost(aInfosEchange, aOctets);
+}
+
+bool TCommunicationIp::ReceptionHostClient(int32_t aIdentConnexion, const TEnvoiHostClient& aHost) {
+  return !OnReceptionHostClient || OnReceptionHostClient(this, aIdentConnexion, aHost);
+}
+
+bool TCommunicationIp::ReceptionHostServeur(int32_t aIdentConnexion, const sockaddr_in& aAdresse,
+                                            const TEnvoiHostServeur& aHost) {
+  return !OnReceptionHostServeur || OnReceptionHostServeur(this, aIdentConnexion, aAdresse, aHost);
 }
 
 // --- Receiving.

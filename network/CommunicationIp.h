@@ -3,7 +3,8 @@
 // understands, packs an order (code, exchange information, parameters) into a
 // frame handed to the transport, and cuts the bytes received from a peer into
 // frames, unpacks each into an order, checks its parameter size against the
-// table and calls its handler.
+// table and calls its handler. It also sends this side's host record
+// (CM_ENVOYER_HOST), filled by its owner's events.
 //
 // A frame is a version byte (1), a format byte (1: a zlib stream of one order
 // block; 2: the client/server cipher's block of a whole format-1 frame under
@@ -30,6 +31,7 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/ChaineCourte.h"
+#include "network/EnvoiHost.h"
 #include "network/TypesCommIp.h"
 
 namespace tessaron {
@@ -88,6 +90,15 @@ class TCommunicationIp {
   using TOnReceptionReponseOrdre = std::function<bool(
       const TypeInfosEchange& aInfosEchange, const TypeChaineCourte128& aNomOrdre,
       const uint8_t* aParametre, uint32_t aTailleParametre)>;
+  using TRemplirHostClient = std::function<void(TCommunicationIp* aSender, int32_t aIdentConnexion,
+                                                TEnvoiHostClient& aHost)>;
+  using TRemplirHostServeur = std::function<void(TCommunicationIp* aSender, int32_t aIdentConnexion,
+                                                 TEnvoiHostServeur& aHost)>;
+  using TSurReceptionHostClient = std::function<bool(
+      TCommunicationIp* aSender, int32_t aIdentConnexion, const TEnvoiHostClient& aHostClient)>;
+  using TSurReceptionHostServeur =
+      std::function<bool(TCommunicationIp* aSender, int32_t aIdentConnexion,
+                         const sockaddr_in& aAdresse, const TEnvoiHostServeur& aHostServeur)>;
 
   // ABlackListage: the server's blacklisting object (not owned, may be nil).
   explicit TCommunicationIp(TBlackListageClientServeur* ABlackListage = nullptr);
@@ -127,6 +138,30 @@ class TCommunicationIp {
   void SignalerArretImminent(const TypeInfosEchange& aInfosEchange,
                              TypeModeDeconnexionApplicatif aMode, double aParam);
   virtual TypeInfosEchange AToutLeMondeConnecte() const { return {0, GE_TousConnectes}; }
+
+  // --- Host exchange (CM_ENVOYER_HOST). Each answers whether a record left:
+  // none does for a layout outside the enumeration or a record larger than
+  // the order takes.
+  // This side's client record: OnRemplirInfosHostClient fills it (with the
+  // destination's connection), then the machine's name and its local IPv4
+  // addresses are set; sent in layout aVersion.
+  bool EnvoyerHostClient(const TypeInfosEchange& aInfosEchange, TypeVersionHostClient aVersion);
+  bool EnvoyerHostClient(const TypeInfosEchange& aInfosEchange, TypeVersionHostClient aVersion,
+                         const TEnvoiHostClient& aHost);
+  bool EnvoyerHostClient(const TypeInfosEchange& aInfosEchange,
+                         const std::vector<uint8_t>& aOctets);
+  // This side's server record: OnRemplirInfosHostServeur fills it, then the
+  // machine's name, GenreProduit and GenreApplication are set.
+  bool EnvoyerHostServeur(const TypeInfosEchange& aInfosEchange, TypeVersionHostServeur aVersion);
+  bool EnvoyerHostServeur(const TypeInfosEchange& aInfosEchange, TypeVersionHostServeur aVersion,
+                          const TEnvoiHostServeur& aHost);
+  bool EnvoyerHostServeur(const TypeInfosEchange& aInfosEchange,
+                          const std::vector<uint8_t>& aOctets);
+  // A received record handed to OnReceptionHostClient / OnReceptionHostServeur;
+  // their answer, true when unset.
+  bool ReceptionHostClient(int32_t aIdentConnexion, const TEnvoiHostClient& aHost);
+  bool ReceptionHostServeur(int32_t aIdentConnexion, const sockaddr_in& aAdresse,
+                            const TEnvoiHostServeur& aHost);
 
   // The frame of an order block: version 1, format 1, the zlib stream.
   static std::vector<uint8_t> ConstruireTrame(uint32_t aOrdreID, uint8_t aVersion,
@@ -168,8 +203,8 @@ class TCommunicationIp {
   const UString& PortDistant() const { return FPortDistant; }
   virtual void SetPortDistant(UString A) { FPortDistant = std::move(A); }
   virtual UString PortServeur() const = 0;
-  uint8_t GenreApplication() const { return FGenreApplication; }
-  void SetGenreApplication(uint8_t A) { FGenreApplication = A; }
+  TypeGenreProcess GenreApplication() const { return FGenreApplication; }
+  void SetGenreApplication(TypeGenreProcess A) { FGenreApplication = A; }
   uint32_t GenreProduit() const { return FGenreProduit; }
   void SetGenreProduit(uint32_t A) { FGenreProduit = A; }
   const UString& NomApplication() const { return FNomApplication; }
@@ -191,6 +226,10 @@ class TCommunicationIp {
   TSurSuppressionInfosDistant SurSuppressionInfosDistant;
   TOnExecutionOrdreReseau ExecuterOrdreReseau;
   TOnReceptionReponseOrdre OnReceptionReponseOrdre;
+  TRemplirHostClient OnRemplirInfosHostClient;
+  TRemplirHostServeur OnRemplirInfosHostServeur;
+  TSurReceptionHostClient OnReceptionHostClient;
+  TSurReceptionHostServeur OnReceptionHostServeur;
 
   // The largest order block a frame body may inflate to.
   uint32_t TailleMaxBlocOrdre() const { return FTailleMaxBlocOrdre; }
@@ -221,6 +260,7 @@ class TCommunicationIp {
  private:
   void EmettreBloc(const TypeInfosEchange& aInfosEchange, uint32_t aOrdreID, uint8_t aVersion,
                    const std::vector<uint8_t>& aParametres);
+  bool EmettreHost(const TypeInfosEchange& aInfosEchange, const std::vector<uint8_t>& aOctets);
   bool DecoderCorps(std::vector<uint8_t>& ACorps, uint8_t AFormat,
                     const TypeFormatFluxDonnees& AFormatReception, TOrdreDecode& AOrdre) const;
 
@@ -229,7 +269,7 @@ class TCommunicationIp {
   UString FAdresseDistant = u"127.0.0.1";
   UString FPortLocal = u"0";
   UString FPortDistant = u"0";
-  uint8_t FGenreApplication = 0;
+  TypeGenreProcess FGenreApplication = GP_Client;
   uint32_t FGenreProduit = 0;
   UString FNomApplication;
   TXiOrdreReseau FTableOrdreReseau;

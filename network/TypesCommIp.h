@@ -1,7 +1,7 @@
 // Vocabulary of the client/server protocol's frame layer: who an order goes
 // to (TypeInfosEchange, 5 bytes on the wire), the format of a connection's
-// frames and its session key, the reason of a disconnection, the order codes
-// and the exceptions of the network layer.
+// frames and its session key, the reason of a disconnection, the kinds of
+// process, the order codes and the exceptions of the network layer.
 #pragma once
 
 #include <netinet/in.h>
@@ -13,6 +13,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/ChaineCourte.h"
+#include "foundation/serialisation/InfoType.h"
 
 namespace tessaron {
 
@@ -75,6 +76,20 @@ enum TypeModeDeconnexionApplicatif : uint8_t {
 };
 
 enum TypeDefinitionProtocole : uint8_t { UDP, TCP };
+
+// The kind of process at either end of a connection; one byte on the wire,
+// its value name in the XML host records.
+enum TypeGenreProcess : uint8_t {
+  GP_Inconnu,
+  GP_Controleur,
+  GP_Serveur,
+  GP_Client,
+  GP_ServeurHttp,
+  GP_Relais,
+  GP_ServiceWeb
+};
+TS_DECRIRE_ENUM(TypeGenreProcess, GP_Inconnu, GP_Controleur, GP_Serveur, GP_Client, GP_ServeurHttp,
+                GP_Relais, GP_ServiceWeb)
 
 // Order codes.
 inline constexpr uint32_t CM_DEMANDER_PRESENCE = 1;
