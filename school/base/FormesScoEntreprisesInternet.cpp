@@ -11,6 +11,7 @@
 #include "school/base/FormeStockeeArticlesInitiaux.h"
 #include "school/base/FormesScoEntreprisesInternet2.h"
 #include "school/base/FormesStockeesSco.h"
+#include "school/base/ServiceSco_Coordonnees.h"
 #include "school/base/ServiceSco_FichierExterne.h"
 #include "school/base/ServiceSco_FonctionPersonnel.h"
 #include "school/base/ServiceSco_InfoMedicale.h"
@@ -147,6 +148,8 @@ void TConvertisseurEntrepriseQrvAvant22_0_0::Transferer(uint32_t AEntreprise,
     TXiCoordonnees* c = FBase->XiCoordonnees();
     TypeCoordonnees k;
     if (!c || m.NumeroCoordonnees == 0 || !c->Lire(m.NumeroCoordonnees, k)) return;
+    IPtr<IServiceCoordonnees> LCoordonnees = ServiceRecense<IServiceCoordonnees>(FBase);
+    if (!LCoordonnees) return;
     bool LRempli = false;
     auto Remplir = [&](UString& AChamp, const UString& AValeur) {
       if (!VideResponsable(AChamp) || VideResponsable(AValeur)) return;
@@ -158,7 +161,7 @@ void TConvertisseurEntrepriseQrvAvant22_0_0::Transferer(uint32_t AEntreprise,
     Remplir(k.TelephoneFixe, i.TelephoneFixeResponsable);
     Remplir(k.TelephonePortable.Indicatif, i.IndicatifMobileResponsable);
     Remplir(k.TelephonePortable.Numero, i.NumeroMobileReponsable);
-    if (LRempli) c->Modifier(m.NumeroCoordonnees, k);
+    if (LRempli) LCoordonnees->ModifierSurModele(m.NumeroCoordonnees, k);
     return;
   }
   TypeCoordonnees k;

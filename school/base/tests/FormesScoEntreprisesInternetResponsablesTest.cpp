@@ -9,6 +9,7 @@
 #include "essais/DossierEssai.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/FormesScoEntreprisesInternet.h"
+#include "school/base/ServiceSco_Coordonnees.h"
 #include "school/base/ServiceSco_MaitreDeStage.h"
 #include "school/base/tests/FormesScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
@@ -55,6 +56,25 @@ class TServiceContactsEssai : public TObjetInterfacable, public virtual IService
   bool Echec = false;
 };
 
+// Contact details written into their table; each write noted.
+class TServiceCoordonneesResponsablesEssai : public TObjetInterfacable,
+                                             public virtual IServiceCoordonnees {
+ public:
+  TS_CLASSE(TServiceCoordonneesResponsablesEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceCoordonnees)
+  explicit TServiceCoordonneesResponsablesEssai(std::vector<std::string>* AAppels)
+      : TObjetInterfacable(true), Appels(AAppels) {}
+  void ModifierSMSAutorise(uint32_t, bool) override {}
+  void ModifierEmailAutorise(uint32_t, bool) override {}
+  void ModifierTelephonePortable(uint32_t, const TypeTelephonePortable&) override {}
+  void ModifierSurModele(uint32_t n, TypeCoordonnees& c) override {
+    Appels->push_back("Coordonnees " + std::to_string(n));
+    B->XiCoordonnees()->Modifier(n, c);
+  }
+  TBaseXiSco* B = nullptr;
+  std::vector<std::string>* Appels;
+};
+
 class TProxyEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyEssai, TProxyServiceInvocable)
@@ -71,9 +91,14 @@ class ResponsablesEntreprises : public DossierEssai {
     IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(IServiceMaitreDeStage::IID);
     p->SetService(IPtr<IInterface>(static_cast<IServiceMaitreDeStage*>(Service.get())));
     Proxies.AjouterProxy(p);
+    IPtr<IProxyServiceInvocable> c = Nouveau<TProxyEssai>(IServiceCoordonnees::IID);
+    c->SetService(IPtr<IInterface>(static_cast<IServiceCoordonnees*>(Coordonnees.get())));
+    Proxies.AjouterProxy(c);
   }
 
   IPtr<TServiceContactsEssai> Service = Nouveau<TServiceContactsEssai>();
+  IPtr<TServiceCoordonneesResponsablesEssai> Coordonnees =
+      Nouveau<TServiceCoordonneesResponsablesEssai>(&Service->Appels);
   TListeProxiesServicesInvocables Proxies;
 };
 
@@ -84,6 +109,7 @@ TEST_F(ResponsablesEntreprises, ContactExistantCompleteSansEcraser) {
   TBaseFormesScoEssai b;
   b.Nouvelle();
   Service->B = b.Xi();
+  Coordonnees->B = b.Xi();
   TSetupBaseXi::SetListeProxies(b.Xi(), &Proxies);
   TypeEntreprise e;
   b.Xi()->XiEntreprise()->ValeursParDefaut(e);
@@ -116,7 +142,8 @@ TEST_F(ResponsablesEntreprises, ContactExistantCompleteSansEcraser) {
   EXPECT_FALSE(x);
   EXPECT_EQ(Service->Appels,
             (std::vector<std::string>{"Maitre " + std::to_string(LContact) + " 1",
-                                      "Responsable " + std::to_string(LContact) + " 1"}));
+                                      "Responsable " + std::to_string(LContact) + " 1",
+                                      "Coordonnees " + std::to_string(LCoordonnees)}));
   b.Xi()->XiCoordonnees()->Lire(LCoordonnees, k);
   EXPECT_EQ(k.Email, u"ancien@exemple.fr");
   EXPECT_EQ(k.AutreTelephone, u"0203");

@@ -174,6 +174,9 @@ class TServiceCoordonneesEssaiVS : public TServiceEssaiVS, public virtual IServi
     J->Noter("Coordonnees.ModifierTelephonePortable " + std::to_string(n) + " " + VersUtf8(t.Indicatif) + " " +
              VersUtf8(t.Numero));
   }
+  void ModifierSurModele(uint32_t n, TypeCoordonnees&) override {
+    J->Noter("Coordonnees.ModifierSurModele " + std::to_string(n));
+  }
 };
 
 class TProxyVieScolaireEssai : public TProxyServiceInvocable {
