@@ -59,9 +59,14 @@ TNetXi* InstancierTable(TNetBase& ABase, const TDeclarationTableStockee& ADeclar
   if (n && ADeclaration.ActionsPostLecture) ADeclaration.ActionsPostLecture(*n);
   if (ADeclaration.Convertisseurs && ABase.GetConvertisseurs())
     ADeclaration.Convertisseurs(ABase, *ABase.GetConvertisseurs());
-  if (ADeclaration.Createur && ADeclaration.ClasseTable && ABase.GetBaseXi())
-    ABase.GetBaseXi()->DeclarerGestionnaireArticlesInitiaux(
-        *ADeclaration.ClasseTable, ADeclaration.Createur(ABase.GetBaseXi()));
+  if (ADeclaration.ClasseTable && ABase.GetBaseXi()) {
+    if (ADeclaration.CreateurSurBase)
+      ABase.GetBaseXi()->DeclarerGestionnaireArticlesInitiaux(*ADeclaration.ClasseTable,
+                                                              ADeclaration.CreateurSurBase(ABase));
+    else if (ADeclaration.Createur)
+      ABase.GetBaseXi()->DeclarerGestionnaireArticlesInitiaux(
+          *ADeclaration.ClasseTable, ADeclaration.Createur(ABase.GetBaseXi()));
+  }
   return n;
 }
 

@@ -43,6 +43,9 @@ struct TDeclarationTableStockee {
   TypeProduitCorvalis ProduitHorsListe = PCV_QT;
   // The initial-record creator (registered whatever form was chosen).
   std::function<IPtr<IGestionnaireArticlesInitiaux>(TBaseXi* ABaseXi)> Createur;
+  // A creator that needs the stored base itself (its file's name); taken in
+  // place of Createur when set.
+  std::function<IPtr<IGestionnaireArticlesInitiaux>(TNetBase& ABase)> CreateurSurBase;
   // Registers the table's converters; called only while the base holds a
   // converter dictionary (a converting read).
   std::function<void(TNetBase& ABase, TDictionnaireConvertisseurs& ADictionnaire)> Convertisseurs;

@@ -7,6 +7,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
+#include "foundation/systeme/CvPath.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/FormeStockeeArticlesInitiaux.h"
 #include "school/base/FormesScoEntreprisesInternet2.h"
@@ -197,6 +198,14 @@ void TNetFichierExterneCP::ApresEcriture(IPtr<IErreur>& AErreur) {
   if (LInfos && (LInfos->GetEtats() >> EtatsNetBase::CopieDeTravail & 1) != 0) return;
   if (IPtr<IServiceFichierExterne> s = ServiceRecense<IServiceFichierExterne>(GetBase()))
     s->SupprimerRollBackInformations();
+}
+
+void TGestionnaireArticlesInitiauxFichiersExternes::CreerArticlesInitiaux(bool) {
+  const UString LNomFichier = FBase->GetNomFichier();
+  if (LNomFichier.empty()) return;
+  auto* LBase = dynamic_cast<TBaseXiSco*>(FBase->GetBaseXi());
+  if (TXiFichierExterne* t = LBase ? LBase->XiFichierExterne() : nullptr)
+    t->DefinirRepertoireBase(TPath::ExtractFilePath(LNomFichier));
 }
 
 bool TNetFichierExterneCP::DeclarerStructure(int32_t, TStructureTable& t) {
@@ -421,9 +430,16 @@ const TDeclarationTableStockee& DeclarationFamille() {
 }
 
 const TDeclarationTableStockee& DeclarationFichierExterne() {
-  static const TDeclarationTableStockee d = DeclarerTable(
-      u"FICHIEREXTERNE", &TXiFichierExterne::ClasseStatique(), &ConstruireForme<TNetFichierExterne>,
-      DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0}, TypeVersion{11, 0, 0, 0}));
+  static const TDeclarationTableStockee d = [] {
+    TDeclarationTableStockee r = DeclarerTable(
+        u"FICHIEREXTERNE", &TXiFichierExterne::ClasseStatique(),
+        &ConstruireForme<TNetFichierExterne>,
+        DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0}, TypeVersion{11, 0, 0, 0}));
+    r.CreateurSurBase = [](TNetBase& b) -> IPtr<IGestionnaireArticlesInitiaux> {
+      return Nouveau<TGestionnaireArticlesInitiauxFichiersExternes>(&b);
+    };
+    return r;
+  }();
   return d;
 }
 

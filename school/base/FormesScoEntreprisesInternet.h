@@ -196,6 +196,21 @@ class TNetFichierExterneCP : public TNetXiScoType<TypeFichierExterne, TypeNetFic
 };
 using TNetFichierExterne = TNetFichierExterneCP;
 
+// Gives the table of external files the folder of the base's file (its
+// configuration of the files kept beside the base); creates no article. A
+// base without a file (a new one in memory) is left alone. The stored base
+// outlives its managers.
+class TGestionnaireArticlesInitiauxFichiersExternes : public TGestionnaireArticlesInitiaux {
+ public:
+  TS_CLASSE(TGestionnaireArticlesInitiauxFichiersExternes, TGestionnaireArticlesInitiaux)
+  explicit TGestionnaireArticlesInitiauxFichiersExternes(TNetBase* ABase)
+      : TGestionnaireArticlesInitiaux(true), FBase(ABase) {}
+  void CreerArticlesInitiaux(bool ADepuisBase) override;
+
+ private:
+  TNetBase* FBase;
+};
+
 // --- FONCTIONPERSONNEL.
 
 struct TypeNetFonctionPersonnel {

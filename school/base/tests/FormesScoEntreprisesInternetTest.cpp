@@ -2,12 +2,14 @@
 // and medical items.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "database/BaseXi.h"
 #include "database/InfosNetBase.h"
 #include "essais/DossierEssai.h"
+#include "foundation/systeme/CvPath.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/FormesScoEntreprisesInternet.h"
 #include "school/base/ServiceSco_FichierExterne.h"
@@ -234,6 +236,58 @@ TEST_F(FormesEntreprises, FichiersRetourArriereSelonLaVersion) {
     EXPECT_EQ(Services->Appels, std::vector<std::string>{"SupprimerRollBack"});
     TSetupBaseXi::SetListeProxies(LLue.Xi(), nullptr);
   }
+}
+
+// A configuration that notes the folder it is initialised with.
+class TConfigurationNoteeEssai : public TObjetInterfacable, public virtual IConfigurationFichierExterne {
+ public:
+  TS_CLASSE(TConfigurationNoteeEssai, TObjetInterfacable)
+  TS_INTERFACES(IConfigurationFichierExterne)
+  explicit TConfigurationNoteeEssai(std::vector<std::string>* ANotes)
+      : TObjetInterfacable(true), Notes(ANotes) {}
+  TInfosGenreFichierExterne* InfosGenre(uint32_t) override { return nullptr; }
+  TAssociationCardinalObjet* InfosGenres() override { return nullptr; }
+  void Initialiser(const UString& ARepertoireBase) override { Notes->push_back(VersUtf8(ARepertoireBase)); }
+  UString RepertoireTransaction() override { return {}; }
+  std::vector<std::string>* Notes;
+};
+
+class TInstanciateurConfigurationNoteeEssai : public TInstanciateurConfigurationFichierExterne {
+ public:
+  TS_CLASSE(TInstanciateurConfigurationNoteeEssai, TInstanciateurConfigurationFichierExterne)
+  explicit TInstanciateurConfigurationNoteeEssai(std::vector<std::string>* ANotes)
+      : TInstanciateurConfigurationFichierExterne(nullptr), Notes(ANotes) {}
+  IPtr<IConfigurationFichierExterne> Instancier() override {
+    return Nouveau<TConfigurationNoteeEssai>(Notes);
+  }
+  std::vector<std::string>* Notes;
+};
+
+// The files beside a base read from its file are looked for in that file's
+// folder; a new base without a file gives the table no folder.
+TEST_F(FormesEntreprises, FichiersExternesDansLeDossierDeLaBase) {
+  std::vector<std::string> LNotes;
+  TBaseFormesScoEssai LNouvelle({&DeclarationFichierExterne()});
+  LNouvelle.Xi()->XiFichierExterne()->SetInstanciateur(
+      Nouveau<TInstanciateurConfigurationNoteeEssai>(&LNotes));
+  LNouvelle.Nouvelle();
+  EXPECT_TRUE(LNotes.empty());
+
+  const UString LFichier = CheminU("bases/ecole.nbe");
+  std::filesystem::create_directories(Chemin("bases"));
+  {
+    TFichiersScoEssai LVersion({24, 0, 5, 2}, PCV_NEBRIX);
+    TBaseFormesScoEssai LEcrite({&DeclarationFichierExterne()});
+    LEcrite.Nouvelle();
+    ASSERT_FALSE(LEcrite.Ecrire(LFichier));
+  }
+  TBaseFormesScoEssai LLue({&DeclarationFichierExterne()});
+  LLue.Xi()->XiFichierExterne()->SetInstanciateur(
+      Nouveau<TInstanciateurConfigurationNoteeEssai>(&LNotes));
+  ASSERT_FALSE(LLue.Lire(LFichier));
+  ASSERT_FALSE(LNotes.empty());
+  EXPECT_EQ(LNotes.back(), VersUtf8(TPath::ExtractFilePath(LFichier)));
+  EXPECT_EQ(LLue.Xi()->XiFichierExterne()->NbArticles(), 0);
 }
 
 // --- FONCTIONPERSONNEL.
