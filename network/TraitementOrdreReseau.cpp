@@ -1,0 +1,311 @@
+// The object orders of the frame layer (TraitementOrdreReseau.h).
+#include "network/TraitementOrdreReseau.h"
+
+#include <cstring>
+
+#include "foundation/noyau/Format.h"
+#include "foundation/noyau/Ressources.h"
+#include "invocation/FormateurInvocation.h"
+#include "network/CommunicationIp.h"
+#include "network/InterlocuteurReseau.h"
+
+namespace tessaron {
+
+namespace {
+
+void TraitOrdEcrire32(uint8_t* ADestination, uint32_t AValeur) {
+  for (int k = 0; k < 4; ++k) ADestination[k] = static_cast<uint8_t>(AValeur >> (8 * k));
+}
+
+uint32_t TraitOrdLire32(const uint8_t* ASource) {
+  uint32_t r = 0;
+  for (int k = 0; k < 4; ++k) r |= static_cast<uint32_t>(ASource[k]) << (8 * k);
+  return r;
+}
+
+// The short string laid at ASource; false when its length exceeds its capacity.
+bool TraitOrdLireNom(const uint8_t* ASource, TypeChaineCourte128& ANom) {
+  std::memcpy(&ANom, ASource, sizeof(ANom));
+  return ANom.FLongueur <= TypeChaineCourte128::CapaciteCourte;
+}
+
+std::vector<uint8_t> TraitOrdOctets(TMemoryStream& AFlux) {
+  return std::move(AFlux.Octets());
+}
+
+// Checks the class that the object at the formatter's position names, without
+// building it: the header's name, registered, derived from AAncetre. The
+// position is left where it was.
+void TraitOrdVerifierClasse(IFormatter* AFormateur, const UString& ANomEntete,
+                            const TClasse& AAncetre) {
+  TStream* LFlux = AFormateur->GetFlux();
+  const int64_t LPosition = LFlux->GetPosition();
+  UString LNomLu;
+  AFormateur->LireString(LNomLu);
+  LFlux->SetPosition(LPosition);
+  bool LAccepte = ComparerTextesChainesCourtes(LNomLu, ANomEntete) == 0;
+  if (LAccepte) {
+    TVerrouMetaInfo LVerrou;
+    auto LClasse = Supports<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(LNomLu));
+    LAccepte = LClasse && LClasse->GetClasse() && LClasse->GetClasse()->HeriteDe(AAncetre);
+  }
+  if (!LAccepte)
+    throw EExceptionSerialisable(Format(RS_OrdreObjetClasseRefusee, {ANomEntete, LNomLu}));
+}
+
+// An order read as an interface: the object as TOrdreReseau (counted).
+IPtr<TOrdreReseau> TraitOrdLireOrdre(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+  IPtr<IInterface> LObjet = AFormateur->LireInterface(AFormat);
+  auto* LOrdre = dynamic_cast<TOrdreReseau*>(LObjet.get());
+  if (!LOrdre) throw EReadError(Charger(RS_ErreurLectureFlux));
+  return IPtr<TOrdreReseau>(LOrdre);
+}
+
+void TraitOrdRepondreException(const Exception& AException,
+                               const IPtr<IInterlocuteur>& AInterlocuteur,
+                               const IPtr<IContexteSerialisation>& AContexte,
+                               const TypeRepondreOrdre& ARepondre) {
+  auto LOrdre = Nouveau<TOrdreDeclencherException>(AInterlocuteur, AException);
+  ARepondre(TypeChaineCourte128(LOrdre->GetNomOrdre()), SerialiserObjetReponse(*LOrdre, AContexte));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Payloads.
+
+std::vector<uint8_t> EcrireEnvoiOrdre(const TypeEnteteEnvoiOrdre& AEntete, const uint8_t* AOrdre,
+                                      uint32_t ATaille) {
+  std::vector<uint8_t> r(KTailleEnteteEnvoiOrdre + static_cast<size_t>(ATaille));
+  r[0] = AEntete.Version;
+  r[1] = 0;
+  EcrireInfosEchange(AEntete.InfosEchange, r.data() + 2);
+  std::memcpy(r.data() + 7, &AEntete.NomOrdre, sizeof(AEntete.NomOrdre));
+  TraitOrdEcrire32(r.data() + 265, static_cast<uint32_t>(AEntete.AutorisationsSpeciales));
+  TraitOrdEcrire32(r.data() + 269, static_cast<uint32_t>(AEntete.IdentifiantInterlocuteur));
+  TraitOrdEcrire32(r.data() + 273, ATaille);
+  if (ATaille) std::memcpy(r.data() + KTailleEnteteEnvoiOrdre, AOrdre, ATaille);
+  return r;
+}
+
+std::vector<uint8_t> EcrireReponseOrdre(const TypeChaineCourte128& ANom, const uint8_t* AObjet,
+                                        uint32_t ATaille) {
+  std::vector<uint8_t> r(KTailleEnteteReponseOrdre + static_cast<size_t>(ATaille));
+  std::memcpy(r.data(), &ANom, sizeof(ANom));
+  TraitOrdEcrire32(r.data() + 258, ATaille);
+  if (ATaille) std::memcpy(r.data() + KTailleEnteteReponseOrdre, AObjet, ATaille);
+  return r;
+}
+
+bool LireEnteteEnvoiOrdre(const uint8_t* AParametres, uint32_t ATaille,
+                          TypeEnteteEnvoiOrdre& AEntete) {
+  if (ATaille < KTailleEnteteEnvoiOrdre) return false;
+  AEntete.Version = AParametres[0];
+  AEntete.InfosEchange = LireInfosEchange(AParametres + 2);
+  if (!TraitOrdLireNom(AParametres + 7, AEntete.NomOrdre)) return false;
+  AEntete.AutorisationsSpeciales = static_cast<int32_t>(TraitOrdLire32(AParametres + 265));
+  AEntete.IdentifiantInterlocuteur = static_cast<int32_t>(TraitOrdLire32(AParametres + 269));
+  AEntete.Taille = TraitOrdLire32(AParametres + 273);
+  return AEntete.Taille <= ATaille - KTailleEnteteEnvoiOrdre;
+}
+
+// ---------------------------------------------------------------------------
+// Orders as bytes.
+
+std::vector<uint8_t> SerialiserOrdreRequete(TOrdreReseau& AOrdre, bool AAttente,
+                                            const IPtr<IContexteSerialisation>& AContexte) {
+  TMemoryStream LFlux;
+  {
+    TFormateurInvocation f(LFlux, AContexte);
+    f->EcrireBooleen(AAttente);
+    f->EcrireObjet(static_cast<IFSTout*>(&AOrdre), TFSModeRequete::Instance());
+  }
+  return TraitOrdOctets(LFlux);
+}
+
+std::vector<uint8_t> SerialiserObjetReponse(TOrdreReseau& AObjet,
+                                            const IPtr<IContexteSerialisation>& AContexte) {
+  TMemoryStream LFlux;
+  {
+    TFormateurInvocation f(LFlux, AContexte);
+    f->EcrireObjet(static_cast<IFSTout*>(&AObjet), TFSModeReponse::Instance());
+  }
+  return TraitOrdOctets(LFlux);
+}
+
+IPtr<TOrdreReseau> LireOrdreRequete(const uint8_t* AOctets, size_t ATaille,
+                                    const UString& ANomEntete,
+                                    const IPtr<IContexteSerialisation>& AContexte, bool& AAttente) {
+  // A sender whose flag cannot be read is taken as waiting.
+  AAttente = true;
+  TMemoryStream LFlux(std::vector<uint8_t>(AOctets, AOctets + ATaille));
+  TFormateurInvocation f(LFlux, AContexte);
+  uint8_t LAttente = 0;
+  f->LireByte(LAttente);
+  AAttente = LAttente != 0;
+  TraitOrdVerifierClasse(f, ANomEntete, TOrdreReseau::ClasseStatique());
+  return TraitOrdLireOrdre(f, TFSModeRequete::Instance());
+}
+
+void LireReponseOrdre(TOrdreReseau& AAttendu, const TypeChaineCourte128& ANom,
+                      const uint8_t* AOctets, uint32_t ATaille,
+                      const IPtr<IContexteSerialisation>& AContexte) {
+  const UString LNom = ANom.Texte();
+  TMemoryStream LFlux(std::vector<uint8_t>(AOctets, AOctets + ATaille));
+  TFormateurInvocation f(LFlux, AContexte);
+  if (ComparerTextesChainesCourtes(LNom, AAttendu.GetNomOrdre()) == 0) {
+    // The request's own class: its answer is read into it.
+    UString LNomLu;
+    f->LireString(LNomLu);
+    if (ComparerTextesChainesCourtes(LNomLu, LNom) != 0)
+      throw EExceptionSerialisable(
+          Format(RS_ReponseOrdreInattendue, {LNomLu, AAttendu.GetNomOrdre()}));
+    AAttendu.DeserialiserReponse(f, TFSModeReponse::Instance());
+    return;
+  }
+  // Any other answer must carry an exception; it raises it here.
+  try {
+    TraitOrdVerifierClasse(f, LNom, TOrdreDeclencherException::ClasseStatique());
+  } catch (const EExceptionSerialisable&) {
+    throw EExceptionSerialisable(Format(RS_ReponseOrdreInattendue, {LNom, AAttendu.GetNomOrdre()}));
+  }
+  IPtr<TOrdreReseau> LOrdre = TraitOrdLireOrdre(f, TFSModeReponse::Instance());
+  IPtr<IResultat> LResultat;
+  LOrdre->Executer(LResultat);
+}
+
+// ---------------------------------------------------------------------------
+// Handlers.
+
+bool TraiterEnvoiOrdreReseau(TTransportOrdresReseau& ATransport, const sockaddr_in& AAdresse,
+                             const TypeInfosEchange& AInfosEchange, uint32_t,
+                             const uint8_t* AParametres, uint32_t ATaille) {
+  if (ATaille >= 1 && AParametres[0] != 1) return true;
+  TypeEnteteEnvoiOrdre LEntete;
+  if (!LireEnteteEnvoiOrdre(AParametres, ATaille, LEntete)) {
+    if (ATaille >= KTailleEnteteEnvoiOrdre &&
+        LEntete.NomOrdre.FLongueur > TypeChaineCourte128::CapaciteCourte)
+      ATransport.SignalerOrdreMalforme(
+          AAdresse, Format(RS_OrdreObjetNomErrone, {int64_t{LEntete.NomOrdre.FLongueur}}));
+    else
+      ATransport.SignalerOrdreMalforme(
+          AAdresse,
+          Format(RS_OrdreObjetTailleErronee,
+                 {UString(u"0x70003"), int64_t{LEntete.Taille},
+                  int64_t{ATaille} -
+                      int64_t{ATaille >= KTailleEnteteEnvoiOrdre ? KTailleEnteteEnvoiOrdre : 0}}));
+    return true;
+  }
+  // The sender is the connection the frame arrived on (the frame layer puts
+  // it in the exchange information), not what the payload says.
+  const UString LNom = LEntete.NomOrdre.Texte();
+  const uint8_t* LOrdre = AParametres + KTailleEnteteEnvoiOrdre;
+  if (ATransport.OrdreReseauAutorise(AInfosEchange.IdentConnexion, LNom,
+                                     LEntete.AutorisationsSpeciales,
+                                     LEntete.IdentifiantInterlocuteur)) {
+    std::vector<uint8_t> LOctets(LOrdre, LOrdre + LEntete.Taille);
+    ATransport.ExecuterOrdreReseau(AAdresse, AInfosEchange, LEntete.NomOrdre,
+                                   LEntete.AutorisationsSpeciales, LEntete.IdentifiantInterlocuteur,
+                                   LOctets);
+    return true;
+  }
+  // Refused: only the waiting flag is read, the order is never built. No
+  // flag counts as a waiting sender.
+  const bool LAttente = LEntete.Taille == 0 || LOrdre[0] != 0;
+  if (!LAttente) return true;
+  const EExceptionSerialisable LRefus(Charger(RS_ReponseForceeNonAutorisee));
+  IPtr<IInterlocuteur> LSansLien;
+  CreerInterlocuteurClientUnique(0, nullptr, TCP, LSansLien, AInfosEchange.IdentConnexion);
+  TraitOrdRepondreException(
+      LRefus, LSansLien, nullptr,
+      [&](const TypeChaineCourte128& ANom, const std::vector<uint8_t>& AOctets) {
+        ATransport.RepondreOrdreReseau(AInfosEchange, ANom, AOctets);
+      });
+  return true;
+}
+
+bool TraiterReponseOrdreReseau(TTransportOrdresReseau& ATransport, const sockaddr_in& AAdresse,
+                               const TypeInfosEchange& AInfosEchange, uint32_t,
+                               const uint8_t* AParametres, uint32_t ATaille) {
+  TypeChaineCourte128 LNom;
+  if (ATaille < KTailleEnteteReponseOrdre) {
+    ATransport.SignalerOrdreMalforme(
+        AAdresse,
+        Format(RS_OrdreObjetTailleErronee,
+               {UString(u"0x70004"), int64_t{KTailleEnteteReponseOrdre}, int64_t{ATaille}}));
+    return true;
+  }
+  if (!TraitOrdLireNom(AParametres, LNom)) {
+    ATransport.SignalerOrdreMalforme(AAdresse,
+                                     Format(RS_OrdreObjetNomErrone, {int64_t{LNom.FLongueur}}));
+    return true;
+  }
+  const uint32_t k = TraitOrdLire32(AParametres + 258);
+  if (k > ATaille - KTailleEnteteReponseOrdre) {
+    ATransport.SignalerOrdreMalforme(
+        AAdresse, Format(RS_OrdreObjetTailleErronee,
+                         {UString(u"0x70004"), int64_t{k},
+                          int64_t{ATaille} - int64_t{KTailleEnteteReponseOrdre}}));
+    return true;
+  }
+  ATransport.ReceptionReponseOrdre(AInfosEchange, LNom, AParametres + KTailleEnteteReponseOrdre, k);
+  return true;
+}
+
+void EnvoyerOrdreObjet(TCommunicationIp& ACommunication, const TypeInfosEchange& AInfosEchange,
+                       TOrdreReseau& AOrdre, int32_t AAutorisationsSpeciales,
+                       int32_t AIdentifiantInterlocuteur, bool AAttente,
+                       const IPtr<IContexteSerialisation>& AContexte) {
+  std::vector<uint8_t> LOctets = SerialiserOrdreRequete(AOrdre, AAttente, AContexte);
+  ACommunication.EnvoyerOrdreReseau(AInfosEchange, TypeChaineCourte128(AOrdre.GetNomOrdre()),
+                                    AAutorisationsSpeciales, AIdentifiantInterlocuteur, LOctets);
+}
+
+void DefinirOrdresObjets(TCommunicationIp& ACommunication, TTransportOrdresReseau& ATransport) {
+  ACommunication.DefinirOrdreReseau(
+      CM_ENVOYER_OrdreReseau, u"CM_ENVOYER_OrdreReseau", KTailleEnteteEnvoiOrdre, -1,
+      [&ATransport](const sockaddr_in& a, const TypeInfosEchange& i, uint32_t o, const uint8_t* p,
+                    uint32_t t) { return TraiterEnvoiOrdreReseau(ATransport, a, i, o, p, t); });
+  ACommunication.DefinirOrdreReseau(
+      CM_REPONDRE_OrdreReseau, u"CM_REPONDRE_OrdreReseau", KTailleEnteteReponseOrdre, -1,
+      [&ATransport](const sockaddr_in& a, const TypeInfosEchange& i, uint32_t o, const uint8_t* p,
+                    uint32_t t) { return TraiterReponseOrdreReseau(ATransport, a, i, o, p, t); });
+}
+
+// ---------------------------------------------------------------------------
+// The owner's side.
+
+bool ExecuterOrdreRecu(const std::vector<uint8_t>& AOctets, const UString& ANomOrdre,
+                       int32_t AIdentifiantInterlocuteur,
+                       const IPtr<IInterlocuteur>& AInterlocuteur,
+                       const IPtr<IContexteSerialisation>& AContexte,
+                       const TypeRepondreOrdre& ARepondre, const TypeExecuterOrdre& AExecuter) {
+  bool LAttente = true;
+  IPtr<TOrdreReseau> LOrdre;
+  try {
+    LOrdre = LireOrdreRequete(AOctets.data(), AOctets.size(), ANomOrdre, AContexte, LAttente);
+  } catch (const Exception& e) {
+    if (LAttente) TraitOrdRepondreException(e, AInterlocuteur, AContexte, ARepondre);
+    return false;
+  }
+  LOrdre->SetInterlocuteur(AInterlocuteur);
+  LOrdre->SetIdentInterlocuteur(AIdentifiantInterlocuteur);
+  std::vector<uint8_t> LReponse;
+  try {
+    IPtr<IResultat> LResultat;
+    if (AExecuter)
+      AExecuter(*LOrdre, LResultat);
+    else
+      LOrdre->Executer(LResultat);
+    if (LAttente) LReponse = SerialiserObjetReponse(*LOrdre, AContexte);
+  } catch (const Exception& e) {
+    if (LAttente) TraitOrdRepondreException(e, AInterlocuteur, AContexte, ARepondre);
+    // A failure that requires the server's stop goes on to the owner.
+    if (dynamic_cast<const IArretServeurNecessaire*>(&e)) throw;
+    return true;
+  }
+  if (LAttente) ARepondre(TypeChaineCourte128(LOrdre->GetNomOrdre()), LReponse);
+  return true;
+}
+
+}  // namespace tessaron
