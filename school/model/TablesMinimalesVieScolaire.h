@@ -2350,7 +2350,15 @@ class TXiSMSEnvoye : public TXiSMSEnvoyeCP {
  protected:
   ~TXiSMSEnvoye() override = default;
 };
-TS_TABLE_SCO_MINIMALE(Stage)
+// An internship; historical (of a past school year) when it has a
+// NumeroSessionStageHistorique and no NumeroSessionDeStage.
+struct TypeStage {
+  uint32_t Ident = 0;
+  uint32_t NumeroSessionDeStage = 0;
+  uint32_t NumeroSessionStageHistorique = 0;
+};
+TS_DECRIRE_RECORD(TypeStage, (Ident, NumeroSessionDeStage, NumeroSessionStageHistorique))
+TS_TABLE_SCO_MINIMALE_CHAMPS(Stage)
 struct TypeDatesStage {
   uint32_t Ident = 0;
   uint32_t NumeroStage = 0;
@@ -2386,7 +2394,13 @@ struct TypeRelationStageProfesseur {
 TS_DECRIRE_RECORD(TypeRelationStageProfesseur, (Ident, NumeroStage, NumeroProfesseur, OrdreHierarchique, Appreciation))
 TS_TABLE_SCO_MINIMALE_CHAMPS(RelationStageProfesseur)
 TS_TABLE_SCO_MINIMALE(StatsUtilisateurInternet)
-TS_TABLE_SCO_MINIMALE(SuiviAbsenceRetard)
+// A follow-up of one absence or late arrival (NumeroElement, 0 when lost).
+struct TypeSuiviAbsenceRetard {
+  uint32_t Ident = 0;
+  uint32_t NumeroElement = 0;
+};
+TS_DECRIRE_RECORD(TypeSuiviAbsenceRetard, (Ident, NumeroElement))
+TS_TABLE_SCO_MINIMALE_CHAMPS(SuiviAbsenceRetard)
 TS_TABLE_SCO_MINIMALE(SuiviStage)
 struct TypeRelationDocJointEleveEvenementVS {
   uint32_t Ident = 0;

@@ -260,7 +260,7 @@ TEST_F(ListePatcheursNebrix, ProduitDesBasesPartagees) {
 
 TEST_F(ListePatcheursNebrix, BasePartageeCommeProduitDeSaVersion) {
   // A shared base of 22.0 runs the timetable rows below 22.0.1.7 (row 14);
-  // one of 23.0 the school-life rows below 23.0.0.9 (row 105) and not row 14.
+  // one of 23.0 the school-life rows below 24.0 (row 110) and not row 14.
   TListeProxiesServicesInvocables LProxies;
   IPtr<IInterface> LServices = Nouveau<TConfigurationPatcheursEssai>();
   for (const TGUID& g : {IServiceParametresConfiguration::IID, IServiceSubstitut::IID, IServiceParametresAnnee::IID}) {
@@ -287,6 +287,11 @@ TEST_F(ListePatcheursNebrix, BasePartageeCommeProduitDeSaVersion) {
     e.NumeroMetaMatiere = LMeta;
     FBase->XiEnseignementLivretScolaire()->CreerArticle(e);
   }
+  // Row 110 counts a punishment kind of exclusion under another label.
+  TypeNaturePunition LExclusion;
+  LExclusion.Libelle = u"Exclu";
+  LExclusion.GenrePunition = GP_ExclusionCours;
+  FBase->XiNaturePunition()->CreerArticle(LExclusion);
   TSetupBaseXi::SetListeProxies(&*FBase, &LProxies);
   auto Rapport = [&](TypeVersion AVersion) {
     auto l = Liste(PCV_NEBRIX, std::move(AVersion));
@@ -296,9 +301,9 @@ TEST_F(ListePatcheursNebrix, BasePartageeCommeProduitDeSaVersion) {
   };
   const std::string LKiv = Rapport({22, 0, 1, 6});
   EXPECT_NE(LKiv.find("Echec sur correction pour FairePlaceTousSubstituts"), std::string::npos);
-  EXPECT_EQ(LKiv.find("SupprimerPeriodesStagesHistoriques"), std::string::npos);
+  EXPECT_EQ(LKiv.find("PunitionsDeGenreExclusion"), std::string::npos);
   const std::string LMalvero = Rapport({23, 0, 0, 4});
-  EXPECT_NE(LMalvero.find("SupprimerPeriodesStagesHistoriques"), std::string::npos);
+  EXPECT_NE(LMalvero.find("PunitionsDeGenreExclusion incohérentes"), std::string::npos);
   EXPECT_EQ(LMalvero.find("Echec sur correction pour FairePlaceTousSubstituts"), std::string::npos);
   TSetupBaseXi::SetListeProxies(&*FBase, nullptr);
 }
