@@ -361,7 +361,7 @@ void TCommunicationIp::TraiterDonneesRecues(TBufferDynamique& AQueue, const sock
   while (FActif) {
     TOrdreDecode o;
     if (!DecoderTrameOrdre(AQueue, AAdresse, AFormatReception, AIdentMachine, o)) return;
-    o.InfosEchange.IdentConnexion = AConnexion;
+    o.InfosEchange.IdentConnexion = IdentExpediteur(AConnexion, o.InfosEchange.IdentConnexion);
     if (!TraiterOrdreReseau(AAdresse, AIdentMachine, o)) return;
   }
 }

@@ -253,6 +253,12 @@ class TCommunicationIp {
   }
   virtual bool ActiverCommunication();
   virtual bool DesactiverCommunication(TypeModeDeconnexionApplicatif aMode);
+  // The sender of a frame that arrived on AConnexion and names AIdentNomme:
+  // the arrival connection here; a transport with relays may accept a
+  // connection the relay stands for.
+  virtual int32_t IdentExpediteur(int32_t AConnexion, int32_t /*AIdentNomme*/) const {
+    return AConnexion;
+  }
 
   void SetProtocole(TypeDefinitionProtocole A) { FProtocole = A; }
   void Tracer(const UString& ATexte) const;

@@ -216,10 +216,12 @@ bool TraiterEnvoiOrdreReseau(TTransportOrdresReseau& ATransport, const sockaddr_
   const EExceptionSerialisable LRefus(Charger(RS_ReponseForceeNonAutorisee));
   IPtr<IInterlocuteur> LSansLien;
   CreerInterlocuteurClientUnique(0, nullptr, TCP, LSansLien, AInfosEchange.IdentConnexion);
+  // To the sender alone, whatever destination kind its block names.
+  const TypeInfosEchange LExpediteur{AInfosEchange.IdentConnexion, GE_Unique};
   TraitOrdRepondreException(
       LRefus, LSansLien, nullptr,
       [&](const TypeChaineCourte128& ANom, const std::vector<uint8_t>& AOctets) {
-        ATransport.RepondreOrdreReseau(AInfosEchange, ANom, AOctets);
+        ATransport.RepondreOrdreReseau(LExpediteur, ANom, AOctets);
       });
   return true;
 }

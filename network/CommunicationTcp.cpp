@@ -1,0 +1,865 @@
+#include "network/CommunicationTcp.h"
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <new>
+
+#include "database/Ressources.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/objets/JournauxEvenements.h"
+#include "foundation/systeme/BoucleMessages.h"
+#include "foundation/systeme/TraceSimple.h"
+#include "network/BlackListageClientServeur.h"
+#include "network/BufferDynamique.h"
+#include "network/TraitementOrdreReseau.h"
+#include "service/CvIPAddress.h"
+
+namespace tessaron {
+
+namespace {
+
+TS_RESOURCESTRING(RS_TcpConnexionAcceptee,
+                  u"Connexion tcp acceptée (cnx #%d, adresse:%d.%d.%d.%d)");
+TS_RESOURCESTRING(RS_TcpClientIntermediaire,
+                  u"Client #%d connecté à travers un intermédiaire (adresse:%d.%d.%d.%d)");
+TS_RESOURCESTRING(RS_TcpSuppressionClient, u"Suppression du client #%d --->");
+TS_RESOURCESTRING(RS_TcpClientInactif, u"Le client #%d n'est pas actif. On le déconnecte.");
+TS_RESOURCESTRING(RS_TcpExceptionSocket, u"Exception %s : %s");
+TS_RESOURCESTRING(RS_TcpRelaisRefuse, u"Demande d'identifiant de connexion refusée (cnx #%d)");
+
+constexpr const char16_t* KTcpTraceClientsMorts = u"DebugDeconnexionClientsMorts";
+constexpr int32_t KTcpNiveauTrace = 1;
+// Bytes handed to the socket at a time when a queue is emptied.
+constexpr size_t KTcpMorceauFile = 65536;
+
+double TcpMaintenant() {
+  using namespace std::chrono;
+  const double s = duration<double>(system_clock::now().time_since_epoch()).count();
+  return 25569.0 + s / 86400.0;
+}
+
+// "... #%d ... %d.%d.%d.%d" with a connection and its address.
+void TcpTracerAvecAdresse(const TChaineRessource& AFormat, int32_t AIdent, const sockaddr_in& a) {
+  const auto* o = reinterpret_cast<const uint8_t*>(&a.sin_addr.s_addr);
+  TTraceSimple::FormatterEtTracer(
+      KTraceReseau, Charger(AFormat),
+      {int64_t(AIdent), int64_t(o[0]), int64_t(o[1]), int64_t(o[2]), int64_t(o[3])},
+      KTcpNiveauTrace);
+}
+
+UString TcpAdresseEnTexte(const sockaddr_in& a) {
+  char t[INET_ADDRSTRLEN] = {};
+  inet_ntop(AF_INET, &a.sin_addr, t, sizeof t);
+  return DepuisUtf8(t);
+}
+
+uint32_t TcpLireU32(const uint8_t* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// A reference on a queue for the time of an event.
+class TTcpRefFile {
+ public:
+  explicit TTcpRefFile(TBufferDynamique* AFile) : F(AFile) {
+    if (F) F->AddRef();
+  }
+  ~TTcpRefFile() {
+    if (F) F->ReleaseRef();
+  }
+  TTcpRefFile(const TTcpRefFile&) = delete;
+  TTcpRefFile& operator=(const TTcpRefFile&) = delete;
+  TBufferDynamique* operator->() const { return F; }
+  TBufferDynamique& operator*() const { return *F; }
+
+ private:
+  TBufferDynamique* F;
+};
+
+}  // namespace
+
+// --- The object orders over a TCP transport.
+
+class TTransportOrdresTcp : public TTransportOrdresReseau {
+ public:
+  explicit TTransportOrdresTcp(TCommunicationTcp& ATcp) : FTcp(ATcp) {}
+  bool OrdreReseauAutorise(int32_t AIdentConnexion, const UString& ANomOrdre,
+                           int32_t AAutorisationsSpeciales,
+                           int32_t AIdentifiantInterlocuteur) override {
+    return FTcp.OrdreReseauAutorise(AIdentConnexion, ANomOrdre, AAutorisationsSpeciales,
+                                    AIdentifiantInterlocuteur);
+  }
+  void SignalerOrdreMalforme(const sockaddr_in& AAdresse, const UString& ARaison) override {
+    FTcp.SignalerMauvaisFormat(AAdresse, UString(), ARaison);
+  }
+  void ExecuterOrdreReseau(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfosEchange,
+                           const TypeChaineCourte128& ANomOrdre, int32_t AAutorisationsSpeciales,
+                           int32_t AIdentifiantInterlocuteur,
+                           std::vector<uint8_t>& AOctets) override {
+    if (FTcp.ExecuterOrdreReseau)
+      FTcp.ExecuterOrdreReseau(&FTcp, AAdresse, AInfosEchange, ANomOrdre, AAutorisationsSpeciales,
+                               AIdentifiantInterlocuteur, AOctets);
+  }
+  void ReceptionReponseOrdre(const TypeInfosEchange& AInfosEchange,
+                             const TypeChaineCourte128& ANomOrdre, const uint8_t* AOctets,
+                             uint32_t ATaille) override {
+    if (FTcp.OnReceptionReponseOrdre)
+      FTcp.OnReceptionReponseOrdre(AInfosEchange, ANomOrdre, AOctets, ATaille);
+  }
+  void RepondreOrdreReseau(const TypeInfosEchange& AInfosEchange,
+                           const TypeChaineCourte128& ANomOrdre,
+                           const std::vector<uint8_t>& AOctets) override {
+    FTcp.RepondreOrdreReseau(AInfosEchange, ANomOrdre, static_cast<uint32_t>(AOctets.size()),
+                             AOctets.data());
+  }
+
+ private:
+  TCommunicationTcp& FTcp;
+};
+
+// --- TCommunicationTcp.
+
+TCommunicationTcp::TCommunicationTcp(std::unique_ptr<ICoucheSocket> ACouche,
+                                     TBlackListageClientServeur* ABlackListage)
+    : TCommunicationIp(ABlackListage),
+      FCouche(std::move(ACouche)),
+      FTransportOrdres(std::make_unique<TTransportOrdresTcp>(*this)) {
+  SetProtocole(TCP);
+  FCouche->SetEvenements(this);
+  DefinirOrdreReseau(CM_ENVOYER_OrdreReseau, u"CM_ENVOYER_OrdreReseau", KTailleEnteteEnvoiOrdre,
+                     -1,
+                     [this](const sockaddr_in& a, const TypeInfosEchange& i, uint32_t o,
+                            const uint8_t* p, uint32_t t) {
+                       return TraitementEnvoiOrdreReseau
+                                  ? TraitementEnvoiOrdreReseau(a, i, o, p, t)
+                                  : TraiterEnvoiOrdreReseau(*FTransportOrdres, a, i, o, p, t);
+                     });
+  DefinirOrdreReseau(CM_REPONDRE_OrdreReseau, u"CM_REPONDRE_OrdreReseau",
+                     KTailleEnteteReponseOrdre, -1,
+                     [this](const sockaddr_in& a, const TypeInfosEchange& i, uint32_t o,
+                            const uint8_t* p, uint32_t t) {
+                       return TraitementReponseOrdreReseau
+                                  ? TraitementReponseOrdreReseau(a, i, o, p, t)
+                                  : TraiterReponseOrdreReseau(*FTransportOrdres, a, i, o, p, t);
+                     });
+}
+
+TCommunicationTcp::~TCommunicationTcp() {
+  if (FSocket != 0) {
+    try {
+      FCouche->Fermer(FSocket);
+    } catch (const Exception&) {
+    }
+  }
+  LibererConnexion();
+  FCouche->SetEvenements(nullptr);
+}
+
+bool TCommunicationTcp::OrdreReseauAutorise(int32_t, const UString&, int32_t, int32_t) {
+  return false;
+}
+
+// --- Client side.
+
+uint16_t TCommunicationTcp::PortDepuisTexte(const UString& p) {
+  const bool LNombre =
+      !p.empty() && p.size() <= 5 &&
+      std::all_of(p.begin(), p.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+  if (LNombre) {
+    uint32_t v = 0;
+    for (char16_t c : p) v = v * 10 + static_cast<uint32_t>(c - u'0');
+    if (v <= 65535) return static_cast<uint16_t>(v);
+    throw EConversionPortImpossible(p);
+  }
+  const auto s = ChercherService(p, u"tcp");
+  if (!s) throw EConversionPortImpossible(p);
+  return s->Port;
+}
+
+bool TCommunicationTcp::ViderFile(TIdSocket aSocket, TBufferDynamique& AFile) {
+  std::vector<uint8_t> LMorceau;
+  while (!AFile.EstVide()) {
+    const size_t n = std::min(AFile.GetSize(), KTcpMorceauFile);
+    LMorceau.resize(n);
+    AFile.Sauver();
+    AFile.Get(LMorceau.data(), n);
+    AFile.Restaurer();
+    size_t LPris = 0;
+    try {
+      LPris = std::min(n, FCouche->Ecrire(aSocket, LMorceau.data(), n));
+    } catch (const Exception&) {
+      return false;
+    }
+    AFile.Get(nullptr, LPris);
+    AFile.ReInitSauvegarde();
+    if (LPris < n) break;
+  }
+  return true;
+}
+
+bool TCommunicationTcp::EnvoyerSurFile(TIdSocket aSocket, TBufferDynamique& AFile,
+                                       const uint8_t* aOctets, size_t aTaille) {
+  if (!AFile.EstVide()) {
+    // Behind what is already queued, never ahead of it.
+    AFile.Put(aOctets, aTaille);
+    return ViderFile(aSocket, AFile) && AFile.GetSize() <= FTailleMaxFileEnvoi;
+  }
+  size_t LEnvoyes = 0;
+  try {
+    LEnvoyes = std::min(aTaille, FCouche->Ecrire(aSocket, aOctets, aTaille));
+  } catch (const Exception&) {
+    // Part of a frame may have left: the peer's framing would never recover.
+    return false;
+  }
+  if (LEnvoyes < aTaille) AFile.Put(aOctets + LEnvoyes, aTaille - LEnvoyes);
+  return AFile.GetSize() <= FTailleMaxFileEnvoi;
+}
+
+bool TCommunicationTcp::ActiverCommunication() {
+  const uint16_t LPort = PortDepuisTexte(PortDistant());
+  const UString LAdresse = FIpServeur.empty() ? AdresseDistant() : FIpServeur;
+  FSocket = FCouche->Connecter(LAdresse, LPort);
+  SetSocketValide(true);
+  FAdresseServeur = sockaddr_in{};
+  FAdresseServeur.sin_family = AF_INET;
+  FAdresseServeur.sin_port = htons(LPort);
+  inet_pton(AF_INET, VersUtf8(LAdresse).c_str(), &FAdresseServeur.sin_addr);
+  FFileEnvoi = new TBufferDynamique;
+  FFileReception = new TBufferDynamique;
+  TCommunicationIp::ActiverCommunication();
+  if (SurConnexion) SurConnexion(this, 0, 0);
+  if (SurCommunicationPrete) SurCommunicationPrete(this, 0, 0, 0, 0);
+  return true;
+}
+
+bool TCommunicationTcp::DesactiverCommunication(TypeModeDeconnexionApplicatif aMode) {
+  TCommunicationIp::DesactiverCommunication(aMode);
+  FTraitementLongEnCours = false;
+  SetSocketValide(false);
+  if (FSocket != 0) FCouche->Fermer(FSocket);
+  FSocket = 0;
+  LibererConnexion();
+  return true;
+}
+
+void TCommunicationTcp::LibererConnexion() {
+  if (FFileEnvoi) FFileEnvoi->ReleaseRef();
+  if (FFileReception) FFileReception->ReleaseRef();
+  FFileEnvoi = FFileReception = nullptr;
+}
+
+void TCommunicationTcp::EnvoyerTrame(const TypeInfosEchange&, const std::vector<uint8_t>& ATrame) {
+  if (FSocket == 0 || !FFileEnvoi) return;
+  TTcpRefFile LFile(FFileEnvoi);
+  const std::vector<uint8_t> LAdaptee = AdapterTrameAuFormat(ATrame, FInfosFlux.Format[0]);
+  if (!EnvoyerSurFile(FSocket, *LFile, LAdaptee.data(), LAdaptee.size())) SocketFermee(FSocket, 0);
+}
+
+void TCommunicationTcp::SocketLue(TIdSocket ASocket, const uint8_t* AOctets, size_t ATaille) {
+  if (ASocket != FSocket || !FFileReception) return;
+  {
+    TTcpRefFile LFile(FFileReception);
+    LFile->Put(AOctets, ATaille);
+    TraiterDonneesRecues(*LFile, FAdresseServeur, FInfosFlux.Format[1], FIpServeur, 0);
+  }
+  if (FSocket == ASocket && FCouche->Connectee(ASocket)) FCouche->LectureConsommee(ASocket);
+}
+
+void TCommunicationTcp::SocketPretePourEcriture(TIdSocket ASocket) {
+  if (ASocket != FSocket || !FFileEnvoi) return;
+  TTcpRefFile LFile(FFileEnvoi);
+  if (!ViderFile(ASocket, *LFile)) SocketFermee(ASocket, 0);
+}
+
+void TCommunicationTcp::SocketFermee(TIdSocket ASocket, int ACode) {
+  if (ASocket != FSocket) return;
+  if (ACode != 0 && FSocketValide) {
+    int LCode = CodeErreurSocket(ACode);
+    FCodeErreur = LCode;
+    if (SurErreurSocket) SurErreurSocket(this, ASocket, LCode);
+  }
+  FCouche->Fermer(ASocket);
+  FSocket = 0;
+  Desactiver(MDA_Aucun, true);
+  if (SurDeconnexion) SurDeconnexion(this, 0, 0);
+}
+
+bool TCommunicationTcp::TraiterDeconnexion(const sockaddr_in&, const TypeInfosEchange& aInfos,
+                                           uint32_t, const uint8_t* aParametre, uint32_t aTaille) {
+  if (aTaille == 16 && OnDeconnexionApplicatif) {
+    double LParam = 0;
+    std::memcpy(&LParam, aParametre + 8, 8);
+    OnDeconnexionApplicatif(this, aInfos.IdentConnexion,
+                            static_cast<TypeModeDeconnexionApplicatif>(aParametre[0]), LParam);
+  }
+  return false;
+}
+
+// --- TCommunicationTcpServeur.
+
+TCommunicationTcpServeur::TCommunicationTcpServeur(std::unique_ptr<ICoucheSocket> ACouche,
+                                                   TBlackListageClientServeur* ABlackListage)
+    : TCommunicationTcp(std::move(ACouche), ABlackListage) {
+  DefinirOrdreReseau(
+      CM_DEMANDER_IDENT_CONNEXION, u"CM_DEMANDER_IDENT_CONNEXION", 4, 20,
+      [this](const sockaddr_in& a, const TypeInfosEchange& i, uint32_t, const uint8_t* p,
+             uint32_t t) { return TraiterDemandeIdentConnexion(a, i, p, t); });
+}
+
+TCommunicationTcpServeur::~TCommunicationTcpServeur() {
+  if (Actif()) {
+    try {
+      DesactiverCommunication(MDA_Aucun);
+    } catch (const Exception&) {
+      // Destruction goes on: the layer closes what is left.
+    }
+  }
+  SetDeconnecterClientsMorts(false);
+  for (uint32_t t : FTimersFermeture) TBoucleMessages::Principale().LibererTimer(t);
+}
+
+bool TCommunicationTcpServeur::OrdreReseauAutorise(int32_t aIdentConnexion,
+                                                   const UString& ANomOrdre,
+                                                   int32_t AAutorisationsSpeciales,
+                                                   int32_t AIdentifiantInterlocuteur) {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (!TrouverClientConnecteDIdent(aIdentConnexion, n, c) || !SurTraitementOrdreReseauAutorise)
+    return false;
+  return SurTraitementOrdreReseauAutorise(aIdentConnexion, ANomOrdre, AAutorisationsSpeciales,
+                                          AIdentifiantInterlocuteur);
+}
+
+void TCommunicationTcpServeur::SetDeconnecterClientsMorts(bool AValeur) {
+  FDeconnecterClientsMorts = AValeur;
+  if (AValeur && FTimerControleActiviteClients == 0) {
+    FTimerControleActiviteClients = TBoucleMessages::Principale().CreerTimer(
+        KIntervalleControleActivite, [this] { ControlerActiviteClients(); });
+  } else if (!AValeur && FTimerControleActiviteClients != 0) {
+    TBoucleMessages::Principale().LibererTimer(FTimerControleActiviteClients);
+    FTimerControleActiviteClients = 0;
+  }
+}
+
+// --- Lookups.
+
+bool TCommunicationTcpServeur::TrouverClientConnecteDIdent(int32_t aIdent, int32_t& ANumero,
+                                                           TypeClientIP& AClient) const {
+  if (FTableClientConnecte) return FTableClientConnecte->TrouverDIdent(aIdent, ANumero, AClient);
+  ANumero = 0;
+  AClient = TypeClientIP();
+  return false;
+}
+
+bool TCommunicationTcpServeur::TrouverClientConnecteDAdresse(const sockaddr_in& aAdresse,
+                                                             int32_t& ANumero,
+                                                             TypeClientIP& AClient) const {
+  if (FTableClientConnecte)
+    return FTableClientConnecte->TrouverDAdresse(aAdresse, ANumero, AClient);
+  ANumero = 0;
+  AClient = TypeClientIP();
+  return false;
+}
+
+bool TCommunicationTcpServeur::TrouverClientConnecteDeSocket(TIdSocket aSocket, int32_t& ANumero,
+                                                             TypeClientIP& AClient) const {
+  if (FTableClientConnecte) return FTableClientConnecte->TrouverDeSocket(aSocket, ANumero, AClient);
+  ANumero = 0;
+  AClient = TypeClientIP();
+  return false;
+}
+
+bool TCommunicationTcpServeur::TrouverParentClientConnecte(int32_t aIdent, int32_t& ANumero,
+                                                           TypeClientIP& AClient) const {
+  if (FTableClientConnecte) return FTableClientConnecte->TrouverParent(aIdent, ANumero, AClient);
+  ANumero = 0;
+  AClient = TypeClientIP();
+  return false;
+}
+
+bool TCommunicationTcpServeur::TrouverClientConnecteDUtilisateur(
+    uint8_t aGenreUtilisateur, uint32_t aIdentUtilisateur, TypeStatutsConnexion aStatuts) const {
+  return FTableClientConnecte &&
+         FTableClientConnecte->TrouverDUtilisateur(aGenreUtilisateur, aIdentUtilisateur, aStatuts);
+}
+
+TypeGenreProcess TCommunicationTcpServeur::GetGenreProcess(int32_t aIdentConnexion) const {
+  return FTableClientConnecte ? FTableClientConnecte->GetGenreProcess(aIdentConnexion) : GP_Inconnu;
+}
+
+// --- Changes and notifications.
+
+void TCommunicationTcpServeur::ModifierClientConnecteAvecNotifications(
+    int32_t ANumeroClientConnecte, const TypeClientIP& AClientConnecte, bool) {
+  if (!FTableClientConnecte) return;
+  FTableClientConnecte->Ecrire(ANumeroClientConnecte, AClientConnecte);
+  NotifierChangementClientsConnectes(AClientConnecte.IdentServeurDonnees, GCTC_Modification,
+                                     InfosConnexionDe(AClientConnecte));
+}
+
+void TCommunicationTcpServeur::GestionGenreBaseDemandee(int32_t aIdentConnexion,
+                                                        TypeGenreBaseDemandee AGenre,
+                                                        const UString& ANomBase) {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (!TrouverClientConnecteDIdent(aIdentConnexion, n, c)) return;
+  c.GenreBaseDemandee = AGenre;
+  c.StrBaseDemandee = ANomBase;
+  ModifierClientConnecteAvecNotifications(n, c);
+}
+
+void TCommunicationTcpServeur::NotifierChangementClientsConnectes(
+    uint32_t aIdentServeurDonnees, TypeGenreChangementTableCommunication aChangement,
+    const TypeInfosConnexion& aInfosConnexion) {
+  NotifierChangementsClientsConnectes(aIdentServeurDonnees, aChangement, {aInfosConnexion});
+}
+
+void TCommunicationTcpServeur::NotifierChangementsClientsConnectes(
+    uint32_t aIdentServeurDonnees, TypeGenreChangementTableCommunication aChangement,
+    const TypeTableauInfosConnexions& aInfosConnexions) {
+  // The long-processing state of the server is recomputed here once long
+  // processing is carried by the transport.
+  if (SurChangementsClientsConnectes)
+    SurChangementsClientsConnectes(aIdentServeurDonnees, aChangement, aInfosConnexions);
+}
+
+// --- Table life.
+
+void TCommunicationTcpServeur::CreerTable() {
+  LibererTable();
+  FTableClientConnecte = std::make_unique<TXiClientConnecte>();
+  NotifierChangementClientsConnectes(0, GCTC_Initialisation, {});
+}
+
+void TCommunicationTcpServeur::LibererTable() {
+  if (!FTableClientConnecte) return;
+  for (int32_t n : FTableClientConnecte->NumerosParIdent()) {
+    TypeClientIP c;
+    if (FTableClientConnecte && FTableClientConnecte->Lire(n, c))
+      DeconnecterClientNumero(n, MDA_Aucun);
+  }
+  FTableClientConnecte.reset();
+  NotifierChangementClientsConnectes(0, GCTC_Finalisation, {});
+}
+
+// --- Activation.
+
+bool TCommunicationTcpServeur::ActiverCommunication() {
+  SetSocketValide(true);
+  CreerTable();
+  try {
+    const uint16_t LPort = PortDepuisTexte(PortLocal());
+    try {
+      FPortNum = Couche().Ecouter(AdresseLocal() == u"0.0.0.0" ? UString() : AdresseLocal(), LPort);
+      TCommunicationIp::ActiverCommunication();
+    } catch (const EActivationImpossible&) {
+      throw;
+    } catch (const Exception&) {
+      throw EActivationImpossible(TCP, LPort);
+    }
+  } catch (...) {
+    Couche().ArreterEcoute();
+    FPortNum = 0;
+    SetSocketValide(false);
+    LibererTable();
+    throw;
+  }
+  return true;
+}
+
+bool TCommunicationTcpServeur::DesactiverCommunication(TypeModeDeconnexionApplicatif aMode) {
+  TCommunicationIp::DesactiverCommunication(aMode);
+  FTraitementLongEnCours = false;
+  SetSocketValide(false);
+  LibererTable();
+  Couche().ArreterEcoute();
+  FPortNum = 0;
+  return true;
+}
+
+// --- Admission, relays and removal.
+
+void TCommunicationTcpServeur::ConnexionSocket(TIdSocket aSocket, const sockaddr_in& aPair) {
+  SetCodeErreur(0);
+  if (!FTableClientConnecte ||
+      (SurDemandeCreationInfosDistant && !SurDemandeCreationInfosDistant(aPair))) {
+    Couche().Fermer(aSocket);
+    return;
+  }
+  TypeClientIP c = TXiClientConnecte::Defaut();
+  c.Adresse = aPair;
+  c.SocketClient = aSocket;
+  c.ConnexionPrete = true;
+  c.IdentConnexion = c.IdentConnexionParent = FIdentConnexion;
+  c.BuffersCommunication = {new TBufferDynamique, new TBufferDynamique};
+  c.HeureConnexion = TcpMaintenant();
+  c.Proto = TCP;
+  c.Statut = NonAutorise;
+  c.CompteurActivite = KCompteurActiviteInitial;
+  c.InfosFluxDonnees.Format[0].Genre = c.InfosFluxDonnees.Format[1].Genre = GFD_Zippees;
+  const int32_t n = FTableClientConnecte->Inserer(c);
+  TcpTracerAvecAdresse(RS_TcpConnexionAcceptee, c.IdentConnexion, aPair);
+  ++FIdentConnexion;
+  if (TBlackListageClientServeur* b = BlackListageClientServeur()) {
+    b->EnregistrerResultatEvenement(u"Connexion", TcpAdresseEnTexte(aPair), {}, true,
+                                    u"Connexion Client");
+    c.PointsBlackListageConnexionARecuperer = true;
+    FTableClientConnecte->Ecrire(n, c);
+  }
+  if (SurConnexion) SurConnexion(this, c.IdentConnexion, 0);
+  if (SurCommunicationPrete) SurCommunicationPrete(this, 0, c.IdentConnexion, 0, 0);
+  NotifierChangementClientsConnectes(c.IdentServeurDonnees, GCTC_Creation, InfosConnexionDe(c));
+}
+
+bool TCommunicationTcpServeur::TraiterDemandeIdentConnexion(const sockaddr_in& aAdresse,
+                                                            const TypeInfosEchange& aInfos,
+                                                            const uint8_t* aParametre,
+                                                            uint32_t aTaille) {
+  if (aTaille != 4 && aTaille != 20) return true;
+  // Only a logged relay, connected directly and whose host record was
+  // accepted, may stand for other clients.
+  int32_t LNumRelais = 0;
+  TypeClientIP LRelais;
+  if (!TrouverClientConnecteDIdent(aInfos.IdentConnexion, LNumRelais, LRelais) ||
+      !LRelais.EstRacine() || LRelais.GenreClient != GP_Relais || !EstLogue(LRelais.Statut)) {
+    SignalerMauvaisFormat(aAdresse, LRelais.Host,
+                          Format(RS_TcpRelaisRefuse, {int64_t(aInfos.IdentConnexion)}));
+    return true;
+  }
+  const auto LIdentLocal = static_cast<int32_t>(TcpLireU32(aParametre));
+  TypeClientIP c = TXiClientConnecte::Defaut();
+  if (aTaille == 20) std::memcpy(&c.Adresse, aParametre + 4, 16);
+  c.SocketClient = 0;
+  c.ConnexionPrete = true;
+  c.IdentConnexion = FIdentConnexion;
+  c.IdentConnexionParent = LRelais.IdentConnexion;
+  c.BuffersCommunication = {new TBufferDynamique, new TBufferDynamique};
+  c.HeureConnexion = TcpMaintenant();
+  c.Proto = TCP;
+  c.Statut = NonAutorise;
+  c.CompteurActivite = KCompteurActiviteInitial;
+  c.IdentServeurDonnees = LRelais.IdentServeurDonnees;
+  FTableClientConnecte->Inserer(c);
+  TcpTracerAvecAdresse(RS_TcpClientIntermediaire, c.IdentConnexion, c.Adresse);
+  if (SurCommunicationPrete) SurCommunicationPrete(this, LIdentLocal, c.IdentConnexion, 0, 0);
+  ++FIdentConnexion;
+  NotifierChangementClientsConnectes(LRelais.IdentServeurDonnees, GCTC_Creation,
+                                     InfosConnexionDe(c));
+  return true;
+}
+
+int32_t TCommunicationTcpServeur::IdentExpediteur(int32_t AConnexion, int32_t AIdentNomme) const {
+  if (AIdentNomme == AConnexion || AIdentNomme == 0) return AConnexion;
+  int32_t n = 0;
+  TypeClientIP c;
+  if (GetGenreProcess(AConnexion) != GP_Relais || !TrouverClientConnecteDIdent(AIdentNomme, n, c) ||
+      c.IdentConnexionParent != AConnexion)
+    return AConnexion;
+  return AIdentNomme;
+}
+
+void TCommunicationTcpServeur::DeconnecterClientNumero(int32_t aNumeroClientConnecte,
+                                                       TypeModeDeconnexionApplicatif aSignal,
+                                                       double aParam) {
+  TypeClientIP c;
+  if (!FTableClientConnecte || !FTableClientConnecte->Lire(aNumeroClientConnecte, c)) return;
+  if (aSignal != MDA_Aucun) {
+    SignalerArretImminent(DuClientOuAuClient(c.IdentConnexion), aSignal, aParam);
+    if (c.EstRacine() && c.SocketClient != 0) {
+      FermerApresDelai(c.IdentConnexion);
+      return;
+    }
+  }
+  if (!c.EstRacine() || c.SocketClient == 0) return;
+  try {
+    Couche().Fermer(c.SocketClient);
+  } catch (const Exception&) {
+  }
+  DeconnexionSocket(c.SocketClient);
+}
+
+void TCommunicationTcpServeur::FermerApresDelai(int32_t aIdent) {
+  auto LTimer = std::make_shared<uint32_t>(0);
+  *LTimer = TBoucleMessages::Principale().CreerTimer(KDelaiFermetureApresSignal, [this, aIdent,
+                                                                                  LTimer] {
+    TBoucleMessages::Principale().LibererTimer(*LTimer);
+    FTimersFermeture.erase(std::remove(FTimersFermeture.begin(), FTimersFermeture.end(), *LTimer),
+                           FTimersFermeture.end());
+    DeconnecterClient(aIdent, MDA_Aucun);
+  });
+  FTimersFermeture.push_back(*LTimer);
+}
+
+void TCommunicationTcpServeur::DeconnecterClient(int32_t aIdent,
+                                                 TypeModeDeconnexionApplicatif aSignal,
+                                                 double aParam) {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (TrouverClientConnecteDIdent(aIdent, n, c)) DeconnecterClientNumero(n, aSignal, aParam);
+}
+
+void TCommunicationTcpServeur::DeconnexionSocket(TIdSocket aSocket) {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (!TrouverClientConnecteDeSocket(aSocket, n, c)) return;
+  if (c.ConnexionPrete) {
+    ClientNumeroDeconnecte(n);
+  } else {
+    c.SocketClient = 0;
+    ModifierClientConnecteAvecNotifications(n, c);
+  }
+  if (SurDeconnexion)
+    SurDeconnexion(this, c.IdentConnexion, static_cast<int32_t>(c.IdentConnexionServeur));
+}
+
+void TCommunicationTcpServeur::ClientNumeroDeconnecte(int32_t ANumeroClientConnecte) {
+  TypeClientIP LRacine;
+  if (!FTableClientConnecte || !FTableClientConnecte->Lire(ANumeroClientConnecte, LRacine)) return;
+  TypeTableauInfosConnexions LListe;
+  // Depth first, children before their parent.
+  std::function<void(int32_t)> LSupprimer = [&](int32_t AIdent) {
+    for (int32_t e : FTableClientConnecte->Enfants(AIdent)) LSupprimer(e);
+    int32_t n = 0;
+    TypeClientIP c;
+    if (!FTableClientConnecte->TrouverDIdent(AIdent, n, c)) return;
+    LListe.push_back(InfosConnexionDe(c));
+    TTraceSimple::FormatterEtTracer(KTraceReseau, Charger(RS_TcpSuppressionClient),
+                                    {int64_t(c.IdentConnexion)}, KTcpNiveauTrace);
+    FTableClientConnecte->Supprimer(n);
+    if (SurSuppressionInfosDistant)
+      SurSuppressionInfosDistant(c.IdentConnexion, static_cast<int32_t>(c.IdentConnexionServeur));
+  };
+  LSupprimer(LRacine.IdentConnexion);
+  NotifierChangementsClientsConnectes(LRacine.IdentServeurDonnees, GCTC_Suppression, LListe);
+}
+
+void TCommunicationTcpServeur::ControlerActiviteClients() {
+  if (!FTableClientConnecte) return;
+  for (int32_t n : FTableClientConnecte->NumerosParIdent()) {
+    TypeClientIP c;
+    if (!FTableClientConnecte || !FTableClientConnecte->Lire(n, c)) continue;
+    // A relay's children have no socket of their own: their relay is controlled.
+    if (!c.EstRacine()) continue;
+    if (c.CompteurActivite > 0) {
+      --c.CompteurActivite;
+      FTableClientConnecte->Ecrire(n, c);
+      continue;
+    }
+    TTraceSimple::FormatterEtTracer(KTcpTraceClientsMorts, Charger(RS_TcpClientInactif),
+                                    {int64_t(c.IdentConnexion)}, KTcpNiveauTrace);
+    DeconnecterClientNumero(n, MDA_Aucun);
+  }
+}
+
+// --- Reading.
+
+void TCommunicationTcpServeur::SocketLue(TIdSocket ASocket, const uint8_t* AOctets,
+                                         size_t ATaille) {
+  LectureSocket(ASocket, AOctets, ATaille);
+  if (Couche().Connectee(ASocket)) Couche().LectureConsommee(ASocket);
+}
+
+void TCommunicationTcpServeur::LectureSocket(TIdSocket aSocket, const uint8_t* aOctets,
+                                             size_t aTaille) {
+  try {
+    int32_t n = 0;
+    TypeClientIP c;
+    if (!TrouverClientConnecteDeSocket(aSocket, n, c)) return;
+    c.CompteurActivite = KCompteurActiviteInitial;
+    FTableClientConnecte->Ecrire(n, c);
+    if (!ConnexionAutorisee(c.Adresse, c.Host, c.IdentConnexion)) return;
+    TTcpRefFile LFile(c.BuffersCommunication[1]);
+    LFile->Put(aOctets, aTaille);
+    TraiterDonneesRecues(*LFile, c.Adresse, c.InfosFluxDonnees.Format[1], c.Host, c.IdentConnexion);
+  } catch (const Exception& e) {
+    ExceptionSocket(aSocket, e);
+  } catch (const std::bad_alloc&) {
+    FermerSocket(aSocket, MDA_Aucun);
+  }
+}
+
+bool TCommunicationTcpServeur::ConnexionAutorisee(const sockaddr_in&, const UString&, int32_t) {
+  // The blacklisting object's verdict on a sending peer is asked here once it
+  // can give one; until then every peer may go on.
+  return true;
+}
+
+void TCommunicationTcpServeur::ExceptionSocket(TIdSocket aSocket, const Exception& AException) {
+  FermerSocket(aSocket, MDA_Aucun);
+  IPtr<IJournauxEvenements> j;
+  if (JournauxEvenementsDisponibles(j) && j)
+    j->AjouterEvenement(
+        u"Base", Charger(RS_Anomalie), 1,
+        Format(RS_TcpExceptionSocket, {UString(AException.NomClasse()), AException.Message()}),
+        u"GestionExceptionErreurCommunication");
+}
+
+void TCommunicationTcpServeur::FermerSocket(TIdSocket aSocket,
+                                            TypeModeDeconnexionApplicatif aSignal) {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (TrouverClientConnecteDeSocket(aSocket, n, c)) DeconnecterClientNumero(n, aSignal);
+}
+
+void TCommunicationTcpServeur::SocketFermee(TIdSocket ASocket, int ACode) {
+  if (ACode != 0) {
+    int LCode = CodeErreurSocket(ACode);
+    ErreurSocket(ASocket, LCode);
+  }
+  DeconnexionSocket(ASocket);
+}
+
+void TCommunicationTcpServeur::ErreurSocket(TIdSocket aSocket, int& aCode) {
+  if (!SocketValide()) {
+    aCode = 0;
+    return;
+  }
+  SetCodeErreur(aCode);
+  if (SurErreurSocket) SurErreurSocket(this, aSocket, aCode);
+}
+
+// --- Sending.
+
+void TCommunicationTcpServeur::EcritureSocket(TIdSocket aSocket) {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (!TrouverClientConnecteDeSocket(aSocket, n, c)) return;
+  TTcpRefFile LFile(c.BuffersCommunication[0]);
+  if (!ViderFile(aSocket, *LFile)) FermerSocket(aSocket, MDA_Aucun);
+}
+
+void TCommunicationTcpServeur::EnvoyerSurSocket(TIdSocket aSocket, const uint8_t* aOctets,
+                                                size_t aTaille) {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (!TrouverClientConnecteDeSocket(aSocket, n, c)) return;
+  if (!Couche().Connectee(aSocket)) return;
+  TTcpRefFile LFile(c.BuffersCommunication[0]);
+  if (!EnvoyerSurFile(aSocket, *LFile, aOctets, aTaille)) FermerSocket(aSocket, MDA_Aucun);
+}
+
+std::vector<int32_t> TCommunicationTcpServeur::Destinataires(const TypeInfosEchange& AInfos) const {
+  std::vector<int32_t> r;
+  if (!FTableClientConnecte) return r;
+  if (AInfos.Genre == GE_Unique) {
+    int32_t n = 0;
+    TypeClientIP c;
+    if (FTableClientConnecte->TrouverParent(AInfos.IdentConnexion, n, c))
+      r.push_back(c.IdentConnexion);
+    return r;
+  }
+  if (AInfos.Genre == GE_Diffusion || AInfos.Genre > GE_TousLoguesAvecBasePublieeDemandee) return r;
+  for (int32_t n : FTableClientConnecte->NumerosParIdent()) {
+    TypeClientIP c;
+    FTableClientConnecte->Lire(n, c);
+    if (c.EstRacine() && c.IdentConnexion != AInfos.IdentConnexion &&
+        EstDestinataire(c, AInfos.Genre))
+      r.push_back(c.IdentConnexion);
+  }
+  return r;
+}
+
+void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos,
+                                            const std::vector<uint8_t>& ATrame) {
+  for (int32_t LIdent : Destinataires(AInfos)) {
+    int32_t n = 0;
+    TypeClientIP c;
+    // A send before may have removed this client.
+    if (!TrouverClientConnecteDIdent(LIdent, n, c) || c.SocketClient == 0) continue;
+    const TypeFormatFluxDonnees& f = c.InfosFluxDonnees.Format[0];
+    if (f.Genre != GFD_Cryptees) {
+      EnvoyerSurSocket(c.SocketClient, ATrame.data(), ATrame.size());
+      continue;
+    }
+    const std::vector<uint8_t> LAdaptee = AdapterTrameAuFormat(ATrame, f);
+    EnvoyerSurSocket(c.SocketClient, LAdaptee.data(), LAdaptee.size());
+  }
+}
+
+TypeInfosFluxDonnees TCommunicationTcpServeur::GetInfosFlux(TIdSocket aSocket) const {
+  int32_t n = 0;
+  TypeClientIP c;
+  TrouverClientConnecteDeSocket(aSocket, n, c);
+  return c.InfosFluxDonnees;
+}
+
+void TCommunicationTcpServeur::SetInfosFlux(TIdSocket aSocket,
+                                            const TypeInfosFluxDonnees& aInfosFlux) {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (!TrouverClientConnecteDeSocket(aSocket, n, c)) return;
+  c.InfosFluxDonnees = aInfosFlux;
+  FTableClientConnecte->Ecrire(n, c);
+}
+
+void TCommunicationTcpServeur::EnvoyerOrdreNul(int32_t aIdentConnexion) {
+  EnvoyerOrdre(DuClientOuAuClient(aIdentConnexion), 0, 1);
+}
+
+// --- Orders of the server.
+
+bool TCommunicationTcpServeur::TraiterDeconnexion(const sockaddr_in& aAdresse,
+                                                  const TypeInfosEchange& aInfos, uint32_t,
+                                                  const uint8_t* aParametre, uint32_t aTaille) {
+  // The sender is always the connection the frame arrived on, so a known one.
+  int32_t n = 0;
+  TypeClientIP c;
+  if (aInfos.IdentConnexion == 0 && !TrouverClientConnecteDAdresse(aAdresse, n, c)) return false;
+  if (aTaille == 16 && OnDeconnexionApplicatif) {
+    double LParam = 0;
+    std::memcpy(&LParam, aParametre + 8, 8);
+    OnDeconnexionApplicatif(this, aInfos.IdentConnexion,
+                            static_cast<TypeModeDeconnexionApplicatif>(aParametre[0]), LParam);
+  }
+  return false;
+}
+
+bool TCommunicationTcpServeur::TraiterEnvoiHost(const sockaddr_in&, const TypeInfosEchange& aInfos,
+                                                uint32_t, const uint8_t* aParametre,
+                                                uint32_t aTaille) {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (!TrouverClientConnecteDIdent(aInfos.IdentConnexion, n, c)) return true;
+  TEnvoiHostClient LHost;
+  TypeVersionHostClient LVersion = VHC_HostClient;
+  if (!LHost.Deserialiser(aParametre, aTaille, LVersion)) return true;
+  switch (LHost.FGenreProcess) {
+    case GP_Serveur:
+    case GP_Client:
+    case GP_ServeurHttp:
+    case GP_Relais:
+    case GP_ServiceWeb:
+      break;
+    default:
+      return true;  // ignored; the connection stays
+  }
+  if (c.EstRacine()) {
+    if (TBlackListageClientServeur* b = BlackListageClientServeur())
+      b->EnregistrerResultatEvenement(u"IdentificationMachine", TcpAdresseEnTexte(c.Adresse),
+                                      LHost.FHost, true, u"Identification machine");
+  }
+  c.GenreClient = LHost.FGenreProcess;
+  c.GenreProduit = LHost.FGenreProduit;
+  c.GenreClientMetier = LHost.FGenreProduit == PCV_MALVERO ? GCM_VIESCOLAIRE : GCM_KIV;
+  c.Host = LHost.FHost;
+  c.Version = LHost.FVersion;
+  c.StrVersion = LHost.FStrVersion;
+  c.AdressesIpLocales.clear();
+  for (uint32_t a : LHost.FAdressesIpLocales)
+    if (a != 0) {
+      sockaddr_in s{};
+      s.sin_addr.s_addr = a;
+      c.AdressesIpLocales.push_back(TcpAdresseEnTexte(s));
+    }
+  ModifierClientConnecteAvecNotifications(n, c);
+  if (c.EstRacine())
+    EnvoyerHostServeur(DuClientOuAuClient(c.IdentConnexion),
+                       TEnvoiHostServeur::GetVersionDepuisClient(LVersion));
+  ReceptionHostClient(c.IdentConnexion, LHost);
+  return true;
+}
+
+}  // namespace tessaron

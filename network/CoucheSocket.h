@@ -1,0 +1,95 @@
+// The socket layer under the TCP transport: a listening socket and its
+// connections, each known by an identifier that is never reused (descriptors
+// are, at once). The layer owns the sockets and their byte buffers; the
+// transport owns everything else. Events reach the transport on the main
+// thread, one at a time; operations are called on the main thread.
+//
+// Reads are paced: after an Lue event no further bytes of that connection
+// are reported until the transport calls LectureConsommee, so a fast peer
+// cannot flood the main loop. A write takes what the socket takes now; when
+// it takes less than it was given, one PretePourEcriture event follows once
+// the socket can take more. A close asked by the transport is not reported
+// back; a close by the peer or an error is.
+//
+// CreerCoucheSocketAsio gives the Boost.Asio implementation; tests give one
+// that takes the bytes they say.
+#pragma once
+
+#include <netinet/in.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "foundation/noyau/Chaine.h"
+
+namespace tessaron {
+
+// A connection of the layer; 0 is none.
+using TIdSocket = uint64_t;
+
+class IEvenementsSocket {
+ public:
+  virtual ~IEvenementsSocket() = default;
+  // A peer connected to the listening socket.
+  virtual void SocketAcceptee(TIdSocket ASocket, const sockaddr_in& APair) = 0;
+  // Bytes arrived; they live until the call returns.
+  virtual void SocketLue(TIdSocket ASocket, const uint8_t* AOctets, size_t ATaille) = 0;
+  // The socket can take more bytes after a write that took less than given.
+  virtual void SocketPretePourEcriture(TIdSocket ASocket) = 0;
+  // The peer closed, or the socket failed (ACode: errno, 0 for a clean close).
+  virtual void SocketFermee(TIdSocket ASocket, int ACode) = 0;
+};
+
+class ICoucheSocket {
+ public:
+  virtual ~ICoucheSocket() = default;
+  // The receiver of the events (not owned); set before listening.
+  virtual void SetEvenements(IEvenementsSocket* AEvenements) = 0;
+  // Listens on AAdresse (dotted IPv4, empty for every address) and APort (0:
+  // a free port); returns the port listened on. Raises EActivationImpossible,
+  // naming the process holding the port when it can be known.
+  virtual uint16_t Ecouter(const UString& AAdresse, uint16_t APort) = 0;
+  // Connects to AAdresse (dotted IPv4) and APort; the connection's bytes are
+  // reported as those of an accepted one. Raises EErreurReseau on a refusal.
+  virtual TIdSocket Connecter(const UString& AAdresse, uint16_t APort) = 0;
+  // Stops listening and closes every connection.
+  virtual void ArreterEcoute() = 0;
+  // Hands ATaille bytes to the socket; returns how many it took now (0 when
+  // it is closed or takes nothing). Raises EErreurReseau on a socket error.
+  virtual size_t Ecrire(TIdSocket ASocket, const uint8_t* AOctets, size_t ATaille) = 0;
+  // The transport is done with the last bytes read: the next read may start.
+  virtual void LectureConsommee(TIdSocket ASocket) = 0;
+  // Closes after the bytes already taken have left; unknown ones are ignored.
+  virtual void Fermer(TIdSocket ASocket) = 0;
+  virtual bool Connectee(TIdSocket ASocket) const = 0;
+};
+
+// The code a socket error has for the owners of the transport, who test the
+// platform's numbers of the original system: would block 10035, address in
+// use 10048, connection aborted 10053, reset 10054, timed out 10060, refused
+// 10061; any other errno as it is.
+inline int CodeErreurSocket(int AErrno) {
+  switch (AErrno) {
+    case EWOULDBLOCK:
+      return 10035;
+    case EADDRINUSE:
+      return 10048;
+    case ECONNABORTED:
+      return 10053;
+    case ECONNRESET:
+      return 10054;
+    case ETIMEDOUT:
+      return 10060;
+    case ECONNREFUSED:
+      return 10061;
+    default:
+      return AErrno;
+  }
+}
+
+// The Boost.Asio layer: one I/O thread; events are posted to the main loop.
+std::unique_ptr<ICoucheSocket> CreerCoucheSocketAsio();
+
+}  // namespace tessaron
