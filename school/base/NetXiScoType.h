@@ -141,6 +141,12 @@ class TFormeStockeeGenerique : public TBase {
     ApresConversionVersNet(AMemoire, AStocke, AErreur, ANumero, AMode);
   }
   const TPlanFormeStockee& Plan() const { return *FPlan; }
+  // The references this form declares.
+  std::vector<TReferenceStockee> ReferencesDeclarees() {
+    std::vector<TReferenceStockee> r;
+    DeclarerReferences(r);
+    return r;
+  }
 
  protected:
   // The references of the stored record (called once, after construction).

@@ -2,6 +2,8 @@
 // councils, tests, assessments, exam series and report-book information.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "school/base/ServiceSco_CategorieCahierDeTexte.h"
 #include "school/base/ServiceSco_CreationBulletin.h"
 #include "school/base/ServiceSco_CreationExamenScolaire.h"
+#include "school/base/tests/ArticlesRequisEssai.h"
 #include "school/base/tests/FormesScoEssai.h"
 #include "school/model/TableSco_Classe.h"
 #include "school/model/TableSco_Cours.h"
@@ -314,6 +317,68 @@ TEST_F(FormesBulletins, ConvertisseurBlocsPiedSansEcrasement) {
   for (int i = 0; i < 9; ++i) EXPECT_EQ(r.EsthetiqueBulletin[i].CouleurFond, LAttendus[i]) << i;
 }
 
+// Writes the layout of files below 22: the first eight aesthetic entries.
+class TEncodeurBulletinAvant22 : public TNetXiScoType<TypeBulletin, TypeNetBulletinAvant22_0_0> {
+ public:
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+
+ protected:
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    r.push_back({.ChampIdent = u"IdentEntete",
+                 .ChampNumero = u"NumeroEntete",
+                 .Cible = &TXiEntete::ClasseStatique()});
+  }
+  void ApresConversionVersNet(const TypeBulletin& m, TypeNetBulletinAvant22_0_0& s, IPtr<IErreur>&,
+                              uint32_t, int32_t) override {
+    std::copy_n(m.EsthetiqueBulletin.begin(), s.EsthetiqueBulletin.size(),
+                s.EsthetiqueBulletin.begin());
+  }
+  // The written file is read back before it is kept.
+  void ApresConversionDepuisNet(const TypeNetBulletinAvant22_0_0& s, TypeBulletin& m,
+                                IPtr<IErreur>&, int32_t) override {
+    std::copy(s.EsthetiqueBulletin.begin(), s.EsthetiqueBulletin.end(),
+              m.EsthetiqueBulletin.begin());
+  }
+};
+
+// A whole file below 22: the layout read by its older form, its foot blocks
+// moved once the read is over.
+TEST_F(FormesBulletins, FichierAvant22BlocsPiedPlacesApresLaLecture) {
+  const TDeclarationTableStockee LEncodeur = DeclarerTable(
+      u"BULLETIN", &TXiBulletin::ClasseStatique(), &ConstruireForme<TEncodeurBulletinAvant22>);
+  const std::string LFichier = testing::TempDir() + "bulletins_21.nbe";
+  uint32_t LIdent = 0;
+  {
+    TFichiersScoEssai LFichiers(TypeVersion{21, 5, 0, 0}, PCV_NEBRIX);
+    TBaseFormesScoEssai w({&LEncodeur});
+    w.Nouvelle();
+    const uint32_t n = Creer<TypeBulletin>(w.Xi()->XiBulletin(), [](TypeBulletin& r) {
+      r.Nom = u"Trimestre";
+      for (int i = 0; i < 9; ++i) r.EsthetiqueBulletin[i] = {true, 100 + i};
+    });
+    LIdent = w.Xi()->XiBulletin()->GetIdent(n);
+    const IPtr<IErreur> e = w.Ecrire(DepuisUtf8(LFichier));
+    ASSERT_FALSE(e) << ArbreErreurs(e);
+  }
+  b.Net->Declarations = {&DeclarationBulletin()};
+  const IPtr<IErreur> e = b.Lire(DepuisUtf8(LFichier));
+  std::remove(LFichier.c_str());
+  EXPECT_FALSE(e) << ArbreErreurs(e);
+  TXiBulletin* t = b.Xi()->XiBulletin();
+  const uint32_t n = t->GetNumeroParIdent(LIdent);
+  ASSERT_NE(n, 0u);
+  TypeBulletin r;
+  t->Lire(n, r);
+  EXPECT_EQ(r.Nom, u"Trimestre");
+  EXPECT_EQ(r.OrigineCreation, OCB_Utilisateur);
+  EXPECT_EQ(r.AppreciationProfPrincipal.IntituleBulletin, KLibelleAppreciationProfPrincipal);
+  const int LAttendus[9] = {100, 101, 102, 103, 104, 105, 105, 106, 107};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(r.EsthetiqueBulletin[i].CouleurFond, LAttendus[i]) << i;
+  EXPECT_NE(
+      std::find(Services->Appels.begin(), Services->Appels.end(), "Bulletin " + std::to_string(n)),
+      Services->Appels.end());
+}
+
 TEST_F(FormesBulletins, BulletinStandardRepriseParSonNomEtProtege) {
   TXiBulletin* t = b.Xi()->XiBulletin();
   const uint32_t LStandard = Creer<TypeBulletin>(t, [](TypeBulletin& r) { r.Nom = u"Standard"; });
@@ -554,12 +619,11 @@ TEST_F(FormesBulletins, ConvocationParGenre) {
 
 // --- EVALUATION, EVALUATIONHISTORIQUE, INDISPONIBILITEPARTICIPANTCONSEIL.
 
-// Disabled: its teacher lacks the references a teacher requires ("Erreur de
-// référencement"); to be mended.
-TEST_F(FormesBulletins, DISABLED_EvaluationGenresAcceptes) {
+TEST_F(FormesBulletins, EvaluationGenresAcceptes) {
   b.Nouvelle();
-  const uint32_t LProf = Creer<TypeProfesseur>(b.Xi()->XiProfesseur());
-  const uint32_t LClasse = Creer<TypeClasse>(b.Xi()->XiClasse());
+  TArticlesRequisEssai A(b);
+  const uint32_t LProf = A.Creer(b.Xi()->XiProfesseur());
+  const uint32_t LClasse = A.Creer(b.Xi()->XiClasse());
   const uint32_t LIdentProf = b.Xi()->XiProfesseur()->GetIdent(LProf);
   auto* f = b.Forme<TNetEvaluation>(u"EVALUATION");
   ASSERT_NE(f, nullptr);
@@ -599,7 +663,7 @@ TEST_F(FormesBulletins, DISABLED_EvaluationGenresAcceptes) {
     EXPECT_EQ(static_cast<bool>(LEcriture), c.Erreur != nullptr);
   }
   // The history record accepts a teacher of previous years.
-  const uint32_t LAncien = Creer<TypeProfesseurHistorique>(b.Xi()->XiProfesseurHistorique());
+  const uint32_t LAncien = A.Creer(b.Xi()->XiProfesseurHistorique());
   auto* h = b.Forme<TNetEvaluationHistorique>(u"EVALUATIONHISTORIQUE");
   ASSERT_NE(h, nullptr);
   TypeNetEvaluationHistorique s;

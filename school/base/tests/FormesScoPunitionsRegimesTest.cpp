@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/BaseXi.h"
@@ -18,6 +19,7 @@
 #include "school/base/ServiceSco_Punition.h"
 #include "school/base/ServiceSco_RegimeEleve.h"
 #include "school/base/ServiceSco_RegimeSortie.h"
+#include "school/base/tests/ArticlesRequisEssai.h"
 #include "school/base/tests/FormesScoEssai.h"
 #include "school/model/ParametresAnnee.h"
 #include "school/queries/RequetesPlaces.h"
@@ -660,6 +662,153 @@ TEST_F(FormesPunitionsRegimes, LiensMedicauxDUnFichierAncien) {
   EXPECT_EQ(m.NumeroInfoMedicale, LInfo);
   EXPECT_EQ(m.DateRappel.Valeur, 45000);
   EXPECT_EQ(m.Confidentiel, LInitial);
+}
+
+// --- References by kind.
+
+// The errors of reading s into m, then of writing m back into w, through the
+// current form of ANom.
+template <class TS, class TM>
+std::pair<std::string, std::string> LireEtEcrirePR(TBaseFormesScoEssai& b, const char16_t* ANom,
+                                                   const TS& s, TM& m, TS& w) {
+  TNetXi* f = b.Net->GetNetTableParNom(ANom);
+  EXPECT_NE(f, nullptr) << VersUtf8(ANom);
+  if (!f) return {"?", "?"};
+  IPtr<IErreur> e, x;
+  f->ConvertirLecture(&s, &m, e, 0);
+  f->ConvertirEcriture(&m, &w, x, 0, 1);
+  return {ArbreErreurs(e), ArbreErreurs(x)};
+}
+
+bool ContientPR(const std::string& s, const char* t) {
+  return t ? s.find(t) != std::string::npos : s.empty();
+}
+
+TEST_F(FormesPunitionsRegimes, FamillesParGenre) {
+  b.Nouvelle();
+  TArticlesRequisEssai A(b);
+  const uint32_t LClasse = A.Creer(b.Xi()->XiClasse()), LEleve = A.Creer(b.Xi()->XiEleve());
+  const uint32_t LFamille = A.Creer(b.Xi()->XiFamille()),
+                 LSousFamille = A.Creer(b.Xi()->XiSousFamille());
+  const char* const KInexistant = "Element famille référencé inexistant";
+  struct TCas {
+    uint8_t Genre;
+    uint32_t Ident, Numero;
+    TypeGenreFamille GenreLu;
+    const char* Erreur;  // none: no error, on reading and on writing
+  } LCas[] = {
+      {FAM_Classe, b.Xi()->XiClasse()->GetIdent(LClasse), LClasse, FAM_Classe, nullptr},
+      {FAM_Eleve, b.Xi()->XiEleve()->GetIdent(LEleve), LEleve, FAM_Eleve, nullptr},
+      // No kind is an error, not a link to nothing.
+      {FAM_Aucun, b.Xi()->XiClasse()->GetIdent(LClasse), 0, FAM_Aucun, KInexistant},
+      // Beyond the enumeration: the record keeps its kind (FAM_Cours below).
+      {8, b.Xi()->XiClasse()->GetIdent(LClasse), 0, FAM_Cours, KInexistant},
+  };
+  for (const TCas& c : LCas) {
+    TypeNetRelationFamille s{1, c.Ident, b.Xi()->XiFamille()->GetIdent(LFamille),
+                             b.Xi()->XiSousFamille()->GetIdent(LSousFamille), c.Genre};
+    TypeRelationFamille m;
+    m.GenreFamilleElement = FAM_Cours;
+    m.NumeroElement = 99;
+    TypeNetRelationFamille w;
+    const auto [e, x] = LireEtEcrirePR(b, u"RELATIONFAMILLE", s, m, w);
+    SCOPED_TRACE(int{c.Genre});
+    EXPECT_EQ(m.GenreFamilleElement, c.GenreLu);
+    EXPECT_EQ(m.NumeroElement, c.Numero);
+    EXPECT_EQ(m.NumeroFamille, LFamille);
+    EXPECT_EQ(m.NumeroSousFamille, LSousFamille);
+    EXPECT_TRUE(ContientPR(e, c.Erreur)) << e;
+    if (c.Erreur) continue;
+    EXPECT_TRUE(ContientPR(x, nullptr)) << x;
+    EXPECT_EQ(w.IdentElement, c.Ident);
+    EXPECT_EQ(w.GenreFamilleElement, c.Genre);
+  }
+  // Writing a link of no kind: the error and 0 in the file.
+  TypeRelationFamille m;
+  m.GenreFamilleElement = FAM_Aucun;
+  m.NumeroElement = LClasse;
+  m.NumeroFamille = LFamille;
+  m.NumeroSousFamille = LSousFamille;
+  TypeNetRelationFamille w;
+  IPtr<IErreur> x;
+  b.Net->GetNetTableParNom(u"RELATIONFAMILLE")->ConvertirEcriture(&m, &w, x, 0, 1);
+  EXPECT_TRUE(ContientPR(ArbreErreurs(x), KInexistant)) << ArbreErreurs(x);
+  EXPECT_EQ(w.IdentElement, 0u);
+}
+
+TEST_F(FormesPunitionsRegimes, AuteursDObservationParGenre) {
+  b.Nouvelle();
+  TArticlesRequisEssai A(b);
+  const uint32_t LPersonnel = A.Creer(b.Xi()->XiPersonnel()),
+                 LProfesseur = A.Creer(b.Xi()->XiProfesseur());
+  const uint32_t LObservation = A.Creer(b.Xi()->XiObservation());
+  const uint32_t LIdentPersonnel = b.Xi()->XiPersonnel()->GetIdent(LPersonnel);
+  const uint32_t LIdentProfesseur = b.Xi()->XiProfesseur()->GetIdent(LProfesseur);
+  const char* const KInexistant = "Individu inexistant";
+  struct TCas {
+    TypeGenreIndividuAuteur Genre;
+    uint32_t Ident, Numero, IdentEcrit;
+    const char* Erreur;  // none: no error, on reading and on writing
+  } LCas[] = {
+      {GIA_Personnel, LIdentPersonnel, LPersonnel, LIdentPersonnel, nullptr},
+      {GIA_Professeur, LIdentProfesseur, LProfesseur, LIdentProfesseur, nullptr},
+      // An administrative author is nobody in the base, silently.
+      {GIA_Administratif, LIdentPersonnel, 0, 0, nullptr},
+      {GIA_Inspecteur, LIdentPersonnel, 0, 0, KInexistant},
+      {GIA_ProfesseurHistorique, LIdentProfesseur, 0, 0, KInexistant},
+  };
+  for (const TCas& c : LCas) {
+    TypeNetRelationObservationIndividu s{1, b.Xi()->XiObservation()->GetIdent(LObservation),
+                                         static_cast<uint8_t>(c.Genre), c.Ident};
+    TypeRelationObservationIndividu m;
+    TypeNetRelationObservationIndividu w;
+    const auto [e, x] = LireEtEcrirePR(b, u"RELATIONOBSERVATIONINDIVIDU", s, m, w);
+    SCOPED_TRACE(int{c.Genre});
+    EXPECT_EQ(m.GenreIndividu, c.Genre);
+    EXPECT_EQ(m.NumeroIndividu, c.Numero);
+    EXPECT_EQ(m.NumeroObservation, LObservation);
+    EXPECT_TRUE(ContientPR(e, c.Erreur)) << e;
+    EXPECT_TRUE(ContientPR(x, c.Erreur)) << x;
+    EXPECT_EQ(w.IdentIndividu, c.IdentEcrit);
+  }
+}
+
+TEST_F(FormesPunitionsRegimes, DocumentsDEvenementParGenre) {
+  b.Nouvelle();
+  TArticlesRequisEssai A(b);
+  const uint32_t LDocument = A.Creer(b.Xi()->XiDocJointEleve());
+  // Two lateness records and one punishment: the second lateness's Ident
+  // names no punishment.
+  A.Creer(b.Xi()->XiRetard());
+  const uint32_t LRetard = A.Creer(b.Xi()->XiRetard());
+  const uint32_t LPunition = A.Creer(b.Xi()->XiPunition());
+  const uint32_t LIdentRetard = b.Xi()->XiRetard()->GetIdent(LRetard);
+  ASSERT_EQ(b.Xi()->XiPunition()->GetNumeroParIdent(LIdentRetard), 0u);
+  struct TCas {
+    uint8_t Genre;
+    uint32_t Ident, Numero;
+    const char* Erreur;  // none: no error, on reading and on writing
+  } LCas[] = {
+      {GEVS_Retard, LIdentRetard, LRetard, nullptr},
+      {GEVS_Punition, b.Xi()->XiPunition()->GetIdent(LPunition), LPunition, nullptr},
+      {GEVS_Punition, LIdentRetard, 0, "Article inexistant TXiPunition"},
+      {10, LIdentRetard, 0, "EvenementVS inexistant"},
+  };
+  for (const TCas& c : LCas) {
+    TypeNetRelationDocJointEleveEvenementVS s{1, b.Xi()->XiDocJointEleve()->GetIdent(LDocument),
+                                              c.Genre, c.Ident};
+    TypeRelationDocJointEleveEvenementVS m;
+    TypeNetRelationDocJointEleveEvenementVS w;
+    const auto [e, x] = LireEtEcrirePR(b, u"RELATIONDOCJOINTELEVEEVENEMENTVS", s, m, w);
+    SCOPED_TRACE(int{c.Genre});
+    EXPECT_EQ(m.NumeroEvenementVS, c.Numero);
+    EXPECT_EQ(m.NumeroDocJointEleve, LDocument);
+    EXPECT_TRUE(ContientPR(e, c.Erreur)) << e;
+    if (c.Erreur) continue;
+    EXPECT_TRUE(ContientPR(x, nullptr)) << x;
+    EXPECT_EQ(w.GenreEvenementVS, c.Genre);
+    EXPECT_EQ(w.IdentEvenementVS, c.Ident);
+  }
 }
 
 }  // namespace formes_punitions

@@ -9,10 +9,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/BaseXi.h"
+#include "database/DictionnaireConvertisseurs.h"
 #include "essais/DossierEssai.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CryptographieMS.h"
@@ -26,8 +30,15 @@
 #include "school/base/ServiceSco_QCMEditeur.h"
 #include "school/base/ServiceSco_RelationClassePilierDeCompetence.h"
 #include "school/base/ServiceSco_RelationNiveauPeriodeNotation.h"
+#include "school/base/tests/ArticlesRequisEssai.h"
 #include "school/base/tests/FormesScoEssai.h"
 #include "school/model/ParametresGrille.h"
+#include "school/model/TableSco_Classe.h"
+#include "school/model/TableSco_Groupe.h"
+#include "school/model/TableSco_Matiere.h"
+#include "school/model/TableSco_Professeur.h"
+#include "school/model/TableSco_Service.h"
+#include "school/model/TableSco_SousMatiere.h"
 
 namespace tessaron {
 namespace formes_qcm {
@@ -532,32 +543,48 @@ TEST_F(FormesQCM, AnciennesFormesCompletentLesChampsAbsents) {
 
 // --- Progression elements of older files: the owner teacher.
 
-// Disabled: its fixture articles lack their required references ("Erreur de
-// référencement"); to be mended.
-TEST_F(FormesQCM, DISABLED_ElementDeProgressionPrendLePlusPetitProprietaire) {
+TEST_F(FormesQCM, ElementDeProgressionPrendLePlusPetitProprietaire) {
   b.Nouvelle();
-  TypeDossierProgression d;
-  d.NumeroProgression = 5;
-  const uint32_t LDossier = Creer(b.Xi()->XiDossierProgression(), d);
-  d.NumeroProgression = 6;
-  const uint32_t LDossierSansProprietaire = Creer(b.Xi()->XiDossierProgression(), d);
-  auto Lien = [&](uint32_t p, uint32_t t, bool o) {
-    TypeRelationProgressionProfesseur r;
-    r.NumeroProgression = p;
-    r.NumeroProfesseur = t;
-    r.Proprietaire = o;
-    return Creer(b.Xi()->XiRelationProgressionProfesseur(), r);
+  TArticlesRequisEssai A(b);
+  TXiProfesseur* LProfesseurs = b.Xi()->XiProfesseur();
+  // By increasing number: the smallest teacher owns nothing; the owners are
+  // linked largest first.
+  auto Professeur = [&] {
+    return A.Creer(LProfesseurs, [&](TypeProfesseur& r) { r.Nom = A.Texte(); });
   };
-  Lien(5, 12, true);
-  Lien(5, 7, true);
-  Lien(5, 3, false);
+  const uint32_t LNonProprietaire = Professeur();
+  const uint32_t LPetit = Professeur();
+  const uint32_t LGrand = Professeur();
+  const uint32_t LTardif = Professeur();
+  ASSERT_LT(LNonProprietaire, LPetit);
+  ASSERT_LT(LPetit, LGrand);
+  const uint32_t LProgression = A.Creer(b.Xi()->XiProgression());
+  const uint32_t LProgressionSansProprietaire = A.Creer(b.Xi()->XiProgression());
+  auto Dossier = [&](uint32_t p) {
+    return A.Creer(b.Xi()->XiDossierProgression(),
+                   [&](TypeDossierProgression& d) { d.NumeroProgression = p; });
+  };
+  const uint32_t LDossier = Dossier(LProgression);
+  const uint32_t LDossierSansProprietaire = Dossier(LProgressionSansProprietaire);
+  auto Lien = [&](uint32_t p, uint32_t t, bool o) {
+    return A.Creer(b.Xi()->XiRelationProgressionProfesseur(),
+                   [&](TypeRelationProgressionProfesseur& r) {
+                     r.NumeroProgression = p;
+                     r.NumeroProfesseur = t;
+                     r.Proprietaire = o;
+                   });
+  };
+  Lien(LProgression, LGrand, true);
+  Lien(LProgression, LPetit, true);
+  Lien(LProgression, LNonProprietaire, false);
   b.Instancier(TypeVersion{22, 0, 0, 0}, PCV_NEBRIX);
   TypeNetRelationDossierProgressionElementAvant23 s;
   s.IdentDossierProgression = b.Xi()->XiDossierProgression()->GetIdent(LDossier);
   TypeRelationDossierProgressionElement m;
   std::string e = Lire<TNetRelationDossierProgressionElementAvant23>(
       u"RELATIONDOSSIERPROGRESSIONELEMENT", s, m);
-  EXPECT_EQ(m.NumeroProfesseur, 7u);
+  EXPECT_EQ(m.NumeroDossierProgression, LDossier);
+  EXPECT_EQ(m.NumeroProfesseur, LPetit);
   EXPECT_FALSE(Contient(e, "propriétaire")) << e;
   // No owner yet: 0 and the error; the converter fills it once the owners
   // are read.
@@ -566,17 +593,339 @@ TEST_F(FormesQCM, DISABLED_ElementDeProgressionPrendLePlusPetitProprietaire) {
                                                          m);
   EXPECT_EQ(m.NumeroProfesseur, 0u);
   EXPECT_TRUE(Contient(e, "Professeur propriétaire d'élement de progression inexistant")) << e;
-  m.NumeroElementCDT = 0;
-  const uint32_t LElement = Creer(b.Xi()->XiRelationDossierProgressionElement(), m);
-  Lien(6, 9, true);
+  const uint32_t LElement = A.Creer(b.Xi()->XiRelationDossierProgressionElement(),
+                                    [&](TypeRelationDossierProgressionElement& r) {
+                                      r = m;
+                                      r.NumeroElementCDT = 0;
+                                    });
+  const uint32_t LAvant =
+      b.Xi()->XiRelationDossierProgressionElement()->Article(LElement).NumeroProfesseur;
+  ASSERT_NE(LAvant, LTardif);
+  Lien(LProgressionSansProprietaire, LTardif, true);
   auto c = Nouveau<TConvertisseurRelationDossierProgressionElementAvant23>(b.Xi());
   IPtr<IErreur> x;
   c->Convertir(TXiProgression::ClasseStatique(), x);
-  b.Xi()->XiRelationDossierProgressionElement()->Lire(LElement, m);
-  EXPECT_EQ(m.NumeroProfesseur, 0u);  // not the table it waits for
+  EXPECT_EQ(b.Xi()->XiRelationDossierProgressionElement()->Article(LElement).NumeroProfesseur,
+            LAvant)
+      << "not the table it waits for";
   c->Convertir(TXiRelationProgressionProfesseur::ClasseStatique(), x);
-  b.Xi()->XiRelationDossierProgressionElement()->Lire(LElement, m);
-  EXPECT_EQ(m.NumeroProfesseur, 9u);
+  EXPECT_EQ(b.Xi()->XiRelationDossierProgressionElement()->Article(LElement).NumeroProfesseur,
+            LTardif);
+  EXPECT_FALSE(x) << ArbreErreurs(x);
+}
+
+// --- The fixture of articles with their required references.
+
+// Every table of the catalogue gets an article whose required references
+// (and theirs, in turn) are filled: no creation is refused for a reference.
+TEST(ArticlesRequis, ChaqueTableDuCatalogue) {
+  TBaseFormesScoEssai b;
+  b.Nouvelle();
+  TArticlesRequisEssai A(b);
+  std::vector<std::string> LRefusees;
+  for (const TDeclarationTableStockee* d : DeclarationsTablesSco()) {
+    if (!d->ClasseTable || !b.Xi()->GetTableDeClasse(*d->ClasseTable)) continue;
+    try {
+      const uint32_t n = A.Creer(d->Nom);
+      EXPECT_TRUE(A.Table(d->Nom)->ArticleExiste(n)) << VersUtf8(d->Nom);
+    } catch (const EExceptionReferencementInvalide& x) {
+      LRefusees.push_back(VersUtf8(d->Nom) + ": " + VersUtf8(x.Message()));
+    } catch (const EInvalidOperation& x) {
+      // The fixture's own failures: a cycle of required references.
+      LRefusees.push_back(VersUtf8(d->Nom) + ": " + VersUtf8(x.Message()));
+    } catch (const Exception&) {
+      // Refused for another reason (a unique key of the defaults).
+    }
+  }
+  EXPECT_TRUE(LRefusees.empty()) << testing::PrintToString(LRefusees);
+  EXPECT_THROW(A.Table(u"PASDETABLE"), EInvalidOperation);
+}
+
+// An article made for a form writes through it without a reference error,
+// though its memory table accepts the references empty.
+template <class TForme>
+std::string ErreursEcritureArticleRequis(TBaseFormesScoEssai& b, TArticlesRequisEssai& A,
+                                         const char16_t* ANom) {
+  TForme* f = b.Forme<TForme>(ANom);
+  if (!f) return "forme absente";
+  const uint32_t n = A.CreerPourForme(f);
+  TStockeDe<TForme> w;
+  IPtr<IErreur> e;
+  f->ConvertirEcriture(f->GetTable()->Enregistrement(n), &w, e, n, 1);
+  return ArbreErreurs(e);
+}
+
+TEST(ArticlesRequis, ReferencesDeclareesParLaForme) {
+  TBaseFormesScoEssai b;
+  b.Nouvelle();
+  TArticlesRequisEssai A(b);
+  // Without the form's references: the memory table lets them empty.
+  const uint32_t LSession = A.Creer(b.Xi()->XiSessionConseil());
+  EXPECT_EQ(b.Xi()->XiSessionConseil()->Article(LSession).NumeroPeriodeNotation, 0u);
+  const std::pair<const char16_t*, std::string> LCas[] = {
+      {u"SESSIONCONSEIL",
+       ErreursEcritureArticleRequis<TNetSessionConseil>(b, A, u"SESSIONCONSEIL")},
+      {u"RELATIONITEMNIVEAU",
+       ErreursEcritureArticleRequis<TNetRelationItemNiveau>(b, A, u"RELATIONITEMNIVEAU")},
+      {u"RELATIONNIVEAUPERIODENOTATION",
+       ErreursEcritureArticleRequis<TNetRelationNiveauPeriodeNotation>(
+           b, A, u"RELATIONNIVEAUPERIODENOTATION")},
+      {u"RELATIONPROFMETAMATIERE",
+       ErreursEcritureArticleRequis<TNetRelationProfMetaMatiere>(b, A, u"RELATIONPROFMETAMATIERE")},
+      {u"RELATIONDOCUMENTJOINTTAF", ErreursEcritureArticleRequis<TNetRelationDocumentJointTAF>(
+                                        b, A, u"RELATIONDOCUMENTJOINTTAF")},
+  };
+  for (const auto& [LNom, LErreurs] : LCas)
+    EXPECT_TRUE(LErreurs.empty()) << VersUtf8(LNom) << "\n" << LErreurs;
+  // One shared article per target table.
+  const uint32_t n = A.CreerPourForme(
+      b.Forme<TNetRelationNiveauPeriodeNotation>(u"RELATIONNIVEAUPERIODENOTATION"),
+      [](TypeRelationNiveauPeriodeNotation& r) { r.OrigineCreation = OCRNPN_Utilisateur; });
+  TXiRelationNiveauPeriodeNotation* t = b.Xi()->XiRelationNiveauPeriodeNotation();
+  EXPECT_NE(t->Article(n).NumeroNiveau, 0u);
+  EXPECT_EQ(t->Article(n).NumeroNiveau, A.Partage(b.Xi()->XiNiveau()));
+}
+
+// --- Grading services.
+
+TEST_F(FormesQCM, ServiceParGenreEtClasseOuGroupe) {
+  b.Nouvelle();
+  TArticlesRequisEssai A(b);
+  const uint32_t LProfesseur = A.Creer(b.Xi()->XiProfesseur());
+  const uint32_t LSousMatiere = A.Creer(b.Xi()->XiSousMatiere());
+  // A subject whose Ident names no sub-subject.
+  auto Matiere = [&] {
+    return A.Creer(b.Xi()->XiMatiere(), [&](TypeMatiere& r) { r.Libelle = A.Texte(); });
+  };
+  uint32_t LMatiere = Matiere();
+  while (b.Xi()->XiSousMatiere()->GetNumeroParIdent(b.Xi()->XiMatiere()->GetIdent(LMatiere)) != 0)
+    LMatiere = Matiere();
+  const uint32_t LClasse = A.Creer(b.Xi()->XiClasse(), [&](TypeClasse& r) { r.Nom = A.Texte(); });
+  const uint32_t LGroupe = A.Creer(b.Xi()->XiGroupe(), [&](TypeGroupe& r) {
+    r.NomKIV = A.Texte();
+    r.NomMALVERO = A.Texte();
+  });
+  const uint32_t IM = b.Xi()->XiMatiere()->GetIdent(LMatiere);
+  const uint32_t ISM = b.Xi()->XiSousMatiere()->GetIdent(LSousMatiere);
+  const uint32_t IC = b.Xi()->XiClasse()->GetIdent(LClasse),
+                 IG = b.Xi()->XiGroupe()->GetIdent(LGroupe);
+  struct TCas {
+    bool EstService;
+    uint32_t IdentMatiere, IdentClasse, IdentGroupe;
+    TypeGenreService Genre;
+    uint32_t Matiere, Classe, Groupe;
+    std::vector<const char*> Erreurs;  // on reading and on writing
+  } LCas[] = {
+      {true, IM, IC, 0, GS_Matiere, LMatiere, LClasse, 0, {}},
+      {false, ISM, 0, IG, GS_SousMatiere, LSousMatiere, 0, LGroupe, {}},
+      {true, IM, IC, IG, GS_Matiere, LMatiere, LClasse, LGroupe, {}},
+      // Neither class nor group: both reported.
+      {true,
+       IM,
+       0,
+       0,
+       GS_Matiere,
+       LMatiere,
+       0,
+       0,
+       {"Article inexistant TXiClasse", "Article inexistant TXiGroupe"}},
+      // A sub-subject service resolves among the sub-subjects only.
+      {false, IM, IC, 0, GS_SousMatiere, 0, LClasse, 0, {"Article inexistant TXiSousMatiere"}},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(testing::Message()
+                 << c.EstService << " " << c.IdentClasse << " " << c.IdentGroupe);
+    TypeNetService s;
+    s.Ident = 4;
+    s.EstService = c.EstService;
+    s.IdentMatiere = c.IdentMatiere;
+    s.IdentClasse = c.IdentClasse;
+    s.IdentGroupe = c.IdentGroupe;
+    s.IdentProfesseur = b.Xi()->XiProfesseur()->GetIdent(LProfesseur);
+    s.IdentRelationMatiereMEFGEP = 7;
+    s.IdentServicePere = 12345;
+    s.VolumeHoraire = TypeDuree(0.5);
+    TypeService m;
+    m.Visible = false;
+    const std::string e = Lire<TNetService>(u"SERVICE", s, m);
+    EXPECT_EQ(m.GenreService, c.Genre);
+    EXPECT_EQ(m.NumeroMatiere, c.Matiere);
+    EXPECT_EQ(m.NumeroClasse, c.Classe);
+    EXPECT_EQ(m.NumeroGroupe, c.Groupe);
+    EXPECT_EQ(m.NumeroProfesseur, LProfesseur);
+    EXPECT_EQ(m.IdentServicePere, 12345u) << "a plain number";
+    EXPECT_TRUE(m.VolumeHoraire == TypeDuree(0.5));
+    EXPECT_TRUE(m.Visible);
+    if (c.Erreurs.empty()) {
+      EXPECT_TRUE(e.empty()) << e;
+    }
+    for (const char* t : c.Erreurs) EXPECT_TRUE(Contient(e, t)) << e;
+    TypeNetService w;
+    const std::string x = EcrireNet<TNetService>(u"SERVICE", m, w);
+    EXPECT_EQ(w.EstService, c.EstService);
+    EXPECT_EQ(w.IdentRelationMatiereMEFGEP, 0u);
+    EXPECT_EQ(w.IdentServicePere, 12345u);
+    if (!c.Erreurs.empty()) {
+      if (c.Classe == 0 && c.Groupe == 0) {
+        EXPECT_TRUE(Contient(x, "TXiClasse")) << x;
+        EXPECT_TRUE(Contient(x, "TXiGroupe")) << x;
+      }
+      continue;
+    }
+    EXPECT_TRUE(x.empty()) << x;
+    EXPECT_EQ(w.IdentMatiere, c.IdentMatiere);
+    EXPECT_EQ(w.IdentClasse, c.IdentClasse);
+    EXPECT_EQ(w.IdentGroupe, c.IdentGroupe);
+  }
+}
+
+// Refuses every change of one article.
+class THookRefusQCM : public THookXi {
+ public:
+  TS_CLASSE(THookRefusQCM, THookXi)
+  THookRefusQCM(TCustomXi* ATable, uint32_t ANumero) : THookXi(ATable), FNumero(ANumero) {}
+  bool AvantModification(uint32_t ANumero, const void*, const void*) override {
+    return ANumero != FNumero;
+  }
+  std::unique_ptr<TCopieHookXi> InitTrans() override { return nullptr; }
+  void Rollback(TCopieHookXi*) override {}
+  void Commit(TCopieHookXi*) override {}
+
+ private:
+  uint32_t FNumero;
+};
+
+TEST_F(FormesQCM, VolumeEnPlacesDevientUneDureeApresLaLecture) {
+  b.Nouvelle();
+  TArticlesRequisEssai A(b);
+  TXiService* t = b.Xi()->XiService();
+  // Services told apart by their class.
+  auto Service = [&] {
+    const uint32_t c = A.Creer(b.Xi()->XiClasse(), [&](TypeClasse& r) { r.Nom = A.Texte(); });
+    return A.Creer(t, [&](TypeService& r) { r.NumeroClasse = c; });
+  };
+  const uint32_t LRefuse = Service(), LTrois = Service(), LUne = Service();
+  const TypeDuree LInitial = t->Article(LTrois).VolumeHoraire;
+  const TParametresGrille* g = b.Xi()->ParametresGrille();
+  ASSERT_GT(static_cast<double>(g->DureeDePlaces(1)), 0.0);
+  ASSERT_TRUE(LInitial == t->Article(LRefuse).VolumeHoraire);
+
+  b.Instancier(TypeVersion{22, 5, 0, 0}, PCV_NEBRIX);
+  TDictionnaireConvertisseurs d;
+  DeclarationService().Convertisseurs(*b.Net, d);
+  ASSERT_TRUE(d.ContainsKey(KConvertisseurVolumeHoraireService));
+  auto* f = b.Forme<TNetServiceScoAvant23_0_0>(u"SERVICE");
+  ASSERT_NE(f, nullptr);
+  f->SetConvertisseurs(&d);
+  for (const auto& [n, LPlaces] :
+       {std::pair{LRefuse, 2u}, std::pair{LTrois, 3u}, std::pair{LUne, 1u}}) {
+    TypeNetServiceScoAvant23_0_0 s;
+    s.Ident = t->GetIdent(n);
+    s.VolumeHorairePlaces = LPlaces;
+    TypeService m = t->Article(n);
+    IPtr<IErreur> e;
+    f->ConvertirLecture(&s, &m, e, 1);
+    EXPECT_TRUE(m.VolumeHoraire == LInitial) << "kept until the whole base is read";
+  }
+  f->SetConvertisseurs(nullptr);
+  EXPECT_TRUE(t->Article(LTrois).VolumeHoraire == LInitial);
+
+  t->AjouterHook(CreerNonCompte<THookRefusQCM>(t, LRefuse));
+  IPtr<IErreur> e;
+  d.TraiterPostLecture(e);
+  EXPECT_TRUE(t->Article(LTrois).VolumeHoraire == g->DureeDePlaces(3));
+  EXPECT_TRUE(t->Article(LUne).VolumeHoraire == g->DureeDePlaces(1));
+  // The refused change is reported; the services after it are converted.
+  EXPECT_TRUE(t->Article(LRefuse).VolumeHoraire == LInitial);
+  const std::string LErreurs = ArbreErreurs(e);
+  EXPECT_TRUE(Contient(LErreurs, VersUtf8(KConvertisseurVolumeHoraireService).c_str())) << LErreurs;
+  EXPECT_TRUE(Contient(LErreurs, ("Service " + std::to_string(t->GetIdent(LRefuse))).c_str()))
+      << LErreurs;
+}
+
+// Writes the layout of files below 23: the volume as a count of places,
+// taken from Places() by the service's Ident.
+class TEncodeurServiceAvant23 : public TNetXiScoType<TypeService, TypeNetServiceScoAvant23_0_0> {
+ public:
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+  static std::map<uint32_t, uint32_t>& Places() {
+    static std::map<uint32_t, uint32_t> v;
+    return v;
+  }
+
+ protected:
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    ReferencesService(r);
+    GarderReferencesPresentes(r, InfoType<TypeNetServiceScoAvant23_0_0>());
+  }
+  void ApresConversionVersNet(const TypeService& m, TypeNetServiceScoAvant23_0_0& s, IPtr<IErreur>&,
+                              uint32_t, int32_t) override {
+    TBaseXiSco* b = BaseXiSco();
+    s.EstService = m.GenreService == GS_Matiere;
+    s.IdentMatiere = TArticlesRequisEssai::Ident(
+        m.GenreService == GS_Matiere ? static_cast<TXiClientServeur_*>(b->XiMatiere())
+                                     : b->XiSousMatiere(),
+        m.NumeroMatiere);
+    s.IdentClasse = TArticlesRequisEssai::Ident(b->XiClasse(), m.NumeroClasse);
+    s.IdentGroupe = TArticlesRequisEssai::Ident(b->XiGroupe(), m.NumeroGroupe);
+    s.VolumeHorairePlaces = Places()[m.Ident];
+  }
+};
+
+// The services of a 22.x section get their volume once the whole read is over.
+TEST(ServicesAvant23, VolumeDUneSectionConvertiALaFinDeLaLecture) {
+  TDeclarationTableStockee LEncodeur = DeclarationService();
+  LEncodeur.FormeCourante = &ConstruireForme<TEncodeurServiceAvant23>;
+  LEncodeur.FormesAnciennes.clear();
+  TBaseFormesScoEssai b({&LEncodeur});
+  b.Instancier(TNetBaseFormesSco::VersionProgrammeSco(), PCV_NEBRIX);
+  TArticlesRequisEssai A(b);
+  TXiService* t = b.Xi()->XiService();
+  struct TLu {
+    uint32_t Ident, Classe, Places;
+    TypeGenreService Genre;
+  };
+  std::vector<TLu> LServices;
+  TEncodeurServiceAvant23::Places().clear();
+  for (const auto& p : {std::pair{GS_Matiere, 3u}, std::pair{GS_SousMatiere, 1u}}) {
+    const TypeGenreService LGenre = p.first;
+    const uint32_t c = A.Creer(b.Xi()->XiClasse(), [&](TypeClasse& r) { r.Nom = A.Texte(); });
+    const uint32_t n = A.Creer(t, [&](TypeService& r) {
+      r.GenreService = LGenre;
+      r.NumeroClasse = c;
+    });
+    LServices.push_back({t->GetIdent(n), c, p.second, LGenre});
+    TEncodeurServiceAvant23::Places()[t->GetIdent(n)] = p.second;
+  }
+  TypeService LDefaut;
+  t->ValeursParDefaut(LDefaut);
+  const std::vector<uint8_t> LSection = b.EcrireSection(u"SERVICE");
+  t->Vider();
+
+  b.Net->Declarations = {&DeclarationService()};
+  b.Instancier(TypeVersion{22, 5, 0, 0}, PCV_NEBRIX);
+  auto* f = b.Forme<TNetServiceScoAvant23_0_0>(u"SERVICE");
+  ASSERT_NE(f, nullptr);
+  TDictionnaireConvertisseurs d;
+  DeclarationService().Convertisseurs(*b.Net, d);
+  f->SetConvertisseurs(&d);
+  EXPECT_EQ(b.LireSection(u"SERVICE", LSection.data(), LSection.size()), u"");
+  f->SetConvertisseurs(nullptr);
+  ASSERT_EQ(t->NbArticles(), 2);
+  for (const TLu& l : LServices) {
+    const TypeService& r = t->Article(t->GetNumeroParIdent(l.Ident));
+    EXPECT_EQ(r.GenreService, l.Genre);
+    EXPECT_EQ(r.NumeroClasse, l.Classe);
+    EXPECT_TRUE(r.VolumeHoraire == LDefaut.VolumeHoraire)
+        << "the initial value until the read is over";
+  }
+  IPtr<IErreur> e;
+  d.TraiterPostLecture(e);
+  EXPECT_FALSE(e) << ArbreErreurs(e);
+  for (const TLu& l : LServices)
+    EXPECT_TRUE(t->Article(t->GetNumeroParIdent(l.Ident)).VolumeHoraire ==
+                b.Xi()->ParametresGrille()->DureeDePlaces(l.Places))
+        << l.Places;
 }
 
 // --- Classes and pillars below 21.
