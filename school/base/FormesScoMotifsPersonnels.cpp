@@ -1,18 +1,30 @@
-// Stored forms of motives, punishment and sanction kinds (their predefined
-// records included).
+// Stored forms of motives, punishment and sanction kinds, dossier subjects,
+// observations, orientations and staff (their initial records included).
 #include "school/base/FormesScoMotifsPersonnels.h"
 
 #include "database/ServiceBaseXi.h"
 #include "database/XiVoviVev.h"
+#include "foundation/noyau/Anomalies.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/objets/AdminJournal.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/FormeStockeeArticlesInitiaux.h"
 #include "school/base/FormesStockeesSco.h"
+#include "school/base/Orientations.h"
 #include "school/base/ServiceSco_CreationMotifAbsenceEleve.h"
 #include "school/base/ServiceSco_CreationMotifRetard.h"
+#include "school/base/ServiceSco_CreationPersonnel.h"
 #include "school/base/ServiceSco_NaturePunition.h"
 #include "school/base/ServiceSco_NatureSanction.h"
+#include "school/base/ServiceSco_ObjetDossier.h"
+#include "school/base/ServiceSco_Option.h"
+#include "school/base/ServiceSco_Orientation.h"
+#include "school/base/ServiceSco_PassageInfirmerie.h"
+#include "school/base/ServiceSco_RelationActeMedicalPassageInfirmerie.h"
+#include "school/base/ServiceSco_RelationOrientationNiveau.h"
+#include "school/base/ServiceSco_RelationSymptomeMedicalPassageInfirmerie.h"
+#include "school/base/ServiceSco_Specialite.h"
 #include "school/base/TraductionReferences.h"
 #include "school/model/TableCP_FichierExterne.h"
 #include "school/model/TableSco_Civilite.h"
@@ -25,6 +37,7 @@ namespace tessaron {
 TS_RESOURCESTRING(RS_MotifsPersonnelsHorsLimites, u"%s : valeur hors limites %d");
 TS_RESOURCESTRING(RS_MotifsPersonnelsMotExclusion, u"Exclusion");
 TS_RESOURCESTRING(RS_MotifsPersonnelsMotClasse, u"Classe");
+TS_RESOURCESTRING(RS_MotifsPersonnelsEchecPassage, u"Passage à l'infirmerie %d : %s");
 TS_RESOURCESTRING(RS_MotifsPersonnelsExclusionTemporaire,
                   u"Exclusion temporaire de l'établissement");
 
@@ -49,6 +62,36 @@ TReferenceStockee Ref(const char16_t* AIdent, const char16_t* ANumero, const TCl
 }
 
 }  // namespace motifs_personnels
+
+IPtr<IServiceNatureSanction> GetServiceNatureSanction(const TBaseXi* b) {
+  return ServiceRecense<IServiceNatureSanction>(b);
+}
+IPtr<IServiceObjetDossier> GetServiceObjetDossier(const TBaseXi* b) {
+  return ServiceRecense<IServiceObjetDossier>(b);
+}
+IPtr<IServiceOrientation> GetServiceOrientation(const TBaseXi* b) {
+  return ServiceRecense<IServiceOrientation>(b);
+}
+IPtr<IServiceSpecialite> GetServiceSpecialite(const TBaseXi* b) {
+  return ServiceRecense<IServiceSpecialite>(b);
+}
+IPtr<IServiceOption> GetServiceOption(const TBaseXi* b) {
+  return ServiceRecense<IServiceOption>(b);
+}
+IPtr<IServiceRelationOrientationNiveau> GetServiceRelationOrientationNiveau(const TBaseXi* b) {
+  return ServiceRecense<IServiceRelationOrientationNiveau>(b);
+}
+IPtr<IServicePassageInfirmerie> GetServicePassageInfirmerie(const TBaseXi* b) {
+  return ServiceRecense<IServicePassageInfirmerie>(b);
+}
+IPtr<IServiceRelationActeMedicalPassageInfirmerie> GetServiceRelationActeMedicalPassageInfirmerie(
+    const TBaseXi* b) {
+  return ServiceRecense<IServiceRelationActeMedicalPassageInfirmerie>(b);
+}
+IPtr<IServiceRelationSymptomeMedicalPassageInfirmerie>
+GetServiceRelationSymptomeMedicalPassageInfirmerie(const TBaseXi* b) {
+  return ServiceRecense<IServiceRelationSymptomeMedicalPassageInfirmerie>(b);
+}
 
 void ReferencesLettreSMS(std::vector<TReferenceStockee>& r) {
   r.push_back(motifs_personnels::Ref(u"IdentLettreType", u"NumeroLettreType",
@@ -254,6 +297,161 @@ void ReferencesPassageInfirmerie(std::vector<TReferenceStockee>& r, bool AInterv
   r.push_back(motifs_personnels::Ref(u"IdentIssueInterventionInfirmerie",
                                      u"NumeroIssueIntervention",
                                      TXiIssueInterventionInfirmerie::ClasseStatique()));
+}
+
+// --- Infirmary visits of older files.
+
+void TActionPLACreationRelationsPassageInfirmerie::Init() {
+  TActionPostLectureArticleSco::Init();
+  FIdentActeMedical = 0;
+  FIdentSymptomeMedical = 0;
+}
+
+void TActionPLACreationRelationsPassageInfirmerie::SetInfos(uint32_t AIdentActeMedical,
+                                                            uint32_t AIdentSymptomeMedical) {
+  FIdentActeMedical = AIdentActeMedical;
+  FIdentSymptomeMedical = AIdentSymptomeMedical;
+  Activer();
+}
+
+namespace motifs_personnels {
+
+// Traces a refusal that the visits' action or converter swallows (the
+// visit's number or Ident).
+void TracerEchecPassage(uint32_t AIdent, const UString& AMessage) {
+  const UString LTexte = Format(RS_MotifsPersonnelsEchecPassage, {int64_t{AIdent}, AMessage});
+  if (auto j = GetAdminJournalEvenement()) {
+    j->AjouterEvenement(u"TRACE", 2, LTexte);
+    return;
+  }
+  SignalerAnomalie(LTexte);
+}
+
+// The article of AIdent in ATable (0 when none, reported), then AFaire with
+// it under a guard that traces a refusal.
+template <class F>
+void LierAuPassage(TXiClientServeur_* ATable, uint32_t AIdent, const TCustomXi* APassages,
+                   uint32_t APassage, IPtr<IErreur>& AErreur, F AFaire) {
+  if (AIdent == 0) return;
+  const uint32_t n = TraduireIdentEnNumero(ATable, AIdent, false, APassages, AErreur);
+  if (n == 0) return;
+  try {
+    AFaire(n);
+  } catch (...) {
+    TracerEchecPassage(APassage, MessageDe(std::current_exception(), u"?"));
+  }
+}
+
+}  // namespace motifs_personnels
+
+void TActionPLACreationRelationsPassageInfirmerie::Executer(uint32_t ANumeroArticle,
+                                                            IPtr<IErreur>& AErreur) {
+  TXiPassageInfirmerie* LPassages = FBaseXiSco->XiPassageInfirmerie();
+  motifs_personnels::LierAuPassage(
+      FBaseXiSco->XiActeMedical(), FIdentActeMedical, LPassages, ANumeroArticle, AErreur,
+      [&](uint32_t n) {
+        if (auto s = ServiceRecense<IServiceRelationActeMedicalPassageInfirmerie>(FBaseXiSco))
+          s->CreerActeMedicalPassageInfirmerie(ANumeroArticle, n);
+      });
+  motifs_personnels::LierAuPassage(
+      FBaseXiSco->XiSymptomeMedical(), FIdentSymptomeMedical, LPassages, ANumeroArticle, AErreur,
+      [&](uint32_t n) {
+        if (auto s = ServiceRecense<IServiceRelationSymptomeMedicalPassageInfirmerie>(FBaseXiSco))
+          s->CreerSymptomeMedicalPassageInfirmerie(ANumeroArticle, n);
+      });
+}
+
+void TConvertisseurInterventionInfirmerieNebrixAvant24::Noter(uint32_t AIdent,
+                                                              uint32_t ATypeIntervention,
+                                                              uint32_t AIssueIntervention) {
+  FInterventions[AIdent] = {
+      static_cast<TypeTypeInterventionInfirmerieStocke>(ATypeIntervention & 0xFF),
+      static_cast<TypeIssueInterventionInfirmerieStockee>(AIssueIntervention & 0xFF)};
+}
+
+namespace motifs_personnels {
+
+// The article of table T whose origin has the value AOrigine (0: none). A
+// table whose record holds no origin has none.
+template <class T>
+uint32_t ParOrigine(TXiClientServeur<T>* t, int AOrigine) {
+  if (!t || AOrigine == 0) return 0;
+  if constexpr (requires(const T& r) { r.OrigineCreation; }) {
+    T r;
+    for (int32_t i = 1; i <= t->NbArticles(); ++i) {
+      const uint32_t n = t->NumeroDeRang(i);
+      if (t->Lire(n, r) && static_cast<int>(r.OrigineCreation) == AOrigine) return n;
+    }
+  }
+  return 0;
+}
+
+}  // namespace motifs_personnels
+
+void TConvertisseurInterventionInfirmerieNebrixAvant24::Convertir(IPtr<IErreur>&) {
+  TXiPassageInfirmerie* LPassages = FBase->XiPassageInfirmerie();
+  IPtr<IServicePassageInfirmerie> s = ServiceRecense<IServicePassageInfirmerie>(FBase);
+  if (!LPassages || !s) return;
+  for (const auto& [LIdent, i] : FInterventions) {
+    const uint32_t LPassage = LPassages->GetNumeroParIdent(LIdent);
+    if (LPassage == 0) continue;
+    // The predefined outcomes and kinds by origin (OCIII_, OCTIII_ values).
+    int LIssue = 0;
+    switch (i.IssueIntervention) {
+      case III_Hospitalisation:
+        LIssue = OCIII_Pre_Hospitalisation;
+        break;
+      case III_RetourClasse:
+        LIssue = OCIII_Pre_RetourEnClasse;
+        break;
+      case III_RetourDomicile:
+        LIssue = OCIII_Pre_RetourDomicile;
+        break;
+      default:
+        break;
+    }
+    const int LType = i.TypeIntervention >= TII_Breve && i.TypeIntervention <= TII_Temporaire
+                          ? static_cast<int>(i.TypeIntervention)
+                          : 0;
+    try {
+      s->ModifierIssueIntervention(
+          LPassage, motifs_personnels::ParOrigine(FBase->XiIssueInterventionInfirmerie(), LIssue));
+      s->ModifierTypeIntervention(
+          LPassage, motifs_personnels::ParOrigine(FBase->XiTypeInterventionInfirmerie(), LType));
+    } catch (...) {
+      motifs_personnels::TracerEchecPassage(LIdent, MessageDe(std::current_exception(), u"?"));
+    }
+  }
+}
+
+namespace motifs_personnels {
+
+TConvertisseurInterventionInfirmerieNebrixAvant24* ConvertisseurInterventions(TNetXi& AForme) {
+  // The form's own dictionary, else its base's.
+  TDictionnaireConvertisseurs* d = AForme.GetConvertisseurs();
+  if (auto* b = dynamic_cast<TNetBase*>(AForme.GetOwner()); !d && b) d = b->GetConvertisseurs();
+  if (!d || !d->ContainsKey(KConvertisseurInterventionInfirmerie)) return nullptr;
+  return dynamic_cast<TConvertisseurInterventionInfirmerieNebrixAvant24*>(
+      d->Get(KConvertisseurInterventionInfirmerie).get());
+}
+
+}  // namespace motifs_personnels
+
+void TNetPassageInfirmerieQRVAvant22_0_0::ApresConversionDepuisNet(
+    const TypeNetPassageInfirmerieQRVAvant22_0_0& s, TypePassageInfirmerie&, IPtr<IErreur>&,
+    int32_t AMode) {
+  if (AMode == 2) return;
+  if (auto* c = motifs_personnels::ConvertisseurInterventions(*this))
+    c->Noter(s.Ident, s.TypeIntervention, s.IssueIntervention);
+  if (FAction) FAction->SetInfos(s.IdentActeMedical, s.IdentSymptomeMedical);
+}
+
+void TNetPassageInfirmerieQRVAvant24_0_0::ApresConversionDepuisNet(
+    const TypeNetPassageInfirmerieQRVAvant24_0_0& s, TypePassageInfirmerie&, IPtr<IErreur>&,
+    int32_t AMode) {
+  if (AMode == 2) return;
+  if (auto* c = motifs_personnels::ConvertisseurInterventions(*this))
+    c->Noter(s.Ident, s.TypeIntervention, s.IssueIntervention);
 }
 
 // --- PERSONNEL.
@@ -557,6 +755,213 @@ class TGestionnaireArticlesInitiauxNatureSanction : public TGestionnaireArticles
   }
 };
 
+// --- Dossier subjects, observations, orientations, staff.
+
+struct TObjetDossierPredefini {
+  TypeOrigineCreationObjetDossier Origine;
+  TypeGenreCategorieDossier Categorie;
+  const char16_t* Libelle;
+  bool DossierObligatoire;
+  TColor Couleur;
+};
+
+// The subjects a new table receives, in order.
+constexpr TObjetDossierPredefini KObjetsDossierTableVide[] = {
+    {OCOD_Expl_Social_AccidentParent, CD_Social, u"Accident d'un parent", false, 16777215},
+    {OCOD_Expl_Social_DecesFratrie, CD_Social, u"Décès dans la fratrie", false, 16777215},
+    {OCOD_Expl_Social_DecesPArent, CD_Social, u"Décès d'un parent", false, 16777215},
+    {OCOD_Expl_Social_Demenagement, CD_Social, u"Déménagement", false, 16777215},
+    {OCOD_Expl_Social_Divorce, CD_Social, u"Divorce/Séparation", false, 16777215},
+    {OCOD_Expl_Social_MaladieParent, CD_Social, u"Maladie d'un parent", false, 16777215},
+    {OCOD_Expl_Sante_Accident, CD_Sante, u"Accident", false, 16777215},
+    {OCOD_Expl_Sante_Maladie, CD_Sante, u"Longue maladie", false, 16777215},
+    {OCOD_Expl_Sante_Hospitalisation, CD_Sante, u"Hospitalisation", false, 16777215},
+    {OCOD_Expl_Comportement_ViolencePhysique, CD_Comportement, u"Violence physique", true, 255},
+    {OCOD_Expl_Comportement_Insulte, CD_Comportement, u"Insulte", true, 16711680},
+    {OCOD_Expl_Comportement_Degradation, CD_Comportement, u"Dégradation", true, 65535},
+    {OCOD_Expl_Comportement_Incivisme, CD_Comportement, u"Incivisme", false, 32768},
+    {OCOD_Expl_Comportement_Dissipation, CD_Comportement, u"Dissipation", false, 8421376},
+    {OCOD_Expl_Stage_EnvoiFax, CD_Stage, u"Envoi fax", false, 8421376},
+    {OCOD_Expl_Stage_VisiteEntreprise, CD_Stage, u"Visite entreprise", false, 8421376},
+    {OCOD_Expl_Stage_AppelTel, CD_Stage, u"Appel téléphonique", false, 8421376},
+    {OCOD_Expl_Stage_Autres, CD_Stage, u"Autres", false, 8421376},
+    {OCOD_Expl_AbsencesNonJustifieesMultiples, CD_Absenteisme, u"Absences non justifiées multiples",
+     false, 8388736},
+};
+
+// The subject P: by origin, else by category and label (a user subject
+// found so is given the row's category and label, its origin kept), else
+// created when allowed. Returns the subject found or created, or 0.
+uint32_t ObjetDossierPredefini(TBaseXiSco* ABase, const TObjetDossierPredefini& p,
+                               bool ARechercheSeule) {
+  TXiObjetDossier* t = ABase->XiObjetDossier();
+  if (!t) return 0;
+  uint32_t n =
+      Chercher(t, [&](const TypeObjetDossier& r) { return r.OrigineCreation == p.Origine; });
+  if (n != 0) return n;
+  n = Chercher(t, [&](const TypeObjetDossier& r) {
+    return r.GenreCategorieDossier == p.Categorie && r.Libelle == p.Libelle;
+  });
+  if (ARechercheSeule) return n;
+  try {
+    IPtr<IServiceObjetDossier> s = ServiceRecense<IServiceObjetDossier>(ABase);
+    if (!s) return n;
+    if (n != 0) {
+      TypeObjetDossier r;
+      if (t->Lire(n, r)) {
+        r.GenreCategorieDossier = p.Categorie;
+        r.Libelle = p.Libelle;
+        s->Modifier(n, r);
+      }
+      return n;
+    }
+    s->Creer(p.Origine, p.Categorie, p.Libelle, p.DossierObligatoire, p.Couleur, false, n);
+  } catch (...) {
+    TracerEchecArticleInitial(t, static_cast<int64_t>(p.Origine),
+                              MessageDe(std::current_exception(), u"?"));
+  }
+  return n;
+}
+
+class TGestionnaireArticlesInitiauxObjetDossier : public TGestionnaireArticlesInitiauxNebrix {
+ public:
+  using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
+  void CreerArticlesInitiaux(bool ARechercheSeule) override {
+    static constexpr TObjetDossierPredefini KObjets[] = {
+        {OCOD_Pre_Stage_EnvoieCourrier, CD_Stage, u"Envoi courrier", false, 8421376},
+        {OCOD_Pre_Absenteisme_SignalementALaFamille, CD_Absenteisme, u"Alerte de la famille", false,
+         8388736},
+        {OCOD_Pre_Absenteisme_SignalementAcademique, CD_Absenteisme, u"Signalement académique",
+         false, 8388736},
+    };
+    for (const TObjetDossierPredefini& p : KObjets) {
+      const uint32_t n = ObjetDossierPredefini(FBaseXiSco, p, ARechercheSeule);
+      if (p.Origine == OCOD_Pre_Stage_EnvoieCourrier && n != 0)
+        FBaseXiSco->XiObjetDossier()->SetObjetEnvoiCourrier(n);
+    }
+  }
+  void CompleterTableVide(int32_t ANbArticlesAvant) override {
+    if (ANbArticlesAvant != 0) return;
+    for (const TObjetDossierPredefini& p : KObjetsDossierTableVide)
+      ObjetDossierPredefini(FBaseXiSco, p, false);
+  }
+};
+
+class TGestionnaireArticlesInitiauxObservation : public TGestionnaireArticlesInitiauxNebrix {
+ public:
+  using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
+  void CreerArticlesInitiaux(bool ARechercheSeule) override {
+    static constexpr struct {
+      TypeOrigineCreationObservation Origine;
+      TypeGenreObservationVS Genre;
+      const char16_t* Libelle;
+    } KObservations[] = {
+        {OCO_Pre_DefautDeCarnet, OVS_DefautCarnet, u"Défauts de carnet"},
+        {OCO_Pre_ObservationParents, OVS_ObservationParent,
+         u"Observations à l'attention des parents"},
+    };
+    TXiObservation* t = FBaseXiSco->XiObservation();
+    if (!t) return;
+    for (const auto& p : KObservations) {
+      uint32_t n =
+          Chercher(t, [&](const TypeObservation& r) { return r.OrigineCreation == p.Origine; });
+      if (!ARechercheSeule) {
+        try {
+          TypeObservation r;
+          if (n == 0) {
+            t->ValeursParDefaut(r);
+            r.Libelle = p.Libelle;
+            r.OrigineCreation = p.Origine;
+            r.GenreObservation = p.Genre;
+            n = t->CreerArticle(r);
+          } else if (t->Lire(n, r) && r.Libelle != p.Libelle) {
+            r.Libelle = p.Libelle;
+            t->Modifier(n, r);
+          }
+        } catch (...) {
+          TracerEchecArticleInitial(t, static_cast<int64_t>(p.Origine),
+                                    MessageDe(std::current_exception(), u"?"));
+        }
+      }
+      t->AjouterPredefini(n);
+    }
+  }
+  void CompleterTableVide(int32_t ANbArticlesAvant) override {
+    if (ANbArticlesAvant != 0) return;
+    TXiObservation* t = FBaseXiSco->XiObservation();
+    if (!t) return;
+    for (const char16_t* l : {u"Leçon non apprise", u"Oubli de matériel", u"Travail non fait"}) {
+      try {
+        TypeObservation r;
+        t->ValeursParDefaut(r);
+        r.Libelle = l;
+        r.OrigineCreation = OCO_Utilisateur;
+        r.GenreObservation = OVS_Autres;
+        t->CreerArticle(r);
+      } catch (...) {
+        TracerEchecArticleInitial(t, OCO_Utilisateur, MessageDe(std::current_exception(), u"?"));
+      }
+    }
+  }
+};
+
+// The import of the orientations file, into an empty table only.
+class TGestionnaireArticlesInitiauxOrientation : public TGestionnaireArticlesInitiauxNebrix {
+ public:
+  using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
+  void CompleterTableVide(int32_t ANbArticlesAvant) override {
+    if (ANbArticlesAvant == 0) ImporterOrientations(FBaseXiSco);
+  }
+};
+
+class TGestionnaireArticlesInitiauxPersonnel : public TGestionnaireArticlesInitiauxNebrix {
+ public:
+  using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
+  void CompleterTableVide(int32_t ANbArticlesAvant) override {
+    if (ANbArticlesAvant != 0) return;
+    static constexpr struct {
+      TypeOrigineCreationPersonnel Origine;
+      const char16_t* Nom;
+      const char16_t* Fonction;  // none: no function given
+    } KMembres[] = {
+        {OCPe_Expl_ChefDEtab, u"Chef d'établissement", u"Proviseur"},
+        {OCPe_Expl_CPE, u"CPE", u"CPE"},
+        {OCPe_Expl_AssSociale, u"Ass. sociale", u"Assistante sociale"},
+        {OCPe_Expl_Surveillant, u"Surveillant", u"Surveillant"},
+        {OCPe_Expl_ConseilDiscipline, u"Conseil de discipline", nullptr},
+    };
+    TXiPersonnel* t = FBaseXiSco->XiPersonnel();
+    if (!t) return;
+    for (const auto& p : KMembres) {
+      if (Chercher(t, [&](const TypePersonnel& r) { return r.OrigineCreation == p.Origine; }) != 0)
+        continue;
+      try {
+        uint32_t n =
+            Chercher(t, [&](const TypePersonnel& r) { return r.Nom == p.Nom && r.Prenom.empty(); });
+        if (n == 0) {
+          IPtr<IServiceCreationPersonnel> s = ServiceRecense<IServiceCreationPersonnel>(FBaseXiSco);
+          if (!s) continue;
+          s->Creer(p.Nom, UString(), n);
+          const uint32_t f =
+              p.Fonction
+                  ? Chercher(FBaseXiSco->XiFonctionPersonnel(),
+                             [&](const TypeFonctionPersonnel& r) { return r.Nom == p.Fonction; })
+                  : 0;
+          if (n != 0 && f != 0) s->ModifierFonction(n, f);
+        }
+        TypePersonnel r;
+        if (n != 0 && t->Lire(n, r)) {
+          r.OrigineCreation = p.Origine;
+          t->Modifier(n, r);
+        }
+      } catch (...) {
+        TracerEchecArticleInitial(t, static_cast<int64_t>(p.Origine),
+                                  MessageDe(std::current_exception(), u"?"));
+      }
+    }
+  }
+};
+
 template <class TGestionnaire>
 std::function<IPtr<IGestionnaireArticlesInitiaux>(TBaseXi*)> Createur() {
   return
@@ -648,16 +1053,23 @@ const TDeclarationTableStockee& DeclarationObjetDossier() {
         DepuisProduits(motifs_personnels::V20, motifs_personnels::V16, TypeVersion()));
     r.FormesAnciennes = {{TypeVersion{22}, &ConstruireForme<TNetObjetDossierQRVAvant22_0_0>},
                          {TypeVersion{24}, &ConstruireForme<TNetObjetDossierAvant24_0_0>}};
+    r.Createur =
+        motifs_personnels::Createur<motifs_personnels::TGestionnaireArticlesInitiauxObjetDossier>();
     return r;
   }();
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationObservation() {
-  static const TypeVersion V22{22, 0, 0, 0};
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"OBSERVATION", &TXiObservation::ClasseStatique(),
-                    &ConstruireForme<TNetObservation>, DepuisProduits(V22, V22, V22, V22));
+  static const TDeclarationTableStockee d = [] {
+    const TypeVersion V22{22, 0, 0, 0};
+    TDeclarationTableStockee r =
+        DeclarerTable(u"OBSERVATION", &TXiObservation::ClasseStatique(),
+                      &ConstruireForme<TNetObservation>, DepuisProduits(V22, V22, V22, V22));
+    r.Createur =
+        motifs_personnels::Createur<motifs_personnels::TGestionnaireArticlesInitiauxObservation>();
+    return r;
+  }();
   return d;
 }
 
@@ -684,9 +1096,14 @@ const TDeclarationTableStockee& DeclarationOption() {
 }
 
 const TDeclarationTableStockee& DeclarationOrientation() {
-  static const TDeclarationTableStockee d = DeclarerTable(
-      u"ORIENTATION", &TXiOrientation::ClasseStatique(), &ConstruireForme<TNetOrientation>,
-      DepuisProduits(motifs_personnels::V20, motifs_personnels::V16, TypeVersion()));
+  static const TDeclarationTableStockee d = [] {
+    TDeclarationTableStockee r = DeclarerTable(
+        u"ORIENTATION", &TXiOrientation::ClasseStatique(), &ConstruireForme<TNetOrientation>,
+        DepuisProduits(motifs_personnels::V20, motifs_personnels::V16, TypeVersion()));
+    r.Createur =
+        motifs_personnels::Createur<motifs_personnels::TGestionnaireArticlesInitiauxOrientation>();
+    return r;
+  }();
   return d;
 }
 
@@ -711,6 +1128,23 @@ const TDeclarationTableStockee& DeclarationPassageInfirmerie() {
         DepuisProduits(motifs_personnels::V20, motifs_personnels::V20, motifs_personnels::V10));
     r.FormesAnciennes = {{TypeVersion{22}, &ConstruireForme<TNetPassageInfirmerieQRVAvant22_0_0>},
                          {TypeVersion{24}, &ConstruireForme<TNetPassageInfirmerieQRVAvant24_0_0>}};
+    r.ActionsPostLecture = [](TNetXi& AForme) {
+      auto* f = dynamic_cast<TNetPassageInfirmerieQRVAvant22_0_0*>(&AForme);
+      if (!f || !dynamic_cast<TBaseXiSco*>(f->GetBase())) return;
+      auto a = std::make_unique<TActionPLACreationRelationsPassageInfirmerie>(f->GetBase());
+      f->SetActionRelations(a.get());
+      f->AjouterActionPostLecture(std::move(a));
+    };
+    r.Convertisseurs = [](TNetBase& ABase, TDictionnaireConvertisseurs& ADictionnaire) {
+      auto* LSco = dynamic_cast<TBaseXiSco*>(ABase.GetBaseXi());
+      if (!LSco || !ABase.GetNetTableParNom(u"PASSAGEINFIRMERIE") ||
+          !(ABase.GetVersion() < TypeVersion{24}) ||
+          ADictionnaire.ContainsKey(KConvertisseurInterventionInfirmerie))
+        return;
+      ADictionnaire.AjouterConvertisseur(
+          KConvertisseurInterventionInfirmerie,
+          IPtr<IInterface>(Nouveau<TConvertisseurInterventionInfirmerieNebrixAvant24>(LSco)));
+    };
     return r;
   }();
   return d;
@@ -731,6 +1165,8 @@ const TDeclarationTableStockee& DeclarationPersonnel() {
     r.FormesAnciennes = {{TypeVersion{21}, &ConstruireForme<TNetPersonnelAvant21>},
                          {TypeVersion{22}, &ConstruireForme<TNetPersonnelAvant22>},
                          {TypeVersion{23}, &ConstruireForme<TNetPersonnelAvant23>}};
+    r.Createur =
+        motifs_personnels::Createur<motifs_personnels::TGestionnaireArticlesInitiauxPersonnel>();
     return r;
   }();
   return d;

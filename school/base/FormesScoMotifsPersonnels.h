@@ -5,10 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <type_traits>
 #include <vector>
 
+#include "database/DictionnaireConvertisseurs.h"
 #include "school/base/FormeStockee.h"
+#include "school/base/NetXiSco.h"
 #include "school/base/NetXiScoType.h"
 #include "school/model/TableSco_Pays.h"
 #include "school/model/TablesMinimalesVieScolaire.h"
@@ -16,6 +19,28 @@
 namespace tessaron {
 
 class TBaseXiSco;
+struct IServiceNatureSanction;
+struct IServiceObjetDossier;
+struct IServiceOption;
+struct IServiceOrientation;
+struct IServicePassageInfirmerie;
+struct IServiceRelationActeMedicalPassageInfirmerie;
+struct IServiceRelationOrientationNiveau;
+struct IServiceRelationSymptomeMedicalPassageInfirmerie;
+struct IServiceSpecialite;
+
+// The base's services of these tables, from its proxy list (nil when absent).
+IPtr<IServiceNatureSanction> GetServiceNatureSanction(const TBaseXi* ABase);
+IPtr<IServiceObjetDossier> GetServiceObjetDossier(const TBaseXi* ABase);
+IPtr<IServiceOrientation> GetServiceOrientation(const TBaseXi* ABase);
+IPtr<IServiceSpecialite> GetServiceSpecialite(const TBaseXi* ABase);
+IPtr<IServiceOption> GetServiceOption(const TBaseXi* ABase);
+IPtr<IServiceRelationOrientationNiveau> GetServiceRelationOrientationNiveau(const TBaseXi* ABase);
+IPtr<IServicePassageInfirmerie> GetServicePassageInfirmerie(const TBaseXi* ABase);
+IPtr<IServiceRelationActeMedicalPassageInfirmerie> GetServiceRelationActeMedicalPassageInfirmerie(
+    const TBaseXi* ABase);
+IPtr<IServiceRelationSymptomeMedicalPassageInfirmerie>
+GetServiceRelationSymptomeMedicalPassageInfirmerie(const TBaseXi* ABase);
 
 // --- MOTIFABSENCEELEVE.
 
@@ -631,14 +656,84 @@ class TNetPassageInfirmerieAncien : public TNetXiScoTypeAncien<TypePassageInfirm
   }
 };
 
-// The stored kind, outcome, act and symptom numbers are not kept.
+// The kinds and outcomes that visits of files below 24 hold as numbers (the
+// records of the kinds and outcomes tables hold the plain names).
+enum TypeTypeInterventionInfirmerieStocke : uint8_t {
+  TII_Aucun,
+  TII_Breve,
+  TII_Prolongee,
+  TII_Temporaire
+};
+enum TypeIssueInterventionInfirmerieStockee : uint8_t {
+  III_Aucun,
+  III_Hospitalisation,
+  III_RetourClasse,
+  III_RetourDomicile
+};
+struct TypeInterventionPassageInfirmerie {
+  TypeTypeInterventionInfirmerieStocke TypeIntervention = TII_Aucun;
+  TypeIssueInterventionInfirmerieStockee IssueIntervention = III_Aucun;
+};
+
+// The medical act and symptom of a visit of a file below 22, linked to the
+// visit once it is created. A number naming no act or symptom is reported;
+// a refused link is traced and skipped.
+class TActionPLACreationRelationsPassageInfirmerie : public TActionPostLectureArticleSco {
+ public:
+  using TActionPostLectureArticleSco::TActionPostLectureArticleSco;
+  void Init() override;
+  // The stored numbers of the article being read; activates the action.
+  void SetInfos(uint32_t AIdentActeMedical, uint32_t AIdentSymptomeMedical);
+  void Executer(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) override;
+
+ private:
+  uint32_t FIdentActeMedical = 0;
+  uint32_t FIdentSymptomeMedical = 0;
+};
+
+// The kinds and outcomes of the visits of a file below 24, collected by
+// visit Ident while the table is read, then given to the visits (as the
+// predefined kind or outcome, or none) through the visits service. A
+// refused change is traced and the next visit treated.
+class TConvertisseurInterventionInfirmerieNebrixAvant24 : public TObjetInterfacable,
+                                                          public virtual IConvertisseurPostLecture {
+ public:
+  TS_CLASSE(TConvertisseurInterventionInfirmerieNebrixAvant24, TObjetInterfacable)
+  TS_INTERFACES(IConvertisseurPostLecture)
+  explicit TConvertisseurInterventionInfirmerieNebrixAvant24(TBaseXiSco* ABase)
+      : TObjetInterfacable(true), FBase(ABase) {}
+  // The low bytes of the stored numbers.
+  void Noter(uint32_t AIdent, uint32_t ATypeIntervention, uint32_t AIssueIntervention);
+  void Convertir(IPtr<IErreur>& AErreur) override;
+  const std::map<uint32_t, TypeInterventionPassageInfirmerie>& Interventions() const {
+    return FInterventions;
+  }
+
+ private:
+  TBaseXiSco* FBase;
+  std::map<uint32_t, TypeInterventionPassageInfirmerie> FInterventions;
+};
+
+inline constexpr const char16_t* KConvertisseurInterventionInfirmerie =
+    u"IssueInterventionInfirmerieNebrixAvant24";
+
+// Hands the kind and outcome to the converter and, below 22, the act and
+// symptom to the post-read action.
 class TNetPassageInfirmerieQRVAvant22_0_0
     : public TNetPassageInfirmerieAncien<TypeNetPassageInfirmerieQRVAvant22_0_0> {
  public:
   TS_CLASSE(TNetPassageInfirmerieQRVAvant22_0_0, TNetXiSco)
   using TNetPassageInfirmerieAncien::TNetPassageInfirmerieAncien;
+  void SetActionRelations(TActionPLACreationRelationsPassageInfirmerie* AAction) {
+    FAction = AAction;
+  }
 
  protected:
+  void ApresConversionDepuisNet(const TypeNetPassageInfirmerieQRVAvant22_0_0& s,
+                                TypePassageInfirmerie& m, IPtr<IErreur>&, int32_t AMode) override;
+
+ private:
+  TActionPLACreationRelationsPassageInfirmerie* FAction = nullptr;
 };
 
 class TNetPassageInfirmerieQRVAvant24_0_0
@@ -646,6 +741,10 @@ class TNetPassageInfirmerieQRVAvant24_0_0
  public:
   TS_CLASSE(TNetPassageInfirmerieQRVAvant24_0_0, TNetXiSco)
   using TNetPassageInfirmerieAncien::TNetPassageInfirmerieAncien;
+
+ protected:
+  void ApresConversionDepuisNet(const TypeNetPassageInfirmerieQRVAvant24_0_0& s,
+                                TypePassageInfirmerie& m, IPtr<IErreur>&, int32_t AMode) override;
 };
 
 // --- PERSONNEL: origin and link state stored as Cardinals.

@@ -121,6 +121,7 @@ class TServiceRelationSpecialiteOptionEssai : public TServiceEssaiVS2,
   TS_CLASSE(TServiceRelationSpecialiteOptionEssai, TServiceEssaiVS2)
   TS_INTERFACES(IServiceRelationSpecialiteOption)
   using TServiceEssaiVS2::TServiceEssaiVS2;
+  void Creer(uint32_t, uint32_t, uint32_t&) override { Noter("RelationSpecialiteOption.Creer"); }
   void Supprimer(uint32_t n) override { Noter("RelationSpecialiteOption.Supprimer " + T(n)); }
 };
 
