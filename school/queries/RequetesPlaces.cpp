@@ -30,8 +30,15 @@ int32_t PlacesBorner(int64_t AValeur) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-// The day of a date-time (its whole part).
-int64_t PlacesJour(TDateTime ADate) { return static_cast<int64_t>(std::trunc(ADate.Valeur)); }
+// The day of a date-time (its whole part). Dates come from base files: one
+// that is not a number counts as day 0, and days are held within a billion
+// years either way, so that the conversion is always defined.
+int64_t PlacesJour(TDateTime ADate) {
+  constexpr double KJoursExtremes = 4e11;
+  const double LJour = std::trunc(ADate.Valeur);
+  if (std::isnan(LJour)) return 0;
+  return static_cast<int64_t>(std::clamp(LJour, -KJoursExtremes, KJoursExtremes));
+}
 
 // The time of day in whole seconds.
 int64_t PlacesSecondesDuJour(TDateTime ADate) {

@@ -238,6 +238,10 @@ TEST_F(RequetesPlacesAnneeTest, JoursDemiJourneesEtPlacesUtilisables) {
   EXPECT_FALSE(p.EstJourTravaille(false, DateEssai(2025, 9, 13)));
   EXPECT_TRUE(p.EstJourTravaille(false, LFerie));
   EXPECT_FALSE(p.EstJourTravaille(true, LFerie));
+  // Dates read from a file that no calendar holds.
+  for (double d : {std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300,
+                   std::numeric_limits<double>::infinity(), 9223372036854775808.0})
+    EXPECT_FALSE(p.EstJourTravaille(false, TDateTime(d))) << d;
 
   // Wednesday afternoon is free by default; free Wednesday morning too.
   Grille().SetJoursLibres(static_cast<int32_t>(RangDemiJournee(TypeDemiJournee::Matin)), 2, true);
