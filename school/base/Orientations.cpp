@@ -274,38 +274,6 @@ TypeCycle CycleDepuisTexte(const UString& ATexte) {
   return CycleIndetermine;
 }
 
-// The specialities of an orientation by label. The memory record holds no
-// label nor orientation yet: those made by this import are remembered (the
-// import runs on an empty orientation table, so no older speciality can
-// belong to one of its orientations).
-class TSpecialites {
- public:
-  template <class T>
-  uint32_t Chercher(TXiClientServeur<T>* t, uint32_t AOrientation, const UString& ALibelle) const {
-    if constexpr (requires(const T& r) {
-                    r.Libelle;
-                    r.NumeroOrientation;
-                  })
-      return import_orientations::Chercher(t, [&](const T& r) {
-        return r.NumeroOrientation == AOrientation && r.Libelle == ALibelle;
-      });
-    for (const TCle& c : FCrees)
-      if (c.Orientation == AOrientation && c.Libelle == ALibelle) return c.Numero;
-    return 0;
-  }
-  void Noter(uint32_t AOrientation, const UString& ALibelle, uint32_t ANumero) {
-    FCrees.push_back({AOrientation, ALibelle, ANumero});
-  }
-
- private:
-  struct TCle {
-    uint32_t Orientation;
-    UString Libelle;
-    uint32_t Numero;
-  };
-  std::vector<TCle> FCrees;
-};
-
 std::string Position(const char* ANom, int32_t AIndice) {
   return std::string(ANom) + "[" + std::to_string(AIndice + 1) + "]";
 }
@@ -326,7 +294,6 @@ void ImporterOrientations(TBaseXiSco* ABase, IXMLORIENTATIONS& d, const UString&
   using namespace import_orientations;
   std::string LEtape = "ORIENTATIONS";
   try {
-    TSpecialites LSpecialites;
     for (int32_t iN = 0; iN < d.GetCount(); ++iN) {
       LEtape = Position("NIVEAU", iN);
       const IPtr<IXMLORIENTATIONS_NIVEAU> xN = d.Get_Item(iN);
@@ -350,13 +317,12 @@ void ImporterOrientations(TBaseXiSco* ABase, IXMLORIENTATIONS& d, const UString&
           LEtape = LEtapeOrientation + "/" + Position("SPECIALITE", iS);
           const IPtr<IXMLORIENTATIONS_NIVEAU_ORIENTATION_SPECIALITE> xS = xO->Get_Item(iS);
           const UString LLibelleSpecialite = xS->GetLibelle();
-          uint32_t LSpecialite =
-              LSpecialites.Chercher(ABase->XiSpecialite(), LOrientation, LLibelleSpecialite);
-          if (LSpecialite == 0) {
+          uint32_t LSpecialite = Chercher(ABase->XiSpecialite(), [&](const TypeSpecialite& r) {
+            return r.NumeroOrientation == LOrientation && r.Libelle == LLibelleSpecialite;
+          });
+          if (LSpecialite == 0)
             Service<IServiceSpecialite>(ABase)->Creer(LLibelleSpecialite, LOrientation,
                                                       LSpecialite);
-            LSpecialites.Noter(LOrientation, LLibelleSpecialite, LSpecialite);
-          }
           const std::string LEtapeSpecialite = LEtape;
           for (int32_t iP = 0; iP < xS->GetCount(); ++iP) {
             LEtape = LEtapeSpecialite + "/" + Position("OPTION", iP);

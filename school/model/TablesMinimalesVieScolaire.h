@@ -1037,7 +1037,14 @@ TS_DECRIRE_RECORD(TypeSourceImportAuto,
 TS_TABLE_SCO_MINIMALE_CHAMPS(SourceImportAuto)
 
 TS_TABLE_SCO_MINIMALE(SousFamille)
-TS_TABLE_SCO_MINIMALE(Specialite)
+// A speciality of an orientation.
+struct TypeSpecialite {
+  uint32_t Ident = 0;
+  UString Libelle;
+  uint32_t NumeroOrientation = 0;
+};
+TS_DECRIRE_RECORD(TypeSpecialite, (Ident, Libelle, NumeroOrientation))
+TS_TABLE_SCO_MINIMALE_CHAMPS(Specialite)
 struct TypeRelationSpecialiteOption {
   uint32_t Ident = 0;
   uint32_t NumeroSpecialite = 0;
@@ -1074,7 +1081,21 @@ struct TypeSessionDeStageHistorique {
 };
 TS_DECRIRE_RECORD(TypeSessionDeStageHistorique, (Ident, Libelle, NumeroTypeDeStage, Annee))
 TS_TABLE_SCO_MINIMALE_CHAMPS(SessionDeStageHistorique)
-TS_TABLE_SCO_MINIMALE(TypeInterventionInfirmerie)
+enum TypeOrigineCreationTypeInterventionInfirmerie : uint8_t {
+  OCTIII_Utilisateur,
+  OCTIII_Pre_Brev,
+  OCTIII_Pre_Prolongee,
+  OCTIII_Pre_Temporaire
+};
+TS_DECRIRE_ENUM(TypeOrigineCreationTypeInterventionInfirmerie, OCTIII_Utilisateur, OCTIII_Pre_Brev,
+                OCTIII_Pre_Prolongee, OCTIII_Pre_Temporaire)
+struct TypeTypeInterventionInfirmerie {
+  uint32_t Ident = 0;
+  TypeOrigineCreationTypeInterventionInfirmerie OrigineCreation = OCTIII_Utilisateur;
+  UString Libelle;
+};
+TS_DECRIRE_RECORD(TypeTypeInterventionInfirmerie, (Ident, OrigineCreation, Libelle))
+TS_TABLE_SCO_MINIMALE_CHAMPS(TypeInterventionInfirmerie)
 TS_TABLE_SCO_MINIMALE(CoordonneesMemoire)
 
 enum TypeOrigineCreationPersonnel : uint8_t {

@@ -455,6 +455,14 @@ TEST_F(PassagesAnciens, IssuesEtTypesDonnesApresLaLecture) {
     r.OrigineCreation = o;
     LIssues[o] = b.Xi()->XiIssueInterventionInfirmerie()->CreerArticle(r);
   }
+  std::map<int, uint32_t> LTypes;
+  for (TypeOrigineCreationTypeInterventionInfirmerie o :
+       {OCTIII_Pre_Brev, OCTIII_Pre_Prolongee, OCTIII_Pre_Temporaire}) {
+    TypeTypeInterventionInfirmerie r;
+    b.Xi()->XiTypeInterventionInfirmerie()->ValeursParDefaut(r);
+    r.OrigineCreation = o;
+    LTypes[o] = b.Xi()->XiTypeInterventionInfirmerie()->CreerArticle(r);
+  }
   const uint32_t p1 = Passage(), p2 = Passage(), p3 = Passage();
   TXiPassageInfirmerie* t = b.Xi()->XiPassageInfirmerie();
 
@@ -498,10 +506,10 @@ TEST_F(PassagesAnciens, IssuesEtTypesDonnesApresLaLecture) {
   const auto Texte = [](uint32_t p, const char* k, uint32_t n) {
     return std::string(k) + " " + std::to_string(p) + " " + std::to_string(n);
   };
-  // The kinds table holds no origin yet: every kind is none.
+  // The call that fails leaves that visit's kind alone; kind 9 is none.
   EXPECT_EQ(S->Appels, (std::vector<std::string>{
                            Texte(p1, "Issue", LIssues[OCIII_Pre_RetourEnClasse]),
-                           Texte(p1, "Type", 0),
+                           Texte(p1, "Type", LTypes[OCTIII_Pre_Prolongee]),
                            Texte(p2, "Issue", LIssues[OCIII_Pre_Hospitalisation]),
                            Texte(p3, "Issue", LIssues[OCIII_Pre_RetourDomicile]),
                            Texte(p3, "Type", 0),

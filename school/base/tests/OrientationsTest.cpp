@@ -259,6 +259,8 @@ class TServiceSpecialiteEssai : public TServiceEssai, public virtual IServiceSpe
     J->Noter("Specialite " + VersUtf8(l) + " " + std::to_string(o));
     TypeSpecialite r;
     B->XiSpecialite()->ValeursParDefaut(r);
+    r.Libelle = l;
+    r.NumeroOrientation = o;
     n = B->XiSpecialite()->CreerArticle(r);
   }
 };
