@@ -664,6 +664,29 @@ TEST_F(FormesPunitionsRegimes, LiensMedicauxDUnFichierAncien) {
   EXPECT_EQ(m.Confidentiel, LInitial);
 }
 
+// The grants of pupils are stored from 24 on: a file of 23 has none, whatever
+// the base held when it was written.
+TEST_F(FormesPunitionsRegimes, BoursesAbsentesDUnFichier23) {
+  const UString LFichier = CheminU("bourses23.nbe");
+  const std::vector<const TDeclarationTableStockee*> LTables = {
+      &DeclarationRelationBourseEleve(), &DeclarationRelationBourseEleveGEP()};
+  {
+    TFichiersScoEssai LVersion({23, 0, 0, 0}, PCV_NEBRIX);
+    TBaseFormesScoEssai LEcrite(LTables);
+    LEcrite.Nouvelle();
+    TypeRelationBourseEleve r;
+    LEcrite.Xi()->XiRelationBourseEleve()->CreerArticle(r);
+    TypeRelationBourseEleveGEP g;
+    LEcrite.Xi()->XiRelationBourseEleveGEP()->CreerArticle(g);
+    ASSERT_FALSE(LEcrite.Ecrire(LFichier));
+  }
+  TBaseFormesScoEssai LLue(LTables);
+  IPtr<IErreur> e = LLue.Lire(LFichier);
+  ASSERT_FALSE(e) << ArbreErreurs(e);
+  EXPECT_EQ(LLue.Xi()->XiRelationBourseEleve()->NbArticles(), 0);
+  EXPECT_EQ(LLue.Xi()->XiRelationBourseEleveGEP()->NbArticles(), 0);
+}
+
 // --- References by kind.
 
 // The errors of reading s into m, then of writing m back into w, through the
