@@ -20,6 +20,7 @@ void DeclarerReferenceElementCDTNotation(TXiClientServeur_& ATable) {
 TXiExamenScolaire::TXiExamenScolaire() {
   FIndexOrigineCreation =
       CreerIndexDeclare({u"OrigineCreation"}, &TXiExamenScolaire::FiltreIndexOrigineCreation);
+  DeclarerIndex(false, {u"Abreviation", u"LibelleLong"});
 }
 
 TypeModeIndexation TXiExamenScolaire::FiltreIndexOrigineCreation(

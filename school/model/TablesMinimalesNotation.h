@@ -173,7 +173,10 @@ TS_DECRIRE_RECORD(TypeAvisChefDEtablissement, (Ident, OrigineCreation, Libelle, 
 class TXiAvisChefDEtablissement : public TXiScoDefauts<TypeAvisChefDEtablissement> {
  public:
   TS_CLASSE(TXiAvisChefDEtablissement, TXiSco<TypeAvisChefDEtablissement>)
-  TXiAvisChefDEtablissement() = default;
+  TXiAvisChefDEtablissement() {
+    DeclarerIndex(false, {u"OrigineCreation"});
+    DeclarerIndex(false, {u"Libelle"});
+  }
 
  protected:
   ~TXiAvisChefDEtablissement() override = default;
@@ -387,7 +390,10 @@ TS_DECRIRE_RECORD_LONG(TypeBulletin,
 class TXiBulletin : public TXiScoDefauts<TypeBulletin> {
  public:
   TS_CLASSE(TXiBulletin, TXiSco<TypeBulletin>)
-  TXiBulletin() = default;
+  TXiBulletin() {
+    DeclarerIndex(false, {u"OrigineCreation"});
+    DeclarerIndex(false, {u"Nom"});
+  }
   uint32_t NumeroBulletinPredefini = 0;
 
  protected:
