@@ -93,6 +93,8 @@ class TServicesFuzz : public TObjetInterfacable,
   }
   void ModifierLettreType(uint32_t, uint32_t) override {}
   void ModifierSMSType(uint32_t, uint32_t) override {}
+  void ForcerModifier(uint32_t, const TypeMotifAbsenceEleve&) override {}
+  void ForcerModifier(uint32_t, const TypeMotifRetard&) override {}
   void ModifierSocleEntPartenaire(uint32_t, const TypeSocleEntPartenaire&) override {}
   void Creer(const UString&, uint32_t, bool, const TypeOrigineCreationRecre&,
              uint32_t& ANumeroCree) override {
@@ -101,6 +103,7 @@ class TServicesFuzz : public TObjetInterfacable,
   void Creer(const UString&, std::span<const uint8_t>, uint32_t& ANumeroCree) override {
     ANumeroCree = 0;
   }
+  void ModifierLogo(uint32_t, std::span<const uint8_t>) override {}
   uint32_t MotifAbsenceParDefaut() override { return 1; }
   uint32_t MotifRetardParDefaut() override { return 1; }
   bool RetardExiste(uint32_t, int32_t) override { return false; }

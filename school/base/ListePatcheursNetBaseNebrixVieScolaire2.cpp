@@ -21,20 +21,20 @@
 #include "school/base/FormesScoMotifsPersonnels.h"
 #include "school/base/ListePatcheursNetBaseNebrix.h"
 #include "school/base/ServiceSco_AbsenceEleve.h"
-#include "school/base/ServiceSco_AbsenceRepasSuppression.h"
+#include "school/base/ServiceSco_AbsenceRepas.h"
 #include "school/base/ServiceSco_CahierDeTexte.h"
-#include "school/base/ServiceSco_LettreTypeFichier.h"
-#include "school/base/ServiceSco_MotifAbsenceEleveForcage.h"
-#include "school/base/ServiceSco_MotifRetardForcage.h"
-#include "school/base/ServiceSco_NaturePunitionSuppression.h"
+#include "school/base/ServiceSco_LettreType.h"
+#include "school/base/ServiceSco_MotifAbsenceEleve.h"
+#include "school/base/ServiceSco_MotifRetard.h"
+#include "school/base/ServiceSco_NaturePunition.h"
 #include "school/base/ServiceSco_ProgrammationPunition.h"
-#include "school/base/ServiceSco_PunitionCorrection.h"
+#include "school/base/ServiceSco_Punition.h"
 #include "school/base/ServiceSco_RelationEtablissementLV1.h"
 #include "school/base/ServiceSco_RelationMatiereEleve.h"
 #include "school/base/ServiceSco_RelationOrientationEtablissement.h"
 #include "school/base/ServiceSco_RelationSpecialiteOption.h"
 #include "school/base/ServiceSco_RelationStagePeriodeNotation.h"
-#include "school/base/ServiceSco_SignatureLogo.h"
+#include "school/base/ServiceSco_Signature.h"
 #include "school/base/ServiceSco_SuiviAbsenceRetard.h"
 #include "school/queries/RequetesPlaces.h"
 #include "service/ResultatOperationTableau.h"
@@ -172,7 +172,7 @@ constexpr TypeCadrePhoto KCadreLogoSignature{800, 400, 40960};
 
 void TCustomListePatcheursNetBaseNebrix::ReduireLogosSignatures() {
   TXiSignature* LXi = BaseSco()->XiSignature();
-  TServiceDiffereVieScolaire2<IServiceSignatureLogo> LService(BaseSco());
+  TServiceDiffereVieScolaire2<IServiceSignature> LService(BaseSco());
   for (uint32_t n : NumerosVieScolaire2(LXi)) {
     // A logo that does not decode (or is beyond the photo caps) is left.
     AppelSilencieuxVieScolaire2([&] {
@@ -286,8 +286,8 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerAbsencesRepasHorsJoursTravaill
       });
   if (LListe.empty()) return;
   AppelSilencieuxVieScolaire2([&] {
-    ServiceVieScolaire2<IServiceAbsenceRepasSuppression>(BaseSco())->SupprimerTableau(
-        LListe, OOT_ContinuerSiErreur);
+    ServiceVieScolaire2<IServiceAbsenceRepas>(BaseSco())->SupprimerTableau(LListe,
+                                                                           OOT_ContinuerSiErreur);
   });
 }
 
@@ -321,7 +321,7 @@ void TCustomListePatcheursNetBaseNebrix::ReinitialiserMotifsNonEncoreConnus() {
         r.HorsEtablissement != LAvant.HorsEtablissement || r.Dispense != LAvant.Dispense ||
         r.ADispositionParents != LAvant.ADispositionParents) {
       AppelSilencieuxVieScolaire2([&] {
-        ServiceVieScolaire2<IServiceMotifAbsenceEleveForcage>(BaseSco())->ForcerModifier(n, r);
+        ServiceVieScolaire2<IServiceMotifAbsenceEleve>(BaseSco())->ForcerModifier(n, r);
         ++NbCorriges;
         LTexte = Charger(RS_PatchMotifNonEncoreConnu) + u"TMotifAbsenceEleve";
       });
@@ -339,7 +339,7 @@ void TCustomListePatcheursNetBaseNebrix::ReinitialiserMotifsNonEncoreConnus() {
     r.ADispositionParents = LRetard.ADispositionParents;
     if (r.Dispense != LAvant.Dispense || r.ADispositionParents != LAvant.ADispositionParents) {
       AppelSilencieuxVieScolaire2([&] {
-        ServiceVieScolaire2<IServiceMotifRetardForcage>(BaseSco())->ForcerModifier(n, r);
+        ServiceVieScolaire2<IServiceMotifRetard>(BaseSco())->ForcerModifier(n, r);
         ++NbCorriges;
         LTexte = LTexte.empty() ? Charger(RS_PatchMotifNonEncoreConnu) + u"TMotifRetard"
                                 : LTexte + u" + TMotifRetard";
@@ -380,7 +380,7 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerRetenuesMultiples() {
   const std::vector<std::vector<uint32_t>> LProgrammations =
       ProgrammationsParPunitionVieScolaire2(BaseSco());
   TServiceDiffereVieScolaire2<IServiceProgrammationPunition> LService(BaseSco());
-  TServiceDiffereVieScolaire2<IServicePunitionCorrection> LPunition(BaseSco());
+  TServiceDiffereVieScolaire2<IServicePunition> LPunition(BaseSco());
   for (uint32_t p : NumerosVieScolaire2(LPunitions)) {
     const TypePunition& r = LPunitions->Article(p);
     const std::vector<uint32_t>& LListe = LProgrammations[p];
@@ -412,7 +412,7 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerPunitionsDeGenreExclusion() {
   };
 
   std::set<uint32_t> LASupprimer;
-  TServiceDiffereVieScolaire2<IServicePunitionCorrection> LService(BaseSco());
+  TServiceDiffereVieScolaire2<IServicePunition> LService(BaseSco());
   for (uint32_t p : NumerosVieScolaire2(LPunitions)) {
     const TypePunition r = LPunitions->Article(p);
     if (!EstIncoherente(r.NumeroNaturePunition) || (r.PlaceDemandee == 0 && r.NumeroMatiere == 0))
@@ -434,7 +434,7 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerPunitionsDeGenreExclusion() {
   if (!LASupprimer.empty()) {
     const std::vector<uint32_t> LListe(LASupprimer.begin(), LASupprimer.end());
     AppelSilencieuxVieScolaire2([&] {
-      ServiceVieScolaire2<IServiceNaturePunitionSuppression>(BaseSco())->SupprimerTableau(
+      ServiceVieScolaire2<IServiceNaturePunition>(BaseSco())->SupprimerTableau(
           LListe, OOT_ContinuerSiErreur);
     });
     NbCorriges += static_cast<uint32_t>(LListe.size());
@@ -489,7 +489,7 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerPeriodesStagesHistoriques() {
 void TCustomListePatcheursNetBaseNebrix::MarquerFichiersLettresTypesPresents() {
   const std::vector<uint32_t> LListe = FiltrerVieScolaire2(
       BaseSco()->XiLettreType(), [](const TypeLettreType& r) { return !r.FichierPresent; });
-  TServiceDiffereVieScolaire2<IServiceLettreTypeFichier> LService(BaseSco());
+  TServiceDiffereVieScolaire2<IServiceLettreType> LService(BaseSco());
   for (uint32_t n : LListe)
     AppelSilencieuxVieScolaire2([&] { LService->ModifierFichierPresent(n, true); });
 }

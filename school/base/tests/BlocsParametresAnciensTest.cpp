@@ -535,6 +535,7 @@ class TServiceSignatureEssai : public TObjetInterfacable, public virtual IServic
     Logos.emplace_back(ALogo.begin(), ALogo.end());
     ANumeroCree = static_cast<uint32_t>(Libelles.size());
   }
+  void ModifierLogo(uint32_t, std::span<const uint8_t>) override {}
   std::vector<UString> Libelles;
   std::vector<Octets> Logos;
 };

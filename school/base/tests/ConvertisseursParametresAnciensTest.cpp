@@ -89,6 +89,12 @@ class TServicesScoEssai : public TObjetInterfacable,
   void ModifierSMSType(uint32_t AMotif, uint32_t ASMS) override {
     J->Appels.push_back("SMS " + std::to_string(AMotif) + " " + std::to_string(ASMS));
   }
+  void ForcerModifier(uint32_t AMotif, const TypeMotifAbsenceEleve&) override {
+    J->Appels.push_back("Forcer absence " + std::to_string(AMotif));
+  }
+  void ForcerModifier(uint32_t AMotif, const TypeMotifRetard&) override {
+    J->Appels.push_back("Forcer retard " + std::to_string(AMotif));
+  }
   void ModifierSocleEntPartenaire(uint32_t AEtablissement,
                                   const TypeSocleEntPartenaire& APartenaire) override {
     if (AEtablissement == EtablissementRefuse) throw Exception(u"établissement verrouillé");

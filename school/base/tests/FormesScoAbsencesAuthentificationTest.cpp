@@ -72,6 +72,11 @@ class TServicesFormesAbsEssai : public TObjetInterfacable,
     a.NumeroMotif = AMotif;
     B->XiAbsenceRepas()->Modifier(n, a);
   }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
+                                   const TypeOptionOperationTableau&) override {
+    J->Appels.push_back("SupprimerTableau " + std::to_string(l.size()));
+    return nullptr;
+  }
   void CalculerSurGrille(uint32_t n, int32_t& ADJ, TypeModeCalculDJBulletin& AMode) override {
     ADJ = J->Grille[n].first;
     AMode = J->Grille[n].second;

@@ -116,6 +116,9 @@ class TServicesEssai : public TObjetInterfacable,
     r.NumeroFichierExterne = AjouterFichier(ANomFichier, Contenu(AFlux));
     n = B->XiLettreType()->CreerArticle(r);
   }
+  void ModifierFichierPresent(uint32_t n, bool v) override {
+    Appels.push_back("FichierPresent " + std::to_string(n) + " " + std::to_string(v));
+  }
   IPtr<IResultat> ModifierOrigineCreation(uint32_t n,
                                           const TypeOrigineCreationLettreType& o) override {
     Appels.push_back("Origine " + std::to_string(o));

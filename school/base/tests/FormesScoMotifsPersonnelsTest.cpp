@@ -51,6 +51,11 @@ class TServicesEssai : public TObjetInterfacable,
     r.GenrePunition = g;
     n = B->XiNaturePunition()->CreerArticle(r);
   }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
+                                   const TypeOptionOperationTableau&) override {
+    Appels.push_back("SupprimerTableau " + std::to_string(l.size()));
+    return nullptr;
+  }
   void Creer(const UString& l, const TypeGenreSanction& g, uint32_t& n) override {
     Appels.push_back("Sanction " + VersUtf8(l));
     TypeNatureSanction r;

@@ -70,6 +70,12 @@ class TServicesEssai : public TObjetInterfacable,
     TypePunition c = r;
     B->XiPunition()->Modifier(n, c);
   }
+  void ModifierNature(uint32_t n, uint32_t v) override {
+    Appels.push_back("Nature " + std::to_string(n) + " " + std::to_string(v));
+  }
+  void ModifierRetenueMultiple(uint32_t n, bool v) override {
+    Appels.push_back("RetenueMultiple " + std::to_string(n) + " " + std::to_string(v));
+  }
   TBaseXiSco* B;
   std::vector<std::string> Appels;
   std::function<bool(const UString&)> Echec;

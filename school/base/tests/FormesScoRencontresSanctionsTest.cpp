@@ -42,6 +42,9 @@ class TServicesEssai : public TObjetInterfacable,
     r.Libelle = l;
     n = B->XiSignature()->CreerArticle(r);
   }
+  void ModifierLogo(uint32_t n, std::span<const uint8_t>) override {
+    Appels.push_back("Logo " + std::to_string(n));
+  }
   IPtr<IResultat> Creer(const TypeOrigineCreationSMSType& o, const TypeGenreIndividu& g,
                         const TypeCategorieMessage& c, const UString& l, const UString& t,
                         const TypeProduitsMessage& p, const TypeOptionsVisibiliteMessage&,

@@ -183,6 +183,7 @@ class TServicesFichierEssai : public TObjetInterfacable,
     TypeSignature s;
     ANumeroCree = B->XiSignature()->CreerArticle(s);
   }
+  void ModifierLogo(uint32_t, std::span<const uint8_t>) override {}
 
  private:
   TBaseXiSco* B;

@@ -16,20 +16,20 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/ListePatcheursNetBaseNebrix.h"
 #include "school/base/ServiceSco_AbsenceEleve.h"
-#include "school/base/ServiceSco_AbsenceRepasSuppression.h"
+#include "school/base/ServiceSco_AbsenceRepas.h"
 #include "school/base/ServiceSco_CahierDeTexte.h"
-#include "school/base/ServiceSco_LettreTypeFichier.h"
-#include "school/base/ServiceSco_MotifAbsenceEleveForcage.h"
-#include "school/base/ServiceSco_MotifRetardForcage.h"
-#include "school/base/ServiceSco_NaturePunitionSuppression.h"
+#include "school/base/ServiceSco_LettreType.h"
+#include "school/base/ServiceSco_MotifAbsenceEleve.h"
+#include "school/base/ServiceSco_MotifRetard.h"
+#include "school/base/ServiceSco_NaturePunition.h"
 #include "school/base/ServiceSco_ProgrammationPunition.h"
-#include "school/base/ServiceSco_PunitionCorrection.h"
+#include "school/base/ServiceSco_Punition.h"
 #include "school/base/ServiceSco_RelationEtablissementLV1.h"
 #include "school/base/ServiceSco_RelationMatiereEleve.h"
 #include "school/base/ServiceSco_RelationOrientationEtablissement.h"
 #include "school/base/ServiceSco_RelationSpecialiteOption.h"
 #include "school/base/ServiceSco_RelationStagePeriodeNotation.h"
-#include "school/base/ServiceSco_SignatureLogo.h"
+#include "school/base/ServiceSco_Signature.h"
 #include "school/base/ServiceSco_SuiviAbsenceRetard.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/queries/RequetesPlaces.h"
@@ -98,9 +98,36 @@ TS_SERVICE_TABLEAU_ESSAI(RelationOrientationEtablissement, RelationOrientationEt
 TS_SERVICE_TABLEAU_ESSAI(RelationMatiereEleve, RelationMatiereEleve)
 TS_SERVICE_TABLEAU_ESSAI(RelationEtablissementLV1, RelationEtablissementLV1)
 TS_SERVICE_TABLEAU_ESSAI(RelationStagePeriodeNotation, RelationStagePeriodeNotation)
-TS_SERVICE_TABLEAU_ESSAI(AbsenceRepasSuppression, AbsenceRepas)
-TS_SERVICE_TABLEAU_ESSAI(NaturePunitionSuppression, NaturePunition)
 #undef TS_SERVICE_TABLEAU_ESSAI
+
+class TServiceAbsenceRepasEssai : public TServiceEssaiVS2, public virtual IServiceAbsenceRepas {
+ public:
+  TS_CLASSE(TServiceAbsenceRepasEssai, TServiceEssaiVS2)
+  TS_INTERFACES(IServiceAbsenceRepas)
+  using TServiceEssaiVS2::TServiceEssaiVS2;
+  void ModifierMotif(uint32_t n, uint32_t m) override {
+    Noter("AbsenceRepas.ModifierMotif " + T(n) + " " + T(m));
+  }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
+                                   const TypeOptionOperationTableau&) override {
+    return Tableau("AbsenceRepas", B->XiAbsenceRepas(), l);
+  }
+};
+
+class TServiceNaturePunitionEssai : public TServiceEssaiVS2, public virtual IServiceNaturePunition {
+ public:
+  TS_CLASSE(TServiceNaturePunitionEssai, TServiceEssaiVS2)
+  TS_INTERFACES(IServiceNaturePunition)
+  using TServiceEssaiVS2::TServiceEssaiVS2;
+  void Creer(const UString&, const TypeGenrePunition&, uint32_t& c) override {
+    Noter("NaturePunition.Creer");
+    c = 0;
+  }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
+                                   const TypeOptionOperationTableau&) override {
+    return Tableau("NaturePunition", B->XiNaturePunition(), l);
+  }
+};
 
 class TServiceCahierDeTexteEssai : public TServiceEssaiVS2, public virtual IServiceCahierDeTexte {
  public:
@@ -174,12 +201,12 @@ class TServiceProgrammationPunitionEssai : public TServiceEssaiVS2,
   }
 };
 
-class TServicePunitionCorrectionEssai : public TServiceEssaiVS2,
-                                        public virtual IServicePunitionCorrection {
+class TServicePunitionEssai : public TServiceEssaiVS2, public virtual IServicePunition {
  public:
-  TS_CLASSE(TServicePunitionCorrectionEssai, TServiceEssaiVS2)
-  TS_INTERFACES(IServicePunitionCorrection)
+  TS_CLASSE(TServicePunitionEssai, TServiceEssaiVS2)
+  TS_INTERFACES(IServicePunition)
   using TServiceEssaiVS2::TServiceEssaiVS2;
+  void Modifier(uint32_t p, const TypePunition&) override { Noter("Punition.Modifier " + T(p)); }
   void ModifierNature(uint32_t p, uint32_t n) override {
     Noter("Punition.ModifierNature " + T(p) + " " + T(n));
     TypePunition r = B->XiPunition()->Article(p);
@@ -192,15 +219,33 @@ class TServicePunitionCorrectionEssai : public TServiceEssaiVS2,
 };
 
 class TServicesDiversEssai : public TServiceEssaiVS2,
-                             public virtual IServiceLettreTypeFichier,
-                             public virtual IServiceMotifAbsenceEleveForcage,
-                             public virtual IServiceMotifRetardForcage,
-                             public virtual IServiceSignatureLogo {
+                             public virtual IServiceLettreType,
+                             public virtual IServiceMotifAbsenceEleve,
+                             public virtual IServiceMotifRetard,
+                             public virtual IServiceSignature {
  public:
   TS_CLASSE(TServicesDiversEssai, TServiceEssaiVS2)
-  TS_INTERFACES(IServiceLettreTypeFichier, IServiceMotifAbsenceEleveForcage,
-                IServiceMotifRetardForcage, IServiceSignatureLogo)
+  TS_INTERFACES(IServiceLettreType, IServiceMotifAbsenceEleve, IServiceMotifRetard,
+                IServiceSignature)
   using TServiceEssaiVS2::TServiceEssaiVS2;
+  void Creer(const UString&, const TFluxSerialisable*&, const TypeOrigineCreationLettreType&,
+             const UString&, const TypeCategorieMessage&, uint32_t, uint32_t, TDateTime,
+             const TypeGenreIndividu&, const TypeGenreIndividu&, bool, const TypeProduitsMessage&,
+             const TypeOptionsVisibiliteMessage&, uint32_t& c) override {
+    Noter("LettreType.Creer");
+    c = 0;
+  }
+  // The motives' services share these two.
+  void ModifierLettreType(uint32_t n, uint32_t l) override {
+    Noter("Motif.ModifierLettreType " + T(n) + " " + T(l));
+  }
+  void ModifierSMSType(uint32_t n, uint32_t s) override {
+    Noter("Motif.ModifierSMSType " + T(n) + " " + T(s));
+  }
+  void Creer(const UString&, std::span<const uint8_t>, uint32_t& c) override {
+    Noter("Signature.Creer");
+    c = 0;
+  }
   void ModifierFichierPresent(uint32_t n, bool v) override {
     Noter("LettreType.ModifierFichierPresent " + T(n) + " " + T(v));
   }
@@ -265,13 +310,13 @@ class PatcheursVieScolaire2 : public ::testing::Test {
     TS_AJOUTER(TServiceRelationMatiereEleveEssai, IServiceRelationMatiereEleve);
     TS_AJOUTER(TServiceRelationEtablissementLV1Essai, IServiceRelationEtablissementLV1);
     TS_AJOUTER(TServiceRelationStagePeriodeNotationEssai, IServiceRelationStagePeriodeNotation);
-    TS_AJOUTER(TServiceAbsenceRepasSuppressionEssai, IServiceAbsenceRepasSuppression);
-    TS_AJOUTER(TServiceNaturePunitionSuppressionEssai, IServiceNaturePunitionSuppression);
+    TS_AJOUTER(TServiceAbsenceRepasEssai, IServiceAbsenceRepas);
+    TS_AJOUTER(TServiceNaturePunitionEssai, IServiceNaturePunition);
     TS_AJOUTER(TServiceCahierDeTexteEssai, IServiceCahierDeTexte);
     TS_AJOUTER(TServiceRelationSpecialiteOptionEssai, IServiceRelationSpecialiteOption);
     TS_AJOUTER(TServiceSuiviAbsenceRetardEssai, IServiceSuiviAbsenceRetard);
     TS_AJOUTER(TServiceProgrammationPunitionEssai, IServiceProgrammationPunition);
-    TS_AJOUTER(TServicePunitionCorrectionEssai, IServicePunitionCorrection);
+    TS_AJOUTER(TServicePunitionEssai, IServicePunition);
 #undef TS_AJOUTER
     auto a = Nouveau<TServiceAbsenceEleveEssai>(&*Base, &Journal);
     Ajouter(IServiceAbsenceEleve::IID,
@@ -279,9 +324,9 @@ class PatcheursVieScolaire2 : public ::testing::Test {
     Ajouter(ICalculDJBulletinAbsenceEleve::IID,
             IPtr<IInterface>(static_cast<IServiceAbsenceEleve*>(a.get())));
     auto d = Nouveau<TServicesDiversEssai>(&*Base, &Journal);
-    for (const TGUID& g : {IServiceLettreTypeFichier::IID, IServiceMotifAbsenceEleveForcage::IID,
-                           IServiceMotifRetardForcage::IID, IServiceSignatureLogo::IID})
-      Ajouter(g, IPtr<IInterface>(static_cast<IServiceSignatureLogo*>(d.get())));
+    for (const TGUID& g : {IServiceLettreType::IID, IServiceMotifAbsenceEleve::IID,
+                           IServiceMotifRetard::IID, IServiceSignature::IID})
+      Ajouter(g, IPtr<IInterface>(static_cast<IServiceSignature*>(d.get())));
     TSetupBaseXi::SetListeProxies(&*Base, &Proxies);
     Patcheurs =
         Nouveau<TListePatcheursNetBaseNebrix>(&*Base, PCV_MALVERO, TypeVersion{24, 0, 5, 20});
@@ -548,8 +593,8 @@ TEST_F(PatcheursVieScolaire2, AbsencesRepasHorsJoursTravailles) {
   const uint32_t LDimanche = Repas(LChome);
   // Dates a file may hold, that no day computation takes.
   const uint32_t LPasUnNombre = Repas(std::nan("")), LLointaine = Repas(1e300);
-  const std::string LAppel = "AbsenceRepasSuppression.SupprimerTableau " + T(LAvant) + "," +
-                             T(LDimanche) + "," + T(LPasUnNombre) + "," + T(LLointaine);
+  const std::string LAppel = "AbsenceRepas.SupprimerTableau " + T(LAvant) + "," + T(LDimanche) +
+                             "," + T(LPasUnNombre) + "," + T(LLointaine);
   Journal.Echecs.insert(LAppel);
   Lancer(&L::SupprimerAbsencesRepasHorsJoursTravailles);  // silent, even refused
   EXPECT_EQ(Journal.Appels, std::vector<std::string>{LAppel});
@@ -651,12 +696,11 @@ TEST_F(PatcheursVieScolaire2, PunitionsDeGenreExclusion) {
   Programmation(p5);
   Journal.Echecs.insert("Punition.ModifierNature " + T(p2) + " " + T(LPredefinie));
   Lancer(&L::CorrigerPunitionsDeGenreExclusion);
-  EXPECT_EQ(Journal.Appels,
-            (std::vector<std::string>{
-                "Punition.ModifierNature " + T(p1) + " " + T(LPredefinie),
-                "Punition.ModifierNature " + T(p2) + " " + T(LPredefinie),
-                "NaturePunitionSuppression.SupprimerTableau " + T(LExclu) + "," + T(LExclu2),
-                "ProgrammationPunition.SupprimerTableau " + T(g1) + "," + T(g4)}));
+  EXPECT_EQ(Journal.Appels, (std::vector<std::string>{
+                                "Punition.ModifierNature " + T(p1) + " " + T(LPredefinie),
+                                "Punition.ModifierNature " + T(p2) + " " + T(LPredefinie),
+                                "NaturePunition.SupprimerTableau " + T(LExclu) + "," + T(LExclu2),
+                                "ProgrammationPunition.SupprimerTableau " + T(g1) + "," + T(g4)}));
   // The second summary goes on from the first's counts.
   EXPECT_EQ(Lignes(), (std::vector<std::string>{
                           Bilan("PunitionsDeGenreExclusion incohérentes", 2, 1),
