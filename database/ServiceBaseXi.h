@@ -6,7 +6,9 @@
 #pragma once
 
 #include "database/BaseXi.h"
+#include "foundation/noyau/Format.h"
 #include "invocation/ProxyServiceInvocable.h"
+#include "invocation/Ressources.h"
 
 namespace tessaron {
 
@@ -19,6 +21,15 @@ IPtr<I> Service(const TBaseXi* ABase) {
   TListeProxiesServicesInvocables* LListe = ABase ? ABase->ListeProxies() : nullptr;
   if (!LListe) return nullptr;
   return LListe->GetService<I>();
+}
+
+// The base's service of interface I; raises "Service non recensé %s" (with
+// the interface's GUID) when there is none.
+template <class I>
+IPtr<I> ServiceRequis(const TBaseXi* ABase) {
+  IPtr<I> s = Service<I>(ABase);
+  if (!s) throw Exception(Format(RS_ServiceNonRecense, {I::IID.VersTexte()}));
+  return s;
 }
 
 // The service I when the list declares it; none otherwise (no raise).

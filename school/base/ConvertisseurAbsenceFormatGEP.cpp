@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "database/ParametresBase.h"
+#include "database/ServiceBaseXi.h"
 #include "database/TransactionBaseXi.h"
 #include "foundation/noyau/Format.h"
 #include "invocation/Ressources.h"
@@ -22,14 +23,6 @@
 namespace tessaron {
 
 namespace {
-
-// The base's service of interface I; "Service non recensé %s" when absent.
-template <class I>
-IPtr<I> ServiceAbsencesGEP(const TBaseXiSco* ABase) {
-  IPtr<I> s = Service<I>(ABase);
-  if (!s) throw Exception(Format(RS_ServiceNonRecense, {I::IID.VersTexte()}));
-  return s;
-}
 
 // Runs AAppel, ignoring its failure.
 template <class F>
@@ -65,11 +58,11 @@ void TConvertisseurAbsenceFormatGEPAvant24::Executer() {
       for (const TypeAbsenceFormatGEPAvant24& a : FAbsences)
         Proteger(Format(u"Absence %d", {a.Ident}), [&] { ConvertirAbsence(a, LBornes); });
       IgnorerEchecAbsencesGEP([&] {
-        ServiceAbsencesGEP<IServiceCreationAbsenceEleve>(FBaseXiSco)
+        ServiceRequis<IServiceCreationAbsenceEleve>(FBaseXiSco)
             ->ConvertirSuivantJoursOuvresEtFeries(true);
       });
       IgnorerEchecAbsencesGEP([&] {
-        ServiceAbsencesGEP<IServiceRetard>(FBaseXiSco)->ConvertirSuivantJoursOuvresEtFeries();
+        ServiceRequis<IServiceRetard>(FBaseXiSco)->ConvertirSuivantJoursOuvresEtFeries();
       });
     }
     LTransaction.Commit();
@@ -104,7 +97,7 @@ TConvertisseurAbsenceFormatGEPAvant24::AdapterGrille() {
 
   IPtr<IServiceParametresGrille> LService;
   IgnorerEchecAbsencesGEP(
-      [&] { LService = ServiceAbsencesGEP<IServiceParametresGrille>(FBaseXiSco); });
+      [&] { LService = ServiceRequis<IServiceParametresGrille>(FBaseXiSco); });
   if (LService) {
     for (const TypeAbsenceFormatGEPAvant24& a : FAbsences) {
       if (LGrille->GetPlacesParSequence() > 5) break;
@@ -133,7 +126,7 @@ TConvertisseurAbsenceFormatGEPAvant24::AdapterGrille() {
         std::vector<uint32_t> LNumeros;
         for (int32_t i = 1; i <= LCours->NbArticles(); ++i)
           LNumeros.push_back(LCours->NumeroDeRang(i));
-        ServiceAbsencesGEP<IServiceCours>(FBaseXiSco)
+        ServiceRequis<IServiceCours>(FBaseXiSco)
             ->ReplacerSurGrilleTableau(TDateTime(), LNumeros, 3);
       });
       IgnorerEchecAbsencesGEP([&] { LService->ModifierGrilleImposeeparKIV(false); });
@@ -149,11 +142,11 @@ TConvertisseurAbsenceFormatGEPAvant24::AdapterGrille() {
                 [](const TypeSequenceHoraire& x, const TypeSequenceHoraire& y) {
                   return x.Sequence < y.Sequence;
                 });
-      ServiceAbsencesGEP<IServiceSequenceHoraire>(FBaseXiSco)
+      ServiceRequis<IServiceSequenceHoraire>(FBaseXiSco)
           ->InitialiserSequencesDepuis(LSequences);
     });
     IgnorerEchecAbsencesGEP([&] {
-      ServiceAbsencesGEP<IServiceLibelleHoraire>(FBaseXiSco)
+      ServiceRequis<IServiceLibelleHoraire>(FBaseXiSco)
           ->InitialiserParDefaut(TDateTime(b.PremiereHeure / 24.0));
     });
   }
@@ -181,7 +174,7 @@ void TConvertisseurAbsenceFormatGEPAvant24::ConvertirAbsence(
       AAbsence.DateHeureFin.Valeur >= LPremiereDate + 365)
     return;
   const TRequetesPlaces* LPlaces = FBaseXiSco->RequetesPlaces();
-  IPtr<IDonneesAbsencesAvant24> LDonnees = ServiceAbsencesGEP<IDonneesAbsencesAvant24>(FBaseXiSco);
+  IPtr<IDonneesAbsencesAvant24> LDonnees = ServiceRequis<IDonneesAbsencesAvant24>(FBaseXiSco);
   const int32_t LPlaceDebut = LPlaces->PremierePlaceAbsolueDeDate(AAbsence.DateHeureDebut) +
                               PlaceDansJour(AAbsence.DateHeureDebut, ABornes);
   if (AAbsence.Genre != GAG_Absence) {
@@ -191,7 +184,7 @@ void TConvertisseurAbsenceFormatGEPAvant24::ConvertirAbsence(
         AAbsence.NumeroMotif ? AAbsence.NumeroMotif : LDonnees->MotifRetardParDefaut();
     if (LDonnees->RetardExiste(AAbsence.NumeroEleve, LPlaceDebut)) return;
     uint32_t LCree = 0;
-    ServiceAbsencesGEP<IServiceRetard>(FBaseXiSco)
+    ServiceRequis<IServiceRetard>(FBaseXiSco)
         ->Creer(AAbsence.NumeroEleve, static_cast<uint32_t>(LPlaceDebut), LMotif,
                 static_cast<uint32_t>(LDuree), 0, LCree);
     return;
@@ -201,19 +194,19 @@ void TConvertisseurAbsenceFormatGEPAvant24::ConvertirAbsence(
   const uint32_t LMotif =
       AAbsence.NumeroMotif ? AAbsence.NumeroMotif : LDonnees->MotifAbsenceParDefaut();
   uint32_t LCree = 0;
-  ServiceAbsencesGEP<IServiceCreationAbsenceEleve>(FBaseXiSco)
+  ServiceRequis<IServiceCreationAbsenceEleve>(FBaseXiSco)
       ->Creer(AAbsence.NumeroEleve, static_cast<uint32_t>(LPlaceDebut),
               static_cast<uint32_t>(LPlaceFin), LMotif, true, LCree);
   if (!LCree || !FBaseXiSco->XiAbsenceEleve()->ArticleExiste(LCree)) return;
   const auto t = static_cast<int32_t>(std::nearbyint(AAbsence.DjAjustees * 100.0f));
   int32_t LCalculees = 0;
   TypeModeCalculDJBulletin LMode = DJBrute;
-  ServiceAbsencesGEP<ICalculDJBulletinAbsenceEleve>(FBaseXiSco)
+  ServiceRequis<ICalculDJBulletinAbsenceEleve>(FBaseXiSco)
       ->CalculerSurGrille(LCree, LCalculees, LMode);
   // Whole half-days are counted in units, the others in hundredths.
   if (LMode == DJBrute) LCalculees *= 100;
   if (t != LDonnees->DJBulletinStocke(LCree) && t != LCalculees)
-    ServiceAbsencesGEP<IServiceAbsenceEleve>(FBaseXiSco)
+    ServiceRequis<IServiceAbsenceEleve>(FBaseXiSco)
         ->ModifierDJBulletin(LCree, t, Personnalise);
 }
 

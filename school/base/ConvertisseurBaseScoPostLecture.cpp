@@ -28,15 +28,6 @@ TS_RESOURCESTRING(RS_EchecConvertisseurSco, u"%s : %s");
 
 namespace {
 
-// The base's service of interface I; "Service non recensé %s" when the base
-// holds no list of proxies or the list no service of I.
-template <class I>
-IPtr<I> ServiceConvertisseur(const TBaseXiSco* ABase) {
-  IPtr<I> s = Service<I>(ABase);
-  if (!s) throw Exception(Format(RS_ServiceNonRecense, {I::IID.VersTexte()}));
-  return s;
-}
-
 // The numbers of a table's articles, in creation order: the walks delete
 // and change articles as they go.
 std::vector<uint32_t> NumerosConvertisseur(const TXiClientServeur_* AXi) {
@@ -139,11 +130,11 @@ void TConvertisseurSuppressionArticlesVidesObsoletes::Executer() {
   TXiCivilite* LCivilites = FBaseXiSco->XiCivilite();
   if (uint32_t n = PremierArticleConvertisseur(LCivilites, [](const TypeCivilite& c) { return c.Nom.empty(); }))
     Proteger(ArticleConvertisseur(LCivilites, n),
-             [&] { ServiceConvertisseur<IServiceCivilite>(FBaseXiSco)->Supprimer(n); });
+             [&] { ServiceRequis<IServiceCivilite>(FBaseXiSco)->Supprimer(n); });
   TXiNiveau* LNiveaux = FBaseXiSco->XiNiveau();
   if (uint32_t n = PremierArticleConvertisseur(LNiveaux, [](const TypeNiveau& v) { return v.Libelle.empty(); }))
     Proteger(ArticleConvertisseur(LNiveaux, n),
-             [&] { ServiceConvertisseur<IServiceNiveau>(FBaseXiSco)->Supprimer(n); });
+             [&] { ServiceRequis<IServiceNiveau>(FBaseXiSco)->Supprimer(n); });
 }
 
 TConvertisseurGestionAbsenceEleveOuverte::TConvertisseurGestionAbsenceEleveOuverte(TBaseXiSco* ABase,
@@ -170,13 +161,13 @@ void TConvertisseurGestionAbsenceEleveOuverte::Executer() {
   for (uint32_t n : LOuvertes) {
     Proteger(ArticleConvertisseur(LAbsences, n), [&] {
       if (LAnneeFinie) {
-        ServiceConvertisseur<IServiceAbsenceEleve>(FBaseXiSco)->ModifierPlaceFin(n, LPlaceFin);
+        ServiceRequis<IServiceAbsenceEleve>(FBaseXiSco)->ModifierPlaceFin(n, LPlaceFin);
         return;
       }
       int32_t LDemiJournees = 0;
       TypeModeCalculDJBulletin LMode = DJBrute;
-      ServiceConvertisseur<ICalculDJBulletinAbsenceEleve>(FBaseXiSco)->CalculerSurGrille(n, LDemiJournees, LMode);
-      ServiceConvertisseur<IServiceAbsenceEleve>(FBaseXiSco)->ModifierDJBulletin(n, LDemiJournees, LMode);
+      ServiceRequis<ICalculDJBulletinAbsenceEleve>(FBaseXiSco)->CalculerSurGrille(n, LDemiJournees, LMode);
+      ServiceRequis<IServiceAbsenceEleve>(FBaseXiSco)->ModifierDJBulletin(n, LDemiJournees, LMode);
     });
   }
 }
@@ -196,7 +187,7 @@ void TConvertisseurSousItemB2ISelonConsignesNov2010::Executer() {
     if (!LSousItem || !LCompetence || !LSousItems->Lire(LSousItem, LEnregistrement)) continue;
     LEnregistrement.NumeroCompetence = LCompetence;
     Proteger(ArticleConvertisseur(LSousItems, LSousItem),
-             [&] { ServiceConvertisseur<IServiceSousItem>(FBaseXiSco)->Modifier(LSousItem, LEnregistrement); });
+             [&] { ServiceRequis<IServiceSousItem>(FBaseXiSco)->Modifier(LSousItem, LEnregistrement); });
   }
 }
 
@@ -214,7 +205,7 @@ void TConvertisseurMiseAJourBrevet2013::Executer() {
     if (EstExamenUtilisateur(LClasses->Article(n).NumeroExamenScolaire)) LClassesExamen.push_back(n);
   if (!LClassesExamen.empty())
     Proteger(LClasses->ClassName(), [&] {
-      IPtr<IResultat> r = ServiceConvertisseur<IServiceClasse>(FBaseXiSco)
+      IPtr<IResultat> r = ServiceRequis<IServiceClasse>(FBaseXiSco)
                               ->ModifierExamenScolaireTableau(LClassesExamen, LExamenGeneral, OOT_ContinuerSiErreur);
       if (r && r->EstErreur()) Signaler(LClasses->ClassName(), r->GetMessage());
     });
@@ -222,11 +213,11 @@ void TConvertisseurMiseAJourBrevet2013::Executer() {
   TXiRelationExamenScolaireMetaMatiere* LRelations = FBaseXiSco->XiRelationExamenScolaireMetaMatiere();
   for (uint32_t n : NumerosConvertisseur(LRelations))
     Proteger(ArticleConvertisseur(LRelations, n),
-             [&] { ServiceConvertisseur<IServiceRelationExamenScolaireMetaMatiere>(FBaseXiSco)->Supprimer(n); });
+             [&] { ServiceRequis<IServiceRelationExamenScolaireMetaMatiere>(FBaseXiSco)->Supprimer(n); });
   for (uint32_t n : NumerosConvertisseur(LExamens))
     if (!EstExamenPredefini(LExamens->Article(n).OrigineCreation))
       Proteger(ArticleConvertisseur(LExamens, n),
-               [&] { ServiceConvertisseur<IServiceExamenScolaire>(FBaseXiSco)->Supprimer(n); });
+               [&] { ServiceRequis<IServiceExamenScolaire>(FBaseXiSco)->Supprimer(n); });
   Proteger(LRelations->ClassName(),
            [&] { FBaseXiSco->TraiterArticlesInitiaux(&TXiRelationExamenScolaireMetaMatiere::ClasseStatique(), true); });
   // The texts of the predefined exams.
@@ -239,7 +230,7 @@ void TConvertisseurMiseAJourBrevet2013::Executer() {
       e.LibelleLong = t.Libelle;
       e.LibelleOption = t.LibelleOption;
       Proteger(ArticleConvertisseur(LExamens, n),
-               [&] { ServiceConvertisseur<IServiceExamenScolaire>(FBaseXiSco)->Modifier(n, e); });
+               [&] { ServiceRequis<IServiceExamenScolaire>(FBaseXiSco)->Modifier(n, e); });
     }
   }
   // The labels of the predefined meta-subjects.
@@ -253,11 +244,11 @@ void TConvertisseurMiseAJourBrevet2013::Executer() {
           !PremierArticleConvertisseur(LMetas, [&](const TypeMetaMatiere& a) { return a.Libelle == t.Libelle; }))
         m.Libelle = t.Libelle;
       Proteger(ArticleConvertisseur(LMetas, n),
-               [&] { ServiceConvertisseur<IServiceMetaMatiere>(FBaseXiSco)->Modifier(n, m, true); });
+               [&] { ServiceRequis<IServiceMetaMatiere>(FBaseXiSco)->Modifier(n, m, true); });
     }
   }
   Proteger(u"TParametresConfiguration",
-           [&] { ServiceConvertisseur<IServiceParametresConfiguration>(FBaseXiSco)->ModifierMiseAJourBrevet(false); });
+           [&] { ServiceRequis<IServiceParametresConfiguration>(FBaseXiSco)->ModifierMiseAJourBrevet(false); });
 }
 
 void TConvertisseurMiseAJourBrevet2014::Executer() {
@@ -267,7 +258,7 @@ void TConvertisseurMiseAJourBrevet2014::Executer() {
   for (uint32_t n : NumerosConvertisseur(LRelations))
     if (LRelations->Article(n).NumeroMetaMatiere == LVieScolaire)
       Proteger(ArticleConvertisseur(LRelations, n),
-               [&] { ServiceConvertisseur<IServiceRelationExamenScolaireMetaMatiere>(FBaseXiSco)->Supprimer(n); });
+               [&] { ServiceRequis<IServiceRelationExamenScolaireMetaMatiere>(FBaseXiSco)->Supprimer(n); });
 }
 
 void InscrireConvertisseursPostLectureSco(TDictionnaireConvertisseurs& ADictionnaire, TBaseXiSco* ABase,

@@ -38,14 +38,6 @@ TS_RESOURCESTRING(RS_EtablissementNonModifie,
 
 namespace {
 
-// The base's service of interface I; "Service non recensé %s" when absent.
-template <class I>
-IPtr<I> ServiceParametresAnciens(const TBaseXi* ABase) {
-  IPtr<I> s = Service<I>(ABase);
-  if (!s) throw Exception(Format(RS_ServiceNonRecense, {I::IID.VersTexte()}));
-  return s;
-}
-
 // The numbers of a table's articles, in creation order.
 std::vector<uint32_t> NumerosParametresAnciens(const TXiClientServeur_* AXi) {
   std::vector<uint32_t> r;
@@ -74,7 +66,7 @@ void TConvertisseurParametresConfigurationAvant24::Convertir(IPtr<IErreur>& AErr
   const int32_t LAvant = FBaseXiSco->XiEleve()->NbArticles();
   if (LAvant == 0) return;
   IPtr<IResultat> r =
-      ServiceParametresAnciens<IServiceEleve>(FBaseXiSco)->SupprimerTous(true, true, OOT_AnnulerSiErreur);
+      ServiceRequis<IServiceEleve>(FBaseXiSco)->SupprimerTous(true, true, OOT_AnnulerSiErreur);
   if (IPtr<IErreur> e = Supports<IErreur>(r)) {
     AErreur = e;
     return;
@@ -91,14 +83,14 @@ void TConvertisseurParametresConfigurationAvant24_0_5::Convertir(IPtr<IErreur>& 
       NumerosParametresAnciens(FBaseXiSco->XiAutorisationProfesseur());
   if (!LProfesseurs.empty())
     CumulerResultatParametresAnciens(
-        LErreurs, ServiceParametresAnciens<IServiceAutorisationProfesseur>(FBaseXiSco)
+        LErreurs, ServiceRequis<IServiceAutorisationProfesseur>(FBaseXiSco)
                       ->ModifierOptionsDeconnexionAutomatiqueTableau(
                           LProfesseurs, FDeconnexion, FDelai, OOT_ContinuerSiErreur));
   const std::vector<uint32_t> LPersonnels =
       NumerosParametresAnciens(FBaseXiSco->XiAutorisationPersonnel());
   if (!LPersonnels.empty())
     CumulerResultatParametresAnciens(
-        LErreurs, ServiceParametresAnciens<IServiceAutorisationPersonnel>(FBaseXiSco)
+        LErreurs, ServiceRequis<IServiceAutorisationPersonnel>(FBaseXiSco)
                       ->ModifierOptionsDeconnexionAutomatiqueTableau(
                           LPersonnels, FDeconnexion, FDelai, OOT_ContinuerSiErreur));
   TBaseXi* LUtilisateurs = FBaseUtilisateurs ? FBaseUtilisateurs : GetBaseUtilisateurs();
@@ -108,7 +100,7 @@ void TConvertisseurParametresConfigurationAvant24_0_5::Convertir(IPtr<IErreur>& 
   const std::vector<uint32_t> LNumerosGroupes = NumerosParametresAnciens(LGroupes);
   if (LNumerosGroupes.empty()) return;
   const IPtr<IServiceGroupeUtilisateurs> LService =
-      ServiceParametresAnciens<IServiceGroupeUtilisateurs>(LUtilisateurs);
+      ServiceRequis<IServiceGroupeUtilisateurs>(LUtilisateurs);
   // The group's delay is signed: a stored delay beyond it is taken as its largest.
   const auto LDelai = static_cast<int32_t>(
       std::min<uint32_t>(FDelai, static_cast<uint32_t>(std::numeric_limits<int32_t>::max())));
@@ -130,7 +122,7 @@ void TConvertisseurParametresAbsenceEleveAvant24::Convertir(IPtr<IErreur>& AErre
     return;
   TCollecteurErreurs LErreurs(AErreur, TitreParametresAnciens(KNom));
   const IPtr<IDonneesAbsencesAvant24> LDonnees =
-      ServiceParametresAnciens<IDonneesAbsencesAvant24>(FBaseXiSco);
+      ServiceRequis<IDonneesAbsencesAvant24>(FBaseXiSco);
   // A template number that its table does not hold would leave the motive
   // pointing at nothing.
   const auto Existe = [&](TXiClientServeur_* AXi, uint32_t n, const TChaineRessource& AMessage) {
@@ -142,7 +134,7 @@ void TConvertisseurParametresAbsenceEleveAvant24::Convertir(IPtr<IErreur>& AErre
                  LSMSAbsence = FModeles[2], LSMSRetard = FModeles[3];
   if (LLettreAbsence || LSMSAbsence) {
     if (const uint32_t LMotif = LDonnees->MotifAbsenceParDefaut()) {
-      const auto LService = ServiceParametresAnciens<IServiceMotifAbsenceEleve>(FBaseXiSco);
+      const auto LService = ServiceRequis<IServiceMotifAbsenceEleve>(FBaseXiSco);
       if (LLettreAbsence &&
           Existe(FBaseXiSco->XiLettreType(), LLettreAbsence, RS_ModeleLettreInexistant))
         LService->ModifierLettreType(LMotif, LLettreAbsence);
@@ -152,7 +144,7 @@ void TConvertisseurParametresAbsenceEleveAvant24::Convertir(IPtr<IErreur>& AErre
   }
   if (LLettreRetard || LSMSRetard) {
     if (const uint32_t LMotif = LDonnees->MotifRetardParDefaut()) {
-      const auto LService = ServiceParametresAnciens<IServiceMotifRetard>(FBaseXiSco);
+      const auto LService = ServiceRequis<IServiceMotifRetard>(FBaseXiSco);
       if (LLettreRetard &&
           Existe(FBaseXiSco->XiLettreType(), LLettreRetard, RS_ModeleLettreInexistant))
         LService->ModifierLettreType(LMotif, LLettreRetard);
@@ -175,7 +167,7 @@ void TConvertisseurParametresTachesAutoAvant23::Convertir(IPtr<IErreur>& AErreur
       NumerosParametresAnciens(FBaseXiSco->XiEtablissementBase());
   if (LEtablissements.empty()) return;
   TCollecteurErreurs LErreurs(AErreur, TitreParametresAnciens(KNom));
-  const auto LService = ServiceParametresAnciens<IServiceEtablissementBase>(FBaseXiSco);
+  const auto LService = ServiceRequis<IServiceEtablissementBase>(FBaseXiSco);
   for (uint32_t n : LEtablissements) {
     try {
       LService->ModifierSocleEntPartenaire(n, FPartenaire);

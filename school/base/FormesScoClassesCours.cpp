@@ -26,17 +26,8 @@ namespace tessaron {
 
 TS_RESOURCESTRING(RS_ErreurRecuperationProfsPrincipaux,
                   u"Erreur à la récupération des professeurs principaux de la classe No %s");
-TS_RESOURCESTRING(RS_ServiceClassesCoursNonRecense, u"Service non recensé %s");
 
 namespace formes_classes {
-
-// The base's service of I; raises when the base has none.
-template <class I>
-IPtr<I> ServiceRequis(const TBaseXi* ABase) {
-  IPtr<I> s = Service<I>(ABase);
-  if (!s) throw Exception(Format(RS_ServiceClassesCoursNonRecense, {I::IID.VersTexte()}));
-  return s;
-}
 
 template <class T>
 TXiClientServeur_* Table(const TNetXi& AForme) {
@@ -109,7 +100,7 @@ void TActionPLACreationRelationClassePP::Executer(uint32_t ANumeroArticle, IPtr<
       const uint32_t LProfesseur = LProfesseurs ? LProfesseurs->GetNumeroParIdent(LIdent) : 0;
       if (LProfesseur == 0) continue;
       uint32_t LRelation = 0;
-      formes_classes::ServiceRequis<IServiceRelationClassePP>(FBaseXiSco)
+      ServiceRequis<IServiceRelationClassePP>(FBaseXiSco)
           ->Creer(ANumeroArticle, LProfesseur, LRelation);
     }
   } catch (...) {
@@ -160,7 +151,7 @@ void TNetClasseAvant2400::ApresCreationLecture(const void*, uint32_t ANumero, IP
   if (!c || c->OrigineCreation == OCCL_Vide || c->NumeroNiveau != 0) return;
   // Reports nothing: a refusal leaves the class without level.
   try {
-    formes_classes::ServiceRequis<IServiceClasse>(GetBase())->InitialiserNiveau(ANumero, 0);
+    ServiceRequis<IServiceClasse>(GetBase())->InitialiserNiveau(ANumero, 0);
   } catch (...) {
     TracerEchecArticleInitial(GetTable(), ANumero, MessageDe(std::current_exception(), u"?"));
   }

@@ -40,16 +40,8 @@ TS_RESOURCESTRING(RS_ConversionCoursRefuse, u"Cours No %d : %s");
 TS_RESOURCESTRING(RS_ConversionRelationCoursRessourceRefusee,
                   u"Relation cours-ressource No %d : %s");
 TS_RESOURCESTRING(RS_ConversionAnnulationRefusee, u"Annulation No %d : %s");
-TS_RESOURCESTRING(RS_ServiceCoursNonRecense, u"Service non recensé %s");
 
 namespace formes_cours {
-
-template <class I>
-IPtr<I> ServiceRequis(const TBaseXi* ABase) {
-  IPtr<I> s = Service<I>(ABase);
-  if (!s) throw Exception(Format(RS_ServiceCoursNonRecense, {I::IID.VersTexte()}));
-  return s;
-}
 
 template <class T>
 TXiClientServeur_* Table(const TNetXi& AForme) {
@@ -218,7 +210,7 @@ void TConvertisseurMAJCoEnseignementCoursAvantQRV22::Convertir(IPtr<IErreur>&) {
       continue;
     c.CoEnseignement = true;
     try {
-      formes_cours::ServiceRequis<IServiceCorrectionCoursDirect>(FBase)->DoModifierCours_Corr(n, c);
+      ServiceRequis<IServiceCorrectionCoursDirect>(FBase)->DoModifierCours_Corr(n, c);
     } catch (...) {
       // A refusal leaves the course as it was.
     }
@@ -243,8 +235,8 @@ void TConvertisseurStatutEtDomaineCoursAvantQRV24::Executer(IPtr<IErreur>& AErre
   IPtr<IServiceCorrectionCoursDirect> LCorrection;
   IPtr<IServiceAnnulationCoursDirect> LAnnulation;
   try {
-    LCorrection = formes_cours::ServiceRequis<IServiceCorrectionCoursDirect>(FBase);
-    LAnnulation = formes_cours::ServiceRequis<IServiceAnnulationCoursDirect>(FBase);
+    LCorrection = ServiceRequis<IServiceCorrectionCoursDirect>(FBase);
+    LAnnulation = ServiceRequis<IServiceAnnulationCoursDirect>(FBase);
   } catch (...) {
     AjouterErreur(MessageDe(std::current_exception(), u"?"), AErreur, LTitre);
     return;

@@ -65,15 +65,6 @@ constexpr uint32_t KSeuilSaturationIdent = 4294967195u;  // 2^32 - 101
 
 const char16_t KRaisonChangementDeSalle[] = u"Changement de salle";
 
-// The base's service of interface I; "Service non recensé" when the base has
-// no list of proxies or the list no service of I.
-template <class I>
-IPtr<I> ServicePatcheurEDT(const TBaseXiSco* ABase) {
-  IPtr<I> s = Service<I>(ABase);
-  if (!s) throw Exception(Format(RS_ServiceNonRecense, {I::IID.VersTexte()}));
-  return s;
-}
-
 // Runs AAppel; false when it raised (the failure is dropped).
 template <class F>
 bool EssayerPatcheurEDT(F&& AAppel) {
@@ -107,7 +98,7 @@ bool SupprimerCoursPatcheurEDT(TBaseXiSco* ABase, uint32_t ACours) {
   bool r = false;
   EssayerPatcheurEDT([&] {
     TypeRefusSuppressionsCours LRefus;
-    ServicePatcheurEDT<IServiceCours>(ABase)->SupprimerUnCours(TypeDateEffet{}, ACours, LRefus,
+    ServiceRequis<IServiceCours>(ABase)->SupprimerUnCours(TypeDateEffet{}, ACours, LRefus,
                                                                true);
     r = LRefus.EstVide();
   });
@@ -166,7 +157,7 @@ class TVerrouSemainesLevePatcheurEDT {
  public:
   explicit TVerrouSemainesLevePatcheurEDT(TBaseXiSco* ABase)
       : FBase(ABase), FDomaine(ABase->ParametresConfiguration()->GetDomaineVerrouSemaines()) {
-    ServicePatcheurEDT<IServiceParametresConfiguration>(FBase)->ModifierDomaineVerrouillageSemaines(
+    ServiceRequis<IServiceParametresConfiguration>(FBase)->ModifierDomaineVerrouillageSemaines(
         TypeDomaine());
   }
   ~TVerrouSemainesLevePatcheurEDT() noexcept(false) {
@@ -174,12 +165,12 @@ class TVerrouSemainesLevePatcheurEDT {
     // one is the one that leaves.
     if (std::uncaught_exceptions() > FExceptions) {
       EssayerPatcheurEDT([&] {
-        ServicePatcheurEDT<IServiceParametresConfiguration>(FBase)
+        ServiceRequis<IServiceParametresConfiguration>(FBase)
             ->ModifierDomaineVerrouillageSemaines(FDomaine);
       });
       return;
     }
-    ServicePatcheurEDT<IServiceParametresConfiguration>(FBase)->ModifierDomaineVerrouillageSemaines(
+    ServiceRequis<IServiceParametresConfiguration>(FBase)->ModifierDomaineVerrouillageSemaines(
         FDomaine);
   }
   TVerrouSemainesLevePatcheurEDT(const TVerrouSemainesLevePatcheurEDT&) = delete;
@@ -203,7 +194,7 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerDoublonsServicesPrevisionnels(
       const uint32_t LDoublon = LCoursPrev->ChercherParServiceEtAlignement(s, 0);
       if (LDoublon == 0) continue;
       if (EssayerPatcheurEDT(
-              [&] { ServicePatcheurEDT<IServiceCoursPrevisionnel>(B)->Supprimer(LDoublon); }))
+              [&] { ServiceRequis<IServiceCoursPrevisionnel>(B)->Supprimer(LDoublon); }))
         AjouterErreur(Nouveau<TErreur>(Format(RS_PatchEDTDoublonServicePrev, {LDoublon})));
     }
   }
@@ -322,7 +313,7 @@ void TCustomListePatcheursNetBaseNebrix::FairePlaceTousSubstitutsSansVerrou() {
   TBaseXiSco* B = BaseSco();
   TVerrouSemainesLevePatcheurEDT LVerrou(B);
   if (!EssayerPatcheurEDT([&] {
-        ServicePatcheurEDT<IServiceSubstitut>(B)->FairePlaceTousSubstituts(
+        ServiceRequis<IServiceSubstitut>(B)->FairePlaceTousSubstituts(
             ToutesSemainesPatcheurEDT());
       }))
     AjouterErreur(Nouveau<TErreur>(
@@ -333,14 +324,14 @@ void TCustomListePatcheursNetBaseNebrix::CreerAnnulationsCoursManquantesDues() {
   TBaseXiSco* B = BaseSco();
   TVerrouSemainesLevePatcheurEDT LVerrou(B);
   if (!EssayerPatcheurEDT([&] {
-        ServicePatcheurEDT<IServiceAbsenceRessource>(B)->CreerLesAnnulationsCoursManquantesDues();
+        ServiceRequis<IServiceAbsenceRessource>(B)->CreerLesAnnulationsCoursManquantesDues();
       }))
     AjouterErreur(Nouveau<TErreur>(
         Format(RS_PatchEDTEchecCorrection, {UString(u"CreerLesAnnulationsCoursManquantesDues")})));
 }
 
 void TCustomListePatcheursNetBaseNebrix::MettreAJourAnnulationsPourFairePlace() {
-  ServicePatcheurEDT<IServiceSubstitut>(BaseSco())->MettreAJourAnnulationsPourFairePlace(
+  ServiceRequis<IServiceSubstitut>(BaseSco())->MettreAJourAnnulationsPourFairePlace(
       ToutesSemainesPatcheurEDT());
 }
 
@@ -354,14 +345,14 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerDomainesRelationsCoursSubstitut
     B->XiCours()->GetDomaineCours(r->NumeroCoursNormal, LCours);
     const TypeDomaine LDifference = r->Domaine - LCours;
     if (LDifference.EstVide()) continue;
-    ServicePatcheurEDT<IServiceRelationCoursSubstitut>(B)->ModifierDomaine(n, LDifference,
+    ServiceRequis<IServiceRelationCoursSubstitut>(B)->ModifierDomaine(n, LDifference,
                                                                            TypeDomaine());
   }
 }
 
 void TCustomListePatcheursNetBaseNebrix::FairePlaceTousSubstituts() {
   EssayerPatcheurEDT([&] {
-    ServicePatcheurEDT<IServiceSubstitut>(BaseSco())->FairePlaceTousSubstituts(
+    ServiceRequis<IServiceSubstitut>(BaseSco())->FairePlaceTousSubstituts(
         ToutesSemainesPatcheurEDT());
   });
 }
@@ -373,7 +364,7 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerLibelleAnneeScolaire() {
   DecoderDate(LAnnee->GetDerniereDate().Valeur, LDerniere, m, j);
   UString LLibelle = Format(u"%d", {LPremiere});
   if (LDerniere != LPremiere) LLibelle += Format(u"-%d", {LDerniere});
-  ServicePatcheurEDT<IServiceParametresAnnee>(BaseSco())->ModifierAnneeScolaire(LLibelle);
+  ServiceRequis<IServiceParametresAnnee>(BaseSco())->ModifierAnneeScolaire(LLibelle);
 }
 
 void TCustomListePatcheursNetBaseNebrix::SupprimerHistorisations() {
@@ -387,7 +378,7 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerHistorisations() {
         LAnnulations->Article(LAnnulations->NumeroDeRang(i)).GenreCauseAnnulation == cacHistorique;
   if (!LHistorique) return;
   const bool LFait = EssayerPatcheurEDT([&] {
-    ServicePatcheurEDT<IServiceCoursHistorique>(B)->SupprimerLesHistorisations(
+    ServiceRequis<IServiceCoursHistorique>(B)->SupprimerLesHistorisations(
         ToutesSemainesPatcheurEDT());
   });
   AjouterErreur(Nouveau<TErreur>(
@@ -412,12 +403,12 @@ void TCustomListePatcheursNetBaseNebrix::CreerCoursPrevisionnelsManquants() {
           uint32_t LCours = LCoursPrev->ChercherDAlignement(A);
           if (LCours == 0)
             EssayerPatcheurEDT([&] {
-              ServicePatcheurEDT<IServiceCoursPrevisionnel>(B)->CreerPourService(n, A, LCours);
+              ServiceRequis<IServiceCoursPrevisionnel>(B)->CreerPourService(n, A, LCours);
             });
           if (LCours != 0 && B->XiProfesseurPrevisionnel()->ListerParAlignementMatiere(S).empty())
             EssayerPatcheurEDT([&] {
               uint32_t LProf = 0;
-              ServicePatcheurEDT<IServiceProfesseurPrevisionnel>(B)->Creer(S, LCours, 0, LProf);
+              ServiceRequis<IServiceProfesseurPrevisionnel>(B)->Creer(S, LCours, 0, LProf);
             });
           continue;
         }
@@ -425,7 +416,7 @@ void TCustomListePatcheursNetBaseNebrix::CreerCoursPrevisionnelsManquants() {
       if (!s->EstPere && LAvecDuree && LCoursPrev->ChercherParServiceEtAlignement(n, 0) == 0)
         EssayerPatcheurEDT([&] {
           uint32_t LCours = 0;
-          ServicePatcheurEDT<IServiceCoursPrevisionnel>(B)->CreerPourService(n, 0, LCours);
+          ServiceRequis<IServiceCoursPrevisionnel>(B)->CreerPourService(n, 0, LCours);
         });
     }
   });
@@ -434,7 +425,7 @@ void TCustomListePatcheursNetBaseNebrix::CreerCoursPrevisionnelsManquants() {
 void TCustomListePatcheursNetBaseNebrix::MajDomainesFrequences() {
   TBaseXiSco* B = BaseSco();
   bool LDeposes = false;
-  ServicePatcheurEDT<IServiceGestionFrequences>(B)->MajDomainesFrequencesApresModifSemainesFeriees(
+  ServiceRequis<IServiceGestionFrequences>(B)->MajDomainesFrequencesApresModifSemainesFeriees(
       TypeDomaine(), B->ParametresAnnee()->GetDomaineAnneeScolaire(), 0, true, LDeposes);
   if (LDeposes) AjouterErreur(Nouveau<TErreur>(Charger(RS_PatchEDTFrequencesDeposes)));
 }
@@ -443,7 +434,7 @@ void TCustomListePatcheursNetBaseNebrix::InitialiserNombreOccurencesSalles() {
   TBaseXiSco* B = BaseSco();
   EssayerPatcheurEDT([&] {
     const std::vector<uint32_t> LSalles = B->XiSalle()->ListerSallesReelles();
-    ServicePatcheurEDT<IServiceSalle>(B)->ModifierNombreDOccurencesTableau(LSalles, 100,
+    ServiceRequis<IServiceSalle>(B)->ModifierNombreDOccurencesTableau(LSalles, 100,
                                                                            OOT_ContinuerSiErreur);
   });
 }
@@ -457,7 +448,7 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerEtiquetteChangementDeSalle() {
     if (!e || e->OrigineCreation == OCEC_Pre_ChangementSalle) return;
     TypeEtiquetteCours r = *e;
     r.OrigineCreation = OCEC_Pre_ChangementSalle;
-    ServicePatcheurEDT<IServiceEtiquetteCours>(B)->ModifierSurModele(n, r);
+    ServiceRequis<IServiceEtiquetteCours>(B)->ModifierSurModele(n, r);
   });
 }
 
@@ -465,7 +456,7 @@ void TCustomListePatcheursNetBaseNebrix::InitialiserDureeSequence() {
   TBaseXiSco* B = BaseSco();
   if (B->ParametresGrille()->GetDureeSequence().ComparerAvec(0.0) != 0) return;
   EssayerPatcheurEDT([&] {
-    ServicePatcheurEDT<IServiceParametresGrille>(B)->ModifierDureeSequence(TypeDuree(1.0 / 24.0));
+    ServiceRequis<IServiceParametresGrille>(B)->ModifierDureeSequence(TypeDuree(1.0 / 24.0));
   });
 }
 
@@ -480,7 +471,7 @@ void TCustomListePatcheursNetBaseNebrix::ReinitialiserPlaceDemiJourneeAbsence() 
   if (LPlace + LPlacesParSequence < N) LPlace += LPlacesParSequence;
   // A refused change is counted as not corrected.
   if (EssayerPatcheurEDT([&] {
-        ServicePatcheurEDT<IServiceParametresGrille>(B)->ModifierPlaceDemiJourneeAbsence(LPlace);
+        ServiceRequis<IServiceParametresGrille>(B)->ModifierPlaceDemiJourneeAbsence(LPlace);
       }))
     ++NbCorriges;
   else

@@ -195,15 +195,6 @@ IPtr<IRequetesNotationPatcheurs> RequetesNotationPatcheurs(const TBaseXi* ABase)
 
 namespace {
 
-// The base's service of interface I; "Service non recensé %s" when the base
-// has none.
-template <class I>
-IPtr<I> ServicePatcheurNotation(const TBaseXiSco* ABase) {
-  IPtr<I> s = Service<I>(ABase);
-  if (!s) throw Exception(Format(RS_ServiceNonRecense, {I::IID.VersTexte()}));
-  return s;
-}
-
 // The numbers of a table's articles in creation order: the routines change
 // the tables as they go.
 std::vector<uint32_t> NumerosPatcheurNotation(const TXiClientServeur_* AXi) {
@@ -316,7 +307,7 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerEntetesBulletins() {
     const uint32_t LEntete = LBulletins->Article(n).NumeroEntete;
     if (LEntete && LEntetes->ArticleExiste(LEntete)) continue;
     AppelSilencieux([&] {
-      ServicePatcheurNotation<IServiceBulletin>(BaseSco())->ModifierNumeroEntete(
+      ServiceRequis<IServiceBulletin>(BaseSco())->ModifierNumeroEntete(
           n, LEntetes->NumeroEnteteParDefaut());
     });
   }
@@ -328,7 +319,7 @@ void TCustomListePatcheursNetBaseNebrix::LimiterAppreciationsGeneralesBulletins(
     TypeBulletin b = LBulletins->Article(n);
     if (b.NombreAppreciationsGenerales <= 3) continue;
     b.NombreAppreciationsGenerales = 3;
-    AppelSilencieux([&] { ServicePatcheurNotation<IServiceBulletin>(BaseSco())->Modifier(n, b); });
+    AppelSilencieux([&] { ServiceRequis<IServiceBulletin>(BaseSco())->Modifier(n, b); });
   }
 }
 
@@ -338,7 +329,7 @@ void TCustomListePatcheursNetBaseNebrix::AffecterMaquettesRelevesManquantes() {
   for (uint32_t n : NumerosPatcheurNotation(LClasses)) {
     if (LClasses->Article(n).NumeroMaquetteReleve) continue;
     AppelCompte(*this, [&] {
-      ServicePatcheurNotation<IServiceClasse>(BaseSco())->ModifierMaquetteReleve(n, LStandard);
+      ServiceRequis<IServiceClasse>(BaseSco())->ModifierMaquetteReleve(n, LStandard);
     });
   }
   AjouterBilan(Charger(RS_BilanMaquettesReleves));
@@ -350,12 +341,12 @@ void TCustomListePatcheursNetBaseNebrix::ActualiserGenreNotationGroupes() {
   TXiGroupe* LGroupes = BaseSco()->XiGroupe();
   const uint32_t LVide = LGroupes->NumeroGroupeVide();
   for (uint32_t n : NumerosPatcheurNotation(LGroupes))
-    if (n != LVide) ServicePatcheurNotation<IServiceGroupe>(BaseSco())->ActualiserGenreNotation(n);
+    if (n != LVide) ServiceRequis<IServiceGroupe>(BaseSco())->ActualiserGenreNotation(n);
 }
 
 void TCustomListePatcheursNetBaseNebrix::NormaliserPoidsRelationsClasseMatiere() {
   try {
-    ServicePatcheurNotation<IServiceRelationClasseMatiere>(BaseSco())->NormaliserPoids();
+    ServiceRequis<IServiceRelationClasseMatiere>(BaseSco())->NormaliserPoids();
   } catch (const std::exception&) {
     AjouterErreur(Nouveau<TErreur>(Charger(RS_RelationClasseMatiereNonCorrigees)));
   }
@@ -379,7 +370,7 @@ void TCustomListePatcheursNetBaseNebrix::AffecterMetaMatieresParDefaut() {
                            LMeta->Libelle.empty();
     if (!ACorriger) continue;
     AppelCompte(*this, [&] {
-      ServicePatcheurNotation<IServiceMatiere>(BaseSco())->AffecterMetaMatiereParDefaut(n);
+      ServiceRequis<IServiceMatiere>(BaseSco())->AffecterMetaMatiereParDefaut(n);
     });
   }
   AjouterBilan(Charger(RS_BilanMetaMatieresAffectees));
@@ -415,7 +406,7 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerExamensMetaMatiereVieScolaire(
   for (uint32_t n : NumerosPatcheurNotation(LRelations)) {
     if (LRelations->Article(n).NumeroMetaMatiere != LVieScolaire) continue;
     AppelSilencieux([&] {
-      ServicePatcheurNotation<IServiceRelationExamenScolaireMetaMatiere>(BaseSco())->Supprimer(n);
+      ServiceRequis<IServiceRelationExamenScolaireMetaMatiere>(BaseSco())->Supprimer(n);
     });
   }
 }
@@ -439,7 +430,7 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerPeriodesNotationPredefinies() {
       p.InfosPeriodeNotation.NotationSemestrielle = TypeNotationSemestrielle::Semestre1;
     }
     AppelSilencieux(
-        [&] { ServicePatcheurNotation<IServicePeriodeNotation>(BaseSco())->Modifier(n, p); });
+        [&] { ServiceRequis<IServicePeriodeNotation>(BaseSco())->Modifier(n, p); });
   }
 }
 
@@ -450,12 +441,12 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerPonderationsSansValeur() {
     const TypeRelationPeriodeNotationService r = LRelations->Article(n);
     if (SansValeur(r.CoefficientNoteHaute))
       AppelCompte(*this, [&] {
-        ServicePatcheurNotation<IServiceRelationPeriodeNotationService>(BaseSco())
+        ServiceRequis<IServiceRelationPeriodeNotationService>(BaseSco())
             ->ModifierCoefficientNoteHaute(n, KCoefficientNoteUn);
       });
     if (SansValeur(r.CoefficientNoteBasse))
       AppelCompte(*this, [&] {
-        ServicePatcheurNotation<IServiceRelationPeriodeNotationService>(BaseSco())
+        ServiceRequis<IServiceRelationPeriodeNotationService>(BaseSco())
             ->ModifierCoefficientNoteBasse(n, KCoefficientNoteUn);
       });
   }
@@ -472,7 +463,7 @@ void TCustomListePatcheursNetBaseNebrix::CompleterMaillagePeriodesClasses() {
       if (LRelations->ChercherRelation(c, p)) continue;
       AppelCompte(*this, [&] {
         uint32_t LCree = 0;
-        ServicePatcheurNotation<IServiceRelationPeriodeNotationClasse>(BaseSco())->Creer(p, c,
+        ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())->Creer(p, c,
                                                                                          LCree);
       });
     }
@@ -486,12 +477,12 @@ void TCustomListePatcheursNetBaseNebrix::DeclorePeriodeAnnuelleSiCloturee() {
     if (r.NumeroPeriodeNotation) continue;
     if (r.NoteCloturee)
       AppelCompte(*this, [&] {
-        ServicePatcheurNotation<IServiceRelationPeriodeNotationClasse>(BaseSco())
+        ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())
             ->ModifierNoteCloture(n, false);
       });
     if (r.AppCloturee)
       AppelCompte(*this, [&] {
-        ServicePatcheurNotation<IServiceRelationPeriodeNotationClasse>(BaseSco())
+        ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())
             ->ModifierApprCloture(n, false);
       });
   }
@@ -505,7 +496,7 @@ void TCustomListePatcheursNetBaseNebrix::RectifierLesDatesDeClotureDesClasses() 
   const uint32_t LAnnuelle = LPeriodes->ChercherPeriodeParOrigine(OCPN_Pre_Annuelle);
   auto ModifierDate = [&](uint32_t n, TDateTime ADate) {
     AppelCompte(*this, [&] {
-      ServicePatcheurNotation<IServiceRelationPeriodeNotationClasse>(BaseSco())
+      ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())
           ->ModifierDateClotureVS(n, ADate);
     });
   };
@@ -533,12 +524,12 @@ void TCustomListePatcheursNetBaseNebrix::RectifierLesDatesDePublicationDesClasse
     const TDateTime LFin = LPeriodes->GetDateFin(r.NumeroPeriodeNotation);
     if (!DansAnneeScolaire(LAnnee, r.DatePublicationReleve))
       AppelCompte(*this, [&] {
-        ServicePatcheurNotation<IServiceRelationPeriodeNotationClasse>(BaseSco())
+        ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())
             ->ModifierDateReleve(n, LFin);
       });
     if (!DansAnneeScolaire(LAnnee, r.DatePublicationBulletin))
       AppelCompte(*this, [&] {
-        ServicePatcheurNotation<IServiceRelationPeriodeNotationClasse>(BaseSco())
+        ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())
             ->ModifierDateBulletin(n, LFin);
       });
   }
@@ -563,7 +554,7 @@ void TCustomListePatcheursNetBaseNebrix::RectifierLesDatesDePublicationDesClasse
         break;
     }
     AppelCompte(*this, [&] {
-      ServicePatcheurNotation<IServiceClasse>(BaseSco())->ModifierDatePublierBrevet(n, LDate);
+      ServiceRequis<IServiceClasse>(BaseSco())->ModifierDatePublierBrevet(n, LDate);
     });
   }
   AjouterBilan(Charger(RS_BilanDatesPublicationClasses));
@@ -578,7 +569,7 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerServicesNotation() {
   if (LServices.empty()) return;
   try {
     LRequetes->ReduireServices(LServices);
-    IPtr<IResultat> r = ServicePatcheurNotation<IServiceService>(BaseSco())->SupprimerTableau(
+    IPtr<IResultat> r = ServiceRequis<IServiceService>(BaseSco())->SupprimerTableau(
         LServices, OOT_AnnulerSiErreur, true);
     if (r && r->EstErreur())
       AjouterErreur(Nouveau<TErreur>(Charger(RS_ErreurSuppressionServicesNotation)));
@@ -611,7 +602,7 @@ void TCustomListePatcheursNetBaseNebrix::NettoyageRelationsElevePilierObsoletes(
   }
   for (uint32_t n : LObsoletes)
     AppelCompte(*this, [&] {
-      ServicePatcheurNotation<IServiceRelationElevePilierDeCompetence>(BaseSco())->Supprimer(n,
+      ServiceRequis<IServiceRelationElevePilierDeCompetence>(BaseSco())->Supprimer(n,
                                                                                              true);
     });
   AjouterBilan(Charger(RS_BilanRelationsElevePilierObsoletes));
@@ -658,7 +649,7 @@ void TCustomListePatcheursNetBaseNebrix::AffecterInfosBrevet() {
     }
     AppelCompte(*this, [&] {
       uint32_t LCree = 0;
-      ServicePatcheurNotation<IServiceInfosBrevetEleve>(BaseSco())->Creer(e, LPalier, LRelation,
+      ServiceRequis<IServiceInfosBrevetEleve>(BaseSco())->Creer(e, LPalier, LRelation,
                                                                           LCree);
     });
   }
@@ -707,7 +698,7 @@ void TCustomListePatcheursNetBaseNebrix::VerifierExistenceRelationElevePilierDes
           if (Existe(k)) continue;
           AppelCompte(*this, [&] {
             uint32_t LCree = 0;
-            ServicePatcheurNotation<IServiceRelationElevePilierDeCompetence>(BaseSco())->Creer(
+            ServiceRequis<IServiceRelationElevePilierDeCompetence>(BaseSco())->Creer(
                 e, LPilier, LPalier, s, LCree);
           });
           LCreees.insert(k);
@@ -729,7 +720,7 @@ void TCustomListePatcheursNetBaseNebrix::VerifierExistenceDuServicePourLePilierL
     }
   if (!LSansService.empty())
     AppelTableauCompte(*this, LSansService.size(), [&] {
-      return ServicePatcheurNotation<IServiceRelationElevePilierDeCompetence>(BaseSco())
+      return ServiceRequis<IServiceRelationElevePilierDeCompetence>(BaseSco())
           ->SupprimerTableau(LSansService, OOT_ContinuerSiErreur, true);
     });
   AjouterBilan(Charger(RS_BilanServicePilierLVE));
@@ -753,7 +744,7 @@ void TCustomListePatcheursNetBaseNebrix::VerifierExistenceItemCompetence7Domaine
     if (LElement)
       AppelCompte(*this, [&] {
         uint32_t LCree = 0;
-        ServicePatcheurNotation<IServiceCompetence>(BaseSco())->Creer(
+        ServiceRequis<IServiceCompetence>(BaseSco())->Creer(
             LElement, 3, Charger(RS_LibelleItemCompetence7Domaine1), KIdCompetence, true, LCree);
       });
   }
@@ -775,7 +766,7 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerIdentifiantsLPCCompetences() {
       if (c.IdLPC != k.IdLPC || c.IdCompetence != k.IdCompetence) continue;
       c.IdLPC = k.Nouveau;
       AppelSilencieux(
-          [&] { ServicePatcheurNotation<IServiceCompetence>(BaseSco())->ModifierSurModele(n, c); });
+          [&] { ServiceRequis<IServiceCompetence>(BaseSco())->ModifierSurModele(n, c); });
       break;
     }
 }
@@ -787,7 +778,7 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerLibelleSousItemBO2011() {
     const TypeSousItem& s = LSousItems->Article(n);
     if (s.IdSousItem != u"BO2011_82" || s.Libelle == LLibelle) continue;
     AppelSilencieux([&] {
-      ServicePatcheurNotation<IServiceSousItem>(BaseSco())->ModifierLibelle(n, LLibelle);
+      ServiceRequis<IServiceSousItem>(BaseSco())->ModifierLibelle(n, LLibelle);
     });
   }
 }
@@ -798,7 +789,7 @@ void TCustomListePatcheursNetBaseNebrix::ActiverValidationDomainePaliers() {
     const TypeRelationPalierPilierDeCompetence& r = LRelations->Article(n);
     if (!r.LectureSeule || !r.DepuisXML) continue;
     AppelSilencieux([&] {
-      ServicePatcheurNotation<IServiceRelationPalierPilierDeCompetence>(BaseSco())
+      ServiceRequis<IServiceRelationPalierPilierDeCompetence>(BaseSco())
           ->ModifierAvecValidationDomaine(n, true);
     });
   }
@@ -819,7 +810,7 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerAvecSousItemsINFCOM() {
     LRequetes->SousItemsDePilierAuPalier(LPilier, LPalier, LSousItems);
     if (LSousItems.empty())
       AppelSilencieux([&] {
-        ServicePatcheurNotation<IServiceRelationPalierPilierDeCompetence>(BaseSco())
+        ServiceRequis<IServiceRelationPalierPilierDeCompetence>(BaseSco())
             ->ModifierAvecSousItems(n, false);
       });
     return;
@@ -835,7 +826,7 @@ void TCustomListePatcheursNetBaseNebrix::ReinitialiserLibellesFilieres() {
     const uint32_t n = LFilieres->GetNumeroStd(LOrigine);
     if (!n) continue;
     AppelSilencieux([&] {
-      ServicePatcheurNotation<IServiceFiliere>(BaseSco())->ModifierLibelleCourt(
+      ServiceRequis<IServiceFiliere>(BaseSco())->ModifierLibelleCourt(
           n, LibelleFiliereStd(LOrigine));
     });
   }
@@ -852,7 +843,7 @@ void TCustomListePatcheursNetBaseNebrix::ReaffecterOriginesFilieres() {
     if (f.LibelleCourt == LLibelle) continue;
     const uint32_t y = LFilieres->GetNumeroParGenreEtLibelle(f.Genre, LLibelle);
     AppelSilencieux([&] {
-      IPtr<IServiceFiliere> s = ServicePatcheurNotation<IServiceFiliere>(BaseSco());
+      IPtr<IServiceFiliere> s = ServiceRequis<IServiceFiliere>(BaseSco());
       if (y && y != x) {
         TypeFiliere LAutre = LFilieres->Article(y);
         LAutre.OrigineCreation = LOrigine;
@@ -878,7 +869,7 @@ void TCustomListePatcheursNetBaseNebrix::CreerCorrespondancesLivretScolaire() {
     auto i = LMetasDeFiliere.find(LFiliere);
     if (i == LMetasDeFiliere.end() || i->second.empty()) continue;
     AppelSilencieux([&] {
-      ServicePatcheurNotation<IServiceCorrespondanceLivretScolaire>(BaseSco())
+      ServiceRequis<IServiceCorrespondanceLivretScolaire>(BaseSco())
           ->CreerPourFiliereNumeroClasseNumeroPourTableauMetaMatiere(LFiliere, c, i->second);
     });
   }
@@ -898,7 +889,7 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerCorrespondancesServicesAvecSou
   }
   if (LASupprimer.empty()) return;
   AppelSilencieux([&] {
-    ServicePatcheurNotation<IServiceCorrespondanceLivretScolaire>(BaseSco())->SupprimerTableau(
+    ServiceRequis<IServiceCorrespondanceLivretScolaire>(BaseSco())->SupprimerTableau(
         LASupprimer, OOT_ContinuerSiErreur);
   });
 }
@@ -928,7 +919,7 @@ void TCustomListePatcheursNetBaseNebrix::DeplacerHistoireGeographieLivretScolair
     }
     if (!LHistoireGeographie || !LEnseignement)
       throw Exception(Format(RS_EnseignementLivretScolaireAbsent, {int32_t(d.Filiere)}));
-    ServicePatcheurNotation<IServiceEnseignementLivretScolaire>(BaseSco())
+    ServiceRequis<IServiceEnseignementLivretScolaire>(BaseSco())
         ->DeplacerVersGenreEnseignementEtRangAffichage(LEnseignement, EnsSpecifique, d.Rang);
   }
 }

@@ -46,22 +46,13 @@ TS_RESOURCESTRING(RS_PatchAuthentifiantNonEcrit,
 
 namespace {
 
-// The base's service of interface I; "Service non recensé %s" when the base
-// holds no list of proxies or the list no service of I.
-template <class I>
-IPtr<I> ServiceVieScolaire(const TBaseXiSco* ABase) {
-  IPtr<I> s = Service<I>(ABase);
-  if (!s) throw Exception(Format(RS_ServiceNonRecense, {I::IID.VersTexte()}));
-  return s;
-}
-
 // The service, asked for once on first use.
 template <class I>
 class TServiceDiffereVieScolaire {
  public:
   explicit TServiceDiffereVieScolaire(const TBaseXiSco* ABase) : FBase(ABase) {}
   I* operator->() {
-    if (!FService) FService = ServiceVieScolaire<I>(FBase);
+    if (!FService) FService = ServiceRequis<I>(FBase);
     return FService.get();
   }
 
@@ -365,7 +356,7 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerProfsPrincipauxVides() {
   if (LVide == 0) return;
   const std::vector<uint32_t> LAvant = RelationsDuVide();
   if (LAvant.empty()) return;
-  ServiceVieScolaire<IServiceRelationClassePP>(BaseSco())->SupprimerTableau(LAvant, OOT_ContinuerSiErreur);
+  ServiceRequis<IServiceRelationClassePP>(BaseSco())->SupprimerTableau(LAvant, OOT_ContinuerSiErreur);
   const size_t LReste = RelationsDuVide().size();
   NbNonCorriges += static_cast<uint32_t>(LReste);
   NbCorriges += static_cast<uint32_t>(LAvant.size() - std::min(LReste, LAvant.size()));
@@ -404,7 +395,7 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerRelationsClasseIncoherentes() 
   CollecterRelationsVieScolaire(LXi, LClasse, [](const auto& r) { return r.DateDebut > r.DateFin; }, LListe);
   if (LListe.empty()) return;
   AjouterErreur(Nouveau<TErreur>(Format(RS_PatchRelationsClasseIncoherentes, {LListe.size()})));
-  ServiceVieScolaire<IServiceRelationRessourceEleveSco>(BaseSco())->DetruireTableau(LListe, OOT_ContinuerSiErreur);
+  ServiceRequis<IServiceRelationRessourceEleveSco>(BaseSco())->DetruireTableau(LListe, OOT_ContinuerSiErreur);
 }
 
 void TCustomListePatcheursNetBaseNebrix::CorrigerRelationsPartiesEleves() {
@@ -562,7 +553,7 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerAffectationsClasseBidon() {
 }
 
 void TCustomListePatcheursNetBaseNebrix::InitialiserTailleMaxDocJointEtablissement() {
-  ServiceVieScolaire<IServiceParametresConfiguration>(BaseSco())->ModifierTailleMaxDocJointEtablissement(2048);
+  ServiceRequis<IServiceParametresConfiguration>(BaseSco())->ModifierTailleMaxDocJointEtablissement(2048);
 }
 
 void TCustomListePatcheursNetBaseNebrix::InitialiserNumeroInseeProfesseurs() {

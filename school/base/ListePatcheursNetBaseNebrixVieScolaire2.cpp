@@ -46,22 +46,13 @@ TS_RESOURCESTRING(RS_PatchMotifNonEncoreConnu, u"Reinitialisation \"Motif Non En
 
 namespace {
 
-// The base's service of interface I; "Service non recensé %s" when there is
-// none.
-template <class I>
-IPtr<I> ServiceVieScolaire2(const TBaseXiSco* ABase) {
-  IPtr<I> s = Service<I>(ABase);
-  if (!s) throw Exception(Format(RS_ServiceNonRecense, {I::IID.VersTexte()}));
-  return s;
-}
-
 // The service, asked for once on first use.
 template <class I>
 class TServiceDiffereVieScolaire2 {
  public:
   explicit TServiceDiffereVieScolaire2(const TBaseXiSco* ABase) : FBase(ABase) {}
   I* operator->() {
-    if (!FService) FService = ServiceVieScolaire2<I>(FBase);
+    if (!FService) FService = ServiceRequis<I>(FBase);
     return FService.get();
   }
 
@@ -141,7 +132,7 @@ void SupprimerRelationsVieScolaire2(TCustomListePatcheursNetBaseNebrix& AListe,
                                     const char16_t* ATitre) {
   if (ARelations.empty()) return;
   AppelTableauVieScolaire2(AListe, ARelations.size(), [&] {
-    return ServiceVieScolaire2<I>(AListe.BaseSco())
+    return ServiceRequis<I>(AListe.BaseSco())
         ->SupprimerTableau(ARelations, OOT_ContinuerSiErreur);
   });
   AListe.AjouterBilan(ATitre);
@@ -194,7 +185,7 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerCahiersDeTexteSansCours() {
       [](const TypeCahierDeTexte& r) { return r.NumeroCours == 0 && r.NumeroDetachementCDT == 0; });
   if (LListe.empty()) return;
   AppelTableauVieScolaire2(*this, LListe.size(), [&] {
-    return ServiceVieScolaire2<IServiceCahierDeTexte>(BaseSco())->SupprimerTableau(
+    return ServiceRequis<IServiceCahierDeTexte>(BaseSco())->SupprimerTableau(
         LListe, OOT_ContinuerSiErreur, true);
   });
   AjouterBilan(u"cahiers de texte sans numero de cours ou numero de détachement");
@@ -286,7 +277,7 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerAbsencesRepasHorsJoursTravaill
       });
   if (LListe.empty()) return;
   AppelSilencieuxVieScolaire2([&] {
-    ServiceVieScolaire2<IServiceAbsenceRepas>(BaseSco())->SupprimerTableau(LListe,
+    ServiceRequis<IServiceAbsenceRepas>(BaseSco())->SupprimerTableau(LListe,
                                                                            OOT_ContinuerSiErreur);
   });
 }
@@ -321,7 +312,7 @@ void TCustomListePatcheursNetBaseNebrix::ReinitialiserMotifsNonEncoreConnus() {
         r.HorsEtablissement != LAvant.HorsEtablissement || r.Dispense != LAvant.Dispense ||
         r.ADispositionParents != LAvant.ADispositionParents) {
       AppelSilencieuxVieScolaire2([&] {
-        ServiceVieScolaire2<IServiceMotifAbsenceEleve>(BaseSco())->ForcerModifier(n, r);
+        ServiceRequis<IServiceMotifAbsenceEleve>(BaseSco())->ForcerModifier(n, r);
         ++NbCorriges;
         LTexte = Charger(RS_PatchMotifNonEncoreConnu) + u"TMotifAbsenceEleve";
       });
@@ -339,7 +330,7 @@ void TCustomListePatcheursNetBaseNebrix::ReinitialiserMotifsNonEncoreConnus() {
     r.ADispositionParents = LRetard.ADispositionParents;
     if (r.Dispense != LAvant.Dispense || r.ADispositionParents != LAvant.ADispositionParents) {
       AppelSilencieuxVieScolaire2([&] {
-        ServiceVieScolaire2<IServiceMotifRetard>(BaseSco())->ForcerModifier(n, r);
+        ServiceRequis<IServiceMotifRetard>(BaseSco())->ForcerModifier(n, r);
         ++NbCorriges;
         LTexte = LTexte.empty() ? Charger(RS_PatchMotifNonEncoreConnu) + u"TMotifRetard"
                                 : LTexte + u" + TMotifRetard";
@@ -434,7 +425,7 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerPunitionsDeGenreExclusion() {
   if (!LASupprimer.empty()) {
     const std::vector<uint32_t> LListe(LASupprimer.begin(), LASupprimer.end());
     AppelSilencieuxVieScolaire2([&] {
-      ServiceVieScolaire2<IServiceNaturePunition>(BaseSco())->SupprimerTableau(
+      ServiceRequis<IServiceNaturePunition>(BaseSco())->SupprimerTableau(
           LListe, OOT_ContinuerSiErreur);
     });
     NbCorriges += static_cast<uint32_t>(LListe.size());
@@ -453,7 +444,7 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerPunitionsDeGenreExclusion() {
   }
   if (!LListe.empty()) {
     try {
-      ServiceVieScolaire2<IServiceProgrammationPunition>(BaseSco())->SupprimerTableau(
+      ServiceRequis<IServiceProgrammationPunition>(BaseSco())->SupprimerTableau(
           LListe, OOT_ContinuerSiErreur);
       NbCorriges += static_cast<uint32_t>(LListe.size());
     } catch (const std::exception&) {
