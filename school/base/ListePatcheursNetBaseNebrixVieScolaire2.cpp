@@ -132,8 +132,7 @@ void SupprimerRelationsVieScolaire2(TCustomListePatcheursNetBaseNebrix& AListe,
                                     const char16_t* ATitre) {
   if (ARelations.empty()) return;
   AppelTableauVieScolaire2(AListe, ARelations.size(), [&] {
-    return ServiceRequis<I>(AListe.BaseSco())
-        ->SupprimerTableau(ARelations, OOT_ContinuerSiErreur);
+    return ServiceRequis<I>(AListe.BaseSco())->SupprimerTableau(ARelations, OOT_ContinuerSiErreur);
   });
   AListe.AjouterBilan(ATitre);
 }
@@ -265,20 +264,14 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerSuivisAbsencesRetardIncoherent
 
 void TCustomListePatcheursNetBaseNebrix::SupprimerAbsencesRepasHorsJoursTravailles() {
   const TRequetesPlaces* LPlaces = BaseSco()->RequetesPlaces();
-  const double LPremiere = std::trunc(BaseSco()->ParametresAnnee()->GetPremiereDate().Valeur);
-  const double LDerniere = std::trunc(BaseSco()->ParametresAnnee()->GetDerniereDate().Valeur);
-  const std::vector<uint32_t> LListe =
-      FiltrerVieScolaire2(BaseSco()->XiAbsenceRepas(), [&](const TypeAbsenceRepas& r) {
-        // A date read from a file may be anything: one well outside the
-        // year, or not a number, is no working day and goes no further.
-        const double d = r.DateRepas.Valeur;
-        if (!(d > LPremiere - 1 && d < LDerniere + 1)) return true;
-        return !LPlaces->EstJourTravaille(true, r.DateRepas);
-      });
+  // A date read from a file may be anything: outside the year, or not a
+  // number, it is no working day.
+  const std::vector<uint32_t> LListe = FiltrerVieScolaire2(
+      BaseSco()->XiAbsenceRepas(),
+      [&](const TypeAbsenceRepas& r) { return !LPlaces->EstJourTravaille(true, r.DateRepas); });
   if (LListe.empty()) return;
   AppelSilencieuxVieScolaire2([&] {
-    ServiceRequis<IServiceAbsenceRepas>(BaseSco())->SupprimerTableau(LListe,
-                                                                           OOT_ContinuerSiErreur);
+    ServiceRequis<IServiceAbsenceRepas>(BaseSco())->SupprimerTableau(LListe, OOT_ContinuerSiErreur);
   });
 }
 
@@ -425,8 +418,8 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerPunitionsDeGenreExclusion() {
   if (!LASupprimer.empty()) {
     const std::vector<uint32_t> LListe(LASupprimer.begin(), LASupprimer.end());
     AppelSilencieuxVieScolaire2([&] {
-      ServiceRequis<IServiceNaturePunition>(BaseSco())->SupprimerTableau(
-          LListe, OOT_ContinuerSiErreur);
+      ServiceRequis<IServiceNaturePunition>(BaseSco())->SupprimerTableau(LListe,
+                                                                         OOT_ContinuerSiErreur);
     });
     NbCorriges += static_cast<uint32_t>(LListe.size());
   }
