@@ -327,6 +327,12 @@ std::vector<int32_t> TXiClientConnecte::Enfants(int32_t AIdent) const {
   return r;
 }
 
+bool TXiClientConnecte::TraitementLongEnCours() const {
+  for (const auto& [n, c] : FRecords)
+    if (c.TraitementLongEnCours && EstLogue(c.Statut)) return true;
+  return false;
+}
+
 TypeGenreProcess TXiClientConnecte::GetGenreProcess(int32_t AIdent) const {
   int32_t n = 0;
   TypeClientIP c;

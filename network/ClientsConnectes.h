@@ -185,6 +185,9 @@ class TXiClientConnecte {
   // Identifiers of the connections made through AIdent (itself excluded).
   std::vector<int32_t> Enfants(int32_t AIdent) const;
   TypeGenreProcess GetGenreProcess(int32_t AIdent) const;
+  // Whether a logged connection holds a long processing: the server's own
+  // long-processing state.
+  bool TraitementLongEnCours() const;
 
  private:
   // Every key is two ordered 64-bit words and the record number.
