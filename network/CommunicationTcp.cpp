@@ -57,6 +57,24 @@ UString TcpAdresseEnTexte(const sockaddr_in& a) {
   return DepuisUtf8(t);
 }
 
+// May a peer of that kind connect from that address.
+bool TcpGenreAutorise(TBlackListageClientServeur& b, TypeGenreProcess AGenre, const UString& AIp) {
+  switch (AGenre) {
+    case GP_Serveur:
+      return b.EstUneIPServeurAutorise(AIp);
+    case GP_Client:
+      return b.EstUneIPClientAutorise(AIp);
+    case GP_ServeurHttp:
+      return b.EstUneIPServeurHttpAutorise(AIp);
+    case GP_Relais:
+      return b.EstUneIPRelaisAutorise(AIp);
+    case GP_ServiceWeb:
+      return b.EstUneIPServiceWebAutorise(AIp);
+    default:
+      return true;
+  }
+}
+
 uint32_t TcpLireU32(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
@@ -442,6 +460,7 @@ void TCommunicationTcpServeur::LibererTable() {
       DeconnecterClientNumero(n, MDA_Aucun);
   }
   FTableClientConnecte.reset();
+  FLecturesRefusees.clear();
   NotifierChangementClientsConnectes(0, GCTC_Finalisation, {});
 }
 
@@ -484,7 +503,10 @@ bool TCommunicationTcpServeur::DesactiverCommunication(TypeModeDeconnexionApplic
 
 void TCommunicationTcpServeur::ConnexionSocket(TIdSocket aSocket, const sockaddr_in& aPair) {
   SetCodeErreur(0);
+  TBlackListageClientServeur* LBlackListage = BlackListageClientServeur();
+  TDateTime LDelai;
   if (!FTableClientConnecte ||
+      (LBlackListage && !LBlackListage->AutoriserEvenement(TcpAdresseEnTexte(aPair), {}, LDelai)) ||
       (SurDemandeCreationInfosDistant && !SurDemandeCreationInfosDistant(aPair))) {
     Couche().Fermer(aSocket);
     return;
@@ -503,9 +525,13 @@ void TCommunicationTcpServeur::ConnexionSocket(TIdSocket aSocket, const sockaddr
   const int32_t n = FTableClientConnecte->Inserer(c);
   TcpTracerAvecAdresse(RS_TcpConnexionAcceptee, c.IdentConnexion, aPair);
   ++FIdentConnexion;
-  if (TBlackListageClientServeur* b = BlackListageClientServeur()) {
-    b->EnregistrerResultatEvenement(u"Connexion", TcpAdresseEnTexte(aPair), {}, true,
-                                    u"Connexion Client");
+  if (LBlackListage) {
+    if (!LBlackListage->AutoriserEvenement(TcpAdresseEnTexte(aPair), {}, LDelai)) {
+      DeconnecterClientNumero(n, MDA_AdresseIpInterdite);
+      return;
+    }
+    LBlackListage->EnregistrerResultatEvenement(u"Connexion", TcpAdresseEnTexte(aPair), {}, true,
+                                                u"Connexion Client");
     c.PointsBlackListageConnexionARecuperer = true;
     FTableClientConnecte->Ecrire(n, c);
   }
@@ -602,6 +628,7 @@ void TCommunicationTcpServeur::DeconnecterClient(int32_t aIdent,
 }
 
 void TCommunicationTcpServeur::DeconnexionSocket(TIdSocket aSocket) {
+  FLecturesRefusees.erase(aSocket);
   int32_t n = 0;
   TypeClientIP c;
   if (!TrouverClientConnecteDeSocket(aSocket, n, c)) return;
@@ -659,7 +686,9 @@ void TCommunicationTcpServeur::ControlerActiviteClients() {
 void TCommunicationTcpServeur::SocketLue(TIdSocket ASocket, const uint8_t* AOctets,
                                          size_t ATaille) {
   LectureSocket(ASocket, AOctets, ATaille);
-  if (Couche().Connectee(ASocket)) Couche().LectureConsommee(ASocket);
+  // A refused peer is read no more: its socket closes once told why.
+  if (Couche().Connectee(ASocket) && !FLecturesRefusees.count(ASocket))
+    Couche().LectureConsommee(ASocket);
 }
 
 void TCommunicationTcpServeur::LectureSocket(TIdSocket aSocket, const uint8_t* aOctets,
@@ -667,7 +696,7 @@ void TCommunicationTcpServeur::LectureSocket(TIdSocket aSocket, const uint8_t* a
   try {
     int32_t n = 0;
     TypeClientIP c;
-    if (!TrouverClientConnecteDeSocket(aSocket, n, c)) return;
+    if (FLecturesRefusees.count(aSocket) || !TrouverClientConnecteDeSocket(aSocket, n, c)) return;
     c.CompteurActivite = KCompteurActiviteInitial;
     FTableClientConnecte->Ecrire(n, c);
     if (!ConnexionAutorisee(c.Adresse, c.Host, c.IdentConnexion)) return;
@@ -681,10 +710,18 @@ void TCommunicationTcpServeur::LectureSocket(TIdSocket aSocket, const uint8_t* a
   }
 }
 
-bool TCommunicationTcpServeur::ConnexionAutorisee(const sockaddr_in&, const UString&, int32_t) {
-  // The blacklisting object's verdict on a sending peer is asked here once it
-  // can give one; until then every peer may go on.
-  return true;
+bool TCommunicationTcpServeur::ConnexionAutorisee(const sockaddr_in& aAdresse,
+                                                  const UString& aIdentMachine,
+                                                  int32_t aIdentConnexion) {
+  TBlackListageClientServeur* b = BlackListageClientServeur();
+  TDateTime LDelai;
+  if (!b || b->AutoriserEvenement(TcpAdresseEnTexte(aAdresse), aIdentMachine, LDelai)) return true;
+  int32_t n = 0;
+  TypeClientIP c;
+  if (TrouverClientConnecteDIdent(aIdentConnexion, n, c) && c.SocketClient != 0)
+    FLecturesRefusees.insert(c.SocketClient);
+  DeconnecterClient(aIdentConnexion, MDA_AdresseIpBlacklistee, LDelai);
+  return false;
 }
 
 void TCommunicationTcpServeur::ExceptionSocket(TIdSocket aSocket, const Exception& AException) {
@@ -837,9 +874,15 @@ bool TCommunicationTcpServeur::TraiterEnvoiHost(const sockaddr_in&, const TypeIn
       return true;  // ignored; the connection stays
   }
   if (c.EstRacine()) {
-    if (TBlackListageClientServeur* b = BlackListageClientServeur())
-      b->EnregistrerResultatEvenement(u"IdentificationMachine", TcpAdresseEnTexte(c.Adresse),
-                                      LHost.FHost, true, u"Identification machine");
+    if (TBlackListageClientServeur* b = BlackListageClientServeur()) {
+      const UString LIp = TcpAdresseEnTexte(c.Adresse);
+      b->EnregistrerResultatEvenement(u"IdentificationMachine", LIp, LHost.FHost, true,
+                                      u"Identification machine");
+      if (!TcpGenreAutorise(*b, LHost.FGenreProcess, LIp)) {
+        DeconnecterClientNumero(n, MDA_AdresseIpInterditeACeTypeDeClient);
+        return false;
+      }
+    }
   }
   c.GenreClient = LHost.FGenreProcess;
   c.GenreProduit = LHost.FGenreProduit;

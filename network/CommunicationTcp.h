@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "network/ClientsConnectes.h"
@@ -281,6 +282,8 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   bool FDeconnecterClientsMorts = false;
   uint16_t FPortNum = 0;
   std::vector<uint32_t> FTimersFermeture;
+  // Sockets of peers the blacklisting refused, read no more until closed.
+  std::set<TIdSocket> FLecturesRefusees;
 };
 
 }  // namespace tessaron

@@ -1,4 +1,4 @@
-// The socket layer under the TCP transport: a listening socket and its
+// The socket layers under the TCP and UDP transports. TCP: a listening socket and its
 // connections, each known by an identifier that is never reused (descriptors
 // are, at once). The layer owns the sockets and their byte buffers; the
 // transport owns everything else. Events reach the transport on the main
@@ -91,5 +91,41 @@ inline int CodeErreurSocket(int AErrno) {
 
 // The Boost.Asio layer: one I/O thread; events are posted to the main loop.
 std::unique_ptr<ICoucheSocket> CreerCoucheSocketAsio();
+
+// The datagram socket under the UDP transport: one socket bound to a local
+// address and port, broadcasting allowed. Datagrams and errors reach the
+// transport on the main thread, one at a time; operations are called on the
+// main thread. Error codes are errno values.
+inline constexpr size_t KTailleMaxDatagramme = 20482;
+
+class IEvenementsDatagramme {
+ public:
+  virtual ~IEvenementsDatagramme() = default;
+  // One datagram (at most KTailleMaxDatagramme bytes, longer ones cut) and
+  // its sender; the bytes live until the call returns.
+  virtual void DatagrammeRecu(const sockaddr_in& AExpediteur, const uint8_t* AOctets,
+                              size_t ATaille) = 0;
+  virtual void ErreurDatagramme(int ACode) = 0;
+};
+
+class ICoucheDatagramme {
+ public:
+  virtual ~ICoucheDatagramme() = default;
+  // The receiver of the events (not owned); set before opening.
+  virtual void SetEvenements(IEvenementsDatagramme* AEvenements) = 0;
+  // Binds AAdresse (dotted IPv4, empty for every address) and APort (0: a
+  // free port) with SO_BROADCAST set; 0 and the bound port in APortLie, or
+  // the errno of the failure (the socket then stays closed).
+  virtual int Ouvrir(const UString& AAdresse, uint16_t APort, uint16_t& APortLie) = 0;
+  // Closes; datagrams not yet delivered are dropped.
+  virtual void Fermer() = 0;
+  // Sends one datagram; 0 or the errno of the failure.
+  virtual int Envoyer(const sockaddr_in& ADestination, const uint8_t* AOctets, size_t ATaille) = 0;
+  virtual bool Ouvert() const = 0;
+};
+
+// The Boost.Asio datagram socket: one I/O thread; datagrams are posted to the
+// main loop, at most a bounded number waiting there (the rest are dropped).
+std::unique_ptr<ICoucheDatagramme> CreerCoucheDatagrammeAsio();
 
 }  // namespace tessaron
