@@ -14,6 +14,8 @@ struct TypeOptionsCommunProduits {
   struct {
     // The archive and backup parameters are written as they were read.
     bool changementinterdit = false;
+    // The scheduled backup counts its hours as minutes (tests).
+    bool enminutes = false;
   } sauvegardeserveur;
 };
 TypeOptionsCommunProduits& OptionsCommunProduits();
