@@ -6,13 +6,17 @@
 #include <cstdint>
 #include <span>
 
+#include "foundation/serialisation/InfoType.h"
+
 namespace tessaron {
 
 enum TypeOptionAssert : uint8_t { cAssertStd, cAssertAsmInt3, cAssertDialogue };
+TS_DECRIRE_ENUM(TypeOptionAssert, cAssertStd, cAssertAsmInt3, cAssertDialogue)
 
 struct TypeOptionsTrace {
   bool actif = false;
 };
+TS_DECRIRE_RECORD(TypeOptionsTrace, (actif))
 struct TypeOptionsXi {
   bool debugxi = false;
   bool decalagenumeros = false;
@@ -20,39 +24,49 @@ struct TypeOptionsXi {
   bool verifindexes = false;
   bool IgnoreCheckCurrent = true;
 };
+TS_DECRIRE_RECORD(TypeOptionsXi, (debugxi, decalagenumeros, verifximodifie, verifindexes, IgnoreCheckCurrent))
 struct TypeOptionsAssertions {
   TypeOptionAssert asm_int_3 = cAssertStd;
 };
+TS_DECRIRE_RECORD(TypeOptionsAssertions, (asm_int_3))
 struct TypeOptionsNetBase {
   bool affichageTrace = false;
   bool verificationpostlecture = false;
   bool boitechecktransactionclient = false;
   bool NouvelleBaseCommeExemple = false;
 };
+TS_DECRIRE_RECORD(TypeOptionsNetBase,
+                  (affichageTrace, verificationpostlecture, boitechecktransactionclient, NouvelleBaseCommeExemple))
 struct TypeOptionsDatabase {
   bool coutVerificateurs = false;
 };
+TS_DECRIRE_RECORD(TypeOptionsDatabase, (coutVerificateurs))
 struct TypeOptionsResultatBase {
   bool tracer = false;
   bool tracerpileappel = false;
   int32_t profondeurpileappels = -1;
 };
+TS_DECRIRE_RECORD(TypeOptionsResultatBase, (tracer, tracerpileappel, profondeurpileappels))
 struct TypeOptionsServeurHttp {
   bool TracesThreadEcoute = false;
   bool ActiverKeepAlive = true;
 };
+TS_DECRIRE_RECORD(TypeOptionsServeurHttp, (TracesThreadEcoute, ActiverKeepAlive))
 struct TypeOptionsReseau {
   uint32_t TaillePaquetsFlux = 64;
   uint32_t TraceChargementBase = 0;
   bool TraceEvenementsCommunication = false;
 };
+TS_DECRIRE_RECORD(TypeOptionsReseau, (TaillePaquetsFlux, TraceChargementBase, TraceEvenementsCommunication))
 struct TypeOptionsGestionTransfertFlux {
   bool CalculEmpreinteFluxComplet = false;
   bool TraceCalculFluxMinimal = false;
 };
+TS_DECRIRE_RECORD(TypeOptionsGestionTransfertFlux, (CalculEmpreinteFluxComplet, TraceCalculFluxMinimal))
 struct TypeOptionsGuiCorva {
   uint32_t DelaiEditabiliteDoubleClicMultilignes = 160;
 };
+TS_DECRIRE_RECORD(TypeOptionsGuiCorva, (DelaiEditabiliteDoubleClicMultilignes))
 
 struct TypeOptionsLibrairies {
   bool debug = false;
@@ -67,6 +81,8 @@ struct TypeOptionsLibrairies {
   TypeOptionsGestionTransfertFlux GestionTransfertFlux;
   TypeOptionsGuiCorva GuiCorva;
 };
+TS_DECRIRE_RECORD(TypeOptionsLibrairies, (debug, trace, xi, assertions, netbase, database, resultatbase, serveurhttp,
+                                          reseau, GestionTransfertFlux, GuiCorva))
 
 // One option of the record: its name (group field, ".", own field; debug
 // alone has no group), its offset in the 48-byte record and its description.
@@ -75,6 +91,9 @@ struct TypeDeclOption {
   uint32_t Offset;
   const char16_t* Description;
 };
+
+// The build-time defaults.
+inline constexpr TypeOptionsLibrairies KOptionsLibrairiesParDefaut{};
 
 // The name of the options record.
 inline constexpr const char16_t* NomOptionsLibrairies = u"Options Librairies";

@@ -15,18 +15,15 @@
 namespace tessaron {
 
 namespace {
-TypeOptionsCommunProduits GOptionsCommunProduits;
 constexpr UStringView KCleOptionsCommunProduits = u"Software\\Tessaron\\Options";
 }  // namespace
-
-TypeOptionsCommunProduits& OptionsCommunProduits() { return GOptionsCommunProduits; }
 
 void LireOptionsCommunProduits() {
   try {
     TValeurRegistre LValeur;
     if (TMagasinCles::LireValeur(HKEY_LOCAL_MACHINE, KCleOptionsCommunProduits,
                                  u"autoriserlancementserveursansservicent", LValeur))
-      GOptionsCommunProduits.autoriserlancementserveursansservicent =
+      OptionsCommunProduits().autoriserlancementserveursansservicent =
           LValeur.Type == rdInteger ? LValeur.Entier != 0 : LValeur.Chaine == u"1";
   } catch (const Exception&) {
     // An unreadable key store keeps the default, the safe one.

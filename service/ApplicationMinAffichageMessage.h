@@ -3,22 +3,11 @@
 // outside the service manager without leave to run so.
 #pragma once
 
+#include "database/OptionsCommunProduits.h"
 #include "service/ApplicationCorva.h"
 
 namespace tessaron {
 
-// The options every product shares. The record is process-wide (main thread).
-struct TypeOptionsCommunProduits {
-  // The server may run outside the service manager.
-  bool autoriserlancementserveursansservicent = false;
-  struct {
-    // The archive and backup parameters are written as they were read.
-    bool changementinterdit = false;
-    // The scheduled backup counts its hours as minutes (tests).
-    bool enminutes = false;
-  } sauvegardeserveur;
-};
-TypeOptionsCommunProduits& OptionsCommunProduits();
 // Reads the options from the machine's key store: the value of the same name
 // under "Software\Tessaron\Options", an integer (non-zero: true) or the text
 // "1"; an absent value, or a key store that cannot be read, leaves the default.

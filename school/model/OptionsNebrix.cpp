@@ -249,4 +249,17 @@ void EcrireOptionNebrix(TypeOptionsNebrix& AOptions, UStringView ANom, const Typ
   }
 }
 
+namespace {
+std::vector<TypeInfoOpt> OptionsWrapperNebrix() {
+  std::vector<TypeInfoOpt> r;
+  for (const auto& d : DeclOptionsNebrix())
+    r.push_back({d.Nom, d.Description, d.Offset, d.Type->Genre == tkSet ? d.Type->Taille32 : d.Type->TailleCpp, d.Type});
+  return r;
+}
+}  // namespace
+
+TOptionsWrapperNebrix::TOptionsWrapperNebrix()
+    : TOptionsWrapperRTTI(OptionsNebrixProcessus(), OptionsNebrixParDefaut(), NomOptionsNebrix,
+                          OptionsWrapperNebrix()) {}
+
 }  // namespace tessaron

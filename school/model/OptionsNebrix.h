@@ -12,6 +12,7 @@
 #include <span>
 #include <variant>
 
+#include "database/OptionsWrapper.h"
 #include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/InfoType.h"
 
@@ -197,5 +198,13 @@ TypeValeurOptionNebrix LireOptionNebrix(const TypeOptionsNebrix& AOptions, UStri
 // ERangeError for an ordinal or a member outside the type; AOptions is then
 // unchanged.
 void EcrireOptionNebrix(TypeOptionsNebrix& AOptions, UStringView ANom, const TypeValeurOptionNebrix& AValeur);
+
+// The wrapper of the options file "Options NEBRIX_<program>_POD.xml" over the
+// process-wide record; start-up only.
+class TOptionsWrapperNebrix : public TOptionsWrapperRTTI<TypeOptionsNebrix> {
+ public:
+  TOptionsWrapperNebrix();
+  UString NomClasse() const override { return u"TOptionsWrapperNebrix"; }
+};
 
 }  // namespace tessaron
