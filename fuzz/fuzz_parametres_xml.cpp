@@ -1,5 +1,6 @@
 // Fuzz target: the readers of XML that come from disk or from another
-// process: the settings file (and the start-up base it names), the list of
+// process: the settings file (the start-up base and the network parameters
+// it holds), the list of
 // administrable servers, the journal
 // events of the update service (every element of the input read as an
 // event) and the client's update parameters. Refusals are the readers' own
@@ -22,6 +23,7 @@
 #include "service/EvenementsSvcMaj.h"
 #include "service/PersistanceInfosServeursAdministres.h"
 #include "service/PersistanceParametresApplicatif.h"
+#include "service/StockageParametresConnexionServeur.h"
 #include "service/TypesSvcMaj.h"
 
 using namespace tessaron;
@@ -85,6 +87,25 @@ void LireBaseDemarrage(const std::string& AFichier) {
   (void)g->GetChargementBase();
 }
 
+// The data server's network parameters: read, then written back and read
+// again to the same values.
+void LireParametresConnexion(const std::string& AFichier) {
+  auto p = Nouveau<TPersistanceParametresApplicatif>(DepuisUtf8(AFichier));
+  auto s = Nouveau<TStockageParametresConnexionServeur>(IPtr<IPersistanceParametresApplicatif>(p));
+  TypeParametresConnexionServeur LLu;
+  s->Charger(LLu);
+  try {
+    s->Sauver(LLu);
+  } catch (const EWriteError&) {
+    return;
+  }
+  TypeParametresConnexionServeur LRelu;
+  Nouveau<TStockageParametresConnexionServeur>(
+      IPtr<IPersistanceParametresApplicatif>(Nouveau<TPersistanceParametresApplicatif>(DepuisUtf8(AFichier))))
+      ->Charger(LRelu);
+  if (!(LRelu == LLu)) ::abort();
+}
+
 void LireEvenements(const uint8_t* AOctets, size_t ATaille) {
   pugi::xml_document d;
   if (!d.load_buffer(AOctets, ATaille)) return;
@@ -131,6 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   EcrireFichierFuzz(LFichier, AOctets, ATaille);
   LireParametres(LFichier);
   LireBaseDemarrage(LFichier);
+  LireParametresConnexion(LFichier);
 
   std::filesystem::create_directories(DossierFuzz() + "/liste");
   EcrireFichierFuzz(DossierFuzz() + "/liste/ListeServeursAdministrables.xml", AOctets, ATaille);

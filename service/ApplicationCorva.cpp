@@ -20,11 +20,18 @@
 #include "foundation/noyau/Ressources.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/InformationApplication.h"
+#include "foundation/serialisation/Serialisation.h"
 #include "service/LigneDeCommande.h"
 #include "service/Ressources.h"
 #include "service/ServiceCorva.h"
 
 namespace tessaron {
+
+TS_DECLARER_CLASSE_SERIALISABLE(EExceptionNonDisponible);
+
+void LeverNonDisponible(UStringView AFonction) {
+  throw EExceptionNonDisponible(Format(RS_FonctionNonDisponible, {AFonction}));
+}
 
 namespace {
 
@@ -268,13 +275,19 @@ void TApplicationCorva::Finaliser() {
 
 namespace {
 TApplicationCorva* GApplication = nullptr;
-IPtr<IInterface> GReferenceApplication;
+// Never destroyed by the exit handlers: the finalisation list may run after
+// the static destructors of this unit (their order follows the link order),
+// and it alone releases the application.
+IPtr<IInterface>& AppCorvaReferenceApplication() {
+  static auto* LReference = new IPtr<IInterface>();
+  return *LReference;
+}
 }  // namespace
 
 void TInstanceApplicationCorva::EnregistrerInstance(TApplicationCorva* AApplication) {
   if (GApplication || !AApplication) return;
   GApplication = AApplication;
-  GReferenceApplication = IPtr<IInterface>(AApplication);
+  AppCorvaReferenceApplication() = IPtr<IInterface>(AApplication);
   InscrirePourFinalisation(&TInstanceApplicationCorva::Finaliser);
 }
 
@@ -282,7 +295,7 @@ TApplicationCorva* TInstanceApplicationCorva::Instance() { return GApplication; 
 
 void TInstanceApplicationCorva::Finaliser() {
   TApplicationCorva* LApplication = std::exchange(GApplication, nullptr);
-  IPtr<IInterface> LReference = std::move(GReferenceApplication);
+  IPtr<IInterface> LReference = std::move(AppCorvaReferenceApplication());
   if (!LApplication) return;
   // Freed when LReference goes unless someone else still holds it, then at
   // its last release, whether it was created counted or not.

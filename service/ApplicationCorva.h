@@ -15,11 +15,21 @@
 #include <exception>
 #include <memory>
 
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/Resultat.h"
 #include "foundation/services/InvocateurMultiple.h"
 #include "foundation/systeme/BoucleMessages.h"
 
 namespace tessaron {
+
+TS_RESOURCESTRING(RS_FonctionNonDisponible, u"Fonction non disponible dans cette version (%s)");
+
+// What this version of the server lacks: a call that needs an object that is
+// not built yet fails with it (and travels to the remote caller as such).
+TS_DECLARER_EXCEPTION_SERIALISABLE(EExceptionNonDisponible, EExceptionSerialisable);
+// Raises EExceptionNonDisponible naming AFonction.
+[[noreturn]] void LeverNonDisponible(UStringView AFonction);
 
 // Where the application frame reports the failures it catches: a failed
 // Initialiser or Demarrer, an exception of a loop turn, an exception escaping

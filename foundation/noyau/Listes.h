@@ -639,6 +639,8 @@ class TypeListe : public detail::TBaseListe<T> {
 
 // Record numbers and other unsigned 32-bit values.
 using TypeListeCardinal = TypeListe<uint32_t>;
+// Signed 32-bit values, in signed order.
+using TypeListeInteger = TypeListe<int32_t>;
 // Object references, not owned; ordered by address.
 using TypeListeObjet = TypeListe<TObjetInterfacable*>;
 // Texts, ordered by code units.

@@ -41,7 +41,60 @@ struct IInformationApplication : public virtual IInterface {
                                          uint8_t /*ATypeApplication*/, uint8_t /*AProduit*/, uint32_t /*AOptions*/) {
     return {};
   }
+
+  // The application kind: a position in the table of kind identifiers.
+  virtual int32_t GetGenreApplication() { return GetTypeApplication(); }
+  virtual UString GetNomApplication() { return {}; }
+  // The product's short name, a blank and the year label.
+  virtual UString GetNomProduitAnnee() { return {}; }
+  // The label of the application's own version, or of AVersion, cut to its
+  // first ANombre numbers. AContexteExecution: the execution context whose
+  // server name option KLibelleAvecNomServeur adds; nil: the registered one.
+  virtual UString GetLibelleVersionApplication(int32_t /*ANombre*/, IInterface* /*AContexteExecution*/,
+                                               uint32_t /*AOptions*/) {
+    return {};
+  }
+  virtual UString GetLibelleVersion(const TypeVersion& /*AVersion*/, int32_t /*ANombre*/,
+                                    IInterface* /*AContexteExecution*/, uint32_t /*AOptions*/) {
+    return {};
+  }
+  // The published major version ADecalage steps away from AMajeure for the
+  // product AProduit (TypeProduitCorvalis); AMajeure when there is none.
+  virtual int32_t GetVersionVoisine(uint8_t /*AProduit*/, int32_t AMajeure, int32_t /*ADecalage*/) {
+    return AMajeure;
+  }
+  virtual UString GetNomProduitRapport() { return {}; }
+  // The row of the kind table ("SERVEUR" for the server).
+  virtual UString GetIdentifiantGenre() { return {}; }
+  // The year label of the application's major version.
+  virtual UString GetAnnee() { return {}; }
+  // The distribution country code ("fr").
+  virtual UString GetCodePays() { return {}; }
+  // TypeProduitCorvalis; 0 (none) in the base.
+  virtual uint8_t GetProduit() { return 0; }
+  // A folder of the application, ending with "/": AGenreDossier 0 the common
+  // data, 1 the user's data, 2 the private temporary folder; ADepth adds the
+  // product, the kind, the version folder; AOptions as KOptionRepertoire*.
+  virtual UString GetRepertoire(int32_t /*AGenreDossier*/, int32_t /*AProfondeur*/, const UString& /*ASousDossier*/,
+                                uint32_t /*AOptions*/) {
+    return {};
+  }
+  // The same for the kind identifier AIdentifiantGenre.
+  virtual UString GetRepertoirePour(const UString& /*AIdentifiantGenre*/, int32_t /*AGenreDossier*/,
+                                    const UString& /*ASousDossier*/, uint32_t /*AOptions*/, int32_t /*AProfondeur*/) {
+    return {};
+  }
 };
+
+// Options of the version labels: the label starts with nothing, or with the
+// application name (the product's short name when neither is given); the
+// execution context's server name is added.
+inline constexpr uint32_t KLibelleSansNom = 1;
+inline constexpr uint32_t KLibelleAvecNomApplication = 2;
+inline constexpr uint32_t KLibelleAvecNomServeur = 4;
+// Options of the folders: create the folder; add the distribution country.
+inline constexpr uint32_t KOptionRepertoireCreer = 1;
+inline constexpr uint32_t KOptionRepertoirePays = 2;
 
 // The object registered in the service locator; nil when none is registered
 // or off the main thread.

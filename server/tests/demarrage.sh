@@ -13,7 +13,8 @@ s="$2"
 c="$3"
 d=$(mktemp -d)
 export TESSARON_HOME="$d"
-ident=Tessaron10BC4822ADService  # the service of the instance "Lycee-1"
+ident=Tessaron240BC4822ADService  # the service of the instance "Lycee-1"
+instance="$d/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1"
 serveur=
 ecoute=
 fin() {
@@ -44,13 +45,13 @@ for cas in 'CIHB1;GAIH_Installation;Lycee-1;localhost;8081|Chaîne de caractère
   grep -qx "Tessaron: ${cas#*|}" "$d/erreur" || echec "message du bloc $bloc : $(cat "$d/erreur")"
 done
 "$t" INSTALLATION_SERVICEWINDOWS -Serveur ../x 2>/dev/null && echec "nom d'instance accepté"
-[ -e "$d/services" ] || [ -e "$d/Serveurs" ] || [ -e "$d/x" ] && echec "écrit malgré un refus"
+[ -e "$d/services" ] || [ -e "$d/Corvalis" ] || [ -e "$d/x" ] && echec "écrit malgré un refus"
 
 # Installation with its port.
 "$t" INSTALLATION_HB 'CIHB1;GAIH_Installation;Lycee-1;localhost;8082;' || echec installation
-"$s" lister | grep -q "^$ident	Arrêté	Automatique	Corva - Tessaron10 Lycee-1\$" || echec "lister : $("$s" lister)"
-grep -q '<PORTTCP>8082</PORTTCP>' "$d/Serveurs/Lycee-1/config.xcfg" || echec "port"
-grep -q '<ADMINISTRABLE>1</ADMINISTRABLE>' "$d/Serveurs/Lycee-1/config.xcfg" || echec administrable
+"$s" lister | grep -q "^$ident	Arrêté	Automatique	Corva - KIV Serveur240  (BC4822AD)\$" || echec "lister : $("$s" lister)"
+grep -q '<PORTTCP>8082</PORTTCP>' "$instance/config.xcfg" || echec "port"
+grep -q '<ADMINISTRABLE>1</ADMINISTRABLE>' "$instance/config.xcfg" || echec administrable
 "$t" INSTALLATION_HB 'CIHB1;GAIH_Desinstallation;Lycee-1;;;' || echec desinstallation
 [ -z "$("$s" lister)" ] || echec "désinstallé"
 
@@ -71,14 +72,16 @@ serveur=$!
 attendre 120 grep -qx annonce "$d/annonce" || echec "annonce : $(cat "$d/annonce" "$d/serveur.err")"
 wait "$ecoute" || echec "console à l'écoute"
 ecoute=
-"$c" serveurs | grep -q "^$ident	1.0.0.0	Tessaron	\$" || echec "liste des serveurs : $("$c" serveurs)"
-[ "$("$c" libelles "$ident")" = "$(printf 'Tessaron\t')" ] || echec "libellés par défaut"
+"$c" serveurs | grep -q "^$ident	24.0.5.17	KIV	\$" || echec "liste des serveurs : $("$c" serveurs)"
+[ "$("$c" libelles "$ident")" = "$(printf 'KIV\t')" ] || echec "libellés par défaut"
 [ "$("$c" libelles "$ident" "Lycée JM" "Salle B")" = "$(printf 'Lycée JM\tSalle B')" ] || echec "libellés"
-grep -q '<NOM>Lycée JM</NOM><DESCRIPTIF>Salle B</DESCRIPTIF>' "$d/Serveurs/Lycee-1/config.xcfg" || echec "réglages"
-grep -qx 'Description=Serveur de données Tessaron (Lycée JM - Salle B)' "$d/services/$ident/instance" ||
+grep -q '<NOM>Lycée JM</NOM><DESCRIPTIF>Salle B</DESCRIPTIF>' "$instance/config.xcfg" || echec "réglages"
+grep -qx 'Description=Service du Serveur KiV (Lycée JM - Salle B)' "$d/services/$ident/instance" ||
   echec "description du service"
 "$c" serveurs | grep -q "	Lycée JM	Salle B\$" || echec "liste après les libellés"
-"$c" journal "$ident" HIST >/dev/null || echec journal
+# Reading the journal back is not in this version: the console is told so.
+"$c" journal "$ident" HIST >/dev/null 2>"$d/journal.err" && echec "journal lu"
+grep -q 'Fonction non disponible dans cette version (GetJournalXML)' "$d/journal.err" || echec "journal : $(cat "$d/journal.err")"
 TESSARON_MOT_DE_PASSE_SPR=faux "$c" libelles "$ident" 2>/dev/null && echec "mot de passe faux accepté"
 # A second server of the same instance: status 0, nothing said, the stop
 # reason reported to its manager (exit code 1002, stopped); the first one

@@ -1,0 +1,204 @@
+// The server application: the sequence that builds every long-lived object
+// of the process and registers it in the service locator (Initialiser,
+// Demarrer), puts the start-up base in service, and takes everything down in
+// a fixed order (Arreter, Finaliser); the timetable product's pieces; the
+// commit mode of the server; the choice of the application object from the
+// command line.
+//
+// Initialiser and Demarrer run ordered step tables: each step makes its
+// object and registers it under its interfaces. Steps whose object this
+// version does not build are empty places: they register nothing, and a
+// call that needs them fails with EExceptionNonDisponible.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "foundation/noyau/ChainesRessources.h"
+#include "service/ApplicationCommuneCorva.h"
+
+namespace tessaron {
+
+struct IContexteExecution;
+struct IInformationApplication;
+struct IParametresServicesNT;
+struct IPersistanceParametresApplicatif;
+
+TS_RESOURCESTRING(RS_ProblemeFichierProfils, u"Problème fichier profils");
+TS_RESOURCESTRING(RS_UtilisateursAdministratifsSupprimes,
+                  u"Suite à une erreur, vos utilisateurs administratifs ont dû être supprimés.");
+TS_RESOURCESTRING(RS_ErreurChargementUtilisateurs, u"Erreur de chargement des utilisateurs");
+TS_RESOURCESTRING(RS_ServeurOuvertureBase, u"Ouverture de la base %0:s");
+TS_RESOURCESTRING(RS_ServeurEchecOuvertureBase, u"Échec lors de l'ouverture de la base %0:s");
+TS_RESOURCESTRING(RS_EchecMiseEnService, u"Échec lors de la mise en service (%s)");
+
+// One step of Initialiser or Demarrer: its number, the interfaces its object
+// is registered under, and the factory (which may do work and answer nil:
+// nothing is registered then). Without factory the step is an empty place.
+struct TEtapeApplicationServeur {
+  int32_t Numero = 0;
+  std::vector<TGUID> Interfaces;
+  std::function<IPtr<IInterface>()> Fabrique;
+};
+
+// How the network server of the data-server module is put in and out of
+// service; the transport plugs it. Without one, putting in service fails
+// with EExceptionNonDisponible and taking out does nothing.
+class TPiloteServeurDonnees {
+ public:
+  virtual ~TPiloteServeurDonnees() = default;
+  virtual bool EstActif() = 0;
+  virtual void Activer() = 0;
+  // AArretFonction: the server stops (the clients are told); otherwise the
+  // deactivation is silent.
+  virtual void Desactiver(bool AArretFonction) = 0;
+};
+
+class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
+ public:
+  TS_CLASSE(TRiruzuzeridErizediRaz, TApplicationCommuneCorva)
+  // AInformation: the application information, registered by the frame.
+  explicit TRiruzuzeridErizediRaz(IPtr<IInformationApplication> AInformation);
+
+  // The product's pieces.
+  virtual void CreerContexteExecution(const IPtr<IInformationApplication>& AInformation,
+                                      const UString& ANomServeur,
+                                      IPtr<IContexteExecution>& AContexte) = 0;
+  virtual IPtr<IParametresServicesNT> CreerParametresServiceNT(
+      const IPtr<IInformationApplication>& AInformation,
+      const IPtr<IContexteExecution>& AContexte) = 0;
+  virtual UString NomFichierBaseUtilisateurs() = 0;
+  virtual void AjouterExtensionsProduit() {}
+  virtual void SupprimerExtensionsProduit() {}
+  virtual int32_t NombreInstancesMax() { return 1; }
+
+  void CreerInformationApplication(IPtr<IInterface>& AInformationApplication) override;
+  void Initialiser() override;
+  void Demarrer() override;
+  void Arreter() override;
+  void Finaliser() override;
+  // Opens the start-up base and puts it in service; never raises.
+  void GererChargementBaseAuDemarrage();
+  // What the users base's state (1 and 4 usable, 2 administrative users
+  // removed) asks: 2 writes the journals' entries; any other than 1, 2, 4
+  // raises "Problème fichier profils".
+  void TraiterEtatBaseUtilisateurs(int32_t AEtat);
+
+  // Adds a step after those of the same number (the objects of other units
+  // plug in here before Run).
+  void AjouterEtapeInitialiser(TEtapeApplicationServeur AEtape);
+  void AjouterEtapeDemarrer(TEtapeApplicationServeur AEtape);
+  const std::vector<TEtapeApplicationServeur>& EtapesInitialiser() const {
+    return FEtapesInitialiser;
+  }
+  const std::vector<TEtapeApplicationServeur>& EtapesDemarrer() const { return FEtapesDemarrer; }
+  // Every interface registered by the sequence, in order.
+  const std::vector<TGUID>& Inventaire() const { return FInventaire; }
+  // The removal order of Finaliser (the interfaces of this version).
+  static const std::vector<TGUID>& OrdreSuppression();
+  // Plugs the network server's control (kept by the application).
+  void SetPiloteServeurDonnees(std::unique_ptr<TPiloteServeurDonnees> APilote) {
+    FPilote = std::move(APilote);
+  }
+
+  const IPtr<IInformationApplication>& Information() const { return FInformation; }
+  const IPtr<IContexteExecution>& Contexte() const { return FContexte; }
+
+ protected:
+  ~TRiruzuzeridErizediRaz() override;
+  // The locator's registration and removal, recorded in the inventory.
+  virtual void Enregistrer(const TGUID& AGuid, const IPtr<IInterface>& AObjet);
+  virtual void Retirer(const TGUID& AGuid);
+  // Step 4 of Demarrer: true when the update check ended the application.
+  // Empty place: no update client in this version.
+  virtual bool VerifierMiseAJourAuDemarrage() { return false; }
+  // The users base "<NomFichierBaseUtilisateurs>.profils" of the data
+  // folder: loads it and answers its state (1 read, 2 unreadable and
+  // replaced, 4 created, others unusable); 1 without a users-base manager.
+  virtual int32_t ChargerBaseUtilisateurs();
+  // Opens the start-up base AChemin through the registered displayed-base
+  // managers; true when the current base was closed and the new one read.
+  // Fails with EExceptionNonDisponible when none is registered.
+  virtual bool OuvrirBase(const UString& AChemin);
+
+ private:
+  void ExecuterEtapes(const std::vector<TEtapeApplicationServeur>& AEtapes);
+  void Retirer(std::initializer_list<TGUID> AGuids);
+  void PreparerEtapes();
+
+  IPtr<IInformationApplication> FInformation;
+  IPtr<IContexteExecution> FContexte;
+  IPtr<IParametresServicesNT> FParametresServiceNT;
+  IPtr<IPersistanceParametresApplicatif> FParametres;
+  std::vector<TEtapeApplicationServeur> FEtapesInitialiser, FEtapesDemarrer;
+  std::vector<TGUID> FInventaire;
+  std::unique_ptr<TPiloteServeurDonnees> FPilote;
+  bool FEtapesPretes = false;
+  bool FFinDemandee = false;
+};
+
+// Where the stored objects commit: forbidden while the exclusive mode is in
+// force (a registered IConsultationEtatModeExclusif says so), locally
+// otherwise.
+class TModeCommitApplicationServeur : public TModeCommitApplication {
+ public:
+  TS_CLASSE(TModeCommitApplicationServeur, TModeCommitApplication)
+  TypeModeCommit GetModeCommit() override;
+};
+
+// The timetable server.
+class TApplicationServeurKiV : public TRiruzuzeridErizediRaz {
+ public:
+  TS_CLASSE(TApplicationServeurKiV, TRiruzuzeridErizediRaz)
+  // The information of the product (PCV_KIV, built-in version, kind 2).
+  TApplicationServeurKiV();
+  explicit TApplicationServeurKiV(IPtr<IInformationApplication> AInformation);
+
+  void CreerContexteExecution(const IPtr<IInformationApplication>& AInformation,
+                              const UString& ANomServeur,
+                              IPtr<IContexteExecution>& AContexte) override;
+  IPtr<IParametresServicesNT> CreerParametresServiceNT(
+      const IPtr<IInformationApplication>& AInformation,
+      const IPtr<IContexteExecution>& AContexte) override;
+  // "KiV2013" (the users base is this stem with ".profils" in the data folder).
+  UString NomFichierBaseUtilisateurs() override { return u"KiV2013"; }
+  // Registers the commit mode under IModeCommit (the rights and the archive
+  // exploitation are empty places).
+  void AjouterExtensionsProduit() override;
+  void SupprimerExtensionsProduit() override;
+  int32_t NombreInstancesMax() override { return 2; }
+
+ protected:
+  ~TApplicationServeurKiV() override = default;
+};
+
+// What the command line asks for.
+enum class TypeLancementServeur : uint8_t {
+  LS_Installation,        // an installation run (Mode, Bloc)
+  LS_MessageHorsService,  // the one-message application
+  LS_Serveur,             // the server
+};
+struct TypeChoixApplication {
+  TypeLancementServeur Lancement = TypeLancementServeur::LS_Serveur;
+  int32_t Mode = 0;  // mode flags of the installation run
+  UString Bloc;      // the installation block's text ("INSTALLATION_HB")
+};
+// Reads the first parameters (case-sensitive): "INSTALLATION_SERVICEWINDOWS"
+// mode 1, "SIGNALEMENT_APPADMIN" mode 2, "INSTALLATION_HB" mode 0 with the
+// second parameter as block; otherwise the server when AAutorise, else the
+// message application. Does not parse the block.
+TypeChoixApplication ChoisirApplication(bool AAutorise);
+// Whether the server may run here: started by the service manager, the
+// option autoriserlancementserveursansservicent, or a debugger attached.
+bool LancementServeurAutorise();
+
+// The application object of the process, from the command line: the
+// installation run (a block that does not parse, or a bad server name, raises
+// EConvertError "Paramètre incorrect" before anything is written), the
+// one-message application "Lancement impossible" outside the service manager
+// without leave or debugger, or the server.
+IPtr<TApplicationCorva> CreerApplication();
+
+}  // namespace tessaron

@@ -1,0 +1,584 @@
+// The server application: its phases on a temporary data root, the orders
+// of registration and removal, the users base's states, the start-up base,
+// the stop, the commit mode and the choice of the application object.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+
+#include "essais/DossierEssai.h"
+#include "essais/JournalEssai.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/objets/JournauxEvenements.h"
+#include "foundation/systeme/BoucleMessages.h"
+#include "school/base/DernieresBasesOuvertes.h"
+#include "school/base/GestionBaseDemarrageServeur.h"
+#include "school/base/GestionBaseUtilisateurs.h"
+#include "school/base/GestionnaireNetBaseAffichee.h"
+#include "school/base/ListeNetBases.h"
+#include "school/model/valeurs/UtilitaireSco_Duree.h"
+#include "server/ApplicationServeurKiV.h"
+#include "service/ApplicationMinAffichageMessage.h"
+#include "service/ContexteExecution.h"
+#include "service/ImplGestionAdministrationADistance.h"
+#include "service/InformationApplicationTessaron.h"
+#include "service/InstancesApplication.h"
+#include "service/LigneDeCommande.h"
+#include "service/ModuleServeurDonnees.h"
+#include "service/ParametresServiceWebAdmin.h"
+#include "service/PersistanceParametresApplicatif.h"
+#include "service/StockageParametresConnexionServeur.h"
+
+namespace tessaron {
+namespace {
+
+IPtr<IInformationApplication> ServeurInfo() {
+  return Nouveau<TInformationApplicationKIV>(PCV_KIV, TypeVersion{}, KGenreServeur);
+}
+
+class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
+ public:
+  TS_CLASSE(TJournauxEssai, TObjetInterfacable)
+  TS_INTERFACES(IJournauxEvenements)
+  TJournauxEssai() : TObjetInterfacable(true) {}
+  std::vector<UString> Evenements;
+  void AjouterEvenement(const UString& ACategorie, const UString& ATitre, int32_t ANiveau,
+                        const UString& ATexte, const UString& ATexte2) override {
+    Evenements.push_back(ACategorie + u"/" + ATitre + u"/" + DepuisUtf8(std::to_string(ANiveau)) +
+                         u"/" + ATexte2 + u"/" + ATexte);
+  }
+};
+
+class TBaseDemarrageEssai : public TObjetInterfacable, public virtual IGestionBaseDemarrageServeur {
+ public:
+  TS_CLASSE(TBaseDemarrageEssai, TObjetInterfacable)
+  TS_INTERFACES(IGestionBaseDemarrageServeur)
+  explicit TBaseDemarrageEssai(UString ANom) : TObjetInterfacable(true), FNom(std::move(ANom)) {}
+  bool GetChargementBase() override { return true; }
+  void SetChargementBase(bool) override {}
+  void GetNomBase(UString& ANom) override { ANom = FNom; }
+  void SetNomBase(const UString& ANom) override { FNom = ANom; }
+  void Lire() override {}
+  void Ecrire() override {}
+  UString FNom;
+};
+
+class TModeExclusifEssai : public TObjetInterfacable, public virtual IConsultationEtatModeExclusif {
+ public:
+  TS_CLASSE(TModeExclusifEssai, TObjetInterfacable)
+  TS_INTERFACES(IConsultationEtatModeExclusif)
+  TModeExclusifEssai() : TObjetInterfacable(true) {}
+  bool ModeExclusifEnCours() override { return Actif; }
+  bool Actif = false;
+};
+
+struct TPiloteEssai : TPiloteServeurDonnees {
+  std::vector<std::string>* Appels;
+  bool Actif = false;
+  bool EchecActivation = false;
+  explicit TPiloteEssai(std::vector<std::string>* AAppels) : Appels(AAppels) {}
+  bool EstActif() override { return Actif; }
+  void Activer() override {
+    Appels->push_back("activer");
+    if (EchecActivation) throw Exception(u"port pris");
+    Actif = true;
+  }
+  void Desactiver(bool AArretFonction) override {
+    Appels->push_back(AArretFonction ? "arret" : "silencieux");
+    Actif = false;
+  }
+};
+
+// The server with its registrations recorded and its outside pieces replaced.
+class TServeurEssai : public TApplicationServeurKiV {
+ public:
+  TS_CLASSE(TServeurEssai, TApplicationServeurKiV)
+  std::vector<TGUID> Enregistres, Retires;
+  std::vector<std::string> Appels;
+  bool MiseAJour = false;
+  int32_t EtatUtilisateurs = 1;
+  int32_t ChargementsUtilisateurs = 0;
+  std::function<bool(const UString&)> Ouvrir;
+  std::vector<std::string> Phases;
+
+  void Initialiser() override {
+    Phases.push_back("Initialiser");
+    TApplicationServeurKiV::Initialiser();
+  }
+  void Demarrer() override {
+    Phases.push_back("Demarrer");
+    TApplicationServeurKiV::Demarrer();
+  }
+  void BouclePrincipale() override {
+    Phases.push_back("Boucle");
+    TApplicationServeurKiV::BouclePrincipale();
+  }
+  void Arreter() override {
+    Phases.push_back("Arreter");
+    TApplicationServeurKiV::Arreter();
+  }
+  void Finaliser() override {
+    Phases.push_back("Finaliser");
+    TApplicationServeurKiV::Finaliser();
+  }
+
+ protected:
+  ~TServeurEssai() override = default;
+  void Enregistrer(const TGUID& g, const IPtr<IInterface>& o) override {
+    Enregistres.push_back(g);
+    TApplicationServeurKiV::Enregistrer(g, o);
+  }
+  void Retirer(const TGUID& g) override {
+    // Removing one interface of an object removes its others: what counts is
+    // the order in which the application asks.
+    if (std::find(Inventaire().begin(), Inventaire().end(), g) != Inventaire().end())
+      Retires.push_back(g);
+    TApplicationServeurKiV::Retirer(g);
+  }
+  bool VerifierMiseAJourAuDemarrage() override { return MiseAJour; }
+  int32_t ChargerBaseUtilisateurs() override {
+    ++ChargementsUtilisateurs;
+    return EtatUtilisateurs ? EtatUtilisateurs : TApplicationServeurKiV::ChargerBaseUtilisateurs();
+  }
+  bool OuvrirBase(const UString& AChemin) override {
+    return Ouvrir ? Ouvrir(AChemin) : TApplicationServeurKiV::OuvrirBase(AChemin);
+  }
+};
+
+class ApplicationServeur : public essai::DossierEssai {
+ protected:
+  void SetUp() override {
+    essai::DossierEssai::SetUp();
+    TLigneDeCommande::DefinirParametres({u"/opt/tessaron/Tessaron", u"-Serveur", u"Lycee-1"});
+    Serveur = Nouveau<TServeurEssai>();
+    Serveur->SetPiloteServeurDonnees(std::make_unique<TPiloteEssai>(&Serveur->Appels));
+  }
+  void TearDown() override {
+    Serveur = nullptr;
+    LibererInstancesReservees();
+    TSingletonDictionnaireExtensions::ViderExtensions();
+    TLigneDeCommande::DefinirParametres({});
+    essai::DossierEssai::TearDown();
+  }
+  void Cycle() {
+    Serveur->Initialiser();
+    Serveur->Demarrer();
+    Serveur->Arreter();
+    Serveur->Finaliser();
+  }
+
+  TBoucleMessages FBoucle;  // this test's main loop
+  IPtr<TServeurEssai> Serveur;
+};
+
+TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
+  Serveur->Initialiser();
+  const std::vector<TGUID> LInitialiser{IContexteExecution::IID,
+                                        IParametresServicesNT::IID,
+                                        IJournauxEvenements::IID,
+                                        IAdminJournalEvenement::IID,
+                                        IPersistanceParametresApplicatif::IID,
+                                        IGestionDernieresBasesOuvertes::IID,
+                                        IStockageParametresConnexionServeur::IID,
+                                        IGestionParametresServiceWebAdmin::IID,
+                                        IGestionAdministrationADistance::IID,
+                                        IModeCommit::IID};
+  EXPECT_EQ(Serveur->Enregistres, LInitialiser);
+  const std::string LDonnees =
+      Chemin("donnees") + "/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1/";
+  EXPECT_EQ(GetInformationApplication()->GetRepertoireDonnees(), DepuisUtf8(LDonnees));
+  EXPECT_EQ(
+      GetParametresServicesNT()->GetNomService(),
+      CreerParametresServiceNTKiV(GetInformationApplication(), u"Lycee-1", u"")->GetNomService());
+  EXPECT_EQ(GetParametresServicesNT()->GetNomService().substr(0, 11), u"Tessaron240");
+  EXPECT_EQ(GetParametresServicesNT()->GetArguments(),
+            (std::vector<UString>{u"-Serveur", u"Lycee-1"}));
+  EXPECT_TRUE(GetExtensionTypee<IOutilDuree>());
+  // Every registered interface is in the inventory.
+  for (const TGUID& g : Serveur->Enregistres)
+    EXPECT_NE(std::find(Serveur->Inventaire().begin(), Serveur->Inventaire().end(), g),
+              Serveur->Inventaire().end());
+
+  Serveur->Demarrer();
+  EXPECT_EQ(Serveur->ChargementsUtilisateurs, 1);
+  // No start-up base: deactivated silently.
+  EXPECT_EQ(Serveur->Appels, std::vector<std::string>{"silencieux"});
+  Serveur->Arreter();
+  const std::vector<TGUID> LInventaire = Serveur->Inventaire();
+  Serveur->Finaliser();
+  // Removal: the product's extension first, then the fixed order.
+  std::vector<TGUID> LAttendu{IModeCommit::IID};
+  const auto& LOrdre = TRiruzuzeridErizediRaz::OrdreSuppression();
+  for (const TGUID& g : LOrdre)
+    if (std::find(LInventaire.begin(), LInventaire.end(), g) != LInventaire.end())
+      LAttendu.push_back(g);
+  // Then what the order does not name (the application-state controller of
+  // Demarrer), latest first.
+  for (auto it = LInventaire.rbegin(); it != LInventaire.rend(); ++it)
+    if (std::find(LOrdre.begin(), LOrdre.end(), *it) == LOrdre.end() && *it != IModeCommit::IID)
+      LAttendu.push_back(*it);
+  EXPECT_EQ(Serveur->Retires, LAttendu);
+  EXPECT_TRUE(Serveur->Inventaire().empty());
+  for (const TGUID& g : LInventaire)
+    EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(g));
+  EXPECT_FALSE(GetInformationApplication());
+}
+
+// Run: the five phases in order; the quit message ends the loop.
+TEST_F(ApplicationServeur, RunEnchaineLesCinqPhases) {
+  FBoucle.Poster([this] { FBoucle.Quitter(); });
+  EXPECT_EQ(Serveur->Run(), EXIT_SUCCESS);
+  EXPECT_EQ(Serveur->Phases, (std::vector<std::string>{"Initialiser", "Demarrer", "Boucle",
+                                                       "Arreter", "Finaliser"}));
+  EXPECT_TRUE(Serveur->Inventaire().empty());
+  EXPECT_FALSE(GetExtensionTypee<IModeCommit>());
+}
+
+TEST_F(ApplicationServeur, EtapeAjouteeEnregistreeEtRetiree) {
+  IPtr<IListeNetBasesEtendue> LListe = Nouveau<TListeNetBases>(nullptr);
+  Serveur->AjouterEtapeInitialiser(
+      {12, {IListeNetBasesEtendue::IID}, [&] { return IPtr<IInterface>(LListe); }});
+  Serveur->AjouterEtapeInitialiser({13, {}, {}});  // an empty place
+  Cycle();
+  ASSERT_GE(Serveur->Enregistres.size(), 5u);
+  EXPECT_EQ(Serveur->Enregistres[4], IListeNetBasesEtendue::IID);
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IListeNetBasesEtendue::IID));
+  EXPECT_TRUE(Serveur->Inventaire().empty());
+}
+
+// The journals of the data folder: one dated line per entry, whatever the
+// text holds; reading them back is not available.
+TEST_F(ApplicationServeur, JournauxDuDossierDeDonnees) {
+  Serveur->Initialiser();
+  GetAdminJournalEvenement()->AjouterEvenement(u"HIST", 2, u"ligne 1\nligne 2\tfin");
+  GetJournauxEvenements()->AjouterEvenement(u"Base", u"Anomalie", 1, u"texte", u"sujet");
+  const std::string LJournaux =
+      Chemin("donnees") + "/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1/Journaux/";
+  const std::string a = Lire(LJournaux.substr(FDossier.size() + 1) + "Administration.log");
+  ASSERT_EQ(std::count(a.begin(), a.end(), '\n'), 1) << a;
+  EXPECT_EQ(a.substr(19), "\tHIST\t2\tligne 1\\nligne 2\\tfin\n");
+  const std::string e = Lire(LJournaux.substr(FDossier.size() + 1) + "Evenements.log");
+  EXPECT_EQ(e.substr(19), "\tBase\tAnomalie\t1\tsujet\ttexte\n");
+  EXPECT_THROW(GetAdminJournalEvenement()->GetJournal({u"HIST"}, 0), EExceptionNonDisponible);
+  Serveur->Arreter();
+  Serveur->Finaliser();
+}
+
+TEST_F(ApplicationServeur, LaVerificationDeMiseAJourArreteToutApresLEtape4) {
+  Serveur->MiseAJour = true;
+  Serveur->Initialiser();
+  Serveur->Demarrer();
+  EXPECT_EQ(Serveur->ChargementsUtilisateurs, 0);
+  EXPECT_TRUE(Serveur->Appels.empty());
+  EXPECT_TRUE(Serveur->Boucle().EstTermine() || !Serveur->Boucle().FileVide());
+  // The instance slots were not taken: another server of the instance may run.
+  EXPECT_TRUE(ReserverInstance(u"Serveur KIV 24 Lycee-1", {}, 1));
+  Serveur->Arreter();
+  Serveur->Finaliser();
+}
+
+TEST_F(ApplicationServeur, UnSecondServeurDuMemeContexteSArreteSansMessage) {
+  ASSERT_TRUE(ReserverInstance(u"Serveur KIV 24 Lycee-1", {}, 1));
+  Serveur->Initialiser();
+  try {
+    Serveur->Demarrer();
+    ADD_FAILURE() << "started";
+  } catch (const EAbort& e) {
+    EXPECT_TRUE(e.Message().empty());
+  }
+  EXPECT_EQ(Serveur->ChargementsUtilisateurs, 0);
+  Serveur->Arreter();
+  Serveur->Finaliser();
+}
+
+// Two other processes hold both slots of the machine: the third server ends
+// with the message; a slot whose holder was killed is free again.
+TEST_F(ApplicationServeur, TroisiemeServeurRefuseEtSlotLibereParSIGKILL) {
+  int LTubes[2][2];
+  pid_t LEnfants[2];
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(::pipe(LTubes[i]), 0);
+    LEnfants[i] = ::fork();
+    ASSERT_GE(LEnfants[i], 0);
+    if (LEnfants[i] == 0) {
+      const char c = ReserverInstance(u"Serveur KIV 24", {}, 2) ? '1' : '0';
+      (void)!::write(LTubes[i][1], &c, 1);
+      ::pause();
+      ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(LTubes[i][0], &c, 1), 1);
+    ASSERT_EQ(c, '1');
+  }
+  Serveur->Initialiser();
+  try {
+    Serveur->Demarrer();
+    ADD_FAILURE() << "started";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Cette application ne peut être lancée que 2 fois sur ce poste.");
+  }
+  ::kill(LEnfants[0], SIGKILL);
+  ::waitpid(LEnfants[0], nullptr, 0);
+  EXPECT_TRUE(ReserverInstance(u"Serveur KIV 24", {}, 2));
+  ::kill(LEnfants[1], SIGKILL);
+  ::waitpid(LEnfants[1], nullptr, 0);
+  for (auto& t : LTubes) {
+    ::close(t[0]);
+    ::close(t[1]);
+  }
+  Serveur->Arreter();
+  Serveur->Finaliser();
+}
+
+// The real users base: created in the data folder on the first start, read
+// on the next.
+TEST_F(ApplicationServeur, BaseDesUtilisateursDuDossierDeDonnees) {
+  Serveur->EtatUtilisateurs = 0;
+  Cycle();
+  const std::string LFichier =
+      "donnees/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1/KiV2013.profils";
+  EXPECT_TRUE(Existe(LFichier));
+  EXPECT_NE(std::find(Serveur->Enregistres.begin(), Serveur->Enregistres.end(),
+                      IGestionNetBaseUtilisateurs::IID),
+            Serveur->Enregistres.end());
+  LibererInstancesReservees();
+  auto LSecond = Nouveau<TServeurEssai>();
+  LSecond->EtatUtilisateurs = 0;
+  LSecond->Initialiser();
+  EXPECT_NO_THROW(LSecond->Demarrer());
+  LSecond->Arreter();
+  LSecond->Finaliser();
+  EXPECT_FALSE(GetExtensionTypee<IGestionNetBaseUtilisateurs>());
+
+  // An unreadable file is replaced: the journals say so and the start goes on.
+  Ecrire(LFichier, "pas une base");
+  LibererInstancesReservees();
+  auto LTroisieme = Nouveau<TServeurEssai>();
+  LTroisieme->EtatUtilisateurs = 0;
+  LTroisieme->Initialiser();
+  EXPECT_NO_THROW(LTroisieme->Demarrer());
+  LTroisieme->Arreter();
+  LTroisieme->Finaliser();
+  const std::string LJournal =
+      Lire(LFichier.substr(0, LFichier.rfind('/')) + "/Journaux/Administration.log");
+  EXPECT_NE(
+      LJournal.find(
+          "HIST\t2\tSuite à une erreur, vos utilisateurs administratifs ont dû être supprimés."),
+      std::string::npos)
+      << LJournal;
+}
+
+TEST_F(ApplicationServeur, EtatsDeLaBaseDesUtilisateurs) {
+  auto LJournal = Nouveau<essai::TJournalEssai>();
+  auto LJournaux = Nouveau<TJournauxEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID, LJournal);
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, LJournaux);
+  for (int32_t e : {1, 4}) EXPECT_NO_THROW(Serveur->TraiterEtatBaseUtilisateurs(e));
+  EXPECT_TRUE(LJournal->Evenements.empty());
+  Serveur->TraiterEtatBaseUtilisateurs(2);
+  const UString LTexte =
+      u"Suite à une erreur, vos utilisateurs administratifs ont dû être supprimés.";
+  EXPECT_EQ(LJournal->Evenements, std::vector<UString>{u"HIST/2/" + LTexte});
+  EXPECT_EQ(LJournaux->Evenements,
+            std::vector<UString>{u"Application/Anomalie/1/Erreur de chargement des utilisateurs/" +
+                                 LTexte});
+  for (int32_t e : {0, 3, 5, -1}) {
+    try {
+      Serveur->TraiterEtatBaseUtilisateurs(e);
+      ADD_FAILURE() << e;
+    } catch (const Exception& x) {
+      EXPECT_EQ(x.Message(), u"Problème fichier profils");
+    }
+  }
+}
+
+TEST_F(ApplicationServeur, BaseDeDemarrage) {
+  auto LJournal = Nouveau<essai::TJournalEssai>();
+  auto LJournaux = Nouveau<TJournauxEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID, LJournal);
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, LJournaux);
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionBaseDemarrageServeur::IID, Nouveau<TBaseDemarrageEssai>(u"/bases/Lycee.kiv"));
+  struct Cas {
+    const char* Nom;
+    std::function<bool(const UString&)> Ouvrir;
+    bool EchecActivation;
+    std::vector<std::string> Appels;
+    std::vector<UString> Journal;
+    size_t Journaux;
+  };
+  const UString LEchec = u"HIST/2/Échec lors de l'ouverture de la base /bases/Lycee.kiv";
+  for (const Cas& c : std::vector<Cas>{
+           {"illisible",
+            [](const UString&) -> bool { throw EReadError(u"Fichier illisible"); },
+            false,
+            {"silencieux"},
+            {LEchec},
+            1},
+           {"non disponible", nullptr, false, {"silencieux"}, {LEchec}, 1},
+           {"non ouverte",
+            [](const UString&) { return false; },
+            false,
+            {"silencieux"},
+            {u"HIST/0/Ouverture de la base /bases/Lycee.kiv"},
+            0},
+           {"ouverte",
+            [](const UString&) { return true; },
+            false,
+            {"activer"},
+            {u"HIST/0/Ouverture de la base /bases/Lycee.kiv"},
+            0},
+           {"mise en service refusée",
+            [](const UString&) { return true; },
+            true,
+            {"activer"},
+            {u"HIST/0/Ouverture de la base /bases/Lycee.kiv",
+             u"HIST/2/Échec lors de la mise en service (port pris)"},
+            0},
+       }) {
+    LJournal->Evenements.clear();
+    LJournaux->Evenements.clear();
+    Serveur->Appels.clear();
+    Serveur->Ouvrir = c.Ouvrir;
+    auto LPilote = std::make_unique<TPiloteEssai>(&Serveur->Appels);
+    LPilote->EchecActivation = c.EchecActivation;
+    Serveur->SetPiloteServeurDonnees(std::move(LPilote));
+    Serveur->GererChargementBaseAuDemarrage();
+    EXPECT_EQ(Serveur->Appels, c.Appels) << c.Nom;
+    EXPECT_EQ(LJournal->Evenements, c.Journal) << c.Nom;
+    ASSERT_EQ(LJournaux->Evenements.size(), c.Journaux) << c.Nom;
+  }
+  Serveur->Ouvrir = [](const UString&) -> bool { throw EReadError(u"Fichier illisible"); };
+  LJournaux->Evenements.clear();
+  Serveur->GererChargementBaseAuDemarrage();
+  ASSERT_EQ(LJournaux->Evenements.size(), 1u);
+  EXPECT_EQ(
+      LJournaux->Evenements[0],
+      u"Base/Anomalie/1/GererChargementBaseAuDemarrage/EReadError - Fichier illisible - 00000000");
+}
+
+// Through the displayed-base managers: a file that is not a base.
+TEST_F(ApplicationServeur, BaseDeDemarrageIllisible) {
+  auto LJournal = Nouveau<essai::TJournalEssai>();
+  auto LJournaux = Nouveau<TJournauxEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID, LJournal);
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, LJournaux);
+  Ecrire("Lycee.kiv", "pas une base");
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionBaseDemarrageServeur::IID, Nouveau<TBaseDemarrageEssai>(CheminU("Lycee.kiv")));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IInstanciateurGestionNetBaseAffichee::IID,
+      Nouveau<TInstanciateurGestionNetBaseAffichee>(Nouveau<TIHMGestionFichierADistance>(), 4,
+                                                    Nouveau<TListeNetBases>(nullptr),
+                                                    IPtr<IInformationApplication>(ServeurInfo())));
+  Serveur->GererChargementBaseAuDemarrage();
+  EXPECT_EQ(Serveur->Appels, std::vector<std::string>{"silencieux"});
+  EXPECT_EQ(
+      LJournal->Evenements,
+      std::vector<UString>{u"HIST/2/Échec lors de l'ouverture de la base " + CheminU("Lycee.kiv")});
+  ASSERT_EQ(LJournaux->Evenements.size(), 1u);
+  EXPECT_EQ(LJournaux->Evenements[0].find(u"NonDisponible"), UString::npos)
+      << VersUtf8(LJournaux->Evenements[0]);
+}
+
+TEST_F(ApplicationServeur, LArretPrevientLesClientsDUnServeurActif) {
+  auto LPilote = std::make_unique<TPiloteEssai>(&Serveur->Appels);
+  LPilote->Actif = true;
+  Serveur->SetPiloteServeurDonnees(std::move(LPilote));
+  Serveur->Arreter();
+  EXPECT_EQ(Serveur->Appels, std::vector<std::string>{"arret"});
+  Serveur->Appels.clear();
+  Serveur->Arreter();  // no longer active: nothing
+  EXPECT_TRUE(Serveur->Appels.empty());
+}
+
+TEST(ModeCommitServeur, InterditSousModeExclusifActif) {
+  auto m = Nouveau<TModeCommitApplicationServeur>();
+  EXPECT_EQ(m->GetModeCommit(), TypeModeCommit::cCommitLocal);
+  auto e = Nouveau<TModeExclusifEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, e);
+  EXPECT_EQ(m->GetModeCommit(), TypeModeCommit::cCommitLocal);
+  e->Actif = true;
+  EXPECT_EQ(m->GetModeCommit(), TypeModeCommit::cCommitInterdit);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IConsultationEtatModeExclusif::IID);
+  EXPECT_EQ(m->GetModeCommit(), TypeModeCommit::cCommitLocal);
+}
+
+TEST(ChoixApplication, SelonLePremierParametre) {
+  using enum TypeLancementServeur;
+  struct Cas {
+    std::vector<UString> Parametres;
+    bool Autorise;
+    TypeLancementServeur Lancement;
+    int32_t Mode;
+    const char16_t* Bloc;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {{}, false, LS_MessageHorsService, 0, u""},
+           {{}, true, LS_Serveur, 0, u""},
+           {{u"-Serveur", u"A"}, true, LS_Serveur, 0, u""},
+           {{u"installation_hb", u"CIHB1;;;;;"}, false, LS_MessageHorsService, 0, u""},
+           {{u"installation_hb", u"CIHB1;;;;;"}, true, LS_Serveur, 0, u""},
+           {{u"INSTALLATION_HB", u"CIHB1;;;;;"}, false, LS_Installation, 0, u"CIHB1;;;;;"},
+           {{u"INSTALLATION_SERVICEWINDOWS"}, false, LS_Installation, 1, u""},
+           {{u"SIGNALEMENT_APPADMIN"}, true, LS_Installation, 2, u""},
+           {{u"--", u"INSTALLATION_HB"}, true, LS_Serveur, 0, u""},
+       }) {
+    std::vector<UString> p{u"/opt/tessaron/Tessaron"};
+    p.insert(p.end(), c.Parametres.begin(), c.Parametres.end());
+    TLigneDeCommande::DefinirParametres(p);
+    const TypeChoixApplication r = ChoisirApplication(c.Autorise);
+    EXPECT_EQ(r.Lancement, c.Lancement) << VersUtf8(p.size() > 1 ? p[1] : UString());
+    EXPECT_EQ(r.Mode, c.Mode);
+    EXPECT_EQ(r.Bloc, c.Bloc);
+  }
+  TLigneDeCommande::DefinirParametres({});
+}
+
+class CreationApplication : public essai::DossierEssai {
+ protected:
+  void TearDown() override {
+    TLigneDeCommande::DefinirParametres({});
+    OptionsCommunProduits().autoriserlancementserveursansservicent = false;
+    essai::DossierEssai::TearDown();
+  }
+};
+
+TEST_F(CreationApplication, BlocsEtNomsRefusesAvantToutEcrit) {
+  for (const char16_t* b :
+       {u"CIHB1;GAIH_Installation;Lycee-1;localhost;", u"CIHB2;GAIH_Installation;Lycee-1;;;"}) {
+    TLigneDeCommande::DefinirParametres({u"/opt/tessaron/Tessaron", u"INSTALLATION_HB", b});
+    try {
+      CreerApplication();
+      ADD_FAILURE() << VersUtf8(b);
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), u"Paramètre incorrect") << VersUtf8(b);
+    }
+  }
+  OptionsCommunProduits().autoriserlancementserveursansservicent = true;
+  TLigneDeCommande::DefinirParametres(
+      {u"/opt/tessaron/Tessaron", u"-Serveur", u"a\" -DllConvBase \"x"});
+  EXPECT_THROW(CreerApplication(), EConvertError);
+  TLigneDeCommande::DefinirParametres(
+      {u"/opt/tessaron/Tessaron", u"INSTALLATION_SERVICEWINDOWS", u"-Serveur", u"../x"});
+  EXPECT_THROW(CreerApplication(), EConvertError);
+  EXPECT_FALSE(Existe("donnees"));
+}
+
+TEST_F(CreationApplication, MessageOuServeurSelonLaPermission) {
+  if (DebogueurPresent()) GTEST_SKIP() << "under a debugger the server may always start";
+  TLigneDeCommande::DefinirParametres({u"/opt/tessaron/Tessaron"});
+  IPtr<TApplicationCorva> a = CreerApplication();
+  auto* m = dynamic_cast<TApplicationMinAffichageMessage*>(a.get());
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->Titre(), u"Lancement impossible");
+  OptionsCommunProduits().autoriserlancementserveursansservicent = true;
+  EXPECT_NE(dynamic_cast<TApplicationServeurKiV*>(CreerApplication().get()), nullptr);
+  EXPECT_FALSE(Existe("donnees")) << "nothing is written before Run";
+}
+
+}  // namespace
+}  // namespace tessaron
