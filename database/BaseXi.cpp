@@ -29,7 +29,7 @@ TBaseXi::TBaseXi(int32_t AGenreBase)
       FGenreBase(AGenreBase),
       FSingletons(std::make_unique<TCollectionSingletonsTransactionnels>()),
       FAssocGenre(std::make_unique<TAssocParGenreValeurEtTable>()),
-      FPublisher(std::make_unique<TPublisherBaseXi>([this] { return TransactionEnCours(); })),
+      FPublisher(std::make_unique<TPublisherBaseXi>([this] { return FBaseTrans && FBaseTrans->ModificationsSimulees(); })),
       FGestInvocateurs(std::make_unique<TGestionnaireInvocateursMultiplesCS>()) {}
 
 void TBaseXi::AfterConstruction() {
@@ -146,10 +146,11 @@ void TBaseXi::Vider() {
 
 IPtr<ITransactionBase> TBaseXi::DebuterTransaction(int32_t AGenre) {
   if (!FBaseTrans) throw EInvalidOperation(Charger(RS_BaseSansBaseTrans));
-  return FBaseTrans->DebuterTransaction(AGenre);
+  // Kind 1 asks for a simulation.
+  return FBaseTrans->CreerTransaction(AGenre == 1);
 }
 
-bool TBaseXi::TransactionEnCours() const { return FBaseTrans && FBaseTrans->TransactionEnCours(); }
+bool TBaseXi::TransactionEnCours() const { return FBaseTrans && FBaseTrans->GetTransactionCourante(); }
 
 void TBaseXi::PurgerArticlesNonReferences() {
   for (const TClasse* c : TablesAPurger()) {

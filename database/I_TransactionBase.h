@@ -9,6 +9,7 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/services/InvocateurMultiple.h"
 
 namespace tessaron {
 
@@ -48,25 +49,46 @@ struct ITransactionBase : public virtual IInterface {
   virtual bool EnSimulation() = 0;
 };
 
-// The transaction of a stored base (its commands come with the stored form).
+struct TypeCommandeSerialisee;
+struct ITransactionBase;
+
+// Raised on the base's dispatcher when a transaction opens, commits or rolls back.
+using TEvenementTransaction = TPtrMethode<ITransactionBase*, TypeEvenementTransaction>;
+
+// The transaction of a stored base: it keeps the change commands of its
+// level until it ends.
 struct ITransactionNetBase : public virtual ITransactionBase {
   TS_INTERFACE(ITransactionNetBase, "{4EFC033F-B288-4A2A-9452-AB8150493605}");
+  // Appends the commands, in order, to the pending ones (they are moved).
+  virtual void AjouterCommandes(std::vector<TypeCommandeSerialisee> ACommandes) = 0;
 };
 
 struct IBaseTrans : public virtual IInterface {
   TS_INTERFACE(IBaseTrans, "{12C7EE41-6AF1-4B83-9EF8-69E560D0F7FF}");
-  // Opens a transaction of kind 0 or 1.
-  virtual IPtr<ITransactionBase> DebuterTransaction(int32_t AGenre) = 0;
+  // Opens a transaction (a child of the current one), in simulation when
+  // asked; it becomes the current transaction.
+  virtual IPtr<ITransactionBase> CreerTransaction(bool ASimulation) = 0;
   // The current transaction, none outside transactions.
   virtual IPtr<ITransactionBase> GetTransactionCourante() = 0;
+  // Whether the transaction is one of this base's kind.
   virtual bool SetTransactionCourante(const IPtr<ITransactionBase>& ATransaction) = 0;
-  // True while a transaction is in progress.
-  virtual bool TransactionEnCours() = 0;
+  // True when changes are not for real: an auxiliary base, or a simulated
+  // transaction in progress.
+  virtual bool ModificationsSimulees() = 0;
+  // The dispatcher on which transactions raise TEvenementTransaction; may be none.
+  virtual TGestionnaireInvocateursMultiples* GetGestionnaireEvenements() = 0;
 };
 
-// The transactional stored form of a base (its operations come with it).
+// The transactional stored form of a base.
 struct INetBaseTrans : public virtual IBaseTrans {
   TS_INTERFACE(INetBaseTrans, "{4BED4A90-2294-434F-B03A-3D1026A57E8B}");
+  virtual void DebuterSimulation() = 0;
+  virtual void TerminerSimulation() = 0;
+  // Journals and broadcasts the commands (moved).
+  virtual void CommitCommandes(std::vector<TypeCommandeSerialisee> ACommandes, bool AReessayer,
+                               bool AForcer) = 0;
+  // Writes the whole base to its file; a failure propagates.
+  virtual void EnregistrerBase() = 0;
 };
 
 }  // namespace tessaron

@@ -280,6 +280,10 @@ class TNetBase : public TObjetInterfacable,
   // The product of the running program: by default that of the layout it writes.
   virtual TypeProduitCorvalis GetProduitProgramme();
   UString GetIdentifiantBase();
+  // The rank of the base in the list of open bases (0: the main base, which
+  // the clients see); the list sets it.
+  int32_t GetRangBase() const { return FRangBase; }
+  void SetRangBase(int32_t ARang) { FRangBase = ARang; }
   void SetIdentifiantBase(const UString& AIdentifiant) { FIdentifiantBase = AIdentifiant; }
   void NouvelIdentifiantBase();
 
@@ -443,6 +447,7 @@ class TNetBase : public TObjetInterfacable,
   std::unique_ptr<TListeProxiesServicesInvocables> FListeProxies;
   std::unique_ptr<TListeProxiesServicesInvocables> FSecondeListeProxies;
   int32_t FProfondeurTransaction = 0;
+  int32_t FRangBase = 0;
   TypeVersion FVersion;
   TypeVersion FVersionFichier;
   TypeVersion FVersionEcrite;

@@ -65,7 +65,7 @@ void TNetParametresBase::ComparerNom(const UString& ANomLu) const {
 void TNetParametresBase::EnregistrerModification(int32_t ANumero,
                                                  const TypeTableauParametres& AParametres,
                                                  bool AForcer) {
-  if (auto* LEnregistrement = dynamic_cast<IEnregistrementModificationsParametres*>(FNetBase))
+  if (auto* LEnregistrement = dynamic_cast<IGestionNetModifParametreBase*>(FNetBase))
     LEnregistrement->EnregistrerModificationParametres(FNom, ANumero, AParametres, AForcer);
 }
 
@@ -77,9 +77,8 @@ bool TNetParametresBase::ModificationNonDiffusee() {
   return true;
 }
 
-// No list of open bases yet: every base ranks 0.
 int32_t TNetParametresBase::RangBase() {
-  return 0;
+  return FNetBase ? FNetBase->GetRangBase() : 0;
 }
 
 UString TNetParametresBase::CheminBase() {

@@ -39,17 +39,29 @@ void VerifierCanary(IFormatter* AFormatter);
 
 // Receives the changes of the parameter sets of a base (the transactional
 // stored base records them as commands).
-struct IEnregistrementModificationsParametres : public virtual IInterface {
-  TS_INTERFACE(IEnregistrementModificationsParametres, "{8E4B2C71-5D3A-4F96-B0E8-1C7A9D26F3B4}");
+struct IGestionNetModifParametreBase : public virtual IInterface {
+  TS_INTERFACE(IGestionNetModifParametreBase, "{8E4B2C71-5D3A-4F96-B0E8-1C7A9D26F3B4}");
   virtual void EnregistrerModificationParametres(const UString& ANomBloc, int32_t ANumero,
                                                  const TypeTableauParametres& AParametres,
                                                  bool AForcer) = 0;
 };
 
-class TNetParametresBase : public TObjetInterfacable, public virtual IPersistanceParametresBase {
+// The name tag written with each stored parameter block and checked when
+// the block is read back.
+struct IEnAttendantPassageDeTousLesParametresSousCrc : public virtual IInterface {
+  TS_INTERFACE(IEnAttendantPassageDeTousLesParametresSousCrc, "{310AA741-F07C-48A8-BBC1-8F4AE0E050D2}");
+  // Reads a string; another name than the block's (case aside) raises
+  // EExceptionLectureFichier.
+  virtual void VerifierNomParametres(IFormatter* AFormatter) = 0;
+  virtual void EcrireNomParametres(IFormatter* AFormatter) = 0;
+};
+
+class TNetParametresBase : public TObjetInterfacable,
+                           public virtual IPersistanceParametresBase,
+                           public virtual IEnAttendantPassageDeTousLesParametresSousCrc {
  public:
   TS_CLASSE(TNetParametresBase, TObjetInterfacable)
-  TS_INTERFACES(IPersistanceParametresBase)
+  TS_INTERFACES(IPersistanceParametresBase, IEnAttendantPassageDeTousLesParametresSousCrc)
   // Owned by the dictionary of its datum. Unless ABase is a working copy,
   // the set records its changes through this block (links undone when the
   // block is freed). ABase and AParametres may be null.
@@ -65,6 +77,8 @@ class TNetParametresBase : public TObjetInterfacable, public virtual IPersistanc
   // case; a difference raises EExceptionLectureFichier.
   virtual void LireNom(IFormatter* AFormatter);
   void EcrireNom(IFormatter* AFormatter);
+  void VerifierNomParametres(IFormatter* AFormatter) override { LireNom(AFormatter); }
+  void EcrireNomParametres(IFormatter* AFormatter) override { EcrireNom(AFormatter); }
 
   // --- IPersistanceParametresBase.
   // Hands the change, under the block name, to the base's recorder (none: dropped).

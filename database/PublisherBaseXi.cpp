@@ -39,10 +39,10 @@ bool TPublisherParametresBase::GestionAbonnementParametreBase(bool AAbonner, con
                              AContexte);
 }
 
-TPublisherBaseXi::TPublisherBaseXi(std::function<bool()> ATransactionEnCours)
-    : FTransactionEnCours(std::move(ATransactionEnCours)) {}
+TPublisherBaseXi::TPublisherBaseXi(std::function<bool()> AModificationsSimulees)
+    : FModificationsSimulees(std::move(AModificationsSimulees)) {}
 
-bool TPublisherBaseXi::NotificationsSuspendues() { return FTransactionEnCours && FTransactionEnCours(); }
+bool TPublisherBaseXi::NotificationsSuspendues() { return FModificationsSimulees && FModificationsSimulees(); }
 
 void TPublisherBaseXi::InhiberEvenementsBase() {
   TPublisherParametresBase::InhiberEvenementsBase();

@@ -36,9 +36,9 @@ class TPublisherParametresBase : public TPublisherStd {
 
 class TPublisherBaseXi : public TPublisherParametresBase {
  public:
-  // ATransactionEnCours tells whether the base has a transaction in
-  // progress (none: never).
-  explicit TPublisherBaseXi(std::function<bool()> ATransactionEnCours = nullptr);
+  // AModificationsSimulees tells whether the base's changes are simulated at
+  // the moment (none: never); nothing is published meanwhile.
+  explicit TPublisherBaseXi(std::function<bool()> AModificationsSimulees = nullptr);
   bool NotificationsSuspendues() override;
   void InhiberEvenementsBase() override;
   void DesinhiberEvenementsBase() override;
@@ -58,7 +58,7 @@ class TPublisherBaseXi : public TPublisherParametresBase {
   int32_t NbAbonnementsTable(const TCustomXi* ATable) const;
 
  private:
-  std::function<bool()> FTransactionEnCours;
+  std::function<bool()> FModificationsSimulees;
   std::map<const TCustomXi*, int32_t> FAbonnementsParTable;
 };
 

@@ -117,6 +117,11 @@ struct TypeClientIP {
   int32_t NbRequetesHttpEnCours = 0;
   int32_t NbReponsesHttpEnAttente = 0;
   bool PointsBlackListageConnexionARecuperer = false;
+  // The login sequence's progress: a successful identification not yet
+  // followed by an authentication attempt, and an authentication that
+  // succeeded after the latest identification. Kept on the server only.
+  bool Identifie = false;
+  bool Authentifie = false;
 
   bool EstRacine() const { return IdentConnexion == IdentConnexionParent; }
 };

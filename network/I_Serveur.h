@@ -10,16 +10,13 @@
 #include "foundation/services/InvocateurMultiple.h"
 #include "network/ClientsConnectes.h"
 #include "network/ContextesActivation.h"
+#include "network/EvenementsClientServeur.h"
 
 namespace tessaron {
 
 struct IBaseDeDonnees;
 class TTablePresentsUdp;
 
-// Raised before every going into service; a subscriber refuses by raising.
-struct TEvenementQueryActivation : TPtrMethode<const TypeContexteActivation&> {
-  using TPtrMethode<const TypeContexteActivation&>::TPtrMethode;
-};
 // The table of present UDP peers changed.
 struct TEvenementChangementClientsPresents : TPtrMethode<> {
   using TPtrMethode<>::TPtrMethode;

@@ -31,6 +31,7 @@
 #include "service/LigneDeCommande.h"
 #include "service/ListeNetBases.h"
 #include "service/ModuleServeurDonnees.h"
+#include "service/NotificationChgtKIV.h"
 #include "service/NotificationsAdministration.h"
 #include "service/ParametresServiceWebAdmin.h"
 #include "service/ParametresServicesNT.h"
@@ -126,7 +127,7 @@ void TRiruzuzeridErizediRaz::ExecuterEtapes(const std::vector<TEtapeApplicationS
 }
 
 // The tables. A step whose object another unit builds is added by that unit
-// (AjouterEtape*); the others are empty places of this version: 4, 7, 9 to
+// (AjouterEtape*); the others are empty places of this version: 4, 9 to
 // 13, 16, 17, 19 to 25, 27 to 32, 34, 35, 37, 38 of Initialiser; 2, 3, 8, 10,
 // 12 to 20, 22 to 25, 27 of Demarrer.
 void TRiruzuzeridErizediRaz::PreparerEtapes() {
@@ -160,6 +161,9 @@ void TRiruzuzeridErizediRaz::PreparerEtapes() {
        [this]() -> IPtr<IInterface> {
          return Nouveau<TJournauxServeur>(FInformation->GetRepertoireDonnees());
        }},
+      {7,
+       {INotificationChgtKIV::IID},
+       []() -> IPtr<IInterface> { return Nouveau<TNotificationChgtKIV>(); }},
       {8,
        {IAdminJournalEvenement::IID},
        [this]() -> IPtr<IInterface> {

@@ -1,9 +1,10 @@
-// The database and common applications, the interlocutors' manager and the
-// commit mode.
+// The database and common applications, the interlocutors' manager, the
+// emitter of change commands and the commit mode.
 #include "service/ApplicationCommuneCorva.h"
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "service/EmetteurCommandesReseau.h"
 #include "service/Verifiables.h"
 
 namespace tessaron {
@@ -58,6 +59,8 @@ void TApplicationCommuneCorva::Initialiser() {
   TApplicationDBCorva::Initialiser();
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
                                                      Nouveau<TGestionnaireInterlocuteurs>());
+  TSingletonDictionnaireExtensions::AjouterExtension(IEmetteurCommandesReseau::IID,
+                                                     Nouveau<TEmetteurCommandesReseau>());
 }
 
 void TApplicationCommuneCorva::Demarrer() {
@@ -68,6 +71,7 @@ void TApplicationCommuneCorva::Demarrer() {
 
 void TApplicationCommuneCorva::Finaliser() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IEmetteurCommandesReseau::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
   TApplicationDBCorva::Finaliser();
 }

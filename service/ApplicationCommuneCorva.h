@@ -2,27 +2,21 @@
 // frame: the database application, which receives the faults found by the
 // background verification of the object database, and the common
 // application (base of the server's and the console's), which registers the
-// manager of the interlocutors and the default commit mode. Also those two
-// extensions of the service locator and their accessors.
+// manager of the interlocutors, the emitter of change commands and the
+// default commit mode. Also the manager and the mode as extensions of the
+// service locator, with their accessors.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <unordered_map>
 
+#include "database/ModeCommit.h"
 #include "foundation/serialisation/Resultat.h"
 #include "invocation/Interlocuteur.h"
 #include "service/ApplicationCorva.h"
 
 namespace tessaron {
-
-enum class TypeModeCommit : uint8_t { cCommitLocal, cCommitDistant, cCommitInterdit };
-
-// Where the changes of persistent objects are committed.
-struct IModeCommit : public virtual IInterface {
-  TS_INTERFACE(IModeCommit, "{1AA6C10B-46CB-48C3-9999-09DF1B9ED3DB}");
-  virtual TypeModeCommit GetModeCommit() = 0;
-};
 
 // Locally: the default of an application.
 class TModeCommitApplication : public TObjetInterfacable, public virtual IModeCommit {
@@ -87,11 +81,12 @@ class TApplicationCommuneCorva : public TApplicationDBCorva {
   TS_CLASSE(TApplicationCommuneCorva, TApplicationDBCorva)
   explicit TApplicationCommuneCorva(bool ALibererSurDerniereReference)
       : TApplicationDBCorva(ALibererSurDerniereReference) {}
-  // Registers a new manager of the interlocutors.
+  // Registers a new manager of the interlocutors and the emitter of change
+  // commands (EmetteurCommandesReseau.h).
   void Initialiser() override;
   // Registers TModeCommitApplication unless a mode is registered already.
   void Demarrer() override;
-  // Removes both.
+  // Removes them all.
   void Finaliser() override;
 
  protected:

@@ -69,10 +69,20 @@ void TCvServeurDonnees::NotifierChangementTableConnexions(TypeGenreChangementTab
     if (f) f(FIdentServeurDonnees, AGenre, AInfos);
 }
 
-// --- TParametreSecuriteClientServeur
+// --- Security settings factory
 
-TParametreSecuriteClientServeur::TParametreSecuriteClientServeur(IInterface* AParametres, int32_t AOption)
-    : TObjetInterfacable(true), FParametres(AParametres), FOption(AOption) {}
+namespace {
+TFabriqueParametresSecurite& MsdFabriqueParametresSecurite() {
+  static TFabriqueParametresSecurite f;
+  return f;
+}
+}  // namespace
+
+void SetFabriqueParametresSecurite(TFabriqueParametresSecurite AFabrique) {
+  MsdFabriqueParametresSecurite() = std::move(AFabrique);
+}
+
+const TFabriqueParametresSecurite& GetFabriqueParametresSecurite() { return MsdFabriqueParametresSecurite(); }
 
 // --- TModuleServeurDonnees
 

@@ -5,8 +5,8 @@
 //   (TCP and UDP parts), the identity of its data-server record, its
 //   blacklisting and presence-limiting objects, and the slots of the events
 //   that a module handles (the transport raises them; tests raise them too);
-// - TParametreSecuriteClientServeur, the client/server security settings with
-//   their connection journal's folder and file;
+// - TParametresSecuriteServeurDonnees, the client/server security settings as
+//   the module holds them, made by the factory that the application installs;
 // - IInfosBasePublieeServeur, whether a base is published;
 // - TModuleServeurDonnees, which creates them and keeps the stored form of the
 //   base in service, handing the loaded base to its kind's SetBaseXi.
@@ -55,13 +55,6 @@ struct IInfosBasePublieeServeur : public virtual IInterface {
 struct IConsultationEtatModeExclusif : public virtual IInterface {
   TS_INTERFACE(IConsultationEtatModeExclusif, "{19A0488E-871A-4A51-95C1-8135CB9E4BCD}");
   virtual bool ModeExclusifEnCours() = 0;
-};
-
-// The client/server security settings as the administration reaches them.
-struct IAdminParametresSecuriteClientServeur : public virtual IInterface {
-  TS_INTERFACE(IAdminParametresSecuriteClientServeur, "{099109C2-DB67-4269-B8E5-31B2164AEE5B}");
-  virtual UString GetNomRepertoireJournal() = 0;
-  virtual UString GetNomFichierJournal() = 0;
 };
 
 // The data server's blacklisting of peers and limiting of their presence;
@@ -190,43 +183,31 @@ class TCvServeurDonnees {
                                          const TypeTableauInfosConnexions& AInfos);
 };
 
-// The client/server security settings of the data server.
-class TParametreSecuriteClientServeur : public TObjetInterfacable,
-                                        public virtual IAdminParametresSecuriteClientServeur {
+// The client/server security settings as the module holds them. They drive
+// the transport's blacklisting and presence limiter, so they are built above
+// this layer, by the factory that the application installs; the module then
+// loads, names, arms and publishes them.
+class TParametresSecuriteServeurDonnees : public TObjetInterfacable {
  public:
-  TS_CLASSE(TParametreSecuriteClientServeur, TObjetInterfacable)
-  TS_INTERFACES(IAdminParametresSecuriteClientServeur)
-  // AParametres: the application settings (not owned, may be nil).
-  TParametreSecuriteClientServeur(IInterface* AParametres, int32_t AOption);
-
-  void SetBlackListage(const IPtr<TBlackListage>& AObjet) { FBlackListage = AObjet; }
-  void SetLimitationPresence(const IPtr<TLimitationPresence>& AObjet) { FLimitationPresence = AObjet; }
-  // Reads the values from the settings; the defaults stand without settings.
-  void Charger() { FCharge = true; }
-  // Arms the periodic task of the journal from the loaded values.
-  void ArmerTachePeriodique() { FTacheArmee = FCharge; }
-  void SetNomRepertoireJournal(const UString& ANom) { FNomRepertoireJournal = ANom; }
-  void SetNomFichierJournal(const UString& ANom) { FNomFichierJournal = ANom; }
-
-  UString GetNomRepertoireJournal() override { return FNomRepertoireJournal; }
-  UString GetNomFichierJournal() override { return FNomFichierJournal; }
-  IInterface* Parametres() const { return FParametres; }
-  int32_t Option() const { return FOption; }
-  bool Charge() const { return FCharge; }
-  bool TacheArmee() const { return FTacheArmee; }
-  TBlackListage* BlackListage() const { return FBlackListage.get(); }
-  TLimitationPresence* LimitationPresence() const { return FLimitationPresence.get(); }
-
- private:
-  IInterface* FParametres;
-  int32_t FOption;
-  IPtr<TBlackListage> FBlackListage;
-  IPtr<TLimitationPresence> FLimitationPresence;
-  UString FNomRepertoireJournal;
-  UString FNomFichierJournal;
-  bool FCharge = false;
-  bool FTacheArmee = false;
+  TS_CLASSE(TParametresSecuriteServeurDonnees, TObjetInterfacable)
+  TParametresSecuriteServeurDonnees() : TObjetInterfacable(true) {}
+  // Reads the stored settings and applies them; raises when the stored text
+  // is refused (the values in force stay).
+  virtual void ChargerEtInitialiser() = 0;
+  // The folders of the connection log: the journals', then the log's own.
+  virtual void SetNomsRepertoiresLog(const UString& AJournal, const UString& ALog) = 0;
+  virtual void ArmerTimer() = 0;
+  // The interface the module publishes them under in the service locator.
+  virtual TGUID GuidAdministration() const = 0;
 };
+
+// AParametres: the application settings (not owned, may be nil); nil: no
+// settings for that module.
+using TFabriqueParametresSecurite =
+    std::function<IPtr<TParametresSecuriteServeurDonnees>(IInterface* AParametres)>;
+// The factory the data server modules created from now on use (empty: none).
+void SetFabriqueParametresSecurite(TFabriqueParametresSecurite AFabrique);
+const TFabriqueParametresSecurite& GetFabriqueParametresSecurite();
 
 // Published while the module has a base in service.
 class TImplInfosBasePublieeServeur : public TObjetInterfacable, public virtual IInfosBasePublieeServeur {

@@ -46,7 +46,7 @@ class TBaseTransEssai : public TObjetInterfacable, public virtual IBaseTrans {
   TS_CLASSE(TBaseTransEssai, TObjetInterfacable)
   TS_INTERFACES(IBaseTrans)
   TBaseTransEssai() : TObjetInterfacable(true) {}
-  IPtr<ITransactionBase> DebuterTransaction(int32_t) override {
+  IPtr<ITransactionBase> CreerTransaction(bool) override {
     if (FCourante) return FCourante->CreerTransaction();
     FCourante = Nouveau<TTransactionEssai>(this, nullptr, 1);
     return FCourante;
@@ -56,7 +56,11 @@ class TBaseTransEssai : public TObjetInterfacable, public virtual IBaseTrans {
     FCourante = ATransaction;
     return true;
   }
-  bool TransactionEnCours() override { return static_cast<bool>(FCourante); }
+  bool ModificationsSimulees() override { return false; }
+  TGestionnaireInvocateursMultiples* GetGestionnaireEvenements() override { return nullptr; }
+  // As the in-memory base calls it.
+  IPtr<ITransactionBase> DebuterTransaction(int32_t AGenre) { return CreerTransaction(AGenre == 1); }
+  bool TransactionEnCours() { return static_cast<bool>(FCourante); }
 
  private:
   IPtr<ITransactionBase> FCourante;

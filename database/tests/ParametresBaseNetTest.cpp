@@ -40,7 +40,7 @@ class TParametresEssai : public TParametresBase {
 
 // A stored base that keeps the changes handed to it.
 class TNetBaseEnregistreuse : public TNetBase,
-                              public virtual IEnregistrementModificationsParametres {
+                              public virtual IGestionNetModifParametreBase {
  public:
   TS_CLASSE(TNetBaseEnregistreuse, TNetBase)
   using TNetBase::TNetBase;

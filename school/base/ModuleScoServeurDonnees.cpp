@@ -17,6 +17,7 @@
 #include "foundation/noyau/Ressources.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/Chiffrement.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"
@@ -156,21 +157,36 @@ TModuleScoServeurDonnees::TModuleScoServeurDonnees(IInterface* AParametres,
   s.OnIdentificationBaseScolaire = [this](const uint8_t* b, int32_t t, TypeModeDeLogin g, const TypeLoginChiffre& l,
                                           TypeSortiesLoginChiffre& o) { return IdentifierLoginChiffre(b, t, g, l, o); };
 
-  FParametresSecurite = Nouveau<TParametreSecuriteClientServeur>(Parametres(), 0);
-  FParametresSecurite->SetBlackListage(s.BlackListage());
-  FParametresSecurite->SetLimitationPresence(s.LimitationPresence());
-  FParametresSecurite->Charger();
-  FParametresSecurite->SetNomRepertoireJournal(u"Journaux");
-  FParametresSecurite->SetNomFichierJournal(u"connexions_serveur");
-  FParametresSecurite->ArmerTachePeriodique();
-  TSingletonDictionnaireExtensions::AjouterExtension(IAdminParametresSecuriteClientServeur::IID,
+  CreerParametresSecurite();
+}
+
+void TModuleScoServeurDonnees::CreerParametresSecurite() {
+  const TFabriqueParametresSecurite& LFabrique = GetFabriqueParametresSecurite();
+  if (!LFabrique) return;
+  FParametresSecurite = LFabrique(Parametres());
+  if (!FParametresSecurite) return;
+  // A stored text that is refused leaves the defaults in force: the server
+  // still starts, and the journal says why.
+  try {
+    FParametresSecurite->ChargerEtInitialiser();
+  } catch (const Exception& e) {
+    IPtr<IJournauxEvenements> j;
+    if (JournauxEvenementsDisponibles(j) && j)
+      j->AjouterEvenement(u"Sécurité", u"Erreur", 2, e.Message(), u"TModuleScoServeurDonnees");
+  }
+  FParametresSecurite->SetNomsRepertoiresLog(u"Journaux", u"connexions_serveur");
+  FParametresSecurite->ArmerTimer();
+  TSingletonDictionnaireExtensions::AjouterExtension(FParametresSecurite->GuidAdministration(),
                                                      IPtr<IInterface>(FParametresSecurite));
 }
 
 TModuleScoServeurDonnees::~TModuleScoServeurDonnees() {
-  if (TSingletonDictionnaireExtensions::GetExtension(IAdminParametresSecuriteClientServeur::IID).get() ==
-      static_cast<IInterface*>(FParametresSecurite.get()))
-    TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
+  if (FParametresSecurite) {
+    const TGUID LGuid = FParametresSecurite->GuidAdministration();
+    if (TSingletonDictionnaireExtensions::GetExtension(LGuid).get() ==
+        static_cast<IInterface*>(FParametresSecurite.get()))
+      TSingletonDictionnaireExtensions::SupprimerExtension(LGuid);
+  }
   TCvServeurDonnees& s = Serveur();
   s.OnActivationTcp = nullptr;
   s.OnDesactivationTcp = nullptr;

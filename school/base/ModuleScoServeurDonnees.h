@@ -88,9 +88,11 @@ class TTachesAutoServeurDonneesSco : public TObjetInterfacable {
 
 class TModuleScoServeurDonnees : public TModuleServeurDonnees {
  public:
-  // As TModuleServeurDonnees; installs the data server's handlers, creates
-  // the security settings and registers them in the service locator under
-  // IAdminParametresSecuriteClientServeur (EListError when one is there).
+  // As TModuleServeurDonnees; installs the data server's handlers and, with
+  // the installed factory, creates the security settings, loads and applies
+  // them (a refused stored text is journalled, the defaults stay), names the
+  // log folders, arms the log timer and registers them in the service locator
+  // under their administration interface (EListError when one is there).
   TModuleScoServeurDonnees(IInterface* AParametres, TGestionnaireInvocateursMultiples* AGestionnaireInvocateurs,
                            UString ANomApplication, TypeProduitCorvalis AProduit, UString APortTcp,
                            UString APortUdp, uint16_t AProduitsCompatibles);
@@ -114,7 +116,8 @@ class TModuleScoServeurDonnees : public TModuleServeurDonnees {
                                  const TypeLoginChiffre& ALoginInvite, TypeSortiesLoginChiffre& ASorties);
 
   TBaseXiSco* BaseXi() const { return FBase; }
-  TParametreSecuriteClientServeur* ParametresSecurite() const { return FParametresSecurite.get(); }
+  // Nil when no factory was installed.
+  TParametresSecuriteServeurDonnees* ParametresSecurite() const { return FParametresSecurite.get(); }
   // The users base's data servers, whose single record identifies the data
   // server once active (not owned; nil for none).
   void SetServeursDonnees(TXiServeurDonnees* ATable) { FServeursDonnees = ATable; }
@@ -126,6 +129,7 @@ class TModuleScoServeurDonnees : public TModuleServeurDonnees {
   void SetBaseXi(TBaseXi* ABase) override;
 
  private:
+  void CreerParametresSecurite();
   void SurChangementActivation();
   void SurModificationUtilisateurs();
   void SurModificationGroupesUtilisateurs();
@@ -137,7 +141,7 @@ class TModuleScoServeurDonnees : public TModuleServeurDonnees {
   TBaseXiSco* FBase = nullptr;
   TXiServeurDonnees* FServeursDonnees = nullptr;
   std::unique_ptr<TPersonnesLoginSco> FPersonnes;
-  IPtr<TParametreSecuriteClientServeur> FParametresSecurite;
+  IPtr<TParametresSecuriteServeurDonnees> FParametresSecurite;
 };
 
 }  // namespace tessaron

@@ -1,21 +1,13 @@
 // The stored forms of the school tables: every stored school table is a
 // TNetXiSco, which keeps the school base it belongs to, and derives its
 // post-read actions on each article from TActionPostLectureArticleSco.
-// TNetXiTrans is the stored table of a served base; it adds nothing to
-// TNetXi yet.
 #pragma once
 
-#include "database/NetXi.h"
+#include "database/NetXiTrans.h"
 
 namespace tessaron {
 
 class TBaseXiSco;
-
-class TNetXiTrans : public TNetXi {
- public:
-  TS_CLASSE(TNetXiTrans, TNetXi)
-  using TNetXi::TNetXi;
-};
 
 class TNetXiSco : public TNetXiTrans {
  public:

@@ -127,9 +127,6 @@ class TFormeStockeeGenerique : public TBase {
     ConvertirVersNet(*static_cast<const T*>(AMemoire), *static_cast<TNet*>(AStocke), AErreur,
                      ANumero, AMode);
   }
-  // Changes are not recorded as commands by these forms.
-  void EnregistrerModification(int32_t, uint32_t) override {}
-
   virtual void ConvertirDepuisNet(const TNet& AStocke, T& AMemoire, IPtr<IErreur>& AErreur,
                                   int32_t AMode) {
     FPlan->VersMemoire(&AStocke, &AMemoire, AErreur);

@@ -42,7 +42,8 @@ class TBaseTransServiceEssai : public TObjetInterfacable, public virtual IBaseTr
   TS_CLASSE(TBaseTransServiceEssai, TObjetInterfacable)
   TS_INTERFACES(IBaseTrans)
   explicit TBaseTransServiceEssai(TBaseXi* ABase) : TObjetInterfacable(true), FBase(ABase) {}
-  IPtr<ITransactionBase> DebuterTransaction(int32_t AGenre) override {
+  IPtr<ITransactionBase> CreerTransaction(bool ASimulation) override {
+    const int32_t AGenre = ASimulation ? 1 : 0;
     auto t = Nouveau<TTransactionServiceEssai>(this, FCourante, FCourante ? FCourante->Niveau() + 1 : 1);
     TSetupBaseXi::DebuterTransaction(FBase, t->FNiveauTables);
     FCourante = IPtr<ITransactionBase>(t.get());
@@ -54,7 +55,8 @@ class TBaseTransServiceEssai : public TObjetInterfacable, public virtual IBaseTr
     FCourante = ATransaction;
     return true;
   }
-  bool TransactionEnCours() override { return static_cast<bool>(FCourante); }
+  bool ModificationsSimulees() override { return false; }
+  TGestionnaireInvocateursMultiples* GetGestionnaireEvenements() override { return nullptr; }
 
   std::vector<int32_t> Genres;  // of every transaction opened
   int32_t Validations = 0;
@@ -77,7 +79,7 @@ inline void TTransactionServiceEssai::Commit() {
   FBase->SetTransactionCourante(FParente);
 }
 
-inline IPtr<ITransactionBase> TTransactionServiceEssai::CreerTransaction() { return FBase->DebuterTransaction(0); }
+inline IPtr<ITransactionBase> TTransactionServiceEssai::CreerTransaction() { return FBase->CreerTransaction(false); }
 
 // A base of the tests ready for changes, with its stored form and its
 // transactional form attached.

@@ -9,6 +9,7 @@
 #include "database/ServiceBaseXi.h"
 #include "database/XiServeursDonnees.h"
 #include "essais/JournalEssai.h"
+#include "essais/Textes.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -432,24 +433,61 @@ TEST_F(ModuleScoServeurDonnees, SynchronisationDesCopies) {
   TSetupBaseXi::SetListeProxies(&*b, nullptr);
 }
 
+// Security settings as a factory of the tests makes them.
+struct IParametresSecuriteEssai : public virtual IInterface {
+  TS_INTERFACE(IParametresSecuriteEssai, "{74CC978B-6C8D-4F43-8573-21A58C5798C7}");
+};
+
+class TParametresSecuriteEssai : public TParametresSecuriteServeurDonnees,
+                                 public virtual IParametresSecuriteEssai {
+ public:
+  TS_CLASSE(TParametresSecuriteEssai, TParametresSecuriteServeurDonnees)
+  TS_INTERFACES(IParametresSecuriteEssai)
+  void ChargerEtInitialiser() override {
+    Appels.push_back("charger");
+    if (Refuser) throw EConvertError(u"texte refusé");
+  }
+  void SetNomsRepertoiresLog(const UString& AJournal, const UString& ALog) override {
+    Appels.push_back("noms " + essai::S(AJournal) + " " + essai::S(ALog));
+  }
+  void ArmerTimer() override { Appels.push_back("armer"); }
+  TGUID GuidAdministration() const override { return IParametresSecuriteEssai::IID; }
+  std::vector<std::string> Appels;
+  bool Refuser = false;
+};
+
 TEST(ModuleScoServeurDonneesCreation, ParametresDeSecuritePublies) {
   {
-    TModuleEssai LModule;
-    TCvServeurDonnees& s = LModule.Serveur();
-    EXPECT_EQ(s.NomApplication(), u"KIV");
-    EXPECT_EQ(s.PortTcp(), u"49500");
-    EXPECT_EQ(s.PortUdp(), u"55200");
-    auto p = GetExtensionTypee<IAdminParametresSecuriteClientServeur>();
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->GetNomRepertoireJournal(), u"Journaux");
-    EXPECT_EQ(p->GetNomFichierJournal(), u"connexions_serveur");
-    TParametreSecuriteClientServeur* LParametres = LModule.ParametresSecurite();
-    EXPECT_EQ(LParametres->BlackListage(), s.BlackListage().get());
-    EXPECT_EQ(LParametres->LimitationPresence(), s.LimitationPresence().get());
-    EXPECT_TRUE(LParametres->TacheArmee());
-    EXPECT_EQ(LParametres->Option(), 0);
+    TModuleEssai LModule;  // no factory: no settings
+    EXPECT_EQ(LModule.ParametresSecurite(), nullptr);
   }
-  EXPECT_FALSE(GetExtensionTypee<IAdminParametresSecuriteClientServeur>());
+  for (const bool LRefuser : {false, true}) {
+    SCOPED_TRACE(LRefuser);
+    int LFabrications = 0;
+    IInterface* LRecu = nullptr;
+    SetFabriqueParametresSecurite([&](IInterface* AParametres) {
+      ++LFabrications;
+      LRecu = AParametres;
+      auto p = Nouveau<TParametresSecuriteEssai>();
+      p->Refuser = LRefuser;
+      return IPtr<TParametresSecuriteServeurDonnees>(p);
+    });
+    {
+      TModuleEssai LModule;
+      EXPECT_EQ(LFabrications, 1);
+      EXPECT_EQ(LRecu, LModule.Parametres());
+      auto p = GetExtensionTypee<IParametresSecuriteEssai>();
+      ASSERT_TRUE(p);
+      auto* LParametres = dynamic_cast<TParametresSecuriteEssai*>(LModule.ParametresSecurite());
+      ASSERT_TRUE(LParametres);
+      EXPECT_EQ(static_cast<IInterface*>(LParametres), p.get());
+      // A refused stored text does not stop the module: the folders and the timer follow.
+      EXPECT_EQ(LParametres->Appels,
+                (std::vector<std::string>{"charger", "noms Journaux connexions_serveur", "armer"}));
+    }
+    EXPECT_FALSE(GetExtensionTypee<IParametresSecuriteEssai>());
+  }
+  SetFabriqueParametresSecurite(nullptr);
 }
 
 }  // namespace tessaron::module_sco_serveur_donnees_test

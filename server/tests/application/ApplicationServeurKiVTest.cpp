@@ -28,6 +28,7 @@
 #include "service/InstancesApplication.h"
 #include "service/LigneDeCommande.h"
 #include "service/ModuleServeurDonnees.h"
+#include "service/NotificationChgtKIV.h"
 #include "service/ParametresServiceWebAdmin.h"
 #include "service/PersistanceParametresApplicatif.h"
 #include "service/StockageParametresConnexionServeur.h"
@@ -179,6 +180,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
   const std::vector<TGUID> LInitialiser{IContexteExecution::IID,
                                         IParametresServicesNT::IID,
                                         IJournauxEvenements::IID,
+                                        INotificationChgtKIV::IID,
                                         IAdminJournalEvenement::IID,
                                         IPersistanceParametresApplicatif::IID,
                                         IGestionDernieresBasesOuvertes::IID,
@@ -243,8 +245,9 @@ TEST_F(ApplicationServeur, EtapeAjouteeEnregistreeEtRetiree) {
       {12, {IListeNetBasesEtendue::IID}, [&] { return IPtr<IInterface>(LListe); }});
   Serveur->AjouterEtapeInitialiser({13, {}, {}});  // an empty place
   Cycle();
-  ASSERT_GE(Serveur->Enregistres.size(), 5u);
-  EXPECT_EQ(Serveur->Enregistres[4], IListeNetBasesEtendue::IID);
+  // After steps 3, 5, 6, 7 and 8.
+  ASSERT_GE(Serveur->Enregistres.size(), 6u);
+  EXPECT_EQ(Serveur->Enregistres[5], IListeNetBasesEtendue::IID);
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IListeNetBasesEtendue::IID));
   EXPECT_TRUE(Serveur->Inventaire().empty());
 }
