@@ -105,7 +105,7 @@ void AjouterSemaineRES(TDicoDomainesCours& ADico, uint32_t ACours, int32_t ASema
 // when it goes, whatever happened in between (failures then swallowed).
 class TGardeVerrousConversionRES {
  public:
-  explicit TGardeVerrousConversionRES(TBaseXiSco* ABase) : FBase(ABase) {
+  explicit TGardeVerrousConversionRES(TBaseXiSco* ABase) {
     FSubstitut = ServiceOuRienRES<IServiceSubstitutFairePlace>(ABase);
     FConfiguration = ServiceOuRienRES<IServiceParametresConfiguration>(ABase);
     try {
@@ -136,7 +136,6 @@ class TGardeVerrousConversionRES {
     FDomaineAVRestaurer = false;
   }
 
-  TBaseXiSco* FBase;
   IPtr<IServiceSubstitutFairePlace> FSubstitut;
   IPtr<IServiceParametresConfiguration> FConfiguration;
   TypeDomaine FDomaineVerrou;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/noyau/Exceptions.h"
 #include "school/base/StructureTable.h"
 #include "school/model/valeurs/Domaine.h"
 
