@@ -15,7 +15,7 @@ namespace tessaron {
 
 // What an interlocutor needs of its communicant.
 struct ICommuniquantReseau : public virtual IInterface {
-  TS_INTERFACE(ICommuniquantReseau, "{8F005691-37F5-47DD-9259-20E7165C5358}");
+  TS_INTERFACE(ICommuniquantReseau, "{9ED433DF-DEEB-47A2-A762-50FB163D5590}");
   // Sends AOrdre to AInfosEchange on ACanal and waits for its answer (read
   // into the order); the result is nil on success.
   virtual void EnvoyerSynchrone(TypeDefinitionProtocole ACanal,
