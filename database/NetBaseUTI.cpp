@@ -7,6 +7,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/objets/JournauxEvenements.h"
 
 namespace tessaron {
 
@@ -47,8 +48,14 @@ void VerifierConteneurUTI(const T& AValeur) {
 
 TNetXiBaseUtilisateurs::TNetXiBaseUtilisateurs(TNetBase* ABase, IPtr<ISessionDeTravail> ASession,
                                                const UString& ANom, TXiClientServeur_* ATable, TBaseXi* ABaseXi)
-    : TNetXi(ABase, 0, nullptr, std::move(ASession), ANom, ATable, ABaseXi),
+    : TNetXiTrans(ABase, 0, nullptr, std::move(ASession), ANom, ATable, ABaseXi),
       FBaseUTI(dynamic_cast<TBaseXiUTI*>(ABaseXi)) {}
+
+void TNetXiBaseUtilisateurs::ApresModificationArticle(int32_t AGenre, uint32_t ANumero) {
+  TNetXiTrans::ApresModificationArticle(AGenre, ANumero);
+  auto* LBase = dynamic_cast<TNetBaseUTI*>(GetNetBaseTrans());
+  if (LBase && !LBase->GetTransactionCourante()) LBase->EnregistrerApresModification();
+}
 
 uint32_t TNetXiBaseUtilisateurs::IdentEnArticle(TXiClientServeur_* ACible, uint32_t AIdent, bool AOptionnel,
                                                 const char16_t* AChamp, IPtr<IErreur>& AErreur) {
@@ -243,7 +250,7 @@ TNetXi* ConstruireNetXiUTI(TNetBase* ABase, int32_t, const uint8_t*, IPtr<ISessi
 TNetBaseUTI::TNetBaseUTI(uint32_t ANumeroBase, TBaseXi* ABaseXi, uint32_t AEtatsInitiaux,
                          IPtr<IPersonnalisationNetBase> APersonnalisation,
                          TGestionnaireInvocateursMultiples* AGestionnaireNotif)
-    : TNetBase(ANumeroBase, ABaseXi, AEtatsInitiaux, std::move(APersonnalisation), AGestionnaireNotif),
+    : TNetBaseTrans(ANumeroBase, ABaseXi, AEtatsInitiaux, std::move(APersonnalisation), AGestionnaireNotif),
       FBaseXiUTI(dynamic_cast<TBaseXiUTI*>(ABaseXi)) {}
 
 void TNetBaseUTI::ConfigurerProduit(TypeProduitCorvalis AProduit, uint8_t ADernierNumero,
@@ -258,13 +265,53 @@ bool TNetBaseUTI::ProduitAccepte(uint32_t AProduit) const {
   return AProduit <= 15 && (FProduitsAcceptes >> AProduit & 1) != 0;
 }
 
+namespace {
+
+void JournaliserEchecEnregistrementUTI(const UString& ATexte) {
+  if (auto j = GetJournauxEvenements()) j->AjouterEvenement(u"Base", Charger(RS_Anomalie), 1, ATexte, UString());
+}
+
+}  // namespace
+
+void TNetTransactionBaseUTI::ApresCommit() {
+  TNetTransaction::ApresCommit();
+  if (!TransactionParente())
+    if (auto* b = dynamic_cast<TNetBaseUTI*>(Base())) b->EnregistrerSiFichier();
+}
+
+IPtr<ITransactionBase> TNetBaseUTI::CreerTransaction(bool ASimulation) {
+  return IPtr<ITransactionBase>(
+      static_cast<ITransactionBase*>(Nouveau<TNetTransactionBaseUTI>(this, ASimulation).get()));
+}
+
+void TNetBaseUTI::EnregistrerSiFichier() {
+  // Not while the base is being loaded, read or written.
+  if (!GetFichierNetBase() || !AEtat(EtatsNetBase::Chargee) || AEtat(EtatsNetBase::Lecture) ||
+      AEtat(EtatsNetBase::Ecriture))
+    return;
+  const TypeModeOuvertureFichier LMode = GetModeOuverture();
+  if (LMode == GOF_Aucun || LMode == GOF_LectureSeule || LMode == GOF_LectureSeuleExclusive) return;
+  TNetBaseTrans::EnregistrerBase();
+}
+
+void TNetBaseUTI::EnregistrerApresModification() {
+  try {
+    EnregistrerSiFichier();
+  } catch (const EExceptionNet& x) {
+    // The change stays in memory; the next save writes it.
+    JournaliserEchecEnregistrementUTI(TexteResultatAvecDetail(x.GetResultat()));
+  } catch (const Exception& x) {
+    JournaliserEchecEnregistrementUTI(x.Message());
+  }
+}
+
 void TNetBaseUTI::SetBaseXi(TBaseXi* ABaseXi) {
-  TNetBase::SetBaseXi(ABaseXi);
+  TNetBaseTrans::SetBaseXi(ABaseXi);
   FBaseXiUTI = dynamic_cast<TBaseXiUTI*>(ABaseXi);
 }
 
 void TNetBaseUTI::CopierParametres(TNetBase* AAutre) {
-  TNetBase::CopierParametres(AAutre);
+  TNetBaseTrans::CopierParametres(AAutre);
   if (auto* u = dynamic_cast<TNetBaseUTI*>(AAutre)) {
     FVersionProgramme = u->FVersionProgramme;
     FProduitBase = u->FProduitBase;
@@ -328,12 +375,12 @@ void TNetBaseUTI::LireEtatsServeurs(IFormatter* AFormatter) {
 
 int32_t TNetBaseUTI::VerifierVersion(IListeNetFormatterClass* AListe, int32_t ACodeLecture, IPtr<IErreur>& AErreur,
                                      TypeProduitCorvalis AProduit, const TypeVersion& AVersion) {
-  const int32_t r = TNetBase::VerifierVersion(AListe, ACodeLecture, AErreur, AProduit, AVersion);
+  const int32_t r = TNetBaseTrans::VerifierVersion(AListe, ACodeLecture, AErreur, AProduit, AVersion);
   return r == 0 ? 1 : r;
 }
 
 void TNetBaseUTI::InstancierNetDonnees() {
-  TNetBase::InstancierNetDonnees();
+  TNetBaseTrans::InstancierNetDonnees();
   // Every form is the current one: a file of an older layout fails its read
   // rather than losing its tables. The tables are read in this order, each
   // completed by its initial articles once read: the groups go before the

@@ -19,8 +19,10 @@
 #include "database/FichierNetBase.h"
 #include "database/ListeNetFormatterClass.h"
 #include "database/NetBase.h"
+#include "database/NetBaseTrans.h"
 #include "database/NetFormatter.h"
 #include "database/NetXi.h"
+#include "database/NetXiTrans.h"
 #include "foundation/noyau/ChainesRessources.h"
 
 namespace tessaron {
@@ -109,12 +111,15 @@ TS_DECRIRE_RECORD(TypeNetVoviVev, (Ident, Email, MotDePasse, Guid, Etat, Details
 // --- Stored tables.
 
 // A stored table of the users base: references cross the file as Idents.
-class TNetXiBaseUtilisateurs : public TNetXi {
+// Its changes reach other processes as the users-base change orders, not as
+// commands; a change made outside a transaction saves the whole base.
+class TNetXiBaseUtilisateurs : public TNetXiTrans {
  public:
-  TS_CLASSE(TNetXiBaseUtilisateurs, TNetXi)
+  TS_CLASSE(TNetXiBaseUtilisateurs, TNetXiTrans)
   TNetXiBaseUtilisateurs(TNetBase* ABase, IPtr<ISessionDeTravail> ASession, const UString& ANom,
                          TXiClientServeur_* ATable, TBaseXi* ABaseXi);
-  void EnregistrerModification(int32_t, uint32_t) override {}
+  void EnregistrerModificationArticle(int32_t, uint32_t) override {}
+  void ApresModificationArticle(int32_t AGenre, uint32_t ANumero) override;
 
   TBaseXiUTI* GetBaseUTI() const { return FBaseUTI; }
 
@@ -223,9 +228,22 @@ class TNetVoviVevUTI : public TNetXiBaseUtilisateursType<TypeVoviVev, TypeNetVov
 
 // --- The stored users base.
 
-class TNetBaseUTI : public TNetBase {
+// A transaction of the users base: an outermost commit saves the whole base;
+// a failed save propagates from Commit.
+class TNetTransactionBaseUTI : public TNetTransaction {
  public:
-  TS_CLASSE(TNetBaseUTI, TNetBase)
+  TS_CLASSE(TNetTransactionBaseUTI, TNetTransaction)
+  using TNetTransaction::TNetTransaction;
+
+ protected:
+  void ApresCommit() override;
+};
+
+// Every committed change is saved at once: by the outermost commit, or by
+// the change itself outside transactions.
+class TNetBaseUTI : public TNetBaseTrans {
+ public:
+  TS_CLASSE(TNetBaseUTI, TNetBaseTrans)
   TNetBaseUTI(uint32_t ANumeroBase, TBaseXi* ABaseXi, uint32_t AEtatsInitiaux,
               IPtr<IPersonnalisationNetBase> APersonnalisation, TGestionnaireInvocateursMultiples* AGestionnaireNotif);
 
@@ -251,6 +269,17 @@ class TNetBaseUTI : public TNetBase {
   // a server that the table lacks is read and ignored.
   void EcrireEtatsServeurs(IFormatter* AFormatter);
   void LireEtatsServeurs(IFormatter* AFormatter);
+
+  // The whole base written to its file, when the base is loaded, neither
+  // read nor written, and its file is open for writing; raises on failure.
+  void EnregistrerSiFichier();
+  // After a change outside transactions: the same, a failure journalled.
+  void EnregistrerApresModification();
+  using TNetBase::EnregistrerBase;
+  using TNetBaseTrans::EnregistrerBase;
+
+  // --- TNetBaseTrans: the simulation request is kept as given.
+  IPtr<ITransactionBase> CreerTransaction(bool ASimulation) override;
 
   // --- TNetBase.
   void SetBaseXi(TBaseXi* ABaseXi) override;

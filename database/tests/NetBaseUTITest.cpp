@@ -18,6 +18,10 @@
 
 #include "database/NetBaseUTI.h"
 #include "essais/DossierEssai.h"
+#include "essais/NetBaseTransEssai.h"
+#include "essais/SystemeFichiersEssai.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/objets/JournauxEvenements.h"
 #include "foundation/services/InvocateurMultiple.h"
 
 namespace tessaron {
@@ -407,8 +411,131 @@ TEST_F(NetBaseUTITest, UnMotDePasseVoviVevIndechiffrableAbandonneLaLecture) {
   EXPECT_EQ(b.Xi->VoviVev()->NbArticles(), 0);
 }
 
-// The writer rewrites the whole file with the generation in every user's
-// first name; whenever it is killed, the file holds one whole generation.
+// --- Saves: every committed change reaches the file at once.
+
+class BaseUTISauvegarde : public NetBaseUTITest {
+ protected:
+  void SetUp() override {
+    NetBaseUTITest::SetUp();
+    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, Journaux);
+    CreerFichier();
+    Initial = Lire("utilisateurs.profils");
+    Base = std::make_unique<TBaseUTI>();
+    Base->Lire(Fichier);
+  }
+  void TearDown() override {
+    Base.reset();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    NetBaseUTITest::TearDown();
+  }
+  void CreerUtilisateur(const char16_t* ALogin) {
+    TypeUtilisateur u;
+    Base->Xi->Utilisateurs()->ValeursParDefaut(u);
+    u.LoginUtilisateur.SetEnClair(ALogin);
+    u.Nom = ALogin;
+    Base->Xi->Utilisateurs()->CreerArticle(u);
+  }
+  // Whether the file, read by a new base once this one is closed, holds ALogin.
+  bool FichierContient(const char16_t* ALogin) {
+    Base.reset();
+    TBaseUTI b;
+    b.Lire(Fichier);
+    return b.Xi->Utilisateurs()->GetUtilisateurParLoginEnClair(ALogin) != 0;
+  }
+  bool Journalise() const {
+    for (const UString& l : Journaux->Lignes)
+      if (l.rfind(u"Base/Anomalie/", 0) == 0) return true;
+    return false;
+  }
+
+  IPtr<essai::TJournauxTransEssai> Journaux = Nouveau<essai::TJournauxTransEssai>();
+  std::unique_ptr<TBaseUTI> Base;
+  std::string Initial;
+};
+
+TEST_F(BaseUTISauvegarde, SeulLeCommitLePlusExterieurEnregistre) {
+  {
+    IPtr<ITransactionBase> LExterieure = Base->Net->CreerTransaction(false);
+    {
+      IPtr<ITransactionBase> LInterieure = LExterieure->CreerTransaction();
+      CreerUtilisateur(u"garde");
+      LInterieure->Commit();
+    }
+    EXPECT_EQ(Lire("utilisateurs.profils"), Initial) << "a nested commit saves nothing";
+    LExterieure->Commit();
+  }
+  const std::string LApresCommit = Lire("utilisateurs.profils");
+  EXPECT_NE(LApresCommit, Initial);
+  {
+    IPtr<ITransactionBase> LAnnulee = Base->Net->CreerTransaction(false);
+    CreerUtilisateur(u"annule");
+    LAnnulee->Rollback();
+  }
+  EXPECT_EQ(Lire("utilisateurs.profils"), LApresCommit) << "a rollback saves nothing";
+  EXPECT_FALSE(Journalise());
+  Base.reset();
+  TBaseUTI b;
+  b.Lire(Fichier);
+  EXPECT_NE(b.Xi->Utilisateurs()->GetUtilisateurParLoginEnClair(u"garde"), 0u);
+  EXPECT_EQ(b.Xi->Utilisateurs()->GetUtilisateurParLoginEnClair(u"annule"), 0u);
+}
+
+TEST_F(BaseUTISauvegarde, UnChangementHorsTransactionEnregistre) {
+  CreerUtilisateur(u"direct");
+  EXPECT_NE(Lire("utilisateurs.profils"), Initial);
+  EXPECT_TRUE(FichierContient(u"direct"));
+}
+
+// A save that fails keeps the old file whole and the change in memory; it
+// propagates from a commit and is journalled after a change outside
+// transactions, and the next save writes the change.
+class BaseUTISauvegardeEchouee : public BaseUTISauvegarde, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BaseUTISauvegardeEchouee, GardeLAncienFichierEtLeChangement) {
+  const bool LSousTransaction = GetParam();
+  {
+    essai::TSystemeFichiersEssai LSysteme;
+    TSubstitutionSystemeFichiers LSubstitution(LSysteme);
+    LSysteme.EchouerDesAppel(TOperationFichier::Ecriture, 1, ENOSPC);
+    if (LSousTransaction) {
+      {
+        IPtr<ITransactionBase> t = Base->Net->CreerTransaction(false);
+        CreerUtilisateur(u"plein");
+        EXPECT_THROW(t->Commit(), Exception);
+      }
+      EXPECT_FALSE(Base->Net->GetTransactionCourante());
+    } else {
+      EXPECT_NO_THROW(CreerUtilisateur(u"plein"));
+      EXPECT_TRUE(Journalise());
+    }
+    EXPECT_TRUE(LSysteme.AppelEchoue());
+  }
+  EXPECT_EQ(Lire("utilisateurs.profils"), Initial);
+  EXPECT_NE(Base->Xi->Utilisateurs()->GetUtilisateurParLoginEnClair(u"plein"), 0u);
+  CreerUtilisateur(u"suivant");
+  EXPECT_TRUE(FichierContient(u"plein"));
+}
+
+INSTANTIATE_TEST_SUITE_P(CommitOuHorsTransaction, BaseUTISauvegardeEchouee, ::testing::Bool());
+
+// A base opened read-only is never written.
+TEST_F(BaseUTISauvegarde, UneBaseEnLectureSeuleNEstPasEcrite) {
+  Base.reset();
+  Base = std::make_unique<TBaseUTI>();
+  Base->Lire(Fichier, {GOF_LectureSeule});
+  {
+    IPtr<ITransactionBase> t = Base->Net->CreerTransaction(false);
+    CreerUtilisateur(u"lecteur");
+    EXPECT_NO_THROW(t->Commit());
+  }
+  CreerUtilisateur(u"lecteur2");
+  EXPECT_EQ(Lire("utilisateurs.profils"), Initial);
+  EXPECT_FALSE(Journalise());
+}
+
+// The writer changes every user's first name to the next generation in one
+// transaction, whose commit rewrites the whole file; whenever it is killed,
+// the file holds one whole generation.
 TEST_F(NetBaseUTITest, UnEcrivainTueLaisseLAncienOuLeNouveauFichier) {
   constexpr int KUtilisateurs = 300;
   {
@@ -458,14 +585,15 @@ TEST_F(NetBaseUTITest, UnEcrivainTueLaisseLAncienOuLeNouveauFichier) {
         (void)!::write(LTube[1], "o", 1);
         TXiUtilisateur* t = b.Xi->Utilisateurs();
         for (int g = Generation(b) + 1; g < 100000; ++g) {
+          // One generation per transaction: its commit saves the file.
+          IPtr<ITransactionBase> LTransaction = b.Net->CreerTransaction(false);
           for (uint32_t i = 1; i <= t->DernierIdent(); ++i)
             if (const uint32_t n = t->GetNumeroParIdent(i); n && Article(t, n).GenreUtilisateur == GU_Standard) {
               TypeUtilisateur u = Article(t, n);
               u.Prenom = DepuisUtf8(std::to_string(g));
               t->Modifier(n, u);
             }
-          IPtr<IErreur> e;
-          b.Net->EnregistrerBase({}, e, 0, nullptr);
+          LTransaction->Commit();
           (void)!::write(LTube[1], "w", 1);
         }
       } catch (...) {
