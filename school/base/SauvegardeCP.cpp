@@ -50,12 +50,12 @@ UString HeureMinutesSCP(double ADate) {
 // A local absolute folder, existing or created with its parents. Anything
 // else (a relative name, a drive, a network share) is refused: the folder
 // comes from parameters a client may set.
-bool RepertoireDisponibleSCP(const UString& ARepertoire) {
+}  // namespace
+
+bool RepertoireTacheDisponible(const UString& ARepertoire) {
   if (ARepertoire.empty() || ARepertoire[0] != u'/' || ARepertoire.starts_with(u"//")) return false;
   return TDirectory::Exists(ARepertoire) || TDirectory::CreateDirectory(ARepertoire);
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -138,7 +138,7 @@ void TTacheSauvegardeCP::VerifierAvantMiseEnService() {
   TypeParametresSauvegarde p;
   FParametres->LireParametres(p);
   if (!p.SauvegardeActive) return;
-  if (RepertoireDisponibleSCP(p.RepertoireSauvegarde) &&
+  if (RepertoireTacheDisponible(p.RepertoireSauvegarde) &&
       TFile::DroitReelDEcrireDansRepertoire(p.RepertoireSauvegarde))
     return;
   LeverErreurActivation(KSCPErreurEmplacement, UString(), Charger(RS_SCPRepertoireNonAccessible));
@@ -195,7 +195,7 @@ void TSauvegardeBaseCP::Sauvegarder(IPtr<IErreur>& AErreur) {
   GetRepertoire(LRepertoire);
   UString LNom;
   GetNomFichier(LNom);
-  if (!RepertoireDisponibleSCP(LRepertoire) || LNom.empty()) {
+  if (!RepertoireTacheDisponible(LRepertoire) || LNom.empty()) {
     const UString LMessage = Format(RS_SCPRepertoireInaccessible, {LRepertoire});
     AErreur = Nouveau<TErreur>(Charger(RS_SCPErreurSauvegarder) + LMessage);
     SignalerEchec(HeureMinutesSCP(MaintenantTachesPlanifiees()));

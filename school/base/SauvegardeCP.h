@@ -29,6 +29,10 @@ class TBaseXi;
 class TNetBase;
 class TPublisher;
 
+// A backup or archive folder: a local absolute folder (no relative path, no
+// "//" share), created with its parents when missing.
+bool RepertoireTacheDisponible(const UString& ARepertoire);
+
 class TTacheSauvegardeCP : public TTacheSauvegarde, public virtual IControleEtatApplication {
  public:
   TS_CLASSE(TTacheSauvegardeCP, TTacheSauvegarde)

@@ -18,6 +18,7 @@
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
 #include "school/base/FluxNetBaseServices.h"
+#include "school/base/SauvegardeCP.h"
 #include "school/base/ServiceArchivage.h"
 #include "service/ApplicationCorva.h"
 #include "service/ServiceNTCorva.h"
@@ -95,11 +96,6 @@ UString EntierTexteACP(int64_t v) {
 // A local absolute folder, existing or created with its parents. Anything
 // else (a relative name, a drive, a network share) is refused: the folder
 // comes from parameters a client may set.
-bool RepertoireDisponibleACP(const UString& ARepertoire) {
-  if (ARepertoire.empty() || ARepertoire[0] != u'/' || ARepertoire.starts_with(u"//")) return false;
-  return TDirectory::Exists(ARepertoire) || TDirectory::CreateDirectory(ARepertoire);
-}
-
 TFabriqueConstructeurArchive& FabriqueACP() {
   static TFabriqueConstructeurArchive LFabrique;
   return LFabrique;
@@ -253,7 +249,7 @@ void TTacheArchivageCP::VerifierAvantMiseEnService() {
   TypeParametresArchivage p;
   FParametres->LireParametres(p);
   if (!p.ArchivageActif) return;
-  if (RepertoireDisponibleACP(p.RepertoireArchivage) &&
+  if (RepertoireTacheDisponible(p.RepertoireArchivage) &&
       TFile::DroitReelDEcrireDansRepertoire(p.RepertoireArchivage))
     return;
   LeverErreurActivation(KACPErreurEmplacement, UString(), Charger(RS_ACPNonAccessible));
@@ -364,7 +360,7 @@ bool TArchivageBaseCP::Archiver(std::vector<UString>& ATrace) {
   const TypeParametresArchivage p = LireParametres();
   const UString LRepertoire = p.RepertoireArchivage;
   // The folder is created with its parents; the archives go in the folder itself.
-  if (!RepertoireDisponibleACP(LRepertoire)) {
+  if (!RepertoireTacheDisponible(LRepertoire)) {
     const UString LMessage = Format(RS_ACPSousRepertoire, {LRepertoire});
     ATrace.push_back(LMessage);
     JournaliserEvenement(Charger(RS_ACPAnomalie), LMessage, UString(), 1);
