@@ -20,6 +20,7 @@
 #include "school/model/valeurs/UtilitaireSco_Duree.h"
 #include "server/InitialisationUnites.h"
 #include "server/JournauxServeur.h"
+#include "server/OrdreNotificationChangementKIV.h"
 #include "service/ApplicationInstallationHebergee.h"
 #include "service/ApplicationMinAffichageMessage.h"
 #include "service/ContexteExecution.h"
@@ -128,7 +129,7 @@ void TRiruzuzeridErizediRaz::ExecuterEtapes(const std::vector<TEtapeApplicationS
 
 // The tables. A step whose object another unit builds is added by that unit
 // (AjouterEtape*); the others are empty places of this version: 4, 9 to
-// 13, 16, 17, 19 to 25, 27 to 32, 34, 35, 37, 38 of Initialiser; 2, 3, 8, 10,
+// 13, 16, 17, 19 to 25, 27 to 32, 34, 35, 37 of Initialiser; 2, 3, 8, 10,
 // 12 to 20, 22 to 25, 27 of Demarrer.
 void TRiruzuzeridErizediRaz::PreparerEtapes() {
   if (FEtapesPretes) return;
@@ -200,6 +201,7 @@ void TRiruzuzeridErizediRaz::PreparerEtapes() {
          FInventaire.push_back(IOutilDuree::IID);
        })},
       {36, {}, Action([this] { AjouterExtensionsProduit(); })},
+      {38, {}, Action([] { TOrdreNotificationChangementKIV::DeclarerClasse(); })},
   };
   FEtapesDemarrer = {
       {4, {}, Action([this] {
