@@ -21,6 +21,7 @@
 #include "server/InitialisationUnites.h"
 #include "server/JournauxServeur.h"
 #include "server/OrdreNotificationChangementKIV.h"
+#include "server/RapportErreur.h"
 #include "service/ApplicationInstallationHebergee.h"
 #include "service/ApplicationMinAffichageMessage.h"
 #include "service/ContexteExecution.h"
@@ -128,9 +129,9 @@ void TRiruzuzeridErizediRaz::ExecuterEtapes(const std::vector<TEtapeApplicationS
 }
 
 // The tables. A step whose object another unit builds is added by that unit
-// (AjouterEtape*); the others are empty places of this version: 4, 9 to
-// 13, 16, 17, 19 to 25, 27 to 32, 34, 35, 37 of Initialiser; 2, 3, 8, 10,
-// 12 to 20, 22 to 25, 27 of Demarrer.
+// (AjouterEtape*); the others are empty places of this version: 11 to
+// 14 (the settings open at 9), 16, 17, 19 to 25, 27 to 32, 34, 35, 37 of
+// Initialiser; 2, 3, 8, 10, 12 to 20, 22 to 25, 27 of Demarrer.
 void TRiruzuzeridErizediRaz::PreparerEtapes() {
   if (FEtapesPretes) return;
   FEtapesPretes = true;
@@ -147,6 +148,11 @@ void TRiruzuzeridErizediRaz::PreparerEtapes() {
          CreerContexteExecution(FInformation, UString(), FContexte);
          FInformation->SetRepertoireDonnees(FContexte->GetRepertoire());
          return FContexte;
+       }},
+      {4,
+       {IJournalException::IID},
+       [this]() -> IPtr<IInterface> {
+         return Nouveau<TJournalExceptionServeur>(FInformation->GetRepertoireDonnees());
        }},
       {5,
        {IParametresServicesNT::IID},
@@ -170,11 +176,25 @@ void TRiruzuzeridErizediRaz::PreparerEtapes() {
        [this]() -> IPtr<IInterface> {
          return Nouveau<TJournalAdminServeur>(FInformation->GetRepertoireDonnees());
        }},
-      {14,
+      // The settings file is opened here, ahead of its place, because the
+      // report policy lives in it: one object per file, so that no two
+      // documents of the same file overwrite each other.
+      {9,
        {IPersistanceParametresApplicatif::IID},
        [this]() -> IPtr<IInterface> {
          return FParametres = Nouveau<TPersistanceParametresApplicatif>(
                     FInformation->GetRepertoireDonnees() + u"config.xcfg");
+       }},
+      {9,
+       {IStockagePolitiqueRapportErreur::IID},
+       [this]() -> IPtr<IInterface> { return Nouveau<TStockagePolitiqueRapportErreur>(FParametres); }},
+      {10,
+       {IGestionRapportErreur::IID},
+       [this]() -> IPtr<IInterface> {
+         return Nouveau<TGestionRapportErreurService>(
+             FInformation, GetExtensionTypee<IStockagePolitiqueRapportErreur>(),
+             GetExtensionTypee<IJournauxEvenements>(), GetExtensionTypee<IAdminJournalEvenement>(),
+             GetExtensionTypee<IJournalException>());
        }},
       {15,
        {IGestionDernieresBasesOuvertes::IID},
@@ -343,11 +363,11 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       IGestionAdministrationADistance::IID, IStockageParametresConnexionServeur::IID,
       // Step 8.
       IInstanciateurGestionNetBaseAffichee::IID, IListeNetBases::IID, IListeNetBasesEtendue::IID,
-      INotifieurMessagesServeur::IID, IStockagePolitiqueRapportErreur::IID,
+      INotifieurMessagesServeur::IID, IGestionRapportErreur::IID, IStockagePolitiqueRapportErreur::IID,
       IAdminJournalEvenement::IID, IOutilDuree::IID, IGestionDernieresBasesOuvertes::IID,
       IPersistanceParametresApplicatif::IID, IJournauxEvenements::IID,
       // Step 9.
-      IParametresServicesNT::IID, IContexteExecution::IID};
+      IParametresServicesNT::IID, IJournalException::IID, IContexteExecution::IID};
   return LOrdre;
 }
 

@@ -104,4 +104,16 @@ void TJournauxServeur::AjouterEvenement(const UString& ACategorie, const UString
                       {ACategorie, ATitre, DepuisUtf8(std::to_string(ANiveau)), ATexte2, ATexte});
 }
 
+TJournalExceptionServeur::TJournalExceptionServeur(const UString& ARepertoireDonnees)
+    : TObjetInterfacable(true), FFichier(JournSrvFichier(ARepertoireDonnees, u"Exceptions.log")) {}
+
+void TJournalExceptionServeur::EcrireException(const UString& ANomClasse, const UString& AMessage,
+                                               const UString& AContexte) {
+  AjouterLigneJournal(FFichier, {AContexte, ANomClasse, AMessage});
+}
+
+void TJournalExceptionServeur::EcrireMessage(const UString& AContexte, const UString& AMessage) {
+  AjouterLigneJournal(FFichier, {AContexte, AMessage});
+}
+
 }  // namespace tessaron

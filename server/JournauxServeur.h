@@ -1,6 +1,7 @@
-// The least journals of the server: the administration journal and the
-// event journals append one dated line per entry to a file of the folder
-// "Journaux/" of the data folder ("Administration.log", "Evenements.log").
+// The least journals of the server: the administration journal, the event
+// journals and the exception journal append one dated line per entry to a
+// file of the folder "Journaux/" of the data folder ("Administration.log",
+// "Evenements.log", "Exceptions.log").
 // Reading them back is not available in this version (EExceptionNonDisponible).
 // Writing never raises: an entry that cannot be written is lost.
 #pragma once
@@ -42,6 +43,28 @@ class TJournauxServeur : public TObjetInterfacable, public virtual IJournauxEven
   explicit TJournauxServeur(const UString& ARepertoireDonnees);
   void AjouterEvenement(const UString& ACategorie, const UString& ATitre, int32_t ANiveau,
                         const UString& ATexte, const UString& ATexte2) override;
+  const UString& Fichier() const { return FFichier; }
+
+ private:
+  UString FFichier;
+};
+
+// The journal of the exceptions that the server catches and records.
+struct IJournalException : public virtual IInterface {
+  TS_INTERFACE(IJournalException, "{9E99DC7B-4BF8-40F8-926A-439D857866D3}");
+  virtual void EcrireException(const UString& ANomClasse, const UString& AMessage,
+                               const UString& AContexte) = 0;
+  virtual void EcrireMessage(const UString& AContexte, const UString& AMessage) = 0;
+};
+
+class TJournalExceptionServeur : public TObjetInterfacable, public virtual IJournalException {
+ public:
+  TS_CLASSE(TJournalExceptionServeur, TObjetInterfacable)
+  TS_INTERFACES(IJournalException)
+  explicit TJournalExceptionServeur(const UString& ARepertoireDonnees);
+  void EcrireException(const UString& ANomClasse, const UString& AMessage,
+                       const UString& AContexte) override;
+  void EcrireMessage(const UString& AContexte, const UString& AMessage) override;
   const UString& Fichier() const { return FFichier; }
 
  private:

@@ -28,6 +28,8 @@ struct IStockagePolitiqueRapportErreur : public virtual IInterface {
   TS_INTERFACE(IStockagePolitiqueRapportErreur, "{31146E16-DE0A-4255-A8F7-435388FD7EB8}");
   virtual bool GetEnvoiAutomatique() = 0;
   virtual void SetEnvoiAutomatique(bool AValeur) = 0;
+  // Where reports go when no test address is set; empty: nowhere.
+  virtual UString GetAdresseRapports() { return {}; }
 };
 // The store registered in the service locator; nil when none.
 IPtr<IStockagePolitiqueRapportErreur> GetStockagePolitiqueRapportErreur();

@@ -21,6 +21,8 @@
 #include "school/base/ListeNetBases.h"
 #include "school/model/valeurs/UtilitaireSco_Duree.h"
 #include "server/ApplicationServeurKiV.h"
+#include "server/JournauxServeur.h"
+#include "server/RapportErreur.h"
 #include "service/ApplicationMinAffichageMessage.h"
 #include "service/ContexteExecution.h"
 #include "service/ImplGestionAdministrationADistance.h"
@@ -178,11 +180,14 @@ class ApplicationServeur : public essai::DossierEssai {
 TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
   Serveur->Initialiser();
   const std::vector<TGUID> LInitialiser{IContexteExecution::IID,
+                                        IJournalException::IID,
                                         IParametresServicesNT::IID,
                                         IJournauxEvenements::IID,
                                         INotificationChgtKIV::IID,
                                         IAdminJournalEvenement::IID,
                                         IPersistanceParametresApplicatif::IID,
+                                        IStockagePolitiqueRapportErreur::IID,
+                                        IGestionRapportErreur::IID,
                                         IGestionDernieresBasesOuvertes::IID,
                                         IStockageParametresConnexionServeur::IID,
                                         IGestionParametresServiceWebAdmin::IID,
@@ -245,9 +250,9 @@ TEST_F(ApplicationServeur, EtapeAjouteeEnregistreeEtRetiree) {
       {12, {IListeNetBasesEtendue::IID}, [&] { return IPtr<IInterface>(LListe); }});
   Serveur->AjouterEtapeInitialiser({13, {}, {}});  // an empty place
   Cycle();
-  // After steps 3, 5, 6, 7 and 8.
-  ASSERT_GE(Serveur->Enregistres.size(), 6u);
-  EXPECT_EQ(Serveur->Enregistres[5], IListeNetBasesEtendue::IID);
+  // After steps 3 to 10 (two objects at step 9).
+  ASSERT_GE(Serveur->Enregistres.size(), 10u);
+  EXPECT_EQ(Serveur->Enregistres[9], IListeNetBasesEtendue::IID);
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IListeNetBasesEtendue::IID));
   EXPECT_TRUE(Serveur->Inventaire().empty());
 }
