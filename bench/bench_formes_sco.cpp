@@ -1,7 +1,9 @@
 // The school base's stored forms over the generated school (2,000 courses,
-// 150 teachers, 60 classes, 1,500 pupils): the whole base written to a file
-// and read back through every declared form, beside a plain copy of the
-// written file with fsync (the floor of any writing).
+// 150 teachers, 60 classes, 1,500 pupils, 500,000 competence results): the
+// whole base written to a file and read back through every declared form,
+// beside a plain copy of the written file with fsync (the floor of any
+// writing); each table's section written alone, the competence results
+// among them.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -9,13 +11,23 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "bench/EcoleGenereeSco.h"
 #include "bench/Nettoyages.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
+#include "school/base/tests/ArticlesRequisEssai.h"
 #include "school/base/tests/FormesScoEssai.h"
+#include "school/model/TableSco_AnnulationCours.h"
+#include "school/model/TableSco_Classe.h"
+#include "school/model/TableSco_Eleve.h"
+#include "school/model/TableSco_Niveau.h"
+#include "school/model/TableSco_Statut.h"
+#include "school/model/TablesMinimalesNotation.h"
+#include "school/model/TablesMinimalesVieScolaire.h"
 
 namespace tessaron {
 namespace banc_formes_sco {
@@ -34,6 +46,29 @@ const std::string& Dossier() {
   return LDossier;
 }
 
+// The statuses of teachers, which the teachers' form requires, stored as
+// their memory records until their own form exists.
+class TNetStatutBanc : public TNetXiScoType<TypeStatut, TypeStatut> {
+ public:
+  TS_CLASSE(TNetStatutBanc, TNetXiSco)
+  using TNetXiScoType<TypeStatut, TypeStatut>::TNetXiScoType;
+};
+
+// The base's declarations with the statuses before the teachers.
+TListeDeclarationsTables DeclarationsAvecStatuts(TListeDeclarationsTables ADeclarations) {
+  static const TDeclarationTableStockee LStatut =
+      DeclarerTable(u"STATUT", &TXiStatut::ClasseStatique(), &ConstruireForme<TNetStatutBanc>);
+  for (auto i = ADeclarations.begin(); i != ADeclarations.end(); ++i)
+    if ((*i)->Nom == u"PROFESSEUR") {
+      ADeclarations.insert(i, &LStatut);
+      break;
+    }
+  return ADeclarations;
+}
+
+// Pupils' competence results added to the generated school.
+constexpr int32_t KResultatsCompetences = 500000;
+
 // The generated school and its stored base, written once to Fichier.
 struct TEcoleStockee {
   banc::TEcoleGenereeSco Ecole;
@@ -44,11 +79,19 @@ struct TEcoleStockee {
     Net = Nouveau<TNetBaseFormesSco>(0u, &*Ecole.Base, 0u,
                                      IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationNB>()),
                                      &Notifications);
+    Net->Declarations = DeclarationsAvecStatuts(Net->Declarations);
     // Declares the stored forms over the generated tables (ending a read
     // would empty them).
     Net->SetVersion(TNetBaseFormesSco::VersionProgrammeSco(), false);
-    // The generated school does not fill every reference that the stored
-    // forms require: a refused write is reported by the benchmarks.
+    // The references that the generator leaves empty point at one shared
+    // article of their table, so that every stored form accepts the school.
+    TArticlesRequisEssai LRequis(*Net, &*Ecole.Base);
+    CreerResultatsCompetences(LRequis);
+    // Shared articles made during a pass are completed by the next one.
+    for (int32_t k = 0; k < 4 && LRequis.CompleterArticlesExistants() > 0; ++k) {
+    }
+    CompleterSousEnregistrements(LRequis);
+    // A refused write is reported by the benchmarks.
     IPtr<IErreur> e;
     try {
       Net->CreerBase(Fichier, {}, e, {}, nullptr);
@@ -59,6 +102,64 @@ struct TEcoleStockee {
   }
   std::string Erreur;
   ~TEcoleStockee() { Net = nullptr; }
+
+  // The pupils' competence results: KResultatsCompetences over 25
+  // competences, spread over the pupils (their pillar link is completed with
+  // the other required references).
+  void CreerResultatsCompetences(TArticlesRequisEssai& ARequis) {
+    std::vector<uint32_t> LCompetences;
+    for (int32_t k = 0; k < 25; ++k)
+      LCompetences.push_back(ARequis.Creer(Ecole.Base->XiCompetence(), [&](TypeCompetence& c) {
+        c.IdCompetence = ARequis.Texte();
+        c.Libelle = u"Compétence " + c.IdCompetence;
+        c.Ordre = k;
+      }));
+    TXiRelationEleveCompetence* LResultats = Ecole.Base->XiRelationEleveCompetence();
+    const std::vector<uint32_t>& LEleves = Ecole.Eleves;
+    if (LEleves.empty()) return;
+    TypeRelationEleveCompetence r;
+    LResultats->ValeursParDefaut(r);
+    for (int32_t k = 0; k < KResultatsCompetences; ++k) {
+      r.NumeroEleve = LEleves[static_cast<size_t>(k) % LEleves.size()];
+      r.NumeroCompetence = LCompetences[static_cast<size_t>(k / static_cast<int32_t>(LEleves.size())) % 25];
+      r.DateEvaluation = 41500.0 + k % 200;
+      LResultats->CreerArticle(r);
+    }
+  }
+
+  // References that stored forms require in their own steps: the classes'
+  // level and report layout, the pupils' exit regime.
+  void CompleterSousEnregistrements(TArticlesRequisEssai& ARequis) {
+    TXiClasse* LClasses = Ecole.Base->XiClasse();
+    const uint32_t LNiveau = ARequis.Partage(Ecole.Base->GetTableDeClasse(TXiNiveau::ClasseStatique()));
+    const uint32_t LMaquette =
+        ARequis.Partage(Ecole.Base->GetTableDeClasse(TXiMaquetteReleve::ClasseStatique()));
+    // The stored form keeps the cause of absences only: a course cancelled
+    // for two substitutes would read back as one key twice. One stays.
+    TXiAnnulationCours* LAnnulations = Ecole.Base->XiAnnulationCours();
+    std::set<uint32_t> LCoursSubstitues;
+    for (uint32_t n : LAnnulations->GetNumerosArticles()) {
+      const TypeAnnulationCours& a = LAnnulations->Article(n);
+      if (a.GenreCauseAnnulation == cacSubstitut && !LCoursSubstitues.insert(a.NumeroCours).second)
+        LAnnulations->Supprimer(n);
+    }
+    for (uint32_t n : LClasses->GetNumerosArticles()) {
+      TypeClasse c;
+      if (!LClasses->Lire(n, c) || (c.NumeroNiveau != 0 && c.NumeroMaquetteReleve != 0)) continue;
+      if (c.NumeroNiveau == 0) c.NumeroNiveau = LNiveau;
+      if (c.NumeroMaquetteReleve == 0) c.NumeroMaquetteReleve = LMaquette;
+      LClasses->Modifier(n, c);
+    }
+    TXiEleve* LEleves = Ecole.Base->XiEleve();
+    const uint32_t LRegime =
+        ARequis.Partage(Ecole.Base->GetTableDeClasse(TXiRegimeSortie::ClasseStatique()));
+    for (uint32_t n : LEleves->GetNumerosArticles()) {
+      TypeEleve e;
+      if (!LEleves->Lire(n, e) || e.ScolariteActive.NumeroRegimeSortie != 0) continue;
+      e.ScolariteActive.NumeroRegimeSortie = LRegime;
+      LEleves->Modifier(n, e);
+    }
+  }
 };
 
 TEcoleStockee& Ecole() {
@@ -87,10 +188,13 @@ void BM_EcoleLue(benchmark::State& s) {
     s.SkipWithError(Ecole().Erreur.c_str());
     return;
   }
-  const UString LFichier = Ecole().Fichier;
+  // A copy: the written base keeps its own file locked.
+  const std::string LCopie = Dossier() + "/lue.nbe";
+  std::filesystem::copy_file(VersUtf8(Ecole().Fichier), LCopie, std::filesystem::copy_options::overwrite_existing);
+  const UString LFichier = DepuisUtf8(LCopie);
   for (auto _ : s) {
     s.PauseTiming();
-    auto b = std::make_unique<TBaseFormesScoEssai>();
+    auto b = std::make_unique<TBaseFormesScoEssai>(DeclarationsAvecStatuts(DeclarationsTablesSco()));
     s.ResumeTiming();
     if (b->Lire(LFichier)) s.SkipWithError("lecture");
     s.PauseTiming();
@@ -119,6 +223,39 @@ void BM_EcoleCopieSimple(benchmark::State& s) {
   s.SetBytesProcessed(s.iterations() * static_cast<int64_t>(std::filesystem::file_size(LSource)));
 }
 BENCHMARK(BM_EcoleCopieSimple)->Unit(benchmark::kMillisecond);
+
+// One table's section written alone: the tables that the generated school
+// fills, the competence results among them.
+void BM_SectionEcrite(benchmark::State& s, const char16_t* ANom) {
+  TEcoleStockee& LEcole = Ecole();
+  if (!LEcole.Erreur.empty()) {
+    s.SkipWithError(LEcole.Erreur.c_str());
+    return;
+  }
+  TNetXi* LTable = LEcole.Net->GetNetTableParNom(ANom);
+  if (!LTable) {
+    s.SkipWithError("table absente");
+    return;
+  }
+  int64_t LOctets = 0;
+  for (auto _ : s) {
+    TMemoryStream f;
+    LTable->Serialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), nullptr);
+    LOctets = f.GetSize();
+  }
+  s.SetBytesProcessed(s.iterations() * LOctets);
+  s.counters["octets"] = static_cast<double>(LOctets);
+}
+
+[[maybe_unused]] const bool KSectionsDeclarees = [] {
+  for (const char16_t* n :
+       {u"COURS", u"RELATIONCOURSRESSOURCE", u"RELATIONCOURSSUBSTITUT", u"ANNULATIONCOURS", u"ELEVE",
+        u"RELATIONRESSOURCEELEVE", u"ABSENCERESSOURCE", u"PROFESSEUR", u"CLASSE", u"SALLE",
+        u"RELATIONELEVECOMPETENCE"})
+    benchmark::RegisterBenchmark(("BM_SectionEcrite/" + VersUtf8(n)).c_str(), BM_SectionEcrite, n)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace
 }  // namespace banc_formes_sco

@@ -148,6 +148,15 @@ void TPlanFormeStockee::VersMemoire(const void* AStocke, void* AMemoire,
   }
 }
 
+void TPlanFormeStockee::CompleterReferencesObligatoires(
+    void* AMemoire, const std::function<uint32_t(TXiClientServeur_*)>& ACible) const {
+  for (const TReference& r : FReferences) {
+    if (!r.Obligatoire || LireCardinal(AMemoire, r.OffsetNumero) != 0) continue;
+    if (TXiClientServeur_* t = TableDeReference(r, AMemoire, false))
+      EcrireCardinal(AMemoire, r.OffsetNumero, ACible(t));
+  }
+}
+
 void TPlanFormeStockee::VersStockage(const void* AMemoire, void* AStocke,
                                      IPtr<IErreur>& AErreur) const {
   const char* m = static_cast<const char*>(AMemoire);

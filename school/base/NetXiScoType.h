@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,11 @@ class TPlanFormeStockee {
   void VersStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>& AErreur) const;
   // Fields copied as they are (tests and diagnostics).
   size_t NombreCopies() const { return FCopies.size(); }
+  // Each required reference of the memory record left at 0 takes the number
+  // that ACible gives for its target table (fixtures and benchmarks that
+  // build whole bases).
+  void CompleterReferencesObligatoires(void* AMemoire,
+                                       const std::function<uint32_t(TXiClientServeur_*)>& ACible) const;
 
  private:
   enum class TypeCopie : uint8_t { Valeur, OctetVersEnum };
@@ -95,9 +101,18 @@ class TPlanFormeStockee {
   std::vector<TReference> FReferences;
 };
 
+// What a generic stored form shows of its plan, whatever its records.
+class IAvecPlanFormeStockee {
+ public:
+  virtual const TPlanFormeStockee& Plan() const = 0;
+
+ protected:
+  ~IAvecPlanFormeStockee() = default;
+};
+
 // T and TNet over the stored-table class TBase (TNetXiSco or TNetXiTrans).
 template <class T, class TNet, class TBase>
-class TFormeStockeeGenerique : public TBase {
+class TFormeStockeeGenerique : public TBase, public IAvecPlanFormeStockee {
  public:
   using TBase::TBase;
   void AfterConstruction() override {
@@ -137,7 +152,7 @@ class TFormeStockeeGenerique : public TBase {
     FPlan->VersStockage(&AMemoire, &AStocke, AErreur);
     ApresConversionVersNet(AMemoire, AStocke, AErreur, ANumero, AMode);
   }
-  const TPlanFormeStockee& Plan() const { return *FPlan; }
+  const TPlanFormeStockee& Plan() const override { return *FPlan; }
   // The references this form declares.
   std::vector<TReferenceStockee> ReferencesDeclarees() {
     std::vector<TReferenceStockee> r;

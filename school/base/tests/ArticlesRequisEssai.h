@@ -41,15 +41,16 @@ using TStockeDe = decltype(StockeDeForme(static_cast<TForme*>(nullptr)));
 
 class TArticlesRequisEssai {
  public:
-  explicit TArticlesRequisEssai(TBaseFormesScoEssai& ABase) : FBase(ABase) {}
+  explicit TArticlesRequisEssai(TBaseFormesScoEssai& ABase) : FNet(*ABase.Net), FXi(ABase.Xi()) {}
+  // Over any stored base of the tests' forms and its memory base.
+  TArticlesRequisEssai(TNetBaseFormesSco& ANet, TBaseXi* AXi) : FNet(ANet), FXi(AXi) {}
 
   // The memory table of the stored table ANom; raises EInvalidOperation when
   // the base declares no such table or it has no memory table.
   TXiClientServeur_* Table(const UString& ANom) const {
-    for (const TDeclarationTableStockee* d : FBase.Net->Declarations) {
+    for (const TDeclarationTableStockee* d : FNet.Declarations) {
       if (d->Nom != ANom) continue;
-      TXiClientServeur_* t =
-          d->ClasseTable ? FBase.Xi()->GetTableDeClasse(*d->ClasseTable) : nullptr;
+      TXiClientServeur_* t = d->ClasseTable ? FXi->GetTableDeClasse(*d->ClasseTable) : nullptr;
       if (!t) break;
       return t;
     }
@@ -93,6 +94,38 @@ class TArticlesRequisEssai {
     return t->CreerArticle(r);
   }
 
+  // Every article of every declared table gets what the stored form and the
+  // memory table require: each required reference left empty points at the
+  // shared article of its target table (references that a form checks in
+  // its own steps or in sub-records are not seen). An article whose table
+  // refuses the change stays as it was. Returns the articles changed.
+  int32_t CompleterArticlesExistants() {
+    int32_t LChanges = 0;
+    for (const TDeclarationTableStockee* d : FNet.Declarations) {
+      TXiClientServeur_* t = d->ClasseTable ? FXi->GetTableDeClasse(*d->ClasseTable) : nullptr;
+      const auto* LForme = dynamic_cast<const IAvecPlanFormeStockee*>(FNet.GetNetTableParNom(d->Nom));
+      if (!t) continue;
+      const TDescriptionEnregistrement& LDescription = t->Description();
+      TEnregistrementLibre LEnregistrement(LDescription);
+      for (uint32_t n : t->GetNumerosArticles()) {
+        if (!t->LireArticle(n, LEnregistrement.Donnees)) continue;
+        const std::vector<uint8_t> LAvant = Octets(LDescription, LEnregistrement.Donnees);
+        if (LForme)
+          LForme->Plan().CompleterReferencesObligatoires(LEnregistrement.Donnees,
+                                                         [this](TXiClientServeur_* c) { return Partage(c); });
+        CompleterMemoire(t, LEnregistrement.Donnees);
+        if (Octets(LDescription, LEnregistrement.Donnees) == LAvant) continue;
+        try {
+          t->Modifier(n, LEnregistrement.Donnees);
+          ++LChanges;
+        } catch (const Exception&) {
+          // Refused by the table's own rules: the article stays as it was.
+        }
+      }
+    }
+    return LChanges;
+  }
+
   // The article that empty references to ATable point at (made at first use).
   uint32_t Partage(TXiClientServeur_* ATable) {
     if (const auto i = FLignes.find(ATable); i != FLignes.end()) return i->second;
@@ -103,7 +136,16 @@ class TArticlesRequisEssai {
       const TXiClientServeur_* t;
       ~TFin() { e.erase(t); }
     } LFin{FEnCours, ATable};
-    const uint32_t n = CreerParDefaut(ATable);
+    uint32_t n = 0;
+    try {
+      n = CreerParDefaut(ATable);
+    } catch (const Exception&) {
+      // A default article that the table refuses (a key already taken): an
+      // article already there serves.
+      const std::vector<uint32_t> LNumeros = ATable->GetNumerosArticles();
+      if (LNumeros.empty()) throw;
+      n = LNumeros.front();
+    }
     FLignes[ATable] = n;
     return n;
   }
@@ -120,23 +162,34 @@ class TArticlesRequisEssai {
   }
 
  private:
+  // A record of a table known only by its description.
+  struct TEnregistrementLibre {
+    const TDescriptionEnregistrement& d;
+    void* Donnees;
+    explicit TEnregistrementLibre(const TDescriptionEnregistrement& ADescription)
+        : d(ADescription), Donnees(::operator new(d.TailleEnregistrement, std::align_val_t{d.AlignementEnregistrement})) {
+      d.ConstruireEnregistrement(Donnees);
+    }
+    ~TEnregistrementLibre() {
+      d.DetruireEnregistrement(Donnees);
+      ::operator delete(Donnees, std::align_val_t{d.AlignementEnregistrement});
+    }
+    TEnregistrementLibre(const TEnregistrementLibre&) = delete;
+    TEnregistrementLibre& operator=(const TEnregistrementLibre&) = delete;
+  };
+
+  // The record's bytes as they lie: completing changes only reference
+  // numbers in place, so two copies of one record tell whether it changed.
+  static std::vector<uint8_t> Octets(const TDescriptionEnregistrement& d, const void* AEnregistrement) {
+    const auto* p = static_cast<const uint8_t*>(AEnregistrement);
+    return std::vector<uint8_t>(p, p + d.TailleEnregistrement);
+  }
+
   uint32_t CreerParDefaut(TXiClientServeur_* ATable) {
-    const TDescriptionEnregistrement& d = ATable->Description();
-    const std::align_val_t LAlignement{d.AlignementEnregistrement};
-    struct TLiberer {
-      const TDescriptionEnregistrement& d;
-      std::align_val_t a;
-      void operator()(void* p) const {
-        d.DetruireEnregistrement(p);
-        ::operator delete(p, a);
-      }
-    };
-    void* p = ::operator new(d.TailleEnregistrement, LAlignement);
-    d.ConstruireEnregistrement(p);
-    const std::unique_ptr<void, TLiberer> LEnregistrement(p, TLiberer{d, LAlignement});
-    ATable->InitialiserArticle(p);
-    CompleterMemoire(ATable, p);
-    return ATable->CreerArticle(p);
+    TEnregistrementLibre LEnregistrement(ATable->Description());
+    ATable->InitialiserArticle(LEnregistrement.Donnees);
+    CompleterMemoire(ATable, LEnregistrement.Donnees);
+    return ATable->CreerArticle(LEnregistrement.Donnees);
   }
 
   // Points the record's invalid references at the shared articles.
@@ -171,17 +224,18 @@ class TArticlesRequisEssai {
     if (x.ChampGenre) {
       const TInfoChampType* g = Champ(AType, x.ChampGenre);
       if (!g) return;
-      t = TableDeGenre(FBase.Xi(), x.TypeGenre ? x.TypeGenre : g->Type,
+      t = TableDeGenre(FXi, x.TypeGenre ? x.TypeGenre : g->Type,
                        g->Type->LireOrdinal(p + g->OffsetCpp), x.GenresAcceptes);
     } else if (x.Cible) {
-      t = FBase.Xi()->GetTableDeClasse(*x.Cible);
+      t = FXi->GetTableDeClasse(*x.Cible);
     }
     if (!t) return;
     v = Partage(t);
     std::memcpy(p + n->OffsetCpp, &v, 4);
   }
 
-  TBaseFormesScoEssai& FBase;
+  TNetBaseFormesSco& FNet;
+  TBaseXi* FXi;
   std::map<const TXiClientServeur_*, uint32_t> FLignes;
   std::set<const TXiClientServeur_*> FEnCours;
   uint32_t FTextes = 0;

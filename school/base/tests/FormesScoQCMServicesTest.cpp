@@ -686,6 +686,40 @@ TEST(ArticlesRequis, ReferencesDeclareesParLaForme) {
   EXPECT_EQ(t->Article(n).NumeroNiveau, A.Partage(b.Xi()->XiNiveau()));
 }
 
+// Articles already in the base, made without the references that their form
+// requires, are completed in place: required ones point at the shared
+// articles, optional ones stay empty, and the section then writes.
+TEST(ArticlesRequis, ArticlesExistantsCompletes) {
+  TBaseFormesScoEssai b;
+  b.Nouvelle();
+  TArticlesRequisEssai A(b);
+  TXiRelationEleveCompetence* t = b.Xi()->XiRelationEleveCompetence();
+  TypeRelationEleveCompetence r;
+  t->ValeursParDefaut(r);
+  const uint32_t n = t->CreerArticle(r);
+  auto* f = b.Forme<TNetRelationEleveCompetence>(u"RELATIONELEVECOMPETENCE");
+  ASSERT_TRUE(f);
+  auto ErreursEcriture = [&] {
+    TypeNetRelationEleveCompetence w;
+    IPtr<IErreur> e;
+    f->ConvertirEcriture(t->Enregistrement(n), &w, e, n, 1);
+    return ArbreErreurs(e);
+  };
+  EXPECT_FALSE(ErreursEcriture().empty());
+  EXPECT_GE(A.CompleterArticlesExistants(), 1);
+  EXPECT_EQ(ErreursEcriture(), "");
+  EXPECT_EQ(t->Article(n).NumeroEleve, A.Partage(b.Xi()->XiEleve()));
+  EXPECT_EQ(t->Article(n).NumeroCompetence, A.Partage(b.Xi()->XiCompetence()));
+  EXPECT_NE(t->Article(n).NumeroRelationElevePilier, 0u);
+  EXPECT_EQ(t->Article(n).NumeroNiveauDAcquisition, 0u);
+  // Shared articles made during a pass are completed by the next ones,
+  // until nothing is left.
+  int32_t LPasses = 0;
+  while (A.CompleterArticlesExistants() > 0 && ++LPasses < 5) {
+  }
+  EXPECT_LT(LPasses, 5);
+}
+
 // --- Grading services.
 
 TEST_F(FormesQCM, ServiceParGenreEtClasseOuGroupe) {
