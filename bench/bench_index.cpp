@@ -241,6 +241,10 @@ void BM_RechercheIdent(benchmark::State& state) {
     benchmark::DoNotOptimize(s);
   }
   state.SetItemsProcessed(state.iterations() * NRecherches);
+  // The memory of the hash index per article: its slots, and the key kept
+  // in each article.
+  if (const TIndexHacheNumeros* h = t->IndexHache())
+    state.counters["octets_hachage"] = double(h->OctetsAlloues()) / N + double(sizeof(uint32_t));
 }
 BENCHMARK(BM_RechercheIdent)->Unit(benchmark::kMillisecond);
 

@@ -93,8 +93,11 @@ void BM_LectureTableStockee(benchmark::State& AEtat) {
     TMemoryStream f(LireFichier(c, d.Octets.size()));
     n->Deserialiser(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get(), nullptr);
     if (t->NbArticles() != KArticles) std::abort();
+    // Freeing the table is no part of the read.
+    AEtat.PauseTiming();
     n.reset();
     t.reset();
+    AEtat.ResumeTiming();
   }
   ::unlink(c.c_str());
   AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * int64_t(d.Octets.size()));

@@ -586,7 +586,8 @@ void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProg
     return;
   }
   RemplacerParImage(LImage, LEnvoi ? &*LEnvoi : nullptr);
-  Flush();
+  // The new file was synced before it took the name: nothing is left to sync.
+  FCommandesEcritesDepuisFlush = false;
 }
 
 void TFichierNetBase::EnvoyerImage() {

@@ -267,6 +267,11 @@ bool ReprendreDroits(int fd, const struct stat& AModele) {
   return s.ChangerModeOuvert(fd, AModele.st_mode & 07777) == 0;
 }
 
+// Same owner, group and mode.
+bool MemesDroits(const struct stat& A, const struct stat& B) {
+  return A.st_uid == B.st_uid && A.st_gid == B.st_gid && (A.st_mode & 07777) == (B.st_mode & 07777);
+}
+
 // Creates an empty file of mode AMode (whatever the umask) when none is
 // there, or with the owner and mode of AModele when given; an existing file
 // is kept as it is.
@@ -575,12 +580,28 @@ void TFichierReseau::RemplacerFichier(const UString& ACible, TFichierReseau* AOu
   auto LEchec = [&](const UString& ACause) {
     return EFCreateError(Format(RS_RemplacementFichierImpossible, {LCible, ACause}));
   };
-  // The data first, which may take long, before the guard is taken.
+  // The rights the file takes (those asked, or the owner and mode of the
+  // file in place, or those of new files) are given before the data is
+  // synced, which may take long, so that one sync makes both durable before
+  // the guard is taken; they are checked again under the guard.
+  const int fd = FDescripteurVerrous;
+  struct stat LAvant {};
+  const bool LAvantConnu = AMode < 0 && SystemeFichiers().EtatChemin(LNatifCible, &LAvant) == 0;
+  bool LDroits;
+  if (AMode >= 0)
+    LDroits = SystemeFichiers().ChangerModeOuvert(fd, static_cast<mode_t>(AMode) & 07777) == 0;
+  else if (LAvantConnu)
+    LDroits = ReprendreDroits(fd, LAvant);
+  else
+    LDroits = SystemeFichiers().ChangerModeOuvert(fd, ModeNouveauxFichiers()) == 0;
+  if (!LDroits) throw ErreurRemplacement(LCible, errno);
   try {
     Synchroniser();
   } catch (const EOSError& e) {
     throw LEchec(e.Message());
   }
+  if (!dynamic_cast<TFileStream*>(FFlux) && SystemeFichiers().Synchroniser(fd) != 0)
+    throw ErreurRemplacement(LCible, errno);
   // The guard of the file in place is held until the rename: an open of the
   // old file that comes after finds its name given to this one and reopens.
   TDescripteur LGarde;
@@ -593,17 +614,12 @@ void TFichierReseau::RemplacerFichier(const UString& ACible, TFichierReseau* AOu
     LAvecModele = SystemeFichiers().EtatOuvert(LGarde.Get(), &LModele) == 0;
     if (!LAvecModele) throw ErreurRemplacement(LCible, errno);
   }
-  // The owner and mode of the file replaced (or those asked, or those of
-  // new files), made durable before the name is given.
-  const int fd = FDescripteurVerrous;
-  bool LDroits;
-  if (AMode >= 0)
-    LDroits = SystemeFichiers().ChangerModeOuvert(fd, static_cast<mode_t>(AMode) & 07777) == 0;
-  else if (LAvecModele)
-    LDroits = ReprendreDroits(fd, LModele);
-  else
-    LDroits = SystemeFichiers().ChangerModeOuvert(fd, ModeNouveauxFichiers()) == 0;
-  if (!LDroits || SystemeFichiers().Synchroniser(fd) != 0) throw ErreurRemplacement(LCible, errno);
+  // The file in place appeared or changed its owner or mode meanwhile: its
+  // rights are taken again, made durable before the name is given.
+  if (AMode < 0 && LAvecModele && !(LAvantConnu && MemesDroits(LAvant, LModele))) {
+    if (!ReprendreDroits(fd, LModele) || SystemeFichiers().Synchroniser(fd) != 0)
+      throw ErreurRemplacement(LCible, errno);
+  }
   if (SystemeFichiers().Renommer(TPath::VersNatif(FNomFichier), LNatifCible) != 0)
     throw ErreurRemplacement(LCible, errno);
   FNomFichier = LCible;

@@ -409,6 +409,34 @@ TEST_F(FichierReseau, LeRemplacementGardeLeModeEtLeProprietaireDuFichierRemplace
   EXPECT_EQ(Etat("base.kiv").st_gid, 65534u);
 }
 
+// The rights of the file in place are given to the new file before its data
+// is synced; another process changes them meanwhile: the new file takes
+// those found under the guard.
+TEST_F(FichierReseau, UnModeChangePendantLaSynchronisationEstCeluiQueGardeLeRemplacement) {
+  Ecrire("base.kiv", "ancien");
+  ASSERT_EQ(::chmod(Chemin("base.kiv").c_str(), 0600), 0);
+  const UString LNom = CheminU("base.kiv");
+  struct TSystemeChangeantLeMode : TSystemeFichiersPosix {
+    std::string Cible;
+    bool Change = false;
+    int Synchroniser(int ADescripteur) override {
+      if (!Change) Change = ::chmod(Cible.c_str(), 0640) == 0;
+      return TSystemeFichiersPosix::Synchroniser(ADescripteur);
+    }
+  } LSysteme;
+  LSysteme.Cible = Chemin("base.kiv");
+  auto LBase = Ouvrir(LNom, GOF_LectureEcriture);
+  auto LTemp = TFichierReseau::CreerTemporaire(LNom + u".tmp", GOF_LectureEcriture, {});
+  LTemp->GetFlux()->WriteBuffer("nouveau", 7);
+  {
+    TSubstitutionSystemeFichiers LSubstitution(LSysteme);
+    LTemp->RemplacerFichier(LNom, LBase.get());
+  }
+  ASSERT_TRUE(LSysteme.Change);
+  EXPECT_EQ(Lire("base.kiv"), "nouveau");
+  EXPECT_EQ(Mode("base.kiv"), 0640u);
+}
+
 TEST_F(FichierReseau, UnProprietaireQuOnNePeutDonnerNArretePasLeRemplacement) {
   Ecrire("base.kiv", "ancien");
   ASSERT_EQ(::chmod(Chemin("base.kiv").c_str(), 0640), 0);

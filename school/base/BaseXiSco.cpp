@@ -4,6 +4,7 @@
 
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/base/TachesAutoNebrix.h"
 #include "school/queries/RequetesCacheRessourceOccupation.h"
 
 namespace tessaron {
@@ -44,8 +45,10 @@ std::vector<const TClasse*> TBaseXiSco::TablesAPurger() {
 TCompteursVerrouillagesNebrix* TBaseXiSco::GetCompteursVerrouillages() const {
   return tessaron::GetCompteursVerrouillages(this);
 }
-// Registered by its creator; the class does not exist in this base yet.
-TTachesAutoNebrix* TBaseXiSco::GetTachesAuto() const { return nullptr; }
+// Registered by its creator (the server registers its container of tasks).
+TTachesAutoNebrix* TBaseXiSco::GetTachesAuto() const {
+  return static_cast<TTachesAutoNebrix*>(GetObjetDeClasse(TTachesAutoNebrix::ClasseStatique()));
+}
 
 TypeInfosNiveauTransaction TBaseXiSco::CreerInfosNiveauTransaction() {
   TypeInfosNiveauTransaction r = TBaseXi::CreerInfosNiveauTransaction();

@@ -1,0 +1,282 @@
+// The container of a school base's automatic tasks on the server.
+#include "server/ImplTachesAutoNebrix.h"
+
+#include "database/BaseXi.h"
+#include "database/NetBase.h"
+#include "database/ServiceBaseXi.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/systeme/CvPath.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/FluxNetBaseServices.h"
+#include "school/base/SauvegardeCP.h"
+#include "school/base/ServiceArchivage.h"
+#include "school/base/ServiceSauvegarde.h"
+#include "school/base/TacheArchivageCP.h"
+#include "school/model/GestionnaireRepertoires.h"
+#include "school/model/ParametresTachesAuto.h"
+#include "server/ExportAutoMalVero.h"
+#include "server/TacheCompactage.h"
+#include "service/ControleEtatApplication.h"
+#include "service/NotificationChgtKIV.h"
+
+namespace tessaron {
+
+namespace {
+
+constexpr const char16_t* KTANRepertoireImport = u"IMPORTKIV";
+
+// Runs AModification inside a transaction of the base when it has a stored
+// form (committed, or rolled back when it raises); directly otherwise.
+template <class F>
+void DansTransactionTAN(TBaseXi* ABase, F&& AModification) {
+  if (!ABase->BaseTrans()) {
+    AModification();
+    return;
+  }
+  IPtr<ITransactionBase> LTransaction = ABase->DebuterTransaction(0);
+  try {
+    AModification();
+  } catch (...) {
+    LTransaction->Rollback();
+    throw;
+  }
+  LTransaction->Commit();
+}
+
+}  // namespace
+
+TImplTachesAutoNebrix::TImplTachesAutoNebrix(
+    TGestionnaireInvocateursMultiples* AGestionnaireEvenements,
+    IPtr<IControleurEtatApplication> AControleur, IPtr<IModeleSauvegardeArchivage> AModele,
+    TNetBase* ANetBase, TBaseXiSco* ABaseXiSco, IPtr<IProgression> AProgression,
+    IPtr<IAdminJournalEvenement> AJournalAdmin)
+    : FGestionnaireEvenements(AGestionnaireEvenements),
+      FModeleSauvegardeArchivage(std::move(AModele)),
+      FControleurEtatApplication(std::move(AControleur)),
+      FNetBase(ANetBase),
+      FBaseXiSco(ABaseXiSco) {
+  FTacheSauvegarde =
+      Nouveau<TTacheSauvegardeCP>(ANetBase, ABaseXiSco, ABaseXiSco->ParametresSauvegarde());
+  FSauvegarde = Nouveau<TSauvegardeBaseCP>(FTacheSauvegarde.get(), AProgression, AJournalAdmin);
+  FTacheArchivage =
+      Nouveau<TTacheArchivageCP>(ANetBase, ABaseXiSco, ABaseXiSco->ParametresArchivage());
+  FArchivage = Nouveau<TArchivageBaseNebrix>(FTacheArchivage.get(), AProgression, AJournalAdmin);
+  FTacheCompactage = Nouveau<TTacheCompactage>(ANetBase, KPeriodeCompactage, KSeuilCompactage,
+                                               KCroissanceCompactage);
+}
+
+void TImplTachesAutoNebrix::AfterConstruction() {
+  TTachesAutoNebrix::AfterConstruction();
+  ApresCreation();
+  if (FControleurEtatApplication) {
+    FControleurEtatApplication->AjouterControle(IPtr<IControleEtatApplication>(FTacheSauvegarde));
+    FControleurEtatApplication->AjouterControle(IPtr<IControleEtatApplication>(FTacheArchivage));
+  }
+  // The controller is not yet handed the base's publisher: the
+  // application-state events reach it once it can subscribe to one.
+  SuivreBase(true);
+  FBaseXiSco->AjouterObjetDeClasse(TTachesAutoNebrix::ClasseStatique(), this);
+}
+
+TImplTachesAutoNebrix::~TImplTachesAutoNebrix() {
+  if (FControleurEtatApplication) {
+    FControleurEtatApplication->SupprimerControle(IPtr<IControleEtatApplication>(FTacheSauvegarde));
+    FControleurEtatApplication->SupprimerControle(IPtr<IControleEtatApplication>(FTacheArchivage));
+  }
+  SuivreBase(false);
+  FNetBase = nullptr;
+  FSauvegarde->Detacher();
+  FSauvegarde = nullptr;
+  FTacheSauvegarde->SetActive(false);
+  FTacheSauvegarde = nullptr;
+  FArchivage->Detacher();
+  FArchivage = nullptr;
+  FTacheArchivage->SetActive(false);
+  FTacheArchivage = nullptr;
+  FTacheCompactage->Detacher();
+  FTacheCompactage->SetActive(false);
+  FTacheCompactage = nullptr;
+}
+
+void TImplTachesAutoNebrix::SuivreBase(bool ASuivre) {
+  if (ASuivre == FSuitBase || !FNetBase) return;
+  TGestionnaireInvocateursMultiples* g = FNetBase->GetGestionnaireInvocateurs();
+  if (!g) return;
+  auto LInvocateur = g->GetInvocateurMultipleType<TEvenementNetBase>();
+  const auto LAbonne = TEvenementNetBase::De<&TImplTachesAutoNebrix::SurEvenementBase>(this);
+  if (ASuivre)
+    LInvocateur->Abonner(LAbonne);
+  else
+    LInvocateur->Desabonner(LAbonne);
+  FSuitBase = ASuivre;
+}
+
+void TImplTachesAutoNebrix::SurEvenementBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement) {
+  if (AEvenement == evt_DestructionBase) {
+    SuivreBase(false);
+    FNetBase = nullptr;
+    return;
+  }
+  if (AEvenement != evt_FinLectureDonnees || !ANetBase) return;
+  // A read from a stream (a client's copy, a transfer) reloads nothing.
+  if (ANetBase->AEtat(EtatsNetBase::LectureFlux)) return;
+  if (FModeleSauvegardeArchivage && FModeleSauvegardeArchivage->GetModeleActif()) AppliquerModele();
+  AffecterRepertoireImport();
+  Recharger();
+}
+
+void TImplTachesAutoNebrix::AppliquerModele() {
+  TParametresArchivage* LArchivage = FBaseXiSco->ParametresArchivage();
+  TypeParametresArchivage a;
+  LArchivage->LireParametres(a);
+  UString LRepertoire;
+  FModeleSauvegardeArchivage->GetModeleArchivage(a, LRepertoire);
+  a.RepertoireArchivage = TPath::Make(LRepertoire, LArchivage->SousRepertoire());
+  if (auto s = Service<IServiceArchivage>(FBaseXiSco))
+    s->ModifierParametres(false, a.ArchivageActif, a.OptionsArchivage, a.HeureArchivage,
+                          a.NombreArchivesMax, a.RepertoireArchivage, a.DateProchainArchivage,
+                          a.AvecPhoto, a.AvecDocJoint, a.AvecLettreType);
+  else
+    ModifierParametresArchivage(FBaseXiSco, LArchivage, a);
+
+  TParametresSauvegarde* LSauvegarde = FBaseXiSco->ParametresSauvegarde();
+  TypeParametresSauvegarde b;
+  LSauvegarde->LireParametres(b);
+  TDateTime LPointInitial;
+  LRepertoire.clear();
+  FModeleSauvegardeArchivage->GetModeleSauvegarde(b, LPointInitial, LRepertoire);
+  b.RepertoireSauvegarde = TPath::Make(LRepertoire, LSauvegarde->SousRepertoire());
+  if (auto s = Service<IServiceSauvegarde>(FBaseXiSco))
+    s->ModifierParametres(false, b.SauvegardeActive, b.FrequenceSauvegarde, b.RepertoireSauvegarde,
+                          b.CompteurDerniereSauvegarde, b.DateDerniereSauvegarde);
+  else
+    ModifierParametresSauvegarde(FBaseXiSco, LSauvegarde, b);
+  FTacheSauvegarde->SetDecalage(LPointInitial.Valeur);
+}
+
+void TImplTachesAutoNebrix::AffecterRepertoireImport() {
+  const UString LRepertoire = RepertoireDuGestionnaire(KTANRepertoireImport);
+  TParametresTachesAuto* LTaches = FBaseXiSco->ParametresTachesAuto();
+  if (LRepertoire.empty() || !LTaches) return;
+  TypeParametresLectureAutoKiV p = LTaches->GetParametresLectureAutoKiV();
+  p.RepertoireDeLecture = LRepertoire;
+  DansTransactionTAN(FBaseXiSco, [&] { LTaches->SetParametresLectureAutoKiV(p); });
+}
+
+void TImplTachesAutoNebrix::Recharger() {
+  FTacheSauvegarde->RechargerParametres(true);
+  FTacheArchivage->RechargerParametres(true);
+  // Nothing runs on a base just read until it is put in service.
+  FTacheCompactage->SetActive(false);
+  // Folders from the base's parameters: local absolute folders only; a
+  // failure is reported by the tasks when they run or at the putting in service.
+  TypeParametresArchivage a;
+  FBaseXiSco->ParametresArchivage()->LireParametres(a);
+  RepertoireTacheDisponible(a.RepertoireArchivage);
+  RepertoireTacheDisponible(FBaseXiSco->ParametresSauvegarde()->GetRepertoireSauvegarde());
+  // The workspace and iCalendar exports reload here once they exist.
+}
+
+void TImplTachesAutoNebrix::Suspendre(bool ASuspendre) {
+  FTacheSauvegarde->Suspendre(ASuspendre);
+  FTacheArchivage->Suspendre(ASuspendre);
+  FTacheCompactage->Suspendre(ASuspendre);
+}
+
+void TImplTachesAutoNebrix::ExecuterSauvegardesEnAttente() {
+  FTacheSauvegarde->ExecuterSauvegardeEnAttente();
+  FTacheArchivage->ExecuterSauvegardeEnAttente();
+  FTacheCompactage->ExecuterSauvegardeEnAttente();
+}
+
+void TImplTachesAutoNebrix::Desactiver() {
+  FTacheSauvegarde->SetActive(false);
+  FTacheArchivage->SetActive(false);
+}
+
+void TImplTachesAutoNebrix::GetTacheSauvegarde(IPtr<ITachePlanifieeSauvegarde>& ATache) {
+  ATache = IPtr<ITachePlanifieeSauvegarde>(FTacheSauvegarde);
+}
+
+void TImplTachesAutoNebrix::GetTacheArchivage(IPtr<ITachePlanifieeSauvegarde>& ATache) {
+  ATache = IPtr<ITachePlanifieeSauvegarde>(FTacheArchivage);
+}
+
+void TImplTachesAutoNebrix::GetTacheCompactage(IPtr<ITachePlanifieeSauvegarde>& ATache) {
+  ATache = IPtr<ITachePlanifieeSauvegarde>(FTacheCompactage);
+}
+
+void TImplTachesAutoNebrix::SauvegarderManuellement(TypesActionAFaireAvant AActions) {
+  if (AActions & EnsembleAAFA(eAAFA_Sauvegarde)) {
+    // A failure is journalled and published by the work object.
+    IPtr<IErreur> LErreur;
+    FSauvegarde->SauvegarderManuellement(LErreur);
+  }
+  if (AActions & EnsembleAAFA(eAAFA_Archivage)) FArchivage->ArchiverManuellement();
+}
+
+UString TImplTachesAutoNebrix::RepertoireSauvegarde() {
+  return FBaseXiSco ? FBaseXiSco->ParametresSauvegarde()->GetRepertoireSauvegarde() : UString();
+}
+
+void TImplTachesAutoNebrix::GetMasqueFichiersSauvegarde(const UString& ANomBase, bool AVide,
+                                                        UString& AMasque) {
+  AMasque.clear();
+  if (AVide) return;
+  const UString LNom = !ANomBase.empty() ? ANomBase
+                       : FNetBase        ? FNetBase->GetNomFichier()
+                                         : UString();
+  AMasque = MasqueFichiersSauvegarde(RepertoireSauvegarde(), LNom);
+}
+
+void TImplTachesAutoNebrix::ArchiverManuellement() {
+  FArchivage->ArchiverManuellement();
+}
+
+void TImplTachesAutoNebrix::GetSauvegarde(IPtr<ISauvegardable>& ASauvegarde) {
+  ASauvegarde = IPtr<ISauvegardable>(FSauvegarde);
+}
+
+void TImplTachesAutoNebrix::GetArchivage(IPtr<ISauvegardable>& AArchivage) {
+  AArchivage = IPtr<ISauvegardable>(FArchivage);
+}
+
+// ---------------------------------------------------------------------------
+
+void TTachesAutoServeurKIV::ApresCreation() {
+  FTacheExportMalvero =
+      Nouveau<TTacheExportAutoMALVEROServeur>(BaseXiSco(), BaseXiSco()->ParametresTachesAuto());
+  FExportMalvero = Nouveau<TExportAutoMALVEROServeur>(FTacheExportMalvero.get(), nullptr, nullptr);
+  GererAbonnements(true);
+}
+
+TTachesAutoServeurKIV::~TTachesAutoServeurKIV() {
+  GererAbonnements(false);
+  FExportMalvero->Detacher();
+  FExportMalvero = nullptr;
+  FTacheExportMalvero->SetActive(false);
+  FTacheExportMalvero = nullptr;
+}
+
+void TTachesAutoServeurKIV::GererAbonnements(bool) {
+  // "PSEEXPORT" and "PEXPICAL" are followed once their export tasks exist.
+}
+
+void TTachesAutoServeurKIV::Recharger() {
+  TImplTachesAutoNebrix::Recharger();
+  IPtr<INotificationChgtKIV> LMarques = GetNotificationChgtKIV();
+  if (LMarques) LMarques->EffacerMarques(CConsommateurExportMalVero);
+  FTacheExportMalvero->RechargerParametres(false);
+  if (LMarques) LMarques->EffacerMarques(CConsommateurExportSocleEnt);
+}
+
+TTachesAutoServeurKIV* CreerTachesAutoServeur(
+    TNetBase* ANetBase, TBaseXiSco* ABaseXiSco,
+    TGestionnaireInvocateursMultiples* AGestionnaireEvenements) {
+  return CreerNonCompte<TTachesAutoServeurKIV>(
+      AGestionnaireEvenements, GetExtensionTypee<IControleurEtatApplication>(),
+      GetExtensionTypee<IModeleSauvegardeArchivage>(), ANetBase, ABaseXiSco, IPtr<IProgression>(),
+      GetExtensionTypee<IAdminJournalEvenement>());
+}
+
+}  // namespace tessaron
