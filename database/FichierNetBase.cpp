@@ -325,6 +325,16 @@ TCustomNetDonnee* TFichierNetBase::ChercherNetDonnee(const UString& ANom) const 
   return nullptr;
 }
 
+void TFichierNetBase::PlacerNetDonneeApres(TCustomNetDonnee* ADonnee,
+                                           TCustomNetDonnee* APrecedente) {
+  auto LDonnee = std::find(FNetDonnees.begin(), FNetDonnees.end(), ADonnee);
+  if (LDonnee == FNetDonnees.end() || ADonnee == APrecedente) return;
+  FNetDonnees.erase(LDonnee);
+  auto LPrecedente = std::find(FNetDonnees.begin(), FNetDonnees.end(), APrecedente);
+  FNetDonnees.insert(LPrecedente == FNetDonnees.end() ? FNetDonnees.begin() : LPrecedente + 1,
+                     ADonnee);
+}
+
 void TFichierNetBase::SetEnvoiPartiel(bool AValeur) {
   if (AValeur == FEnvoiPartiel) return;
   FEnvoiPartiel = AValeur;

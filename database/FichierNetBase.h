@@ -189,6 +189,9 @@ class TFichierNetBase : public TObjetInterfacable,
   // The registered data, in registration order; the one named ANom or null.
   const std::vector<TCustomNetDonnee*>& GetNetDonnees() const { return FNetDonnees; }
   TCustomNetDonnee* ChercherNetDonnee(const UString& ANom) const;
+  // Moves the registered ADonnee just after APrecedente (first when
+  // APrecedente is null or not registered): the data are written in order.
+  void PlacerNetDonneeApres(TCustomNetDonnee* ADonnee, TCustomNetDonnee* APrecedente);
   // The formatter of the read (inside Lire) and of the write (inside Ecrire).
   TNetFormatter* GetFormatterLecture() const { return FFormatterLecture; }
   TNetFormatter* GetFormatterEcriture() const { return FFormatterEcriture; }
