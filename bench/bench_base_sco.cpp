@@ -5,20 +5,30 @@
 // transaction level on the base, with and without its lock counters; the purge of
 // unreferenced records over 20,000 addresses of which 15,000 are referred to
 // by head offices; the end of a reading over 2,000 courses. The last two run
-// beside a plain loop reading the same records.
+// beside a plain loop reading the same records. Last, the school base
+// through its school file base and container: a new school base with 200,000
+// civilities written whole to its file (temporary file, fsync, rename) and
+// read back, in MB/s beside those of bench_fichier_net_base.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
-
+#include <cstdlib>
 #include <memory>
+#include <string>
 
+#include "bench/Nettoyages.h"
 #include "database/BaseXi.h"
 #include "database/Xi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/base/tests/BaseScoEssai.h"
+#include "school/base/tests/NetBaseScoEssai.h"
+#include "school/model/TableSco_Civilite.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.
@@ -250,4 +260,94 @@ BENCHMARK(BM_BaseSco_TerminerLectureBoucleSimple)->Unit(benchmark::kMicrosecond)
 
 }  // namespace
 }  // namespace banc_base_sco
+}  // namespace tessaron
+
+namespace tessaron {
+namespace banc_base_sco_fichier {
+namespace {
+
+std::string DossierBSF() {
+  const char* d = std::getenv("TMPDIR");
+  return std::string(d ? d : "/tmp") + "/tessaron_bench_base_sco_" + std::to_string(getpid());
+}
+UString FichierBSF() { return DepuisUtf8(DossierBSF() + "/ecole.kiv"); }
+
+// A new school base (its initial records) with 200,000 civilities, its
+// file base at the program's version and its file, written once (the base
+// then read back from it, as a creation does). The generated school cannot
+// be used yet: its teachers refer to statuses, a table without stored form.
+constexpr int32_t KCivilitesBSF = 200000;
+
+struct TEcoleFichierBSF {
+  TEcoleFichierBSF() {
+    ::mkdir(DossierBSF().c_str(), 0700);
+    Net = Nouveau<essai::TNetBaseScoVersionEssai>(0u, &*Base, 0u,
+                                           IPtr<IPersonnalisationNetBase>(Nouveau<essai::TInstanciateurScoEssai>()),
+                                           &Notifications);
+    IPtr<IErreur> e;
+    Net->TerminerLecture(nullptr, true, e);
+    TypeCivilite c;
+    Base->XiCivilite()->ValeursParDefaut(c);
+    for (int32_t i = 0; i < KCivilitesBSF; ++i) {
+      c.Nom = u"Civilité " + DepuisUtf8(std::to_string(i));
+      Base->XiCivilite()->CreerArticle(c);
+    }
+    Net->CreerBase(FichierBSF(), {}, e, {}, nullptr);
+    if (e) std::abort();
+    struct stat s {};
+    if (::stat(VersUtf8(FichierBSF()).c_str(), &s) != 0) std::abort();
+    Taille = s.st_size;
+    for (TXiClientServeur_* t : Base->Tables())
+      if (t) Articles += t->NbArticles();
+  }
+  ~TEcoleFichierBSF() { Net = nullptr; }
+  TBaseScoEssai Base;
+  TGestionnaireInvocateursMultiples Notifications;
+  IPtr<essai::TNetBaseScoVersionEssai> Net;
+  int64_t Taille = 0;
+  int64_t Articles = 0;
+};
+
+TEcoleFichierBSF* GEcoleBSF = nullptr;
+TEcoleFichierBSF& EcoleBSF() {
+  if (!GEcoleBSF) GEcoleBSF = new TEcoleFichierBSF();
+  return *GEcoleBSF;
+}
+
+void BM_NetBaseSco_Ecrire(benchmark::State& AEtat) {
+  TEcoleFichierBSF& b = EcoleBSF();
+  for (auto _ : AEtat) {
+    IPtr<IErreur> e;
+    b.Net->Ecrire(nullptr, nullptr, e);
+    if (e) AEtat.SkipWithError("écriture en erreur");
+  }
+  AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
+  AEtat.counters["articles"] = double(b.Articles);
+  AEtat.counters["Mo_fichier"] = double(b.Taille) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_NetBaseSco_Ecrire)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_NetBaseSco_Lire(benchmark::State& AEtat) {
+  TEcoleFichierBSF& b = EcoleBSF();
+  for (auto _ : AEtat) {
+    IPtr<IErreur> e;
+    b.Net->LireBaseDepuisFichiers(FichierBSF(), {}, e, nullptr, nullptr, {}, nullptr);
+    if (e) AEtat.SkipWithError("lecture en erreur");
+  }
+  AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
+  AEtat.counters["articles"] = double(b.Articles);
+}
+BENCHMARK(BM_NetBaseSco_Lire)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+const bool KNettoyageBSF = banc::ApresLesMesures([] {
+  delete GEcoleBSF;
+  GEcoleBSF = nullptr;
+  const std::string d = DossierBSF();
+  ::unlink((d + "/ecole.kiv").c_str());
+  ::unlink((d + "/ecole.kiv.tmp").c_str());
+  ::rmdir(d.c_str());
+});
+
+}  // namespace
+}  // namespace banc_base_sco_fichier
 }  // namespace tessaron

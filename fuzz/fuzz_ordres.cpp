@@ -5,12 +5,29 @@
 // for an interlocutor without a link (its answer serialised); an answer is
 // read in its answer form into a waiting service invocation. Nothing may
 // crash, leak, read past the payload or allocate what it merely announces.
+//
+// With bit 2, the order goes to a server object from a connection whose
+// status and kind the next two bytes choose, in an encrypted frame: through
+// its gate, its user context and the rights of the service methods. With
+// bit 3 as well, the rest is a service call (method index, then parameter
+// bytes) wrapped in a well-formed order; without, the rest is the payload.
+// Nothing may run without its right, and the context must come back.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/systeme/BoucleMessages.h"
+#include "fuzz/ServicesFuzzServeur.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "invocation/ServiceInvocable.h"
+#include "network/CvServeurDonnees.h"
 #include "network/InterlocuteurReseau.h"
 #include "network/TraitementOrdreReseau.h"
+#include "network/tests/CoucheSocketEssai.h"
+#include "service/ApplicationCommuneCorva.h"
+#include "service/GestionUtilisateurConnecte.h"
 
 using namespace tessaron;
 
@@ -49,10 +66,179 @@ class TTransportFuzzOrdres : public TTransportOrdresReseau {
   }
 };
 
+// --- The server's side.
+
+// Each method checks that the right it declares was granted to the context
+// it runs in.
+class TServiceFuzzServeur : public TServiceInvocable, public virtual IServiceFuzzServeur {
+ public:
+  TS_CLASSE(TServiceFuzzServeur, TServiceInvocable)
+  TS_INTERFACES(IServiceFuzzServeur)
+  TServiceFuzzServeur(TListeProxiesServicesInvocables* AListe, TBaseXiUTI* ABase)
+      : TServiceInvocable(AListe), FBase(ABase) {}
+  int32_t Lire(int32_t AValeur, const UString& ATexte) override {
+    Verifier(false, false);
+    return AValeur + static_cast<int32_t>(ATexte.size());
+  }
+  int32_t Administrer(int32_t AValeur) override {
+    Verifier(true, false);
+    return AValeur;
+  }
+  int32_t Superviser(const UString& ATexte) override {
+    Verifier(false, true);
+    return static_cast<int32_t>(ATexte.size());
+  }
+  int32_t SansDroit(int32_t) override { std::abort(); }
+
+ protected:
+  void DeclarerProxies() override {
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceFuzzServeur>(), false,
+                                                           KTousTypesDeClient));
+  }
+
+ private:
+  void Verifier(bool AAdministrateur, bool ASuper) {
+    IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
+    TypeContexteUtilisateurConnecte x;
+    g->GetTout(x);
+    if (!EstLogue(static_cast<TypeStatutConnection>(x.Statut))) std::abort();
+    const bool LSuper = x.GenreUtilisateur == 0 && g->EstSuperUtilisateur();
+    if (ASuper && !LSuper) std::abort();
+    if (AAdministrateur && !LSuper && !(x.GenreUtilisateur == 0 && FBase->Affectations()->EstAdministrateur(
+                                                                          x.NumeroUtilisateur, KServeurDonnees)))
+      std::abort();
+  }
+  TBaseXiUTI* FBase;
+
+ public:
+  static constexpr uint32_t KServeurDonnees = 1;
+};
+
+class TGestionBaseFuzz : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
+ public:
+  TS_CLASSE(TGestionBaseFuzz, TObjetInterfacable)
+  TS_INTERFACES(IGestionBaseUtilisateurs)
+  explicit TGestionBaseFuzz(TBaseXiUTI* ABase) : TObjetInterfacable(true), Base(ABase) {}
+  TBaseXiUTI* GetBaseUtilisateurs() override { return Base; }
+  TBaseXiUTI* Base;
+};
+
+constexpr uint32_t KInterlocuteurFuzz = 4;
+
+class TServeurFuzz {
+ public:
+  TServeurFuzz() {
+    FBase = CreerNonCompte<TBaseXiUTI>(0, 0u);
+    FBase->InitialiserNouvelleBase();
+    TypeServeurDonnees d;
+    d.GUID = d.NomSysteme = u"DS";
+    FServeurDonnees = FBase->ServeursDonnees()->CreerArticle(d);
+    TypeUtilisateur u;
+    FBase->Utilisateurs()->ValeursParDefaut(u);
+    u.LoginUtilisateur.SetEnClair(u"lea");
+    u.Nom = u"lea";
+    FLea = FBase->Utilisateurs()->CreerArticle(u);
+    FGestion = Nouveau<TGestionUtilisateurConnecte>(Nouveau<TGestionBaseFuzz>(FBase));
+    FGestion->DefinirSuperUtilisateur();
+    FGestion->GetTout(FContexteInitial);
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, FGestion);
+    FInterlocuteurs = Nouveau<TGestionnaireInterlocuteurs>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, FInterlocuteurs);
+    auto c = std::make_unique<essai::TCoucheSocketEssai>();
+    FCouche = c.get();
+    FCv = Nouveau<TCvServeurDonneesReseau>(nullptr, std::move(c));
+    FCv->SetBaseUtilisateurs(FBase);
+    FCv->SetServeurDonneesCourant(FServeurDonnees);
+    IPtr<IInterlocuteur> i;
+    CreerInterlocuteurClientUnique(KInterlocuteurFuzz, IPtr<ICommuniquantReseau>(FCv.get()), TCP, i, 0);
+    Nouveau<TServiceFuzzServeur>(i->GetListeProxies(), FBase);
+    const uint32_t LNumeros[] = {KInterlocuteurFuzz};
+    FInterlocuteurs->AjouterInterlocuteur(LNumeros, i);
+    FFormat.Genre = GFD_Cryptees;
+    FFormat.Cle = TypeChaineCourte60(u"cle-de-session-fuzz");
+  }
+
+  void Envoyer(uint8_t AStatut, uint8_t AGenre, const std::vector<uint8_t>& AParametres) {
+    if (!FCv->EstActifTcp()) {
+      TypeContexteActivation a;
+      FCv->Activer(a, true);
+    }
+    int32_t n = 0;
+    TypeClientIP c;
+    if (!FCv->ServeurTcp()->TrouverClientConnecteDeSocket(FSocket, n, c)) {
+      FSocket = FCouche->ProchaineConnexion++;
+      FCouche->Connexions[FSocket];
+      sockaddr_in a{};
+      a.sin_family = AF_INET;
+      FCouche->Evenements->SocketAcceptee(FSocket, a);
+      if (!FCv->ServeurTcp()->TrouverClientConnecteDeSocket(FSocket, n, c)) return;
+    }
+    static constexpr TypeGenreProcess KGenres[] = {GP_Client, GP_Serveur, GP_ServiceWeb, GP_Relais,
+                                                   GP_ServeurHttp, GP_Inconnu};
+    c.Statut = static_cast<TypeStatutConnection>(AStatut % 10);
+    c.GenreClient = KGenres[AGenre % std::size(KGenres)];
+    c.GenreUtilisateur = (AGenre >> 4) % 3;
+    c.IdentUtilisateur = (AGenre & 8) ? FBase->Utilisateurs()->NumeroInvite() : FLea;
+    c.IdentServeurDonnees = FServeurDonnees;
+    for (auto& f : c.InfosFluxDonnees.Format) f = FFormat;
+    FCv->ServeurTcp()->ModifierClientConnecteAvecNotifications(n, c);
+    const std::vector<uint8_t> t = TCommunicationIp::AdapterTrameAuFormat(
+        TCommunicationIp::ConstruireTrame(CM_ENVOYER_OrdreReseau, 1, {0, GE_Unique}, AParametres), FFormat);
+    FCouche->Evenements->SocketLue(FSocket, t.data(), t.size());
+    FCouche->Connexions[FSocket].Ecrits.clear();
+    TypeContexteUtilisateurConnecte x;
+    FGestion->GetTout(x);
+    if (!(x == FContexteInitial)) std::abort();
+  }
+
+  // A service call of method AIndice with those parameter bytes, as a peer
+  // sends it.
+  static std::vector<uint8_t> Appel(int32_t AIndice, const uint8_t* AOctets, size_t ATaille) {
+    TGUID LGuid;
+    InfoServiceInvocable<IServiceFuzzServeur>()->GetGuidService(LGuid);
+    auto o = Nouveau<TOrdreInvocationService>(IPtr<IInterlocuteur>());
+    o->Requete = EncoderRequete(KIdentifiantListeProxiesPropre, LGuid, AIndice,
+                                TypeOctets(AOctets, AOctets + ATaille), {});
+    const std::vector<uint8_t> b = SerialiserOrdreRequete(*o, true, nullptr);
+    TypeEnteteEnvoiOrdre e;
+    e.InfosEchange = {0, GE_Unique};
+    e.NomOrdre = TypeChaineCourte128(o->GetNomOrdre());
+    e.IdentifiantInterlocuteur = KInterlocuteurFuzz;
+    e.Taille = static_cast<uint32_t>(b.size());
+    return EcrireEnvoiOrdre(e, b.data(), e.Taille);
+  }
+
+ private:
+  TBaseXiUTI* FBase = nullptr;
+  uint32_t FServeurDonnees = 0, FLea = 0;
+  IPtr<TGestionUtilisateurConnecte> FGestion;
+  TypeContexteUtilisateurConnecte FContexteInitial;
+  IPtr<TGestionnaireInterlocuteurs> FInterlocuteurs;
+  essai::TCoucheSocketEssai* FCouche = nullptr;
+  IPtr<TCvServeurDonneesReseau> FCv;
+  TIdSocket FSocket = 0;
+  TypeFormatFluxDonnees FFormat;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   if (ATaille < 1 || ATaille > (1u << 20)) return 0;
+  if (AOctets[0] & 4) {
+    if (ATaille < 3) return 0;
+    // Kept to the end of the process: the server is subscribed to
+    // process-wide notifiers that static destruction may free first.
+    static TBoucleMessages* LBoucle = new TBoucleMessages;
+    static TServeurFuzz* LServeur = new TServeurFuzz;
+    (void)LBoucle;
+    if (AOctets[0] & 8) {
+      if (ATaille < 4) return 0;
+      LServeur->Envoyer(AOctets[1], AOctets[2], TServeurFuzz::Appel(AOctets[3], AOctets + 4, ATaille - 4));
+    } else {
+      LServeur->Envoyer(AOctets[1], AOctets[2], std::vector<uint8_t>(AOctets + 3, AOctets + ATaille));
+    }
+    return 0;
+  }
   static TTransportFuzzOrdres t;
   if (!t.Interlocuteur) CreerInterlocuteurClientUnique(0, nullptr, TCP, t.Interlocuteur, 1);
   t.Autorise = (AOctets[0] & 2) != 0;

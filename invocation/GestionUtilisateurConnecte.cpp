@@ -1,5 +1,7 @@
 #include "invocation/GestionUtilisateurConnecte.h"
 
+#include <utility>
+
 #include "foundation/objets/DictionnaireExtensions.h"
 
 namespace tessaron {
@@ -18,6 +20,21 @@ IPtr<IInvocateurMultipleExecutionRequete> InvocateurDe(TGestionnaireInvocateursM
 IPtr<IGestionUtilisateurConnecte> GetGestionUtilisateurConnecte() {
   return Supports<IGestionUtilisateurConnecte>(
       TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID));
+}
+
+TContexteUtilisateurConnecteSauve::TContexteUtilisateurConnecteSauve(IPtr<IGestionUtilisateurConnecte> AGestion)
+    : FGestion(AGestion ? std::move(AGestion) : GetGestionUtilisateurConnecte()) {
+  if (FGestion) FGestion->GetTout(FSauve);
+}
+
+TContexteUtilisateurConnecteSauve::~TContexteUtilisateurConnecteSauve() {
+  if (!FGestion) return;
+  try {
+    FGestion->SetTout(FSauve);
+  } catch (...) {
+    // The values are stored before the login is read back: only the login
+    // of a vanished users-base article can be missing.
+  }
 }
 
 IPtr<IInvocateurMultipleExecutionRequete> GetInvocateurAvantExecutionRequete(

@@ -86,6 +86,7 @@ class TInterlocuteur : public TObjetInterfacable, public virtual IInterlocuteur 
   TListeProxiesServicesInvocables* ListeAppelee(const TGUID& AIdentifiantListe);
 
   void SetAutorisationInvocation(const IPtr<IAutorisationInvocation>& AAutorisation) { FAutorisation = AAutorisation; }
+  const IPtr<IAutorisationInvocation>& AutorisationInvocation() const { return FAutorisation; }
   // The buffers of the calls made and served through this interlocutor.
   TReserveOctets& ReserveOctets() { return FReserveOctets; }
 

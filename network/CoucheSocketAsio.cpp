@@ -110,6 +110,7 @@ class TCoucheSocketAsio : public ICoucheSocket {
     auto c = std::make_shared<TConnexionAsio>(tcp::socket(FIo));
     c->Socket.connect(tcp::endpoint(LAdresse, APort), e);
     if (e) throw EErreurReseau(e.value(), AAdresse);
+    c->Socket.set_option(tcp::no_delay(true), e);
     const TIdSocket id = ++FDernierId;
     FEtat->Sockets[id].Descripteur = c->Socket.native_handle();
     asio::post(FIo, [this, id, c] {
@@ -179,6 +180,9 @@ class TCoucheSocketAsio : public ICoucheSocket {
       if (!e) {
         boost::system::error_code e2;
         const tcp::endpoint LPair = s.remote_endpoint(e2);
+        // Requests and answers are small frames written in turn: without
+        // this, Nagle's algorithm holds each answer for the peer's delayed ACK.
+        if (!e2) s.set_option(tcp::no_delay(true), e2);
         if (!e2) {
           const TIdSocket id = ++FDernierId;
           auto c = std::make_shared<TConnexionAsio>(std::move(s));

@@ -5,6 +5,17 @@
 
 #include <cstring>
 
+#include "database/Ressources.h"
+#include "foundation/objets/JournauxEvenements.h"
+#include "foundation/objets/MetaInfo.h"
+#include "foundation/serialisation/InformationApplication.h"
+#include "foundation/serialisation/PaysDistribution.h"
+#include "foundation/serialisation/Resultat.h"
+#include "foundation/services/InfoServiceInvocable.h"
+#include "network/CommunicationUdp.h"
+#include "network/CvServeurDonnees.h"
+#include "network/InterlocuteurReseau.h"
+#include "service/ApplicationCommuneCorva.h"
 #include "service/ChiffreurClientServeur.h"
 
 namespace tessaron {
@@ -98,6 +109,7 @@ TCvServeur::TCvServeur(TBlackListageClientServeur* ABlackListage,
                        std::unique_ptr<ICoucheSocket> ACouche,
                        std::unique_ptr<TCommunicationIp> AUdp)
     : FBlackListage(ABlackListage) {
+  FAutorisationInvocation = Nouveau<TAutorisationInvocationServeur>(this);
   if (AUdp) {
     AUdp->SetBlackListageClientServeur(ABlackListage);
     SetCommunicationUdp(std::move(AUdp));
@@ -140,6 +152,20 @@ void TCvServeur::BrancherCommunicationTcp() {
   TCvClientServeur::BrancherCommunicationTcp();
   TCommunicationTcp& t = *CommunicationTcp();
   using namespace std::placeholders;
+  t.ExecuterOrdreReseau = std::bind(&TCvServeur::ExecuterOrdreReseauTcp, this, _1, _2, _3, _4, _5, _6, _7);
+  t.OnRemplirInfosHostServeur = [this](TCommunicationIp*, int32_t c, TEnvoiHostServeur& h) {
+    RemplirInfosHostServeur(c, h);
+  };
+  t.OnReceptionHostClient = [this](TCommunicationIp* s, int32_t c, const TEnvoiHostClient& h) {
+    SurReceptionHostClient(s, c, h);
+    return true;
+  };
+  ServeurTcp()->SetSurChangementsClientsConnectes(
+      [this](uint32_t d, TypeGenreChangementTableCommunication g, const TypeTableauInfosConnexions& l) {
+        Evenement<TEvenementChangementsClientsConnectes>()->GetInvocateur()(d, g, l);
+      });
+  ServeurTcp()->SurTraitementOrdreReseauAutorise =
+      std::bind(&TCvServeur::TraitementOrdreReseauAutorise, this, _1, _2, _3, _4);
   t.DefinirOrdreReseau(
       CM_DEMANDER_IDENTIFICATION, u"CM_DEMANDER_IDENTIFICATION", 1, 501,
       std::bind(&TCvServeur::TraiterDemandeIdentification, this, _1, _2, _3, _4, _5));
@@ -157,11 +183,45 @@ void TCvServeur::GetInfosClientDeSocket(TIdSocket ASocket, int32_t& AIdentConnex
   int32_t n = 0;
   TypeClientIP c;
   AIdentConnexion = 0;
-  AHost.clear();
-  if (ServeurTcp()->TrouverClientConnecteDeSocket(ASocket, n, c)) {
+  try {
+    if (!ServeurTcp()->TrouverClientConnecteDeSocket(ASocket, n, c)) {
+      AHost = u"Client inconnu";
+      return;
+    }
     AIdentConnexion = c.IdentConnexion;
     AHost = c.Host;
+  } catch (const Exception&) {
+    AIdentConnexion = 0;
+    AHost = u"??????";
   }
+}
+
+void TCvServeur::SurReceptionHostClient(TCommunicationIp* ASender, int32_t AIdentConnexion,
+                                        const TEnvoiHostClient& AHost) {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (FBlackListage && ServeurTcp()->TrouverClientConnecteDIdent(AIdentConnexion, n, c) && c.EstRacine() &&
+      c.PointsBlackListageConnexionARecuperer && AHost.FOptions.Contient(OL_MiseAJour))
+    Scorer(u"Authentification", c.Adresse, AHost.FHost, false, u"Authetification");
+  Evenement<TEvenementReceptionHostClient>()->GetInvocateur()(ASender ? ASender->Protocole() : TCP, AHost,
+                                                                AIdentConnexion);
+}
+
+void TCvServeur::SurChangementClientsPresents() {
+  if (OnChangementClientsPresents) OnChangementClientsPresents();
+  Evenement<TEvenementChangementClientsPresents>()->GetInvocateur()();
+}
+
+void TCvServeur::RemplirInfosHostServeur(int32_t AIdentConnexion, TEnvoiHostServeur& AHost) {
+  AHost.FPortTCP = ServeurTcp()->GetPortNum();
+  if (OnRemplirInfosHostServeur) OnRemplirInfosHostServeur(AIdentConnexion, AHost);
+  AHost.FIdentServeurDonnees = FServeurDonneesCourant;
+  if (IPtr<IInformationApplication> i = GetInformationApplication()) {
+    AHost.FVersion = i->GetVersion();
+    AHost.FStrVersion = i->VersionEnTexte(AHost.FVersion);
+  }
+  AHost.FNomApplication = FNomApplication;
+  AHost.FPaysDeDistribution = GetPaysDistribution();
 }
 
 void TCvServeur::Scorer(const UString& AEvenement, const sockaddr_in& AAdresse,
@@ -590,6 +650,460 @@ bool TCvServeur::TraiterAnnulationLogin(const sockaddr_in&, const TypeInfosEchan
       OnServeurSecondaireLance)
     OnServeurSecondaireLance(r.IdentServeurSecondaire, CvsSecondaireSansConnexion, u"");
   return true;
+}
+
+}  // namespace tessaron
+
+// ---------------------------------------------------------------------------
+// Rights at dispatch, the user context of a request, and the server's
+// operations.
+
+namespace tessaron {
+
+namespace {
+
+// The server's own orders to its clients, which no peer may send it.
+bool CvsOrdreVersClients(const UString& ANomOrdre) {
+  static const char16_t* const KNoms[] = {
+      u"TOrdreModificationServeurDonnees",      u"TOrdreModificationServeurSecondaire",
+      u"TOrdreModificationUtilisateur",         u"TOrdreModificationGroupeUtilisateurs",
+      u"TOrdreModificationAffectationUtilisateur", u"TOrdreDeclencherException"};
+  const UString LNom = MajusculesLocale(ANomOrdre);
+  for (const char16_t* n : KNoms)
+    if (LNom == MajusculesLocale(n)) return true;
+  TVerrouMetaInfo LVerrou;
+  IPtr<IMetaInfo> m = TSingletonMetaInfo::GetMetaInfoParNom(ANomOrdre);
+  auto* c = m ? dynamic_cast<IMetaInfoClasse*>(m.get()) : nullptr;
+  const TClasse* k = c ? c->GetClasse() : nullptr;
+  return k && k->HeriteDe(TNotificationsReseau::ClasseStatique());
+}
+
+bool CvsEstRequete(const UString& ANomOrdre) {
+  TVerrouMetaInfo LVerrou;
+  IPtr<IMetaInfo> m = TSingletonMetaInfo::GetMetaInfoParNom(ANomOrdre);
+  auto* c = m ? dynamic_cast<IMetaInfoClasse*>(m.get()) : nullptr;
+  const TClasse* k = c ? c->GetClasse() : nullptr;
+  return k && k->HeriteDe(TRequeteReseau::ClasseStatique());
+}
+
+bool CvsFluxChiffre(const TypeInfosFluxDonnees& AFlux) {
+  return AFlux.Format[0].Genre == GFD_Cryptees && AFlux.Format[1].Genre == GFD_Cryptees;
+}
+
+bool CvsEstClientOuServiceWeb(TypeGenreProcess AGenre) {
+  return AGenre == GP_Client || AGenre == GP_ServiceWeb;
+}
+
+// Puts a value back when it goes out of scope.
+class TCvsRestaurer {
+ public:
+  TCvsRestaurer(int32_t& AValeur, int32_t ANouvelle) : F(AValeur), FAncienne(AValeur) { F = ANouvelle; }
+  ~TCvsRestaurer() { F = FAncienne; }
+  TCvsRestaurer(const TCvsRestaurer&) = delete;
+  TCvsRestaurer& operator=(const TCvsRestaurer&) = delete;
+
+ private:
+  int32_t& F;
+  int32_t FAncienne;
+};
+
+}  // namespace
+
+// --- Authorisation of the remote calls.
+
+bool TAutorisationInvocationServeur::DroitAccorde(const TypeContexteUtilisateurConnecte& AContexte,
+                                                  IGestionUtilisateurConnecte* AGestion,
+                                                  const UString& ADroit) const {
+  if (ADroit == KDroitConnexion) return true;
+  if (!FServeur || !AGestion || !EstLogue(static_cast<TypeStatutConnection>(AContexte.Statut))) return false;
+  const bool LAdministratif = AContexte.GenreUtilisateur == 0;
+  if (ADroit == KDroitSuperUtilisateur) return LAdministratif && AGestion->EstSuperUtilisateur();
+  if (ADroit == KDroitAdministrateurOuSuperviseur) {
+    if (!LAdministratif) return false;
+    if (AGestion->EstSuperUtilisateur()) return true;
+    TBaseXiUTI* b = FServeur->BaseUtilisateurs();
+    return b && b->Affectations()->EstAdministrateur(AContexte.NumeroUtilisateur,
+                                                       FServeur->GetServeurDonneesCourant());
+  }
+  return true;
+}
+
+bool TAutorisationInvocationServeur::AutoriserInvocation(const TGUID&, IProxyServiceInvocable* AProxy,
+                                                         int32_t AIndiceMethode, const UString& ADroit) {
+  if (ADroit == KDroitConnexion) return true;
+  IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
+  if (!FServeur || !g) return false;
+  TypeContexteUtilisateurConnecte x;
+  g->GetTout(x);
+  if (!DroitAccorde(x, g.get(), ADroit)) return false;
+  // The exclusive mode goes by the method's special authorisations as this
+  // server declares them.
+  uint32_t LAutorisations = 0;
+  if (auto* a = dynamic_cast<IAvecInfoServiceInvocable*>(AProxy)) {
+    IPtr<IInfoServiceInvocable> i = a->GetInfoServiceInvocable();
+    if (i && AIndiceMethode >= 0 && AIndiceMethode < i->GetNombreMethodes())
+      LAutorisations = i->GetInfoMethodeDIndice(AIndiceMethode)->FAutorisationsSpeciales;
+  }
+  return FServeur->ModeExclusifAutorise(x.IdentConnexion, TOrdreInvocationService::ClasseStatique().Nom,
+                                        LAutorisations, 0);
+}
+
+// --- TCvServeur.
+
+TCvServeur::~TCvServeur() {
+  FAutorisationInvocation->Detacher();
+}
+
+void TCvServeur::BrancherCommunicationUdp() {
+  TCvClientServeur::BrancherCommunicationUdp();
+  using namespace std::placeholders;
+  CommunicationUdp()->ExecuterOrdreReseau =
+      std::bind(&TCvServeur::ExecuterOrdreReseauUdp, this, _1, _2, _3, _4, _5, _6, _7);
+  CommunicationUdp()->OnRemplirInfosHostServeur = [this](TCommunicationIp*, int32_t c, TEnvoiHostServeur& h) {
+    RemplirInfosHostServeur(c, h);
+  };
+  if (auto* u = dynamic_cast<TCommunicationUdpServeur*>(CommunicationUdp()))
+    u->SurChangementClientsPresents = [this](TCommunicationUdpServeur*) { SurChangementClientsPresents(); };
+}
+
+void TCvServeur::DeclarerAutorisationsOrdre(const UString& ANomOrdre, uint32_t AAutorisations) {
+  FAutorisationsOrdres[MajusculesLocale(ANomOrdre)] = AAutorisations;
+}
+
+bool TCvServeur::ModeExclusifAutorise(int32_t AIdentConnexion, const UString& ANomOrdre, uint32_t AAutorisations,
+                                      int32_t AIdentifiantInterlocuteur) {
+  if (!OnTraitementOrdreReseauAutorise) {
+    // Without the module's rule: no service request while an exclusive mode
+    // is in force.
+    IPtr<IConsultationEtatModeExclusif> e = GetExtensionTypee<IConsultationEtatModeExclusif>();
+    return !(e && e->ModeExclusifEnCours() && CvsEstRequete(ANomOrdre));
+  }
+  return OnTraitementOrdreReseauAutorise(AIdentConnexion, ANomOrdre, static_cast<int32_t>(AAutorisations),
+                                         AIdentifiantInterlocuteur);
+}
+
+bool TCvServeur::TraitementOrdreReseauAutorise(int32_t AIdentConnexion, const UString& ANomOrdre, int32_t,
+                                               int32_t AIdentifiantInterlocuteur) {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (!ServeurTcp()->TrouverClientConnecteDIdent(AIdentConnexion, n, c)) return false;
+  if (!EstLogue(c.Statut) || !CvsFluxChiffre(c.InfosFluxDonnees)) return false;
+  if (CvsOrdreVersClients(ANomOrdre)) return false;
+  if (MajusculesLocale(ANomOrdre) == MajusculesLocale(u"TCommandeRecupererBaseUtilisateurs") &&
+      !EstServeurOuAdministrateur(AIdentConnexion))
+    return false;
+  // The sender's authorisations are its own say: the server's declaration counts.
+  auto it = FAutorisationsOrdres.find(MajusculesLocale(ANomOrdre));
+  const uint32_t LAutorisations = it == FAutorisationsOrdres.end() ? 0 : it->second;
+  return ModeExclusifAutorise(AIdentConnexion, ANomOrdre, LAutorisations, AIdentifiantInterlocuteur);
+}
+
+bool TCvServeur::EstServeurOuAdministrateur(int32_t AIdentConnexion) {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (!ServeurTcp()->TrouverClientConnecteDIdent(AIdentConnexion, n, c) || !EstLogue(c.Statut)) return false;
+  if (c.GenreClient == GP_Serveur) return true;
+  if (c.GenreClient != GP_Client || c.GenreUtilisateur != 0) return false;
+  TBaseXiUTI* b = BaseUtilisateurs();
+  return b && b->Affectations()->EstAdministrateur(c.IdentUtilisateur, c.IdentServeurDonnees);
+}
+
+bool TCvServeur::ExecuterOrdreReseauTcp(TCommunicationIp*, const sockaddr_in& AAdresse,
+                                        const TypeInfosEchange& AInfosEchange, const TypeChaineCourte128& ANomOrdre,
+                                        int32_t AAutorisations, int32_t AIdentifiantInterlocuteur,
+                                        std::vector<uint8_t>& ABuffer) {
+  if (AInfosEchange.Genre != GE_Unique) return true;
+  const UString LNom = ANomOrdre.Texte();
+  if (GetClasseOrdre(LNom) && DeserialiserEtGererOrdreReseauTcp(AAdresse, AInfosEchange, LNom, AAutorisations,
+                                                                AIdentifiantInterlocuteur, ABuffer, true))
+    return true;
+  try {
+    IPtr<IInterlocuteur> i;
+    CreerInterlocuteurClientUnique(static_cast<uint32_t>(AIdentifiantInterlocuteur),
+                                   IPtr<ICommuniquantReseau>(this), TCP, i, AInfosEchange.IdentConnexion);
+    IPtr<TOrdreDeclencherException> x =
+        Nouveau<TOrdreDeclencherException>(i, Exception(Charger(RS_OrdreNonRetransmis)));
+    RepondreOrdre(TCP, *x, AInfosEchange.IdentConnexion);
+  } catch (const Exception&) {
+    // The sender is gone.
+  }
+  return true;
+}
+
+bool TCvServeur::ExecuterOrdreReseauUdp(TCommunicationIp*, const sockaddr_in&, const TypeInfosEchange&,
+                                        const TypeChaineCourte128&, int32_t, int32_t, std::vector<uint8_t>&) {
+  return true;
+}
+
+TypeContexteUtilisateurConnecte TCvServeur::ContexteDe(const TypeClientIP& AClient) {
+  TypeContexteUtilisateurConnecte x;
+  x.IdentConnexion = AClient.IdentConnexion;
+  x.IdentConnexionServeur = static_cast<int32_t>(AClient.IdentConnexionServeur);
+  x.Statut = AClient.Statut;
+  x.GenreUtilisateur = AClient.GenreUtilisateur;
+  x.IdentEtendu = AClient.IdentEtendu;
+  if (!EstLogue(AClient.Statut)) return x;
+  x.NumeroUtilisateur = AClient.IdentUtilisateur;
+  TBaseXiUTI* b = BaseUtilisateurs();
+  const uint32_t LInvite = b ? b->Utilisateurs()->NumeroInvite() : 0;
+  // Server peers, and clients logged as the guest (a teacher or a staff
+  // member identified through the school base), act as the super user.
+  const bool LPair = AClient.GenreClient == GP_Serveur || AClient.GenreClient == GP_ServeurHttp ||
+                     AClient.GenreClient == GP_Relais;
+  const bool LSuper = LPair || (CvsEstClientOuServiceWeb(AClient.GenreClient) && LInvite != 0 &&
+                                AClient.IdentUtilisateur == LInvite);
+  if (LSuper) x.NumeroUtilisateur = b ? b->Utilisateurs()->NumeroSuperviseur() : 0;
+  return x;
+}
+
+bool TCvServeur::DeserialiserEtGererOrdreReseauTcp(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfosEchange,
+                                                   const UString& ANomOrdre, int32_t AAutorisations,
+                                                   int32_t AIdentifiantInterlocuteur,
+                                                   std::vector<uint8_t>& ABuffer, bool AAvecPreTraitement) {
+  IPtr<IInterlocuteur> i;
+  IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
+  if (!g || AIdentifiantInterlocuteur < 0 ||
+      !g->ChercherInterlocuteur(static_cast<uint32_t>(AIdentifiantInterlocuteur), i) || !i)
+    return false;
+  int32_t n = 0;
+  TypeClientIP c;
+  if (!ServeurTcp()->TrouverClientConnecteDIdent(AInfosEchange.IdentConnexion, n, c)) return true;
+  // A call that reaches a service through this interlocutor is checked.
+  if (auto* t = dynamic_cast<TInterlocuteur*>(i.get()); t && !t->AutorisationInvocation())
+    t->SetAutorisationInvocation(FAutorisationInvocation);
+  TContexteUtilisateurConnecteSauve LSauve;
+  TCvsRestaurer LConnexion(FConnexionOrdre, c.IdentConnexion);
+  try {
+    if (LSauve.Gestion()) LSauve.Gestion()->SetTout(ContexteDe(c));
+    return TCvClientServeur::DeserialiserEtGererOrdreReseauTcp(AAdresse, AInfosEchange, ANomOrdre, AAutorisations,
+                                                               AIdentifiantInterlocuteur, ABuffer,
+                                                               AAvecPreTraitement);
+  } catch (const Exception& e) {
+    GestionExceptionArretServeur(e, u"DeserialiserEtGererOrdreReseauTcp");
+    return true;
+  }
+}
+
+void TCvServeur::AvantExecutionOrdre(TOrdreReseau& AOrdre) {
+  if (!dynamic_cast<TRequeteReseau*>(&AOrdre)) return;
+  if (OnAvantExecutionRequete) OnAvantExecutionRequete(FConnexionOrdre);
+  SignalerRequeteABase(true);
+  if (SignalerRequetesAuClient()) ServeurTcp()->SignalerDebutRequete(FConnexionOrdre);
+}
+
+void TCvServeur::ApresExecutionOrdre(TOrdreReseau& AOrdre) {
+  if (!dynamic_cast<TRequeteReseau*>(&AOrdre)) return;
+  SignalerRequeteABase(false);
+  if (OnApresExecutionRequete) OnApresExecutionRequete(FConnexionOrdre);
+  if (SignalerRequetesAuClient()) ServeurTcp()->SignalerFinRequete(FConnexionOrdre);
+}
+
+void TCvServeur::GestionExceptionArretServeur(const std::exception& AException, const UString& AOrigine) {
+  if (!dynamic_cast<const IArretServeurNecessaire*>(&AException)) return;
+  try {
+    TypeContexteDesactivation d;
+    d.Init({UDP, TCP}, MDA_ArretFonctionServeur, false);
+    TCvClientServeur::Desactiver(d, true);
+    if (IPtr<IJournauxEvenements> j = GetJournauxEvenements())
+      j->AjouterEvenement(u"Base", Charger(RS_Anomalie), 1, AOrigine, u"GestionExceptionArretServeur");
+  } catch (...) {
+    // The stop goes on whatever its journal does.
+  }
+}
+
+int32_t TCvServeur::GetIdentConnexionServeur(int32_t AIdentConnexion) {
+  int32_t n = 0;
+  TypeClientIP c;
+  return ServeurTcp()->TrouverClientConnecteDIdent(AIdentConnexion, n, c)
+             ? static_cast<int32_t>(c.IdentConnexionServeur)
+             : 0;
+}
+
+bool TCvServeur::MemePair(int32_t AIdentConnexion1, int32_t AIdentConnexion2) const {
+  int32_t n = 0;
+  TypeClientIP r1, r2;
+  return ServeurTcp()->TrouverParentClientConnecte(AIdentConnexion1, n, r1) &&
+         ServeurTcp()->TrouverParentClientConnecte(AIdentConnexion2, n, r2) &&
+         r1.IdentConnexion == r2.IdentConnexion;
+}
+
+void TCvServeur::CompterConnectesParGenre(uint32_t ANumeroServeurDonnees, TypeNbConnectesParGenre& ANb) {
+  ANb = {};
+  const TXiClientConnecte* t = ServeurTcp()->TableClientConnecte();
+  if (!t) return;
+  TBaseXiUTI* b = BaseUtilisateurs();
+  TypeClientIP c;
+  for (int32_t n : t->NumerosParIdent()) {
+    if (!t->Lire(n, c) || c.IdentServeurDonnees != ANumeroServeurDonnees || !EstLogue(c.Statut)) continue;
+    switch (c.GenreClient) {
+      case GP_Serveur: {
+        const TypeServeurDonnees* d = b ? b->ServeursDonnees()->TrouverArticle(ANumeroServeurDonnees) : nullptr;
+        if (d && d->Etat == ES_EnService) ++ANb[0];
+        break;
+      }
+      case GP_Client: {
+        if (c.Statut == AutoriseModifRestreinte) {
+          ++ANb[6];
+        } else if (c.Statut == AutoriseConsult) {
+          ++ANb[5];
+        } else if (b) {
+          const uint32_t u = b->Utilisateurs()->GetUtilisateurParLogin(c.Login);
+          const TypeUtilisateur* r = u ? b->Utilisateurs()->TrouverArticle(u) : nullptr;
+          UString LClair;
+          const bool LInvite = c.Login.TryGetEnClair(LClair) && LClair == CLoginInvite;
+          if (r && r->GenreUtilisateur == GU_SuperUtilisateur)
+            ++ANb[9];
+          else if (LInvite)
+            ++ANb[8];
+          else if (r && b->Affectations()->GetAffectation(ANumeroServeurDonnees, u) == 0)
+            ++ANb[7];
+          else
+            ++ANb[4];
+        }
+        break;
+      }
+      case GP_ServeurHttp:
+        if (c.EnService) ++ANb[1];
+        break;
+      case GP_ServiceWeb:
+        if (c.EnService) ++ANb[2];
+        break;
+      case GP_Relais:
+        if (c.EnService) ++ANb[3];
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void TCvServeur::SetNomApplication(const UString& ANom) {
+  FNomApplication = ANom;
+  if (CommunicationUdp()) CommunicationUdp()->SetNomApplication(ANom);
+  CommunicationTcp()->SetNomApplication(ANom);
+}
+
+void TCvServeur::SetProduitsCompatibles(uint16_t AProduits) {
+  FProduitsCompatibles = AProduits;
+  if (CommunicationUdp()) CommunicationUdp()->SetProduitsCompatibles(AProduits);
+  CommunicationTcp()->SetProduitsCompatibles(AProduits);
+}
+
+TClassLimitationDemandeDePresence* TCvServeur::LimitationDemandeDePresence() const {
+  auto* u = dynamic_cast<TCommunicationUdpServeur*>(CommunicationUdp());
+  return u ? u->LimitationDemandeDePresence() : nullptr;
+}
+
+const TTablePresentsUdp* TCvServeur::GetTableClientsPresents() {
+  auto* u = dynamic_cast<TCommunicationUdpServeur*>(CommunicationUdp());
+  return u ? u->TableClientPresent() : nullptr;
+}
+
+void TCvServeur::DetacherBlackListage() {
+  if (auto* b = dynamic_cast<TClassBlackListageClientServeur*>(FBlackListage)) b->SetServeur(nullptr);
+}
+
+void TCvServeur::EffacerBlackListe() {
+  if (auto* b = dynamic_cast<TClassBlackListageClientServeur*>(FBlackListage)) b->EffacerBlacklist();
+}
+
+void TCvServeur::Activer(const TypeContexteActivation& AContexte) {
+  TypeContexteActivation c = AContexte;
+  Activer(c, false);
+}
+
+void TCvServeur::Desactiver(const TypeContexteDesactivation& AContexte, bool AForcer) {
+  TypeContexteDesactivation c = AContexte;
+  TCvClientServeur::Desactiver(c, AForcer);
+}
+
+void TCvServeur::SetServeurDonneesClient(int32_t AIdentConnexion, uint32_t ANumero) {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (!ServeurTcp()->TrouverClientConnecteDIdent(AIdentConnexion, n, c)) return;
+  c.IdentServeurDonnees = ANumero;
+  Ecrire(n, c);
+}
+
+void TCvServeur::SetServeurSecondaireClient(int32_t AIdentConnexion, uint32_t ANumero) {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (!ServeurTcp()->TrouverClientConnecteDIdent(AIdentConnexion, n, c)) return;
+  c.IdentServeurSecondaire = ANumero;
+  Ecrire(n, c);
+}
+
+bool TCvServeur::GetClientConnecte(int32_t ANumero, TypeClientIP& AClient) {
+  const TXiClientConnecte* t = ServeurTcp()->TableClientConnecte();
+  return t && t->Lire(ANumero, AClient);
+}
+
+void TCvServeur::GestionGenreBaseDemandee(int32_t AIdentConnexion, TypeGenreBaseDemandee AGenre,
+                                          const UString& ANomBase) {
+  ServeurTcp()->GestionGenreBaseDemandee(AIdentConnexion, AGenre, ANomBase);
+  if (AGenre != GBD_Nul && AGenre != GBD_BasePubliee) return;
+  int32_t n = 0;
+  TypeClientIP c;
+  if (!ServeurTcp()->TrouverClientConnecteDIdent(AIdentConnexion, n, c) || c.EstRacine()) return;
+  IPtr<IInterlocuteur> i;
+  CreerInterlocuteurClientUnique(KIdentInterlocuteurChargementBase, IPtr<ICommuniquantReseau>(this), TCP, i,
+                                 c.IdentConnexionParent);
+  IPtr<TCommandeModificationChargementBase> o = Nouveau<TCommandeModificationChargementBase>(i);
+  o->FIdentConnexion = AIdentConnexion;
+  o->FGenre = AGenre;
+  IPtr<IResultat> r;
+  EnvoyerAsynchrone(TCP, TCommunicationTcpServeur::AuClient(c.IdentConnexionParent), 0, o.get(), r);
+}
+
+void TCvServeur::DiffuserChangementBU(TypeGenreTableBU ATable, TypeGenreModifBU AGenre, uint32_t ANumero) {
+  if (!EstActifTcp() || !FabriqueOrdreModificationBU) return;
+  IPtr<IInterlocuteur> i;
+  IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
+  if (!g || !g->ChercherInterlocuteur(KIdentInterlocuteurBaseUtilisateurs, i) || !i) return;
+  auto* c = dynamic_cast<IComportementAsynchrone*>(i.get());
+  IPtr<TOrdreReseau> o = FabriqueOrdreModificationBU(ATable, AGenre, ANumero, i);
+  if (!c || !o) return;
+  const int32_t LAutorisations = ATable == GT_ServeurDonnees || ATable == GT_ServeurSecondaire
+                                     ? KAutorisationModifServeurs
+                                     : KAutorisationModifUtilisateurs;
+  IPtr<IResultat> r;
+  c->EnvoyerAsynchrone(o.get(), LAutorisations, r);
+}
+
+void TCvServeur::SurChangementServeurDonnees(TypeGenreModifBU AGenre, uint32_t ANumero, TXiServeurDonnees* ATable) {
+  DiffuserChangementBU(GT_ServeurDonnees, AGenre, ANumero);
+  TCvClientServeur::SurChangementServeurDonnees(AGenre, ANumero, ATable);
+}
+
+void TCvServeur::SurChangementServeurSecondaire(TypeGenreModifBU AGenre, uint32_t ANumero,
+                                                TXiServeurSecondaire* ATable) {
+  DiffuserChangementBU(GT_ServeurSecondaire, AGenre, ANumero);
+  TCvClientServeur::SurChangementServeurSecondaire(AGenre, ANumero, ATable);
+}
+
+void TCvServeur::SurChangementUtilisateur(TypeGenreModifBU AGenre, uint32_t ANumero, TXiUtilisateur* ATable) {
+  DiffuserChangementBU(GT_Utilisateur, AGenre, ANumero);
+  TCvClientServeur::SurChangementUtilisateur(AGenre, ANumero, ATable);
+}
+
+void TCvServeur::SurChangementGroupeUtilisateurs(TypeGenreModifBU AGenre, uint32_t ANumero,
+                                                 TXiGroupeUtilisateurs* ATable) {
+  DiffuserChangementBU(GT_GroupeUtilisateurs, AGenre, ANumero);
+  TCvClientServeur::SurChangementGroupeUtilisateurs(AGenre, ANumero, ATable);
+}
+
+void TCvServeur::SurChangementAffectationUtilisateur(TypeGenreModifBU AGenre, uint32_t ANumero,
+                                                     TXiAffectationUtilisateur* ATable) {
+  DiffuserChangementBU(GT_AffectationUtilisateur, AGenre, ANumero);
+  TCvClientServeur::SurChangementAffectationUtilisateur(AGenre, ANumero, ATable);
+}
+
+bool TCvServeur::UtilisateurEstLogue(uint32_t AIdentUtilisateur) {
+  TypeStatutsConnexion s;
+  s.Inclure(AutoriseModif);
+  s.Inclure(AutoriseModifRestreinte);
+  s.Inclure(AutoriseConsult);
+  return ServeurTcp()->TrouverClientConnecteDUtilisateur(0, AIdentUtilisateur, s);
 }
 
 }  // namespace tessaron

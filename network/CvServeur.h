@@ -9,18 +9,31 @@
 // A status that gives access (below DemandeModif) is granted only to a
 // connection that authenticated after its latest identification. Logins,
 // passwords, challenges, masks and keys never reach a trace.
+//
+// Object orders run only for logged connections whose frames are encrypted
+// both ways, never from UDP, and never when they are orders the server sends
+// to its clients. Each runs in its connection's user context
+// (IGestionUtilisateurConnecte), put back afterwards; a service method runs
+// only when the right it declares is granted to that context.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 
+#include "invocation/GestionUtilisateurConnecte.h"
+#include "invocation/Interlocuteur.h"
 #include "network/BlackListageClientServeur.h"
 #include "network/CvClientServeur.h"
+#include "network/I_Serveur.h"
 #include "network/MessagesConnexionServeur.h"
 
 namespace tessaron {
+
+class TClassLimitationDemandeDePresence;
 
 TS_RESOURCESTRING(RS_LoginOk, u"Ok");
 TS_RESOURCESTRING(RS_UtilisateurDejaLogue, u"Utilisateur déjà logué");
@@ -28,6 +41,30 @@ TS_RESOURCESTRING(RS_MotDePasseIncorrect, u"Mot de passe incorrect");
 TS_RESOURCESTRING(RS_LoginInconnu, u"Login inconnu");
 TS_RESOURCESTRING(RS_GroupeInconnu, u"Groupe inconnu");
 TS_RESOURCESTRING(RS_ConnexionRefusee, u"Connexion refusée");
+TS_RESOURCESTRING(RS_OrdreNonRetransmis,
+                  u"Impossible de retransmettre l'ordre réseau au destinataire approprié (non actif) !");
+
+// The interlocutor identifiers of the server's pushed orders: the change
+// commands, the users-base changes, and the base-load commands.
+inline constexpr int32_t KIdentInterlocuteurCommandesModification = 1;
+inline constexpr int32_t KIdentInterlocuteurBaseUtilisateurs = 8;
+inline constexpr int32_t KIdentInterlocuteurChargementBase = 16;
+// Special authorisations of the users-base change orders.
+inline constexpr int32_t KAutorisationModifServeurs = 32;
+inline constexpr int32_t KAutorisationModifUtilisateurs = 64;
+// Special authorisation bits of the exclusive mode.
+inline constexpr uint32_t KAutorisationModeExclusif = 1;
+inline constexpr uint32_t KAutorisationNonDetenteur = 4;
+inline constexpr uint32_t KAutorisationDetenteur = 8;
+
+// The rights a service method may declare and how a connection's context
+// grants them: "Connexion" to every caller, "SuperUtilisateur" to the super
+// user, "AdministrateurOuSuperviseur" to him and to the administrators of the
+// data server; any other right to a logged user (the service checks it more
+// finely itself).
+inline constexpr char16_t KDroitConnexion[] = u"Connexion";
+inline constexpr char16_t KDroitSuperUtilisateur[] = u"SuperUtilisateur";
+inline constexpr char16_t KDroitAdministrateurOuSuperviseur[] = u"AdministrateurOuSuperviseur";
 
 // The text of a login result; empty for GenreClientNonAutorise and unknown values.
 UString TexteResultatReponseLogin(TypeResultatReponseLogin AResultat);
@@ -48,9 +85,35 @@ struct TypeIdentificationClient {
   UString StrIdentite = u"???";
 };
 
-class TCvServeur : public TCvClientServeur {
+class TCvServeur;
+
+// The authorisation of the remote calls that reach the server: the right a
+// method declares is checked against the user context of the request
+// running (see the rights above); the exclusive mode is asked with the
+// method's own special authorisations. Installed on every interlocutor the
+// server runs an order for that has none.
+class TAutorisationInvocationServeur : public TObjetInterfacable, public virtual IAutorisationInvocation {
+ public:
+  TS_CLASSE(TAutorisationInvocationServeur, TObjetInterfacable)
+  TS_INTERFACES(IAutorisationInvocation)
+  // AServeur: not owned; it owns this object.
+  explicit TAutorisationInvocationServeur(TCvServeur* AServeur) : TObjetInterfacable(true), FServeur(AServeur) {}
+  bool AutoriserInvocation(const TGUID& AIdentifiantListe, IProxyServiceInvocable* AProxy, int32_t AIndiceMethode,
+                           const UString& ADroit) override;
+  // Whether a context grants a right (ADroit never empty).
+  bool DroitAccorde(const TypeContexteUtilisateurConnecte& AContexte, IGestionUtilisateurConnecte* AGestion,
+                    const UString& ADroit) const;
+  // The server is gone: only "Connexion" is granted from now on.
+  void Detacher() { FServeur = nullptr; }
+
+ private:
+  TCvServeur* FServeur;
+};
+
+class TCvServeur : public TCvClientServeur, public virtual IServeur {
  public:
   TS_CLASSE(TCvServeur, TCvClientServeur)
+  TS_INTERFACES(IServeur)
 
   // The school-base identification of a teacher or a staff member: the
   // block, its size, the mode, and the outputs (the login and user already
@@ -80,14 +143,143 @@ class TCvServeur : public TCvClientServeur {
   TBaseXiUTI* BaseUtilisateurs() const;
 
   bool AvecUdp() const { return FAvecUdp; }
-  void SetAvecUdp(bool A) { FAvecUdp = A; }
   bool AvecTcp() const { return FAvecTcp; }
-  void SetAvecTcp(bool A) { FAvecTcp = A; }
-  void SetPortUdp(const UString& A);
-  void SetPortTcp(const UString& A);
   // The protocols come from AvecUdp and AvecTcp.
   void Activer(TypeContexteActivation& AContexte, bool AForcer) override;
+  using TCvClientServeur::Desactiver;
   void ReinitialiserPorts() override;
+
+  // --- IServeur.
+  bool EstActif() override { return EstActifTcp() || EstActifUdp(); }
+  bool EstActifTcp() override { return TCvClientServeur::EstActifTcp(); }
+  void GetNbConnectesParGenre(TypeNbConnectesParGenre& ANb) override {
+    CompterConnectesParGenre(FServeurDonneesCourant, ANb);
+  }
+  void SetNomApplication(const UString& ANom) override;
+  TGestionnaireInvocateursMultiples* GetGestionnaireEvenements() override { return &FGestionnaireEvenements; }
+  uint32_t GetServeurDonneesCourant() override { return FServeurDonneesCourant; }
+  void SetServeurDonneesCourant(uint32_t AValeur) override { FServeurDonneesCourant = AValeur; }
+  bool GetDeconnecterClientsMorts() override { return ServeurTcp()->DeconnecterClientsMorts(); }
+  void SetDeconnecterClientsMorts(bool AValeur) override { ServeurTcp()->SetDeconnecterClientsMorts(AValeur); }
+  bool GetAvecUdp() override { return FAvecUdp; }
+  void SetAvecUdp(bool A) override { FAvecUdp = A; }
+  bool GetAvecTcp() override { return FAvecTcp; }
+  void SetAvecTcp(bool A) override { FAvecTcp = A; }
+  UString GetPortLocalUdp() override { return CommunicationUdp() ? CommunicationUdp()->PortLocal() : UString(); }
+  void SetPortLocalUdp(const UString& APort) override {
+    if (CommunicationUdp()) CommunicationUdp()->SetPortLocal(APort);
+  }
+  UString GetPortLocalTcp() override { return CommunicationTcp()->PortLocal(); }
+  void SetPortLocalTcp(const UString& APort) override { CommunicationTcp()->SetPortLocal(APort); }
+  UString GetPortUdp() override { return GetPortLocalUdp(); }
+  // Also keeps a non-empty port as the one ReinitialiserPorts restores, when
+  // none is kept yet.
+  void SetPortUdp(const UString& A) override;
+  UString GetPortTcp() override { return GetPortLocalTcp(); }
+  void SetPortTcp(const UString& A) override;
+  UString GetAdresseLocaleTcp() override { return CommunicationTcp()->AdresseLocal(); }
+  void SetAdresseLocaleTcp(const UString& AAdresse) override { CommunicationTcp()->SetAdresseLocal(AAdresse); }
+  const TXiClientConnecte* GetTableClientsConnectes() override { return ServeurTcp()->TableClientConnecte(); }
+  const TTablePresentsUdp* GetTableClientsPresents() override;
+  void DetacherBlackListage() override;
+  void EffacerBlackListe() override;
+  void Activer(const TypeContexteActivation& AContexte) override;
+  void Desactiver(const TypeContexteDesactivation& AContexte, bool AForcer) override;
+  void DeconnecterClient(int32_t AIdentConnexion, TypeModeDeconnexionApplicatif AMotif) override {
+    ServeurTcp()->DeconnecterClient(AIdentConnexion, AMotif);
+  }
+  void SetServeurDonneesClient(int32_t AIdentConnexion, uint32_t ANumero) override;
+  void SetServeurSecondaireClient(int32_t AIdentConnexion, uint32_t ANumero) override;
+  bool GetClientConnecte(int32_t ANumero, TypeClientIP& AClient) override;
+  bool UtilisateurEstLogue(uint32_t AIdentUtilisateur) override;
+  // Stores what the connection asks; a second connection of a peer that asks
+  // for nothing or the published base has its first connection told (the
+  // command goes through interlocutor 16).
+  void GestionGenreBaseDemandee(int32_t AIdentConnexion, TypeGenreBaseDemandee AGenre,
+                                const UString& ANomBase) override;
+
+  // On both transports.
+  void SetProduitsCompatibles(uint16_t AProduits);
+  // The presence transport's limiter of presence answers; nil without one.
+  TClassLimitationDemandeDePresence* LimitationDemandeDePresence() const;
+
+  // The logged connections of data server ANumeroServeurDonnees by kind.
+  void CompterConnectesParGenre(uint32_t ANumeroServeurDonnees, TypeNbConnectesParGenre& ANb);
+  // An exception that requires the server's stop takes both transports out
+  // of service (MDA_ArretFonctionServeur) and is journalled; others, and
+  // anything raised on the way, are ignored.
+  void GestionExceptionArretServeur(const std::exception& AException, const UString& AOrigine);
+  // The connection's IdentConnexionServeur; 0 when it is not found.
+  int32_t GetIdentConnexionServeur(int32_t AIdentConnexion);
+  // Whether two connections are those of one peer (one root).
+  bool MemePair(int32_t AIdentConnexion1, int32_t AIdentConnexion2) const;
+  // Whether the connection is a logged server peer or a logged administrator
+  // of the data server it works with.
+  bool EstServeurOuAdministrateur(int32_t AIdentConnexion);
+
+  // --- Object orders.
+  // The gate the TCP server asks before building an order: the connection
+  // is logged and encrypted both ways, the order is not one the server sends
+  // to its clients (nor a users-base fetch by other than a server peer or an
+  // administrator), then the exclusive mode decides (ModeExclusifAutorise)
+  // with the order's authorisations as the server declares them
+  // (DeclarerAutorisationsOrdre; 0 otherwise), never the sender's.
+  bool TraitementOrdreReseauAutorise(int32_t AIdentConnexion, const UString& ANomOrdre, int32_t AAutorisations,
+                                     int32_t AIdentifiantInterlocuteur);
+  void DeclarerAutorisationsOrdre(const UString& ANomOrdre, uint32_t AAutorisations);
+  // Orders addressed to one connection only; unknown orders or interlocutors
+  // are answered with RS_OrdreNonRetransmis.
+  bool ExecuterOrdreReseauTcp(TCommunicationIp* ASender, const sockaddr_in& AAdresse,
+                              const TypeInfosEchange& AInfosEchange, const TypeChaineCourte128& ANomOrdre,
+                              int32_t AAutorisations, int32_t AIdentifiantInterlocuteur,
+                              std::vector<uint8_t>& ABuffer);
+  // Datagram senders prove nothing: no object order runs from UDP.
+  bool ExecuterOrdreReseauUdp(TCommunicationIp* ASender, const sockaddr_in& AAdresse,
+                              const TypeInfosEchange& AInfosEchange, const TypeChaineCourte128& ANomOrdre,
+                              int32_t AAutorisations, int32_t AIdentifiantInterlocuteur,
+                              std::vector<uint8_t>& ABuffer);
+  // Runs the order in the sending connection's user context, put back
+  // afterwards. False when the interlocutor is unknown.
+  bool DeserialiserEtGererOrdreReseauTcp(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfosEchange,
+                                         const UString& ANomOrdre, int32_t AAutorisations,
+                                         int32_t AIdentifiantInterlocuteur, std::vector<uint8_t>& ABuffer,
+                                         bool AAvecPreTraitement) override;
+  bool DeserialiserEtGererOrdreReseauUdp(const sockaddr_in&, const TypeInfosEchange&, const UString&, int32_t,
+                                         int32_t, std::vector<uint8_t>&) override {
+    return true;
+  }
+  // The user context of a connection's request.
+  TypeContexteUtilisateurConnecte ContexteDe(const TypeClientIP& AClient);
+  // A client's host record: a first connection started for an update that
+  // owes its blacklisting points back scores a success; then the event.
+  void SurReceptionHostClient(TCommunicationIp* ASender, int32_t AIdentConnexion, const TEnvoiHostClient& AHost);
+  void SurChangementClientsPresents();
+  // The server's host record: its TCP port, what OnRemplirInfosHostServeur
+  // adds, the current data server, the application's version and name, the
+  // distribution country.
+  void RemplirInfosHostServeur(int32_t AIdentConnexion, TEnvoiHostServeur& AHost);
+
+  // --- Users-base changes: while TCP is active, the matching order (made by
+  // FabriqueOrdreModificationBU, the unit of those orders sets it) goes
+  // without answer through interlocutor 8, with the special authorisation 32
+  // (data and secondary servers) or 64 (users, groups, assignments).
+  using TFabriqueOrdreModificationBU = std::function<IPtr<TOrdreReseau>(
+      TypeGenreTableBU ATable, TypeGenreModifBU AGenre, uint32_t ANumero, const IPtr<IInterlocuteur>& AInterlocuteur)>;
+  static inline TFabriqueOrdreModificationBU FabriqueOrdreModificationBU;
+  void SurChangementServeurDonnees(TypeGenreModifBU AGenre, uint32_t ANumero, TXiServeurDonnees* ATable) override;
+  void SurChangementServeurSecondaire(TypeGenreModifBU AGenre, uint32_t ANumero,
+                                      TXiServeurSecondaire* ATable) override;
+  void SurChangementUtilisateur(TypeGenreModifBU AGenre, uint32_t ANumero, TXiUtilisateur* ATable) override;
+  void SurChangementGroupeUtilisateurs(TypeGenreModifBU AGenre, uint32_t ANumero,
+                                       TXiGroupeUtilisateurs* ATable) override;
+  void SurChangementAffectationUtilisateur(TypeGenreModifBU AGenre, uint32_t ANumero,
+                                           TXiAffectationUtilisateur* ATable) override;
+  const IPtr<TAutorisationInvocationServeur>& AutorisationInvocation() const { return FAutorisationInvocation; }
+  // Whether the exclusive mode lets that connection run an order with those
+  // special authorisations: OnTraitementOrdreReseauAutorise decides; unset,
+  // no service request runs while an exclusive mode is in force.
+  bool ModeExclusifAutorise(int32_t AIdentConnexion, const UString& ANomOrdre, uint32_t AAutorisations,
+                            int32_t AIdentifiantInterlocuteur);
 
   // --- The login orders (true: the peer's next frames run).
   bool TraiterDemandeIdentification(const sockaddr_in& aAdresse, const TypeInfosEchange& aInfos,
@@ -119,13 +311,31 @@ class TCvServeur : public TCvClientServeur {
   TControleLoginServeur OnControleLoginServeurHttp;
   TControleLoginServeur OnControleLoginRelais;
   TServeurSecondaireLance OnServeurSecondaireLance;
+  std::function<void()> OnChangementClientsPresents;
+  // The module fills the base's file name and identifier.
+  std::function<void(int32_t AIdentConnexion, TEnvoiHostServeur& AHost)> OnRemplirInfosHostServeur;
+  std::function<void(int32_t AIdentConnexion)> OnAvantExecutionRequete;
+  std::function<void(int32_t AIdentConnexion)> OnApresExecutionRequete;
 
  protected:
-  ~TCvServeur() override = default;
+  ~TCvServeur() override;
   void BrancherCommunicationTcp() override;
   void GetInfosClientDeSocket(TIdSocket ASocket, int32_t& AIdentConnexion, UString& AHost) override;
+  void BrancherCommunicationUdp() override;
+  void AvantExecutionOrdre(TOrdreReseau& AOrdre) override;
+  void ApresExecutionOrdre(TOrdreReseau& AOrdre) override;
+  // The request's start and end for the loaded base (the data server's).
+  virtual void SignalerRequeteABase(bool /*ADebut*/) {}
+  // Whether the request's start and end are signalled to the connection.
+  virtual bool SignalerRequetesAuClient() const { return false; }
 
  private:
+  void DiffuserChangementBU(TypeGenreTableBU ATable, TypeGenreModifBU AGenre, uint32_t ANumero);
+
+  // The connection whose order runs (0 outside one).
+  int32_t FConnexionOrdre = 0;
+  std::map<UString, uint32_t> FAutorisationsOrdres;
+  IPtr<TAutorisationInvocationServeur> FAutorisationInvocation;
   void Scorer(const UString& AEvenement, const sockaddr_in& AAdresse, const UString& AMachine,
               bool AEchec, const UString& ARaison);
   void Ecrire(int32_t ANumero, const TypeClientIP& AClient, bool AModeExclusif = false);

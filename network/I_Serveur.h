@@ -10,6 +10,7 @@
 #include "foundation/services/InvocateurMultiple.h"
 #include "network/ClientsConnectes.h"
 #include "network/ContextesActivation.h"
+#include "network/EnvoiHost.h"
 #include "network/EvenementsClientServeur.h"
 
 namespace tessaron {
@@ -18,9 +19,13 @@ struct IBaseDeDonnees;
 class TTablePresentsUdp;
 
 // The table of present UDP peers changed.
-struct TEvenementChangementClientsPresents : TPtrMethode<> {
-  using TPtrMethode<>::TPtrMethode;
-};
+struct TEvenementChangementClientsPresents : TEvenementCS<> {};
+// The table of connected clients changed: the data server, the change, the
+// connections.
+struct TEvenementChangementsClientsConnectes
+    : TEvenementCS<uint32_t, TypeGenreChangementTableCommunication, const TypeTableauInfosConnexions&> {};
+// A client's host record arrived: the transport, the record, the connection.
+struct TEvenementReceptionHostClient : TEvenementCS<TypeDefinitionProtocole, const TEnvoiHostClient&, int32_t> {};
 
 struct IServeur : public virtual IInterface {
   TS_INTERFACE(IServeur, "{4BB83311-72B8-4400-A065-56720087C40D}");

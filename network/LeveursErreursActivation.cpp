@@ -22,7 +22,8 @@ bool EnregistrerLeveurDe() {
     EnregistrerLeveurDe<EErreurMiseEnServiceEmplacementSauvegardeEnLectureSeule>() &&
     EnregistrerLeveurDe<EErreurMiseEnServiceEmplacementArchivageEnLectureSeule>() &&
     EnregistrerLeveurDe<EErreurMiseEnServiceBaseNonChargee>() &&
-    EnregistrerLeveurDe<EErreurMiseEnServiceFichierInaccessible>();
+    EnregistrerLeveurDe<EErreurMiseEnServiceFichierInaccessible>() &&
+    EnregistrerLeveurDe<EErreurMiseEnServiceBaseNonSauvee>();
 
 }  // namespace
 

@@ -145,9 +145,10 @@ TEST_F(CvClientServeurTest, OrdresRecusSelonLInterlocuteur) {
   };
   const TypeInfosEchange LInfos{k.Ident, GE_Unique};
   const int LAvant = TRequeteEssaiOrdre::Executions;
-  // Unknown interlocutor: neither run nor answered.
+  // Unknown interlocutor: neither run nor answered here (the server's caller
+  // answers the refusal).
   std::vector<uint8_t> o = Octets(3, u"", true);
-  EXPECT_TRUE(
+  EXPECT_FALSE(
       Cv->DeserialiserEtGererOrdreReseauTcp({}, LInfos, u"TRequeteEssaiOrdre", 0, 9, o, true));
   EXPECT_EQ(TRequeteEssaiOrdre::Executions, LAvant);
   EXPECT_TRUE(Recus(k).empty());

@@ -39,6 +39,7 @@
 #include "school/queries/RequetesRessource.h"
 #include "school/queries/RequetesSaisiePrecision.h"
 #include "school/queries/RequetesStructuresGEP.h"
+#include "school/queries/RequetesSousItem.h"
 #include "school/queries/RequetesSubstituts.h"
 #include "school/queries/RequetesVisuCoordonnees.h"
 #include "school/queries/RequetesVisuCours.h"

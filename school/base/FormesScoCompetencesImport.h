@@ -1,7 +1,8 @@
 // The national competence framework delivered beside the program
-// ("competences.xml") and its import into a school base: levels, pillars
-// and their order clashes. The importer is tied to its base: the factory
-// forgets it when that base is freed.
+// ("competences.xml") and its import into a school base: levels, pillars,
+// their links to levels, elements, competences and sub-items, their order
+// clashes and the deletion of what the file lacks. The importer is tied to
+// its base: the factory forgets it when that base is freed.
 #pragma once
 
 #include <cstdint>
@@ -61,6 +62,10 @@ struct TFichierCompetences {
 // A decimal integer text: its value, else ADefaut.
 int32_t EntierDepuisTexte(UStringView ATexte, int32_t ADefaut = 0);
 
+// The name of the trace that receives the importer's debugging lines; no
+// line is written when no trace of that name exists.
+inline constexpr const char16_t* KTraceDebugCompetences = u"Debug";
+
 class TImportateurCompetences : public TObjetInterfacable,
                                 public virtual IConvertisseurPostLecture {
  public:
@@ -70,15 +75,21 @@ class TImportateurCompetences : public TObjetInterfacable,
   TImportateurCompetences(TBaseXiSco* ABase, TFichierCompetences AFichier);
   TBaseXiSco* Base() const { return FBase; }
 
-  // The levels of the file (every Palier), created or brought up to it.
+  // The levels of the file (every Palier), created or brought up to it;
+  // then the elements without a level get the level "P3".
   void ImporterPaliers();
-  // Levels, then pillars (their links, elements, competences and sub-items
-  // are not imported yet), then, with ASuppression, the deletion of the
-  // levels and pillars that the file lacks and no relation names. Returns
-  // the number of pillars of the file. The forced flag is on while it runs
-  // and off at its end.
+  // Levels, then pillars with their level links, elements (AProfondeur >= 1),
+  // competences (>= 2) and sub-items (>= 3, by AModeSousItems: 0 loaded,
+  // 1 loaded unless pupils' results use the relation's sub-items, 2 never
+  // loaded), then, with ASuppression, the deletion of what the file lacks.
+  // Returns the number of pillars of the file. The forced flag is on while
+  // it runs and off at its end.
   int32_t ImporterTout(int32_t AProfondeur, bool ASuppression, int32_t AModeSousItems);
-  // As a post-read converter: the whole import with the deletion flag.
+  // The pillars of code ACode (exact) with what lies below them down to
+  // AProfondeur; sub-items loaded, nothing deleted, the forced flag as set.
+  void ImporterPilier(const UString& ACode, int32_t AProfondeur);
+  // As a post-read converter: the whole import with the deletion flag,
+  // sub-items loaded unless results use them.
   void Convertir(IPtr<IErreur>& AErreur) override;
 
   // Which record gives way in a clash of display order.
@@ -88,10 +99,28 @@ class TImportateurCompetences : public TObjetInterfacable,
   bool Suppression = true;
 
  private:
-  void ImporterPiliers();
+  struct TContexteLien;
+  void ViderRencontres();
+  void ImporterPiliers(const UString* ACode, int32_t AProfondeur, int32_t AModeSousItems);
+  // A pillar the import leaves as it is: it and what lies below it count
+  // as met.
+  void GarderPilier(uint32_t ANumeroPilier);
+  void ImporterLiens(const TFichierCompetences::TPilier& APilier, uint32_t ANumeroPilier,
+                     int32_t AProfondeur, int32_t AModeSousItems);
+  void ImporterElements(const TFichierCompetences::TLien& ALien, const TContexteLien& AContexte,
+                        int32_t AProfondeur, int32_t AModeSousItems);
+  void ImporterCompetences(const TFichierCompetences::TElement& AElement, uint32_t ANumeroElement,
+                           const TContexteLien& AContexte, int32_t AProfondeur,
+                           int32_t AModeSousItems);
+  void DeciderSousItems(const TFichierCompetences::TCompetence& ACompetence,
+                        uint32_t ANumeroCompetence, const TContexteLien& AContexte,
+                        int32_t AModeSousItems);
+  void ChargerSousItems(const TFichierCompetences::TCompetence& ACompetence,
+                        uint32_t ANumeroCompetence, const TContexteLien& AContexte);
   void Supprimer();
   TBaseXiSco* FBase;
-  std::set<uint32_t> FPaliersRencontres, FPiliersRencontres;
+  std::set<uint32_t> FPaliersRencontres, FPiliersRencontres, FRelationsRencontrees,
+      FElementsRencontres, FCompetencesRencontrees, FSousItemsRencontres;
   TFichierCompetences FFichier;
 };
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
+#include <vector>
 
+#include "foundation/noyau/Exceptions.h"
 #include "school/base/FormeStockee.h"
+#include "school/base/NetBaseSco.h"
 
 namespace tessaron {
 
@@ -126,6 +129,13 @@ int32_t RangTableSco(const UString& ANom) {
   }();
   const auto it = LRangs.find(ANom);
   return it == LRangs.end() ? -1 : it->second;
+}
+
+const UString& NomTableSco(int32_t ARang) {
+  static const std::vector<UString> LNoms(KOrdreTables.begin(), KOrdreTables.end());
+  if (ARang < 0 || static_cast<size_t>(ARang) >= LNoms.size())
+    throw EListError(u"Indice de table hors limites");
+  return LNoms[static_cast<size_t>(ARang)];
 }
 
 const TListeDeclarationsTables& DeclarationsTablesSco() {

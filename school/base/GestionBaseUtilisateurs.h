@@ -60,22 +60,7 @@ enum TypeCodeChargementBaseUTI : int32_t {
   CBU_EcritureImpossible = 6  // read or created, but the verification write failed
 };
 
-struct IGestionNetBaseUtilisateurs : public virtual IGestionBaseUtilisateurs {
-  TS_INTERFACE(IGestionNetBaseUtilisateurs, "{2A6F0D93-E41B-4C7A-8B55-3F9D07C1A6E2}");
-  virtual TNetBaseUTI* GetNetBase() = 0;
-  virtual void GetNomFichier(UString& ANomFichier) = 0;
-  virtual void SetNomFichier(const UString& ANomFichier) = 0;
-  virtual void Initialiser() = 0;
-  virtual void Liberer() = 0;
-  virtual void CreerBaseUTI(TBaseXiUTI*& ABaseXiUTI, IPtr<TNetBaseUTI>& ANetBaseUTI) = 0;
-  virtual int32_t Charger(bool AVerifierEcriture) = 0;
-  virtual void EcrireDansFlux(TStream* AFlux, bool AAvecSelection) = 0;
-  virtual void LireDepuisFlux(TStream* AFlux, bool ARemplacerTout) = 0;
-  virtual bool Remplacer(const UString& AFichier) = 0;
-  virtual bool Ecrire() = 0;
-  virtual void RemplacerDonnees(IFormatter* AFormateur) = 0;
-  virtual TStream* GetFluxFichier() = 0;
-};
+// IGestionNetBaseUtilisateurs: database/NetBaseUTI.h.
 
 class TGestionBaseUtilisateurs : public TObjetInterfacable, public virtual IGestionNetBaseUtilisateurs {
  public:

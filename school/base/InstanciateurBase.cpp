@@ -4,7 +4,9 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConvertisseurBaseScoPostLecture.h"
 #include "school/base/InstanciateurBase.h"
+#include "school/base/ListeNetFormatterClassSco.h"
 #include "school/base/ListePatcheursNetBaseNebrix.h"
+#include "school/base/NetBaseSco.h"
 #include "school/base/NetFichierParametresNebrix.h"
 #include "school/base/ParametresBaseNebrix.h"
 #include "service/ContexteSerialisationNetBase.h"
@@ -56,6 +58,22 @@ void TCustomInstanciateurBaseNebrix::CreerFichierNetBase(TNetBase* ABase, IPtr<I
   AFichier = CreerFichierBaseSco(ABase);
 }
 
+IPtr<IListeNetFormatterClass> TCustomInstanciateurBaseNebrix::CreerListeFormatters() {
+  return Nouveau<TListeNetFormatterClassSco>();
+}
+
+void TCustomInstanciateurBaseNebrix::GetListeNetFormatterClass(IPtr<IListeNetFormatterClass>& AListe) {
+  if (!FListeFormattersCreee) {
+    FListeFormatters = CreerListeFormatters();
+    FListeFormattersCreee = true;
+  }
+  if (FListeFormatters) {
+    AListe = FListeFormatters;
+    return;
+  }
+  TCustomInstanciateurBase::GetListeNetFormatterClass(AListe);
+}
+
 void TCustomInstanciateurBaseNebrix::GetListePatcheurs(TNetBase* ABase, IPtr<IListePatcheursNetBase>& AListe) {
   AListe = nullptr;
   if (!AvecPatcheurs()) return;
@@ -65,7 +83,7 @@ void TCustomInstanciateurBaseNebrix::GetListePatcheurs(TNetBase* ABase, IPtr<ILi
 
 void TCustomInstanciateurBaseNebrix::InstancierDonneesSco(TNetBase* ABase) {
   auto* LSco = ABase ? dynamic_cast<TBaseXiSco*>(ABase->GetBaseXi()) : nullptr;
-  if (!LSco) return;
+  if (!LSco || dynamic_cast<TNetBaseSco*>(ABase)) return;
   // A base without a version has no stored data.
   if (!ABase->GetVersion().EstVide() && !ABase->GetNetDonneeParNom(TNetDonneeParametresBase::KNom))
     InstancierParametresBaseNebrix(ABase, LSco);

@@ -89,6 +89,9 @@ class TCustomInstanciateurBaseNebrix : public TCustomInstanciateurBase {
 
   // The school base's container (CreerFichierBaseSco).
   void CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) override;
+  // The list of CreerListeFormatters, made once; the inherited list while
+  // it gives none.
+  void GetListeNetFormatterClass(IPtr<IListeNetFormatterClass>& AListe) override;
   // With AvecPatcheurs, a TListePatcheursNetBaseNebrix over the in-memory
   // base, the stored base's product and the file's version; else none.
   void GetListePatcheurs(TNetBase* ABase, IPtr<IListePatcheursNetBase>& AListe) override;
@@ -101,11 +104,19 @@ class TCustomInstanciateurBaseNebrix : public TCustomInstanciateurBase {
   // "PARAMBASE" when it has none and its version is set, and, while it
   // holds a converter dictionary, the school's post-read converters for
   // its file's product and version unless they are registered already.
-  // Calling it again changes nothing.
+  // Calling it again changes nothing. A TNetBaseSco does all this itself:
+  // nothing then.
   void InstancierDonneesSco(TNetBase* ABase);
 
  protected:
   virtual bool AvecPatcheurs() { return true; }
+  // The formatter classes of the school's base files: the current one and
+  // the readers of older files (TListeNetFormatterClassSco).
+  virtual IPtr<IListeNetFormatterClass> CreerListeFormatters();
+
+ private:
+  IPtr<IListeNetFormatterClass> FListeFormatters;
+  bool FListeFormattersCreee = false;
 };
 
 }  // namespace tessaron

@@ -3,7 +3,6 @@
 #include <openssl/crypto.h>
 
 #include <array>
-#include <cassert>
 #include <ctime>
 
 #include "database/InterfacesNetBase.h"
@@ -22,8 +21,10 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/base/GestionBaseDemarrageServeur.h"
 #include "school/base/ModuleScoServeurDonnees.h"
 #include "school/base/ServicesCopiesUtilisateurs.h"
+#include "school/base/TachesAutoNebrix.h"
 #include "school/queries/RequetesVisuProfesseur.h"
 #include "service/ChiffreurClientServeur.h"
 
@@ -145,8 +146,8 @@ TModuleScoServeurDonnees::TModuleScoServeurDonnees(IInterface* AParametres,
     : TModuleServeurDonnees(AParametres, AGestionnaireInvocateurs, std::move(ANomApplication), AProduit,
                             std::move(APortTcp), std::move(APortUdp), AProduitsCompatibles) {
   TCvServeurDonnees& s = Serveur();
-  s.OnActivationTcp = [this] { SurChangementActivation(); };
-  s.OnDesactivationTcp = [this] { SurChangementActivation(); };
+  s.OnActivationTcp = [this] { SurChangementActiviteTcp(); };
+  s.OnDesactivationTcp = [this] { SurChangementActiviteTcp(); };
   s.OnChangementUtilisateur = [this] { SurModificationUtilisateurs(); };
   s.OnChangementGroupeUtilisateurs = [this] { SurModificationGroupesUtilisateurs(); };
   s.OnChangementAffectationUtilisateur = [this] { SurModificationUtilisateurs(); };
@@ -158,10 +159,36 @@ TModuleScoServeurDonnees::TModuleScoServeurDonnees(IInterface* AParametres,
                                           TypeSortiesLoginChiffre& o) { return IdentifierLoginChiffre(b, t, g, l, o); };
 
   CreerParametresSecurite();
+  if (auto g = GetExtensionTypee<IGestionBaseDemarrageServeur>()) g->Lire();
+  SuivreListeBases();
+}
+
+void TModuleScoServeurDonnees::SuivreListeBases() {
+  IPtr<IListeNetBasesEtendue> LListe = ExtensionListeNetBases();
+  if (!LListe) return;
+  FAbonneListeBases = std::make_unique<TAbonneurEvenementListeNetBase>(
+      LListe, 0, PtrMethode<&TModuleScoServeurDonnees::SurListeBases>(this),
+      PtrMethode<&TModuleScoServeurDonnees::SurNetBase>(this));
+  if (TNetBase* n = LListe->GetNetBase(0)) {
+    SurEvenementListeBases(true, n);
+    SurEvenementNetBase(n, evt_NomBaseChange);
+    if (n->EstChargee()) SurEvenementNetBase(n, evt_ChargementBaseChange);
+  }
+}
+
+void TModuleScoServeurDonnees::SurListeBases(TypeEvenementListeBase AEvenement, int32_t /*ARang*/,
+                                             TNetBase* ANetBase) {
+  SurEvenementListeBases(AEvenement != ELB_Suppression, ANetBase);
+}
+
+void TModuleScoServeurDonnees::SurNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement) {
+  SurEvenementNetBase(ANetBase, AEvenement);
 }
 
 void TModuleScoServeurDonnees::CreerParametresSecurite() {
-  const TFabriqueParametresSecurite& LFabrique = GetFabriqueParametresSecurite();
+  // The transport's own factory works on its real blacklisting and limiter.
+  const TFabriqueParametresSecurite& LFabrique =
+      Serveur().FabriqueParametresSecurite ? Serveur().FabriqueParametresSecurite : GetFabriqueParametresSecurite();
   if (!LFabrique) return;
   FParametresSecurite = LFabrique(Parametres());
   if (!FParametresSecurite) return;
@@ -181,6 +208,7 @@ void TModuleScoServeurDonnees::CreerParametresSecurite() {
 }
 
 TModuleScoServeurDonnees::~TModuleScoServeurDonnees() {
+  FAbonneListeBases.reset();
   if (FParametresSecurite) {
     const TGUID LGuid = FParametresSecurite->GuidAdministration();
     if (TSingletonDictionnaireExtensions::GetExtension(LGuid).get() ==
@@ -202,13 +230,13 @@ void TModuleScoServeurDonnees::SetBaseXi(TBaseXi* ABase) {
   FBase = nullptr;
   FPersonnes.reset();
   if (!ABase) return;
+  // The module serves school bases only: for a base of another class it
+  // identifies no one and runs no task.
   FBase = dynamic_cast<TBaseXiSco*>(ABase);
-  // The module serves school bases only.
-  assert(FBase && "TModuleScoServeurDonnees: a base of another class");
   if (FBase) FPersonnes = std::make_unique<TPersonnesLoginSco>(*FBase);
 }
 
-void TModuleScoServeurDonnees::SurChangementActivation() {
+void TModuleScoServeurDonnees::SurChangementActiviteTcp() {
   const bool LActif = Serveur().EstActif();
   if (TNetBase* n = GetNetBase()) {
     if (auto c = Supports<IControleBase>(n)) c->SetSqueletteActif(LActif);
@@ -219,13 +247,7 @@ void TModuleScoServeurDonnees::SurChangementActivation() {
 
 void TModuleScoServeurDonnees::ActiverTachesAuto(bool AActif) {
   if (!FBase) return;
-  if (auto* t = dynamic_cast<TTachesAutoServeurDonneesSco*>(
-          FBase->GetObjetDeClasse(TTachesAutoServeurDonneesSco::ClasseStatique()))) {
-    t->ActiverCompactage(AActif);
-    t->ActiverSauvegarde(AActif);
-    t->ActiverArchivage(AActif);
-    if (AActif) t->ExecuterArchivageSiNecessaire();
-  }
+  ActiverTachesAutoNebrix(FBase, AActif);
   if (TCompteursVerrouillagesNebrix* c = FBase->GetCompteursVerrouillages()) c->Reinitialiser();
 }
 

@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+#include "database/NetBase.h"
+#include "school/base/ListeNetBases.h"
 #include "service/ModuleServeurDonnees.h"
 #include "service/OrdreReseau.h"
 
@@ -72,27 +74,17 @@ class TPersonnesLoginSco {
   TBaseXiSco& FBase;
 };
 
-// The scheduled tasks of a base that the module switches with the server's
-// activity, registered in the base under this class by whoever creates the
-// base's tasks (the base frees it).
-class TTachesAutoServeurDonneesSco : public TObjetInterfacable {
- public:
-  TS_CLASSE(TTachesAutoServeurDonneesSco, TObjetInterfacable)
-  TTachesAutoServeurDonneesSco() : TObjetInterfacable(false) {}
-  virtual void ActiverCompactage(bool AActif) = 0;
-  virtual void ActiverSauvegarde(bool AActif) = 0;
-  virtual void ActiverArchivage(bool AActif) = 0;
-  // Runs the archive task now when it is due.
-  virtual void ExecuterArchivageSiNecessaire() = 0;
-};
-
 class TModuleScoServeurDonnees : public TModuleServeurDonnees {
  public:
   // As TModuleServeurDonnees; installs the data server's handlers and, with
-  // the installed factory, creates the security settings, loads and applies
-  // them (a refused stored text is journalled, the defaults stay), names the
-  // log folders, arms the log timer and registers them in the service locator
-  // under their administration interface (EListError when one is there).
+  // the transport's factory (else the installed one), creates the security
+  // settings, loads and applies them (a refused stored text is journalled,
+  // the defaults stay), names the log folders, arms the log timer and
+  // registers them in the service locator under their administration
+  // interface (EListError when one is there); the registered start-up base
+  // manager reads its settings; then follows the base of rank 0 of the
+  // registered list of open bases (a base already there is taken as if just
+  // added, and as loaded when it is).
   TModuleScoServeurDonnees(IInterface* AParametres, TGestionnaireInvocateursMultiples* AGestionnaireInvocateurs,
                            UString ANomApplication, TypeProduitCorvalis AProduit, UString APortTcp,
                            UString APortUdp, uint16_t AProduitsCompatibles);
@@ -125,12 +117,15 @@ class TModuleScoServeurDonnees : public TModuleServeurDonnees {
   void SetPersonnes(std::unique_ptr<TPersonnesLoginSco> APersonnes) { FPersonnes = std::move(APersonnes); }
 
  protected:
-  // A base of another class than TBaseXiSco is a programming error.
+  // A base of another class than TBaseXiSco is served as no school base.
   void SetBaseXi(TBaseXi* ABase) override;
 
  private:
   void CreerParametresSecurite();
-  void SurChangementActivation();
+  void SuivreListeBases();
+  void SurListeBases(TypeEvenementListeBase AEvenement, int32_t ARang, TNetBase* ANetBase);
+  void SurNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement);
+  void SurChangementActiviteTcp();
   void SurModificationUtilisateurs();
   void SurModificationGroupesUtilisateurs();
   bool SynchronisationPossible() const;
@@ -142,6 +137,7 @@ class TModuleScoServeurDonnees : public TModuleServeurDonnees {
   TXiServeurDonnees* FServeursDonnees = nullptr;
   std::unique_ptr<TPersonnesLoginSco> FPersonnes;
   IPtr<TParametresSecuriteServeurDonnees> FParametresSecurite;
+  std::unique_ptr<TAbonneurEvenementListeNetBase> FAbonneListeBases;
 };
 
 }  // namespace tessaron

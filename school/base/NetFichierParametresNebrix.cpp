@@ -8,6 +8,7 @@
 #include "database/NetBase.h"
 #include "database/NetFormatter.h"
 #include "database/Ressources.h"
+#include "school/base/BaseXiSco.h"
 #include "school/base/InfosCorvalis.h"
 #include "school/base/ParametresBaseNebrix.h"
 
@@ -21,23 +22,40 @@ TNetDonneeParametresBaseSco* TNetFichierParametresNebrix::Donnee() const {
 void TNetFichierParametresNebrix::RefuserVersionUlterieure() {
   INetBaseFichier* LBase = GetNetBase();
   if (!LBase) return;
+  const TypeVersion LProgramme = LBase->GetVersionProgramme();
+  if (LProgramme.EstVide()) return;
   const TypeVersion LLue = LBase->GetVersion();
-  if (TypeVersion(LLue, 3) <= TypeVersion(LBase->GetVersionProgramme(), 3)) return;
+  if (TypeVersion(LLue, 3) <= TypeVersion(LProgramme, 3)) return;
+  const bool LDeuxPremiersEgaux = TypeVersion(LLue, 2) == TypeVersion(LProgramme, 2);
   throw EExceptionAbandonLectureVersionUlterieure(
-      LLue, Nouveau<TErreur>(Charger(RS_LectureBaseUlterieureImpossible)), false, false,
+      LLue, Nouveau<TErreur>(Charger(RS_LectureBaseUlterieureImpossible)), LDeuxPremiersEgaux, false,
       InfosCorvalis().SiteWEB);
+}
+
+void TNetFichierParametresNebrix::LireBlocsParametres(TNetFormatter* AFormatter) {
+  TNetDonneeParametresBaseSco* LDonnee = Donnee();
+  if (!LDonnee) return;
+  const bool LDepuis24 = GetNetBase() && GetNetBase()->GetVersion() > TypeVersion{24};
+  for (const auto& b : LDonnee->BlocsDansOrdre())
+    if (!b.DepuisVersion24 || LDepuis24) b.Bloc->Lire(AFormatter);
+}
+
+void TNetFichierParametresNebrix::NotifierFinLireParametres() {
+  TGestionnaireInvocateursMultiples* g = GetGestionnaireInvocateurs();
+  auto* LBase = dynamic_cast<TNetBase*>(GetNetBase());
+  if (!g || !LBase) return;
+  if (auto* LSco = dynamic_cast<TBaseXiSco*>(LBase->GetBaseXi()))
+    g->GetInvocateurMultipleType<TNotifFinLireParametres>()->GetInvocateur()(LSco);
 }
 
 void TNetFichierParametresNebrix::LireParametresBase(TNetFormatter* AFormatter,
                                                      IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
+  // Before any block: a refused base keeps its parameters.
   RefuserVersionUlterieure();
-  TNetDonneeParametresBaseSco* LDonnee = Donnee();
-  if (!LDonnee) return;
-  const bool LAvant24 = GetNetBase() && GetNetBase()->GetVersion().VersionMajeure() < 24;
   try {
-    for (const auto& b : LDonnee->BlocsDansOrdre())
-      if (!(b.DepuisVersion24 && LAvant24)) b.Bloc->Lire(AFormatter);
+    LireBlocsParametres(AFormatter);
+    NotifierFinLireParametres();
   } catch (const EExceptionNet&) {
     throw;
   } catch (const Exception& e) {

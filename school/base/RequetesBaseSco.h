@@ -147,8 +147,8 @@
       XiConvocationConseil, XiProfesseur, XiPersonnel, XiCoursGenantSession, ParametresGrille, ParametresAnnee, \
       RequetesSessionsConseil, RequetesCoursDeRessource, RequetesEleve, RequetesEffectif, RequetesRessource) \
   X(Site, 69, Reelle, XiSite, XiSalle) \
-  X(SousItem, 70, Xi, XiPalier, XiPilierDeCompetence, XiSousItem, XiElementPilierDeCompetence, XiCompetence) \
-  X(SousItemEleve, 71, Xi, XiRelationEleveSousItem, XiSousItem, XiCompetence, XiElementPilierDeCompetence) \
+  X(SousItem, 70, Reelle, XiPalier, XiPilierDeCompetence, XiSousItem, XiElementPilierDeCompetence, XiCompetence) \
+  X(SousItemEleve, 71, Reelle, XiRelationEleveSousItem, XiSousItem, XiCompetence, XiElementPilierDeCompetence) \
   X(StatsUtilisateurInternet, 72, Xi, XiStatsUtilisateurInternet, ParametresAnnee) \
   X(StatutEleve, 73, Xi, XiEleve, XiStatutEleve) \
   X(StructuresGEP, 74, Reelle, XiDivisionGEP, XiRelationGroupeDivisionGEP, XiRelationGroupeEleveGEP, XiEleveGEP, \

@@ -954,8 +954,15 @@ struct TypeSousItem {
   UString Libelle;
   UString Code;
   UString IdSousItem;
+  uint32_t NumeroProfesseur = 0;
+  uint32_t NumeroPersonnel = 0;
+  bool EstReferenceParBO = false;
+  int32_t Ordre = 0;
+  bool Optionnel = false;
+  bool DepuisXML = false;
 };
-TS_DECRIRE_RECORD(TypeSousItem, (Ident, NumeroCompetence, Libelle, Code, IdSousItem))
+TS_DECRIRE_RECORD(TypeSousItem, (Ident, NumeroCompetence, Libelle, Code, IdSousItem, NumeroProfesseur,
+                                 NumeroPersonnel, EstReferenceParBO, Ordre, Optionnel, DepuisXML))
 class TXiSousItem : public TXiSco<TypeSousItem> {
  public:
   TS_CLASSE(TXiSousItem, TXiSco<TypeSousItem>)

@@ -96,6 +96,8 @@ class TServiceSousItemEssai : public TServiceEssai, public virtual IServiceSousI
     B->XiSousItem()->Modifier(n, s);
   }
   void ModifierLibelle(uint32_t, const UString&) override {}
+  void CreerSurModele(TypeSousItem&, uint32_t&) override {}
+  void Supprimer(uint32_t) override {}
 };
 class TServiceEleveEssai : public TServiceEssai, public virtual IServiceEleve {
  public:

@@ -2,15 +2,21 @@
 // and the competence framework file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "database/BaseXi.h"
 #include "essais/DossierEssai.h"
+#include "foundation/systeme/TraceSimple.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/FormesScoCompetences.h"
 #include "school/base/FormesScoCompetencesImport.h"
+#include "school/base/ServiceSco_Competence.h"
 #include "school/base/ServiceSco_CreationPeriodeNotation.h"
+#include "school/base/ServiceSco_ElementPilierDeCompetence.h"
 #include "school/base/ServiceSco_MaquetteReleve.h"
 #include "school/base/ServiceSco_Mention.h"
 #include "school/base/ServiceSco_ModeleTravailAFaire.h"
@@ -18,7 +24,11 @@
 #include "school/base/ServiceSco_NiveauDAcquisition.h"
 #include "school/base/ServiceSco_Palier.h"
 #include "school/base/ServiceSco_PilierDeCompetence.h"
+#include "school/base/ServiceSco_RelationPalierPilierDeCompetence.h"
+#include "school/base/ServiceSco_SousItem.h"
 #include "school/base/tests/FormesScoEssai.h"
+#include "school/base/tests/ServicesCompetencesEssai.h"
+#include "school/queries/RequetesSousItem.h"
 
 namespace tessaron {
 namespace formes_competences {
@@ -437,88 +447,8 @@ TEST(FichierCompetences, EntiersDesAttributs) {
   for (const auto& c : LCas) EXPECT_EQ(EntierDepuisTexte(c.Texte), c.Attendu) << VersUtf8(c.Texte);
 }
 
-// The level and pillar services: straight to the tables, each call noted.
-class TServicesCompetencesEssai : public TObjetInterfacable, public virtual IServicePalier {
- public:
-  TS_CLASSE(TServicesCompetencesEssai, TObjetInterfacable)
-  TS_INTERFACES(IServicePalier)
-  explicit TServicesCompetencesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
-  void CreerSurModele(const TypePalier& p, uint32_t& n) override {
-    TypePalier r = p;
-    n = B->XiPalier()->CreerArticle(r);
-  }
-  void Modifier(uint32_t n, const TypePalier& p) override {
-    TypePalier r = p;
-    B->XiPalier()->Modifier(n, r);
-  }
-  void EchangerOrdre(uint32_t a, uint32_t c) override {
-    Appels.push_back("EchangerOrdre");
-    TypePalier x, y;
-    B->XiPalier()->Lire(a, x);
-    B->XiPalier()->Lire(c, y);
-    std::swap(x.Ordre, y.Ordre);
-    B->XiPalier()->Modifier(a, x);
-    B->XiPalier()->Modifier(c, y);
-  }
-  void Supprimer(uint32_t n) override {
-    Appels.push_back("Supprimer palier");
-    B->XiPalier()->Supprimer(n);
-  }
-  TBaseXiSco* B;
-  std::vector<std::string> Appels;
-};
-
-class TServicePilierEssai : public TObjetInterfacable, public virtual IServicePilierDeCompetence {
- public:
-  TS_CLASSE(TServicePilierEssai, TObjetInterfacable)
-  TS_INTERFACES(IServicePilierDeCompetence)
-  explicit TServicePilierEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
-  void Creer(const UString& l, const UString& lc, const UString& c, int32_t o,
-             const TypeOrigineCreationPilier& g, bool x, uint32_t& n) override {
-    TypePilierDeCompetence r;
-    r.Libelle = l;
-    r.LibelleCourt = lc;
-    r.Code = c;
-    r.Ordre = o;
-    r.OrigineCreation = g;
-    r.DepuisXML = x;
-    n = B->XiPilierDeCompetence()->CreerArticle(r);
-  }
-  template <class F>
-  void ChangerPilier(uint32_t n, F f) {
-    TypePilierDeCompetence r;
-    B->XiPilierDeCompetence()->Lire(n, r);
-    f(r);
-    B->XiPilierDeCompetence()->Modifier(n, r);
-  }
-  void ModifierCode(uint32_t n, const UString& v) override {
-    ChangerPilier(n, [&](TypePilierDeCompetence& r) { r.Code = v; });
-  }
-  void ModifierLibelle(uint32_t n, const UString& v) override {
-    ChangerPilier(n, [&](TypePilierDeCompetence& r) { r.Libelle = v; });
-  }
-  void ModifierLibelleCourt(uint32_t n, const UString& v) override {
-    ChangerPilier(n, [&](TypePilierDeCompetence& r) { r.LibelleCourt = v; });
-  }
-  void ModifierOrdre(uint32_t n, int32_t v) override {
-    ChangerPilier(n, [&](TypePilierDeCompetence& r) { r.Ordre = v; });
-  }
-  void Supprimer(uint32_t n) override { B->XiPilierDeCompetence()->Supprimer(n); }
-  TBaseXiSco* B;
-};
-
 class ImportateurCompetences : public DossierEssai {
  protected:
-  ImportateurCompetences() {
-    IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(IServicePalier::IID);
-    p->SetService(IPtr<IInterface>(static_cast<IServicePalier*>(Services.get())));
-    Proxies.AjouterProxy(p);
-    p = Nouveau<TProxyEssai>(IServicePilierDeCompetence::IID);
-    p->SetService(IPtr<IInterface>(static_cast<IServicePilierDeCompetence*>(Piliers.get())));
-    Proxies.AjouterProxy(p);
-    TSetupBaseXi::SetListeProxies(b.Xi(), &Proxies);
-  }
-  ~ImportateurCompetences() override { TSetupBaseXi::SetListeProxies(b.Xi(), nullptr); }
   uint32_t Palier(const char16_t* ACode, int32_t AOrdre) {
     TypePalier r;
     r.Code = ACode;
@@ -550,9 +480,40 @@ class ImportateurCompetences : public DossierEssai {
   }
 
   TBaseFormesScoEssai b;
-  IPtr<TServicesCompetencesEssai> Services = Nouveau<TServicesCompetencesEssai>(b.Xi());
-  IPtr<TServicePilierEssai> Piliers = Nouveau<TServicePilierEssai>(b.Xi());
-  TListeProxiesServicesInvocables Proxies;
+  TServicesCompetencesBase S{b.Xi()};
+  TServicesCompetencesEssai* Services = S.Paliers.get();
+  std::vector<std::string>& Journal = S.Journal;
+
+  // The rows of a table that AGarder keeps.
+  template <class TTable, class F>
+  static std::vector<typename TTable::TypeEnregistrement> Rangees(TTable* t, F AGarder) {
+    std::vector<typename TTable::TypeEnregistrement> r;
+    for (int32_t i = 1; i <= t->NbArticles(); ++i) {
+      typename TTable::TypeEnregistrement x;
+      if (t->Lire(t->NumeroDeRang(i), x) && AGarder(x)) r.push_back(x);
+    }
+    return r;
+  }
+  // The sub-item of that identifier (default record when none).
+  TypeSousItem SousItem(const char16_t* AId) {
+    auto r =
+        Rangees(b.Xi()->XiSousItem(), [&](const TypeSousItem& x) { return x.IdSousItem == AId; });
+    return r.empty() ? TypeSousItem() : r.front();
+  }
+  uint32_t NumeroSousItem(const char16_t* AId) {
+    TXiSousItem* t = b.Xi()->XiSousItem();
+    for (int32_t i = 1; i <= t->NbArticles(); ++i)
+      if (t->Article(t->NumeroDeRang(i)).IdSousItem == AId) return t->NumeroDeRang(i);
+    return 0;
+  }
+  TypeRelationPalierPilierDeCompetence Relation(const char16_t* APilier) {
+    const uint32_t p = ParCode(APilier);
+    auto r = Rangees(b.Xi()->XiRelationPalierPilierDeCompetence(),
+                     [&](const TypeRelationPalierPilierDeCompetence& x) {
+                       return x.NumeroPilierDeCompetence == p;
+                     });
+    return r.empty() ? TypeRelationPalierPilierDeCompetence() : r.front();
+  }
 };
 
 TEST_F(ImportateurCompetences, OrdreDePalierPrisEchange) {
@@ -650,6 +611,300 @@ TEST_F(ImportateurCompetences, LieASaBaseEtOublieQuandElleEstLiberee) {
   ASSERT_TRUE(LTroisieme);
   EXPECT_EQ(LTroisieme->Base(), b3.Xi());
   TImportateurCompetenceFactrory::CheminFichier().clear();
+}
+
+// Levels P3 and P4; the pillar "INFCOM" at P3 with a sub-item without a code
+// and one with; the pillar "P8" at P4.
+constexpr const char* KSocle = R"(<Socle>
+<Palier IDPalier="P3" Libelle="Palier 3" Ordre="3"/>
+<Palier IDPalier="P4" Libelle="Palier 4" Ordre="4"/>
+<PilierDeCompetence Code="INFCOM" Libelle="Info" Ordre="4">
+ <Lien IDPalier="P3" LectureSeule="true" ReferenceBO="BO" IdLPC="L1" CodeNOTANET="N1">
+  <Element Ordre="1" Libelle="E1" CodeReference="R1">
+   <Competence ID="C1" Ordre="1" LibelleEtendu="Comp 1" IdLPC="LC1">
+    <SousItem Libelle="S1" Ordre="1" ID="S1"/>
+    <SousItem Libelle="S2" Code="X.2" Ordre="2" Optionnel="true" ID="S2"/>%s
+   </Competence>
+  </Element>
+ </Lien>
+</PilierDeCompetence>%s
+</Socle>)";
+constexpr const char* KPilierP8 = R"(
+<PilierDeCompetence Code="P8" Libelle="Huit" Ordre="8">
+ <Lien IDPalier="P4"><Element Ordre="1" Libelle="E8">
+  <Competence ID="C8" Ordre="1" LibelleEtendu="Comp 8"><SousItem Libelle="T1" Ordre="1" ID="T1"/></Competence>
+ </Element></Lien>
+</PilierDeCompetence>)";
+constexpr const char* KSousItemS3 = R"(
+    <SousItem Libelle="S3" Code="X.3" Ordre="3" ID="S3"/>)";
+
+// KSocle with AEnPlus among C1's sub-items, with or without the pillar "P8".
+std::string Socle(const char* AEnPlus = "", bool AAvecP8 = true) {
+  std::string r = KSocle;
+  r.replace(r.find("%s"), 2, AEnPlus);
+  r.replace(r.find("%s"), 2, AAvecP8 ? KPilierP8 : "");
+  return r;
+}
+
+TEST_F(ImportateurCompetences, ImportCompletCreeLiensElementsCompetencesEtSousItems) {
+  EXPECT_EQ(Importateur(Socle())->ImporterTout(3, false, 0), 2);
+  const TypeRelationPalierPilierDeCompetence r = Relation(u"INFCOM");
+  EXPECT_TRUE(r.LectureSeule);
+  EXPECT_TRUE(r.DepuisXML);
+  EXPECT_TRUE(r.AvecSousItems);
+  EXPECT_EQ(r.OrdreDansPalier, 4);
+  EXPECT_EQ(r.ReferenceBO, u"BO");
+  EXPECT_EQ(r.IdLPC, u"L1");
+  EXPECT_EQ(r.CodeNOTANET, u"N1");
+  EXPECT_FALSE(Relation(u"P8").LectureSeule);
+  const auto c = Rangees(b.Xi()->XiCompetence(),
+                         [](const TypeCompetence& x) { return x.IdCompetence == u"C1"; });
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(c[0].Libelle, u"Comp 1");
+  EXPECT_EQ(c[0].IdLPC, u"LC1");
+  const TypeElementPilierDeCompetence e =
+      b.Xi()->XiElementPilierDeCompetence()->Article(c[0].NumeroElementPilierDeCompetence);
+  EXPECT_EQ(e.Libelle, u"E1");
+  EXPECT_EQ(e.NumeroPilierDeCompetence, ParCode(u"INFCOM"));
+  // Under "INFCOM" a sub-item without a code gets the proposed one.
+  EXPECT_EQ(SousItem(u"S1").Code, u"INFCOM.1");
+  EXPECT_EQ(SousItem(u"S2").Code, u"X.2");
+  EXPECT_TRUE(SousItem(u"S2").Optionnel);
+  EXPECT_EQ(SousItem(u"S2").Ordre, 2);
+  EXPECT_TRUE(SousItem(u"S1").EstReferenceParBO);
+  // Elsewhere it has none; under "P8" nothing is referenced by the texts.
+  EXPECT_NE(NumeroSousItem(u"T1"), 0u);
+  EXPECT_TRUE(SousItem(u"T1").Code.empty());
+  EXPECT_FALSE(SousItem(u"T1").EstReferenceParBO);
+}
+
+TEST_F(ImportateurCompetences, ReimportAvecSuppressionGardeCeQueLeFichierDecrit) {
+  for (int k = 0; k < 2; ++k) Importateur(Socle())->ImporterTout(3, true, 0);
+  EXPECT_EQ(b.Xi()->XiSousItem()->NbArticles(), 3);
+  // Sub-items without a code are found again, their code kept.
+  EXPECT_EQ(SousItem(u"S1").Code, u"INFCOM.1");
+  // "P8", from the file and not national, is left as it is: neither it nor
+  // what it holds is deleted.
+  EXPECT_NE(NumeroSousItem(u"T1"), 0u);
+  EXPECT_NE(ParCode(u"P8"), 0u);
+  EXPECT_EQ(std::count_if(Journal.begin(), Journal.end(),
+                          [](const std::string& x) { return x.starts_with("Supprimer"); }),
+            0)
+      << testing::PrintToString(Journal);
+}
+
+TEST_F(ImportateurCompetences, ImportCompletSupprimeRelationsEtSousItemsAbsents) {
+  Importateur(Socle())->ImporterTout(3, true, 0);
+  TypeSousItem u;
+  u.NumeroCompetence = SousItem(u"S2").NumeroCompetence;
+  u.Libelle = u"Perso";
+  u.IdSousItem = u"U1";
+  b.Xi()->XiSousItem()->CreerArticle(u);
+  Journal.clear();
+  // Without S1 and the pillar "P8": the user's own sub-item goes too.
+  std::string LSansS1 = Socle("", false);
+  LSansS1.erase(
+      LSansS1.find("<SousItem Libelle=\"S1\""),
+      LSansS1.find("<SousItem Libelle=\"S2\"") - LSansS1.find("<SousItem Libelle=\"S1\""));
+  Importateur(LSansS1)->ImporterTout(3, true, 0);
+  EXPECT_EQ(NumeroSousItem(u"S1"), 0u);
+  EXPECT_EQ(NumeroSousItem(u"U1"), 0u);
+  EXPECT_NE(NumeroSousItem(u"S2"), 0u);
+  EXPECT_EQ(ParCode(u"P8"), 0u);
+  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Supprimer relation"), 1);
+}
+
+TEST_F(ImportateurCompetences, ModesDesSousItems) {
+  struct TCas {
+    int32_t Mode;
+    bool Existants, Resultat, S3Charge, AvecSousItems;
+  } LCas[] = {{0, true, true, true, true},
+              {1, true, true, false, true},
+              {1, true, false, true, true},
+              {2, true, false, false, true},
+              {2, false, false, false, false}};
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(testing::Message() << c.Mode << c.Existants << c.Resultat);
+    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
+             b.Xi()->XiPalier(), b.Xi()->XiPilierDeCompetence(),
+             b.Xi()->XiRelationPalierPilierDeCompetence(), b.Xi()->XiElementPilierDeCompetence(),
+             b.Xi()->XiCompetence(), b.Xi()->XiSousItem(), b.Xi()->XiRelationEleveSousItem()})
+      t->Vider();
+    if (c.Existants) Importateur(Socle())->ImporterTout(3, false, 0);
+    if (c.Resultat) {
+      TypeRelationEleveSousItem r;
+      r.NumeroSousItem = NumeroSousItem(u"S1");
+      b.Xi()->XiRelationEleveSousItem()->CreerArticle(r);
+    }
+    // A whole import with deletion: what is not loaded stays.
+    Importateur(Socle(KSousItemS3))->ImporterTout(3, true, c.Mode);
+    EXPECT_EQ(NumeroSousItem(u"S3") != 0, c.S3Charge);
+    EXPECT_EQ(NumeroSousItem(u"S1") != 0, c.Existants || c.S3Charge);
+    EXPECT_EQ(Relation(u"INFCOM").AvecSousItems, c.AvecSousItems);
+  }
+}
+
+// The messages of an error and of everything below it.
+std::string Messages(IResultat* e) {
+  if (!e) return {};
+  std::string r = VersUtf8(e->GetMessage()) + "\n";
+  for (const auto& x : e->GetResultats()) r += Messages(x.get());
+  return r;
+}
+
+TEST_F(ImportateurCompetences, OrdreDeSousItemInvalideArreteLImport) {
+  const std::string x =
+      R"(<Socle><Palier IDPalier="P3" Ordre="3"/><PilierDeCompetence Code="MATH" Ordre="1">)"
+      R"(<Lien IDPalier="P3"><Element Ordre="e"><Competence ID="C1" Ordre="c">)"
+      R"(<SousItem Libelle="A" Ordre="x" ID="A"/></Competence></Element></Lien>)"
+      R"(</PilierDeCompetence><PilierDeCompetence Code="Z" Ordre="2"/></Socle>)";
+  auto i = Importateur(x);
+  try {
+    i->ImporterTout(3, true, 0);
+    ADD_FAILURE() << "no error";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), u"'x' n'est pas une valeur entière correcte");
+  }
+  EXPECT_FALSE(i->Force);
+  // Element and competence orders that are no numbers read 0; "Z" was not
+  // reached.
+  ASSERT_EQ(b.Xi()->XiCompetence()->NbArticles(), 1);
+  EXPECT_EQ(b.Xi()->XiCompetence()->Article(b.Xi()->XiCompetence()->NumeroDeRang(1)).Ordre, 0);
+  EXPECT_EQ(Rangees(b.Xi()->XiElementPilierDeCompetence(),
+                    [](const TypeElementPilierDeCompetence& e) { return e.Ordre == 0; })
+                .size(),
+            1u);
+  EXPECT_EQ(ParCode(u"Z"), 0u);
+  // As a post-read converter: an error of the read carrying the message.
+  IPtr<IErreur> e;
+  i->Convertir(e);
+  EXPECT_NE(Messages(e.get()).find("'x' n'est pas une valeur entière correcte"), std::string::npos)
+      << Messages(e.get());
+}
+
+TEST_F(ImportateurCompetences, CompetenceExistanteSelonAOlderOrdreWins) {
+  const std::string LAvant = Socle("", false);
+  std::string LApres = LAvant;
+  LApres.replace(LApres.find("ID=\"C1\" Ordre=\"1\""), 17, "ID=\"C1\" Ordre=\"2\"");
+  for (bool LAncienGagne : {true, false}) {
+    SCOPED_TRACE(LAncienGagne);
+    b.Xi()->XiCompetence()->Vider();
+    Importateur(LAvant)->ImporterTout(3, false, 0);
+    const uint32_t LC1 = b.Xi()->XiCompetence()->ChercherParIdCompetence(u"C1");
+    TypeCompetence u;
+    u.NumeroElementPilierDeCompetence =
+        b.Xi()->XiCompetence()->Article(LC1).NumeroElementPilierDeCompetence;
+    u.IdCompetence = u"U";
+    u.Ordre = 2;
+    const uint32_t LU = b.Xi()->XiCompetence()->CreerArticle(u);
+    auto i = Importateur(LApres);
+    i->AOlderOrdreWins = LAncienGagne;
+    i->ImporterTout(3, false, 0);
+    EXPECT_EQ(b.Xi()->XiCompetence()->Article(LC1).Ordre, LAncienGagne ? 3 : 2);
+    EXPECT_EQ(b.Xi()->XiCompetence()->Article(LU).Ordre, LAncienGagne ? 2 : 3);
+  }
+}
+
+TEST_F(ImportateurCompetences, UnSeulPilierSansSuppression) {
+  Palier(u"P3", 3);
+  Palier(u"P4", 4);
+  const uint32_t LPerso = Pilier(u"Perso", 9);
+  auto i = Importateur(Socle());
+  i->ImporterPilier(u"P8", 3);
+  EXPECT_EQ(ParCode(u"INFCOM"), 0u);
+  EXPECT_NE(ParCode(u"P8"), 0u);
+  EXPECT_TRUE(b.Xi()->XiPilierDeCompetence()->ArticleExiste(LPerso));
+  EXPECT_NE(NumeroSousItem(u"T1"), 0u);
+  EXPECT_TRUE(Relation(u"P8").AvecSousItems);
+  // Depth 1: the link and its elements, no competence.
+  b.Xi()->XiPilierDeCompetence()->Vider();
+  b.Xi()->XiCompetence()->Vider();
+  i->ImporterPilier(u"INFCOM", 1);
+  EXPECT_NE(ParCode(u"INFCOM"), 0u);
+  EXPECT_EQ(b.Xi()->XiCompetence()->NbArticles(), 0);
+}
+
+TEST_F(ImportateurCompetences, SousItemsPermutesRetrouventLeurOrdreEtSontTraces) {
+  Importateur(Socle("", false))->ImporterTout(3, false, 0);
+  TXiSousItem* t = b.Xi()->XiSousItem();
+  for (auto [LId, LOrdre] : {std::pair{u"S1", 2}, std::pair{u"S2", 1}}) {
+    TypeSousItem r = SousItem(LId);
+    r.Ordre = LOrdre;
+    t->Modifier(NumeroSousItem(LId), r);
+  }
+  TTraceSimple* LTrace =
+      new TTraceSimple(KTraceDebugCompetences, CheminU("debug.txt"), false, 1, false);
+  LTrace->Activer(1);
+  Importateur(Socle("", false))->ImporterTout(3, false, 0);
+  delete LTrace;
+  EXPECT_EQ(SousItem(u"S1").Ordre, 1);
+  EXPECT_EQ(SousItem(u"S2").Ordre, 2);
+  std::ifstream f(Chemin("debug.txt"));
+  std::stringstream LTexte;
+  LTexte << f.rdbuf();
+  EXPECT_NE(LTexte.str().find("Sous-Item de même identifiant trouvé mais d'ordre différent"),
+            std::string::npos)
+      << LTexte.str();
+}
+
+TEST_F(ImportateurCompetences, ElementsSansPalierVontAuP3) {
+  TypeElementPilierDeCompetence e;
+  e.NumeroPilierDeCompetence = Pilier(u"X", 1);
+  const uint32_t n = b.Xi()->XiElementPilierDeCompetence()->CreerArticle(e);
+  auto i = Importateur(R"(<Socle><Palier IDPalier="P3" Ordre="3"/></Socle>)");
+  i->Force = true;
+  i->ImporterPaliers();
+  const uint32_t LP3 = b.Xi()->XiPalier()->NumeroDeRang(1);
+  EXPECT_EQ(b.Xi()->XiElementPilierDeCompetence()->Article(n).NumeroPalier, LP3);
+}
+
+TEST_F(ImportateurCompetences, RequetesDesSousItems) {
+  TRequetesSousItem* q = b.Xi()->RequetesSousItem();
+  ASSERT_TRUE(q);
+  const uint32_t LMath = Pilier(u"MATH", 1), LP3 = Palier(u"P3", 3), LP4 = Palier(u"P4", 4);
+  b.Xi()->XiSousItem()->SetDernierIdent(41);
+  EXPECT_EQ(q->ProposerCodeSousItem(LMath), u"MATH.42");
+  EXPECT_THROW(q->ProposerCodeSousItem(LMath + 100), EExceptionArticleInexistant);
+  // Elements, then items, then sub-items by rank, whatever the creation order.
+  auto Element = [&](uint32_t APalier, int32_t AOrdre) {
+    TypeElementPilierDeCompetence r;
+    r.NumeroPilierDeCompetence = LMath;
+    r.NumeroPalier = APalier;
+    r.Ordre = AOrdre;
+    return b.Xi()->XiElementPilierDeCompetence()->CreerArticle(r);
+  };
+  auto Competence = [&](uint32_t AElement, int32_t AOrdre, const char16_t* AId) {
+    TypeCompetence r;
+    r.NumeroElementPilierDeCompetence = AElement;
+    r.Ordre = AOrdre;
+    r.IdCompetence = AId;
+    return b.Xi()->XiCompetence()->CreerArticle(r);
+  };
+  auto Sous = [&](uint32_t ACompetence, int32_t AOrdre) {
+    TypeSousItem r;
+    r.NumeroCompetence = ACompetence;
+    r.Ordre = AOrdre;
+    return b.Xi()->XiSousItem()->CreerArticle(r);
+  };
+  const uint32_t e2 = Element(LP3, 2), e1 = Element(LP3, 1), eAutre = Element(LP4, 1);
+  const uint32_t c2 = Competence(e2, 1, u"a"), c1b = Competence(e1, 2, u"b"),
+                 c1a = Competence(e1, 1, u"c"), cAutre = Competence(eAutre, 1, u"d");
+  const uint32_t s1 = Sous(c1b, 2), s2 = Sous(c1b, 1), s3 = Sous(c2, 1), s4 = Sous(c1a, 5);
+  Sous(cAutre, 1);
+  EXPECT_EQ(q->ListerCompetencesDuPilierEtPalier(LMath, LP3),
+            (std::vector<uint32_t>{c1a, c1b, c2}));
+  EXPECT_EQ(q->ListerSousItemsDuPilierEtPalier(LMath, LP3),
+            (std::vector<uint32_t>{s4, s2, s1, s3}));
+  // Used by results: a pupil's result names the sub-item.
+  TRequetesSousItemEleve* u = b.Xi()->RequetesSousItemEleve();
+  ASSERT_TRUE(u);
+  TypeRelationEleveSousItem r;
+  r.NumeroSousItem = s3;
+  b.Xi()->XiRelationEleveSousItem()->CreerArticle(r);
+  const std::vector<uint32_t> LAvecS3{s1, s3}, LSansS3{s1, s2};
+  EXPECT_TRUE(u->EstUnSousItemUtilise(LAvecS3));
+  EXPECT_FALSE(u->EstUnSousItemUtilise(LSansS3));
+  EXPECT_FALSE(u->EstUnSousItemUtilise({}));
 }
 
 }  // namespace formes_competences

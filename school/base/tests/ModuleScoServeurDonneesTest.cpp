@@ -15,8 +15,12 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/CompteursVerrouillages.h"
+#include "school/base/GestionBaseDemarrageServeur.h"
+#include "school/base/ListeNetBases.h"
 #include "school/base/ServicesCopiesUtilisateurs.h"
+#include "school/base/tests/BaseAfficheeEssai.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/base/tests/TachesAutoEssai.h"
 #include "service/ChiffreurClientServeur.h"
 
 using namespace tessaron;
@@ -149,21 +153,6 @@ class TProxyCopiesEssai : public TProxyServiceInvocable {
   explicit TProxyCopiesEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
   void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
-};
-
-// The base's tasks: note their calls in a log that outlives them (the base
-// frees them).
-class TTachesEssai : public TTachesAutoServeurDonneesSco {
- public:
-  TS_CLASSE(TTachesEssai, TTachesAutoServeurDonneesSco)
-  explicit TTachesEssai(std::vector<std::string>& AJournal) : FJournal(AJournal) {}
-  void ActiverCompactage(bool a) override { FJournal.push_back(a ? "compactage+" : "compactage-"); }
-  void ActiverSauvegarde(bool a) override { FJournal.push_back(a ? "sauvegarde+" : "sauvegarde-"); }
-  void ActiverArchivage(bool a) override { FJournal.push_back(a ? "archivage+" : "archivage-"); }
-  void ExecuterArchivageSiNecessaire() override { FJournal.push_back("archiver si du"); }
-
- private:
-  std::vector<std::string>& FJournal;
 };
 
 class TModuleEssai : public TModuleScoServeurDonnees {
@@ -343,7 +332,7 @@ TEST_F(ModuleScoServeurDonnees, LoginChiffreRefuse) {
 
 TEST_F(ModuleScoServeurDonnees, TachesSuiventLActiviteDuServeur) {
   std::vector<std::string> LJournal;
-  b->AjouterObjetDeClasse(TTachesAutoServeurDonneesSco::ClasseStatique(), CreerNonCompte<TTachesEssai>(LJournal));
+  b->AjouterObjetDeClasse(TTachesAutoNebrix::ClasseStatique(), CreerNonCompte<essai::TTachesTrace>(LJournal));
   if (!b->GetCompteursVerrouillages())
     CreerNonCompte<TCompteursVerrouillagesNebrix>(&*b, std::make_unique<TGestionCompteurVerrouillage>(),
                                                   std::make_unique<TGestionCompteurVerrouillage>());
@@ -364,20 +353,20 @@ TEST_F(ModuleScoServeurDonnees, TachesSuiventLActiviteDuServeur) {
   FModule.SetServeursDonnees(nullptr);
   LServeurs->Detruire();
   EXPECT_EQ(LJournal,
-            (std::vector<std::string>{"compactage+", "sauvegarde+", "archivage+", "archiver si du"}));
+            (std::vector<std::string>{"compactage on", "sauvegarde on", "archivage on", "archivage run"}));
   EXPECT_EQ(c->PourCompactageCours()->Compteur(), 0);
   EXPECT_EQ(c->PourMajAnnulations()->Compteur(), 0);
   // Still active through its UDP part: the tasks stay on.
   LJournal.clear();
   s.SetUdpActif(true);
   s.SetTcpActif(false);
-  EXPECT_EQ(LJournal.front(), "compactage+");
+  EXPECT_EQ(LJournal.front(), "compactage on");
   s.SetUdpActif(false);
   s.SetTcpActif(true);
   LJournal.clear();
   Verrouiller();
   s.SetTcpActif(false);
-  EXPECT_EQ(LJournal, (std::vector<std::string>{"compactage-", "sauvegarde-", "archivage-"}));
+  EXPECT_EQ(LJournal, (std::vector<std::string>{"compactage off", "sauvegarde off", "archivage off"}));
   EXPECT_EQ(c->PourCompactageCours()->Compteur(), 0);
   EXPECT_EQ(c->PourMajAnnulations()->Compteur(), 0);
   // Without a base nothing is switched.
@@ -488,6 +477,92 @@ TEST(ModuleScoServeurDonneesCreation, ParametresDeSecuritePublies) {
     EXPECT_FALSE(GetExtensionTypee<IParametresSecuriteEssai>());
   }
   SetFabriqueParametresSecurite(nullptr);
+}
+
+TEST(ModuleScoServeurDonneesCreation, LaFabriqueDuTransportPasseAvantCelleDeLApplication) {
+  int LDeLApplication = 0, DuTransport = 0;
+  SetFabriqueParametresSecurite([&](IInterface*) {
+    ++LDeLApplication;
+    return IPtr<TParametresSecuriteServeurDonnees>(Nouveau<TParametresSecuriteEssai>());
+  });
+  SetLiaisonTransportServeurDonnees([&](TCvServeurDonnees& s) {
+    s.FabriqueParametresSecurite = [&](IInterface*) {
+      ++DuTransport;
+      return IPtr<TParametresSecuriteServeurDonnees>(Nouveau<TParametresSecuriteEssai>());
+    };
+  });
+  {
+    TModuleEssai LModule;
+    EXPECT_EQ(DuTransport, 1);
+    EXPECT_EQ(LDeLApplication, 0);
+    EXPECT_TRUE(GetExtensionTypee<IParametresSecuriteEssai>());
+  }
+  SetLiaisonTransportServeurDonnees(nullptr);
+  SetFabriqueParametresSecurite(nullptr);
+}
+
+// The module follows the base of rank 0 of the registered list: one there at
+// creation, its loading and unloading, its removal; other ranks are not its.
+TEST(ModuleScoServeurDonneesCreation, SuitLaBaseDeRangZeroDeLaListe) {
+  auto LInstanciateur = Nouveau<essai::TInstanciateurNB>();
+  auto LListe = Nouveau<TListeNetBases>(IPtr<IInstanciateurBase>(LInstanciateur));
+  TEnregistrementLocalisateur LEnregistree(IListeNetBases::IID, IPtr<IInterface>(LListe));
+  TNetBase* LRang0 = LListe->CreerBase(0, nullptr);
+  LRang0->SetChemin(u"/srv/bases/ecole.nbe", true);
+  {
+    TModuleEssai LModule;
+    TCvServeurDonnees& s = LModule.Serveur();
+    EXPECT_EQ(s.GetBaseDeDonnees().get(), static_cast<IBaseDeDonnees*>(LRang0));
+    EXPECT_FALSE(LModule.InfosBasePubliee()->GetEtatCharge());
+    EXPECT_EQ(LModule.InfosBasePubliee()->GetNomBase(), u"/srv/bases/ecole.nbe");
+
+    TNetBase* LRang1 = LListe->CreerBase(1, nullptr);
+    IPtr<IErreur> e;
+    LRang1->TerminerLecture(nullptr, true, e);
+    EXPECT_EQ(s.GetBaseDeDonnees().get(), static_cast<IBaseDeDonnees*>(LRang0));
+    EXPECT_FALSE(LModule.InfosBasePubliee()->GetEtatCharge());
+
+    LRang0->TerminerLecture(nullptr, true, e);
+    EXPECT_TRUE(LModule.InfosBasePubliee()->GetEtatCharge());
+    EXPECT_EQ(LModule.GetNetBase(), LRang0);
+    // Not a school base: served, but as no school data.
+    EXPECT_EQ(LModule.BaseXi(), nullptr);
+    UString f, i;
+    s.OnRemplirInfosHostServeur(1, f, i);
+    EXPECT_EQ(f, u"ecole.nbe");
+    EXPECT_EQ(i, LRang0->GetIdentifiantBase());
+
+    LListe->SupprimerBase(0);
+    EXPECT_FALSE(s.GetBaseDeDonnees());
+    EXPECT_EQ(LModule.GetNetBase(), nullptr);
+    EXPECT_FALSE(LModule.InfosBasePubliee()->GetEtatCharge());
+    // A new base of rank 0 is followed in its turn.
+    TNetBase* LNouvelle = LListe->CreerBase(0, nullptr);
+    EXPECT_EQ(s.GetBaseDeDonnees().get(), static_cast<IBaseDeDonnees*>(LNouvelle));
+  }
+  LListe->Vider();
+}
+
+class TDemarrageEssai : public TObjetInterfacable, public virtual IGestionBaseDemarrageServeur {
+ public:
+  TS_CLASSE(TDemarrageEssai, TObjetInterfacable)
+  TS_INTERFACES(IGestionBaseDemarrageServeur)
+  TDemarrageEssai() : TObjetInterfacable(true) {}
+  bool GetChargementBase() override { return false; }
+  void SetChargementBase(bool) override {}
+  void GetNomBase(UString&) override {}
+  void SetNomBase(const UString&) override {}
+  void Lire() override { ++Lectures; }
+  void Ecrire() override { ++Ecritures; }
+  int Lectures = 0, Ecritures = 0;
+};
+
+TEST(ModuleScoServeurDonneesCreation, LeGestionnaireDeDemarrageLitSesParametres) {
+  auto d = Nouveau<TDemarrageEssai>();
+  TEnregistrementLocalisateur LEnregistre(IGestionBaseDemarrageServeur::IID, IPtr<IInterface>(d));
+  TModuleEssai LModule;
+  EXPECT_EQ(d->Lectures, 1);
+  EXPECT_EQ(d->Ecritures, 0);
 }
 
 }  // namespace tessaron::module_sco_serveur_donnees_test

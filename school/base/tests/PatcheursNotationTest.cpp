@@ -210,6 +210,11 @@ class TServicesNotationEssai : public TObjetInterfacable,
     J->Noter("PeriodeService.Basse " + S(n) + " " + S(c));
   }
   void Modifier(uint32_t, TypeSousItem&) override {}
+  void CreerSurModele(TypeSousItem&, uint32_t&) override {}
+  void CreerSurModele(TypeCompetence&, uint32_t&) override {}
+  void Creer(uint32_t, uint32_t, bool, bool, bool, const UString&, bool, const UString&,
+             const UString&, int32_t, uint32_t&) override {}
+  void Modifier(uint32_t, TypeRelationPalierPilierDeCompetence&) override {}
   void ModifierLibelle(uint32_t n, const UString& l) override {
     J->Noter("SousItem.ModifierLibelle " + S(n) + " " + S(static_cast<uint32_t>(l.size())));
   }

@@ -6,6 +6,7 @@
 
 #include "essais/NetBaseEssai.h"
 #include "school/base/TachesAutoNebrix.h"
+#include "school/base/tests/TachesAutoEssai.h"
 #include "service/Sauvegarde.h"
 
 namespace tessaron {
@@ -44,52 +45,7 @@ TEST(MasqueFichiersSauvegarde, SeulementLeNomDuFichier) {
   EXPECT_EQ(MasqueFichiersSauvegarde(u"/srv/sauv", UString(u"C\0:x.kiv", 8)), u"/srv/sauv/x*.sauv");
 }
 
-// A task that records what it is told.
-class TTacheTrace : public TTacheSauvegarde {
- public:
-  TS_CLASSE(TTacheTrace, TTacheSauvegarde)
-  TTacheTrace(const char* ANom, std::vector<std::string>& ATrace)
-      : TTacheSauvegarde(true), FNom(ANom), FTrace(ATrace) {}
-  void SetActive(bool AActive) override {
-    TTacheSauvegarde::SetActive(AActive);
-    FTrace.push_back(FNom + (AActive ? " on" : " off"));
-  }
-  void Executer() override { FTrace.push_back(FNom + " run"); }
-
- private:
-  std::string FNom;
-  std::vector<std::string>& FTrace;
-};
-
-class TTachesTrace : public TTachesAutoNebrix {
- public:
-  TS_CLASSE(TTachesTrace, TTachesAutoNebrix)
-  explicit TTachesTrace(std::vector<std::string>& ATrace)
-      : FSauvegarde(Nouveau<TTacheTrace>("sauvegarde", ATrace)),
-        FArchivage(Nouveau<TTacheTrace>("archivage", ATrace)),
-        FCompactage(Nouveau<TTacheTrace>("compactage", ATrace)) {}
-  void Suspendre(bool) override {}
-  void ExecuterSauvegardesEnAttente() override {}
-  void Desactiver() override {}
-  void GetTacheSauvegarde(IPtr<ITachePlanifieeSauvegarde>& t) override {
-    t = IPtr<ITachePlanifieeSauvegarde>(FSauvegarde);
-  }
-  void GetTacheArchivage(IPtr<ITachePlanifieeSauvegarde>& t) override {
-    t = IPtr<ITachePlanifieeSauvegarde>(FArchivage);
-  }
-  void GetTacheCompactage(IPtr<ITachePlanifieeSauvegarde>& t) override {
-    t = IPtr<ITachePlanifieeSauvegarde>(FCompactage);
-  }
-  void SauvegarderManuellement(TypesActionAFaireAvant) override {}
-  void GetTexte(UString& t) override { t.clear(); }
-  void GetMasqueFichiersSauvegarde(const UString&, bool, UString& m) override { m.clear(); }
-  void ArchiverManuellement() override {}
-  void GetSauvegarde(IPtr<ISauvegardable>& s) override { s = nullptr; }
-  void GetArchivage(IPtr<ISauvegardable>& s) override { s = nullptr; }
-
- private:
-  IPtr<TTacheTrace> FSauvegarde, FArchivage, FCompactage;
-};
+using essai::TTachesTrace;
 
 TEST(TachesAutoNebrix, ActivationParLeServeurDeDonnees) {
   auto* LBase = CreerNonCompte<essai::TBaseNBXi>();

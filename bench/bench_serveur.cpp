@@ -1,0 +1,298 @@
+// Round trips of a small service call (an integer, a short text, a var
+// integer and a result) from logged clients whose frames are encrypted both
+// ways, to a data server over loopback that checks the method's right and
+// runs it in the connection's user context; with 1 and 8 clients, each on a
+// thread of its own while the main thread serves. Beside it, a plain TCP
+// echo over loopback of the same request and reply sizes, with as many
+// clients. The in-process round trip of two interlocutors joined back to
+// back is BM_AllerRetourInterlocuteursBoucle.
+//
+// Reported: requests per second of wall-clock time ("requetes/s"). The
+// machine running the benchmarks may be loaded: compare the two in one run.
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "bench/ServicesBenchServeur.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "invocation/ServiceInvocable.h"
+#include "network/ClientProtocole.h"
+#include "network/CvServeurDonnees.h"
+#include "network/InterlocuteurReseau.h"
+#include "service/ApplicationCommuneCorva.h"
+#include "service/GestionUtilisateurConnecte.h"
+
+namespace tessaron {
+namespace banc_serveur {
+namespace {
+
+constexpr uint32_t KInterlocuteurBanc = 5;
+
+class TServiceBenchServeur : public TServiceInvocable, public virtual IServiceBenchServeur {
+ public:
+  TS_CLASSE(TServiceBenchServeur, TServiceInvocable)
+  TS_INTERFACES(IServiceBenchServeur)
+  using TServiceInvocable::TServiceInvocable;
+  int32_t Ajouter(int32_t AValeur, const UString& ANom, int32_t& ATotal) override {
+    ATotal += AValeur;
+    return static_cast<int32_t>(ANom.size());
+  }
+
+ protected:
+  void DeclarerProxies() override {
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceBenchServeur>(), false, KTousTypesDeClient));
+  }
+};
+
+class TGestionBaseBanc : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
+ public:
+  TS_CLASSE(TGestionBaseBanc, TObjetInterfacable)
+  TS_INTERFACES(IGestionBaseUtilisateurs)
+  explicit TGestionBaseBanc(TBaseXiUTI* ABase) : TObjetInterfacable(true), Base(ABase) {}
+  TBaseXiUTI* GetBaseUtilisateurs() override { return Base; }
+  TBaseXiUTI* Base;
+};
+
+// Counts the bytes of the last request written and of the replies read.
+class TCanalCompte : public ICanalClientProtocole {
+ public:
+  explicit TCanalCompte(std::unique_ptr<ICanalClientProtocole> ACanal) : F(std::move(ACanal)) {}
+  void Ecrire(const std::vector<uint8_t>& AOctets) override {
+    DernierEcrit = AOctets.size();
+    Lus = 0;
+    F->Ecrire(AOctets);
+  }
+  bool Lire(std::vector<uint8_t>& AOctets, int ADelaiMs) override {
+    const size_t LAvant = AOctets.size();
+    const bool r = F->Lire(AOctets, ADelaiMs);
+    Lus += AOctets.size() - LAvant;
+    return r;
+  }
+  std::unique_ptr<ICanalClientProtocole> F;
+  size_t DernierEcrit = 0, Lus = 0;
+};
+
+// A data server with one user and the service, on the main thread's loop.
+class TServeurBanc {
+ public:
+  TServeurBanc() {
+    Base = CreerNonCompte<TBaseXiUTI>(0, 0u);
+    Base->InitialiserNouvelleBase();
+    TypeServeurDonnees d;
+    d.GUID = d.NomSysteme = u"DS";
+    DS = Base->ServeursDonnees()->CreerArticle(d);
+    TypeGroupeUtilisateurs g;
+    Base->Groupes()->ValeursParDefaut(g);
+    g.Nom = u"Modif";
+    g.ConnexionAutorisee[GCM_KIV] = true;
+    const uint32_t LGroupe = Base->Groupes()->CreerArticle(g);
+    TypeUtilisateur u;
+    Base->Utilisateurs()->ValeursParDefaut(u);
+    u.LoginUtilisateur.SetEnClair(u"lea");
+    u.MotDePasse.SetEnClair(u"Modif-3");
+    u.Nom = u"lea";
+    TypeAffectationUtilisateur f;
+    f.NumeroServeurDonnees = DS;
+    f.NumeroUtilisateur = Base->Utilisateurs()->CreerArticle(u);
+    f.NumeroGroupeUtilisateurs = LGroupe;
+    Base->Affectations()->CreerArticle(f);
+    Gestion = Nouveau<TGestionUtilisateurConnecte>(Nouveau<TGestionBaseBanc>(Base));
+    Gestion->DefinirSuperUtilisateur();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, Gestion);
+    Interlocuteurs = Nouveau<TGestionnaireInterlocuteurs>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
+                                                       Interlocuteurs);
+    Cv = Nouveau<TCvServeurDonneesReseau>(nullptr, CreerCoucheSocketAsio());
+    Cv->SetBaseUtilisateurs(Base);
+    Cv->SetServeurDonneesCourant(DS);
+    Cv->SetAdresseLocaleTcp(u"127.0.0.1");
+    Cv->SetPortTcp(u"0");
+    IPtr<IInterlocuteur> i;
+    CreerInterlocuteurClientUnique(KInterlocuteurBanc, IPtr<ICommuniquantReseau>(Cv.get()), TCP, i,
+                                   0);
+    Nouveau<TServiceBenchServeur>(i->GetListeProxies());
+    const uint32_t LNumeros[] = {KInterlocuteurBanc};
+    Interlocuteurs->AjouterInterlocuteur(LNumeros, i);
+    TypeContexteActivation a;
+    Cv->Activer(a, true);
+  }
+  ~TServeurBanc() {
+    Interlocuteurs->ViderInterlocuteurs();
+    Cv = nullptr;
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+    Base->Detruire();
+  }
+  uint16_t Port() const { return Cv->ServeurTcp()->GetPortNum(); }
+
+  TBoucleMessages Boucle;
+  TBaseXiUTI* Base = nullptr;
+  uint32_t DS = 0;
+  IPtr<TGestionUtilisateurConnecte> Gestion;
+  IPtr<TGestionnaireInterlocuteurs> Interlocuteurs;
+  IPtr<TCvServeurDonneesReseau> Cv;
+};
+
+// Requests per second of wall-clock time, all clients together (the rate
+// counters of the library go by the main thread's CPU time).
+void Debit(benchmark::State& AEtat, int64_t ANombre, std::chrono::steady_clock::time_point ADebut) {
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - ADebut).count();
+  AEtat.counters["requetes/s"] = s > 0 ? static_cast<double>(ANombre) / s : 0.0;
+}
+
+// The sizes of one call's request and reply frames, measured on the wire.
+std::pair<size_t, size_t> GTaillesAppel{0, 0};
+
+void BM_ServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
+  const int LNbClients = static_cast<int>(AEtat.range(0));
+  TServeurBanc LServeur;
+  if (!LServeur.Cv->EstActifTcp()) return AEtat.SkipWithError("serveur inactif");
+  std::atomic<int> LPrets{0}, LFinis{0}, LErreurs{0};
+  std::atomic<bool> LArret{false};
+  std::atomic<int64_t> LFaits{0};
+  std::vector<std::thread> LClients;
+  const uint16_t LPort = LServeur.Port();
+  for (int k = 0; k < LNbClients; ++k)
+    LClients.emplace_back([&, k] {
+      try {
+        auto LCanal = std::make_unique<TCanalCompte>(
+            TClientProtocole::ConnecterTcp(u"127.0.0.1", LPort, false));
+        TCanalCompte* LCompte = LCanal.get();
+        TClientProtocole c(std::move(LCanal));
+        c.EnvoyerHost(GP_Client, u"poste");
+        c.Ouvrir(u"lea", u"Modif-3", LServeur.DS);
+        IPtr<IServiceBenchServeur> s = c.Service<IServiceBenchServeur>(KInterlocuteurBanc);
+        int32_t LTotal = 0;
+        s->Ajouter(1, u"Mathématiques", LTotal);
+        if (k == 0) GTaillesAppel = {LCompte->DernierEcrit, LCompte->Lus};
+        ++LPrets;
+        while (!LArret) {
+          s->Ajouter(1, u"Mathématiques", LTotal);
+          ++LFaits;
+        }
+      } catch (...) {
+        ++LErreurs;
+        ++LPrets;
+      }
+      ++LFinis;
+    });
+  while (LPrets < LNbClients) LServeur.Boucle.TraiterUnMessage();
+  const int64_t LDebut = LFaits;
+  const auto LT0 = std::chrono::steady_clock::now();
+  for (auto _ : AEtat) {
+    const int64_t LCible = LFaits + LNbClients;
+    while (LFaits < LCible && LErreurs == 0) LServeur.Boucle.TraiterUnMessage();
+  }
+  const int64_t LNombre = LFaits - LDebut;
+  Debit(AEtat, LNombre, LT0);
+  LArret = true;
+  while (LFinis < LNbClients) LServeur.Boucle.TraiterUnMessage();
+  for (auto& t : LClients) t.join();
+  if (LErreurs > 0) return AEtat.SkipWithError("un client a échoué");
+  AEtat.counters["octets_requete"] = static_cast<double>(GTaillesAppel.first);
+  AEtat.counters["octets_reponse"] = static_cast<double>(GTaillesAppel.second);
+}
+
+// Exactly ATaille bytes; false when the peer closed.
+bool BancLire(int ASocket, uint8_t* AOctets, size_t ATaille) {
+  size_t n = 0;
+  while (n < ATaille) {
+    const ssize_t r = ::recv(ASocket, AOctets + n, ATaille - n, 0);
+    if (r <= 0) return false;
+    n += static_cast<size_t>(r);
+  }
+  return true;
+}
+
+bool BancEcrire(int ASocket, const uint8_t* AOctets, size_t ATaille) {
+  size_t n = 0;
+  while (n < ATaille) {
+    const ssize_t r = ::send(ASocket, AOctets + n, ATaille - n, MSG_NOSIGNAL);
+    if (r <= 0) return false;
+    n += static_cast<size_t>(r);
+  }
+  return true;
+}
+
+void BM_EchoTcpBoucleLocaleMemesTailles(benchmark::State& AEtat) {
+  const int LNbClients = static_cast<int>(AEtat.range(0));
+  // The sizes of the service call when it ran first, else typical ones.
+  const size_t LRequete = GTaillesAppel.first ? GTaillesAppel.first : 200;
+  const size_t LReponse = GTaillesAppel.second ? GTaillesAppel.second : 150;
+  const int LEcoute = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t LTaille = sizeof a;
+  if (::bind(LEcoute, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+      ::listen(LEcoute, 16) != 0 ||
+      ::getsockname(LEcoute, reinterpret_cast<sockaddr*>(&a), &LTaille) != 0) {
+    ::close(LEcoute);
+    return AEtat.SkipWithError("écoute impossible");
+  }
+  std::atomic<bool> LArret{false};
+  std::atomic<int64_t> LFaits{0};
+  std::atomic<int> LPrets{0};
+  std::vector<std::thread> LFils;
+  for (int k = 0; k < LNbClients; ++k) {
+    LFils.emplace_back([&] {
+      const int s = ::accept(LEcoute, nullptr, nullptr);
+      std::vector<uint8_t> b(LRequete), r(LReponse, 7);
+      while (s >= 0 && BancLire(s, b.data(), b.size()) && BancEcrire(s, r.data(), r.size())) {
+      }
+      if (s >= 0) ::close(s);
+    });
+    LFils.emplace_back([&] {
+      const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+      const int LUn = 1;
+      ::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &LUn, sizeof LUn);
+      if (::connect(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) {
+        ::close(s);
+        ++LPrets;
+        return;
+      }
+      std::vector<uint8_t> b(LRequete, 3), r(LReponse);
+      ++LPrets;
+      while (!LArret && BancEcrire(s, b.data(), b.size()) && BancLire(s, r.data(), r.size()))
+        ++LFaits;
+      ::close(s);
+    });
+  }
+  while (LPrets < LNbClients) std::this_thread::yield();
+  const int64_t LDebut = LFaits;
+  const auto LT0 = std::chrono::steady_clock::now();
+  for (auto _ : AEtat) {
+    const int64_t LCible = LFaits + LNbClients;
+    while (LFaits < LCible) std::this_thread::yield();
+  }
+  Debit(AEtat, LFaits - LDebut, LT0);
+  LArret = true;
+  for (auto& t : LFils) t.join();
+  ::close(LEcoute);
+  AEtat.counters["octets_requete"] = static_cast<double>(LRequete);
+  AEtat.counters["octets_reponse"] = static_cast<double>(LReponse);
+}
+
+BENCHMARK(BM_ServeurAllerRetourClientsLogues)
+    ->Arg(1)
+    ->Arg(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EchoTcpBoucleLocaleMemesTailles)
+    ->Arg(1)
+    ->Arg(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace banc_serveur
+}  // namespace tessaron

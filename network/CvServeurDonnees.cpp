@@ -1,0 +1,157 @@
+#include "network/CvServeurDonnees.h"
+
+#include "database/InterfacesNetBase.h"
+#include "foundation/noyau/Format.h"
+
+namespace tessaron {
+
+namespace {
+
+TS_RESOURCESTRING(RS_EnvoiSynchroneRefuse,
+                  u"Envoi synchrone refusé : aucune réponse n'est attendue");
+
+// The connection whose order runs, 0 outside a network order.
+int32_t CvsdConnexionArrivee() {
+  IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
+  return g ? g->GetIdentConnexion() : 0;
+}
+
+}  // namespace
+
+// --- TCommandeModificationChargementBase.
+
+void TCommandeModificationChargementBase::SerialiserParametres(IFormatter* AFormateur) {
+  TCommandeReseau::SerialiserParametres(AFormateur);
+  AFormateur->EcrireLongInt(FIdentConnexion);
+  AFormateur->EcrireString(FNomBase);
+  AFormateur->EcrireLongInt(static_cast<int32_t>(FGenre));
+}
+
+void TCommandeModificationChargementBase::DeserialiserParametres(IFormatter* AFormateur) {
+  TCommandeReseau::DeserialiserParametres(AFormateur);
+  int32_t LIdent = 0, LGenre = 0;
+  UString LNom;
+  AFormateur->LireLongInt(LIdent);
+  AFormateur->LireString(LNom);
+  AFormateur->LireLongInt(LGenre);
+  FIdentConnexion = LIdent;
+  FNomBase = std::move(LNom);
+  FGenre = static_cast<TypeGenreBaseDemandee>(static_cast<uint8_t>(LGenre));
+}
+
+void TCommandeModificationChargementBase::DoExecuter(IPtr<IResultat>&) {
+  IPtr<IServeur> s = ExtensionServeur();
+  if (!s) return;
+  const int32_t LArrivee = CvsdConnexionArrivee();
+  auto* LServeur = dynamic_cast<TCvServeur*>(s.get());
+  const bool LRefusee =
+      FGenre > GBD_BaseSauvegarde ||
+      (LArrivee != 0 && LServeur && !LServeur->MemePair(FIdentConnexion, LArrivee));
+  if (LRefusee)
+    throw EExceptionSerialisable(Format(RS_CommandeChargementRefusee, {FIdentConnexion}));
+  s->GestionGenreBaseDemandee(FIdentConnexion, FGenre, FNomBase);
+}
+
+TS_DECLARER_CLASSE_SERIALISABLE(TCommandeModificationChargementBase);
+
+// --- TCommandeSignalerDechargementBase.
+
+void TCommandeSignalerDechargementBase::DoExecuter(IPtr<IResultat>&) {
+  IPtr<IServeur> s = ExtensionServeur();
+  const int32_t LArrivee = CvsdConnexionArrivee();
+  if (s && LArrivee != 0) s->GestionGenreBaseDemandee(LArrivee, GBD_Nul, UString());
+}
+
+TS_DECLARER_CLASSE_SERIALISABLE(TCommandeSignalerDechargementBase);
+
+// --- The server's interlocutors.
+
+std::vector<int32_t> TInterlocuteurServeursEtAdministrateurs::Destinataires() const {
+  std::vector<int32_t> r;
+  const TXiClientConnecte* t = FServeur->ServeurTcp()->TableClientConnecte();
+  if (!t) return r;
+  TypeClientIP c;
+  for (int32_t n : t->NumerosParIdent())
+    if (t->Lire(n, c) && c.EstRacine() && FServeur->EstServeurOuAdministrateur(c.IdentConnexion))
+      r.push_back(c.IdentConnexion);
+  return r;
+}
+
+void TInterlocuteurServeursEtAdministrateurs::EnvoyerAsynchrone(TOrdreReseau* AOrdre,
+                                                                int32_t AAutorisationsSpeciales,
+                                                                IPtr<IResultat>& AResultat) {
+  AResultat = nullptr;
+  if (!AOrdre || !FServeur->EstActifTcp()) return;
+  for (int32_t LConnexion : Destinataires()) {
+    IPtr<IResultat> r;
+    FServeur->EnvoyerAsynchrone(TCP, TCommunicationTcpServeur::AuClient(LConnexion),
+                                AAutorisationsSpeciales, AOrdre, r);
+    if (r && !AResultat) AResultat = r;
+  }
+}
+
+void TInterlocuteurServeursEtAdministrateurs::EnvoyerSynchrone(TOrdreReseau*, int32_t,
+                                                               IPtr<IResultat>& AResultat) {
+  AResultat = Nouveau<TErreur>(Charger(RS_EnvoiSynchroneRefuse));
+}
+
+void RecenserInterlocuteursServeur(TCvServeur* AServeur,
+                                   IGestionnaireInterlocuteurs& AGestionnaire) {
+  const IPtr<ICommuniquantReseau> LCommuniquant(AServeur);
+  const uint32_t LUn[] = {static_cast<uint32_t>(KIdentInterlocuteurCommandesModification)};
+  AGestionnaire.AjouterInterlocuteur(LUn, Nouveau<TInterlocuteurClientsLogues>(LCommuniquant));
+  const uint32_t LHuit[] = {static_cast<uint32_t>(KIdentInterlocuteurBaseUtilisateurs)};
+  AGestionnaire.AjouterInterlocuteur(LHuit,
+                                     Nouveau<TInterlocuteurServeursEtAdministrateurs>(AServeur));
+  IPtr<IInterlocuteur> i;
+  CreerInterlocuteurClientUnique(KIdentInterlocuteurChargementBase, LCommuniquant, TCP, i, 0);
+  const uint32_t LSeize[] = {static_cast<uint32_t>(KIdentInterlocuteurChargementBase)};
+  AGestionnaire.AjouterInterlocuteur(LSeize, i);
+}
+
+// --- TCvServeurDonneesReseau.
+
+TCvServeurDonneesReseau::~TCvServeurDonneesReseau() {
+  FBaseDeDonnees = nullptr;
+}
+
+void TCvServeurDonneesReseau::SurConnexion(TCommunicationTcp* ASender, int32_t aIdentConnexion,
+                                           int32_t aIdentConnexionServeur) {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (ServeurTcp()->TrouverClientConnecteDIdent(aIdentConnexion, n, c)) {
+    c.IdentServeurDonnees = FServeurDonneesCourant;
+    // Written without notification: the connection is announced by the
+    // common handler below.
+    const_cast<TXiClientConnecte*>(ServeurTcp()->TableClientConnecte())->Ecrire(n, c);
+  }
+  TCvServeur::SurConnexion(ASender, aIdentConnexion, aIdentConnexionServeur);
+}
+
+void TCvServeurDonneesReseau::SurDeconnexionApplicatif(TCommunicationTcp* ASender,
+                                                       int32_t aIdentConnexion,
+                                                       TypeModeDeconnexionApplicatif aCause,
+                                                       double aDate) {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (ServeurTcp()->TrouverClientConnecteDIdent(aIdentConnexion, n, c)) {
+    if (c.EstRacine())
+      ServeurTcp()->DeconnecterClientNumero(n, MDA_Aucun);
+    else
+      ServeurTcp()->ClientNumeroDeconnecte(n);
+  }
+  TCvServeur::SurDeconnexionApplicatif(ASender, aIdentConnexion, aCause, aDate);
+}
+
+void TCvServeurDonneesReseau::SurCommunicationPrete(TCommunicationTcp* ASender, int32_t aIdentLocal,
+                                                    int32_t aIdentDirect, int32_t, int32_t) {
+  ServeurTcp()->EnvoyerIdentConnexion(aIdentDirect, aIdentLocal, aIdentDirect, aIdentDirect,
+                                      aIdentDirect);
+  TCvServeur::SurCommunicationPrete(ASender, aIdentLocal, aIdentDirect, aIdentDirect, aIdentDirect);
+}
+
+void TCvServeurDonneesReseau::SignalerRequeteABase(bool ADebut) {
+  if (FBaseDeDonnees && OnRequeteBase) OnRequeteBase(FBaseDeDonnees.get(), ADebut);
+}
+
+}  // namespace tessaron

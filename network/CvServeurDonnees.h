@@ -1,0 +1,135 @@
+// The data server: the one server protocol object that the data-server
+// module creates, bound to the loaded base; and the two commands through
+// which a peer's connections tell which base they ask for.
+//
+// TCommandeModificationChargementBase goes from the server to a peer's first
+// connection (interlocutor 16) and names one of that peer's connections;
+// TCommandeSignalerDechargementBase goes from a peer to the server. Both act
+// for the connection they arrive on: a command naming a connection of another
+// peer is refused. Main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "database/InterfacesNetBase.h"
+#include "network/ClientsConnectes.h"
+#include "network/CvServeur.h"
+#include "network/InterlocuteurReseau.h"
+#include "service/ApplicationCommuneCorva.h"
+#include "service/OrdreReseau.h"
+
+namespace tessaron {
+
+TS_RESOURCESTRING(RS_CommandeChargementRefusee,
+                  u"Commande de chargement de base refusée : connexion %d");
+
+class TCommandeModificationChargementBase : public TCommandeReseau {
+ public:
+  TS_CLASSE(TCommandeModificationChargementBase, TCommandeReseau)
+  explicit TCommandeModificationChargementBase(bool ALibererSurDerniereReference = true)
+      : TCommandeReseau(ALibererSurDerniereReference) {}
+  explicit TCommandeModificationChargementBase(IPtr<IInterlocuteur> AInterlocuteur)
+      : TCommandeReseau(std::move(AInterlocuteur)) {}
+
+  // FIdentConnexion (int32), FNomBase, FGenre (int32, read back into one byte).
+  void SerialiserParametres(IFormatter* AFormateur) override;
+  void DeserialiserParametres(IFormatter* AFormateur) override;
+
+  int32_t FIdentConnexion = 0;
+  UString FNomBase;
+  TypeGenreBaseDemandee FGenre = GBD_Nul;
+
+ protected:
+  // GestionGenreBaseDemandee of the registered server; nothing without one.
+  // Raises EExceptionSerialisable for a kind out of range or a connection
+  // that is not one of the sending peer's.
+  void DoExecuter(IPtr<IResultat>& AResultat) override;
+};
+
+class TCommandeSignalerDechargementBase : public TCommandeReseau {
+ public:
+  TS_CLASSE(TCommandeSignalerDechargementBase, TCommandeReseau)
+  explicit TCommandeSignalerDechargementBase(bool ALibererSurDerniereReference = true)
+      : TCommandeReseau(ALibererSurDerniereReference) {}
+  explicit TCommandeSignalerDechargementBase(IPtr<IInterlocuteur> AInterlocuteur)
+      : TCommandeReseau(std::move(AInterlocuteur)) {}
+
+ protected:
+  // The sending connection asks for no base any more.
+  void DoExecuter(IPtr<IResultat>& AResultat) override;
+};
+
+// Interlocutor 1: the change commands, to every logged connection.
+class TInterlocuteurClientsLogues : public TInterlocuteurClient {
+ public:
+  TS_CLASSE(TInterlocuteurClientsLogues, TInterlocuteurClient)
+  explicit TInterlocuteurClientsLogues(IPtr<ICommuniquantReseau> ACommuniquant)
+      : TInterlocuteurClient(KIdentInterlocuteurCommandesModification, std::move(ACommuniquant),
+                             TCP) {}
+  void GetInfosEchange(TypeInfosEchange& AInfosEchange) override {
+    AInfosEchange = TCommunicationTcpServeur::ATousLesClientsLogues();
+  }
+};
+
+// Interlocutor 8: the users-base changes, which carry password forms, to
+// each logged server peer and logged administrator, one by one. Nothing
+// waits for them: a synchronous send is refused.
+class TInterlocuteurServeursEtAdministrateurs : public TInterlocuteurClient {
+ public:
+  TS_CLASSE(TInterlocuteurServeursEtAdministrateurs, TInterlocuteurClient)
+  // AServeur: not counted (the server's own communicant).
+  explicit TInterlocuteurServeursEtAdministrateurs(TCvServeur* AServeur)
+      : TInterlocuteurClient(KIdentInterlocuteurBaseUtilisateurs,
+                             IPtr<ICommuniquantReseau>(AServeur), TCP),
+        FServeur(AServeur) {}
+  void GetInfosEchange(TypeInfosEchange& AInfosEchange) override { AInfosEchange = {0, GE_Unique}; }
+  void EnvoyerAsynchrone(TOrdreReseau* AOrdre, int32_t AAutorisationsSpeciales,
+                         IPtr<IResultat>& AResultat) override;
+  void EnvoyerSynchrone(TOrdreReseau* AOrdre, int32_t AAutorisationsSpeciales,
+                        IPtr<IResultat>& AResultat) override;
+  // The connections the orders go to.
+  std::vector<int32_t> Destinataires() const;
+
+ private:
+  TCvServeur* FServeur;
+};
+
+// Registers the server's interlocutors 1, 8 and 16 in AGestionnaire (16
+// runs the base-load commands a peer receives).
+void RecenserInterlocuteursServeur(TCvServeur* AServeur,
+                                   IGestionnaireInterlocuteurs& AGestionnaire);
+
+// The data server. (Named apart from the least data-server record that the
+// module's layer still declares.)
+class TCvServeurDonneesReseau : public TCvServeur, public virtual IServeurDonnees {
+ public:
+  TS_CLASSE(TCvServeurDonneesReseau, TCvServeur)
+  TS_INTERFACES(IServeurDonnees)
+  using TCvServeur::TCvServeur;
+
+  void SetBaseDeDonnees(const IPtr<IBaseDeDonnees>& ABase) override { FBaseDeDonnees = ABase; }
+  const IPtr<IBaseDeDonnees>& BaseDeDonnees() const { return FBaseDeDonnees; }
+
+  // The new connection works with the current data server.
+  void SurConnexion(TCommunicationTcp* ASender, int32_t aIdentConnexion,
+                    int32_t aIdentConnexionServeur) override;
+  // A first connection is disconnected, another one only marked as gone.
+  void SurDeconnexionApplicatif(TCommunicationTcp* ASender, int32_t aIdentConnexion,
+                                TypeModeDeconnexionApplicatif aCause, double aDate) override;
+  // The peer is sent its identifiers first.
+  void SurCommunicationPrete(TCommunicationTcp* ASender, int32_t aIdentLocal, int32_t aIdentDirect,
+                             int32_t aIdentServeurDonnees, int32_t aIdentAutre) override;
+
+  // Called at a request's start (true) and end (false) with the loaded base.
+  std::function<void(IBaseDeDonnees* ABase, bool ADebut)> OnRequeteBase;
+
+ protected:
+  ~TCvServeurDonneesReseau() override;
+  void SignalerRequeteABase(bool ADebut) override;
+  bool SignalerRequetesAuClient() const override { return true; }
+
+ private:
+  IPtr<IBaseDeDonnees> FBaseDeDonnees;
+};
+
+}  // namespace tessaron

@@ -1,0 +1,235 @@
+// The data server over loopback with the protocol client: a logged client
+// calls a service, which runs in the connection's user context; the rights a
+// method declares are checked at dispatch; a request that requires the
+// server's stop stops it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "invocation/ServiceInvocable.h"
+#include "network/ClientProtocole.h"
+#include "network/CvServeurDonnees.h"
+#include "network/InterlocuteurReseau.h"
+#include "network/tests/ServicesEssaiServeur.h"
+#include "service/ApplicationCommuneCorva.h"
+#include "service/GestionUtilisateurConnecte.h"
+
+namespace tessaron {
+namespace {
+
+constexpr uint32_t KInterlocuteurEssai = 5;
+
+// The users-base manager of the tests.
+class TGestionBaseEssaiBl : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
+ public:
+  TS_CLASSE(TGestionBaseEssaiBl, TObjetInterfacable)
+  TS_INTERFACES(IGestionBaseUtilisateurs)
+  explicit TGestionBaseEssaiBl(TBaseXiUTI* ABase) : TObjetInterfacable(true), Base(ABase) {}
+  TBaseXiUTI* GetBaseUtilisateurs() override { return Base; }
+  TBaseXiUTI* Base;
+};
+
+// Tells its caller's context; counts the calls that ran.
+class TServiceEssaiServeur : public TServiceInvocable, public virtual IServiceEssaiServeur {
+ public:
+  TS_CLASSE(TServiceEssaiServeur, TServiceInvocable)
+  TS_INTERFACES(IServiceEssaiServeur)
+  using TServiceInvocable::TServiceInvocable;
+  UString Contexte() override {
+    ++Appels;
+    TypeContexteUtilisateurConnecte x;
+    GetGestionUtilisateurConnecte()->GetTout(x);
+    return U(std::to_string(x.IdentConnexion) + "/" + std::to_string(x.Statut) + "/" +
+             std::to_string(x.NumeroUtilisateur) + "/" + std::to_string(x.GenreUtilisateur) + "/" +
+             std::to_string(x.IdentEtendu));
+  }
+  int32_t Echouer(bool AArret) override {
+    ++Appels;
+    if (AArret) throw EExceptionArretServeurNecessaire(Nouveau<TErreur>(u"base perdue"));
+    throw Exception(u"échec du service");
+  }
+  int32_t Administrer() override { return ++Appels; }
+  int32_t Superviser() override { return ++Appels; }
+  int32_t SansDroit() override { return ++Appels; }
+  int Appels = 0;
+
+ protected:
+  void DeclarerProxies() override {
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceEssaiServeur>(), false, KTousTypesDeClient));
+  }
+};
+
+std::string Texte(const std::function<void()>& AAction) {
+  try {
+    AAction();
+  } catch (const Exception& e) {
+    return VersUtf8(e.Message());
+  }
+  return "(rien)";
+}
+
+class CvServeurDonneesBoucleLocale : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Base = CreerNonCompte<TBaseXiUTI>(0, 0u);
+    Base->InitialiserNouvelleBase();
+    TypeServeurDonnees d;
+    d.GUID = d.NomSysteme = u"DS1";
+    DS = Base->ServeursDonnees()->CreerArticle(d);
+    Lea = Utilisateur(u"lea", u"Modif-3", Groupe(u"Modif", GA_Modif));
+    Paul = Utilisateur(u"paul", u"Admin-2", Base->Groupes()->NumeroGroupeAdministration());
+    TypeMotDePasseChiffre m;
+    m.SetEnClair(u"Super-4x");
+    ASSERT_TRUE(
+        ModifierMotDePasseUtilisateur(Base, Base->Utilisateurs()->NumeroSuperviseur(), m, true));
+
+    Gestion = Nouveau<TGestionUtilisateurConnecte>(Nouveau<TGestionBaseEssaiBl>(Base));
+    Gestion->DefinirSuperUtilisateur();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, Gestion);
+    Interlocuteurs = Nouveau<TGestionnaireInterlocuteurs>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
+                                                       Interlocuteurs);
+
+    Cv = Nouveau<TCvServeurDonneesReseau>(nullptr, CreerCoucheSocketAsio());
+    Cv->SetBaseUtilisateurs(Base);
+    Cv->SetServeurDonneesCourant(DS);
+    Cv->SetAdresseLocaleTcp(u"127.0.0.1");
+    Cv->SetPortTcp(u"0");
+    IPtr<IInterlocuteur> i;
+    CreerInterlocuteurClientUnique(KInterlocuteurEssai, IPtr<ICommuniquantReseau>(Cv.get()), TCP, i,
+                                   0);
+    Service = Nouveau<TServiceEssaiServeur>(i->GetListeProxies());
+    const uint32_t LNumeros[] = {KInterlocuteurEssai};
+    Interlocuteurs->AjouterInterlocuteur(LNumeros, i);
+    TypeContexteActivation a;
+    Cv->Activer(a, true);
+    ASSERT_TRUE(Cv->EstActifTcp());
+  }
+  void TearDown() override {
+    Client.reset();
+    Service = nullptr;
+    Interlocuteurs->ViderInterlocuteurs();
+    Cv = nullptr;
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+    Base->Detruire();
+  }
+  uint32_t Groupe(const char16_t* ANom, TypeGenreAutorisation AAutorisations) {
+    TypeGroupeUtilisateurs g;
+    Base->Groupes()->ValeursParDefaut(g);
+    g.Nom = ANom;
+    g.Autorisations = AAutorisations;
+    g.ConnexionAutorisee[GCM_KIV] = true;
+    return Base->Groupes()->CreerArticle(g);
+  }
+  uint32_t Utilisateur(const char16_t* ALogin, const char16_t* AMotDePasse, uint32_t AGroupe) {
+    TypeUtilisateur u;
+    Base->Utilisateurs()->ValeursParDefaut(u);
+    u.LoginUtilisateur.SetEnClair(ALogin);
+    u.MotDePasse.SetEnClair(AMotDePasse);
+    u.Nom = ALogin;
+    const uint32_t n = Base->Utilisateurs()->CreerArticle(u);
+    TypeAffectationUtilisateur f;
+    f.NumeroServeurDonnees = DS;
+    f.NumeroUtilisateur = n;
+    f.NumeroGroupeUtilisateurs = AGroupe;
+    Base->Affectations()->CreerArticle(f);
+    return n;
+  }
+  // A connected client that sent its host record.
+  TClientProtocole& Connecter() {
+    Client = std::make_unique<TClientProtocole>(
+        TClientProtocole::ConnecterTcp(u"127.0.0.1", Cv->ServeurTcp()->GetPortNum()));
+    Client->EnvoyerHost(GP_Client, u"poste");
+    return *Client;
+  }
+  // The server's record of the only connection.
+  TypeClientIP Connexion() {
+    TypeClientIP c;
+    const TXiClientConnecte* t = Cv->GetTableClientsConnectes();
+    if (t && t->Nombre() == 1) t->Lire(t->NumerosParIdent()[0], c);
+    return c;
+  }
+  IPtr<IServiceEssaiServeur> ServiceDistant() {
+    return Client->Service<IServiceEssaiServeur>(KInterlocuteurEssai);
+  }
+
+  TBoucleMessages Boucle;
+  TBaseXiUTI* Base = nullptr;
+  uint32_t DS = 0, Lea = 0, Paul = 0;
+  IPtr<TGestionUtilisateurConnecte> Gestion;
+  IPtr<TGestionnaireInterlocuteurs> Interlocuteurs;
+  IPtr<TCvServeurDonneesReseau> Cv;
+  IPtr<TServiceEssaiServeur> Service;
+  std::unique_ptr<TClientProtocole> Client;
+};
+
+TEST_F(CvServeurDonneesBoucleLocale, LeServiceVoitLeContexteDeLaConnexionPuisLePrecedentRevient) {
+  Connecter().Ouvrir(u"lea", u"Modif-3", DS);
+  TypeContexteUtilisateurConnecte LAvant;
+  Gestion->GetTout(LAvant);
+  const TypeClientIP c = Connexion();
+  ASSERT_NE(c.IdentConnexion, 0);
+  auto s = ServiceDistant();
+  EXPECT_EQ(VersUtf8(s->Contexte()),
+            std::to_string(c.IdentConnexion) + "/0/" + std::to_string(Lea) + "/0/0");
+  TypeContexteUtilisateurConnecte LApres;
+  Gestion->GetTout(LApres);
+  EXPECT_EQ(LApres, LAvant);
+  // A request that raises: its message comes back, the context too.
+  EXPECT_EQ(Texte([&] { s->Echouer(false); }), "échec du service");
+  Gestion->GetTout(LApres);
+  EXPECT_EQ(LApres, LAvant);
+  EXPECT_TRUE(Cv->EstActifTcp());
+}
+
+TEST_F(CvServeurDonneesBoucleLocale, LesDroitsDeclaresSontVerifiesAvantLaMethode) {
+  struct TCas {
+    const char16_t* Login;
+    const char16_t* MotDePasse;
+    bool Administrer, Superviser;
+  };
+  const TCas LCas[] = {
+      {u"lea", u"Modif-3", false, false},
+      {u"paul", u"Admin-2", true, false},
+      {u"SPR", u"Super-4x", true, true},
+  };
+  for (const TCas& k : LCas) {
+    SCOPED_TRACE(VersUtf8(k.Login));
+    Connecter().Ouvrir(k.Login, k.MotDePasse, DS);
+    auto s = ServiceDistant();
+    const int LAvant = Service->Appels;
+    const bool a = Texte([&] { s->Administrer(); }) == "(rien)";
+    const bool p = Texte([&] { s->Superviser(); }) == "(rien)";
+    EXPECT_EQ(a, k.Administrer);
+    EXPECT_EQ(p, k.Superviser);
+    // Declaring no right: refused to everyone.
+    EXPECT_NE(Texte([&] { s->SansDroit(); }), "(rien)");
+    EXPECT_EQ(Service->Appels, LAvant + int(k.Administrer) + int(k.Superviser));
+    s = nullptr;
+    Client.reset();
+    for (int n = 0; n < 200 && Cv->GetTableClientsConnectes()->Nombre() > 0; ++n)
+      Boucle.TraiterUnMessage();
+  }
+}
+
+TEST_F(CvServeurDonneesBoucleLocale, UnClientNonLogueNExecuteAucunOrdre) {
+  TClientProtocole& k = Connecter();
+  ASSERT_EQ(k.Identifier(u"lea", u"Modif-3"), LoginOk);
+  ASSERT_EQ(k.Authentifier(), LoginOk);
+  EXPECT_NE(Texte([&] { ServiceDistant()->Contexte(); }), "(rien)");
+  EXPECT_EQ(Service->Appels, 0);
+  EXPECT_EQ(Connexion().Statut, NonAutorise);
+}
+
+TEST_F(CvServeurDonneesBoucleLocale, UneRequeteQuiExigeLArretArreteLeServeur) {
+  Connecter().Ouvrir(u"lea", u"Modif-3", DS);
+  auto s = ServiceDistant();
+  Texte([&] { s->Echouer(true); });
+  EXPECT_FALSE(Cv->EstActifTcp());
+}
+
+}  // namespace
+}  // namespace tessaron

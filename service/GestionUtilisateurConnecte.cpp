@@ -1,0 +1,89 @@
+#include "service/GestionUtilisateurConnecte.h"
+
+#include <cstring>
+#include <utility>
+
+namespace tessaron {
+
+TGestionUtilisateurConnecte::TGestionUtilisateurConnecte(IPtr<IGestionBaseUtilisateurs> AGestion)
+    : TObjetInterfacable(true), FGestion(std::move(AGestion)) {
+  Reinitialiser();
+}
+
+TXiUtilisateur* TGestionUtilisateurConnecte::Utilisateurs() const {
+  TBaseXiUTI* b = FGestion ? FGestion->GetBaseUtilisateurs() : GetBaseUtilisateurs();
+  return b ? b->Utilisateurs() : nullptr;
+}
+
+void TGestionUtilisateurConnecte::LireLogin() {
+  FLogin = {};
+  TXiUtilisateur* t = Utilisateurs();
+  const TypeUtilisateur* u = t ? t->TrouverArticle(FContexte.NumeroUtilisateur) : nullptr;
+  UString LClair;
+  if (!u || !u->LoginUtilisateur.TryGetEnClair(LClair)) return;
+  FLogin.SetEnClair(LClair);
+  ::explicit_bzero(LClair.data(), LClair.size() * sizeof(char16_t));
+}
+
+bool TGestionUtilisateurConnecte::GetLogin(TypeLoginChiffre& ALogin) {
+  ALogin = FLogin;
+  return true;
+}
+
+UString TGestionUtilisateurConnecte::GetDescription(IInterface* ABase) {
+  return Description(ABase);
+}
+
+UString TGestionUtilisateurConnecte::Description(IInterface*) {
+  return {};
+}
+
+bool TGestionUtilisateurConnecte::GetArticleUtilisateur(TypeUtilisateur& AArticle) {
+  TXiUtilisateur* t = Utilisateurs();
+  const TypeUtilisateur* u = t ? t->TrouverArticle(FContexte.NumeroUtilisateur) : nullptr;
+  if (!u) return false;
+  AArticle = *u;
+  return true;
+}
+
+void TGestionUtilisateurConnecte::SetTout(const TypeContexteUtilisateurConnecte& AContexte) {
+  FContexte = AContexte;
+  LireLogin();
+}
+
+void TGestionUtilisateurConnecte::DefinirSuperUtilisateur() {
+  FContexte = {};
+  FContexte.Statut = KStatutAutoriseModif;
+  TXiUtilisateur* t = Utilisateurs();
+  FContexte.NumeroUtilisateur =
+      t && t->TrouverArticle(t->NumeroSuperviseur()) ? t->NumeroSuperviseur() : 0;
+  LireLogin();
+}
+
+void TGestionUtilisateurConnecte::Reinitialiser() {
+  FContexte = {};
+  FLogin = {};
+}
+
+bool TGestionUtilisateurConnecte::EstSuperUtilisateur() {
+  TXiUtilisateur* t = Utilisateurs();
+  const TypeUtilisateur* u = t ? t->TrouverArticle(FContexte.NumeroUtilisateur) : nullptr;
+  return u && u->GenreUtilisateur == GU_SuperUtilisateur;
+}
+
+bool TGestionUtilisateurConnecte::Authentifier(const TypeLoginChiffre& ALogin,
+                                               const TypeMotDePasseChiffre& AMotDePasse,
+                                               uint8_t& AResultat, uint32_t& AArticle) {
+  AResultat = 3;
+  AArticle = 0;
+  TXiUtilisateur* t = Utilisateurs();
+  if (!t) return false;
+  AArticle = t->GetUtilisateurParLogin(ALogin);
+  const TypeUtilisateur* u = AArticle ? t->TrouverArticle(AArticle) : nullptr;
+  if (!u) return false;
+  const bool LEgal = u->MotDePasse.MemeValeurQue(AMotDePasse);
+  AResultat = LEgal ? 0 : 2;
+  return LEgal;
+}
+
+}  // namespace tessaron

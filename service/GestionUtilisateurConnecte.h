@@ -1,0 +1,65 @@
+// TGestionUtilisateurConnecte: the server's user of the current request over
+// the users base. It keeps the seven values of the request's user and the
+// login of its users-base article, becomes the super-user at the server's
+// start, and checks a login and password against the users base.
+//
+// Registered in the service locator under IGestionUtilisateurConnecte; the
+// data server sets it around each order it runs. Main thread only.
+#pragma once
+
+#include "database/BaseXiUTI.h"
+#include "database/MotDePasseChiffre.h"
+#include "foundation/objets/ObjetInterfacable.h"
+#include "invocation/GestionUtilisateurConnecte.h"
+
+namespace tessaron {
+
+class TGestionUtilisateurConnecte : public TObjetInterfacable,
+                                    public virtual IGestionUtilisateurConnecte {
+ public:
+  TS_CLASSE(TGestionUtilisateurConnecte, TObjetInterfacable)
+  TS_INTERFACES(IGestionUtilisateurConnecte)
+  // AGestion: the users-base manager (nil: the registered one at each call).
+  explicit TGestionUtilisateurConnecte(IPtr<IGestionBaseUtilisateurs> AGestion = nullptr);
+
+  int32_t GetIdentConnexion() override { return FContexte.IdentConnexion; }
+  int32_t GetIdentConnexionServeur() override { return FContexte.IdentConnexionServeur; }
+  int32_t GetIdentConnexionSecondaire() override { return FContexte.IdentConnexionSecondaire; }
+  uint8_t GetGenreUtilisateur() override { return FContexte.GenreUtilisateur; }
+  bool GetLogin(TypeLoginChiffre& ALogin) override;
+  UString GetDescription(IInterface* ABase) override;
+  uint32_t GetNumeroUtilisateur() override { return FContexte.NumeroUtilisateur; }
+  bool GetArticleUtilisateur(TypeUtilisateur& AArticle) override;
+  uint32_t GetIdentEtendu() override { return FContexte.IdentEtendu; }
+  uint8_t GetStatut() override { return FContexte.Statut; }
+  void GetTout(TypeContexteUtilisateurConnecte& AContexte) override { AContexte = FContexte; }
+  // The login is emptied, then taken from the article NumeroUtilisateur
+  // (decrypted and encrypted again as a login) when it exists.
+  void SetTout(const TypeContexteUtilisateurConnecte& AContexte) override;
+  // Identifiers, kind and extended identifier 0, AutoriseModif, the
+  // supervisor's article and login (0 and empty without a users base).
+  void DefinirSuperUtilisateur() override;
+  // Everything 0, NonAutorise, the login emptied.
+  void Reinitialiser() override;
+  bool EstSuperUtilisateur() override;
+  bool EstValide() override { return true; }
+  bool Authentifier(const TypeLoginChiffre& ALogin, const TypeMotDePasseChiffre& AMotDePasse,
+                    uint8_t& AResultat, uint32_t& AArticle) override;
+  uint32_t GetNumeroUtilisateurConnecte() override { return FContexte.NumeroUtilisateur; }
+  uint8_t GetGenreUtilisateurConnecte() override { return FContexte.GenreUtilisateur; }
+
+ protected:
+  // The description of the current user in a school base: empty here.
+  virtual UString Description(IInterface* ABase);
+  TXiUtilisateur* Utilisateurs() const;
+  const TypeContexteUtilisateurConnecte& Contexte() const { return FContexte; }
+
+ private:
+  void LireLogin();
+
+  IPtr<IGestionBaseUtilisateurs> FGestion;
+  TypeContexteUtilisateurConnecte FContexte;
+  TypeLoginChiffre FLogin;
+};
+
+}  // namespace tessaron
