@@ -7,6 +7,8 @@
 #include "foundation/noyau/Ressources.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
+#include "network/CvServeur.h"
+#include "network/I_Serveur.h"
 #include "service/ApplicationCommuneCorva.h"
 
 namespace tessaron {
@@ -199,13 +201,27 @@ void TCommandeRecupererBaseUtilisateurs::DeserialiserReponse(
   Flux()->SetPosition(0);
 }
 
+namespace {
+
+// The rights of the request's connection: what the user of the request
+// says, else what the registered server knows of that connection.
+bool OrdUTIRecuperationAutorisee() {
+  const IPtr<IInterface> LUtilisateur =
+      TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID);
+  if (auto d = Supports<IDroitsConnexionBaseUtilisateurs>(LUtilisateur))
+    return PeutRecupererBaseUtilisateurs(d.get());
+  auto* LServeur = dynamic_cast<TCvServeur*>(TSingletonDictionnaireExtensions::GetExtension(IServeur::IID).get());
+  auto u = Supports<IGestionUtilisateurConnecte>(LUtilisateur);
+  return LServeur && u && LServeur->EstServeurOuAdministrateur(u->GetIdentConnexion());
+}
+
+}  // namespace
+
 void TCommandeRecupererBaseUtilisateurs::DoExecuter(IPtr<IResultat>& AResultat) {
   AResultat = nullptr;
   Flux()->Clear();
   // Checked before anything is read: the base holds every user's password.
-  auto LDroits = Supports<IDroitsConnexionBaseUtilisateurs>(
-      TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID));
-  if (!PeutRecupererBaseUtilisateurs(LDroits.get())) {
+  if (!OrdUTIRecuperationAutorisee()) {
     AResultat = Nouveau<TErreur>(Charger(RS_RecuperationBaseUtilisateursRefusee));
     return;
   }

@@ -8,6 +8,7 @@
 #include "foundation/objets/JournauxEvenements.h"
 #include "network/CvServeurDonnees.h"
 #include "network/ErreursActivationDesactivationServeur.h"
+#include "network/OrdresBaseUtilisateurs.h"
 #include "network/TraitementOrdreReseau.h"
 #include "network/tests/CvServeurEssai.h"
 #include "network/tests/OrdresEssai.h"
@@ -234,6 +235,25 @@ TEST_F(CvServeurDroits, UtilisateurLogueEtServeurDUneConnexionParLInterfaceDuSer
   ASSERT_TRUE(s.GetClientConnecte(n, r));
   EXPECT_EQ(r.IdentConnexion, LLea.Ident);
   EXPECT_FALSE(s.GetClientConnecte(424242, r));
+}
+
+// The fetch order itself asks the registered server about the connection
+// that its request runs for: a logged administrator's passes the check, a
+// user's does not; nothing is read for the latter.
+TEST_F(CvServeurDroits, LaRecuperationDemandeAuServeurCeQuEstLaConnexionDeLaRequete) {
+  TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, IPtr<IServeur>(Cv.get()));
+  const std::pair<uint32_t, bool> LCas[] = {{Paul, true}, {Lea, false}};
+  for (const auto& [LUtilisateur, LAutorise] : LCas) {
+    const TConnexionCv k = Logue(GP_Client, LUtilisateur);
+    TContexteUtilisateurConnecteSauve LSauve;
+    Gestion->SetTout(Cv->ContexteDe(Client(k.Ident)));
+    auto o = Nouveau<TCommandeRecupererBaseUtilisateurs>(true);
+    IPtr<IResultat> r;
+    o->Executer(r);
+    ASSERT_TRUE(r);  // no users-base manager here: refused, or nothing to send
+    EXPECT_EQ(r->GetMessage() == u"Récupération de la base utilisateurs refusée", !LAutorise)
+        << VersUtf8(r->GetMessage());
+  }
 }
 
 TEST_F(CvServeurDroits, LeContexteDeLaRequeteSelonLeGenreDuPair) {
