@@ -57,7 +57,7 @@ class TGestionBanc : public TGestionFlux {
 };
 
 void BM_FluxTelechargementCompresse(benchmark::State& AEtat) {
-  TCvServeurDonnees LServeur(u"banc", PCV_KIV, u"1", u"2", 2);
+  TVueServeurDonnees LServeur(u"banc", PCV_KIV, u"1", u"2", 2);
   LServeur.AjouterClientConnecte({1, 0, 0, 0}, TypeVersion{1});
   auto g = Nouveau<TGestionnaireTransfertFluxServeur>(LServeur);
   g->AjouterGestionFlux(Nouveau<TGestionBanc>());

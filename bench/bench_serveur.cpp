@@ -111,7 +111,7 @@ class TServeurBanc {
     Interlocuteurs = Nouveau<TGestionnaireInterlocuteurs>();
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
                                                        Interlocuteurs);
-    Cv = Nouveau<TCvServeurDonneesReseau>(nullptr, CreerCoucheSocketAsio());
+    Cv = Nouveau<TCvServeurDonnees>(nullptr, CreerCoucheSocketAsio());
     Cv->SetBaseUtilisateurs(Base);
     Cv->SetServeurDonneesCourant(DS);
     Cv->SetAdresseLocaleTcp(u"127.0.0.1");
@@ -139,7 +139,7 @@ class TServeurBanc {
   uint32_t DS = 0;
   IPtr<TGestionUtilisateurConnecte> Gestion;
   IPtr<TGestionnaireInterlocuteurs> Interlocuteurs;
-  IPtr<TCvServeurDonneesReseau> Cv;
+  IPtr<TCvServeurDonnees> Cv;
 };
 
 // Requests per second of wall-clock time, all clients together (the rate

@@ -146,7 +146,7 @@ class TServeurFuzz {
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, FInterlocuteurs);
     auto c = std::make_unique<essai::TCoucheSocketEssai>();
     FCouche = c.get();
-    FCv = Nouveau<TCvServeurDonneesReseau>(nullptr, std::move(c));
+    FCv = Nouveau<TCvServeurDonnees>(nullptr, std::move(c));
     FCv->SetBaseUtilisateurs(FBase);
     FCv->SetServeurDonneesCourant(FServeurDonnees);
     IPtr<IInterlocuteur> i;
@@ -215,7 +215,7 @@ class TServeurFuzz {
   TypeContexteUtilisateurConnecte FContexteInitial;
   IPtr<TGestionnaireInterlocuteurs> FInterlocuteurs;
   essai::TCoucheSocketEssai* FCouche = nullptr;
-  IPtr<TCvServeurDonneesReseau> FCv;
+  IPtr<TCvServeurDonnees> FCv;
   TIdSocket FSocket = 0;
   TypeFormatFluxDonnees FFormat;
 };

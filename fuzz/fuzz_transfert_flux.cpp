@@ -28,8 +28,8 @@ class TGestionFuzz : public TGestionFlux {
 };
 
 void Televerser(const uint8_t* AOctets, size_t ATaille) {
-  static TCvServeurDonnees* LServeur = [] {
-    auto* s = new TCvServeurDonnees(u"fuzz", PCV_KIV, u"1", u"2", 2);
+  static TVueServeurDonnees* LServeur = [] {
+    auto* s = new TVueServeurDonnees(u"fuzz", PCV_KIV, u"1", u"2", 2);
     s->AjouterClientConnecte({1, 0, 0, 0}, TypeVersion{1});
     return s;
   }();

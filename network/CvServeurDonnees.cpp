@@ -109,13 +109,13 @@ void RecenserInterlocuteursServeur(TCvServeur* AServeur,
   AGestionnaire.AjouterInterlocuteur(LSeize, i);
 }
 
-// --- TCvServeurDonneesReseau.
+// --- TCvServeurDonnees.
 
-TCvServeurDonneesReseau::~TCvServeurDonneesReseau() {
+TCvServeurDonnees::~TCvServeurDonnees() {
   FBaseDeDonnees = nullptr;
 }
 
-void TCvServeurDonneesReseau::SurConnexion(TCommunicationTcp* ASender, int32_t aIdentConnexion,
+void TCvServeurDonnees::SurConnexion(TCommunicationTcp* ASender, int32_t aIdentConnexion,
                                            int32_t aIdentConnexionServeur) {
   int32_t n = 0;
   TypeClientIP c;
@@ -128,7 +128,7 @@ void TCvServeurDonneesReseau::SurConnexion(TCommunicationTcp* ASender, int32_t a
   TCvServeur::SurConnexion(ASender, aIdentConnexion, aIdentConnexionServeur);
 }
 
-void TCvServeurDonneesReseau::SurDeconnexionApplicatif(TCommunicationTcp* ASender,
+void TCvServeurDonnees::SurDeconnexionApplicatif(TCommunicationTcp* ASender,
                                                        int32_t aIdentConnexion,
                                                        TypeModeDeconnexionApplicatif aCause,
                                                        double aDate) {
@@ -143,14 +143,14 @@ void TCvServeurDonneesReseau::SurDeconnexionApplicatif(TCommunicationTcp* ASende
   TCvServeur::SurDeconnexionApplicatif(ASender, aIdentConnexion, aCause, aDate);
 }
 
-void TCvServeurDonneesReseau::SurCommunicationPrete(TCommunicationTcp* ASender, int32_t aIdentLocal,
+void TCvServeurDonnees::SurCommunicationPrete(TCommunicationTcp* ASender, int32_t aIdentLocal,
                                                     int32_t aIdentDirect, int32_t, int32_t) {
   ServeurTcp()->EnvoyerIdentConnexion(aIdentDirect, aIdentLocal, aIdentDirect, aIdentDirect,
                                       aIdentDirect);
   TCvServeur::SurCommunicationPrete(ASender, aIdentLocal, aIdentDirect, aIdentDirect, aIdentDirect);
 }
 
-void TCvServeurDonneesReseau::SignalerRequeteABase(bool ADebut) {
+void TCvServeurDonnees::SignalerRequeteABase(bool ADebut) {
   if (FBaseDeDonnees && OnRequeteBase) OnRequeteBase(FBaseDeDonnees.get(), ADebut);
 }
 

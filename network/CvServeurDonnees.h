@@ -101,9 +101,9 @@ void RecenserInterlocuteursServeur(TCvServeur* AServeur,
 
 // The data server. (Named apart from the least data-server record that the
 // module's layer still declares.)
-class TCvServeurDonneesReseau : public TCvServeur, public virtual IServeurDonnees {
+class TCvServeurDonnees : public TCvServeur, public virtual IServeurDonnees {
  public:
-  TS_CLASSE(TCvServeurDonneesReseau, TCvServeur)
+  TS_CLASSE(TCvServeurDonnees, TCvServeur)
   TS_INTERFACES(IServeurDonnees)
   using TCvServeur::TCvServeur;
 
@@ -124,7 +124,7 @@ class TCvServeurDonneesReseau : public TCvServeur, public virtual IServeurDonnee
   std::function<void(IBaseDeDonnees* ABase, bool ADebut)> OnRequeteBase;
 
  protected:
-  ~TCvServeurDonneesReseau() override;
+  ~TCvServeurDonnees() override;
   void SignalerRequeteABase(bool ADebut) override;
   bool SignalerRequetesAuClient() const override { return true; }
 

@@ -6,7 +6,7 @@
 
 namespace tessaron {
 
-TLiaisonModuleServeurDonnees::TLiaisonModuleServeurDonnees(TCvServeurDonnees& AVue,
+TLiaisonModuleServeurDonnees::TLiaisonModuleServeurDonnees(TVueServeurDonnees& AVue,
                                                            const TCreationServeur& ACreer)
     : TObjetInterfacable(true),
       FVue(AVue),
@@ -91,7 +91,7 @@ void TLiaisonModuleServeurDonnees::SurChangementActivation(
 
 TLiaisonTransportServeurDonnees LiaisonTransportServeurDonnees(
     TLiaisonModuleServeurDonnees::TCreationServeur ACreer) {
-  return [ACreer = std::move(ACreer)](TCvServeurDonnees& AVue) {
+  return [ACreer = std::move(ACreer)](TVueServeurDonnees& AVue) {
     AVue.SetTransport(IPtr<IInterface>(Nouveau<TLiaisonModuleServeurDonnees>(AVue, ACreer)));
   };
 }

@@ -1,4 +1,4 @@
-// The bond between the data server that a module sees (TCvServeurDonnees of
+// The bond between the data server that a module sees (TVueServeurDonnees of
 // service/ModuleServeurDonnees.h) and the server protocol object that runs
 // it. The bond owns the blacklisting object and the presence limiter, and
 // holds the server built over them; the module's view owns the bond (its
@@ -33,7 +33,7 @@ class TLiaisonModuleServeurDonnees : public TObjetInterfacable {
                                      TClassLimitationDemandeDePresence* ALimitation)>;
 
   // AVue: the module's view, which must outlive the bond (it owns it).
-  TLiaisonModuleServeurDonnees(TCvServeurDonnees& AVue, const TCreationServeur& ACreer);
+  TLiaisonModuleServeurDonnees(TVueServeurDonnees& AVue, const TCreationServeur& ACreer);
   // Unhooks both sides, then frees the server before the blacklisting
   // object and the limiter.
   ~TLiaisonModuleServeurDonnees() override;
@@ -48,7 +48,7 @@ class TLiaisonModuleServeurDonnees : public TObjetInterfacable {
   void SurQueryActivation(const TypeContexteActivation& AContexte);
   void SurChangementActivation(TypeGenreEvenementChangementActivation AGenre, bool AActive);
 
-  TCvServeurDonnees& FVue;
+  TVueServeurDonnees& FVue;
   std::unique_ptr<TClassBlackListageClientServeur> FBlackListage;
   std::unique_ptr<TClassLimitationDemandeDePresence> FLimitation;
   IPtr<TCvServeur> FServeur;

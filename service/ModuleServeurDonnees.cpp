@@ -13,9 +13,9 @@
 
 namespace tessaron {
 
-// --- TCvServeurDonnees
+// --- TVueServeurDonnees
 
-TCvServeurDonnees::TCvServeurDonnees(UString ANomApplication, TypeProduitCorvalis AProduit, UString APortTcp,
+TVueServeurDonnees::TVueServeurDonnees(UString ANomApplication, TypeProduitCorvalis AProduit, UString APortTcp,
                                      UString APortUdp, uint16_t AProduitsCompatibles)
     : FNomApplication(std::move(ANomApplication)),
       FProduit(AProduit),
@@ -25,27 +25,27 @@ TCvServeurDonnees::TCvServeurDonnees(UString ANomApplication, TypeProduitCorvali
       FBlackListage(Nouveau<TBlackListage>()),
       FLimitationPresence(Nouveau<TLimitationPresence>()) {}
 
-TCvServeurDonnees::~TCvServeurDonnees() {
+TVueServeurDonnees::~TVueServeurDonnees() {
   // The transport may still call back into this object while it goes.
   IPtr<IInterface> LTransport = std::move(FTransport);
   LTransport = nullptr;
   FBaseDeDonnees = nullptr;
 }
 
-void TCvServeurDonnees::SetBaseDeDonnees(IPtr<IBaseDeDonnees> ABase) {
+void TVueServeurDonnees::SetBaseDeDonnees(IPtr<IBaseDeDonnees> ABase) {
   if (FBaseDeDonnees.get() == ABase.get()) return;
   FBaseDeDonnees = std::move(ABase);
   if (OnChangementBaseDeDonnees) OnChangementBaseDeDonnees();
 }
 
-void TCvServeurDonnees::SetTcpActif(bool AActif) {
+void TVueServeurDonnees::SetTcpActif(bool AActif) {
   if (FTcpActif == AActif) return;
   FTcpActif = AActif;
   const TEvenement& e = AActif ? OnActivationTcp : OnDesactivationTcp;
   if (e) e();
 }
 
-void TCvServeurDonnees::Desactiver(bool AForcer) {
+void TVueServeurDonnees::Desactiver(bool AForcer) {
   if (OnDesactiver) {
     OnDesactiver(AForcer);
     return;
@@ -54,19 +54,19 @@ void TCvServeurDonnees::Desactiver(bool AForcer) {
   SetUdpActif(false);
 }
 
-int32_t TCvServeurDonnees::IdentifierLoginChiffre(const uint8_t* ABloc, int32_t ATaille, TypeModeDeLogin AGenre,
+int32_t TVueServeurDonnees::IdentifierLoginChiffre(const uint8_t* ABloc, int32_t ATaille, TypeModeDeLogin AGenre,
                                                   const TypeLoginChiffre& ALoginInvite,
                                                   TypeSortiesLoginChiffre& ASorties) {
   if (!OnIdentificationBaseScolaire) return 0;
   return OnIdentificationBaseScolaire(ABloc, ATaille, AGenre, ALoginInvite, ASorties);
 }
 
-void TCvServeurDonnees::AjouterClientConnecte(const TypeInfosConnexion& AInfos, const TypeVersion& AVersion) {
+void TVueServeurDonnees::AjouterClientConnecte(const TypeInfosConnexion& AInfos, const TypeVersion& AVersion) {
   FClientsConnectes[AInfos.IdentConnexion] = {AInfos, AVersion};
   NotifierChangementTableConnexions(GCTC_Creation, {AInfos});
 }
 
-void TCvServeurDonnees::SupprimerClientConnecte(int32_t AIdentConnexion) {
+void TVueServeurDonnees::SupprimerClientConnecte(int32_t AIdentConnexion) {
   auto i = FClientsConnectes.find(AIdentConnexion);
   if (i == FClientsConnectes.end()) return;
   const TypeInfosConnexion LInfos = i->second.Infos;
@@ -74,23 +74,23 @@ void TCvServeurDonnees::SupprimerClientConnecte(int32_t AIdentConnexion) {
   NotifierChangementTableConnexions(GCTC_Suppression, {LInfos});
 }
 
-bool TCvServeurDonnees::TrouverClientConnecte(int32_t AIdentConnexion, TypeVersion& AVersion) const {
+bool TVueServeurDonnees::TrouverClientConnecte(int32_t AIdentConnexion, TypeVersion& AVersion) const {
   auto i = FClientsConnectes.find(AIdentConnexion);
   if (i == FClientsConnectes.end()) return false;
   AVersion = i->second.Version;
   return true;
 }
 
-int32_t TCvServeurDonnees::AbonnerChangementTableConnexions(TChangementTableConnexions AAbonne) {
+int32_t TVueServeurDonnees::AbonnerChangementTableConnexions(TChangementTableConnexions AAbonne) {
   FAbonnesConnexions.emplace_back(++FDernierAbonne, std::move(AAbonne));
   return FDernierAbonne;
 }
 
-void TCvServeurDonnees::DesabonnerChangementTableConnexions(int32_t ANumero) {
+void TVueServeurDonnees::DesabonnerChangementTableConnexions(int32_t ANumero) {
   std::erase_if(FAbonnesConnexions, [&](const auto& a) { return a.first == ANumero; });
 }
 
-void TCvServeurDonnees::NotifierChangementTableConnexions(TypeGenreChangementTableCommunication AGenre,
+void TVueServeurDonnees::NotifierChangementTableConnexions(TypeGenreChangementTableCommunication AGenre,
                                                           const TypeTableauInfosConnexions& AInfos) {
   // A subscriber may unsubscribe while it is told.
   const auto LAbonnes = FAbonnesConnexions;

@@ -1,7 +1,7 @@
 // The data server module: the object through which the server application
 // puts the base of rank 0 of the list of open bases in service as the TCP
 // data server. This unit holds:
-// - TCvServeurDonnees, the data server seen from the module: its activity
+// - TVueServeurDonnees, the data server seen from the module: its activity
 //   (TCP and UDP parts), its names and ports, the identity of its data-server
 //   record, the base it serves, its blacklisting and presence-limiting
 //   objects, and the slots of the events that a module handles. The
@@ -134,7 +134,7 @@ using TFabriqueParametresSecurite =
 void SetFabriqueParametresSecurite(TFabriqueParametresSecurite AFabrique);
 const TFabriqueParametresSecurite& GetFabriqueParametresSecurite();
 
-class TCvServeurDonnees {
+class TVueServeurDonnees {
  public:
   using TEvenement = std::function<void()>;
   // Product of the client, Ident of the person, its encrypted login, out code.
@@ -161,11 +161,11 @@ class TCvServeurDonnees {
   // socket is closed and may clear the code.
   using TErreurSocket = std::function<void(bool AErreurEnvoi, bool& AFermerSocket, int& ACode)>;
 
-  TCvServeurDonnees(UString ANomApplication, TypeProduitCorvalis AProduit, UString APortTcp, UString APortUdp,
+  TVueServeurDonnees(UString ANomApplication, TypeProduitCorvalis AProduit, UString APortTcp, UString APortUdp,
                     uint16_t AProduitsCompatibles);
-  ~TCvServeurDonnees();
-  TCvServeurDonnees(const TCvServeurDonnees&) = delete;
-  TCvServeurDonnees& operator=(const TCvServeurDonnees&) = delete;
+  ~TVueServeurDonnees();
+  TVueServeurDonnees(const TVueServeurDonnees&) = delete;
+  TVueServeurDonnees& operator=(const TVueServeurDonnees&) = delete;
 
   // Active when its TCP part or its UDP part is.
   bool EstActif() const { return FTcpActif || FUdpActif; }
@@ -275,7 +275,7 @@ class TCvServeurDonnees {
 
 // Binds the real transport to a module's data server; called by each module
 // at the end of its construction, its handlers in place.
-using TLiaisonTransportServeurDonnees = std::function<void(TCvServeurDonnees& AServeur)>;
+using TLiaisonTransportServeurDonnees = std::function<void(TVueServeurDonnees& AServeur)>;
 // The binder the modules created from now on call (empty: none).
 void SetLiaisonTransportServeurDonnees(TLiaisonTransportServeurDonnees ALiaison);
 
@@ -316,7 +316,7 @@ class TModuleServeurDonnees {
   void SetNetBase(TNetBase* ANetBase);
   TNetBase* GetNetBase() const { return FNetBase; }
 
-  TCvServeurDonnees& Serveur() { return FServeur; }
+  TVueServeurDonnees& Serveur() { return FServeur; }
   IInfosBasePublieeServeur* InfosBasePubliee() const { return FInfosBasePubliee.get(); }
   IInterface* Parametres() const { return FParametres; }
   TGestionnaireInvocateursMultiples* GestionnaireInvocateurs() const { return FGestionnaireInvocateurs; }
@@ -362,7 +362,7 @@ class TModuleServeurDonnees {
  private:
   IInterface* FParametres;
   TGestionnaireInvocateursMultiples* FGestionnaireInvocateurs;
-  TCvServeurDonnees FServeur;
+  TVueServeurDonnees FServeur;
   IPtr<TImplInfosBasePublieeServeurNetBase> FInfosBasePubliee;
   TNetBase* FNetBase = nullptr;
   TSourceAutorisations FSourceAutorisations;

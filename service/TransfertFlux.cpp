@@ -301,7 +301,7 @@ class TGestionnaireTransfertFluxServeur::TReception : public TTransfert {
 
 // --- TGestionnaireTransfertFluxServeur
 
-TGestionnaireTransfertFluxServeur::TGestionnaireTransfertFluxServeur(TCvServeurDonnees& AServeur)
+TGestionnaireTransfertFluxServeur::TGestionnaireTransfertFluxServeur(TVueServeurDonnees& AServeur)
     : TObjetInterfacable(true),
       FServeur(AServeur),
       FHorloge(MaintenantTransfertFlux),

@@ -156,7 +156,7 @@ class TGestionnaireTransfertFluxServeur : public TObjetInterfacable,
   // Subscribes to the connection-table events of AServeur (not owned; it
   // outlives the manager). The upload maximum is the largest base file
   // (TailleMaxFichierBase), below 4 GiB.
-  explicit TGestionnaireTransfertFluxServeur(TCvServeurDonnees& AServeur);
+  explicit TGestionnaireTransfertFluxServeur(TVueServeurDonnees& AServeur);
   // Unsubscribes and frees every transfer without exploitation.
   ~TGestionnaireTransfertFluxServeur() override;
 
@@ -199,7 +199,7 @@ class TGestionnaireTransfertFluxServeur : public TObjetInterfacable,
   void SurChangementTableConnexions(uint32_t, TypeGenreChangementTableCommunication AGenre,
                                     const TypeTableauInfosConnexions& AInfos);
 
-  TCvServeurDonnees& FServeur;
+  TVueServeurDonnees& FServeur;
   int32_t FAbonnement = 0;
   std::vector<IPtr<IGestionFlux>> FGestionsFlux;
   uint32_t FDernierNumero = 0;

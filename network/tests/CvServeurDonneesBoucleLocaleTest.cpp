@@ -92,7 +92,7 @@ class CvServeurDonneesBoucleLocale : public ::testing::Test {
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
                                                        Interlocuteurs);
 
-    Cv = Nouveau<TCvServeurDonneesReseau>(nullptr, CreerCoucheSocketAsio());
+    Cv = Nouveau<TCvServeurDonnees>(nullptr, CreerCoucheSocketAsio());
     Cv->SetBaseUtilisateurs(Base);
     Cv->SetServeurDonneesCourant(DS);
     Cv->SetAdresseLocaleTcp(u"127.0.0.1");
@@ -161,7 +161,7 @@ class CvServeurDonneesBoucleLocale : public ::testing::Test {
   uint32_t DS = 0, Lea = 0, Paul = 0;
   IPtr<TGestionUtilisateurConnecte> Gestion;
   IPtr<TGestionnaireInterlocuteurs> Interlocuteurs;
-  IPtr<TCvServeurDonneesReseau> Cv;
+  IPtr<TCvServeurDonnees> Cv;
   IPtr<TServiceEssaiServeur> Service;
   std::unique_ptr<TClientProtocole> Client;
 };

@@ -636,11 +636,11 @@ TEST_F(CvServeurDroits, FicheHostDUnClientLanceePourUneMiseAJour) {
       PtrMethode<&TRecepteurHostDr::Recu>(&LRecepteur));
 }
 
-TEST(CvServeurDonneesReseau, UneConnexionTravailleAvecLeServeurDeDonneesCourant) {
+TEST(CvServeurDonnees, UneConnexionTravailleAvecLeServeurDeDonneesCourant) {
   TBoucleMessages LBoucle;
   auto c = std::make_unique<essai::TCoucheSocketEssai>();
   essai::TCoucheSocketEssai* LCouche = c.get();
-  auto LServeur = Nouveau<TCvServeurDonneesReseau>(nullptr, std::move(c));
+  auto LServeur = Nouveau<TCvServeurDonnees>(nullptr, std::move(c));
   LServeur->SetServeurDonneesCourant(7);
   TypeContexteActivation a;
   LServeur->Activer(a, true);

@@ -145,7 +145,7 @@ TModuleScoServeurDonnees::TModuleScoServeurDonnees(IInterface* AParametres,
                                                    UString APortTcp, UString APortUdp, uint16_t AProduitsCompatibles)
     : TModuleServeurDonnees(AParametres, AGestionnaireInvocateurs, std::move(ANomApplication), AProduit,
                             std::move(APortTcp), std::move(APortUdp), AProduitsCompatibles) {
-  TCvServeurDonnees& s = Serveur();
+  TVueServeurDonnees& s = Serveur();
   s.OnActivationTcp = [this] { SurChangementActiviteTcp(); };
   s.OnDesactivationTcp = [this] { SurChangementActiviteTcp(); };
   s.OnChangementUtilisateur = [this] { SurModificationUtilisateurs(); };
@@ -215,7 +215,7 @@ TModuleScoServeurDonnees::~TModuleScoServeurDonnees() {
         static_cast<IInterface*>(FParametresSecurite.get()))
       TSingletonDictionnaireExtensions::SupprimerExtension(LGuid);
   }
-  TCvServeurDonnees& s = Serveur();
+  TVueServeurDonnees& s = Serveur();
   s.OnActivationTcp = nullptr;
   s.OnDesactivationTcp = nullptr;
   s.OnChangementUtilisateur = nullptr;

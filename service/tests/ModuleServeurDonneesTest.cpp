@@ -30,7 +30,7 @@ class TModuleEssai : public TModuleServeurDonnees {
 // The data server of the tests: goes live as the transport does, asking the
 // module first (unless forced), telling it just before and just after; a
 // refusal leaves both transports inactive.
-void Activer(TCvServeurDonnees& AServeur, bool AForcer = false) {
+void Activer(TVueServeurDonnees& AServeur, bool AForcer = false) {
   try {
     if (!AForcer && AServeur.OnQueryActivation) AServeur.OnQueryActivation();
     if (AServeur.OnChangementActivation) AServeur.OnChangementActivation(true, true);
@@ -48,7 +48,7 @@ void Activer(TCvServeurDonnees& AServeur, bool AForcer = false) {
 struct TRefus {
   std::u16string Classe, Message;
 };
-TRefus Refus(TCvServeurDonnees& AServeur, bool AForcer = false) {
+TRefus Refus(TVueServeurDonnees& AServeur, bool AForcer = false) {
   try {
     Activer(AServeur, AForcer);
   } catch (const EErreurActivationNonDeclaree& e) {
@@ -359,7 +359,7 @@ TEST(ModuleServeurDonneesVie, PublieSesInfosEtLieSonTransport) {
     bool& FLibere;
   };
   bool LLibere = false, LHandlersEnPlace = false;
-  SetLiaisonTransportServeurDonnees([&](TCvServeurDonnees& s) {
+  SetLiaisonTransportServeurDonnees([&](TVueServeurDonnees& s) {
     LHandlersEnPlace = s.OnQueryActivation && s.OnChangementActivation &&
                        s.OnTraitementOrdreReseauAutorise && s.OnRemplirInfosHostServeur &&
                        s.OnErreurSocket;
@@ -413,7 +413,7 @@ TEST(ModuleServeurDonneesVie, LitLesParametresDeConnexionEnregistres) {
       EXPECT_EQ(LStockage->Recu.PortTCP, u"49500");
       EXPECT_EQ(LStockage->Recu.PortUDP, u"55200");
       EXPECT_TRUE(LStockage->Recu.ActivationUDP);
-      TCvServeurDonnees& s = m.Serveur();
+      TVueServeurDonnees& s = m.Serveur();
       // A store that cannot be read changes nothing.
       EXPECT_EQ(s.PortTcp(), LLever ? u"49500" : u"61000");
       EXPECT_EQ(s.PortUdp(), u"55200");

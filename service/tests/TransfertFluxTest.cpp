@@ -206,7 +206,7 @@ class TransfertFlux : public essai::DossierEssai {
     return Executer(c, AClient)->InfosFluxExploite;
   }
 
-  TCvServeurDonnees FServeur{u"essai", PCV_KIV, u"55200", u"49500", 2};
+  TVueServeurDonnees FServeur{u"essai", PCV_KIV, u"55200", u"49500", 2};
   TDateTime FMaintenant = 46000.5;
   IPtr<TGestionnaireTransfertFluxServeur> FGestionnaire;
   IPtr<TGestionStatistiques> FGestion;

@@ -786,7 +786,7 @@ TEST_F(ExploitationFluxNetBase, CorrectionsDesPatcheursAcceptees) {
 // base in service sent back as an upload puts it in service again; the
 // same upload damaged fails the end of the transfer and changes nothing.
 TEST_F(ExploitationFluxNetBase, ParLeGestionnaireDeTransferts) {
-  TCvServeurDonnees LServeur{u"essai", PCV_KIV, u"55200", u"49500", 2};
+  TVueServeurDonnees LServeur{u"essai", PCV_KIV, u"55200", u"49500", 2};
   LServeur.AjouterClientConnecte({KClient, 0, 0, 0}, TypeVersion{3});
   auto g = Nouveau<TGestionnaireTransfertFluxServeur>(LServeur);
   g->SetDossierReception(CheminU());

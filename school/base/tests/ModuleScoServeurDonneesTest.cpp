@@ -262,7 +262,7 @@ TEST_F(ModuleScoServeurDonnees, IdentiteDesProfesseursEtDuPersonnel) {
   for (const Cas& k : LCas) {
     SCOPED_TRACE(k.Nom);
     TypeResultatReponseLogin LCode = UtilisateurDejaLogue;
-    TCvServeurDonnees& s = FModule.Serveur();
+    TVueServeurDonnees& s = FModule.Serveur();
     const auto& LEvenement = k.Professeur ? s.OnIdentificationProfesseur : s.OnIdentificationPersonnel;
     EXPECT_EQ(LEvenement(k.Produit, k.Ident, Login(k.Login), LCode), k.Accepte);
     EXPECT_EQ(LCode, k.Accepte ? LoginOk : ConnexionRefusee);
@@ -346,7 +346,7 @@ TEST_F(ModuleScoServeurDonnees, TachesSuiventLActiviteDuServeur) {
   auto* LServeurs = CreerNonCompte<TXiServeurDonnees>();
   LServeurs->SetServeurDonneesUnique(5);
   FModule.SetServeursDonnees(LServeurs);
-  TCvServeurDonnees& s = FModule.Serveur();
+  TVueServeurDonnees& s = FModule.Serveur();
   Verrouiller();
   s.SetTcpActif(true);
   EXPECT_EQ(s.GetIdentServeurDonnees(), 5u);
@@ -390,7 +390,7 @@ TEST_F(ModuleScoServeurDonnees, SynchronisationDesCopies) {
   TSetupBaseXi::SetListeProxies(&*b, &LListe);
   auto LJournal = Nouveau<essai::TJournalEssai>();
   TEnregistrementLocalisateur LJournalEnregistre(IAdminJournalEvenement::IID, IPtr<IInterface>(LJournal));
-  TCvServeurDonnees& s = FModule.Serveur();
+  TVueServeurDonnees& s = FModule.Serveur();
 
   // No base published: nothing.
   s.OnChangementUtilisateur();
@@ -485,7 +485,7 @@ TEST(ModuleScoServeurDonneesCreation, LaFabriqueDuTransportPasseAvantCelleDeLApp
     ++LDeLApplication;
     return IPtr<TParametresSecuriteServeurDonnees>(Nouveau<TParametresSecuriteEssai>());
   });
-  SetLiaisonTransportServeurDonnees([&](TCvServeurDonnees& s) {
+  SetLiaisonTransportServeurDonnees([&](TVueServeurDonnees& s) {
     s.FabriqueParametresSecurite = [&](IInterface*) {
       ++DuTransport;
       return IPtr<TParametresSecuriteServeurDonnees>(Nouveau<TParametresSecuriteEssai>());
@@ -511,7 +511,7 @@ TEST(ModuleScoServeurDonneesCreation, SuitLaBaseDeRangZeroDeLaListe) {
   LRang0->SetChemin(u"/srv/bases/ecole.nbe", true);
   {
     TModuleEssai LModule;
-    TCvServeurDonnees& s = LModule.Serveur();
+    TVueServeurDonnees& s = LModule.Serveur();
     EXPECT_EQ(s.GetBaseDeDonnees().get(), static_cast<IBaseDeDonnees*>(LRang0));
     EXPECT_FALSE(LModule.InfosBasePubliee()->GetEtatCharge());
     EXPECT_EQ(LModule.InfosBasePubliee()->GetNomBase(), u"/srv/bases/ecole.nbe");
