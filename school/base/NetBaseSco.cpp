@@ -265,6 +265,12 @@ const UString& TNetBaseSco::NomTable(int32_t ARang) {
   return NomTableSco(ARang);
 }
 
+bool TNetBaseSco::ConserverSection(const UString& ANom) {
+  for (int32_t i = 0; i < CNombreTablesNetBaseSco; ++i)
+    if (NomTable(i) == ANom) return !DeclarationTableSco(ANom);
+  return false;
+}
+
 std::vector<UString> TNetBaseSco::TablesSansForme() {
   std::vector<UString> r;
   for (int32_t i = 0; i < CNombreTablesNetBaseSco; ++i)

@@ -20,6 +20,7 @@
 
 #include "database/NetBaseTrans.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "school/base/NetDatabaseFormatter.h"
 
 namespace tessaron {
 
@@ -55,7 +56,7 @@ inline const TypeVersion& VersionPhotosNetBaseSco() {
   return v;
 }
 
-class TNetBaseSco : public TNetBaseTrans {
+class TNetBaseSco : public TNetBaseTrans, public virtual IConservationSectionsNetBase {
  public:
   TS_CLASSE(TNetBaseSco, TNetBaseTrans)
   // As the file base; ABaseXi must be a TBaseXiSco (or none).
@@ -99,6 +100,10 @@ class TNetBaseSco : public TNetBaseTrans {
   // declaration; null when the file predates the table or this build has no
   // stored form for it. Rebuilt at each change of version: keep none across one.
   TNetXi* GetNetXi(int32_t ARang);
+
+  // The section of a table that this build declares without a stored form
+  // is kept as read and written back in its place by the next full write.
+  bool ConserverSection(const UString& ANom) override;
 
   // The stored name of the table of rank ARang (0 to 371).
   static const UString& NomTable(int32_t ARang);

@@ -152,9 +152,14 @@ TEST(NetBaseSco, UneBaseNeuveDeclareSesDonnees) {
   EXPECT_NE(dynamic_cast<TNetDonneeNotification*>(
                 b.Net->GetNetDonneeParNom(TNetDonneeNotification::KNom)),
             nullptr);
-  // A table without stored form is not stored and only hands out Idents.
-  for (const UString& n : TNetBaseSco::TablesSansForme())
+  // A table without stored form is not stored and only hands out Idents;
+  // a file's section of it is kept as read, no other unknown section.
+  for (const UString& n : TNetBaseSco::TablesSansForme()) {
     EXPECT_EQ(b.Net->GetNetTableParNom(n), nullptr);
+    EXPECT_TRUE(b.Net->ConserverSection(n)) << VersUtf8(n);
+  }
+  EXPECT_FALSE(b.Net->ConserverSection(u"PROFESSEUR"));
+  EXPECT_FALSE(b.Net->ConserverSection(u"TABLEINCONNUE"));
   for (const TClasse* c : {&TXiVille::ClasseStatique(), &TXiZone::ClasseStatique(),
                            &TXiStatut::ClasseStatique(), &TXiViolation::ClasseStatique()}) {
     TXiClientServeur_* t = b.Sco->GetTableDeClasse(*c);
