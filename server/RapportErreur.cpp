@@ -11,6 +11,7 @@
 #include "database/DisqueVolumeInformations.h"
 #include "database/OptionsCommunProduits.h"
 #include "foundation/objets/AdminJournal.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "foundation/systeme/CvPath.h"
@@ -44,9 +45,13 @@ UString RapErrCommentaire(UString ATexte) {
 TGestionRapportErreurService* GRapErrInstalle = nullptr;
 TJournalErreursApplication GRapErrPrecedent = nullptr;
 
+// The frame may report from any thread; the journals and the report belong
+// to the main thread, so other threads' failures reach the previous journal
+// only.
 void RapErrJournalFrame(const UString& ANomClasse, const UString& AMessage) {
   if (GRapErrPrecedent) GRapErrPrecedent(ANomClasse, AMessage);
-  if (GRapErrInstalle) GRapErrInstalle->GererException(nullptr, {ANomClasse, AMessage, 0});
+  if (GRapErrInstalle && EstThreadPrincipal())
+    GRapErrInstalle->GererException(nullptr, {ANomClasse, AMessage, 0});
 }
 
 }  // namespace
