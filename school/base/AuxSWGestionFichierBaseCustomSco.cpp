@@ -45,9 +45,8 @@ bool TActiviteModuleServeurDonnees::EstActif() {
   return FModule.Serveur().EstActif();
 }
 
-void TActiviteModuleServeurDonnees::Desactiver(bool) {
-  FModule.Serveur().SetTcpActif(false);
-  FModule.Serveur().SetUdpActif(false);
+void TActiviteModuleServeurDonnees::Desactiver(bool AForce) {
+  FModule.Serveur().Desactiver(AForce);
 }
 
 void TAuxSWGestionFichierBaseCustomSco::FabriquerZipPreparationAnneeSuivanteEx(

@@ -47,7 +47,8 @@ class TActiviteModuleServeurDonnees : public TObjetInterfacable,
   explicit TActiviteModuleServeurDonnees(TModuleServeurDonnees& AModule)
       : TObjetInterfacable(true), FModule(AModule) {}
   bool EstActif() override;
-  // Stops the TCP and UDP parts.
+  // Takes the server out of service through its bound transport (the
+  // clients are told), else stops the TCP and UDP parts.
   void Desactiver(bool AForce) override;
 
  private:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "essais/Textes.h"
 #include "foundation/noyau/Flux.h"
@@ -207,6 +208,16 @@ TEST(ActiviteModuleServeurDonnees, SuitLeServeurDuModule) {
   EXPECT_TRUE(a->EstActif());
   m.Serveur().SetTcpActif(true);
   a->Desactiver(true);
+  EXPECT_FALSE(a->EstActif());
+  // A bound transport takes the server down itself.
+  std::vector<bool> LAppels;
+  m.Serveur().OnDesactiver = [&](bool AForcer) {
+    LAppels.push_back(AForcer);
+    m.Serveur().SetTcpActif(false);
+  };
+  m.Serveur().SetTcpActif(true);
+  a->Desactiver(false);
+  EXPECT_EQ(LAppels, std::vector<bool>{false});
   EXPECT_FALSE(a->EstActif());
 }
 
