@@ -15,6 +15,7 @@
 #include "network/CommunicationUdp.h"
 #include "network/CvServeurDonnees.h"
 #include "network/InterlocuteurReseau.h"
+#include "network/OrdresBaseUtilisateurs.h"
 #include "service/ApplicationCommuneCorva.h"
 #include "service/ChiffreurClientServeur.h"
 
@@ -662,20 +663,17 @@ namespace tessaron {
 
 namespace {
 
-// The server's own orders to its clients, which no peer may send it.
+// The server's own orders to its clients, which no peer may send it: the
+// change broadcasts, the users-base change orders and the forwarded
+// exception, with every class derived from them.
 bool CvsOrdreVersClients(const UString& ANomOrdre) {
-  static const char16_t* const KNoms[] = {
-      u"TOrdreModificationServeurDonnees",      u"TOrdreModificationServeurSecondaire",
-      u"TOrdreModificationUtilisateur",         u"TOrdreModificationGroupeUtilisateurs",
-      u"TOrdreModificationAffectationUtilisateur", u"TOrdreDeclencherException"};
-  const UString LNom = MajusculesLocale(ANomOrdre);
-  for (const char16_t* n : KNoms)
-    if (LNom == MajusculesLocale(n)) return true;
   TVerrouMetaInfo LVerrou;
   IPtr<IMetaInfo> m = TSingletonMetaInfo::GetMetaInfoParNom(ANomOrdre);
   auto* c = m ? dynamic_cast<IMetaInfoClasse*>(m.get()) : nullptr;
   const TClasse* k = c ? c->GetClasse() : nullptr;
-  return k && k->HeriteDe(TNotificationsReseau::ClasseStatique());
+  return k && (k->HeriteDe(TNotificationsReseau::ClasseStatique()) ||
+               k->HeriteDe(TOrdreModificationBaseUtilisateurs::ClasseStatique()) ||
+               k->HeriteDe(TOrdreDeclencherException::ClasseStatique()));
 }
 
 bool CvsEstRequete(const UString& ANomOrdre) {

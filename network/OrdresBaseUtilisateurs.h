@@ -104,7 +104,6 @@ class TOrdreModificationBaseUtilisateurs : public TCommandeReseau {
                                      uint32_t ANumero)
       : TCommandeReseau(std::move(AInterlocuteur)), FGenre(AGenre), FNumero(ANumero) {}
 
-  bool EstOrdreServeurVersClient() const override { return true; }
   // Genre, Numero, then the record unless a deletion. The references of the
   // record are written as Idents of the sender's users base.
   void SerialiserParametres(IFormatter* AFormateur) override;

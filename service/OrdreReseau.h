@@ -114,9 +114,6 @@ class TOrdreReseau : public TObjetSerialisable, public virtual IFSModeRequete, p
   virtual void DeclencherSiErreur(IPtr<IResultat>& AResultat);
   // The order's identity on the wire: its class name.
   UString GetNomOrdre() const { return ClassName(); }
-  // An order that only a server sends to its clients: a server refuses it
-  // from a peer.
-  virtual bool EstOrdreServeurVersClient() const { return false; }
 
   const IPtr<IInterlocuteur>& Interlocuteur() const { return FInterlocuteur; }
   void SetInterlocuteur(IPtr<IInterlocuteur> AInterlocuteur) { FInterlocuteur = std::move(AInterlocuteur); }
@@ -217,7 +214,6 @@ class TNotificationsReseau : public TCommandeReseau, public virtual ICommandeMod
   using TCommandeReseau::TCommandeReseau;
 
   void SetCommandes(std::vector<TypeCommandeSerialisee> ACommandes) override;
-  bool EstOrdreServeurVersClient() const override { return true; }
   const std::vector<TypeCommandeSerialisee>& Commandes() const { return FCommandes; }
   const std::vector<uint8_t>& OctetsRecus() const { return FOctetsRecus; }
 

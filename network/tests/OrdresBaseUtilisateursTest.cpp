@@ -260,7 +260,6 @@ class OrdresBaseUtilisateurs : public ::testing::Test {
     Installer(Serveur);
     auto o = CreerOrdreModificationBaseUtilisateurs(nullptr, Serveur->Xi, ATable, AGenre, AIdent);
     ASSERT_TRUE(o);
-    EXPECT_TRUE(o->EstOrdreServeurVersClient());
     EXPECT_EQ(o->MasqueAutorisations(),
               ATable == GT_ServeurDonnees || ATable == GT_ServeurSecondaire ? 32 : 64);
     const std::vector<uint8_t> LOctets = Parametres(*o);
