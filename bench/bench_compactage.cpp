@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BaseNBBanc.h"
 #include "bench/Nettoyages.h"
 #include "essais/NetBaseEssai.h"
 #include "server/TacheCompactage.h"
@@ -48,19 +49,9 @@ struct TBaseBanc {
                                      &Notifications);
     IPtr<IErreur> e;
     Net->TerminerLecture(nullptr, true, e);
-    std::vector<uint32_t> LClasses;
-    for (int i = 0; i < KClasses; ++i) {
-      essai::TypeClasseNB c;
-      c.Nom = u"Classe " + DepuisUtf8(std::to_string(i));
-      Xi->Classes->CreerArticle(c);
-      LClasses.push_back(c.Ident);
-    }
-    for (int i = 0; i < KEleves; ++i) {
-      essai::TypeEleveNB p;
-      p.Nom = UString(140, static_cast<char16_t>(u'a' + i % 26));
-      p.NumeroClasse = LClasses[static_cast<size_t>(i % KClasses)];
-      Xi->Eleves->CreerArticle(p);
-    }
+    banc::RemplirClassesEleves(*Xi, KClasses, KEleves, [](int i) {
+      return UString(140, static_cast<char16_t>(u'a' + i % 26));
+    });
     Net->CreerBase(DepuisUtf8(Fichier()), {}, e, {}, nullptr);
     if (e || !Net->EstChargee()) std::abort();
     Net->SetSqueletteActif(true);

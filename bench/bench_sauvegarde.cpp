@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BaseNBBanc.h"
 #include "bench/Nettoyages.h"
 #include "essais/NetBaseEssai.h"
 #include "school/base/SauvegardeCP.h"
@@ -55,19 +56,9 @@ const UString& FichierBase() {
     TBase b;
     IPtr<IErreur> e;
     b.Net->TerminerLecture(nullptr, true, e);
-    std::vector<uint32_t> LClasses;
-    for (int i = 0; i < KClasses; ++i) {
-      essai::TypeClasseNB c;
-      c.Nom = DepuisUtf8("Classe " + std::to_string(i));
-      b.Xi->Classes->CreerArticle(c);
-      LClasses.push_back(c.Ident);
-    }
-    for (int i = 0; i < KEleves; ++i) {
-      essai::TypeEleveNB p;
-      p.Nom = DepuisUtf8("Élève numéro " + std::to_string(i));
-      p.NumeroClasse = LClasses[static_cast<size_t>(i % KClasses)];
-      b.Xi->Eleves->CreerArticle(p);
-    }
+    banc::RemplirClassesEleves(*b.Xi, KClasses, KEleves, [](int i) {
+      return DepuisUtf8("Élève numéro " + std::to_string(i));
+    });
     b.Net->CreerBase(f, {}, e, {}, nullptr);
     return f;
   }();
