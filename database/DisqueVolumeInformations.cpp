@@ -6,8 +6,12 @@
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "database/Ressources.h"
@@ -291,7 +295,12 @@ uint32_t TDisqueInfos::GetTypeDisque(const UString& AStrLecteur, bool AEstUnLect
   if (DossierExistant(TPath::VersNatif(LLecteur), LDossier) != 0 ||
       SystemeFichiers().EtatSystemeFichiers(LDossier, &s) != 0)
     return DRIVE_UNKNOWN;
-  return TypeDeSystemeDeFichiers(static_cast<uint64_t>(s.f_type) & 0xFFFFFFFFu);
+  const uint32_t LType = TypeDeSystemeDeFichiers(static_cast<uint64_t>(s.f_type) & 0xFFFFFFFFu);
+  struct stat e;
+  if (LType == DRIVE_FIXED && SystemeFichiers().EtatChemin(LDossier, &e) == 0 &&
+      EstPeripheriqueAmovible("/sys", major(e.st_dev), minor(e.st_dev)))
+    return DRIVE_REMOVABLE;
+  return LType;
 }
 
 bool TDisqueInfos::GetTypeDisqueAvecGestionDroits(const UString& ARepertoire,
@@ -307,6 +316,108 @@ bool TDisqueInfos::GetTypeDisqueAvecGestionDroits(const UString& ARepertoire,
     if (LParent.empty() || LParent == LDossier) return false;
     LDossier = LParent;
   }
+}
+
+namespace {
+
+// The first character of a sysfs attribute file is "1".
+bool DVIAttributVrai(const std::filesystem::path& AFichier) {
+  std::ifstream f(AFichier);
+  char c = 0;
+  return f.get(c) && c == '1';
+}
+
+// A mountinfo field with its octal escapes ("\040" for a space) decoded.
+std::string DVIChampMountinfo(std::string_view AChamp) {
+  std::string r;
+  for (size_t i = 0; i < AChamp.size(); ++i) {
+    const auto LOctal = [&](size_t j, char AMax) { return AChamp[j] >= '0' && AChamp[j] <= AMax; };
+    if (AChamp[i] == '\\' && i + 3 < AChamp.size() && LOctal(i + 1, '3') && LOctal(i + 2, '7') &&
+        LOctal(i + 3, '7')) {
+      r += static_cast<char>((AChamp[i + 1] - '0') * 64 + (AChamp[i + 2] - '0') * 8 +
+                             (AChamp[i + 3] - '0'));
+      i += 3;
+    } else {
+      r += AChamp[i];
+    }
+  }
+  return r;
+}
+
+// AChemin is AMontage or lies below it.
+bool DVIContient(const std::string& AMontage, const std::string& AChemin) {
+  if (AMontage == "/") return !AChemin.empty() && AChemin[0] == '/';
+  return AChemin.starts_with(AMontage) &&
+         (AChemin.size() == AMontage.size() || AChemin[AMontage.size()] == '/');
+}
+
+class TSondeDisqueSysteme : public ISondeDisque {
+ public:
+  uint32_t TypeDisque(const UString& AChemin) override {
+    return TDisqueInfos::GetTypeDisque(AChemin, false);
+  }
+  UString PointMontage(const UString& AChemin) override {
+    return TDisqueInfos::GetPointMontage(AChemin);
+  }
+};
+
+}  // namespace
+
+bool TDisqueInfos::EstPeripheriqueAmovible(const std::string& ARacineSysfs, uint32_t AMajeur,
+                                           uint32_t AMineur) {
+  namespace fs = std::filesystem;
+  std::error_code e;
+  const fs::path LPeripherique =
+      fs::canonical(fs::path(ARacineSysfs) / "dev" / "block" /
+                        (std::to_string(AMajeur) + ":" + std::to_string(AMineur)),
+                    e);
+  if (e) return false;
+  // A partition's "removable" is its whole disk's, one folder up.
+  if (fs::exists(LPeripherique / "partition", e))
+    return DVIAttributVrai(LPeripherique.parent_path() / "removable");
+  return DVIAttributVrai(LPeripherique / "removable");
+}
+
+UString TDisqueInfos::PointMontageDansMountinfo(std::string_view AMountinfo,
+                                                const UString& AChemin) {
+  const std::string LChemin = VersUtf8(AChemin);
+  std::string LMeilleur;
+  bool LTrouve = false;
+  std::istringstream LLignes{std::string(AMountinfo)};
+  std::string LLigne;
+  while (std::getline(LLignes, LLigne)) {
+    // id, parent, major:minor, root, mount point, ...
+    std::istringstream LChamps(LLigne);
+    std::string LChamp;
+    int i = 0;
+    while (i < 5 && LChamps >> LChamp) ++i;
+    if (i < 5) continue;
+    const std::string LMontage = DVIChampMountinfo(LChamp);
+    if (LMontage.empty() || LMontage[0] != '/' || !DVIContient(LMontage, LChemin)) continue;
+    if (!LTrouve || LMontage.size() >= LMeilleur.size()) {
+      LMeilleur = LMontage;
+      LTrouve = true;
+    }
+  }
+  return LTrouve ? DepuisUtf8(LMeilleur) : UString();
+}
+
+UString TDisqueInfos::GetPointMontage(const UString& AChemin) {
+  const UString LLecteur = PartieLecteur(AChemin);
+  if (LLecteur.empty() || EstLecteurWindows(LLecteur)) return {};
+  std::string LDossier, LReel;
+  if (DossierExistant(TPath::VersNatif(LLecteur), LDossier) != 0) return {};
+  if (!SystemeFichiers().CheminReel(LDossier, LReel)) LReel = LDossier;
+  std::ifstream f("/proc/self/mountinfo");
+  if (!f) return {};
+  std::stringstream LContenu;
+  LContenu << f.rdbuf();
+  return PointMontageDansMountinfo(LContenu.str(), DepuisUtf8(LReel));
+}
+
+ISondeDisque& SondeDisqueSysteme() {
+  static TSondeDisqueSysteme LSonde;
+  return LSonde;
 }
 
 }  // namespace tessaron

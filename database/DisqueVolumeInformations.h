@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "foundation/noyau/Chaine.h"
 
@@ -70,7 +72,8 @@ class TDisqueInfos {
   static bool LeDisqueEstPret(const UString& AStrLecteur, UString* APtrMessage, bool AEstUnLecteur);
 
   // The drive type of the file system holding the drive (DRIVE_NO_ROOT_DIR
-  // for a drive that names none here).
+  // for a drive that names none here); a local disk that sysfs marks
+  // removable (the whole disk's "removable") is DRIVE_REMOVABLE.
   uint32_t GetTypeDisque() const;
   static uint32_t GetTypeDisque(const UString& AStrLecteur, bool AEstUnLecteur);
 
@@ -101,8 +104,35 @@ class TDisqueInfos {
   // empty for the others.
   static UString TexteStatut(EDiskStatus AStatut);
 
+  // Whether the block device AMajeur:AMineur is on a removable disk, as the
+  // sysfs tree under ARacineSysfs ("/sys") says: the "removable" of the
+  // device, or of its whole disk for a partition. False when unknown.
+  static bool EstPeripheriqueAmovible(const std::string& ARacineSysfs, uint32_t AMajeur,
+                                      uint32_t AMineur);
+  // The mount point, in the text of a mountinfo file, of the file system
+  // holding the absolute native path AChemin: the longest mount point that
+  // contains it (the last mounted among equals); empty when none does.
+  static UString PointMontageDansMountinfo(std::string_view AMountinfo, const UString& AChemin);
+  // The mount point of the file system holding a path (its nearest existing
+  // folder, links resolved), from /proc/self/mountinfo; empty when unknown.
+  static UString GetPointMontage(const UString& AChemin);
+
  private:
   UString FStrLecteur;
 };
+
+// What the system says of the disk that holds a path. The checks of a
+// base's location ask it; tests give their own.
+class ISondeDisque {
+ public:
+  virtual ~ISondeDisque() = default;
+  // The drive type (TDisqueInfos::GetTypeDisque of the path).
+  virtual uint32_t TypeDisque(const UString& AChemin) = 0;
+  // The mount point of the file system holding the path; empty when unknown.
+  virtual UString PointMontage(const UString& AChemin) = 0;
+};
+
+// The probe over this machine (statfs, sysfs, /proc/self/mountinfo).
+ISondeDisque& SondeDisqueSysteme();
 
 }  // namespace tessaron

@@ -1,0 +1,225 @@
+#include "server/InstanciateurBaseKIVServiceServeur.h"
+
+#include <memory>
+
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "invocation/Interlocuteur.h"
+#include "invocation/InvocateurMultipleCS.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/CompteursVerrouillages.h"
+#include "school/base/ConfigurationFichierExterne.h"
+#include "school/base/DernieresBasesOuvertes.h"
+#include "school/base/GestionSqueletteNetBase.h"
+#include "school/base/GestionnaireResultatVerrouillageFichier.h"
+#include "school/base/JournalisationOperationAbsence.h"
+#include "school/base/NetBaseSco.h"
+#include "school/model/TableCP_FichierExterne.h"
+#include "server/ControleEmplacementBase.h"
+#include "server/ControleurAccesBaseKIV.h"
+#include "server/ImplTachesAutoNebrix.h"
+#include "server/InfosOrigineClientServeurKiVCS.h"
+#include "server/NotifiantNetBasePourGestionDernieresBasesOuvertes.h"
+#include "server/ProxiesServicesLocauxServeurSco.h"
+#include "server/SessionDeTravailCP.h"
+#include "service/AbonneurTraitement.h"
+#include "service/ApplicationCommuneCorva.h"
+#include "service/ApplicationCorva.h"
+#include "service/ControleEtatApplication.h"
+#include "service/ModuleServeurDonnees.h"
+
+namespace tessaron {
+
+namespace {
+
+// Publishes a base through an interlocutor: its proxies and its
+// serialisation context.
+class TCiblePublicationInterlocuteurIBS : public TObjetInterfacable,
+                                          public virtual ICiblePublicationBase {
+ public:
+  TS_CLASSE(TCiblePublicationInterlocuteurIBS, TObjetInterfacable)
+  TS_INTERFACES(ICiblePublicationBase)
+  explicit TCiblePublicationInterlocuteurIBS(IPtr<IInterlocuteur> AInterlocuteur)
+      : TObjetInterfacable(true), FInterlocuteur(std::move(AInterlocuteur)) {}
+  void RecevoirListeProxies(TListeProxiesServicesInvocables* AListe) override {
+    if (AListe) FInterlocuteur->RecenserListeProxies(AListe);
+  }
+  void RendreListeProxies(TListeProxiesServicesInvocables* AListe) override {
+    if (AListe) FInterlocuteur->RetirerListeProxies(AListe);
+  }
+  void SetContexteSerialisation(const IPtr<IContexteSerialisation>& AContexte) override {
+    FInterlocuteur->SetContexteSerialisation(AContexte);
+  }
+
+ private:
+  IPtr<IInterlocuteur> FInterlocuteur;
+};
+
+}  // namespace
+
+// --- TInstanciateurBaseScoServeur.
+
+TInstanciateurBaseScoServeur::TInstanciateurBaseScoServeur(
+    uint8_t AOptions, TGestionnaireInvocateursMultiples* AGestionnaireEvenements)
+    : TCustomInstanciateurBaseNebrix(true),
+      FOptions(AOptions),
+      FGestionnaireEvenements(AGestionnaireEvenements) {}
+
+TGestionnaireInvocateursMultiples* TInstanciateurBaseScoServeur::GestionnaireEvenements() const {
+  if (FGestionnaireEvenements) return FGestionnaireEvenements;
+  TApplicationCorva* LApplication = TInstanceApplicationCorva::Instance();
+  return LApplication ? &LApplication->GestionnaireEvenements() : nullptr;
+}
+
+void TInstanciateurBaseScoServeur::Instancier(uint32_t ANumeroBase, TBaseXi*& ABaseXi,
+                                              IPtr<TNetBase>& ANetBase) {
+  ABaseXi = nullptr;
+  ANetBase = nullptr;
+  auto* LSco = CreerNonCompte<TBaseXiSco>();
+  IPtr<TNetBase> LNet;
+  try {
+    LNet = CreerNetBase(ANumeroBase, LSco);
+    InstancierObjets(LSco, LNet.get());
+    ApresCreationNetBase(LNet.get());
+  } catch (...) {
+    LNet = nullptr;
+    LSco->Detruire();
+    throw;
+  }
+  ANetBase = std::move(LNet);
+  ABaseXi = LSco;
+}
+
+IPtr<TNetBase> TInstanciateurBaseScoServeur::CreerNetBase(uint32_t ANumeroBase,
+                                                          TBaseXiSco* ABaseXi) {
+  return Nouveau<TNetBaseSco>(ANumeroBase, ABaseXi, 0u, IPtr<IPersonnalisationNetBase>(this),
+                              GestionnaireEvenements());
+}
+
+void TInstanciateurBaseScoServeur::InstancierObjets(TBaseXiSco* ABaseXi, TNetBase* ANetBase) {
+  if (TGestionnaireInvocateursMultiples* g = ANetBase->GetGestionnaireInvocateurs())
+    g->GetInvocateurMultipleType<TEvenementNetBase>()->Abonner(
+        TEvenementNetBase::De<&TInstanciateurBaseScoServeur::SurEvenementNetBase>(this));
+  // Changes of the served base become commands of its file (while in service).
+  ANetBase->SetSuiviModifications(true);
+  ANetBase->SetGestionResultatVerrouillage(
+      Nouveau<TGestionnaireResultatVerrouillageFichierServeur>());
+  if (auto* LFichiers = ABaseXi->XiFichierExterne())
+    LFichiers->SetInstanciateur(Nouveau<TInstanciateurConfigurationFichierExterneSCO>(ABaseXi));
+  ANetBase->SetGestionSquelette(Nouveau<TGestionSqueletteNetBase>(
+      ANetBase, Nouveau<TDecoupeurDonneesBrutesStandard>(
+                    TDecoupeurDonneesBrutesStandard::KTailleBlocServeur)));
+  // h3: the handler of exclusive mode on the published base
+  // (TGestionChangementsModeExclusifSurBasePublieeSCO on ABaseXi, the
+  // application's event manager and ANetBase).
+  if (auto* LTrans = dynamic_cast<TNetBaseTrans*>(ANetBase))
+    LTrans->CreerNotifiantReseau(CAutorisationsNotifiantBaseServeur);
+  // h3: the server's lock counters (TGestionCompteurVerrouillageServeur on
+  // the network server and the application's event manager) replace these.
+  CreerNonCompte<TCompteursVerrouillagesNebrix>(ABaseXi,
+                                                std::make_unique<TGestionCompteurVerrouillage>(),
+                                                std::make_unique<TGestionCompteurVerrouillage>());
+  CreerNonCompte<TControleEmplacementBase>(GetExtensionTypee<IControleurEtatApplication>(),
+                                           ANetBase, FSonde);
+  CreerNonCompte<TNotifiantNetBasePourGestionDernieresBasesOuvertes>(
+      ANetBase, GetExtensionTypee<IGestionDernieresBasesOuvertes>());
+  CreerNonCompte<TJournalisationOperationAbsenceSco>(
+      ABaseXi, GetExtensionTypee<IConsultationEtatModeExclusif>(), GestionnaireEvenements(),
+      ANetBase);
+}
+
+void TInstanciateurBaseScoServeur::SurEvenementNetBase(TNetBase* ABase,
+                                                       TypeEvenementNetBase AEvenement) {
+  if (!ABase) return;
+  if (AEvenement == evt_DestructionBase) {
+    if (TGestionnaireInvocateursMultiples* g = ABase->GetGestionnaireInvocateurs())
+      g->GetInvocateurMultipleType<TEvenementNetBase>()->Desabonner(
+          TEvenementNetBase::De<&TInstanciateurBaseScoServeur::SurEvenementNetBase>(this));
+    return;
+  }
+  if (AEvenement != evt_ChargementBaseChange) return;
+  if (!ABase->EstChargee()) {
+    DepublierSiPubliee(ABase);
+    return;
+  }
+  // Closing the base emptied its proxies: loaded again, it is completed again.
+  TListeProxiesServicesInvocables* LListe = ABase->GetListeProxies();
+  if (!LListe || LListe->Nombre() == 0) ApresCreationNetBase(ABase);
+  if (ABase->GetNumeroBase() == 0) PublierApresLecture(ABase);
+}
+
+void TInstanciateurBaseScoServeur::ApresCreationNetBase(TNetBase* ANetBase) {
+  DeclarerProxiesNotification(ANetBase ? dynamic_cast<TBaseXiSco*>(ANetBase->GetBaseXi()) : nullptr,
+                              ANetBase);
+}
+
+void TInstanciateurBaseScoServeur::DeclarerProxiesNotification(TBaseXiSco* ABaseXi,
+                                                               TNetBase* /*ANetBase*/) {
+  if (!ABaseXi || !ABaseXi->GestionnaireInvocateurs()) return;
+  ABaseXi->GestionnaireInvocateurs()->ViderListeProxies();
+  // The declarers of the notification interfaces join here, in their order,
+  // as those interfaces are declared.
+}
+
+IPtr<IInterlocuteur> TInstanciateurBaseScoServeur::GetInterlocuteurPublication() {
+  IPtr<IInterlocuteur> LInterlocuteur;
+  if (IPtr<IGestionnaireInterlocuteurs> LGestionnaire = GetGestionnaireInterlocuteurs())
+    LGestionnaire->ChercherInterlocuteur(CInterlocuteurPublication, LInterlocuteur);
+  return LInterlocuteur;
+}
+
+IPtr<ICiblePublicationBase> TInstanciateurBaseScoServeur::GetCiblePublication() {
+  IPtr<IInterlocuteur> LInterlocuteur = GetInterlocuteurPublication();
+  if (!LInterlocuteur) return nullptr;
+  return Nouveau<TCiblePublicationInterlocuteurIBS>(std::move(LInterlocuteur));
+}
+
+void TInstanciateurBaseScoServeur::GetModesOuvertureParDefaut(TNetBase*,
+                                                              TypeModesOuverture& AModes) {
+  AModes = {GOF_LectureEcritureExclusive};
+}
+
+void TInstanciateurBaseScoServeur::CreerSessionDeTravail(
+    TGestionnaireInvocateursMultiples* AGestionnaire, TNetBase*, IPtr<ISessionDeTravail>& ASession,
+    IControleBase* AControle) {
+  ASession = Nouveau<TSessionDeTravailCPServeur>(AGestionnaire, AControle);
+}
+
+// --- TInstanciateurBaseServeur.
+
+void TInstanciateurBaseServeur::InstancierObjets(TBaseXiSco* ABaseXi, TNetBase* ANetBase) {
+  TInstanciateurBaseScoServeur::InstancierObjets(ABaseXi, ANetBase);
+  if (TBaseUtilisateur* LUtilisateurs = CreerBaseUtilisateur(ABaseXi)) {
+    ABaseXi->AjouterObjetDeClasse(TBaseUtilisateur::ClasseStatique(), LUtilisateurs);
+    ANetBase->SetControleursPostLecture({Nouveau<TControleurAccesBaseKIV>()});
+  }
+  CreerTachesAuto(ANetBase, ABaseXi);
+  CreerNonCompte<TAbonneurTraitement>(ABaseXi, nullptr, cRoleServeur, GestionnaireEvenements(),
+                                      ANetBase);
+  CreerNonCompte<TInfosOrigineClientServeurKiVCS>(ABaseXi,
+                                                  GetExtensionTypee<IDroitsInstallation>());
+}
+
+void TInstanciateurBaseServeur::ApresCreationNetBase(TNetBase* ANetBase) {
+  TInstanciateurBaseScoServeur::ApresCreationNetBase(ANetBase);
+  auto* LSco = ANetBase ? dynamic_cast<TBaseXiSco*>(ANetBase->GetBaseXi()) : nullptr;
+  if (!LSco) return;
+  auto LListe = std::make_unique<TListeProxiesServicesInvocables>();
+  TProxiesServicesLocauxServeurSco LServices(LListe.get(), LSco, ANetBase);
+  // The target must never keep a list the base is about to free.
+  const bool LPubliee = GetNetBasePubliee() == ANetBase;
+  if (LPubliee) Publier(nullptr);
+  ANetBase->SetListeProxies(LListe.release());
+  if (LPubliee) Publier(ANetBase);
+}
+
+// --- TInstanciateurBaseKIVServiceServeur.
+
+void TInstanciateurBaseKIVServiceServeur::CreerTachesAuto(TNetBase* ANetBase, TBaseXiSco* ABaseXi) {
+  CreerTachesAutoServeur(ANetBase, ABaseXi, GestionnaireEvenements());
+}
+
+IPtr<IInstanciateurBase> CreerInstanciateurBaseServeurKIV(uint8_t AOptions) {
+  return Nouveau<TInstanciateurBaseKIVServiceServeur>(AOptions);
+}
+
+}  // namespace tessaron

@@ -1,0 +1,546 @@
+// The server's base instanciator on real school base files: the objects a
+// base gets and when, their release with the base (either base freed
+// first), the served base's file (exclusive, commands appended), the
+// publication through the broadcast interlocutor, the flags, the work
+// session, the notification list emptied at each completion, the location
+// check, the access check with a user object, the origin of changes and the
+// last opened bases.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "database/DisqueVolumeInformations.h"
+#include "database/NetBaseTrans.h"
+#include "essais/ConteneurEssai.h"
+#include "essais/DossierEssai.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/serialisation/InformationApplication.h"
+#include "invocation/Interlocuteur.h"
+#include "invocation/InvocateurMultipleCS.h"
+#include "network/ContextesActivation.h"
+#include "network/ErreursActivationDesactivationServeur.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/CompteursVerrouillages.h"
+#include "school/base/DernieresBasesOuvertes.h"
+#include "school/base/JournalisationOperationAbsence.h"
+#include "school/base/ListeNetBases.h"
+#include "school/base/NetBaseSco.h"
+#include "school/model/TablesScoDossiersEleves.h"
+#include "server/ControleEmplacementBase.h"
+#include "server/ControleurAccesBaseKIV.h"
+#include "server/ImplTachesAutoNebrix.h"
+#include "server/InfosOrigineClientServeurKiVCS.h"
+#include "server/InstanciateurBaseKIVServiceServeur.h"
+#include "server/NotifiantNetBasePourGestionDernieresBasesOuvertes.h"
+#include "server/SessionDeTravailCP.h"
+#include "service/AbonneurTraitement.h"
+#include "service/ApplicationCommuneCorva.h"
+#include "service/ControleEtatApplication.h"
+
+namespace tessaron {
+namespace test_instanciateur_base_serveur {
+namespace {
+
+class TInformationIBS : public TObjetInterfacable, public virtual IInformationApplication {
+ public:
+  TS_CLASSE(TInformationIBS, TObjetInterfacable)
+  TS_INTERFACES(IInformationApplication)
+  TInformationIBS() : TObjetInterfacable(true) {}
+  UString GetNomProduit() override { return u"KIV"; }
+  UString GetNomApplication() override { return u"Serveur KIV"; }
+  UString VersionEnTexte(const TypeVersion& AVersion) override { return AVersion.EnChaine(); }
+  TypeVersion GetVersion() override { return {24, 0, 5, 17}; }
+};
+
+class TSondeIBS : public ISondeDisque {
+ public:
+  uint32_t TypeDisque(const UString&) override { return Type; }
+  UString PointMontage(const UString&) override { return Montage; }
+  uint32_t Type = DRIVE_FIXED;
+  UString Montage = u"/mnt/partage";
+};
+
+class TUtilisateursIBS : public TBaseUtilisateur {
+ public:
+  TS_CLASSE(TUtilisateursIBS, TBaseUtilisateur)
+  explicit TUtilisateursIBS(const TInfoUtilisateurLogue* AInfo,
+                            std::vector<std::string>* AJournal = nullptr)
+      : FLogue(AInfo ? *AInfo : TInfoUtilisateurLogue()),
+        FAvecLogue(AInfo != nullptr),
+        FJournal(AJournal) {}
+  const TInfoUtilisateurLogue* GetUtilisateurLogue() const override {
+    return FAvecLogue ? &FLogue : nullptr;
+  }
+  // Logins are stored reversed with a "#" mark, which decodes to nothing.
+  UString DecoderLogin(const UString& ALogin) const override {
+    return ALogin == u"#" ? UString() : UString(ALogin.rbegin(), ALogin.rend());
+  }
+
+ protected:
+  ~TUtilisateursIBS() override {
+    if (FJournal) FJournal->push_back("utilisateurs libérés");
+  }
+
+ private:
+  TInfoUtilisateurLogue FLogue;
+  bool FAvecLogue;
+  std::vector<std::string>* FJournal;
+};
+
+// The server's instanciator recording its steps; the user object when
+// Utilisateur is set.
+class TInstanciateurIBS : public TInstanciateurBaseKIVServiceServeur {
+ public:
+  TS_CLASSE(TInstanciateurIBS, TInstanciateurBaseKIVServiceServeur)
+  TInstanciateurIBS(uint8_t AOptions, TGestionnaireInvocateursMultiples* AGestionnaire)
+      : TInstanciateurBaseKIVServiceServeur(AOptions, AGestionnaire) {}
+
+  std::vector<std::string> Etapes;
+  std::optional<TInfoUtilisateurLogue> Utilisateur;
+  bool EchecTaches = false;
+
+ protected:
+  IPtr<TNetBase> CreerNetBase(uint32_t ANumeroBase, TBaseXiSco* ABaseXi) override {
+    Etapes.push_back("netbase");
+    return TInstanciateurBaseKIVServiceServeur::CreerNetBase(ANumeroBase, ABaseXi);
+  }
+  TBaseUtilisateur* CreerBaseUtilisateur(TBaseXiSco* ABaseXi) override {
+    // Every object of the school steps is there, none of the server's yet.
+    const bool LEcole =
+        GetCompteursVerrouillages(ABaseXi) &&
+        ABaseXi->GetObjetDeClasse(TControleEmplacementBase::ClasseStatique()) &&
+        ABaseXi->GetObjetDeClasse(
+            TNotifiantNetBasePourGestionDernieresBasesOuvertes::ClasseStatique()) &&
+        ABaseXi->GetObjetDeClasse(TJournalisationOperationAbsence::ClasseStatique());
+    const bool LServeur = ABaseXi->GetObjetDeClasse(TAbonneurTraitement::ClasseStatique()) ||
+                          GetInfosOrigineClientServeur(ABaseXi);
+    Etapes.push_back(std::string("utilisateur") + (LEcole ? " apres ecole" : "") +
+                     (LServeur ? " trop tard" : ""));
+    if (!Utilisateur) return nullptr;
+    return CreerNonCompte<TUtilisateursIBS>(&*Utilisateur, &Liberations);
+  }
+  void CreerTachesAuto(TNetBase* ANetBase, TBaseXiSco* ABaseXi) override {
+    Etapes.push_back(GetBaseUtilisateur(ABaseXi) ? "taches apres utilisateur" : "taches");
+    if (EchecTaches) throw EInvalidOperation(u"tâches impossibles");
+    TInstanciateurBaseKIVServiceServeur::CreerTachesAuto(ANetBase, ABaseXi);
+  }
+
+ public:
+  void ApresCreationNetBase(TNetBase* ANetBase) override {
+    Etapes.push_back(GetInfosOrigineClientServeur(ANetBase->GetBaseXi())
+                         ? "apres creation"
+                         : "apres creation trop tot");
+    TInstanciateurBaseKIVServiceServeur::ApresCreationNetBase(ANetBase);
+  }
+  std::vector<std::string> Liberations;
+};
+
+// The broadcast interlocutor: records the lists it is given back and forth.
+class TInterlocuteurIBS : public TInterlocuteur {
+ public:
+  TS_CLASSE(TInterlocuteurIBS, TInterlocuteur)
+  TInterlocuteurIBS() : TInterlocuteur(1) {}
+  void InvoquerADistance(const TGUID&, const TGUID&, TypeOctets&, bool, uint32_t, TypeOctets&&,
+                         TypeOctets&&, int32_t) override {}
+  void RecenserListeProxies(TListeProxiesServicesInvocables* AListe) override {
+    TInterlocuteur::RecenserListeProxies(AListe);
+    Listes.push_back(AListe);
+  }
+  void RetirerListeProxies(TListeProxiesServicesInvocables* AListe) override {
+    TInterlocuteur::RetirerListeProxies(AListe);
+    std::erase(Listes, AListe);
+  }
+  std::vector<TListeProxiesServicesInvocables*> Listes;
+};
+
+class InstanciateurBaseServeur : public essai::DossierEssai {
+ protected:
+  void SetUp() override {
+    DossierEssai::SetUp();
+    Enregistrer(IInformationApplication::IID, Nouveau<TInformationIBS>());
+    Enregistrer(IControleurEtatApplication::IID, Controleur);
+    Enregistrer(IGestionDernieresBasesOuvertes::IID, Dernieres);
+    Instanciateur->SetSondeDisque(&Sonde);
+    Liste = Nouveau<TListeNetBases>(IPtr<IInstanciateurBase>(Instanciateur));
+  }
+  void TearDown() override {
+    Liste = nullptr;
+    for (auto g = FEnregistres.rbegin(); g != FEnregistres.rend(); ++g)
+      TSingletonDictionnaireExtensions::SupprimerExtension(*g);
+    DossierEssai::TearDown();
+  }
+  void Enregistrer(const TGUID& AGuid, const IPtr<IInterface>& AObjet) {
+    TSingletonDictionnaireExtensions::AjouterExtension(AGuid, AObjet);
+    FEnregistres.push_back(AGuid);
+  }
+  // A new school base file made through the list's rank 0 (the patchers'
+  // report may come with it).
+  TNetBase* CreerBaseFichier(const std::string& ANom) {
+    TNetBase* n = Liste->CreerBase(0, nullptr);
+    IPtr<IErreur> e;
+    try {
+      n->CreerNouvelleBase(CheminU(ANom), {}, e, {}, nullptr, nullptr);
+    } catch (const EResultat& x) {
+      ADD_FAILURE() << VersUtf8(x.Message()) << "\n" << essai::MessagesResultat(x.GetResultat());
+    }
+    EXPECT_TRUE(n->EstChargee()) << essai::MessagesResultat(e);
+    return n;
+  }
+  TBaseXiSco* Sco() { return dynamic_cast<TBaseXiSco*>(Liste->GetBaseXi(0)); }
+
+  TGestionnaireInvocateursMultiples Evenements;
+  IPtr<TControleurEtatApplication> Controleur = Nouveau<TControleurEtatApplication>();
+  IPtr<TGestionDernieresBasesOuvertes> Dernieres =
+      Nouveau<TGestionDernieresBasesOuvertes>(nullptr, 10);
+  TSondeIBS Sonde;
+  IPtr<TInstanciateurIBS> Instanciateur = Nouveau<TInstanciateurIBS>(0, &Evenements);
+  IPtr<TListeNetBases> Liste;
+
+ private:
+  std::vector<TGUID> FEnregistres;
+};
+
+// The steps run in their order, each base gets its objects, and removing
+// the base takes every check and list back.
+TEST_F(InstanciateurBaseServeur, ObjetsDansLOrdreEtLiberesAvecLaBase) {
+  Instanciateur->Utilisateur = TInfoUtilisateurLogue{u"tpud", 1};
+  TNetBase* n = Liste->CreerBase(0, nullptr);
+  EXPECT_EQ(Instanciateur->Etapes,
+            (std::vector<std::string>{"netbase", "utilisateur apres ecole",
+                                      "taches apres utilisateur", "apres creation"}));
+  TBaseXiSco* b = Sco();
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(dynamic_cast<TNetBaseSco*>(n), nullptr);
+  for (const TClasse* c :
+       {&TCompteursVerrouillagesNebrix::ClasseStatique(),
+        &TControleEmplacementBase::ClasseStatique(),
+        &TNotifiantNetBasePourGestionDernieresBasesOuvertes::ClasseStatique(),
+        &TJournalisationOperationAbsence::ClasseStatique(), &TBaseUtilisateur::ClasseStatique(),
+        &TAbonneurTraitement::ClasseStatique(), &TInfosOrigineClientServeurKiVCS::ClasseStatique()})
+    EXPECT_NE(b->GetObjetDeClasse(*c), nullptr) << VersUtf8(c->Nom);
+  EXPECT_TRUE(n->GetSuiviModifications());
+  EXPECT_NE(n->GetGestionSquelette(), nullptr);
+  auto* t = dynamic_cast<TNetBaseTrans*>(n);
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(t->GetNotifiantReseau(), nullptr);
+  EXPECT_EQ(t->GetNotifiantReseau()->GetAutorisationsSpeciales(), 129);
+  ASSERT_NE(n->GetListeProxies(), nullptr);
+  EXPECT_GT(n->GetListeProxies()->Nombre(), 0);
+  // The location check and the tasks' own.
+  EXPECT_GT(Controleur->NombreControles(), 0);
+
+  Liste->SupprimerBase(0);
+  EXPECT_EQ(Controleur->NombreControles(), 0);
+  EXPECT_EQ(Instanciateur->Liberations, std::vector<std::string>{"utilisateurs libérés"});
+}
+
+// A step that fails frees what the earlier ones made (the sanitizer sees
+// any leak) and leaves every check and list as it was.
+TEST_F(InstanciateurBaseServeur, UneEtapeEnEchecLibereTout) {
+  Instanciateur->Utilisateur = TInfoUtilisateurLogue{u"tpud", 1};
+  Instanciateur->EchecTaches = true;
+  EXPECT_THROW(Liste->CreerBase(0, nullptr), EInvalidOperation);
+  EXPECT_EQ(Liste->GetNetBase(0), nullptr);
+  EXPECT_EQ(Controleur->NombreControles(), 0);
+  EXPECT_EQ(Instanciateur->Liberations, std::vector<std::string>{"utilisateurs libérés"});
+  Instanciateur->EchecTaches = false;
+  EXPECT_NE(Liste->CreerBase(0, nullptr), nullptr);
+}
+
+// The default base's road: created in exclusive mode with the school's
+// header, nobody else may open it, a change in service appends a command,
+// and reading it again records it first in the last opened bases.
+TEST_F(InstanciateurBaseServeur, FichierExclusifEtCommandes) {
+  TNetBase* n = CreerBaseFichier("Bases/Tessaron.kiv");
+  EXPECT_EQ(n->GetModeOuverture(), GOF_LectureEcritureExclusive);
+  const std::string LEntete = Lire("Bases/Tessaron.kiv").substr(0, 4);
+  EXPECT_EQ(LEntete, std::string("\x53\x16\x01\x03", 4));
+
+  // Another opening of the file (as another process would) is refused.
+  auto LAutre = Nouveau<TInstanciateurBaseKIVServiceServeur>(0, &Evenements);
+  TBaseXi* LBaseXi = nullptr;
+  IPtr<TNetBase> LNet;
+  LAutre->Instancier(1, LBaseXi, LNet);
+  IPtr<IErreur> e;
+  EXPECT_ANY_THROW(LNet->LireBaseDepuisFichiers(CheminU("Bases/Tessaron.kiv"), {GOF_LectureSeule},
+                                                e, nullptr, nullptr, {}, nullptr));
+  LNet = nullptr;
+  LBaseXi->Detruire();
+
+  const size_t LAvant = Lire("Bases/Tessaron.kiv").size();
+  n->SetSqueletteActif(true);
+  TypeDossierMedical LDossier;
+  Sco()->XiDossierMedical()->CreerArticle(LDossier);
+  n->Flush();
+  const std::string LApres = Lire("Bases/Tessaron.kiv");
+  ASSERT_GT(LApres.size(), LAvant);
+  EXPECT_NE(LApres.find("CMD", LAvant - 8), std::string::npos);
+  n->SetSqueletteActif(false);
+
+  Liste->SupprimerBase(0);
+  TNetBase* r = Liste->CreerBase(0, nullptr);
+  r->LireBaseDepuisFichiers(CheminU("Bases/Tessaron.kiv"), {}, e, nullptr, nullptr, {}, nullptr);
+  ASSERT_TRUE(r->EstChargee()) << essai::MessagesResultat(e);
+  EXPECT_EQ(TCustomXi::NbArticles(Sco()->XiDossierMedical()), 1);
+  UString LPremiere;
+  Dernieres->GetBase(0, LPremiere);
+  EXPECT_EQ(LPremiere, CheminU("Bases/Tessaron.kiv"));
+}
+
+// A base read is published through interlocutor 1 (its proxies and
+// context) and withdrawn when removed.
+TEST_F(InstanciateurBaseServeur, PublicationParLInterlocuteurDeDiffusion) {
+  EXPECT_EQ(Instanciateur->GetInterlocuteurPublication(), nullptr);
+  auto LGestionnaire = Nouveau<TGestionnaireInterlocuteurs>();
+  auto LInterlocuteur = Nouveau<TInterlocuteurIBS>();
+  const uint32_t LUn = 1;
+  LGestionnaire->AjouterInterlocuteur({&LUn, 1}, LInterlocuteur);
+  Enregistrer(IGestionnaireInterlocuteurs::IID, LGestionnaire);
+  EXPECT_EQ(Instanciateur->GetInterlocuteurPublication().get(),
+            static_cast<IInterlocuteur*>(LInterlocuteur.get()));
+
+  // A new base is published at once.
+  TNetBase* n = CreerBaseFichier("base.kiv");
+  EXPECT_EQ(Instanciateur->GetNetBasePubliee(), n);
+  Liste->SupprimerBase(0);
+  TNetBase* r = Liste->CreerBase(0, nullptr);
+  IPtr<IErreur> e;
+  r->LireBaseDepuisFichiers(CheminU("base.kiv"), {}, e, nullptr, nullptr, {}, nullptr);
+  ASSERT_TRUE(r->EstChargee());
+  EXPECT_EQ(Instanciateur->GetNetBasePubliee(), r);
+  EXPECT_EQ(LInterlocuteur->Listes,
+            std::vector<TListeProxiesServicesInvocables*>{r->GetListeProxies()});
+  EXPECT_NE(LInterlocuteur->GetContexteSerialisation(), nullptr);
+
+  // A completion again swaps the list without leaving the old one behind.
+  Instanciateur->ApresCreationNetBase(r);
+  EXPECT_EQ(LInterlocuteur->Listes,
+            std::vector<TListeProxiesServicesInvocables*>{r->GetListeProxies()});
+
+  // Closed, the base is withdrawn; read again into the same stored base,
+  // it gets its services back and is published with them.
+  r->FermerBase();
+  EXPECT_TRUE(LInterlocuteur->Listes.empty());
+  EXPECT_EQ(r->GetListeProxies()->Nombre(), 0);
+  // Closing the base keeps its file open: release it as the server does.
+  r->GetFichierNetBase()->Fermer();
+  r->LireBaseDepuisFichiers(CheminU("base.kiv"), {}, e, nullptr, nullptr, {}, nullptr);
+  ASSERT_TRUE(r->EstChargee());
+  EXPECT_GT(r->GetListeProxies()->Nombre(), 0);
+  EXPECT_EQ(LInterlocuteur->Listes,
+            std::vector<TListeProxiesServicesInvocables*>{r->GetListeProxies()});
+
+  Liste->SupprimerBase(0);
+  EXPECT_TRUE(LInterlocuteur->Listes.empty());
+  EXPECT_EQ(LInterlocuteur->GetContexteSerialisation(), nullptr);
+}
+
+TEST_F(InstanciateurBaseServeur, DrapeauxEtModes) {
+  struct TCas {
+    uint8_t Options;
+    bool AvecVerification;
+  };
+  for (const TCas& c :
+       {TCas{0, true}, TCas{1, true}, TCas{2, false}, TCas{4, true}, TCas{7, false}}) {
+    auto i = Nouveau<TInstanciateurBaseKIVServiceServeur>(c.Options, &Evenements);
+    EXPECT_EQ(i->AvecVerification(), c.AvecVerification) << int(c.Options);
+    TypeModesOuverture LModes;
+    i->GetModesOuvertureParDefaut(nullptr, LModes);
+    EXPECT_EQ(LModes, TypeModesOuverture{GOF_LectureEcritureExclusive});
+  }
+  // The application's factory keeps the flags.
+  IPtr<IInstanciateurBase> LFabrique = CreerInstanciateurBaseServeurKIV(2);
+  auto* LServeur = dynamic_cast<TInstanciateurBaseKIVServiceServeur*>(LFabrique.get());
+  ASSERT_NE(LServeur, nullptr);
+  EXPECT_FALSE(LServeur->AvecVerification());
+}
+
+// A work session may start only while the base is not in service.
+TEST_F(InstanciateurBaseServeur, SessionHorsServiceSeulement) {
+  TNetBase* n = Liste->CreerBase(0, nullptr);
+  auto* s = dynamic_cast<TSessionDeTravailCPServeur*>(n->GetSessionDeTravail().get());
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->PeutDebuter());
+  n->SetSqueletteActif(true);
+  EXPECT_FALSE(s->PeutDebuter());
+  n->SetSqueletteActif(false);
+  EXPECT_TRUE(s->PeutDebuter());
+  EXPECT_TRUE(Nouveau<TSessionDeTravailCP>(&Evenements, nullptr)->PeutDebuter());
+}
+
+// Each completion empties the base's client/server proxy list first.
+TEST_F(InstanciateurBaseServeur, ProxiesDeNotificationDeclaresAChaqueFois) {
+  TNetBase* n = Liste->CreerBase(0, nullptr);
+  TGestionnaireInvocateursMultiplesCS* g = Sco()->GestionnaireInvocateurs();
+  ASSERT_NE(g, nullptr);
+  const TypeTableauProxies LLocaux =
+      n->GetListeProxies()->TableauProxies(static_cast<uint32_t>(-1));
+  ASSERT_FALSE(LLocaux.empty());
+  for (int i = 0; i < 2; ++i) {
+    g->ListeProxies().AjouterProxy(LLocaux.front());
+    ASSERT_EQ(g->ListeProxies().Nombre(), 1);
+    Instanciateur->ApresCreationNetBase(n);
+    EXPECT_EQ(g->ListeProxies().Nombre(), 0);
+  }
+}
+
+// The location check: only when asked, for a loaded base on a removable
+// disk (kind 0) or a remote file system (kind 1), with its advice.
+TEST_F(InstanciateurBaseServeur, EmplacementDeLaBase) {
+  TNetBase* n = CreerBaseFichier("base.kiv");
+  const UString LChemin = n->GetChemin();
+  struct TCas {
+    uint32_t Type;
+    bool Verifier;
+    int Refus;  // -1: accepted, else the network-drive flag
+    const char16_t* Debut;
+  };
+  const TCas LCas[] = {
+      {DRIVE_REMOTE, false, -1, nullptr},
+      {DRIVE_REMOTE, true, 1,
+       u"La base en service \"%s\" est enregistrée sur le lecteur distant /mnt/partage."},
+      {DRIVE_REMOVABLE, true, 0,
+       u"La base en service \"%s\" est enregistrée sur le disque amovible /mnt/partage."},
+      {DRIVE_REMOVABLE, false, -1, nullptr},
+      {DRIVE_FIXED, true, -1, nullptr},
+      {DRIVE_RAMDISK, true, -1, nullptr},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(std::to_string(c.Type) + (c.Verifier ? " verifie" : ""));
+    Sonde.Type = c.Type;
+    TypeContexteActivation LContexte;
+    LContexte.Init({}, c.Verifier, false);
+    if (c.Refus < 0) {
+      EXPECT_NO_THROW(Controleur->ControlerAvantActivation(LContexte));
+      continue;
+    }
+    try {
+      Controleur->ControlerAvantActivation(LContexte);
+      ADD_FAILURE() << "accepté";
+    } catch (const EErreurMiseEnServiceEmplacementBaseInaproprie& x) {
+      EXPECT_EQ(x.DisqueReseau(), c.Refus == 1);
+      EXPECT_EQ(x.NomBase(), LChemin);
+      UString LAttendu = c.Debut;
+      LAttendu.replace(LAttendu.find(u"%s"), 2, LChemin);
+      LAttendu +=
+          u"\r\nPour une utilisation optimale de Serveur KIV il est conseillé de l'enregistrer sur "
+          u"un "
+          u"disque local du poste abritant le serveur.";
+      EXPECT_EQ(x.Message(), LAttendu);
+    }
+  }
+  // A base that is not loaded is never refused.
+  Sonde.Type = DRIVE_REMOTE;
+  n->FermerBase();
+  TypeContexteActivation LContexte;
+  LContexte.Init({}, true, false);
+  EXPECT_NO_THROW(Controleur->ControlerAvantActivation(LContexte));
+}
+
+// With a user object, the base is read only for a logged-in user with a
+// login and of an allowed kind; without one, nothing is checked.
+TEST_F(InstanciateurBaseServeur, AccesApresLecture) {
+  CreerBaseFichier("base.kiv");
+  Liste->SupprimerBase(0);
+  struct TCas {
+    std::optional<TInfoUtilisateurLogue> Utilisateur;
+    bool AvecObjet;
+    bool Lue;
+  };
+  const TCas LCas[] = {
+      {TInfoUtilisateurLogue{u"tpud", 1}, true, true},
+      {TInfoUtilisateurLogue{u"tpud", CGenreUtilisateurSansAccesBase}, true, false},
+      {TInfoUtilisateurLogue{u"#", 1}, true, false},
+      {TInfoUtilisateurLogue{u"", 1}, true, false},
+      {std::nullopt, true, false},
+      {std::nullopt, false, true},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Utilisateur ? VersUtf8(c.Utilisateur->Login) + "/" +
+                                     std::to_string(c.Utilisateur->GenreUtilisateur)
+                               : std::string("aucun"));
+    Instanciateur->Utilisateur = std::nullopt;
+    if (c.AvecObjet)
+      Instanciateur->Utilisateur = c.Utilisateur.value_or(TInfoUtilisateurLogue{u"tpud", 1});
+    TNetBase* r = Liste->CreerBase(0, nullptr);
+    // A user object that knows no logged-in user.
+    if (c.AvecObjet && !c.Utilisateur)
+      Sco()->AjouterObjetDeClasse(TBaseUtilisateur::ClasseStatique(),
+                                  CreerNonCompte<TUtilisateursIBS>(nullptr));
+    IPtr<IErreur> e;
+    if (c.Lue) {
+      EXPECT_NO_THROW(
+          r->LireBaseDepuisFichiers(CheminU("base.kiv"), {}, e, nullptr, nullptr, {}, nullptr));
+      EXPECT_TRUE(r->EstChargee());
+    } else {
+      EXPECT_ANY_THROW(
+          r->LireBaseDepuisFichiers(CheminU("base.kiv"), {}, e, nullptr, nullptr, {}, nullptr));
+      EXPECT_FALSE(r->EstChargee());
+    }
+    Liste->SupprimerBase(0);
+  }
+  // The check itself raises the post-read exception.
+  auto LControleur = Nouveau<TControleurAccesBaseKIV>();
+  TNetBase* r = Liste->CreerBase(0, nullptr);
+  Sco()->AjouterObjetDeClasse(TBaseUtilisateur::ClasseStatique(),
+                              CreerNonCompte<TUtilisateursIBS>(nullptr));
+  IPtr<IErreur> e;
+  EXPECT_THROW(LControleur->ControlerApresLecture(r, e), EExceptionControlePostLecture);
+}
+
+class TDroitsIBS : public TObjetInterfacable, public virtual IDroitsInstallation {
+ public:
+  TS_CLASSE(TDroitsIBS, TObjetInterfacable)
+  TS_INTERFACES(IDroitsInstallation)
+  explicit TDroitsIBS(std::vector<int32_t> ADroits)
+      : TObjetInterfacable(true), FDroits(std::move(ADroits)) {}
+  bool GetDroit(int32_t ANumero) override {
+    return std::find(FDroits.begin(), FDroits.end(), ANumero) != FDroits.end();
+  }
+  UString GetNumeroClient() override { return u"0451237A"; }
+
+ private:
+  std::vector<int32_t> FDroits;
+};
+
+TEST_F(InstanciateurBaseServeur, OrigineDesModifications) {
+  struct TCas {
+    bool AvecDroits;
+    std::vector<int32_t> Droits;
+    bool Export;
+  };
+  for (const TCas& c :
+       {TCas{false, {}, false}, TCas{true, {8, 10}, false}, TCas{true, {9}, true}}) {
+    if (c.AvecDroits)
+      TSingletonDictionnaireExtensions::AjouterExtension(IDroitsInstallation::IID,
+                                                         Nouveau<TDroitsIBS>(c.Droits));
+    Liste->CreerBase(0, nullptr);
+    TInfosOrigineClientServeur* o = GetInfosOrigineClientServeur(Sco());
+    ASSERT_NE(o, nullptr);
+    TypeInfosOrigineClientServeur i;
+    o->GetInfos(i);
+    EXPECT_TRUE(i.FOrigineClientServeur);
+    EXPECT_EQ(i.FAvecExportSTS, c.Export);
+    EXPECT_EQ(i.FNumeroClient, c.AvecDroits ? u"0451237A" : u"");
+    Liste->SupprimerBase(0);
+    if (c.AvecDroits)
+      TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsInstallation::IID);
+  }
+}
+
+// Saved under another name, the base's new path goes first.
+TEST_F(InstanciateurBaseServeur, DernieresBasesOuvertesApresEnregistrerSous) {
+  TNetBase* n = CreerBaseFichier("base.kiv");
+  IPtr<IErreur> e;
+  n->EnregistrerSous(CheminU("copie.kiv"), {}, e, nullptr, false, {}, nullptr);
+  UString LPremiere;
+  Dernieres->GetBase(0, LPremiere);
+  EXPECT_EQ(LPremiere, CheminU("copie.kiv"));
+}
+
+}  // namespace
+}  // namespace test_instanciateur_base_serveur
+}  // namespace tessaron
