@@ -716,13 +716,16 @@ bool TAutorisationInvocationServeur::DroitAccorde(const TypeContexteUtilisateurC
   if (!FServeur || !AGestion || !EstLogue(static_cast<TypeStatutConnection>(AContexte.Statut))) return false;
   const bool LAdministratif = AContexte.GenreUtilisateur == 0;
   if (ADroit == KDroitSuperUtilisateur) return LAdministratif && AGestion->EstSuperUtilisateur();
-  if (ADroit == KDroitAdministrateurOuSuperviseur) {
+  auto LAdministrateur = [&] {
     if (!LAdministratif) return false;
     if (AGestion->EstSuperUtilisateur()) return true;
     TBaseXiUTI* b = FServeur->BaseUtilisateurs();
     return b && b->Affectations()->EstAdministrateur(AContexte.NumeroUtilisateur,
                                                        FServeur->GetServeurDonneesCourant());
-  }
+  };
+  if (ADroit == KDroitAdministrateurOuSuperviseur) return LAdministrateur();
+  if (ADroit == KDroitModificationBase)
+    return static_cast<TypeStatutConnection>(AContexte.Statut) == AutoriseModif || LAdministrateur();
   return true;
 }
 

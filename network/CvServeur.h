@@ -60,11 +60,13 @@ inline constexpr uint32_t KAutorisationDetenteur = 8;
 // The rights a service method may declare and how a connection's context
 // grants them: "Connexion" to every caller, "SuperUtilisateur" to the super
 // user, "AdministrateurOuSuperviseur" to him and to the administrators of the
-// data server; any other right to a logged user (the service checks it more
-// finely itself).
+// data server, "Base.Modifier" to them and to the connections logged to
+// modify the base; any other right to a logged user (the service checks it
+// more finely itself).
 inline constexpr char16_t KDroitConnexion[] = u"Connexion";
 inline constexpr char16_t KDroitSuperUtilisateur[] = u"SuperUtilisateur";
 inline constexpr char16_t KDroitAdministrateurOuSuperviseur[] = u"AdministrateurOuSuperviseur";
+inline constexpr char16_t KDroitModificationBase[] = u"Base.Modifier";
 
 // The text of a login result; empty for GenreClientNonAutorise and unknown values.
 UString TexteResultatReponseLogin(TypeResultatReponseLogin AResultat);

@@ -51,6 +51,7 @@ class TServiceEssaiServeur : public TServiceInvocable, public virtual IServiceEs
   }
   int32_t Administrer() override { return ++Appels; }
   int32_t Superviser() override { return ++Appels; }
+  int32_t Modifier() override { return ++Appels; }
   int32_t SansDroit() override { return ++Appels; }
   int Appels = 0;
 
@@ -189,25 +190,29 @@ TEST_F(CvServeurDonneesBoucleLocale, LesDroitsDeclaresSontVerifiesAvantLaMethode
   struct TCas {
     const char16_t* Login;
     const char16_t* MotDePasse;
-    bool Administrer, Superviser;
+    uint8_t Statut;  // asked at login: 3 to modify, 5 to consult
+    bool Administrer, Superviser, Modifier;
   };
   const TCas LCas[] = {
-      {u"lea", u"Modif-3", false, false},
-      {u"paul", u"Admin-2", true, false},
-      {u"SPR", u"Super-4x", true, true},
+      {u"lea", u"Modif-3", 3, false, false, true},
+      {u"lea", u"Modif-3", 5, false, false, false},
+      {u"paul", u"Admin-2", 5, true, false, true},
+      {u"SPR", u"Super-4x", 3, true, true, true},
   };
   for (const TCas& k : LCas) {
-    SCOPED_TRACE(VersUtf8(k.Login));
-    Connecter().Ouvrir(k.Login, k.MotDePasse, DS);
+    SCOPED_TRACE(VersUtf8(k.Login) + " " + std::to_string(k.Statut));
+    Connecter().Ouvrir(k.Login, k.MotDePasse, DS, k.Statut);
     auto s = ServiceDistant();
     const int LAvant = Service->Appels;
     const bool a = Texte([&] { s->Administrer(); }) == "(rien)";
     const bool p = Texte([&] { s->Superviser(); }) == "(rien)";
+    const bool m = Texte([&] { s->Modifier(); }) == "(rien)";
     EXPECT_EQ(a, k.Administrer);
     EXPECT_EQ(p, k.Superviser);
+    EXPECT_EQ(m, k.Modifier);
     // Declaring no right: refused to everyone.
     EXPECT_NE(Texte([&] { s->SansDroit(); }), "(rien)");
-    EXPECT_EQ(Service->Appels, LAvant + int(k.Administrer) + int(k.Superviser));
+    EXPECT_EQ(Service->Appels, LAvant + int(k.Administrer) + int(k.Superviser) + int(k.Modifier));
     s = nullptr;
     Client.reset();
     for (int n = 0; n < 200 && Cv->GetTableClientsConnectes()->Nombre() > 0; ++n)

@@ -19,6 +19,7 @@
 #include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
+#include "invocation/GestionUtilisateurConnecte.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConfigurationFichierExterne.h"
 #include "school/model/ParametresPropriete.h"
@@ -223,6 +224,11 @@ void TJournalisationOperationAbsenceSco::SurEvenementBase(TNetBase*,
     default:
       break;
   }
+}
+
+UString TJournalisationOperationAbsenceSco::NomUtilisateur() {
+  IPtr<IGestionUtilisateurConnecte> u = GetGestionUtilisateurConnecte();
+  return u ? u->GetDescription(FBaseXiSco) : UString();
 }
 
 UString TJournalisationOperationAbsenceSco::RepertoireJournaux() {

@@ -121,8 +121,9 @@ class TJournalisationOperationAbsenceSco : public TJournalisationOperationAbsenc
   virtual std::vector<UString> TitresColonnes() { return {}; }
   // The display texts of the absence ANumero; none here.
   virtual std::vector<UString> ChampsAbsence(uint32_t /*ANumero*/) { return {}; }
-  // The name of the user of the current request; empty here.
-  virtual UString NomUtilisateur() { return {}; }
+  // The description of the user of the current request in this base
+  // (IGestionUtilisateurConnecte::GetDescription); empty when none is registered.
+  virtual UString NomUtilisateur();
 
   bool JournalOuvert() const { return FFichier != nullptr; }
   const UString& NomCompletJournalAujourdhui() const { return FNomCompletJournalAujourdhui; }

@@ -1,0 +1,38 @@
+#include "school/base/GestionUtilisateurConnecteNebrix.h"
+
+#include "school/base/BaseXiSco.h"
+#include "school/base/EntetesBaseSco.h"
+#include "school/queries/RequetesVisuProfesseur.h"
+
+namespace tessaron {
+
+UString TGestionUtilisateurConnecteNebrix::Description(IInterface* ABase) {
+  constexpr TypeModeNomEtPrenom KMode = MNP_Nom_Prenom;
+  switch (GetGenreUtilisateur()) {
+    case 0: {
+      TypeLoginChiffre LLogin;
+      GetLogin(LLogin);
+      UString LClair;
+      return LLogin.TryGetEnClair(LClair) ? LClair : UString();
+    }
+    case 1: {
+      auto* LBase = dynamic_cast<TBaseXiSco*>(ABase);
+      UString LNom;
+      if (LBase && LBase->RequetesVisuProfesseur())
+        LBase->RequetesVisuProfesseur()->GetNomProfesseur(GetNumeroRessource(), KMode, LNom);
+      return LNom;
+    }
+    case 2: {
+      auto* LBase = dynamic_cast<TBaseXiSco*>(ABase);
+      const TypePersonnel* p =
+          LBase ? LBase->XiPersonnel()->TrouverArticle(GetNumeroRessource()) : nullptr;
+      if (!p) return {};
+      return NomEtPrenomSelonMode(
+          p->Nom, p->Prenom, LibelleCiviliteVisu(LBase->XiCivilite(), p->NumeroCivilite), KMode);
+    }
+    default:
+      return {};
+  }
+}
+
+}  // namespace tessaron
