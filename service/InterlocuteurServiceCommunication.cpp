@@ -7,6 +7,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/Chiffrement.h"
 #include "foundation/systeme/CvRegistry.h"
+#include "invocation/GestionUtilisateurConnecte.h"
 #include "invocation/ImplServiceGestionProxies.h"
 #include "invocation/NetInvocateurService.h"
 #include "service/RessourcesInterlocuteurServiceCommunication.h"
@@ -368,6 +369,16 @@ void TInterlocuteurDistantServiceCommunication::TraiterMessage(std::vector<uint8
   FDonnees->Dechiffrer(LChiffre, LAutorisations, LRequete);
   TypeOctets LReponse;
   {
+    // The request runs as its channel's caller: the supervisor (the super
+    // user) once the channel logged in, nobody before; the context that ran
+    // before comes back afterwards, also on failure.
+    TContexteUtilisateurConnecteSauve LContexte;
+    if (IGestionUtilisateurConnecte* g = LContexte.Gestion()) {
+      if (FAuthentifie)
+        g->DefinirSuperUtilisateur();
+      else
+        g->Reinitialiser();
+    }
     struct TEnService {
       TInterlocuteurDistantServiceCommunication* Precedent;
       ~TEnService() { GDistantEnService = Precedent; }

@@ -31,6 +31,8 @@
 #include "invocation/NetInvocateurService.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ServiceInvocable.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "service/GestionUtilisateurConnecte.h"
 #include "service/InterlocuteurServiceCommunication.h"
 #include "service/PointDAttacheTubesNommes.h"
 #include "service/TimeoutInterlocuteurServiceCommunication.h"
@@ -61,6 +63,8 @@ class TServiceEssaiCanal : public TServiceInvocable,
   }
   int32_t Echo(int32_t AValeur) override {
     ++Appels;
+    if (IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte())
+      Statuts.push_back(g->GetStatut());
     return AValeur + 1000;
   }
   // Calls Echo back on the caller's side while the caller waits.
@@ -70,6 +74,8 @@ class TServiceEssaiCanal : public TServiceInvocable,
     if (LDistants.size() != 1) throw Exception(u"un seul pair attendu");
     return 2 * LDistants[0]->GetListeProxies()->GetService<IServiceEssaiCanal>()->Echo(AValeur);
   }
+  // The status of the request's user in each Echo, with a user manager.
+  std::vector<uint8_t> Statuts;
   int32_t Patienter() override {
     ++Appels;
     if (SurPatienter) SurPatienter();
@@ -375,6 +381,29 @@ TEST_F(CanalServiceCommunication, TheSessionKeyServesOnlyChannelsThatLoggedIn) {
   EXPECT_EQ(5, c.Pair()->Ajouter(2, u"abc"));
   c.Local->OublierCle();
   EXPECT_EQ("Clé de chiffrement non définie.", Erreur([&] { c.Pair()->Ajouter(1, u"abc"); }));
+}
+
+TEST_F(CanalServiceCommunication, ARequestRunsAsTheSupervisorOnlyOnceItsChannelLoggedIn) {
+  auto LGestion = Nouveau<TGestionUtilisateurConnecte>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, LGestion);
+  struct TRetrait {
+    ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID); }
+  } LRetrait;
+  // The server's own work runs as someone else meanwhile.
+  TypeContexteUtilisateurConnecte LServeur;
+  LServeur.IdentConnexion = 77;
+  LServeur.Statut = 2;  // consultation
+  LGestion->SetTout(LServeur);
+  TCote s, c;
+  Relier(s, c);
+  EXPECT_EQ(1001, c.Pair()->Echo(1));
+  s.Distant()->SetAuthentifie(true);
+  EXPECT_EQ(1002, c.Pair()->Echo(2));
+  EXPECT_EQ(s.Service->Statuts,
+            (std::vector<uint8_t>{KStatutNonAutorise, KStatutAutoriseModif}));
+  TypeContexteUtilisateurConnecte LApres;
+  LGestion->GetTout(LApres);
+  EXPECT_EQ(LApres, LServeur);
 }
 
 // Allows every call it is asked about (a method that declares no right is
