@@ -7,7 +7,8 @@
 # on, until it is stopped (Ctrl-C or SIGTERM: exit status 0). Its data root is
 # $TESSARON_HOME, else build/donnees; its instance is "-Serveur" NAME (default
 # "Local"), whose settings get the listening address 127.0.0.1 when they name
-# none.
+# none. With no start-up base recorded, the first start creates the default
+# base "Bases/Tessaron.kiv" in the instance's data folder and serves it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/commun.sh

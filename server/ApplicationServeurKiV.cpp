@@ -11,14 +11,28 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/serialisation/InformationApplication.h"
+#include "foundation/systeme/CvDirectory.h"
+#include "foundation/systeme/CvFile.h"
+#include "foundation/systeme/CvPath.h"
+#include "network/CommunicationUdp.h"
+#include "network/CoucheSocket.h"
+#include "network/CvServeurDonnees.h"
+#include "network/EnvoiHost.h"
+#include "network/LiaisonModuleServeurDonnees.h"
+#include "school/base/AuxiliairesBaseServeur.h"
 #include "school/base/DernieresBasesOuvertes.h"
 #include "school/base/GestionBaseDemarrageServeur.h"
 #include "school/base/GestionBaseUtilisateurs.h"
+#include "school/base/GestionUtilisateurConnecteNebrix.h"
 #include "school/base/GestionnaireNetBaseAffichee.h"
+#include "school/base/InstanciateurBaseAuxiliaire.h"
 #include "school/base/ListeNetBases.h"
+#include "school/base/ModuleScoServeurDonnees.h"
+#include "school/base/ParametrageCreationBase.h"
 #include "school/model/GestionnaireRepertoires.h"
 #include "school/model/valeurs/UtilitaireSco_Duree.h"
 #include "server/InitialisationUnites.h"
+#include "server/InstanciateurBaseKIVServiceServeur.h"
 #include "server/JournauxServeur.h"
 #include "server/OrdreNotificationChangementKIV.h"
 #include "server/RapportErreur.h"
@@ -26,6 +40,7 @@
 #include "service/ApplicationMinAffichageMessage.h"
 #include "service/ContexteExecution.h"
 #include "service/ControleEtatApplication.h"
+#include "service/GestionUtilisateurConnecte.h"
 #include "service/ImplGestionAdministrationADistance.h"
 #include "service/ImplServiceAdministrationApplicatifServeur.h"
 #include "service/InformationApplicationTessaron.h"
@@ -71,6 +86,51 @@ void AppServeurJournaux(const UString& ACategorie, const UString& ASujet, const 
   } catch (...) {
   }
 }
+
+// The module's network server put in and out of service.
+class TAppServeurPiloteReseau : public TPiloteServeurDonnees {
+ public:
+  explicit TAppServeurPiloteReseau(TRiruzuzeridErizediRaz& AApplication)
+      : FApplication(AApplication) {}
+  bool EstActif() override {
+    TCvServeur* s = FApplication.ServeurReseau();
+    return s && s->EstActif();
+  }
+  // No protocol restriction, no check of the base's location or backup.
+  void Activer() override {
+    TCvServeur* s = FApplication.ServeurReseau();
+    if (!s) LeverNonDisponible(u"Activer");
+    TypeContexteActivation c;
+    c.Init({}, false, false);
+    s->Activer(c, false);
+  }
+  // A stop tells the clients and skips the connected-clients check (which
+  // would refuse while clients are connected); a silent deactivation keeps it.
+  void Desactiver(bool AArretFonction) override {
+    TCvServeur* s = FApplication.ServeurReseau();
+    if (!s) return;
+    TypeContexteDesactivation d;
+    d.Init({}, AArretFonction ? MDA_ArretFonctionServeur : MDA_Silencieux, !AArretFonction);
+    s->Desactiver(d, false);
+  }
+
+ private:
+  TRiruzuzeridErizediRaz& FApplication;
+};
+
+// Interlocutors 2 and 4: orders to every logged client, no proxy list.
+class TAppServeurInterlocuteurDiffusion : public TInterlocuteurClient {
+ public:
+  TS_CLASSE(TAppServeurInterlocuteurDiffusion, TInterlocuteurClient)
+  TAppServeurInterlocuteurDiffusion(uint32_t AIdentifiant, IPtr<ICommuniquantReseau> ACommuniquant)
+      : TInterlocuteurClient(AIdentifiant, std::move(ACommuniquant), TCP) {}
+  void GetInfosEchange(TypeInfosEchange& AInfosEchange) override {
+    AInfosEchange = TCommunicationTcpServeur::ATousLesClientsLogues();
+  }
+};
+
+constexpr UStringView KAppServeurDossierBases = u"Bases";
+constexpr UStringView KAppServeurBaseParDefaut = u"Tessaron.kiv";
 
 }  // namespace
 
@@ -129,9 +189,9 @@ void TRiruzuzeridErizediRaz::ExecuterEtapes(const std::vector<TEtapeApplicationS
 }
 
 // The tables. A step whose object another unit builds is added by that unit
-// (AjouterEtape*); the others are empty places of this version: 11 to
-// 14 (the settings open at 9), 16, 17, 19 to 25, 27 to 32, 34, 35, 37 of
-// Initialiser; 2, 3, 8, 10, 12 to 20, 22 to 25, 27 of Demarrer.
+// (AjouterEtape*); the others are empty places of this version: 11, 14 (the
+// settings open at 9), 16, 17, 20 to 25, 27 to 32, 34, 35, 37 of Initialiser;
+// 2, 3, 8, 10, 12 to 19, 22, 25, 27 of Demarrer.
 void TRiruzuzeridErizediRaz::PreparerEtapes() {
   if (FEtapesPretes) return;
   FEtapesPretes = true;
@@ -187,7 +247,9 @@ void TRiruzuzeridErizediRaz::PreparerEtapes() {
        }},
       {9,
        {IStockagePolitiqueRapportErreur::IID},
-       [this]() -> IPtr<IInterface> { return Nouveau<TStockagePolitiqueRapportErreur>(FParametres); }},
+       [this]() -> IPtr<IInterface> {
+         return Nouveau<TStockagePolitiqueRapportErreur>(FParametres);
+       }},
       {10,
        {IGestionRapportErreur::IID},
        [this]() -> IPtr<IInterface> {
@@ -195,6 +257,21 @@ void TRiruzuzeridErizediRaz::PreparerEtapes() {
              FInformation, GetExtensionTypee<IStockagePolitiqueRapportErreur>(),
              GetExtensionTypee<IJournauxEvenements>(), GetExtensionTypee<IAdminJournalEvenement>(),
              GetExtensionTypee<IJournalException>());
+       }},
+      {12,
+       {IListeNetBases::IID, IListeNetBasesEtendue::IID},
+       [this]() -> IPtr<IInterface> {
+         auto LListe = Nouveau<TListeNetBases>(CreerInstanciateurBase());
+         AttacherFournisseurInstanciateurBaseAuxiliaire(
+             LListe.get(), Nouveau<TFournisseurInstanciateurBaseAuxiliaireSco>());
+         FListeNetBases = LListe;
+         return LListe;
+       }},
+      {13,
+       {IInstanciateurGestionNetBaseAffichee::IID},
+       [this]() -> IPtr<IInterface> {
+         return Nouveau<TInstanciateurGestionNetBaseAfficheeServeur>(
+             Nouveau<TIHMGestionFichierADistance>(), 4, FListeNetBases, FInformation);
        }},
       {15,
        {IGestionDernieresBasesOuvertes::IID},
@@ -209,6 +286,12 @@ void TRiruzuzeridErizediRaz::PreparerEtapes() {
       {18,
        {IGestionParametresServiceWebAdmin::IID},
        [this]() -> IPtr<IInterface> { return Nouveau<TParametresServiceWebAdmin>(FParametres); }},
+      {18,
+       {IGestionBaseDemarrageServeur::IID},
+       [this]() -> IPtr<IInterface> {
+         return Nouveau<TImplGestionBaseDemarrageServeur>(FParametres, FListeNetBases);
+       }},
+      {19, {IServeur::IID, IServeurDonnees::IID}, [this] { return CreerModuleServeurDonnees(); }},
       {26,
        {IGestionAdministrationADistance::IID},
        [this]() -> IPtr<IInterface> {
@@ -251,7 +334,18 @@ void TRiruzuzeridErizediRaz::PreparerEtapes() {
              Nouveau<TInstanciateurBaseUtilisateurs>(&GestionnaireEvenements(), PCV_KIV, 0, false),
              NomFichierBaseUtilisateurs() + u".profils");
        }},
+      {20, {}, Action([this] { RecenserInterlocuteurs(); })},
       {21, {}, Action([this] { TraiterEtatBaseUtilisateurs(ChargerBaseUtilisateurs()); })},
+      {23, {}, Action([this] { DefinirIdentiteServeur(); })},
+      {24,
+       {IGestionUtilisateurConnecte::IID},
+       []() -> IPtr<IInterface> {
+         return Nouveau<TGestionUtilisateurConnecteNebrix>(GetGestionBaseUtilisateurs());
+       }},
+      {24, {}, Action([] {
+         if (IPtr<IGestionUtilisateurConnecte> u = GetGestionUtilisateurConnecte())
+           u->DefinirSuperUtilisateur();
+       })},
       {26, {}, Action([] {
          if (IPtr<IGestionAdministrationADistance> a = GetGestionAdministrationADistance())
            a->Lancer(KLancerActiver | KLancerSignaler);
@@ -298,12 +392,171 @@ bool TRiruzuzeridErizediRaz::OuvrirBase(const UString& AChemin) {
   return g->LireBase(AChemin, LTraces, UString(), TypeOptionsLireBase());
 }
 
+bool TRiruzuzeridErizediRaz::CreerBase(const UString& AChemin) {
+  IPtr<IInstanciateurGestionNetBaseAffichee> i =
+      GetExtensionTypee<IInstanciateurGestionNetBaseAffichee>();
+  if (!i) LeverNonDisponible(u"CreerBase");
+  // Never over an existing file (the creation would replace it).
+  if (TFile::Exists(AChemin)) throw TExceptionFichierExistant(AChemin);
+  if (!TDirectory::CreateDirectory(TPath::ExtractFilePath(AChemin)))
+    throw EOSError(TexteErreurSysteme(errno));
+  std::unique_ptr<TGestionnaireNetBaseAffichee> g =
+      i->Instancier(Nouveau<TIHMGestionFichierADistance>());
+  if (!g->FermerBaseAvecConfirmation(false)) return false;
+  auto LParametres = Nouveau<TParametrageCreationBaseSCO>();
+  return g->CreerBase(LParametres.get(), AChemin);
+}
+
+UString TRiruzuzeridErizediRaz::CheminBaseParDefaut() const {
+  return FInformation->GetRepertoireDonnees() + UString(KAppServeurDossierBases) + u"/" +
+         UString(KAppServeurBaseParDefaut);
+}
+
+UString TRiruzuzeridErizediRaz::BaseAOuvrir(bool& AOuverte) {
+  AOuverte = false;
+  IPtr<IGestionBaseDemarrageServeur> g = GetExtensionTypee<IGestionBaseDemarrageServeur>();
+  if (!g) return UString();
+  UString LChemin;
+  g->GetNomBase(LChemin);
+  // A recorded base is opened or not as recorded, never replaced.
+  if (!LChemin.empty()) return g->GetChargementBase() ? LChemin : UString();
+  LChemin = CheminBaseParDefaut();
+  if (TFile::Exists(LChemin)) return LChemin;
+  try {
+    AOuverte = CreerBase(LChemin);
+    if (AOuverte) AppServeurJournalAdmin(Format(RS_ServeurCreationBaseParDefaut, {LChemin}), 0);
+  } catch (const TExceptionFichierExistant&) {
+    // Created meanwhile: opened below.
+    return LChemin;
+  } catch (const Exception& e) {
+    AppServeurJournalAdmin(Format(RS_ServeurEchecOuvertureBase, {LChemin}), 2);
+    AppServeurJournaux(u"Base", u"GererChargementBaseAuDemarrage",
+                       UString(e.NomClasse()) + u" - " + e.Message() + u" - 00000000");
+    return UString();
+  } catch (const std::exception& e) {
+    AppServeurJournalAdmin(Format(RS_ServeurEchecOuvertureBase, {LChemin}), 2);
+    AppServeurJournaux(u"Base", u"GererChargementBaseAuDemarrage",
+                       u"std::exception - " + MessageDe(e) + u" - 00000000");
+    return UString();
+  }
+  if (!AOuverte) return UString();
+  try {
+    g->SetNomBase(LChemin);
+    g->SetChargementBase(true);
+  } catch (const std::exception& e) {
+    // The base stays in service; the next start finds its file and opens it.
+    AppServeurJournaux(u"Base", u"GererChargementBaseAuDemarrage",
+                       u"std::exception - " + MessageDe(e) + u" - 00000000");
+  }
+  return LChemin;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::CreerModuleServeurDonnees() {
+  TCvServeurDonnees* LServeur = nullptr;
+  // The bond is installed for this module only.
+  SetLiaisonTransportServeurDonnees(
+      LiaisonTransportServeurDonnees([&LServeur](TClassBlackListageClientServeur* ABlackListage,
+                                                 TClassLimitationDemandeDePresence* ALimitation) {
+        auto s = Nouveau<TCvServeurDonnees>(
+            ABlackListage, CreerCoucheSocketAsio(),
+            std::make_unique<TCommunicationUdpServeur>(CreerCoucheDatagrammeAsio(), ABlackListage,
+                                                       ALimitation));
+        LServeur = s.get();
+        return IPtr<TCvServeur>(s);
+      }));
+  try {
+    FModule = std::make_unique<TModuleScoServeurDonnees>(
+        FParametres.get(), &GestionnaireEvenements(), u"KIV", PCV_KIV, u"49500", u"55200", 2);
+  } catch (...) {
+    SetLiaisonTransportServeurDonnees(nullptr);
+    throw;
+  }
+  SetLiaisonTransportServeurDonnees(nullptr);
+  FServeurReseau = LServeur;
+  if (!FServeurReseau) return nullptr;
+  if (auto* l = dynamic_cast<TLiaisonModuleServeurDonnees*>(FModule->Serveur().Transport().get()))
+    l->BlackListage()->SetServeur(IPtr<IServeur>(FServeurReseau));
+  // The host record names the published base.
+  FServeurReseau->OnRemplirInfosHostServeur = [this](int32_t c, TEnvoiHostServeur& h) {
+    if (FModule) FModule->RemplirInfosHostServeur(c, h.FNomFichier, h.FIdentifiantBase);
+  };
+  // A server listening on loopback only answers presence requests there too.
+  const UString LAdresse = FServeurReseau->GetAdresseLocaleTcp();
+  if (FServeurReseau->CommunicationUdp() && LAdresse.starts_with(u"127."))
+    FServeurReseau->CommunicationUdp()->SetAdresseLocal(LAdresse);
+  // The module's exclusive-mode rule gets the authorisations the server
+  // itself declares for the order (its declarations, or the called method's
+  // information), which the server hands the gate; never the sender's.
+  TVueServeurDonnees& v = FModule->Serveur();
+  v.OnTraitementOrdreReseauAutorise = [this, LRegle = v.OnTraitementOrdreReseauAutorise](
+                                          int32_t c, const UString& o, int32_t a, int32_t i) {
+    FAutorisationsOrdreEnCours = static_cast<uint32_t>(a);
+    return !LRegle || LRegle(c, o, a, i);
+  };
+  FModule->SetSourceAutorisations(
+      [this](int32_t, const UString&, int32_t) { return FAutorisationsOrdreEnCours; });
+  if (!FPilote) FPilote = std::make_unique<TAppServeurPiloteReseau>(*this);
+  return IPtr<IInterface>(static_cast<IServeurDonnees*>(LServeur));
+}
+
+void TRiruzuzeridErizediRaz::RecenserInterlocuteurs() {
+  IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
+  if (!g || !FServeurReseau) return;
+  RecenserInterlocuteursServeur(FServeurReseau, *g);
+  const IPtr<ICommuniquantReseau> LCommuniquant(FServeurReseau);
+  for (uint32_t n : {2u, 4u}) {
+    const uint32_t LNumero[] = {n};
+    g->AjouterInterlocuteur(LNumero, Nouveau<TAppServeurInterlocuteurDiffusion>(n, LCommuniquant));
+  }
+}
+
+void TRiruzuzeridErizediRaz::DefinirIdentiteServeur() {
+  if (!FServeurReseau) return;
+  TXiServeurDonnees* t = GetTableServeursDonnees();
+  if (FModule) FModule->SetServeursDonnees(t);
+  uint32_t LNumero = t ? t->GetServeurDonneesUnique() : 0;
+  // Outside single-server mode, a users base that names one data server
+  // names this one.
+  if (t && LNumero == 0) {
+    const std::vector<uint32_t> LNumeros = t->GetNumerosArticles();
+    if (LNumeros.size() == 1) LNumero = LNumeros.front();
+  }
+  FServeurReseau->SetServeurDonneesCourant(LNumero);
+}
+
+void TRiruzuzeridErizediRaz::FermerBases() {
+  if (FListeNetBases) FListeNetBases->Vider();
+}
+
+void TRiruzuzeridErizediRaz::LibererModuleServeurDonnees() {
+  if (FServeurReseau) {
+    try {
+      TypeContexteDesactivation d;
+      d.Init({}, MDA_ArretFonctionServeur, false);
+      FServeurReseau->Desactiver(d, true);
+    } catch (...) {
+    }
+    FServeurReseau->DetacherBlackListage();
+    if (auto* l = dynamic_cast<TLiaisonModuleServeurDonnees*>(FModule->Serveur().Transport().get()))
+      l->BlackListage()->SetServeur(nullptr);
+  }
+  // The real pilot works on the server freed below.
+  if (dynamic_cast<TAppServeurPiloteReseau*>(FPilote.get())) FPilote.reset();
+  FServeurReseau = nullptr;
+  FModule.reset();
+}
+
 void TRiruzuzeridErizediRaz::GererChargementBaseAuDemarrage() {
   bool LOuverte = false;
   UString LChemin;
-  if (IPtr<IGestionBaseDemarrageServeur> g = GetExtensionTypee<IGestionBaseDemarrageServeur>())
-    if (g->GetChargementBase()) g->GetNomBase(LChemin);
-  if (!LChemin.empty()) {
+  try {
+    LChemin = BaseAOuvrir(LOuverte);
+  } catch (...) {
+    // The start-up settings could not be asked: no base, as without settings.
+    LChemin.clear();
+    LOuverte = false;
+  }
+  if (!LChemin.empty() && !LOuverte) {
     try {
       LOuverte = OuvrirBase(LChemin);
       AppServeurJournalAdmin(Format(RS_ServeurOuvertureBase, {LChemin}), 0);
@@ -356,16 +609,20 @@ void TRiruzuzeridErizediRaz::Arreter() {
 const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
   static const std::vector<TGUID> LOrdre = {
       // Step 4.
-      IGestionnaireRepertoire::IID, IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID,
+      IGestionnaireRepertoire::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
+      IGestionNetBaseUtilisateurs::IID,
       // Step 6.
       IConsultationEtatModeExclusif::IID, IGestionnaireTransfertFluxServeur::IID,
       IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
       IGestionAdministrationADistance::IID, IStockageParametresConnexionServeur::IID,
+      // Step 7.
+      IServeur::IID, IServeurDonnees::IID,
       // Step 8.
       IInstanciateurGestionNetBaseAffichee::IID, IListeNetBases::IID, IListeNetBasesEtendue::IID,
-      INotifieurMessagesServeur::IID, IGestionRapportErreur::IID, IStockagePolitiqueRapportErreur::IID,
-      IAdminJournalEvenement::IID, IOutilDuree::IID, IGestionDernieresBasesOuvertes::IID,
-      IPersistanceParametresApplicatif::IID, IJournauxEvenements::IID,
+      INotifieurMessagesServeur::IID, IGestionRapportErreur::IID,
+      IStockagePolitiqueRapportErreur::IID, IAdminJournalEvenement::IID, IOutilDuree::IID,
+      IGestionDernieresBasesOuvertes::IID, IPersistanceParametresApplicatif::IID,
+      IJournauxEvenements::IID,
       // Step 9.
       IParametresServicesNT::IID, IJournalException::IID, IContexteExecution::IID};
   return LOrdre;
@@ -386,10 +643,15 @@ void TRiruzuzeridErizediRaz::Finaliser() {
   SupprimerExtensionsProduit();
   const auto& LOrdre = OrdreSuppression();
   for (size_t i = 0; i < LOrdre.size(); ++i) {
+    // Step 5 before the removals of step 6: every open base closed.
+    if (LOrdre[i] == IConsultationEtatModeExclusif::IID) FermerBases();
     if (LOrdre[i] == IParametresServicesNT::IID)
       TSingletonServiceNTCorva::ResetParametresServiceNT();
     Retirer(LOrdre[i]);
+    // Step 7: the network server stopped and freed with its module.
+    if (LOrdre[i] == IServeurDonnees::IID) LibererModuleServeurDonnees();
   }
+  FListeNetBases = nullptr;
   // What other units plugged and the order does not name, latest first.
   while (!FInventaire.empty()) Retirer(FInventaire.back());
   FParametres = nullptr;
@@ -425,6 +687,10 @@ IPtr<IParametresServicesNT> TApplicationServeurKiV::CreerParametresServiceNT(
     const IPtr<IInformationApplication>& AInformation, const IPtr<IContexteExecution>& AContexte) {
   return CreerParametresServiceNTKiV(AInformation, AContexte->GetNomInstance(),
                                      AContexte->GetRepertoire());
+}
+
+IPtr<IInstanciateurBase> TApplicationServeurKiV::CreerInstanciateurBase() {
+  return CreerInstanciateurBaseServeurKIV();
 }
 
 void TApplicationServeurKiV::AjouterExtensionsProduit() {

@@ -23,6 +23,10 @@ namespace tessaron {
 
 struct IContexteExecution;
 struct IInformationApplication;
+struct IInstanciateurBase;
+struct IListeNetBasesEtendue;
+class TCvServeur;
+class TModuleScoServeurDonnees;
 struct IParametresServicesNT;
 struct IPersistanceParametresApplicatif;
 
@@ -33,6 +37,7 @@ TS_RESOURCESTRING(RS_ErreurChargementUtilisateurs, u"Erreur de chargement des ut
 TS_RESOURCESTRING(RS_ServeurOuvertureBase, u"Ouverture de la base %0:s");
 TS_RESOURCESTRING(RS_ServeurEchecOuvertureBase, u"Échec lors de l'ouverture de la base %0:s");
 TS_RESOURCESTRING(RS_EchecMiseEnService, u"Échec lors de la mise en service (%s)");
+TS_RESOURCESTRING(RS_ServeurCreationBaseParDefaut, u"Création de la base %0:s");
 
 // One step of Initialiser or Demarrer: its number, the interfaces its object
 // is registered under, and the factory (which may do work and answer nil:
@@ -70,6 +75,8 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
       const IPtr<IInformationApplication>& AInformation,
       const IPtr<IContexteExecution>& AContexte) = 0;
   virtual UString NomFichierBaseUtilisateurs() = 0;
+  // The instanciator of the bases of the list of open bases.
+  virtual IPtr<IInstanciateurBase> CreerInstanciateurBase() = 0;
   virtual void AjouterExtensionsProduit() {}
   virtual void SupprimerExtensionsProduit() {}
   virtual int32_t NombreInstancesMax() { return 1; }
@@ -79,8 +86,12 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   void Demarrer() override;
   void Arreter() override;
   void Finaliser() override;
-  // Opens the start-up base and puts it in service; never raises.
+  // Opens the start-up base and puts it in service; never raises. With no
+  // start-up base recorded, the default base (CheminBaseParDefaut) is opened,
+  // or created when its file is missing, then recorded as the start-up base.
   void GererChargementBaseAuDemarrage();
+  // "Bases/Tessaron.kiv" in the data folder.
+  UString CheminBaseParDefaut() const;
   // What the users base's state (1 and 4 usable, 2 administrative users
   // removed) asks: 2 writes the journals' entries; any other than 1, 2, 4
   // raises "Problème fichier profils".
@@ -104,6 +115,10 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   }
 
   const IPtr<IInformationApplication>& Information() const { return FInformation; }
+  // The data-server module and its network server (nil outside Initialiser
+  // step 19 to Finaliser).
+  TModuleScoServeurDonnees* Module() const { return FModule.get(); }
+  TCvServeur* ServeurReseau() const { return FServeurReseau; }
   const IPtr<IContexteExecution>& Contexte() const { return FContexte; }
 
  protected:
@@ -122,11 +137,23 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // managers; true when the current base was closed and the new one read.
   // Fails with EExceptionNonDisponible when none is registered.
   virtual bool OuvrirBase(const UString& AChemin);
+  // Creates the new empty base AChemin through the registered displayed-base
+  // managers with the server's creation parameters; true when it is the
+  // displayed base. Raises TExceptionFichierExistant when the file exists.
+  virtual bool CreerBase(const UString& AChemin);
 
  private:
   void ExecuterEtapes(const std::vector<TEtapeApplicationServeur>& AEtapes);
   void Retirer(std::initializer_list<TGUID> AGuids);
   void PreparerEtapes();
+  IPtr<IInterface> CreerModuleServeurDonnees();
+  void RecenserInterlocuteurs();
+  void DefinirIdentiteServeur();
+  void FermerBases();
+  void LibererModuleServeurDonnees();
+  // The start-up base to open; the default one (created when missing, then
+  // recorded) when none is recorded. Empty when there is none to open.
+  UString BaseAOuvrir(bool& AOuverte);
 
   IPtr<IInformationApplication> FInformation;
   IPtr<IContexteExecution> FContexte;
@@ -135,6 +162,11 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   std::vector<TEtapeApplicationServeur> FEtapesInitialiser, FEtapesDemarrer;
   std::vector<TGUID> FInventaire;
   std::unique_ptr<TPiloteServeurDonnees> FPilote;
+  IPtr<IListeNetBasesEtendue> FListeNetBases;
+  std::unique_ptr<TModuleScoServeurDonnees> FModule;
+  TCvServeur* FServeurReseau = nullptr;  // owned through the module
+  // The authorisations the server declared for the order being checked.
+  uint32_t FAutorisationsOrdreEnCours = 0;
   bool FEtapesPretes = false;
   bool FFinDemandee = false;
 };
@@ -164,6 +196,7 @@ class TApplicationServeurKiV : public TRiruzuzeridErizediRaz {
       const IPtr<IContexteExecution>& AContexte) override;
   // "KiV2013" (the users base is this stem with ".profils" in the data folder).
   UString NomFichierBaseUtilisateurs() override { return u"KiV2013"; }
+  IPtr<IInstanciateurBase> CreerInstanciateurBase() override;
   // Registers the commit mode under IModeCommit (the rights and the archive
   // exploitation are empty places).
   void AjouterExtensionsProduit() override;

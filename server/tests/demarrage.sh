@@ -64,6 +64,10 @@ cat >"$d/HKEY_LOCAL_MACHINE.xml" <<'FIN'
 </Cle></Cle></Cle></Registre>
 FIN
 chmod 600 "$d/HKEY_LOCAL_MACHINE.xml"
+# Loopback and ports of the system's choosing: runs side by side never meet.
+sed -i 's#</ROOT>#<ParametresConnexionServeur VERSION="1"><PortTCP>0</PortTCP><PortUDP>0</PortUDP><AdresseEcoute>127.0.0.1</AdresseEcoute></ParametresConnexionServeur></ROOT>#' \
+  "$instance/config.xcfg"
+grep -q '<AdresseEcoute>127.0.0.1</AdresseEcoute>' "$instance/config.xcfg" || echec "réglages de connexion"
 "$c" ecouter 120 >"$d/annonce" 2>&1 &
 ecoute=$!
 sleep 0.5
@@ -72,6 +76,11 @@ serveur=$!
 attendre 120 grep -qx annonce "$d/annonce" || echec "annonce : $(cat "$d/annonce" "$d/serveur.err")"
 wait "$ecoute" || echec "console à l'écoute"
 ecoute=
+# No start-up base recorded: the default base is created and recorded.
+attendre 60 grep -q '<NomBase>.*/Bases/Tessaron.kiv</NomBase>' "$instance/config.xcfg" ||
+  echec "base par défaut : $(cat "$d/serveur.err")"
+[ "$(head -c 4 "$instance/Bases/Tessaron.kiv" | od -An -tx1 | tr -d ' \n')" = 53160103 ] ||
+  echec "fichier de la base par défaut"
 "$c" serveurs | grep -q "^$ident	24.0.5.17	KIV	\$" || echec "liste des serveurs : $("$c" serveurs)"
 [ "$("$c" libelles "$ident")" = "$(printf 'KIV\t')" ] || echec "libellés par défaut"
 [ "$("$c" libelles "$ident" "Lycée JM" "Salle B")" = "$(printf 'Lycée JM\tSalle B')" ] || echec "libellés"

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 #include "essais/DossierEssai.h"
 #include "essais/JournalEssai.h"
@@ -14,6 +15,8 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/BoucleMessages.h"
+#include "invocation/GestionUtilisateurConnecte.h"
+#include "network/CvServeur.h"
 #include "school/base/DernieresBasesOuvertes.h"
 #include "school/base/GestionBaseDemarrageServeur.h"
 #include "school/base/GestionBaseUtilisateurs.h"
@@ -75,7 +78,11 @@ class TModeExclusifEssai : public TObjetInterfacable, public virtual IConsultati
   TS_INTERFACES(IConsultationEtatModeExclusif)
   TModeExclusifEssai() : TObjetInterfacable(true) {}
   bool ModeExclusifEnCours() override { return Actif; }
+  bool DetientModeExclusif(int32_t AIdentConnexion) override {
+    return AIdentConnexion == Detenteur;
+  }
   bool Actif = false;
+  int32_t Detenteur = 0;
 };
 
 struct TPiloteEssai : TPiloteServeurDonnees {
@@ -106,6 +113,7 @@ class TServeurEssai : public TApplicationServeurKiV {
   int32_t ChargementsUtilisateurs = 0;
   std::function<bool(const UString&)> Ouvrir;
   std::vector<std::string> Phases;
+  std::vector<std::string> Finalisation;
 
   void Initialiser() override {
     Phases.push_back("Initialiser");
@@ -135,6 +143,13 @@ class TServeurEssai : public TApplicationServeurKiV {
     TApplicationServeurKiV::Enregistrer(g, o);
   }
   void Retirer(const TGUID& g) override {
+    // What Finaliser has taken down when step 6 and step 8 begin.
+    if (g == IGestionBaseDemarrageServeur::IID || g == IInstanciateurGestionNetBaseAffichee::IID) {
+      IPtr<IListeNetBases> l = GetExtensionTypee<IListeNetBases>();
+      const bool LBase = l && (l->NetBaseDeRang(0) || l->NetBaseDeRang(1));
+      Finalisation.push_back(std::string(LBase ? "base" : "sans base") +
+                             (ServeurReseau() ? ", serveur" : ", sans serveur"));
+    }
     // Removing one interface of an object removes its others: what counts is
     // the order in which the application asks.
     if (std::find(Inventaire().begin(), Inventaire().end(), g) != Inventaire().end())
@@ -188,9 +203,15 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IPersistanceParametresApplicatif::IID,
                                         IStockagePolitiqueRapportErreur::IID,
                                         IGestionRapportErreur::IID,
+                                        IListeNetBases::IID,
+                                        IListeNetBasesEtendue::IID,
+                                        IInstanciateurGestionNetBaseAffichee::IID,
                                         IGestionDernieresBasesOuvertes::IID,
                                         IStockageParametresConnexionServeur::IID,
                                         IGestionParametresServiceWebAdmin::IID,
+                                        IGestionBaseDemarrageServeur::IID,
+                                        IServeur::IID,
+                                        IServeurDonnees::IID,
                                         IGestionAdministrationADistance::IID,
                                         IModeCommit::IID};
   EXPECT_EQ(Serveur->Enregistres, LInitialiser);
@@ -209,10 +230,24 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
     EXPECT_NE(std::find(Serveur->Inventaire().begin(), Serveur->Inventaire().end(), g),
               Serveur->Inventaire().end());
 
+  // The network server of the module, registered under both interfaces.
+  ASSERT_TRUE(Serveur->ServeurReseau());
+  EXPECT_EQ(TSingletonDictionnaireExtensions::GetExtension(IServeur::IID).get(),
+            TSingletonDictionnaireExtensions::GetExtension(IServeurDonnees::IID).get());
+  EXPECT_FALSE(Serveur->ServeurReseau()->EstActif());
+
   Serveur->Demarrer();
   EXPECT_EQ(Serveur->ChargementsUtilisateurs, 1);
-  // No start-up base: deactivated silently.
-  EXPECT_EQ(Serveur->Appels, std::vector<std::string>{"silencieux"});
+  // The interlocutors of the server and the request's user, the super user.
+  for (uint32_t n : {1u, 2u, 4u, 8u, 16u}) {
+    IPtr<IInterlocuteur> i;
+    EXPECT_TRUE(GetGestionnaireInterlocuteurs()->ChercherInterlocuteur(n, i)) << n;
+  }
+  EXPECT_TRUE(GetGestionUtilisateurConnecte());
+  // No start-up base recorded: the default base is created and put in service.
+  EXPECT_EQ(Serveur->Appels, std::vector<std::string>{"activer"});
+  // A base beside the displayed one, which the stop leaves open.
+  ASSERT_TRUE(GetExtensionTypee<IListeNetBases>()->CreerNetBase(1));
   Serveur->Arreter();
   const std::vector<TGUID> LInventaire = Serveur->Inventaire();
   Serveur->Finaliser();
@@ -228,6 +263,9 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
     if (std::find(LOrdre.begin(), LOrdre.end(), *it) == LOrdre.end() && *it != IModeCommit::IID)
       LAttendu.push_back(*it);
   EXPECT_EQ(Serveur->Retires, LAttendu);
+  // The bases closed before step 6, the network server freed before step 8.
+  EXPECT_EQ(Serveur->Finalisation,
+            (std::vector<std::string>{"sans base, serveur", "sans base, sans serveur"}));
   EXPECT_TRUE(Serveur->Inventaire().empty());
   for (const TGUID& g : LInventaire)
     EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(g));
@@ -245,15 +283,15 @@ TEST_F(ApplicationServeur, RunEnchaineLesCinqPhases) {
 }
 
 TEST_F(ApplicationServeur, EtapeAjouteeEnregistreeEtRetiree) {
-  IPtr<IListeNetBasesEtendue> LListe = Nouveau<TListeNetBases>(nullptr);
+  IPtr<TModeExclusifEssai> LObjet = Nouveau<TModeExclusifEssai>();
   Serveur->AjouterEtapeInitialiser(
-      {12, {IListeNetBasesEtendue::IID}, [&] { return IPtr<IInterface>(LListe); }});
-  Serveur->AjouterEtapeInitialiser({13, {}, {}});  // an empty place
+      {16, {IConsultationEtatModeExclusif::IID}, [&] { return IPtr<IInterface>(LObjet); }});
+  Serveur->AjouterEtapeInitialiser({17, {}, {}});  // an empty place
   Cycle();
-  // After steps 3 to 10 (two objects at step 9).
-  ASSERT_GE(Serveur->Enregistres.size(), 10u);
-  EXPECT_EQ(Serveur->Enregistres[9], IListeNetBasesEtendue::IID);
-  EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IListeNetBasesEtendue::IID));
+  // After steps 3 to 15 (two objects at steps 9 and 12).
+  ASSERT_GE(Serveur->Enregistres.size(), 14u);
+  EXPECT_EQ(Serveur->Enregistres[13], IConsultationEtatModeExclusif::IID);
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IConsultationEtatModeExclusif::IID));
   EXPECT_TRUE(Serveur->Inventaire().empty());
 }
 
@@ -345,7 +383,13 @@ TEST_F(ApplicationServeur, TroisiemeServeurRefuseEtSlotLibereParSIGKILL) {
 // on the next.
 TEST_F(ApplicationServeur, BaseDesUtilisateursDuDossierDeDonnees) {
   Serveur->EtatUtilisateurs = 0;
-  Cycle();
+  Serveur->Initialiser();
+  Serveur->Demarrer();
+  // The user of the requests outside any request: the super user.
+  ASSERT_TRUE(GetGestionUtilisateurConnecte());
+  EXPECT_TRUE(GetGestionUtilisateurConnecte()->EstSuperUtilisateur());
+  Serveur->Arreter();
+  Serveur->Finaliser();
   const std::string LFichier =
       "donnees/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1/KiV2013.profils";
   EXPECT_TRUE(Existe(LFichier));
@@ -490,6 +534,99 @@ TEST_F(ApplicationServeur, BaseDeDemarrageIllisible) {
   ASSERT_EQ(LJournaux->Evenements.size(), 1u);
   EXPECT_EQ(LJournaux->Evenements[0].find(u"NonDisponible"), UString::npos)
       << VersUtf8(LJournaux->Evenements[0]);
+}
+
+// Under an exclusive mode the module's rule gets the authorisations that the
+// server declares for an order; without any, the order is refused.
+TEST_F(ApplicationServeur, AutorisationsDeclareesParLeServeurSousModeExclusif) {
+  auto LMode = Nouveau<TModeExclusifEssai>();
+  LMode->Actif = true;
+  LMode->Detenteur = 5;
+  TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, LMode);
+  Serveur->Initialiser();
+  TCvServeur* s = Serveur->ServeurReseau();
+  ASSERT_TRUE(s);
+  struct Cas {
+    int32_t Connexion;
+    uint32_t Autorisations;
+    bool Autorise;
+  };
+  for (const Cas& c : {Cas{5, 1 | 8, true}, Cas{5, 1 | 4, false}, Cas{6, 1 | 4, true},
+                       Cas{6, 1 | 8, false}, Cas{6, 1, false}, Cas{6, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << c.Connexion << "/" << c.Autorisations);
+    EXPECT_EQ(s->ModeExclusifAutorise(c.Connexion, u"TOrdreEssai", c.Autorisations, 1), c.Autorise);
+  }
+  Serveur->Finaliser();
+}
+
+// The default base: created on the first start, recorded and put in service,
+// reopened on the next; a default file that cannot be read is never replaced,
+// recorded or not.
+TEST_F(ApplicationServeur, BaseParDefaut) {
+  const std::string LDossier =
+      "donnees/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1/";
+  const std::string LBase = LDossier + "Bases/Tessaron.kiv";
+  const UString LChemin = CheminU(LBase);
+  auto Demarrage = [](std::vector<std::string>& AAppels, UString& ABaseDemarrage) {
+    LibererInstancesReservees();
+    auto s = Nouveau<TServeurEssai>();
+    s->SetPiloteServeurDonnees(std::make_unique<TPiloteEssai>(&s->Appels));
+    s->Initialiser();
+    s->Demarrer();
+    ABaseDemarrage.clear();
+    if (IPtr<IGestionBaseDemarrageServeur> g = GetExtensionTypee<IGestionBaseDemarrageServeur>())
+      if (g->GetChargementBase()) g->GetNomBase(ABaseDemarrage);
+    s->Arreter();
+    s->Finaliser();
+    AAppels = s->Appels;
+  };
+  std::vector<std::string> LAppels;
+  UString LDemarrage;
+  Demarrage(LAppels, LDemarrage);
+  ASSERT_TRUE(Existe(LBase));
+  EXPECT_EQ(Lire(LBase).substr(0, 4), std::string("\x53\x16\x01\x03", 4));
+  // Active, then stopped with the clients told.
+  EXPECT_EQ(LAppels, (std::vector<std::string>{"activer", "arret"}));
+  EXPECT_EQ(LDemarrage, LChemin);
+
+  Demarrage(LAppels, LDemarrage);
+  // Active, then stopped with the clients told.
+  EXPECT_EQ(LAppels, (std::vector<std::string>{"activer", "arret"}));
+  EXPECT_EQ(LDemarrage, LChemin);
+  const std::string LJournal = Lire(LDossier + "Journaux/Administration.log");
+  auto Lignes = [&](const std::string& ATexte) {
+    size_t n = 0;
+    for (size_t p = LJournal.find(ATexte); p != std::string::npos; p = LJournal.find(ATexte, p + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(Lignes("\tHIST\t0\tCréation de la base " + Chemin(LBase)), 1u) << LJournal;
+  EXPECT_EQ(Lignes("\tHIST\t0\tOuverture de la base " + Chemin(LBase)), 1u) << LJournal;
+
+  // A recorded base whose loading is switched off: nothing opened or created.
+  const std::string LReglages = LDossier + "config.xcfg";
+  const std::string r = Lire(LReglages);
+  const size_t p = r.find("<ChargementBase>true</ChargementBase>");
+  ASSERT_NE(p, std::string::npos) << r;
+  Ecrire(LReglages, std::string(r).replace(p, 37, "<ChargementBase>false</ChargementBase>"));
+  std::filesystem::remove(Chemin(LBase));
+  Demarrage(LAppels, LDemarrage);
+  EXPECT_EQ(LAppels, std::vector<std::string>{"silencieux"});
+  EXPECT_FALSE(Existe(LBase));
+
+  struct Cas {
+    const char* Nom;
+    bool SansReglages;
+  };
+  for (const Cas& c : {Cas{"enregistrée", false}, Cas{"réglages perdus", true}}) {
+    SCOPED_TRACE(c.Nom);
+    Ecrire(LReglages, r);
+    Ecrire(LBase, "pas une base");
+    if (c.SansReglages) std::filesystem::remove(Chemin(LReglages));
+    Demarrage(LAppels, LDemarrage);
+    EXPECT_EQ(LAppels, std::vector<std::string>{"silencieux"});
+    EXPECT_EQ(Lire(LBase), "pas une base");
+  }
 }
 
 TEST_F(ApplicationServeur, LArretPrevientLesClientsDUnServeurActif) {
