@@ -311,6 +311,7 @@ class TNetBase : public TObjetInterfacable,
   void SetGestionSquelette(IPtr<IGestionSqueletteNetBase> AGestion) { FGestionSquelette = std::move(AGestion); }
   IPtr<IGestionSqueletteNetBase> GetGestionSquelette() const { return FGestionSquelette; }
   void SetDebug(IPtr<IDebugNetBase> ADebug) { FDebug = std::move(ADebug); }
+  const IPtr<IDebugNetBase>& GetDebug() const { return FDebug; }
   void SetTranslateurNom(IPtr<INetTranslateurNomNetDonnee> ATranslateur) { FTranslateur = std::move(ATranslateur); }
   void SetShiftAutorise(bool AValeur) { FShiftAutorise = AValeur; }
   IPtr<IInterface> GetVerifiable() const { return FVerifiable; }

@@ -303,7 +303,7 @@ std::vector<uint8_t> TUtilitairesSqueletteNetFichier::SerialiserEmpreintes(
 }
 
 TypeTableauEmpreintesElementSquelette TUtilitairesSqueletteNetFichier::DeserialiserEmpreintes(
-    IFormatter* AFormateur, uint32_t& ATailleEmpreinte) {
+    IFormatter* AFormateur, uint32_t& ATailleEmpreinte, const TSqueletteNetFichier* AAttendu) {
   TypeTableauEmpreintesElementSquelette r;
   try {
     TStream* f = AFormateur->GetFlux();
@@ -311,9 +311,15 @@ TypeTableauEmpreintesElementSquelette TUtilitairesSqueletteNetFichier::Deseriali
     const uint32_t LTaille = LireCardinalSquelette(AFormateur);
     if (LTaille > KTailleMaxEmpreinte) return {};
     ATailleEmpreinte = LTaille;
+    if (AAttendu && LTaille != AAttendu->FTailleEmpreinte) return {};
     const uint32_t E = LireCardinalSquelette(AFormateur);
     // A record holds at least its name's count, its kind and its block count.
     if (E > f->Restant() / 12) return {};
+    // The minimal stream wants one record per element but the commands.
+    if (AAttendu &&
+        static_cast<int64_t>(E) != AAttendu->GetNombreElements() -
+                                       (AAttendu->GetNombreElements({GES_Commandes}) > 0 ? 1 : 0))
+      return {};
     r.reserve(E);
     for (uint32_t i = 0; i < E; ++i) {
       TypeEmpreinteElementSquelette e;
@@ -323,12 +329,23 @@ TypeTableauEmpreintesElementSquelette TUtilitairesSqueletteNetFichier::Deseriali
       e.Genre = static_cast<TypeGenreElementSquelette>(LGenre);
       const uint32_t n = LireCardinalSquelette(AFormateur);
       if (n > 0 && (LTaille == 0 || n > f->Restant() / LTaille)) return {};
-      e.Empreintes.resize(n);
+      uint32_t LGardes = n;
+      if (AAttendu) {
+        const int64_t LBlocs =
+            i < static_cast<uint32_t>(AAttendu->GetNombreElements())
+                ? AAttendu->GetElement(static_cast<int32_t>(i)).GetNombreEmpreintes()
+                : 0;
+        LGardes = static_cast<uint32_t>(std::min<int64_t>(n, LBlocs));
+      }
+      e.Empreintes.resize(LGardes);
       for (auto& LEmpreinte : e.Empreintes) {
         LEmpreinte.resize(LTaille);
         LireOuEchecSquelette(
             AFormateur->LireOctets(LEmpreinte.data(), static_cast<int32_t>(LTaille)));
       }
+      // The blocks no element of the skeleton has: checked above, skipped.
+      if (LGardes < n)
+        f->SetPosition(f->GetPosition() + static_cast<int64_t>(n - LGardes) * LTaille);
       r.push_back(std::move(e));
     }
   } catch (const Exception&) {

@@ -240,8 +240,14 @@ class TUtilitairesSqueletteNetFichier {
   static std::vector<uint8_t> SerialiserEmpreintes(const TSqueletteNetFichier& ASquelette);
   // The records of a fingerprint message; empty for another version or a
   // message that cannot be read (every count checked before it is used).
-  static TypeTableauEmpreintesElementSquelette DeserialiserEmpreintes(IFormatter* AFormateur,
-                                                                      uint32_t& ATailleEmpreinte);
+  // With AAttendu (the server's skeleton, for a message from outside), also
+  // empty when the message's fingerprint size (ATailleEmpreinte tells it)
+  // or record count cannot match it, and the fingerprints of a record
+  // beyond the blocks of its element in AAttendu are skipped, not kept: what
+  // is allocated stays within the skeleton's own size.
+  static TypeTableauEmpreintesElementSquelette DeserialiserEmpreintes(
+      IFormatter* AFormateur, uint32_t& ATailleEmpreinte,
+      const TSqueletteNetFichier* AAttendu = nullptr);
   // Writes the minimal stream into AFormateurDest; false (the caller then
   // abandons what was written) when the client's records do not match the
   // server's skeleton. AFormateurBaseServeur reads the server's file.

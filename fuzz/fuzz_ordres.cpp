@@ -11,7 +11,10 @@
 // its gate, its user context and the rights of the service methods. With
 // bit 3 as well, the rest is a service call (method index, then parameter
 // bytes) wrapped in a well-formed order; without, the rest is the payload.
-// Nothing may run without its right, and the context must come back.
+// With bit 4 instead, the rest is the timetable-changed order: its four flag
+// bytes, then bytes left over, in a well-formed order (fewer than four cut
+// the order short). Nothing may run without its right, a change is marked
+// only for a logged connection, and the context must come back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,8 +29,10 @@
 #include "network/InterlocuteurReseau.h"
 #include "network/TraitementOrdreReseau.h"
 #include "network/tests/CoucheSocketEssai.h"
+#include "server/OrdreNotificationChangementKIV.h"
 #include "service/ApplicationCommuneCorva.h"
 #include "service/GestionUtilisateurConnecte.h"
+#include "service/NotificationChgtKIV.h"
 
 using namespace tessaron;
 
@@ -123,6 +128,19 @@ class TGestionBaseFuzz : public TObjetInterfacable, public virtual IGestionBaseU
   TBaseXiUTI* Base;
 };
 
+// The marks of timetable changes: only the four kinds of the order, and
+// only on behalf of a logged connection.
+class TNotificationChgtKIVFuzz : public TNotificationChgtKIV {
+ public:
+  TS_CLASSE(TNotificationChgtKIVFuzz, TNotificationChgtKIV)
+  void MarquerChangement(uint8_t AChangement) override {
+    TypeContexteUtilisateurConnecte x;
+    GetGestionUtilisateurConnecte()->GetTout(x);
+    if (AChangement > 3 || !EstLogue(static_cast<TypeStatutConnection>(x.Statut))) std::abort();
+    TNotificationChgtKIV::MarquerChangement(AChangement);
+  }
+};
+
 constexpr uint32_t KInterlocuteurFuzz = 4;
 
 class TServeurFuzz {
@@ -156,6 +174,9 @@ class TServeurFuzz {
     FInterlocuteurs->AjouterInterlocuteur(LNumeros, i);
     FFormat.Genre = GFD_Cryptees;
     FFormat.Cle = TypeChaineCourte60(u"cle-de-session-fuzz");
+    TOrdreNotificationChangementKIV::DeclarerClasse();
+    TSingletonDictionnaireExtensions::AjouterExtension(INotificationChgtKIV::IID,
+                                                       Nouveau<TNotificationChgtKIVFuzz>());
   }
 
   void Envoyer(uint8_t AStatut, uint8_t AGenre, const std::vector<uint8_t>& AParametres) {
@@ -208,6 +229,42 @@ class TServeurFuzz {
     return EcrireEnvoiOrdre(e, b.data(), e.Taille);
   }
 
+  // The timetable-changed order with the flag bytes AOctets[0..3] (the order
+  // cut where they run out), then the bytes after them.
+  static std::vector<uint8_t> OrdreChangement(const uint8_t* AOctets, size_t ATaille) {
+    // Where the four flags lie: the bytes that differ between the order with
+    // every flag off and with every flag on.
+    static const auto [LModele, LPositions] = [] {
+      auto Octets = [](bool AValeur) {
+        auto o = Nouveau<TOrdreNotificationChangementKIV>(IPtr<IInterlocuteur>());
+        o->ChangementKIV = o->ChangementAbsences = o->ChangementGAEV = o->ChangementRessources = AValeur;
+        return SerialiserOrdreRequete(*o, true, nullptr);
+      };
+      const std::vector<uint8_t> a = Octets(false), b = Octets(true);
+      std::vector<size_t> p;
+      for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i]) p.push_back(i);
+      if (a.size() != b.size() || p.size() != 4) std::abort();
+      return std::pair(a, p);
+    }();
+    std::vector<uint8_t> b = LModele;
+    for (size_t i = 0; i < 4; ++i) {
+      if (i == ATaille) {
+        b.resize(LPositions[i]);
+        break;
+      }
+      b[LPositions[i]] = AOctets[i];
+    }
+    if (ATaille > 4) b.insert(b.end(), AOctets + 4, AOctets + ATaille);
+    TypeEnteteEnvoiOrdre e;
+    e.InfosEchange = {0, GE_Unique};
+    e.NomOrdre = TypeChaineCourte128(
+        Nouveau<TOrdreNotificationChangementKIV>(IPtr<IInterlocuteur>())->GetNomOrdre());
+    e.IdentifiantInterlocuteur = KInterlocuteurFuzz;
+    e.Taille = static_cast<uint32_t>(b.size());
+    return EcrireEnvoiOrdre(e, b.data(), e.Taille);
+  }
+
  private:
   TBaseXiUTI* FBase = nullptr;
   uint32_t FServeurDonnees = 0, FLea = 0;
@@ -231,7 +288,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
     static TBoucleMessages* LBoucle = new TBoucleMessages;
     static TServeurFuzz* LServeur = new TServeurFuzz;
     (void)LBoucle;
-    if (AOctets[0] & 8) {
+    if (AOctets[0] & 16) {
+      LServeur->Envoyer(AOctets[1], AOctets[2], TServeurFuzz::OrdreChangement(AOctets + 3, ATaille - 3));
+    } else if (AOctets[0] & 8) {
       if (ATaille < 4) return 0;
       LServeur->Envoyer(AOctets[1], AOctets[2], TServeurFuzz::Appel(AOctets[3], AOctets + 4, ATaille - 4));
     } else {

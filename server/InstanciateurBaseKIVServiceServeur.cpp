@@ -2,18 +2,22 @@
 
 #include <memory>
 
+#include "database/OptionsLibrairies.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/Interlocuteur.h"
 #include "invocation/InvocateurMultipleCS.h"
+#include "network/I_Serveur.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/ConfigurationFichierExterne.h"
+#include "school/base/DebugNetBase.h"
 #include "school/base/DernieresBasesOuvertes.h"
 #include "school/base/GestionSqueletteNetBase.h"
 #include "school/base/GestionnaireResultatVerrouillageFichier.h"
 #include "school/base/JournalisationOperationAbsence.h"
 #include "school/base/NetBaseSco.h"
 #include "school/model/TableCP_FichierExterne.h"
+#include "server/CompteurVerrouillageServeur.h"
 #include "server/ControleEmplacementBase.h"
 #include "server/ControleurAccesBaseKIV.h"
 #include "server/ImplTachesAutoNebrix.h"
@@ -103,21 +107,23 @@ void TInstanciateurBaseScoServeur::InstancierObjets(TBaseXiSco* ABaseXi, TNetBas
   ANetBase->SetSuiviModifications(true);
   ANetBase->SetGestionResultatVerrouillage(
       Nouveau<TGestionnaireResultatVerrouillageFichierServeur>());
+  ANetBase->SetDebug(
+      Nouveau<TDebugNetBase>((FOptions & 4) != 0 && OptionsLibrairies().netbase.affichageTrace));
   if (auto* LFichiers = ABaseXi->XiFichierExterne())
     LFichiers->SetInstanciateur(Nouveau<TInstanciateurConfigurationFichierExterneSCO>(ABaseXi));
   ANetBase->SetGestionSquelette(Nouveau<TGestionSqueletteNetBase>(
       ANetBase, Nouveau<TDecoupeurDonneesBrutesStandard>(
                     TDecoupeurDonneesBrutesStandard::KTailleBlocServeur)));
-  // h3: the handler of exclusive mode on the published base
-  // (TGestionChangementsModeExclusifSurBasePublieeSCO on ABaseXi, the
-  // application's event manager and ANetBase).
+  CreerNonCompte<TGestionChangementsModeExclusifSurBasePublieeSCO>(ABaseXi, GestionnaireEvenements(),
+                                                                  ANetBase);
   if (auto* LTrans = dynamic_cast<TNetBaseTrans*>(ANetBase))
     LTrans->CreerNotifiantReseau(CAutorisationsNotifiantBaseServeur);
-  // h3: the server's lock counters (TGestionCompteurVerrouillageServeur on
-  // the network server and the application's event manager) replace these.
-  CreerNonCompte<TCompteursVerrouillagesNebrix>(ABaseXi,
-                                                std::make_unique<TGestionCompteurVerrouillage>(),
-                                                std::make_unique<TGestionCompteurVerrouillage>());
+  // The compaction counter and the cancellations counter follow the
+  // connections of the network server.
+  CreerNonCompte<TCompteursVerrouillagesNebrix>(
+      ABaseXi,
+      std::make_unique<TGestionCompteurVerrouillageServeur>(ExtensionServeur(), GestionnaireEvenements()),
+      std::make_unique<TGestionCompteurVerrouillageServeur>(ExtensionServeur(), GestionnaireEvenements()));
   CreerNonCompte<TControleEmplacementBase>(GetExtensionTypee<IControleurEtatApplication>(),
                                            ANetBase, FSonde);
   CreerNonCompte<TNotifiantNetBasePourGestionDernieresBasesOuvertes>(

@@ -61,6 +61,9 @@ struct IConsultationEtatModeExclusif : public virtual IInterface {
   virtual bool ModeExclusifEnCours() = 0;
   // Whether the connection AIdentConnexion holds the mode in force.
   virtual bool DetientModeExclusif(int32_t /*AIdentConnexion*/) { return false; }
+  // Whether the holder's modifications were validated (those of the last
+  // holder once the mode is left).
+  virtual bool ModificationsValidees() { return false; }
 };
 
 // The data server's blacklisting of peers and limiting of their presence;

@@ -316,6 +316,58 @@ TEST_F(SqueletteNetFichier, MessageEmpreintesIlliblesDonneRien) {
   }
 }
 
+TEST_F(SqueletteNetFichier, MessageEmpreintesLuSelonLeSqueletteAttendu) {
+  // The server's skeleton: PARAMETRES, A (several blocks), B.
+  const auto LServeur = ImageBaseEssai({Table(u"A", 40), Table(u"B", 20)});
+  auto s = SqueletteEssai(LServeur, KBloc);
+  const int32_t LBlocsA = s->GetElement(1).GetNombreEmpreintes();
+  ASSERT_GE(LBlocsA, 4);
+  // A client copy whose A has more blocks than the server's.
+  auto c = SqueletteEssai(ImageBaseEssai({Table(u"A", 80), Table(u"B", 20)}), KBloc);
+  ASSERT_GT(c->GetElement(1).GetNombreEmpreintes(), LBlocsA);
+  auto Lire = [&](const std::vector<uint8_t>& AMessage, uint32_t& ATaille) {
+    TMemoryStream f(AMessage);
+    auto b = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
+    return TUtilitairesSqueletteNetFichier::DeserialiserEmpreintes(b.get(), ATaille, s.get());
+  };
+  {
+    // The blocks beyond the server's are skipped, the next record read right.
+    uint32_t LTaille = 0;
+    const auto r = Lire(TUtilitairesSqueletteNetFichier::SerialiserEmpreintes(*c), LTaille);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[1].Empreintes.size(), static_cast<size_t>(LBlocsA));
+    EXPECT_EQ(r[1].Empreintes[0], c->GetElement(1).InfosDonneesBrute()[0].Empreinte);
+    EXPECT_EQ(r[2].Nom, u"B");
+    EXPECT_EQ(r[2].Empreintes.size(), static_cast<size_t>(c->GetElement(2).GetNombreEmpreintes()));
+  }
+  auto Message = [](std::initializer_list<uint32_t> ANombres, size_t AOctetsEnPlus = 0) {
+    std::vector<uint8_t> r;
+    for (uint32_t n : ANombres)
+      for (int i = 0; i < 4; ++i) r.push_back(static_cast<uint8_t>(n >> (8 * i)));
+    r.resize(r.size() + AOctetsEnPlus);
+    return r;
+  };
+  struct Cas {
+    const char* Nom;
+    std::vector<uint8_t> Octets;
+    uint32_t Taille;  // the fingerprint size told
+  };
+  const Cas LCas[] = {
+      // Nothing allocated for records that cannot match: the size or the count.
+      {"autre taille", Message({1, 16, 3}, 1 << 16), 16},
+      {"autre nombre", Message({1, 32, 2}, 1 << 16), 32},
+      {"nombre enorme", Message({1, 32, 0x7FFFFFFF}, 1 << 16), 32},
+      // Blocks announced beyond the bytes sent.
+      {"blocs innombrables", Message({1, 32, 3, 0, 2, 0x10000000}, 64), 32},
+  };
+  for (const Cas& k : LCas) {
+    SCOPED_TRACE(k.Nom);
+    uint32_t LTaille = 0;
+    EXPECT_TRUE(Lire(k.Octets, LTaille).empty());
+    EXPECT_EQ(LTaille, k.Taille);
+  }
+}
+
 TEST_F(SqueletteNetFichier, SeulsLesBlocsDifferentsVoyagent) {
   const auto LServeur = ImageBaseEssai({Table(u"A", 40), Table(u"B", 20)});
   auto s = SqueletteEssai(LServeur, KBloc);

@@ -57,14 +57,17 @@ bool TGestionSqueletteNetBase::FabriquerFluxMinimal(const std::vector<uint8_t>& 
                                                     TStream& AReponse, TTraceFluxMinimal* ATrace) {
   TMemoryStream LMessage(AEmpreintes);
   auto LLecteur = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LMessage);
+  // Read against the skeleton: what the client's bytes make allocate stays
+  // within the skeleton's size, whatever counts they announce.
   uint32_t LTailleEmpreinte = 0;
   const TypeTableauEmpreintesElementSquelette LClient =
-      TUtilitairesSqueletteNetFichier::DeserialiserEmpreintes(LLecteur.get(), LTailleEmpreinte);
-  if (LClient.empty()) return false;
-  if (LTailleEmpreinte != FSquelette->FTailleEmpreinte) {
+      TUtilitairesSqueletteNetFichier::DeserialiserEmpreintes(LLecteur.get(), LTailleEmpreinte,
+                                                              FSquelette.get());
+  if (LTailleEmpreinte != 0 && LTailleEmpreinte != FSquelette->FTailleEmpreinte) {
     TracerFluxMinimal(ATrace, Charger(RS_TraceTaillesEmpreintesDifferentes));
     return false;
   }
+  if (LClient.empty()) return false;
   TNetFormatterPossede LFichier = FormateurFichierBase(FNetBase);
   TStream* LFluxFichier = LFichier->GetFlux();
   const int64_t LPosition = LFluxFichier->GetPosition();

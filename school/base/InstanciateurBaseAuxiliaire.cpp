@@ -3,44 +3,25 @@
 
 #include <memory>
 
+#include "database/OptionsLibrairies.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Ressources.h"
-#include "foundation/serialisation/InformationApplication.h"
+#include "invocation/ProxiesServicesLocauxSco.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"
+#include "school/base/ConfigurationFichierExterne.h"
+#include "school/base/DebugNetBase.h"
 #include "school/base/GestionnaireResultatVerrouillageFichier.h"
 #include "school/base/ListeNetBases.h"
+#include "school/base/NetBaseSco.h"
+#include "school/model/TableCP_FichierExterne.h"
 #include "service/AbonneurTraitement.h"
 
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_SansInstanciateurBaseAuxiliaire,
                   u"Aucun instanciateur de base auxiliaire n'est disponible");
-
-namespace {
-
-// The stored form of an auxiliary school base: the program's version is the
-// running application's; accepts a readable file that the base class leaves
-// undecided, refuses what it refuses (a later version).
-class TNetBaseAuxiliaireSco : public TNetBase {
- public:
-  TS_CLASSE(TNetBaseAuxiliaireSco, TNetBase)
-  using TNetBase::GetVersionProgramme;
-  using TNetBase::TNetBase;
-  void GetVersionProgramme(TypeVersion& AVersion) override {
-    IPtr<IInformationApplication> LInformation = GetInformationApplication();
-    AVersion = LInformation ? LInformation->GetVersion() : TypeVersion();
-  }
-  int32_t VerifierVersion(IListeNetFormatterClass* AListe, int32_t ACodeLecture,
-                          IPtr<IErreur>& AErreur, TypeProduitCorvalis AProduit,
-                          const TypeVersion& AVersion) override {
-    const int32_t r = TNetBase::VerifierVersion(AListe, ACodeLecture, AErreur, AProduit, AVersion);
-    return r == 0 && ACodeLecture == 1 ? 1 : r;
-  }
-};
-
-}  // namespace
 
 void TInstanciateurBaseAuxiliaireSco::Instancier(uint32_t ANumeroBase, TBaseXi*& ABaseXi,
                                                  IPtr<TNetBase>& ANetBase) {
@@ -52,11 +33,15 @@ void TInstanciateurBaseAuxiliaireSco::Instancier(uint32_t ANumeroBase, TBaseXi*&
     LNet->SetShiftAutorise(true);
     LNet->SetGestionResultatVerrouillage(
         Nouveau<TGestionnaireResultatVerrouillageFichierAuxiliaire>());
+    if (TXiFichierExterne* t = LSco->XiFichierExterne())
+      t->SetInstanciateur(Nouveau<TInstanciateurConfigurationFichierExterneSCO>(LSco));
+    LNet->SetDebug(Nouveau<TDebugNetBase>(OptionsLibrairies().netbase.affichageTrace));
     // Both registered in the school base, which frees them.
     CreerNonCompte<TCompteursVerrouillagesNebrix>(LSco,
                                                   std::make_unique<TGestionCompteurVerrouillage>(),
                                                   std::make_unique<TGestionCompteurVerrouillage>());
     CreerNonCompte<TAbonneurTraitement>(LSco, nullptr, cRoleInactif);
+    ApresCreationNetBase(LNet.get());
     ANetBase = std::move(LNet);
   } catch (...) {
     LSco->Detruire();
@@ -65,10 +50,15 @@ void TInstanciateurBaseAuxiliaireSco::Instancier(uint32_t ANumeroBase, TBaseXi*&
   ABaseXi = LSco;
 }
 
+void TInstanciateurBaseAuxiliaireSco::ApresCreationNetBase(TNetBase* ANetBase) {
+  if (TListeProxiesServicesInvocables* LListe = ANetBase ? ANetBase->GetListeProxies() : nullptr)
+    TProxiesServicesLocauxSco LServices(LListe);
+}
+
 IPtr<TNetBase> TInstanciateurBaseAuxiliaireSco::CreerNetBase(uint32_t ANumeroBase,
                                                              TBaseXiSco* ABaseXi) {
-  return Nouveau<TNetBaseAuxiliaireSco>(ANumeroBase, ABaseXi, 0u,
-                                        IPtr<IPersonnalisationNetBase>(this), nullptr);
+  return Nouveau<TNetBaseSco>(ANumeroBase, ABaseXi, 0u, IPtr<IPersonnalisationNetBase>(this),
+                              nullptr);
 }
 
 void TInstanciateurBaseAuxiliaireSco::GetModesOuvertureParDefaut(TNetBase*,

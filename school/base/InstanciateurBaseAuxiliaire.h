@@ -22,6 +22,10 @@ struct IFournisseurInstanciateurBaseAuxiliaire : public virtual IInterface {
 };
 
 // The school instanciator of auxiliary bases: created with publication off.
+// Compared with the base in service, a base it makes has no minimal-stream
+// manager, no exclusive-mode handler, no location check, no notifier of the
+// last opened bases, no journal of absence operations, no user object, no
+// access controller, no automatic tasks and no origin information.
 class TInstanciateurBaseAuxiliaireSco : public TCustomInstanciateurBaseNebrix {
  public:
   TS_CLASSE(TInstanciateurBaseAuxiliaireSco, TCustomInstanciateurBaseNebrix)
@@ -29,9 +33,16 @@ class TInstanciateurBaseAuxiliaireSco : public TCustomInstanciateurBaseNebrix {
 
   // A TBaseXiSco of number ANumeroBase and its stored base (CreerNetBase),
   // which reads with the Shift key allowed, words a failed opening through
-  // a TGestionnaireResultatVerrouillageFichierAuxiliaire; the school base
-  // gets plain lock counters and an inactive processing relay.
+  // a TGestionnaireResultatVerrouillageFichierAuxiliaire and has a debug
+  // observer that shows exactly when the option netbase.affichageTrace is
+  // set; the external-files table gets the school configuration, the school
+  // base plain lock counters and an inactive processing relay. Ends with
+  // ApresCreationNetBase.
   void Instancier(uint32_t ANumeroBase, TBaseXi*& ABaseXi, IPtr<TNetBase>& ANetBase) override;
+  // The school services registered for a base's local proxies, created on
+  // the stored base's own proxy list (which the school base uses); no
+  // notification proxy and none of the server's additions.
+  virtual void ApresCreationNetBase(TNetBase* ANetBase);
   // GOF_LectureSeule alone.
   void GetModesOuvertureParDefaut(TNetBase* ABase, TypeModesOuverture& AModes) override;
   // An auxiliary base is never published.
@@ -39,10 +50,10 @@ class TInstanciateurBaseAuxiliaireSco : public TCustomInstanciateurBaseNebrix {
   void DepublierSiPubliee(TNetBase*) override {}
 
  protected:
+  // No interlocutor: publishing declares nothing.
   IPtr<ICiblePublicationBase> GetCiblePublication() override { return nullptr; }
-  // The stored base over ABaseXi, of this personalisation, whose program
-  // version is the running application's (none without application
-  // information: such a base holds no parameter sets).
+  // The school's stored base over ABaseXi (a TNetBaseSco), of this
+  // personalisation; its program version is the running application's.
   virtual IPtr<TNetBase> CreerNetBase(uint32_t ANumeroBase, TBaseXiSco* ABaseXi);
 };
 

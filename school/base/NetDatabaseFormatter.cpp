@@ -265,9 +265,11 @@ void TNetDatabaseFormatter::LireEntete(TConstructeurSquelette* AConstructeur, bo
   if (AConstructeur) {
     AConstructeur->GererEnteteFichier(FEnteteNetFichier, AvecEnteteNetBase(), FVersion,
                                       FProduitEcrivain, FEnteteNetBase);
-  } else if (LBase && !FVersion.EstVide()) {
+  } else if (LBase) {
     // May rebuild the stored data of the base.
-    LBase->SetVersion(FVersion, true);
+    if (!FVersion.EstVide()) LBase->SetVersion(FVersion, true);
+    // A base read from a stream takes nothing of what it held before.
+    if (LBase->AEtat(EtatsNetBase::LectureFlux)) LBase->Vider();
   }
 
   const int64_t LDebutParametres = f->GetPosition();
@@ -282,7 +284,14 @@ void TNetDatabaseFormatter::LireEntete(TConstructeurSquelette* AConstructeur, bo
   if (AConstructeur) {
     AConstructeur->GererParametresBase(this, LTaille, LDebut - LDebutParametres, LDebutParametres);
   } else if (TFichierNetBase* c = Conteneur()) {
-    c->LireParametresBase(this, AErreur);
+    LireSectionBornee(LTaille, [&](TNetDatabaseFormatter& s) {
+      try {
+        c->LireParametresBase(&s, AErreur);
+      } catch (const EReadError&) {
+        // The blocks asked for more than the section holds.
+        NdfEchec(Charger(RS_FormatBaseTailleParametres));
+      }
+    });
   } else {
     f->SetPosition(LDebut + LTaille);
   }
@@ -353,6 +362,32 @@ void TNetDatabaseFormatter::EcrireEnteteFichier(IPtr<IErreur>& AErreur) {
   });
 }
 
+void TNetDatabaseFormatter::LireSectionBornee(
+    int32_t ATaille, const std::function<void(TNetDatabaseFormatter&)>& ALecture) {
+  TStream* f = GetFlux();
+  const int64_t LDebut = f->GetPosition();
+  TMemoryStream LSection(std::vector<uint8_t>(static_cast<size_t>(std::max(ATaille, 0))));
+  if (ATaille > 0 && LireOctets(LSection.Memory(), ATaille) != ATaille) {
+    f->SetPosition(LDebut);
+    return;
+  }
+  IPtr<TNetDatabaseFormatter> s = Nouveau<TNetDatabaseFormatter>(GetEncodage(), false, &LSection);
+  s->SetStrict(GetStrict());
+  s->SetContexte(GetContexte());
+  if (SansEnveloppe()) s->DesactiverEnveloppes();
+  s->FEnteteNetFichier = FEnteteNetFichier;
+  s->FEnteteNetBase = FEnteteNetBase;
+  s->FVersion = FVersion;
+  s->FProduitEcrivain = FProduitEcrivain;
+  try {
+    ALecture(*s);
+  } catch (...) {
+    f->SetPosition(LDebut + LSection.GetPosition());
+    throw;
+  }
+  f->SetPosition(LDebut + LSection.GetPosition());
+}
+
 // ---------------------------------------------------------------------------
 // Data sections.
 
@@ -407,11 +442,16 @@ void TNetDatabaseFormatter::LireSectionDonnee(TConstructeurSquelette* AConstruct
   if (LConservee || (!d && LBase && LConservation && LConservation->ConserverSection(LTraduit))) {
     ANetDonnee = ConserverSection(LBase, LConservee, LTraduit, LClasse, LTaille);
   } else if (d) {
-    try {
-      d->Deserialiser(this, nullptr);
-    } catch (const EExceptionDeserializationNetDonnee& x) {
-      AErreur = As<IErreur>(x.GetResultat());
-    }
+    LireSectionBornee(LTaille, [&](TNetDatabaseFormatter& s) {
+      try {
+        d->Deserialiser(&s, nullptr);
+      } catch (const EExceptionDeserializationNetDonnee& x) {
+        AErreur = As<IErreur>(x.GetResultat());
+      } catch (const EReadError&) {
+        // The datum asked for more than its section holds.
+        NdfEchec(Format(RS_FormatBaseTailleDonnee, {LNom}));
+      }
+    });
     ANetDonnee = d;
     FDerniereLue = d;
   } else {
@@ -490,14 +530,14 @@ void TNetDatabaseFormatter::LireSectionCommande(TConstructeurSquelette* AConstru
     return;
   }
   IPtr<IInterface> LObjet;
-  FCommandeAttendue = true;
   try {
-    LObjet = LireInterface(NdfStrategieCommandes());
+    LireSectionBornee(LTaille, [&](TNetDatabaseFormatter& s) {
+      s.FCommandeAttendue = true;
+      LObjet = s.LireInterface(NdfStrategieCommandes());
+    });
   } catch (const Exception& x) {
-    FCommandeAttendue = false;
     NdfEchec(LMessage, x.Message());
   }
-  FCommandeAttendue = false;
   auto* LCommande = dynamic_cast<TCommandeModification*>(LObjet.get());
   if (!LCommande || f->GetPosition() - LDebut != LTaille) NdfEchec(LMessage);
   ACommande = IPtr<TCommandeModification>(LCommande);

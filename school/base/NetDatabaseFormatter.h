@@ -12,8 +12,15 @@
 //     short type name.
 // Every count read is checked against the bytes left before anything is
 // allocated or skipped; every failure of the header and of the sections is
-// an EExceptionLectureStream with the layout's own message. Section counts
-// are filled in after their content, also when the content raises.
+// an EExceptionLectureStream with the layout's own message. The content of
+// a section (parameter blocks, a datum, a command) is read through a
+// formatter over that section's bytes alone: nothing it asks for beyond its
+// count comes from the next section (a datum gets its own read error, the
+// parameters and a command fail). Section counts are filled in after their
+// content, also when the content raises.
+//
+// A base read from a stream (state 11) is emptied once the header has given
+// it the version read, before the parameters.
 //
 // A data section that no stored datum reads is skipped with a warning,
 // unless the base asks to keep it (IConservationSectionsNetBase): then its
@@ -27,6 +34,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -200,6 +208,12 @@ class TNetDatabaseFormatter : public TNetFormatter,
                          IPtr<IErreur>& AErreur);
   void LireSectionCommande(TConstructeurSquelette* AConstructeur,
                            IPtr<TCommandeModification>& ACommande);
+  // Runs ALecture over a formatter of this one's settings whose stream holds
+  // a copy of the ATaille bytes at the position (ATaille within what is
+  // left); this stream then stands after the bytes ALecture consumed, also
+  // when it raises.
+  void LireSectionBornee(int32_t ATaille,
+                         const std::function<void(TNetDatabaseFormatter&)>& ALecture);
   // The rest of the header by variant, up to the end of the base header.
   void LireSuiteEntete();
   void LireVersionNumeros(int32_t ANombre);

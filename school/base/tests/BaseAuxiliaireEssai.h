@@ -1,16 +1,20 @@
 // Auxiliary school bases over the tests' section layout: their instanciator,
 // a provider that counts its calls, and a fixture that registers a list of
-// open bases for the test and writes school base files to read back.
+// open bases for the test, writes school base files to read back and
+// records the messages shown.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "essais/ConteneurEssai.h"
 #include "essais/DossierEssai.h"
 #include "essais/SectionsEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/objets/I_MessageSimple.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/InstanciateurBaseAuxiliaire.h"
@@ -67,6 +71,7 @@ class BaseAuxiliaireEssai : public DossierEssai {
         IPtr<IInterface>(Nouveau<TInformationApplicationAuxiliaireEssai>()));
   }
   void TearDown() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
     FListe->Vider();
@@ -77,6 +82,18 @@ class BaseAuxiliaireEssai : public DossierEssai {
   bool AttacherFournisseur() {
     return AttacherFournisseurInstanciateurBaseAuxiliaire(
         FListe.get(), IPtr<IFournisseurInstanciateurBaseAuxiliaire>(FFournisseur));
+  }
+
+  // From here on, every message shown goes to Montres (message, title).
+  void EcouterMessages() {
+    IPtr<IPileGestionMessageSimple> LPile = Nouveau<TPileGestionMessageSimple>(
+        IPtr<IGestionMessageSimple>(Nouveau<TGestionMessageSimpleCallback>(
+            [this](const UString& m, const UString& t, int32_t) {
+              Montres.emplace_back(VersUtf8(m), VersUtf8(t));
+              return IDYES;
+            },
+            false)));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, LPile);
   }
 
   // Writes the school base file ANom of the test folder with the identifier
@@ -97,6 +114,7 @@ class BaseAuxiliaireEssai : public DossierEssai {
     return LChemin;
   }
 
+  std::vector<std::pair<std::string, std::string>> Montres;
   IPtr<TInstanciateurAuxiliaireEssai> FInstanciateur = Nouveau<TInstanciateurAuxiliaireEssai>();
   IPtr<TFournisseurAuxiliaireEssai> FFournisseur = Nouveau<TFournisseurAuxiliaireEssai>();
   IPtr<TListeNetBases> FListe = Nouveau<TListeNetBases>(IPtr<IInstanciateurBase>(FInstanciateur));

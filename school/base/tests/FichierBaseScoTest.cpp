@@ -1,8 +1,10 @@
 // A school base file written and read through its container with the
 // school's current layout: the exact header, the back-patched section
 // counts, the round trip of the parameter blocks, the data and two
-// commands, the base name cut to its field, and a data section that no
-// stored form reads kept and written back byte for byte.
+// commands, the base name cut to its field, a data section that no stored
+// form reads kept and written back byte for byte, a base read from a
+// stream emptied once the header is read, and a datum that asks for more
+// than its section holds.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -59,6 +61,11 @@ class TNetBaseFichierEssai : public TNetBase, public virtual IConservationSectio
     for (const UString& n : Tables) AjouterNetDonnee(CreerNonCompte<essai::TNetDonneeEssai>(n));
   }
   void GetVersionProgramme(TypeVersion& AVersion) override { AVersion = Programme; }
+  // Counts the emptyings, with the version the base had then.
+  void Vider() override {
+    Vidages.push_back(GetVersion());
+    TNetBase::Vider();
+  }
   bool ConserverSection(const UString& ANom) override {
     return std::find(Conservees.begin(), Conservees.end(), ANom) != Conservees.end();
   }
@@ -71,6 +78,7 @@ class TNetBaseFichierEssai : public TNetBase, public virtual IConservationSectio
   TNetDonneeParametresBaseSco* Donnee = nullptr;
   std::vector<UString> Tables;
   std::vector<UString> Conservees;
+  std::vector<TypeVersion> Vidages;
 };
 
 struct TCote {
@@ -91,6 +99,7 @@ struct TCote {
 
 class FichierBaseSco : public essai::DossierEssai {
  protected:
+  using essai::DossierEssai::Ecrire;
   using essai::DossierEssai::Lire;
   void Ecrire(TCote& ACote, const std::string& ANom = "base.kiv") {
     IPtr<IErreur> e;
@@ -270,6 +279,71 @@ TEST_F(FichierBaseSco, UneAutreVersionRefaitLesDonneesAvantDeLesLire) {
   EXPECT_EQ(r.Base->GetVersionFichier(), (TypeVersion{24, 0, 5, 0}));
   EXPECT_EQ(r.Base->Table(u"T1")->FArticles,
             (std::vector<std::pair<int32_t, UString>>{{3, u"trois"}}));
+}
+
+// Read from a stream (state 11, with or without state 12), the base is
+// emptied once, after the header gave it the file's version and before the
+// parameters are read; a base read from its file is not.
+TEST_F(FichierBaseSco, UneBaseLueDepuisUnFluxEstVideeApresLEntete) {
+  {
+    TCote w({u"T1"});
+    w.Sco->ParametresContact()->SetIndicatifTelephonique(u"+262");
+    w.Base->Table(u"T1")->FArticles = {{3, u"trois"}};
+    Ecrire(w);
+  }
+  struct Cas {
+    const char* Nom;
+    std::vector<int32_t> Etats;
+    size_t Vidages;
+  };
+  const Cas LCas[] = {
+      {"file", {}, 0},
+      {"partial stream", {EtatsNetBase::LectureFlux}, 1},
+      {"whole stream", {EtatsNetBase::LectureFlux, EtatsNetBase::FluxBaseComplete}, 1},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    TCote r({u"T1"});
+    r.Base->Programme = {24, 0, 6, 0};
+    r.Base->SetVersion({24, 0, 6, 0}, true);
+    r.Sco->ParametresContact()->SetIndicatifTelephonique(u"+1");
+    for (int32_t e : c.Etats) r.Base->AjouterEtat(e);
+    ASSERT_EQ(Lire(r), "");
+    ASSERT_EQ(r.Base->Vidages.size(), c.Vidages);
+    if (c.Vidages) {
+      EXPECT_EQ(r.Base->Vidages[0], (TypeVersion{24, 0, 5, 0}));
+    }
+    // The parameters are the file's, read after the emptying.
+    EXPECT_EQ(r.Sco->ParametresContact()->GetIndicatifTelephonique(), u"+262");
+    EXPECT_EQ(r.Base->Table(u"T1")->FArticles,
+              (std::vector<std::pair<int32_t, UString>>{{3, u"trois"}}));
+  }
+}
+
+// A datum reads through its section alone: one whose count announces more
+// articles than its section holds reads nothing of the next section, and
+// the read fails on the section's size.
+TEST_F(FichierBaseSco, UneDonneeNeLitRienAuDelaDeSaSection) {
+  {
+    TCote w({u"T1", u"T2"});
+    w.Base->Table(u"T1")->FArticles = {{1, u"un"}, {2, u"deux"}};
+    w.Base->Table(u"T2")->FArticles = {{7, u"sept"}};
+    Ecrire(w);
+  }
+  // T1's article count, first of its content, says 3.
+  std::string LFichier = Lire("base.kiv");
+  const std::string LT1 =
+      std::string("\x02\0\0\0T1", 6) + std::string("\x0F\0\0\0TNetDonneeEssai", 19);
+  const size_t p = LFichier.find(LT1);
+  ASSERT_NE(p, std::string::npos);
+  ASSERT_EQ(LFichier[p + LT1.size() + 4], '\x02');
+  LFichier[p + LT1.size() + 4] = '\x03';
+  Ecrire("base.kiv", LFichier);
+
+  TCote r({u"T1", u"T2"});
+  EXPECT_THAT(Lire(r), HasSubstr("Différence de taille écrite et lue de la netdonnee T1"));
+  EXPECT_EQ(r.Base->Table(u"T1")->FArticles,
+            (std::vector<std::pair<int32_t, UString>>{{1, u"un"}, {2, u"deux"}}));
 }
 
 TEST_F(FichierBaseSco, LaTailleDUneSectionQuiEchoueResteEcrite) {

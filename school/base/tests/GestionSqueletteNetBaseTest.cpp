@@ -3,7 +3,8 @@
 // layout, lies in a test folder: the rebuild of the skeleton, the minimal
 // answer that rebuilds the server's file from the client's copy, each
 // fallback to the complete stream, and the failures that must reach the
-// caller rather than send a truncated stream.
+// caller rather than send a truncated stream; last, the same over a school
+// base file in the school's own layout.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,9 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "school/base/FluxCompletBase.h"
 #include "school/base/GestionSqueletteNetBase.h"
+#include "school/base/InstanciateurBaseAuxiliaire.h"
+#include "school/base/ListeNetFormatterClassSco.h"
+#include "school/base/tests/BaseAuxiliaireEssai.h"
 
 namespace tessaron {
 namespace gestion_squelette_test {
@@ -387,6 +391,67 @@ TEST_F(GestionSqueletteNetBase, EchecDuFluxCompletDeRepliTransmis) {
   bool LComplet = false;
   EXPECT_THROW(Gestion->FabriquerFlux({}, {}, r, nullptr, LComplet), EExceptionEcritureFichier);
   EXPECT_EQ(r, std::vector<uint8_t>{7});
+}
+
+// The school's instanciator of auxiliary bases, without the patchers (which
+// want the standard records a base created empty lacks).
+class TInstanciateurScoSansPatcheursEssai : public TInstanciateurBaseAuxiliaireSco {
+ public:
+  TS_CLASSE(TInstanciateurScoSansPatcheursEssai, TInstanciateurBaseAuxiliaireSco)
+
+ protected:
+  bool AvecPatcheurs() override { return false; }
+};
+
+// A new school base file in the school's own layout: the server's skeleton,
+// and a client whose copy differs in one text gets a minimal stream that
+// rebuilds the server's file.
+TEST_F(GestionSqueletteNetBase, BaseScolaireRebatieParLeFluxMinimal) {
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IInformationApplication::IID,
+      IPtr<IInterface>(Nouveau<essai::TInformationApplicationAuxiliaireEssai>()));
+  auto LInstanciateur = Nouveau<TInstanciateurScoSansPatcheursEssai>();
+  TBaseXi* x = nullptr;
+  IPtr<TNetBase> n;
+  LInstanciateur->Instancier(0, x, n);
+  IPtr<IErreur> e;
+  n->CreerNouvelleBase(CheminU("ecole.kiv"), {GOF_LectureEcriture}, e, {}, nullptr, nullptr);
+  ASSERT_FALSE(e) << essai::MessagesResultat(e);
+  const std::string LServeur = Lire("ecole.kiv");
+  ASSERT_EQ(LServeur.substr(0, 4), std::string("\x53\x16\x01\x03", 4));
+  // The client's copy: one text of the parameters changed, same size.
+  std::string LAvant = LServeur;
+  const size_t LTexte = LAvant.find("Ici, vous pouvez");
+  ASSERT_NE(LTexte, std::string::npos);
+  LAvant[LTexte] = 'X';
+
+  auto LGestion = Nouveau<TGestionSqueletteNetBase>(n.get());
+  LGestion->ReconstruireSquelette();
+  ASSERT_NE(LGestion->Squelette(), nullptr);
+  EXPECT_GE(LGestion->Squelette()->GetNombreElements(), 2);
+  // The client's side: its copy walked by the same layout.
+  const std::vector<uint8_t> LCopie(LAvant.begin(), LAvant.end());
+  TMemoryStream LFluxCopie(LCopie);
+  auto LLecteurCopie = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFluxCopie);
+  TNetFormatterPossede LFormatCopie =
+      ClasseNetFormatter<TNetFormatterSco22>()->CreerSur(LLecteurCopie.get());
+  auto LDecoupeur = Nouveau<TDecoupeurDonneesBrutesStandard>();
+  const auto LSqueletteCopie = ConstruireSquelette(LFormatCopie.get(), LDecoupeur.get());
+  std::vector<uint8_t> LMinimal;
+  bool LComplet = true;
+  LGestion->FabriquerFlux(TUtilitairesSqueletteNetFichier::SerialiserEmpreintes(*LSqueletteCopie),
+                          {}, LMinimal, nullptr, LComplet);
+  EXPECT_FALSE(LComplet);
+  LFluxCopie.SetPosition(0);
+  const auto LRebatie = TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(
+      LMinimal, LLecteurCopie.get(), *LSqueletteCopie);
+  EXPECT_EQ(std::string(LRebatie.begin(), LRebatie.end()), LServeur);
+
+  LGestion = nullptr;
+  n->FermerBase();
+  n = nullptr;
+  x->Detruire();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
 }
 
 }  // namespace tessaron

@@ -24,6 +24,8 @@
 #include "network/ErreursActivationDesactivationServeur.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"
+#include "school/base/DebugNetBase.h"
+#include "server/CompteurVerrouillageServeur.h"
 #include "school/base/DernieresBasesOuvertes.h"
 #include "school/base/JournalisationOperationAbsence.h"
 #include "school/base/ListeNetBases.h"
@@ -215,7 +217,8 @@ TEST_F(InstanciateurBaseServeur, ObjetsDansLOrdreEtLiberesAvecLaBase) {
   ASSERT_NE(b, nullptr);
   EXPECT_NE(dynamic_cast<TNetBaseSco*>(n), nullptr);
   for (const TClasse* c :
-       {&TCompteursVerrouillagesNebrix::ClasseStatique(),
+       {&TGestionChangementsModeExclusifSurBasePublieeSCO::ClasseStatique(),
+        &TCompteursVerrouillagesNebrix::ClasseStatique(),
         &TControleEmplacementBase::ClasseStatique(),
         &TNotifiantNetBasePourGestionDernieresBasesOuvertes::ClasseStatique(),
         &TJournalisationOperationAbsence::ClasseStatique(), &TBaseUtilisateur::ClasseStatique(),
@@ -223,6 +226,11 @@ TEST_F(InstanciateurBaseServeur, ObjetsDansLOrdreEtLiberesAvecLaBase) {
     EXPECT_NE(b->GetObjetDeClasse(*c), nullptr) << VersUtf8(c->Nom);
   EXPECT_TRUE(n->GetSuiviModifications());
   EXPECT_NE(n->GetGestionSquelette(), nullptr);
+  EXPECT_NE(dynamic_cast<TDebugNetBase*>(n->GetDebug().get()), nullptr);
+  // The lock counters follow the server's connections.
+  TCompteursVerrouillagesNebrix* v = GetCompteursVerrouillages(b);
+  ASSERT_NE(v, nullptr);
+  EXPECT_NE(dynamic_cast<TGestionCompteurVerrouillageServeur*>(v->PourCompactageCours()), nullptr);
   auto* t = dynamic_cast<TNetBaseTrans*>(n);
   ASSERT_NE(t, nullptr);
   ASSERT_NE(t->GetNotifiantReseau(), nullptr);

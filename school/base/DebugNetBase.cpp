@@ -1,0 +1,48 @@
+#include "school/base/DebugNetBase.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+
+#include "foundation/objets/I_MessageSimple.h"
+#include "foundation/serialisation/Resultat.h"
+#include "service/LigneDeCommande.h"
+
+namespace tessaron {
+
+namespace {
+
+// Appends ATexte in UTF-8 to the file ANom, created when missing; a failure
+// is ignored (the observer never fails a read or a write).
+void DebugNetBaseAjouterAuFichier(const UString& ANom, const UString& ATexte) {
+  const std::string LNom = VersUtf8(ANom);
+  const int d = ::open(LNom.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0640);
+  if (d < 0) return;
+  const std::string LOctets = VersUtf8(ATexte) + "\r\n";
+  size_t n = 0;
+  while (n < LOctets.size()) {
+    const ssize_t r = ::write(d, LOctets.data() + n, LOctets.size() - n);
+    if (r <= 0) break;
+    n += static_cast<size_t>(r);
+  }
+  ::close(d);
+}
+
+}  // namespace
+
+void TDebugNetBase::RecevoirErreur(TNetBase*, const IPtr<IErreur>& AErreur) {
+  if (!AErreur) return;
+  FDerniereErreur = TexteResultatAvecDetail(AErreur);
+  if (FAfficher) MessageSimpleAvecTitre(FDerniereErreur, Charger(RS_TitreDebugNetBase));
+  UString LFichier;
+  if (TLigneDeCommande::ValeurParam(u"logerreurbase", LFichier) && !LFichier.empty())
+    DebugNetBaseAjouterAuFichier(LFichier, FDerniereErreur);
+}
+
+UString TDebugNetBase::DerniereErreur() {
+  return std::exchange(FDerniereErreur, UString());
+}
+
+}  // namespace tessaron
