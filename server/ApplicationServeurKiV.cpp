@@ -31,6 +31,7 @@
 #include "school/base/ParametrageCreationBase.h"
 #include "school/model/GestionnaireRepertoires.h"
 #include "school/model/valeurs/UtilitaireSco_Duree.h"
+#include "server/ImplServiceBasePubliee.h"
 #include "server/InitialisationUnites.h"
 #include "server/InstanciateurBaseKIVServiceServeur.h"
 #include "server/JournauxServeur.h"
@@ -503,6 +504,12 @@ void TRiruzuzeridErizediRaz::RecenserInterlocuteurs() {
   IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
   if (!g || !FServeurReseau) return;
   RecenserInterlocuteursServeur(FServeurReseau, *g);
+  // Interlocutor 1 carries the published base's list; its own list tells
+  // the clients that list's identifier.
+  IPtr<IInterlocuteur> LPublication;
+  if (g->ChercherInterlocuteur(KIdentInterlocuteurCommandesModification, LPublication) &&
+      LPublication)
+    CreerServiceBasePublieeDonnees(LPublication->GetListeProxies());
   const IPtr<ICommuniquantReseau> LCommuniquant(FServeurReseau);
   for (uint32_t n : {2u, 4u}) {
     const uint32_t LNumero[] = {n};

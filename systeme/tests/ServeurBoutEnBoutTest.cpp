@@ -1,21 +1,26 @@
 // The built server program end to end, on a data root of its own: run
 // outside the service manager with leave to, on loopback and free ports, with
 // a users base written beforehand. It creates and serves the default base,
-// answers a presence request, lets a user log in and run an order, tells him
-// of the stop on SIGTERM, ends with status 0 and frees its locks; a second
-// start reopens the same base.
+// answers a presence request, lets a user log in, run an order and call the
+// served base's services (on his own files only), tells him of the stop on
+// SIGTERM, ends with status 0 and frees its locks; a second start reopens the
+// same base.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "database/CheminsAnnexesBase.h"
 #include "network/ClientProtocole.h"
 #include "network/TraitementOrdreReseau.h"
 #include "school/base/ModuleScoServeurDonnees.h"
+#include "server/ServiceBasePubliee.h"
+#include "server/ServiceCP_FichierParametreUtilisateur.h"
 #include "systeme/tests/ServeurLanceEssai.h"
 
 namespace tessaron {
@@ -87,6 +92,47 @@ TEST_F(ServeurBoutEnBout, ServitLaBaseParDefautPuisSArreteEtLaRouvre) {
     ASSERT_NO_THROW(LireReponseOrdre(*o, TypeChaineCourte128(LNom), LReponse.data(),
                                      static_cast<uint32_t>(LReponse.size()), nullptr));
     EXPECT_FALSE(o->Resultat() && o->Resultat()->EstErreur());
+  }
+
+  // The served base's services: the identifier of its proxy list from the
+  // own list of interlocutor 1, which carries it, then a settings-file
+  // service of the base on that list, for the caller's own number.
+  TGUID LListeBase;
+  ASSERT_NO_THROW(LListeBase =
+                      LClient.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee());
+  auto LFichiers = LClient.Service<IServiceFichierParametreUtilisateur>(1, LListeBase);
+  {
+    bool LConnecte = false, LInexistant = false;
+    IPtr<IResultat> r;
+    ASSERT_NO_THROW(r = LFichiers->SupprimerFichierParametreUtilisateur(
+                        Serveur.NumeroUtilisateur, PCV_KIV, LConnecte, LInexistant));
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(LConnecte);
+    EXPECT_TRUE(LInexistant);
+  }
+  // Another user's file: the refusal reaches the caller, the file stays.
+  {
+    const fs::path LFichier = VersUtf8(
+        CheminFichierUtil(DepuisUtf8(LBase.string()), 0, Serveur.NumeroAutreUtilisateur, PCV_KIV));
+    fs::create_directories(LFichier.parent_path());
+    std::ofstream(LFichier) << "reglages";
+    bool LConnecte = false, LInexistant = false;
+    try {
+      LFichiers->SupprimerFichierParametreUtilisateur(Serveur.NumeroAutreUtilisateur, PCV_KIV,
+                                                      LConnecte, LInexistant);
+      ADD_FAILURE() << "suppression acceptée";
+    } catch (const Exception& e) {
+      EXPECT_NE(e.Message().find(u"refusé"), UString::npos) << VersUtf8(e.Message());
+    }
+    EXPECT_TRUE(fs::exists(LFichier));
+  }
+  // A list the server does not hold reaches nothing.
+  {
+    bool LConnecte = false, LInexistant = false;
+    EXPECT_THROW(LClient.Service<IServiceFichierParametreUtilisateur>(1, NouveauGUID())
+                     ->SupprimerFichierParametreUtilisateur(Serveur.NumeroUtilisateur, PCV_KIV,
+                                                            LConnecte, LInexistant),
+                 Exception);
   }
 
   // The stop: the client is told, the program ends well and frees its locks.

@@ -1,10 +1,10 @@
 // The built server program run as a child process on a data root of its own:
 // leave to run outside the service manager, loopback and free ports in its
-// connection settings, a users base holding one data server and the user
-// "lea" (password "Modif-3") who may modify and connect from the timetable
-// product. For the whole-system tests and the benchmarks; failures raise
-// std::runtime_error. The data root is removed on destruction, after the
-// program is killed if it still runs.
+// connection settings, a users base holding one data server, the user "lea"
+// (password "Modif-3") who may modify and connect from the timetable product,
+// and the user "marc" of the same group. For the whole-system tests and the
+// benchmarks; failures raise std::runtime_error. The data root is removed on
+// destruction, after the program is killed if it still runs.
 #pragma once
 
 #include <arpa/inet.h>
@@ -185,6 +185,8 @@ class TServeurLanceEssai {
   uint16_t PortTcp = 0, PortUdp = 0;
   // The data server of the users base, which the user logs in to.
   uint32_t ServeurDonnees = 0;
+  // The users-base numbers (identities) of "lea" and "marc".
+  uint32_t NumeroUtilisateur = 0, NumeroAutreUtilisateur = 0;
   pid_t Pid = -1;
 
  private:
@@ -246,16 +248,22 @@ class TServeurLanceEssai {
         r.Autorisations = GA_Modif;
         r.ConnexionAutorisee[GCM_KIV] = true;
         const uint32_t LGroupe = b->Groupes()->CreerArticle(r);
-        TypeUtilisateur u;
-        b->Utilisateurs()->ValeursParDefaut(u);
-        u.LoginUtilisateur.SetEnClair(KLogin);
-        u.MotDePasse.SetEnClair(KMotDePasse);
-        u.Nom = KLogin;
-        TypeAffectationUtilisateur f;
-        f.NumeroServeurDonnees = ServeurDonnees;
-        f.NumeroUtilisateur = b->Utilisateurs()->CreerArticle(u);
-        f.NumeroGroupeUtilisateurs = LGroupe;
-        b->Affectations()->CreerArticle(f);
+        // The identity of the user created, the number the server knows him by.
+        auto LCreerUtilisateur = [&](const char16_t* ALogin) {
+          TypeUtilisateur u;
+          b->Utilisateurs()->ValeursParDefaut(u);
+          u.LoginUtilisateur.SetEnClair(ALogin);
+          u.MotDePasse.SetEnClair(KMotDePasse);
+          u.Nom = ALogin;
+          TypeAffectationUtilisateur f;
+          f.NumeroServeurDonnees = ServeurDonnees;
+          f.NumeroUtilisateur = b->Utilisateurs()->CreerArticle(u);
+          f.NumeroGroupeUtilisateurs = LGroupe;
+          b->Affectations()->CreerArticle(f);
+          return b->Utilisateurs()->GetIdentExistant(f.NumeroUtilisateur);
+        };
+        NumeroUtilisateur = LCreerUtilisateur(KLogin);
+        NumeroAutreUtilisateur = LCreerUtilisateur(u"marc");
         LEcrite = g->Ecrire();
       }
       g->Liberer();

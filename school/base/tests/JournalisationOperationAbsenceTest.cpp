@@ -19,6 +19,7 @@
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/systeme/CvFile.h"
 #include "school/base/JournalisationOperationAbsence.h"
+#include "service/ModuleServeurDonnees.h"
 #include "service/tests/HorlogeTachesEssai.h"
 
 namespace tessaron {
