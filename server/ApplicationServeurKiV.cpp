@@ -21,6 +21,7 @@
 #include "network/LiaisonModuleServeurDonnees.h"
 #include "school/base/AuxiliairesBaseServeur.h"
 #include "school/base/DernieresBasesOuvertes.h"
+#include "school/base/FluxNetBase.h"
 #include "school/base/GestionBaseDemarrageServeur.h"
 #include "school/base/GestionBaseUtilisateurs.h"
 #include "school/base/GestionUtilisateurConnecteNebrix.h"
@@ -191,7 +192,7 @@ void TRiruzuzeridErizediRaz::ExecuterEtapes(const std::vector<TEtapeApplicationS
 
 // The tables. A step whose object another unit builds is added by that unit
 // (AjouterEtape*); the others are empty places of this version: 11, 14 (the
-// settings open at 9), 16, 17, 20 to 25, 27 to 32, 34, 35, 37 of Initialiser;
+// settings open at 9), 16, 17, 20 to 25, 28 to 30, 32, 34, 35, 37 of Initialiser;
 // 2, 3, 8, 10, 12 to 19, 22, 25, 27 of Demarrer.
 void TRiruzuzeridErizediRaz::PreparerEtapes() {
   if (FEtapesPretes) return;
@@ -300,6 +301,21 @@ void TRiruzuzeridErizediRaz::PreparerEtapes() {
              FInformation, UString(KAppServeurIdComposant), FParametresServiceNT, FParametres,
              FContexte);
        }},
+      {27,
+       {IGestionnaireTransfertFluxServeur::IID},
+       [this]() -> IPtr<IInterface> {
+         if (!FModule) return nullptr;
+         auto g = Nouveau<TGestionnaireTransfertFluxServeur>(FModule->Serveur());
+         FGestionnaireTransfert = g.get();
+         return g;
+       }},
+      // The handlers of the streams this version carries: the base's
+      // download and upload.
+      {31, {}, Action([this] {
+         if (!FGestionnaireTransfert) return;
+         FGestionnaireTransfert->AjouterGestionFlux(Nouveau<TGestionProductionFluxNetBase>());
+         FGestionnaireTransfert->AjouterGestionFlux(Nouveau<TGestionExploitationFluxNetBaseSco>());
+       })},
       {33, {}, Action([this] {
          EnregistrerOutilDuree();
          FInventaire.push_back(IOutilDuree::IID);

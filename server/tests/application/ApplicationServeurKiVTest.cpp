@@ -18,10 +18,12 @@
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "network/CvServeur.h"
 #include "school/base/DernieresBasesOuvertes.h"
+#include "school/base/FluxNetBase.h"
 #include "school/base/GestionBaseDemarrageServeur.h"
 #include "school/base/GestionBaseUtilisateurs.h"
 #include "school/base/GestionnaireNetBaseAffichee.h"
 #include "school/base/ListeNetBases.h"
+#include "school/base/ModuleScoServeurDonnees.h"
 #include "school/model/valeurs/UtilitaireSco_Duree.h"
 #include "server/ApplicationServeurKiV.h"
 #include "server/JournauxServeur.h"
@@ -37,6 +39,7 @@
 #include "service/ParametresServiceWebAdmin.h"
 #include "service/PersistanceParametresApplicatif.h"
 #include "service/StockageParametresConnexionServeur.h"
+#include "service/TransfertFlux.h"
 
 namespace tessaron {
 namespace {
@@ -213,6 +216,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IServeur::IID,
                                         IServeurDonnees::IID,
                                         IGestionAdministrationADistance::IID,
+                                        IGestionnaireTransfertFluxServeur::IID,
                                         IModeCommit::IID};
   EXPECT_EQ(Serveur->Enregistres, LInitialiser);
   const std::string LDonnees =
@@ -246,6 +250,23 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
   EXPECT_TRUE(GetGestionUtilisateurConnecte());
   // No start-up base recorded: the default base is created and put in service.
   EXPECT_EQ(Serveur->Appels, std::vector<std::string>{"activer"});
+  // A connected client downloads the base in service through the registered
+  // transfer manager: the whole base file, as the base's own handler makes it.
+  {
+    Serveur->Module()->Serveur().AjouterClientConnecte({7, 0, 0, 0}, TypeVersion{3});
+    auto LDemande = Nouveau<TInfosProductionFluxNetBase>(true, true);
+    IPtr<TInfosFlux> LProduit;
+    int64_t LTaille = 0;
+    IPtr<IGestionnaireTransfertFluxServeur> g = ExtensionGestionnaireTransfertFluxServeur();
+    const uint32_t n = g->DemanderInfosFlux(7, LDemande, LProduit, LTaille);
+    ASSERT_GT(LTaille, 4);
+    std::vector<uint8_t> LOctets(static_cast<size_t>(LTaille));
+    ASSERT_EQ(g->DemanderFlux(7, n, 0, LOctets.data(), static_cast<uint32_t>(LTaille)), LTaille);
+    g->TerminerTransfert(7, n, true);
+    auto* p = dynamic_cast<TInfosFluxNetBaseProduit*>(LProduit.get());
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->FluxMinimal);
+  }
   // A base beside the displayed one, which the stop leaves open.
   ASSERT_TRUE(GetExtensionTypee<IListeNetBases>()->CreerNetBase(1));
   Serveur->Arreter();
