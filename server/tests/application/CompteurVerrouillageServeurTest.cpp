@@ -16,6 +16,7 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "network/I_Serveur.h"
 #include "network/TypesCommIp.h"
+#include "network/tests/ServeurNeutreEssai.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/ServicesCopiesUtilisateurs.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -27,11 +28,9 @@ namespace compteur_verrouillage_serveur_test {
 
 // A server that hands out its event manager and raises the connected-clients
 // event on it; nothing else of it is used.
-class TServeurEssai : public TObjetInterfacable, public virtual IServeur {
+class TServeurEssai : public essai::TServeurNeutreEssai {
  public:
-  TS_CLASSE(TServeurEssai, TObjetInterfacable)
-  TS_INTERFACES(IServeur)
-  TServeurEssai() : TObjetInterfacable(true) {}
+  TS_CLASSE(TServeurEssai, essai::TServeurNeutreEssai)
   void Clients(TypeGenreChangementTableCommunication AGenre,
                std::initializer_list<int32_t> AConnexions) {
     TypeTableauInfosConnexions l;
@@ -41,43 +40,9 @@ class TServeurEssai : public TObjetInterfacable, public virtual IServeur {
     dynamic_cast<IInvocateurMultiple<TEvenementChangementsClientsConnectes::TypeBase>&>(*i)
         .GetInvocateur()(1, AGenre, l);
   }
-  TGestionnaireInvocateursMultiples Gestionnaire;
-  TGestionnaireInvocateursMultiples* GetGestionnaireEvenements() override { return &Gestionnaire; }
   bool EstActif() override { return true; }
   bool EstActifTcp() override { return true; }
-  void GetNbConnectesParGenre(TypeNbConnectesParGenre&) override {}
-  void SetNomApplication(const UString&) override {}
-  uint32_t GetServeurDonneesCourant() override { return 0; }
-  void SetServeurDonneesCourant(uint32_t) override {}
-  bool GetDeconnecterClientsMorts() override { return false; }
-  void SetDeconnecterClientsMorts(bool) override {}
   bool GetAvecUdp() override { return false; }
-  void SetAvecUdp(bool) override {}
-  bool GetAvecTcp() override { return true; }
-  void SetAvecTcp(bool) override {}
-  UString GetPortLocalUdp() override { return {}; }
-  void SetPortLocalUdp(const UString&) override {}
-  UString GetPortLocalTcp() override { return {}; }
-  void SetPortLocalTcp(const UString&) override {}
-  UString GetPortUdp() override { return {}; }
-  void SetPortUdp(const UString&) override {}
-  UString GetPortTcp() override { return {}; }
-  void SetPortTcp(const UString&) override {}
-  UString GetAdresseLocaleTcp() override { return {}; }
-  void SetAdresseLocaleTcp(const UString&) override {}
-  const TXiClientConnecte* GetTableClientsConnectes() override { return nullptr; }
-  const TTablePresentsUdp* GetTableClientsPresents() override { return nullptr; }
-  void DetacherBlackListage() override {}
-  void EffacerBlackListe() override {}
-  void Activer(const TypeContexteActivation&) override {}
-  void Desactiver(const TypeContexteDesactivation&, bool) override {}
-  void ReinitialiserPorts() override {}
-  void DeconnecterClient(int32_t, TypeModeDeconnexionApplicatif) override {}
-  void SetServeurDonneesClient(int32_t, uint32_t) override {}
-  void SetServeurSecondaireClient(int32_t, uint32_t) override {}
-  bool GetClientConnecte(int32_t, TypeClientIP&) override { return false; }
-  bool UtilisateurEstLogue(uint32_t) override { return false; }
-  void GestionGenreBaseDemandee(int32_t, TypeGenreBaseDemandee, const UString&) override {}
 };
 
 // The exclusive-mode state, registered in the service locator while it lives.

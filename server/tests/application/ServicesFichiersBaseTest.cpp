@@ -20,6 +20,7 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/Ressources.h"
 #include "network/I_Serveur.h"
+#include "network/tests/ServeurNeutreEssai.h"
 #include "school/base/GestionBaseDemarrageServeur.h"
 #include "school/base/ServiceSco_FichiersHebergement.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -45,53 +46,18 @@ class TGestionBaseUtilisateursSfb : public TObjetInterfacable,
 };
 
 // A data server that knows only who is logged and its own number.
-class TServeurSfb : public TObjetInterfacable, public virtual IServeur {
+class TServeurSfb : public essai::TServeurNeutreEssai {
  public:
-  TS_CLASSE(TServeurSfb, TObjetInterfacable)
-  TS_INTERFACES(IServeur)
-  TServeurSfb() : TObjetInterfacable(true) {}
+  TS_CLASSE(TServeurSfb, essai::TServeurNeutreEssai)
   std::set<uint32_t> Logues;
   uint32_t ServeurDonnees = 0;
-  TGestionnaireInvocateursMultiples Gestionnaire;
 
   bool UtilisateurEstLogue(uint32_t AUtilisateur) override {
     return Logues.count(AUtilisateur) != 0;
   }
   uint32_t GetServeurDonneesCourant() override { return ServeurDonnees; }
-  TGestionnaireInvocateursMultiples* GetGestionnaireEvenements() override { return &Gestionnaire; }
   bool EstActif() override { return true; }
   bool EstActifTcp() override { return true; }
-  void GetNbConnectesParGenre(TypeNbConnectesParGenre&) override {}
-  void SetNomApplication(const UString&) override {}
-  void SetServeurDonneesCourant(uint32_t) override {}
-  bool GetDeconnecterClientsMorts() override { return false; }
-  void SetDeconnecterClientsMorts(bool) override {}
-  bool GetAvecUdp() override { return true; }
-  void SetAvecUdp(bool) override {}
-  bool GetAvecTcp() override { return true; }
-  void SetAvecTcp(bool) override {}
-  UString GetPortLocalUdp() override { return {}; }
-  void SetPortLocalUdp(const UString&) override {}
-  UString GetPortLocalTcp() override { return {}; }
-  void SetPortLocalTcp(const UString&) override {}
-  UString GetPortUdp() override { return {}; }
-  void SetPortUdp(const UString&) override {}
-  UString GetPortTcp() override { return {}; }
-  void SetPortTcp(const UString&) override {}
-  UString GetAdresseLocaleTcp() override { return {}; }
-  void SetAdresseLocaleTcp(const UString&) override {}
-  const TXiClientConnecte* GetTableClientsConnectes() override { return nullptr; }
-  const TTablePresentsUdp* GetTableClientsPresents() override { return nullptr; }
-  void DetacherBlackListage() override {}
-  void EffacerBlackListe() override {}
-  void Activer(const TypeContexteActivation&) override {}
-  void Desactiver(const TypeContexteDesactivation&, bool) override {}
-  void ReinitialiserPorts() override {}
-  void DeconnecterClient(int32_t, TypeModeDeconnexionApplicatif) override {}
-  void SetServeurDonneesClient(int32_t, uint32_t) override {}
-  void SetServeurSecondaireClient(int32_t, uint32_t) override {}
-  bool GetClientConnecte(int32_t, TypeClientIP&) override { return false; }
-  void GestionGenreBaseDemandee(int32_t, TypeGenreBaseDemandee, const UString&) override {}
 };
 
 // The preparation files by year, as the manager would write them; the
