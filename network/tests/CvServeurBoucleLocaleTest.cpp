@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "essais/UtilisateursEssai.h"
 #include "network/tests/CvServeurEssai.h"
 
 namespace tessaron {
@@ -24,23 +25,8 @@ class CvServeurBoucleLocale : public ::testing::Test {
     TypeServeurDonnees d;
     d.GUID = d.NomSysteme = u"DS1";
     DS = Base->ServeursDonnees()->CreerArticle(d);
-    TypeGroupeUtilisateurs g;
-    Base->Groupes()->ValeursParDefaut(g);
-    g.Nom = u"Modif";
-    g.Autorisations = GA_Modif;
-    g.ConnexionAutorisee[GCM_KIV] = true;
-    const uint32_t LGroupe = Base->Groupes()->CreerArticle(g);
-    TypeUtilisateur u;
-    Base->Utilisateurs()->ValeursParDefaut(u);
-    u.LoginUtilisateur.SetEnClair(u"lea");
-    u.MotDePasse.SetEnClair(u"Modif-3");
-    u.Nom = u"Lea";
-    const uint32_t LLea = Base->Utilisateurs()->CreerArticle(u);
-    TypeAffectationUtilisateur f;
-    f.NumeroServeurDonnees = DS;
-    f.NumeroUtilisateur = LLea;
-    f.NumeroGroupeUtilisateurs = LGroupe;
-    Base->Affectations()->CreerArticle(f);
+    essai::CreerUtilisateurEssai(Base, DS, u"lea", u"Modif-3",
+                                 essai::CreerGroupeEssai(Base, u"Modif", GA_Modif), u"Lea");
 
     Cv = Nouveau<TCvServeur>(nullptr, CreerCoucheSocketAsio());
     Cv->SetBaseUtilisateurs(Base);

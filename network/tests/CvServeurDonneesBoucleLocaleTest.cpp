@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "essais/UtilisateursEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/ServiceInvocable.h"
 #include "network/ClientProtocole.h"
@@ -118,26 +119,10 @@ class CvServeurDonneesBoucleLocale : public ::testing::Test {
     Base->Detruire();
   }
   uint32_t Groupe(const char16_t* ANom, TypeGenreAutorisation AAutorisations) {
-    TypeGroupeUtilisateurs g;
-    Base->Groupes()->ValeursParDefaut(g);
-    g.Nom = ANom;
-    g.Autorisations = AAutorisations;
-    g.ConnexionAutorisee[GCM_KIV] = true;
-    return Base->Groupes()->CreerArticle(g);
+    return essai::CreerGroupeEssai(Base, ANom, AAutorisations);
   }
   uint32_t Utilisateur(const char16_t* ALogin, const char16_t* AMotDePasse, uint32_t AGroupe) {
-    TypeUtilisateur u;
-    Base->Utilisateurs()->ValeursParDefaut(u);
-    u.LoginUtilisateur.SetEnClair(ALogin);
-    u.MotDePasse.SetEnClair(AMotDePasse);
-    u.Nom = ALogin;
-    const uint32_t n = Base->Utilisateurs()->CreerArticle(u);
-    TypeAffectationUtilisateur f;
-    f.NumeroServeurDonnees = DS;
-    f.NumeroUtilisateur = n;
-    f.NumeroGroupeUtilisateurs = AGroupe;
-    Base->Affectations()->CreerArticle(f);
-    return n;
+    return essai::CreerUtilisateurEssai(Base, DS, ALogin, AMotDePasse, AGroupe);
   }
   // A connected client that sent its host record.
   TClientProtocole& Connecter() {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "essais/UtilisateursEssai.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "network/BufferDynamique.h"
 #include "network/CvServeur.h"
@@ -152,28 +153,10 @@ class CvServeurEssai : public ::testing::Test {
     return Base->ServeursDonnees()->CreerArticle(r);
   }
   uint32_t Groupe(const char16_t* ANom, TypeGenreAutorisation AAutorisations) {
-    TypeGroupeUtilisateurs r;
-    Base->Groupes()->ValeursParDefaut(r);
-    r.Nom = ANom;
-    r.Autorisations = AAutorisations;
-    r.ConnexionAutorisee[GCM_KIV] = true;
-    return Base->Groupes()->CreerArticle(r);
+    return essai::CreerGroupeEssai(Base, ANom, AAutorisations);
   }
   uint32_t Utilisateur(const char16_t* ALogin, const char16_t* AMotDePasse, uint32_t AGroupe) {
-    TypeUtilisateur r;
-    Base->Utilisateurs()->ValeursParDefaut(r);
-    r.LoginUtilisateur.SetEnClair(ALogin);
-    r.MotDePasse.SetEnClair(AMotDePasse);
-    r.Nom = ALogin;
-    const uint32_t u = Base->Utilisateurs()->CreerArticle(r);
-    if (AGroupe) {
-      TypeAffectationUtilisateur f;
-      f.NumeroServeurDonnees = DS;
-      f.NumeroUtilisateur = u;
-      f.NumeroGroupeUtilisateurs = AGroupe;
-      Base->Affectations()->CreerArticle(f);
-    }
-    return u;
+    return essai::CreerUtilisateurEssai(Base, DS, ALogin, AMotDePasse, AGroupe);
   }
 
   TypeClientIP Client(int32_t AIdent) {

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "database/BaseXiUTI.h"
+#include "essais/UtilisateursEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "network/BufferDynamique.h"
@@ -242,25 +243,11 @@ class TServeurLanceEssai {
         TypeServeurDonnees d;
         d.GUID = d.NomSysteme = u"DS1";
         ServeurDonnees = b->ServeursDonnees()->CreerArticle(d);
-        TypeGroupeUtilisateurs r;
-        b->Groupes()->ValeursParDefaut(r);
-        r.Nom = u"Modif";
-        r.Autorisations = GA_Modif;
-        r.ConnexionAutorisee[GCM_KIV] = true;
-        const uint32_t LGroupe = b->Groupes()->CreerArticle(r);
+        const uint32_t LGroupe = essai::CreerGroupeEssai(b, u"Modif", GA_Modif);
         // The identity of the user created, the number the server knows him by.
         auto LCreerUtilisateur = [&](const char16_t* ALogin) {
-          TypeUtilisateur u;
-          b->Utilisateurs()->ValeursParDefaut(u);
-          u.LoginUtilisateur.SetEnClair(ALogin);
-          u.MotDePasse.SetEnClair(KMotDePasse);
-          u.Nom = ALogin;
-          TypeAffectationUtilisateur f;
-          f.NumeroServeurDonnees = ServeurDonnees;
-          f.NumeroUtilisateur = b->Utilisateurs()->CreerArticle(u);
-          f.NumeroGroupeUtilisateurs = LGroupe;
-          b->Affectations()->CreerArticle(f);
-          return b->Utilisateurs()->GetIdentExistant(f.NumeroUtilisateur);
+          return b->Utilisateurs()->GetIdentExistant(
+              essai::CreerUtilisateurEssai(b, ServeurDonnees, ALogin, KMotDePasse, LGroupe));
         };
         NumeroUtilisateur = LCreerUtilisateur(KLogin);
         NumeroAutreUtilisateur = LCreerUtilisateur(u"marc");
