@@ -305,16 +305,17 @@ void TRiruzuzeridErizediRaz::PreparerEtapes() {
        {IGestionnaireTransfertFluxServeur::IID},
        [this]() -> IPtr<IInterface> {
          if (!FModule) return nullptr;
-         auto g = Nouveau<TGestionnaireTransfertFluxServeur>(FModule->Serveur());
-         FGestionnaireTransfert = g.get();
-         return g;
+         return Nouveau<TGestionnaireTransfertFluxServeur>(FModule->Serveur());
        }},
       // The handlers of the streams this version carries: the base's
       // download and upload.
-      {31, {}, Action([this] {
-         if (!FGestionnaireTransfert) return;
-         FGestionnaireTransfert->AjouterGestionFlux(Nouveau<TGestionProductionFluxNetBase>());
-         FGestionnaireTransfert->AjouterGestionFlux(Nouveau<TGestionExploitationFluxNetBaseSco>());
+      {31, {}, Action([] {
+         auto* g = dynamic_cast<TGestionnaireTransfertFluxServeur*>(
+             TSingletonDictionnaireExtensions::GetExtension(IGestionnaireTransfertFluxServeur::IID)
+                 .get());
+         if (!g) return;
+         g->AjouterGestionFlux(Nouveau<TGestionProductionFluxNetBase>());
+         g->AjouterGestionFlux(Nouveau<TGestionExploitationFluxNetBaseSco>());
        })},
       {33, {}, Action([this] {
          EnregistrerOutilDuree();

@@ -26,7 +26,6 @@ struct IInformationApplication;
 struct IInstanciateurBase;
 struct IListeNetBasesEtendue;
 class TCvServeur;
-class TGestionnaireTransfertFluxServeur;
 class TModuleScoServeurDonnees;
 struct IParametresServicesNT;
 struct IPersistanceParametresApplicatif;
@@ -166,7 +165,6 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IListeNetBasesEtendue> FListeNetBases;
   std::unique_ptr<TModuleScoServeurDonnees> FModule;
   TCvServeur* FServeurReseau = nullptr;  // owned through the module
-  TGestionnaireTransfertFluxServeur* FGestionnaireTransfert = nullptr;  // registered, not owned
   // The authorisations the server declared for the order being checked.
   uint32_t FAutorisationsOrdreEnCours = 0;
   bool FEtapesPretes = false;
