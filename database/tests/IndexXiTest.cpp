@@ -3,8 +3,8 @@
 // walks over a changing index, duplicates and switching between unique and
 // non-unique, and a randomised run against a multimap; French names in the
 // collator's order, found under their variants, with their sort keys kept
-// exact through rollbacks; bulk loads against the same changes made article
-// by article.
+// exact through rollbacks, and searched in large lists between changes; bulk
+// loads against the same changes made article by article.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -530,6 +530,69 @@ TEST(IndexXi, AleatoireNomsFrancais) {
   }
   for (; LNiveaux > 0; --LNiveaux) t->Rollback();
   OptionsLibrairies().xi.verifindexes = false;
+}
+
+// A list of names over several blocks, many sharing their first letters,
+// changed at random between searches (in place too, in nested
+// transactions, emptied and restored): every article is found under a
+// variant of its name after each change, and no absent name is found.
+TEST(IndexXi, RecherchesEntreChangementsSurUneGrandeListe) {
+  std::mt19937 g(23);
+  auto t = NouvelleTable();
+  TIndexComparaison_* i = t->DeclarerIndex(true, {u"Nom"});
+  const std::vector<UString> LDebuts = {u"Dupont-Martin", u"DUPONT-MARTINEAU", u"Du Pont", u"Lefèvre",
+                                        u"Lefebvre", u"d'Artagnan", u"Œuvre", u"Élève"};
+  const std::vector<UString> LPrenoms = {u"Jean", u"Jeanne", u"Jean-Pierre", u"Zoé", u"Anaïs", u"Éric"};
+  auto NomAuHasard = [&] {
+    return LDebuts[g() % LDebuts.size()] + u" " + LPrenoms[g() % LPrenoms.size()] + u" " +
+           U(std::to_string(g() % 200));
+  };
+  for (int k = 0; k < 700; ++k) Creer_(*t, Rec(NomAuHasard().c_str()));
+  ASSERT_GT(t->NbArticles(), 600);
+  int LNiveaux = 0;
+  for (int pas = 0; pas < 120; ++pas) {
+    const int op = static_cast<int>(g() % 100);
+    const std::vector<uint32_t> LArticles = t->GetNumerosArticles();
+    const uint32_t n = LArticles.empty() ? 0 : LArticles[g() % LArticles.size()];
+    if (op < 25 || n == 0) {
+      Creer_(*t, Rec(NomAuHasard().c_str()));
+    } else if (op < 45) {
+      TRec r = t->Article(n);
+      r.Nom = NomAuHasard();
+      t->DoModifier(n, &r);
+    } else if (op < 55) {
+      // In place, a change that keeps the article's place: its case.
+      TRec& LEnPlace = t->GetArticleExistant(n)->Enregistrement;
+      LEnPlace.Nom = MajusculesLocale(LEnPlace.Nom);
+      ASSERT_TRUE(t->DoModifier(n, &LEnPlace));
+    } else if (op < 68) {
+      t->DoSupprimer(n);
+    } else if (op < 78) {
+      t->DebutTransaction();
+      ++LNiveaux;
+    } else if (op < 80 && LNiveaux > 0) {
+      t->Vider();
+    } else if (LNiveaux > 0) {
+      if (op < 88)
+        t->Commit();
+      else
+        t->Rollback();
+      --LNiveaux;
+    }
+    ASSERT_EQ(i->NbNumeros(), t->NbArticles()) << pas;
+    for (uint32_t m : t->GetNumerosArticles()) {
+      TRec LCle;
+      LCle.Nom = MinusculesLocale(t->Article(m).Nom);
+      ASSERT_EQ(i->Chercher(&LCle, 0), m) << pas << " " << VersUtf8(t->Article(m).Nom);
+    }
+    for (int k = 0; k < 20; ++k) {
+      TRec LCle;
+      LCle.Nom = NomAuHasard() + u"z";
+      ASSERT_EQ(i->Chercher(&LCle, 0), 0u) << pas;
+    }
+  }
+  for (; LNiveaux > 0; --LNiveaux) t->Rollback();
+  i->VerifierTri();
 }
 
 // A name changed in the article itself, then given back to the table,

@@ -164,10 +164,17 @@ void Decoder(const uint8_t* AOctets, size_t ACompte, TypeEncodage AEncodage, USt
   }
 }
 
-// Without an early exit, so that the loop is vectorised: texts are short.
-bool EstAsciiBinaire(const UString& ATexte) {
+// One byte per character into ACible; false (ACible written all the same)
+// when a character is not ASCII. Without an early exit, so that the loop is
+// vectorised: texts are short.
+bool CopierAsciiBinaire(const UString& ATexte, uint8_t* ACible) {
+  const char16_t* s = ATexte.data();
+  const size_t n = ATexte.size();
   char16_t LBits = 0;
-  for (char16_t c : ATexte) LBits |= c;
+  for (size_t i = 0; i < n; ++i) {
+    LBits |= s[i];
+    ACible[i] = static_cast<uint8_t>(s[i]);
+  }
   return LBits < 0x80;
 }
 
@@ -421,14 +428,19 @@ int32_t TBinaryFormatter::EcrireDateHeure(TDateTime AValeur) { return EcrireDoub
 int32_t TBinaryFormatter::LireDateHeure(TDateTime& AValeur) { return LireDouble(AValeur.Valeur); }
 
 int32_t TBinaryFormatter::EcrireString(const UString& AValeur) {
-  if (FMemoire && FEncodage == ENC_UTF8 && AValeur.size() <= static_cast<size_t>(INT32_MAX) &&
-      EstAsciiBinaire(AValeur)) {
-    // One byte per character, straight into the stream.
+  if (FMemoire && FEncodage == ENC_UTF8 && AValeur.size() <= static_cast<size_t>(INT32_MAX)) {
+    // ASCII: one byte per character, copied straight into the stream in the
+    // same pass that checks it. Otherwise the stream is put back as it was.
     auto LCompte = static_cast<int32_t>(AValeur.size());
+    const size_t LTailleAvant = FMemoire->Octets().size();
     uint8_t* p = FMemoire->Reserver(4 + int64_t{LCompte});
-    VersOctets(LCompte, p);
-    std::copy(AValeur.begin(), AValeur.end(), p + 4);
-    return 4 + LCompte;
+    if (CopierAsciiBinaire(AValeur, p + 4)) {
+      VersOctets(LCompte, p);
+      return 4 + LCompte;
+    }
+    const int64_t LPosition = p - FMemoire->Memory();
+    if (FMemoire->Octets().size() > LTailleAvant) FMemoire->Octets().resize(LTailleAvant);
+    FMemoire->Seek(LPosition, soBeginning);
   }
   Encoder(AValeur, FEncodage, FTampon);
   if (FTampon.size() > static_cast<size_t>(INT32_MAX)) return EchecEcriture();
