@@ -799,14 +799,32 @@ bool TCvServeur::TraitementOrdreReseauAutorise(int32_t AIdentConnexion, const US
   return ModeExclusifAutorise(AIdentConnexion, ANomOrdre, LAutorisations, AIdentifiantInterlocuteur);
 }
 
-bool TCvServeur::EstServeurOuAdministrateur(int32_t AIdentConnexion) {
+bool TCvServeur::ClientLogue(int32_t AIdentConnexion, TypeClientIP& AClient) {
   int32_t n = 0;
-  TypeClientIP c;
-  if (!ServeurTcp()->TrouverClientConnecteDIdent(AIdentConnexion, n, c) || !EstLogue(c.Statut)) return false;
-  if (c.GenreClient == GP_Serveur) return true;
-  if (c.GenreClient != GP_Client || c.GenreUtilisateur != 0) return false;
+  return ServeurTcp()->TrouverClientConnecteDIdent(AIdentConnexion, n, AClient) && EstLogue(AClient.Statut);
+}
+
+bool TCvServeur::AdministrateurDuClient(const TypeClientIP& AClient) {
+  if (AClient.GenreClient != GP_Client || AClient.GenreUtilisateur != 0) return false;
   TBaseXiUTI* b = BaseUtilisateurs();
-  return b && b->Affectations()->EstAdministrateur(c.IdentUtilisateur, c.IdentServeurDonnees);
+  return b && b->Affectations()->EstAdministrateur(AClient.IdentUtilisateur, AClient.IdentServeurDonnees);
+}
+
+bool TCvServeur::EstServeurOuAdministrateur(int32_t AIdentConnexion) {
+  TypeClientIP c;
+  return ClientLogue(AIdentConnexion, c) && (c.GenreClient == GP_Serveur || AdministrateurDuClient(c));
+}
+
+bool TCvServeur::EstAdministrateurConnecte(int32_t AIdentConnexion) {
+  TypeClientIP c;
+  return ClientLogue(AIdentConnexion, c) && AdministrateurDuClient(c);
+}
+
+bool TCvServeur::DetientModeExclusifConnecte(int32_t AIdentConnexion) {
+  TypeClientIP c;
+  if (!ClientLogue(AIdentConnexion, c)) return false;
+  IPtr<IConsultationEtatModeExclusif> e = GetExtensionTypee<IConsultationEtatModeExclusif>();
+  return e && e->ModeExclusifEnCours() && e->DetientModeExclusif(AIdentConnexion);
 }
 
 bool TCvServeur::ExecuterOrdreReseauTcp(TCommunicationIp*, const sockaddr_in& AAdresse,

@@ -218,6 +218,12 @@ class TCvServeur : public TCvClientServeur, public virtual IServeur {
   // Whether the connection is a logged server peer or a logged administrator
   // of the data server it works with.
   bool EstServeurOuAdministrateur(int32_t AIdentConnexion);
+  // Whether the connection is a logged client whose user administers the
+  // data server it works with (the supervisor does).
+  bool EstAdministrateurConnecte(int32_t AIdentConnexion);
+  // Whether the connection is logged and holds the exclusive mode in force
+  // (as the registered IConsultationEtatModeExclusif says).
+  bool DetientModeExclusifConnecte(int32_t AIdentConnexion);
 
   // --- Object orders.
   // The gate the TCP server asks before building an order: the connection
@@ -333,6 +339,10 @@ class TCvServeur : public TCvClientServeur, public virtual IServeur {
 
  private:
   void DiffuserChangementBU(TypeGenreTableBU ATable, TypeGenreModifBU AGenre, uint32_t ANumero);
+  // The connection's record when it is logged.
+  bool ClientLogue(int32_t AIdentConnexion, TypeClientIP& AClient);
+  // A user's connection whose user administers its data server.
+  bool AdministrateurDuClient(const TypeClientIP& AClient);
 
   // The connection whose order runs (0 outside one).
   int32_t FConnexionOrdre = 0;

@@ -22,6 +22,7 @@
 #include "school/base/AuxiliairesBaseServeur.h"
 #include "school/base/DernieresBasesOuvertes.h"
 #include "school/base/FluxNetBase.h"
+#include "school/base/FluxNetBaseServices.h"
 #include "school/base/GestionBaseDemarrageServeur.h"
 #include "school/base/GestionBaseUtilisateurs.h"
 #include "school/base/GestionUtilisateurConnecteNebrix.h"
@@ -129,6 +130,27 @@ class TAppServeurInterlocuteurDiffusion : public TInterlocuteurClient {
   void GetInfosEchange(TypeInfosEchange& AInfosEchange) override {
     AInfosEchange = TCommunicationTcpServeur::ATousLesClientsLogues();
   }
+};
+
+// The rights the base's stream handlers ask of a connection, as the network
+// server established them at its login; none once that server is gone.
+class TDroitsConnexionServeur : public TObjetInterfacable, public virtual IDroitsConnexion {
+ public:
+  TS_CLASSE(TDroitsConnexionServeur, TObjetInterfacable)
+  TS_INTERFACES(IDroitsConnexion)
+  explicit TDroitsConnexionServeur(std::function<TCvServeur*()> AServeur)
+      : TObjetInterfacable(true), FServeur(std::move(AServeur)) {}
+  bool DetientModeExclusif(int32_t AIdentConnexion) override {
+    TCvServeur* s = FServeur();
+    return s && s->DetientModeExclusifConnecte(AIdentConnexion);
+  }
+  bool EstAdministrateur(int32_t AIdentConnexion) override {
+    TCvServeur* s = FServeur();
+    return s && s->EstAdministrateurConnecte(AIdentConnexion);
+  }
+
+ private:
+  std::function<TCvServeur*()> FServeur;
 };
 
 constexpr UStringView KAppServeurDossierBases = u"Bases";
@@ -306,6 +328,11 @@ void TRiruzuzeridErizediRaz::PreparerEtapes() {
        [this]() -> IPtr<IInterface> {
          if (!FModule) return nullptr;
          return Nouveau<TGestionnaireTransfertFluxServeur>(FModule->Serveur());
+       }},
+      {27,
+       {IDroitsConnexion::IID},
+       [this]() -> IPtr<IInterface> {
+         return Nouveau<TDroitsConnexionServeur>([this] { return FServeurReseau; });
        }},
       // The handlers of the streams this version carries: the base's
       // download and upload.
@@ -636,7 +663,7 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       IGestionnaireRepertoire::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
       IGestionNetBaseUtilisateurs::IID,
       // Step 6.
-      IConsultationEtatModeExclusif::IID, IGestionnaireTransfertFluxServeur::IID,
+      IConsultationEtatModeExclusif::IID, IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
       IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
       IGestionAdministrationADistance::IID, IStockageParametresConnexionServeur::IID,
       // Step 7.

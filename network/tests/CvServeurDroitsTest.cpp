@@ -200,7 +200,9 @@ class TModeExclusifEssaiDr : public TObjetInterfacable, public virtual IConsulta
   TS_INTERFACES(IConsultationEtatModeExclusif)
   TModeExclusifEssaiDr() : TObjetInterfacable(true) {}
   bool ModeExclusifEnCours() override { return EnCours; }
+  bool DetientModeExclusif(int32_t AIdentConnexion) override { return AIdentConnexion == Detenteur; }
   bool EnCours = true;
+  int32_t Detenteur = 0;
 };
 
 TEST_F(CvServeurDroits, SansRegleDuModuleAucuneRequetePendantUnModeExclusif) {
@@ -213,6 +215,50 @@ TEST_F(CvServeurDroits, SansRegleDuModuleAucuneRequetePendantUnModeExclusif) {
   LMode->EnCours = false;
   EXPECT_TRUE(Autorise(k, u"TRequeteEssaiOrdre"));
   TSingletonDictionnaireExtensions::SupprimerExtension(IConsultationEtatModeExclusif::IID);
+}
+
+// What a base's upload asks of its sender: an administrator's own logged
+// connection (a server peer is none), or the logged holder of the
+// exclusive mode in force.
+TEST_F(CvServeurDroits, AdministrateurEtDetenteurDuModeExclusifParConnexion) {
+  struct TCas {
+    TypeGenreProcess Genre;
+    uint32_t Utilisateur;
+    TypeStatutConnection Statut;
+    bool Administrateur;
+  };
+  const TCas LCas[] = {
+      {GP_Client, 0, AutoriseModif, true},      // Paul, of the administration group
+      {GP_Client, 0, AutoriseConsult, true},    // the supervisor
+      {GP_Client, 0, AutoriseModif, false},     // Lea
+      {GP_Client, 0, DemandeModif, false},      // Paul, not logged
+      {GP_Serveur, 0, AutoriseModif, false},    // a server peer
+      {GP_Client, 0, AutoriseModif, false},     // the guest
+  };
+  const uint32_t LUtilisateurs[] = {Paul, Superviseur(), Lea, Paul, 0, Invite()};
+  auto LMode = Nouveau<TModeExclusifEssaiDr>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, LMode);
+  for (size_t n = 0; n < std::size(LCas); ++n) {
+    const TConnexionCv k = Logue(LCas[n].Genre, LUtilisateurs[n], LCas[n].Statut);
+    EXPECT_EQ(Cv->EstAdministrateurConnecte(k.Ident), LCas[n].Administrateur) << n;
+    LMode->Detenteur = k.Ident;
+    LMode->EnCours = true;
+    EXPECT_EQ(Cv->DetientModeExclusifConnecte(k.Ident), EstLogue(LCas[n].Statut)) << n;
+    LMode->EnCours = false;
+    EXPECT_FALSE(Cv->DetientModeExclusifConnecte(k.Ident)) << n;
+  }
+  // Another connection than the holder's, an unknown one.
+  const TConnexionCv LAutre = Logue(GP_Client, Lea);
+  LMode->EnCours = true;
+  EXPECT_FALSE(Cv->DetientModeExclusifConnecte(LAutre.Ident));
+  LMode->Detenteur = 424242;
+  EXPECT_FALSE(Cv->DetientModeExclusifConnecte(424242));
+  EXPECT_FALSE(Cv->EstAdministrateurConnecte(424242));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IConsultationEtatModeExclusif::IID);
+  // Without a registered exclusive mode, nobody holds it.
+  const TConnexionCv LPaul = Logue(GP_Client, Paul);
+  EXPECT_FALSE(Cv->DetientModeExclusifConnecte(LPaul.Ident));
+  EXPECT_TRUE(Cv->EstAdministrateurConnecte(LPaul.Ident));
 }
 
 TEST_F(CvServeurDroits, UtilisateurLogueEtServeurDUneConnexionParLInterfaceDuServeur) {

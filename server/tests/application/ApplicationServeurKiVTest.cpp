@@ -19,6 +19,7 @@
 #include "network/CvServeur.h"
 #include "school/base/DernieresBasesOuvertes.h"
 #include "school/base/FluxNetBase.h"
+#include "school/base/FluxNetBaseServices.h"
 #include "school/base/GestionBaseDemarrageServeur.h"
 #include "school/base/GestionBaseUtilisateurs.h"
 #include "school/base/GestionnaireNetBaseAffichee.h"
@@ -217,6 +218,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IServeurDonnees::IID,
                                         IGestionAdministrationADistance::IID,
                                         IGestionnaireTransfertFluxServeur::IID,
+                                        IDroitsConnexion::IID,
                                         IModeCommit::IID};
   EXPECT_EQ(Serveur->Enregistres, LInitialiser);
   const std::string LDonnees =
@@ -266,6 +268,14 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
     auto* p = dynamic_cast<TInfosFluxNetBaseProduit*>(LProduit.get());
     ASSERT_TRUE(p);
     EXPECT_FALSE(p->FluxMinimal);
+  }
+  // An upload asks the network server for its sender's rights: a connection
+  // it never logged has none.
+  {
+    IPtr<IDroitsConnexion> d = GetExtensionTypee<IDroitsConnexion>();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->EstAdministrateur(7));
+    EXPECT_FALSE(d->DetientModeExclusif(7));
   }
   // A base beside the displayed one, which the stop leaves open.
   ASSERT_TRUE(GetExtensionTypee<IListeNetBases>()->CreerNetBase(1));
