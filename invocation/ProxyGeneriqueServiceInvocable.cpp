@@ -204,6 +204,12 @@ void TProxyGeneriqueServiceInvocable::DefinirInfo(const IPtr<IInfoServiceInvocab
   FEspaces = AInfo ? std::make_unique<TEspacesAppelProxy>(AInfo->GetNombreMethodes()) : nullptr;
   FInfo = AInfo;
   FConcentrateur->DefinirInfoServiceInvocable(AInfo);
+  ConvertirService();
+}
+
+void TProxyGeneriqueServiceInvocable::SetService(const IPtr<IInterface>& AService) {
+  TProxyServiceInvocable::SetService(AService);
+  ConvertirService();
 }
 
 IPtr<IInterface> TProxyGeneriqueServiceInvocable::InterfaceAppelante() {
@@ -269,7 +275,7 @@ void TProxyGeneriqueServiceInvocable::Invoquer(int32_t AIndiceMethode, const IPt
     const auto* p = m.GetIEmeInfoParametre(k);
     if (p->FModes.Contient(mpEntrant)) p->FormateurVersConteneurEx(e.Conteneur(k), f, false);
   }
-  FConcentrateur->DeleguerAppel(FService.get(), AIndiceMethode, LCadre);
+  FConcentrateur->DeleguerAppel(FService.get(), FServiceConverti, AIndiceMethode, LCadre);
   LFlux.Clear();
   f = e.Formateur.Preparer(AContexte);
   for (int32_t k = m.GetNombreParametres() - 1; k >= 0; --k) {

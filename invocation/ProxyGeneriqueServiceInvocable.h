@@ -71,6 +71,9 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable, public vi
   void Invoquer(int32_t AIndiceMethode, const IPtr<IContexteSerialisation>& AContexte, TypeOctets& AReponse,
                 const TypeOctets& AParametres) override;
 
+  // The service, with its implementation of the interface found once.
+  void SetService(const IPtr<IInterface>& AService) override;
+
   // Calling side: a call of method AIndice with the arguments of ACadre.
   void InvoquerADistance(int32_t AIndice, TCadreAppel& ACadre);
   // The calling side as IInterface (counted on the proxy); nil when none.
@@ -79,7 +82,13 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable, public vi
 
  private:
   void DefinirInfo(const IPtr<IInfoServiceInvocable>& AInfo);
+  // Finds the service's implementation of the interface again: after a
+  // change of the service or of the description.
+  void ConvertirService() { FServiceConverti = FConcentrateur->InterfaceDe(FService.get()); }
   IPtr<IInfoServiceInvocable> FInfo;
+  // FService as the described interface (nil: found at each call); valid
+  // while FService holds the same object, which it keeps alive.
+  void* FServiceConverti = nullptr;
   TConcentrateurServiceInvocable* FConcentrateur;  // owned
   std::unique_ptr<TEspacesAppelProxy> FEspaces;     // of FInfo's methods
 };

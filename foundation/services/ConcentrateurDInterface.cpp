@@ -53,11 +53,16 @@ void TConcentrateurDInterface::Invoquer(int32_t AIndice, TCadreAppel& ACadre) {
   DeleguerAppelIInterface(static_cast<IAvecConteneur*>(this), AIndice, ACadre);
 }
 
-void TConcentrateurDInterface::DeleguerAppel(IInterface* AInterface, int32_t AIndice, TCadreAppel& ACadre) {
+void* TConcentrateurDInterface::InterfaceDe(IInterface* AInterface) const {
+  return FInterface && AInterface ? FInterface->InterfaceDe(AInterface) : nullptr;
+}
+
+void TConcentrateurDInterface::DeleguerAppel(IInterface* AInterface, void* AInterfaceTypee, int32_t AIndice,
+                                             TCadreAppel& ACadre) {
   if (!FInfo) throw EInvalidOperation(Format(RS_InterfaceNonDecrite, {u"?"}));
   FInfo->GetInfoMethodeDIndice(AIndice);
   if (!FInterface) throw EInvalidOperation(Format(RS_InterfaceNonDecrite, {FInfo->GetNomService()}));
-  void* LInterface = FInterface->InterfaceDe(AInterface);
+  void* LInterface = AInterfaceTypee ? AInterfaceTypee : FInterface->InterfaceDe(AInterface);
   if (!LInterface) ErreurInterfaceNonSupportee(FInterface->Nom);
   TCadreAppel LCadre = ACadre;
   LCadre.Interface = AInterface;

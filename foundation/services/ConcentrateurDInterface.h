@@ -52,7 +52,15 @@ class TConcentrateurDInterface : public TObjetInterfacable, public TCibleInvocat
   // interface, with the frame's arguments (results written through the frame).
   // Raises ERangeError for an index outside the description and
   // EInvalidOperation when the interface has no generated code here.
-  void DeleguerAppel(IInterface* AInterface, int32_t AIndice, TCadreAppel& ACadre);
+  void DeleguerAppel(IInterface* AInterface, int32_t AIndice, TCadreAppel& ACadre) {
+    DeleguerAppel(AInterface, nullptr, AIndice, ACadre);
+  }
+  // The same with AInterfaceTypee, InterfaceDe(AInterface) found beforehand
+  // by a caller that keeps AInterface alive (nil: found now).
+  void DeleguerAppel(IInterface* AInterface, void* AInterfaceTypee, int32_t AIndice, TCadreAppel& ACadre);
+  // The described interface as AInterface implements it; nil when it does
+  // not or the interface has no generated code here.
+  void* InterfaceDe(IInterface* AInterface) const;
   // The generated code of the described interface; nil when not in this program.
   const TInterfaceInvocable* InterfaceInvocable() const { return FInterface; }
 

@@ -58,6 +58,26 @@ class TServiceCalculEssai : public TServiceInvocable, public virtual IServiceCal
   uint32_t FMasque;
 };
 
+// Another implementation of the calculation, its interface elsewhere in the
+// object than in TServiceCalculEssai.
+class TServiceCalculAutreEssai : public TObjetInterfacable, public virtual IServiceCalculEssai {
+ public:
+  TS_CLASSE(TServiceCalculAutreEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceCalculEssai)
+  TServiceCalculAutreEssai() : TObjetInterfacable(true) {}
+  int64_t Calculer(const UString&, int32_t& ACompteur, UString& ATexte, int32_t) override {
+    ACompteur = -1;
+    ATexte = u"autre";
+    return -7;
+  }
+  void Doubler(std::span<int32_t>, std::span<UString>) override {}
+  void Echouer(const UString&, int32_t) override {}
+  std::vector<UString> Lister(const std::vector<uint32_t>&) override { return {}; }
+
+ private:
+  UString FDecalage = u"avant l'interface";
+};
+
 // Stands for the serialisers that services set on parameters in place of
 // their type's default one: four plain bytes, in place of the serialiser of
 // any 4-byte value that suits them.
@@ -182,6 +202,26 @@ TEST_F(InvocationDistante, ParametresEntrantsVarSortantsEtResultat) {
   EXPECT_EQ(LNoms[0], u"aa");
   EXPECT_EQ(LNoms[1], u"bébé");
   EXPECT_EQ(FCalcul->Lister({3, 14}), (std::vector<UString>{u"3", u"14"}));
+}
+
+// The serving proxy finds its service's interface once: a service given to
+// it afterwards gets the calls that follow, and a proxy without service
+// refuses them.
+TEST_F(InvocationDistante, ServiceRemplaceSurLeProxyServeurRecoitLesAppelsSuivants) {
+  VerifierAppelNormal();
+  IPtr<IProxyServiceInvocable> LProxy = FServeur->GetListeProxies()->GetProxy(IServiceCalculEssai::IID);
+  ASSERT_TRUE(LProxy);
+  const IPtr<IInterface> LAncien = LProxy->GetService();
+  LProxy->SetService(IPtr<IInterface>(Nouveau<TServiceCalculAutreEssai>()));
+  int32_t LCompteur = 4;
+  UString LTexte;
+  EXPECT_EQ(FCalcul->Calculer(u"abc", LCompteur, LTexte, 2), -7);
+  EXPECT_EQ(LCompteur, -1);
+  EXPECT_EQ(LTexte, u"autre");
+  LProxy->SetService(nullptr);
+  EXPECT_THROW(FCalcul->Calculer(u"abc", LCompteur, LTexte, 2), Exception);
+  LProxy->SetService(LAncien);
+  VerifierAppelNormal();
 }
 
 TEST_F(InvocationDistante, ExceptionRevientDansSaClasseAvecSonTexte) {
