@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "essais/CanalDroitsEssai.h"
 #include "essais/DossierEssai.h"
 #include "essais/HorlogeEssai.h"
 #include "essais/InterlocuteurBoucle.h"
@@ -408,22 +409,6 @@ TEST(ParametresSecuriteDroits, ChaqueMethodeDemandeUnAdministrateur) {
         << i;
 }
 
-// The channel of a logged user: grants the rights it was given.
-class TCanalPst : public TObjetInterfacable, public virtual IAutorisationInvocation {
- public:
-  TS_CLASSE(TCanalPst, TObjetInterfacable)
-  TS_INTERFACES(IAutorisationInvocation)
-  explicit TCanalPst(std::vector<UString> ADroits)
-      : TObjetInterfacable(true), FDroits(std::move(ADroits)) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
-                           const UString& ADroit) override {
-    return std::find(FDroits.begin(), FDroits.end(), ADroit) != FDroits.end();
-  }
-
- private:
-  std::vector<UString> FDroits;
-};
-
 TEST_F(ParametresSecurite, UnAppelDistantDUnNonAdministrateurEstRefuse) {
   P->ChargerEtInitialiser();
   auto LServeur = Nouveau<TInterlocuteurBoucle>(0);
@@ -444,14 +429,15 @@ TEST_F(ParametresSecurite, UnAppelDistantDUnNonAdministrateurEstRefuse) {
   {
     auto LDistant = LRecus.GetService<IAdminParametresSecuriteClientServeur>();
     ASSERT_TRUE(LDistant);
-    LServeur->SetAutorisationInvocation(Nouveau<TCanalPst>(std::vector<UString>{u"Connexion"}));
+    LServeur->SetAutorisationInvocation(
+        Nouveau<essai::TCanalDroitsEssai>(false, std::vector<UString>{u"Connexion"}));
     EXPECT_ANY_THROW(LDistant->Initialiser(u"version 1.0;NiveauSecurite:1;"));
     EXPECT_ANY_THROW(LDistant->SetModePasDeBlacklistage(true));
     EXPECT_EQ(P->GetNiveauSecurite(), 3);
     EXPECT_FALSE(P->GetModePasDeBlacklistage());
     EXPECT_FALSE(B.FDesactiverLaBlackListe);
-    LServeur->SetAutorisationInvocation(
-        Nouveau<TCanalPst>(std::vector<UString>{u"AdministrateurOuSuperviseur"}));
+    LServeur->SetAutorisationInvocation(Nouveau<essai::TCanalDroitsEssai>(
+        false, std::vector<UString>{u"AdministrateurOuSuperviseur"}));
     LDistant->Initialiser(u"version 1.0;NiveauSecurite:1;");
     EXPECT_EQ(P->GetNiveauSecurite(), 1);
     EXPECT_TRUE(B.FDesactiverLaBlackListe);

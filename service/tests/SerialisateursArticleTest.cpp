@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "database/NetXi.h"
+#include "essais/CanalDroitsEssai.h"
 #include "essais/InterlocuteurBoucle.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -390,19 +391,6 @@ class TServiceArticlesEssai : public TServiceNebrix, public virtual IServiceArti
   TBaseServiceEssai& FBaseEssai;
 };
 
-// Allows every declared right; notes them.
-class TAutorisationServiceEssai : public TObjetInterfacable, public virtual IAutorisationInvocation {
- public:
-  TS_CLASSE(TAutorisationServiceEssai, TObjetInterfacable)
-  TS_INTERFACES(IAutorisationInvocation)
-  TAutorisationServiceEssai() : TObjetInterfacable(true) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
-    Droits.push_back(ADroit);
-    return ADroit != u"Classes.Modifier";
-  }
-  std::vector<UString> Droits;
-};
-
 // ---------------------------------------------------------------------------
 // Descriptions received by the client: the server's serialisers come bound to
 // the client's tables, anything else that differs is refused.
@@ -687,7 +675,7 @@ TEST_F(EchangeInterlocuteurs, TransactionDuServiceSelonSonIssue) {
 }
 
 TEST_F(EchangeInterlocuteurs, DroitsDeclaresObeisADistance) {
-  auto LAutorisation = Nouveau<TAutorisationServiceEssai>();
+  auto LAutorisation = Nouveau<essai::TCanalDroitsEssai>(true, std::vector<UString>{u"Classes.Modifier"});
   FServeur->SetAutorisationInvocation(IPtr<IAutorisationInvocation>(LAutorisation.get()));
   EXPECT_EQ(FAppel->Valeur(1), 2u);
   const UString LRefus = Format(u"EExceptionSerialisable: Appel de la méthode %d du service %s refusé",

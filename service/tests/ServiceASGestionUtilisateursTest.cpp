@@ -4,6 +4,7 @@
 // super-user channel).
 #include <gtest/gtest.h>
 
+#include "essais/CanalDroitsEssai.h"
 #include "essais/InterlocuteurBoucle.h"
 #include "essais/JournalEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -30,22 +31,6 @@ UString Message(const std::function<void()>& AAction) {
   }
   return u"(aucune exception)";
 }
-
-// The login of a channel: super-user or not.
-class TCanalEssai : public TObjetInterfacable, public virtual IAutorisationInvocation {
- public:
-  TS_CLASSE(TCanalEssai, TObjetInterfacable)
-  TS_INTERFACES(IAutorisationInvocation)
-  explicit TCanalEssai(bool ASuperUtilisateur) : TObjetInterfacable(true), FSuperUtilisateur(ASuperUtilisateur) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
-    Droits.push_back(ADroit);
-    return FSuperUtilisateur;
-  }
-  std::vector<UString> Droits;
-
- private:
-  bool FSuperUtilisateur;
-};
 
 class GestionUtilisateursTest : public ::testing::Test {
  protected:
@@ -123,7 +108,7 @@ class GestionUtilisateursDistanteTest : public GestionUtilisateursTest {
     RecupererProxiesDistants(&FRecus, LInvocateur, FClient->GetGestionnaireInvocateursMultiples());
     Distant = FRecus.GetService<IServiceASGestionUtilisateurs>();
     // The channel checks rights once the proxies are fetched.
-    Canal = Nouveau<TCanalEssai>(ASuperUtilisateur);
+    Canal = Nouveau<essai::TCanalDroitsEssai>(ASuperUtilisateur);
     FServeur->SetAutorisationInvocation(Nouveau<TAutorisationSuperUtilisateur>(Base, Canal));
   }
   void TearDown() override {
@@ -136,7 +121,7 @@ class GestionUtilisateursDistanteTest : public GestionUtilisateursTest {
     }
   }
   IPtr<IServiceASGestionUtilisateurs> Distant;
-  IPtr<TCanalEssai> Canal;
+  IPtr<essai::TCanalDroitsEssai> Canal;
 
  private:
   IPtr<TInterlocuteurBoucle> FServeur, FClient;

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "database/XiObj.h"
+#include "essais/CanalDroitsEssai.h"
 #include "essais/InterlocuteurBoucle.h"
 #include "invocation/ImplServiceGestionProxies.h"
 #include "invocation/NetInvocateurService.h"
@@ -157,22 +158,6 @@ TEST_F(ServiceUtilisateurTest, UnChangementRefuseLaisseLaBaseInchangee) {
   EXPECT_FALSE(Utilisateurs()->ArticleExiste(b));
 }
 
-// The login of a channel: grants its rights or not, and records what it was asked.
-class TCanalUtilisateurEssai : public TObjetInterfacable, public virtual IAutorisationInvocation {
- public:
-  TS_CLASSE(TCanalUtilisateurEssai, TObjetInterfacable)
-  TS_INTERFACES(IAutorisationInvocation)
-  explicit TCanalUtilisateurEssai(bool AAccorder) : TObjetInterfacable(true), FAccorder(AAccorder) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
-    Droits.push_back(ADroit);
-    return FAccorder;
-  }
-  std::vector<UString> Droits;
-
- private:
-  bool FAccorder;
-};
-
 class ServiceUtilisateurDistantTest : public ServiceUtilisateurTest {
  protected:
   void Relier(bool AAccorder) {
@@ -185,7 +170,7 @@ class ServiceUtilisateurDistantTest : public ServiceUtilisateurTest {
     auto LInvocateur = Nouveau<TNetInvocateurService>(FClient, KTypeDeClientNotification, KIdentifiantListeProxiesPropre);
     RecupererProxiesDistants(&FRecus, LInvocateur, FClient->GetGestionnaireInvocateursMultiples());
     Distant = FRecus.GetService<IServiceUtilisateur>();
-    Canal = Nouveau<TCanalUtilisateurEssai>(AAccorder);
+    Canal = Nouveau<essai::TCanalDroitsEssai>(AAccorder);
     FServeur->SetAutorisationInvocation(Canal);
   }
   void TearDown() override {
@@ -201,7 +186,7 @@ class ServiceUtilisateurDistantTest : public ServiceUtilisateurTest {
     FClient = nullptr;
   }
   IPtr<IServiceUtilisateur> Distant;
-  IPtr<TCanalUtilisateurEssai> Canal;
+  IPtr<essai::TCanalDroitsEssai> Canal;
 
  private:
   IPtr<TInterlocuteurBoucle> FServeur, FClient;

@@ -8,6 +8,7 @@
 
 #include "database/OptionsLibrairies.h"
 #include "database/VerificateurBase.h"
+#include "essais/CanalDroitsEssai.h"
 #include "essais/DossierEssai.h"
 #include "essais/NetBaseEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -458,28 +459,6 @@ TEST(OrdresBaseTestsParametres, EntreesMalformeesRefusees) {
   }
 }
 
-namespace ordres_base_tests_test {
-
-// Grants only the rights it lists, and notes what it is asked.
-class TAutorisationEssai : public TObjetInterfacable, public virtual IAutorisationInvocation {
- public:
-  TS_CLASSE(TAutorisationEssai, TObjetInterfacable)
-  TS_INTERFACES(IAutorisationInvocation)
-  explicit TAutorisationEssai(std::vector<UString> ADroits)
-      : TObjetInterfacable(true), FDroits(std::move(ADroits)) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
-                           const UString& ADroit) override {
-    Demandes.push_back(ADroit);
-    return std::find(FDroits.begin(), FDroits.end(), ADroit) != FDroits.end();
-  }
-  std::vector<UString> Demandes;
-
- private:
-  std::vector<UString> FDroits;
-};
-
-}  // namespace ordres_base_tests_test
-
 TEST_F(OrdresBaseTests, DeclaresEnModeTestSeulementEtPourUnAdministrateur) {
   const std::vector<UString> LOrdres = {u"TOrdreCreerBaseVide", u"TOrdreGetStreamBase",
                                         u"TOrdreVerifierBase"};
@@ -501,15 +480,15 @@ TEST_F(OrdresBaseTests, DeclaresEnModeTestSeulementEtPourUnAdministrateur) {
   for (const UString& n : LOrdres)
     EXPECT_EQ(LTable.DroitOrdre(n), CDroitAdministrateurOuSuperviseur);
   // A connection without the administrator's right is refused before the order runs.
-  auto LSansDroit = Nouveau<TAutorisationEssai>(std::vector<UString>{u"Consultation"});
+  auto LSansDroit = Nouveau<essai::TCanalDroitsEssai>(false, std::vector<UString>{u"Consultation"});
   for (IAutorisationInvocation* a : {static_cast<IAutorisationInvocation*>(nullptr),
                                      static_cast<IAutorisationInvocation*>(LSansDroit.get())})
     EXPECT_THROW(LTable.ExecuterOrdreRecu(*Creation(0, false), a, r), EExceptionSerialisable);
-  EXPECT_EQ(LSansDroit->Demandes, std::vector<UString>{CDroitAdministrateurOuSuperviseur});
+  EXPECT_EQ(LSansDroit->Droits, std::vector<UString>{CDroitAdministrateurOuSuperviseur});
   EXPECT_FALSE(Existe("BaseVideTests.kiv"));
   EXPECT_EQ(Serveur->Creations, 0);
-  auto LAdministrateur =
-      Nouveau<TAutorisationEssai>(std::vector<UString>{CDroitAdministrateurOuSuperviseur});
+  auto LAdministrateur = Nouveau<essai::TCanalDroitsEssai>(
+      false, std::vector<UString>{CDroitAdministrateurOuSuperviseur});
   LTable.ExecuterOrdreRecu(*Creation(0, false), LAdministrateur.get(), r);
   EXPECT_FALSE(r);
   EXPECT_TRUE(Existe("BaseVideTests.kiv"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/NetBase.h"
+#include "essais/CanalDroitsEssai.h"
 #include "essais/InterlocuteurBoucle.h"
 #include "invocation/Interlocuteur.h"
 #include "invocation/NetInvocateurService.h"
@@ -25,20 +26,6 @@ class TNetBaseSbp : public TNetBase {
   TNetBaseSbp() : TNetBase(0, nullptr, 0, nullptr, nullptr) {}
   bool EstChargee() override { return Chargee; }
   bool Chargee = false;
-};
-
-// The channel's rights check: grants all, records the rights asked.
-class TCanalSbp : public TObjetInterfacable, public virtual IAutorisationInvocation {
- public:
-  TS_CLASSE(TCanalSbp, TObjetInterfacable)
-  TS_INTERFACES(IAutorisationInvocation)
-  TCanalSbp() : TObjetInterfacable(true) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
-                           const UString& ADroit) override {
-    Droits.push_back(ADroit);
-    return true;
-  }
-  std::vector<UString> Droits;
 };
 
 class ServiceBasePubliee : public ::testing::Test {
@@ -62,7 +49,7 @@ class ServiceBasePubliee : public ::testing::Test {
 
   IPtr<TInterlocuteurBoucle> Serveur = Nouveau<TInterlocuteurBoucle>(0);
   IPtr<TInterlocuteurBoucle> Client = Nouveau<TInterlocuteurBoucle>(1);
-  IPtr<TCanalSbp> Canal = Nouveau<TCanalSbp>();
+  IPtr<essai::TCanalDroitsEssai> Canal = Nouveau<essai::TCanalDroitsEssai>();
   IPtr<IProxyServiceInvocable> Proxy;
   IPtr<TNetBaseSbp> Net = Nouveau<TNetBaseSbp>();
   TNetBase* Base = nullptr;

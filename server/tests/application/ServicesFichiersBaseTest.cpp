@@ -12,6 +12,7 @@
 
 #include "database/BaseXiUTI.h"
 #include "database/NetBase.h"
+#include "essais/CanalDroitsEssai.h"
 #include "essais/InterlocuteurBoucle.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -452,21 +453,6 @@ TEST_F(ServicesFichiersBase, LaPreparationVeutLeDroitDeModifierOuUnAdministrateu
   }
 }
 
-// Records the rights the dispatch is asked for and grants them all: the
-// service's own checks are what is left.
-class TCanalSfb : public TObjetInterfacable, public virtual IAutorisationInvocation {
- public:
-  TS_CLASSE(TCanalSfb, TObjetInterfacable)
-  TS_INTERFACES(IAutorisationInvocation)
-  TCanalSfb() : TObjetInterfacable(true) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
-                           const UString& ADroit) override {
-    Droits.push_back(ADroit);
-    return true;
-  }
-  std::vector<UString> Droits;
-};
-
 // A client of another process: the flags travel back, the result is nil,
 // and a refusal reaches it as an exception.
 TEST_F(ServicesFichiersBase, AppelDistantDesDeuxServices) {
@@ -482,7 +468,7 @@ TEST_F(ServicesFichiersBase, AppelDistantDesDeuxServices) {
   RecupererProxiesDistants(
       &LRecus, Nouveau<TNetInvocateurService>(LClient, LTypeClient, KIdentifiantListeProxiesPropre),
       LClient->GetGestionnaireInvocateursMultiples());
-  auto LCanal = Nouveau<TCanalSfb>();
+  auto LCanal = Nouveau<essai::TCanalDroitsEssai>();
   LServeur->SetAutorisationInvocation(LCanal);
   {
     auto LParametres = LRecus.GetService<IServiceFichierParametreUtilisateur>();
