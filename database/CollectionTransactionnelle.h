@@ -61,6 +61,10 @@ class TStockagePlat {
     Reserver(Count() + 1);
     FItems.push_back(AValeur);
   }
+  void AjouterPlusieurs(std::span<const T> AValeurs) {
+    Reserver(Count() + static_cast<int32_t>(AValeurs.size()));
+    FItems.insert(FItems.end(), AValeurs.begin(), AValeurs.end());
+  }
   T Supprimer(int32_t APos) {
     // A deletion names a value found there, or undoes the insertion made at that position.
     assert(APos >= 0 && APos < Count());
@@ -154,6 +158,23 @@ class TStockageBlocs {
     if (LBloc.size() > size_t(ATailleBloc)) Couper(b);
   }
   void Ajouter(T AValeur) { Inserer(FCount, AValeur); }
+  // Values at the end, filling the last block, then new full blocks.
+  void AjouterPlusieurs(std::span<const T> AValeurs) {
+    size_t k = 0;
+    while (k < AValeurs.size()) {
+      if (FBlocs.empty() || FBlocs.back().size() == size_t(ATailleBloc)) {
+        FBlocs.emplace_back();
+        FBlocs.back().reserve(ATailleBloc);
+        FDebuts.push_back(FCount);
+      }
+      auto& LBloc = FBlocs.back();
+      const size_t n = std::min(AValeurs.size() - k, size_t(ATailleBloc) - LBloc.size());
+      LBloc.insert(LBloc.end(), AValeurs.begin() + static_cast<ptrdiff_t>(k),
+                   AValeurs.begin() + static_cast<ptrdiff_t>(k + n));
+      FCount += static_cast<int32_t>(n);
+      k += n;
+    }
+  }
   T Supprimer(int32_t APos) {
     size_t b = Bloc(APos);
     auto& LBloc = FBlocs[b];
@@ -321,6 +342,13 @@ class TCollection_Transactionnelle {
     FStockage.Ajouter(AValeur);
     Journaliser(opDel, Count() - 1, 0, T{});
   }
+  void AjouterFin(std::span<const T> AValeurs) {
+    if (!Journalise()) {
+      FStockage.AjouterPlusieurs(AValeurs);
+      return;
+    }
+    for (const T& v : AValeurs) AjouterFin(v);
+  }
   void DeplacerDe(int32_t ADe, int32_t AVers) {
     if (ADe == AVers) return;
     FStockage.Deplacer(ADe, AVers);
@@ -449,6 +477,7 @@ class TListe_Transactionnelle : public TCollection_Transactionnelle<T, S> {
 
  public:
   void Append(T AValeur) { this->AjouterFin(AValeur); }
+  void AppendRange(std::span<const T> AValeurs) { this->AjouterFin(AValeurs); }
   void Insert(int32_t APos, T AValeur) { this->InsererA(APos, AValeur); }
   // Moves the value at ADe so that it ends at AVers.
   void MovePos(int32_t ADe, int32_t AVers) { this->DeplacerDe(ADe, AVers); }

@@ -404,6 +404,8 @@ bool TCustomNetTable::AccepteAppelsDirects(IFormatter* AFormatter) const {
   return dynamic_cast<TBinaryFormatter*>(AFormatter) != nullptr;
 }
 
+int64_t TCustomNetTable::TailleMinimaleEnregistrement() const { return TailleMinimaleStockee(FPlan); }
+
 int32_t TCustomNetTable::LireSelonPlan(IFormatter* AFormatter, void* ABuffer, bool ADirect) const {
   return LirePlan(FPlan, AFormatter, ABuffer, ADirect);
 }

@@ -85,6 +85,8 @@ class TCustomNetTable : public TCustomNetDonnee {
   const TDescriptionEnregistrement* Serialisateur() const { return FSerialisateur; }
 
   const TPlanChamps& PlanChamps() const { return FPlan; }
+  // The fewest bytes a stored record takes.
+  int64_t TailleMinimaleEnregistrement() const;
 
  protected:
   // One stored record through AFormatter, encrypted when the table is.

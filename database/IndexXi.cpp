@@ -521,27 +521,25 @@ void TIndexComparaison_::Placer() {
 bool TIndexComparaison_::PlacerDansLOrdre() {
   // The pending numbers increase: their entries are in the index's order when
   // each key is above the previous one, or equal to it with a mode not below.
-  uint32_t LPrecedent = 0;
+  std::vector<uint32_t> LNumeros;
+  LNumeros.reserve(static_cast<size_t>(FEnAttente.Count()));
   TSonde LSondePrecedente{};
   TypeModeIndexation LModePrecedent = modeNonIndexe;
-  for (uint32_t n : FEnAttente) {
+  for (uint32_t n : FEnAttente.Stockage().Vue()) {
     const void* r = Rec(n);
     if (!r) continue;
     const TypeModeIndexation m = Mode(r);
     if (m == modeNonIndexe) continue;
     const TSonde LSonde = SondeArticle(n, r);
-    if (LPrecedent != 0) {
+    if (!LNumeros.empty()) {
       const int c = ComparerSondes(LSondePrecedente, LSonde, 0);
       if (c > 0 || (c == 0 && LModePrecedent > m)) return false;
     }
-    LPrecedent = n;
+    LNumeros.push_back(n);
     LSondePrecedente = LSonde;
     LModePrecedent = m;
   }
-  for (uint32_t n : FEnAttente) {
-    const void* r = Rec(n);
-    if (r && Mode(r) != modeNonIndexe) FListe.Insert(FListe.Count(), n);
-  }
+  FListe.AppendRange(LNumeros);
   FEnAttente.Clear();
   return true;
 }

@@ -191,10 +191,16 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
     LVierge = std::make_unique<TEnregistrementTemporaire>(FTable->Description());
   }
   // The indexes of the table take the articles in once, at the end. The
-  // count announced by the file only sizes the first blocks: a damaged
-  // count reserves little.
-  constexpr uint32_t KPrevisionMax = 16384;
-  TCustomXi::TChargement LChargement(FTable, static_cast<int32_t>(std::min(FNombreArticles, KPrevisionMax)));
+  // count announced by the file sizes the table at once, but never beyond
+  // the articles that the rest of the stream can hold: a damaged count
+  // reserves no more than the data. Without a stream, it only sizes the
+  // first blocks.
+  uint32_t LPrevision = std::min<uint32_t>(FNombreArticles, 16384);
+  if (TStream* LFlux = AFormatter->GetFlux()) {
+    const int64_t LPlace = LFlux->Restant() / (4 + std::max<int64_t>(TailleMinimaleEnregistrement(), 1));
+    LPrevision = static_cast<uint32_t>(std::clamp<int64_t>(LPlace, 0, FNombreArticles));
+  }
+  TCustomXi::TChargement LChargement(FTable, static_cast<int32_t>(std::min<uint32_t>(LPrevision, INT32_MAX)));
   for (uint32_t i = 0; i < FNombreArticles; ++i)
     LErreurs.Etape([&](IPtr<IErreur>& e) {
       if (!LireArticleAvecCanari(AFormatter, LMemoire.get(), LVierge.get(), e)) return;

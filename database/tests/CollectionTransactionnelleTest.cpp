@@ -157,10 +157,16 @@ void AleatoireContreModele() {
     } else if (op < 63) {
       l.Clear();
       m.clear();
-    } else if (op < 78) {
+    } else if (op < 68) {
+      // A run at the end: in one piece outside levels, value by value inside.
+      std::vector<uint32_t> LSuite(g() % 10);
+      for (auto& v : LSuite) v = g() % 1000;
+      l.AppendRange(LSuite);
+      m.insert(m.end(), LSuite.begin(), LSuite.end());
+    } else if (op < 80) {
       l.InitTrans();
       LNiveaux.push_back(m);
-    } else if (op < 88 && !LNiveaux.empty()) {
+    } else if (op < 89 && !LNiveaux.empty()) {
       l.Commit();
       LNiveaux.pop_back();
     } else if (!LNiveaux.empty()) {

@@ -394,5 +394,32 @@ TEST(LectureArticlesNonEcrits, SontRapportesUneFoisParTableAvecLeurNombre) {
   }
 }
 
+// A count far above what the stream holds sizes the table by the data: the
+// articles there are read and the hash index reserves for them, not for the
+// count.
+TEST(LectureArticlesNonEcrits, UnNombreAnnonceSansLesDonneesNeReservePasPourLui) {
+  std::string o;
+  Ajouter32(o, 3);
+  Ajouter32(o, 0x7FFFFFFF);
+  for (uint32_t LIdent = 1; LIdent <= 3; ++LIdent) {
+    o += "ArTi";
+    Ajouter32(o, LIdent);
+    Ajouter32(o, 1);
+    o += "x";
+    Ajouter32(o, 7);
+  }
+  auto* t = CreerNonCompte<essai::TXiArticlesEssai>();
+  {
+    auto n = Nouveau<essai::TNetXiArticlesEssai>(t);
+    TMemoryStream f(std::vector<uint8_t>(o.begin(), o.end()));
+    auto b = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
+    EXPECT_ANY_THROW(n->Deserialiser(b.get(), nullptr));
+    EXPECT_EQ(t->NbArticles(), 3);
+    ASSERT_NE(t->IndexHache(), nullptr);
+    EXPECT_LE(t->IndexHache()->OctetsAlloues(), 1024u);
+  }
+  t->Detruire();
+}
+
 }  // namespace lecture_base_hostile
 }  // namespace tessaron
