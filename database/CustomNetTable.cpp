@@ -146,14 +146,19 @@ void ViderSelonPlan(const TPlanChamps& APlan, void* ABuffer) {
   }
 }
 
-int32_t LirePlan(const TPlanChamps& APlan, IFormatter* AFormatter, void* ABuffer, bool ADirect);
-int32_t EcrirePlan(const TPlanChamps& APlan, IFormatter* AFormatter, const void* ABuffer, bool ADirect);
+// F: IFormatter, or TBinaryFormatter whose scalars are then called without
+// dispatch.
+template <class F>
+int32_t LirePlan(const TPlanChamps& APlan, F* AFormatter, void* ABuffer, bool ADirect);
+template <class F>
+int32_t EcrirePlan(const TPlanChamps& APlan, F* AFormatter, const void* ABuffer, bool ADirect);
 
 // A dynamic array whose elements follow the element plan: Int32 count, then
 // each element. A count that is negative, whose elements would take more
 // memory than four times the stream's size or, in the stored layout, that
 // the rest of the stream cannot hold is refused before anything is reserved.
-int32_t LireTableauDynamique(const TChampStocke& c, IFormatter* AFormatter, void* p, bool ADirect) {
+template <class F>
+int32_t LireTableauDynamique(const TChampStocke& c, F* AFormatter, void* p, bool ADirect) {
   int32_t LNombre = 0;
   int32_t LTotal = AFormatter->LireInteger(LNombre);
   if (LTotal < 0) return -1;
@@ -176,7 +181,8 @@ int32_t LireTableauDynamique(const TChampStocke& c, IFormatter* AFormatter, void
   return LTotal;
 }
 
-int32_t EcrireTableauDynamique(const TChampStocke& c, IFormatter* AFormatter, const void* p, bool ADirect) {
+template <class F>
+int32_t EcrireTableauDynamique(const TChampStocke& c, F* AFormatter, const void* p, bool ADirect) {
   const size_t LNombre = c.Type->TableauDynamique.Taille(p);
   if (LNombre > static_cast<size_t>(INT32_MAX)) return -1;
   int32_t LTotal = AFormatter->EcrireInteger(static_cast<int32_t>(LNombre));
@@ -193,7 +199,8 @@ int32_t EcrireTableauDynamique(const TChampStocke& c, IFormatter* AFormatter, co
 // Field by field in the plan's order; -1 when a field fails, else the bytes
 // read. A formatter without direct calls gets scalars, enumerations and sets
 // through LireValeur. Out-of-range ordinals and set bits raise ERangeError.
-int32_t LirePlan(const TPlanChamps& APlan, IFormatter* AFormatter, void* ABuffer, bool ADirect) {
+template <class F>
+int32_t LirePlan(const TPlanChamps& APlan, F* AFormatter, void* ABuffer, bool ADirect) {
   int32_t LTotal = 0;
   for (const TChampStocke& c : APlan) {
     void* p = static_cast<char*>(ABuffer) + c.Offset;
@@ -267,7 +274,8 @@ int32_t LirePlan(const TPlanChamps& APlan, IFormatter* AFormatter, void* ABuffer
   return LTotal;
 }
 
-int32_t EcrirePlan(const TPlanChamps& APlan, IFormatter* AFormatter, const void* ABuffer, bool ADirect) {
+template <class F>
+int32_t EcrirePlan(const TPlanChamps& APlan, F* AFormatter, const void* ABuffer, bool ADirect) {
   int32_t LTotal = 0;
   for (const TChampStocke& c : APlan) {
     const void* p = static_cast<const char*>(ABuffer) + c.Offset;
@@ -387,14 +395,19 @@ int32_t TCustomNetTable::GetTailleEnregistrement() const {
 
 TCustomNetTable::TFormateurDesEnregistrements::TFormateurDesEnregistrements(TCustomNetTable& ATable,
                                                                             IFormatter* AFormatter)
-    : FTable(ATable), FAncien(ATable.FFormateurCourant), FAncienDirect(ATable.FFormateurCourantDirect) {
+    : FTable(ATable),
+      FAncien(ATable.FFormateurCourant),
+      FAncienDirect(ATable.FFormateurCourantDirect),
+      FAncienBinaire(ATable.FFormateurCourantBinaire) {
   FTable.FFormateurCourantDirect = FTable.AccepteAppelsDirects(AFormatter);
+  FTable.FFormateurCourantBinaire = dynamic_cast<TBinaryFormatter*>(AFormatter);
   FTable.FFormateurCourant = AFormatter;
 }
 
 TCustomNetTable::TFormateurDesEnregistrements::~TFormateurDesEnregistrements() {
   FTable.FFormateurCourant = FAncien;
   FTable.FFormateurCourantDirect = FAncienDirect;
+  FTable.FFormateurCourantBinaire = FAncienBinaire;
 }
 
 bool TCustomNetTable::AccepteAppelsDirects(IFormatter* AFormatter) const {
@@ -407,10 +420,14 @@ bool TCustomNetTable::AccepteAppelsDirects(IFormatter* AFormatter) const {
 int64_t TCustomNetTable::TailleMinimaleEnregistrement() const { return TailleMinimaleStockee(FPlan); }
 
 int32_t TCustomNetTable::LireSelonPlan(IFormatter* AFormatter, void* ABuffer, bool ADirect) const {
+  if (FFormateurCourantBinaire && AFormatter == FFormateurCourant)
+    return LirePlan(FPlan, FFormateurCourantBinaire, ABuffer, ADirect);
   return LirePlan(FPlan, AFormatter, ABuffer, ADirect);
 }
 
 int32_t TCustomNetTable::EcrireSelonPlan(IFormatter* AFormatter, const void* ABuffer, bool ADirect) const {
+  if (FFormateurCourantBinaire && AFormatter == FFormateurCourant)
+    return EcrirePlan(FPlan, FFormateurCourantBinaire, ABuffer, ADirect);
   return EcrirePlan(FPlan, AFormatter, ABuffer, ADirect);
 }
 
@@ -451,8 +468,13 @@ void TCustomNetTable::LireEnregistrement(IFormatter* AFormatter, void* ABuffer) 
 
 void TCustomNetTable::EcrireEnregistrement(IFormatter* AFormatter, const void* ABuffer) {
   if (!FCrypte) {
-    if (EcrireSelonPlan(AFormatter, ABuffer, AccepteAppelsDirects(AFormatter)) < 0)
-      throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
+    // In a table written to memory, the record takes its room at once, as
+    // much as the last one took.
+    TBinaryFormatter::TMargeEcriture LMarge(AFormatter == FFormateurCourant ? FFormateurCourantBinaire : nullptr,
+                                            int64_t{FOctetsDernierEcrit} + 16);
+    const int32_t n = EcrireSelonPlan(AFormatter, ABuffer, AccepteAppelsDirects(AFormatter));
+    if (n < 0) throw EExceptionEcritureFichier(Nouveau<TErreur>(GetNom()));
+    FOctetsDernierEcrit = n;
     return;
   }
   struct TVidage {

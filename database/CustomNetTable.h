@@ -107,6 +107,7 @@ class TCustomNetTable : public TCustomNetDonnee {
     TCustomNetTable& FTable;
     IFormatter* FAncien;
     bool FAncienDirect;
+    TBinaryFormatter* FAncienBinaire;
   };
 
  private:
@@ -119,6 +120,10 @@ class TCustomNetTable : public TCustomNetDonnee {
   TPlanChamps FPlan;
   IFormatter* FFormateurCourant = nullptr;
   bool FFormateurCourantDirect = false;
+  // The current formatter when it is binary (the plans call it without
+  // dispatch), and the bytes of the last record it wrote.
+  TBinaryFormatter* FFormateurCourantBinaire = nullptr;
+  int32_t FOctetsDernierEcrit = 0;
   bool FCrypte = false;
   const TDescriptionEnregistrement* FSerialisateur = nullptr;
   void* FBuffer = nullptr;

@@ -270,6 +270,21 @@ bool TBinaryFormatter::CompteLuPlausible(int64_t ACompte, int64_t ATailleElement
   return false;
 }
 
+TBinaryFormatter::TMargeEcriture::TMargeEcriture(TBinaryFormatter* AFormateur, int64_t ACompte) {
+  TMemoryStream* m = AFormateur ? AFormateur->FMemoire : nullptr;
+  if (!m || ACompte <= 0 || m->GetPosition() != m->GetSize()) return;
+  FMemoire = m;
+  FTaille = m->Octets().size();
+  m->Octets().resize(FTaille + static_cast<size_t>(ACompte));
+}
+
+TBinaryFormatter::TMargeEcriture::~TMargeEcriture() {
+  if (!FMemoire) return;
+  // Writes went forward from the former end: the position is past the last.
+  const size_t LFin = std::max(FTaille, static_cast<size_t>(FMemoire->GetPosition()));
+  if (FMemoire->Octets().size() > LFin) FMemoire->Octets().resize(LFin);
+}
+
 int32_t TBinaryFormatter::EcrireBrut(const void* AAdresse, int32_t ACompte) {
   if (ACompte <= 0) return 0;
   if (FMemoire) {
@@ -371,31 +386,42 @@ template <class T>
 // Scalars: their little-endian bytes, in place in a memory stream, else
 // through EcrireOctets / LireOctets, so that TBinaryFormatterWithSize wraps
 // each of them.
-#define TS_SCALAIRE_BINAIRE(Nom, Type)                            \
-  int32_t TBinaryFormatter::Ecrire##Nom(Type AValeur) {           \
-    uint8_t b[sizeof(Type)];                                      \
-    VersOctets(AValeur, b);                                       \
-    return EcrireScalaire(b, sizeof b);                           \
-  }                                                               \
-  int32_t TBinaryFormatter::Lire##Nom(Type& AValeur) {            \
-    if (FMemoire) {                                               \
-      if (const uint8_t* p = FMemoire->Consommer(sizeof(Type))) { \
-        AValeur = DepuisOctets<Type>(p);                          \
-        return sizeof(Type);                                      \
-      }                                                           \
-    }                                                             \
-    return LireScalaireParOctets(*this, AValeur);                 \
+template <class T>
+int32_t TBinaryFormatter::EcrireScalaireLent(T AValeur) {
+  uint8_t b[sizeof(T)];
+  VersOctets(AValeur, b);
+  return EcrireScalaire(b, sizeof b);
+}
+
+template <class T>
+int32_t TBinaryFormatter::LireScalaireLent(T& AValeur) {
+  if (FMemoire) {
+    if (const uint8_t* p = FMemoire->Consommer(sizeof(T))) {
+      AValeur = DepuisOctets<T>(p);
+      return sizeof(T);
+    }
   }
+  return LireScalaireParOctets(*this, AValeur);
+}
+
+template int32_t TBinaryFormatter::EcrireScalaireLent(int32_t);
+template int32_t TBinaryFormatter::EcrireScalaireLent(int64_t);
+template int32_t TBinaryFormatter::EcrireScalaireLent(uint32_t);
+template int32_t TBinaryFormatter::EcrireScalaireLent(double);
+template int32_t TBinaryFormatter::LireScalaireLent(int32_t&);
+template int32_t TBinaryFormatter::LireScalaireLent(int64_t&);
+template int32_t TBinaryFormatter::LireScalaireLent(uint32_t&);
+template int32_t TBinaryFormatter::LireScalaireLent(double&);
+
+#define TS_SCALAIRE_BINAIRE(Nom, Type)                                                      \
+  int32_t TBinaryFormatter::Ecrire##Nom(Type AValeur) { return EcrireScalaireLent(AValeur); } \
+  int32_t TBinaryFormatter::Lire##Nom(Type& AValeur) { return LireScalaireLent(AValeur); }
 TS_SCALAIRE_BINAIRE(Caractere, char16_t)
 TS_SCALAIRE_BINAIRE(ShortInt, int8_t)
 TS_SCALAIRE_BINAIRE(SmallInt, int16_t)
-TS_SCALAIRE_BINAIRE(LongInt, int32_t)
-TS_SCALAIRE_BINAIRE(Int64, int64_t)
 TS_SCALAIRE_BINAIRE(Byte, uint8_t)
 TS_SCALAIRE_BINAIRE(Word, uint16_t)
-TS_SCALAIRE_BINAIRE(LongWord, uint32_t)
 TS_SCALAIRE_BINAIRE(Single, float)
-TS_SCALAIRE_BINAIRE(Double, double)
 #undef TS_SCALAIRE_BINAIRE
 
 int32_t TBinaryFormatter::EcrireBooleen(bool AValeur) {

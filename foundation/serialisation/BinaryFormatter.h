@@ -19,7 +19,9 @@
 // may go on with the stream itself at any point.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +57,24 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   int32_t EcrireFlux(TStream* ASource) override;
   int32_t LireFlux(TStream* ACible) override;
 
+  // For the writes of one record: room for about ACompte bytes at the end
+  // of the memory stream written in place, taken in one growth, so that the
+  // values written there do not grow the stream one by one. When it goes,
+  // the stream ends at the last byte written. Nothing else may use the
+  // stream meanwhile. Does nothing over another stream, or away from the
+  // end of the stream.
+  class TMargeEcriture {
+   public:
+    TMargeEcriture(TBinaryFormatter* AFormateur, int64_t ACompte);
+    ~TMargeEcriture();
+    TMargeEcriture(const TMargeEcriture&) = delete;
+    TMargeEcriture& operator=(const TMargeEcriture&) = delete;
+
+   private:
+    TMemoryStream* FMemoire = nullptr;
+    size_t FTaille = 0;
+  };
+
   int32_t EcrireBuffer(const void* AAdresse, int32_t ACompte) override {
     return EcrireOctets(AAdresse, ACompte);
   }
@@ -73,28 +93,30 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   int32_t LireShortInt(int8_t& AValeur) override;
   int32_t EcrireSmallInt(int16_t AValeur) override;
   int32_t LireSmallInt(int16_t& AValeur) override;
-  int32_t EcrireLongInt(int32_t AValeur) override;
-  int32_t LireLongInt(int32_t& AValeur) override;
-  int32_t EcrireInt64(int64_t AValeur) override;
-  int32_t LireInt64(int64_t& AValeur) override;
+  // The scalars and texts of record fields are final, the scalars inline:
+  // a caller that holds a TBinaryFormatter calls them without dispatch.
+  int32_t EcrireLongInt(int32_t AValeur) final { return EcrireEnLigne(AValeur); }
+  int32_t LireLongInt(int32_t& AValeur) final { return LireEnLigne(AValeur); }
+  int32_t EcrireInt64(int64_t AValeur) final { return EcrireEnLigne(AValeur); }
+  int32_t LireInt64(int64_t& AValeur) final { return LireEnLigne(AValeur); }
   int32_t EcrireByte(uint8_t AValeur) override;
   int32_t LireByte(uint8_t& AValeur) override;
   int32_t EcrireWord(uint16_t AValeur) override;
   int32_t LireWord(uint16_t& AValeur) override;
-  int32_t EcrireLongWord(uint32_t AValeur) override;
-  int32_t LireLongWord(uint32_t& AValeur) override;
+  int32_t EcrireLongWord(uint32_t AValeur) final { return EcrireEnLigne(AValeur); }
+  int32_t LireLongWord(uint32_t& AValeur) final { return LireEnLigne(AValeur); }
   int32_t EcrireSingle(float AValeur) override;
   int32_t LireSingle(float& AValeur) override;
-  int32_t EcrireDouble(double AValeur) override;
-  int32_t LireDouble(double& AValeur) override;
+  int32_t EcrireDouble(double AValeur) final { return EcrireEnLigne(AValeur); }
+  int32_t LireDouble(double& AValeur) final { return LireEnLigne(AValeur); }
   int32_t EcrireExtended(Extended AValeur) override;
   int32_t LireExtended(Extended& AValeur) override;
   int32_t EcrireDateHeure(TDateTime AValeur) override;
   int32_t LireDateHeure(TDateTime& AValeur) override;
-  int32_t EcrireString(const UString& AValeur) override;
-  int32_t LireString(UString& AValeur) override;
-  int32_t EcrireGuid(const TGUID& AValeur) override;
-  int32_t LireGuid(TGUID& AValeur) override;
+  int32_t EcrireString(const UString& AValeur) final;
+  int32_t LireString(UString& AValeur) final;
+  int32_t EcrireGuid(const TGUID& AValeur) final;
+  int32_t LireGuid(TGUID& AValeur) final;
   int32_t EcrireValeur(const void* AAdresse, const TInfoType* AType) override;
   int32_t LireValeur(void* AAdresse, const TInfoType* AType) override;
 
@@ -121,6 +143,34 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   // EcrireOctets / LireOctets.
   int32_t EcrireScalaire(const void* AOctets, int32_t ACompte);
   int32_t LireScalaire(void* AOctets, int32_t ACompte);
+  // A scalar's little-endian bytes: inline in a memory stream on a
+  // little-endian machine, else out of line (EcrireScalaireLent).
+  template <class T>
+  int32_t EcrireEnLigne(T AValeur) {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (FMemoire) {
+        std::memcpy(FMemoire->Reserver(sizeof(T)), &AValeur, sizeof(T));
+        return sizeof(T);
+      }
+    }
+    return EcrireScalaireLent(AValeur);
+  }
+  template <class T>
+  int32_t LireEnLigne(T& AValeur) {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (FMemoire) {
+        if (const uint8_t* p = FMemoire->Consommer(sizeof(T))) {
+          std::memcpy(&AValeur, p, sizeof(T));
+          return sizeof(T);
+        }
+      }
+    }
+    return LireScalaireLent(AValeur);
+  }
+  template <class T>
+  int32_t EcrireScalaireLent(T AValeur);
+  template <class T>
+  int32_t LireScalaireLent(T& AValeur);
   // A dynamic array whose elements are stored as their own bytes, copied as
   // one block; false when it must go element by element.
   bool EcrireTableauEnBloc(const void* AAdresse, const TInfoType* AType, int32_t& ATotal);

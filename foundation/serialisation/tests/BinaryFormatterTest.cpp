@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 #include "essais/Octets.h"
 #include "foundation/noyau/Exceptions.h"
@@ -863,6 +864,49 @@ TEST_P(EnPlace, EcritureQuiChevaucheLaFinDuContenu) {
     EXPECT_EQ(FMemoire.Octets(), FReference.FOctets);
     EXPECT_EQ(FMemoire.GetPosition(), FReference.FPosition);
   }
+}
+
+TEST_P(EnPlace, UneMargeDEcritureLaisseLesMemesOctets) {
+  // Records written each under a margin smaller than, equal to or larger
+  // than it (an accented text puts the stream back inside it): the stream
+  // ends at the last byte written, as without margin. Away from the end of
+  // the stream a margin does nothing; a write that raises keeps only what
+  // was written.
+  const TypeEnregistrementEssai e = EnregistrementEssai(9, 30);
+  const Octets LSeul = [&] {
+    TFluxReference r;
+    EcrireEnregistrement(Nouveau<TBinaryFormatter>(GetParam(), false, &r).get(), e);
+    return r.FOctets;
+  }();
+  const auto LTaille = static_cast<int64_t>(LSeul.size());
+  for (int64_t LMarge : {int64_t{0}, int64_t{1}, LTaille - 1, LTaille, LTaille + 1, int64_t{100'000}}) {
+    SCOPED_TRACE(LMarge);
+    Charger({});
+    for (int k = 0; k < 3; ++k) {
+      TBinaryFormatter::TMargeEcriture LPlace(FSurMemoire.get(), LMarge);
+      EcrireEnregistrement(FSurMemoire.get(), e);
+    }
+    EXPECT_EQ(FMemoire.Octets(), LSeul + LSeul + LSeul);
+    EXPECT_EQ(FMemoire.GetPosition(), 3 * LTaille);
+  }
+
+  Charger(Octets(10, 0xAA));
+  FMemoire.SetPosition(4);
+  {
+    TBinaryFormatter::TMargeEcriture LPlace(FSurMemoire.get(), 1000);
+    EXPECT_EQ(FMemoire.GetSize(), 10);
+    FSurMemoire->EcrireLongInt(7);
+  }
+  EXPECT_EQ(FMemoire.Octets(), Octets(4, 0xAA) + Entier(7) + Octets(2, 0xAA));
+
+  Charger({});
+  try {
+    TBinaryFormatter::TMargeEcriture LPlace(FSurMemoire.get(), 1000);
+    FSurMemoire->EcrireLongInt(7);
+    throw std::runtime_error("interrompu");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(FMemoire.Octets(), Entier(7));
 }
 
 TEST_P(EnPlace, LeFluxResteALaPositionExacteEntreLesAppels) {
