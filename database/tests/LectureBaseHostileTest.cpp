@@ -346,6 +346,15 @@ TEST_F(LectureBaseHostile, UneEcritureSansMemoireRestaureLesEtatsEtRapporteLEche
 // ---------------------------------------------------------------------------
 // Articles not written.
 
+// One article of the test table as stored: marker, Ident, name "x", value 7.
+void AjouterArticle(std::string& o, uint32_t AIdent) {
+  o += "ArTi";
+  Ajouter32(o, AIdent);
+  Ajouter32(o, 1);
+  o += "x";
+  Ajouter32(o, 7);
+}
+
 TEST(LectureArticlesNonEcrits, SontRapportesUneFoisParTableAvecLeurNombre) {
   // Entries: 'n' an article not written, 'a' an article.
   struct TCas {
@@ -369,11 +378,7 @@ TEST(LectureArticlesNonEcrits, SontRapportesUneFoisParTableAvecLeurNombre) {
         o += "AnEc";
         continue;
       }
-      o += "ArTi";
-      Ajouter32(o, LIdent);
-      Ajouter32(o, 1);
-      o += "x";
-      Ajouter32(o, 7);
+      AjouterArticle(o, LIdent);
     }
     auto* t = CreerNonCompte<essai::TXiArticlesEssai>();
     {
@@ -401,13 +406,7 @@ TEST(LectureArticlesNonEcrits, UnNombreAnnonceSansLesDonneesNeReservePasPourLui)
   std::string o;
   Ajouter32(o, 3);
   Ajouter32(o, 0x7FFFFFFF);
-  for (uint32_t LIdent = 1; LIdent <= 3; ++LIdent) {
-    o += "ArTi";
-    Ajouter32(o, LIdent);
-    Ajouter32(o, 1);
-    o += "x";
-    Ajouter32(o, 7);
-  }
+  for (uint32_t LIdent = 1; LIdent <= 3; ++LIdent) AjouterArticle(o, LIdent);
   auto* t = CreerNonCompte<essai::TXiArticlesEssai>();
   {
     auto n = Nouveau<essai::TNetXiArticlesEssai>(t);
