@@ -213,19 +213,27 @@ UString TIndexComparaison_::TexteComparateur() const {
 // Sort keys
 
 TIndexComparaison_::TSonde TIndexComparaison_::Sonder(const void* ACle, int ANiveau,
-                                                      std::string& AOctets) const {
+                                                      std::string& AOctets, bool ARecherche) const {
   if (FChampsTri.empty()) return {ACle, nullptr, {}};
   const size_t n = (ANiveau <= 0 || static_cast<size_t>(ANiveau) > FChampsTri.size())
                        ? FChampsTri.size()
                        : static_cast<size_t>(ANiveau);
   AOctets.clear();
+  bool LSansTextesEntiers = false;
   for (size_t k = 0; k < n; ++k) {
     const TChampTri& f = FChampsTri[k];
-    if (f.Collation)
-      AjouterCleTri(*reinterpret_cast<const UString*>(static_cast<const char*>(ACle) + f.Offset),
-                    f.FlagsLocale, AOctets);
+    if (!f.Collation) continue;
+    const UString& LTexte =
+        *reinterpret_cast<const UString*>(static_cast<const char*>(ACle) + f.Offset);
+    if (ARecherche)
+      LSansTextesEntiers |= AjouterCleTriSansTexteEntier(LTexte, f.FlagsLocale, AOctets);
+    else
+      AjouterCleTri(LTexte, f.FlagsLocale, AOctets);
   }
-  return {ACle, AOctets.data(), n > 0 && FChampsTri[0].Collation ? TClesTriArticles::Tete(AOctets.data()) : TClesTriArticles::TTete{}};
+  return {ACle, AOctets.data(),
+          n > 0 && FChampsTri[0].Collation ? TClesTriArticles::Tete(AOctets.data())
+                                           : TClesTriArticles::TTete{},
+          0, LSansTextesEntiers};
 }
 
 TClesTriArticles::TBloc TIndexComparaison_::BlocClesNouvelles() const {
@@ -257,7 +265,14 @@ int TIndexComparaison_::ComparerSondes(const TSonde& A, const TSonde& B, int ANi
     if (f.Collation) {
       // The heads first: the first field's keys mostly differ there.
       if (k == 0 && A.Tete != B.Tete) return (A.Tete < B.Tete) == f.Inverse ? 1 : -1;
-      r = ComparerClesTri(LClesA, LClesB);
+      if (A.SansTextesEntiers || B.SansTextesEntiers) {
+        // The first parts (strcmp orders as unsigned bytes), then the texts.
+        r = std::strcmp(LClesA, LClesB);
+        r = r == 0 ? ComparerTextesEntiers(TexteSonde(A, f), TexteSonde(B, f), f.FlagsLocale)
+                   : (r > 0) - (r < 0);
+      } else {
+        r = ComparerClesTri(LClesA, LClesB);
+      }
       if (r == 0 && k + 1 < n) {
         LClesA = FinCleTri(LClesA);
         LClesB = FinCleTri(LClesB);
@@ -624,7 +639,7 @@ int32_t TIndexComparaison_::ChercherPositionSonde(const TSonde& ACle, int ANivea
 }
 
 int32_t TIndexComparaison_::ChercherPosition(const void* ACle, int ANiveau, bool& ATrouve) {
-  return ChercherPositionSonde(Sonder(ACle, ANiveau, FClesRecherche), ANiveau, ATrouve);
+  return ChercherPositionSonde(Sonder(ACle, ANiveau, FClesRecherche, true), ANiveau, ATrouve);
 }
 
 uint32_t TIndexComparaison_::Chercher(const void* ACle, int ANiveau) {
@@ -634,7 +649,7 @@ uint32_t TIndexComparaison_::Chercher(const void* ACle, int ANiveau) {
 }
 
 int32_t TIndexComparaison_::NbEgaux(const void* ACle, int ANiveau) {
-  const TSonde LCle = Sonder(ACle, ANiveau, FClesRecherche);
+  const TSonde LCle = Sonder(ACle, ANiveau, FClesRecherche, true);
   bool LTrouve;
   int32_t p = ChercherPositionSonde(LCle, ANiveau, LTrouve) - 1;
   int32_t n = 0;
@@ -647,7 +662,7 @@ int32_t TIndexComparaison_::NbEgaux(const void* ACle, int ANiveau) {
 
 std::vector<uint32_t> TIndexComparaison_::ChercherNumeros(const void* ACle, int ANiveau) {
   std::vector<uint32_t> r;
-  const TSonde LCle = Sonder(ACle, ANiveau, FClesRecherche);
+  const TSonde LCle = Sonder(ACle, ANiveau, FClesRecherche, true);
   bool LTrouve;
   int32_t p = ChercherPositionSonde(LCle, ANiveau, LTrouve) - 1;
   while (LTrouve && p < FListe.Count() && ComparerSondes(SondeArticle(FListe[p]), LCle, ANiveau) == 0)

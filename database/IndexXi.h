@@ -257,11 +257,15 @@ class TIndexComparaison_ : public TIndexXi {
   enum : uint8_t { locInchange, locEnAttente, locNonIndexe, locListe };
   // A record with its collation keys (none when the index keeps none) and
   // the head of the first; the record is left out of an article's probe when
-  // only keys are compared.
+  // only keys are compared, and read through its number when a text is.
   struct TSonde {
     const void* Enregistrement;
     const char* Cles;
     TClesTriArticles::TTete Tete;
+    uint32_t Numero = 0;
+    // The keys leave out their whole texts' parts (AjouterCleTriSansTexteEntier):
+    // the texts decide between equal first parts.
+    bool SansTextesEntiers = false;
   };
   // One key field as compared on sort keys.
   struct TChampTri {
@@ -279,16 +283,22 @@ class TIndexComparaison_ : public TIndexXi {
   const void* Rec(uint32_t ANumero) const { return Table()->Enregistrement(ANumero); }
   TSonde SondeArticle(uint32_t ANumero) const {
     const TClesTriArticles::TCles& c = FCles.Cles(ANumero);
-    return {FClesSeules ? nullptr : Rec(ANumero), c.Bloc.get(), c.Tete};
+    return {FClesSeules ? nullptr : Rec(ANumero), c.Bloc.get(), c.Tete, ANumero};
   }
   // The probe of an article whose record is at hand.
   TSonde SondeArticle(uint32_t ANumero, const void* AEnregistrement) const {
     const TClesTriArticles::TCles& c = FCles.Cles(ANumero);
-    return {AEnregistrement, c.Bloc.get(), c.Tete};
+    return {AEnregistrement, c.Bloc.get(), c.Tete, ANumero};
   }
   // The key record ACle with its keys on the first ANiveau fields, built in
-  // AOctets.
-  TSonde Sonder(const void* ACle, int ANiveau, std::string& AOctets) const;
+  // AOctets; a search's probe (ARecherche) leaves out the keys of its whole
+  // texts, which only decide between equal first parts.
+  TSonde Sonder(const void* ACle, int ANiveau, std::string& AOctets, bool ARecherche = false) const;
+  // The collated text of field f in the probe's record.
+  const UString& TexteSonde(const TSonde& ASonde, const TChampTri& f) const {
+    const void* r = ASonde.Enregistrement ? ASonde.Enregistrement : Rec(ASonde.Numero);
+    return *reinterpret_cast<const UString*>(static_cast<const char*>(r) + f.Offset);
+  }
   // A block holding the keys in FClesNouvelles.
   TClesTriArticles::TBloc BlocClesNouvelles() const;
   // Whether a collated text differs between two records.

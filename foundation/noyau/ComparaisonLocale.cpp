@@ -143,6 +143,21 @@ void AjouterCleTri(UStringView ATexte, uint32_t AFlags, std::string& AOctets) {
   AOctets.push_back('\0');
 }
 
+bool AjouterCleTriSansTexteEntier(UStringView ATexte, uint32_t AFlags, std::string& AOctets) {
+  const UCollator* c = Collateurs().Pour(AFlags);
+  const bool LFiltre = !(AFlags & SORT_STRINGSORT) && ContientIgnores(ATexte);
+  if (LFiltre)
+    AjouterCleCollateur(c, TTexteFiltre(ATexte).Vue(), AOctets);
+  else
+    AjouterCleCollateur(c, ATexte, AOctets);
+  AOctets.push_back('\0');
+  return LFiltre;
+}
+
+int ComparerTextesEntiers(UStringView A, UStringView B, uint32_t AFlags) {
+  return Comparer(Collateurs().Pour(AFlags), A, B);
+}
+
 int ComparerClesTri(const char* A, const char* B) {
   // strcmp orders as unsigned bytes, the order of sort keys.
   const int r = std::strcmp(A, B);

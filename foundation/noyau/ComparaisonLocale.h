@@ -36,6 +36,18 @@ void AjouterCleTri(UStringView ATexte, uint32_t AFlags, std::string& AOctets);
 // -1, 0 or 1: the order of the texts whose keys start at A and B.
 int ComparerClesTri(const char* A, const char* B);
 
+// As AjouterCleTri, with the second part left empty even when the whole
+// text's key would fill it; true when it was left out. Such a key orders
+// texts as the full key does until its first part equals another's: their
+// whole texts then decide, by ComparerTextesEntiers. For a text searched
+// once, this saves its second sort key.
+bool AjouterCleTriSansTexteEntier(UStringView ATexte, uint32_t AFlags, std::string& AOctets);
+
+// -1, 0 or 1: the order of two texts whose keys under AFlags have equal
+// first parts, as their second parts give it (the collation of the whole
+// texts, hyphens and apostrophes included).
+int ComparerTextesEntiers(UStringView A, UStringView B, uint32_t AFlags);
+
 // The byte just past the key that starts at ACle.
 const char* FinCleTri(const char* ACle);
 

@@ -1,9 +1,11 @@
 // Collation sort keys against the collation itself: for every pair of a
 // table of French names and every set of comparison flags, the keys order
 // the names as ComparerSelonLocale does, and keys are equal bytes exactly
-// when the names compare equal.
+// when the names compare equal; so do a search's keys, which leave the whole
+// texts to decide between equal first parts.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -47,8 +49,19 @@ TEST(ClesTri, OrdreEtEgalitesDuCollateur) {
                              NORM_IGNORECASE | SORT_STRINGSORT};
   const auto& LNoms = Noms();
   for (uint32_t f : LFlags) {
-    std::vector<std::string> LCles;
-    for (const UString& n : LNoms) LCles.push_back(Cle(n, f));
+    std::vector<std::string> LCles, LSondes;
+    for (const UString& n : LNoms) {
+      LCles.push_back(Cle(n, f));
+      // A search's key without the whole text's part: its first part, then
+      // an empty second one.
+      std::string k;
+      const bool LLaisse = AjouterCleTriSansTexteEntier(n, f, k);
+      const char* LSecond = LCles.back().c_str() + std::strlen(LCles.back().c_str()) + 1;
+      EXPECT_EQ(LLaisse, *LSecond != '\0') << VersUtf8(n);
+      EXPECT_EQ(k, std::string(LCles.back().c_str(), LSecond) + '\0') << VersUtf8(n);
+      EXPECT_EQ(FinCleTri(k.c_str()), k.c_str() + k.size());
+      LSondes.push_back(std::move(k));
+    }
     for (size_t i = 0; i < LNoms.size(); ++i) {
       for (size_t j = 0; j < LNoms.size(); ++j) {
         const int LAttendu = ComparerSelonLocale(LNoms[i], LNoms[j], f);
@@ -56,6 +69,14 @@ TEST(ClesTri, OrdreEtEgalitesDuCollateur) {
         if (LCles2 != LAttendu || (LCles2 == 0) != (LCles[i] == LCles[j]))
           ADD_FAILURE() << "flags " << f << ": " << VersUtf8(LNoms[i]) << " / " << VersUtf8(LNoms[j])
                         << ": collator " << LAttendu << ", keys " << LCles2;
+        // The search's key against a full one: first parts, then the texts.
+        const int LPremieres = std::strcmp(LSondes[i].c_str(), LCles[j].c_str());
+        const int LSonde = LPremieres != 0 ? (LPremieres > 0) - (LPremieres < 0)
+                                           : ComparerTextesEntiers(LNoms[i], LNoms[j], f);
+        if (LSonde != LAttendu)
+          ADD_FAILURE() << "flags " << f << ": " << VersUtf8(LNoms[i]) << " / "
+                        << VersUtf8(LNoms[j]) << ": collator " << LAttendu << ", search key "
+                        << LSonde;
       }
     }
   }
