@@ -132,26 +132,19 @@ int ComparerSansAccentsNiCasse(UStringView A, UStringView B) {
   return ComparerSelonLocale(A, B, NORM_IGNORECASE | NORM_IGNORENONSPACE);
 }
 
-void AjouterCleTri(UStringView ATexte, uint32_t AFlags, std::string& AOctets) {
-  const UCollator* c = Collateurs().Pour(AFlags);
-  if (!(AFlags & SORT_STRINGSORT) && ContientIgnores(ATexte)) {
-    AjouterCleCollateur(c, TTexteFiltre(ATexte).Vue(), AOctets);
-    AjouterCleCollateur(c, ATexte, AOctets);
-    return;
-  }
-  AjouterCleCollateur(c, ATexte, AOctets);
-  AOctets.push_back('\0');
-}
-
 bool AjouterCleTriSansTexteEntier(UStringView ATexte, uint32_t AFlags, std::string& AOctets) {
   const UCollator* c = Collateurs().Pour(AFlags);
   const bool LFiltre = !(AFlags & SORT_STRINGSORT) && ContientIgnores(ATexte);
-  if (LFiltre)
-    AjouterCleCollateur(c, TTexteFiltre(ATexte).Vue(), AOctets);
-  else
-    AjouterCleCollateur(c, ATexte, AOctets);
+  AjouterCleCollateur(c, LFiltre ? TTexteFiltre(ATexte).Vue() : ATexte, AOctets);
   AOctets.push_back('\0');
   return LFiltre;
+}
+
+void AjouterCleTri(UStringView ATexte, uint32_t AFlags, std::string& AOctets) {
+  if (!AjouterCleTriSansTexteEntier(ATexte, AFlags, AOctets)) return;
+  // The empty second part gives way to the whole text's key.
+  AOctets.pop_back();
+  AjouterCleCollateur(Collateurs().Pour(AFlags), ATexte, AOctets);
 }
 
 int ComparerTextesEntiers(UStringView A, UStringView B, uint32_t AFlags) {
