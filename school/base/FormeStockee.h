@@ -53,6 +53,9 @@ struct TDeclarationTableStockee {
   std::function<void(TNetXi& AForme)> ActionsPostLecture;
 };
 
+// Declarations of stored tables, as a group of them adds its own.
+using TListeDeclarationsTables = std::vector<const TDeclarationTableStockee*>;
+
 // The since-versions of the products 1 to 4 (the empty version: every version).
 std::array<TypeVersion, 4> DepuisProduits(TypeVersion ANebrix, TypeVersion AKiv,
                                           TypeVersion AMalvero, TypeVersion AQt = TypeVersion());

@@ -12,7 +12,6 @@
 #include "database/MotDePasseChiffre.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/FormeStockee.h"
-#include "school/base/FormesStockeesSco.h"
 #include "school/base/NetXiScoType.h"
 #include "school/base/ServiceSco_AbsenceEleveTypes.h"
 #include "school/base/SousEnregistrementsStockes.h"
@@ -575,5 +574,9 @@ const TDeclarationTableStockee& DeclarationDepartement();
 // The obsolete tables of files below 24 (ABSENCEFORMATGEP, SEQUENCEABSENCE):
 // stored forms below 24 only, none from 24 on; read after the school tables.
 void AjouterDeclarationsAbsencesAvant24(TListeDeclarationsTables& AListe);
+
+// The stored tables of this group, appended to AListe.
+// Pupil absences, logins, staff rights, civilities, user copies, contacts.
+void AjouterDeclarationsAbsencesAuthentification(TListeDeclarationsTables& AListe);
 
 }  // namespace tessaron

@@ -575,4 +575,9 @@ const TDeclarationTableStockee& DeclarationBulletin();
 const TDeclarationTableStockee& DeclarationCahierDeTexte();
 const TDeclarationTableStockee& DeclarationCategorieCahierDeTexte();
 
+// The stored tables of this group, appended to AListe.
+// Appreciations, report-card layouts, councils, tests, assessments, exam
+// series.
+void AjouterDeclarationsBulletinsDevoirs(TListeDeclarationsTables& AListe);
+
 }  // namespace tessaron

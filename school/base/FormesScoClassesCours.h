@@ -514,4 +514,8 @@ IPtr<IServiceClassePrev> GetServiceClassePrev(const TBaseXi* ABase);
 IPtr<IServiceContrat> GetServiceContrat(const TBaseXi* ABase);
 IPtr<IServiceAnnulationCoursDirect> GetServiceAnnulationCoursDirect(const TBaseXi* ABase);
 
+// The stored tables of this group, appended to AListe.
+// Classes, courses, constraints, contracts, availabilities.
+void AjouterDeclarationsClassesCours(TListeDeclarationsTables& AListe);
+
 }  // namespace tessaron

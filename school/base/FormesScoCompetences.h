@@ -541,4 +541,9 @@ const TDeclarationTableStockee& DeclarationPilierDeCompetence();
 const TDeclarationTableStockee& DeclarationProfesseurHistorique();
 const TDeclarationTableStockee& DeclarationProgression();
 
+// The stored tables of this group, appended to AListe.
+// Report-book items to natures, acquisition levels to competence pillars,
+// teacher history, progressions.
+void AjouterDeclarationsCompetences(TListeDeclarationsTables& AListe);
+
 }  // namespace tessaron

@@ -12,7 +12,7 @@
 #include "foundation/systeme/ConversionImage.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/base/FormesStockeesSco.h"
+#include "school/base/FormeStockee.h"
 #include "school/base/ServiceSco_Dossier.h"
 #include "school/base/ServiceSco_EleveFiliere.h"
 #include "school/base/ServiceSco_Entete.h"

@@ -527,4 +527,8 @@ class TConvertisseurEnteteAvant22 : public TConvertisseurBaseScoPostLecture {
   void Executer() override;
 };
 
+// The stored tables of this group, appended to AListe.
+// Exemptions, dossiers, pupils, letter headers.
+void AjouterDeclarationsElevesEntetes(TListeDeclarationsTables& AListe);
+
 }  // namespace tessaron

@@ -300,4 +300,9 @@ struct TInfoMedicalePredefinie {
 };
 extern const TInfoMedicalePredefinie KInfosMedicalesPredefinies[23];
 
+// The stored tables of this group, appended to AListe.
+// Enterprises, families of records, files beside the base, enterprise and
+// staff functions, medical items.
+void AjouterDeclarationsEntreprisesInternet(TListeDeclarationsTables& AListe);
+
 }  // namespace tessaron

@@ -11,7 +11,6 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/FormeStockee.h"
 #include "school/base/FormesScoEtablissementsGroupesOutils.h"
-#include "school/base/FormesStockeesSco.h"
 #include "school/base/ServiceSco_CreationEtablissementBase.h"
 #include "school/base/ServiceSco_CreationEtiquetteCours.h"
 #include "school/base/ServiceSco_CreationFiliere.h"

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "database/DictionnaireConvertisseurs.h"
+#include "school/base/FormeStockee.h"
 #include "school/base/NetXiScoType.h"
 #include "school/base/SousEnregistrementsStockes.h"
 #include "school/model/TableSco_Etablissement.h"
@@ -1002,5 +1003,10 @@ const TDeclarationTableStockee& DeclarationPartition();
 const TDeclarationTableStockee& DeclarationPeriodeCalendrier();
 const TDeclarationTableStockee& DeclarationPoleDisciplinaire();
 const TDeclarationTableStockee& DeclarationPonderation();
+
+// The stored tables of this group, appended to AListe.
+// Establishments, course tags, streams, functions, groups, base
+// information, class parts, periods, weightings.
+void AjouterDeclarationsEtablissementsGroupes(TListeDeclarationsTables& AListe);
 
 }  // namespace tessaron

@@ -522,4 +522,8 @@ const TDeclarationTableStockee& DeclarationMemoEleve();
 const TDeclarationTableStockee& DeclarationMetier();
 const TDeclarationTableStockee& DeclarationModeleOrientation();
 
+// The stored tables of this group, appended to AListe.
+// Sent letters, letter and mail templates, kinship links to orientation models.
+void AjouterDeclarationsLettresModeles(TListeDeclarationsTables& AListe);
+
 }  // namespace tessaron

@@ -12,7 +12,7 @@
 #include "foundation/noyau/OutilsChaine.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/base/FormesStockeesSco.h"
+#include "school/base/FormeStockee.h"
 #include "school/base/ServiceSco_CreationMatiere.h"
 #include "school/base/ServiceSco_LibelleCours.h"
 #include "school/base/ServiceSco_LibelleHoraire.h"

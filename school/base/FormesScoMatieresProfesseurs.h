@@ -977,4 +977,8 @@ const TDeclarationTableStockee& DeclarationProfesseurGEP();
 const TDeclarationTableStockee& DeclarationProfesseurPrevisionnel();
 const TDeclarationTableStockee& DeclarationPublication();
 
+// The stored tables of this group, appended to AListe.
+// Holidays, labels, subjects, MEF, teachers, rights precisions, publication.
+void AjouterDeclarationsMatieresProfesseurs(TListeDeclarationsTables& AListe);
+
 }  // namespace tessaron

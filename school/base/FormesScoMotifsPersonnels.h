@@ -938,4 +938,9 @@ const TDeclarationTableStockee& DeclarationPassageInfirmerie();
 const TDeclarationTableStockee& DeclarationPays();
 const TDeclarationTableStockee& DeclarationPersonnel();
 
+// The stored tables of this group, appended to AListe.
+// Absence, lateness and exit motives, punishment and sanction kinds, dossier
+// subjects to staff.
+void AjouterDeclarationsMotifsPersonnels(TListeDeclarationsTables& AListe);
+
 }  // namespace tessaron

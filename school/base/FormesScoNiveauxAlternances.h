@@ -585,4 +585,9 @@ void AjouterDeclarationsMetaMatiereNiveau(std::vector<const TDeclarationTableSto
 void AjouterDeclarationsAbsenceRessourceCalendrier(
     std::vector<const TDeclarationTableStockee*>& AListe);
 
+// The stored tables of this group, appended to AListe.
+// Meta-subjects, modalities, levels, resource absences, alternations,
+// teacher rights profiles, calendars.
+void AjouterDeclarationsNiveauxAlternances(TListeDeclarationsTables& AListe);
+
 }  // namespace tessaron

@@ -579,4 +579,9 @@ const TDeclarationTableStockee& DeclarationRelationProfessionSituation();
 const TDeclarationTableStockee& DeclarationRelationRencontreMatiere();
 const TDeclarationTableStockee& DeclarationRelationRencontreResponsable();
 
+// The stored tables of this group, appended to AListe.
+// Professions, punishments, the web-publication settings tree, regimes and
+// the school-life association tables.
+void AjouterDeclarationsPunitionsRegimes(TListeDeclarationsTables& AListe);
+
 }  // namespace tessaron

@@ -8,7 +8,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/base/FormesStockeesSco.h"
+#include "school/base/FormeStockee.h"
 #include "school/base/TraductionReferences.h"
 
 namespace tessaron {

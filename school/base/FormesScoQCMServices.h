@@ -1832,4 +1832,9 @@ const TDeclarationTableStockee& DeclarationService();
 const TDeclarationTableStockee& DeclarationSessionConseil();
 const TDeclarationTableStockee& DeclarationSimulation();
 
+// The stored tables of this group, appended to AListe.
+// Quizzes, the grading and competence association tables, grading
+// services, simulations.
+void AjouterDeclarationsQCMServices(TListeDeclarationsTables& AListe);
+
 }  // namespace tessaron

@@ -815,7 +815,7 @@ void AjouterDeclarationsRelations(TListeDeclarationsTables& AListe) {
         &DeclarationRelationCoursServiceGEP(), &DeclarationRelationCoursSubstitut(),
         &DeclarationRelationDisciplineStructurePRV(), &DeclarationRelationDivisionMEFGEP()})
     AListe.push_back(d);
-  AjouterDeclarationsRelations2(AListe);
+  AjouterDeclarationsRelationsGroupesMatieres(AListe);
 }
 
 }  // namespace tessaron

@@ -16,7 +16,6 @@
 #include "database/DictionnaireConvertisseurs.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "school/base/FormeStockee.h"
-#include "school/base/FormesStockeesSco.h"
 #include "school/base/NetXiScoType.h"
 #include "school/base/SousEnregistrementsStockes.h"
 #include "school/model/TableSco_RelationAssouplissementMatiereRessource.h"
@@ -73,7 +72,7 @@ const TDeclarationTableStockee& DeclarationRelationRemplacantMatiere();
 
 // The tables of the second unit, in declaration order (subject-MEF relations
 // before the relations between them, whose hook modifies them).
-void AjouterDeclarationsRelations2(TListeDeclarationsTables& AListe);
+void AjouterDeclarationsRelationsGroupesMatieres(TListeDeclarationsTables& AListe);
 
 // --- Course relations: the father held by each son course follows them.
 
@@ -360,5 +359,9 @@ GetServiceRelationAssouplissementMatiereRessource(const TListeProxiesServicesInv
 // break and the end of the day; none (false) when the day ends before the
 // lunch break does.
 bool PlaceRecreationApresMidi(uint32_t AFinDemiPension, uint32_t APlacesParJour, uint32_t& APlace);
+
+// The stored tables of this group, appended to AListe.
+// Breaks and the timetable association tables.
+void AjouterDeclarationsRelations(TListeDeclarationsTables& AListe);
 
 }  // namespace tessaron

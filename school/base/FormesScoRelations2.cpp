@@ -727,7 +727,7 @@ const TDeclarationTableStockee& DeclarationRelationRemplacantMatiere() {
   return d;
 }
 
-void AjouterDeclarationsRelations2(TListeDeclarationsTables& AListe) {
+void AjouterDeclarationsRelationsGroupesMatieres(TListeDeclarationsTables& AListe) {
   for (const TDeclarationTableStockee* d :
        {&DeclarationRelationGroupeComposante(), &DeclarationRelationGroupeDivisionGEP(),
         &DeclarationRelationInspecteurDiscipline(), &DeclarationRelationMatiereMatiereGEP(),

@@ -480,4 +480,8 @@ IPtr<IServiceSite> GetServiceSite(const TListeProxiesServicesInvocables* AListe)
 // The name the group converter is registered under.
 inline constexpr const char16_t* KNomConvertisseurRelGroupeEleve = u"RelGroupeEleveMvAvant22";
 
+// The stored tables of this group, appended to AListe.
+// Pupil memberships, rooms, sites and the forecast relations.
+void AjouterDeclarationsRelationsElevesSalles(TListeDeclarationsTables& AListe);
+
 }  // namespace tessaron

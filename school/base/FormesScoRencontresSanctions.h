@@ -831,4 +831,9 @@ const TDeclarationTableStockee& DeclarationSignature();
 const TDeclarationTableStockee& DeclarationSMSEnvoye();
 const TDeclarationTableStockee& DeclarationSMSType();
 
+// The stored tables of this group, appended to AListe.
+// The remaining school-life relations, meetings, responsibles, lateness,
+// sanctions, sessions, signatures and SMS.
+void AjouterDeclarationsRencontresSanctions(TListeDeclarationsTables& AListe);
+
 }  // namespace tessaron

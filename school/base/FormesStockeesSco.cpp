@@ -7,7 +7,22 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "school/base/FormeStockee.h"
-#include "school/base/NetBaseSco.h"
+#include "school/base/FormesScoAbsencesAuthentification.h"
+#include "school/base/FormesScoBulletinsDevoirs.h"
+#include "school/base/FormesScoClassesCours.h"
+#include "school/base/FormesScoCompetences.h"
+#include "school/base/FormesScoElevesEntetes.h"
+#include "school/base/FormesScoEntreprisesInternet.h"
+#include "school/base/FormesScoEtablissementsGroupes.h"
+#include "school/base/FormesScoLettresModeles.h"
+#include "school/base/FormesScoMatieresProfesseurs.h"
+#include "school/base/FormesScoMotifsPersonnels.h"
+#include "school/base/FormesScoNiveauxAlternances.h"
+#include "school/base/FormesScoPunitionsRegimes.h"
+#include "school/base/FormesScoQCMServices.h"
+#include "school/base/FormesScoRelations.h"
+#include "school/base/FormesScoRelationsElevesSalles.h"
+#include "school/base/FormesScoRencontresSanctions.h"
 
 namespace tessaron {
 

@@ -32,11 +32,6 @@ TS_RESOURCESTRING(RS_ConvertisseurBaseIndisponible,
                   u"La base de version %s ne peut pas être lue : le convertisseur %s n'est pas "
                   u"disponible dans cette version");
 
-// The number of stored tables that a school base declares.
-inline constexpr int32_t CNombreTablesNetBaseSco = 372;
-// The stored name of the table of rank ARang in the order of declaration
-// (0 to 371); EListError outside.
-const UString& NomTableSco(int32_t ARang);
 
 // One base converter: its name, whether a file of that product and version
 // read gets it, and how it is made (none while this build lacks it). A file
