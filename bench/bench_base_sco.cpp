@@ -27,7 +27,7 @@
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/base/tests/NetBaseScoEssai.h"
+#include "school/files/tests/NetBaseScoEssai.h"
 #include "school/model/TableSco_Civilite.h"
 
 namespace tessaron {

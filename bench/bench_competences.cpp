@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "school/base/FormesScoCompetencesImport.h"
+#include "school/forms/grading/FormesScoCompetencesImport.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/base/tests/ServicesCompetencesEssai.h"
+#include "school/forms/tests/ServicesCompetencesEssai.h"
 
 namespace tessaron {
 namespace banc_competences {

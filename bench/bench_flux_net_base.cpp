@@ -19,9 +19,9 @@
 #include "essais/SectionsEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "school/base/FluxNetBase.h"
-#include "school/base/ListeNetBases.h"
-#include "school/base/tests/BaseAfficheeEssai.h"
+#include "school/files/FluxNetBase.h"
+#include "school/files/ListeNetBases.h"
+#include "school/files/tests/BaseAfficheeEssai.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

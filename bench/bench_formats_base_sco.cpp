@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/noyau/Flux.h"
-#include "school/base/ListeNetFormatterClassSco.h"
+#include "school/files/ListeNetFormatterClassSco.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

@@ -9,8 +9,8 @@
 
 #include "bench/EcoleGenereeSco.h"
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "school/base/FormesScoRelationsElevesSalles.h"
-#include "school/base/tests/FormesScoEssai.h"
+#include "school/forms/timetable/FormesScoRelationsElevesSalles.h"
+#include "school/forms/tests/FormesScoEssai.h"
 
 namespace tessaron {
 namespace banc_formes_sco_appartenances {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "school/base/tests/FormesScoClassesCoursServicesEssai.inl"
+#include "school/forms/tests/FormesScoClassesCoursServicesEssai.inl"
 
 namespace tessaron {
 namespace banc_formes_sco_classes_cours {

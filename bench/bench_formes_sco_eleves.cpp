@@ -8,8 +8,8 @@
 
 #include "bench/EcoleGenereeSco.h"
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "school/base/FormesScoElevesEntetes.h"
-#include "school/base/tests/FormesScoEssai.h"
+#include "school/forms/life/FormesScoElevesEntetes.h"
+#include "school/forms/tests/FormesScoEssai.h"
 
 namespace tessaron {
 namespace banc_formes_sco_eleves {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/EcoleGenereeSco.h"
-#include "school/base/tests/FormesScoMatieresProfesseursEssai.h"
+#include "school/forms/tests/FormesScoMatieresProfesseursEssai.h"
 
 namespace tessaron {
 namespace banc_formes_sco_professeurs {

@@ -10,7 +10,7 @@
 
 #include "bench/CompteurAllocations.h"
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "school/base/tests/FormesStockeesEssai.h"
+#include "school/forms/core/tests/FormesStockeesEssai.h"
 
 namespace tessaron {
 namespace banc_formes_stockees {

@@ -14,7 +14,7 @@
 
 #include "bench/Nettoyages.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
-#include "school/base/GestionnaireRepertoire.h"
+#include "school/files/GestionnaireRepertoire.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

@@ -11,7 +11,7 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/base/ModuleScoServeurDonnees.h"
+#include "school/files/ModuleScoServeurDonnees.h"
 #include "service/ChiffreurClientServeur.h"
 
 namespace tessaron {

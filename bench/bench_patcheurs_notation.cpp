@@ -14,9 +14,9 @@
 
 #include "database/BaseXi.h"
 #include "invocation/ProxyServiceInvocable.h"
-#include "school/base/ListePatcheursNetBaseNebrix.h"
-#include "school/base/RequetesNotationPatcheurs.h"
-#include "school/base/ServiceSco_RelationElevePilierDeCompetence.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
+#include "school/patchers/RequetesNotationPatcheurs.h"
+#include "school/interfaces/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 

@@ -10,8 +10,8 @@
 
 #include "database/BaseXi.h"
 #include "invocation/ProxyServiceInvocable.h"
-#include "school/base/ListePatcheursNetBaseNebrix.h"
-#include "school/base/ServiceSco_Authentifiant.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
+#include "school/interfaces/ServiceSco_Authentifiant.h"
 #include "school/base/tests/BaseScoEssai.h"
 
 namespace tessaron::banc {

@@ -22,7 +22,7 @@
 
 #include "network/ClientProtocole.h"
 #include "network/TraitementOrdreReseau.h"
-#include "school/base/ModuleScoServeurDonnees.h"
+#include "school/files/ModuleScoServeurDonnees.h"
 #include "systeme/tests/ServeurLanceEssai.h"
 
 namespace tessaron {

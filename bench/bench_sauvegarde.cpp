@@ -18,7 +18,7 @@
 #include "bench/BaseNBBanc.h"
 #include "bench/Nettoyages.h"
 #include "essais/NetBaseEssai.h"
-#include "school/base/SauvegardeCP.h"
+#include "school/tasks/SauvegardeCP.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

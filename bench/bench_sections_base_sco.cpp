@@ -15,7 +15,7 @@
 #include "essais/Octets.h"
 #include "essais/SectionsEssai.h"
 #include "foundation/noyau/Flux.h"
-#include "school/base/ListeNetFormatterClassSco.h"
+#include "school/files/ListeNetFormatterClassSco.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

@@ -19,7 +19,7 @@
 #include "database/NetBase.h"
 #include "essais/SqueletteEssai.h"
 #include "foundation/systeme/CryptographieMS.h"
-#include "school/base/GestionSqueletteNetBase.h"
+#include "school/files/GestionSqueletteNetBase.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

@@ -21,11 +21,11 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "school/base/CarteIdentiteSco.h"
-#include "school/base/GestionnaireRepertoire.h"
-#include "school/base/InstanciateurBaseAuxiliaire.h"
-#include "school/base/ListeNetBases.h"
-#include "school/base/UtilitaireParametresBase.h"
-#include "school/base/UtilitaireParametresBaseArchive.h"
+#include "school/files/GestionnaireRepertoire.h"
+#include "school/files/InstanciateurBaseAuxiliaire.h"
+#include "school/files/ListeNetBases.h"
+#include "school/files/UtilitaireParametresBase.h"
+#include "school/files/UtilitaireParametresBaseArchive.h"
 
 using namespace tessaron;
 

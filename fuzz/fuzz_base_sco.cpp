@@ -7,7 +7,7 @@
 #include "database/FichierReseau.h"
 #include "essais/SectionsEssai.h"
 #include "foundation/noyau/Flux.h"
-#include "school/base/ListeNetFormatterClassSco.h"
+#include "school/files/ListeNetFormatterClassSco.h"
 
 using namespace tessaron;
 

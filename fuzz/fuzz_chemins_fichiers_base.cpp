@@ -16,8 +16,8 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/systeme/CvPath.h"
-#include "school/base/AuxSWGestionFichierBaseChemins.h"
-#include "school/base/GestionnaireRepertoire.h"
+#include "school/files/AuxSWGestionFichierBaseChemins.h"
+#include "school/files/GestionnaireRepertoire.h"
 
 using namespace tessaron;
 namespace fs = std::filesystem;

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "foundation/noyau/Exceptions.h"
-#include "school/base/FormesScoCompetencesImport.h"
+#include "school/forms/grading/FormesScoCompetencesImport.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/base/tests/ServicesCompetencesEssai.h"
+#include "school/forms/tests/ServicesCompetencesEssai.h"
 
 using namespace tessaron;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/services/InvocateurMultiple.h"
-#include "school/base/GestionBaseUtilisateurs.h"
+#include "school/files/GestionBaseUtilisateurs.h"
 
 using namespace tessaron;
 

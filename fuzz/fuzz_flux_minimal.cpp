@@ -21,8 +21,8 @@
 #include "database/NetBase.h"
 #include "essais/SqueletteEssai.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
-#include "school/base/FluxCompletBase.h"
-#include "school/base/GestionSqueletteNetBase.h"
+#include "school/files/FluxCompletBase.h"
+#include "school/files/GestionSqueletteNetBase.h"
 
 using namespace tessaron;
 

@@ -14,10 +14,10 @@
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "school/base/FluxNetBase.h"
-#include "school/base/FluxNetBaseServices.h"
-#include "school/base/ListeNetBases.h"
-#include "school/base/tests/BaseAfficheeEssai.h"
+#include "school/files/FluxNetBase.h"
+#include "school/files/FluxNetBaseServices.h"
+#include "school/files/ListeNetBases.h"
+#include "school/files/tests/BaseAfficheeEssai.h"
 
 using namespace tessaron;
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "school/base/tests/FormesScoEssai.h"
+#include "school/forms/tests/FormesScoEssai.h"
 
 using namespace tessaron;
 using namespace tessaron::essai;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "school/base/tests/FormesStockeesEssai.h"
+#include "school/forms/core/tests/FormesStockeesEssai.h"
 
 using namespace tessaron;
 using namespace tessaron::essai;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "essais/MiseEnPageEssai.h"
-#include "school/base/ListeNetFormatterClassSco.h"
+#include "school/files/ListeNetFormatterClassSco.h"
 
 using namespace tessaron;
 

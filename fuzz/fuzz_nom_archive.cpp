@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "school/base/TacheArchivageCP.h"
+#include "school/tasks/TacheArchivageCP.h"
 
 using namespace tessaron;
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "school/base/JournalisationOperationAbsence.h"
+#include "school/tasks/JournalisationOperationAbsence.h"
 #include "school/base/TachesAutoNebrix.h"
 
 using namespace tessaron;

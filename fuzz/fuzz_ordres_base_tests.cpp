@@ -6,7 +6,7 @@
 
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "school/base/OrdresBaseTests.h"
+#include "school/files/OrdresBaseTests.h"
 
 using namespace tessaron;
 

@@ -9,7 +9,7 @@
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/base/ArticlesSupprimes.h"
-#include "school/base/ModuleScoServeurDonnees.h"
+#include "school/files/ModuleScoServeurDonnees.h"
 
 using namespace tessaron;
 

@@ -13,7 +13,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/services/InvocateurMultiple.h"
 #include "network/OrdresBaseUtilisateurs.h"
-#include "school/base/GestionBaseUtilisateurs.h"
+#include "school/files/GestionBaseUtilisateurs.h"
 
 using namespace tessaron;
 

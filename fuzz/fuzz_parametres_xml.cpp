@@ -19,7 +19,7 @@
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/serialisation/SerialisationXml.h"
 #include "foundation/systeme/XMLUtils.h"
-#include "school/base/GestionBaseDemarrageServeur.h"
+#include "school/files/GestionBaseDemarrageServeur.h"
 #include "service/EvenementsSvcMaj.h"
 #include "service/PersistanceInfosServeursAdministres.h"
 #include "service/PersistanceParametresApplicatif.h"

@@ -17,8 +17,8 @@
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "school/base/ConfigurationFichierExterne.h"
-#include "school/base/FichiersExternesServeur.h"
-#include "school/base/GestionnaireRepertoire.h"
+#include "school/files/FichiersExternesServeur.h"
+#include "school/files/GestionnaireRepertoire.h"
 #include "school/model/TableCP_FichierExterne.h"
 
 using namespace tessaron;

@@ -16,7 +16,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "network/I_Serveur.h"
 #include "network/TypesCommIp.h"
-#include "school/base/ServicesCopiesUtilisateurs.h"
+#include "school/interfaces/ServicesCopiesUtilisateurs.h"
 #include "service/EvenementChangementModeExclusif.h"
 
 namespace tessaron {

@@ -15,7 +15,7 @@
 #include "foundation/systeme/CvPath.h"
 #include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
-#include "school/base/ListeNetBases.h"
+#include "school/files/ListeNetBases.h"
 #include "school/model/ParametresConfiguration.h"
 #include "server/IntfCommentaireBase.h"
 

@@ -4,7 +4,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ServiceInvocable.h"
-#include "school/base/ListeNetBases.h"
+#include "school/files/ListeNetBases.h"
 #include "server/ServiceBasePubliee.h"
 
 namespace tessaron {

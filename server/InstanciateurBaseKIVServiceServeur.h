@@ -20,7 +20,7 @@
 
 #include <cstdint>
 
-#include "school/base/InstanciateurBase.h"
+#include "school/files/InstanciateurBase.h"
 
 namespace tessaron {
 

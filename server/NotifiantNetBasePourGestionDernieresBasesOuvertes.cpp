@@ -1,7 +1,7 @@
 #include "server/NotifiantNetBasePourGestionDernieresBasesOuvertes.h"
 
 #include "database/BaseXi.h"
-#include "school/base/DernieresBasesOuvertes.h"
+#include "school/files/DernieresBasesOuvertes.h"
 
 namespace tessaron {
 

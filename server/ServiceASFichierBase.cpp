@@ -10,9 +10,9 @@
 #include "foundation/systeme/CvFile.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ServiceInvocable.h"
-#include "school/base/DernieresBasesOuvertes.h"
-#include "school/base/GestionnaireNetBaseAffichee.h"
-#include "school/base/ListeNetBases.h"
+#include "school/files/DernieresBasesOuvertes.h"
+#include "school/files/GestionnaireNetBaseAffichee.h"
+#include "school/files/ListeNetBases.h"
 #include "server/IntfServiceASFichierBase.h"
 #include "server/ServiceASFichierBaseCommun.h"
 

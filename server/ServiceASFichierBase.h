@@ -7,7 +7,7 @@
 //    new empty base, archive and decompression of a base, name of the
 //    school, about the base and its comment, counts of the main tables.
 // Every change of the base goes through the displayed-base manager
-// (school/base/GestionnaireNetBaseAffichee.h) with the server's dialogue,
+// (school/files/GestionnaireNetBaseAffichee.h) with the server's dialogue,
 // which raises what it would show; every change and its failure is written
 // to the administration journal (category "HIST") and a failure is raised
 // again, to travel back to the console. The reading methods GetInfos,

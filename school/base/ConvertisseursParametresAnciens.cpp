@@ -15,13 +15,13 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConvertisseurAbsenceFormatGEP.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/base/ServiceGroupeUtilisateurs.h"
-#include "school/base/ServiceSco_AutorisationPersonnel.h"
-#include "school/base/ServiceSco_AutorisationProfesseur.h"
-#include "school/base/ServiceSco_Eleve.h"
-#include "school/base/ServiceSco_EtablissementBase.h"
-#include "school/base/ServiceSco_MotifAbsenceEleve.h"
-#include "school/base/ServiceSco_MotifRetard.h"
+#include "school/interfaces/ServiceGroupeUtilisateurs.h"
+#include "school/interfaces/ServiceSco_AutorisationPersonnel.h"
+#include "school/interfaces/ServiceSco_AutorisationProfesseur.h"
+#include "school/interfaces/ServiceSco_Eleve.h"
+#include "school/interfaces/ServiceSco_EtablissementBase.h"
+#include "school/interfaces/ServiceSco_MotifAbsenceEleve.h"
+#include "school/interfaces/ServiceSco_MotifRetard.h"
 
 namespace tessaron {
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "database/ServiceBaseXi.h"
-#include "school/base/ServiceSco_Eleve.h"
-#include "school/base/ServiceSco_Personnel.h"
-#include "school/base/ServiceSco_Professeur.h"
+#include "school/interfaces/ServiceSco_Eleve.h"
+#include "school/interfaces/ServiceSco_Personnel.h"
+#include "school/interfaces/ServiceSco_Professeur.h"
 #include "foundation/noyau/ChainesRessources.h"
 
 namespace tessaron {

@@ -18,7 +18,7 @@
 #include "database/CheminsAnnexesBase.h"
 #include "network/ClientProtocole.h"
 #include "network/TraitementOrdreReseau.h"
-#include "school/base/ModuleScoServeurDonnees.h"
+#include "school/files/ModuleScoServeurDonnees.h"
 #include "server/ServiceBasePubliee.h"
 #include "server/ServiceCP_FichierParametreUtilisateur.h"
 #include "systeme/tests/ServeurLanceEssai.h"

@@ -35,7 +35,7 @@
 #include "network/CommunicationIp.h"
 #include "network/CommunicationUdp.h"
 #include "network/EnvoiHost.h"
-#include "school/base/GestionBaseUtilisateurs.h"
+#include "school/files/GestionBaseUtilisateurs.h"
 #include "service/InformationApplicationTessaron.h"
 
 namespace tessaron::essai {

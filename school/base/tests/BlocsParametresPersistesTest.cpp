@@ -16,7 +16,7 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ParametresBaseNebrix.h"
-#include "school/base/ServiceSco_Recreation.h"
+#include "school/interfaces/ServiceSco_Recreation.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "service/ApplicationMinAffichageMessage.h"
 

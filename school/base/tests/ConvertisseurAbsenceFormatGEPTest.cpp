@@ -11,13 +11,13 @@
 
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/ConvertisseurAbsenceFormatGEP.h"
-#include "school/base/ServiceSco_AbsenceEleve.h"
-#include "school/base/ServiceSco_Cours.h"
-#include "school/base/ServiceSco_CreationAbsenceEleve.h"
-#include "school/base/ServiceSco_LibelleHoraire.h"
-#include "school/base/ServiceSco_ParametresGrille.h"
-#include "school/base/ServiceSco_Retard.h"
-#include "school/base/ServiceSco_SequenceHoraire.h"
+#include "school/interfaces/ServiceSco_AbsenceEleve.h"
+#include "school/interfaces/ServiceSco_Cours.h"
+#include "school/interfaces/ServiceSco_CreationAbsenceEleve.h"
+#include "school/interfaces/ServiceSco_LibelleHoraire.h"
+#include "school/interfaces/ServiceSco_ParametresGrille.h"
+#include "school/interfaces/ServiceSco_Retard.h"
+#include "school/interfaces/ServiceSco_SequenceHoraire.h"
 #include "school/base/tests/BaseScoEssai.h"
 
 namespace tessaron {

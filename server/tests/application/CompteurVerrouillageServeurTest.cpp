@@ -18,7 +18,7 @@
 #include "network/TypesCommIp.h"
 #include "network/tests/ServeurNeutreEssai.h"
 #include "school/base/CompteursVerrouillages.h"
-#include "school/base/ServicesCopiesUtilisateurs.h"
+#include "school/interfaces/ServicesCopiesUtilisateurs.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "server/CompteurVerrouillageServeur.h"
 #include "service/EvenementChangementModeExclusif.h"

@@ -1,0 +1,551 @@
+// The base-file administration: the operations that change which base is in
+// service (emptying the current-base folder, replacing, creating, handling a
+// base that cannot be loaded, storing an upload) and the services they use.
+// The catalogue operations are in CatalogueFichiersBase.cpp.
+#include "school/files/AuxSWGestionFichierBase.h"
+
+#include "database/CheminsAnnexesBase.h"
+#include "database/FichiersBase.h"
+#include "foundation/noyau/CasseAscii.h"
+#include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Flux.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/noyau/FormatDate.h"
+#include "foundation/objets/AdminJournal.h"
+#include "foundation/objets/JournauxEvenements.h"
+#include "foundation/serialisation/ArrayOfString.h"
+#include "foundation/serialisation/InformationApplication.h"
+#include "foundation/systeme/CvDirectory.h"
+#include "foundation/systeme/CvFile.h"
+#include "foundation/systeme/CvPath.h"
+#include "school/files/ActionsFichierBase.h"
+#include "school/files/ListeNetBases.h"
+#include "school/model/GestionnaireRepertoires.h"
+#include "school/model/HorlogeModele.h"
+
+namespace tessaron {
+
+namespace {
+
+constexpr UStringView KAGFRlBC = u"RlBC";
+constexpr UStringView KAGFHIST = u"HIST";
+constexpr UStringView KAGFTRACE = u"TRACE";
+constexpr UStringView KAGFBaseCourante = u"BASECOURANTE";
+constexpr UStringView KAGFTelechargement = u"TELECHARGEMENT";
+constexpr UStringView KAGFCatAnciennesBases = u"CATANCIENNESBASESDETRAVAIL";
+constexpr UStringView KAGFFormatDossierDate = u"dd_mm_yyyy hh_nn";
+
+TS_RESOURCESTRING(RS_AGFGenreInconnu,
+                  u"Suppression impossible : Le nom de fichier n'est pas celui d'une base malvero");
+TS_RESOURCESTRING(RS_AGFLibelleBase, u"de l'ancienne base");
+TS_RESOURCESTRING(RS_AGFLibelleSauvegarde, u"de la sauvegarde");
+TS_RESOURCESTRING(RS_AGFLibelleArchive, u"de l'archive");
+TS_RESOURCESTRING(RS_AGFLibelleHebergement, u"de la base téléchargée");
+TS_RESOURCESTRING(RS_AGFViderRepertoire, u"Vider le contenu du répertoire base courante");
+TS_RESOURCESTRING(RS_AGFBaseChargee,
+                  u"Une base courante est chargée : execution de GererCasBaseCouranteChargee");
+TS_RESOURCESTRING(RS_AGFEchec132, u"Échec (n°132) lors de la réouverture d'une base ");
+TS_RESOURCESTRING(RS_AGFSuccesFermeture, u"Succes lors de la fermeture de la base");
+TS_RESOURCESTRING(RS_AGFCopierFichiersBase, u"CopierFichiersBase de [%0:s] vers [%1:s]");
+TS_RESOURCESTRING(RS_AGFSuccesCopier, u"Succes du CopierFichiersBase");
+TS_RESOURCESTRING(RS_AGFEchec131, u"Échec (n°131) lors de la réouverture d'une base");
+TS_RESOURCESTRING(RS_AGFEchecGererCas, u"Echec de GererCasBaseCouranteChargee (%0:s)");
+TS_RESOURCESTRING(RS_AGFCategorieInconnue, u"Aucun répertoire déclaré dans la catégorie %s");
+TS_RESOURCESTRING(RS_AGFEntreeMiseEnPlace, u"Entrée sur GererMiseEnPlaceBaseDeRemplacement");
+TS_RESOURCESTRING(RS_AGFBaseExistante, u"Remplacement par une base existante");
+TS_RESOURCESTRING(RS_AGFEchec133, u"Échec (n°133) lors de la réouverture d'une base");
+TS_RESOURCESTRING(RS_AGFCopierSansSuppression,
+                  u"CopierFichiersBase sans suppression de [%0:s] vers [%1:s]");
+TS_RESOURCESTRING(RS_AGFReouverture, u"Réouverture de la base %0:s");
+TS_RESOURCESTRING(RS_AGFRenommerFichier, u"Impossible de renommer le fichier [%0:s] en [%1:s]");
+TS_RESOURCESTRING(RS_AGFDebutRemplacer, u"---> Début de la commande RemplacerBaseCourante");
+TS_RESOURCESTRING(RS_AGFEchec139, u"Échec (n°139) lors de la réouverture d'une base");
+TS_RESOURCESTRING(RS_AGFInexistant,
+                  u"Le fichier [%0:s] est inexistant. Impossible de charger la base.");
+TS_RESOURCESTRING(RS_AGFChargementNouvelle, u"Chargement de la nouvelle base courante [%0:s]");
+TS_RESOURCESTRING(RS_AGFDemandeOuverture, u"Demande d'ouverture %0:s %1:s");
+TS_RESOURCESTRING(RS_AGFFinRemplacer, u"Fin de la commande RemplacerBaseCourante <---");
+TS_RESOURCESTRING(RS_AGFEchecRemplacer, u"Echec de la commande Remplacer la base courante (%0:s)");
+TS_RESOURCESTRING(RS_AGFDebutRollback, u"--> Début du rollback (commande RemplacerBaseCourante)");
+TS_RESOURCESTRING(
+    RS_AGFEchecRollback,
+    u"Échec lors du traitement de la commande\r\nIl est préférable d'actualiser la console par la "
+    u"touche (F5)");
+TS_RESOURCESTRING(RS_AGFFinRollback, u"Fin du rollback (commande RemplacerBaseCourante) <--");
+TS_RESOURCESTRING(RS_AGFEchecCommande, u"Échec lors du traitement de la commande (%0:s)");
+TS_RESOURCESTRING(RS_AGFFichierExistant, u"Le fichier %s existe déjà");
+TS_RESOURCESTRING(RS_AGFCreationBase, u"Création de la base %0:s");
+TS_RESOURCESTRING(RS_AGFEchecCreation, u"Échec lors de la création de la base %0:s (%1:s)");
+TS_RESOURCESTRING(RS_AGFBaseNonChargee, u"La base de données n'a pas pu être chargée (%s)");
+TS_RESOURCESTRING(RS_AGFAnomalie, u"Anomalie");
+TS_RESOURCESTRING(RS_AGFEtatIncoherent, u"Etat incohérent base courante");
+TS_RESOURCESTRING(
+    RS_AGFProblemeHebergement,
+    u"La console d'hébergement rencontre un problème, veuillez contacter notre service "
+    u"d'assistance.");
+TS_RESOURCESTRING(RS_AGFCopieIncomplete,
+                  u"%d fichier(s) du répertoire %s n'ont pas pu être copiés dans %s");
+TS_RESOURCESTRING(RS_AGFVidageImpossible, u"Le contenu du répertoire %s n'a pas pu être supprimé");
+TS_RESOURCESTRING(RS_AGFRepertoireImpossible, u"Le répertoire %s n'a pas pu être créé");
+TS_RESOURCESTRING(RS_AGFPasDeRepertoireDonnees, u"Répertoire des données de l'application inconnu");
+TS_RESOURCESTRING(RS_AGFTelechargement,
+                  u"Téléchargement de la base %s sur la console d'hébergement");
+TS_RESOURCESTRING(RS_AGFEchecTelechargement,
+                  u"Échec lors du téléchargement de la base %s sur la console d'hébergement (%s)");
+TS_RESOURCESTRING(RS_AGFEchecOuverture, u"Echec ouverture base");
+TS_RESOURCESTRING(RS_AGFOuverture, u"Ouverture de la base %0:s");
+TS_RESOURCESTRING(RS_AGFEchecOuvertureTrace, u"Échec lors de l'ouverture de la base %0:s");
+
+// The first free name "<name>_<n><ext>" (n from 2) in the folder of AChemin
+// when AChemin or its companion folder exists; AChemin itself otherwise.
+UString NomLibreAGF(const UString& AChemin) {
+  auto LPris = [](const UString& c) { return TPath::Exists(c) || TPath::Exists(DossierAnnexe(c)); };
+  if (!LPris(AChemin)) return AChemin;
+  const UString LExtension = TPath::ExtractFileExt(AChemin);
+  const UString LRacine = AChemin.substr(0, AChemin.size() - LExtension.size());
+  for (int32_t n = 2;; ++n) {
+    const UString LCandidat = LRacine + u"_" + DepuisUtf8(std::to_string(n)) + LExtension;
+    if (!LPris(LCandidat)) return LCandidat;
+  }
+}
+
+UString JoindreAGF(const UString& ARepertoire, const UString& ANom) {
+  return TPath::Make(ARepertoire, ANom);
+}
+
+}  // namespace
+
+// --- Kinds.
+
+int32_t GenreFichierConnu(const UString& AExtension) {
+  const UString e = MinusculesAscii(AExtension);
+  if (e == u".qrv" || e == u".sco") return KGenreBase;
+  if (e == u".sauv") return KGenreSauvegarde;
+  if (e == u".zip" || e == u".arch") return KGenreArchive;
+  if (e == u".hqrv" || e == u".hsco") return KGenreHebergement;
+  return 0;
+}
+
+int32_t GenreFichierExtension(const UString& AExtension) {
+  const int32_t r = GenreFichierConnu(AExtension);
+  if (r == 0) throw Exception(Charger(RS_AGFGenreInconnu));
+  return r;
+}
+
+UString LibelleGenreFichier(const UString& AChemin) {
+  switch (GenreFichierConnu(TPath::ExtractFileExt(AChemin))) {
+    case KGenreBase:
+      return Charger(RS_AGFLibelleBase);
+    case KGenreSauvegarde:
+      return Charger(RS_AGFLibelleSauvegarde);
+    case KGenreArchive:
+      return Charger(RS_AGFLibelleArchive);
+    case KGenreHebergement:
+      return Charger(RS_AGFLibelleHebergement);
+    default:
+      return {};
+  }
+}
+
+UString NomSansNumeroSauvegarde(const UString& ANom) {
+  const UString LExtension = TPath::ExtractFileExt(ANom);
+  if (GenreFichierConnu(LExtension) != KGenreSauvegarde) return ANom;
+  const size_t LLongueurNom = TPath::ExtractFileName(ANom).size() - LExtension.size();
+  if (LLongueurNom <= 2) return ANom;
+  return ANom.substr(0, ANom.size() - LExtension.size() - 2) + MinusculesAscii(LExtension);
+}
+
+// --- The object.
+
+TAuxSWGestionFichierBase::TAuxSWGestionFichierBase(IPtr<IGestionnaireRepertoire> AGestionnaire,
+                                                   IPtr<IActiviteServeurDonnees> AServeur,
+                                                   IPtr<IAdminJournalEvenement> AJournal,
+                                                   THorloge AHorloge)
+    : TObjetInterfacable(true),
+      FChemins(std::move(AGestionnaire)),
+      FServeur(std::move(AServeur)),
+      FJournal(std::move(AJournal)),
+      FHorloge(AHorloge ? std::move(AHorloge) : THorloge(&HeureCouranteModele)) {}
+
+TAuxSWGestionFichierBase::~TAuxSWGestionFichierBase() = default;
+
+void TAuxSWGestionFichierBase::Journaliser(const UString& ACategorie, int32_t AStatut,
+                                           const UString& ATexte) {
+  if (FJournal) FJournal->AjouterEvenement(ACategorie, AStatut, ATexte);
+}
+
+UString TAuxSWGestionFichierBase::MarquerChemin(const UString& AChemin) {
+  return FJournal ? FJournal->MarquerTexte(AChemin) : AChemin;
+}
+
+UString TAuxSWGestionFichierBase::RepertoireBaseCourante() const {
+  return FChemins.Repertoire(UString(KAGFBaseCourante));
+}
+
+UString TAuxSWGestionFichierBase::RepertoireDate(const UString& ARepertoire) const {
+  return JoindreAGF(ARepertoire, FormaterDate(KAGFFormatDossierDate, Maintenant()));
+}
+
+// --- The base in service.
+
+bool TAuxSWGestionFichierBase::BaseCouranteExiste() {
+  return BaseDeRangExiste(0);
+}
+
+bool TAuxSWGestionFichierBase::BaseCouranteChargee() {
+  return BaseDeRangChargee(0);
+}
+
+UString TAuxSWGestionFichierBase::FichierBaseCourante() {
+  return NomCompletFichierBaseDeRang(0);
+}
+
+std::vector<uint8_t> TAuxSWGestionFichierBase::CopieBaseCourante() {
+  TNetBase* LBase = NetBaseDeRang(0);
+  if (!LBase) return {};
+  TMemoryStream LFlux;
+  IPtr<IErreur> LErreur;
+  LBase->EcrireDansFlux(&LFlux, nullptr, LErreur);
+  if (LErreur) LErreur->CreerException()->Relancer();
+  return LFlux.Octets();
+}
+
+// --- File steps.
+
+void TAuxSWGestionFichierBase::CreerRepertoire(const UString& AChemin) {
+  if (!TDirectory::CreateDirectory(AChemin))
+    throw EOSError(Format(RS_AGFRepertoireImpossible, {AChemin}));
+}
+
+void TAuxSWGestionFichierBase::DeplacerFichiersBase(const UString& ASource,
+                                                    const UString& ADestination, bool ACopier) {
+  IPtr<IErreur> LErreur;
+  if (!ACopier) {
+    TNetBaseFichiers::DeplacerFichiersBase(ASource, ADestination, LErreur, true, true);
+  } else {
+    // The base file to its own name, then the users' files to the
+    // destination's companion folder.
+    PListeFichiers LListe = TNetBaseFichiers::ListerFichiersBase(ASource, nullptr, true);
+    LListe->Supprimer(0);
+    if (!TNetBaseFichiers::CopierFichier(ASource, ADestination))
+      throw EOSError(Format(RS_AGFRenommerFichier, {ASource, ADestination}));
+    TNetBaseFichiers::CopierFichiersBase(ASource, ADestination, LErreur, true, LListe.get(),
+                                         nullptr);
+  }
+  if (LErreur) LErreur->CreerException()->Relancer();
+}
+
+void TAuxSWGestionFichierBase::ModifierDateCreation(const UString& AFichier, TDateTime ADate) {
+  TFile::ModifierDateDeCreationDuFichier(AFichier, ADate);
+}
+
+void TAuxSWGestionFichierBase::ViderRepertoire(const UString& ARepertoire) {
+  if (!TDirectory::DeleteContent(ARepertoire, u"*.*"))
+    throw EOSError(Format(RS_AGFVidageImpossible, {ARepertoire}));
+}
+
+UString TAuxSWGestionFichierBase::RepertoireGestionErreurs() {
+  IPtr<IInformationApplication> LInfos = GetInformationApplication();
+  const UString LDonnees = LInfos ? LInfos->GetRepertoireDonnees() : UString();
+  if (LDonnees.empty()) throw Exception(Charger(RS_AGFPasDeRepertoireDonnees));
+  return JoindreAGF(LDonnees, u"GestionErreurs");
+}
+
+// --- Emptying the current-base folder.
+
+UString TAuxSWGestionFichierBase::RepertoireCategorie(const UString& ACategorie) const {
+  UString LCode;
+  if (FChemins.Gestionnaire()) FChemins.Gestionnaire()->GetCodeCategorie(ACategorie, LCode);
+  if (TCheminsFichiersBase::Code(LCode).empty())
+    throw Exception(Format(RS_AGFCategorieInconnue, {ACategorie}));
+  return FChemins.Repertoire(TCheminsFichiersBase::Code(LCode));
+}
+
+void TAuxSWGestionFichierBase::ConserverContenuNonCharge() {
+  const UString LRepertoire = RepertoireBaseCourante();
+  if (TDirectory::GetFiles(LRepertoire, u"*", false).empty()) return;
+  // A folder of its own: a copy skips the files already there.
+  const UString LDossierDate = RepertoireDate(RepertoireCategorie(UString(KAGFCatAnciennesBases)));
+  UString LCopie = LDossierDate;
+  for (int32_t n = 2; TPath::Exists(LCopie); ++n)
+    LCopie = LDossierDate + u" (" + DepuisUtf8(std::to_string(n)) + u")";
+  const int32_t LEchecs = TDirectory::CopyDirectory(LRepertoire, LCopie, nullptr, true);
+  if (LEchecs != 0) throw Exception(Format(RS_AGFCopieIncomplete, {LEchecs, LRepertoire, LCopie}));
+}
+
+bool TAuxSWGestionFichierBase::ViderRepertoireBaseCourante(TPileActions& AActions) {
+  if (FServeur && FServeur->EstActif()) return false;
+  const bool LChargee = BaseCouranteExiste() && BaseCouranteChargee();
+  if (LChargee) {
+    try {
+      GererCasBaseCouranteChargee(FichierBaseCourante(), UString(KAGFCatAnciennesBases), AActions);
+    } catch (const std::exception&) {
+      // Nothing is deleted: the files that were not moved stay where they
+      // are, and the caller undoes what was done.
+      return false;
+    }
+  }
+  Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFViderRepertoire));
+  try {
+    if (!LChargee) ConserverContenuNonCharge();
+    ViderRepertoire(RepertoireBaseCourante());
+  } catch (const std::exception& e) {
+    Journaliser(UString(KAGFTRACE), 2, MessageDe(e));
+    return false;
+  }
+  return true;
+}
+
+void TAuxSWGestionFichierBase::GererCasBaseCouranteChargee(const UString& AFichier,
+                                                           const UString& ACategorie,
+                                                           TPileActions& AActions) {
+  if (AFichier.empty()) return;
+  Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFBaseChargee));
+  bool LFermee = false;
+  try {
+    LFermee = FermerBaseCourante();
+  } catch (...) {
+    // A close that fails half-way may leave no base loaded: it is loaded again by the undo.
+    if (!BaseCouranteChargee())
+      AActions.Empiler(std::make_unique<TActionFermerBaseCourante>(*this, AFichier));
+    throw;
+  }
+  if (!LFermee) {
+    Journaliser(UString(KAGFRlBC), 2, Charger(RS_AGFEchec132));
+    Journaliser(UString(KAGFHIST), 2, Charger(RS_AGFEchec132));
+    throw Exception(Charger(RS_AGFEchec132));
+  }
+  AActions.Empiler(std::make_unique<TActionFermerBaseCourante>(*this, AFichier));
+  Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFSuccesFermeture));
+  try {
+    const UString LDossierDate = RepertoireDate(RepertoireCategorie(ACategorie));
+    if (!TDirectory::Exists(LDossierDate)) {
+      CreerRepertoire(LDossierDate);
+      AActions.Empiler(std::make_unique<TActionCreerRepertoire>(*this, LDossierDate));
+    }
+    // Bases moved aside in the same minute share the folder: never over a file there.
+    const UString LDestination =
+        NomLibreAGF(JoindreAGF(LDossierDate, TPath::ExtractFileName(AFichier)));
+    try {
+      Journaliser(UString(KAGFRlBC), 1, Format(RS_AGFCopierFichiersBase, {AFichier, LDestination}));
+      try {
+        DeplacerFichiersBase(AFichier, LDestination, false);
+      } catch (...) {
+        // Whatever arrived is moved back by the undo.
+        if (TPath::Exists(LDestination) || TPath::Exists(DossierAnnexe(LDestination)))
+          AActions.Empiler(std::make_unique<TActionDeplacerBase>(*this, AFichier, LDestination));
+        throw;
+      }
+      AActions.Empiler(std::make_unique<TActionDeplacerBase>(*this, AFichier, LDestination));
+      const TDateTime LDateInitiale = TFile::CreationTime(LDestination);
+      ModifierDateCreation(LDestination, Maintenant());
+      AActions.Empiler(
+          std::make_unique<TActionModifierDateCreation>(*this, LDestination, LDateInitiale));
+      Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFSuccesCopier));
+    } catch (const std::exception& e) {
+      Journaliser(UString(KAGFHIST), 2, Charger(RS_AGFEchec131));
+      Journaliser(UString(KAGFRlBC), 2, MessageDe(e));
+      throw Exception(Charger(RS_AGFEchec131));
+    }
+  } catch (const std::exception& e) {
+    Journaliser(UString(KAGFRlBC), 2, Format(RS_AGFEchecGererCas, {MessageDe(e)}));
+    throw;
+  }
+}
+
+// --- Replacing the current base.
+
+UString TAuxSWGestionFichierBase::GererMiseEnPlaceBaseDeRemplacement(const UString& ASource,
+                                                                     int32_t AGenre) {
+  Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFEntreeMiseEnPlace));
+  Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFBaseExistante));
+  const UString LRepertoire = RepertoireBaseCourante();
+  UString LCible =
+      JoindreAGF(LRepertoire, NomSansNumeroSauvegarde(TPath::ExtractFileName(ASource)));
+  try {
+    if (AGenre == KGenreArchive || AGenre == KGenreHebergement)
+      LCible = ExtraireArchiveDeRemplacement(ASource, LRepertoire);
+    else
+      CopierFichiersBaseSansSuppression(ASource, LCible);
+  } catch (const std::exception& e) {
+    Journaliser(UString(KAGFRlBC), 2, Charger(RS_AGFEchec133));
+    Journaliser(UString(KAGFRlBC), 2, MessageDe(e));
+    throw;
+  }
+  try {
+    return NommerEnBase(LCible);
+  } catch (const std::exception& e) {
+    Journaliser(UString(KAGFRlBC), 2, MessageDe(e));
+    throw;
+  }
+}
+
+void TAuxSWGestionFichierBase::CopierFichiersBaseSansSuppression(const UString& ASource,
+                                                                 const UString& ADestination) {
+  try {
+    Journaliser(UString(KAGFRlBC), 1, Format(RS_AGFCopierSansSuppression, {ASource, ADestination}));
+    DeplacerFichiersBase(ASource, ADestination, true);
+    Journaliser(UString(KAGFRlBC), 0, Format(RS_AGFReouverture, {MarquerChemin(ASource)}));
+  } catch (const std::exception& e) {
+    Journaliser(UString(KAGFRlBC), 2, MessageDe(e));
+    throw;
+  }
+}
+
+UString TAuxSWGestionFichierBase::NommerEnBase(const UString& AChemin) {
+  // An extracted ".kiv" is of no listed kind: it is already a base name.
+  const int32_t LGenre = GenreFichierConnu(TPath::ExtractFileExt(AChemin));
+  if (LGenre != KGenreSauvegarde && LGenre != KGenreArchive) return AChemin;
+  const UString LNouveau = TPath::ChangeFileExt(AChemin, u".kiv");
+  if (!TNetBaseFichiers::DeplacerFichierEnRemplacant(AChemin, LNouveau))
+    throw Exception(Format(RS_AGFRenommerFichier, {AChemin, LNouveau}));
+  return LNouveau;
+}
+
+void TAuxSWGestionFichierBase::RemplacerBaseCourante(
+    const UString&, const UString& ACheminRelatifBaseDeRemplacement, const UString&) {
+  TPileActions LActions;
+  Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFDebutRemplacer));
+  try {
+    // The path and its kind are checked before anything is touched.
+    const UString LSource = FChemins.Absolu(ACheminRelatifBaseDeRemplacement);
+    const int32_t LGenre = GenreFichier(TPath::ExtractFileExt(LSource));
+    if (!ViderRepertoireBaseCourante(LActions)) {
+      Journaliser(UString(KAGFRlBC), 2, Charger(RS_AGFEchec139));
+      throw Exception(Charger(RS_AGFEchec139));
+    }
+    LActions.Empiler(std::make_unique<TActionMiseEnPlaceBaseDeRemplacement>(*this));
+    const UString LPlacee = GererMiseEnPlaceBaseDeRemplacement(LSource, LGenre);
+    if (!TFile::Exists(LPlacee))
+      throw Exception(Format(RS_AGFInexistant, {MarquerChemin(LPlacee)}));
+    Journaliser(UString(KAGFRlBC), 1, Format(RS_AGFChargementNouvelle, {LPlacee}));
+    Journaliser(UString(KAGFHIST), 0,
+                Format(RS_AGFDemandeOuverture,
+                       {LibelleGenreFichier(ACheminRelatifBaseDeRemplacement),
+                        MarquerChemin(NomSansNumeroSauvegarde(ACheminRelatifBaseDeRemplacement))}));
+    ChargerBaseAbsolu(LPlacee);
+    LActions.Empiler(std::make_unique<TActionChargerBase>(*this, LPlacee));
+    Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFFinRemplacer));
+  } catch (const std::exception& e) {
+    const UString LMessage = MessageDe(e);
+    Journaliser(UString(KAGFRlBC), 1, Format(RS_AGFEchecRemplacer, {LMessage}));
+    Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFDebutRollback));
+    try {
+      LActions.Defaire();
+    } catch (const std::exception& eDefaire) {
+      Journaliser(UString(KAGFTRACE), 2, MessageDe(eDefaire));
+      Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFEchecRollback));
+      Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFFinRollback));
+      throw Exception(Charger(RS_AGFEchecRollback));
+    }
+    Journaliser(UString(KAGFRlBC), 1, Charger(RS_AGFFinRollback));
+    throw Exception(Format(RS_AGFEchecCommande, {LMessage}));
+  }
+}
+
+// --- A new base.
+
+void TAuxSWGestionFichierBase::NouvelleBase(const UString& ANomFichierChoisi,
+                                            bool AForcerEcrasementFichier) {
+  // A name that would leave the current-base folder is refused before anything is moved.
+  const UString LFichier =
+      TCheminsFichiersBase::JoindreNom(RepertoireBaseCourante(), ANomFichierChoisi);
+  // Checked before the folder is emptied, which would remove the file.
+  if (!AForcerEcrasementFichier && TFile::Exists(LFichier))
+    throw REFichierDejaExistant(Format(RS_AGFFichierExistant, {ANomFichierChoisi}));
+  // Nothing changes while clients can connect.
+  if (FServeur && FServeur->EstActif()) return;
+  // A failure undoes what was done: the previous base comes back and is loaded.
+  TPileActions LActions;
+  auto LDefaire = [&] {
+    try {
+      LActions.Defaire();
+    } catch (const std::exception& e) {
+      Journaliser(UString(KAGFTRACE), 2, MessageDe(e));
+    }
+  };
+  if (!ViderRepertoireBaseCourante(LActions)) {
+    LDefaire();
+    throw Exception(Charger(RS_AGFEchec139));
+  }
+  LActions.Empiler(std::make_unique<TActionMiseEnPlaceBaseDeRemplacement>(*this));
+  try {
+    CreerBase(LFichier);
+    Journaliser(UString(KAGFHIST), 0, Format(RS_AGFCreationBase, {MarquerChemin(LFichier)}));
+  } catch (const std::exception& e) {
+    Journaliser(UString(KAGFTRACE), 2,
+                Format(RS_AGFEchecCreation, {MarquerChemin(LFichier), MessageDe(e)}));
+    LDefaire();
+    throw;
+  }
+  // The previous base stays among the old working bases: nothing is undone.
+}
+
+// --- A current base that cannot be loaded.
+
+void TAuxSWGestionFichierBase::GererErreurBaseCourante(const UString& AMessage) {
+  try {
+    Journaliser(UString(KAGFHIST), 2, Format(RS_AGFBaseNonChargee, {AMessage}));
+    if (IPtr<IJournauxEvenements> LJournaux = GetJournauxEvenements())
+      LJournaux->AjouterEvenement(u"Base", Charger(RS_AGFAnomalie), 1, AMessage,
+                                  Charger(RS_AGFEtatIncoherent));
+    if (FServeur) FServeur->Desactiver(true);
+    if (BaseCouranteExiste() && BaseCouranteChargee()) FermerBaseCourante();
+    const UString LRepertoire = RepertoireBaseCourante();
+    // A folder of its own, even for a second failure in the same minute:
+    // a file already there would make the copy skip one of ours.
+    UString LCopie = RepertoireDate(RepertoireGestionErreurs());
+    for (int32_t n = 2; TPath::Exists(LCopie); ++n)
+      LCopie =
+          RepertoireDate(RepertoireGestionErreurs()) + u" (" + DepuisUtf8(std::to_string(n)) + u")";
+    const int32_t LEchecs = TDirectory::CopyDirectory(LRepertoire, LCopie, nullptr, true);
+    // The failing base is deleted only once it is kept whole.
+    if (LEchecs != 0)
+      throw Exception(Format(RS_AGFCopieIncomplete, {LEchecs, LRepertoire, LCopie}));
+    ViderRepertoire(LRepertoire);
+  } catch (const std::exception& e) {
+    Journaliser(UString(KAGFHIST), 2, Charger(RS_AGFProblemeHebergement));
+    Journaliser(UString(KAGFTRACE), 2, MessageDe(e));
+    throw Exception(Charger(RS_AGFProblemeHebergement));
+  }
+}
+
+// --- An uploaded hosted base.
+
+void TAuxSWGestionFichierBase::DeposerBaseTelechargee(const UString& ANomFichier, TStream& AFlux,
+                                                      UString& ACheminRelatif) {
+  try {
+    VerifierArchiveHebergement(AFlux);
+    const UString LDossier = RepertoireDate(FChemins.Repertoire(UString(KAGFTelechargement)));
+    const UString LFichier = TCheminsFichiersBase::JoindreNom(LDossier, ANomFichier);
+    CreerRepertoire(LDossier);
+    std::vector<uint8_t> LOctets(static_cast<size_t>(AFlux.GetSize()));
+    AFlux.SetPosition(0);
+    if (!LOctets.empty()) AFlux.ReadBuffer(LOctets.data(), static_cast<int64_t>(LOctets.size()));
+    TNetBaseFichiers::RemplacerContenuFichier(LFichier, LOctets.data(),
+                                              static_cast<int64_t>(LOctets.size()));
+    ModifierDateCreation(LFichier, Maintenant());
+    Journaliser(UString(KAGFHIST), 0, Format(RS_AGFTelechargement, {MarquerChemin(LFichier)}));
+    ACheminRelatif = FChemins.Relatif(LFichier);
+  } catch (const std::exception& e) {
+    const UString LTexte = Format(RS_AGFEchecTelechargement, {ANomFichier, MessageDe(e)});
+    Journaliser(UString(KAGFHIST), 2, LTexte);
+    if (dynamic_cast<const EResultat*>(&e)) throw;
+    throw Exception(LTexte);
+  }
+}
+
+// --- Opening.
+
+void TAuxSWGestionFichierBase::ChargerBaseAbsolu(const UString& AFichier) {
+  try {
+    if (!OuvrirBase(AFichier)) throw Exception(Charger(RS_AGFEchecOuverture));
+    Journaliser(UString(KAGFHIST), 0, Format(RS_AGFOuverture, {MarquerChemin(AFichier)}));
+  } catch (const std::exception&) {
+    Journaliser(UString(KAGFTRACE), 2,
+                Format(RS_AGFEchecOuvertureTrace, {MarquerChemin(AFichier)}));
+    throw;
+  }
+}
+
+}  // namespace tessaron

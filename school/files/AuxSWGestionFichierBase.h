@@ -1,0 +1,228 @@
+// The base-file administration of the server: one long-lived object, reached
+// in the service locator under IAuxSWGestionFichierBase, through which the
+// remote administration (SOAP, the upload of a hosted base, the creation of
+// a new school base) replaces, creates, opens, saves, renames, lists and
+// deletes base files. A replacement is a chain of steps, each pushed on an
+// action stack (ActionsFichierBase.h) and undone in reverse order when a
+// later one fails, so that the server always ends with a loaded base and no
+// base file lost.
+//
+// Every path that crosses the interface is a relative path of the directory
+// manager ("|CODE|\rest") and every name a bare file name: both are resolved
+// by TCheminsFichiersBase before any file is touched. The journal entries
+// (category, status, text) go to the administration journal. The work on the
+// displayed base (close, open, create, save) and on archives is abstract
+// here and given by the school descendant (AuxSWGestionFichierBaseCustomSco.h).
+// Main thread only; not re-entrant.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "foundation/noyau/PileActions.h"
+#include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/Resultat.h"
+#include "school/files/AuxSWGestionFichierBaseChemins.h"
+
+namespace tessaron {
+
+class TStream;
+struct IAdminJournalEvenement;
+struct IGestionnaireRepertoire;
+
+// --- Kinds of base files.
+
+inline constexpr int32_t KGenreBase = 1;
+inline constexpr int32_t KGenreSauvegarde = 2;
+inline constexpr int32_t KGenreArchive = 3;
+inline constexpr int32_t KGenreHebergement = 4;
+
+// The kind of an extension (with its dot), without regard to case: ".qrv",
+// ".sco" 1; ".sauv" 2; ".zip", ".arch" 3; ".hqrv", ".hsco" 4. Raises
+// Exception "Suppression impossible : Le nom de fichier n'est pas celui d'une
+// base malvero" for any other one.
+int32_t GenreFichierExtension(const UString& AExtension);
+// The same, 0 for an unknown extension.
+int32_t GenreFichierConnu(const UString& AExtension);
+// "de l'ancienne base", "de la sauvegarde", "de l'archive", "de la base
+// téléchargée" after the kind of the path's extension; empty when unknown.
+UString LibelleGenreFichier(const UString& AChemin);
+// A backup's name (or path) without the two characters before its
+// extension, the extension in lower case ("Base01.sauv" gives "Base.sauv");
+// other names, and names too short to carry a number, unchanged.
+UString NomSansNumeroSauvegarde(const UString& ANom);
+
+// --- Services used.
+
+// The least the administration needs of the data server.
+struct IActiviteServeurDonnees : public virtual IInterface {
+  TS_INTERFACE(IActiviteServeurDonnees, "{4D6E9331-EF20-4DF9-BBF2-8ACD3B046D69}");
+  // One of its listening parts is active: clients can connect.
+  virtual bool EstActif() = 0;
+  // Stops listening (AForce: even with clients connected).
+  virtual void Desactiver(bool AForce) = 0;
+};
+
+// NouvelleBase on an existing file without the force.
+TS_DECLARER_EXCEPTION_SERIALISABLE(REFichierDejaExistant, EExceptionSerialisable);
+
+struct IAuxSWGestionFichierBase : public virtual IInterface {
+  TS_INTERFACE(IAuxSWGestionFichierBase, "{FA236F8C-D7D5-484F-ACD5-486131AC7938}");
+  // Moves the loaded base aside and creates the bare file name
+  // ANomFichierChoisi in the current-base folder as the new loaded base.
+  // Raises REFichierDejaExistant when it exists and the force is off; does
+  // nothing while the data server is active.
+  virtual void NouvelleBase(const UString& ANomFichierChoisi, bool AForcerEcrasementFichier) = 0;
+  virtual void ChargerBase(const UString& ANomBase) = 0;
+  virtual void Enregistrer() = 0;
+  virtual void EnregistrerSous(const UString& ANomFichierChoisi) = 0;
+  // ANouveauNom: a bare file name, in the folder of AAncienNom.
+  virtual void Renommer(const UString& AAncienNom, const UString& ANouveauNom) = 0;
+  virtual std::vector<uint8_t> EcrireCopieBase() = 0;
+  virtual UString GetBases(const std::vector<UString>& ACategories) = 0;
+  virtual UString GetCarteIdentiteBase(const UString& ANomFichierBase) = 0;
+  virtual void GererRepertoire(const UString& ACode, const UString& ACategorie,
+                               const UString& ACheminAbsolu) = 0;
+  virtual void SupprimerRepertoire(const UString& ACode) = 0;
+  virtual void SupprimerBase(const UString& ACheminRelatifBase) = 0;
+  // Only the second path is used: the loaded base goes to the old working
+  // bases, the replacement is placed and loaded; any failure undoes every
+  // completed step.
+  virtual void RemplacerBaseCourante(
+      const UString& ACheminRelatifBaseCourante, const UString& ACheminRelatifBaseDeRemplacement,
+      const UString& ACheminRelatifRepertoireSauvegardeBaseCourante) = 0;
+  virtual void GererErreurBaseCourante(const UString& AMessage) = 0;
+  virtual void FabriquerZipPreparationAnneeSuivanteEx(bool AForcerEcrasement,
+                                                      bool ATesterContenuBase) = 0;
+  // Stores an uploaded hosted archive (ANomFichier: a bare file name) in a
+  // dated folder of the uploads; ACheminRelatif: where it went.
+  virtual void DeposerBaseTelechargee(const UString& ANomFichier, TStream& AFlux,
+                                      UString& ACheminRelatif) = 0;
+  // Moves the loaded base to a dated folder of the old working bases (with
+  // no base loaded, copies the folder's content there) and empties the
+  // current-base folder, pushing the undo of each step. False, nothing
+  // deleted, when the data server is active or a step failed (the caller
+  // undoes the stack).
+  virtual bool ViderRepertoireBaseCourante(TPileActions& AActions) = 0;
+};
+
+// --- The object.
+
+class TAuxSWGestionFichierBase : public TObjetInterfacable,
+                                 public virtual IAuxSWGestionFichierBase {
+ public:
+  TS_CLASSE(TAuxSWGestionFichierBase, TObjetInterfacable)
+  TS_INTERFACES(IAuxSWGestionFichierBase)
+  // The local date and time.
+  using THorloge = std::function<TDateTime()>;
+
+  // Any service may be nil (no journal: nothing journaled; no data server:
+  // never active). AHorloge: the model's clock when unset.
+  TAuxSWGestionFichierBase(IPtr<IGestionnaireRepertoire> AGestionnaire,
+                           IPtr<IActiviteServeurDonnees> AServeur,
+                           IPtr<IAdminJournalEvenement> AJournal, THorloge AHorloge = {});
+  ~TAuxSWGestionFichierBase() override;
+
+  // --- IAuxSWGestionFichierBase.
+  void NouvelleBase(const UString& ANomFichierChoisi, bool AForcerEcrasementFichier) override;
+  void ChargerBase(const UString& ANomBase) override;
+  void Enregistrer() override;
+  void EnregistrerSous(const UString& ANomFichierChoisi) override;
+  void Renommer(const UString& AAncienNom, const UString& ANouveauNom) override;
+  std::vector<uint8_t> EcrireCopieBase() override;
+  UString GetBases(const std::vector<UString>& ACategories) override;
+  UString GetCarteIdentiteBase(const UString& ANomFichierBase) override;
+  void GererRepertoire(const UString& ACode, const UString& ACategorie,
+                       const UString& ACheminAbsolu) override;
+  void SupprimerRepertoire(const UString& ACode) override;
+  void SupprimerBase(const UString& ACheminRelatifBase) override;
+  void RemplacerBaseCourante(
+      const UString& ACheminRelatifBaseCourante, const UString& ACheminRelatifBaseDeRemplacement,
+      const UString& ACheminRelatifRepertoireSauvegardeBaseCourante) override;
+  void GererErreurBaseCourante(const UString& AMessage) override;
+  void DeposerBaseTelechargee(const UString& ANomFichier, TStream& AFlux,
+                              UString& ACheminRelatif) override;
+  bool ViderRepertoireBaseCourante(TPileActions& AActions) override;
+
+  // --- Steps (absolute paths), also used by the actions' undo.
+
+  // Moves the loaded base AFichier to a dated folder of the first folder of
+  // ACategorie, closing it first; a file of that name already there is
+  // never overwritten (the moved base takes a numbered name).
+  void GererCasBaseCouranteChargee(const UString& AFichier, const UString& ACategorie,
+                                   TPileActions& AActions);
+  // Places the replacement ASource (of kind AGenre) in the current-base
+  // folder; answers the placed base.
+  UString GererMiseEnPlaceBaseDeRemplacement(const UString& ASource, int32_t AGenre);
+  void CopierFichiersBaseSansSuppression(const UString& ASource, const UString& ADestination);
+  // A backup or archive moved to the extension ".kiv"; other paths unchanged.
+  UString NommerEnBase(const UString& AChemin);
+  // Opens AFichier as the loaded base; raises "Echec ouverture base".
+  void ChargerBaseAbsolu(const UString& AFichier);
+  // Deletes a base, backup, archive or hosted file (see the catalogue).
+  void SupprimerFichiersBase(const UString& AFichier);
+  void RenommerFichiersBase(const UString& AAncien, const UString& ANouveau);
+  // The folder is one of the five folders of the administration.
+  bool EstRepertoireReserve(const UString& ARepertoire);
+
+  void Journaliser(const UString& ACategorie, int32_t AStatut, const UString& ATexte);
+  // The path between "<*" and "*>" (as it is without journal).
+  UString MarquerChemin(const UString& AChemin);
+  const TCheminsFichiersBase& Chemins() const { return FChemins; }
+  // The folder of "BASECOURANTE"; raises ECheminRefuse when it is not declared.
+  UString RepertoireBaseCourante() const;
+  TDateTime Maintenant() const { return FHorloge(); }
+  IActiviteServeurDonnees* Serveur() const { return FServeur.get(); }
+
+  // --- The displayed base (given by the school descendant).
+
+  // Closes the loaded base without writing user parameters.
+  virtual bool FermerBaseCourante() = 0;
+  virtual bool CreerBase(const UString& AFichier) = 0;
+  virtual bool OuvrirBase(const UString& AFichier) = 0;
+  virtual void EnregistrerBase() = 0;
+  virtual void EnregistrerBaseSous(const UString& AFichier) = 0;
+  // The kind of an extension (GenreFichierExtension in the school descendant).
+  virtual int32_t GenreFichier(const UString& AExtension) = 0;
+  // Extracts the archive (kind 3 or 4) into ADestination; answers the base extracted.
+  virtual UString ExtraireArchiveDeRemplacement(const UString& AArchive,
+                                                const UString& ADestination) = 0;
+  // Raises when the stream does not hold a consistent hosted archive.
+  virtual void VerifierArchiveHebergement(TStream& AFlux) = 0;
+  // The XML identity card of AFichier; empty when none could be read.
+  virtual UString LireCarteIdentite(const UString& AFichier, const UString& ANomFichierBase) = 0;
+
+  // --- The base in service (rank 0 of the list of open bases).
+  virtual bool BaseCouranteExiste();
+  virtual bool BaseCouranteChargee();
+  virtual UString FichierBaseCourante();
+  // A copy of the base in service's file.
+  virtual std::vector<uint8_t> CopieBaseCourante();
+
+  // --- File steps; each raises on failure.
+  virtual void CreerRepertoire(const UString& AChemin);
+  // Moves (or with ACopier copies) the base file and its users' files.
+  virtual void DeplacerFichiersBase(const UString& ASource, const UString& ADestination,
+                                    bool ACopier);
+  virtual void ModifierDateCreation(const UString& AFichier, TDateTime ADate);
+  // Deletes the whole content of the folder.
+  virtual void ViderRepertoire(const UString& ARepertoire);
+  // Where the folders of the current bases that could not be loaded are kept.
+  virtual UString RepertoireGestionErreurs();
+
+ private:
+  UString RepertoireDate(const UString& ARepertoire) const;
+  // The first folder declared under ACategorie; raises when there is none.
+  UString RepertoireCategorie(const UString& ACategorie) const;
+  // With no base loaded, what the current-base folder holds is copied to a
+  // dated folder of the old working bases before the folder is emptied;
+  // raises when a file could not be copied.
+  void ConserverContenuNonCharge();
+  TCheminsFichiersBase FChemins;
+  IPtr<IActiviteServeurDonnees> FServeur;
+  IPtr<IAdminJournalEvenement> FJournal;
+  THorloge FHorloge;
+};
+
+}  // namespace tessaron

@@ -1,0 +1,76 @@
+// The resolution of the base-file paths and names sent from outside.
+#include "school/files/AuxSWGestionFichierBaseChemins.h"
+
+#include "database/CheminsAnnexesBase.h"
+#include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/systeme/CvPath.h"
+#include "school/model/GestionnaireRepertoires.h"
+
+namespace tessaron {
+
+namespace {
+
+TS_RESOURCESTRING(RS_CHBCheminSansCode,
+                  u"Chemin refusé (%s) : il ne désigne aucun répertoire déclaré");
+TS_RESOURCESTRING(RS_CHBCodeInconnu, u"Répertoire inconnu (%s)");
+TS_RESOURCESTRING(RS_CHBNomRefuse, u"Nom de fichier refusé (%s)");
+
+bool EstSeparateurCHB(char16_t c) {
+  return c == u'\\' || c == u'/';
+}
+
+// The folder without its trailing separators ("/" kept alone).
+UString SansSeparateurFinalCHB(UString AChemin) {
+  while (AChemin.size() > 1 && EstSeparateurCHB(AChemin.back())) AChemin.pop_back();
+  return AChemin;
+}
+
+}  // namespace
+
+TCheminsFichiersBase::TCheminsFichiersBase(IPtr<IGestionnaireRepertoire> AGestionnaire)
+    : FGestionnaire(std::move(AGestionnaire)) {}
+
+UString TCheminsFichiersBase::Code(const UString& ACheminRelatif) {
+  if (ACheminRelatif.size() < 2 || ACheminRelatif[0] != u'|') return {};
+  const size_t LFin = ACheminRelatif.find(u'|', 1);
+  if (LFin == UString::npos || LFin == 1) return {};
+  return ACheminRelatif.substr(1, LFin - 1);
+}
+
+UString TCheminsFichiersBase::Repertoire(const UString& ACode) const {
+  UString LChemin;
+  if (FGestionnaire && !ACode.empty()) FGestionnaire->GetRepertoire(ACode, LChemin);
+  if (LChemin.empty()) throw ECheminRefuse(Format(RS_CHBCodeInconnu, {ACode}));
+  return SansSeparateurFinalCHB(AvecObliques(LChemin));
+}
+
+UString TCheminsFichiersBase::Absolu(const UString& ACheminRelatif) const {
+  const UString LCode = Code(ACheminRelatif);
+  if (LCode.empty()) throw ECheminRefuse(Format(RS_CHBCheminSansCode, {ACheminRelatif}));
+  const UString LRepertoire = Repertoire(LCode);
+  UString LReste = ACheminRelatif.substr(LCode.size() + 2);
+  // One separator after the code belongs to it; a second would make the rest rooted.
+  if (!LReste.empty() && EstSeparateurCHB(LReste[0])) LReste.erase(0, 1);
+  return TPath::CheminVerifie(LRepertoire, AvecObliques(LReste));
+}
+
+UString TCheminsFichiersBase::JoindreNom(const UString& ARepertoire, const UString& ANom) {
+  bool LRefuse = ANom.empty() || ANom == u"." || ANom == u"..";
+  for (char16_t c : ANom)
+    if (EstSeparateurCHB(c) || c == u':' || c == 0) LRefuse = true;
+  if (LRefuse) throw ECheminRefuse(Format(RS_CHBNomRefuse, {ANom}));
+  return TPath::CheminVerifie(SansSeparateurFinalCHB(AvecObliques(ARepertoire)), ANom);
+}
+
+UString TCheminsFichiersBase::Relatif(const UString& AAbsolu) const {
+  if (!FGestionnaire) return AAbsolu;
+  UString r;
+  FGestionnaire->RemplacerCheminParCode(AvecObliques(AAbsolu), r);
+  if (Code(r).empty()) return AAbsolu;
+  for (size_t i = Code(r).size() + 2; i < r.size(); ++i)
+    if (r[i] == u'/') r[i] = u'\\';
+  return r;
+}
+
+}  // namespace tessaron

@@ -1,0 +1,731 @@
+// The base-file administration over real folders, with the displayed base
+// played by a test object (a "loaded" base is a file name) and a failure
+// injected at any step of a replacement.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "essais/DossierEssai.h"
+#include "essais/Textes.h"
+#include "foundation/noyau/Flux.h"
+#include "foundation/noyau/FormatDate.h"
+#include "foundation/objets/AdminJournal.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/systeme/CvFile.h"
+#include "foundation/systeme/CvPath.h"
+#include "school/files/ActionsFichierBase.h"
+#include "school/files/AuxSWGestionFichierBase.h"
+#include "school/files/CatalogueFichiersBase.h"
+#include "school/files/GestionBaseDemarrageServeur.h"
+#include "school/files/GestionnaireRepertoire.h"
+
+namespace tessaron {
+namespace {
+
+using essai::S;
+namespace fs = std::filesystem;
+
+// Keeps "category/status/text", paths marked "<*...*>".
+class TJournalMarque : public TObjetInterfacable, public virtual IAdminJournalEvenement {
+ public:
+  TS_CLASSE(TJournalMarque, TObjetInterfacable)
+  TS_INTERFACES(IAdminJournalEvenement)
+  TJournalMarque() : TObjetInterfacable(true) {}
+  std::vector<std::string> Evenements;
+  void AjouterEvenement(const UString& ACategorie, int32_t AStatut,
+                        const UString& AMessage) override {
+    Evenements.push_back(S(ACategorie) + "/" + std::to_string(AStatut) + "/" + S(AMessage));
+  }
+  void AjouterEvenementObjet(const UString&, int32_t, const IPtr<IInterface>&) override {}
+  UString GetJournalXML(const std::vector<UString>&, int32_t) override { return {}; }
+  UString GetJournal(const std::vector<UString>&, int32_t) override { return {}; }
+  UString MarquerTexte(const UString& ATexte) override { return u"<*" + ATexte + u"*>"; }
+  bool Contient(const std::string& AEvenement) const {
+    return std::find(Evenements.begin(), Evenements.end(), AEvenement) != Evenements.end();
+  }
+  // The events of ACategorie whose text begins with APrefixe, in order.
+  std::vector<std::string> Filtrer(const std::string& APrefixe) const {
+    std::vector<std::string> r;
+    for (const std::string& e : Evenements)
+      if (e.rfind(APrefixe, 0) == 0) r.push_back(e);
+    return r;
+  }
+};
+
+class TServeurEssai : public TObjetInterfacable, public virtual IActiviteServeurDonnees {
+ public:
+  TS_CLASSE(TServeurEssai, TObjetInterfacable)
+  TS_INTERFACES(IActiviteServeurDonnees)
+  TServeurEssai() : TObjetInterfacable(true) {}
+  bool Actif = false;
+  int32_t Desactivations = 0;
+  bool EstActif() override { return Actif; }
+  void Desactiver(bool) override {
+    Actif = false;
+    ++Desactivations;
+  }
+};
+
+// The steps of a replacement where a failure can be injected.
+enum class TEtape {
+  Aucune,
+  Creation,
+  Fermeture,
+  FermetureInterrompue,
+  Repertoire,
+  Deplacement,
+  DateCreation,
+  MiseEnPlace,
+  Chargement,
+  Retour
+};
+
+// The displayed base is a file name: "loaded" when set.
+class TAuxEssai : public TAuxSWGestionFichierBase {
+ public:
+  using TAuxSWGestionFichierBase::TAuxSWGestionFichierBase;
+
+  UString Chargee;
+  TEtape Echec = TEtape::Aucune;
+  bool ExtractionEchoue = false;
+  std::vector<UString> Ouvertures;
+
+  void FabriquerZipPreparationAnneeSuivanteEx(bool, bool) override {}
+  bool FermerBaseCourante() override {
+    if (Echec == TEtape::Fermeture) return false;
+    Chargee.clear();
+    // The base was removed, then the close failed.
+    if (Echec == TEtape::FermetureInterrompue) throw Exception(u"écriture impossible");
+    return true;
+  }
+  bool CreerBase(const UString& AFichier) override {
+    std::ofstream(TPath::VersNatif(AFichier), std::ios::binary) << "nouvelle";
+    if (Echec == TEtape::Creation) throw Exception(u"création interrompue");
+    Chargee = AFichier;
+    return true;
+  }
+  bool OuvrirBase(const UString& AFichier) override {
+    Ouvertures.push_back(AFichier);
+    // The failure of the load step: the replacement (not the previous base) cannot be read.
+    if (Echec == TEtape::Chargement && AFichier.find(u"/courante/Base.kiv") != UString::npos)
+      return false;
+    if (!TFile::Exists(AFichier)) return false;
+    Chargee = AFichier;
+    return true;
+  }
+  void EnregistrerBase() override {}
+  void EnregistrerBaseSous(const UString&) override {}
+  int32_t GenreFichier(const UString& AExtension) override {
+    return GenreFichierExtension(AExtension);
+  }
+  UString ExtraireArchiveDeRemplacement(const UString&, const UString& ADestination) override {
+    if (ExtractionEchoue) throw Exception(u"archive illisible");
+    const UString LBase = ADestination + u"/Archivee.kiv";
+    std::ofstream(TPath::VersNatif(LBase), std::ios::binary) << "archivee";
+    return LBase;
+  }
+  void VerifierArchiveHebergement(TStream& AFlux) override {
+    if (AFlux.GetSize() == 0)
+      throw EResultat(Nouveau<TErreur>(u"Le contenu du fichier est corrompu"));
+  }
+  UString LireCarteIdentite(const UString& AFichier, const UString&) override {
+    return u"carte " + AFichier;
+  }
+
+  bool BaseCouranteExiste() override { return !Chargee.empty(); }
+  bool BaseCouranteChargee() override { return !Chargee.empty(); }
+  UString FichierBaseCourante() override { return Chargee; }
+
+  void CreerRepertoire(const UString& AChemin) override {
+    if (Echec == TEtape::Repertoire) throw Exception(u"disque plein");
+    TAuxSWGestionFichierBase::CreerRepertoire(AChemin);
+  }
+  void DeplacerFichiersBase(const UString& ASource, const UString& ADestination,
+                            bool ACopier) override {
+    const bool LRetour = ADestination.find(u"/courante/") != UString::npos && !ACopier;
+    if ((Echec == TEtape::Deplacement && !ACopier && !LRetour) ||
+        (Echec == TEtape::MiseEnPlace && ACopier) || (Echec == TEtape::Retour && LRetour))
+      throw Exception(u"déplacement refusé");
+    TAuxSWGestionFichierBase::DeplacerFichiersBase(ASource, ADestination, ACopier);
+  }
+  void ModifierDateCreation(const UString& AFichier, TDateTime ADate) override {
+    if (Echec == TEtape::DateCreation) throw Exception(u"date refusée");
+    TAuxSWGestionFichierBase::ModifierDateCreation(AFichier, ADate);
+  }
+  UString RepertoireGestionErreurs() override { return FRepertoireErreurs; }
+  UString FRepertoireErreurs;
+};
+
+class AuxSWGestionFichierBase : public essai::DossierEssai {
+ protected:
+  void SetUp() override {
+    DossierEssai::SetUp();
+    Gestionnaire =
+        Nouveau<TGestionnaireRepertoire>(u".kiv", std::vector<UString>{u".zip", u".hsco"},
+                                         std::vector<UString>{u".sauv", u".sco"}, nullptr);
+    for (auto [c, cat, d] :
+         {std::tuple{"BASECOURANTE", "CATBASECOURANTE", "courante"},
+          std::tuple{"SAUVEGARDE", "CATSAUVEGARDE", "sauvegarde"},
+          std::tuple{"ARCHIVAGE", "CATARCHIVAGE", "archivage"},
+          std::tuple{"ANCIENNESBASESDETRAVAIL", "CATANCIENNESBASESDETRAVAIL", "anciennes"},
+          std::tuple{"TELECHARGEMENT", "CATTELECHARGEMENT", "telechargement"}}) {
+      fs::create_directories(Chemin(d));
+      Gestionnaire->DefinirRepertoire(DepuisUtf8(c), DepuisUtf8(cat), CheminU(d), true);
+    }
+    Journal = Nouveau<TJournalMarque>();
+    Serveur = Nouveau<TServeurEssai>();
+    Aux = Nouveau<TAuxEssai>(Gestionnaire, Serveur, Journal, [this] { return Maintenant; });
+    Aux->FRepertoireErreurs = CheminU("donnees/GestionErreurs");
+    // The base in service, with a user's file in its companion folder.
+    Ecrire("courante/Base.sco", "ancienne");
+    Ecrire("courante/Base/UTILISATEURS/u.util", "reglages");
+    Aux->Chargee = CheminU("courante/Base.sco");
+    Ecrire("sauvegarde/Base01.sauv", "sauvegarde");
+  }
+
+  // The dated folder of the old working bases for the clock's minute.
+  std::string Date() const { return VersUtf8(FormaterDate(u"dd_mm_yyyy hh_nn", Maintenant)); }
+  std::string Anciennes(const std::string& ANom = {}) const {
+    return "anciennes/" + Date() + (ANom.empty() ? "" : "/" + ANom);
+  }
+  std::vector<std::string> Contenu(const std::string& ADossier) const {
+    std::vector<std::string> r;
+    std::error_code e;
+    for (auto it = fs::recursive_directory_iterator(Chemin(ADossier), e);
+         it != fs::recursive_directory_iterator(); it.increment(e))
+      r.push_back(fs::relative(it->path(), Chemin(ADossier)).string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  std::string Message(const std::function<void()>& AAppel) {
+    try {
+      AAppel();
+    } catch (const Exception& e) {
+      return S(e.Message());
+    }
+    return "(pas d'exception)";
+  }
+
+  TDateTime Maintenant = EncoderDate(2026, 12, 14) + (10 * 60 + 5) / 1440.0;
+  IPtr<TGestionnaireRepertoire> Gestionnaire;
+  IPtr<TJournalMarque> Journal;
+  IPtr<TServeurEssai> Serveur;
+  IPtr<TAuxEssai> Aux;
+};
+
+// --- Kinds.
+
+TEST(GenreFichier, TableEtLibelles) {
+  struct Cas {
+    const char16_t* Extension;
+    int32_t Genre;
+    const char* Libelle;
+  };
+  for (const Cas& c : std::vector<Cas>{{u".qrv", 1, "de l'ancienne base"},
+                                       {u".SCO", 1, "de l'ancienne base"},
+                                       {u".Sauv", 2, "de la sauvegarde"},
+                                       {u".zip", 3, "de l'archive"},
+                                       {u".ARCH", 3, "de l'archive"},
+                                       {u".hqrv", 4, "de la base téléchargée"},
+                                       {u".HSCO", 4, "de la base téléchargée"}}) {
+    EXPECT_EQ(GenreFichierExtension(c.Extension), c.Genre) << S(c.Extension);
+    EXPECT_EQ(S(LibelleGenreFichier(UString(u"a") + c.Extension)), c.Libelle);
+  }
+  for (const char16_t* e : {u".kiv", u"", u".sauvx", u".z"}) {
+    EXPECT_EQ(GenreFichierConnu(e), 0);
+    try {
+      GenreFichierExtension(e);
+      ADD_FAILURE() << S(e);
+    } catch (const Exception& x) {
+      EXPECT_EQ(S(x.Message()),
+                "Suppression impossible : Le nom de fichier n'est pas celui d'une base malvero");
+    }
+  }
+}
+
+TEST(GenreFichier, NomSansNumeroSauvegarde) {
+  struct Cas {
+    const char16_t* Nom;
+    const char16_t* Attendu;
+  };
+  for (const Cas& c : std::vector<Cas>{{u"Base01.sauv", u"Base.sauv"},
+                                       {u"|SAUVEGARDE|\\Base01.SAUV", u"|SAUVEGARDE|\\Base.sauv"},
+                                       {u"Base01.kiv", u"Base01.kiv"},
+                                       {u"Base01.zip", u"Base01.zip"},
+                                       // Too short to carry a number: the folder is never cut into.
+                                       {u"|SAUVEGARDE|\\01.sauv", u"|SAUVEGARDE|\\01.sauv"}})
+    EXPECT_EQ(S(NomSansNumeroSauvegarde(c.Nom)), S(c.Attendu));
+}
+
+// --- Paths and names from outside.
+
+TEST_F(AuxSWGestionFichierBase, CheminsRelatifsEtNoms) {
+  fs::create_symlink("/tmp", Chemin("sauvegarde/lien"));
+  fs::create_directories(Chemin("sauvegarde/sous"));
+  const TCheminsFichiersBase& c = Aux->Chemins();
+  EXPECT_EQ(S(c.Absolu(u"|SAUVEGARDE|\\Base01.sauv")), Chemin("sauvegarde/Base01.sauv"));
+  EXPECT_EQ(S(c.Absolu(u"|SAUVEGARDE|/sous\\x.sauv")), Chemin("sauvegarde/sous/x.sauv"));
+  EXPECT_EQ(S(c.Relatif(CheminU("sauvegarde/sous/x.sauv"))), "|SAUVEGARDE|\\sous\\x.sauv");
+  EXPECT_EQ(S(c.Relatif(u"/ailleurs/x.sauv")), "/ailleurs/x.sauv");
+  for (const char16_t* r :
+       {u"Base01.sauv", u"|INCONNU|\\x.sauv", u"|sauvegarde|\\x.sauv", u"||\\x",
+        u"|SAUVEGARDE|\\..\\courante\\Base.sco", u"|SAUVEGARDE|\\sous\\..\\..\\x",
+        u"|SAUVEGARDE|\\/etc/passwd", u"|SAUVEGARDE|\\", u"|SAUVEGARDE|",
+        u"|SAUVEGARDE|\\lien\\x.sauv", u"|SAUVEGARDE|\\C:\\x.sauv", u""})
+    EXPECT_THROW(c.Absolu(r), ECheminRefuse) << S(r);
+  EXPECT_EQ(S(TCheminsFichiersBase::JoindreNom(CheminU("courante"), u"Neuve.sco")),
+            Chemin("courante/Neuve.sco"));
+  for (const char16_t* n :
+       {u"", u".", u"..", u"a/b.sco", u"a\\b.sco", u"C:b.sco", u"/etc/b.sco", u"lien"})
+    EXPECT_THROW(TCheminsFichiersBase::JoindreNom(CheminU("sauvegarde"), n), ECheminRefuse) << S(n);
+}
+
+// --- Replacing the current base.
+
+TEST_F(AuxSWGestionFichierBase, RemplacerParUneSauvegarde) {
+  Aux->RemplacerBaseCourante(u"", u"|SAUVEGARDE|\\Base01.sauv", u"");
+  // The previous base and its user's file are in the dated folder, dated now.
+  EXPECT_EQ(Lire(Anciennes("Base.sco")), "ancienne");
+  EXPECT_EQ(Lire(Anciennes("Base/UTILISATEURS/u.util")), "reglages");
+  EXPECT_NEAR(TFile::CreationTime(CheminU(Anciennes("Base.sco"))), Maintenant, 1e-6);
+  // The backup was copied under its name without number, then named as a base and loaded.
+  EXPECT_EQ(Contenu("courante"), std::vector<std::string>{"Base.kiv"});
+  EXPECT_EQ(Lire("courante/Base.kiv"), "sauvegarde");
+  EXPECT_EQ(Lire("sauvegarde/Base01.sauv"), "sauvegarde");
+  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.kiv"));
+  EXPECT_TRUE(
+      Journal->Contient("HIST/0/Demande d'ouverture de la sauvegarde <*|SAUVEGARDE|\\Base.sauv*>"));
+  EXPECT_TRUE(Journal->Contient("RlBC/1/Fin de la commande RemplacerBaseCourante <---"));
+  EXPECT_TRUE(Journal->Filtrer("RlBC/1/Rollback").empty());
+}
+
+TEST_F(AuxSWGestionFichierBase, SansBaseChargeeLeContenuEstConserve) {
+  Aux->Chargee.clear();
+  Aux->RemplacerBaseCourante(u"", u"|SAUVEGARDE|\\Base01.sauv", u"");
+  EXPECT_EQ(Contenu("courante"), std::vector<std::string>{"Base.kiv"});
+  EXPECT_EQ(Lire(Anciennes("Base.sco")), "ancienne");
+  EXPECT_EQ(Lire(Anciennes("Base/UTILISATEURS/u.util")), "reglages");
+  // Again in the same minute: a folder of its own, the first copy untouched.
+  Aux->Chargee.clear();
+  Aux->RemplacerBaseCourante(u"", u"|SAUVEGARDE|\\Base01.sauv", u"");
+  EXPECT_EQ(Lire(Anciennes("Base.sco")), "ancienne");
+  EXPECT_EQ(Lire("anciennes/" + Date() + " (2)/Base.kiv"), "sauvegarde");
+  // A copy that cannot be made deletes nothing.
+  Aux->Chargee.clear();
+  std::filesystem::remove_all(Chemin("anciennes"));
+  Ecrire("anciennes", "fichier");
+  EXPECT_EQ(
+      Message([&] { Aux->RemplacerBaseCourante(u"", u"|SAUVEGARDE|\\Base01.sauv", u""); }),
+      "Échec lors du traitement de la commande (Échec (n°139) lors de la réouverture d'une base)");
+  EXPECT_EQ(Lire("courante/Base.kiv"), "sauvegarde");
+}
+
+TEST_F(AuxSWGestionFichierBase, ExtractionEchoueeRestaureLaBasePrecedente) {
+  Ecrire("archivage/Base.sauv.zip", "zip");
+  Aux->ExtractionEchoue = true;
+  EXPECT_EQ(Message([&] { Aux->RemplacerBaseCourante(u"", u"|ARCHIVAGE|\\Base.sauv.zip", u""); }),
+            "Échec lors du traitement de la commande (archive illisible)");
+  EXPECT_EQ(Contenu("courante"), (std::vector<std::string>{"Base", "Base.sco", "Base/UTILISATEURS",
+                                                           "Base/UTILISATEURS/u.util"}));
+  EXPECT_EQ(Lire("courante/Base.sco"), "ancienne");
+  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.sco"));
+  EXPECT_FALSE(Existe(Anciennes()));
+  EXPECT_TRUE(Journal->Contient("RlBC/2/Échec (n°133) lors de la réouverture d'une base"));
+}
+
+// A failure at each step undoes every completed step, last first.
+TEST_F(AuxSWGestionFichierBase, EchecAChaqueEtapeToutEstDefait) {
+  struct Cas {
+    TEtape Etape;
+    std::vector<std::string> Annulations;  // the undo entries, in order
+  };
+  const std::string d = "<*" + Chemin(Anciennes()) + "*>";
+  const std::string b = "<*" + Chemin(Anciennes("Base.sco")) + "*>";
+  const std::string s = "<*" + Chemin("courante/Base.sco") + "*>";
+  const std::string f =
+      "RlBC/1/Rollback de ActionFermerBaseCourante : ChargerBase(<*|BASECOURANTE|\\Base.sco*>)";
+  const std::string r = "RlBC/1/Rollback de ActionCreerRepertoire : suppression " + d;
+  const std::string m = "RlBC/1/Rollback de ActionDeplacerBase : deplacer " + b + " vers " + s;
+  const std::string t = "RlBC/1/Rollback de ActionModifierDateCreation";
+  const std::string p =
+      "RlBC/1/Rollback de ActionMiseEnPlaceBaseDeRemplacement : suppression de <*" +
+      Chemin("courante") + "*>";
+  const TDateTime LDateInitiale = TFile::CreationTime(CheminU("courante/Base.sco"));
+  for (const Cas& c : std::vector<Cas>{{TEtape::Fermeture, {}},
+                                       {TEtape::FermetureInterrompue, {f}},
+                                       {TEtape::Repertoire, {f}},
+                                       {TEtape::Deplacement, {r, f}},
+                                       {TEtape::DateCreation, {m, r, f}},
+                                       {TEtape::MiseEnPlace, {p, t, m, r, f}},
+                                       {TEtape::Chargement, {p, t, m, r, f}}}) {
+    SCOPED_TRACE(static_cast<int>(c.Etape));
+    Journal->Evenements.clear();
+    Aux->Echec = c.Etape;
+    const std::string LMessage =
+        Message([&] { Aux->RemplacerBaseCourante(u"", u"|SAUVEGARDE|\\Base01.sauv", u""); });
+    EXPECT_EQ(LMessage.rfind("Échec lors du traitement de la commande (", 0), 0u) << LMessage;
+    EXPECT_EQ(Journal->Filtrer("RlBC/1/Rollback"), c.Annulations);
+    // Back as before: the previous base loaded in its folder, with its date, nothing left aside.
+    Aux->Echec = TEtape::Aucune;
+    EXPECT_EQ(Contenu("courante"),
+              (std::vector<std::string>{"Base", "Base.sco", "Base/UTILISATEURS",
+                                        "Base/UTILISATEURS/u.util"}));
+    EXPECT_EQ(Lire("courante/Base/UTILISATEURS/u.util"), "reglages");
+    EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.sco"));
+    EXPECT_TRUE(Contenu("anciennes").empty());
+    EXPECT_EQ(TFile::CreationTime(CheminU("courante/Base.sco")).Valeur, LDateInitiale.Valeur);
+  }
+}
+
+TEST_F(AuxSWGestionFichierBase, EchecDeLAnnulation) {
+  Aux->Echec = TEtape::Retour;
+  Aux->ExtractionEchoue = true;
+  Ecrire("archivage/B.zip", "zip");
+  EXPECT_EQ(Message([&] { Aux->RemplacerBaseCourante(u"", u"|ARCHIVAGE|\\B.zip", u""); }),
+            "Échec lors du traitement de la commande\r\nIl est préférable d'actualiser la console "
+            "par la touche (F5)");
+  // The other undo steps ran all the same; the moved base is kept aside, not lost.
+  EXPECT_EQ(Lire(Anciennes("Base.sco")), "ancienne");
+  EXPECT_EQ(Journal->Evenements.back(),
+            "RlBC/1/Fin du rollback (commande RemplacerBaseCourante) <--");
+}
+
+TEST_F(AuxSWGestionFichierBase, DeuxRemplacementsDansLaMemeMinute) {
+  Aux->RemplacerBaseCourante(u"", u"|SAUVEGARDE|\\Base01.sauv", u"");
+  // A second base of the same name (the loaded one, renamed for the test) goes aside in the same
+  // minute.
+  fs::rename(Chemin("courante/Base.kiv"), Chemin("courante/Base.sco"));
+  Ecrire("courante/Base.sco", "deuxieme");
+  Aux->Chargee = CheminU("courante/Base.sco");
+  Aux->Echec = TEtape::Chargement;
+  Message([&] { Aux->RemplacerBaseCourante(u"", u"|SAUVEGARDE|\\Base01.sauv", u""); });
+  // The first one's files stay, overwritten by nothing; the second came back.
+  EXPECT_EQ(Lire(Anciennes("Base.sco")), "ancienne");
+  EXPECT_EQ(Lire(Anciennes("Base/UTILISATEURS/u.util")), "reglages");
+  EXPECT_FALSE(Existe(Anciennes("Base_2.sco")));
+  EXPECT_EQ(Lire("courante/Base.sco"), "deuxieme");
+  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.sco"));
+  // Without failure, the second one takes a numbered name beside the first.
+  Aux->Echec = TEtape::Aucune;
+  Aux->RemplacerBaseCourante(u"", u"|SAUVEGARDE|\\Base01.sauv", u"");
+  EXPECT_EQ(Lire(Anciennes("Base.sco")), "ancienne");
+  EXPECT_EQ(Lire(Anciennes("Base_2.sco")), "deuxieme");
+}
+
+TEST_F(AuxSWGestionFichierBase, RienNeChangeQuandLeServeurEstActifOuLaCibleRefusee) {
+  struct Cas {
+    const char16_t* Cible;
+    bool Actif;
+    const char* Message;  // its beginning
+  };
+  Ecrire("sauvegarde/Base.kiv", "kiv");
+  const std::string e = "Échec lors du traitement de la commande (";
+  for (const Cas& c : std::vector<Cas>{
+           {u"|SAUVEGARDE|\\Base01.sauv", true, "Échec (n°139) lors de la réouverture d'une base)"},
+           {u"|SAUVEGARDE|\\Base.kiv", false,
+            "Suppression impossible : Le nom de fichier n'est pas celui d'une base malvero)"},
+           {u"|SAUVEGARDE|\\..\\courante\\Base.sco", false,
+            "Le nom \"../courante/Base.sco\" est refusé"},
+           {u"/tmp/Base.sco", false, "Chemin refusé (/tmp/Base.sco)"}}) {
+    Serveur->Actif = c.Actif;
+    const std::string LMessage = Message([&] { Aux->RemplacerBaseCourante(u"", c.Cible, u""); });
+    EXPECT_EQ(LMessage.rfind(e + c.Message, 0), 0u) << LMessage;
+    EXPECT_EQ(Lire("courante/Base.sco"), "ancienne");
+    EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.sco"));
+    EXPECT_TRUE(Contenu("anciennes").empty());
+  }
+  // A new base does nothing either while the server is active.
+  Serveur->Actif = true;
+  Aux->NouvelleBase(u"Neuve.sco", false);
+  EXPECT_FALSE(Existe("courante/Neuve.sco"));
+  TPileActions p;
+  EXPECT_FALSE(Aux->ViderRepertoireBaseCourante(p));
+  EXPECT_TRUE(p.EstVide());
+}
+
+// --- A new base.
+
+TEST_F(AuxSWGestionFichierBase, NouvelleBase) {
+  Aux->NouvelleBase(u"Neuve.sco", false);
+  EXPECT_EQ(Lire("courante/Neuve.sco"), "nouvelle");
+  EXPECT_EQ(Lire(Anciennes("Base.sco")), "ancienne");
+  EXPECT_TRUE(
+      Journal->Contient("HIST/0/Création de la base <*" + Chemin("courante/Neuve.sco") + "*>"));
+  // An existing file is not overwritten without the force.
+  Ecrire("courante/Neuve.sco", "existante");
+  EXPECT_THROW(Aux->NouvelleBase(u"Neuve.sco", false), REFichierDejaExistant);
+  EXPECT_EQ(Lire("courante/Neuve.sco"), "existante");
+  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Neuve.sco"));
+  // With the force, the loaded base of that name goes aside first, then the new one is created.
+  Aux->NouvelleBase(u"Neuve.sco", true);
+  EXPECT_EQ(Lire("courante/Neuve.sco"), "nouvelle");
+  EXPECT_EQ(Lire(Anciennes("Neuve.sco")), "existante");
+  // A failed creation brings the previous base back.
+  Aux->Echec = TEtape::Creation;
+  EXPECT_EQ(Message([&] { Aux->NouvelleBase(u"Ratee.sco", false); }), "création interrompue");
+  EXPECT_FALSE(Existe("courante/Ratee.sco"));
+  EXPECT_EQ(Lire("courante/Neuve.sco"), "nouvelle");
+  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Neuve.sco"));
+  EXPECT_TRUE(Journal->Contient("TRACE/2/Échec lors de la création de la base <*" +
+                                Chemin("courante/Ratee.sco") + "*> (création interrompue)"));
+  // So does a base that could not be moved aside.
+  Aux->Echec = TEtape::Deplacement;
+  EXPECT_EQ(Message([&] { Aux->NouvelleBase(u"Ratee.sco", false); }),
+            "Échec (n°139) lors de la réouverture d'une base");
+  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Neuve.sco"));
+  Aux->Echec = TEtape::Aucune;
+  // A name that would leave the folder is refused before the base is moved.
+  for (const char16_t* n : {u"../Neuve.sco", u"/tmp/Neuve.sco", u"a/Neuve.sco", u""})
+    EXPECT_THROW(Aux->NouvelleBase(n, true), ECheminRefuse) << S(n);
+  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Neuve.sco"));
+}
+
+// --- A base that cannot be loaded.
+
+TEST_F(AuxSWGestionFichierBase, GererErreurBaseCourante) {
+  Serveur->Actif = true;
+  Aux->GererErreurBaseCourante(u"lecture impossible");
+  EXPECT_FALSE(Serveur->Actif);
+  EXPECT_TRUE(Aux->Chargee.empty());
+  EXPECT_TRUE(Contenu("courante").empty());
+  EXPECT_EQ(Lire("donnees/GestionErreurs/" + Date() + "/Base.sco"), "ancienne");
+  EXPECT_EQ(Lire("donnees/GestionErreurs/" + Date() + "/Base/UTILISATEURS/u.util"), "reglages");
+  EXPECT_TRUE(
+      Journal->Contient("HIST/2/La base de données n'a pas pu être chargée (lecture impossible)"));
+  // A second failure in the same minute keeps the first copy and makes its own.
+  Ecrire("courante/Autre.sco", "autre");
+  Aux->GererErreurBaseCourante(u"encore");
+  EXPECT_EQ(Lire("donnees/GestionErreurs/" + Date() + "/Base.sco"), "ancienne");
+  EXPECT_EQ(Lire("donnees/GestionErreurs/" + Date() + " (2)/Autre.sco"), "autre");
+}
+
+TEST_F(AuxSWGestionFichierBase, GererErreurBaseCouranteGardeCeQuiNAPasEteCopie) {
+  // The copy cannot be made (its folder is a file): nothing is deleted.
+  Ecrire("donnees/GestionErreurs", "fichier");
+  EXPECT_EQ(Message([&] { Aux->GererErreurBaseCourante(u"x"); }),
+            "La console d'hébergement rencontre un problème, veuillez contacter notre service "
+            "d'assistance.");
+  EXPECT_EQ(Lire("courante/Base.sco"), "ancienne");
+  EXPECT_EQ(Lire("courante/Base/UTILISATEURS/u.util"), "reglages");
+}
+
+// --- An uploaded hosted base.
+
+TEST_F(AuxSWGestionFichierBase, DeposerBaseTelechargee) {
+  TMemoryStream LFlux(std::vector<uint8_t>{'h', 'b'});
+  UString LRelatif;
+  Aux->DeposerBaseTelechargee(u"Base.hsco", LFlux, LRelatif);
+  EXPECT_EQ(S(LRelatif), "|TELECHARGEMENT|\\" + Date() + "\\Base.hsco");
+  EXPECT_EQ(Lire("telechargement/" + Date() + "/Base.hsco"), "hb");
+  EXPECT_NEAR(TFile::CreationTime(CheminU("telechargement/" + Date() + "/Base.hsco")), Maintenant,
+              1e-6);
+  for (const char16_t* n : {u"../Base.hsco", u"/tmp/Base.hsco", u"x/Base.hsco"}) {
+    EXPECT_EQ(Message([&] { Aux->DeposerBaseTelechargee(n, LFlux, LRelatif); })
+                  .rfind("Échec lors du téléchargement de la base " + S(n) +
+                             " sur la console d'hébergement (",
+                         0),
+              0u);
+  }
+  EXPECT_FALSE(Existe("Base.hsco"));
+  // A rejected archive travels as its result.
+  TMemoryStream LVide;
+  EXPECT_THROW(Aux->DeposerBaseTelechargee(u"Vide.hsco", LVide, LRelatif), EResultat);
+  EXPECT_FALSE(Existe("telechargement/" + Date() + "/Vide.hsco"));
+}
+
+// --- The catalogue.
+
+TEST_F(AuxSWGestionFichierBase, SupprimerSauvegardesSelonLeurAge) {
+  struct Cas {
+    double Age;
+    bool Supprimee;
+  };
+  for (const Cas& c : std::vector<Cas>{{10, false}, {15.5, false}, {16, true}}) {
+    Ecrire("sauvegarde/Base01.sauv", "s");
+    TFile::ModifierDateDeCreationDuFichier(CheminU("sauvegarde/Base01.sauv"), Maintenant - c.Age);
+    const std::string LMessage = Message([&] { Aux->SupprimerBase(u"|SAUVEGARDE|\\Base01.sauv"); });
+    EXPECT_EQ(Existe("sauvegarde/Base01.sauv"), !c.Supprimee) << c.Age;
+    EXPECT_EQ(LMessage,
+              c.Supprimee
+                  ? "(pas d'exception)"
+                  : "Suppression de la base <*|SAUVEGARDE|\\Base.sauv*> impossible (Les "
+                    "sauvegardes et archives des 15 derniers jours ne sont pas supprimables.)");
+  }
+  // The folder of the backups is kept, even empty.
+  EXPECT_TRUE(Existe("sauvegarde"));
+}
+
+TEST_F(AuxSWGestionFichierBase, SupprimerUneAncienneBase) {
+  Ecrire("anciennes/01_12_2026 09_00/Vieille.sco", "v");
+  Ecrire("anciennes/01_12_2026 09_00/Vieille/UTILISATEURS/u.util", "u");
+  Aux->SupprimerBase(u"|ANCIENNESBASESDETRAVAIL|\\01_12_2026 09_00\\Vieille.sco");
+  // The emptied sub-folder goes, the folder of the old bases stays.
+  EXPECT_FALSE(Existe("anciennes/01_12_2026 09_00"));
+  EXPECT_TRUE(Existe("anciennes"));
+  EXPECT_TRUE(
+      Journal->Contient("HIST/0/Suppression de la base <*|ANCIENNESBASESDETRAVAIL|\\01_12_2026 "
+                        "09_00\\Vieille.sco*>"));
+  // A base directly in the current-base folder: the folder stays.
+  Ecrire("courante/Autre.sco", "a");
+  Aux->SupprimerBase(u"|BASECOURANTE|\\Autre.sco");
+  EXPECT_FALSE(Existe("courante/Autre.sco"));
+  EXPECT_TRUE(Existe("courante"));
+  // The loaded base, a ".kiv", a missing file: refused, nothing deleted.
+  Ecrire("courante/Autre.kiv", "k");
+  for (const char16_t* r :
+       {u"|BASECOURANTE|\\Base.sco", u"|BASECOURANTE|\\Autre.kiv", u"|BASECOURANTE|\\Absente.sco",
+        u"|BASECOURANTE|\\..\\sauvegarde\\Base01.sauv"})
+    EXPECT_EQ(Message([&] { Aux->SupprimerBase(r); }).rfind("Suppression de la base", 0), 0u)
+        << S(r);
+  EXPECT_TRUE(Existe("courante/Base.sco"));
+  EXPECT_TRUE(Existe("courante/Autre.kiv"));
+  EXPECT_TRUE(Existe("sauvegarde/Base01.sauv"));
+}
+
+TEST_F(AuxSWGestionFichierBase, RenommerLaBaseCourante) {
+  Aux->Renommer(u"|BASECOURANTE|\\Base.sco", u"Nouveau.sco");
+  EXPECT_EQ(Lire("courante/Nouveau.sco"), "ancienne");
+  EXPECT_EQ(Lire("courante/Nouveau/UTILISATEURS/u.util"), "reglages");
+  EXPECT_FALSE(Existe("courante/Base.sco"));
+  EXPECT_FALSE(Existe("courante/Base"));
+  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Nouveau.sco"));
+  EXPECT_TRUE(Journal->Contient("HIST/0/Modification du nom de la base <*" +
+                                Chemin("courante/Base.sco") + "*> en <*" +
+                                Chemin("courante/Nouveau.sco") + "*>"));
+}
+
+TEST_F(AuxSWGestionFichierBase, RenommerRefuseOuEchoue) {
+  // The data server is active.
+  Serveur->Actif = true;
+  EXPECT_EQ(Message([&] { Aux->Renommer(u"|BASECOURANTE|\\Base.sco", u"N.sco"); }),
+            "Échec (n°124) lors de la modification du nom de la base");
+  Serveur->Actif = false;
+  // Names that would leave the folder, a name already taken: refused with the base still loaded.
+  Ecrire("courante/Prise.sco", "p");
+  for (const char16_t* n : {u"../N.sco", u"/tmp/N.sco", u"a/N.sco", u"Prise.sco"})
+    EXPECT_ANY_THROW(Aux->Renommer(u"|BASECOURANTE|\\Base.sco", n)) << S(n);
+  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.sco"));
+  // A ".kiv" base is of no kind: the failure is journaled, the base reloaded under its name and the
+  // failure raised.
+  Ecrire("courante/Base.kiv", "kiv");
+  Aux->Chargee = CheminU("courante/Base.kiv");
+  EXPECT_EQ(Message([&] { Aux->Renommer(u"|BASECOURANTE|\\Base.kiv", u"N.kiv"); }),
+            "Suppression impossible : Le nom de fichier n'est pas celui d'une base malvero");
+  EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.kiv"));
+  EXPECT_TRUE(Existe("courante/Base.kiv"));
+  // Renaming a backup changes nothing and journals success.
+  Journal->Evenements.clear();
+  Aux->Renommer(u"|SAUVEGARDE|\\Base01.sauv", u"Autre01.sauv");
+  EXPECT_TRUE(Existe("sauvegarde/Base01.sauv"));
+  EXPECT_FALSE(Existe("sauvegarde/Autre01.sauv"));
+  ASSERT_EQ(Journal->Evenements.size(), 1u);
+  EXPECT_EQ(Journal->Evenements[0].rfind("HIST/0/Modification du nom de la base", 0), 0u);
+}
+
+TEST_F(AuxSWGestionFichierBase, OuvertureCopieRepertoires) {
+  EXPECT_EQ(Message([&] { Aux->ChargerBase(u"|SAUVEGARDE|\\Absente.sco"); }),
+            "Echec ouverture base");
+  EXPECT_TRUE(Journal->Contient("TRACE/2/Échec lors de l'ouverture de la base <*" +
+                                Chemin("sauvegarde/Absente.sco") + "*>"));
+  Aux->Chargee.clear();
+  EXPECT_EQ(Message([&] { Aux->EcrireCopieBase(); }), "Base non chargée");
+  EXPECT_EQ(S(Aux->GetCarteIdentiteBase(u"|SAUVEGARDE|\\Base01.sauv")),
+            "carte " + Chemin("sauvegarde/Base01.sauv"));
+  // Declaring a folder: it must exist; a code must not break the relative paths.
+  EXPECT_EQ(Message([&] { Aux->GererRepertoire(u"AUTRE", u"CAT", CheminU("absent")); }),
+            "Répertoire inexistant");
+  EXPECT_THROW(Aux->GererRepertoire(u"A|B", u"CAT", CheminU("sauvegarde")), ECheminRefuse);
+  fs::create_directories(Chemin("autre"));
+  Aux->GererRepertoire(u"AUTRE", u"CAT", CheminU("autre"));
+  EXPECT_EQ(S(Aux->Chemins().Absolu(u"|AUTRE|\\x.sco")), Chemin("autre/x.sco"));
+  Aux->SupprimerRepertoire(u"AUTRE");
+  EXPECT_THROW(Aux->Chemins().Absolu(u"|AUTRE|\\x.sco"), ECheminRefuse);
+  EXPECT_TRUE(Aux->EstRepertoireReserve(CheminU("courante")));
+  EXPECT_TRUE(Aux->EstRepertoireReserve(CheminU("anciennes/")));
+  EXPECT_FALSE(Aux->EstRepertoireReserve(CheminU("anciennes/x")));
+}
+
+// --- The port type.
+
+class TAuxLeveur : public TObjetInterfacable, public virtual IAuxSWGestionFichierBase {
+ public:
+  TS_CLASSE(TAuxLeveur, TObjetInterfacable)
+  TS_INTERFACES(IAuxSWGestionFichierBase)
+  TAuxLeveur() : TObjetInterfacable(true) {}
+  std::function<void()> Lever;
+  UString Appels;
+  void NouvelleBase(const UString& n, bool f) override {
+    Appels += u"NouvelleBase " + n + (f ? u" 1" : u" 0");
+  }
+  void ChargerBase(const UString&) override {}
+  void Enregistrer() override {}
+  void EnregistrerSous(const UString&) override {}
+  void Renommer(const UString& a, const UString& n) override {
+    Appels += u"Renommer " + a + u" " + n;
+  }
+  std::vector<uint8_t> EcrireCopieBase() override { return {1, 2}; }
+  UString GetBases(const std::vector<UString>&) override { return {}; }
+  UString GetCarteIdentiteBase(const UString&) override { return {}; }
+  void GererRepertoire(const UString&, const UString&, const UString&) override {}
+  void SupprimerRepertoire(const UString&) override {}
+  void SupprimerBase(const UString&) override {}
+  void RemplacerBaseCourante(const UString&, const UString&, const UString&) override {}
+  void GererErreurBaseCourante(const UString&) override {}
+  void FabriquerZipPreparationAnneeSuivanteEx(bool, bool t) override {
+    Appels += t ? u"Ex 1" : u"Ex 0";
+    Lever();
+  }
+  void DeposerBaseTelechargee(const UString&, TStream&, UString&) override {}
+  bool ViderRepertoireBaseCourante(TPileActions&) override { return false; }
+};
+
+TEST(SWGestionFichierBase, TransmetEtConvertitLesFautes) {
+  TSWGestionFichierBase LPort;
+  try {
+    LPort.Enregistrer();
+    ADD_FAILURE();
+  } catch (const ESWGestionFichierBase& e) {
+    EXPECT_EQ(S(e.Faute().Message), "La gestion des fichiers de base n'est pas disponible");
+  }
+  auto LAux = Nouveau<TAuxLeveur>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IAuxSWGestionFichierBase::IID, LAux);
+  LPort.NouvelleBase({true, u"N.sco"});
+  LPort.Renommer({u"|A|\\x.sco", u"y.sco"});
+  EXPECT_EQ(S(LAux->Appels), "NouvelleBase N.sco 1Renommer |A|\\x.sco y.sco");
+  EXPECT_EQ(LPort.EcrireCopieBase(), (std::vector<uint8_t>{1, 2}));
+  struct Cas {
+    std::function<void()> Lever;
+    const char* Classe;
+    const char* Message;
+    const char* Code;
+    double Date;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {[] { throw TExceptionPreparationAnneeSuivanteSurBaseVide(); },
+            "REPreparationASSurBaseVide", "Préparation année suivante sur base vide", "1001", 0},
+           {[] { throw TExceptionFichierExistant(u"", 46000.5); }, "REFichierDejaExistantAvecDate",
+            "Fichier déjà existant", "1000", 46000.5},
+           {[] { throw TExceptionBasePublieeNonChargee(u"Aucune base chargée", u"1001"); },
+            "TExceptionBasePublieeNonChargee", "Aucune base chargée", "1001", 0},
+           {[] { throw EListError(u"autre"); }, "EListError", "autre", "", 0}}) {
+    LAux->Lever = c.Lever;
+    try {
+      LPort.FabriquerZipPreparationAnneeSuivante(false);
+      ADD_FAILURE() << c.Classe;
+    } catch (const ESWGestionFichierBase& e) {
+      EXPECT_EQ(S(e.Faute().Classe), c.Classe);
+      EXPECT_EQ(S(e.Faute().Message), c.Message);
+      EXPECT_EQ(S(e.Faute().Code), c.Code);
+      EXPECT_EQ(e.Faute().AvecDateFichier, c.Date != 0);
+      EXPECT_EQ(e.Faute().DateFichier.Valeur, c.Date);
+    }
+  }
+  EXPECT_EQ(S(LAux->Appels).substr(S(LAux->Appels).size() - 4), "Ex 0");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IAuxSWGestionFichierBase::IID);
+}
+
+}  // namespace
+}  // namespace tessaron

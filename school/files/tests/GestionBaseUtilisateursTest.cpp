@@ -1,0 +1,377 @@
+// The users-base manager: every code of Charger on a fixture file (read,
+// unreadable and kept aside, held by another process, created, uncreatable,
+// unwritable, read-only), the writes, the streams (whole or with selection,
+// merged into the installed objects, refused whole when bad) and the
+// replacement by another file.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "database/tests/ProcessusDetenteur.h"
+#include "essais/DossierEssai.h"
+#include "essais/JournalEssai.h"
+#include "essais/SystemeFichiersEssai.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/objets/I_MessageSimple.h"
+#include "foundation/services/InvocateurMultiple.h"
+#include "school/files/GestionBaseUtilisateurs.h"
+
+namespace tessaron {
+namespace gestion_base_utilisateurs_test {
+
+using ::testing::HasSubstr;
+
+// Every user, group, server and assignment of a users base, in Ident order.
+template <class F>
+void ParIdent(TXiClientServeur_* ATable, F AFaire) {
+  for (uint32_t i = 1; i <= ATable->DernierIdent(); ++i)
+    if (const uint32_t n = ATable->GetNumeroParIdent(i)) AFaire(n);
+}
+
+std::string Contenu(TBaseXiUTI* b) {
+  std::string s;
+  auto Ident = [](TXiClientServeur_* t, uint32_t n) { return std::to_string(n ? t->GetIdent(n) : 0); };
+  ParIdent(b->Utilisateurs(), [&](uint32_t n) {
+    const TypeUtilisateur& r = b->Utilisateurs()->Article(n);
+    s += "U" + std::to_string(r.Ident) + ":" + VersUtf8(r.LoginUtilisateur.GetEnClair()) + "," + VersUtf8(r.Nom) + ";";
+  });
+  ParIdent(b->Groupes(), [&](uint32_t n) {
+    s += "G" + std::to_string(b->Groupes()->Article(n).Ident) + ":" + VersUtf8(b->Groupes()->Article(n).Nom) + ";";
+  });
+  ParIdent(b->ServeursDonnees(), [&](uint32_t n) {
+    const TypeServeurDonnees& r = b->ServeursDonnees()->Article(n);
+    s += "D" + std::to_string(r.Ident) + ":" + VersUtf8(r.NomSysteme) + "," + std::to_string(r.Etat) + ";";
+  });
+  ParIdent(b->Affectations(), [&](uint32_t n) {
+    const TypeAffectationUtilisateur& r = b->Affectations()->Article(n);
+    s += "A" + std::to_string(r.Ident) + ":D" + Ident(b->ServeursDonnees(), r.NumeroServeurDonnees) + ",U" +
+         Ident(b->Utilisateurs(), r.NumeroUtilisateur) + ",G" + Ident(b->Groupes(), r.NumeroGroupeUtilisateurs) +
+         ";";
+  });
+  return s;
+}
+
+uint32_t CreerUtilisateur(TBaseXiUTI* b, const char16_t* ALogin, const char16_t* ANom) {
+  TypeUtilisateur r;
+  b->Utilisateurs()->ValeursParDefaut(r);
+  r.LoginUtilisateur.SetEnClair(ALogin);
+  r.Nom = ANom;
+  return b->Utilisateurs()->CreerArticle(r);
+}
+
+class GestionBaseUtilisateursTest : public essai::DossierEssai {
+ protected:
+  void SetUp() override {
+    DossierEssai::SetUp();
+    Journal = Nouveau<essai::TJournalEssai>();
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IAdminJournalEvenement::IID, IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
+    Pile = Nouveau<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(Nouveau<TGestionMessageSimpleCallback>(
+        [this](const UString& m, const UString&, int32_t) {
+          Montres.push_back(VersUtf8(m));
+          return IDYES;
+        },
+        false)));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile);
+    std::filesystem::create_directories(Chemin("donnees"));
+  }
+  void TearDown() override {
+    Gestions.clear();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+    DossierEssai::TearDown();
+  }
+  // A manager over the file ANom of the test folder, initialised.
+  TGestionBaseUtilisateurs& Gestion(const std::string& ANom = "donnees/utilisateurs.profils",
+                                    bool APartage = false) {
+    auto g = Nouveau<TGestionBaseUtilisateurs>(
+        IPtr<IInstanciateurBaseUtilisateurs>(
+            Nouveau<TInstanciateurBaseUtilisateurs>(&Notifications, PCV_KIV, 0, APartage)),
+        UString());
+    if (!ANom.empty()) g->SetNomFichier(CheminU(ANom));
+    g->Initialiser();
+    Gestions.push_back(g);
+    return *g;
+  }
+  // A users file with two users, a group, a data server and an assignment.
+  void EcrireFichierEssai(const std::string& ANom = "donnees/utilisateurs.profils") {
+    TGestionBaseUtilisateurs& g = Gestion(ANom);
+    ASSERT_EQ(g.Charger(false), CBU_Cree);
+    TBaseXiUTI* b = g.GetBaseUtilisateurs();
+    const uint32_t u = CreerUtilisateur(b, u"garde", u"Garde");
+    CreerUtilisateur(b, u"parti", u"Parti");
+    TypeGroupeUtilisateurs gr;
+    b->Groupes()->ValeursParDefaut(gr);
+    gr.Nom = u"Profs";
+    const uint32_t n = b->Groupes()->CreerArticle(gr);
+    TypeServeurDonnees s;
+    b->ServeursDonnees()->ValeursParDefaut(s);
+    s.NomSysteme = s.GUID = u"S1";
+    const uint32_t d = b->ServeursDonnees()->CreerArticle(s);
+    TypeAffectationUtilisateur a;
+    a.NumeroServeurDonnees = d;
+    a.NumeroUtilisateur = u;
+    a.NumeroGroupeUtilisateurs = n;
+    b->Affectations()->CreerArticle(a);
+    ASSERT_TRUE(g.Ecrire());
+    g.Liberer();
+  }
+  bool Journalise(const std::string& AFragment) const {
+    for (const UString& e : Journal->Evenements)
+      if (VersUtf8(e).find(AFragment) != std::string::npos) return true;
+    return false;
+  }
+  mode_t Mode(const std::string& ANom) const {
+    struct stat e {};
+    ::stat(Chemin(ANom).c_str(), &e);
+    return e.st_mode & 0777;
+  }
+
+  TGestionnaireInvocateursMultiples Notifications;
+  IPtr<essai::TJournalEssai> Journal;
+  IPtr<IPileGestionMessageSimple> Pile;
+  std::vector<std::string> Montres;
+  std::vector<IPtr<TGestionBaseUtilisateurs>> Gestions;
+};
+
+TEST_F(GestionBaseUtilisateursTest, SansNomRienNEstLuNiCree) {
+  TGestionBaseUtilisateurs& g = Gestion("");
+  UString LNom = u"x";
+  g.GetNomFichier(LNom);
+  EXPECT_TRUE(LNom.empty());
+  EXPECT_EQ(g.Charger(true), CBU_SansNom);
+  EXPECT_TRUE(std::filesystem::is_empty(Chemin("donnees")));
+  EXPECT_TRUE(Montres.empty());
+}
+
+TEST_F(GestionBaseUtilisateursTest, FichierLuOuCree) {
+  TGestionBaseUtilisateurs& g = Gestion();
+  EXPECT_EQ(g.Charger(true), CBU_Cree);
+  EXPECT_EQ(Mode("donnees/utilisateurs.profils"), 0600u);
+  EXPECT_NE(g.GetBaseUtilisateurs()->Utilisateurs()->NumeroSuperviseur(), 0u);
+  EXPECT_TRUE(g.GetFluxFichier());
+  g.Liberer();
+  EXPECT_FALSE(g.GetBaseUtilisateurs());
+  EXPECT_FALSE(g.GetFluxFichier());
+
+  EcrireFichierEssai("donnees/autre.profils");
+  TGestionBaseUtilisateurs& h = Gestion("donnees/autre.profils");
+  EXPECT_EQ(h.Charger(true), CBU_Lu);
+  EXPECT_THAT(Contenu(h.GetBaseUtilisateurs()), HasSubstr(":garde,Garde;"));
+  EXPECT_TRUE(Montres.empty());
+}
+
+TEST_F(GestionBaseUtilisateursTest, FichierIllisibleMisDeCotePuisRemplace) {
+  Ecrire("donnees/utilisateurs.profils", "ceci n'est pas un fichier profils");
+  ::chmod(Chemin("donnees/utilisateurs.profils").c_str(), 0644);
+  TGestionBaseUtilisateurs& g = Gestion();
+  EXPECT_EQ(g.Charger(true), CBU_Remplace);
+  const std::string LMessage = "Lecture de la base utilisateurs utilisateurs.profils impossible (";
+  ASSERT_EQ(Montres.size(), 1u);
+  EXPECT_THAT(Montres[0], HasSubstr(LMessage));
+  EXPECT_TRUE(Journalise(LMessage));
+  EXPECT_TRUE(Journalise("illisible est conservé sous le nom"));
+  // The unreadable file is kept whole beside the new one, readable by its owner only.
+  std::vector<std::string> LDeCote;
+  for (const auto& e : std::filesystem::directory_iterator(Chemin("donnees")))
+    if (e.path().filename().string().starts_with("utilisateurs.profils.illisible-"))
+      LDeCote.push_back("donnees/" + e.path().filename().string());
+  ASSERT_EQ(LDeCote.size(), 1u);
+  EXPECT_EQ(Lire(LDeCote[0]), "ceci n'est pas un fichier profils");
+  EXPECT_EQ(Mode(LDeCote[0]), 0600u);
+  g.Liberer();
+  EXPECT_EQ(Gestion().Charger(true), CBU_Lu);
+}
+
+TEST_F(GestionBaseUtilisateursTest, FichierDetenuParUnAutreProcessus) {
+  EcrireFichierEssai();
+  const std::string LAvant = Lire("donnees/utilisateurs.profils");
+  essai::TDetenteur LDetenteur(CheminU("donnees/utilisateurs.profils"), GOF_LectureEcritureExclusive);
+  ASSERT_TRUE(LDetenteur.Ouvert());
+  for (bool LPartage : {false, true}) {
+    SCOPED_TRACE(LPartage);
+    Montres.clear();
+    EXPECT_EQ(Gestion("donnees/utilisateurs.profils", LPartage).Charger(true), CBU_Verrouille);
+    EXPECT_EQ(Montres, std::vector<std::string>{"Le fichier utilisateurs.profils est en cours d'utilisation."});
+  }
+  LDetenteur.Liberer();
+  EXPECT_EQ(Lire("donnees/utilisateurs.profils"), LAvant);
+}
+
+TEST_F(GestionBaseUtilisateursTest, DossierQuiRefuseLaCreation) {
+  // A file where the folder should be: nothing can be created below it.
+  Ecrire("bloque", "x");
+  EXPECT_EQ(Gestion("bloque/utilisateurs.profils").Charger(true), CBU_CreationImpossible);
+  EXPECT_EQ(Montres, std::vector<std::string>{
+                         "Vous ne possédez pas les droits permettant d'écrire le fichier utilisateurs.profils"});
+}
+
+TEST_F(GestionBaseUtilisateursTest, EcritureDeVerificationImpossible) {
+  EcrireFichierEssai();
+  const std::string LAvant = Lire("donnees/utilisateurs.profils");
+  essai::TSystemeFichiersEssai LSysteme;
+  TSubstitutionSystemeFichiers LSubstitution(LSysteme);
+  LSysteme.EchouerDesAppel(TOperationFichier::Renommage, 1, EIO);
+  TGestionBaseUtilisateurs& g = Gestion();
+  EXPECT_EQ(g.Charger(true), CBU_EcritureImpossible);
+  EXPECT_TRUE(Journalise("Écriture de la base utilisateurs"));
+  EXPECT_FALSE(g.Ecrire());
+  EXPECT_EQ(Lire("donnees/utilisateurs.profils"), LAvant);
+  // Without the check the same file is simply read.
+  g.Liberer();
+  EXPECT_EQ(Gestion().Charger(false), CBU_Lu);
+}
+
+TEST_F(GestionBaseUtilisateursTest, OuvertEnLectureSeuleLEcritureNEcritRien) {
+  EcrireFichierEssai();
+  const std::string LAvant = Lire("donnees/utilisateurs.profils");
+  // Another process writes: a shared opening falls back to read-only.
+  essai::TDetenteur LDetenteur(CheminU("donnees/utilisateurs.profils"), GOF_LectureEcriture);
+  ASSERT_TRUE(LDetenteur.Ouvert());
+  TGestionBaseUtilisateurs& g = Gestion("donnees/utilisateurs.profils", true);
+  EXPECT_EQ(g.Charger(true), CBU_Lu);
+  EXPECT_EQ(g.GetNetBase()->GetModeOuverture(), GOF_LectureSeule);
+  CreerUtilisateur(g.GetBaseUtilisateurs(), u"nouveau", u"Nouveau");
+  EXPECT_TRUE(g.Ecrire());
+  LDetenteur.Liberer();
+  EXPECT_EQ(Lire("donnees/utilisateurs.profils"), LAvant);
+}
+
+// --- Streams.
+
+class FluxBaseUtilisateursTest : public GestionBaseUtilisateursTest {
+ protected:
+  void SetUp() override {
+    GestionBaseUtilisateursTest::SetUp();
+    EcrireFichierEssai();
+    std::filesystem::copy_file(Chemin("donnees/utilisateurs.profils"), Chemin("donnees/autre.profils"));
+    Installee = &Gestion();
+    ASSERT_EQ(Installee->Charger(true), CBU_Lu);
+    Autre = &Gestion("donnees/autre.profils");
+    ASSERT_EQ(Autre->Charger(true), CBU_Lu);
+    // The other base renames one user, loses another and gains a third.
+    TBaseXiUTI* a = Autre->GetBaseUtilisateurs();
+    TXiUtilisateur* u = a->Utilisateurs();
+    TypeUtilisateur r = u->Article(u->GetUtilisateurParLoginEnClair(u"garde"));
+    r.Nom = u"Garde renommé";
+    u->Modifier(u->GetUtilisateurParLoginEnClair(u"garde"), r);
+    u->Supprimer(u->GetUtilisateurParLoginEnClair(u"parti"));
+    CreerUtilisateur(a, u"nouveau", u"Nouveau");
+  }
+  std::vector<uint8_t> Flux(bool AAvecSelection) {
+    TMemoryStream f;
+    Autre->EcrireDansFlux(&f, AAvecSelection);
+    return f.Octets();
+  }
+  TGestionBaseUtilisateurs* Installee = nullptr;
+  TGestionBaseUtilisateurs* Autre = nullptr;
+};
+
+TEST_F(FluxBaseUtilisateursTest, AvecSelectionLesObjetsInstallesSontGardes) {
+  TBaseXiUTI* b = Installee->GetBaseUtilisateurs();
+  TXiUtilisateur* u = b->Utilisateurs();
+  const uint32_t LGarde = u->GetUtilisateurParLoginEnClair(u"garde");
+  const uint32_t LIdentGarde = u->GetIdent(LGarde);
+  const uint32_t LServeur = b->ServeursDonnees()->GetServeurParNomSysteme(u"S1");
+  TMemoryStream f(Flux(true));
+  f.SetPosition(f.GetSize());
+  Installee->LireDepuisFlux(&f, false);
+  // Same objects and Idents; updated, removed and created as in the stream.
+  EXPECT_EQ(u->GetUtilisateurParLoginEnClair(u"garde"), LGarde);
+  EXPECT_EQ(u->GetIdent(LGarde), LIdentGarde);
+  EXPECT_EQ(u->Article(LGarde).Nom, u"Garde renommé");
+  EXPECT_EQ(u->GetUtilisateurParLoginEnClair(u"parti"), 0u);
+  const uint32_t LNouveau = u->GetUtilisateurParLoginEnClair(u"nouveau");
+  ASSERT_NE(LNouveau, 0u);
+  TBaseXiUTI* a = Autre->GetBaseUtilisateurs();
+  EXPECT_EQ(u->GetIdent(LNouveau), a->Utilisateurs()->GetIdent(a->Utilisateurs()->GetUtilisateurParLoginEnClair(u"nouveau")));
+  // The servers were not in the stream: untouched, still referenced.
+  EXPECT_EQ(b->ServeursDonnees()->GetServeurParNomSysteme(u"S1"), LServeur);
+  EXPECT_EQ(Contenu(b), Contenu(a));
+  EXPECT_NE(u->NumeroSuperviseur(), 0u);
+  // The file follows.
+  const std::string LAttendu = Contenu(b);
+  Installee->Liberer();
+  Installee->Initialiser();
+  ASSERT_EQ(Installee->Charger(false), CBU_Lu);
+  EXPECT_EQ(Contenu(Installee->GetBaseUtilisateurs()), LAttendu);
+}
+
+TEST_F(FluxBaseUtilisateursTest, BaseCompleteEtEtatsDesServeurs) {
+  TBaseXiUTI* a = Autre->GetBaseUtilisateurs();
+  TypeServeurDonnees s = a->ServeursDonnees()->Article(a->ServeursDonnees()->GetServeurParNomSysteme(u"S1"));
+  s.Etat = ES_EnService;
+  a->ServeursDonnees()->DoModifier(a->ServeursDonnees()->GetServeurParNomSysteme(u"S1"), &s);
+  TMemoryStream f(Flux(false));
+  Installee->LireDepuisFlux(&f, true);
+  EXPECT_EQ(Contenu(Installee->GetBaseUtilisateurs()), Contenu(a));
+  EXPECT_THAT(Contenu(Installee->GetBaseUtilisateurs()), HasSubstr(":S1,2;"));
+}
+
+TEST_F(FluxBaseUtilisateursTest, UnFluxInvalideNeChangeRien) {
+  const std::string LAvant = Contenu(Installee->GetBaseUtilisateurs());
+  const std::string LFichier = Lire("donnees/utilisateurs.profils");
+  const std::vector<uint8_t> LComplet = Flux(false);
+  std::vector<std::vector<uint8_t>> LFlux;
+  for (size_t LCoupe : {size_t{0}, size_t{3}, LComplet.size() / 4, LComplet.size() / 2, LComplet.size() * 3 / 4,
+                        LComplet.size() - 1})
+    LFlux.emplace_back(LComplet.begin(), LComplet.begin() + static_cast<std::ptrdiff_t>(LCoupe));
+  // An unknown table name.
+  std::vector<uint8_t> LInconnue = LComplet;
+  const std::string LNom = "VoviVev";
+  auto it = std::search(LInconnue.begin(), LInconnue.end(), LNom.begin(), LNom.end());
+  ASSERT_NE(it, LInconnue.end());
+  it[6] = 'X';
+  LFlux.push_back(LInconnue);
+  for (size_t k = 0; k < LFlux.size(); ++k) {
+    SCOPED_TRACE(k);
+    for (bool LTout : {false, true}) {
+      TMemoryStream f(LFlux[k]);
+      EXPECT_ANY_THROW(Installee->LireDepuisFlux(&f, LTout));
+      EXPECT_EQ(Contenu(Installee->GetBaseUtilisateurs()), LAvant);
+    }
+  }
+  TMemoryStream f(LInconnue);
+  try {
+    Installee->LireDepuisFlux(&f, false);
+  } catch (const EResultat& e) {
+    EXPECT_EQ(e.GetResultat()->GetMessage(), u"Table stockée inconnue : VoviVeX");
+  }
+  EXPECT_EQ(Lire("donnees/utilisateurs.profils"), LFichier);
+}
+
+// --- Replacement.
+
+TEST_F(FluxBaseUtilisateursTest, RemplacerParUnAutreFichier) {
+  ASSERT_TRUE(Autre->Ecrire());
+  const std::string LAttendu = Contenu(Autre->GetBaseUtilisateurs());
+  Autre->Liberer();
+  TBaseXiUTI* LAvant = Installee->GetBaseUtilisateurs();
+  EXPECT_TRUE(Installee->Remplacer(CheminU("donnees/autre.profils")));
+  EXPECT_NE(Installee->GetBaseUtilisateurs(), nullptr);
+  (void)LAvant;
+  EXPECT_EQ(Contenu(Installee->GetBaseUtilisateurs()), LAttendu);
+  EXPECT_EQ(Installee->GetNetBase()->GetNomFichier(), CheminU("donnees/utilisateurs.profils"));
+  EXPECT_EQ(Mode("donnees/utilisateurs.profils"), 0600u);
+}
+
+TEST_F(FluxBaseUtilisateursTest, RemplacerParUnFichierIllisible) {
+  const std::string LAvant = Contenu(Installee->GetBaseUtilisateurs());
+  const std::string LFichier = Lire("donnees/utilisateurs.profils");
+  Ecrire("donnees/mauvais.profils", "illisible");
+  try {
+    Installee->Remplacer(CheminU("donnees/mauvais.profils"));
+    ADD_FAILURE() << "no raise";
+  } catch (const Exception& e) {
+    EXPECT_THAT(VersUtf8(e.Message()), HasSubstr("Lecture de la base utilisateurs mauvais.profils impossible ("));
+  }
+  ASSERT_TRUE(Installee->GetBaseUtilisateurs());
+  EXPECT_EQ(Contenu(Installee->GetBaseUtilisateurs()), LAvant);
+  EXPECT_EQ(Lire("donnees/utilisateurs.profils"), LFichier);
+  EXPECT_EQ(Lire("donnees/mauvais.profils"), "illisible");
+}
+
+}  // namespace gestion_base_utilisateurs_test
+}  // namespace tessaron

@@ -1,0 +1,179 @@
+#include "school/forms/core/NetXiScoType.h"
+
+#include <cstring>
+
+#include "database/BaseXi.h"
+#include "database/XiCS.h"
+#include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
+#include "school/forms/core/TraductionReferences.h"
+
+namespace tessaron {
+
+TS_RESOURCESTRING(RS_ValeurHorsLimites, u"%s : valeur hors limites %d");
+TS_RESOURCESTRING(RS_ChampReferenceInvalide,
+                  u"Référence %s / %s : champ absent ou non Cardinal (%s)");
+
+namespace {
+
+const TInfoChampType* Champ(const TInfoType* AType, const char16_t* ANom) {
+  if (!ANom) return nullptr;
+  for (const auto& c : AType->Champs)
+    if (c.Nom == ANom) return &c;
+  return nullptr;
+}
+
+bool EstCardinal(const TInfoChampType* c) {
+  return c && c->Type->Genre == tkInteger && c->Type->Ordinal == otULong && c->Type->TailleCpp == 4;
+}
+
+bool EstOrdinal(const TInfoChampType* c) {
+  return c &&
+         (c->Type->Genre == tkInteger || c->Type->Genre == tkEnumeration ||
+          c->Type->Genre == tkChar) &&
+         c->Type->TailleCpp <= 4;
+}
+
+uint32_t LireCardinal(const void* ARecord, size_t AOffset) {
+  uint32_t v;
+  std::memcpy(&v, static_cast<const char*>(ARecord) + AOffset, 4);
+  return v;
+}
+
+void EcrireCardinal(void* ARecord, size_t AOffset, uint32_t AValeur) {
+  std::memcpy(static_cast<char*>(ARecord) + AOffset, &AValeur, 4);
+}
+
+}  // namespace
+
+TPlanFormeStockee::TPlanFormeStockee(const TInfoType* AMemoire, const TInfoType* AStocke,
+                                     const std::vector<TReferenceStockee>& ARefs, TNetXi& AForme)
+    : FForme(AForme) {
+  for (const auto& r : ARefs) {
+    const TInfoChampType* i = Champ(AStocke, r.ChampIdent);
+    const TInfoChampType* n = Champ(AMemoire, r.ChampNumero);
+    const TInfoChampType* gs = Champ(AStocke, r.ChampGenre);
+    const TInfoChampType* gm = Champ(AMemoire, r.ChampGenre);
+    const bool LParGenre = r.ChampGenre != nullptr;
+    if (!EstCardinal(i) || !EstCardinal(n) || (LParGenre && (!EstOrdinal(gs) || !EstOrdinal(gm))) ||
+        (!LParGenre && !r.Cible))
+      throw EInvalidOperation(Format(RS_ChampReferenceInvalide,
+                                     {r.ChampIdent ? r.ChampIdent : u"?",
+                                      r.ChampNumero ? r.ChampNumero : u"?", AForme.GetNom()}));
+    TReference x{};
+    x.OffsetIdent = i->OffsetCpp;
+    x.OffsetNumero = n->OffsetCpp;
+    x.Obligatoire = r.Obligatoire;
+    x.AvecSubstitut = r.AvecSubstitut;
+    x.Substitut = r.Substitut;
+    x.ParGenre = LParGenre;
+    if (LParGenre) {
+      x.OffsetGenreStocke = gs->OffsetCpp;
+      x.OffsetGenreMemoire = gm->OffsetCpp;
+      x.TypeGenreStocke = gs->Type;
+      x.TypeGenreMemoire = gm->Type;
+      x.TypeGenre = r.TypeGenre ? r.TypeGenre : gm->Type;
+      x.GenresAcceptes = r.GenresAcceptes;
+    } else if (AForme.GetBase()) {
+      x.Table = AForme.GetBase()->GetTableDeClasse(*r.Cible);
+    }
+    FReferences.push_back(x);
+  }
+  for (const auto& m : AMemoire->Champs) {
+    const TInfoChampType* s = Champ(AStocke, m.Nom.c_str());
+    if (!s) continue;
+    if (s->Type == m.Type && m.Type->Operations.Copier) {
+      FCopies.push_back(
+          {m.OffsetCpp, s->OffsetCpp, m.Type, s->Type, TypeCopie::Valeur, m.Nom.c_str()});
+      AjouterEnsembles(m.OffsetCpp, m.Type);
+    } else if (m.Type->Genre == tkEnumeration && s->Type->Genre == tkInteger &&
+               s->Type->TailleCpp == 1)
+      FCopies.push_back(
+          {m.OffsetCpp, s->OffsetCpp, m.Type, s->Type, TypeCopie::OctetVersEnum, m.Nom.c_str()});
+  }
+}
+
+void TPlanFormeStockee::AjouterEnsembles(size_t AOffset, const TInfoType* AType) {
+  if (AType->Genre == tkSet) {
+    // Byte k holds the values (Min div 8 + k) * 8 .. + 7.
+    TEnsembleCopie e{
+        AOffset, std::vector<uint8_t>(static_cast<size_t>(AType->Max / 8 - AType->Min / 8 + 1))};
+    for (size_t k = 0; k < e.Masque.size(); ++k)
+      for (int b = 0; b < 8; ++b) {
+        const int64_t v = (AType->Min / 8) * 8 + static_cast<int64_t>(8 * k) + b;
+        if (v >= AType->Min && v <= AType->Max) e.Masque[k] |= static_cast<uint8_t>(1u << b);
+      }
+    FEnsembles.push_back(std::move(e));
+  } else if (AType->Genre == tkRecord) {
+    for (const auto& c : AType->Champs) AjouterEnsembles(AOffset + c.OffsetCpp, c.Type);
+  } else if (AType->Genre == tkArray && AType->TypeElement) {
+    for (size_t i = 0; i < AType->NombreElements; ++i)
+      AjouterEnsembles(AOffset + i * AType->TypeElement->TailleCpp, AType->TypeElement);
+  }
+}
+
+TXiClientServeur_* TPlanFormeStockee::TableDeReference(const TReference& r, const void* ARecord,
+                                                       bool AStocke) const {
+  if (!r.ParGenre) return r.Table;
+  const char* p = static_cast<const char*>(ARecord);
+  const int64_t LGenre = AStocke ? r.TypeGenreStocke->LireOrdinal(p + r.OffsetGenreStocke)
+                                 : r.TypeGenreMemoire->LireOrdinal(p + r.OffsetGenreMemoire);
+  return TableDeGenre(FForme.GetBase(), r.TypeGenre, LGenre, r.GenresAcceptes);
+}
+
+void TPlanFormeStockee::VersMemoire(const void* AStocke, void* AMemoire,
+                                    IPtr<IErreur>& AErreur) const {
+  const char* s = static_cast<const char*>(AStocke);
+  char* m = static_cast<char*>(AMemoire);
+  for (const TCopie& c : FCopies) {
+    if (c.Genre == TypeCopie::Valeur) {
+      c.TypeMemoire->Operations.Copier(s + c.OffsetStocke, m + c.OffsetMemoire);
+      continue;
+    }
+    const int64_t v = c.TypeStocke->LireOrdinal(s + c.OffsetStocke);
+    if (v < c.TypeMemoire->Min || v > c.TypeMemoire->Max)
+      FForme.ErreurConversionLecture(AErreur, Format(RS_ValeurHorsLimites, {UString(c.Nom), v}));
+    else
+      c.TypeMemoire->EcrireOrdinal(m + c.OffsetMemoire, v);
+  }
+  for (const TEnsembleCopie& e : FEnsembles) {
+    auto* o = reinterpret_cast<uint8_t*>(m + e.Offset);
+    for (size_t k = 0; k < e.Masque.size(); ++k) o[k] &= e.Masque[k];
+  }
+  for (const TReference& r : FReferences) {
+    const uint32_t n = TraduireIdentEnNumero(
+        TableDeReference(r, AStocke, true), LireCardinal(AStocke, r.OffsetIdent), r.Obligatoire,
+        FForme.GetTable(), AErreur, r.AvecSubstitut, r.Substitut);
+    EcrireCardinal(AMemoire, r.OffsetNumero, n);
+  }
+}
+
+void TPlanFormeStockee::CompleterReferencesObligatoires(
+    void* AMemoire, const std::function<uint32_t(TXiClientServeur_*)>& ACible) const {
+  for (const TReference& r : FReferences) {
+    if (!r.Obligatoire || LireCardinal(AMemoire, r.OffsetNumero) != 0) continue;
+    if (TXiClientServeur_* t = TableDeReference(r, AMemoire, false))
+      EcrireCardinal(AMemoire, r.OffsetNumero, ACible(t));
+  }
+}
+
+void TPlanFormeStockee::VersStockage(const void* AMemoire, void* AStocke,
+                                     IPtr<IErreur>& AErreur) const {
+  const char* m = static_cast<const char*>(AMemoire);
+  char* s = static_cast<char*>(AStocke);
+  for (const TCopie& c : FCopies) {
+    if (c.Genre == TypeCopie::Valeur)
+      c.TypeMemoire->Operations.Copier(m + c.OffsetMemoire, s + c.OffsetStocke);
+    else
+      c.TypeStocke->EcrireOrdinal(s + c.OffsetStocke,
+                                  c.TypeMemoire->LireOrdinal(m + c.OffsetMemoire));
+  }
+  for (const TReference& r : FReferences) {
+    const uint32_t i = TraduireNumeroEnIdent(
+        TableDeReference(r, AMemoire, false), LireCardinal(AMemoire, r.OffsetNumero), r.Obligatoire,
+        FForme.GetTable(), AErreur, r.AvecSubstitut, r.Substitut);
+    EcrireCardinal(AStocke, r.OffsetIdent, i);
+  }
+}
+
+}  // namespace tessaron

@@ -1,0 +1,493 @@
+// Stored forms of enterprises, families of records, files kept beside the
+// base, enterprise and staff functions and medical information items.
+#include "school/forms/life/FormesScoEntreprisesInternet.h"
+
+#include "database/InfosNetBase.h"
+#include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/noyau/OutilsChaine.h"
+#include "foundation/systeme/CvPath.h"
+#include "school/base/BaseXiSco.h"
+#include "school/forms/core/FormeStockee.h"
+#include "school/forms/core/FormeStockeeArticlesInitiaux.h"
+#include "school/forms/life/FormesScoInternet.h"
+#include "school/interfaces/ServiceSco_Coordonnees.h"
+#include "school/interfaces/ServiceSco_FichierExterne.h"
+#include "school/interfaces/ServiceSco_FonctionPersonnel.h"
+#include "school/interfaces/ServiceSco_InfoMedicale.h"
+#include "school/interfaces/ServiceSco_MaitreDeStage.h"
+#include "school/forms/core/TraductionReferences.h"
+#include "school/model/TableSco_Civilite.h"
+#include "school/model/TableSco_Coordonnees.h"
+
+namespace tessaron {
+
+TS_RESOURCESTRING(RS_ValeurHorsBornesFormeSco, u"%s : valeur hors limites %d");
+TS_RESOURCESTRING(RS_ResponsableNonDesigne, u"<Non désigné>");
+
+namespace {
+
+template <class E>
+bool EnumerationDepuisCardinal(uint32_t AValeur, E& AEnum) {
+  if (AValeur >= NombreValeursEnum<E>()) return false;
+  AEnum = static_cast<E>(AValeur);
+  return true;
+}
+
+}  // namespace
+
+// --- ENTREPRISE.
+
+void ReferencesEntreprise(std::vector<TReferenceStockee>& r) {
+  r.push_back({.ChampIdent = u"IdentCoordonnees",
+               .ChampNumero = u"NumeroCoordonnees",
+               .Cible = &TXiCoordonnees::ClasseStatique()});
+  r.push_back({.ChampIdent = u"IdentDomaineProfessionnel",
+               .ChampNumero = u"NumeroDomaineProfessionnel",
+               .Cible = &TXiDomaineProfessionnel::ClasseStatique()});
+  r.push_back({.ChampIdent = u"IdentCompagnieAssurance",
+               .ChampNumero = u"NumeroCompagnieAssurance",
+               .Cible = &TXiCompagnieAssurance::ClasseStatique()});
+  r.push_back({.ChampIdent = u"IdentSiegeSocial",
+               .ChampNumero = u"NumeroSiegeSocial",
+               .Cible = &TXiSiegeSocial::ClasseStatique()});
+}
+
+void TNetEntreprise::ApresConversionDepuisNet(const TypeNetEntreprise& s, TypeEntreprise& m,
+                                              IPtr<IErreur>&, int32_t AMode) {
+  m.RaisonSociale = s.Raisonsociale;
+  if (AMode == 0) m.EstExtrait = true;
+}
+
+void TNetEntrepriseQRVAvant22_0_0::ApresConversionDepuisNet(
+    const TypeNetEntrepriseQRVAvant22_0_0& s, TypeEntreprise& m, IPtr<IErreur>& e, int32_t AMode) {
+  m.RaisonSociale = s.Raisonsociale;
+  if (AMode == 0) m.EstExtrait = true;
+  auto* LBase = dynamic_cast<TNetBase*>(GetOwner());
+  TDictionnaireConvertisseurs* d = LBase ? LBase->GetConvertisseurs() : nullptr;
+  if (!d || !d->ContainsKey(KNomConvertisseurResponsableEntreprise)) return;
+  auto* c = dynamic_cast<TConvertisseurEntrepriseQrvAvant22_0_0*>(
+      d->Get(KNomConvertisseurResponsableEntreprise).get());
+  if (!c) return;
+  TypeInfosResponsableEntreprise i;
+  i.NumeroCiviliteResponsable =
+      TraduireIdentEnNumero(GetBase()->GetTableDeClasse(TXiCivilite::ClasseStatique()),
+                            s.IdentCiviliteResponsable, false, GetTable(), e);
+  i.NumeroFonctionResponsable =
+      TraduireIdentEnNumero(GetBase()->GetTableDeClasse(TXiFonctionEntreprise::ClasseStatique()),
+                            s.IdentFonctionResponsable, false, GetTable(), e);
+  i.NumeroCoordonnees = m.NumeroCoordonnees;
+  i.Nom = s.NomResponsable;
+  i.Prenom = s.PrenomResponsable;
+  i.TelephoneFixeResponsable = s.TelephoneFixeResponsable;
+  i.EmailResponsable = s.EmailResponsable;
+  i.IndicatifMobileResponsable = s.IndicatifMobileResponsable;
+  i.NumeroMobileReponsable = s.NumeroMobileReponsable;
+  i.FaxResponsable = s.FaxResponsable;
+  c->Ajouter(s.Ident, std::move(i));
+}
+
+// --- The responsible persons of older enterprises.
+
+namespace {
+
+bool VideResponsable(UStringView ATexte) {
+  return Rogner(ATexte).empty();
+}
+
+}  // namespace
+
+bool TypeInfosResponsableEntreprise::EstVide() const {
+  return VideResponsable(Nom) && VideResponsable(Prenom) && NumeroCiviliteResponsable == 0 &&
+         NumeroFonctionResponsable == 0 && VideResponsable(FaxResponsable) &&
+         VideResponsable(EmailResponsable) && VideResponsable(TelephoneFixeResponsable) &&
+         VideResponsable(IndicatifMobileResponsable) && VideResponsable(NumeroMobileReponsable);
+}
+
+uint32_t ChercherContactEntreprise(TXiMaitreDeStage* ATable, uint32_t AEntreprise, UStringView ANom,
+                                   UStringView APrenom) {
+  if (!ATable) return 0;
+  const UStringView LNom = Rogner(ANom), LPrenom = Rogner(APrenom);
+  TypeMaitreDeStage r;
+  for (int32_t i = 1; i <= ATable->NbArticles(); ++i) {
+    const uint32_t n = ATable->NumeroDeRang(i);
+    if (ATable->Lire(n, r) && r.NumeroEntreprise == AEntreprise && Rogner(r.Nom) == LNom &&
+        Rogner(r.Prenoms) == LPrenom)
+      return n;
+  }
+  return 0;
+}
+
+void TConvertisseurEntrepriseQrvAvant22_0_0::Convertir(IPtr<IErreur>&) {
+  TXiEntreprise* t = FBase->XiEntreprise();
+  for (const auto& [LIdent, LInfos] : FInfos) {
+    const uint32_t n = t ? t->GetNumeroParIdent(LIdent) : 0;
+    if (n == 0 || LInfos.EstVide()) continue;
+    try {
+      Transferer(n, LInfos);
+    } catch (...) {
+      TracerEchecArticleInitial(t, LIdent, MessageDe(std::current_exception(), u"?"));
+    }
+  }
+}
+
+void TConvertisseurEntrepriseQrvAvant22_0_0::Transferer(uint32_t AEntreprise,
+                                                        const TypeInfosResponsableEntreprise& i) {
+  IPtr<IServiceMaitreDeStage> s = ServiceRecense<IServiceMaitreDeStage>(FBase);
+  if (!s) return;
+  TXiMaitreDeStage* LContacts = FBase->XiMaitreDeStage();
+  const uint32_t LContact = ChercherContactEntreprise(LContacts, AEntreprise, i.Nom, i.Prenom);
+  const UString LNom =
+      VideResponsable(i.Nom) ? Charger(RS_ResponsableNonDesigne) : UString(Rogner(i.Nom));
+  if (LContact != 0) {
+    TypeMaitreDeStage m;
+    LContacts->Lire(LContact, m);
+    if (!m.EstMaitreDeStage) s->ModifierEstMaitreDeStage(LContact, true);
+    s->ModifierEstResponsableEntreprise(LContact, true);
+    // Only the contact's empty fields take the responsible's values.
+    TXiCoordonnees* c = FBase->XiCoordonnees();
+    TypeCoordonnees k;
+    if (!c || m.NumeroCoordonnees == 0 || !c->Lire(m.NumeroCoordonnees, k)) return;
+    IPtr<IServiceCoordonnees> LCoordonnees = ServiceRecense<IServiceCoordonnees>(FBase);
+    if (!LCoordonnees) return;
+    bool LRempli = false;
+    auto Remplir = [&](UString& AChamp, const UString& AValeur) {
+      if (!VideResponsable(AChamp) || VideResponsable(AValeur)) return;
+      AChamp = UString(Rogner(AValeur));
+      LRempli = true;
+    };
+    Remplir(k.AutreTelephone, i.FaxResponsable);
+    Remplir(k.Email, i.EmailResponsable);
+    Remplir(k.TelephoneFixe, i.TelephoneFixeResponsable);
+    Remplir(k.TelephonePortable.Indicatif, i.IndicatifMobileResponsable);
+    Remplir(k.TelephonePortable.Numero, i.NumeroMobileReponsable);
+    if (LRempli) LCoordonnees->ModifierSurModele(m.NumeroCoordonnees, k);
+    return;
+  }
+  TypeCoordonnees k;
+  if (TXiCoordonnees* c = FBase->XiCoordonnees()) c->ValeursParDefaut(k);
+  k.AutreTelephone = UString(Rogner(i.FaxResponsable));
+  k.Email = UString(Rogner(i.EmailResponsable));
+  k.TelephoneFixe = UString(Rogner(i.TelephoneFixeResponsable));
+  k.TelephonePortable.Indicatif = UString(Rogner(i.IndicatifMobileResponsable));
+  k.TelephonePortable.Numero = UString(Rogner(i.NumeroMobileReponsable));
+  k.EmailAutorise = !k.Email.empty();
+  k.SMSAutorise = !k.TelephonePortable.Numero.empty();
+  uint32_t LCree = 0;
+  s->CreerAvecInfosCompletAuthDefaut(LNom, UString(Rogner(i.Prenom)), i.NumeroCiviliteResponsable,
+                                     i.NumeroFonctionResponsable, AEntreprise, false, false, false,
+                                     true, k, LCree);
+}
+
+// --- FICHIEREXTERNE.
+
+void TNetFichierExterneCP::ConvertirPostTable(IPtr<IErreur>& AErreur) {
+  TFormeStockeeGenerique::ConvertirPostTable(AErreur);
+  IInfosNetBase* LInfos = GetInfosNetBase();
+  if (!LInfos || (LInfos->GetEtats() >> EtatsNetBase::LectureFlux & 1) != 0) return;
+  if (TypeVersion(LInfos->GetVersionProgramme(), 3) != TypeVersion(LInfos->GetVersionFichier(), 3))
+    return;
+  if (IPtr<IServiceFichierExterne> s = ServiceRecense<IServiceFichierExterne>(GetBase()))
+    s->RollBack();
+}
+
+void TNetFichierExterneCP::ApresEcriture(IPtr<IErreur>& AErreur) {
+  TFormeStockeeGenerique::ApresEcriture(AErreur);
+  IInfosNetBase* LInfos = GetInfosNetBase();
+  if (LInfos && (LInfos->GetEtats() >> EtatsNetBase::CopieDeTravail & 1) != 0) return;
+  if (IPtr<IServiceFichierExterne> s = ServiceRecense<IServiceFichierExterne>(GetBase()))
+    s->SupprimerRollBackInformations();
+}
+
+void TGestionnaireArticlesInitiauxFichiersExternes::CreerArticlesInitiaux(bool) {
+  const UString LNomFichier = FBase->GetNomFichier();
+  if (LNomFichier.empty()) return;
+  auto* LBase = dynamic_cast<TBaseXiSco*>(FBase->GetBaseXi());
+  if (TXiFichierExterne* t = LBase ? LBase->XiFichierExterne() : nullptr)
+    t->DefinirRepertoireBase(TPath::ExtractFilePath(LNomFichier));
+}
+
+bool TNetFichierExterneCP::DeclarerStructure(int32_t, TStructureTable& t) {
+  t.Nom = u"QTS_FICHIEREXTERNE";
+  const TStructureChamp* LIdent =
+      t.AjouterChamp(std::make_unique<TStructureChampCardinal>(u"IDENT", true));
+  const TStructureChamp* LGenre =
+      t.AjouterChamp(std::make_unique<TStructureChampCardinal>(u"GENRE", true));
+  const TStructureChamp* LChemin =
+      t.AjouterChamp(std::make_unique<TStructureChampChaine>(u"CHEMINRELATIF", 255, true));
+  t.AjouterChamp(std::make_unique<TStructureChampInteger>(u"TAILLE"));
+  t.AjouterChamp(std::make_unique<TStructureChampChaine>(u"CHECKSUM", 65));
+  t.DefinirContraintePK(
+      std::make_unique<TStructureContraintePK>(u"PK_QTS_FICHIEREXTERNE", std::vector{LIdent}));
+  t.AjouterIndex(std::make_unique<TStructureIndex>(u"IX_QTS_FICHIEREXTERNE",
+                                                   std::vector{LGenre, LChemin}, true));
+  return true;
+}
+
+void TNetFichierExterneCP::RemplirLigne(TStructureLigne& ALigne,
+                                        const void* AEnregistrementStocke) {
+  const auto& r = *static_cast<const TypeNetFichierExterneCP*>(AEnregistrementStocke);
+  auto Donner = [&](const char16_t* ANom, auto AValeur) {
+    if (TStructureChamp* c = ALigne.GetChamp(ANom)) c->SetValeur(AValeur);
+  };
+  Donner(u"IDENT", r.Ident);
+  Donner(u"GENRE", r.Genre);
+  Donner(u"CHEMINRELATIF", r.CheminRelatif);
+  // The low 32 bits of the size.
+  Donner(u"TAILLE", static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(r.Taille))));
+  Donner(u"CHECKSUM", r.Checksum);
+}
+
+// --- FONCTIONPERSONNEL.
+
+void TNetFonctionPersonnelScoAvant2100::ApresConversionDepuisNet(
+    const TypeNetFonctionPersonnelScoAvant2100& s, TypeFonctionPersonnel& m, IPtr<IErreur>& AErreur,
+    int32_t) {
+  static constexpr TypeGenreFonctionPersonnel KGenres[] = {
+      FP_Aucune, FP_Direction, FP_VieScolaire, FP_Encadrement, FP_Autre, FP_Administratif};
+  if (s.GenreFonctionAvant21 < std::size(KGenres))
+    m.GenreFonction = KGenres[s.GenreFonctionAvant21];
+  else
+    ErreurConversionLecture(AErreur,
+                            Format(RS_ValeurHorsBornesFormeSco,
+                                   {UString(u"GenreFonction"), int32_t{s.GenreFonctionAvant21}}));
+  if (m.OrigineCreation == OCFP_AssistanteSociale) m.GenreFonction = FP_Autre;
+}
+
+const TFonctionPersonnelPredefinie KFonctionsPersonnelPredefinies[5] = {
+    {OCFP_Professeur, u"Professeur", FP_Autre},
+    {OCFP_AssistanteSociale, u"Assistante sociale", FP_Administratif},
+    {OCFP_Proviseur, u"Proviseur", FP_Direction},
+    {OCFP_Surveillant, u"Surveillant", FP_Encadrement},
+    {OCFP_CPE, u"CPE", FP_VieScolaire},
+};
+
+namespace {
+
+class TGestionnaireArticlesInitiauxFonctionPersonnel : public TGestionnaireArticlesInitiauxNebrix {
+ public:
+  using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
+  void CreerArticlesInitiaux(bool ARechercheSeule) override {
+    TXiFonctionPersonnel* t = FBaseXiSco->XiFonctionPersonnel();
+    t->ViderPredefinis();
+    t->NumeroFonctionProfesseur = 0;
+    for (const TFonctionPersonnelPredefinie& p : KFonctionsPersonnelPredefinies) {
+      uint32_t n = Chercher(
+          t, [&](const TypeFonctionPersonnel& r) { return r.OrigineCreation == p.Origine; });
+      if (n == 0) n = Chercher(t, [&](const TypeFonctionPersonnel& r) { return r.Nom == p.Nom; });
+      if (n == 0 && !ARechercheSeule) {
+        try {
+          if (IPtr<IServiceFonctionPersonnel> s =
+                  ServiceRecense<IServiceFonctionPersonnel>(FBaseXiSco)) {
+            TypeFonctionPersonnel r;
+            t->ValeursParDefaut(r);
+            r.OrigineCreation = p.Origine;
+            r.Nom = p.Nom;
+            r.GenreFonction = p.Genre;
+            s->CreerSurModele(r, n);
+          }
+        } catch (...) {
+          TracerEchecArticleInitial(t, p.Origine, MessageDe(std::current_exception(), u"?"));
+          n = 0;
+        }
+      }
+      if (n == 0 || !t->ArticleExiste(n)) continue;
+      t->AjouterPredefini(n);
+      TypeFonctionPersonnel r;
+      if (t->Lire(n, r) && r.OrigineCreation == OCFP_Professeur) t->NumeroFonctionProfesseur = n;
+    }
+  }
+
+ private:
+  template <class F>
+  static uint32_t Chercher(TXiFonctionPersonnel* t, F ACondition) {
+    TypeFonctionPersonnel r;
+    for (int32_t i = 1; i <= t->NbArticles(); ++i) {
+      const uint32_t n = t->NumeroDeRang(i);
+      if (t->Lire(n, r) && ACondition(r)) return n;
+    }
+    return 0;
+  }
+};
+
+}  // namespace
+
+// --- INFOMEDICALE.
+
+void TNetInfoMedicale::ApresConversionDepuisNet(const TypeNetInfoMedicale& s, TypeInfoMedicale& m,
+                                                IPtr<IErreur>& AErreur, int32_t) {
+  if (!EnumerationDepuisCardinal(s.OrigineCreation, m.OrigineCreation))
+    ErreurConversionLecture(AErreur,
+                            Format(RS_ValeurHorsBornesFormeSco,
+                                   {UString(u"OrigineCreation"), int64_t{s.OrigineCreation}}));
+  if (!EnumerationDepuisCardinal(s.TypeInfo, m.TypeInfo))
+    ErreurConversionLecture(
+        AErreur, Format(RS_ValeurHorsBornesFormeSco, {UString(u"TypeInfo"), int64_t{s.TypeInfo}}));
+}
+
+const TInfoMedicalePredefinie KInfosMedicalesPredefinies[23] = {
+    {OCIFM_Pre_Vaccin_Tetanos, u"Tétanos", IFM_Vaccination, false},
+    {OCIFM_Pre_Vaccin_BCG, u"BCG", IFM_Vaccination, false},
+    {OCIFM_Pre_Vaccin_HepatiteB, u"Hépatite B", IFM_Vaccination, false},
+    {OCIFM_Pre_Vaccin_ROR, u"ROR", IFM_Vaccination, false},
+    {OCIFM_Pre_Vaccin_DTPolio, u"DTPolio", IFM_Vaccination, false},
+    {OCIFM_Pre_Allergene_Arachide, u"Arachide", IFM_Allergie, true},
+    {OCIFM_Pre_Allergene_Oeuf, u"Oeuf", IFM_Allergie, true},
+    {OCIFM_Pre_Allergene_Lait, u"Lait", IFM_Allergie, true},
+    {OCIFM_Pre_Allergene_Soja, u"Soja", IFM_Allergie, true},
+    {OCIFM_Pre_Allergene_Poisson, u"Poisson", IFM_Allergie, true},
+    {OCIFM_Pre_Allergene_Gluten, u"Gluten", IFM_Allergie, true},
+    {OCIFM_Pre_Allergene_FruitsCoques, u"Fruits à coques", IFM_Allergie, true},
+    {OCIFM_Pre_Allergene_Crustaces, u"Crustacés", IFM_Allergie, true},
+    {OCIFM_Pre_Allergene_Acariens, u"Acariens", IFM_Allergie, false},
+    {OCIFM_Pre_Allergene_Graminees, u"Graminées", IFM_Allergie, false},
+    {OCIFM_Pre_Allergene_Pollens, u"Pollens", IFM_Allergie, false},
+    {OCIFM_Pre_Allergene_Aspirine, u"Aspirine", IFM_Allergie, false},
+    {OCIFM_Pre_Allergene_Chlore, u"Chlore", IFM_Allergie, false},
+    {OCIFM_Pre_Allergene_Peniciline, u"Pénicilline", IFM_Allergie, false},
+    {OCIFM_Pre_Allergene_Cortisone, u"Cortisone", IFM_Allergie, false},
+    {OCIFM_Pre_Restriction_Casher, u"Casher", IFM_Restriction, false},
+    {OCIFM_Pre_Restriction_Halal, u"Halâl", IFM_Restriction, false},
+    {OCIFM_Pre_Restriction_Vegetarien, u"Végétarien", IFM_Restriction, false},
+};
+
+namespace {
+
+class TGestionnaireArticlesInitiauxInfoMedicale : public TGestionnaireArticlesInitiauxNebrix {
+ public:
+  using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
+  void CreerArticlesInitiaux(bool ARechercheSeule) override {
+    TXiInfoMedicale* t = FBaseXiSco->XiInfoMedicale();
+    t->ViderPredefinis();
+    for (const TInfoMedicalePredefinie& p : KInfosMedicalesPredefinies) {
+      uint32_t n =
+          Chercher(t, [&](const TypeInfoMedicale& r) { return r.OrigineCreation == p.Origine; });
+      if (n == 0 && !ARechercheSeule) {
+        try {
+          IPtr<IServiceInfoMedicale> s = ServiceRecense<IServiceInfoMedicale>(FBaseXiSco);
+          n = Chercher(t, [&](const TypeInfoMedicale& r) {
+            return r.TypeInfo == p.Genre && r.Libelle == p.Libelle;
+          });
+          if (n != 0) {
+            if (s) s->ModifierOrigineCreation(n, p.Origine);
+          } else if (s) {
+            TypeInfoMedicale r;
+            t->ValeursParDefaut(r);
+            r.OrigineCreation = p.Origine;
+            r.TypeInfo = p.Genre;
+            r.Libelle = p.Libelle;
+            r.Alimentaire = p.Alimentaire;
+            s->CreerSurModele(r, n);
+          }
+        } catch (...) {
+          TracerEchecArticleInitial(t, p.Origine, MessageDe(std::current_exception(), u"?"));
+          n = 0;
+        }
+      }
+      if (n != 0 && t->ArticleExiste(n)) t->AjouterPredefini(n);
+    }
+  }
+
+ private:
+  template <class F>
+  static uint32_t Chercher(TXiInfoMedicale* t, F ACondition) {
+    TypeInfoMedicale r;
+    for (int32_t i = 1; i <= t->NbArticles(); ++i) {
+      const uint32_t n = t->NumeroDeRang(i);
+      if (t->Lire(n, r) && ACondition(r)) return n;
+    }
+    return 0;
+  }
+};
+
+}  // namespace
+
+const TDeclarationTableStockee& DeclarationEntreprise() {
+  static const TDeclarationTableStockee d = [] {
+    TDeclarationTableStockee r = DeclarerTable(
+        u"ENTREPRISE", &TXiEntreprise::ClasseStatique(), &ConstruireForme<TNetEntreprise>,
+        DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{20, 0, 0, 0}, TypeVersion()));
+    r.FormesAnciennes = {{TypeVersion{22}, &ConstruireForme<TNetEntrepriseQRVAvant22_0_0>}};
+    r.Convertisseurs = [](TNetBase& ABase, TDictionnaireConvertisseurs& ADictionnaire) {
+      if (ABase.GetProduit() != PCV_MALVERO || !(ABase.GetVersion() < TypeVersion{22})) return;
+      auto* b = dynamic_cast<TBaseXiSco*>(ABase.GetBaseXi());
+      if (!b || ADictionnaire.ContainsKey(KNomConvertisseurResponsableEntreprise)) return;
+      ADictionnaire.AjouterConvertisseur(
+          KNomConvertisseurResponsableEntreprise,
+          IPtr<IInterface>(Nouveau<TConvertisseurEntrepriseQrvAvant22_0_0>(b)));
+    };
+    return r;
+  }();
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationFamille() {
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"FAMILLE", &TXiFamille::ClasseStatique(), &ConstruireForme<TNetFamille>,
+                    DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion(), TypeVersion()));
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationFichierExterne() {
+  static const TDeclarationTableStockee d = [] {
+    TDeclarationTableStockee r = DeclarerTable(
+        u"FICHIEREXTERNE", &TXiFichierExterne::ClasseStatique(),
+        &ConstruireForme<TNetFichierExterne>,
+        DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0}, TypeVersion{11, 0, 0, 0}));
+    r.CreateurSurBase = [](TNetBase& b) -> IPtr<IGestionnaireArticlesInitiaux> {
+      return Nouveau<TGestionnaireArticlesInitiauxFichiersExternes>(&b);
+    };
+    return r;
+  }();
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationFonctionEntreprise() {
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"FONCTIONENTREPRISE", &TXiFonctionEntreprise::ClasseStatique(),
+      &ConstruireForme<TNetFonctionEntreprise>,
+      DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0}, TypeVersion{12, 0, 0, 0}));
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationFonctionPersonnel() {
+  static const TDeclarationTableStockee d = [] {
+    TDeclarationTableStockee r =
+        DeclarerTable(u"FONCTIONPERSONNEL", &TXiFonctionPersonnel::ClasseStatique(),
+                      &ConstruireForme<TNetFonctionPersonnel>,
+                      DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0},
+                                     TypeVersion{12, 0, 0, 0}));
+    r.FormesAnciennes = {{TypeVersion{21}, &ConstruireForme<TNetFonctionPersonnelScoAvant2100>}};
+    r.Createur = [](TBaseXi* b) -> IPtr<IGestionnaireArticlesInitiaux> {
+      return Nouveau<TGestionnaireArticlesInitiauxFonctionPersonnel>(b);
+    };
+    return r;
+  }();
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationInfoMedicale() {
+  static const TDeclarationTableStockee d = [] {
+    TDeclarationTableStockee r = DeclarerTable(
+        u"INFOMEDICALE", &TXiInfoMedicale::ClasseStatique(), &ConstruireForme<TNetInfoMedicale>,
+        DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0},
+                       TypeVersion{10, 0, 0, 0}));
+    r.Createur = [](TBaseXi* b) -> IPtr<IGestionnaireArticlesInitiaux> {
+      return Nouveau<TGestionnaireArticlesInitiauxInfoMedicale>(b);
+    };
+    return r;
+  }();
+  return d;
+}
+
+void AjouterDeclarationsEntreprisesInternet(TListeDeclarationsTables& AListe) {
+  for (const TDeclarationTableStockee* d :
+       {&DeclarationEntreprise(), &DeclarationFamille(), &DeclarationFichierExterne(),
+        &DeclarationFonctionEntreprise(), &DeclarationFonctionPersonnel(),
+        &DeclarationInfoMedicale()})
+    AListe.push_back(d);
+  AjouterDeclarationsInternet(AListe);
+}
+
+}  // namespace tessaron

@@ -1,0 +1,563 @@
+// The stored forms of the courses (with their after-read and after-change
+// hooks and the two converters of older bases), planned courses,
+// disciplines, availabilities and national divisions.
+#include <algorithm>
+
+#include "database/CustomNetDonnee.h"
+#include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
+#include "school/base/BaseXiSco.h"
+#include "school/forms/core/FormeStockeeArticlesInitiaux.h"
+#include "school/forms/timetable/FormesScoClassesCours.h"
+#include "school/interfaces/ServiceSco_AnnulationCoursDirect.h"
+#include "school/interfaces/ServiceSco_CorrectionCoursDirect.h"
+#include "school/interfaces/ServiceSco_CoursPrevisionnel.h"
+#include "school/forms/core/TraductionReferences.h"
+#include "school/model/TableSco_AlignementPrevisionnel.h"
+#include "school/model/TableSco_Alternance.h"
+#include "school/model/TableSco_AnnulationCours.h"
+#include "school/model/TableSco_EtablissementBase.h"
+#include "school/model/TableSco_LibelleCours.h"
+#include "school/model/TableSco_Matiere.h"
+#include "school/model/TableSco_Modalite.h"
+#include "school/model/TableSco_Niveau.h"
+#include "school/model/TableSco_Ponderation.h"
+#include "school/model/TableSco_ProfesseurGEP.h"
+#include "school/model/TableSco_RelationCours.h"
+#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/TableSco_ServicePrevisionnel.h"
+#include "school/model/TableSco_Site.h"
+#include "school/queries/RequetesAlternance.h"
+#include "school/queries/RequetesPrevisionnels.h"
+
+namespace tessaron {
+
+TS_RESOURCESTRING(RS_ArticleDispoInexistant, u"ArticleDispo référencé inexistant");
+TS_RESOURCESTRING(RS_ConversionStatutEtDomaineCours,
+                  u"Conversion des statuts et domaines des cours");
+TS_RESOURCESTRING(RS_ConversionCoursRefuse, u"Cours No %d : %s");
+TS_RESOURCESTRING(RS_ConversionRelationCoursRessourceRefusee,
+                  u"Relation cours-ressource No %d : %s");
+TS_RESOURCESTRING(RS_ConversionAnnulationRefusee, u"Annulation No %d : %s");
+
+namespace formes_cours {
+
+template <class T>
+TXiClientServeur_* Table(const TNetXi& AForme) {
+  return AForme.GetBase() ? AForme.GetBase()->GetTableDeClasse(T::ClasseStatique()) : nullptr;
+}
+
+TypeVersion V(uint8_t AMajeure) {
+  return TypeVersion{AMajeure, 0, 0, 0};
+}
+
+// The article numbers of a table, increasing.
+std::vector<uint32_t> NumerosCroissants(const TCustomXi* ATable) {
+  std::vector<uint32_t> r;
+  r.reserve(static_cast<size_t>(ATable->NbArticles()));
+  for (int32_t i = 1; i <= ATable->NbArticles(); ++i) r.push_back(ATable->NumeroDeRang(i));
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+}  // namespace formes_cours
+
+void ReferencesStockeesCours(std::vector<TReferenceStockee>& r) {
+  r.push_back({.ChampIdent = u"IdentLibelle",
+               .ChampNumero = u"NumeroLibelle",
+               .Cible = &TXiLibelleCours::ClasseStatique()});
+  r.push_back({.ChampIdent = u"IdentMatiere",
+               .ChampNumero = u"NumeroMatiere",
+               .Cible = &TXiMatiere::ClasseStatique(),
+               .Obligatoire = true});
+  r.push_back({.ChampIdent = u"IdentSite",
+               .ChampNumero = u"NumeroSite",
+               .Cible = &TXiSite::ClasseStatique()});
+  r.push_back({.ChampIdent = u"IdentPonderation",
+               .ChampNumero = u"NumeroPonderation",
+               .Cible = &TXiPonderation::ClasseStatique(),
+               .Obligatoire = true});
+  r.push_back({.ChampIdent = u"IdentAlternance",
+               .ChampNumero = u"NumeroAlternance",
+               .Cible = &TXiAlternance::ClasseStatique(),
+               .Obligatoire = true});
+  r.push_back({.ChampIdent = u"IdentModalite",
+               .ChampNumero = u"NumeroModalite",
+               .Cible = &TXiModalite::ClasseStatique(),
+               .Obligatoire = true});
+  r.push_back({.ChampIdent = u"IdentCalendrier",
+               .ChampNumero = u"NumeroCalendrier",
+               .Cible = &TXiCalendrier::ClasseStatique()});
+}
+
+namespace formes_cours {
+
+template <class TNet>
+void LireCours(const TNet& s, TypeCours& m) {
+  m.IdentKiV = s.IdentKIV;
+  m.NumeroCoursPere = 0;
+}
+
+// A simple or father course is its own father; a son takes its father from
+// the course relations when they hold one. The highest course identifier is
+// raised to the course's.
+void ApresLectureCours(TBaseXiSco* ABase, uint32_t ANumero, TypeCours* c) {
+  TXiCours* LCours = ABase ? ABase->XiCours() : nullptr;
+  if (!LCours || !c) return;
+  bool LChange = false;
+  if (c->Parente != TypeParenteCours::CoursFils) {
+    LChange = c->NumeroCoursPere != ANumero;
+    c->NumeroCoursPere = ANumero;
+  } else if (TXiRelationCours* LRelations = ABase->XiRelationCours()) {
+    const uint32_t LPere = LRelations->PereDuCours(ANumero);
+    if (LPere != ANumero && LPere != c->NumeroCoursPere) {
+      c->NumeroCoursPere = LPere;
+      LChange = true;
+    }
+  }
+  if (LChange) LCours->DoModifier(ANumero, c);
+  LCours->NoterIdentifiantCours(c->IdentifiantCours);
+}
+
+// Historical: every week of the pair, over ADomaine.
+void RendreHistorique(TypeCours& c, const TypeDomaine& ADomaine) {
+  c.Periode = TypeGenrePeriode::SemaineAB;
+  c.ChoixSemaine = TypeChoixSemaine();
+  c.ChoixSemaine.Inclure(TypeSemaineFrequence::S1);
+  c.ChoixSemaine.Inclure(TypeSemaineFrequence::S2);
+  c.DomaineCours = ADomaine;
+  c.DomainePotentiel = ADomaine;
+  c.StatutCours = TypeStatutCours::EnseignementHistorique;
+}
+
+}  // namespace formes_cours
+
+// --- TNetCours
+
+void TNetCours::DeclarerReferences(std::vector<TReferenceStockee>& ARefs) {
+  ReferencesStockeesCours(ARefs);
+}
+
+void TNetCours::ApresConversionDepuisNet(const TypeNetCours& AStocke, TypeCours& AMemoire,
+                                         IPtr<IErreur>&, int32_t) {
+  formes_cours::LireCours(AStocke, AMemoire);
+}
+
+void TNetCours::ApresConversionVersNet(const TypeCours& AMemoire, TypeNetCours& AStocke,
+                                       IPtr<IErreur>&, uint32_t, int32_t) {
+  AStocke.IdentKIV = AMemoire.IdentKiV;
+}
+
+void TNetCours::ApresCreationLecture(const void*, uint32_t ANumero, IPtr<IErreur>&,
+                                     void* AMemoire) {
+  formes_cours::ApresLectureCours(BaseXiSco(), ANumero, static_cast<TypeCours*>(AMemoire));
+}
+
+void TNetCours::ApresModificationTable(int32_t AAction, uint32_t ANumero) {
+  TXiCours* LCours = BaseXiSco() ? BaseXiSco()->XiCours() : nullptr;
+  TypeCours c;
+  if ((AAction == 0 || AAction == 1) && LCours && LCours->Lire(ANumero, c)) {
+    try {
+      LCours->NoterIdentifiantCours(c.IdentifiantCours);
+      if (c.NumeroCoursPere == 0) {
+        if (TXiRelationCours* LRelations = BaseXiSco()->XiRelationCours())
+          c.NumeroCoursPere = LRelations->PereDuCours(ANumero);
+        TRequetesAlternance* LAlternances = BaseXiSco()->RequetesAlternance();
+        c.AlternanceAutomatique =
+            LAlternances && LAlternances->AlternanceDuCours(c) == c.NumeroAlternance;
+        LCours->DoModifier(ANumero, &c);
+      }
+    } catch (...) {
+      TNetXiSco::ApresModificationTable(AAction, ANumero);
+      throw;
+    }
+  }
+  TNetXiSco::ApresModificationTable(AAction, ANumero);
+}
+
+// --- TNetCoursAncien_Base
+
+template <class TNet>
+void TNetCoursAncien_Base<TNet>::DeclarerReferences(std::vector<TReferenceStockee>& ARefs) {
+  ReferencesStockeesCours(ARefs);
+}
+
+template <class TNet>
+void TNetCoursAncien_Base<TNet>::ApresConversionDepuisNet(const TNet& AStocke, TypeCours& AMemoire,
+                                                          IPtr<IErreur>&, int32_t) {
+  formes_cours::LireCours(AStocke, AMemoire);
+}
+
+template <class TNet>
+void TNetCoursAncien_Base<TNet>::ApresCreationLecture(const void*, uint32_t ANumero, IPtr<IErreur>&,
+                                                      void* AMemoire) {
+  formes_cours::ApresLectureCours(this->BaseXiSco(), ANumero, static_cast<TypeCours*>(AMemoire));
+}
+
+template class TNetCoursAncien_Base<TypeNetCoursScoAvant23_0_0>;
+
+// --- Converters.
+
+void TConvertisseurMAJCoEnseignementCoursAvantQRV22::Convertir(IPtr<IErreur>&) {
+  TXiCours* LCours = FBase ? FBase->XiCours() : nullptr;
+  TXiRelationCoursRessource* LRelations = FBase ? FBase->XiRelationCoursRessource() : nullptr;
+  if (!LCours || !LRelations) return;
+  for (uint32_t n : formes_cours::NumerosCroissants(LCours)) {
+    TypeCours c;
+    if (!LCours->Lire(n, c)) continue;
+    if (LRelations->ListerRelationsDuCoursDeGenre(n, TypeGenreRessource::Professeur).size() <= 1)
+      continue;
+    c.CoEnseignement = true;
+    try {
+      ServiceRequis<IServiceCorrectionCoursDirect>(FBase)->DoModifierCours_Corr(n, c);
+    } catch (...) {
+      // A refusal leaves the course as it was.
+    }
+  }
+}
+
+void TConvertisseurStatutEtDomaineCoursAvantQRV24::Convertir(const TClasse&,
+                                                             IPtr<IErreur>& AErreur) {
+  if (++FAppels == 2) Executer(AErreur);
+}
+
+void TConvertisseurStatutEtDomaineCoursAvantQRV24::Executer(IPtr<IErreur>& AErreur) {
+  TXiCours* LCours = FBase ? FBase->XiCours() : nullptr;
+  TXiAnnulationCours* LAnnulations = FBase ? FBase->XiAnnulationCours() : nullptr;
+  TXiRelationCoursRessource* LRelations = FBase ? FBase->XiRelationCoursRessource() : nullptr;
+  if (!LCours || !LAnnulations || !LRelations) return;
+  const UString LTitre = Charger(RS_ConversionStatutEtDomaineCours);
+  auto Echec = [&](const UString& AFormat, uint32_t ANumero) {
+    AjouterErreur(Format(AFormat, {ANumero, MessageDe(std::current_exception(), u"?")}), AErreur,
+                  LTitre);
+  };
+  IPtr<IServiceCorrectionCoursDirect> LCorrection;
+  IPtr<IServiceAnnulationCoursDirect> LAnnulation;
+  try {
+    LCorrection = ServiceRequis<IServiceCorrectionCoursDirect>(FBase);
+    LAnnulation = ServiceRequis<IServiceAnnulationCoursDirect>(FBase);
+  } catch (...) {
+    AjouterErreur(MessageDe(std::current_exception(), u"?"), AErreur, LTitre);
+    return;
+  }
+  const auto LCoursDe = [&](uint32_t n) {
+    return static_cast<const TypeCours*>(LCours->Enregistrement(n));
+  };
+  // 1. The weeks of a historical cancellation come off a normal course,
+  // which becomes historical; the cancellation goes only then.
+  for (uint32_t a : LAnnulations->ListerAnnulationsDeCause(cacHistorique)) {
+    const auto* an = static_cast<const TypeAnnulationCours*>(LAnnulations->Enregistrement(a));
+    const TypeCours* p = an ? LCoursDe(an->NumeroCours) : nullptr;
+    if (!p || p->StatutCours != TypeStatutCours::EnseignementNormal) continue;
+    const uint32_t LNumeroCours = an->NumeroCours;
+    TypeCours c = *p;
+    formes_cours::RendreHistorique(c, c.DomaineCours - an->DomaineAnnulation);
+    try {
+      LCorrection->DoModifierCours_Corr(LNumeroCours, c);
+    } catch (...) {
+      Echec(Charger(RS_ConversionCoursRefuse), LNumeroCours);
+      continue;
+    }
+    try {
+      LAnnulation->Supprimer(a);
+    } catch (...) {
+      Echec(Charger(RS_ConversionAnnulationRefusee), a);
+    }
+  }
+  // 2. Every normal course becomes historical; the others keep their weeks
+  // as their potential weeks.
+  if (FTousLesCours) {
+    for (uint32_t n : formes_cours::NumerosCroissants(LCours)) {
+      const TypeCours* p = LCoursDe(n);
+      if (!p) continue;
+      TypeCours c = *p;
+      switch (c.StatutCours) {
+        case TypeStatutCours::EnseignementNormal:
+          formes_cours::RendreHistorique(c, c.DomaineCours);
+          break;
+        case TypeStatutCours::EnseignementRemplacement:
+        case TypeStatutCours::EnseignementAnnule:
+        case TypeStatutCours::EnseignementPermanence:
+          c.DomainePotentiel = c.DomaineCours;
+          break;
+        default:
+          continue;
+      }
+      try {
+        LCorrection->DoModifierCours_Corr(n, c);
+      } catch (...) {
+        Echec(Charger(RS_ConversionCoursRefuse), n);
+      }
+    }
+  }
+  // 3. Relations narrowed to their course's potential weeks.
+  for (int32_t i = 1; i <= LRelations->NbArticles(); ++i) {
+    const uint32_t n = LRelations->NumeroDeRang(i);
+    const auto* r = static_cast<const TypeRelationCoursRessource*>(LRelations->Enregistrement(n));
+    const TypeCours* c = r ? LCoursDe(r->NumeroCours) : nullptr;
+    if (!c || r->DomaineRelation <= c->DomainePotentiel) continue;
+    TypeRelationCoursRessource LRelation = *r;
+    LRelation.DomaineRelation = LRelation.DomaineRelation * c->DomainePotentiel;
+    try {
+      LCorrection->DoModifierRelationCoursRessource_Corr(n, LRelation);
+    } catch (...) {
+      Echec(Charger(RS_ConversionRelationCoursRessourceRefusee), n);
+    }
+  }
+  // 4. Cancellations narrowed to their course's weeks; one without course
+  // is left.
+  for (uint32_t a : formes_cours::NumerosCroissants(LAnnulations)) {
+    const auto* an = static_cast<const TypeAnnulationCours*>(LAnnulations->Enregistrement(a));
+    const TypeCours* c = an ? LCoursDe(an->NumeroCours) : nullptr;
+    if (!c || an->DomaineAnnulation <= c->DomaineCours) continue;
+    const TypeDomaine LARetirer = an->DomaineAnnulation - c->DomaineCours;
+    try {
+      LAnnulation->ModifierDomaine(a, LARetirer, TypeDomaine());
+    } catch (...) {
+      Echec(Charger(RS_ConversionAnnulationRefusee), a);
+    }
+  }
+}
+
+namespace formes_cours {
+
+// --- Planned courses.
+
+class TNetCoursPrevisionnel
+    : public TNetXiScoType<TypeCoursPrevisionnel, TypeNetCoursPrevisionnel> {
+ public:
+  TS_CLASSE(TNetCoursPrevisionnel, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+
+ protected:
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    r.push_back({.ChampIdent = u"IdentNiveau",
+                 .ChampNumero = u"NumeroNiveau",
+                 .Cible = &TXiNiveau::ClasseStatique()});
+    r.push_back({.ChampIdent = u"IdentServicePrev",
+                 .ChampNumero = u"NumeroServicePrev",
+                 .Cible = &TXiServicePrevisionnel::ClasseStatique()});
+    r.push_back({.ChampIdent = u"IdentAlignementPrev",
+                 .ChampNumero = u"NumeroAlignementPrev",
+                 .Cible = &TXiAlignementPrevisionnel::ClasseStatique()});
+  }
+  void ApresConversionDepuisNet(const TypeNetCoursPrevisionnel& s, TypeCoursPrevisionnel& m,
+                                IPtr<IErreur>&, int32_t) override {
+    m.ListeCompositions.Clear();
+    m.ListeCompositions.Grow(static_cast<int32_t>(s.ListeCompositions.size()));
+    for (const TypeNetCompositionCoursPrev& c : s.ListeCompositions)
+      m.ListeCompositions.Append({c.NombreCours, c.DureeCours, c.Quinzaine, c.Dedoublement});
+  }
+  void ApresConversionVersNet(const TypeCoursPrevisionnel& m, TypeNetCoursPrevisionnel& s,
+                              IPtr<IErreur>&, uint32_t, int32_t) override {
+    s.ListeCompositions.resize(static_cast<size_t>(m.ListeCompositions.Count()));
+    for (int32_t i = 0; i < m.ListeCompositions.Count(); ++i) {
+      const TypeCompositionCoursPrev& c = m.ListeCompositions[i];
+      s.ListeCompositions[static_cast<size_t>(i)] = {c.NombreCours, c.DureeCours, c.Quinzaine,
+                                                     c.Dedoublement};
+    }
+  }
+};
+
+// A planned course without level gets its service's planned class's level,
+// or the common level of its alignment; reports nothing.
+class TNetCoursPrevisionnelAvant2400 : public TNetCoursPrevisionnel {
+ public:
+  TS_CLASSE(TNetCoursPrevisionnelAvant2400, TNetCoursPrevisionnel)
+  using TNetCoursPrevisionnel::TNetCoursPrevisionnel;
+  void ApresCreationLecture(const void*, uint32_t ANumero, IPtr<IErreur>&,
+                            void* AMemoire) override {
+    const auto* c = static_cast<const TypeCoursPrevisionnel*>(AMemoire);
+    TBaseXiSco* b = BaseXiSco();
+    if (!c || !b || c->NumeroNiveau != 0) return;
+    try {
+      int64_t LNiveau = 0;
+      TypeServicePrevisionnel s;
+      if (b->XiServicePrevisionnel() && b->XiServicePrevisionnel()->Lire(c->NumeroServicePrev, s)) {
+        TypeClassePrev p;
+        if (b->XiClassePrev() && b->XiClassePrev()->Lire(s.NumeroClassePrev, p))
+          LNiveau = p.NumeroNiveau;
+      } else if (b->RequetesPrevisionnels()) {
+        LNiveau = b->RequetesPrevisionnels()->GetNiveauCommun(c->NumeroAlignementPrev);
+      }
+      ServiceRequis<IServiceCoursPrevisionnel>(b)->ModifierNiveau(ANumero, LNiveau);
+    } catch (...) {
+      TracerEchecArticleInitial(GetTable(), ANumero, MessageDe(std::current_exception(), u"?"));
+    }
+  }
+};
+
+// --- Disciplines, availabilities, national divisions.
+
+class TNetDiscipline : public TNetXiScoType<TypeDiscipline, TypeNetDiscipline> {
+ public:
+  TS_CLASSE(TNetDiscipline, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+
+ protected:
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    r.push_back({.ChampIdent = u"IdentDisciplineGEP",
+                 .ChampNumero = u"NumeroDisciplineGEP",
+                 .Cible = &TXiDisciplineGEP::ClasseStatique()});
+  }
+};
+
+class TNetDisciplineGEP : public TNetXiScoType<TypeDisciplineGEP, TypeNetDisciplineGEP> {
+ public:
+  TS_CLASSE(TNetDisciplineGEP, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+};
+
+// The article is a teacher, class, room or course by its kind (required);
+// a kind above GA_Cours refers to nothing.
+class TNetDisponibilite : public TNetXiScoType<TypeDisponibilite, TypeNetDisponibilite> {
+ public:
+  TS_CLASSE(TNetDisponibilite, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+  static constexpr uint8_t KGenreMax = static_cast<uint8_t>(TypeGenreArticleDispo::GA_Cours);
+
+  void ConvertirDepuisNet(const TypeNetDisponibilite& s, TypeDisponibilite& m, IPtr<IErreur>& e,
+                          int32_t AMode) override {
+    if (s.GenreArticle <= KGenreMax) {
+      TFormeStockeeGenerique::ConvertirDepuisNet(s, m, e, AMode);
+      m.NumeroArticle = TraduireIdentEnNumero(
+          TableDeGenre(GetBase(), InfoType<TypeGenreArticleDispo>(), s.GenreArticle),
+          s.IdentArticle, true, GetTable(), e);
+      return;
+    }
+    // The kind keeps its value; only the Part's error is reported.
+    TypeNetDisponibilite LCopie = s;
+    LCopie.GenreArticle = static_cast<uint8_t>(m.GenreArticle);
+    TFormeStockeeGenerique::ConvertirDepuisNet(LCopie, m, e, AMode);
+    m.NumeroArticle = 0;
+    ErreurConversionLecture(e, Charger(RS_ArticleDispoInexistant));
+  }
+
+ protected:
+  void ApresConversionVersNet(const TypeDisponibilite& m, TypeNetDisponibilite& s, IPtr<IErreur>& e,
+                              uint32_t, int32_t) override {
+    const auto LGenre = static_cast<uint8_t>(m.GenreArticle);
+    if (LGenre > KGenreMax) {
+      s.IdentArticle = 0;
+      ErreurConversionEcriture(e, Charger(RS_ArticleDispoInexistant));
+      return;
+    }
+    s.IdentArticle =
+        TraduireNumeroEnIdent(TableDeGenre(GetBase(), InfoType<TypeGenreArticleDispo>(), LGenre),
+                              m.NumeroArticle, true, GetTable(), e);
+  }
+};
+
+// The contract is optional on reading, required on writing.
+class TNetDivisionGEP : public TNetXiScoType<TypeDivisionGEP, TypeNetDivisionGEP> {
+ public:
+  TS_CLASSE(TNetDivisionGEP, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+
+ protected:
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    r.push_back({.ChampIdent = u"IdentProfPrincipal",
+                 .ChampNumero = u"NumeroProfPrincipal",
+                 .Cible = &TXiProfesseurGEP::ClasseStatique()});
+    r.push_back({.ChampIdent = u"IdentEtablissementBase",
+                 .ChampNumero = u"NumeroEtablissementBase",
+                 .Cible = &TXiEtablissementBase::ClasseStatique(),
+                 .Obligatoire = true});
+  }
+  void ApresConversionDepuisNet(const TypeNetDivisionGEP& s, TypeDivisionGEP& m, IPtr<IErreur>& e,
+                                int32_t) override {
+    m.NumeroContrat =
+        TraduireIdentEnNumero(Table<TXiContrat>(*this), s.IdentContrat, false, GetTable(), e);
+  }
+  void ApresConversionVersNet(const TypeDivisionGEP& m, TypeNetDivisionGEP& s, IPtr<IErreur>& e,
+                              uint32_t, int32_t) override {
+    s.IdentContrat =
+        TraduireNumeroEnIdent(Table<TXiContrat>(*this), m.NumeroContrat, true, GetTable(), e);
+  }
+};
+
+// The converters of older bases, when the course form was created.
+void ConvertisseursCours(TNetBase& ABase, TDictionnaireConvertisseurs& ADictionnaire) {
+  auto* LSco = dynamic_cast<TBaseXiSco*>(ABase.GetBaseXi());
+  if (!LSco || !ABase.GetNetTableParNom(u"COURS")) return;
+  const TypeVersion& v = ABase.GetVersion();
+  const TypeProduitCorvalis p = ABase.GetProduit();
+  if (p == PCV_MALVERO && v < TypeVersion{22} &&
+      !ADictionnaire.ContainsKey(KConvertisseurCoEnseignement))
+    ADictionnaire.AjouterConvertisseur(
+        KConvertisseurCoEnseignement,
+        IPtr<IInterface>(Nouveau<TConvertisseurMAJCoEnseignementCoursAvantQRV22>(LSco)));
+  if ((p == PCV_MALVERO || p == PCV_NEBRIX) && v < TypeVersion{24} &&
+      !ADictionnaire.ContainsKey(KConvertisseurStatutEtDomaine))
+    ADictionnaire.AjouterConvertisseurPostTable(
+        KConvertisseurStatutEtDomaine,
+        IPtr<IInterface>(
+            Nouveau<TConvertisseurStatutEtDomaineCoursAvantQRV24>(LSco, v.VersionMajeure() != 22)),
+        {&TXiAnnulationCours::ClasseStatique(), &TXiRelationCoursRessource::ClasseStatique()});
+}
+
+}  // namespace formes_cours
+
+// --- Declarations.
+
+const TDeclarationTableStockee& DeclarationCours() {
+  static const TDeclarationTableStockee d = [] {
+    auto r = DeclarerTable(u"COURS", &TXiCours::ClasseStatique(), &ConstruireForme<TNetCours>,
+                           {formes_cours::V(20), {}, {}, {}});
+    r.FormesAnciennes = {{TypeVersion{23}, &ConstruireForme<TNetCoursScoAvant23_0_0>}};
+    r.Convertisseurs = &formes_cours::ConvertisseursCours;
+    return r;
+  }();
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationCoursPrevisionnel() {
+  static const TDeclarationTableStockee d = [] {
+    auto r = DeclarerTable(u"COURSPREVISIONNEL", &TXiCoursPrevisionnel::ClasseStatique(),
+                           &ConstruireForme<formes_cours::TNetCoursPrevisionnel>,
+                           {formes_cours::V(20), {}, formes_cours::V(20), {}});
+    r.FormesAnciennes = {
+        {formes_cours::V(24), &ConstruireForme<formes_cours::TNetCoursPrevisionnelAvant2400>}};
+    return r;
+  }();
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationDiscipline() {
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"DISCIPLINE", &TXiDiscipline::ClasseStatique(),
+                    &ConstruireForme<formes_cours::TNetDiscipline>,
+                    {formes_cours::V(20), {}, formes_cours::V(9), {}});
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationDisciplineGEP() {
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"DISCIPLINEGEP", &TXiDisciplineGEP::ClasseStatique(),
+                    &ConstruireForme<formes_cours::TNetDisciplineGEP>,
+                    {formes_cours::V(20), {}, formes_cours::V(12), {}});
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationDisponibilite() {
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"DISPONIBILITE", &TXiDisponibilite::ClasseStatique(),
+                    &ConstruireForme<formes_cours::TNetDisponibilite>,
+                    {formes_cours::V(20), {}, formes_cours::V(20), {}});
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationDivisionGEP() {
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"DIVISIONGEP", &TXiDivisionGEP::ClasseStatique(),
+                    &ConstruireForme<formes_cours::TNetDivisionGEP>,
+                    {formes_cours::V(20), {}, formes_cours::V(12), {}});
+  return d;
+}
+
+IPtr<IServiceAnnulationCoursDirect> GetServiceAnnulationCoursDirect(const TBaseXi* ABase) {
+  return Service<IServiceAnnulationCoursDirect>(ABase);
+}
+
+}  // namespace tessaron

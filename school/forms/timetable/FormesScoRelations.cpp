@@ -1,0 +1,821 @@
+// The stored forms of the breaks and of the timetable association tables of
+// courses, calendars, relaxations, classes and GEP divisions, with the
+// initial records of the breaks, of the empty calendar relation and of the
+// empty relaxation (created through the base's services).
+#include "school/forms/timetable/FormesScoRelations.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+#include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Format.h"
+#include "invocation/ProxyServiceInvocable.h"
+#include "school/base/BaseXiSco.h"
+#include "school/forms/core/FormeStockeeArticlesInitiaux.h"
+#include "school/interfaces/ServiceSco_Recreation.h"
+#include "school/interfaces/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/interfaces/ServiceSco_RelationAssouplissementMatiereRessource.h"
+#include "school/forms/core/TraductionReferences.h"
+#include "school/model/ParametresGrille.h"
+#include "school/model/TableSco_AbsenceRessource.h"
+#include "school/model/TableSco_Alternance.h"
+#include "school/model/TableSco_Calendrier.h"
+#include "school/model/TableSco_Classe.h"
+#include "school/model/TableSco_ClassePrev.h"
+#include "school/model/TableSco_Cours.h"
+#include "school/model/TableSco_Discipline.h"
+#include "school/model/TableSco_DivisionGEP.h"
+#include "school/model/TableSco_EtiquetteCours.h"
+#include "school/model/TableSco_MEF.h"
+#include "school/model/TableSco_MEFGEP.h"
+#include "school/model/TableSco_Matiere.h"
+#include "school/model/TableSco_PeriodeCalendrier.h"
+#include "school/model/TableSco_Ponderation.h"
+#include "school/model/TableSco_Professeur.h"
+#include "school/model/TableSco_Recreation.h"
+#include "school/model/TableSco_RelationAbsenceRessourceProf.h"
+#include "school/model/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/TableSco_RelationClasseMEF.h"
+#include "school/model/TableSco_RelationClasseMatiere.h"
+#include "school/model/TableSco_RelationClassePP.h"
+#include "school/model/TableSco_RelationClassePrevMEF.h"
+#include "school/model/TableSco_RelationCoursEtiquette.h"
+#include "school/model/TableSco_RelationCoursServiceGEP.h"
+#include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/model/TableSco_RelationDisciplineStructurePRV.h"
+#include "school/model/TableSco_RelationDivisionMEFGEP.h"
+#include "school/model/TableSco_ServiceGEP.h"
+#include "school/model/TableSco_StructurePRV.h"
+#include "school/model/TablesMinimalesVieScolaire.h"
+
+namespace tessaron {
+
+// File-scope helpers and forms in a namespace of their own: the unit shares
+// a unity batch with other units.
+namespace relsco1 {
+
+TS_RESOURCESTRING(RS_RecreationDuMatin, u"Récréation du matin");
+TS_RESOURCESTRING(RS_RecreationDeLApresMidi, u"Récréation de l'après-midi");
+TS_RESOURCESTRING(RS_RelationCoursRessourceGenreInvalide,
+                  u"Relation cours ressource: genre invalide");
+TS_RESOURCESTRING(RS_OctetStockeHorsLimites, u"%s : valeur hors limites %d");
+TS_RESOURCESTRING(RS_RecreationApresMidiHorsJournee,
+                  u"Pas de récréation de l'après-midi : fin de demi-pension %d après la fin de la "
+                  u"journée (%d places)");
+
+const TypeVersion KToutes;
+const TypeVersion K20{20, 0, 0, 0};
+const TypeVersion K24{24, 0, 0, 0};
+
+TReferenceStockee Ref(const char16_t* AIdent, const char16_t* ANumero, const TClasse& ACible,
+                      bool AObligatoire = true) {
+  return {
+      .ChampIdent = AIdent, .ChampNumero = ANumero, .Cible = &ACible, .Obligatoire = AObligatoire};
+}
+
+// A kind of resource of the stored byte; false above Salle.
+bool GenreRessourceValide(uint8_t AOctet, TypeGenreRessource& AGenre) {
+  if (AOctet > static_cast<uint8_t>(TypeGenreRessource::Salle)) return false;
+  AGenre = static_cast<TypeGenreRessource>(AOctet);
+  return true;
+}
+
+TXiClientServeur_* TableDeRessource(TBaseXiSco* ABase, TypeGenreRessource AGenre) {
+  return ABase ? ABase->GetTableDeGenreRessource(AGenre) : nullptr;
+}
+
+// The weeks of a stored domain, the bits of no week cleared.
+TypeDomaine DomaineLu(const TypeDomaine& AStocke) {
+  TypeDomaine d = AStocke;
+  d.FSemaines = TypeDomaine::DepuisValeur(AStocke.ValeurBrute()).FSemaines;
+  return d;
+}
+
+// --- Plain tables.
+
+struct TypeNetRecreation {
+  uint32_t Ident = 0;
+  UString Libelle;
+  uint32_t Place = 0;
+  bool Active = false;
+  uint8_t OrigineCreation = 0;
+};
+
+struct TypeNetRelationAbsenceRessourceProf {
+  uint32_t Ident = 0;
+  uint32_t IdentAbsenceRessource = 0;
+  uint32_t IdentProf = 0;
+};
+
+struct TypeNetRelationAlternancePeriodeCalendrierCalendrier {
+  uint32_t Ident = 0;
+  uint8_t OrigineCreation = 0;
+  uint32_t IdentAlternance = 0;
+  uint32_t IdentPeriode = 0;
+  uint32_t IdentCalendrier = 0;
+};
+
+struct TypeNetRelationClasseMatiere {
+  uint32_t Ident = 0;
+  uint32_t IdentClasse = 0;
+  uint32_t IdentMatiere = 0;
+  int32_t Poids = 0;
+};
+
+struct TypeNetRelationClasseMEF {
+  uint32_t Ident = 0;
+  uint32_t IdentClasse = 0;
+  uint32_t IdentMEF = 0;
+};
+
+struct TypeNetRelationClassePP {
+  uint32_t Ident = 0;
+  uint32_t IdentClasse = 0;
+  uint32_t IdentProfesseur = 0;
+};
+
+struct TypeNetRelationClassePrevMef {
+  uint32_t Ident = 0;
+  uint32_t IdentClassePrev = 0;
+  uint32_t IdentMef = 0;
+  uint32_t Effectif = 0;
+};
+
+struct TypeNetRelationCoursEtiquette {
+  uint32_t Ident = 0;
+  uint32_t IdentCours = 0;
+  uint32_t IdentEtiquetteCours = 0;
+  uint32_t Semaine = 0;
+};
+
+struct TypeNetRelationCoursServiceGEP {
+  uint32_t Ident = 0;
+  uint32_t IdentCoursKiv = 0;
+  uint32_t IdentServiceGEP = 0;
+};
+
+struct TypeNetRelationCoursSubstitut {
+  uint32_t Ident = 0;
+  uint32_t IdentCoursNormal = 0;
+  uint32_t IdentCoursSubstitut = 0;
+  TypeDomaine Domaine;
+};
+
+struct TypeNetRelationDisciplineStructurePRV {
+  uint32_t Ident = 0;
+  uint32_t IdentStructure = 0;
+  uint32_t IndiceStructure = 0;
+  uint32_t IdentDiscipline = 0;
+  uint8_t GenreStructure = 0;
+};
+
+struct TypeNetRelationDivisionMEFGEP {
+  uint32_t Ident = 0;
+  uint32_t IdentDivision = 0;
+  uint32_t IdentMEF = 0;
+};
+
+TS_DECRIRE_RECORD(TypeNetRecreation, (Ident, Libelle, Place, Active, OrigineCreation))
+TS_DECRIRE_RECORD(TypeNetRelationAbsenceRessourceProf, (Ident, IdentAbsenceRessource, IdentProf))
+TS_DECRIRE_RECORD(TypeNetRelationAlternancePeriodeCalendrierCalendrier,
+                  (Ident, OrigineCreation, IdentAlternance, IdentPeriode, IdentCalendrier))
+TS_DECRIRE_RECORD(TypeNetRelationClasseMatiere, (Ident, IdentClasse, IdentMatiere, Poids))
+TS_DECRIRE_RECORD(TypeNetRelationClasseMEF, (Ident, IdentClasse, IdentMEF))
+TS_DECRIRE_RECORD(TypeNetRelationClassePP, (Ident, IdentClasse, IdentProfesseur))
+TS_DECRIRE_RECORD(TypeNetRelationClassePrevMef, (Ident, IdentClassePrev, IdentMef, Effectif))
+TS_DECRIRE_RECORD(TypeNetRelationCoursEtiquette, (Ident, IdentCours, IdentEtiquetteCours, Semaine))
+TS_DECRIRE_RECORD(TypeNetRelationCoursServiceGEP, (Ident, IdentCoursKiv, IdentServiceGEP))
+TS_DECRIRE_RECORD(TypeNetRelationCoursSubstitut,
+                  (Ident, IdentCoursNormal, IdentCoursSubstitut, Domaine))
+TS_DECRIRE_RECORD(TypeNetRelationDisciplineStructurePRV,
+                  (Ident, IdentStructure, IndiceStructure, IdentDiscipline, GenreStructure))
+TS_DECRIRE_RECORD(TypeNetRelationDivisionMEFGEP, (Ident, IdentDivision, IdentMEF))
+
+class TNetRecreation : public TNetXiScoType<TypeRecreation, TypeNetRecreation> {
+ public:
+  TS_CLASSE(TNetRecreation, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+};
+
+class TNetRelationAbsenceRessourceProf
+    : public TNetXiScoType<TypeRelationAbsenceRessourceProf, TypeNetRelationAbsenceRessourceProf> {
+ public:
+  TS_CLASSE(TNetRelationAbsenceRessourceProf, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+
+ protected:
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    r.push_back(Ref(u"IdentAbsenceRessource", u"NumeroAbsenceRessource",
+                    TXiAbsenceRessource::ClasseStatique()));
+    r.push_back(Ref(u"IdentProf", u"NumeroProf", TXiProfesseur::ClasseStatique()));
+  }
+};
+
+class TNetRelationAlternancePeriodeCalendrierCalendrier
+    : public TNetXiScoType<TypeRelationAlternancePeriodeCalendrierCalendrier,
+                           TypeNetRelationAlternancePeriodeCalendrierCalendrier> {
+ public:
+  TS_CLASSE(TNetRelationAlternancePeriodeCalendrierCalendrier, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+
+ protected:
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    r.push_back(Ref(u"IdentAlternance", u"NumeroAlternance", TXiAlternance::ClasseStatique()));
+    r.push_back(
+        Ref(u"IdentPeriode", u"NumeroPeriodeCalendrier", TXiPeriodeCalendrier::ClasseStatique()));
+    r.push_back(
+        Ref(u"IdentCalendrier", u"NumeroCalendrier", TXiCalendrier::ClasseStatique(), false));
+  }
+};
+
+class TNetRelationClasseMatiere
+    : public TNetXiScoType<TypeRelationClasseMatiere, TypeNetRelationClasseMatiere> {
+ public:
+  TS_CLASSE(TNetRelationClasseMatiere, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+
+ protected:
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    r.push_back(Ref(u"IdentClasse", u"NumeroClasse", TXiClasse::ClasseStatique()));
+    r.push_back(Ref(u"IdentMatiere", u"NumeroMatiere", TXiMatiere::ClasseStatique()));
+  }
+};
+
+class TNetRelationClasseMEF
+    : public TNetXiScoType<TypeRelationClasseMEF, TypeNetRelationClasseMEF> {
+ public:
+  TS_CLASSE(TNetRelationClasseMEF, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+
+ protected:
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    r.push_back(Ref(u"IdentClasse", u"NumeroClasse", TXiClasse::ClasseStatique()));
+    r.push_back(Ref(u"IdentMEF", u"NumeroMEF", TXiMEF::ClasseStatique()));
+  }
+};
+
+class TNetRelationClassePP : public TNetXiScoType<TypeRelationClassePP, TypeNetRelationClassePP> {
+ public:
+  TS_CLASSE(TNetRelationClassePP, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+
+ protected:
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    r.push_back(Ref(u"IdentClasse", u"NumeroClasse", TXiClasse::ClasseStatique()));
+    r.push_back(Ref(u"IdentProfesseur", u"NumeroProfesseur", TXiProfesseur::ClasseStatique()));
+  }
+};
+
+class TNetRelationClassePrevMef
+    : public TNetXiScoType<TypeRelationClassePrevMEF, TypeNetRelationClassePrevMef> {
+ public:
+  TS_CLASSE(TNetRelationClassePrevMef, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+
+ protected:
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    r.push_back(Ref(u"IdentClassePrev", u"NumeroClassePrev", TXiClassePrev::ClasseStatique()));
+    r.push_back(Ref(u"IdentMef", u"NumeroMEF", TXiMEF::ClasseStatique()));
+  }
+};
+
+class TNetRelationCoursEtiquette
+    : public TNetXiScoType<TypeRelationCoursEtiquette, TypeNetRelationCoursEtiquette> {
+ public:
+  TS_CLASSE(TNetRelationCoursEtiquette, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+
+ protected:
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    r.push_back(Ref(u"IdentCours", u"NumeroCours", TXiCours::ClasseStatique()));
+    r.push_back(
+        Ref(u"IdentEtiquetteCours", u"NumeroEtiquetteCours", TXiEtiquetteCours::ClasseStatique()));
+  }
+};
+
+class TNetRelationCoursServiceGEP
+    : public TNetXiScoType<TypeRelationCoursServiceGEP, TypeNetRelationCoursServiceGEP> {
+ public:
+  TS_CLASSE(TNetRelationCoursServiceGEP, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+
+ protected:
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    r.push_back(Ref(u"IdentCoursKiv", u"NumeroCoursKiv", TXiCours::ClasseStatique()));
+    r.push_back(Ref(u"IdentServiceGEP", u"NumeroServiceGEP", TXiServiceGEP::ClasseStatique()));
+  }
+};
+
+class TNetRelationCoursSubstitut
+    : public TNetXiScoType<TypeRelationCoursSubstitut, TypeNetRelationCoursSubstitut> {
+ public:
+  TS_CLASSE(TNetRelationCoursSubstitut, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+
+ protected:
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    r.push_back(Ref(u"IdentCoursNormal", u"NumeroCoursNormal", TXiCours::ClasseStatique()));
+    r.push_back(Ref(u"IdentCoursSubstitut", u"NumeroCoursSubstitut", TXiCours::ClasseStatique()));
+  }
+};
+
+class TNetRelationDisciplineStructurePRV
+    : public TNetXiScoType<TypeRelationDisciplineStructurePRV,
+                           TypeNetRelationDisciplineStructurePRV> {
+ public:
+  TS_CLASSE(TNetRelationDisciplineStructurePRV, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+
+ protected:
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    r.push_back(Ref(u"IdentStructure", u"NumeroStructure", TXiStructurePRV::ClasseStatique()));
+    r.push_back(
+        Ref(u"IdentDiscipline", u"NumeroDiscipline", TXiDiscipline::ClasseStatique(), false));
+  }
+};
+
+class TNetRelationDivisionMEFGEP
+    : public TNetXiScoType<TypeRelationDivisionMEFGEP, TypeNetRelationDivisionMEFGEP> {
+ public:
+  TS_CLASSE(TNetRelationDivisionMEFGEP, TNetXiSco)
+  using TFormeStockeeGenerique::TFormeStockeeGenerique;
+
+ protected:
+  void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
+    r.push_back(Ref(u"IdentDivision", u"NumeroDivision", TXiDivisionGEP::ClasseStatique()));
+    r.push_back(Ref(u"IdentMEF", u"NumeroMEF", TXiMEFGEP::ClasseStatique()));
+  }
+};
+
+// --- Initial records.
+
+// The morning and afternoon breaks, found by their origin, created through
+// the base's break service; both are protected from deletion.
+class TGestionnaireArticlesInitiauxRecreation : public TGestionnaireArticlesInitiauxNebrix {
+ public:
+  using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
+  void CreerArticlesInitiaux(bool ARechercheSeule) override {
+    TParametresGrille* g = FBaseXiSco->ParametresGrille();
+    if (!g) return;
+    Recreation(ARechercheSeule, OCR_Matin, Charger(RS_RecreationDuMatin),
+               g->GetDebutDemiPension() / 2);
+    uint32_t LPlace = 0;
+    if (PlaceRecreationApresMidi(g->GetFinDemiPension(), g->GetPlacesParJour(), LPlace)) {
+      Recreation(ARechercheSeule, OCR_ApresMidi, Charger(RS_RecreationDeLApresMidi), LPlace);
+    } else if (!ARechercheSeule &&
+               FBaseXiSco->XiRecreation()->GetRecreationStd(OCR_ApresMidi) == 0) {
+      TracerEchecArticleInitial(FBaseXiSco->XiRecreation(), OCR_ApresMidi,
+                                Format(RS_RecreationApresMidiHorsJournee,
+                                       {g->GetFinDemiPension(), g->GetPlacesParJour()}));
+    }
+  }
+
+ private:
+  void Recreation(bool ARechercheSeule, TypeOrigineCreationRecre AOrigine, const UString& ALibelle,
+                  uint32_t APlace) {
+    TXiRecreation* t = FBaseXiSco->XiRecreation();
+    uint32_t n = t->GetRecreationStd(AOrigine);
+    if (n == 0 && !ARechercheSeule) {
+      try {
+        if (IPtr<IServiceRecreation> s = Service<IServiceRecreation>(FBaseXiSco))
+          s->Creer(ALibelle, APlace, false, AOrigine, n);
+      } catch (...) {
+        n = 0;
+        TracerEchecArticleInitial(t, AOrigine, MessageDe(std::current_exception(), u"?"));
+      }
+    }
+    if (n != 0) t->MarquerNonSupprimable(n);
+    ApresRechercheArticleInitial(ARechercheSeule, n);
+  }
+};
+
+// The relation of the empty alternation with the whole-year period, and the
+// annual relations of the calendars.
+class TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier
+    : public TGestionnaireArticlesInitiauxNebrix {
+ public:
+  using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
+  void PreparerArticlesInitiaux(bool ARechercheSeule) override {
+    TXiRelationAlternancePeriodeCalendrierCalendrier* t =
+        FBaseXiSco->XiRelationAlternancePeriodeCalendrierCalendrier();
+    uint32_t n = t->ChercherParOrigine(OCRAPCC_Vide);
+    if (n == 0 && !ARechercheSeule) {
+      try {
+        if (auto s = GetServiceRelationAlternancePeriodeCalendrierCalendrier(FBaseXiSco))
+          s->Creer(OCRAPCC_Vide, FBaseXiSco->XiAlternance()->GetNumeroStd(OCA_Vide),
+                   FBaseXiSco->XiPeriodeCalendrier()->NumeroAnneeComplete(), 0, n);
+      } catch (...) {
+        n = 0;
+        TracerEchecArticleInitial(t, OCRAPCC_Vide, MessageDe(std::current_exception(), u"?"));
+      }
+    }
+    t->SetNumeroRelationVide(n);
+    ApresRechercheArticleInitial(ARechercheSeule, n);
+  }
+  void CreerArticlesInitiaux(bool ARechercheSeule) override {
+    if (ARechercheSeule) return;
+    try {
+      if (auto s = GetServiceRelationAlternancePeriodeCalendrierCalendrier(FBaseXiSco))
+        s->CreerAnnuellesCalendrier(0);
+    } catch (...) {
+      TracerEchecArticleInitial(FBaseXiSco->XiRelationAlternancePeriodeCalendrierCalendrier(), 0,
+                                MessageDe(std::current_exception(), u"?"));
+    }
+  }
+};
+
+// The empty relaxation: the empty class and the empty subject, no diagnostic.
+class TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource
+    : public TGestionnaireArticlesInitiauxNebrix {
+ public:
+  using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
+  void PreparerArticlesInitiaux(bool ARechercheSeule) override {
+    TXiRelationAssouplissementMatiereRessource* t =
+        FBaseXiSco->XiRelationAssouplissementMatiereRessource();
+    uint32_t n = t->GetNumeroStd(OCRAMR_Vide);
+    if (n == 0 && !ARechercheSeule) {
+      try {
+        if (auto s = GetServiceRelationAssouplissementMatiereRessource(FBaseXiSco)) {
+          TypeRelationAssouplissementMatiereRessource m;
+          t->ValeursParDefaut(m);
+          m.OrigineCreation = OCRAMR_Vide;
+          m.Diagnostic = DiagAucun;
+          m.GenreRessource = TypeGenreRessource::Classe;
+          m.NumeroRessource = FBaseXiSco->XiClasse()->NumeroClasseVide();
+          m.NumeroMatiere = FBaseXiSco->XiMatiere()->NumeroMatiereVide();
+          s->CreerSurModele(m, n);
+        }
+      } catch (...) {
+        n = 0;
+        TracerEchecArticleInitial(t, OCRAMR_Vide, MessageDe(std::current_exception(), u"?"));
+      }
+    }
+    t->SetNumeroRelationVide(n);
+    ApresRechercheArticleInitial(ARechercheSeule, n);
+  }
+};
+
+template <class TGestionnaire>
+IPtr<IGestionnaireArticlesInitiaux> Creer(TBaseXi* ABase) {
+  return Nouveau<TGestionnaire>(ABase);
+}
+
+}  // namespace relsco1
+
+bool PlaceRecreationApresMidi(uint32_t AFinDemiPension, uint32_t APlacesParJour, uint32_t& APlace) {
+  if (APlacesParJour < AFinDemiPension) return false;
+  APlace = AFinDemiPension + (APlacesParJour - AFinDemiPension) / 2;
+  return true;
+}
+
+// --- Course relations.
+
+template <class TNet>
+void TNetRelationCours_Base<TNet>::DeclarerReferences(std::vector<TReferenceStockee>& r) {
+  r.push_back(relsco1::Ref(u"IdentCoursPere", u"NumeroCoursPere", TXiCours::ClasseStatique()));
+  r.push_back(relsco1::Ref(u"IdentCoursFils", u"NumeroCoursFils", TXiCours::ClasseStatique()));
+}
+
+template <class TNet>
+void TNetRelationCours_Base<TNet>::DonnerPereAuFils(const TypeRelationCours& ARelation,
+                                                    bool AModificationBrute) {
+  TXiCours* LCours = this->BaseXiSco() ? this->BaseXiSco()->XiCours() : nullptr;
+  if (!LCours || ARelation.NumeroCoursFils == 0) return;
+  TypeCours c;
+  if (!LCours->Lire(ARelation.NumeroCoursFils, c)) return;
+  c.NumeroCoursPere = ARelation.NumeroCoursPere;
+  if (AModificationBrute)
+    LCours->DoModifier(ARelation.NumeroCoursFils, &c);
+  else
+    LCours->Modifier(ARelation.NumeroCoursFils, c);
+}
+
+template <class TNet>
+void TNetRelationCours_Base<TNet>::ApresCreationLecture(const void*, uint32_t ANumero,
+                                                        IPtr<IErreur>&, void*) {
+  TypeRelationCours r;
+  if (this->GetTable() && this->GetTable()->LireArticle(ANumero, &r)) DonnerPereAuFils(r, true);
+}
+
+template <class TNet>
+void TNetRelationCours_Base<TNet>::ApresModificationTable(int32_t AMode, uint32_t ANumero) {
+  if (AMode != 2) {
+    TypeRelationCours r;
+    if (this->GetTable() && this->GetTable()->LireArticle(ANumero, &r)) DonnerPereAuFils(r, false);
+  }
+  TFormeStockeeGenerique<TypeRelationCours, TNet, TNetXiSco>::ApresModificationTable(AMode,
+                                                                                     ANumero);
+}
+
+template class TNetRelationCours_Base<TypeNetRelationCours>;
+
+// --- Course resources.
+
+void TNetRelationCoursRessource::ConvertirDepuisNet(const TypeNetRelationCoursRessource& s,
+                                                    TypeRelationCoursRessource& m, IPtr<IErreur>& e,
+                                                    int32_t) {
+  TBaseXiSco* b = BaseXiSco();
+  m.Ident = s.Ident;
+  m.NomGroupe = s.NomGroupe;
+  m.DomaineRelation = relsco1::DomaineLu(s.DomaineRelation);
+  m.RessourceObligatoire = s.RessourceObligatoire;
+  m.NumeroCours =
+      TraduireIdentEnNumero(b ? b->XiCours() : nullptr, s.IdentCours, true, GetTable(), e);
+  TXiClientServeur_* LTable = nullptr;
+  TypeGenreRessource g;
+  if (relsco1::GenreRessourceValide(s.GenreRessource, g)) {
+    m.GenreRessource = g;
+    LTable = relsco1::TableDeRessource(b, g);
+  } else {
+    ErreurConversionLecture(e, Charger(relsco1::RS_RelationCoursRessourceGenreInvalide));
+  }
+  m.NumeroRessource = TraduireIdentEnNumero(LTable, s.IdentRessource, true, GetTable(), e);
+  m.NumeroAlternance = TraduireIdentEnNumero(b ? b->XiAlternance() : nullptr, s.IdentAlternance,
+                                             true, GetTable(), e);
+  m.NumeroPonderation = TraduireIdentEnNumero(b ? b->XiPonderation() : nullptr, s.IdentPonderation,
+                                              false, GetTable(), e);
+  m.NumeroMatiere =
+      TraduireIdentEnNumero(b ? b->XiMatiere() : nullptr, s.IdentMatiere, true, GetTable(), e);
+}
+
+void TNetRelationCoursRessource::ConvertirVersNet(const TypeRelationCoursRessource& m,
+                                                  TypeNetRelationCoursRessource& s,
+                                                  IPtr<IErreur>& e, uint32_t, int32_t) {
+  TBaseXiSco* b = BaseXiSco();
+  s.Ident = m.Ident;
+  s.NomGroupe = m.NomGroupe;
+  s.DomaineRelation = m.DomaineRelation;
+  s.RessourceObligatoire = m.RessourceObligatoire;
+  s.GenreRessource = static_cast<uint8_t>(m.GenreRessource);
+  s.IdentCours =
+      TraduireNumeroEnIdent(b ? b->XiCours() : nullptr, m.NumeroCours, true, GetTable(), e);
+  s.IdentRessource = TraduireNumeroEnIdent(relsco1::TableDeRessource(b, m.GenreRessource),
+                                           m.NumeroRessource, true, GetTable(), e);
+  s.IdentAlternance = TraduireNumeroEnIdent(b ? b->XiAlternance() : nullptr, m.NumeroAlternance,
+                                            true, GetTable(), e);
+  s.IdentPonderation = TraduireNumeroEnIdent(b ? b->XiPonderation() : nullptr, m.NumeroPonderation,
+                                             false, GetTable(), e);
+  s.IdentMatiere =
+      TraduireNumeroEnIdent(b ? b->XiMatiere() : nullptr, m.NumeroMatiere, true, GetTable(), e);
+}
+
+// --- Relaxations.
+
+void TNetRelationAssouplissementMatiereRessource::ConvertirDepuisNet(
+    const TypeNetRelationAssouplissementMatiereRessource& s,
+    TypeRelationAssouplissementMatiereRessource& m, IPtr<IErreur>& e, int32_t) {
+  TBaseXiSco* b = BaseXiSco();
+  m.Ident = s.Ident;
+  if (s.OrigineCreation <= OCRAMR_Vide)
+    m.OrigineCreation =
+        static_cast<TypeOrigineCreationRelationAssouplissementMatiereRessource>(s.OrigineCreation);
+  else
+    ErreurConversionLecture(e, Format(relsco1::RS_OctetStockeHorsLimites,
+                                      {UString(u"OrigineCreation"), int32_t(s.OrigineCreation)}));
+  if (s.Diagnostic <= InfoType<TypeDiagnostic>()->Max)
+    m.Diagnostic = static_cast<TypeDiagnostic>(s.Diagnostic);
+  else
+    ErreurConversionLecture(e, Format(relsco1::RS_OctetStockeHorsLimites,
+                                      {UString(u"Diagnostic"), int32_t(s.Diagnostic)}));
+  m.NumeroMatiere =
+      TraduireIdentEnNumero(b ? b->XiMatiere() : nullptr, s.IdentMatiere, true, GetTable(), e);
+  TypeGenreRessource g;
+  if (!relsco1::GenreRessourceValide(s.GenreRessource, g)) {
+    m.NumeroRessource = 0;
+    ErreurConversionLecture(e, Charger(RS_RessourceInexistante));
+    return;
+  }
+  m.GenreRessource = g;
+  m.NumeroRessource =
+      TraduireIdentEnNumero(relsco1::TableDeRessource(b, g), s.IdentRessource, true, GetTable(), e);
+}
+
+void TNetRelationAssouplissementMatiereRessource::ConvertirVersNet(
+    const TypeRelationAssouplissementMatiereRessource& m,
+    TypeNetRelationAssouplissementMatiereRessource& s, IPtr<IErreur>& e, uint32_t, int32_t) {
+  TBaseXiSco* b = BaseXiSco();
+  s.Ident = m.Ident;
+  s.OrigineCreation = m.OrigineCreation;
+  s.Diagnostic = m.Diagnostic;
+  s.GenreRessource = static_cast<uint8_t>(m.GenreRessource);
+  s.IdentMatiere =
+      TraduireNumeroEnIdent(b ? b->XiMatiere() : nullptr, m.NumeroMatiere, true, GetTable(), e);
+  TypeGenreRessource g;
+  if (!relsco1::GenreRessourceValide(s.GenreRessource, g)) {
+    ErreurConversionEcriture(e, Charger(RS_RessourceInexistante));
+    return;
+  }
+  s.IdentRessource = TraduireNumeroEnIdent(relsco1::TableDeRessource(b, g), m.NumeroRessource, true,
+                                           GetTable(), e);
+}
+
+// --- Staff and resources (declared with the second group of tables).
+
+void TNetRelationPersonnelRessource::ConvertirDepuisNet(const TypeNetRelationPersonnelRessource& s,
+                                                        TypeRelationPersonnelRessource& m,
+                                                        IPtr<IErreur>& e, int32_t) {
+  TBaseXiSco* b = BaseXiSco();
+  m.Ident = s.Ident;
+  m.NumeroPersonnel =
+      TraduireIdentEnNumero(b ? b->XiPersonnel() : nullptr, s.IdentPersonnel, true, GetTable(), e);
+  TypeGenreRessource g;
+  if (!relsco1::GenreRessourceValide(s.GenreRessource, g)) {
+    m.NumeroRessource = 0;
+    ErreurConversionLecture(e, Charger(RS_RessourceInexistante));
+    return;
+  }
+  m.GenreRessource = g;
+  m.NumeroRessource =
+      TraduireIdentEnNumero(relsco1::TableDeRessource(b, g), s.IdentRessource, true, GetTable(), e);
+}
+
+void TNetRelationPersonnelRessource::ConvertirVersNet(const TypeRelationPersonnelRessource& m,
+                                                      TypeNetRelationPersonnelRessource& s,
+                                                      IPtr<IErreur>& e, uint32_t, int32_t) {
+  TBaseXiSco* b = BaseXiSco();
+  s.Ident = m.Ident;
+  s.IdentPersonnel =
+      TraduireNumeroEnIdent(b ? b->XiPersonnel() : nullptr, m.NumeroPersonnel, true, GetTable(), e);
+  s.GenreRessource = static_cast<uint8_t>(m.GenreRessource);
+  TypeGenreRessource g;
+  if (!relsco1::GenreRessourceValide(s.GenreRessource, g)) {
+    ErreurConversionEcriture(e, Charger(RS_RessourceInexistante));
+    return;
+  }
+  s.IdentRessource = TraduireNumeroEnIdent(relsco1::TableDeRessource(b, g), m.NumeroRessource, true,
+                                           GetTable(), e);
+}
+
+// --- Services.
+
+IPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier>
+GetServiceRelationAlternancePeriodeCalendrierCalendrier(const TBaseXi* ABase) {
+  return Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(ABase);
+}
+IPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier>
+GetServiceRelationAlternancePeriodeCalendrierCalendrier(
+    const TListeProxiesServicesInvocables& AListe) {
+  return AListe.GetService<IServiceRelationAlternancePeriodeCalendrierCalendrier>();
+}
+IPtr<IServiceRelationAssouplissementMatiereRessource>
+GetServiceRelationAssouplissementMatiereRessource(const TBaseXi* ABase) {
+  return Service<IServiceRelationAssouplissementMatiereRessource>(ABase);
+}
+IPtr<IServiceRelationAssouplissementMatiereRessource>
+GetServiceRelationAssouplissementMatiereRessource(const TListeProxiesServicesInvocables& AListe) {
+  return AListe.GetService<IServiceRelationAssouplissementMatiereRessource>();
+}
+
+// --- Declarations.
+
+const TDeclarationTableStockee& DeclarationRecreation() {
+  static const TDeclarationTableStockee d = [] {
+    auto r = DeclarerTable(u"RECREATION", &TXiRecreation::ClasseStatique(),
+                           &ConstruireForme<relsco1::TNetRecreation>,
+                           {relsco1::K24, relsco1::K24, relsco1::K24, relsco1::K24});
+    r.Createur = &relsco1::Creer<relsco1::TGestionnaireArticlesInitiauxRecreation>;
+    return r;
+  }();
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationRelationAbsenceRessourceProf() {
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"RELATIONABSENCERESSOURCEPROF", &TXiRelationAbsenceRessourceProf::ClasseStatique(),
+      &ConstruireForme<relsco1::TNetRelationAbsenceRessourceProf>,
+      {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationRelationAlternancePeriodeCalendrierCalendrier() {
+  static const TDeclarationTableStockee d = [] {
+    auto r =
+        DeclarerTable(u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
+                      &TXiRelationAlternancePeriodeCalendrierCalendrier::ClasseStatique(),
+                      &ConstruireForme<relsco1::TNetRelationAlternancePeriodeCalendrierCalendrier>,
+                      {relsco1::KToutes, relsco1::KToutes, relsco1::KToutes, relsco1::KToutes});
+    r.Createur = &relsco1::Creer<
+        relsco1::TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier>;
+    return r;
+  }();
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationRelationAssouplissementMatiereRessource() {
+  static const TDeclarationTableStockee d = [] {
+    auto r = DeclarerTable(u"RELATIONASSOUPLISSEMENTMATIERERESSOURCE",
+                           &TXiRelationAssouplissementMatiereRessource::ClasseStatique(),
+                           &ConstruireForme<TNetRelationAssouplissementMatiereRessource>,
+                           {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
+    r.Createur = &relsco1::Creer<
+        relsco1::TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource>;
+    return r;
+  }();
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationRelationClasseMatiere() {
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONCLASSEMATIERE", &TXiRelationClasseMatiere::ClasseStatique(),
+                    &ConstruireForme<relsco1::TNetRelationClasseMatiere>,
+                    {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationRelationClasseMEF() {
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONCLASSEMEF", &TXiRelationClasseMEF::ClasseStatique(),
+                    &ConstruireForme<relsco1::TNetRelationClasseMEF>,
+                    {relsco1::K20, relsco1::KToutes, relsco1::KToutes, relsco1::KToutes});
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationRelationClassePP() {
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONCLASSEPP", &TXiRelationClassePP::ClasseStatique(),
+                    &ConstruireForme<relsco1::TNetRelationClassePP>,
+                    {relsco1::K24, relsco1::K24, relsco1::K24, relsco1::K24});
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationRelationClassePrevMef() {
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONCLASSEPREVMEF", &TXiRelationClassePrevMEF::ClasseStatique(),
+                    &ConstruireForme<relsco1::TNetRelationClassePrevMef>,
+                    {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationRelationCours() {
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"RELATIONCOURS", &TXiRelationCours::ClasseStatique(), &ConstruireForme<TNetRelationCours>,
+      {relsco1::KToutes, relsco1::KToutes, relsco1::KToutes, relsco1::KToutes});
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationRelationCoursEtiquette() {
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONCOURSETIQUETTE", &TXiRelationCoursEtiquette::ClasseStatique(),
+                    &ConstruireForme<relsco1::TNetRelationCoursEtiquette>,
+                    {relsco1::K20, relsco1::KToutes, TypeVersion{10, 0, 0, 0}, relsco1::KToutes});
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationRelationCoursRessource() {
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONCOURSRESSOURCE", &TXiRelationCoursRessource::ClasseStatique(),
+                    &ConstruireForme<TNetRelationCoursRessource>,
+                    {relsco1::K20, relsco1::KToutes, TypeVersion{9, 0, 0, 0}, relsco1::KToutes});
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationRelationCoursServiceGEP() {
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONCOURSSERVICEGEP", &TXiRelationCoursServiceGEP::ClasseStatique(),
+                    &ConstruireForme<relsco1::TNetRelationCoursServiceGEP>,
+                    {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationRelationCoursSubstitut() {
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONCOURSSUBSTITUT", &TXiRelationCoursSubstitut::ClasseStatique(),
+                    &ConstruireForme<relsco1::TNetRelationCoursSubstitut>,
+                    {relsco1::K20, relsco1::KToutes, TypeVersion{8, 0, 1, 0}, relsco1::KToutes});
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationRelationDisciplineStructurePRV() {
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"RELATIONDISCIPLINESTRUCTUREPRV", &TXiRelationDisciplineStructurePRV::ClasseStatique(),
+      &ConstruireForme<relsco1::TNetRelationDisciplineStructurePRV>,
+      {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
+  return d;
+}
+
+const TDeclarationTableStockee& DeclarationRelationDivisionMEFGEP() {
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"RELATIONDIVISIONMEFGEP", &TXiRelationDivisionMEFGEP::ClasseStatique(),
+                    &ConstruireForme<relsco1::TNetRelationDivisionMEFGEP>,
+                    {relsco1::K20, relsco1::KToutes, relsco1::K20, relsco1::KToutes});
+  return d;
+}
+
+void AjouterDeclarationsRelations(TListeDeclarationsTables& AListe) {
+  for (const TDeclarationTableStockee* d :
+       {&DeclarationRecreation(), &DeclarationRelationAbsenceRessourceProf(),
+        &DeclarationRelationAlternancePeriodeCalendrierCalendrier(),
+        &DeclarationRelationAssouplissementMatiereRessource(), &DeclarationRelationClasseMatiere(),
+        &DeclarationRelationClasseMEF(), &DeclarationRelationClassePP(),
+        &DeclarationRelationClassePrevMef(), &DeclarationRelationCours(),
+        &DeclarationRelationCoursEtiquette(), &DeclarationRelationCoursRessource(),
+        &DeclarationRelationCoursServiceGEP(), &DeclarationRelationCoursSubstitut(),
+        &DeclarationRelationDisciplineStructurePRV(), &DeclarationRelationDivisionMEFGEP()})
+    AListe.push_back(d);
+  AjouterDeclarationsRelationsGroupesMatieres(AListe);
+}
+
+}  // namespace tessaron

@@ -1,0 +1,221 @@
+// The restore of archives and backups on the server: who may ask, which new
+// names are taken (a bare file name only, refused before anything is read
+// or written), the deferred job and its fall-back to the previous base, the
+// restore options and the names of copies.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "foundation/noyau/FormatDate.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "school/tasks/ExploitationArchiveServeur.h"
+
+namespace tessaron {
+namespace test_exploitation_archive {
+namespace {
+
+class TDroitsEssai : public TObjetInterfacable, public virtual IDroitsRestaurationArchive {
+ public:
+  TS_CLASSE(TDroitsEssai, TObjetInterfacable)
+  TS_INTERFACES(IDroitsRestaurationArchive)
+  TDroitsEssai() : TObjetInterfacable(true) {}
+  bool EstSuperUtilisateur() override { return SuperUtilisateur; }
+  int32_t GenreUtilisateur() override { return Genre; }
+  bool ADroit(uint8_t ADroit) override { return ADroit == 21 && Droit21; }
+  bool SuperUtilisateur = true;
+  int32_t Genre = 0;
+  bool Droit21 = true;
+};
+
+class TExtracteurEssai : public TObjetInterfacable, public virtual IExtracteurArchiveBase {
+ public:
+  TS_CLASSE(TExtracteurEssai, TObjetInterfacable)
+  TS_INTERFACES(IExtracteurArchiveBase)
+  TExtracteurEssai(std::vector<UString>& AAppels, UString ANomInterne)
+      : TObjetInterfacable(true), FAppels(AAppels), FNomInterne(std::move(ANomInterne)) {}
+  UString Extraire(const UString& AArchive, const UString& ARepertoire, int32_t AOptions,
+                   const UString& ANom, const UString& AExtension) override {
+    FAppels.push_back(AArchive + u"|" + ARepertoire + u"|" + DepuisUtf8(std::to_string(AOptions)) +
+                      u"|" + ANom + u"|" + AExtension);
+    return ANom.empty() ? FNomInterne : ANom;
+  }
+
+ private:
+  std::vector<UString>& FAppels;
+  UString FNomInterne;
+};
+
+class ExploitationArchive : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TSingletonDictionnaireExtensions::AjouterExtension(IDroitsRestaurationArchive::IID, Droits);
+    DefinirFabriqueExtracteurArchive([this]() -> IPtr<IExtracteurArchiveBase> {
+      return Nouveau<TExtracteurEssai>(Extractions, NomInterne);
+    });
+    TypeContexteExploitationArchive c;
+    c.ServeurActif = [this] { return Actif; };
+    c.BaseOuverte = [] { return UString(u"/srv/bases/Lycee.kiv"); };
+    c.BaseVieScolaire = [this] { return VieScolaire; };
+    c.Differer = [this](const IPtr<ITraitementDiffere>& t) { Travaux.push_back(t); };
+    c.OuvrirBase = [this](const UString& ABase, const UString& ANom) {
+      Ouvertures.push_back(ABase + u"|" + ANom);
+      return Resultats.empty() ? TypeResultatOuvertureBase::Ouverte
+                               : Resultats[(Ouvertures.size() - 1) % Resultats.size()];
+    };
+    G = Nouveau<TGestionExploitationArchiveServeur>(std::move(c));
+  }
+  void TearDown() override {
+    DefinirFabriqueExtracteurArchive(nullptr);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsRestaurationArchive::IID);
+  }
+  TTraitementDiffereRestaurationArchive* Travail(size_t i = 0) {
+    return dynamic_cast<TTraitementDiffereRestaurationArchive*>(Travaux.at(i).get());
+  }
+
+  IPtr<TDroitsEssai> Droits = Nouveau<TDroitsEssai>();
+  bool Actif = false;
+  bool VieScolaire = false;
+  UString NomInterne = u"Lycee";
+  std::vector<UString> Extractions;
+  std::vector<IPtr<ITraitementDiffere>> Travaux;
+  std::vector<UString> Ouvertures;
+  std::vector<TypeResultatOuvertureBase> Resultats;
+  IPtr<TGestionExploitationArchiveServeur> G;
+};
+
+TEST_F(ExploitationArchive, RestaurationRefuseeAvantToutEffet) {
+  const UString LArchive = u"/srv/arch/Lycee_20140626_14h05.arch.zip";
+  for (const char16_t* n :
+       {u"a/b", u"a\\b", u"..", u".", u"/etc/passwd", u"../Lycee.kiv", u"C:x"}) {
+    SCOPED_TRACE(VersUtf8(n));
+    EXPECT_FALSE(G->Restaurer(LArchive, KGenreBaseArchive, 0, n));
+    EXPECT_FALSE(G->Restaurer(u"/srv/sauv/Lycee01.sauv", KGenreBaseSauvegarde, 0, n));
+  }
+  struct TCas {
+    const char* Nom;
+    bool SuperUtilisateur;
+    int32_t Genre;
+    bool Permis;
+  } LCas[] = {{"super-user kind 0", true, 0, true},
+              {"super-user kind 1", true, 1, true},
+              {"super-user kind 2", true, 2, false},
+              {"not super-user", false, 0, false}};
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Droits->SuperUtilisateur = c.SuperUtilisateur;
+    Droits->Genre = c.Genre;
+    EXPECT_EQ(G->PeutRestaurer(), c.Permis);
+    EXPECT_EQ(G->Restaurer(LArchive, KGenreBaseArchive, 0, u"Nouveau.kiv"), c.Permis);
+  }
+  // Without a rights object nothing is allowed.
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsRestaurationArchive::IID);
+  EXPECT_FALSE(G->PeutRestaurer());
+  EXPECT_EQ(G->GetOptionsRestauration(), 0);
+  EXPECT_FALSE(G->Restaurer(LArchive, KGenreBaseArchive, 0, u""));
+  EXPECT_EQ(Travaux.size(), 2u);
+  EXPECT_EQ(Extractions.size(), 2u);
+}
+
+TEST_F(ExploitationArchive, ArchiveExtraiteDansLeDossierPuisOuverteEnDiffere) {
+  VieScolaire = true;
+  ASSERT_TRUE(
+      G->Restaurer(u"/srv/arch/Lycee_20140626_14h05.arch.zip", KGenreBaseArchive, 7, u"Copie.kiv"));
+  EXPECT_EQ(Extractions, std::vector<UString>{
+                             u"/srv/arch/Lycee_20140626_14h05.arch.zip|/srv/bases/|7|Copie|.qrv"});
+  ASSERT_EQ(Travaux.size(), 1u);
+  EXPECT_TRUE(Ouvertures.empty());
+  EXPECT_EQ(Travail()->BaseAOuvrir(), u"/srv/bases/Copie.qrv");
+  EXPECT_EQ(Travail()->BasePrecedente(), u"/srv/bases/Lycee.kiv");
+  EXPECT_EQ(Travail()->NouveauNom(), u"");
+  EXPECT_TRUE(Travaux[0]->PeutExecuter());
+  EXPECT_TRUE(Travaux[0]->Executer());
+  EXPECT_EQ(Ouvertures, std::vector<UString>{u"/srv/bases/Copie.qrv|"});
+
+  // A backup: opened where it is, renamed into the base's folder.
+  ASSERT_TRUE(G->Restaurer(u"/srv/sauv/Lycee01.sauv", KGenreBaseSauvegarde, 0, u"Lycee.kiv"));
+  EXPECT_EQ(Travail(1)->BaseAOuvrir(), u"/srv/sauv/Lycee01.sauv");
+  EXPECT_EQ(Travail(1)->NouveauNom(), u"/srv/bases/Lycee.kiv");
+  // An archive name that would leave the folder is refused.
+  NomInterne = u"../evade";
+  EXPECT_FALSE(G->Restaurer(u"/srv/arch/Lycee_20140626_14h05.arch.zip", KGenreBaseArchive, 0, u""));
+  EXPECT_EQ(Travaux.size(), 2u);
+  // No extractor in the product: refused.
+  DefinirFabriqueExtracteurArchive(nullptr);
+  EXPECT_FALSE(G->Restaurer(u"/srv/arch/Lycee_20140626_14h05.arch.zip", KGenreBaseArchive, 0, u""));
+}
+
+TEST_F(ExploitationArchive, BaseIllisibleRouvreLaPrecedente) {
+  struct TCas {
+    const char* Nom;
+    std::vector<TypeResultatOuvertureBase> Resultats;
+    std::vector<UString> Ouvertures;
+    bool Succes;
+  } LCas[] = {
+      {"opened", {TypeResultatOuvertureBase::Ouverte}, {u"/srv/sauv/L.sauv|"}, true},
+      {"other failure", {TypeResultatOuvertureBase::Echec}, {u"/srv/sauv/L.sauv|"}, true},
+      {"unreadable, previous reopened",
+       {TypeResultatOuvertureBase::Illisible, TypeResultatOuvertureBase::Ouverte},
+       {u"/srv/sauv/L.sauv|", u"/srv/bases/Lycee.kiv|"},
+       true},
+      {"both unreadable",
+       {TypeResultatOuvertureBase::Illisible},
+       {u"/srv/sauv/L.sauv|", u"/srv/bases/Lycee.kiv|"},
+       false},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Travaux.clear();
+    Ouvertures.clear();
+    Resultats = c.Resultats;
+    ASSERT_TRUE(G->Restaurer(u"/srv/sauv/L.sauv", KGenreBaseSauvegarde, 0, u""));
+    ASSERT_EQ(Travaux.size(), 1u);
+    EXPECT_EQ(Travaux[0]->Executer(), c.Succes);
+    EXPECT_EQ(Ouvertures, c.Ouvertures);
+  }
+}
+
+TEST_F(ExploitationArchive, OptionsEtNomsDeCopies) {
+  struct TCas {
+    bool Actif, Droit21;
+    int32_t Options;
+  } LCas[] = {{false, true, 4}, {false, false, 0}, {true, true, 0}};
+  for (const TCas& c : LCas) {
+    Actif = c.Actif;
+    Droits->Droit21 = c.Droit21;
+    EXPECT_EQ(G->GetOptionsRestauration(), c.Options);
+  }
+  const double LDate = EncoderDate(2014, 6, 26) + (14 * 60 + 5) / 1440.0;
+  struct TNom {
+    uint8_t Genre;
+    const char16_t* Nom;
+    const char16_t* Copie;
+  } LNoms[] = {{KGenreBaseArchive, u"Lycee", u"Lycee_ArchDu26062014A1405.kiv"},
+               {KGenreBaseSauvegarde, u"Lycee", u"Lycee_SauvDu26062014A1405.kiv"},
+               {KGenreBaseArchive, u"", u""},
+               {1, u"Lycee", u""}};
+  for (const TNom& n : LNoms) {
+    UString LCopie = u"ancien";
+    G->GetNomCopie(n.Genre, n.Nom, LCopie, LDate, u".kiv");
+    EXPECT_EQ(LCopie, n.Copie);
+  }
+}
+
+// Registered for the server's life; an absent server counts as stopped.
+TEST(ExploitationArchiveEnregistree, TrouveeDansLeLocalisateur) {
+  auto LDroits = Nouveau<TDroitsEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IDroitsRestaurationArchive::IID, LDroits);
+  EnregistrerGestionExploitationArchive({});
+  IPtr<IGestionExploitationArchive> g = Supports<IGestionExploitationArchive>(
+      TSingletonDictionnaireExtensions::GetExtension(IGestionExploitationArchive::IID));
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->GetOptionsRestauration(), 4);
+  // Nowhere to queue the job: refused.
+  EXPECT_FALSE(g->Restaurer(u"/srv/sauv/L.sauv", KGenreBaseSauvegarde, 0, u""));
+  SupprimerGestionExploitationArchive();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsRestaurationArchive::IID);
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IGestionExploitationArchive::IID));
+}
+
+}  // namespace
+}  // namespace test_exploitation_archive
+}  // namespace tessaron
