@@ -11,8 +11,8 @@
 #include <random>
 #include <vector>
 
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/MethodesDomaine.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/MethodesDomaine.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

@@ -10,7 +10,7 @@
 
 #include "essais/SqueletteEssai.h"
 #include "foundation/systeme/CryptographieMS.h"
-#include "service/TransfertFlux.h"
+#include "protocol/TransfertFlux.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

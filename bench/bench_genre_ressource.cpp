@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

@@ -12,7 +12,7 @@
 #include "foundation/systeme/Chiffrement.h"
 #include "network/CvServeur.h"
 #include "network/tests/CoucheSocketEssai.h"
-#include "service/ChiffreurClientServeur.h"
+#include "protocol/ChiffreurClientServeur.h"
 
 namespace tessaron {
 namespace banc_login {

@@ -9,10 +9,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "protocol/ChiffreurClientServeur.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/files/ModuleScoServeurDonnees.h"
-#include "service/ChiffreurClientServeur.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

@@ -20,10 +20,10 @@
 #include <thread>
 #include <vector>
 
+#include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "network/TraitementOrdreReseau.h"
 #include "school/files/ModuleScoServeurDonnees.h"
-#include "systeme/tests/ServeurLanceEssai.h"
 
 namespace tessaron {
 namespace banc_programme_serveur {

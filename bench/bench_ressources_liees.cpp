@@ -24,11 +24,11 @@
 #include <vector>
 
 #include "bench/EcoleGenereeSco.h"
-#include "school/model/valeurs/AssociationCardinalDomaine.h"
 #include "school/queries/RequetesCoursDeRessource.h"
 #include "school/queries/RequetesRessource.h"
 #include "school/queries/RequetesSubstituts.h"
 #include "school/queries/tests/BaseRessourcesLieesEssai.h"
+#include "valeurs/AssociationCardinalDomaine.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

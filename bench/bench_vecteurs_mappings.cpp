@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "foundation/noyau/Mappings.h"
-#include "school/model/valeurs/AssociationCardinalObjet.h"
-#include "school/model/valeurs/MappingsModele.h"
-#include "school/model/valeurs/VecteurSemaine.h"
+#include "valeurs/AssociationCardinalObjet.h"
+#include "valeurs/MappingsModele.h"
+#include "valeurs/VecteurSemaine.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.

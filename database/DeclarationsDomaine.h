@@ -1,4 +1,4 @@
-// The declaration classes of week sets (school/model/valeurs/Domaine.h): a
+// The declaration classes of week sets (valeurs/Domaine.h): a
 // record field of type TypeDomaine is compared by ComparerDomaines, serialised
 // as one 64-bit integer and written as its bracket text. This unit registers
 // them for TypeDomaine at start-up; the value library stays below the object
@@ -6,7 +6,7 @@
 #pragma once
 
 #include "database/InfosChamps.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/systeme/Chiffrement.h"
-#include "service/ChiffreurClientServeur.h"
+#include "protocol/ChiffreurClientServeur.h"
 
 using namespace tessaron;
 

@@ -11,7 +11,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/ChangementDeLangue.h"
 #include "foundation/systeme/TableTraductions.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 using namespace tessaron;
 

@@ -11,7 +11,7 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "school/model/valeurs/ListesModele.h"
+#include "valeurs/ListesModele.h"
 
 using namespace tessaron;
 

@@ -13,7 +13,7 @@
 
 #include "network/CvServeur.h"
 #include "network/tests/CoucheSocketEssai.h"
-#include "service/ChiffreurClientServeur.h"
+#include "protocol/ChiffreurClientServeur.h"
 
 using namespace tessaron;
 

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "foundation/noyau/FormatDate.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/MethodesDomaine.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/MethodesDomaine.h"
 
 using namespace tessaron;
 

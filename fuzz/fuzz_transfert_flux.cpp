@@ -8,7 +8,7 @@
 
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "service/TransfertFlux.h"
+#include "protocol/TransfertFlux.h"
 
 using namespace tessaron;
 

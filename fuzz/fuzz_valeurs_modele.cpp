@@ -10,7 +10,7 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "school/model/valeurs/LectureValeursModele.h"
+#include "valeurs/LectureValeursModele.h"
 
 using namespace tessaron;
 

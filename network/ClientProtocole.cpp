@@ -23,7 +23,7 @@
 #include "network/MessagesConnexionServeur.h"
 #include "network/SourceAleatoire.h"
 #include "network/TraitementOrdreReseau.h"
-#include "service/ChiffreurClientServeur.h"
+#include "protocol/ChiffreurClientServeur.h"
 
 namespace tessaron {
 

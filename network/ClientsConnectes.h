@@ -24,7 +24,7 @@
 #include "foundation/serialisation/TypeVersion.h"
 #include "network/CoucheSocket.h"
 #include "network/TypesCommIp.h"
-#include "service/ModuleServeurDonnees.h"
+#include "protocol/ModuleServeurDonnees.h"
 
 namespace tessaron {
 

@@ -14,7 +14,7 @@
 #include "foundation/systeme/TraceSimple.h"
 #include "network/BlackListageClientServeur.h"
 #include "network/BufferDynamique.h"
-#include "service/ChiffreurClientServeur.h"
+#include "protocol/ChiffreurClientServeur.h"
 #include "service/CvIPAddress.h"
 
 namespace tessaron {
@@ -38,7 +38,7 @@ TS_RESOURCESTRING(RS_TraceNomMachine,
 constexpr const char16_t* KEvenementEchangeDonnees = u"EchangeDonnées";
 constexpr int32_t KNiveauTraceReseau = 1;
 // Order code 3 is tolerated unregistered.
-constexpr uint32_t KOrdreToleré = 3;
+constexpr uint32_t KOrdreTolere = 3;
 
 void EcrireU32(uint8_t* p, uint32_t v) {
   for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>(v >> (8 * k));
@@ -467,7 +467,7 @@ bool TCommunicationIp::TraiterOrdreReseau(const sockaddr_in& AAdresse, const USt
   }
   const TypeOrdreReseau* o = FTableOrdreReseau.Trouver(AOrdre.OrdreID);
   if (!o) {
-    if (AOrdre.OrdreID != KOrdreToleré)
+    if (AOrdre.OrdreID != KOrdreTolere)
       SignalerMauvaisFormat(AAdresse, AIdentMachine,
                             Format(RS_OrdreNonTrouve, {int64_t(AOrdre.OrdreID)}));
     return true;

@@ -14,7 +14,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/TypesNumeriques.h"
 #include "foundation/serialisation/InfoType.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 

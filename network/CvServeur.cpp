@@ -16,8 +16,8 @@
 #include "network/CvServeurDonnees.h"
 #include "network/InterlocuteurReseau.h"
 #include "network/OrdresBaseUtilisateurs.h"
+#include "protocol/ChiffreurClientServeur.h"
 #include "service/ApplicationCommuneCorva.h"
-#include "service/ChiffreurClientServeur.h"
 
 namespace tessaron {
 

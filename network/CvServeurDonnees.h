@@ -15,8 +15,8 @@
 #include "network/ClientsConnectes.h"
 #include "network/CvServeur.h"
 #include "network/InterlocuteurReseau.h"
+#include "protocol/OrdreReseau.h"
 #include "service/ApplicationCommuneCorva.h"
-#include "service/OrdreReseau.h"
 
 namespace tessaron {
 

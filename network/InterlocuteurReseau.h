@@ -9,7 +9,7 @@
 
 #include "invocation/InterlocuteurDistant.h"
 #include "network/TypesCommIp.h"
-#include "service/OrdreReseau.h"
+#include "protocol/OrdreReseau.h"
 
 namespace tessaron {
 

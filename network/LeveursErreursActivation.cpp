@@ -1,7 +1,7 @@
 // The activation errors that checks below the data server raise by name
-// (service/ControleEtatApplication.h): each class raised as itself.
+// (protocol/ControleEtatApplication.h): each class raised as itself.
 #include "network/ErreursActivationDesactivationServeur.h"
-#include "service/ControleEtatApplication.h"
+#include "protocol/ControleEtatApplication.h"
 
 namespace tessaron {
 

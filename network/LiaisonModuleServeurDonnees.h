@@ -1,5 +1,5 @@
 // The bond between the data server that a module sees (TVueServeurDonnees of
-// service/ModuleServeurDonnees.h) and the server protocol object that runs
+// protocol/ModuleServeurDonnees.h) and the server protocol object that runs
 // it. The bond owns the blacklisting object and the presence limiter, and
 // holds the server built over them; the module's view owns the bond (its
 // transport), so the module owns all of it.
@@ -20,7 +20,7 @@
 #include "network/BlackListageClientServeur.h"
 #include "network/BlackListageLimitationDemandeDePresence.h"
 #include "network/CvServeur.h"
-#include "service/ModuleServeurDonnees.h"
+#include "protocol/ModuleServeurDonnees.h"
 
 namespace tessaron {
 

@@ -6,7 +6,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "network/Codage.h"
 #include "network/SourceAleatoire.h"
-#include "service/ChiffreurClientServeur.h"
+#include "protocol/ChiffreurClientServeur.h"
 
 namespace tessaron {
 

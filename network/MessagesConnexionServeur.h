@@ -37,7 +37,7 @@ inline constexpr uint32_t KOrdreReponseTraitementLong = 0xC0002;
 inline constexpr uint32_t KOrdreEtatTraitementLong = 0xC0003;
 inline constexpr uint32_t KOrdreIdentsConnexion = 0x110002;
 
-// TypeResultatReponseLogin: service/ModuleServeurDonnees.h.
+// TypeResultatReponseLogin: protocol/ModuleServeurDonnees.h.
 struct TypeReponseLogin {
   TypeStatutConnection Statut = NonAutorise;
   TypeResultatReponseLogin Resultat = LoginOk;

@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "database/NetBaseUTI.h"
-#include "service/OrdreReseau.h"
+#include "protocol/OrdreReseau.h"
 
 namespace tessaron {
 

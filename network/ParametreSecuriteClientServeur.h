@@ -23,7 +23,7 @@
 #include "foundation/systeme/I_FournisseurLogStatistiques.h"
 #include "network/BlackListageClientServeur.h"
 #include "network/I_AdminParametreSecuriteClientServeur.h"
-#include "service/ModuleServeurDonnees.h"
+#include "protocol/ModuleServeurDonnees.h"
 #include "service/PersistanceParametresApplicatif.h"
 
 namespace tessaron {

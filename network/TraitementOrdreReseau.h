@@ -29,7 +29,7 @@
 #include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/ChaineCourte.h"
 #include "network/TypesCommIp.h"
-#include "service/OrdreReseau.h"
+#include "protocol/OrdreReseau.h"
 
 namespace tessaron {
 

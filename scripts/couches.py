@@ -7,7 +7,7 @@ file belongs to the deepest of them that holds it. The rules:
     test code;
   - test code (a folder's tests/) includes its own layer and below, their
     tests/, and the shared fixtures of essais/;
-  - essais/, bench/, fuzz/ and systeme/ are test code above every layer;
+  - essais/, bench/, fuzz/ and integration/ are test code above every layer;
     nothing but test code includes them.
 Includes are read from C++ sources and headers ('#include "..."') and from
 service declarations ('include "..."', 'uses "..."' in .itf files); a header
@@ -22,7 +22,7 @@ import re
 import sys
 
 # Test code above every layer: it may include any layer.
-DOSSIERS_ESSAI = ("essais", "bench", "fuzz", "systeme")
+DOSSIERS_ESSAI = ("essais", "bench", "fuzz", "integration")
 EXTENSIONS = (".h", ".cpp", ".itf")
 INCLUSION = re.compile(r'^\s*(?:#\s*include|include|uses)\s+"([^"]+)"')
 

@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "foundation/objets/ObjetInterfacable.h"
+#include "protocol/ModuleServeurDonnees.h"
 #include "school/base/CompteursVerrouillages.h"
-#include "service/ModuleServeurDonnees.h"
 
 namespace tessaron {
 

@@ -10,7 +10,7 @@
 
 #include "database/NetBase.h"
 #include "foundation/noyau/ChainesRessources.h"
-#include "service/ControleEtatApplication.h"
+#include "protocol/ControleEtatApplication.h"
 
 namespace tessaron {
 

@@ -4,7 +4,7 @@
 // scheduled export reads and clears the marks later. No answer content.
 #pragma once
 
-#include "service/OrdreReseau.h"
+#include "protocol/OrdreReseau.h"
 
 namespace tessaron {
 

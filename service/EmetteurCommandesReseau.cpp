@@ -1,8 +1,8 @@
 // The emitter of change commands to the clients.
 #include "service/EmetteurCommandesReseau.h"
 
+#include "protocol/OrdreReseau.h"
 #include "service/ApplicationCommuneCorva.h"
-#include "service/OrdreReseau.h"
 
 namespace tessaron {
 

@@ -17,7 +17,7 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/systeme/BoucleMessages.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

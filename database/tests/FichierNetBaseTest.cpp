@@ -2,7 +2,7 @@
 // tests' own, the journal of commands, the errors gathered and raised, the
 // file operations (open, reopen, create, copy, empty), and the safety of a
 // full write: one that fails for lack of space leaves the former base whole
-// (a writer killed at any moment: systeme/tests/EcrivainTueTest.cpp).
+// (a writer killed at any moment: integration/tests/EcrivainTueTest.cpp).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>

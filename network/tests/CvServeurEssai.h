@@ -19,7 +19,7 @@
 #include "network/BufferDynamique.h"
 #include "network/CvServeur.h"
 #include "network/tests/CoucheSocketEssai.h"
-#include "service/ChiffreurClientServeur.h"
+#include "protocol/ChiffreurClientServeur.h"
 
 namespace tessaron::essai_cv {
 

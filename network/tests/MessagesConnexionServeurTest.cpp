@@ -23,7 +23,7 @@
 #include "network/MessagesConnexionServeur.h"
 #include "network/tests/CoucheSocketEssai.h"
 #include "network/tests/SourceAleatoireEssai.h"
-#include "service/ChiffreurClientServeur.h"
+#include "protocol/ChiffreurClientServeur.h"
 
 namespace tessaron {
 namespace {

@@ -17,8 +17,8 @@
 #include "school/base/RequetesBaseSco.h"
 #include "school/base/TablesBaseSco.h"
 #include "school/model/DateEffet.h"
-#include "school/model/valeurs/GenreRessource.h"
-#include "school/model/valeurs/Type_RessourceEx.h"
+#include "valeurs/GenreRessource.h"
+#include "valeurs/Type_RessourceEx.h"
 
 // The parameter sets of the school base in their order: X(Nom, argument)
 // names TParametres<Nom>, built with the set named by its argument (created

@@ -14,7 +14,7 @@
 
 #include "database/I_TransactionBase.h"
 #include "foundation/objets/ObjetInterfacable.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 

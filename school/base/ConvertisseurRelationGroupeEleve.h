@@ -15,8 +15,8 @@
 
 #include "database/DictionnaireConvertisseurs.h"
 #include "foundation/objets/ObjetInterfacable.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/IntervalDateTime.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/IntervalDateTime.h"
 
 namespace tessaron {
 

@@ -13,8 +13,8 @@
 #include <memory>
 #include <span>
 
-#include "school/model/valeurs/EnumeresModele.h"
 #include "school/queries/RequetesVisuIndividu.h"
+#include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
 

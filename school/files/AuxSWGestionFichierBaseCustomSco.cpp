@@ -7,16 +7,16 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/CvPath.h"
 #include "invocation/ProxyServiceInvocable.h"
+#include "protocol/ModuleServeurDonnees.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CarteIdentiteSco.h"
+#include "school/base/ParametrageCreationBase.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
 #include "school/files/GestionnaireNetBaseAffichee.h"
 #include "school/files/InstanciateurBaseAuxiliaire.h"
 #include "school/files/ListeNetBases.h"
-#include "school/base/ParametrageCreationBase.h"
-#include "school/interfaces/ServiceSco_FichiersHebergement.h"
 #include "school/files/UtilitaireParametresBase.h"
-#include "service/ModuleServeurDonnees.h"
+#include "school/interfaces/ServiceSco_FichiersHebergement.h"
 
 namespace tessaron {
 

@@ -1,5 +1,5 @@
 // The two stream handlers that carry the school base itself between the
-// server and its desktop clients (see service/TransfertFlux.h):
+// server and its desktop clients (see protocol/TransfertFlux.h):
 // - TGestionProductionFluxNetBase produces the base a client downloads: the
 //   minimal stream that the base's skeleton manager builds against the
 //   client's fingerprints, or the complete stream (the base file, whole or
@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "service/TransfertFlux.h"
+#include "protocol/TransfertFlux.h"
 
 namespace tessaron {
 

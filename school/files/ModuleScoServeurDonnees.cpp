@@ -18,15 +18,15 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/Chiffrement.h"
+#include "protocol/ChiffreurClientServeur.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/base/TachesAutoNebrix.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
 #include "school/files/ModuleScoServeurDonnees.h"
 #include "school/interfaces/ServicesCopiesUtilisateurs.h"
-#include "school/base/TachesAutoNebrix.h"
 #include "school/queries/RequetesVisuProfesseur.h"
-#include "service/ChiffreurClientServeur.h"
 
 namespace tessaron {
 

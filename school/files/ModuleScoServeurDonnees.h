@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "database/NetBase.h"
+#include "protocol/ModuleServeurDonnees.h"
+#include "protocol/OrdreReseau.h"
 #include "school/files/ListeNetBases.h"
-#include "service/ModuleServeurDonnees.h"
-#include "service/OrdreReseau.h"
 
 namespace tessaron {
 

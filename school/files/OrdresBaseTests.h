@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "foundation/noyau/Flux.h"
+#include "protocol/OrdreReseau.h"
 #include "school/base/ParametrageCreationBase.h"
-#include "service/OrdreReseau.h"
 
 namespace tessaron {
 

@@ -20,8 +20,8 @@
 #include "foundation/serialisation/TypeProduitCorvalis.h"
 #include "foundation/systeme/TypeXMLCompresse.h"
 #include "school/model/Type_QuantiteViolation.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

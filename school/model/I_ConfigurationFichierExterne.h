@@ -8,7 +8,7 @@
 
 #include "foundation/objets/ObjetInterfacable.h"
 #include "school/model/Type_GestionFichiersExternes.h"
-#include "school/model/valeurs/AssociationCardinalObjet.h"
+#include "valeurs/AssociationCardinalObjet.h"
 
 namespace tessaron {
 

@@ -6,8 +6,8 @@
 
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/serialisation/MethodesValeurs.h"
-#include "school/model/valeurs/Calendrier.h"
-#include "school/model/valeurs/MethodesDomaine.h"
+#include "valeurs/Calendrier.h"
+#include "valeurs/MethodesDomaine.h"
 
 namespace tessaron {
 

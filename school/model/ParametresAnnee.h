@@ -15,9 +15,9 @@
 #include "school/model/HorlogeModele.h"
 #include "school/model/ParametresGrille.h"
 #include "school/model/VacancesScolaires.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/EnumeresModele.h"
-#include "school/model/valeurs/IntervalDateTime.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/EnumeresModele.h"
+#include "valeurs/IntervalDateTime.h"
 
 namespace tessaron {
 

@@ -13,7 +13,7 @@
 #include "school/model/ParametresDecrits.h"
 #include "school/model/ParametresGrille.h"
 #include "school/model/ParametresSelonPays.h"
-#include "school/model/valeurs/MethodesSetOf.h"
+#include "valeurs/MethodesSetOf.h"
 
 namespace tessaron {
 

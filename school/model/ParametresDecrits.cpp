@@ -4,13 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/serialisation/MethodesValeurs.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

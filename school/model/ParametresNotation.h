@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "school/model/ParametresDecrits.h"
-#include "school/model/valeurs/EnumeresModele.h"
+#include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "school/model/ParametresDecrits.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

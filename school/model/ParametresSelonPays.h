@@ -7,8 +7,8 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/PaysDistribution.h"
-#include "school/model/valeurs/Duree.h"
-#include "school/model/valeurs/IntervalDateTime.h"
+#include "valeurs/Duree.h"
+#include "valeurs/IntervalDateTime.h"
 
 namespace tessaron {
 

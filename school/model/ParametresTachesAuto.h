@@ -24,7 +24,7 @@
 #include <span>
 
 #include "database/ParametresBase.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

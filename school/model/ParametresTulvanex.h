@@ -15,7 +15,7 @@
 #include "database/ParametresBase.h"
 #include "database/Xi.h"
 #include "foundation/serialisation/Serialisation.h"
-#include "school/model/valeurs/AssociationStringCardinal.h"
+#include "valeurs/AssociationStringCardinal.h"
 
 namespace tessaron {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/serialisation/InfoType.h"
-#include "school/model/valeurs/EnsemblesRessources.h"
+#include "valeurs/EnsemblesRessources.h"
 
 namespace tessaron {
 

@@ -11,7 +11,7 @@
 
 #include "school/model/TableSco.h"
 #include "school/model/Type_CibleAvecVide.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

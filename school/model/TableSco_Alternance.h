@@ -13,7 +13,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/model/TableSco.h"
 #include "school/model/Type_OrigineCreationAlternance.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 

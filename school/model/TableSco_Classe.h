@@ -20,7 +20,7 @@
 #include "school/model/TableSco_ContraintesClasse.h"
 #include "school/model/TableSco_MaquetteReleve.h"
 #include "school/model/Type_OrigineCreationClasse.h"
-#include "school/model/valeurs/EnumeresModele.h"
+#include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
 

@@ -21,8 +21,8 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/TableSco.h"
 #include "school/model/Type_Cours.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/EnumeresModele.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "database/InfosChamps.h"
-#include "school/model/valeurs/ListesModele.h"
+#include "valeurs/ListesModele.h"
 
 namespace tessaron {
 

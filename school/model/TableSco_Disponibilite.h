@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "school/model/TableSco.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

@@ -11,7 +11,7 @@
 
 #include "school/model/TableSco.h"
 #include "school/model/Type_EleveScolarite.h"
-#include "school/model/valeurs/EnumeresModele.h"
+#include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
 

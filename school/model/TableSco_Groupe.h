@@ -15,7 +15,7 @@
 #include "school/model/ParametresNotation.h"
 #include "school/model/TableSco.h"
 #include "school/model/Type_OrigineCreationGroupe.h"
-#include "school/model/valeurs/EnumeresModele.h"
+#include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
 

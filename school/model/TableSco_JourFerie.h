@@ -7,7 +7,7 @@
 
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/TableSco.h"
-#include "school/model/valeurs/IntervalDateTime.h"
+#include "valeurs/IntervalDateTime.h"
 
 namespace tessaron {
 

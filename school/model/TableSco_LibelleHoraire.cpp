@@ -7,7 +7,7 @@
 
 #include "foundation/noyau/OutilsChaine.h"
 #include "foundation/serialisation/UtilitaireFormatage.h"
-#include "school/model/valeurs/CustomTime.h"
+#include "valeurs/CustomTime.h"
 
 namespace tessaron {
 

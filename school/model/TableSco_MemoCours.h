@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "school/model/TableSco.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 

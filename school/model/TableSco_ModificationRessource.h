@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "school/model/TableSco.h"
-#include "school/model/valeurs/GenreRessource.h"
-#include "school/model/valeurs/Type_RessourceEx.h"
+#include "valeurs/GenreRessource.h"
+#include "valeurs/Type_RessourceEx.h"
 
 namespace tessaron {
 

@@ -8,7 +8,7 @@
 
 #include "school/model/TableSco.h"
 #include "school/model/Type_OrigineCreationMotifAbsenceRessource.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

@@ -11,7 +11,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/model/TableSco.h"
 #include "school/model/Type_OrigineCreationPeriodeCalendrier.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 

@@ -11,7 +11,7 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/ParametresAnnee.h"
 #include "school/model/TableSco.h"
-#include "school/model/valeurs/EnumeresModele.h"
+#include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
 

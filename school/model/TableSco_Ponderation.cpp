@@ -5,7 +5,7 @@
 
 #include "database/XiObj.h"
 #include "foundation/noyau/Format.h"
-#include "school/model/valeurs/FormateurDuree.h"
+#include "valeurs/FormateurDuree.h"
 
 namespace tessaron {
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "school/model/TableSco.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

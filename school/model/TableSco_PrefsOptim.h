@@ -9,7 +9,7 @@
 
 #include "school/model/TableSco.h"
 #include "school/model/Type_PrefOptimAmenagement.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "school/model/TableSco.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 

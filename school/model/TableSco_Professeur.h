@@ -26,7 +26,7 @@
 #include "school/model/TableSco_NatureSupport.h"
 #include "school/model/Type_OrigineCreationProfesseur.h"
 #include "school/model/Type_Support.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

@@ -12,7 +12,7 @@
 #include "foundation/noyau/Listes.h"
 #include "school/model/TableSco.h"
 #include "school/model/Type_RessourceProfesseur.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

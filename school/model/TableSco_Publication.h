@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "school/model/TableSco.h"
-#include "school/model/valeurs/Type_RessourceEx.h"
+#include "valeurs/Type_RessourceEx.h"
 
 namespace tessaron {
 

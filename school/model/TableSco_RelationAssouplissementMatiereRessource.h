@@ -11,7 +11,7 @@
 #include "school/model/TableSco_Matiere.h"
 #include "school/model/Type_Diagnostic.h"
 #include "school/model/Type_OrigineCreationRelationAssouplissementMatiereRessource.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "school/model/TableSco.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/VecteurSemaine.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/VecteurSemaine.h"
 
 namespace tessaron {
 

@@ -18,9 +18,9 @@
 #include "school/model/TableSco.h"
 #include "school/model/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/Type_Cours.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/EnsemblesRessources.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/EnsemblesRessources.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

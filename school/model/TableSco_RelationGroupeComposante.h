@@ -10,8 +10,8 @@
 
 #include "school/model/TableSco.h"
 #include "school/model/TableSco_Groupe.h"
-#include "school/model/valeurs/EnsemblesRessources.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/EnsemblesRessources.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

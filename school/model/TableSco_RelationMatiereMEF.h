@@ -15,7 +15,7 @@
 #include "school/model/TableSco_Matiere.h"
 #include "school/model/TableSco_Ponderation.h"
 #include "school/model/Type_Cours.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "school/model/TableSco.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

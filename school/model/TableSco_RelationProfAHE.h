@@ -9,7 +9,7 @@
 #include "school/model/TableSco.h"
 #include "school/model/TableSco_AHE.h"
 #include "school/model/TableSco_Professeur.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "database/InfosChamps.h"
-#include "school/model/valeurs/UtilitaireSco_Duree.h"
+#include "valeurs/UtilitaireSco_Duree.h"
 
 namespace tessaron {
 

@@ -11,7 +11,7 @@
 #include "school/model/TableSco.h"
 #include "school/model/TableSco_Discipline.h"
 #include "school/model/Type_CibleAvecVide.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

@@ -7,7 +7,7 @@
 
 #include "foundation/noyau/Listes.h"
 #include "school/model/TableSco.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

@@ -9,7 +9,7 @@
 #include "school/model/TableSco.h"
 #include "school/model/TableSco_ServicePrevisionnel.h"
 #include "school/model/Type_GenreDureePrev.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

@@ -8,7 +8,7 @@
 
 #include "school/model/TableSco.h"
 #include "school/model/Type_QuantiteViolation.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 

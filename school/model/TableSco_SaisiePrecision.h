@@ -13,7 +13,7 @@
 #include "school/model/TableSco_Ponderation.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
 #include "school/model/Type_FormePrecision.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 

@@ -13,7 +13,7 @@
 #include "foundation/noyau/Ensembles.h"
 #include "school/model/ParametresConfiguration.h"
 #include "school/model/TableSco.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

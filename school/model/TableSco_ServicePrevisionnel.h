@@ -18,7 +18,7 @@
 #include "school/model/TableSco_Ponderation.h"
 #include "school/model/Type_Cours.h"
 #include "school/model/Type_GenreDureePrev.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

@@ -7,7 +7,7 @@
 
 #include "school/model/TableSco.h"
 #include "school/model/TableSco_Site.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

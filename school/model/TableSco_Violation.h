@@ -12,7 +12,7 @@
 #include "school/model/Type_CibleAvecVide.h"
 #include "school/model/Type_IdentiteViolation.h"
 #include "school/model/Type_QuantiteViolation.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 

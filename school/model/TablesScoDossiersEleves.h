@@ -11,7 +11,7 @@
 #include "school/model/Type_GenreElementDossier.h"
 #include "school/model/Type_GenreProprietaireDocJointEleve.h"
 #include "school/model/Type_GenreRencontre.h"
-#include "school/model/valeurs/EnumeresModele.h"
+#include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
 

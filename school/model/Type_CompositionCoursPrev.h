@@ -10,7 +10,7 @@
 
 #include "foundation/noyau/Listes.h"
 #include "foundation/serialisation/InfoType.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

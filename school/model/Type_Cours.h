@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "foundation/serialisation/InfoType.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/EnumeresModele.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
 

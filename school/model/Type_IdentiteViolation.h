@@ -12,7 +12,7 @@
 
 #include "database/InfosChamps.h"
 #include "school/model/Type_Diagnostic.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

@@ -10,8 +10,8 @@
 
 #include "foundation/serialisation/InfoType.h"
 #include "school/model/Type_PrecisionDroit.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

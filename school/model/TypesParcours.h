@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 

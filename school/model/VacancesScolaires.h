@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
-#include "school/model/valeurs/IntervalDateTime.h"
+#include "valeurs/IntervalDateTime.h"
 
 namespace tessaron {
 

@@ -14,9 +14,9 @@
 #include "school/model/TableSco_PartieDeClasse.h"
 #include "school/model/TableSco_RelationAbsenceRessourceProf.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/valeurs/MethodesDomaine.h"
 #include "school/queries/RequetesPlaces.h"
 #include "school/queries/RequetesRessource.h"
+#include "valeurs/MethodesDomaine.h"
 
 namespace tessaron {
 

@@ -15,12 +15,12 @@
 #include "database/BaseXi.h"
 #include "foundation/noyau/Ensembles.h"
 #include "school/model/TableSco_AbsenceRessource.h"
-#include "school/model/Type_OrigineCreationMotifAbsenceRessource.h"
 #include "school/model/Type_Cours.h"
-#include "school/model/valeurs/AssociationCardinalDomaine.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/EnsemblesRessources.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "school/model/Type_OrigineCreationMotifAbsenceRessource.h"
+#include "valeurs/AssociationCardinalDomaine.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/EnsemblesRessources.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

@@ -3,7 +3,7 @@
 
 #include <bit>
 
-#include "school/model/valeurs/EnumeresModele.h"
+#include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
 

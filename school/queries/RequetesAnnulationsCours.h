@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "database/BaseXi.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 

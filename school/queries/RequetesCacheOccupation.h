@@ -24,8 +24,8 @@
 
 #include "database/BaseXi.h"
 #include "database/I_TransactionBase.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

@@ -25,9 +25,9 @@
 #include "database/BaseXi.h"
 #include "database/I_TransactionBase.h"
 #include "foundation/serialisation/InfoType.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/Duree.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/Duree.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

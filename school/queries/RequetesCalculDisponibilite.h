@@ -18,8 +18,8 @@
 #include "database/BaseXi.h"
 #include "school/model/DateEffet.h"
 #include "school/model/TableSco_Disponibilite.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

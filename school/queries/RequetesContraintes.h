@@ -7,7 +7,7 @@
 #include "database/BaseXi.h"
 #include "foundation/serialisation/InfoType.h"
 #include "school/model/ParametresGrille.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

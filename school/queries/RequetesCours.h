@@ -18,9 +18,9 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/DateEffet.h"
 #include "school/model/TableSco_Cours.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/Duree.h"
-#include "school/model/valeurs/IntervalDateTime.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/Duree.h"
+#include "valeurs/IntervalDateTime.h"
 
 namespace tessaron {
 

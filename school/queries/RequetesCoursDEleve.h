@@ -19,10 +19,10 @@
 #include "school/model/DateEffet.h"
 #include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/Type_Cours.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/EnsemblesRessources.h"
-#include "school/model/valeurs/GenreRessource.h"
 #include "school/queries/RequetesEleve.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/EnsemblesRessources.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

@@ -26,12 +26,12 @@
 #include "school/model/DateEffet.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
 #include "school/model/Type_Cours.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/Duree.h"
-#include "school/model/valeurs/EnsemblesRessources.h"
-#include "school/model/valeurs/GenreRessource.h"
-#include "school/model/valeurs/MappingsModele.h"
 #include "school/queries/DomainePar.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/Duree.h"
+#include "valeurs/EnsemblesRessources.h"
+#include "valeurs/GenreRessource.h"
+#include "valeurs/MappingsModele.h"
 
 namespace tessaron {
 

@@ -11,7 +11,7 @@
 #include "school/model/TableSco_ClassePrev.h"
 #include "school/model/TableSco_CoursPrevisionnel.h"
 #include "school/model/TableSco_ServicePrevisionnel.h"
-#include "school/model/valeurs/IntervalDateTime.h"
+#include "valeurs/IntervalDateTime.h"
 
 namespace tessaron {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "database/BaseXi.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

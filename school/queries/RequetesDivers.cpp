@@ -1,8 +1,8 @@
 // Small query objects of the establishment and national-structure tables.
 #include "school/queries/RequetesDivers.h"
 
-#include "school/model/valeurs/Duree.h"
 #include "school/queries/RequetesPrevisionnels.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

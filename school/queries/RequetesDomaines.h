@@ -21,7 +21,7 @@
 #include "school/model/TableSco_JourFerie.h"
 #include "school/model/TableSco_PeriodeCalendrier.h"
 #include "school/model/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 

@@ -23,9 +23,9 @@
 #include "school/model/TableSco_PartieDeClasse.h"
 #include "school/model/TableSco_RelationGroupeComposante.h"
 #include "school/model/TableSco_RelationRessourceEleve.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/GenreRessource.h"
-#include "school/model/valeurs/IntervalDateTime.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/GenreRessource.h"
+#include "valeurs/IntervalDateTime.h"
 
 namespace tessaron {
 

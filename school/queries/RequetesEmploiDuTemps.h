@@ -13,11 +13,11 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/Type_Cours.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/Duree.h"
-#include "school/model/valeurs/EnsemblesRessources.h"
-#include "school/model/valeurs/GenreRessource.h"
 #include "school/queries/RequetesCoursDEleve.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/Duree.h"
+#include "valeurs/EnsemblesRessources.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

@@ -4,8 +4,8 @@
 #include "school/model/TableSco_Cours.h"
 #include "school/model/TableSco_PartieDeClasse.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
-#include "school/model/valeurs/Domaine.h"
 #include "school/queries/RequetesGroupe.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 

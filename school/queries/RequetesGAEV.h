@@ -7,7 +7,7 @@
 
 #include "database/BaseXi.h"
 #include "foundation/noyau/Ensembles.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

@@ -13,8 +13,8 @@
 #include "school/model/TableSco_Niveau.h"
 #include "school/model/TableSco_PartieDeClasse.h"
 #include "school/model/TableSco_RelationGroupeComposante.h"
-#include "school/model/valeurs/EnumeresModele.h"
 #include "school/queries/RequetesEleve.h"
+#include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
 

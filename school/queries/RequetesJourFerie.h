@@ -8,8 +8,8 @@
 #include "school/model/ParametresGrille.h"
 #include "school/model/TableSco_JourFerie.h"
 #include "school/model/Type_Cours.h"
-#include "school/model/valeurs/AssociationCardinalDomaine.h"
 #include "school/queries/RequetesPlaces.h"
+#include "valeurs/AssociationCardinalDomaine.h"
 
 namespace tessaron {
 

@@ -21,8 +21,8 @@
 #include "school/model/ParametresGrille.h"
 #include "school/model/TableSco_JourFerie.h"
 #include "school/model/TableSco_LibelleHoraire.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/IntervalDateTime.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/IntervalDateTime.h"
 
 namespace tessaron {
 

@@ -34,7 +34,7 @@
 #include "school/model/TableSco_StructurePRV.h"
 #include "school/model/Type_CompositionCoursPrev.h"
 #include "school/model/Type_GenreDureePrev.h"
-#include "school/model/valeurs/Duree.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 

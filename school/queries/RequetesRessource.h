@@ -15,9 +15,9 @@
 #include "database/BaseXi.h"
 #include "foundation/noyau/Ensembles.h"
 #include "school/model/DateEffet.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/EnsemblesRessources.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/EnsemblesRessources.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

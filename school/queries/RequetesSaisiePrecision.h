@@ -8,7 +8,7 @@
 #include "database/BaseXi.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
 #include "school/model/TableSco_SaisiePrecision.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 

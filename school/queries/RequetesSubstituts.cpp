@@ -6,8 +6,8 @@
 
 #include "school/model/TableSco_RelationCoursRessource.h"
 #include "school/model/TableSco_RelationCoursSubstitut.h"
-#include "school/model/valeurs/EnsemblesRessources.h"
 #include "school/queries/RequetesPlaces.h"
+#include "valeurs/EnsemblesRessources.h"
 
 namespace tessaron {
 

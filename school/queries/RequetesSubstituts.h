@@ -21,8 +21,8 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/TableSco_Cours.h"
-#include "school/model/valeurs/AssociationCardinalDomaine.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/AssociationCardinalDomaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 

@@ -11,9 +11,9 @@
 #include "database/BaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/model/Type_EtiquetteCours.h"
-#include "school/model/valeurs/Domaine.h"
-#include "school/model/valeurs/GenreRessource.h"
 #include "school/queries/RequetesSubstituts.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

@@ -20,8 +20,8 @@
 #include "school/model/TableSco_Partition.h"
 #include "school/model/TableSco_Salle.h"
 #include "school/model/Type_IncompatibiliteMatiereClasse.h"
-#include "school/model/valeurs/GenreRessource.h"
 #include "school/queries/RequetesVisuProfesseur.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

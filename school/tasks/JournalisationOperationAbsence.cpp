@@ -20,10 +20,10 @@
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
 #include "invocation/GestionUtilisateurConnecte.h"
+#include "protocol/ModuleServeurDonnees.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConfigurationFichierExterne.h"
 #include "school/model/ParametresPropriete.h"
-#include "service/ModuleServeurDonnees.h"
 
 namespace tessaron {
 

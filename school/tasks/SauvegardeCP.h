@@ -19,8 +19,8 @@
 
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/systeme/CvPatience.h"
+#include "protocol/ControleEtatApplication.h"
 #include "school/model/ParametresSauvegarde.h"
-#include "service/ControleEtatApplication.h"
 #include "service/Sauvegarde.h"
 
 namespace tessaron {

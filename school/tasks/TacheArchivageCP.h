@@ -20,8 +20,8 @@
 
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/systeme/CvPatience.h"
+#include "protocol/ControleEtatApplication.h"
 #include "school/model/ParametresArchivage.h"
-#include "service/ControleEtatApplication.h"
 #include "service/Sauvegarde.h"
 
 namespace tessaron {

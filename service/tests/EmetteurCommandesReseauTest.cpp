@@ -7,9 +7,9 @@
 #include "foundation/noyau/Flux.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "protocol/OrdreReseau.h"
 #include "service/ApplicationCommuneCorva.h"
 #include "service/EmetteurCommandesReseau.h"
-#include "service/OrdreReseau.h"
 
 namespace tessaron {
 namespace {

@@ -9,6 +9,7 @@
 #include "essais/Textes.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/systeme/CvPath.h"
+#include "protocol/ModuleServeurDonnees.h"
 #include "school/files/AuxSWGestionFichierBaseCustomSco.h"
 #include "school/files/AuxiliairesBaseServeur.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
@@ -17,7 +18,6 @@
 #include "school/files/tests/ArchiveBaseEssai.h"
 #include "school/files/tests/BaseAfficheeEssai.h"
 #include "school/files/tests/BaseAuxiliaireEssai.h"
-#include "service/ModuleServeurDonnees.h"
 
 namespace tessaron {
 namespace {

@@ -14,14 +14,14 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "invocation/ProxyServiceInvocable.h"
+#include "protocol/ChiffreurClientServeur.h"
 #include "school/base/CompteursVerrouillages.h"
-#include "school/files/GestionBaseDemarrageServeur.h"
-#include "school/files/ListeNetBases.h"
-#include "school/interfaces/ServicesCopiesUtilisateurs.h"
-#include "school/files/tests/BaseAfficheeEssai.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/TachesAutoEssai.h"
-#include "service/ChiffreurClientServeur.h"
+#include "school/files/GestionBaseDemarrageServeur.h"
+#include "school/files/ListeNetBases.h"
+#include "school/files/tests/BaseAfficheeEssai.h"
+#include "school/interfaces/ServicesCopiesUtilisateurs.h"
 
 using namespace tessaron;
 

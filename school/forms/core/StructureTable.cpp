@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/noyau/Exceptions.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 

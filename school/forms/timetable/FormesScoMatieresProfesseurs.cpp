@@ -13,16 +13,16 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/forms/core/FormeStockee.h"
+#include "school/forms/core/TraductionReferences.h"
 #include "school/interfaces/ServiceSco_CreationMatiere.h"
 #include "school/interfaces/ServiceSco_LibelleCours.h"
 #include "school/interfaces/ServiceSco_LibelleHoraire.h"
 #include "school/interfaces/ServiceSco_MetaMatiereNonDesignee.h"
 #include "school/interfaces/ServiceSco_RelationProfesseurEtablissementVS.h"
 #include "school/interfaces/ServiceSco_Ville.h"
-#include "school/forms/core/TraductionReferences.h"
-#include "school/model/valeurs/CustomTime.h"
-#include "school/model/valeurs/FormateurDuree.h"
 #include "school/queries/RequetesDomaines.h"
+#include "valeurs/CustomTime.h"
+#include "valeurs/FormateurDuree.h"
 
 namespace tessaron {
 

@@ -20,7 +20,7 @@
 #include "school/model/TableSco_RelationCoursRessource.h"
 #include "school/model/tests/BaseMatieresEssai.h"
 #include "school/model/tests/BaseScoEssai.h"
-#include "school/model/valeurs/GenreRessource.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron::base_cours_essai {
 

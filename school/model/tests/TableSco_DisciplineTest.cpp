@@ -5,7 +5,7 @@
 
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "school/model/tests/BaseDisciplinesNiveauxEssai.h"
-#include "school/model/valeurs/UtilitaireSco_Duree.h"
+#include "valeurs/UtilitaireSco_Duree.h"
 
 namespace tessaron {
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "school/model/tests/BaseGrilleEtablissementsEssai.h"
-#include "school/model/valeurs/CustomTime.h"
+#include "valeurs/CustomTime.h"
 
 namespace tessaron {
 

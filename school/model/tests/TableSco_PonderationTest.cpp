@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "school/model/tests/BaseMatieresEssai.h"
-#include "school/model/valeurs/FormateurDuree.h"
+#include "valeurs/FormateurDuree.h"
 
 namespace tessaron {
 

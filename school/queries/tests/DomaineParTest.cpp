@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "school/model/valeurs/ListesModele.h"
 #include "school/queries/DomainePar.h"
+#include "valeurs/ListesModele.h"
 
 namespace tessaron {
 

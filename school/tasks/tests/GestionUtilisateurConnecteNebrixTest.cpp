@@ -6,10 +6,10 @@
 
 #include "database/BaseXiUTI.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "protocol/ModuleServeurDonnees.h"
 #include "school/base/GestionUtilisateurConnecteNebrix.h"
-#include "school/tasks/JournalisationOperationAbsence.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "service/ModuleServeurDonnees.h"
+#include "school/tasks/JournalisationOperationAbsence.h"
 
 namespace tessaron {
 namespace test_utilisateur_connecte_nebrix {

@@ -18,8 +18,8 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/systeme/CvFile.h"
+#include "protocol/ModuleServeurDonnees.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
-#include "service/ModuleServeurDonnees.h"
 #include "service/tests/HorlogeTachesEssai.h"
 
 namespace tessaron {

@@ -17,6 +17,8 @@
 #include "foundation/systeme/BoucleMessages.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "network/CvServeur.h"
+#include "protocol/ModuleServeurDonnees.h"
+#include "protocol/TransfertFlux.h"
 #include "school/files/DernieresBasesOuvertes.h"
 #include "school/files/FluxNetBase.h"
 #include "school/files/FluxNetBaseServices.h"
@@ -25,7 +27,6 @@
 #include "school/files/GestionnaireNetBaseAffichee.h"
 #include "school/files/ListeNetBases.h"
 #include "school/files/ModuleScoServeurDonnees.h"
-#include "school/model/valeurs/UtilitaireSco_Duree.h"
 #include "server/ApplicationServeurKiV.h"
 #include "server/JournauxServeur.h"
 #include "server/RapportErreur.h"
@@ -35,12 +36,11 @@
 #include "service/InformationApplicationTessaron.h"
 #include "service/InstancesApplication.h"
 #include "service/LigneDeCommande.h"
-#include "service/ModuleServeurDonnees.h"
 #include "service/NotificationChgtKIV.h"
 #include "service/ParametresServiceWebAdmin.h"
 #include "service/PersistanceParametresApplicatif.h"
 #include "service/StockageParametresConnexionServeur.h"
-#include "service/TransfertFlux.h"
+#include "valeurs/UtilitaireSco_Duree.h"
 
 namespace tessaron {
 namespace {

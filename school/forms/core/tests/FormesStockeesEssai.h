@@ -13,7 +13,7 @@
 #include "essais/NetBaseEssai.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron::essai {
 

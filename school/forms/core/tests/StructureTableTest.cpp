@@ -2,7 +2,7 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "school/forms/core/StructureTable.h"
-#include "school/model/valeurs/Domaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 namespace structure_table {

@@ -1,0 +1,358 @@
+// The container of a school base's automatic tasks on a test clock, with a
+// real base file: creation with the base, the reload after a read (not after
+// a read from a stream), the switch by the data server with an overdue
+// archive, the manual backup and archive, the mask of the backups, the
+// server's model and the automatic import folder, the marks of the
+// school-life export, and the destruction in either order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "database/FichierNetBase.h"
+#include "database/NetBase.h"
+#include "essais/DossierEssai.h"
+#include "essais/JournalEssai.h"
+#include "essais/MiseEnPageEssai.h"
+#include "foundation/noyau/FormatDate.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/objets/I_MessageSimple.h"
+#include "foundation/objets/JournauxEvenements.h"
+#include "foundation/systeme/CvPath.h"
+#include "protocol/ControleEtatApplication.h"
+#include "school/base/BaseXiSco.h"
+#include "school/model/GestionnaireRepertoires.h"
+#include "school/model/ParametresTachesAuto.h"
+#include "school/tasks/SauvegardeCP.h"
+#include "school/tasks/ServiceArchivage.h"
+#include "school/tasks/ServiceSauvegarde.h"
+#include "school/tasks/TacheArchivageCP.h"
+#include "server/ExportAutoMalVero.h"
+#include "server/ImplTachesAutoNebrix.h"
+#include "server/TacheCompactage.h"
+#include "service/NotificationChgtKIV.h"
+#include "service/tests/BaseServiceEssai.h"
+#include "service/tests/HorlogeTachesEssai.h"
+
+namespace tessaron {
+namespace test_taches_auto_nebrix_serveur {
+namespace {
+
+constexpr double KHeure = 1.0 / 24;
+const double KAujourdhui = EncoderDate(2026, 3, 10);
+
+class TJournauxTAN : public TObjetInterfacable, public virtual IJournauxEvenements {
+ public:
+  TS_CLASSE(TJournauxTAN, TObjetInterfacable)
+  TS_INTERFACES(IJournauxEvenements)
+  TJournauxTAN() : TObjetInterfacable(true) {}
+  void AjouterEvenement(const UString& ACategorie, const UString& ATitre, int32_t,
+                        const UString& ATexte, const UString&) override {
+    Entrees.push_back(VersUtf8(ACategorie + u"|" + ATitre + u"|" + ATexte));
+  }
+  // Index of the first entry of the category; -1 for none.
+  int Premiere(const std::string& ACategorie) const {
+    for (size_t i = 0; i < Entrees.size(); ++i)
+      if (Entrees[i].starts_with(ACategorie + "|")) return static_cast<int>(i);
+    return -1;
+  }
+  std::vector<std::string> Entrees;
+};
+
+class TPersonnalisationTAN : public TPersonnalisationNetBase {
+ public:
+  TS_CLASSE(TPersonnalisationTAN, TPersonnalisationNetBase)
+  using TPersonnalisationNetBase::TPersonnalisationNetBase;
+  void CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) override {
+    AFichier = Nouveau<TFichierNetBase>(static_cast<INetBaseFichier*>(ABase),
+                                        TBinaryFormatterClass{}, UString(u".kiv"));
+  }
+  void PublierBase(TNetBase*) override {}
+};
+
+class TConstructeurTAN : public TObjetInterfacable, public virtual IConstructeurArchiveBase {
+ public:
+  TS_CLASSE(TConstructeurTAN, TObjetInterfacable)
+  TS_INTERFACES(IConstructeurArchiveBase)
+  TConstructeurTAN() : TObjetInterfacable(true) {}
+  void LancerConstruction(TBaseXi*, const UString&, int32_t, const UString& AChemin) override {
+    std::ofstream(VersUtf8(AChemin)) << "archive";
+  }
+};
+
+class TModeleTAN : public TObjetInterfacable, public virtual IModeleSauvegardeArchivage {
+ public:
+  TS_CLASSE(TModeleTAN, TObjetInterfacable)
+  TS_INTERFACES(IModeleSauvegardeArchivage)
+  TModeleTAN() : TObjetInterfacable(true) {}
+  bool GetModeleActif() override { return Actif; }
+  void GetModeleArchivage(TypeParametresArchivage& p, UString& r) override {
+    p.ArchivageActif = true;
+    p.NombreArchivesMax = 7;
+    p.AvecLettreType = true;
+    r = RepertoireArchivage;
+  }
+  void GetModeleSauvegarde(TypeParametresSauvegarde& p, TDateTime& APoint, UString& r) override {
+    p.SauvegardeActive = true;
+    p.FrequenceSauvegarde = 4;
+    APoint = 2 * KHeure;
+    r = RepertoireSauvegarde;
+  }
+  bool Actif = false;
+  UString RepertoireArchivage, RepertoireSauvegarde;
+};
+
+class TRepertoiresTAN : public TObjetInterfacable, public virtual IGestionnaireRepertoire {
+ public:
+  TS_CLASSE(TRepertoiresTAN, TObjetInterfacable)
+  TS_INTERFACES(IGestionnaireRepertoire)
+  explicit TRepertoiresTAN(UString AImport)
+      : TObjetInterfacable(true), FImport(std::move(AImport)) {}
+  void DefinirRepertoire(const UString&, const UString&, const UString&, bool) override {}
+  void SupprimerRepertoire(const UString&) override {}
+  void GetRepertoire(const UString& ACode, UString& AChemin) override {
+    AChemin = ACode == u"IMPORTKIV" ? FImport : UString();
+  }
+  void GetCodeCategorie(const UString&, UString&) override {}
+  void ExtraireCode(const UString&, UString&) override {}
+  void RemplacerCodeParChemin(const UString&, UString&) override {}
+  void RemplacerCheminParCode(const UString&, UString&) override {}
+  void ListerBases(const std::vector<UString>&, UString&) override {}
+  void ChargerRepertoires() override {}
+
+ private:
+  UString FImport;
+};
+
+class TachesAutoServeur : public essai::DossierEssai {
+ protected:
+  void SetUp() override {
+    DossierEssai::SetUp();
+    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, Journaux);
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile);
+    DefinirFabriqueConstructeurArchive(
+        [] { return IPtr<IConstructeurArchiveBase>(Nouveau<TConstructeurTAN>()); });
+    Base = CreerNonCompte<TBaseXiSco>();
+    Trans = Nouveau<base_service_essai::TBaseTransServiceEssai>(Base);
+    TSetupBaseXi::SetBaseTrans(Base, Trans.get());
+    Net = Nouveau<TNetBase>(0u, nullptr, 0u,
+                            IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationTAN>(
+                                Nouveau<essai::TListeNetFormatterClassEssai>())),
+                            nullptr);
+    IPtr<IErreur> e;
+    Net->CreerNouvelleBase(CheminU("bases/Lycee.kiv"), {}, e, {1, 2, 3}, nullptr, nullptr);
+    ASSERT_FALSE(e) << VersUtf8(e->GetMessage());
+    TypeParametresSauvegarde s;
+    s.SauvegardeActive = true;
+    s.FrequenceSauvegarde = 2;
+    s.RepertoireSauvegarde = CheminU("sauv");
+    ModifierParametresSauvegarde(Base, Base->ParametresSauvegarde(), s);
+    TypeParametresArchivage a;
+    Base->ParametresArchivage()->LireParametres(a);
+    a.ArchivageActif = true;
+    a.HeureArchivage = 2 * KHeure;
+    a.DateProchainArchivage = KAujourdhui - 1;
+    a.NombreArchivesMax = 3;
+    a.RepertoireArchivage = CheminU("arch");
+    ModifierParametresArchivage(Base, Base->ParametresArchivage(), a);
+    Taches = CreerNonCompte<TTachesAutoServeurKIV>(
+        nullptr, IPtr<IControleurEtatApplication>(Controleur),
+        IPtr<IModeleSauvegardeArchivage>(Modele), Net.get(), Base, nullptr, Admin);
+  }
+  void TearDown() override {
+    Net = nullptr;
+    if (Base) {
+      TSetupBaseXi::SetBaseTrans(Base, nullptr);
+      Base->Detruire();
+    }
+    Trans = nullptr;
+    DefinirFabriqueConstructeurArchive(nullptr);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireRepertoire::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgtKIV::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    DossierEssai::TearDown();
+  }
+  void Annoncer(TypeEvenementNetBase AEvenement) {
+    Net->GetGestionnaireInvocateurs()
+        ->GetInvocateurMultipleType<TEvenementNetBase>()
+        ->GetInvocateur()(Net.get(), AEvenement);
+  }
+  // Compaction, backup, archive.
+  std::vector<bool> Actives() const {
+    return {Taches->TacheCompactage()->GetActive(), Taches->TacheSauvegarde()->GetActive(),
+            Taches->TacheArchivage()->GetActive()};
+  }
+  std::vector<std::string> Fichiers(const std::string& ADossier) const {
+    std::vector<std::string> r;
+    std::error_code e;
+    for (const auto& f : std::filesystem::directory_iterator(Chemin(ADossier), e))
+      r.push_back(f.path().filename());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+
+  essai::THorlogeTaches Horloge{KAujourdhui + 10 * KHeure};
+  IPtr<TJournauxTAN> Journaux = Nouveau<TJournauxTAN>();
+  IPtr<essai::TJournalEssai> Admin = Nouveau<essai::TJournalEssai>();
+  IPtr<TPileGestionMessageSimple> Pile = Nouveau<TPileGestionMessageSimple>(
+      IPtr<IGestionMessageSimple>(Nouveau<TGestionMessageSimpleCallback>(
+          [](const UString&, const UString&, int32_t) { return IDYES; }, false,
+          [](const UString&, const UString&, int32_t) {})));
+  IPtr<TControleurEtatApplication> Controleur = Nouveau<TControleurEtatApplication>();
+  IPtr<TModeleTAN> Modele = Nouveau<TModeleTAN>();
+  TBaseXiSco* Base = nullptr;
+  IPtr<base_service_essai::TBaseTransServiceEssai> Trans;
+  IPtr<TNetBase> Net;
+  TTachesAutoServeurKIV* Taches = nullptr;
+};
+
+TEST_F(TachesAutoServeur, CreeAvecLaBaseEtTrouveParLeServeurDeDonnees) {
+  EXPECT_EQ(Base->GetTachesAuto(), Taches);
+  EXPECT_EQ(TachesAutoDeLaBase(Base), Taches);
+  EXPECT_EQ(Controleur->NombreControles(), 2);
+  EXPECT_EQ(Actives(), (std::vector<bool>{false, false, false}));
+  ASSERT_NE(Taches->TacheExportMalvero(), nullptr);
+  EXPECT_FALSE(Taches->TacheExportMalvero()->GetActive());
+  EXPECT_EQ(Taches->TacheCompactage()->ParBoucleServices(), false);
+  UString LTexte = u"x";
+  Taches->GetTexte(LTexte);
+  EXPECT_TRUE(LTexte.empty());
+
+  // Put in service: the archive due since yesterday is made at once.
+  Annoncer(evt_FinLectureDonnees);
+  ActiverTachesAutoNebrix(Base, true);
+  EXPECT_EQ(Actives(), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(Fichiers("arch"), std::vector<std::string>{"Lycee_20260310_10h00.arch.zip"});
+  ActiverTachesAutoNebrix(Base, false);
+  EXPECT_EQ(Actives(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(TachesAutoServeur, RechargeApresLectureMaisPasApresUnFlux) {
+  for (auto* t : std::initializer_list<ITachePlanifiee*>{
+           Taches->TacheCompactage(), Taches->TacheSauvegarde(), Taches->TacheArchivage()})
+    t->SetActive(true);
+  // A read from a stream: nothing reloaded, the model not applied.
+  Modele->Actif = true;
+  Modele->RepertoireSauvegarde = CheminU("modele");
+  Net->AjouterEtat(EtatsNetBase::LectureFlux);
+  Annoncer(evt_FinLectureDonnees);
+  EXPECT_EQ(Actives(), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(Base->ParametresSauvegarde()->GetRepertoireSauvegarde(), CheminU("sauv"));
+  EXPECT_FALSE(std::filesystem::exists(Chemin("sauv")));
+
+  Net->RetirerEtat(EtatsNetBase::LectureFlux);
+  Modele->Actif = false;
+  Annoncer(evt_FinLectureDonnees);
+  EXPECT_EQ(Actives(), (std::vector<bool>{false, false, false}));
+  // The folders are made; the base's own settings kept.
+  EXPECT_TRUE(std::filesystem::is_directory(Chemin("sauv")));
+  EXPECT_TRUE(std::filesystem::is_directory(Chemin("arch")));
+  EXPECT_EQ(Base->ParametresSauvegarde()->GetRepertoireSauvegarde(), CheminU("sauv"));
+}
+
+TEST_F(TachesAutoServeur, SauvegardeManuellePuisArchive) {
+  Taches->SauvegarderManuellement(EnsembleAAFA(eAAFA_Sauvegarde) | EnsembleAAFA(eAAFA_Archivage));
+  EXPECT_EQ(Fichiers("sauv"), std::vector<std::string>{"Lycee01.sauv"});
+  EXPECT_EQ(Fichiers("arch"), std::vector<std::string>{"Lycee_20260310_10h00.arch.zip"});
+  const int LSauvegarde = Journaux->Premiere("Sauvegarde"),
+            LArchivage = Journaux->Premiere("Archivage");
+  ASSERT_GE(LSauvegarde, 0);
+  EXPECT_GT(LArchivage, LSauvegarde);
+
+  // The archive alone.
+  Horloge.Avancer(60'000);
+  Taches->SauvegarderManuellement(EnsembleAAFA(eAAFA_Archivage));
+  EXPECT_EQ(Fichiers("sauv").size(), 1u);
+  EXPECT_EQ(Fichiers("arch").size(), 2u);
+  Taches->SauvegarderManuellement(0);
+  EXPECT_EQ(Fichiers("arch").size(), 2u);
+}
+
+TEST_F(TachesAutoServeur, MasqueDesSauvegardes) {
+  UString m = u"x";
+  Taches->GetMasqueFichiersSauvegarde(u"Autre.kiv", true, m);
+  EXPECT_TRUE(m.empty());
+  Taches->GetMasqueFichiersSauvegarde(u"", false, m);
+  EXPECT_EQ(m, CheminU("sauv/Lycee*.sauv"));
+  Taches->GetMasqueFichiersSauvegarde(u"../x.kiv", false, m);
+  EXPECT_EQ(m, CheminU("sauv/x*.sauv"));
+}
+
+TEST_F(TachesAutoServeur, ModeleEtDossierDImport) {
+  Modele->Actif = true;
+  Modele->RepertoireArchivage = CheminU("modele/a");
+  Modele->RepertoireSauvegarde = CheminU("modele/s");
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionnaireRepertoire::IID, IPtr<IInterface>(Nouveau<TRepertoiresTAN>(CheminU("import"))));
+  Annoncer(evt_FinLectureDonnees);
+
+  TypeParametresArchivage a;
+  Base->ParametresArchivage()->LireParametres(a);
+  EXPECT_TRUE(a.ArchivageActif);
+  EXPECT_EQ(a.NombreArchivesMax, 7);
+  EXPECT_TRUE(a.AvecLettreType);
+  EXPECT_EQ(a.HeureArchivage.Valeur, 2 * KHeure);  // untouched by the model
+  EXPECT_EQ(a.RepertoireArchivage,
+            TPath::Make(CheminU("modele/a"), Base->ParametresArchivage()->SousRepertoire()));
+  TypeParametresSauvegarde s;
+  Base->ParametresSauvegarde()->LireParametres(s);
+  EXPECT_EQ(s.FrequenceSauvegarde, 4);
+  EXPECT_EQ(s.RepertoireSauvegarde,
+            TPath::Make(CheminU("modele/s"), Base->ParametresSauvegarde()->SousRepertoire()));
+  EXPECT_EQ(Taches->TacheSauvegarde()->GetDecalage(), 2 * KHeure);
+  EXPECT_TRUE(std::filesystem::is_directory(VersUtf8(s.RepertoireSauvegarde)));
+  EXPECT_EQ(Base->ParametresTachesAuto()->GetParametresLectureAutoKiV().RepertoireDeLecture,
+            CheminU("import"));
+  EXPECT_EQ(Actives(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(TachesAutoServeur, MarquesDeLExportEffaceesAuRechargement) {
+  IPtr<INotificationChgtKIV> LMarques = RecenserNotificationChgtKIV();
+  LMarques->MarquerChangement(1);
+  LMarques->MarquerChangement(2);
+  Annoncer(evt_FinLectureDonnees);
+  for (uint8_t c : {CConsommateurExportMalVero, CConsommateurExportSocleEnt})
+    for (uint8_t k : {1, 2}) EXPECT_FALSE(LMarques->EstChangementMarque(k, c));
+}
+
+// The instanciator's creation takes its collaborators from the service
+// locator; a second container of the base replaces and frees the first.
+TEST_F(TachesAutoServeur, CreationParLInstanciateur) {
+  IPtr<TControleurEtatApplication> LControleur = Nouveau<TControleurEtatApplication>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IControleurEtatApplication::IID,
+                                                     IPtr<IInterface>(LControleur));
+  Taches = CreerTachesAutoServeur(Net.get(), Base, nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IControleurEtatApplication::IID);
+  EXPECT_EQ(Base->GetTachesAuto(), Taches);
+  EXPECT_EQ(LControleur->NombreControles(), 2);
+  EXPECT_EQ(Controleur->NombreControles(), 0);
+  Annoncer(evt_FinLectureDonnees);
+  EXPECT_EQ(Actives(), (std::vector<bool>{false, false, false}));
+}
+
+// Whichever goes first, nothing is called back afterwards.
+TEST_F(TachesAutoServeur, DestructionDansLesDeuxOrdres) {
+  TSetupBaseXi::SetBaseTrans(Base, nullptr);
+  Base->Detruire();
+  Base = nullptr;
+  EXPECT_EQ(Controleur->NombreControles(), 0);
+  Annoncer(evt_FinLectureDonnees);
+  Annoncer(evt_DestructionBase);
+}
+
+TEST_F(TachesAutoServeur, BaseStockeeDetruiteAvant) {
+  Net = nullptr;
+  // The container forgot the stored base: no mask from its name.
+  UString m = u"x";
+  Taches->GetMasqueFichiersSauvegarde(u"", false, m);
+  EXPECT_TRUE(m.empty());
+  Taches->Suspendre(true);
+  Taches->Suspendre(false);
+}
+
+}  // namespace
+}  // namespace test_taches_auto_nebrix_serveur
+}  // namespace tessaron
