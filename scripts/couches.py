@@ -13,8 +13,11 @@ Includes are read from C++ sources and headers ('#include "..."') and from
 service declarations ('include "..."', 'uses "..."' in .itf files); a header
 generated from a declaration is named after it.
 
-  scripts/couches.py [--racine DIR]
+  scripts/couches.py [--racine DIR] [--graphe]
 Prints each upward include as 'file:line: ...' and exits 1 when there is one.
+With --graphe it also prints, per layer, the files and lines of its library
+code (tests apart) and its share of all library code, then the includes
+between layers (library code only), as 'layer -> layer: count'.
 """
 import argparse
 import pathlib
@@ -98,11 +101,43 @@ def verifier(racine):
     return ordre, fautes
 
 
+def graphe(racine, ordre):
+    """Sizes of the layers' library code and the includes between layers."""
+    tailles = {}
+    aretes = {}
+    for relatif, chemin in fichiers(racine):
+        rang, essai = situer(relatif, ordre)
+        if rang is None or essai or rang >= len(ordre):
+            continue
+        lignes = chemin.read_text(encoding="utf-8", errors="replace").splitlines()
+        n, l = tailles.get(rang, (0, 0))
+        tailles[rang] = (n + 1, l + len(lignes))
+        for ligne in lignes:
+            m = INCLUSION.match(ligne)
+            if not m or not existe(racine, m.group(1)):
+                continue
+            rang_inclus, _ = situer(m.group(1), ordre)
+            if rang_inclus is not None and rang_inclus != rang and rang_inclus < len(ordre):
+                aretes[(rang, rang_inclus)] = aretes.get((rang, rang_inclus), 0) + 1
+    total = sum(l for _, l in tailles.values()) or 1
+    print("library code by layer (files, lines, share):")
+    for rang, dossier in enumerate(ordre):
+        n, l = tailles.get(rang, (0, 0))
+        print(f"  {dossier + '/':28} {n:5d} {l:7d} {100 * l / total:5.1f} %")
+    print("includes between layers:")
+    for (de, vers), nombre in sorted(aretes.items()):
+        print(f"  {ordre[de]}/ -> {ordre[vers]}/: {nombre}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--racine", default=pathlib.Path(__file__).resolve().parent.parent, type=pathlib.Path)
+    parser.add_argument("--graphe", action="store_true",
+                        help="also print the layers' sizes and the includes between them")
     args = parser.parse_args()
     ordre, fautes = verifier(args.racine)
+    if args.graphe:
+        graphe(args.racine, ordre)
     for f in fautes:
         print(f)
     if fautes:
