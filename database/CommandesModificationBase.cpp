@@ -4,7 +4,6 @@
 #include <new>
 
 #include "database/NetXi.h"
-#include "database/Ressources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Ressources.h"

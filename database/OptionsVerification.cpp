@@ -6,7 +6,8 @@
 #include "database/NetXi.h"
 #include "database/XiCS.h"
 #include "foundation/noyau/Format.h"
-#include "foundation/noyau/Ressources.h"
+#include "foundation/objets/Ressources.h"
+#include "foundation/services/Ressources.h"
 
 namespace tessaron {
 

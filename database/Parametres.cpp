@@ -4,7 +4,7 @@
 
 #include "database/Ressources.h"
 #include "foundation/noyau/Exceptions.h"
-#include "foundation/noyau/Ressources.h"
+#include "foundation/objets/Ressources.h"
 #include "foundation/serialisation/Resultat.h"
 
 namespace tessaron {

@@ -2,9 +2,9 @@
 #include "database/ParametresBaseNet.h"
 
 #include "database/NetBase.h"
-#include "database/Ressources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/objets/Ressources.h"
 
 namespace tessaron {
 

@@ -8,7 +8,8 @@
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Format.h"
-#include "foundation/noyau/Ressources.h"
+#include "foundation/objets/Ressources.h"
+#include "foundation/services/Ressources.h"
 
 namespace tessaron {
 

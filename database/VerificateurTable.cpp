@@ -11,7 +11,7 @@
 #include "database/Ressources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
-#include "foundation/noyau/Ressources.h"
+#include "foundation/objets/Ressources.h"
 
 namespace tessaron {
 

@@ -5,7 +5,6 @@
 #include "database/InterfacesNetBase.h"
 #include "database/NetBase.h"
 #include "foundation/noyau/Exceptions.h"
-#include "foundation/noyau/Ressources.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/serialisation/Resultat.h"

@@ -5,8 +5,9 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
-#include "foundation/noyau/Ressources.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/serialisation/Ressources.h"
+#include "foundation/systeme/Ressources.h"
 #include "foundation/systeme/XMLUtils.h"
 
 namespace tessaron {

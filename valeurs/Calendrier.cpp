@@ -8,6 +8,7 @@
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/serialisation/Ressources.h"
 
 namespace tessaron {
 

@@ -9,8 +9,8 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
-#include "foundation/noyau/Ressources.h"
 #include "foundation/serialisation/Mathematique.h"
+#include "foundation/serialisation/Ressources.h"
 #include "valeurs/FormateurDuree.h"
 
 namespace tessaron {

@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "database/OptionsLibrairies.h"
-#include "database/Ressources.h"
 #include "database/Xi.h"
 
 namespace tessaron {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "foundation/noyau/Exceptions.h"
-#include "foundation/noyau/Ressources.h"
+#include "foundation/objets/Ressources.h"
 
 namespace tessaron {
 

@@ -8,6 +8,7 @@
 #include "foundation/noyau/Ressources.h"
 #include "foundation/serialisation/ArrayOfNumero.h"
 #include "foundation/serialisation/MethodesValeurs.h"
+#include "foundation/serialisation/Ressources.h"
 
 namespace tessaron {
 

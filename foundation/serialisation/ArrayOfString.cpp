@@ -5,8 +5,8 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
-#include "foundation/noyau/Ressources.h"
 #include "foundation/serialisation/MethodesValeurs.h"
+#include "foundation/serialisation/Ressources.h"
 
 namespace tessaron {
 

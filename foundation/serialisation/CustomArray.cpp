@@ -12,6 +12,7 @@
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
 #include "foundation/serialisation/FormateurTexte.h"
+#include "foundation/serialisation/Ressources.h"
 
 namespace tessaron {
 

@@ -13,6 +13,7 @@
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
 #include "foundation/noyau/SystemeFichiers.h"
+#include "foundation/serialisation/Ressources.h"
 
 namespace tessaron {
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <utility>
 
-#include "foundation/noyau/Ressources.h"
+#include "foundation/serialisation/Ressources.h"
 
 namespace tessaron {
 

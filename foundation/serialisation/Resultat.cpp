@@ -3,8 +3,8 @@
 
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
-#include "foundation/noyau/Ressources.h"
 #include "foundation/serialisation/InformationApplication.h"
+#include "foundation/serialisation/Ressources.h"
 
 namespace tessaron {
 

@@ -5,6 +5,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/serialisation/Ressources.h"
 
 namespace tessaron {
 

@@ -5,7 +5,6 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
-#include "foundation/noyau/Ressources.h"
 #include "foundation/serialisation/Serialisation.h"
 
 namespace tessaron {

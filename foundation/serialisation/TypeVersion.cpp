@@ -10,6 +10,7 @@
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/serialisation/Ressources.h"
 #include "foundation/serialisation/Serialisation.h"
 
 namespace tessaron {

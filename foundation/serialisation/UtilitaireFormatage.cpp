@@ -8,6 +8,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/serialisation/Ressources.h"
 
 namespace tessaron {
 

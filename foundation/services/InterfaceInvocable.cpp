@@ -8,6 +8,8 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/objets/Ressources.h"
+#include "foundation/services/Ressources.h"
 
 namespace tessaron {
 

@@ -4,7 +4,7 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
-#include "foundation/noyau/Ressources.h"
+#include "foundation/services/Ressources.h"
 
 namespace tessaron {
 

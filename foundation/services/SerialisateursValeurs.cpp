@@ -8,9 +8,9 @@
 #include "foundation/noyau/Anomalies.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
-#include "foundation/noyau/Ressources.h"
 #include "foundation/services/ConteneursParametres.h"
 #include "foundation/services/ConversionsOctets32.h"
+#include "foundation/services/Ressources.h"
 #include "foundation/services/SerialisateurParametreOutils.h"
 
 namespace tessaron {

@@ -24,8 +24,8 @@
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
-#include "foundation/noyau/Ressources.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/systeme/Ressources.h"
 
 namespace tessaron {
 

@@ -10,8 +10,8 @@
 #include <cstring>
 
 #include "foundation/noyau/Format.h"
-#include "foundation/noyau/Ressources.h"
 #include "foundation/systeme/CryptographieMS.h"
+#include "foundation/systeme/Ressources.h"
 
 namespace tessaron {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "foundation/noyau/Format.h"
-#include "foundation/noyau/Ressources.h"
+#include "foundation/systeme/Ressources.h"
 
 namespace tessaron {
 

@@ -12,10 +12,10 @@
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
-#include "foundation/noyau/Ressources.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CheminsPrive.h"
 #include "foundation/systeme/DossiersConnus.h"
+#include "foundation/systeme/Ressources.h"
 
 namespace tessaron {
 

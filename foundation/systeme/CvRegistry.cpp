@@ -1,7 +1,7 @@
 #include "foundation/systeme/CvRegistry.h"
 
 #include "foundation/noyau/Format.h"
-#include "foundation/noyau/Ressources.h"
+#include "foundation/systeme/Ressources.h"
 
 namespace tessaron {
 

@@ -20,11 +20,11 @@
 #include <string>
 
 #include "foundation/noyau/Format.h"
-#include "foundation/noyau/Ressources.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/systeme/CheminsPrive.h"
 #include "foundation/systeme/DossiersConnus.h"
+#include "foundation/systeme/Ressources.h"
 
 namespace tessaron {
 

@@ -1,8 +1,8 @@
 #include "foundation/systeme/Registre.h"
 
 #include "foundation/noyau/Format.h"
-#include "foundation/noyau/Ressources.h"
 #include "foundation/systeme/MagasinCles.h"
+#include "foundation/systeme/Ressources.h"
 
 namespace tessaron {
 

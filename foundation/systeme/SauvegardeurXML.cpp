@@ -10,7 +10,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
-#include "foundation/noyau/Ressources.h"
+#include "foundation/serialisation/Ressources.h"
 
 namespace tessaron {
 

@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/noyau/Ressources.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/systeme/CheminsPrive.h"
 #include "foundation/systeme/Registre.h"
+#include "foundation/systeme/Ressources.h"
 
 namespace tessaron {
 

@@ -11,7 +11,7 @@
 
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
-#include "foundation/noyau/Ressources.h"
+#include "foundation/systeme/Ressources.h"
 
 namespace tessaron {
 

@@ -8,7 +8,6 @@
 #include "database/ServiceBaseXi.h"
 #include "database/TransactionBaseXi.h"
 #include "foundation/noyau/Format.h"
-#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/interfaces/ServiceSco_AbsenceEleve.h"

@@ -5,7 +5,6 @@
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
-#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConvertisseurBaseScoPostLecture.h"
 #include "school/base/EntetesBaseSco.h"

@@ -11,7 +11,6 @@
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
-#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConvertisseurAbsenceFormatGEP.h"
 #include "school/base/EntetesBaseSco.h"

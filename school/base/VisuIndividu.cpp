@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "foundation/noyau/Format.h"
-#include "foundation/noyau/Ressources.h"
 #include "foundation/systeme/CvPath.h"
+#include "foundation/systeme/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/RequetesMinimales.h"
 #include "school/model/TableSco_Eleve.h"

@@ -6,7 +6,6 @@
 #include "database/SqueletteNetFichier.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Flux.h"
-#include "foundation/noyau/Ressources.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/files/FluxCompletBase.h"

@@ -6,7 +6,6 @@
 #include "database/OptionsLibrairies.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
-#include "foundation/noyau/Ressources.h"
 #include "invocation/ProxiesServicesLocauxSco.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"

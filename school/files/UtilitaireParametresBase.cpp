@@ -8,7 +8,6 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/noyau/Exceptions.h"
-#include "foundation/noyau/Ressources.h"
 #include "foundation/systeme/CvFile.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CarteIdentiteSco.h"

@@ -13,9 +13,9 @@
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Guid.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
-#include "foundation/noyau/Ressources.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvPath.h"
+#include "foundation/systeme/Ressources.h"
 
 namespace tessaron {
 

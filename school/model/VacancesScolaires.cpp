@@ -13,8 +13,8 @@
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/FormatDate.h"
-#include "foundation/noyau/Ressources.h"
 #include "foundation/noyau/SystemeFichiers.h"
+#include "foundation/serialisation/Ressources.h"
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/XMLUtils.h"
 

@@ -19,7 +19,6 @@
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
-#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"

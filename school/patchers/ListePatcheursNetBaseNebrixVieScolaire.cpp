@@ -14,7 +14,6 @@
 #include "foundation/noyau/Format.h"
 #include "foundation/serialisation/IndicatifTelephone.h"
 #include "foundation/serialisation/Resultat.h"
-#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"

@@ -14,7 +14,7 @@
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
-#include "foundation/noyau/Ressources.h"
+#include "foundation/serialisation/Ressources.h"
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/TraceSimple.h"
 #include "school/base/BaseXiSco.h"
