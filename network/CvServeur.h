@@ -15,6 +15,17 @@
 // to its clients. Each runs in its connection's user context
 // (IGestionUtilisateurConnecte), put back afterwards; a service method runs
 // only when the right it declares is granted to that context.
+//
+// The class is defined across units, one a job:
+//   - CvServeur.cpp: construction, the transports and their settings, the
+//     host records, the blacklisting's scores, the server's stop and the
+//     broadcast of the users-base changes;
+//   - CvServeurConnexions.cpp: the connection table, the records the TCP
+//     server keeps for each connection, read, queried and written back;
+//   - CvServeurIdentification.cpp: identification and authentication;
+//   - CvServeurLogin.cpp: login and its cancellation;
+//   - CvServeurOrdres.cpp: object orders, from the gate to their run in the
+//     caller's user context, and the authorisation of remote calls.
 #pragma once
 
 #include <array>
@@ -200,17 +211,45 @@ class TCvServeur : public TCvClientServeur, public virtual IServeur {
   void GestionGenreBaseDemandee(int32_t AIdentConnexion, TypeGenreBaseDemandee AGenre,
                                 const UString& ANomBase) override;
 
+  // --- The transports, the host records and the server's stop (CvServeur.cpp).
   // On both transports.
   void SetProduitsCompatibles(uint16_t AProduits);
   // The presence transport's limiter of presence answers; nil without one.
   TClassLimitationDemandeDePresence* LimitationDemandeDePresence() const;
-
-  // The logged connections of data server ANumeroServeurDonnees by kind.
-  void CompterConnectesParGenre(uint32_t ANumeroServeurDonnees, TypeNbConnectesParGenre& ANb);
   // An exception that requires the server's stop takes both transports out
   // of service (MDA_ArretFonctionServeur) and is journalled; others, and
   // anything raised on the way, are ignored.
   void GestionExceptionArretServeur(const std::exception& AException, const UString& AOrigine);
+  // A client's host record: a first connection started for an update that
+  // owes its blacklisting points back scores a success; then the event.
+  void SurReceptionHostClient(TCommunicationIp* ASender, int32_t AIdentConnexion, const TEnvoiHostClient& AHost);
+  void SurChangementClientsPresents();
+  // The server's host record: its TCP port, what OnRemplirInfosHostServeur
+  // adds, the current data server, the application's version and name, the
+  // distribution country.
+  void RemplirInfosHostServeur(int32_t AIdentConnexion, TEnvoiHostServeur& AHost);
+
+  // --- Users-base changes (CvServeur.cpp): while TCP is active, the matching
+  // order (made by FabriqueOrdreModificationBU, the unit of those orders sets
+  // it) goes without answer through interlocutor 8, with the special
+  // authorisation 32 (data and secondary servers) or 64 (users, groups,
+  // assignments).
+  using TFabriqueOrdreModificationBU = std::function<IPtr<TOrdreReseau>(
+      TypeGenreTableBU ATable, TypeGenreModifBU AGenre, uint32_t ANumero, const IPtr<IInterlocuteur>& AInterlocuteur)>;
+  static inline TFabriqueOrdreModificationBU FabriqueOrdreModificationBU;
+  void SurChangementServeurDonnees(TypeGenreModifBU AGenre, uint32_t ANumero, TXiServeurDonnees* ATable) override;
+  void SurChangementServeurSecondaire(TypeGenreModifBU AGenre, uint32_t ANumero,
+                                      TXiServeurSecondaire* ATable) override;
+  void SurChangementUtilisateur(TypeGenreModifBU AGenre, uint32_t ANumero, TXiUtilisateur* ATable) override;
+  void SurChangementGroupeUtilisateurs(TypeGenreModifBU AGenre, uint32_t ANumero,
+                                       TXiGroupeUtilisateurs* ATable) override;
+  void SurChangementAffectationUtilisateur(TypeGenreModifBU AGenre, uint32_t ANumero,
+                                           TXiAffectationUtilisateur* ATable) override;
+
+  // --- The connection table (CvServeurConnexions.cpp), with the IServeur
+  // members above that read or change a connection's record.
+  // The logged connections of data server ANumeroServeurDonnees by kind.
+  void CompterConnectesParGenre(uint32_t ANumeroServeurDonnees, TypeNbConnectesParGenre& ANb);
   // The connection's IdentConnexionServeur; 0 when it is not found.
   int32_t GetIdentConnexionServeur(int32_t AIdentConnexion);
   // Whether two connections are those of one peer (one root).
@@ -225,7 +264,7 @@ class TCvServeur : public TCvClientServeur, public virtual IServeur {
   // (as the registered IConsultationEtatModeExclusif says).
   bool DetientModeExclusifConnecte(int32_t AIdentConnexion);
 
-  // --- Object orders.
+  // --- Object orders (CvServeurOrdres.cpp).
   // The gate the TCP server asks before building an order: the connection
   // is logged and encrypted both ways, the order is not one the server sends
   // to its clients (nor a users-base fetch by other than a server peer or an
@@ -258,30 +297,6 @@ class TCvServeur : public TCvClientServeur, public virtual IServeur {
   }
   // The user context of a connection's request.
   TypeContexteUtilisateurConnecte ContexteDe(const TypeClientIP& AClient);
-  // A client's host record: a first connection started for an update that
-  // owes its blacklisting points back scores a success; then the event.
-  void SurReceptionHostClient(TCommunicationIp* ASender, int32_t AIdentConnexion, const TEnvoiHostClient& AHost);
-  void SurChangementClientsPresents();
-  // The server's host record: its TCP port, what OnRemplirInfosHostServeur
-  // adds, the current data server, the application's version and name, the
-  // distribution country.
-  void RemplirInfosHostServeur(int32_t AIdentConnexion, TEnvoiHostServeur& AHost);
-
-  // --- Users-base changes: while TCP is active, the matching order (made by
-  // FabriqueOrdreModificationBU, the unit of those orders sets it) goes
-  // without answer through interlocutor 8, with the special authorisation 32
-  // (data and secondary servers) or 64 (users, groups, assignments).
-  using TFabriqueOrdreModificationBU = std::function<IPtr<TOrdreReseau>(
-      TypeGenreTableBU ATable, TypeGenreModifBU AGenre, uint32_t ANumero, const IPtr<IInterlocuteur>& AInterlocuteur)>;
-  static inline TFabriqueOrdreModificationBU FabriqueOrdreModificationBU;
-  void SurChangementServeurDonnees(TypeGenreModifBU AGenre, uint32_t ANumero, TXiServeurDonnees* ATable) override;
-  void SurChangementServeurSecondaire(TypeGenreModifBU AGenre, uint32_t ANumero,
-                                      TXiServeurSecondaire* ATable) override;
-  void SurChangementUtilisateur(TypeGenreModifBU AGenre, uint32_t ANumero, TXiUtilisateur* ATable) override;
-  void SurChangementGroupeUtilisateurs(TypeGenreModifBU AGenre, uint32_t ANumero,
-                                       TXiGroupeUtilisateurs* ATable) override;
-  void SurChangementAffectationUtilisateur(TypeGenreModifBU AGenre, uint32_t ANumero,
-                                           TXiAffectationUtilisateur* ATable) override;
   const IPtr<TAutorisationInvocationServeur>& AutorisationInvocation() const { return FAutorisationInvocation; }
   // Whether the exclusive mode lets that connection run an order with those
   // special authorisations: OnTraitementOrdreReseauAutorise decides; unset,
@@ -289,7 +304,9 @@ class TCvServeur : public TCvClientServeur, public virtual IServeur {
   bool ModeExclusifAutorise(int32_t AIdentConnexion, const UString& ANomOrdre, uint32_t AAutorisations,
                             int32_t AIdentifiantInterlocuteur);
 
-  // --- The login orders (true: the peer's next frames run).
+  // --- The login orders (true: the peer's next frames run): identification
+  // and authentication (CvServeurIdentification.cpp), login and its
+  // cancellation (CvServeurLogin.cpp).
   bool TraiterDemandeIdentification(const sockaddr_in& aAdresse, const TypeInfosEchange& aInfos,
                                     uint32_t aOrdre, const uint8_t* aParametre, uint32_t aTaille);
   bool TraiterDemandeAuthentification(const sockaddr_in& aAdresse, const TypeInfosEchange& aInfos,
@@ -338,19 +355,37 @@ class TCvServeur : public TCvClientServeur, public virtual IServeur {
   virtual bool SignalerRequetesAuClient() const { return false; }
 
  private:
-  void DiffuserChangementBU(TypeGenreTableBU ATable, TypeGenreModifBU AGenre, uint32_t ANumero);
+  // --- The connection table (CvServeurConnexions.cpp).
+  // Writes a connection's record back (ANumero: its number in the table),
+  // with the table's notifications.
+  void Ecrire(int32_t ANumero, const TypeClientIP& AClient, bool AModeExclusif = false);
   // The connection's record when it is logged.
   bool ClientLogue(int32_t AIdentConnexion, TypeClientIP& AClient);
   // A user's connection whose user administers its data server.
   bool AdministrateurDuClient(const TypeClientIP& AClient);
 
+  // --- The login sequence (CvServeurIdentification.cpp, CvServeurLogin.cpp).
+  enum class TypeEtapeLogin : uint8_t { Identification, Authentification };
+  // The opening of an identification or an authentication: the sender's
+  // record and its number in the table. False when the connection has left
+  // the table, the attempt then scored as the step's failure.
+  bool TrouverDemandeur(TypeEtapeLogin AEtape, const sockaddr_in& AAdresse, int32_t AIdentConnexion,
+                        int32_t& ANumero, TypeClientIP& AClient);
+  // One login order being decided, step by step.
+  class TDemandeLogin;
+
+  // --- Object orders (CvServeurOrdres.cpp).
   // The connection whose order runs (0 outside one).
   int32_t FConnexionOrdre = 0;
   std::map<UString, uint32_t> FAutorisationsOrdres;
   IPtr<TAutorisationInvocationServeur> FAutorisationInvocation;
+
+  // --- CvServeur.cpp.
+  void DiffuserChangementBU(TypeGenreTableBU ATable, TypeGenreModifBU AGenre, uint32_t ANumero);
+  // The blacklisting's record of an event of that address (nothing without
+  // a blacklisting).
   void Scorer(const UString& AEvenement, const sockaddr_in& AAdresse, const UString& AMachine,
               bool AEchec, const UString& ARaison);
-  void Ecrire(int32_t ANumero, const TypeClientIP& AClient, bool AModeExclusif = false);
 
   bool FAvecUdp = true;
   bool FAvecTcp = true;

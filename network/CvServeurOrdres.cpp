@@ -1,0 +1,232 @@
+// TCvServeur, the object orders: the gate the TCP server asks before building
+// one, the exclusive mode, the dispatch of an order addressed to one
+// connection, run in the sending connection's user context (put in place,
+// then put back whatever happens), the request's start and end, and the
+// authorisation of the remote calls that reach a service.
+#include "network/CvServeur.h"
+
+#include "foundation/objets/MetaInfo.h"
+#include "foundation/services/InfoServiceInvocable.h"
+#include "network/InterlocuteurReseau.h"
+#include "network/OrdresBaseUtilisateurs.h"
+#include "service/ApplicationCommuneCorva.h"
+
+namespace tessaron {
+
+namespace {
+
+// The server's own orders to its clients, which no peer may send it: the
+// change broadcasts, the users-base change orders and the forwarded
+// exception, with every class derived from them.
+bool CvsOrdreVersClients(const UString& ANomOrdre) {
+  TVerrouMetaInfo LVerrou;
+  IPtr<IMetaInfo> m = TSingletonMetaInfo::GetMetaInfoParNom(ANomOrdre);
+  auto* c = m ? dynamic_cast<IMetaInfoClasse*>(m.get()) : nullptr;
+  const TClasse* k = c ? c->GetClasse() : nullptr;
+  return k && (k->HeriteDe(TNotificationsReseau::ClasseStatique()) ||
+               k->HeriteDe(TOrdreModificationBaseUtilisateurs::ClasseStatique()) ||
+               k->HeriteDe(TOrdreDeclencherException::ClasseStatique()));
+}
+
+bool CvsEstRequete(const UString& ANomOrdre) {
+  TVerrouMetaInfo LVerrou;
+  IPtr<IMetaInfo> m = TSingletonMetaInfo::GetMetaInfoParNom(ANomOrdre);
+  auto* c = m ? dynamic_cast<IMetaInfoClasse*>(m.get()) : nullptr;
+  const TClasse* k = c ? c->GetClasse() : nullptr;
+  return k && k->HeriteDe(TRequeteReseau::ClasseStatique());
+}
+
+bool CvsFluxChiffre(const TypeInfosFluxDonnees& AFlux) {
+  return AFlux.Format[0].Genre == GFD_Cryptees && AFlux.Format[1].Genre == GFD_Cryptees;
+}
+
+bool CvsEstClientOuServiceWeb(TypeGenreProcess AGenre) {
+  return AGenre == GP_Client || AGenre == GP_ServiceWeb;
+}
+
+// Puts a value back when it goes out of scope.
+class TCvsRestaurer {
+ public:
+  TCvsRestaurer(int32_t& AValeur, int32_t ANouvelle) : F(AValeur), FAncienne(AValeur) { F = ANouvelle; }
+  ~TCvsRestaurer() { F = FAncienne; }
+  TCvsRestaurer(const TCvsRestaurer&) = delete;
+  TCvsRestaurer& operator=(const TCvsRestaurer&) = delete;
+
+ private:
+  int32_t& F;
+  int32_t FAncienne;
+};
+
+}  // namespace
+
+// --- Authorisation of the remote calls.
+
+bool TAutorisationInvocationServeur::DroitAccorde(const TypeContexteUtilisateurConnecte& AContexte,
+                                                  IGestionUtilisateurConnecte* AGestion,
+                                                  const UString& ADroit) const {
+  if (ADroit == KDroitConnexion) return true;
+  if (!FServeur || !AGestion || !EstLogue(static_cast<TypeStatutConnection>(AContexte.Statut))) return false;
+  const bool LAdministratif = AContexte.GenreUtilisateur == 0;
+  if (ADroit == KDroitSuperUtilisateur) return LAdministratif && AGestion->EstSuperUtilisateur();
+  auto LAdministrateur = [&] {
+    if (!LAdministratif) return false;
+    if (AGestion->EstSuperUtilisateur()) return true;
+    TBaseXiUTI* b = FServeur->BaseUtilisateurs();
+    return b && b->Affectations()->EstAdministrateur(AContexte.NumeroUtilisateur,
+                                                       FServeur->GetServeurDonneesCourant());
+  };
+  if (ADroit == KDroitAdministrateurOuSuperviseur) return LAdministrateur();
+  if (ADroit == KDroitModificationBase)
+    return static_cast<TypeStatutConnection>(AContexte.Statut) == AutoriseModif || LAdministrateur();
+  return true;
+}
+
+bool TAutorisationInvocationServeur::AutoriserInvocation(const TGUID&, IProxyServiceInvocable* AProxy,
+                                                         int32_t AIndiceMethode, const UString& ADroit) {
+  if (ADroit == KDroitConnexion) return true;
+  IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
+  if (!FServeur || !g) return false;
+  TypeContexteUtilisateurConnecte x;
+  g->GetTout(x);
+  if (!DroitAccorde(x, g.get(), ADroit)) return false;
+  // The exclusive mode goes by the method's special authorisations as this
+  // server declares them.
+  uint32_t LAutorisations = 0;
+  if (auto* a = dynamic_cast<IAvecInfoServiceInvocable*>(AProxy)) {
+    IPtr<IInfoServiceInvocable> i = a->GetInfoServiceInvocable();
+    if (i && AIndiceMethode >= 0 && AIndiceMethode < i->GetNombreMethodes())
+      LAutorisations = i->GetInfoMethodeDIndice(AIndiceMethode)->FAutorisationsSpeciales;
+  }
+  return FServeur->ModeExclusifAutorise(x.IdentConnexion, TOrdreInvocationService::ClasseStatique().Nom,
+                                        LAutorisations, 0);
+}
+
+// --- The gate and the exclusive mode.
+
+void TCvServeur::DeclarerAutorisationsOrdre(const UString& ANomOrdre, uint32_t AAutorisations) {
+  FAutorisationsOrdres[MajusculesLocale(ANomOrdre)] = AAutorisations;
+}
+
+bool TCvServeur::ModeExclusifAutorise(int32_t AIdentConnexion, const UString& ANomOrdre, uint32_t AAutorisations,
+                                      int32_t AIdentifiantInterlocuteur) {
+  if (!OnTraitementOrdreReseauAutorise) {
+    // Without the module's rule: no service request while an exclusive mode
+    // is in force.
+    IPtr<IConsultationEtatModeExclusif> e = GetExtensionTypee<IConsultationEtatModeExclusif>();
+    return !(e && e->ModeExclusifEnCours() && CvsEstRequete(ANomOrdre));
+  }
+  return OnTraitementOrdreReseauAutorise(AIdentConnexion, ANomOrdre, static_cast<int32_t>(AAutorisations),
+                                         AIdentifiantInterlocuteur);
+}
+
+bool TCvServeur::TraitementOrdreReseauAutorise(int32_t AIdentConnexion, const UString& ANomOrdre, int32_t,
+                                               int32_t AIdentifiantInterlocuteur) {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (!ServeurTcp()->TrouverClientConnecteDIdent(AIdentConnexion, n, c)) return false;
+  if (!EstLogue(c.Statut) || !CvsFluxChiffre(c.InfosFluxDonnees)) return false;
+  if (CvsOrdreVersClients(ANomOrdre)) return false;
+  if (MajusculesLocale(ANomOrdre) == MajusculesLocale(u"TCommandeRecupererBaseUtilisateurs") &&
+      !EstServeurOuAdministrateur(AIdentConnexion))
+    return false;
+  // The sender's authorisations are its own say: the server's declaration counts.
+  auto it = FAutorisationsOrdres.find(MajusculesLocale(ANomOrdre));
+  const uint32_t LAutorisations = it == FAutorisationsOrdres.end() ? 0 : it->second;
+  return ModeExclusifAutorise(AIdentConnexion, ANomOrdre, LAutorisations, AIdentifiantInterlocuteur);
+}
+
+// --- The dispatch, in the caller's user context.
+
+bool TCvServeur::ExecuterOrdreReseauTcp(TCommunicationIp*, const sockaddr_in& AAdresse,
+                                        const TypeInfosEchange& AInfosEchange, const TypeChaineCourte128& ANomOrdre,
+                                        int32_t AAutorisations, int32_t AIdentifiantInterlocuteur,
+                                        std::vector<uint8_t>& ABuffer) {
+  if (AInfosEchange.Genre != GE_Unique) return true;
+  const UString LNom = ANomOrdre.Texte();
+  if (GetClasseOrdre(LNom) && DeserialiserEtGererOrdreReseauTcp(AAdresse, AInfosEchange, LNom, AAutorisations,
+                                                                AIdentifiantInterlocuteur, ABuffer, true))
+    return true;
+  try {
+    IPtr<IInterlocuteur> i;
+    CreerInterlocuteurClientUnique(static_cast<uint32_t>(AIdentifiantInterlocuteur),
+                                   IPtr<ICommuniquantReseau>(this), TCP, i, AInfosEchange.IdentConnexion);
+    IPtr<TOrdreDeclencherException> x =
+        Nouveau<TOrdreDeclencherException>(i, Exception(Charger(RS_OrdreNonRetransmis)));
+    RepondreOrdre(TCP, *x, AInfosEchange.IdentConnexion);
+  } catch (const Exception&) {
+    // The sender is gone.
+  }
+  return true;
+}
+
+bool TCvServeur::ExecuterOrdreReseauUdp(TCommunicationIp*, const sockaddr_in&, const TypeInfosEchange&,
+                                        const TypeChaineCourte128&, int32_t, int32_t, std::vector<uint8_t>&) {
+  return true;
+}
+
+TypeContexteUtilisateurConnecte TCvServeur::ContexteDe(const TypeClientIP& AClient) {
+  TypeContexteUtilisateurConnecte x;
+  x.IdentConnexion = AClient.IdentConnexion;
+  x.IdentConnexionServeur = static_cast<int32_t>(AClient.IdentConnexionServeur);
+  x.Statut = AClient.Statut;
+  x.GenreUtilisateur = AClient.GenreUtilisateur;
+  x.IdentEtendu = AClient.IdentEtendu;
+  if (!EstLogue(AClient.Statut)) return x;
+  x.NumeroUtilisateur = AClient.IdentUtilisateur;
+  TBaseXiUTI* b = BaseUtilisateurs();
+  const uint32_t LInvite = b ? b->Utilisateurs()->NumeroInvite() : 0;
+  // Server peers, and clients logged as the guest (a teacher or a staff
+  // member identified through the school base), act as the super user.
+  const bool LPair = AClient.GenreClient == GP_Serveur || AClient.GenreClient == GP_ServeurHttp ||
+                     AClient.GenreClient == GP_Relais;
+  const bool LSuper = LPair || (CvsEstClientOuServiceWeb(AClient.GenreClient) && LInvite != 0 &&
+                                AClient.IdentUtilisateur == LInvite);
+  if (LSuper) x.NumeroUtilisateur = b ? b->Utilisateurs()->NumeroSuperviseur() : 0;
+  return x;
+}
+
+bool TCvServeur::DeserialiserEtGererOrdreReseauTcp(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfosEchange,
+                                                   const UString& ANomOrdre, int32_t AAutorisations,
+                                                   int32_t AIdentifiantInterlocuteur,
+                                                   std::vector<uint8_t>& ABuffer, bool AAvecPreTraitement) {
+  IPtr<IInterlocuteur> i;
+  IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
+  if (!g || AIdentifiantInterlocuteur < 0 ||
+      !g->ChercherInterlocuteur(static_cast<uint32_t>(AIdentifiantInterlocuteur), i) || !i)
+    return false;
+  int32_t n = 0;
+  TypeClientIP c;
+  if (!ServeurTcp()->TrouverClientConnecteDIdent(AInfosEchange.IdentConnexion, n, c)) return true;
+  // A call that reaches a service through this interlocutor is checked.
+  if (auto* t = dynamic_cast<TInterlocuteur*>(i.get()); t && !t->AutorisationInvocation())
+    t->SetAutorisationInvocation(FAutorisationInvocation);
+  TContexteUtilisateurConnecteSauve LSauve;
+  TCvsRestaurer LConnexion(FConnexionOrdre, c.IdentConnexion);
+  try {
+    if (LSauve.Gestion()) LSauve.Gestion()->SetTout(ContexteDe(c));
+    return TCvClientServeur::DeserialiserEtGererOrdreReseauTcp(AAdresse, AInfosEchange, ANomOrdre, AAutorisations,
+                                                               AIdentifiantInterlocuteur, ABuffer,
+                                                               AAvecPreTraitement);
+  } catch (const Exception& e) {
+    GestionExceptionArretServeur(e, u"DeserialiserEtGererOrdreReseauTcp");
+    return true;
+  }
+}
+
+// --- A request's start and end, for the connection whose order runs.
+
+void TCvServeur::AvantExecutionOrdre(TOrdreReseau& AOrdre) {
+  if (!dynamic_cast<TRequeteReseau*>(&AOrdre)) return;
+  if (OnAvantExecutionRequete) OnAvantExecutionRequete(FConnexionOrdre);
+  SignalerRequeteABase(true);
+  if (SignalerRequetesAuClient()) ServeurTcp()->SignalerDebutRequete(FConnexionOrdre);
+}
+
+void TCvServeur::ApresExecutionOrdre(TOrdreReseau& AOrdre) {
+  if (!dynamic_cast<TRequeteReseau*>(&AOrdre)) return;
+  SignalerRequeteABase(false);
+  if (OnApresExecutionRequete) OnApresExecutionRequete(FConnexionOrdre);
+  if (SignalerRequetesAuClient()) ServeurTcp()->SignalerFinRequete(FConnexionOrdre);
+}
+
+}  // namespace tessaron
