@@ -142,7 +142,7 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
 
   const IPtr<IInformationApplication>& Information() const { return FInformation; }
   // The data-server module and its network server (nil outside Initialiser
-  // step 19 to Finaliser).
+  // step 19, CreerModuleServeurDonnees, to Finaliser).
   TModuleScoServeurDonnees* Module() const { return FModule.get(); }
   TCvServeur* ServeurReseau() const { return FServeurReseau; }
   const IPtr<IContexteExecution>& Contexte() const { return FContexte; }
@@ -152,7 +152,8 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // The locator's registration and removal, recorded in the inventory.
   virtual void Enregistrer(const TGUID& AGuid, const IPtr<IInterface>& AObjet);
   virtual void Retirer(const TGUID& AGuid);
-  // Step 4 of Demarrer: true when the update check ended the application.
+  // Step 4 of Demarrer (VerifierMiseAJour): true when the update check ended
+  // the application.
   // Empty place: no update client in this version.
   virtual bool VerifierMiseAJourAuDemarrage() { return false; }
   // The users base "<NomFichierBaseUtilisateurs>.profils" of the data
