@@ -207,200 +207,301 @@ void TRiruzuzeridErizediRaz::ExecuterEtapes(const std::vector<TEtapeApplicationS
     IPtr<IInterface> LObjet = e.Fabrique();
     if (!LObjet) continue;
     for (const TGUID& g : e.Interfaces) Enregistrer(g, LObjet);
-    // Demarrer's step 4 may end the application.
+    // Demarrer's step 4 (VerifierMiseAJour) may end the application.
     if (FFinDemandee) return;
   }
 }
 
-// The tables. A step whose object another unit builds is added by that unit
-// (AjouterEtape*); the others are empty places of this version: 11, 14 (the
-// settings open at 9), 16, 17, 20 to 25, 28 to 30, 32, 34, 35, 37 of Initialiser;
-// 2, 3, 8, 10, 12 to 19, 22, 25, 27 of Demarrer.
+// The steps of this version. A step whose object another unit builds is
+// added by that unit (AjouterEtape*); the numbers no step holds are listed by
+// EtapesVides. Steps of the same number run in the order written; step 11 of
+// Demarrer runs after its 26.
+const std::vector<TRiruzuzeridErizediRaz::TypeDefinitionEtape>&
+TRiruzuzeridErizediRaz::DefinitionsEtapes() {
+  using T = TRiruzuzeridErizediRaz;
+  constexpr TypePhaseEtape I = TypePhaseEtape::PE_Initialiser;
+  constexpr TypePhaseEtape D = TypePhaseEtape::PE_Demarrer;
+  static const std::vector<TypeDefinitionEtape> LEtapes = {
+      {I, 3, u"CreerContexteExecution", {IContexteExecution::IID},
+       &T::EtapeCreerContexteExecution},
+      {I, 4, u"OuvrirJournalExceptions", {IJournalException::IID},
+       &T::EtapeOuvrirJournalExceptions},
+      {I, 5, u"CreerParametresServiceNT", {IParametresServicesNT::IID},
+       &T::EtapeCreerParametresServiceNT},
+      {I, 5, u"DemarrerServiceNT", {}, &T::EtapeDemarrerServiceNT},
+      {I, 6, u"OuvrirJournauxEvenements", {IJournauxEvenements::IID},
+       &T::EtapeOuvrirJournauxEvenements},
+      {I, 7, u"CreerNotificationChgtKIV", {INotificationChgtKIV::IID},
+       &T::EtapeCreerNotificationChgtKIV},
+      {I, 8, u"OuvrirJournalAdministration", {IAdminJournalEvenement::IID},
+       &T::EtapeOuvrirJournalAdministration},
+      // The settings file is opened here, ahead of its place (14), because
+      // the report policy lives in it.
+      {I, 9, u"OuvrirParametresApplicatif", {IPersistanceParametresApplicatif::IID},
+       &T::EtapeOuvrirParametresApplicatif},
+      {I, 9, u"CreerPolitiqueRapportErreur", {IStockagePolitiqueRapportErreur::IID},
+       &T::EtapeCreerPolitiqueRapportErreur},
+      {I, 10, u"CreerGestionRapportErreur", {IGestionRapportErreur::IID},
+       &T::EtapeCreerGestionRapportErreur},
+      {I, 12, u"CreerListeNetBases", {IListeNetBases::IID, IListeNetBasesEtendue::IID},
+       &T::EtapeCreerListeNetBases},
+      {I, 13, u"CreerInstanciateurBaseAffichee", {IInstanciateurGestionNetBaseAffichee::IID},
+       &T::EtapeCreerInstanciateurBaseAffichee},
+      {I, 15, u"CreerDernieresBasesOuvertes", {IGestionDernieresBasesOuvertes::IID},
+       &T::EtapeCreerDernieresBasesOuvertes},
+      {I, 18, u"CreerParametresConnexionServeur", {IStockageParametresConnexionServeur::IID},
+       &T::EtapeCreerParametresConnexionServeur},
+      {I, 18, u"CreerParametresServiceWebAdmin", {IGestionParametresServiceWebAdmin::IID},
+       &T::EtapeCreerParametresServiceWebAdmin},
+      {I, 18, u"CreerGestionBaseDemarrage", {IGestionBaseDemarrageServeur::IID},
+       &T::EtapeCreerGestionBaseDemarrage},
+      {I, 19, u"CreerModuleServeurDonnees", {IServeur::IID, IServeurDonnees::IID},
+       &T::CreerModuleServeurDonnees},
+      {I, 26, u"CreerAdministrationADistance", {IGestionAdministrationADistance::IID},
+       &T::EtapeCreerAdministrationADistance},
+      {I, 27, u"CreerGestionnaireTransfertFlux", {IGestionnaireTransfertFluxServeur::IID},
+       &T::EtapeCreerGestionnaireTransfertFlux},
+      {I, 27, u"CreerDroitsConnexion", {IDroitsConnexion::IID}, &T::EtapeCreerDroitsConnexion},
+      {I, 31, u"AjouterGestionsFluxBase", {}, &T::EtapeAjouterGestionsFluxBase},
+      {I, 33, u"EnregistrerOutilDuree", {}, &T::EtapeEnregistrerOutilDuree},
+      {I, 36, u"AjouterExtensionsProduit", {}, &T::EtapeAjouterExtensionsProduit},
+      {I, 38, u"DeclarerOrdreNotificationChangement", {},
+       &T::EtapeDeclarerOrdreNotificationChangement},
+      {D, 4, u"VerifierMiseAJour", {}, &T::EtapeVerifierMiseAJour},
+      // The instance checks come before anything is opened or recorded, so
+      // that a refused instance touches nothing of the running one.
+      {D, 5, u"ReserverInstance", {}, &T::EtapeReserverInstance},
+      {D, 9, u"CreerGestionBaseUtilisateurs",
+       {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
+       &T::EtapeCreerGestionBaseUtilisateurs},
+      {D, 20, u"RecenserInterlocuteurs", {}, &T::EtapeRecenserInterlocuteurs},
+      {D, 21, u"ChargerBaseUtilisateurs", {}, &T::EtapeChargerBaseUtilisateurs},
+      {D, 23, u"DefinirIdentiteServeur", {}, &T::EtapeDefinirIdentiteServeur},
+      {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},
+       &T::EtapeCreerGestionUtilisateurConnecte},
+      {D, 24, u"DefinirSuperUtilisateur", {}, &T::EtapeDefinirSuperUtilisateur},
+      {D, 26, u"ActiverAdministrationADistance", {}, &T::EtapeActiverAdministrationADistance},
+      {D, 11, u"CreerControleurEtatApplication", {IControleurEtatApplication::IID},
+       &T::EtapeCreerControleurEtatApplication},
+      {D, 28, u"SignalerServiceDemarre", {}, &T::EtapeSignalerServiceDemarre},
+      {D, 29, u"ChargerBaseAuDemarrage", {}, &T::EtapeChargerBaseAuDemarrage},
+  };
+  return LEtapes;
+}
+
+const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
+  // 14: the settings, opened at 9.
+  static const std::vector<int32_t> LInitialiser = {11, 14, 16, 17, 20, 21, 22, 23, 24,
+                                                    25, 28, 29, 30, 32, 34, 35, 37};
+  static const std::vector<int32_t> LDemarrer = {2,  3,  8,  10, 12, 13, 14, 15,
+                                                 16, 17, 18, 19, 22, 25, 27};
+  return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
+}
+
 void TRiruzuzeridErizediRaz::PreparerEtapes() {
   if (FEtapesPretes) return;
   FEtapesPretes = true;
-  auto Action = [](std::function<void()> AAction) {
-    return [AAction = std::move(AAction)]() -> IPtr<IInterface> {
-      AAction();
-      return nullptr;
-    };
-  };
-  FEtapesInitialiser = {
-      {3,
-       {IContexteExecution::IID},
-       [this]() -> IPtr<IInterface> {
-         CreerContexteExecution(FInformation, UString(), FContexte);
-         FInformation->SetRepertoireDonnees(FContexte->GetRepertoire());
-         return FContexte;
-       }},
-      {4,
-       {IJournalException::IID},
-       [this]() -> IPtr<IInterface> {
-         return Nouveau<TJournalExceptionServeur>(FInformation->GetRepertoireDonnees());
-       }},
-      {5,
-       {IParametresServicesNT::IID},
-       [this]() -> IPtr<IInterface> {
-         return FParametresServiceNT = CreerParametresServiceNT(FInformation, FContexte);
-       }},
-      {5, {}, Action([this] {
-         TSingletonServiceNTCorva::Demarrer(FParametresServiceNT, KAppServeurEstimationArret);
-       })},
-      // The settings, in the file that the installation run writes too.
-      {6,
-       {IJournauxEvenements::IID},
-       [this]() -> IPtr<IInterface> {
-         return Nouveau<TJournauxServeur>(FInformation->GetRepertoireDonnees());
-       }},
-      {7,
-       {INotificationChgtKIV::IID},
-       []() -> IPtr<IInterface> { return Nouveau<TNotificationChgtKIV>(); }},
-      {8,
-       {IAdminJournalEvenement::IID},
-       [this]() -> IPtr<IInterface> {
-         return Nouveau<TJournalAdminServeur>(FInformation->GetRepertoireDonnees());
-       }},
-      // The settings file is opened here, ahead of its place, because the
-      // report policy lives in it: one object per file, so that no two
-      // documents of the same file overwrite each other.
-      {9,
-       {IPersistanceParametresApplicatif::IID},
-       [this]() -> IPtr<IInterface> {
-         return FParametres = Nouveau<TPersistanceParametresApplicatif>(
-                    FInformation->GetRepertoireDonnees() + u"config.xcfg");
-       }},
-      {9,
-       {IStockagePolitiqueRapportErreur::IID},
-       [this]() -> IPtr<IInterface> {
-         return Nouveau<TStockagePolitiqueRapportErreur>(FParametres);
-       }},
-      {10,
-       {IGestionRapportErreur::IID},
-       [this]() -> IPtr<IInterface> {
-         return Nouveau<TGestionRapportErreurService>(
-             FInformation, GetExtensionTypee<IStockagePolitiqueRapportErreur>(),
-             GetExtensionTypee<IJournauxEvenements>(), GetExtensionTypee<IAdminJournalEvenement>(),
-             GetExtensionTypee<IJournalException>());
-       }},
-      {12,
-       {IListeNetBases::IID, IListeNetBasesEtendue::IID},
-       [this]() -> IPtr<IInterface> {
-         auto LListe = Nouveau<TListeNetBases>(CreerInstanciateurBase());
-         AttacherFournisseurInstanciateurBaseAuxiliaire(
-             LListe.get(), Nouveau<TFournisseurInstanciateurBaseAuxiliaireSco>());
-         FListeNetBases = LListe;
-         return LListe;
-       }},
-      {13,
-       {IInstanciateurGestionNetBaseAffichee::IID},
-       [this]() -> IPtr<IInterface> {
-         return Nouveau<TInstanciateurGestionNetBaseAfficheeServeur>(
-             Nouveau<TIHMGestionFichierADistance>(), 4, FListeNetBases, FInformation);
-       }},
-      {15,
-       {IGestionDernieresBasesOuvertes::IID},
-       [this]() -> IPtr<IInterface> {
-         return Nouveau<TGestionDernieresBasesOuvertes>(FParametres, 20);
-       }},
-      {18,
-       {IStockageParametresConnexionServeur::IID},
-       [this]() -> IPtr<IInterface> {
-         return Nouveau<TStockageParametresConnexionServeur>(FParametres);
-       }},
-      {18,
-       {IGestionParametresServiceWebAdmin::IID},
-       [this]() -> IPtr<IInterface> { return Nouveau<TParametresServiceWebAdmin>(FParametres); }},
-      {18,
-       {IGestionBaseDemarrageServeur::IID},
-       [this]() -> IPtr<IInterface> {
-         return Nouveau<TImplGestionBaseDemarrageServeur>(FParametres, FListeNetBases);
-       }},
-      {19, {IServeur::IID, IServeurDonnees::IID}, [this] { return CreerModuleServeurDonnees(); }},
-      {26,
-       {IGestionAdministrationADistance::IID},
-       [this]() -> IPtr<IInterface> {
-         return Nouveau<TGestionAdministrationADistance>(
-             FInformation, UString(KAppServeurIdComposant), FParametresServiceNT, FParametres,
-             FContexte);
-       }},
-      {27,
-       {IGestionnaireTransfertFluxServeur::IID},
-       [this]() -> IPtr<IInterface> {
-         if (!FModule) return nullptr;
-         return Nouveau<TGestionnaireTransfertFluxServeur>(FModule->Serveur());
-       }},
-      {27,
-       {IDroitsConnexion::IID},
-       [this]() -> IPtr<IInterface> {
-         return Nouveau<TDroitsConnexionServeur>([this] { return FServeurReseau; });
-       }},
-      // The handlers of the streams this version carries: the base's
-      // download and upload.
-      {31, {}, Action([] {
-         auto* g = dynamic_cast<TGestionnaireTransfertFluxServeur*>(
-             TSingletonDictionnaireExtensions::GetExtension(IGestionnaireTransfertFluxServeur::IID)
-                 .get());
-         if (!g) return;
-         g->AjouterGestionFlux(Nouveau<TGestionProductionFluxNetBase>());
-         g->AjouterGestionFlux(Nouveau<TGestionExploitationFluxNetBaseSco>());
-       })},
-      {33, {}, Action([this] {
-         EnregistrerOutilDuree();
-         FInventaire.push_back(IOutilDuree::IID);
-       })},
-      {36, {}, Action([this] { AjouterExtensionsProduit(); })},
-      {38, {}, Action([] { TOrdreNotificationChangementKIV::DeclarerClasse(); })},
-  };
-  FEtapesDemarrer = {
-      {4, {}, Action([this] {
-         if (!VerifierMiseAJourAuDemarrage()) return;
-         FFinDemandee = true;
-         Boucle().Quitter();
-       })},
-      // The instance checks come before anything is opened or recorded, so
-      // that a refused instance touches nothing of the running one.
-      {5, {}, Action([this] {
-         const UString LNom = Format(
-             u"%s %s", {FInformation->GetNomApplication(),
+  for (const TypeDefinitionEtape& d : DefinitionsEtapes())
+    (d.Phase == TypePhaseEtape::PE_Initialiser ? FEtapesInitialiser : FEtapesDemarrer)
+        .emplace_back(d.Numero, d.Interfaces, [this, a = d.Action] { return (this->*a)(); },
+                      UString(d.Nom));
+}
+
+// --- The steps of Initialiser.
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerContexteExecution() {
+  CreerContexteExecution(FInformation, UString(), FContexte);
+  FInformation->SetRepertoireDonnees(FContexte->GetRepertoire());
+  return FContexte;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournalExceptions() {
+  return Nouveau<TJournalExceptionServeur>(FInformation->GetRepertoireDonnees());
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerParametresServiceNT() {
+  return FParametresServiceNT = CreerParametresServiceNT(FInformation, FContexte);
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDemarrerServiceNT() {
+  TSingletonServiceNTCorva::Demarrer(FParametresServiceNT, KAppServeurEstimationArret);
+  return nullptr;
+}
+
+// The settings, in the file that the installation run writes too.
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournauxEvenements() {
+  return Nouveau<TJournauxServeur>(FInformation->GetRepertoireDonnees());
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerNotificationChgtKIV() {
+  return Nouveau<TNotificationChgtKIV>();
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournalAdministration() {
+  return Nouveau<TJournalAdminServeur>(FInformation->GetRepertoireDonnees());
+}
+
+// One object per file, so that no two documents of the same file overwrite
+// each other.
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirParametresApplicatif() {
+  return FParametres = Nouveau<TPersistanceParametresApplicatif>(
+             FInformation->GetRepertoireDonnees() + u"config.xcfg");
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerPolitiqueRapportErreur() {
+  return Nouveau<TStockagePolitiqueRapportErreur>(FParametres);
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionRapportErreur() {
+  return Nouveau<TGestionRapportErreurService>(
+      FInformation, GetExtensionTypee<IStockagePolitiqueRapportErreur>(),
+      GetExtensionTypee<IJournauxEvenements>(), GetExtensionTypee<IAdminJournalEvenement>(),
+      GetExtensionTypee<IJournalException>());
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerListeNetBases() {
+  auto LListe = Nouveau<TListeNetBases>(CreerInstanciateurBase());
+  AttacherFournisseurInstanciateurBaseAuxiliaire(
+      LListe.get(), Nouveau<TFournisseurInstanciateurBaseAuxiliaireSco>());
+  FListeNetBases = LListe;
+  return LListe;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerInstanciateurBaseAffichee() {
+  return Nouveau<TInstanciateurGestionNetBaseAfficheeServeur>(
+      Nouveau<TIHMGestionFichierADistance>(), 4, FListeNetBases, FInformation);
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerDernieresBasesOuvertes() {
+  return Nouveau<TGestionDernieresBasesOuvertes>(FParametres, 20);
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerParametresConnexionServeur() {
+  return Nouveau<TStockageParametresConnexionServeur>(FParametres);
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerParametresServiceWebAdmin() {
+  return Nouveau<TParametresServiceWebAdmin>(FParametres);
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseDemarrage() {
+  return Nouveau<TImplGestionBaseDemarrageServeur>(FParametres, FListeNetBases);
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdministrationADistance() {
+  return Nouveau<TGestionAdministrationADistance>(FInformation, UString(KAppServeurIdComposant),
+                                                  FParametresServiceNT, FParametres, FContexte);
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionnaireTransfertFlux() {
+  if (!FModule) return nullptr;
+  return Nouveau<TGestionnaireTransfertFluxServeur>(FModule->Serveur());
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerDroitsConnexion() {
+  return Nouveau<TDroitsConnexionServeur>([this] { return FServeurReseau; });
+}
+
+// The handlers of the streams this version carries: the base's download and
+// upload.
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeAjouterGestionsFluxBase() {
+  auto* g = dynamic_cast<TGestionnaireTransfertFluxServeur*>(
+      TSingletonDictionnaireExtensions::GetExtension(IGestionnaireTransfertFluxServeur::IID).get());
+  if (!g) return nullptr;
+  g->AjouterGestionFlux(Nouveau<TGestionProductionFluxNetBase>());
+  g->AjouterGestionFlux(Nouveau<TGestionExploitationFluxNetBaseSco>());
+  return nullptr;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeEnregistrerOutilDuree() {
+  EnregistrerOutilDuree();
+  FInventaire.push_back(IOutilDuree::IID);
+  return nullptr;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeAjouterExtensionsProduit() {
+  AjouterExtensionsProduit();
+  return nullptr;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDeclarerOrdreNotificationChangement() {
+  TOrdreNotificationChangementKIV::DeclarerClasse();
+  return nullptr;
+}
+
+// --- The steps of Demarrer.
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeVerifierMiseAJour() {
+  if (!VerifierMiseAJourAuDemarrage()) return nullptr;
+  FFinDemandee = true;
+  Boucle().Quitter();
+  return nullptr;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeReserverInstance() {
+  const UString LNom =
+      Format(u"%s %s", {FInformation->GetNomApplication(),
                         DepuisUtf8(std::to_string(FInformation->GetVersion().VersionMajeure()))});
-         VerifierNombreInstances(true, LNom, NombreInstancesMax());
-         if (!ReserverInstance(LNom + u" " + FContexte->GetNomInstance(), {}, 1)) {
-           TSingletonServiceNTCorva::SignalerRaisonArret(
-               TypeRaisonArretServiceNT::RA_ServeurMemeContexteExecution);
-           throw EAbort(UString());
-         }
-         if (IPtr<IGestionAdministrationADistance> a = GetGestionAdministrationADistance())
-           a->Lancer(KLancerEnregistrer);
-       })},
-      {9,
-       {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
-       [this]() -> IPtr<IInterface> {
-         return Nouveau<TGestionBaseUtilisateurs>(
-             Nouveau<TInstanciateurBaseUtilisateurs>(&GestionnaireEvenements(), PCV_KIV, 0, false),
-             NomFichierBaseUtilisateurs() + u".profils");
-       }},
-      {20, {}, Action([this] { RecenserInterlocuteurs(); })},
-      {21, {}, Action([this] { TraiterEtatBaseUtilisateurs(ChargerBaseUtilisateurs()); })},
-      {23, {}, Action([this] { DefinirIdentiteServeur(); })},
-      {24,
-       {IGestionUtilisateurConnecte::IID},
-       []() -> IPtr<IInterface> {
-         return Nouveau<TGestionUtilisateurConnecteNebrix>(GetGestionBaseUtilisateurs());
-       }},
-      {24, {}, Action([] {
-         if (IPtr<IGestionUtilisateurConnecte> u = GetGestionUtilisateurConnecte())
-           u->DefinirSuperUtilisateur();
-       })},
-      {26, {}, Action([] {
-         if (IPtr<IGestionAdministrationADistance> a = GetGestionAdministrationADistance())
-           a->Lancer(KLancerActiver | KLancerSignaler);
-       })},
-      {11,
-       {IControleurEtatApplication::IID},
-       []() -> IPtr<IInterface> { return Nouveau<TControleurEtatApplication>(); }},
-      {28, {}, Action([] { TSingletonServiceNTCorva::SetStatutDemarre(); })},
-      {29, {}, Action([this] { GererChargementBaseAuDemarrage(); })},
-  };
+  VerifierNombreInstances(true, LNom, NombreInstancesMax());
+  if (!ReserverInstance(LNom + u" " + FContexte->GetNomInstance(), {}, 1)) {
+    TSingletonServiceNTCorva::SignalerRaisonArret(
+        TypeRaisonArretServiceNT::RA_ServeurMemeContexteExecution);
+    throw EAbort(UString());
+  }
+  if (IPtr<IGestionAdministrationADistance> a = GetGestionAdministrationADistance())
+    a->Lancer(KLancerEnregistrer);
+  return nullptr;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseUtilisateurs() {
+  return Nouveau<TGestionBaseUtilisateurs>(
+      Nouveau<TInstanciateurBaseUtilisateurs>(&GestionnaireEvenements(), PCV_KIV, 0, false),
+      NomFichierBaseUtilisateurs() + u".profils");
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeRecenserInterlocuteurs() {
+  RecenserInterlocuteurs();
+  return nullptr;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeChargerBaseUtilisateurs() {
+  TraiterEtatBaseUtilisateurs(ChargerBaseUtilisateurs());
+  return nullptr;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDefinirIdentiteServeur() {
+  DefinirIdentiteServeur();
+  return nullptr;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionUtilisateurConnecte() {
+  return Nouveau<TGestionUtilisateurConnecteNebrix>(GetGestionBaseUtilisateurs());
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDefinirSuperUtilisateur() {
+  if (IPtr<IGestionUtilisateurConnecte> u = GetGestionUtilisateurConnecte())
+    u->DefinirSuperUtilisateur();
+  return nullptr;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeActiverAdministrationADistance() {
+  if (IPtr<IGestionAdministrationADistance> a = GetGestionAdministrationADistance())
+    a->Lancer(KLancerActiver | KLancerSignaler);
+  return nullptr;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerControleurEtatApplication() {
+  return Nouveau<TControleurEtatApplication>();
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeSignalerServiceDemarre() {
+  TSingletonServiceNTCorva::SetStatutDemarre();
+  return nullptr;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeChargerBaseAuDemarrage() {
+  GererChargementBaseAuDemarrage();
+  return nullptr;
 }
 
 void TRiruzuzeridErizediRaz::Initialiser() {

@@ -40,12 +40,22 @@ TS_RESOURCESTRING(RS_EchecMiseEnService, u"Échec lors de la mise en service (%s
 TS_RESOURCESTRING(RS_ServeurCreationBaseParDefaut, u"Création de la base %0:s");
 
 // One step of Initialiser or Demarrer: its number, the interfaces its object
-// is registered under, and the factory (which may do work and answer nil:
-// nothing is registered then). Without factory the step is an empty place.
+// is registered under, the factory (which may do work and answer nil:
+// nothing is registered then) and what the step does ("OuvrirJournalExceptions";
+// empty for a step added without a name). Without factory the step is an
+// empty place.
 struct TEtapeApplicationServeur {
+  TEtapeApplicationServeur() = default;
+  TEtapeApplicationServeur(int32_t ANumero, std::vector<TGUID> AInterfaces,
+                           std::function<IPtr<IInterface>()> AFabrique, UString ANom = {})
+      : Numero(ANumero),
+        Interfaces(std::move(AInterfaces)),
+        Fabrique(std::move(AFabrique)),
+        Nom(std::move(ANom)) {}
   int32_t Numero = 0;
   std::vector<TGUID> Interfaces;
   std::function<IPtr<IInterface>()> Fabrique;
+  UString Nom;
 };
 
 // How the network server of the data-server module is put in and out of
@@ -105,6 +115,22 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
     return FEtapesInitialiser;
   }
   const std::vector<TEtapeApplicationServeur>& EtapesDemarrer() const { return FEtapesDemarrer; }
+  // The steps of this version, as data: the tables of Initialiser and
+  // Demarrer start from them, in this order (which is the order they run
+  // in; the numbers are those the other units and the notes cite).
+  enum class TypePhaseEtape : uint8_t { PE_Initialiser, PE_Demarrer };
+  struct TypeDefinitionEtape {
+    TypePhaseEtape Phase;
+    int32_t Numero;
+    UStringView Nom;
+    std::vector<TGUID> Interfaces;
+    // Answers the object registered under Interfaces (nil: none).
+    IPtr<IInterface> (TRiruzuzeridErizediRaz::*Action)();
+  };
+  static const std::vector<TypeDefinitionEtape>& DefinitionsEtapes();
+  // The numbers of APhase that are empty places in this version: no step of
+  // DefinitionsEtapes, no object of another unit.
+  static const std::vector<int32_t>& EtapesVides(TypePhaseEtape APhase);
   // Every interface registered by the sequence, in order.
   const std::vector<TGUID>& Inventaire() const { return FInventaire; }
   // The removal order of Finaliser (the interfaces of this version).
@@ -116,7 +142,7 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
 
   const IPtr<IInformationApplication>& Information() const { return FInformation; }
   // The data-server module and its network server (nil outside Initialiser
-  // step 19 to Finaliser).
+  // step 19, CreerModuleServeurDonnees, to Finaliser).
   TModuleScoServeurDonnees* Module() const { return FModule.get(); }
   TCvServeur* ServeurReseau() const { return FServeurReseau; }
   const IPtr<IContexteExecution>& Contexte() const { return FContexte; }
@@ -126,7 +152,8 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // The locator's registration and removal, recorded in the inventory.
   virtual void Enregistrer(const TGUID& AGuid, const IPtr<IInterface>& AObjet);
   virtual void Retirer(const TGUID& AGuid);
-  // Step 4 of Demarrer: true when the update check ended the application.
+  // Step 4 of Demarrer (VerifierMiseAJour): true when the update check ended
+  // the application.
   // Empty place: no update client in this version.
   virtual bool VerifierMiseAJourAuDemarrage() { return false; }
   // The users base "<NomFichierBaseUtilisateurs>.profils" of the data
@@ -147,6 +174,42 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   void Retirer(std::initializer_list<TGUID> AGuids);
   void PreparerEtapes();
   IPtr<IInterface> CreerModuleServeurDonnees();
+  // The actions of DefinitionsEtapes, named after their steps.
+  IPtr<IInterface> EtapeCreerContexteExecution();
+  IPtr<IInterface> EtapeOuvrirJournalExceptions();
+  IPtr<IInterface> EtapeCreerParametresServiceNT();
+  IPtr<IInterface> EtapeDemarrerServiceNT();
+  IPtr<IInterface> EtapeOuvrirJournauxEvenements();
+  IPtr<IInterface> EtapeCreerNotificationChgtKIV();
+  IPtr<IInterface> EtapeOuvrirJournalAdministration();
+  IPtr<IInterface> EtapeOuvrirParametresApplicatif();
+  IPtr<IInterface> EtapeCreerPolitiqueRapportErreur();
+  IPtr<IInterface> EtapeCreerGestionRapportErreur();
+  IPtr<IInterface> EtapeCreerListeNetBases();
+  IPtr<IInterface> EtapeCreerInstanciateurBaseAffichee();
+  IPtr<IInterface> EtapeCreerDernieresBasesOuvertes();
+  IPtr<IInterface> EtapeCreerParametresConnexionServeur();
+  IPtr<IInterface> EtapeCreerParametresServiceWebAdmin();
+  IPtr<IInterface> EtapeCreerGestionBaseDemarrage();
+  IPtr<IInterface> EtapeCreerAdministrationADistance();
+  IPtr<IInterface> EtapeCreerGestionnaireTransfertFlux();
+  IPtr<IInterface> EtapeCreerDroitsConnexion();
+  IPtr<IInterface> EtapeAjouterGestionsFluxBase();
+  IPtr<IInterface> EtapeEnregistrerOutilDuree();
+  IPtr<IInterface> EtapeAjouterExtensionsProduit();
+  IPtr<IInterface> EtapeDeclarerOrdreNotificationChangement();
+  IPtr<IInterface> EtapeVerifierMiseAJour();
+  IPtr<IInterface> EtapeReserverInstance();
+  IPtr<IInterface> EtapeCreerGestionBaseUtilisateurs();
+  IPtr<IInterface> EtapeRecenserInterlocuteurs();
+  IPtr<IInterface> EtapeChargerBaseUtilisateurs();
+  IPtr<IInterface> EtapeDefinirIdentiteServeur();
+  IPtr<IInterface> EtapeCreerGestionUtilisateurConnecte();
+  IPtr<IInterface> EtapeDefinirSuperUtilisateur();
+  IPtr<IInterface> EtapeActiverAdministrationADistance();
+  IPtr<IInterface> EtapeCreerControleurEtatApplication();
+  IPtr<IInterface> EtapeSignalerServiceDemarre();
+  IPtr<IInterface> EtapeChargerBaseAuDemarrage();
   void RecenserInterlocuteurs();
   void DefinirIdentiteServeur();
   void FermerBases();
