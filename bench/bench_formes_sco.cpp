@@ -26,8 +26,9 @@
 #include "school/model/TableSco_Eleve.h"
 #include "school/model/TableSco_Niveau.h"
 #include "school/model/TableSco_Statut.h"
-#include "school/model/TablesMinimalesNotation.h"
-#include "school/model/TablesMinimalesVieScolaire.h"
+#include "school/model/TableSco_MaquetteReleve.h"
+#include "school/model/TablesScoAbsences.h"
+#include "school/model/TablesScoCompetences.h"
 
 namespace tessaron {
 namespace banc_formes_sco {

@@ -25,8 +25,8 @@
 #include "school/interfaces/ServiceSco_RelationSpecialiteOption.h"
 #include "school/interfaces/ServiceSco_Specialite.h"
 #include "school/model/TableSco_Niveau.h"
-#include "school/model/TablesMinimalesNotation.h"
-#include "school/model/TablesMinimalesVieScolaire.h"
+#include "school/model/TablesScoExamens.h"
+#include "school/model/TablesScoOrientation.h"
 
 namespace tessaron {
 

@@ -159,10 +159,9 @@ class TXiSco : public TXiClientServeur<T> {
 
 }  // namespace tessaron
 
-// The least table of a record that holds only its Ident: the record
-// Type<Nom> and the table TXi<Nom>, with no index, reference or argument.
-// A table's own unit replaces it once the table gains fields.
-#define TS_TABLE_SCO_MINIMALE(Nom)                          \
+// The table of a record that holds only its Ident: the record Type<Nom>
+// and the table TXi<Nom>, with no index, reference or argument.
+#define TS_TABLE_SCO_IDENT(Nom)                             \
   struct Type##Nom {                                        \
     uint32_t Ident = 0;                                     \
   };                                                        \

@@ -11,7 +11,15 @@
 #include "foundation/serialisation/InfoTypeLong.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
-#include "school/model/TablesMinimalesNotation.h"
+#include "school/model/TablesScoBulletins.h"
+#include "school/model/TablesScoCahierDeTexte.h"
+#include "school/model/TablesScoCompetences.h"
+#include "school/model/TablesScoConseils.h"
+#include "school/model/TablesScoDevoirsNotes.h"
+#include "school/model/TablesScoExamens.h"
+#include "school/model/TablesScoHistoriques.h"
+#include "school/model/TablesScoLivretScolaire.h"
+#include "school/model/TablesScoQCM.h"
 
 namespace tessaron {
 

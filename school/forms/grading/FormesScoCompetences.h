@@ -12,8 +12,14 @@
 #include "school/forms/core/NetXiScoType.h"
 #include "school/model/TableSco_MaquetteReleve.h"
 #include "school/model/TableSco_PeriodeNotation.h"
-#include "school/model/TablesMinimalesNotation.h"
-#include "school/model/TablesMinimalesVieScolaire.h"
+#include "school/model/TablesScoBulletins.h"
+#include "school/model/TablesScoCahierDeTexte.h"
+#include "school/model/TablesScoCompetences.h"
+#include "school/model/TablesScoDevoirsNotes.h"
+#include "school/model/TablesScoExamens.h"
+#include "school/model/TablesScoHistoriques.h"
+#include "school/model/TablesScoLivretScolaire.h"
+#include "school/model/TablesScoPersonnels.h"
 
 namespace tessaron {
 

@@ -17,7 +17,12 @@
 #include "school/interfaces/SousEnregistrementsStockes.h"
 #include "school/model/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/TableSco_Service.h"
-#include "school/model/TablesMinimalesNotation.h"
+#include "school/model/TablesScoCahierDeTexte.h"
+#include "school/model/TablesScoCompetences.h"
+#include "school/model/TablesScoConseils.h"
+#include "school/model/TablesScoDevoirsNotes.h"
+#include "school/model/TablesScoExamens.h"
+#include "school/model/TablesScoQCM.h"
 
 namespace tessaron {
 

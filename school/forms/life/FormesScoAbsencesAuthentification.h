@@ -16,7 +16,13 @@
 #include "school/interfaces/ServiceSco_AbsenceEleveTypes.h"
 #include "school/interfaces/SousEnregistrementsStockes.h"
 #include "school/model/TableSco_Coordonnees.h"
-#include "school/model/TablesMinimalesVieScolaire.h"
+#include "school/model/TablesScoAbsences.h"
+#include "school/model/TablesScoAdministration.h"
+#include "school/model/TablesScoAuthentifiants.h"
+#include "school/model/TablesScoCourriers.h"
+#include "school/model/TablesScoEleves.h"
+#include "school/model/TablesScoInfirmerie.h"
+#include "school/model/TablesScoOrientation.h"
 
 namespace tessaron {
 

@@ -16,7 +16,14 @@
 #include "school/model/TableSco_Pays.h"
 #include "school/model/TableSco_Professeur.h"
 #include "school/model/TableSco_Ville.h"
-#include "school/model/TablesMinimalesNotation.h"
+#include "school/model/TablesScoAbsences.h"
+#include "school/model/TablesScoAdministration.h"
+#include "school/model/TablesScoCourriers.h"
+#include "school/model/TablesScoEleves.h"
+#include "school/model/TablesScoOrientation.h"
+#include "school/model/TablesScoPersonnels.h"
+#include "school/model/TablesScoPunitions.h"
+#include "school/model/TablesScoStages.h"
 
 namespace tessaron {
 

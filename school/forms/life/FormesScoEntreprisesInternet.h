@@ -12,7 +12,12 @@
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/StructureTable.h"
 #include "school/model/TableCP_FichierExterne.h"
-#include "school/model/TablesMinimalesVieScolaire.h"
+#include "school/model/TablesScoAdministration.h"
+#include "school/model/TablesScoDossiersEleves.h"
+#include "school/model/TablesScoEleves.h"
+#include "school/model/TablesScoInfirmerie.h"
+#include "school/model/TablesScoPersonnels.h"
+#include "school/model/TablesScoStages.h"
 
 namespace tessaron {
 

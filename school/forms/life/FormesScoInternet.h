@@ -9,7 +9,9 @@
 
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
-#include "school/model/TablesMinimalesVieScolaire.h"
+#include "school/model/TablesScoDossiersEleves.h"
+#include "school/model/TablesScoInfirmerie.h"
+#include "school/model/TablesScoInternet.h"
 
 namespace tessaron {
 

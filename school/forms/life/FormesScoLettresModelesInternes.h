@@ -6,7 +6,8 @@
 #include <cstdint>
 
 #include "database/XiCS.h"
-#include "school/model/TablesMinimalesVieScolaire.h"
+#include "school/model/TablesScoCourriers.h"
+#include "school/model/Type_GenreIndividuAuteur.h"
 
 namespace tessaron {
 

@@ -14,7 +14,16 @@
 #include "school/forms/core/NetXiSco.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/model/TableSco_Pays.h"
-#include "school/model/TablesMinimalesVieScolaire.h"
+#include "school/model/TablesScoAbsences.h"
+#include "school/model/TablesScoAdministration.h"
+#include "school/model/TablesScoAuthentifiants.h"
+#include "school/model/TablesScoCourriers.h"
+#include "school/model/TablesScoEleves.h"
+#include "school/model/TablesScoInfirmerie.h"
+#include "school/model/TablesScoOrientation.h"
+#include "school/model/TablesScoPersonnels.h"
+#include "school/model/TablesScoPunitions.h"
+#include "school/model/TablesScoStages.h"
 
 namespace tessaron {
 

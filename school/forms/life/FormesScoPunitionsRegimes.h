@@ -13,7 +13,17 @@
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
-#include "school/model/TablesMinimalesVieScolaire.h"
+#include "school/model/TablesScoAbsences.h"
+#include "school/model/TablesScoAdministration.h"
+#include "school/model/TablesScoCourriers.h"
+#include "school/model/TablesScoEleves.h"
+#include "school/model/TablesScoInfirmerie.h"
+#include "school/model/TablesScoInternet.h"
+#include "school/model/TablesScoOrientation.h"
+#include "school/model/TablesScoPersonnels.h"
+#include "school/model/TablesScoPunitions.h"
+#include "school/model/TablesScoRencontres.h"
+#include "school/model/TablesScoStages.h"
 #include "school/model/Type_GenreEspace.h"
 
 namespace tessaron {

@@ -17,7 +17,16 @@
 #include "school/model/TableSco_MatiereGEP.h"
 #include "school/model/TableSco_Niveau.h"
 #include "school/model/TableSco_Professeur.h"
-#include "school/model/TablesMinimalesNotation.h"
+#include "school/model/TablesScoAbsences.h"
+#include "school/model/TablesScoAdministration.h"
+#include "school/model/TablesScoEleves.h"
+#include "school/model/TablesScoExamens.h"
+#include "school/model/TablesScoInfirmerie.h"
+#include "school/model/TablesScoOrientation.h"
+#include "school/model/TablesScoPersonnels.h"
+#include "school/model/TablesScoPunitions.h"
+#include "school/model/TablesScoRencontres.h"
+#include "school/model/TablesScoStages.h"
 
 namespace tessaron {
 

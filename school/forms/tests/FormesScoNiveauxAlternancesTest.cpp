@@ -14,6 +14,7 @@
 #include "essais/DossierEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/ProxyServiceInvocable.h"
+#include "school/forms/tests/FormesScoEssai.h"
 #include "school/forms/timetable/FormesScoNiveauxAlternances.h"
 #include "school/interfaces/ServiceSco_Alternance.h"
 #include "school/interfaces/ServiceSco_AutorisationProfesseur.h"
@@ -25,7 +26,6 @@
 #include "school/interfaces/ServiceSco_ModaliteService.h"
 #include "school/interfaces/ServiceSco_MotifAbsenceRessource.h"
 #include "school/interfaces/ServiceSco_NatureSupport.h"
-#include "school/forms/tests/FormesScoEssai.h"
 #include "school/model/ParametresAnnee.h"
 #include "school/model/TableSco_AHE.h"
 #include "school/model/TableSco_Calendrier.h"
@@ -34,7 +34,9 @@
 #include "school/model/TableSco_ModaliteService.h"
 #include "school/model/TableSco_NatureSupport.h"
 #include "school/model/TableSco_SequenceHoraire.h"
-#include "school/model/TablesMinimalesNotation.h"
+#include "school/model/TablesScoCompetences.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 namespace formes_niveaux_alternances {

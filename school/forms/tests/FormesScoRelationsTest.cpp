@@ -13,12 +13,12 @@
 #include "essais/DossierEssai.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
+#include "school/forms/tests/FormesScoEssai.h"
 #include "school/forms/timetable/FormesScoRelations.h"
 #include "school/interfaces/ServiceSco_Recreation.h"
 #include "school/interfaces/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/interfaces/ServiceSco_RelationAssouplissementMatiereRessource.h"
 #include "school/interfaces/ServiceSco_RelationPersonnelRessourceAffectation.h"
-#include "school/forms/tests/FormesScoEssai.h"
 #include "school/model/ParametresGrille.h"
 #include "school/model/TableSco_Classe.h"
 #include "school/model/TableSco_Cours.h"
@@ -32,7 +32,8 @@
 #include "school/model/TableSco_RelationGroupeComposante.h"
 #include "school/model/TableSco_RelationProfNiveau.h"
 #include "school/model/TableSco_Salle.h"
-#include "school/model/TablesMinimalesVieScolaire.h"
+#include "school/model/TablesScoPersonnels.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 namespace formes_relations {

@@ -23,7 +23,8 @@
 #include "school/interfaces/ServiceSco_Specialite.h"
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/model/TableSco_Niveau.h"
-#include "school/model/TablesMinimalesNotation.h"
+#include "school/model/TablesScoExamens.h"
+#include "school/model/TablesScoOrientation.h"
 
 namespace tessaron {
 namespace essai_orientations {

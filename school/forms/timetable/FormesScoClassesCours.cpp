@@ -20,7 +20,8 @@
 #include "school/model/TableSco_Matiere.h"
 #include "school/model/TableSco_Niveau.h"
 #include "school/model/TableSco_Professeur.h"
-#include "school/model/TablesMinimalesNotation.h"
+#include "school/model/TableSco_MaquetteReleve.h"
+#include "school/model/TablesScoExamens.h"
 
 namespace tessaron {
 

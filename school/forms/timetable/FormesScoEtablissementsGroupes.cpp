@@ -23,7 +23,8 @@
 #include "school/interfaces/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/ServiceSco_PoleDisciplinaire.h"
 #include "school/interfaces/ServiceSco_Ponderation.h"
-#include "school/model/TablesMinimalesNotation.h"
+#include "school/model/TablesScoCourriers.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

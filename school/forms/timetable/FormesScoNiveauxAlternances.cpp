@@ -8,6 +8,7 @@
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockee.h"
+#include "school/forms/core/TraductionReferences.h"
 #include "school/forms/timetable/FormesScoMatieresProfesseurs.h"
 #include "school/interfaces/ServiceSco_Alternance.h"
 #include "school/interfaces/ServiceSco_CreationMetaMatiere.h"
@@ -17,14 +18,14 @@
 #include "school/interfaces/ServiceSco_ModaliteService.h"
 #include "school/interfaces/ServiceSco_MotifAbsenceRessource.h"
 #include "school/interfaces/ServiceSco_NatureSupport.h"
-#include "school/forms/core/TraductionReferences.h"
 #include "school/model/ParametresSelonPays.h"
 #include "school/model/TableSco_Modalite.h"
 #include "school/model/TableSco_ModaliteAffectation.h"
 #include "school/model/TableSco_ModaliteGEP.h"
 #include "school/model/TableSco_ModaliteService.h"
 #include "school/model/TableSco_NatureSupport.h"
-#include "school/model/TablesMinimalesNotation.h"
+#include "school/model/TablesScoCompetences.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

@@ -15,10 +15,10 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
+#include "school/forms/core/TraductionReferences.h"
 #include "school/interfaces/ServiceSco_Recreation.h"
 #include "school/interfaces/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/interfaces/ServiceSco_RelationAssouplissementMatiereRessource.h"
-#include "school/forms/core/TraductionReferences.h"
 #include "school/model/ParametresGrille.h"
 #include "school/model/TableSco_AbsenceRessource.h"
 #include "school/model/TableSco_Alternance.h"
@@ -49,7 +49,8 @@
 #include "school/model/TableSco_RelationDivisionMEFGEP.h"
 #include "school/model/TableSco_ServiceGEP.h"
 #include "school/model/TableSco_StructurePRV.h"
-#include "school/model/TablesMinimalesVieScolaire.h"
+#include "valeurs/Domaine.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

@@ -14,9 +14,9 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
+#include "school/forms/core/TraductionReferences.h"
 #include "school/forms/timetable/FormesScoRelations.h"
 #include "school/interfaces/ServiceSco_RelationPersonnelRessourceAffectation.h"
-#include "school/forms/core/TraductionReferences.h"
 #include "school/model/TableSco_AHE.h"
 #include "school/model/TableSco_Classe.h"
 #include "school/model/TableSco_Discipline.h"
@@ -50,7 +50,9 @@
 #include "school/model/TableSco_RelationProfesseurProfesseurGEP.h"
 #include "school/model/TableSco_RelationProfsIncompatibles.h"
 #include "school/model/TableSco_RelationRemplacantMatiere.h"
-#include "school/model/TablesMinimalesVieScolaire.h"
+#include "school/model/TablesScoPersonnels.h"
+#include "valeurs/Duree.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 

@@ -10,8 +10,10 @@
 #include "foundation/noyau/FormatDate.h"
 #include "school/model/TableSco_Coordonnees.h"
 #include "school/model/TableSco_Eleve.h"
-#include "school/model/TablesMinimalesVieScolaire.h"
+#include "school/model/TablesScoAuthentifiants.h"
+#include "school/model/TablesScoDossiersEleves.h"
 #include "school/queries/RequetesEleve.h"
+#include "valeurs/GenreRessource.h"
 
 namespace tessaron::base_correspondance_eleve_essai {
 

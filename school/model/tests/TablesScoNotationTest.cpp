@@ -1,4 +1,4 @@
-// The least grading tables: the lesson contents and homework that a row names
+// The grading tables: the lesson contents and homework that a row names
 // survive the base's purge (and only those, in the table of the row's kind),
 // and the lookups of the tables that hold fields.
 #include <gtest/gtest.h>
@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "database/BaseXi.h"
-#include "school/model/TablesMinimalesNotation.h"
+#include "school/model/TablesScoCahierDeTexte.h"
+#include "school/model/TablesScoCompetences.h"
+#include "school/model/TablesScoExamens.h"
 
 namespace tessaron {
 
-namespace tables_minimales_notation_test {
+namespace tables_sco_notation_test {
 
 // The workbook tables of the school base, with the genre map of element
 // kinds and the purge of the base over contents and homework.
@@ -117,7 +119,7 @@ struct TElementsEssai {
   TElementsEssai& operator=(const TElementsEssai&) = delete;
 };
 
-TEST(TablesMinimalesNotation, ANamedElementSurvivesThePurgeInTheTableOfItsKind) {
+TEST(TablesScoNotation, ANamedElementSurvivesThePurgeInTheTableOfItsKind) {
   for (const TCasReference& cas : KCasReferences) {
     for (TypeGenreElementCDT g : {tGECDT_ContenuDeCours, tGECDT_TravailAFaire}) {
       if (g == tGECDT_ContenuDeCours && !cas.ContenuPossible) continue;
@@ -143,7 +145,7 @@ TEST(TablesMinimalesNotation, ANamedElementSurvivesThePurgeInTheTableOfItsKind) 
   }
 }
 
-TEST(TablesMinimalesNotation, ARowMustNameAnExistingElementOfItsKind) {
+TEST(TablesScoNotation, ARowMustNameAnExistingElementOfItsKind) {
   TElementsEssai f;
   for (const TCasReference& cas : KCasReferences) {
     SCOPED_TRACE(cas.Nom);
@@ -167,7 +169,7 @@ struct TTableEssai {
   T* operator->() const { return Table; }
 };
 
-TEST(TablesMinimalesNotation, CompetenceByIdentifier) {
+TEST(TablesScoNotation, CompetenceByIdentifier) {
   TTableEssai<TXiCompetence> t;
   TypeCompetence r;
   r.IdCompetence = u"IC3";
@@ -182,7 +184,7 @@ TEST(TablesMinimalesNotation, CompetenceByIdentifier) {
   EXPECT_THROW(t->CreerArticle(r), EExceptionCreationImpossible);
 }
 
-TEST(TablesMinimalesNotation, SubItemByCodeLeavesEmptyCodesOut) {
+TEST(TablesScoNotation, SubItemByCodeLeavesEmptyCodesOut) {
   TTableEssai<TXiSousItem> t;
   TypeSousItem r;
   r.Libelle = u"a";
@@ -205,7 +207,7 @@ TEST(TablesMinimalesNotation, SubItemByCodeLeavesEmptyCodesOut) {
   EXPECT_EQ(t->ChercherParCode(u"C1.4"), n);
 }
 
-TEST(TablesMinimalesNotation, PredefinedExamOfAnOrigin) {
+TEST(TablesScoNotation, PredefinedExamOfAnOrigin) {
   TTableEssai<TXiExamenScolaire> t;
   TypeExamenScolaire r;
   r.Abreviation = u"X";
@@ -224,6 +226,6 @@ TEST(TablesMinimalesNotation, PredefinedExamOfAnOrigin) {
   EXPECT_THROW(t->CreerArticle(r), EExceptionCreationImpossible);
 }
 
-}  // namespace tables_minimales_notation_test
+}  // namespace tables_sco_notation_test
 
 }  // namespace tessaron

@@ -1,4 +1,4 @@
-// The least school-life tables: the addresses and logins that their rows
+// The school-life tables: the addresses and logins that their rows
 // refer to survive the base's purge, the required logins are checked, the
 // links of a medical file are found by its number, and a new login holds
 // the empty texts.
@@ -12,19 +12,22 @@
 
 #include "database/BaseXi.h"
 #include "school/model/TableSco_Coordonnees.h"
-#include "school/model/TablesMinimalesVieScolaire.h"
+#include "school/model/TablesScoAuthentifiants.h"
+#include "school/model/TablesScoInfirmerie.h"
+#include "school/model/TablesScoPersonnels.h"
+#include "school/model/TablesScoStages.h"
 
 namespace tessaron {
 
-namespace tables_minimales_vie_scolaire_test {
+namespace tables_sco_vie_scolaire_test {
 
 // The addresses and logins, purged of their unreferenced rows, and the
 // tables that refer to them, each given its targets as the school base
 // gives them.
-class TBaseMinimalesVSEssai : public TBaseXi {
+class TBaseReferencesVSEssai : public TBaseXi {
  public:
-  TS_CLASSE(TBaseMinimalesVSEssai, TBaseXi)
-  TBaseMinimalesVSEssai() : TBaseXi(0) {}
+  TS_CLASSE(TBaseReferencesVSEssai, TBaseXi)
+  TBaseReferencesVSEssai() : TBaseXi(0) {}
   void CreerTables() override {
     Ajouter(Authentifiants = CreerNonCompte<TXiAuthentifiant>());
     Ajouter(Coordonnees = CreerNonCompte<TXiCoordonnees>());
@@ -51,7 +54,7 @@ class TBaseMinimalesVSEssai : public TBaseXi {
   TXiRelationDossierInfoMedical* RelationsDossierInfoMedical = nullptr;
 
  protected:
-  ~TBaseMinimalesVSEssai() override = default;
+  ~TBaseReferencesVSEssai() override = default;
 
  private:
   template <class TTable>
@@ -60,9 +63,9 @@ class TBaseMinimalesVSEssai : public TBaseXi {
   }
 };
 
-class MinimalesVieScolaireTest : public ::testing::Test {
+class TablesScoVieScolaireTest : public ::testing::Test {
  protected:
-  ~MinimalesVieScolaireTest() override { Base->Detruire(); }
+  ~TablesScoVieScolaireTest() override { Base->Detruire(); }
 
   uint32_t Login() {
     TypeAuthentifiant r;
@@ -76,7 +79,7 @@ class MinimalesVieScolaireTest : public ::testing::Test {
     return Base->Coordonnees->CreerArticle(r);
   }
 
-  TBaseMinimalesVSEssai* Base = CreerNonCompte<TBaseMinimalesVSEssai>();
+  TBaseReferencesVSEssai* Base = CreerNonCompte<TBaseReferencesVSEssai>();
 
  private:
   int FNumero = 0;
@@ -114,14 +117,14 @@ struct TCasReferencesVS {
   const char* Table;
   std::vector<std::u16string> Logins;
   std::vector<std::u16string> Adresses;
-  std::function<uint32_t(TBaseMinimalesVSEssai*, const std::map<std::u16string, uint32_t>&,
+  std::function<uint32_t(TBaseReferencesVSEssai*, const std::map<std::u16string, uint32_t>&,
                          std::vector<std::u16string>*)>
       Creer;
 };
 
 template <class TTable>
-auto CreateurVS(TTable* TBaseMinimalesVSEssai::*ATable) {
-  return [ATable](TBaseMinimalesVSEssai* ABase, const std::map<std::u16string, uint32_t>& AValeurs,
+auto CreateurVS(TTable* TBaseReferencesVSEssai::*ATable) {
+  return [ATable](TBaseReferencesVSEssai* ABase, const std::map<std::u16string, uint32_t>& AValeurs,
                   std::vector<std::u16string>* ATrouves) {
     return CreerAvec(ABase->*ATable, AValeurs, ATrouves);
   };
@@ -135,30 +138,30 @@ std::vector<TCasReferencesVS> CasReferencesVS() {
       {"Personnel",
        LQuatre,
        {u"NumeroCoordonnees"},
-       CreateurVS(&TBaseMinimalesVSEssai::Personnels)},
+       CreateurVS(&TBaseReferencesVSEssai::Personnels)},
       {"Responsable",
        LQuatre,
        {u"NumeroCoordonnees"},
-       CreateurVS(&TBaseMinimalesVSEssai::Responsables)},
+       CreateurVS(&TBaseReferencesVSEssai::Responsables)},
       {"MaitreDeStage",
        {u"NumeroAuthentifiant", u"NumeroAuthentifiantENT", u"NumeroAuthentifiantCAS"},
        {u"NumeroCoordonnees"},
-       CreateurVS(&TBaseMinimalesVSEssai::MaitresDeStage)},
+       CreateurVS(&TBaseReferencesVSEssai::MaitresDeStage)},
       {"SiegeSocial",
        {},
        {u"NumeroCoordonnees"},
-       CreateurVS(&TBaseMinimalesVSEssai::SiegesSociaux)},
-      {"Entreprise", {}, {u"NumeroCoordonnees"}, CreateurVS(&TBaseMinimalesVSEssai::Entreprises)},
+       CreateurVS(&TBaseReferencesVSEssai::SiegesSociaux)},
+      {"Entreprise", {}, {u"NumeroCoordonnees"}, CreateurVS(&TBaseReferencesVSEssai::Entreprises)},
       {"StructureAccueil",
        {},
        {u"NumeroCoordonnees"},
-       CreateurVS(&TBaseMinimalesVSEssai::StructuresAccueil)},
+       CreateurVS(&TBaseReferencesVSEssai::StructuresAccueil)},
   };
 }
 
 // Each reference field holds its own login or address: the purge keeps
 // every one of them and deletes the orphans beside them.
-TEST_F(MinimalesVieScolaireTest, PurgeKeepsEveryAddressAndLoginThatARowReferTo) {
+TEST_F(TablesScoVieScolaireTest, PurgeKeepsEveryAddressAndLoginThatARowReferTo) {
   for (const auto& c : CasReferencesVS()) {
     SCOPED_TRACE(c.Table);
     std::map<std::u16string, uint32_t> LValeurs;
@@ -185,7 +188,7 @@ TEST_F(MinimalesVieScolaireTest, PurgeKeepsEveryAddressAndLoginThatARowReferTo) 
 // The web-space and workspace logins are required; the CAS login, the
 // imported login and the address may be none; a number that designates
 // nothing is refused.
-TEST_F(MinimalesVieScolaireTest, RequiredLoginsAndMissingTargetsAreRefused) {
+TEST_F(TablesScoVieScolaireTest, RequiredLoginsAndMissingTargetsAreRefused) {
   for (const auto& c : CasReferencesVS()) {
     SCOPED_TRACE(c.Table);
     std::map<std::u16string, uint32_t> LComplet;
@@ -212,14 +215,14 @@ TEST_F(MinimalesVieScolaireTest, RequiredLoginsAndMissingTargetsAreRefused) {
 }
 
 // A table built without its targets checks nothing.
-TEST(MinimalesVieScolaire, TableWithoutTargetsDeclaresNoReference) {
+TEST(TablesScoVieScolaire, TableWithoutTargetsDeclaresNoReference) {
   auto* t = CreerNonCompte<TXiPersonnel>();
   t->DeclarerReferencements();
   EXPECT_TRUE(t->Referencements().empty());
   t->Detruire();
 }
 
-TEST_F(MinimalesVieScolaireTest, LinksOfAMedicalFileListedByItsNumber) {
+TEST_F(TablesScoVieScolaireTest, LinksOfAMedicalFileListedByItsNumber) {
   auto* t = Base->RelationsDossierInfoMedical;
   const auto Lien = [&](uint32_t ADossier) {
     return CreerAvec(t, {{u"NumeroDossierMedical", ADossier}});
@@ -240,7 +243,7 @@ TEST_F(MinimalesVieScolaireTest, LinksOfAMedicalFileListedByItsNumber) {
   EXPECT_EQ(t->ListerParDossier(3), (std::vector<uint32_t>{a, b}));
 }
 
-TEST_F(MinimalesVieScolaireTest, NewLoginHoldsEmptyLoginAndPasswordWithTheirModes) {
+TEST_F(TablesScoVieScolaireTest, NewLoginHoldsEmptyLoginAndPasswordWithTheirModes) {
   TypeAuthentifiant r;
   Base->Authentifiants->InitialiserArticle(&r);
   EXPECT_EQ(r.Login.GetEnClair(), u"");
@@ -258,6 +261,6 @@ TEST_F(MinimalesVieScolaireTest, NewLoginHoldsEmptyLoginAndPasswordWithTheirMode
   EXPECT_EQ(x.Login.GetEnClair(), u"Martin");
 }
 
-}  // namespace tables_minimales_vie_scolaire_test
+}  // namespace tables_sco_vie_scolaire_test
 
 }  // namespace tessaron

@@ -1,0 +1,288 @@
+// The internship tables: host companies, their head offices and people,
+// trades and sectors, offers, sessions and internships, and the outside
+// structures that host pupils. A company's or a person's row refers to its
+// address (TXiCoordonnees) and, for a person, to its logins (TXiAuthentifiant).
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/noyau/Chaine.h"
+#include "foundation/noyau/TypesNumeriques.h"
+#include "school/model/TableSco.h"
+#include "school/model/TablesScoCommun.h"
+#include "valeurs/GenreRessource.h"
+
+namespace tessaron {
+
+struct TypeFonctionEntreprise {
+  uint32_t Ident = 0;
+  UString Nom;
+};
+TS_DECRIRE_RECORD(TypeFonctionEntreprise, (Ident, Nom))
+class TXiFonctionEntreprise : public TXiSco<TypeFonctionEntreprise> {
+ public:
+  TS_CLASSE(TXiFonctionEntreprise, TXiSco<TypeFonctionEntreprise>)
+
+ protected:
+  ~TXiFonctionEntreprise() override = default;
+};
+
+struct TypeMetier {
+  uint32_t Ident = 0;
+  UString Libelle;
+};
+TS_DECRIRE_RECORD(TypeMetier, (Ident, Libelle))
+TS_TABLE_SCO_CHAMPS(Metier)
+
+enum TypeOrigineCreationSecteurDActivite : uint8_t {
+  OCSDA_Utilisateur,
+  OCSDA_Expl_EnsAgricole,
+  OCSDA_Expl_EnsGeneral,
+  OCSDA_Expl_EnsTechHotelier,
+  OCSDA_Expl_EnsTechIndustriel,
+  OCSDA_Expl_EnsTechTertiaire
+};
+TS_DECRIRE_ENUM(TypeOrigineCreationSecteurDActivite, OCSDA_Utilisateur, OCSDA_Expl_EnsAgricole,
+                OCSDA_Expl_EnsGeneral, OCSDA_Expl_EnsTechHotelier, OCSDA_Expl_EnsTechIndustriel,
+                OCSDA_Expl_EnsTechTertiaire)
+struct TypeSecteurDActivite {
+  uint32_t Ident = 0;
+  TypeOrigineCreationSecteurDActivite OrigineCreation = OCSDA_Utilisateur;
+  UString Libelle;
+  uint32_t Ordre = 0;
+};
+TS_DECRIRE_RECORD(TypeSecteurDActivite, (Ident, OrigineCreation, Libelle, Ordre))
+TS_TABLE_SCO_CHAMPS(SecteurDActivite)
+
+TS_TABLE_SCO_IDENT(SujetDeStage)
+
+TS_TABLE_SCO_IDENT(TypeDeStage)
+struct TypeSessionDeStage {
+  uint32_t Ident = 0;
+  UString Libelle;
+  uint32_t NumeroTypeDeStage = 0;
+};
+TS_DECRIRE_RECORD(TypeSessionDeStage, (Ident, Libelle, NumeroTypeDeStage))
+TS_TABLE_SCO_CHAMPS(SessionDeStage)
+struct TypeDatesSession {
+  uint32_t Ident = 0;
+  uint32_t NumeroSession = 0;
+  TDateTime DateDebut;
+  TDateTime DateFin;
+};
+TS_DECRIRE_RECORD(TypeDatesSession, (Ident, NumeroSession, DateDebut, DateFin))
+TS_TABLE_SCO_CHAMPS(DatesSession)
+
+struct TypeSessionDeStageHistorique {
+  uint32_t Ident = 0;
+  UString Libelle;
+  uint32_t NumeroTypeDeStage = 0;
+  int32_t Annee = 0;
+};
+TS_DECRIRE_RECORD(TypeSessionDeStageHistorique, (Ident, Libelle, NumeroTypeDeStage, Annee))
+TS_TABLE_SCO_CHAMPS(SessionDeStageHistorique)
+
+// One head office of host companies.
+struct TypeSiegeSocial {
+  uint32_t Ident = 0;
+  uint32_t NumeroCoordonnees = 0;
+  UString Nom;
+  UString NoSIRET;
+  UString NoURSSAF;
+  uint32_t NumeroCompagnieAssurance = 0;
+  UString PoliceAssurance;
+};
+TS_DECRIRE_RECORD(TypeSiegeSocial,
+                  (Ident, NumeroCoordonnees, Nom, NoSIRET, NoURSSAF, NumeroCompagnieAssurance, PoliceAssurance))
+
+class TXiSiegeSocial : public TXiSco<TypeSiegeSocial> {
+ public:
+  TS_CLASSE(TXiSiegeSocial, TXiSco<TypeSiegeSocial>)
+  explicit TXiSiegeSocial(TXiClientServeur_* ACoordonnees = nullptr) : FCoordonnees(ACoordonnees) {}
+  // The address may be none.
+  void DeclarerReferencements() override;
+
+ protected:
+  ~TXiSiegeSocial() override = default;
+
+ private:
+  TXiClientServeur_* FCoordonnees;
+};
+
+// One host company of internships.
+struct TypeEntreprise {
+  uint32_t Ident = 0;
+  uint32_t NumeroCoordonnees = 0;
+  UString RaisonSociale;
+  uint32_t NumeroDomaineProfessionnel = 0;
+  UString Commentaire;
+  UString NoSIRET;
+  UString NoURSSAF;
+  UString NoAPE;
+  uint32_t NumeroCompagnieAssurance = 0;
+  UString PoliceAssurance;
+  bool Hebergement = false;
+  uint32_t NumeroSiegeSocial = 0;
+  // Read from a file or a stream (set on creation by a read).
+  bool EstExtrait = false;
+};
+TS_DECRIRE_RECORD(TypeEntreprise, (Ident, NumeroCoordonnees, RaisonSociale, NumeroDomaineProfessionnel,
+                                   Commentaire, NoSIRET, NoURSSAF, NoAPE, NumeroCompagnieAssurance,
+                                   PoliceAssurance, Hebergement, NumeroSiegeSocial, EstExtrait))
+
+class TXiEntreprise : public TXiSco<TypeEntreprise> {
+ public:
+  TS_CLASSE(TXiEntreprise, TXiSco<TypeEntreprise>)
+  explicit TXiEntreprise(TXiClientServeur_* ACoordonnees = nullptr) : FCoordonnees(ACoordonnees) {}
+  // The address may be none.
+  void DeclarerReferencements() override;
+
+ protected:
+  ~TXiEntreprise() override = default;
+
+ private:
+  TXiClientServeur_* FCoordonnees;
+};
+
+// One person of a host company (internship master or contact).
+struct TypeMaitreDeStage {
+  uint32_t Ident = 0;
+  uint32_t NumeroAuthentifiant = 0;
+  uint32_t NumeroAuthentifiantENT = 0;
+  uint32_t NumeroAuthentifiantCAS = 0;
+  uint32_t NumeroCoordonnees = 0;
+  UString Nom;
+  UString Prenoms;
+  bool DestinataireBulletin = false;
+  bool DestinataireLettre = false;
+  bool EstResponsableEntreprise = false;
+  bool EstMaitreDeStage = false;
+  uint32_t NumeroCivilite = 0;
+  uint32_t NumeroFonctionEntreprise = 0;
+  uint32_t NumeroEntreprise = 0;
+  bool EstExtrait = false;
+};
+TS_DECRIRE_RECORD(TypeMaitreDeStage, (Ident, NumeroAuthentifiant, NumeroAuthentifiantENT,
+                                      NumeroAuthentifiantCAS, NumeroCoordonnees, Nom, Prenoms,
+                                      DestinataireBulletin, DestinataireLettre, EstResponsableEntreprise,
+                                      EstMaitreDeStage, NumeroCivilite, NumeroFonctionEntreprise,
+                                      NumeroEntreprise, EstExtrait))
+
+class TXiMaitreDeStage : public TXiSco<TypeMaitreDeStage> {
+ public:
+  TS_CLASSE(TXiMaitreDeStage, TXiSco<TypeMaitreDeStage>)
+  explicit TXiMaitreDeStage(TXiClientServeur_* AAuthentifiants = nullptr,
+                            TXiClientServeur_* ACoordonnees = nullptr)
+      : FAuthentifiants(AAuthentifiants), FCoordonnees(ACoordonnees) {}
+  // The web-space and workspace logins required, the CAS login and the
+  // address may be none.
+  void DeclarerReferencements() override;
+
+ protected:
+  ~TXiMaitreDeStage() override = default;
+
+ private:
+  TXiClientServeur_* FAuthentifiants;
+  TXiClientServeur_* FCoordonnees;
+};
+
+struct TypeOffreDeStage {
+  uint32_t Ident = 0;
+  uint32_t NumeroEntreprise = 0;
+  uint32_t NumeroTypeDeStage = 0;
+  uint32_t NumeroSujetDeStage = 0;
+  UString SujetDetaille;
+  UString Commentaire;
+  int32_t Nombre = 0;
+};
+TS_DECRIRE_RECORD(TypeOffreDeStage,
+                  (Ident, NumeroEntreprise, NumeroTypeDeStage, NumeroSujetDeStage, SujetDetaille, Commentaire,
+                   Nombre))
+TS_TABLE_SCO_CHAMPS(OffreDeStage)
+struct TypeRelationEntrepriseMetier {
+  uint32_t Ident = 0;
+  uint32_t NumeroEntreprise = 0;
+  uint32_t NumeroMetier = 0;
+};
+TS_DECRIRE_RECORD(TypeRelationEntrepriseMetier, (Ident, NumeroEntreprise, NumeroMetier))
+TS_TABLE_SCO_CHAMPS(RelationEntrepriseMetier)
+
+// One outside structure hosting a pupil during a responsibility measure.
+struct TypeStructureAccueil {
+  uint32_t Ident = 0;
+  uint32_t NumeroCoordonnees = 0;
+};
+TS_DECRIRE_RECORD(TypeStructureAccueil, (Ident, NumeroCoordonnees))
+
+class TXiStructureAccueil : public TXiSco<TypeStructureAccueil> {
+ public:
+  TS_CLASSE(TXiStructureAccueil, TXiSco<TypeStructureAccueil>)
+  explicit TXiStructureAccueil(TXiClientServeur_* ACoordonnees = nullptr)
+      : FCoordonnees(ACoordonnees) {}
+  // The address may be none.
+  void DeclarerReferencements() override;
+
+ protected:
+  ~TXiStructureAccueil() override = default;
+
+ private:
+  TXiClientServeur_* FCoordonnees;
+};
+
+// A resource (group or class) of an internship session.
+struct TypeRelationSessionDeStageRessource {
+  uint32_t Ident = 0;
+  uint32_t NumeroSessionDeStage = 0;
+  TypeGenreRessource GenreRessource = TypeGenreRessource::Groupe;
+  uint32_t NumeroRessource = 0;
+};
+TS_DECRIRE_RECORD(TypeRelationSessionDeStageRessource, (Ident, NumeroSessionDeStage, GenreRessource, NumeroRessource))
+TS_TABLE_SCO_CHAMPS(RelationSessionDeStageRessource)
+
+// An internship; historical (of a past school year) when it has a
+// NumeroSessionStageHistorique and no NumeroSessionDeStage.
+struct TypeStage {
+  uint32_t Ident = 0;
+  uint32_t NumeroSessionDeStage = 0;
+  uint32_t NumeroSessionStageHistorique = 0;
+};
+TS_DECRIRE_RECORD(TypeStage, (Ident, NumeroSessionDeStage, NumeroSessionStageHistorique))
+TS_TABLE_SCO_CHAMPS(Stage)
+struct TypeDatesStage {
+  uint32_t Ident = 0;
+  uint32_t NumeroStage = 0;
+  TDateTime DateDebut;
+  TDateTime DateFin;
+};
+TS_DECRIRE_RECORD(TypeDatesStage, (Ident, NumeroStage, DateDebut, DateFin))
+TS_TABLE_SCO_CHAMPS(DatesStage)
+
+struct TypeRelationStageMaitreDeStage {
+  uint32_t Ident = 0;
+  uint32_t NumeroStage = 0;
+  uint32_t NumeroMaitreDeStage = 0;
+  UString Appreciation;
+  int32_t OrdreHierarchique = 0;
+};
+TS_DECRIRE_RECORD(TypeRelationStageMaitreDeStage, (Ident, NumeroStage, NumeroMaitreDeStage, Appreciation, OrdreHierarchique))
+TS_TABLE_SCO_CHAMPS(RelationStageMaitreDeStage)
+struct TypeRelationStagePeriodeNotation {
+  uint32_t Ident = 0;
+  uint32_t NumeroStage = 0;
+  uint32_t NumeroPeriodeNotation = 0;
+};
+TS_DECRIRE_RECORD(TypeRelationStagePeriodeNotation, (Ident, NumeroStage, NumeroPeriodeNotation))
+TS_TABLE_SCO_CHAMPS(RelationStagePeriodeNotation)
+struct TypeRelationStageProfesseur {
+  uint32_t Ident = 0;
+  uint32_t NumeroStage = 0;
+  uint32_t NumeroProfesseur = 0;
+  int32_t OrdreHierarchique = 0;
+  UString Appreciation;
+};
+TS_DECRIRE_RECORD(TypeRelationStageProfesseur, (Ident, NumeroStage, NumeroProfesseur, OrdreHierarchique, Appreciation))
+TS_TABLE_SCO_CHAMPS(RelationStageProfesseur)
+
+TS_TABLE_SCO_IDENT(SuiviStage)
+
+}  // namespace tessaron
