@@ -12,7 +12,7 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/Traduction.h"
-#include "server/ApplicationServeurKiV.h"
+#include "server/ApplicationServeurKIV.h"
 #include "server/InitialisationUnites.h"
 #include "service/ApplicationMinAffichageMessage.h"
 #include "service/ServiceNTCorva.h"

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "foundation/systeme/BoucleMessages.h"
-#include "server/ApplicationServeurKiV.h"
+#include "server/ApplicationServeurKIV.h"
 
 namespace tessaron {
 namespace etapes_application_serveur_test {

@@ -1,6 +1,6 @@
 // The server application's life cycle and the choice of the application
 // object.
-#include "server/ApplicationServeurKiV.h"
+#include "server/ApplicationServeurKIV.h"
 
 #include <algorithm>
 

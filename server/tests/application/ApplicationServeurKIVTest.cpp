@@ -27,7 +27,7 @@
 #include "school/files/GestionnaireNetBaseAffichee.h"
 #include "school/files/ListeNetBases.h"
 #include "school/files/ModuleScoServeurDonnees.h"
-#include "server/ApplicationServeurKiV.h"
+#include "server/ApplicationServeurKIV.h"
 #include "server/JournauxServeur.h"
 #include "server/RapportErreur.h"
 #include "service/ApplicationMinAffichageMessage.h"
