@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "school/forms/grading/FormesScoCompetencesImport.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/forms/grading/FormesScoCompetencesImport.h"
 #include "school/forms/tests/ServicesCompetencesEssai.h"
 
 namespace tessaron {

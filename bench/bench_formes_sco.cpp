@@ -17,16 +17,16 @@
 
 #include "bench/EcoleGenereeSco.h"
 #include "bench/Nettoyages.h"
-#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "school/forms/tests/ArticlesRequisEssai.h"
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/TableSco_Classe.h"
 #include "school/model/TableSco_Eleve.h"
+#include "school/model/TableSco_MaquetteReleve.h"
 #include "school/model/TableSco_Niveau.h"
 #include "school/model/TableSco_Statut.h"
-#include "school/model/TableSco_MaquetteReleve.h"
 #include "school/model/TablesScoAbsences.h"
 #include "school/model/TablesScoCompetences.h"
 

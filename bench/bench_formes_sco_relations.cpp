@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "school/forms/timetable/FormesScoRelations.h"
 #include "school/forms/tests/FormesScoEssai.h"
+#include "school/forms/timetable/FormesScoRelations.h"
 #include "school/model/TableSco_Cours.h"
 #include "school/model/TableSco_Salle.h"
 

@@ -13,8 +13,8 @@
 #include "bench/EcoleGenereeSco.h"
 #include "database/BaseXi.h"
 #include "invocation/ProxyServiceInvocable.h"
-#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/interfaces/ServiceSco_Cours.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 
 namespace tessaron::banc {
 namespace {

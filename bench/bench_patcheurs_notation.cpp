@@ -14,11 +14,11 @@
 
 #include "database/BaseXi.h"
 #include "invocation/ProxyServiceInvocable.h"
-#include "school/patchers/ListePatcheursNetBaseNebrix.h"
-#include "school/patchers/RequetesNotationPatcheurs.h"
-#include "school/interfaces/ServiceSco_RelationElevePilierDeCompetence.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
+#include "school/interfaces/ServiceSco_RelationElevePilierDeCompetence.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
+#include "school/patchers/RequetesNotationPatcheurs.h"
 
 namespace tessaron::banc {
 namespace {

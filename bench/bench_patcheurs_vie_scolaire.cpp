@@ -10,9 +10,9 @@
 
 #include "database/BaseXi.h"
 #include "invocation/ProxyServiceInvocable.h"
-#include "school/patchers/ListePatcheursNetBaseNebrix.h"
-#include "school/interfaces/ServiceSco_Authentifiant.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/interfaces/ServiceSco_Authentifiant.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 
 namespace tessaron::banc {
 namespace {

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "foundation/noyau/Exceptions.h"
-#include "school/forms/grading/FormesScoCompetencesImport.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/forms/grading/FormesScoCompetencesImport.h"
 #include "school/forms/tests/ServicesCompetencesEssai.h"
 
 using namespace tessaron;

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "school/tasks/JournalisationOperationAbsence.h"
 #include "school/base/TachesAutoNebrix.h"
+#include "school/tasks/JournalisationOperationAbsence.h"
 
 using namespace tessaron;
 

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "school/interfaces/ServiceSco_Eleve.h"
 #include "school/interfaces/ServiceSco_Personnel.h"
 #include "school/interfaces/ServiceSco_Professeur.h"
-#include "foundation/noyau/ChainesRessources.h"
 
 namespace tessaron {
 

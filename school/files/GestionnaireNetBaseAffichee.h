@@ -20,8 +20,8 @@
 #include "foundation/serialisation/InformationApplication.h"
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/systeme/CvPatience.h"
-#include "school/files/ListeNetBases.h"
 #include "school/base/ParametrageCreationBase.h"
+#include "school/files/ListeNetBases.h"
 
 namespace tessaron {
 

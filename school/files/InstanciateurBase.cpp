@@ -3,12 +3,12 @@
 #include "database/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConvertisseurBaseScoPostLecture.h"
+#include "school/base/ParametresBaseNebrix.h"
 #include "school/files/InstanciateurBase.h"
 #include "school/files/ListeNetFormatterClassSco.h"
-#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/files/NetBaseSco.h"
 #include "school/files/NetFichierParametresNebrix.h"
-#include "school/base/ParametresBaseNebrix.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "service/ContexteSerialisationNetBase.h"
 
 namespace tessaron {

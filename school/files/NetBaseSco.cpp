@@ -15,9 +15,9 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConvertisseurAbsenceFormatGEP.h"
 #include "school/base/ConvertisseurBaseScoPostLecture.h"
-#include "school/forms/core/FormeStockee.h"
-#include "school/forms/FormesStockeesSco.h"
 #include "school/base/ParametresBaseNebrix.h"
+#include "school/forms/FormesStockeesSco.h"
+#include "school/forms/core/FormeStockee.h"
 #include "school/model/TableCP_FichierExterne.h"
 
 namespace tessaron {

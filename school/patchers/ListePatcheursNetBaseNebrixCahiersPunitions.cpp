@@ -18,7 +18,6 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/forms/life/FormesScoMotifsPersonnels.h"
-#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/interfaces/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/ServiceSco_CahierDeTexte.h"
@@ -35,6 +34,7 @@
 #include "school/interfaces/ServiceSco_RelationStagePeriodeNotation.h"
 #include "school/interfaces/ServiceSco_Signature.h"
 #include "school/interfaces/ServiceSco_SuiviAbsenceRetard.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/queries/RequetesPlaces.h"
 #include "service/ResultatOperationTableau.h"
 

@@ -17,7 +17,6 @@
 #include "foundation/noyau/FormatDate.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/interfaces/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/interfaces/ServiceSco_CoursHistorique.h"
@@ -32,6 +31,7 @@
 #include "school/interfaces/ServiceSco_Salle.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/model/HorlogeModele.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 
 namespace tessaron {
 

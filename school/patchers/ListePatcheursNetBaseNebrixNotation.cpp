@@ -21,8 +21,6 @@
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/patchers/ListePatcheursNetBaseNebrix.h"
-#include "school/patchers/RequetesNotationPatcheurs.h"
 #include "school/interfaces/ServiceSco_Bulletin.h"
 #include "school/interfaces/ServiceSco_Classe.h"
 #include "school/interfaces/ServiceSco_Competence.h"
@@ -41,6 +39,8 @@
 #include "school/interfaces/ServiceSco_RelationPeriodeNotationService.h"
 #include "school/interfaces/ServiceSco_Service.h"
 #include "school/interfaces/ServiceSco_SousItem.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
+#include "school/patchers/RequetesNotationPatcheurs.h"
 #include "school/queries/RequetesEleve.h"
 #include "service/ResultatOperationTableau.h"
 

@@ -16,7 +16,6 @@
 #include "foundation/serialisation/Resultat.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/interfaces/ServiceSco_Authentifiant.h"
 #include "school/interfaces/ServiceSco_AutorisationProfesseur.h"
 #include "school/interfaces/ServiceSco_Coordonnees.h"
@@ -29,6 +28,7 @@
 #include "school/interfaces/ServiceSco_RelationClassePP.h"
 #include "school/interfaces/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/ServiceSco_RelationRessourceEleveSco.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "service/ResultatOperationTableau.h"
 
 namespace tessaron {

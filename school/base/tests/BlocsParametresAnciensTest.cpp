@@ -26,9 +26,9 @@
 #include "school/base/ConvertisseursParametresAnciens.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ParametresBaseNebrix.h"
+#include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/ServiceSco_Eleve.h"
 #include "school/interfaces/ServiceSco_Signature.h"
-#include "school/base/tests/BaseScoEssai.h"
 #include "school/model/HorlogeModele.h"
 
 namespace tessaron {

@@ -16,8 +16,8 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ParametresBaseNebrix.h"
-#include "school/interfaces/ServiceSco_Recreation.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/interfaces/ServiceSco_Recreation.h"
 #include "service/ApplicationMinAffichageMessage.h"
 
 namespace tessaron {

@@ -11,6 +11,7 @@
 
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/ConvertisseurAbsenceFormatGEP.h"
+#include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/interfaces/ServiceSco_CreationAbsenceEleve.h"
@@ -18,7 +19,6 @@
 #include "school/interfaces/ServiceSco_ParametresGrille.h"
 #include "school/interfaces/ServiceSco_Retard.h"
 #include "school/interfaces/ServiceSco_SequenceHoraire.h"
-#include "school/base/tests/BaseScoEssai.h"
 
 namespace tessaron {
 namespace absences_gep_essai {

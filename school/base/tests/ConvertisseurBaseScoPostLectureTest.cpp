@@ -10,6 +10,7 @@
 #include "foundation/noyau/FormatDate.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/ConvertisseurBaseScoPostLecture.h"
+#include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/ServiceSco_Civilite.h"
 #include "school/interfaces/ServiceSco_Classe.h"
@@ -20,7 +21,6 @@
 #include "school/interfaces/ServiceSco_ParametresConfiguration.h"
 #include "school/interfaces/ServiceSco_RelationExamenScolaireMetaMatiere.h"
 #include "school/interfaces/ServiceSco_SousItem.h"
-#include "school/base/tests/BaseScoEssai.h"
 #include "school/queries/RequetesPlaces.h"
 
 namespace tessaron {

@@ -21,13 +21,13 @@
 #include "school/base/ConvertisseursParametresAnciens.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ParametresBaseNebrix.h"
+#include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/ServiceGroupeUtilisateurs.h"
 #include "school/interfaces/ServiceSco_AutorisationPersonnel.h"
 #include "school/interfaces/ServiceSco_AutorisationProfesseur.h"
 #include "school/interfaces/ServiceSco_EtablissementBase.h"
 #include "school/interfaces/ServiceSco_MotifAbsenceEleve.h"
 #include "school/interfaces/ServiceSco_MotifRetard.h"
-#include "school/base/tests/BaseScoEssai.h"
 
 namespace tessaron {
 namespace test_convertisseurs_parametres_anciens {

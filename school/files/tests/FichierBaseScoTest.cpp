@@ -21,10 +21,10 @@
 #include "essais/Octets.h"
 #include "essais/SectionsEssai.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/files/ListeNetFormatterClassSco.h"
-#include "school/files/NetFichierParametresNebrix.h"
 #include "school/base/ParametresBaseNebrix.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/files/ListeNetFormatterClassSco.h"
+#include "school/files/NetFichierParametresNebrix.h"
 
 namespace tessaron {
 namespace test_fichier_base_sco {

@@ -9,8 +9,8 @@
 
 #include "database/tests/ProcessusDetenteur.h"
 #include "essais/DossierEssai.h"
-#include "foundation/objets/I_MessageSimple.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/objets/I_MessageSimple.h"
 #include "foundation/services/InvocateurMultiple.h"
 #include "school/files/GestionBaseUtilisateurs.h"
 #include "school/files/GestionnaireResultatVerrouillageFichier.h"

@@ -9,10 +9,10 @@
 #include "essais/NetBaseEssai.h"
 #include "essais/SectionsEssai.h"
 #include "invocation/ProxyServiceInvocable.h"
-#include "school/files/InstanciateurBase.h"
-#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/base/ParametresBaseNebrix.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/files/InstanciateurBase.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "service/ContexteSerialisationNetBase.h"
 
 namespace tessaron {

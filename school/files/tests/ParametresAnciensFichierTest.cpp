@@ -19,11 +19,11 @@
 #include "essais/SectionsEssai.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/files/NetFichierParametresNebrix.h"
 #include "school/base/ParametresBaseNebrix.h"
+#include "school/base/tests/BaseScoEssai.h"
+#include "school/files/NetFichierParametresNebrix.h"
 #include "school/interfaces/ServiceSco_Recreation.h"
 #include "school/interfaces/ServiceSco_Signature.h"
-#include "school/base/tests/BaseScoEssai.h"
 
 namespace tessaron {
 namespace test_parametres_anciens_fichier {

@@ -19,9 +19,9 @@
 #include "essais/SectionsEssai.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/InfosCorvalis.h"
-#include "school/files/NetFichierParametresNebrix.h"
 #include "school/base/ParametresBaseNebrix.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/files/NetFichierParametresNebrix.h"
 
 namespace tessaron {
 namespace test_parametres_base_nebrix {

@@ -7,11 +7,11 @@
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/forms/core/TraductionReferences.h"
 #include "school/forms/grading/FormesScoQCMServices.h"
 #include "school/interfaces/ServiceSco_CreationRelationExamenScolaireMetaMatiere.h"
 #include "school/interfaces/ServiceSco_RelationClassePilierDeCompetence.h"
 #include "school/interfaces/ServiceSco_RelationNiveauPeriodeNotation.h"
-#include "school/forms/core/TraductionReferences.h"
 #include "school/model/ParametresGrille.h"
 
 namespace tessaron {

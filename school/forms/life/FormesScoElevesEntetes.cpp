@@ -13,10 +13,10 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/forms/core/FormeStockee.h"
+#include "school/forms/core/TraductionReferences.h"
 #include "school/interfaces/ServiceSco_Dossier.h"
 #include "school/interfaces/ServiceSco_EleveFiliere.h"
 #include "school/interfaces/ServiceSco_Entete.h"
-#include "school/forms/core/TraductionReferences.h"
 
 namespace tessaron {
 

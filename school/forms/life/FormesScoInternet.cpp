@@ -8,8 +8,8 @@
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
-#include "school/interfaces/ServiceSco_InternetCategorie.h"
 #include "school/forms/core/TraductionReferences.h"
+#include "school/interfaces/ServiceSco_InternetCategorie.h"
 #include "school/model/TableCP_FichierExterne.h"
 #include "school/model/TableSco_Eleve.h"
 

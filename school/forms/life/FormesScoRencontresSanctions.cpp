@@ -6,8 +6,8 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/forms/core/FormeStockee.h"
-#include "school/forms/life/FormesScoRencontresSanctionsOutils.h"
 #include "school/forms/core/TraductionReferences.h"
+#include "school/forms/life/FormesScoRencontresSanctionsOutils.h"
 
 namespace tessaron {
 

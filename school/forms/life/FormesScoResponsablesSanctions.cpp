@@ -8,10 +8,10 @@
 #include "foundation/noyau/FormatDate.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/forms/core/TraductionReferences.h"
 #include "school/forms/life/FormesScoRencontresSanctions.h"
 #include "school/forms/life/FormesScoRencontresSanctionsOutils.h"
 #include "school/interfaces/ServiceSco_SecteurDActivite.h"
-#include "school/forms/core/TraductionReferences.h"
 #include "school/model/ParametresAnnee.h"
 
 namespace tessaron {

@@ -6,11 +6,11 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/forms/core/TraductionReferences.h"
 #include "school/forms/life/FormesScoRencontresSanctions.h"
 #include "school/forms/life/FormesScoRencontresSanctionsOutils.h"
 #include "school/interfaces/ServiceSco_SMSType.h"
 #include "school/interfaces/ServiceSco_Signature.h"
-#include "school/forms/core/TraductionReferences.h"
 
 namespace tessaron {
 

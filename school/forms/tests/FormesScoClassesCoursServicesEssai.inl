@@ -2,6 +2,7 @@
 // by the units that construct it: it includes the generated interfaces).
 #pragma once
 
+#include "school/forms/tests/FormesScoClassesCoursEssai.h"
 #include "school/interfaces/ServiceSco_AnnulationCoursDirect.h"
 #include "school/interfaces/ServiceSco_Classe.h"
 #include "school/interfaces/ServiceSco_ClassePrev.h"
@@ -9,7 +10,6 @@
 #include "school/interfaces/ServiceSco_CorrectionCoursDirect.h"
 #include "school/interfaces/ServiceSco_CoursPrevisionnel.h"
 #include "school/interfaces/ServiceSco_RelationClassePP.h"
-#include "school/forms/tests/FormesScoClassesCoursEssai.h"
 
 namespace tessaron::essai {
 

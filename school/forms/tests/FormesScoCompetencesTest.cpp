@@ -14,6 +14,8 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/forms/grading/FormesScoCompetences.h"
 #include "school/forms/grading/FormesScoCompetencesImport.h"
+#include "school/forms/tests/FormesScoEssai.h"
+#include "school/forms/tests/ServicesCompetencesEssai.h"
 #include "school/interfaces/ServiceSco_Competence.h"
 #include "school/interfaces/ServiceSco_CreationPeriodeNotation.h"
 #include "school/interfaces/ServiceSco_ElementPilierDeCompetence.h"
@@ -26,8 +28,6 @@
 #include "school/interfaces/ServiceSco_PilierDeCompetence.h"
 #include "school/interfaces/ServiceSco_RelationPalierPilierDeCompetence.h"
 #include "school/interfaces/ServiceSco_SousItem.h"
-#include "school/forms/tests/FormesScoEssai.h"
-#include "school/forms/tests/ServicesCompetencesEssai.h"
 #include "school/queries/RequetesSousItem.h"
 
 namespace tessaron {

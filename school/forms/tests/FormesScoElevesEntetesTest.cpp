@@ -11,12 +11,12 @@
 #include "database/DictionnaireConvertisseurs.h"
 #include "foundation/systeme/ConversionImage.h"
 #include "invocation/ProxyServiceInvocable.h"
-#include "school/forms/life/FormesScoElevesEntetes.h"
 #include "school/base/ImagesRedimensionnees.h"
+#include "school/forms/life/FormesScoElevesEntetes.h"
+#include "school/forms/tests/FormesScoEssai.h"
 #include "school/interfaces/ServiceSco_Dossier.h"
 #include "school/interfaces/ServiceSco_EleveFiliere.h"
 #include "school/interfaces/ServiceSco_Entete.h"
-#include "school/forms/tests/FormesScoEssai.h"
 
 namespace tessaron {
 namespace formes_eleves_entetes_essai {

@@ -8,11 +8,11 @@
 #include "database/DictionnaireConvertisseurs.h"
 #include "essais/DossierEssai.h"
 #include "invocation/ProxyServiceInvocable.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/forms/life/FormesScoEntreprisesInternet.h"
+#include "school/forms/tests/FormesScoEssai.h"
 #include "school/interfaces/ServiceSco_Coordonnees.h"
 #include "school/interfaces/ServiceSco_MaitreDeStage.h"
-#include "school/forms/tests/FormesScoEssai.h"
-#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/model/TableSco_Coordonnees.h"
 
 namespace tessaron {

@@ -12,10 +12,10 @@
 #include "foundation/systeme/CvPath.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/forms/life/FormesScoEntreprisesInternet.h"
+#include "school/forms/tests/FormesScoEssai.h"
 #include "school/interfaces/ServiceSco_FichierExterne.h"
 #include "school/interfaces/ServiceSco_FonctionPersonnel.h"
 #include "school/interfaces/ServiceSco_InfoMedicale.h"
-#include "school/forms/tests/FormesScoEssai.h"
 
 namespace tessaron {
 namespace formes_entreprises {

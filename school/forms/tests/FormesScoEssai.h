@@ -11,9 +11,9 @@
 
 #include "essais/NetBaseEssai.h"
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "school/forms/core/FormeStockee.h"
-#include "school/forms/FormesStockeesSco.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/forms/FormesStockeesSco.h"
+#include "school/forms/core/FormeStockee.h"
 
 namespace tessaron::essai {
 

@@ -17,6 +17,7 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/forms/tests/FormesScoEssai.h"
 #include "school/forms/timetable/FormesScoEtablissementsGroupes.h"
 #include "school/forms/timetable/FormesScoEtablissementsGroupesOutils.h"
 #include "school/interfaces/ServiceSco_CreationEtablissementBase.h"
@@ -31,7 +32,6 @@
 #include "school/interfaces/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/ServiceSco_PoleDisciplinaire.h"
 #include "school/interfaces/ServiceSco_Ponderation.h"
-#include "school/forms/tests/FormesScoEssai.h"
 
 // The services that the initial-record creators call, faked over a school
 // base: each creation makes the article in the memory table and is noted in

@@ -15,10 +15,10 @@
 #include "school/base/BaseXiSco.h"
 #include "school/forms/life/FormesScoLettresModeles.h"
 #include "school/forms/life/FormesScoLettresModelesInternes.h"
+#include "school/forms/tests/FormesScoEssai.h"
 #include "school/interfaces/ServiceSco_FichierExterneDocuments.h"
 #include "school/interfaces/ServiceSco_LettreType.h"
 #include "school/interfaces/ServiceSco_LettreTypeCP.h"
-#include "school/forms/tests/FormesScoEssai.h"
 #include "school/model/TableCP_FichierExterne.h"
 
 namespace tessaron {

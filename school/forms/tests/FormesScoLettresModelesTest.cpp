@@ -11,9 +11,9 @@
 #include "school/base/BaseXiSco.h"
 #include "school/forms/life/FormesScoLettresModeles.h"
 #include "school/forms/life/FormesScoLettresModelesInternes.h"
+#include "school/forms/tests/FormesScoEssai.h"
 #include "school/interfaces/ServiceSco_LieuDossier.h"
 #include "school/interfaces/ServiceSco_ModeleOrientation.h"
-#include "school/forms/tests/FormesScoEssai.h"
 #include "school/model/TableCP_FichierExterne.h"
 
 namespace tessaron {

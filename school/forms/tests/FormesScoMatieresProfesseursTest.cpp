@@ -10,6 +10,7 @@
 #include "foundation/noyau/Anomalies.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Flux.h"
+#include "school/forms/tests/FormesScoMatieresProfesseursEssai.h"
 #include "school/interfaces/ServiceSco_CreationMatiere.h"
 #include "school/interfaces/ServiceSco_CreationProfesseur.h"
 #include "school/interfaces/ServiceSco_LibelleCours.h"
@@ -17,7 +18,6 @@
 #include "school/interfaces/ServiceSco_MetaMatiereNonDesignee.h"
 #include "school/interfaces/ServiceSco_RelationProfesseurEtablissementVS.h"
 #include "school/interfaces/ServiceSco_Ville.h"
-#include "school/forms/tests/FormesScoMatieresProfesseursEssai.h"
 #include "school/queries/RequetesDomaines.h"
 
 namespace tessaron::formes_mp {

@@ -9,14 +9,14 @@
 #include "database/BaseXi.h"
 #include "database/DictionnaireConvertisseurs.h"
 #include "invocation/ProxyServiceInvocable.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/forms/life/FormesScoMotifsPersonnels.h"
+#include "school/forms/tests/FormesScoEssai.h"
 #include "school/interfaces/ServiceSco_CreationPersonnel.h"
 #include "school/interfaces/ServiceSco_ObjetDossier.h"
 #include "school/interfaces/ServiceSco_PassageInfirmerie.h"
 #include "school/interfaces/ServiceSco_RelationActeMedicalPassageInfirmerie.h"
 #include "school/interfaces/ServiceSco_RelationSymptomeMedicalPassageInfirmerie.h"
-#include "school/forms/tests/FormesScoEssai.h"
-#include "school/base/tests/ReferencesRequisesEssai.h"
 
 namespace tessaron {
 namespace createurs_motifs_personnels {

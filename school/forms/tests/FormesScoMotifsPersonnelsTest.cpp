@@ -9,11 +9,11 @@
 #include "database/BaseXi.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/forms/life/FormesScoMotifsPersonnels.h"
+#include "school/forms/tests/FormesScoEssai.h"
 #include "school/interfaces/ServiceSco_CreationMotifAbsenceEleve.h"
 #include "school/interfaces/ServiceSco_CreationMotifRetard.h"
 #include "school/interfaces/ServiceSco_NaturePunition.h"
 #include "school/interfaces/ServiceSco_NatureSanction.h"
-#include "school/forms/tests/FormesScoEssai.h"
 
 namespace tessaron {
 namespace formes_motifs {

@@ -11,10 +11,10 @@
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/forms/life/FormesScoRencontresSanctions.h"
+#include "school/forms/tests/FormesScoEssai.h"
 #include "school/interfaces/ServiceSco_SMSType.h"
 #include "school/interfaces/ServiceSco_SecteurDActivite.h"
 #include "school/interfaces/ServiceSco_Signature.h"
-#include "school/forms/tests/FormesScoEssai.h"
 
 namespace tessaron {
 namespace formes_rencontres {

@@ -6,13 +6,13 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/forms/core/FormeStockee.h"
+#include "school/forms/core/TraductionReferences.h"
 #include "school/forms/timetable/FormesScoEtablissementsGroupes.h"
 #include "school/forms/timetable/FormesScoEtablissementsGroupesOutils.h"
 #include "school/interfaces/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/ServiceSco_PoleDisciplinaire.h"
 #include "school/interfaces/ServiceSco_Ponderation.h"
-#include "school/forms/core/TraductionReferences.h"
 
 namespace tessaron {
 

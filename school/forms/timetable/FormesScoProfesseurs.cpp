@@ -12,11 +12,11 @@
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/forms/core/TraductionReferences.h"
 #include "school/forms/timetable/FormesScoMatieresProfesseurs.h"
 #include "school/interfaces/ServiceSco_CreationProfesseur.h"
 #include "school/interfaces/ServiceSco_RelationProfesseurEtablissementVS.h"
 #include "school/interfaces/ServiceSco_Ville.h"
-#include "school/forms/core/TraductionReferences.h"
 #include "school/model/ParametresRessources.h"
 
 namespace tessaron {

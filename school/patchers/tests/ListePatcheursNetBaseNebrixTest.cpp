@@ -7,12 +7,12 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "invocation/ProxyServiceInvocable.h"
-#include "school/patchers/ListePatcheursNetBaseNebrix.h"
+#include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/ServiceSco_EnseignementLivretScolaire.h"
 #include "school/interfaces/ServiceSco_ParametresAnnee.h"
 #include "school/interfaces/ServiceSco_ParametresConfiguration.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
-#include "school/base/tests/BaseScoEssai.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 
 namespace tessaron {
 namespace liste_patcheurs_nebrix_essai {

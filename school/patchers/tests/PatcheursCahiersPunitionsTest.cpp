@@ -14,7 +14,7 @@
 #include "database/BaseXi.h"
 #include "foundation/systeme/Image.h"
 #include "invocation/ProxyServiceInvocable.h"
-#include "school/patchers/ListePatcheursNetBaseNebrix.h"
+#include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/ServiceSco_AbsenceRepas.h"
 #include "school/interfaces/ServiceSco_CahierDeTexte.h"
@@ -31,7 +31,7 @@
 #include "school/interfaces/ServiceSco_RelationStagePeriodeNotation.h"
 #include "school/interfaces/ServiceSco_Signature.h"
 #include "school/interfaces/ServiceSco_SuiviAbsenceRetard.h"
-#include "school/base/tests/BaseScoEssai.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/queries/RequetesPlaces.h"
 #include "service/ResultatOperationTableau.h"
 

@@ -11,7 +11,7 @@
 #include "database/BaseXi.h"
 #include "foundation/noyau/FormatDate.h"
 #include "invocation/ProxyServiceInvocable.h"
-#include "school/patchers/ListePatcheursNetBaseNebrix.h"
+#include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/ServiceSco_AbsenceRessource.h"
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/interfaces/ServiceSco_CoursHistorique.h"
@@ -25,8 +25,8 @@
 #include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
 #include "school/interfaces/ServiceSco_Salle.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
-#include "school/base/tests/BaseScoEssai.h"
 #include "school/model/HorlogeModele.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 
 namespace tessaron {
 namespace patcheurs_edt_essai {

@@ -13,8 +13,8 @@
 #include "database/BaseXi.h"
 #include "foundation/noyau/Chaine.h"
 #include "invocation/ProxyServiceInvocable.h"
-#include "school/patchers/ListePatcheursNetBaseNebrix.h"
-#include "school/patchers/RequetesNotationPatcheurs.h"
+#include "school/base/tests/BaseScoEssai.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/interfaces/ServiceSco_Bulletin.h"
 #include "school/interfaces/ServiceSco_Classe.h"
 #include "school/interfaces/ServiceSco_Competence.h"
@@ -33,8 +33,8 @@
 #include "school/interfaces/ServiceSco_RelationPeriodeNotationService.h"
 #include "school/interfaces/ServiceSco_Service.h"
 #include "school/interfaces/ServiceSco_SousItem.h"
-#include "school/base/tests/BaseScoEssai.h"
-#include "school/base/tests/ReferencesRequisesEssai.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
+#include "school/patchers/RequetesNotationPatcheurs.h"
 #include "service/ResultatOperationTableau.h"
 
 namespace tessaron {

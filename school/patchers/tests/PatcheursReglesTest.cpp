@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "database/CustomNetDonnee.h"
+#include "school/base/tests/BaseScoEssai.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
 #include "school/patchers/ListePatcheursNetBaseNebrixRegles.h"
-#include "school/base/tests/BaseScoEssai.h"
 
 namespace tessaron {
 namespace patcheurs_regles_essai {

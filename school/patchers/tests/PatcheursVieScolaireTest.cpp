@@ -12,7 +12,7 @@
 
 #include "database/BaseXi.h"
 #include "invocation/ProxyServiceInvocable.h"
-#include "school/patchers/ListePatcheursNetBaseNebrix.h"
+#include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/ServiceSco_Authentifiant.h"
 #include "school/interfaces/ServiceSco_AutorisationProfesseur.h"
 #include "school/interfaces/ServiceSco_Coordonnees.h"
@@ -25,7 +25,7 @@
 #include "school/interfaces/ServiceSco_RelationClassePP.h"
 #include "school/interfaces/ServiceSco_RelationPersonnelRessource.h"
 #include "school/interfaces/ServiceSco_RelationRessourceEleveSco.h"
-#include "school/base/tests/BaseScoEssai.h"
+#include "school/patchers/ListePatcheursNetBaseNebrix.h"
 
 namespace tessaron {
 namespace patcheurs_vie_scolaire_essai {

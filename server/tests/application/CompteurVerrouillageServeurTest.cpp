@@ -18,8 +18,8 @@
 #include "network/TypesCommIp.h"
 #include "network/tests/ServeurNeutreEssai.h"
 #include "school/base/CompteursVerrouillages.h"
-#include "school/interfaces/ServicesCopiesUtilisateurs.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/interfaces/ServicesCopiesUtilisateurs.h"
 #include "server/CompteurVerrouillageServeur.h"
 #include "service/EvenementChangementModeExclusif.h"
 

@@ -10,11 +10,11 @@
 #include "foundation/noyau/Anomalies.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "school/base/tests/BaseScoEssai.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/TraductionReferences.h"
-#include "school/base/tests/BaseScoEssai.h"
-#include "school/model/TableSco_Classe.h"
 #include "school/forms/core/tests/FormesStockeesEssai.h"
+#include "school/model/TableSco_Classe.h"
 
 namespace tessaron {
 namespace formes_stockees {
