@@ -1,71 +1,223 @@
 #!/usr/bin/env python3
-"""Fails on any include that goes up the layers.
+"""Checks the includes and the CMake dependencies against the allowed edges.
 
-The layers are the folders of the README's layout table, lowest first; a
-file belongs to the deepest of them that holds it. The rules:
-  - a library's code includes only its own layer and the layers below, never
-    test code;
-  - test code (a folder's tests/) includes its own layer and below, their
-    tests/, and the shared fixtures of essais/;
-  - essais/, bench/, fuzz/ and integration/ are test code above every layer;
-    nothing but test code includes them.
+The edges are the data of scripts/couches.txt: one line per library folder,
+'folder: used-folder ...', naming the library folders it may use directly. A
+file belongs to the deepest library folder that holds it. The rules:
+  - a library's code includes from its own folder, the folders it lists and
+    everything those may use in turn (the transitive closure), never test
+    code;
+  - test code (a folder's tests/) includes what its library may, the tests/
+    of those folders, and the shared fixtures of essais/;
+  - essais/, bench/, fuzz/ and integration/ are test code above everything:
+    they may include anything, and nothing but test code includes them;
+  - each DEPENDS of a library target (tessaron_dossier, or tessaron_library
+    in a folder's CMakeLists.txt) names a target of its own folder or of a
+    folder it lists directly.
 Includes are read from C++ sources and headers ('#include "..."') and from
 service declarations ('include "..."', 'uses "..."' in .itf files); a header
-generated from a declaration is named after it.
+generated from a declaration is named after it. The README's layout table
+must hold the same library folders as the file, in any order; it sets no
+rule.
 
   scripts/couches.py [--racine DIR] [--graphe]
-Prints each upward include as 'file:line: ...' and exits 1 when there is one.
-With --graphe it also prints, per layer, the files and lines of its library
-code (tests apart) and its share of all library code, then the includes
-between layers (library code only), as 'layer -> layer: count'.
+Prints each include, dependency or README row that breaks a rule as
+'file:line: ...' and exits 1 when there is one. Exits 2, with one line on
+standard error, when the edges themselves are wrong: a line that is not
+'folder: folders', a folder with two entries, a name that has no entry, an
+entry that is no library folder of the tree, a library folder of the tree
+without an entry, or a cycle. With --graphe it also prints, per folder in
+the file's order, the files and lines of its library code (tests apart) and
+its share of all library code, then the includes between folders (library
+code only), as 'folder -> folder: count'.
 """
 import argparse
+import os
 import pathlib
 import re
 import sys
 
-# Test code above every layer: it may include any layer.
+ARETES = "scripts/couches.txt"
+# Test code above everything: it may include any folder.
 DOSSIERS_ESSAI = ("essais", "bench", "fuzz", "integration")
 EXTENSIONS = (".h", ".cpp", ".itf")
 INCLUSION = re.compile(r'^\s*(?:#\s*include|include|uses)\s+"([^"]+)"')
+DECLARATION = re.compile(r"\b(tessaron_dossier|tessaron_library)\s*\(")
+JETON = re.compile(r'"[^"]*"|[()]|[^\s()"]+')
+MOTS_CLES = ("SOURCES", "DEPENDS", "LIBS", "PRIVATE_LIBS")
 
 
-def couches(racine):
-    """The folders of the README's layout table, lowest first."""
-    texte = (racine / "README.md").read_text(encoding="utf-8")
-    section = texte.split("## Layout", 1)[1]
-    ordre = []
-    for ligne in section.splitlines():
-        if not ligne.startswith("| `"):
+class Invalide(Exception):
+    """The edges cannot be checked against: a one-line reason."""
+
+
+# The edges.
+
+def lire_aretes(racine):
+    """{folder: (line, [used folders])} of the file, in its order."""
+    chemin = racine / ARETES
+    try:
+        texte = chemin.read_text(encoding="utf-8")
+    except OSError as e:
+        raise Invalide(f"{ARETES}: cannot be read ({e.strerror})") from None
+    aretes = {}
+    for numero, ligne in enumerate(texte.splitlines(), 1):
+        ligne = ligne.split("#", 1)[0].strip()
+        if not ligne:
             continue
-        premiere_cellule = ligne.split("|")[1]
-        for dossier in re.findall(r"`([^`]+)/`", premiere_cellule):
-            if dossier not in DOSSIERS_ESSAI and dossier not in ("tools",):
-                ordre.append(dossier)
-    return ordre
+        dossier, deux_points, utilises = ligne.partition(":")
+        dossier = dossier.strip().rstrip("/")
+        if not deux_points or len(dossier.split()) != 1:
+            raise Invalide(f"{ARETES}:{numero}: expected 'folder: used folders', not '{ligne}'")
+        if dossier in aretes:
+            raise Invalide(f"{ARETES}:{numero}: second entry of {dossier} (first at line {aretes[dossier][0]})")
+        liste = [u.rstrip("/") for u in utilises.split()]
+        for u in liste:
+            if liste.count(u) > 1:
+                raise Invalide(f"{ARETES}:{numero}: {dossier} lists {u} twice")
+        aretes[dossier] = (numero, liste)
+    return aretes
 
 
-def situer(chemin, ordre):
-    """(layer index or None, is test code) of a path relative to the root."""
-    parties = chemin.split("/")
-    if parties[0] in DOSSIERS_ESSAI:
-        return len(ordre), True
-    meilleur = None
-    for rang, dossier in enumerate(ordre):
-        if chemin.startswith(dossier + "/") and (meilleur is None or len(dossier) > len(ordre[meilleur])):
-            meilleur = rang
-    if meilleur is None:
-        return None, False
-    reste = chemin[len(ordre[meilleur]) + 1:]
-    return meilleur, reste.startswith("tests/") or "/tests/" in reste
+def valider(aretes, bibliotheques, racine):
+    """Refuses unknown names, entries that are no library, missing libraries and cycles."""
+    for dossier, (numero, liste) in aretes.items():
+        if not (racine / dossier).is_dir():
+            raise Invalide(f"{ARETES}:{numero}: {dossier} is no folder of the tree")
+        if dossier not in bibliotheques:
+            raise Invalide(f"{ARETES}:{numero}: {dossier} declares no library "
+                           f"(no tessaron_dossier or tessaron_library in {dossier}/CMakeLists.txt)")
+        for u in liste:
+            if u not in aretes:
+                raise Invalide(f"{ARETES}:{numero}: {dossier} uses {u}, which has no entry")
+    for dossier, cibles in bibliotheques.items():
+        if dossier not in aretes:
+            cible, cmake, numero, _ = cibles[0]
+            raise Invalide(f"{cmake}:{numero}: {dossier} declares library {cible} "
+                           f"but has no entry in {ARETES}")
+    cycle = trouver_cycle(aretes)
+    if cycle:
+        raise Invalide(f"{ARETES}:{aretes[cycle[0]][0]}: cycle: {' -> '.join(cycle)}")
+
+
+def trouver_cycle(aretes):
+    """A cycle of the edges as [a, b, ..., a], or None."""
+    etat = {}  # 1: on the current path, 2: done
+    chemin = []
+
+    def visiter(dossier):
+        etat[dossier] = 1
+        chemin.append(dossier)
+        for u in aretes[dossier][1]:
+            if etat.get(u) == 1:
+                return chemin[chemin.index(u):] + [u]
+            if u not in etat:
+                cycle = visiter(u)
+                if cycle:
+                    return cycle
+        chemin.pop()
+        etat[dossier] = 2
+        return None
+
+    for dossier in aretes:
+        if dossier not in etat:
+            cycle = visiter(dossier)
+            if cycle:
+                return cycle
+    return None
+
+
+def fermetures(aretes):
+    """{folder: the folders it may use, directly or not}; the edges have no cycle."""
+    resultat = {}
+
+    def fermeture(dossier):
+        if dossier not in resultat:
+            tout = set()
+            for u in aretes[dossier][1]:
+                tout.add(u)
+                tout |= fermeture(u)
+            resultat[dossier] = tout
+        return resultat[dossier]
+
+    for dossier in aretes:
+        fermeture(dossier)
+    return resultat
+
+
+# The tree.
+
+def parcourir(racine):
+    """(path from the root, path) of every file, build and hidden folders left out."""
+    for dossier, sous, noms in os.walk(racine):
+        relatif = pathlib.Path(dossier).relative_to(racine)
+        if relatif == pathlib.Path("."):
+            sous[:] = [s for s in sous if not s.startswith(("build", "."))]
+        sous.sort()
+        for nom in sorted(noms):
+            yield (relatif / nom).as_posix(), pathlib.Path(dossier) / nom
 
 
 def fichiers(racine):
-    for chemin in sorted(racine.rglob("*")):
-        relatif = chemin.relative_to(racine)
-        if relatif.parts[0].startswith(("build", ".")) or chemin.suffix not in EXTENSIONS:
+    for relatif, chemin in parcourir(racine):
+        if chemin.suffix in EXTENSIONS:
+            yield relatif, chemin
+
+
+def declarations(texte):
+    """(function, target, line, [(dependency, line)]) of each library declared in a CMakeLists.txt."""
+    # Comments out, line breaks kept.
+    texte = "\n".join(re.sub(r'#(?=(?:[^"]*"[^"]*")*[^"]*$).*', "", ligne) for ligne in texte.split("\n"))
+    for m in DECLARATION.finditer(texte):
+        profondeur = 1
+        jetons = []
+        for j in JETON.finditer(texte, m.end()):
+            if j.group() == "(":
+                profondeur += 1
+            elif j.group() == ")":
+                profondeur -= 1
+                if profondeur == 0:
+                    break
+            jetons.append((j.group(), texte.count("\n", 0, j.start()) + 1))
+        if not jetons:
             continue
-        yield relatif.as_posix(), chemin
+        dependances = []
+        mot = None
+        for jeton, numero in jetons[1:]:
+            if jeton in MOTS_CLES:
+                mot = jeton
+            elif mot == "DEPENDS":
+                dependances.append((jeton, numero))
+        yield m.group(1), jetons[0][0], texte.count("\n", 0, m.start()) + 1, dependances
+
+
+def bibliotheques(racine):
+    """{folder: [(target, CMakeLists.txt, line, [(dependency, line)])]} of the tree's libraries."""
+    resultat = {}
+    for relatif, chemin in parcourir(racine):
+        if not relatif.endswith("/CMakeLists.txt"):
+            continue  # the root's defines the functions
+        dossier = relatif[:-len("/CMakeLists.txt")]
+        if dossier.split("/")[0] in DOSSIERS_ESSAI:
+            continue
+        for _, cible, numero, dependances in declarations(chemin.read_text(encoding="utf-8")):
+            resultat.setdefault(dossier, []).append((cible, relatif, numero, dependances))
+    return resultat
+
+
+def situer(chemin, dossiers):
+    """(folder or None, is test code) of a path from the root."""
+    premier = chemin.split("/")[0]
+    if premier in DOSSIERS_ESSAI:
+        return premier, True
+    meilleur = None
+    for dossier in dossiers:
+        if chemin.startswith(dossier + "/") and (meilleur is None or len(dossier) > len(meilleur)):
+            meilleur = dossier
+    if meilleur is None:
+        return None, False
+    reste = chemin[len(meilleur) + 1:]
+    return meilleur, reste.startswith("tests/") or "/tests/" in reste
 
 
 def existe(racine, inclus):
@@ -75,75 +227,155 @@ def existe(racine, inclus):
     return inclus.endswith(".h") and (racine / (inclus[:-2] + ".itf")).exists()
 
 
-def verifier(racine):
-    ordre = couches(racine)
+def inclusions(racine, chemin):
+    """(line, included path) of each include of a project file."""
+    for numero, ligne in enumerate(chemin.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+        m = INCLUSION.match(ligne)
+        if m and existe(racine, m.group(1)):
+            yield numero, m.group(1)
+
+
+# The checks.
+
+def faute_inclusion(source, inclus, dossiers, fermeture):
+    """Why SOURCE may not include INCLUS, or None."""
+    de, essai = situer(source, dossiers)
+    vers, essai_inclus = situer(inclus, dossiers)
+    if de is None or vers is None or de in DOSSIERS_ESSAI:
+        return None
+    if essai_inclus and not essai:
+        return "library code includes test code"
+    if vers in DOSSIERS_ESSAI:
+        return None if vers == "essais" else f"the tests of {de} include {vers}/, which is above them"
+    if vers != de and vers not in fermeture[de]:
+        return f"{de} may not use {vers} ({ARETES})"
+    return None
+
+
+def verifier_inclusions(racine, dossiers, fermeture):
     fautes = []
     for relatif, chemin in fichiers(racine):
-        rang, essai = situer(relatif, ordre)
-        if rang is None:
+        if situer(relatif, dossiers)[0] is None:
             continue
-        for numero, ligne in enumerate(chemin.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
-            m = INCLUSION.match(ligne)
-            if not m:
-                continue
-            inclus = m.group(1)
-            if not existe(racine, inclus):
-                continue  # not a path of the project (a system or generated header)
-            rang_inclus, essai_inclus = situer(inclus, ordre)
-            if rang_inclus is None:
-                continue
-            lieu = f"{relatif}:{numero}: {inclus}"
-            if essai_inclus and not essai:
-                fautes.append(f"{lieu}: library code includes test code")
-            elif rang_inclus > rang and not (essai and inclus.split("/")[0] == "essais"):
-                fautes.append(f"{lieu}: includes from {ordre[rang_inclus] if rang_inclus < len(ordre) else inclus.split('/')[0]}/, "
-                              f"above {ordre[rang] if rang < len(ordre) else relatif.split('/')[0]}/")
-    return ordre, fautes
+        for numero, inclus in inclusions(racine, chemin):
+            raison = faute_inclusion(relatif, inclus, dossiers, fermeture)
+            if raison:
+                fautes.append(f"{relatif}:{numero}: includes {inclus}: {raison}")
+    return fautes
 
 
-def graphe(racine, ordre):
-    """Sizes of the layers' library code and the includes between layers."""
+def verifier_cmake(aretes, libs):
+    cible_dossier = {cible: dossier for dossier, cibles in libs.items() for cible, *_ in cibles}
+    fautes = []
+    for dossier, cibles in libs.items():
+        permis = {dossier, *aretes[dossier][1]}
+        for cible, cmake, _, dependances in cibles:
+            for dependance, numero in dependances:
+                vers = cible_dossier.get(dependance)
+                if vers is None:
+                    fautes.append(f"{cmake}:{numero}: {cible} DEPENDS {dependance}: no library target of the tree")
+                elif vers not in permis:
+                    fautes.append(f"{cmake}:{numero}: {cible} DEPENDS {dependance}: "
+                                  f"{dossier} does not list {vers} ({ARETES})")
+    return fautes
+
+
+def lignes_readme(racine):
+    """(line of the '## Layout' heading, [(line, folder)] of its table), or None without it."""
+    try:
+        lignes = (racine / "README.md").read_text(encoding="utf-8").splitlines()
+    except OSError:
+        return None
+    titre = None
+    rangees = []
+    for numero, ligne in enumerate(lignes, 1):
+        if titre is None:
+            if ligne.strip() == "## Layout":
+                titre = numero
+            continue
+        if ligne.startswith("## "):
+            break
+        if ligne.startswith("| `"):
+            for dossier in re.findall(r"`([^`]+)/`", ligne.split("|")[1]):
+                rangees.append((numero, dossier))
+    return None if titre is None else (titre, rangees)
+
+
+def verifier_readme(racine, aretes, libs):
+    lu = lignes_readme(racine)
+    if lu is None:
+        return ["README.md:1: no '## Layout' section to hold the library folders"]
+    titre, rangees = lu
+    fautes = []
+    presents = {dossier for _, dossier in rangees}
+    for numero, dossier in rangees:
+        if dossier in aretes or dossier in DOSSIERS_ESSAI:
+            continue
+        if (racine / dossier).is_dir() and dossier not in libs:
+            continue  # a folder of other files (tools/)
+        fautes.append(f"README.md:{numero}: {dossier}/ is in the layout table but has no entry in {ARETES}")
+    for dossier in aretes:
+        if dossier not in presents:
+            fautes.append(f"README.md:{titre}: {dossier}/ of {ARETES} has no row in the layout table")
+    return fautes
+
+
+def verifier(racine):
+    """(folders in the file's order, failures); raises Invalide when the edges are wrong."""
+    aretes = lire_aretes(racine)
+    libs = bibliotheques(racine)
+    valider(aretes, libs, racine)
+    dossiers = list(aretes)
+    fautes = verifier_inclusions(racine, dossiers, fermetures(aretes))
+    fautes += verifier_cmake(aretes, libs)
+    fautes += verifier_readme(racine, aretes, libs)
+    return dossiers, fautes
+
+
+def graphe(racine, dossiers):
+    """Sizes of the folders' library code and the includes between folders."""
     tailles = {}
     aretes = {}
     for relatif, chemin in fichiers(racine):
-        rang, essai = situer(relatif, ordre)
-        if rang is None or essai or rang >= len(ordre):
+        dossier, essai = situer(relatif, dossiers)
+        if dossier is None or essai:
             continue
-        lignes = chemin.read_text(encoding="utf-8", errors="replace").splitlines()
-        n, l = tailles.get(rang, (0, 0))
-        tailles[rang] = (n + 1, l + len(lignes))
-        for ligne in lignes:
-            m = INCLUSION.match(ligne)
-            if not m or not existe(racine, m.group(1)):
-                continue
-            rang_inclus, _ = situer(m.group(1), ordre)
-            if rang_inclus is not None and rang_inclus != rang and rang_inclus < len(ordre):
-                aretes[(rang, rang_inclus)] = aretes.get((rang, rang_inclus), 0) + 1
+        n, l = tailles.get(dossier, (0, 0))
+        tailles[dossier] = (n + 1, l + len(chemin.read_text(encoding="utf-8", errors="replace").splitlines()))
+        for _, inclus in inclusions(racine, chemin):
+            vers, essai_inclus = situer(inclus, dossiers)
+            if vers is not None and vers != dossier and not essai_inclus:
+                aretes[(dossier, vers)] = aretes.get((dossier, vers), 0) + 1
     total = sum(l for _, l in tailles.values()) or 1
-    print("library code by layer (files, lines, share):")
-    for rang, dossier in enumerate(ordre):
-        n, l = tailles.get(rang, (0, 0))
+    print("library code by folder (files, lines, share):")
+    for dossier in dossiers:
+        n, l = tailles.get(dossier, (0, 0))
         print(f"  {dossier + '/':28} {n:5d} {l:7d} {100 * l / total:5.1f} %")
-    print("includes between layers:")
-    for (de, vers), nombre in sorted(aretes.items()):
-        print(f"  {ordre[de]}/ -> {ordre[vers]}/: {nombre}")
+    print("includes between folders:")
+    rang = {dossier: i for i, dossier in enumerate(dossiers)}
+    for (de, vers), nombre in sorted(aretes.items(), key=lambda a: (rang[a[0][0]], rang[a[0][1]])):
+        print(f"  {de}/ -> {vers}/: {nombre}")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--racine", default=pathlib.Path(__file__).resolve().parent.parent, type=pathlib.Path)
     parser.add_argument("--graphe", action="store_true",
-                        help="also print the layers' sizes and the includes between them")
+                        help="also print the folders' sizes and the includes between them")
     args = parser.parse_args()
-    ordre, fautes = verifier(args.racine)
+    try:
+        dossiers, fautes = verifier(args.racine)
+    except Invalide as e:
+        print(f"couches: {e}", file=sys.stderr)
+        return 2
     if args.graphe:
-        graphe(args.racine, ordre)
+        graphe(args.racine, dossiers)
     for f in fautes:
         print(f)
     if fautes:
-        print(f"layering: {len(fautes)} upward include(s)")
+        print(f"layering: {len(fautes)} failure(s) against {ARETES}")
         return 1
-    print(f"layering: {len(ordre)} layers, no upward include")
+    print(f"layering: {len(dossiers)} libraries, includes and dependencies within {ARETES}")
     return 0
 
 

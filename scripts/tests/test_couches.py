@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The layering check on small trees of its own: what it refuses and allows."""
 import pathlib
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -8,58 +9,202 @@ import unittest
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 import couches  # noqa: E402
 
-README = """# x
-## Layout
-| folder | what |
-|---|---|
-| `bas/` | lowest |
-| `haut/sous/` | a library inside another folder |
-| `haut/` | highest |
-| `essais/` | fixtures |
-| `tools/` | tools |
+SCRIPT = pathlib.Path(__file__).resolve().parent.parent / "couches.py"
+
+# gauche/ and droite/ are siblings over bas/; haut/sous/ is a library of its
+# own inside haut/, below it but using bas/ only (listed after it: the order
+# of the lines sets no rule).
+ARETES = """# edges
+bas:
+gauche: bas
+droite: bas   # a comment
+haut: gauche droite haut/sous
+haut/sous: bas
 """
+
+CMAKE = {
+    "bas/CMakeLists.txt": "tessaron_dossier(bas)\n",
+    "gauche/CMakeLists.txt": "# not a declaration: tessaron_dossier(x DEPENDS droite)\ntessaron_dossier(gauche DEPENDS bas)\n",
+    "droite/CMakeLists.txt": "tessaron_dossier(droite DEPENDS bas PRIVATE_LIBS Z::Z)\n",
+    "haut/sous/CMakeLists.txt": "tessaron_dossier(haut_sous DEPENDS bas)\n",
+    "haut/CMakeLists.txt": ("tessaron_library(haut_a SOURCES A.cpp\n"
+                            "                 DEPENDS gauche\n"
+                            "                 droite LIBS Z::Z)\n"
+                            "tessaron_library(haut_b SOURCES B.cpp DEPENDS haut_a haut_sous)\n"
+                            "tessaron_tests(haut_tests SOURCES tests/ATest.cpp DEPENDS haut_b bas)\n"),
+    "essais/CMakeLists.txt": "add_library(essais INTERFACE)\n",
+    "tools/outil.py": "",
+}
+
+RANGEES = [
+    "| `bas/` | lowest |",
+    "| `gauche/` | left |",
+    "| `droite/` | right |",
+    "| `haut/sous/` | a library inside another folder |",
+    "| `haut/` | highest |",
+    "| `essais/` | fixtures |",
+    "| `tools/` | tools |",
+]
+
+
+def readme(rangees):
+    return "# x\n## Layout\n\n| folder | what |\n|---|---|\n" + "\n".join(rangees) + "\n\n## Conventions\n| `ailleurs/` | not the table |\n"
 
 
 class Couches(unittest.TestCase):
-    def arbre(self, fichiers):
+    def arbre(self, fichiers=None, aretes=ARETES, rangees=RANGEES):
         dossier = tempfile.TemporaryDirectory()
         self.addCleanup(dossier.cleanup)
         racine = pathlib.Path(dossier.name)
-        (racine / "README.md").write_text(README)
-        for chemin, texte in fichiers.items():
+        tout = {"README.md": readme(rangees), **CMAKE, **(fichiers or {})}
+        if aretes is not None:
+            tout["scripts/couches.txt"] = aretes
+        for chemin, texte in tout.items():
+            if texte is None:
+                continue
             (racine / chemin).parent.mkdir(parents=True, exist_ok=True)
             (racine / chemin).write_text(texte)
-        return couches.verifier(racine)[1]
+        return racine
 
-    def test_ordre_du_tableau(self):
-        with tempfile.TemporaryDirectory() as d:
-            (pathlib.Path(d) / "README.md").write_text(README)
-            self.assertEqual(couches.couches(pathlib.Path(d)), ["bas", "haut/sous", "haut"])
+    def fautes(self, **kwargs):
+        return couches.verifier(self.arbre(**kwargs))[1]
 
-    def test_cas(self):
+    def test_arbre_conforme(self):
+        self.assertEqual(self.fautes(), [])
+
+    def test_inclusions(self):
         cas = [
-            # (including file, included file, refused)
-            ("haut/A.cpp", "bas/B.h", False),
-            ("bas/B.cpp", "haut/A.h", True),
-            ("haut/sous/C.h", "haut/A.h", True),   # the deepest folder decides
-            ("haut/A.h", "haut/sous/C.h", False),
-            ("bas/B.cpp", "bas/tests/Aide.h", True),
-            ("bas/tests/BTest.cpp", "essais/Aide.h", False),
-            ("bas/tests/BTest.cpp", "haut/A.h", True),
-            ("haut/tests/ATest.cpp", "bas/tests/Aide.h", False),
-            ("haut/A.cpp", "essais/Aide.h", True),
-            ("essais/Aide.h", "haut/A.h", False),
-            ("bas/Services.itf", "haut/A.h", True),  # declarations too
-            ("bas/B.cpp", "bas/Genere.h", False),    # generated from bas/Genere.itf
+            # (including file, included file, why it is refused or None)
+            ("gauche/G.cpp", "bas/B.h", None),
+            ("haut/A.cpp", "bas/B.h", None),                        # through gauche/
+            ("gauche/G.cpp", "droite/D.h", "gauche may not use droite"),  # siblings
+            ("bas/B.cpp", "gauche/G.h", "bas may not use gauche"),
+            ("haut/sous/C.h", "haut/A.h", "haut/sous may not use haut"),  # the deepest folder decides
+            ("haut/sous/C.h", "gauche/G.h", "haut/sous may not use gauche"),
+            ("haut/A.h", "haut/sous/C.h", None),
+            ("bas/B.cpp", "bas/tests/Aide.h", "library code includes test code"),
+            ("haut/A.cpp", "essais/Aide.h", "library code includes test code"),
+            ("bas/tests/BTest.cpp", "essais/Aide.h", None),
+            ("bas/tests/BTest.cpp", "gauche/G.h", "bas may not use gauche"),
+            ("haut/tests/ATest.cpp", "bas/tests/Aide.h", None),
+            ("gauche/tests/GTest.cpp", "droite/tests/Aide.h", "gauche may not use droite"),
+            ("gauche/tests/GTest.cpp", "bench/Aide.h", "include bench/"),
+            ("essais/Aide.h", "haut/tests/Aide.h", None),
+            ("integration/tests/XTest.cpp", "gauche/tests/Aide.h", None),
+            ("tools/outil.cpp", "haut/A.h", None),                  # outside every library
+            ("bas/Services.itf", "haut/A.h", "bas may not use haut"),  # declarations too
+            ("gauche/Services.itf", "droite/Genere.itf", "gauche may not use droite"),
+            ("gauche/G.cpp", "droite/Genere.h", "gauche may not use droite"),  # generated from droite/Genere.itf
+            ("droite/D.cpp", "droite/Genere.h", None),
         ]
-        for source, inclus, refuse in cas:
+        for source, inclus, raison in cas:
             with self.subTest(source=source, inclus=inclus):
-                directive = 'include "%s";' if source.endswith(".itf") else '#include "%s"'
-                fichiers = {source: directive % inclus + "\n", "bas/Genere.itf": ""}
+                if source.endswith(".itf"):
+                    directive = ('uses "%s";' if inclus.endswith(".itf") else 'include "%s";') % inclus
+                else:
+                    directive = '#include "%s"' % inclus
+                fichiers = {source: "// x\n" + directive + "\n", "droite/Genere.itf": ""}
                 if not inclus.endswith("Genere.h"):
                     fichiers[inclus] = ""
-                fautes = self.arbre(fichiers)
-                self.assertEqual(bool(fautes), refuse, fautes)
+                fautes = self.fautes(fichiers=fichiers)
+                if raison is None:
+                    self.assertEqual(fautes, [])
+                else:
+                    self.assertEqual(len(fautes), 1, fautes)
+                    self.assertTrue(fautes[0].startswith(f"{source}:2: includes {inclus}: "), fautes)
+                    self.assertIn(raison, fautes[0])
+
+    def test_dependances_cmake(self):
+        cas = [
+            # (CMakeLists.txt, text, failure expected)
+            ("gauche/CMakeLists.txt", "tessaron_dossier(gauche\n  DEPENDS bas droite)\n",
+             "gauche/CMakeLists.txt:2: gauche DEPENDS droite: gauche does not list droite"),
+            # bas/ is in haut/'s closure, not in its list.
+            ("haut/CMakeLists.txt", CMAKE["haut/CMakeLists.txt"] + "tessaron_library(haut_c DEPENDS bas)\n",
+             "haut/CMakeLists.txt:6: haut_c DEPENDS bas: haut does not list bas"),
+            ("droite/CMakeLists.txt", "tessaron_dossier(droite DEPENDS bas fantome)\n",
+             "droite/CMakeLists.txt:1: droite DEPENDS fantome: no library target of the tree"),
+        ]
+        for cmake, texte, attendu in cas:
+            with self.subTest(cmake=cmake):
+                fautes = self.fautes(fichiers={cmake: texte})
+                self.assertEqual(len(fautes), 1, fautes)
+                self.assertTrue(fautes[0].startswith(attendu), fautes)
+
+    def test_ordre_du_readme_sans_effet(self):
+        fichiers = {"gauche/G.cpp": '#include "droite/D.h"\n', "droite/D.h": ""}
+        dans_l_ordre = self.fautes(fichiers=fichiers)
+        self.assertEqual(len(dans_l_ordre), 1)
+        self.assertEqual(self.fautes(fichiers=fichiers, rangees=list(reversed(RANGEES))), dans_l_ordre)
+
+    def test_readme_et_fichier_differents(self):
+        cas = [
+            ([r for r in RANGEES if "`droite/`" not in r],
+             "README.md:2: droite/ of scripts/couches.txt has no row in the layout table"),
+            (RANGEES + ["| `milieu/` | not a library |"],
+             "README.md:13: milieu/ is in the layout table but has no entry in scripts/couches.txt"),
+        ]
+        for rangees, attendu in cas:
+            with self.subTest(attendu=attendu):
+                self.assertEqual(self.fautes(rangees=rangees), [attendu])
+
+    def test_aretes_invalides(self):
+        cas = [
+            ("inconnue", ARETES.replace("gauche: bas", "gauche: bas milieu"),
+             "scripts/couches.txt:3: gauche uses milieu, which has no entry"),
+            ("dossier absent", ARETES + "fantome: bas\n",
+             "scripts/couches.txt:7: fantome is no folder of the tree"),
+            ("dossier sans bibliotheque", ARETES + "tools:\n",
+             "scripts/couches.txt:7: tools declares no library"),
+            ("cycle", ARETES.replace("bas:", "bas: haut"),
+             "scripts/couches.txt:2: cycle: bas -> haut -> gauche -> bas"),
+            ("doublon", ARETES + "gauche: bas\n",
+             "scripts/couches.txt:7: second entry of gauche (first at line 3)"),
+            ("liste en double", ARETES.replace("gauche: bas", "gauche: bas bas"),
+             "scripts/couches.txt:3: gauche lists bas twice"),
+            ("bibliotheque manquante", ARETES.replace("droite: bas   # a comment\n", "").replace(" droite", ""),
+             "droite/CMakeLists.txt:1: droite declares library droite but has no entry in scripts/couches.txt"),
+            ("ligne mal formee", ARETES.replace("gauche: bas", "gauche bas"),
+             "scripts/couches.txt:3: expected 'folder: used folders'"),
+            ("fichier absent", None, "scripts/couches.txt: cannot be read"),
+        ]
+        for nom, aretes, attendu in cas:
+            with self.subTest(nom):
+                racine = self.arbre(aretes=aretes)
+                with self.assertRaises(couches.Invalide) as e:
+                    couches.verifier(racine)
+                self.assertTrue(str(e.exception).startswith(attendu), str(e.exception))
+
+    def test_statut_du_programme(self):
+        cas = [
+            # (files, edges, status, standard output or error holds)
+            ({}, ARETES, 0, "5 libraries"),
+            ({"bas/B.cpp": '#include "haut/A.h"\n', "haut/A.h": ""}, ARETES, 1,
+             "bas/B.cpp:1: includes haut/A.h: bas may not use haut"),
+            ({}, ARETES + "gauche: bas\n", 2, "couches: scripts/couches.txt:7: second entry of gauche"),
+        ]
+        for fichiers, aretes, statut, texte in cas:
+            with self.subTest(statut=statut):
+                racine = self.arbre(fichiers=fichiers, aretes=aretes)
+                fin = subprocess.run([sys.executable, str(SCRIPT), "--racine", str(racine)],
+                                     capture_output=True, text=True)
+                self.assertEqual(fin.returncode, statut, fin.stdout + fin.stderr)
+                self.assertIn(texte, fin.stdout + fin.stderr)
+                if statut == 2:
+                    self.assertEqual(fin.stdout, "")
+                    self.assertEqual(len(fin.stderr.splitlines()), 1)
+
+    def test_graphe_dans_l_ordre_du_fichier(self):
+        racine = self.arbre(fichiers={"haut/A.cpp": '#include "bas/B.h"\n#include "gauche/G.h"\n',
+                                      "bas/B.h": "", "gauche/G.h": ""})
+        fin = subprocess.run([sys.executable, str(SCRIPT), "--racine", str(racine), "--graphe"],
+                             capture_output=True, text=True)
+        self.assertEqual(fin.returncode, 0, fin.stdout + fin.stderr)
+        lignes = fin.stdout.splitlines()
+        dossiers = [l.split()[0] for l in lignes[1:6]]
+        self.assertEqual(dossiers, ["bas/", "gauche/", "droite/", "haut/", "haut/sous/"])
+        self.assertIn("  haut/ -> bas/: 1", lignes)
+        self.assertIn("  haut/ -> gauche/: 1", lignes)
 
 
 if __name__ == "__main__":
