@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds and runs every test:
-#   - the layering of the folders (no include goes up the layers);
+#   - the layering of the folders (includes and CMake dependencies between
+#     libraries only as scripts/couches.txt allows);
 #   - one clang build under AddressSanitizer and UndefinedBehaviorSanitizer
 #     (build-ci/), whose tests run once and whose fuzz targets link the same
 #     objects;
