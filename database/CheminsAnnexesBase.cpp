@@ -1,15 +1,13 @@
 // Companion folder and files of a base, moved and deleted with it.
 #include "database/CheminsAnnexesBase.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-
 #include <cerrno>
 
 #include "database/FichierReseau.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
@@ -107,7 +105,7 @@ void RenommerBaseEtDossierAnnexe(const UString& AAncienChemin, const UString& AN
   if (!TDirectory::Exists(LAncienDossier)) return;
   const std::string LAncien = TPath::VersNatif(LAncienDossier);
   const std::string LNouveau = TPath::VersNatif(Dossier(LAncienDossier) + LNouveauNom);
-  if (::renameat2(AT_FDCWD, LAncien.c_str(), AT_FDCWD, LNouveau.c_str(), RENAME_NOREPLACE) != 0)
+  if (SystemeFichiers().RenommerSansRemplacer(LAncien, LNouveau) != 0)
     throw Exception(Charger(RS_EchecRenommageDossierAnnexe));
 }
 

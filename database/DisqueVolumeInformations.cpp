@@ -9,8 +9,6 @@
 #include <sys/sysmacros.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -321,10 +319,10 @@ bool TDisqueInfos::GetTypeDisqueAvecGestionDroits(const UString& ARepertoire,
 namespace {
 
 // The first character of a sysfs attribute file is "1".
-bool DVIAttributVrai(const std::filesystem::path& AFichier) {
-  std::ifstream f(AFichier);
+bool DVIAttributVrai(const std::string& AFichier) {
+  TDescripteurFichier f(SystemeFichiers().Ouvrir(AFichier, O_RDONLY | O_CLOEXEC));
   char c = 0;
-  return f.get(c) && c == '1';
+  return f.Valide() && SystemeFichiers().Lire(f.Get(), &c, 1) == 1 && c == '1';
 }
 
 // A mountinfo field with its octal escapes ("\040" for a space) decoded.
@@ -365,17 +363,17 @@ class TSondeDisqueSysteme : public ISondeDisque {
 
 bool TDisqueInfos::EstPeripheriqueAmovible(const std::string& ARacineSysfs, uint32_t AMajeur,
                                            uint32_t AMineur) {
-  namespace fs = std::filesystem;
-  std::error_code e;
-  const fs::path LPeripherique =
-      fs::canonical(fs::path(ARacineSysfs) / "dev" / "block" /
-                        (std::to_string(AMajeur) + ":" + std::to_string(AMineur)),
-                    e);
-  if (e) return false;
+  ISystemeFichiers& s = SystemeFichiers();
+  std::string LPeripherique;
+  if (!s.CheminReel(
+          ARacineSysfs + "/dev/block/" + std::to_string(AMajeur) + ":" + std::to_string(AMineur),
+          LPeripherique))
+    return false;
   // A partition's "removable" is its whole disk's, one folder up.
-  if (fs::exists(LPeripherique / "partition", e))
-    return DVIAttributVrai(LPeripherique.parent_path() / "removable");
-  return DVIAttributVrai(LPeripherique / "removable");
+  struct stat e {};
+  if (s.EtatChemin(LPeripherique + "/partition", &e) == 0)
+    return DVIAttributVrai(LPeripherique.substr(0, LPeripherique.rfind('/')) + "/removable");
+  return DVIAttributVrai(LPeripherique + "/removable");
 }
 
 UString TDisqueInfos::PointMontageDansMountinfo(std::string_view AMountinfo,
@@ -408,11 +406,9 @@ UString TDisqueInfos::GetPointMontage(const UString& AChemin) {
   std::string LDossier, LReel;
   if (DossierExistant(TPath::VersNatif(LLecteur), LDossier) != 0) return {};
   if (!SystemeFichiers().CheminReel(LDossier, LReel)) LReel = LDossier;
-  std::ifstream f("/proc/self/mountinfo");
-  if (!f) return {};
-  std::stringstream LContenu;
-  LContenu << f.rdbuf();
-  return PointMontageDansMountinfo(LContenu.str(), DepuisUtf8(LReel));
+  std::string LContenu;
+  if (!LireFichierEntier("/proc/self/mountinfo", LContenu)) return {};
+  return PointMontageDansMountinfo(LContenu, DepuisUtf8(LReel));
 }
 
 ISondeDisque& SondeDisqueSysteme() {

@@ -24,6 +24,7 @@
 #include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/CvRegistry.h"
+#include "foundation/systeme/Horloge.h"
 
 namespace tessaron {
 
@@ -124,13 +125,14 @@ int TenuAilleurs(int fd, off_t AOctet, off_t ANombre = 1) {
   return v.l_type == F_UNLCK ? 0 : 1;
 }
 
-// Takes the exclusive guard byte, waiting a little for those who hold it.
+// Takes the exclusive guard byte, waiting a little for those who hold it
+// (real time: the wait sleeps, which no test clock sees).
 bool PrendreGarde(int fd) {
-  const auto LLimite = std::chrono::steady_clock::now() + KAttenteGarde;
+  const TInstant LLimite = HorlogeReelle().Maintenant() + KAttenteGarde;
   for (;;) {
     if (Poser(fd, F_WRLCK, KGarde)) return true;
     if (errno != EAGAIN && errno != EACCES) return false;
-    if (std::chrono::steady_clock::now() >= LLimite) {
+    if (HorlogeReelle().Maintenant() >= LLimite) {
       errno = EBUSY;
       return false;
     }

@@ -10,6 +10,7 @@
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/Ressources.h"
 #include "foundation/services/Ressources.h"
+#include "foundation/systeme/Horloge.h"
 
 namespace tessaron {
 
@@ -17,7 +18,7 @@ namespace {
 
 uint64_t TickSysteme() {
   return static_cast<uint64_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      std::chrono::duration_cast<std::chrono::milliseconds>(HorlogeCourante().Maintenant())
           .count());
 }
 
@@ -109,7 +110,7 @@ IPtr<IErreur> TVerificateurBase::Passe(const IPtr<IOptionsVerification>& AOption
   if (LErreurReferences && LArretPremiere) return LErreurReferences;
 
   const bool LChronometrer = OptionsLibrairies().database.coutVerificateurs;
-  const auto LDebut = std::chrono::steady_clock::now();
+  const TInstant LDebut = HorlogeCourante().Maintenant();
   IPtr<IErreur> LErreurVerifications;
   for (TXiClientServeur_* t : FBase->Tables()) {
     if (TVerificateurTable* v = Verificateur(t)) {
@@ -127,8 +128,9 @@ IPtr<IErreur> TVerificateurBase::Passe(const IPtr<IOptionsVerification>& AOption
     if (!(o & COptVerifCorriger) && !(o & COptVerifManuelle) && EntreeEnAttente()) break;
   }
   if (LChronometrer)
-    SignalerCouts(static_cast<uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - LDebut).count()));
+    SignalerCouts(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            HorlogeCourante().Maintenant() - LDebut)
+                                            .count()));
 
   if (!LErreurReferences) return LErreurVerifications;
   if (!LErreurVerifications) return LErreurReferences;

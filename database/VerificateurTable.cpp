@@ -12,6 +12,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/Ressources.h"
+#include "foundation/systeme/Horloge.h"
 
 namespace tessaron {
 
@@ -22,9 +23,10 @@ constexpr char16_t CRLF[] = u"\r\n";
 bool PasDEntreeUtilisateur() { return false; }
 TDetecteurEntreeEnAttente GDetecteurEntree = &PasDEntreeUtilisateur;
 
-uint32_t MillisecondesDepuis(std::chrono::steady_clock::time_point ADebut) {
+uint32_t MillisecondesDepuis(TInstant ADebut) {
   return static_cast<uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - ADebut).count());
+      std::chrono::duration_cast<std::chrono::milliseconds>(HorlogeCourante().Maintenant() - ADebut)
+          .count());
 }
 
 // A transaction around one correction: opened on the base (through its
@@ -413,7 +415,7 @@ IPtr<IErreur> TVerificateurTable::VerifierSpecifiques(const IPtr<IOptionsVerific
       } else {
         o->SetInterrompu(false);
         for (auto* v : FVerificateursArticles) {
-          const auto LDebut = std::chrono::steady_clock::now();
+          const TInstant LDebut = HorlogeCourante().Maintenant();
           TVerificationArticles::VerifierLArticleNumero(v, n, o.get(), LTexte);
           if (LChronometrer) v->FDureeCumulee += MillisecondesDepuis(LDebut);
           if (!o->GetInterrompu()) continue;

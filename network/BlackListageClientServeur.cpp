@@ -11,6 +11,7 @@
 #include "foundation/noyau/FluxTexte.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/FormatDate.h"
+#include "foundation/noyau/HorlogeMurale.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "network/ErreursActivationDesactivationServeur.h"
 #include "network/I_Serveur.h"
@@ -32,7 +33,7 @@ constexpr double KBlkMinute = 1.0 / (24 * 60);
 
 TDateTime BlkHorlogeSysteme() {
   using namespace std::chrono;
-  const double s = duration<double>(system_clock::now().time_since_epoch()).count();
+  const double s = duration<double>(HorlogeMurale().Maintenant().time_since_epoch()).count();
   return 25569.0 + s / 86400.0;
 }
 

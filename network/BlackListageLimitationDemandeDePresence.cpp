@@ -5,6 +5,7 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/FormatDate.h"
+#include "foundation/noyau/HorlogeMurale.h"
 
 namespace tessaron {
 
@@ -12,7 +13,7 @@ namespace {
 
 TDateTime LimHorlogeSysteme() {
   using namespace std::chrono;
-  const double s = duration<double>(system_clock::now().time_since_epoch()).count();
+  const double s = duration<double>(HorlogeMurale().Maintenant().time_since_epoch()).count();
   return 25569.0 + s / 86400.0;
 }
 

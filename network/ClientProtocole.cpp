@@ -16,6 +16,7 @@
 #include "foundation/noyau/Format.h"
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/systeme/BoucleMessages.h"
+#include "foundation/systeme/Horloge.h"
 #include "invocation/NetInvocateurService.h"
 #include "network/BufferDynamique.h"
 #include "network/CommunicationIp.h"
@@ -60,7 +61,8 @@ class TCanalSocketClient : public ICanalClientProtocole {
       return true;
     }
     TBoucleMessages& b = TBoucleMessages::Principale();
-    const auto LFin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ADelaiMs);
+    // Real time: the wait polls and sleeps, whatever clock the loop runs on.
+    const TInstant LFin = HorlogeReelle().Maintenant() + std::chrono::milliseconds(ADelaiMs);
     for (;;) {
       pollfd p{FSocket, POLLIN, 0};
       if (::poll(&p, 1, 0) > 0) {
@@ -70,7 +72,7 @@ class TCanalSocketClient : public ICanalClientProtocole {
         AOctets.insert(AOctets.end(), t, t + n);
         return true;
       }
-      if (std::chrono::steady_clock::now() >= LFin) return true;
+      if (HorlogeReelle().Maintenant() >= LFin) return true;
       // A server of this process serves while we wait; else sleep a little.
       if (!b.EstTermine() && b.TraiterMessage()) continue;
       pollfd q{FSocket, POLLIN, 0};

@@ -10,6 +10,7 @@
 
 #include "database/Ressources.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/HorlogeMurale.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "foundation/systeme/TraceSimple.h"
@@ -38,7 +39,7 @@ constexpr size_t KTcpMorceauFile = 65536;
 
 double TcpMaintenant() {
   using namespace std::chrono;
-  const double s = duration<double>(system_clock::now().time_since_epoch()).count();
+  const double s = duration<double>(HorlogeMurale().Maintenant().time_since_epoch()).count();
   return 25569.0 + s / 86400.0;
 }
 

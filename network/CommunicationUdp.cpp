@@ -9,6 +9,7 @@
 
 #include "database/Ressources.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/HorlogeMurale.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "foundation/systeme/TraceSimple.h"
@@ -50,7 +51,7 @@ int64_t UdpMoi(const void* p) {
 
 double UdpMaintenant() {
   using namespace std::chrono;
-  const double s = duration<double>(system_clock::now().time_since_epoch()).count();
+  const double s = duration<double>(HorlogeMurale().Maintenant().time_since_epoch()).count();
   return 25569.0 + s / 86400.0;
 }
 

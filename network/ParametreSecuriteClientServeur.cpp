@@ -13,6 +13,7 @@
 
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/FormatDate.h"
+#include "foundation/noyau/HorlogeMurale.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -125,7 +126,7 @@ UString PscHeure(TDateTime ADate) {
 }
 
 TDateTime PscHorlogeSysteme() {
-  const std::time_t t = std::time(nullptr);
+  const std::time_t t = SecondesMurales();
   std::tm l{};
   localtime_r(&t, &l);
   return EncoderDate(l.tm_year + 1900, l.tm_mon + 1, l.tm_mday) +

@@ -11,6 +11,7 @@
 #include "database/FichierNetBase.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/HorlogeMurale.h"
 #include "foundation/noyau/Ressources.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -45,7 +46,7 @@ TS_RESOURCESTRING(RS_FichierReceptionFlux, u"Impossible de créer le fichier de 
 
 // The local date and time as days since 30/12/1899.
 TDateTime MaintenantTransfertFlux() {
-  const std::time_t t = std::time(nullptr);
+  const std::time_t t = SecondesMurales();
   std::tm l{};
   localtime_r(&t, &l);
   return 25569.0 + static_cast<double>(timegm(&l)) / 86400.0;

@@ -16,6 +16,7 @@ source scripts/commun.sh
 
 phase "dependencies" bash scripts/install-deps.sh
 phase "layering" python3 scripts/couches.py
+phase "seams" python3 scripts/coutures.py
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -2,14 +2,14 @@
 #include "server/JournauxServeur.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
 #include <string>
 
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/HorlogeMurale.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "service/ApplicationCorva.h"
 
 namespace tessaron {
@@ -47,25 +47,25 @@ UString JournSrvFichier(const UString& ARepertoireDonnees, UStringView ANom) {
 
 void AjouterLigneJournal(const UString& AFichier, std::initializer_list<UString> AChamps) {
   try {
+    ISystemeFichiers& s = SystemeFichiers();
     const std::string LFichier = VersUtf8(AFichier);
     const size_t p = LFichier.rfind('/');
-    if (p != std::string::npos && ::mkdir(LFichier.substr(0, p).c_str(), 0700) != 0 &&
+    if (p != std::string::npos && s.CreerDossier(LFichier.substr(0, p), 0700) != 0 &&
         errno != EEXIST)
       return;
     char LDate[32];
-    const std::time_t t = std::time(nullptr);
+    const std::time_t t = SecondesMurales();
     std::tm LTemps{};
     ::localtime_r(&t, &LTemps);
     std::strftime(LDate, sizeof LDate, "%Y-%m-%d %H:%M:%S", &LTemps);
     std::string LLigne = LDate;
     for (const UString& c : AChamps) LLigne += '\t' + JournSrvChamp(c);
     LLigne += '\n';
-    const int f =
-        ::open(LFichier.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (f < 0) return;
+    TDescripteurFichier f(
+        s.Ouvrir(LFichier, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (!f.Valide()) return;
     // One write per line: appends of other writers do not cut into it.
-    (void)!::write(f, LLigne.data(), LLigne.size());
-    ::close(f);
+    s.Ecrire(f.Get(), LLigne.data(), LLigne.size());
   } catch (...) {
     // A journal never fails its caller.
   }

@@ -10,6 +10,7 @@
 
 #include "database/DisqueVolumeInformations.h"
 #include "database/OptionsCommunProduits.h"
+#include "foundation/noyau/HorlogeMurale.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
@@ -155,8 +156,7 @@ void RemplirEnvironnementRapport(TypeContenuRapportErreur& AContenu) {
       LFormat && LFormat->decimal_point && *LFormat->decimal_point ? DepuisUtf8(std::string(1, *LFormat->decimal_point))
                                                                   : UString(u".");
 
-  timespec LMaintenant{};
-  ::clock_gettime(CLOCK_REALTIME, &LMaintenant);
+  const timespec LMaintenant = InstantMural();
   std::tm LLocal{};
   ::localtime_r(&LMaintenant.tv_sec, &LLocal);
   AContenu.DateMachine =

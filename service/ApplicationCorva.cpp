@@ -18,6 +18,7 @@
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "foundation/serialisation/Serialisation.h"
@@ -102,11 +103,12 @@ UString NomSansDossierNiExtension(const UString& AChemin) {
 }
 
 void CreerDossierPrive(const std::string& AChemin) {
-  if (::mkdir(AChemin.c_str(), 0700) != 0 && errno != EEXIST)
+  ISystemeFichiers& s = SystemeFichiers();
+  if (s.CreerDossier(AChemin, 0700) != 0 && errno != EEXIST)
     throw EOSError(Format(RS_RepertoireTemporaireImpossible,
                           {DepuisUtf8(AChemin), DepuisUtf8(std::strerror(errno))}));
   struct stat LEtat;
-  if (::lstat(AChemin.c_str(), &LEtat) != 0 || !S_ISDIR(LEtat.st_mode) ||
+  if (s.EtatLien(AChemin, &LEtat) != 0 || !S_ISDIR(LEtat.st_mode) ||
       LEtat.st_uid != ::getuid() || (LEtat.st_mode & 077) != 0)
     throw EOSError(Format(RS_RepertoireTemporaireImpossible,
                           {DepuisUtf8(AChemin), Charger(RS_DossierNonPrive)}));

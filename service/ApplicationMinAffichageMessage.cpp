@@ -3,10 +3,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/MagasinCles.h"
 #include "service/RessourcesApplications.h"
@@ -56,7 +57,9 @@ int TApplicationMinAffichageMessage::Run() {
 }
 
 bool DebogueurPresent() {
-  std::ifstream LStatut("/proc/self/status");
+  std::string LContenu;
+  LireFichierEntier("/proc/self/status", LContenu);
+  std::istringstream LStatut(LContenu);
   std::string LLigne;
   while (std::getline(LStatut, LLigne))
     if (LLigne.starts_with("TracerPid:")) return LLigne.find_first_of("123456789") != std::string::npos;

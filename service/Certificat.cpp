@@ -188,7 +188,9 @@ class TCertificat : public TObjetInterfacable, public virtual ICertificat {
     const uid_t LProprietaire = LDroits->AttributsSecurite()->Proprietaire;
     struct stat LEtat {};
     if (SystemeFichiers().EtatLien(FFichierCle, &LEtat) != 0 ||
-        (LEtat.st_uid != LProprietaire && ::lchown(FFichierCle.c_str(), LProprietaire, static_cast<gid_t>(-1)) != 0) ||
+        (LEtat.st_uid != LProprietaire &&
+         SystemeFichiers().ChangerProprietaireLien(FFichierCle, LProprietaire,
+                                                   static_cast<gid_t>(-1)) != 0) ||
         SystemeFichiers().ChangerMode(FFichierCle, 0600) != 0)
       throw CreerExceptionDerniereErreur(RS_DroitsClePriveeNonModifies);
   }

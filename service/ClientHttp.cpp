@@ -23,6 +23,7 @@
 
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/services/InvocateurMultiple.h"
 #include "service/Ressources.h"
 
@@ -79,9 +80,8 @@ void InitialiserCurlClientHttp() {
 
 // The program's file name without folder and extension.
 std::string NomAgentHttp() {
-  char LChemin[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", LChemin, sizeof(LChemin) - 1);
-  std::string r = n > 0 ? std::string(LChemin, size_t(n)) : std::string("Tessaron");
+  std::string r;
+  if (!SystemeFichiers().LireLien("/proc/self/exe", r) || r.empty()) r = "Tessaron";
   r.erase(0, r.rfind('/') + 1);
   if (const size_t p = r.rfind('.'); p != std::string::npos && p > 0) r.erase(p);
   return r;

@@ -6,6 +6,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/systeme/BoucleMessages.h"
+#include "foundation/systeme/Horloge.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ServiceInvocable.h"
 #include "service/PointDAttacheTubesNommes.h"
@@ -60,9 +61,10 @@ class TConnexionConsoleAdministration::TAbonne : public TObjetInterfacable,
 };
 
 bool PomperBoucleJusqua(const std::function<bool()>& APredicat, std::chrono::milliseconds ADelai) {
-  const auto LFin = std::chrono::steady_clock::now() + ADelai;
+  // Real time: the wait sleeps, whatever clock the loop runs on.
+  const TInstant LFin = HorlogeReelle().Maintenant() + ADelai;
   TBoucleMessages& LBoucle = TBoucleMessages::Principale();
-  while (!APredicat() && std::chrono::steady_clock::now() < LFin) {
+  while (!APredicat() && HorlogeReelle().Maintenant() < LFin) {
     if (LBoucle.TraiterMessage()) continue;
     TServicesApplication::Invoquer(dsiIdle);
     if (!APredicat()) ::usleep(1000);

@@ -13,6 +13,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/DossiersConnus.h"
@@ -72,14 +73,15 @@ UString InfoAppDonneesUtilisateur() {
 
 // Creates the folder and its parents; the parts created get AMode.
 bool InfoAppCreerDossier(const UString& AChemin, mode_t AMode) {
+  ISystemeFichiers& f = SystemeFichiers();
   const std::string c = VersUtf8(AChemin);
   for (size_t p = c.find('/', 1);; p = c.find('/', p + 1)) {
     const std::string LPartie = c.substr(0, p);
-    if (!LPartie.empty() && ::mkdir(LPartie.c_str(), AMode) != 0 && errno != EEXIST) return false;
+    if (!LPartie.empty() && f.CreerDossier(LPartie, AMode) != 0 && errno != EEXIST) return false;
     if (p == std::string::npos) break;
   }
   struct stat s {};
-  return ::stat(c.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+  return f.EtatChemin(c, &s) == 0 && S_ISDIR(s.st_mode);
 }
 
 }  // namespace

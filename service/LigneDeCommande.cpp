@@ -3,13 +3,11 @@
 // two copies of the program in different folders differ.
 #include "service/LigneDeCommande.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string>
+
+#include "foundation/noyau/SystemeFichiers.h"
 
 namespace tessaron {
 
@@ -29,8 +27,8 @@ TParametres& Parametres() {
 
 std::vector<UString> LireParametresProcessus() {
   std::vector<UString> LListe;
-  std::ifstream LFichier("/proc/self/cmdline", std::ios::binary);
-  std::string LContenu((std::istreambuf_iterator<char>(LFichier)), std::istreambuf_iterator<char>());
+  std::string LContenu;
+  LireFichierEntier("/proc/self/cmdline", LContenu);  // unreadable: no arguments
   size_t LDebut = 0;
   while (LDebut < LContenu.size()) {
     size_t LFin = LContenu.find('\0', LDebut);
@@ -38,10 +36,9 @@ std::vector<UString> LireParametresProcessus() {
     LListe.push_back(DepuisUtf8(std::string_view(LContenu).substr(LDebut, LFin - LDebut)));
     LDebut = LFin + 1;
   }
-  char LChemin[4096];
-  ssize_t n = ::readlink("/proc/self/exe", LChemin, sizeof LChemin);
-  if (n > 0 && size_t(n) < sizeof LChemin) {
-    UString LProgramme = DepuisUtf8(std::string_view(LChemin, size_t(n)));
+  std::string LChemin;
+  if (SystemeFichiers().LireLien("/proc/self/exe", LChemin) && !LChemin.empty()) {
+    UString LProgramme = DepuisUtf8(LChemin);
     if (LListe.empty())
       LListe.push_back(LProgramme);
     else

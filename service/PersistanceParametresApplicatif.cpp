@@ -14,6 +14,7 @@
 
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/HorlogeMurale.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/AdminJournal.h"
@@ -143,7 +144,7 @@ void SupprimerTemporairesParametres(const std::string& AFichier) {
 }
 
 UString HorodatageParametres() {
-  std::time_t t = std::time(nullptr);
+  const std::time_t t = SecondesMurales();
   std::tm LHeure{};
   ::localtime_r(&t, &LHeure);
   char LTexte[32];

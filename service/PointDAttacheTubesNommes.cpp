@@ -158,7 +158,8 @@ uint32_t TPointDAttacheServeurTubesNommes::Ouvrir() {
   }
   mode_t LMode = LAttributs.Mode;
   if (LAttributs.Groupe == static_cast<gid_t>(-1) ||
-      ::chown(LChemin.c_str(), static_cast<uid_t>(-1), LAttributs.Groupe) != 0)
+      SystemeFichiers().ChangerProprietaire(LChemin, static_cast<uid_t>(-1), LAttributs.Groupe) !=
+          0)
     LMode &= 0700;
   struct stat LEtat {};
   if (SystemeFichiers().ChangerMode(LChemin, LMode) != 0 || SystemeFichiers().EtatLien(LChemin, &LEtat) != 0 ||

@@ -30,6 +30,7 @@
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/systeme/DossiersConnus.h"
+#include "foundation/systeme/Horloge.h"
 #include "foundation/systeme/MagasinCles.h"
 #include "service/Administrateurs.h"
 #include "service/RessourcesServiceNT.h"
@@ -461,16 +462,18 @@ bool EstEtatEnAttente(uint32_t e) {
 // Waits while the instance is in a pending state: the wait hint of the last
 // report, counted from the last check point that grew.
 // First, for one second at most, until the server answers the request (a
-// pending state or the wanted one).
+// pending state or the wanted one). Real time: the waits sleep.
 uint32_t AttendreFinEtatEnAttente(UStringView AIdent, uint32_t AVoulu, TypeStatutServiceNT& ADernier) {
   using namespace std::chrono;
-  auto LDepart = steady_clock::now();
+  IHorloge& h = HorlogeReelle();
+  TInstant LDepart = h.Maintenant();
   for (;;) {
     const uint32_t LEtat = TServiceControlManager::EtatDuServiceNT(AIdent);
-    if (LEtat == AVoulu || EstEtatEnAttente(LEtat) || steady_clock::now() - LDepart > milliseconds(1000)) break;
+    if (LEtat == AVoulu || EstEtatEnAttente(LEtat) || h.Maintenant() - LDepart > milliseconds(1000))
+      break;
     std::this_thread::sleep_for(milliseconds(20));
   }
-  LDepart = steady_clock::now();
+  LDepart = h.Maintenant();
   uint32_t LPointControle = 0;
   for (;;) {
     const uint32_t LEtat = TServiceControlManager::EtatDuServiceNT(AIdent);
@@ -479,8 +482,9 @@ uint32_t AttendreFinEtatEnAttente(UStringView AIdent, uint32_t AVoulu, TypeStatu
     if (!EstEtatEnAttente(LEtat)) return LEtat;
     if (ADernier.PointControle > LPointControle) {
       LPointControle = ADernier.PointControle;
-      LDepart = steady_clock::now();
-    } else if (steady_clock::now() - LDepart > milliseconds(std::max<uint32_t>(ADernier.IndicationAttente, 1000))) {
+      LDepart = h.Maintenant();
+    } else if (h.Maintenant() - LDepart >
+               milliseconds(std::max<uint32_t>(ADernier.IndicationAttente, 1000))) {
       return LEtat;
     }
     std::this_thread::sleep_for(milliseconds(20));
@@ -556,7 +560,7 @@ int ExecuterSystemctlParDefaut(const std::vector<std::string>& AArguments, std::
   if (AArguments.empty()) return -1;
   const char* LProgramme = nullptr;
   for (const char* p : {"/usr/bin/systemctl", "/bin/systemctl"})
-    if (::access(p, X_OK) == 0) {
+    if (SystemeFichiers().Acceder(p, X_OK) == 0) {
       LProgramme = p;
       break;
     }
@@ -657,14 +661,15 @@ bool RetirerUniteSystemd(UStringView AIdent) {
 }
 
 // systemctl start and stop wait for their job; what remains is a unit still
-// activating or deactivating, waited for a bounded time.
+// activating or deactivating, waited for a bounded time (real time: the wait
+// sleeps).
 uint32_t AttendreEtatSystemd(UStringView AIdent, uint32_t& ACode) {
   using namespace std::chrono;
-  const auto LFin = steady_clock::now() + milliseconds(KAttenteDemarrageMs);
+  const TInstant LFin = HorlogeReelle().Maintenant() + milliseconds(KAttenteDemarrageMs);
   for (;;) {
     uint32_t LEtat = 0;
     if (!LireEtatUniteSystemd(AIdent, LEtat, ACode)) return 0;
-    if (!EstEtatEnAttente(LEtat) || steady_clock::now() > LFin) return LEtat;
+    if (!EstEtatEnAttente(LEtat) || HorlogeReelle().Maintenant() > LFin) return LEtat;
     std::this_thread::sleep_for(milliseconds(50));
   }
 }
@@ -902,7 +907,7 @@ bool TServiceControlManager::SystemdPresent() {
   }
   if (LTest) return LTest();
   struct stat e{};
-  return ::lstat("/run/systemd/system", &e) == 0 && S_ISDIR(e.st_mode);
+  return SystemeFichiers().EtatLien("/run/systemd/system", &e) == 0 && S_ISDIR(e.st_mode);
 }
 
 std::string TServiceControlManager::DossierUnitesSystemd() {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "foundation/noyau/FormatDate.h"
+#include "foundation/noyau/HorlogeMurale.h"
 
 namespace tessaron {
 
@@ -25,8 +26,7 @@ std::function<TDateTime()>& SourceMaintenantTaches() {
 }
 
 TDateTime MaintenantReelTaches() {
-  timespec LInstant{};
-  ::clock_gettime(CLOCK_REALTIME, &LInstant);
+  const timespec LInstant = InstantMural();
   std::tm LTm{};
   ::localtime_r(&LInstant.tv_sec, &LTm);
   const double LJour = EncoderDate(LTm.tm_year + 1900, LTm.tm_mon + 1, LTm.tm_mday);

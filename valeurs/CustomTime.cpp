@@ -8,6 +8,7 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/HorlogeMurale.h"
 #include "foundation/noyau/OutilsChaine.h"
 #include "foundation/serialisation/Mathematique.h"
 #include "foundation/serialisation/Ressources.h"
@@ -333,8 +334,7 @@ TDateTime TCustomTime::MinutesEnDateTime(int32_t AMinutes) {
 
 TDateTime TUtilitaireDateTime::DateTimeExecution(TDateTime AHeure) {
   if (!std::isinf(AHeure.Valeur)) return AHeure;
-  struct timespec LInstant;
-  ::clock_gettime(CLOCK_REALTIME, &LInstant);
+  const struct timespec LInstant = InstantMural();
   struct tm t;
   time_t s = LInstant.tv_sec;
   ::localtime_r(&s, &t);

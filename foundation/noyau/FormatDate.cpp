@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/HorlogeMurale.h"
 #include "foundation/noyau/Ressources.h"
 
 namespace tessaron {
@@ -184,7 +185,7 @@ bool LireNombreDate(UStringView ATexte, int32_t& AValeur, size_t& AChiffres) {
 }
 
 int32_t AnneeCourante() {
-  const std::time_t t = std::time(nullptr);
+  const std::time_t t = SecondesMurales();
   std::tm LTemps{};
   if (!::localtime_r(&t, &LTemps)) return 2000;
   return LTemps.tm_year + 1900;

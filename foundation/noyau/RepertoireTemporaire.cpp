@@ -12,6 +12,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/noyau/SystemeFichiers.h"
 
 namespace tessaron {
 
@@ -22,11 +23,12 @@ std::string Creer() {
   std::string LDossier = (LBase && *LBase == '/') ? LBase : "/tmp";
   while (LDossier.size() > 1 && LDossier.back() == '/') LDossier.pop_back();
   LDossier += "/tessaron-" + std::to_string(::getuid());
-  if (::mkdir(LDossier.c_str(), 0700) != 0 && errno != EEXIST)
+  ISystemeFichiers& s = SystemeFichiers();
+  if (s.CreerDossier(LDossier, 0700) != 0 && errno != EEXIST)
     throw EOSError(Format(RS_RepertoireTemporaireImpossible,
                           {DepuisUtf8(LDossier), DepuisUtf8(std::strerror(errno))}));
   struct stat LEtat;
-  if (::lstat(LDossier.c_str(), &LEtat) != 0 || !S_ISDIR(LEtat.st_mode) ||
+  if (s.EtatLien(LDossier, &LEtat) != 0 || !S_ISDIR(LEtat.st_mode) ||
       LEtat.st_uid != ::getuid() || (LEtat.st_mode & 077) != 0)
     throw EOSError(Format(RS_RepertoireTemporaireImpossible,
                           {DepuisUtf8(LDossier), UString(u"dossier non privé")}));

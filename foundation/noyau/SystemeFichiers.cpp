@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <sys/file.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -143,6 +144,15 @@ int TSystemeFichiersPosix::EtatSystemeFichiers(const std::string& AChemin, struc
   return ::statfs(AChemin.c_str(), AEtat);
 }
 
+int TSystemeFichiersPosix::EtatEtendu(const std::string& AChemin, unsigned AMasque,
+                                      struct statx* AEtat) {
+  return ::statx(AT_FDCWD, AChemin.c_str(), 0, AMasque, AEtat);
+}
+
+int TSystemeFichiersPosix::Acceder(const std::string& AChemin, int AMode) {
+  return ::access(AChemin.c_str(), AMode);
+}
+
 int TSystemeFichiersPosix::ChangerMode(const std::string& AChemin, mode_t AMode) {
   return ::chmod(AChemin.c_str(), AMode);
 }
@@ -153,6 +163,31 @@ int TSystemeFichiersPosix::ChangerModeOuvert(int ADescripteur, mode_t AMode) {
 
 int TSystemeFichiersPosix::ChangerProprietaireOuvert(int ADescripteur, uid_t AUtilisateur, gid_t AGroupe) {
   return ::fchown(ADescripteur, AUtilisateur, AGroupe);
+}
+
+int TSystemeFichiersPosix::ChangerProprietaire(const std::string& AChemin, uid_t AUtilisateur,
+                                               gid_t AGroupe) {
+  return ::chown(AChemin.c_str(), AUtilisateur, AGroupe);
+}
+
+int TSystemeFichiersPosix::ChangerProprietaireLien(const std::string& AChemin, uid_t AUtilisateur,
+                                                   gid_t AGroupe) {
+  return ::lchown(AChemin.c_str(), AUtilisateur, AGroupe);
+}
+
+int TSystemeFichiersPosix::ChangerDatesOuvert(int ADescripteur, const struct timespec ADates[2]) {
+  return ::futimens(ADescripteur, ADates);
+}
+
+ssize_t TSystemeFichiersPosix::LireAttribut(const std::string& AChemin, const char* ANom,
+                                            void* AValeur, size_t ATaille) {
+  return ::getxattr(AChemin.c_str(), ANom, AValeur, ATaille);
+}
+
+int TSystemeFichiersPosix::EcrireAttributOuvert(int ADescripteur, const char* ANom,
+                                                const void* AValeur, size_t ATaille,
+                                                int ADrapeaux) {
+  return ::fsetxattr(ADescripteur, ANom, AValeur, ATaille, ADrapeaux);
 }
 
 bool TSystemeFichiersPosix::LireLien(const std::string& AChemin, std::string& ACible) {
@@ -251,6 +286,26 @@ bool LireTout(int ADescripteur, void* ATampon, size_t ATaille) {
   return TransfererTout(ATaille, [&](size_t ADebut, size_t AReste) {
     return SystemeFichiers().Lire(ADescripteur, p + ADebut, AReste);
   });
+}
+
+bool LireFichierEntier(const std::string& AChemin, std::string& AContenu) {
+  AContenu.clear();
+  TDescripteurFichier f(SystemeFichiers().Ouvrir(AChemin, O_RDONLY | O_CLOEXEC));
+  if (!f.Valide()) return false;
+  char LTampon[65536];
+  for (;;) {
+    const ssize_t n = SystemeFichiers().Lire(f.Get(), LTampon, sizeof LTampon);
+    if (n == 0) return true;
+    if (n > 0) {
+      AContenu.append(LTampon, static_cast<size_t>(n));
+    } else if (errno != EINTR) {
+      const int e = errno;
+      f.Fermer();
+      AContenu.clear();
+      errno = e;
+      return false;
+    }
+  }
 }
 
 }  // namespace tessaron

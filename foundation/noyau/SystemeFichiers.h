@@ -10,6 +10,7 @@
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <sys/types.h>
+#include <time.h>
 
 #include <cstdint>
 #include <string>
@@ -29,8 +30,8 @@ enum class TOperationFichier : uint8_t {
   Suppression,       // unlink, rmdir
   CreationDossier,   // mkdir
   Verrou,            // fcntl locks, flock
-  Etat,              // stat, lstat, fstat, statvfs
-  Droits,            // chmod, fchmod, fchown
+  Etat,              // stat, lstat, fstat, statx, statvfs, access
+  Droits,            // chmod, fchmod, chown, lchown, fchown; times and extended attributes
   Lien,              // readlink, realpath, symlink
   ListeDossier,      // reading a folder's entries
   Drapeaux,          // fcntl F_GETFL / F_SETFL, lseek
@@ -80,10 +81,26 @@ class ISystemeFichiers {
   virtual int EtatOuvert(int ADescripteur, struct stat* AEtat) = 0;                // fstat
   virtual int EtatVolume(const std::string& AChemin, struct statvfs* AEtat) = 0;  // statvfs
   virtual int EtatSystemeFichiers(const std::string& AChemin, struct statfs* AEtat) = 0;  // statfs
+  // statx of a path (links followed), with the fields of AMasque asked.
+  virtual int EtatEtendu(const std::string& AChemin, unsigned AMasque, struct statx* AEtat) = 0;
+  // access: 0 when the real user may reach AChemin in the mode asked (F_OK, R_OK, W_OK, X_OK).
+  virtual int Acceder(const std::string& AChemin, int AMode) = 0;
 
   virtual int ChangerMode(const std::string& AChemin, mode_t AMode) = 0;
   virtual int ChangerModeOuvert(int ADescripteur, mode_t AMode) = 0;
   virtual int ChangerProprietaireOuvert(int ADescripteur, uid_t AUtilisateur, gid_t AGroupe) = 0;
+  // chown, and lchown of the link itself.
+  virtual int ChangerProprietaire(const std::string& AChemin, uid_t AUtilisateur, gid_t AGroupe) = 0;
+  virtual int ChangerProprietaireLien(const std::string& AChemin, uid_t AUtilisateur,
+                                      gid_t AGroupe) = 0;
+  // futimens: the last access and modification times of an open file.
+  virtual int ChangerDatesOuvert(int ADescripteur, const struct timespec ADates[2]) = 0;
+  // getxattr: the size of the value read, -1 with errno set.
+  virtual ssize_t LireAttribut(const std::string& AChemin, const char* ANom, void* AValeur,
+                               size_t ATaille) = 0;
+  // fsetxattr (ADrapeaux: XATTR_CREATE, XATTR_REPLACE or 0).
+  virtual int EcrireAttributOuvert(int ADescripteur, const char* ANom, const void* AValeur,
+                                   size_t ATaille, int ADrapeaux) = 0;
 
   // The target of a symbolic link; false when AChemin is not one.
   virtual bool LireLien(const std::string& AChemin, std::string& ACible) = 0;
@@ -126,9 +143,19 @@ class TSystemeFichiersPosix : public ISystemeFichiers {
   int EtatOuvert(int ADescripteur, struct stat* AEtat) override;
   int EtatVolume(const std::string& AChemin, struct statvfs* AEtat) override;
   int EtatSystemeFichiers(const std::string& AChemin, struct statfs* AEtat) override;
+  int EtatEtendu(const std::string& AChemin, unsigned AMasque, struct statx* AEtat) override;
+  int Acceder(const std::string& AChemin, int AMode) override;
   int ChangerMode(const std::string& AChemin, mode_t AMode) override;
   int ChangerModeOuvert(int ADescripteur, mode_t AMode) override;
   int ChangerProprietaireOuvert(int ADescripteur, uid_t AUtilisateur, gid_t AGroupe) override;
+  int ChangerProprietaire(const std::string& AChemin, uid_t AUtilisateur, gid_t AGroupe) override;
+  int ChangerProprietaireLien(const std::string& AChemin, uid_t AUtilisateur,
+                              gid_t AGroupe) override;
+  int ChangerDatesOuvert(int ADescripteur, const struct timespec ADates[2]) override;
+  ssize_t LireAttribut(const std::string& AChemin, const char* ANom, void* AValeur,
+                       size_t ATaille) override;
+  int EcrireAttributOuvert(int ADescripteur, const char* ANom, const void* AValeur, size_t ATaille,
+                           int ADrapeaux) override;
   bool LireLien(const std::string& AChemin, std::string& ACible) override;
   bool CheminReel(const std::string& AChemin, std::string& AReel) override;
   int ListerDossier(int ADossier, std::vector<TEntreeDossier>& AEntrees) override;
@@ -158,6 +185,10 @@ class TSubstitutionSystemeFichiers {
 // with errno set when a call fails or (reading) the file ends first.
 bool EcrireTout(int ADescripteur, const void* ATampon, size_t ATaille);
 bool LireTout(int ADescripteur, void* ATampon, size_t ATaille);
+// The whole content of the file at AChemin, read over the seam until its end
+// (also the kernel's files under /proc, which tell no size): false with errno
+// set, and AContenu empty, when it cannot be opened or read.
+bool LireFichierEntier(const std::string& AChemin, std::string& AContenu);
 
 // Closes a descriptor of the seam on leaving its scope.
 class TDescripteurFichier {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "foundation/noyau/HorlogeMurale.h"
 #include "foundation/noyau/SystemeFichiers.h"
 
 namespace tessaron::chemins {
@@ -148,8 +149,7 @@ double VersDateTimeLocal(const struct timespec& AInstant) {
 }
 
 THeureLocale MaintenantLocal() {
-  struct timespec LInstant;
-  ::clock_gettime(CLOCK_REALTIME, &LInstant);
+  const struct timespec LInstant = InstantMural();
   THeureLocale r{};
   ::localtime_r(&LInstant.tv_sec, &r.Champs);
   r.Millisecondes = static_cast<int>(LInstant.tv_nsec / 1000000);

@@ -141,9 +141,8 @@ int CopierFichier(const std::string& ASource, const std::string& ADestination) {
     }
   }
   if (!LErreur) {
-    // Times have no operation in the seam.
-    struct timespec t[2] = {s.st_atim, s.st_mtim};
-    ::futimens(LDest.Get(), t);
+    const struct timespec t[2] = {s.st_atim, s.st_mtim};
+    LSysteme.ChangerDatesOuvert(LDest.Get(), t);
   }
   if (LDest.Fermer() != 0 && !LErreur) LErreur = errno;
   if (LErreur) LSysteme.Supprimer(ADestination);

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 
 #include <cerrno>
 #include <cstring>
@@ -68,8 +67,7 @@ TDateTime TFile::CreationTime(UStringView APath) {
   if (APath.empty()) return 0;
   std::string n = TPath::VersNatif(APath);
   char LValeur[64];
-  // Extended attributes and birth times have no operation in the seam.
-  ssize_t t = ::getxattr(n.c_str(), KAttributCreation, LValeur, sizeof LValeur - 1);
+  ssize_t t = SystemeFichiers().LireAttribut(n, KAttributCreation, LValeur, sizeof LValeur - 1);
   if (t > 0) {
     LValeur[t] = 0;
     char* LFin = nullptr;
@@ -77,7 +75,7 @@ TDateTime TFile::CreationTime(UStringView APath) {
     if (LFin && *LFin == 0) return d;
   }
   struct statx x;
-  if (::statx(AT_FDCWD, n.c_str(), 0, STATX_BTIME | STATX_MTIME, &x) != 0) return 0;
+  if (SystemeFichiers().EtatEtendu(n, STATX_BTIME | STATX_MTIME, &x) != 0) return 0;
   struct statx_timestamp s = (x.stx_mask & STATX_BTIME) ? x.stx_btime : x.stx_mtime;
   struct timespec i{static_cast<time_t>(s.tv_sec), static_cast<long>(s.tv_nsec)};
   return chemins::VersDateTimeLocal(i);
@@ -142,8 +140,8 @@ void TFile::ModifierDateDeCreationDuFichier(UStringView ANomFichier, TDateTime a
   if (!f.Valide()) return;
   char LValeur[64];
   int n = std::snprintf(LValeur, sizeof LValeur, "%.17g", aDateCreation.Valeur);
-  // Extended attributes have no operation in the seam.
-  ::fsetxattr(f.Get(), KAttributCreation, LValeur, static_cast<size_t>(n), 0);
+  SystemeFichiers().EcrireAttributOuvert(f.Get(), KAttributCreation, LValeur,
+                                         static_cast<size_t>(n), 0);
 }
 
 bool TFile::DroitReelDEcrireDansRepertoire(UStringView APathRep) {

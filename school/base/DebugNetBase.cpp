@@ -1,11 +1,11 @@
 #include "school/base/DebugNetBase.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <string>
 #include <utility>
 
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/serialisation/Resultat.h"
 #include "service/LigneDeCommande.h"
@@ -18,16 +18,11 @@ namespace {
 // is ignored (the observer never fails a read or a write).
 void DebugNetBaseAjouterAuFichier(const UString& ANom, const UString& ATexte) {
   const std::string LNom = VersUtf8(ANom);
-  const int d = ::open(LNom.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0640);
-  if (d < 0) return;
+  TDescripteurFichier d(
+      SystemeFichiers().Ouvrir(LNom, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0640));
+  if (!d.Valide()) return;
   const std::string LOctets = VersUtf8(ATexte) + "\r\n";
-  size_t n = 0;
-  while (n < LOctets.size()) {
-    const ssize_t r = ::write(d, LOctets.data() + n, LOctets.size() - n);
-    if (r <= 0) break;
-    n += static_cast<size_t>(r);
-  }
-  ::close(d);
+  EcrireTout(d.Get(), LOctets.data(), LOctets.size());
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "school/base/ImagesRedimensionnees.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <string>
 #include <vector>
 
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/ConversionImage.h"
 
 namespace tessaron {
@@ -105,15 +106,14 @@ TypeLimitesImage LimitesImageWIC() {
 }
 
 std::unique_ptr<TImageWIC> ChargerImageWIC(const UString& ANomFichier) {
-  namespace fs = std::filesystem;
-  const fs::path p(VersUtf8(ANomFichier));
-  std::error_code e;
-  if (!fs::is_regular_file(p, e)) return nullptr;
-  if (fs::file_size(p, e) > KTailleMaxFichierImage || e)
+  const std::string p = VersUtf8(ANomFichier);
+  struct stat e {};
+  if (SystemeFichiers().EtatChemin(p, &e) != 0 || !S_ISREG(e.st_mode)) return nullptr;
+  if (static_cast<uintmax_t>(e.st_size) > KTailleMaxFichierImage)
     throw EImageInvalide(u"Fichier image trop grand");
-  std::ifstream f(p, std::ios::binary);
-  const std::vector<uint8_t> o((std::istreambuf_iterator<char>(f)),
-                               std::istreambuf_iterator<char>());
+  std::string LOctets;
+  LireFichierEntier(p, LOctets);  // unreadable: no bytes, no known format
+  const std::vector<uint8_t> o(LOctets.begin(), LOctets.end());
   auto r = std::make_unique<TImageWIC>();
   r->Format = FormatDesOctets(o);
   switch (r->Format) {

@@ -1,9 +1,10 @@
 // The orientations file, its typed reading and its import.
 #include "school/base/Orientations.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/XMLUtils.h"
@@ -214,18 +216,17 @@ IPtr<IXMLORIENTATIONS> LireORIENTATIONS(std::string_view AOctets) {
 }
 
 IPtr<IXMLORIENTATIONS> ChargerORIENTATIONS(const UString& AFichier) {
-  const std::filesystem::path LChemin(VersUtf8(AFichier));
-  std::error_code e;
-  if (!std::filesystem::is_regular_file(LChemin, e))
+  const std::string LChemin = VersUtf8(AFichier);
+  struct stat e {};
+  if (SystemeFichiers().EtatChemin(LChemin, &e) != 0 || !S_ISREG(e.st_mode))
     throw EStreamError(Format(RS_OrientationsAbsent, {AFichier}));
-  const uintmax_t LTaille = std::filesystem::file_size(LChemin, e);
-  if (e) throw EStreamError(Format(RS_OrientationsIllisible, {AFichier}));
+  const uintmax_t LTaille = static_cast<uintmax_t>(e.st_size);
   // Refused before anything is read.
   if (LTaille > KTailleMaximaleOrientations)
     throw EConvertError(Format(RS_OrientationsTropGrand, {static_cast<int64_t>(LTaille)}));
-  std::ifstream f(LChemin, std::ios::binary);
+  TDescripteurFichier f(SystemeFichiers().Ouvrir(LChemin, O_RDONLY | O_CLOEXEC));
   std::string s(static_cast<size_t>(LTaille), '\0');
-  if (!f || !f.read(s.data(), static_cast<std::streamsize>(s.size())))
+  if (!f.Valide() || !LireTout(f.Get(), s.data(), s.size()))
     throw EStreamError(Format(RS_OrientationsIllisible, {AFichier}));
   return LireORIENTATIONS(s);
 }

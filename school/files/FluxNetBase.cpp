@@ -18,7 +18,9 @@
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/HorlogeMurale.h"
 #include "foundation/noyau/Ressources.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -114,14 +116,13 @@ void CreerDossiersPrives(const std::string& AChemin) {
   for (size_t i = 1; i <= AChemin.size(); ++i) {
     if (i < AChemin.size() && AChemin[i] != '/') continue;
     const std::string LDossier = AChemin.substr(0, i);
-    if (::mkdir(LDossier.c_str(), 0700) != 0 && errno != EEXIST) return;
+    if (SystemeFichiers().CreerDossier(LDossier, 0700) != 0 && errno != EEXIST) return;
   }
 }
 
 // "dd_mm_yyyy_hh_mm_ss_zzz" of the local time.
 UString HorodatageTrace() {
-  timespec t{};
-  clock_gettime(CLOCK_REALTIME, &t);
+  const timespec t = InstantMural();
   tm l{};
   localtime_r(&t.tv_sec, &l);
   char s[40];

@@ -8,6 +8,7 @@
 #include "database/FichierReseau.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/HorlogeMurale.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/I_MessageSimple.h"
@@ -197,7 +198,7 @@ bool TGestionBaseUtilisateurs::MettreDeCoteFichierIllisible() {
   ISystemeFichiers& s = SystemeFichiers();
   const std::string LSource = TPath::VersNatif(FNomFichier);
   char LDate[32] = {};
-  const std::time_t t = std::time(nullptr);
+  const std::time_t t = SecondesMurales();
   struct tm LTemps {};
   ::localtime_r(&t, &LTemps);
   std::strftime(LDate, sizeof LDate, "%Y%m%d-%H%M%S", &LTemps);

@@ -13,6 +13,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/HorlogeMurale.h"
 #include "foundation/noyau/Ressources.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -34,7 +35,7 @@ namespace {
 
 // The local date and time as days since 30/12/1899.
 TDateTime MaintenantModuleSco() {
-  const std::time_t t = std::time(nullptr);
+  const std::time_t t = SecondesMurales();
   std::tm l{};
   localtime_r(&t, &l);
   const std::time_t LJourUtc = timegm(&l);  // the local fields read as UTC: local seconds since 1970

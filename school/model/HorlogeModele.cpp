@@ -4,13 +4,14 @@
 #include <utility>
 
 #include "foundation/noyau/FormatDate.h"
+#include "foundation/noyau/HorlogeMurale.h"
 
 namespace tessaron {
 
 namespace {
 
 std::tm MaintenantLocalHorloge() {
-  const std::time_t t = std::time(nullptr);
+  const std::time_t t = SecondesMurales();
   std::tm LTm{};
   localtime_r(&t, &LTm);
   return LTm;

@@ -178,6 +178,45 @@ TEST_F(SystemeFichiersTest, TransfertsEntiersEnEchec) {
   }
 }
 
+TEST_F(SystemeFichiersTest, FichierEntierLuJusquASaFin) {
+  // Beyond one buffer, in pieces and through interruptions.
+  std::string LGrand(200000, '\0');
+  for (size_t i = 0; i < LGrand.size(); ++i) LGrand[i] = static_cast<char>('a' + i % 23);
+  Ecrire("grand", LGrand);
+  std::string LLu = "restes";
+  ASSERT_TRUE(LireFichierEntier(Chemin("grand"), LLu));
+  EXPECT_EQ(LLu, LGrand);
+  {
+    Ecrire("petit", "0123456789");
+    TSystemeMorceaux LMorceaux(TSystemeMorceaux::TMode::Morceaux);
+    TSubstitutionSystemeFichiers s(LMorceaux);
+    ASSERT_TRUE(LireFichierEntier(Chemin("petit"), LLu));
+    EXPECT_EQ(LLu, "0123456789");
+  }
+  // A file of the kernel tells no size: read to its end all the same.
+  ASSERT_TRUE(LireFichierEntier("/proc/self/status", LLu));
+  EXPECT_NE(LLu.find("TracerPid:"), std::string::npos);
+}
+
+TEST_F(SystemeFichiersTest, FichierEntierEnEchec) {
+  std::string LLu = "restes";
+  errno = 0;
+  EXPECT_FALSE(LireFichierEntier(Chemin("absent"), LLu));
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(LLu, "");
+
+  Ecrire("f", std::string(100000, 'x'));
+  TSubstitutionSystemeFichiers s(FSysteme);
+  FSysteme.RemettreAZero();
+  FSysteme.EchouerAppel(TOperationFichier::Lecture, 2, EIO);
+  LLu = "restes";
+  errno = 0;
+  EXPECT_FALSE(LireFichierEntier(Chemin("f"), LLu));
+  EXPECT_EQ(errno, EIO) << "kept across the close";
+  EXPECT_EQ(LLu, "") << "nothing half read";
+  EXPECT_EQ(FSysteme.Appels(TOperationFichier::Fermeture), 1u);
+}
+
 TEST_F(SystemeFichiersTest, DescripteurFermeUneFoisParSonDernierProprietaire) {
   TSubstitutionSystemeFichiers s(FSysteme);
   auto Ouvrir = [&] {

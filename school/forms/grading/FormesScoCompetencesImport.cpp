@@ -1,10 +1,11 @@
 // The competence framework file and its import.
 #include "school/forms/grading/FormesScoCompetencesImport.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <pugixml.hpp>
 #include <set>
@@ -14,6 +15,7 @@
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/serialisation/Ressources.h"
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/TraceSimple.h"
@@ -131,18 +133,17 @@ TFichierCompetences TFichierCompetences::Lire(std::string_view AOctets) {
 }
 
 TFichierCompetences TFichierCompetences::LireFichier(const UString& AChemin) {
-  const std::filesystem::path LChemin(VersUtf8(AChemin));
-  std::error_code e;
-  if (!std::filesystem::is_regular_file(LChemin, e))
+  const std::string LChemin = VersUtf8(AChemin);
+  struct stat e {};
+  if (SystemeFichiers().EtatChemin(LChemin, &e) != 0 || !S_ISREG(e.st_mode))
     throw EFileNotFoundException(Format(RS_CptFichierCompetencesAbsent, {AChemin}));
-  const uintmax_t LTaille = std::filesystem::file_size(LChemin, e);
-  if (e) throw EFileNotFoundException(Format(RS_CptFichierCompetencesAbsent, {AChemin}));
+  const uintmax_t LTaille = static_cast<uintmax_t>(e.st_size);
   // Refused before anything is read.
   if (LTaille > KTailleMaximale)
     throw EConvertError(Format(RS_CptFichierCompetencesTropGrand, {static_cast<int64_t>(LTaille)}));
-  std::ifstream f(LChemin, std::ios::binary);
+  TDescripteurFichier f(SystemeFichiers().Ouvrir(LChemin, O_RDONLY | O_CLOEXEC));
   std::string s(static_cast<size_t>(LTaille), '\0');
-  if (!f.read(s.data(), static_cast<std::streamsize>(s.size())))
+  if (!f.Valide() || !LireTout(f.Get(), s.data(), s.size()))
     throw EConvertError(Format(RS_CptFichierCompetencesIllisible, {AChemin}));
   return Lire(s);
 }

@@ -3,15 +3,15 @@
 // delivered with the program. Every name joined to a kind's folder goes
 // through the checked join (TPath::CheminVerifie), which also finds a
 // delivered file whatever the case of its name.
-#include <time.h>
-
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <system_error>
 
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/HorlogeMurale.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CheminsPrive.h"
 #include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvPath.h"
@@ -174,9 +174,7 @@ bool Echoue(const IPtr<IResultat>& r) {
 }
 
 TDateTime Maintenant() {
-  struct timespec t {};
-  clock_gettime(CLOCK_REALTIME, &t);
-  return chemins::VersDateTimeLocal(t);
+  return chemins::VersDateTimeLocal(InstantMural());
 }
 
 class TGestionnaireArticlesInitiauxLettreType : public TGestionnaireArticlesInitiauxNebrix {
@@ -231,10 +229,8 @@ class TGestionnaireArticlesInitiauxLettreType : public TGestionnaireArticlesInit
     try {
       const UString LRacine = Fichiers() ? Fichiers()->GetRepertoireRacineGenre(AGenre) : UString();
       if (LRacine.empty()) return nullptr;
-      std::ifstream f(VersUtf8(TPath::CheminVerifie(LRacine, ANom)), std::ios::binary);
-      if (!f) return nullptr;
-      std::vector<uint8_t> v((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-      if (f.bad()) return nullptr;
+      std::string v;
+      if (!LireFichierEntier(VersUtf8(TPath::CheminVerifie(LRacine, ANom)), v)) return nullptr;
       auto s = std::make_unique<TFluxSerialisable>();
       if (!v.empty()) s->Write(v.data(), static_cast<int64_t>(v.size()));
       s->Seek(0, soBeginning);
@@ -288,8 +284,11 @@ class TGestionnaireArticlesInitiauxLettreType : public TGestionnaireArticlesInit
     if (const uint32_t LOccupant = Fichiers()->TrouverFichier(KGenreDocumentsBase, N)) {
       FFichiers->ModifierNomFichier(LOccupant, Libre(false), true);
     } else if (!LRacine.empty() && TPath::Exists(TPath::CheminVerifie(LRacine, N))) {
-      std::filesystem::rename(VersUtf8(TPath::CheminVerifie(LRacine, N)),
-                              VersUtf8(TPath::CheminVerifie(LRacine, Libre(true))));
+      const std::string LSource = VersUtf8(TPath::CheminVerifie(LRacine, N));
+      const std::string LCible = VersUtf8(TPath::CheminVerifie(LRacine, Libre(true)));
+      if (SystemeFichiers().Renommer(LSource, LCible) != 0)
+        throw std::filesystem::filesystem_error("cannot rename", LSource, LCible,
+                                                std::error_code(errno, std::generic_category()));
     }
     FFichiers->ModifierNomFichier(r.NumeroFichierExterne, N, true);
     LContenu->Seek(0, soBeginning);
