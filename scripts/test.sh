@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds and runs every test:
 #   - the layering of the folders (includes and CMake dependencies between
-#     libraries only as scripts/couches.txt allows);
+#     libraries only as scripts/couches.txt allows) and the seams (files and
+#     clocks reached only through theirs, scripts/coutures.py);
 #   - one clang build under AddressSanitizer and UndefinedBehaviorSanitizer
 #     (build-ci/), whose tests run once and whose fuzz targets link the same
 #     objects;
