@@ -237,7 +237,7 @@ inline constexpr char16_t CTranslateurProfilServeur[] = u"ProfilServeurEnServeur
 // What the product that holds the users base does to it: the rights of its
 // groups, and the repairs of a base read from an older file.
 struct IInterventionsBaseUtilisateurs : public virtual IInterface {
-  TS_INTERFACE(IInterventionsBaseUtilisateurs, "{AEDADC41-14CE-4E50-961A-736E6D8EEAB1}");
+  TS_INTERFACE(IInterventionsBaseUtilisateurs, "{6B06C993-C685-4F8C-9ECA-5DCA81E4C279}");
   // A GA_Admin group gets the administrator's rights.
   virtual void DonnerDroitsAdministrateur(TypeGroupeUtilisateurs& AGroupe) = 0;
   // The rights of another group read from a file older than the program.

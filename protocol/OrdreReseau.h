@@ -34,13 +34,13 @@ class TOrdreReseau;
 TS_RESOURCESTRING(RS_TentativeEnvoiConnexionClose, u"Tentative d'envoi sur connexion close");
 
 struct IFSModeRequete : public virtual IInterface {
-  TS_INTERFACE(IFSModeRequete, "{389BF7F2-FBDC-4541-9118-996A9AC47B74}");
+  TS_INTERFACE(IFSModeRequete, "{3F828176-B7DA-4D94-90E9-EB1D10C367B5}");
   virtual void SerialiserParametres(IFormatter* AFormateur) = 0;
   virtual void DeserialiserParametres(IFormatter* AFormateur) = 0;
 };
 
 struct IFSModeReponse : public virtual IInterface {
-  TS_INTERFACE(IFSModeReponse, "{FC43B9CC-ADBB-4696-830F-5DBE75DBEEDB}");
+  TS_INTERFACE(IFSModeReponse, "{6B787D55-DE66-44C9-B1AD-CD53F57D8B4D}");
   virtual void SerialiserReponse(IFormatter* AFormateur, TCustomFormatSerialisation* AContexte) = 0;
   virtual void DeserialiserReponse(IFormatter* AFormateur, TCustomFormatSerialisation* AContexte) = 0;
 };

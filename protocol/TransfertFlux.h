@@ -112,7 +112,7 @@ using TypeTableauInfosTransferts = std::vector<TypeInfosTransfert>;
 // Every operation raises Exception with the system's message on failure,
 // which the order sends back to its client.
 struct IGestionnaireTransfertFluxServeur : public virtual IInterface {
-  TS_INTERFACE(IGestionnaireTransfertFluxServeur, "{B7C41E92-5D3A-4F80-9E16-2A4C8D7F0B35}");
+  TS_INTERFACE(IGestionnaireTransfertFluxServeur, "{FDBEB8D4-81BA-421D-B91F-C1B9A3273B45}");
   // Opens a download: "GestionFlux non trouvé", "Client non trouvé", or the
   // handler's failure (nothing registered then). The produced description
   // stays the transfer's.

@@ -22,7 +22,7 @@ struct ITachePlanifieeSauvegarde;
 // The server's model of backup and archive settings, applied to every base
 // it opens while it is active.
 struct IModeleSauvegardeArchivage : public virtual IInterface {
-  TS_INTERFACE(IModeleSauvegardeArchivage, "{C25D0D69-7962-4345-B8DA-AFB09491DB4F}");
+  TS_INTERFACE(IModeleSauvegardeArchivage, "{18410C1A-E3B2-4C0A-9B5E-C0EEC4055E1E}");
   virtual bool GetModeleActif() = 0;
   // Active: fills the archive settings of the model into AParametres and
   // gives the model's archive folder; inactive: changes nothing, empty folder.
