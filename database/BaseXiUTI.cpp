@@ -404,6 +404,45 @@ void TBaseXiUTI::CreerRequetesVisu() {
   AjouterRequetes(CreerNonCompte<TRequetesVisuServeurSecondaire>(FServeursDonnees, FServeursSecondaires));
 }
 
+// The protected articles and the numbers of the initial articles when a
+// level opened; the sort keys of the logins are dropped by a rollback, since
+// those of the records it takes away would stay.
+class TInfosTransactionBaseUTI : public TInfosTransactionSupplementaire {
+ public:
+  explicit TInfosTransactionBaseUTI(TBaseXiUTI* ABase)
+      : FBase(ABase),
+        FGroupesProteges(ABase->Groupes()->FProteges),
+        FUtilisateursProteges(ABase->Utilisateurs()->FProteges),
+        FGroupeAdministration(ABase->Groupes()->FNumeroGroupeAdministration),
+        FSuperviseur(ABase->Utilisateurs()->FNumeroSuperviseur),
+        FInvite(ABase->Utilisateurs()->FNumeroInvite),
+        FServeurUnique(ABase->ServeursDonnees()->GetServeurDonneesUnique()) {}
+
+  void Rollback(bool) override {
+    TXiGroupeUtilisateurs* g = FBase->Groupes();
+    TXiUtilisateur* u = FBase->Utilisateurs();
+    g->FProteges = FGroupesProteges;
+    g->FNumeroGroupeAdministration = FGroupeAdministration;
+    u->FProteges = FUtilisateursProteges;
+    u->FNumeroSuperviseur = FSuperviseur;
+    u->FNumeroInvite = FInvite;
+    u->FClesLogins.clear();
+    FBase->ServeursDonnees()->SetServeurDonneesUnique(FServeurUnique);
+  }
+
+ private:
+  TBaseXiUTI* FBase;
+  TypeEnsembleCardinal FGroupesProteges, FUtilisateursProteges;
+  uint32_t FGroupeAdministration, FSuperviseur, FInvite, FServeurUnique;
+};
+
+TypeInfosNiveauTransaction TBaseXiUTI::CreerInfosNiveauTransaction() {
+  TypeInfosNiveauTransaction r = TBaseXi::CreerInfosNiveauTransaction();
+  // Before the tables exist (a base being built) there is nothing to keep.
+  if (FGroupes && FUtilisateurs && FServeursDonnees) r.push_back(std::make_unique<TInfosTransactionBaseUTI>(this));
+  return r;
+}
+
 void TBaseXiUTI::MarquerNonSynchronises() {
   FVoviVev->MarquerNonSynchronises();
   FUtilisateurs->MarquerNonSynchronises();

@@ -55,6 +55,8 @@ inline constexpr char16_t CLoginSuperviseur[] = u"SPR";
 inline constexpr char16_t CLoginInvite[] = u"INV";
 inline constexpr char16_t CNomGroupeAdministration[] = u"Administration";
 
+class TInfosTransactionBaseUTI;
+
 struct TypeGroupeUtilisateurs {
   uint32_t Ident = 0;
   UString Nom;  // unique
@@ -127,6 +129,7 @@ class TXiGroupeUtilisateurs : public TXiSynchroniseUTI<TypeGroupeUtilisateurs> {
   ~TXiGroupeUtilisateurs() override = default;
 
  private:
+  friend class TInfosTransactionBaseUTI;  // saves and restores the protections
   TXiVoviVev* FVoviVev;
   TIndexComparaison_* FIndexNom;
   TypeEnsembleCardinal FProteges;
@@ -179,6 +182,7 @@ class TXiUtilisateur : public TXiSynchroniseUTI<TypeUtilisateur> {
   const std::string& CleLogin(const TypeLoginChiffre& ALogin) const;
   void OublierCleLogin(uint32_t ANumero);
 
+  friend class TInfosTransactionBaseUTI;  // saves and restores the protections
   TXiVoviVev* FVoviVev;
   TIndexComparaison_* FIndexLogin;
   TIndexComparaison_* FIndexNomPrenom;
@@ -236,6 +240,12 @@ class TBaseXiUTI : public TBaseXi {
 
   // Creates the initial articles of a new base (the managers' creation mode).
   void InitialiserNouvelleBase() { TraiterArticlesInitiaux(nullptr, false); }
+
+  // Each transaction level keeps what the tables' own levels do not: the
+  // protected articles and the numbers of the initial articles (supervisor,
+  // guest, administration group, single data server), put back by its
+  // rollback after the records.
+  TypeInfosNiveauTransaction CreerInfosNiveauTransaction() override;
 
   // Live@edu, users, groups, data servers, secondary servers, assignments.
   void MarquerNonSynchronises();

@@ -1,10 +1,13 @@
 // Fuzz target: a users-base stream (data-server orders, archives, remote
 // administration) read into the users base of a manager, whole or merged
-// (the first byte chooses); a refused stream leaves the base as it was.
+// (the first byte chooses); a refused stream leaves the base as it was:
+// every table, index and counter, and the initial articles.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "essais/EtatBaseUTIEssai.h"
 #include "foundation/services/InvocateurMultiple.h"
 #include "school/files/GestionBaseUtilisateurs.h"
 
@@ -29,13 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   g->Initialiser();
   IPtr<IErreur> e;
   g->GetNetBase()->TerminerLecture(nullptr, true, e);
-  const int32_t LAvant = g->GetBaseUtilisateurs()->Utilisateurs()->NbArticles();
+  const std::string LAvant = essai::EtatBaseUTI(g->GetBaseUtilisateurs());
   TMemoryStream LFlux(std::vector<uint8_t>(AOctets + 1, AOctets + ATaille));
   try {
     g->LireDepuisFlux(&LFlux, (AOctets[0] & 1) != 0);
   } catch (const Exception&) {
     // Refused whole.
-    if (g->GetBaseUtilisateurs()->Utilisateurs()->NbArticles() != LAvant) std::abort();
+    if (essai::EtatBaseUTI(g->GetBaseUtilisateurs()) != LAvant) std::abort();
   }
   g->Liberer();
   return 0;

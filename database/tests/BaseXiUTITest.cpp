@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "database/BaseXiUTI.h"
+#include "essais/EtatBaseUTIEssai.h"
 #include "essais/JournalEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 
@@ -99,6 +100,29 @@ TEST_F(BaseXiUTITest, LesArticlesInitiauxSontRetrouvesSansRienCreerDepuisUneBase
   EXPECT_EQ(Base->Utilisateurs()->NbArticles(), 0);
   EXPECT_EQ(Base->Utilisateurs()->NumeroSuperviseur(), 0u);
   EXPECT_EQ(Base->Groupes()->NumeroGroupeAdministration(), 0u);
+}
+
+// The initial articles made inside a whole-base transaction that is rolled
+// back: the records go with the tables' levels, and the protections and the
+// numbers of the supervisor, the guest, the administration group and the
+// single server with the base's own; nothing of them stays.
+TEST_F(BaseXiUTITest, UneTransactionAnnuleeRendLesArticlesInitiauxEtLeursProtections) {
+  Base->ServeursDonnees()->SetModeMonoServeur(true);
+  Utilisateur(u"garde");
+  const std::string LAvant = essai::EtatBaseUTI(Base);
+  for (int LFois = 0; LFois < 2; ++LFois) {
+    TypeTransactionBaseXi t;
+    TSetupBaseXi::DebuterTransaction(Base, t);
+    Base->InitialiserNouvelleBase();
+    ASSERT_NE(Base->Utilisateurs()->NumeroSuperviseur(), 0u);
+    ASSERT_NE(Base->ServeursDonnees()->GetServeurDonneesUnique(), 0u);
+    t.Rollback();
+    EXPECT_EQ(essai::EtatBaseUTI(Base), LAvant);
+  }
+  // Made again for good, they are protected.
+  Base->InitialiserNouvelleBase();
+  EXPECT_TRUE(Base->Utilisateurs()->EstProtege(Base->Utilisateurs()->NumeroSuperviseur()));
+  EXPECT_TRUE(Base->Groupes()->EstProtege(Base->Groupes()->NumeroGroupeAdministration()));
 }
 
 TEST_F(BaseXiUTITest, LesArticlesCreesSansValeursOntLesValeursParDefaut) {

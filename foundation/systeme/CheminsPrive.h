@@ -52,15 +52,19 @@ THeureLocale MaintenantLocal();
 
 // A trace line with the values of secrets masked. A name of a secret holds
 // one of the words "MotDePasse" (or "mot de passe"), "Password", "Pass",
-// "Cle", "Key", "Secret", "Jeton", "Token", "Authorization"... in a name
-// written in camel case or with "_", "-" or spaces. Its value becomes
-// "********" in these forms:
+// "Cle", "Key", "Secret", "Jeton", "Token", "Authorization", "Cookie"... in
+// a name written in camel case or with "_", "-" or spaces, in any case. Its
+// value becomes "********" in these forms:
 // - name "=" or ":" value, the name possibly quoted (JSON): a quoted value
 //   to its closing quote (not one escaped by "\"); an unquoted one to the
 //   end of its field: the end of the line, one of ",;&)]}", or blanks
-//   followed by another "name=" or "name:"; after "Authorization" (an HTTP
-//   header) to the end of the line;
-// - an XML element <name ...>text</name>: its text up to the next tag.
+//   followed by another "name=" or "name:"; after "Authorization" or
+//   "Cookie" ("Set-Cookie"; HTTP headers) to the end of the line;
+// - an XML element <name ...>text</name>: its text up to the next tag;
+// - the same forms percent-encoded, once or more ("password%3Dx",
+//   "mot+de+passe%3Dx", "%22password%22%3A%22x%22", "password%253Dx"): the
+//   value then ends at a separator, blank or line end encoded as many times
+//   or fewer ("%26" ends the value of "password%3D", not that of "password=").
 UString MasquerSecrets(UStringView ALigne);
 // True when the name designates a secret (same words).
 bool EstNomDeSecret(UStringView ANom);

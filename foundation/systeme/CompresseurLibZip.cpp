@@ -12,6 +12,11 @@
 #include <cstring>
 #include <functional>
 #include <new>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
@@ -32,9 +37,16 @@ struct TCompresseurLibZip::TArchive {
 struct TDecompresseurLibZip::TArchive {
   zip_t* Zip = nullptr;
   std::string Octets;  // the archive read from memory, kept while it is open
+  std::string Chemin;  // the archive's file, native form (none from memory)
 };
 
 namespace {
+
+TS_RESOURCESTRING(RS_NomZipControle,
+                  u"Le nom de l'entrée %s (n° %d) de l'archive %s contient un caractère de contrôle : elle n'est "
+                  u"pas extraite");
+TS_RESOURCESTRING(RS_NomsZipInverifiables,
+                  u"Les noms des entrées de l'archive %s ne peuvent être vérifiés : elle n'est pas extraite");
 
 UString TexteZip(zip_t* AZip) { return DepuisUtf8(zip_strerror(AZip)); }
 
@@ -259,19 +271,27 @@ bool LireEntreeZip(zip_t* AZip, zip_uint64_t AIndice, const std::function<bool(c
   return LBon;
 }
 
-// Writes the entry AIndice as the file AChemin: under a temporary name beside
-// it, created exclusively without following a link, synchronised, then
-// renamed. False with AErreur set on failure (no temporary file left).
+// Writes the entry AIndice as the file AChemin (mode 0600): under a temporary
+// name beside it, created exclusively without following a link,
+// synchronised, then renamed. False with AErreur set on failure (no
+// temporary file left).
 bool ExtraireFichierZip(zip_t* AZip, zip_uint64_t AIndice, const std::string& AChemin, UString& AErreur) {
   ISystemeFichiers& LSysteme = SystemeFichiers();
   const std::string LDossier = DossierDe(AChemin);
   const std::string LTemporaire = LDossier + "/" + VersUtf8(NouveauGUID().VersTexte()) + ".tmp";
-  TDescripteurFichier f(LSysteme.Ouvrir(LTemporaire, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+  TDescripteurFichier f(LSysteme.Ouvrir(LTemporaire, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (!f.Valide()) {
     AErreur = DepuisUtf8(std::strerror(errno));
     return false;
   }
   int LErrno = 0;
+  // Readable by its owner only, whatever the umask (a restored base holds secrets).
+  if (LSysteme.ChangerModeOuvert(f.Get(), 0600) != 0) {
+    AErreur = DepuisUtf8(std::strerror(errno));
+    f.Fermer();
+    LSysteme.Supprimer(LTemporaire);
+    return false;
+  }
   auto Ecrire = [&](const char* ADonnees, size_t ATaille) {
     if (EcrireTout(f.Get(), ADonnees, ATaille)) return true;
     LErrno = errno;
@@ -289,6 +309,294 @@ bool ExtraireFichierZip(zip_t* AZip, zip_uint64_t AIndice, const std::string& AC
   LSysteme.Supprimer(LTemporaire);
   return false;
 }
+
+// --- The names of the entries as the archive stores them.
+
+// Reads ATaille bytes of the archive at APosition into AOctets; false when
+// they are not all there.
+using TLectureArchiveZip = std::function<bool(uint64_t APosition, size_t ATaille, std::string& AOctets)>;
+
+// The little-endian number of ATaille bytes at APosition.
+uint64_t LireLEZip(std::string_view AOctets, size_t APosition, size_t ATaille) {
+  uint64_t v = 0;
+  for (size_t k = ATaille; k-- > 0;) v = (v << 8) | static_cast<unsigned char>(AOctets[APosition + k]);
+  return v;
+}
+
+bool EstOctetControleZip(unsigned char c) { return c < 0x20 || c == 0x7F; }
+bool ContientOctetControleZip(std::string_view s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return EstOctetControleZip(static_cast<unsigned char>(c)); });
+}
+// C0 and C1 controls and DEL, in a name as libzip gives it.
+bool EstControleZip(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+bool ContientControleZip(UStringView s) { return std::any_of(s.begin(), s.end(), EstControleZip); }
+
+// One entry of a central directory: its name's bytes, and the name of its
+// Info-ZIP Unicode path field (0x7075) when it has one.
+struct TNomStockeZip {
+  std::string Nom;
+  std::optional<std::string> NomUnicode;
+};
+
+// The names of the central directory that the end record at AFin points at
+// (through the Zip64 end record when its locator comes just before, as
+// libzip reads it), in order; false when it cannot be read or does not hold
+// ANombre entries.
+bool LireNomsRepertoireCentralZip(const TLectureArchiveZip& ALire, uint64_t ATailleArchive, uint64_t AFin,
+                                  uint64_t ANombre, std::vector<TNomStockeZip>& ANoms) {
+  std::string e, l;
+  if (!ALire(AFin, 22, e)) return false;
+  uint64_t LNombre = LireLEZip(e, 10, 2), LTaille = LireLEZip(e, 12, 4), LDebut = LireLEZip(e, 16, 4);
+  if (AFin >= 20 && ALire(AFin - 20, 20, l) && LireLEZip(l, 0, 4) == 0x07064b50) {
+    std::string z;
+    if (!ALire(LireLEZip(l, 8, 8), 56, z) || LireLEZip(z, 0, 4) != 0x06064b50) return false;
+    LNombre = LireLEZip(z, 32, 8);
+    LTaille = LireLEZip(z, 40, 8);
+    LDebut = LireLEZip(z, 48, 8);
+  }
+  if (LNombre != ANombre || LDebut > ATailleArchive || LTaille > ATailleArchive - LDebut) return false;
+  ANoms.clear();
+  const uint64_t LFin = LDebut + LTaille;
+  std::string h, v;
+  for (uint64_t p = LDebut, k = 0; k < LNombre; ++k) {
+    if (LFin - p < 46 || !ALire(p, 46, h) || LireLEZip(h, 0, 4) != 0x02014b50) return false;
+    const size_t LNom = LireLEZip(h, 28, 2), LExtra = LireLEZip(h, 30, 2), LCommentaire = LireLEZip(h, 32, 2);
+    if (LFin - p - 46 < LNom + LExtra + LCommentaire || !ALire(p + 46, LNom + LExtra, v)) return false;
+    TNomStockeZip n;
+    n.Nom = v.substr(0, LNom);
+    // Extra fields: identifier, size, data; the Unicode path: version, CRC, name.
+    for (size_t q = LNom; v.size() - q >= 4;) {
+      const size_t LId = LireLEZip(v, q, 2), LTailleChamp = LireLEZip(v, q + 2, 2);
+      if (v.size() - q - 4 < LTailleChamp) break;
+      if (LId == 0x7075 && LTailleChamp >= 5) n.NomUnicode = v.substr(q + 9, LTailleChamp - 5);
+      q += 4 + LTailleChamp;
+    }
+    ANoms.push_back(std::move(n));
+    p += 46 + LNom + LExtra + LCommentaire;
+  }
+  return true;
+}
+
+// The names libzip lists are those of ANoms as libzip reads them: a NUL
+// becomes a space, and a Unicode path ends at its first NUL.
+bool MemesNomsZip(zip_t* AZip, const std::vector<TNomStockeZip>& ANoms) {
+  for (size_t k = 0; k < ANoms.size(); ++k) {
+    const char* LNom = zip_get_name(AZip, k, ZIP_FL_ENC_RAW);
+    if (!LNom) return false;
+    std::string LLu = ANoms[k].Nom;
+    std::replace(LLu.begin(), LLu.end(), '\0', ' ');
+    if (LLu == LNom) continue;
+    if (!ANoms[k].NomUnicode || std::string_view(ANoms[k].NomUnicode->c_str()) != LNom) return false;
+  }
+  return true;
+}
+
+// For each entry of the open archive (read through ALire, ATailleArchive
+// bytes), its stored name or Unicode path when that holds a control
+// character (NUL, which libzip reads as a space or as the name's end,
+// included), else nothing. The end records are looked for in the archive's
+// last 65,557 bytes, as libzip does, and each central directory that gives
+// libzip's names is checked, so that none is taken for another. None at all
+// when no central directory gives them.
+std::optional<std::vector<std::string>> EntreesNomsControleZip(zip_t* AZip, const TLectureArchiveZip& ALire,
+                                                               uint64_t ATailleArchive) {
+  const zip_int64_t n = zip_get_num_entries(AZip, 0);
+  if (n < 0) return std::nullopt;
+  std::vector<std::string> r(static_cast<size_t>(n));
+  if (n == 0) return r;
+  const size_t LQueue = static_cast<size_t>(std::min<uint64_t>(ATailleArchive, 65535 + 22));
+  std::string LFin;
+  if (LQueue < 22 || !ALire(ATailleArchive - LQueue, LQueue, LFin)) return std::nullopt;
+  bool LTrouve = false;
+  int LEssais = 0;  // end records read: a comment may hold false ones, never many
+  std::vector<TNomStockeZip> LNoms;
+  for (size_t p = LQueue - 22 + 1; p-- > 0;) {
+    if (LFin.compare(p, 4, "PK\x05\x06") != 0) continue;
+    if (++LEssais > 16) return std::nullopt;
+    if (!LireNomsRepertoireCentralZip(ALire, ATailleArchive, ATailleArchive - LQueue + p, static_cast<uint64_t>(n),
+                                      LNoms) ||
+        !MemesNomsZip(AZip, LNoms))
+      continue;
+    LTrouve = true;
+    for (size_t k = 0; k < LNoms.size(); ++k) {
+      if (ContientOctetControleZip(LNoms[k].Nom))
+        r[k] = LNoms[k].Nom;
+      else if (LNoms[k].NomUnicode && ContientOctetControleZip(*LNoms[k].NomUnicode))
+        r[k] = *LNoms[k].NomUnicode;
+    }
+  }
+  if (!LTrouve) return std::nullopt;
+  return r;
+}
+
+// The name of an entry for a message: its control characters as "\xNN".
+UString NomAfficheZip(UStringView ANom) {
+  UString r;
+  for (char16_t c : ANom) {
+    if (!EstControleZip(c)) {
+      r += c;
+      continue;
+    }
+    static const char16_t KHexa[] = u"0123456789ABCDEF";
+    r += u"\\x";
+    r += KHexa[(c >> 4) & 0xF];
+    r += KHexa[c & 0xF];
+  }
+  return r;
+}
+UString NomAfficheZip(std::string_view AOctets) {
+  std::string LTexte;
+  for (char c : AOctets) {
+    if (!EstOctetControleZip(static_cast<unsigned char>(c))) {
+      LTexte += c;
+      continue;
+    }
+    static const char KHexa[] = "0123456789ABCDEF";
+    LTexte += "\\x";
+    LTexte += KHexa[(static_cast<unsigned char>(c) >> 4) & 0xF];
+    LTexte += KHexa[c & 0xF];
+  }
+  return NomAfficheZip(DepuisUtf8(LTexte));
+}
+
+// EntreesNomsControleZip over an archive held in AOctets, or read from the
+// file AChemin through the seam; raises when the names cannot be checked.
+std::vector<std::string> NomsControleArchiveZip(zip_t* AZip, const std::string& AOctets, const std::string& AChemin,
+                                                const UString& ANomArchive) {
+  std::optional<std::vector<std::string>> r;
+  if (AChemin.empty()) {
+    auto LLire = [&AOctets](uint64_t p, size_t n, std::string& o) {
+      if (p > AOctets.size() || n > AOctets.size() - p) return false;
+      o.assign(AOctets, static_cast<size_t>(p), n);
+      return true;
+    };
+    r = EntreesNomsControleZip(AZip, LLire, AOctets.size());
+  } else {
+    ISystemeFichiers& LSysteme = SystemeFichiers();
+    TDescripteurFichier f(LSysteme.Ouvrir(AChemin, O_RDONLY | O_CLOEXEC));
+    struct stat e;
+    if (f.Valide() && LSysteme.EtatOuvert(f.Get(), &e) == 0) {
+      const uint64_t LTaille = static_cast<uint64_t>(e.st_size);
+      auto LLire = [&](uint64_t p, size_t n, std::string& o) {
+        if (p > LTaille || n > LTaille - p) return false;
+        o.resize(n);
+        for (size_t k = 0; k < n;) {
+          const ssize_t l = LSysteme.LireA(f.Get(), o.data() + k, n - k, static_cast<off_t>(p + k));
+          if (l < 0 && errno == EINTR) continue;
+          if (l <= 0) return false;
+          k += static_cast<size_t>(l);
+        }
+        return true;
+      };
+      r = EntreesNomsControleZip(AZip, LLire, LTaille);
+    }
+  }
+  if (!r) throw Exception(Format(RS_NomsZipInverifiables, {ANomArchive}));
+  return std::move(*r);
+}
+
+// Raises, naming the entry, when its name (ANom as libzip gives it, AStocke
+// as stored when that holds a control character) holds a control character.
+void VerifierNomEntreeZip(UStringView ANom, const std::string& AStocke, size_t AIndice, const UString& AArchive) {
+  if (AStocke.empty() && !ContientControleZip(ANom)) return;
+  const UString LNom = AStocke.empty() ? NomAfficheZip(ANom) : NomAfficheZip(std::string_view(AStocke));
+  throw Exception(Format(RS_NomZipControle, {LNom, static_cast<int64_t>(AIndice + 1), AArchive}));
+}
+
+// --- Extraction into a private folder.
+
+// Creates the missing folders of AChemin (its existing ancestors are kept),
+// each 0700 whatever the umask; those created are appended to ACrees,
+// parents first. False with errno set on failure.
+bool CreerDossiersPrivesZip(const std::string& AChemin, std::vector<std::string>& ACrees) {
+  ISystemeFichiers& LSysteme = SystemeFichiers();
+  std::vector<std::string> LManquants;
+  std::string p = AChemin;
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  for (;;) {
+    struct stat e;
+    if (LSysteme.EtatChemin(p, &e) == 0) {
+      if (S_ISDIR(e.st_mode)) break;
+      errno = ENOTDIR;
+      return false;
+    }
+    if (errno != ENOENT) return false;
+    LManquants.push_back(p);
+    const std::string LParent = DossierDe(p);
+    if (LParent == p || LParent == ".") break;
+    p = LParent;
+  }
+  for (size_t k = LManquants.size(); k-- > 0;) {
+    const std::string& d = LManquants[k];
+    if (LSysteme.CreerDossier(d, 0700) != 0) return false;
+    ACrees.push_back(d);
+    if (LSysteme.ChangerMode(d, 0700) != 0) return false;
+  }
+  return true;
+}
+
+// Removes a folder and everything below it, links removed, never followed.
+void SupprimerArborescenceZip(const std::string& AChemin) {
+  ISystemeFichiers& LSysteme = SystemeFichiers();
+  TDescripteurFichier d(LSysteme.Ouvrir(AChemin, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (d.Valide()) {
+    std::vector<TEntreeDossier> LEntrees;
+    LSysteme.ListerDossier(d.Get(), LEntrees);
+    for (const TEntreeDossier& e : LEntrees) {
+      const std::string LChemin = AChemin + "/" + e.Nom;
+      struct stat s;
+      if (LSysteme.EtatLien(LChemin, &s) == 0 && S_ISDIR(s.st_mode))
+        SupprimerArborescenceZip(LChemin);
+      else
+        LSysteme.Supprimer(LChemin);
+    }
+  }
+  LSysteme.SupprimerDossier(AChemin);
+}
+
+// The private folder of one extraction: created beside its destination
+// (with the destination's missing parents), 0700; removed, with those
+// parents, unless the extraction was put in place.
+class TExtractionPriveeZip {
+ public:
+  explicit TExtractionPriveeZip(std::string ADestination) : FDestination(std::move(ADestination)) {}
+  ~TExtractionPriveeZip() {
+    if (!FPrive.empty()) SupprimerArborescenceZip(FPrive);
+    for (size_t k = FParentsCrees.size(); k-- > 0;) SystemeFichiers().SupprimerDossier(FParentsCrees[k]);
+  }
+  TExtractionPriveeZip(const TExtractionPriveeZip&) = delete;
+  TExtractionPriveeZip& operator=(const TExtractionPriveeZip&) = delete;
+
+  // False with errno set when the folder cannot be made.
+  bool Creer() {
+    const std::string LParent = DossierDe(FDestination);
+    if (!CreerDossiersPrivesZip(LParent, FParentsCrees)) return false;
+    for (int k = 0; k < 100; ++k) {
+      // Eight random characters: a short name, whatever the destination's.
+      std::string LNom = LParent + "/.extraction-" + VersUtf8(NouveauGUID().VersTexte().substr(1, 8));
+      if (SystemeFichiers().CreerDossier(LNom, 0700) == 0) {
+        FPrive = std::move(LNom);
+        return SystemeFichiers().ChangerMode(FPrive, 0700) == 0;
+      }
+      if (errno != EEXIST) return false;
+    }
+    return false;
+  }
+  const std::string& Prive() const { return FPrive; }
+  const std::vector<std::string>& ParentsCrees() const { return FParentsCrees; }
+  // Put in place: nothing is removed any more (but what is left in the
+  // private folder when AVider).
+  void Valider(bool AVider) {
+    if (AVider) SupprimerArborescenceZip(FPrive);
+    FPrive.clear();
+    FParentsCrees.clear();
+  }
+
+ private:
+  std::string FDestination;
+  std::string FPrive;
+  std::vector<std::string> FParentsCrees;
+};
 
 }  // namespace
 
@@ -424,6 +732,7 @@ void TDecompresseurLibZip::Fermer() {
   if (FArchive->Zip) zip_discard(FArchive->Zip);
   FArchive->Zip = nullptr;
   FArchive->Octets.clear();
+  FArchive->Chemin.clear();
 }
 
 void TDecompresseurLibZip::Ouvrir(const UString& ANomFichierZip) {
@@ -431,7 +740,8 @@ void TDecompresseurLibZip::Ouvrir(const UString& ANomFichierZip) {
   zip_error_t e;
   zip_error_init(&e);
   zip_t* z = nullptr;
-  if (zip_source_t* s = TSourceZipSysteme::Creer(TPath::VersNatif(ANomFichierZip), false, &e)) {
+  const std::string LChemin = TPath::VersNatif(ANomFichierZip);
+  if (zip_source_t* s = TSourceZipSysteme::Creer(LChemin, false, &e)) {
     z = zip_open_from_source(s, ZIP_RDONLY | ZIP_CHECKCONS, &e);
     if (!z) zip_source_free(s);
   }
@@ -439,6 +749,7 @@ void TDecompresseurLibZip::Ouvrir(const UString& ANomFichierZip) {
   zip_error_fini(&e);
   if (!z) throw Exception(Format(RS_LectureZipImpossible, {ANomFichierZip, LTexte}));
   FArchive->Zip = z;
+  FArchive->Chemin = LChemin;
   FNomFichierZip = ANomFichierZip;
 }
 
@@ -513,6 +824,12 @@ int64_t TDecompresseurLibZip::NombreEntrees() const {
 void TDecompresseurLibZip::ExtraireEntree(size_t AIndice, const UString& ANomFichier) const {
   zip_t* z = FArchive->Zip;
   if (!z) throw EInvalidOperation(Charger(RS_ZipNonOuvert));
+  const std::vector<std::string> LStockes =
+      NomsControleArchiveZip(z, FArchive->Octets, FArchive->Chemin, FNomFichierZip);
+  if (AIndice < LStockes.size()) {
+    const char* LNom = zip_get_name(z, AIndice, ZIP_FL_ENC_GUESS);
+    VerifierNomEntreeZip(DepuisUtf8(LNom ? LNom : ""), LStockes[AIndice], AIndice, FNomFichierZip);
+  }
   UString LErreur;
   if (!ExtraireFichierZip(z, AIndice, TPath::VersNatif(ANomFichier), LErreur)) {
     const char* LNom = zip_get_name(z, AIndice, ZIP_FL_ENC_GUESS);
@@ -522,35 +839,103 @@ void TDecompresseurLibZip::ExtraireEntree(size_t AIndice, const UString& ANomFic
 
 int32_t TDecompresseurLibZip::Extraire(const UString& ADossier, int64_t ATailleMaximum) {
   const std::vector<TypeEntreeZip> LEntrees = Entrees();
+  const std::vector<std::string> LStockes =
+      NomsControleArchiveZip(FArchive->Zip, FArchive->Octets, FArchive->Chemin, FNomFichierZip);
   // Everything is checked before the first file is written.
   int64_t LReste = ATailleMaximum;
-  for (const TypeEntreeZip& e : LEntrees) {
+  for (size_t i = 0; i < LEntrees.size(); ++i) {
+    const TypeEntreeZip& e = LEntrees[i];
+    VerifierNomEntreeZip(e.Nom, LStockes[i], i, FNomFichierZip);
     if (e.Lien) throw Exception(Format(RS_LienZipRefuse, {e.Nom, FNomFichierZip}));
     TPath::CheminVerifie(ADossier, e.Nom);
     if (ATailleMaximum < 0) continue;
     if (e.Taille > LReste) throw Exception(Format(RS_ZipTropGrand, {FNomFichierZip, ATailleMaximum}));
     LReste -= e.Taille;
   }
-  auto Echouer = [&](const TypeEntreeZip& AEntree, const UString& ATexte) {
-    throw Exception(Format(RS_ExtractionZipImpossible, {AEntree.Nom, FNomFichierZip, ATexte}));
+  auto Echouer = [&](const UString& ANom, int AErreur) {
+    throw Exception(Format(RS_ExtractionZipImpossible, {ANom, FNomFichierZip, DepuisUtf8(std::strerror(AErreur))}));
   };
-  const std::string LRacine = TPath::VersNatif(ADossier);
-  if (!chemins::CreerDossiers(LRacine, 0770))
-    throw Exception(Format(RS_ExtractionZipImpossible, {ADossier, FNomFichierZip, DepuisUtf8(std::strerror(errno))}));
+  ISystemeFichiers& LSysteme = SystemeFichiers();
+  std::string LRacine = TPath::VersNatif(ADossier);
+  while (LRacine.size() > 1 && LRacine.back() == '/') LRacine.pop_back();
+  TExtractionPriveeZip LPrivee(LRacine);
+  if (!LPrivee.Creer()) Echouer(ADossier, errno);
+
+  // Every entry written below the private folder.
+  struct TPlace {
+    const TypeEntreeZip* Entree;
+    std::string Prive, Cible;
+  };
+  std::vector<TPlace> LPlaces;
+  std::vector<std::string> LCrees;  // folders made, whose parents are synced before the end
+  const UString LPrive = DepuisUtf8(LPrivee.Prive());
   int32_t LFichiers = 0;
   for (size_t i = 0; i < LEntrees.size(); ++i) {
     const TypeEntreeZip& e = LEntrees[i];
-    // Checked again: the folders created meanwhile may change the real case.
-    const std::string LChemin = VersUtf8(TPath::CheminVerifie(ADossier, e.Nom));
-    if (e.Dossier) {
-      if (!chemins::CreerDossiers(LChemin, 0770)) Echouer(e, DepuisUtf8(std::strerror(errno)));
-      continue;
+    const std::string LChemin = VersUtf8(TPath::CheminVerifie(LPrive, e.Nom));
+    if (!CreerDossiersPrivesZip(e.Dossier ? LChemin : DossierDe(LChemin), LCrees)) Echouer(e.Nom, errno);
+    if (!e.Dossier) {
+      UString LErreur;
+      if (!ExtraireFichierZip(FArchive->Zip, i, LChemin, LErreur))
+        throw Exception(Format(RS_ExtractionZipImpossible, {e.Nom, FNomFichierZip, LErreur}));
+      ++LFichiers;
     }
-    if (!chemins::CreerDossiers(DossierDe(LChemin), 0770)) Echouer(e, DepuisUtf8(std::strerror(errno)));
-    UString LErreur;
-    if (!ExtraireFichierZip(FArchive->Zip, i, LChemin, LErreur)) Echouer(e, LErreur);
-    ++LFichiers;
+    LPlaces.push_back({&e, LChemin, {}});
   }
+
+  // The entries of the folders made are durable before the folders move.
+  auto SynchroniserParents = [&](const std::vector<std::string>& ADossiers) {
+    std::set<std::string> LParents;
+    for (const std::string& d : ADossiers) LParents.insert(DossierDe(d));
+    for (const std::string& d : LParents)
+      if (LSysteme.SynchroniserDossier(d) != 0) Echouer(ADossier, errno);
+  };
+  SynchroniserParents(LCrees);
+  LCrees.clear();
+
+  // A new destination: the private folder becomes it, whole, at once.
+  struct stat s;
+  if (LSysteme.EtatLien(LRacine, &s) != 0) {
+    if (errno != ENOENT) Echouer(ADossier, errno);
+    if (LSysteme.Renommer(LPrivee.Prive(), LRacine) == 0) {
+      std::vector<std::string> LNouveaux = LPrivee.ParentsCrees();
+      LNouveaux.push_back(LRacine);
+      LPrivee.Valider(false);
+      SynchroniserParents(LNouveaux);
+      return LFichiers;
+    }
+    // Made meanwhile: merged into as an existing one.
+    if (errno != EEXIST && errno != ENOTEMPTY) Echouer(ADossier, errno);
+  }
+
+  // An existing destination: every place checked before anything moves (a
+  // folder where a file goes, a file where a folder goes), then each file
+  // renamed over its place, new folders made 0700.
+  auto Conflit = [&LSysteme](const std::string& AChemin, bool ADossier) {
+    struct stat e;
+    if (LSysteme.EtatChemin(AChemin, &e) != 0) return errno == ENOENT ? 0 : errno;
+    if (S_ISDIR(e.st_mode) == ADossier) return 0;
+    return ADossier ? ENOTDIR : EISDIR;
+  };
+  if (const int x = Conflit(LRacine, true)) Echouer(ADossier, x);
+  for (TPlace& p : LPlaces) {
+    // Checked again: links may have appeared in the destination meanwhile.
+    p.Cible = VersUtf8(TPath::CheminVerifie(ADossier, p.Entree->Nom));
+    for (std::string d = DossierDe(p.Cible); d.size() > LRacine.size(); d = DossierDe(d))
+      if (const int x = Conflit(d, true)) Echouer(p.Entree->Nom, x);
+    if (const int x = Conflit(p.Cible, p.Entree->Dossier)) Echouer(p.Entree->Nom, x);
+  }
+  std::set<std::string> LDeplaces;
+  for (const TPlace& p : LPlaces) {
+    if (!CreerDossiersPrivesZip(p.Entree->Dossier ? p.Cible : DossierDe(p.Cible), LCrees))
+      Echouer(p.Entree->Nom, errno);
+    // Two names that the case search joined: the last one's content moves once.
+    if (p.Entree->Dossier || !LDeplaces.insert(p.Prive).second) continue;
+    if (LSysteme.Renommer(p.Prive, p.Cible) != 0) Echouer(p.Entree->Nom, errno);
+    LCrees.push_back(p.Cible);
+  }
+  SynchroniserParents(LCrees);
+  LPrivee.Valider(true);
   return LFichiers;
 }
 

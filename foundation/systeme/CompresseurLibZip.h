@@ -3,8 +3,10 @@
 // directory when asked, never absolute and without "." or ".." components.
 // The archive is written when it is closed (Fermer, or the destruction).
 // TDecompresseurLibZip reads an archive back: its entries and their
-// extraction into a folder. Every file is read and written through the file
-// system seam (SystemeFichiers).
+// extraction into a folder, refused whole before anything lands there,
+// readable by the owner only.
+// Every file is read and written through the file system seam
+// (SystemeFichiers).
 #pragma once
 
 #include <cstdint>
@@ -86,19 +88,29 @@ class TDecompresseurLibZip {
   // The content of the entry at AIndice; raises Exception when it cannot be
   // read (damaged, encrypted, larger than it declares).
   std::string LireEntree(size_t AIndice) const;
-  // Writes the entry at AIndice as the file ANomFichier (a temporary file
-  // beside it, synced, renamed over it); raises Exception when it cannot be
-  // read or written, leaving no partial file.
+  // Writes the entry at AIndice as the file ANomFichier, mode 0600 (a
+  // temporary file beside it, synced, renamed over it); raises Exception
+  // when its stored name holds a control character (NUL included: libzip
+  // lists it as a space) or the names cannot be checked, or when it cannot
+  // be read or written, leaving no partial file.
   void ExtraireEntree(size_t AIndice, const UString& ANomFichier) const;
 
-  // Extracts every entry below ADossier (created when missing) and returns
-  // the number of files written. The whole archive is checked first: a name
-  // that would leave the folder (TPath::CheminVerifie), a symbolic link entry
-  // (never created) or, with ATailleMaximum >= 0, more than ATailleMaximum
-  // bytes in all raise Exception before anything is written. Each file is
-  // written under a temporary name created exclusively (no link followed)
-  // and renamed over its final name once complete: a failure leaves no
-  // partial file, and the entries extracted before it stay.
+  // Extracts every entry below ADossier (created when missing, with its
+  // parents) and returns the number of files written. The whole archive is
+  // checked first: a stored name holding a control character (NUL
+  // included), a name that would leave the folder (TPath::CheminVerifie), a
+  // symbolic link entry (never created) or, with ATailleMaximum >= 0, more
+  // than ATailleMaximum bytes in all raise Exception naming the entry before
+  // anything is written. The entries are then written into a private folder
+  // made beside ADossier (".extraction-" and eight random characters, 0700),
+  // files 0600 and folders 0700 whatever the umask, each file synced; a
+  // failure there removes that folder (and the parents made for it),
+  // leaving ADossier as it was. Once every entry is written, a new ADossier
+  // is that folder renamed; into an existing one, every place is checked (a
+  // folder where a file goes or the reverse raises, nothing moved), then
+  // each file is renamed over its place. A failing system call while files
+  // move leaves those moved before it, each whole; a power cut may leave
+  // the private folder behind.
   int32_t Extraire(const UString& ADossier, int64_t ATailleMaximum = -1);
 
  private:

@@ -31,6 +31,7 @@ TS_RESOURCESTRING(RS_EcritureBaseUtilisateursImpossible, u"Écriture de la base 
 TS_RESOURCESTRING(RS_TableUTIInconnueFlux, u"Table stockée inconnue : %s");
 TS_RESOURCESTRING(RS_TableUTIFluxIllisible, u"Table %s de la base utilisateurs illisible");
 TS_RESOURCESTRING(RS_TablesUTIFluxInvalides, u"Nombre de tables de la base utilisateurs invalide : %d");
+TS_RESOURCESTRING(RS_TableUTIFluxRefusee, u"Table %s de la base utilisateurs refusée : %s");
 
 // The stored tables of a stream written with selection.
 const char16_t* const KTablesSelectionUTI[] = {u"VoviVev", u"GroupeUtilisateurs", u"Utilisateur",
@@ -375,17 +376,23 @@ std::set<UString> LireFluxDansPaireUTI(IBinaryFormatter* AFormateur, TPaireBaseU
 
 // Brings AInstallee in line with the tables ANoms of ASource: records of the
 // same Ident updated, others created, those left deleted; then its missing
-// initial records.
-void AlignerBaseUTI(TBaseXiUTI* AInstallee, TBaseXiUTI* ASource, const std::set<UString>& ANoms) {
+// initial records. ATable names the table being changed.
+void AlignerBaseUTI(TBaseXiUTI* AInstallee, TBaseXiUTI* ASource, const std::set<UString>& ANoms,
+                    const char16_t*& ATable) {
   const auto LCibles = TablesUTI(AInstallee);
   const auto LSources = TablesUTI(ASource);
-  for (const auto& [n, t] : LCibles)
-    if (ANoms.count(n)) PourTableUTI(AInstallee, t, 0, nullptr, nullptr);
-  for (size_t i = 0; i < LCibles.size(); ++i)
-    if (ANoms.count(LCibles[i].first)) PourTableUTI(AInstallee, LCibles[i].second, 1, LSources[i].second, AInstallee);
+  // Step 0 marks, 1 merges, 2 deletes, each on the stream's tables only.
+  auto Etape = [&](int AEtape, size_t i) {
+    if (!ANoms.count(LCibles[i].first)) return;
+    ATable = LCibles[i].first;
+    PourTableUTI(AInstallee, LCibles[i].second, AEtape, AEtape == 1 ? LSources[i].second : nullptr,
+                 AEtape == 1 ? AInstallee : nullptr);
+  };
+  for (size_t i = 0; i < LCibles.size(); ++i) Etape(0, i);
+  for (size_t i = 0; i < LCibles.size(); ++i) Etape(1, i);
+  ATable = u"Utilisateur";  // the initial articles: the supervisor, the guest and their group
   AInstallee->InitialiserNouvelleBase();
-  for (size_t i = LCibles.size(); i-- > 0;)
-    if (ANoms.count(LCibles[i].first)) PourTableUTI(AInstallee, LCibles[i].second, 2, nullptr, nullptr);
+  for (size_t i = LCibles.size(); i-- > 0;) Etape(2, i);
 }
 
 // The servers' states of ASource given to the servers of the same Ident.
@@ -403,6 +410,43 @@ void CopierEtatsServeursUTI(TXiClientServeur<T>* ACible, TXiClientServeur<T>* AS
   }
 }
 
+// AlignerBaseUTI (then, with AAvecEtats, the servers' states) in a
+// transaction of AInstallee, nested in the caller's if one is open: a
+// refusal on the way (a reference to a missing article, a clash in a unique
+// index...) rolls back every table, index, counter and initial article,
+// then raises EExceptionLectureStream naming the table and the cause, so
+// that nothing of the stream is kept, written or sent. The outermost commit
+// writes the file; a failed write is journalled as Ecrire does, the base
+// keeping the stream's content.
+void AlignerBaseUTIEnTransaction(TBaseXiUTI* AInstallee, TBaseXiUTI* ASource, const std::set<UString>& ANoms,
+                                 bool AAvecEtats, const UString& ANomFichier) {
+  IPtr<ITransactionBase> LTransaction = AInstallee->DebuterTransaction(0);
+  const char16_t* LTable = u"";
+  try {
+    AlignerBaseUTI(AInstallee, ASource, ANoms, LTable);
+    if (AAvecEtats) {
+      LTable = u"ServeurDonnees";
+      CopierEtatsServeursUTI(AInstallee->ServeursDonnees(), ASource->ServeursDonnees());
+      LTable = u"ServeurSecondaire";
+      CopierEtatsServeursUTI(AInstallee->ServeursSecondaires(), ASource->ServeursSecondaires());
+    }
+  } catch (const Exception&) {
+    LTransaction->Rollback();
+    const UString LCause = MessageExceptionUTI(std::current_exception());
+    throw EExceptionLectureStream(
+        IPtr<IResultat>(Nouveau<TErreur>(Format(RS_TableUTIFluxRefusee, {UString(LTable), LCause}))));
+  } catch (...) {
+    LTransaction->Rollback();
+    throw;
+  }
+  try {
+    LTransaction->Commit();
+  } catch (...) {
+    JournaliserBaseUTI(2, Format(RS_EcritureBaseUtilisateursImpossible,
+                                 {ANomFichier, MessageExceptionUTI(std::current_exception())}));
+  }
+}
+
 }  // namespace
 
 void TGestionBaseUtilisateurs::RemplacerDonnees(IFormatter* AFormateur) {
@@ -412,23 +456,21 @@ void TGestionBaseUtilisateurs::RemplacerDonnees(IFormatter* AFormateur) {
   TPaireBaseUTI LPaire;
   CreerBaseUTI(LPaire.Xi, LPaire.Net);
   const std::set<UString> LNoms = LireFluxDansPaireUTI(LBinaire, LPaire, FBaseXiUTI, false);
-  AlignerBaseUTI(FBaseXiUTI, LPaire.Xi, LNoms);
+  AlignerBaseUTIEnTransaction(FBaseXiUTI, LPaire.Xi, LNoms, false, FNomFichier);
 }
 
 void TGestionBaseUtilisateurs::LireDepuisFlux(TStream* AFlux, bool /*ARemplacerTout*/) {
   // Both forms read the whole stream, servers' states included, into a
   // separate pair before anything installed changes; the installed objects
-  // are then brought in line, so that references to them stay valid.
+  // are then brought in line in one transaction, so that references to them
+  // stay valid and a refusal leaves them as they were.
   VerifierInitialise();
   AFlux->SetPosition(0);
   auto f = Nouveau<TBinaryFormatterWithSize>(ENC_UTF8, false, AFlux);
   TPaireBaseUTI LPaire;
   CreerBaseUTI(LPaire.Xi, LPaire.Net);
   const std::set<UString> LNoms = LireFluxDansPaireUTI(f.get(), LPaire, FBaseXiUTI, true);
-  AlignerBaseUTI(FBaseXiUTI, LPaire.Xi, LNoms);
-  CopierEtatsServeursUTI(FBaseXiUTI->ServeursDonnees(), LPaire.Xi->ServeursDonnees());
-  CopierEtatsServeursUTI(FBaseXiUTI->ServeursSecondaires(), LPaire.Xi->ServeursSecondaires());
-  Ecrire();
+  AlignerBaseUTIEnTransaction(FBaseXiUTI, LPaire.Xi, LNoms, true, FNomFichier);
 }
 
 bool TGestionBaseUtilisateurs::Remplacer(const UString& AFichier) {

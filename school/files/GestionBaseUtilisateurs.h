@@ -6,8 +6,9 @@
 //
 // Whatever fails, the users file is never lost: an unreadable file is moved
 // aside under a dated name before a new one takes its place, a stream is
-// read whole into a separate pair before the installed base changes, and
-// every write replaces the file through the file base's crash-safe write.
+// read whole into a separate pair before the installed base changes and
+// applied to it in one transaction, and every write replaces the file
+// through the file base's crash-safe write.
 #pragma once
 
 #include <cstdint>
@@ -90,8 +91,10 @@ class TGestionBaseUtilisateurs : public TObjetInterfacable, public virtual IGest
   // four), then the servers' states.
   void EcrireDansFlux(TStream* AFlux, bool AAvecSelection) override;
   // Reads what EcrireDansFlux wrote from the start of AFlux into a separate
-  // pair, then brings the installed base in line and writes its file. A bad
-  // stream raises and leaves the installed base and its file unchanged.
+  // pair, then brings the installed base in line in one transaction, whose
+  // commit writes its file (a failed write is journalled). A bad stream, or
+  // one that the installed base refuses on the way, raises and leaves the
+  // installed base (tables, indexes, counters) and its file unchanged.
   void LireDepuisFlux(TStream* AFlux, bool ARemplacerTout) override;
   // Copies AFichier over the users file, then reloads it from there in every
   // case. Raises the reading message when AFichier is unreadable, and
@@ -102,9 +105,10 @@ class TGestionBaseUtilisateurs : public TObjetInterfacable, public virtual IGest
   // when the write fails.
   bool Ecrire() override;
   // The stored tables read from AFormateur into a separate pair, then the
-  // installed base brought in line table by table: records of the same Ident
-  // updated, others created, those missing deleted (references to the kept
-  // objects stay valid); tables absent from the data are left as they are.
+  // installed base brought in line table by table in one transaction:
+  // records of the same Ident updated, others created, those missing deleted
+  // (references to the kept objects stay valid); tables absent from the data
+  // are left as they are. A refusal raises and changes nothing.
   void RemplacerDonnees(IFormatter* AFormateur) override;
   // The stream of the open users file; nil without file base, file or formatter.
   TStream* GetFluxFichier() override;

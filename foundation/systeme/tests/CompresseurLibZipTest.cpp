@@ -3,11 +3,13 @@
 // and from streams read back, the ".zip" extension forced, and the failures.
 // The reader: archives listed and extracted, hostile archives (names leaving
 // the folder, symbolic link entries, links already in the folder, sizes,
-// damaged content) refused with nothing written.
+// damaged content, names with control characters, an entry that cannot be
+// written) refused with nothing written, the modes of what is extracted.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -246,8 +248,8 @@ TEST_F(CompresseurLibZipFichiers, ArchivesAbimees) {
   EXPECT_THROW(d.Ouvrir(CheminU("absente.zip")), Exception);
   EXPECT_THROW(d.Entrees(), EInvalidOperation);
 
-  // The content of the second entry damaged: its CRC no longer matches. The
-  // first is extracted, the second leaves no file, temporary or final.
+  // The content of the second entry damaged: its CRC no longer matches.
+  // The first reads, the second does not, and the extraction leaves nothing.
   std::string LAbimee = LBonne;
   const size_t p = LAbimee.find("contenu-b");
   ASSERT_NE(p, std::string::npos);
@@ -255,8 +257,198 @@ TEST_F(CompresseurLibZipFichiers, ArchivesAbimees) {
   d.OuvrirOctets(LAbimee, u"abimee.zip");
   EXPECT_EQ(d.LireEntree(0), "premier");
   EXPECT_THROW(d.LireEntree(1), Exception);
+  const std::vector<std::string> LAvant = ContenuDossierZip(Chemin());
   EXPECT_THROW(d.Extraire(CheminU("sortie")), Exception);
-  EXPECT_EQ(ContenuDossierZip(Chemin("sortie")), std::vector<std::string>{"a"});
+  EXPECT_EQ(ContenuDossierZip(Chemin()), LAvant);
+}
+
+// The archive's bytes with each stored copy of a name (local header and
+// central directory) replaced by another of the same length.
+std::string NomRemplace(std::string AOctets, const std::string& ANom, const std::string& ANouveau) {
+  EXPECT_EQ(ANom.size(), ANouveau.size());
+  int n = 0;
+  for (size_t p = AOctets.find(ANom); p != std::string::npos; p = AOctets.find(ANom, p + 1), ++n)
+    AOctets.replace(p, ANom.size(), ANouveau);
+  EXPECT_EQ(n, 2) << ANom;
+  return AOctets;
+}
+
+// An archive whose entry "u.txt" carries in its central directory an
+// Info-ZIP Unicode path field naming it AUnicode (with the CRC of "u.txt").
+std::string ArchiveCheminUnicode(const std::string& AChemin, const std::string& AUnicode) {
+  int LErreur = 0;
+  zip_t* z = zip_open(AChemin.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &LErreur);
+  const zip_int64_t i = zip_file_add(z, "u.txt", zip_source_buffer(z, "u", 1, 0), 0);
+  std::string LChamp(1, '\x01');
+  const uint32_t LCrc = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>("u.txt"), 5));
+  for (int k = 0; k < 4; ++k) LChamp += static_cast<char>((LCrc >> (8 * k)) & 0xFF);
+  LChamp += AUnicode;
+  // libzip writes no field of that identifier itself: written under another, then renamed.
+  EXPECT_EQ(zip_file_extra_field_set(z, static_cast<zip_uint64_t>(i), 0x6666, ZIP_EXTRA_FIELD_NEW,
+                                     reinterpret_cast<const zip_uint8_t*>(LChamp.data()),
+                                     static_cast<zip_uint16_t>(LChamp.size()), ZIP_FL_CENTRAL),
+            0);
+  EXPECT_EQ(zip_close(z), 0);
+  std::ifstream f(AChemin, std::ios::binary);
+  std::string r(std::istreambuf_iterator<char>(f), {});
+  const std::string LEntete = std::string("\x66\x66") + static_cast<char>(LChamp.size()) + '\0';
+  const size_t p = r.rfind(LEntete);
+  EXPECT_NE(p, std::string::npos);
+  r.replace(p, 2, "\x75\x70");
+  return r;
+}
+
+// A name with a control character, in its stored bytes or in its Unicode
+// path, is refused by both extractions before anything is written, the entry
+// named with the character shown; libzip lists a NUL as a space.
+TEST_F(CompresseurLibZipFichiers, UnNomAvecUnCaractereDeControleEstRefuseEnLeNommant) {
+  struct Cas {
+    const char* Nom;
+    std::string Stocke;                   // the second entry's stored name
+    std::optional<std::string> Unicode;   // or "u.txt" with this Unicode path, alone
+    const char* Affiche;
+  };
+  const Cas LCas[] = {
+      {"NUL", std::string("base.kiv\0.txt", 13), std::nullopt, "base.kiv\\x00.txt"},
+      {"SOH", "a\x01" "b", std::nullopt, "a\\x01b"},
+      {"ESC", "a\x1b[2Jb", std::nullopt, "a\\x1B[2Jb"},
+      {"LF", "a\nb", std::nullopt, "a\\x0Ab"},
+      {"DEL", "a\x7f", std::nullopt, "a\\x7F"},
+      {"C1 en UTF-8", "a\xc2\x85" "b", std::nullopt, "a\\x85b"},
+      {"chemin Unicode avec NUL", {}, std::string("u.kiv\0.txt", 10), "u.kiv\\x00.txt"},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    std::string LOctets;
+    size_t LIndice = 1;
+    if (c.Unicode) {
+      LOctets = ArchiveCheminUnicode(Chemin("noms.zip"), *c.Unicode);
+      LIndice = 0;
+    } else {
+      const std::string LProvisoire(c.Stocke.size(), 'Z');
+      LOctets = NomRemplace(ArchiveZipEcrite(Chemin("noms.zip"), {{"a", "a"}, {LProvisoire, "z"}}), LProvisoire,
+                            c.Stocke);
+    }
+    TDecompresseurLibZip d;
+    d.OuvrirOctets(LOctets, u"noms.zip");
+    if (c.Nom == std::string("NUL")) {
+      EXPECT_EQ(S(d.Entrees()[1].Nom), "base.kiv .txt");
+    }
+    const std::string LAttendu =
+        std::string("Le nom de l'entrée ") + c.Affiche + " (n° " + std::to_string(LIndice + 1) +
+        ") de l'archive noms.zip contient un caractère de contrôle : elle n'est pas extraite";
+    const std::vector<std::string> LAvant = ContenuDossierZip(Chemin());
+    try {
+      d.Extraire(CheminU("sortie"));
+      ADD_FAILURE() << "extracted";
+    } catch (const Exception& x) {
+      EXPECT_EQ(S(x.Message()), LAttendu);
+    }
+    try {
+      d.ExtraireEntree(LIndice, CheminU("entree.kiv"));
+      ADD_FAILURE() << "extracted";
+    } catch (const Exception& x) {
+      EXPECT_EQ(S(x.Message()), LAttendu);
+    }
+    EXPECT_EQ(ContenuDossierZip(Chemin()), LAvant);
+  }
+  // Read from its file, the same.
+  std::ofstream(Chemin("nul.zip"), std::ios::binary)
+      << NomRemplace(ArchiveZipEcrite(Chemin("brut.zip"), {{"xyz", "x"}}), "xyz", std::string("x\0z", 3));
+  TDecompresseurLibZip d;
+  d.Ouvrir(CheminU("nul.zip"));
+  EXPECT_THROW(d.Extraire(CheminU("sortie")), Exception);
+  EXPECT_FALSE(Existe("sortie"));
+}
+
+// An archive refused on its second entry, whatever refuses it, leaves its
+// destination as it was, absent (with missing parents) or holding files: no
+// file or folder of the first entry, no private folder, no parent.
+TEST_F(CompresseurLibZipFichiers, UneArchiveRefuseeSurSaDeuxiemeEntreeLaisseLaDestinationIntacte) {
+  struct Cas {
+    const char* Nom;
+    std::vector<TEntreeZipEcrite> Entrees;
+    bool DestinationExistante = false;  // only refused when the destination holds "b/" and "c"
+  };
+  const Cas LCas[] = {
+      {"nom de 5 000 caractères", {{"d/premier", "1"}, {"d/" + std::string(5000, 'n'), "2"}}},
+      {"fichier sous un fichier", {{"d/premier", "1"}, {"d/premier/x", "2"}}},
+      {"contenu abîmé", {{"d/premier", "1"}, {"d/second", "contenu-b"}}},
+      {"fichier à la place d'un dossier", {{"d/premier", "1"}, {"b", "2"}}, true},
+      {"dossier à la place d'un fichier", {{"d/premier", "1"}, {"c/x", "2"}}, true},
+  };
+  for (const Cas& c : LCas) {
+    for (bool LExistante : {false, true}) {
+      if (c.DestinationExistante && !LExistante) continue;
+      SCOPED_TRACE(std::string(c.Nom) + (LExistante ? ", destination existante" : ", destination absente"));
+      std::filesystem::remove_all(Chemin("base"));
+      std::filesystem::create_directories(Chemin("base"));
+      if (LExistante) {
+        Ecrire("base/neuve/profonde/c", "ancien");
+        std::filesystem::create_directories(Chemin("base/neuve/profonde/b"));
+      }
+      std::string LOctets = ArchiveZipEcrite(Chemin("refusee.zip"), c.Entrees);
+      if (c.Nom == std::string("contenu abîmé")) LOctets[LOctets.find("contenu-b")] = 'K';
+      const std::vector<std::string> LAvant = ContenuDossierZip(Chemin("base"));
+      TDecompresseurLibZip d;
+      d.OuvrirOctets(LOctets, u"refusee.zip");
+      try {
+        d.Extraire(CheminU("base/neuve/profonde"));
+        ADD_FAILURE() << "extracted";
+      } catch (const Exception& x) {
+        EXPECT_THAT(S(x.Message()), ::testing::StartsWith("Impossible d'extraire "));
+      }
+      EXPECT_EQ(ContenuDossierZip(Chemin("base")), LAvant);
+    }
+  }
+}
+
+// Restores the process's umask on leaving its scope.
+class TUmaskEssai {
+ public:
+  explicit TUmaskEssai(mode_t AMasque) : FAncien(::umask(AMasque)) {}
+  ~TUmaskEssai() { ::umask(FAncien); }
+  TUmaskEssai(const TUmaskEssai&) = delete;
+  TUmaskEssai& operator=(const TUmaskEssai&) = delete;
+
+ private:
+  mode_t FAncien;
+};
+
+// What is extracted is its owner's only, whatever the umask: files 0600,
+// folders 0700 (the destination and its parents when made, the folders of
+// the entries, named or implied); an existing destination keeps its mode.
+TEST_F(CompresseurLibZipFichiers, LesFichiersSont0600EtLesDossiers0700QuelQueSoitLUmask) {
+  auto Mode = [this](const std::string& ANom) {
+    struct stat e {};
+    EXPECT_EQ(::lstat(Chemin(ANom).c_str(), &e), 0) << ANom;
+    return e.st_mode & 07777;
+  };
+  const std::string LOctets = ArchiveZipEcrite(Chemin("modes.zip"), {{"d/", ""}, {"d/e/f", "f"}, {"g", "g"}});
+  for (mode_t LMasque : {mode_t{022}, mode_t{0}}) {
+    SCOPED_TRACE(LMasque);
+    std::filesystem::remove_all(Chemin("m"));
+    TUmaskEssai LUmask(LMasque);
+    TDecompresseurLibZip d;
+    d.OuvrirOctets(LOctets, u"modes.zip");
+    EXPECT_EQ(d.Extraire(CheminU("m/neuve/x")), 2);
+    for (const char* n : {"m/neuve", "m/neuve/x", "m/neuve/x/d", "m/neuve/x/d/e"}) EXPECT_EQ(Mode(n), 0700u) << n;
+    for (const char* n : {"m/neuve/x/d/e/f", "m/neuve/x/g"}) EXPECT_EQ(Mode(n), 0600u) << n;
+
+    std::filesystem::create_directories(Chemin("m/existante"));
+    ::chmod(Chemin("m/existante").c_str(), 0755);
+    EXPECT_EQ(d.Extraire(CheminU("m/existante")), 2);
+    EXPECT_EQ(Mode("m/existante"), 0755u);
+    for (const char* n : {"m/existante/d", "m/existante/d/e"}) EXPECT_EQ(Mode(n), 0700u) << n;
+    for (const char* n : {"m/existante/d/e/f", "m/existante/g"}) EXPECT_EQ(Mode(n), 0600u) << n;
+
+    d.ExtraireEntree(2, CheminU("m/seule"));
+    EXPECT_EQ(Mode("m/seule"), 0600u);
+    EXPECT_EQ(ContenuDossierZip(Chemin("m")),
+              (std::vector<std::string>{"existante/", "existante/d/", "existante/d/e/", "existante/d/e/f",
+                                        "existante/g", "neuve/", "neuve/x/", "neuve/x/d/", "neuve/x/d/e/",
+                                        "neuve/x/d/e/f", "neuve/x/g", "seule"}));
+  }
 }
 
 
@@ -304,6 +496,9 @@ TEST_F(CompresseurLibZipFichiers, EcritureEtExtractionSousPannes) {
         }
       });
 
+  // Into an existing folder: each file old or new; after a failure nothing
+  // of the extraction is left beside it (the folder emptied by a success
+  // may stay when removing it is what fails).
   essai::ParcourirPannes(
       LSysteme, [&] { Ecrire("pannes/sortie/a", "ancien"); },
       [&] {
@@ -325,6 +520,38 @@ TEST_F(CompresseurLibZipFichiers, EcritureEtExtractionSousPannes) {
         }
         if (!p.Coupure()) {
           for (const std::string& n : LContenu) EXPECT_EQ(n.find(".tmp"), std::string::npos) << n;
+          for (const std::string& n : ContenuDossierZip(Chemin("pannes"))) {
+            if (!n.starts_with("sortie/")) {
+              EXPECT_TRUE(ok && n.starts_with(".extraction-") && n.back() == '/') << n;
+            }
+          }
+        }
+      });
+
+  // Into a new folder (and its missing parent): all of it or nothing, even
+  // after a cut.
+  essai::ParcourirPannes(
+      LSysteme, [] {},
+      [&] {
+        return essai::Reussit([&] {
+          TDecompresseurLibZip d;
+          d.OuvrirOctets(LNouvelle, u"nouvelle.zip");
+          d.Extraire(CheminU("pannes/neuve/sortie"));
+        });
+      },
+      [&](const essai::TPanne& p, bool ok) {
+        const std::vector<std::string> LComplet{"a", "b/", "b/c"};
+        if (ok || Existe("pannes/neuve/sortie")) {
+          EXPECT_EQ(ContenuDossierZip(Chemin("pannes/neuve/sortie")), LComplet);
+          EXPECT_EQ(Lire("pannes/neuve/sortie/a"), "premier");
+          EXPECT_EQ(Lire("pannes/neuve/sortie/b/c"), "second");
+        }
+        // Without a cut, nothing else: no parent, no private folder.
+        if (!p.Coupure()) {
+          std::vector<std::string> LAttendu;
+          if (Existe("pannes/neuve/sortie"))
+            LAttendu = {"neuve/", "neuve/sortie/", "neuve/sortie/a", "neuve/sortie/b/", "neuve/sortie/b/c"};
+          EXPECT_EQ(ContenuDossierZip(Chemin("pannes")), LAttendu);
         }
       });
 }

@@ -1,6 +1,7 @@
 // The masking of secrets in trace lines: the forms in which a secret's value
-// is written (name=value, "Mot de passe : ...", JSON, XML, HTTP headers,
-// query strings) and ordinary text that must come out unchanged.
+// is written (name=value, "Mot de passe : ...", JSON, XML, HTTP headers and
+// cookies, query strings, all of them percent-encoded) and ordinary text that
+// must come out unchanged.
 #include <gtest/gtest.h>
 
 #include "essais/Textes.h"
@@ -81,6 +82,40 @@ INSTANTIATE_TEST_SUITE_P(
         TCasMasquage{u"{\"Authorization\":\"Bearer x\",\"n\":1}",
                      u"{\"Authorization\":\"********\",\"n\":1}"}));
 
+// Cookies, and the forms above percent-encoded (a query string or a URL
+// carried in another one), in any case.
+INSTANTIATE_TEST_SUITE_P(
+    CookiesEtFormesEncodees, Masquage,
+    ::testing::Values(
+        // Cookie headers: the whole rest of the line, like authorisations.
+        TCasMasquage{u"Cookie: session=abc123; theme=dark", u"Cookie: ********"},
+        TCasMasquage{u"GET / HTTP/1.1\r\ncookie: sid=a b\r\nHost: h", u"GET / HTTP/1.1\r\ncookie: ********\r\nHost: h"},
+        TCasMasquage{u"Set-Cookie: id=a3f; Path=/; HttpOnly", u"Set-Cookie: ********"},
+        TCasMasquage{u"SET-COOKIE:id=a3f", u"SET-COOKIE:********"},
+        TCasMasquage{u"HTTP_COOKIE=sid=x; y=z", u"HTTP_COOKIE=********"},
+        TCasMasquage{u"{\"Cookie\":\"sid=x; y=z\",\"n\":1}", u"{\"Cookie\":\"********\",\"n\":1}"},
+        // "=" and ":" encoded, in either case of hex digit; the value ends at
+        // an encoded separator or blank.
+        TCasMasquage{u"password%3Dhunter2", u"password%3D********"},
+        TCasMasquage{u"?q=user%3Dbob%26password%3dhunter2%26port%3D80", u"?q=user%3Dbob%26password%3d********%26port%3D80"},
+        TCasMasquage{u"next=%2Flogin%3Fpass%3Ds3%26x%3D1&y=2", u"next=%2Flogin%3Fpass%3D********%26x%3D1&y=2"},
+        TCasMasquage{u"Authorization%3A%20Basic%20dXNlcg%3D%3D", u"Authorization%3A%20********"},
+        TCasMasquage{u"Cookie%3A%20sid%3Dx%3B%20y%3Dz", u"Cookie%3A%20********"},
+        // Keys encoded, as phrases ("+" or "%20" between words) or escape by escape.
+        TCasMasquage{u"mot+de+passe=abc&n=1", u"mot+de+passe=********&n=1"},
+        TCasMasquage{u"Mot%20de%20passe%3Aabc", u"Mot%20de%20passe%3A********"},
+        TCasMasquage{u"%70assword=abc", u"%70assword=********"},
+        TCasMasquage{u"cl%C3%A9%3Dabc", u"cl%C3%A9%3D********"},
+        // Encoded twice: the value ends at separators encoded twice.
+        TCasMasquage{u"password%253Dhunter2%2526port%253D80", u"password%253D********%2526port%253D80"},
+        // Encoded quotes (JSON in a URL) and an encoded XML element.
+        TCasMasquage{u"%7B%22password%22%3A%22a%26b%22%7D", u"%7B%22password%22%3A%22********%22%7D"},
+        TCasMasquage{u"password=%22a b%22, n=1", u"password=%22********%22, n=1"},
+        TCasMasquage{u"%3CMotDePasse%3Ex%3C%2FMotDePasse%3E", u"%3CMotDePasse%3E********%3C%2FMotDePasse%3E"},
+        // A raw value keeps its own escapes: an encoded "&" or blank does not end it.
+        TCasMasquage{u"?pass=a%26b%20c&port=80", u"?pass=********&port=80"},
+        TCasMasquage{u"MotDePasse=a+b port=80", u"MotDePasse=******** port=80"}));
+
 INSTANTIATE_TEST_SUITE_P(
     TexteInchange, Masquage,
     ::testing::Values(
@@ -100,6 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
         TCasMasquage{u"Authorization refusée", u"Authorization refusée"},
         TCasMasquage{u"Clé de registre \"Software\" absente, article=4",
                      u"Clé de registre \"Software\" absente, article=4"},
+        // Cookies named without a value, and escapes that are not secrets'.
+        TCasMasquage{u"Cookie refusé par le navigateur", u"Cookie refusé par le navigateur"},
+        TCasMasquage{u"Cookies=3, CookieJar est vide", u"Cookies=3, CookieJar est vide"},
+        TCasMasquage{u"passage%3D3&remise%3D10%25 (100%)", u"passage%3D3&remise%3D10%25 (100%)"},
+        TCasMasquage{u"password%3D%26n%3D1 %zz %2", u"password%3D%26n%3D1 %zz %2"},
         TCasMasquage{u"", u""}));
 
 TEST(NomDeSecret, ParMotsDuNom) {
@@ -113,6 +153,8 @@ TEST(NomDeSecret, ParMotsDuNom) {
       {u"Authorization", true},  {u"HTTP_AUTHORIZATION", true}, {u"ApiKey", true},
       {u"NumeroArticle", false}, {u"Passage", false},     {u"Compass", false},
       {u"Mot de passage", false}, {u"Keyboard", false},   {u"", false},
+      {u"Cookie", true},         {u"Set-Cookie", true},   {u"HTTP_COOKIE", true},
+      {u"Cookies", false},
   };
   for (const TCas& c : KCas) EXPECT_EQ(chemins::EstNomDeSecret(c.Nom), c.Secret) << S(c.Nom);
 }

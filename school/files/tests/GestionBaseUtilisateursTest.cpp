@@ -11,10 +11,12 @@
 
 #include "database/tests/ProcessusDetenteur.h"
 #include "essais/DossierEssai.h"
+#include "essais/EtatBaseUTIEssai.h"
 #include "essais/JournalEssai.h"
 #include "essais/SystemeFichiersEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/services/InvocateurMultiple.h"
 #include "school/files/GestionBaseUtilisateurs.h"
 
@@ -340,6 +342,69 @@ TEST_F(FluxBaseUtilisateursTest, UnFluxInvalideNeChangeRien) {
     EXPECT_EQ(e.GetResultat()->GetMessage(), u"Table stockée inconnue : VoviVeX");
   }
   EXPECT_EQ(Lire("donnees/utilisateurs.profils"), LFichier);
+}
+
+// The other base's selection, whose last table gives "garde" on S1 a new
+// assignment (another Ident, to a new group) in place of the one it drops:
+// it reads well, and the tables before it are brought in line (users
+// renamed, removed and added, a group renamed and one added), but the new
+// assignment is created before the dropped one goes and clashes with it in
+// the unique index of servers and users, so the installed base refuses it.
+// Nothing of the stream stays, in the installed base (tables, indexes,
+// counters, initial articles) or in its file, whichever way it comes in;
+// the error names the table and why.
+TEST_F(FluxBaseUtilisateursTest, UnFluxRefuseSurSaDerniereTableNeChangeRien) {
+  TBaseXiUTI* a = Autre->GetBaseUtilisateurs();
+  TXiGroupeUtilisateurs* g = a->Groupes();
+  TypeGroupeUtilisateurs r = g->Article(g->GetGroupeParNom(u"Profs"));
+  r.Nom = u"Professeurs";
+  g->Modifier(g->GetGroupeParNom(u"Profs"), r);
+  g->ValeursParDefaut(r);
+  r.Nom = u"Vie scolaire";
+  const uint32_t LVieScolaire = g->CreerArticle(r);
+  TXiAffectationUtilisateur* f = a->Affectations();
+  const uint32_t LAffectation = f->GetAffectation(a->ServeursDonnees()->GetServeurParNomSysteme(u"S1"),
+                                                  a->Utilisateurs()->GetUtilisateurParLoginEnClair(u"garde"));
+  TypeAffectationUtilisateur x = f->Article(LAffectation);
+  f->Supprimer(LAffectation);
+  x.NumeroGroupeUtilisateurs = LVieScolaire;
+  f->CreerArticle(x);
+  const std::vector<uint8_t> LFlux = Flux(true);
+
+  TBaseXiUTI* b = Installee->GetBaseUtilisateurs();
+  const std::string LAvant = essai::EtatBaseUTI(b);
+  const std::string LFichier = Lire("donnees/utilisateurs.profils");
+  auto Refuse = [&](auto ALire) {
+    try {
+      ALire();
+      ADD_FAILURE() << "accepted";
+    } catch (const EExceptionLectureStream& e) {
+      EXPECT_EQ(VersUtf8(e.GetResultat()->GetMessage()),
+                "Table AffectationUtilisateur de la base utilisateurs refusée : Erreur : création de l'article "
+                "impossible");
+    }
+    EXPECT_EQ(essai::EtatBaseUTI(b), LAvant);
+  };
+  for (bool LTout : {false, true}) {
+    SCOPED_TRACE(LTout);
+    TMemoryStream LLu(LFlux);
+    Refuse([&] { Installee->LireDepuisFlux(&LLu, LTout); });
+  }
+  TMemoryStream LLu(LFlux);
+  auto LFormateur = Nouveau<TBinaryFormatterWithSize>(ENC_UTF8, false, &LLu);
+  Refuse([&] { Installee->RemplacerDonnees(LFormateur.get()); });
+  EXPECT_EQ(Lire("donnees/utilisateurs.profils"), LFichier);
+
+  // The same change in two streams, the old assignment dropped first, comes in.
+  f->Supprimer(f->GetAffectation(x.NumeroServeurDonnees, x.NumeroUtilisateur));
+  TMemoryStream LSans(Flux(true));
+  Installee->LireDepuisFlux(&LSans, false);
+  f->CreerArticle(x);
+  TMemoryStream LAvec(Flux(true));
+  Installee->LireDepuisFlux(&LAvec, false);
+  EXPECT_EQ(Contenu(b), Contenu(a));
+  EXPECT_NE(b->Groupes()->GetGroupeParNom(u"Vie scolaire"), 0u);
+  EXPECT_NE(Lire("donnees/utilisateurs.profils"), LFichier);
 }
 
 // --- Replacement.
