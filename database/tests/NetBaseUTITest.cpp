@@ -417,7 +417,7 @@ class BaseUTISauvegarde : public NetBaseUTITest {
  protected:
   void SetUp() override {
     NetBaseUTITest::SetUp();
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, Journaux);
+    FJournaux.Ajouter(IJournauxEvenements::IID, Journaux);
     CreerFichier();
     Initial = Lire("utilisateurs.profils");
     Base = std::make_unique<TBaseUTI>();
@@ -425,7 +425,7 @@ class BaseUTISauvegarde : public NetBaseUTITest {
   }
   void TearDown() override {
     Base.reset();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    FJournaux.Retirer();
     NetBaseUTITest::TearDown();
   }
   void CreerUtilisateur(const char16_t* ALogin) {
@@ -449,6 +449,7 @@ class BaseUTISauvegarde : public NetBaseUTITest {
   }
 
   IPtr<essai::TJournauxTransEssai> Journaux = Nouveau<essai::TJournauxTransEssai>();
+  TInscriptionExtensions FJournaux;
   std::unique_ptr<TBaseUTI> Base;
   std::string Initial;
 };

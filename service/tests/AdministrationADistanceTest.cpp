@@ -518,9 +518,9 @@ TEST_F(AdministrationADistance, LesAccesseursRendentLObjetEnregistreSousLeurGuid
   };
   for (const Cas& c : LCas) {
     EXPECT_EQ(c.Lire(), nullptr) << c.Nom;
-    TSingletonDictionnaireExtensions::AjouterExtension(c.Guid, c.Objet);
+    TInscriptionExtensions LInscription(c.Guid, c.Objet);
     EXPECT_EQ(c.Lire(), dynamic_cast<const void*>(c.Objet.get())) << c.Nom;
-    TSingletonDictionnaireExtensions::SupprimerExtension(c.Guid);
+    LInscription.Retirer();
     EXPECT_EQ(c.Lire(), nullptr) << c.Nom;
   }
 }

@@ -34,13 +34,8 @@ class ParametresApplicatif : public essai::DossierEssai {
   void SetUp() override {
     DossierEssai::SetUp();
     FJournal = Nouveau<essai::TJournalEssai>();
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IAdminJournalEvenement::IID,
-        IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(FJournal.get())));
-  }
-  void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
-    DossierEssai::TearDown();
+    FInscription.Ajouter(IAdminJournalEvenement::IID,
+                         IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(FJournal.get())));
   }
   IPtr<TPersistanceParametresApplicatif> Ouvrir(
       const std::string& ANom = "config.xcfg", IPtr<TRecuperateurConfiguration> ASource = nullptr) {
@@ -60,6 +55,7 @@ class ParametresApplicatif : public essai::DossierEssai {
     return ::stat(AChemin.c_str(), &e) == 0 ? e.st_mode & 07777 : 0;
   }
   IPtr<essai::TJournalEssai> FJournal;
+  TInscriptionExtensions FInscription;
 };
 
 const std::string KDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";

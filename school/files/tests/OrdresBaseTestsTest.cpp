@@ -141,16 +141,13 @@ class OrdresBaseTests : public essai::DossierEssai {
   void SetUp() override {
     DossierEssai::SetUp();
     Serveur = Nouveau<TServeurEssai>();
-    TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID,
-                                                       IPtr<IInterface>(Serveur));
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseDemandeeConnexion::IID,
-                                                       IPtr<IInterface>(Serveur));
+    FInscriptions.Ajouter(IListeNetBases::IID, IPtr<IInterface>(Serveur));
+    FInscriptions.Ajouter(IGestionBaseDemandeeConnexion::IID, IPtr<IInterface>(Serveur));
     TCacheBaseVideTests::Instance().SetRepertoire(CheminU(""));
   }
   void TearDown() override {
     TCacheBaseVideTests::Instance().Vider();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseDemandeeConnexion::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+    FInscriptions.Retirer();
     Serveur = nullptr;
     DossierEssai::TearDown();
   }
@@ -183,6 +180,7 @@ class OrdresBaseTests : public essai::DossierEssai {
   UString Fichier() const { return TCacheBaseVideTests::Instance().NomFichierBase(); }
 
   IPtr<TServeurEssai> Serveur;
+  TInscriptionExtensions FInscriptions;
 };
 
 }  // namespace ordres_base_tests_test

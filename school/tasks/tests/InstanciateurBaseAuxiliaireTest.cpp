@@ -230,7 +230,7 @@ TEST_F(BaseAuxiliaire, FournisseurParLaListe) {
   EXPECT_FALSE(a == b);
   EXPECT_EQ(FFournisseur->Appels, 2);
   // Without list.
-  TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+  FInscriptions.Retirer(IListeNetBases::IID);
   EXPECT_THROW(InstanciateurBaseAuxiliaire(), EInvalidOperation);
 
   // The system's provider gives the school instanciator, a new one each time.
@@ -255,14 +255,14 @@ class DebugNetBaseSeul : public essai::DossierEssai {
               return IDYES;
             },
             false)));
-    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, LPile);
+    FPile.Ajouter(IPileGestionMessageSimple::IID, LPile);
   }
   void TearDown() override {
     TLigneDeCommande::DefinirParametres({});
-    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     DossierEssai::TearDown();
   }
   std::vector<std::string> Montres;
+  TInscriptionExtensions FPile;
 };
 
 TEST_F(DebugNetBaseSeul, DerniereErreurAfficheeEtJournalisee) {
