@@ -30,6 +30,7 @@ phase "build (clang, sanitizers)" construire_ci
 
 RESUME=""
 tester() {
+  echo "whole-program runs shuffled with seed $(sed -n 's/^TESSARON_GRAINE_MELANGE:STRING=//p' "$DOSSIER_CI/CMakeCache.txt")"
   (cd "$DOSSIER_CI" && ctest --output-on-failure --timeout 600 -j "$JOBS") | tee "$DOSSIER_CI/ctest.log"
   RESUME=$(grep -E "tests passed" "$DOSSIER_CI/ctest.log" | tail -n 1)
 }

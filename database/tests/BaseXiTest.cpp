@@ -242,12 +242,12 @@ TEST_F(BaseXiTest, EchecDUnGestionnaireJournaliseEtTraitementPoursuivi) {
 
 TEST_F(BaseXiTest, EchecJournaliseDansLeJournalDAdministrationQuandIlEstInscrit) {
   auto j = Nouveau<TJournalEssai>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
-                                                     IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(j.get())));
+  TInscriptionExtensions LInscription(
+      IAdminJournalEvenement::IID, IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(j.get())));
   auto g = Nouveau<TGestionnaireEssai>(Base->Meres, true);
   Base->DeclarerGestionnaireArticlesInitiaux(TXiMeresBase::ClasseStatique(), g);
   Base->TraiterArticlesInitiaux(&TXiMeresBase::ClasseStatique(), true);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+  LInscription.Retirer();
   EXPECT_EQ(j->Evenements, (std::vector<UString>{u"TRACE/2/Articles initiaux de TXiMeresBase : superviseur absent"}));
   EXPECT_TRUE(Anomalies.empty());
 }

@@ -390,13 +390,10 @@ class FusionUTITest : public BaseXiUTITest {
   FusionUTITest() {
     Autre = CreerNonCompte<TBaseXiUTI>(0, 0u);
     Journal = Nouveau<TJournalEssai>();
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IAdminJournalEvenement::IID, IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
+    FInscription.Ajouter(IAdminJournalEvenement::IID,
+                         IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
   }
-  ~FusionUTITest() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
-    Autre->Detruire();
-  }
+  ~FusionUTITest() override { Autre->Detruire(); }
   void Synchroniser() {
     Base->MarquerNonSynchronises();
     Base->FusionnerDepuis(Autre);
@@ -405,6 +402,7 @@ class FusionUTITest : public BaseXiUTITest {
   }
   TBaseXiUTI* Autre = nullptr;
   IPtr<TJournalEssai> Journal;
+  TInscriptionExtensions FInscription;
 };
 
 TEST_F(FusionUTITest, LesArticlesCommunsGardentLeurNumeroEtLesAbsentsDisparaissent) {

@@ -358,8 +358,8 @@ TEST_F(NetBaseFichiers, ParametresUtilisateursEcritsEtRelus) {
 
 TEST_F(NetBaseFichiers, EcritureRateeDesParametresUtilisateurs) {
   auto j = Nouveau<TJournalEssai>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
-                                                     IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(j.get())));
+  TInscriptionExtensions LInscription(
+      IAdminJournalEvenement::IID, IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(j.get())));
   const std::string LFichier = "A/UTILISATEURS/01_00000002_03.util";
   {
     // The file is held elsewhere: it keeps its content, the failure is
@@ -386,7 +386,7 @@ TEST_F(NetBaseFichiers, EcritureRateeDesParametresUtilisateurs) {
     TDetenteur LDetenteur(CheminU(LFichier), GOF_LectureSeule);
     EXPECT_NO_THROW(Base->FermerEtSauverParametres(true, KUtilisateur, nullptr));
   }
-  TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+  LInscription.Retirer();
   EXPECT_EQ(Lire(LFichier), "util");
   EXPECT_GE(j->Evenements.size(), 3u);
 }

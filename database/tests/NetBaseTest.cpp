@@ -677,7 +677,7 @@ TEST_F(NetBaseTest, FlushDemandeEtEchecPhysique) {
   EXPECT_EQ(f->Flushs, 1);
 
   auto j = Nouveau<TJournalEssai>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID, IPtr<IInterface>(j));
+  TInscriptionExtensions LInscription(IAdminJournalEvenement::IID, IPtr<IInterface>(j));
   f->DonneesNonEcrites = true;
   f->Echec = true;
   b->Net->AjouterEtat(EtatsNetBase::Chargee);
@@ -687,7 +687,7 @@ TEST_F(NetBaseTest, FlushDemandeEtEchecPhysique) {
   } catch (const EExceptionArretServeurNecessaire& x) {
     EXPECT_EQ(x.Message(), u"Erreur écriture fichier : Flush");
   }
-  TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+  LInscription.Retirer();
   EXPECT_EQ(j->Evenements,
             std::vector<UString>{u"Base/2/Anomalie : Flush en erreur : Erreur écriture fichier : fermeture base"});
   EXPECT_FALSE(b->Net->EstChargee());
@@ -700,10 +700,10 @@ TEST_F(NetBaseTest, FermerEtSauverParametresJournaliseLEchecEtFerme) {
   b->Net->TerminerLecture(nullptr, true, e);
   Classe(*b, u"6A");
   auto j = Nouveau<TJournalEssai>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID, IPtr<IInterface>(j));
+  TInscriptionExtensions LInscription(IAdminJournalEvenement::IID, IPtr<IInterface>(j));
   b->Net->LeverSurParametres = true;
   EXPECT_NO_THROW(b->Net->FermerEtSauverParametres(true, {}, nullptr));
-  TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+  LInscription.Retirer();
   ASSERT_EQ(j->Evenements.size(), 1u);
   EXPECT_NE(j->Evenements[0].find(u"paramètres utilisateurs inaccessibles"), UString::npos);
   EXPECT_FALSE(b->Net->EstChargee());

@@ -39,19 +39,12 @@ using essai::TypeClasseNB;
 
 class NetBaseTrans : public ::testing::Test {
  protected:
-  void SetUp() override {
-    TSingletonDictionnaireExtensions::AjouterExtension(IEmetteurCommandesReseau::IID, Emetteur);
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, Journaux);
-    TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID, Mode);
-  }
-  void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IEmetteurCommandesReseau::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
-  }
   IPtr<TEmetteurTransEssai> Emetteur = Nouveau<TEmetteurTransEssai>();
   IPtr<TJournauxTransEssai> Journaux = Nouveau<TJournauxTransEssai>();
   IPtr<TModeCommitTransEssai> Mode = Nouveau<TModeCommitTransEssai>();
+  TInscriptionExtensions FEmetteur{IEmetteurCommandesReseau::IID, Emetteur};
+  TInscriptionExtensions FJournaux{IJournauxEvenements::IID, Journaux};
+  TInscriptionExtensions FMode{IModeCommit::IID, Mode};
 };
 
 UString MessageDe(const std::function<void()>& f) {

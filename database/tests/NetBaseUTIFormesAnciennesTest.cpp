@@ -310,11 +310,7 @@ class NetBaseUTIFormesAnciennes : public essai::DossierEssai {
   void SetUp() override {
     DossierEssai::SetUp();
     DeclarerEcrivainsFA();
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, Journaux);
-  }
-  void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-    DossierEssai::TearDown();
+    FJournaux.Ajouter(IJournauxEvenements::IID, Journaux);
   }
 
   // The file of RemplirFA's content as version AVersion of product AProduit wrote it.
@@ -405,6 +401,7 @@ class NetBaseUTIFormesAnciennes : public essai::DossierEssai {
   UString Fichier;
   int FNumeroFichier = 0;
   IPtr<essai::TJournauxTransEssai> Journaux = Nouveau<essai::TJournauxTransEssai>();
+  TInscriptionExtensions FJournaux;
 };
 
 // The users of each older form: Nom from NomUtilisateur below 3.0.2, the

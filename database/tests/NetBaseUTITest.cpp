@@ -1,20 +1,14 @@
 // The stored users base and its ".profils" file: the round trip of every
 // table (articles, references, Idents and last Idents), the product check of
 // the header, damaged files, undecipherable login and password containers,
-// and a writer killed during its full writes.
+// and a commit under every failing call and every power cut.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <filesystem>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
-#include <thread>
 
 #include "database/NetBaseUTI.h"
 #include "essais/DossierEssai.h"
@@ -417,7 +411,7 @@ class BaseUTISauvegarde : public NetBaseUTITest {
  protected:
   void SetUp() override {
     NetBaseUTITest::SetUp();
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, Journaux);
+    FJournaux.Ajouter(IJournauxEvenements::IID, Journaux);
     CreerFichier();
     Initial = Lire("utilisateurs.profils");
     Base = std::make_unique<TBaseUTI>();
@@ -425,7 +419,7 @@ class BaseUTISauvegarde : public NetBaseUTITest {
   }
   void TearDown() override {
     Base.reset();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    FJournaux.Retirer();
     NetBaseUTITest::TearDown();
   }
   void CreerUtilisateur(const char16_t* ALogin) {
@@ -449,6 +443,7 @@ class BaseUTISauvegarde : public NetBaseUTITest {
   }
 
   IPtr<essai::TJournauxTransEssai> Journaux = Nouveau<essai::TJournauxTransEssai>();
+  TInscriptionExtensions FJournaux;
   std::unique_ptr<TBaseUTI> Base;
   std::string Initial;
 };
@@ -534,10 +529,13 @@ TEST_F(BaseUTISauvegarde, UneBaseEnLectureSeuleNEstPasEcrite) {
 }
 
 // The writer changes every user's first name to the next generation in one
-// transaction, whose commit rewrites the whole file; whenever it is killed,
-// the file holds one whole generation.
-TEST_F(NetBaseUTITest, UnEcrivainTueLaisseLAncienOuLeNouveauFichier) {
-  constexpr int KUtilisateurs = 300;
+// transaction, whose commit rewrites the whole file. Every call of the commit
+// failed in turn, then the power cut after each: the file holds one whole
+// generation, the new one once the commit said so.
+TEST_F(NetBaseUTITest, UnCommitEnPanneLaisseLAncienOuLeNouveauFichier) {
+  constexpr int KUtilisateurs = 3;
+  std::filesystem::create_directories(Chemin("pannes"));
+  const UString LFichier = CheminU("pannes/utilisateurs.profils");
   {
     TBaseUTI b;
     IPtr<IErreur> e;
@@ -551,12 +549,14 @@ TEST_F(NetBaseUTITest, UnEcrivainTueLaisseLAncienOuLeNouveauFichier) {
       b.Xi->Utilisateurs()->CreerArticle(u);
     }
     try {
-      b.Net->CreerBase(Fichier, {}, e, {}, nullptr);
+      b.Net->CreerBase(LFichier, {}, e, {}, nullptr);
     } catch (const EExceptionNet& x) {
       FAIL() << MessagesDe(x.GetResultat().get());
     }
     ASSERT_TRUE(b.Net->EstChargee());
   }
+  const std::string LInitial = Lire("pannes/utilisateurs.profils");
+  // The one generation of the standard users' first names.
   auto Generation = [&](TBaseUTI& b) {
     std::set<UString> LPrenoms;
     TXiUtilisateur* t = b.Xi->Utilisateurs();
@@ -567,61 +567,43 @@ TEST_F(NetBaseUTITest, UnEcrivainTueLaisseLAncienOuLeNouveauFichier) {
     EXPECT_EQ(LPrenoms.size(), 1u);
     return LPrenoms.empty() ? -1 : std::stoi(VersUtf8(*LPrenoms.begin()));
   };
-  std::mt19937 LHasard(20261214);
-  std::uniform_int_distribution<int> LDelai(0, 40000);
-  int LDerniere = 0, LTues = 0;
-  for (int LTour = 0; LTour < 12; ++LTour) {
-    int LTube[2];
-    ASSERT_EQ(::pipe(LTube), 0);
-    const pid_t LPid = ::fork();
-    ASSERT_GE(LPid, 0);
-    if (LPid == 0) {
-      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-      ::close(LTube[0]);
-      int LCode = 0;
-      try {
-        TBaseUTI b;
-        b.Lire(Fichier, {GOF_LectureEcritureExclusive});
-        (void)!::write(LTube[1], "o", 1);
-        TXiUtilisateur* t = b.Xi->Utilisateurs();
-        for (int g = Generation(b) + 1; g < 100000; ++g) {
-          // One generation per transaction: its commit saves the file.
-          IPtr<ITransactionBase> LTransaction = b.Net->CreerTransaction(false);
+  std::unique_ptr<TBaseUTI> LEcrivain;
+  essai::TSystemeFichiersEssai LSysteme(Chemin("pannes"));
+  essai::ParcourirPannes(
+      LSysteme,
+      [&] {
+        LEcrivain.reset();
+        Ecrire("pannes/utilisateurs.profils", LInitial);
+        LEcrivain = std::make_unique<TBaseUTI>();
+        LEcrivain->Lire(LFichier);
+      },
+      [&] {
+        return essai::Reussit([&] {
+          TXiUtilisateur* t = LEcrivain->Xi->Utilisateurs();
+          IPtr<ITransactionBase> LTransaction = LEcrivain->Net->CreerTransaction(false);
           for (uint32_t i = 1; i <= t->DernierIdent(); ++i)
             if (const uint32_t n = t->GetNumeroParIdent(i); n && Article(t, n).GenreUtilisateur == GU_Standard) {
               TypeUtilisateur u = Article(t, n);
-              u.Prenom = DepuisUtf8(std::to_string(g));
+              u.Prenom = u"1";
               t->Modifier(n, u);
             }
           LTransaction->Commit();
-          (void)!::write(LTube[1], "w", 1);
+        });
+      },
+      [&](const essai::TPanne& p, bool AReussi) {
+        LEcrivain.reset();
+        TBaseUTI b;
+        b.Lire(LFichier);
+        const int g = Generation(b);
+        if (p.Aucune()) {
+          EXPECT_TRUE(AReussi);
         }
-      } catch (...) {
-        LCode = 1;
-      }
-      ::_exit(LCode);
-    }
-    ::close(LTube[1]);
-    char c = 0;
-    ASSERT_EQ(::read(LTube[0], &c, 1), 1);
-    // Every other round waits for one whole write first.
-    if (LTour % 2 == 1) {
-      ASSERT_EQ(::read(LTube[0], &c, 1), 1);
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(LDelai(LHasard)));
-    ::kill(LPid, SIGKILL);
-    int LEtat = 0;
-    ::waitpid(LPid, &LEtat, 0);
-    ::close(LTube[0]);
-    if (WIFSIGNALED(LEtat)) ++LTues;
-    TBaseUTI b;
-    b.Lire(Fichier);
-    const int g = Generation(b);
-    ASSERT_GE(g, LDerniere) << "round " << LTour;
-    LDerniere = g;
-  }
-  EXPECT_GT(LTues, 0);
-  EXPECT_GT(LDerniere, 0);
+        if (AReussi) {
+          EXPECT_EQ(g, 1) << "success reported without the new file";
+        } else {
+          EXPECT_TRUE(g == 0 || g == 1) << g;
+        }
+      });
 }
 
 }  // namespace test_net_base_u_t_i

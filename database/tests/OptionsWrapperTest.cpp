@@ -182,9 +182,10 @@ TEST_F(OptionsWrapper, SansParametreLaQuestionPrecedeLaLecture) {
             return int32_t(7);  // No
           },
           true)));
-  TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, LPile);
-  ChargerDepuisFichier<TOptionsWrapperKIV>();
-  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+  {
+    TInscriptionExtensions LPileInscrite(IPileGestionMessageSimple::IID, LPile);
+    ChargerDepuisFichier<TOptionsWrapperKIV>();
+  }
   EXPECT_FALSE(OptionsCorva().debug);
   EXPECT_TRUE(Existe(KFichierKIV));
   EXPECT_NE(LQuestion.find(u"(TOptionsWrapperKIV)"), UString::npos);

@@ -57,6 +57,16 @@ void TDictionnaireExtensions::ViderExtensions() {
   while (!LAnciennes.empty()) LAnciennes.pop_back();
 }
 
+bool TDictionnaireExtensions::RetirerEntree(const TGUID& AGuid, const IInterface* AObjet) {
+  auto it = std::find_if(FExtensions.begin(), FExtensions.end(),
+                         [&](const auto& e) { return e.first == AGuid; });
+  if (it == FExtensions.end() || it->second.get() != AObjet) return false;
+  // Released once out of the table, as in SupprimerExtension.
+  IPtr<IInterface> LObjet = std::move(it->second);
+  FExtensions.erase(it);
+  return true;
+}
+
 UString TDictionnaireExtensions::FormatterExtensions() const {
   UString r;
   for (const auto& e : FExtensions) {
@@ -105,6 +115,65 @@ UString TSingletonDictionnaireExtensions::FormatterExtensions() {
 
 void TSingletonDictionnaireExtensions::Finaliser() {
   delete std::exchange(GInstance, nullptr);
+}
+
+TInscriptionExtensions::TInscriptionExtensions(const TGUID& AGuid, const IPtr<IInterface>& AObjet) {
+  Ajouter(AGuid, AObjet);
+}
+
+TInscriptionExtensions::TInscriptionExtensions(std::initializer_list<TGUID> AGuids,
+                                               const IPtr<IInterface>& AObjet) {
+  Ajouter(AGuids, AObjet);
+}
+
+void TInscriptionExtensions::Ajouter(const TGUID& AGuid, const IPtr<IInterface>& AObjet) {
+  Ajouter({AGuid}, AObjet);
+}
+
+void TInscriptionExtensions::Ajouter(std::initializer_list<TGUID> AGuids,
+                                     const IPtr<IInterface>& AObjet) {
+  auto& LDictionnaire = TSingletonDictionnaireExtensions::Instance();
+  const size_t LAvant = FEntrees.size();
+  try {
+    for (const auto& g : AGuids) {
+      LDictionnaire.AjouterExtension(g, AObjet);
+      FEntrees.emplace_back(g, AObjet.get());
+    }
+  } catch (...) {
+    while (FEntrees.size() > LAvant) {
+      LDictionnaire.RetirerEntree(FEntrees.back().first, FEntrees.back().second);
+      FEntrees.pop_back();
+    }
+    throw;
+  }
+}
+
+void TInscriptionExtensions::Adopter(const TGUID& AGuid) {
+  if (IPtr<IInterface> o = TSingletonDictionnaireExtensions::Instance().GetExtension(AGuid))
+    FEntrees.emplace_back(AGuid, o.get());
+}
+
+void TInscriptionExtensions::Retirer(const TGUID& AGuid) {
+  auto& LDictionnaire = TSingletonDictionnaireExtensions::Instance();
+  for (auto it = FEntrees.end(); it != FEntrees.begin();) {
+    --it;
+    if (it->first != AGuid) continue;
+    const auto LEntree = *it;
+    FEntrees.erase(it);
+    LDictionnaire.RetirerEntree(LEntree.first, LEntree.second);
+    return;
+  }
+}
+
+void TInscriptionExtensions::Retirer() {
+  auto& LDictionnaire = TSingletonDictionnaireExtensions::Instance();
+  // Taken out first: a release may run a destructor that calls back here.
+  auto LEntrees = std::move(FEntrees);
+  FEntrees.clear();
+  while (!LEntrees.empty()) {
+    LDictionnaire.RetirerEntree(LEntrees.back().first, LEntrees.back().second);
+    LEntrees.pop_back();
+  }
 }
 
 }  // namespace tessaron

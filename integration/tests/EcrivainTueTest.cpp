@@ -1,6 +1,9 @@
-// A writer process killed at random moments of its full writes of a base
-// file: the base is never free for another process while it writes, and what
-// remains is always a whole base, the former one or a later one.
+// A writer process killed during its full writes of a base file, at fixed
+// fractions of the time of one write: the base is never free for another
+// process while it writes, and what remains is always a whole base, the
+// former one or a later one. The same writes under every failing call and
+// every power cut are walked in database/tests/PannesEcritureTest.cpp; this
+// test is the one that kills a real process.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,7 +12,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <random>
 #include <string>
 #include <thread>
 #include <utility>
@@ -66,7 +68,7 @@ class EcrivainTue : public essai::DossierEssai {
 TEST_F(EcrivainTue, UnEcrivainTueNeLaissePasDeBaseIncomplete) {
   constexpr int32_t KArticles = 2000;
   CreerBase(KArticles, 0);
-  // The kills fall anywhere within about three full writes.
+  // The kills fall at fixed fractions of one full write, over two writes.
   std::chrono::microseconds LDureeEcriture;
   {
     TBaseEcrite t(FBase);
@@ -78,11 +80,11 @@ TEST_F(EcrivainTue, UnEcrivainTueNeLaissePasDeBaseIncomplete) {
     LDureeEcriture = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - LDebut);
   }
-  std::mt19937 LHasard(20261213);
-  std::uniform_int_distribution<int64_t> LDelai(0, 3 * LDureeEcriture.count() + 1000);
+  constexpr int KQuarts = 8;  // delays of 0/4 to 7/4 of a write
   int32_t LGeneration = 0;
   int LInterrompus = 0;
-  for (int LIteration = 0; LIteration < 50; ++LIteration) {
+  for (int LIteration = 0; LIteration < 2 * KQuarts; ++LIteration) {
+    const std::chrono::microseconds LDelai = LDureeEcriture * (LIteration / 2) / 4;
     int LTube[2];
     ASSERT_EQ(::pipe(LTube), 0);
     const pid_t LPid = ::fork();
@@ -114,12 +116,13 @@ TEST_F(EcrivainTue, UnEcrivainTueNeLaissePasDeBaseIncomplete) {
     char c = 0;
     ASSERT_EQ(::read(LTube[0], &c, 1), 1);
     // Every other round waits for one complete write first, so that the
-    // generations advance however slow the machine is.
+    // generations advance however slow the machine is; both kinds of round
+    // kill at each delay.
     if (LIteration % 2 == 1) {
       ASSERT_EQ(::read(LTube[0], &c, 1), 1);
     }
     // While it writes, the base is never free for another process.
-    const auto LFin = std::chrono::steady_clock::now() + std::chrono::microseconds(LDelai(LHasard));
+    const auto LFin = std::chrono::steady_clock::now() + LDelai;
     while (std::chrono::steady_clock::now() < LFin) {
       try {
         TFichierReseau::CreerFichier(FBase, GOF_LectureSeule, {}, false, false, false);

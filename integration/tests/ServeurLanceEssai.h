@@ -230,7 +230,7 @@ class TServeurLanceEssai {
     IPtr<IInformationApplication> LInformation =
         Nouveau<TInformationApplicationKIV>(PCV_KIV, TypeVersion{}, KGenreServeur);
     LInformation->SetRepertoireDonnees(DepuisUtf8(Instance.string() + "/"));
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, LInformation);
+    TInscriptionExtensions LInscription(IInformationApplication::IID, LInformation);
     TGestionnaireInvocateursMultiples LNotifications;
     bool LEcrite = false;
     {
@@ -255,7 +255,7 @@ class TServeurLanceEssai {
       }
       g->Liberer();
     }
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+    LInscription.Retirer();
     if (!LEcrite) throw std::runtime_error("base des utilisateurs non écrite");
   }
 

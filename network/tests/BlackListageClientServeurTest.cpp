@@ -46,12 +46,8 @@ class BlackListage : public ::testing::Test {
     B.DeclarerEvenement(u"IdentificationMachine", true, false, 50, 0);
     B.DeclarerEvenement(u"Authentification", true, true, 200, 150);
     B.DeclarerEvenement(u"EchangeDonnées", true, true, 500, 0);
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IJournauxEvenements::IID,
-        IPtr<IInterface>(static_cast<IJournauxEvenements*>(Journaux.get())));
-  }
-  ~BlackListage() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    FJournaux.Ajouter(IJournauxEvenements::IID,
+                      IPtr<IInterface>(static_cast<IJournauxEvenements*>(Journaux.get())));
   }
 
   void Avancer(double ASecondes) { Maintenant += ASecondes * KBlkSeconde; }
@@ -79,6 +75,7 @@ class BlackListage : public ::testing::Test {
   double Maintenant = 46368 + 10.0 / 24;
   IPtr<TJournauxBlk> Journaux = Nouveau<TJournauxBlk>();
   TClassBlackListageClientServeur B;
+  TInscriptionExtensions FJournaux;
 };
 
 TEST_F(BlackListage, LesEchecsAjoutentLeMalusEtLesSuccesRetirentLeBonus) {
@@ -417,10 +414,11 @@ TEST_F(BlackListage, LActivationEstRefuseeQuandAucuneAdresseNEstAutorisee) {
   B.SetServeur(nullptr);
   EXPECT_NO_THROW(s->QueryActivation());
   // Reached through the service locator as the rest of the server does.
-  TSingletonDictionnaireExtensions::AjouterExtension(
-      IServeur::IID, IPtr<IInterface>(static_cast<IServeur*>(s.get())));
-  B.SetServeur(ExtensionServeur());
-  TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
+  {
+    TInscriptionExtensions LServeur(IServeur::IID,
+                                    IPtr<IInterface>(static_cast<IServeur*>(s.get())));
+    B.SetServeur(ExtensionServeur());
+  }
   EXPECT_THROW(s->QueryActivation(), EErreurMiseEnServiceParametresSecuriteIncorrects);
   B.SetServeur(nullptr);
 }

@@ -696,14 +696,14 @@ TEST_F(ServeurTcp, DeconnexionApplicativeDuClient) {
 
 TEST_F(ServeurTcp, UneLectureQuiLeveDeconnecteCeClientEtLeJournalise) {
   auto LJournaux = Nouveau<TJournauxTcp>();
-  TSingletonDictionnaireExtensions::AjouterExtension(
+  TInscriptionExtensions LInscription(
       IJournauxEvenements::IID,
       IPtr<IInterface>(static_cast<IJournauxEvenements*>(LJournaux.get())));
   Activer();
   const int32_t a = Connecter(1, 1), b = Connecter(2, 2);
   Serveur->IdentQuiLeve = a;
   Recevoir(1, 0, {});
-  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+  LInscription.Retirer();
   EXPECT_FALSE(Present(a));
   EXPECT_TRUE(Couche->Connexions[1].Fermee);
   ASSERT_EQ(LJournaux->Entrees.size(), 1u);

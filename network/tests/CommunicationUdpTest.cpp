@@ -370,12 +370,12 @@ TEST_F(ServeurUdp, LesErreursDActivation) {
   EXPECT_EQ(Serveur->GetPortNum(), 53);
   // Errors of the running socket never leave the loop; they are journalled.
   auto LJournaux = Nouveau<TJournauxUdp>();
-  TSingletonDictionnaireExtensions::AjouterExtension(
+  TInscriptionExtensions LInscription(
       IJournauxEvenements::IID,
       IPtr<IInterface>(static_cast<IJournauxEvenements*>(LJournaux.get())));
   EXPECT_NO_THROW(Couche->Evenements->ErreurDatagramme(ENETDOWN));
   Couche->Evenements->ErreurDatagramme(EWOULDBLOCK);  // ignored
-  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+  LInscription.Retirer();
   ASSERT_EQ(LJournaux->Entrees.size(), 1u);
   EXPECT_EQ(LJournaux->Entrees[0].rfind("Base|Anomalie|1|Erreur UDP EErreurReseau : ", 0), 0u)
       << LJournaux->Entrees[0];

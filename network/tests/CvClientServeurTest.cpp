@@ -95,8 +95,8 @@ TEST_F(CvClientServeurTest, ErreursDeSocket) {
   std::vector<UString> LMessages;
   IPtr<IGestionMessageSimple> LGestion = Nouveau<TGestionMessageSimpleCallback>(
       nullptr, false, [&](const UString& m, const UString&, int32_t) { LMessages.push_back(m); });
-  TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
-                                                     Nouveau<TPileGestionMessageSimple>(LGestion));
+  TInscriptionExtensions LPile(IPileGestionMessageSimple::IID,
+                               Nouveau<TPileGestionMessageSimple>(LGestion));
   TConnexionCv k = Connecter();
   int LCode = 104;
   Cv->SurErreurSocket(Cv->CommunicationTcp(), k.Socket, eeSend, LCode);
@@ -122,7 +122,6 @@ TEST_F(CvClientServeurTest, ErreursDeSocket) {
   EXPECT_FALSE(Couche->Connexions[m.Socket].Fermee);
   EXPECT_EQ(J.L.back(), "erreur:2:5");
   EXPECT_EQ(J.L[J.L.size() - 2], "seul");
-  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
 }
 
 TEST_F(CvClientServeurTest, OrdresRecusSelonLInterlocuteur) {
@@ -130,8 +129,7 @@ TEST_F(CvClientServeurTest, OrdresRecusSelonLInterlocuteur) {
   Activer();
   TConnexionCv k = Connecter();
   IPtr<TGestionnaireInterlocuteurs> LGestionnaire = Nouveau<TGestionnaireInterlocuteurs>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
-                                                     LGestionnaire);
+  TInscriptionExtensions LInscription(IGestionnaireInterlocuteurs::IID, LGestionnaire);
   IPtr<IInterlocuteur> i;
   CreerInterlocuteurClientUnique(4, IPtr<ICommuniquantReseau>(Cv.get()), TCP, i, k.Ident);
   const uint32_t LNumeros[] = {4};
@@ -175,7 +173,6 @@ TEST_F(CvClientServeurTest, OrdresRecusSelonLInterlocuteur) {
   EXPECT_FALSE(TCvClientServeur::GetClasseOrdre(u"TOrdreQuiNExistePas"));
   i = nullptr;
   LGestionnaire->ViderInterlocuteurs();
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
 }
 
 TEST_F(CvClientServeurTest, EnvoiAsynchroneSurLeProtocoleDemande) {

@@ -89,10 +89,9 @@ class CvServeurDonneesBoucleLocale : public ::testing::Test {
 
     Gestion = Nouveau<TGestionUtilisateurConnecte>(Nouveau<TGestionBaseEssaiBl>(Base));
     Gestion->DefinirSuperUtilisateur();
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, Gestion);
+    FInscriptions.Ajouter(IGestionUtilisateurConnecte::IID, Gestion);
     Interlocuteurs = Nouveau<TGestionnaireInterlocuteurs>();
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
-                                                       Interlocuteurs);
+    FInscriptions.Ajouter(IGestionnaireInterlocuteurs::IID, Interlocuteurs);
 
     Cv = Nouveau<TCvServeurDonnees>(nullptr, CreerCoucheSocketAsio());
     Cv->SetBaseUtilisateurs(Base);
@@ -114,8 +113,7 @@ class CvServeurDonneesBoucleLocale : public ::testing::Test {
     Service = nullptr;
     Interlocuteurs->ViderInterlocuteurs();
     Cv = nullptr;
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+    FInscriptions.Retirer();
     Base->Detruire();
   }
   uint32_t Groupe(const char16_t* ANom, TypeGenreAutorisation AAutorisations) {
@@ -147,6 +145,7 @@ class CvServeurDonneesBoucleLocale : public ::testing::Test {
   uint32_t DS = 0, Lea = 0, Paul = 0;
   IPtr<TGestionUtilisateurConnecte> Gestion;
   IPtr<TGestionnaireInterlocuteurs> Interlocuteurs;
+  TInscriptionExtensions FInscriptions;
   IPtr<TCvServeurDonnees> Cv;
   IPtr<TServiceEssaiServeur> Service;
   std::unique_ptr<TClientProtocole> Client;

@@ -63,10 +63,9 @@ class CvServeurDroits : public CvServeurEssai {
     Activer();
     Gestion = Nouveau<TGestionUtilisateurConnecte>(Nouveau<TGestionBaseEssaiDr>(Base));
     Gestion->DefinirSuperUtilisateur();
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, Gestion);
+    FInscriptions.Ajouter(IGestionUtilisateurConnecte::IID, Gestion);
     Interlocuteurs = Nouveau<TGestionnaireInterlocuteurs>();
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
-                                                       Interlocuteurs);
+    FInscriptions.Ajouter(IGestionnaireInterlocuteurs::IID, Interlocuteurs);
     IPtr<IInterlocuteur> i;
     CreerInterlocuteurClientUnique(4, IPtr<ICommuniquantReseau>(Cv.get()), TCP, i, 0);
     const uint32_t LNumeros[] = {4};
@@ -77,9 +76,7 @@ class CvServeurDroits : public CvServeurEssai {
   void TearDown() override {
     TRequeteContexteEssai::Imbriquer = nullptr;
     Interlocuteurs->ViderInterlocuteurs();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
+    FInscriptions.Retirer();
   }
   // A connection logged (or not) with frames encrypted both ways.
   TConnexionCv Logue(TypeGenreProcess AGenre, uint32_t AUtilisateur,
@@ -113,6 +110,7 @@ class CvServeurDroits : public CvServeurEssai {
 
   IPtr<TGestionUtilisateurConnecte> Gestion;
   IPtr<TGestionnaireInterlocuteurs> Interlocuteurs;
+  TInscriptionExtensions FInscriptions;
 };
 
 TEST_F(CvServeurDroits, SeulUnClientLogueChiffreDansLesDeuxSensPasseLaPorte) {
@@ -208,13 +206,12 @@ class TModeExclusifEssaiDr : public TObjetInterfacable, public virtual IConsulta
 TEST_F(CvServeurDroits, SansRegleDuModuleAucuneRequetePendantUnModeExclusif) {
   const TConnexionCv k = Logue(GP_Client, Lea);
   auto LMode = Nouveau<TModeExclusifEssaiDr>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, LMode);
+  TInscriptionExtensions LInscription(IConsultationEtatModeExclusif::IID, LMode);
   EXPECT_FALSE(Autorise(k, u"TRequeteEssaiOrdre"));
   EXPECT_FALSE(Autorise(k, u"TOrdreInvocationService"));
   EXPECT_TRUE(Autorise(k, u"TCommandeEssaiOrdre"));
   LMode->EnCours = false;
   EXPECT_TRUE(Autorise(k, u"TRequeteEssaiOrdre"));
-  TSingletonDictionnaireExtensions::SupprimerExtension(IConsultationEtatModeExclusif::IID);
 }
 
 // What a base's upload asks of its sender: an administrator's own logged
@@ -237,7 +234,7 @@ TEST_F(CvServeurDroits, AdministrateurEtDetenteurDuModeExclusifParConnexion) {
   };
   const uint32_t LUtilisateurs[] = {Paul, Superviseur(), Lea, Paul, 0, Invite()};
   auto LMode = Nouveau<TModeExclusifEssaiDr>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, LMode);
+  TInscriptionExtensions LInscription(IConsultationEtatModeExclusif::IID, LMode);
   for (size_t n = 0; n < std::size(LCas); ++n) {
     const TConnexionCv k = Logue(LCas[n].Genre, LUtilisateurs[n], LCas[n].Statut);
     EXPECT_EQ(Cv->EstAdministrateurConnecte(k.Ident), LCas[n].Administrateur) << n;
@@ -254,7 +251,7 @@ TEST_F(CvServeurDroits, AdministrateurEtDetenteurDuModeExclusifParConnexion) {
   LMode->Detenteur = 424242;
   EXPECT_FALSE(Cv->DetientModeExclusifConnecte(424242));
   EXPECT_FALSE(Cv->EstAdministrateurConnecte(424242));
-  TSingletonDictionnaireExtensions::SupprimerExtension(IConsultationEtatModeExclusif::IID);
+  LInscription.Retirer();
   // Without a registered exclusive mode, nobody holds it.
   const TConnexionCv LPaul = Logue(GP_Client, Paul);
   EXPECT_FALSE(Cv->DetientModeExclusifConnecte(LPaul.Ident));
@@ -287,7 +284,7 @@ TEST_F(CvServeurDroits, UtilisateurLogueEtServeurDUneConnexionParLInterfaceDuSer
 // that its request runs for: a logged administrator's passes the check, a
 // user's does not; nothing is read for the latter.
 TEST_F(CvServeurDroits, LaRecuperationDemandeAuServeurCeQuEstLaConnexionDeLaRequete) {
-  TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, IPtr<IServeur>(Cv.get()));
+  FInscriptions.Ajouter(IServeur::IID, IPtr<IServeur>(Cv.get()));
   const std::pair<uint32_t, bool> LCas[] = {{Paul, true}, {Lea, false}};
   for (const auto& [LUtilisateur, LAutorise] : LCas) {
     const TConnexionCv k = Logue(GP_Client, LUtilisateur);
@@ -481,8 +478,7 @@ TEST_F(CvServeurDroits, DemandeDeBaseDUneSecondeConnexion) {
 }
 
 TEST_F(CvServeurDroits, LesCommandesDeChargementAgissentPourLeurExpediteur) {
-  TSingletonDictionnaireExtensions::AjouterExtension(
-      IServeur::IID, IPtr<IInterface>(static_cast<IServeur*>(Cv.get())));
+  FInscriptions.Ajouter(IServeur::IID, IPtr<IInterface>(static_cast<IServeur*>(Cv.get())));
   const TConnexionCv LPair = Logue(GP_Relais, 0);
   const TConnexionCv LFille = Logue(GP_Client, Lea);
   Modifier(LFille.Ident, [&](TypeClientIP& r) { r.IdentConnexionParent = LPair.Ident; });
@@ -578,7 +574,7 @@ class TJournauxEssaiDr : public TObjetInterfacable, public virtual IJournauxEven
 
 TEST_F(CvServeurDroits, SeuleUneExceptionDArretArreteLeServeurEtEstJournalisee) {
   auto LJournaux = Nouveau<TJournauxEssaiDr>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, LJournaux);
+  TInscriptionExtensions LInscription(IJournauxEvenements::IID, LJournaux);
   TConnexionCv k = Logue(GP_Client, Lea);
   Recus(k);
   Cv->GestionExceptionArretServeur(Exception(u"ordinaire"), u"Origine");
@@ -596,7 +592,6 @@ TEST_F(CvServeurDroits, SeuleUneExceptionDArretArreteLeServeurEtEstJournalisee) 
     if (o.OrdreID == CM_DECONNEXION && !o.Parametres.empty())
       LSignale = o.Parametres[0] == MDA_ArretFonctionServeur;
   EXPECT_TRUE(LSignale);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
 }
 
 TEST_F(CvServeurDroits, DebutEtFinDesRequetesPourLeurExpediteur) {

@@ -41,12 +41,10 @@ class MessagesErreursActivation : public ::testing::Test {
             },
             true)
             .get()));
-    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, FPile);
-  }
-  void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    FInscription.Ajouter(IPileGestionMessageSimple::IID, FPile);
   }
   IPtr<IPileGestionMessageSimple> FPile;
+  TInscriptionExtensions FInscription;
   std::vector<std::string> FVus;
 };
 

@@ -213,21 +213,17 @@ class OrdresBaseUtilisateurs : public ::testing::Test {
     Auditeur.Abonner(true);
     Installer(Serveur);
   }
-  void TearDown() override {
-    Auditeur.Abonner(false);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionNetBaseUtilisateurs::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
-  }
+  void TearDown() override { Auditeur.Abonner(false); }
 
   // The side whose process runs: its manager in the service locator.
-  static void Installer(const IPtr<TGestionEssaiOBU>& ACote) {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionNetBaseUtilisateurs::IID);
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionNetBaseUtilisateurs::IID, ACote);
+  void Installer(const IPtr<TGestionEssaiOBU>& ACote) {
+    FCote.Retirer();
+    FCote.Ajouter(IGestionNetBaseUtilisateurs::IID, ACote);
   }
-  static void InstallerDroits(bool ALoguee, bool APair, bool AAdmin) {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IGestionUtilisateurConnecte::IID, Nouveau<TDroitsEssaiOBU>(ALoguee, APair, AAdmin));
+  void InstallerDroits(bool ALoguee, bool APair, bool AAdmin) {
+    FDroits.Retirer();
+    FDroits.Ajouter(IGestionUtilisateurConnecte::IID,
+                    Nouveau<TDroitsEssaiOBU>(ALoguee, APair, AAdmin));
   }
 
   // The request bytes of AOrdre, written on the server side.
@@ -355,6 +351,7 @@ class OrdresBaseUtilisateurs : public ::testing::Test {
 
   IPtr<TGestionEssaiOBU> Serveur = Nouveau<TGestionEssaiOBU>();
   IPtr<TGestionEssaiOBU> Client = Nouveau<TGestionEssaiOBU>();
+  TInscriptionExtensions FCote, FDroits;
   TAuditeurOBU Auditeur;
 };
 
@@ -568,7 +565,7 @@ TEST_F(OrdresBaseUtilisateurs, LaRecuperationNEstServieQuAuxPairsServeursEtAdmin
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+    FDroits.Retirer();
     if (c.Droits) InstallerDroits(c.Loguee, c.Pair, c.Admin);
     const int LAvant = Serveur->Ecritures;
     IPtr<IResultat> e;
@@ -661,14 +658,13 @@ TEST_F(OrdresBaseUtilisateurs, LEnvoiPasseParLInterlocuteur8AvecLeMasqueDuGenre)
   auto LGestionnaire = Nouveau<TGestionnaireInterlocuteurs>();
   const uint32_t LNumeros[] = {KInterlocuteurBaseUtilisateurs};
   LGestionnaire->AjouterInterlocuteur(LNumeros, LInterlocuteur);
-  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
-                                                     LGestionnaire);
+  TInscriptionExtensions LInscription(IGestionnaireInterlocuteurs::IID, LGestionnaire);
   EnvoyerModificationBaseUtilisateurs(x, GT_Utilisateur, GM_Modification, LUtilisateur, e);
   EnvoyerModificationBaseUtilisateurs(x, GT_ServeurDonnees, GM_Suppression, 99, e);
   EnvoyerModificationBaseUtilisateurs(x, GT_ServeurSecondaire, GM_Creation, 99,
                                       e);  // no such article
   EnvoyerModificationBaseUtilisateurs(x, GT_AffectationUtilisateur, GM_Creation, 1, e);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+  LInscription.Retirer();
   EXPECT_THAT(LInterlocuteur->Envois,
               ElementsAre("TOrdreModificationUtilisateur/64", "TOrdreModificationServeurDonnees/32",
                           "TOrdreModificationAffectationUtilisateur/64"));

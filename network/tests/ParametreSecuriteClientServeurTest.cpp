@@ -58,16 +58,14 @@ class ParametresSecurite : public essai::DossierEssai {
     DossierEssai::SetUp();
     Maintenant = EncoderDate(2026, 12, 15) + 10 * 60 * KPstMinute;
     B.SetHorloge([this] { return TDateTime(Maintenant); });
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IJournauxEvenements::IID,
-        IPtr<IInterface>(static_cast<IJournauxEvenements*>(Journaux.get())));
+    FJournaux.Ajouter(IJournauxEvenements::IID,
+                      IPtr<IInterface>(static_cast<IJournauxEvenements*>(Journaux.get())));
     Stockage = Nouveau<TPersistanceParametresApplicatif>(CheminU("config.xcfg"));
     P = Creer();
   }
   void TearDown() override {
     P = nullptr;
     Stockage = nullptr;
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
     DossierEssai::TearDown();
   }
 
@@ -104,6 +102,7 @@ class ParametresSecurite : public essai::DossierEssai {
   TClassBlackListageClientServeur B;
   TClassLimitationDemandeDePresence L{[this] { return TDateTime(Maintenant); }};
   IPtr<TJournauxPst> Journaux = Nouveau<TJournauxPst>();
+  TInscriptionExtensions FJournaux;
   IPtr<TPersistanceParametresApplicatif> Stockage;
   IPtr<TParametreSecuriteClientServeur> P;
 };
@@ -475,13 +474,13 @@ TEST_F(ParametresSecurite, LaFabriqueCreeEtAttache) {
   s->ChargerEtInitialiser();
   s->SetNomsRepertoiresLog(u"Journaux", u"connexions_serveur");
   s->ArmerTimer();
-  TSingletonDictionnaireExtensions::AjouterExtension(s->GuidAdministration(), IPtr<IInterface>(s));
+  TInscriptionExtensions LInscription(s->GuidAdministration(), IPtr<IInterface>(s));
   auto a = GetAdminParametresSecuriteClientServeur();
   ASSERT_TRUE(a);
   a->Initialiser(u"version 1.0;NiveauSecurite:4;");
   EXPECT_EQ(L.FNombreSignalerPresenceParSecondeMaximum, 50u);
   EXPECT_NE(Stocke(u"TOUSPARAMETRES").find("NiveauSecurite:4"), std::string::npos);
-  TSingletonDictionnaireExtensions::SupprimerExtension(s->GuidAdministration());
+  LInscription.Retirer();
   EXPECT_FALSE(GetAdminParametresSecuriteClientServeur());
 }
 

@@ -304,8 +304,7 @@ class TModeExclusifEssai : public TObjetInterfacable, public virtual IConsultati
 
 TEST_F(ModuleServeurDonnees, ModeExclusifSelonLesAutorisationsDuServeur) {
   auto m = Nouveau<TModeExclusifEssai>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID,
-                                                     IPtr<IInterface>(m));
+  TInscriptionExtensions LInscription(IConsultationEtatModeExclusif::IID, IPtr<IInterface>(m));
   uint32_t LDuServeur = 0;
   Module->SetSourceAutorisations([&](int32_t, const UString& AOrdre, int32_t AInterlocuteur) {
     EXPECT_EQ(AOrdre, u"TRequeteReseau");
@@ -339,7 +338,6 @@ TEST_F(ModuleServeurDonnees, ModeExclusifSelonLesAutorisationsDuServeur) {
   Module->SetSourceAutorisations(nullptr);
   m->EnCours = true;
   EXPECT_TRUE(Autorise(8, 1));
-  TSingletonDictionnaireExtensions::SupprimerExtension(IConsultationEtatModeExclusif::IID);
 }
 
 TEST_F(ModuleServeurDonnees, ErreursDeSocket) {
@@ -405,8 +403,8 @@ TEST(ModuleServeurDonneesVie, LitLesParametresDeConnexionEnregistres) {
     SCOPED_TRACE(LLever);
     auto LStockage = Nouveau<TStockageConnexionEssai>();
     LStockage->Lever = LLever;
-    TSingletonDictionnaireExtensions::AjouterExtension(IStockageParametresConnexionServeur::IID,
-                                                       IPtr<IInterface>(LStockage));
+    TInscriptionExtensions LInscription(IStockageParametresConnexionServeur::IID,
+                                        IPtr<IInterface>(LStockage));
     {
       TModuleEssai m;
       // The store starts from the module's own values.
@@ -421,6 +419,5 @@ TEST(ModuleServeurDonneesVie, LitLesParametresDeConnexionEnregistres) {
       EXPECT_EQ(s.DeconnecterClientsMorts(), !LLever);
       EXPECT_EQ(s.AdresseEcoute(), LLever ? u"" : u"127.0.0.1");
     }
-    TSingletonDictionnaireExtensions::SupprimerExtension(IStockageParametresConnexionServeur::IID);
   }
 }

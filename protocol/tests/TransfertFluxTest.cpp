@@ -145,11 +145,10 @@ class TransfertFlux : public essai::DossierEssai {
     FGestion = Nouveau<TGestionStatistiques>(1, u"Principal");
     FGestionnaire->AjouterGestionFlux(FGestion);
     FGestionnaire->SetDossierReception(CheminU());
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireTransfertFluxServeur::IID,
-                                                       FGestionnaire);
+    FInscription.Ajouter(IGestionnaireTransfertFluxServeur::IID, FGestionnaire);
   }
   void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFluxServeur::IID);
+    FInscription.Retirer();
     FGestionnaire = nullptr;
     DossierEssai::TearDown();
   }
@@ -209,6 +208,7 @@ class TransfertFlux : public essai::DossierEssai {
   TVueServeurDonnees FServeur{u"essai", PCV_KIV, u"55200", u"49500", 2};
   TDateTime FMaintenant = 46000.5;
   IPtr<TGestionnaireTransfertFluxServeur> FGestionnaire;
+  TInscriptionExtensions FInscription;
   IPtr<TGestionStatistiques> FGestion;
 };
 
@@ -601,7 +601,7 @@ TEST_F(TransfertFlux, FluxCompresseInvalideOuTropGrand) {
 }
 
 TEST_F(TransfertFlux, SansGestionnaireEnregistre) {
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireTransfertFluxServeur::IID);
+  FInscription.Retirer();
   IPtr<IGestionnaireTransfertFluxServeur> g;
   EXPECT_FALSE(EssayerExtensionGestionnaireTransfertFluxServeur(g));
   EXPECT_EQ(Message([] { ExtensionGestionnaireTransfertFluxServeur(); }),

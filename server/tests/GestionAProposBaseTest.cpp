@@ -43,20 +43,6 @@ class TInformationApplicationEssai : public TObjetInterfacable,
   }
 };
 
-// Registers a service-locator object for the life of the guard.
-class TExtensionEssai {
- public:
-  TExtensionEssai(const TGUID& AGuid, const IPtr<IInterface>& AObjet) : FGuid(AGuid) {
-    TSingletonDictionnaireExtensions::AjouterExtension(FGuid, AObjet);
-  }
-  ~TExtensionEssai() { TSingletonDictionnaireExtensions::SupprimerExtension(FGuid); }
-  TExtensionEssai(const TExtensionEssai&) = delete;
-  TExtensionEssai& operator=(const TExtensionEssai&) = delete;
-
- private:
-  TGUID FGuid;
-};
-
 TypeInformationBase Information(TypeInfoBaseOperation AOperation,
                                 TypeInfoBaseResultatOperation AResultat = IBR_Ok,
                                 UString AComplement = {}, uint32_t ANoVersion = 0,
@@ -75,7 +61,7 @@ TypeInformationBase Information(TypeInfoBaseOperation AOperation,
 class DescriptionOperation : public ::testing::Test {
  protected:
   IPtr<TInformationApplicationEssai> FInfo = Nouveau<TInformationApplicationEssai>();
-  TExtensionEssai FExtension{IInformationApplication::IID, IPtr<IInterface>(FInfo)};
+  TInscriptionExtensions FExtension{IInformationApplication::IID, IPtr<IInterface>(FInfo)};
 };
 
 TEST_F(DescriptionOperation, LigneSelonOperationResultatVersionEtComplement) {
@@ -123,11 +109,9 @@ TEST_F(DescriptionOperation, LigneSelonOperationResultatVersionEtComplement) {
 }
 
 TEST_F(DescriptionOperation, SansInformationApplicationLeBlancResteSeul) {
-  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  FExtension.Retirer();
   const TypeInformationBase i = Information(IBO_Conversion, IBR_Ok, {}, 22);
   EXPECT_EQ(LibelleInformationBase(i, TexteVersionInformationBase(i)), u"Conversion de la base ");
-  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
-                                                     IPtr<IInterface>(FInfo));
 }
 
 TEST(LibellesOperations, LignesTemoinsEtFormes) {
@@ -226,14 +210,7 @@ class TServiceCommentaireEssai : public TServiceInvocable, public virtual IServi
 
 class AProposBase : public ::testing::Test {
  protected:
-  AProposBase() {
-    TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
-                                                       IPtr<IInterface>(FJournal));
-  }
-  ~AProposBase() override {
-    TSetupBaseXi::SetListeProxies(&*FBase, nullptr);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
-  }
+  ~AProposBase() override { TSetupBaseXi::SetListeProxies(&*FBase, nullptr); }
   uint32_t Ajouter(double ADate, TypeInfoBaseOperation AOperation, UString ATitre = {}) {
     TypeInformationBase i = Information(AOperation);
     i.Date = ADate;
@@ -245,6 +222,7 @@ class AProposBase : public ::testing::Test {
   TBaseScoEssai FBase;
   IPtr<essai::TJournalEssai> FJournal = Nouveau<essai::TJournalEssai>();
   IPtr<TGestionAProposBase> FAPropos = Nouveau<TGestionAProposBase>(&*FBase, nullptr);
+  TInscriptionExtensions FJournalInscrit{IAdminJournalEvenement::IID, IPtr<IInterface>(FJournal)};
 };
 
 TEST_F(AProposBase, HistoriqueDuPlusRecentAuPlusAncien) {

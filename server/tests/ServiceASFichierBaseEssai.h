@@ -190,12 +190,12 @@ struct TServeurFichierBaseEssai {
   }
   void Desinstaller() {
     Proxies.Vider();
-    for (auto it = FAjoutes.rbegin(); it != FAjoutes.rend(); ++it)
-      TSingletonDictionnaireExtensions::SupprimerExtension(*it);
-    FAjoutes.clear();
+    FInscriptions.Retirer();
     Liste->Vider();
     SetRangBaseCourante(0);
   }
+  // Removes the object registered under AGuid before Desinstaller.
+  void Retirer(const TGUID& AGuid) { FInscriptions.Retirer(AGuid); }
 
   // Writes the school base file AChemin of identifier AIdentificateur (the
   // tests' layout keeps its parameters, not the school tables).
@@ -227,10 +227,9 @@ struct TServeurFichierBaseEssai {
 
  private:
   void Ajouter(const TGUID& AGuid, const IPtr<IInterface>& AObjet) {
-    TSingletonDictionnaireExtensions::AjouterExtension(AGuid, AObjet);
-    FAjoutes.push_back(AGuid);
+    FInscriptions.Ajouter(AGuid, AObjet);
   }
-  std::vector<TGUID> FAjoutes;
+  TInscriptionExtensions FInscriptions;
 };
 
 }  // namespace tessaron::essai

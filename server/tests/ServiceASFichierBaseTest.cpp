@@ -74,11 +74,9 @@ TEST_F(ServiceASFichierBase, EtatSansBaseEtDernieresBases) {
   EXPECT_EQ(d.MaxBasesOuvertesVisibles, 0);
 
   // Without a list of open bases, both records stay empty.
-  TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+  FServeur.Retirer(IListeNetBases::IID);
   FService->GetInfos(b, d);
   EXPECT_EQ(d, TypeInfosDernieresBasesOuvertesAS{});
-  TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID,
-                                                     IPtr<IInterface>(FServeur.Liste));
 }
 
 TEST_F(ServiceASFichierBase, LectureQuiDemandeUnNouveauNomPuisLectureSousCeNom) {
@@ -139,7 +137,7 @@ TEST_F(ServiceASFichierBase, EchecsJournalisesPuisRelances) {
 }
 
 TEST_F(ServiceASFichierBase, EnregistrementSansGestionnaireJournalise) {
-  TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
+  FServeur.Retirer(IInstanciateurGestionNetBaseAffichee::IID);
   try {
     FService->EnregistrerBase();
     ADD_FAILURE() << "save";
@@ -150,8 +148,6 @@ TEST_F(ServiceASFichierBase, EnregistrementSansGestionnaireJournalise) {
   // A close without manager has nothing to close: nothing raised, nothing journalled.
   FService->FermerBase();
   EXPECT_EQ(Journal().size(), 1u);
-  TSingletonDictionnaireExtensions::AjouterExtension(IInstanciateurGestionNetBaseAffichee::IID,
-                                                     IPtr<IInterface>(FServeur.Gestion));
 }
 
 TEST_F(ServiceASFichierBase, EnregistrerSousCopieEtFermeture) {
@@ -264,7 +260,7 @@ TEST_F(ServiceASFichierBase, ArchiveDeLaBaseEnMemoireOuDUnAutreFichier) {
             "FICHIER\t" + Chemin("autre.kiv") + "\nANNEXES\t0\nIDENTIFIANT\t4242\n");
   EXPECT_THROW(FNebrix->FabriquerArchiveBase(CheminU("absente.kiv"), {}), Exception);
   // Without a builder: a clear refusal.
-  TSingletonDictionnaireExtensions::SupprimerExtension(IConstructeurArchiveBase::IID);
+  FServeur.Retirer(IConstructeurArchiveBase::IID);
   try {
     FNebrix->FabriquerArchiveBase(CheminU("autre.kiv"), {});
     ADD_FAILURE();
@@ -272,9 +268,6 @@ TEST_F(ServiceASFichierBase, ArchiveDeLaBaseEnMemoireOuDUnAutreFichier) {
     EXPECT_EQ(e.Message(),
               u"La construction d'archives de base n'est pas disponible dans cette version");
   }
-  TSingletonDictionnaireExtensions::AjouterExtension(
-      IConstructeurArchiveBase::IID,
-      IPtr<IInterface>(static_cast<IConstructeurArchiveBase*>(FServeur.Archives.get())));
 }
 
 TEST_F(ServiceASFichierBase, DecompactageEtEntreesQuiSortentDuDossier) {

@@ -16,14 +16,15 @@
 
 #include "essais/DossierEssai.h"
 #include "essais/HorlogeEssai.h"
+#include "essais/ReglagesEssai.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/BoucleMessages.h"
-#include "service/ConsoleAdministration.h"
 #include "invocation/NotifAS_MiseAJour.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ServiceInvocable.h"
+#include "service/ConsoleAdministration.h"
 #include "service/ImplGestionAdministrationADistance.h"
 #include "service/ImplServiceAdministrationApplicatifServeur.h"
 #include "service/InformationApplicationTessaron.h"
@@ -440,19 +441,21 @@ TEST_F(AdministrationADistance, LesNotificationsDuServeurParviennentAChaqueConso
 
 TEST_F(AdministrationADistance, ArretPourMiseAJourEnregistreLaRaisonMemeSansConsole) {
   std::vector<TypeStatutServiceNT> LStatuts;
-  auto LAncienne = DefinirFabriqueRapporteurStatut(
-      [&](UStringView) -> std::unique_ptr<IRapporteurStatutServiceNT> {
-        return std::make_unique<TRapportsStatut>(&LStatuts);
-      });
-  TLigneDeCommande::DefinirParametres({u"/opt/tessaron/Tessaron", u"-svc"});
-  TSingletonServiceNTCorva::Demarrer(FParametres, 5000);
-  auto LClient = Nouveau<TClientSvcMajEssai>();
-  FGestion = nullptr;
-  FGestion = Nouveau<TGestionAdministrationADistance>(FInformation, u"Tessaron", FParametres, FSettings,
-                                                      IPtr<IContexteExecution>(), LClient);
-  LClient->ArretPourMaj();
-  TSingletonServiceNTCorva::Liberer();
-  DefinirFabriqueRapporteurStatut(std::move(LAncienne));
+  {
+    auto LAncienne = DefinirFabriqueRapporteurStatut(
+        [&](UStringView) -> std::unique_ptr<IRapporteurStatutServiceNT> {
+          return std::make_unique<TRapportsStatut>(&LStatuts);
+        });
+    essai::TRetourEnFin LFabrique([&] { DefinirFabriqueRapporteurStatut(std::move(LAncienne)); });
+    TLigneDeCommande::DefinirParametres({u"/opt/tessaron/Tessaron", u"-svc"});
+    TSingletonServiceNTCorva::Demarrer(FParametres, 5000);
+    essai::TRetourEnFin LService([] { TSingletonServiceNTCorva::Liberer(); });
+    auto LClient = Nouveau<TClientSvcMajEssai>();
+    FGestion = nullptr;
+    FGestion = Nouveau<TGestionAdministrationADistance>(
+        FInformation, u"Tessaron", FParametres, FSettings, IPtr<IContexteExecution>(), LClient);
+    LClient->ArretPourMaj();
+  }
   ASSERT_FALSE(LStatuts.empty());
   EXPECT_EQ(LStatuts.back().EtatCourant, SERVICE_STOPPED);
   EXPECT_EQ(LStatuts.back().CodeSortieSpecifique, 1000u);
@@ -518,9 +521,9 @@ TEST_F(AdministrationADistance, LesAccesseursRendentLObjetEnregistreSousLeurGuid
   };
   for (const Cas& c : LCas) {
     EXPECT_EQ(c.Lire(), nullptr) << c.Nom;
-    TSingletonDictionnaireExtensions::AjouterExtension(c.Guid, c.Objet);
+    TInscriptionExtensions LInscription(c.Guid, c.Objet);
     EXPECT_EQ(c.Lire(), dynamic_cast<const void*>(c.Objet.get())) << c.Nom;
-    TSingletonDictionnaireExtensions::SupprimerExtension(c.Guid);
+    LInscription.Retirer();
     EXPECT_EQ(c.Lire(), nullptr) << c.Nom;
   }
 }

@@ -272,8 +272,8 @@ class TModeCommitDistant : public TObjetInterfacable, public virtual IModeCommit
 
 TEST(ApplicationCommune, EnregistreSesExtensionsLeTempsDeSaVie) {
   for (bool LModePropre : {false, true}) {
-    if (LModePropre)
-      TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID, Nouveau<TModeCommitDistant>());
+    TInscriptionExtensions LMode;
+    if (LModePropre) LMode.Ajouter(IModeCommit::IID, Nouveau<TModeCommitDistant>());
     auto a = Nouveau<TApplicationCommuneEssai>();
     EXPECT_EQ(a->Run(), EXIT_SUCCESS);
     EXPECT_TRUE(a->Gestionnaire);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 
+#include "essais/DossierEssai.h"
 #include "essais/ServeurHttpEssai.h"
 #include "essais/Textes.h"
 #include "foundation/systeme/BoucleMessages.h"
@@ -325,23 +326,15 @@ TEST_F(ClientHttp, UnChangementDeProxyPrevientLesAbonnes) {
   EXPECT_EQ(b->Appels, 1);
 }
 
-// An environment variable set for the lifetime of the object.
-struct TVariableEnvironnement {
-  std::string Nom;
-  TVariableEnvironnement(std::string ANom, const std::string& AValeur) : Nom(std::move(ANom)) {
-    ::setenv(Nom.c_str(), AValeur.c_str(), 1);
-  }
-  ~TVariableEnvironnement() { ::unsetenv(Nom.c_str()); }
-};
-
 TEST_F(ClientHttp, LaMachineLocaleNePassePasParLeProxyDeLEnvironnement) {
   TServeurHttpEssai LServeur(Echo);
   // A proxy that would swallow every request.
   TServeurHttpEssai LProxy(
       [](const TRequeteHttpRecue&) { return TServeurHttpEssai::Reponse(502, "Bad", ""); });
   const std::string LAdresseProxy = "http://127.0.0.1:" + std::to_string(LProxy.Port());
-  TVariableEnvironnement LMinuscules("http_proxy", LAdresseProxy);
-  TVariableEnvironnement LMajuscules("HTTP_PROXY", LAdresseProxy);
+  // Set for the test, then back to what they were.
+  essai::TVariableEnvironnement LMinuscules("http_proxy", LAdresseProxy);
+  essai::TVariableEnvironnement LMajuscules("HTTP_PROXY", LAdresseProxy);
   for (const char16_t* LHote : {u"127.0.0.1", u"localhost"}) {
     auto c = Client(LServeur.Port(), false, LHote);
     TRequeteHttp r(*c, u"GET", u"/direct", false, false, u"HTTP/1.1");

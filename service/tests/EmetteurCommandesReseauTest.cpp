@@ -46,14 +46,14 @@ TEST(EmetteurCommandesReseau, OrdreVersLInterlocuteurUn) {
   // Without manager or interlocutor: nothing, no failure.
   e.EmettreCommandes(c, 129);
   auto g = Nouveau<TGestionnaireInterlocuteurs>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, g);
+  TInscriptionExtensions LInscription(IGestionnaireInterlocuteurs::IID, g);
   e.EmettreCommandes(c, 129);
   auto i = Nouveau<TInterlocuteurEmetteurEssai>();
   const uint32_t n[] = {1};
   g->AjouterInterlocuteur(n, IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(i.get())));
   e.EmettreCommandes(c, 129);
   e.EmettreCommandes({}, 129);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+  LInscription.Retirer();
   ASSERT_EQ(i->Noms.size(), 1u);
   EXPECT_EQ(i->Noms[0], u"TNotificationsReseau");
   EXPECT_EQ(i->Masques[0], 129);

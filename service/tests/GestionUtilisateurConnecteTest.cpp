@@ -140,7 +140,7 @@ TEST_F(GestionUtilisateurConnecte, Authentifier) {
 }
 
 TEST_F(GestionUtilisateurConnecte, LeContexteSauveRevientMemeSurException) {
-  TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, Gestion);
+  TInscriptionExtensions LInscription(IGestionUtilisateurConnecte::IID, Gestion);
   Gestion->DefinirSuperUtilisateur();
   TypeContexteUtilisateurConnecte LAvant;
   Gestion->GetTout(LAvant);
@@ -162,7 +162,7 @@ TEST_F(GestionUtilisateurConnecte, LeContexteSauveRevientMemeSurException) {
   TypeLoginChiffre l;
   Gestion->GetLogin(l);
   EXPECT_EQ(Clair(l), CLoginSuperviseur);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+  LInscription.Retirer();
   // Nothing registered: nothing saved, nothing raised.
   TContexteUtilisateurConnecteSauve s;
   EXPECT_EQ(s.Gestion(), nullptr);

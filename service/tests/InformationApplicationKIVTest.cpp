@@ -132,13 +132,7 @@ TEST(InformationApplicationKIV, LibellesDAutresApplications) {
       u"Administration Serveur KIV 2014 - 0");
 }
 
-class InformationApplicationDossiers : public essai::DossierEssai {
- protected:
-  void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IContexteExecution::IID);
-    essai::DossierEssai::TearDown();
-  }
-};
+class InformationApplicationDossiers : public essai::DossierEssai {};
 
 TEST_F(InformationApplicationDossiers, DossierDeDonneesDuServeur) {
   auto i = ServeurKIV();
@@ -170,7 +164,7 @@ TEST_F(InformationApplicationDossiers, DossierDeDonneesDuServeur) {
   // The server name of a context in a label.
   EXPECT_EQ(i->GetLibelleVersionApplication(2, LContexte.get(), KLibelleAvecNomServeur),
             u"KIV Lycee-1 2013 - 0");
-  TSingletonDictionnaireExtensions::AjouterExtension(IContexteExecution::IID, LContexte);
+  TInscriptionExtensions LInscription(IContexteExecution::IID, LContexte);
   EXPECT_EQ(i->GetLibelleVersionApplication(1, nullptr, KLibelleAvecNomServeur),
             u"KIV Lycee-1 2013");
 }

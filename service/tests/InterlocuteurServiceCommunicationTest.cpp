@@ -385,10 +385,7 @@ TEST_F(CanalServiceCommunication, TheSessionKeyServesOnlyChannelsThatLoggedIn) {
 
 TEST_F(CanalServiceCommunication, ARequestRunsAsTheSupervisorOnlyOnceItsChannelLoggedIn) {
   auto LGestion = Nouveau<TGestionUtilisateurConnecte>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, LGestion);
-  struct TRetrait {
-    ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID); }
-  } LRetrait;
+  TInscriptionExtensions LInscription(IGestionUtilisateurConnecte::IID, LGestion);
   // The server's own work runs as someone else meanwhile.
   TypeContexteUtilisateurConnecte LServeur;
   LServeur.IdentConnexion = 77;

@@ -107,9 +107,8 @@ TEST_F(LigneDeCommande, ContexteParDefautSousPlanningsEtEnregistrable) {
   IPtr<IContexteExecution> LContexte = Nouveau<TContexteExecution>(true, u"/r", u"", u"I");
   EXPECT_EQ(LContexte->GetRepertoire(), u"/r/Plannings/I/");
   EXPECT_FALSE(GetContexteExecution());
-  TSingletonDictionnaireExtensions::AjouterExtension(IContexteExecution::IID, LContexte);
+  TInscriptionExtensions LInscription(IContexteExecution::IID, LContexte);
   EXPECT_EQ(GetContexteExecution(), LContexte);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IContexteExecution::IID);
 }
 
 TEST_F(LigneDeCommande, UnNomDInstanceQuiSortDeLaRacineEstRefuse) {

@@ -51,12 +51,13 @@ TEST(NotificationChgtKIV, MarquerEffacerParConsommateur) {
 TEST(NotificationChgtKIV, RecenseUneFois) {
   EXPECT_FALSE(GetNotificationChgtKIV());
   IPtr<INotificationChgtKIV> a = RecenserNotificationChgtKIV();
+  TInscriptionExtensions LInscription;
+  LInscription.Adopter(INotificationChgtKIV::IID);
   ASSERT_TRUE(a);
   a->MarquerChangement(3);
   IPtr<INotificationChgtKIV> b = RecenserNotificationChgtKIV();
   EXPECT_EQ(a.get(), b.get());
   EXPECT_TRUE(GetNotificationChgtKIV()->EstChangementMarque(3, 0));
-  TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgtKIV::IID);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // configuration source, crash-safe saving, the list's entries kept one per
 // identifier by several processes at once, and the machine-wide locks.
 #include <gtest/gtest.h>
-#include <signal.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,13 +34,8 @@ class ParametresApplicatif : public essai::DossierEssai {
   void SetUp() override {
     DossierEssai::SetUp();
     FJournal = Nouveau<essai::TJournalEssai>();
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IAdminJournalEvenement::IID,
-        IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(FJournal.get())));
-  }
-  void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
-    DossierEssai::TearDown();
+    FInscription.Ajouter(IAdminJournalEvenement::IID,
+                         IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(FJournal.get())));
   }
   IPtr<TPersistanceParametresApplicatif> Ouvrir(
       const std::string& ANom = "config.xcfg", IPtr<TRecuperateurConfiguration> ASource = nullptr) {
@@ -60,6 +55,7 @@ class ParametresApplicatif : public essai::DossierEssai {
     return ::stat(AChemin.c_str(), &e) == 0 ? e.st_mode & 07777 : 0;
   }
   IPtr<essai::TJournalEssai> FJournal;
+  TInscriptionExtensions FInscription;
 };
 
 const std::string KDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
@@ -256,6 +252,10 @@ TEST_F(ParametresApplicatif, EnregistrerSousPannes) {
         }
         // The document stays in memory whatever happened.
         EXPECT_TRUE(ChercherElementParTag(p->GetRacine(), u"Nouveau"));
+        // The file reads again whole: nothing journalled, nothing kept aside.
+        FJournal->Evenements.clear();
+        Ouvrir("p/config.xcfg");
+        EXPECT_TRUE(FJournal->Evenements.empty()) << S(FJournal->Evenements[0]);
       });
 }
 
@@ -298,74 +298,50 @@ TEST_F(ParametresApplicatif, VerrouParCheminSansCasse) {
   EXPECT_EQ(Mode(LDossier), 0770u);
 }
 
+// The other process is refused the lock at once while we hold it, and its
+// wait for the lock ends only once we let it go: we say so in a pipe before
+// letting go, and the child finds our word there when its wait ends. No step
+// depends on how long anything takes.
 TEST_F(ParametresApplicatif, VerrouExclutUnAutreProcessus) {
   TVerrouNomme LVerrou(u"Global\\EssaiExclusion");
   LVerrou.Prendre();
-  int LTube[2];
-  ASSERT_EQ(::pipe(LTube), 0);
+  int LVersParent[2], LVersEnfant[2];
+  ASSERT_EQ(::pipe(LVersParent), 0);
+  ASSERT_EQ(::pipe(LVersEnfant), 0);
   const pid_t LPid = ::fork();
   ASSERT_GE(LPid, 0);
   if (LPid == 0) {
+    ::close(LVersParent[0]);
+    ::close(LVersEnfant[1]);
     TVerrouNomme LAutre(u"Global\\EssaiExclusion");
+    char c = LAutre.TenterPrendre() ? 'p' : 'r';
+    (void)!::write(LVersParent[1], &c, 1);
     LAutre.Prendre();
-    char c = 'x';
-    [[maybe_unused]] ssize_t n = ::write(LTube[1], &c, 1);
+    pollfd LMot{LVersEnfant[0], POLLIN, 0};
+    c = ::poll(&LMot, 1, 0) == 1 ? 'a' : 't';
+    (void)!::write(LVersParent[1], &c, 1);
     ::_exit(0);
   }
-  ::close(LTube[1]);
-  // The child cannot take the lock while we hold it.
-  ::usleep(100 * 1000);
-  int LStatut = 0;
-  EXPECT_EQ(::waitpid(LPid, &LStatut, WNOHANG), 0);
-  LVerrou.Liberer();
+  ::close(LVersParent[1]);
+  ::close(LVersEnfant[0]);
   char c = 0;
-  EXPECT_EQ(::read(LTube[0], &c, 1), 1);
+  ASSERT_EQ(::read(LVersParent[0], &c, 1), 1);
+  EXPECT_EQ(c, 'r') << "the child took the lock that we hold";
+  ASSERT_EQ(::write(LVersEnfant[1], "l", 1), 1);
+  LVerrou.Liberer();
+  ASSERT_EQ(::read(LVersParent[0], &c, 1), 1);
+  EXPECT_EQ(c, 'a') << "the child's wait ended before we let the lock go";
+  int LStatut = 0;
   ASSERT_EQ(::waitpid(LPid, &LStatut, 0), LPid);
   EXPECT_TRUE(WIFEXITED(LStatut) && WEXITSTATUS(LStatut) == 0);
-  ::close(LTube[0]);
+  ::close(LVersParent[0]);
+  ::close(LVersEnfant[1]);
 }
 
-TEST_F(ParametresApplicatif, ProcessusTueEnPleinEnregistrement) {
-  // Two documents of different sizes; whatever the moment of the kill, the
-  // file is one of them, whole.
-  auto LDocument = [](char ALettre, int ANombre) {
-    std::string r = "<ROOT>";
-    for (int i = 0; i < ANombre; ++i)
-      r += std::string("<E") + ALettre + ">" + std::string(200, ALettre) + "</E" + ALettre + ">";
-    return r + "</ROOT>";
-  };
-  {
-    auto p = Ouvrir();
-    TNoeudXML e;
-    p->GetElement(u"Debut", 1, e, false);
-    ASSERT_TRUE(p->Enregistrer());
-  }
-  for (int LEssai = 0; LEssai < 12; ++LEssai) {
-    const pid_t LPid = ::fork();
-    ASSERT_GE(LPid, 0);
-    if (LPid == 0) {
-      for (int i = 0;; ++i) {
-        auto p = Ouvrir();
-        p->Reinitialiser();
-        TNoeudXML r = p->GetRacine();
-        TXMLFormateur::AjouterXML(r, DepuisUtf8(i % 2 ? LDocument('a', 50) : LDocument('b', 400)));
-        p->Enregistrer();
-      }
-    }
-    ::usleep(static_cast<useconds_t>(2000 + 3000 * LEssai));
-    ::kill(LPid, SIGKILL);
-    int LStatut;
-    ASSERT_EQ(::waitpid(LPid, &LStatut, 0), LPid);
-    FJournal->Evenements.clear();
-    auto p = Ouvrir();
-    EXPECT_TRUE(FJournal->Evenements.empty()) << S(FJournal->Evenements[0]);
-    for (const auto& n : Entrees("config.xcfg.")) EXPECT_FALSE(n.ends_with(".illisible")) << n;
-    int LFils = 0;
-    for (TNoeudXML n = p->GetRacine().PremierFils(); n; n = n.FrereSuivant())
-      LFils += n.TypeNoeud() == ELEMENT_NODE;
-    EXPECT_TRUE(LFils == 0 || LFils == 1 || LFils == 50 || LFils == 400) << LFils;
-  }
-  // The next save takes away what the killed ones left beside the file.
+// A save killed midway leaves its temporary file beside the settings file
+// (EnregistrerSousPannes walks such cuts); the next save takes away those of
+// its own kind.
+TEST_F(ParametresApplicatif, LEnregistrementSuivantRetireLesTemporairesLaisses) {
   Ecrire("config.xcfg.~abcd1234", "<ROOT><A");
   Ecrire("config.xcfg.~autre", "pas un temporaire");
   ASSERT_TRUE(Ouvrir()->Enregistrer());

@@ -38,12 +38,12 @@ class GestionUtilisateursTest : public ::testing::Test {
     Base = CreerNonCompte<TBaseXiUTI>(0, 0u);
     Base->InitialiserNouvelleBase();
     Journal = Nouveau<TJournalEssai>();
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IAdminJournalEvenement::IID, IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
+    FJournal.Ajouter(IAdminJournalEvenement::IID,
+                     IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
     Service = Nouveau<TServiceASGestionUtilisateurs>(&Liste, Base);
   }
   ~GestionUtilisateursTest() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+    FJournal.Retirer();
     Service = nullptr;
     Liste.Vider();
     Base->Detruire();
@@ -54,6 +54,7 @@ class GestionUtilisateursTest : public ::testing::Test {
 
   TBaseXiUTI* Base = nullptr;
   IPtr<TJournalEssai> Journal;
+  TInscriptionExtensions FJournal;
   TListeProxiesServicesInvocables Liste;
   IPtr<TServiceASGestionUtilisateurs> Service;
 };

@@ -293,11 +293,6 @@ struct TEcouteurTraitement {
 
 class EvenementsTraitement : public ::testing::Test {
  protected:
-  void SetUp() override {
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID,
-                                                       Nouveau<TUtilisateurConnecteEssai>());
-  }
-  void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID); }
   TAbonneurTraitement* Creer(TypeRoleTraitement ARole) {
     auto* a = CreerNonCompte<TAbonneurTraitement>(B.Xi, &Client, ARole, &Application, B.Net.get());
     a->AbonnerDebutTraitement(PtrMethode<&TEcouteurTraitement::SurDebut>(&Ecouteur));
@@ -313,6 +308,8 @@ class EvenementsTraitement : public ::testing::Test {
   TGestionnaireInvocateursMultiples Client, Application;
   TEcouteurTraitement Ecouteur;
   TBaseServiceEssai B;
+  TInscriptionExtensions FUtilisateur{IGestionUtilisateurConnecte::IID,
+                                      Nouveau<TUtilisateurConnecteEssai>()};
 };
 
 TEST_F(EvenementsTraitement, ClientNeDiffuseQueLeNiveauExterieur) {

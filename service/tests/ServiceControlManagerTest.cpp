@@ -298,11 +298,11 @@ TEST_F(GestionnaireServices, ListerFiltreTrieEtIgnoreLesEnregistrementsAbimes) {
   Ecrire("donnees/services/f/instance",
          EcrireEnregistrementInstance(Exemple()));  // another instance's record
   auto j = Nouveau<essai::TJournalEssai>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
-                                                     IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(j.get())));
+  TInscriptionExtensions LInscription(
+      IAdminJournalEvenement::IID, IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(j.get())));
   std::vector<UString> LRejets;
   const auto LTous = TServiceControlManager::ListerServicesCorva(u"", u"", &LRejets);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+  LInscription.Retirer();
   EXPECT_EQ(Titres(LTous), (std::vector<UString>{u"Corva - Alpha", u"Corva - beta", u"Corva - Gamma"}));
   ASSERT_EQ(LRejets.size(), 2u);
   EXPECT_EQ(LRejets[0], u"Enregistrement d'instance de service « e » ignoré : champ manquant « Description »");
@@ -523,11 +523,10 @@ class UnitesSystemd : public GestionnaireServices {
     TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, u"Software\\Tessaron\\Services", u"DossierUnitesSystemd",
                                {rdString, CheminU("unites"), 0});
     FJournal = Nouveau<essai::TJournalEssai>();
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IAdminJournalEvenement::IID, IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(FJournal.get())));
+    FInscription.Ajouter(IAdminJournalEvenement::IID,
+                         IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(FJournal.get())));
   }
   void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
     TServiceControlManager::DefinirExecuteurSystemctl(std::move(FAncien));
     GestionnaireServices::TearDown();
   }
@@ -554,6 +553,7 @@ class UnitesSystemd : public GestionnaireServices {
   std::map<std::string, Unite> Apres{{"start", {"active", 0}}, {"stop", {"inactive", 0}}};
   std::map<std::string, int> Codes;
   IPtr<essai::TJournalEssai> FJournal;
+  TInscriptionExtensions FInscription;
   TExecuteurSystemctl FAncien;
 };
 

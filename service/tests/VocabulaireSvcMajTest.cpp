@@ -453,15 +453,13 @@ TEST(ClientSvcMaj, AccesseursDuClientEnregistre) {
   for (bool LPrincipal : {false, true}) {
     IPtr<IClientSvcMaj> LClient = LPrincipal ? IPtr<IClientSvcMaj>(Nouveau<TClientPrincipalEssai>())
                                              : IPtr<IClientSvcMaj>(Nouveau<TClientEssai>());
-    TSingletonDictionnaireExtensions::AjouterExtension(IClientSvcMaj::IID,
-                                                       IPtr<IInterface>(LClient));
+    TInscriptionExtensions LInscription(IClientSvcMaj::IID, IPtr<IInterface>(LClient));
     EXPECT_EQ(GetClientSvcMaj(), LClient);
     auto LPrincipale = GetClientSvcMajPrincipal();
     EXPECT_EQ(static_cast<bool>(LPrincipale), LPrincipal);
     if (LPrincipale) {
       EXPECT_EQ(dynamic_cast<TClientEssai*>(LPrincipale.get()), LClient.get());
     }
-    TSingletonDictionnaireExtensions::SupprimerExtension(IClientSvcMaj::IID);
   }
   EXPECT_FALSE(GetClientSvcMaj());
 }

@@ -167,13 +167,15 @@ TEST(OutilDuree, SommeEtTri) {
 TEST(OutilDuree, LocalisateurDeServices) {
   EXPECT_FALSE(GetOutilDuree());
   EnregistrerOutilDuree();
+  TInscriptionExtensions LInscription;
+  LInscription.Adopter(IOutilDuree::IID);
   auto o = GetOutilDuree();
   ASSERT_TRUE(o);
   EXPECT_THROW(EnregistrerOutilDuree(), EListError);
   UString s;
   o->DureeEnChaineEnHeuresEtMinutes(Minutes(75), s);
   EXPECT_EQ(s, u"1h15");
-  TSingletonDictionnaireExtensions::SupprimerExtension(IOutilDuree::IID);
+  LInscription.Retirer();
   EXPECT_FALSE(GetOutilDuree());
 }
 

@@ -1,4 +1,5 @@
 // Service locator.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -24,8 +25,11 @@ class TB : public TObjetInterfacable {
 constexpr TGUID G1 = TGUID::Depuis("{00000001-0000-0000-0000-000000000001}");
 constexpr TGUID G2 = TGUID::Depuis("{00000002-0000-0000-0000-000000000002}");
 
+// The locator's own calls, by hand; TearDown empties the locator, which held
+// nothing before.
 class Localisateur : public ::testing::Test {
  protected:
+  void SetUp() override { ASSERT_EQ(TSingletonDictionnaireExtensions::FormatterExtensions(), u""); }
   void TearDown() override { TSingletonDictionnaireExtensions::ViderExtensions(); }
 };
 
@@ -99,6 +103,104 @@ TEST_F(Localisateur, AccesseurDuJournalAdministration) {
   TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
                                                      Nouveau<TA>(true));
   EXPECT_THROW(GetAdminJournalEvenement(), EInvalidCast);
+}
+
+// The scoped registrations.
+
+IPtr<IInterface> Extension(const TGUID& AGuid) {
+  return TSingletonDictionnaireExtensions::GetExtension(AGuid);
+}
+
+// A helper of a test that registers, then fails a fatal assertion before
+// its removal by hand.
+void AjouterPuisEchouer(TInscriptionExtensions& AInscription, const IPtr<IInterface>& AObjet) {
+  AInscription.Ajouter({G1, G2}, AObjet);
+  ASSERT_TRUE(false) << "failure midway";
+  AInscription.Retirer();
+}
+
+TEST_F(Localisateur, InscriptionQuitteLeLocalisateurQuandLeTestEchoue) {
+  auto a = Nouveau<TA>(true);
+  ::testing::TestPartResultArray LEchecs;
+  {
+    ::testing::ScopedFakeTestPartResultReporter LRapporteur(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &LEchecs);
+    TInscriptionExtensions LInscription;
+    AjouterPuisEchouer(LInscription, a);
+  }
+  ASSERT_EQ(LEchecs.size(), 1);
+  EXPECT_TRUE(LEchecs.GetTestPartResult(0).fatally_failed());
+  EXPECT_FALSE(Extension(G1));
+  EXPECT_FALSE(Extension(G2));
+  EXPECT_EQ(a->CompteurReferences(), 1);
+
+  EXPECT_THROW(
+      {
+        TInscriptionExtensions LInscription(G1, a);
+        throw EListError(u"failure midway");
+      },
+      EListError);
+  EXPECT_FALSE(Extension(G1));
+  EXPECT_EQ(TSingletonDictionnaireExtensions::FormatterExtensions(), u"");
+}
+
+TEST_F(Localisateur, InscriptionNeRetireQueSesPropresEntrees) {
+  IPtr<IInterface> a = Nouveau<TA>(true), b = Nouveau<TB>(true), c = Nouveau<TB>(true);
+  constexpr TGUID G3 = TGUID::Depuis("{00000003-0000-0000-0000-000000000003}");
+  {
+    TInscriptionExtensions LInscription(G1, a);
+    LInscription.Ajouter(G2, b);
+    // Someone else registers the guard's object under another GUID, and
+    // replaces one of the guard's entries by another object.
+    TSingletonDictionnaireExtensions::AjouterExtension(G3, a);
+    TSingletonDictionnaireExtensions::SupprimerExtension(G2);
+    TSingletonDictionnaireExtensions::AjouterExtension(G2, c);
+  }
+  EXPECT_FALSE(Extension(G1));
+  EXPECT_EQ(Extension(G2).get(), c.get());
+  EXPECT_EQ(Extension(G3).get(), a.get());
+}
+
+TEST_F(Localisateur, InscriptionDoublonNAjouteRien) {
+  IPtr<IInterface> a = Nouveau<TA>(true), b = Nouveau<TB>(true);
+  constexpr TGUID G3 = TGUID::Depuis("{00000003-0000-0000-0000-000000000003}");
+  TSingletonDictionnaireExtensions::AjouterExtension(G2, a);
+  {
+    TInscriptionExtensions LInscription(G3, b);
+    try {
+      LInscription.Ajouter({G1, G2}, b);
+      FAIL() << "G2 is taken";
+    } catch (const EListError& e) {
+      EXPECT_EQ(e.Message(), u"Doublons non autorisés");
+    }
+    EXPECT_FALSE(Extension(G1)) << "all or none";
+    EXPECT_EQ(Extension(G2).get(), a.get());
+    EXPECT_EQ(Extension(G3).get(), b.get()) << "an earlier call's entry stays";
+    EXPECT_THROW(TInscriptionExtensions(G2, b), EListError);
+    EXPECT_EQ(Extension(G2).get(), a.get());
+  }
+  EXPECT_FALSE(Extension(G3));
+  EXPECT_EQ(Extension(G2).get(), a.get());
+}
+
+TEST_F(Localisateur, InscriptionAdopteEtRetireAvantLaFin) {
+  auto a = Nouveau<TA>(true);
+  IPtr<IInterface> b = Nouveau<TB>(true);
+  {
+    TInscriptionExtensions LInscription;
+    // What the code under test registers itself.
+    TSingletonDictionnaireExtensions::AjouterExtension(G1, a);
+    LInscription.Adopter(G1);
+    LInscription.Adopter(G2);  // absent: nothing
+    LInscription.Ajouter(G2, b);
+    LInscription.Retirer(G2);
+    EXPECT_FALSE(Extension(G2));
+    EXPECT_EQ(Extension(G1).get(), a.get());
+    EXPECT_EQ(a->CompteurReferences(), 2);
+  }
+  EXPECT_FALSE(Extension(G1));
+  EXPECT_EQ(a->CompteurReferences(), 1) << "the guard holds no reference";
+  EXPECT_EQ(TSingletonDictionnaireExtensions::FormatterExtensions(), u"");
 }
 
 }  // namespace

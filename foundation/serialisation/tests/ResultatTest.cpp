@@ -389,14 +389,12 @@ TEST(AbandonLecture, VersionUlterieure) {
               u"(https://exemple.fr)");
     EXPECT_EQ(e.Cause(), VersionUlterieure);
   }
-  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
-                                                     Nouveau<TInformationEssai>());
+  TInscriptionExtensions LInformation(IInformationApplication::IID, Nouveau<TInformationEssai>());
   EExceptionAbandonLectureVersionUlterieure LConsult({5, 0}, nullptr, true, true, u"inutile");
   EXPECT_EQ(LConsult.Titre(), u"Mettez à jour votre version de consultation de KIV !");
   EXPECT_EQ(LConsult.Message(),
             u"Pour pouvoir ouvrir cette base, vous devez installer la dernière version de KIV 5 0 "
             u"(Aide(?) > Mise à jour...)");
-  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
 }
 
 namespace texte {

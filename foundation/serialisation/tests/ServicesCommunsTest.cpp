@@ -240,14 +240,7 @@ class TGestionEssai : public TObjetInterfacable, public virtual IGestionMessageS
   int32_t FReponse;
 };
 
-class MessagesSimples : public ::testing::Test {
- protected:
-  void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
-  }
-};
-
-TEST_F(MessagesSimples, SansGestionnaireOui) {
+TEST(MessagesSimples, SansGestionnaireOui) {
   EXPECT_FALSE(HandlerMessagesCourant());
   EXPECT_EQ(QuestionSimple(u"Continuer ?", u"Titre"), IDYES);
   EXPECT_EQ(MessageSimpleTemporise(u"m", u"t", 1, 2, 3, 4), IDYES);
@@ -257,11 +250,11 @@ TEST_F(MessagesSimples, SansGestionnaireOui) {
   EXPECT_FALSE(LPile->EstInteractif());
 }
 
-TEST_F(MessagesSimples, LaPileTransmetAuSommet) {
+TEST(MessagesSimples, LaPileTransmetAuSommet) {
   auto LBas = Nouveau<TGestionEssai>(1), LHaut = Nouveau<TGestionEssai>(2);
   IPtr<IPileGestionMessageSimple> LPile =
       Nouveau<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(LBas.get()));
-  TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, LPile);
+  TInscriptionExtensions LInscription(IPileGestionMessageSimple::IID, LPile);
   LPile->Empiler(IPtr<IGestionMessageSimple>(LHaut.get()));
 
   EXPECT_EQ(QuestionSimple(u"Q", u"T"), 2);
@@ -286,7 +279,7 @@ TEST_F(MessagesSimples, LaPileTransmetAuSommet) {
   EXPECT_EQ(LReponse, IDYES);
 }
 
-TEST_F(MessagesSimples, GestionnaireParFonctions) {
+TEST(MessagesSimples, GestionnaireParFonctions) {
   std::u16string LVu;
   IPtr<IGestionMessageSimple> g(Nouveau<TGestionMessageSimpleCallback>(
       [&](const UString& m, const UString& t, int32_t k) {

@@ -408,11 +408,10 @@ TEST_F(DossierEssai, CopyDirectoryCompteEtJournaliseLesEchecs) {
   Ecrire("src/sous/c.txt", "c");
   Ecrire("dst/sous", "un fichier là où la copie veut un dossier");
   auto j = Nouveau<TJournalEssai>(true);
-  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
-                                                     IPtr<IAdminJournalEvenement>(j));
+  TInscriptionExtensions LInscription(IAdminJournalEvenement::IID, IPtr<IAdminJournalEvenement>(j));
   int32_t LEchecs = TDirectory::CopyDirectory(CheminU("src"), CheminU("dst"), nullptr, false);
   std::vector<std::string> LEvenements = j->Evenements;
-  TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+  LInscription.Retirer();
   EXPECT_EQ(LEchecs, 2);
   EXPECT_EQ(Lire("dst/a.txt"), "a");
   ASSERT_EQ(LEvenements.size(), 2u);

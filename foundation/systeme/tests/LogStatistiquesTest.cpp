@@ -62,13 +62,8 @@ class LogStatistiques : public essai::DossierEssai {
     TMagasinCles::EcrireValeur(HKEY_CURRENT_USER, KCleRegistreTraces, KTraceStatsHebergement,
                                TValeurRegistre{rdInteger, {}, 1});
     FJournaux = Nouveau<TJournauxEssai>();
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IJournauxEvenements::IID,
-        IPtr<IInterface>(static_cast<IJournauxEvenements*>(FJournaux.get())));
-  }
-  void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-    DossierEssai::TearDown();
+    FInscription.Ajouter(IJournauxEvenements::IID,
+                         IPtr<IInterface>(static_cast<IJournauxEvenements*>(FJournaux.get())));
   }
   IPtr<IFournisseurLogStatistiques> Fournisseur(const std::string& ALog, const std::string& ASous,
                                                 bool AEchouer = false) {
@@ -77,6 +72,7 @@ class LogStatistiques : public essai::DossierEssai {
   }
   std::string Trace() { return Lire("donnees/StatsHebergement.trace"); }
   IPtr<TJournauxEssai> FJournaux;
+  TInscriptionExtensions FInscription;
 };
 
 TEST_F(LogStatistiques, TransfertParFournisseur) {

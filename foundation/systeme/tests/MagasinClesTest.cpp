@@ -232,19 +232,15 @@ class MagasinClesDossier : public MagasinCles {
   void SetUp() override {
     MagasinCles::SetUp();
     FJournal = Nouveau<essai::TJournalEssai>();
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IAdminJournalEvenement::IID,
-        IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(FJournal.get())));
-  }
-  void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
-    MagasinCles::TearDown();
+    FInscription.Ajouter(IAdminJournalEvenement::IID,
+                         IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(FJournal.get())));
   }
   mode_t Mode(const std::string& ANom) const {
     struct stat e;
     return ::stat(Chemin(ANom).c_str(), &e) == 0 ? e.st_mode & 07777 : 0;
   }
   IPtr<essai::TJournalEssai> FJournal;
+  TInscriptionExtensions FInscription;
 };
 
 TEST_F(MagasinClesDossier, UnDossierQueDAutresPeuventModifierEstProtegeAvantDEcrire) {

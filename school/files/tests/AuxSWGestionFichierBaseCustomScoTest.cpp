@@ -43,8 +43,8 @@ class AuxSWGestionFichierBaseSco : public essai::BaseAuxiliaireEssai {
     ASSERT_TRUE(AttacherFournisseur());
     FInstanciateurGestion = Nouveau<TInstanciateurGestionNetBaseAfficheeServeur>(
         Nouveau<TIHMGestionFichierADistance>(), 4, IPtr<IListeNetBasesEtendue>(FListe), nullptr);
-    TSingletonDictionnaireExtensions::AjouterExtension(IInstanciateurGestionNetBaseAffichee::IID,
-                                                       IPtr<IInterface>(FInstanciateurGestion));
+    FInscriptions.Ajouter(IInstanciateurGestionNetBaseAffichee::IID,
+                          IPtr<IInterface>(FInstanciateurGestion));
     auto LGestionnaire = Nouveau<TGestionnaireRepertoire>(
         u".kiv", std::vector<UString>{u".zip"}, std::vector<UString>{u".sauv", u".sco"}, nullptr);
     for (auto [c, cat, d] :
@@ -55,10 +55,6 @@ class AuxSWGestionFichierBaseSco : public essai::BaseAuxiliaireEssai {
       LGestionnaire->DefinirRepertoire(DepuisUtf8(c), DepuisUtf8(cat), CheminU(d), true);
     }
     Aux = Nouveau<TAuxSWGestionFichierBaseCustomSco>(LGestionnaire, nullptr, nullptr);
-  }
-  void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
-    BaseAuxiliaireEssai::TearDown();
   }
 
   IPtr<TInstanciateurGestionNetBaseAffichee> FInstanciateurGestion;
@@ -93,12 +89,11 @@ class AuxSWGestionFichierBaseNB : public essai::DossierEssai {
   void SetUp() override {
     DossierEssai::SetUp();
     SetRangBaseCourante(0);
-    TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID,
-                                                       IPtr<IInterface>(FListe));
+    FInscriptions.Ajouter(IListeNetBases::IID, IPtr<IInterface>(FListe));
     FInstanciateurGestion = Nouveau<TInstanciateurGestionNetBaseAfficheeServeur>(
         Nouveau<TIHMGestionFichierADistance>(), 4, IPtr<IListeNetBasesEtendue>(FListe), nullptr);
-    TSingletonDictionnaireExtensions::AjouterExtension(IInstanciateurGestionNetBaseAffichee::IID,
-                                                       IPtr<IInterface>(FInstanciateurGestion));
+    FInscriptions.Ajouter(IInstanciateurGestionNetBaseAffichee::IID,
+                          IPtr<IInterface>(FInstanciateurGestion));
     auto LGestionnaire = Nouveau<TGestionnaireRepertoire>(
         u".kiv", std::vector<UString>{u".zip"}, std::vector<UString>{u".sauv", u".sco"}, nullptr);
     for (auto [c, cat, d] :
@@ -113,8 +108,7 @@ class AuxSWGestionFichierBaseNB : public essai::DossierEssai {
     Aux->ChargerBase(u"|BASECOURANTE|\\Lycee.sco");
   }
   void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+    FInscriptions.Retirer();
     FListe->Vider();
     DossierEssai::TearDown();
   }
@@ -124,6 +118,7 @@ class AuxSWGestionFichierBaseNB : public essai::DossierEssai {
   IPtr<TListeNetBases> FListe = Nouveau<TListeNetBases>(IPtr<IInstanciateurBase>(FInstanciateur));
   IPtr<TInstanciateurGestionNetBaseAffichee> FInstanciateurGestion;
   IPtr<TAuxSWGestionFichierBaseCustomSco> Aux;
+  TInscriptionExtensions FInscriptions;
 };
 
 TEST_F(AuxSWGestionFichierBaseNB, OuvrirCopierRenommer) {
@@ -158,8 +153,8 @@ TEST_F(AuxSWGestionFichierBaseNB, RemplacerSansExtracteurPuisParUneSauvegarde) {
 
   // An extractor that names a base outside the destination is refused the same way.
   auto LExtracteurs = Nouveau<TExtracteursEssai>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IExtracteursArchivesBase::IID,
-                                                     IPtr<IInterface>(LExtracteurs));
+  TInscriptionExtensions LInscription(IExtracteursArchivesBase::IID,
+                                      IPtr<IInterface>(LExtracteurs));
   for (const char16_t* n : {u"../sauvegarde/Base.sco.zip", u"/etc/passwd"}) {
     LExtracteurs->NomRendu = n;
     EXPECT_THROW(
@@ -171,7 +166,7 @@ TEST_F(AuxSWGestionFichierBaseNB, RemplacerSansExtracteurPuisParUneSauvegarde) {
   EXPECT_THROW(
       Aux->ExtraireArchiveDeRemplacement(CheminU("sauvegarde/Base.kiv.zip"), CheminU("courante")),
       Exception);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IExtracteursArchivesBase::IID);
+  LInscription.Retirer();
 
   // Replacing by a backup loads it as a base; the previous one goes aside.
   essai::EcrireFichierNB(FInstanciateur.get(), CheminU("sauvegarde/Autre01.sauv"), {u"5B", u"4C"});

@@ -691,7 +691,7 @@ TEST(SWGestionFichierBase, TransmetEtConvertitLesFautes) {
     EXPECT_EQ(S(e.Faute().Message), "La gestion des fichiers de base n'est pas disponible");
   }
   auto LAux = Nouveau<TAuxLeveur>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IAuxSWGestionFichierBase::IID, LAux);
+  TInscriptionExtensions LInscription(IAuxSWGestionFichierBase::IID, LAux);
   LPort.NouvelleBase({true, u"N.sco"});
   LPort.Renommer({u"|A|\\x.sco", u"y.sco"});
   EXPECT_EQ(S(LAux->Appels), "NouvelleBase N.sco 1Renommer |A|\\x.sco y.sco");
@@ -724,7 +724,6 @@ TEST(SWGestionFichierBase, TransmetEtConvertitLesFautes) {
     }
   }
   EXPECT_EQ(S(LAux->Appels).substr(S(LAux->Appels).size() - 4), "Ex 0");
-  TSingletonDictionnaireExtensions::SupprimerExtension(IAuxSWGestionFichierBase::IID);
 }
 
 }  // namespace

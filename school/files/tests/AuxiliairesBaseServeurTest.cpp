@@ -48,7 +48,7 @@ class AuxiliairesBaseServeur : public essai::DossierEssai {
   void TearDown() override {
     essai::TNetFormatterNB::EchecEcriture() = false;
     TNetBaseNB::VersionProgramme() = TypeVersion{2, 1, 0, 0};
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
+    FGestionInscrite.Retirer();
     FListe->Vider();
     DossierEssai::TearDown();
   }
@@ -60,9 +60,8 @@ class AuxiliairesBaseServeur : public essai::DossierEssai {
     FGestion = Nouveau<TInstanciateurGestionNetBaseAfficheeServeur>(
         Nouveau<TIHMGestionFichierADistance>(), 4, IPtr<IListeNetBasesEtendue>(FListe), nullptr,
         nullptr, IPtr<IJournauxEvenements>(FJournaux));
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
-    TSingletonDictionnaireExtensions::AjouterExtension(IInstanciateurGestionNetBaseAffichee::IID,
-                                                       IPtr<IInterface>(FGestion));
+    FGestionInscrite.Retirer();
+    FGestionInscrite.Ajouter(IInstanciateurGestionNetBaseAffichee::IID, IPtr<IInterface>(FGestion));
   }
   int32_t LireAffichee(const UString& AFichier,
                        TypeOptionsLireBase AOptions = {OLB_NePasEnregistrerSous},
@@ -96,6 +95,7 @@ class AuxiliairesBaseServeur : public essai::DossierEssai {
   IPtr<essai::TInstanciateurNB> FInstanciateur;
   IPtr<TListeNetBases> FListe;
   IPtr<TInstanciateurGestionNetBaseAffichee> FGestion;
+  TInscriptionExtensions FGestionInscrite;
   UString Fichier;
 };
 
@@ -166,15 +166,14 @@ TEST_F(AuxiliairesBaseServeur, FichierDeVersionIllisibleGardeAvantEcrasement) {
 
 TEST_F(AuxiliairesBaseServeur, CopieDeSauvegardeEchoueeJournaliseeEtEcrasementPoursuivi) {
   auto LJournal = Nouveau<essai::TJournalEssai>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID,
-                                                     IPtr<IInterface>(LJournal));
+  TInscriptionExtensions LInscription(IAdminJournalEvenement::IID, IPtr<IInterface>(LJournal));
   EcrireFichierNB(FInstanciateur.get(), Fichier, {u"6A"});
   Ecrire("autre.kiv", "pas une base");
   // The backup's name is taken by a folder: the copy fails.
   std::filesystem::create_directories(Chemin("autreVersionInconnue.bak/x"));
   ASSERT_EQ(LireAffichee(Fichier), 0);
   EXPECT_TRUE(EnregistrerBaseAfficheeSousForce(CheminU("autre.kiv"), nullptr));
-  TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+  LInscription.Retirer();
   EXPECT_EQ(ClassesDuFichier("autre.kiv"), (std::vector<UString>{u"6A"}));
   ASSERT_EQ(LJournal->Evenements.size(), 1u);
   EXPECT_NE(LJournal->Evenements[0].find(u"Copie de sauvegarde de " + CheminU("autre.kiv")),

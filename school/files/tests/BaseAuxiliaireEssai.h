@@ -64,16 +64,12 @@ class BaseAuxiliaireEssai : public DossierEssai {
   void SetUp() override {
     DossierEssai::SetUp();
     SetRangBaseCourante(0);
-    TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID,
-                                                       IPtr<IInterface>(FListe));
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IInformationApplication::IID,
-        IPtr<IInterface>(Nouveau<TInformationApplicationAuxiliaireEssai>()));
+    FInscriptions.Ajouter(IListeNetBases::IID, IPtr<IInterface>(FListe));
+    FInscriptions.Ajouter(IInformationApplication::IID,
+                          IPtr<IInterface>(Nouveau<TInformationApplicationAuxiliaireEssai>()));
   }
   void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+    FInscriptions.Retirer();
     FListe->Vider();
     SetRangBaseCourante(0);
     DossierEssai::TearDown();
@@ -93,7 +89,7 @@ class BaseAuxiliaireEssai : public DossierEssai {
               return IDYES;
             },
             false)));
-    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, LPile);
+    FInscriptions.Ajouter(IPileGestionMessageSimple::IID, LPile);
   }
 
   // Writes the school base file ANom of the test folder with the identifier
@@ -118,6 +114,8 @@ class BaseAuxiliaireEssai : public DossierEssai {
   IPtr<TInstanciateurAuxiliaireEssai> FInstanciateur = Nouveau<TInstanciateurAuxiliaireEssai>();
   IPtr<TFournisseurAuxiliaireEssai> FFournisseur = Nouveau<TFournisseurAuxiliaireEssai>();
   IPtr<TListeNetBases> FListe = Nouveau<TListeNetBases>(IPtr<IInstanciateurBase>(FInstanciateur));
+  // What the fixture and its tests register; TearDown removes it first.
+  TInscriptionExtensions FInscriptions;
 };
 
 }  // namespace tessaron::essai

@@ -34,14 +34,9 @@ class ConfigurationFichierExterne : public essai::DossierEssai {
          {u"DOCUMENTJOINT", u"COURRIERARCHIVES", u"INTERNETCATEGORIE", u"DOCJOINTETABLISSEMENT",
           u"PHOTO", u"QCM", u"DOCJOINTELEVE", u"CORRIGESDEVOIRS", u"JOURNAUXOPERATIONS"})
       Repertoires->DefinirRepertoire(c, u"", CheminU("rep/" + VersUtf8(c)), true);
-    TSingletonDictionnaireExtensions::AjouterExtension(
+    FInscriptions.Ajouter(
         IGestionnaireRepertoire::IID,
         IPtr<IInterface>(static_cast<IGestionnaireRepertoire*>(Repertoires.get())));
-  }
-  void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireRepertoire::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IContexteExecution::IID);
-    DossierEssai::TearDown();
   }
 
   // The configuration of a base of identifier AIdentificateur, initialised.
@@ -56,6 +51,7 @@ class ConfigurationFichierExterne : public essai::DossierEssai {
 
   TBaseScoEssai Base;
   IPtr<TGestionnaireRepertoire> Repertoires;
+  TInscriptionExtensions FInscriptions;
 };
 
 }  // namespace configuration_fichier_externe_test
@@ -129,12 +125,12 @@ TEST_F(ConfigurationFichierExterne, CodeInconnuOuSansGestionnaire) {
   // A code the manager does not know, then no manager at all: the data folder.
   Repertoires->SupprimerRepertoire(u"DOCUMENTJOINT");
   EXPECT_EQ(Configuration(0)->InfosGenre(1)->RepertoireRacinePrincipal(), CheminU("donnees"));
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireRepertoire::IID);
+  FInscriptions.Retirer(IGestionnaireRepertoire::IID);
   EXPECT_EQ(Configuration(0)->InfosGenre(10)->RepertoireRacinePrincipal(), CheminU("donnees"));
 }
 
 TEST_F(ConfigurationFichierExterne, CourrierDansLeDossierDeLInstance) {
-  TSingletonDictionnaireExtensions::AjouterExtension(
+  TInscriptionExtensions LContexte(
       IContexteExecution::IID,
       Nouveau<TContexteExecution>(true, CheminU("racine"), u"Serveurs", u"ecole"));
   EXPECT_EQ(Configuration(7)->InfosGenre(2)->RepertoireRacine(),

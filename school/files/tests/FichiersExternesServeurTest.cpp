@@ -64,20 +64,14 @@ class FichiersExternesServeur : public essai::DossierEssai {
                                                          std::vector<UString>{}, nullptr);
     LRepertoires->DefinirRepertoire(u"DOCUMENTJOINT", u"", CheminU("docs"), true);
     LRepertoires->DefinirRepertoire(u"PHOTO", u"", CheminU("photos"), true);
-    TSingletonDictionnaireExtensions::AjouterExtension(
+    FInscriptions.Ajouter(
         IGestionnaireRepertoire::IID,
         IPtr<IInterface>(static_cast<IGestionnaireRepertoire*>(LRepertoires.get())));
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IAdminJournalEvenement::IID,
-        IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
+    FInscriptions.Ajouter(IAdminJournalEvenement::IID,
+                          IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
     Table->SetInstanciateur(Nouveau<TInstanciateurConfigurationFichierExterneSCO>(nullptr));
     Table->DefinirRepertoireBase(CheminU("bases"));
     std::filesystem::create_directories(Chemin("dehors"));
-  }
-  void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireRepertoire::IID);
-    DossierEssai::TearDown();
   }
 
   int32_t Commit(const std::vector<uint8_t>& AOctets) {
@@ -102,6 +96,7 @@ class FichiersExternesServeur : public essai::DossierEssai {
   IPtr<essai::TJournalEssai> Journal = Nouveau<essai::TJournalEssai>();
   std::unique_ptr<TXiFichierExterne, TDetruireTableServeur> Table{
       CreerNonCompte<TXiFichierExterne>()};
+  TInscriptionExtensions FInscriptions;
 };
 
 }  // namespace fichiers_externes_serveur_test

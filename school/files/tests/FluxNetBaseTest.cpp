@@ -31,20 +31,6 @@ namespace flux_net_base_essai {
 using essai::ClassesNB;
 using essai::EcrireFichierNB;
 
-// Registers an object in the service locator for the life of the guard.
-class TEnregistrement {
- public:
-  TEnregistrement(const TGUID& AIID, const IPtr<IInterface>& AObjet) : FIID(AIID) {
-    TSingletonDictionnaireExtensions::AjouterExtension(FIID, AObjet);
-  }
-  ~TEnregistrement() { TSingletonDictionnaireExtensions::SupprimerExtension(FIID); }
-  TEnregistrement(const TEnregistrement&) = delete;
-  TEnregistrement& operator=(const TEnregistrement&) = delete;
-
- private:
-  TGUID FIID;
-};
-
 // A skeleton manager that answers what the test sets, or raises.
 class TSqueletteEssai : public TObjetInterfacable, public virtual IGestionSqueletteNetBase {
  public:
@@ -391,7 +377,7 @@ class FluxNetBase : public essai::DossierEssai {
   IPtr<TServeurEssai> FServeur = Nouveau<TServeurEssai>();
   IPtr<TSqueletteEssai> FSquelette = Nouveau<TSqueletteEssai>();
   IPtr<TGestionProductionFluxNetBase> FProduction = Nouveau<TGestionProductionFluxNetBase>();
-  std::optional<TEnregistrement> FListeEnregistree, FJournalEnregistre, FServeurEnregistre,
+  std::optional<TInscriptionExtensions> FListeEnregistree, FJournalEnregistre, FServeurEnregistre,
       FDeconnexionEnregistree;
 };
 
@@ -669,7 +655,7 @@ class ExploitationFluxNetBase : public FluxNetBase {
   TListeProxiesServicesInvocables FProxies;
   IPtr<TGestionExploitationFluxNetBaseSco> FExploitation =
       Nouveau<TGestionExploitationFluxNetBaseSco>();
-  std::optional<TEnregistrement> FDroitsEnregistres, FExclusifEnregistre;
+  std::optional<TInscriptionExtensions> FDroitsEnregistres, FExclusifEnregistre;
   std::vector<uint8_t> FEnvoi;
   TNetBase* FBase = nullptr;
   std::string FAvant;

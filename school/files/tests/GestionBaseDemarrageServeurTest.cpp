@@ -144,8 +144,8 @@ TEST_F(GestionBaseDemarrageServeur, SuitLaBaseDuRangZero) {
   auto g = Nouvelle();
   auto LGestion = Nouveau<TInstanciateurGestionNetBaseAfficheeServeur>(
       Nouveau<TIHMGestionFichierADistance>(), 4, IPtr<IListeNetBasesEtendue>(FListe), nullptr);
-  TSingletonDictionnaireExtensions::AjouterExtension(IInstanciateurGestionNetBaseAffichee::IID,
-                                                     IPtr<IInterface>(LGestion));
+  TInscriptionExtensions LInscription(IInstanciateurGestionNetBaseAffichee::IID,
+                                      IPtr<IInterface>(LGestion));
   TBaseXi* x = nullptr;
   UString t;
   // A read that fails before the base is loaded records nothing.
@@ -169,7 +169,6 @@ TEST_F(GestionBaseDemarrageServeur, SuitLaBaseDuRangZero) {
   FListe->GetNetBase(0)->SetChemin(CheminU("renommee.kiv"), true);
   EXPECT_EQ(NomBase(g.get()), CheminU("nouvelle.kiv"));
   FermerBaseAfficheeElementaire(false, nullptr);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
 }
 
 TEST(ExceptionsBaseDemarrage, OrdreEtTraverseeDUnFlux) {

@@ -68,21 +68,20 @@ class GestionBaseUtilisateursTest : public essai::DossierEssai {
   void SetUp() override {
     DossierEssai::SetUp();
     Journal = Nouveau<essai::TJournalEssai>();
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IAdminJournalEvenement::IID, IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
+    FInscriptions.Ajouter(IAdminJournalEvenement::IID,
+                          IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
     Pile = Nouveau<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(Nouveau<TGestionMessageSimpleCallback>(
         [this](const UString& m, const UString&, int32_t) {
           Montres.push_back(VersUtf8(m));
           return IDYES;
         },
         false)));
-    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile);
+    FInscriptions.Ajouter(IPileGestionMessageSimple::IID, Pile);
     std::filesystem::create_directories(Chemin("donnees"));
   }
   void TearDown() override {
     Gestions.clear();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+    FInscriptions.Retirer();
     DossierEssai::TearDown();
   }
   // A manager over the file ANom of the test folder, initialised.
@@ -134,6 +133,7 @@ class GestionBaseUtilisateursTest : public essai::DossierEssai {
   TGestionnaireInvocateursMultiples Notifications;
   IPtr<essai::TJournalEssai> Journal;
   IPtr<IPileGestionMessageSimple> Pile;
+  TInscriptionExtensions FInscriptions;
   std::vector<std::string> Montres;
   std::vector<IPtr<TGestionBaseUtilisateurs>> Gestions;
 };

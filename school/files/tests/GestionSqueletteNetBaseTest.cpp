@@ -104,14 +104,12 @@ class GestionSqueletteNetBase : public essai::DossierEssai {
  protected:
   void SetUp() override {
     DossierEssai::SetUp();
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IAdminJournalEvenement::IID,
-        IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
+    FJournal.Ajouter(IAdminJournalEvenement::IID,
+                     IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
   }
   void TearDown() override {
     Gestion = nullptr;
     Base = nullptr;
-    TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
     DossierEssai::TearDown();
   }
 
@@ -151,6 +149,7 @@ class GestionSqueletteNetBase : public essai::DossierEssai {
   }
 
   IPtr<essai::TJournalEssai> Journal = Nouveau<essai::TJournalEssai>();
+  TInscriptionExtensions FJournal;
   IPtr<TNetBase> Base;
   IPtr<TGestionSqueletteNetBase> Gestion;
   TTraceFluxMinimal Trace;
@@ -407,7 +406,7 @@ class TInstanciateurScoSansPatcheursEssai : public TInstanciateurBaseAuxiliaireS
 // and a client whose copy differs in one text gets a minimal stream that
 // rebuilds the server's file.
 TEST_F(GestionSqueletteNetBase, BaseScolaireRebatieParLeFluxMinimal) {
-  TSingletonDictionnaireExtensions::AjouterExtension(
+  TInscriptionExtensions LInscription(
       IInformationApplication::IID,
       IPtr<IInterface>(Nouveau<essai::TInformationApplicationAuxiliaireEssai>()));
   auto LInstanciateur = Nouveau<TInstanciateurScoSansPatcheursEssai>();
@@ -451,7 +450,6 @@ TEST_F(GestionSqueletteNetBase, BaseScolaireRebatieParLeFluxMinimal) {
   n->FermerBase();
   n = nullptr;
   x->Detruire();
-  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
 }
 
 }  // namespace tessaron

@@ -116,12 +116,12 @@ class GestionnaireNetBaseAffichee : public essai::DossierEssai {
     DossierEssai::SetUp();
     FInstanciateurGestion = Nouveau<TInstanciateurGestionNetBaseAfficheeServeur>(
         Nouveau<TIHMGestionFichierADistance>(), 4, IPtr<IListeNetBasesEtendue>(FListe), nullptr);
-    TSingletonDictionnaireExtensions::AjouterExtension(IInstanciateurGestionNetBaseAffichee::IID,
-                                                       IPtr<IInterface>(FInstanciateurGestion));
+    FInscription.Ajouter(IInstanciateurGestionNetBaseAffichee::IID,
+                         IPtr<IInterface>(FInstanciateurGestion));
     Fichier = CheminU("ecole.kiv");
   }
   void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
+    FInscription.Retirer();
     FListe->Vider();
     DossierEssai::TearDown();
   }
@@ -141,6 +141,7 @@ class GestionnaireNetBaseAffichee : public essai::DossierEssai {
   IPtr<essai::TInstanciateurNB> FInstanciateur = Nouveau<essai::TInstanciateurNB>();
   IPtr<TListeNetBases> FListe = Nouveau<TListeNetBases>(IPtr<IInstanciateurBase>(FInstanciateur));
   IPtr<TInstanciateurGestionNetBaseAffichee> FInstanciateurGestion;
+  TInscriptionExtensions FInscription;
   UString Fichier;
 };
 
@@ -155,7 +156,7 @@ TEST_F(GestionnaireNetBaseAffichee, FermerSansBaseOuBaseNonChargee) {
   EXPECT_FALSE(Gestionnaire()->FermerBaseElementaire(true));
   EXPECT_FALSE(FListe->BaseExiste(0));
   // Without instanciator the closes answer false.
-  TSingletonDictionnaireExtensions::SupprimerExtension(IInstanciateurGestionNetBaseAffichee::IID);
+  FInscription.Retirer();
   EXPECT_FALSE(FermerBaseAfficheeElementaire(true, nullptr));
   EXPECT_FALSE(FermerBaseAfficheeAvecConfirmation(true, nullptr));
 }

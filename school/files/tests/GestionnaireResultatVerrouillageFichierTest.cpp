@@ -42,10 +42,9 @@ class VerrouillageTest : public essai::DossierEssai {
           return IDYES;
         },
         false)));
-    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile);
+    FPile.Ajouter(IPileGestionMessageSimple::IID, Pile);
   }
   void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     Net = nullptr;
     if (Xi) Xi->Detruire();
     DossierEssai::TearDown();
@@ -63,6 +62,7 @@ class VerrouillageTest : public essai::DossierEssai {
   TBaseXiUTI* Xi = nullptr;
   IPtr<TNetBaseUTI> Net;
   IPtr<IPileGestionMessageSimple> Pile;
+  TInscriptionExtensions FPile;
   std::vector<std::string> Montres;
 };
 

@@ -327,9 +327,8 @@ TEST_F(ListeNetBases, ExtensionUneSeuleFoisParGuid) {
   EXPECT_FALSE(LSecond->GetConteneur());
   EXPECT_EQ(Supports<IFournisseur>(FListe).get(), static_cast<IFournisseur*>(LPremier.get()));
   // Reached through the registered list.
-  TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, IPtr<IInterface>(FListe));
+  TInscriptionExtensions LInscription(IListeNetBases::IID, IPtr<IInterface>(FListe));
   EXPECT_TRUE(InstanciateurBaseAuxiliaire());
-  TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
 }
 
 TEST_F(ListeNetBases, AbonneDUnRangOuDeTous) {
@@ -384,7 +383,7 @@ TEST_F(ListeNetBases, ListeDuLocalisateurEtRangCourant) {
   EXPECT_TRUE(NomFichierBaseDeRang(0).empty());
   EXPECT_THROW(PremierRangLibreListe(), EInvalidOperation);
   EXPECT_THROW(SupprimerBaseDeRang(0), EInvalidOperation);
-  TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, IPtr<IInterface>(FListe));
+  TInscriptionExtensions LInscription(IListeNetBases::IID, IPtr<IInterface>(FListe));
   TNetBase* b = FListe->CreerBase(3, nullptr);
   b->SetChemin(u"/nulle/part/trois.kiv", true);
   EXPECT_EQ(NetBaseDeRang(3), b);
@@ -418,7 +417,7 @@ TEST_F(ListeNetBases, ListeDuLocalisateurEtRangCourant) {
   SetRangBaseCourante(LAvant);
   SupprimerBaseDeRang(3);
   EXPECT_FALSE(BaseDeRangExiste(3));
-  TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+  LInscription.Retirer();
   EXPECT_EQ(NetBaseDeRang(3), nullptr);
 }
 

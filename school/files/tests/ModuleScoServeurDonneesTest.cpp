@@ -109,15 +109,6 @@ TEST(CommandeTestConnexion, ComptesRefuses) {
 
 namespace tessaron::module_sco_serveur_donnees_test {
 
-// Registers an object in the service locator for the life of the guard.
-struct TEnregistrementLocalisateur {
-  TGUID Guid;
-  TEnregistrementLocalisateur(const TGUID& AGuid, const IPtr<IInterface>& AObjet) : Guid(AGuid) {
-    TSingletonDictionnaireExtensions::AjouterExtension(AGuid, AObjet);
-  }
-  ~TEnregistrementLocalisateur() { TSingletonDictionnaireExtensions::SupprimerExtension(Guid); }
-};
-
 class TModeExclusifEssai : public TObjetInterfacable, public virtual IConsultationEtatModeExclusif {
  public:
   TS_CLASSE(TModeExclusifEssai, TObjetInterfacable)
@@ -389,7 +380,8 @@ TEST_F(ModuleScoServeurDonnees, SynchronisationDesCopies) {
   }
   TSetupBaseXi::SetListeProxies(&*b, &LListe);
   auto LJournal = Nouveau<essai::TJournalEssai>();
-  TEnregistrementLocalisateur LJournalEnregistre(IAdminJournalEvenement::IID, IPtr<IInterface>(LJournal));
+  TInscriptionExtensions LJournalEnregistre(IAdminJournalEvenement::IID,
+                                            IPtr<IInterface>(LJournal));
   TVueServeurDonnees& s = FModule.Serveur();
 
   // No base published: nothing.
@@ -405,7 +397,8 @@ TEST_F(ModuleScoServeurDonnees, SynchronisationDesCopies) {
 
   {
     LAppels.clear();
-    TEnregistrementLocalisateur LExclusif(IConsultationEtatModeExclusif::IID, Nouveau<TModeExclusifEssai>());
+    TInscriptionExtensions LExclusif(IConsultationEtatModeExclusif::IID,
+                                     Nouveau<TModeExclusifEssai>());
     s.OnChangementUtilisateur();
     s.OnChangementGroupeUtilisateurs();
     EXPECT_TRUE(LAppels.empty());
@@ -506,7 +499,7 @@ TEST(ModuleScoServeurDonneesCreation, LaFabriqueDuTransportPasseAvantCelleDeLApp
 TEST(ModuleScoServeurDonneesCreation, SuitLaBaseDeRangZeroDeLaListe) {
   auto LInstanciateur = Nouveau<essai::TInstanciateurNB>();
   auto LListe = Nouveau<TListeNetBases>(IPtr<IInstanciateurBase>(LInstanciateur));
-  TEnregistrementLocalisateur LEnregistree(IListeNetBases::IID, IPtr<IInterface>(LListe));
+  TInscriptionExtensions LEnregistree(IListeNetBases::IID, IPtr<IInterface>(LListe));
   TNetBase* LRang0 = LListe->CreerBase(0, nullptr);
   LRang0->SetChemin(u"/srv/bases/ecole.nbe", true);
   {
@@ -559,7 +552,7 @@ class TDemarrageEssai : public TObjetInterfacable, public virtual IGestionBaseDe
 
 TEST(ModuleScoServeurDonneesCreation, LeGestionnaireDeDemarrageLitSesParametres) {
   auto d = Nouveau<TDemarrageEssai>();
-  TEnregistrementLocalisateur LEnregistre(IGestionBaseDemarrageServeur::IID, IPtr<IInterface>(d));
+  TInscriptionExtensions LEnregistre(IGestionBaseDemarrageServeur::IID, IPtr<IInterface>(d));
   TModuleEssai LModule;
   EXPECT_EQ(d->Lectures, 1);
   EXPECT_EQ(d->Ecritures, 0);

@@ -11,6 +11,7 @@
 #include "essais/CanalDroitsEssai.h"
 #include "essais/DossierEssai.h"
 #include "essais/NetBaseEssai.h"
+#include "essais/ReglagesEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/systeme/MagasinCles.h"
@@ -141,16 +142,13 @@ class OrdresBaseTests : public essai::DossierEssai {
   void SetUp() override {
     DossierEssai::SetUp();
     Serveur = Nouveau<TServeurEssai>();
-    TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID,
-                                                       IPtr<IInterface>(Serveur));
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseDemandeeConnexion::IID,
-                                                       IPtr<IInterface>(Serveur));
+    FInscriptions.Ajouter(IListeNetBases::IID, IPtr<IInterface>(Serveur));
+    FInscriptions.Ajouter(IGestionBaseDemandeeConnexion::IID, IPtr<IInterface>(Serveur));
     TCacheBaseVideTests::Instance().SetRepertoire(CheminU(""));
   }
   void TearDown() override {
     TCacheBaseVideTests::Instance().Vider();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseDemandeeConnexion::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+    FInscriptions.Retirer();
     Serveur = nullptr;
     DossierEssai::TearDown();
   }
@@ -183,6 +181,7 @@ class OrdresBaseTests : public essai::DossierEssai {
   UString Fichier() const { return TCacheBaseVideTests::Instance().NomFichierBase(); }
 
   IPtr<TServeurEssai> Serveur;
+  TInscriptionExtensions FInscriptions;
 };
 
 }  // namespace ordres_base_tests_test
@@ -270,7 +269,7 @@ TEST_F(OrdresBaseTests, FluxDeLaBaseSelonLeMode) {
   // Neither mode writes the file on disk.
   const std::string LFichier = Lire("base.kiv");
   const std::vector<uint8_t> LChemin = OctetsTexte(VersUtf8(CheminU("base.kiv")));
-  OptionsLibrairies().netbase.affichageTrace = true;
+  essai::TReglageTemporaire LTrace(OptionsLibrairies().netbase.affichageTrace, true);
   for (uint32_t LMode : {0u, 1u, 2u, 9u}) {
     auto o = Nouveau<TOrdreGetStreamBase>();
     o->Rang = 0;
@@ -300,7 +299,6 @@ TEST_F(OrdresBaseTests, FluxDeLaBaseSelonLeMode) {
     EXPECT_EQ(LReponse.Restant(), 0);
   }
   EXPECT_TRUE(OptionsLibrairies().netbase.affichageTrace);
-  OptionsLibrairies().netbase.affichageTrace = false;
   EXPECT_EQ(Serveur->Demandes.size(), 4u);
   EXPECT_EQ(Serveur->Demandes[0],
             (TServeurEssai::TypeDemande{3, GBDPC_BasePubliee, CheminU("base.kiv")}));

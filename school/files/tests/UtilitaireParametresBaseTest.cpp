@@ -125,7 +125,7 @@ TEST_F(UtilitaireParametres, ExceptionsRendentLeRang) {
   EXPECT_TRUE(PileRangsVide());
 
   // Without list.
-  TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+  FInscriptions.Retirer(IListeNetBases::IID);
   EXPECT_THROW({ TUtilitaireEssai u(CheminU("x.kiv"), nullptr); }, EInvalidOperation);
   EXPECT_EQ(GetRangBaseCourante(), 5);
   EXPECT_TRUE(PileRangsVide());

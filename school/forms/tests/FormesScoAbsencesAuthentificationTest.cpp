@@ -670,8 +670,8 @@ class TGestionUtilisateursEssai : public TObjetInterfacable,
 class FormesCopiesUtilisateurs : public ::testing::Test {
  protected:
   FormesCopiesUtilisateurs() : Uti(CreerNonCompte<TBaseXiUTI>(0, 0u)) {
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IGestionBaseUtilisateurs::IID, IPtr<IInterface>(Nouveau<TGestionUtilisateursEssai>(Uti)));
+    FGestion.Ajouter(IGestionBaseUtilisateurs::IID,
+                     IPtr<IInterface>(Nouveau<TGestionUtilisateursEssai>(Uti)));
     TypeUtilisateur u;
     u.Nom = u"Martin";
     u.Prenom = u"Léa";
@@ -681,7 +681,7 @@ class FormesCopiesUtilisateurs : public ::testing::Test {
     b.Instancier(TNetBaseFormesSco::VersionProgrammeSco(), PCV_NEBRIX);
   }
   ~FormesCopiesUtilisateurs() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+    FGestion.Retirer();
     Uti->Detruire();
   }
   TypeCopieUtilisateur Lire(const TypeNetCopieUtilisateur& s, int32_t AMode, IPtr<IErreur>& e) {
@@ -691,6 +691,7 @@ class FormesCopiesUtilisateurs : public ::testing::Test {
   }
 
   TBaseXiUTI* Uti;
+  TInscriptionExtensions FGestion;
   TBaseFormesScoEssai b{DeclarationsAbsencesAuthentification()};
   uint32_t Source = 0, IdentSource = 0;
 };

@@ -248,8 +248,10 @@ TEST_F(FormesCompetences, MaquetteAvant22OrigineDuLibelleEtDestinataireHorsLimit
   EXPECT_TRUE(e2);
 }
 
+// The forms declared again for each version, as no file read does: the base
+// is not made new, which would leave it the converter dictionary of a read
+// and declare the older forms' converters twice.
 TEST_F(FormesCompetences, BaliseDuTitreReecriteAvant24Seulement) {
-  b.Nouvelle();
   struct TCas {
     TypeVersion Version;
     const char16_t* Titre;
@@ -257,6 +259,12 @@ TEST_F(FormesCompetences, BaliseDuTitreReecriteAvant24Seulement) {
   } LCas[] = {{{23, 5, 0, 0}, u"Notes <<BarèmeGénéral>>", u"/<<Barème>>"},
               {{24, 0, 0, 0}, u"Notes <<BarèmeGénéral>>", u"Notes <<BarèmeGénéral>>"},
               {{23, 5, 0, 0}, u"Notes <<barèmegénéral>>", u"Notes <<barèmegénéral>>"}};
+  // The layout's header, made here: a new base holds none.
+  TypeEntete LEntete;
+  b.Xi()->XiEntete()->ValeursParDefaut(LEntete);
+  LEntete.Libelle = u"En-tête";
+  const uint32_t LNumeroEntete = b.Xi()->XiEntete()->CreerArticle(LEntete);
+  ASSERT_NE(LNumeroEntete, 0u);
   TXiMaquetteReleve* t = b.Xi()->XiMaquetteReleve();
   for (const auto& c : LCas) {
     SCOPED_TRACE(VersUtf8(c.Version.EnChaine()) + " " + VersUtf8(c.Titre));
@@ -264,17 +272,20 @@ TEST_F(FormesCompetences, BaliseDuTitreReecriteAvant24Seulement) {
     TypeMaquetteReleve r;
     r.Libelle = u"Perso";
     r.TitreDevoirBareme = c.Titre;
-    r.NumeroEntete = b.Xi()->XiEntete()->NbArticles() ? b.Xi()->XiEntete()->NumeroDeRang(1) : 0;
-    if (r.NumeroEntete == 0) GTEST_SKIP() << "no header in a new base";
+    r.NumeroEntete = LNumeroEntete;
     t->CreerArticle(r);
     b.Instancier(TNetBaseFormesSco::VersionProgrammeSco(), PCV_NEBRIX);
     const std::vector<uint8_t> LSection = b.EcrireSection(u"MAQUETTERELEVE");
     t->Vider();
     b.Instancier(c.Version, PCV_NEBRIX);
     EXPECT_EQ(b.LireSection(u"MAQUETTERELEVE", LSection.data(), LSection.size()), u"");
-    ASSERT_EQ(t->NbArticles(), 1);
-    t->Lire(t->NumeroDeRang(1), r);
-    EXPECT_EQ(r.TitreDevoirBareme, c.Attendu);
+    const auto LLues = Articles<TypeMaquetteReleve>(t);
+    const auto LPerso = std::find_if(LLues.begin(), LLues.end(), [](const TypeMaquetteReleve& m) {
+      return m.Libelle == u"Perso";
+    });
+    ASSERT_NE(LPerso, LLues.end());
+    EXPECT_EQ(LPerso->TitreDevoirBareme, c.Attendu);
+    EXPECT_EQ(LPerso->NumeroEntete, LNumeroEntete);
   }
 }
 

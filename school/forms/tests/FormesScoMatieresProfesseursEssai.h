@@ -122,17 +122,12 @@ class TUtilisateursMP {
       u->Modifier(u->NumeroSuperviseur(), r);
       MotDePasse = r.MotDePasse;
     }
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID,
-                                                       IPtr<IInterface>(Gestion.get()));
+    FInscription.Ajouter(IGestionBaseUtilisateurs::IID, IPtr<IInterface>(Gestion.get()));
   }
-  ~TUtilisateursMP() {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
-  }
-  TUtilisateursMP(const TUtilisateursMP&) = delete;
-  TUtilisateursMP& operator=(const TUtilisateursMP&) = delete;
 
   IPtr<TGestionUtilisateursMP> Gestion;
   TypeMotDePasseChiffre MotDePasse;
+  TInscriptionExtensions FInscription;
 };
 
 // --- Writers of the older layouts (test files only): every reference

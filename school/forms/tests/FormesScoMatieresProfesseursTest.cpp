@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "foundation/noyau/Anomalies.h"
+#include "essais/ReglagesEssai.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Flux.h"
 #include "school/forms/tests/FormesScoMatieresProfesseursEssai.h"
@@ -619,16 +619,15 @@ std::vector<UString>& TracesMP() {
 TEST(LibellesHorairesMP, UnEchecDuServiceEstAvaleEtTrace) {
   std::vector<UString>& LTraces = TracesMP();
   LTraces.clear();
-  const TGestionnaireAnomalie LAncien =
-      InstallerGestionnaireAnomalie([](const UString& t) { TracesMP().push_back(t); });
   {
+    essai::TSubstitutionGestionnaireAnomalie LAnomalies(
+        [](const UString& t) { TracesMP().push_back(t); });
     TBaseFormesScoEssai b({&DeclarationLibelleHoraire()});
     TServicesMP s(b.Xi());
     s.Journal.Echecs.insert("LibelleHoraire.InitialiserParDefaut");
     b.Nouvelle();
     EXPECT_EQ(b.Xi()->XiLibelleHoraire()->NbArticles(), 0);
   }
-  InstallerGestionnaireAnomalie(LAncien);
   ASSERT_EQ(LTraces.size(), 1u);
   EXPECT_EQ(LTraces[0], u"Article initial 0 de TXiLibelleHoraire : refusé");
 }
@@ -697,11 +696,12 @@ TEST_F(MatiereVideMP, CreeeParLeServiceGriseSansSousMatieresNiContraintes) {
 }
 
 TEST_F(MatiereVideMP, UnEchecDuServiceNeLaisseAucuneMatiere) {
-  const TGestionnaireAnomalie LAncien = InstallerGestionnaireAnomalie([](const UString&) {});
-  Services.Journal.Echecs.insert("Matiere.Creer");
-  t->SetNumeroMatiereVide(Matiere(u"ancienne"));
-  Preparer(false);
-  InstallerGestionnaireAnomalie(LAncien);
+  {
+    essai::TSubstitutionGestionnaireAnomalie LAnomalies([](const UString&) {});
+    Services.Journal.Echecs.insert("Matiere.Creer");
+    t->SetNumeroMatiereVide(Matiere(u"ancienne"));
+    Preparer(false);
+  }
   EXPECT_EQ(t->NumeroMatiereVide(), 0u);
   EXPECT_EQ(t->NbArticles(), 1);
 }

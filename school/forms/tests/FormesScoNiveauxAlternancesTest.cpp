@@ -964,13 +964,7 @@ class TConversionDroitsNAEssai : public TObjetInterfacable,
 class ProfilsStockes : public ::testing::Test {
  protected:
   void AvecConversion() {
-    TSingletonDictionnaireExtensions::AjouterExtension(IConversionDroitProfDeKIV::IID,
-                                                       Nouveau<TConversionDroitsNAEssai>());
-    FConversion = true;
-  }
-  ~ProfilsStockes() override {
-    if (FConversion)
-      TSingletonDictionnaireExtensions::SupprimerExtension(IConversionDroitProfDeKIV::IID);
+    FConversion.Ajouter(IConversionDroitProfDeKIV::IID, Nouveau<TConversionDroitsNAEssai>());
   }
   // Reads an older stored profile through the form of that version.
   template <class TForme, class TNet>
@@ -1013,7 +1007,7 @@ class ProfilsStockes : public ::testing::Test {
   }
 
  private:
-  bool FConversion = false;
+  TInscriptionExtensions FConversion;
 };
 
 TEST_F(ProfilsStockes, FormesAnciennesConvertiesDepuisLeurVersion) {

@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "foundation/noyau/Anomalies.h"
+#include "essais/ReglagesEssai.h"
 #include "school/forms/tests/FormesScoMatieresProfesseursEssai.h"
 
 namespace tessaron {
@@ -496,10 +496,11 @@ TEST_F(ProfesseursReservesMP, LeProfesseurVidePrendLeMotDePasseChiffreDeLUtilisa
 }
 
 TEST_F(ProfesseursReservesMP, UnEchecDeCreationLaisseLeNumeroVide) {
-  const TGestionnaireAnomalie LAncien = InstallerGestionnaireAnomalie([](const UString&) {});
-  Services.Journal.Echecs.insert("Professeur.Creer");
-  b.Nouvelle();
-  InstallerGestionnaireAnomalie(LAncien);
+  {
+    essai::TSubstitutionGestionnaireAnomalie LAnomalies([](const UString&) {});
+    Services.Journal.Echecs.insert("Professeur.Creer");
+    b.Nouvelle();
+  }
   EXPECT_EQ(t->NumeroProfesseurVide(), 0u);
   EXPECT_EQ(t->NumeroProfesseurNonDesigne(), 0u);
   EXPECT_EQ(t->NbArticles(), 0);

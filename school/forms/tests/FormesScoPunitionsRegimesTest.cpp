@@ -147,8 +147,8 @@ class TInformationApplicationEssai : public TObjetInterfacable, public virtual I
 class FormesPunitionsRegimes : public DossierEssai {
  protected:
   FormesPunitionsRegimes() {
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
-                                                       Nouveau<TInformationApplicationEssai>(uint8_t{2}));
+    FInformation.Ajouter(IInformationApplication::IID,
+                         Nouveau<TInformationApplicationEssai>(uint8_t{2}));
     auto Inscrire = [&](const TGUID& g, IPtr<IInterface> s) {
       IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(g);
       p->SetService(std::move(s));
@@ -160,10 +160,7 @@ class FormesPunitionsRegimes : public DossierEssai {
     Inscrire(IServiceRegimeSortie::IID, IPtr<IInterface>(static_cast<IServiceRegimeSortie*>(Sorties.get())));
     TSetupBaseXi::SetListeProxies(b.Xi(), &Proxies);
   }
-  ~FormesPunitionsRegimes() override {
-    TSetupBaseXi::SetListeProxies(b.Xi(), nullptr);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-  }
+  ~FormesPunitionsRegimes() override { TSetupBaseXi::SetListeProxies(b.Xi(), nullptr); }
 
   TXiPublicationSurInternet* Arbre() const { return b.Xi()->XiPublicationSurInternet(); }
   // The article of the node (parent's Ident, name, Indice), or 0.
@@ -197,6 +194,7 @@ class FormesPunitionsRegimes : public DossierEssai {
   IPtr<TRegimesEssai> Regimes = Nouveau<TRegimesEssai>(b.Xi(), &Services->Appels);
   IPtr<TSortiesEssai> Sorties = Nouveau<TSortiesEssai>(b.Xi(), &Services->Appels);
   TListeProxiesServicesInvocables Proxies;
+  TInscriptionExtensions FInformation;
 };
 
 // --- Forms by version and product.
@@ -383,10 +381,10 @@ TEST_F(FormesPunitionsRegimes, RechercheSeuleEtGenreDApplication) {
   EXPECT_EQ(Arbre()->NbArticles(), 0);
   EXPECT_TRUE(Services->Appels.empty());
 
-  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  FInformation.Retirer();
   EXPECT_FALSE(DeclarationPublicationSurInternet().Createur(b.Xi()));
-  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
-                                                     Nouveau<TInformationApplicationEssai>(uint8_t{12}));
+  FInformation.Ajouter(IInformationApplication::IID,
+                       Nouveau<TInformationApplicationEssai>(uint8_t{12}));
   EXPECT_FALSE(DeclarationPublicationSurInternet().Createur(b.Xi()));
 }
 

@@ -130,15 +130,11 @@ class TConversionDroitProfDeKIVEssai : public TObjetInterfacable, public virtual
 };
 
 // The fake converter in the service locator for the scope.
-class TConversionKIVEnregistree {
+class TConversionKIVEnregistree : public TInscriptionExtensions {
  public:
-  TConversionKIVEnregistree() {
-    TSingletonDictionnaireExtensions::AjouterExtension(IConversionDroitProfDeKIV::IID,
-                                                       Nouveau<TConversionDroitProfDeKIVEssai>());
-  }
-  ~TConversionKIVEnregistree() { TSingletonDictionnaireExtensions::SupprimerExtension(IConversionDroitProfDeKIV::IID); }
-  TConversionKIVEnregistree(const TConversionKIVEnregistree&) = delete;
-  TConversionKIVEnregistree& operator=(const TConversionKIVEnregistree&) = delete;
+  TConversionKIVEnregistree()
+      : TInscriptionExtensions(IConversionDroitProfDeKIV::IID,
+                               Nouveau<TConversionDroitProfDeKIVEssai>()) {}
 };
 
 // A row of one of the tables whose record is (Ident, OrigineCreation,

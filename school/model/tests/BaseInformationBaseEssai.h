@@ -116,14 +116,10 @@ class TInformationApplicationEssaiIB : public TObjetInterfacable, public virtual
 };
 
 // Registers the service in the service locator until its end.
-class TInscriptionInformationEssaiIB {
+class TInscriptionInformationEssaiIB : public TInscriptionExtensions {
  public:
-  explicit TInscriptionInformationEssaiIB(IPtr<TInformationApplicationEssaiIB> AService) {
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID, AService);
-  }
-  ~TInscriptionInformationEssaiIB() { TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID); }
-  TInscriptionInformationEssaiIB(const TInscriptionInformationEssaiIB&) = delete;
-  TInscriptionInformationEssaiIB& operator=(const TInscriptionInformationEssaiIB&) = delete;
+  explicit TInscriptionInformationEssaiIB(IPtr<TInformationApplicationEssaiIB> AService)
+      : TInscriptionExtensions(IInformationApplication::IID, AService) {}
 };
 
 }  // namespace tessaron::base_information_base_essai

@@ -52,15 +52,6 @@ class TGestionnaireRepertoireEssai : public TObjetInterfacable, public virtual I
   void ChargerRepertoires() override {}
 };
 
-// Registers an object under AGuid while it lives.
-struct TInscriptionArchivage {
-  TInscriptionArchivage(const TGUID& AGuid, IPtr<IInterface> AObjet) : Guid(AGuid) {
-    TSingletonDictionnaireExtensions::AjouterExtension(AGuid, AObjet);
-  }
-  ~TInscriptionArchivage() { TSingletonDictionnaireExtensions::SupprimerExtension(Guid); }
-  TGUID Guid;
-};
-
 // A stored block whose base file lies at a given path.
 class TPersistanceCheminEssai : public TPersistanceHarnais {
  public:
@@ -233,8 +224,9 @@ TEST_F(ParametresArchivage, RepertoiresParDefaut) {
     EXPECT_EQ(RepertoireDe(*j, g), CheminU("base/") + g.SousRepertoire);
     j->SetPersistance(Persistance.get());
     {
-      TInscriptionArchivage LInscription(IGestionnaireRepertoire::IID,
-                                         IPtr<IInterface>(static_cast<IGestionnaireRepertoire*>(LGestionnaire.get())));
+      TInscriptionExtensions LInscription(
+          IGestionnaireRepertoire::IID,
+          IPtr<IInterface>(static_cast<IGestionnaireRepertoire*>(LGestionnaire.get())));
       // A manager without folder for the key: still beside the base file.
       LGestionnaire->Repertoires = {{g.Cle == UString(u"ARCHIVAGE") ? u"SAUVEGARDE" : u"ARCHIVAGE", CheminU("autre")}};
       EXPECT_EQ(g.RepertoireParDefaut(*j), CheminU("base/") + g.SousRepertoire);
@@ -250,8 +242,9 @@ TEST_F(ParametresArchivage, RepertoiresParDefaut) {
 
 TEST_F(ParametresArchivage, CompletionDuRepertoire) {
   auto LJournal = Nouveau<essai::TJournalEssai>();
-  TInscriptionArchivage LInscription(IAdminJournalEvenement::IID,
-                                     IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(LJournal.get())));
+  TInscriptionExtensions LInscription(
+      IAdminJournalEvenement::IID,
+      IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(LJournal.get())));
   const mode_t LMode = 0770 & ~UmaskCourant();
   struct TCas {
     const char* Nom;
@@ -302,8 +295,9 @@ TEST_F(ParametresArchivage, CompletionDuRepertoire) {
 
 TEST_F(ParametresArchivage, CreationImpossibleJournalisee) {
   auto LJournal = Nouveau<essai::TJournalEssai>();
-  TInscriptionArchivage LInscription(IAdminJournalEvenement::IID,
-                                     IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(LJournal.get())));
+  TInscriptionExtensions LInscription(
+      IAdminJournalEvenement::IID,
+      IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(LJournal.get())));
   // The base's folder is a file: nothing can be created below it.
   Ecrire("fichier", "x");
   Persistance->Chemin = CheminU("fichier/Ecole.kiv");

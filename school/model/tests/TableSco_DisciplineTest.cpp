@@ -16,10 +16,12 @@ using namespace base_disciplines_niveaux_essai;
 constexpr double KHeure = 1.0 / 24;
 
 // The durations tool registered for the life of the object.
-class TOutilDureeEnregistreDN {
+class TOutilDureeEnregistreDN : public TInscriptionExtensions {
  public:
-  TOutilDureeEnregistreDN() { EnregistrerOutilDuree(); }
-  ~TOutilDureeEnregistreDN() { TSingletonDictionnaireExtensions::SupprimerExtension(IOutilDuree::IID); }
+  TOutilDureeEnregistreDN() {
+    EnregistrerOutilDuree();
+    Adopter(IOutilDuree::IID);
+  }
 };
 
 class DisciplineTest : public ::testing::Test {

@@ -31,15 +31,12 @@ class TInformationApplicationPatcheurs : public TObjetInterfacable, public virtu
 
 class ListePatcheursNebrix : public ::testing::Test {
  protected:
-  void SetUp() override {
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
-                                                       Nouveau<TInformationApplicationPatcheurs>());
-  }
-  void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID); }
   IPtr<TListePatcheursNetBaseNebrix> Liste(TypeProduitCorvalis AProduit, TypeVersion AVersion) {
     return Nouveau<TListePatcheursNetBaseNebrix>(&*FBase, AProduit, std::move(AVersion));
   }
   TBaseScoEssai FBase;
+  TInscriptionExtensions FInformation{IInformationApplication::IID,
+                                      Nouveau<TInformationApplicationPatcheurs>()};
 };
 
 // The configuration service that the settings routines of the school-life

@@ -129,19 +129,18 @@ TEST_F(GestionUtilisateurConnecteNebrix, LeJournalNommeLUtilisateurDeLaRequete) 
   auto* LJournal =
       CreerNonCompte<TJournalisationOperationAbsenceSco>(&*Sco, nullptr, nullptr, LNet.get());
   EXPECT_EQ(LJournal->NomUtilisateur(), u"");
-  TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, Gestion);
+  TInscriptionExtensions LInscription(IGestionUtilisateurConnecte::IID, Gestion);
   Definir(1, Marie, Professeur);
   EXPECT_EQ(LJournal->NomUtilisateur(), u"DUPONT Ana");
   Definir(0, Marie, 0);
   EXPECT_EQ(LJournal->NomUtilisateur(), u"marie.curie");
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+  LInscription.Retirer();
 
   // Registered as the server registers it, without a users base: no login.
   IPtr<TGestionUtilisateurConnecteNebrix> LServeur = Nouveau<TGestionUtilisateurConnecteNebrix>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, LServeur);
+  LInscription.Ajouter(IGestionUtilisateurConnecte::IID, LServeur);
   LServeur->DefinirSuperUtilisateur();
   EXPECT_EQ(LJournal->NomUtilisateur(), u"");
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "database/FichierReseau.h"
 #include "database/OptionsLibrairies.h"
 #include "database/tests/ProcessusDetenteur.h"
+#include "essais/ReglagesEssai.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/Resultat.h"
 #include "invocation/ProxiesServicesLocauxSco.h"
@@ -182,7 +183,7 @@ TEST_F(BaseAuxiliaire, ObservateurDeDebug) {
   // The file loses its last bytes: a section is cut.
   const auto LTaille = std::filesystem::file_size(Chemin("abimee.kiv"));
   std::filesystem::resize_file(Chemin("abimee.kiv"), LTaille - 3);
-  const bool LTrace = OptionsLibrairies().netbase.affichageTrace;
+  essai::TReglageTemporaire LTrace(OptionsLibrairies().netbase.affichageTrace, false);
   for (const bool t : {false, true}) {
     SCOPED_TRACE(t);
     Montres.clear();
@@ -197,7 +198,6 @@ TEST_F(BaseAuxiliaire, ObservateurDeDebug) {
       EXPECT_FALSE(Montres[0].first.empty());
     }
   }
-  OptionsLibrairies().netbase.affichageTrace = LTrace;
 }
 
 // The lists on which the registered school services were created.
@@ -230,7 +230,7 @@ TEST_F(BaseAuxiliaire, FournisseurParLaListe) {
   EXPECT_FALSE(a == b);
   EXPECT_EQ(FFournisseur->Appels, 2);
   // Without list.
-  TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+  FInscriptions.Retirer(IListeNetBases::IID);
   EXPECT_THROW(InstanciateurBaseAuxiliaire(), EInvalidOperation);
 
   // The system's provider gives the school instanciator, a new one each time.
@@ -255,14 +255,14 @@ class DebugNetBaseSeul : public essai::DossierEssai {
               return IDYES;
             },
             false)));
-    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, LPile);
+    FPile.Ajouter(IPileGestionMessageSimple::IID, LPile);
   }
   void TearDown() override {
     TLigneDeCommande::DefinirParametres({});
-    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     DossierEssai::TearDown();
   }
   std::vector<std::string> Montres;
+  TInscriptionExtensions FPile;
 };
 
 TEST_F(DebugNetBaseSeul, DerniereErreurAfficheeEtJournalisee) {

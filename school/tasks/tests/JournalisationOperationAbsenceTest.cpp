@@ -96,7 +96,7 @@ class JournalOperationAbsence : public essai::DossierEssai {
   void SetUp() override {
     DossierEssai::SetUp();
     TJournalisationOperationAbsenceSco::OublierMessageOuverture();
-    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile);
+    FPile.Ajouter(IPileGestionMessageSimple::IID, Pile);
     Base = CreerNonCompte<essai::TBaseNBXi>();
     Net = Nouveau<TNetBase>(0u, Base, 0u, nullptr, nullptr);
     Journal = CreerNonCompte<TJournalEssai>(Base, Net.get(), CheminU("journaux/"));
@@ -104,7 +104,7 @@ class JournalOperationAbsence : public essai::DossierEssai {
   void TearDown() override {
     Net = nullptr;
     Base->Detruire();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    FPile.Retirer();
     TJournalisationOperationAbsenceSco::OublierMessageOuverture();
     DossierEssai::TearDown();
   }
@@ -141,6 +141,7 @@ class JournalOperationAbsence : public essai::DossierEssai {
             Messages.push_back(ATitre + u"|" + AMessage + u"|" +
                                DepuisUtf8(std::to_string(ADelai)));
           })));
+  TInscriptionExtensions FPile;
   essai::TBaseNBXi* Base = nullptr;
   IPtr<TNetBase> Net;
   TJournalEssai* Journal = nullptr;

@@ -68,7 +68,7 @@ class SauvegardeCP : public essai::DossierEssai {
  protected:
   void SetUp() override {
     DossierEssai::SetUp();
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, Journaux);
+    FJournaux.Ajouter(IJournauxEvenements::IID, Journaux);
     Ecrire("bases/Lycee/UTILISATEURS/01_00000002_03.util", "util");
     Net = Nouveau<TNetBase>(0u, nullptr, 0u,
                             IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationKiv>(
@@ -93,7 +93,7 @@ class SauvegardeCP : public essai::DossierEssai {
     B.Xi->Publisher()->Desabonner(std::vector<UString>{u"ETATAPPLICATION"}, &SauvegardeCP::Recevoir,
                                   this);
     Net = nullptr;
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    FJournaux.Retirer();
     DossierEssai::TearDown();
   }
   static void Recevoir(void* AContexte, TPublisher*, std::span<const UString> AMots,
@@ -141,6 +141,7 @@ class SauvegardeCP : public essai::DossierEssai {
 
   essai::THorlogeTaches Horloge{KAujourdhui + 5 * KHeure};
   IPtr<TJournauxEssai> Journaux = Nouveau<TJournauxEssai>();
+  TInscriptionExtensions FJournaux;
   IPtr<essai::TJournalEssai> Admin = Nouveau<essai::TJournalEssai>();
   base_service_essai::TBaseServiceEssai B;
   IPtr<TNetBase> Net;
@@ -396,13 +397,13 @@ TEST_F(SauvegardeCP, ErreurDUnPassageMontreeHorsService) {
             return IDYES;
           },
           true)));
-  TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, LPile);
+  TInscriptionExtensions LInscription(IPileGestionMessageSimple::IID, LPile);
   Ecrire("fichier", "pas un dossier");
   const UString LDossier = CheminU("fichier/sauv");
   Enregistrer(4, KAujourdhui - 6 * KHeure, 0, true, LDossier);
   MettreEnService();
   Horloge.Avancer(6 * 3'600'000, 60'000);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+  LInscription.Retirer();
   EXPECT_EQ(LMessages,
             std::vector<UString>{u"Erreur de Sauvegarde\r\n\r\nDétail :\r\n\r\n"
                                  u"Erreur TSauvegardeBase.Sauvegarder : Impossible d'accéder ou de "

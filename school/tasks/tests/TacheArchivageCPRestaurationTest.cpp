@@ -48,7 +48,7 @@ class TExtracteurEssai : public TObjetInterfacable, public virtual IExtracteurAr
 class ExploitationArchive : public ::testing::Test {
  protected:
   void SetUp() override {
-    TSingletonDictionnaireExtensions::AjouterExtension(IDroitsRestaurationArchive::IID, Droits);
+    FDroits.Ajouter(IDroitsRestaurationArchive::IID, Droits);
     DefinirFabriqueExtracteurArchive([this]() -> IPtr<IExtracteurArchiveBase> {
       return Nouveau<TExtracteurEssai>(Extractions, NomInterne);
     });
@@ -64,10 +64,7 @@ class ExploitationArchive : public ::testing::Test {
     };
     G = Nouveau<TGestionExploitationArchiveServeur>(std::move(c));
   }
-  void TearDown() override {
-    DefinirFabriqueExtracteurArchive(nullptr);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsRestaurationArchive::IID);
-  }
+  void TearDown() override { DefinirFabriqueExtracteurArchive(nullptr); }
   TTraitementDiffereRestaurationArchive* Travail(size_t i = 0) {
     return dynamic_cast<TTraitementDiffereRestaurationArchive*>(Travaux.at(i).get());
   }
@@ -81,6 +78,7 @@ class ExploitationArchive : public ::testing::Test {
   std::vector<UString> Ouvertures;
   std::vector<TypeResultatOuvertureBase> Resultats;
   IPtr<TGestionExploitationArchiveServeur> G;
+  TInscriptionExtensions FDroits;
 };
 
 TEST_F(ExploitationArchive, RestaurationRefuseeAvantToutEffet) {
@@ -108,7 +106,7 @@ TEST_F(ExploitationArchive, RestaurationRefuseeAvantToutEffet) {
     EXPECT_EQ(G->Restaurer(LArchive, KGenreBaseArchive, 0, u"Nouveau.kiv"), c.Permis);
   }
   // Without a rights object nothing is allowed.
-  TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsRestaurationArchive::IID);
+  FDroits.Retirer();
   EXPECT_FALSE(G->PeutRestaurer());
   EXPECT_EQ(G->GetOptionsRestauration(), 0);
   EXPECT_FALSE(G->Restaurer(LArchive, KGenreBaseArchive, 0, u""));
@@ -203,8 +201,9 @@ TEST_F(ExploitationArchive, OptionsEtNomsDeCopies) {
 // Registered for the server's life; an absent server counts as stopped.
 TEST(ExploitationArchiveEnregistree, TrouveeDansLeLocalisateur) {
   auto LDroits = Nouveau<TDroitsEssai>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IDroitsRestaurationArchive::IID, LDroits);
+  TInscriptionExtensions LInscriptions(IDroitsRestaurationArchive::IID, LDroits);
   EnregistrerGestionExploitationArchive({});
+  LInscriptions.Adopter(IGestionExploitationArchive::IID);
   IPtr<IGestionExploitationArchive> g = Supports<IGestionExploitationArchive>(
       TSingletonDictionnaireExtensions::GetExtension(IGestionExploitationArchive::IID));
   ASSERT_TRUE(g);
@@ -212,7 +211,7 @@ TEST(ExploitationArchiveEnregistree, TrouveeDansLeLocalisateur) {
   // Nowhere to queue the job: refused.
   EXPECT_FALSE(g->Restaurer(u"/srv/sauv/L.sauv", KGenreBaseSauvegarde, 0, u""));
   SupprimerGestionExploitationArchive();
-  TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsRestaurationArchive::IID);
+  LInscriptions.Retirer();
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IGestionExploitationArchive::IID));
 }
 

@@ -179,8 +179,8 @@ class ArchivageCP : public essai::DossierEssai {
  protected:
   void SetUp() override {
     DossierEssai::SetUp();
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, Journaux);
-    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile);
+    FInscriptions.Ajouter(IJournauxEvenements::IID, Journaux);
+    FInscriptions.Ajouter(IPileGestionMessageSimple::IID, Pile);
     DefinirFabriqueConstructeurArchive([this]() -> IPtr<IConstructeurArchiveBase> {
       return Nouveau<TConstructeurEssai>(EchecConstruction);
     });
@@ -207,8 +207,7 @@ class ArchivageCP : public essai::DossierEssai {
                                   this);
     Net = nullptr;
     DefinirFabriqueConstructeurArchive(nullptr);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    FInscriptions.Retirer();
     DossierEssai::TearDown();
   }
   static void Recevoir(void* AContexte, TPublisher*, std::span<const UString> AMots,
@@ -258,6 +257,7 @@ class ArchivageCP : public essai::DossierEssai {
           [this](const UString& AMessage, const UString&, int32_t ADelai) {
             Temporises.push_back(AMessage + u"/" + DepuisUtf8(std::to_string(ADelai)));
           })));
+  TInscriptionExtensions FInscriptions;
   bool EchecConstruction = false;
   base_service_essai::TBaseServiceEssai B;
   IPtr<TNetBase> Net;

@@ -173,6 +173,9 @@ class TServeurEssai : public TApplicationServeurKiV {
 class ApplicationServeur : public essai::DossierEssai {
  protected:
   void SetUp() override {
+    // TearDown empties the locator of what the application registered: it
+    // must hold nothing of anyone else.
+    ASSERT_EQ(TSingletonDictionnaireExtensions::FormatterExtensions(), u"");
     essai::DossierEssai::SetUp();
     TLigneDeCommande::DefinirParametres({u"/opt/tessaron/Tessaron", u"-Serveur", u"Lycee-1"});
     Serveur = Nouveau<TServeurEssai>();
@@ -181,6 +184,7 @@ class ApplicationServeur : public essai::DossierEssai {
   void TearDown() override {
     Serveur = nullptr;
     LibererInstancesReservees();
+    FInscriptions.Retirer();
     TSingletonDictionnaireExtensions::ViderExtensions();
     TLigneDeCommande::DefinirParametres({});
     essai::DossierEssai::TearDown();
@@ -194,6 +198,7 @@ class ApplicationServeur : public essai::DossierEssai {
 
   TBoucleMessages FBoucle;  // this test's main loop
   IPtr<TServeurEssai> Serveur;
+  TInscriptionExtensions FInscriptions;  // the test's own objects
 };
 
 TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
@@ -457,8 +462,8 @@ TEST_F(ApplicationServeur, BaseDesUtilisateursDuDossierDeDonnees) {
 TEST_F(ApplicationServeur, EtatsDeLaBaseDesUtilisateurs) {
   auto LJournal = Nouveau<essai::TJournalEssai>();
   auto LJournaux = Nouveau<TJournauxEssai>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID, LJournal);
-  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, LJournaux);
+  FInscriptions.Ajouter(IAdminJournalEvenement::IID, LJournal);
+  FInscriptions.Ajouter(IJournauxEvenements::IID, LJournaux);
   for (int32_t e : {1, 4}) EXPECT_NO_THROW(Serveur->TraiterEtatBaseUtilisateurs(e));
   EXPECT_TRUE(LJournal->Evenements.empty());
   Serveur->TraiterEtatBaseUtilisateurs(2);
@@ -481,10 +486,10 @@ TEST_F(ApplicationServeur, EtatsDeLaBaseDesUtilisateurs) {
 TEST_F(ApplicationServeur, BaseDeDemarrage) {
   auto LJournal = Nouveau<essai::TJournalEssai>();
   auto LJournaux = Nouveau<TJournauxEssai>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID, LJournal);
-  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, LJournaux);
-  TSingletonDictionnaireExtensions::AjouterExtension(
-      IGestionBaseDemarrageServeur::IID, Nouveau<TBaseDemarrageEssai>(u"/bases/Lycee.kiv"));
+  FInscriptions.Ajouter(IAdminJournalEvenement::IID, LJournal);
+  FInscriptions.Ajouter(IJournauxEvenements::IID, LJournaux);
+  FInscriptions.Ajouter(IGestionBaseDemarrageServeur::IID,
+                        Nouveau<TBaseDemarrageEssai>(u"/bases/Lycee.kiv"));
   struct Cas {
     const char* Nom;
     std::function<bool(const UString&)> Ouvrir;
@@ -547,12 +552,12 @@ TEST_F(ApplicationServeur, BaseDeDemarrage) {
 TEST_F(ApplicationServeur, BaseDeDemarrageIllisible) {
   auto LJournal = Nouveau<essai::TJournalEssai>();
   auto LJournaux = Nouveau<TJournauxEssai>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IAdminJournalEvenement::IID, LJournal);
-  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, LJournaux);
+  FInscriptions.Ajouter(IAdminJournalEvenement::IID, LJournal);
+  FInscriptions.Ajouter(IJournauxEvenements::IID, LJournaux);
   Ecrire("Lycee.kiv", "pas une base");
-  TSingletonDictionnaireExtensions::AjouterExtension(
-      IGestionBaseDemarrageServeur::IID, Nouveau<TBaseDemarrageEssai>(CheminU("Lycee.kiv")));
-  TSingletonDictionnaireExtensions::AjouterExtension(
+  FInscriptions.Ajouter(IGestionBaseDemarrageServeur::IID,
+                        Nouveau<TBaseDemarrageEssai>(CheminU("Lycee.kiv")));
+  FInscriptions.Ajouter(
       IInstanciateurGestionNetBaseAffichee::IID,
       Nouveau<TInstanciateurGestionNetBaseAffichee>(Nouveau<TIHMGestionFichierADistance>(), 4,
                                                     Nouveau<TListeNetBases>(nullptr),
@@ -573,7 +578,7 @@ TEST_F(ApplicationServeur, AutorisationsDeclareesParLeServeurSousModeExclusif) {
   auto LMode = Nouveau<TModeExclusifEssai>();
   LMode->Actif = true;
   LMode->Detenteur = 5;
-  TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, LMode);
+  FInscriptions.Ajouter(IConsultationEtatModeExclusif::IID, LMode);
   Serveur->Initialiser();
   TCvServeur* s = Serveur->ServeurReseau();
   ASSERT_TRUE(s);
@@ -675,11 +680,11 @@ TEST(ModeCommitServeur, InterditSousModeExclusifActif) {
   auto m = Nouveau<TModeCommitApplicationServeur>();
   EXPECT_EQ(m->GetModeCommit(), TypeModeCommit::cCommitLocal);
   auto e = Nouveau<TModeExclusifEssai>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, e);
+  TInscriptionExtensions LMode(IConsultationEtatModeExclusif::IID, e);
   EXPECT_EQ(m->GetModeCommit(), TypeModeCommit::cCommitLocal);
   e->Actif = true;
   EXPECT_EQ(m->GetModeCommit(), TypeModeCommit::cCommitInterdit);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IConsultationEtatModeExclusif::IID);
+  LMode.Retirer();
   EXPECT_EQ(m->GetModeCommit(), TypeModeCommit::cCommitLocal);
 }
 

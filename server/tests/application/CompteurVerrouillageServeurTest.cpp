@@ -60,14 +60,9 @@ class TEtatModeExclusifEssai : public TObjetInterfacable,
 
 struct TEnregistrementEtat {
   IPtr<TEtatModeExclusifEssai> Etat = Nouveau<TEtatModeExclusifEssai>();
-  TEnregistrementEtat() {
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IConsultationEtatModeExclusif::IID,
-        IPtr<IInterface>(static_cast<IConsultationEtatModeExclusif*>(Etat.get())));
-  }
-  ~TEnregistrementEtat() {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IConsultationEtatModeExclusif::IID);
-  }
+  TInscriptionExtensions Inscription{
+      IConsultationEtatModeExclusif::IID,
+      IPtr<IInterface>(static_cast<IConsultationEtatModeExclusif*>(Etat.get()))};
 };
 
 constexpr int32_t KServeur = GP_Serveur;
@@ -312,12 +307,11 @@ class ModeExclusifBasePubliee : public ::testing::Test {
     Squelette->Reconstructions = 0;
     Gestion = CreerNonCompte<TGestionChangementsModeExclusifSurBasePublieeSCO>(Base, &Application,
                                                                                NetBase.get());
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IAdminJournalEvenement::IID,
-        IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
+    FJournal.Ajouter(IAdminJournalEvenement::IID,
+                     IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
   }
   ~ModeExclusifBasePubliee() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+    FJournal.Retirer();
     if (Base) Base->Detruire();
   }
   void ModeExclusif(bool AEnMode, int32_t AGenre = KServeur) {
@@ -335,6 +329,7 @@ class ModeExclusifBasePubliee : public ::testing::Test {
   IPtr<TNetBase> NetBase = Nouveau<TNetBase>(0u, nullptr, 0u, nullptr, nullptr);
   IPtr<TSqueletteCompteur> Squelette = Nouveau<TSqueletteCompteur>();
   IPtr<essai::TJournalEssai> Journal = Nouveau<essai::TJournalEssai>();
+  TInscriptionExtensions FJournal;
   TGestionChangementsModeExclusifSurBasePublieeSCO* Gestion;
 };
 

@@ -75,8 +75,8 @@ class ExportAutoMalVero : public essai::DossierEssai {
     DossierEssai::SetUp();
     Horloge.emplace(KJour);
     Source.emplace([this] { return TDateTime(Maintenant); });
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, Journaux);
-    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile);
+    FInscriptions.Ajouter(IJournauxEvenements::IID, Journaux);
+    FInscriptions.Ajouter(IPileGestionMessageSimple::IID, Pile);
     std::filesystem::create_directories(Chemin("a"));
     std::filesystem::create_directories(Chemin("b"));
     Tache = Nouveau<TTacheExportAutoMALVEROServeur>(nullptr, nullptr);
@@ -86,8 +86,7 @@ class ExportAutoMalVero : public essai::DossierEssai {
     if (Travail) Travail->Detacher();
     Travail = nullptr;
     Tache = nullptr;
-    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    FInscriptions.Retirer();
     Source.reset();
     Horloge.reset();
     DossierEssai::TearDown();
@@ -111,6 +110,7 @@ class ExportAutoMalVero : public essai::DossierEssai {
   std::optional<TSourceMaintenantTaches> Source;
   IPtr<TJournauxExportMv> Journaux = Nouveau<TJournauxExportMv>();
   IPtr<TPileGestionMessageSimple> Pile = Nouveau<TPileGestionMessageSimple>();
+  TInscriptionExtensions FInscriptions;
   IPtr<TNotificationChgtKIV> Marques = Nouveau<TNotificationChgtKIV>();
   IPtr<TExportationEnregistree> Exportation = Nouveau<TExportationEnregistree>();
   IPtr<TTacheExportAutoMALVEROServeur> Tache;

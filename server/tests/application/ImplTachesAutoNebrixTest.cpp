@@ -130,8 +130,8 @@ class TachesAutoServeur : public essai::DossierEssai {
  protected:
   void SetUp() override {
     DossierEssai::SetUp();
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, Journaux);
-    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile);
+    FInscriptions.Ajouter(IJournauxEvenements::IID, Journaux);
+    FInscriptions.Ajouter(IPileGestionMessageSimple::IID, Pile);
     DefinirFabriqueConstructeurArchive(
         [] { return IPtr<IConstructeurArchiveBase>(Nouveau<TConstructeurTAN>()); });
     Base = CreerNonCompte<TBaseXiSco>();
@@ -169,10 +169,7 @@ class TachesAutoServeur : public essai::DossierEssai {
     }
     Trans = nullptr;
     DefinirFabriqueConstructeurArchive(nullptr);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireRepertoire::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgtKIV::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    FInscriptions.Retirer();
     DossierEssai::TearDown();
   }
   void Annoncer(TypeEvenementNetBase AEvenement) {
@@ -201,6 +198,7 @@ class TachesAutoServeur : public essai::DossierEssai {
       IPtr<IGestionMessageSimple>(Nouveau<TGestionMessageSimpleCallback>(
           [](const UString&, const UString&, int32_t) { return IDYES; }, false,
           [](const UString&, const UString&, int32_t) {})));
+  TInscriptionExtensions FInscriptions;
   IPtr<TControleurEtatApplication> Controleur = Nouveau<TControleurEtatApplication>();
   IPtr<TModeleTAN> Modele = Nouveau<TModeleTAN>();
   TBaseXiSco* Base = nullptr;
@@ -285,8 +283,8 @@ TEST_F(TachesAutoServeur, ModeleEtDossierDImport) {
   Modele->Actif = true;
   Modele->RepertoireArchivage = CheminU("modele/a");
   Modele->RepertoireSauvegarde = CheminU("modele/s");
-  TSingletonDictionnaireExtensions::AjouterExtension(
-      IGestionnaireRepertoire::IID, IPtr<IInterface>(Nouveau<TRepertoiresTAN>(CheminU("import"))));
+  FInscriptions.Ajouter(IGestionnaireRepertoire::IID,
+                        IPtr<IInterface>(Nouveau<TRepertoiresTAN>(CheminU("import"))));
   Annoncer(evt_FinLectureDonnees);
 
   TypeParametresArchivage a;
@@ -311,6 +309,7 @@ TEST_F(TachesAutoServeur, ModeleEtDossierDImport) {
 
 TEST_F(TachesAutoServeur, MarquesDeLExportEffaceesAuRechargement) {
   IPtr<INotificationChgtKIV> LMarques = RecenserNotificationChgtKIV();
+  FInscriptions.Adopter(INotificationChgtKIV::IID);
   LMarques->MarquerChangement(1);
   LMarques->MarquerChangement(2);
   Annoncer(evt_FinLectureDonnees);
@@ -322,10 +321,10 @@ TEST_F(TachesAutoServeur, MarquesDeLExportEffaceesAuRechargement) {
 // locator; a second container of the base replaces and frees the first.
 TEST_F(TachesAutoServeur, CreationParLInstanciateur) {
   IPtr<TControleurEtatApplication> LControleur = Nouveau<TControleurEtatApplication>();
-  TSingletonDictionnaireExtensions::AjouterExtension(IControleurEtatApplication::IID,
-                                                     IPtr<IInterface>(LControleur));
+  TInscriptionExtensions LInscription(IControleurEtatApplication::IID,
+                                      IPtr<IInterface>(LControleur));
   Taches = CreerTachesAutoServeur(Net.get(), Base, nullptr);
-  TSingletonDictionnaireExtensions::SupprimerExtension(IControleurEtatApplication::IID);
+  LInscription.Retirer();
   EXPECT_EQ(Base->GetTachesAuto(), Taches);
   EXPECT_EQ(LControleur->NombreControles(), 2);
   EXPECT_EQ(Controleur->NombreControles(), 0);

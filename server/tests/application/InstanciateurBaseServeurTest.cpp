@@ -170,13 +170,11 @@ class InstanciateurBaseServeur : public essai::DossierEssai {
   }
   void TearDown() override {
     Liste = nullptr;
-    for (auto g = FEnregistres.rbegin(); g != FEnregistres.rend(); ++g)
-      TSingletonDictionnaireExtensions::SupprimerExtension(*g);
+    FEnregistres.Retirer();
     DossierEssai::TearDown();
   }
   void Enregistrer(const TGUID& AGuid, const IPtr<IInterface>& AObjet) {
-    TSingletonDictionnaireExtensions::AjouterExtension(AGuid, AObjet);
-    FEnregistres.push_back(AGuid);
+    FEnregistres.Ajouter(AGuid, AObjet);
   }
   // A new school base file made through the list's rank 0 (the patchers'
   // report may come with it).
@@ -202,7 +200,7 @@ class InstanciateurBaseServeur : public essai::DossierEssai {
   IPtr<TListeNetBases> Liste;
 
  private:
-  std::vector<TGUID> FEnregistres;
+  TInscriptionExtensions FEnregistres;
 };
 
 // The steps run in their order, each base gets its objects, and removing
@@ -522,9 +520,8 @@ TEST_F(InstanciateurBaseServeur, OrigineDesModifications) {
   };
   for (const TCas& c :
        {TCas{false, {}, false}, TCas{true, {8, 10}, false}, TCas{true, {9}, true}}) {
-    if (c.AvecDroits)
-      TSingletonDictionnaireExtensions::AjouterExtension(IDroitsInstallation::IID,
-                                                         Nouveau<TDroitsIBS>(c.Droits));
+    TInscriptionExtensions LDroits;
+    if (c.AvecDroits) LDroits.Ajouter(IDroitsInstallation::IID, Nouveau<TDroitsIBS>(c.Droits));
     Liste->CreerBase(0, nullptr);
     TInfosOrigineClientServeur* o = GetInfosOrigineClientServeur(Sco());
     ASSERT_NE(o, nullptr);
@@ -534,8 +531,6 @@ TEST_F(InstanciateurBaseServeur, OrigineDesModifications) {
     EXPECT_EQ(i.FAvecExportSTS, c.Export);
     EXPECT_EQ(i.FNumeroClient, c.AvecDroits ? u"0451237A" : u"");
     Liste->SupprimerBase(0);
-    if (c.AvecDroits)
-      TSingletonDictionnaireExtensions::SupprimerExtension(IDroitsInstallation::IID);
   }
 }
 

@@ -58,6 +58,8 @@ TEST(OrdreNotificationChangementKIV, MarqueLesChangementsSignales) {
   };
   for (const CasMarques& c : cas) {
     IPtr<INotificationChgtKIV> n = RecenserNotificationChgtKIV();
+    TInscriptionExtensions LNotification;
+    LNotification.Adopter(INotificationChgtKIV::IID);
     IPtr<IResultat> r = Nouveau<TErreur>(u"avant");
     Ordre(c.Kiv, c.Abs, c.Gaev, c.Ress)->Executer(r);
     EXPECT_FALSE(r);
@@ -65,7 +67,6 @@ TEST(OrdreNotificationChangementKIV, MarqueLesChangementsSignales) {
       for (uint8_t consommateur : {0, 1})
         EXPECT_EQ(n->EstChangementMarque(k, consommateur), c.Marques[k])
             << int(k) << " " << c.Kiv << c.Abs << c.Gaev << c.Ress;
-    TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgtKIV::IID);
   }
 }
 

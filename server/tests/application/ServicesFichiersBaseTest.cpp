@@ -118,17 +118,14 @@ class ServicesFichiersBase : public ::testing::Test {
     Marie = Utilisateur(u"marie", LConsult);
     Paul = Utilisateur(u"paul", Utilisateurs->Groupes()->NumeroGroupeAdministration());
     Lea = Utilisateur(u"lea", Groupe(u"Modif", GA_Modif));
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IGestionBaseUtilisateurs::IID, Nouveau<TGestionBaseUtilisateursSfb>(Utilisateurs));
+    FInscriptions.Ajouter(IGestionBaseUtilisateurs::IID,
+                          Nouveau<TGestionBaseUtilisateursSfb>(Utilisateurs));
     Gestion = Nouveau<TGestionUtilisateurConnecte>();
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, Gestion);
-    TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, Serveur);
+    FInscriptions.Ajouter(IGestionUtilisateurConnecte::IID, Gestion);
+    FInscriptions.Ajouter(IServeur::IID, Serveur);
   }
   ~ServicesFichiersBase() override {
-    for (const TGUID& g :
-         {IServeur::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
-          IGestionBasePreparationAnneeSuivante::IID, IGestionBasesAnneesPrecedentes::IID})
-      TSingletonDictionnaireExtensions::SupprimerExtension(g);
+    FInscriptions.Retirer();
     Liste.Vider();
     Utilisateurs->Detruire();
     fs::remove_all(Dossier);
@@ -213,13 +210,12 @@ class ServicesFichiersBase : public ::testing::Test {
   }
   IPtr<TPreparationSfb> AvecPreparation() {
     auto p = Nouveau<TPreparationSfb>();
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionBasePreparationAnneeSuivante::IID,
-                                                       p);
+    FInscriptions.Ajouter(IGestionBasePreparationAnneeSuivante::IID, p);
     return p;
   }
   IPtr<TAnneesPrecedentesSfb> AvecAnneesPrecedentes() {
     auto p = Nouveau<TAnneesPrecedentesSfb>();
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionBasesAnneesPrecedentes::IID, p);
+    FInscriptions.Ajouter(IGestionBasesAnneesPrecedentes::IID, p);
     return p;
   }
 
@@ -231,6 +227,7 @@ class ServicesFichiersBase : public ::testing::Test {
   IPtr<TServeurSfb> Serveur = Nouveau<TServeurSfb>();
   IPtr<TGestionUtilisateurConnecte> Gestion;
   uint32_t Marie = 0, Paul = 0, Lea = 0;
+  TInscriptionExtensions FInscriptions;
 };
 
 TEST_F(ServicesFichiersBase, LesProxiesPortentLeursAutorisationsEtLeursTypesDeClient) {
@@ -324,7 +321,7 @@ TEST_F(ServicesFichiersBase, SuppressionDUnFichierDeParametresUtilisateur) {
 }
 
 TEST_F(ServicesFichiersBase, SansServeurLUtilisateurConnecteEstCeluiDeLaRequete) {
-  TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
+  FInscriptions.Retirer(IServeur::IID);
   Appelant(TAppelant::Marie);
   Ecrire(FichierUtilisateur(Marie, false));
   bool LConnecte = false, LInexistant = true;
@@ -347,7 +344,7 @@ TEST_F(ServicesFichiersBase, UneBaseSansFichierNAPasDeFichierUtilisateur) {
 // A server whose user of the current request is missing refuses; a process
 // that serves no client works for itself.
 TEST_F(ServicesFichiersBase, SansUtilisateurDeLaRequete) {
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+  FInscriptions.Retirer(IGestionUtilisateurConnecte::IID);
   auto LPreparation = AvecPreparation();
   Ecrire(FichierUtilisateur(Lea, false));
   bool LConnecte = false, LInexistant = false;
@@ -358,7 +355,7 @@ TEST_F(ServicesFichiersBase, SansUtilisateurDeLaRequete) {
   EXPECT_TRUE(fs::exists(FichierUtilisateur(Lea, false)));
   EXPECT_TRUE(LPreparation->Ecritures.empty());
 
-  TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
+  FInscriptions.Retirer(IServeur::IID);
   Parametres()->SupprimerFichierParametreUtilisateur(Lea, PCV_KIV, LConnecte, LInexistant);
   EXPECT_FALSE(LConnecte);
   EXPECT_FALSE(fs::exists(FichierUtilisateur(Lea, false)));
@@ -421,7 +418,7 @@ TEST_F(ServicesFichiersBase, SansGestionnaireDePreparationLaFonctionNEstPasDispo
   EXPECT_TRUE(LAnnees->Declarations.empty());
 
   // Without the previous years' manager the file is made, nothing declared.
-  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBasesAnneesPrecedentes::IID);
+  FInscriptions.Retirer(IGestionBasesAnneesPrecedentes::IID);
   auto LPreparation = AvecPreparation();
   Hebergement()->FabriquerZipPreparationAnneeSuivante(false);
   EXPECT_EQ(LPreparation->Ecritures.size(), 1u);
@@ -449,7 +446,7 @@ TEST_F(ServicesFichiersBase, LaPreparationVeutLeDroitDeModifierOuUnAdministrateu
       EXPECT_THROW(Hebergement()->FabriquerZipPreparationAnneeSuivanteEx(true, false), Exception);
     }
     EXPECT_EQ(LPreparation->Ecritures.size(), c.Autorise ? 1u : 0u);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBasePreparationAnneeSuivante::IID);
+    FInscriptions.Retirer(IGestionBasePreparationAnneeSuivante::IID);
   }
 }
 

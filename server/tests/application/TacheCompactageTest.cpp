@@ -63,7 +63,7 @@ class TacheCompactage : public essai::DossierEssai {
     DossierEssai::SetUp();
     Horloge.emplace(KJour);
     Source.emplace([this] { return TDateTime(Maintenant); });
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, Journaux);
+    FJournaux.Ajouter(IJournauxEvenements::IID, Journaux);
     Net = Nouveau<TNetBase>(0u, nullptr, 0u,
                             IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationCompactage>(
                                 Nouveau<essai::TListeNetFormatterClassEssai>())),
@@ -83,7 +83,7 @@ class TacheCompactage : public essai::DossierEssai {
     if (Tache) Tache->Detacher();
     Tache = nullptr;
     Net = nullptr;
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    FJournaux.Retirer();
     Source.reset();
     Horloge.reset();
     DossierEssai::TearDown();
@@ -105,6 +105,7 @@ class TacheCompactage : public essai::DossierEssai {
   std::optional<essai::THorlogeTaches> Horloge;
   std::optional<TSourceMaintenantTaches> Source;
   IPtr<TJournauxCompactage> Journaux = Nouveau<TJournauxCompactage>();
+  TInscriptionExtensions FJournaux;
   IPtr<TNetBase> Net;
   IPtr<TTacheCompactage> Tache;
   int64_t Compacte = 0;
