@@ -16,7 +16,7 @@
 // needs the super-user's session.
 //
 // The archives go through the archive builder and extractor registered in
-// the service locator (IConstructeurArchiveBase, IExtracteurArchiveBase).
+// the service locator (IConstructeurArchiveBaseFlux, IDecompacteurArchiveBase).
 // Calls run on the main thread.
 #pragma once
 
@@ -46,8 +46,8 @@ TS_RESOURCESTRING(RS_ConstructeurArchiveIndisponible,
 
 // The builder of the complete archive of a base (the base file with the
 // annexed files asked), into a stream. Registered in the service locator.
-struct IConstructeurArchiveBase : public virtual IInterface {
-  TS_INTERFACE(IConstructeurArchiveBase, "{12B47536-E319-4C74-A0DA-C4B0BE25E892}");
+struct IConstructeurArchiveBaseFlux : public virtual IInterface {
+  TS_INTERFACE(IConstructeurArchiveBaseFlux, "{12B47536-E319-4C74-A0DA-C4B0BE25E892}");
   // The loaded base ABase, whose file is ANomBase: its data in memory.
   virtual void ConstruireArchiveBaseChargee(TBaseXiSco* ABase,
                                             const TypeFichiersAnnexesArchives& AFichiers,
@@ -59,8 +59,8 @@ struct IConstructeurArchiveBase : public virtual IInterface {
 };
 
 // The extractor of a base archive. Registered in the service locator.
-struct IExtracteurArchiveBase : public virtual IInterface {
-  TS_INTERFACE(IExtracteurArchiveBase, "{EFD725F1-BE08-4035-B577-E68C8844333D}");
+struct IDecompacteurArchiveBase : public virtual IInterface {
+  TS_INTERFACE(IDecompacteurArchiveBase, "{EFD725F1-BE08-4035-B577-E68C8844333D}");
   // Extracts the base of ANomFichierArchive into ARepertoire as ANom with the
   // extension AExtension, its annexed files beside it; false when it fails.
   // Every entry is joined to its folder with TPath::CheminVerifie.

@@ -157,7 +157,7 @@ std::vector<uint8_t> TServiceASFichierBaseNebrix::FabriquerArchiveBase(
   VerifierExistenceFichier(ANomFichierBase);
   IPtr<IListeNetBasesEtendue> LListe = ExtensionListeNetBases();
   if (!LListe) return {};
-  IPtr<IConstructeurArchiveBase> LConstructeur = GetExtensionTypee<IConstructeurArchiveBase>();
+  IPtr<IConstructeurArchiveBaseFlux> LConstructeur = GetExtensionTypee<IConstructeurArchiveBaseFlux>();
   if (!LConstructeur) throw Exception(Charger(RS_ConstructeurArchiveIndisponible));
   TMemoryStream LFlux;
   TNetBase* LNetBase = nullptr;
@@ -187,7 +187,7 @@ bool TServiceASFichierBaseNebrix::DecompacterArchiveBase(const UString& ANomFich
     const UString LNom =
         TPath::ChangeFileExt(TPath::ExtractFileName(ANomFichierBaseDecompactee), u"");
     TPath::CheminVerifie(LRepertoire, LNom + AExtensionBase);
-    IPtr<IExtracteurArchiveBase> LExtracteur = GetExtensionTypee<IExtracteurArchiveBase>();
+    IPtr<IDecompacteurArchiveBase> LExtracteur = GetExtensionTypee<IDecompacteurArchiveBase>();
     LFait = LExtracteur && LExtracteur->DecompacterArchiveBase(ANomFichierArchive, LRepertoire,
                                                                LNom, AExtensionBase);
   } catch (const Exception&) {

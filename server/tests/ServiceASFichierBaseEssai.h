@@ -80,11 +80,11 @@ class TInformationApplicationServeurEssai : public TObjetInterfacable,
 
 // The tests' archives (see above).
 class TArchivesEssai : public TObjetInterfacable,
-                       public virtual IConstructeurArchiveBase,
-                       public virtual IExtracteurArchiveBase {
+                       public virtual IConstructeurArchiveBaseFlux,
+                       public virtual IDecompacteurArchiveBase {
  public:
   TS_CLASSE(TArchivesEssai, TObjetInterfacable)
-  TS_INTERFACES(IConstructeurArchiveBase, IExtracteurArchiveBase)
+  TS_INTERFACES(IConstructeurArchiveBaseFlux, IDecompacteurArchiveBase)
   TArchivesEssai() : TObjetInterfacable(true) {}
 
   // "BASE" with the number of history records of the base in memory.
@@ -180,10 +180,10 @@ struct TServeurFichierBaseEssai {
             IPtr<IInterface>(Nouveau<TInformationApplicationServeurEssai>()));
     Ajouter(IListeNetBases::IID, IPtr<IInterface>(Liste));
     Ajouter(IInstanciateurGestionNetBaseAffichee::IID, IPtr<IInterface>(Gestion));
-    Ajouter(IConstructeurArchiveBase::IID,
-            IPtr<IInterface>(static_cast<IConstructeurArchiveBase*>(Archives.get())));
-    Ajouter(IExtracteurArchiveBase::IID,
-            IPtr<IInterface>(static_cast<IExtracteurArchiveBase*>(Archives.get())));
+    Ajouter(IConstructeurArchiveBaseFlux::IID,
+            IPtr<IInterface>(static_cast<IConstructeurArchiveBaseFlux*>(Archives.get())));
+    Ajouter(IDecompacteurArchiveBase::IID,
+            IPtr<IInterface>(static_cast<IDecompacteurArchiveBase*>(Archives.get())));
     AttacherFournisseurInstanciateurBaseAuxiliaire(
         Liste.get(), IPtr<IFournisseurInstanciateurBaseAuxiliaire>(Fournisseur));
     DeclarerServicesASFichierBase(&Proxies, Dernieres, Journal);

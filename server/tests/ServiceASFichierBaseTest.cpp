@@ -260,7 +260,7 @@ TEST_F(ServiceASFichierBase, ArchiveDeLaBaseEnMemoireOuDUnAutreFichier) {
             "FICHIER\t" + Chemin("autre.kiv") + "\nANNEXES\t0\nIDENTIFIANT\t4242\n");
   EXPECT_THROW(FNebrix->FabriquerArchiveBase(CheminU("absente.kiv"), {}), Exception);
   // Without a builder: a clear refusal.
-  FServeur.Retirer(IConstructeurArchiveBase::IID);
+  FServeur.Retirer(IConstructeurArchiveBaseFlux::IID);
   try {
     FNebrix->FabriquerArchiveBase(CheminU("autre.kiv"), {});
     ADD_FAILURE();
