@@ -44,6 +44,8 @@ TS_RESOURCESTRING(RS_UdpErreur, u"Erreur UDP %s : %s");
 constexpr int KUdpAttenteNonBloquante = 10035;
 constexpr int KUdpAdresseUtilisee = 10048;
 constexpr int KUdpConversionPort = 11004;
+// Trace level of the transport's errors (that of TCommunicationIp).
+constexpr int32_t KUdpNiveauTrace = 1;
 
 int64_t UdpMoi(const void* p) {
   return static_cast<int64_t>(reinterpret_cast<uintptr_t>(p));
@@ -64,7 +66,7 @@ UString UdpAdresseEnTexte(const sockaddr_in& a) {
 // Traces an error of the running transport; nothing leaves the main loop.
 void UdpTracer(const Exception& e) {
   TTraceSimple::Tracer(KTraceReseau, Format(RS_UdpErreur, {UString(e.NomClasse()), e.Message()}),
-                       KNiveauTraceReseau);
+                       KUdpNiveauTrace);
 }
 
 // Traces it and writes it to the event journals when there are some.

@@ -3,6 +3,7 @@
 
 #include "database/BaseXiUTI.h"
 #include "database/NetBase.h"
+#include "foundation/noyau/Format.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/CvFile.h"

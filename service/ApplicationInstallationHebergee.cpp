@@ -6,6 +6,7 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/Ressources.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "service/Administrateurs.h"
 #include "service/InformationApplicationTessaron.h"

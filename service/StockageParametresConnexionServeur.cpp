@@ -1,6 +1,7 @@
 // The data server's network parameters in the settings file.
 #include "service/StockageParametresConnexionServeur.h"
 
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/DictionnaireExtensions.h"

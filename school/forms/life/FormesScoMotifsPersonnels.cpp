@@ -28,6 +28,7 @@
 #include "school/interfaces/ServiceSco_Specialite.h"
 #include "school/model/TableCP_FichierExterne.h"
 #include "school/model/TableSco_Civilite.h"
+#include "school/model/TableSco_Coordonnees.h"
 #include "school/model/TableSco_Eleve.h"
 #include "school/model/TableSco_Etablissement.h"
 #include "school/model/TableSco_Zone.h"

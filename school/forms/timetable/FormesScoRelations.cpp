@@ -49,6 +49,7 @@
 #include "school/model/TableSco_RelationDivisionMEFGEP.h"
 #include "school/model/TableSco_ServiceGEP.h"
 #include "school/model/TableSco_StructurePRV.h"
+#include "school/model/TablesScoPersonnels.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
 

@@ -14,6 +14,7 @@
 #include "database/NetBase.h"
 #include "essais/CanalDroitsEssai.h"
 #include "essais/InterlocuteurBoucle.h"
+#include "foundation/noyau/Format.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/ImplServiceGestionProxies.h"
