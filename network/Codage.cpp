@@ -160,9 +160,11 @@ bool TCustomCodage::VerifierString(UStringView AString, int32_t ANbCaracteresMin
         }
       if (!LClasse) ++LNombres[tcSpe];
     }
-    for (TypePwdChar c : CdClasses) {
-      if (AObligatoires.Contient(c) && LNombres[c] == 0) AErrTypesManquants.Inclure(c);
-      if (AOccurencesMin[c] != -1 && LNombres[c] < AOccurencesMin[c]) AErrTypesManquants.Inclure(c);
+    // Indexed by position, so that the bound of the counts is the loop's.
+    for (size_t i = 0; i < LNombres.size(); ++i) {
+      const auto c = static_cast<TypePwdChar>(i);
+      if (AObligatoires.Contient(c) && LNombres[i] == 0) AErrTypesManquants.Inclure(c);
+      if (AOccurencesMin[i] != -1 && LNombres[i] < AOccurencesMin[i]) AErrTypesManquants.Inclure(c);
     }
   }
   AErrChaines = false;

@@ -1,6 +1,7 @@
 // Messages of the server's login sequence, its signals and long processing.
 #include "network/MessagesConnexionServeur.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/noyau/Exceptions.h"
@@ -30,7 +31,8 @@ constexpr size_t McFinCleEnClair = McPositionCleEnClair + sizeof(TypeChaineCourt
 // --- Layouts.
 
 std::vector<uint8_t> TypeParametresReponseIdentification::Octets() const {
-  std::vector<uint8_t> r(KTailleReponseIdentificationFixe, 0);
+  // Sized once: the encrypted challenge follows the fixed part.
+  std::vector<uint8_t> r(KTailleReponseIdentificationFixe + ChallengeCrypte.size(), 0);
   r[0] = GenreUtilisateur;
   McEcrireU32(&r[4], IdUtilisateur);
   McEcrireU32(&r[8], IdEtendu);
@@ -39,7 +41,7 @@ std::vector<uint8_t> TypeParametresReponseIdentification::Octets() const {
   McEcrireU32(&r[20], ModeComparaisonLoginEtendu);
   McEcrireU32(&r[24], ModeComparaisonMotDePasseEtendu);
   r[28] = Resultat;
-  r.insert(r.end(), ChallengeCrypte.begin(), ChallengeCrypte.end());
+  std::copy(ChallengeCrypte.begin(), ChallengeCrypte.end(), r.begin() + KTailleReponseIdentificationFixe);
   return r;
 }
 

@@ -3,31 +3,50 @@
 
 JOBS=$(nproc)
 
+# Peak memory of one compile job of the optimised gcc build (RelWithDebInfo,
+# batches of four: the units of the school libraries), in MB. A build of N
+# jobs needs about N times that.
+MEMOIRE_PAR_TACHE_MO=3000
+
+# The compile jobs of the optimised build: one per core, as many as the
+# available memory holds, at least one.
+taches_selon_memoire() {
+  local disponible taches
+  disponible=$(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo)
+  taches=$(( ${disponible:-0} / MEMOIRE_PAR_TACHE_MO ))
+  (( taches > JOBS )) && taches=$JOBS
+  (( taches < 1 )) && taches=1
+  echo "$taches"
+}
+
 # ccache keeps its cache outside the clone (its default, ~/.cache/ccache),
 # shared by every clone of the machine.
 export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
 
 # The one test build: clang, AddressSanitizer and UndefinedBehaviorSanitizer,
 # libraries at -O1 and instrumented for the fuzz targets, the tests' own units
-# at -O0 (three times cheaper to compile, no slower to run).
+# at -O0 (three times cheaper to compile, no slower to run), in unity batches
+# of twelve, warnings as errors.
 DOSSIER_CI=build-ci
 configurer_ci() {
   CC=clang CXX=clang++ cmake -S . -B "$DOSSIER_CI" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
     -DTESSARON_FUZZ=ON -DTESSARON_SANITIZE=ON -DTESSARON_BENCH=OFF \
-    -DTESSARON_OPTIMISATION_TESTS=-O0 -DTESSARON_ENTETES_SEULS=ON >/dev/null
+    -DTESSARON_OPTIMISATION_TESTS=-O0 -DTESSARON_ENTETES_SEULS=ON \
+    -DTESSARON_WERROR=ON -DTESSARON_UNITE=12 >/dev/null
 }
 
-# The warnings check of gcc, the compiler of the programs users build: the
-# libraries and programs at -O1 (the flow-based warnings), one unit at a time,
-# the units of the tests, benchmarks and fuzz targets checked only
-# (-fsyntax-only), and every header compiled alone.
+# The warnings check of gcc, the compiler of the programs users build, with
+# warnings as errors: the libraries and programs at -O1 (the flow-based
+# warnings), in batches of twelve like the test build, the units of the tests,
+# benchmarks and fuzz targets checked only (-fsyntax-only).
 DOSSIER_GCC=build-gcc
 configurer_gcc() {
   CC=gcc CXX=g++ cmake -S . -B "$DOSSIER_GCC" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG" \
-    -DTESSARON_VERIFICATION=ON -DTESSARON_BENCH=ON >/dev/null
+    -DTESSARON_VERIFICATION=ON -DTESSARON_BENCH=ON -DTESSARON_WERROR=ON \
+    -DTESSARON_UNITE=12 >/dev/null
 }
 
 # phase NAME COMMAND...: runs the command, records its wall time.

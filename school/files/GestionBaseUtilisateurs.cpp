@@ -206,7 +206,7 @@ bool TGestionBaseUtilisateurs::MettreDeCoteFichierIllisible() {
   int LErreur = 0;
   for (int k = 0; k < 100; ++k) {
     std::string LCible = LSource + ".illisible-" + LDate;
-    if (k > 0) LCible += "-" + std::to_string(k);
+    if (k > 0) LCible.append("-").append(std::to_string(k));
     if (s.RenommerSansRemplacer(LSource, LCible) == 0) {
       s.ChangerMode(LCible, S_IRUSR | S_IWUSR);
       s.SynchroniserDossier(TPath::VersNatif(TPath::ExtractFilePath(FNomFichier)));
