@@ -6,22 +6,56 @@
 // "SIGNALEMENT_APPADMIN" make the installation run; otherwise, outside the
 // service manager and without leave to run so, the program only says why it
 // cannot start; else it runs the server of the instance named by "-Serveur"
-// until it is stopped (SIGTERM).
+// until it is stopped (SIGTERM). The command line is checked first: "-h" or
+// "--help" prints the usage and ends (status 0); a parameter the program does
+// not read ends it with a line naming it and the usage on standard error
+// (status 2).
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/Traduction.h"
 #include "server/ApplicationServeurKIV.h"
 #include "server/InitialisationUnites.h"
+#include "server/LigneDeCommandeServeur.h"
 #include "service/ApplicationMinAffichageMessage.h"
 #include "service/ServiceNTCorva.h"
 #include "service/TelechargementLangueHttp.h"
 
 using namespace tessaron;
 
-int main() {
+namespace {
+
+constexpr int KStatutUsage = 2;
+
+// The usage or the refusal of the command line; -1 when the program runs.
+int VerifierLigneDeCommande(int argc, char** argv) {
+  std::vector<UString> LParametres;
+  for (int i = 1; i < argc; ++i) LParametres.push_back(DepuisUtf8(argv[i]));
+  const TypeAnalyseLigneDeCommande LAnalyse = AnalyserLigneDeCommandeServeur(LParametres);
+  const std::string LProgramme = argc > 0 ? std::string(argv[0]) : std::string("Tessaron");
+  const std::string LUsage =
+      VersUtf8(TexteUsageServeur(DepuisUtf8(LProgramme.substr(LProgramme.find_last_of('/') + 1))));
+  switch (LAnalyse.Verdict) {
+    case TypeVerdictLigneDeCommande::VLC_Lancer:
+      return -1;
+    case TypeVerdictLigneDeCommande::VLC_Aide:
+      std::fputs(LUsage.c_str(), stdout);
+      return EXIT_SUCCESS;
+    case TypeVerdictLigneDeCommande::VLC_Erreur:
+      break;
+  }
+  std::fprintf(stderr, "Tessaron: %s\n%s", VersUtf8(LAnalyse.Erreur).c_str(), LUsage.c_str());
+  return KStatutUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
+    if (const int LStatut = VerifierLigneDeCommande(argc, argv); LStatut >= 0) return LStatut;
     InstallerTelechargementLangueHttp();
     ChargerLangueAuDemarrage();
     // The options records take their defaults and files first; the common
