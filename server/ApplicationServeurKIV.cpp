@@ -2,7 +2,13 @@
 // object.
 #include "server/ApplicationServeurKIV.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
 
 #include "database/Ressources.h"
 #include "foundation/noyau/Exceptions.h"
@@ -14,6 +20,8 @@
 #include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
+#include "foundation/systeme/DossiersConnus.h"
+#include "network/CommunicationTcp.h"
 #include "network/CommunicationUdp.h"
 #include "network/CoucheSocket.h"
 #include "network/CvServeurDonnees.h"
@@ -80,6 +88,23 @@ void AppServeurJournalAdmin(const UString& AMessage, int32_t AStatut) {
   } catch (...) {
     // Writing to a journal never fails the caller.
   }
+}
+
+// One line to a standard stream, at once (the server may run for days).
+void AppServeurLigne(std::FILE* AFlux, const UString& ALigne) {
+  const std::string LLigne = VersUtf8(ALigne) + "\n";
+  std::fputs(LLigne.c_str(), AFlux);
+  std::fflush(AFlux);
+}
+
+// The process that holds the instance's slot, which it writes just after
+// taking it: a start that loses the race by a moment reads it a little later.
+int32_t AppServeurPidDetenteur(const UString& ANomInstance) {
+  for (int i = 0; i < 10; ++i) {
+    if (const int32_t LPid = PidDetenteurInstance(ANomInstance)) return LPid;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return 0;
 }
 
 void AppServeurJournaux(const UString& ACategorie, const UString& ASujet, const UString& ATexte) {
@@ -389,8 +414,14 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseDemarrage() {
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdministrationADistance() {
-  return Nouveau<TGestionAdministrationADistance>(FInformation, UString(KAppServeurIdComposant),
-                                                  FParametresServiceNT, FParametres, FContexte);
+  auto LAdministration = Nouveau<TGestionAdministrationADistance>(
+      FInformation, UString(KAppServeurIdComposant), FParametresServiceNT, FParametres, FContexte);
+  // The stop line names the console's request.
+  LAdministration->SurArretDemande = [this] {
+    FArretAdministration = true;
+    Boucle().Quitter();
+  };
+  return LAdministration;
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionnaireTransfertFlux() {
@@ -443,11 +474,21 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeReserverInstance() {
       Format(u"%s %s", {FInformation->GetNomApplication(),
                         DepuisUtf8(std::to_string(FInformation->GetVersion().VersionMajeure()))});
   VerifierNombreInstances(true, LNom, NombreInstancesMax());
-  if (!ReserverInstance(LNom + u" " + FContexte->GetNomInstance(), {}, 1)) {
+  const UString LInstance = LNom + u" " + FContexte->GetNomInstance();
+  if (!ReserverInstance(LInstance, {}, 1)) {
     TSingletonServiceNTCorva::SignalerRaisonArret(
         TypeRaisonArretServiceNT::RA_ServeurMemeContexteExecution);
-    throw EAbort(UString());
+    // Said, unlike the original's silent stop: a second start is a failure.
+    const int32_t LPid = AppServeurPidDetenteur(LInstance);
+    const UString LRacine = RepertoireRacineDonnees();
+    throw EServeurDejaLance(
+        LPid > 0 ? Format(RS_ServeurDejaLance, {FContexte->GetNomInstance(), LRacine, LPid})
+                 : Format(RS_ServeurDejaLancePidInconnu, {FContexte->GetNomInstance(), LRacine}));
   }
+  Annoncer(Format(RS_ServeurDemarrage, {NomApplication(), FInformation->GetVersion().EnChaine(),
+                                        int32_t(::getpid())}));
+  Annoncer(Format(RS_ServeurRacineInstance,
+                  {RepertoireRacineDonnees(), FContexte->GetNomInstance()}));
   if (IPtr<IGestionAdministrationADistance> a = GetGestionAdministrationADistance())
     a->Lancer(KLancerEnregistrer);
   return nullptr;
@@ -515,6 +556,37 @@ void TRiruzuzeridErizediRaz::Demarrer() {
   PreparerEtapes();
   TApplicationCommuneCorva::Demarrer();
   ExecuterEtapes(FEtapesDemarrer);
+  FDemarre = true;
+}
+
+void TRiruzuzeridErizediRaz::Annoncer(const UString& ALigne) {
+  FAnnonce = true;
+  AppServeurLigne(stdout, ALigne);
+  AppServeurJournalAdmin(ALigne, 0);
+}
+
+void TRiruzuzeridErizediRaz::SignalerEchec(const UString& ALigne) {
+  AppServeurLigne(stderr, ALigne);
+}
+
+void TRiruzuzeridErizediRaz::AnnoncerMiseEnService(const UString& ABase, bool AOuverte,
+                                                   const UString& AEchec) {
+  if (AOuverte && AEchec.empty()) {
+    Annoncer(Format(RS_ServeurBaseEnService, {ABase}));
+    if (!FServeurReseau) return;
+    // The ports bound, which differ from the settings' when those ask for 0.
+    const auto* LTcp = dynamic_cast<TCommunicationTcpServeur*>(FServeurReseau->CommunicationTcp());
+    const auto* LUdp = dynamic_cast<TCommunicationUdp*>(FServeurReseau->CommunicationUdp());
+    Annoncer(Format(RS_ServeurEcoute, {FServeurReseau->GetAdresseLocaleTcp(),
+                                       int32_t(LTcp ? LTcp->GetPortNum() : 0),
+                                       int32_t(LUdp ? LUdp->GetPortNum() : 0)}));
+    return;
+  }
+  if (ABase.empty()) Annoncer(Charger(RS_ServeurAucuneBaseDemarrage));
+  if (!AEchec.empty()) SignalerEchec(AEchec);
+  const UString LIdentifiant =
+      FParametresServiceNT ? FParametresServiceNT->GetIdentifiant() : UString();
+  SignalerEchec(Format(RS_ServeurSansService, {LIdentifiant}));
 }
 
 void TRiruzuzeridErizediRaz::TraiterEtatBaseUtilisateurs(int32_t AEtat) {
@@ -708,6 +780,8 @@ void TRiruzuzeridErizediRaz::GererChargementBaseAuDemarrage() {
     LChemin.clear();
     LOuverte = false;
   }
+  // What standard error is told when the base or the transport fails.
+  UString LEchec;
   if (!LChemin.empty() && !LOuverte) {
     try {
       LOuverte = OuvrirBase(LChemin);
@@ -718,23 +792,31 @@ void TRiruzuzeridErizediRaz::GererChargementBaseAuDemarrage() {
       // A C++ exception has no address.
       AppServeurJournaux(u"Base", u"GererChargementBaseAuDemarrage",
                          UString(e.NomClasse()) + u" - " + e.Message() + u" - 00000000");
+      LEchec = Format(RS_ServeurEchecOuvertureBaseCause, {LChemin, e.Message()});
     } catch (const std::exception& e) {
       LOuverte = false;
       AppServeurJournalAdmin(Format(RS_ServeurEchecOuvertureBase, {LChemin}), 2);
       AppServeurJournaux(u"Base", u"GererChargementBaseAuDemarrage",
                          u"std::exception - " + DepuisUtf8(e.what()) + u" - 00000000");
+      LEchec = Format(RS_ServeurEchecOuvertureBaseCause, {LChemin, DepuisUtf8(e.what())});
     }
+    // Closing the current base or reading the new one refused without a word.
+    if (!LOuverte && LEchec.empty()) LEchec = Format(RS_ServeurEchecOuvertureBase, {LChemin});
   }
   if (LOuverte) {
     try {
       if (!FPilote) LeverNonDisponible(u"Activer");
       FPilote->Activer();
     } catch (const Exception& e) {
-      AppServeurJournalAdmin(Format(RS_EchecMiseEnService, {e.Message()}), 2);
+      LEchec = Format(RS_EchecMiseEnService, {e.Message()});
+      AppServeurJournalAdmin(LEchec, 2);
     } catch (const std::exception& e) {
-      AppServeurJournalAdmin(Format(RS_EchecMiseEnService, {DepuisUtf8(e.what())}), 2);
+      LEchec = Format(RS_EchecMiseEnService, {DepuisUtf8(e.what())});
+      AppServeurJournalAdmin(LEchec, 2);
     }
+    AnnoncerMiseEnService(LChemin, true, LEchec);
   } else {
+    AnnoncerMiseEnService(LChemin, false, LEchec);
     try {
       if (FPilote) FPilote->Desactiver(false);
     } catch (...) {
@@ -744,6 +826,10 @@ void TRiruzuzeridErizediRaz::GererChargementBaseAuDemarrage() {
 }
 
 void TRiruzuzeridErizediRaz::Arreter() {
+  if (FAnnonce)
+    Annoncer(Format(RS_ServeurArret, {Charger(!FDemarre                ? RS_RaisonArretEchecDemarrage
+                                               : FArretAdministration ? RS_RaisonArretAdministration
+                                                                      : RS_RaisonArretSignal)}));
   TSingletonServiceNTCorva::SetStatutArretEnCours(KAppServeurEstimationArret);
   // Deactivated without the connected-clients check, which would refuse
   // while clients are connected and leave Finaliser to cut them unwarned:

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Exceptions.h"
 #include "service/ApplicationCommuneCorva.h"
 
 namespace tessaron {
@@ -38,6 +39,29 @@ TS_RESOURCESTRING(RS_ServeurOuvertureBase, u"Ouverture de la base %0:s");
 TS_RESOURCESTRING(RS_ServeurEchecOuvertureBase, u"Échec lors de l'ouverture de la base %0:s");
 TS_RESOURCESTRING(RS_EchecMiseEnService, u"Échec lors de la mise en service (%s)");
 TS_RESOURCESTRING(RS_ServeurCreationBaseParDefaut, u"Création de la base %0:s");
+// What the server says of its start and stop, on standard output and in the
+// administration journal, and of its failures, on standard error.
+TS_RESOURCESTRING(RS_ServeurDemarrage, u"%0:s %1:s : démarrage (processus %2:d)");
+TS_RESOURCESTRING(RS_ServeurRacineInstance, u"Données : %0:s, instance %1:s");
+TS_RESOURCESTRING(RS_ServeurBaseEnService, u"Base en service : %0:s");
+TS_RESOURCESTRING(RS_ServeurEcoute, u"Écoute TCP %0:s:%1:d, UDP %2:d");
+TS_RESOURCESTRING(RS_ServeurAucuneBaseDemarrage, u"Aucune base à ouvrir au démarrage");
+TS_RESOURCESTRING(RS_ServeurEchecOuvertureBaseCause, u"Échec lors de l'ouverture de la base %0:s : %1:s");
+TS_RESOURCESTRING(RS_ServeurSansService,
+                  u"Le serveur reste lancé sans servir de base ; il s'administre sur ce poste par "
+                  u"TessaronConsole (identifiant %s)");
+TS_RESOURCESTRING(RS_ServeurDejaLance,
+                  u"L'instance %0:s de %1:s est déjà servie par le processus %2:d");
+TS_RESOURCESTRING(RS_ServeurDejaLancePidInconnu,
+                  u"L'instance %0:s de %1:s est déjà servie par un autre processus");
+TS_RESOURCESTRING(RS_ServeurArret, u"Arrêt du serveur (%s)");
+TS_RESOURCESTRING(RS_RaisonArretSignal, u"signal d'arrêt reçu");
+TS_RESOURCESTRING(RS_RaisonArretAdministration, u"demandé par l'administration à distance");
+TS_RESOURCESTRING(RS_RaisonArretEchecDemarrage, u"échec du démarrage");
+
+// Another server serves the same instance of the same data root: this one
+// stops (its status says so) and names the other's process.
+TS_DECLARER_EXCEPTION(EServeurDejaLance, Exception);
 
 // One step of Initialiser or Demarrer: its number, the interfaces its object
 // is registered under, the factory (which may do work and answer nil:
@@ -214,6 +238,12 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   void DefinirIdentiteServeur();
   void FermerBases();
   void LibererModuleServeurDonnees();
+  // The start-up lines: on standard output and in the administration journal.
+  void Annoncer(const UString& ALigne);
+  // A failure of the start-up: on standard error (the journals have it).
+  void SignalerEchec(const UString& ALigne);
+  // The base and the transport in service, or why not.
+  void AnnoncerMiseEnService(const UString& ABase, bool AOuverte, const UString& AEchec);
   // The start-up base to open; the default one (created when missing, then
   // recorded) when none is recorded. Empty when there is none to open.
   UString BaseAOuvrir(bool& AOuverte);
@@ -232,6 +262,10 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   uint32_t FAutorisationsOrdreEnCours = 0;
   bool FEtapesPretes = false;
   bool FFinDemandee = false;
+  // The start-up was announced (a stop line follows), Demarrer went through.
+  bool FAnnonce = false;
+  bool FDemarre = false;
+  bool FArretAdministration = false;
 };
 
 // Where the stored objects commit: forbidden while the exclusive mode is in

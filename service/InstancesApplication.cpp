@@ -1,12 +1,18 @@
 // Instance slots over machine-wide named locks, kept until the process ends.
 #include "service/InstancesApplication.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <charconv>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvPath.h"
 #include "service/LigneDeCommande.h"
 #include "service/ServiceNTCorva.h"
@@ -21,6 +27,21 @@ std::vector<std::unique_ptr<TVerrouNomme>> GInstancesTenues;
 
 UString NomProgrammeInstance() { return TPath::ExtractFileName(TLigneDeCommande::ParamStr(0)); }
 
+std::string FichierVerrouInstance(const UString& ANomVerrou) {
+  return TPath::VersNatif(RepertoireVerrous() + u"/" + FichierVerrou(ANomVerrou));
+}
+
+// Written through a descriptor of its own: the lock belongs to the other one.
+// A pid that cannot be written only leaves a refused process without it.
+void EcrirePidInstance(const UString& ANomVerrou) {
+  ISystemeFichiers& s = SystemeFichiers();
+  TDescripteurFichier d(
+      s.Ouvrir(FichierVerrouInstance(ANomVerrou), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+  if (!d.Valide() || s.Tronquer(d.Get(), 0) != 0) return;
+  const std::string LPid = std::to_string(::getpid()) + "\n";
+  EcrireTout(d.Get(), LPid.data(), LPid.size());
+}
+
 }  // namespace
 
 bool InstanceDejaLancee(UStringView ANom, UStringView /*AClasseFenetre*/) {
@@ -31,9 +52,27 @@ bool InstanceDejaLancee(UStringView ANom, UStringView /*AClasseFenetre*/) {
   } catch (const EVerrouNomme&) {
     return true;
   }
+  EcrirePidInstance(LNom);
   std::lock_guard LGarde(GInstancesVerrou);
   GInstancesTenues.push_back(std::move(LVerrou));
   return false;
+}
+
+int32_t PidDetenteurInstance(UStringView ANom) {
+  const UString LNom = u"Global\\" + (ANom.empty() ? NomProgrammeInstance() : UString(ANom));
+  ISystemeFichiers& s = SystemeFichiers();
+  TDescripteurFichier d(
+      s.Ouvrir(FichierVerrouInstance(LNom), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+  if (!d.Valide()) return 0;
+  char LTexte[16] = {};
+  const ssize_t n = s.Lire(d.Get(), LTexte, sizeof LTexte - 1);
+  if (n <= 0) return 0;
+  // The number and its line break, nothing else.
+  int32_t LPid = 0;
+  const auto [LFin, LErreur] = std::from_chars(LTexte, LTexte + n, LPid);
+  const bool LEntier = LErreur == std::errc() && LPid > 0 &&
+                       (LFin == LTexte + n || (*LFin == '\n' && LFin + 1 == LTexte + n));
+  return LEntier ? LPid : 0;
 }
 
 bool ReserverInstance(UStringView ANom, UStringView AClasseFenetre, int32_t AMaximum) {

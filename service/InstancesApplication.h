@@ -1,7 +1,9 @@
 // How many instances of an application run on this machine: each instance
 // holds a machine-wide named lock (service/VerrouNomme) for the life of the
 // process, one per slot; a name taken by another process means the slot is
-// taken. There are no windows to bring to the front on a server.
+// taken. The holder writes its process id in the lock's file, so that a
+// refused process can name it. There are no windows to bring to the front on
+// a server.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,10 @@ TS_RESOURCESTRING(RS_NInstancesParPoste, u"Cette application ne peut Ãªtre lancÃ
 // until the process ends (or LibererInstancesReservees). AClasseFenetre is
 // accepted and has no effect.
 bool InstanceDejaLancee(UStringView ANom, UStringView AClasseFenetre = {});
+
+// The process id that the holder of the slot ANom wrote in its lock file; 0
+// when the file holds none (no holder yet, or one that has not written it).
+int32_t PidDetenteurInstance(UStringView ANom);
 
 // Takes the first free slot of ANom among AMaximum: ANom itself, then ANom
 // (the program's file name when empty) followed by 2, 3... False when all

@@ -5,8 +5,8 @@
 # web-administration port. Allowed to run outside the manager, the server
 # announces itself to a listening console, which logs in, reads and sets its
 # labels, reads its journal and stops it; a second server of the same
-# instance stops quietly meanwhile. "INSTALLATION_SERVICEWINDOWS" installs it
-# and has the manager start it.
+# instance fails meanwhile, naming the first one's process.
+# "INSTALLATION_SERVICEWINDOWS" installs it and has the manager start it.
 set -u
 t="$1"
 s="$2"
@@ -71,7 +71,7 @@ grep -q '<AdresseEcoute>127.0.0.1</AdresseEcoute>' "$instance/config.xcfg" || ec
 "$c" ecouter 120 >"$d/annonce" 2>&1 &
 ecoute=$!
 sleep 0.5
-"$t" -Serveur Lycee-1 2>"$d/serveur.err" &
+"$t" -Serveur Lycee-1 >"$d/serveur.out" 2>"$d/serveur.err" &
 serveur=$!
 attendre 120 grep -qx annonce "$d/annonce" || echec "annonce : $(cat "$d/annonce" "$d/serveur.err")"
 wait "$ecoute" || echec "console à l'écoute"
@@ -92,12 +92,16 @@ grep -qx 'Description=Service du Serveur KiV (Lycée JM - Salle B)' "$d/services
 "$c" journal "$ident" HIST >/dev/null 2>"$d/journal.err" && echec "journal lu"
 grep -q 'Fonction non disponible dans cette version (GetJournalXML)' "$d/journal.err" || echec "journal : $(cat "$d/journal.err")"
 TESSARON_MOT_DE_PASSE_SPR=faux "$c" libelles "$ident" 2>/dev/null && echec "mot de passe faux accepté"
-# A second server of the same instance: status 0, nothing said, the stop
-# reason reported to its manager (exit code 1002, stopped); the first one
-# goes on serving.
-TESSARON_STATUT_SERVICE="$d/statut-second" "$t" -Serveur Lycee-1 -svc >"$d/second" 2>&1 ||
-  echec "second serveur : statut $? ($(cat "$d/second"))"
-[ -s "$d/second" ] && echec "second serveur : $(cat "$d/second")"
+# A second server of the same instance: a failure status, one line on
+# standard error naming the first one's process and nothing on standard
+# output, the stop reason reported to its manager (exit code 1002, stopped);
+# the first one goes on serving.
+TESSARON_STATUT_SERVICE="$d/statut-second" "$t" -Serveur Lycee-1 -svc >"$d/second" 2>"$d/second.err" &&
+  echec "second serveur : statut 0"
+[ -s "$d/second" ] && echec "second serveur, sortie : $(cat "$d/second")"
+[ "$(wc -l <"$d/second.err")" -eq 1 ] &&
+  grep -q "est déjà servie par le processus $serveur\$" "$d/second.err" ||
+  echec "second serveur : $(cat "$d/second.err")"
 [ "$(awk '{print $2, $5}' "$d/statut-second")" = "1 1002" ] ||
   echec "raison d'arrêt du second serveur : $(cat "$d/statut-second")"
 [ "$("$c" libelles "$ident")" = "$(printf 'Lycée JM\tSalle B')" ] || echec "premier serveur après le second"
@@ -110,6 +114,9 @@ wait "$serveur"
 rc=$?
 serveur=
 [ "$rc" -eq 0 ] || echec "statut de sortie du serveur : $rc ($(cat "$d/serveur.err"))"
+# Its last line gives the reason of the stop.
+[ "$(tail -n 1 "$d/serveur.out")" = "Arrêt du serveur (demandé par l'administration à distance)" ] ||
+  echec "ligne d'arrêt : $(cat "$d/serveur.out")"
 rm -f "$d/HKEY_LOCAL_MACHINE.xml"
 "$s" supprimer "$ident" || echec "supprimer"
 

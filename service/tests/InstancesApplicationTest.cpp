@@ -1,7 +1,8 @@
 // The instance slots of an application: the first free slot is taken and
-// kept, all taken is refused with the count's message, and a lock that
-// cannot be opened counts as taken.
+// kept, all taken is refused with the count's message, a lock that cannot be
+// opened counts as taken, and a slot names the process that holds it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -98,6 +99,26 @@ TEST_F(InstancesApplication, VerrouImpossibleAOuvrirCompteCommePris) {
   Ecrire("donnees/verrous", "");
   EXPECT_TRUE(InstanceDejaLancee(u"Appli"));
   EXPECT_FALSE(ReserverInstance(u"Appli", {}, 2));
+}
+
+// The holder writes its pid over whatever an earlier holder left; a file
+// without one (never held, or held by a lock that is no slot) names nobody.
+TEST_F(InstancesApplication, LeCreneauNommeSonDetenteur) {
+  EXPECT_EQ(PidDetenteurInstance(u"Appli 1.0"), 0);
+  Occuper(u"Appli 1.0");
+  EXPECT_EQ(PidDetenteurInstance(u"Appli 1.0"), 0);
+  FAutres.clear();
+  for (const char* LAncien : {"", "4294967295999\n", "12x\n"}) {
+    SCOPED_TRACE(LAncien);
+    Ecrire("donnees/verrous/Appli_1.02", LAncien);
+    EXPECT_EQ(PidDetenteurInstance(u"Appli 1.02"), 0);
+    Occuper(u"Appli 1.0");
+    ASSERT_TRUE(ReserverInstance(u"Appli 1.0", {}, 2));
+    EXPECT_EQ(PidDetenteurInstance(u"Appli 1.02"), ::getpid());
+    EXPECT_EQ(PidDetenteurInstance(u"Appli 1.0"), 0);
+    FAutres.clear();
+    LibererInstancesReservees();
+  }
 }
 
 }  // namespace instances_application_test

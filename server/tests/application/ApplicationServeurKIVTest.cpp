@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <string>
 
 #include "essais/DossierEssai.h"
 #include "essais/JournalEssai.h"
@@ -15,6 +16,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/BoucleMessages.h"
+#include "foundation/systeme/DossiersConnus.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "network/CvServeur.h"
 #include "protocol/ModuleServeurDonnees.h"
@@ -362,14 +364,18 @@ TEST_F(ApplicationServeur, LaVerificationDeMiseAJourArreteToutApresLEtape4) {
   Serveur->Finaliser();
 }
 
-TEST_F(ApplicationServeur, UnSecondServeurDuMemeContexteSArreteSansMessage) {
+// The instance's slot names its holder (here this very process): the second
+// server stops with a message naming it, before the users base is read.
+TEST_F(ApplicationServeur, UnSecondServeurDuMemeContexteNommeLePremier) {
   ASSERT_TRUE(ReserverInstance(u"Serveur KIV 24 Lycee-1", {}, 1));
   Serveur->Initialiser();
   try {
     Serveur->Demarrer();
     ADD_FAILURE() << "started";
-  } catch (const EAbort& e) {
-    EXPECT_TRUE(e.Message().empty());
+  } catch (const EServeurDejaLance& e) {
+    EXPECT_EQ(e.Message(), u"L'instance Lycee-1 de " + RepertoireRacineDonnees() +
+                               u" est déjà servie par le processus " +
+                               DepuisUtf8(std::to_string(::getpid())));
   }
   EXPECT_EQ(Serveur->ChargementsUtilisateurs, 0);
   Serveur->Arreter();
