@@ -211,8 +211,8 @@ TEST_F(DemarrageServeur, AnnonceSonServiceRefuseUnSecondServeurEtDitSonArret) {
             std::string::npos);
 
   ASSERT_TRUE(LPremier.EnCours());
-  EXPECT_EQ(LPremier.Arreter(), 0);
   std::vector<std::string> LAttendu = LignesDeDemarrage(LPremier.Pid);
+  EXPECT_EQ(LPremier.Arreter(), 0);
   LAttendu.push_back("Arrêt du serveur (signal d'arrêt reçu)");
   EXPECT_EQ(TLancement::Lignes(LPremier.Sortie()), LAttendu);
   EXPECT_EQ(LPremier.Erreur(), "");
@@ -224,11 +224,12 @@ TEST_F(DemarrageServeur, AnnonceSonServiceRefuseUnSecondServeurEtDitSonArret) {
 // Another instance asking for the same ports: the port is named on standard
 // error, then how to reach the server, which runs on until it is stopped.
 TEST_F(DemarrageServeur, PortPrisNommeLeServeurResteAdministrable) {
-  TLancement LPremier(Serveur.Racine, "premier", {"-Serveur", essai::TServeurLanceEssai::KInstance});
-  ASSERT_TRUE(LPremier.Attendre("\nÉcoute TCP ")) << LPremier.Sortie() << LPremier.Erreur();
+  // The settings' ports, copied before the first server records its base.
   const fs::path LAutre = Serveur.Instance.parent_path() / "Autre";
   fs::create_directories(LAutre);
   fs::copy_file(Serveur.Instance / "config.xcfg", LAutre / "config.xcfg");
+  TLancement LPremier(Serveur.Racine, "premier", {"-Serveur", essai::TServeurLanceEssai::KInstance});
+  ASSERT_TRUE(LPremier.Attendre("\nÉcoute TCP ")) << LPremier.Sortie() << LPremier.Erreur();
 
   TLancement LSecond(Serveur.Racine, "autre", {"-Serveur", "Autre"});
   ASSERT_TRUE(LSecond.Attendre(KSansService, true)) << LSecond.Sortie() << LSecond.Erreur();
