@@ -7,6 +7,7 @@
 // mean something.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "foundation/noyau/Chaine.h"
