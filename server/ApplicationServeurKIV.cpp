@@ -964,8 +964,11 @@ IPtr<TApplicationCorva> CreerApplication() {
   using enum TypeGenreActionInstallationHebergee;
   const TypeChoixApplication LChoix = ChoisirApplication(LancementServeurAutorise());
   if (LChoix.Lancement == TypeLancementServeur::LS_MessageHorsService)
-    return Nouveau<TApplicationMinAffichageMessage>(Charger(RS_TitreLancementImpossible),
-                                                    Charger(RS_DoitFonctionnerEnService));
+    return Nouveau<TApplicationMinAffichageMessage>(
+        Charger(RS_TitreLancementImpossible),
+        Charger(RS_DoitFonctionnerEnService) + u"\n" +
+            Format(RS_LancementHorsServiceSurCePoste,
+                   {TPath::ExtractFileName(TLigneDeCommande::ParamStr(0))}));
   if (LChoix.Lancement == TypeLancementServeur::LS_Serveur) {
     UString LNom;
     if (TLigneDeCommande::ValeurParam(u"Serveur", LNom) && !NomInstanceValide(LNom))

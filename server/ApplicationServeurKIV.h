@@ -58,6 +58,11 @@ TS_RESOURCESTRING(RS_ServeurArret, u"Arrêt du serveur (%s)");
 TS_RESOURCESTRING(RS_RaisonArretSignal, u"signal d'arrêt reçu");
 TS_RESOURCESTRING(RS_RaisonArretAdministration, u"demandé par l'administration à distance");
 TS_RESOURCESTRING(RS_RaisonArretEchecDemarrage, u"échec du démarrage");
+// After the platform's refusal to run outside the service manager: how to run
+// it here.
+TS_RESOURCESTRING(RS_LancementHorsServiceSurCePoste,
+                  u"Sur ce poste, « %0:s -svc » le lance au premier plan ; « %0:s --help » "
+                  u"donne ses options.");
 
 // Another server serves the same instance of the same data root: this one
 // stops (its status says so) and names the other's process.

@@ -763,6 +763,12 @@ TEST_F(CreationApplication, MessageOuServeurSelonLaPermission) {
   auto* m = dynamic_cast<TApplicationMinAffichageMessage*>(a.get());
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->Titre(), u"Lancement impossible");
+  // The platform's text, then how to run it on this machine.
+  EXPECT_TRUE(m->Message().ends_with(
+      u"»."
+      u"\nSur ce poste, « Tessaron -svc » le lance au premier plan ; « Tessaron --help » donne "
+      u"ses options."))
+      << VersUtf8(m->Message());
   OptionsCommunProduits().autoriserlancementserveursansservicent = true;
   EXPECT_NE(dynamic_cast<TApplicationServeurKiV*>(CreerApplication().get()), nullptr);
   EXPECT_FALSE(Existe("donnees")) << "nothing is written before Run";
