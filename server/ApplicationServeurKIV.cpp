@@ -972,7 +972,7 @@ IPtr<TApplicationCorva> CreerApplication() {
   if (LChoix.Lancement == TypeLancementServeur::LS_Serveur) {
     UString LNom;
     if (TLigneDeCommande::ValeurParam(u"Serveur", LNom) && !NomInstanceValide(LNom))
-      throw EConvertError(Charger(RS_ParametreIncorrect));
+      throw EConvertError(Format(RS_NomInstanceIncorrect, {Charger(RS_ParametreIncorrect), LNom}));
     return Nouveau<TApplicationServeurKiV>();
   }
   TypeParamInstallationHebergee LParam{

@@ -58,6 +58,9 @@ TS_RESOURCESTRING(RS_ServeurArret, u"Arrêt du serveur (%s)");
 TS_RESOURCESTRING(RS_RaisonArretSignal, u"signal d'arrêt reçu");
 TS_RESOURCESTRING(RS_RaisonArretAdministration, u"demandé par l'administration à distance");
 TS_RESOURCESTRING(RS_RaisonArretEchecDemarrage, u"échec du démarrage");
+TS_RESOURCESTRING(RS_NomInstanceIncorrect,
+                  u"%0:s : nom d'instance « %1:s » (au plus 64 lettres ASCII, chiffres, espaces, "
+                  u"« _ » ou « - », ou un GUID)");
 // After the platform's refusal to run outside the service manager: how to run
 // it here.
 TS_RESOURCESTRING(RS_LancementHorsServiceSurCePoste,

@@ -749,7 +749,15 @@ TEST_F(CreationApplication, BlocsEtNomsRefusesAvantToutEcrit) {
   OptionsCommunProduits().autoriserlancementserveursansservicent = true;
   TLigneDeCommande::DefinirParametres(
       {u"/opt/tessaron/Tessaron", u"-Serveur", u"a\" -DllConvBase \"x"});
-  EXPECT_THROW(CreerApplication(), EConvertError);
+  try {
+    CreerApplication();
+    ADD_FAILURE() << "nom accepté";
+  } catch (const EConvertError& e) {
+    // The server's own name check names the value it refuses.
+    EXPECT_TRUE(e.Message().starts_with(
+        u"Paramètre incorrect : nom d'instance « a\" -DllConvBase \"x » (au plus 64"))
+        << VersUtf8(e.Message());
+  }
   TLigneDeCommande::DefinirParametres(
       {u"/opt/tessaron/Tessaron", u"INSTALLATION_SERVICEWINDOWS", u"-Serveur", u"../x"});
   EXPECT_THROW(CreerApplication(), EConvertError);
