@@ -582,11 +582,17 @@ void TRiruzuzeridErizediRaz::AnnoncerMiseEnService(const UString& ABase, bool AO
                                        int32_t(LUdp ? LUdp->GetPortNum() : 0)}));
     return;
   }
-  if (ABase.empty()) Annoncer(Charger(RS_ServeurAucuneBaseDemarrage));
-  if (!AEchec.empty()) SignalerEchec(AEchec);
-  const UString LIdentifiant =
-      FParametresServiceNT ? FParametresServiceNT->GetIdentifiant() : UString();
-  SignalerEchec(Format(RS_ServeurSansService, {LIdentifiant}));
+  const UString LSansService = Format(
+      RS_ServeurSansService,
+      {FParametresServiceNT ? FParametresServiceNT->GetIdentifiant() : UString()});
+  // No base asked for is no failure: the server waits for an administrator.
+  if (AEchec.empty()) {
+    if (ABase.empty()) Annoncer(Charger(RS_ServeurAucuneBaseDemarrage));
+    Annoncer(LSansService);
+    return;
+  }
+  SignalerEchec(AEchec);
+  SignalerEchec(LSansService);
 }
 
 void TRiruzuzeridErizediRaz::TraiterEtatBaseUtilisateurs(int32_t AEtat) {

@@ -69,13 +69,14 @@ class TBaseDemarrageEssai : public TObjetInterfacable, public virtual IGestionBa
   TS_CLASSE(TBaseDemarrageEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionBaseDemarrageServeur)
   explicit TBaseDemarrageEssai(UString ANom) : TObjetInterfacable(true), FNom(std::move(ANom)) {}
-  bool GetChargementBase() override { return true; }
-  void SetChargementBase(bool) override {}
+  bool GetChargementBase() override { return Chargement; }
+  void SetChargementBase(bool AChargement) override { Chargement = AChargement; }
   void GetNomBase(UString& ANom) override { ANom = FNom; }
   void SetNomBase(const UString& ANom) override { FNom = ANom; }
   void Lire() override {}
   void Ecrire() override {}
   UString FNom;
+  bool Chargement = true;
 };
 
 class TModeExclusifEssai : public TObjetInterfacable, public virtual IConsultationEtatModeExclusif {
@@ -494,8 +495,8 @@ TEST_F(ApplicationServeur, BaseDeDemarrage) {
   auto LJournaux = Nouveau<TJournauxEssai>();
   FInscriptions.Ajouter(IAdminJournalEvenement::IID, LJournal);
   FInscriptions.Ajouter(IJournauxEvenements::IID, LJournaux);
-  FInscriptions.Ajouter(IGestionBaseDemarrageServeur::IID,
-                        Nouveau<TBaseDemarrageEssai>(u"/bases/Lycee.kiv"));
+  auto LBaseDemarrage = Nouveau<TBaseDemarrageEssai>(u"/bases/Lycee.kiv");
+  FInscriptions.Ajouter(IGestionBaseDemarrageServeur::IID, LBaseDemarrage);
   struct Cas {
     const char* Nom;
     std::function<bool(const UString&)> Ouvrir;
@@ -553,6 +554,19 @@ TEST_F(ApplicationServeur, BaseDeDemarrage) {
   EXPECT_EQ(
       LJournaux->Evenements[0],
       u"Base/Anomalie/1/GererChargementBaseAuDemarrage/EReadError - Fichier illisible - 00000000");
+  // A recorded base not to be loaded: no failure, the server waits for an
+  // administrator, and says so.
+  LBaseDemarrage->Chargement = false;
+  LJournal->Evenements.clear();
+  LJournaux->Evenements.clear();
+  Serveur->Appels.clear();
+  Serveur->GererChargementBaseAuDemarrage();
+  EXPECT_EQ(Serveur->Appels, std::vector<std::string>{"silencieux"});
+  EXPECT_EQ(LJournal->Evenements,
+            (std::vector<UString>{u"HIST/0/Aucune base à ouvrir au démarrage",
+                                  u"HIST/0/Le serveur reste lancé sans servir de base ; il "
+                                  u"s'administre sur ce poste par TessaronConsole (identifiant )"}));
+  EXPECT_TRUE(LJournaux->Evenements.empty());
 }
 
 // Through the displayed-base managers: a file that is not a base.
