@@ -38,6 +38,7 @@
 
 #include "database/MotDePasseChiffre.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/systeme/Horloge.h"
 #include "network/ClientProtocole.h"
 #include "server/ServiceBasePubliee.h"
 #include "service/ConsoleAdministration.h"
@@ -174,7 +175,7 @@ uint16_t Port(const UString& ATexte) {
 // Waits until a server of the list accepts the supervisor's login on its
 // administration pipe.
 int Attendre(int ASecondes) {
-  const auto LFin = std::chrono::steady_clock::now() + std::chrono::seconds(ASecondes);
+  const TInstant LFin = HorlogeCourante().Maintenant() + std::chrono::seconds(ASecondes);
   UString LRaison = u"aucun serveur administrable inscrit";
   do {
     for (const auto& s : Serveurs()) {
@@ -187,7 +188,7 @@ int Attendre(int ASecondes) {
       }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  } while (std::chrono::steady_clock::now() < LFin);
+  } while (HorlogeCourante().Maintenant() < LFin);
   return Echec(u"Aucun serveur prêt en " + DepuisUtf8(std::to_string(ASecondes)) + u" s (" + LRaison + u")");
 }
 
@@ -196,13 +197,13 @@ int Attendre(int ASecondes) {
 int Connecter(const UString& AHote, uint16_t APort, const UString& ALogin) {
   const UString LMotDePasse = MotDePasseUtilisateur(ALogin);
   std::unique_ptr<ICanalClientProtocole> LCanal;
-  const auto LFin = std::chrono::steady_clock::now() + KDelaiConnexionTcp;
+  const TInstant LFin = HorlogeCourante().Maintenant() + KDelaiConnexionTcp;
   for (;;) {
     try {
       LCanal = TClientProtocole::ConnecterTcp(AHote, APort, false);
       break;
     } catch (const Exception&) {
-      if (std::chrono::steady_clock::now() >= LFin) throw;
+      if (HorlogeCourante().Maintenant() >= LFin) throw;
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
   }
