@@ -23,7 +23,8 @@
 // standard input (not echoed on a terminal); never from the arguments, and
 // never written anywhere. Every command says what it did on standard output,
 // or why it could not in one line on standard error. Exit code 0 on success,
-// 1 on a failure, 2 for a command line it does not understand.
+// 1 on a failure, 2 for a command line it does not understand (the cause,
+// then the usage, on standard error).
 #include <termios.h>
 #include <unistd.h>
 
@@ -58,7 +59,19 @@ constexpr std::chrono::seconds KDelaiConnexion{10};
 constexpr std::chrono::seconds KDelaiConnexionTcp{30};
 constexpr const char* KVariableMotDePasseUtilisateur = "TESSARON_MOT_DE_PASSE_UTILISATEUR";
 
-int Usage() {
+constexpr const char16_t* KCommandes[] = {
+    u"serveurs", u"attendre",     u"ecouter",           u"libelles",     u"journal",  u"stopper",  u"services",
+    u"demarrer", u"arreter",      u"utilisateurs",      u"creer-utilisateur", u"mot-de-passe", u"connecter"};
+
+// The cause in one line, then the usage; status 2.
+int Usage(const std::vector<UString>& a) {
+  UString LCause = u"aucune commande";
+  if (!a.empty()) {
+    LCause = u"commande inconnue : " + a[0];
+    for (const char16_t* c : KCommandes)
+      if (a[0] == c) LCause = u"arguments incorrects pour " + a[0];
+  }
+  std::fprintf(stderr, "TessaronConsole: %s\n", VersUtf8(LCause).c_str());
   std::fputs(
       "usage: TessaronConsole serveurs\n"
       "       TessaronConsole attendre SECONDES\n"
@@ -222,7 +235,7 @@ int Connecter(const UString& AHote, uint16_t APort, const UString& ALogin) {
 int ExecuterUtilisateurs(const std::vector<UString>& a) {
   const UString& c = a[0];
   const size_t LSansIdent = c == u"utilisateurs" ? 1 : 2;
-  if (a.size() != LSansIdent && a.size() != LSansIdent + 1) return Usage();
+  if (a.size() != LSansIdent && a.size() != LSansIdent + 1) return Usage(a);
   const UString LIdent = a.size() > LSansIdent ? a[1] : ServeurUnique();
   if (c == u"utilisateurs") {
     TConnexionConsoleAdministration LConnexion(TubeDe(LIdent), MotDePasse(), KDelaiConnexion);
@@ -260,11 +273,11 @@ int Executer(const std::vector<UString>& a) {
   }
   if (c == u"attendre" && a.size() == 2) {
     const int LSecondes = Secondes(a[1]);
-    return LSecondes > 0 ? Attendre(LSecondes) : Usage();
+    return LSecondes > 0 ? Attendre(LSecondes) : Usage(a);
   }
   if (c == u"ecouter" && a.size() == 2) {
     const int LSecondes = Secondes(a[1]);
-    if (LSecondes <= 0) return Usage();
+    if (LSecondes <= 0) return Usage(a);
     int LAnnonces = 0;
     const bool r = EcouterAnnoncesServeurs(NomTubeAnnonce(Information().get(), UString(KIdComposantConsole),
                                                           VersionTessaron()),
@@ -305,7 +318,7 @@ int Executer(const std::vector<UString>& a) {
     Ecrire(u"Arrêt demandé à " + LIdent);
     return 0;
   }
-  if (a.size() < 2) return Usage();
+  if (a.size() < 2) return Usage(a);
   if (c == u"libelles" && (a.size() == 2 || a.size() == 4)) {
     TConnexionConsoleAdministration LConnexion(TubeDe(a[1]), MotDePasse(), KDelaiConnexion);
     if (a.size() == 4) LConnexion.Administration()->AffecterLibelles(a[2], a[3]);
@@ -320,18 +333,20 @@ int Executer(const std::vector<UString>& a) {
     Ecrire(LConnexion.Administration()->GetJournal(LCategories, 0));
     return 0;
   }
-  return Usage();
+  return Usage(a);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return Usage();
   std::vector<UString> LArguments;
   for (int i = 1; i < argc; ++i) LArguments.push_back(DepuisUtf8(argv[i]));
+  if (LArguments.empty()) return Usage(LArguments);
   try {
     return Executer(LArguments);
   } catch (const Exception& e) {
     return Echec(e.Message());
+  } catch (const std::exception& e) {
+    return Echec(DepuisUtf8(e.what()));
   }
 }

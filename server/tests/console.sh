@@ -46,10 +46,12 @@ cas() {
 }
 
 # Without a server.
-cas 2 "" "^usage: TessaronConsole serveurs" --
-cas 2 "" "^usage:" -- frobnicate
-cas 2 "" "^usage:" -- ecouter zero
-cas 2 "" "^usage:" -- creer-utilisateur a b c
+cas 2 "" "^TessaronConsole: aucune commande$" --
+cas 2 "" "^TessaronConsole: commande inconnue : frobnicate$" -- frobnicate
+cas 2 "" "^TessaronConsole: arguments incorrects pour ecouter$" -- ecouter zero
+cas 2 "" "^TessaronConsole: arguments incorrects pour creer-utilisateur$" -- creer-utilisateur a b c
+cas 2 "" "^TessaronConsole: arguments incorrects pour connecter$" -- connecter 127.0.0.1 49500
+grep -q "^usage: TessaronConsole serveurs" "$d/err" || echec "usage : $(cat "$d/err")"
 cas 0 "^Aucun serveur administrable (dossier de données : " "" -- serveurs
 cas 0 "^Aucun service installé" "" -- services
 cas 1 "" "^TessaronConsole: Aucune annonce de serveur en 1 s$" -- ecouter 1
