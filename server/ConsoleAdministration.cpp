@@ -14,14 +14,16 @@
 //   TessaronConsole utilisateurs [IDENT]
 //   TessaronConsole creer-utilisateur [IDENT] LOGIN
 //   TessaronConsole mot-de-passe [IDENT] LOGIN
+//   TessaronConsole mot-de-passe-spr [IDENT]
 //   TessaronConsole connecter HOTE PORT LOGIN
 //
 // IDENT is the service identifier of a server in the list of administrable
 // servers; left out, the only server of the list. A user's password (created,
 // changed, or logging in with "connecter") is read from the environment
-// variable TESSARON_MOT_DE_PASSE_UTILISATEUR, else from the first line of
-// standard input (not echoed on a terminal); never from the arguments, and
-// never written anywhere. Every command says what it did on standard output,
+// variable TESSARON_MOT_DE_PASSE_UTILISATEUR, the supervisor's new one
+// (mot-de-passe-spr) from TESSARON_NOUVEAU_MOT_DE_PASSE_SPR, else from the
+// first line of standard input (not echoed on a terminal); never from the
+// arguments, and never written anywhere. Every command says what it did on standard output,
 // or why it could not in one line on standard error. Exit code 0 on success,
 // 1 on a failure, 2 for a command line it does not understand (the cause,
 // then the usage, on standard error).
@@ -58,10 +60,12 @@ constexpr std::chrono::seconds KDelaiConnexion{10};
 // A server just started listens on its TCP port once its base is open.
 constexpr std::chrono::seconds KDelaiConnexionTcp{30};
 constexpr const char* KVariableMotDePasseUtilisateur = "TESSARON_MOT_DE_PASSE_UTILISATEUR";
+constexpr const char* KVariableNouveauMotDePasseSPR = "TESSARON_NOUVEAU_MOT_DE_PASSE_SPR";
 
 constexpr const char16_t* KCommandes[] = {
     u"serveurs", u"attendre",     u"ecouter",           u"libelles",     u"journal",  u"stopper",  u"services",
-    u"demarrer", u"arreter",      u"utilisateurs",      u"creer-utilisateur", u"mot-de-passe", u"connecter"};
+    u"demarrer", u"arreter",      u"utilisateurs",      u"creer-utilisateur", u"mot-de-passe", u"mot-de-passe-spr",
+    u"connecter"};
 
 // The cause in one line, then the usage; status 2.
 int Usage(const std::vector<UString>& a) {
@@ -84,8 +88,10 @@ int Usage(const std::vector<UString>& a) {
       "       TessaronConsole utilisateurs [IDENT]\n"
       "       TessaronConsole creer-utilisateur [IDENT] LOGIN\n"
       "       TessaronConsole mot-de-passe [IDENT] LOGIN\n"
+      "       TessaronConsole mot-de-passe-spr [IDENT]\n"
       "       TessaronConsole connecter HOTE PORT LOGIN\n"
       "(mot de passe de l'utilisateur : variable TESSARON_MOT_DE_PASSE_UTILISATEUR, sinon entrée standard ;\n"
+      " nouveau mot de passe du superviseur : variable TESSARON_NOUVEAU_MOT_DE_PASSE_SPR, sinon entrée standard ;\n"
       " mot de passe du superviseur : variable TESSARON_MOT_DE_PASSE_SPR)\n",
       stderr);
   return 2;
@@ -126,10 +132,10 @@ UString MotDePasse() {
   return v ? DepuisUtf8(v) : UString();
 }
 
-// The password of ALogin: the environment variable, else a line of standard
-// input, read without echo from a terminal.
-UString MotDePasseUtilisateur(const UString& ALogin) {
-  if (const char* v = std::getenv(KVariableMotDePasseUtilisateur)) return DepuisUtf8(v);
+// The password of ALogin: the environment variable AVariable, else a line of
+// standard input, read without echo from a terminal.
+UString MotDePasseUtilisateur(const UString& ALogin, const char* AVariable = KVariableMotDePasseUtilisateur) {
+  if (const char* v = std::getenv(AVariable)) return DepuisUtf8(v);
   const bool LTerminal = ::isatty(STDIN_FILENO) == 1;
   termios LAvant{};
   if (LTerminal) {
@@ -147,7 +153,7 @@ UString MotDePasseUtilisateur(const UString& ALogin) {
     std::fputc('\n', stderr);
   }
   if (!LLue)
-    throw Exception(u"Aucun mot de passe pour " + ALogin + u" (variable " + DepuisUtf8(KVariableMotDePasseUtilisateur) +
+    throw Exception(u"Aucun mot de passe pour " + ALogin + u" (variable " + DepuisUtf8(AVariable) +
                     u" ou entrée standard)");
   if (!LLigne.empty() && LLigne.back() == '\r') LLigne.pop_back();
   return DepuisUtf8(LLigne);
@@ -234,7 +240,7 @@ int Connecter(const UString& AHote, uint16_t APort, const UString& ALogin) {
 // The commands on the users of a server: IDENT given or left out.
 int ExecuterUtilisateurs(const std::vector<UString>& a) {
   const UString& c = a[0];
-  const size_t LSansIdent = c == u"utilisateurs" ? 1 : 2;
+  const size_t LSansIdent = c == u"utilisateurs" || c == u"mot-de-passe-spr" ? 1 : 2;
   if (a.size() != LSansIdent && a.size() != LSansIdent + 1) return Usage(a);
   const UString LIdent = a.size() > LSansIdent ? a[1] : ServeurUnique();
   if (c == u"utilisateurs") {
@@ -242,6 +248,13 @@ int ExecuterUtilisateurs(const std::vector<UString>& a) {
     const std::vector<UString> LUtilisateurs =
         LConnexion.Utilisateurs()->ListerUtilisateurs();
     for (const UString& u : LUtilisateurs) Ecrire(u);
+    return 0;
+  }
+  if (c == u"mot-de-passe-spr") {
+    const UString LNouveau = MotDePasseUtilisateur(CLoginSuperviseur, KVariableNouveauMotDePasseSPR);
+    TConnexionConsoleAdministration LConnexion(TubeDe(LIdent), MotDePasse(), KDelaiConnexion);
+    LConnexion.GestionUtilisateurs()->AffecterMotDePasseSPR(MotDePasseChiffre(LNouveau));
+    Ecrire(u"Mot de passe du superviseur changé sur " + LIdent + u" (TESSARON_MOT_DE_PASSE_SPR le donne désormais)");
     return 0;
   }
   const UString& LLogin = a.back();
@@ -304,7 +317,8 @@ int Executer(const std::vector<UString>& a) {
     return Echec(u"Service " + a[1] + (c == u"demarrer" ? u" non démarré" : u" non arrêté") + u" (code " +
                  DepuisUtf8(std::to_string(LCode)) + u")");
   }
-  if (c == u"utilisateurs" || c == u"creer-utilisateur" || c == u"mot-de-passe") return ExecuterUtilisateurs(a);
+  if (c == u"utilisateurs" || c == u"creer-utilisateur" || c == u"mot-de-passe" || c == u"mot-de-passe-spr")
+    return ExecuterUtilisateurs(a);
   if (c == u"connecter" && a.size() == 4) {
     const uint16_t LPort = Port(a[2]);
     if (LPort == 0) return Echec(u"Port incorrect : " + a[2] + u" (de 1 à 65535)");

@@ -111,6 +111,14 @@ IPtr<IServiceASUtilisateurs> TConnexionConsoleAdministration::Utilisateurs() {
   return s;
 }
 
+IPtr<IServiceASGestionUtilisateurs> TConnexionConsoleAdministration::GestionUtilisateurs() {
+  if (!FAbonne->Distant) throw Exception(Charger(RS_AuthentificationRefusee));
+  IPtr<IServiceASGestionUtilisateurs> s =
+      FAbonne->Distant->GetListeProxies()->GetService<IServiceASGestionUtilisateurs>();
+  if (!s) throw Exception(u"Le serveur ne sert pas l'administration de ses utilisateurs");
+  return s;
+}
+
 bool EcouterAnnoncesServeurs(const UString& ANomTube, std::chrono::milliseconds ADelai,
                              const std::function<void()>& ASurAnnonce, const std::function<bool()>& AFini) {
   IPtr<IInterlocuteurLocalServiceCommunication> LLocal;

@@ -119,7 +119,15 @@ serveur=
 serveur=$!
 "$c" attendre 120 >/dev/null 2>&1 || echec "second démarrage : $(cat "$d/serveur.log")"
 cas 0 "^Connecté à 127.0.0.1:$tcp en tant que paul" "" $P=Secret-2 -- connecter 127.0.0.1 "$tcp" paul
-cas 0 "^Arrêt demandé à " "" -- stopper
+
+# The supervisor's password: set once, the console logs in with it only.
+N=TESSARON_NOUVEAU_MOT_DE_PASSE_SPR
+cas 1 "" "^TessaronConsole: Le mot de passe doit comprendre au moins 8 caractères$" $N=court -- mot-de-passe-spr
+cas 0 "^Mot de passe du superviseur changé sur " "" $N=Superviseur-1 -- mot-de-passe-spr
+cas 1 "" "^TessaronConsole: Authentification refusée" -- utilisateurs
+cas 0 "^SPR	superviseur	" "" TESSARON_MOT_DE_PASSE_SPR=Superviseur-1 -- utilisateurs
+grep -rqs -e "Superviseur-1" "$d" --include='*.log' --include='*.xml' --include='*.xcfg' && echec "mot de passe SPR écrit en clair"
+cas 0 "^Arrêt demandé à " "" TESSARON_MOT_DE_PASSE_SPR=Superviseur-1 -- stopper
 wait "$serveur" || echec "second arrêt"
 serveur=
 exit 0
