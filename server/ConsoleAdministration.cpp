@@ -264,8 +264,13 @@ int ExecuterUtilisateurs(const std::vector<UString>& a) {
   IPtr<IServiceASUtilisateurs> LService = LConnexion.Utilisateurs();
   if (c == u"creer-utilisateur") {
     const uint32_t n = LService->CreerUtilisateur(LoginChiffre(LLogin), MotDePasseChiffre(LMotDePasse));
+    // The group as the server lists it: none when its users base names no
+    // data server of its own.
+    UString LGroupe = u", sans groupe";
+    for (const UString& l : LService->ListerUtilisateurs())
+      if (l.starts_with(LLogin + u"\t") && !l.ends_with(u"\t")) LGroupe = u", groupe " + l.substr(l.rfind(u'\t') + 1);
     Ecrire(u"Utilisateur " + LLogin + u" créé sur " + LIdent + u" (numéro " + DepuisUtf8(std::to_string(n)) +
-           u", groupe " + CNomGroupeUtilisateursConsole + u")");
+           LGroupe + u")");
   } else {
     LService->AffecterMotDePasseUtilisateur(LoginChiffre(LLogin), MotDePasseChiffre(LMotDePasse));
     Ecrire(u"Mot de passe de " + LLogin + u" changé sur " + LIdent);
