@@ -173,7 +173,7 @@ bool TClientProtocole::Attendre(uint32_t AOrdre, std::vector<uint8_t>& AParametr
   }
 }
 
-void TClientProtocole::EnvoyerHost(TypeGenreProcess AGenre, const UString& AHost) {
+TEnvoiHostServeur TClientProtocole::EnvoyerHost(TypeGenreProcess AGenre, const UString& AHost) {
   TEnvoiHostClient h;
   h.FGenreProcess = AGenre;
   h.FHost = AHost;
@@ -181,6 +181,10 @@ void TClientProtocole::EnvoyerHost(TypeGenreProcess AGenre, const UString& AHost
   std::vector<uint8_t> r;
   if (!Attendre(CM_ENVOYER_HOST, r))
     throw Exception(Format(RS_ClientSansReponse, {int64_t{CM_ENVOYER_HOST}}));
+  TEnvoiHostServeur LServeur;
+  TypeVersionHostServeur v;
+  if (!LServeur.Deserialiser(r, v)) LServeur = TEnvoiHostServeur();
+  return LServeur;
 }
 
 uint8_t TClientProtocole::Identifier(const UString& ALogin, const UString& AMotDePasse,

@@ -18,6 +18,7 @@
 #include "invocation/InterlocuteurDistant.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "network/ClientsConnectes.h"
+#include "network/EnvoiHost.h"
 #include "network/TypesCommIp.h"
 
 namespace tessaron {
@@ -52,8 +53,9 @@ class TClientProtocole {
   TClientProtocole(const TClientProtocole&) = delete;
   TClientProtocole& operator=(const TClientProtocole&) = delete;
 
-  // Sends the host record of a peer of that kind and waits for the server's.
-  void EnvoyerHost(TypeGenreProcess AGenre, const UString& AHost);
+  // Sends the host record of a peer of that kind, waits for the server's and
+  // returns it (all fields empty when it does not read).
+  TEnvoiHostServeur EnvoyerHost(TypeGenreProcess AGenre, const UString& AHost);
   // The result code of the identification with those credentials (for a
   // server or relay: the guest login, then the user's as extended login).
   uint8_t Identifier(const UString& ALogin, const UString& AMotDePasse, uint8_t AMode = 0,

@@ -104,6 +104,21 @@ IPtr<IServiceASAuthentification> TConnexionConsoleAdministration::Authentificati
   return FAbonne->Distant->GetListeProxies()->GetService<IServiceASAuthentification>();
 }
 
+IPtr<IServiceASUtilisateurs> TConnexionConsoleAdministration::Utilisateurs() {
+  if (!FAbonne->Distant) throw Exception(Charger(RS_AuthentificationRefusee));
+  IPtr<IServiceASUtilisateurs> s = FAbonne->Distant->GetListeProxies()->GetService<IServiceASUtilisateurs>();
+  if (!s) throw Exception(u"Le serveur ne sert pas l'administration de ses utilisateurs");
+  return s;
+}
+
+IPtr<IServiceASGestionUtilisateurs> TConnexionConsoleAdministration::GestionUtilisateurs() {
+  if (!FAbonne->Distant) throw Exception(Charger(RS_AuthentificationRefusee));
+  IPtr<IServiceASGestionUtilisateurs> s =
+      FAbonne->Distant->GetListeProxies()->GetService<IServiceASGestionUtilisateurs>();
+  if (!s) throw Exception(u"Le serveur ne sert pas l'administration de ses utilisateurs");
+  return s;
+}
+
 bool EcouterAnnoncesServeurs(const UString& ANomTube, std::chrono::milliseconds ADelai,
                              const std::function<void()>& ASurAnnonce, const std::function<bool()>& AFini) {
   IPtr<IInterlocuteurLocalServiceCommunication> LLocal;

@@ -9,6 +9,7 @@
 
 #include "foundation/objets/ObjetInterfacable.h"
 #include "service/ImplServiceAdministrationApplicatifServeur.h"
+#include "service/IntfGestionUtilisateurs.h"
 #include "service/InterfaceSignalementServeursAdministrables.h"
 
 namespace tessaron {
@@ -26,6 +27,11 @@ class TConnexionConsoleAdministration {
 
   IPtr<IServiceAdministrationApplicatifServeur> Administration();
   IPtr<IServiceASAuthentification> Authentification();
+  // The users of the server's users base; raises when the server does not
+  // serve them.
+  IPtr<IServiceASUtilisateurs> Utilisateurs();
+  // The supervisor's password service of the users base.
+  IPtr<IServiceASGestionUtilisateurs> GestionUtilisateurs();
   // The console's end of the channel: the server's notifications (progress,
   // messages, stop for an update) reach the subscribers of its multi-invokers.
   const IPtr<IInterlocuteurLocalServiceCommunication>& Interlocuteur() const { return FLocal; }

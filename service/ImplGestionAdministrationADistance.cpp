@@ -17,6 +17,7 @@
 #include "service/PointDAttacheTubesNommes.h"
 #include "service/RessourcesApplications.h"
 #include "service/ServiceASGestionUtilisateurs.h"
+#include "service/ServiceASUtilisateurs.h"
 #include "service/ServiceControlManager.h"
 #include "service/ServiceNTCorva.h"
 #include "service/TimeoutInterlocuteurServiceCommunication.h"
@@ -304,6 +305,7 @@ void TGestionAdministrationADistance::DeclarerServices(TListeProxiesServicesInvo
   Nouveau<TServiceAdministrationApplicatifServeurAS>(AListe, this);
   Nouveau<TServiceASAuthentification>(AListe, this);
   Nouveau<TServiceASGestionUtilisateurs>(AListe, nullptr);
+  Nouveau<TServiceASUtilisateurs>(AListe, nullptr);
 }
 
 void TGestionAdministrationADistance::Lancer(uint8_t AEtapes) {
