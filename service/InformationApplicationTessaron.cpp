@@ -19,6 +19,7 @@
 #include "foundation/systeme/DossiersConnus.h"
 #include "foundation/systeme/MagasinCles.h"
 #include "service/ContexteExecution.h"
+#include "service/DossiersDonnees.h"
 #include "service/Ressources.h"
 #include "service/RessourcesApplications.h"
 
@@ -208,6 +209,7 @@ void TInformationApplication::SetRepertoireDonnees(const UString& ARepertoire) {
   if (!LRepertoire.empty() && !TDirectory::CreateDirectory(LRepertoire))
     throw EOSError(
         Format(RS_CreationDossierImpossible, {LRepertoire, DepuisUtf8(std::strerror(errno))}));
+  if (!LRepertoire.empty()) VerifierDossiersDonnees(LRepertoire);
   FRepertoireDonnees = std::move(LRepertoire);
 }
 

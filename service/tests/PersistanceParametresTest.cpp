@@ -267,8 +267,9 @@ TEST_F(ParametresApplicatif, ReinitialiserEnregistreUnDocumentVide) {
   EXPECT_FALSE(ChercherElementParTag(Ouvrir()->GetRacine(), u"A"));
 }
 
-TEST_F(ParametresApplicatif, VerrouParCheminSansCasse) {
-  EXPECT_EQ(NomVerrouFichier(u"/srv/Tessaron/config.XCFG"),
+TEST_F(ParametresApplicatif, VerrouParCheminAvecCasse) {
+  // Two names differing in case are two files on Linux: two locks.
+  EXPECT_NE(NomVerrouFichier(u"/srv/Tessaron/config.xcfg"),
             NomVerrouFichier(u"/srv/tessaron/config.xcfg"));
   EXPECT_NE(NomVerrouFichier(u"/srv/a.xcfg"), NomVerrouFichier(u"/srv/b.xcfg"));
   EXPECT_TRUE(S(NomVerrouFichier(u"x")).starts_with("Global\\"));

@@ -1,0 +1,139 @@
+// The owner and mode check of the data root and the instance folders.
+#include "service/DossiersDonnees.h"
+
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/objets/AdminJournal.h"
+#include "foundation/systeme/DossierProtege.h"
+#include "foundation/systeme/DossiersConnus.h"
+#include "service/Administrateurs.h"
+
+namespace tessaron {
+
+namespace {
+
+TS_RESOURCESTRING(RS_DossierDonneesAutreProprietaire,
+                  u"Le dossier de données %s appartient à l'utilisateur %d : il doit appartenir "
+                  u"à l'utilisateur du serveur (%d).");
+TS_RESOURCESTRING(RS_DossierDonneesNonReparable,
+                  u"Le dossier de données %s est modifiable par d'autres utilisateurs (droits %s) "
+                  u"et ses droits ne peuvent être ramenés à %s : %s.");
+TS_RESOURCESTRING(RS_DossierDonneesInaccessible, u"Le dossier de données %s est inaccessible : %s.");
+TS_RESOURCESTRING(RS_DossierDonneesRepare,
+                  u"Le dossier de données %s était modifiable par d'autres utilisateurs (droits "
+                  u"%s) : ses droits sont ramenés à %s.");
+TS_RESOURCESTRING(RS_AccesRefuse, u"permission refusée (%s nécessaire sur %s)");
+TS_RESOURCESTRING(RS_LectureSeule,
+                  u"système de fichiers en lecture seule (%s impossible sur %s)");
+
+std::mutex GNotesVerrou;
+std::vector<UString> GNotesEnAttente;
+
+void JournaliserNotes(std::vector<UString> ANouvelles) {
+  std::lock_guard LGarde(GNotesVerrou);
+  for (UString& n : ANouvelles) GNotesEnAttente.push_back(std::move(n));
+  if (GNotesEnAttente.empty()) return;
+  IPtr<IAdminJournalEvenement> LJournal = GetAdminJournalEvenement();
+  if (!LJournal) return;
+  for (const UString& n : GNotesEnAttente) LJournal->AjouterEvenement(u"TRACE", 0, n);
+  GNotesEnAttente.clear();
+}
+
+// Without a trailing "/" (the root "/" kept).
+std::string SansBarreFinale(std::string s) {
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+// The folders to check, from the root down.
+std::vector<std::string> DossiersAVerifier(const std::string& ARacine, const std::string& ADossier) {
+  std::vector<std::string> r;
+  if (ADossier == ARacine || ADossier.starts_with(ARacine + "/")) {
+    r.push_back(ARacine);
+    for (size_t p = ARacine.size() + 1; p < ADossier.size(); ++p) {
+      p = ADossier.find('/', p);
+      if (p == std::string::npos) break;
+      r.push_back(ADossier.substr(0, p));
+    }
+    if (ADossier != ARacine) r.push_back(ADossier);
+  } else {
+    r.push_back(ADossier);
+  }
+  return r;
+}
+
+gid_t GroupeAdmis() {
+  gid_t g = static_cast<gid_t>(-1);
+  return GidGroupeAdministrateurs(g) ? g : static_cast<gid_t>(-1);
+}
+
+}  // namespace
+
+void JournaliserReparationsDossiersDonnees() { JournaliserNotes({}); }
+
+UString TexteErreurFichier(int AErreur, const UString& AChemin, UStringView AAcces) {
+  switch (AErreur) {
+    case EACCES:
+    case EPERM:
+      return Format(RS_AccesRefuse, {UString(AAcces), AChemin});
+    case EROFS:
+      return Format(RS_LectureSeule, {UString(AAcces), AChemin});
+    default:
+      return DepuisUtf8(std::strerror(AErreur ? AErreur : EIO));
+  }
+}
+
+void VerifierDossiersDonnees(const UString& ADossier) {
+  const std::string LRacine = SansBarreFinale(VersUtf8(RepertoireRacineDonnees()));
+  const std::string LDossier = SansBarreFinale(VersUtf8(ADossier));
+  std::vector<std::string> LDossiers = DossiersAVerifier(LRacine, LDossier);
+  // The optional folders: checked when they exist, never created.
+  const std::pair<std::string, std::string> LFacultatifs[] = {{LDossier, "/Bases"},
+                                                              {LRacine, "/tubes"}};
+  const gid_t LGroupe = GroupeAdmis();
+  std::vector<UString> LNotes;
+  for (size_t i = 0; i < LDossiers.size() + std::size(LFacultatifs); ++i) {
+    const bool LFacultatif = i >= LDossiers.size();
+    const std::string d = LFacultatif ? LFacultatifs[i - LDossiers.size()].first +
+                                            LFacultatifs[i - LDossiers.size()].second
+                                      : LDossiers[i];
+    const TypeEtatDossierProtege e = ProtegerDossier(d, true, LGroupe);
+    const UString LNom = DepuisUtf8(d);
+    switch (e.Verdict) {
+      case TypeVerdictDossierProtege::Sain:
+        break;
+      case TypeVerdictDossierProtege::Repare:
+        LNotes.push_back(Format(RS_DossierDonneesRepare,
+                                {LNom, DepuisUtf8(TexteModeDossier(e.AncienMode)),
+                                 DepuisUtf8(TexteModeDossier(e.NouveauMode))}));
+        break;
+      case TypeVerdictDossierProtege::AutreProprietaire:
+        JournaliserNotes(std::move(LNotes));
+        throw EDossierDonnees(Format(RS_DossierDonneesAutreProprietaire,
+                                     {LNom, static_cast<int64_t>(e.Proprietaire),
+                                      static_cast<int64_t>(::geteuid())}));
+      case TypeVerdictDossierProtege::NonReparable:
+        JournaliserNotes(std::move(LNotes));
+        throw EDossierDonnees(Format(
+            RS_DossierDonneesNonReparable,
+            {LNom, DepuisUtf8(TexteModeDossier(e.AncienMode)), u"0700",
+             TexteErreurFichier(e.Erreur, LNom, u"changement des droits")}));
+      case TypeVerdictDossierProtege::Inaccessible:
+        if (LFacultatif && e.Erreur == ENOENT) break;
+        JournaliserNotes(std::move(LNotes));
+        throw EDossierDonnees(Format(RS_DossierDonneesInaccessible,
+                                     {LNom, TexteErreurFichier(e.Erreur, LNom, u"lecture")}));
+    }
+  }
+  JournaliserNotes(std::move(LNotes));
+}
+
+}  // namespace tessaron
