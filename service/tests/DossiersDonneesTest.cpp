@@ -167,7 +167,9 @@ TEST_F(DossiersDonnees, UnDossierRefuseEstNommeEtRienNEstChange) {
     }
     EXPECT_THAT(LMessage, HasSubstr(c.Attendu));
     EXPECT_EQ(LMessage.find('\n'), std::string::npos);
-    if (c.Etranger == Chemin("donnees") || c.ErreurMode != 0) EXPECT_EQ(Mode("donnees"), 0777u);
+    if (c.Etranger == Chemin("donnees") || c.ErreurMode != 0) {
+      EXPECT_EQ(Mode("donnees"), 0777u);
+    }
   }
   // A missing folder is named too.
   EXPECT_THAT(Message("donnees/absent"),

@@ -113,7 +113,9 @@ TEST_F(DossierProtege, UnDossierDUnAutreUtilisateurOuQuOnNePeutReparerEstRefuse)
     EXPECT_EQ(r.Refuse(), c.Verdict != V::Sain);
     // A refused folder keeps its mode.
     EXPECT_EQ(Mode("d"), c.Mode);
-    if (c.Verdict == V::NonReparable) EXPECT_EQ(r.Erreur, EPERM);
+    if (c.Verdict == V::NonReparable) {
+      EXPECT_EQ(r.Erreur, EPERM);
+    }
   }
 }
 
