@@ -34,17 +34,35 @@ TS_RESOURCESTRING(RS_AccesRefuse, u"permission refusée (%s nécessaire sur %s)"
 TS_RESOURCESTRING(RS_LectureSeule,
                   u"système de fichiers en lecture seule (%s impossible sur %s)");
 
+// Repairs not journalled yet, by the data folder whose check made them: only
+// the settings of that folder journal them (no other instance's, no other
+// test's journal).
+struct TNoteDossier {
+  std::string Dossier;
+  UString Texte;
+};
 std::mutex GNotesVerrou;
-std::vector<UString> GNotesEnAttente;
+std::vector<TNoteDossier> GNotesEnAttente;
 
-void JournaliserNotes(std::vector<UString> ANouvelles) {
+// Whether AChemin is ADossier or lies under it.
+bool SousDossier(const std::string& AChemin, const std::string& ADossier) {
+  return AChemin == ADossier || AChemin.starts_with(ADossier + "/");
+}
+
+// Adds the notes of ADossier, then journals those of the folders that hold
+// AChemin when a journal is registered.
+void JournaliserNotes(const std::string& ADossier, std::vector<UString> ANouvelles,
+                      const std::string& AChemin) {
   std::lock_guard LGarde(GNotesVerrou);
-  for (UString& n : ANouvelles) GNotesEnAttente.push_back(std::move(n));
+  for (UString& n : ANouvelles) GNotesEnAttente.push_back({ADossier, std::move(n)});
   if (GNotesEnAttente.empty()) return;
   IPtr<IAdminJournalEvenement> LJournal = GetAdminJournalEvenement();
   if (!LJournal) return;
-  for (const UString& n : GNotesEnAttente) LJournal->AjouterEvenement(u"TRACE", 0, n);
-  GNotesEnAttente.clear();
+  std::erase_if(GNotesEnAttente, [&](const TNoteDossier& n) {
+    if (!SousDossier(AChemin, n.Dossier)) return false;
+    LJournal->AjouterEvenement(u"TRACE", 0, n.Texte);
+    return true;
+  });
 }
 
 // Without a trailing "/" (the root "/" kept).
@@ -77,7 +95,9 @@ gid_t GroupeAdmis() {
 
 }  // namespace
 
-void JournaliserReparationsDossiersDonnees() { JournaliserNotes({}); }
+void JournaliserReparationsDossiersDonnees(const UString& AChemin) {
+  JournaliserNotes({}, {}, VersUtf8(AChemin));
+}
 
 UString TexteErreurFichier(int AErreur, const UString& AChemin, UStringView AAcces) {
   switch (AErreur) {
@@ -116,24 +136,24 @@ void VerifierDossiersDonnees(const UString& ADossier) {
                                  DepuisUtf8(TexteModeDossier(e.NouveauMode))}));
         break;
       case TypeVerdictDossierProtege::AutreProprietaire:
-        JournaliserNotes(std::move(LNotes));
+        JournaliserNotes(LDossier, std::move(LNotes), LDossier);
         throw EDossierDonnees(Format(RS_DossierDonneesAutreProprietaire,
                                      {LNom, static_cast<int64_t>(e.Proprietaire),
                                       static_cast<int64_t>(::geteuid())}));
       case TypeVerdictDossierProtege::NonReparable:
-        JournaliserNotes(std::move(LNotes));
+        JournaliserNotes(LDossier, std::move(LNotes), LDossier);
         throw EDossierDonnees(Format(
             RS_DossierDonneesNonReparable,
             {LNom, DepuisUtf8(TexteModeDossier(e.AncienMode)), u"0700",
              TexteErreurFichier(e.Erreur, LNom, u"changement des droits")}));
       case TypeVerdictDossierProtege::Inaccessible:
         if (LFacultatif && e.Erreur == ENOENT) break;
-        JournaliserNotes(std::move(LNotes));
+        JournaliserNotes(LDossier, std::move(LNotes), LDossier);
         throw EDossierDonnees(Format(RS_DossierDonneesInaccessible,
                                      {LNom, TexteErreurFichier(e.Erreur, LNom, u"lecture")}));
     }
   }
-  JournaliserNotes(std::move(LNotes));
+  JournaliserNotes(LDossier, std::move(LNotes), LDossier);
 }
 
 }  // namespace tessaron

@@ -24,11 +24,13 @@ TS_DECLARER_EXCEPTION(EDossierDonnees, EOSError);
 // "Bases" of ADossier and "tubes" of the root when they exist. Missing
 // folders are not created. Raises EDossierDonnees on the first folder
 // refused. Repairs are journalled in the administration journal, at once
-// when one is registered, else by the first call that finds one.
+// when one is registered, else by the settings of that folder when they
+// open (JournaliserReparationsDossiersDonnees).
 // Main thread only.
 void VerifierDossiersDonnees(const UString& ADossier);
-// Journals the repairs still waiting for a journal, when one is registered.
-void JournaliserReparationsDossiersDonnees();
+// Journals the repairs of the data folders that hold AChemin (a settings
+// file) still waiting for a journal, when one is registered.
+void JournaliserReparationsDossiersDonnees(const UString& AChemin);
 
 // The text of a failed file operation on AChemin: for a refused permission
 // (EACCES, EPERM) or a read-only file system (EROFS), which it is and the

@@ -191,7 +191,7 @@ TPersistanceParametresApplicatif::TPersistanceParametresApplicatif(
       FConfiguration(std::move(AConfiguration)),
       FVerrou(NomVerrouFichier(FNomFichier)) {
   // The folder check of the start-up ran before any journal existed.
-  JournaliserReparationsDossiersDonnees();
+  JournaliserReparationsDossiersDonnees(FNomFichier);
   Charger();
 }
 

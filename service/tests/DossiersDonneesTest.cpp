@@ -72,11 +72,12 @@ class DossiersDonnees : public essai::DossierEssai {
     Journaliser();
     DossierEssai::TearDown();
   }
-  void Journaliser() {
+  // What the settings of AFichier journal when they open.
+  void Journaliser(const std::string& AFichier = std::string(KInstance) + "/config.xcfg") {
     TInscriptionExtensions LInscription(
         IAdminJournalEvenement::IID,
         IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(FJournal.get())));
-    JournaliserReparationsDossiersDonnees();
+    JournaliserReparationsDossiersDonnees(CheminU(AFichier));
   }
   mode_t Mode(const std::string& ANom) const {
     struct stat e;
@@ -120,6 +121,9 @@ TEST_F(DossiersDonnees, LesDossiersQueDAutresPeuventModifierSontReparesEtJournal
       EXPECT_EQ(Message(KInstance), "");
     } else {
       EXPECT_EQ(Message(KInstance), "");
+      EXPECT_TRUE(FJournal->Evenements.empty());
+      // Settings elsewhere (another instance's) do not take them.
+      Journaliser("donnees/Serveurs/Autre/config.xcfg");
       EXPECT_TRUE(FJournal->Evenements.empty());
       Journaliser();
     }
