@@ -34,6 +34,16 @@ UString InfoAppAvecBarre(UString AChemin) {
   return AChemin;
 }
 
+// The cause of a folder that could not be created: a refused write is the
+// parent folder's.
+UString InfoAppCauseCreation(const UString& ADossier, int AErreur) {
+  UString LParent = ADossier;
+  while (LParent.size() > 1 && LParent.back() == u'/') LParent.pop_back();
+  const size_t p = LParent.find_last_of(u'/');
+  LParent = p == UString::npos || p == 0 ? UString(u"/") : LParent.substr(0, p);
+  return TexteErreurFichier(AErreur, LParent, u"écriture");
+}
+
 UString InfoAppNombre(int64_t n) {
   return DepuisUtf8(std::to_string(n));
 }
@@ -208,7 +218,7 @@ void TInformationApplication::SetRepertoireDonnees(const UString& ARepertoire) {
   UString LRepertoire = InfoAppAvecBarre(ARepertoire);
   if (!LRepertoire.empty() && !TDirectory::CreateDirectory(LRepertoire))
     throw EOSError(
-        Format(RS_CreationDossierImpossible, {LRepertoire, DepuisUtf8(std::strerror(errno))}));
+        Format(RS_CreationDossierImpossible, {LRepertoire, InfoAppCauseCreation(LRepertoire, errno)}));
   if (!LRepertoire.empty()) VerifierDossiersDonnees(LRepertoire);
   FRepertoireDonnees = std::move(LRepertoire);
 }
@@ -339,7 +349,7 @@ UString TInformationApplication::GetRepertoirePour(const UString& AIdentifiantGe
   if (AOptions & KOptionRepertoirePays) r += MajusculesAscii(GetCodePays()) + u"/";
   if (!ASousDossier.empty()) r = InfoAppAvecBarre(r + ASousDossier);
   if ((AOptions & KOptionRepertoireCreer) && !InfoAppCreerDossier(r, LMode))
-    throw EOSError(Format(RS_CreationDossierImpossible, {r, DepuisUtf8(std::strerror(errno))}));
+    throw EOSError(Format(RS_CreationDossierImpossible, {r, InfoAppCauseCreation(r, errno)}));
   return r;
 }
 
@@ -375,7 +385,7 @@ UString RepertoireComposant(const UString& AIdComposant) {
   UString LRepertoire = InfoAppAvecBarre(RepertoireRacineDonnees()) + AIdComposant + u"/";
   if (!TDirectory::CreateDirectory(LRepertoire))
     throw EOSError(
-        Format(RS_CreationDossierImpossible, {LRepertoire, DepuisUtf8(std::strerror(errno))}));
+        Format(RS_CreationDossierImpossible, {LRepertoire, InfoAppCauseCreation(LRepertoire, errno)}));
   return LRepertoire;
 }
 

@@ -205,6 +205,22 @@ TEST_F(DossiersDonnees, LeDossierDeDonneesDeLApplicationEstVerifieQuandIlLuiEstD
   EXPECT_THROW(i->SetRepertoireDonnees(LContexte->GetRepertoire()), EDossierDonnees);
 }
 
+TEST_F(DossiersDonnees, UnDossierDeDonneesQuOnNePeutCreerDitQuelleEcritureManque) {
+  auto i = Nouveau<TInformationApplicationKIV>(PCV_KIV, TypeVersion{}, KGenreServeur);
+  essai::TSystemeFichiersEssai LSysteme;
+  LSysteme.EchouerDesAppel(TOperationFichier::CreationDossier, 1, EACCES);
+  TSubstitutionSystemeFichiers LSubstitution(LSysteme);
+  std::string LMessage;
+  try {
+    i->SetRepertoireDonnees(CheminU("donnees/Serveurs/Neuf/"));
+  } catch (const EOSError& e) {
+    LMessage = S(e.Message());
+  }
+  EXPECT_EQ(LMessage, "Impossible de créer le dossier " + Chemin("donnees/Serveurs/Neuf/") +
+                          " : permission refusée (écriture nécessaire sur " +
+                          Chemin("donnees/Serveurs") + ")");
+}
+
 TEST(TexteErreurFichier, UnePermissionRefuseeDitLAccesNecessaire) {
   struct TCas {
     int Erreur;
