@@ -34,14 +34,17 @@ UString InfoAppAvecBarre(UString AChemin) {
   return AChemin;
 }
 
-// The cause of a folder that could not be created: a refused write is the
-// parent folder's.
+// The cause of a folder that could not be created: a refused write is that of
+// its nearest existing parent, where the first missing folder was to be made.
 UString InfoAppCauseCreation(const UString& ADossier, int AErreur) {
-  UString LParent = ADossier;
-  while (LParent.size() > 1 && LParent.back() == u'/') LParent.pop_back();
-  const size_t p = LParent.find_last_of(u'/');
-  LParent = p == UString::npos || p == 0 ? UString(u"/") : LParent.substr(0, p);
-  return TexteErreurFichier(AErreur, LParent, u"écriture");
+  std::string LParent = VersUtf8(ADossier);
+  struct stat s {};
+  do {
+    while (LParent.size() > 1 && LParent.back() == '/') LParent.pop_back();
+    const size_t p = LParent.find_last_of('/');
+    LParent = p == std::string::npos || p == 0 ? std::string("/") : LParent.substr(0, p);
+  } while (LParent != "/" && SystemeFichiers().EtatChemin(LParent, &s) != 0);
+  return TexteErreurFichier(AErreur, DepuisUtf8(LParent), u"écriture");
 }
 
 UString InfoAppNombre(int64_t n) {

@@ -219,6 +219,15 @@ TEST_F(DossiersDonnees, UnDossierDeDonneesQuOnNePeutCreerDitQuelleEcritureManque
   EXPECT_EQ(LMessage, "Impossible de créer le dossier " + Chemin("donnees/Serveurs/Neuf/") +
                           " : permission refusée (écriture nécessaire sur " +
                           Chemin("donnees/Serveurs") + ")");
+  // Several folders missing: the write is needed where the first one goes.
+  try {
+    i->SetRepertoireDonnees(CheminU("donnees/Serveurs/Neuf/Lycee/"));
+  } catch (const EOSError& e) {
+    LMessage = S(e.Message());
+  }
+  EXPECT_EQ(LMessage, "Impossible de créer le dossier " + Chemin("donnees/Serveurs/Neuf/Lycee/") +
+                          " : permission refusée (écriture nécessaire sur " +
+                          Chemin("donnees/Serveurs") + ")");
 }
 
 TEST(TexteErreurFichier, UnePermissionRefuseeDitLAccesNecessaire) {
