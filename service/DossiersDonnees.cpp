@@ -71,20 +71,29 @@ std::string SansBarreFinale(std::string s) {
   return s;
 }
 
-// The folders to check, from the root down.
-std::vector<std::string> DossiersAVerifier(const std::string& ARacine, const std::string& ADossier) {
-  std::vector<std::string> r;
+struct TDossierAVerifier {
+  std::string Chemin;
+  bool Facultatif;  // checked when it exists, never created
+};
+
+// The folders to check: the root and each folder down to ADossier (ADossier
+// alone outside the root), then the optional ones.
+std::vector<TDossierAVerifier> DossiersAVerifier(const std::string& ARacine,
+                                                 const std::string& ADossier) {
+  std::vector<TDossierAVerifier> r;
   if (ADossier == ARacine || ADossier.starts_with(ARacine + "/")) {
-    r.push_back(ARacine);
+    r.push_back({ARacine, false});
     for (size_t p = ARacine.size() + 1; p < ADossier.size(); ++p) {
       p = ADossier.find('/', p);
       if (p == std::string::npos) break;
-      r.push_back(ADossier.substr(0, p));
+      r.push_back({ADossier.substr(0, p), false});
     }
-    if (ADossier != ARacine) r.push_back(ADossier);
+    if (ADossier != ARacine) r.push_back({ADossier, false});
   } else {
-    r.push_back(ADossier);
+    r.push_back({ADossier, false});
   }
+  r.push_back({ADossier + "/Bases", true});
+  r.push_back({ARacine + "/tubes", true});
   return r;
 }
 
@@ -114,17 +123,9 @@ UString TexteErreurFichier(int AErreur, const UString& AChemin, UStringView AAcc
 void VerifierDossiersDonnees(const UString& ADossier) {
   const std::string LRacine = SansBarreFinale(VersUtf8(RepertoireRacineDonnees()));
   const std::string LDossier = SansBarreFinale(VersUtf8(ADossier));
-  std::vector<std::string> LDossiers = DossiersAVerifier(LRacine, LDossier);
-  // The optional folders: checked when they exist, never created.
-  const std::pair<std::string, std::string> LFacultatifs[] = {{LDossier, "/Bases"},
-                                                              {LRacine, "/tubes"}};
   const gid_t LGroupe = GroupeAdmis();
   std::vector<UString> LNotes;
-  for (size_t i = 0; i < LDossiers.size() + std::size(LFacultatifs); ++i) {
-    const bool LFacultatif = i >= LDossiers.size();
-    const std::string d = LFacultatif ? LFacultatifs[i - LDossiers.size()].first +
-                                            LFacultatifs[i - LDossiers.size()].second
-                                      : LDossiers[i];
+  for (const auto& [d, LFacultatif] : DossiersAVerifier(LRacine, LDossier)) {
     const TypeEtatDossierProtege e = ProtegerDossier(d, true, LGroupe);
     const UString LNom = DepuisUtf8(d);
     switch (e.Verdict) {
