@@ -10,7 +10,9 @@
 # $TESSARON_HOME, else build/donnees; its instance is "-Serveur" NAME (default
 # "Local"), whose settings get the listening address 127.0.0.1 when they name
 # none. With no start-up base recorded, the first start creates the default
-# base "Bases/Tessaron.kiv" in the instance's data folder and serves it.
+# base "Bases/Tessaron.kiv" in the instance's data folder and serves it. A
+# data folder it cannot create or write, or a settings file it cannot read,
+# is named in one line on standard error, with status 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/commun.sh
