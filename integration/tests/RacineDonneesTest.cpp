@@ -2,9 +2,10 @@
 // is repaired and the repair journalled; a root of another user stops the
 // start with a failure status and the root's path; a copied root serves its
 // own base, and one whose settings still name the original's base says so
-// before opening it; the list of administrable servers records the
-// program's path with its case. And scripts/run.sh on a data folder it may
-// not write: one line naming the folder, no traceback.
+// before opening it; a root on a read-only file system is said to be one;
+// the list of administrable servers records the program's path with its
+// case. And scripts/run.sh on a data folder it may not write: one line
+// naming the folder, no traceback.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -124,6 +125,61 @@ TEST_F(RacineDonnees, UneRacineDUnAutreUtilisateurArreteLeDemarrage) {
       << LTexte;
   // Nothing of the instance was started: no journal, no base.
   EXPECT_FALSE(fs::exists(LServeur.Instance / "Bases"));
+}
+
+// The fixture's root seen through a read-only bind mount, for the time of a
+// test; not mounted when the process may not mount (Monte false).
+class TMontageLectureSeule {
+ public:
+  explicit TMontageLectureSeule(const fs::path& ASource) {
+    char LModele[] = "/tmp/tessaron-ro-XXXXXX";
+    if (!::mkdtemp(LModele)) return;
+    Point = LModele;
+    const fs::path LSortie = Point.string() + ".sortie";
+    Monte = Executer({"/bin/mount", "--bind", ASource.string(), Point.string()}, {}, LSortie) == 0;
+    if (Monte &&
+        Executer({"/bin/mount", "-o", "remount,bind,ro", Point.string()}, {}, LSortie) != 0) {
+      Demonter();
+      Monte = false;
+    }
+    fs::remove(LSortie);
+  }
+  ~TMontageLectureSeule() {
+    if (Monte) Demonter();
+    if (!Point.empty()) ::rmdir(Point.c_str());
+  }
+  TMontageLectureSeule(const TMontageLectureSeule&) = delete;
+  TMontageLectureSeule& operator=(const TMontageLectureSeule&) = delete;
+
+  fs::path Point;
+  bool Monte = false;
+
+ private:
+  void Demonter() {
+    const fs::path LSortie = Point.string() + ".sortie";
+    Executer({"/bin/umount", "-l", Point.string()}, {}, LSortie);
+    fs::remove(LSortie);
+  }
+};
+
+// A root on a read-only file system is said to be one (the lock folder could
+// not be made there), not an input/output error; the status is a failure.
+TEST_F(RacineDonnees, UneRacineEnLectureSeuleEstDiteTelle) {
+  essai::TServeurLanceEssai LServeur(TESSARON_PROGRAMME_SERVEUR);
+  TMontageLectureSeule LMontage(LServeur.Racine);
+  if (!LMontage.Monte) GTEST_SKIP() << "montage en lecture seule impossible ici";
+  const fs::path LSortie = LMontage.Point.string() + ".programme";
+  const int LStatut =
+      Executer({TESSARON_PROGRAMME_SERVEUR, "-Serveur", essai::TServeurLanceEssai::KInstance},
+               {"TESSARON_HOME=" + LMontage.Point.string()}, LSortie);
+  const std::string LTexte = essai::TServeurLanceEssai::Lire(LSortie);
+  fs::remove(LSortie);
+  EXPECT_NE(LStatut, 0) << LTexte;
+  EXPECT_NE(LTexte.find("système de fichiers en lecture seule (écriture impossible sur " +
+                        LMontage.Point.string()),
+            std::string::npos)
+      << LTexte;
+  EXPECT_EQ(LTexte.find("Input/output error"), std::string::npos) << LTexte;
 }
 
 TEST_F(RacineDonnees, UneRacineCopieeSertSaPropreBase) {
