@@ -73,6 +73,11 @@ std::string NomGroupeAdministrateurs() {
   return KGroupeAdministrateursParDefaut;
 }
 
+bool GidGroupeAdministrateurs(gid_t& AGroupe) {
+  const std::string LNom = NomGroupeAdministrateurs();
+  return LireGroupeAdministrateurs(LNom.c_str(), 0, [&AGroupe](const group& g) { AGroupe = g.gr_gid; });
+}
+
 bool EstMembreGroupe(uid_t AUtilisateur, gid_t AGroupe, gid_t AGroupeCherche) {
   if (AGroupe == AGroupeCherche) return true;
   std::string LCompte;

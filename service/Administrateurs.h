@@ -15,6 +15,8 @@ namespace tessaron {
 // the key "Software\Tessaron\Securite" in HKEY_LOCAL_MACHINE, else (absent,
 // empty, not a text, or a key store that cannot be read) "tessaron-admin".
 std::string NomGroupeAdministrateurs();
+// The number of the administrators group; false when it does not exist.
+bool GidGroupeAdministrateurs(gid_t& AGroupe);
 
 // True for root, and for an account that is a member of the administrators
 // group: its primary group AGroupe, or a supplementary group of the account

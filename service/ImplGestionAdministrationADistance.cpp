@@ -38,12 +38,6 @@ UString TexteSansBlancs(const UString& ATexte) {
   return ATexte.substr(d, ATexte.find_last_not_of(u" \t\r\n") - d + 1);
 }
 
-UString MinusculesAscii(UString ATexte) {
-  for (char16_t& c : ATexte)
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  return ATexte;
-}
-
 TListeProxiesServicesInvocables* ListeDe(const IPtr<IInterlocuteurLocalServiceCommunication>& AInterlocuteur) {
   return As<IInterlocuteur>(AInterlocuteur)->GetListeProxies();
 }
@@ -330,7 +324,7 @@ TypeVersion TGestionAdministrationADistance::EnregistrerDansListe() {
   LInfos.Nom = FNom;
   LInfos.Descriptif = FDescriptif;
   LInfos.IdentifiantServiceWindows = FParametresServicesNT->GetIdentifiant();
-  LInfos.CheminCompletExe = MinusculesAscii(TLigneDeCommande::ParamStr(0));
+  LInfos.CheminCompletExe = TLigneDeCommande::ParamStr(0);
   LInfos.Version = FInformation->GetVersion();
   LInfos.GUID = FContexte ? FContexte->GetNomInstance() : UString();
   TPersistanceInfosServeursAdministres LListe(

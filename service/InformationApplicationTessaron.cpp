@@ -19,6 +19,7 @@
 #include "foundation/systeme/DossiersConnus.h"
 #include "foundation/systeme/MagasinCles.h"
 #include "service/ContexteExecution.h"
+#include "service/DossiersDonnees.h"
 #include "service/Ressources.h"
 #include "service/RessourcesApplications.h"
 
@@ -31,6 +32,19 @@ constexpr UStringView KCleSurchargeRepertoires = u"SOFTWARE\\Corvalis\\Surcharge
 UString InfoAppAvecBarre(UString AChemin) {
   if (!AChemin.empty() && AChemin.back() != u'/') AChemin += u'/';
   return AChemin;
+}
+
+// The cause of a folder that could not be created: a refused write is that of
+// its nearest existing parent, where the first missing folder was to be made.
+UString InfoAppCauseCreation(const UString& ADossier, int AErreur) {
+  std::string LParent = VersUtf8(ADossier);
+  struct stat s {};
+  do {
+    while (LParent.size() > 1 && LParent.back() == '/') LParent.pop_back();
+    const size_t p = LParent.find_last_of('/');
+    LParent = p == std::string::npos || p == 0 ? std::string("/") : LParent.substr(0, p);
+  } while (LParent != "/" && SystemeFichiers().EtatChemin(LParent, &s) != 0);
+  return TexteErreurFichier(AErreur, DepuisUtf8(LParent), u"écriture");
 }
 
 UString InfoAppNombre(int64_t n) {
@@ -207,7 +221,8 @@ void TInformationApplication::SetRepertoireDonnees(const UString& ARepertoire) {
   UString LRepertoire = InfoAppAvecBarre(ARepertoire);
   if (!LRepertoire.empty() && !TDirectory::CreateDirectory(LRepertoire))
     throw EOSError(
-        Format(RS_CreationDossierImpossible, {LRepertoire, DepuisUtf8(std::strerror(errno))}));
+        Format(RS_CreationDossierImpossible, {LRepertoire, InfoAppCauseCreation(LRepertoire, errno)}));
+  if (!LRepertoire.empty()) VerifierDossiersDonnees(LRepertoire);
   FRepertoireDonnees = std::move(LRepertoire);
 }
 
@@ -337,7 +352,7 @@ UString TInformationApplication::GetRepertoirePour(const UString& AIdentifiantGe
   if (AOptions & KOptionRepertoirePays) r += MajusculesAscii(GetCodePays()) + u"/";
   if (!ASousDossier.empty()) r = InfoAppAvecBarre(r + ASousDossier);
   if ((AOptions & KOptionRepertoireCreer) && !InfoAppCreerDossier(r, LMode))
-    throw EOSError(Format(RS_CreationDossierImpossible, {r, DepuisUtf8(std::strerror(errno))}));
+    throw EOSError(Format(RS_CreationDossierImpossible, {r, InfoAppCauseCreation(r, errno)}));
   return r;
 }
 
@@ -373,7 +388,7 @@ UString RepertoireComposant(const UString& AIdComposant) {
   UString LRepertoire = InfoAppAvecBarre(RepertoireRacineDonnees()) + AIdComposant + u"/";
   if (!TDirectory::CreateDirectory(LRepertoire))
     throw EOSError(
-        Format(RS_CreationDossierImpossible, {LRepertoire, DepuisUtf8(std::strerror(errno))}));
+        Format(RS_CreationDossierImpossible, {LRepertoire, InfoAppCauseCreation(LRepertoire, errno)}));
   return LRepertoire;
 }
 

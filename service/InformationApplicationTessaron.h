@@ -71,7 +71,9 @@ class TInformationApplication : public TObjetInterfacable, public virtual IInfor
   TypeVersion GetVersion() override { return FVersion; }
   UString GetRepertoireDonnees() override { return FRepertoireDonnees; }
   // Creates the folder and its parents when missing; a folder that cannot
-  // be created raises EOSError. A "/" is added at the end when missing.
+  // be created raises EOSError. A "/" is added at the end when missing. The
+  // data root and the folders down to this one are then checked and repaired
+  // (VerifierDossiersDonnees): EDossierDonnees when one is refused.
   void SetRepertoireDonnees(const UString& ARepertoire) override;
   // "Tessaron", "Serveur", "Administration"; empty for any other number.
   UString GetTexteNommage(int32_t ANumero) override;

@@ -194,7 +194,8 @@ void TPersistanceInfosServeursAdministres::MettreAJourVersionInstallation(
   TListeServeurs LListe(FNomFichier);
   bool LTrouve = false;
   for (auto& e : LListe.Entrees) {
-    if (!TPath::MemeNomFichier(e.Infos.CheminCompletExe, ACheminCompletExe)) continue;
+    // Paths compare with their case: another case names another file.
+    if (e.Infos.CheminCompletExe != ACheminCompletExe) continue;
     TNoeudXML LAncienne = FilsServeur(e.Noeud, KTypeVersion);
     TNoeudXML LAvant = LAncienne ? LAncienne.FrereSuivant() : FilsServeur(e.Noeud, KGuid);
     if (LAncienne) e.Noeud.SupprimerFils(LAncienne);

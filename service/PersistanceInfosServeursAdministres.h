@@ -56,7 +56,7 @@ class TPersistanceInfosServeursAdministres {
   // Removes the entries of the identifier (any case); false when there is
   // none or the save fails.
   bool SupprimerServeur(const UString& AIdentifiantServiceWindows);
-  // Gives ANouvelleVersion to every entry of that executable (any case).
+  // Gives ANouvelleVersion to every entry of that executable (same case).
   void MettreAJourVersionInstallation(const UString& ACheminCompletExe,
                                       const TypeVersion& ANouvelleVersion);
 

@@ -22,6 +22,7 @@
 #include "foundation/serialisation/Ressources.h"
 #include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvPath.h"
+#include "service/DossiersDonnees.h"
 #include "service/RessourcesPersistance.h"
 
 namespace tessaron {
@@ -189,6 +190,8 @@ TPersistanceParametresApplicatif::TPersistanceParametresApplicatif(
       FNomFichier(FichierParametresDEmplacement(AEmplacement)),
       FConfiguration(std::move(AConfiguration)),
       FVerrou(NomVerrouFichier(FNomFichier)) {
+  // The folder check of the start-up ran before any journal existed.
+  JournaliserReparationsDossiersDonnees(FNomFichier);
   Charger();
 }
 

@@ -1067,11 +1067,11 @@ std::vector<TypeInfosServiceNT> TServiceControlManager::ListerServicesCorva(UStr
                                                                             std::vector<UString>* ARejets) {
   std::vector<UString> LRejets;
   std::vector<TypeInfosServiceNT> r;
-  const UString LExe = MinusculesLocale(AFichierExe);
   for (const TypeEnregistrementInstance& E : LireInstances(LRejets)) {
     if (!UStringView(E.Titre).starts_with(KPrefixeTitreCorva)) continue;
     if (!ACritereTitre.empty() && UStringView(E.Titre).find(ACritereTitre) == UStringView::npos) continue;
-    if (!LExe.empty() && !UStringView(MinusculesLocale(E.Arguments.front())).starts_with(LExe)) continue;
+    // Program paths compare with their case: another case is another file.
+    if (!AFichierExe.empty() && !UStringView(E.Arguments.front()).starts_with(AFichierExe)) continue;
     TypeInfosServiceNT i = InfosInstance(E);
     const UString LCle = MinusculesLocale(i.Titre);
     auto p = std::find_if(r.begin(), r.end(), [&LCle](const TypeInfosServiceNT& x) {
@@ -1086,11 +1086,9 @@ std::vector<TypeInfosServiceNT> TServiceControlManager::ListerServicesCorva(UStr
 std::vector<UString> TServiceControlManager::ListerServicesWindowsDExe(const std::vector<UString>& AExecutables) {
   std::vector<UString> LRejets, r;
   const std::vector<TypeEnregistrementInstance> LInstances = LireInstances(LRejets);
-  for (const UString& x : AExecutables) {
-    const UString LExe = MinusculesLocale(x);
+  for (const UString& x : AExecutables)
     for (const TypeEnregistrementInstance& E : LInstances)
-      if (UStringView(MinusculesLocale(E.Arguments.front())).starts_with(LExe)) r.push_back(E.Ident);
-  }
+      if (UStringView(E.Arguments.front()).starts_with(x)) r.push_back(E.Ident);
   return r;
 }
 

@@ -145,8 +145,8 @@ class TServiceControlManager : public TClasseNonInstanciable {
   static bool IlExisteUnServiceCorva();
   static bool IlExisteUnServiceCorva(UStringView ACritereTitre, UStringView AFichierExe);
   // The valid instances whose display name begins with "Corva - " and holds
-  // ACritereTitre, and whose program, lowered, begins with AFichierExe
-  // lowered; sorted by display name without regard to case. Records that
+  // ACritereTitre, and whose program begins with AFichierExe (case
+  // included); sorted by display name without regard to case. Records that
   // cannot be read are journalled and skipped (and listed in ARejets: the
   // folder's name and the reason).
   static std::vector<TypeInfosServiceNT> ListerServicesCorva(UStringView ACritereTitre,

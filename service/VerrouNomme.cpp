@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <cstring>
 
-#include "foundation/noyau/ComparaisonLocale.h"
 #include "foundation/systeme/CryptographieMS.h"
 #include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/DossiersConnus.h"
+#include "service/DossiersDonnees.h"
 
 namespace tessaron {
 
@@ -19,9 +19,14 @@ namespace {
 
 constexpr UStringView KPrefixeVerrouGlobal = u"Global\\";
 
-[[noreturn]] void ErreurVerrouNomme(UStringView AChemin, int AErreur) {
-  throw EVerrouNomme(u"Verrou " + UString(AChemin) + u" : " +
-                     DepuisUtf8(std::strerror(AErreur ? AErreur : EIO)));
+// "Verrou <path> : <cause>"; a refused permission or a read-only file system
+// names the access the lock needs (AAcces) on ACheminAcces (default: AChemin).
+[[noreturn]] void ErreurVerrouNomme(const UString& AChemin, int AErreur,
+                                    UStringView AAcces = u"écriture",
+                                    const UString& ACheminAcces = {}) {
+  throw EVerrouNomme(u"Verrou " + AChemin + u" : " +
+                     TexteErreurFichier(AErreur, ACheminAcces.empty() ? AChemin : ACheminAcces,
+                                        AAcces));
 }
 
 // The lock folder exists, is a folder, and only its owner and group can write
@@ -29,15 +34,25 @@ constexpr UStringView KPrefixeVerrouGlobal = u"Global\\";
 void PreparerRepertoireVerrous(const UString& ARepertoire) {
   ISystemeFichiers& LSysteme = SystemeFichiers();
   const std::string LNatif = TPath::VersNatif(ARepertoire);
-  if (!TDirectory::Exists(ARepertoire) && !TDirectory::CreateDirectory(ARepertoire) &&
-      !TDirectory::Exists(ARepertoire))
-    ErreurVerrouNomme(ARepertoire, errno);
+  if (!TDirectory::Exists(ARepertoire)) {
+    const bool LCree = TDirectory::CreateDirectory(ARepertoire);  // with its parents
+    const int e = errno;
+    if (!LCree && !TDirectory::Exists(ARepertoire)) {
+      // A refused write is the parent's, where the folder was to be made.
+      ErreurVerrouNomme(ARepertoire, e, u"écriture",
+                        ARepertoire.substr(0, ARepertoire.find_last_of(u'/')));
+    }
+  }
   TDescripteurFichier d(LSysteme.Ouvrir(LNatif, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   struct stat s;
-  if (!d.Valide() || LSysteme.EtatOuvert(d.Get(), &s) != 0) ErreurVerrouNomme(ARepertoire, errno);
+  if (!d.Valide() || LSysteme.EtatOuvert(d.Get(), &s) != 0)
+    ErreurVerrouNomme(ARepertoire, errno, u"lecture");
   if ((s.st_mode & 07777) == 0770) return;
   if (s.st_uid != ::geteuid()) {
-    if (s.st_mode & S_IWOTH) ErreurVerrouNomme(ARepertoire, EACCES);
+    if (s.st_mode & S_IWOTH)
+      throw EVerrouNomme(u"Verrou " + ARepertoire +
+                         u" : dossier d'un autre utilisateur modifiable par tous (il doit "
+                         u"appartenir à l'utilisateur du serveur, droits 0770)");
     return;
   }
   if (LSysteme.ChangerModeOuvert(d.Get(), 0770) != 0) ErreurVerrouNomme(ARepertoire, errno);
@@ -63,7 +78,7 @@ UString FichierVerrou(UStringView ANom) {
 
 UString NomVerrouFichier(UStringView ACheminFichier) {
   return UString(KPrefixeVerrouGlobal) +
-         OctetsEnHexa16(CalculerMD5Texte(MinusculesLocale(ACheminFichier)));
+         OctetsEnHexa16(CalculerMD5Texte(ACheminFichier));
 }
 
 void TVerrouNomme::Prendre() { Obtenir(true); }

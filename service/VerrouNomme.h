@@ -28,8 +28,8 @@ UString RepertoireVerrous();
 UString FichierVerrou(UStringView ANom);
 
 // The name of the lock of a settings file: "Global\" and the MD5 of the UTF-8
-// bytes of the lower-cased path, as 32 upper-case hexadecimal digits; the
-// same for every letter case of the path.
+// bytes of the path, as 32 upper-case hexadecimal digits. Paths differing in
+// letter case are different files on Linux, with different locks.
 UString NomVerrouFichier(UStringView ACheminFichier);
 
 class TVerrouNomme {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace tessaron {
 
@@ -31,7 +32,48 @@ std::string Maison() {
   return "/";
 }
 
+// An absolute path with "." and ".." parts and doubled "/" resolved by its
+// text alone (no link followed); no trailing "/" but for the root.
+UString CheminNormalise(const UString& AChemin) {
+  std::vector<UString> LParties;
+  for (size_t d = 0; d <= AChemin.size();) {
+    size_t f = AChemin.find(u'/', d);
+    if (f == UString::npos) f = AChemin.size();
+    UString LPartie = AChemin.substr(d, f - d);
+    if (LPartie == u"..") {
+      if (!LParties.empty()) LParties.pop_back();
+    } else if (!LPartie.empty() && LPartie != u".") {
+      LParties.push_back(std::move(LPartie));
+    }
+    d = f + 1;
+  }
+  UString r;
+  for (const UString& p : LParties) r += u"/" + p;
+  return r.empty() ? UString(u"/") : r;
+}
+
 }  // namespace
+
+UString CheminRelatifRacineDonnees(const UString& AChemin) {
+  if (AChemin.empty() || AChemin.front() != u'/') return AChemin;
+  const UString LRacine = CheminNormalise(RepertoireRacineDonnees());
+  const UString LChemin = CheminNormalise(AChemin);
+  if (LRacine == u"/" || !LChemin.starts_with(LRacine + u"/")) return AChemin;
+  return LChemin.substr(LRacine.size() + 1);
+}
+
+UString CheminDepuisRacineDonnees(const UString& AChemin) {
+  if (AChemin.empty()) return AChemin;
+  if (AChemin.front() == u'/') return CheminNormalise(AChemin);
+  return CheminNormalise(RepertoireRacineDonnees() + u"/" + AChemin);
+}
+
+bool EstDansRacineDonnees(const UString& AChemin) {
+  if (AChemin.empty() || AChemin.front() != u'/') return false;
+  const UString LRacine = CheminNormalise(RepertoireRacineDonnees());
+  const UString LChemin = CheminNormalise(AChemin);
+  return LChemin == LRacine || LRacine == u"/" || LChemin.starts_with(LRacine + u"/");
+}
 
 UString RepertoireUtilisateur() { return DepuisUtf8(Maison()); }
 

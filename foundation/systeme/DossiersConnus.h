@@ -13,6 +13,19 @@ namespace tessaron {
 // $HOME/.local/share/tessaron. No trailing "/". Not created here.
 UString RepertoireRacineDonnees();
 
+// Paths recorded in the settings are relative to the data root when they lie
+// under it, so that a copied or moved root keeps naming its own files.
+// AChemin relative to the data root ("Corvalis/.../Bases/x.kiv") when it
+// lies under it (letter case included); otherwise AChemin unchanged.
+UString CheminRelatifRacineDonnees(const UString& AChemin);
+// A recorded path read back: a relative one joined to the data root, an
+// absolute one kept (older settings); "." and ".." parts resolved. Empty
+// stays empty.
+UString CheminDepuisRacineDonnees(const UString& AChemin);
+// Whether the absolute path AChemin ("." and ".." parts resolved) is the
+// data root or lies under it.
+bool EstDansRacineDonnees(const UString& AChemin);
+
 // The user's configuration folder: $XDG_CONFIG_HOME/tessaron, else
 // $HOME/.config/tessaron. No trailing "/". Not created here.
 UString RepertoireConfigurationUtilisateur();

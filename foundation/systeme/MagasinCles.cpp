@@ -23,6 +23,7 @@
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/systeme/CheminsPrive.h"
+#include "foundation/systeme/DossierProtege.h"
 #include "foundation/systeme/DossiersConnus.h"
 #include "foundation/systeme/Ressources.h"
 
@@ -455,23 +456,19 @@ void Sauver(TRuche& ARuche) {
 // that the group or others can write is brought back to 0700 (journalled),
 // and nothing is written in one that cannot be.
 void ProtegerDossierRuche(const std::string& ADossier) {
-  ISystemeFichiers& LSysteme = SystemeFichiers();
-  auto LRefus = [&](const std::string& ARaison) {
+  const TypeEtatDossierProtege e = ProtegerDossier(ADossier, false);
+  if (e.Refuse()) {
+    const std::string LRaison = e.Verdict == TypeVerdictDossierProtege::AutreProprietaire
+                                    ? std::string("il appartient à un autre utilisateur")
+                                    : std::string(std::strerror(e.Erreur));
     throw ERegistryException(
-        Format(RS_DossierRegistreNonProtegeable, {DepuisUtf8(ADossier), DepuisUtf8(ARaison)}));
-  };
-  TDescripteurFichier d(LSysteme.Ouvrir(ADossier, O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC));
-  struct stat s;
-  if (!d.Valide() || LSysteme.EtatOuvert(d.Get(), &s) != 0) LRefus(std::strerror(errno));
-  if ((s.st_mode & (S_IWGRP | S_IWOTH)) == 0) return;
-  if (s.st_uid != ::geteuid()) LRefus("il appartient à un autre utilisateur");
-  if (LSysteme.ChangerModeOuvert(d.Get(), 0700) != 0) LRefus(std::strerror(errno));
-  if (IPtr<IAdminJournalEvenement> LJournal = GetAdminJournalEvenement()) {
-    char LMode[16];
-    std::snprintf(LMode, sizeof LMode, "%04o", static_cast<unsigned>(s.st_mode & 07777));
-    LJournal->AjouterEvenement(
-        u"TRACE", 0, Format(RS_DossierRegistreProtege, {DepuisUtf8(ADossier), DepuisUtf8(LMode)}));
+        Format(RS_DossierRegistreNonProtegeable, {DepuisUtf8(ADossier), DepuisUtf8(LRaison)}));
   }
+  if (e.Verdict != TypeVerdictDossierProtege::Repare) return;
+  if (IPtr<IAdminJournalEvenement> LJournal = GetAdminJournalEvenement())
+    LJournal->AjouterEvenement(u"TRACE", 0,
+                               Format(RS_DossierRegistreProtege,
+                                      {DepuisUtf8(ADossier), DepuisUtf8(TexteModeDossier(e.AncienMode))}));
 }
 
 // Runs a change of the hive under the advisory lock of its file.

@@ -56,7 +56,8 @@ TEST_F(ServeurBoutEnBout, ServitLaBaseParDefautPuisSArreteEtLaRouvre) {
   ASSERT_TRUE(fs::exists(LBase));
   EXPECT_EQ(Serveur.Lire(LBase).substr(0, 4), std::string("\x53\x16\x01\x03", 4));
   EXPECT_NE(Serveur.Lire(Serveur.Instance / "config.xcfg")
-                .find("<NomBase>" + LBase.string() + "</NomBase>"),
+                .find("<NomBase>" + LBase.lexically_relative(Serveur.Racine).string() +
+                      "</NomBase>"),
             std::string::npos);
   // The base in service is held exclusively.
   {

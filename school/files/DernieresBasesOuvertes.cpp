@@ -3,6 +3,7 @@
 
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/systeme/DossiersConnus.h"
 #include "foundation/systeme/XMLUtils.h"
 #include "school/files/DernieresBasesOuvertes.h"
 #include "service/PersistanceParametresApplicatif.h"
@@ -70,7 +71,8 @@ void TGestionDernieresBasesOuvertes::ChargerDernieresBases() {
   const int32_t LStocke = LireEntierXml(LSection, KNbBasesMemorisees, 0);
   const int32_t LNombre = std::clamp(std::min(LStocke, LSection.NombreFils()), 0, KMaxBasesMemorisees);
   FBases.assign(static_cast<size_t>(LNombre), UString());
-  for (size_t i = 0; i < FBases.size(); ++i) FBases[i] = LireChaineXml(LSection, NomBaseMemorisee(i), {});
+  for (size_t i = 0; i < FBases.size(); ++i)
+    FBases[i] = CheminDepuisRacineDonnees(LireChaineXml(LSection, NomBaseMemorisee(i), {}));
 }
 
 void TGestionDernieresBasesOuvertes::EnregistrerDernieresBases() {
@@ -79,7 +81,8 @@ void TGestionDernieresBasesOuvertes::EnregistrerDernieresBases() {
   FParametres->GetElement(KSectionDernieresBases, 1, LSection, true);
   AjouterElementXmlEntier(LSection, KNbMaxBasesVisibles, FNbMaxBasesVisibles);
   AjouterElementXmlEntier(LSection, KNbBasesMemorisees, GetNbBases());
-  for (size_t i = 0; i < FBases.size(); ++i) AjouterElementXml(LSection, NomBaseMemorisee(i), FBases[i]);
+  for (size_t i = 0; i < FBases.size(); ++i)
+    AjouterElementXml(LSection, NomBaseMemorisee(i), CheminRelatifRacineDonnees(FBases[i]));
   FParametres->Enregistrer();
 }
 

@@ -1,8 +1,9 @@
 // The last opened bases: the paths of the base files that the server last
 // read or saved under a new name, most recent first, kept in the application
-// settings (section "DernieresBasesLues") between runs. One instance lives in
-// the server process, registered in the service locator under
-// IGestionDernieresBasesOuvertes; the file-information and base-file
+// settings (section "DernieresBasesLues") between runs, relative to the data
+// root when under it (absolute paths of older files are read as such). One
+// instance lives in the server process, registered in the service locator
+// under IGestionDernieresBasesOuvertes; the file-information and base-file
 // administration services read it. Used from the main thread.
 #pragma once
 

@@ -1,8 +1,14 @@
 // The start-up base in the application settings, and the base-file exceptions.
 #include "school/files/GestionBaseDemarrageServeur.h"
 
+#include <cstdio>
+#include <string>
+
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/systeme/DossiersConnus.h"
 #include "foundation/systeme/XMLUtils.h"
 
 namespace tessaron {
@@ -10,6 +16,9 @@ namespace tessaron {
 namespace {
 
 TS_RESOURCESTRING(RS_GBDMauvaisOrdreInitialisation, u"Mauvais ordre d'initialisation");
+TS_RESOURCESTRING(RS_GBDBaseHorsRacine,
+                  u"La base de démarrage enregistrée %s est hors du dossier de données %s : "
+                  u"c'est elle qui est ouverte.");
 
 constexpr UStringView KSectionBaseDemarrage = u"ParametresBaseDemarrage";
 constexpr UStringView KChargementBase = u"ChargementBase";
@@ -23,6 +32,18 @@ TNoeudXML TexteDuFilsGBD(const TNoeudXML& AElement, UStringView ANom) {
   for (TNoeudXML n = LFils.PremierFils(); n; n = n.FrereSuivant())
     if (n.TypeNoeud() == TEXT_NODE || n.TypeNoeud() == CDATA_SECTION_NODE) return n;
   return {};
+}
+
+// Said before the base is opened: a copied data root whose settings still
+// name the original's base would otherwise serve (and lock) that base.
+void SignalerBaseHorsRacine(const UString& ANomBase) {
+  const UString LMessage =
+      Format(RS_GBDBaseHorsRacine, {ANomBase, RepertoireRacineDonnees()});
+  const std::string LLigne = VersUtf8(LMessage) + "\n";
+  std::fputs(LLigne.c_str(), stderr);
+  std::fflush(stderr);
+  if (IPtr<IAdminJournalEvenement> LJournal = GetAdminJournalEvenement())
+    LJournal->AjouterEvenement(u"HIST", 2, LMessage);
 }
 
 }  // namespace
@@ -56,7 +77,10 @@ void TImplGestionBaseDemarrageServeur::Lire() {
   if (!LSection) return;
   if (TNoeudXML t = TexteDuFilsGBD(LSection, KChargementBase))
     FChargementBase = t.Valeur() == u"true";
-  if (TNoeudXML t = TexteDuFilsGBD(LSection, KNomBase)) FNomBase = t.Valeur();
+  if (TNoeudXML t = TexteDuFilsGBD(LSection, KNomBase))
+    FNomBase = CheminDepuisRacineDonnees(t.Valeur());
+  if (FChargementBase && !FNomBase.empty() && !EstDansRacineDonnees(FNomBase))
+    SignalerBaseHorsRacine(FNomBase);
 }
 
 void TImplGestionBaseDemarrageServeur::Ecrire() {
@@ -71,7 +95,8 @@ void TImplGestionBaseDemarrageServeur::Ecrire() {
   LSection.SetAttribut(u"VERSION", u"1");
   LSection.CreerFils(ELEMENT_NODE, KChargementBase)
       .CreerFils(TEXT_NODE, FChargementBase ? u"true" : u"false");
-  LSection.CreerFils(ELEMENT_NODE, KNomBase).CreerFils(TEXT_NODE, FNomBase);
+  LSection.CreerFils(ELEMENT_NODE, KNomBase)
+      .CreerFils(TEXT_NODE, CheminRelatifRacineDonnees(FNomBase));
   FParametres->Enregistrer();
 }
 

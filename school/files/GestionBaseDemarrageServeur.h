@@ -27,9 +27,11 @@ struct IGestionBaseDemarrageServeur : public virtual IInterface {
   // written; an equal one changes nothing.
   virtual void SetNomBase(const UString& ANomBase) = 0;
   // Reads both settings; a missing or malformed element keeps the values.
+  // A path relative to the data root is read as lying under it.
   virtual void Lire() = 0;
   // Replaces the element by one holding both settings, as the root's last
-  // child, and saves the settings.
+  // child, and saves the settings. A base under the data root is written
+  // relative to it.
   virtual void Ecrire() = 0;
 };
 
@@ -48,6 +50,8 @@ class TImplGestionBaseDemarrageServeur : public TObjetInterfacable,
   void SetChargementBase(bool AValeur) override;
   void GetNomBase(UString& ANomBase) override { ANomBase = FNomBase; }
   void SetNomBase(const UString& ANomBase) override;
+  // A base to load that lies outside the data root is said on standard
+  // error and in the administration journal.
   void Lire() override;
   void Ecrire() override;
 

@@ -16,6 +16,7 @@
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
+#include "foundation/systeme/DossiersConnus.h"
 #include "foundation/systeme/XMLUtils.h"
 #include "school/files/GestionnaireRepertoire.h"
 #include "school/files/UtilitaireParametresBaseArchive.h"
@@ -112,6 +113,15 @@ void EcrireBaseRepertoire(TNoeudXML& AParent, const UString& AChemin, TDateTime 
   AjouterElementXml(LBase, u"DATECREATION", DateXmlRepertoire(ACreation));
   AjouterElementXml(LBase, u"DATEMODIFICATION", DateXmlRepertoire(AModification));
   AjouterElementXmlInt64(LBase, u"TAILLE", ATaille);
+}
+
+// A folder read back from the settings: a plain relative path lies under
+// the data root (written so by EnregistrerRepertoires); an absolute one, or
+// one of the original platform's forms ("\\"), is kept as it is.
+UString CheminRepertoireEnregistre(const UString& AChemin) {
+  if (AChemin.empty() || AChemin.front() == u'/' || AChemin.find(u'\\') != UString::npos)
+    return AChemin;
+  return CheminDepuisRacineDonnees(AChemin);
 }
 
 }  // namespace
@@ -277,7 +287,7 @@ void TGestionnaireRepertoire::ChargerRepertoires() {
   for (TNoeudXML e = LSection.PremierFils(); e; e = e.FrereSuivant()) {
     if (e.TypeNoeud() != ELEMENT_NODE || e.Nom() != KRepertoire) continue;
     DefinirRepertoire(LireChaineXml(e, KCodeRepertoire, {}), LireChaineXml(e, KCategorieRepertoire, {}),
-                      LireChaineXml(e, KCheminRepertoire, {}), true);
+                      CheminRepertoireEnregistre(LireChaineXml(e, KCheminRepertoire, {})), true);
   }
 }
 
@@ -289,7 +299,7 @@ void TGestionnaireRepertoire::EnregistrerRepertoires() {
     TNoeudXML e = AjouterElementXml(LSection, KRepertoire, {});
     AjouterElementXml(e, KCodeRepertoire, r.FCode);
     AjouterElementXml(e, KCategorieRepertoire, r.FCategorie);
-    AjouterElementXml(e, KCheminRepertoire, r.FPathAbsolu);
+    AjouterElementXml(e, KCheminRepertoire, CheminRelatifRacineDonnees(r.FPathAbsolu));
   }
   FParametres->Enregistrer();
 }

@@ -267,8 +267,9 @@ TEST_F(ParametresApplicatif, ReinitialiserEnregistreUnDocumentVide) {
   EXPECT_FALSE(ChercherElementParTag(Ouvrir()->GetRacine(), u"A"));
 }
 
-TEST_F(ParametresApplicatif, VerrouParCheminSansCasse) {
-  EXPECT_EQ(NomVerrouFichier(u"/srv/Tessaron/config.XCFG"),
+TEST_F(ParametresApplicatif, VerrouParCheminAvecCasse) {
+  // Two names differing in case are two files on Linux: two locks.
+  EXPECT_NE(NomVerrouFichier(u"/srv/Tessaron/config.xcfg"),
             NomVerrouFichier(u"/srv/tessaron/config.xcfg"));
   EXPECT_NE(NomVerrouFichier(u"/srv/a.xcfg"), NomVerrouFichier(u"/srv/b.xcfg"));
   EXPECT_TRUE(S(NomVerrouFichier(u"x")).starts_with("Global\\"));
@@ -437,7 +438,7 @@ TEST_F(ServeursAdministres, AjoutsEtRemplacements) {
   }
 }
 
-TEST_F(ServeursAdministres, CheminGardeSaCasseEtRetrouveSansCasse) {
+TEST_F(ServeursAdministres, CheminGardeSaCasseEtSeCompareAvecElle) {
   auto l = Liste();
   TypeVersion LAncienne;
   auto i = Infos(u"S1");
@@ -445,15 +446,20 @@ TEST_F(ServeursAdministres, CheminGardeSaCasseEtRetrouveSansCasse) {
   EXPECT_NE(Lire("liste/ListeServeursAdministrables.xml").find(Chemin("Bin/Tessaron")),
             std::string::npos);
 
-  // Written in another case than the file on disk: still there.
+  // Written in another case than the file on disk: kept as written, but it
+  // names another file, whose version does not follow.
   auto j = Infos(u"S2");
   j.CheminCompletExe = CheminU("BIN/TESSARON");
   ASSERT_TRUE(l.AjouterInfosServeur(j, LAncienne));
-  EXPECT_EQ(l.GetInfosServeursAdministres().size(), 2u);
+  EXPECT_NE(Lire("liste/ListeServeursAdministrables.xml").find(Chemin("BIN/TESSARON")),
+            std::string::npos);
 
-  l.MettreAJourVersionInstallation(CheminU("bin/tessaron"), TypeVersion{6, 0, 1});
-  for (const auto& e : l.GetInfosServeursAdministres())
-    EXPECT_EQ(e.Version, (TypeVersion{6, 0, 1})) << S(e.Nom);
+  l.MettreAJourVersionInstallation(CheminU("Bin/Tessaron"), TypeVersion{6, 0, 1});
+  for (const auto& e : l.GetInfosServeursAdministres()) {
+    const TypeVersion LAttendue =
+        e.IdentifiantServiceWindows == u"S1" ? TypeVersion{6, 0, 1} : TypeVersion{5, 2};
+    EXPECT_EQ(e.Version, LAttendue) << S(e.Nom);
+  }
   const std::string LTexte = Lire("liste/ListeServeursAdministrables.xml");
   // The children keep their order, the version before the GUID.
   EXPECT_LT(LTexte.find("<TypeVersion>"), LTexte.find("<GUID>"));

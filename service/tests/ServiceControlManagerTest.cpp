@@ -315,9 +315,12 @@ TEST_F(GestionnaireServices, ListerFiltreTrieEtIgnoreLesEnregistrementsAbimes) {
     std::vector<UString> Titres;
   };
   const Cas LCas[] = {
-      {u"", u"/OPT/TESSARON/tessaron", {u"Corva - beta", u"Corva - Gamma"}},
-      {u"", u"/opt/tessaron/", {u"Corva - beta", u"Corva - Gamma"}},
-      {u"", u"/opt/autre/tessaron", {u"Corva - Alpha"}},
+      {u"", u"/opt/Tessaron/Tessaron", {u"Corva - beta", u"Corva - Gamma"}},
+      {u"", u"/opt/Tessaron/", {u"Corva - beta", u"Corva - Gamma"}},
+      {u"", u"/opt/autre/Tessaron", {u"Corva - Alpha"}},
+      // Program paths keep their case: another case names another file.
+      {u"", u"/OPT/TESSARON/tessaron", {}},
+      {u"", u"/opt/autre/tessaron", {}},
       {u"", u"/opt/rien", {}},
       {u"amma", u"", {u"Corva - Gamma"}},
       {u"AMMA", u"", {}},  // the title criterion keeps its case
@@ -327,10 +330,12 @@ TEST_F(GestionnaireServices, ListerFiltreTrieEtIgnoreLesEnregistrementsAbimes) {
     EXPECT_EQ(Titres(TServiceControlManager::ListerServicesCorva(c.Critere, c.Exe)), c.Titres)
         << VersUtf8(c.Critere) << " " << VersUtf8(c.Exe);
   EXPECT_TRUE(TServiceControlManager::IlExisteUnServiceCorva());
-  EXPECT_TRUE(TServiceControlManager::IlExisteUnServiceCorva(u"", u"/OPT/AUTRE"));
+  EXPECT_TRUE(TServiceControlManager::IlExisteUnServiceCorva(u"", u"/opt/autre"));
+  EXPECT_FALSE(TServiceControlManager::IlExisteUnServiceCorva(u"", u"/OPT/AUTRE"));
   EXPECT_FALSE(TServiceControlManager::IlExisteUnServiceCorva(u"Delta", u""));
-  EXPECT_EQ(TServiceControlManager::ListerServicesWindowsDExe({u"/opt/tessaron/TESSARON"}),
+  EXPECT_EQ(TServiceControlManager::ListerServicesWindowsDExe({u"/opt/Tessaron/Tessaron"}),
             (std::vector<UString>{u"a", u"b", u"d"}));
+  EXPECT_TRUE(TServiceControlManager::ListerServicesWindowsDExe({u"/opt/tessaron/TESSARON"}).empty());
 }
 
 TEST_F(GestionnaireServices, DesinstallerRapporteLEtatDeChaqueInstance) {

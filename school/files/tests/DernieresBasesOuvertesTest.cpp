@@ -173,6 +173,24 @@ TEST_F(DernieresBasesOuvertes, ChargementBorneEtDefauts) {
   EXPECT_EQ(g->GetNbBases(), 99);
 }
 
+TEST_F(DernieresBasesOuvertes, LesBasesSousLaRacineSEnregistrentRelativesAElle) {
+  auto g = Gestion();
+  g->AjouterOuSupprimerBase(u"/srv/ailleurs/A.kiv", true);
+  g->AjouterOuSupprimerBase(CheminU("donnees/Bases/B.kiv"), true);
+  const std::string LTexte = Lire("config.xcfg");
+  EXPECT_NE(LTexte.find("<BasesMemorisees0>Bases/B.kiv</BasesMemorisees0>"), std::string::npos)
+      << LTexte;
+  EXPECT_NE(LTexte.find("<BasesMemorisees1>/srv/ailleurs/A.kiv</BasesMemorisees1>"),
+            std::string::npos)
+      << LTexte;
+  EXPECT_EQ(Liste(*Gestion()),
+            (std::vector<std::string>{Chemin("donnees/Bases/B.kiv"), "/srv/ailleurs/A.kiv"}));
+  // Read in a copy of the root: the copy's base.
+  essai::TVariableEnvironnement LCopie("TESSARON_HOME", Chemin("copie"));
+  EXPECT_EQ(Liste(*Gestion()),
+            (std::vector<std::string>{Chemin("copie/Bases/B.kiv"), "/srv/ailleurs/A.kiv"}));
+}
+
 TEST_F(DernieresBasesOuvertes, UneSectionDesSeulsDefautsEstIgnoree) {
   auto g = Nouveau<TGestionDernieresBasesOuvertes>(Parametres(Nouveau<TDefautsEssai>()), 20);
   EXPECT_EQ(g->GetNbMaxBasesVisibles(), 10);

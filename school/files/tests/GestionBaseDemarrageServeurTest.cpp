@@ -8,6 +8,7 @@
 #include <string>
 
 #include "essais/DossierEssai.h"
+#include "essais/JournalEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/files/AuxiliairesBaseServeur.h"
@@ -115,6 +116,72 @@ TEST_F(GestionBaseDemarrageServeur, LectureDeReglagesModifiesALaMain) {
     g->Lire();
     EXPECT_FALSE(g->GetChargementBase()) << LFichier;
     EXPECT_TRUE(NomBase(g.get()).empty()) << LFichier;
+  }
+}
+
+// The settings of a data root name its base relative to it: a copy of the
+// root reads its own base, not the original's.
+TEST_F(GestionBaseDemarrageServeur, UneBaseSousLaRacineSEnregistreRelativeAElle) {
+  const UString LBase = CheminU("donnees/Serveurs/Local/Bases/Ecole.kiv");
+  auto g = Nouvelle();
+  g->SetChargementBase(true);
+  g->SetNomBase(LBase);
+  EXPECT_NE(Lire("config.xcfg").find("<NomBase>Serveurs/Local/Bases/Ecole.kiv</NomBase>"),
+            std::string::npos)
+      << Lire("config.xcfg");
+  EXPECT_EQ(NomBase(g.get()), LBase);
+
+  essai::TVariableEnvironnement LCopie("TESSARON_HOME", Chemin("copie"));
+  auto h = Nouvelle();
+  FParametres->Charger();
+  h->Lire();
+  EXPECT_EQ(NomBase(h.get()), CheminU("copie/Serveurs/Local/Bases/Ecole.kiv"));
+}
+
+TEST_F(GestionBaseDemarrageServeur, UneBaseHorsDeLaRacineEstSignaleeALaLecture) {
+  struct TCas {
+    const char* Contenu;
+    const char16_t* Nom;  // under the test folder when relative
+    bool Signalee;
+  };
+  const TCas LCas[] = {
+      // An absolute path of older settings, inside the root: read as such.
+      {"<ChargementBase>true</ChargementBase><NomBase>@/donnees/B/e.kiv</NomBase>",
+       u"donnees/B/e.kiv", false},
+      {"<ChargementBase>true</ChargementBase><NomBase>B/e.kiv</NomBase>", u"donnees/B/e.kiv",
+       false},
+      // Another root's base, or a relative path climbing out of this one.
+      {"<ChargementBase>true</ChargementBase><NomBase>@/original/B/e.kiv</NomBase>",
+       u"original/B/e.kiv", true},
+      {"<ChargementBase>true</ChargementBase><NomBase>../original/e.kiv</NomBase>",
+       u"original/e.kiv", true},
+      // Not to be loaded: nothing to say.
+      {"<ChargementBase>false</ChargementBase><NomBase>@/original/B/e.kiv</NomBase>",
+       u"original/B/e.kiv", false},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Contenu);
+    std::string LContenu = c.Contenu;
+    if (size_t p = LContenu.find('@'); p != std::string::npos) LContenu.replace(p, 1, Chemin());
+    Ecrire("config.xcfg",
+           "<ROOT><ParametresBaseDemarrage>" + LContenu + "</ParametresBaseDemarrage></ROOT>");
+    FParametres->Charger();
+    auto LJournal = Nouveau<essai::TJournalEssai>();
+    TInscriptionExtensions LInscription(
+        IAdminJournalEvenement::IID,
+        IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(LJournal.get())));
+    auto g = Nouvelle();
+    g->Lire();
+    EXPECT_EQ(NomBase(g.get()), CheminU() + u"/" + c.Nom);
+    if (!c.Signalee) {
+      EXPECT_TRUE(LJournal->Evenements.empty());
+      continue;
+    }
+    ASSERT_EQ(LJournal->Evenements.size(), 1u);
+    EXPECT_EQ(LJournal->Evenements[0],
+              u"HIST/2/La base de démarrage enregistrée " + NomBase(g.get()) +
+                  u" est hors du dossier de données " + CheminU("donnees") +
+                  u" : c'est elle qui est ouverte.");
   }
 }
 

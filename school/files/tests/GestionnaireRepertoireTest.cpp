@@ -160,6 +160,30 @@ TEST_F(GestionnaireRepertoire, LaTableEstEnregistreeEtRelue) {
   EXPECT_EQ(Lire("config.xcfg").find("NOUVEAU"), std::string::npos);
 }
 
+// A folder under the data root is recorded relative to it: a copy of the
+// root names its own folder; absolute paths of older files read as such.
+TEST_F(GestionnaireRepertoire, UnDossierSousLaRacineEstEnregistreRelatifAElle) {
+  Gestionnaire()->DefinirRepertoire(u"BASECOURANTE", u"Bases", CheminU("donnees/Bases"), false);
+  EXPECT_NE(Lire("config.xcfg").find("<CHEMIN>Bases</CHEMIN>"), std::string::npos)
+      << Lire("config.xcfg");
+  {
+    essai::TVariableEnvironnement LCopie("TESSARON_HOME", Chemin("copie"));
+    auto g = Gestionnaire();
+    g->ChargerRepertoires();
+    UString c;
+    g->GetRepertoire(u"BASECOURANTE", c);
+    EXPECT_EQ(S(c), Chemin("copie/Bases"));
+  }
+  Ecrire("config.xcfg",
+         "<ROOT><REPERTOIRES VERSION=\"1\"><REPERTOIRE><CODE>A</CODE><CATEGORIE>Bases</CATEGORIE>"
+         "<CHEMIN>" + Chemin("donnees/Bases") + "</CHEMIN></REPERTOIRE></REPERTOIRES></ROOT>");
+  auto g = Gestionnaire();
+  g->ChargerRepertoires();
+  UString c;
+  g->GetRepertoire(u"A", c);
+  EXPECT_EQ(S(c), Chemin("donnees/Bases"));
+}
+
 TEST_F(GestionnaireRepertoire, ListeLesBasesEtLesArchivesDesCategories) {
   namespace fs = std::filesystem;
   Ecrire("bases/2024/Lycee.kiv", "12345");
