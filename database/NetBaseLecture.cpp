@@ -27,6 +27,9 @@ namespace tessaron {
 
 namespace {
 
+// Ends the message of a failed read of a file that nothing wrote.
+TS_RESOURCESTRING(RS_LectureFichierNonModifie, u"Le fichier n'a pas été modifié.");
+
 using outils_netbase::DansRapport;
 using outils_netbase::ErreurDe;
 using outils_netbase::ErreurOuEtrangere;
@@ -50,8 +53,9 @@ UString SituationEnteteIllisible(IListeNetFormatterClass* AListe, const UString&
       uint8_t o[2] = {};
       f->Seek(0, soBeginning);
       f->ReadBuffer(o, 2);
+      // The little-endian word that the layouts compare.
       const char16_t* KHex = u"0123456789abcdef";
-      const UString LSignature{u'0', u'x', KHex[o[0] >> 4], KHex[o[0] & 15], KHex[o[1] >> 4], KHex[o[1] & 15]};
+      const UString LSignature{u'0', u'x', KHex[o[1] >> 4], KHex[o[1] & 15], KHex[o[0] >> 4], KHex[o[0] & 15]};
       return Format(RS_LectureArreteeA, {Charger(RS_PartieEntete), 0, Format(RS_SignatureInconnue, {LSignature})});
     }
     TNetFormatterPossede LLecteur = LClasse->CreerSur(LFormatter);
@@ -201,7 +205,8 @@ void TNetBase::VerifierFichier(const UString& ANomFichier, TNetFormatterClass& A
             LCode == -1 && FListeFormatters ? SituationEnteteIllisible(FListeFormatters.get(), ANomFichier) : UString();
         e = ErreurTexte(LSituation.empty()
                             ? Charger(RS_FichierInvalide)
-                            : Format(RS_EchecLectureSitue, {Charger(RS_FichierInvalide), ANomFichier, LSituation}));
+                            : Format(RS_EchecLectureSitue, {Charger(RS_FichierInvalide), ANomFichier, LSituation}) +
+                                  u" " + Charger(RS_LectureFichierNonModifie));
       }
     }
   }
@@ -328,18 +333,18 @@ void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgre
   AjouterEtat(EtatsNetBase::Lecture);
   std::exception_ptr LSortie;
   FSituationEchecLecture.clear();
-  bool LFichierLu = false;
+  bool LConteneurLu = false;
   // The bytes of a stream read are not those of the base's file.
   auto NomFichierLu = [&] { return AEtat(EtatsNetBase::LectureFlux) ? UString() : FFichierNetBase->GetNomFichier(); };
   try {
     // The container reads from the provider's stream.
     try {
       AFournisseur->InstallerFlux(FFichierNetBase.get());
-      LFichierLu = true;
+      LConteneurLu = true;
       LErreurs.Etape([&](IPtr<IErreur>& e) { FFichierNetBase->Lire(LLus.get(), AProgression, e); });
     } catch (...) {
       AFournisseur->RestaurerFlux(FFichierNetBase.get());
-      if (LFichierLu) FSituationEchecLecture = SituationEchecLecture(FFichierNetBase.get());
+      if (LConteneurLu) FSituationEchecLecture = SituationEchecLecture(FFichierNetBase.get());
       try {
         throw;
       } catch (const EExceptionFormatFichierInconnu& e) {
@@ -510,6 +515,9 @@ void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const T
   if (LRelancee) std::rethrow_exception(LRelancee);
   EExceptionAbandonLecture x(ErreurInconnue, AErreur);
   SituerAbandon(x, ANomFichier, LSituation);
+  // The file is only read, unless a compaction rewrote it before this read.
+  if (!LSituation.empty() && ACompactageAutorise)
+    x.AffecterMessageEtTitre(x.Message() + u" " + Charger(RS_LectureFichierNonModifie), x.Titre());
   throw x;
 }
 

@@ -459,12 +459,14 @@ TEST_F(NetBaseTest, UnEchecDeLectureRapporteChaqueErreurUneFois) {
     std::string Levee;  // the error that the exception carries
     std::string Message;
   };
-  // The message says where reading stopped (the test layout names no section).
+  // The message says where reading stopped (the test layout names no
+  // section) and, for a file, that it was left as it was.
   const std::string LLieu = "section de données n° 1, octet 104 : CLASSES - Canary article non vérifié (décalage ?)";
   const std::string LIllisible = "Lecture de ce fichier de données impossible ! (";
   const std::string LFichierLu = "Erreurs LireBaseDepuisFichiers{" + Lecture(Chemin("ecole.nbe")) + "}";
   const TCas LCas[] = {
-      {false, LFichierLu, LFichierLu, LIllisible + Chemin("ecole.nbe") + " : " + LLieu + ")"},
+      {false, LFichierLu, LFichierLu,
+       LIllisible + Chemin("ecole.nbe") + " : " + LLieu + ") Le fichier n'a pas été modifié."},
       {true, "Erreurs LireBaseDepuisStream{" + Lecture("") + "}", Lecture(""), LIllisible + LLieu + ")"},
   };
   for (const TCas& c : LCas) {

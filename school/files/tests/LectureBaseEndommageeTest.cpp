@@ -136,8 +136,8 @@ TEST_F(LectureBaseEndommagee, LEchecNommeOuLaLectureSArreteEtLeFichierResteIntac
     std::string Lieu;   // the place, the offset and the cause
   };
   const Cas LCas[] = {
-      {"wrong signature", [](std::string& s) { s[0] = s[1] = 'X'; }, "EExceptionNet", KInvalide,
-       "en-tête, octet 0 : signature 0x5858 inconnue"},
+      {"wrong signature", [](std::string& s) { s[0] = 'X', s[1] = 'Y'; }, "EExceptionNet", KInvalide,
+       "en-tête, octet 0 : signature 0x5958 inconnue"},
       {"cut in the header", [](std::string& s) { s.resize(40); }, "EExceptionNet", KInvalide,
        "en-tête, octet " + std::to_string(KFinNumerosVersion) + " : Erreur lecture Entete FEnteteNetBase"},
       {"parameters' count beyond the file",
@@ -181,7 +181,7 @@ TEST_F(LectureBaseEndommagee, LEchecNommeOuLaLectureSArreteEtLeFichierResteIntac
     const TExceptionLue x = Ouvrir(CheminU("base.kiv"));
     EXPECT_EQ(x.Classe, c.Classe);
     EXPECT_THAT(x.Message, StartsWith(c.Debut));
-    EXPECT_THAT(x.Message, HasSubstr(Chemin("base.kiv") + " : " + c.Lieu));
+    EXPECT_THAT(x.Message, HasSubstr(Chemin("base.kiv") + " : " + c.Lieu + ") Le fichier n'a pas été modifié."));
 
     // Nothing repaired, renamed, rewritten or added beside it.
     EXPECT_EQ(Lire("base.kiv"), LEndommage);
