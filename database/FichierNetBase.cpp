@@ -360,6 +360,7 @@ void TFichierNetBase::EcrireParametresBase(TNetFormatter*, IPtr<IErreur>&) {}
 
 void TFichierNetBase::Lire(TArrayOfString* ANomsLus, IProgression* AProgression, IPtr<IErreur>& AErreurs) {
   AErreurs = nullptr;
+  FSituationEchec.clear();
   const UString LTitre = Format(RS_NetFichierLireErreur, {FNomFichier});
   TCollecteurErreurs LErreurs(AErreurs, LTitre);
   TNetFormatterPossede LFormatter;
@@ -382,6 +383,7 @@ void TFichierNetBase::Lire(TArrayOfString* ANomsLus, IProgression* AProgression,
       LReference = true;
     }
 
+    FFormatterLecture->SetPartieLue(Charger(RS_PartieEntete));
     LErreurs.Etape([&](IPtr<IErreur>& e) { LireParametres(e); });
     if (AProgression && FNetBase->AEtat(EtatsNetBase::LectureFlux))
       AProgression->SetValeurMax(static_cast<uint32_t>(FNetDonnees.size() + 1));
@@ -389,18 +391,50 @@ void TFichierNetBase::Lire(TArrayOfString* ANomsLus, IProgression* AProgression,
     LErreurs.Etape([&](IPtr<IErreur>& e) { LireDonnees(ANomsLus, AProgression, e); });
     // A file cut at a section's end, or whose next tag was lost, must not
     // read as a base whose remaining tables are empty.
+    FFormatterLecture->SetPartieLue(Charger(RS_PartieApresDonnees));
     const int32_t LAnnoncees = FFormatterLecture->NombreDonneesAnnoncees();
     if (LAnnoncees >= 0 && FDonneesLues != LAnnoncees)
       throw EExceptionLectureFichier(
           NouvelleErreur(Format(RS_NetFichierDonneesManquantes, {LAnnoncees, FDonneesLues})));
     TStream* LFlux = FFormatterLecture->GetFlux();
     LErreurs.Etape([&](IPtr<IErreur>& e) { LireCommandes(e); });
+    FFormatterLecture->SetPartieLue(Charger(RS_PartieFinFichier));
     if (LFlux->Restant() != 0)
       throw EExceptionLectureFichier(
           NouvelleErreur(Format(RS_NetFichierFinInattendue, {LFlux->Restant()})));
   } catch (...) {
-    RelancerEchecLecture(AErreurs, LTitre, TypePorteeEchec::Fichier);
+    SituerEchecLecture();
+    if (FSituationEchec.empty()) RelancerEchecLecture(AErreurs, LTitre, TypePorteeEchec::Fichier);
+    // The place goes into the message of what is raised; the errors keep
+    // each cause once.
+    try {
+      RelancerEchecLecture(AErreurs, LTitre, TypePorteeEchec::Fichier);
+    } catch (Exception& x) {
+      x.SetMessage(x.Message() + u" : " + FSituationEchec);
+      throw;
+    }
   }
+}
+
+void TFichierNetBase::SituerEchecLecture() {
+  if (!FSituationEchec.empty()) return;
+  UString LCause;
+  try {
+    throw;
+  } catch (const EExceptionLectureCommandesSurConversion&) {
+    // Not a damage: the file is to be converted first.
+    return;
+  } catch (const Exception& x) {
+    LCause = x.Message();
+  } catch (const std::exception& x) {
+    LCause = TexteExceptionEtrangere(x);
+  } catch (...) {
+    return;
+  }
+  // No formatter: no layout took the file, which is decided by its header.
+  const UString LPartie = FFormatterLecture ? FFormatterLecture->GetPartieLue() : Charger(RS_PartieEntete);
+  const int64_t LPosition = FFormatterLecture ? FFormatterLecture->GetFlux()->GetPosition() : 0;
+  FSituationEchec = Format(RS_LectureArreteeA, {LPartie, LPosition, LCause});
 }
 
 void TFichierNetBase::LireParametres(IPtr<IErreur>& AErreur) {
@@ -411,13 +445,17 @@ void TFichierNetBase::LireDonnees(TArrayOfString* ANomsLus, IProgression* AProgr
                                   IPtr<IErreur>& AErreur) {
   const UString LTitre = Charger(RS_ErreurLectureDonnees);
   TCollecteurErreurs LErreurs(AErreur, LTitre);
-  while (FFormatterLecture->DebutDonnees()) {
+  for (;;) {
+    // The layout names the section once it has read its name.
+    FFormatterLecture->SetPartieLue(Format(RS_PartieSectionNumero, {FDonneesLues + 1}));
+    if (!FFormatterLecture->DebutDonnees()) break;
     ++FDonneesLues;
     LErreurs.Etape([&](IPtr<IErreur>& e) {
       TCustomNetDonnee* LDonnee = nullptr;
       try {
         FFormatterLecture->LireNetDonnee(LDonnee, e);
       } catch (...) {
+        SituerEchecLecture();
         RelancerEchecLecture(AErreur, LTitre, TypePorteeEchec::Partie);
       }
       if (LDonnee && ANomsLus) {
@@ -434,8 +472,11 @@ void TFichierNetBase::LireCommandes(IPtr<IErreur>& AErreur) {
   const UString LTitre = Format(RS_ErreurLectureCommandes, {FNomFichier});
   TCollecteurErreurs LErreurs(AErreur, LTitre);
   bool LPremiere = true;
+  int32_t LNumero = 1;
   try {
-    while (FFormatterLecture->DebutCommandes()) {
+    for (;; ++LNumero) {
+      FFormatterLecture->SetPartieLue(Format(RS_PartieCommande, {LNumero}));
+      if (!FFormatterLecture->DebutCommandes()) break;
       if (LPremiere) {
         LPremiere = false;
         // Commands are replayed only on the tables of the version that wrote them.
@@ -453,6 +494,7 @@ void TFichierNetBase::LireCommandes(IPtr<IErreur>& AErreur) {
       }
     }
   } catch (...) {
+    SituerEchecLecture();
     RelancerEchecLecture(AErreur, LTitre, TypePorteeEchec::Partie);
   }
 }

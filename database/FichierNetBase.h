@@ -163,7 +163,9 @@ class TFichierNetBase : public TObjetInterfacable,
   // passes on EExceptionLectureCommandesSurConversion, EExceptionAbandonLecture
   // and EExceptionFichierManquant. A file that holds fewer data sections than
   // its header announces, or bytes after its last section, fails the read
-  // (EExceptionLectureFichier).
+  // (EExceptionLectureFichier). A failure says where reading stopped: the
+  // exception's message ends with GetSituationEchecLecture.
+  // The file is only read.
   void Lire(TArrayOfString* ANomsLus, IProgression* AProgression, IPtr<IErreur>& AErreurs) override;
   // Raises EExceptionEcritureFichier (errors of the content, or memory
   // lacking for the image) or EExceptionEcritureFichierPhysique (the file or
@@ -192,6 +194,10 @@ class TFichierNetBase : public TObjetInterfacable,
   // Moves the registered ADonnee just after APrecedente (first when
   // APrecedente is null or not registered): the data are written in order.
   void PlacerNetDonneeApres(TCustomNetDonnee* ADonnee, TCustomNetDonnee* APrecedente);
+  // Where the last Lire stopped when it failed: the part of the file, the
+  // offset and the cause ("table Cours, octet 1234 : ..."); empty when it
+  // did not fail (or only asked for a conversion).
+  const UString& GetSituationEchecLecture() const { return FSituationEchec; }
   // The formatter of the read (inside Lire) and of the write (inside Ecrire).
   TNetFormatter* GetFormatterLecture() const { return FFormatterLecture; }
   TNetFormatter* GetFormatterEcriture() const { return FFormatterEcriture; }
@@ -216,6 +222,9 @@ class TFichierNetBase : public TObjetInterfacable,
   // one is being sent (between the sections of the build).
   void EnvoyerImage();
   void RemplacerParImage(TMemoryStream& AImage, TEnvoiImage* AEnvoi);
+  // Within a handler of a step of the read: notes where the read stopped
+  // and why, unless an inner step did.
+  void SituerEchecLecture();
   void CopierImageDans(TMemoryStream& AImage, TStream* ACible);
 
   bool FEnvoiPartiel = false;
@@ -229,6 +238,7 @@ class TFichierNetBase : public TObjetInterfacable,
   IPtr<IListeNetFormatterClass> FListeFormatters;
   bool FCommandesEcritesDepuisFlush = false;
   int32_t FDonneesLues = 0;  // data sections met by the read in progress
+  UString FSituationEchec;
   INetBaseFichier* FNetBase;  // not counted: the base owns the container
   IPtr<IContexteSerialisation> FContexte;
   IPtr<TFichierReseau> FFichierReseau;

@@ -434,6 +434,9 @@ class TNetBase : public TObjetInterfacable,
   IPtr<IDebugNetBase> FDebug;
   uint32_t FEtats;
   UString FIdentifiantBase;
+  // Where the file's read of the last Lire stopped when it failed there
+  // (the container's place, offset and cause); empty otherwise.
+  UString FSituationEchecLecture;
   uint8_t FDrapeaux = 0;
   IPtr<INetTranslateurNomNetDonnee> FTranslateur;
   std::unique_ptr<TDictionnaireConvertisseurs> FConvertisseurs;

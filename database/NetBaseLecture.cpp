@@ -9,25 +9,82 @@
 
 #include "database/BaseXi.h"
 #include "database/DictionnaireConvertisseurs.h"
+#include "database/FichierNetBase.h"
+#include "database/ListeNetFormatterClass.h"
 #include "database/NetBase.h"
 #include "database/NetBaseOutils.h"
+#include "database/NetFormatter.h"
 #include "database/NetXi.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/serialisation/ArrayOfString.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "foundation/systeme/CvFile.h"
+#include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/CvPatience.h"
 
 namespace tessaron {
 
 namespace {
 
+// Ends the message of a failed read of a file that nothing wrote.
+TS_RESOURCESTRING(RS_LectureFichierNonModifie, u"Le fichier n'a pas été modifié.");
+
 using outils_netbase::DansRapport;
 using outils_netbase::ErreurDe;
 using outils_netbase::ErreurOuEtrangere;
 using outils_netbase::ErreurTexte;
 using outils_netbase::Premiers;
+
+// Where and why the header of ANomFichier cannot be read, for a file whose
+// version no layout could read ("en-tête, octet 12 : ..."); empty when it
+// cannot be told. The file is opened read-only for the time of the call.
+UString SituationEnteteIllisible(IListeNetFormatterClass* AListe, const UString& ANomFichier) {
+  try {
+    IPtr<TFichierReseau> LFichier = TFichierReseau::CreerFichier(
+        ANomFichier, GOF_LectureSeule, TBinaryFormatterClass::De<TBinaryFormatter>(), false, false, false);
+    IFormatter* LFormatter = LFichier->GetFormatter();
+    TNetFormatterClass LClasse = AListe->ChercherFormatterDeFlux(LFormatter, TPath::ExtractFileExt(ANomFichier));
+    if (!LClasse) {
+      TStream* f = LFormatter->GetFlux();
+      const int64_t LTaille = f->GetSize();
+      if (LTaille < 2)
+        return Format(RS_LectureArreteeA, {Charger(RS_PartieEntete), 0, Format(RS_FichierTropCourt, {LTaille})});
+      uint8_t o[2] = {};
+      f->Seek(0, soBeginning);
+      f->ReadBuffer(o, 2);
+      // The little-endian word that the layouts compare.
+      const char16_t* KHex = u"0123456789abcdef";
+      const UString LSignature{u'0', u'x', KHex[o[1] >> 4], KHex[o[1] & 15], KHex[o[0] >> 4], KHex[o[0] & 15]};
+      return Format(RS_LectureArreteeA, {Charger(RS_PartieEntete), 0, Format(RS_SignatureInconnue, {LSignature})});
+    }
+    TNetFormatterPossede LLecteur = LClasse->CreerSur(LFormatter);
+    TypeVersion LVersion;
+    TypeProduitCorvalis LProduit = PCV_NONASSIGNE;
+    if (LLecteur->LireVersion(LVersion, LProduit) == 1 || LLecteur->GetCauseEchecVersion().empty()) return {};
+    return Format(RS_LectureArreteeA,
+                  {Charger(RS_PartieEntete), LLecteur->GetPositionEchecVersion(), LLecteur->GetCauseEchecVersion()});
+  } catch (const Exception&) {
+    return {};
+  }
+}
+
+// Where the last read of the container AFichier stopped, when it failed.
+UString SituationEchecLecture(IFichierNetBase* AFichier) {
+  auto* c = dynamic_cast<TFichierNetBase*>(AFichier);
+  return c ? c->GetSituationEchecLecture() : UString();
+}
+
+// Completes the message of the abandonment of a read with the file (none
+// for a stream) and the place where reading stopped, when ASituation tells
+// it. A silent abandonment stays silent.
+void SituerAbandon(EExceptionAbandonLecture& AAbandon, const UString& ANomFichier, const UString& ASituation) {
+  if (ASituation.empty() || AAbandon.Message().empty()) return;
+  const UString LMessage = ANomFichier.empty()
+                               ? Format(RS_EchecLectureFluxSitue, {AAbandon.Message(), ASituation})
+                               : Format(RS_EchecLectureSitue, {AAbandon.Message(), ANomFichier, ASituation});
+  AAbandon.AffecterMessageEtTitre(LMessage, AAbandon.Titre());
+}
 
 // Holds the base's publisher batch open until ended or destroyed.
 class TLotPublisher {
@@ -51,12 +108,15 @@ class TLotPublisher {
 // exception being handled (unless already collected), then the abandonment
 // of cause ACause that the read raises, with every error collected. An
 // exception neither Exception nor std::exception is answered as it is.
-std::exception_ptr AbandonDeLecture(TCollecteurErreurs& AErreurs, TypeCauseAbandonLecture ACause) {
+std::exception_ptr AbandonDeLecture(TCollecteurErreurs& AErreurs, TypeCauseAbandonLecture ACause,
+                                    const UString& ANomFichier, const UString& ASituation) {
   std::exception_ptr LEtrangere;
   const IPtr<IErreur> e = ErreurOuEtrangere(LEtrangere);
   if (LEtrangere) return LEtrangere;
   if (!DansRapport(AErreurs.Erreur(), e)) AErreurs.Cumuler(e);
-  return std::make_exception_ptr(EExceptionAbandonLecture(ACause, AErreurs.Erreur()));
+  EExceptionAbandonLecture x(ACause, AErreurs.Erreur());
+  SituerAbandon(x, ANomFichier, ASituation);
+  return std::make_exception_ptr(x);
 }
 
 }  // namespace
@@ -140,8 +200,14 @@ void TNetBase::VerifierFichier(const UString& ANomFichier, TNetFormatterClass& A
       case -2:
         e = ErreurTexte(Charger(RS_FichierUtiliseAutreProcessus));
         break;
-      default:
-        e = ErreurTexte(Charger(RS_FichierInvalide));
+      default: {
+        const UString LSituation =
+            LCode == -1 && FListeFormatters ? SituationEnteteIllisible(FListeFormatters.get(), ANomFichier) : UString();
+        e = ErreurTexte(LSituation.empty()
+                            ? Charger(RS_FichierInvalide)
+                            : Format(RS_EchecLectureSitue, {Charger(RS_FichierInvalide), ANomFichier, LSituation}) +
+                                  u" " + Charger(RS_LectureFichierNonModifie));
+      }
     }
   }
   if (e || r < 0) throw EExceptionNet(e ? e : ErreurTexte(Charger(RS_FichierInvalide)));
@@ -266,13 +332,19 @@ void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgre
   TLotPublisher LLot(FBaseXi);
   AjouterEtat(EtatsNetBase::Lecture);
   std::exception_ptr LSortie;
+  FSituationEchecLecture.clear();
+  bool LConteneurLu = false;
+  // The bytes of a stream read are not those of the base's file.
+  auto NomFichierLu = [&] { return AEtat(EtatsNetBase::LectureFlux) ? UString() : FFichierNetBase->GetNomFichier(); };
   try {
     // The container reads from the provider's stream.
     try {
       AFournisseur->InstallerFlux(FFichierNetBase.get());
+      LConteneurLu = true;
       LErreurs.Etape([&](IPtr<IErreur>& e) { FFichierNetBase->Lire(LLus.get(), AProgression, e); });
     } catch (...) {
       AFournisseur->RestaurerFlux(FFichierNetBase.get());
+      if (LConteneurLu) FSituationEchecLecture = SituationEchecLecture(FFichierNetBase.get());
       try {
         throw;
       } catch (const EExceptionFormatFichierInconnu& e) {
@@ -326,9 +398,9 @@ void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgre
   } catch (const EExceptionLectureCommandesSurConversion&) {
     LSortie = std::current_exception();
   } catch (const EExceptionAbandonLecture& e) {
-    LSortie = AbandonDeLecture(LErreurs, e.Cause());
+    LSortie = AbandonDeLecture(LErreurs, e.Cause(), NomFichierLu(), FSituationEchecLecture);
   } catch (...) {
-    LSortie = AbandonDeLecture(LErreurs, ErreurInconnue);
+    LSortie = AbandonDeLecture(LErreurs, ErreurInconnue, NomFichierLu(), FSituationEchecLecture);
   }
   FConvertisseurs.reset();
   RetirerEtat(EtatsNetBase::Lecture);
@@ -419,6 +491,7 @@ void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const T
     }
   }
 
+  const UString LSituation = LEchec ? FSituationEchecLecture : UString();
   EnvoyerAuDebug(AErreur);
   RetirerEtat(EtatsNetBase::ForcerConversion);
   if (AProgression) AProgression->Masquer();
@@ -440,7 +513,12 @@ void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const T
     return;
   }
   if (LRelancee) std::rethrow_exception(LRelancee);
-  throw EExceptionAbandonLecture(ErreurInconnue, AErreur);
+  EExceptionAbandonLecture x(ErreurInconnue, AErreur);
+  SituerAbandon(x, ANomFichier, LSituation);
+  // The file is only read, unless a compaction rewrote it before this read.
+  if (!LSituation.empty() && ACompactageAutorise)
+    x.AffecterMessageEtTitre(x.Message() + u" " + Charger(RS_LectureFichierNonModifie), x.Titre());
+  throw x;
 }
 
 void TNetBase::TerminerLecture(IInitialiseurNetBase* AInitialiseur, bool ACompleter, IPtr<IErreur>& AErreur) {

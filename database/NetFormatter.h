@@ -123,9 +123,29 @@ class TNetFormatter : public TBinaryFormatter,
   // The file container it works for; nil over another formatter.
   IFichierNetBase* GetFichierNetBase() const { return FFichierNetBase.get(); }
 
+  // The part of the file being read ("en-tête", "table Cours" ...), for the
+  // message of a read that fails there: the container names each step of
+  // its walk, a layout names the sections it finds within a step.
+  const UString& GetPartieLue() const { return FPartieLue; }
+  void SetPartieLue(UString APartie) { FPartieLue = std::move(APartie); }
+
+  // Where and why the last LireVersion of this formatter failed (it answers
+  // only -1): a layout records the cause and its stream position there.
+  int64_t GetPositionEchecVersion() const { return FPositionEchecVersion; }
+  const UString& GetCauseEchecVersion() const { return FCauseEchecVersion; }
+
+ protected:
+  void NoterEchecVersion(int64_t APosition, UString ACause) {
+    FPositionEchecVersion = APosition;
+    FCauseEchecVersion = std::move(ACause);
+  }
+
  private:
   friend class TClasseNetFormatter;
   IPtr<IFichierNetBase> FFichierNetBase;
+  UString FPartieLue;
+  int64_t FPositionEchecVersion = -1;
+  UString FCauseEchecVersion;
 };
 
 // The class reference of a layout: its class operations and its constructors.

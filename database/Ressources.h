@@ -152,6 +152,21 @@ TS_RESOURCESTRING(RS_NetFichierEcrireCommandesErreur,
 TS_RESOURCESTRING(RS_NetFichierDonneesManquantes,
                   u"Fichier incomplet : %d données annoncées par l'entête, %d lues");
 TS_RESOURCESTRING(RS_NetFichierFinInattendue, u"Fichier incorrect : %d octets inconnus après la dernière section");
+// Where a read stopped: the part being read, the offset, the cause; then a
+// failure's message completed with the file and that place.
+TS_RESOURCESTRING(RS_LectureArreteeA, u"%s, octet %d : %s");
+TS_RESOURCESTRING(RS_EchecLectureSitue, u"%s (%s : %s)");
+TS_RESOURCESTRING(RS_EchecLectureFluxSitue, u"%s (%s)");
+TS_RESOURCESTRING(RS_PartieApresDonnees, u"après la dernière section de données");
+TS_RESOURCESTRING(RS_SignatureInconnue, u"signature %s inconnue");
+TS_RESOURCESTRING(RS_FichierTropCourt, u"fichier trop court (%d octets)");
+TS_RESOURCESTRING(RS_PartieEntete, u"en-tête");
+TS_RESOURCESTRING(RS_PartieParametres, u"paramètres");
+TS_RESOURCESTRING(RS_PartieTable, u"table %s");
+TS_RESOURCESTRING(RS_PartieSection, u"section %s");
+TS_RESOURCESTRING(RS_PartieSectionNumero, u"section de données n° %d");
+TS_RESOURCESTRING(RS_PartieCommande, u"commande n° %d");
+TS_RESOURCESTRING(RS_PartieFinFichier, u"fin du fichier");
 
 // NetBase
 TS_RESOURCESTRING(RS_LeFichierNExistePas, u"Le fichier n'existe pas !");

@@ -457,11 +457,17 @@ TEST_F(NetBaseTest, UnEchecDeLectureRapporteChaqueErreurUneFois) {
     bool Flux;
     std::string Rapport;
     std::string Levee;  // the error that the exception carries
+    std::string Message;
   };
+  // The message says where reading stopped (the test layout names no
+  // section) and, for a file, that it was left as it was.
+  const std::string LLieu = "section de données n° 1, octet 104 : CLASSES - Canary article non vérifié (décalage ?)";
+  const std::string LIllisible = "Lecture de ce fichier de données impossible ! (";
   const std::string LFichierLu = "Erreurs LireBaseDepuisFichiers{" + Lecture(Chemin("ecole.nbe")) + "}";
   const TCas LCas[] = {
-      {false, LFichierLu, LFichierLu},
-      {true, "Erreurs LireBaseDepuisStream{" + Lecture("") + "}", Lecture("")},
+      {false, LFichierLu, LFichierLu,
+       LIllisible + Chemin("ecole.nbe") + " : " + LLieu + ") Le fichier n'a pas été modifié."},
+      {true, "Erreurs LireBaseDepuisStream{" + Lecture("") + "}", Lecture(""), LIllisible + LLieu + ")"},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Flux ? "flux" : "fichier");
@@ -475,6 +481,7 @@ TEST_F(NetBaseTest, UnEchecDeLectureRapporteChaqueErreurUneFois) {
       ADD_FAILURE() << "read";
     } catch (const EExceptionAbandonLecture& x) {
       EXPECT_EQ(Arbre(x.GetResultat()), c.Levee);
+      EXPECT_EQ(VersUtf8(x.Message()), c.Message);
     }
     EXPECT_EQ(Arbre(e), c.Rapport);
   }

@@ -71,8 +71,9 @@ int32_t TNetFormatterVersionSeule::LireVersion(TypeVersion& AVersion,
   int32_t r = 1;
   try {
     AVersion = LireNumeros();
-  } catch (const Exception&) {
+  } catch (const Exception& x) {
     r = ResultatEchec();
+    NoterEchecVersion(f->GetPosition(), x.Message());
   }
   f->SetPosition(LPosition);
   return r;

@@ -11,6 +11,7 @@
 #include "database/CommandeModification.h"
 #include "database/FichierNetBase.h"
 #include "database/NetBase.h"
+#include "database/Ressources.h"
 #include "foundation/noyau/Encodage.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
@@ -273,6 +274,7 @@ void TNetDatabaseFormatter::LireEntete(TConstructeurSquelette* AConstructeur, bo
   }
 
   const int64_t LDebutParametres = f->GetPosition();
+  SetPartieLue(Charger(RS_PartieParametres));
   UString LEtiquette;
   if (!NdfLireChaine(*this, LEtiquette) || LEtiquette != u"PARAM")
     NdfEchec(Charger(RS_FormatBaseSignatureParametres));
@@ -308,8 +310,9 @@ int32_t TNetDatabaseFormatter::LireVersion(TypeVersion& AVersion, TypeProduitCor
     IPtr<IErreur> e;
     LireEntete(nullptr, true, e);
     AVersion = FVersion;
-  } catch (const Exception&) {
+  } catch (const Exception& x) {
     r = -1;
+    NoterEchecVersion(f->GetPosition(), x.Message());
   }
   f->SetPosition(LPosition);
   return r;
@@ -413,8 +416,23 @@ void TNetDatabaseFormatter::LireSectionDonnee(TConstructeurSquelette* AConstruct
   ANetDonnee = nullptr;
   TStream* f = GetFlux();
   UString LNom, LClasse;
-  if (!NdfLireChaine(*this, LNom) || !NdfLireChaine(*this, LClasse))
-    NdfEchec(Format(RS_FormatBaseTailleDonnee, {LNom}));
+  if (!NdfLireChaine(*this, LNom)) NdfEchec(Format(RS_FormatBaseTailleDonnee, {LNom}));
+  SetPartieLue(Format(RS_PartieSection, {LNom}));
+  UString LTraduit;
+  TraduireNomNetDonnee(LNom, FVersion, LTraduit);
+  auto* LBase = dynamic_cast<TNetBase*>(NetBase());
+  TCustomNetDonnee* d = nullptr;
+  if (LBase) {
+    d = LBase->GetNetDonneeParNom(LTraduit);
+  } else if (TFichierNetBase* c = Conteneur()) {
+    d = c->ChercherNetDonnee(LTraduit);
+  }
+  if (d) {
+    UString LTable;
+    d->GetNomClasseTable(LTable);
+    if (!LTable.empty()) SetPartieLue(Format(RS_PartieTable, {LNom}));
+  }
+  if (!NdfLireChaine(*this, LClasse)) NdfEchec(Format(RS_FormatBaseTailleDonnee, {LNom}));
   const int64_t LPositionTaille = f->GetPosition();
   uint8_t o[4];
   if (f->Restant() < 4 || LireOctets(o, 4) != 4)
@@ -428,15 +446,6 @@ void TNetDatabaseFormatter::LireSectionDonnee(TConstructeurSquelette* AConstruct
     return;
   }
 
-  UString LTraduit;
-  TraduireNomNetDonnee(LNom, FVersion, LTraduit);
-  auto* LBase = dynamic_cast<TNetBase*>(NetBase());
-  TCustomNetDonnee* d = nullptr;
-  if (LBase) {
-    d = LBase->GetNetDonneeParNom(LTraduit);
-  } else if (TFichierNetBase* c = Conteneur()) {
-    d = c->ChercherNetDonnee(LTraduit);
-  }
   auto* LConservee = dynamic_cast<TNetDonneeConservee*>(d);
   auto* LConservation = dynamic_cast<IConservationSectionsNetBase*>(NetBase());
   if (LConservee || (!d && LBase && LConservation && LConservation->ConserverSection(LTraduit))) {
