@@ -6,7 +6,7 @@ JOBS=$(nproc)
 # Peak memory of one compile job of the optimised gcc build (RelWithDebInfo,
 # batches of four: the units of the school libraries), in MB. A build of N
 # jobs needs about N times that.
-MEMOIRE_PAR_TACHE_MO=3000
+MEMOIRE_PAR_TACHE_MO=3600
 
 # The compile jobs of the optimised build: one per core, as many as the
 # available memory holds, at least one.
