@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
 # The "First steps" of the README, run as written: the fenced "sh" blocks of
-# the section "## First steps" of README.md, else of the fragment that holds
-# it until it is pasted there, in one bash with errors stopping it. They run
-# in a folder of their own that stands for a fresh clone: its scripts/ is the
-# source's, its build/server/ the folder of the programs built, so that its
-# data root build/donnees starts empty. Two things differ from a user's run:
-# the build commands (cmake) do nothing, the programs being built already,
-# and the default ports of the text become free ones, written beforehand in
-# the instance's settings. The user the steps create must log in over TCP.
+# the section "## First steps" of README.md, in one bash with errors stopping
+# it. They run in a folder of their own that stands for a fresh clone: its
+# scripts/ is the source's, its build/server/ the folder of the programs
+# built, so that its data root build/donnees starts empty. Two things differ
+# from a user's run: the build commands (cmake) do nothing, the programs being
+# built already, and the default ports of the text become free ones, written
+# beforehand in the instance's settings. The user the steps create must log in
+# over TCP.
 #
-# premiers_pas.sh README.md FRAGMENT.md SOURCE_ROOT PROGRAMS_FOLDER
+# premiers_pas.sh README.md SOURCE_ROOT PROGRAMS_FOLDER
 set -u
 readme=$1
-fragment=$2
-source_root=$3
-programmes=$4
+source_root=$2
+programmes=$3
 d=$(mktemp -d /tmp/pp.XXXXXX)
 pgid=
 fin() {
@@ -31,15 +30,10 @@ section() {
 blocs() {
   awk '/^```sh[[:space:]]*$/{dans = 1; next} /^```/{dans = 0; next} dans'
 }
-texte=
-for f in "$readme" "$fragment"; do
-  [ -f "$f" ] || continue
-  texte=$(section "$f")
-  [ -n "$texte" ] && { source_texte=$f; break; }
-done
-[ -n "$texte" ] || echec "aucune section \"## First steps\" dans $readme ni dans $fragment"
+texte=$(section "$readme")
+[ -n "$texte" ] || echec "aucune section \"## First steps\" dans $readme"
 commandes=$(printf '%s\n' "$texte" | blocs)
-[ -n "$commandes" ] || echec "aucun bloc sh dans la section First steps de $source_texte"
+[ -n "$commandes" ] || echec "aucun bloc sh dans la section First steps de $readme"
 
 libre() {  # libre tcp|udp: a loopback port nobody uses now
   python3 -c 'import socket, sys
