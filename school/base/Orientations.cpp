@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,8 @@ TS_RESOURCESTRING(RS_OrientationsTropGrand,
                   u"Fichier des orientations trop volumineux (%d octets)");
 TS_RESOURCESTRING(RS_OrientationsIllisible, u"Fichier des orientations illisible : %s");
 TS_RESOURCESTRING(RS_OrientationsAbsent, u"Fichier des orientations absent : %s");
+TS_RESOURCESTRING(RS_OrientationsAbsentIgnore,
+                  u"Fichier des orientations absent (%s) : aucune orientation importée");
 TS_RESOURCESTRING(RS_OrientationsRacine,
                   u"Fichier des orientations : racine ORIENTATIONS attendue, %s trouvée");
 TS_RESOURCESTRING(RS_OrientationsIndice, u"Indice hors limites : %d (%d éléments)");
@@ -358,8 +363,32 @@ void ImporterOrientations(TBaseXiSco* ABase, IXMLORIENTATIONS& d, const UString&
   }
 }
 
+namespace {
+
+// True the first time a file is named (per process).
+bool PremiereAbsenceOrientations(const UString& AFichier) {
+  static std::mutex LVerrou;
+  static std::set<UString> LNommes;
+  const std::lock_guard<std::mutex> g(LVerrou);
+  return LNommes.insert(AFichier).second;
+}
+
+}  // namespace
+
 void ImporterOrientations(TBaseXiSco* ABase) {
   const UString LFichier = FichierOrientations();
+  // No file is delivered with the program: its absence is no failure, and
+  // is said once, as information (a new base is made and read back).
+  struct stat e {};
+  if (SystemeFichiers().EtatChemin(VersUtf8(LFichier), &e) != 0 && errno == ENOENT) {
+    if (!PremiereAbsenceOrientations(LFichier)) return;
+    const UString LTexte = Format(RS_OrientationsAbsentIgnore, {LFichier});
+    if (auto j = GetAdminJournalEvenement())
+      j->AjouterEvenement(u"TRACE", 0, LTexte);
+    else
+      SignalerAnomalie(LTexte);
+    return;
+  }
   IPtr<IXMLORIENTATIONS> d;
   try {
     d = ChargerORIENTATIONS(LFichier);
