@@ -545,6 +545,10 @@ TEST_F(ImportOrientations, UnFichierAbsentOuMalFormeNImporteRien) {
     EXPECT_TRUE(J.Appels.empty());
     ASSERT_EQ(TracesOrientations().size(), 1u);
     EXPECT_NE(TracesOrientations()[0].find(FichierOrientationsEssai()), UString::npos);
+    // An absent file is said once (a new base is made, then read back); a
+    // file that does not read is said each time.
+    ImporterOrientations(b.Xi());
+    EXPECT_EQ(TracesOrientations().size(), *c ? 2u : 1u);
   }
 }
 
