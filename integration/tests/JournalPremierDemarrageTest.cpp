@@ -65,9 +65,11 @@ TEST_F(JournalPremierDemarrage, ArticlesInitiauxResumesOrientationsEtArchivageSa
   EXPECT_LE(Compter(LPremier, "faute de service recensé"), 1u) << LTexte;
   // Whatever else an initial article traces, it traces it once.
   std::set<std::string> LVus;
-  for (const std::string& l : LPremier)
-    if (l.find("Article initial") != std::string::npos)
+  for (const std::string& l : LPremier) {
+    if (l.find("Article initial") != std::string::npos) {
       EXPECT_TRUE(LVus.insert(SansDate(l)).second) << "deux fois : " << l;
+    }
+  }
 
   // The orientations file is not delivered: said once, not as a failure.
   EXPECT_EQ(Compter(LPremier, "Import des orientations interrompu"), 0u) << LTexte;
