@@ -25,6 +25,7 @@ struct TRecueilAIS {
   std::set<std::pair<UString, int64_t>> Articles;
   std::set<UString> Tables;
   std::vector<UString> Services;
+  std::set<UString> Notices;
 };
 
 TRecueilAIS& RecueilAIS() {
@@ -61,14 +62,20 @@ UString ResumeServicesNonRecenses(size_t AArticles, size_t ATables,
                  static_cast<int64_t>(AServices.size()), LNoms});
 }
 
+bool NoterUneFoisDansLeLot(const UString& ANotice) {
+  TRecueilAIS& r = RecueilAIS();
+  return r.Profondeur <= 0 || r.Notices.insert(ANotice).second;
+}
+
 TLotArticlesInitiaux::TLotArticlesInitiaux() {
   ++RecueilAIS().Profondeur;
 }
 
 TLotArticlesInitiaux::~TLotArticlesInitiaux() {
   TRecueilAIS& r = RecueilAIS();
-  if (--r.Profondeur > 0 || r.Articles.empty()) return;
+  if (--r.Profondeur > 0) return;
   TRecueilAIS LFini = std::exchange(r, TRecueilAIS{});
+  if (LFini.Articles.empty()) return;
   try {
     JournaliserResume(
         ResumeServicesNonRecenses(LFini.Articles.size(), LFini.Tables.size(), LFini.Services));

@@ -27,6 +27,11 @@ class TLotArticlesInitiaux {
 // caller traces the failure itself.
 bool RecueillirServiceNonRecense(UStringView ATable, int64_t AArticle, const UString& AMessage);
 
+// False when a lot is open and ANotice was already noted in it, true
+// otherwise: a notice said once per base read or creation (a base made and
+// read back completes its initial articles twice).
+bool NoterUneFoisDansLeLot(const UString& ANotice);
+
 // The summary line: the number of articles and of tables, the services in
 // the order first met (the first three named, the others counted).
 UString ResumeServicesNonRecenses(size_t AArticles, size_t ATables,

@@ -80,6 +80,22 @@ TEST_F(ArticlesInitiauxSansService, LeLotExterieurResumeChaqueArticleUneFois) {
             u"1 service(s) : {A}");
 }
 
+// A notice is said once per outermost lot; outside a lot, every time.
+TEST_F(ArticlesInitiauxSansService, UneNoticeUneFoisParLot) {
+  EXPECT_TRUE(NoterUneFoisDansLeLot(u"absent"));
+  EXPECT_TRUE(NoterUneFoisDansLeLot(u"absent"));
+  for (int i = 0; i < 2; ++i) {
+    TLotArticlesInitiaux LCreation;
+    EXPECT_TRUE(NoterUneFoisDansLeLot(u"absent"));
+    {
+      TLotArticlesInitiaux LRelecture;
+      EXPECT_FALSE(NoterUneFoisDansLeLot(u"absent"));
+      EXPECT_TRUE(NoterUneFoisDansLeLot(u"autre"));
+    }
+  }
+  EXPECT_TRUE(Lignes.empty());
+}
+
 TEST(ResumeServicesNonRecenses, LesTroisPremiersServicesNommesLesAutresComptes) {
   const struct {
     std::vector<UString> Services;

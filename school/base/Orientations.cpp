@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "database/ArticlesInitiauxSansService.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/Anomalies.h"
 #include "foundation/noyau/ChainesRessources.h"
@@ -363,26 +362,15 @@ void ImporterOrientations(TBaseXiSco* ABase, IXMLORIENTATIONS& d, const UString&
   }
 }
 
-namespace {
-
-// True the first time a file is named (per process).
-bool PremiereAbsenceOrientations(const UString& AFichier) {
-  static std::mutex LVerrou;
-  static std::set<UString> LNommes;
-  const std::lock_guard<std::mutex> g(LVerrou);
-  return LNommes.insert(AFichier).second;
-}
-
-}  // namespace
-
 void ImporterOrientations(TBaseXiSco* ABase) {
   const UString LFichier = FichierOrientations();
   // No file is delivered with the program: its absence is no failure, and
-  // is said once, as information (a new base is made and read back).
+  // is said once per base read, as information (a new base is made and read
+  // back).
   struct stat e {};
   if (SystemeFichiers().EtatChemin(VersUtf8(LFichier), &e) != 0 && errno == ENOENT) {
-    if (!PremiereAbsenceOrientations(LFichier)) return;
     const UString LTexte = Format(RS_OrientationsAbsentIgnore, {LFichier});
+    if (!NoterUneFoisDansLeLot(LTexte)) return;
     if (auto j = GetAdminJournalEvenement())
       j->AjouterEvenement(u"TRACE", 0, LTexte);
     else
