@@ -1,5 +1,6 @@
 #include "database/BaseXi.h"
 
+#include "database/ArticlesInitiauxSansService.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Anomalies.h"
 #include "foundation/noyau/Exceptions.h"
@@ -129,9 +130,11 @@ void TBaseXi::TraiterArticlesInitiaux(const TClasse* AClasseTable, bool ADepuisB
     LGestionnaire->CreerArticlesInitiaux(ADepuisBase);
     if (!ADepuisBase) LGestionnaire->CompleterTableVide(LNbAvant);
   } catch (...) {
-    // Initial articles never break a read; the failure is journalled.
-    JournaliserEchec(Format(RS_ErreurArticlesInitiaux,
-                            {UString(AClasseTable->Nom), MessageDe(std::current_exception(), u"?")}));
+    // Initial articles never break a read; the failure is journalled (summed
+    // up when a service is missing: the whole table counts as one article).
+    const UString LMessage = MessageDe(std::current_exception(), u"?");
+    if (!RecueillirServiceNonRecense(AClasseTable->Nom, INT64_MIN, LMessage))
+      JournaliserEchec(Format(RS_ErreurArticlesInitiaux, {UString(AClasseTable->Nom), LMessage}));
   }
 }
 

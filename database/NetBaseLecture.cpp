@@ -7,6 +7,7 @@
 #include <new>
 #include <set>
 
+#include "database/ArticlesInitiauxSansService.h"
 #include "database/BaseXi.h"
 #include "database/DictionnaireConvertisseurs.h"
 #include "database/FichierNetBase.h"
@@ -321,6 +322,7 @@ void TNetBase::VerifierConteneur() {
 
 void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
+  TLotArticlesInitiaux LArticlesInitiaux;
   VerifierConteneur();
   TCollecteurErreurs LErreurs(AErreur, Charger(RS_ErreurLectureBase));
   if (FGestionnaireNotif && FBaseXi) NotifierBaseXi(cNotifAvantOuverture);
@@ -523,6 +525,7 @@ void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const T
 
 void TNetBase::TerminerLecture(IInitialiseurNetBase* AInitialiseur, bool ACompleter, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
+  TLotArticlesInitiaux LArticlesInitiaux;
   try {
     TNetFormatterClass c = FListeFormatters ? FListeFormatters->GetFormatterCourant() : nullptr;
     FProduit = c ? c->GetProduit() : PCV_NONASSIGNE;
@@ -599,6 +602,8 @@ void TNetBase::CreerBase(const UString& ANomFichier, const TypeModesOuverture& A
 void TNetBase::CreerNouvelleBase(const UString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IErreur>& AErreur,
                                  const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression,
                                  IInitialiseurNetBase* AInitialiseur) {
+  // Made, written and read back: the initial articles' summary covers both.
+  TLotArticlesInitiaux LArticlesInitiaux;
   SetChemin(ANomFichier, false);
   IPtr<IErreur> LErreurInit;
   TerminerLecture(AInitialiseur, false, LErreurInit);

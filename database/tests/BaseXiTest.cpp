@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "database/ArticlesInitiauxSansService.h"
 #include "database/BaseXi.h"
 #include "database/Xi.h"
 #include "database/tests/BaseTransEssai.h"
@@ -108,15 +109,16 @@ class TGestionnaireEssai : public TObjetInterfacable, public virtual IGestionnai
  public:
   TS_CLASSE(TGestionnaireEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionnaireArticlesInitiaux)
-  TGestionnaireEssai(TXiMeresBase* ATable, bool AEchouer)
-      : TObjetInterfacable(true), FTable(ATable), FEchouer(AEchouer) {}
+  TGestionnaireEssai(TXiMeresBase* ATable, bool AEchouer,
+                     UString AMessage = u"superviseur absent")
+      : TObjetInterfacable(true), FTable(ATable), FEchouer(AEchouer), FMessage(std::move(AMessage)) {}
   std::vector<std::string> Appels;
   void PreparerArticlesInitiaux(bool ADepuisBase) override {
     Appels.push_back(ADepuisBase ? "preparer base" : "preparer");
   }
   void CreerArticlesInitiaux(bool) override {
     Appels.push_back("creer");
-    if (FEchouer) throw EInvalidOperation(u"superviseur absent");
+    if (FEchouer) throw EInvalidOperation(FMessage);
     TypeMereVerif r;
     r.Nom = u"Initial";
     FTable->CreerArticle(r);
@@ -128,6 +130,7 @@ class TGestionnaireEssai : public TObjetInterfacable, public virtual IGestionnai
  private:
   TXiMeresBase* FTable;
   bool FEchouer;
+  UString FMessage;
 };
 
 std::vector<UString>* GAnomalies = nullptr;
@@ -238,6 +241,25 @@ TEST_F(BaseXiTest, EchecDUnGestionnaireJournaliseEtTraitementPoursuivi) {
   EXPECT_EQ(h->Appels, (std::vector<std::string>{"preparer", "creer", "completer 0"}));
   ASSERT_EQ(Anomalies.size(), 1u);
   EXPECT_EQ(Anomalies[0], u"Articles initiaux de TXiMeresBase : superviseur absent");
+}
+
+// A manager whose service is not registered: summed up by the open lot, the
+// whole table as one article however many passes fail.
+TEST_F(BaseXiTest, EchecFauteDeServiceResumeParLeLotOuvert) {
+  auto g = Nouveau<TGestionnaireEssai>(Base->Meres, true, u"Service non recensé {S}");
+  Base->DeclarerGestionnaireArticlesInitiaux(TXiMeresBase::ClasseStatique(), g);
+  {
+    TLotArticlesInitiaux LLot;
+    Base->TraiterArticlesInitiaux(nullptr, false);
+    Base->TraiterArticlesInitiaux(&TXiMeresBase::ClasseStatique(), false);
+    EXPECT_TRUE(Anomalies.empty());
+  }
+  EXPECT_EQ(Anomalies, (std::vector<UString>{u"Articles initiaux non créés faute de service recensé : "
+                                             u"1 article(s) de 1 table(s), 1 service(s) : {S}"}));
+  // Outside a lot, traced as any failure.
+  Anomalies.clear();
+  Base->TraiterArticlesInitiaux(nullptr, false);
+  EXPECT_EQ(Anomalies, (std::vector<UString>{u"Articles initiaux de TXiMeresBase : Service non recensé {S}"}));
 }
 
 TEST_F(BaseXiTest, EchecJournaliseDansLeJournalDAdministrationQuandIlEstInscrit) {

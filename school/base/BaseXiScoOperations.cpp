@@ -71,8 +71,10 @@ void TBaseXiSco::InitialiserParametres(const TypeParametresGrilleNouvelleBase& A
   FParametresSite->AppliquerParametresParDefaut(AGrille.PlacesParSequence * AGrille.SequencesParJour);
   FParametresStatistiques->InitialiserValeursParDefaut();
   FParametresTachesAuto->InitialiserValeursParDefaut();
-  FParametresArchivage->InitialiserValeursParDefaut();
-  FParametresArchivageMonoposte->InitialiserValeursParDefaut();
+  // A new base's first archive is the next one to come: a base made after the
+  // archive time of day is not already overdue (nothing to archive yet).
+  FParametresArchivage->AppliquerParametresParDefaut(true);
+  FParametresArchivageMonoposte->AppliquerParametresParDefaut(true);
   FParametresSauvegarde->InitialiserValeursParDefaut();
   FParametresSauvegardeMonoposte->InitialiserValeursParDefaut();
 }

@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "database/ArticlesInitiauxSansService.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/Anomalies.h"
 #include "foundation/noyau/ChainesRessources.h"
@@ -36,6 +38,8 @@ TS_RESOURCESTRING(RS_OrientationsTropGrand,
                   u"Fichier des orientations trop volumineux (%d octets)");
 TS_RESOURCESTRING(RS_OrientationsIllisible, u"Fichier des orientations illisible : %s");
 TS_RESOURCESTRING(RS_OrientationsAbsent, u"Fichier des orientations absent : %s");
+TS_RESOURCESTRING(RS_OrientationsAbsentIgnore,
+                  u"Fichier des orientations absent (%s) : aucune orientation importée");
 TS_RESOURCESTRING(RS_OrientationsRacine,
                   u"Fichier des orientations : racine ORIENTATIONS attendue, %s trouvée");
 TS_RESOURCESTRING(RS_OrientationsIndice, u"Indice hors limites : %d (%d éléments)");
@@ -360,6 +364,19 @@ void ImporterOrientations(TBaseXiSco* ABase, IXMLORIENTATIONS& d, const UString&
 
 void ImporterOrientations(TBaseXiSco* ABase) {
   const UString LFichier = FichierOrientations();
+  // No file is delivered with the program: its absence is no failure, and
+  // is said once per base read, as information (a new base is made and read
+  // back).
+  struct stat e {};
+  if (SystemeFichiers().EtatChemin(VersUtf8(LFichier), &e) != 0 && errno == ENOENT) {
+    const UString LTexte = Format(RS_OrientationsAbsentIgnore, {LFichier});
+    if (!NoterUneFoisDansLeLot(LTexte)) return;
+    if (auto j = GetAdminJournalEvenement())
+      j->AjouterEvenement(u"TRACE", 0, LTexte);
+    else
+      SignalerAnomalie(LTexte);
+    return;
+  }
   IPtr<IXMLORIENTATIONS> d;
   try {
     d = ChargerORIENTATIONS(LFichier);

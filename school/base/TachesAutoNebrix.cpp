@@ -4,7 +4,9 @@
 
 #include "database/BaseXi.h"
 #include "foundation/systeme/CvPath.h"
+#include "school/base/BaseXiSco.h"
 #include "service/Sauvegarde.h"
+#include "service/TachePlanifiee.h"
 
 namespace tessaron {
 
@@ -30,6 +32,16 @@ TTachesAutoNebrix* TachesAutoDeLaBase(TBaseXi* ABase) {
       ABase->GetObjetDeClasse(TTachesAutoNebrix::ClasseStatique()));
 }
 
+bool ArchivageDu(TBaseXi* ABase) {
+  auto* b = dynamic_cast<TBaseXiSco*>(ABase);
+  TParametresArchivage* a = b ? b->ParametresArchivage() : nullptr;
+  if (!a) return true;
+  TypeParametresArchivage p;
+  a->LireParametres(p);
+  return p.ArchivageActif &&
+         !(p.DateProchainArchivage.Valeur > MaintenantTachesPlanifiees().Valeur);
+}
+
 void ActiverTachesAutoNebrix(TBaseXi* ABase, bool AActif) {
   TTachesAutoNebrix* t = TachesAutoDeLaBase(ABase);
   if (!t) return;
@@ -39,7 +51,8 @@ void ActiverTachesAutoNebrix(TBaseXi* ABase, bool AActif) {
   t->GetTacheArchivage(LArchivage);
   for (const auto& LTache : {LCompactage, LSauvegarde, LArchivage})
     if (LTache) LTache->SetActive(AActif);
-  if (AActif && LArchivage) LArchivage->Executer();
+  // A run before its date would only journal that nothing is due.
+  if (AActif && LArchivage && ArchivageDu(ABase)) LArchivage->Executer();
 }
 
 }  // namespace tessaron

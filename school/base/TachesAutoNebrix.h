@@ -75,10 +75,14 @@ UString MasqueFichiersSauvegarde(const UString& ARepertoire, const UString& ANom
 
 // The container registered in the base; nil when it has none.
 TTachesAutoNebrix* TachesAutoDeLaBase(TBaseXi* ABase);
+// Whether the base's scheduled archive is due: archiving is on and the date
+// of the next archive has come (MaintenantTachesPlanifiees). True for a base
+// without archive parameters (not a school base): its task decides.
+bool ArchivageDu(TBaseXi* ABase);
 // The data server's switch of a base's tasks: compaction, backup and archive
-// (operations 6, 4, 5) set active or inactive in that order; when active,
-// the archive task then runs, so that a due archive is made at once.
-// Nothing for a base without container.
+// (operations 6, 4, 5) set active or inactive in that order; when active and
+// an archive is due (ArchivageDu), the archive task then runs, so that it is
+// made at once. Nothing for a base without container.
 void ActiverTachesAutoNebrix(TBaseXi* ABase, bool AActif);
 
 }  // namespace tessaron

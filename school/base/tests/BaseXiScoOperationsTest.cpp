@@ -10,6 +10,7 @@
 
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/FormatDate.h"
+#include "school/model/HorlogeModele.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/queries/RequetesCacheRessourceOccupation.h"
 #include "school/queries/RequetesAlternance.h"
@@ -102,6 +103,30 @@ TEST(BaseXiScoOperations, InitialiserParametresPrendLaGrilleDonneeEtEnDeduitLeSi
   EXPECT_EQ(b->ParametresGrille()->GetPlacesParJour(), 15u);
   // The site's last pause is at the day's last place but one.
   EXPECT_EQ(b->ParametresSite()->GetPositionPause(TypeGenrePauseSite::gpsPause3), 14);
+}
+
+// A new base's first archive is the next one to come, never one already
+// past: put in service at once, it would be overdue before it holds anything.
+TEST(BaseXiScoOperations, LePremierArchivageDUneNouvelleBaseEstLeProchain) {
+  const double LJour = EncoderDate(2026, 3, 10);
+  const struct {
+    double Heure;                   // now, hours
+    double Serveur, Monoposte;      // next archive, days after LJour
+  } LCas[] = {
+      {7, 8.0 / 24, 13.0 / 24},     // before both times of day: today
+      {10, 1 + 8.0 / 24, 13.0 / 24},  // between them
+      {14, 1 + 8.0 / 24, 1 + 13.0 / 24},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Heure);
+    TSourceHeureCouranteModele LHeure([&] { return TDateTime(LJour + c.Heure / 24); });
+    TBaseScoEssai b;
+    b->InitialiserBaseVide();
+    EXPECT_DOUBLE_EQ(b->ParametresArchivage()->GetDateProchainArchivage().Valeur,
+                     LJour + c.Serveur);
+    EXPECT_DOUBLE_EQ(b->ParametresArchivageMonoposte()->GetDateProchainArchivage().Valeur,
+                     LJour + c.Monoposte);
+  }
 }
 
 // --- End of a reading.

@@ -22,6 +22,7 @@
 #include "school/files/ListeNetBases.h"
 #include "school/files/tests/BaseAfficheeEssai.h"
 #include "school/interfaces/ServicesCopiesUtilisateurs.h"
+#include "service/TachePlanifiee.h"
 
 using namespace tessaron;
 
@@ -339,7 +340,12 @@ TEST_F(ModuleScoServeurDonnees, TachesSuiventLActiviteDuServeur) {
   FModule.SetServeursDonnees(LServeurs);
   TVueServeurDonnees& s = FModule.Serveur();
   Verrouiller();
-  s.SetTcpActif(true);
+  {
+    // Two days on, the new base's first archive is due: it runs at once.
+    const double LPlusTard = MaintenantTachesPlanifiees().Valeur + 2;
+    TSourceMaintenantTaches LHorloge([LPlusTard] { return TDateTime(LPlusTard); });
+    s.SetTcpActif(true);
+  }
   EXPECT_EQ(s.GetIdentServeurDonnees(), 5u);
   FModule.SetServeursDonnees(nullptr);
   LServeurs->Detruire();

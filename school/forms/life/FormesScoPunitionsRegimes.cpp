@@ -10,6 +10,7 @@
 #include "foundation/noyau/Format.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "invocation/ProxyServiceInvocable.h"
+#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
@@ -328,7 +329,7 @@ class TGestionnaireArticlesInitiauxPublicationSurInternet : public TGestionnaire
         Remettre(s, n, r, d, LValeur);
       } else {
         try {
-          if (!s) throw EInvalidOperation(u"IServicePublicationSurInternet");
+          if (!s) throw EInvalidOperation(Format(RS_ServiceNonRecense, {IServicePublicationSurInternet::IID.VersTexte()}));
           s->Creer(LPere, d.Nom, d.Indice, d.Type, LValeur, d.Rang, d.Publie, n);
         } catch (...) {
           TracerEchecArticleInitial(t, static_cast<int64_t>(i), MessageDe(std::current_exception(), u"?"));
@@ -513,7 +514,7 @@ void TConvertisseurPunitionQrvAvant22_0_0::Convertir(IPtr<IErreur>&) {
     }
     try {
       IPtr<IServicePunition> s = GetServicePunition(FBase);
-      if (!s) throw EInvalidOperation(u"IServicePunition");
+      if (!s) throw EInvalidOperation(Format(RS_ServiceNonRecense, {IServicePunition::IID.VersTexte()}));
       s->Modifier(n, r);
     } catch (...) {
       TracerEchecArticleInitial(t, LIdent, MessageDe(std::current_exception(), u"?"));

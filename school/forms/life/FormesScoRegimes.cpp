@@ -2,6 +2,8 @@
 // their default records, and the school-life association tables.
 #include "database/ServiceBaseXi.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
+#include "invocation/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
@@ -206,7 +208,7 @@ class TGestionnaireArticlesInitiauxRegimeEleve : public TGestionnaireArticlesIni
       if (Chercher(t, LLibelle) != 0) continue;
       try {
         IPtr<IServiceRegimeEleve> s = GetServiceRegimeEleve(FBaseXiSco);
-        if (!s) throw EInvalidOperation(u"IServiceRegimeEleve");
+        if (!s) throw EInvalidOperation(Format(RS_ServiceNonRecense, {IServiceRegimeEleve::IID.VersTexte()}));
         uint32_t n = 0;
         s->Creer(LLibelle, g.Repas, g.Internat, n);
       } catch (...) {
@@ -242,7 +244,7 @@ class TGestionnaireArticlesInitiauxRegimeSortie : public TGestionnaireArticlesIn
     if (n == 0 && !ARechercheSeule) {
       try {
         IPtr<IServiceRegimeSortie> s = GetServiceRegimeSortie(FBaseXiSco);
-        if (!s) throw EInvalidOperation(u"IServiceRegimeSortie");
+        if (!s) throw EInvalidOperation(Format(RS_ServiceNonRecense, {IServiceRegimeSortie::IID.VersTexte()}));
         s->Creer(UString(), UString(), n);
       } catch (...) {
         TracerEchecArticleInitial(t, 0, MessageDe(std::current_exception(), u"?"));

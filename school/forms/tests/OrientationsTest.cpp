@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/ArticlesInitiauxSansService.h"
 #include "database/BaseXi.h"
 #include "foundation/noyau/Anomalies.h"
 #include "foundation/noyau/Exceptions.h"
@@ -545,6 +546,15 @@ TEST_F(ImportOrientations, UnFichierAbsentOuMalFormeNImporteRien) {
     EXPECT_TRUE(J.Appels.empty());
     ASSERT_EQ(TracesOrientations().size(), 1u);
     EXPECT_NE(TracesOrientations()[0].find(FichierOrientationsEssai()), UString::npos);
+    // Within one base's creation (made, then read back) an absent file is
+    // said once; a file that does not read is said each time.
+    TracesOrientations().clear();
+    {
+      TLotArticlesInitiaux LCreation;
+      ImporterOrientations(b.Xi());
+      ImporterOrientations(b.Xi());
+    }
+    EXPECT_EQ(TracesOrientations().size(), *c ? 2u : 1u);
   }
 }
 

@@ -228,6 +228,42 @@ TEST_F(TachesAutoServeur, CreeAvecLaBaseEtTrouveParLeServeurDeDonnees) {
   EXPECT_EQ(Actives(), (std::vector<bool>{false, false, false}));
 }
 
+// Put in service, the archive task runs only when an archive is due: a run
+// before the date, or with archiving off, would only journal that nothing is
+// due (the entry "(Problème) Now = DateProchainArchivage - ...").
+TEST_F(TachesAutoServeur, LaMiseEnServiceNArchiveQueSiUnArchivageEstDu) {
+  const struct {
+    const char* Nom;
+    bool Actif;
+    double Date;
+    bool Du;
+  } LCas[] = {
+      {"dû depuis hier", true, KAujourdhui - 1 + 2 * KHeure, true},
+      {"dû maintenant", true, KAujourdhui + 10 * KHeure, true},
+      {"plus tard aujourd'hui", true, KAujourdhui + 14 * KHeure, false},
+      {"demain", true, KAujourdhui + 1 + 2 * KHeure, false},
+      {"inactif, dû depuis hier", false, KAujourdhui - 1, false},
+  };
+  Annoncer(evt_FinLectureDonnees);
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    std::filesystem::remove_all(Chemin("arch"));
+    TypeParametresArchivage a;
+    Base->ParametresArchivage()->LireParametres(a);
+    a.ArchivageActif = c.Actif;
+    a.DateProchainArchivage = c.Date;
+    ModifierParametresArchivage(Base, Base->ParametresArchivage(), a);
+    Journaux->Entrees.clear();
+    EXPECT_EQ(ArchivageDu(Base), c.Du);
+    ActiverTachesAutoNebrix(Base, true);
+    EXPECT_EQ(Fichiers("arch").size(), c.Du ? 1u : 0u);
+    EXPECT_EQ(Journaux->Premiere("Archivage") >= 0, c.Du);
+    for (const std::string& e : Journaux->Entrees)
+      EXPECT_EQ(e.find("(Problème)"), std::string::npos) << e;
+    ActiverTachesAutoNebrix(Base, false);
+  }
+}
+
 TEST_F(TachesAutoServeur, RechargeApresLectureMaisPasApresUnFlux) {
   for (auto* t : std::initializer_list<ITachePlanifiee*>{
            Taches->TacheCompactage(), Taches->TacheSauvegarde(), Taches->TacheArchivage()})

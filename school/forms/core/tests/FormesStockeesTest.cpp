@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "database/ArticlesInitiauxSansService.h"
 #include "database/DictionnaireConvertisseurs.h"
 #include "essais/DossierEssai.h"
 #include "foundation/noyau/Anomalies.h"
@@ -499,7 +500,7 @@ class ArticleInitial : public FormeJouet {
       };
     a.Creer = [this](TypeJouet& j) {
       ++Creations;
-      if (Echec) throw EInvalidOperation(u"refusé");
+      if (Echec) throw EInvalidOperation(SansService ? u"Service non recensé {J}" : u"refusé");
       j.Libelle = u"Coffre";
       j.Origine = 3;
       j.NumeroClasse = Classe;
@@ -516,6 +517,7 @@ class ArticleInitial : public FormeJouet {
   }
   int Creations = 0;
   bool Echec = false;
+  bool SansService = false;
   TGestionnaireAnomalie FAncien = nullptr;
 };
 
@@ -552,6 +554,25 @@ TEST_F(ArticleInitial, UnEchecEstTraceSansDonneesEtNeLevePas) {
   EXPECT_EQ(TrouverOuCreerArticleInitial(b.Xi->Jouets, Defaut(), false), 0u);
   ASSERT_EQ(Traces().size(), 1u);
   EXPECT_EQ(Traces()[0], u"Article initial 3 de TXiJouets : refusé");
+}
+
+// A service not registered: within a base's read (a lot) the failure is
+// summed up once the read ends, not traced by the article; the other
+// failures are traced as ever.
+TEST_F(ArticleInitial, SansServiceResumeParLaLectureDeLaBase) {
+  Echec = SansService = true;
+  {
+    TLotArticlesInitiaux LLecture;
+    EXPECT_EQ(TrouverOuCreerArticleInitial(b.Xi->Jouets, Defaut(), false), 0u);
+    EXPECT_EQ(TrouverOuCreerArticleInitial(b.Xi->Jouets, Defaut(), false), 0u);
+    SansService = false;
+    EXPECT_EQ(TrouverOuCreerArticleInitial(b.Xi->Jouets, Defaut(), false), 0u);
+    EXPECT_EQ(Traces(), std::vector<UString>{u"Article initial 3 de TXiJouets : refusé"});
+  }
+  ASSERT_EQ(Traces().size(), 2u);
+  EXPECT_EQ(Traces()[1],
+            u"Articles initiaux non créés faute de service recensé : 1 article(s) de 1 table(s), "
+            u"1 service(s) : {J}");
 }
 
 TEST(GestionnaireArticlesInitiauxNebrix, ExigeUneBaseScolaire) {

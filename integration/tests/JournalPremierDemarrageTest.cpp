@@ -1,0 +1,98 @@
+// The journals of the built server program's first start on a fresh data
+// root, and of the start that reopens its base: the initial articles that
+// wait for a service not registered yet are summed up in one line, never one
+// line per article nor twice; the absent orientations file is said once, as
+// information; putting the new base in service journals no archive run (none
+// is due yet).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "integration/tests/ServeurLanceEssai.h"
+
+namespace tessaron {
+namespace {
+
+std::vector<std::string> Lignes(const std::string& ATexte) {
+  std::vector<std::string> r;
+  std::istringstream f(ATexte);
+  for (std::string l; std::getline(f, l);) r.push_back(l);
+  return r;
+}
+
+size_t Compter(const std::vector<std::string>& ALignes, const std::string& AMotif) {
+  return static_cast<size_t>(
+      std::count_if(ALignes.begin(), ALignes.end(),
+                    [&](const std::string& l) { return l.find(AMotif) != std::string::npos; }));
+}
+
+// The text of a journal line after its date (the first tab).
+std::string SansDate(const std::string& ALigne) {
+  const size_t t = ALigne.find('\t');
+  return t == std::string::npos ? ALigne : ALigne.substr(t);
+}
+
+class JournalPremierDemarrage : public ::testing::Test {
+ protected:
+  // Starts the program, waits until it serves, stops it: status 0.
+  void DemarrerEtArreter() {
+    ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie();
+    EXPECT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
+  }
+  std::vector<std::string> Administration() const {
+    return Lignes(Serveur.Lire(Serveur.Instance / "Journaux/Administration.log"));
+  }
+  std::string Evenements() const {
+    return Serveur.Lire(Serveur.Instance / "Journaux/Evenements.log");
+  }
+
+  essai::TServeurLanceEssai Serveur{TESSARON_PROGRAMME_SERVEUR};
+};
+
+TEST_F(JournalPremierDemarrage, ArticlesInitiauxResumesOrientationsEtArchivageSansBruit) {
+  ASSERT_NO_FATAL_FAILURE(DemarrerEtArreter());
+  const std::vector<std::string> LPremier = Administration();
+  const std::string LTexte = Serveur.Lire(Serveur.Instance / "Journaux/Administration.log");
+  ASSERT_NE(Compter(LPremier, "Création de la base"), 0u) << LTexte;
+
+  // No article traced for a missing service; one summary for the creation,
+  // whose base is made, written and read back.
+  EXPECT_EQ(Compter(LPremier, "Service non recensé"), 0u) << LTexte;
+  EXPECT_LE(Compter(LPremier, "faute de service recensé"), 1u) << LTexte;
+  // Whatever else an initial article traces, it traces it once.
+  std::set<std::string> LVus;
+  for (const std::string& l : LPremier) {
+    if (l.find("Article initial") != std::string::npos) {
+      EXPECT_TRUE(LVus.insert(SansDate(l)).second) << "deux fois : " << l;
+    }
+  }
+
+  // The orientations file is not delivered: said once, not as a failure.
+  EXPECT_EQ(Compter(LPremier, "Import des orientations interrompu"), 0u) << LTexte;
+  EXPECT_LE(Compter(LPremier, "Fichier des orientations absent"), 1u) << LTexte;
+
+  // The new base's first archive is to come: no run, no "(Problème)" entry.
+  const std::string LEvenements = Evenements();
+  EXPECT_EQ(LEvenements.find("(Problème)"), std::string::npos) << LEvenements;
+  EXPECT_EQ(LEvenements.find("TArchivageBase.Sauvegarder"), std::string::npos) << LEvenements;
+
+  // Reopening the base read from its file sums its initial articles up too.
+  ASSERT_NO_FATAL_FAILURE(DemarrerEtArreter());
+  const std::vector<std::string> LSecond = Administration();
+  ASSERT_GT(LSecond.size(), LPremier.size());
+  const std::vector<std::string> LAjout(LSecond.begin() + static_cast<long>(LPremier.size()),
+                                        LSecond.end());
+  std::string LTexteAjout;
+  for (const std::string& l : LAjout) LTexteAjout += l + "\n";
+  ASSERT_NE(Compter(LAjout, "Ouverture de la base"), 0u) << LTexteAjout;
+  EXPECT_EQ(Compter(LAjout, "Service non recensé"), 0u) << LTexteAjout;
+  EXPECT_LE(Compter(LAjout, "faute de service recensé"), 1u) << LTexteAjout;
+  EXPECT_EQ(Evenements().find("(Problème)"), std::string::npos) << Evenements();
+}
+
+}  // namespace
+}  // namespace tessaron
