@@ -49,20 +49,38 @@ configurer_gcc() {
     -DTESSARON_UNITE=12 >/dev/null
 }
 
-# phase NAME COMMAND...: runs the command, records its wall time.
+# CPU time (user + system, in hundredths of a second) of the shell's finished
+# children so far, in CENTIEMES_CPU (times runs in this shell: a command
+# substitution would read the subshell's own).
+secondes_cpu_enfants() {
+  local fichier
+  fichier=$(mktemp)
+  times >"$fichier"
+  CENTIEMES_CPU=$(tail -n 1 "$fichier" | awk '{
+    s = 0
+    for (i = 1; i <= NF; i++) { split($i, mn, "m"); sub("s", "", mn[2]); s += mn[1] * 60 + mn[2] }
+    printf "%d", s * 100 }')
+  rm -f "$fichier"
+}
+
+# phase NAME COMMAND...: runs the command, records its wall time and the CPU
+# time of the processes it ran.
 PHASES=()
 phase() {
   local nom=$1
   shift
-  local debut fin
+  local debut fin cpu_debut
   debut=$(date +%s)
+  secondes_cpu_enfants
+  cpu_debut=$CENTIEMES_CPU
   echo "==> $nom"
   "$@"
   fin=$(date +%s)
-  PHASES+=("$(printf '%-28s %4d s' "$nom" $((fin - debut)))")
+  secondes_cpu_enfants
+  PHASES+=("$(printf '%-28s %5d s  %6d CPU s' "$nom" $((fin - debut)) $(((CENTIEMES_CPU - cpu_debut + 50) / 100)))")
 }
 
 afficher_phases() {
-  echo "Wall time by phase:"
+  echo "Wall and CPU time by phase:"
   printf '  %s\n' "${PHASES[@]}"
 }
