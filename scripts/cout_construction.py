@@ -32,7 +32,12 @@ def lire_journal(dossier):
             if len(champs) < 4 or not champs[3].endswith(".o"):
                 continue
             durees[champs[3]] = (int(champs[1]) - int(champs[0])) / 1000.0
-    return durees
+    # The log keeps outputs of earlier layouts (sources since batched or
+    # removed): keep those of the current build graph only.
+    cibles = subprocess.run(["ninja", "-C", dossier, "-t", "targets", "all"], check=True,
+                            capture_output=True, text=True).stdout
+    actuelles = {l.rsplit(": ", 1)[0] for l in cibles.splitlines()}
+    return {o: s for o, s in durees.items() if o in actuelles}
 
 
 def lire_dependances(dossier):
