@@ -503,10 +503,6 @@ bool TCommunicationTcpServeur::DesactiverCommunication(TypeModeDeconnexionApplic
     TBoucleMessages::Principale().LibererTimer(FTimerDelaisReception);
     FTimerDelaisReception = 0;
   }
-  if (FTimerDelaisReception != 0) {
-    TBoucleMessages::Principale().LibererTimer(FTimerDelaisReception);
-    FTimerDelaisReception = 0;
-  }
   FTraitementLongEnCours = false;
   SetSocketValide(false);
   LibererTable();
