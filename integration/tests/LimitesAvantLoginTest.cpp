@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -89,12 +90,17 @@ class LimitesAvantLogin : public ::testing::Test {
     }
     return t;
   }
-  // A user logs in and runs an order.
-  void UnUtilisateurEstServi() const {
-    TClientProtocole c(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
-    c.EnvoyerHost(GP_Client, u"poste");
-    ASSERT_NO_THROW(c.Ouvrir(essai::TServeurLanceEssai::KLogin,
-                             essai::TServeurLanceEssai::KMotDePasse, Serveur.ServeurDonnees));
+  // A user's session, logged in.
+  std::unique_ptr<TClientProtocole> Loguer() const {
+    auto c = std::make_unique<TClientProtocole>(
+        TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
+    c->EnvoyerHost(GP_Client, u"poste");
+    c->Ouvrir(essai::TServeurLanceEssai::KLogin, essai::TServeurLanceEssai::KMotDePasse,
+              Serveur.ServeurDonnees);
+    return c;
+  }
+  // The session runs an order and gets its answer.
+  static void Servir(TClientProtocole& c) {
     auto o = Nouveau<TCommandeTestConnexion>(true);
     o->NombreValeurs = 3;
     auto [LNom, LReponse] =
@@ -102,6 +108,11 @@ class LimitesAvantLogin : public ::testing::Test {
     ASSERT_NO_THROW(LireReponseOrdre(*o, TypeChaineCourte128(LNom), LReponse.data(),
                                      static_cast<uint32_t>(LReponse.size()), nullptr));
     EXPECT_FALSE(o->Resultat() && o->Resultat()->EstErreur());
+  }
+  void UnUtilisateurEstServi() const {
+    std::unique_ptr<TClientProtocole> c;
+    ASSERT_NO_THROW(c = Loguer());
+    Servir(*c);
   }
 
   static std::vector<uint8_t> Entete(uint32_t ALongueur) {
@@ -114,7 +125,10 @@ class LimitesAvantLogin : public ::testing::Test {
 };
 
 TEST_F(LimitesAvantLogin, CinqTramesDe200MoNeCoutentRienEtFermentLeurConnexion) {
-  UnUtilisateurEstServi();
+  // A user logged in before, served during and after.
+  std::unique_ptr<TClientProtocole> LSession;
+  ASSERT_NO_THROW(LSession = Loguer());
+  Servir(*LSession);
   const long LAvant = RssKo();
   ASSERT_GT(LAvant, 0);
   std::vector<int> LSockets;
@@ -127,11 +141,13 @@ TEST_F(LimitesAvantLogin, CinqTramesDe200MoNeCoutentRienEtFermentLeurConnexion) 
     Envoyer(s, Entete(200 * 1024 * 1024));
     for (int m = 0; m < 20 && Envoyer(s, LMorceau); ++m) {
     }
+    Servir(*LSession);
   }
   for (int s : LSockets) {
     EXPECT_TRUE(FermeeParLeServeur(s, 10s));
     ::close(s);
   }
+  Servir(*LSession);
   UnUtilisateurEstServi();
   const long LApres = RssKo();
   RecordProperty("RssAvantKo", static_cast<int>(LAvant));
