@@ -703,11 +703,12 @@ void TCommunicationTcpServeur::ControlerDelaisReception() {
     if (!FTableClientConnecte || !FTableClientConnecte->Lire(n, c)) continue;
     if (!c.EstRacine() || c.SocketClient == 0 || FLecturesRefusees.count(c.SocketClient)) continue;
     const TBufferDynamique* q = c.BuffersCommunication[1];
+    const uint32_t LDelaiTrame =
+        EstLogue(c.Statut) ? g.DelaiTramePartielleLogue : g.DelaiTramePartielle;
     UString LRaison;
-    if (g.DelaiTramePartielle != 0 && q && q->DebutAttente() != KInstantJamais &&
-        LMaintenant - q->DebutAttente() >= std::chrono::seconds(g.DelaiTramePartielle))
-      LRaison = Format(RS_TcpTramePartielleEchue,
-                       {int64_t(g.DelaiTramePartielle), int64_t(q->GetSize())});
+    if (LDelaiTrame != 0 && q && q->DebutAttente() != KInstantJamais &&
+        LMaintenant - q->DebutAttente() >= std::chrono::seconds(LDelaiTrame))
+      LRaison = Format(RS_TcpTramePartielleEchue, {int64_t(LDelaiTrame), int64_t(q->GetSize())});
     else if (g.DelaiIdentification != 0 && c.GenreClient == GP_Inconnu &&
              (LJours - c.HeureConnexion) * 86400.0 >= g.DelaiIdentification)
       LRaison = Format(RS_TcpIdentificationEchue, {int64_t(g.DelaiIdentification)});

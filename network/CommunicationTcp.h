@@ -204,7 +204,8 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // One tick of the activity control (the timer's work; tests call it too).
   void ControlerActiviteClients();
   // The receiving deadlines (GardeReception), checked every second while
-  // active: a connection whose frame has waited longer than its deadline, or
+  // active: a connection whose frame has waited longer than the deadline of
+  // its state (logged or not), or
   // that has not sent its host record in time, is journalled and closed.
   void ControlerDelaisReception();
 

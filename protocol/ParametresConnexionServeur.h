@@ -16,11 +16,14 @@ inline constexpr uint64_t KOctetsEnAttenteMaxDefaut = 512ull * 1024 * 1024;
 
 // What received bytes may cost the server: the bytes held across its
 // connections, and (in seconds, 0: none) how long a frame may take to
-// arrive whole and a new connection to send its host record.
+// arrive whole before login (where the largest is 16 KB) and once logged
+// (up to 200 MB, over slow links too), and a new connection to send its
+// host record.
 struct TypeGardeReception {
   uint64_t OctetsEnAttenteMax = KOctetsEnAttenteMaxDefaut;
-  uint32_t DelaiTramePartielle = 120;
+  uint32_t DelaiTramePartielle = 30;
   uint32_t DelaiIdentification = 30;
+  uint32_t DelaiTramePartielleLogue = 600;
   bool operator==(const TypeGardeReception&) const = default;
 };
 
@@ -41,7 +44,8 @@ struct IStockageParametresConnexionServeur : public virtual IInterface {
   // value as it is; "DeconnexionClientsTcpMorts" is true only for exactly
   // "true", "ActivationUDP" false only for exactly "false"; an empty port or
   // address leaves the value. The receiving guard's children
-  // ("OctetsEnAttenteMax", "DelaiTramePartielle", "DelaiIdentification") are
+  // ("OctetsEnAttenteMax", "DelaiTramePartielle", "DelaiTramePartielleLogue",
+  // "DelaiIdentification") are
   // unsigned decimal numbers: any other text raises EConvertError naming the
   // child, after every other value was read.
   virtual void Charger(TypeParametresConnexionServeur& AServeur) = 0;

@@ -73,6 +73,8 @@ void TStockageParametresConnexionServeur::Charger(TypeParametresConnexionServeur
   StockConnexionNombre(LElement, u"OctetsEnAttenteMax", g.OctetsEnAttenteMax, UINT64_MAX, LErreur);
   StockConnexionNombre(LElement, u"DelaiTramePartielle", g.DelaiTramePartielle, UINT32_MAX,
                        LErreur);
+  StockConnexionNombre(LElement, u"DelaiTramePartielleLogue", g.DelaiTramePartielleLogue,
+                       UINT32_MAX, LErreur);
   StockConnexionNombre(LElement, u"DelaiIdentification", g.DelaiIdentification, UINT32_MAX,
                        LErreur);
   if (!LErreur.empty()) throw EConvertError(LErreur);
@@ -95,6 +97,9 @@ void TStockageParametresConnexionServeur::Sauver(const TypeParametresConnexionSe
     AjouterElementXml(LElement, u"OctetsEnAttenteMax", DepuisUtf8(std::to_string(g.OctetsEnAttenteMax)));
   if (g.DelaiTramePartielle != d.DelaiTramePartielle)
     AjouterElementXml(LElement, u"DelaiTramePartielle", DepuisUtf8(std::to_string(g.DelaiTramePartielle)));
+  if (g.DelaiTramePartielleLogue != d.DelaiTramePartielleLogue)
+    AjouterElementXml(LElement, u"DelaiTramePartielleLogue",
+                      DepuisUtf8(std::to_string(g.DelaiTramePartielleLogue)));
   if (g.DelaiIdentification != d.DelaiIdentification)
     AjouterElementXml(LElement, u"DelaiIdentification", DepuisUtf8(std::to_string(g.DelaiIdentification)));
   if (!FParametres->Enregistrer())

@@ -2,8 +2,9 @@
 // element "ParametresConnexionServeur" (VERSION 1) with its five children
 // "DeconnexionClientsTcpMorts", "ActivationUDP", "PortUDP", "PortTCP" and
 // "AdresseEcoute", each holding its value as text, and the receiving guard's
-// "OctetsEnAttenteMax", "DelaiTramePartielle" and "DelaiIdentification"
-// (seconds), written only when they are not the defaults.
+// "OctetsEnAttenteMax", "DelaiTramePartielle", "DelaiTramePartielleLogue" and
+// "DelaiIdentification" (seconds), written only when they are not the
+// defaults.
 #pragma once
 
 #include "foundation/objets/ObjetInterfacable.h"

@@ -426,16 +426,19 @@ TEST_F(LimitesServeurTcp, UneTrameTropLongueAvantLoginFermeAussitot) {
   EXPECT_EQ(Serveur->OctetsEnAttente(), 0u);
 }
 
-// A partial frame has its own deadline, whatever else the peer sends; a
-// frame that completes in time starts nothing.
-TEST_F(LimitesServeurTcp, UneTrameLenteEstCoupeeASonDelai) {
+// A partial frame has its own deadline, whatever else the peer sends, longer
+// once logged; a frame that completes in time starts nothing.
+TEST_F(LimitesServeurTcp, UneTrameLenteEstCoupeeAuDelaiDeSonEtat) {
   TypeGardeReception g;
   g.DelaiTramePartielle = 5;
+  g.DelaiTramePartielleLogue = 8;
   g.DelaiIdentification = 0;
   Activer(g);
-  const int32_t s = Connecter(1), v = Connecter(2);
+  const int32_t s = Connecter(1), v = Connecter(2), l = Connecter(3);
+  Loguer(l);
   const TOctets t = Trame(TOctets(100, 1));
   Recevoir(1, TOctets(t.begin(), t.begin() + 8));
+  Recevoir(3, TOctets(t.begin(), t.begin() + 8));
   for (int k = 0; k < 4; ++k) {
     Attendre(1);
     Recevoir(1, {t[8 + static_cast<size_t>(k)]});  // a byte a second
@@ -450,9 +453,17 @@ TEST_F(LimitesServeurTcp, UneTrameLenteEstCoupeeASonDelai) {
             std::vector<std::string>{
                 "Connexion de 10.0.0.1 fermée : trame incomplète depuis plus de 5 s (12 octets "
                 "reçus)"});
+  EXPECT_TRUE(Present(l));
+  Attendre(2);
+  EXPECT_TRUE(Present(l));
+  Attendre(1);
+  EXPECT_FALSE(Present(l));
+  ASSERT_EQ(Journaux->Textes.size(), 2u);
+  EXPECT_EQ(Journaux->Textes[1],
+            "Connexion de 10.0.0.3 fermée : trame incomplète depuis plus de 8 s (8 octets reçus)");
   Attendre(20);
   EXPECT_TRUE(Present(v));
-  EXPECT_EQ(Journaux->Textes.size(), 1u);
+  EXPECT_EQ(Journaux->Textes.size(), 2u);
   EXPECT_EQ(Serveur->OctetsEnAttente(), 0u);
 }
 

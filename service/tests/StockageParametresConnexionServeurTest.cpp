@@ -95,12 +95,13 @@ TEST_F(StockageConnexion, LaGardeDeReceptionSeLitEtSEcritEnNombres) {
   const TypeGardeReception d;
   for (const Cas& c : std::initializer_list<Cas>{
            {"<OctetsEnAttenteMax>1000</OctetsEnAttenteMax><DelaiTramePartielle>5"
-            "</DelaiTramePartielle><DelaiIdentification>0</DelaiIdentification>",
-            {1000, 5, 0},
+            "</DelaiTramePartielle><DelaiIdentification>0</DelaiIdentification>"
+            "<DelaiTramePartielleLogue>0060</DelaiTramePartielleLogue>",
+            {1000, 5, 0, 60},
             nullptr},
            {"<DelaiTramePartielle>-1</DelaiTramePartielle><DelaiIdentification>7"
             "</DelaiIdentification>",
-            {d.OctetsEnAttenteMax, d.DelaiTramePartielle, 7},
+            {d.OctetsEnAttenteMax, d.DelaiTramePartielle, 7, d.DelaiTramePartielleLogue},
             "Réglage DelaiTramePartielle de ParametresConnexionServeur invalide : « -1 » n'est "
             "pas un nombre entier positif"},
            {"<DelaiIdentification>4294967296</DelaiIdentification><OctetsEnAttenteMax/>",
@@ -125,9 +126,12 @@ TEST_F(StockageConnexion, LaGardeDeReceptionSeLitEtSEcritEnNombres) {
   auto s = Nouveau<TStockageParametresConnexionServeur>(Parametres(Document("")));
   TypeParametresConnexionServeur LEcrits = FDepart;
   LEcrits.Garde.DelaiTramePartielle = 9;
+  LEcrits.Garde.DelaiTramePartielleLogue = 90;
   s->Sauver(LEcrits);
   const std::string t = Lire("config.xcfg");
   EXPECT_NE(t.find("<DelaiTramePartielle>9</DelaiTramePartielle>"), std::string::npos) << t;
+  EXPECT_NE(t.find("<DelaiTramePartielleLogue>90</DelaiTramePartielleLogue>"), std::string::npos)
+      << t;
   EXPECT_EQ(t.find("<DelaiIdentification>"), std::string::npos) << t;
   TypeParametresConnexionServeur v;
   Nouveau<TStockageParametresConnexionServeur>(Parametres())->Charger(v);
