@@ -321,7 +321,8 @@ class TCommunicationIp {
                    const std::vector<uint8_t>& aParametres);
   bool EmettreHost(const TypeInfosEchange& aInfosEchange, const std::vector<uint8_t>& aOctets);
   // False when the body does not give an order; AEchec then says why, empty
-  // for a body of the other format than the connection's (dropped unscored).
+  // for an empty body or one of the other format than the connection's
+  // (dropped unscored).
   bool DecoderCorps(std::vector<uint8_t>& ACorps, uint8_t AFormat,
                     const TypeFormatFluxDonnees& AFormatReception, uint32_t ATailleMaxBloc,
                     TOrdreDecode& AOrdre, UString& AEchec) const;
