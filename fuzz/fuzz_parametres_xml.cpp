@@ -93,7 +93,11 @@ void LireParametresConnexion(const std::string& AFichier) {
   auto p = Nouveau<TPersistanceParametresApplicatif>(DepuisUtf8(AFichier));
   auto s = Nouveau<TStockageParametresConnexionServeur>(IPtr<IPersistanceParametresApplicatif>(p));
   TypeParametresConnexionServeur LLu;
-  s->Charger(LLu);
+  try {
+    s->Charger(LLu);
+  } catch (const EConvertError&) {
+    // A receiving-guard number that does not read: the other values are read.
+  }
   try {
     s->Sauver(LLu);
   } catch (const EWriteError&) {

@@ -1,6 +1,6 @@
 // Fuzz target: bytes of a peer cut into receive events and decoded by the
 // frame layer. The first byte chooses the connection (bit 0: encrypted with a
-// fixed key) and the second the size of the pieces (1 to 256 bytes); the
+// fixed key; bit 1: not logged, under the limits before login) and the second the size of the pieces (1 to 256 bytes); the
 // rest is what the peer sent. Nothing may crash, leak, read past the bytes or
 // allocate what the frames merely announce.
 #include <cstddef>
@@ -28,8 +28,13 @@ class TCommunicationFuzz : public TCommunicationIp {
     Activer(true);
   }
   UString PortServeur() const override { return u"0"; }
+  bool AvantLogin = false;
 
  protected:
+  TypeLimitesTrame LimitesTrame(int32_t AConnexion) const override {
+    if (AvantLogin) return {KTailleMaxTrameAvantLogin, KTailleMaxTrameAvantLogin};
+    return TCommunicationIp::LimitesTrame(AConnexion);
+  }
   bool TraiterDeconnexion(const sockaddr_in&, const TypeInfosEchange&, uint32_t, const uint8_t* p,
                           uint32_t) override {
     return p[0] != 0;
@@ -49,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
     LFormat.Genre = GFD_Cryptees;
     LFormat.Cle = u"cle-fuzz";
   }
+  c.AvantLogin = (AOctets[0] & 2) != 0;
   const size_t LPiece = 1 + size_t(AOctets[1]);
   TBufferDynamique q;
   sockaddr_in a{};

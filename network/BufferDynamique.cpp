@@ -117,6 +117,22 @@ bool TBufferDynamique::Check() const {
   return LNonLus == FNonLus;
 }
 
+TBufferDynamique::~TBufferDynamique() {
+  if (FCompteur) *FCompteur -= FComptes;
+}
+
+void TBufferDynamique::NoterAttente(const std::shared_ptr<uint64_t>& ACompteur,
+                                    TInstant AMaintenant, bool ATrameConsommee) {
+  if (FCompteur) *FCompteur -= FComptes;
+  FCompteur = ACompteur;
+  FComptes = FNonLus;
+  if (FCompteur) *FCompteur += FComptes;
+  if (FNonLus == 0)
+    FDebutAttente = KInstantJamais;
+  else if (FDebutAttente == KInstantJamais || ATrameConsommee)
+    FDebutAttente = AMaintenant;
+}
+
 void TBufferDynamique::ReleaseRef() {
   if (--FRefCount == 0) delete this;
 }

@@ -2,19 +2,26 @@
 // decoded, or built and not yet sent), kept as the chunks they arrived in.
 // The read position can be saved and restored, so that a partly received
 // frame is read again from its start when its end arrives; read chunks are
-// released only by ReInitSauvegarde. Used on one thread.
+// released only by ReInitSauvegarde. A receive queue may count the bytes it
+// holds in a counter that a transport's queues share, and remembers since
+// when it holds a frame not yet whole. Used on one thread.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
+
+#include "foundation/systeme/Horloge.h"
 
 namespace tessaron {
 
 class TBufferDynamique {
  public:
   TBufferDynamique() = default;
+  // Takes the queue's count out of its counter.
+  ~TBufferDynamique();
   TBufferDynamique(const TBufferDynamique&) = delete;
   TBufferDynamique& operator=(const TBufferDynamique&) = delete;
 
@@ -44,6 +51,16 @@ class TBufferDynamique {
   // The positions are consistent with the chunks (a diagnostic).
   bool Check() const;
 
+  // Records what the queue holds now (GetSize) in ACompteur, in place of
+  // what it counted there before (in another counter too). The wait starts
+  // at AMaintenant when the queue held nothing or AFrameConsommee (a frame
+  // left it, so what is held is a new frame); it ends when nothing is held.
+  void NoterAttente(const std::shared_ptr<uint64_t>& ACompteur, TInstant AMaintenant,
+                    bool ATrameConsommee);
+  uint64_t OctetsComptes() const { return FComptes; }
+  // When the frame held began to arrive; KInstantJamais when nothing is held.
+  TInstant DebutAttente() const { return FDebutAttente; }
+
   // A manual count: ReleaseRef deletes the queue (made with new) at zero.
   void AddRef() { ++FRefCount; }
   void ReleaseRef();
@@ -58,6 +75,9 @@ class TBufferDynamique {
   size_t FSauveSrc = 0;
   size_t FSauveNonLus = 0;
   int32_t FRefCount = 1;
+  std::shared_ptr<uint64_t> FCompteur;
+  uint64_t FComptes = 0;
+  TInstant FDebutAttente = KInstantJamais;
 };
 
 }  // namespace tessaron

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "foundation/noyau/Format.h"
+#include "foundation/objets/JournauxEvenements.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "foundation/systeme/Chiffrement.h"
 #include "foundation/systeme/CvPath.h"
@@ -34,6 +35,19 @@ TS_RESOURCESTRING(RS_TraceTraiterOrdre,
 TS_RESOURCESTRING(RS_TraceEchecEmission, u"TCommunicationIp.EnvoyerOrdre : ordre %x non émis (%s)");
 TS_RESOURCESTRING(RS_TraceNomMachine,
                   u"TCommunicationIp.EnvoyerHost : nom de la machine inconnu (%s)");
+TS_RESOURCESTRING(RS_TailleHorsEtat,
+                  u"Taille de trame %d refusée : au plus %d dans l'état de la connexion");
+TS_RESOURCESTRING(RS_CorpsIndechiffrable, u"Corps de trame de %d octets indéchiffrable");
+TS_RESOURCESTRING(RS_CorpsNonDecompresse, u"Corps de trame de %d octets non décompressable");
+TS_RESOURCESTRING(RS_BlocTropGrand,
+                  u"Bloc d'ordre refusé : plus de %d octets une fois décompressé");
+TS_RESOURCESTRING(RS_BlocCourt, u"Bloc d'ordre de %d octets, plus court que son en-tête");
+TS_RESOURCESTRING(RS_EnteteBlocErronee,
+                  u"En-tête de bloc d'ordre erroné (%d octets de paramètres annoncés)");
+TS_RESOURCESTRING(RS_AttenteEpuisee,
+                  u"Trame partielle refusée : %d octets en attente sur l'ensemble des "
+                  u"connexions, au plus %d");
+TS_RESOURCESTRING(RS_JournalFermeture, u"Connexion de %s fermée : %s");
 
 constexpr const char16_t* KEvenementEchangeDonnees = u"EchangeDonnées";
 constexpr int32_t KNiveauTraceReseau = 1;
@@ -64,15 +78,22 @@ void OuvrirTraceReseau() {
   t->Activer(NiveauTraceRegistre(KTraceReseau));
 }
 
-// Inflates AEntree into ASortie, at most ACapacite bytes; false when the
-// stream is damaged, incomplete or inflates beyond the cap.
-bool Decompresser(const std::vector<uint8_t>& AEntree, uint32_t ACapacite,
-                  std::vector<uint8_t>& ASortie) {
+enum class TypeEchecBloc : uint8_t { Aucun, Flux, Capacite, Court, Entete };
+
+// Inflates AEntree, an order block, into ASortie, at most ACapacite bytes.
+// The block's header is checked as soon as its bytes are out: a parameter
+// length below 0, beyond the capacity, or that the stream goes past stops
+// the inflating there.
+TypeEchecBloc DecompresserBloc(const std::vector<uint8_t>& AEntree, uint32_t ACapacite,
+                               std::vector<uint8_t>& ASortie, int64_t& ALongueurAnnoncee) {
   z_stream z{};
-  if (inflateInit(&z) != Z_OK) return false;
+  if (inflateInit(&z) != Z_OK) return TypeEchecBloc::Flux;
   z.next_in = const_cast<Bytef*>(AEntree.data());
   z.avail_in = static_cast<uInt>(AEntree.size());
   ASortie.clear();
+  ALongueurAnnoncee = -1;
+  size_t LAttendu = 0;  // the whole block once its header is out
+  TypeEchecBloc LEchec = TypeEchecBloc::Aucun;
   int r = Z_OK;
   uint8_t LMorceau[16384];
   while (r == Z_OK) {
@@ -81,18 +102,33 @@ bool Decompresser(const std::vector<uint8_t>& AEntree, uint32_t ACapacite,
     r = inflate(&z, Z_NO_FLUSH);
     if (r != Z_OK && r != Z_STREAM_END) break;
     const size_t n = sizeof LMorceau - z.avail_out;
-    if (ASortie.size() + n > ACapacite) {
-      r = Z_BUF_ERROR;
-      break;
-    }
+    // One piece may pass the capacity: the header is judged first.
     ASortie.insert(ASortie.end(), LMorceau, LMorceau + n);
-    if (r == Z_OK && n == 0 && z.avail_in == 0) {
-      r = Z_BUF_ERROR;  // truncated
+    if (LAttendu == 0 && ASortie.size() >= KTailleEnteteBlocOrdre) {
+      ALongueurAnnoncee = static_cast<int32_t>(LireU32(ASortie.data() + 11));
+      if (ALongueurAnnoncee < 0 ||
+          uint64_t(ALongueurAnnoncee) + KTailleEnteteBlocOrdre > ACapacite) {
+        LEchec = TypeEchecBloc::Entete;
+        break;
+      }
+      LAttendu = KTailleEnteteBlocOrdre + static_cast<size_t>(ALongueurAnnoncee);
+    }
+    if (LAttendu != 0 && ASortie.size() > LAttendu) {
+      LEchec = TypeEchecBloc::Entete;
       break;
     }
+    if (ASortie.size() > ACapacite) {
+      LEchec = TypeEchecBloc::Capacite;
+      break;
+    }
+    if (r == Z_OK && n == 0 && z.avail_in == 0) break;  // truncated
   }
   inflateEnd(&z);
-  return r == Z_STREAM_END;
+  if (LEchec != TypeEchecBloc::Aucun) return LEchec;
+  if (r != Z_STREAM_END) return TypeEchecBloc::Flux;
+  if (LAttendu == 0) return TypeEchecBloc::Court;
+  if (ASortie.size() != LAttendu) return TypeEchecBloc::Entete;
+  return TypeEchecBloc::Aucun;
 }
 
 UString AdresseEnTexte(const sockaddr_in& AAdresse) {
@@ -358,41 +394,90 @@ bool TCommunicationIp::ReceptionHostServeur(int32_t aIdentConnexion, const socka
 void TCommunicationIp::TraiterDonneesRecues(TBufferDynamique& AQueue, const sockaddr_in& AAdresse,
                                             const TypeFormatFluxDonnees& AFormatReception,
                                             const UString& AIdentMachine, int32_t AConnexion) {
+  bool LConsommee = false;
   while (FActif) {
     TOrdreDecode o;
-    if (!DecoderTrameOrdre(AQueue, AAdresse, AFormatReception, AIdentMachine, o)) return;
+    UString LRaison;
+    const TypeIssueDecodage LIssue = DecoderTrame(AQueue, AAdresse, AFormatReception, AIdentMachine,
+                                                  LimitesTrame(AConnexion), o, &LRaison);
+    if (LIssue == TypeIssueDecodage::EnteteRefusee) {
+      AQueue.NoterAttente(FOctetsEnAttente, {}, true);
+      ConnexionRefusee(AConnexion, AAdresse, LRaison);
+      return;
+    }
+    if (LIssue == TypeIssueDecodage::Incomplete) break;
+    LConsommee = true;
     o.InfosEchange.IdentConnexion = IdentExpediteur(AConnexion, o.InfosEchange.IdentConnexion);
-    if (!TraiterOrdreReseau(AAdresse, AIdentMachine, o)) return;
+    if (!TraiterOrdreReseau(AAdresse, AIdentMachine, o)) break;
   }
+  // What the queue holds beyond what it held already counts against the
+  // budget; a queue that only shrinks or stays is never refused.
+  const uint64_t LAvant = AQueue.OctetsComptes();
+  const uint64_t LApres = AQueue.GetSize();
+  const uint64_t LAutres = *FOctetsEnAttente - LAvant;
+  if (LApres > LAvant && LAutres + LApres > FGardeReception.OctetsEnAttenteMax) {
+    AQueue.Clear();
+    AQueue.NoterAttente(FOctetsEnAttente, {}, true);
+    ConnexionRefusee(AConnexion, AAdresse,
+                     Format(RS_AttenteEpuisee, {int64_t(LAutres + LApres),
+                                                int64_t(FGardeReception.OctetsEnAttenteMax)}));
+    return;
+  }
+  AQueue.NoterAttente(FOctetsEnAttente, HorlogeCourante().Maintenant(), LConsommee);
 }
 
 bool TCommunicationIp::DecoderCorps(std::vector<uint8_t>& ACorps, uint8_t AFormat,
                                     const TypeFormatFluxDonnees& AFormatReception,
-                                    TOrdreDecode& AOrdre) const {
+                                    uint32_t ATailleMaxBloc, TOrdreDecode& AOrdre,
+                                    UString& AEchec) const {
+  AEchec.clear();
+  // An empty body holds nothing to decode: a null order, as it costs nothing.
+  if (ACorps.empty()) return false;
   // Plain bodies only where the connection receives plain frames, encrypted
   // ones only where it receives encrypted frames.
   const bool LChiffree = AFormatReception.Genre == GFD_Cryptees;
   if ((AFormat == GFD_Cryptees) != LChiffree) return false;
+  const auto LTailleCorps = static_cast<int64_t>(ACorps.size());
   if (LChiffree) {
     const int32_t n = TChiffreurClientServeur::TailleApresDechiffrement(
         ACorps.data(), static_cast<int32_t>(ACorps.size()));
     std::vector<uint8_t> LClair(static_cast<size_t>(n));
     TChiffreurClientServeur c(AFormatReception.Cle.Texte());
-    if (!c.TryDechiffrer(ACorps.data(), static_cast<int32_t>(ACorps.size()), n, LClair.data()))
-      return false;
+    bool LClairLu =
+        c.TryDechiffrer(ACorps.data(), static_cast<int32_t>(ACorps.size()), n, LClair.data());
     // A whole format-1 frame whose length the clear bytes hold.
-    if (LClair.size() < KTailleEnteteTrame) return false;
-    const auto LLongueur = static_cast<int32_t>(LireU32(LClair.data() + 2));
-    if (LLongueur < 0 || static_cast<size_t>(LLongueur) > LClair.size() - KTailleEnteteTrame)
+    int32_t LLongueur = -1;
+    if (LClairLu && LClair.size() >= KTailleEnteteTrame) {
+      LLongueur = static_cast<int32_t>(LireU32(LClair.data() + 2));
+      LClairLu = LLongueur >= 0 && static_cast<size_t>(LLongueur) <= LClair.size() - KTailleEnteteTrame;
+    } else {
+      LClairLu = false;
+    }
+    if (!LClairLu) {
+      AEchec = Format(RS_CorpsIndechiffrable, {LTailleCorps});
       return false;
+    }
     ACorps.assign(LClair.begin() + KTailleEnteteTrame,
                   LClair.begin() + KTailleEnteteTrame + LLongueur);
   }
   std::vector<uint8_t> LBloc;
-  if (!Decompresser(ACorps, FTailleMaxBlocOrdre, LBloc) || LBloc.size() < KTailleEnteteBlocOrdre)
-    return false;
-  const auto n = static_cast<int32_t>(LireU32(LBloc.data() + 11));
-  if (n < 0 || static_cast<size_t>(n) != LBloc.size() - KTailleEnteteBlocOrdre) return false;
+  int64_t LAnnoncee = -1;
+  switch (DecompresserBloc(ACorps, ATailleMaxBloc, LBloc, LAnnoncee)) {
+    case TypeEchecBloc::Aucun:
+      break;
+    case TypeEchecBloc::Flux:
+      AEchec = Format(RS_CorpsNonDecompresse, {LTailleCorps});
+      return false;
+    case TypeEchecBloc::Capacite:
+      AEchec = Format(RS_BlocTropGrand, {int64_t(ATailleMaxBloc)});
+      return false;
+    case TypeEchecBloc::Court:
+      AEchec = Format(RS_BlocCourt, {int64_t(LBloc.size())});
+      return false;
+    case TypeEchecBloc::Entete:
+      AEchec = Format(RS_EnteteBlocErronee, {LAnnoncee});
+      return false;
+  }
   AOrdre.OrdreID = LireU32(LBloc.data() + 2);
   AOrdre.InfosEchange = LireInfosEchange(LBloc.data() + 6);
   AOrdre.Parametres.assign(LBloc.begin() + KTailleEnteteBlocOrdre, LBloc.end());
@@ -402,57 +487,72 @@ bool TCommunicationIp::DecoderCorps(std::vector<uint8_t>& ACorps, uint8_t AForma
 bool TCommunicationIp::DecoderTrameOrdre(TBufferDynamique& AQueue, const sockaddr_in& AAdresse,
                                          const TypeFormatFluxDonnees& AFormatReception,
                                          const UString& AIdentMachine, TOrdreDecode& AOrdre) {
+  return DecoderTrame(AQueue, AAdresse, AFormatReception, AIdentMachine,
+                      {KTailleMaxCorpsTrame, FTailleMaxBlocOrdre},
+                      AOrdre) == TypeIssueDecodage::Decodee;
+}
+
+TypeIssueDecodage TCommunicationIp::DecoderTrame(TBufferDynamique& AQueue,
+                                                 const sockaddr_in& AAdresse,
+                                                 const TypeFormatFluxDonnees& AFormatReception,
+                                                 const UString& AIdentMachine,
+                                                 const TypeLimitesTrame& ALimites,
+                                                 TOrdreDecode& AOrdre, UString* ARaison) {
   AOrdre = TOrdreDecode();
+  UString LRaison;
   try {
     AQueue.Sauver();
     uint8_t LEntete[KTailleEnteteTrame];
     if (!AQueue.Get(LEntete, 1)) {
       AQueue.Restaurer();
-      return false;
+      return TypeIssueDecodage::Incomplete;
     }
     if (LEntete[0] != 1) {
-      AQueue.Clear();
-      SignalerMauvaisFormat(AAdresse, AIdentMachine,
-                            Format(RS_VersionNonSupportee, {int64_t(LEntete[0])}));
-      return false;
-    }
-    if (!AQueue.Get(LEntete + 1, 1)) {
+      LRaison = Format(RS_VersionNonSupportee, {int64_t(LEntete[0])});
+    } else if (!AQueue.Get(LEntete + 1, 1)) {
       AQueue.Restaurer();
-      return false;
-    }
-    if (LEntete[1] > GFD_Cryptees) {
-      AQueue.Clear();
-      SignalerMauvaisFormat(AAdresse, AIdentMachine,
-                            Format(RS_FormatInconnu, {int64_t(LEntete[1])}));
-      return false;
-    }
-    if (!AQueue.Get(LEntete + 2, 4)) {
+      return TypeIssueDecodage::Incomplete;
+    } else if (LEntete[1] > GFD_Cryptees) {
+      LRaison = Format(RS_FormatInconnu, {int64_t(LEntete[1])});
+    } else if (!AQueue.Get(LEntete + 2, 4)) {
       AQueue.Restaurer();
-      return false;
+      return TypeIssueDecodage::Incomplete;
+    } else {
+      const auto LLongueur = static_cast<int32_t>(LireU32(LEntete + 2));
+      if (LLongueur < 0 || static_cast<uint32_t>(LLongueur) > KTailleMaxCorpsTrame)
+        throw ERangeError(Charger(RS_TailleErronee));
+      if (static_cast<uint32_t>(LLongueur) > ALimites.TailleMaxCorps) {
+        LRaison = Format(RS_TailleHorsEtat, {int64_t(LLongueur), int64_t(ALimites.TailleMaxCorps)});
+      } else if (AQueue.GetSize() < static_cast<size_t>(LLongueur)) {
+        AQueue.Restaurer();
+        return TypeIssueDecodage::Incomplete;
+      } else {
+        std::vector<uint8_t> LCorps(static_cast<size_t>(LLongueur));
+        AQueue.Get(LCorps.data(), LCorps.size());
+        AQueue.ReInitSauvegarde();
+        // Consumed: a body that does not give an order is a null order,
+        // reported unless it is only of the other format.
+        UString LEchec;
+        if (!DecoderCorps(LCorps, LEntete[1], AFormatReception, ALimites.TailleMaxBloc, AOrdre,
+                          LEchec)) {
+          AOrdre = TOrdreDecode();
+          if (!LEchec.empty()) SignalerMauvaisFormat(AAdresse, AIdentMachine, LEchec);
+        }
+        return TypeIssueDecodage::Decodee;
+      }
     }
-    const auto LLongueur = static_cast<int32_t>(LireU32(LEntete + 2));
-    if (LLongueur < 0 || static_cast<uint32_t>(LLongueur) > KTailleMaxCorpsTrame)
-      throw ERangeError(Charger(RS_TailleErronee));
-    if (AQueue.GetSize() < static_cast<size_t>(LLongueur)) {
-      AQueue.Restaurer();
-      return false;
-    }
-    std::vector<uint8_t> LCorps(static_cast<size_t>(LLongueur));
-    AQueue.Get(LCorps.data(), LCorps.size());
-    AQueue.ReInitSauvegarde();
-    // Consumed: a body that does not decrypt or inflate is a null order.
-    if (!DecoderCorps(LCorps, LEntete[1], AFormatReception, AOrdre)) AOrdre = TOrdreDecode();
-    return true;
   } catch (const std::bad_alloc&) {
     AQueue.Clear();
     AOrdre = TOrdreDecode();
     throw;
   } catch (const Exception& e) {
-    AQueue.Clear();
-    AOrdre = TOrdreDecode();
-    SignalerMauvaisFormat(AAdresse, AIdentMachine, Format(RS_ExceptionDecodage, {e.Message()}));
-    return false;
+    LRaison = Format(RS_ExceptionDecodage, {e.Message()});
   }
+  AQueue.Clear();
+  AOrdre = TOrdreDecode();
+  SignalerMauvaisFormat(AAdresse, AIdentMachine, LRaison);
+  if (ARaison) *ARaison = LRaison;
+  return TypeIssueDecodage::EnteteRefusee;
 }
 
 bool TCommunicationIp::TraiterOrdreReseau(const sockaddr_in& AAdresse, const UString& AIdentMachine,
@@ -500,6 +600,14 @@ void TCommunicationIp::SignalerMauvaisFormat(const sockaddr_in& AAdresse,
         KEvenementEchangeDonnees, AdresseEnTexte(AAdresse), AIdentMachine, true, ARaison);
   if (SurMauvaisFormatEchangeDonnees)
     SurMauvaisFormatEchangeDonnees(AAdresse, AIdentMachine, ARaison);
+}
+
+void TCommunicationIp::JournaliserFermeture(const sockaddr_in& AAdresse, const UString& ARaison) {
+  IPtr<IJournauxEvenements> j;
+  if (!JournauxEvenementsDisponibles(j) || !j) return;
+  j->AjouterEvenement(u"Sécurité", u"Informations", 1,
+                      Format(RS_JournalFermeture, {AdresseEnTexte(AAdresse), ARaison}),
+                      u"TCommunicationIp");
 }
 
 // --- Activation.

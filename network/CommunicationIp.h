@@ -16,9 +16,15 @@
 // Frames come from peers that have proved nothing: a malformed frame costs
 // that frame (or the bytes queued behind it), is reported through
 // SignalerMauvaisFormat and never raises to the transport, except an
-// out-of-memory error, on which the transport drops the connection. The
-// sender of a decoded order is the connection it arrived on, whatever
-// connection the block names. Everything runs on the main thread.
+// out-of-memory error, on which the transport drops the connection. A frame
+// header refused (version, format, a length beyond what the connection's
+// state allows) also ends the connection (ConnexionRefusee); a body that
+// does not decrypt or inflate, or whose order block header is wrong, is
+// reported and dropped. What a connection may make the receiver hold
+// depends on its state (LimitesTrame), and the bytes the receive queues
+// hold are counted against a budget shared by the connections. The sender
+// of a decoded order is the connection it arrived on, whatever connection
+// the block names. Everything runs on the main thread.
 #pragma once
 
 #include <netinet/in.h>
@@ -33,11 +39,30 @@
 #include "foundation/serialisation/ChaineCourte.h"
 #include "network/EnvoiHost.h"
 #include "network/TypesCommIp.h"
+#include "protocol/ParametresConnexionServeur.h"
 
 namespace tessaron {
 
 class TBufferDynamique;
 class TBlackListageClientServeur;
+
+// The largest frame body, and order block inflated from it, that a
+// connection not logged in may send. Its largest orders are a host record
+// (about 1 KB in XML with a long machine name and a few dozen addresses)
+// and an authentication (800 bytes, 848 once encrypted): 16 KB leaves a
+// wide margin.
+inline constexpr uint32_t KTailleMaxTrameAvantLogin = 16384;
+// What one frame may make the receiver hold on a connection in its state.
+struct TypeLimitesTrame {
+  uint32_t TailleMaxCorps = KTailleMaxCorpsTrame;  // the length its header declares
+  uint32_t TailleMaxBloc = KTailleMaxCorpsTrame;   // the order block its body inflates to
+};
+
+enum class TypeIssueDecodage : uint8_t {
+  Incomplete,    // no whole frame queued
+  Decodee,       // a frame consumed (a null order when its body did not decode)
+  EnteteRefusee  // the queue emptied; the connection is to be closed
+};
 
 // An order's handler: true lets the receiver go on with the next frame
 // already received. The parameters live until it returns.
@@ -173,13 +198,22 @@ class TCommunicationIp {
                                                    const TypeFormatFluxDonnees& AFormat);
 
   // --- Receiving. Decodes and handles the frames of AQueue while active,
-  // until none is whole or a handler answers false. AConnexion is the
-  // connection the bytes arrived on: it replaces the connection the blocks
-  // name.
+  // until none is whole or a handler answers false, each within the limits
+  // of AConnexion's state at that frame. AConnexion is the connection the
+  // bytes arrived on: it replaces the connection the blocks name. Then
+  // counts what AQueue still holds against the budget: beyond it, the queue
+  // is emptied and the connection refused (ConnexionRefusee), as it is for
+  // a refused header.
   void TraiterDonneesRecues(TBufferDynamique& AQueue, const sockaddr_in& AAdresse,
                             const TypeFormatFluxDonnees& AFormatReception,
                             const UString& AIdentMachine, int32_t AConnexion);
-  // One frame: false when none is whole (or the queue was emptied).
+  // One frame within ALimites; ARaison receives why a header was refused.
+  TypeIssueDecodage DecoderTrame(TBufferDynamique& AQueue, const sockaddr_in& AAdresse,
+                                 const TypeFormatFluxDonnees& AFormatReception,
+                                 const UString& AIdentMachine, const TypeLimitesTrame& ALimites,
+                                 TOrdreDecode& AOrdre, UString* ARaison = nullptr);
+  // One frame within the default limits (the inflated block within
+  // TailleMaxBlocOrdre): false when none is whole (or the queue was emptied).
   bool DecoderTrameOrdre(TBufferDynamique& AQueue, const sockaddr_in& AAdresse,
                          const TypeFormatFluxDonnees& AFormatReception,
                          const UString& AIdentMachine, TOrdreDecode& AOrdre);
@@ -235,12 +269,31 @@ class TCommunicationIp {
   uint32_t TailleMaxBlocOrdre() const { return FTailleMaxBlocOrdre; }
   void SetTailleMaxBlocOrdre(uint32_t A) { FTailleMaxBlocOrdre = A; }
 
+  // The budget and deadlines of the receiving side; a transport applies
+  // the deadlines.
+  const TypeGardeReception& GardeReception() const { return FGardeReception; }
+  void SetGardeReception(const TypeGardeReception& A) { FGardeReception = A; }
+  // The bytes the receive queues of this object's connections hold now.
+  uint64_t OctetsEnAttente() const { return *FOctetsEnAttente; }
+
  protected:
   // Records a failed "EchangeDonnées" event of the peer's address with the
   // blacklisting object when set, then fires SurMauvaisFormatEchangeDonnees.
   virtual void SignalerMauvaisFormat(const sockaddr_in& AAdresse, const UString& AIdentMachine,
                                      const UString& ARaison);
   virtual void AvantTraitementOrdre(const sockaddr_in&, const TypeInfosEchange&, uint32_t) {}
+  // The limits of a frame arriving on AConnexion now; the defaults here.
+  virtual TypeLimitesTrame LimitesTrame(int32_t /*AConnexion*/) const {
+    return {KTailleMaxCorpsTrame, FTailleMaxBlocOrdre};
+  }
+  // A connection whose frame header or held bytes were refused (already
+  // reported through SignalerMauvaisFormat when a header): the transport
+  // closes it at once. Nothing here.
+  virtual void ConnexionRefusee(int32_t /*AConnexion*/, const sockaddr_in& /*AAdresse*/,
+                                const UString& /*ARaison*/) {}
+  // One line of the event journal for a connection refused or closed by
+  // the receiving side: the reason and the peer's address.
+  static void JournaliserFermeture(const sockaddr_in& AAdresse, const UString& ARaison);
   // Delivers a built format-1 frame; the transport adapts it per destination.
   virtual void EnvoyerTrame(const TypeInfosEchange&, const std::vector<uint8_t>&) {}
   virtual bool TraiterEnvoiHost(const sockaddr_in&, const TypeInfosEchange&, uint32_t,
@@ -267,8 +320,12 @@ class TCommunicationIp {
   void EmettreBloc(const TypeInfosEchange& aInfosEchange, uint32_t aOrdreID, uint8_t aVersion,
                    const std::vector<uint8_t>& aParametres);
   bool EmettreHost(const TypeInfosEchange& aInfosEchange, const std::vector<uint8_t>& aOctets);
+  // False when the body does not give an order; AEchec then says why, empty
+  // for an empty body or one of the other format than the connection's
+  // (dropped unscored).
   bool DecoderCorps(std::vector<uint8_t>& ACorps, uint8_t AFormat,
-                    const TypeFormatFluxDonnees& AFormatReception, TOrdreDecode& AOrdre) const;
+                    const TypeFormatFluxDonnees& AFormatReception, uint32_t ATailleMaxBloc,
+                    TOrdreDecode& AOrdre, UString& AEchec) const;
 
   bool FActif = false;
   UString FAdresseLocal = u"0.0.0.0";
@@ -283,6 +340,9 @@ class TCommunicationIp {
   uint16_t FProduitsCompatibles = 0;
   TBlackListageClientServeur* FBlackListageClientServeur = nullptr;
   uint32_t FTailleMaxBlocOrdre = KTailleMaxCorpsTrame;
+  TypeGardeReception FGardeReception;
+  // Shared with the receive queues, which may outlive this object briefly.
+  std::shared_ptr<uint64_t> FOctetsEnAttente = std::make_shared<uint64_t>(0);
 };
 
 }  // namespace tessaron

@@ -31,6 +31,9 @@ TS_RESOURCESTRING(RS_TcpSuppressionClient, u"Suppression du client #%d --->");
 TS_RESOURCESTRING(RS_TcpClientInactif, u"Le client #%d n'est pas actif. On le déconnecte.");
 TS_RESOURCESTRING(RS_TcpExceptionSocket, u"Exception %s : %s");
 TS_RESOURCESTRING(RS_TcpRelaisRefuse, u"Demande d'identifiant de connexion refusée (cnx #%d)");
+TS_RESOURCESTRING(RS_TcpTramePartielleEchue,
+                  u"trame incomplète depuis plus de %d s (%d octets reçus)");
+TS_RESOURCESTRING(RS_TcpIdentificationEchue, u"aucune identification du poste en %d s");
 
 constexpr const char16_t* KTcpTraceClientsMorts = u"DebugDeconnexionClientsMorts";
 constexpr int32_t KTcpNiveauTrace = 1;
@@ -337,6 +340,7 @@ TCommunicationTcpServeur::~TCommunicationTcpServeur() {
     }
   }
   SetDeconnecterClientsMorts(false);
+  if (FTimerDelaisReception != 0) TBoucleMessages::Principale().LibererTimer(FTimerDelaisReception);
   for (uint32_t t : FTimersFermeture) TBoucleMessages::Principale().LibererTimer(t);
 }
 
@@ -475,6 +479,9 @@ bool TCommunicationTcpServeur::ActiverCommunication() {
     try {
       FPortNum = Couche().Ecouter(AdresseLocal() == u"0.0.0.0" ? UString() : AdresseLocal(), LPort);
       TCommunicationIp::ActiverCommunication();
+      if (FTimerDelaisReception == 0)
+        FTimerDelaisReception = TBoucleMessages::Principale().CreerTimer(
+            KIntervalleControleDelais, [this] { ControlerDelaisReception(); });
     } catch (const EActivationImpossible&) {
       throw;
     } catch (const Exception&) {
@@ -492,6 +499,10 @@ bool TCommunicationTcpServeur::ActiverCommunication() {
 
 bool TCommunicationTcpServeur::DesactiverCommunication(TypeModeDeconnexionApplicatif aMode) {
   TCommunicationIp::DesactiverCommunication(aMode);
+  if (FTimerDelaisReception != 0) {
+    TBoucleMessages::Principale().LibererTimer(FTimerDelaisReception);
+    FTimerDelaisReception = 0;
+  }
   FTraitementLongEnCours = false;
   SetSocketValide(false);
   LibererTable();
@@ -680,6 +691,45 @@ void TCommunicationTcpServeur::ControlerActiviteClients() {
                                     {int64_t(c.IdentConnexion)}, KTcpNiveauTrace);
     DeconnecterClientNumero(n, MDA_Aucun);
   }
+}
+
+void TCommunicationTcpServeur::ControlerDelaisReception() {
+  if (!FTableClientConnecte) return;
+  const TypeGardeReception& g = GardeReception();
+  const TInstant LMaintenant = HorlogeCourante().Maintenant();
+  const double LJours = TcpMaintenant();
+  for (int32_t n : FTableClientConnecte->NumerosParIdent()) {
+    TypeClientIP c;
+    if (!FTableClientConnecte || !FTableClientConnecte->Lire(n, c)) continue;
+    if (!c.EstRacine() || c.SocketClient == 0 || FLecturesRefusees.count(c.SocketClient)) continue;
+    const TBufferDynamique* q = c.BuffersCommunication[1];
+    const uint32_t LDelaiTrame =
+        EstLogue(c.Statut) ? g.DelaiTramePartielleLogue : g.DelaiTramePartielle;
+    UString LRaison;
+    if (LDelaiTrame != 0 && q && q->DebutAttente() != KInstantJamais &&
+        LMaintenant - q->DebutAttente() >= std::chrono::seconds(LDelaiTrame))
+      LRaison = Format(RS_TcpTramePartielleEchue, {int64_t(LDelaiTrame), int64_t(q->GetSize())});
+    else if (g.DelaiIdentification != 0 && c.GenreClient == GP_Inconnu &&
+             (LJours - c.HeureConnexion) * 86400.0 >= g.DelaiIdentification)
+      LRaison = Format(RS_TcpIdentificationEchue, {int64_t(g.DelaiIdentification)});
+    if (LRaison.empty()) continue;
+    JournaliserFermeture(c.Adresse, LRaison);
+    DeconnecterClientNumero(n, MDA_Aucun);
+  }
+}
+
+TypeLimitesTrame TCommunicationTcpServeur::LimitesTrame(int32_t AConnexion) const {
+  int32_t n = 0;
+  TypeClientIP c;
+  if (TrouverClientConnecteDIdent(AConnexion, n, c) && EstLogue(c.Statut))
+    return TCommunicationTcp::LimitesTrame(AConnexion);
+  return {KTailleMaxTrameAvantLogin, KTailleMaxTrameAvantLogin};
+}
+
+void TCommunicationTcpServeur::ConnexionRefusee(int32_t AConnexion, const sockaddr_in& AAdresse,
+                                                const UString& ARaison) {
+  JournaliserFermeture(AAdresse, ARaison);
+  DeconnecterClient(AConnexion, MDA_Aucun);
 }
 
 // --- Reading.

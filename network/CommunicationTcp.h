@@ -30,6 +30,8 @@ inline constexpr size_t KTailleMaxFileEnvoi = 209715200;
 // Milliseconds of the activity control and of the close after CM_DECONNEXION.
 inline constexpr uint32_t KIntervalleControleActivite = 10000;
 inline constexpr uint32_t KDelaiFermetureApresSignal = 100;
+// Milliseconds between two checks of the receiving deadlines.
+inline constexpr uint32_t KIntervalleControleDelais = 1000;
 
 // The client side: one connection to the server at IpServeur (else
 // AdresseDistant) and PortDistant; the server side derives from it.
@@ -201,6 +203,11 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void ClientNumeroDeconnecte(int32_t ANumeroClientConnecte);
   // One tick of the activity control (the timer's work; tests call it too).
   void ControlerActiviteClients();
+  // The receiving deadlines (GardeReception), checked every second while
+  // active: a connection whose frame has waited longer than the deadline of
+  // its state (logged or not), or
+  // that has not sent its host record in time, is journalled and closed.
+  void ControlerDelaisReception();
 
   // --- Destinations.
   static TypeInfosEchange ATousLesClientsLogues() { return {0, GE_TousLogues}; }
@@ -254,6 +261,11 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   bool TraiterDeconnexion(const sockaddr_in& aAdresse, const TypeInfosEchange& aInfos,
                           uint32_t aOrdre, const uint8_t* aParametre, uint32_t aTaille) override;
   int32_t IdentExpediteur(int32_t AConnexion, int32_t AIdentNomme) const override;
+  // Before login, frames of at most KTailleMaxTrameAvantLogin.
+  TypeLimitesTrame LimitesTrame(int32_t AConnexion) const override;
+  // Journals and closes the connection at once.
+  void ConnexionRefusee(int32_t AConnexion, const sockaddr_in& AAdresse,
+                        const UString& ARaison) override;
   bool TraiterDemandeIdentConnexion(const sockaddr_in& aAdresse, const TypeInfosEchange& aInfos,
                                     const uint8_t* aParametre, uint32_t aTaille);
   // The blacklisting check of a peer that sends; allowed without one.
@@ -279,6 +291,7 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   std::unique_ptr<TXiClientConnecte> FTableClientConnecte;
   int32_t FIdentConnexion = 1;
   uint32_t FTimerControleActiviteClients = 0;
+  uint32_t FTimerDelaisReception = 0;
   bool FDeconnecterClientsMorts = false;
   uint16_t FPortNum = 0;
   std::vector<uint32_t> FTimersFermeture;

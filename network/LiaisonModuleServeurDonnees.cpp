@@ -21,6 +21,7 @@ TLiaisonModuleServeurDonnees::TLiaisonModuleServeurDonnees(TVueServeurDonnees& A
   s.SetPortTcp(FVue.PortTcp());
   s.SetAvecUdp(FVue.AvecUdp());
   s.ServeurTcp()->SetDeconnecterClientsMorts(FVue.DeconnecterClientsMorts());
+  s.ServeurTcp()->SetGardeReception(FVue.GardeReception());
   if (!FVue.AdresseEcoute().empty()) s.ServeurTcp()->SetAdresseLocal(FVue.AdresseEcoute());
   s.Evenement<TEvenementQueryActivation>()->Abonner(
       PtrMethode<&TLiaisonModuleServeurDonnees::SurQueryActivation>(this));

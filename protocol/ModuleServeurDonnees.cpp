@@ -165,8 +165,14 @@ void TModuleServeurDonnees::LireParametresConnexion() {
   p.PortUDP = FServeur.PortUdp();
   p.PortTCP = FServeur.PortTcp();
   p.AdresseEcoute = FServeur.AdresseEcoute();
+  p.Garde = FServeur.GardeReception();
   try {
     LStockage->Charger(p);
+  } catch (const EConvertError& e) {
+    // A wrong number: the values read still apply.
+    IPtr<IJournauxEvenements> j;
+    if (JournauxEvenementsDisponibles(j) && j)
+      j->AjouterEvenement(u"Serveur", u"Erreur", 2, e.Message(), u"TModuleServeurDonnees");
   } catch (const Exception& e) {
     IPtr<IJournauxEvenements> j;
     if (JournauxEvenementsDisponibles(j) && j)
@@ -178,6 +184,7 @@ void TModuleServeurDonnees::LireParametresConnexion() {
   FServeur.SetPortUdp(p.PortUDP);
   FServeur.SetPortTcp(p.PortTCP);
   FServeur.SetAdresseEcoute(p.AdresseEcoute);
+  FServeur.SetGardeReception(p.Garde);
 }
 
 TModuleServeurDonnees::~TModuleServeurDonnees() {

@@ -206,6 +206,9 @@ class TVueServeurDonnees {
   void SetDeconnecterClientsMorts(bool AValeur) { FDeconnecterClientsMorts = AValeur; }
   const UString& AdresseEcoute() const { return FAdresseEcoute; }
   void SetAdresseEcoute(const UString& AAdresse) { FAdresseEcoute = AAdresse; }
+  // What received bytes may cost the server (budget and deadlines).
+  const TypeGardeReception& GardeReception() const { return FGardeReception; }
+  void SetGardeReception(const TypeGardeReception& AGarde) { FGardeReception = AGarde; }
 
   // The base served (nil: none); OnChangementBaseDeDonnees follows a change.
   void SetBaseDeDonnees(IPtr<IBaseDeDonnees> ABase);
@@ -258,6 +261,7 @@ class TVueServeurDonnees {
   bool FAvecUdp = true;
   bool FDeconnecterClientsMorts = false;
   UString FAdresseEcoute;
+  TypeGardeReception FGardeReception;
   bool FTcpActif = false;
   bool FUdpActif = false;
   uint32_t FIdentServeurDonnees = 0;

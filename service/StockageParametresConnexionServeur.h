@@ -1,7 +1,10 @@
 // The network parameters of the data server in the settings file: the
 // element "ParametresConnexionServeur" (VERSION 1) with its five children
 // "DeconnexionClientsTcpMorts", "ActivationUDP", "PortUDP", "PortTCP" and
-// "AdresseEcoute", each holding its value as text.
+// "AdresseEcoute", each holding its value as text, and the receiving guard's
+// "OctetsEnAttenteMax", "DelaiTramePartielle", "DelaiTramePartielleLogue" and
+// "DelaiIdentification" (seconds), written only when they are not the
+// defaults.
 #pragma once
 
 #include "foundation/objets/ObjetInterfacable.h"

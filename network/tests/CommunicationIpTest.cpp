@@ -132,7 +132,8 @@ TEST(CommunicationIp, TramesMalFormees) {
        u"Exception (Taille erronée !) pendant le décodége de l'ordre", false},
       {"longueur -1", TrameBrute(1, 1, -1),
        u"Exception (Taille erronée !) pendant le décodége de l'ordre", false},
-      {"corps qui ne se décompresse pas", TrameBrute(1, 1, 3, {1, 2, 3}), nullptr, true},
+      {"corps qui ne se décompresse pas", TrameBrute(1, 1, 3, {1, 2, 3}),
+       u"Corps de trame de 3 octets non décompressable", true},
       {"longueur 0", TrameBrute(1, 1, 0), nullptr, true},
       {"CM_DECONNEXION de 15 octets", Trame(CM_DECONNEXION, TOctets(15, 0)),
        u"Taille erronée (15 hors de [16,16])pour ordre CM_DECONNEXION (0xA0001)", true},
@@ -191,21 +192,25 @@ TEST(CommunicationIp, ChiffrementDeBoutEnBout) {
   ASSERT_EQ(c.Appels.size(), 1u);
   EXPECT_EQ(c.Appels[0].Parametres, (TOctets{7, 7}));
 
-  // Another key: consumed and dropped. A plain frame on an encrypted
-  // connection: the same.
+  // Another key: consumed, dropped and reported. A plain frame on an
+  // encrypted connection: consumed and dropped only.
   c.Recevoir(t + Trame(KOrdreEssai, {8}), FormatChiffre(u"cle-L"));
   c.Recevoir(Trame(KOrdreEssai, {8}), FormatChiffre(u"cle-K"));
   EXPECT_EQ(c.Appels.size(), 1u);
-  EXPECT_TRUE(c.Rapports.empty());
+  EXPECT_EQ(c.Rapports, std::vector<UString>{u"Corps de trame de " +
+                                             DepuisUtf8(std::to_string(t.size() - 6)) +
+                                             u" octets indéchiffrable"});
   EXPECT_TRUE(c.Queue.EstVide());
 }
 
-TEST(CommunicationIp, BlocGonflantAuDelaDuPlafondIgnore) {
+TEST(CommunicationIp, BlocGonflantAuDelaDuPlafondSignaleEtIgnore) {
   TCommunicationEssai c;
   c.SetTailleMaxBlocOrdre(4096);
   c.Recevoir(Trame(KOrdreEssai, TOctets(5000, 0)) + Trame(KOrdreEssai, {1}));
   ASSERT_EQ(c.Appels.size(), 1u);
   EXPECT_EQ(c.Appels[0].Parametres, TOctets{1});
+  EXPECT_EQ(c.Rapports, std::vector<UString>{u"En-tête de bloc d'ordre erroné (5000 octets de "
+                                             u"paramètres annoncés)"});
 }
 
 TEST(CommunicationIp, GestionnaireRefusantLaisseLaSuiteEnAttente) {
