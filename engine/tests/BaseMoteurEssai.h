@@ -43,6 +43,14 @@ class TBaseMoteurEssai : public TBaseScoEssai {
     r.NumeroClasse = AClasse;
     return FRefs.Creer(B()->XiPartieDeClasse(), r);
   }
+  // An explicit link between two parts.
+  void Lien(uint32_t APartie1, uint32_t APartie2) {
+    TypeRelationPartiesDeClasse r;
+    B()->XiRelationPartiesDeClasse()->ValeursParDefaut(r);
+    r.NumeroPartie1 = APartie1;
+    r.NumeroPartie2 = APartie2;
+    FRefs.Creer(B()->XiRelationPartiesDeClasse(), r);
+  }
   uint32_t Groupe() {
     TypeGroupe r;
     B()->XiGroupe()->ValeursParDefaut(r);

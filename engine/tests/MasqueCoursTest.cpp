@@ -111,7 +111,8 @@ TEST_F(MasqueCours, RessourceRemplaceeCompteSeulementSiElleCouvre) {
 TEST_F(MasqueCours, TestDeCouverture) {
   const uint32_t prof = B.Professeur(), prof2 = B.Professeur();
   const uint32_t cl = B.Classe(), cl2 = B.Classe();
-  const uint32_t pa = B.Partie(cl), pb = B.Partie(cl2);
+  const uint32_t pa = B.Partie(cl), pb = B.Partie(cl2), pc = B.Partie(cl2);
+  B.Lien(pa, pc);
   const uint32_t gr = B.Groupe();
   B.Composante(gr, G::Classe, cl);
   B.Composante(gr, G::PartieDivision, pb);
@@ -136,6 +137,7 @@ TEST_F(MasqueCours, TestDeCouverture) {
       {G::PartieDivision, pa, G::Classe, cl, true},
       {G::Classe, cl2, G::PartieDivision, pa, false},
       {G::PartieDivision, pa, G::PartieDivision, pb, false},
+      {G::PartieDivision, pa, G::PartieDivision, pc, true},  // linked
       {G::Salle, gs, G::Salle, s1, true},
       {G::Salle, s1, G::Salle, gs, true},
       {G::Salle, s1, G::Salle, s2, false},
