@@ -255,6 +255,8 @@ BENCHMARK(BM_PoidsFroid)->Unit(benchmark::kMillisecond);
 
 void BM_ChainesRempliesVidees(benchmark::State& state) {
   TGenantsParPlace g(40);
+  RemplirChaines(g);  // the arena's blocks, kept by Vider
+  g.Vider();
   uint64_t allocations = 0;
   for (auto _ : state) {
     const uint64_t avant = AllocationsDuFil();
