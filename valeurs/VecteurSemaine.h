@@ -94,6 +94,11 @@ class _TEMPLATE_VECTEUR {
     for (size_t i = size_t(w - AIndiceDebut); w <= 52 && i < ASource.size(); ++i, ++w)
       if ((m >> w) & 1) FTab[size_t(w - 1)] = Operer(AOperation, FTab[size_t(w - 1)], ASource[i]);
   }
+  // The weeks of the filter take counter op ASource's counter of the same week.
+  void OpererVecteur(TypeOperation AOperation, const _TEMPLATE_VECTEUR& ASource,
+                     const TypeDomaineHebdomadaire& AFiltreIndices) {
+    Combiner(AOperation, ASource, AFiltreIndices);
+  }
   // The weeks of the filter from AIndiceDebut to 52 take counter op AValeur.
   void OpererScalaire(TypeOperation AOperation, V AValeur, const TypeDomaineHebdomadaire& AFiltreIndices,
                       int32_t AIndiceDebut = 1) {

@@ -147,6 +147,25 @@ TEST(VecteurSemaine, OperationsPasAPas) {
   EXPECT_EQ(i.GetValeur(52), -4);
 }
 
+TEST(VecteurSemaine, OpererVecteurSurUnFiltre) {
+  TVecteurSemaineInteger v, source;
+  v.SetValeurs(Filtre({1, 2, 3}), 5);
+  source.SetValeurs(Filtre({1, 2, 3}), 9);
+  v.OpererVecteur(TVecteurSemaineInteger::opMax, source, Filtre({2, 3}));
+  v.OpererVecteur(TVecteurSemaineInteger::opSoustraire, source, Filtre({3}));
+  EXPECT_EQ(v.GetValeur(1), 5);
+  EXPECT_EQ(v.GetValeur(2), 9);
+  EXPECT_EQ(v.GetValeur(3), 0);
+  v.OpererVecteur(TVecteurSemaineInteger::opAjouter, source, Filtre({}));
+  EXPECT_EQ(v.GetValeur(2), 9);  // an empty filter changes nothing
+  TVecteurSemaineInteger cinq;
+  cinq.SetValeurs(Filtre({}), 0);
+  cinq.Incrementer(Filtre({}), 1);
+  for (int s = 1; s <= 52; ++s) cinq.SetValeur(s, 5);
+  EXPECT_TRUE(Semaines(cinq.OuEstPlusGrand(5)).empty());
+  EXPECT_EQ(Semaines(cinq.OuEstEgal(5)).size(), 52u);
+}
+
 TEST(ListeVecteursSemaine, OperationsSurChaqueVecteur) {
   TVecteursSemaineCardinal l(3), m(3);
   EXPECT_EQ(l.NbVecteurs(), 3);

@@ -1,0 +1,129 @@
+#include "engine/UtilitaireSco_PoidsCours.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "database/ServiceBaseXi.h"
+#include "engine/TableauDomaine.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/EntetesBaseSco.h"
+#include "school/queries/RequetesCoursDeRessource.h"
+#include "school/interfaces/ServiceSco_RelationClasseMatiere.h"
+
+namespace tessaron {
+
+// --- TXiPoidsCours
+
+void TXiPoidsCours::Ajouter(const TypePoidsCours& APoids) {
+  const auto [i, nouveau] = FParCoursEtClasse.insert_or_assign(Cle(APoids.NCours, APoids.NClasse), APoids.PCours);
+  if (nouveau) FCoursParClasse[APoids.NClasse].push_back(APoids.NCours);
+}
+
+void TXiPoidsCours::Supprimer(uint32_t ACours, uint32_t AClasse) {
+  if (!FParCoursEtClasse.erase(Cle(ACours, AClasse))) return;
+  std::vector<uint32_t>& cours = FCoursParClasse[AClasse];
+  cours.erase(std::find(cours.begin(), cours.end(), ACours));
+}
+
+void TXiPoidsCours::SupprimerClasse(uint32_t AClasse) {
+  const auto i = FCoursParClasse.find(AClasse);
+  if (i == FCoursParClasse.end()) return;
+  for (uint32_t c : i->second) FParCoursEtClasse.erase(Cle(c, AClasse));
+  FCoursParClasse.erase(i);
+}
+
+void TXiPoidsCours::Vider() {
+  FParCoursEtClasse.clear();
+  FCoursParClasse.clear();
+}
+
+// --- TCachePoidsCours
+
+namespace {
+
+// The subjects of the course for the resource over the year, less the empty
+// subject, sorted and each once.
+std::vector<uint32_t> MatieresPourRessource(TBaseXiSco& ABase, uint32_t ACours, TypeGenreRessource AGenre,
+                                            uint32_t ARessource, bool AAvecPere) {
+  std::vector<uint32_t> m;
+  ABase.RequetesCoursDeRessource()->MatieresDeCoursPourRessource(TypeDateEffet(), ACours, AGenre, ARessource,
+                                                                  AAvecPere, DomaineToutesSemaines(), m);
+  const uint32_t vide = ABase.XiMatiere()->NumeroMatiereVide();
+  std::erase(m, vide);
+  std::sort(m.begin(), m.end());
+  m.erase(std::unique(m.begin(), m.end()), m.end());
+  return m;
+}
+
+}  // namespace
+
+TCachePoidsCours::TCachePoidsCours(TBaseXiSco* ABase) : TObjetInterfacable(false), FBase(ABase) {
+  FBase->AjouterObjetDeClasse(ClasseStatique(), this);
+}
+
+TCachePoidsCours::~TCachePoidsCours() = default;
+
+TCachePoidsCours* TCachePoidsCours::DeLaBase(const TBaseXiSco& ABase) {
+  return static_cast<TCachePoidsCours*>(ABase.GetObjetDeClasse(ClasseStatique()));
+}
+
+void TCachePoidsCours::OuvrirCachePoidsCours() { FXiPoidsCours = std::make_unique<TXiPoidsCours>(); }
+
+void TCachePoidsCours::FermerCachePoidsCours() { FXiPoidsCours.reset(); }
+
+int32_t TCachePoidsCours::GetPoids(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, uint32_t ACours,
+                                   bool AMemoriser) {
+  uint32_t classe = 0;
+  if (AGenreRessource == TypeGenreRessource::Classe)
+    classe = ANumeroRessource;
+  else if (AGenreRessource == TypeGenreRessource::PartieDivision)
+    classe = FBase->XiPartieDeClasse()->GetNumeroClasse(ANumeroRessource);
+  else
+    return 0;
+  assert(FXiPoidsCours && "the weight cache is open while the calculation objects exist");
+  int32_t poids = 0;
+  if (FXiPoidsCours->Chercher(ACours, classe, poids)) return poids;
+
+  std::vector<uint32_t> matieres = MatieresPourRessource(*FBase, ACours, AGenreRessource, ANumeroRessource, false);
+  if (!AMemoriser) {
+    const uint32_t propre = FBase->XiCours()->Article(ACours).NumeroMatiere;
+    if (!std::binary_search(matieres.begin(), matieres.end(), propre))
+      matieres.insert(std::upper_bound(matieres.begin(), matieres.end(), propre), propre);
+  }
+  TXiRelationClasseMatiere* relations = FBase->XiRelationClasseMatiere();
+  for (uint32_t m : matieres)
+    if (const uint32_t r = relations->ChercherRelation(classe, m))
+      poids = std::max(poids, relations->Article(r).Poids);
+  if (AMemoriser && poids != 0) FXiPoidsCours->Ajouter({ACours, classe, poids});
+  return poids != 0 ? poids : 1;
+}
+
+void TCachePoidsCours::InvaliderCache() {
+  if (FXiPoidsCours) FXiPoidsCours->Vider();
+}
+
+void TCachePoidsCours::InvaliderClasse(uint32_t AClasse) {
+  if (FXiPoidsCours && FXiPoidsCours->Nombre() != 0) FXiPoidsCours->SupprimerClasse(AClasse);
+}
+
+void TCachePoidsCours::InvaliderCours(std::span<const uint32_t> ACours) {
+  for (uint32_t c : ACours) InvaliderUnCours(c);
+}
+
+void TCachePoidsCours::InvaliderUnCours(uint32_t ACours) {
+  std::vector<uint32_t> classes;
+  FBase->RequetesCoursDeRessource()->ClassesDuCours(ACours, DomaineToutesSemaines(), classes);
+  TXiRelationClasseMatiere* relations = FBase->XiRelationClasseMatiere();
+  for (uint32_t k : classes) {
+    std::vector<uint32_t> manquantes;
+    for (uint32_t m : MatieresPourRessource(*FBase, ACours, TypeGenreRessource::Classe, k, true))
+      if (!relations->ChercherRelation(k, m)) manquantes.push_back(m);
+    if (!manquantes.empty()) ServiceRequis<IServiceRelationClasseMatiere>(FBase)->Construire(k, manquantes);
+    if (FXiPoidsCours) FXiPoidsCours->Supprimer(ACours, k);
+  }
+  const TypeCours& cours = FBase->XiCours()->Article(ACours);
+  if (cours.Parente != TypeParenteCours::CoursPere) return;
+  for (uint32_t fils : FBase->XiCours()->ListerCoursFils(ACours)) InvaliderUnCours(fils);
+}
+
+}  // namespace tessaron
