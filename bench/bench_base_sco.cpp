@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/EcritureBaseEcole.h"
 #include "bench/Nettoyages.h"
 #include "database/BaseXi.h"
 #include "database/Xi.h"
@@ -27,7 +28,6 @@
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/files/tests/NetBaseScoEssai.h"
 #include "school/model/TableSco_Civilite.h"
 
 namespace tessaron {
@@ -273,27 +273,23 @@ std::string DossierBSF() {
 UString FichierBSF() { return DepuisUtf8(DossierBSF() + "/ecole.kiv"); }
 
 // A new school base (its initial records) with 200,000 civilities, its
-// file base at the program's version and its file, written once (the base
-// then read back from it, as a creation does). The generated school cannot
-// be used yet: its teachers refer to statuses, a table without stored form.
+// stored base in the school's own layout at the program's version (as the
+// server writes it) and its file, written once (the base then read back
+// from it, as a creation does).
 constexpr int32_t KCivilitesBSF = 200000;
 
 struct TEcoleFichierBSF {
   TEcoleFichierBSF() {
     ::mkdir(DossierBSF().c_str(), 0700);
-    Net = Nouveau<essai::TNetBaseScoVersionEssai>(0u, &*Base, 0u,
-                                           IPtr<IPersonnalisationNetBase>(Nouveau<essai::TInstanciateurScoEssai>()),
-                                           &Notifications);
-    IPtr<IErreur> e;
-    Net->TerminerLecture(nullptr, true, e);
+    Ecriture.Lier(&*Base);
     TypeCivilite c;
     Base->XiCivilite()->ValeursParDefaut(c);
     for (int32_t i = 0; i < KCivilitesBSF; ++i) {
       c.Nom = u"Civilité " + DepuisUtf8(std::to_string(i));
       Base->XiCivilite()->CreerArticle(c);
     }
-    Net->CreerBase(FichierBSF(), {}, e, {}, nullptr);
-    if (e) std::abort();
+    if (const IPtr<IErreur> e = Ecriture.Creer(VersUtf8(FichierBSF())); e && e->EstErreur()) std::abort();
+    Net = Ecriture.Net;
     struct stat s {};
     if (::stat(VersUtf8(FichierBSF()).c_str(), &s) != 0) std::abort();
     Taille = s.st_size;
@@ -302,8 +298,8 @@ struct TEcoleFichierBSF {
   }
   ~TEcoleFichierBSF() { Net = nullptr; }
   TBaseScoEssai Base;
-  TGestionnaireInvocateursMultiples Notifications;
-  IPtr<essai::TNetBaseScoVersionEssai> Net;
+  banc::TEcritureBaseEcole Ecriture;
+  IPtr<TNetBaseSco> Net;
   int64_t Taille = 0;
   int64_t Articles = 0;
 };
