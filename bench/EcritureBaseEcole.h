@@ -1,8 +1,9 @@
 // A school base written to a base file as the server writes its own: the
 // school's stored base (TNetBaseSco) with the current layout of the school's
-// base files, at the version of the application registered for the time of
-// the object (the timetable server's, this build's). Shared by the writer of
-// generated schools (ecrire_ecole_sco) and the base-file benchmarks.
+// base files, at the version of the timetable server's application (this
+// build's), registered while the base is prepared and written. Shared by the
+// writer of generated schools (ecrire_ecole_sco) and the base-file
+// benchmarks.
 //
 // Lier binds the stored base to an in-memory base and gives it the
 // program's version, which empties the base: rows are made after.
@@ -45,11 +46,21 @@ inline std::string TexteErreur(const IPtr<IErreur>& AErreur) {
   return r;
 }
 
-class TEcritureBaseEcole {
+// The timetable server's application registered for the time of the
+// object: the version at which a school's stored base writes and reads.
+class TApplicationEcole {
  public:
-  TEcritureBaseEcole()
+  TApplicationEcole()
       : FInscription(IInformationApplication::IID,
                      Nouveau<TInformationApplicationKIV>(PCV_KIV, TypeVersion{}, KGenreServeur)) {}
+
+ private:
+  TInscriptionExtensions FInscription;
+};
+
+class TEcritureBaseEcole {
+ public:
+  TEcritureBaseEcole() = default;
   // The stored base lets go of the in-memory base first.
   ~TEcritureBaseEcole() { Net = nullptr; }
   TEcritureBaseEcole(const TEcritureBaseEcole&) = delete;
@@ -57,6 +68,7 @@ class TEcritureBaseEcole {
 
   // Raises Exception with the cause when the new base cannot be prepared.
   void Lier(TBaseXiSco* ABase) {
+    TApplicationEcole LApplication;
     Net = Nouveau<TNetBaseSco>(0u, ABase, 0u,
                                IPtr<IPersonnalisationNetBase>(Nouveau<TInstanciateurEcritureEcole>()),
                                &FNotifications);
@@ -67,6 +79,7 @@ class TEcritureBaseEcole {
   // Writes the base to the new file AFichier and reads it back, as a
   // creation does; the error of either, null when both went well.
   IPtr<IErreur> Creer(const std::string& AFichier) {
+    TApplicationEcole LApplication;
     IPtr<IErreur> e;
     Net->CreerBase(DepuisUtf8(AFichier), {}, e, {}, nullptr);
     return e;
@@ -75,7 +88,6 @@ class TEcritureBaseEcole {
   IPtr<TNetBaseSco> Net;
 
  private:
-  TInscriptionExtensions FInscription;
   TGestionnaireInvocateursMultiples FNotifications;
 };
 

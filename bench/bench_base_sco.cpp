@@ -8,13 +8,16 @@
 // beside a plain loop reading the same records. Last, the school base
 // through its school file base and container: a new school base with 200,000
 // civilities written whole to its file (temporary file, fsync, rename) and
-// read back, in MB/s beside those of bench_fichier_net_base.
+// read back, in MB/s beside those of bench_fichier_net_base, and beside
+// copying the same file as cp does and writing it as dd conv=fsync does.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -312,6 +315,7 @@ TEcoleFichierBSF& EcoleBSF() {
 
 void BM_NetBaseSco_Ecrire(benchmark::State& AEtat) {
   TEcoleFichierBSF& b = EcoleBSF();
+  banc::TApplicationEcole LApplication;
   for (auto _ : AEtat) {
     IPtr<IErreur> e;
     b.Net->Ecrire(nullptr, nullptr, e);
@@ -325,6 +329,7 @@ BENCHMARK(BM_NetBaseSco_Ecrire)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_NetBaseSco_Lire(benchmark::State& AEtat) {
   TEcoleFichierBSF& b = EcoleBSF();
+  banc::TApplicationEcole LApplication;
   for (auto _ : AEtat) {
     IPtr<IErreur> e;
     b.Net->LireBaseDepuisFichiers(FichierBSF(), {}, e, nullptr, nullptr, {}, nullptr);
@@ -335,12 +340,54 @@ void BM_NetBaseSco_Lire(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_NetBaseSco_Lire)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The baselines of the same file: copied to another file as cp does (read,
+// write, no sync), and written from memory then synced as dd conv=fsync.
+std::string LireFichierBSF() {
+  std::string r;
+  const int f = ::open(VersUtf8(FichierBSF()).c_str(), O_RDONLY);
+  if (f < 0) return r;
+  char b[1 << 16];
+  for (ssize_t n; (n = ::read(f, b, sizeof b)) > 0;) r.append(b, size_t(n));
+  ::close(f);
+  return r;
+}
+bool EcrireFichierBSF(const std::string& AOctets, bool ASynchroniser) {
+  const int f = ::open((DossierBSF() + "/copie.kiv").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (f < 0) return false;
+  bool r = true;
+  for (size_t p = 0; r && p < AOctets.size();) {
+    const ssize_t n = ::write(f, AOctets.data() + p, std::min<size_t>(AOctets.size() - p, 1 << 20));
+    r = n > 0;
+    p += size_t(n > 0 ? n : 0);
+  }
+  if (ASynchroniser) r = r && ::fsync(f) == 0;
+  return ::close(f) == 0 && r;
+}
+
+void BM_NetBaseSco_LireCp(benchmark::State& AEtat) {
+  TEcoleFichierBSF& b = EcoleBSF();
+  for (auto _ : AEtat)
+    if (!EcrireFichierBSF(LireFichierBSF(), false)) AEtat.SkipWithError("copie en erreur");
+  AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
+}
+BENCHMARK(BM_NetBaseSco_LireCp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_NetBaseSco_EcrireDdFsync(benchmark::State& AEtat) {
+  TEcoleFichierBSF& b = EcoleBSF();
+  const std::string LOctets = LireFichierBSF();
+  for (auto _ : AEtat)
+    if (!EcrireFichierBSF(LOctets, true)) AEtat.SkipWithError("écriture en erreur");
+  AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
+}
+BENCHMARK(BM_NetBaseSco_EcrireDdFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 const bool KNettoyageBSF = banc::ApresLesMesures([] {
   delete GEcoleBSF;
   GEcoleBSF = nullptr;
   const std::string d = DossierBSF();
   ::unlink((d + "/ecole.kiv").c_str());
   ::unlink((d + "/ecole.kiv.tmp").c_str());
+  ::unlink((d + "/copie.kiv").c_str());
   ::rmdir(d.c_str());
 });
 
