@@ -122,7 +122,19 @@ int Ecrire(const TArguments& AArguments) {
   } catch (const Exception& x) {
     LErreur = VersUtf8(x.Message());
   }
-  if (!LErreur.empty()) Echouer("écriture de " + AArguments.Fichier + " impossible : " + LErreur);
+  if (!LErreur.empty()) {
+    // The file was not there before: what a failed write left of it goes.
+    ::unlink(AArguments.Fichier.c_str());
+    ::unlink((AArguments.Fichier + ".tmp").c_str());
+    // The first causes: the rest repeats them table after table.
+    constexpr size_t KLongueurMax = 600;
+    if (LErreur.size() > KLongueurMax) {
+      size_t n = KLongueurMax;
+      while (n > 0 && (uint8_t(LErreur[n]) & 0xC0) == 0x80) --n;
+      LErreur = LErreur.substr(0, n) + "…";
+    }
+    Echouer("écriture de " + AArguments.Fichier + " impossible : " + LErreur);
+  }
   if (::stat(AArguments.Fichier.c_str(), &s) != 0) Echouer("le fichier " + AArguments.Fichier + " n'a pas été écrit");
   std::printf("%s : %lld articles, %lld octets\n", AArguments.Fichier.c_str(), static_cast<long long>(LArticles),
               static_cast<long long>(s.st_size));

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -129,6 +130,31 @@ TEST_F(GrandeBase, ServitUneBaseDeDeuxCentMilleArticlesEcriteParLeGenerateur) {
   EXPECT_EQ(h.FNomFichier, u"Tessaron.kiv");
   SeConnecter();
   EXPECT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
+}
+
+TEST_F(GrandeBase, LeGenerateurRefuseLesArgumentsInvalidesSansRienEcrire) {
+  const std::string f = (Serveur.Racine / "ecole.kiv").string();
+  struct TCas {
+    std::vector<std::string> Arguments;
+    const char* Message;
+  };
+  const TCas LCas[] = {
+      {{}, "usage : ecrire_ecole_sco FICHIER"},
+      {{f, "--taille", "enorme"}, "taille inconnue « enorme »"},
+      {{f, "--taille"}, "taille manquante après --taille"},
+      {{f, "12a"}, "graine invalide « 12a »"},
+      {{f, "--civilites", "-3"}, "nombre de civilités invalide « -3 »"},
+      {{f, "--civilites", "3", "7"}, "--civilites ne prend ni graine ni taille"},
+      {{f, "1", "2"}, "argument inattendu « 2 »"},
+  };
+  const fs::path LSortie = Serveur.Racine / "ecriture.txt";
+  for (const TCas& c : LCas) {
+    EXPECT_EQ(Ecrire(c.Arguments, LSortie), 2) << c.Message;
+    const std::string LTexte = Serveur.Lire(LSortie);
+    EXPECT_EQ(LTexte.rfind(std::string("ecrire_ecole_sco : ") + c.Message, 0), 0u) << LTexte;
+    EXPECT_EQ(std::count(LTexte.begin(), LTexte.end(), '\n'), 1) << LTexte;
+    EXPECT_FALSE(fs::exists(f)) << c.Message;
+  }
 }
 
 TEST_F(GrandeBase, RefuseUneBaseAuFormatDesEssaisEtDitPourquoi) {
