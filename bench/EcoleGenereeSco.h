@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -39,6 +40,11 @@
 
 namespace tessaron::banc {
 
+// A school of realistic size: 2,400 pupils in 80 classes, 150 teachers,
+// 2,000 courses with 12,000 relations, and absences of every teacher, class
+// and room in each of the nine rounds of 200 places that cover the year.
+inline constexpr TTailleEcole KEcoleRealiste{2000, 150, 80, 4, 60, 80, 40, 12000, 2026, 2400, 800, 9 * (150 + 80 + 80)};
+
 class TEcoleGenereeSco {
  public:
   static constexpr uint32_t KPlacesParJour = 8;
@@ -47,7 +53,12 @@ class TEcoleGenereeSco {
   static constexpr uint32_t KDebutDemiPension = 3;
   static constexpr uint32_t KFinDemiPension = 5;
 
-  explicit TEcoleGenereeSco(const TTailleEcole& ATaille = KEcoleStandard) : FAlea(ATaille.Graine) {
+  explicit TEcoleGenereeSco(const TTailleEcole& ATaille = KEcoleStandard) : TEcoleGenereeSco(ATaille, {}) {}
+  // APreparer, when given, gets the base before any row is made (a file base
+  // bound to it may take its version then, which empties the base).
+  TEcoleGenereeSco(const TTailleEcole& ATaille, const std::function<void(TBaseXiSco*)>& APreparer)
+      : FAlea(ATaille.Graine) {
+    if (APreparer) APreparer(&*Base);
     DefinirGrilleEtAnnee();
     SemainesTravaillees = TEcoleGeneree::SemainesTravailleesEcole();
     for (uint32_t k = 0; k < ATaille.Matieres; ++k)

@@ -8,18 +8,22 @@
 // beside a plain loop reading the same records. Last, the school base
 // through its school file base and container: a new school base with 200,000
 // civilities written whole to its file (temporary file, fsync, rename) and
-// read back, in MB/s beside those of bench_fichier_net_base.
+// read back, in MB/s beside those of bench_fichier_net_base, and beside
+// copying the same file as cp does and writing it as dd conv=fsync does.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "bench/EcritureBaseEcole.h"
 #include "bench/Nettoyages.h"
 #include "database/BaseXi.h"
 #include "database/Xi.h"
@@ -27,7 +31,6 @@
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/tests/BaseScoEssai.h"
-#include "school/files/tests/NetBaseScoEssai.h"
 #include "school/model/TableSco_Civilite.h"
 
 namespace tessaron {
@@ -273,27 +276,23 @@ std::string DossierBSF() {
 UString FichierBSF() { return DepuisUtf8(DossierBSF() + "/ecole.kiv"); }
 
 // A new school base (its initial records) with 200,000 civilities, its
-// file base at the program's version and its file, written once (the base
-// then read back from it, as a creation does). The generated school cannot
-// be used yet: its teachers refer to statuses, a table without stored form.
+// stored base in the school's own layout at the program's version (as the
+// server writes it) and its file, written once (the base then read back
+// from it, as a creation does).
 constexpr int32_t KCivilitesBSF = 200000;
 
 struct TEcoleFichierBSF {
   TEcoleFichierBSF() {
     ::mkdir(DossierBSF().c_str(), 0700);
-    Net = Nouveau<essai::TNetBaseScoVersionEssai>(0u, &*Base, 0u,
-                                           IPtr<IPersonnalisationNetBase>(Nouveau<essai::TInstanciateurScoEssai>()),
-                                           &Notifications);
-    IPtr<IErreur> e;
-    Net->TerminerLecture(nullptr, true, e);
+    Ecriture.Lier(&*Base);
     TypeCivilite c;
     Base->XiCivilite()->ValeursParDefaut(c);
     for (int32_t i = 0; i < KCivilitesBSF; ++i) {
       c.Nom = u"Civilité " + DepuisUtf8(std::to_string(i));
       Base->XiCivilite()->CreerArticle(c);
     }
-    Net->CreerBase(FichierBSF(), {}, e, {}, nullptr);
-    if (e) std::abort();
+    if (const IPtr<IErreur> e = Ecriture.Creer(VersUtf8(FichierBSF())); e && e->EstErreur()) std::abort();
+    Net = Ecriture.Net;
     struct stat s {};
     if (::stat(VersUtf8(FichierBSF()).c_str(), &s) != 0) std::abort();
     Taille = s.st_size;
@@ -302,8 +301,8 @@ struct TEcoleFichierBSF {
   }
   ~TEcoleFichierBSF() { Net = nullptr; }
   TBaseScoEssai Base;
-  TGestionnaireInvocateursMultiples Notifications;
-  IPtr<essai::TNetBaseScoVersionEssai> Net;
+  banc::TEcritureBaseEcole Ecriture;
+  IPtr<TNetBaseSco> Net;
   int64_t Taille = 0;
   int64_t Articles = 0;
 };
@@ -316,6 +315,7 @@ TEcoleFichierBSF& EcoleBSF() {
 
 void BM_NetBaseSco_Ecrire(benchmark::State& AEtat) {
   TEcoleFichierBSF& b = EcoleBSF();
+  banc::TApplicationEcole LApplication;
   for (auto _ : AEtat) {
     IPtr<IErreur> e;
     b.Net->Ecrire(nullptr, nullptr, e);
@@ -329,6 +329,7 @@ BENCHMARK(BM_NetBaseSco_Ecrire)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_NetBaseSco_Lire(benchmark::State& AEtat) {
   TEcoleFichierBSF& b = EcoleBSF();
+  banc::TApplicationEcole LApplication;
   for (auto _ : AEtat) {
     IPtr<IErreur> e;
     b.Net->LireBaseDepuisFichiers(FichierBSF(), {}, e, nullptr, nullptr, {}, nullptr);
@@ -339,12 +340,54 @@ void BM_NetBaseSco_Lire(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_NetBaseSco_Lire)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The baselines of the same file: copied to another file as cp does (read,
+// write, no sync), and written from memory then synced as dd conv=fsync.
+std::string LireFichierBSF() {
+  std::string r;
+  const int f = ::open(VersUtf8(FichierBSF()).c_str(), O_RDONLY);
+  if (f < 0) return r;
+  char b[1 << 16];
+  for (ssize_t n; (n = ::read(f, b, sizeof b)) > 0;) r.append(b, size_t(n));
+  ::close(f);
+  return r;
+}
+bool EcrireFichierBSF(const std::string& AOctets, bool ASynchroniser) {
+  const int f = ::open((DossierBSF() + "/copie.kiv").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (f < 0) return false;
+  bool r = true;
+  for (size_t p = 0; r && p < AOctets.size();) {
+    const ssize_t n = ::write(f, AOctets.data() + p, std::min<size_t>(AOctets.size() - p, 1 << 20));
+    r = n > 0;
+    p += size_t(n > 0 ? n : 0);
+  }
+  if (ASynchroniser) r = r && ::fsync(f) == 0;
+  return ::close(f) == 0 && r;
+}
+
+void BM_NetBaseSco_LireCp(benchmark::State& AEtat) {
+  TEcoleFichierBSF& b = EcoleBSF();
+  for (auto _ : AEtat)
+    if (!EcrireFichierBSF(LireFichierBSF(), false)) AEtat.SkipWithError("copie en erreur");
+  AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
+}
+BENCHMARK(BM_NetBaseSco_LireCp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_NetBaseSco_EcrireDdFsync(benchmark::State& AEtat) {
+  TEcoleFichierBSF& b = EcoleBSF();
+  const std::string LOctets = LireFichierBSF();
+  for (auto _ : AEtat)
+    if (!EcrireFichierBSF(LOctets, true)) AEtat.SkipWithError("écriture en erreur");
+  AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * b.Taille);
+}
+BENCHMARK(BM_NetBaseSco_EcrireDdFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 const bool KNettoyageBSF = banc::ApresLesMesures([] {
   delete GEcoleBSF;
   GEcoleBSF = nullptr;
   const std::string d = DossierBSF();
   ::unlink((d + "/ecole.kiv").c_str());
   ::unlink((d + "/ecole.kiv.tmp").c_str());
+  ::unlink((d + "/copie.kiv").c_str());
   ::rmdir(d.c_str());
 });
 

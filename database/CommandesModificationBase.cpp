@@ -6,6 +6,7 @@
 #include "database/NetXi.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
+#include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "invocation/InvocateurMultipleCS.h"

@@ -6,40 +6,48 @@
 
 namespace tessaron {
 
+// Both conversions write through a pointer into a result sized for the
+// longest output (3 bytes per UTF-16 unit, one unit per byte), cut to the
+// length written: no per-character growth check.
 std::string VersUtf8(UStringView ATexte) {
   std::string LResultat;
-  LResultat.reserve(ATexte.size());
-  for (size_t i = 0; i < ATexte.size(); ++i) {
+  LResultat.resize(ATexte.size() * 3);
+  char* o = LResultat.data();
+  const size_t n = ATexte.size();
+  for (size_t i = 0; i < n; ++i) {
     char32_t c = ATexte[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < ATexte.size() && ATexte[i + 1] >= 0xDC00 &&
-        ATexte[i + 1] <= 0xDFFF) {
+    if (c < 0x80) {
+      *o++ = static_cast<char>(c);
+      continue;
+    }
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && ATexte[i + 1] >= 0xDC00 && ATexte[i + 1] <= 0xDFFF) {
       c = 0x10000 + ((c - 0xD800) << 10) + (ATexte[i + 1] - 0xDC00);
       ++i;
     } else if (c >= 0xD800 && c <= 0xDFFF) {
       c = 0xFFFD;
     }
-    if (c < 0x80) {
-      LResultat += static_cast<char>(c);
-    } else if (c < 0x800) {
-      LResultat += static_cast<char>(0xC0 | (c >> 6));
-      LResultat += static_cast<char>(0x80 | (c & 0x3F));
+    if (c < 0x800) {
+      *o++ = static_cast<char>(0xC0 | (c >> 6));
+      *o++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-      LResultat += static_cast<char>(0xE0 | (c >> 12));
-      LResultat += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      LResultat += static_cast<char>(0x80 | (c & 0x3F));
+      *o++ = static_cast<char>(0xE0 | (c >> 12));
+      *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *o++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-      LResultat += static_cast<char>(0xF0 | (c >> 18));
-      LResultat += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      LResultat += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      LResultat += static_cast<char>(0x80 | (c & 0x3F));
+      // Two units in, four bytes out.
+      *o++ = static_cast<char>(0xF0 | (c >> 18));
+      *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *o++ = static_cast<char>(0x80 | (c & 0x3F));
     }
   }
+  LResultat.resize(static_cast<size_t>(o - LResultat.data()));
   return LResultat;
 }
 
 void DepuisUtf8(std::string_view ATexte, UString& ASortie) {
-  ASortie.clear();
-  ASortie.reserve(ATexte.size());
+  ASortie.resize(ATexte.size());
+  char16_t* o = ASortie.data();
   const auto* p = reinterpret_cast<const unsigned char*>(ATexte.data());
   const size_t n = ATexte.size();
   size_t i = 0;
@@ -49,7 +57,7 @@ void DepuisUtf8(std::string_view ATexte, UString& ASortie) {
     size_t LSuite;
     char32_t LMin;
     if (b < 0x80) {
-      ASortie += static_cast<char16_t>(b);
+      *o++ = static_cast<char16_t>(b);
       ++i;
       continue;
     } else if ((b & 0xE0) == 0xC0) {
@@ -59,7 +67,7 @@ void DepuisUtf8(std::string_view ATexte, UString& ASortie) {
     } else if ((b & 0xF8) == 0xF0) {
       c = b & 0x07; LSuite = 3; LMin = 0x10000;
     } else {
-      ASortie += u'\uFFFD';
+      *o++ = u'\uFFFD';
       ++i;
       continue;
     }
@@ -69,19 +77,21 @@ void DepuisUtf8(std::string_view ATexte, UString& ASortie) {
       c = (c << 6) | (p[i + j] & 0x3F);
     }
     if (j <= LSuite || c < LMin || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-      ASortie += u'\uFFFD';
+      *o++ = u'\uFFFD';
       i += (j <= LSuite) ? j : LSuite + 1;
       continue;
     }
     i += LSuite + 1;
     if (c >= 0x10000) {
+      // Four bytes in, two units out.
       c -= 0x10000;
-      ASortie += static_cast<char16_t>(0xD800 + (c >> 10));
-      ASortie += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+      *o++ = static_cast<char16_t>(0xD800 + (c >> 10));
+      *o++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
     } else {
-      ASortie += static_cast<char16_t>(c);
+      *o++ = static_cast<char16_t>(c);
     }
   }
+  ASortie.resize(static_cast<size_t>(o - ASortie.data()));
 }
 
 UString DepuisUtf8(std::string_view ATexte) {

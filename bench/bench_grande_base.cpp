@@ -1,0 +1,149 @@
+// The built server program on a large start-up base: a new school base with
+// 200,000 civilities (that of bench_base_sco), written once through the
+// school's own layout and copied in place as the start-up base of a data
+// root of the program's own before each start.
+// - BM_GrandeBase_Demarrage: from the program's start to its listening,
+//   beside BM_GrandeBase_LireFichier, the same file read into memory;
+// - BM_GrandeBase_Memoire: the resident memory of the program serving that
+//   base ("Mo_rss") beside the file's size ("Mo_fichier") and the resident
+//   memory of the program serving its default base ("Mo_rss_vide"), with the
+//   ratios "rss_sur_fichier" and "rss_sur_vide".
+//
+// The program is TESSARON_PROGRAMME when set, else server/Tessaron of the
+// build folder holding this benchmark.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "bench/EcritureBaseEcole.h"
+#include "bench/Nettoyages.h"
+#include "integration/tests/ServeurLanceEssai.h"
+#include "school/base/tests/BaseScoEssai.h"
+#include "school/model/TableSco_Civilite.h"
+
+namespace tessaron {
+namespace banc_grande_base {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ProgrammeBGB() {
+  if (const char* p = std::getenv("TESSARON_PROGRAMME")) return p;
+  std::error_code e;
+  const fs::path LBanc = fs::read_symlink("/proc/self/exe", e);
+  return (LBanc.parent_path().parent_path() / "server" / "Tessaron").string();
+}
+
+fs::path DossierBGB() {
+  const char* d = std::getenv("TMPDIR");
+  return fs::path(d ? d : "/tmp") / ("tessaron_bench_grande_base_" + std::to_string(getpid()));
+}
+fs::path FichierBGB() { return DossierBGB() / "ecole.kiv"; }
+
+// The base file, written at the first call; empty when it could not be.
+const fs::path& BaseBGB() {
+  static const fs::path r = [] {
+    fs::create_directories(DossierBGB());
+    TBaseScoEssai LBase;
+    banc::TEcritureBaseEcole LEcriture;
+    LEcriture.Lier(&*LBase);
+    TypeCivilite c;
+    LBase->XiCivilite()->ValeursParDefaut(c);
+    for (int32_t i = 0; i < 200000; ++i) {
+      c.Nom = u"Civilité " + DepuisUtf8(std::to_string(i));
+      LBase->XiCivilite()->CreerArticle(c);
+    }
+    const IPtr<IErreur> e = LEcriture.Creer(FichierBGB().string());
+    LEcriture.Net = nullptr;
+    return e && e->EstErreur() ? fs::path() : FichierBGB();
+  }();
+  return r;
+}
+
+std::string Lire(const fs::path& AChemin) {
+  std::ifstream f(AChemin, std::ios::binary);
+  std::ostringstream o;
+  o << f.rdbuf();
+  return o.str();
+}
+
+// A data root whose start-up base is the large base (AVide: none, the
+// program creates its default base).
+std::unique_ptr<essai::TServeurLanceEssai> Preparer(bool AVide) {
+  auto s = std::make_unique<essai::TServeurLanceEssai>(ProgrammeBGB());
+  if (!AVide) {
+    fs::create_directories(s->Instance / "Bases");
+    fs::copy_file(BaseBGB(), s->Instance / "Bases/Tessaron.kiv");
+  }
+  return s;
+}
+
+// The resident memory of a process, in megabytes (0: unknown).
+double RssMo(pid_t APid) {
+  std::ifstream f("/proc/" + std::to_string(APid) + "/status");
+  for (std::string l; std::getline(f, l);)
+    if (l.rfind("VmRSS:", 0) == 0) return std::stod(l.substr(6)) / 1024.0;
+  return 0;
+}
+
+void BM_GrandeBase_Demarrage(benchmark::State& AEtat) {
+  if (BaseBGB().empty()) return AEtat.SkipWithError("base non écrite");
+  for (auto _ : AEtat) {
+    AEtat.PauseTiming();
+    auto s = Preparer(false);
+    AEtat.ResumeTiming();
+    if (!s->Demarrer()) return AEtat.SkipWithError("le programme ne sert pas la base");
+    AEtat.PauseTiming();
+    s->Arreter();
+    s.reset();
+    AEtat.ResumeTiming();
+  }
+  AEtat.counters["Mo_fichier"] = double(fs::file_size(BaseBGB())) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_GrandeBase_Demarrage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_GrandeBase_LireFichier(benchmark::State& AEtat) {
+  if (BaseBGB().empty()) return AEtat.SkipWithError("base non écrite");
+  for (auto _ : AEtat) benchmark::DoNotOptimize(Lire(BaseBGB()));
+  AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * int64_t(fs::file_size(BaseBGB())));
+}
+BENCHMARK(BM_GrandeBase_LireFichier)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GrandeBase_Memoire(benchmark::State& AEtat) {
+  if (BaseBGB().empty()) return AEtat.SkipWithError("base non écrite");
+  double LRss = 0, LVide = 0;
+  for (auto _ : AEtat) {
+    for (bool LSansBase : {false, true}) {
+      auto s = Preparer(LSansBase);
+      if (!s->Demarrer()) return AEtat.SkipWithError("le programme ne sert pas");
+      // Served once: a presence answer.
+      s->DemanderPresence();
+      (LSansBase ? LVide : LRss) = RssMo(s->Pid);
+      s->Arreter();
+    }
+  }
+  const double LFichier = double(fs::file_size(BaseBGB())) / (1024.0 * 1024.0);
+  AEtat.counters["Mo_rss"] = LRss;
+  AEtat.counters["Mo_rss_vide"] = LVide;
+  AEtat.counters["Mo_fichier"] = LFichier;
+  AEtat.counters["rss_sur_fichier"] = LRss / LFichier;
+  AEtat.counters["rss_sur_vide"] = LVide > 0 ? LRss / LVide : 0;
+}
+BENCHMARK(BM_GrandeBase_Memoire)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+const bool KNettoyageBGB = banc::ApresLesMesures([] {
+  std::error_code e;
+  fs::remove_all(DossierBGB(), e);
+});
+
+}  // namespace
+}  // namespace banc_grande_base
+}  // namespace tessaron
