@@ -4,6 +4,7 @@
 #include "database/BaseXi.h"
 #include "database/InterfacesNetBase.h"
 #include "database/NetBase.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
