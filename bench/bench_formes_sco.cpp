@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <new>
 #include <memory>
 #include <set>
@@ -31,6 +32,7 @@
 #include "school/model/TableSco_Niveau.h"
 #include "school/model/TablesScoAbsences.h"
 #include "school/model/TablesScoCompetences.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 namespace banc_formes_sco {
@@ -253,6 +255,8 @@ void RemplirArticle(const TDescriptionEnregistrement& d, void* r, uint32_t k) {
       *static_cast<UString*>(p) = c.Nom + u" " + DepuisUtf8(std::to_string(k));
     else if (c.Type->Genre == tkInteger && c.Type->TailleCpp == 4)
       c.Type->EcrireOrdinal(p, k);
+    else if (c.Type == InfoType<TypeDuree>())
+      *static_cast<TypeDuree*>(p) = TypeDuree(k / 24.0);
   }
 }
 
@@ -262,14 +266,19 @@ void BM_TableSousFamilleSymptome(benchmark::State& s, const char16_t* ANom) {
   TArticlesRequisEssai LRequis(b);
   TXiClientServeur_* t = LRequis.Table(ANom);
   const TDescriptionEnregistrement& d = t->Description();
+  std::unique_ptr<void, std::function<void(void*)>> r(
+      ::operator new(d.TailleEnregistrement, std::align_val_t{d.AlignementEnregistrement}),
+      [&d](void* p) {
+        d.DetruireEnregistrement(p);
+        ::operator delete(p, std::align_val_t{d.AlignementEnregistrement});
+      });
+  d.ConstruireEnregistrement(r.get());
+  // Made with what its table requires, then filled.
   for (uint32_t k = 1; k <= KArticlesTable; ++k) {
-    void* r = ::operator new(d.TailleEnregistrement, std::align_val_t{d.AlignementEnregistrement});
-    d.ConstruireEnregistrement(r);
-    t->InitialiserArticle(r);
-    RemplirArticle(d, r, k);
-    t->CreerArticle(r);
-    d.DetruireEnregistrement(r);
-    ::operator delete(r, std::align_val_t{d.AlignementEnregistrement});
+    const uint32_t n = LRequis.Creer(ANom);
+    if (!t->LireArticle(n, r.get())) continue;
+    RemplirArticle(d, r.get(), k);
+    t->Modifier(n, r.get());
   }
   for (int32_t k = 0; k < 4 && LRequis.CompleterArticlesExistants() > 0; ++k) {
   }
