@@ -183,7 +183,9 @@ TEST_F(Compactage, PannesPendantLeRemplacement) {
         const std::string LBase = Lire("b/Lycee.kiv");
         if (p.Coupure()) {
           EXPECT_TRUE(LBase == "ANCIEN" || LBase == "COMPACTE:ANCIEN") << LBase;
-          if (LBase != "ANCIEN") EXPECT_EQ(Lire("b/Lycee_CMD.bak"), "ANCIEN");
+          if (LBase != "ANCIEN") {
+            EXPECT_EQ(Lire("b/Lycee_CMD.bak"), "ANCIEN");
+          }
         } else if (ok) {
           EXPECT_EQ(LBase, "COMPACTE:ANCIEN");
           EXPECT_EQ(Lire("b/Lycee_CMD.bak"), "ANCIEN");
