@@ -593,6 +593,38 @@ TEST_F(FormesSousFamille, ReferencesObligatoiresAZero) {
   }
 }
 
+// Each older layout reads a whole section of its own records.
+TEST_F(FormesSousFamille, SectionsDesFormesAnciennes) {
+  const uint32_t LStage = Ident(u"STAGE", A.Creer(u"STAGE"));
+  const uint32_t LObjet = Ident(u"OBJETDOSSIER", A.Creer(u"OBJETDOSSIER"));
+  const uint32_t LEleve = Ident(u"ELEVE", A.Creer(u"ELEVE"));
+  const uint32_t LEntreprise = Ident(u"ENTREPRISE", A.Creer(u"ENTREPRISE"));
+  const uint32_t LSujet = Ident(u"SUJETDESTAGE", A.Creer(u"SUJETDESTAGE"));
+  for (const TDeclarationTableStockee* d :
+       {&DeclarationStage(), &DeclarationStatsPageInternet(), &DeclarationSuiviStage()}) {
+    for (unsigned k = 1; k <= d->FormesAnciennes.size(); ++k) {
+      SCOPED_TRACE(VersUtf8(d->Nom) + " " + std::to_string(k));
+      TNetXi* f = b.InstancierForme(*d, k);
+      ASSERT_NE(f, nullptr);
+      const std::vector<uint8_t> LSection =
+          SectionStockee(*f, 3, [&](TEnregistrementStockeEssai& r, uint32_t i) {
+            r.Textes(u"r" + DepuisUtf8(std::to_string(i)));
+            if (r.A(u"IdentStage")) r.Ordinal(u"IdentStage", LStage);
+            if (r.A(u"IdentObjetDossier")) r.Ordinal(u"IdentObjetDossier", LObjet);
+            if (r.A(u"IdentEleve")) r.Ordinal(u"IdentEleve", LEleve);
+            if (r.A(u"IdentEntreprise")) r.Ordinal(u"IdentEntreprise", LEntreprise);
+            if (r.A(u"IdentSujetDeStage")) r.Ordinal(u"IdentSujetDeStage", LSujet);
+            if (r.A(u"Onglet")) r.Ordinal(u"Onglet", i);
+          }, 100 * k);
+      TXiClientServeur_* t = f->GetTable();
+      const int32_t LAvant = t->NbArticles();
+      EXPECT_EQ(b.LireSection(d->Nom, LSection.data(), LSection.size()), UString());
+      EXPECT_EQ(t->NbArticles(), LAvant + 3);
+      EXPECT_NE(t->GetNumeroParIdent(100 * k + 2), 0u);
+    }
+  }
+}
+
 // --- Page statistics of older files: one record per visit, merged by day.
 
 TEST_F(FormesSousFamille, StatsPageAnciennesFusionneesParJour) {
