@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -194,6 +199,36 @@ TEST_F(Compactage, PannesPendantLeRemplacement) {
           EXPECT_EQ(LBase, "ANCIEN");
         }
       });
+}
+
+// A process killed while it backs up and replaces a base, at spread points of
+// that work: the base is always the old one or the new one, whole.
+TEST_F(Compactage, EcrivainTuePendantLeRemplacement) {
+  const std::string LAncien(8 << 20, 'a');
+  const std::string LNouveau(6 << 20, 'n');
+  const std::string LBase = Chemin("tue/Lycee.kiv");
+  for (int k = 0; k < 12; ++k) {
+    SCOPED_TRACE(k);
+    std::filesystem::remove_all(Chemin("tue"));
+    Ecrire("tue/Lycee.kiv", LAncien);
+    const pid_t p = ::fork();
+    ASSERT_GE(p, 0);
+    if (p == 0) {
+      std::string s;
+      const bool ok = EcrireSauvegardeCompactage(LBase, LAncien, s) &&
+                      RemplacerFichierBase(LBase, LNouveau.data(), LNouveau.size());
+      ::_exit(ok ? 0 : 1);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(k * k * 1500));
+    ::kill(p, SIGKILL);
+    int LStatut = 0;
+    ASSERT_EQ(::waitpid(p, &LStatut, 0), p);
+    const std::string LReste = Lire("tue/Lycee.kiv");
+    EXPECT_TRUE(LReste == LAncien || LReste == LNouveau) << LReste.size();
+    if (WIFEXITED(LStatut) && WEXITSTATUS(LStatut) == 0) {
+      EXPECT_EQ(LReste, LNouveau);
+    }
+  }
 }
 
 }  // namespace compactage
