@@ -62,7 +62,7 @@ class TCompactageNetBase : public TObjetInterfacable, public virtual ICompactage
   // The libraries tried, in order (absolute paths).
   std::vector<std::string> Bibliotheques() const;
   // The backup names of ANomFichier for the tries 0, 1, ... (at most
-  // KEssaisSauvegarde): the Part's "<name less extension>_CMD<n>" with its
+  // KEssaisSauvegarde): "<name less extension>_CMD<n>" with its
   // extension replaced by ".bak", or, when that name came already,
   // "<name less extension>_CMD<n>.bak".
   static std::vector<std::string> NomsSauvegarde(const std::string& ANomFichier);
