@@ -9,12 +9,16 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <new>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeSco.h"
 #include "bench/Nettoyages.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
@@ -26,9 +30,9 @@
 #include "school/model/TableSco_Eleve.h"
 #include "school/model/TableSco_MaquetteReleve.h"
 #include "school/model/TableSco_Niveau.h"
-#include "school/model/TableSco_Statut.h"
 #include "school/model/TablesScoAbsences.h"
 #include "school/model/TablesScoCompetences.h"
+#include "valeurs/Duree.h"
 
 namespace tessaron {
 namespace banc_formes_sco {
@@ -47,26 +51,6 @@ const std::string& Dossier() {
   return LDossier;
 }
 
-// The statuses of teachers, which the teachers' form requires, stored as
-// their memory records until their own form exists.
-class TNetStatutBanc : public TNetXiScoType<TypeStatut, TypeStatut> {
- public:
-  TS_CLASSE(TNetStatutBanc, TNetXiSco)
-  using TNetXiScoType<TypeStatut, TypeStatut>::TNetXiScoType;
-};
-
-// The base's declarations with the statuses before the teachers.
-TListeDeclarationsTables DeclarationsAvecStatuts(TListeDeclarationsTables ADeclarations) {
-  static const TDeclarationTableStockee LStatut =
-      DeclarerTable(u"STATUT", &TXiStatut::ClasseStatique(), &ConstruireForme<TNetStatutBanc>);
-  for (auto i = ADeclarations.begin(); i != ADeclarations.end(); ++i)
-    if ((*i)->Nom == u"PROFESSEUR") {
-      ADeclarations.insert(i, &LStatut);
-      break;
-    }
-  return ADeclarations;
-}
-
 // Pupils' competence results added to the generated school.
 constexpr int32_t KResultatsCompetences = 500000;
 
@@ -80,7 +64,6 @@ struct TEcoleStockee {
     Net = Nouveau<TNetBaseFormesSco>(0u, &*Ecole.Base, 0u,
                                      IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationNB>()),
                                      &Notifications);
-    Net->Declarations = DeclarationsAvecStatuts(Net->Declarations);
     // Declares the stored forms over the generated tables (ending a read
     // would empty them).
     Net->SetVersion(TNetBaseFormesSco::VersionProgrammeSco(), false);
@@ -195,7 +178,7 @@ void BM_EcoleLue(benchmark::State& s) {
   const UString LFichier = DepuisUtf8(LCopie);
   for (auto _ : s) {
     s.PauseTiming();
-    auto b = std::make_unique<TBaseFormesScoEssai>(DeclarationsAvecStatuts(DeclarationsTablesSco()));
+    auto b = std::make_unique<TBaseFormesScoEssai>();
     s.ResumeTiming();
     if (b->Lire(LFichier)) s.SkipWithError("lecture");
     s.PauseTiming();
@@ -254,6 +237,87 @@ void BM_SectionEcrite(benchmark::State& s, const char16_t* ANom) {
         u"RELATIONRESSOURCEELEVE", u"ABSENCERESSOURCE", u"PROFESSEUR", u"CLASSE", u"SALLE",
         u"RELATIONELEVECOMPETENCE"})
     benchmark::RegisterBenchmark(("BM_SectionEcrite/" + VersUtf8(n)).c_str(), BM_SectionEcrite, n)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+// The tables from the sub-families to the medical symptoms, 10,000 articles
+// each (strings and numbers set, references completed): the section written
+// then read back into the emptied table, with the ratio of the read to the
+// write and the allocations per article of each.
+constexpr uint32_t KArticlesTable = 10000;
+
+void RemplirArticle(const TDescriptionEnregistrement& d, void* r, uint32_t k) {
+  for (const TInfoChampType& c : d.TypeInfo->Champs) {
+    void* p = static_cast<char*>(r) + c.OffsetCpp;
+    if (c.Nom == u"Ident" || c.Nom.starts_with(u"Numero")) continue;
+    if (c.Type->Genre == tkUString)
+      *static_cast<UString*>(p) = c.Nom + u" " + DepuisUtf8(std::to_string(k));
+    else if (c.Type->Genre == tkInteger && c.Type->TailleCpp == 4)
+      c.Type->EcrireOrdinal(p, k);
+    else if (c.Type == InfoType<TypeDuree>())
+      *static_cast<TypeDuree*>(p) = TypeDuree(k / 24.0);
+  }
+}
+
+void BM_TableSousFamilleSymptome(benchmark::State& s, const char16_t* ANom) {
+  TBaseFormesScoEssai b;
+  b.Nouvelle();
+  TArticlesRequisEssai LRequis(b);
+  TXiClientServeur_* t = LRequis.Table(ANom);
+  const TDescriptionEnregistrement& d = t->Description();
+  std::unique_ptr<void, std::function<void(void*)>> r(
+      ::operator new(d.TailleEnregistrement, std::align_val_t{d.AlignementEnregistrement}),
+      [&d](void* p) {
+        d.DetruireEnregistrement(p);
+        ::operator delete(p, std::align_val_t{d.AlignementEnregistrement});
+      });
+  d.ConstruireEnregistrement(r.get());
+  // Made with what its table requires, then filled.
+  for (uint32_t k = 1; k <= KArticlesTable; ++k) {
+    const uint32_t n = LRequis.Creer(ANom);
+    if (!t->LireArticle(n, r.get())) continue;
+    RemplirArticle(d, r.get(), k);
+    t->Modifier(n, r.get());
+  }
+  for (int32_t k = 0; k < 4 && LRequis.CompleterArticlesExistants() > 0; ++k) {
+  }
+  std::vector<uint8_t> LSection;
+  double LEcriture = 0, LLecture = 0;
+  uint64_t LAllocEcriture = 0, LAllocLecture = 0;
+  for (auto _ : s) {
+    auto t0 = std::chrono::steady_clock::now();
+    uint64_t a = banc::AllocationsDuFil();
+    LSection = b.EcrireSection(ANom);
+    LAllocEcriture += banc::AllocationsDuFil() - a;
+    auto t1 = std::chrono::steady_clock::now();
+    s.PauseTiming();
+    t->Vider();
+    s.ResumeTiming();
+    auto t2 = std::chrono::steady_clock::now();
+    a = banc::AllocationsDuFil();
+    if (!b.LireSection(ANom, LSection.data(), LSection.size()).empty()) s.SkipWithError("lecture");
+    LAllocLecture += banc::AllocationsDuFil() - a;
+    auto t3 = std::chrono::steady_clock::now();
+    LEcriture += std::chrono::duration<double>(t1 - t0).count();
+    LLecture += std::chrono::duration<double>(t3 - t2).count();
+  }
+  const double n = static_cast<double>(s.iterations()) * KArticlesTable;
+  s.SetItemsProcessed(static_cast<int64_t>(n));
+  s.counters["octets"] = static_cast<double>(LSection.size());
+  s.counters["lecture/ecriture"] = LEcriture > 0 ? LLecture / LEcriture : 0;
+  s.counters["alloc/article ecrit"] = static_cast<double>(LAllocEcriture) / n;
+  s.counters["alloc/article lu"] = static_cast<double>(LAllocLecture) / n;
+}
+
+[[maybe_unused]] const bool KTablesSousFamilleSymptome = [] {
+  for (const char16_t* n :
+       {u"SOUSFAMILLE", u"SOUSITEM", u"SOUSMATIERE", u"SPECIALITE", u"STAGE", u"STATSPAGEINTERNET",
+        u"STATSUTILISATEURINTERNET", u"STATUT", u"STATUTELEVE", u"STRUCTUREACCUEIL",
+        u"STRUCTURECLASSEPREV", u"STRUCTUREPRV", u"SUIVIABSENCERETARD", u"SUIVISTAGE",
+        u"SUJETDESTAGE", u"SURMATIERE", u"SYMPTOMEMEDICAL"})
+    benchmark::RegisterBenchmark(("BM_TableSousFamilleSymptome/" + VersUtf8(n)).c_str(),
+                                 BM_TableSousFamilleSymptome, n)
         ->Unit(benchmark::kMillisecond);
   return true;
 }();

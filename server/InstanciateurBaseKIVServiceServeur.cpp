@@ -10,6 +10,7 @@
 #include "protocol/ControleEtatApplication.h"
 #include "protocol/ModuleServeurDonnees.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/CompactageNetBase.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/ConfigurationFichierExterne.h"
 #include "school/base/DebugNetBase.h"
@@ -107,6 +108,7 @@ void TInstanciateurBaseScoServeur::InstancierObjets(TBaseXiSco* ABaseXi, TNetBas
   ANetBase->SetSuiviModifications(true);
   ANetBase->SetGestionResultatVerrouillage(
       Nouveau<TGestionnaireResultatVerrouillageFichierServeur>());
+  ANetBase->SetCompactage(Nouveau<TCompactageNetBase>());
   ANetBase->SetDebug(
       Nouveau<TDebugNetBase>((FOptions & 4) != 0 && OptionsLibrairies().netbase.affichageTrace));
   if (auto* LFichiers = ABaseXi->XiFichierExterne())

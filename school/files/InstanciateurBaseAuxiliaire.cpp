@@ -8,6 +8,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "invocation/ProxiesServicesLocauxSco.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/CompactageNetBase.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/ConfigurationFichierExterne.h"
 #include "school/base/DebugNetBase.h"
@@ -34,6 +35,7 @@ void TInstanciateurBaseAuxiliaireSco::Instancier(uint32_t ANumeroBase, TBaseXi*&
         Nouveau<TGestionnaireResultatVerrouillageFichierAuxiliaire>());
     if (TXiFichierExterne* t = LSco->XiFichierExterne())
       t->SetInstanciateur(Nouveau<TInstanciateurConfigurationFichierExterneSCO>(LSco));
+    LNet->SetCompactage(Nouveau<TCompactageNetBase>());
     LNet->SetDebug(Nouveau<TDebugNetBase>(OptionsLibrairies().netbase.affichageTrace));
     // Both registered in the school base, which frees them.
     CreerNonCompte<TCompteursVerrouillagesNebrix>(LSco,

@@ -17,6 +17,7 @@
 #include "school/forms/life/FormesScoMotifsPersonnels.h"
 #include "school/forms/life/FormesScoPunitionsRegimes.h"
 #include "school/forms/life/FormesScoRencontresSanctions.h"
+#include "school/forms/life/FormesScoSousFamilleSymptome.h"
 #include "school/forms/timetable/FormesScoClassesCours.h"
 #include "school/forms/timetable/FormesScoEtablissementsGroupes.h"
 #include "school/forms/timetable/FormesScoMatieresProfesseurs.h"
@@ -170,6 +171,7 @@ const TListeDeclarationsTables& DeclarationsTablesSco() {
     AjouterDeclarationsMotifsPersonnels(l);
     AjouterDeclarationsPunitionsRegimes(l);
     AjouterDeclarationsRencontresSanctions(l);
+    AjouterDeclarationsSousFamilleSymptome(l);
     AjouterDeclarationsBulletinsDevoirs(l);
     AjouterDeclarationsCompetences(l);
     AjouterDeclarationsQCMServices(l);

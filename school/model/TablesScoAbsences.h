@@ -11,6 +11,7 @@
 #include "school/model/TableSco.h"
 #include "school/model/TablesScoCommun.h"
 #include "school/model/Type_EleveScolarite.h"
+#include "school/model/Type_GenreAbsenceRetard.h"
 #include "valeurs/IntervalDateTime.h"
 
 namespace tessaron {
@@ -294,12 +295,31 @@ struct TypeRetard {
 TS_DECRIRE_RECORD(TypeRetard, (Ident, Place, NumeroEleve, NumeroMotif, Regle, NumeroLettreType, EnvoyerLettre, NumeroLettreTypeEntreprise, EnvoyerLettreEntreprise, DateEcheance, NumeroSMSType, EnvoyerSMS, Duree, NumeroProfesseur, Justification, NumeroPunition, NumeroMotifParent))
 TS_TABLE_SCO_CHAMPS(Retard)
 
+// One exchange of a follow-up: medium, staff member, date, interlocutor.
+struct TypeEchangeSuivi {
+  uint32_t NumeroMedia = 0;
+  uint32_t NumeroPersonnel = 0;
+  TDateTime Date;
+  UString Interlocuteur;
+};
+TS_DECRIRE_RECORD(TypeEchangeSuivi, (NumeroMedia, NumeroPersonnel, Date, Interlocuteur))
+
 // A follow-up of one absence or late arrival (NumeroElement, 0 when lost).
 struct TypeSuiviAbsenceRetard {
   uint32_t Ident = 0;
   uint32_t NumeroElement = 0;
+  uint32_t NumeroLettreType = 0;
+  uint32_t NumeroSMSType = 0;
+  TypeGenreAbsenceRetard GenreAbsenceRetard = GAR_Absence;
+  UString Commentaire;
+  bool Deploye = false;
+  bool PublicationWeb = false;
+  TypeEchangeSuivi Envoi;
+  TypeEchangeSuivi Reponse;
 };
-TS_DECRIRE_RECORD(TypeSuiviAbsenceRetard, (Ident, NumeroElement))
+TS_DECRIRE_RECORD(TypeSuiviAbsenceRetard,
+                  (Ident, NumeroElement, NumeroLettreType, NumeroSMSType, GenreAbsenceRetard,
+                   Commentaire, Deploye, PublicationWeb, Envoi, Reponse))
 TS_TABLE_SCO_CHAMPS(SuiviAbsenceRetard)
 
 }  // namespace tessaron

@@ -75,7 +75,14 @@ TS_DECRIRE_RECORD(TypeSourceImportAuto,
                    DateModifFichier, ProduitsUtilisateurs))
 TS_TABLE_SCO_CHAMPS(SourceImportAuto)
 
-TS_TABLE_SCO_IDENT(SousFamille)
+// A sub-family of a family of products.
+struct TypeSousFamille {
+  uint32_t Ident = 0;
+  UString Nom;
+  uint32_t NumeroFamille = 0;
+};
+TS_DECRIRE_RECORD(TypeSousFamille, (Ident, Nom, NumeroFamille))
+TS_TABLE_SCO_CHAMPS(SousFamille)
 
 struct TypeRelationFamille {
   uint32_t Ident = 0;

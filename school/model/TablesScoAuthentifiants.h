@@ -10,6 +10,8 @@
 #include "foundation/noyau/Guid.h"
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/TableSco.h"
+#include "school/model/TablesScoCommun.h"
+#include "school/model/Type_GenreEspace.h"
 
 namespace tessaron {
 
@@ -213,6 +215,16 @@ class TXiAutorisationPersonnel : public TXiSco<TypeAutorisationPersonnel> {
   ~TXiAutorisationPersonnel() override = default;
 };
 
-TS_TABLE_SCO_IDENT(StatsUtilisateurInternet)
+// The connections of one user of a web space, per month (January first).
+struct TypeStatsUtilisateurInternet {
+  uint32_t Ident = 0;
+  TypeGenreEspace Espace = Espace_Commun;
+  uint32_t NumeroUtilisateur = 0;
+  uint32_t RangUtilisateur = 0;
+  std::array<int32_t, 12> Connexion{};
+};
+TS_DECRIRE_RECORD(TypeStatsUtilisateurInternet,
+                  (Ident, Espace, NumeroUtilisateur, RangUtilisateur, Connexion))
+TS_TABLE_SCO_CHAMPS(StatsUtilisateurInternet)
 
 }  // namespace tessaron

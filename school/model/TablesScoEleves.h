@@ -70,7 +70,14 @@ struct TypeRaisonNonCotisationMutuelle {
 TS_DECRIRE_RECORD(TypeRaisonNonCotisationMutuelle, (Ident, Libelle))
 TS_TABLE_SCO_CHAMPS(RaisonNonCotisationMutuelle)
 
-TS_TABLE_SCO_IDENT(StatutEleve)
+struct TypeStatutEleve {
+  uint32_t Ident = 0;
+  UString LibelleLong;
+  UString LibelleCourt;
+  UString CodeSconet;
+};
+TS_DECRIRE_RECORD(TypeStatutEleve, (Ident, LibelleLong, LibelleCourt, CodeSconet))
+TS_TABLE_SCO_CHAMPS(StatutEleve)
 
 TS_TABLE_SCO_IDENT(CoordonneesMemoire)
 

@@ -119,7 +119,26 @@ class TXiRelationDossierInfoMedical : public TXiSco<TypeRelationDossierInfoMedic
   TIndexComparaison_* FIndexDossier;
 };
 
-TS_TABLE_SCO_IDENT(SymptomeMedical)
+enum TypeOrigineCreationSymptomeMedical : uint8_t {
+  OCSM_Utilisateur,
+  OCSM_Pre_Brulure,
+  OCSM_Pre_Coupure,
+  OCSM_Pre_Fievre,
+  OCSM_Pre_Foulure,
+  OCSM_Pre_MauxDeTete,
+  OCSM_Pre_MauxDeVentre,
+  OCSM_Pre_MembreCasse
+};
+TS_DECRIRE_ENUM(TypeOrigineCreationSymptomeMedical, OCSM_Utilisateur, OCSM_Pre_Brulure,
+                OCSM_Pre_Coupure, OCSM_Pre_Fievre, OCSM_Pre_Foulure, OCSM_Pre_MauxDeTete,
+                OCSM_Pre_MauxDeVentre, OCSM_Pre_MembreCasse)
+struct TypeSymptomeMedical {
+  uint32_t Ident = 0;
+  TypeOrigineCreationSymptomeMedical OrigineCreation = OCSM_Utilisateur;
+  UString Libelle;
+};
+TS_DECRIRE_RECORD(TypeSymptomeMedical, (Ident, OrigineCreation, Libelle))
+TS_TABLE_SCO_CHAMPS(SymptomeMedical)
 
 enum TypeOrigineCreationTypeInterventionInfirmerie : uint8_t {
   OCTIII_Utilisateur,

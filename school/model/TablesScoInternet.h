@@ -9,6 +9,7 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/TableSco.h"
 #include "school/model/TablesScoCommun.h"
+#include "school/model/Type_GenreEspace.h"
 #include "school/model/Type_GenreIndividuAuteur.h"
 #include "school/model/Type_GenreInternetPublic.h"
 #include "valeurs/Domaine.h"
@@ -113,7 +114,32 @@ struct TypePublicationSurInternet {
 TS_DECRIRE_RECORD(TypePublicationSurInternet, (Ident, IdentPere, Nom, Indice, TypeVariable, Valeur, ValeurParDefaut, ValeurModifie, Rang, RangParDefaut, RangModifie, Publie, PublieParDefaut, PublieModifie))
 TS_TABLE_SCO_CHAMPS(PublicationSurInternet)
 
-TS_TABLE_SCO_IDENT(StatsPageInternet)
+// The visits of one tab of a web space on one day (Date holds the day).
+struct TypeStatsPageInternet {
+  uint32_t Ident = 0;
+  uint8_t Onglet = 0;
+  TypeGenreEspace Espace = Espace_Commun;
+  TDateTime Date;
+  uint32_t NombreDAcces = 0;
+  uint32_t NombreDeVisualisation = 0;
+  TDateTime TempsSurPage;
+};
+TS_DECRIRE_RECORD(TypeStatsPageInternet,
+                  (Ident, Onglet, Espace, Date, NombreDAcces, NombreDeVisualisation, TempsSurPage))
+class TXiStatsPageInternet : public TXiSco<TypeStatsPageInternet> {
+ public:
+  TS_CLASSE(TXiStatsPageInternet, TXiSco<TypeStatsPageInternet>)
+  TXiStatsPageInternet();
+  // The article of that tab, space and day (Date's whole part); 0 when none.
+  uint32_t ChercherParJour(uint8_t AOnglet, TypeGenreEspace AEspace, TDateTime ADate);
+  TIndexComparaison_* IndexOngletEspaceJour() const { return FIndexJour; }
+
+ protected:
+  ~TXiStatsPageInternet() override = default;
+
+ private:
+  TIndexComparaison_* FIndexJour;
+};
 
 enum class TypeGenreReponseInternetInfosDiverses : uint8_t { Aucune, Textuelle, OuiNon, Enumere };
 TS_DECRIRE_ENUM(TypeGenreReponseInternetInfosDiverses, Aucune, Textuelle, OuiNon, Enumere)

@@ -114,8 +114,11 @@ struct TypeSpecialite {
   uint32_t Ident = 0;
   UString Libelle;
   uint32_t NumeroOrientation = 0;
+  uint32_t NumeroSecteurDActivite = 0;
+  UString CodeSpecialite;
 };
-TS_DECRIRE_RECORD(TypeSpecialite, (Ident, Libelle, NumeroOrientation))
+TS_DECRIRE_RECORD(TypeSpecialite,
+                  (Ident, Libelle, NumeroOrientation, NumeroSecteurDActivite, CodeSpecialite))
 TS_TABLE_SCO_CHAMPS(Specialite)
 struct TypeRelationSpecialiteOption {
   uint32_t Ident = 0;

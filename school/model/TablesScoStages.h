@@ -10,6 +10,7 @@
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/TableSco.h"
 #include "school/model/TablesScoCommun.h"
+#include "school/model/Type_GenreIndividuAuteur.h"
 #include "valeurs/GenreRessource.h"
 
 namespace tessaron {
@@ -54,7 +55,12 @@ struct TypeSecteurDActivite {
 TS_DECRIRE_RECORD(TypeSecteurDActivite, (Ident, OrigineCreation, Libelle, Ordre))
 TS_TABLE_SCO_CHAMPS(SecteurDActivite)
 
-TS_TABLE_SCO_IDENT(SujetDeStage)
+struct TypeSujetDeStage {
+  uint32_t Ident = 0;
+  UString Libelle;
+};
+TS_DECRIRE_RECORD(TypeSujetDeStage, (Ident, Libelle))
+TS_TABLE_SCO_CHAMPS(SujetDeStage)
 
 TS_TABLE_SCO_IDENT(TypeDeStage)
 struct TypeSessionDeStage {
@@ -211,8 +217,9 @@ TS_TABLE_SCO_CHAMPS(RelationEntrepriseMetier)
 struct TypeStructureAccueil {
   uint32_t Ident = 0;
   uint32_t NumeroCoordonnees = 0;
+  UString Nom;
 };
-TS_DECRIRE_RECORD(TypeStructureAccueil, (Ident, NumeroCoordonnees))
+TS_DECRIRE_RECORD(TypeStructureAccueil, (Ident, NumeroCoordonnees, Nom))
 
 class TXiStructureAccueil : public TXiSco<TypeStructureAccueil> {
  public:
@@ -245,8 +252,25 @@ struct TypeStage {
   uint32_t Ident = 0;
   uint32_t NumeroSessionDeStage = 0;
   uint32_t NumeroSessionStageHistorique = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroOffreDeStage = 0;
+  uint32_t NumeroEntreprise = 0;
+  uint32_t NumeroSujetDeStage = 0;
+  UString SujetDetaille;
+  UString ModalitesConcertation;
+  UString Objectifs;
+  UString ActivitesPrevues;
+  UString CompetencesVisees;
+  UString ModalitesEvaluation;
+  UString Commentaire;
+  bool SignatureConvention = false;
+  TDateTime DateInterruption;
 };
-TS_DECRIRE_RECORD(TypeStage, (Ident, NumeroSessionDeStage, NumeroSessionStageHistorique))
+TS_DECRIRE_RECORD(TypeStage, (Ident, NumeroSessionDeStage, NumeroSessionStageHistorique, NumeroEleve,
+                              NumeroOffreDeStage, NumeroEntreprise, NumeroSujetDeStage,
+                              SujetDetaille, ModalitesConcertation, Objectifs, ActivitesPrevues,
+                              CompetencesVisees, ModalitesEvaluation, Commentaire,
+                              SignatureConvention, DateInterruption))
 TS_TABLE_SCO_CHAMPS(Stage)
 struct TypeDatesStage {
   uint32_t Ident = 0;
@@ -283,6 +307,28 @@ struct TypeRelationStageProfesseur {
 TS_DECRIRE_RECORD(TypeRelationStageProfesseur, (Ident, NumeroStage, NumeroProfesseur, OrdreHierarchique, Appreciation))
 TS_TABLE_SCO_CHAMPS(RelationStageProfesseur)
 
-TS_TABLE_SCO_IDENT(SuiviStage)
+// A follow-up step of an internship. NumeroLettreType holds
+// KLettreTypeLibre for a free letter; NumeroIndividu is the author in the
+// table of GenreIndividu.
+inline constexpr uint32_t KLettreTypeLibre = 0xFFFFFFFFu;
+struct TypeSuiviStage {
+  uint32_t Ident = 0;
+  uint32_t NumeroStage = 0;
+  uint32_t NumeroObjetDossier = 0;
+  TDateTime Date;
+  uint32_t NumeroLieuDossier = 0;
+  UString Commentaire;
+  uint32_t NumeroLettreType = 0;
+  uint32_t NumeroSMSType = 0;
+  uint32_t NumeroMaitreDeStage = 0;
+  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
+  uint32_t NumeroIndividu = 0;
+  bool PublicationWeb = false;
+};
+TS_DECRIRE_RECORD(TypeSuiviStage,
+                  (Ident, NumeroStage, NumeroObjetDossier, Date, NumeroLieuDossier, Commentaire,
+                   NumeroLettreType, NumeroSMSType, NumeroMaitreDeStage, GenreIndividu,
+                   NumeroIndividu, PublicationWeb))
+TS_TABLE_SCO_CHAMPS(SuiviStage)
 
 }  // namespace tessaron

@@ -161,7 +161,7 @@ TEST(NetBaseSco, UneBaseNeuveDeclareSesDonnees) {
   EXPECT_FALSE(b.Net->ConserverSection(u"PROFESSEUR"));
   EXPECT_FALSE(b.Net->ConserverSection(u"TABLEINCONNUE"));
   for (const TClasse* c : {&TXiVille::ClasseStatique(), &TXiZone::ClasseStatique(),
-                           &TXiStatut::ClasseStatique(), &TXiViolation::ClasseStatique()}) {
+                           &TXiViolation::ClasseStatique()}) {
     TXiClientServeur_* t = b.Sco->GetTableDeClasse(*c);
     ASSERT_NE(t, nullptr) << VersUtf8(c->Nom);
     auto* LPersistance = dynamic_cast<TObjetInterfacable*>(t->GetPersistance());
