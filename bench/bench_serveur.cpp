@@ -111,7 +111,7 @@ class TServeurBanc {
     Interlocuteurs = Nouveau<TGestionnaireInterlocuteurs>();
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
                                                        Interlocuteurs);
-    Cv = Nouveau<TCvServeurDonnees>(nullptr, CreerCoucheSocketAsio());
+    Cv = Nouveau<TCvServeurDonnees>(nullptr, CreerCoucheSocketBoucle());
     Cv->SetBaseUtilisateurs(Base);
     Cv->SetServeurDonneesCourant(DS);
     Cv->SetAdresseLocaleTcp(u"127.0.0.1");

@@ -472,11 +472,11 @@ TEST_F(MessagesConnexion, TraitementLongDuServeurSurvitAuxChangementsDeLaTable) 
   EXPECT_FALSE(Serveur->SetTraitementLongEnCours(true, GP_Inconnu, a));
 }
 
-// Over loopback on the Asio layer: plain sockets play the clients.
+// Over loopback on the main loop's socket layer: plain sockets play the clients.
 class TraitementLongBoucleLocale : public ::testing::Test {
  protected:
   void SetUp() override {
-    Serveur = std::make_unique<TCommunicationTcpServeurConnexion>(CreerCoucheSocketAsio());
+    Serveur = std::make_unique<TCommunicationTcpServeurConnexion>(CreerCoucheSocketBoucle());
     Serveur->SetAdresseLocal(u"127.0.0.1");
     Serveur->SetPortLocal(u"0");
     Serveur->SetGenreApplication(GP_Serveur);

@@ -1,4 +1,4 @@
-// The TCP server on the Asio socket layer over loopback: plain client
+// The TCP server on the main loop's socket layer over loopback: plain client
 // sockets connect, exchange host records and see their connection closed.
 // The main loop is pumped until the awaited state is reached; a guard timer
 // fails the test rather than letting it hang.
@@ -30,7 +30,7 @@ class TPairBl : public TCommunicationIp {
 class ServeurTcpBoucleLocale : public ::testing::Test {
  protected:
   void SetUp() override {
-    Serveur = std::make_unique<TCommunicationTcpServeur>(CreerCoucheSocketAsio());
+    Serveur = std::make_unique<TCommunicationTcpServeur>(CreerCoucheSocketBoucle());
     Serveur->SetAdresseLocal(u"127.0.0.1");
     Serveur->SetPortLocal(u"0");
     Serveur->SetGenreApplication(GP_Serveur);
@@ -156,7 +156,7 @@ TEST_F(ServeurTcpBoucleLocale, LaDesactivationPrevientPuisFerme) {
 }
 
 TEST_F(ServeurTcpBoucleLocale, UnPortPrisNommeLeProcessus) {
-  TCommunicationTcpServeur LSecond(CreerCoucheSocketAsio());
+  TCommunicationTcpServeur LSecond(CreerCoucheSocketBoucle());
   LSecond.SetAdresseLocal(u"127.0.0.1");
   LSecond.SetPortLocal(Serveur->PortLocal() == u"0"
                            ? DepuisUtf8(std::to_string(Serveur->GetPortNum()))
@@ -175,7 +175,7 @@ TEST_F(ServeurTcpBoucleLocale, UnPortPrisNommeLeProcessus) {
 // A client transport that keeps the server records it receives.
 class TClientBl : public TCommunicationTcp {
  public:
-  TClientBl() : TCommunicationTcp(CreerCoucheSocketAsio()) {}
+  TClientBl() : TCommunicationTcp(CreerCoucheSocketBoucle()) {}
   std::vector<TOctetsBl> Hosts;
 
  protected:
