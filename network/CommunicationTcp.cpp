@@ -329,6 +329,7 @@ TCommunicationTcpServeur::TCommunicationTcpServeur(std::unique_ptr<ICoucheSocket
 }
 
 TCommunicationTcpServeur::~TCommunicationTcpServeur() {
+  *FVivant = false;
   if (Actif()) {
     try {
       DesactiverCommunication(MDA_Aucun);
@@ -344,10 +345,7 @@ bool TCommunicationTcpServeur::OrdreReseauAutorise(int32_t aIdentConnexion,
                                                    const UString& ANomOrdre,
                                                    int32_t AAutorisationsSpeciales,
                                                    int32_t AIdentifiantInterlocuteur) {
-  int32_t n = 0;
-  TypeClientIP c;
-  if (!TrouverClientConnecteDIdent(aIdentConnexion, n, c) || !SurTraitementOrdreReseauAutorise)
-    return false;
+  if (!ClientConnecteDIdent(aIdentConnexion) || !SurTraitementOrdreReseauAutorise) return false;
   return SurTraitementOrdreReseauAutorise(aIdentConnexion, ANomOrdre, AAutorisationsSpeciales,
                                           AIdentifiantInterlocuteur);
 }
@@ -403,6 +401,11 @@ bool TCommunicationTcpServeur::TrouverClientConnecteDUtilisateur(
     uint8_t aGenreUtilisateur, uint32_t aIdentUtilisateur, TypeStatutsConnexion aStatuts) const {
   return FTableClientConnecte &&
          FTableClientConnecte->TrouverDUtilisateur(aGenreUtilisateur, aIdentUtilisateur, aStatuts);
+}
+
+const TypeClientIP* TCommunicationTcpServeur::ClientConnecteDIdent(int32_t aIdent) const {
+  int32_t n = 0;
+  return FTableClientConnecte ? FTableClientConnecte->ConsulterDIdent(aIdent, n) : nullptr;
 }
 
 TypeGenreProcess TCommunicationTcpServeur::GetGenreProcess(int32_t aIdentConnexion) const {
@@ -601,6 +604,11 @@ void TCommunicationTcpServeur::DeconnecterClientNumero(int32_t aNumeroClientConn
     }
   }
   if (!c.EstRacine() || c.SocketClient == 0) return;
+  // What waits for the end of a read leaves before the close.
+  if (c.BuffersCommunication[0] && Couche().Connectee(c.SocketClient)) {
+    TTcpRefFile LFile(c.BuffersCommunication[0]);
+    ViderFile(c.SocketClient, *LFile);
+  }
   try {
     Couche().Fermer(c.SocketClient);
   } catch (const Exception&) {
@@ -694,16 +702,31 @@ void TCommunicationTcpServeur::SocketLue(TIdSocket ASocket, const uint8_t* AOcte
 
 void TCommunicationTcpServeur::LectureSocket(TIdSocket aSocket, const uint8_t* aOctets,
                                              size_t aTaille) {
+  struct TLecture {
+    TCommunicationTcpServeur& S;
+    std::shared_ptr<bool> Vivant;
+    explicit TLecture(TCommunicationTcpServeur& AS) : S(AS), Vivant(AS.FVivant) {
+      ++S.FLecturesEnCours;
+    }
+    ~TLecture() {
+      if (*Vivant && --S.FLecturesEnCours == 0) S.ViderEnvoisDifferes();
+    }
+  } LLecture(*this);
   try {
     int32_t n = 0;
-    TypeClientIP c;
-    if (FLecturesRefusees.count(aSocket) || !TrouverClientConnecteDeSocket(aSocket, n, c)) return;
-    c.CompteurActivite = KCompteurActiviteInitial;
-    FTableClientConnecte->Ecrire(n, c);
-    if (!ConnexionAutorisee(c.Adresse, c.Host, c.IdentConnexion)) return;
-    TTcpRefFile LFile(c.BuffersCommunication[1]);
+    if (FLecturesRefusees.count(aSocket) || !FTableClientConnecte) return;
+    const TypeClientIP* c = FTableClientConnecte->ConsulterDeSocket(aSocket, n);
+    if (!c) return;
+    FTableClientConnecte->SetCompteurActivite(n, KCompteurActiviteInitial);
+    // What the frames of this read are handled with, whatever they change.
+    const sockaddr_in LAdresse = c->Adresse;
+    const UString LHost = c->Host;
+    const int32_t LIdent = c->IdentConnexion;
+    const TypeFormatFluxDonnees LFormat = c->InfosFluxDonnees.Format[1];
+    TTcpRefFile LFile(c->BuffersCommunication[1]);
+    if (!ConnexionAutorisee(LAdresse, LHost, LIdent)) return;
     LFile->Put(aOctets, aTaille);
-    TraiterDonneesRecues(*LFile, c.Adresse, c.InfosFluxDonnees.Format[1], c.Host, c.IdentConnexion);
+    TraiterDonneesRecues(*LFile, LAdresse, LFormat, LHost, LIdent);
   } catch (const Exception& e) {
     ExceptionSocket(aSocket, e);
   } catch (const std::bad_alloc&) {
@@ -800,20 +823,60 @@ std::vector<int32_t> TCommunicationTcpServeur::Destinataires(const TypeInfosEcha
   return r;
 }
 
+void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
+                                               const std::vector<uint8_t>& ATrame) {
+  const TIdSocket s = AClient.SocketClient;
+  if (s == 0 || !Couche().Connectee(s)) return;
+  TTcpRefFile LFile(AClient.BuffersCommunication[0]);
+  const TypeFormatFluxDonnees& f = AClient.InfosFluxDonnees.Format[0];
+  std::vector<uint8_t> LAdaptee;
+  if (f.Genre == GFD_Cryptees) LAdaptee = AdapterTrameAuFormat(ATrame, f);
+  const std::vector<uint8_t>& t = f.Genre == GFD_Cryptees ? LAdaptee : ATrame;
+  if (FLecturesEnCours > 0) {
+    // Behind what is queued; written when the read ends.
+    if (std::find(FEnvoisDifferes.begin(), FEnvoisDifferes.end(), s) == FEnvoisDifferes.end()) {
+      // A loop nested in the read runs this first: nothing waits behind it.
+      if (FEnvoisDifferes.empty())
+        TBoucleMessages::Principale().Poster([this, v = FVivant] {
+          if (*v) ViderEnvoisDifferes();
+        });
+      FEnvoisDifferes.push_back(s);
+    }
+    LFile->Put(t.data(), t.size());
+    if (LFile->GetSize() > KTailleMaxFileEnvoi) FermerSocket(s, MDA_Aucun);
+    return;
+  }
+  if (!EnvoyerSurFile(s, *LFile, t.data(), t.size())) FermerSocket(s, MDA_Aucun);
+}
+
+void TCommunicationTcpServeur::ViderEnvoisDifferes() {
+  const std::vector<TIdSocket> LSockets = std::move(FEnvoisDifferes);
+  FEnvoisDifferes.clear();
+  for (TIdSocket s : LSockets) {
+    int32_t n = 0;
+    const TypeClientIP* c =
+        FTableClientConnecte ? FTableClientConnecte->ConsulterDeSocket(s, n) : nullptr;
+    if (!c || !c->BuffersCommunication[0]) continue;
+    TTcpRefFile LFile(c->BuffersCommunication[0]);
+    if (!ViderFile(s, *LFile)) FermerSocket(s, MDA_Aucun);
+  }
+}
+
 void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos,
                                             const std::vector<uint8_t>& ATrame) {
+  if (!FTableClientConnecte) return;
+  int32_t n = 0;
+  // An answer or a signal: one client, found without copying the table.
+  if (AInfos.Genre == GE_Unique) {
+    if (const TypeClientIP* c = FTableClientConnecte->ConsulterParent(AInfos.IdentConnexion, n))
+      EnvoyerAuClient(*c, ATrame);
+    return;
+  }
   for (int32_t LIdent : Destinataires(AInfos)) {
-    int32_t n = 0;
-    TypeClientIP c;
     // A send before may have removed this client.
-    if (!TrouverClientConnecteDIdent(LIdent, n, c) || c.SocketClient == 0) continue;
-    const TypeFormatFluxDonnees& f = c.InfosFluxDonnees.Format[0];
-    if (f.Genre != GFD_Cryptees) {
-      EnvoyerSurSocket(c.SocketClient, ATrame.data(), ATrame.size());
-      continue;
-    }
-    const std::vector<uint8_t> LAdaptee = AdapterTrameAuFormat(ATrame, f);
-    EnvoyerSurSocket(c.SocketClient, LAdaptee.data(), LAdaptee.size());
+    if (!FTableClientConnecte) return;
+    if (const TypeClientIP* c = FTableClientConnecte->ConsulterDIdent(LIdent, n))
+      EnvoyerAuClient(*c, ATrame);
   }
 }
 

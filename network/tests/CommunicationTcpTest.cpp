@@ -757,6 +757,35 @@ TEST_F(ServeurTcp, UnHostClientEstReponduDansLaDispositionCorrespondante) {
   EXPECT_EQ(d.AdressesIpLocales, std::vector<UString>{u"192.168.1.5"});
 }
 
+TEST_F(ServeurTcp, CeQuUneLecturePartEnUneEcritureParClientEtDansLOrdre) {
+  Activer();
+  const int32_t a = Connecter(1, 1), b = Connecter(2, 2);
+  TEnvoiHostClient h;
+  h.FGenreProcess = GP_Client;
+  h.FHost = u"poste-1";
+  const TOctetsTcp t = TCommunicationIp::ConstruireTrame(CM_ENVOYER_HOST, 1, {},
+                                                         h.Serialiser(VHC_HostClient));
+  // Three host records in one read, while the socket takes only part of
+  // the first write: three answers, in order, the rest queued.
+  TOctetsTcp LTrois = t;
+  for (int k = 0; k < 2; ++k) LTrois.insert(LTrois.end(), t.begin(), t.end());
+  const int LAvant = Couche->Connexions[1].Ecritures;
+  Couche->Connexions[1].Capacites = {100};
+  Couche->Evenements->SocketLue(1, LTrois.data(), LTrois.size());
+  EXPECT_EQ(Couche->Connexions[1].Ecritures, LAvant + 1);
+  EXPECT_EQ(Couche->Connexions[1].Ecrits.size(), 100u);
+  EXPECT_GT(FileEnvoi(a), 0u);
+  Serveur->EcritureSocket(1);
+  const auto LRep = Recus(1);
+  ASSERT_EQ(LRep.size(), 3u);
+  for (const auto& o : LRep) EXPECT_EQ(o.OrdreID, CM_ENVOYER_HOST);
+  EXPECT_EQ(FileEnvoi(a), 0u);
+  // Outside a read, a send leaves at once.
+  const int LEcritures = Couche->Connexions[2].Ecritures;
+  Serveur->EnvoyerOrdreNul(b);
+  EXPECT_EQ(Couche->Connexions[2].Ecritures, LEcritures + 1);
+}
+
 TEST_F(ServeurTcp, UnHostDUnAutreGenreOuIlliibleEstIgnoreEtLaConnexionReste) {
   Activer();
   const int32_t a = Connecter(1);
