@@ -31,6 +31,11 @@ TS_RESOURCESTRING(RS_TcpSuppressionClient, u"Suppression du client #%d --->");
 TS_RESOURCESTRING(RS_TcpClientInactif, u"Le client #%d n'est pas actif. On le déconnecte.");
 TS_RESOURCESTRING(RS_TcpExceptionSocket, u"Exception %s : %s");
 TS_RESOURCESTRING(RS_TcpRelaisRefuse, u"Demande d'identifiant de connexion refusée (cnx #%d)");
+TS_RESOURCESTRING(RS_TcpConnexionRefusee, u"Connexion tcp de %s refusée : %s");
+TS_RESOURCESTRING(RS_TcpRaisonListeNoire, u"adresse en liste noire pour encore %d s");
+TS_RESOURCESTRING(RS_TcpRaisonRefusAdmission, u"admission refusée par le serveur");
+TS_RESOURCESTRING(RS_TcpRaisonGenreInterdit,
+                  u"adresse non autorisée pour un poste de ce genre (genre %d)");
 
 constexpr const char16_t* KTcpTraceClientsMorts = u"DebugDeconnexionClientsMorts";
 constexpr int32_t KTcpNiveauTrace = 1;
@@ -74,6 +79,29 @@ bool TcpGenreAutorise(TBlackListageClientServeur& b, TypeGenreProcess AGenre, co
     default:
       return true;
   }
+}
+
+// A refused connection in the security journal, with its reason; one line
+// per address and reason a minute at most, so that a peer that keeps
+// connecting does not flood the journal.
+void TcpJournaliserRefus(const UString& AIp, const UString& ARaison) {
+  static std::map<std::pair<UString, UString>, std::chrono::steady_clock::time_point> LDerniers;
+  const auto LMaintenant = std::chrono::steady_clock::now();
+  if (LDerniers.size() > 4096) LDerniers.clear();
+  auto [it, LNouveau] = LDerniers.try_emplace({AIp, ARaison}, LMaintenant);
+  if (!LNouveau) {
+    if (LMaintenant - it->second < std::chrono::minutes(1)) return;
+    it->second = LMaintenant;
+  }
+  IPtr<IJournauxEvenements> j;
+  if (!JournauxEvenementsDisponibles(j) || !j) return;
+  j->AjouterEvenement(u"Sécurité", u"Informations", 1,
+                      Format(RS_TcpConnexionRefusee, {AIp, ARaison}), u"ConnexionRefusee");
+}
+
+UString TcpRaisonListeNoire(TDateTime ADelai) {
+  return Format(RS_TcpRaisonListeNoire,
+                {static_cast<int64_t>(std::max(0.0, static_cast<double>(ADelai)) * 86400.0 + 0.5)});
 }
 
 uint32_t TcpLireU32(const uint8_t* p) {
@@ -509,10 +537,18 @@ void TCommunicationTcpServeur::ConnexionSocket(TIdSocket aSocket, const sockaddr
   SetCodeErreur(0);
   TBlackListageClientServeur* LBlackListage = BlackListageClientServeur();
   TDateTime LDelai;
-  if (!FTableClientConnecte ||
-      (LBlackListage && !LBlackListage->AutoriserEvenement(TcpAdresseEnTexte(aPair), {}, LDelai)) ||
-      (SurDemandeCreationInfosDistant && !SurDemandeCreationInfosDistant(aPair))) {
+  if (!FTableClientConnecte) {
     Couche().Fermer(aSocket);
+    return;
+  }
+  if (LBlackListage && !LBlackListage->AutoriserEvenement(TcpAdresseEnTexte(aPair), {}, LDelai)) {
+    Couche().Fermer(aSocket);
+    TcpJournaliserRefus(TcpAdresseEnTexte(aPair), TcpRaisonListeNoire(LDelai));
+    return;
+  }
+  if (SurDemandeCreationInfosDistant && !SurDemandeCreationInfosDistant(aPair)) {
+    Couche().Fermer(aSocket);
+    TcpJournaliserRefus(TcpAdresseEnTexte(aPair), Charger(RS_TcpRaisonRefusAdmission));
     return;
   }
   TypeClientIP c = TXiClientConnecte::Defaut();
@@ -531,6 +567,7 @@ void TCommunicationTcpServeur::ConnexionSocket(TIdSocket aSocket, const sockaddr
   ++FIdentConnexion;
   if (LBlackListage) {
     if (!LBlackListage->AutoriserEvenement(TcpAdresseEnTexte(aPair), {}, LDelai)) {
+      TcpJournaliserRefus(TcpAdresseEnTexte(aPair), TcpRaisonListeNoire(LDelai));
       DeconnecterClientNumero(n, MDA_AdresseIpInterdite);
       return;
     }
@@ -744,6 +781,7 @@ bool TCommunicationTcpServeur::ConnexionAutorisee(const sockaddr_in& aAdresse,
   TypeClientIP c;
   if (TrouverClientConnecteDIdent(aIdentConnexion, n, c) && c.SocketClient != 0)
     FLecturesRefusees.insert(c.SocketClient);
+  TcpJournaliserRefus(TcpAdresseEnTexte(aAdresse), TcpRaisonListeNoire(LDelai));
   DeconnecterClient(aIdentConnexion, MDA_AdresseIpBlacklistee, LDelai);
   return false;
 }
@@ -943,6 +981,8 @@ bool TCommunicationTcpServeur::TraiterEnvoiHost(const sockaddr_in&, const TypeIn
       b->EnregistrerResultatEvenement(u"IdentificationMachine", LIp, LHost.FHost, true,
                                       u"Identification machine");
       if (!TcpGenreAutorise(*b, LHost.FGenreProcess, LIp)) {
+        TcpJournaliserRefus(LIp, Format(RS_TcpRaisonGenreInterdit,
+                                        {static_cast<int64_t>(LHost.FGenreProcess)}));
         DeconnecterClientNumero(n, MDA_AdresseIpInterditeACeTypeDeClient);
         return false;
       }

@@ -17,6 +17,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/BoucleMessages.h"
+#include "network/BlackListageClientServeur.h"
 #include "network/BufferDynamique.h"
 #include "network/ClientsConnectes.h"
 #include "network/CommunicationTcp.h"
@@ -713,6 +714,53 @@ TEST_F(ServeurTcp, UneLectureQuiLeveDeconnecteCeClientEtLeJournalise) {
   Recevoir(2, 0, {});
   EXPECT_TRUE(Present(b));
   EXPECT_EQ(Couche->Connexions[2].LecturesConsommees, 1);
+}
+
+// Refuses 10.0.0.91 for two minutes, and relays everywhere.
+class TBlackListageRefusTcp : public TBlackListageClientServeur {
+ public:
+  void EnregistrerResultatEvenement(const UString&, const UString&, const UString&, bool,
+                                    const UString&) override {}
+  bool AutoriserEvenement(const UString& AIp, const UString&, TDateTime& ADelai) override {
+    ADelai = 2.0 / (24 * 60);
+    return AIp != u"10.0.0.91";
+  }
+  bool EstUneIPRelaisAutorise(const UString&) override { return false; }
+};
+
+TEST_F(ServeurTcp, UneConnexionRefuseeEstJournaliseeAvecSaRaisonUneFoisParMinute) {
+  auto LJournaux = Nouveau<TJournauxTcp>();
+  TInscriptionExtensions LInscription(
+      IJournauxEvenements::IID,
+      IPtr<IInterface>(static_cast<IJournauxEvenements*>(LJournaux.get())));
+  TBlackListageRefusTcp LRefus;
+  auto c = std::make_unique<TCoucheSocketEssai>();
+  TCoucheSocketEssai* LCouche = c.get();
+  TCommunicationTcpServeur LServeur(std::move(c), &LRefus);
+  LServeur.SetPortLocal(u"55201");
+  ASSERT_TRUE(LServeur.Activer(true));
+  // A blacklisted address: closed at once, journalled once for repeated tries.
+  for (TIdSocket s : {1, 2}) {
+    LCouche->Connexions[s];
+    LCouche->Evenements->SocketAcceptee(s, AdresseTcp(91));
+    EXPECT_TRUE(LCouche->Connexions[s].Fermee);
+  }
+  // A kind of peer its address may not be: told why, and journalled.
+  LCouche->Connexions[3];
+  LCouche->Evenements->SocketAcceptee(3, AdresseTcp(92));
+  TEnvoiHostClient h;
+  h.FGenreProcess = GP_Relais;
+  h.FHost = u"relais";
+  const TOctetsTcp t =
+      TCommunicationIp::ConstruireTrame(CM_ENVOYER_HOST, 1, {}, h.Serialiser(VHC_HostClient));
+  LCouche->Evenements->SocketLue(3, t.data(), t.size());
+  LInscription.Retirer();
+  EXPECT_EQ(LJournaux->Entrees,
+            (std::vector<std::string>{
+                "Sécurité|Informations|1|Connexion tcp de 10.0.0.91 refusée : adresse en liste "
+                "noire pour encore 120 s|ConnexionRefusee",
+                "Sécurité|Informations|1|Connexion tcp de 10.0.0.92 refusée : adresse non "
+                "autorisée pour un poste de ce genre (genre 5)|ConnexionRefusee"}));
 }
 
 // --- Host records.
