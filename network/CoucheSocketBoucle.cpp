@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/noyau/Exceptions.h"
@@ -189,6 +190,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   }
 
   void Accepter() {
+    const auto LVivant = FVivant;
     for (int k = 0; k < KBoucleAcceptationsParTour && FEcoute >= 0; ++k) {
       sockaddr_in LPair{};
       socklen_t LTaille = sizeof LPair;
@@ -208,7 +210,7 @@ class TCoucheSocketBoucle : public ICoucheSocket {
         continue;
       }
       if (FEvenements) FEvenements->SocketAcceptee(id, LPair);
-      if (!*FVivant) return;
+      if (!*LVivant) return;
     }
     if (FEcoute >= 0) FBoucle.ArmerDescripteur(FEcoute, EPOLLIN);
   }
@@ -219,6 +221,23 @@ class TCoucheSocketBoucle : public ICoucheSocket {
     if (it == FSockets.end() || it->second.Fermee) return;
     const auto LVivant = FVivant;
     it->second.EnTraitement = true;
+    try {
+      Traiter(ASocket, AEvenements, LVivant);
+    } catch (...) {
+      // The socket is watched again whatever the handler raised.
+      if (*LVivant) {
+        it = FSockets.find(ASocket);
+        if (it != FSockets.end()) {
+          it->second.EnTraitement = false;
+          Armer(it->second);
+        }
+      }
+      throw;
+    }
+  }
+
+  void Traiter(TIdSocket ASocket, uint32_t AEvenements, const std::shared_ptr<bool>& LVivant) {
+    auto it = FSockets.find(ASocket);
     const bool LErreur = (AEvenements & (EPOLLERR | EPOLLHUP)) != 0;
     if (!it->second.LectureSuspendue && (AEvenements & EPOLLIN || LErreur)) {
       // The layer's buffer, unless a loop nested in a handler reads another
@@ -234,11 +253,16 @@ class TCoucheSocketBoucle : public ICoucheSocket {
       while (n < 0 && errno == EINTR);
       if (n > 0) {
         it->second.LectureSuspendue = true;
-        const bool LPrisAvant = FTamponPris;
-        FTamponPris = true;
+        struct TTamponPris {
+          TCoucheSocketBoucle& C;
+          const std::shared_ptr<bool>& Vivant;
+          bool Avant;
+          ~TTamponPris() {
+            if (*Vivant) C.FTamponPris = Avant;
+          }
+        } LPris{*this, LVivant, std::exchange(FTamponPris, true)};
         if (FEvenements) FEvenements->SocketLue(ASocket, LTampon, static_cast<size_t>(n));
         if (!*LVivant) return;
-        FTamponPris = LPrisAvant;
       } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
         Perdue(ASocket, n == 0 ? 0 : errno);
         return;
