@@ -373,7 +373,22 @@ TEST(ClientsConnectes, LeParentSeTrouveEnRemontantLaChaine) {
     TypeClientIP r;
     EXPECT_EQ(t.TrouverParent(k.Ident, n, r), k.Trouve) << k.Ident;
     EXPECT_EQ(r.IdentConnexion, k.Racine) << k.Ident;
+    // The lookup in place finds the same record, under the same number.
+    int32_t m = -1;
+    const TypeClientIP* p = t.ConsulterParent(k.Ident, m);
+    EXPECT_EQ(p != nullptr, k.Trouve) << k.Ident;
+    EXPECT_EQ(m, n) << k.Ident;
+    if (p) EXPECT_EQ(p->IdentConnexion, k.Racine) << k.Ident;
   }
+  // The activity counter changes alone: every index still finds the record.
+  int32_t n = 0;
+  ASSERT_NE(t.ConsulterDIdent(3, n), nullptr);
+  t.SetCompteurActivite(n, 7);
+  t.SetCompteurActivite(999, 7);  // unknown: ignored
+  TypeClientIP r;
+  ASSERT_TRUE(t.TrouverDIdent(3, n, r));
+  EXPECT_EQ(r.CompteurActivite, 7);
+  EXPECT_EQ(t.ConsulterDeSocket(0, n), nullptr);
   EXPECT_EQ(t.Enfants(1), std::vector<int32_t>{2});
   EXPECT_EQ(t.Enfants(2), std::vector<int32_t>{3});
 }
