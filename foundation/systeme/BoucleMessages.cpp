@@ -96,6 +96,8 @@ struct TBoucleMessages::TEtat {
   uint64_t DerniereCle = uint64_t(1) << 32;
   // Readiness taken out of the set, not yet handled: (key, events).
   std::deque<std::pair<uint64_t, uint32_t>> Prets;
+  // The last harvest saw the signalfd readable.
+  bool SignauxPrets = false;
   uint64_t Traites = 0;  // messages and ticks handled (owner thread only)
 
   explicit TEtat(IHorloge& AHorloge) : Horloge(AHorloge) {
@@ -154,9 +156,14 @@ struct TBoucleMessages::TEtat {
     }
   }
 
-  // Every stop signal waiting becomes a quit message.
-  void LireSignaux() {
+  // Every stop signal waiting becomes a quit message. While descriptors are
+  // watched, the harvest of the epoll set tells whether the signalfd is
+  // readable, and it is read only then (AToujours: read it anyway): a read
+  // that finds nothing is a system call per message.
+  void LireSignaux(bool AToujours = false) {
     if (Signaux < 0) return;
+    if (!AToujours && !Surveillances.empty() && !SignauxPrets) return;
+    SignauxPrets = false;
     signalfd_siginfo LInfo;
     for (;;) {
       ssize_t n = ::read(Signaux, &LInfo, sizeof LInfo);
@@ -201,7 +208,11 @@ struct TBoucleMessages::TEtat {
     for (int k = 0; k < n; ++k) {
       const uint64_t LCle = LEvenements[k].data.u64;  // a packed field: copied out
       const uint32_t LEvenementsPrets = LEvenements[k].events;
-      if (LCle >> 32 != 0 && Surveillances.count(LCle)) Prets.emplace_back(LCle, LEvenementsPrets);
+      if (LCle >> 32 != 0) {
+        if (Surveillances.count(LCle)) Prets.emplace_back(LCle, LEvenementsPrets);
+      } else if (Signaux >= 0 && LCle == static_cast<uint64_t>(Signaux)) {
+        SignauxPrets = true;
+      }
     }
   }
 
@@ -436,7 +447,7 @@ void TBoucleMessages::EcouterSignauxArret(bool AEcouter) {
   if (F->Signaux < 0) return;
   // Signals already sent still count as stop requests; none is left pending
   // to kill the process once unblocked.
-  F->LireSignaux();
+  F->LireSignaux(true);
   ::epoll_ctl(F->Epoll, EPOLL_CTL_DEL, F->Signaux, nullptr);
   Fermer(F->Signaux);
   ::pthread_sigmask(SIG_UNBLOCK, &F->SignauxDebloques, nullptr);

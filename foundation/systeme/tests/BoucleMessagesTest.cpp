@@ -331,24 +331,31 @@ char Lire(int AFd) {
 }
 
 TEST(BoucleSignaux, SigtermEtSigintPostentLeMessageQuitter) {
-  for (int LSignal : {SIGTERM, SIGINT}) {
-    int LCode = DansUnEnfant(
-        [](int AEcriture) {
-          TBoucleMessages LBoucle;
-          int LQuitter = 0;
-          LBoucle.SetSurQuitter([&] { ++LQuitter; });
-          LBoucle.EcouterSignauxArret(true);
-          Ecrire(AEcriture, 'P');
-          while (!LBoucle.EstTermine()) LBoucle.TraiterUnMessage();
-          LBoucle.EcouterSignauxArret(false);
-          return LQuitter == 1 ? 0 : 1;
-        },
-        [&](pid_t APid, int ALecture) {
-          ASSERT_EQ(Lire(ALecture), 'P');
-          ::kill(APid, LSignal);
-        });
-    EXPECT_EQ(LCode, 0) << "signal " << LSignal;
-  }
+  // With a watched descriptor too: the signalfd is then read when the
+  // harvest of the set finds it readable.
+  for (bool LSurveillance : {false, true})
+    for (int LSignal : {SIGTERM, SIGINT}) {
+      int LCode = DansUnEnfant(
+          [LSurveillance](int AEcriture) {
+            TBoucleMessages LBoucle;
+            int LPaire[2];
+            if (::socketpair(AF_UNIX, SOCK_STREAM, 0, LPaire) != 0) return 3;
+            if (LSurveillance) LBoucle.SurveillerDescripteur(LPaire[0], EPOLLIN, [](uint32_t) {});
+            int LQuitter = 0;
+            LBoucle.SetSurQuitter([&] { ++LQuitter; });
+            LBoucle.EcouterSignauxArret(true);
+            Ecrire(AEcriture, 'P');
+            while (!LBoucle.EstTermine()) LBoucle.TraiterUnMessage();
+            LBoucle.EcouterSignauxArret(false);
+            LBoucle.CesserSurveillance(LPaire[0]);
+            return LQuitter == 1 ? 0 : 1;
+          },
+          [&](pid_t APid, int ALecture) {
+            ASSERT_EQ(Lire(ALecture), 'P');
+            ::kill(APid, LSignal);
+          });
+      EXPECT_EQ(LCode, 0) << "signal " << LSignal << (LSurveillance ? ", surveillance" : "");
+    }
 }
 
 TEST(BoucleSignaux, ArreterDEcouterConsommeLesSignauxEnAttenteEtRendLeMasque) {
