@@ -17,6 +17,7 @@
 #include "network/BlackListageClientServeur.h"
 #include "network/BufferDynamique.h"
 #include "network/TraitementOrdreReseau.h"
+#include "protocol/ChiffreurClientServeur.h"
 #include "service/CvIPAddress.h"
 
 namespace tessaron {
@@ -347,9 +348,55 @@ bool TCommunicationTcp::TraiterDeconnexion(const sockaddr_in&, const TypeInfosEc
 
 // --- TCommunicationTcpServeur.
 
+struct TCommunicationTcpServeur::TChiffreursConnexions {
+  struct TEntree {
+    TypeChaineCourte60 Cle;
+    std::unique_ptr<TChiffreurClientServeur> Chiffreur;
+  };
+  std::map<TIdSocket, TEntree> Entrees;
+
+  ~TChiffreursConnexions() {
+    for (auto& [s, e] : Entrees) ::explicit_bzero(&e.Cle, sizeof e.Cle);
+  }
+  TChiffreurClientServeur& Pour(TIdSocket ASocket, const TypeChaineCourte60& ACle) {
+    TEntree& e = Entrees[ASocket];
+    if (!e.Chiffreur || std::memcmp(&e.Cle, &ACle, sizeof ACle) != 0) {
+      e.Chiffreur = std::make_unique<TChiffreurClientServeur>(ACle.Texte());
+      e.Cle = ACle;
+    }
+    return *e.Chiffreur;
+  }
+  void Oublier(TIdSocket ASocket) {
+    auto it = Entrees.find(ASocket);
+    if (it == Entrees.end()) return;
+    ::explicit_bzero(&it->second.Cle, sizeof it->second.Cle);
+    Entrees.erase(it);
+  }
+};
+
+namespace {
+
+// The frame encrypted as AdapterTrameAuFormat makes it, with the
+// connection's encryptor.
+std::vector<uint8_t> TcpChiffrerTrame(const std::vector<uint8_t>& ATrame,
+                                      TChiffreurClientServeur& AChiffreur) {
+  const int32_t n =
+      TChiffreurClientServeur::TailleApresChiffrement(static_cast<int32_t>(ATrame.size()));
+  std::vector<uint8_t> r(KTailleEnteteTrame + static_cast<size_t>(n));
+  r[0] = 1;
+  r[1] = GFD_Cryptees;
+  for (int k = 0; k < 4; ++k) r[2 + k] = static_cast<uint8_t>(static_cast<uint32_t>(n) >> (8 * k));
+  AChiffreur.Chiffrer(ATrame.data(), static_cast<int32_t>(ATrame.size()), n,
+                      r.data() + KTailleEnteteTrame);
+  return r;
+}
+
+}  // namespace
+
 TCommunicationTcpServeur::TCommunicationTcpServeur(std::unique_ptr<ICoucheSocket> ACouche,
                                                    TBlackListageClientServeur* ABlackListage)
-    : TCommunicationTcp(std::move(ACouche), ABlackListage) {
+    : TCommunicationTcp(std::move(ACouche), ABlackListage),
+      FChiffreurs(std::make_unique<TChiffreursConnexions>()) {
   DefinirOrdreReseau(
       CM_DEMANDER_IDENT_CONNEXION, u"CM_DEMANDER_IDENT_CONNEXION", 4, 20,
       [this](const sockaddr_in& a, const TypeInfosEchange& i, uint32_t, const uint8_t* p,
@@ -493,6 +540,7 @@ void TCommunicationTcpServeur::LibererTable() {
   }
   FTableClientConnecte.reset();
   FLecturesRefusees.clear();
+  FChiffreurs = std::make_unique<TChiffreursConnexions>();
   NotifierChangementClientsConnectes(0, GCTC_Finalisation, {});
 }
 
@@ -675,6 +723,7 @@ void TCommunicationTcpServeur::DeconnecterClient(int32_t aIdent,
 
 void TCommunicationTcpServeur::DeconnexionSocket(TIdSocket aSocket) {
   FLecturesRefusees.erase(aSocket);
+  FChiffreurs->Oublier(aSocket);
   int32_t n = 0;
   TypeClientIP c;
   if (!TrouverClientConnecteDeSocket(aSocket, n, c)) return;
@@ -868,7 +917,7 @@ void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
   TTcpRefFile LFile(AClient.BuffersCommunication[0]);
   const TypeFormatFluxDonnees& f = AClient.InfosFluxDonnees.Format[0];
   std::vector<uint8_t> LAdaptee;
-  if (f.Genre == GFD_Cryptees) LAdaptee = AdapterTrameAuFormat(ATrame, f);
+  if (f.Genre == GFD_Cryptees) LAdaptee = TcpChiffrerTrame(ATrame, FChiffreurs->Pour(s, f.Cle));
   const std::vector<uint8_t>& t = f.Genre == GFD_Cryptees ? LAdaptee : ATrame;
   if (FLecturesEnCours > 0) {
     // Behind what is queued; written when the read ends.

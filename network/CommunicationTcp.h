@@ -296,6 +296,10 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // together.
   int32_t FLecturesEnCours = 0;
   std::vector<TIdSocket> FEnvoisDifferes;
+  // The encryptor of each encrypting client's session key, made once rather
+  // than for every frame; forgotten with the connection.
+  struct TChiffreursConnexions;
+  std::unique_ptr<TChiffreursConnexions> FChiffreurs;
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
   void ViderEnvoisDifferes();
 };
