@@ -183,7 +183,12 @@ void BM_ServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
       }
       ++LFinis;
     });
-  while (LPrets < LNbClients) LServeur.Boucle.TraiterUnMessage();
+  // The waits for the clients to start and to finish never sleep: nothing
+  // would wake the loop once the last client has counted.
+  const auto LServir = [&] {
+    if (!LServeur.Boucle.TraiterMessage()) std::this_thread::yield();
+  };
+  while (LPrets < LNbClients) LServir();
   const int64_t LDebut = LFaits;
   const auto LT0 = std::chrono::steady_clock::now();
   for (auto _ : AEtat) {
@@ -193,7 +198,7 @@ void BM_ServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
   const int64_t LNombre = LFaits - LDebut;
   Debit(AEtat, LNombre, LT0);
   LArret = true;
-  while (LFinis < LNbClients) LServeur.Boucle.TraiterUnMessage();
+  while (LFinis < LNbClients) LServir();
   for (auto& t : LClients) t.join();
   if (LErreurs > 0) return AEtat.SkipWithError("un client a échoué");
   AEtat.counters["octets_requete"] = static_cast<double>(GTaillesAppel.first);
