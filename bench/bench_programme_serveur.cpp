@@ -1,25 +1,34 @@
 // Round trips to the built server program, started on a data root of its
 // own and serving its default base: logged clients whose frames are
 // encrypted both ways each send the connection test command (with one
-// value) through interlocutor 1 and wait for its acknowledgement; 1 and 8
-// clients, each on a thread of its own. The plain TCP echo of
-// BM_EchoTcpBoucleLocaleMemesTailles (bench_serveur) is the loopback's own
-// cost: run both in one program (--benchmark_filter=Programme|Echo).
+// value) through interlocutor 1 and wait for its acknowledgement; 1, 8, 64
+// and 256 clients, each on a thread of its own and each from a loopback
+// address of its own (127.0.x.y), as the machines of a school would be.
+//
+// The baseline, measured in the same run right after: a plain TCP echo over
+// loopback (bench/EchoTcp.h) with as many clients and the request and
+// answer sizes measured on the wire. Reported: requests per second of
+// wall-clock time ("requetes/s"), the echo's ("echo/s"), their ratio
+// ("rapport", echo over program: 1 is the loopback's own cost), the sizes,
+// and the clients that failed to log in or timed out ("echecs": the run is
+// then skipped, naming the first failure).
 //
 // The program is TESSARON_PROGRAMME when set, else server/Tessaron of the
-// build folder holding this benchmark. Reported: requests per second of
-// wall-clock time ("requetes/s").
+// build folder holding this benchmark.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/EchoTcp.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "network/TraitementOrdreReseau.h"
@@ -36,6 +45,30 @@ std::string BpsProgramme() {
   return (LBanc.parent_path().parent_path() / "server" / "Tessaron").string();
 }
 
+// The loopback address of client k: 127.0.0.2 onwards, 250 a block.
+UString BpsAdresseClient(int k) {
+  return DepuisUtf8("127.0." + std::to_string(k / 250) + "." + std::to_string(k % 250 + 2));
+}
+
+// Counts the bytes of the last request written and of the answers read.
+class TCanalCompte : public ICanalClientProtocole {
+ public:
+  explicit TCanalCompte(std::unique_ptr<ICanalClientProtocole> ACanal) : F(std::move(ACanal)) {}
+  void Ecrire(const std::vector<uint8_t>& AOctets) override {
+    DernierEcrit = AOctets.size();
+    Lus = 0;
+    F->Ecrire(AOctets);
+  }
+  bool Lire(std::vector<uint8_t>& AOctets, int ADelaiMs) override {
+    const size_t LAvant = AOctets.size();
+    const bool r = F->Lire(AOctets, ADelaiMs);
+    Lus += AOctets.size() - LAvant;
+    return r;
+  }
+  std::unique_ptr<ICanalClientProtocole> F;
+  size_t DernierEcrit = 0, Lus = 0;
+};
+
 void BM_ProgrammeServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
   const int LNbClients = static_cast<int>(AEtat.range(0));
   std::unique_ptr<essai::TServeurLanceEssai> LServeur;
@@ -51,12 +84,18 @@ void BM_ProgrammeServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
   std::atomic<int> LPrets{0}, LErreurs{0};
   std::atomic<bool> LArret{false};
   std::atomic<int64_t> LFaits{0};
+  std::mutex LVerrou;
+  std::string LPremiereErreur;
+  std::atomic<size_t> LTailleRequete{0}, LTailleReponse{0};
   std::vector<std::thread> LClients;
   for (int k = 0; k < LNbClients; ++k)
-    LClients.emplace_back([&] {
+    LClients.emplace_back([&, k] {
       try {
-        TClientProtocole c(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur->PortTcp, false));
-        c.EnvoyerHost(GP_Client, u"poste");
+        auto LCanal = std::make_unique<TCanalCompte>(TClientProtocole::ConnecterTcp(
+            u"127.0.0.1", LServeur->PortTcp, false, BpsAdresseClient(k)));
+        TCanalCompte* LCompte = LCanal.get();
+        TClientProtocole c(std::move(LCanal));
+        c.EnvoyerHost(GP_Client, u"poste" + DepuisUtf8(std::to_string(k)));
         c.Ouvrir(essai::TServeurLanceEssai::KLogin, essai::TServeurLanceEssai::KMotDePasse,
                  LServeur->ServeurDonnees);
         // Each thread serialises its own request (the serialiser's state is
@@ -65,12 +104,20 @@ void BM_ProgrammeServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
         o->NombreValeurs = 1;
         const std::vector<uint8_t> LRequete = SerialiserOrdreRequete(*o, true, nullptr);
         c.EnvoyerOrdre(LNom, LRequete, 0, 1, true);
+        if (k == 0) {
+          LTailleRequete = LCompte->DernierEcrit;
+          LTailleReponse = LCompte->Lus;
+        }
         ++LPrets;
         while (!LArret) {
           c.EnvoyerOrdre(LNom, LRequete, 0, 1, true);
           ++LFaits;
         }
-      } catch (...) {
+      } catch (const std::exception& e) {
+        {
+          std::lock_guard<std::mutex> v(LVerrou);
+          if (LPremiereErreur.empty()) LPremiereErreur = VersUtf8(MessageDe(e));
+        }
         ++LErreurs;
         ++LPrets;
       }
@@ -81,18 +128,38 @@ void BM_ProgrammeServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
     const int64_t LCible = LFaits + LNbClients;
     while (LFaits < LCible && LErreurs == 0) std::this_thread::yield();
+    if (LErreurs > 0) break;
   }
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - LT0).count();
-  AEtat.counters["requetes/s"] = s > 0 ? static_cast<double>(LFaits - LDebut) / s : 0.0;
+  const double LDebit = s > 0 ? static_cast<double>(LFaits - LDebut) / s : 0.0;
   LArret = true;
   for (auto& t : LClients) t.join();
   LServeur->Arreter();
-  if (LErreurs > 0) AEtat.SkipWithError("un client a échoué");
+  AEtat.counters["echecs"] = static_cast<double>(LErreurs.load());
+  if (LErreurs > 0) {
+    // The library may keep the pointer: the text outlives the run.
+    static std::string LMessage;
+    LMessage = std::to_string(LErreurs.load()) + " client(s) sur " + std::to_string(LNbClients) +
+               " en échec, dont : " + LPremiereErreur;
+    return AEtat.SkipWithError(LMessage.c_str());
+  }
+  AEtat.counters["requetes/s"] = LDebit;
+  AEtat.counters["octets_requete"] = static_cast<double>(LTailleRequete);
+  AEtat.counters["octets_reponse"] = static_cast<double>(LTailleReponse);
+  // The baseline, right after and for about as long.
+  banc::TEchoTcp LEcho(LNbClients, LTailleRequete, LTailleReponse);
+  if (!LEcho.Pret()) return AEtat.SkipWithError("écho impossible");
+  const auto LDuree = std::chrono::milliseconds(std::clamp(static_cast<int>(s * 1000), 200, 2000));
+  const double LEchoDebit = LEcho.Debit(LDuree);
+  AEtat.counters["echo/s"] = LEchoDebit;
+  AEtat.counters["rapport"] = LDebit > 0 ? LEchoDebit / LDebit : 0.0;
 }
 
 BENCHMARK(BM_ProgrammeServeurAllerRetourClientsLogues)
     ->Arg(1)
     ->Arg(8)
+    ->Arg(64)
+    ->Arg(256)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 

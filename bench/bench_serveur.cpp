@@ -5,22 +5,20 @@
 // thread of its own while the main thread serves. Beside it, a plain TCP
 // echo over loopback of the same request and reply sizes, with as many
 // clients. The in-process round trip of two interlocutors joined back to
-// back is BM_AllerRetourInterlocuteursBoucle.
+// back is BM_AllerRetourInterlocuteursBoucle. The echo also runs with 64
+// and 256 clients, the baseline of the built program's many clients
+// (bench_programme_serveur.cpp).
 //
 // Reported: requests per second of wall-clock time ("requetes/s"). The
 // machine running the benchmarks may be loaded: compare the two in one run.
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
 
+#include "bench/EchoTcp.h"
 #include "bench/ServicesBenchServeur.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/ServiceInvocable.h"
@@ -111,7 +109,7 @@ class TServeurBanc {
     Interlocuteurs = Nouveau<TGestionnaireInterlocuteurs>();
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
                                                        Interlocuteurs);
-    Cv = Nouveau<TCvServeurDonnees>(nullptr, CreerCoucheSocketAsio());
+    Cv = Nouveau<TCvServeurDonnees>(nullptr, CreerCoucheSocketBoucle());
     Cv->SetBaseUtilisateurs(Base);
     Cv->SetServeurDonneesCourant(DS);
     Cv->SetAdresseLocaleTcp(u"127.0.0.1");
@@ -185,7 +183,12 @@ void BM_ServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
       }
       ++LFinis;
     });
-  while (LPrets < LNbClients) LServeur.Boucle.TraiterUnMessage();
+  // The waits for the clients to start and to finish never sleep: nothing
+  // would wake the loop once the last client has counted.
+  const auto LServir = [&] {
+    if (!LServeur.Boucle.TraiterMessage()) std::this_thread::yield();
+  };
+  while (LPrets < LNbClients) LServir();
   const int64_t LDebut = LFaits;
   const auto LT0 = std::chrono::steady_clock::now();
   for (auto _ : AEtat) {
@@ -195,32 +198,11 @@ void BM_ServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
   const int64_t LNombre = LFaits - LDebut;
   Debit(AEtat, LNombre, LT0);
   LArret = true;
-  while (LFinis < LNbClients) LServeur.Boucle.TraiterUnMessage();
+  while (LFinis < LNbClients) LServir();
   for (auto& t : LClients) t.join();
   if (LErreurs > 0) return AEtat.SkipWithError("un client a échoué");
   AEtat.counters["octets_requete"] = static_cast<double>(GTaillesAppel.first);
   AEtat.counters["octets_reponse"] = static_cast<double>(GTaillesAppel.second);
-}
-
-// Exactly ATaille bytes; false when the peer closed.
-bool BancLire(int ASocket, uint8_t* AOctets, size_t ATaille) {
-  size_t n = 0;
-  while (n < ATaille) {
-    const ssize_t r = ::recv(ASocket, AOctets + n, ATaille - n, 0);
-    if (r <= 0) return false;
-    n += static_cast<size_t>(r);
-  }
-  return true;
-}
-
-bool BancEcrire(int ASocket, const uint8_t* AOctets, size_t ATaille) {
-  size_t n = 0;
-  while (n < ATaille) {
-    const ssize_t r = ::send(ASocket, AOctets + n, ATaille - n, MSG_NOSIGNAL);
-    if (r <= 0) return false;
-    n += static_cast<size_t>(r);
-  }
-  return true;
 }
 
 void BM_EchoTcpBoucleLocaleMemesTailles(benchmark::State& AEtat) {
@@ -228,56 +210,15 @@ void BM_EchoTcpBoucleLocaleMemesTailles(benchmark::State& AEtat) {
   // The sizes of the service call when it ran first, else typical ones.
   const size_t LRequete = GTaillesAppel.first ? GTaillesAppel.first : 200;
   const size_t LReponse = GTaillesAppel.second ? GTaillesAppel.second : 150;
-  const int LEcoute = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t LTaille = sizeof a;
-  if (::bind(LEcoute, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-      ::listen(LEcoute, 16) != 0 ||
-      ::getsockname(LEcoute, reinterpret_cast<sockaddr*>(&a), &LTaille) != 0) {
-    ::close(LEcoute);
-    return AEtat.SkipWithError("écoute impossible");
-  }
-  std::atomic<bool> LArret{false};
-  std::atomic<int64_t> LFaits{0};
-  std::atomic<int> LPrets{0};
-  std::vector<std::thread> LFils;
-  for (int k = 0; k < LNbClients; ++k) {
-    LFils.emplace_back([&] {
-      const int s = ::accept(LEcoute, nullptr, nullptr);
-      std::vector<uint8_t> b(LRequete), r(LReponse, 7);
-      while (s >= 0 && BancLire(s, b.data(), b.size()) && BancEcrire(s, r.data(), r.size())) {
-      }
-      if (s >= 0) ::close(s);
-    });
-    LFils.emplace_back([&] {
-      const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-      const int LUn = 1;
-      ::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &LUn, sizeof LUn);
-      if (::connect(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) {
-        ::close(s);
-        ++LPrets;
-        return;
-      }
-      std::vector<uint8_t> b(LRequete, 3), r(LReponse);
-      ++LPrets;
-      while (!LArret && BancEcrire(s, b.data(), b.size()) && BancLire(s, r.data(), r.size()))
-        ++LFaits;
-      ::close(s);
-    });
-  }
-  while (LPrets < LNbClients) std::this_thread::yield();
-  const int64_t LDebut = LFaits;
+  banc::TEchoTcp LEcho(LNbClients, LRequete, LReponse);
+  if (!LEcho.Pret()) return AEtat.SkipWithError("écho impossible");
+  const int64_t LDebut = LEcho.Faits();
   const auto LT0 = std::chrono::steady_clock::now();
   for (auto _ : AEtat) {
-    const int64_t LCible = LFaits + LNbClients;
-    while (LFaits < LCible) std::this_thread::yield();
+    const int64_t LCible = LEcho.Faits() + LNbClients;
+    while (LEcho.Faits() < LCible) std::this_thread::yield();
   }
-  Debit(AEtat, LFaits - LDebut, LT0);
-  LArret = true;
-  for (auto& t : LFils) t.join();
-  ::close(LEcoute);
+  Debit(AEtat, LEcho.Faits() - LDebut, LT0);
   AEtat.counters["octets_requete"] = static_cast<double>(LRequete);
   AEtat.counters["octets_reponse"] = static_cast<double>(LReponse);
 }
@@ -290,6 +231,8 @@ BENCHMARK(BM_ServeurAllerRetourClientsLogues)
 BENCHMARK(BM_EchoTcpBoucleLocaleMemesTailles)
     ->Arg(1)
     ->Arg(8)
+    ->Arg(64)
+    ->Arg(256)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -91,7 +91,7 @@ struct TServeurBanc {
   std::vector<int> Clients;
 
   explicit TServeurBanc(int ANombre) {
-    Serveur = std::make_unique<TCommunicationTcpServeur>(CreerCoucheSocketAsio());
+    Serveur = std::make_unique<TCommunicationTcpServeur>(CreerCoucheSocketBoucle());
     Serveur->SetAdresseLocal(u"127.0.0.1");
     Serveur->SetPortLocal(u"0");
     Serveur->Activer(true);

@@ -122,16 +122,26 @@ class TClientProtocole::TInterlocuteurProtocole : public TInterlocuteurDistant {
   TClientProtocole& FClient;
 };
 
-std::unique_ptr<ICanalClientProtocole> TClientProtocole::ConnecterTcp(const UString& AAdresse,
-                                                                      uint16_t APort,
-                                                                      bool APomperBoucle) {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+std::unique_ptr<ICanalClientProtocole> TClientProtocole::ConnecterTcp(
+    const UString& AAdresse, uint16_t APort, bool APomperBoucle, const UString& AAdresseSource) {
+  const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_port = htons(APort);
   const std::string LAdresse = VersUtf8(AAdresse);
-  const bool LOk = s >= 0 && ::inet_pton(AF_INET, LAdresse.c_str(), &a.sin_addr) == 1 &&
-                   ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  bool LOk = s >= 0 && ::inet_pton(AF_INET, LAdresse.c_str(), &a.sin_addr) == 1;
+  if (LOk && !AAdresseSource.empty()) {
+    sockaddr_in l{};
+    l.sin_family = AF_INET;
+    const std::string LSource = VersUtf8(AAdresseSource);
+    LOk = ::inet_pton(AF_INET, LSource.c_str(), &l.sin_addr) == 1 &&
+          ::bind(s, reinterpret_cast<sockaddr*>(&l), sizeof l) == 0;
+    if (!LOk) {
+      if (s >= 0) ::close(s);
+      throw Exception(Format(RS_ClientSourceImpossible, {AAdresseSource}));
+    }
+  }
+  LOk = LOk && ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
   if (!LOk) {
     if (s >= 0) ::close(s);
     throw Exception(Format(RS_ClientConnexionImpossible, {AAdresse, int64_t{APort}}));
@@ -153,6 +163,7 @@ TClientProtocole::~TClientProtocole() {
 }
 
 void TClientProtocole::EnvoyerTrame(uint32_t AOrdre, const std::vector<uint8_t>& AParametres) {
+  FOrdreEnvoye = AOrdre;
   // Addressed to the server alone: the server names the sender itself.
   std::vector<uint8_t> t =
       TCommunicationIp::ConstruireTrame(AOrdre, 1, {0, GE_Unique}, AParametres);
@@ -168,9 +179,18 @@ bool TClientProtocole::Attendre(uint32_t AOrdre, std::vector<uint8_t>& AParametr
       return true;
     }
     std::vector<uint8_t> b;
-    if (!FCanal->Lire(b, ADelaiMs) || b.empty()) return false;
+    if (!FCanal || !FCanal->Lire(b, ADelaiMs)) {
+      FFermee = true;
+      return false;
+    }
+    if (b.empty()) return false;
     FQueue->Put(b.data(), b.size());
   }
+}
+
+void TClientProtocole::EchecAttente() const {
+  throw Exception(Format(FFermee ? RS_ClientConnexionFermee : RS_ClientSansReponse,
+                         {int64_t{FOrdreEnvoye}}));
 }
 
 TEnvoiHostServeur TClientProtocole::EnvoyerHost(TypeGenreProcess AGenre, const UString& AHost) {
@@ -179,8 +199,7 @@ TEnvoiHostServeur TClientProtocole::EnvoyerHost(TypeGenreProcess AGenre, const U
   h.FHost = AHost;
   EnvoyerTrame(CM_ENVOYER_HOST, h.Serialiser(VHC_HostClient));
   std::vector<uint8_t> r;
-  if (!Attendre(CM_ENVOYER_HOST, r))
-    throw Exception(Format(RS_ClientSansReponse, {int64_t{CM_ENVOYER_HOST}}));
+  if (!Attendre(CM_ENVOYER_HOST, r)) EchecAttente();
   TEnvoiHostServeur LServeur;
   TypeVersionHostServeur v;
   if (!LServeur.Deserialiser(r, v)) LServeur = TEnvoiHostServeur();
@@ -263,11 +282,15 @@ std::pair<uint8_t, uint8_t> TClientProtocole::Loguer(uint32_t AServeurDonnees, u
 
 void TClientProtocole::Ouvrir(const UString& ALogin, const UString& AMotDePasse,
                               uint32_t AServeurDonnees, uint8_t AStatut) {
-  if (Identifier(ALogin, AMotDePasse) != LoginOk || Authentifier() != LoginOk)
+  if (Identifier(ALogin, AMotDePasse) != LoginOk || Authentifier() != LoginOk) {
+    if (FFermee) EchecAttente();
     throw Exception(Charger(RS_ConnexionRefuseeClient));
+  }
   const auto [LStatut, LResultat] = Loguer(AServeurDonnees, AStatut);
-  if (LResultat != LoginOk || LStatut >= DemandeModif)
+  if (LResultat != LoginOk || LStatut >= DemandeModif) {
+    if (FFermee) EchecAttente();
     throw Exception(Charger(RS_ConnexionRefuseeClient));
+  }
 }
 
 IPtr<IProxyServiceInvocable> TClientProtocole::Proxy(const IPtr<IInfoServiceInvocable>& AInfo,
@@ -293,7 +316,8 @@ std::pair<UString, std::vector<uint8_t>> TClientProtocole::EnvoyerOrdre(
   EnvoyerTrame(CM_ENVOYER_OrdreReseau, EcrireEnvoiOrdre(e, AOrdre.data(), e.Taille));
   if (!AAttente) return {};
   std::vector<uint8_t> r;
-  if (!Attendre(CM_REPONDRE_OrdreReseau, r) || r.size() < KTailleEnteteReponseOrdre)
+  if (!Attendre(CM_REPONDRE_OrdreReseau, r)) EchecAttente();
+  if (r.size() < KTailleEnteteReponseOrdre)
     throw Exception(Format(RS_ClientSansReponse, {int64_t{CM_ENVOYER_OrdreReseau}}));
   TypeChaineCourte128 LNom;
   std::memcpy(&LNom, r.data(), sizeof LNom);

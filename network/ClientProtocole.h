@@ -26,7 +26,11 @@ namespace tessaron {
 class TBufferDynamique;
 
 TS_RESOURCESTRING(RS_ClientSansReponse, u"Pas de réponse du serveur à l'ordre %x");
+TS_RESOURCESTRING(RS_ClientConnexionFermee,
+                  u"Connexion fermée par le serveur avant sa réponse à l'ordre %x");
 TS_RESOURCESTRING(RS_ClientConnexionImpossible, u"Connexion impossible à %s:%d");
+TS_RESOURCESTRING(RS_ClientSourceImpossible,
+                  u"Adresse source %s impossible : elle n'est pas une adresse locale");
 
 // The bytes of one connection: a connected socket, or a test's channel.
 class ICanalClientProtocole {
@@ -44,9 +48,13 @@ class TClientProtocole {
   // A blocking loopback or LAN connection; raises RS_ClientConnexionImpossible.
   // APomperBoucle: while waiting, run the main loop (the caller is the main
   // thread of a process that also serves); otherwise only wait.
+  // AAdresseSource: the local address the socket is bound to before it
+  // connects (dotted IPv4; empty: the system's choice), so that clients of one
+  // machine appear as distinct machines on loopback (127.0.0.x).
   static std::unique_ptr<ICanalClientProtocole> ConnecterTcp(const UString& AAdresse,
                                                              uint16_t APort,
-                                                             bool APomperBoucle = true);
+                                                             bool APomperBoucle = true,
+                                                             const UString& AAdresseSource = {});
 
   explicit TClientProtocole(std::unique_ptr<ICanalClientProtocole> ACanal);
   ~TClientProtocole();
@@ -87,8 +95,10 @@ class TClientProtocole {
                                                         int32_t AIdentInterlocuteur, bool AAttente);
   // Sends a raw frame of the protocol in the current format.
   void EnvoyerTrame(uint32_t AOrdre, const std::vector<uint8_t>& AParametres);
-  // Waits for the next frame of that order (others are dropped), ADelaiMs at most.
+  // Waits for the next frame of that order (others are dropped), ADelaiMs at most;
+  // false on a time-out or when the server closed the connection (ConnexionFermee).
   bool Attendre(uint32_t AOrdre, std::vector<uint8_t>& AParametres, int ADelaiMs = 10000);
+  bool ConnexionFermee() const { return FFermee; }
   void Deconnecter();
 
   bool Chiffre() const { return FFormat.Genre == GFD_Cryptees; }
@@ -97,7 +107,13 @@ class TClientProtocole {
   class TDecodeur;
   class TInterlocuteurProtocole;
 
+  // The failure of the order last sent: no answer in time, or the connection
+  // closed.
+  [[noreturn]] void EchecAttente() const;
+
   std::unique_ptr<ICanalClientProtocole> FCanal;
+  bool FFermee = false;
+  uint32_t FOrdreEnvoye = 0;
   std::unique_ptr<TDecodeur> FDecodeur;
   std::unique_ptr<TBufferDynamique> FQueue;
   TypeFormatFluxDonnees FFormat;

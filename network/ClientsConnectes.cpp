@@ -233,6 +233,46 @@ bool TXiClientConnecte::Copier(int32_t ANumero, int32_t& ASortie, TypeClientIP& 
   return Lire(ANumero, AClient);
 }
 
+const TypeClientIP* TXiClientConnecte::Consulter(int32_t ANumero) const {
+  auto it = FRecords.find(ANumero);
+  return it == FRecords.end() ? nullptr : &it->second;
+}
+
+const TypeClientIP* TXiClientConnecte::ConsulterDIdent(int32_t AIdent, int32_t& ANumero) const {
+  ANumero = 0;
+  int32_t n = 0;
+  if (!Premier(ICC_IdentConnexion, CcMot(AIdent), n)) return nullptr;
+  ANumero = n;
+  return Consulter(n);
+}
+
+const TypeClientIP* TXiClientConnecte::ConsulterDeSocket(TIdSocket ASocket,
+                                                         int32_t& ANumero) const {
+  ANumero = 0;
+  int32_t n = 0;
+  if (ASocket == 0 || !Premier(ICC_Socket, ASocket, n)) return nullptr;
+  ANumero = n;
+  return Consulter(n);
+}
+
+const TypeClientIP* TXiClientConnecte::ConsulterParent(int32_t AIdent, int32_t& ANumero) const {
+  int32_t LIdent = AIdent;
+  // A chain longer than the table loops.
+  for (size_t k = 0; k <= FRecords.size(); ++k) {
+    const TypeClientIP* c = ConsulterDIdent(LIdent, ANumero);
+    if (!c) return nullptr;
+    if (c->EstRacine()) return c;
+    LIdent = c->IdentConnexionParent;
+  }
+  ANumero = 0;
+  return nullptr;
+}
+
+void TXiClientConnecte::SetCompteurActivite(int32_t ANumero, int32_t ACompteur) {
+  auto it = FRecords.find(ANumero);
+  if (it != FRecords.end()) it->second.CompteurActivite = ACompteur;
+}
+
 bool TXiClientConnecte::TrouverDIdent(int32_t AIdent, int32_t& ANumero,
                                       TypeClientIP& AClient) const {
   int32_t n = 0;

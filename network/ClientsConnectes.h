@@ -174,6 +174,17 @@ class TXiClientConnecte {
   // Record numbers in the order of the identifier index.
   std::vector<int32_t> NumerosParIdent() const;
 
+  // The record itself, nil when unknown, for the paths of every frame that
+  // only read it: valid until the table next changes.
+  const TypeClientIP* Consulter(int32_t ANumero) const;
+  const TypeClientIP* ConsulterDIdent(int32_t AIdent, int32_t& ANumero) const;
+  const TypeClientIP* ConsulterDeSocket(TIdSocket ASocket, int32_t& ANumero) const;
+  // The root of AIdent's chain (TrouverParent).
+  const TypeClientIP* ConsulterParent(int32_t AIdent, int32_t& ANumero) const;
+  // Sets a record's activity counter, which no index holds; unknown numbers
+  // are ignored.
+  void SetCompteurActivite(int32_t ANumero, int32_t ACompteur);
+
   // Lookups: false, with an empty record, when nothing matches.
   bool TrouverDIdent(int32_t AIdent, int32_t& ANumero, TypeClientIP& AClient) const;
   bool TrouverDAdresse(const sockaddr_in& AAdresse, int32_t& ANumero, TypeClientIP& AClient) const;

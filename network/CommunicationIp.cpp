@@ -131,6 +131,45 @@ TypeEchecBloc DecompresserBloc(const std::vector<uint8_t>& AEntree, uint32_t ACa
   return TypeEchecBloc::Aucun;
 }
 
+// The deflate stream of the thread, reset for each frame: the compressor's
+// state (a quarter of a megabyte) is made once per thread rather than once per
+// frame. The bytes are those compress2 writes at the default level.
+class TCompresseurTrames {
+ public:
+  TCompresseurTrames() { FPret = deflateInit(&F, Z_DEFAULT_COMPRESSION) == Z_OK; }
+  ~TCompresseurTrames() {
+    if (FPret) deflateEnd(&F);
+  }
+  TCompresseurTrames(const TCompresseurTrames&) = delete;
+  TCompresseurTrames& operator=(const TCompresseurTrames&) = delete;
+  // Deflates AEntree whole into ASortie, which holds ATaille bytes; ATaille
+  // receives the size written.
+  bool Compresser(const std::vector<uint8_t>& AEntree, uint8_t* ASortie, uLongf& ATaille) {
+    if (!FPret || deflateReset(&F) != Z_OK) return false;
+    F.next_in = const_cast<Bytef*>(AEntree.data());
+    F.avail_in = static_cast<uInt>(AEntree.size());
+    F.next_out = ASortie;
+    F.avail_out = static_cast<uInt>(ATaille);
+    const int r = deflate(&F, Z_FINISH);
+    ATaille = F.total_out;
+    return r == Z_STREAM_END;
+  }
+
+ private:
+  z_stream F{};
+  bool FPret = false;
+};
+
+bool CompresserBloc(const std::vector<uint8_t>& AEntree, uint8_t* ASortie, uLongf& ATaille) {
+  if (AEntree.size() > std::numeric_limits<uInt>::max() ||
+      ATaille > std::numeric_limits<uInt>::max()) {
+    return compress2(ASortie, &ATaille, AEntree.data(), static_cast<uLong>(AEntree.size()),
+                     Z_DEFAULT_COMPRESSION) == Z_OK;
+  }
+  thread_local TCompresseurTrames LCompresseur;
+  return LCompresseur.Compresser(AEntree, ASortie, ATaille);
+}
+
 UString AdresseEnTexte(const sockaddr_in& AAdresse) {
   char t[INET_ADDRSTRLEN] = {};
   inet_ntop(AF_INET, &AAdresse.sin_addr, t, sizeof t);
@@ -208,9 +247,7 @@ std::vector<uint8_t> TCommunicationIp::ConstruireTrame(uint32_t aOrdreID, uint8_
 
   uLongf n = compressBound(static_cast<uLong>(LBloc.size()));
   std::vector<uint8_t> LTrame(KTailleEnteteTrame + n);
-  if (compress2(LTrame.data() + KTailleEnteteTrame, &n, LBloc.data(),
-                static_cast<uLong>(LBloc.size()), Z_DEFAULT_COMPRESSION) != Z_OK ||
-      n > KTailleMaxCorpsTrame)
+  if (!CompresserBloc(LBloc, LTrame.data() + KTailleEnteteTrame, n) || n > KTailleMaxCorpsTrame)
     throw ERangeError(Charger(RS_TailleErronee));
   LTrame.resize(KTailleEnteteTrame + n);
   LTrame[0] = 1;

@@ -17,6 +17,7 @@
 #include "network/BlackListageClientServeur.h"
 #include "network/BufferDynamique.h"
 #include "network/TraitementOrdreReseau.h"
+#include "protocol/ChiffreurClientServeur.h"
 #include "service/CvIPAddress.h"
 
 namespace tessaron {
@@ -34,6 +35,11 @@ TS_RESOURCESTRING(RS_TcpRelaisRefuse, u"Demande d'identifiant de connexion refus
 TS_RESOURCESTRING(RS_TcpTramePartielleEchue,
                   u"trame incomplète depuis plus de %d s (%d octets reçus)");
 TS_RESOURCESTRING(RS_TcpIdentificationEchue, u"aucune identification du poste en %d s");
+TS_RESOURCESTRING(RS_TcpConnexionRefusee, u"Connexion tcp de %s refusée : %s");
+TS_RESOURCESTRING(RS_TcpRaisonListeNoire, u"adresse en liste noire pour encore %d s");
+TS_RESOURCESTRING(RS_TcpRaisonRefusAdmission, u"admission refusée par le serveur");
+TS_RESOURCESTRING(RS_TcpRaisonGenreInterdit,
+                  u"adresse non autorisée pour un poste de ce genre (genre %d)");
 
 constexpr const char16_t* KTcpTraceClientsMorts = u"DebugDeconnexionClientsMorts";
 constexpr int32_t KTcpNiveauTrace = 1;
@@ -77,6 +83,29 @@ bool TcpGenreAutorise(TBlackListageClientServeur& b, TypeGenreProcess AGenre, co
     default:
       return true;
   }
+}
+
+// A refused connection in the security journal, with its reason; one line
+// per address and reason a minute at most, so that a peer that keeps
+// connecting does not flood the journal.
+void TcpJournaliserRefus(const UString& AIp, const UString& ARaison) {
+  static std::map<std::pair<UString, UString>, std::chrono::steady_clock::time_point> LDerniers;
+  const auto LMaintenant = std::chrono::steady_clock::now();
+  if (LDerniers.size() > 4096) LDerniers.clear();
+  auto [it, LNouveau] = LDerniers.try_emplace({AIp, ARaison}, LMaintenant);
+  if (!LNouveau) {
+    if (LMaintenant - it->second < std::chrono::minutes(1)) return;
+    it->second = LMaintenant;
+  }
+  IPtr<IJournauxEvenements> j;
+  if (!JournauxEvenementsDisponibles(j) || !j) return;
+  j->AjouterEvenement(u"Sécurité", u"Informations", 1,
+                      Format(RS_TcpConnexionRefusee, {AIp, ARaison}), u"ConnexionRefusee");
+}
+
+UString TcpRaisonListeNoire(TDateTime ADelai) {
+  return Format(RS_TcpRaisonListeNoire,
+                {static_cast<int64_t>(std::max(0.0, static_cast<double>(ADelai)) * 86400.0 + 0.5)});
 }
 
 uint32_t TcpLireU32(const uint8_t* p) {
@@ -322,9 +351,55 @@ bool TCommunicationTcp::TraiterDeconnexion(const sockaddr_in&, const TypeInfosEc
 
 // --- TCommunicationTcpServeur.
 
+struct TCommunicationTcpServeur::TChiffreursConnexions {
+  struct TEntree {
+    TypeChaineCourte60 Cle;
+    std::unique_ptr<TChiffreurClientServeur> Chiffreur;
+  };
+  std::map<TIdSocket, TEntree> Entrees;
+
+  ~TChiffreursConnexions() {
+    for (auto& [s, e] : Entrees) ::explicit_bzero(&e.Cle, sizeof e.Cle);
+  }
+  TChiffreurClientServeur& Pour(TIdSocket ASocket, const TypeChaineCourte60& ACle) {
+    TEntree& e = Entrees[ASocket];
+    if (!e.Chiffreur || std::memcmp(&e.Cle, &ACle, sizeof ACle) != 0) {
+      e.Chiffreur = std::make_unique<TChiffreurClientServeur>(ACle.Texte());
+      e.Cle = ACle;
+    }
+    return *e.Chiffreur;
+  }
+  void Oublier(TIdSocket ASocket) {
+    auto it = Entrees.find(ASocket);
+    if (it == Entrees.end()) return;
+    ::explicit_bzero(&it->second.Cle, sizeof it->second.Cle);
+    Entrees.erase(it);
+  }
+};
+
+namespace {
+
+// The frame encrypted as AdapterTrameAuFormat makes it, with the
+// connection's encryptor.
+std::vector<uint8_t> TcpChiffrerTrame(const std::vector<uint8_t>& ATrame,
+                                      TChiffreurClientServeur& AChiffreur) {
+  const int32_t n =
+      TChiffreurClientServeur::TailleApresChiffrement(static_cast<int32_t>(ATrame.size()));
+  std::vector<uint8_t> r(KTailleEnteteTrame + static_cast<size_t>(n));
+  r[0] = 1;
+  r[1] = GFD_Cryptees;
+  for (int k = 0; k < 4; ++k) r[2 + k] = static_cast<uint8_t>(static_cast<uint32_t>(n) >> (8 * k));
+  AChiffreur.Chiffrer(ATrame.data(), static_cast<int32_t>(ATrame.size()), n,
+                      r.data() + KTailleEnteteTrame);
+  return r;
+}
+
+}  // namespace
+
 TCommunicationTcpServeur::TCommunicationTcpServeur(std::unique_ptr<ICoucheSocket> ACouche,
                                                    TBlackListageClientServeur* ABlackListage)
-    : TCommunicationTcp(std::move(ACouche), ABlackListage) {
+    : TCommunicationTcp(std::move(ACouche), ABlackListage),
+      FChiffreurs(std::make_unique<TChiffreursConnexions>()) {
   DefinirOrdreReseau(
       CM_DEMANDER_IDENT_CONNEXION, u"CM_DEMANDER_IDENT_CONNEXION", 4, 20,
       [this](const sockaddr_in& a, const TypeInfosEchange& i, uint32_t, const uint8_t* p,
@@ -332,6 +407,7 @@ TCommunicationTcpServeur::TCommunicationTcpServeur(std::unique_ptr<ICoucheSocket
 }
 
 TCommunicationTcpServeur::~TCommunicationTcpServeur() {
+  *FVivant = false;
   if (Actif()) {
     try {
       DesactiverCommunication(MDA_Aucun);
@@ -348,10 +424,7 @@ bool TCommunicationTcpServeur::OrdreReseauAutorise(int32_t aIdentConnexion,
                                                    const UString& ANomOrdre,
                                                    int32_t AAutorisationsSpeciales,
                                                    int32_t AIdentifiantInterlocuteur) {
-  int32_t n = 0;
-  TypeClientIP c;
-  if (!TrouverClientConnecteDIdent(aIdentConnexion, n, c) || !SurTraitementOrdreReseauAutorise)
-    return false;
+  if (!ClientConnecteDIdent(aIdentConnexion) || !SurTraitementOrdreReseauAutorise) return false;
   return SurTraitementOrdreReseauAutorise(aIdentConnexion, ANomOrdre, AAutorisationsSpeciales,
                                           AIdentifiantInterlocuteur);
 }
@@ -407,6 +480,11 @@ bool TCommunicationTcpServeur::TrouverClientConnecteDUtilisateur(
     uint8_t aGenreUtilisateur, uint32_t aIdentUtilisateur, TypeStatutsConnexion aStatuts) const {
   return FTableClientConnecte &&
          FTableClientConnecte->TrouverDUtilisateur(aGenreUtilisateur, aIdentUtilisateur, aStatuts);
+}
+
+const TypeClientIP* TCommunicationTcpServeur::ClientConnecteDIdent(int32_t aIdent) const {
+  int32_t n = 0;
+  return FTableClientConnecte ? FTableClientConnecte->ConsulterDIdent(aIdent, n) : nullptr;
 }
 
 TypeGenreProcess TCommunicationTcpServeur::GetGenreProcess(int32_t aIdentConnexion) const {
@@ -466,6 +544,7 @@ void TCommunicationTcpServeur::LibererTable() {
   }
   FTableClientConnecte.reset();
   FLecturesRefusees.clear();
+  FChiffreurs = std::make_unique<TChiffreursConnexions>();
   NotifierChangementClientsConnectes(0, GCTC_Finalisation, {});
 }
 
@@ -517,10 +596,18 @@ void TCommunicationTcpServeur::ConnexionSocket(TIdSocket aSocket, const sockaddr
   SetCodeErreur(0);
   TBlackListageClientServeur* LBlackListage = BlackListageClientServeur();
   TDateTime LDelai;
-  if (!FTableClientConnecte ||
-      (LBlackListage && !LBlackListage->AutoriserEvenement(TcpAdresseEnTexte(aPair), {}, LDelai)) ||
-      (SurDemandeCreationInfosDistant && !SurDemandeCreationInfosDistant(aPair))) {
+  if (!FTableClientConnecte) {
     Couche().Fermer(aSocket);
+    return;
+  }
+  if (LBlackListage && !LBlackListage->AutoriserEvenement(TcpAdresseEnTexte(aPair), {}, LDelai)) {
+    Couche().Fermer(aSocket);
+    TcpJournaliserRefus(TcpAdresseEnTexte(aPair), TcpRaisonListeNoire(LDelai));
+    return;
+  }
+  if (SurDemandeCreationInfosDistant && !SurDemandeCreationInfosDistant(aPair)) {
+    Couche().Fermer(aSocket);
+    TcpJournaliserRefus(TcpAdresseEnTexte(aPair), Charger(RS_TcpRaisonRefusAdmission));
     return;
   }
   TypeClientIP c = TXiClientConnecte::Defaut();
@@ -539,6 +626,7 @@ void TCommunicationTcpServeur::ConnexionSocket(TIdSocket aSocket, const sockaddr
   ++FIdentConnexion;
   if (LBlackListage) {
     if (!LBlackListage->AutoriserEvenement(TcpAdresseEnTexte(aPair), {}, LDelai)) {
+      TcpJournaliserRefus(TcpAdresseEnTexte(aPair), TcpRaisonListeNoire(LDelai));
       DeconnecterClientNumero(n, MDA_AdresseIpInterdite);
       return;
     }
@@ -612,6 +700,11 @@ void TCommunicationTcpServeur::DeconnecterClientNumero(int32_t aNumeroClientConn
     }
   }
   if (!c.EstRacine() || c.SocketClient == 0) return;
+  // What waits for the end of a read leaves before the close.
+  if (c.BuffersCommunication[0] && Couche().Connectee(c.SocketClient)) {
+    TTcpRefFile LFile(c.BuffersCommunication[0]);
+    ViderFile(c.SocketClient, *LFile);
+  }
   try {
     Couche().Fermer(c.SocketClient);
   } catch (const Exception&) {
@@ -641,6 +734,7 @@ void TCommunicationTcpServeur::DeconnecterClient(int32_t aIdent,
 
 void TCommunicationTcpServeur::DeconnexionSocket(TIdSocket aSocket) {
   FLecturesRefusees.erase(aSocket);
+  FChiffreurs->Oublier(aSocket);
   int32_t n = 0;
   TypeClientIP c;
   if (!TrouverClientConnecteDeSocket(aSocket, n, c)) return;
@@ -744,16 +838,31 @@ void TCommunicationTcpServeur::SocketLue(TIdSocket ASocket, const uint8_t* AOcte
 
 void TCommunicationTcpServeur::LectureSocket(TIdSocket aSocket, const uint8_t* aOctets,
                                              size_t aTaille) {
+  struct TLecture {
+    TCommunicationTcpServeur& S;
+    std::shared_ptr<bool> Vivant;
+    explicit TLecture(TCommunicationTcpServeur& AS) : S(AS), Vivant(AS.FVivant) {
+      ++S.FLecturesEnCours;
+    }
+    ~TLecture() {
+      if (*Vivant && --S.FLecturesEnCours == 0) S.ViderEnvoisDifferes();
+    }
+  } LLecture(*this);
   try {
     int32_t n = 0;
-    TypeClientIP c;
-    if (FLecturesRefusees.count(aSocket) || !TrouverClientConnecteDeSocket(aSocket, n, c)) return;
-    c.CompteurActivite = KCompteurActiviteInitial;
-    FTableClientConnecte->Ecrire(n, c);
-    if (!ConnexionAutorisee(c.Adresse, c.Host, c.IdentConnexion)) return;
-    TTcpRefFile LFile(c.BuffersCommunication[1]);
+    if (FLecturesRefusees.count(aSocket) || !FTableClientConnecte) return;
+    const TypeClientIP* c = FTableClientConnecte->ConsulterDeSocket(aSocket, n);
+    if (!c) return;
+    FTableClientConnecte->SetCompteurActivite(n, KCompteurActiviteInitial);
+    // What the frames of this read are handled with, whatever they change.
+    const sockaddr_in LAdresse = c->Adresse;
+    const UString LHost = c->Host;
+    const int32_t LIdent = c->IdentConnexion;
+    const TypeFormatFluxDonnees LFormat = c->InfosFluxDonnees.Format[1];
+    TTcpRefFile LFile(c->BuffersCommunication[1]);
+    if (!ConnexionAutorisee(LAdresse, LHost, LIdent)) return;
     LFile->Put(aOctets, aTaille);
-    TraiterDonneesRecues(*LFile, c.Adresse, c.InfosFluxDonnees.Format[1], c.Host, c.IdentConnexion);
+    TraiterDonneesRecues(*LFile, LAdresse, LFormat, LHost, LIdent);
   } catch (const Exception& e) {
     ExceptionSocket(aSocket, e);
   } catch (const std::bad_alloc&) {
@@ -771,6 +880,7 @@ bool TCommunicationTcpServeur::ConnexionAutorisee(const sockaddr_in& aAdresse,
   TypeClientIP c;
   if (TrouverClientConnecteDIdent(aIdentConnexion, n, c) && c.SocketClient != 0)
     FLecturesRefusees.insert(c.SocketClient);
+  TcpJournaliserRefus(TcpAdresseEnTexte(aAdresse), TcpRaisonListeNoire(LDelai));
   DeconnecterClient(aIdentConnexion, MDA_AdresseIpBlacklistee, LDelai);
   return false;
 }
@@ -850,20 +960,60 @@ std::vector<int32_t> TCommunicationTcpServeur::Destinataires(const TypeInfosEcha
   return r;
 }
 
+void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
+                                               const std::vector<uint8_t>& ATrame) {
+  const TIdSocket s = AClient.SocketClient;
+  if (s == 0 || !Couche().Connectee(s)) return;
+  TTcpRefFile LFile(AClient.BuffersCommunication[0]);
+  const TypeFormatFluxDonnees& f = AClient.InfosFluxDonnees.Format[0];
+  std::vector<uint8_t> LAdaptee;
+  if (f.Genre == GFD_Cryptees) LAdaptee = TcpChiffrerTrame(ATrame, FChiffreurs->Pour(s, f.Cle));
+  const std::vector<uint8_t>& t = f.Genre == GFD_Cryptees ? LAdaptee : ATrame;
+  if (FLecturesEnCours > 0) {
+    // Behind what is queued; written when the read ends.
+    if (std::find(FEnvoisDifferes.begin(), FEnvoisDifferes.end(), s) == FEnvoisDifferes.end()) {
+      // A loop nested in the read runs this first: nothing waits behind it.
+      if (FEnvoisDifferes.empty())
+        TBoucleMessages::Principale().Poster([this, v = FVivant] {
+          if (*v) ViderEnvoisDifferes();
+        });
+      FEnvoisDifferes.push_back(s);
+    }
+    LFile->Put(t.data(), t.size());
+    if (LFile->GetSize() > KTailleMaxFileEnvoi) FermerSocket(s, MDA_Aucun);
+    return;
+  }
+  if (!EnvoyerSurFile(s, *LFile, t.data(), t.size())) FermerSocket(s, MDA_Aucun);
+}
+
+void TCommunicationTcpServeur::ViderEnvoisDifferes() {
+  const std::vector<TIdSocket> LSockets = std::move(FEnvoisDifferes);
+  FEnvoisDifferes.clear();
+  for (TIdSocket s : LSockets) {
+    int32_t n = 0;
+    const TypeClientIP* c =
+        FTableClientConnecte ? FTableClientConnecte->ConsulterDeSocket(s, n) : nullptr;
+    if (!c || !c->BuffersCommunication[0]) continue;
+    TTcpRefFile LFile(c->BuffersCommunication[0]);
+    if (!ViderFile(s, *LFile)) FermerSocket(s, MDA_Aucun);
+  }
+}
+
 void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos,
                                             const std::vector<uint8_t>& ATrame) {
+  if (!FTableClientConnecte) return;
+  int32_t n = 0;
+  // An answer or a signal: one client, found without copying the table.
+  if (AInfos.Genre == GE_Unique) {
+    if (const TypeClientIP* c = FTableClientConnecte->ConsulterParent(AInfos.IdentConnexion, n))
+      EnvoyerAuClient(*c, ATrame);
+    return;
+  }
   for (int32_t LIdent : Destinataires(AInfos)) {
-    int32_t n = 0;
-    TypeClientIP c;
     // A send before may have removed this client.
-    if (!TrouverClientConnecteDIdent(LIdent, n, c) || c.SocketClient == 0) continue;
-    const TypeFormatFluxDonnees& f = c.InfosFluxDonnees.Format[0];
-    if (f.Genre != GFD_Cryptees) {
-      EnvoyerSurSocket(c.SocketClient, ATrame.data(), ATrame.size());
-      continue;
-    }
-    const std::vector<uint8_t> LAdaptee = AdapterTrameAuFormat(ATrame, f);
-    EnvoyerSurSocket(c.SocketClient, LAdaptee.data(), LAdaptee.size());
+    if (!FTableClientConnecte) return;
+    if (const TypeClientIP* c = FTableClientConnecte->ConsulterDIdent(LIdent, n))
+      EnvoyerAuClient(*c, ATrame);
   }
 }
 
@@ -930,6 +1080,8 @@ bool TCommunicationTcpServeur::TraiterEnvoiHost(const sockaddr_in&, const TypeIn
       b->EnregistrerResultatEvenement(u"IdentificationMachine", LIp, LHost.FHost, true,
                                       u"Identification machine");
       if (!TcpGenreAutorise(*b, LHost.FGenreProcess, LIp)) {
+        TcpJournaliserRefus(LIp, Format(RS_TcpRaisonGenreInterdit,
+                                        {static_cast<int64_t>(LHost.FGenreProcess)}));
         DeconnecterClientNumero(n, MDA_AdresseIpInterditeACeTypeDeClient);
         return false;
       }

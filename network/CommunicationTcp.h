@@ -9,7 +9,8 @@
 //
 // Everything runs on the main thread: socket events arrive there from the
 // layer and the timers (activity control, delayed close) are timers of the
-// main loop (foundation/systeme/BoucleMessages.h).
+// main loop (foundation/systeme/BoucleMessages.h). The server sends what the
+// frames of one read produce in one write per client, at the end of the read.
 #pragma once
 
 #include <cstddef>
@@ -179,6 +180,9 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   bool TrouverClientConnecteDUtilisateur(uint8_t aGenreUtilisateur, uint32_t aIdentUtilisateur,
                                          TypeStatutsConnexion aStatuts) const;
   TypeGenreProcess GetGenreProcess(int32_t aIdentConnexion) const;
+  // The record of a connection itself, nil when unknown or inactive: valid
+  // until the table next changes (a send may remove a client).
+  const TypeClientIP* ClientConnecteDIdent(int32_t aIdent) const;
 
   // --- Changes.
   void ModifierClientConnecteAvecNotifications(int32_t ANumeroClientConnecte,
@@ -286,6 +290,8 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
  private:
   void CreerTable();
   void LibererTable();
+  // Sends a frame to the client of that record, in its format.
+  void EnvoyerAuClient(const TypeClientIP& AClient, const std::vector<uint8_t>& ATrame);
   void FermerApresDelai(int32_t aIdent);
 
   std::unique_ptr<TXiClientConnecte> FTableClientConnecte;
@@ -297,6 +303,18 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   std::vector<uint32_t> FTimersFermeture;
   // Sockets of peers the blacklisting refused, read no more until closed.
   std::set<TIdSocket> FLecturesRefusees;
+  // While a read is handled, what it sends waits in the clients' queues and
+  // leaves in one write per client when it ends (or as soon as a nested loop
+  // runs the posted flush): a request's signals and its answer travel
+  // together.
+  int32_t FLecturesEnCours = 0;
+  std::vector<TIdSocket> FEnvoisDifferes;
+  // The encryptor of each encrypting client's session key, made once rather
+  // than for every frame; forgotten with the connection.
+  struct TChiffreursConnexions;
+  std::unique_ptr<TChiffreursConnexions> FChiffreurs;
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
+  void ViderEnvoisDifferes();
 };
 
 }  // namespace tessaron

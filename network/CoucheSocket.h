@@ -11,8 +11,8 @@
 // the socket can take more. A close asked by the transport is not reported
 // back; a close by the peer or an error is.
 //
-// CreerCoucheSocketAsio gives the Boost.Asio implementation; tests give one
-// that takes the bytes they say.
+// CreerCoucheSocketBoucle gives the implementation on the main loop; tests
+// give one that takes the bytes they say.
 #pragma once
 
 #include <netinet/in.h>
@@ -89,8 +89,10 @@ inline int CodeErreurSocket(int AErrno) {
   }
 }
 
-// The Boost.Asio layer: one I/O thread; events are posted to the main loop.
-std::unique_ptr<ICoucheSocket> CreerCoucheSocketAsio();
+// The layer on the main loop current when it is made: its sockets are
+// watched by that loop, and read, written and closed on its thread, with no
+// other thread between a socket and the transport.
+std::unique_ptr<ICoucheSocket> CreerCoucheSocketBoucle();
 
 // The datagram socket under the UDP transport: one socket bound to a local
 // address and port, broadcasting allowed. Datagrams and errors reach the

@@ -121,10 +121,8 @@ bool TCvServeur::ModeExclusifAutorise(int32_t AIdentConnexion, const UString& AN
 
 bool TCvServeur::TraitementOrdreReseauAutorise(int32_t AIdentConnexion, const UString& ANomOrdre, int32_t,
                                                int32_t AIdentifiantInterlocuteur) {
-  int32_t n = 0;
-  TypeClientIP c;
-  if (!ServeurTcp()->TrouverClientConnecteDIdent(AIdentConnexion, n, c)) return false;
-  if (!EstLogue(c.Statut) || !CvsFluxChiffre(c.InfosFluxDonnees)) return false;
+  const TypeClientIP* c = ServeurTcp()->ClientConnecteDIdent(AIdentConnexion);
+  if (!c || !EstLogue(c->Statut) || !CvsFluxChiffre(c->InfosFluxDonnees)) return false;
   if (CvsOrdreVersClients(ANomOrdre)) return false;
   if (MajusculesLocale(ANomOrdre) == MajusculesLocale(u"TCommandeRecupererBaseUtilisateurs") &&
       !EstServeurOuAdministrateur(AIdentConnexion))
@@ -194,16 +192,16 @@ bool TCvServeur::DeserialiserEtGererOrdreReseauTcp(const sockaddr_in& AAdresse, 
   if (!g || AIdentifiantInterlocuteur < 0 ||
       !g->ChercherInterlocuteur(static_cast<uint32_t>(AIdentifiantInterlocuteur), i) || !i)
     return false;
-  int32_t n = 0;
-  TypeClientIP c;
-  if (!ServeurTcp()->TrouverClientConnecteDIdent(AInfosEchange.IdentConnexion, n, c)) return true;
+  const TypeClientIP* c = ServeurTcp()->ClientConnecteDIdent(AInfosEchange.IdentConnexion);
+  if (!c) return true;
+  const TypeContexteUtilisateurConnecte LContexte = ContexteDe(*c);
   // A call that reaches a service through this interlocutor is checked.
   if (auto* t = dynamic_cast<TInterlocuteur*>(i.get()); t && !t->AutorisationInvocation())
     t->SetAutorisationInvocation(FAutorisationInvocation);
   TContexteUtilisateurConnecteSauve LSauve;
-  TCvsRestaurer LConnexion(FConnexionOrdre, c.IdentConnexion);
+  TCvsRestaurer LConnexion(FConnexionOrdre, LContexte.IdentConnexion);
   try {
-    if (LSauve.Gestion()) LSauve.Gestion()->SetTout(ContexteDe(c));
+    if (LSauve.Gestion()) LSauve.Gestion()->SetTout(LContexte);
     return TCvClientServeur::DeserialiserEtGererOrdreReseauTcp(AAdresse, AInfosEchange, ANomOrdre, AAutorisations,
                                                                AIdentifiantInterlocuteur, ABuffer,
                                                                AAvecPreTraitement);

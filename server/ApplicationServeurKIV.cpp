@@ -682,7 +682,7 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::CreerModuleServeurDonnees() {
       LiaisonTransportServeurDonnees([&LServeur](TClassBlackListageClientServeur* ABlackListage,
                                                  TClassLimitationDemandeDePresence* ALimitation) {
         auto s = Nouveau<TCvServeurDonnees>(
-            ABlackListage, CreerCoucheSocketAsio(),
+            ABlackListage, CreerCoucheSocketBoucle(),
             std::make_unique<TCommunicationUdpServeur>(CreerCoucheDatagrammeAsio(), ABlackListage,
                                                        ALimitation));
         LServeur = s.get();

@@ -1,7 +1,9 @@
 // Message loop: an eventfd wakes the owner for posted work and a signalfd reads
-// the stop signals, both gathered in one epoll set, on which the loop's clock
-// sleeps until the earliest timer deadline. The queue is the only state shared
-// between threads.
+// the stop signals, both gathered in one epoll set with the watched
+// descriptors, on which the loop's clock sleeps until the earliest timer
+// deadline. The queue is the only state shared between threads. Watched
+// descriptors are one-shot in the set: a readiness taken out of it is handled
+// once, and the descriptor is silent until its owner arms it again.
 #include "foundation/systeme/BoucleMessages.h"
 
 #include <pthread.h>
@@ -80,6 +82,22 @@ struct TBoucleMessages::TEtat {
   TSurQuitter SurQuitter;
   std::map<TIdTimer, TTimer> Timers;
   TIdTimer DernierTimer = 0;
+
+  // Watched descriptors (owner thread only). The epoll data of a watch is its
+  // key, from 2^32 up (the eventfd and the signalfd carry their descriptor),
+  // never reused, so a readiness taken before a descriptor number was reused
+  // never reaches the new watch.
+  struct TSurveillance {
+    int Descripteur = -1;
+    std::shared_ptr<TSurDescripteur> SurPret;  // kept alive while it runs
+  };
+  std::map<uint64_t, TSurveillance> Surveillances;
+  std::map<int, uint64_t> ClesDescripteurs;
+  uint64_t DerniereCle = uint64_t(1) << 32;
+  // Readiness taken out of the set, not yet handled: (key, events).
+  std::deque<std::pair<uint64_t, uint32_t>> Prets;
+  // The last harvest saw the signalfd readable.
+  bool SignauxPrets = false;
   uint64_t Traites = 0;  // messages and ticks handled (owner thread only)
 
   explicit TEtat(IHorloge& AHorloge) : Horloge(AHorloge) {
@@ -138,9 +156,14 @@ struct TBoucleMessages::TEtat {
     }
   }
 
-  // Every stop signal waiting becomes a quit message.
-  void LireSignaux() {
+  // Every stop signal waiting becomes a quit message. While descriptors are
+  // watched, the harvest of the epoll set tells whether the signalfd is
+  // readable, and it is read only then (AToujours: read it anyway): a read
+  // that finds nothing is a system call per message.
+  void LireSignaux(bool AToujours = false) {
     if (Signaux < 0) return;
+    if (!AToujours && !Surveillances.empty() && !SignauxPrets) return;
+    SignauxPrets = false;
     signalfd_siginfo LInfo;
     for (;;) {
       ssize_t n = ::read(Signaux, &LInfo, sizeof LInfo);
@@ -173,6 +196,31 @@ struct TBoucleMessages::TEtat {
           (LPremier == Timers.end() || it->second.Echeance < LPremier->second.Echeance))
         LPremier = it;
     return LPremier;
+  }
+
+  // Takes the descriptors ready now out of the set, when none waits already.
+  void Recolter() {
+    if (!Prets.empty() || Surveillances.empty()) return;
+    epoll_event LEvenements[64];
+    int n;
+    do n = ::epoll_wait(Epoll, LEvenements, 64, 0);
+    while (n < 0 && errno == EINTR);
+    for (int k = 0; k < n; ++k) {
+      const uint64_t LCle = LEvenements[k].data.u64;  // a packed field: copied out
+      const uint32_t LEvenementsPrets = LEvenements[k].events;
+      if (LCle >> 32 != 0) {
+        if (Surveillances.count(LCle)) Prets.emplace_back(LCle, LEvenementsPrets);
+      } else if (Signaux >= 0 && LCle == static_cast<uint64_t>(Signaux)) {
+        SignauxPrets = true;
+      }
+    }
+  }
+
+  void Armer(int AOperation, int ADescripteur, uint64_t ACle, uint32_t AEvenements) {
+    epoll_event ev{};
+    ev.events = AEvenements | EPOLLONESHOT;
+    ev.data.u64 = ACle;
+    if (::epoll_ctl(Epoll, AOperation, ADescripteur, &ev) != 0) ErreurSysteme("epoll_ctl");
   }
 
   TInstant ProchaineEcheance() const {
@@ -228,7 +276,9 @@ bool TBoucleMessages::EstTermine() const { return F->Termine.load(); }
 
 bool TBoucleMessages::FileVide() {
   F->VerifierProprietaire();
-  return F->RienDePoste() && F->TimerEchu(F->Horloge.Maintenant()) == F->Timers.end();
+  if (!F->RienDePoste()) return false;
+  F->Recolter();
+  return F->Prets.empty() && F->TimerEchu(F->Horloge.Maintenant()) == F->Timers.end();
 }
 
 bool TBoucleMessages::TraiterMessage() {
@@ -255,6 +305,16 @@ bool TBoucleMessages::TraiterMessage() {
       TSurQuitter LGestionnaire = F->SurQuitter;  // the handler may replace itself
       LGestionnaire();
     }
+    return true;
+  }
+  for (F->Recolter(); !F->Prets.empty(); F->Recolter()) {
+    const auto [LCle, LEvenements] = F->Prets.front();
+    F->Prets.pop_front();
+    auto s = F->Surveillances.find(LCle);
+    if (s == F->Surveillances.end()) continue;  // no longer watched
+    ++F->Traites;
+    std::shared_ptr<TSurDescripteur> LSurPret = s->second.SurPret;
+    (*LSurPret)(LEvenements);
     return true;
   }
   const TInstant LMaintenant = F->Horloge.Maintenant();
@@ -327,6 +387,35 @@ void TBoucleMessages::LibererTimer(TIdTimer ATimer) {
   F->Timers.erase(ATimer);
 }
 
+void TBoucleMessages::SurveillerDescripteur(int ADescripteur, uint32_t AEvenements,
+                                           TSurDescripteur ASurPret) {
+  F->VerifierProprietaire();
+  if (F->ClesDescripteurs.count(ADescripteur)) {
+    errno = EEXIST;
+    ErreurSysteme("epoll_ctl");
+  }
+  const uint64_t LCle = ++F->DerniereCle;
+  F->Armer(EPOLL_CTL_ADD, ADescripteur, LCle, AEvenements);
+  F->Surveillances[LCle] = {ADescripteur, std::make_shared<TSurDescripteur>(std::move(ASurPret))};
+  F->ClesDescripteurs[ADescripteur] = LCle;
+}
+
+void TBoucleMessages::ArmerDescripteur(int ADescripteur, uint32_t AEvenements) {
+  F->VerifierProprietaire();
+  auto it = F->ClesDescripteurs.find(ADescripteur);
+  if (it == F->ClesDescripteurs.end() || AEvenements == 0) return;
+  F->Armer(EPOLL_CTL_MOD, ADescripteur, it->second, AEvenements);
+}
+
+void TBoucleMessages::CesserSurveillance(int ADescripteur) {
+  F->VerifierProprietaire();
+  auto it = F->ClesDescripteurs.find(ADescripteur);
+  if (it == F->ClesDescripteurs.end()) return;
+  ::epoll_ctl(F->Epoll, EPOLL_CTL_DEL, ADescripteur, nullptr);
+  F->Surveillances.erase(it->second);
+  F->ClesDescripteurs.erase(it);
+}
+
 void TBoucleMessages::EcouterSignauxArret(bool AEcouter) {
   F->VerifierProprietaire();
   sigset_t LArret;
@@ -358,7 +447,7 @@ void TBoucleMessages::EcouterSignauxArret(bool AEcouter) {
   if (F->Signaux < 0) return;
   // Signals already sent still count as stop requests; none is left pending
   // to kill the process once unblocked.
-  F->LireSignaux();
+  F->LireSignaux(true);
   ::epoll_ctl(F->Epoll, EPOLL_CTL_DEL, F->Signaux, nullptr);
   Fermer(F->Signaux);
   ::pthread_sigmask(SIG_UNBLOCK, &F->SignauxDebloques, nullptr);

@@ -1,6 +1,8 @@
 // The message loop of a thread, above all of the main thread: sockets, timers,
 // the HTTP listener and the pipe threads post work to it, the application runs
 // it, and synchronous calls pump it from inside handlers while they wait.
+// Descriptors it watches (the TCP sockets) are ready in the same sleep, and
+// their handlers run as messages, after the work already posted.
 //
 // Work is posted from any thread and handled one message at a time, in the
 // order it was posted, by the thread that owns the loop; a handler may pump the
@@ -30,6 +32,9 @@ class TBoucleMessages {
   using TSurInactivite = std::function<void(bool& AFini)>;
   using TSurQuitter = std::function<void()>;
   using TIdTimer = uint32_t;
+  // Readiness of a watched descriptor: the epoll events that came
+  // (EPOLLIN, EPOLLOUT, EPOLLERR, EPOLLHUP).
+  using TSurDescripteur = std::function<void(uint32_t AEvenements)>;
 
   // A loop owned by the calling thread, whose timers and sleeps follow
   // AHorloge (which must outlive it). A loop created on the main thread is
@@ -83,6 +88,18 @@ class TBoucleMessages {
   // Frees a timer; an unknown or already freed one is ignored. A tick being
   // handled finishes.
   void LibererTimer(TIdTimer ATimer);
+
+  // Watches a descriptor (not owned) for AEvenements (EPOLLIN, EPOLLOUT): once
+  // it is ready, ASurPret runs as a message of this loop, and the watch stays
+  // disarmed (one handler at a time per descriptor, even in nested loops)
+  // until ArmerDescripteur. Raises EOSError when the descriptor cannot be
+  // watched or already is.
+  void SurveillerDescripteur(int ADescripteur, uint32_t AEvenements, TSurDescripteur ASurPret);
+  // Arms the watch again for AEvenements (0: leaves it disarmed).
+  void ArmerDescripteur(int ADescripteur, uint32_t AEvenements);
+  // Stops watching, before the descriptor is closed; a readiness not yet
+  // handled is dropped. An unknown descriptor is ignored.
+  void CesserSurveillance(int ADescripteur);
 
   // Makes SIGTERM and SIGINT post the quit message: blocks them in the owning
   // thread and reads them through a signalfd. Threads started before this call

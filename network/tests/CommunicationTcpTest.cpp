@@ -17,6 +17,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/BoucleMessages.h"
+#include "network/BlackListageClientServeur.h"
 #include "network/BufferDynamique.h"
 #include "network/ClientsConnectes.h"
 #include "network/CommunicationTcp.h"
@@ -372,7 +373,22 @@ TEST(ClientsConnectes, LeParentSeTrouveEnRemontantLaChaine) {
     TypeClientIP r;
     EXPECT_EQ(t.TrouverParent(k.Ident, n, r), k.Trouve) << k.Ident;
     EXPECT_EQ(r.IdentConnexion, k.Racine) << k.Ident;
+    // The lookup in place finds the same record, under the same number.
+    int32_t m = -1;
+    const TypeClientIP* p = t.ConsulterParent(k.Ident, m);
+    EXPECT_EQ(p != nullptr, k.Trouve) << k.Ident;
+    EXPECT_EQ(m, n) << k.Ident;
+    if (p) EXPECT_EQ(p->IdentConnexion, k.Racine) << k.Ident;
   }
+  // The activity counter changes alone: every index still finds the record.
+  int32_t n = 0;
+  ASSERT_NE(t.ConsulterDIdent(3, n), nullptr);
+  t.SetCompteurActivite(n, 7);
+  t.SetCompteurActivite(999, 7);  // unknown: ignored
+  TypeClientIP r;
+  ASSERT_TRUE(t.TrouverDIdent(3, n, r));
+  EXPECT_EQ(r.CompteurActivite, 7);
+  EXPECT_EQ(t.ConsulterDeSocket(0, n), nullptr);
   EXPECT_EQ(t.Enfants(1), std::vector<int32_t>{2});
   EXPECT_EQ(t.Enfants(2), std::vector<int32_t>{3});
 }
@@ -715,6 +731,53 @@ TEST_F(ServeurTcp, UneLectureQuiLeveDeconnecteCeClientEtLeJournalise) {
   EXPECT_EQ(Couche->Connexions[2].LecturesConsommees, 1);
 }
 
+// Refuses 10.0.0.91 for two minutes, and relays everywhere.
+class TBlackListageRefusTcp : public TBlackListageClientServeur {
+ public:
+  void EnregistrerResultatEvenement(const UString&, const UString&, const UString&, bool,
+                                    const UString&) override {}
+  bool AutoriserEvenement(const UString& AIp, const UString&, TDateTime& ADelai) override {
+    ADelai = 2.0 / (24 * 60);
+    return AIp != u"10.0.0.91";
+  }
+  bool EstUneIPRelaisAutorise(const UString&) override { return false; }
+};
+
+TEST_F(ServeurTcp, UneConnexionRefuseeEstJournaliseeAvecSaRaisonUneFoisParMinute) {
+  auto LJournaux = Nouveau<TJournauxTcp>();
+  TInscriptionExtensions LInscription(
+      IJournauxEvenements::IID,
+      IPtr<IInterface>(static_cast<IJournauxEvenements*>(LJournaux.get())));
+  TBlackListageRefusTcp LRefus;
+  auto c = std::make_unique<TCoucheSocketEssai>();
+  TCoucheSocketEssai* LCouche = c.get();
+  TCommunicationTcpServeur LServeur(std::move(c), &LRefus);
+  LServeur.SetPortLocal(u"55201");
+  ASSERT_TRUE(LServeur.Activer(true));
+  // A blacklisted address: closed at once, journalled once for repeated tries.
+  for (TIdSocket s : {1, 2}) {
+    LCouche->Connexions[s];
+    LCouche->Evenements->SocketAcceptee(s, AdresseTcp(91));
+    EXPECT_TRUE(LCouche->Connexions[s].Fermee);
+  }
+  // A kind of peer its address may not be: told why, and journalled.
+  LCouche->Connexions[3];
+  LCouche->Evenements->SocketAcceptee(3, AdresseTcp(92));
+  TEnvoiHostClient h;
+  h.FGenreProcess = GP_Relais;
+  h.FHost = u"relais";
+  const TOctetsTcp t =
+      TCommunicationIp::ConstruireTrame(CM_ENVOYER_HOST, 1, {}, h.Serialiser(VHC_HostClient));
+  LCouche->Evenements->SocketLue(3, t.data(), t.size());
+  LInscription.Retirer();
+  EXPECT_EQ(LJournaux->Entrees,
+            (std::vector<std::string>{
+                "Sécurité|Informations|1|Connexion tcp de 10.0.0.91 refusée : adresse en liste "
+                "noire pour encore 120 s|ConnexionRefusee",
+                "Sécurité|Informations|1|Connexion tcp de 10.0.0.92 refusée : adresse non "
+                "autorisée pour un poste de ce genre (genre 5)|ConnexionRefusee"}));
+}
+
 // --- Host records.
 
 TEST_F(ServeurTcp, UnHostClientEstReponduDansLaDispositionCorrespondante) {
@@ -755,6 +818,35 @@ TEST_F(ServeurTcp, UnHostClientEstReponduDansLaDispositionCorrespondante) {
   const TypeClientIP d = Client(b);
   EXPECT_EQ(d.GenreClientMetier, GCM_VIESCOLAIRE);
   EXPECT_EQ(d.AdressesIpLocales, std::vector<UString>{u"192.168.1.5"});
+}
+
+TEST_F(ServeurTcp, CeQuUneLecturePartEnUneEcritureParClientEtDansLOrdre) {
+  Activer();
+  const int32_t a = Connecter(1, 1), b = Connecter(2, 2);
+  TEnvoiHostClient h;
+  h.FGenreProcess = GP_Client;
+  h.FHost = u"poste-1";
+  const TOctetsTcp t = TCommunicationIp::ConstruireTrame(CM_ENVOYER_HOST, 1, {},
+                                                         h.Serialiser(VHC_HostClient));
+  // Three host records in one read, while the socket takes only part of
+  // the first write: three answers, in order, the rest queued.
+  TOctetsTcp LTrois = t;
+  for (int k = 0; k < 2; ++k) LTrois.insert(LTrois.end(), t.begin(), t.end());
+  const int LAvant = Couche->Connexions[1].Ecritures;
+  Couche->Connexions[1].Capacites = {100};
+  Couche->Evenements->SocketLue(1, LTrois.data(), LTrois.size());
+  EXPECT_EQ(Couche->Connexions[1].Ecritures, LAvant + 1);
+  EXPECT_EQ(Couche->Connexions[1].Ecrits.size(), 100u);
+  EXPECT_GT(FileEnvoi(a), 0u);
+  Serveur->EcritureSocket(1);
+  const auto LRep = Recus(1);
+  ASSERT_EQ(LRep.size(), 3u);
+  for (const auto& o : LRep) EXPECT_EQ(o.OrdreID, CM_ENVOYER_HOST);
+  EXPECT_EQ(FileEnvoi(a), 0u);
+  // Outside a read, a send leaves at once.
+  const int LEcritures = Couche->Connexions[2].Ecritures;
+  Serveur->EnvoyerOrdreNul(b);
+  EXPECT_EQ(Couche->Connexions[2].Ecritures, LEcritures + 1);
 }
 
 TEST_F(ServeurTcp, UnHostDUnAutreGenreOuIlliibleEstIgnoreEtLaConnexionReste) {

@@ -24,6 +24,7 @@ class TCoucheSocketEssai : public ICoucheSocket {
     bool Erreur = false;   // the next write raises
     bool Fermee = false;
     int LecturesConsommees = 0;
+    int Ecritures = 0;  // calls that wrote something
   };
 
   void SetEvenements(IEvenementsSocket* A) override { Evenements = A; }
@@ -57,6 +58,7 @@ class TCoucheSocketEssai : public ICoucheSocket {
       c.Capacites.erase(c.Capacites.begin());
     }
     c.Ecrits.insert(c.Ecrits.end(), AOctets, AOctets + n);
+    if (n > 0) ++c.Ecritures;
     return n;
   }
   void LectureConsommee(TIdSocket ASocket) override { ++Connexions[ASocket].LecturesConsommees; }

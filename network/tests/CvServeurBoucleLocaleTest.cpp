@@ -1,4 +1,4 @@
-// The login sequence over loopback on the Asio socket layer: a plain client
+// The login sequence over loopback on the main loop's socket layer: a plain client
 // socket connects, sends its host record, identifies, authenticates (the
 // frames of both ways are encrypted from then on, as read on the wire) and
 // logs in.
@@ -28,7 +28,7 @@ class CvServeurBoucleLocale : public ::testing::Test {
     essai::CreerUtilisateurEssai(Base, DS, u"lea", u"Modif-3",
                                  essai::CreerGroupeEssai(Base, u"Modif", GA_Modif), u"Lea");
 
-    Cv = Nouveau<TCvServeur>(nullptr, CreerCoucheSocketAsio());
+    Cv = Nouveau<TCvServeur>(nullptr, CreerCoucheSocketBoucle());
     Cv->SetBaseUtilisateurs(Base);
     Cv->ServeurTcp()->SetAdresseLocal(u"127.0.0.1");
     Cv->SetPortTcp(u"0");

@@ -93,7 +93,7 @@ class CvServeurDonneesBoucleLocale : public ::testing::Test {
     Interlocuteurs = Nouveau<TGestionnaireInterlocuteurs>();
     FInscriptions.Ajouter(IGestionnaireInterlocuteurs::IID, Interlocuteurs);
 
-    Cv = Nouveau<TCvServeurDonnees>(nullptr, CreerCoucheSocketAsio());
+    Cv = Nouveau<TCvServeurDonnees>(nullptr, CreerCoucheSocketBoucle());
     Cv->SetBaseUtilisateurs(Base);
     Cv->SetServeurDonneesCourant(DS);
     Cv->SetAdresseLocaleTcp(u"127.0.0.1");

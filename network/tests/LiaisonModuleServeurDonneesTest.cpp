@@ -34,7 +34,7 @@ class LiaisonModuleServeurDonnees : public essai::DossierEssai {
           LimitationRecue = ALimitation;
           auto u = std::make_unique<essai_cv::TTransportUdpCv>();
           Udp = u.get();
-          auto s = Nouveau<TCvServeur>(ABlackListage, CreerCoucheSocketAsio(), std::move(u));
+          auto s = Nouveau<TCvServeur>(ABlackListage, CreerCoucheSocketBoucle(), std::move(u));
           s->ServeurTcp()->SetAdresseLocal(u"127.0.0.1");
           return s;
         }));

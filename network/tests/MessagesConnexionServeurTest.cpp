@@ -178,15 +178,20 @@ TEST_F(MessagesConnexion, MessagesCourtsOctetParOctet) {
   EXPECT_EQ(o.OrdreID, 0xC0002u);
   EXPECT_EQ(o.Parametres, (TOctetsMc{1}));
 
-  // Request signals go to logged clients only.
-  Serveur->SignalerDebutRequete(0x0104);
-  Serveur->SignalerFinRequete(0x0104);
+  // Request signals go to the emitting connection only, not to the other
+  // logged clients.
+  const int32_t c = Connecter(3);
+  Loguer(c);
+  Serveur->SignalerDebutRequete(b);
+  Serveur->SignalerFinRequete(b);
   EXPECT_TRUE(Recus(1).empty());
+  EXPECT_TRUE(Recus(3).empty());
   const auto r = Recus(2);
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[0].OrdreID, 0x70010u);
   EXPECT_EQ(r[1].OrdreID, 0x70011u);
-  EXPECT_EQ(r[0].Parametres, (TOctetsMc{4, 1, 0, 0}));
+  EXPECT_EQ(r[0].Parametres,
+            (TOctetsMc{static_cast<uint8_t>(b), static_cast<uint8_t>(b >> 8), 0, 0}));
   EXPECT_EQ(r[1].Parametres, r[0].Parametres);
 }
 
@@ -472,11 +477,11 @@ TEST_F(MessagesConnexion, TraitementLongDuServeurSurvitAuxChangementsDeLaTable) 
   EXPECT_FALSE(Serveur->SetTraitementLongEnCours(true, GP_Inconnu, a));
 }
 
-// Over loopback on the Asio layer: plain sockets play the clients.
+// Over loopback on the main loop's socket layer: plain sockets play the clients.
 class TraitementLongBoucleLocale : public ::testing::Test {
  protected:
   void SetUp() override {
-    Serveur = std::make_unique<TCommunicationTcpServeurConnexion>(CreerCoucheSocketAsio());
+    Serveur = std::make_unique<TCommunicationTcpServeurConnexion>(CreerCoucheSocketBoucle());
     Serveur->SetAdresseLocal(u"127.0.0.1");
     Serveur->SetPortLocal(u"0");
     Serveur->SetGenreApplication(GP_Serveur);

@@ -1,4 +1,4 @@
-// The TCP server on the Asio socket layer over loopback: plain client
+// The TCP server on the main loop's socket layer over loopback: plain client
 // sockets connect, exchange host records and see their connection closed.
 // The main loop is pumped until the awaited state is reached; a guard timer
 // fails the test rather than letting it hang.
@@ -13,6 +13,7 @@
 
 #include "foundation/systeme/BoucleMessages.h"
 #include "network/BufferDynamique.h"
+#include "network/ClientProtocole.h"
 #include "network/CommunicationTcp.h"
 #include "network/EnvoiHost.h"
 
@@ -30,7 +31,7 @@ class TPairBl : public TCommunicationIp {
 class ServeurTcpBoucleLocale : public ::testing::Test {
  protected:
   void SetUp() override {
-    Serveur = std::make_unique<TCommunicationTcpServeur>(CreerCoucheSocketAsio());
+    Serveur = std::make_unique<TCommunicationTcpServeur>(CreerCoucheSocketBoucle());
     Serveur->SetAdresseLocal(u"127.0.0.1");
     Serveur->SetPortLocal(u"0");
     Serveur->SetGenreApplication(GP_Serveur);
@@ -156,7 +157,7 @@ TEST_F(ServeurTcpBoucleLocale, LaDesactivationPrevientPuisFerme) {
 }
 
 TEST_F(ServeurTcpBoucleLocale, UnPortPrisNommeLeProcessus) {
-  TCommunicationTcpServeur LSecond(CreerCoucheSocketAsio());
+  TCommunicationTcpServeur LSecond(CreerCoucheSocketBoucle());
   LSecond.SetAdresseLocal(u"127.0.0.1");
   LSecond.SetPortLocal(Serveur->PortLocal() == u"0"
                            ? DepuisUtf8(std::to_string(Serveur->GetPortNum()))
@@ -175,7 +176,7 @@ TEST_F(ServeurTcpBoucleLocale, UnPortPrisNommeLeProcessus) {
 // A client transport that keeps the server records it receives.
 class TClientBl : public TCommunicationTcp {
  public:
-  TClientBl() : TCommunicationTcp(CreerCoucheSocketAsio()) {}
+  TClientBl() : TCommunicationTcp(CreerCoucheSocketBoucle()) {}
   std::vector<TOctetsBl> Hosts;
 
  protected:
@@ -207,6 +208,38 @@ TEST_F(ServeurTcpBoucleLocale, UnClientDuTransportEchangeLesHosts) {
   ASSERT_TRUE(Serveur->Desactiver(MDA_Aucun, true));
   ASSERT_TRUE(Attendre([&] { return LDeconnexions == 1; }));
   EXPECT_FALSE(c.Actif());
+}
+
+// The protocol client of the tests and benchmarks, bound to a loopback
+// address of its own: the server sees that address; a close by the server is
+// told apart from a silence; an address that is not local is refused.
+TEST_F(ServeurTcpBoucleLocale, UnClientProtocoleLieAUneAdresseSourceEnEstVu) {
+  TClientProtocole c(
+      TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur->GetPortNum(), true, u"127.0.0.7"));
+  c.EnvoyerHost(GP_Client, u"poste");
+  const std::vector<int32_t> LNumeros = Serveur->TableClientConnecte()->NumerosParIdent();
+  ASSERT_EQ(LNumeros.size(), 1u);
+  TypeClientIP r;
+  Serveur->TableClientConnecte()->Lire(LNumeros[0], r);
+  EXPECT_EQ(ntohl(r.Adresse.sin_addr.s_addr), 0x7F000007u);
+  Serveur->DeconnecterClient(r.IdentConnexion, MDA_Aucun);
+  try {
+    c.EnvoyerHost(GP_Client, u"poste");
+    ADD_FAILURE() << "no answer expected";
+  } catch (const Exception& e) {
+    EXPECT_EQ(VersUtf8(e.Message()),
+              "Connexion fermée par le serveur avant sa réponse à l'ordre 6");
+  }
+  EXPECT_TRUE(c.ConnexionFermee());
+  for (const char16_t* LSource : {u"10.255.255.1", u"poste"}) {
+    try {
+      TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur->GetPortNum(), true, LSource);
+      ADD_FAILURE() << "bound to " << VersUtf8(LSource);
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), u"Adresse source " + UString(LSource) +
+                                 u" impossible : elle n'est pas une adresse locale");
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/epoll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -329,24 +331,31 @@ char Lire(int AFd) {
 }
 
 TEST(BoucleSignaux, SigtermEtSigintPostentLeMessageQuitter) {
-  for (int LSignal : {SIGTERM, SIGINT}) {
-    int LCode = DansUnEnfant(
-        [](int AEcriture) {
-          TBoucleMessages LBoucle;
-          int LQuitter = 0;
-          LBoucle.SetSurQuitter([&] { ++LQuitter; });
-          LBoucle.EcouterSignauxArret(true);
-          Ecrire(AEcriture, 'P');
-          while (!LBoucle.EstTermine()) LBoucle.TraiterUnMessage();
-          LBoucle.EcouterSignauxArret(false);
-          return LQuitter == 1 ? 0 : 1;
-        },
-        [&](pid_t APid, int ALecture) {
-          ASSERT_EQ(Lire(ALecture), 'P');
-          ::kill(APid, LSignal);
-        });
-    EXPECT_EQ(LCode, 0) << "signal " << LSignal;
-  }
+  // With a watched descriptor too: the signalfd is then read when the
+  // harvest of the set finds it readable.
+  for (bool LSurveillance : {false, true})
+    for (int LSignal : {SIGTERM, SIGINT}) {
+      int LCode = DansUnEnfant(
+          [LSurveillance](int AEcriture) {
+            TBoucleMessages LBoucle;
+            int LPaire[2];
+            if (::socketpair(AF_UNIX, SOCK_STREAM, 0, LPaire) != 0) return 3;
+            if (LSurveillance) LBoucle.SurveillerDescripteur(LPaire[0], EPOLLIN, [](uint32_t) {});
+            int LQuitter = 0;
+            LBoucle.SetSurQuitter([&] { ++LQuitter; });
+            LBoucle.EcouterSignauxArret(true);
+            Ecrire(AEcriture, 'P');
+            while (!LBoucle.EstTermine()) LBoucle.TraiterUnMessage();
+            LBoucle.EcouterSignauxArret(false);
+            LBoucle.CesserSurveillance(LPaire[0]);
+            return LQuitter == 1 ? 0 : 1;
+          },
+          [&](pid_t APid, int ALecture) {
+            ASSERT_EQ(Lire(ALecture), 'P');
+            ::kill(APid, LSignal);
+          });
+      EXPECT_EQ(LCode, 0) << "signal " << LSignal << (LSurveillance ? ", surveillance" : "");
+    }
 }
 
 TEST(BoucleSignaux, ArreterDEcouterConsommeLesSignauxEnAttenteEtRendLeMasque) {
@@ -365,6 +374,97 @@ TEST(BoucleSignaux, ArreterDEcouterConsommeLesSignauxEnAttenteEtRendLeMasque) {
       },
       [](pid_t, int) {});
   EXPECT_EQ(LCode, 0);
+}
+
+// A connected pair of sockets whose first end the loop watches.
+class BoucleDescripteurs : public Boucle {
+ protected:
+  void SetUp() override { ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, FPaire), 0); }
+  void TearDown() override {
+    FBoucle.CesserSurveillance(FPaire[0]);
+    ::close(FPaire[0]);
+    ::close(FPaire[1]);
+  }
+  void Envoyer(char c) { ASSERT_EQ(::send(FPaire[1], &c, 1, 0), 1); }
+  int FPaire[2] = {-1, -1};
+};
+
+TEST_F(BoucleDescripteurs, UnDescripteurPretPasseApresLeTravailPosteEtUneFoisParArmement) {
+  std::vector<uint32_t> LEvenements;
+  FBoucle.SurveillerDescripteur(FPaire[0], EPOLLIN, [&](uint32_t e) {
+    LEvenements.push_back(e);
+    FOrdre.push_back("pret");
+  });
+  ToutTraiter();
+  EXPECT_TRUE(LEvenements.empty());
+  Envoyer('a');
+  FBoucle.Poster(Noter("poste"));
+  ToutTraiter();
+  ASSERT_EQ(FOrdre, (std::vector<std::string>{"poste", "pret"}));
+  EXPECT_TRUE(LEvenements[0] & EPOLLIN);
+  // Still readable, but disarmed until armed again.
+  Envoyer('b');
+  ToutTraiter();
+  EXPECT_EQ(LEvenements.size(), 1u);
+  EXPECT_TRUE(FBoucle.FileVide());
+  FBoucle.ArmerDescripteur(FPaire[0], EPOLLIN);
+  ToutTraiter();
+  EXPECT_EQ(LEvenements.size(), 2u);
+}
+
+TEST_F(BoucleDescripteurs, UnDescripteurPretReveilleLaBoucleEndormie) {
+  bool LPret = false;
+  FBoucle.SurveillerDescripteur(FPaire[0], EPOLLIN, [&](uint32_t) { LPret = true; });
+  std::thread LAutre([&] {
+    ASSERT_TRUE(FHorloge.AttendreSommeil(1));
+    Envoyer('a');
+  });
+  FBoucle.TraiterUnMessage();  // sleeps, then takes the readiness
+  if (!LPret) FBoucle.TraiterUnMessage();
+  LAutre.join();
+  EXPECT_TRUE(LPret);
+}
+
+TEST_F(BoucleDescripteurs, UnePretAbandonneeOuUnDescripteurDoubleNeSontPasTraites) {
+  int LAutre[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, LAutre), 0);
+  // Both ready and taken together; the first handler to run stops watching
+  // the other and watches its number again for writing: the other's old
+  // readiness is dropped, the new watch gets its own.
+  std::vector<std::string> LAppels;
+  bool LPremier = true;
+  auto LSurveiller = [&](int AMoi, int ALui, std::string ANom) {
+    FBoucle.SurveillerDescripteur(AMoi, EPOLLIN, [&, ALui, ANom](uint32_t) {
+      LAppels.push_back(ANom);
+      if (!std::exchange(LPremier, false)) return;
+      FBoucle.CesserSurveillance(ALui);
+      FBoucle.SurveillerDescripteur(ALui, EPOLLOUT, [&](uint32_t e) {
+        EXPECT_TRUE(e & EPOLLOUT);
+        LAppels.push_back("ecriture");
+      });
+    });
+  };
+  LSurveiller(FPaire[0], LAutre[0], "a");
+  LSurveiller(LAutre[0], FPaire[0], "b");
+  EXPECT_THROW(FBoucle.SurveillerDescripteur(FPaire[0], EPOLLIN, [](uint32_t) {}), EOSError);
+  Envoyer('x');
+  ASSERT_EQ(::send(LAutre[1], "y", 1, 0), 1);
+  ToutTraiter();
+  ASSERT_EQ(LAppels.size(), 2u);
+  EXPECT_EQ(LAppels[1], "ecriture");
+  FBoucle.CesserSurveillance(LAutre[0]);
+  ::close(LAutre[0]);
+  ::close(LAutre[1]);
+  FBoucle.CesserSurveillance(FPaire[0]);
+  FBoucle.CesserSurveillance(FPaire[0]);  // unknown: ignored
+  FBoucle.ArmerDescripteur(FPaire[0], EPOLLIN);  // unknown: ignored
+}
+
+TEST_F(BoucleDescripteurs, UnDescripteurNeSeSurveillePasDUnAutreThread) {
+  std::thread([&] {
+    EXPECT_THROW(FBoucle.SurveillerDescripteur(FPaire[0], EPOLLIN, [](uint32_t) {}),
+                 EInvalidOperation);
+  }).join();
 }
 
 }  // namespace
