@@ -284,13 +284,13 @@ void TCommunicationTcpServeurConnexion::EnvoyerIdentConnexion(int32_t aIdentConn
 void TCommunicationTcpServeurConnexion::SignalerDebutRequete(int32_t aIdentEmetteur) {
   uint8_t p[4];
   McEcrireU32(p, static_cast<uint32_t>(aIdentEmetteur));
-  EnvoyerOrdreRecord(DuClientOuAuClient(aIdentEmetteur), KOrdreDebutRequete, 1, sizeof p, p);
+  EnvoyerOrdreRecord(ATousLesClientsLogues(), KOrdreDebutRequete, 1, sizeof p, p);
 }
 
 void TCommunicationTcpServeurConnexion::SignalerFinRequete(int32_t aIdentEmetteur) {
   uint8_t p[4];
   McEcrireU32(p, static_cast<uint32_t>(aIdentEmetteur));
-  EnvoyerOrdreRecord(DuClientOuAuClient(aIdentEmetteur), KOrdreFinRequete, 1, sizeof p, p);
+  EnvoyerOrdreRecord(ATousLesClientsLogues(), KOrdreFinRequete, 1, sizeof p, p);
 }
 
 void TCommunicationTcpServeurConnexion::SignalerReconnexion(int32_t aIdentConnexion) {

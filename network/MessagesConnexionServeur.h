@@ -165,8 +165,7 @@ class TCommunicationTcpServeurConnexion : public TCommunicationTcpServeur {
                                 TypeChaineCourte60& aCleSession, bool aCleEnClair);
   void EnvoyerIdentConnexion(int32_t aIdentConnexion, int32_t aIdentLocal, int32_t aIdentFinal,
                              int32_t aIdentSrvDonnees, int32_t aIdentAutre);
-  // To the emitting connection alone, with its identifier: a signal to every
-  // logged client would make each call cost a frame per client.
+  // To every logged client: the emitting connection's identifier.
   void SignalerDebutRequete(int32_t aIdentEmetteur);
   void SignalerFinRequete(int32_t aIdentEmetteur);
   void SignalerReconnexion(int32_t aIdentConnexion);
