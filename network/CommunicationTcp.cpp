@@ -13,6 +13,7 @@
 #include "foundation/noyau/HorlogeMurale.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/BoucleMessages.h"
+#include "foundation/systeme/Horloge.h"
 #include "foundation/systeme/TraceSimple.h"
 #include "network/BlackListageClientServeur.h"
 #include "network/BufferDynamique.h"
@@ -89,8 +90,8 @@ bool TcpGenreAutorise(TBlackListageClientServeur& b, TypeGenreProcess AGenre, co
 // per address and reason a minute at most, so that a peer that keeps
 // connecting does not flood the journal.
 void TcpJournaliserRefus(const UString& AIp, const UString& ARaison) {
-  static std::map<std::pair<UString, UString>, std::chrono::steady_clock::time_point> LDerniers;
-  const auto LMaintenant = std::chrono::steady_clock::now();
+  static std::map<std::pair<UString, UString>, TInstant> LDerniers;
+  const TInstant LMaintenant = HorlogeCourante().Maintenant();
   if (LDerniers.size() > 4096) LDerniers.clear();
   auto [it, LNouveau] = LDerniers.try_emplace({AIp, ARaison}, LMaintenant);
   if (!LNouveau) {
