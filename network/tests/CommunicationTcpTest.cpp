@@ -378,7 +378,9 @@ TEST(ClientsConnectes, LeParentSeTrouveEnRemontantLaChaine) {
     const TypeClientIP* p = t.ConsulterParent(k.Ident, m);
     EXPECT_EQ(p != nullptr, k.Trouve) << k.Ident;
     EXPECT_EQ(m, n) << k.Ident;
-    if (p) EXPECT_EQ(p->IdentConnexion, k.Racine) << k.Ident;
+    if (p) {
+      EXPECT_EQ(p->IdentConnexion, k.Racine) << k.Ident;
+    }
   }
   // The activity counter changes alone: every index still finds the record.
   int32_t n = 0;
