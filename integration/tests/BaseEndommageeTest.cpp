@@ -3,11 +3,9 @@
 // next start fails to open it. The journals name the base, the table and
 // the offset where reading stopped with the cause; the base file stays
 // byte for byte as it was, and so does everything else in its folder.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -73,33 +71,9 @@ std::map<std::string, std::string> Contenus(const fs::path& ADossier) {
 
 class BaseEndommagee : public ::testing::Test {
  protected:
-  // Starts the program on the instance without waiting for it to serve
-  // (a base that fails to open leaves it serving nothing); the fixture
-  // stops it.
-  bool Lancer() {
-    const std::string LSortie = (Serveur.Racine / "sortie.txt").string();
-    const std::string LHome = "TESSARON_HOME=" + Serveur.Racine.string();
-    std::vector<char*> LEnvironnement;
-    for (char** e = environ; *e; ++e)
-      if (std::string_view(*e).substr(0, 14) != "TESSARON_HOME=") LEnvironnement.push_back(*e);
-    LEnvironnement.push_back(const_cast<char*>(LHome.c_str()));
-    LEnvironnement.push_back(nullptr);
-    const std::string LProgramme = TESSARON_PROGRAMME_SERVEUR;
-    char* const LArguments[] = {const_cast<char*>(LProgramme.c_str()), const_cast<char*>("-Serveur"),
-                                const_cast<char*>(essai::TServeurLanceEssai::KInstance), nullptr};
-    Serveur.Pid = ::fork();
-    if (Serveur.Pid < 0) return false;
-    if (Serveur.Pid == 0) {
-      const int f = ::open(LSortie.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-      if (f >= 0) {
-        ::dup2(f, 1);
-        ::dup2(f, 2);
-      }
-      ::execve(LProgramme.c_str(), LArguments, LEnvironnement.data());
-      ::_exit(127);
-    }
-    return true;
-  }
+  // Starts the program without waiting for it to serve; the fixture stops
+  // it.
+  bool Lancer() { return Serveur.Lancer(); }
   // The journal's text once it holds ATexte (a minute at most, or until the
   // program ends); what it holds otherwise.
   std::string Attendre(const fs::path& AJournal, const std::string& ATexte) {

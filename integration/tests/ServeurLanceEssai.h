@@ -87,6 +87,20 @@ class TServeurLanceEssai {
 
   // Starts the program; true once it accepts connections (a minute at most).
   bool Demarrer() {
+    if (!Lancer()) return false;
+    for (int i = 0; i < 1200; ++i) {
+      if (ConnexionPossible()) return true;
+      if (::waitpid(Pid, nullptr, WNOHANG) == Pid) {
+        Pid = -1;
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  // Starts the program without waiting for it to serve (a base that fails to
+  // open leaves it serving nothing); false when it cannot be forked.
+  bool Lancer() {
     // Everything the child needs is made before the fork: it only redirects
     // its output and runs the program.
     const std::string LSortie = (Racine / "sortie.txt").string();
@@ -110,15 +124,7 @@ class TServeurLanceEssai {
       ::execve(FProgramme.c_str(), LArguments, LEnvironnement.data());
       ::_exit(127);
     }
-    for (int i = 0; i < 1200; ++i) {
-      if (ConnexionPossible()) return true;
-      if (::waitpid(Pid, nullptr, WNOHANG) == Pid) {
-        Pid = -1;
-        return false;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return true;
   }
   void Signaler(int ASignal) const {
     if (Pid > 0) ::kill(Pid, ASignal);
