@@ -8,12 +8,17 @@ JOBS=$(nproc)
 # jobs needs about N times that.
 MEMOIRE_PAR_TACHE_MO=3600
 
-# The compile jobs of the optimised build: one per core, as many as the
-# available memory holds, at least one.
+# Peak memory of one compile job of CI's builds (batches of twelve: the clang
+# build's school units under the sanitizers, the gcc check's at -O1), in MB.
+MEMOIRE_PAR_TACHE_CI_MO=4000
+
+# taches_selon_memoire [MB]: the compile jobs of a build whose job takes up to
+# MB (default: the optimised build's): one per core, as many as the available
+# memory holds, at least one.
 taches_selon_memoire() {
-  local disponible taches
+  local disponible taches par_tache=${1:-$MEMOIRE_PAR_TACHE_MO}
   disponible=$(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo)
-  taches=$(( ${disponible:-0} / MEMOIRE_PAR_TACHE_MO ))
+  taches=$(( ${disponible:-0} / par_tache ))
   (( taches > JOBS )) && taches=$JOBS
   (( taches < 1 )) && taches=1
   echo "$taches"

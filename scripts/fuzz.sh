@@ -19,7 +19,7 @@ source scripts/commun.sh
 if [ "${1:-}" != "--sans-construire" ]; then
   bash scripts/install-deps.sh
   configurer_ci
-  cmake --build "$DOSSIER_CI" -j "$JOBS" --target fuzz
+  cmake --build "$DOSSIER_CI" -j "$(taches_selon_memoire "$MEMOIRE_PAR_TACHE_CI_MO")" --target fuzz
 fi
 
 TRAVAIL="$DOSSIER_CI/fuzz"

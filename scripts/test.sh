@@ -24,7 +24,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 construire_ci() {
   configurer_ci
-  cmake --build "$DOSSIER_CI" -j "$JOBS"
+  cmake --build "$DOSSIER_CI" -j "$(taches_selon_memoire "$MEMOIRE_PAR_TACHE_CI_MO")"
 }
 phase "build (clang, sanitizers)" construire_ci
 
@@ -38,7 +38,7 @@ phase "tests" tester
 
 verifier_gcc() {
   configurer_gcc
-  cmake --build "$DOSSIER_GCC" -j "$JOBS"
+  cmake --build "$DOSSIER_GCC" -j "$(taches_selon_memoire "$MEMOIRE_PAR_TACHE_CI_MO")"
 }
 phase "warnings (gcc)" verifier_gcc
 
