@@ -167,13 +167,14 @@ void TClientProtocole::EnvoyerTrame(uint32_t AOrdre, const std::vector<uint8_t>&
   // Addressed to the server alone: the server names the sender itself.
   std::vector<uint8_t> t =
       TCommunicationIp::ConstruireTrame(AOrdre, 1, {0, GE_Unique}, AParametres);
-  FCanal->Ecrire(TCommunicationIp::AdapterTrameAuFormat(t, FFormat));
+  FCanal->Ecrire(FChiffreur ? TCommunicationIp::ChiffrerTrame(t, *FChiffreur)
+                            : TCommunicationIp::AdapterTrameAuFormat(t, FFormat));
 }
 
 bool TClientProtocole::Attendre(uint32_t AOrdre, std::vector<uint8_t>& AParametres, int ADelaiMs) {
   for (;;) {
     TOrdreDecode o;
-    while (FDecodeur->DecoderTrameOrdre(*FQueue, sockaddr_in{}, FFormat, u"", o)) {
+    while (FDecodeur->DecoderTrameOrdre(*FQueue, sockaddr_in{}, FFormat, u"", o, FChiffreur.get())) {
       if (o.OrdreID != AOrdre) continue;
       AParametres = std::move(o.Parametres);
       return true;
@@ -266,6 +267,7 @@ uint8_t TClientProtocole::Authentifier() {
     return 0xFF;
   FFormat.Genre = GFD_Cryptees;
   FFormat.Cle = LCle;
+  FChiffreur = std::make_unique<TChiffreurClientServeur>(LCle.Texte());
   ::explicit_bzero(&LCle, sizeof LCle);
   return LoginOk;
 }

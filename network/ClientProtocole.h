@@ -24,6 +24,7 @@
 namespace tessaron {
 
 class TBufferDynamique;
+class TChiffreurClientServeur;
 
 TS_RESOURCESTRING(RS_ClientSansReponse, u"Pas de réponse du serveur à l'ordre %x");
 TS_RESOURCESTRING(RS_ClientConnexionFermee,
@@ -117,6 +118,8 @@ class TClientProtocole {
   std::unique_ptr<TDecodeur> FDecodeur;
   std::unique_ptr<TBufferDynamique> FQueue;
   TypeFormatFluxDonnees FFormat;
+  // The encryptor of the session key once it is in force, both ways.
+  std::unique_ptr<TChiffreurClientServeur> FChiffreur;
   // Credentials as the peer holds them; never traced.
   TypeLoginChiffre FLogin, FLoginEtendu;
   TypeMotDePasseChiffre FMotDePasse, FMotDePasseEtendu;

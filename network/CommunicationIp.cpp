@@ -80,14 +80,34 @@ void OuvrirTraceReseau() {
 
 enum class TypeEchecBloc : uint8_t { Aucun, Flux, Capacite, Court, Entete };
 
+// The inflate stream of the thread, reset for each frame: its state and
+// window are made once per thread rather than once per frame.
+class TDecompresseurTrames {
+ public:
+  TDecompresseurTrames() { FPret = inflateInit(&F) == Z_OK; }
+  ~TDecompresseurTrames() {
+    if (FPret) inflateEnd(&F);
+  }
+  TDecompresseurTrames(const TDecompresseurTrames&) = delete;
+  TDecompresseurTrames& operator=(const TDecompresseurTrames&) = delete;
+  // The stream ready for a new frame; nil when zlib could not make one.
+  z_stream* Flux() { return FPret && inflateReset(&F) == Z_OK ? &F : nullptr; }
+
+ private:
+  z_stream F{};
+  bool FPret = false;
+};
+
 // Inflates AEntree, an order block, into ASortie, at most ACapacite bytes.
 // The block's header is checked as soon as its bytes are out: a parameter
 // length below 0, beyond the capacity, or that the stream goes past stops
 // the inflating there.
 TypeEchecBloc DecompresserBloc(const std::vector<uint8_t>& AEntree, uint32_t ACapacite,
                                std::vector<uint8_t>& ASortie, int64_t& ALongueurAnnoncee) {
-  z_stream z{};
-  if (inflateInit(&z) != Z_OK) return TypeEchecBloc::Flux;
+  thread_local TDecompresseurTrames LDecompresseur;
+  z_stream* LFlux = LDecompresseur.Flux();
+  if (!LFlux) return TypeEchecBloc::Flux;
+  z_stream& z = *LFlux;
   z.next_in = const_cast<Bytef*>(AEntree.data());
   z.avail_in = static_cast<uInt>(AEntree.size());
   ASortie.clear();
@@ -123,7 +143,6 @@ TypeEchecBloc DecompresserBloc(const std::vector<uint8_t>& AEntree, uint32_t ACa
     }
     if (r == Z_OK && n == 0 && z.avail_in == 0) break;  // truncated
   }
-  inflateEnd(&z);
   if (LEchec != TypeEchecBloc::Aucun) return LEchec;
   if (r != Z_STREAM_END) return TypeEchecBloc::Flux;
   if (LAttendu == 0) return TypeEchecBloc::Court;
@@ -260,13 +279,19 @@ std::vector<uint8_t> TCommunicationIp::AdapterTrameAuFormat(const std::vector<ui
                                                             const TypeFormatFluxDonnees& AFormat) {
   if (AFormat.Genre != GFD_Cryptees) return ATrame;
   TChiffreurClientServeur c(AFormat.Cle.Texte());
+  return ChiffrerTrame(ATrame, c);
+}
+
+std::vector<uint8_t> TCommunicationIp::ChiffrerTrame(const std::vector<uint8_t>& ATrame,
+                                                     TChiffreurClientServeur& AChiffreur) {
   const int32_t n =
       TChiffreurClientServeur::TailleApresChiffrement(static_cast<int32_t>(ATrame.size()));
   std::vector<uint8_t> r(KTailleEnteteTrame + static_cast<size_t>(n));
   r[0] = 1;
   r[1] = GFD_Cryptees;
   EcrireU32(r.data() + 2, static_cast<uint32_t>(n));
-  c.Chiffrer(ATrame.data(), static_cast<int32_t>(ATrame.size()), n, r.data() + KTailleEnteteTrame);
+  AChiffreur.Chiffrer(ATrame.data(), static_cast<int32_t>(ATrame.size()), n,
+                      r.data() + KTailleEnteteTrame);
   return r;
 }
 
@@ -435,8 +460,14 @@ void TCommunicationIp::TraiterDonneesRecues(TBufferDynamique& AQueue, const sock
   while (FActif) {
     TOrdreDecode o;
     UString LRaison;
+    // Asked per frame: the handler of the frame before may have closed the
+    // connection.
+    TChiffreurClientServeur* LDechiffreur = AFormatReception.Genre == GFD_Cryptees
+                                                ? DechiffreurConnexion(AConnexion, AFormatReception)
+                                                : nullptr;
     const TypeIssueDecodage LIssue = DecoderTrame(AQueue, AAdresse, AFormatReception, AIdentMachine,
-                                                  LimitesTrame(AConnexion), o, &LRaison);
+                                                  LimitesTrame(AConnexion), o, &LRaison,
+                                                  LDechiffreur);
     if (LIssue == TypeIssueDecodage::EnteteRefusee) {
       AQueue.NoterAttente(FOctetsEnAttente, {}, true);
       ConnexionRefusee(AConnexion, AAdresse, LRaison);
@@ -465,8 +496,8 @@ void TCommunicationIp::TraiterDonneesRecues(TBufferDynamique& AQueue, const sock
 
 bool TCommunicationIp::DecoderCorps(std::vector<uint8_t>& ACorps, uint8_t AFormat,
                                     const TypeFormatFluxDonnees& AFormatReception,
-                                    uint32_t ATailleMaxBloc, TOrdreDecode& AOrdre,
-                                    UString& AEchec) const {
+                                    uint32_t ATailleMaxBloc, TChiffreurClientServeur* ADechiffreur,
+                                    TOrdreDecode& AOrdre, UString& AEchec) const {
   AEchec.clear();
   // An empty body holds nothing to decode: a null order, as it costs nothing.
   if (ACorps.empty()) return false;
@@ -479,9 +510,13 @@ bool TCommunicationIp::DecoderCorps(std::vector<uint8_t>& ACorps, uint8_t AForma
     const int32_t n = TChiffreurClientServeur::TailleApresDechiffrement(
         ACorps.data(), static_cast<int32_t>(ACorps.size()));
     std::vector<uint8_t> LClair(static_cast<size_t>(n));
-    TChiffreurClientServeur c(AFormatReception.Cle.Texte());
-    bool LClairLu =
-        c.TryDechiffrer(ACorps.data(), static_cast<int32_t>(ACorps.size()), n, LClair.data());
+    std::unique_ptr<TChiffreurClientServeur> LPropre;
+    if (!ADechiffreur) {
+      LPropre = std::make_unique<TChiffreurClientServeur>(AFormatReception.Cle.Texte());
+      ADechiffreur = LPropre.get();
+    }
+    bool LClairLu = ADechiffreur->TryDechiffrer(ACorps.data(), static_cast<int32_t>(ACorps.size()),
+                                                n, LClair.data());
     // A whole format-1 frame whose length the clear bytes hold.
     int32_t LLongueur = -1;
     if (LClairLu && LClair.size() >= KTailleEnteteTrame) {
@@ -523,10 +558,11 @@ bool TCommunicationIp::DecoderCorps(std::vector<uint8_t>& ACorps, uint8_t AForma
 
 bool TCommunicationIp::DecoderTrameOrdre(TBufferDynamique& AQueue, const sockaddr_in& AAdresse,
                                          const TypeFormatFluxDonnees& AFormatReception,
-                                         const UString& AIdentMachine, TOrdreDecode& AOrdre) {
+                                         const UString& AIdentMachine, TOrdreDecode& AOrdre,
+                                         TChiffreurClientServeur* ADechiffreur) {
   return DecoderTrame(AQueue, AAdresse, AFormatReception, AIdentMachine,
-                      {KTailleMaxCorpsTrame, FTailleMaxBlocOrdre},
-                      AOrdre) == TypeIssueDecodage::Decodee;
+                      {KTailleMaxCorpsTrame, FTailleMaxBlocOrdre}, AOrdre, nullptr,
+                      ADechiffreur) == TypeIssueDecodage::Decodee;
 }
 
 TypeIssueDecodage TCommunicationIp::DecoderTrame(TBufferDynamique& AQueue,
@@ -534,7 +570,8 @@ TypeIssueDecodage TCommunicationIp::DecoderTrame(TBufferDynamique& AQueue,
                                                  const TypeFormatFluxDonnees& AFormatReception,
                                                  const UString& AIdentMachine,
                                                  const TypeLimitesTrame& ALimites,
-                                                 TOrdreDecode& AOrdre, UString* ARaison) {
+                                                 TOrdreDecode& AOrdre, UString* ARaison,
+                                                 TChiffreurClientServeur* ADechiffreur) {
   AOrdre = TOrdreDecode();
   UString LRaison;
   try {
@@ -570,8 +607,8 @@ TypeIssueDecodage TCommunicationIp::DecoderTrame(TBufferDynamique& AQueue,
         // Consumed: a body that does not give an order is a null order,
         // reported unless it is only of the other format.
         UString LEchec;
-        if (!DecoderCorps(LCorps, LEntete[1], AFormatReception, ALimites.TailleMaxBloc, AOrdre,
-                          LEchec)) {
+        if (!DecoderCorps(LCorps, LEntete[1], AFormatReception, ALimites.TailleMaxBloc,
+                          ADechiffreur, AOrdre, LEchec)) {
           AOrdre = TOrdreDecode();
           if (!LEchec.empty()) SignalerMauvaisFormat(AAdresse, AIdentMachine, LEchec);
         }

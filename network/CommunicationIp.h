@@ -45,6 +45,7 @@ namespace tessaron {
 
 class TBufferDynamique;
 class TBlackListageClientServeur;
+class TChiffreurClientServeur;
 
 // The largest frame body, and order block inflated from it, that a
 // connection not logged in may send. Its largest orders are a host record
@@ -196,6 +197,10 @@ class TCommunicationIp {
   // unchanged, or a format-2 frame encrypted with the format's key.
   static std::vector<uint8_t> AdapterTrameAuFormat(const std::vector<uint8_t>& ATrame,
                                                    const TypeFormatFluxDonnees& AFormat);
+  // A format-1 frame as the format-2 frame AChiffreur makes of it: the
+  // encryption of AdapterTrameAuFormat with an encryptor the connection keeps.
+  static std::vector<uint8_t> ChiffrerTrame(const std::vector<uint8_t>& ATrame,
+                                            TChiffreurClientServeur& AChiffreur);
 
   // --- Receiving. Decodes and handles the frames of AQueue while active,
   // until none is whole or a handler answers false, each within the limits
@@ -208,15 +213,19 @@ class TCommunicationIp {
                             const TypeFormatFluxDonnees& AFormatReception,
                             const UString& AIdentMachine, int32_t AConnexion);
   // One frame within ALimites; ARaison receives why a header was refused.
+  // ADechiffreur: the encryptor of AFormatReception's key when the caller
+  // keeps one; nil makes one for the frame.
   TypeIssueDecodage DecoderTrame(TBufferDynamique& AQueue, const sockaddr_in& AAdresse,
                                  const TypeFormatFluxDonnees& AFormatReception,
                                  const UString& AIdentMachine, const TypeLimitesTrame& ALimites,
-                                 TOrdreDecode& AOrdre, UString* ARaison = nullptr);
+                                 TOrdreDecode& AOrdre, UString* ARaison = nullptr,
+                                 TChiffreurClientServeur* ADechiffreur = nullptr);
   // One frame within the default limits (the inflated block within
   // TailleMaxBlocOrdre): false when none is whole (or the queue was emptied).
   bool DecoderTrameOrdre(TBufferDynamique& AQueue, const sockaddr_in& AAdresse,
                          const TypeFormatFluxDonnees& AFormatReception,
-                         const UString& AIdentMachine, TOrdreDecode& AOrdre);
+                         const UString& AIdentMachine, TOrdreDecode& AOrdre,
+                         TChiffreurClientServeur* ADechiffreur = nullptr);
   bool TraiterOrdreReseau(const sockaddr_in& AAdresse, const UString& AIdentMachine,
                           TOrdreDecode& AOrdre);
 
@@ -286,6 +295,12 @@ class TCommunicationIp {
   virtual TypeLimitesTrame LimitesTrame(int32_t /*AConnexion*/) const {
     return {KTailleMaxCorpsTrame, FTailleMaxBlocOrdre};
   }
+  // The encryptor of AFormat's key that AConnexion keeps for the frames it
+  // receives; nil here (each encrypted frame then makes its own).
+  virtual TChiffreurClientServeur* DechiffreurConnexion(int32_t /*AConnexion*/,
+                                                        const TypeFormatFluxDonnees& /*AFormat*/) {
+    return nullptr;
+  }
   // A connection whose frame header or held bytes were refused (already
   // reported through SignalerMauvaisFormat when a header): the transport
   // closes it at once. Nothing here.
@@ -325,7 +340,8 @@ class TCommunicationIp {
   // (dropped unscored).
   bool DecoderCorps(std::vector<uint8_t>& ACorps, uint8_t AFormat,
                     const TypeFormatFluxDonnees& AFormatReception, uint32_t ATailleMaxBloc,
-                    TOrdreDecode& AOrdre, UString& AEchec) const;
+                    TChiffreurClientServeur* ADechiffreur, TOrdreDecode& AOrdre,
+                    UString& AEchec) const;
 
   bool FActif = false;
   UString FAdresseLocal = u"0.0.0.0";

@@ -253,11 +253,12 @@ bool TCommunicationTcp::ViderFile(TIdSocket aSocket, TBufferDynamique& AFile) {
 }
 
 bool TCommunicationTcp::EnvoyerSurFile(TIdSocket aSocket, TBufferDynamique& AFile,
-                                       const uint8_t* aOctets, size_t aTaille) {
+                                       const uint8_t* aOctets, size_t aTaille,
+                                       size_t ATailleMax) {
   if (!AFile.EstVide()) {
     // Behind what is already queued, never ahead of it.
     AFile.Put(aOctets, aTaille);
-    return ViderFile(aSocket, AFile) && AFile.GetSize() <= FTailleMaxFileEnvoi;
+    return ViderFile(aSocket, AFile) && AFile.GetSize() <= ATailleMax;
   }
   size_t LEnvoyes = 0;
   try {
@@ -267,7 +268,7 @@ bool TCommunicationTcp::EnvoyerSurFile(TIdSocket aSocket, TBufferDynamique& AFil
     return false;
   }
   if (LEnvoyes < aTaille) AFile.Put(aOctets + LEnvoyes, aTaille - LEnvoyes);
-  return AFile.GetSize() <= FTailleMaxFileEnvoi;
+  return AFile.GetSize() <= ATailleMax;
 }
 
 bool TCommunicationTcp::ActiverCommunication() {
@@ -307,7 +308,8 @@ void TCommunicationTcp::EnvoyerTrame(const TypeInfosEchange&, const std::vector<
   if (FSocket == 0 || !FFileEnvoi) return;
   TTcpRefFile LFile(FFileEnvoi);
   const std::vector<uint8_t> LAdaptee = AdapterTrameAuFormat(ATrame, FInfosFlux.Format[0]);
-  if (!EnvoyerSurFile(FSocket, *LFile, LAdaptee.data(), LAdaptee.size())) SocketFermee(FSocket, 0);
+  if (!EnvoyerSurFile(FSocket, *LFile, LAdaptee.data(), LAdaptee.size(), FTailleMaxFileEnvoi))
+    SocketFermee(FSocket, 0);
 }
 
 void TCommunicationTcp::SocketLue(TIdSocket ASocket, const uint8_t* AOctets, size_t ATaille) {
@@ -377,25 +379,6 @@ struct TCommunicationTcpServeur::TChiffreursConnexions {
     Entrees.erase(it);
   }
 };
-
-namespace {
-
-// The frame encrypted as AdapterTrameAuFormat makes it, with the
-// connection's encryptor.
-std::vector<uint8_t> TcpChiffrerTrame(const std::vector<uint8_t>& ATrame,
-                                      TChiffreurClientServeur& AChiffreur) {
-  const int32_t n =
-      TChiffreurClientServeur::TailleApresChiffrement(static_cast<int32_t>(ATrame.size()));
-  std::vector<uint8_t> r(KTailleEnteteTrame + static_cast<size_t>(n));
-  r[0] = 1;
-  r[1] = GFD_Cryptees;
-  for (int k = 0; k < 4; ++k) r[2 + k] = static_cast<uint8_t>(static_cast<uint32_t>(n) >> (8 * k));
-  AChiffreur.Chiffrer(ATrame.data(), static_cast<int32_t>(ATrame.size()), n,
-                      r.data() + KTailleEnteteTrame);
-  return r;
-}
-
-}  // namespace
 
 TCommunicationTcpServeur::TCommunicationTcpServeur(std::unique_ptr<ICoucheSocket> ACouche,
                                                    TBlackListageClientServeur* ABlackListage)
@@ -814,11 +797,16 @@ void TCommunicationTcpServeur::ControlerDelaisReception() {
 }
 
 TypeLimitesTrame TCommunicationTcpServeur::LimitesTrame(int32_t AConnexion) const {
-  int32_t n = 0;
-  TypeClientIP c;
-  if (TrouverClientConnecteDIdent(AConnexion, n, c) && EstLogue(c.Statut))
-    return TCommunicationTcp::LimitesTrame(AConnexion);
+  const TypeClientIP* c = ClientConnecteDIdent(AConnexion);
+  if (c && EstLogue(c->Statut)) return TCommunicationTcp::LimitesTrame(AConnexion);
   return {KTailleMaxTrameAvantLogin, KTailleMaxTrameAvantLogin};
+}
+
+TChiffreurClientServeur* TCommunicationTcpServeur::DechiffreurConnexion(
+    int32_t AConnexion, const TypeFormatFluxDonnees& AFormat) {
+  const TypeClientIP* c = ClientConnecteDIdent(AConnexion);
+  if (!c || c->SocketClient == 0) return nullptr;
+  return &FChiffreurs->Pour(c->SocketClient, AFormat.Cle);
 }
 
 void TCommunicationTcpServeur::ConnexionRefusee(int32_t AConnexion, const sockaddr_in& AAdresse,
@@ -937,7 +925,13 @@ void TCommunicationTcpServeur::EnvoyerSurSocket(TIdSocket aSocket, const uint8_t
   if (!TrouverClientConnecteDeSocket(aSocket, n, c)) return;
   if (!Couche().Connectee(aSocket)) return;
   TTcpRefFile LFile(c.BuffersCommunication[0]);
-  if (!EnvoyerSurFile(aSocket, *LFile, aOctets, aTaille)) FermerSocket(aSocket, MDA_Aucun);
+  if (!EnvoyerSurFile(aSocket, *LFile, aOctets, aTaille, TailleMaxFileClient(c)))
+    FermerSocket(aSocket, MDA_Aucun);
+}
+
+size_t TCommunicationTcpServeur::TailleMaxFileClient(const TypeClientIP& AClient) const {
+  if (EstLogue(AClient.Statut)) return TailleMaxFileEnvoi();
+  return std::min(TailleMaxFileEnvoi(), KTailleMaxFileEnvoiAvantLogin);
 }
 
 std::vector<int32_t> TCommunicationTcpServeur::Destinataires(const TypeInfosEchange& AInfos) const {
@@ -952,11 +946,10 @@ std::vector<int32_t> TCommunicationTcpServeur::Destinataires(const TypeInfosEcha
   }
   if (AInfos.Genre == GE_Diffusion || AInfos.Genre > GE_TousLoguesAvecBasePublieeDemandee) return r;
   for (int32_t n : FTableClientConnecte->NumerosParIdent()) {
-    TypeClientIP c;
-    FTableClientConnecte->Lire(n, c);
-    if (c.EstRacine() && c.IdentConnexion != AInfos.IdentConnexion &&
-        EstDestinataire(c, AInfos.Genre))
-      r.push_back(c.IdentConnexion);
+    const TypeClientIP* c = FTableClientConnecte->Consulter(n);
+    if (c && c->EstRacine() && c->IdentConnexion != AInfos.IdentConnexion &&
+        EstDestinataire(*c, AInfos.Genre))
+      r.push_back(c->IdentConnexion);
   }
   return r;
 }
@@ -968,7 +961,7 @@ void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
   TTcpRefFile LFile(AClient.BuffersCommunication[0]);
   const TypeFormatFluxDonnees& f = AClient.InfosFluxDonnees.Format[0];
   std::vector<uint8_t> LAdaptee;
-  if (f.Genre == GFD_Cryptees) LAdaptee = TcpChiffrerTrame(ATrame, FChiffreurs->Pour(s, f.Cle));
+  if (f.Genre == GFD_Cryptees) LAdaptee = ChiffrerTrame(ATrame, FChiffreurs->Pour(s, f.Cle));
   const std::vector<uint8_t>& t = f.Genre == GFD_Cryptees ? LAdaptee : ATrame;
   if (FLecturesEnCours > 0) {
     // Behind what is queued; written when the read ends.
@@ -981,10 +974,15 @@ void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
       FEnvoisDifferes.push_back(s);
     }
     LFile->Put(t.data(), t.size());
-    if (LFile->GetSize() > KTailleMaxFileEnvoi) FermerSocket(s, MDA_Aucun);
+    // Beyond the limit, what the socket takes leaves now rather than at the
+    // end of the read; a client that takes too little is closed.
+    const size_t LMax = TailleMaxFileClient(AClient);
+    if (LFile->GetSize() > LMax && (!ViderFile(s, *LFile) || LFile->GetSize() > LMax))
+      FermerSocket(s, MDA_Aucun);
     return;
   }
-  if (!EnvoyerSurFile(s, *LFile, t.data(), t.size())) FermerSocket(s, MDA_Aucun);
+  if (!EnvoyerSurFile(s, *LFile, t.data(), t.size(), TailleMaxFileClient(AClient)))
+    FermerSocket(s, MDA_Aucun);
 }
 
 void TCommunicationTcpServeur::ViderEnvoisDifferes() {

@@ -28,6 +28,10 @@ namespace tessaron {
 
 // Queued bytes beyond which a client that does not read is disconnected.
 inline constexpr size_t KTailleMaxFileEnvoi = 209715200;
+// The same before login: what the server answers a connection not logged
+// in is a few small frames (host record, identification, authentication),
+// so a few of the largest frames such a connection may send.
+inline constexpr size_t KTailleMaxFileEnvoiAvantLogin = 4 * size_t{KTailleMaxTrameAvantLogin};
 // Milliseconds of the activity control and of the close after CM_DECONNEXION.
 inline constexpr uint32_t KIntervalleControleActivite = 10000;
 inline constexpr uint32_t KDelaiFermetureApresSignal = 100;
@@ -72,8 +76,10 @@ class TCommunicationTcp : public TCommunicationIp, protected IEvenementsSocket {
   // The client's formats and session key (element 0: sending).
   const TypeInfosFluxDonnees& InfosFlux() const { return FInfosFlux; }
   void SetInfosFlux(const TypeInfosFluxDonnees& A) { FInfosFlux = A; }
-  // The queue size beyond which a connection is closed (tests lower it).
+  // The queue size beyond which a connection is closed (tests lower it);
+  // before login the server holds at most KTailleMaxFileEnvoiAvantLogin.
   void SetTailleMaxFileEnvoi(size_t A) { FTailleMaxFileEnvoi = A; }
+  size_t TailleMaxFileEnvoi() const { return FTailleMaxFileEnvoi; }
 
   // --- Handlers of the object orders CM_ENVOYER_OrdreReseau and
   // CM_REPONDRE_OrdreReseau. Unset, the network orders' own handlers run over
@@ -109,9 +115,9 @@ class TCommunicationTcp : public TCommunicationIp, protected IEvenementsSocket {
   // Sends ATaille bytes behind what AFile holds: what the socket does not
   // take is queued, in order. False when the connection must be closed (a
   // socket error, which would leave the peer's framing out of step, or a
-  // queue beyond the limit).
+  // queue beyond ATailleMax).
   bool EnvoyerSurFile(TIdSocket aSocket, TBufferDynamique& AFile, const uint8_t* aOctets,
-                      size_t aTaille);
+                      size_t aTaille, size_t ATailleMax);
   // Writes what the socket takes of AFile; false on a socket error.
   bool ViderFile(TIdSocket aSocket, TBufferDynamique& AFile);
 
@@ -267,6 +273,10 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   int32_t IdentExpediteur(int32_t AConnexion, int32_t AIdentNomme) const override;
   // Before login, frames of at most KTailleMaxTrameAvantLogin.
   TypeLimitesTrame LimitesTrame(int32_t AConnexion) const override;
+  // The encryptor the connection's socket keeps for its key (the one its
+  // frames are encrypted with when sent).
+  TChiffreurClientServeur* DechiffreurConnexion(int32_t AConnexion,
+                                                const TypeFormatFluxDonnees& AFormat) override;
   // Journals and closes the connection at once.
   void ConnexionRefusee(int32_t AConnexion, const sockaddr_in& AAdresse,
                         const UString& ARaison) override;
@@ -292,6 +302,8 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void LibererTable();
   // Sends a frame to the client of that record, in its format.
   void EnvoyerAuClient(const TypeClientIP& AClient, const std::vector<uint8_t>& ATrame);
+  // The bytes the server queues for that client before closing it.
+  size_t TailleMaxFileClient(const TypeClientIP& AClient) const;
   void FermerApresDelai(int32_t aIdent);
 
   std::unique_ptr<TXiClientConnecte> FTableClientConnecte;

@@ -15,18 +15,25 @@ TXiUtilisateur* TGestionUtilisateurConnecte::Utilisateurs() const {
   return b ? b->Utilisateurs() : nullptr;
 }
 
-void TGestionUtilisateurConnecte::LireLogin() {
-  FLogin = {};
+TypeLoginChiffre TGestionUtilisateurConnecte::LoginDeLArticle() {
   TXiUtilisateur* t = Utilisateurs();
   const TypeUtilisateur* u = t ? t->TrouverArticle(FContexte.NumeroUtilisateur) : nullptr;
+  if (!u) return {};
+  const std::vector<uint8_t>& LSource = u->LoginUtilisateur.FValeurChiffree;
+  auto it = FLogins.find(FContexte.NumeroUtilisateur);
+  if (it != FLogins.end() && it->second.Source == LSource) return it->second.Login;
+  TLoginDerive d{LSource, {}};
   UString LClair;
-  if (!u || !u->LoginUtilisateur.TryGetEnClair(LClair)) return;
-  FLogin.SetEnClair(LClair);
-  ::explicit_bzero(LClair.data(), LClair.size() * sizeof(char16_t));
+  if (u->LoginUtilisateur.TryGetEnClair(LClair)) {
+    d.Login.SetEnClair(LClair);
+    ::explicit_bzero(LClair.data(), LClair.size() * sizeof(char16_t));
+  }
+  FLogins[FContexte.NumeroUtilisateur] = d;
+  return d.Login;
 }
 
 bool TGestionUtilisateurConnecte::GetLogin(TypeLoginChiffre& ALogin) {
-  ALogin = FLogin;
+  ALogin = LoginDeLArticle();
   return true;
 }
 
@@ -48,7 +55,6 @@ bool TGestionUtilisateurConnecte::GetArticleUtilisateur(TypeUtilisateur& AArticl
 
 void TGestionUtilisateurConnecte::SetTout(const TypeContexteUtilisateurConnecte& AContexte) {
   FContexte = AContexte;
-  LireLogin();
 }
 
 void TGestionUtilisateurConnecte::DefinirSuperUtilisateur() {
@@ -57,12 +63,10 @@ void TGestionUtilisateurConnecte::DefinirSuperUtilisateur() {
   TXiUtilisateur* t = Utilisateurs();
   FContexte.NumeroUtilisateur =
       t && t->TrouverArticle(t->NumeroSuperviseur()) ? t->NumeroSuperviseur() : 0;
-  LireLogin();
 }
 
 void TGestionUtilisateurConnecte::Reinitialiser() {
   FContexte = {};
-  FLogin = {};
 }
 
 bool TGestionUtilisateurConnecte::EstSuperUtilisateur() {

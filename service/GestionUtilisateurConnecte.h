@@ -3,9 +3,18 @@
 // login of its users-base article, becomes the super-user at the server's
 // start, and checks a login and password against the users base.
 //
+// The data server sets the context around every order it runs, so setting
+// it touches no cipher: the login is derived (decrypted and encrypted again
+// as a login) when first asked for, once per article and stored login, and
+// kept encrypted.
+//
 // Registered in the service locator under IGestionUtilisateurConnecte; the
 // data server sets it around each order it runs. Main thread only.
 #pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "database/BaseXiUTI.h"
 #include "database/MotDePasseChiffre.h"
@@ -33,8 +42,8 @@ class TGestionUtilisateurConnecte : public TObjetInterfacable,
   uint32_t GetIdentEtendu() override { return FContexte.IdentEtendu; }
   uint8_t GetStatut() override { return FContexte.Statut; }
   void GetTout(TypeContexteUtilisateurConnecte& AContexte) override { AContexte = FContexte; }
-  // The login is emptied, then taken from the article NumeroUtilisateur
-  // (decrypted and encrypted again as a login) when it exists.
+  // The login follows the article NumeroUtilisateur (empty when it does not
+  // exist), read when GetLogin asks for it.
   void SetTout(const TypeContexteUtilisateurConnecte& AContexte) override;
   // Identifiers, kind and extended identifier 0, AutoriseModif, the
   // supervisor's article and login (0 and empty without a users base).
@@ -55,11 +64,19 @@ class TGestionUtilisateurConnecte : public TObjetInterfacable,
   const TypeContexteUtilisateurConnecte& Contexte() const { return FContexte; }
 
  private:
-  void LireLogin();
+  // The login of the context's article, derived at most once per stored
+  // login of that article.
+  TypeLoginChiffre LoginDeLArticle();
+
+  // A login derived from an article, with the stored bytes it came from.
+  struct TLoginDerive {
+    std::vector<uint8_t> Source;
+    TypeLoginChiffre Login;
+  };
 
   IPtr<IGestionBaseUtilisateurs> FGestion;
   TypeContexteUtilisateurConnecte FContexte;
-  TypeLoginChiffre FLogin;
+  std::unordered_map<uint32_t, TLoginDerive> FLogins;
 };
 
 }  // namespace tessaron

@@ -497,6 +497,8 @@ TEST_F(ServeurTcp, UneSocketQuiPrendUnePartieGardeLeResteEnFileDansLOrdre) {
 TEST_F(ServeurTcp, UnMelangeAleatoireDeTramesEtDEcrituresPartiellesArriveDansLOrdre) {
   Activer();
   const int32_t a = Connecter(1);
+  // Logged: its queue may grow beyond the few frames held before login.
+  Loguer(a);
   std::mt19937 LAlea(12345);
   std::vector<TOctetsTcp> LEnvoyes;
   auto& c = Couche->Connexions[1];
@@ -548,6 +550,99 @@ TEST_F(ServeurTcp, UnPairQuiNeLitJamaisEstCoupeALaLimiteDeLaFile) {
   Serveur->EnvoyerSurSocket(2, LTrame.data(), LTrame.size());
   EXPECT_EQ(Couche->Connexions[2].Ecrits, LTrame);
   EXPECT_TRUE(Present(b));
+}
+
+// Before login the server holds only a few frames for a peer that does not
+// read; a logged client may fall further behind.
+TEST_F(ServeurTcp, AvantLoginLaFileDEnvoiEstBornee) {
+  Activer();
+  const int32_t a = Connecter(1), b = Connecter(2, 2);
+  Loguer(b);
+  Couche->Connexions[1].Bloquee = Couche->Connexions[2].Bloquee = true;
+  const TOctetsTcp LTrame(KTailleMaxTrameAvantLogin, 1);
+  for (size_t n = 0; n + LTrame.size() <= KTailleMaxFileEnvoiAvantLogin; n += LTrame.size()) {
+    Serveur->EnvoyerSurSocket(1, LTrame.data(), LTrame.size());
+    Serveur->EnvoyerSurSocket(2, LTrame.data(), LTrame.size());
+  }
+  EXPECT_TRUE(Present(a));
+  Serveur->EnvoyerSurSocket(1, LTrame.data(), LTrame.size());
+  Serveur->EnvoyerSurSocket(2, LTrame.data(), LTrame.size());
+  EXPECT_FALSE(Present(a));
+  EXPECT_TRUE(Couche->Connexions[1].Fermee);
+  EXPECT_TRUE(Present(b));
+  EXPECT_GT(FileEnvoi(b), KTailleMaxFileEnvoiAvantLogin);
+}
+
+// What the frames of one read send waits for the end of the read, unless the
+// queue passes its limit: it is written then, and the peer is closed only
+// when its socket does not take it.
+TEST_F(ServeurTcp, UneLectureQuiRemplitLaFileLEcritSansAttendreLaFin) {
+  Activer();
+  const int32_t a = Connecter(1), b = Connecter(2, 2);
+  Couche->Connexions[2].Bloquee = true;
+  // Incompressible answers, together larger than the limit before login.
+  std::mt19937 LAlea(5);
+  TOctetsTcp LReponse(KTailleMaxTrameAvantLogin);
+  for (uint8_t& o : LReponse) o = static_cast<uint8_t>(LAlea());
+  Serveur->DefinirOrdreReseau(0x7F0002, u"ESSAI_ECHO", 0, -1,
+                              [&](const sockaddr_in&, const TypeInfosEchange& i, uint32_t,
+                                  const uint8_t*, uint32_t) {
+                                for (int k = 0; k < 6; ++k)
+                                  Serveur->EnvoyerOrdreRecord(
+                                      TCommunicationTcpServeur::AuClient(i.IdentConnexion),
+                                      0x40001, 1, static_cast<uint32_t>(LReponse.size()),
+                                      LReponse.data());
+                                return true;
+                              });
+  Recevoir(1, 0x7F0002, {});
+  EXPECT_TRUE(Present(a));
+  EXPECT_EQ(Recus(1).size(), 6u);
+  Recevoir(2, 0x7F0002, {});
+  EXPECT_FALSE(Present(b));
+}
+
+// The encryptor a connection keeps follows its key: after a new session key
+// the frames under it are read, and those under the old one are scored.
+TEST_F(ServeurTcp, LesTramesChiffreesRecuesSuiventLaCleDeLaConnexion) {
+  Activer();
+  const int32_t a = Connecter(1);
+  Loguer(a);
+  std::vector<TOctetsTcp> LRecus;
+  Serveur->DefinirOrdreReseau(0x7F0001, u"ESSAI", 0, -1,
+                              [&](const sockaddr_in&, const TypeInfosEchange&, uint32_t,
+                                  const uint8_t* p, uint32_t t) {
+                                LRecus.emplace_back(p, p + t);
+                                return true;
+                              });
+  const auto LCle = [&](const char16_t* ACle) {
+    TypeFormatFluxDonnees f;
+    f.Genre = GFD_Cryptees;
+    f.Cle = TypeChaineCourte60(ACle);
+    TypeInfosFluxDonnees x = Serveur->GetInfosFlux(1);
+    x.Format[0] = x.Format[1] = f;
+    Serveur->SetInfosFlux(1, x);
+    return f;
+  };
+  const auto LEnvoyer = [&](const TypeFormatFluxDonnees& f, uint8_t v) {
+    const TOctetsTcp t = TCommunicationIp::AdapterTrameAuFormat(
+        TCommunicationIp::ConstruireTrame(0x7F0001, 1, {}, {v}), f);
+    Couche->Evenements->SocketLue(1, t.data(), t.size());
+  };
+  const TypeFormatFluxDonnees k1 = LCle(u"premiere-cle");
+  LEnvoyer(k1, 1);
+  // The frames sent to the connection share its encryptor.
+  Serveur->EnvoyerOrdreRecord(TCommunicationTcpServeur::AuClient(a), 0x40001, 1, 3, "abc");
+  LEnvoyer(k1, 2);
+  const TypeFormatFluxDonnees k2 = LCle(u"seconde-cle");
+  LEnvoyer(k2, 3);
+  LEnvoyer(k1, 4);
+  EXPECT_EQ(LRecus, (std::vector<TOctetsTcp>{{1}, {2}, {3}}));
+  ASSERT_EQ(Rapports.size(), 1u);
+  EXPECT_NE(essai::S(Rapports[0]).find("indéchiffrable"), std::string::npos);
+  EXPECT_TRUE(Present(a));
+  const auto LRecusParLePair = Pair.Decoder(Couche->Connexions[1].Ecrits, k1);
+  ASSERT_EQ(LRecusParLePair.size(), 1u);
+  EXPECT_EQ(LRecusParLePair[0].Parametres, (TOctetsTcp{'a', 'b', 'c'}));
 }
 
 // --- Relays.

@@ -76,6 +76,28 @@ TEST_F(GestionUtilisateurConnecte, SetToutPrendLeLoginDeLArticle) {
   EXPECT_FALSE(Gestion->GetArticleUtilisateur(a));
 }
 
+// The login is read when asked for, so it follows a login changed in the
+// article after the context was set, also for a context set before.
+TEST_F(GestionUtilisateurConnecte, LeLoginSuitLArticleChangeApresSetTout) {
+  Gestion->SetTout({3, 0, 0, 0, 0, Lea, 0});
+  TypeLoginChiffre l;
+  Gestion->GetLogin(l);
+  ASSERT_EQ(Clair(l), u"Léa");
+  TypeUtilisateur u = *Base->Utilisateurs()->TrouverArticle(Lea);
+  u.LoginUtilisateur.SetEnClair(u"Zoé");
+  ASSERT_TRUE(Base->Utilisateurs()->Modifier(Lea, u));
+  Gestion->GetLogin(l);
+  EXPECT_EQ(Clair(l), u"Zoé");
+  // Another user, then Lea again: each gets its own login.
+  Gestion->DefinirSuperUtilisateur();
+  Gestion->GetLogin(l);
+  EXPECT_EQ(Clair(l), CLoginSuperviseur);
+  Gestion->SetTout({3, 0, 0, 0, 0, Lea, 0});
+  Gestion->GetLogin(l);
+  EXPECT_EQ(Clair(l), u"Zoé");
+  EXPECT_EQ(l.FModeComparaison, 1u);
+}
+
 TEST_F(GestionUtilisateurConnecte, NumeroDeRessourceSelonLeGenre) {
   struct TCas {
     uint8_t Genre;
