@@ -11,10 +11,13 @@
 // (PartiesParClasse stays 4); a group is made of one or two parts of
 // classes; the courses are placed; the relations carry their course's
 // alternation, subject and weighting; the required references of a row
-// point at shared rows (ReferencesRequisesEssai.h). A pupil is of a class
+// point at shared rows (ReferencesRequisesEssai.h); as the school's base
+// file requires, each class has a level (one of four in turn) and the
+// report template, each pupil the exit regime without code. A pupil is of a class
 // over the year and, one in two, of a part of that class over the first
 // half. Each substitute course cancels its normal course in its week (a
-// cancellation of cause substitute, numbered by the substitute), and one
+// cancellation of cause substitute, without cause row: one per normal
+// course, over the weeks of all its substitutes), and one
 // normal course in twenty is cancelled by hand in one week. Among the
 // absences, one class absence in two has the accompaniment motive with two
 // teachers related to it; the first one's absence of the same round is
@@ -25,6 +28,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <utility>
@@ -36,6 +40,10 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
+#include "school/model/TableSco_Entete.h"
+#include "school/model/TableSco_MaquetteReleve.h"
+#include "school/model/TableSco_Niveau.h"
+#include "school/model/TablesScoAbsences.h"
 #include "school/model/tests/BaseMatieresEssai.h"
 
 namespace tessaron::banc {
@@ -64,6 +72,7 @@ class TEcoleGenereeSco {
     for (uint32_t k = 0; k < ATaille.Matieres; ++k)
       Matieres.push_back(base_matieres_essai::MatiereEssai(Base->XiMatiere(), Nom(u"MATIERE", k), Nom(u"M", k)));
     CreerProfesseurs(ATaille.Professeurs);
+    CreerNiveauxEtRegime();
     CreerClassesEtParties(ATaille.Classes, ATaille.PartiesParClasse);
     CreerGroupes(ATaille.Groupes);
     CreerSalles(ATaille.Salles);
@@ -100,6 +109,10 @@ class TEcoleGenereeSco {
   std::vector<uint32_t> CoursHistoriques;
   std::vector<uint32_t> Absences;
   uint32_t MotifAccompagnement = 0;
+  static constexpr uint32_t KNiveaux = 4;
+  std::vector<uint32_t> Niveaux;
+  uint32_t MaquetteReleve = 0;
+  uint32_t RegimeSortie = 0;
 
  private:
   static UString Nom(const char16_t* APrefixe, uint32_t AIndice) {
@@ -148,12 +161,37 @@ class TEcoleGenereeSco {
     }
   }
 
+  // What a school's base file requires beyond the memory tables: the levels
+  // that the classes take in turn, the report template they share (with its
+  // letter header), and the
+  // pupils' exit regime (the table's empty regime when it has one).
+  void CreerNiveauxEtRegime() {
+    for (uint32_t k = 0; k < KNiveaux; ++k) {
+      TypeNiveau n;
+      Base->XiNiveau()->ValeursParDefaut(n);
+      n.Libelle = Nom(u"NIVEAU", k);
+      Niveaux.push_back(Refs.Creer(Base->XiNiveau(), n));
+    }
+    TypeEntete e;
+    Base->XiEntete()->ValeursParDefaut(e);
+    e.Libelle = u"ENTETE";
+    TypeMaquetteReleve m;
+    Base->XiMaquetteReleve()->ValeursParDefaut(m);
+    m.Libelle = u"RELEVE";
+    m.NumeroEntete = Refs.Creer(Base->XiEntete(), e);
+    MaquetteReleve = Refs.Creer(Base->XiMaquetteReleve(), m);
+    RegimeSortie = Base->XiRegimeSortie()->RegimeVide();
+    if (RegimeSortie == 0) RegimeSortie = Refs.Creer(Base->XiRegimeSortie(), TypeRegimeSortie{});
+  }
+
   // Each class with partitions of two parts, ANombreParties parts in all.
   void CreerClassesEtParties(uint32_t ANombre, uint32_t ANombreParties) {
     for (uint32_t k = 0; k < ANombre; ++k) {
       TypeClasse c;
       Base->XiClasse()->ValeursParDefaut(c);
       c.Nom = Nom(u"CLASSE", k);
+      c.NumeroNiveau = Niveaux[k % Niveaux.size()];
+      c.NumeroMaquetteReleve = MaquetteReleve;
       const uint32_t LClasse = Refs.Creer(Base->XiClasse(), c);
       Ressources[TypeGenreRessource::Classe].push_back(LClasse);
       std::vector<uint32_t>& LParties = PartiesDeClasse.emplace_back();
@@ -302,6 +340,7 @@ class TEcoleGenereeSco {
     TypeEleve r;
     Base->XiEleve()->ValeursParDefaut(r);
     r.Nom = Nom(u"ELEVE", AIndice);
+    r.ScolariteActive.NumeroRegimeSortie = RegimeSortie;
     const uint32_t e = Refs.Creer(Base->XiEleve(), r);
     Eleves.push_back(e);
     if (PartiesDeClasse.empty()) return;
@@ -397,18 +436,32 @@ class TEcoleGenereeSco {
     }
   }
 
-  void Annuler(uint32_t ACours, TypeCauseAnnulationCours ACause, uint32_t ANumeroCause, const TypeDomaine& ASemaines) {
+  uint32_t Annuler(uint32_t ACours, TypeCauseAnnulationCours ACause, uint32_t ANumeroCause,
+                   const TypeDomaine& ASemaines) {
     TypeAnnulationCours a;
     Base->XiAnnulationCours()->ValeursParDefaut(a);
     a.NumeroCours = ACours;
     a.GenreCauseAnnulation = ACause;
     a.NumeroCauseAnnulation = ANumeroCause;
     a.DomaineAnnulation = ASemaines;
-    Refs.Creer(Base->XiAnnulationCours(), a);
+    return Refs.Creer(Base->XiAnnulationCours(), a);
   }
 
   void CreerAnnulations() {
-    for (const auto& [s, n] : CoursSubstituts) Annuler(n, cacSubstitut, s, DomaineDuCours(s));
+    // A substitute's cancellation has no cause row (only an absence has
+    // one): a course stood in for by several substitutes has one
+    // cancellation over all their weeks.
+    std::map<uint32_t, uint32_t> LParSubstitut;
+    for (const auto& [s, n] : CoursSubstituts) {
+      const auto [it, LNouvelle] = LParSubstitut.try_emplace(n, 0);
+      if (LNouvelle) {
+        it->second = Annuler(n, cacSubstitut, 0, DomaineDuCours(s));
+        continue;
+      }
+      TypeAnnulationCours a = Base->XiAnnulationCours()->Article(it->second);
+      a.DomaineAnnulation = a.DomaineAnnulation + DomaineDuCours(s);
+      Base->XiAnnulationCours()->Modifier(it->second, a);
+    }
     const std::vector<int32_t> LSemaines = SemainesTravaillees.ToDynArray();
     for (size_t k = 0; k < Cours.size(); k += 20) {
       const TypeCours& c = Base->XiCours()->Article(Cours[k]);

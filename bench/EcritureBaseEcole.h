@@ -6,7 +6,8 @@
 // benchmarks.
 //
 // Lier binds the stored base to an in-memory base and gives it the
-// program's version, which empties the base: rows are made after.
+// program's version, which empties the base: rows are made after (or read
+// by Lire).
 #pragma once
 
 #include <cstdint>
@@ -82,6 +83,14 @@ class TEcritureBaseEcole {
     TApplicationEcole LApplication;
     IPtr<IErreur> e;
     Net->CreerBase(DepuisUtf8(AFichier), {}, e, {}, nullptr);
+    return e;
+  }
+  // Reads the base file AFichier into the bound base; the error, null when
+  // the read went well.
+  IPtr<IErreur> Lire(const std::string& AFichier) {
+    TApplicationEcole LApplication;
+    IPtr<IErreur> e;
+    Net->LireBaseDepuisFichiers(DepuisUtf8(AFichier), {}, e, nullptr, nullptr, {}, nullptr);
     return e;
   }
 

@@ -138,6 +138,27 @@ int32_t TIndexCreation_::NbNumeros() { return Table()->NbArticles(); }
 TIndexComparaison_::TIndexComparaison_(TCustomXi* ATable, TFiltreIndex AFiltre)
     : TIndexXi(ATable), FFiltre(std::move(AFiltre)) {}
 
+namespace {
+
+// The width of a field whose comparer orders its bytes' value: equal bytes
+// exactly when equal; 0 for other comparers.
+uint8_t TailleExacte(TComparateurValeur c) {
+  using B = TBaseComparer;
+  if (c == &B::ComparerAnsiChar || c == &B::ComparerBoolean || c == &B::ComparerByte || c == &B::ComparerShortInt)
+    return 1;
+  if (c == &B::ComparerChar || c == &B::ComparerWord || c == &B::ComparerSmallInt) return 2;
+  if (c == &B::ComparerCardinal || c == &B::ComparerInteger || c == &B::ComparerLongInt) return 4;
+  if (c == &B::ComparerInt64) return 8;
+  return 0;
+}
+
+uint64_t MelangerOctets(uint64_t h, const char* p, size_t n) {
+  for (size_t k = 0; k < n; ++k) h = (h ^ static_cast<uint8_t>(p[k])) * 0x100000001B3ull;
+  return h;
+}
+
+}  // namespace
+
 TIndexComparaison_* TIndexComparaison_::CreateParChamps(TCustomXi* ATable, TFiltreIndex AFiltre,
                                                         std::unique_ptr<TComparateurChamps> AComparateur) {
   auto* i = CreerNonCompte<TIndexComparaison_>(ATable, std::move(AFiltre));
@@ -159,6 +180,11 @@ void TIndexComparaison_::AttacherParChamps(std::unique_ptr<TComparateurChamps> A
       f.FlagsLocale = c.FComparateur == &TBaseComparer::ComparerTexte ? NORM_IGNORECASE : 0;
     }
     FChampsTri.push_back(f);
+    if (f.Collation) {
+      FEmpreinteCles = true;
+    } else if (const uint8_t t = TailleExacte(c.FComparateur); t != 0) {
+      FChampsEmpreinte.push_back({c.FOffset, t});
+    }
   }
   FClesSeules = std::all_of(FChampsTri.begin(), FChampsTri.end(),
                             [](const TChampTri& f) { return f.Collation || !f.Comparateur; });
@@ -365,6 +391,20 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
     FCreationDifferee = true;
     return true;
   }
+  if (FEmpreintesActives) {
+    FEmpreinteNouvelle = Empreinte(AEnregistrement, LNouveau.Cles);
+    switch (ChercherEmpreinte(FEmpreinteNouvelle, LNouveau)) {
+      case TypeRechercheEmpreinte::Doublon:
+        return false;
+      case TypeRechercheEmpreinte::Libre:
+        FCreationDifferee = true;
+        return true;
+      case TypeRechercheEmpreinte::TropDeCollisions:
+        // Keys too alike for their fingerprints: placed one by one again.
+        ArreterEmpreintes();
+        break;
+    }
+  }
   PlacerEnAttente();
   const int32_t p = Position(LNouveau, 0, modeUnique, ANumero);
   if (VoisinEgal(p, LNouveau, ANumero)) return false;
@@ -374,6 +414,7 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FClesNouvellesPretes) FCles.Poser(ANumero, BlocClesNouvelles());
+  if (FCreationDifferee && FEmpreintesActives) AjouterEmpreinte(FEmpreinteNouvelle, ANumero);
   if (FNouveauMode == modeUnique && !FCreationDifferee) {
     FListe.Insert(FPositionInsertion, ANumero);
     VerifierSiDemande();
@@ -390,9 +431,73 @@ bool TIndexComparaison_::UniciteParIndexHache() const {
           c[0].FComparateur == &TBaseComparer::ComparerInteger);
 }
 
+void TIndexComparaison_::DebutChargement() {
+  FChargement = true;
+  FEmpreintesActives = (FEmpreinteCles || !FChampsEmpreinte.empty()) && EstUniformeUnique() &&
+                       !UniciteParIndexHache() && FListe.Count() == 0 && FEnAttente.Count() == 0;
+}
+
 void TIndexComparaison_::FinChargement(bool AConstruire) {
   FChargement = false;
+  ArreterEmpreintes();
   if (AConstruire) PlacerEnAttente();
+}
+
+uint64_t TIndexComparaison_::Empreinte(const void* AEnregistrement, const char* ACles) const {
+  uint64_t h = 0xCBF29CE484222325ull;
+  if (FEmpreinteCles && ACles) {
+    const char* p = ACles;
+    for (const TChampTri& f : FChampsTri) {
+      if (!f.Collation) continue;
+      // Equal keys have equal first parts.
+      h = MelangerOctets(h, p, std::strlen(p) + 1);
+      p = FinCleTri(p);
+    }
+  }
+  for (const TChampEmpreinte& c : FChampsEmpreinte)
+    h = MelangerOctets(h, static_cast<const char*>(AEnregistrement) + c.Offset, c.Taille);
+  h ^= h >> 31;
+  h *= 0x9E3779B97F4A7C15ull;
+  return h ^ (h >> 29);
+}
+
+TIndexComparaison_::TypeRechercheEmpreinte TIndexComparaison_::ChercherEmpreinte(uint64_t AEmpreinte,
+                                                                                 const TSonde& ANouveau) const {
+  if (FEmpreintes.empty()) return TypeRechercheEmpreinte::Libre;
+  // A fingerprint shared by many keys that differ would make every creation
+  // compare with them all.
+  constexpr int KCollisionsMax = 16;
+  int LCollisions = 0;
+  const size_t LMasque = FEmpreintes.size() - 1;
+  for (size_t i = AEmpreinte & LMasque;; i = (i + 1) & LMasque) {
+    const auto& [e, n] = FEmpreintes[i];
+    if (n == 0) return TypeRechercheEmpreinte::Libre;
+    if (e != AEmpreinte) continue;
+    if (ComparerSondes(SondeArticle(n), ANouveau, 0) == 0) return TypeRechercheEmpreinte::Doublon;
+    if (++LCollisions > KCollisionsMax) return TypeRechercheEmpreinte::TropDeCollisions;
+  }
+}
+
+void TIndexComparaison_::AjouterEmpreinte(uint64_t AEmpreinte, uint32_t ANumero) {
+  // At most half full.
+  if ((FNbEmpreintes + 1) * 2 > FEmpreintes.size()) {
+    std::vector<std::pair<uint64_t, uint32_t>> LAnciennes(std::max<size_t>(1024, FEmpreintes.size() * 2));
+    LAnciennes.swap(FEmpreintes);
+    FNbEmpreintes = 0;
+    for (const auto& [e, n] : LAnciennes)
+      if (n != 0) AjouterEmpreinte(e, n);
+  }
+  const size_t LMasque = FEmpreintes.size() - 1;
+  size_t i = AEmpreinte & LMasque;
+  while (FEmpreintes[i].second != 0) i = (i + 1) & LMasque;
+  FEmpreintes[i] = {AEmpreinte, ANumero};
+  ++FNbEmpreintes;
+}
+
+void TIndexComparaison_::ArreterEmpreintes() {
+  FEmpreintesActives = false;
+  FNbEmpreintes = 0;
+  std::vector<std::pair<uint64_t, uint32_t>>().swap(FEmpreintes);
 }
 
 bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
@@ -404,6 +509,9 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien
   FClesNouvellesPretes = !FChampsTri.empty() && (AAncien == ANouveau || TextesChanges(AAncien, ANouveau));
   const TSonde LNouveau =
       FClesNouvellesPretes ? Sonder(ANouveau, 0, FClesNouvelles) : TSonde{ANouveau, LAncien.Cles, LAncien.Tete};
+  // The fingerprints stay right only while their articles keep their keys.
+  if (FEmpreintesActives && (AAncien == ANouveau || ComparerSondes(LAncien, LNouveau, 0) != 0))
+    ArreterEmpreintes();
   if (FNouveauMode == LAncienMode && (LAncienMode == modeNonIndexe || AAncien == ANouveau ||
                                       ComparerSondes(LAncien, LNouveau, 0) == 0)) {
     FAncienneLocalisation = locInchange;
@@ -451,6 +559,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
 }
 
 bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AEnregistrement) {
+  ArreterEmpreintes();
   Localiser(ANumero, SondeArticle(ANumero, AEnregistrement), Mode(AEnregistrement));
   return true;
 }
@@ -464,6 +573,7 @@ void TIndexComparaison_::ApresSuppression(uint32_t ANumero) {
 }
 
 void TIndexComparaison_::Vider() {
+  ArreterEmpreintes();
   FEnAttente.Clear();
   FListe.Clear();
   FCles.Vider();
@@ -483,6 +593,8 @@ void TIndexComparaison_::Commit(TCopieHookXi*) {
 }
 
 void TIndexComparaison_::Rollback(TCopieHookXi*) {
+  // A rollback may take back articles that the fingerprints name.
+  ArreterEmpreintes();
   FEnAttente.Rollback();
   FListe.Rollback();
   FCles.Rollback();
@@ -521,6 +633,14 @@ void TIndexComparaison_::Placer() {
         return LComparer(a, b) < 0;
       }))
     TMergeSort::Sort(LEntrees, 0, static_cast<int32_t>(LEntrees.size()), LComparer);
+  if (FListe.Count() == 0 && !LVerifier) {
+    std::vector<uint32_t> LNumeros;
+    LNumeros.reserve(LEntrees.size());
+    for (const TEntree& e : LEntrees) LNumeros.push_back(e.Numero);
+    FListe.AppendRange(LNumeros);
+    FEnAttente.Clear();
+    return;
+  }
   // Each search starts where the previous entry went.
   int32_t LDebut = 0;
   for (const TEntree& e : LEntrees) {
@@ -733,6 +853,7 @@ std::vector<uint32_t> TIndexComparaison_::TrierNumerosParComparaison(
 // Filter changes
 
 void TIndexComparaison_::SetFiltre(TFiltreIndex AFiltre) {
+  ArreterEmpreintes();
   FFiltre = std::move(AFiltre);
   PlacerEnAttente();
 }

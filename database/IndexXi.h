@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/XiObj.h"
@@ -188,8 +189,11 @@ class TIndexComparaison_ : public TIndexXi {
   // During a bulk load, the entries of the new articles wait with the
   // pending ones and are placed at its end by one sort. A unique entry waits
   // too when its key is the field of the table's hash index (the Ident),
-  // which tells a duplicate at once.
-  void DebutChargement() override { FChargement = true; }
+  // which tells a duplicate at once, or, in a uniform unique index that was
+  // empty when the load began, when its key's fingerprint tells it apart
+  // from the entries made since (equal keys have equal fingerprints; a
+  // fingerprint met again is checked against the articles that have it).
+  void DebutChargement() override;
   void FinChargement(bool AConstruire) override;
   std::unique_ptr<TCopieHookXi> InitTrans() override;
   void Rollback(TCopieHookXi* ACopie) override;
@@ -321,6 +325,20 @@ class TIndexComparaison_ : public TIndexXi {
   // the index is unique for every record: the hash index finds duplicates.
   bool UniciteParIndexHache() const;
 
+  // --- Fingerprints of unique keys during a bulk load.
+  enum class TypeRechercheEmpreinte : uint8_t { Libre, Doublon, TropDeCollisions };
+  // A key field whose bytes are equal exactly when it compares equal.
+  struct TChampEmpreinte {
+    size_t Offset;
+    uint8_t Taille;
+  };
+  // The fingerprint of a record whose keys (first parts of the collated
+  // texts) are ACles: those parts and the fields of FChampsEmpreinte.
+  uint64_t Empreinte(const void* AEnregistrement, const char* ACles) const;
+  TypeRechercheEmpreinte ChercherEmpreinte(uint64_t AEmpreinte, const TSonde& ANouveau) const;
+  void AjouterEmpreinte(uint64_t AEmpreinte, uint32_t ANumero);
+  void ArreterEmpreintes();
+
   TListeTrieeParNumeros FListe;
   TEnsemble_TransactionnelCardinal FEnAttente;
   std::vector<const TInfoChamp*> FChampsCle;
@@ -345,6 +363,16 @@ class TIndexComparaison_ : public TIndexXi {
   int32_t FPositionMemorisee = -1;
   int32_t FAnciennePosition = -1;
   int32_t FPositionInsertion = -1;
+  // The fingerprint's fields, and whether it holds the collated keys; an
+  // index with neither takes no fingerprints.
+  std::vector<TChampEmpreinte> FChampsEmpreinte;
+  bool FEmpreinteCles = false;
+  // During a bulk load, the entries made since it began by fingerprint, in
+  // an open-addressing table (number 0: a free slot); inactive when empty.
+  std::vector<std::pair<uint64_t, uint32_t>> FEmpreintes;
+  size_t FNbEmpreintes = 0;
+  bool FEmpreintesActives = false;
+  uint64_t FEmpreinteNouvelle = 0;
 };
 
 // The index that a reference declaration creates when its table has none on

@@ -4,7 +4,8 @@
 // non-unique, and a randomised run against a multimap; French names in the
 // collator's order, found under their variants, with their sort keys kept
 // exact through rollbacks, and searched in large lists between changes; bulk
-// loads against the same changes made article by article.
+// loads (unique keys told apart by fingerprints) against the same changes
+// made article by article.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,8 +31,8 @@ struct TypeNomEssai {
 TS_DECRIRE_RECORD(TypeNomEssai, (Ident, Nom, Archive, Groupe, Date))
 
 // A table with an Ident index (unique, or not), a unique name index, a
-// non-unique group index and a unique date index that leaves archived
-// records out.
+// non-unique group index, a unique date index that leaves archived records
+// out and a unique index of group and date.
 class TXiChargementEssai : public TXiClientServeur<TypeNomEssai> {
  public:
   TS_CLASSE(TXiChargementEssai, TXiClientServeur<TypeNomEssai>)
@@ -39,6 +40,8 @@ class TXiChargementEssai : public TXiClientServeur<TypeNomEssai> {
     DeclarerIndex(true, {u"Nom"});
     DeclarerIndex(false, {u"Groupe"});
     DeclarerIndexFiltre({u"Date"}, CreerFiltreIndex(u"!Archive", true));
+    // Unique keys whose exact part (the group) is shared by many.
+    DeclarerIndex(true, {u"Groupe", u"Date"});
   }
   int32_t GenreIndexIdent() const override { return FIdentsRepetes ? 2 : 1; }
 
@@ -622,8 +625,9 @@ TEST(IndexXi, NomChangeEnPlaceGardeSaPlaceAvecSesNouvellesCles) {
 }
 
 // One step of a script on a TXiChargementEssai: "cI" creates Ident I, named
-// "NomI" ("cInK": "NomK"; "a" at the end: archived), in group I mod 3,
-// dated I; "dN" deletes article N; "mN=I" gives article N the Ident I;
+// "NomI" ("cInK": "NomK", "cIuK": "NOMK"; "a" at the end: archived), in
+// group I mod 3, dated I; "dN" deletes article N; "mN=I" gives article N the
+// Ident I; "rN=K" names article N "NomK";
 // "v" empties the table; "[", "+", "-" open, commit, roll back a level.
 // With ABulk, "(" begins a bulk load, ")" ends it and "!" gives it up;
 // without, they do nothing. Returns what the step answered.
@@ -640,7 +644,10 @@ std::string PasChargement(TXiChargementEssai& t, const std::string& AJeton, bool
       TRec r;
       r.Ident = Nombre(1);
       const size_t n = AJeton.find('n');
-      r.Nom = u"Nom" + U(std::to_string(n == std::string::npos ? r.Ident : Nombre(n + 1)));
+      const size_t u = AJeton.find('u');
+      r.Nom = n != std::string::npos   ? u"Nom" + U(std::to_string(Nombre(n + 1)))
+              : u != std::string::npos ? u"NOM" + U(std::to_string(Nombre(u + 1)))
+                                       : u"Nom" + U(std::to_string(r.Ident));
       r.Archive = AJeton.back() == 'a';
       r.Groupe = r.Ident % 3;
       r.Date = r.Ident;
@@ -651,6 +658,11 @@ std::string PasChargement(TXiChargementEssai& t, const std::string& AJeton, bool
     case 'm': {
       TRec r = t.Article(Nombre(1));
       r.Ident = Nombre(AJeton.find('=') + 1);
+      return std::to_string(t.DoModifier(Nombre(1), &r)) + "/" + std::to_string(t.DernierResultat()) + "/" + Hook();
+    }
+    case 'r': {
+      TRec r = t.Article(Nombre(1));
+      r.Nom = u"Nom" + U(std::to_string(Nombre(AJeton.find('=') + 1)));
       return std::to_string(t.DoModifier(Nombre(1), &r)) + "/" + std::to_string(t.DernierResultat()) + "/" + Hook();
     }
     case 'v': t.Vider(); break;
@@ -707,6 +719,11 @@ TEST(IndexXi, ChargementGroupeEgalAuChargementArticleParArticle) {
     for (uint32_t i : LIdents) LMelange += " c" + std::to_string(i) + "n" + std::to_string(i % 30);
     LMelange += " )";
   }
+  // Many keys of one group: their fingerprints (the exact part of the key)
+  // meet until they are given up; repeated names are refused throughout.
+  std::string LSemblables = "(";
+  for (uint32_t k = 1; k <= 90; ++k) LSemblables += " c" + std::to_string(k) + (k % 7 == 0 ? "n" + std::to_string(k / 2) : "");
+  LSemblables += " )";
   const TCas LCas[] = {
       {"in Ident order", false, "( c1 c2 c3 c4 c5 ) c6"},
       {"in reverse order", false, "( c5 c4 c3 c2 c1 ) c6"},
@@ -724,6 +741,11 @@ TEST(IndexXi, ChargementGroupeEgalAuChargementArticleParArticle) {
       {"archived records", false, "( c1a c2 c3a c4 c5n2a )"},
       {"shared Idents", true, "( c1 c1 c2 c1 d1 c2 m2=3 ) c3"},
       {"shuffled with repeats", false, LMelange},
+      {"names differing by case", false, "( c1 c2u1 c3u3 c4n3 c5u5 ) c6u5"},
+      {"renamed during the load", false, "( c1 c2 r1=7 c3n1 c4n7 c5n2 r2=9 c6n2 c7n9 r3=3 c8n1 )"},
+      {"deleted during the load", false, "( c1 c2 d1 c3n1 c4n2 c5n1 )"},
+      {"in a level during the load", false, "( c1 c2 [ c3 c4 - c5n3 c6n4 [ c7 + c8n7 )"},
+      {"keys alike", false, LSemblables},
   };
   for (const TCas& c : LCas) {
     TPtr LUn(CreerNonCompte<TXiChargementEssai>(c.IdentsRepetes));

@@ -4,10 +4,13 @@
 // few orders together; every one succeeds. A machine that opens more
 // connections than the security levels let one address hold is refused, and
 // the refusal is journalled with its reason while the other machines go on.
+// The same clients are served on the base of a realistic school written by
+// the project's writer.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "integration/tests/EcrivainEcoleEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "network/TraitementOrdreReseau.h"
@@ -117,6 +121,33 @@ TEST_F(ClientsNombreux, SoixanteQuatrePostesSeConnectentEnsembleEtSontTousServis
                                << Serveur.Sortie();
   // Served again right after, all of them gone: nothing was left behind.
   EXPECT_EQ(Client(AdresseClient(0), u"poste0"), "");
+  EXPECT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
+}
+
+// The program serves the realistic school that the project's writer wrote
+// to a folder of the fixture's own.
+class ClientsNombreuxEcoleRealiste : public ClientsNombreux {
+ protected:
+  ClientsNombreuxEcoleRealiste() : ClientsNombreux(EcrireEcoleRealiste()) {}
+  ~ClientsNombreuxEcoleRealiste() override {
+    std::error_code e;
+    fs::remove_all(FBase.parent_path(), e);
+  }
+
+ private:
+  static fs::path EcrireEcoleRealiste() {
+    char LModele[] = "/tmp/tessaron-ecole-XXXXXX";
+    if (!::mkdtemp(LModele)) return "/nonexistent/Ecole.kiv";
+    const fs::path LFichier = fs::path(LModele) / "Ecole.kiv";
+    essai::EcrireEcole({LFichier.string(), "--taille", "realiste"}, fs::path(LModele) / "ecriture.txt");
+    return LFichier;
+  }
+};
+
+TEST_F(ClientsNombreuxEcoleRealiste, SoixanteQuatrePostesSontServisSurLaBaseDUneEcole) {
+  const std::vector<std::string> LEchecs = Ensemble(KNombreClients, AdresseClient);
+  EXPECT_TRUE(LEchecs.empty()) << LEchecs.size() << " échec(s), dont " << LEchecs.front() << "\n"
+                               << Serveur.Sortie();
   EXPECT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
 }
 

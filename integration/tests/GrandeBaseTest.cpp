@@ -1,6 +1,7 @@
 // The built server program on large start-up bases written beforehand by the
 // project's own writer (ecrire_ecole_sco): it opens the base, journals its
-// opening, names it in its presence answer and lets a user log in. A base
+// opening, names it in its presence answer and lets a user log in; the
+// realistic school it writes reads back equal and is served. A base
 // written in the tests' own layout of base files (the benchmarks' former
 // file) is not a school base file: the server refuses it and says why.
 #include <fcntl.h>
@@ -11,11 +12,16 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "bench/EcoleGenereeSco.h"
+#include "bench/EcritureBaseEcole.h"
+#include "integration/tests/ComparaisonBasesEssai.h"
+#include "integration/tests/EcrivainEcoleEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "school/base/tests/BaseScoEssai.h"
@@ -26,30 +32,6 @@ namespace tessaron {
 namespace grande_base {
 
 namespace fs = std::filesystem;
-
-// Runs the writer with AArguments, its output in ASortie; its exit status
-// (-1 when it could not run).
-int Ecrire(const std::vector<std::string>& AArguments, const fs::path& ASortie) {
-  const std::string LProgramme = TESSARON_PROGRAMME_ECOLE;
-  std::vector<char*> LArguments{const_cast<char*>(LProgramme.c_str())};
-  for (const std::string& a : AArguments) LArguments.push_back(const_cast<char*>(a.c_str()));
-  LArguments.push_back(nullptr);
-  const std::string LSortie = ASortie.string();
-  const pid_t p = ::fork();
-  if (p < 0) return -1;
-  if (p == 0) {
-    const int f = ::open(LSortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (f >= 0) {
-      ::dup2(f, 1);
-      ::dup2(f, 2);
-    }
-    ::execv(LProgramme.c_str(), LArguments.data());
-    ::_exit(127);
-  }
-  int LStatut = 0;
-  if (::waitpid(p, &LStatut, 0) != p) return -1;
-  return WIFEXITED(LStatut) ? WEXITSTATUS(LStatut) : 128 + WTERMSIG(LStatut);
-}
 
 class GrandeBase : public ::testing::Test {
  protected:
@@ -90,11 +72,11 @@ class GrandeBase : public ::testing::Test {
 TEST_F(GrandeBase, ServitUneBaseDeDeuxCentMilleArticlesEcriteParLeGenerateur) {
   fs::create_directories(Base().parent_path());
   const fs::path LSortie = Serveur.Racine / "ecriture.txt";
-  ASSERT_EQ(Ecrire({Base().string(), "--civilites", "200000"}, LSortie), 0) << Serveur.Lire(LSortie);
+  ASSERT_EQ(essai::EcrireEcole({Base().string(), "--civilites", "200000"}, LSortie), 0) << Serveur.Lire(LSortie);
   const uintmax_t LTaille = fs::file_size(Base());
   EXPECT_GT(LTaille, 5u << 20);
   // A second write to the same file is refused, the file kept.
-  EXPECT_EQ(Ecrire({Base().string(), "--civilites", "3"}, LSortie), 2);
+  EXPECT_EQ(essai::EcrireEcole({Base().string(), "--civilites", "3"}, LSortie), 2);
   EXPECT_NE(Serveur.Lire(LSortie).find("existe déjà"), std::string::npos) << Serveur.Lire(LSortie);
   EXPECT_EQ(fs::file_size(Base()), LTaille);
 
@@ -105,6 +87,54 @@ TEST_F(GrandeBase, ServitUneBaseDeDeuxCentMilleArticlesEcriteParLeGenerateur) {
   TEnvoiHostServeur h;
   ASSERT_TRUE(essai::TServeurLanceEssai::HostDePresence(Serveur.DemanderPresence(), h));
   EXPECT_EQ(h.FNomFichier, u"Tessaron.kiv");
+  SeConnecter();
+  EXPECT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
+}
+
+// The realistic school (2,400 pupils, 150 teachers, 2,000 courses with
+// their relations, a year of absences, substitutes and cancellations)
+// written by the project's code is read back with no message, every
+// article equal.
+TEST_F(GrandeBase, LEcoleRealisteEstRelueAIdentique) {
+  const std::string f = (Serveur.Racine / "ecole.kiv").string();
+  // The writer lets go of the school's base before the school goes.
+  std::unique_ptr<banc::TEcoleGenereeSco> LEcole;
+  auto LEcriture = std::make_unique<banc::TEcritureBaseEcole>();
+  LEcole = std::make_unique<banc::TEcoleGenereeSco>(banc::KEcoleRealiste,
+                                                    [&](TBaseXiSco* b) { LEcriture->Lier(b); });
+  const IPtr<IErreur> e = LEcriture->Creer(f);
+  ASSERT_FALSE(e) << banc::TexteErreur(e);
+  LEcriture.reset();
+
+  TBaseScoEssai LRelue;
+  banc::TEcritureBaseEcole LLecture;
+  LLecture.Lier(&*LRelue);
+  IPtr<IErreur> l;
+  ASSERT_NO_THROW(l = LLecture.Lire(f));
+  ASSERT_FALSE(l) << banc::TexteErreur(l);
+  essai::TComparaisonBases LComparaison;
+  LComparaison.Comparer(*LEcole->Base, *LRelue);
+  EXPECT_GT(LComparaison.ArticlesCompares, 20000);
+  std::string LTexte;
+  for (const std::string& d : LComparaison.Differences) LTexte += d + "\n";
+  EXPECT_EQ(LComparaison.Total, 0u) << LTexte;
+}
+
+// The real program opens the realistic school that the writer wrote and
+// serves it.
+TEST_F(GrandeBase, ServitLEcoleRealisteEcriteParLeGenerateur) {
+  fs::create_directories(Base().parent_path());
+  const fs::path LSortie = Serveur.Racine / "ecriture.txt";
+  ASSERT_EQ(essai::EcrireEcole({Base().string(), "--taille", "realiste"}, LSortie), 0) << Serveur.Lire(LSortie);
+  // The path, the records and the size on the last line.
+  const std::string LTexte = Serveur.Lire(LSortie);
+  EXPECT_NE(LTexte.find(Base().string() + " : "), std::string::npos) << LTexte;
+  EXPECT_EQ(LTexte.find("impossible"), std::string::npos) << LTexte;
+
+  ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie() << Journal("Administration.log") << Journal("Evenements.log");
+  const std::string LJournal = Journal("Administration.log");
+  EXPECT_NE(LJournal.find("\tHIST\t0\tOuverture de la base " + Base().string()), std::string::npos) << LJournal;
+  EXPECT_EQ(LJournal.find("Échec"), std::string::npos) << LJournal;
   SeConnecter();
   EXPECT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
 }
@@ -126,7 +156,7 @@ TEST_F(GrandeBase, LeGenerateurRefuseLesArgumentsInvalidesSansRienEcrire) {
   };
   const fs::path LSortie = Serveur.Racine / "ecriture.txt";
   for (const TCas& c : LCas) {
-    EXPECT_EQ(Ecrire(c.Arguments, LSortie), 2) << c.Message;
+    EXPECT_EQ(essai::EcrireEcole(c.Arguments, LSortie), 2) << c.Message;
     const std::string LTexte = Serveur.Lire(LSortie);
     EXPECT_EQ(LTexte.rfind(std::string("ecrire_ecole_sco : ") + c.Message, 0), 0u) << LTexte;
     EXPECT_EQ(std::count(LTexte.begin(), LTexte.end(), '\n'), 1) << LTexte;
