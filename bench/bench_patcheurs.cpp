@@ -20,17 +20,13 @@ namespace tessaron::banc {
 namespace {
 
 // Refuses every deletion, so that the school stays as generated.
-class TServiceCoursBancPatcheurs : public TObjetInterfacable, public virtual IServiceCours {
+class TServiceCoursBancPatcheurs : public TObjetInterfacable, public TNonApplicable_IServiceCours {
  public:
   TS_CLASSE(TServiceCoursBancPatcheurs, TObjetInterfacable)
   TS_INTERFACES(IServiceCours)
   TServiceCoursBancPatcheurs() : TObjetInterfacable(true) {}
-  IPtr<IResultat> ReplacerSurGrilleTableau(TDateTime, std::span<const uint32_t>, int32_t) override {
-    return nullptr;
-  }
-  void SupprimerUnCours(const TypeDateEffet&, uint32_t, TypeRefusSuppressionsCours& ARefus,
-                        bool) override {
-    ARefus.Inclure(RSC_Autre);
+  TypeRefus SupprimerCours(const TypeDateEffet&, uint32_t, const TypeOptionsSuppressionCours&) override {
+    return TypeRefus{CODE_REFUS_NON_IMPLEMENTE};
   }
 };
 

@@ -4,8 +4,13 @@
 // are article numbers (Idents on the wire), (genre, number) pairs and whole
 // records. The peer chooses the list, the service, the method and the bytes:
 // a request may be refused with the system's exceptions, never crash, leak,
-// overrun or change the base.
+// overrun or change the base. A request that starts with "COUR" goes, after
+// those four bytes, to a second interlocutor that serves the remote course
+// services (none carrying anything out) behind a channel that grants the
+// right to modify only: the course services' parameters are decoded and
+// their declared rights checked.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -14,6 +19,19 @@
 #include "invocation/ImplServiceGestionProxies.h"
 #include "invocation/InterlocuteurDistant.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "school/interfaces/ProxiesServicesCours.h"
+#include "school/interfaces/ServiceSco_Alternance.h"
+#include "school/interfaces/ServiceSco_AnnulationCoursDirect.h"
+#include "school/interfaces/ServiceSco_ContrainteMatiereClasse.h"
+#include "school/interfaces/ServiceSco_CorrectionCoursDirect.h"
+#include "school/interfaces/ServiceSco_CoursComplexe.h"
+#include "school/interfaces/ServiceSco_CoursDirect.h"
+#include "school/interfaces/ServiceSco_CoursLocal.h"
+#include "school/interfaces/ServiceSco_GestionImportation.h"
+#include "school/interfaces/ServiceSco_ParenteCoursDirect.h"
+#include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
+#include "school/interfaces/ServiceSco_RessourceCoursDirect.h"
+#include "school/interfaces/ServiceSco_SubstitutDirect.h"
 #include "service/ContexteSerialisationNetBase.h"
 #include "service/SerialisateurArticle.h"
 #include "service/SerialisateurNumeroArticle.h"
@@ -124,13 +142,75 @@ class TInterlocuteurFuzz : public TInterlocuteurDistant {
   }
 };
 
+class TServicesCoursFuzz : public TServiceInvocable,
+                           public TNonApplicable_IServiceCoursBasNiveau,
+                           public TNonApplicable_IServiceCoursLocal,
+                           public TNonApplicable_IServiceCoursDirect,
+                           public TNonApplicable_IServiceCorrectionCoursDirect,
+                           public TNonApplicable_IServiceCoursComplexe,
+                           public TNonApplicable_IServiceGestionImportation,
+                           public TNonApplicable_IServicePlacementCoursDirect,
+                           public TNonApplicable_IServiceParenteCoursDirect,
+                           public TNonApplicable_IServiceRessourceCoursDirect,
+                           public TNonApplicable_IServiceAlternance,
+                           public TNonApplicable_IServiceAnnulationCoursDirect,
+                           public TNonApplicable_IServiceContrainteMatiereClasse,
+                           public TNonApplicable_IServiceSubstitutDirect {
+ public:
+  TS_CLASSE(TServicesCoursFuzz, TServiceInvocable)
+  TS_INTERFACES(IServiceCoursBasNiveau, IServiceCoursLocal, IServiceCoursDirect, IServiceCorrectionCoursDirect,
+                IServiceCoursComplexe, IServiceGestionImportation, IServicePlacementCoursDirect,
+                IServiceParenteCoursDirect, IServiceRessourceCoursDirect, IServiceAlternance,
+                IServiceAnnulationCoursDirect, IServiceContrainteMatiereClasse, IServiceSubstitutDirect)
+  using TServiceInvocable::TServiceInvocable;
+
+ protected:
+  void DeclarerProxies() override {
+    for (const TGUID& g : {IServiceCoursBasNiveau::IID, IServiceCoursLocal::IID, IServiceCoursDirect::IID,
+                           IServiceCorrectionCoursDirect::IID, IServiceCoursComplexe::IID,
+                           IServiceGestionImportation::IID, IServicePlacementCoursDirect::IID,
+                           IServiceParenteCoursDirect::IID, IServiceRessourceCoursDirect::IID,
+                           IServiceAlternance::IID, IServiceAnnulationCoursDirect::IID,
+                           IServiceContrainteMatiereClasse::IID, IServiceSubstitutDirect::IID})
+      RecenserProxy(CreerProxyServiceCours(g));
+  }
+};
+
+// The channel of a user who may modify the base but not administer it.
+class TDroitsModificateurFuzz : public TObjetInterfacable, public virtual IAutorisationInvocation {
+ public:
+  TS_CLASSE(TDroitsModificateurFuzz, TObjetInterfacable)
+  TS_INTERFACES(IAutorisationInvocation)
+  TDroitsModificateurFuzz() : TObjetInterfacable(true) {}
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
+    return ADroit == u"Base.Modifier";
+  }
+};
+
+class TInterlocuteurCoursFuzz : public TInterlocuteurDistant {
+ public:
+  TInterlocuteurCoursFuzz() : TInterlocuteurDistant(0) {
+    FListeProxies = std::make_unique<TListeProxiesServicesInvocables>();
+    FGestInvocateursCS = std::make_unique<TGestionnaireInvocateursMultiplesCS>();
+    Nouveau<TServicesCoursFuzz>(FListeProxies.get());
+    SetAutorisationInvocation(Nouveau<TDroitsModificateurFuzz>());
+  }
+  ~TInterlocuteurCoursFuzz() override { FListeProxies->Vider(); }
+  void EnvoyerEtAttendre(TypeOctets&&, uint32_t, TypeOctets&, bool) override {}
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   static IPtr<IInterlocuteurDistant> LServeur = Nouveau<TInterlocuteurFuzz>();
+  static IPtr<IInterlocuteurDistant> LCours = Nouveau<TInterlocuteurCoursFuzz>();
   TypeOctets LReponse;
+  const bool LVersCours = ATaille >= 4 && std::memcmp(AOctets, "COUR", 4) == 0;
   try {
-    LServeur->TraiterRequete(TypeOctets(AOctets, AOctets + ATaille), LReponse);
+    if (LVersCours)
+      LCours->TraiterRequete(TypeOctets(AOctets + 4, AOctets + ATaille), LReponse);
+    else
+      LServeur->TraiterRequete(TypeOctets(AOctets, AOctets + ATaille), LReponse);
   } catch (const Exception&) {
   }
   return 0;

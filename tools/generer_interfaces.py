@@ -14,7 +14,15 @@ Each interface is declared once, close to its method signatures:
 
 A method may name, after its declaration, the right a remote caller must hold
 ("right" and a non-empty text); a method without one is refused remotely once
-the channel checks rights (invocation/Interlocuteur.h).
+the channel checks rights (invocation/Interlocuteur.h). Methods of one name
+are allowed when each is marked "overload;" (before its right); each keeps
+its own slot.
+
+An interface marked "placeholder" after its GUID (and parent) also gets a
+class TNonApplicable_<interface> whose every method raises, through
+LeverOperationNonApplicable("<interface>.<method>"), which one of its
+includes must declare: the base of services that carry out their methods
+one by one, and of test doubles.
 
 Every interface has a GUID of its own: a declaration without one is refused,
 as is a GUID declared twice among the declarations read (tools/verifier_guids.py
@@ -109,9 +117,10 @@ class Parametre:
 
 
 class Methode:
-    def __init__(self, nom, parametres, resultat, commentaires, ligne, droit=None):
+    def __init__(self, nom, parametres, resultat, commentaires, ligne, droit=None, surcharge=False):
         self.nom, self.parametres, self.resultat = nom, parametres, resultat
         self.commentaires, self.ligne, self.droit = commentaires, ligne, droit
+        self.surcharge = surcharge
 
 
 class Interface:
@@ -119,6 +128,7 @@ class Interface:
         self.nom, self.guid, self.parent = nom, guid, parent
         self.commentaires, self.fichier = commentaires, fichier
         self.methodes = []
+        self.non_applicable = False
 
 
 class Lecteur:
@@ -207,16 +217,22 @@ class Lecteur:
         if self.suit(":"):
             self.prendre()
             parent = self.nom("interface parente")
+        non_applicable = False
+        if self.courant().est("placeholder"):
+            self.prendre()
+            non_applicable = True
         if self.suit(";"):
             self.prendre()
         interface = Interface(nom, guid.upper(), parent, debut.commentaires, self.fichier)
         interface.ligne = debut.ligne
-        noms = set()
+        interface.non_applicable = non_applicable
+        noms = {}
         while not self.suit("end"):
             m = self.methode()
-            if m.nom in noms:
+            autre = noms.get(m.nom)
+            if autre is not None and not (autre.surcharge and m.surcharge):
                 raise ErreurDeclaration(self.fichier, m.ligne, f"méthode {m.nom} en double dans {nom}")
-            noms.add(m.nom)
+            noms[m.nom] = m
             interface.methodes.append(m)
         self.attendre("end")
         self.attendre(";")
@@ -242,6 +258,11 @@ class Lecteur:
             self.attendre(":")
             resultat = self.type_()
         self.attendre(";")
+        surcharge = False
+        if self.courant().est("overload"):
+            self.prendre()
+            self.attendre(";")
+            surcharge = True
         droit = None
         if self.courant().est("right"):
             jeton_droit = self.prendre()
@@ -256,7 +277,7 @@ class Lecteur:
             if p.nom in NOMS_RESERVES or p.nom.lower() in vus:
                 raise self.erreur(f"paramètre {p.nom} en double ou réservé dans {nom}", debut)
             vus.add(p.nom.lower())
-        return Methode(nom, parametres, resultat, debut.commentaires, debut.ligne, droit)
+        return Methode(nom, parametres, resultat, debut.commentaires, debut.ligne, droit, surcharge)
 
     def groupe(self):
         mode = ""
@@ -318,6 +339,16 @@ def declaration_parametre(p):
 def signature(m):
     resultat = type_cpp(m.resultat) if m.resultat else "void"
     return f"{resultat} {m.nom}({', '.join(declaration_parametre(p) for p in m.parametres)})"
+
+
+def signature_anonyme(m, prefixe):
+    """The signature without parameter names (definitions that use none)."""
+    resultat = type_cpp(m.resultat) if m.resultat else "void"
+    types = []
+    for p in m.parametres:
+        d = declaration_parametre(p)
+        types.append(d[: d.rfind(" ")])
+    return f"{resultat} {prefixe}{m.nom}({', '.join(types)})"
 
 
 def drapeaux(p):
@@ -396,6 +427,12 @@ def entete(fichier_affiche, includes, uses, interfaces):
             lignes.append(f"  virtual {signature(m)} = 0;")
         lignes += ["};", f"// The generated code of {i.nom} (InterfaceInvocable.h).",
                    f"const TInterfaceInvocable& InterfaceInvocableDe({i.nom}*);", ""]
+        if i.non_applicable:
+            lignes += [f"// {i.nom} with every method raising EOperationNonApplicable.",
+                       f"class TNonApplicable_{i.nom} : public virtual {i.nom} {{",
+                       " public:"]
+            lignes += [f"  {signature(m)} override;" for m in i.methodes]
+            lignes += ["};", ""]
     lignes += ["}  // namespace tessaron", ""]
     return "\n".join(lignes)
 
@@ -502,6 +539,13 @@ def source(fichier_affiche, nom_entete, interfaces, connaissances):
                    f"      &CreerSoucheDe<TSouche_{i.nom}>, &InterfaceTypeeDe<{i.nom}>, &Deleguer_{i.nom},",
                    f"      &CreerInvocateurMultipleInterface<{i.nom}>, &InfoType<IPtr<{i.nom}>>}};",
                    "  return LInterface;", "}", ""]
+    for i in interfaces:
+        if not i.non_applicable:
+            continue
+        for m in i.methodes:
+            lignes.append(f"{signature_anonyme(m, f'TNonApplicable_{i.nom}::')} {{")
+            lignes.append(f"  LeverOperationNonApplicable({chaine_cpp(i.nom + '.' + m.nom)});")
+            lignes += ["}", ""]
     lignes.append("namespace {")
     for i in interfaces:
         lignes.append(f"[[maybe_unused]] const bool KInscription_{i.nom} =")

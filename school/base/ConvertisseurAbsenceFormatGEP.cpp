@@ -11,7 +11,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/interfaces/ServiceSco_AbsenceEleve.h"
-#include "school/interfaces/ServiceSco_Cours.h"
+#include "school/interfaces/ServiceSco_ReplacementCours.h"
 #include "school/interfaces/ServiceSco_CreationAbsenceEleve.h"
 #include "school/interfaces/ServiceSco_LibelleHoraire.h"
 #include "school/interfaces/ServiceSco_ParametresGrille.h"
@@ -125,7 +125,7 @@ TConvertisseurAbsenceFormatGEPAvant24::AdapterGrille() {
         std::vector<uint32_t> LNumeros;
         for (int32_t i = 1; i <= LCours->NbArticles(); ++i)
           LNumeros.push_back(LCours->NumeroDeRang(i));
-        ServiceRequis<IServiceCours>(FBaseXiSco)
+        ServiceRequis<IServiceReplacementCours>(FBaseXiSco)
             ->ReplacerSurGrilleTableau(TDateTime(), LNumeros, 3);
       });
       IgnorerEchecAbsencesGEP([&] { LService->ModifierGrilleImposeeparKIV(false); });

@@ -11,14 +11,14 @@
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/ServiceSco_AffectationEleveGroupe.h"
 #include "school/interfaces/ServiceSco_ContrainteMatiereClasse.h"
-#include "school/interfaces/ServiceSco_CoursSimples.h"
+#include "school/interfaces/ServiceSco_CoursDirect.h"
 #include "school/interfaces/ServiceSco_GestionFrequences.h"
 #include "school/interfaces/ServiceSco_Groupe.h"
 #include "school/interfaces/ServiceSco_ParametresConfiguration.h"
 #include "school/interfaces/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/ServiceSco_PartitionCreation.h"
 #include "school/interfaces/ServiceSco_RelationPartiesDeClasse.h"
-#include "school/interfaces/ServiceSco_SubstitutFairePlace.h"
+#include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/model/ParametresAnnee.h"
 #include "school/model/ParametresConfiguration.h"
 #include "school/model/TableSco_ContrainteMatiereClasse.h"
@@ -106,7 +106,7 @@ void AjouterSemaineRES(TDicoDomainesCours& ADico, uint32_t ACours, int32_t ASema
 class TGardeVerrousConversionRES {
  public:
   explicit TGardeVerrousConversionRES(TBaseXiSco* ABase) {
-    FSubstitut = ServiceOuRienRES<IServiceSubstitutFairePlace>(ABase);
+    FSubstitut = ServiceOuRienRES<IServiceSubstitut>(ABase);
     FConfiguration = ServiceOuRienRES<IServiceParametresConfiguration>(ABase);
     try {
       if (FSubstitut) {
@@ -136,7 +136,7 @@ class TGardeVerrousConversionRES {
     FDomaineAVRestaurer = false;
   }
 
-  IPtr<IServiceSubstitutFairePlace> FSubstitut;
+  IPtr<IServiceSubstitut> FSubstitut;
   IPtr<IServiceParametresConfiguration> FConfiguration;
   TypeDomaine FDomaineVerrou;
   bool FVerrouille = false;
@@ -215,10 +215,10 @@ void TConvertisseurRelationGroupeEleveQRVAvant22::CorrigerSuperpositions(
   std::vector<uint32_t> LPeres;
   o->TrouverSuperpositionCours(KNbErreursMax, true, FNbErreurs, AErreurMere, LAnnuel,
                                LSurHistoriques, LAnnulables, LSubstituts, LPeres);
-  IPtr<IServiceSubstitutFairePlace> s = ServiceOuRienRES<IServiceSubstitutFairePlace>(FBase);
+  IPtr<IServiceSubstitut> s = ServiceOuRienRES<IServiceSubstitut>(FBase);
   if (!s) return;
   for (const TDicoDomainesCours* d : {&LAnnuel, &LSurHistoriques, &LAnnulables})
-    for (const auto& [c, dom] : *d) s->AnnulerCours(c, dom, cacMalveroSuperposition, 0, 0);
+    for (const auto& [c, dom] : *d) s->AnnulerCours(c, dom, cacMalveroSuperposition, 0, {});
   for (const auto& [c, dom] : LSubstituts) {
     const uint32_t LCours[] = {c};
     s->AnnulerOuSupprimer(LCours, dom, cacMalveroSuperposition, 0, OOT_AnnulerSiErreur);
@@ -422,11 +422,11 @@ void TConvertisseurRelationGroupeEleveQRVAvant22::FairePlace(uint32_t ANumeroEle
     LTransaction.Rollback();
   }
 
-  IPtr<IServiceSubstitutFairePlace> s = ServiceOuRienRES<IServiceSubstitutFairePlace>(FBase);
+  IPtr<IServiceSubstitut> s = ServiceOuRienRES<IServiceSubstitut>(FBase);
   for (const auto& [c, dom] : LAAnnuler) {
     Signaler(LErreurNormaux, KTitreAnnulationRES,
              Format(u"Cours %d sur le domaine %s", {c, dom.ToString()}));
-    if (s) s->AnnulerCours(c, dom, cacMalveroSuperposition, 0, 0);
+    if (s) s->AnnulerCours(c, dom, cacMalveroSuperposition, 0, {});
   }
   for (const auto& [c, dom] : LAAnnulerOuSupprimer) {
     Signaler(LErreurSubstituts, KTitreSuppressionRES,
@@ -448,8 +448,8 @@ void TConvertisseurRelationGroupeEleveQRVAvant22::ChercherGenants(
         TypeStatutCours::EnseignementHistorique})
     LStatuts.Inclure(st);
   const TypeDomaine L52 = Semaines52RES();
-  IPtr<IServiceCoursSimples> LCreation = Service<IServiceCoursSimples>(FBase);
-  IPtr<IServiceSubstitutFairePlace> LSubstitut = Service<IServiceSubstitutFairePlace>(FBase);
+  IPtr<IServiceCoursDirect> LCreation = Service<IServiceCoursDirect>(FBase);
+  IPtr<IServiceSubstitut> LSubstitut = Service<IServiceSubstitut>(FBase);
   for (uint32_t r : LRelations->ListerRelationsDeRessource(TypeGenreRessource::Groupe,
                                                            ANumeroGroupe, false, L52, LStatuts)) {
     const TypeRelationCoursRessource* LRelation = LRelations->TrouverArticle(r);
@@ -472,11 +472,12 @@ void TConvertisseurRelationGroupeEleveQRVAvant22::ChercherGenants(
     TypeDomaine W = LRelation->DomaineRelation - X;
     if (W.EstVide()) continue;
     const uint32_t LPartie[] = {APartie};
-    const uint32_t LNouveau = LCreation->CreerCoursSimples(
-        1, static_cast<uint32_t>(LK.Periode), L52, static_cast<int32_t>(LK.Duree), LK.NumeroMatiere,
-        LPartie, TypeGenreRessource::PartieDivision, 0, false, 0, 0);
+    const std::vector<uint32_t> LCrees = LCreation->CreerCoursSimples(
+        1, LK.Periode, L52, static_cast<int32_t>(LK.Duree), LK.NumeroMatiere, LPartie,
+        TypeGenreRessource::PartieDivision, 0, false, 0, {});
+    const uint32_t LNouveau = LCrees.empty() ? 0 : LCrees.front();
     if (LNouveau == 0) continue;
-    if (!X.EstVide()) LSubstitut->AnnulerCours(LNouveau, X, cacMalveroSuperposition, 0, 0);
+    if (!X.EstVide()) LSubstitut->AnnulerCours(LNouveau, X, cacMalveroSuperposition, 0, {});
     TypePlaceEtDuree LPlace;
     LCours->GetPlaceEtDuree(K, LPlace);
     W.Intersecter(LPlace.Domaine);

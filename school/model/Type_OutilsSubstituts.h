@@ -20,6 +20,7 @@ struct TypeModeleRCRTmp {
   TypeDomaine DomaineRelation;
   friend bool operator==(const TypeModeleRCRTmp&, const TypeModeleRCRTmp&) = default;
 };
+TS_DECRIRE_RECORD(TypeModeleRCRTmp, (NumeroRessource, DomaineRelation))
 using TypeModelesRCRTmpDUnGenre = std::vector<TypeModeleRCRTmp>;
 
 // Element k of the indexed form is the field of kind k.
@@ -34,6 +35,8 @@ struct TypeRecModelesRCRTmp {
   static TypeRecModelesRCRTmp DeTableau(const TypeParGenre& ATableau);
   TypeParGenre EnTableau() const;
 };
+TS_DECRIRE_RECORD(TypeRecModelesRCRTmp,
+                  (ModelesProfesseur, ModelesGroupe, ModelesClasse, ModelesPartieDivision, ModelesSalle))
 
 struct TypeModelePrecisionDroitTmp {
   TypeGenrePrecisionDroit GenreDroit = GPD_ReservationSalleHebdo;
@@ -41,6 +44,7 @@ struct TypeModelePrecisionDroitTmp {
   uint32_t NumeroPour = 0;
   friend bool operator==(const TypeModelePrecisionDroitTmp&, const TypeModelePrecisionDroitTmp&) = default;
 };
+TS_DECRIRE_RECORD(TypeModelePrecisionDroitTmp, (GenreDroit, GenrePour, NumeroPour))
 using TypeModelePrecisionsDroitsTmp = std::vector<TypeModelePrecisionDroitTmp>;
 
 struct TypeRecModelePrecisionsDroitsTmp {
@@ -55,5 +59,7 @@ struct TypeRecModelePrecisionsDroitsTmp {
   // The four arrays one after the other, in the order of the fields.
   TypeModelePrecisionsDroitsTmp EnListe() const;
 };
+TS_DECRIRE_RECORD(TypeRecModelePrecisionsDroitsTmp,
+                  (ModelesGroupeUtilisateur, ModelesUtilisateur, ModelesProfilProfesseur, ModelesProfesseur))
 
 }  // namespace tessaron

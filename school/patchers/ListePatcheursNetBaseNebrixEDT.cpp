@@ -96,10 +96,9 @@ std::vector<uint32_t> NumerosPatcheurEDT(const TXiClientServeur_* AXi) {
 bool SupprimerCoursPatcheurEDT(TBaseXiSco* ABase, uint32_t ACours) {
   bool r = false;
   EssayerPatcheurEDT([&] {
-    TypeRefusSuppressionsCours LRefus;
-    ServiceRequis<IServiceCours>(ABase)->SupprimerUnCours(TypeDateEffet{}, ACours, LRefus,
-                                                               true);
-    r = LRefus.EstVide();
+    r = ServiceRequis<IServiceCours>(ABase)
+            ->SupprimerCours(TypeDateEffet{}, ACours, TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles})
+            .EstVide();
   });
   return r;
 }

@@ -75,6 +75,9 @@ class Refus(unittest.TestCase):
             (f'{ia}\n  procedure P; right "A";\n  right "B";\nend;\n', 3, "second droit pour la méthode P", None),
             (f"{ia}\n  procedure P; right Lire;\nend;\n", 2, "droit entre guillemets attendu", None),
             (f'{ia}\n  procedure P; right "A"\nend;\n', 3, "« ; » attendu", None),
+            # Overloads: every method of the name says so.
+            (f"{ia}\n  procedure P; overload;\n  procedure P(A: Integer);\nend;\n", 3, "méthode P en double", None),
+            (f"{ia}\n  procedure P;\n  procedure P(A: Integer); overload;\nend;\n", 3, "méthode P en double", None),
         ]
         for texte, ligne, message, autres in cas:
             with self.subTest(texte=texte):
@@ -125,6 +128,27 @@ class Traduction(unittest.TestCase):
         self.assertIn('m.push_back({u"G", {}, nullptr});', cpp)
         self.assertIn('m.push_back({u"H", {{u"B", pfConst, InfoType<UString>()}}, nullptr, u"Eleves.Modifier"});', cpp)
         self.assertNotIn("Eleves", sorties["Essai.h"])
+
+    def test_surcharges_et_base_non_applicable(self):
+        code, erreur, sorties = generer(
+            f'interface IA "{G1}" placeholder;\n'
+            '  procedure P(A: Integer); overload; right "X";\n'
+            "  function P(const B: string; out C: Cardinal): Boolean; overload;\n"
+            "end;\n")
+        self.assertEqual(code, 0, erreur)
+        h, cpp = sorties["Essai.h"], sorties["Essai.cpp"]
+        # Each overload keeps its own slot, its own description and its own right.
+        self.assertIn("case 3:", cpp)
+        self.assertIn("case 4:", cpp)
+        self.assertIn('m.push_back({u"P", {{u"A", 0, InfoType<int32_t>()}}, nullptr, u"X"});', cpp)
+        self.assertIn("class TNonApplicable_IA : public virtual IA {", h)
+        self.assertIn("  bool P(const UString& B, uint32_t& C) override;", h)
+        # Definitions without parameter names, each naming its method.
+        self.assertIn("void TNonApplicable_IA::P(int32_t) {\n  LeverOperationNonApplicable(u\"IA.P\");", cpp)
+        self.assertIn("bool TNonApplicable_IA::P(const UString&, uint32_t&) {", cpp)
+        # Without the mark, no such class.
+        code, erreur, sorties = generer(f'interface IA "{G1}"\n  procedure P;\nend;\n')
+        self.assertNotIn("TNonApplicable", sorties["Essai.h"] + sorties["Essai.cpp"])
 
     def test_sorties_reecrites_seulement_si_elles_changent(self):
         # Dated in the past, the outputs keep their date while their text is the same.

@@ -13,7 +13,7 @@
 #include "school/base/ConvertisseurAbsenceFormatGEP.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/ServiceSco_AbsenceEleve.h"
-#include "school/interfaces/ServiceSco_Cours.h"
+#include "school/interfaces/ServiceSco_ReplacementCours.h"
 #include "school/interfaces/ServiceSco_CreationAbsenceEleve.h"
 #include "school/interfaces/ServiceSco_LibelleHoraire.h"
 #include "school/interfaces/ServiceSco_ParametresGrille.h"
@@ -81,10 +81,10 @@ class TServiceGrilleGEPEssai : public TServiceGEPEssai, public virtual IServiceP
   }
   void ModifierDureeSequence(const TypeDuree&) override {}
 };
-class TServiceCoursGEPEssai : public TServiceGEPEssai, public virtual IServiceCours {
+class TServiceCoursGEPEssai : public TServiceGEPEssai, public virtual IServiceReplacementCours {
  public:
   TS_CLASSE(TServiceCoursGEPEssai, TServiceGEPEssai)
-  TS_INTERFACES(IServiceCours)
+  TS_INTERFACES(IServiceReplacementCours)
   using TServiceGEPEssai::TServiceGEPEssai;
   IPtr<IResultat> ReplacerSurGrilleTableau(TDateTime, std::span<const uint32_t> ACours,
                                            int32_t AMode) override {
@@ -92,7 +92,6 @@ class TServiceCoursGEPEssai : public TServiceGEPEssai, public virtual IServiceCo
              std::to_string(AMode));
     return nullptr;
   }
-  void SupprimerUnCours(const TypeDateEffet&, uint32_t, TypeRefusSuppressionsCours&, bool) override {}
 };
 class TServiceSequencesGEPEssai : public TServiceGEPEssai, public virtual IServiceSequenceHoraire {
  public:
@@ -183,7 +182,7 @@ class TBancGEP {
  public:
   TBancGEP() {
     Inscrire<IServiceParametresGrille, TServiceGrilleGEPEssai>();
-    Inscrire<IServiceCours, TServiceCoursGEPEssai>();
+    Inscrire<IServiceReplacementCours, TServiceCoursGEPEssai>();
     Inscrire<IServiceSequenceHoraire, TServiceSequencesGEPEssai>();
     Inscrire<IServiceLibelleHoraire, TServiceLibellesGEPEssai>();
     Inscrire<IServiceRetard, TServiceRetardGEPEssai>();

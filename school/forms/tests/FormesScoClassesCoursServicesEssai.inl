@@ -115,7 +115,7 @@ class TServiceCoursPrevisionnelCC : public TServiceCCEssai,
 
 // Writes the records as given, unless the course or relation is refused.
 class TServiceCorrectionCoursCC : public TServiceCCEssai,
-                                  public virtual IServiceCorrectionCoursDirect {
+                                  public TNonApplicable_IServiceCorrectionCoursDirect {
  public:
   TS_CLASSE(TServiceCorrectionCoursCC, TServiceCCEssai)
   TS_INTERFACES(IServiceCorrectionCoursDirect)
@@ -134,7 +134,7 @@ class TServiceCorrectionCoursCC : public TServiceCCEssai,
 };
 
 class TServiceAnnulationCoursCC : public TServiceCCEssai,
-                                  public virtual IServiceAnnulationCoursDirect {
+                                  public TNonApplicable_IServiceAnnulationCoursDirect {
  public:
   TS_CLASSE(TServiceAnnulationCoursCC, TServiceCCEssai)
   TS_INTERFACES(IServiceAnnulationCoursDirect)

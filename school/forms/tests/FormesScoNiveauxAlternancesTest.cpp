@@ -76,7 +76,7 @@ class TServiceNAEssai : public TObjetInterfacable {
   TJournalServicesNA* J;
 };
 
-class TServiceAlternanceEssai : public TServiceNAEssai, public virtual IServiceAlternance {
+class TServiceAlternanceEssai : public TServiceNAEssai, public TNonApplicable_IServiceAlternance {
  public:
   TS_CLASSE(TServiceAlternanceEssai, TServiceNAEssai)
   TS_INTERFACES(IServiceAlternance)

@@ -16,7 +16,7 @@
 #include "school/base/ConvertisseurRelationGroupeEleve.h"
 #include "school/interfaces/ServiceSco_AffectationEleveGroupe.h"
 #include "school/interfaces/ServiceSco_ContrainteMatiereClasse.h"
-#include "school/interfaces/ServiceSco_CoursSimples.h"
+#include "school/interfaces/ServiceSco_CoursDirect.h"
 #include "school/interfaces/ServiceSco_GestionFrequences.h"
 #include "school/interfaces/ServiceSco_Groupe.h"
 #include "school/interfaces/ServiceSco_ParametresConfiguration.h"
@@ -26,7 +26,7 @@
 #include "school/interfaces/ServiceSco_SalleCreation.h"
 #include "school/interfaces/ServiceSco_SequenceHoraireDefaut.h"
 #include "school/interfaces/ServiceSco_Site.h"
-#include "school/interfaces/ServiceSco_SubstitutFairePlace.h"
+#include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/model/ParametresConfiguration.h"
 #include "school/model/TableSco_Cours.h"
 #include "school/model/TableSco_PartieDeClasse.h"
@@ -126,18 +126,18 @@ class TServiceSequenceHoraireRES : public TServiceRES,
   }
 };
 
-class TServiceSubstitutRES : public TServiceRES, public virtual IServiceSubstitutFairePlace {
+class TServiceSubstitutRES : public TServiceRES, public TNonApplicable_IServiceSubstitut {
  public:
   TS_CLASSE(TServiceSubstitutRES, TServiceRES)
-  TS_INTERFACES(IServiceSubstitutFairePlace)
+  TS_INTERFACES(IServiceSubstitut)
   using TServiceRES::TServiceRES;
   void VerrouillerMajAnnulationsPourFairePlace() override { J->Noter("Substitut.Verrouiller"); }
   void DeverrouillerMajAnnulationsPourFairePlace() override { J->Noter("Substitut.Deverrouiller"); }
   void AnnulerCours(uint32_t ACours, const TypeDomaine& ADomaine,
                     const TypeCauseAnnulationCours& ACause, uint32_t ANumeroCause,
-                    uint32_t AOptions) override {
+                    const TypeOptionsAnnulationCours& AOptions) override {
     J->Noter("Substitut.AnnulerCours " + NRES(ACours) + " " + VersUtf8(ADomaine.ToString()) +
-             " cause " + NRES(ACause) + " " + NRES(ANumeroCause) + " " + NRES(AOptions));
+             " cause " + NRES(ACause) + " " + NRES(ANumeroCause) + " " + NRES(AOptions.Octets()[0]));
   }
   IPtr<IResultat> AnnulerOuSupprimer(std::span<const uint32_t> ACours, const TypeDomaine& ADomaine,
                                      const TypeCauseAnnulationCours& ACause, uint32_t,
@@ -178,7 +178,7 @@ class TServiceFrequencesRES : public TServiceRES, public virtual IServiceGestion
   }
 };
 
-class TServiceContraintesRES : public TServiceRES, public virtual IServiceContrainteMatiereClasse {
+class TServiceContraintesRES : public TServiceRES, public TNonApplicable_IServiceContrainteMatiereClasse {
  public:
   TS_CLASSE(TServiceContraintesRES, TServiceRES)
   TS_INTERFACES(IServiceContrainteMatiereClasse)
@@ -222,11 +222,11 @@ class TServicesFairePlaceRES : public TServiceRES,
                                public virtual IServicePartitionCreation,
                                public virtual IServicePartieDeClasse,
                                public virtual IServiceRelationPartiesDeClasse,
-                               public virtual IServiceCoursSimples {
+                               public TNonApplicable_IServiceCoursDirect {
  public:
   TS_CLASSE(TServicesFairePlaceRES, TServiceRES)
   TS_INTERFACES(IServicePartitionCreation, IServicePartieDeClasse, IServiceRelationPartiesDeClasse,
-                IServiceCoursSimples)
+                IServiceCoursDirect)
   using TServiceRES::TServiceRES;
   // IServicePartitionCreation
   void Creer(const UString& ANom, uint32_t AClasse,
@@ -265,11 +265,12 @@ class TServicesFairePlaceRES : public TServiceRES,
     r.NumeroPartie2 = APartie2;
     ANumeroCree = CreerRES(B->XiRelationPartiesDeClasse(), r);
   }
-  // IServiceCoursSimples: the course, placed nowhere, and its part.
-  uint32_t CreerCoursSimples(int32_t, uint32_t, const TypeDomaine& ADomaine, int32_t ADuree,
-                             uint32_t, std::span<const uint32_t> ARessources,
-                             const TypeGenreRessource& AGenre, uint32_t, bool, uint32_t,
-                             uint32_t) override {
+  // The direct course service's creation: the course, placed nowhere, and
+  // its part.
+  std::vector<uint32_t> CreerCoursSimples(int32_t, const TypeGenrePeriode&, const TypeDomaine& ADomaine,
+                                          int32_t ADuree, uint32_t, std::span<const uint32_t> ARessources,
+                                          const TypeGenreRessource& AGenre, uint32_t, bool, uint32_t,
+                                          std::span<const uint32_t>) override {
     J->Noter("Cours.CreerSimples");
     TypeCours c = CoursModele;
     c.Duree = static_cast<uint32_t>(ADuree);
@@ -283,7 +284,7 @@ class TServicesFairePlaceRES : public TServiceRES,
       rel.GenreRessource = AGenre;
       CreerRES(B->XiRelationCoursRessource(), rel);
     }
-    return n;
+    return {n};
   }
   TypeCours CoursModele;
 };
@@ -342,7 +343,7 @@ class TBancRES {
     Salle = Inscrire<IServiceSalleCreation, TServiceSalleRES>();
     Site = Inscrire<IServiceSite, TServiceSiteRES>();
     Inscrire<IServiceSequenceHoraireDefaut, TServiceSequenceHoraireRES>();
-    Inscrire<IServiceSubstitutFairePlace, TServiceSubstitutRES>();
+    Inscrire<IServiceSubstitut, TServiceSubstitutRES>();
     Inscrire<IServiceParametresConfiguration, TServiceConfigurationRES>();
     Frequences = Inscrire<IServiceGestionFrequences, TServiceFrequencesRES>();
     Inscrire<IServiceContrainteMatiereClasse, TServiceContraintesRES>();
@@ -350,7 +351,7 @@ class TBancRES {
     Inscrire<IServiceAffectationEleveGroupe, TServiceAffectationRES>();
     FairePlace = Nouveau<TServicesFairePlaceRES>(ABase, &Journal);
     for (const TGUID& g : {IServicePartitionCreation::IID, IServicePartieDeClasse::IID,
-                           IServiceRelationPartiesDeClasse::IID, IServiceCoursSimples::IID})
+                           IServiceRelationPartiesDeClasse::IID, IServiceCoursDirect::IID})
       InscrireObjet(g, IPtr<IInterface>(FairePlace));
     Outils = Nouveau<TOutilsRES>(ABase, &Journal);
     InscrireObjet(IOutilsConvertisseurGroupesEleves::IID, IPtr<IInterface>(Outils));

@@ -44,7 +44,7 @@ class ListePatcheursNebrix : public ::testing::Test {
 // substitutes refused.
 class TConfigurationPatcheursEssai : public TObjetInterfacable,
                                      public virtual IServiceParametresConfiguration,
-                                     public virtual IServiceSubstitut,
+                                     public TNonApplicable_IServiceSubstitut,
                                      public virtual IServiceParametresAnnee {
  public:
   TS_CLASSE(TConfigurationPatcheursEssai, TObjetInterfacable)

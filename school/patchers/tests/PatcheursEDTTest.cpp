@@ -49,9 +49,9 @@ std::string N(uint32_t ANumero) {
 // Every service the routines call, in one object: each call is journaled;
 // a call whose name is in Echecs raises, a course in Refus is refused.
 class TServicesEDTEssai : public TObjetInterfacable,
-                          public virtual IServiceCours,
-                          public virtual IServiceSubstitut,
-                          public virtual IServiceCoursHistorique,
+                          public TNonApplicable_IServiceCours,
+                          public TNonApplicable_IServiceSubstitut,
+                          public TNonApplicable_IServiceCoursHistorique,
                           public virtual IServiceCoursPrevisionnel,
                           public virtual IServiceProfesseurPrevisionnel,
                           public virtual IServiceParametresConfiguration,
@@ -79,20 +79,23 @@ class TServicesEDTEssai : public TObjetInterfacable,
   bool CoursDeposes = false;
   uint32_t ProchainNumero = 500;
 
+  // The facades' operations of the same names as those below stay theirs.
+  using TNonApplicable_IServiceCours::ModifierDomaine;
+  using TNonApplicable_IServiceCours::Supprimer;
+  using TNonApplicable_IServiceCoursHistorique::Supprimer;
+
   // --- IServiceCours
-  IPtr<IResultat> ReplacerSurGrilleTableau(TDateTime, std::span<const uint32_t>, int32_t) override {
-    return nullptr;
-  }
-  void SupprimerUnCours(const TypeDateEffet& ADate, uint32_t ACours,
-                        TypeRefusSuppressionsCours& ARefus, bool AForcer) override {
-    Noter("SupprimerUnCours",
-          " " + N(ACours) + (AForcer ? " forcé" : "") +
+  TypeRefus SupprimerCours(const TypeDateEffet& ADate, uint32_t ACours,
+                           const TypeOptionsSuppressionCours& AOptions) override {
+    Noter("SupprimerCours",
+          " " + N(ACours) + (AOptions.Contient(cAutoriserSuppressionVerrouilles) ? " forcé" : "") +
               (ADate.DebutDateEffet.Valeur == 0 && ADate.FinDateEffet.Valeur == 0 ? "" : " daté"));
-    ARefus = {};
+    TypeRefus LRefus;
     if (Refus.contains(ACours))
-      ARefus.Inclure(RSC_Verrouille);
+      LRefus.Inclure(CODE_REFUS_COURS_VERROUILLE);
     else
       B->XiCours()->DoSupprimer(ACours);
+    return LRefus;
   }
   // --- IServiceSubstitut
   void FairePlaceTousSubstituts(const TypeDomaine& d) override {
@@ -303,14 +306,14 @@ TEST_F(PatcheursEDT, CoursFantomesSelonLesRelations) {
                           "Cours fantôme " + N(LFilsSeul) + " détecté, supprimé",
                           "Cours fantôme " + N(LPereSansFils) + " détecté, échec suppression",
                           "Cours fantôme " + N(LFilsDevoye) + " détecté, supprimé"}));
-  EXPECT_EQ(Services->Appels[0], "SupprimerUnCours " + N(LPereEtFils) + " forcé");
+  EXPECT_EQ(Services->Appels[0], "SupprimerCours " + N(LPereEtFils) + " forcé");
   for (uint32_t n : {LSimple, LPere, LFils, LPetitFils, LPereSansFils, LAutrePere})
     EXPECT_TRUE(Base->XiCours()->ArticleExiste(n)) << n;
 }
 
 TEST_F(PatcheursEDT, CoursFantomeDontLaSuppressionEchoue) {
   const uint32_t n = CreerCours(TypeParenteCours::CoursPere);
-  Services->Echecs = {"SupprimerUnCours"};
+  Services->Echecs = {"SupprimerCours"};
   Liste->SupprimerCoursFantomes();
   EXPECT_EQ(Lignes(), Vs{"Cours fantôme " + N(n) + " détecté, échec suppression"});
 }
