@@ -168,6 +168,7 @@ TEST_F(Genants, AccesParCleEtPartageAvecUneCopie) {
     copie.Copier(Contexte);
     EXPECT_TRUE(copie.DetientPartages());
     EXPECT_FALSE(Contexte.DetientPartages());  // the owner may not use them while the copy does
+    EXPECT_DEBUG_DEATH(Contexte.Genants(), "never use the shared tables at once");
     EXPECT_EQ(copie.TablePlacesOuCousinGenant(), table);  // shared, not copied
     EXPECT_TRUE(copie.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation, k));
     Contexte.Copier(copie);  // copied back

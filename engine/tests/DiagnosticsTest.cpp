@@ -287,7 +287,9 @@ class Differentiel : public Diagnostics {
         ASSERT_EQ(s.GetPartiesLiees(lien, p), d.GetPartiesLiees(lien, p)) << AEtape << " " << i << " " << p;
       }
     }
-    if (3 + n <= Store.NombrePages() * 10) ASSERT_EQ(Store.Entree(3 + n).NumeroArticle, 0u) << AEtape;
+    if (3 + n <= Store.NombrePages() * 10) {
+      ASSERT_EQ(Store.Entree(3 + n).NumeroArticle, 0u) << AEtape;
+    }
     for (uint32_t p : places) {
       if (p >= 40) continue;
       const TypeDomaine dom = Domaine();
