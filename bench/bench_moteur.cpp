@@ -12,18 +12,25 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeMoteur.h"
+#include "engine/ContexteContraintes.h"
+#include "engine/Diagnostics.h"
+#include "engine/DomainesPourCalcul.h"
 #include "engine/Genants.h"
 #include "engine/MasqueCours.h"
+#include "engine/ServiceSco_RessourceCours_Direct.h"
 #include "engine/UtilitaireTraceCalcul.h"
+#include "engine/tests/DiagnosticsDenseEssai.h"
 
 namespace tessaron::banc {
 namespace bench_moteur {
@@ -151,9 +158,281 @@ uint64_t SommeChaines() {
   return somme.Valeur;
 }
 
+// --- Calculation domains, in-the-way places, half-day counts and the
+// diagnostics store (their own block).
+
+TDomainesPourCalcul& Domaines() {
+  static TDomainesPourCalcul* LDomaines = [] {
+    TDomainesPourCalcul* d = TDomainesPourCalcul::DeLaBase(*Ecole().Base);
+    if (!d) d = CreerNonCompte<TDomainesPourCalcul>(&*Ecole().Base);
+    d->MettreAJourDomaineCalculateur();
+    return d;
+  }();
+  return *LDomaines;
+}
+
+uint64_t SommeDomaineCalculateur() {
+  TypeDomaine d;
+  TypeJumellesCalculateur j;
+  CalculerDomaineCalculateur(*Ecole().Base, true, d, j);
+  TSomme somme;
+  somme.Ajouter(d.Valeur());
+  for (int32_t t : j) somme.Ajouter(uint64_t(uint32_t(t)));
+  return somme.Valeur;
+}
+
+// Every normal course and father.
+const std::vector<uint32_t>& TousLesCours() {
+  static const std::vector<uint32_t> LCours = [] {
+    std::vector<uint32_t> r = Ecole().Cours;
+    r.insert(r.end(), Ecole().Peres.begin(), Ecole().Peres.end());
+    return r;
+  }();
+  return LCours;
+}
+
+uint64_t SommeDomainesEvaluation() {
+  TDomainesPourCalcul& d = Domaines();
+  TSomme somme;
+  for (uint32_t c : TousLesCours())
+    for (TypeModeAuto m : {TypeModeAuto::cModeManuel, TypeModeAuto::cModeAutomatique})
+      somme.Ajouter(d.DomainePourEvaluationCours(c, Ecole().SemainesTravaillees, m).Valeur());
+  return somme.Valeur;
+}
+
+// The courses whose in-the-way places and diagnostics are replayed.
+constexpr size_t KCoursRejoues = 400;
+
+// The relations of each resource: (course, relation).
+struct TRelationCousine {
+  uint32_t Cours;
+  uint32_t Relation;
+};
+const std::map<std::pair<TypeGenreRessource, uint32_t>, std::vector<TRelationCousine>>& RelationsParRessource() {
+  static const auto LParRessource = [] {
+    std::map<std::pair<TypeGenreRessource, uint32_t>, std::vector<TRelationCousine>> r;
+    TXiRelationCoursRessource* relations = Ecole().Base->XiRelationCoursRessource();
+    for (uint32_t c : TousLesCours())
+      for (uint32_t n : relations->ListerRelationsDuCours(c)) {
+        const TypeRelationCoursRessource& rel = relations->Article(n);
+        r[{rel.GenreRessource, rel.NumeroRessource}].push_back({c, n});
+      }
+    return r;
+  }();
+  return LParRessource;
+}
+
+// For each evaluated course and each of its resources, the in-the-way
+// places of every cousin course of the resource; AFaire(course, genre,
+// resource, week set per place of the day) for each cousin.
+template <class F>
+void ParcourirGenants(TContexteContraintesCours& AContexte, const F& AFaire) {
+  TBaseXiSco& b = *Ecole().Base;
+  const std::vector<uint32_t>& cours = TousLesCours();
+  for (size_t k = 0; k < std::min(cours.size(), KCoursRejoues); ++k) {
+    const uint32_t c = cours[k];
+    AContexte.CoursAEvaluer.Numero = c;
+    AContexte.CoursAEvaluer.Duree = b.XiCours()->Article(c).Duree;
+    AContexte.OuvrirPlacesOuCousinGenant();
+    for (uint32_t n : b.XiRelationCoursRessource()->ListerRelationsDuCours(c)) {
+      const TypeRelationCoursRessource& r = b.XiRelationCoursRessource()->Article(n);
+      AContexte.RessourceAEvaluer = {r.GenreRessource, r.NumeroRessource};
+      const auto i = RelationsParRessource().find({r.GenreRessource, r.NumeroRessource});
+      for (const TRelationCousine& cousine : i->second) {
+        if (cousine.Cours == c) continue;
+        AContexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
+            b.XiRelationCoursRessource()->Article(cousine.Relation), cousine.Cours, false);
+        AFaire(c, r.GenreRessource, r.NumeroRessource, cousine.Cours, AContexte.Genants());
+      }
+    }
+    AContexte.FermerPlacesOuCousinGenant();
+  }
+}
+
+uint64_t SommeGenants() {
+  TContexteContraintesCours contexte(&*Ecole().Base, false);
+  TSomme somme;
+  ParcourirGenants(contexte, [&](uint32_t, TypeGenreRessource, uint32_t, uint32_t k, std::span<const TypeDomaine> g) {
+    somme.Ajouter(k);
+    for (const TypeDomaine& d : g) somme.Ajouter(d.Valeur());
+  });
+  return somme.Valeur;
+}
+
+// A forbid of a place for a resource, in the weeks of a cousin.
+struct TInterdiction {
+  TypeGenreRessource Genre;
+  uint32_t Ressource;
+  uint32_t Place;
+  TypeDomaine Semaines;
+};
+struct TRejeu {
+  uint32_t Duree;
+  std::vector<TInterdiction> Interdictions;
+};
+
+// The occupancy forbids of each replayed course: each cousin's in-the-way
+// place, on every day.
+const std::vector<TRejeu>& Rejeux() {
+  static const std::vector<TRejeu> LRejeux = [] {
+    std::vector<TRejeu> r;
+    TContexteContraintesCours contexte(&*Ecole().Base, false);
+    const uint32_t jours = contexte.InfoBase.JoursParSemaine, ppj = contexte.InfoBase.PlacesParJour;
+    uint32_t precedent = 0;
+    ParcourirGenants(contexte, [&](uint32_t c, TypeGenreRessource g, uint32_t n, uint32_t,
+                                   std::span<const TypeDomaine> genants) {
+      if (r.empty() || c != precedent) r.push_back({contexte.CoursAEvaluer.Duree, {}});
+      precedent = c;
+      for (uint32_t i = 0; i < genants.size(); ++i)
+        if (!genants[i].EstVide())
+          for (uint32_t j = 0; j < jours; ++j) r.back().Interdictions.push_back({g, n, j * ppj + i, genants[i]});
+    });
+    return r;
+  }();
+  return LRejeux;
+}
+
+template <class S>
+void Rejouer(S& AStore, TContexteContraintes& AContexte, const TRejeu& ARejeu) {
+  AContexte.CoursAEvaluer.Duree = ARejeu.Duree;
+  AStore.Initialiser(&AContexte);
+  for (const TInterdiction& f : ARejeu.Interdictions)
+    AStore.AjouterPourRessource(f.Genre, f.Ressource, f.Semaines, f.Place, DiagOccupe,
+                                TypeGenreDiagnostic::DiagnoPourRessource, 0, 0, 0);
+}
+
+TContexteContraintes ContexteRejeu() {
+  TypeInfoGrilleCalcul g;
+  Ecole().Base->ParametresGrille()->GetInfoGrilleCalcul(g);
+  return TContexteContraintes(g);
+}
+
+uint64_t SommeDiagnostics() {
+  TContexteContraintes contexte = ContexteRejeu();
+  TDiagnostics store(&*Ecole().Base, Ecole().SemainesTravaillees);
+  TSomme somme;
+  for (const TRejeu& r : Rejeux()) {
+    Rejouer(store, contexte, r);
+    somme.Ajouter(store.NombreEntrees());
+    for (uint32_t p = 0; p < store.NombrePlaces(); ++p) {
+      const TypeDiagnostics d = store.GetDiagnostics(Ecole().SemainesTravaillees, p, 0);
+      uint64_t mot = 0;
+      std::memcpy(&mot, d.Octets(), 8);
+      somme.Ajouter(mot ^ uint64_t(p) << 56);
+    }
+    for (uint32_t i = TDiagnostics::KPremiereEntreeRessource; i < store.NombreEntrees(); ++i)
+      somme.Ajouter(uint64_t(store.Entree(i).NumeroArticle) << 8 | uint64_t(store.Entree(i).GenreRessource));
+  }
+  return somme.Valeur;
+}
+
+// Every run of places of a day with a few patterns of gaps.
+uint64_t PasserDJEmpietees() {
+  TypeInfosDemiPension dp;
+  Ecole().Base->ParametresGrille()->GetParametresDemiPension(dp);
+  const uint32_t ppj = Ecole().Base->ParametresGrille()->GetPlacesParJour();
+  const TypeLimitesDemiJournees limites{ppj / 2, ppj / 2 + 1};
+  TSomme somme;
+  for (uint32_t motif : {0u, 0x5u, 0x12u, 0xAAu}) {
+    for (uint32_t decalage = 0; decalage < ppj; ++decalage)
+      for (uint32_t fin = 0; decalage + fin < ppj; ++fin) {
+        TypeEnsemblePlaces occupees;
+        for (uint32_t p = 0; p <= fin; ++p)
+          if (p == 0 || p == fin || !((motif >> p) & 1)) occupees.Inclure(int32_t(p));
+        TypeDJEmpietees r;
+        CalculerDJEmpietees(dp, decalage, 0, r, false, limites, occupees, fin);
+        somme.Ajouter(uint64_t(r.NbPlacesMatin) | uint64_t(r.NbPlacesSoir) << 8 | uint64_t(r.NbPlacesJournee) << 16 |
+                      uint64_t(r.NbPlacesJoker) << 24 | uint64_t(r.NbPlacesJokerMatin) << 32 |
+                      uint64_t(r.NbPlacesJokerSoir) << 40 | uint64_t(r.NbPlacesJourneePlusTrous) << 48);
+      }
+  }
+  return somme.Valeur;
+}
+
+std::map<std::string, uint64_t (*)()> CasDomainesEtDiagnostics() {
+  return {{"domaine_calculateur", &SommeDomaineCalculateur},
+          {"domaines_evaluation", &SommeDomainesEvaluation},
+          {"genants", &SommeGenants},
+          {"dj_empietees", &PasserDJEmpietees},
+          {"diagnostics", &SommeDiagnostics}};
+}
+
+void BM_DomaineCalculateur(benchmark::State& state) {
+  const uint64_t somme = SommeDomaineCalculateur();
+  for (auto _ : state) {
+    TypeDomaine d;
+    TypeJumellesCalculateur j;
+    CalculerDomaineCalculateur(*Ecole().Base, true, d, j);
+    benchmark::DoNotOptimize(d);
+  }
+  state.SetLabel(Hexa(somme));
+}
+BENCHMARK(BM_DomaineCalculateur)->Unit(benchmark::kMicrosecond);
+
+void BM_DomainesEvaluation(benchmark::State& state) {
+  const uint64_t somme = SommeDomainesEvaluation();
+  for (auto _ : state) benchmark::DoNotOptimize(SommeDomainesEvaluation());
+  state.SetLabel(Hexa(somme));
+}
+BENCHMARK(BM_DomainesEvaluation)->Unit(benchmark::kMillisecond);
+
+void BM_PlacesGenantes(benchmark::State& state) {
+  const uint64_t somme = SommeGenants();
+  TContexteContraintesCours contexte(&*Ecole().Base, false);
+  uint64_t recherches = 0;
+  for (auto _ : state)
+    ParcourirGenants(contexte, [&](uint32_t, TypeGenreRessource, uint32_t, uint32_t, std::span<const TypeDomaine>) {
+      ++recherches;
+    });
+  state.counters["recherches"] = benchmark::Counter(double(recherches), benchmark::Counter::kIsRate);
+  state.SetLabel(Hexa(somme));
+}
+BENCHMARK(BM_PlacesGenantes)->Unit(benchmark::kMillisecond);
+
+void BM_DJEmpietees(benchmark::State& state) {
+  const uint64_t somme = PasserDJEmpietees();
+  for (auto _ : state) benchmark::DoNotOptimize(PasserDJEmpietees());
+  state.SetLabel(Hexa(somme));
+}
+BENCHMARK(BM_DJEmpietees)->Unit(benchmark::kMicrosecond);
+
+// The forbids of every replayed course into the sparse store, Initialiser
+// between courses; allocations counted once the store is warm.
+void BM_DiagnosticsRejeuCreux(benchmark::State& state) {
+  const uint64_t somme = SommeDiagnostics();
+  TContexteContraintes contexte = ContexteRejeu();
+  TDiagnostics store(&*Ecole().Base, Ecole().SemainesTravaillees);
+  for (const TRejeu& r : Rejeux()) Rejouer(store, contexte, r);  // warm-up
+  uint64_t allocations = 0, rejeux = 0;
+  for (auto _ : state) {
+    for (const TRejeu& r : Rejeux()) {
+      const uint64_t avant = AllocationsDuFil();
+      Rejouer(store, contexte, r);
+      allocations += AllocationsDuFil() - avant;
+    }
+    rejeux += Rejeux().size();
+  }
+  state.counters["allocations/rejeu"] = double(allocations) / double(rejeux ? rejeux : 1);
+  state.SetLabel(Hexa(somme));
+}
+BENCHMARK(BM_DiagnosticsRejeuCreux)->Unit(benchmark::kMillisecond);
+
+// The same replay into the plain store of the tests: the baseline.
+void BM_DiagnosticsRejeuDense(benchmark::State& state) {
+  TContexteContraintes contexte = ContexteRejeu();
+  essai::TDiagnosticsDense store(&*Ecole().Base, Ecole().Base->ParametresGrille()->GetPlacesParSemaine(),
+                                 Ecole().SemainesTravaillees);
+  for (auto _ : state)
+    for (const TRejeu& r : Rejeux()) Rejouer(store, contexte, r);
+}
+BENCHMARK(BM_DiagnosticsRejeuDense)->Unit(benchmark::kMillisecond);
+
 // The checksum of each case, by case name.
 std::map<std::string, uint64_t (*)()> Cas() {
-  return {{"masques", &SommeMasques}, {"poids", &SommePoids}, {"chaines", &SommeChaines}};
+  std::map<std::string, uint64_t (*)()> r = {
+      {"masques", &SommeMasques}, {"poids", &SommePoids}, {"chaines", &SommeChaines}};
+  r.merge(CasDomainesEtDiagnostics());
+  return r;
 }
 
 // --- Measures
