@@ -8,8 +8,8 @@ JOBS=$(nproc)
 # jobs needs about N times that.
 MEMOIRE_PAR_TACHE_MO=3600
 
-# Peak memory of one compile job of CI's builds (batches of twelve: the clang
-# build's school units under the sanitizers, the gcc check's at -O1), in MB.
+# Peak memory of one compile job of CI's builds, in MB: the dearest unit, a
+# batch of twelve of the school base under the sanitizers, peaks at 3.5 GB.
 MEMOIRE_PAR_TACHE_CI_MO=4000
 
 # taches_selon_memoire [MB]: the compile jobs of a build whose job takes up to
