@@ -7,6 +7,10 @@
 //   bench_moteur --sommes                 prints "case checksum" lines
 //   bench_moteur --verifier=FILE          compares with FILE; status 1 and one
 //                                         line per difference when they differ
+//   --taille=standard|grande|petite       the school's size (standard when
+//                                         omitted); the checksums of a size
+//                                         other than standard are named
+//                                         "size.case" ("petite.masques")
 //
 // Build it optimised (Release, no fast-math).
 #include <benchmark/benchmark.h>
@@ -58,8 +62,20 @@ std::unique_ptr<TEcoleGenereeMoteur>& EcoleStockee() {
   return LEcole;
 }
 
+// The size chosen on the command line.
+const TTailleEcoleMoteur*& TailleChoisie() {
+  static const TTailleEcoleMoteur* LTaille = &KTaillesEcoleMoteur[0];
+  return LTaille;
+}
+
+// The name of a checksum at the chosen size.
+std::string NomSomme(const std::string& ACas) {
+  const std::string taille = TailleChoisie()->Nom;
+  return taille == "standard" ? ACas : taille + "." + ACas;
+}
+
 TEcoleGenereeMoteur& Ecole() {
-  if (!EcoleStockee()) EcoleStockee() = std::make_unique<TEcoleGenereeMoteur>();
+  if (!EcoleStockee()) EcoleStockee() = std::make_unique<TEcoleGenereeMoteur>(TailleChoisie()->Taille);
   return *EcoleStockee();
 }
 
@@ -568,7 +584,7 @@ BENCHMARK(BM_BoucleVide);
 
 int Sommes() {
   std::printf("version %u\n", KVersionEcoleMoteur);
-  for (const auto& [nom, f] : Cas()) std::printf("%s %s\n", nom.c_str(), Hexa(f()).c_str());
+  for (const auto& [nom, f] : Cas()) std::printf("%s %s\n", NomSomme(nom).c_str(), Hexa(f()).c_str());
   return 0;
 }
 
@@ -591,8 +607,8 @@ int Verifier(const char* AFichier) {
                  attendues["version"].c_str(), KVersionEcoleMoteur);
     r = 1;
   }
-  for (const auto& [nom, fonction] : Cas()) {
-    const std::string obtenue = Hexa(fonction());
+  for (const auto& [cas, fonction] : Cas()) {
+    const std::string nom = NomSomme(cas), obtenue = Hexa(fonction());
     if (attendues[nom] != obtenue) {
       std::fprintf(stderr, "bench_moteur: checksum of %s is %s, the reference %s\n", nom.c_str(), obtenue.c_str(),
                    attendues[nom].empty() ? "(none)" : attendues[nom].c_str());
@@ -608,6 +624,18 @@ int Verifier(const char* AFichier) {
 int main(int argc, char** argv) {
   using namespace tessaron::banc::bench_moteur;
   int r = -1;
+  // The size first, whatever its place; it leaves the benchmark options.
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], "--taille=", 9) == 0) {
+      TailleChoisie() = tessaron::banc::TailleEcoleMoteur(argv[i] + 9);
+      if (!TailleChoisie()) {
+        std::fprintf(stderr, "bench_moteur: unknown size %s (standard, grande or petite)\n", argv[i] + 9);
+        return 2;
+      }
+      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+      --argc;
+      --i;
+    }
   for (int i = 1; i < argc && r < 0; ++i) {
     if (std::strcmp(argv[i], "--sommes") == 0) r = Sommes();
     if (std::strncmp(argv[i], "--verifier=", 11) == 0) r = Verifier(argv[i] + 11);

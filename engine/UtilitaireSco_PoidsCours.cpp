@@ -67,9 +67,30 @@ TCachePoidsCours* TCachePoidsCours::DeLaBase(const TBaseXiSco& ABase) {
   return static_cast<TCachePoidsCours*>(ABase.GetObjetDeClasse(ClasseStatique()));
 }
 
-void TCachePoidsCours::OuvrirCachePoidsCours() { FXiPoidsCours = std::make_unique<TXiPoidsCours>(); }
+void TCachePoidsCours::OuvrirCachePoidsCours() {
+  FXiPoidsCours = std::make_unique<TXiPoidsCours>();
+  for (auto& m : FMatieres) m.clear();
+}
 
-void TCachePoidsCours::FermerCachePoidsCours() { FXiPoidsCours.reset(); }
+void TCachePoidsCours::FermerCachePoidsCours() {
+  FXiPoidsCours.reset();
+  for (auto& m : FMatieres) m.clear();
+}
+
+const std::vector<uint32_t>& TCachePoidsCours::MatieresRetenues(TypeGenreRessource AGenreRessource,
+                                                                uint32_t ANumeroRessource, uint32_t ACours) {
+  auto& retenues = FMatieres[AGenreRessource == TypeGenreRessource::PartieDivision ? 1 : 0];
+  const uint64_t cle = uint64_t(ACours) << 32 | ANumeroRessource;
+  auto i = retenues.find(cle);
+  if (i == retenues.end())
+    i = retenues.emplace(cle, MatieresPourRessource(*FBase, ACours, AGenreRessource, ANumeroRessource, false)).first;
+  return i->second;
+}
+
+void TCachePoidsCours::OublierMatieres(uint32_t ACours) {
+  for (auto& retenues : FMatieres)
+    std::erase_if(retenues, [&](const auto& e) { return uint32_t(e.first >> 32) == ACours; });
+}
 
 int32_t TCachePoidsCours::GetPoids(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, uint32_t ACours,
                                    bool AMemoriser) {
@@ -84,22 +105,24 @@ int32_t TCachePoidsCours::GetPoids(TypeGenreRessource AGenreRessource, uint32_t 
   int32_t poids = 0;
   if (FXiPoidsCours->Chercher(ACours, classe, poids)) return poids;
 
-  std::vector<uint32_t> matieres = MatieresPourRessource(*FBase, ACours, AGenreRessource, ANumeroRessource, false);
+  TXiRelationClasseMatiere* relations = FBase->XiRelationClasseMatiere();
+  auto peser = [&](uint32_t AMatiere) {
+    if (const uint32_t r = relations->ChercherRelation(classe, AMatiere))
+      poids = std::max(poids, relations->Article(r).Poids);
+  };
+  const std::vector<uint32_t>& matieres = MatieresRetenues(AGenreRessource, ANumeroRessource, ACours);
+  for (uint32_t m : matieres) peser(m);
   if (!AMemoriser) {
     const uint32_t propre = FBase->XiCours()->Article(ACours).NumeroMatiere;
-    if (!std::binary_search(matieres.begin(), matieres.end(), propre))
-      matieres.insert(std::upper_bound(matieres.begin(), matieres.end(), propre), propre);
+    if (!std::binary_search(matieres.begin(), matieres.end(), propre)) peser(propre);
   }
-  TXiRelationClasseMatiere* relations = FBase->XiRelationClasseMatiere();
-  for (uint32_t m : matieres)
-    if (const uint32_t r = relations->ChercherRelation(classe, m))
-      poids = std::max(poids, relations->Article(r).Poids);
   if (AMemoriser && poids != 0) FXiPoidsCours->Ajouter({ACours, classe, poids});
   return poids != 0 ? poids : 1;
 }
 
 void TCachePoidsCours::InvaliderCache() {
   if (FXiPoidsCours) FXiPoidsCours->Vider();
+  for (auto& m : FMatieres) m.clear();
 }
 
 void TCachePoidsCours::InvaliderClasse(uint32_t AClasse) {
@@ -111,6 +134,11 @@ void TCachePoidsCours::InvaliderCours(std::span<const uint32_t> ACours) {
 }
 
 void TCachePoidsCours::InvaliderUnCours(uint32_t ACours) {
+  const TypeCours& cours = FBase->XiCours()->Article(ACours);
+  // A father's subjects are its sons'.
+  OublierMatieres(ACours);
+  if (cours.Parente == TypeParenteCours::CoursFils && cours.NumeroCoursPere != ACours)
+    OublierMatieres(cours.NumeroCoursPere);
   std::vector<uint32_t> classes;
   FBase->RequetesCoursDeRessource()->ClassesDuCours(ACours, DomaineToutesSemaines(), classes);
   TXiRelationClasseMatiere* relations = FBase->XiRelationClasseMatiere();
@@ -121,7 +149,6 @@ void TCachePoidsCours::InvaliderUnCours(uint32_t ACours) {
     if (!manquantes.empty()) ServiceRequis<IServiceRelationClasseMatiere>(FBase)->Construire(k, manquantes);
     if (FXiPoidsCours) FXiPoidsCours->Supprimer(ACours, k);
   }
-  const TypeCours& cours = FBase->XiCours()->Article(ACours);
   if (cours.Parente != TypeParenteCours::CoursPere) return;
   for (uint32_t fils : FBase->XiCours()->ListerCoursFils(ACours)) InvaliderUnCours(fils);
 }

@@ -8,8 +8,15 @@
 // base frees it); it is closed after creation, opened empty by the base's
 // calculation objects and emptied by every invalidation of their caches. Used
 // on the thread that holds the base.
+//
+// A weight that is not cached (the default 1, or asked for a replacement) is
+// computed again from the class-subject relations at each call; the subjects
+// of the (course, resource) pair that it needs, which the resource queries
+// give only through several allocations, are kept beside the table under the
+// same invalidations, so that a warm call allocates nothing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -93,9 +100,17 @@ class TCachePoidsCours : public TObjetInterfacable {
 
  private:
   void InvaliderUnCours(uint32_t ACours);
+  // The subjects of the course for the class or part (the resource queries'
+  // answer less the default subject, sorted, each once), kept.
+  const std::vector<uint32_t>& MatieresRetenues(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+                                                uint32_t ACours);
+  // Forgets the subjects kept for the course.
+  void OublierMatieres(uint32_t ACours);
 
   TBaseXiSco* FBase;
   std::unique_ptr<TXiPoidsCours> FXiPoidsCours;
+  // By (course << 32 | resource), for a class [0] and for a part [1].
+  std::array<std::unordered_map<uint64_t, std::vector<uint32_t>>, 2> FMatieres;
 };
 
 }  // namespace tessaron

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cassert>
 
 #include "database/BaseXi.h"
@@ -56,98 +58,156 @@ void InitialiserTestables(std::array<TTraceCalculateur, KNombreTracesCalculateur
 // thread (an output that traces) would deadlock on the writer's mutex.
 thread_local bool GEcritureEnCours = false;
 
-}  // namespace
+// The states of the calling thread, one per traces object it used (ids are
+// never reused, so the entry of a freed object is never found again); freed
+// when the thread ends.
+struct TEntreeEtatDuFil {
+  uint64_t Identite;
+  uint64_t GenerationEtat;
+  std::unique_ptr<TEtatTracesDuFil> Etat;
+};
+thread_local std::vector<TEntreeEtatDuFil> GEtatsDuFil;
 
-// --- TTraceCalculateur
+std::atomic<uint64_t> GProchaineIdentite{1};
 
-void TTraceCalculateur::Empiler(TypeTestTraceCalculateur AGenre, uint32_t AValeur) {
-  FEnTest[AGenre].push_back(AValeur);
-  EvaluerCondition(AGenre);
-}
-
-void TTraceCalculateur::Depiler(TypeTestTraceCalculateur AGenre) {
-  if (!FEnTest[AGenre].empty()) FEnTest[AGenre].pop_back();
-  EvaluerCondition(AGenre);
-}
-
-void TTraceCalculateur::EvaluerCondition(TypeTestTraceCalculateur AGenre) {
+// The kind's condition is met when it has none or when some value under
+// test is wanted.
+void EvaluerCondition(const TTraceCalculateur& ATrace, TEtatTraceCalculateur& AEtat,
+                      TypeTestTraceCalculateur AGenre) {
   const auto bit = TypeTestsTraceCalculateur(1u << AGenre);
-  FNOK = TypeTestsTraceCalculateur(FNOK & ~bit);
-  const std::vector<uint32_t>& voulues = FConditions[AGenre];
+  AEtat.FNOK = TypeTestsTraceCalculateur(AEtat.FNOK & ~bit);
+  const std::vector<uint32_t>& voulues = ATrace.FConditions[AGenre];
   if (voulues.empty()) return;
-  for (uint32_t v : FEnTest[AGenre])
+  for (uint32_t v : AEtat.FEnTest[AGenre])
     if (std::find(voulues.begin(), voulues.end(), v) != voulues.end()) return;
-  FNOK = TypeTestsTraceCalculateur(FNOK | bit);
+  AEtat.FNOK = TypeTestsTraceCalculateur(AEtat.FNOK | bit);
 }
 
-void TTraceCalculateur::EvaluerConditions() {
-  for (int32_t k = 0; k < KNombreTestsTraceCalculateur; ++k) EvaluerCondition(TypeTestTraceCalculateur(k));
+void Empiler(const TTraceCalculateur& ATrace, TEtatTraceCalculateur& AEtat, TypeTestTraceCalculateur AGenre,
+             uint32_t AValeur) {
+  AEtat.FEnTest[AGenre].push_back(AValeur);
+  EvaluerCondition(ATrace, AEtat, AGenre);
 }
+
+// Nothing on an empty stack.
+void Depiler(const TTraceCalculateur& ATrace, TEtatTraceCalculateur& AEtat, TypeTestTraceCalculateur AGenre) {
+  if (!AEtat.FEnTest[AGenre].empty()) AEtat.FEnTest[AGenre].pop_back();
+  EvaluerCondition(ATrace, AEtat, AGenre);
+}
+
+}  // namespace
 
 // --- TTracesCalculateur
 
-TTracesCalculateur::TTracesCalculateur() { Reinitialiser(); }
+TTracesCalculateur::TTracesCalculateur() : FIdentite(GProchaineIdentite.fetch_add(1)) { Reinitialiser(); }
 
 TTracesCalculateur::~TTracesCalculateur() = default;
 
 void TTracesCalculateur::Reinitialiser() {
-  Base = nullptr;
+  assert(!GEcritureEnCours && "the traces reset from inside the output of a line");
   Traces = {};
   InitialiserTestables(Traces);
   TracesActives = {};
   Inhibition = false;
   AvecMessageTraceCritique = true;
-  std::lock_guard verrou(FVerrouEcriture);
-  Stream.reset();
-  SortieDebogueur = EcrireDansJournalCalculateur;
+  {
+    std::lock_guard verrou(FVerrouEcriture);
+    Stream.reset();
+    SortieDebogueur = EcrireDansJournalCalculateur;
+  }
+  FGenerationEtats.fetch_add(1, std::memory_order_release);
+}
+
+void TTracesCalculateur::ConditionsModifiees() { FGenerationConditions.fetch_add(1, std::memory_order_release); }
+
+TEtatTracesDuFil& TTracesCalculateur::EtatDuFil() const {
+  const uint64_t generation = FGenerationEtats.load(std::memory_order_acquire);
+  TEntreeEtatDuFil* entree = nullptr;
+  for (TEntreeEtatDuFil& e : GEtatsDuFil)
+    if (e.Identite == FIdentite) {
+      entree = &e;
+      break;
+    }
+  if (!entree) {
+    entree = &GEtatsDuFil.emplace_back(TEntreeEtatDuFil{FIdentite, generation, std::make_unique<TEtatTracesDuFil>()});
+    EvaluerConditions(*entree->Etat);
+  } else if (entree->GenerationEtat != generation) {
+    *entree->Etat = TEtatTracesDuFil();
+    entree->GenerationEtat = generation;
+    EvaluerConditions(*entree->Etat);
+  }
+  TEtatTracesDuFil& etat = *entree->Etat;
+  if (etat.GenerationConditions != FGenerationConditions.load(std::memory_order_acquire)) EvaluerConditions(etat);
+  return etat;
+}
+
+void TTracesCalculateur::EvaluerConditions(TEtatTracesDuFil& AEtat) const {
+  AEtat.GenerationConditions = FGenerationConditions.load(std::memory_order_acquire);
+  for (size_t c = 0; c < Traces.size(); ++c)
+    for (int32_t k = 0; k < KNombreTestsTraceCalculateur; ++k)
+      EvaluerCondition(Traces[c], AEtat.Traces[c], TypeTestTraceCalculateur(k));
 }
 
 bool TTracesCalculateur::Tracable(TypeTraceCalculateur ATrace, bool AAussiSimulation) const {
-  if (!TracesActives.Contient(ATrace) || Inhibition || Traces[ATrace].FNOK != 0) return false;
-  return AAussiSimulation || !Base || !Base->TransactionEnCours();
+  if (!TracesActives.Contient(ATrace) || Inhibition.load(std::memory_order_relaxed)) return false;
+  const TEtatTracesDuFil& etat = EtatDuFil();
+  if (etat.Traces[ATrace].FNOK != 0) return false;
+  return AAussiSimulation || !etat.Base || !etat.Base->TransactionEnCours();
 }
 
 template <class F>
 void TTracesCalculateur::PourChaqueTrace(TypeTracesCalculateur ATraces, const F& AFaire) {
-  if (Inhibition) return;
-  for (uint32_t m = ATraces.Bits & TracesActives.Bits; m; m &= m - 1) AFaire(Traces[size_t(std::countr_zero(m))]);
+  if (Inhibition.load(std::memory_order_relaxed)) return;
+  uint32_t m = ATraces.Bits & TracesActives.Bits;
+  if (!m) return;
+  TEtatTracesDuFil& etat = EtatDuFil();
+  for (; m; m &= m - 1) {
+    const size_t c = size_t(std::countr_zero(m));
+    AFaire(Traces[c], etat.Traces[c]);
+  }
 }
 
 void TTracesCalculateur::PushCoursEnTest(TypeTracesCalculateur ATraces, uint32_t ANumeroCours) {
-  PourChaqueTrace(ATraces, [&](TTraceCalculateur& t) { t.Empiler(ctcTestCours, ANumeroCours); });
+  PourChaqueTrace(ATraces, [&](const TTraceCalculateur& t, TEtatTraceCalculateur& e) {
+    Empiler(t, e, ctcTestCours, ANumeroCours);
+  });
 }
 
 void TTracesCalculateur::PushPlaceEnTest(TypeTracesCalculateur ATraces, uint32_t APlace) {
-  PourChaqueTrace(ATraces, [&](TTraceCalculateur& t) { t.Empiler(ctcTestPlace, APlace); });
+  PourChaqueTrace(ATraces,
+                  [&](const TTraceCalculateur& t, TEtatTraceCalculateur& e) { Empiler(t, e, ctcTestPlace, APlace); });
 }
 
 void TTracesCalculateur::PushDiagnosticEnTest(TypeTracesCalculateur ATraces, uint32_t ADiagnostic) {
-  PourChaqueTrace(ATraces, [&](TTraceCalculateur& t) { t.Empiler(ctcTestDiagnostic, ADiagnostic); });
+  PourChaqueTrace(ATraces, [&](const TTraceCalculateur& t, TEtatTraceCalculateur& e) {
+    Empiler(t, e, ctcTestDiagnostic, ADiagnostic);
+  });
 }
 
 void TTracesCalculateur::PushRessourceEnTest(TypeTracesCalculateur ATraces, TypeGenreRessource AGenreRessource,
                                              uint32_t ANumeroRessource) {
-  PourChaqueTrace(ATraces, [&](TTraceCalculateur& t) {
+  PourChaqueTrace(ATraces, [&](const TTraceCalculateur& t, TEtatTraceCalculateur& e) {
     for (const auto& [genreTest, genre] : KTestsRessources)
-      t.Empiler(genreTest, genre == AGenreRessource ? ANumeroRessource : 0);
+      Empiler(t, e, genreTest, genre == AGenreRessource ? ANumeroRessource : 0);
   });
 }
 
 void TTracesCalculateur::PopCoursEnTest(TypeTracesCalculateur ATraces) {
-  PourChaqueTrace(ATraces, [&](TTraceCalculateur& t) { t.Depiler(ctcTestCours); });
+  PourChaqueTrace(ATraces, [&](const TTraceCalculateur& t, TEtatTraceCalculateur& e) { Depiler(t, e, ctcTestCours); });
 }
 
 void TTracesCalculateur::PopPlaceEnTest(TypeTracesCalculateur ATraces) {
-  PourChaqueTrace(ATraces, [&](TTraceCalculateur& t) { t.Depiler(ctcTestPlace); });
+  PourChaqueTrace(ATraces, [&](const TTraceCalculateur& t, TEtatTraceCalculateur& e) { Depiler(t, e, ctcTestPlace); });
 }
 
 void TTracesCalculateur::PopDiagnosticEnTest(TypeTracesCalculateur ATraces) {
-  PourChaqueTrace(ATraces, [&](TTraceCalculateur& t) { t.Depiler(ctcTestDiagnostic); });
+  PourChaqueTrace(ATraces,
+                  [&](const TTraceCalculateur& t, TEtatTraceCalculateur& e) { Depiler(t, e, ctcTestDiagnostic); });
 }
 
 void TTracesCalculateur::PopRessourceEnTest(TypeTracesCalculateur ATraces) {
-  PourChaqueTrace(ATraces, [&](TTraceCalculateur& t) {
-    for (const auto& [genreTest, genre] : KTestsRessources) t.Depiler(genreTest);
+  PourChaqueTrace(ATraces, [&](const TTraceCalculateur& t, TEtatTraceCalculateur& e) {
+    for (const auto& [genreTest, genre] : KTestsRessources) Depiler(t, e, genreTest);
   });
 }
 
@@ -177,6 +237,7 @@ void TTracesCalculateur::EcrireLigne(UStringView ALigne) {
 }
 
 void TTracesCalculateur::OuvrirFichierTrace(const std::string& AChemin) {
+  assert(!GEcritureEnCours && "the trace file opened from inside the output of a line");
   const int fd = SystemeFichiers().Ouvrir(AChemin, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) throw EStreamError(Format(RS_OuvertureFichierImpossible, {DepuisUtf8(AChemin)}));
   auto flux = std::make_unique<TFileStream>(fd);
@@ -187,6 +248,7 @@ void TTracesCalculateur::OuvrirFichierTrace(const std::string& AChemin) {
 }
 
 void TTracesCalculateur::FermerFichierTrace() {
+  assert(!GEcritureEnCours && "the trace file closed from inside the output of a line");
   std::lock_guard verrou(FVerrouEcriture);
   Stream.reset();
 }

@@ -9,16 +9,23 @@
 // Everything is silent unless the libraries' trace switch is on
 // (OptionsLibrairies().trace.actif). Callers test a channel with
 // TraceCalculActive before building a line: with the channel off that costs
-// one load and one bit test. Lines are written behind a mutex, so lines from
-// several threads never mix; the channels, conditions and stacks of values
-// under test are set by one thread at a time (the engine's, or a debugging
-// front end before an evaluation).
+// one load and one bit test.
+//
+// Threads: the server holds bases on several threads, each of which may
+// evaluate courses at the same time. The configuration (active channels,
+// inhibition, wanted values) is the process's, set by one thread while no
+// evaluation runs (a debugging front end; the server sets none). What tracing
+// changes is each thread's own: its stacks of values under test, the
+// conditions they meet and the base whose transactions it watches
+// (EtatDuFil). Lines are written behind a mutex, so lines from several
+// threads never mix.
 //
 // Trace lines never name a person in clear: NomPersonneTrace masks the name
 // and keeps the record number.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -75,24 +82,27 @@ inline constexpr int32_t KNombreTestsTraceCalculateur = 7;
 // A set of kinds of test in one byte, bit n for kind n.
 using TypeTestsTraceCalculateur = uint8_t;
 
-// One channel: the values it wants per kind of test and the stacks of the
-// values under test.
+// One channel's configuration: the kinds of test that make sense for it and
+// the values it wants per kind.
 class TTraceCalculateur {
  public:
-  TypeTestsTraceCalculateur FNOK = 0;        // kinds whose condition is not met now
   TypeTestsTraceCalculateur FTestables = 0;  // kinds that make sense for the channel (front ends)
   std::array<std::vector<uint32_t>, KNombreTestsTraceCalculateur> FConditions;  // empty: no condition
-  std::array<std::vector<uint32_t>, KNombreTestsTraceCalculateur> FEnTest;      // stacks
+};
 
-  void Empiler(TypeTestTraceCalculateur AGenre, uint32_t AValeur);
-  // Nothing on an empty stack.
-  void Depiler(TypeTestTraceCalculateur AGenre);
-  // The kind's condition is met when it has none or when some value under
-  // test is wanted.
-  void EvaluerCondition(TypeTestTraceCalculateur AGenre);
-  // Every kind's condition: for a front end that has just set FConditions
-  // (otherwise they are evaluated at the next push or pop of their kind).
-  void EvaluerConditions();
+// One channel as one thread traces it: the stacks of the values under test
+// and the kinds whose condition they do not meet now.
+struct TEtatTraceCalculateur {
+  TypeTestsTraceCalculateur FNOK = 0;
+  std::array<std::vector<uint32_t>, KNombreTestsTraceCalculateur> FEnTest;
+};
+
+// What one thread's tracing changes.
+struct TEtatTracesDuFil {
+  std::array<TEtatTraceCalculateur, KNombreTracesCalculateur> Traces;
+  TBaseXi* Base = nullptr;  // whose transactions are watched; not owned
+  // The conditions' generation that FNOK was evaluated against.
+  uint64_t GenerationConditions = 0;
 };
 
 class TTracesCalculateur {
@@ -127,15 +137,26 @@ class TTracesCalculateur {
   // Back to the debugger output; the file is closed.
   void FermerFichierTrace();
 
-  // Every field back to its state at start (channels, conditions, stacks,
-  // base, file, output).
+  // Every field back to its state at start (channels, conditions, file,
+  // output); every thread's stacks and watched base are emptied before its
+  // next use.
   void Reinitialiser();
+  // To call after changing FConditions: every thread evaluates its
+  // conditions again before its next test.
+  void ConditionsModifiees();
 
-  TBaseXi* Base = nullptr;  // whose transactions are watched; not owned
+  // The calling thread's state: made at its first use, emptied when the
+  // object was reset since, its conditions evaluated again when they changed
+  // since. A new state meets no condition (its stacks are empty).
+  TEtatTracesDuFil& EtatDuFil() const;
+  // The base whose transactions the calling thread's traces watch (none at
+  // start).
+  TBaseXi*& Base() const { return EtatDuFil().Base; }
+
   std::array<TTraceCalculateur, KNombreTracesCalculateur> Traces;
   TypeTracesCalculateur TracesActives;
-  bool Inhibition = false;
-  bool AvecMessageTraceCritique = true;
+  std::atomic<bool> Inhibition = false;
+  std::atomic<bool> AvecMessageTraceCritique = true;
   // When set, lines go there (owned).
   std::unique_ptr<TStream> Stream;
   // The debugger output: receives each piece of a line.
@@ -145,6 +166,14 @@ class TTracesCalculateur {
   template <class F>
   void PourChaqueTrace(TypeTracesCalculateur ATraces, const F& AFaire);
 
+  // Evaluates every kind's condition of the thread's state.
+  void EvaluerConditions(TEtatTracesDuFil& AEtat) const;
+
+  // Tells this object's states apart in the threads' tables.
+  const uint64_t FIdentite;
+  // Bumped by Reinitialiser and ConditionsModifiees.
+  std::atomic<uint64_t> FGenerationEtats = 1;
+  std::atomic<uint64_t> FGenerationConditions = 1;
   std::mutex FVerrouEcriture;
 };
 

@@ -138,5 +138,38 @@ TEST_F(PoidsCours, InvaliderUnPereCreeLesRelationsPuisOublieSesFils) {
   EXPECT_TRUE(Service->Appels.empty());
 }
 
+// A weight left at its default is computed again at each call from the
+// subjects kept for the pair; invalidating a son forgets them for the son and
+// for its father, whose subjects are its sons'.
+TEST_F(PoidsCours, MatieresRetenuesOublieesAvecLeCoursEtSonPere) {
+  const uint32_t cl = B.Classe();
+  const uint32_t legere = B.Matiere(), lourde = B.Matiere();
+  B.ClasseMatiere(cl, lourde, 4);
+  const uint32_t pere = B.Pere(1, Annee(), TypeGenrePeriode::SemaineAB);
+  const uint32_t fils = B.Fils(pere, 0, 1, Annee(), TypeGenrePeriode::SemaineAB, legere);
+  B.Ressource(fils, G::Classe, cl, Annee());
+  EXPECT_EQ(Cache->GetPoids(G::Classe, cl, fils, true), 1);
+  EXPECT_EQ(Cache->GetPoids(G::Classe, cl, pere, true), 1);
+  EXPECT_EQ(Cache->Table()->Nombre(), 0);
+
+  TypeCours c = B->XiCours()->Article(fils);
+  c.NumeroMatiere = lourde;
+  ASSERT_TRUE(B->XiCours()->Modifier(fils, c));
+  const uint32_t cours[] = {fils};
+  Cache->InvaliderCours(cours);
+  EXPECT_EQ(Cache->GetPoids(G::Classe, cl, fils, true), 4);
+  EXPECT_EQ(Cache->GetPoids(G::Classe, cl, pere, true), 4);
+
+  // Emptied with the table, whichever way.
+  c.NumeroMatiere = legere;
+  ASSERT_TRUE(B->XiCours()->Modifier(fils, c));
+  Cache->InvaliderCache();
+  EXPECT_EQ(Cache->GetPoids(G::Classe, cl, fils, true), 1);
+  c.NumeroMatiere = lourde;
+  ASSERT_TRUE(B->XiCours()->Modifier(fils, c));
+  Cache->OuvrirCachePoidsCours();
+  EXPECT_EQ(Cache->GetPoids(G::Classe, cl, fils, false), 4);
+}
+
 }  // namespace poids_cours_test
 }  // namespace tessaron

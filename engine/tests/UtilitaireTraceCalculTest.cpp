@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <barrier>
 #include <set>
 #include <thread>
 
@@ -53,6 +54,7 @@ TEST_F(TracesEssai, ConditionSurUnProfesseurPasSurUneClasseDeMemeNumero) {
   const TypeTracesCalculateur canal{tcEvaluationContraintes};
   T().TracesActives = canal;
   T().Traces[tcEvaluationContraintes].FConditions[ctcTestProfesseur] = {12};
+  T().ConditionsModifiees();
   T().PushRessourceEnTest(canal, TypeGenreRessource::Classe, 12);
   EXPECT_FALSE(TraceCalculActive(tcEvaluationContraintes, true));  // the teacher stack holds 0
   T().PopRessourceEnTest(canal);
@@ -61,15 +63,15 @@ TEST_F(TracesEssai, ConditionSurUnProfesseurPasSurUneClasseDeMemeNumero) {
   T().PopRessourceEnTest(canal);
   EXPECT_FALSE(TraceCalculActive(tcEvaluationContraintes, true));
   T().PopRessourceEnTest(canal);  // an empty stack: nothing removed
-  EXPECT_TRUE(T().Traces[tcEvaluationContraintes].FEnTest[ctcTestProfesseur].empty());
+  EXPECT_TRUE(T().EtatDuFil().Traces[tcEvaluationContraintes].FEnTest[ctcTestProfesseur].empty());
 }
 
 TEST_F(TracesEssai, ConditionSurUnCoursNImporteOuDansLaPile) {
   const TypeTracesCalculateur canaux{tcPoserViolation, tcResoluteur};
   T().TracesActives = canaux;
+  EXPECT_TRUE(T().Tracable(tcPoserViolation, true));
   T().Traces[tcPoserViolation].FConditions[ctcTestCours] = {5};
-  EXPECT_TRUE(T().Tracable(tcPoserViolation, true));  // conditions are evaluated on a push or pop
-  T().Traces[tcPoserViolation].EvaluerConditions();
+  T().ConditionsModifiees();
   EXPECT_FALSE(T().Tracable(tcPoserViolation, true));  // no course under test yet
   T().PushCoursEnTest(canaux, 5);
   T().PushCoursEnTest(canaux, 8);
@@ -80,14 +82,14 @@ TEST_F(TracesEssai, ConditionSurUnCoursNImporteOuDansLaPile) {
   EXPECT_FALSE(T().Tracable(tcPoserViolation, true));
   // A channel not active takes no pushes.
   T().PushCoursEnTest(TypeTracesCalculateur{tcProfilage}, 5);
-  EXPECT_TRUE(T().Traces[tcProfilage].FEnTest[ctcTestCours].empty());
+  EXPECT_TRUE(T().EtatDuFil().Traces[tcProfilage].FEnTest[ctcTestCours].empty());
 }
 
 TEST_F(TracesEssai, TransactionOuverteRendMuetHorsSimulation) {
   TBaseScoEssai base;
   IPtr<TBaseTransEssai> trans = Nouveau<TBaseTransEssai>();
   TSetupBaseXi::SetBaseTrans(&*base, trans.get());
-  T().Base = &*base;
+  T().Base() = &*base;
   T().TracesActives = TypeTracesCalculateur{tcPoserCoursCourant};
   EXPECT_TRUE(T().Tracable(tcPoserCoursCourant, false));
   IPtr<ITransactionBase> t = trans->CreerTransaction(false);
@@ -169,6 +171,93 @@ TEST_F(TracesEssai, DeuxThreadsEcriventDesLignesEntieres) {
     ASSERT_EQ(p[80], '\r');
     ASSERT_EQ(p[82], '\n');
   }
+}
+
+// Each thread traces with its own stacks: a course under test on one thread
+// meets no condition on another, while both write whole lines at once.
+TEST_F(TracesEssai, DeuxFilsNeVoientPasLesConditionsDeLAutre) {
+  const TypeTracesCalculateur canal{tcPoserViolation};
+  T().TracesActives = canal;
+  T().Traces[tcPoserViolation].FConditions[ctcTestCours] = {5, 6};
+  T().ConditionsModifiees();
+  T().Stream = std::make_unique<TMemoryStream>();
+  constexpr int KLignes = 300;
+  std::barrier etape(3);
+  struct TVu {
+    bool AvantPop = false, ApresPop = false, AutreApresPop = false;
+  };
+  TVu vus[2];
+  auto fil = [&](int AIndice) {
+    TVu& vu = vus[AIndice];
+    T().PushCoursEnTest(canal, uint32_t(5 + AIndice));
+    etape.arrive_and_wait();  // 1: both courses under test
+    vu.AvantPop = TraceCalculActive(tcPoserViolation, true);
+    for (int i = 0; i < KLignes; ++i)
+      if (TraceCalculActive(tcPoserViolation, true)) EcrireTraceCalcul(UString(40, char16_t(u'a' + AIndice)));
+    etape.arrive_and_wait();  // 2: lines written
+    if (AIndice == 0) T().PopCoursEnTest(canal);
+    etape.arrive_and_wait();  // 3: the first thread's course is off
+    (AIndice == 0 ? vu.ApresPop : vu.AutreApresPop) = TraceCalculActive(tcPoserViolation, true);
+    etape.arrive_and_wait();  // 4
+    if (AIndice == 1) T().PopCoursEnTest(canal);
+  };
+  std::thread a(fil, 0), b(fil, 1);
+  etape.arrive_and_wait();
+  // This thread has nothing under test: silent while the others speak.
+  const bool principalSilencieux = !TraceCalculActive(tcPoserViolation, true);
+  for (int k = 0; k < 3; ++k) etape.arrive_and_wait();
+  a.join();
+  b.join();
+  EXPECT_TRUE(principalSilencieux);
+  EXPECT_TRUE(vus[0].AvantPop);
+  EXPECT_TRUE(vus[1].AvantPop);
+  EXPECT_FALSE(vus[0].ApresPop);     // its own stack is empty, whatever the other holds
+  EXPECT_TRUE(vus[1].AutreApresPop);  // the other's pop took nothing from it
+  EXPECT_TRUE(T().EtatDuFil().Traces[tcPoserViolation].FEnTest[ctcTestCours].empty());
+
+  const auto& octets = static_cast<TMemoryStream&>(*T().Stream).Octets();
+  ASSERT_EQ(octets.size(), size_t(2 * KLignes * 42 * 2));
+  int parLettre[2] = {0, 0};
+  for (size_t l = 0; l < size_t(2 * KLignes); ++l) {
+    const uint8_t* p = octets.data() + l * 84;
+    ASSERT_TRUE(p[0] == 'a' || p[0] == 'b') << "line " << l;
+    ++parLettre[p[0] - 'a'];
+    for (int i = 1; i < 40; ++i) ASSERT_EQ(p[2 * i], p[0]) << "line " << l;
+    ASSERT_EQ(p[80], '\r');
+    ASSERT_EQ(p[82], '\n');
+  }
+  EXPECT_EQ(parLettre[0], KLignes);
+  EXPECT_EQ(parLettre[1], KLignes);
+}
+
+// A reset empties the stacks and the watched base of every thread, and a
+// change of conditions reaches a thread that already traced.
+TEST_F(TracesEssai, ReinitialisationEtConditionsAtteignentChaqueFil) {
+  const TypeTracesCalculateur canal{tcPoserCoursCourant};
+  T().TracesActives = canal;
+  std::barrier etape(2);
+  bool parleAvant = false, parleApres = false, videApresReinit = false;
+  std::thread f([&] {
+    T().PushCoursEnTest(canal, 9);
+    parleAvant = TraceCalculActive(tcPoserCoursCourant, true);  // no condition yet
+    etape.arrive_and_wait();  // 1
+    etape.arrive_and_wait();  // 2: conditions changed
+    parleApres = TraceCalculActive(tcPoserCoursCourant, true);
+    etape.arrive_and_wait();  // 3
+    etape.arrive_and_wait();  // 4: reset
+    videApresReinit = T().EtatDuFil().Traces[tcPoserCoursCourant].FEnTest[ctcTestCours].empty();
+  });
+  etape.arrive_and_wait();
+  T().Traces[tcPoserCoursCourant].FConditions[ctcTestCours] = {4};
+  T().ConditionsModifiees();
+  etape.arrive_and_wait();
+  etape.arrive_and_wait();
+  T().Reinitialiser();
+  etape.arrive_and_wait();
+  f.join();
+  EXPECT_TRUE(parleAvant);
+  EXPECT_FALSE(parleApres);  // 9 under test, 4 wanted
+  EXPECT_TRUE(videApresReinit);
 }
 
 TEST(LibellesTrace, Diagnostics) {

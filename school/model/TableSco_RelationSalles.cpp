@@ -61,12 +61,13 @@ uint32_t TXiRelationSalles::SalleRacine(uint32_t ASalle) {
 
 bool TXiRelationSalles::EstDansGroupe(uint32_t ASalle, uint32_t AGroupe) {
   if (ASalle == AGroupe) return true;
-  std::vector<uint32_t> LVus{ASalle};
-  for (uint32_t g = ChercherGroupeDeSalle(ASalle); g != 0; g = ChercherGroupeDeSalle(g)) {
+  // Each step follows one membership: a walk of more steps than there are
+  // memberships has come back to a group it passed, and has met every group
+  // above the room. Nothing allocated: the constraint engine asks this for
+  // every room of a course.
+  int64_t LPas = int64_t(NbArticles()) + 1;
+  for (uint32_t g = ChercherGroupeDeSalle(ASalle); g != 0 && LPas > 0; g = ChercherGroupeDeSalle(g), --LPas)
     if (g == AGroupe) return true;
-    if (std::find(LVus.begin(), LVus.end(), g) != LVus.end()) return false;
-    LVus.push_back(g);
-  }
   return false;
 }
 
