@@ -215,8 +215,11 @@ TEST(ContratServicesCours, ChaqueMethodeDistanteDeclareSonDroitAdministrerExacte
       const bool LAdministrer = c.Administrer.contains("*") || c.Administrer.contains(LNom);
       EXPECT_EQ(LDroit, LAdministrer ? KAdministrer : KModifier) << LNom;
     }
-    for (const std::string& a : c.Administrer)
-      if (a != "*") EXPECT_NE(std::find(c.Methodes.begin(), c.Methodes.end(), a), c.Methodes.end()) << a;
+    for (const std::string& a : c.Administrer) {
+      if (a != "*") {
+        EXPECT_NE(std::find(c.Methodes.begin(), c.Methodes.end(), a), c.Methodes.end()) << a;
+      }
+    }
   }
 }
 
