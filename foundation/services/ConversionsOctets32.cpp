@@ -95,9 +95,16 @@ void DepuisOctets32(const uint8_t* AOctets, const TInfoType* AType, void* AValeu
     case tkFloat:
       std::memcpy(p, AOctets, std::min<size_t>(AType->Taille32, AType->TailleCpp));
       return;
-    case tkSet:
-      std::memcpy(p, AOctets, static_cast<size_t>(AType->Max / 8 - AType->Min / 8 + 1));
+    case tkSet: {
+      const auto n = static_cast<size_t>(AType->Max / 8 - AType->Min / 8 + 1);
+      // A bit under the lowest element (first byte) or over the highest
+      // (last byte) is no value of the type.
+      const auto LSous = static_cast<uint8_t>((1u << (AType->Min % 8)) - 1);
+      const auto LSur = static_cast<uint8_t>(~((2u << (AType->Max % 8)) - 1));
+      if ((AOctets[0] & LSous) != 0 || (AOctets[n - 1] & LSur) != 0) throw ERangeError(Charger(RS_ErreurLectureFlux));
+      std::memcpy(p, AOctets, n);
       return;
+    }
     case tkRecord:
       for (const auto& c : AType->Champs) DepuisOctets32(AOctets + c.Offset32, c.Type, p + c.OffsetCpp);
       return;

@@ -18,7 +18,8 @@ bool EstSimple(const TInfoType* AType);
 void VersOctets32(const void* AValeur, const TInfoType* AType, uint8_t* AOctets);
 
 // Reads the value from its Taille32 bytes. An enumeration ordinal outside
-// its type raises ERangeError (it could not be held).
+// its type, or a set bit outside its elements' range, raises ERangeError (it
+// could not be held).
 void DepuisOctets32(const uint8_t* AOctets, const TInfoType* AType, void* AValeur);
 
 // A small buffer of n bytes, zeroed.

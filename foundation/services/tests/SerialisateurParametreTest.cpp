@@ -355,6 +355,17 @@ TEST(InfoParametre, OctetsOriginauxDesValeursSimples) {
   TypeGenreParam LLu = GP_Aucun;
   EXPECT_THROW(Decoder(*g, {3}, &LLu), ERangeError);
   EXPECT_EQ(LLu, GP_Aucun);
+  // A set bit over the highest element (21) is refused; the padding byte of
+  // a 3-byte set is not looked at.
+  auto j = Description(u"AJours", InfoType<TypeJoursParam>());
+  for (const Octets& o : {Octets{0x01, 0x00, 0x20, 0x00}, Octets{0x00, 0x00, 0x80, 0x00}}) {
+    TypeJoursParam LJoursLus{JP_9};
+    EXPECT_THROW(Decoder(*j, o, &LJoursLus), ERangeError);
+    EXPECT_EQ(LJoursLus, (TypeJoursParam{JP_9}));
+  }
+  TypeJoursParam LJoursLus;
+  Decoder(*j, {0x00, 0x00, 0x10, 0xFF}, &LJoursLus);
+  EXPECT_EQ(LJoursLus, (TypeJoursParam{JP_20}));
   auto b = Description(u"ABooleen", InfoType<bool>());
   bool LBooleen = false;
   Decoder(*b, {2}, &LBooleen);

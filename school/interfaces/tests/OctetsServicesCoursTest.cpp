@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "essais/InterlocuteurBoucle.h"
+#include "invocation/InterlocuteurDistant.h"
 #include "invocation/NetInvocateurService.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ServiceInvocable.h"
@@ -307,6 +308,65 @@ TEST_F(OctetsServicesCours, CreerSeancesCours) {
   EXPECT_EQ(LGroupesSeances, std::vector<uint32_t>{31});
   EXPECT_EQ(LFils, (std::vector<uint32_t>{41, 42}));
   EXPECT_EQ(LFrac, 51u);
+}
+
+// Malformed requests are refused before the method runs: a frame cut short
+// (in its header or in its parameters), an unknown slot, an ordinal out of
+// its enumeration, a set bit past the set's elements.
+TEST_F(OctetsServicesCours, UneRequeteMalFormeeEstRefuseeSansQueLaMethodeSExecute) {
+  std::vector<uint32_t> LCousins;
+  uint32_t LFractionne = 0;
+  TypeRefus LRefus;
+  Distant<IServicePlacementCoursDirect>()->Placer(TypeDateEffet(), 1, 2, TypeGenrePeriode::SemaineA, 1, Domaine({1}),
+                                                  TypeDomaine(), TypeOptionsPlacementCours{}, LCousins, LFractionne,
+                                                  LRefus);
+  const TypeOctets LRequete = Client->Requetes.back();
+  const TypeRequeteDistante LBonne = DecoderRequete(LRequete);
+  // Placer's fortnight follows the date of effect (19 bytes), the course and
+  // the place; its options (over 0..8) end the parameters, in two bytes.
+  constexpr size_t KQuinzaine = 27;
+  const size_t LOptions = LBonne.Parametres.size() - 1;
+  ASSERT_EQ(LBonne.Parametres[KQuinzaine], 0);
+  const auto Avec = [&](int32_t AIndice, TypeOctets AParametres) {
+    return EncoderRequete(LBonne.IdentifiantListe, LBonne.GuidService, AIndice, AParametres, LBonne.Annexes);
+  };
+  const auto Modifiee = [&](size_t AOctet, uint8_t AValeur) {
+    TypeOctets p = LBonne.Parametres;
+    p[AOctet] = AValeur;
+    return Avec(LBonne.IndiceMethode, p);
+  };
+  struct TCas {
+    const char* Nom;
+    TypeOctets Requete;
+    bool Executee;
+  };
+  const TCas LCas[] = {
+      {"la requête intacte", LRequete, true},
+      {"en-tête coupé", TypeOctets(LRequete.begin(), LRequete.begin() + 40), false},
+      {"longueur des paramètres fausse", TypeOctets(LRequete.begin(), LRequete.end() - 1), false},
+      {"paramètres coupés", Avec(LBonne.IndiceMethode, TypeOctets(LBonne.Parametres.begin(),
+                                                                  LBonne.Parametres.end() - 1)), false},
+      {"emplacement inconnu", Avec(1000, LBonne.Parametres), false},
+      {"emplacement négatif", Avec(-1, LBonne.Parametres), false},
+      {"ordinal hors de l'énumération", Modifiee(KQuinzaine, 4), false},
+      {"bit d'ensemble au-delà de ses éléments", Modifiee(LOptions, 0x02), false},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Service->Numeros.clear();
+    TypeOctets LReponse;
+    bool LRefusee = false;
+    try {
+      Serveur->TraiterRequete(TypeOctets(c.Requete), LReponse);
+      // The reply of an exception: its kind byte is 1.
+      ASSERT_GE(LReponse.size(), KTailleEnTeteReponse);
+      LRefusee = LReponse[4] == 1;
+    } catch (const Exception&) {
+      LRefusee = true;
+    }
+    EXPECT_EQ(LRefusee, !c.Executee);
+    EXPECT_EQ(Service->Numeros.empty(), !c.Executee);
+  }
 }
 
 }  // namespace
