@@ -1,6 +1,7 @@
 // The history and group-naming facades over a school base: when Historiser
 // goes to the direct service and when it answers nothing, the API events
-// blocked during each forward and unblocked after it, also when it raises.
+// blocked during each forward and unblocked after it, also when it raises,
+// and the naming trial that leaves the base as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/interfaces/ServiceSco_CoursHistoriqueDirect.h"
 #include "school/interfaces/ServiceSco_HabillageCoursDirect.h"
+#include "service/tests/BaseServiceEssai.h"
 
 namespace tessaron {
 namespace facades_historique {
@@ -31,14 +33,24 @@ class TDirectsEssai : public TObjetInterfacable,
     return {ACours + 100};
   }
   void SupprimerLesHistorisations(const TypeDomaine&) override { Noter("SupprimerLesHistorisations"); }
-  TypeRefusNommageGroupeCours NommerGroupe(std::span<const uint32_t>, const UString&, const TypeDomaine&, bool,
-                                           bool APourTest, uint32_t& ANumeroGroupe) override {
+  TypeRefusNommageGroupeCours NommerGroupe(std::span<const uint32_t> AListeCours, const UString&, const TypeDomaine&,
+                                           bool, bool APourTest, uint32_t& ANumeroGroupe) override {
+    // Naming changes the base: a course of the list fails, another is created.
+    if (Modele.NumeroMatiere) {
+      TypeCours c;
+      B->XiCours()->Lire(AListeCours[0], c);
+      c.Etat = TypeEtatCours::EnEchec;
+      B->XiCours()->Modifier(AListeCours[0], c);
+      ANumeroGroupe = B->XiCours()->CreerArticle(Modele);
+    }
     Noter(APourTest ? "NommerGroupe test" : "NommerGroupe");
-    ANumeroGroupe = 7;
-    return {};
+    if (!Modele.NumeroMatiere) ANumeroGroupe = 7;
+    return Refus;
   }
   std::vector<std::string> Appels;
   bool Echec = false;
+  TypeCours Modele;  // a course NommerGroupe creates, when it has a subject
+  TypeRefusNommageGroupeCours Refus;
 
  private:
   void Noter(const std::string& AAppel) {
@@ -67,8 +79,10 @@ class FacadesCoursHistorique : public ::testing::Test {
     Historique = Nouveau<TAPICoursHistorique>(&Proxies, nullptr, &*Base);
     Habillage = Nouveau<TAPIHabillageCours>(&Proxies, nullptr, &*Base);
     TSetupBaseXi::SetListeProxies(&*Base, &Proxies);
+    TSetupBaseXi::SetBaseTrans(&*Base, Trans.get());
   }
   void TearDown() override {
+    TSetupBaseXi::SetBaseTrans(&*Base, nullptr);
     TSetupBaseXi::SetListeProxies(&*Base, nullptr);
     Proxies.Vider();
   }
@@ -80,6 +94,7 @@ class FacadesCoursHistorique : public ::testing::Test {
 
   TBaseScoEssai Base;
   TListeProxiesServicesInvocables Proxies;
+  IPtr<base_service_essai::TBaseTransServiceEssai> Trans = Nouveau<base_service_essai::TBaseTransServiceEssai>(&*Base);
   IPtr<TDirectsEssai> Directs = Nouveau<TDirectsEssai>(&*Base);
   IPtr<TAPICoursHistorique> Historique;
   IPtr<TAPIHabillageCours> Habillage;
@@ -135,6 +150,55 @@ TEST_F(FacadesCoursHistorique, LesEvenementsApiSontDebloquesApresChaqueTransmiss
   EXPECT_EQ(Directs->Appels, (std::vector<std::string>{"NommerGroupe bloqué", "SupprimerLesHistorisations bloqué",
                                                        "SupprimerLesHistorisations bloqué", "NommerGroupe bloqué",
                                                        "SupprimerLesHistorisations bloqué"}));
+}
+
+// The trial names in a simulation that is always abandoned: what the naming
+// changed is undone, whether it would succeed, refuse or raise; its refusals
+// are the answer.
+TEST_F(FacadesCoursHistorique, LEssaiDeNommageLaisseLaBaseInchangee) {
+  Directs->Modele = Base.CoursValide();
+  const uint32_t LCours = Cours(TypeEtatCours::Pose);
+  const uint32_t LListe[] = {LCours};
+  struct TCas {
+    const char* Nom;
+    TypeRefusNommageGroupeCours Refus;
+    bool Echec;
+  };
+  const TCas LCas[] = {
+      {"réussi", {}, false},
+      {"refusé", {crngc_RessourcesDifferentes}, false},
+      {"en échec", {}, true},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    Directs->Appels.clear();
+    Directs->Refus = c.Refus;
+    Directs->Echec = c.Echec;
+    Trans->Genres.clear();
+    const int32_t LValidations = Trans->Validations;
+    const int32_t LAnnulations = Trans->Annulations;
+    if (c.Echec) {
+      EXPECT_THROW(Habillage->TesterNommerGroupe(LListe, TypeDomaine()), Exception);
+    } else {
+      EXPECT_EQ(Habillage->TesterNommerGroupe(LListe, TypeDomaine()), c.Refus);
+    }
+    EXPECT_EQ(Directs->Appels, std::vector<std::string>{"NommerGroupe test bloqué"});
+    EXPECT_EQ(Trans->Genres, std::vector<int32_t>{1});
+    EXPECT_EQ(Trans->Validations, LValidations);
+    EXPECT_EQ(Trans->Annulations, LAnnulations + 1);
+    EXPECT_FALSE(Trans->GetTransactionCourante());
+    EXPECT_EQ(Base->XiCours()->NbArticles(), 1);
+    EXPECT_EQ(Base->XiCours()->Article(LCours).Etat, TypeEtatCours::Pose);
+    EXPECT_FALSE(Base->Publisher()->GetBlocageApi());
+  }
+  // The naming itself keeps its changes.
+  Directs->Echec = false;
+  Directs->Refus = {};
+  uint32_t LGroupe = 0;
+  EXPECT_TRUE(Habillage->NommerGroupe(LListe, u"G1", TypeDomaine(), false, LGroupe).EstVide());
+  EXPECT_EQ(Base->XiCours()->NbArticles(), 2);
+  EXPECT_TRUE(Base->XiCours()->ArticleExiste(LGroupe));
+  EXPECT_EQ(Base->XiCours()->Article(LCours).Etat, TypeEtatCours::EnEchec);
 }
 
 }  // namespace
