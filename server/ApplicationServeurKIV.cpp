@@ -21,9 +21,11 @@
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/DossiersConnus.h"
+#include "invocation/GestionUtilisateurConnecte.h"
 #include "network/CommunicationTcp.h"
 #include "network/CommunicationUdp.h"
 #include "network/CoucheSocket.h"
+#include "network/CvServeur.h"
 #include "network/CvServeurDonnees.h"
 #include "network/EnvoiHost.h"
 #include "network/LiaisonModuleServeurDonnees.h"
@@ -42,6 +44,7 @@
 #include "school/files/InstanciateurBaseAuxiliaire.h"
 #include "school/files/ListeNetBases.h"
 #include "school/files/ModuleScoServeurDonnees.h"
+#include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/model/GestionnaireRepertoires.h"
 #include "server/ImplServiceBasePubliee.h"
 #include "server/InitialisationUnites.h"
@@ -158,11 +161,15 @@ class TAppServeurInterlocuteurDiffusion : public TInterlocuteurClient {
 };
 
 // The rights the base's stream handlers ask of a connection, as the network
-// server established them at its login; none once that server is gone.
-class TDroitsConnexionServeur : public TObjetInterfacable, public virtual IDroitsConnexion {
+// server established them at its login, and whether the user of the request
+// running administers, as the dispatch grants "AdministrateurOuSuperviseur"
+// (the course services' forcing arguments); none once that server is gone.
+class TDroitsConnexionServeur : public TObjetInterfacable,
+                                public virtual IDroitsConnexion,
+                                public virtual IDroitsRequeteCours {
  public:
   TS_CLASSE(TDroitsConnexionServeur, TObjetInterfacable)
-  TS_INTERFACES(IDroitsConnexion)
+  TS_INTERFACES(IDroitsConnexion, IDroitsRequeteCours)
   explicit TDroitsConnexionServeur(std::function<TCvServeur*()> AServeur)
       : TObjetInterfacable(true), FServeur(std::move(AServeur)) {}
   bool DetientModeExclusif(int32_t AIdentConnexion) override {
@@ -172,6 +179,14 @@ class TDroitsConnexionServeur : public TObjetInterfacable, public virtual IDroit
   bool EstAdministrateur(int32_t AIdentConnexion) override {
     TCvServeur* s = FServeur();
     return s && s->EstAdministrateurConnecte(AIdentConnexion);
+  }
+  bool RequeteAdministrateur() override {
+    TCvServeur* s = FServeur();
+    IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
+    if (!s || !g || !s->AutorisationInvocation()) return false;
+    TypeContexteUtilisateurConnecte x;
+    g->GetTout(x);
+    return s->AutorisationInvocation()->DroitAccorde(x, g.get(), KDroitAdministrateurOuSuperviseur);
   }
 
  private:
@@ -286,7 +301,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerAdministrationADistance},
       {I, 27, u"CreerGestionnaireTransfertFlux", {IGestionnaireTransfertFluxServeur::IID},
        &T::EtapeCreerGestionnaireTransfertFlux},
-      {I, 27, u"CreerDroitsConnexion", {IDroitsConnexion::IID}, &T::EtapeCreerDroitsConnexion},
+      {I, 27, u"CreerDroitsConnexion", {IDroitsConnexion::IID, IDroitsRequeteCours::IID},
+       &T::EtapeCreerDroitsConnexion},
       {I, 31, u"AjouterGestionsFluxBase", {}, &T::EtapeAjouterGestionsFluxBase},
       {I, 33, u"EnregistrerOutilDuree", {}, &T::EtapeEnregistrerOutilDuree},
       {I, 36, u"AjouterExtensionsProduit", {}, &T::EtapeAjouterExtensionsProduit},
@@ -857,7 +873,7 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       IGestionNetBaseUtilisateurs::IID,
       // Step 6.
       IConsultationEtatModeExclusif::IID, IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
-      IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
+      IDroitsRequeteCours::IID, IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
       IGestionAdministrationADistance::IID, IStockageParametresConnexionServeur::IID,
       // Step 7.
       IServeur::IID, IServeurDonnees::IID,

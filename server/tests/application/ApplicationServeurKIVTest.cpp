@@ -29,6 +29,7 @@
 #include "school/files/GestionnaireNetBaseAffichee.h"
 #include "school/files/ListeNetBases.h"
 #include "school/files/ModuleScoServeurDonnees.h"
+#include "school/interfaces/DroitsArgumentsCours.h"
 #include "server/ApplicationServeurKIV.h"
 #include "server/JournauxServeur.h"
 #include "server/RapportErreur.h"
@@ -227,6 +228,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IGestionAdministrationADistance::IID,
                                         IGestionnaireTransfertFluxServeur::IID,
                                         IDroitsConnexion::IID,
+                                        IDroitsRequeteCours::IID,
                                         IModeCommit::IID};
   EXPECT_EQ(Serveur->Enregistres, LInitialiser);
   const std::string LDonnees =
@@ -431,6 +433,23 @@ TEST_F(ApplicationServeur, BaseDesUtilisateursDuDossierDeDonnees) {
   // The user of the requests outside any request: the super user.
   ASSERT_TRUE(GetGestionUtilisateurConnecte());
   EXPECT_TRUE(GetGestionUtilisateurConnecte()->EstSuperUtilisateur());
+  // The course services' forcing arguments in a connection's request: let
+  // through for the super user, to whom the dispatch grants the right to
+  // administer, refused to a teacher; the server's own work passes.
+  {
+    IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
+    TypeContexteUtilisateurConnecte LServeur;
+    g->GetTout(LServeur);
+    EXPECT_TRUE(RequeteAutoriseeAArgumentsReserves());
+    TypeContexteUtilisateurConnecte x = LServeur;
+    x.IdentConnexion = 7;
+    g->SetTout(x);
+    EXPECT_TRUE(RequeteAutoriseeAArgumentsReserves());
+    x.GenreUtilisateur = 1;
+    g->SetTout(x);
+    EXPECT_FALSE(RequeteAutoriseeAArgumentsReserves());
+    g->SetTout(LServeur);
+  }
   Serveur->Arreter();
   Serveur->Finaliser();
   const std::string LFichier =
