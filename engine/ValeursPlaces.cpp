@@ -1,6 +1,7 @@
 #include "engine/ValeursPlaces.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -14,6 +15,8 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/serialisation/Mathematique.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/EntetesBaseSco.h"
 
 namespace tessaron {
 
@@ -261,6 +264,72 @@ int32_t TValeursPlaces::NombrePlacesPossibles(const TypeDomaine& ADomaine) const
   // Places 0 .. PlacesParSemaineMoins1.
   for (uint32_t p = 0; p < uint32_t(FNombrePlaces); ++p) n += Possible(ADomaine, p) ? 1 : 0;
   return n;
+}
+
+// --- Weeks of an evaluation
+
+TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseXiSco& ABaseXiSco, uint32_t APlace,
+                                                  const TypeDomaine& ADomaineEvaluation, bool AEstQuinzaine,
+                                                  uint32_t ANumeroCalendrier, bool AFractionnable) const {
+  const TypeDomaine& D = ADomaineEvaluation;
+  const TypeDomaine I = Impossibles(APlace) * D;
+  if (I.EstVide()) return D;
+  if ((D - I).EstVide()) return {};
+  const TParametresAnnee* annee = ABaseXiSco.ParametresAnnee();
+  const std::array<TypeDomaine, 3> f = {annee->GetDomaineFrequence(TypeFrequencePlace::H),
+                                        annee->GetDomaineFrequence(TypeFrequencePlace::QZ1),
+                                        annee->GetDomaineFrequence(TypeFrequencePlace::QZ2)};
+  if (AEstQuinzaine) {
+    if (I.EstDisjoint(f[1])) return D * f[1];
+    if (I.EstDisjoint(f[2])) return D * f[2];
+  }
+  if (!AFractionnable) return {};
+  // Candidates of the possible weeks; a period not wholly possible in a
+  // candidate's frequency leaves it whole.
+  const TypeDomaine possible = D - I;
+  std::array<TypeDomaine, 3> c = {possible, AEstQuinzaine ? possible * f[1] : TypeDomaine(),
+                                  AEstQuinzaine ? possible * f[2] : TypeDomaine()};
+  TXiRelationAlternancePeriodeCalendrierCalendrier* relations =
+      ABaseXiSco.XiRelationAlternancePeriodeCalendrierCalendrier();
+  for (uint32_t r : relations->ListerRelationsDeCalendrier(ANumeroCalendrier)) {
+    const uint32_t n = relations->Article(r).NumeroPeriodeCalendrier;
+    if (!n) continue;
+    const TypeDomaine periode = ABaseXiSco.XiPeriodeCalendrier()->Article(n).DomainePeriode;
+    for (size_t k = 0; k < 3; ++k)
+      if (!(periode * f[k] <= c[k])) c[k] = c[k] - periode;
+  }
+  TypeDomaine meilleur = c[0];
+  if (!AEstQuinzaine) return meilleur;
+  int32_t nombre = std::max((c[0] * f[1]).NombreSemaines(), (c[0] * f[2]).NombreSemaines());
+  for (size_t k = 1; k < 3; ++k)
+    if (c[k].NombreSemaines() > nombre) {
+      meilleur = c[k];
+      nombre = c[k].NombreSemaines();
+    }
+  return meilleur;
+}
+
+TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseXiSco& ABaseXiSco, const TypeDomaine& ADomaineEvaluation,
+                                                  bool AEstQuinzaine, uint32_t ANumeroCalendrier,
+                                                  bool AFractionnable) const {
+  const TParametresAnnee* annee = ABaseXiSco.ParametresAnnee();
+  const TypeDomaine f0 = ADomaineEvaluation * annee->GetDomaineFrequence(TypeFrequencePlace::H);
+  const TypeDomaine f1 = ADomaineEvaluation * annee->GetDomaineFrequence(TypeFrequencePlace::QZ1);
+  const TypeDomaine f2 = ADomaineEvaluation * annee->GetDomaineFrequence(TypeFrequencePlace::QZ2);
+  TypeDomaine meilleur;
+  bool quinzaineVue = false;
+  for (uint32_t p = 0; p < uint32_t(FNombrePlaces); ++p) {
+    const TypeDomaine r = DomainePourEvaluation(ABaseXiSco, p, f0, AEstQuinzaine, ANumeroCalendrier, AFractionnable);
+    if (r.EstVide() || r == meilleur) continue;
+    if (r == f0) return r;
+    if (AEstQuinzaine && (r == f1 || r == f2)) {
+      if (!quinzaineVue || r.NombreSemaines() > meilleur.NombreSemaines()) meilleur = r;
+      quinzaineVue = true;
+    } else if (AFractionnable && r.NombreSemaines() > meilleur.NombreSemaines()) {
+      meilleur = r;
+    }
+  }
+  return meilleur;
 }
 
 // --- Traces

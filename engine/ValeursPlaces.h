@@ -39,6 +39,7 @@
 
 namespace tessaron {
 
+class TBaseXiSco;
 class TContexteContraintes;
 class TDiagnostics;
 class TMasqueCours;
@@ -310,6 +311,18 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   TypeDomaine DomainePossible(const TypeDomainesFrequences& ADomainesFrequencesBase, uint32_t APlace) const {
     return ADomainesFrequencesBase[0] - Impossibles(APlace);
   }
+  // The weeks for which to evaluate the course at the place: all of
+  // ADomaineEvaluation when none is impossible, none when all are; else a
+  // fortnight free of impossible weeks, or for a course split by the
+  // periods of its calendar the whole periods left possible (the larger
+  // fortnight's candidate when fortnightly); else none.
+  TypeDomaine DomainePourEvaluation(TBaseXiSco& ABaseXiSco, uint32_t APlace, const TypeDomaine& ADomaineEvaluation,
+                                    bool AEstQuinzaine, uint32_t ANumeroCalendrier, bool AFractionnable) const;
+  // Over every place in order: the first result equal to the weeks of
+  // ADomaineEvaluation in the year, else the best fortnight, else for a
+  // split course the largest.
+  TypeDomaine DomainePourEvaluation(TBaseXiSco& ABaseXiSco, const TypeDomaine& ADomaineEvaluation,
+                                    bool AEstQuinzaine, uint32_t ANumeroCalendrier, bool AFractionnable) const;
   // The causes of the place over the weeks of ADomaine;
   // DiagDemiPensionMaximaDepasses hidden by DiagDemiPensionPasDeService.
   TypeDiagnostics DiagnosticsALaPlace(uint32_t APlace, const TypeDomaine& ADomaine) const;

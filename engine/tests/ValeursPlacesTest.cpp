@@ -11,6 +11,7 @@
 #include "engine/MasqueCours.h"
 #include "engine/TableauDomaine.h"
 #include "engine/UtilitaireTraceCalcul.h"
+#include "engine/tests/BaseAnneeEssai.h"
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/ValeursPlacesLitteralesEssai.h"
 
@@ -383,6 +384,62 @@ TEST_F(ValeursPlaces, PlaceHorsGrilleRefuseeAuxPointsDEntree) {
   } catch (const ERangeError& e) {
     EXPECT_EQ(e.Message(), u"La place 50 est hors de la grille (50 places)");
   }
+}
+
+// Weeks 1..10 of the year, A odd, B even; a calendar of the periods 1-4,
+// 5-8 and 9-10.
+class DomainePourEvaluation : public ::testing::Test {
+ protected:
+  DomainePourEvaluation() {
+    Base.B()->ParametresGrille()->GetInfoGrilleCalcul(G);
+    VP = std::make_unique<TValeursPlaces>(G);
+    Calendrier = Base.Calendrier();
+    for (const TypeDomaine& d : {Semaines({1, 2, 3, 4}), Semaines({5, 6, 7, 8}), Semaines({9, 10})})
+      Base.Lier(Base.Periode(d), Calendrier);
+  }
+  essai::TBaseAnnee Base;
+  TypeInfoGrilleCalcul G;
+  std::unique_ptr<TValeursPlaces> VP;
+  uint32_t Calendrier = 0;
+  const TypeDomaine Annee10 = Semaines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+};
+
+TEST_F(DomainePourEvaluation, ALaPlace) {
+  struct Cas {
+    TypeDomaine Impossibles;
+    bool Quinzaine, Fractionnable;
+    TypeDomaine Attendu;
+  };
+  const Cas cas[] = {
+      {{}, true, true, Semaines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})},
+      {Semaines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), true, true, {}},
+      {Semaines({2}), true, false, Semaines({1, 3, 5, 7, 9})},
+      {Semaines({3}), true, false, Semaines({2, 4, 6, 8, 10})},
+      {Semaines({2, 3}), true, false, {}},
+      {Semaines({3}), false, false, {}},
+      {Semaines({3}), false, true, Semaines({5, 6, 7, 8, 9, 10})},
+      {Semaines({2, 3}), true, true, Semaines({5, 6, 7, 8, 9, 10})},
+      {Semaines({2, 3, 6}), true, true, Semaines({5, 7, 9})},  // the A weeks' candidate is larger
+  };
+  for (const Cas& c : cas) {
+    VP->Initialiser(nullptr, nullptr, nullptr, Annee(), false);
+    VP->InterdirePlace(c.Impossibles, 3, DiagVoeuCours, PourCours, false);
+    EXPECT_EQ(VP->DomainePourEvaluation(*Base.B(), 3, Annee10, c.Quinzaine, Calendrier, c.Fractionnable), c.Attendu)
+        << c.Impossibles.ToString().size() << " " << c.Quinzaine << c.Fractionnable;
+  }
+}
+
+TEST_F(DomainePourEvaluation, SurToutesLesPlaces) {
+  VP->Initialiser(nullptr, nullptr, nullptr, Annee(), false);
+  for (uint32_t p = 0; p < G.PlacesParSemaine; ++p) VP->InterdirePlace(Semaines({3}), p, DiagVoeuCours, PourCours, false);
+  // Every place gives the B weeks, place 5 whole periods with more weeks.
+  EXPECT_EQ(VP->DomainePourEvaluation(*Base.B(), Annee10, true, Calendrier, false), Semaines({2, 4, 6, 8, 10}));
+  VP->InterdirePlace(Semaines({2}), 5, DiagVoeuCours, PourCours, false);
+  EXPECT_EQ(VP->DomainePourEvaluation(*Base.B(), Annee10, true, Calendrier, true), Semaines({5, 6, 7, 8, 9, 10}));
+  // A place with nothing impossible answers at once.
+  VP->Initialiser(nullptr, nullptr, nullptr, Annee(), false);
+  VP->InterdirePlace(Semaines({3}), 0, DiagVoeuCours, PourCours, false);
+  EXPECT_EQ(VP->DomainePourEvaluation(*Base.B(), Annee(), true, Calendrier, true), Annee10);
 }
 
 // --- Traces
