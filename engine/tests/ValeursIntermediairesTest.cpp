@@ -175,6 +175,29 @@ TEST_F(ValeursIntermediaires, DecrementCumule) {
   TCumulParPlace::Liberer(autre);
 }
 
+TEST_F(ValeursIntermediaires, LignesDeTrace) {
+  std::vector<UString> lignes;
+  TracesCalculateur().Reinitialiser();
+  TracesCalculateur().SortieDebogueur = [&](const UString& L) { lignes.push_back(L); };
+  TracesCalculateur().TracesActives = {tcEvaluationDecrementVI};
+  OptionsLibrairies().trace.actif = true;
+  VI->SetTexteObjetTrace(u"VI1");
+  VI->InitialiserValeurs(3, Annee());
+  VI->DecrementerValPlace(4, 7, 2, DiagVoeuCours, PourCours, false);
+  VI->DecrementerValPlace(Semaines({4, 5}), 8, 1, DiagVoeuCours, PourCours, false);
+  VI->InitialiserValeurs(0, Annee());
+  VI->IncrementerBits(2, 9, 9, 0x6);
+  VI->DecrementerBits(2, 9, 9, 1, nullptr, 0x2, nullptr, DiagVoeuCours, PourCours, false);
+  OptionsLibrairies().trace.actif = false;
+  TracesCalculateur().Reinitialiser();
+  const UString diag = LibelleTraceDiagnostic(DiagVoeuCours);
+  ASSERT_EQ(lignes.size(), 3u);
+  EXPECT_EQ(lignes[0], u"          décrément VI VI1 place 7 sem 4 val 2 résultat 1 diag " + diag);
+  EXPECT_EQ(lignes[1], u"          décrément VI VI1 place 8 dom " + Semaines({4, 5}).ToString() +
+                           u" val 1 résultatMin 2 diag " + diag);
+  EXPECT_EQ(lignes[2], u"          décrément bits VI VI1 place 9 sem 2 valbits $2 avant $6 résultat $4 diag " + diag);
+}
+
 TEST(ReserveVI, InstancesParTailleEtReutilisees) {
   TContexteContraintes contexte{Grille(5, 10)};
   TValeursPlaces a(Grille(5, 10)), b(Grille(5, 10)), petit(Grille(2, 4));
