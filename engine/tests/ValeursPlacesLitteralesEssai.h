@@ -6,6 +6,7 @@
 // emptying that walks every place.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdint>
