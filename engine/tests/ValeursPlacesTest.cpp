@@ -532,7 +532,9 @@ class DifferentielValeursPlaces : public ::testing::Test {
         for (size_t c = 0; l.Causes[size_t(w)].any() && c < l.Causes[size_t(w)].size(); ++c)
           if (l.Causes[size_t(w)][c]) causes.Inclure(TypeDiagnostic(c));
         ASSERT_EQ(VP.DiagnosticsSemaine(p, w), causes) << AEtape << " place " << p << " sem " << w;
-        if (VI) ASSERT_EQ(VI->GetValeur(w, p), LitVI->Valeurs[p][size_t(w)]) << AEtape << " VI " << p << " " << w;
+        if (VI) {
+          ASSERT_EQ(VI->GetValeur(w, p), LitVI->Valeurs[p][size_t(w)]) << AEtape << " VI " << p << " " << w;
+        }
       }
       ComparerGenants(VP.GenantsParPlace().Tete(int32_t(p)), l.Directs, AEtape);
       ComparerGenants(VP.GenantsCollectifsParPlace().Tete(int32_t(p)), l.Collectifs, AEtape);
