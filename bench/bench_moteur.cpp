@@ -34,7 +34,10 @@
 #include "engine/MasqueCours.h"
 #include "engine/ServiceSco_RessourceCours_Direct.h"
 #include "engine/UtilitaireTraceCalcul.h"
+#include "engine/ValeursIntermediaires.h"
+#include "engine/ValeursPlaces.h"
 #include "engine/tests/DiagnosticsDenseEssai.h"
+#include "engine/tests/ValeursPlacesLitteralesEssai.h"
 
 namespace tessaron::banc {
 namespace bench_moteur {
@@ -443,11 +446,198 @@ void BM_DiagnosticsRejeuDense(benchmark::State& state) {
 }
 BENCHMARK(BM_DiagnosticsRejeuDense)->Unit(benchmark::kMillisecond);
 
+// --- Place values and intermediate values (their own block): the
+// non-simultaneity forbids of each evaluated course (each placed cousin of
+// each of its resources, over the cousin's span) and the decrements of a
+// maximum-hours margin per day, replayed into one TValeursPlaces, beside the
+// literal implementation of the tests.
+
+// The courses whose forbids are replayed.
+constexpr size_t KCoursValeurs = 200;
+// The margin of hours per day of a resource.
+constexpr int32_t KMargeJour = 4;
+
+struct TOccupationCousin {
+  uint32_t Cousin;
+  uint32_t Debut, Fin;  // the cousin's span, within its day
+  uint32_t Duree;
+  TypeDomaine Semaines;
+};
+struct TRejeuRessource {
+  TypeGenreRessource Genre;
+  uint32_t Ressource;
+  std::vector<TOccupationCousin> Cousins;
+};
+struct TRejeuValeurs {
+  uint32_t Duree;
+  std::vector<TRejeuRessource> Ressources;
+};
+
+const std::vector<TRejeuValeurs>& RejeuxValeurs() {
+  static const std::vector<TRejeuValeurs> LRejeux = [] {
+    std::vector<TRejeuValeurs> r;
+    TBaseXiSco& b = *Ecole().Base;
+    const uint32_t ppj = b.ParametresGrille()->GetPlacesParJour();
+    const std::vector<uint32_t>& cours = TousLesCours();
+    for (size_t k = 0; k < std::min(cours.size(), KCoursValeurs); ++k) {
+      const uint32_t c = cours[k];
+      TRejeuValeurs rejeu{b.XiCours()->Article(c).Duree, {}};
+      for (uint32_t n : b.XiRelationCoursRessource()->ListerRelationsDuCours(c)) {
+        const TypeRelationCoursRessource& rel = b.XiRelationCoursRessource()->Article(n);
+        TRejeuRessource res{rel.GenreRessource, rel.NumeroRessource, {}};
+        for (const TRelationCousine& cousine : RelationsParRessource().at({rel.GenreRessource, rel.NumeroRessource})) {
+          const TypeCours& k2 = b.XiCours()->Article(cousine.Cours);
+          if (cousine.Cours == c || (k2.Etat != TypeEtatCours::Pose && k2.Etat != TypeEtatCours::Impose)) continue;
+          const TypeDomaine semaines = k2.DomaineCours * Ecole().SemainesTravaillees;
+          if (semaines.EstVide() || k2.Duree == 0) continue;
+          const uint32_t debut = b.XiCours()->PlaceReelle(k2);
+          // Some sons of the generated school stand past the grid (their
+          // father's place plus their own): no span there.
+          if (debut >= ppj * b.ParametresGrille()->GetJoursParSemaine()) continue;
+          const uint32_t fin = std::min(debut + k2.Duree - 1, ppj * (debut / ppj) + ppj - 1);
+          res.Cousins.push_back({cousine.Cours, debut, fin, k2.Duree, semaines});
+        }
+        rejeu.Ressources.push_back(std::move(res));
+      }
+      r.push_back(std::move(rejeu));
+    }
+    return r;
+  }();
+  return LRejeux;
+}
+
+// One course into the place values: per resource, the margin loaded, then
+// each cousin forbids its span and takes its hours from its day.
+void RejouerValeurs(TValeursPlaces& AVP, TContexteContraintes& AContexte, TDiagnostics* AStore,
+                    const TRejeuValeurs& ARejeu) {
+  const TypeDomaine& semaines = Ecole().SemainesTravaillees;
+  const uint32_t ppj = AContexte.InfoBase.PlacesParJour;
+  AContexte.CoursAEvaluer.Duree = ARejeu.Duree;
+  AVP.Initialiser(&AContexte, AStore, nullptr, semaines, false);
+  TBailValeursIntermediaires vi(AVP);
+  for (const TRejeuRessource& r : ARejeu.Ressources) {
+    AContexte.RessourceAEvaluer = {r.Genre, r.Ressource};
+    vi->InitialiserValeurs(KMargeJour, semaines);
+    for (const TOccupationCousin& k : r.Cousins) {
+      AVP.Interdire(k.Semaines, k.Debut, k.Fin, ARejeu.Duree, nullptr, nullptr, DiagOccupe,
+                    TypeGenreDiagnostic::DiagnoPourRessource, true, TGenants::CreateSolo(k.Cousin));
+      const uint32_t jour = ppj * (k.Debut / ppj);
+      vi->DecrementerVal(k.Semaines, jour, jour + ppj - 1, ARejeu.Duree, nullptr, int32_t(k.Duree), nullptr,
+                         DiagMaximumHoraireRessourceJourneeAB, TypeGenreDiagnostic::DiagnoPourRessource, true);
+    }
+  }
+}
+
+void RejouerValeursLitterales(essai::TValeursPlacesLitterales& AVP, TContexteContraintes& AContexte,
+                              TDiagnostics* AStore, const TRejeuValeurs& ARejeu) {
+  const TypeDomaine& semaines = Ecole().SemainesTravaillees;
+  const uint32_t ppj = AContexte.InfoBase.PlacesParJour;
+  AContexte.CoursAEvaluer.Duree = ARejeu.Duree;
+  AVP.Initialiser(&AContexte, AStore, semaines, false);
+  essai::TValeursIntermediairesLitterales vi(AVP);
+  for (const TRejeuRessource& r : ARejeu.Ressources) {
+    AContexte.RessourceAEvaluer = {r.Genre, r.Ressource};
+    vi.InitialiserValeurs(KMargeJour, semaines);
+    for (const TOccupationCousin& k : r.Cousins) {
+      AVP.Interdire(k.Semaines, k.Debut, k.Fin, ARejeu.Duree, nullptr, nullptr, DiagOccupe,
+                    TypeGenreDiagnostic::DiagnoPourRessource, true, TGenants::CreateSolo(k.Cousin));
+      const uint32_t jour = ppj * (k.Debut / ppj);
+      vi.DecrementerVal(k.Semaines, jour, jour + ppj - 1, ARejeu.Duree, nullptr, int32_t(k.Duree), nullptr,
+                        DiagMaximumHoraireRessourceJourneeAB, TypeGenreDiagnostic::DiagnoPourRessource, true);
+    }
+  }
+}
+
+// Per replayed course: every place's impossible and suspect weeks and
+// causes, its in-the-way courses, and the store's course entries.
+uint64_t SommeValeursPlaces() {
+  TContexteContraintes contexte = ContexteRejeu();
+  TValeursPlaces vp(contexte.InfoBase);
+  TDiagnostics store(&*Ecole().Base, Ecole().SemainesTravaillees);
+  TSomme somme;
+  for (const TRejeuValeurs& r : RejeuxValeurs()) {
+    RejouerValeurs(vp, contexte, &store, r);
+    for (uint32_t p = 0; p < uint32_t(vp.NombrePlaces()); ++p) {
+      somme.Ajouter(vp.DomaineImpossible(p).Valeur());
+      somme.Ajouter(vp.DomaineSuspect(p).Valeur());
+      for (int32_t w = 1; w <= 52; ++w) {
+        const TypeDiagnostics d = vp.DiagnosticsSemaine(p, w);
+        uint64_t mot = 0;
+        std::memcpy(&mot, d.Octets(), 8);
+        if (mot) somme.Ajouter(mot ^ uint64_t(w) << 56);
+      }
+      for (const TGenant* g = vp.GenantsParPlace().Tete(int32_t(p)); g; g = g->FGenantSuivant)
+        somme.Ajouter(uint64_t(g->NumeroGenant) << 32 ^ g->Domaine.Valeur());
+      for (uint32_t e = 0; e < 3; ++e) {
+        const TypeDiagnostics d = store.GetDiagnostics(Ecole().SemainesTravaillees, p, e);
+        uint64_t mot = 0;
+        std::memcpy(&mot, d.Octets(), 8);
+        somme.Ajouter(mot);
+      }
+    }
+  }
+  return somme.Valeur;
+}
+
+// The intermediate values after each course's last resource, every value.
+uint64_t SommeValeursIntermediaires() {
+  TContexteContraintes contexte = ContexteRejeu();
+  TValeursPlaces vp(contexte.InfoBase);
+  TSomme somme;
+  for (const TRejeuValeurs& r : RejeuxValeurs()) {
+    RejouerValeurs(vp, contexte, nullptr, r);
+    TBailValeursIntermediaires vi(vp);  // the instance just given back, with its values
+    for (uint32_t p = 0; p < uint32_t(vp.NombrePlaces()); ++p)
+      for (int32_t w = 1; w <= 52; ++w) somme.Ajouter(uint64_t(uint32_t(vi->GetValeur(w, p))) ^ uint64_t(p) << 40);
+  }
+  return somme.Valeur;
+}
+
+std::map<std::string, uint64_t (*)()> CasValeursPlaces() {
+  return {{"valeurs_places", &SommeValeursPlaces}, {"valeurs_intermediaires", &SommeValeursIntermediaires}};
+}
+
+// The replay into the structures, diagnostics off (0) or on (1); allocations
+// counted once warm.
+void BM_ValeursPlacesRejeu(benchmark::State& state) {
+  TContexteContraintes contexte = ContexteRejeu();
+  TValeursPlaces vp(contexte.InfoBase);
+  TDiagnostics store(&*Ecole().Base, Ecole().SemainesTravaillees);
+  TDiagnostics* s = state.range(0) ? &store : nullptr;
+  for (const TRejeuValeurs& r : RejeuxValeurs()) RejouerValeurs(vp, contexte, s, r);  // warm-up
+  uint64_t allocations = 0, rejeux = 0, operations = 0;
+  for (auto _ : state) {
+    for (const TRejeuValeurs& r : RejeuxValeurs()) {
+      const uint64_t avant = AllocationsDuFil();
+      RejouerValeurs(vp, contexte, s, r);
+      allocations += AllocationsDuFil() - avant;
+      for (const TRejeuRessource& x : r.Ressources) operations += 2 * x.Cousins.size();
+    }
+    rejeux += RejeuxValeurs().size();
+  }
+  state.counters["allocations/rejeu"] = double(allocations) / double(rejeux ? rejeux : 1);
+  state.counters["operations"] = benchmark::Counter(double(operations), benchmark::Counter::kIsRate);
+  state.SetLabel(Hexa(state.range(0) ? SommeValeursPlaces() : SommeValeursIntermediaires()));
+}
+BENCHMARK(BM_ValeursPlacesRejeu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same replay into the literal implementation: the baseline.
+void BM_ValeursPlacesRejeuLitteral(benchmark::State& state) {
+  TContexteContraintes contexte = ContexteRejeu();
+  essai::TValeursPlacesLitterales vp(contexte.InfoBase);
+  TDiagnostics store(&*Ecole().Base, Ecole().SemainesTravaillees);
+  TDiagnostics* s = state.range(0) ? &store : nullptr;
+  for (auto _ : state)
+    for (const TRejeuValeurs& r : RejeuxValeurs()) RejouerValeursLitterales(vp, contexte, s, r);
+}
+BENCHMARK(BM_ValeursPlacesRejeuLitteral)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The checksum of each case, by case name.
 std::map<std::string, uint64_t (*)()> Cas() {
   std::map<std::string, uint64_t (*)()> r = {
       {"masques", &SommeMasques}, {"poids", &SommePoids}, {"chaines", &SommeChaines}};
   r.merge(CasDomainesEtDiagnostics());
+  r.merge(CasValeursPlaces());
   return r;
 }
 

@@ -143,6 +143,24 @@ void TMasqueCours::RemplirMasquePourRessource(TypeGenreRessource AGenre, uint32_
   for (int32_t q = debut; q < fin; ++q) Ajouter(ADomaine, q, ACours.Ident, poids);
 }
 
+void TMasqueCours::Definir(int32_t ADuree) {
+  FBase = nullptr;
+  FNumeroCours = 0;
+  FDuree = ADuree > 0 ? ADuree : 0;
+  FDomainesALaPlace.assign(size_t(FDuree), TypeDomaine());
+  FNombresNecessaires.assign(size_t(FDuree), TFixedArrayOfTypeValeur());
+  FNumerosCours.assign(size_t(FDuree), TFixedArrayOfTypeValeur());
+  FPoidsHebdomadaires = {};
+  FDureesHebdomadaires = {};
+  FPlacesFin = {};
+  FPlacesDebut = {};
+  FPlacesDebut.SetValeur(DomaineToutesSemaines(), MM_ValMin, FDuree);
+  for (TypeEnsemblePlaces& p : FPlacesOccupees) p.Vider();
+  FDomaine.Vider();
+  FCoursPere = false;
+  FCoursPereEnHebdo = false;
+}
+
 void TMasqueCours::Ajouter(const TypeDomaine& ADomaine, int32_t APlace, uint32_t ANumeroCours, int32_t APoid) {
   if (ADomaine.EstVide() || ANumeroCours == 0) return;
   TypeDomaine& occupe = FDomainesALaPlace[Case(APlace)];

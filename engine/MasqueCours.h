@@ -51,6 +51,10 @@ class TMasqueCours {
                   uint32_t ANoRessourceAvant, uint32_t ANoRessourceApres, TypeGenreRessource AGenreRessourceAvant,
                   TypeGenreRessource AGenreRessourceApres, bool ASurUneSeulePlace, const TypeDomaine& ADomaine);
 
+  // A mask of ADuree empty relative places, of no course and no base, to
+  // fill with Ajouter (synthetic evaluations and tests).
+  void Definir(int32_t ADuree);
+
   uint32_t NumeroCours() const { return FNumeroCours; }
   int32_t Duree() const { return FDuree; }
   const TypeDomaine& Domaine() const { return FDomaine; }
