@@ -254,7 +254,7 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, int32_t ASemai
   const uint32_t pps = FParam.PlacesParSequence;
 
   if (jour != FJourCourant || ANumeroCours != FNumeroCoursCourantCalcul ||
-      FNumeroRessource != FNumeroRessourceCourante || ASemaine != FSemaineCourante) {
+      FNumeroRessource != FNumeroRessourceCourante || ASemaine != FSemaineCourante || ATwin != FTwinCourant) {
     FStatsDepart.Init();
     EvaluerJournee(FParam, O, T, U, V, FStatsDepart);
     FNombresDepart = FStatsDepart.ToOptions(pps);
@@ -262,6 +262,7 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, int32_t ASemai
     FNumeroCoursCourantCalcul = ANumeroCours;
     FNumeroRessourceCourante = FNumeroRessource;
     FSemaineCourante = ASemaine;
+    FTwinCourant = ATwin;
     ++FJourneesDeReference;
   }
 

@@ -6,7 +6,7 @@
 //
 // One evaluator per course evaluation, switched to each scored resource by
 // ReInitialiser. EvaluerJournee allocates nothing; the day without the
-// course is computed once per (day, course, resource, week).
+// course is computed once per (day, course, resource, week, twin week).
 #pragma once
 
 #include <cstdint>
@@ -97,6 +97,7 @@ class TEvaluationRessource : public TOccupationRessource {
   uint32_t FNumeroCoursCourantCalcul = 0;
   uint32_t FJourCourant = UINT32_MAX;
   int32_t FSemaineCourante = INT32_MAX;
+  int32_t FTwinCourant = 0;  // the twin week is part of the key: the reference day reads it
   int32_t FMinValeur = -2147483647;
   int32_t FMaxValeur = 2147483647;
   TypeIntegerParSemaine FAutreSemaineMemeQuinzaine{};

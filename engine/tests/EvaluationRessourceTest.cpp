@@ -179,6 +179,8 @@ TEST_F(EvaluationRessource, QuinzaineSansJumelleOuHorsDomaine) {
   jumelle.AjouterOccupation(2, 3, 1, essai::Semaines({2}));
   EXPECT_EQ(jumelle.EvaluerPlace(cours, 1, 2, &Masque, 2), 10 * (0 - 2));
   EXPECT_EQ(jumelle.EvaluerPlace(cours, 1, 6, &Masque, 2), 0);
+  // The same evaluator asked without the twin computes its reference afresh.
+  EXPECT_EQ(jumelle.EvaluerPlace(cours, 1, 2, &Masque, 1), 0);
   // A twin outside the applied weeks: the week is scored on its own.
   TEvaluationRessource hors = Evaluateur(TypeGenreRessource::Professeur);
   hors.AjouterOccupation(2, 3, 1, essai::Semaines({2}));
