@@ -244,11 +244,14 @@ TEST_F(CoursPeres, OccurrencesDuGroupeDeSallesDuPere) {
     ASSERT_EQ(v.OccurencesGroupes().size(), 1u);
     EXPECT_EQ(v.OccurencesGroupes().at(g), (TypeOccurences{c.Pere, c.MaxFils}));
     EXPECT_EQ(erreurs.size(), faute ? 1u : 0u);
-    if (faute)
+    if (faute) {
       EXPECT_EQ(erreurs[0], Format(u"Le cours père %d ne contient pas suffisament d'occurence du groupe de salle %s",
                                    {f, Base->XiSalle()->GetNom(g)}));
+    }
     EXPECT_EQ(CousPereManqueOccurrencesGroupeSalles(*Base.B(), f), faute);
-    if (faute) EXPECT_EQ(Opt.CalculerHomogeneite(f), TypeHomogeneiteCours{});
+    if (faute) {
+      EXPECT_EQ(Opt.CalculerHomogeneite(f), TypeHomogeneiteCours{});
+    }
   }
   // A simple course or a single room is never at fault.
   const uint32_t simple = Base.Cours(1, Annee());
