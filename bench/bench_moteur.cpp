@@ -30,14 +30,17 @@
 #include "engine/ContexteContraintes.h"
 #include "engine/Diagnostics.h"
 #include "engine/DomainesPourCalcul.h"
+#include "engine/EvaluationRessource.h"
 #include "engine/Genants.h"
 #include "engine/MasqueCours.h"
+#include "engine/OptimisationsCoursPeres.h"
 #include "engine/ServiceSco_RessourceCours_Direct.h"
 #include "engine/UtilitaireTraceCalcul.h"
 #include "engine/ValeursIntermediaires.h"
 #include "engine/ValeursPlaces.h"
 #include "engine/tests/DiagnosticsDenseEssai.h"
 #include "engine/tests/ValeursPlacesLitteralesEssai.h"
+#include "school/model/OptionsNebrix.h"
 
 namespace tessaron::banc {
 namespace bench_moteur {
@@ -631,6 +634,145 @@ void BM_ValeursPlacesRejeuLitteral(benchmark::State& state) {
     for (const TRejeuValeurs& r : RejeuxValeurs()) RejouerValeursLitterales(vp, contexte, s, r);
 }
 BENCHMARK(BM_ValeursPlacesRejeuLitteral)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// --- Resource scoring and father courses
+
+// The teachers and classes of the first 200 courses, each with its course.
+const std::vector<TCoursRessource>& PairesScorees() {
+  static const std::vector<TCoursRessource> LPaires = [] {
+    std::vector<TCoursRessource> r;
+    std::map<uint32_t, int> cours;
+    for (const TCoursRessource& p : Paires()) {
+      if (p.Genre != TypeGenreRessource::Professeur && p.Genre != TypeGenreRessource::Classe) continue;
+      if (!cours.count(p.Cours) && cours.size() == 200) continue;
+      cours[p.Cours] = 1;
+      r.push_back(p);
+    }
+    return r;
+  }();
+  return LPaires;
+}
+
+// Every place of every working week for each pair, through one evaluator
+// switched from resource to resource; AFaire gets each score.
+template <class F>
+void Scorer(TEvaluationRessource& AEvaluateur, TMasqueCours& AMasque, const F& AFaire) {
+  TEcoleGenereeMoteur& e = Ecole();
+  const uint32_t places = e.Base->ParametresGrille()->GetPlacesParSemaine();
+  for (const TCoursRessource& p : PairesScorees()) {
+    AMasque.Construire(*e.Base, TypeDateEffet(), p.Cours, 0, 0, TypeGenreRessource::Professeur,
+                       TypeGenreRessource::Professeur, false, e.SemainesTravaillees);
+    AEvaluateur.ReInitialiser(p.Genre, p.Ressource);
+    AEvaluateur.AjouterOccupationDesCoursCousins();
+    for (int32_t s = 1; s <= 52; ++s)
+      if (e.SemainesTravaillees.Contient(s))
+        for (uint32_t q = 0; q < places; ++q) AFaire(AEvaluateur.EvaluerPlace(p.Cours, s, q, &AMasque, s));
+  }
+}
+
+TEvaluationRessource Evaluateur() {
+  TEcoleGenereeMoteur& e = Ecole();
+  return TEvaluationRessource(&*e.Base, e.Base->ParametresGrille()->GetPlacesParSemaine(), e.SemainesTravaillees,
+                              TypeGenreRessource::Professeur, 0, false, 3);
+}
+
+uint64_t SommeScores() {
+  TEvaluationRessource ev = Evaluateur();
+  TMasqueCours m;
+  TSomme somme;
+  Scorer(ev, m, [&](int32_t v) { somme.Ajouter(uint64_t(uint32_t(v))); });
+  return somme.Valeur;
+}
+
+// Every father and part flag after one bracket over the working weeks.
+uint64_t SommeHomogeneite() {
+  TEcoleGenereeMoteur& e = Ecole();
+  TypeOptionsNebrix o = OptionsNebrix();
+  o.evaluateur.optimiser_cousins_peres_homogenes = true;
+  TOptionsNebrixTemporaires options(o);
+  TOptimisationsCoursPeres opt(&*e.Base);
+  TParentheseCoursPeres parenthese(&opt, 0, e.SemainesTravaillees);
+  TSomme somme;
+  for (uint32_t p : e.Peres) {
+    TypeHomogeneiteCours h = opt.Homogeneite(p);
+    uint64_t bits = 0;
+    for (TypeHomogeneCours x : {hHomogeneOccupation, hHomogeneMatiere, hHomogeneSite, hHomogene})
+      if (h.Contient(x)) bits |= uint64_t(1) << x;
+    somme.Ajouter(uint64_t(p) << 8 | bits);
+  }
+  for (uint32_t n : e.Base->XiPartieDeClasse()->GetNumerosArticles())
+    somme.Ajouter(uint64_t(n) << 8 | opt.Fantomitude(n));
+  return somme.Valeur;
+}
+
+std::map<std::string, uint64_t (*)()> CasScoresEtPeres() {
+  return {{"scores", &SommeScores}, {"homogeneite", &SommeHomogeneite}};
+}
+
+void BM_EvaluerPlace(benchmark::State& state) {
+  TEvaluationRessource ev = Evaluateur();
+  TMasqueCours m;
+  const uint64_t somme = SommeScores();
+  uint64_t places = 0, allocations = 0;
+  const auto compter = [&](int32_t v) {
+    benchmark::DoNotOptimize(v);
+    ++places;
+  };
+  Scorer(ev, m, compter);  // buffers grown
+  places = 0;
+  for (auto _ : state) {
+    // Only the scoring is counted: the occupation's query of cousins allocates.
+    TEcoleGenereeMoteur& e = Ecole();
+    const uint32_t n = e.Base->ParametresGrille()->GetPlacesParSemaine();
+    for (const TCoursRessource& p : PairesScorees()) {
+      state.PauseTiming();
+      m.Construire(*e.Base, TypeDateEffet(), p.Cours, 0, 0, TypeGenreRessource::Professeur,
+                   TypeGenreRessource::Professeur, false, e.SemainesTravaillees);
+      ev.ReInitialiser(p.Genre, p.Ressource);
+      ev.AjouterOccupationDesCoursCousins();
+      state.ResumeTiming();
+      const uint64_t avant = AllocationsDuFil();
+      for (int32_t s = 1; s <= 52; ++s)
+        if (e.SemainesTravaillees.Contient(s))
+          for (uint32_t q = 0; q < n; ++q) compter(ev.EvaluerPlace(p.Cours, s, q, &m, s));
+      allocations += AllocationsDuFil() - avant;
+    }
+  }
+  state.counters["places"] = benchmark::Counter(double(places), benchmark::Counter::kIsRate);
+  state.counters["allocations"] = double(allocations);
+  state.SetLabel(Hexa(somme));
+}
+BENCHMARK(BM_EvaluerPlace)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The evaluator's creation with the odd-course percentage cached, then
+// recomputed every time (the baseline).
+void BM_CreerEvaluateurCache(benchmark::State& state) {
+  benchmark::DoNotOptimize(Evaluateur().SansOptionCoursImpairs());  // the school built, the percentage cached
+  for (auto _ : state) benchmark::DoNotOptimize(Evaluateur().SansOptionCoursImpairs());
+}
+BENCHMARK(BM_CreerEvaluateurCache)->Unit(benchmark::kMicrosecond);
+
+void BM_CreerEvaluateurSansCache(benchmark::State& state) {
+  Ecole();
+  for (auto _ : state) {
+    InvaliderPourcentageCoursImpairs();
+    benchmark::DoNotOptimize(Evaluateur().SansOptionCoursImpairs());
+  }
+}
+BENCHMARK(BM_CreerEvaluateurSansCache)->Unit(benchmark::kMicrosecond);
+
+void BM_FixerOptimisationsCoursPeres(benchmark::State& state) {
+  const uint64_t somme = SommeHomogeneite();
+  TEcoleGenereeMoteur& e = Ecole();
+  TypeOptionsNebrix o = OptionsNebrix();
+  o.evaluateur.optimiser_cousins_peres_homogenes = true;
+  TOptionsNebrixTemporaires options(o);
+  TOptimisationsCoursPeres opt(&*e.Base);
+  for (auto _ : state) TParentheseCoursPeres parenthese(&opt, 0, e.SemainesTravaillees);
+  state.counters["peres"] = double(e.Peres.size());
+  state.counters["homogenes"] = double(CompteursCoursPeres().Homogenes);
+  state.SetLabel(Hexa(somme));
+}
+BENCHMARK(BM_FixerOptimisationsCoursPeres)->Unit(benchmark::kMillisecond);
 
 // The checksum of each case, by case name.
 std::map<std::string, uint64_t (*)()> Cas() {
@@ -638,6 +780,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
       {"masques", &SommeMasques}, {"poids", &SommePoids}, {"chaines", &SommeChaines}};
   r.merge(CasDomainesEtDiagnostics());
   r.merge(CasValeursPlaces());
+  r.merge(CasScoresEtPeres());
   return r;
 }
 
