@@ -1,14 +1,21 @@
 // The constraint engine's benchmark school: the generated school base of
-// EcoleGenereeSco.h (its data unchanged) with a seeded layer of its own drawn
-// after it:
+// EcoleGenereeSco.h (its draws unchanged) with a seeded layer of its own
+// drawn after it:
+// - the grid: five days of five sequences of two one-hour places (ten
+//   places a day), the lunch break on the third sequence (places 4 and 5)
+//   with two services of one place; the stage-3 school's courses and
+//   absences keep their day and hour (its days had eight places);
 // - week A and week B over the worked weeks less three holiday weeks;
+// - two calendars over the worked weeks, of three trimesters (the first one
+//   closed) and of two semesters; the classes take one in turn, each course
+//   the calendar of its first class (the trimesters without a class);
 // - weights of the class-subject relations (1 to 5, on two subjects in three
 //   of each class);
 // - father courses of two to three sons (one course in twenty), each son with
 //   a part of the father's class and a teacher, at its own place in the
 //   father, of period A, B or every week;
 // - three sites (the school's and two more, the rooms spread over them) with
-//   the travel time of each pair;
+//   the travel time of each pair, the site constraint active at any time;
 // - room groups of two to four rooms (one room in eight is a group), one son
 //   in three holding one;
 // - subject pairs on 30% of the classes (two subjects not on the same
@@ -18,15 +25,16 @@
 //   place of a day; one room in six a hard unavailability on a day;
 // - maximum hours for one teacher and one class in two (6 a day, 4 a
 //   half-day), one guaranteed free day for one teacher in three;
+// - two council sessions, of the first and of the second trimester, in the
+//   first worked week of the trimester after: the school's council courses
+//   are shared between them, each held in its session's week;
 // - 300 parent-teacher meetings of one session;
-// - 10% of the normal courses unplaced (to place).
-// The lunch break of two places with two services is the school's own
-// (EcoleGenereeSco.h). The base holds an open course-weight cache.
-//
-// Not drawn yet: the grids of 5 x 10 places and of 5 x 2-place sequences (the
-// school's grid of 5 x 8 places is the stage-3 data's, which its placed
-// courses rely on), periods with a closed period, councils (the school has
-// council courses, but not their sessions), and the relaxations.
+// - 10% of the normal courses unplaced (to place);
+// - relaxations: five kinds of constraint relaxed in the calculator's
+//   parameters, allowing one broken constraint per ten courses in all (200
+//   for the standard school), and one subject-pair class in three relaxed
+//   for its first subject.
+// The base holds an open course-weight cache.
 //
 // KVersionEcoleMoteur names the layer: any change to its draws bumps it and
 // re-records every checksum of bench/references/bench_moteur.txt.
@@ -34,6 +42,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -41,10 +50,19 @@
 #include "bench/EcoleGenereeSco.h"
 #include "engine/UtilitaireSco_PoidsCours.h"
 #include "school/model/ParametresAnnee.h"
+#include "school/model/ParametresCalculateur.h"
+#include "school/model/ParametresGrille.h"
+#include "school/model/ParametresSite.h"
+#include "school/model/TableSco_Alternance.h"
+#include "school/model/TableSco_Calendrier.h"
+#include "school/model/TableSco_PeriodeCalendrier.h"
+#include "school/model/TableSco_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/model/TableSco_RelationAssouplissementMatiereRessource.h"
+#include "school/model/TablesScoConseils.h"
 
 namespace tessaron::banc {
 
-inline constexpr uint32_t KVersionEcoleMoteur = 2;
+inline constexpr uint32_t KVersionEcoleMoteur = 3;
 
 // The sizes of the engine's school, by name (bench_moteur --taille=NAME): the
 // standard school of EcoleGeneree.h (2,000 courses); one of 4,000 courses,
@@ -70,7 +88,9 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
  public:
   explicit TEcoleGenereeMoteur(const TTailleEcole& ATaille = KEcoleStandard, uint32_t AGraine = 5140)
       : TEcoleGenereeSco(ATaille), FAleaMoteur(AGraine) {
+    DefinirGrilleMoteur();
     DefinirSemainesAB();
+    CreerCalendriers();
     PeserMatieres();
     for (uint32_t k = 0; k < ATaille.Cours / 20; ++k) CreerPere();
     CreerSitesEtTrajets();
@@ -78,13 +98,30 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
     CreerPairesDeMatieres();
     CreerDisponibilites();
     CreerMaximaEtJoursGarantis();
+    CreerConseils();
     CreerRencontres(300);
     DeposerCours();
+    AttribuerCalendriers();
+    DefinirAssouplissements(ATaille.Cours / 10);
     Cache = CreerNonCompte<TCachePoidsCours>(&*Base);
     Cache->OuvrirCachePoidsCours();
   }
 
+  // The grid: five sequences of two places a day.
+  static constexpr uint32_t KPlacesParSequenceMoteur = 2;
+  static constexpr uint32_t KSequencesParJourMoteur = 5;
+  static constexpr uint32_t KPlacesParJourMoteur = KPlacesParSequenceMoteur * KSequencesParJourMoteur;
+  // The lunch break: the third sequence.
+  static constexpr uint32_t KDebutDemiPensionMoteur = 4;
+  static constexpr uint32_t KFinDemiPensionMoteur = 6;
+
   TypeDomaine SemainesA, SemainesB, SemainesAB;
+  // The trimesters' calendar, then the semesters'.
+  std::vector<uint32_t> Calendriers;
+  // The periods of each calendar, in order (the first trimester closed).
+  std::vector<std::vector<uint32_t>> Periodes;
+  std::vector<uint32_t> SessionsConseil;
+  std::vector<uint32_t> Conseils;
   std::vector<uint32_t> Peres;
   std::vector<uint32_t> Fils;
   std::vector<uint32_t> Sites;
@@ -95,6 +132,232 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
 
  private:
   uint32_t TirerMoteur(uint32_t ANombre) { return uint32_t(FAleaMoteur() % ANombre); }
+
+  // A place of the stage-3 school's days of KPlacesParJour places (in the
+  // week or the year) at the same day and hour of the engine's grid.
+  static uint32_t PlaceMoteur(uint32_t APlace) {
+    return APlace / KPlacesParJour * KPlacesParJourMoteur + APlace % KPlacesParJour;
+  }
+
+  // Every parameter set at the defaults of a new base of the engine's grid,
+  // then the stage-3 school's year and the lunch break; the rows that hold
+  // places follow. Sons keep their place within their father.
+  void DefinirGrilleMoteur() {
+    TypeParametresGrilleNouvelleBase g;
+    g.InitSelonPays();
+    g.JoursOuvres = {true, true, true, true, true, false, false};
+    g.PremierJourSemaine = 2;
+    g.PlacesParSequence = KPlacesParSequenceMoteur;
+    g.SequencesParJour = KSequencesParJourMoteur;
+    g.DureeSequence = TypeDuree(double(KPlacesParSequenceMoteur) / 24);
+    Base->InitialiserParametres(g);
+    TParametresGrille& p = *Base->ParametresGrille();
+    p.SetActivationDemiPension(true);
+    p.SetDebutDemiPension(KDebutDemiPensionMoteur);
+    p.SetFinDemiPension(KFinDemiPensionMoteur);
+    for (int32_t s = 0; s < 4; ++s) {
+      p.SetDebutServiceDemiPension(s, KDebutDemiPensionMoteur + uint32_t(s));
+      p.SetFinServiceDemiPension(s, KDebutDemiPensionMoteur + 1 + uint32_t(s));
+      p.SetServiceDemiPensionActif(s, s < 2);
+    }
+    Base->ParametresAnnee()->SetPremiereDate(PremierJour());
+    Base->ParametresAnnee()->SetDerniereDate(PremierJour() + (7.0 * 45 - 1));
+    std::vector<uint32_t> cours;
+    for (uint32_t n : *Base->XiCours()) cours.push_back(n);
+    for (uint32_t n : cours) {
+      TypeCours c = Base->XiCours()->Article(n);
+      if (c.Parente == TypeParenteCours::CoursFils) continue;
+      c.Place = PlaceMoteur(c.Place);
+      Base->XiCours()->Modifier(n, c);
+    }
+    // The latest first: places only move later, and a resource's absences
+    // of one motive have distinct starts (a unique index) at every step.
+    std::vector<uint32_t> absences = Absences;
+    std::sort(absences.begin(), absences.end(), [&](uint32_t a, uint32_t b) {
+      return Base->XiAbsenceRessource()->Article(a).PlaceDebut > Base->XiAbsenceRessource()->Article(b).PlaceDebut;
+    });
+    for (uint32_t n : absences) {
+      TypeAbsenceRessource a = Base->XiAbsenceRessource()->Article(n);
+      a.PlaceDebut = PlaceMoteur(a.PlaceDebut);
+      a.PlaceFin = PlaceMoteur(a.PlaceFin);
+      Base->XiAbsenceRessource()->Modifier(n, a);
+    }
+  }
+
+  // The worked weeks (holidays included) from rank ADebut to AFin excluded.
+  TypeDomaine Tranche(size_t ADebut, size_t AFin) const {
+    const std::vector<int32_t> semaines = SemainesTravaillees.ToDynArray();
+    TypeDomaine d;
+    for (size_t k = ADebut; k < AFin && k < semaines.size(); ++k) d.AjouterSemaine(semaines[k]);
+    return d;
+  }
+
+  uint32_t Periode(uint32_t ACalendrier, const UString& ALibelle, const TypeDomaine& ASemaines, bool ACloturee) {
+    TypePeriodeCalendrier p;
+    Base->XiPeriodeCalendrier()->ValeursParDefaut(p);
+    p.Libelle = ALibelle;
+    p.DomainePeriode = ASemaines;
+    p.EstCloturee = ACloturee;
+    const uint32_t periode = Refs.Creer(Base->XiPeriodeCalendrier(), p);
+    // The period's own alternation, as a new period gets one.
+    TypeAlternance a;
+    Base->XiAlternance()->ValeursParDefaut(a);
+    a.Code = ALibelle;
+    a.DomaineAlternance = ASemaines;
+    TypeRelationAlternancePeriodeCalendrierCalendrier r;
+    Base->XiRelationAlternancePeriodeCalendrierCalendrier()->ValeursParDefaut(r);
+    r.NumeroAlternance = Refs.Creer(Base->XiAlternance(), a);
+    r.NumeroPeriodeCalendrier = periode;
+    r.NumeroCalendrier = ACalendrier;
+    Refs.Creer(Base->XiRelationAlternancePeriodeCalendrierCalendrier(), r);
+    return periode;
+  }
+
+  void CreerCalendriers() {
+    const size_t n = SemainesTravaillees.ToDynArray().size();
+    const struct {
+      const char16_t* Libelle;
+      TypeModeleCalendrier Modele;
+      const char16_t* Prefixe;
+      size_t Periodes;
+    } modeles[] = {{u"TRIMESTRES", TypeModeleCalendrier::Trimestriel, u"T", 3},
+                   {u"SEMESTRES", TypeModeleCalendrier::Semestriel, u"S", 2}};
+    for (const auto& m : modeles) {
+      TypeCalendrier c;
+      Base->XiCalendrier()->ValeursParDefaut(c);
+      c.Libelle = m.Libelle;
+      c.ModeleCalendrier = m.Modele;
+      c.Rang = uint32_t(Calendriers.size() + 1);
+      const uint32_t calendrier = Refs.Creer(Base->XiCalendrier(), c);
+      Calendriers.push_back(calendrier);
+      std::vector<uint32_t>& periodes = Periodes.emplace_back();
+      for (size_t k = 0; k < m.Periodes; ++k)
+        periodes.push_back(Periode(calendrier, m.Prefixe + UString(1, char16_t(u'1' + k)),
+                                   Tranche(n * k / m.Periodes, n * (k + 1) / m.Periodes),
+                                   m.Modele == TypeModeleCalendrier::Trimestriel && k == 0));
+    }
+    const std::vector<uint32_t>& classes = Ressources[TypeGenreRessource::Classe];
+    for (size_t k = 0; k < classes.size(); ++k) {
+      TypeClasse c = Base->XiClasse()->Article(classes[k]);
+      c.NumeroCalendrierPreferentiel = Calendriers[k % Calendriers.size()];
+      Base->XiClasse()->Modifier(classes[k], c);
+    }
+  }
+
+  // Each course takes the calendar of its first class or part's class (a
+  // father's, of its sons' first), the trimesters' without one; a son its
+  // father's.
+  void AttribuerCalendriers() {
+    TXiRelationCoursRessource* relations = Base->XiRelationCoursRessource();
+    auto calendrierDe = [&](uint32_t ACours) -> uint32_t {
+      for (uint32_t r : relations->ListerRelationsDuCours(ACours)) {
+        const TypeRelationCoursRessource& x = relations->Article(r);
+        uint32_t classe = 0;
+        if (x.GenreRessource == TypeGenreRessource::Classe) classe = x.NumeroRessource;
+        if (x.GenreRessource == TypeGenreRessource::PartieDivision)
+          classe = Base->XiPartieDeClasse()->GetNumeroClasse(x.NumeroRessource);
+        if (classe) return Base->XiClasse()->Article(classe).NumeroCalendrierPreferentiel;
+      }
+      return 0;
+    };
+    auto attribuer = [&](uint32_t ACours, uint32_t ACalendrier) {
+      TypeCours c = Base->XiCours()->Article(ACours);
+      if (c.NumeroCalendrier == ACalendrier) return;
+      c.NumeroCalendrier = ACalendrier;
+      Base->XiCours()->Modifier(ACours, c);
+    };
+    std::vector<uint32_t> cours;
+    for (uint32_t n : *Base->XiCours())
+      if (Base->XiCours()->Article(n).Parente != TypeParenteCours::CoursFils) cours.push_back(n);
+    for (uint32_t n : cours) {
+      const std::vector<uint32_t> fils = Base->XiCours()->ListerCoursFils(n);
+      uint32_t calendrier = calendrierDe(n);
+      for (size_t k = 0; k < fils.size() && !calendrier; ++k) calendrier = calendrierDe(fils[k]);
+      if (!calendrier) calendrier = Calendriers[0];
+      attribuer(n, calendrier);
+      for (uint32_t f : fils) attribuer(f, calendrier);
+    }
+  }
+
+  // The first worked week of the second and of the third trimester, each a
+  // council session (of the trimester before); the council courses in turn,
+  // each held in its session's week.
+  void CreerConseils() {
+    for (size_t t = 1; t < 3 && !Periodes.empty(); ++t) {
+      const TypeDomaine trimestre = Base->XiPeriodeCalendrier()->Article(Periodes[0][t]).DomainePeriode * SemainesAB;
+      const int32_t semaine = int32_t(trimestre.PremiereSemaine());
+      TypeSessionConseil s;
+      Base->XiSessionConseil()->ValeursParDefaut(s);
+      s.Libelle = u"CONSEILS T" + UString(1, char16_t(u'0' + t));
+      s.DateDebut = PremierJour() + 7.0 * (semaine - 1);
+      s.DateFin = s.DateDebut + double(KJoursParSemaine - 1);
+      s.PlacesParSequence = KPlacesParSequenceMoteur;
+      s.DureeParJour = KPlacesParJourMoteur;
+      s.JoursDansSession = KJoursParSemaine;
+      s.PlacesDansSession = KJoursParSemaine * KPlacesParJourMoteur;
+      s.DureeParDefaut = KPlacesParSequenceMoteur;
+      SessionsConseil.push_back(Refs.Creer(Base->XiSessionConseil(), s));
+      FSemainesConseil.push_back(semaine);
+    }
+    if (SessionsConseil.empty()) return;
+    TXiRelationCoursRessource* relations = Base->XiRelationCoursRessource();
+    for (uint32_t n : Cours) {
+      TypeCours c = Base->XiCours()->Article(n);
+      if (c.StatutCours != TypeStatutCours::ConseilDeClasse) continue;
+      const size_t k = Conseils.size() % SessionsConseil.size();
+      TypeDomaine semaine;
+      semaine.AjouterSemaine(FSemainesConseil[k]);
+      c.DomaineCours = semaine;
+      c.DomainePotentiel = semaine;
+      Base->XiCours()->Modifier(n, c);
+      for (uint32_t r : relations->ListerRelationsDuCours(n)) {
+        TypeRelationCoursRessource x = relations->Article(r);
+        x.DomaineRelation = semaine;
+        relations->Modifier(r, x);
+      }
+      TypeConseilDeClasse x;
+      Base->XiConseilDeClasse()->ValeursParDefaut(x);
+      x.NumeroSession = SessionsConseil[k];
+      x.NumeroCours = n;
+      Conseils.push_back(Refs.Creer(Base->XiConseilDeClasse(), x));
+    }
+    for (uint32_t s : SessionsConseil) {
+      TypeSessionConseil x = Base->XiSessionConseil()->Article(s);
+      x.NbMaxConseils = uint32_t(Conseils.size());
+      Base->XiSessionConseil()->Modifier(s, x);
+    }
+  }
+
+  void DefinirAssouplissements(uint32_t AViolations) {
+    constexpr TypeGenreAssouplissement genres[] = {aspMaxHoraireProf, aspMaxHoraireClasse, aspPlageLibreGarantie,
+                                                   aspMatieresIncompatiblesJournees, aspPoidsPedagogiqueJournee};
+    TParametresCalculateur* c = Base->ParametresCalculateur();
+    c->SetViolationsActives(true);
+    for (size_t k = 0; k < std::size(genres); ++k) {
+      c->SetAssouplissementActif(genres[k], true);
+      // The share of each kind, the remainder to the first ones.
+      c->SetAssouplissementNbViolations(
+          genres[k], int32_t(AViolations / std::size(genres) + (k < AViolations % std::size(genres) ? 1 : 0)));
+      c->SetAssouplissementSeuil1(genres[k], 1);
+      c->SetAssouplissementSeuil2(genres[k], 2);
+    }
+    TXiContrainteMatiereClasse* paires = Base->XiContrainteMatiereClasse();
+    std::vector<uint32_t> numeros;
+    for (uint32_t n : *paires) numeros.push_back(n);
+    for (uint32_t n : numeros) {
+      if (TirerMoteur(3) != 0) continue;
+      const TypeContrainteMatiereClasse& p = paires->Article(n);
+      TypeRelationAssouplissementMatiereRessource r;
+      Base->XiRelationAssouplissementMatiereRessource()->ValeursParDefaut(r);
+      r.Diagnostic = DiagMatieresIncompatiblesJournee;
+      r.GenreRessource = TypeGenreRessource::Classe;
+      r.NumeroRessource = p.NumeroClasse;
+      r.NumeroMatiere = p.NumeroMatiere1;
+      if (!Base->XiRelationAssouplissementMatiereRessource()->ExisteRelaxation(r.Diagnostic, r.GenreRessource,
+                                                                              r.NumeroRessource, r.NumeroMatiere))
+        Refs.Creer(Base->XiRelationAssouplissementMatiereRessource(), r);
+    }
+  }
 
   void DefinirSemainesAB() {
     TypeDomaine travaillees = SemainesTravaillees;
@@ -168,6 +431,7 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
   void CreerSitesEtTrajets() {
     const std::vector<uint32_t>& salles = Ressources[TypeGenreRessource::Salle];
     if (salles.empty()) return;
+    Base->ParametresSite()->SetGenreActivation(TypeGenreActivation::ToutMoment);
     Sites.push_back(Base->XiSalle()->Article(salles[0]).NumeroSite);
     for (const char16_t* nom : {u"SITE NORD", u"SITE SUD"}) {
       TypeSite s;
@@ -246,30 +510,30 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
     d.GenreArticle = AGenre;
     d.NumeroArticle = ANumero;
     d.GenreDisponibilite = ADispo;
-    d.PlaceDebut = AJour * KPlacesParJour + APremiere;
-    d.PlaceFin = AJour * KPlacesParJour + ADerniere;
+    d.PlaceDebut = AJour * KPlacesParJourMoteur + APremiere;
+    d.PlaceFin = AJour * KPlacesParJourMoteur + ADerniere;
     d.DomaineDisponibilite = SemainesAB;
     Refs.Creer(Base->XiDisponibilite(), d);
   }
 
   void CreerDisponibilites() {
-    constexpr uint32_t demiJournee = KPlacesParJour / 2;
+    constexpr uint32_t demiJournee = KPlacesParJourMoteur / 2;
     for (uint32_t p : Ressources[TypeGenreRessource::Professeur]) {
       const uint32_t jour = TirerMoteur(KJoursParSemaine), matin = TirerMoteur(2);
       Disponibilite(TypeGenreArticleDispo::GA_Professeur, p, GD_Voeu, jour, matin ? 0 : demiJournee,
-                    matin ? demiJournee - 1 : KPlacesParJour - 1);
+                    matin ? demiJournee - 1 : KPlacesParJourMoteur - 1);
       if (TirerMoteur(3) == 0)
         Disponibilite(TypeGenreArticleDispo::GA_Professeur, p, GD_IndisponibiliteDure,
                       (jour + 1 + TirerMoteur(KJoursParSemaine - 1)) % KJoursParSemaine, demiJournee,
-                      KPlacesParJour - 1);
+                      KPlacesParJourMoteur - 1);
     }
     for (uint32_t c : Ressources[TypeGenreRessource::Classe])
       Disponibilite(TypeGenreArticleDispo::GA_Classe, c, GD_IndisponibiliteSouple, TirerMoteur(KJoursParSemaine),
-                    KPlacesParJour - 1, KPlacesParJour - 1);
+                    KPlacesParJourMoteur - 1, KPlacesParJourMoteur - 1);
     for (uint32_t s : Ressources[TypeGenreRessource::Salle])
       if (TirerMoteur(6) == 0)
         Disponibilite(TypeGenreArticleDispo::GA_Salle, s, GD_IndisponibiliteDure, TirerMoteur(KJoursParSemaine), 0,
-                      KPlacesParJour - 1);
+                      KPlacesParJourMoteur - 1);
   }
 
   void CreerMaximaEtJoursGarantis() {
@@ -356,6 +620,7 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
   }
 
   std::mt19937 FAleaMoteur;
+  std::vector<int32_t> FSemainesConseil;  // the week of each council session
 };
 
 }  // namespace tessaron::banc

@@ -141,6 +141,25 @@ uint64_t SommeMasques() {
   return somme.Valeur;
 }
 
+// Each pair's mask with its resource replaced (by itself): the cover test
+// and the links of the resource before, for groups, parts and rooms.
+void ConstruireRemplacement(TMasqueCours& AMasque, const TCoursRessource& APaire) {
+  TEcoleGenereeMoteur& e = Ecole();
+  AMasque.Construire(*e.Base, TypeDateEffet(), APaire.Cours, APaire.Ressource, APaire.Ressource, APaire.Genre,
+                     APaire.Genre, false, e.SemainesTravaillees);
+}
+
+uint64_t SommeMasquesRemplacement() {
+  Ecole().Cache->InvaliderCache();
+  TMasqueCours m;
+  TSomme somme;
+  for (const TCoursRessource& p : Paires()) {
+    ConstruireRemplacement(m, p);
+    SommerMasque(m, Ecole().SemainesTravaillees, somme);
+  }
+  return somme.Valeur;
+}
+
 // One pass of GetPoids over the pairs of a class or a part.
 uint64_t PasserPoids() {
   TEcoleGenereeMoteur& e = Ecole();
@@ -777,7 +796,8 @@ BENCHMARK(BM_FixerOptimisationsCoursPeres)->Unit(benchmark::kMillisecond);
 // The checksum of each case, by case name.
 std::map<std::string, uint64_t (*)()> Cas() {
   std::map<std::string, uint64_t (*)()> r = {
-      {"masques", &SommeMasques}, {"poids", &SommePoids}, {"chaines", &SommeChaines}};
+      {"masques", &SommeMasques}, {"poids", &SommePoids}, {"chaines", &SommeChaines},
+      {"masques_remplacement", &SommeMasquesRemplacement}};
   r.merge(CasDomainesEtDiagnostics());
   r.merge(CasValeursPlaces());
   r.merge(CasScoresEtPeres());
@@ -810,6 +830,27 @@ void BM_MasquesCoursRessource(benchmark::State& state) {
   state.SetLabel(Hexa(somme));
 }
 BENCHMARK(BM_MasquesCoursRessource)->Unit(benchmark::kMillisecond);
+
+// The masks with the resource replaced, warm: no allocation either.
+void BM_MasquesRessourceRemplacee(benchmark::State& state) {
+  const uint64_t somme = SommeMasquesRemplacement();  // buffers grown, subjects and linked parts kept
+  TMasqueCours m;
+  for (const TCoursRessource& p : Paires()) ConstruireRemplacement(m, p);
+  uint64_t allocations = 0, masques = 0;
+  for (auto _ : state) {
+    for (const TCoursRessource& p : Paires()) {
+      const uint64_t avant = AllocationsDuFil();
+      ConstruireRemplacement(m, p);
+      allocations += AllocationsDuFil() - avant;
+      benchmark::DoNotOptimize(m.Duree());
+    }
+    masques += Paires().size();
+  }
+  state.counters["masques"] = benchmark::Counter(double(masques), benchmark::Counter::kIsRate);
+  state.counters["allocations/masque"] = double(allocations) / double(masques ? masques : 1);
+  state.SetLabel(Hexa(somme));
+}
+BENCHMARK(BM_MasquesRessourceRemplacee)->Unit(benchmark::kMillisecond);
 
 // The mask of each course of the pairs for a normal evaluation (no resource
 // replaced: the weights are memorised).

@@ -44,11 +44,12 @@ uint32_t TXiRelationSalles::ChercherGroupeDeSalle(uint32_t ASalle) {
 }
 
 uint32_t TXiRelationSalles::ChercherGroupeRacine(uint32_t ASalle) {
-  std::vector<uint32_t> LVus{ASalle};
+  // As in EstDansGroupe: a walk of more steps than there are memberships
+  // goes round a cycle, which has no root. Nothing allocated.
+  int64_t LPas = int64_t(NbArticles()) + 1;
   uint32_t LGroupe = 0;
   for (uint32_t g = ChercherGroupeDeSalle(ASalle); g != 0; g = ChercherGroupeDeSalle(g)) {
-    if (std::find(LVus.begin(), LVus.end(), g) != LVus.end()) return 0;
-    LVus.push_back(g);
+    if (--LPas < 0) return 0;
     LGroupe = g;
   }
   return LGroupe;

@@ -210,10 +210,10 @@ bool TRequetesRessource::SontRessourcesLiees(const TypeDateEffet& ADateEffet, TG
     if (AGenreA == AGenreB) return false;
     const bool LGroupeA = AGenreA == TGenre::Groupe;
     const uint32_t LGroupe = LGroupeA ? AA : AB;
-    const TypeGenreRessourceEtNumero LComposante =
-        LGroupeA ? CreerGenreRessourceEtNumero(AGenreB, AB) : CreerGenreRessourceEtNumero(AGenreA, AA);
-    const auto LComposantes = FComposantes->ListeComposantesDuGroupe(LGroupe);
-    return std::find(LComposantes.begin(), LComposantes.end(), LComposante) != LComposantes.end();
+    // One index search, nothing allocated: the course mask asks this for
+    // every resource of a course when a group is replaced.
+    return LGroupeA ? FComposantes->EstComposanteDuGroupe(LGroupe, AGenreB, AB)
+                    : FComposantes->EstComposanteDuGroupe(LGroupe, AGenreA, AA);
   }
   if (AGenreA == TGenre::Classe && AGenreB == TGenre::PartieDivision) return ClasseDePartie(AB) == AA;
   if (AGenreA == TGenre::PartieDivision && AGenreB == TGenre::Classe) return ClasseDePartie(AA) == AB;
