@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "database/TransactionBaseXi.h"
 #include "foundation/noyau/FormatDate.h"
@@ -109,6 +111,24 @@ inline TypeDomaine SemainesDe(int32_t AP, int32_t AD) {
   return d;
 }
 
+// The label service, whose change of a course's label on some weeks and
+// whose propagation fail on demand (after their own work).
+class TEtiquettesEssai : public TServiceRelationCoursEtiquette {
+ public:
+  TS_CLASSE(TEtiquettesEssai, TServiceRelationCoursEtiquette)
+  using TServiceRelationCoursEtiquette::TServiceRelationCoursEtiquette;
+  void ChangerEtiquetteDuCours(uint32_t ACours, uint32_t AEtiquette, uint32_t ASemaine) override {
+    TServiceRelationCoursEtiquette::ChangerEtiquetteDuCours(ACours, AEtiquette, ASemaine);
+    if (EchecsChanger.count({ACours, ASemaine})) throw Exception(u"échec");
+  }
+  void PropagerEtiquetteDuCoursSurDomaine(uint32_t ACours, uint32_t AEtiquette, const TypeDomaine& ADomaine) override {
+    TServiceRelationCoursEtiquette::PropagerEtiquetteDuCoursSurDomaine(ACours, AEtiquette, ADomaine);
+    if (EchecPropager) throw Exception(u"échec");
+  }
+  std::set<std::pair<uint32_t, uint32_t>> EchecsChanger;  // (course, week)
+  bool EchecPropager = false;
+};
+
 class TBaseServicesRelationsEssai {
  public:
   static constexpr int32_t KAnnee = 2025;
@@ -120,7 +140,7 @@ class TBaseServicesRelationsEssai {
     TSetupBaseXi::SetListeProxies(&*Base, &Proxies);
     Modifications = Nouveau<TServiceModificationRessource>(&Proxies, nullptr, &*Base);
     Demandes = Nouveau<TServiceInfosDemandeRemplacement>(&Proxies, nullptr, &*Base);
-    Etiquettes = Nouveau<TServiceRelationCoursEtiquette>(&Proxies, nullptr, &*Base);
+    Etiquettes = Nouveau<TEtiquettesEssai>(&Proxies, nullptr, &*Base);
     Substituts = Nouveau<TServiceRelationCoursSubstitut>(&Proxies, nullptr, &*Base);
     Maintenus = Nouveau<TServiceRelationConseilCoursMaintenu>(&Proxies, nullptr, &*Base);
   }
@@ -163,7 +183,7 @@ class TBaseServicesRelationsEssai {
   TListeProxiesServicesInvocables Proxies;
   IPtr<TServiceModificationRessource> Modifications;
   IPtr<TServiceInfosDemandeRemplacement> Demandes;
-  IPtr<TServiceRelationCoursEtiquette> Etiquettes;
+  IPtr<TEtiquettesEssai> Etiquettes;
   IPtr<TServiceRelationCoursSubstitut> Substituts;
   IPtr<TServiceRelationConseilCoursMaintenu> Maintenus;
 };
