@@ -83,6 +83,7 @@ class TServicesEDTEssai : public TObjetInterfacable,
   using TNonApplicable_IServiceCours::ModifierDomaine;
   using TNonApplicable_IServiceCours::Supprimer;
   using TNonApplicable_IServiceCoursHistorique::Supprimer;
+  using TNonApplicable_IServiceRelationCoursSubstitut::Creer;
 
   // --- IServiceCours
   TypeRefus SupprimerCours(const TypeDateEffet& ADate, uint32_t ACours,
