@@ -14,10 +14,13 @@
 #include <cstdint>
 #include <span>
 
+#include "foundation/serialisation/Resultat.h"
 #include "school/interfaces/ServiceSco_RelationConseilCoursMaintenu.h"
 #include "school/interfaces/ServiceSco_RelationCoursEtiquette.h"
 #include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
 #include "service/ServiceNebrix.h"
+#include "valeurs/AssociationCardinalDomaine.h"
+#include "valeurs/Domaine.h"
 
 namespace tessaron {
 
