@@ -7,8 +7,8 @@
 // overrun or change the base. A request that starts with "COUR" goes, after
 // those four bytes, to a second interlocutor that serves the remote course
 // services (none carrying anything out) behind a channel that grants the
-// right to modify only: the course services' parameters are decoded and
-// their declared rights checked.
+// right to modify only: the course services' and the course relation
+// services' parameters are decoded and their declared rights checked.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -30,6 +30,11 @@
 #include "school/interfaces/ServiceSco_GestionImportation.h"
 #include "school/interfaces/ServiceSco_ParenteCoursDirect.h"
 #include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
+#include "school/interfaces/ServiceSco_InfosDemandeRemplacement.h"
+#include "school/interfaces/ServiceSco_ModificationRessource.h"
+#include "school/interfaces/ServiceSco_RelationConseilCoursMaintenu.h"
+#include "school/interfaces/ServiceSco_RelationCoursEtiquette.h"
+#include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
 #include "school/interfaces/ServiceSco_RessourceCoursDirect.h"
 #include "school/interfaces/ServiceSco_SubstitutDirect.h"
 #include "service/ContexteSerialisationNetBase.h"
@@ -155,13 +160,20 @@ class TServicesCoursFuzz : public TServiceInvocable,
                            public TNonApplicable_IServiceAlternance,
                            public TNonApplicable_IServiceAnnulationCoursDirect,
                            public TNonApplicable_IServiceContrainteMatiereClasse,
-                           public TNonApplicable_IServiceSubstitutDirect {
+                           public TNonApplicable_IServiceSubstitutDirect,
+                           public TNonApplicable_IServiceInfosDemandeRemplacement,
+                           public TNonApplicable_IServiceModificationRessource,
+                           public TNonApplicable_IServiceRelationCoursEtiquette,
+                           public TNonApplicable_IServiceRelationCoursSubstitut,
+                           public TNonApplicable_IServiceRelationConseilCoursMaintenu {
  public:
   TS_CLASSE(TServicesCoursFuzz, TServiceInvocable)
   TS_INTERFACES(IServiceCoursBasNiveau, IServiceCoursLocal, IServiceCoursDirect, IServiceCorrectionCoursDirect,
                 IServiceCoursComplexe, IServiceGestionImportation, IServicePlacementCoursDirect,
                 IServiceParenteCoursDirect, IServiceRessourceCoursDirect, IServiceAlternance,
-                IServiceAnnulationCoursDirect, IServiceContrainteMatiereClasse, IServiceSubstitutDirect)
+                IServiceAnnulationCoursDirect, IServiceContrainteMatiereClasse, IServiceSubstitutDirect,
+                IServiceInfosDemandeRemplacement, IServiceModificationRessource, IServiceRelationCoursEtiquette,
+                IServiceRelationCoursSubstitut, IServiceRelationConseilCoursMaintenu)
   using TServiceInvocable::TServiceInvocable;
 
  protected:
@@ -171,7 +183,10 @@ class TServicesCoursFuzz : public TServiceInvocable,
                            IServiceGestionImportation::IID, IServicePlacementCoursDirect::IID,
                            IServiceParenteCoursDirect::IID, IServiceRessourceCoursDirect::IID,
                            IServiceAlternance::IID, IServiceAnnulationCoursDirect::IID,
-                           IServiceContrainteMatiereClasse::IID, IServiceSubstitutDirect::IID})
+                           IServiceContrainteMatiereClasse::IID, IServiceSubstitutDirect::IID,
+                           IServiceInfosDemandeRemplacement::IID, IServiceModificationRessource::IID,
+                           IServiceRelationCoursEtiquette::IID, IServiceRelationCoursSubstitut::IID,
+                           IServiceRelationConseilCoursMaintenu::IID})
       RecenserProxy(CreerProxyServiceCours(g));
   }
 };

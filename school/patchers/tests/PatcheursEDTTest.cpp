@@ -56,7 +56,7 @@ class TServicesEDTEssai : public TObjetInterfacable,
                           public virtual IServiceProfesseurPrevisionnel,
                           public virtual IServiceParametresConfiguration,
                           public virtual IServiceAbsenceRessource,
-                          public virtual IServiceRelationCoursSubstitut,
+                          public TNonApplicable_IServiceRelationCoursSubstitut,
                           public virtual IServiceParametresAnnee,
                           public virtual IServiceGestionFrequences,
                           public virtual IServiceSalle,
@@ -83,6 +83,7 @@ class TServicesEDTEssai : public TObjetInterfacable,
   using TNonApplicable_IServiceCours::ModifierDomaine;
   using TNonApplicable_IServiceCours::Supprimer;
   using TNonApplicable_IServiceCoursHistorique::Supprimer;
+  using TNonApplicable_IServiceRelationCoursSubstitut::Creer;
 
   // --- IServiceCours
   TypeRefus SupprimerCours(const TypeDateEffet& ADate, uint32_t ACours,

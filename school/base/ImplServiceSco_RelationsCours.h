@@ -1,0 +1,126 @@
+// The services of three association tables of the courses, one instance of
+// each per base: TServiceRelationCoursEtiquette keeps the week-by-week
+// labels of the courses (a normal or historical course is labelled only on
+// the weeks it is cancelled, and the timetable is marked as changed with
+// each label row created or deleted); TServiceRelationCoursSubstitut links
+// a normal course to a substitute over some weeks and keeps the normal
+// course's labels right when those weeks change;
+// TServiceRelationConseilCoursMaintenu links a class council to a course
+// maintained during it. The operations that open a transaction nest it in
+// the caller's and roll it back when an exception leaves them. Main thread
+// only.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "foundation/serialisation/Resultat.h"
+#include "school/interfaces/ServiceSco_RelationConseilCoursMaintenu.h"
+#include "school/interfaces/ServiceSco_RelationCoursEtiquette.h"
+#include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
+#include "service/ServiceNebrix.h"
+#include "valeurs/AssociationCardinalDomaine.h"
+#include "valeurs/Domaine.h"
+
+namespace tessaron {
+
+class TBaseXiSco;
+
+// An argument the operation refuses; the message may be empty.
+class EArgumentInvalide : public EExceptionSerialisable {
+ public:
+  TS_CLASSE_EXCEPTION(EArgumentInvalide, EExceptionSerialisable)
+  explicit EArgumentInvalide(UString AMessage = {}) : EExceptionSerialisable(std::move(AMessage)) {}
+};
+
+// A substitution asked over public holidays of the normal course: the
+// holidays are its conflicting weeks (kept on the side that raised it).
+class EAmenagementDomaineFerie : public EArgumentInvalide {
+ public:
+  TS_CLASSE_EXCEPTION(EAmenagementDomaineFerie, EArgumentInvalide)
+  EAmenagementDomaineFerie() = default;
+  explicit EAmenagementDomaineFerie(const TypeDomaine& ADomaineConflit);
+  const TypeDomaine& DomaineConflit() const { return FDomaineConflit; }
+
+ private:
+  TypeDomaine FDomaineConflit;
+};
+
+class TServiceRelationCoursEtiquette : public TServiceNebrix, public virtual IServiceRelationCoursEtiquette {
+ public:
+  TS_CLASSE(TServiceRelationCoursEtiquette, TServiceNebrix)
+  TS_INTERFACES(IServiceRelationCoursEtiquette)
+  TServiceRelationCoursEtiquette(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+
+  void Creer(uint32_t ANumeroCours, uint32_t ANumeroEtiquette, uint32_t ASemaine, uint32_t& ANumeroCree) override;
+  void AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(uint32_t ANumeroCours, const TypeDomaine& AAncienDomaine,
+                                                             const TypeDomaine& ANouveauDomaine) override;
+  void PropagerEtiquetteDuCoursSurDomaine(uint32_t ANumeroCours, uint32_t ANumeroEtiquette,
+                                          const TypeDomaine& ADomaineAjoute) override;
+  void ChangerEtiquetteDuCours(uint32_t ANumeroCours, uint32_t ANumeroEtiquette, uint32_t ASemaine) override;
+  void ChangerEtiquetteDesCours(std::span<const uint32_t> ATableauCours, uint32_t ANumeroEtiquette,
+                                uint32_t ASemaine) override;
+  IPtr<IResultat> ChangerEtiquetteDesCoursEtDomaines(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                                     uint32_t ANumeroEtiquette,
+                                                     TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                                     const TypeOptionOperationTableau& AOption) override;
+  void AffecterEtiquettesSemainesSurCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                          std::span<const uint32_t> ANumerosSemaines,
+                                          std::span<const uint32_t> ATableauEtiquettes) override;
+  void SupprimerSiCoursNonAnnule(uint32_t ANumeroCours, const TypeDomaineHebdomadaire& ADomaine) override;
+  void Supprimer(uint32_t ANumeroRelationCoursEtiquette) override;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableau,
+                                   const TypeOptionOperationTableau& AOption) override;
+  void EtiqueterCoursPourConseilSiPasDeja(uint32_t ANumeroCours, const TypeDomaine& ADomaine) override;
+
+ protected:
+  void DeclarerProxies() override;
+
+ private:
+  TBaseXiSco* FBase;
+};
+
+class TServiceRelationCoursSubstitut : public TServiceNebrix, public virtual IServiceRelationCoursSubstitut {
+ public:
+  TS_CLASSE(TServiceRelationCoursSubstitut, TServiceNebrix)
+  TS_INTERFACES(IServiceRelationCoursSubstitut)
+  TServiceRelationCoursSubstitut(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+
+  void Creer(uint32_t ANumeroCoursNormal, uint32_t ANumeroCoursSubstitut, const TypeDomaine& ADomaine,
+             uint32_t& ANumeroCree) override;
+  void ModifierDomaine(uint32_t ANumeroRelation, const TypeDomaine& ADomaineEnleve,
+                       const TypeDomaine& ADomaineAjoute) override;
+  void Supprimer(uint32_t ANumeroRelation) override;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableau,
+                                   const TypeOptionOperationTableau& AOption) override;
+  // Forces locked weeks: its remote right is to administer.
+  void EnleverSubstituts(uint32_t ANumeroCoursNormal, const TypeDomaine& ADomaine, uint32_t ANumeroDeposant) override;
+
+ protected:
+  void DeclarerProxies() override;
+
+ private:
+  TBaseXiSco* FBase;
+};
+
+class TServiceRelationConseilCoursMaintenu : public TServiceNebrix,
+                                             public virtual IServiceRelationConseilCoursMaintenu {
+ public:
+  TS_CLASSE(TServiceRelationConseilCoursMaintenu, TServiceNebrix)
+  TS_INTERFACES(IServiceRelationConseilCoursMaintenu)
+  TServiceRelationConseilCoursMaintenu(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                                       TBaseXiSco* ABase);
+
+  void Creer(uint32_t ANumeroConseil, uint32_t ANumeroCoursMaintenu, uint32_t& ANumeroCree) override;
+  void Supprimer(uint32_t ANumeroRelation) override;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableau,
+                                   const TypeOptionOperationTableau& AOption) override;
+
+ protected:
+  void DeclarerProxies() override;
+
+ private:
+  TBaseXiSco* FBase;
+};
+
+}  // namespace tessaron
