@@ -6,7 +6,8 @@
 // through the school's own layout and copied in place as the start-up base
 // of a data root of the program's own before each start.
 // - BM_GrandeBase_Demarrage: from the program's start to its listening,
-//   beside BM_GrandeBase_LireFichier, the same file read into memory;
+//   beside BM_GrandeBase_LireFichier, the same file read into memory, and
+//   beside the start-up on the program's default base (argument 2);
 // - BM_GrandeBase_Memoire: the resident memory of the program serving that
 //   base ("Mo_rss") beside the file's size ("Mo_fichier") and the resident
 //   memory of the program serving its default base ("Mo_rss_vide"), with the
@@ -55,6 +56,8 @@ fs::path DossierBGB() {
 // The kinds of base.
 constexpr int KCivilitesBGB = 0;
 constexpr int KEcoleRealisteBGB = 1;
+// No start-up base: the program creates its default base.
+constexpr int KBaseParDefautBGB = 2;
 
 fs::path FichierBGB(int AGenre) {
   return DossierBGB() / (AGenre == KEcoleRealisteBGB ? "ecole_realiste.kiv" : "ecole.kiv");
@@ -133,10 +136,11 @@ double RssMo(pid_t APid) {
 
 void BM_GrandeBase_Demarrage(benchmark::State& AEtat) {
   const int LGenre = static_cast<int>(AEtat.range(0));
-  if (BaseBGB(LGenre).empty()) return AEtat.SkipWithError("base non écrite");
+  const bool LParDefaut = LGenre == KBaseParDefautBGB;
+  if (!LParDefaut && BaseBGB(LGenre).empty()) return AEtat.SkipWithError("base non écrite");
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
-    auto s = Preparer(LGenre, false);
+    auto s = Preparer(LGenre, LParDefaut);
     AEtat.ResumeTiming();
     if (!s->Demarrer()) return AEtat.SkipWithError("le programme ne sert pas la base");
     AEtat.PauseTiming();
@@ -144,11 +148,13 @@ void BM_GrandeBase_Demarrage(benchmark::State& AEtat) {
     s.reset();
     AEtat.ResumeTiming();
   }
-  AEtat.counters["Mo_fichier"] = double(fs::file_size(BaseBGB(LGenre))) / (1024.0 * 1024.0);
+  if (!LParDefaut)
+    AEtat.counters["Mo_fichier"] = double(fs::file_size(BaseBGB(LGenre))) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_GrandeBase_Demarrage)
     ->Arg(KCivilitesBGB)
     ->Arg(KEcoleRealisteBGB)
+    ->Arg(KBaseParDefautBGB)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
