@@ -1,9 +1,13 @@
-// The built server program on a large start-up base: a new school base with
-// 200,000 civilities (that of bench_base_sco), written once through the
-// school's own layout and copied in place as the start-up base of a data
-// root of the program's own before each start.
+// The built server program on a large start-up base, of two kinds (the
+// benchmarks' argument): 0, a new school base with 200,000 civilities (that
+// of bench_base_sco); 1, the generated school of realistic size
+// (EcoleGenereeSco.h, KEcoleRealiste: 2,400 pupils, 150 teachers, 2,000
+// courses with their relations, a year of absences). Each is written once
+// through the school's own layout and copied in place as the start-up base
+// of a data root of the program's own before each start.
 // - BM_GrandeBase_Demarrage: from the program's start to its listening,
-//   beside BM_GrandeBase_LireFichier, the same file read into memory;
+//   beside BM_GrandeBase_LireFichier, the same file read into memory, and
+//   beside the start-up on the program's default base (argument 2);
 // - BM_GrandeBase_Memoire: the resident memory of the program serving that
 //   base ("Mo_rss") beside the file's size ("Mo_fichier") and the resident
 //   memory of the program serving its default base ("Mo_rss_vide"), with the
@@ -23,8 +27,10 @@
 #include <sstream>
 #include <string>
 
+#include "bench/EcoleGenereeSco.h"
 #include "bench/EcritureBaseEcole.h"
 #include "bench/Nettoyages.h"
+#include "foundation/noyau/Exceptions.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/model/TableSco_Civilite.h"
@@ -46,26 +52,60 @@ fs::path DossierBGB() {
   const char* d = std::getenv("TMPDIR");
   return fs::path(d ? d : "/tmp") / ("tessaron_bench_grande_base_" + std::to_string(getpid()));
 }
-fs::path FichierBGB() { return DossierBGB() / "ecole.kiv"; }
 
-// The base file, written at the first call; empty when it could not be.
-const fs::path& BaseBGB() {
-  static const fs::path r = [] {
+// The kinds of base.
+constexpr int KCivilitesBGB = 0;
+constexpr int KEcoleRealisteBGB = 1;
+// No start-up base: the program creates its default base.
+constexpr int KBaseParDefautBGB = 2;
+
+fs::path FichierBGB(int AGenre) {
+  return DossierBGB() / (AGenre == KEcoleRealisteBGB ? "ecole_realiste.kiv" : "ecole.kiv");
+}
+
+fs::path EcrireCivilitesBGB() {
+  TBaseScoEssai LBase;
+  banc::TEcritureBaseEcole LEcriture;
+  LEcriture.Lier(&*LBase);
+  TypeCivilite c;
+  LBase->XiCivilite()->ValeursParDefaut(c);
+  for (int32_t i = 0; i < 200000; ++i) {
+    c.Nom = u"Civilité " + DepuisUtf8(std::to_string(i));
+    LBase->XiCivilite()->CreerArticle(c);
+  }
+  const IPtr<IErreur> e = LEcriture.Creer(FichierBGB(KCivilitesBGB).string());
+  LEcriture.Net = nullptr;
+  return e && e->EstErreur() ? fs::path() : FichierBGB(KCivilitesBGB);
+}
+
+fs::path EcrireEcoleRealisteBGB() {
+  // Destroyed after the writer, which lets go of the base first.
+  std::unique_ptr<banc::TEcoleGenereeSco> LEcole;
+  banc::TEcritureBaseEcole LEcriture;
+  LEcole = std::make_unique<banc::TEcoleGenereeSco>(banc::KEcoleRealiste,
+                                                    [&](TBaseXiSco* b) { LEcriture.Lier(b); });
+  const IPtr<IErreur> e = LEcriture.Creer(FichierBGB(KEcoleRealisteBGB).string());
+  LEcriture.Net = nullptr;
+  return e && e->EstErreur() ? fs::path() : FichierBGB(KEcoleRealisteBGB);
+}
+
+// The base file of that kind, written at the first call; empty when it
+// could not be.
+const fs::path& BaseBGB(int AGenre) {
+  static const fs::path LCivilites = [] {
     fs::create_directories(DossierBGB());
-    TBaseScoEssai LBase;
-    banc::TEcritureBaseEcole LEcriture;
-    LEcriture.Lier(&*LBase);
-    TypeCivilite c;
-    LBase->XiCivilite()->ValeursParDefaut(c);
-    for (int32_t i = 0; i < 200000; ++i) {
-      c.Nom = u"Civilité " + DepuisUtf8(std::to_string(i));
-      LBase->XiCivilite()->CreerArticle(c);
-    }
-    const IPtr<IErreur> e = LEcriture.Creer(FichierBGB().string());
-    LEcriture.Net = nullptr;
-    return e && e->EstErreur() ? fs::path() : FichierBGB();
+    return EcrireCivilitesBGB();
   }();
-  return r;
+  if (AGenre != KEcoleRealisteBGB) return LCivilites;
+  static const fs::path LEcole = [] {
+    fs::create_directories(DossierBGB());
+    try {
+      return EcrireEcoleRealisteBGB();
+    } catch (const Exception&) {
+      return fs::path();
+    }
+  }();
+  return LEcole;
 }
 
 std::string Lire(const fs::path& AChemin) {
@@ -75,13 +115,13 @@ std::string Lire(const fs::path& AChemin) {
   return o.str();
 }
 
-// A data root whose start-up base is the large base (AVide: none, the
-// program creates its default base).
-std::unique_ptr<essai::TServeurLanceEssai> Preparer(bool AVide) {
+// A data root whose start-up base is the large base of that kind (AVide:
+// none, the program creates its default base).
+std::unique_ptr<essai::TServeurLanceEssai> Preparer(int AGenre, bool AVide) {
   auto s = std::make_unique<essai::TServeurLanceEssai>(ProgrammeBGB());
   if (!AVide) {
     fs::create_directories(s->Instance / "Bases");
-    fs::copy_file(BaseBGB(), s->Instance / "Bases/Tessaron.kiv");
+    fs::copy_file(BaseBGB(AGenre), s->Instance / "Bases/Tessaron.kiv");
   }
   return s;
 }
@@ -95,10 +135,12 @@ double RssMo(pid_t APid) {
 }
 
 void BM_GrandeBase_Demarrage(benchmark::State& AEtat) {
-  if (BaseBGB().empty()) return AEtat.SkipWithError("base non écrite");
+  const int LGenre = static_cast<int>(AEtat.range(0));
+  const bool LParDefaut = LGenre == KBaseParDefautBGB;
+  if (!LParDefaut && BaseBGB(LGenre).empty()) return AEtat.SkipWithError("base non écrite");
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
-    auto s = Preparer(false);
+    auto s = Preparer(LGenre, LParDefaut);
     AEtat.ResumeTiming();
     if (!s->Demarrer()) return AEtat.SkipWithError("le programme ne sert pas la base");
     AEtat.PauseTiming();
@@ -106,23 +148,36 @@ void BM_GrandeBase_Demarrage(benchmark::State& AEtat) {
     s.reset();
     AEtat.ResumeTiming();
   }
-  AEtat.counters["Mo_fichier"] = double(fs::file_size(BaseBGB())) / (1024.0 * 1024.0);
+  if (!LParDefaut)
+    AEtat.counters["Mo_fichier"] = double(fs::file_size(BaseBGB(LGenre))) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_GrandeBase_Demarrage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_GrandeBase_Demarrage)
+    ->Arg(KCivilitesBGB)
+    ->Arg(KEcoleRealisteBGB)
+    ->Arg(KBaseParDefautBGB)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 void BM_GrandeBase_LireFichier(benchmark::State& AEtat) {
-  if (BaseBGB().empty()) return AEtat.SkipWithError("base non écrite");
-  for (auto _ : AEtat) benchmark::DoNotOptimize(Lire(BaseBGB()));
-  AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * int64_t(fs::file_size(BaseBGB())));
+  const fs::path& LBase = BaseBGB(static_cast<int>(AEtat.range(0)));
+  if (LBase.empty()) return AEtat.SkipWithError("base non écrite");
+  for (auto _ : AEtat) benchmark::DoNotOptimize(Lire(LBase));
+  AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * int64_t(fs::file_size(LBase)));
 }
-BENCHMARK(BM_GrandeBase_LireFichier)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GrandeBase_LireFichier)
+    ->Arg(KCivilitesBGB)
+    ->Arg(KEcoleRealisteBGB)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_GrandeBase_Memoire(benchmark::State& AEtat) {
-  if (BaseBGB().empty()) return AEtat.SkipWithError("base non écrite");
+  const int LGenre = static_cast<int>(AEtat.range(0));
+  if (BaseBGB(LGenre).empty()) return AEtat.SkipWithError("base non écrite");
   double LRss = 0, LVide = 0;
   for (auto _ : AEtat) {
     for (bool LSansBase : {false, true}) {
-      auto s = Preparer(LSansBase);
+      auto s = Preparer(LGenre, LSansBase);
       if (!s->Demarrer()) return AEtat.SkipWithError("le programme ne sert pas");
       // Served once: a presence answer.
       s->DemanderPresence();
@@ -130,14 +185,19 @@ void BM_GrandeBase_Memoire(benchmark::State& AEtat) {
       s->Arreter();
     }
   }
-  const double LFichier = double(fs::file_size(BaseBGB())) / (1024.0 * 1024.0);
+  const double LFichier = double(fs::file_size(BaseBGB(LGenre))) / (1024.0 * 1024.0);
   AEtat.counters["Mo_rss"] = LRss;
   AEtat.counters["Mo_rss_vide"] = LVide;
   AEtat.counters["Mo_fichier"] = LFichier;
   AEtat.counters["rss_sur_fichier"] = LRss / LFichier;
   AEtat.counters["rss_sur_vide"] = LVide > 0 ? LRss / LVide : 0;
 }
-BENCHMARK(BM_GrandeBase_Memoire)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_GrandeBase_Memoire)
+    ->Arg(KCivilitesBGB)
+    ->Arg(KEcoleRealisteBGB)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 const bool KNettoyageBGB = banc::ApresLesMesures([] {
   std::error_code e;

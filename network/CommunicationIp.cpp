@@ -78,6 +78,14 @@ void OuvrirTraceReseau() {
   t->Activer(NiveauTraceRegistre(KTraceReseau));
 }
 
+// Whether the network trace writes lines of its level. Traces are made and
+// destroyed on the main thread, where the frames are handled.
+bool TraceReseauActive() {
+  static const UString LNom = KTraceReseau;
+  const TTraceSimple* t = TTraceSimple::TrouverTrace(LNom);
+  return t && t->Niveau() >= KNiveauTraceReseau;
+}
+
 enum class TypeEchecBloc : uint8_t { Aucun, Flux, Capacite, Court, Entete };
 
 // The inflate stream of the thread, reset for each frame: its state and
@@ -646,11 +654,13 @@ bool TCommunicationIp::TraiterOrdreReseau(const sockaddr_in& AAdresse, const USt
                             Format(RS_OrdreNonTrouve, {int64_t(AOrdre.OrdreID)}));
     return true;
   }
-  TTraceSimple::FormatterEtTracer(
-      KTraceReseau, Charger(RS_TraceTraiterOrdre),
-      {static_cast<int64_t>(reinterpret_cast<uintptr_t>(this)), NomProtocole(),
-       int64_t(AOrdre.InfosEchange.IdentConnexion), o->Nom, int64_t(AOrdre.OrdreID)},
-      KNiveauTraceReseau);
+  // The line's text is made only for a trace that writes it.
+  if (TraceReseauActive())
+    TTraceSimple::FormatterEtTracer(
+        KTraceReseau, Charger(RS_TraceTraiterOrdre),
+        {static_cast<int64_t>(reinterpret_cast<uintptr_t>(this)), NomProtocole(),
+         int64_t(AOrdre.InfosEchange.IdentConnexion), o->Nom, int64_t(AOrdre.OrdreID)},
+        KNiveauTraceReseau);
   if (LTaille < o->TailleMin || LTaille > o->TailleMax) {
     SignalerMauvaisFormat(
         AAdresse, AIdentMachine,

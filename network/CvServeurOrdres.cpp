@@ -5,6 +5,10 @@
 // authorisation of the remote calls that reach a service.
 #include "network/CvServeur.h"
 
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
 #include "foundation/objets/MetaInfo.h"
 #include "foundation/services/InfoServiceInvocable.h"
 #include "network/InterlocuteurReseau.h"
@@ -15,25 +19,48 @@ namespace tessaron {
 
 namespace {
 
-// The server's own orders to its clients, which no peer may send it: the
-// change broadcasts, the users-base change orders and the forwarded
-// exception, with every class derived from them.
-bool CvsOrdreVersClients(const UString& ANomOrdre) {
-  TVerrouMetaInfo LVerrou;
-  IPtr<IMetaInfo> m = TSingletonMetaInfo::GetMetaInfoParNom(ANomOrdre);
-  auto* c = m ? dynamic_cast<IMetaInfoClasse*>(m.get()) : nullptr;
-  const TClasse* k = c ? c->GetClasse() : nullptr;
-  return k && (k->HeriteDe(TNotificationsReseau::ClasseStatique()) ||
-               k->HeriteDe(TOrdreModificationBaseUtilisateurs::ClasseStatique()) ||
-               k->HeriteDe(TOrdreDeclencherException::ClasseStatique()));
-}
+// What the gate needs of an order's name. The lookups in the class registry
+// and the upper-casing are made once per name as written: only names of
+// registered classes are kept (a class, once registered, stays), and a few
+// hundred at most (the registry ignores case, so a peer could write one name
+// in many ways).
+constexpr size_t KCvsNomsOrdresRetenus = 512;
 
-bool CvsEstRequete(const UString& ANomOrdre) {
-  TVerrouMetaInfo LVerrou;
-  IPtr<IMetaInfo> m = TSingletonMetaInfo::GetMetaInfoParNom(ANomOrdre);
-  auto* c = m ? dynamic_cast<IMetaInfoClasse*>(m.get()) : nullptr;
-  const TClasse* k = c ? c->GetClasse() : nullptr;
-  return k && k->HeriteDe(TRequeteReseau::ClasseStatique());
+struct TCvsFaitsOrdre {
+  UString Majuscules;
+  // The server's own orders to its clients, which no peer may send it: the
+  // change broadcasts, the users-base change orders and the forwarded
+  // exception, with every class derived from them.
+  bool VersClients = false;
+  bool Requete = false;
+};
+
+std::shared_ptr<const TCvsFaitsOrdre> CvsFaitsOrdre(const UString& ANomOrdre) {
+  static std::mutex LVerrouFaits;
+  static std::unordered_map<UString, std::shared_ptr<const TCvsFaitsOrdre>> LFaits;
+  {
+    std::lock_guard v(LVerrouFaits);
+    if (auto it = LFaits.find(ANomOrdre); it != LFaits.end()) return it->second;
+  }
+  auto r = std::make_shared<TCvsFaitsOrdre>();
+  TCvsFaitsOrdre& f = *r;
+  f.Majuscules = MajusculesLocale(ANomOrdre);
+  const TClasse* k = nullptr;
+  {
+    TVerrouMetaInfo LVerrou;
+    IPtr<IMetaInfo> m = TSingletonMetaInfo::GetMetaInfoParNom(ANomOrdre);
+    auto* c = m ? dynamic_cast<IMetaInfoClasse*>(m.get()) : nullptr;
+    k = c ? c->GetClasse() : nullptr;
+  }
+  if (!k) return r;
+  f.VersClients = k->HeriteDe(TNotificationsReseau::ClasseStatique()) ||
+                  k->HeriteDe(TOrdreModificationBaseUtilisateurs::ClasseStatique()) ||
+                  k->HeriteDe(TOrdreDeclencherException::ClasseStatique());
+  f.Requete = k->HeriteDe(TRequeteReseau::ClasseStatique());
+  std::lock_guard v(LVerrouFaits);
+  if (LFaits.size() >= KCvsNomsOrdresRetenus) LFaits.clear();
+  LFaits.emplace(ANomOrdre, r);
+  return r;
 }
 
 bool CvsFluxChiffre(const TypeInfosFluxDonnees& AFlux) {
@@ -113,7 +140,7 @@ bool TCvServeur::ModeExclusifAutorise(int32_t AIdentConnexion, const UString& AN
     // Without the module's rule: no service request while an exclusive mode
     // is in force.
     IPtr<IConsultationEtatModeExclusif> e = GetExtensionTypee<IConsultationEtatModeExclusif>();
-    return !(e && e->ModeExclusifEnCours() && CvsEstRequete(ANomOrdre));
+    return !(e && e->ModeExclusifEnCours() && CvsFaitsOrdre(ANomOrdre)->Requete);
   }
   return OnTraitementOrdreReseauAutorise(AIdentConnexion, ANomOrdre, static_cast<int32_t>(AAutorisations),
                                          AIdentifiantInterlocuteur);
@@ -123,12 +150,13 @@ bool TCvServeur::TraitementOrdreReseauAutorise(int32_t AIdentConnexion, const US
                                                int32_t AIdentifiantInterlocuteur) {
   const TypeClientIP* c = ServeurTcp()->ClientConnecteDIdent(AIdentConnexion);
   if (!c || !EstLogue(c->Statut) || !CvsFluxChiffre(c->InfosFluxDonnees)) return false;
-  if (CvsOrdreVersClients(ANomOrdre)) return false;
-  if (MajusculesLocale(ANomOrdre) == MajusculesLocale(u"TCommandeRecupererBaseUtilisateurs") &&
-      !EstServeurOuAdministrateur(AIdentConnexion))
+  const std::shared_ptr<const TCvsFaitsOrdre> f = CvsFaitsOrdre(ANomOrdre);
+  if (f->VersClients) return false;
+  static const UString KRecupererBaseUtilisateurs = MajusculesLocale(u"TCommandeRecupererBaseUtilisateurs");
+  if (f->Majuscules == KRecupererBaseUtilisateurs && !EstServeurOuAdministrateur(AIdentConnexion))
     return false;
   // The sender's authorisations are its own say: the server's declaration counts.
-  auto it = FAutorisationsOrdres.find(MajusculesLocale(ANomOrdre));
+  auto it = FAutorisationsOrdres.find(f->Majuscules);
   const uint32_t LAutorisations = it == FAutorisationsOrdres.end() ? 0 : it->second;
   return ModeExclusifAutorise(AIdentConnexion, ANomOrdre, LAutorisations, AIdentifiantInterlocuteur);
 }

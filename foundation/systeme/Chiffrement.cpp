@@ -6,6 +6,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <pthread.h>
+
+#include <atomic>
 #include <climits>
 #include <cstring>
 
@@ -35,6 +38,40 @@ UString MessageChiffrement(uint32_t ACode) {
 void OctetsAleatoires(uint8_t* AOctets, size_t ATaille) {
   if (RAND_bytes(AOctets, static_cast<int>(ATaille)) != 1) ErreurBibliotheque();
 }
+
+// Initialisation vectors, drawn for every encrypted block: each thread takes
+// them from a reserve of the library's random bytes, filled a few hundred
+// bytes at a time, as a call to the generator costs several times the
+// encryption of a short block. A forked child never reuses its parent's
+// reserve. Keys are drawn directly.
+std::atomic<uint32_t> GGenerationFork{0};
+
+class TReserveVecteurs {
+ public:
+  void Tirer(uint8_t* AOctets, size_t ATaille) {
+    static const bool LInscrit = [] {
+      ::pthread_atfork(nullptr, nullptr, [] { GGenerationFork.fetch_add(1); });
+      return true;
+    }();
+    (void)LInscrit;
+    const uint32_t LGeneration = GGenerationFork.load();
+    if (ATaille > sizeof FOctets) return OctetsAleatoires(AOctets, ATaille);
+    if (LGeneration != FGeneration || FPris + ATaille > sizeof FOctets) {
+      OctetsAleatoires(FOctets, sizeof FOctets);
+      FPris = 0;
+      FGeneration = LGeneration;
+    }
+    std::memcpy(AOctets, FOctets + FPris, ATaille);
+    OPENSSL_cleanse(FOctets + FPris, ATaille);
+    FPris += ATaille;
+  }
+  ~TReserveVecteurs() { OPENSSL_cleanse(FOctets, sizeof FOctets); }
+
+ private:
+  uint8_t FOctets[512];
+  size_t FPris = sizeof FOctets;
+  uint32_t FGeneration = 0;
+};
 
 }  // namespace
 
@@ -152,7 +189,8 @@ void TChiffreurAES128::SetVecteurInitialisation(const TGUID& AVecteur) {
 TGUID TChiffreurAES128::GenererVecteurInitialisation() {
   uint8_t b[16];
   TSingletonCryptographieMS::GetContexte();
-  OctetsAleatoires(b, sizeof b);
+  thread_local TReserveVecteurs LReserve;
+  LReserve.Tirer(b, sizeof b);
   return TGUID::DepuisOctets(b);
 }
 

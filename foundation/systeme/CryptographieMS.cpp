@@ -53,11 +53,29 @@ uint32_t DerniereErreurBibliotheque(UString& ATexte) {
   throw Exception(Format(RS_EchecHachage, {LCode, LTexte}));
 }
 
+// The digest's implementation fetched once for the process: the library's
+// named digests (EVP_md5...) are fetched again at every use, which costs
+// more than digesting a short message.
+const EVP_MD* Recherche(const char* ANom, const EVP_MD* AParDefaut) {
+  const EVP_MD* m = EVP_MD_fetch(nullptr, ANom, nullptr);
+  if (!m) ERR_clear_error();
+  return m ? m : AParDefaut;
+}
+
 const EVP_MD* Algorithme(ALG_ID AAlgorithme) {
   switch (AAlgorithme) {
-    case CALG_MD5: return EVP_md5();
-    case CALG_SHA1: return EVP_sha1();
-    case CALG_SHA_256: return EVP_sha256();
+    case CALG_MD5: {
+      static const EVP_MD* const LMd5 = Recherche("MD5", EVP_md5());
+      return LMd5;
+    }
+    case CALG_SHA1: {
+      static const EVP_MD* const LSha1 = Recherche("SHA1", EVP_sha1());
+      return LSha1;
+    }
+    case CALG_SHA_256: {
+      static const EVP_MD* const LSha256 = Recherche("SHA256", EVP_sha256());
+      return LSha256;
+    }
     default: return nullptr;
   }
 }

@@ -88,13 +88,14 @@ class TServeurLanceEssai {
   // Starts the program; true once it accepts connections (a minute at most).
   bool Demarrer() {
     if (!Lancer()) return false;
-    for (int i = 0; i < 1200; ++i) {
+    // Looked at every 10 ms: the start-up benchmarks time this wait.
+    for (int i = 0; i < 6000; ++i) {
       if (ConnexionPossible()) return true;
       if (::waitpid(Pid, nullptr, WNOHANG) == Pid) {
         Pid = -1;
         return false;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
   }

@@ -3,10 +3,12 @@
 // vectors.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "foundation/noyau/RepertoireTemporaire.h"
@@ -248,6 +250,36 @@ TEST(AES128, AleatoireEtCodes) {
   EXPECT_EQ(e.Message().rfind(u"Échec de l'opération de chiffrement (0x0308010C) : ", 0), 0u)
       << VersUtf8(e.Message());
   EXPECT_EQ(e.Code(), 0x0308010Cu);
+}
+
+// Vectors come from a per-thread reserve of random bytes: no two draws
+// repeat, across refills of the reserve and across a fork (a child must not
+// replay what its parent's reserve still holds).
+TEST(AES128, VecteursDistinctsApresReserveEtFork) {
+  std::set<TGUID> LVus;
+  for (int k = 0; k < 200; ++k)
+    EXPECT_TRUE(LVus.insert(TChiffreurAES128::GenererVecteurInitialisation()).second) << k;
+  int t[2];
+  ASSERT_EQ(::pipe(t), 0);
+  const pid_t p = ::fork();
+  ASSERT_GE(p, 0);
+  if (p == 0) {
+    const TGUID v = TChiffreurAES128::GenererVecteurInitialisation();
+    const bool LEcrit = ::write(t[1], &v, sizeof v) == static_cast<ssize_t>(sizeof v);
+    ::_exit(LEcrit ? 0 : 1);
+  }
+  ::close(t[1]);
+  TGUID LEnfant;
+  const ssize_t n = ::read(t[0], &LEnfant, sizeof LEnfant);
+  ::close(t[0]);
+  int LStatut = 0;
+  ASSERT_EQ(::waitpid(p, &LStatut, 0), p);
+  ASSERT_EQ(n, static_cast<ssize_t>(sizeof LEnfant));
+  EXPECT_EQ(LStatut, 0);
+  const TGUID LParent = TChiffreurAES128::GenererVecteurInitialisation();
+  EXPECT_NE(LEnfant, LParent);
+  EXPECT_FALSE(LVus.count(LEnfant));
+  EXPECT_FALSE(LVus.count(LParent));
 }
 
 }  // namespace
