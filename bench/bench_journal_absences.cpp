@@ -17,6 +17,7 @@
 #include "essais/NetBaseEssai.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/systeme/CvFile.h"
+#include "protocol/ModuleServeurDonnees.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
 #include "service/tests/HorlogeTachesEssai.h"
 
