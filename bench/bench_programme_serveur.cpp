@@ -11,17 +11,22 @@
 // wall-clock time ("requetes/s"), the echo's ("echo/s"), their ratio
 // ("rapport", echo over program: 1 is the loopback's own cost), the sizes,
 // and the clients that failed to log in or timed out ("echecs": the run is
-// then skipped, naming the first failure).
+// then skipped, naming the first failure). Also the CPU time of the
+// program's main thread per request ("us_cpu_serveur"), which a loaded
+// machine changes far less than the rates.
 //
 // The program is TESSARON_PROGRAMME when set, else server/Tessaron of the
 // build folder holding this benchmark.
 #include <benchmark/benchmark.h>
+#include <sys/types.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,6 +48,14 @@ std::string BpsProgramme() {
   std::error_code e;
   const std::filesystem::path LBanc = std::filesystem::read_symlink("/proc/self/exe", e);
   return (LBanc.parent_path().parent_path() / "server" / "Tessaron").string();
+}
+
+// The CPU time the main thread of a process has run, in nanoseconds (the
+// first field of its schedstat); 0 when unknown.
+uint64_t CpuNsThreadPrincipal(pid_t APid) {
+  std::ifstream f("/proc/" + std::to_string(APid) + "/schedstat");
+  uint64_t n = 0;
+  return f >> n ? n : 0;
 }
 
 // The loopback address of client k: 127.0.0.2 onwards, 250 a block.
@@ -124,6 +137,7 @@ void BM_ProgrammeServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
     });
   while (LPrets < LNbClients) std::this_thread::yield();
   const int64_t LDebut = LFaits;
+  const uint64_t LCpu0 = CpuNsThreadPrincipal(LServeur->Pid);
   const auto LT0 = std::chrono::steady_clock::now();
   for (auto _ : AEtat) {
     const int64_t LCible = LFaits + LNbClients;
@@ -131,7 +145,9 @@ void BM_ProgrammeServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
     if (LErreurs > 0) break;
   }
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - LT0).count();
-  const double LDebit = s > 0 ? static_cast<double>(LFaits - LDebut) / s : 0.0;
+  const int64_t LNombre = LFaits - LDebut;
+  const uint64_t LCpu1 = CpuNsThreadPrincipal(LServeur->Pid);
+  const double LDebit = s > 0 ? static_cast<double>(LNombre) / s : 0.0;
   LArret = true;
   for (auto& t : LClients) t.join();
   LServeur->Arreter();
@@ -144,6 +160,8 @@ void BM_ProgrammeServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
     return AEtat.SkipWithError(LMessage.c_str());
   }
   AEtat.counters["requetes/s"] = LDebit;
+  if (LCpu0 != 0 && LCpu1 >= LCpu0 && LNombre > 0)
+    AEtat.counters["us_cpu_serveur"] = static_cast<double>(LCpu1 - LCpu0) / 1000.0 / static_cast<double>(LNombre);
   AEtat.counters["octets_requete"] = static_cast<double>(LTailleRequete);
   AEtat.counters["octets_reponse"] = static_cast<double>(LTailleReponse);
   // The baseline, right after and for about as long.
