@@ -45,8 +45,13 @@ fuzzer() {
   local nom=$1 programme=$2 corpus=$3
   local travail="$TRAVAIL/corpus/$nom" journal="$TRAVAIL/journaux/$nom.log"
   mkdir -p "$travail"
-  # New inputs go to the working corpus; the seeds are only read.
-  if ! "$programme" -max_total_time="$SECONDES" -timeout=10 -rss_limit_mb=2048 \
+  # New inputs go to the working corpus; the seeds are only read. Without
+  # the entropic schedule: in runs this short its upkeep while reading the
+  # seeds (minutes for the largest corpora) would take the whole budget.
+  # A target that hangs past its budget (libFuzzer can deadlock when its
+  # unit timeout fires inside the allocator) is killed and fails.
+  if ! timeout --kill-after=10 "$(( SECONDES + 600 ))" \
+       "$programme" -max_total_time="$SECONDES" -timeout=10 -rss_limit_mb=2048 -entropic=0 \
        -max_len="$TAILLE_MAX" -artifact_prefix="$TRAVAIL/artefacts/$nom-" -print_final_stats=1 \
        "$travail" "$corpus" > "$journal" 2>&1; then
     tail -n 80 "$journal"
