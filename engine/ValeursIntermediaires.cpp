@@ -4,6 +4,10 @@
 #include <bit>
 #include <climits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/ContexteContraintes.h"
 #include "engine/MarcheDebuts.h"
 #include "engine/UtilitaireTraceCalcul.h"
@@ -18,6 +22,61 @@ namespace {
 int32_t Oppose(int32_t AValeur) { return AValeur == INT32_MIN ? INT32_MAX : -AValeur; }
 
 UString TexteSemaineVI(int32_t ASemaine) { return Format(u"%d", {ASemaine}); }
+
+// IncrementSature(v, ADelta) on the weeks of ASemaines of a place's 56
+// slots, the other slots unchanged; the weeks whose new value is below
+// their threshold in ASeuils. ADelta != 0, AHausse when it is positive.
+#if defined(__SSE2__)
+// Four slots at a time, without a branch: each nibble of the weeks as four
+// lanes of all ones or all zeros.
+struct TVoiesQuartets {
+  int32_t Voies[16][4];
+};
+constexpr TVoiesQuartets VoiesQuartets() {
+  TVoiesQuartets t{};
+  for (int q = 0; q < 16; ++q)
+    for (int b = 0; b < 4; ++b) t.Voies[q][b] = (q >> b) & 1 ? -1 : 0;
+  return t;
+}
+constexpr TVoiesQuartets KVoiesQuartets = VoiesQuartets();
+
+template <bool AHausse>
+uint64_t AjouterSurLigne(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASemaines, int32_t ADelta) {
+  const __m128i delta = _mm_set1_epi32(ADelta);
+  const __m128i limite = _mm_set1_epi32(AHausse ? KValeurMax - ADelta : KValeurImpossible - ADelta);
+  const __m128i borne = _mm_set1_epi32(AHausse ? KValeurMax : KValeurPlancher);
+  const __m128i impossible = _mm_set1_epi32(KValeurImpossible);
+  uint64_t r = 0;
+  // Slots 0..55: the weeks 1..52 and the padding, never chosen.
+  for (unsigned i = 0; i < 14; ++i) {
+    const unsigned quartet = unsigned(ASemaines >> (4 * i)) & 0xF;
+    if (!quartet) continue;
+    const __m128i choisies = _mm_loadu_si128(reinterpret_cast<const __m128i*>(KVoiesQuartets.Voies[quartet]));
+    __m128i* ligne = reinterpret_cast<__m128i*>(ALigne + 4 * i);
+    const __m128i v = _mm_loadu_si128(ligne);
+    const __m128i libre = AHausse ? _mm_cmplt_epi32(v, limite) : _mm_cmpgt_epi32(v, limite);
+    const __m128i n = _mm_or_si128(_mm_and_si128(libre, _mm_add_epi32(v, delta)), _mm_andnot_si128(libre, borne));
+    const __m128i change = _mm_andnot_si128(_mm_cmpeq_epi32(v, impossible), choisies);
+    const __m128i resultat = _mm_or_si128(_mm_and_si128(change, n), _mm_andnot_si128(change, v));
+    _mm_storeu_si128(ligne, resultat);
+    const __m128i seuils = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ASeuils + 4 * i));
+    const __m128i sous = _mm_and_si128(choisies, _mm_cmplt_epi32(resultat, seuils));
+    r |= uint64_t(unsigned(_mm_movemask_ps(_mm_castsi128_ps(sous)))) << (4 * i);
+  }
+  return r;
+}
+#else
+template <bool AHausse>
+uint64_t AjouterSurLigne(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASemaines, int32_t ADelta) {
+  uint64_t r = 0;
+  for (uint64_t m = ASemaines; m; m &= m - 1) {
+    const int w = std::countr_zero(m);
+    ALigne[w] = IncrementSature(ALigne[w], ADelta);
+    if (ALigne[w] < ASeuils[w]) r |= uint64_t(1) << w;
+  }
+  return r;
+}
+#endif
 
 }  // namespace
 
@@ -115,12 +174,16 @@ TypeDomaine TValeursIntermediaires::DecrementerElementaire(const TypeDomaine& AD
                                                            TypeDiagnostic ACauseDiagno) {
   if (ADomaine.EstVide()) return {};
   int32_t* l = Ligne(APlace);
+  const int32_t* seuils = FSeuils.ValeursPlace(APlace);
   const int32_t d = Oppose(AArgs.Integer);
   uint64_t franchies = 0;
-  for (uint64_t m = ADomaine.Valeur(); m; m &= m - 1) {
-    const int w = std::countr_zero(m);
-    l[w] = IncrementSature(l[w], d);
-    if (l[w] < FSeuils.GetValeur(w, APlace)) franchies |= uint64_t(1) << w;
+  if (d < 0) {
+    franchies = AjouterSurLigne<false>(l, seuils, ADomaine.Valeur(), d);
+  } else if (d > 0) {
+    franchies = AjouterSurLigne<true>(l, seuils, ADomaine.Valeur(), d);
+  } else {
+    for (uint64_t m = ADomaine.Valeur(); m; m &= m - 1)
+      if (l[std::countr_zero(m)] < seuils[std::countr_zero(m)]) franchies |= uint64_t(1) << std::countr_zero(m);
   }
   MarquerEcrite(APlace);
   franchies &= ~FValeursPlaces->PlacesJusteImpossibles(APlace).Valeur();

@@ -69,6 +69,8 @@ class TValeursHebdoParPlace {
 
   int32_t NombrePlaces() const { return FNombrePlaces; }
   int32_t GetValeur(int32_t ASemaine, uint32_t APlace) const { return FValeurs[Case(ASemaine, APlace)]; }
+  // The 56 slots of a place, week w at index w (0 and 53..55 unused).
+  const int32_t* ValeursPlace(uint32_t APlace) const { return Ligne(APlace); }
   virtual void SetValeurSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AVal);
   virtual void SetValeur(int32_t ASemaine, uint32_t APlace, int32_t AVal);
   // Every place: AValeur in the weeks of ADomaine, 0 in the others.
