@@ -5,7 +5,7 @@
 #include <climits>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "engine/ContexteContraintes.h"
@@ -47,10 +47,11 @@ uint64_t AjouterSurLigne(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASema
   const __m128i borne = _mm_set1_epi32(AHausse ? KValeurMax : KValeurPlancher);
   const __m128i impossible = _mm_set1_epi32(KValeurImpossible);
   uint64_t r = 0;
-  // Slots 0..55: the weeks 1..52 and the padding, never chosen.
-  for (unsigned i = 0; i < 14; ++i) {
+  if (!ASemaines) return r;
+  // The nibbles from the first week's to the last's (weeks 1..52 of the 56 slots).
+  const unsigned fin = unsigned(63 - std::countl_zero(ASemaines)) / 4;
+  for (unsigned i = unsigned(std::countr_zero(ASemaines)) / 4; i <= fin; ++i) {
     const unsigned quartet = unsigned(ASemaines >> (4 * i)) & 0xF;
-    if (!quartet) continue;
     const __m128i choisies = _mm_loadu_si128(reinterpret_cast<const __m128i*>(KVoiesQuartets.Voies[quartet]));
     __m128i* ligne = reinterpret_cast<__m128i*>(ALigne + 4 * i);
     const __m128i v = _mm_loadu_si128(ligne);
@@ -65,9 +66,65 @@ uint64_t AjouterSurLigne(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASema
   }
   return r;
 }
+
+#if defined(__x86_64__)
+// Eight slots at a time where the processor has AVX2: each byte of the
+// weeks as eight lanes.
+struct TVoiesOctets {
+  int32_t Voies[256][8];
+};
+constexpr TVoiesOctets VoiesOctets() {
+  TVoiesOctets t{};
+  for (int o = 0; o < 256; ++o)
+    for (int b = 0; b < 8; ++b) t.Voies[o][b] = (o >> b) & 1 ? -1 : 0;
+  return t;
+}
+constexpr TVoiesOctets KVoiesOctets = VoiesOctets();
+
+const bool KAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
+template <bool AHausse>
+__attribute__((target("avx2"))) uint64_t AjouterSurLigneAvx2(int32_t* ALigne, const int32_t* ASeuils,
+                                                              uint64_t ASemaines, int32_t ADelta) {
+  const __m256i delta = _mm256_set1_epi32(ADelta);
+  const __m256i limite = _mm256_set1_epi32(AHausse ? KValeurMax - ADelta : KValeurImpossible - ADelta);
+  const __m256i borne = _mm256_set1_epi32(AHausse ? KValeurMax : KValeurPlancher);
+  const __m256i impossible = _mm256_set1_epi32(KValeurImpossible);
+  uint64_t r = 0;
+  if (!ASemaines) return r;
+  const unsigned fin = unsigned(63 - std::countl_zero(ASemaines)) / 8;
+  for (unsigned i = unsigned(std::countr_zero(ASemaines)) / 8; i <= fin; ++i) {
+    const __m256i choisies = _mm256_loadu_si256(
+        reinterpret_cast<const __m256i*>(KVoiesOctets.Voies[unsigned(ASemaines >> (8 * i)) & 0xFF]));
+    __m256i* ligne = reinterpret_cast<__m256i*>(ALigne + 8 * i);
+    const __m256i v = _mm256_loadu_si256(ligne);
+    const __m256i libre = AHausse ? _mm256_cmpgt_epi32(limite, v) : _mm256_cmpgt_epi32(v, limite);
+    const __m256i n = _mm256_blendv_epi8(borne, _mm256_add_epi32(v, delta), libre);
+    const __m256i change = _mm256_andnot_si256(_mm256_cmpeq_epi32(v, impossible), choisies);
+    const __m256i resultat = _mm256_blendv_epi8(v, n, change);
+    _mm256_storeu_si256(ligne, resultat);
+    const __m256i seuils = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ASeuils + 8 * i));
+    const __m256i sous = _mm256_and_si256(choisies, _mm256_cmpgt_epi32(seuils, resultat));
+    r |= uint64_t(unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(sous)))) << (8 * i);
+  }
+  return r;
+}
+#endif
+
+// The widest form the processor has.
+template <bool AHausse>
+uint64_t AjouterSurLigneChoisie(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASemaines, int32_t ADelta) {
+#if defined(__x86_64__)
+  if (KAvx2) return AjouterSurLigneAvx2<AHausse>(ALigne, ASeuils, ASemaines, ADelta);
+#endif
+  return AjouterSurLigne<AHausse>(ALigne, ASeuils, ASemaines, ADelta);
+}
 #else
 template <bool AHausse>
-uint64_t AjouterSurLigne(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASemaines, int32_t ADelta) {
+uint64_t AjouterSurLigneChoisie(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASemaines, int32_t ADelta) {
   uint64_t r = 0;
   for (uint64_t m = ASemaines; m; m &= m - 1) {
     const int w = std::countr_zero(m);
@@ -178,9 +235,9 @@ TypeDomaine TValeursIntermediaires::DecrementerElementaire(const TypeDomaine& AD
   const int32_t d = Oppose(AArgs.Integer);
   uint64_t franchies = 0;
   if (d < 0) {
-    franchies = AjouterSurLigne<false>(l, seuils, ADomaine.Valeur(), d);
+    franchies = AjouterSurLigneChoisie<false>(l, seuils, ADomaine.Valeur(), d);
   } else if (d > 0) {
-    franchies = AjouterSurLigne<true>(l, seuils, ADomaine.Valeur(), d);
+    franchies = AjouterSurLigneChoisie<true>(l, seuils, ADomaine.Valeur(), d);
   } else {
     for (uint64_t m = ADomaine.Valeur(); m; m &= m - 1)
       if (l[std::countr_zero(m)] < seuils[std::countr_zero(m)]) franchies |= uint64_t(1) << std::countr_zero(m);
