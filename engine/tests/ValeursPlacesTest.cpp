@@ -11,6 +11,7 @@
 #include "engine/MasqueCours.h"
 #include "engine/TableauDomaine.h"
 #include "engine/UtilitaireTraceCalcul.h"
+#include "engine/ValeursIntermediaires.h"
 #include "engine/tests/BaseAnneeEssai.h"
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/ValeursPlacesLitteralesEssai.h"
