@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <typeinfo>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "engine/ContexteContraintes.h"
 #include "engine/MarcheDebuts.h"
@@ -19,6 +24,136 @@ int32_t Oppose(int32_t AValeur) { return AValeur == INT32_MIN ? INT32_MAX : -AVa
 
 UString TexteSemaineVI(int32_t ASemaine) { return Format(u"%d", {ASemaine}); }
 
+constexpr uint32_t KSlots = 56;  // per place, as in TValeursHebdoParPlace
+
+// IncrementSature(v, ADelta) on the weeks of ASemaines of a place's 56
+// slots, the other slots unchanged; the weeks whose new value is below
+// their threshold in ASeuils. ADelta != 0, AHausse when it is positive.
+#if defined(__SSE2__)
+// Four slots at a time, without a branch: each nibble of the weeks as four
+// lanes of all ones or all zeros.
+struct TVoiesQuartets {
+  int32_t Voies[16][4];
+};
+constexpr TVoiesQuartets VoiesQuartets() {
+  TVoiesQuartets t{};
+  for (int q = 0; q < 16; ++q)
+    for (int b = 0; b < 4; ++b) t.Voies[q][b] = (q >> b) & 1 ? -1 : 0;
+  return t;
+}
+constexpr TVoiesQuartets KVoiesQuartets = VoiesQuartets();
+
+template <bool AHausse>
+uint64_t AjouterSurLigne(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASemaines, int32_t ADelta) {
+  const __m128i delta = _mm_set1_epi32(ADelta);
+  const __m128i limite = _mm_set1_epi32(AHausse ? KValeurMax - ADelta : KValeurImpossible - ADelta);
+  const __m128i borne = _mm_set1_epi32(AHausse ? KValeurMax : KValeurPlancher);
+  const __m128i impossible = _mm_set1_epi32(KValeurImpossible);
+  uint64_t r = 0;
+  if (!ASemaines) return r;
+  // The nibbles from the first week's to the last's (weeks 1..52 of the 56 slots).
+  const unsigned fin = unsigned(63 - std::countl_zero(ASemaines)) / 4;
+  for (unsigned i = unsigned(std::countr_zero(ASemaines)) / 4; i <= fin; ++i) {
+    const unsigned quartet = unsigned(ASemaines >> (4 * i)) & 0xF;
+    const __m128i choisies = _mm_loadu_si128(reinterpret_cast<const __m128i*>(KVoiesQuartets.Voies[quartet]));
+    __m128i* ligne = reinterpret_cast<__m128i*>(ALigne + 4 * i);
+    const __m128i v = _mm_loadu_si128(ligne);
+    const __m128i libre = AHausse ? _mm_cmplt_epi32(v, limite) : _mm_cmpgt_epi32(v, limite);
+    const __m128i n = _mm_or_si128(_mm_and_si128(libre, _mm_add_epi32(v, delta)), _mm_andnot_si128(libre, borne));
+    const __m128i change = _mm_andnot_si128(_mm_cmpeq_epi32(v, impossible), choisies);
+    const __m128i resultat = _mm_or_si128(_mm_and_si128(change, n), _mm_andnot_si128(change, v));
+    _mm_storeu_si128(ligne, resultat);
+    const __m128i seuils = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ASeuils + 4 * i));
+    const __m128i sous = _mm_and_si128(choisies, _mm_cmplt_epi32(resultat, seuils));
+    r |= uint64_t(unsigned(_mm_movemask_ps(_mm_castsi128_ps(sous)))) << (4 * i);
+  }
+  return r;
+}
+
+#if defined(__x86_64__)
+// Eight slots at a time where the processor has AVX2: each byte of the
+// weeks as eight lanes.
+struct TVoiesOctets {
+  int32_t Voies[256][8];
+};
+constexpr TVoiesOctets VoiesOctets() {
+  TVoiesOctets t{};
+  for (int o = 0; o < 256; ++o)
+    for (int b = 0; b < 8; ++b) t.Voies[o][b] = (o >> b) & 1 ? -1 : 0;
+  return t;
+}
+constexpr TVoiesOctets KVoiesOctets = VoiesOctets();
+
+const bool KAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
+// ANombre consecutive places from ALigne and ASeuils, their weeks below
+// their thresholds in AFranchies.
+template <bool AHausse>
+__attribute__((target("avx2"))) void AjouterSurLignesAvx2(int32_t* ALigne, const int32_t* ASeuils, uint32_t ANombre,
+                                                           uint64_t ASemaines, int32_t ADelta, uint64_t* AFranchies) {
+  const __m256i delta = _mm256_set1_epi32(ADelta);
+  const __m256i limite = _mm256_set1_epi32(AHausse ? KValeurMax - ADelta : KValeurImpossible - ADelta);
+  const __m256i borne = _mm256_set1_epi32(AHausse ? KValeurMax : KValeurPlancher);
+  const __m256i impossible = _mm256_set1_epi32(KValeurImpossible);
+  if (!ASemaines) {
+    std::fill(AFranchies, AFranchies + ANombre, 0);
+    return;
+  }
+  const unsigned debut = unsigned(std::countr_zero(ASemaines)) / 8;
+  const unsigned fin = unsigned(63 - std::countl_zero(ASemaines)) / 8;
+  for (uint32_t k = 0; k < ANombre; ++k, ALigne += KSlots, ASeuils += KSlots) {
+    uint64_t r = 0;
+    for (unsigned i = debut; i <= fin; ++i) {
+      const __m256i choisies = _mm256_loadu_si256(
+          reinterpret_cast<const __m256i*>(KVoiesOctets.Voies[unsigned(ASemaines >> (8 * i)) & 0xFF]));
+      __m256i* ligne = reinterpret_cast<__m256i*>(ALigne + 8 * i);
+      const __m256i v = _mm256_loadu_si256(ligne);
+      const __m256i libre = AHausse ? _mm256_cmpgt_epi32(limite, v) : _mm256_cmpgt_epi32(v, limite);
+      const __m256i n = _mm256_blendv_epi8(borne, _mm256_add_epi32(v, delta), libre);
+      const __m256i change = _mm256_andnot_si256(_mm256_cmpeq_epi32(v, impossible), choisies);
+      const __m256i resultat = _mm256_blendv_epi8(v, n, change);
+      _mm256_storeu_si256(ligne, resultat);
+      const __m256i seuils = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ASeuils + 8 * i));
+      const __m256i sous = _mm256_and_si256(choisies, _mm256_cmpgt_epi32(seuils, resultat));
+      r |= uint64_t(unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(sous)))) << (8 * i);
+    }
+    AFranchies[k] = r;
+  }
+}
+#endif
+
+// The widest form the processor has.
+template <bool AHausse>
+void AjouterSurLignesChoisie(int32_t* ALigne, const int32_t* ASeuils, uint32_t ANombre, uint64_t ASemaines,
+                             int32_t ADelta, uint64_t* AFranchies) {
+#if defined(__x86_64__)
+  if (KAvx2) return AjouterSurLignesAvx2<AHausse>(ALigne, ASeuils, ANombre, ASemaines, ADelta, AFranchies);
+#endif
+  for (uint32_t k = 0; k < ANombre; ++k)
+    AFranchies[k] = AjouterSurLigne<AHausse>(ALigne + k * KSlots, ASeuils + k * KSlots, ASemaines, ADelta);
+}
+#else
+template <bool AHausse>
+uint64_t AjouterSurLigne(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASemaines, int32_t ADelta) {
+  uint64_t r = 0;
+  for (uint64_t m = ASemaines; m; m &= m - 1) {
+    const int w = std::countr_zero(m);
+    ALigne[w] = IncrementSature(ALigne[w], ADelta);
+    if (ALigne[w] < ASeuils[w]) r |= uint64_t(1) << w;
+  }
+  return r;
+}
+template <bool AHausse>
+void AjouterSurLignesChoisie(int32_t* ALigne, const int32_t* ASeuils, uint32_t ANombre, uint64_t ASemaines,
+                             int32_t ADelta, uint64_t* AFranchies) {
+  for (uint32_t k = 0; k < ANombre; ++k)
+    AFranchies[k] = AjouterSurLigne<AHausse>(ALigne + k * KSlots, ASeuils + k * KSlots, ASemaines, ADelta);
+}
+#endif
+
 }  // namespace
 
 // --- TValeursIntermediaires
@@ -26,7 +161,8 @@ UString TexteSemaineVI(int32_t ASemaine) { return Format(u"%d", {ASemaine}); }
 TValeursIntermediaires::TValeursIntermediaires(TValeursPlaces* AValPlaces)
     : TValeursHebdoParPlacePlus(AValPlaces->InfoBase()),
       FValeursPlaces(AValPlaces),
-      FSeuils(int32_t(AValPlaces->InfoBase().PlacesParSemaine)) {}
+      FSeuils(int32_t(AValPlaces->InfoBase().PlacesParSemaine)),
+      FFranchies(size_t(FNombrePlaces)) {}
 
 void TValeursIntermediaires::Lier(TValeursPlaces* AValPlaces) {
   assert((!AValPlaces || AValPlaces->NombrePlaces() == NombrePlaces()) && "bound to values of its size");
@@ -115,12 +251,16 @@ TypeDomaine TValeursIntermediaires::DecrementerElementaire(const TypeDomaine& AD
                                                            TypeDiagnostic ACauseDiagno) {
   if (ADomaine.EstVide()) return {};
   int32_t* l = Ligne(APlace);
+  const int32_t* seuils = FSeuils.ValeursPlace(APlace);
   const int32_t d = Oppose(AArgs.Integer);
   uint64_t franchies = 0;
-  for (uint64_t m = ADomaine.Valeur(); m; m &= m - 1) {
-    const int w = std::countr_zero(m);
-    l[w] = IncrementSature(l[w], d);
-    if (l[w] < FSeuils.GetValeur(w, APlace)) franchies |= uint64_t(1) << w;
+  if (d < 0) {
+    AjouterSurLignesChoisie<false>(l, seuils, 1, ADomaine.Valeur(), d, &franchies);
+  } else if (d > 0) {
+    AjouterSurLignesChoisie<true>(l, seuils, 1, ADomaine.Valeur(), d, &franchies);
+  } else {
+    for (uint64_t m = ADomaine.Valeur(); m; m &= m - 1)
+      if (l[std::countr_zero(m)] < seuils[std::countr_zero(m)]) franchies |= uint64_t(1) << std::countr_zero(m);
   }
   MarquerEcrite(APlace);
   franchies &= ~FValeursPlaces->PlacesJusteImpossibles(APlace).Valeur();
@@ -235,8 +375,40 @@ TypeDomaine TValeursIntermediaires::DecrementerVal(const TypeDomaine& ADomaine, 
                                                    uint32_t APartieLieeGenante) {
   FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
   if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
-  const TypeArgsEtendus args{AValeur, APourMat1, APourMat2, AGenants, APartieLieeGenante};
   const uint64_t d = ADomaine.Valeur();
+  // The usual case in one pass over the rows of the starts, which lie side
+  // by side: every start with the same weeks (no mask, no exclusions),
+  // neither the elementary decrement nor the forbid overridden, no trace.
+  // The forbid at a start touches that start's tables only, so forbidding
+  // after all the decrements gives what the walk gives.
+  if (d && AValeur != 0 && AFin >= ADebut && !AMasque &&
+      (!AExclus || FAvecSurdiagnostic || AExclus->NombreIndices() == 0) &&
+      typeid(*this) == typeid(TValeursIntermediaires) && typeid(*FValeursPlaces) == typeid(TValeursPlaces) &&
+      !TracesCalculateur().TracesActives.Contient(tcEvaluationDecrementVI)) {
+    const marche::TBornes b = marche::Bornes(FInfoBase.PlacesParJour, ADebut, AFin, ADuree);
+    if (b.Vide()) return {};
+    const uint32_t n = b.Dernier - b.Premier + 1;
+    assert(b.Dernier < uint32_t(FNombrePlaces) && "starts within the grid");
+    const int32_t delta = Oppose(AValeur);
+    if (delta < 0)
+      AjouterSurLignesChoisie<false>(Ligne(b.Premier), FSeuils.ValeursPlace(b.Premier), n, d, delta, FFranchies.data());
+    else
+      AjouterSurLignesChoisie<true>(Ligne(b.Premier), FSeuils.ValeursPlace(b.Premier), n, d, delta, FFranchies.data());
+    uint64_t r = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+      const uint32_t s = b.Premier + i;
+      MarquerEcrite(s);
+      const uint64_t f = FFranchies[i] & ~FValeursPlaces->PlacesJusteImpossibles(s).Valeur();
+      if (!f) continue;
+      FValeursPlaces->InterdirePlace(TypeDomaine::DepuisValeur(f), s, ACauseDiagno, AGenreDiagno, false, AGenants,
+                                     APourMat1, APourMat2, APartieLieeGenante);
+      r |= f;
+    }
+    if (r && AGererPlageBleue && FValeursPlaces->Diagnostics())
+      FValeursPlaces->NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
+    return TypeDomaine::DepuisValeur(r);
+  }
+  const TypeArgsEtendus args{AValeur, APourMat1, APourMat2, AGenants, APartieLieeGenante};
   const TypeDomaine r = marche::MarcherDomaine(
       FInfoBase.PlacesParJour, ADomaine, ADebut, AFin, ADuree, AMasque != nullptr, AExclus, FAvecSurdiagnostic,
       [&](uint32_t s) { return marche::SemainesUnion(*AMasque, d, ADebut, AFin, ADuree, s); },

@@ -142,6 +142,9 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   TValeursPlaces* FValeursPlaces;  // not owned; nil while pooled
   TValeursHebdoParPlace FSeuils;
   UString FTexteObjetTrace;
+
+ private:
+  std::vector<uint64_t> FFranchies;  // per start of a range decrement, its weeks below their thresholds
 };
 
 // The pool of intermediate values of one thread, in increasing order of

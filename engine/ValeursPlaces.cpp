@@ -184,40 +184,12 @@ UString TValeursPlaces::TexteObjetTrace() const {
   return FTexteObjetTrace.empty() ? Format(u"%p", {static_cast<const void*>(this)}) : FTexteObjetTrace;
 }
 
-void TValeursPlaces::AjouterImpossibles(uint32_t APlace, const TypeDomaine& ADomaine) {
-  FImpossibles[CasePlace(APlace)].AjouterDomaine(ADomaine);
-  MarquerTouchee(APlace);
-}
-
-void TValeursPlaces::AjouterSuspectes(uint32_t APlace, const TypeDomaine& ADomaine) {
-  FSuspectes[CasePlace(APlace)].AjouterDomaine(ADomaine);
-  MarquerTouchee(APlace);
-}
-
-void TValeursPlaces::AjouterJustes(uint32_t APlace, const TypeDomaine& AImpossibles, const TypeDomaine& ASuspectes) {
-  TypeDomaine& imp = FJusteImpossibles[CasePlace(APlace)];
-  TypeDomaine& sus = FJusteSuspectes[APlace];
-  if (imp.EstVide() && sus.EstVide()) FPlacesJustes.push_back(APlace);
-  imp.AjouterDomaine(AImpossibles);
-  sus.AjouterDomaine(ASuspectes);
-}
-
 void TValeursPlaces::ViderPlacesJusteNotifiees() {
   for (uint32_t p : FPlacesJustes) {
     FJusteImpossibles[p].Vider();
     FJusteSuspectes[p].Vider();
   }
   FPlacesJustes.clear();
-}
-
-void TValeursPlaces::AjouterCause(uint32_t APlace, TypeDiagnostic ACause, uint64_t ASemaines) {
-  if (!ASemaines) return;
-  const size_t c = size_t(ACause);
-  assert(c < KCauses && "a cause of the 73");
-  TypeMasqueCauses& m = FCauses[CasePlace(APlace)];
-  (c < 64 ? m.Bas : m.Haut) |= uint64_t(1) << (c & 63);
-  FSemainesCauses[size_t(APlace) * KCauses + c] |= ASemaines;
-  MarquerTouchee(APlace);
 }
 
 void TValeursPlaces::ViderCauses(uint32_t APlace) {
@@ -413,6 +385,10 @@ TypeDomaine TValeursPlaces::IncrementerElementaire(const TypeDomaine& ADomaine, 
 }
 
 void TValeursPlaces::AjouterGenants(int32_t ASemaine, uint32_t APlace, bool AEstDirect, const TGenants& AGenants) {
+  if (AGenants.FSolo) {
+    FGenantsParPlace.AjouterGenant(AGenants.FSolo, int32_t(APlace), ASemaine, AEstDirect);
+    return;
+  }
   TGenants vue = AGenants;
   if (const uint32_t c = vue.GetUnique()) {
     FGenantsParPlace.AjouterGenant(c, int32_t(APlace), ASemaine, AEstDirect);
@@ -423,6 +399,10 @@ void TValeursPlaces::AjouterGenants(int32_t ASemaine, uint32_t APlace, bool AEst
 
 void TValeursPlaces::AjouterGenants(const TypeDomaine& ADomaine, uint32_t APlace, bool AEstDirect,
                                     const TGenants& AGenants) {
+  if (AGenants.FSolo) {
+    FGenantsParPlace.AjouterGenant(AGenants.FSolo, int32_t(APlace), ADomaine, AEstDirect);
+    return;
+  }
   TGenants vue = AGenants;
   if (const uint32_t c = vue.GetUnique()) {
     FGenantsParPlace.AjouterGenant(c, int32_t(APlace), ADomaine, AEstDirect);

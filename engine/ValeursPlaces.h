@@ -69,6 +69,8 @@ class TValeursHebdoParPlace {
 
   int32_t NombrePlaces() const { return FNombrePlaces; }
   int32_t GetValeur(int32_t ASemaine, uint32_t APlace) const { return FValeurs[Case(ASemaine, APlace)]; }
+  // The 56 slots of a place, week w at index w (0 and 53..55 unused).
+  const int32_t* ValeursPlace(uint32_t APlace) const { return Ligne(APlace); }
   virtual void SetValeurSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AVal);
   virtual void SetValeur(int32_t ASemaine, uint32_t APlace, int32_t AVal);
   // Every place: AValeur in the weeks of ADomaine, 0 in the others.
@@ -354,10 +356,30 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   const TypeDomaine& Impossibles(uint32_t APlace) const { return FImpossibles[CasePlace(APlace)]; }
   const TypeDomaine& Suspectes(uint32_t APlace) const { return FSuspectes[CasePlace(APlace)]; }
   // Adds weeks to the tables of the place, for the relaxing variant too.
-  void AjouterImpossibles(uint32_t APlace, const TypeDomaine& ADomaine);
-  void AjouterSuspectes(uint32_t APlace, const TypeDomaine& ADomaine);
-  void AjouterJustes(uint32_t APlace, const TypeDomaine& AImpossibles, const TypeDomaine& ASuspectes);
-  void AjouterCause(uint32_t APlace, TypeDiagnostic ACause, uint64_t ASemaines);
+  void AjouterImpossibles(uint32_t APlace, const TypeDomaine& ADomaine) {
+    FImpossibles[CasePlace(APlace)].AjouterDomaine(ADomaine);
+    MarquerTouchee(APlace);
+  }
+  void AjouterSuspectes(uint32_t APlace, const TypeDomaine& ADomaine) {
+    FSuspectes[CasePlace(APlace)].AjouterDomaine(ADomaine);
+    MarquerTouchee(APlace);
+  }
+  void AjouterJustes(uint32_t APlace, const TypeDomaine& AImpossibles, const TypeDomaine& ASuspectes) {
+    TypeDomaine& imp = FJusteImpossibles[CasePlace(APlace)];
+    TypeDomaine& sus = FJusteSuspectes[APlace];
+    if (imp.EstVide() && sus.EstVide()) FPlacesJustes.push_back(APlace);
+    imp.AjouterDomaine(AImpossibles);
+    sus.AjouterDomaine(ASuspectes);
+  }
+  void AjouterCause(uint32_t APlace, TypeDiagnostic ACause, uint64_t ASemaines) {
+    if (!ASemaines) return;
+    const size_t c = size_t(ACause);
+    assert(c < KCauses && "a cause of the 73");
+    TypeMasqueCauses& m = FCauses[CasePlace(APlace)];
+    (c < 64 ? m.Bas : m.Haut) |= uint64_t(1) << (c & 63);
+    FSemainesCauses[size_t(APlace) * KCauses + c] |= ASemaines;
+    MarquerTouchee(APlace);
+  }
   void TracerInterdiction(uint32_t APlace, const UString& ASemaines, TypeDiagnostic ACause,
                           const TypeArgsEtendus& AArgs) const;
   void TracerIncrement(uint32_t APlace, const UString& ASemaines, int32_t AValeur, int32_t AResultat,

@@ -220,6 +220,15 @@ class TValeursPlacesLitterales {
                      return TypeDomaine();
                    });
   }
+  void Incrementer(int32_t w, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* M, int32_t AValeur,
+                   const TTableauDomaine* AExclus, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre) {
+    TypeArgsEtendus args;
+    args.Integer = AValeur;
+    Marcher(w, ADebut, AFin, ADuree, M, AExclus, [&](uint32_t s) {
+      IncrementerElementaire(w, s, args, AGenre, ACause);
+      return false;
+    });
+  }
   void NotifierPlageBleue(const TypeDomaine& D, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, TypeDiagnostic ACause,
                           TypeGenreDiagnostic AGenre) {
     if (D.EstVide() || !Diagnostics) return;
@@ -277,18 +286,81 @@ class TValeursIntermediairesLitterales {
     }
     return franchit;
   }
+  bool DecrementerVal(int32_t w, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* M,
+                      int32_t AValeur, const TTableauDomaine* AExclus, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre,
+                      bool ABleue, const TGenants& AGenants = {}) {
+    if (ABleue) VP.ViderJustes();
+    TypeArgsEtendus args;
+    args.Integer = AValeur;
+    args.Genants = AGenants;
+    const bool r = VP.Marcher(w, ADebut, AFin, ADuree, M, AExclus,
+                              [&](uint32_t s) { return DecrementerElementaire(w, s, args, AGenre, ACause); });
+    if (r && ABleue && VP.Diagnostics) VP.NotifierPlageBleue(Semaine(w), ADebut, AFin, ADuree, ACause, AGenre);
+    return r;
+  }
+
+  // The bit forms: a value read as a set of 0..31.
+  void IncrementerBits(int32_t w, uint32_t ADebut, uint32_t AFin, uint32_t ABits) {
+    for (uint32_t p = ADebut; p <= AFin && p < Valeurs.size(); ++p)
+      Valeurs[p][size_t(w)] = int32_t(uint32_t(Valeurs[p][size_t(w)]) | ABits);
+  }
+  // The bits removed from one week at one place: whether a non-empty value became empty.
+  bool RetirerBits(int32_t w, uint32_t p, uint32_t ABits) {
+    const uint32_t avant = uint32_t(Valeurs[p][size_t(w)]), apres = avant & ~ABits;
+    Valeurs[p][size_t(w)] = int32_t(apres);
+    return avant != 0 && apres == 0;
+  }
+  bool DecrementerBits(int32_t w, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* M,
+                       uint32_t ABits, const TTableauDomaine* AExclus, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre,
+                       bool ABleue) {
+    if (ABleue) VP.ViderJustes();
+    const bool r = VP.Marcher(w, ADebut, AFin, ADuree, M, AExclus, [&](uint32_t s) {
+      if (!RetirerBits(w, s, ABits)) return false;
+      VP.InterdirePlace(Semaine(w), s, ACause, AGenre, false, {});
+      return true;
+    });
+    if (r && ABleue && VP.Diagnostics) VP.NotifierPlageBleue(Semaine(w), ADebut, AFin, ADuree, ACause, AGenre);
+    return r;
+  }
+  TypeDomaine DecrementerBits(const TypeDomaine& D, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                              const TMasqueCours* M, uint32_t ABits, const TTableauDomaine* AExclus,
+                              TypeDiagnostic ACause, TypeGenreDiagnostic AGenre, bool ABleue) {
+    if (ABleue) VP.ViderJustes();
+    const TypeDomaine r = VP.MarcherDomaine(D, ADebut, AFin, ADuree, M != nullptr, AExclus,
+                                            [&](uint32_t s, uint32_t) { return UnionMasque(*M, D, ADebut, AFin, ADuree, s); },
+                                            [&](uint32_t s, const TypeDomaine& w) {
+                                              TypeDomaine franchies;
+                                              for (int32_t x = 1; x <= 52; ++x)
+                                                if (w.Contient(x) && RetirerBits(x, s, ABits)) franchies.AjouterSemaine(x);
+                                              if (!franchies.EstVide())
+                                                VP.InterdirePlace(franchies, s, ACause, AGenre, false, {});
+                                              return franchies;
+                                            });
+    if (!r.EstVide() && ABleue && VP.Diagnostics) VP.NotifierPlageBleue(D, ADebut, AFin, ADuree, ACause, AGenre);
+    return r;
+  }
+
+  // The decrements' mask weeks of start s: the union over the places of the range the course covers.
+  static TypeDomaine UnionMasque(const TMasqueCours& M, const TypeDomaine& D, uint32_t ADebut, uint32_t AFin,
+                                 uint32_t ADuree, uint32_t s) {
+    TypeDomaine u;
+    for (int64_t i = std::max<int64_t>(ADebut, s); i <= std::min<int64_t>(AFin, int64_t(s) + ADuree - 1); ++i)
+      if (i - s < M.Duree()) u.AjouterDomaine(M.GetDomaine(int32_t(i - s)));
+    return u * D;
+  }
+  static TypeDomaine Semaine(int32_t w) {
+    TypeDomaine d;
+    d.AjouterSemaine(w);
+    return d;
+  }
+
   TypeDomaine DecrementerVal(const TypeDomaine& D, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                              const TMasqueCours* M, int32_t AValeur, const TTableauDomaine* AExclus,
                              TypeDiagnostic ACause, TypeGenreDiagnostic AGenre, bool ABleue) {
     if (ABleue) VP.ViderJustes();
     TypeArgsEtendus args;
     args.Integer = AValeur;
-    auto unionMasque = [&](uint32_t s, uint32_t) {
-      TypeDomaine u;
-      for (int64_t i = std::max<int64_t>(ADebut, s); i <= std::min<int64_t>(AFin, int64_t(s) + ADuree - 1); ++i)
-        if (i - s < M->Duree()) u.AjouterDomaine(M->GetDomaine(int32_t(i - s)));
-      return u * D;
-    };
+    auto unionMasque = [&](uint32_t s, uint32_t) { return UnionMasque(*M, D, ADebut, AFin, ADuree, s); };
     // The weeks of one start are decremented, then the crossing ones forbidden together.
     const TypeDomaine r = VP.MarcherDomaine(D, ADebut, AFin, ADuree, M != nullptr, AExclus, unionMasque,
                                             [&](uint32_t s, const TypeDomaine& w) {

@@ -11,6 +11,7 @@
 #include "engine/MasqueCours.h"
 #include "engine/TableauDomaine.h"
 #include "engine/UtilitaireTraceCalcul.h"
+#include "engine/ValeursIntermediaires.h"
 #include "engine/tests/BaseAnneeEssai.h"
 #include "engine/tests/BaseMoteurEssai.h"
 #include "engine/tests/ValeursPlacesLitteralesEssai.h"
@@ -603,7 +604,7 @@ TEST_F(DifferentielValeursPlaces, MillesOperationsAleatoires) {
     const uint32_t mat1 = Hasard() % 3, mat2 = Hasard() % 3;
     const TypeDomaine d = DomaineAleatoire();
     const int32_t semaine = int32_t(1 + Hasard() % 10);
-    switch (Hasard() % 6) {
+    switch (Hasard() % 10) {
       case 0:
         ASSERT_EQ(VP.Interdire(d, debut, fin, duree, m, x, cause, genre, bleue, genants, mat1, mat2),
                   Lit.Interdire(d, debut, fin, duree, m, x, cause, genre, bleue, genants, mat1, mat2))
@@ -623,6 +624,36 @@ TEST_F(DifferentielValeursPlaces, MillesOperationsAleatoires) {
         const int32_t v = int32_t(Hasard() % 7) - 3;
         VP.Incrementer(d, debut, fin, duree, m, v, x, cause, genre);
         Lit.Incrementer(d, debut, fin, duree, m, v, x, cause, genre);
+        break;
+      }
+      case 4: {
+        const int32_t v = int32_t(Hasard() % 7) - 3;
+        VP.Incrementer(semaine, debut, fin, duree, m, v, x, cause, genre);
+        Lit.Incrementer(semaine, debut, fin, duree, m, v, x, cause, genre);
+        break;
+      }
+      case 5: {
+        const int32_t v = int32_t(Hasard() % 3);
+        ASSERT_EQ(VI->DecrementerVal(semaine, debut, fin, duree, m, v, x, cause, genre, bleue, genants),
+                  LitVI->DecrementerVal(semaine, debut, fin, duree, m, v, x, cause, genre, bleue, genants))
+            << nom;
+        break;
+      }
+      case 6: {
+        // Bits added over a range now and then, so that removals empty values and also leave some.
+        const uint32_t bits = Hasard() % 8, ajout = Hasard() % 2 ? Hasard() % 4 : 0;
+        VI->IncrementerBits(semaine, debut, fin, ajout);
+        LitVI->IncrementerBits(semaine, debut, fin, ajout);
+        ASSERT_EQ(VI->DecrementerBits(semaine, debut, fin, duree, m, bits, x, cause, genre, bleue),
+                  LitVI->DecrementerBits(semaine, debut, fin, duree, m, bits, x, cause, genre, bleue))
+            << nom;
+        break;
+      }
+      case 7: {
+        const uint32_t bits = Hasard() % 8;
+        ASSERT_EQ(VI->DecrementerBits(d, debut, fin, duree, m, bits, x, cause, genre, bleue),
+                  LitVI->DecrementerBits(d, debut, fin, duree, m, bits, x, cause, genre, bleue))
+            << nom;
         break;
       }
       default: {
