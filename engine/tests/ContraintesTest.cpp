@@ -74,7 +74,9 @@ TEST(JeuDeContraintes, AdmissionParDiagnostics) {
     EXPECT_EQ(r != nullptr, c.Admise) << c.Nom;
     EXPECT_EQ(detruite, !c.Admise) << c.Nom;
     EXPECT_EQ(jeu.ContraintesDeNiveau(ncContrainteDeCours).size(), c.Admise ? 1u : 0u) << c.Nom;
-    if (r) EXPECT_EQ(r->Jeu(), &jeu) << c.Nom;
+    if (r) {
+      EXPECT_EQ(r->Jeu(), &jeu) << c.Nom;
+    }
   }
 }
 
