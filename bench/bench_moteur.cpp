@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -28,12 +29,15 @@
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeMoteur.h"
 #include "engine/ContexteContraintes.h"
+#include "engine/Contraintes.h"
+#include "engine/ContraintesCours.h"
 #include "engine/Diagnostics.h"
 #include "engine/DomainesPourCalcul.h"
 #include "engine/EvaluationRessource.h"
 #include "engine/Genants.h"
 #include "engine/MasqueCours.h"
 #include "engine/OptimisationsCoursPeres.h"
+#include "engine/RelationsCousines.h"
 #include "engine/ServiceSco_RessourceCours_Direct.h"
 #include "engine/UtilitaireTraceCalcul.h"
 #include "engine/ValeursIntermediaires.h"
@@ -793,6 +797,177 @@ void BM_FixerOptimisationsCoursPeres(benchmark::State& state) {
 }
 BENCHMARK(BM_FixerOptimisationsCoursPeres)->Unit(benchmark::kMillisecond);
 
+// --- Constraint frame and cousin walk (their own block): the cousins of
+// every resource of every course, walked by a set's cousin level of
+// KContraintesCousins constraints that each ask, per cousin, the weeks the
+// evaluated resource shares with it (DomaineLienStdRcr), with the context's
+// memo and without it; and the frame alone, which allocates nothing.
+
+constexpr int KContraintesCousins = 15;
+
+// The cousin relations of each pair (Paires()), the pair's own course left
+// out: the normal courses of the resource and of its linked resources.
+const std::vector<std::vector<TypeCardinalDomaine>>& CousinsDesPaires() {
+  static const std::vector<std::vector<TypeCardinalDomaine>> LCousins = [] {
+    std::vector<std::vector<TypeCardinalDomaine>> r;
+    TEcoleGenereeMoteur& e = Ecole();
+    std::vector<TypeCardinalDomaine> trouves;
+    for (const TCoursRessource& p : Paires()) {
+      RechercherRelationsCousines(*e.Base, TypeDateEffet(), p.Genre, trouves, false, e.SemainesTravaillees,
+                                  TypeStatutsCours{TypeStatutCours::EnseignementNormal}, p.Ressource);
+      r.emplace_back();
+      for (const TypeCardinalDomaine& x : trouves)
+        if (e.Base->XiRelationCoursRessource()->GetNumeroCours(x.Numero) != p.Cours) r.back().push_back(x);
+    }
+    return r;
+  }();
+  return LCousins;
+}
+
+const std::vector<std::vector<uint32_t>>& NumerosCousinsDesPaires() {
+  static const std::vector<std::vector<uint32_t>> LNumeros = [] {
+    std::vector<std::vector<uint32_t>> r;
+    for (const std::vector<TypeCardinalDomaine>& c : CousinsDesPaires()) {
+      r.emplace_back();
+      for (const TypeCardinalDomaine& x : c) r.back().push_back(x.Numero);
+    }
+    return r;
+  }();
+  return LNumeros;
+}
+
+// A cousin constraint as the course set's are: the cousin's weeks shared
+// with the evaluated resource on its day (ALien), or the cousin's weeks
+// alone, folded into a sum.
+class TContrainteCousinBanc : public TContrainteIndirecteCours {
+ public:
+  TContrainteCousinBanc(TBaseXiSco* ABase, bool ALien, uint64_t* ASomme)
+      : TContrainteIndirecteCours(ABase, {}, DiagAucun, nullptr), FLien(ALien), FSomme(ASomme) {}
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+    TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
+    const TypeDomaine d =
+        FLien ? ContexteCours()->DomaineLienStdRcrMemeJour(RelationCourante(), ADomaine) : ADomaine;
+    *FSomme = (*FSomme ^ (d.Valeur() + CoursCourant().Ident)) * 0x100000001b3ull;
+  }
+
+ private:
+  bool FLien;
+  uint64_t* FSomme;
+};
+
+// A course set whose cousin level holds KContraintesCousins such
+// constraints, and the place values it writes to.
+struct TJeuCousinsBanc {
+  TJeuCousinsBanc(bool ALien, bool AMemo) {
+    TEcoleGenereeMoteur& e = Ecole();
+    auto c = std::make_unique<TContexteContraintesCours>(&*e.Base, false);
+    Contexte = c.get();
+    Contexte->AutoriserMemoLienStdRcr(AMemo);
+    Contexte->CoursAEvaluer.Duree = 1;
+    Jeu = std::make_unique<TJeuDeContraintes>(&*e.Base, TypeDiagnostics{}, std::move(c));
+    for (int i = 0; i < KContraintesCousins; ++i)
+      Jeu->AjouterContrainte(ncContrainteDeCousin, std::make_unique<TContrainteCousinBanc>(&*e.Base, ALien, &Somme));
+    VP = std::make_unique<TValeursPlaces>(Contexte->InfoBase);
+    VP->Initialiser(Contexte, nullptr, nullptr, e.SemainesTravaillees, false);
+  }
+  // The pass of pair AIndice over its cousins.
+  void Passer(size_t AIndice) {
+    const TCoursRessource& p = Paires()[AIndice];
+    Contexte->CoursAEvaluer.Numero = p.Cours;
+    Contexte->RessourceAEvaluer = {p.Genre, p.Ressource};
+    Jeu->AppliquerContraintesRessourceEtCousins(*VP, Ecole().SemainesTravaillees, NumerosCousinsDesPaires()[AIndice]);
+  }
+  void PasserTout() {
+    for (size_t i = 0; i < Paires().size(); ++i) Passer(i);
+  }
+
+  uint64_t Somme = 0xcbf29ce484222325ull;
+  TContexteContraintesCours* Contexte = nullptr;
+  std::unique_ptr<TJeuDeContraintes> Jeu;
+  std::unique_ptr<TValeursPlaces> VP;
+};
+
+// The cousin lists, then the walk's sum with the memo, which must be the
+// walk's without it.
+uint64_t SommeCousins() {
+  TSomme somme;
+  for (const std::vector<TypeCardinalDomaine>& c : CousinsDesPaires()) {
+    somme.Ajouter(c.size());
+    for (const TypeCardinalDomaine& x : c) somme.Ajouter(uint64_t(x.Numero) << 53 ^ x.Domaine.Valeur());
+  }
+  TJeuCousinsBanc avec(true, true), sans(true, false);
+  avec.PasserTout();
+  sans.PasserTout();
+  if (avec.Somme != sans.Somme) {
+    std::fprintf(stderr, "bench_moteur: the cousin walk differs with the memo (%016llx, %016llx without)\n",
+                 static_cast<unsigned long long>(avec.Somme), static_cast<unsigned long long>(sans.Somme));
+    std::abort();
+  }
+  somme.Ajouter(avec.Somme);
+  return somme.Valeur;
+}
+
+std::map<std::string, uint64_t (*)()> CasCousins() { return {{"cousins", &SommeCousins}}; }
+
+void BM_RechercheCousins(benchmark::State& state) {
+  TEcoleGenereeMoteur& e = Ecole();
+  std::vector<TypeCardinalDomaine> trouves;
+  uint64_t relations = 0;
+  for (auto _ : state)
+    for (const TCoursRessource& p : Paires()) {
+      RechercherRelationsCousines(*e.Base, TypeDateEffet(), p.Genre, trouves, false, e.SemainesTravaillees,
+                                  TypeStatutsCours{TypeStatutCours::EnseignementNormal}, p.Ressource);
+      relations += trouves.size();
+    }
+  state.counters["paires"] = double(Paires().size());
+  state.counters["relations/paire"] = double(relations) / double(Paires().size() * state.iterations());
+}
+BENCHMARK(BM_RechercheCousins)->Unit(benchmark::kMillisecond);
+
+// Arg 0: without the memo, 1: with it. The questions and the share of them
+// the memo answered; allocations per pass (those of the query on a miss).
+void BM_MarcheCousinsLien(benchmark::State& state) {
+  const bool memo = state.range(0) != 0;
+  TJeuCousinsBanc banc(true, memo);
+  banc.PasserTout();  // the memo made, the buffers grown
+  const uint64_t questions0 = memo ? banc.Contexte->MemoLienStdRcr()->Questions() : 0;
+  const uint64_t trouves0 = memo ? banc.Contexte->MemoLienStdRcr()->Trouves() : 0;
+  uint64_t allocations = 0, passes = 0;
+  for (auto _ : state) {
+    const uint64_t avant = AllocationsDuFil();
+    banc.PasserTout();
+    allocations += AllocationsDuFil() - avant;
+    passes += Paires().size();
+  }
+  if (memo) {
+    const double q = double(banc.Contexte->MemoLienStdRcr()->Questions() - questions0);
+    const double t = double(banc.Contexte->MemoLienStdRcr()->Trouves() - trouves0);
+    state.counters["questions"] = q;
+    state.counters["trouves%"] = q > 0 ? 100.0 * t / q : 0.0;
+  }
+  state.counters["allocations/passe"] = double(allocations) / double(passes ? passes : 1);
+  benchmark::DoNotOptimize(banc.Somme);
+}
+BENCHMARK(BM_MarcheCousinsLien)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The frame alone: current records, in-the-way entry, violable side,
+// intermediate values and day tables; no allocation once warm.
+void BM_MarcheCousinsCadre(benchmark::State& state) {
+  TJeuCousinsBanc banc(false, true);
+  banc.PasserTout();
+  uint64_t allocations = 0, cousins = 0;
+  for (auto _ : state) {
+    const uint64_t avant = AllocationsDuFil();
+    banc.PasserTout();
+    allocations += AllocationsDuFil() - avant;
+  }
+  for (const std::vector<uint32_t>& c : NumerosCousinsDesPaires()) cousins += c.size();
+  state.counters["cousins"] = double(cousins * KContraintesCousins);
+  state.counters["allocations"] = double(allocations);
+  benchmark::DoNotOptimize(banc.Somme);
+}
+BENCHMARK(BM_MarcheCousinsCadre)->Unit(benchmark::kMillisecond);
+
 // The checksum of each case, by case name.
 std::map<std::string, uint64_t (*)()> Cas() {
   std::map<std::string, uint64_t (*)()> r = {
@@ -801,6 +976,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
   r.merge(CasDomainesEtDiagnostics());
   r.merge(CasValeursPlaces());
   r.merge(CasScoresEtPeres());
+  r.merge(CasCousins());
   return r;
 }
 

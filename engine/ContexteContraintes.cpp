@@ -442,18 +442,36 @@ bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCo
 TypeDomaine TContexteContraintesCours::DomaineLienStdRcr(const TypeRelationCoursRessource& ARelation,
                                                          uint32_t AJourEvalue, const TypeDomaine& ADomaine) const {
   if (!cc::EstClasseOuPartie(ARelation.GenreRessource)) return ADomaine;
+  TMemoLienStdRcr* memo = FMemoActif && cc::EstClasseOuPartie(RessourceAEvaluer.Genre) ? FMemoLien.get() : nullptr;
+  const TypeCleLienStdRcr cle{ARelation.NumeroCours, ARelation.NumeroRessource, AJourEvalue, ARelation.GenreRessource,
+                              ADomaine};
+  TypeDomaine r;
+  if (memo) {
+    if (!memo->EstPourRessource(RessourceAEvaluer.Genre, RessourceAEvaluer.Numero))
+      memo->Vider(RessourceAEvaluer.Genre, RessourceAEvaluer.Numero);
+    if (memo->Chercher(cle, r)) return r;
+  }
   const TXiCours* cours = FBase->XiCours();
   const uint32_t place = cours->ArticleExiste(ARelation.NumeroCours)
                              ? cours->PlaceReelle(cours->Article(ARelation.NumeroCours))
                              : 0;
   const uint32_t jourCousin = place / InfoBase.PlacesParJour;
   const uint32_t jourEvalue = AJourEvalue == 0xFFFFFFFF ? jourCousin : AJourEvalue;
-  TypeDomaine r;
   FBase->RequetesRessource()->DomaineLien(FDateEffet, RessourceAEvaluer.Genre, RessourceAEvaluer.Numero, jourEvalue,
                                           ARelation.GenreRessource, ARelation.NumeroRessource, jourCousin, ADomaine,
                                           cours->GetNumeroCalendrier(CoursAEvaluer.Numero), PourSubstitut, r);
+  if (memo) memo->Memoriser(cle, r);
   return r;
 }
+
+void TContexteContraintesCours::OuvrirPasseRessource() {
+  FMemoActif = FMemoAutorise;
+  if (!FMemoActif) return;
+  if (!FMemoLien) FMemoLien = std::make_unique<TMemoLienStdRcr>();
+  FMemoLien->Vider(RessourceAEvaluer.Genre, RessourceAEvaluer.Numero);
+}
+
+void TContexteContraintesCours::FermerPasseRessource() { FMemoActif = false; }
 
 // --- Half-day routines
 

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "engine/MasqueCours.h"
+#include "engine/MemoLienStdRcr.h"
 #include "engine/TableauDomaine.h"
 #include "engine/TableauIndices.h"
 #include "engine/TypesEvaluation.h"
@@ -87,6 +88,11 @@ class TContexteContraintes {
   UString StrOptionsEvaluation() const;
 
   bool AvecOption(TypeOptionEvaluation AOption) const { return OptionsEvaluation.Contient(AOption); }
+
+  // A constraint set's resource pass (Contraintes.h) opens before its
+  // resource and cousin levels and closes after them, also on an exception.
+  virtual void OuvrirPasseRessource() {}
+  virtual void FermerPasseRessource() {}
 
   TypeInfoGrilleCalcul InfoBase;
   TypeOptionsEvaluation OptionsEvaluation;
@@ -272,7 +278,10 @@ class TContexteContraintesCours : public TContexteContraintes {
 
   TBaseXiSco* Base() const { return FBase; }
   const TypeDateEffet& DateEffet() const { return FDateEffet; }
-  void SetDateEffet(const TypeDateEffet& ADateEffet) { FDateEffet = ADateEffet; }
+  void SetDateEffet(const TypeDateEffet& ADateEffet) {
+    FDateEffet = ADateEffet;
+    if (FMemoLien) FMemoLien->Vider(RessourceAEvaluer.Genre, RessourceAEvaluer.Numero);
+  }
 
   void ViderInfosDJ() { InfosDJ.Vider(); }
   void ViderInfosDP() { InfosDP.Vider(); }
@@ -328,6 +337,15 @@ class TContexteContraintesCours : public TContexteContraintes {
     return DomaineLienStdRcr(ARelation, 0xFFFFFFFF, ADomaine);
   }
 
+  // --- The memo of DomaineLienStdRcr (MemoLienStdRcr.h): emptied when a
+  // resource pass opens and used until it closes, for the questions between
+  // two classes or parts; allowed by default (off only to measure it).
+  void OuvrirPasseRessource() override;
+  void FermerPasseRessource() override;
+  void AutoriserMemoLienStdRcr(bool AAutorise) { FMemoAutorise = AAutorise; }
+  // None before the first pass with the memo allowed.
+  const TMemoLienStdRcr* MemoLienStdRcr() const { return FMemoLien.get(); }
+
   // --- Cousins to ignore and the course's mask (owned by this context
   // while set; a copy holds views).
   TTableauIndices* NumerosCousinsAIgnorer() const {
@@ -382,6 +400,10 @@ class TContexteContraintesCours : public TContexteContraintes {
   TXiPlacesOuCousinGenant* FTablePlacesOuCousinGenant = nullptr;
   TTableauIndices* FNumerosCousinsAIgnorer = nullptr;
   TMasqueCours* FMasque = nullptr;
+  // Made at the first pass that allows it; not copied.
+  std::unique_ptr<TMemoLienStdRcr> FMemoLien;
+  bool FMemoAutorise = true;
+  bool FMemoActif = false;
 };
 
 // --- Half-day routines.
