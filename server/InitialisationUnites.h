@@ -44,7 +44,7 @@ struct TypeMetaInfoInterfaceUnites {
 };
 // The 28 interfaces whose meta-information is declared, in order.
 std::span<const TypeMetaInfoInterfaceUnites> MetaInfosInterfacesUnites();
-// The serialisable classes (130) and exceptions (94), in declaration order.
+// The serialisable classes (130) and exceptions (97), in declaration order.
 // A name binds when its class is registered; the others wait for their units.
 std::span<const char16_t* const> ClassesSerialisablesUnites();
 std::span<const char16_t* const> ExceptionsSerialisablesUnites();

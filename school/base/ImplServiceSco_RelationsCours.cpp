@@ -60,12 +60,6 @@ void MarquerChangementKIV() {
 
 }  // namespace
 
-EAmenagementDomaineFerie::EAmenagementDomaineFerie(const TypeDomaine& ADomaineConflit)
-    : EArgumentInvalide(Charger(RS_RemplacementJourFerie)), FDomaineConflit(ADomaineConflit) {}
-
-TS_DECLARER_CLASSE_SERIALISABLE(EArgumentInvalide);
-TS_DECLARER_CLASSE_SERIALISABLE(EAmenagementDomaineFerie);
-
 // --- TServiceRelationCoursEtiquette
 
 TServiceRelationCoursEtiquette::TServiceRelationCoursEtiquette(TListeProxiesServicesInvocables* AListe,
@@ -301,7 +295,7 @@ void TServiceRelationCoursSubstitut::Creer(uint32_t ANumeroCoursNormal, uint32_t
   if (LSubstitut != TypeStatutCours::EnseignementHistorique) {
     TypeDomaine LFeries;
     FBase->RequetesSubstituts()->DomaineAnnulationsCours(ANumeroCoursNormal, ADomaine, LFeries, KFeries);
-    if (!LFeries.EstVide()) throw EAmenagementDomaineFerie(LFeries);
+    if (!LFeries.EstVide()) throw EAmenagementDomaineFerie::CreateAvecDomaine(LFeries, Charger(RS_RemplacementJourFerie));
   }
   TXiRelationCoursSubstitut* t = FBase->XiRelationCoursSubstitut();
   TypeRelationCoursSubstitut r;

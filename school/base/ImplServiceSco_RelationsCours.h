@@ -15,6 +15,7 @@
 #include <span>
 
 #include "foundation/serialisation/Resultat.h"
+#include "school/interfaces/ExceptionsServices.h"
 #include "school/interfaces/ServiceSco_RelationConseilCoursMaintenu.h"
 #include "school/interfaces/ServiceSco_RelationCoursEtiquette.h"
 #include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
@@ -25,26 +26,6 @@
 namespace tessaron {
 
 class TBaseXiSco;
-
-// An argument the operation refuses; the message may be empty.
-class EArgumentInvalide : public EExceptionSerialisable {
- public:
-  TS_CLASSE_EXCEPTION(EArgumentInvalide, EExceptionSerialisable)
-  explicit EArgumentInvalide(UString AMessage = {}) : EExceptionSerialisable(std::move(AMessage)) {}
-};
-
-// A substitution asked over public holidays of the normal course: the
-// holidays are its conflicting weeks (kept on the side that raised it).
-class EAmenagementDomaineFerie : public EArgumentInvalide {
- public:
-  TS_CLASSE_EXCEPTION(EAmenagementDomaineFerie, EArgumentInvalide)
-  EAmenagementDomaineFerie() = default;
-  explicit EAmenagementDomaineFerie(const TypeDomaine& ADomaineConflit);
-  const TypeDomaine& DomaineConflit() const { return FDomaineConflit; }
-
- private:
-  TypeDomaine FDomaineConflit;
-};
 
 class TServiceRelationCoursEtiquette : public TServiceNebrix, public virtual IServiceRelationCoursEtiquette {
  public:

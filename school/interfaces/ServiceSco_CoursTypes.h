@@ -15,6 +15,7 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/InfoType.h"
+#include "school/interfaces/ExceptionsServices.h"
 #include "school/model/DateEffet.h"
 #include "school/model/ParametresCalculateur.h"
 #include "school/model/TableSco_ModificationRessource.h"
@@ -28,8 +29,7 @@ TS_DECRIRE_RECORD(TypeDateEffet,
                   (DebutDateEffet, FinDateEffet, AvecOubli, AdapterAmbiguites, PermetAction))
 
 // A service method that is declared but not carried out here; the message
-// names it ("IServiceCours.Placer").
-TS_DECLARER_EXCEPTION(EOperationNonApplicable, Exception);
+// names it ("IServiceCours.Placer"): raises EOperationNonApplicable.
 [[noreturn]] void LeverOperationNonApplicable(const char16_t* AOperation);
 
 // --- The course writer and the course service.

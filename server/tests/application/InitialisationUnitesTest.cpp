@@ -123,7 +123,7 @@ TEST_F(InitialisationUnites, MetaInfosEtListesDeClasses) {
     EXPECT_EQ(g, m.Guid) << VersUtf8(m.Nom);
   }
   EXPECT_EQ(ClassesSerialisablesUnites().size(), 130u);
-  EXPECT_EQ(ExceptionsSerialisablesUnites().size(), 94u);
+  EXPECT_EQ(ExceptionsSerialisablesUnites().size(), 97u);
   EXPECT_EQ(UString(ClassesSerialisablesUnites().front()), u"TProxyGeneriqueServiceInvocable");
   EXPECT_EQ(UString(ClassesSerialisablesUnites().back()), u"TResultatSse");
   EXPECT_EQ(UString(ExceptionsSerialisablesUnites().back()), u"TAbandonSaisieProgrammationRetenue");
@@ -146,6 +146,20 @@ TEST_F(InitialisationUnites, MetaInfosEtListesDeClasses) {
   EXPECT_THROW(TSingletonMetaInfo::GetMetaInfo(TGUID::Depuis("{9C1A8E07-3F60-4C52-9D43-6E0B1F7A2C18}"), u"IFSTout"),
                Exception);
   FinaliserUnites();
+}
+
+// The services' exceptions, from EArgumentInvalide to the last group
+// component refusal, are all registered in the server: a client rebuilds each
+// by its name.
+TEST_F(InitialisationUnites, ExceptionsDesServicesToutesLiees) {
+  const auto l = ExceptionsSerialisablesUnites();
+  auto Position = [&](UStringView n) {
+    return std::find_if(l.begin(), l.end(), [&](const char16_t* x) { return UStringView(x) == n; });
+  };
+  const auto LDebut = Position(u"EArgumentInvalide"), LFin = Position(u"EErreurGroupeComposanteStages");
+  ASSERT_TRUE(LDebut != l.end() && LFin != l.end());
+  EXPECT_EQ(LFin - LDebut, 43);
+  for (auto it = LDebut; it <= LFin; ++it) EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(*it)) << VersUtf8(*it);
 }
 
 // Every bound class and exception of the lists is created by its name's
