@@ -415,7 +415,9 @@ TEST_F(MotDePasseCS, AvantEcritureLeMotDePasseSuitCeluiDuSuperviseur) {
               c.Modifie ? std::vector<std::string>{"ModifierMotDePasseTulvanex " + std::to_string(LProfesseur) +
                                                    " visible"}
                         : std::vector<std::string>{});
-    if (c.Modifie) EXPECT_EQ(b.Appels.DernierMotDePasse.GetEnClair(), u"Secret-Superviseur-42");
+    if (c.Modifie) {
+      EXPECT_EQ(b.Appels.DernierMotDePasse.GetEnClair(), u"Secret-Superviseur-42");
+    }
   }
 }
 
