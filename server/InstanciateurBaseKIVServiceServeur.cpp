@@ -17,6 +17,7 @@
 #include "school/files/DernieresBasesOuvertes.h"
 #include "school/files/GestionSqueletteNetBase.h"
 #include "school/files/GestionnaireResultatVerrouillageFichier.h"
+#include "school/files/NetBaseClientServeurSco.h"
 #include "school/files/NetBaseSco.h"
 #include "school/model/TableCP_FichierExterne.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
@@ -96,8 +97,9 @@ void TInstanciateurBaseScoServeur::Instancier(uint32_t ANumeroBase, TBaseXi*& AB
 
 IPtr<TNetBase> TInstanciateurBaseScoServeur::CreerNetBase(uint32_t ANumeroBase,
                                                           TBaseXiSco* ABaseXi) {
-  return Nouveau<TNetBaseSco>(ANumeroBase, ABaseXi, 0u, IPtr<IPersonnalisationNetBase>(this),
-                              GestionnaireEvenements());
+  // The served base: its version gate, hook, history and rollback records.
+  return Nouveau<TNetBaseClientServeurSco>(ANumeroBase, ABaseXi, 0u, IPtr<IPersonnalisationNetBase>(this),
+                                           GestionnaireEvenements(), 0);
 }
 
 void TInstanciateurBaseScoServeur::InstancierObjets(TBaseXiSco* ABaseXi, TNetBase* ANetBase) {

@@ -3,7 +3,8 @@
 // the stop line of a quiet run, with nothing on standard error; a second
 // server of the same instance that fails naming the first one's process; a
 // port in use named on standard error while the server stays up for its
-// administration; an unreadable base named with its path, left as it was.
+// administration; an unreadable base named with its path, left as it was;
+// start-up files that the served base's version gate refuses, left as well.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -273,6 +275,39 @@ TEST_F(DemarrageServeur, BaseIllisibleNommeeEtLaissee) {
   ASSERT_TRUE(p.EnCours());
   EXPECT_EQ(p.Arreter(), 0);
   EXPECT_EQ(essai::TServeurLanceEssai::Lire(LBase), LContenu);
+}
+
+// The served base's version gate in the running server: a start-up file
+// that only a version-only layout recognises (a timetable file of the
+// running major) and a timetable file of 19.x are refused with their
+// messages, the server up for its administration, each file untouched.
+TEST_F(DemarrageServeur, PorteDesVersionsRefuseSansToucherLeFichier) {
+  struct Cas {
+    const char* Nom;
+    uint32_t Majeure;
+    const char* Message;
+  };
+  for (const Cas& c : {Cas{"version_seule", 24, "Fichier invalide"},
+                       Cas{"ancienne", 19, "Les bases issues de la version"}}) {
+    SCOPED_TRACE(c.Nom);
+    const fs::path LBase = Serveur.Instance / "Bases/Tessaron.kiv";
+    fs::create_directories(LBase.parent_path());
+    // The timetable product's layout read for its version only: its
+    // signature, then the version's low bytes in 32-bit values at 276.
+    std::string LContenu(400, '\x11');
+    LContenu[0] = '\xED';
+    LContenu[1] = '\xBD';
+    const uint32_t v[4] = {c.Majeure, 0, 1, 2};
+    std::memcpy(LContenu.data() + 276, v, sizeof v);
+    std::ofstream(LBase, std::ios::binary | std::ios::trunc) << LContenu;
+
+    TLancement p(Serveur.Racine, c.Nom, {"-Serveur", essai::TServeurLanceEssai::KInstance});
+    ASSERT_TRUE(p.Attendre(KSansService, true)) << p.Sortie() << p.Erreur();
+    EXPECT_NE(p.Erreur().find(c.Message), std::string::npos) << p.Erreur();
+    ASSERT_TRUE(p.EnCours());
+    EXPECT_EQ(p.Arreter(), 0);
+    EXPECT_EQ(essai::TServeurLanceEssai::Lire(LBase), LContenu);
+  }
 }
 
 }  // namespace demarrage_serveur_test

@@ -2,12 +2,15 @@
 // keeps what its constructor receives (the list of RequetesBaseSco.h gives
 // it) and answers nothing. Their bases: TRequetesAuthentifiant (the logins
 // of one kind of person), TRequetesCPCalculMoyenne (averages) and
-// TRequetesVisuAuthentifiant (display of logins).
+// TRequetesVisuAuthentifiant (display of logins). The logins' queries answer
+// the login record and the password of one person's login of one kind.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <tuple>
 
+#include "database/MotDePasseChiffre.h"
 #include "school/base/BaseXiSco.h"
 
 namespace tessaron {
@@ -30,12 +33,26 @@ class TRequetesLiees : public TBase {
   std::tuple<TLiens*...> FLiens;
 };
 
+enum TypeGenreAuthentifiant : uint8_t;
+
 class TRequetesAuthentifiant : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesAuthentifiant, TRequetesXi)
 
+  // The person's login record number for that kind; 0 when the person does
+  // not exist or his kind of person has no login of that kind.
+  virtual uint32_t GetNumeroAuthentifiant(uint32_t /*AIndividu*/, TypeGenreAuthentifiant /*AGenre*/) {
+    return 0;
+  }
+  // The password of the person's login of that kind; the empty password
+  // when he has none.
+  TypeMotDePasseChiffre GetMotDePasse(uint32_t AIndividu, TypeGenreAuthentifiant AGenre);
+  TypeMotDePasseChiffre GetMotDePasseTulvanex(uint32_t AIndividu);
+
  protected:
   ~TRequetesAuthentifiant() override = default;
+  // The logins' table; none in the base class.
+  virtual TXiAuthentifiant* TableAuthentifiants() const { return nullptr; }
 };
 
 class TRequetesCPCalculMoyenne : public TRequetesXi {
@@ -61,8 +78,22 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
 #define TS_REQUETES_MINIMALE_SCO_Reelle(Nom, ...)
 #define TS_REQUETES_MINIMALE_SCO_Xi(Nom, ...) TS_REQUETES_MINIMALE_SCO(Nom, TRequetesXi __VA_OPT__(, ) __VA_ARGS__)
 #define TS_REQUETES_MINIMALE_SCO_Visu(Nom, ...) TS_REQUETES_MINIMALE_SCO(Nom, TRequetesVisu __VA_OPT__(, ) __VA_ARGS__)
-#define TS_REQUETES_MINIMALE_SCO_Authentifiant(Nom, ...) \
-  TS_REQUETES_MINIMALE_SCO(Nom, TRequetesAuthentifiant __VA_OPT__(, ) __VA_ARGS__)
+// The logins' queries: the logins' table first, then the people's table
+// (RequetesAuthentifiant.cpp reads the person's login fields).
+#define TS_REQUETES_MINIMALE_SCO_Authentifiant(Nom, ...)                                              \
+  class TRequetes##Nom                                                                              \
+      : public TRequetesLiees<TRequetesAuthentifiant, TS_POUR_CHAQUE(TS_TYPE_LIEN_SCO, __VA_ARGS__)> { \
+    using TLiees = TRequetesLiees<TRequetesAuthentifiant, TS_POUR_CHAQUE(TS_TYPE_LIEN_SCO, __VA_ARGS__)>; \
+                                                                                                    \
+   public:                                                                                          \
+    TS_CLASSE(TRequetes##Nom, TRequetesAuthentifiant)                                               \
+    using TLiees::TLiees;                                                                           \
+    uint32_t GetNumeroAuthentifiant(uint32_t AIndividu, TypeGenreAuthentifiant AGenre) override;    \
+                                                                                                    \
+   protected:                                                                                       \
+    ~TRequetes##Nom() override = default;                                                           \
+    TXiAuthentifiant* TableAuthentifiants() const override { return this->template Lien<0>(); }    \
+  };
 #define TS_REQUETES_MINIMALE_SCO_CPCalculMoyenne(Nom, ...) \
   TS_REQUETES_MINIMALE_SCO(Nom, TRequetesCPCalculMoyenne __VA_OPT__(, ) __VA_ARGS__)
 #define TS_REQUETES_MINIMALE_SCO_VisuAuthentifiant(Nom, ...) \

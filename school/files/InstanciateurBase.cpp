@@ -6,6 +6,7 @@
 #include "school/base/ParametresBaseNebrix.h"
 #include "school/files/InstanciateurBase.h"
 #include "school/files/ListeNetFormatterClassSco.h"
+#include "school/files/NetBaseClientServeurSco.h"
 #include "school/files/NetBaseSco.h"
 #include "school/files/NetFichierParametresNebrix.h"
 #include "school/patchers/ListePatcheursNetBaseNebrix.h"
@@ -59,7 +60,9 @@ void TCustomInstanciateurBaseNebrix::CreerFichierNetBase(TNetBase* ABase, IPtr<I
 }
 
 IPtr<IListeNetFormatterClass> TCustomInstanciateurBaseNebrix::CreerListeFormatters() {
-  return Nouveau<TListeNetFormatterClassSco>();
+  // Remembering the layout of the last file checked: the served base's
+  // version gate asks it.
+  return Nouveau<TListeNetFormatterClassMemorisee>(Nouveau<TListeNetFormatterClassSco>());
 }
 
 void TCustomInstanciateurBaseNebrix::GetListeNetFormatterClass(IPtr<IListeNetFormatterClass>& AListe) {

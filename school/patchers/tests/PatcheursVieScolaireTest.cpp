@@ -142,6 +142,9 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
   void ModifierNumeroInsee(uint32_t n, const UString& v) override {
     J->Noter("Professeur.ModifierNumeroInsee " + std::to_string(n) + " " + VersUtf8(v));
   }
+  void ModifierMotDePasseTulvanex(uint32_t n, const TypeMotDePasseChiffre&, bool) override {
+    J->Noter("Professeur.ModifierMotDePasseTulvanex " + std::to_string(n));
+  }
   // Main teachers: each relation deleted unless its deletion is refused.
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ARelations, const TypeOptionOperationTableau&) override {
     J->Appels.push_back("RelationClassePP.SupprimerTableau " + Liste(ARelations));

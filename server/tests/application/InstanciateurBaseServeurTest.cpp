@@ -28,6 +28,7 @@
 #include "school/base/DebugNetBase.h"
 #include "school/files/DernieresBasesOuvertes.h"
 #include "school/files/ListeNetBases.h"
+#include "school/files/NetBaseClientServeurSco.h"
 #include "school/files/NetBaseSco.h"
 #include "school/model/TablesScoDossiersEleves.h"
 #include "school/tasks/JournalisationOperationAbsence.h"
@@ -213,7 +214,8 @@ TEST_F(InstanciateurBaseServeur, ObjetsDansLOrdreEtLiberesAvecLaBase) {
                                       "taches apres utilisateur", "apres creation"}));
   TBaseXiSco* b = Sco();
   ASSERT_NE(b, nullptr);
-  EXPECT_NE(dynamic_cast<TNetBaseSco*>(n), nullptr);
+  // The served base: its version gate, hook and rollback records.
+  EXPECT_NE(dynamic_cast<TNetBaseClientServeurSco*>(n), nullptr);
   for (const TClasse* c :
        {&TGestionChangementsModeExclusifSurBasePublieeSCO::ClasseStatique(),
         &TCompteursVerrouillagesNebrix::ClasseStatique(),
