@@ -222,7 +222,9 @@ std::unique_ptr<TFluxSerialisable> TXiFichierExterne::ChargerFichier(uint32_t N)
       LOuvert = TFichierReseau::CreerFichier(DepuisUtf8(LChemin), GOF_LectureSeule, {}, false, false, false);
     } catch (const EStreamError&) {
       struct stat LEtat {};
-      R::Lever(SystemeFichiers().EtatChemin(LChemin, &LEtat) == 0 ? R::CodeFichierUtilise : R::CodeFichierAbsent);
+      if (SystemeFichiers().EtatChemin(LChemin, &LEtat) != 0) R::Lever(R::CodeFichierAbsent);
+      // Something that is no file (a folder) cannot be read as one.
+      R::Lever(S_ISREG(LEtat.st_mode) ? R::CodeFichierUtilise : R::CodeCopieFlux);
     }
     auto* LFichier = dynamic_cast<TFileStream*>(LOuvert->GetFlux());
     if (!LFichier) R::Lever(R::CodeCopieFlux);

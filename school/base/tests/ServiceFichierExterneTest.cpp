@@ -376,6 +376,7 @@ TEST_F(ServiceFichierExterne, FichierTenuParUnAutreProcessus) {
   ASSERT_EQ(::pipe(LFin), 0);
   const pid_t p = ::fork();
   if (p == 0) {
+    ::close(LFin[1]);  // the parent's close is the signal to end
     auto f = TFichierReseau::CreerFichier(CheminU("base/photos/a.txt"), GOF_LectureEcritureExclusive, {}, false,
                                           false, false);
     char c = 1;
@@ -383,8 +384,11 @@ TEST_F(ServiceFichierExterne, FichierTenuParUnAutreProcessus) {
     (void)!::read(LFin[0], &c, 1);
     ::_exit(0);
   }
+  ::close(LFin[0]);
+  ::close(LPret[1]);
   char c = 0;
   ASSERT_EQ(::read(LPret[0], &c, 1), 1);
+  ::close(LPret[0]);
   TFluxSerialisable* f = nullptr;
   EXPECT_EQ(Code([&] { Service->GetStreamFichier(n, f); }), R::CodeFichierUtilise);
   EXPECT_EQ(Code([&] { Modifier(n, "v2"); }), R::CodeFichierUtilise);
