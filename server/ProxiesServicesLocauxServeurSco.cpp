@@ -1,7 +1,9 @@
 #include "server/ProxiesServicesLocauxServeurSco.h"
 
 #include "invocation/ImplServiceGestionProxies.h"
+#include "database/NetBase.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/ServiceFichierExterne.h"
 #include "server/ServicesFichiersBase.h"
 
 namespace tessaron {
@@ -11,6 +13,8 @@ TProxiesServicesLocauxServeurSco::TProxiesServicesLocauxServeurSco(
     : TProxiesServicesLocauxSco(AListe) {
   Nouveau<TServiceGestionProxies>(AListe, ABaseXi ? ABaseXi->GestionnaireInvocateurs() : nullptr);
   CreerServicesFichiersBaseServeur(AListe, ABaseXi, ANetBase);
+  // The external-files services of the base.
+  if (ABaseXi) CreerServicesFichierExterne(AListe, ABaseXi, ABaseXi->XiFichierExterne(), ANetBase);
 }
 
 }  // namespace tessaron

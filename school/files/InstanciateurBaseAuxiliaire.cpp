@@ -12,6 +12,7 @@
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/ConfigurationFichierExterne.h"
 #include "school/base/DebugNetBase.h"
+#include "school/base/ServiceFichierExterne.h"
 #include "school/files/GestionnaireResultatVerrouillageFichier.h"
 #include "school/files/ListeNetBases.h"
 #include "school/files/NetBaseSco.h"
@@ -52,8 +53,12 @@ void TInstanciateurBaseAuxiliaireSco::Instancier(uint32_t ANumeroBase, TBaseXi*&
 }
 
 void TInstanciateurBaseAuxiliaireSco::ApresCreationNetBase(TNetBase* ANetBase) {
-  if (TListeProxiesServicesInvocables* LListe = ANetBase ? ANetBase->GetListeProxies() : nullptr)
-    TProxiesServicesLocauxSco LServices(LListe);
+  TListeProxiesServicesInvocables* LListe = ANetBase ? ANetBase->GetListeProxies() : nullptr;
+  if (!LListe) return;
+  TProxiesServicesLocauxSco LServices(LListe);
+  // The external-files services of the base.
+  if (auto* LSco = dynamic_cast<TBaseXiSco*>(ANetBase->GetBaseXi()))
+    CreerServicesFichierExterne(LListe, LSco, LSco->XiFichierExterne(), ANetBase);
 }
 
 IPtr<TNetBase> TInstanciateurBaseAuxiliaireSco::CreerNetBase(uint32_t ANumeroBase,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "database/FichierReseau.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/SystemeFichiers.h"
@@ -128,8 +129,13 @@ std::string TXiFichierExterne::CheminVerifieFichier(const TypeFichierExterne& AF
 bool TXiFichierExterne::ComparerFichier(const std::string& AChemin, const TypeFichierExterne& AFichier,
                                         TFluxSerialisable* AFlux) {
   TFileStream LFichier(AChemin, fmOpenRead);
+  return ComparerFichierOuvert(LFichier, AFichier, AFlux);
+}
+
+bool TXiFichierExterne::ComparerFichierOuvert(TFileStream& AFichierOuvert, const TypeFichierExterne& AFichier,
+                                              TFluxSerialisable* AFlux) {
   struct stat LEtat {};
-  if (SystemeFichiers().EtatOuvert(LFichier.Descripteur(), &LEtat) != 0 || !S_ISREG(LEtat.st_mode))
+  if (SystemeFichiers().EtatOuvert(AFichierOuvert.Descripteur(), &LEtat) != 0 || !S_ISREG(LEtat.st_mode))
     throw EReadError(u"Erreur de lecture du flux");
   // The size first: a file of another size is never read.
   if (static_cast<int64_t>(LEtat.st_size) != AFichier.Taille) return false;
@@ -139,7 +145,7 @@ bool TXiFichierExterne::ComparerFichier(const std::string& AChemin, const TypeFi
     int64_t LLus = 0;
     // One byte more than the row says tells a file that grew meanwhile.
     while (LLus <= AFichier.Taille) {
-      const ssize_t r = SystemeFichiers().Lire(LFichier.Descripteur(), LBloc.data(), LBloc.size());
+      const ssize_t r = SystemeFichiers().Lire(AFichierOuvert.Descripteur(), LBloc.data(), LBloc.size());
       if (r < 0 && errno == EINTR) continue;
       if (r < 0) throw EReadError(u"Erreur de lecture du flux");
       if (r == 0) break;
@@ -149,7 +155,7 @@ bool TXiFichierExterne::ComparerFichier(const std::string& AChemin, const TypeFi
     if (LLus != AFichier.Taille) return false;
     LEmpreinte = CalculerMD5Flux(*AFlux);
   } else {
-    LEmpreinte = CalculerMD5Flux(LFichier);
+    LEmpreinte = CalculerMD5Flux(AFichierOuvert);
   }
   return OctetsEnHexa16(LEmpreinte) == MajusculesAscii(AFichier.Checksum);
 }
@@ -209,8 +215,21 @@ std::unique_ptr<TFluxSerialisable> TXiFichierExterne::ChargerFichier(uint32_t N)
     } catch (const ECheminRefuse&) {
       R::Lever(R::CodeIndetermine, f.CheminRelatif);
     }
+    // Opened as the system's other opens share it: a file that one of them
+    // holds against readers is in use (kind 3), a missing one kind 2.
+    IPtr<TFichierReseau> LOuvert;
     try {
-      LEgal = ComparerFichier(LChemin, f, LFlux.get());
+      LOuvert = TFichierReseau::CreerFichier(DepuisUtf8(LChemin), GOF_LectureSeule, {}, false, false, false);
+    } catch (const EStreamError&) {
+      struct stat LEtat {};
+      if (SystemeFichiers().EtatChemin(LChemin, &LEtat) != 0) R::Lever(R::CodeFichierAbsent);
+      // Something that is no file (a folder) cannot be read as one.
+      R::Lever(S_ISREG(LEtat.st_mode) ? R::CodeFichierUtilise : R::CodeCopieFlux);
+    }
+    auto* LFichier = dynamic_cast<TFileStream*>(LOuvert->GetFlux());
+    if (!LFichier) R::Lever(R::CodeCopieFlux);
+    try {
+      LEgal = ComparerFichierOuvert(*LFichier, f, LFlux.get());
     } catch (const EStreamError&) {
       R::Lever(R::CodeCopieFlux);
     }

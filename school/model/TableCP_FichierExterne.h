@@ -23,6 +23,8 @@
 
 namespace tessaron {
 
+class TFileStream;
+
 struct TypeFichierExterne {
   uint32_t Ident = 0;
   uint32_t Genre = 0;
@@ -100,8 +102,9 @@ class TXiFichierExterne : public TXiFichierExterne_Base {
 
   // The file's content, position 0, owned by the caller. Raises the
   // TResultatFichierExterne (as an EResultat) of code 6 for an absent row,
-  // 1 for a refused path (its detail), 5 when the file cannot be opened or
-  // read, 4 when its size or digest differs from the row (the size is
+  // 1 for a refused path (its detail), 2 when the file is missing, 3 when
+  // another open of the system holds it against readers, 5 when it cannot
+  // be read, 4 when its size or digest differs from the row (the size is
   // compared before anything is loaded).
   std::unique_ptr<TFluxSerialisable> ChargerFichier(uint32_t N);
 
@@ -124,6 +127,8 @@ class TXiFichierExterne : public TXiFichierExterne_Base {
   // The file's content compared with the row, into AFlux when given.
   // False when it differs; raises when it cannot be opened or read.
   bool ComparerFichier(const std::string& AChemin, const TypeFichierExterne& AFichier, TFluxSerialisable* AFlux);
+  bool ComparerFichierOuvert(TFileStream& AFichierOuvert, const TypeFichierExterne& AFichier,
+                             TFluxSerialisable* AFlux);
 
   IPtr<IInstanciateurConfigurationFichierExterne> FInstanciateur;
   IPtr<IConfigurationFichierExterne> FConfiguration;

@@ -25,7 +25,7 @@ using namespace essai;
 class TServicesEssai : public TObjetInterfacable,
                        public virtual IServiceFonctionPersonnel,
                        public virtual IServiceInfoMedicale,
-                       public virtual IServiceFichierExterne {
+                       public TNonApplicable_IServiceFichierExterne {
  public:
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceFonctionPersonnel, IServiceInfoMedicale, IServiceFichierExterne)

@@ -148,8 +148,11 @@ class TServicesEssai : public TObjetInterfacable,
     x.CheminRelatif = ANom;
     F()->Modifier(n, x);
   }
-  void ModifierEnregistrement(uint32_t, const TFluxSerialisable*&) override {}
-  void SupprimerFichierPhysique(uint32_t) override { Appels.push_back("SupprimerFichier"); }
+  bool ModifierEnregistrement(uint32_t, const TFluxSerialisable*&) override { return true; }
+  bool SupprimerFichierPhysique(uint32_t) override {
+    Appels.push_back("SupprimerFichier");
+    return true;
+  }
 
   template <class M>
   IPtr<IResultat> Modifier(uint32_t n, M AModif) {

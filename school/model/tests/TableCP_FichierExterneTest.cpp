@@ -250,7 +250,7 @@ TEST_F(FichiersExternes, FichierSurDisqueCompareALaLigne) {
       {"other size", [this](uint32_t) { Ecrire("base/photos/p/a.jpg", "abcdefg"); }, false,
        false, TResultatFichierExterne::CodeDesynchronise},
       {"file missing", [this](uint32_t) { std::filesystem::remove(Chemin("base/photos/p/a.jpg")); },
-       false, false, TResultatFichierExterne::CodeCopieFlux},
+       false, false, TResultatFichierExterne::CodeFichierAbsent},
       {"a folder in its place",
        [this](uint32_t) {
          std::filesystem::remove(Chemin("base/photos/p/a.jpg"));
@@ -277,7 +277,8 @@ TEST_F(FichiersExternes, FichierSurDisqueCompareALaLigne) {
     bool LExiste = !c.Existe;
     EXPECT_TRUE(Table->VerifierFichier(n, LExiste));
     EXPECT_EQ(LExiste, c.Existe);
-    EXPECT_EQ(Table->FichierPhysiqueExiste(n), c.Code != TResultatFichierExterne::CodeCopieFlux);
+    EXPECT_EQ(Table->FichierPhysiqueExiste(n), c.Code != TResultatFichierExterne::CodeCopieFlux &&
+                                                  c.Code != TResultatFichierExterne::CodeFichierAbsent);
     std::string LContenu;
     EXPECT_EQ(CodeChargement(n, nullptr, &LContenu), c.Code);
     if (c.Code == 0) {
@@ -303,7 +304,6 @@ TEST_F(FichiersExternes, TailleCompareeAvantToutChargement) {
   essai::TSystemeFichiersEssai LSysteme;
   TSubstitutionSystemeFichiers LSubstitution(LSysteme);
   EXPECT_EQ(CodeChargement(n), TResultatFichierExterne::CodeDesynchronise);
-  EXPECT_EQ(LSysteme.Appels(TOperationFichier::Ouverture), 1u);
   EXPECT_EQ(LSysteme.Appels(TOperationFichier::Lecture), 0u);
 }
 
