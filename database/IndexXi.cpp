@@ -481,7 +481,8 @@ void TIndexComparaison_::DebutChargement(int32_t ANombrePrevu) {
   FEmpreintesActives = (FEmpreinteCles || !FChampsEmpreinte.empty()) && EstUniformeUnique() &&
                        !UniciteParIndexHache() && FListe.Count() == 0 && FEnAttente.Count() == 0;
   if (ANombrePrevu <= 0) return;
-  const size_t LPrevus = static_cast<size_t>(ANombrePrevu);
+  // As the article blocks: a forecast only reserves up to 2^20 at once.
+  const size_t LPrevus = std::min<size_t>(static_cast<size_t>(ANombrePrevu), size_t(1) << 20);
   if (!FChampsTri.empty()) FCles.Reserver(static_cast<size_t>(Table()->NbArticles()) + LPrevus);
   if (FEmpreintesActives) DimensionnerEmpreintes(LPrevus);
 }
