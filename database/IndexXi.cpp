@@ -515,17 +515,43 @@ namespace {
 
 uint32_t MarqueEmpreinte(uint64_t AEmpreinte) { return static_cast<uint32_t>(AEmpreinte >> 32); }
 
+// The fingerprints' array: LTaille slots (a power of two), then a filter of
+// LTaille / 16 words small enough to stay in the processor's cache, where
+// each fingerprint entered sets two bits of one word. A fingerprint missing
+// either is new without a read of the slots, mostly out of the cache.
+size_t PlacesEmpreintes(size_t ATaille) { return ATaille / 17 * 16; }
+
+// The filter's word and its two bits for a fingerprint, from its bits mixed
+// again: the slot's low bits are taken by the table already.
+struct TBitsFiltre {
+  size_t Mot;
+  uint64_t Masque;
+};
+TBitsFiltre BitsFiltre(uint64_t AEmpreinte, size_t APlaces) {
+  const uint64_t g = (AEmpreinte ^ (AEmpreinte >> 27)) * 0xD6E8FEB86659FD93ull;
+  return {APlaces + (static_cast<size_t>(g >> 32) & (APlaces / 16 - 1)),
+          (uint64_t(1) << (g & 63)) | (uint64_t(1) << ((g >> 6) & 63))};
+}
+
 }  // namespace
 
 TIndexComparaison_::TypeRechercheEmpreinte TIndexComparaison_::ChercherEmpreinte(uint64_t AEmpreinte,
                                                                                  const TSonde& ANouveau) const {
   if (FEmpreintes.empty()) return TypeRechercheEmpreinte::Libre;
+  const size_t LPlaces = PlacesEmpreintes(FEmpreintes.size());
+  const TBitsFiltre f = BitsFiltre(AEmpreinte, LPlaces);
+  if ((FEmpreintes[f.Mot] & f.Masque) != f.Masque) {
+    // Its entry will look for a free slot from there: the read starts now,
+    // while the other hooks approve the creation.
+    __builtin_prefetch(&FEmpreintes[AEmpreinte & (LPlaces - 1)]);
+    return TypeRechercheEmpreinte::Libre;
+  }
   // A fingerprint shared by many keys that differ would make every creation
   // compare with them all.
   constexpr int KCollisionsMax = 16;
   int LCollisions = 0;
   const uint32_t LMarque = MarqueEmpreinte(AEmpreinte);
-  const size_t LMasque = FEmpreintes.size() - 1;
+  const size_t LMasque = LPlaces - 1;
   for (size_t i = AEmpreinte & LMasque;; i = (i + 1) & LMasque) {
     const uint64_t c = FEmpreintes[i];
     const auto n = static_cast<uint32_t>(c);
@@ -539,19 +565,23 @@ TIndexComparaison_::TypeRechercheEmpreinte TIndexComparaison_::ChercherEmpreinte
 void TIndexComparaison_::AjouterEmpreinte(uint64_t AEmpreinte, uint32_t ANumero) {
   // At most half full. The slots keep only the fingerprints' high bits:
   // those of the articles in place are computed again from their records.
-  if ((FNbEmpreintes + 1) * 2 > FEmpreintes.size()) {
+  if ((FNbEmpreintes + 1) * 2 > PlacesEmpreintes(FEmpreintes.size())) {
     std::vector<uint64_t, TAllocateurMemoireGrande<uint64_t>> LAnciennes;
     LAnciennes.swap(FEmpreintes);
-    DimensionnerEmpreintes(std::max<size_t>(512, LAnciennes.size()));
-    for (const uint64_t c : LAnciennes) {
-      const auto n = static_cast<uint32_t>(c);
+    const size_t LAnciennesPlaces = PlacesEmpreintes(LAnciennes.size());
+    DimensionnerEmpreintes(std::max<size_t>(512, LAnciennesPlaces));
+    for (size_t k = 0; k < LAnciennesPlaces; ++k) {
+      const auto n = static_cast<uint32_t>(LAnciennes[k]);
       if (n != 0) AjouterEmpreinte(Empreinte(Rec(n), FCles.Cles(n).Bloc.get()), n);
     }
   }
-  const size_t LMasque = FEmpreintes.size() - 1;
+  const size_t LPlaces = PlacesEmpreintes(FEmpreintes.size());
+  const size_t LMasque = LPlaces - 1;
   size_t i = AEmpreinte & LMasque;
   while (FEmpreintes[i] != 0) i = (i + 1) & LMasque;
   FEmpreintes[i] = uint64_t(MarqueEmpreinte(AEmpreinte)) << 32 | ANumero;
+  const TBitsFiltre f = BitsFiltre(AEmpreinte, LPlaces);
+  FEmpreintes[f.Mot] |= f.Masque;
   ++FNbEmpreintes;
 }
 
@@ -560,7 +590,9 @@ void TIndexComparaison_::DimensionnerEmpreintes(size_t ANombre) {
   size_t LTaille = 1024;
   while (LTaille / 2 < ANombre) LTaille *= 2;
   FNbEmpreintes = 0;
-  FEmpreintes.assign(LTaille, 0);
+  // The filter has eight bits per entry at least: a few in a hundred new
+  // fingerprints read the slots.
+  FEmpreintes.assign(LTaille + LTaille / 16, 0);
 }
 
 void TIndexComparaison_::ArreterEmpreintes() {
