@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "foundation/noyau/MemoireGrande.h"
 #include "foundation/noyau/Sanitiseurs.h"
 
 #if TS_ASAN
@@ -21,6 +22,7 @@ struct TAllocateurParBloc::TBloc {
   TBloc* Precedent;
   int32_t NbElements;
   unsigned char* Premier;
+  size_t Taille;  // bytes allocated, header included
 };
 
 namespace {
@@ -47,8 +49,14 @@ void* TAllocateurParBloc::Allouer() {
     if (FNbElemsAvantNouvelleAlloc == 0) {
       const size_t n = static_cast<size_t>(FNbElementsProchaineAlloc);
       const size_t LEntete = Arrondir(sizeof(TBloc), FAlignement);
-      void* LMemoire = ::operator new(LEntete + n * FTailleBloc, std::align_val_t(FAlignement));
+      const size_t LTaille = LEntete + n * FTailleBloc;
+      // A large block (a table read whole) takes huge pages: filling it
+      // then costs a few page faults, not one per 4 KB.
+      void* LMemoire = LTaille >= KTailleMemoireGrande && FAlignement <= KTailleMemoireGrande
+                           ? AllouerMemoireGrande(LTaille)
+                           : ::operator new(LTaille, std::align_val_t(FAlignement));
       auto* b = static_cast<TBloc*>(LMemoire);
+      b->Taille = LTaille;
       b->Precedent = FDernierBloc;
       b->NbElements = FNbElementsProchaineAlloc;
       b->Premier = static_cast<unsigned char*>(LMemoire) + LEntete + FDecalage;
@@ -98,7 +106,10 @@ void TAllocateurParBloc::Clear() {
     const size_t LEntete = Arrondir(sizeof(TBloc), FAlignement);
     TS_DEEMPOISONNER(reinterpret_cast<unsigned char*>(b) + LEntete,
                      size_t(b->NbElements) * FTailleBloc);
-    ::operator delete(static_cast<void*>(b), std::align_val_t(FAlignement));
+    if (b->Taille >= KTailleMemoireGrande && FAlignement <= KTailleMemoireGrande)
+      LibererMemoireGrande(b, b->Taille);
+    else
+      ::operator delete(static_cast<void*>(b), std::align_val_t(FAlignement));
   }
   FNbElemsAlloues = 0;
   FNbElementsProchaineAlloc = FNbPremierBloc;

@@ -3,7 +3,9 @@
 #include "database/IndexXi.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <iterator>
 
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
@@ -50,13 +52,16 @@ TFiltreIndex TCustomXi::CreerFiltreIndex(UStringView ANomChamp, bool AUnique) co
 // Collation keys of the articles
 
 TClesTriArticles::TTete TClesTriArticles::Tete(const char* ACles) {
-  uint64_t LOctets[2] = {0, 0};
-  bool LFin = false;
-  for (int k = 0; k < 16; ++k) {
-    LFin = LFin || ACles[k] == 0;
-    LOctets[k / 8] = LOctets[k / 8] << 8 | (LFin ? 0u : static_cast<uint8_t>(ACles[k]));
+  char LOctets[16] = {};
+  std::memcpy(LOctets, ACles, strnlen(ACles, sizeof LOctets));
+  uint64_t LHaut, LBas;
+  std::memcpy(&LHaut, LOctets, 8);
+  std::memcpy(&LBas, LOctets + 8, 8);
+  if constexpr (std::endian::native == std::endian::little) {
+    LHaut = __builtin_bswap64(LHaut);
+    LBas = __builtin_bswap64(LBas);
   }
-  return {LOctets[0], LOctets[1]};
+  return {LHaut, LBas};
 }
 
 void TClesTriArticles::Poser(uint32_t ANumero, TBloc ABloc) {
@@ -152,8 +157,48 @@ uint8_t TailleExacte(TComparateurValeur c) {
   return 0;
 }
 
+// Stable sort of [ADebut, AFin) through a scratch array of the same length:
+// sorted runs of sixteen, then merged two by two. It never reads outside its
+// arrays, even under a comparison that is not transitive. Returns the start
+// of the sorted elements: ADebut or ATampon, whichever the last merge wrote.
+template <class T, class L>
+T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur) {
+  const size_t n = static_cast<size_t>(AFin - ADebut);
+  constexpr size_t KSerie = 16;
+  for (size_t i = 0; i < n; i += KSerie) {
+    T* d = ADebut + i;
+    T* f = ADebut + std::min(n, i + KSerie);
+    for (T* p = d + 1; p < f; ++p) {
+      T x = std::move(*p);
+      T* q = p;
+      for (; q > d && AInferieur(x, *(q - 1)); --q) *q = std::move(*(q - 1));
+      *q = std::move(x);
+    }
+  }
+  T* LSource = ADebut;
+  T* LCible = ATampon;
+  for (size_t w = KSerie; w < n; w *= 2) {
+    for (size_t i = 0; i < n; i += 2 * w) {
+      const size_t m = std::min(n, i + w), e = std::min(n, i + 2 * w);
+      std::merge(std::make_move_iterator(LSource + i), std::make_move_iterator(LSource + m),
+                 std::make_move_iterator(LSource + m), std::make_move_iterator(LSource + e), LCible + i,
+                 AInferieur);
+    }
+    std::swap(LSource, LCible);
+  }
+  return LSource;
+}
+
+// Eight bytes at a time, then one by one.
 uint64_t MelangerOctets(uint64_t h, const char* p, size_t n) {
-  for (size_t k = 0; k < n; ++k) h = (h ^ static_cast<uint8_t>(p[k])) * 0x100000001B3ull;
+  size_t k = 0;
+  for (; k + 8 <= n; k += 8) {
+    uint64_t w;
+    std::memcpy(&w, p + k, 8);
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 32;
+  }
+  for (; k < n; ++k) h = (h ^ static_cast<uint8_t>(p[k])) * 0x100000001B3ull;
   return h;
 }
 
@@ -431,10 +476,15 @@ bool TIndexComparaison_::UniciteParIndexHache() const {
           c[0].FComparateur == &TBaseComparer::ComparerInteger);
 }
 
-void TIndexComparaison_::DebutChargement() {
+void TIndexComparaison_::DebutChargement(int32_t ANombrePrevu) {
   FChargement = true;
   FEmpreintesActives = (FEmpreinteCles || !FChampsEmpreinte.empty()) && EstUniformeUnique() &&
                        !UniciteParIndexHache() && FListe.Count() == 0 && FEnAttente.Count() == 0;
+  if (ANombrePrevu <= 0) return;
+  // As the article blocks: a forecast only reserves up to 2^20 at once.
+  const size_t LPrevus = std::min<size_t>(static_cast<size_t>(ANombrePrevu), size_t(1) << 20);
+  if (!FChampsTri.empty()) FCles.Reserver(static_cast<size_t>(Table()->NbArticles()) + LPrevus);
+  if (FEmpreintesActives) DimensionnerEmpreintes(LPrevus);
 }
 
 void TIndexComparaison_::FinChargement(bool AConstruire) {
@@ -461,43 +511,94 @@ uint64_t TIndexComparaison_::Empreinte(const void* AEnregistrement, const char* 
   return h ^ (h >> 29);
 }
 
+namespace {
+
+uint32_t MarqueEmpreinte(uint64_t AEmpreinte) { return static_cast<uint32_t>(AEmpreinte >> 32); }
+
+// The fingerprints' array: LTaille slots (a power of two), then a filter of
+// LTaille / 16 words small enough to stay in the processor's cache, where
+// each fingerprint entered sets two bits of one word. A fingerprint missing
+// either is new without a read of the slots, mostly out of the cache.
+size_t PlacesEmpreintes(size_t ATaille) { return ATaille / 17 * 16; }
+
+// The filter's word and its two bits for a fingerprint, from its bits mixed
+// again: the slot's low bits are taken by the table already.
+struct TBitsFiltre {
+  size_t Mot;
+  uint64_t Masque;
+};
+TBitsFiltre BitsFiltre(uint64_t AEmpreinte, size_t APlaces) {
+  const uint64_t g = (AEmpreinte ^ (AEmpreinte >> 27)) * 0xD6E8FEB86659FD93ull;
+  return {APlaces + (static_cast<size_t>(g >> 32) & (APlaces / 16 - 1)),
+          (uint64_t(1) << (g & 63)) | (uint64_t(1) << ((g >> 6) & 63))};
+}
+
+}  // namespace
+
 TIndexComparaison_::TypeRechercheEmpreinte TIndexComparaison_::ChercherEmpreinte(uint64_t AEmpreinte,
                                                                                  const TSonde& ANouveau) const {
   if (FEmpreintes.empty()) return TypeRechercheEmpreinte::Libre;
+  const size_t LPlaces = PlacesEmpreintes(FEmpreintes.size());
+  const TBitsFiltre f = BitsFiltre(AEmpreinte, LPlaces);
+  if ((FEmpreintes[f.Mot] & f.Masque) != f.Masque) {
+    // Its entry will look for a free slot from there: the read starts now,
+    // while the other hooks approve the creation.
+    __builtin_prefetch(&FEmpreintes[AEmpreinte & (LPlaces - 1)]);
+    return TypeRechercheEmpreinte::Libre;
+  }
   // A fingerprint shared by many keys that differ would make every creation
   // compare with them all.
   constexpr int KCollisionsMax = 16;
   int LCollisions = 0;
-  const size_t LMasque = FEmpreintes.size() - 1;
+  const uint32_t LMarque = MarqueEmpreinte(AEmpreinte);
+  const size_t LMasque = LPlaces - 1;
   for (size_t i = AEmpreinte & LMasque;; i = (i + 1) & LMasque) {
-    const auto& [e, n] = FEmpreintes[i];
+    const uint64_t c = FEmpreintes[i];
+    const auto n = static_cast<uint32_t>(c);
     if (n == 0) return TypeRechercheEmpreinte::Libre;
-    if (e != AEmpreinte) continue;
+    if (MarqueEmpreinte(c) != LMarque) continue;
     if (ComparerSondes(SondeArticle(n), ANouveau, 0) == 0) return TypeRechercheEmpreinte::Doublon;
     if (++LCollisions > KCollisionsMax) return TypeRechercheEmpreinte::TropDeCollisions;
   }
 }
 
 void TIndexComparaison_::AjouterEmpreinte(uint64_t AEmpreinte, uint32_t ANumero) {
-  // At most half full.
-  if ((FNbEmpreintes + 1) * 2 > FEmpreintes.size()) {
-    std::vector<std::pair<uint64_t, uint32_t>> LAnciennes(std::max<size_t>(1024, FEmpreintes.size() * 2));
+  // At most half full. The slots keep only the fingerprints' high bits:
+  // those of the articles in place are computed again from their records.
+  if ((FNbEmpreintes + 1) * 2 > PlacesEmpreintes(FEmpreintes.size())) {
+    std::vector<uint64_t, TAllocateurMemoireGrande<uint64_t>> LAnciennes;
     LAnciennes.swap(FEmpreintes);
-    FNbEmpreintes = 0;
-    for (const auto& [e, n] : LAnciennes)
-      if (n != 0) AjouterEmpreinte(e, n);
+    const size_t LAnciennesPlaces = PlacesEmpreintes(LAnciennes.size());
+    DimensionnerEmpreintes(std::max<size_t>(512, LAnciennesPlaces));
+    for (size_t k = 0; k < LAnciennesPlaces; ++k) {
+      const auto n = static_cast<uint32_t>(LAnciennes[k]);
+      if (n != 0) AjouterEmpreinte(Empreinte(Rec(n), FCles.Cles(n).Bloc.get()), n);
+    }
   }
-  const size_t LMasque = FEmpreintes.size() - 1;
+  const size_t LPlaces = PlacesEmpreintes(FEmpreintes.size());
+  const size_t LMasque = LPlaces - 1;
   size_t i = AEmpreinte & LMasque;
-  while (FEmpreintes[i].second != 0) i = (i + 1) & LMasque;
-  FEmpreintes[i] = {AEmpreinte, ANumero};
+  while (FEmpreintes[i] != 0) i = (i + 1) & LMasque;
+  FEmpreintes[i] = uint64_t(MarqueEmpreinte(AEmpreinte)) << 32 | ANumero;
+  const TBitsFiltre f = BitsFiltre(AEmpreinte, LPlaces);
+  FEmpreintes[f.Mot] |= f.Masque;
   ++FNbEmpreintes;
+}
+
+void TIndexComparaison_::DimensionnerEmpreintes(size_t ANombre) {
+  // A power of two, at least twice the entries.
+  size_t LTaille = 1024;
+  while (LTaille / 2 < ANombre) LTaille *= 2;
+  FNbEmpreintes = 0;
+  // The filter has eight bits per entry at least: a few in a hundred new
+  // fingerprints read the slots.
+  FEmpreintes.assign(LTaille + LTaille / 16, 0);
 }
 
 void TIndexComparaison_::ArreterEmpreintes() {
   FEmpreintesActives = false;
   FNbEmpreintes = 0;
-  std::vector<std::pair<uint64_t, uint32_t>>().swap(FEmpreintes);
+  std::vector<uint64_t, TAllocateurMemoireGrande<uint64_t>>().swap(FEmpreintes);
 }
 
 bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
@@ -612,7 +713,7 @@ void TIndexComparaison_::Placer() {
   };
   const bool LVerifier = OptionsLibrairies().xi.verifindexes;
   if (FListe.Count() == 0 && !LVerifier && PlacerDansLOrdre()) return;
-  std::vector<TEntree> LEntrees;
+  std::vector<TEntree, TAllocateurMemoireGrande<TEntree>> LEntrees;
   LEntrees.reserve(static_cast<size_t>(FEnAttente.Count()));
   for (uint32_t n : FEnAttente) {
     const void* r = Rec(n);
@@ -629,10 +730,14 @@ void TIndexComparaison_::Placer() {
   };
   // Entries created in the index's order (a table read in Ident order) are
   // sorted already.
-  if (LPlusieurs && !std::is_sorted(LEntrees.begin(), LEntrees.end(), [&](const TEntree& a, const TEntree& b) {
-        return LComparer(a, b) < 0;
-      }))
-    TMergeSort::Sort(LEntrees, 0, static_cast<int32_t>(LEntrees.size()), LComparer);
+  auto LInferieur = [&](const TEntree& a, const TEntree& b) { return LComparer(a, b) < 0; };
+  std::vector<TEntree, TAllocateurMemoireGrande<TEntree>> LTampon;
+  if (LPlusieurs && !std::is_sorted(LEntrees.begin(), LEntrees.end(), LInferieur)) {
+    LTampon.resize(LEntrees.size());
+    if (TrierStable(LEntrees.data(), LEntrees.data() + LEntrees.size(), LTampon.data(), LInferieur) !=
+        LEntrees.data())
+      LEntrees.swap(LTampon);
+  }
   if (FListe.Count() == 0 && !LVerifier) {
     std::vector<uint32_t> LNumeros;
     LNumeros.reserve(LEntrees.size());

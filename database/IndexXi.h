@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "database/XiObj.h"
+#include "foundation/noyau/MemoireGrande.h"
 
 namespace tessaron {
 
@@ -138,6 +139,8 @@ class TClesTriArticles {
   }
   // Sets the keys of an article (none to drop them).
   void Poser(uint32_t ANumero, TBloc ABloc);
+  // Room for the keys of articles numbered up to ANombre.
+  void Reserver(size_t ANombre) { FCles.reserve(ANombre); }
   void Vider();
   void InitTrans();
   void Commit();
@@ -148,9 +151,11 @@ class TClesTriArticles {
     uint32_t Numero;  // 0: the whole array before a Vider
     TCles Anciennes;
   };
-  std::vector<TCles> FCles;
+  // A table read whole fills it at once.
+  using TTableauCles = std::vector<TCles, TAllocateurMemoireGrande<TCles>>;
+  TTableauCles FCles;
   std::vector<TOp> FJournal;
-  std::vector<std::vector<TCles>> FSauvegardes;  // in the order of their records
+  std::vector<TTableauCles> FSauvegardes;  // in the order of their records
   std::vector<size_t> FNiveaux;                  // where each level's records start
 };
 
@@ -193,7 +198,7 @@ class TIndexComparaison_ : public TIndexXi {
   // empty when the load began, when its key's fingerprint tells it apart
   // from the entries made since (equal keys have equal fingerprints; a
   // fingerprint met again is checked against the articles that have it).
-  void DebutChargement() override;
+  void DebutChargement(int32_t ANombrePrevu) override;
   void FinChargement(bool AConstruire) override;
   std::unique_ptr<TCopieHookXi> InitTrans() override;
   void Rollback(TCopieHookXi* ACopie) override;
@@ -337,6 +342,8 @@ class TIndexComparaison_ : public TIndexXi {
   uint64_t Empreinte(const void* AEnregistrement, const char* ACles) const;
   TypeRechercheEmpreinte ChercherEmpreinte(uint64_t AEmpreinte, const TSonde& ANouveau) const;
   void AjouterEmpreinte(uint64_t AEmpreinte, uint32_t ANumero);
+  // Empties the table of fingerprints and gives it room for ANombre entries.
+  void DimensionnerEmpreintes(size_t ANombre);
   void ArreterEmpreintes();
 
   TListeTrieeParNumeros FListe;
@@ -368,8 +375,10 @@ class TIndexComparaison_ : public TIndexXi {
   std::vector<TChampEmpreinte> FChampsEmpreinte;
   bool FEmpreinteCles = false;
   // During a bulk load, the entries made since it began by fingerprint, in
-  // an open-addressing table (number 0: a free slot); inactive when empty.
-  std::vector<std::pair<uint64_t, uint32_t>> FEmpreintes;
+  // an open-addressing table placed by the fingerprint's low bits, each slot
+  // its high 32 bits then the article's number (0: a free slot); inactive
+  // when empty.
+  std::vector<uint64_t, TAllocateurMemoireGrande<uint64_t>> FEmpreintes;
   size_t FNbEmpreintes = 0;
   bool FEmpreintesActives = false;
   uint64_t FEmpreinteNouvelle = 0;

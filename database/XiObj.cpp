@@ -185,7 +185,7 @@ void TCustomXi::DebutChargement(int32_t ANombrePrevu) {
     if (FIndexHache) FIndexHache->Reserver(FIndexHache->Count() + ANombrePrevu);
   }
   if (FNiveauChargement++ > 0) return;
-  for (const auto& h : FHooks) h->DebutChargement();
+  for (const auto& h : FHooks) h->DebutChargement(ANombrePrevu > 0 ? ANombrePrevu : 0);
 }
 
 void TCustomXi::FinChargement(bool AConstruire) {

@@ -245,10 +245,11 @@ class THookXi : public TObjetInterfacable {
   virtual void ApresSuppression(uint32_t ANumero);
   // The table is being emptied.
   virtual void Vider();
-  // A bulk load of the table begins: until FinChargement, the hook may put
-  // off the work of each creation and do it once for all the articles
-  // created (every other change and read still sees an exact hook).
-  virtual void DebutChargement() {}
+  // A bulk load of the table begins, of about ANombrePrevu articles (0 when
+  // not known): until FinChargement, the hook may put off the work of each
+  // creation and do it once for all the articles created (every other
+  // change and read still sees an exact hook).
+  virtual void DebutChargement(int32_t ANombrePrevu) { (void)ANombrePrevu; }
   // The bulk load ends: the hook does the work put off (AConstruire) or
   // leaves it to its next read (after a failure, so as to raise nothing).
   virtual void FinChargement(bool AConstruire) { (void)AConstruire; }

@@ -9,6 +9,7 @@
 #include "database/DisqueVolumeInformations.h"
 #include "essais/DossierEssai.h"
 #include "essais/SystemeFichiersEssai.h"
+#include "foundation/noyau/Exceptions.h"
 
 namespace tessaron {
 namespace {

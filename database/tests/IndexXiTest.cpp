@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
@@ -654,16 +655,21 @@ std::string PasChargement(TXiChargementEssai& t, const std::string& AJeton, bool
       const uint32_t LNumero = t.DoCreer(&r);
       return std::to_string(LNumero) + "/" + std::to_string(t.DernierResultat()) + "/" + Hook();
     }
-    case 'd': return std::to_string(t.DoSupprimer(Nombre(1))) + "/" + Hook();
+    case 'd': {
+      const bool LFait = t.DoSupprimer(Nombre(1));
+      return std::to_string(LFait) + "/" + Hook();
+    }
     case 'm': {
       TRec r = t.Article(Nombre(1));
       r.Ident = Nombre(AJeton.find('=') + 1);
-      return std::to_string(t.DoModifier(Nombre(1), &r)) + "/" + std::to_string(t.DernierResultat()) + "/" + Hook();
+      const bool LFait = t.DoModifier(Nombre(1), &r);
+      return std::to_string(LFait) + "/" + std::to_string(t.DernierResultat()) + "/" + Hook();
     }
     case 'r': {
       TRec r = t.Article(Nombre(1));
       r.Nom = u"Nom" + U(std::to_string(Nombre(AJeton.find('=') + 1)));
-      return std::to_string(t.DoModifier(Nombre(1), &r)) + "/" + std::to_string(t.DernierResultat()) + "/" + Hook();
+      const bool LFait = t.DoModifier(Nombre(1), &r);
+      return std::to_string(LFait) + "/" + std::to_string(t.DernierResultat()) + "/" + Hook();
     }
     case 'v': t.Vider(); break;
     case '[': t.DebutTransaction(); break;
@@ -724,6 +730,18 @@ TEST(IndexXi, ChargementGroupeEgalAuChargementArticleParArticle) {
   std::string LSemblables = "(";
   for (uint32_t k = 1; k <= 90; ++k) LSemblables += " c" + std::to_string(k) + (k % 7 == 0 ? "n" + std::to_string(k / 2) : "");
   LSemblables += " )";
+  // Far more articles than the load announced (4): the fingerprints' table
+  // grows and takes its entries again from their articles; the entries put
+  // off are sorted over several merges, with many equal groups.
+  std::string LAuDela = "(";
+  {
+    std::mt19937 g(29);
+    std::vector<uint32_t> LIdents(1500);
+    std::iota(LIdents.begin(), LIdents.end(), 1u);
+    std::shuffle(LIdents.begin(), LIdents.end(), g);
+    for (uint32_t i : LIdents) LAuDela += " c" + std::to_string(i) + "n" + std::to_string(i % 1300);
+    LAuDela += " )";
+  }
   const TCas LCas[] = {
       {"in Ident order", false, "( c1 c2 c3 c4 c5 ) c6"},
       {"in reverse order", false, "( c5 c4 c3 c2 c1 ) c6"},
@@ -746,6 +764,7 @@ TEST(IndexXi, ChargementGroupeEgalAuChargementArticleParArticle) {
       {"deleted during the load", false, "( c1 c2 d1 c3n1 c4n2 c5n1 )"},
       {"in a level during the load", false, "( c1 c2 [ c3 c4 - c5n3 c6n4 [ c7 + c8n7 )"},
       {"keys alike", false, LSemblables},
+      {"beyond the forecast", false, LAuDela},
   };
   for (const TCas& c : LCas) {
     TPtr LUn(CreerNonCompte<TXiChargementEssai>(c.IdentsRepetes));

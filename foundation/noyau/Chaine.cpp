@@ -4,6 +4,8 @@
 #include <unicode/ustring.h>
 #include <unicode/utypes.h>
 
+#include "foundation/noyau/Encodage.h"
+
 namespace tessaron {
 
 // Both conversions write through a pointer into a result sized for the
@@ -12,36 +14,7 @@ namespace tessaron {
 std::string VersUtf8(UStringView ATexte) {
   std::string LResultat;
   LResultat.resize(ATexte.size() * 3);
-  char* o = LResultat.data();
-  const size_t n = ATexte.size();
-  for (size_t i = 0; i < n; ++i) {
-    char32_t c = ATexte[i];
-    if (c < 0x80) {
-      *o++ = static_cast<char>(c);
-      continue;
-    }
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < n && ATexte[i + 1] >= 0xDC00 && ATexte[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (ATexte[i + 1] - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    if (c < 0x800) {
-      *o++ = static_cast<char>(0xC0 | (c >> 6));
-      *o++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      *o++ = static_cast<char>(0xE0 | (c >> 12));
-      *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      *o++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      // Two units in, four bytes out.
-      *o++ = static_cast<char>(0xF0 | (c >> 18));
-      *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      *o++ = static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  LResultat.resize(static_cast<size_t>(o - LResultat.data()));
+  LResultat.resize(EcrireUtf8(ATexte, LResultat.data()));
   return LResultat;
 }
 

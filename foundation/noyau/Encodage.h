@@ -55,4 +55,9 @@ uint8_t CaractereVersCp1252(char16_t ACaractere);
 // and dashes made plain), or '?'.
 char CaractereVersAscii(char16_t ACaractere);
 
+// Writes the UTF-8 form of a text at ASortie, which has room for three bytes
+// per UTF-16 unit; the bytes written. A lone surrogate becomes U+FFFD, as in
+// VersUtf8.
+size_t EcrireUtf8(UStringView ATexte, char* ASortie);
+
 }  // namespace tessaron

@@ -455,9 +455,9 @@ int32_t TBinaryFormatter::EcrireDateHeure(TDateTime AValeur) { return EcrireDoub
 int32_t TBinaryFormatter::LireDateHeure(TDateTime& AValeur) { return LireDouble(AValeur.Valeur); }
 
 int32_t TBinaryFormatter::EcrireString(const UString& AValeur) {
-  if (FMemoire && FEncodage == ENC_UTF8 && AValeur.size() <= static_cast<size_t>(INT32_MAX)) {
+  if (FMemoire && FEncodage == ENC_UTF8 && AValeur.size() <= static_cast<size_t>(INT32_MAX / 3)) {
     // ASCII: one byte per character, copied straight into the stream in the
-    // same pass that checks it. Otherwise the stream is put back as it was.
+    // same pass that checks it.
     auto LCompte = static_cast<int32_t>(AValeur.size());
     const size_t LTailleAvant = FMemoire->Octets().size();
     uint8_t* p = FMemoire->Reserver(4 + int64_t{LCompte});
@@ -465,9 +465,19 @@ int32_t TBinaryFormatter::EcrireString(const UString& AValeur) {
       VersOctets(LCompte, p);
       return 4 + LCompte;
     }
+    // Otherwise up to three bytes per character, encoded in place over the
+    // bytes just copied (the text takes at least as many); the stream is then
+    // cut back to the text's end where it grew past it.
     const int64_t LPosition = p - FMemoire->Memory();
-    if (FMemoire->Octets().size() > LTailleAvant) FMemoire->Octets().resize(LTailleAvant);
-    FMemoire->Seek(LPosition, soBeginning);
+    FMemoire->Reserver(int64_t{2} * LCompte);
+    uint8_t* LTexte = FMemoire->Memory() + LPosition + 4;
+    const auto n = static_cast<int32_t>(EcrireUtf8(AValeur, reinterpret_cast<char*>(LTexte)));
+    VersOctets(n, LTexte - 4);
+    const size_t LFin = static_cast<size_t>(LPosition) + 4 + static_cast<size_t>(n);
+    if (FMemoire->Octets().size() > std::max(LTailleAvant, LFin))
+      FMemoire->Octets().resize(std::max(LTailleAvant, LFin));
+    FMemoire->Seek(static_cast<int64_t>(LFin), soBeginning);
+    return 4 + n;
   }
   Encoder(AValeur, FEncodage, FTampon);
   if (FTampon.size() > static_cast<size_t>(INT32_MAX)) return EchecEcriture();

@@ -996,6 +996,36 @@ TEST_P(EnPlace, TextesDeToutesLongueursAvecUnCaractereNonAsciiAChaquePlace) {
   }
 }
 
+TEST_P(EnPlace, TextesNonAsciiSurLeContenuEtASaFin) {
+  // Characters of two, three and four UTF-8 bytes and lone surrogates,
+  // written at the end of the stream, and over content from its start and
+  // from inside (what follows the text stays as it was), then read back.
+  const UString LSurrogatSeul(1, char16_t(0xD800));
+  const UString LTextes[] = {u"é",   u"Civilité 12", u"€uro", u"\U0001F600 x", u"a" + LSurrogatSeul + u"b",
+                             UString(1, char16_t(0xDC00)), u"çà\U00010348€"};
+  for (const UString& LTexte : LTextes) {
+    for (const int64_t LDebut : {int64_t{-1}, int64_t{0}, int64_t{3}}) {
+      SCOPED_TRACE(testing::Message() << VersUtf8(LTexte) << " " << LDebut);
+      const int64_t LPosition = std::max<int64_t>(LDebut, 0);
+      Charger(LDebut < 0 ? Octets{} : Octets(60, 0xAA));
+      FMemoire.SetPosition(LPosition);
+      FReference.FPosition = LPosition;
+      ASSERT_EQ(FSurMemoire->EcrireString(LTexte), FSurReference->EcrireString(LTexte));
+      ASSERT_EQ(FMemoire.Octets(), FReference.FOctets);
+      ASSERT_EQ(FMemoire.GetPosition(), FReference.FPosition);
+      FMemoire.SetPosition(LPosition);
+      UString LLu;
+      ASSERT_EQ(FSurMemoire->LireString(LLu), FReference.FPosition - LPosition);
+      // UTF-8 has no form for a lone surrogate: it comes back as U+FFFD.
+      if (GetParam() == ENC_UTF8) {
+        EXPECT_EQ(LLu, DepuisUtf8(VersUtf8(LTexte)));
+      } else if (GetParam() == ENC_UTF16LE) {
+        EXPECT_EQ(LLu, LTexte);
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BinaryFormatter, EnPlace, ::testing::Values(ENC_UTF8, ENC_UTF16LE, ENC_ANSI),
                          [](const auto& i) {
                            return i.param == ENC_UTF8 ? "Utf8" : i.param == ENC_UTF16LE ? "Utf16" : "Ansi";

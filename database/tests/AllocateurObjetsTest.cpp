@@ -1,0 +1,78 @@
+// Block allocators: objects built in blocks small and large (a table read
+// whole takes one block of huge pages), recycled, visited and destroyed.
+#include "database/AllocateurObjets.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tessaron {
+namespace {
+
+int GVivants = 0;
+
+struct TObjetEssai {
+  TObjetEssai() { ++GVivants; }
+  ~TObjetEssai() { --GVivants; }
+  std::string Texte = "un texte trop long pour tenir dans la chaîne même";
+  uint64_t Valeurs[4] = {};
+};
+
+TAllocateurObjets NouvelAllocateur(int32_t APremierBloc) {
+  return TAllocateurObjets(
+      sizeof(TObjetEssai), alignof(TObjetEssai), APremierBloc, [](void* p) { new (p) TObjetEssai(); },
+      [](void* p) { static_cast<TObjetEssai*>(p)->~TObjetEssai(); });
+}
+
+TEST(AllocateurObjets, PetitsEtGrandsBlocsRecyclesVisitesDetruits) {
+  struct TCas {
+    const char* Nom;
+    int32_t Prevus;  // 0: blocks grow from the first
+    int32_t Nombre;
+  };
+  const TCas LCas[] = {
+      {"small blocks growing", 0, 5000},
+      {"one large block announced", 100000, 100000},
+      {"large block, then more", 60000, 90000},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    GVivants = 0;
+    {
+      TAllocateurObjets a = NouvelAllocateur(16);
+      if (c.Prevus) a.Prevoir(c.Prevus);
+      std::vector<TObjetEssai*> LObjets;
+      for (int32_t i = 0; i < c.Nombre; ++i) {
+        auto* o = static_cast<TObjetEssai*>(a.AllouerObjet());
+        ASSERT_EQ(reinterpret_cast<uintptr_t>(o) % alignof(TObjetEssai), 0u);
+        o->Valeurs[0] = uint64_t(i);
+        LObjets.push_back(o);
+      }
+      EXPECT_EQ(std::set<TObjetEssai*>(LObjets.begin(), LObjets.end()).size(), LObjets.size());
+      for (int32_t i = 0; i < c.Nombre; ++i) ASSERT_EQ(LObjets[size_t(i)]->Valeurs[0], uint64_t(i));
+      // Every other one given back, then taken again from the recycle list.
+      for (size_t i = 0; i < LObjets.size(); i += 2) a.DetruireObjet(LObjets[i]);
+      EXPECT_EQ(GVivants, c.Nombre / 2);
+      for (size_t i = 0; i < LObjets.size(); i += 2) {
+        auto* o = static_cast<TObjetEssai*>(a.AllouerObjet());
+        EXPECT_EQ(o->Texte.size(), std::strlen("un texte trop long pour tenir dans la chaîne même"));
+      }
+      EXPECT_EQ(a.NbObjets(), c.Nombre);
+      EXPECT_EQ(GVivants, c.Nombre);
+      a.Clear();
+      EXPECT_EQ(GVivants, 0);
+      EXPECT_EQ(a.NbObjets(), 0);
+      // Usable again after Clear, and its destructor destroys what remains.
+      a.Prevoir(c.Prevus);
+      for (int32_t i = 0; i < 10; ++i) a.AllouerObjet();
+    }
+    EXPECT_EQ(GVivants, 0);
+  }
+}
+
+}  // namespace
+}  // namespace tessaron

@@ -1,0 +1,60 @@
+// Large blocks: mapped and aligned on a huge page, marked for huge pages;
+// smaller ones from the heap.
+#include "foundation/noyau/MemoireGrande.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace tessaron {
+
+namespace {
+
+constexpr size_t KAlignementPetit = 64;
+
+size_t ArrondirPage(size_t ATaille) {
+  return (ATaille + KTailleMemoireGrande - 1) & ~(KTailleMemoireGrande - 1);
+}
+
+}  // namespace
+
+void* AllouerMemoireGrande(size_t ATaille) {
+  if (ATaille == 0) ATaille = 1;
+  if (ATaille < KTailleMemoireGrande) {
+    const size_t LTaille = (ATaille + KAlignementPetit - 1) & ~(KAlignementPetit - 1);
+    void* p = std::aligned_alloc(KAlignementPetit, LTaille);
+    if (!p) throw std::bad_alloc();
+    // calloc has no aligned form.
+    std::memset(p, 0, LTaille);
+    return p;
+  }
+  if (ATaille > SIZE_MAX - 2 * KTailleMemoireGrande) throw std::bad_alloc();
+  const size_t LTaille = ArrondirPage(ATaille);
+  // One huge page more, so that an aligned start lies inside; the margins
+  // are given back.
+  const size_t LMappe = LTaille + KTailleMemoireGrande;
+  void* m = ::mmap(nullptr, LMappe, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (m == MAP_FAILED) throw std::bad_alloc();
+  const auto LDebutMappe = reinterpret_cast<uintptr_t>(m);
+  const uintptr_t LDebut = (LDebutMappe + KTailleMemoireGrande - 1) & ~uintptr_t(KTailleMemoireGrande - 1);
+  if (LDebut > LDebutMappe) ::munmap(m, LDebut - LDebutMappe);
+  const uintptr_t LFin = LDebut + LTaille;
+  const uintptr_t LFinMappe = LDebutMappe + LMappe;
+  if (LFinMappe > LFin) ::munmap(reinterpret_cast<void*>(LFin), LFinMappe - LFin);
+  // Only a hint: refused where the kernel has no huge pages.
+  ::madvise(reinterpret_cast<void*>(LDebut), LTaille, MADV_HUGEPAGE);
+  return reinterpret_cast<void*>(LDebut);
+}
+
+void LibererMemoireGrande(void* AMemoire, size_t ATaille) noexcept {
+  if (!AMemoire) return;
+  if (ATaille < KTailleMemoireGrande) {
+    std::free(AMemoire);
+    return;
+  }
+  ::munmap(AMemoire, ArrondirPage(ATaille));
+}
+
+}  // namespace tessaron

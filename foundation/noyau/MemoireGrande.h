@@ -1,0 +1,53 @@
+// Large blocks of memory that the kernel may back with huge pages.
+//
+// A table read whole from its file fills tens of megabytes of fresh memory:
+// article blocks, index arrays, the scratch of a sort. Touched 4 KB page by
+// 4 KB page, each page costs a fault, and on a virtual machine the faults can
+// cost more than the reading itself. A block of at least
+// KTailleMemoireGrande bytes is therefore mapped on its own, aligned on a
+// huge page and marked for huge pages (where the system does not give them,
+// it stays ordinary memory). Smaller blocks come from the heap.
+//
+// The memory is zeroed. Any thread may allocate and free; a block is freed
+// with the size it was allocated with.
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+namespace tessaron {
+
+// From this size on a block is mapped on its own (one huge page).
+inline constexpr size_t KTailleMemoireGrande = size_t(2) << 20;
+
+// ATaille zeroed bytes aligned on 64 bytes; raises std::bad_alloc.
+void* AllouerMemoireGrande(size_t ATaille);
+// Frees a block of AllouerMemoireGrande given its size (nothing for null).
+void LibererMemoireGrande(void* AMemoire, size_t ATaille) noexcept;
+
+// A standard allocator over those blocks, for the arrays that a bulk load
+// fills (their elements start zeroed, then are constructed as usual).
+template <class T>
+struct TAllocateurMemoireGrande {
+  using value_type = T;
+  static_assert(alignof(T) <= 64, "alignment above that of the blocks");
+
+  TAllocateurMemoireGrande() noexcept = default;
+  template <class U>
+  TAllocateurMemoireGrande(const TAllocateurMemoireGrande<U>&) noexcept {}
+
+  T* allocate(size_t ANombre) {
+    if (ANombre > size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(AllouerMemoireGrande(ANombre * sizeof(T)));
+  }
+  void deallocate(T* AMemoire, size_t ANombre) noexcept {
+    LibererMemoireGrande(AMemoire, ANombre * sizeof(T));
+  }
+
+  template <class U>
+  bool operator==(const TAllocateurMemoireGrande<U>&) const noexcept {
+    return true;
+  }
+};
+
+}  // namespace tessaron

@@ -1,0 +1,58 @@
+// Large blocks: zeroed, aligned, writable to their last byte whatever their
+// size about the huge-page boundary, and given back; the standard allocator
+// over them in a vector.
+#include "foundation/noyau/MemoireGrande.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
+namespace tessaron {
+namespace {
+
+TEST(MemoireGrande, BlocsZerosAlignesEcrivablesJusquAuDernierOctet) {
+  const size_t KPage = KTailleMemoireGrande;
+  for (const size_t LTaille : {size_t(0), size_t(1), size_t(100), KPage - 1, KPage, KPage + 1, 3 * KPage + 4096}) {
+    auto* p = static_cast<unsigned char*>(AllouerMemoireGrande(LTaille));
+    ASSERT_NE(p, nullptr) << LTaille;
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 64, 0u) << LTaille;
+    const size_t n = std::max<size_t>(LTaille, 1);
+    EXPECT_TRUE(std::all_of(p, p + n, [](unsigned char c) { return c == 0; })) << LTaille;
+    p[0] = 1;
+    p[n - 1] = 2;
+    EXPECT_EQ(p[n - 1], 2) << LTaille;
+    LibererMemoireGrande(p, LTaille);
+  }
+  LibererMemoireGrande(nullptr, KPage);
+}
+
+// Blocks given back and taken again, as a table emptied then read again:
+// every new block starts zeroed.
+TEST(MemoireGrande, BlocRenduPuisRepris) {
+  const size_t LTaille = 2 * KTailleMemoireGrande + 123;
+  for (int k = 0; k < 3; ++k) {
+    auto* p = static_cast<unsigned char*>(AllouerMemoireGrande(LTaille));
+    EXPECT_EQ(p[LTaille / 2], 0) << k;
+    std::fill(p, p + LTaille, static_cast<unsigned char>(0xAB));
+    LibererMemoireGrande(p, LTaille);
+  }
+}
+
+// A vector growing across the boundary keeps its elements; a copy holds its own.
+TEST(MemoireGrande, VecteurQuiFranchitLeSeuil) {
+  std::vector<uint64_t, TAllocateurMemoireGrande<uint64_t>> v;
+  const size_t LNombre = KTailleMemoireGrande / sizeof(uint64_t) * 3;
+  for (size_t k = 0; k < LNombre; ++k) v.push_back(k * 7);
+  std::vector<uint64_t, TAllocateurMemoireGrande<uint64_t>> LCopie = v;
+  v.assign(v.size(), 0);
+  EXPECT_EQ(std::accumulate(v.begin(), v.end(), uint64_t{0}), 0u);
+  for (size_t k = 0; k < LNombre; k += 4099) EXPECT_EQ(LCopie[k], k * 7) << k;
+  EXPECT_EQ(LCopie.back(), (LNombre - 1) * 7);
+  EXPECT_THROW((void)v.get_allocator().allocate(SIZE_MAX / 4), std::bad_array_new_length);
+}
+
+}  // namespace
+}  // namespace tessaron
