@@ -265,7 +265,7 @@ void RemplirArticle(const TDescriptionEnregistrement& d, void* r, uint32_t k) {
 using TCreateurArticleBanc = uint32_t (*)(TBaseXiSco*, TArticlesRequisEssai&, const UString&, uint32_t);
 
 void BM_TableSousFamilleSymptome(benchmark::State& s, const char16_t* ANom,
-                                 TCreateurArticleBanc AArticle = nullptr) {
+                                 TCreateurArticleBanc AArticle) {
   TBaseFormesScoEssai b;
   b.Nouvelle();
   TArticlesRequisEssai LRequis(b);
@@ -322,7 +322,7 @@ void BM_TableSousFamilleSymptome(benchmark::State& s, const char16_t* ANom,
         u"STRUCTURECLASSEPREV", u"STRUCTUREPRV", u"SUIVIABSENCERETARD", u"SUIVISTAGE",
         u"SUJETDESTAGE", u"SURMATIERE", u"SYMPTOMEMEDICAL"})
     benchmark::RegisterBenchmark(("BM_TableSousFamilleSymptome/" + VersUtf8(n)).c_str(),
-                                 BM_TableSousFamilleSymptome, n)
+                                 BM_TableSousFamilleSymptome, n, TCreateurArticleBanc{})
         ->Unit(benchmark::kMillisecond);
   return true;
 }();
