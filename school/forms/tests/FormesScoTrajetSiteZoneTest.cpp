@@ -386,11 +386,14 @@ TEST_F(FormesTrajetZone, IdentiteDeViolation) {
       EXPECT_EQ(w.FNetIdentite.FPremierJour, 0);
       continue;
     }
-    if (c.Ressource != 0 || c.Genre == 1) EXPECT_EQ(w.FNetIdentite.FIdentRessource, c.IdentRessource);
+    if (c.Ressource != 0 || c.Genre == 1) {
+      EXPECT_EQ(w.FNetIdentite.FIdentRessource, c.IdentRessource);
+    }
     EXPECT_EQ(w.FNetIdentite.FIdentContrainteMatiere, c.Contrainte ? LIdentContrainte : 0u);
     EXPECT_EQ(w.FNetIdentite.FDiagnostic, c.Diagnostic);
-    if (c.Genre == 1)
+    if (c.Genre == 1) {
       EXPECT_EQ(we.find("Ressource invalide") != std::string::npos, c.Ressource != 0) << we;
+    }
   }
 }
 
