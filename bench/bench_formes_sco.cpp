@@ -25,6 +25,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "school/forms/tests/ArticlesRequisEssai.h"
 #include "school/forms/tests/FormesScoEssai.h"
+#include "school/forms/tests/FormesScoTrajetSiteZoneEssai.h"
 #include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/TableSco_Classe.h"
 #include "school/model/TableSco_Eleve.h"
@@ -260,7 +261,11 @@ void RemplirArticle(const TDescriptionEnregistrement& d, void* r, uint32_t k) {
   }
 }
 
-void BM_TableSousFamilleSymptome(benchmark::State& s, const char16_t* ANom) {
+// AArticle, when given, makes article k of the table (tables with unique keys).
+using TCreateurArticleBanc = uint32_t (*)(TBaseXiSco*, TArticlesRequisEssai&, const UString&, uint32_t);
+
+void BM_TableSousFamilleSymptome(benchmark::State& s, const char16_t* ANom,
+                                 TCreateurArticleBanc AArticle) {
   TBaseFormesScoEssai b;
   b.Nouvelle();
   TArticlesRequisEssai LRequis(b);
@@ -275,7 +280,7 @@ void BM_TableSousFamilleSymptome(benchmark::State& s, const char16_t* ANom) {
   d.ConstruireEnregistrement(r.get());
   // Made with what its table requires, then filled.
   for (uint32_t k = 1; k <= KArticlesTable; ++k) {
-    const uint32_t n = LRequis.Creer(ANom);
+    const uint32_t n = AArticle ? AArticle(b.Xi(), LRequis, ANom, k) : LRequis.Creer(ANom);
     if (!t->LireArticle(n, r.get())) continue;
     RemplirArticle(d, r.get(), k);
     t->Modifier(n, r.get());
@@ -317,7 +322,18 @@ void BM_TableSousFamilleSymptome(benchmark::State& s, const char16_t* ANom) {
         u"STRUCTURECLASSEPREV", u"STRUCTUREPRV", u"SUIVIABSENCERETARD", u"SUIVISTAGE",
         u"SUJETDESTAGE", u"SURMATIERE", u"SYMPTOMEMEDICAL"})
     benchmark::RegisterBenchmark(("BM_TableSousFamilleSymptome/" + VersUtf8(n)).c_str(),
-                                 BM_TableSousFamilleSymptome, n)
+                                 BM_TableSousFamilleSymptome, n, TCreateurArticleBanc{})
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+// The tables from the travel times to the zones, measured the same way.
+[[maybe_unused]] const bool KTablesTrajetSiteZone = [] {
+  for (const char16_t* n :
+       {u"TRAJETSITE", u"TRAVAILAFAIRE", u"TYPEDESTAGE", u"TYPEINTERVENTIONINFIRMERIE", u"VILLE",
+        u"VIOLATION", u"VISACAHIERDETEXTE", u"ZONE"})
+    benchmark::RegisterBenchmark(("BM_TableTrajetSiteZone/" + VersUtf8(n)).c_str(),
+                                 BM_TableSousFamilleSymptome, n, &CreerArticleTrajetSiteZone)
         ->Unit(benchmark::kMillisecond);
   return true;
 }();

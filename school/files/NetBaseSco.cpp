@@ -15,6 +15,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConvertisseurAbsenceFormatGEP.h"
 #include "school/base/ConvertisseurBaseScoPostLecture.h"
+#include "school/base/ConvertisseurReconstruireViolations.h"
 #include "school/base/ParametresBaseNebrix.h"
 #include "school/forms/FormesStockeesSco.h"
 #include "school/forms/core/FormeStockee.h"
@@ -87,9 +88,8 @@ std::unordered_map<UString, const TClasse*> NBSClassesParNomStocke(TBaseXi* ABas
 
 }  // namespace
 
-// Registration order. Rows 6 (photos of files below 22.0.0.0) and 8 (rebuild
-// of the violations) are not in this build: a file below 22.0.0.0 is refused
-// rather than read without its photos; below 24 the violations stay as read.
+// Registration order. Row 6 (photos of files below 22.0.0.0) is not in this
+// build: a file below 22.0.0.0 is refused rather than read without its photos.
 const std::array<TypeConvertisseurNetBaseSco, CNombreConvertisseursNetBaseSco>
     CConvertisseursNetBaseSco = {{
         {u"SuppressionArticlesVidesObsoletes", &NBSToujours, &NBSSuppressionArticlesVides},
@@ -104,7 +104,8 @@ const std::array<TypeConvertisseurNetBaseSco, CNombreConvertisseursNetBaseSco>
         {u"CreerFichiersExternesPourPhotosAvant22_0_0", &NBSAvant22, nullptr, true},
         {u"C_Cvt_AbsenceFormatGEPAvant24", &NBSAvant24,
          &NBSConvertisseurSurBase<TConvertisseurAbsenceFormatGEPAvant24>},
-        {u"C_Cvt_ReconstruireViolations", &NBSAvant24, nullptr},
+        {u"C_Cvt_ReconstruireViolations", &NBSAvant24,
+         &NBSConvertisseurSurBase<TConvertisseurReconstruireViolations>},
     }};
 
 TNetBaseSco::TNetBaseSco(uint32_t ANumeroBase, TBaseXi* ABaseXi, uint32_t AEtatsInitiaux,

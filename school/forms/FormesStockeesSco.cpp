@@ -18,6 +18,7 @@
 #include "school/forms/life/FormesScoPunitionsRegimes.h"
 #include "school/forms/life/FormesScoRencontresSanctions.h"
 #include "school/forms/life/FormesScoSousFamilleSymptome.h"
+#include "school/forms/life/FormesScoTrajetSiteZone.h"
 #include "school/forms/timetable/FormesScoClassesCours.h"
 #include "school/forms/timetable/FormesScoEtablissementsGroupes.h"
 #include "school/forms/timetable/FormesScoMatieresProfesseurs.h"
@@ -172,6 +173,7 @@ const TListeDeclarationsTables& DeclarationsTablesSco() {
     AjouterDeclarationsPunitionsRegimes(l);
     AjouterDeclarationsRencontresSanctions(l);
     AjouterDeclarationsSousFamilleSymptome(l);
+    AjouterDeclarationsTrajetSiteZone(l);
     AjouterDeclarationsBulletinsDevoirs(l);
     AjouterDeclarationsCompetences(l);
     AjouterDeclarationsQCMServices(l);

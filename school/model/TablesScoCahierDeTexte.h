@@ -9,6 +9,8 @@
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/TypesNumeriques.h"
 #include "school/model/TableSco.h"
+#include "school/model/TablesScoCommun.h"
+#include "school/model/Type_GenreIndividuAuteur.h"
 #include "school/model/Type_GenreProprietaireIManuel.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/EnumeresModele.h"
@@ -140,7 +142,18 @@ class TXiRelationDossierProgression : public TXiSco<TypeRelationDossierProgressi
   ~TXiRelationDossierProgression() override = default;
 };
 
-TS_TABLE_SCO_IDENT(TravailAFaire)
+enum TypeGenreTravailAFaire : uint8_t { G0_Tous, G1_AApprendre, G2_AFaire };
+TS_DECRIRE_ENUM(TypeGenreTravailAFaire, G0_Tous, G1_AApprendre, G2_AFaire)
+// One homework: the date it is set for, its text, to learn or to do, its title.
+struct TypeTravailAFaire {
+  uint32_t Ident = 0;
+  TDateTime Date;
+  UString Libelle;
+  TypeGenreTravailAFaire GenreTAF = G0_Tous;
+  UString Titre;
+};
+TS_DECRIRE_RECORD(TypeTravailAFaire, (Ident, Date, Libelle, GenreTAF, Titre))
+TS_TABLE_SCO_CHAMPS(TravailAFaire)
 
 
 struct TypeDocumentJoint {
@@ -189,8 +202,6 @@ enum TypeOrigineCreationModeleTravailAFaire : uint8_t {
 };
 TS_DECRIRE_ENUM(TypeOrigineCreationModeleTravailAFaire, OCMTAF_Utilisateur, OCMTAF_Pre_LeconDuJour,
                 OCMTAF_Pre_Revision, OCMTAF_Pre_Chapitre, OCMTAF_Pre_Exercices, OCMTAF_Pre_Redaction)
-enum TypeGenreTravailAFaire : uint8_t { G0_Tous, G1_AApprendre, G2_AFaire };
-TS_DECRIRE_ENUM(TypeGenreTravailAFaire, G0_Tous, G1_AApprendre, G2_AFaire)
 struct TypeModeleTravailAFaire {
   uint32_t Ident = 0;
   TypeOrigineCreationModeleTravailAFaire OrigineCreation = OCMTAF_Utilisateur;
@@ -410,6 +421,17 @@ class TXiRelationTravailAFaireEleve : public TXiSco<TypeRelationTravailAFaireEle
   TXiClientServeur_* FTravauxAFaire;
 };
 
-TS_TABLE_SCO_IDENT(VisaCahierDeTexte)
+// The visa that one individual (an author, by kind) put on a workbook entry.
+struct TypeVisaCahierDeTexte {
+  uint32_t Ident = 0;
+  uint32_t NumeroCahierDeTexte = 0;
+  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
+  uint32_t NumeroIndividu = 0;
+  TDateTime DateVisa;
+  UString Commentaire;
+};
+TS_DECRIRE_RECORD(TypeVisaCahierDeTexte,
+                  (Ident, NumeroCahierDeTexte, GenreIndividu, NumeroIndividu, DateVisa, Commentaire))
+TS_TABLE_SCO_CHAMPS(VisaCahierDeTexte)
 
 }  // namespace tessaron

@@ -4,7 +4,9 @@
 // address (TXiCoordonnees) and, for a person, to its logins (TXiAuthentifiant).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/TypesNumeriques.h"
@@ -62,7 +64,67 @@ struct TypeSujetDeStage {
 TS_DECRIRE_RECORD(TypeSujetDeStage, (Ident, Libelle))
 TS_TABLE_SCO_CHAMPS(SujetDeStage)
 
-TS_TABLE_SCO_IDENT(TypeDeStage)
+enum TypeOrigineCreationTypeDeStage : uint8_t {
+  OCTDS_Utilisateur,
+  OCTDS_Pre_DomaineProfessionnel,
+  OCTDS_Pre_Ouvrier,
+  OCTDS_Pre_EnEntreprise
+};
+TS_DECRIRE_ENUM(TypeOrigineCreationTypeDeStage, OCTDS_Utilisateur, OCTDS_Pre_DomaineProfessionnel,
+                OCTDS_Pre_Ouvrier, OCTDS_Pre_EnEntreprise)
+struct TypeTypeDeStage {
+  uint32_t Ident = 0;
+  TypeOrigineCreationTypeDeStage OrigineCreation = OCTDS_Utilisateur;
+  UString Libelle;  // unique
+};
+TS_DECRIRE_RECORD(TypeTypeDeStage, (Ident, OrigineCreation, Libelle))
+
+// The types of internship. The predefined types (found or created by the
+// initial-record step) are protected: PeutModifier and PeutSupprimer refuse
+// them; the last one, "En entreprise", is the standard type. Emptying the
+// table forgets both.
+class TXiTypeDeStage : public TXiSco<TypeTypeDeStage> {
+ public:
+  TS_CLASSE(TXiTypeDeStage, TXiSco<TypeTypeDeStage>)
+  TXiTypeDeStage() : TXiSco<TypeTypeDeStage>(1) { FIndexLibelle = CreerIndex(true, {u"Libelle"}); }
+
+  // The type of that label (the index's comparison); 0 when none.
+  uint32_t ChercherParLibelle(const UString& ALibelle) {
+    TypeTypeDeStage LCle;
+    LCle.Libelle = ALibelle;
+    return FIndexLibelle->Chercher(&LCle, 1);
+  }
+  // 0 is ignored; a number is kept once.
+  void AjouterTypeProtege(uint32_t ANumero) {
+    if (ANumero != 0 && std::find(FProteges.begin(), FProteges.end(), ANumero) == FProteges.end())
+      FProteges.push_back(ANumero);
+  }
+  bool EstProtege(uint32_t ANumero) const {
+    return std::find(FProteges.begin(), FProteges.end(), ANumero) != FProteges.end();
+  }
+  // The standard type; 0 until the initial-record step sets it.
+  uint32_t GetNumeroTypeStandard() const { return NumeroDesigne(0); }
+  void SetNumeroTypeStandard(uint32_t ANumero) { DesignerNumero(0, ANumero); }
+
+  bool PeutModifier(uint32_t ANumero) override {
+    return !EstProtege(ANumero) && TXiSco<TypeTypeDeStage>::PeutModifier(ANumero);
+  }
+  bool PeutSupprimer(uint32_t ANumero) override {
+    return !EstProtege(ANumero) && TXiSco<TypeTypeDeStage>::PeutSupprimer(ANumero);
+  }
+  void Vider() override {
+    TXiSco<TypeTypeDeStage>::Vider();
+    FProteges.clear();
+  }
+
+ protected:
+  ~TXiTypeDeStage() override = default;
+
+ private:
+  TIndexComparaison_* FIndexLibelle;
+  std::vector<uint32_t> FProteges;
+};
+
 struct TypeSessionDeStage {
   uint32_t Ident = 0;
   UString Libelle;

@@ -160,14 +160,22 @@ TEST(NetBaseSco, UneBaseNeuveDeclareSesDonnees) {
   }
   EXPECT_FALSE(b.Net->ConserverSection(u"PROFESSEUR"));
   EXPECT_FALSE(b.Net->ConserverSection(u"TABLEINCONNUE"));
-  for (const TClasse* c : {&TXiVille::ClasseStatique(), &TXiZone::ClasseStatique(),
-                           &TXiViolation::ClasseStatique()}) {
-    TXiClientServeur_* t = b.Sco->GetTableDeClasse(*c);
-    ASSERT_NE(t, nullptr) << VersUtf8(c->Nom);
+  // Their memory tables (named after them) only hand out Idents.
+  const std::vector<UString> LSansForme = TNetBaseSco::TablesSansForme();
+  for (TXiClientServeur_* t : b.Sco->Tables()) {
+    UString n = UString(t->Classe().Nom).substr(3);
+    for (char16_t& c : n)
+      if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    if (std::find(LSansForme.begin(), LSansForme.end(), n) == LSansForme.end()) continue;
     auto* LPersistance = dynamic_cast<TObjetInterfacable*>(t->GetPersistance());
-    ASSERT_NE(LPersistance, nullptr) << VersUtf8(c->Nom);
+    ASSERT_NE(LPersistance, nullptr) << VersUtf8(n);
     EXPECT_EQ(UString(LPersistance->Classe().Nom), u"TPersistanceBidonPourIdentsAuto")
-        << VersUtf8(c->Nom);
+        << VersUtf8(n);
+  }
+  // Towns, zones and violations have their forms.
+  for (const char16_t* n : {u"VILLE", u"ZONE", u"VIOLATION"}) {
+    EXPECT_NE(b.Net->GetNetTableParNom(n), nullptr) << VersUtf8(n);
+    EXPECT_FALSE(b.Net->ConserverSection(n)) << VersUtf8(n);
   }
 }
 
@@ -272,14 +280,29 @@ TEST(NetBaseSco, ConvertisseursInscritsPendantUneLecture) {
           u"C_Cvt_AbsenceFormatGEPAvant24"})
       EXPECT_TRUE(b.Convertisseur(n)) << VersUtf8(n);
     EXPECT_FALSE(b.Convertisseur(u"CreerFichiersExternesPourPhotosAvant22_0_0"));
-    EXPECT_FALSE(b.Convertisseur(u"C_Cvt_ReconstruireViolations"));
+    EXPECT_TRUE(b.Convertisseur(u"C_Cvt_ReconstruireViolations"));
   }
-  {
+  // Beside the two unconditional ones: 4, 5, 7 and 8 below 24; 5 alone at
+  // 24.0.5.13.
+  struct Cas {
+    TypeVersion Version;
+    std::vector<UString> Attendus;
+  };
+  for (const Cas& c :
+       {Cas{{23, 9, 9, 9},
+            {u"SuppressionArticlesVidesObsoletes", u"ConvertisseurGestionAbsenceEleveOuverte",
+             u"MiseAJourBrevet2013", u"MiseAJourBrevet2014", u"C_Cvt_AbsenceFormatGEPAvant24",
+             u"C_Cvt_ReconstruireViolations"}},
+        Cas{{24, 0, 5, 13},
+            {u"SuppressionArticlesVidesObsoletes", u"ConvertisseurGestionAbsenceEleveOuverte",
+             u"MiseAJourBrevet2014"}}}) {
+    SCOPED_TRACE(VersUtf8(c.Version.EnChaine()));
     TCoteSco b;
-    b.Declarer(PCV_NEBRIX, {24, 0, 5, 13});
-    EXPECT_TRUE(b.Convertisseur(u"MiseAJourBrevet2014"));
-    EXPECT_FALSE(b.Convertisseur(u"MiseAJourBrevet2013"));
-    EXPECT_FALSE(b.Convertisseur(u"C_Cvt_AbsenceFormatGEPAvant24"));
+    b.Declarer(PCV_NEBRIX, c.Version);
+    std::vector<UString> LInscrits;
+    for (const TypeConvertisseurNetBaseSco& x : CConvertisseursNetBaseSco)
+      if (b.Convertisseur(x.Nom)) LInscrits.emplace_back(x.Nom);
+    EXPECT_EQ(LInscrits, c.Attendus);
   }
   {
     TCoteSco b;
@@ -344,6 +367,28 @@ TEST_F(FichierNetBaseSco, UneBaseSeRelitAvecSesDonneesEtSesParametres) {
   EXPECT_EQ(b.Ecoute.Nombre, 1);
   EXPECT_EQ(b.Ecoute.Base, &*b.Sco);
   EXPECT_EQ(b.Net->GetVersion(), TNetBaseScoVersionEssai::Programme());
+}
+
+// A town's section, once kept as read, now reads into its table.
+TEST_F(FichierNetBaseSco, VillesReluesDansLeurTable) {
+  {
+    TCoteSco b;
+    b.Nouvelle();
+    TypeVille v;
+    v.Libelle = u"Lyon";
+    b.Sco->XiVille()->CreerArticle(v);
+    IPtr<IErreur> e;
+    b.Net->CreerBase(Fichier(), {}, e, {}, nullptr);
+    ASSERT_FALSE(e) << essai::MessagesResultat(e);
+  }
+  TCoteSco b;
+  IPtr<IErreur> e;
+  b.Net->LireBaseDepuisFichiers(Fichier(), {}, e, nullptr, nullptr, {}, nullptr);
+  EXPECT_FALSE(e) << essai::MessagesResultat(e);
+  ASSERT_EQ(b.Sco->XiVille()->NbArticles(), 1);
+  TypeVille v;
+  b.Sco->XiVille()->Lire(b.Sco->XiVille()->NumeroDeRang(1), v);
+  EXPECT_EQ(v.Libelle, u"Lyon");
 }
 
 // A file below 22.0.0.0 needs the photos converter, which this build lacks:
