@@ -81,12 +81,15 @@ TS_DECRIRE_RECORD(TypeTypeDeStage, (Ident, OrigineCreation, Libelle))
 
 // The types of internship. The predefined types (found or created by the
 // initial-record step) are protected: PeutModifier and PeutSupprimer refuse
-// them; the last one, "En entreprise", is the standard type. Emptying the
-// table forgets both.
+// them; the last one, "En entreprise", is the standard type. Both are
+// designated numbers, so transaction levels keep them and emptying the table
+// or deleting the row forgets them.
 class TXiTypeDeStage : public TXiSco<TypeTypeDeStage> {
  public:
   TS_CLASSE(TXiTypeDeStage, TXiSco<TypeTypeDeStage>)
-  TXiTypeDeStage() : TXiSco<TypeTypeDeStage>(1) { FIndexLibelle = CreerIndex(true, {u"Libelle"}); }
+  TXiTypeDeStage() : TXiSco<TypeTypeDeStage>(1 + KNbProtegesMax) {
+    FIndexLibelle = CreerIndex(true, {u"Libelle"});
+  }
 
   // The type of that label (the index's comparison); 0 when none.
   uint32_t ChercherParLibelle(const UString& ALibelle) {
@@ -94,13 +97,21 @@ class TXiTypeDeStage : public TXiSco<TypeTypeDeStage> {
     LCle.Libelle = ALibelle;
     return FIndexLibelle->Chercher(&LCle, 1);
   }
-  // 0 is ignored; a number is kept once.
-  void AjouterTypeProtege(uint32_t ANumero) {
-    if (ANumero != 0 && std::find(FProteges.begin(), FProteges.end(), ANumero) == FProteges.end())
-      FProteges.push_back(ANumero);
+  // 0 is ignored; a number is kept once. False when every slot is taken.
+  bool AjouterTypeProtege(uint32_t ANumero) {
+    if (ANumero == 0 || EstProtege(ANumero)) return ANumero != 0;
+    for (size_t k = 1; k <= KNbProtegesMax; ++k)
+      if (NumeroDesigne(k) == 0) {
+        DesignerNumero(k, ANumero);
+        return true;
+      }
+    return false;
   }
   bool EstProtege(uint32_t ANumero) const {
-    return std::find(FProteges.begin(), FProteges.end(), ANumero) != FProteges.end();
+    if (ANumero == 0) return false;
+    for (size_t k = 1; k <= KNbProtegesMax; ++k)
+      if (NumeroDesigne(k) == ANumero) return true;
+    return false;
   }
   // The standard type; 0 until the initial-record step sets it.
   uint32_t GetNumeroTypeStandard() const { return NumeroDesigne(0); }
@@ -112,17 +123,15 @@ class TXiTypeDeStage : public TXiSco<TypeTypeDeStage> {
   bool PeutSupprimer(uint32_t ANumero) override {
     return !EstProtege(ANumero) && TXiSco<TypeTypeDeStage>::PeutSupprimer(ANumero);
   }
-  void Vider() override {
-    TXiSco<TypeTypeDeStage>::Vider();
-    FProteges.clear();
-  }
+
+  // The predefined types are three; the slots leave room for more.
+  static constexpr size_t KNbProtegesMax = 8;
 
  protected:
   ~TXiTypeDeStage() override = default;
 
  private:
   TIndexComparaison_* FIndexLibelle;
-  std::vector<uint32_t> FProteges;
 };
 
 struct TypeSessionDeStage {

@@ -537,6 +537,22 @@ TEST_F(FormesTrajetZone, TypesDeStageInitiaux) {
   ASSERT_TRUE(t->Lire(LOuvrier, u));
   EXPECT_EQ(u.OrigineCreation, OCTDS_Utilisateur);
 
+  // Protections follow transaction levels: one set in a level rolled back
+  // goes, one set in a committed level stays.
+  TypeTypeDeStage w;
+  w.Libelle = u"Stage de seconde";
+  const uint32_t LSeconde = t->CreerArticle(w);
+  t->DebutTransaction();
+  EXPECT_TRUE(t->AjouterTypeProtege(LSeconde));
+  EXPECT_TRUE(t->EstProtege(LSeconde));
+  t->Rollback();
+  EXPECT_FALSE(t->EstProtege(LSeconde));
+  EXPECT_TRUE(t->EstProtege(LOuvrier));
+  t->DebutTransaction();
+  t->AjouterTypeProtege(LSeconde);
+  t->Commit();
+  EXPECT_FALSE(t->PeutModifier(LSeconde));
+
   // A user's type stays free; emptying forgets the protections.
   TypeTypeDeStage v;
   v.Libelle = u"Stage d'observation";
