@@ -412,6 +412,42 @@ TEST_F(Matieres, SuccessionInterdite) {
   }
 }
 
+TEST_F(Matieres, SuccessionInterditePereHeterogenePlaceParPlace) {
+  // A father of two places: the son carrying M[1] at place j forbids only
+  // the starts that bring place j right after the M[0] cousin.
+  const uint32_t n = Contexte->InfoBase.PlacesParSequence;
+  const uint32_t p = Ppj, e = 3;  // the cousin at p + 2, one place
+  struct Cas {
+    const char* Nom;
+    uint32_t Place;  // of the son carrying M[1]
+    std::vector<uint32_t> Interdites;
+  };
+  const Cas cas[] = {
+      {"premiere place", 0, Suite(p + e, p + e + n - 1)},
+      {"seconde place", 1, Suite(p + e - 1, p + e + n - 2)},
+  };
+  Paire(M[0], M[1], SuccessionInterdite);
+  const uint32_t cousin = Cousin(p + 2, 1, M[0]);
+  for (const Cas& c : cas) {
+    const uint32_t pere = Base.Pere(2, Domaine, TypeGenrePeriode::SemaineAB);
+    const uint32_t avec = Base.Fils(pere, c.Place, 1, Domaine, TypeGenrePeriode::SemaineAB, M[1]);
+    const uint32_t sans = Base.Fils(pere, 1 - c.Place, 1, Domaine, TypeGenrePeriode::SemaineAB, M[3]);
+    Base.Ressource(pere, G::Classe, Classe, Domaine);
+    Contexte->CoursAEvaluer.Numero = pere;
+    Contexte->CoursAEvaluer.Duree = 2;
+    Contexte->RessourceAEvaluer = {G::Classe, Classe};
+    Contexte->NumerosMatieresAEvaluer.Clear();
+    Contexte->NumerosMatieresAEvaluer.Add(M[1]);
+    auto masque = std::make_unique<TMasqueCours>();
+    masque->Definir(2);
+    masque->Ajouter(Domaine, int32_t(c.Place), avec, 1);
+    masque->Ajouter(Domaine, int32_t(1 - c.Place), sans, 1);
+    Contexte->SetMasque(std::move(masque));
+    Evaluer({cousin});
+    EXPECT_EQ(Interdites(DiagSuccessionMatiere), c.Interdites) << c.Nom;
+  }
+}
+
 // --- Imposed succession.
 
 TEST_F(Matieres, SuccessionImposeeDemiJourneeLibreEntreDeuxCousins) {
