@@ -79,6 +79,41 @@ std::vector<uint32_t> TXiContrainteMatiereClasse_Base::ListerContraintesDeMatier
   return r;
 }
 
+namespace {
+
+// The entries equal to the key on its first ANiveau fields, in index order.
+void NumerosEgaux(TIndexComparaison_& AIndex, const TypeContrainteMatiereClasse& ACle, int ANiveau,
+                  std::vector<uint32_t>& ANumeros) {
+  ANumeros.clear();
+  bool trouve = false;
+  const int32_t debut = AIndex.ChercherPosition(&ACle, ANiveau, trouve);
+  if (!trouve) return;
+  const int32_t n = AIndex.NbEgaux(&ACle, ANiveau);
+  for (int32_t i = 0; i < n; ++i) ANumeros.push_back(AIndex.NumeroDeRang(debut + i));
+}
+
+}  // namespace
+
+void TXiContrainteMatiereClasse_Base::ContraintesDeClasseEtMatieres(uint32_t AClasse, uint32_t AMatiere1,
+                                                                    uint32_t AMatiere2, bool AAvecMatiere2,
+                                                                    std::vector<uint32_t>& ANumeros) {
+  TypeContrainteMatiereClasse LCle;
+  LCle.NumeroClasse = AClasse;
+  LCle.NumeroMatiere1 = AMatiere1;
+  LCle.NumeroMatiere2 = AMatiere2;
+  NumerosEgaux(*FIndexClasseMatieres, LCle, AAvecMatiere2 ? 3 : 2, ANumeros);
+}
+
+void TXiContrainteMatiereClasse_Base::ContraintesDeClasseEtMatiere2(uint32_t AClasse, uint32_t AMatiere2,
+                                                                    TypeIncompatibiliteMatiereClasse AIncompatibilite,
+                                                                    std::vector<uint32_t>& ANumeros) {
+  TypeContrainteMatiereClasse LCle;
+  LCle.NumeroClasse = AClasse;
+  LCle.NumeroMatiere2 = AMatiere2;
+  LCle.Incompatibilite = AIncompatibilite;
+  NumerosEgaux(*FIndexClasseMatiere2, LCle, 3, ANumeros);
+}
+
 void TXiContrainteMatiereClasse::ValeursParDefaut(TypeContrainteMatiereClasse& AEnregistrement) {
   TXiContrainteMatiereClasse_Base::ValeursParDefaut(AEnregistrement);
   AEnregistrement.Incompatibilite = Rien;

@@ -46,6 +46,17 @@ class TXiContrainteMatiereClasse_Base : public TXiSco<TypeContrainteMatiereClass
   // The constraints whose first or second subject is AMatiere, each once,
   // in increasing number.
   std::vector<uint32_t> ListerContraintesDeMatiere(uint32_t AMatiere);
+  // Into ANumeros (emptied first), in index order: the constraints of
+  // AClasse whose first subject is AMatiere1 (by second subject, then kind),
+  // or with AAvecMatiere2 only those whose second subject is AMatiere2 (by
+  // kind). A reused vector allocates nothing once grown.
+  void ContraintesDeClasseEtMatieres(uint32_t AClasse, uint32_t AMatiere1, uint32_t AMatiere2, bool AAvecMatiere2,
+                                     std::vector<uint32_t>& ANumeros);
+  // Likewise, the constraints of AClasse of kind AIncompatibilite whose
+  // second subject is AMatiere2.
+  void ContraintesDeClasseEtMatiere2(uint32_t AClasse, uint32_t AMatiere2,
+                                     TypeIncompatibiliteMatiereClasse AIncompatibilite,
+                                     std::vector<uint32_t>& ANumeros);
 
  protected:
   ~TXiContrainteMatiereClasse_Base() override = default;
