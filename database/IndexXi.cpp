@@ -65,14 +65,19 @@ TClesTriArticles::TTete TClesTriArticles::Tete(const char* ACles) {
 }
 
 void TClesTriArticles::Poser(uint32_t ANumero, TBloc ABloc) {
-  if (ANumero > FCles.size()) {
+  if (EstNumeroLocal(ANumero)) {
+    if (~ANumero >= FClesLocales.size()) {
+      if (!ABloc) return;
+      FClesLocales.resize(~ANumero + 1);
+    }
+  } else if (ANumero > FCles.size()) {
     if (!ABloc) return;
     FCles.resize(ANumero);
   }
   TCles LNouvelles;
   if (ABloc) LNouvelles.Tete = Tete(ABloc.get());
   LNouvelles.Bloc = std::move(ABloc);
-  TCles& LPlace = FCles[ANumero - 1];
+  TCles& LPlace = Place(ANumero);
   if (FNiveaux.empty())
     LPlace = std::move(LNouvelles);
   else
@@ -82,8 +87,12 @@ void TClesTriArticles::Poser(uint32_t ANumero, TBloc ABloc) {
 void TClesTriArticles::Vider() {
   if (FNiveaux.empty()) {
     FCles.clear();
+    FClesLocales.clear();
     return;
   }
+  for (size_t p = 0; p < FClesLocales.size(); ++p)
+    if (FClesLocales[p].Bloc) FJournal.push_back({~static_cast<uint32_t>(p), std::move(FClesLocales[p])});
+  FClesLocales.clear();
   FJournal.push_back({0, {}});
   FSauvegardes.push_back(std::move(FCles));
   FCles.clear();
@@ -109,7 +118,8 @@ void TClesTriArticles::Rollback() {
       FCles = std::move(FSauvegardes.back());
       FSauvegardes.pop_back();
     } else {
-      FCles[LOp.Numero - 1] = std::move(LOp.Anciennes);
+      if (EstNumeroLocal(LOp.Numero) && ~LOp.Numero >= FClesLocales.size()) FClesLocales.resize(~LOp.Numero + 1);
+      Place(LOp.Numero) = std::move(LOp.Anciennes);
     }
     FJournal.pop_back();
   }

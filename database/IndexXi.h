@@ -135,6 +135,7 @@ class TClesTriArticles {
   // The keys of an article, none when none are held.
   const TCles& Cles(uint32_t ANumero) const {
     static const TCles LAucune;
+    if (EstNumeroLocal(ANumero)) return ~ANumero < FClesLocales.size() ? FClesLocales[~ANumero] : LAucune;
     return ANumero >= 1 && ANumero <= FCles.size() ? FCles[ANumero - 1] : LAucune;
   }
   // Sets the keys of an article (none to drop them).
@@ -157,6 +158,9 @@ class TClesTriArticles {
   std::vector<TOp> FJournal;
   std::vector<TTableauCles> FSauvegardes;  // in the order of their records
   std::vector<size_t> FNiveaux;                  // where each level's records start
+  // The keys of the local articles, number -1 first.
+  std::vector<TCles> FClesLocales;
+  TCles& Place(uint32_t ANumero) { return EstNumeroLocal(ANumero) ? FClesLocales[~ANumero] : FCles[ANumero - 1]; }
 };
 
 // Groups of numbers (in index order) of consecutive entries with equal keys.

@@ -461,7 +461,8 @@ bool TXiClientServeur_::Modifier(uint32_t ANumero, void* AEnregistrement) {
   if (FChampIdent &&
       LireCardinal(FChampIdent->Adresse(LAncien)) != LireCardinal(FChampIdent->Adresse(AEnregistrement)))
     throw EExceptionModificationIdent(Charger(RS_ModificationChampProtege) + u" (ident)");
-  if (FPersistance) return FPersistance->ModifierArticle(ANumero, AEnregistrement);
+  // A local article is never handed to the delegate: nothing of it is journalled.
+  if (FPersistance && !EstNumeroLocal(ANumero)) return FPersistance->ModifierArticle(ANumero, AEnregistrement);
   if (!DoModifier(ANumero, AEnregistrement)) throw EExceptionModificationImpossible(Charger(RS_ModificationImpossible));
   return true;
 }
@@ -473,11 +474,45 @@ bool TXiClientServeur_::Supprimer(uint32_t ANumero) {
       if (!r->ListeNumerosReferencant(this, ANumero, true).empty())
         throw EExceptionReferencementArticleSurSuppression(this, ANumero);
   }
-  if (FPersistance) return FPersistance->SupprimerArticle(ANumero);
+  if (FPersistance && !EstNumeroLocal(ANumero)) return FPersistance->SupprimerArticle(ANumero);
   if (!DoSupprimer(ANumero)) {
     if (ArticleExiste(ANumero)) throw EExceptionSuppressionImpossible(Charger(RS_SuppressionImpossible));
     throw EExceptionArticleInexistant(this, ANumero);
   }
+  return true;
+}
+
+// --- Local variants
+
+uint32_t TXiClientServeur_::CreerArticleLocal(void* AEnregistrement) {
+  VerifierReferences(ListeReferencesInvalides(AEnregistrement));
+  if (FChampIdent) EcrireCardinal(FChampIdent->Adresse(AEnregistrement), ProchainNumeroLocal());
+  const uint32_t n = DoCreerLocal(AEnregistrement);
+  if (n == 0) throw EExceptionCreationImpossible(this);
+  return n;
+}
+
+bool TXiClientServeur_::ModifierLocal(uint32_t ANumero, void* AEnregistrement) {
+  const void* LAncien = Enregistrement(ANumero);
+  if (!LAncien) throw EExceptionArticleInexistant(this, ANumero);
+  std::vector<const TReferencement*> LInvalides;
+  for (const auto& x : FReferencements)
+    if (!x->MemeReference(LAncien, AEnregistrement) && !x->EstValide(AEnregistrement))
+      LInvalides.push_back(x.get());
+  VerifierReferences(LInvalides);
+  if (FChampIdent &&
+      LireCardinal(FChampIdent->Adresse(LAncien)) != LireCardinal(FChampIdent->Adresse(AEnregistrement)))
+    throw EExceptionModificationIdent(Charger(RS_ModificationChampProtege) + u" (ident)");
+  if (!DoModifier(ANumero, AEnregistrement)) throw EExceptionModificationImpossible(Charger(RS_ModificationImpossible));
+  return true;
+}
+
+bool TXiClientServeur_::SupprimerLocal(uint32_t ANumero) {
+  if (!EstNumeroLocal(ANumero) || !ArticleExiste(ANumero)) throw EExceptionArticleInexistant(this, ANumero);
+  for (const TReferencement* r : FReferencementsEntrants)
+    if (!r->ListeNumerosReferencant(this, ANumero, true).empty())
+      throw EExceptionReferencementArticleSurSuppression(this, ANumero);
+  if (!DoSupprimer(ANumero)) throw EExceptionSuppressionImpossible(Charger(RS_SuppressionImpossible));
   return true;
 }
 

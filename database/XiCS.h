@@ -276,11 +276,22 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   void AjouterValeurInterdite(UStringView AChamp, uint32_t AValeur);
   void AjouterValeurInterditeParGenre(UStringView AChamp, int64_t AGenre, uint32_t AValeur);
 
-  // --- Checked operations (raise before changing anything).
+  // --- Checked operations (raise before changing anything). A local
+  // article is changed and deleted without the persistence delegate.
   // The record receives its Ident; returns the new number.
   uint32_t CreerArticle(void* AEnregistrement);
   bool Modifier(uint32_t ANumero, void* AEnregistrement);
   bool Supprimer(uint32_t ANumero);
+
+  // --- Local variants: temporary articles of the current work, under
+  // numbers from -1 downwards (EstNumeroLocal), never handed to the
+  // persistence delegate (no journal, no change command). Reference checks
+  // as above; the record's Ident is its local number.
+  uint32_t CreerArticleLocal(void* AEnregistrement);
+  // Any existing article, local or not, written without the delegate.
+  bool ModifierLocal(uint32_t ANumero, void* AEnregistrement);
+  // Raises EExceptionArticleInexistant for a number that is no local article.
+  bool SupprimerLocal(uint32_t ANumero);
 
   // --- Ident.
   uint32_t GetIdent(uint32_t ANumero) const;

@@ -344,25 +344,64 @@ uint32_t TCustomXi::DoCreer(const void* AEnregistrement) {
   ConcretiserTransaction();
   auto* a = static_cast<TArticleXi_*>(FAllocateurArticles.AllouerObjet());
   FDescription.Copier(AEnregistrement, FDescription.Enregistrement(a));
-  a->FNumero = n;
   if (FNumerosLibres.Count()) FNumerosLibres.Delete(0);
-  if (FInfosTransaction) {
-    a->FTampon = FInfosTransaction->Niveau + 1;
-    a->FPosCrees = static_cast<uint32_t>(FInfosTransaction->Crees.size());
-    FInfosTransaction->Crees.push_back(a);
-  }
   if (static_cast<int64_t>(n) <= FListeArticles.Count())
     FListeArticles.SetVal(static_cast<int32_t>(n - 1), a);
   else
     FListeArticles.Append(a);
   ++FNbArticles;
+  Inserer(a, n);
+  return n;
+}
+
+uint32_t TCustomXi::ProchainNumeroLocal() const {
+  int32_t p = 0;
+  while (p < FListeLocaux.Count() && FListeLocaux.GetVal(p)) ++p;
+  return ~static_cast<uint32_t>(p);
+}
+
+std::vector<uint32_t> TCustomXi::GetNumerosLocaux() const {
+  std::vector<uint32_t> r;
+  for (int32_t p = FListeLocaux.Count() - 1; p >= 0; --p)
+    if (FListeLocaux.GetVal(p)) r.push_back(~static_cast<uint32_t>(p));
+  return r;
+}
+
+uint32_t TCustomXi::DoCreerLocal(const void* AEnregistrement) {
+  FHookRefusant = nullptr;
+  const uint32_t n = ProchainNumeroLocal();
+  for (size_t k = 0; k < FHooks.size(); ++k) {
+    if (!FHooks[k]->AvantCreation(n, AEnregistrement)) {
+      FHookRefusant = FHooks[k].get();
+      FDernierResultat = CResultatCreationRefusee;
+      return 0;
+    }
+  }
+  ConcretiserTransaction();
+  auto* a = static_cast<TArticleXi_*>(FAllocateurArticles.AllouerObjet());
+  FDescription.Copier(AEnregistrement, FDescription.Enregistrement(a));
+  const int32_t p = static_cast<int32_t>(~n);
+  if (p < FListeLocaux.Count())
+    FListeLocaux.SetVal(p, a);
+  else
+    FListeLocaux.Append(a);
+  Inserer(a, n);
+  return n;
+}
+
+void TCustomXi::Inserer(TArticleXi_* a, uint32_t n) {
+  a->FNumero = n;
+  if (FInfosTransaction) {
+    a->FTampon = FInfosTransaction->Niveau + 1;
+    a->FPosCrees = static_cast<uint32_t>(FInfosTransaction->Crees.size());
+    FInfosTransaction->Crees.push_back(a);
+  }
   if (FIndexHache) {
     a->FCleHachee = CleHachee(a);
     FIndexHache->Ajouter(a->FCleHachee, n);
   }
   for (size_t k = 0; k < FHooks.size(); ++k) FHooks[k]->ApresCreation(n);
   FDernierResultat = CResultatCreation;
-  return n;
 }
 
 bool TCustomXi::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
@@ -419,19 +458,24 @@ bool TCustomXi::DoSupprimer(uint32_t ANumero) {
     }
   }
   ConcretiserTransaction();
-  const uint32_t LPlusHaut = static_cast<uint32_t>(FNbArticles + FNumerosLibres.Count());
-  if (ANumero < LPlusHaut) {
-    FNumerosLibres.Add(ANumero);
+  const bool LLocal = EstNumeroLocal(ANumero);
+  if (LLocal) {
+    FListeLocaux.SetVal(static_cast<int32_t>(~ANumero), nullptr);
   } else {
-    const uint32_t LPrecedent = FNbArticles > 1 ? NumeroDeRang(FNbArticles - 1) : 0;
-    while (FNumerosLibres.Count() && FNumerosLibres.Last() > LPrecedent)
-      FNumerosLibres.Delete(FNumerosLibres.Count() - 1);
+    const uint32_t LPlusHaut = static_cast<uint32_t>(FNbArticles + FNumerosLibres.Count());
+    if (ANumero < LPlusHaut) {
+      FNumerosLibres.Add(ANumero);
+    } else {
+      const uint32_t LPrecedent = FNbArticles > 1 ? NumeroDeRang(FNbArticles - 1) : 0;
+      while (FNumerosLibres.Count() && FNumerosLibres.Last() > LPrecedent)
+        FNumerosLibres.Delete(FNumerosLibres.Count() - 1);
+    }
+    FListeArticles.SetVal(static_cast<int32_t>(ANumero - 1), nullptr);
   }
-  FListeArticles.SetVal(static_cast<int32_t>(ANumero - 1), nullptr);
   if (FIndexHache) FIndexHache->Retirer(a->FCleHachee, ANumero);
   SortirArticle(a);
   for (size_t k = 0; k < FHooks.size(); ++k) FHooks[k]->ApresSuppression(ANumero);
-  --FNbArticles;
+  if (!LLocal) --FNbArticles;
   FDernierResultat = CResultatFait;
   return true;
 }
@@ -444,6 +488,10 @@ void TCustomXi::Vider() {
       TArticleXi_* a = FListeArticles.GetVal(p);
       if (a && a->FTampon != i->Niveau + 1) i->Supprimes.push_back(a);
     }
+    for (int32_t p = 0; p < FListeLocaux.Count(); ++p) {
+      TArticleXi_* a = FListeLocaux.GetVal(p);
+      if (a && a->FTampon != i->Niveau + 1) i->Supprimes.push_back(a);
+    }
     for (TArticleXi_* a : i->Crees) LibererArticle(a);
     i->Crees.clear();
   } else {
@@ -451,6 +499,7 @@ void TCustomXi::Vider() {
   }
   FNumerosLibres.Clear();
   FListeArticles.Clear();
+  FListeLocaux.Clear();
   FNbArticles = 0;
   if (FIndexHache) FIndexHache->Vider();
 }
@@ -530,6 +579,7 @@ void TCustomXi::CreerNiveauTransaction() {
   for (const auto& h : FHooks) i->CopiesHooks.emplace_back(h.get(), h->InitTrans());
   FNumerosLibres.InitTrans();
   FListeArticles.InitTrans();
+  FListeLocaux.InitTrans();
   FInfosTransaction = i;
   FNbTransactionsEnAttente = 0;
 }
@@ -612,6 +662,7 @@ void TCustomXi::Commit() {
   FInfosTransaction = i->Copie->InfosTransaction;
   FNumerosLibres.Commit();
   FListeArticles.Commit();
+  FListeLocaux.Commit();
   for (auto& [h, c] : i->CopiesHooks) h->Commit(c.get());
   RendreInfosTransaction(i);
 }
@@ -628,6 +679,7 @@ void TCustomXi::Rollback() {
   FNumerosLibres.Rollback();
   AssignerEtat(*i->Copie);
   FListeArticles.Rollback();
+  FListeLocaux.Rollback();
   RendreInfosTransaction(i);
 }
 

@@ -52,6 +52,12 @@ inline constexpr int32_t CResultatSuppressionInexistant = -3;
 inline constexpr int32_t CResultatModificationInexistant = -4;
 inline constexpr int32_t CResultatModificationRefusee = -5;
 
+// Local articles: numbers from -1 downwards (as unsigned, from 0xFFFFFFFF),
+// kept apart from the table's ordinary numbering, so that they sort after
+// every ordinary article in ascending unsigned order.
+inline constexpr uint32_t KPremierNumeroLocal = 0x80000000u;
+inline constexpr bool EstNumeroLocal(uint32_t ANumero) { return ANumero >= KPremierNumeroLocal; }
+
 // Indexation mode of a record in an index: not indexed, unique (placed at
 // once, an equal key refuses the change), non-unique (placed lazily).
 enum TypeModeIndexation : uint8_t { modeNonIndexe, modeUnique, modeNonUnique };
@@ -302,6 +308,16 @@ class TCustomXi : public TObjetInterfacable {
   // False when the number is not an article, or when a hook refuses (the
   // table then stays unchanged and the hook is the refusing hook).
   virtual bool DoSupprimer(uint32_t ANumero);
+  // Creates a local article under the first local number (-1, -2 ...) that
+  // no article of the table uses; 0 when a hook refused. Local articles are
+  // read, changed, indexed and rolled back like the others, but they are
+  // neither counted (NbArticles) nor enumerated with them: use
+  // GetNumerosLocaux.
+  uint32_t DoCreerLocal(const void* AEnregistrement);
+  // The first local number free, which the next DoCreerLocal takes.
+  uint32_t ProchainNumeroLocal() const;
+  // The local numbers in increasing unsigned order.
+  std::vector<uint32_t> GetNumerosLocaux() const;
   // Fills a buffer with the default values of a new record.
   virtual void InitialiserArticle(void* AEnregistrement);
   virtual bool PeutModifier(uint32_t ANumero);
@@ -465,6 +481,10 @@ class TCustomXi : public TObjetInterfacable {
   void SetDernierResultat(int32_t AResultat) { FDernierResultat = AResultat; }
   void SetHookRefusant(THookXi* AHook) { FHookRefusant = AHook; }
   TArticleXi_* ArticleOuNil(uint32_t ANumero) const {
+    if (EstNumeroLocal(ANumero)) {
+      const uint32_t p = ~ANumero;
+      return static_cast<int64_t>(p) < FListeLocaux.Count() ? FListeLocaux.GetVal(static_cast<int32_t>(p)) : nullptr;
+    }
     if (ANumero == 0 || static_cast<int64_t>(ANumero) > FListeArticles.Count()) return nullptr;
     return FListeArticles.GetVal(static_cast<int32_t>(ANumero - 1));
   }
@@ -488,6 +508,8 @@ class TCustomXi : public TObjetInterfacable {
   TInfosTransaction* PrendreInfosTransaction();
   void RendreInfosTransaction(TInfosTransaction* AInfos);
   void ViderSansTransaction();
+  // The article's creation under number AN, once the hooks agreed.
+  void Inserer(TArticleXi_* AArticle, uint32_t AN);
   uint32_t CleHachee(const TArticleXi_* AArticle) const {
     uint32_t v;
     std::memcpy(&v, static_cast<const char*>(FDescription.Enregistrement(AArticle)) + FOffsetCleHachee, 4);
@@ -502,6 +524,8 @@ class TCustomXi : public TObjetInterfacable {
   int32_t FNbArticles = 0;
   std::vector<TPossede<THookXi>> FHooks;
   TListeArticlesXi FListeArticles;
+  // The local articles, number -1 at position 0.
+  TListeArticlesXi FListeLocaux;
   TArticleXi_* FArticleDefaut = nullptr;
   TEnsemble_TransactionnelCardinal FNumerosLibres;
   TPossede<TIndexCreation_> FIndexCreation;

@@ -379,6 +379,67 @@ TEST(XiCS, DelegueDePersistance) {
   LInterface->SetPersistance(nullptr);
 }
 
+// Local articles: numbers from -1 down, the first free one reused; read,
+// indexed, referenced and rolled back like the others, never handed to the
+// persistence delegate, neither counted nor enumerated with the ordinary
+// ones; collated keys of an index kept for them too.
+TEST(XiCS, ArticlesLocaux) {
+  TBaseEssai b;
+  auto d = Nouveau<TPersistanceEssai>(b.Parents.get());
+  b.Parents->SetPersistance(d.get());
+  const uint32_t p = b.Parent(u"ordinaire");
+  TypeParentEssai r;
+  r.Nom = u"l1";
+  const uint32_t l1 = b.Parents->CreerArticleLocal(&r);
+  r.Nom = u"l2";
+  const uint32_t l2 = b.Parents->CreerArticleLocal(&r);
+  EXPECT_EQ(l1, 0xFFFFFFFFu);
+  EXPECT_EQ(l2, 0xFFFFFFFEu);
+  EXPECT_TRUE(EstNumeroLocal(l1) && !EstNumeroLocal(p));
+  EXPECT_EQ(b.Parents->Article(l1).Ident, l1);
+  EXPECT_EQ(b.Parents->Article(l2).Nom, u"l2");
+  EXPECT_EQ(b.Parents->NbArticles(), 1);
+  EXPECT_EQ(b.Parents->GetNumerosArticles(), std::vector<uint32_t>{p});
+  EXPECT_EQ(b.Parents->GetNumerosLocaux(), (std::vector<uint32_t>{l2, l1}));
+  // The name index holds them in the order of their names; a duplicate
+  // name is refused as for any article.
+  EXPECT_EQ(b.Parents->FIndexNom->ListeNumeros(), (std::vector<uint32_t>{l1, l2, p}));
+  r.Nom = u"ordinaire";
+  EXPECT_THROW(b.Parents->CreerArticleLocal(&r), Exception);
+  // A child may point at a local parent, which then cannot go.
+  const uint32_t e = b.Enfant(l1);
+  EXPECT_THROW(b.Parents->SupprimerLocal(l1), EExceptionReferencementArticleSurSuppression);
+  b.Enfants->Supprimer(e);
+  r = b.Parents->Article(l1);
+  r.Nom = u"l1bis";
+  b.Parents->ModifierLocal(l1, &r);
+  r.Nom = u"l1ter";
+  b.Parents->Modifier(l1, r);
+  EXPECT_EQ(b.Parents->Article(l1).Nom, u"l1ter");
+  b.Parents->SupprimerLocal(l1);
+  EXPECT_FALSE(b.Parents->ArticleExiste(l1));
+  EXPECT_THROW(b.Parents->SupprimerLocal(p), EExceptionArticleInexistant);
+  // The persistence delegate saw the ordinary creation only.
+  EXPECT_EQ(d->FAppels, std::vector<UString>{u"C"});
+  b.Parents->SetPersistance(nullptr);
+
+  // Levels: a rollback takes back the locals created and deleted in it.
+  b.Parents->DebutTransaction();
+  r.Nom = u"l1ter";
+  EXPECT_EQ(b.Parents->CreerArticleLocal(&r), l1);
+  b.Parents->SupprimerLocal(l2);
+  b.Parents->Rollback();
+  EXPECT_FALSE(b.Parents->ArticleExiste(l1));
+  EXPECT_EQ(b.Parents->Article(l2).Nom, u"l2");
+  EXPECT_EQ(b.Parents->FIndexNom->ListeNumeros(), (std::vector<uint32_t>{l2, p}));
+  b.Parents->DebutTransaction();
+  b.Parents->CreerArticleLocal(&r);
+  b.Parents->Commit();
+  EXPECT_EQ(b.Parents->GetNumerosLocaux(), (std::vector<uint32_t>{l2, l1}));
+  b.Parents->Vider();
+  EXPECT_TRUE(b.Parents->GetNumerosLocaux().empty());
+}
+
 TEST(XiCS, ArticleCourant) {
   TBaseEssai b;
   for (const char16_t* n : {u"c", u"a", u"b"}) b.Parent(n);

@@ -129,7 +129,7 @@ class TServiceNaturePunitionEssai : public TServiceEssaiVS2, public virtual ISer
   }
 };
 
-class TServiceCahierDeTexteEssai : public TServiceEssaiVS2, public virtual IServiceCahierDeTexte {
+class TServiceCahierDeTexteEssai : public TServiceEssaiVS2, public TNonApplicable_IServiceCahierDeTexte {
  public:
   TS_CLASSE(TServiceCahierDeTexteEssai, TServiceEssaiVS2)
   TS_INTERFACES(IServiceCahierDeTexte)
