@@ -574,9 +574,9 @@ uint32_t TEvaluateurRencontre::EvaluerPlacesRencontre(uint32_t ARencontre, uint3
   TXiRencontre* table = FBaseXiSco->XiRencontre();
   TypeRencontre rencontre;
   table->LireExistant(ARencontre, rencontre);
-  TypeSessionRencontre session;
-  FBaseXiSco->XiSessionRencontre()->LireExistant(rencontre.NumeroSessionRencontre, session);
-  const TBornesSession b = BornesSession(session);
+  // By reference: a copy of the session would copy its label.
+  const TBornesSession b = BornesSession(
+      FBaseXiSco->XiSessionRencontre()->GetArticleExistant(rencontre.NumeroSessionRencontre)->Enregistrement);
 
   int32_t seuil = rencontre.NonUrgence;
   TMethodesMathematique::IncrementerSansDebordement(seuil, rencontre.NonUrgence);
