@@ -84,11 +84,14 @@ class RencontresEssai : public ::testing::Test {
   // within ADebut .. AFin as ranges: "1020-1060 1080-1120".
   std::string Possibles(uint32_t ARencontre, uint32_t ADebut, uint32_t AFin) {
     Evaluer(ARencontre);
+    return Plages(*Valeurs, ADebut, AFin);
+  }
+  static std::string Plages(const TValeursPlaces& AValeurs, uint32_t ADebut, uint32_t AFin) {
     std::string r;
     for (uint32_t s = ADebut; s <= AFin; ++s) {
-      if (!Valeurs->Possible(1, s) || (s > ADebut && Valeurs->Possible(1, s - 1))) continue;
+      if (!AValeurs.Possible(1, s) || (s > ADebut && AValeurs.Possible(1, s - 1))) continue;
       uint32_t f = s;
-      while (f < AFin && Valeurs->Possible(1, f + 1)) ++f;
+      while (f < AFin && AValeurs.Possible(1, f + 1)) ++f;
       r += (r.empty() ? "" : " ") + std::to_string(s) + "-" + std::to_string(f);
     }
     return r;
@@ -147,6 +150,52 @@ TEST_F(RencontresEssai, FinDeSessionEtHeuresPleines) {
   EXPECT_TRUE(Causes(1070).Contient(DiagHorsGrille));
   EXPECT_TRUE(Diagnostics->GetDiagnostics(DomaineRencontres(), 1070, TDiagnostics::KEntreeCoursSeul)
                   .Contient(DiagHorsGrille));
+}
+
+// Each grid constraint alone in a set: the hour at the session's end is
+// treated, the session's end forbids only the starts that run past it.
+TEST_F(RencontresEssai, ContraintesDeGrilleSeules) {
+  struct Cas {
+    bool heures;
+    uint32_t debut, duree, d;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {true, 1020, 120, 20, "1020-1060 1080-1120"},  // ends on an hour
+      {true, 1020, 110, 20, "1020-1060 1080-1129"},  // ends at 18:50
+      {true, 1020, 120, 1, "1020-1139"},
+      {false, 1020, 120, 20, "1020-1120"},
+      {false, 1020, 120, 1, "1020-1139"},
+  };
+  const uint32_t prof = Professeur();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.heures ? "heures " : "fin ") + std::to_string(c.duree) + " D=" + std::to_string(c.d));
+    TJeuDeContraintesRencontres jeu(B(), std::make_unique<TContexteContraintes>(GrilleRencontres()));
+    if (c.heures)
+      jeu.AjouterContrainte(ncContrainteDeCours, std::make_unique<TContrainteChevauchementHeures>(B()));
+    else
+      jeu.AjouterContrainte(ncContrainteDeCours, std::make_unique<TContrainteHorsGrille>(B()));
+    TValeursPlaces valeurs(GrilleRencontres());
+    const uint32_t r = Rencontre(Session(c.debut, c.duree), prof, c.d);
+    jeu.AppliquerContraintesRencontreNumero(r, nullptr, valeurs, TypeDiagnostics(), nullptr);
+    EXPECT_EQ(Plages(valeurs, c.debut, c.debut + c.duree - 1), c.attendu);
+  }
+}
+
+// Stored places past the day (a session running past midnight, meetings
+// placed beyond it) stay within the grid.
+TEST_F(RencontresEssai, PlacesStockeesHorsDeLaJournee) {
+  const uint32_t session = Session(1400, 100), prof = Professeur(), resp = Responsable();
+  const uint32_t r = Rencontre(session, prof, 30);
+  Inviter(r, resp);
+  Rencontre(session, prof, 30, E::Pose, 1430);  // runs to 1460
+  Inviter(Rencontre(session, Professeur(), 10, E::Impose, 1500), resp);
+  EXPECT_EQ(Possibles(r, 1400, 1439), "1400-1400");
+  EXPECT_TRUE(Causes(1401).Contient(DiagOccupe));
+  const uint32_t longue = Rencontre(session, prof, 2000);  // longer than the day
+  EXPECT_EQ(Evaluer(longue), 1440u);
+  TypeEnsembleCardinal genantes;
+  EXPECT_TRUE(RencontresGenantes(B(), r, 1435, genantes, false));
 }
 
 // A break of 10 minutes around a cousin at 1050..1059 for D = 15, whether the
