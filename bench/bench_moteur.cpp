@@ -38,6 +38,7 @@
 #include "engine/MasqueCours.h"
 #include "engine/OptimisationsCoursPeres.h"
 #include "engine/RelationsCousines.h"
+#include "engine/Rencontres.h"
 #include "engine/ServiceSco_RessourceCours_Direct.h"
 #include "engine/UtilitaireTraceCalcul.h"
 #include "engine/ValeursIntermediaires.h"
@@ -969,6 +970,56 @@ void BM_MarcheCousinsCadre(benchmark::State& state) {
 BENCHMARK(BM_MarcheCousinsCadre)->Unit(benchmark::kMillisecond);
 
 // The checksum of each case, by case name.
+// --- Parent-teacher meetings (their own block): the school's meetings
+// through one evaluator, its objects warm; the best starts and urgencies in
+// the checksum, allocations per evaluation once warm.
+
+TEvaluateurRencontre& EvaluateurRencontres() {
+  static TEvaluateurRencontre LEvaluateur(&*Ecole().Base);
+  return LEvaluateur;
+}
+
+uint64_t SommeRencontres() {
+  TEcoleGenereeMoteur& e = Ecole();
+  TEvaluateurRencontre& ev = EvaluateurRencontres();
+  TSomme somme;
+  TDiagnostics* diagnostics = nullptr;
+  TValeursPlaces* valeurs = nullptr;
+  for (uint32_t r : e.Rencontres) {
+    somme.Ajouter(ev.EvaluerRencontre(r, false, diagnostics, valeurs, TypeDiagnostics()));
+    somme.Ajouter(uint64_t(uint32_t(e.Base->XiRencontre()->Article(r).NonUrgence)));
+    somme.Ajouter(ev.MeilleurePlaceRencontre(r, 0, TypeDiagnostics(), nullptr, KPlacesRencontre));
+  }
+  return somme.Valeur;
+}
+
+std::map<std::string, uint64_t (*)()> CasRencontres() { return {{"rencontres", &SommeRencontres}}; }
+
+// Every meeting through EvaluerRencontre (0) or MeilleurePlaceRencontre (1).
+void BM_Rencontres(benchmark::State& state) {
+  TEcoleGenereeMoteur& e = Ecole();
+  TEvaluateurRencontre& ev = EvaluateurRencontres();
+  const uint64_t somme = SommeRencontres();  // warms the evaluator; urgencies written once
+  const bool meilleure = state.range(0) == 1;
+  TDiagnostics* diagnostics = nullptr;
+  TValeursPlaces* valeurs = nullptr;
+  uint64_t allocations = 0, evaluations = 0;
+  for (auto _ : state) {
+    for (uint32_t r : e.Rencontres) {
+      const uint64_t avant = AllocationsDuFil();
+      const uint32_t p = meilleure ? ev.MeilleurePlaceRencontre(r, 0, TypeDiagnostics(), nullptr, KPlacesRencontre)
+                                   : ev.EvaluerRencontre(r, false, diagnostics, valeurs, TypeDiagnostics());
+      allocations += AllocationsDuFil() - avant;
+      benchmark::DoNotOptimize(p);
+    }
+    evaluations += e.Rencontres.size();
+  }
+  state.counters["rencontres"] = benchmark::Counter(double(evaluations), benchmark::Counter::kIsRate);
+  state.counters["allocations/rencontre"] = double(allocations) / double(evaluations ? evaluations : 1);
+  state.SetLabel(Hexa(somme));
+}
+BENCHMARK(BM_Rencontres)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 std::map<std::string, uint64_t (*)()> Cas() {
   std::map<std::string, uint64_t (*)()> r = {
       {"masques", &SommeMasques}, {"poids", &SommePoids}, {"chaines", &SommeChaines},
@@ -977,6 +1028,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
   r.merge(CasValeursPlaces());
   r.merge(CasScoresEtPeres());
   r.merge(CasCousins());
+  r.merge(CasRencontres());
   return r;
 }
 

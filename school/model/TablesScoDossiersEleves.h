@@ -60,10 +60,24 @@ TS_DECRIRE_RECORD(TypeDisponibiliteRencontre,
 class TXiDisponibiliteRencontre : public TXiSco<TypeDisponibiliteRencontre> {
  public:
   TS_CLASSE(TXiDisponibiliteRencontre, TXiSco<TypeDisponibiliteRencontre>)
-  TXiDisponibiliteRencontre() = default;
+  TXiDisponibiliteRencontre() {
+    FIndexElement = CreerIndex(false, {u"NumeroSessionRencontre", u"GenreElement", u"NumeroElement"});
+  }
+
+  // The first record of the element in the session; 0 when none.
+  uint32_t ChercherDisponibilite(uint32_t ASession, TypeGenreRencontre AGenre, uint32_t AElement) {
+    TypeDisponibiliteRencontre LCle;
+    LCle.NumeroSessionRencontre = ASession;
+    LCle.GenreElement = AGenre;
+    LCle.NumeroElement = AElement;
+    return FIndexElement->Chercher(&LCle, 3);
+  }
 
  protected:
   ~TXiDisponibiliteRencontre() override = default;
+
+ private:
+  TIndexComparaison_* FIndexElement;
 };
 
 struct TypeDocJointEleve {

@@ -2,7 +2,9 @@
 // rooms, and the meetings with their subjects and responsible persons.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/TypesNumeriques.h"
@@ -108,7 +110,44 @@ struct TypeRencontre {
   bool CreationManuelle = false;
 };
 TS_DECRIRE_RECORD(TypeRencontre, (Ident, NumeroSessionRencontre, NumeroEleve, NumeroProfesseur, RaisonEchec, Place, Duree, NonUrgence, ValidationVoeuEleve, ValidationVoeuProf, Etat, VoeuEleve, VoeuProfesseur, EstExtraite, EstIndispensable, CreationManuelle))
-TS_TABLE_SCO_CHAMPS(Rencontre)
+
+// A meeting takes its minutes Place .. Place + Duree - 1 once imposed or placed.
+inline bool RencontreEstPlacee(const TypeRencontre& ARencontre) {
+  return ARencontre.Etat == TypeEtatCours::Impose || ARencontre.Etat == TypeEtatCours::Pose;
+}
+// 0 (both wishes indispensable) to 7 (any pair not ranked).
+inline uint8_t PrioriteRencontre(const TypeRencontre& ARencontre) {
+  return RangPrioriteRencontre(ARencontre.VoeuProfesseur, ARencontre.VoeuEleve);
+}
+
+// The walks below fill a caller's list (emptied first): once it has grown,
+// they allocate nothing.
+class TXiRencontre : public TXiSco<TypeRencontre> {
+ public:
+  TS_CLASSE(TXiRencontre, TXiSco<TypeRencontre>)
+  TXiRencontre() { FIndexSessionProfesseur = CreerIndex(false, {u"NumeroSessionRencontre", u"NumeroProfesseur"}); }
+
+  // The meetings of the teacher in the session, whatever their state,
+  // ascending.
+  void RencontresProfesseurSession(uint32_t ASession, uint32_t AProfesseur, std::vector<uint32_t>& ARencontres) {
+    ARencontres.clear();
+    TypeRencontre LCle;
+    LCle.NumeroSessionRencontre = ASession;
+    LCle.NumeroProfesseur = AProfesseur;
+    TParcoursIndex p = DebutParcoursSurCle(FIndexSessionProfesseur, LCle, 2);
+    while (p.Suivant()) {
+      const TypeRencontre* r = TrouverArticle(p.NumeroCourant);
+      if (!r || r->NumeroSessionRencontre != ASession || r->NumeroProfesseur != AProfesseur) break;
+      ARencontres.push_back(p.NumeroCourant);
+    }
+  }
+
+ protected:
+  ~TXiRencontre() override = default;
+
+ private:
+  TIndexComparaison_* FIndexSessionProfesseur;
+};
 
 struct TypeRelationRencontreMatiere {
   uint32_t Ident = 0;
@@ -124,6 +163,50 @@ struct TypeRelationRencontreResponsable {
   uint32_t NumeroResponsable = 0;
 };
 TS_DECRIRE_RECORD(TypeRelationRencontreResponsable, (Ident, NumeroRencontre, NumeroResponsable))
-TS_TABLE_SCO_CHAMPS(RelationRencontreResponsable)
+
+class TXiRelationRencontreResponsable : public TXiSco<TypeRelationRencontreResponsable> {
+ public:
+  TS_CLASSE(TXiRelationRencontreResponsable, TXiSco<TypeRelationRencontreResponsable>)
+  TXiRelationRencontreResponsable() {
+    FIndexRencontre = CreerIndex(false, {u"NumeroRencontre"});
+    FIndexResponsable = CreerIndex(false, {u"NumeroResponsable"});
+  }
+
+  // The responsibles invited to the meeting, in the order of their
+  // relations (a responsible related twice comes twice).
+  void ResponsablesRencontre(uint32_t ARencontre, std::vector<uint32_t>& AResponsables) {
+    AResponsables.clear();
+    TypeRelationRencontreResponsable LCle;
+    LCle.NumeroRencontre = ARencontre;
+    TParcoursIndex p = DebutParcoursSurCle(FIndexRencontre, LCle, 1);
+    while (p.Suivant()) {
+      const TypeRelationRencontreResponsable* r = TrouverArticle(p.NumeroCourant);
+      if (!r || r->NumeroRencontre != ARencontre) break;
+      AResponsables.push_back(r->NumeroResponsable);
+    }
+  }
+  // The meetings the responsible is invited to, of every session,
+  // ascending and without repeats.
+  void RencontresResponsable(uint32_t AResponsable, std::vector<uint32_t>& ARencontres) {
+    ARencontres.clear();
+    TypeRelationRencontreResponsable LCle;
+    LCle.NumeroResponsable = AResponsable;
+    TParcoursIndex p = DebutParcoursSurCle(FIndexResponsable, LCle, 1);
+    while (p.Suivant()) {
+      const TypeRelationRencontreResponsable* r = TrouverArticle(p.NumeroCourant);
+      if (!r || r->NumeroResponsable != AResponsable) break;
+      ARencontres.push_back(r->NumeroRencontre);
+    }
+    std::sort(ARencontres.begin(), ARencontres.end());
+    ARencontres.erase(std::unique(ARencontres.begin(), ARencontres.end()), ARencontres.end());
+  }
+
+ protected:
+  ~TXiRelationRencontreResponsable() override = default;
+
+ private:
+  TIndexComparaison_* FIndexRencontre;
+  TIndexComparaison_* FIndexResponsable;
+};
 
 }  // namespace tessaron
