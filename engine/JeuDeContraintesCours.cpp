@@ -501,10 +501,12 @@ void TJeuDeContraintesCours::EvaluerRessourceDuCours(TypeGenreRessource AGenre, 
     }
   if (FPartiesCollectees.Count() == 0 || filsAvecClasse)
     AppliquerContraintesRessource(AGenre, ANumero, ADomaineRessource, ADomaineApplication);
-  FTampon.clear();
-  for (uint32_t p : FPartiesCollectees) FTampon.push_back(p);
-  for (size_t i = 0; i < FTampon.size(); ++i)
-    AppliquerContraintesRessource(TypeGenreRessource::PartieDivision, FTampon[i], ADomaineRessource, ADomaineApplication);
+  FParties.clear();
+  for (uint32_t p : FPartiesCollectees) FParties.push_back(p);
+  // Indexed: the passes below may not touch FParties.
+  for (size_t i = 0; i < FParties.size(); ++i)
+    AppliquerContraintesRessource(TypeGenreRessource::PartieDivision, FParties[i], ADomaineRessource,
+                                  ADomaineApplication);
 }
 
 // --- E. Constraints over one resource.

@@ -222,6 +222,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::vector<uint32_t> FChaineRemplacee;
   std::vector<uint32_t> FFreres;
   std::vector<uint32_t> FTampon;
+  std::vector<uint32_t> FParties;
   TypeEnsembleCardinal FPartiesCollectees;
   std::unique_ptr<TMasqueCours> FMasquePere;
 };

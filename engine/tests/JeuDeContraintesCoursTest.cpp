@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -57,8 +58,10 @@ class TIndirecteEssai : public TContrainteIndirecte {
     std::string s = FNom + " " + Ressource(*Contexte()) + " [";
     for (uint32_t k : ACousins) s += " " + std::to_string(k);
     FJournal->push_back(s + " ]");
+    if (AuAppliquer) AuAppliquer(*static_cast<TContexteContraintesCours*>(Contexte()));
     if (Lever) throw std::runtime_error("panne");
   }
+  std::function<void(TContexteContraintesCours&)> AuAppliquer;
   bool Lever = false;
 
  private:
@@ -431,6 +434,62 @@ TEST_F(Evaluation, PermutablesSeulementPendantLAppel) {
   EXPECT_EQ(vu, &permutables);
   EXPECT_EQ(Jeu->Permutables(), nullptr);
   EXPECT_TRUE(options.Contient(oeAvecPermutations));
+}
+
+TEST_F(Evaluation, PereHeterogeneClasseOuParties) {
+  const uint32_t classe = Base.Classe();
+  const uint32_t p1 = Base.Partie(classe), p2 = Base.Partie(classe);
+  struct Cas {
+    const char* Nom;
+    std::vector<std::pair<G, uint32_t>> RessourcesDesFils;
+    std::vector<std::string> Evaluees;
+  };
+  const Cas cas[] = {
+      {"fils avec la classe", {{G::Classe, classe}}, {R(G::Classe, classe)}},
+      {"fils avec la classe et une partie",
+       {{G::Classe, classe}, {G::PartieDivision, p2}},
+       {R(G::Classe, classe), R(G::PartieDivision, p2)}},
+      {"fils avec deux parties", {{G::PartieDivision, p2}, {G::PartieDivision, p1}},
+       {R(G::PartieDivision, p1), R(G::PartieDivision, p2)}},
+  };
+  ConstraintesParNiveau();
+  for (const Cas& c : cas) {
+    const uint32_t pere = Base.Pere(1, Domaine, TypeGenrePeriode::SemaineAB);
+    Base.Ressource(pere, G::Classe, classe, Domaine);
+    for (const auto& [genre, numero] : c.RessourcesDesFils) {
+      const uint32_t fils = Base.Fils(pere, 0, 1, Domaine);
+      Base.Ressource(fils, genre, numero ? numero : Prof, Domaine);
+    }
+    Journal.clear();
+    Evaluer(pere);
+    std::vector<std::string> evaluees;
+    for (const std::string& l : Journal)
+      if (l.rfind("N2 ", 0) == 0) evaluees.push_back(l.substr(3));
+    EXPECT_EQ(evaluees, c.Evaluees) << c.Nom;
+  }
+}
+
+TEST_F(Evaluation, SalleARemplacerParElleOuUneSalleQuiLaContient) {
+  const uint32_t remplacee = Base.Salle(), g1 = Base.Salle(), autre = Base.Salle(), g2 = Base.Salle();
+  Base.MembreSalle(g1, remplacee);
+  Base.MembreSalle(g2, autre);
+  ConstraintesParNiveau();
+  const uint32_t k = Base.Cours(1, Domaine);
+  Base.Ressource(k, G::Salle, remplacee, Domaine);
+  Base.Ressource(k, G::Salle, autre, Domaine);
+  // The resource to replace as the services set it, after the options.
+  D0->AuAppliquer = [&](TContexteContraintesCours& C) { C.RessourceARemplacer = {G::Salle, remplacee}; };
+  std::vector<std::pair<std::string, int32_t>> increments;
+  D2->AuAppliquer = [&](TContexteContraintesCours& C) {
+    increments.emplace_back(Ressource(C), C.IncrementNbSallesNecessaire);
+  };
+  std::vector<int32_t> incrementsGroupes;
+  I4->AuAppliquer = [&](TContexteContraintesCours& C) { incrementsGroupes.push_back(C.IncrementNbSallesNecessaire); };
+  Evaluer(k, meEvaluerCoursRessourcePossible);
+  const std::vector<std::pair<std::string, int32_t>> attendu{{R(G::Salle, remplacee), 0}, {R(G::Salle, autre), 1}};
+  EXPECT_EQ(increments, attendu);
+  // g1 contains the replaced room, g2 does not.
+  EXPECT_EQ(incrementsGroupes, (std::vector<int32_t>{0, 1}));
 }
 
 }  // namespace jeu_cours_test
