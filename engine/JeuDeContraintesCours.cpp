@@ -449,12 +449,7 @@ void TJeuDeContraintesCours::EvaluerCoursCourant(const TypeDomaine& ADomaine, TV
   FValeursPlacesPourParcours = &AValeursPlaces;
 
   // The resources in (genre, number) order.
-  FRessources.clear();
-  for (const auto& [r, d] : RessourcesDuCours(*FBaseXiSco, c.CoursAEvaluer.Numero, ADomaine))
-    FRessources.emplace_back(r, d);
-  std::sort(FRessources.begin(), FRessources.end(), [](const auto& A, const auto& B) {
-    return A.first.Genre != B.first.Genre ? A.first.Genre < B.first.Genre : A.first.Numero < B.first.Numero;
-  });
+  RessourcesDuCoursTriees(*FBaseXiSco, c.CoursAEvaluer.Numero, ADomaine, FRessources);
   for (size_t i = 0; i < FRessources.size(); ++i) {
     const auto [r, d] = FRessources[i];
     EvaluerRessourceDuCours(r.Genre, r.Numero, d, ADomaine);
