@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -34,6 +35,8 @@
 #include "engine/Diagnostics.h"
 #include "engine/DomainesPourCalcul.h"
 #include "engine/EvaluationRessource.h"
+#include "engine/FabriqueJeuDeContraintes.h"
+#include "engine/JeuDeContraintesCours.h"
 #include "engine/Genants.h"
 #include "engine/MasqueCours.h"
 #include "engine/OptimisationsCoursPeres.h"
@@ -46,6 +49,8 @@
 #include "engine/tests/DiagnosticsDenseEssai.h"
 #include "engine/tests/ValeursPlacesLitteralesEssai.h"
 #include "school/model/OptionsNebrix.h"
+#include "school/queries/RequetesCacheRessourceOccupation.h"
+#include "school/queries/RequetesRessource.h"
 
 namespace tessaron::banc {
 namespace bench_moteur {
@@ -969,7 +974,6 @@ void BM_MarcheCousinsCadre(benchmark::State& state) {
 }
 BENCHMARK(BM_MarcheCousinsCadre)->Unit(benchmark::kMillisecond);
 
-// The checksum of each case, by case name.
 // --- Parent-teacher meetings (their own block): the school's meetings
 // through one evaluator, its objects warm; the best starts and urgencies in
 // the checksum, allocations per evaluation once warm.
@@ -1019,7 +1023,9 @@ void BM_Rencontres(benchmark::State& state) {
   state.SetLabel(Hexa(somme));
 }
 BENCHMARK(BM_Rencontres)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+std::map<std::string, uint64_t (*)()> CasEvaluations();
 
+// The checksum of each case, by case name.
 std::map<std::string, uint64_t (*)()> Cas() {
   std::map<std::string, uint64_t (*)()> r = {
       {"masques", &SommeMasques}, {"poids", &SommePoids}, {"chaines", &SommeChaines},
@@ -1029,6 +1035,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
   r.merge(CasScoresEtPeres());
   r.merge(CasCousins());
   r.merge(CasRencontres());
+  r.merge(CasEvaluations());
   return r;
 }
 
@@ -1182,6 +1189,168 @@ void BM_BoucleVide(benchmark::State& state) {
 }
 BENCHMARK(BM_BoucleVide);
 
+// --- Course evaluation (its own block): every course of the school through
+// the course constraint set's worker in three modes, diagnostics off and on:
+// microseconds per course (median, p95, max) beside the stage-3 engine-like
+// loop of bench_cache_occupation.cpp over the same courses (each course's
+// resources and their linked resources asked their occupation and their
+// placed length per worked week, at 50 places); allocations per evaluation;
+// checksums of every course's values and week sets.
+
+std::unique_ptr<TJeuDeContraintesCours>& JeuEvaluation() {
+  static std::unique_ptr<TJeuDeContraintesCours> LJeu;
+  return LJeu;
+}
+
+TJeuDeContraintesCours& JeuDeCours() {
+  std::unique_ptr<TJeuDeContraintesCours>& j = JeuEvaluation();
+  if (!j) j = CreerJeuDeContraintesCours(&*Ecole().Base, nullptr, false);
+  return *j;
+}
+
+// The courses evaluated: every course of the school that still exists.
+const std::vector<uint32_t>& CoursEvalues() {
+  static const std::vector<uint32_t> LCours = [] {
+    TEcoleGenereeMoteur& e = Ecole();
+    std::vector<uint32_t> r;
+    for (uint32_t n : e.Base->XiCours()->GetNumerosArticles()) r.push_back(n);
+    return r;
+  }();
+  return LCours;
+}
+
+// One evaluation of the course in that mode (the single place: the
+// course's own place when placed, else place 0).
+void EvaluerUnCours(TJeuDeContraintesCours& AJeu, TValeursPlaces& AVP, TDiagnostics* ADiagnostics, uint32_t ACours,
+                    TypeModeEvaluationCours AMode) {
+  TEcoleGenereeMoteur& e = Ecole();
+  if (AMode == meEvaluerCoursPlaceUnique) {
+    const TypeCours& c = e.Base->XiCours()->Article(ACours);
+    const uint32_t place = c.Etat == TypeEtatCours::Pose || c.Etat == TypeEtatCours::Impose
+                               ? e.Base->XiCours()->PlaceReelle(c) % e.Base->ParametresGrille()->GetPlacesParSemaine()
+                               : 0;
+    AJeu.DiagnosticCoursAPlaceUnique(TypeDateEffet(), ACours, e.SemainesTravaillees, place, AVP, {}, ADiagnostics,
+                                     nullptr, TypeModeAuto::cModeManuel, nullptr);
+    return;
+  }
+  AJeu.AppliquerContraintesCoursNumero(TypeDateEffet(), ACours, e.SemainesTravaillees, AMode, ADiagnostics, nullptr,
+                                       {}, AVP, TypeModeAuto::cModeManuel);
+}
+
+uint64_t SommeEvaluations() {
+  TEcoleGenereeMoteur& e = Ecole();
+  TJeuDeContraintesCours& jeu = JeuDeCours();
+  TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
+  vp.PourNbRessources = 3;
+  const uint32_t places = e.Base->ParametresGrille()->GetPlacesParSemaine();
+  TSomme somme;
+  for (TypeModeEvaluationCours mode :
+       {meEvaluerCoursPlacesPossibles, meEvaluerCoursMeilleurePlace, meEvaluerCoursPlaceUnique})
+    for (uint32_t k : CoursEvalues()) {
+      EvaluerUnCours(jeu, vp, nullptr, k, mode);
+      for (uint32_t q = 0; q < places; ++q) {
+        somme.Ajouter(vp.DomaineImpossible(q).Valeur());
+        for (int32_t s = 1; s <= 52; ++s)
+          if (e.SemainesTravaillees.Contient(s) && vp.Possible(s, q)) somme.Ajouter(uint64_t(uint32_t(vp.GetValeur(s, q))));
+      }
+    }
+  return somme.Valeur;
+}
+
+std::map<std::string, uint64_t (*)()> CasEvaluations() { return {{"evaluations", &SommeEvaluations}}; }
+
+double Quantile(std::vector<double>& ADurees, double AQ) {
+  if (ADurees.empty()) return 0;
+  std::sort(ADurees.begin(), ADurees.end());
+  return ADurees[std::min(ADurees.size() - 1, size_t(AQ * double(ADurees.size())))];
+}
+
+// Arguments: the mode (0 places possible, 1 best place, 2 single place) and
+// the diagnostics (0 off, 1 on).
+void BM_EvaluationCours(benchmark::State& state) {
+  TEcoleGenereeMoteur& e = Ecole();
+  static const TypeModeEvaluationCours KModes[] = {meEvaluerCoursPlacesPossibles, meEvaluerCoursMeilleurePlace,
+                                                   meEvaluerCoursPlaceUnique};
+  const TypeModeEvaluationCours mode = KModes[state.range(0)];
+  TJeuDeContraintesCours& jeu = JeuDeCours();
+  TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
+  vp.PourNbRessources = 3;
+  TDiagnostics diagnostics(&*e.Base, e.SemainesTravaillees);
+  TDiagnostics* d = state.range(1) ? &diagnostics : nullptr;
+  for (uint32_t k : CoursEvalues()) EvaluerUnCours(jeu, vp, d, k, mode);  // buffers grown
+  std::vector<double> durees;
+  durees.reserve(CoursEvalues().size());
+  uint64_t allocations = 0, evaluations = 0;
+  for (auto _ : state) {
+    durees.clear();
+    for (uint32_t k : CoursEvalues()) {
+      const uint64_t avant = AllocationsDuFil();
+      const auto t0 = std::chrono::steady_clock::now();
+      EvaluerUnCours(jeu, vp, d, k, mode);
+      const auto t1 = std::chrono::steady_clock::now();
+      allocations += AllocationsDuFil() - avant;
+      ++evaluations;
+      durees.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+  }
+  state.counters["cours"] = double(CoursEvalues().size());
+  state.counters["us_median"] = Quantile(durees, 0.5);
+  state.counters["us_p95"] = Quantile(durees, 0.95);
+  state.counters["us_max"] = durees.empty() ? 0 : durees.back();
+  state.counters["allocations/evaluation"] = double(allocations) / double(std::max<uint64_t>(evaluations, 1));
+}
+BENCHMARK(BM_EvaluationCours)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+// The baseline: the stage-3 engine-like loop over the same courses.
+void BM_EvaluationCoursBoucleEtape3(benchmark::State& state) {
+  TEcoleGenereeMoteur& e = Ecole();
+  TRequetesCacheRessourceOccupation& q = *e.Base->RequetesCacheRessourceOccupation();
+  TXiRelationCoursRessource& r = *e.Base->XiRelationCoursRessource();
+  const std::vector<int32_t> semaines = e.SemainesTravaillees.ToDynArray();
+  std::vector<std::vector<TypeGenreRessourceEtNumero>> ressources;
+  for (uint32_t k : CoursEvalues()) {
+    std::vector<uint64_t> cles;
+    for (uint32_t n : r.ListerRelationsDuCours(k)) {
+      const TypeRelationCoursRessource& x = r.Article(n);
+      TypeListeGenreRessourceEtNumero l;
+      e.Base->RequetesRessource()->RessourcesLiees(TypeDateEffet{}, x.GenreRessource, x.NumeroRessource, true, true,
+                                                   false, false, l);
+      for (const TypeGenreRessourceEtNumero& y : l) cles.push_back(uint64_t(y.Genre) << 32 | y.Numero);
+    }
+    std::sort(cles.begin(), cles.end());
+    cles.erase(std::unique(cles.begin(), cles.end()), cles.end());
+    ressources.emplace_back();
+    for (uint64_t c : cles)
+      ressources.back().push_back(CreerGenreRessourceEtNumero(TypeGenreRessource(c >> 32), uint32_t(c)));
+  }
+  std::vector<double> durees;
+  double somme = 0;
+  for (auto _ : state) {
+    durees.clear();
+    for (const auto& liste : ressources) {
+      const auto t0 = std::chrono::steady_clock::now();
+      for (uint32_t p = 0; p < 50; ++p)
+        for (const TypeGenreRessourceEtNumero& x : liste) {
+          TypeDuree d;
+          q.OccupationRessource(x.Genre, x.Numero, d, e.SemainesTravaillees);
+          somme += static_cast<double>(d);
+          for (int32_t w : semaines) somme += q.DureePlaceeRessource(x.Genre, x.Numero, w);
+        }
+      const auto t1 = std::chrono::steady_clock::now();
+      durees.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    benchmark::DoNotOptimize(somme);
+  }
+  state.counters["cours"] = double(ressources.size());
+  state.counters["us_median"] = Quantile(durees, 0.5);
+  state.counters["us_p95"] = Quantile(durees, 0.95);
+  state.counters["us_max"] = durees.empty() ? 0 : durees.back();
+}
+BENCHMARK(BM_EvaluationCoursBoucleEtape3)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // --- Checksum modes
 
 int Sommes() {
@@ -1249,6 +1418,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     r = 0;
   }
+  JeuEvaluation().reset();
   EcoleStockee().reset();
   return r;
 }

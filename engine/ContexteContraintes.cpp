@@ -329,6 +329,14 @@ void TContexteContraintesCours::SetMasque(std::unique_ptr<TMasqueCours> AMasque)
   FPartage->Detenteur = this;
 }
 
+TMasqueCours& TContexteContraintesCours::MasqueAReconstruire() {
+  assert(EstProprietaire() && "only the owner sets its mask");
+  if (!FMasquePropre) FMasquePropre = std::make_unique<TMasqueCours>();
+  FMasque = FMasquePropre.get();
+  FPartage->Detenteur = this;
+  return *FMasquePropre;
+}
+
 void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
   assert(EstProprietaire() && "only the owner opens its table");
   // The table and its arena are kept from one evaluation to the next.

@@ -359,6 +359,11 @@ class TContexteContraintesCours : public TContexteContraintes {
     return FMasque;
   }
   void SetMasque(std::unique_ptr<TMasqueCours> AMasque);
+  // The owner's own mask, kept from one use to the next, made current (to
+  // be rebuilt by the caller); RetirerMasque leaves no current mask and
+  // keeps its buffers.
+  TMasqueCours& MasqueAReconstruire();
+  void RetirerMasque() { FMasque = nullptr; }
   // This context holds the shared table, cousins and mask (it opened them
   // or made the last copy of them).
   bool DetientPartages() const { return FPartage->Detenteur == this; }

@@ -4,9 +4,9 @@
 #include <bit>
 #include <cassert>
 
+#include "engine/RelationsCousines.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
-#include "school/queries/RequetesCoursDeRessource.h"
 
 namespace tessaron {
 
@@ -151,10 +151,16 @@ void TOccupationRessource::AjouterOccupationDesCoursDeRelation(const std::vector
 }
 
 void TOccupationRessource::AjouterOccupationDesCoursCousins(const TypeDateEffet& ADateEffet) {
+  // The cousin search of the constraint set; a relation reached through two
+  // linked resources counts once.
+  std::vector<TypeCardinalDomaine> trouvees;
+  RechercherRelationsCousines(*FBase, ADateEffet, FGenreRessource, trouvees, false, FDomaineEvaluation,
+                              TypeStatutsCours{TypeStatutCours::EnseignementNormal}, FNumeroRessource);
   std::vector<uint32_t> relations;
-  FBase->RequetesCoursDeRessource()->RelationsDesCousines(ADateEffet, FGenreRessource, FNumeroRessource,
-                                                          TypeStatutsCours{TypeStatutCours::EnseignementNormal},
-                                                          FDomaineEvaluation, false, true, false, relations);
+  relations.reserve(trouvees.size());
+  for (const TypeCardinalDomaine& r : trouvees) relations.push_back(r.Numero);
+  std::sort(relations.begin(), relations.end());
+  relations.erase(std::unique(relations.begin(), relations.end()), relations.end());
   AjouterOccupationDesCoursDeRelation(relations);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/RelationsCousines.h"
 
+#include <algorithm>
+
 #include "foundation/noyau/Ensembles.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
@@ -113,6 +115,24 @@ const TDomaineParRessource& RessourcesDuCours(TBaseXiSco& ABase, uint32_t ANumer
     LPool.Ajouter(r.GenreRessource, r.NumeroRessource, r.DomaineRelation * ADomaine);
   });
   return LPool;
+}
+
+void RessourcesDuCoursTriees(TBaseXiSco& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                             std::vector<std::pair<TypeGenreRessourceEtNumero, TypeDomaine>>& ARessources) {
+  ARessources.clear();
+  ParcourirDuCours(ABase, ANumeroCours, [&](uint32_t, const TRelation& r) {
+    const TypeGenreRessourceEtNumero cle = CreerGenreRessourceEtNumero(r.GenreRessource, r.NumeroRessource);
+    const TypeDomaine semaines = r.DomaineRelation * ADomaine;
+    for (auto& [x, d] : ARessources)
+      if (x == cle) {
+        d.AjouterDomaine(semaines);
+        return;
+      }
+    ARessources.emplace_back(cle, semaines);
+  });
+  std::sort(ARessources.begin(), ARessources.end(), [](const auto& A, const auto& B) {
+    return A.first.Genre != B.first.Genre ? A.first.Genre < B.first.Genre : A.first.Numero < B.first.Numero;
+  });
 }
 
 }  // namespace tessaron

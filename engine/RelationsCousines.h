@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "school/model/DateEffet.h"
@@ -47,5 +48,9 @@ void RechercherRelationsCousinesDuCours(TBaseXiSco& ABase, const TypeDateEffet& 
 // within ADomaine (an entry even when that is empty). The calling thread's
 // pool: valid until the thread's next call.
 const TDomaineParRessource& RessourcesDuCours(TBaseXiSco& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+// The same resources and weeks in (genre, number) order, into ARessources
+// (emptied; its capacity kept: nothing is allocated once it is grown).
+void RessourcesDuCoursTriees(TBaseXiSco& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                             std::vector<std::pair<TypeGenreRessourceEtNumero, TypeDomaine>>& ARessources);
 
 }  // namespace tessaron

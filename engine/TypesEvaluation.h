@@ -19,6 +19,16 @@ static_assert(sizeof(TypeOptionsEvaluation) == 1);
 
 enum class TypeModeAuto : uint8_t { cModeManuel, cModeAutomatique };
 
+// --- The mode of a course evaluation (the course constraint set turns it
+// into options).
+enum TypeModeEvaluationCours : uint8_t {
+  meEvaluerCoursMeilleurePlace, meEvaluerCoursPlacesPossibles, meEvaluerCoursSolutionEchec,
+  meEvaluerCoursRessourcePossible, meEvaluerCoursPermutations, meEvaluerCoursPlaceUnique,
+  meEvaluerSubstitutPlacesPossibles
+};
+inline constexpr int32_t KNombreModesEvaluationCours = 7;
+// --- End of the mode.
+
 enum class TypeGenreDiagnostic : uint8_t { DiagnoPourCours, DiagnoPourRessource };
 
 }  // namespace tessaron

@@ -1,0 +1,124 @@
+#include "engine/FabriqueJeuDeContraintes.h"
+
+#include "engine/ContexteContraintes.h"
+#include "engine/JeuDeContraintesCours.h"
+
+namespace tessaron {
+
+namespace {
+
+const TypeDiagnostics KH{
+    DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinAB, DiagMaximumHoraireRessourceSoirAB,
+    DiagMaximumHoraireRessourceMatinOuSoirAB, DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ,
+    DiagMaximumHoraireRessourceSoirQ, DiagMaximumHoraireRessourceMatinOuSoirQ, DiagMatieresIncompatiblesJournee,
+    DiagMatieresIncompatiblesMatin, DiagMatieresIncompatiblesSoir, DiagMatieresIncompatiblesMatinOuSoir,
+    DiagMatieresIncompatiblesDeuxJours, DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinAB,
+    DiagMaximumHoraireMatiereSoirAB, DiagMaximumHoraireMatiereMatinOuSoirAB, DiagMaximumHoraireMatiereJourneeQ,
+    DiagMaximumHoraireMatiereMatinQ, DiagMaximumHoraireMatiereSoirQ, DiagMaximumHoraireMatiereMatinOuSoirQ,
+    DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin, DiagPoidsPedagogiquesSoir,
+    DiagPoidsPedagogiquesMatinOuSoir, DiagDemiPensionPasDeService, DiagDemiPensionMaximaDepasses};
+
+const TypeDiagnostics KM{
+    DiagSuccessionMatiere, DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesMatin,
+    DiagMatieresIncompatiblesSoir, DiagMatieresIncompatiblesMatinOuSoir, DiagMatieresIncompatiblesDeuxJours,
+    DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinAB, DiagMaximumHoraireMatiereSoirAB,
+    DiagMaximumHoraireMatiereMatinOuSoirAB, DiagMaximumHoraireMatiereJourneeQ, DiagMaximumHoraireMatiereMatinQ,
+    DiagMaximumHoraireMatiereSoirQ, DiagMaximumHoraireMatiereMatinOuSoirQ, DiagOrdreHebdo,
+    DiagEnchainementImposeJournee, DiagEnchainementImposeDemiJournee};
+
+const TypeDiagnostics KEliminesOrdinaire{
+    DiagAbsenceRessource, DiagRemplacementHorsTrou, DiagRemplacementHorsJourneePresence,
+    DiagRemplacementHorsDemiJourneePresence, DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2,
+    DiagJourFerie, DiagPresenceConseil, DiagChangementSemaineGAEV, DiagRemplacementHorsMemeSitePresence};
+
+const TypeDiagnostics KEliminesSubstitut{DiagAucun, DiagRepartitionQuinzaine};
+
+constexpr TypeNiveauContrainte N0 = ncContrainteDInitialisation, N1 = ncContrainteDeCours,
+                               N2 = ncContrainteDeRessource, N3 = ncContrainteDeCousin,
+                               N4 = ncContrainteDeGroupeDeRessources;
+
+// One row per constraint, in the order of application. The creators of the
+// classes not yet built are left empty.
+const TypeLigneFabrique KLignes[] = {
+    {N0, u"TContrainteInitialisationInfosDJ", nullptr, KH, DiagAucun},
+    {N0, u"TContrainteInitialisationInfosDP", nullptr, KH, DiagAucun},
+    {N1, u"TContraintePeriodesClotureesCours", nullptr, {DiagChoixSemaineCours, DiagPeriodeCloturee}, DiagAucun},
+    {N1, u"TContrainteIndisponibilitesEtVoeuxCours", nullptr,
+     {DiagVoeuCours, DiagIndisponibiliteSoupleCours, DiagIndisponibiliteCours, DiagChoixSemaineCours}, DiagAucun},
+    {N1, u"TContrainteJoursFeries", nullptr, {DiagJourFerie}, DiagAucun},
+    {N2, u"TContrainteIndisponibilitesEtVoeuxRessource", nullptr,
+     {DiagVoeuRessource, DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf,
+      DiagIndisponibiliteSoupleSalle, DiagIndisponibiliteDureRessource, DiagIndisponibiliteEtablissement},
+     DiagAucun},
+    {N2, u"TContrainteRecreation", nullptr, {DiagRecreation}, DiagAucun},
+    {N2, u"TContrainteRegroupementCoursDePartie", nullptr, {DiagAucun}, DiagAucun},
+    {N2, u"TContrainteRepartitionSemaine", nullptr, {DiagAucun}, DiagAucun},
+    {N2, u"TContrainteAbsenceRessource", nullptr, {DiagAbsenceRessource}, DiagAucun},
+    {N2, u"TContrainteChangementSemaineGAEV", nullptr, {DiagChangementSemaineGAEV}, DiagAucun},
+    {N2, u"TContrainteConseilDeClasse", nullptr, {DiagPresenceConseil}, DiagAucun},
+    {N2, u"TContraintePrioriteRemplacementProf", nullptr,
+     {DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2}, DiagAucun},
+    {N3, u"TContrainteNonSimultaneiteRessource", nullptr, {DiagOccupe, DiagOccupeVerrouilleDure}, DiagAucun},
+    {N3, u"TContrainteNonSimultaneiteGroupeDeSalles", nullptr,
+     {DiagPicOccupation, DiagOccupe, DiagOccupeVerrouilleDure}, DiagPicOccupation},
+    {N3, u"TContrainteRepartitionQuinzaineMemeMatiere", nullptr, {DiagRepartitionQuinzaine}, DiagAucun},
+    {N3, u"TContrainteDeDemiPension", nullptr, KH, DiagDemiPensionPasDeService},
+    {N3, u"TContraintePlagesHorairesGaranties", nullptr, {DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie},
+    {N3, u"TContrainteJoursEcourtesGarantis", nullptr, {DiagJoursEcourtesGarantis}, DiagJoursEcourtesGarantis},
+    {N3, u"TContrainteMaxDemiJourneesTravaillees", nullptr, {DiagDemiJourneeTravaillee}, DiagDemiJourneeTravaillee},
+    {N3, u"TContrainteSite", nullptr,
+     {DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
+      DiagSitesIncompatiblesNbTransitionsJour, DiagSitesIncompatiblesNbTransitionsHebdo,
+      DiagRemplacementHorsMemeSitePresence},
+     DiagSitesIncompatiblesHeureTransition},
+    {N3, u"TContrainteMaxHeureRessource (Q)", nullptr,
+     {DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ, DiagMaximumHoraireRessourceSoirQ,
+      DiagMaximumHoraireRessourceMatinOuSoirQ},
+     DiagMaximumHoraireRessourceJourneeAB},
+    {N3, u"TContrainteMaxHeureRessource (AB)", nullptr,
+     {DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinAB, DiagMaximumHoraireRessourceSoirAB,
+      DiagMaximumHoraireRessourceMatinOuSoirAB},
+     DiagMaximumHoraireRessourceJourneeAB},
+    {N3, u"TContraintesMatieres", nullptr, KM, DiagAucun},
+    {N3, u"TContraintePoidsPedagogiques", nullptr,
+     {DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin, DiagPoidsPedagogiquesSoir,
+      DiagPoidsPedagogiquesMatinOuSoir},
+     DiagPoidsPedagogiquesJournee},
+    {N3, u"TContrainteRemplacementDansTrou", nullptr, {DiagRemplacementHorsTrou}, DiagAucun},
+    {N3, u"TContrainteRemplacementOuDejaPresent", nullptr,
+     {DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence}, DiagAucun},
+    {N4, u"TContrainteNonSimultaneiteGroupeDeSalles", nullptr,
+     {DiagPicOccupation, DiagOccupe, DiagOccupeVerrouilleDure}, DiagPicOccupation},
+};
+
+}  // namespace
+
+std::span<const TypeLigneFabrique> LignesFabriqueJeuDeContraintes() { return KLignes; }
+const TypeDiagnostics& DiagnosticsDemiJourneesEtDemiPension() { return KH; }
+const TypeDiagnostics& DiagnosticsMatieres() { return KM; }
+const TypeDiagnostics& DiagnosticsAEliminerJeuDeContraintes(bool APourSubstitut) {
+  return APourSubstitut ? KEliminesSubstitut : KEliminesOrdinaire;
+}
+
+void RemplirJeuDeContraintesCours(TJeuDeContraintesCours& AJeu, std::span<const TypeLigneFabrique> ALignes,
+                                  bool APourSubstitut, TCreateurContrainte ACreateurParDefaut) {
+  for (const TypeLigneFabrique& l : ALignes) {
+    const TCreateurContrainte creer = l.Creer ? l.Creer : ACreateurParDefaut;
+    if (!creer) continue;
+    AJeu.AjouterContrainte(l.Niveau, creer(AJeu.Base(), l.Diagnostics, l.DiagnosticPourViolation, APourSubstitut));
+  }
+}
+
+std::unique_ptr<TJeuDeContraintesCours> CreerJeuDeContraintesCours(TBaseXiSco* ABase,
+                                                                   TOptimisationsCoursPeres* AOptimPere,
+                                                                   bool APourSubstitut) {
+  auto contexte = std::make_unique<TContexteContraintesCours>(ABase, APourSubstitut);
+  const TypeDiagnostics& elimines = DiagnosticsAEliminerJeuDeContraintes(APourSubstitut);
+  std::unique_ptr<TJeuDeContraintesCours> jeu =
+      APourSubstitut ? std::make_unique<TJeuDeContraintesSubstitut>(ABase, AOptimPere, std::move(contexte), elimines)
+                     : std::make_unique<TJeuDeContraintesCours>(ABase, AOptimPere, std::move(contexte), elimines);
+  RemplirJeuDeContraintesCours(*jeu, KLignes, APourSubstitut);
+  return jeu;
+}
+
+}  // namespace tessaron

@@ -1,0 +1,496 @@
+#include "engine/JeuDeContraintesCours.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/ContexteContraintes.h"
+#include "engine/FabriqueJeuDeContraintes.h"
+#include "engine/OptimisationsCoursPeres.h"
+#include "engine/TableauIndices.h"
+#include "engine/ValeursPlaces.h"
+#include "engine/tests/BaseMoteurEssai.h"
+
+namespace tessaron {
+namespace jeu_cours_test {
+
+using essai::Annee;
+using essai::Semaines;
+using G = TypeGenreRessource;
+
+// What the test constraints saw, in order.
+using TJournal = std::vector<std::string>;
+
+std::string Ressource(const TContexteContraintes& C) {
+  return std::to_string(int(C.RessourceAEvaluer.Genre)) + "/" + std::to_string(C.RessourceAEvaluer.Numero);
+}
+
+// A direct constraint that writes its level and the resource under
+// evaluation; it can raise.
+class TDirecteEssai : public TContrainte {
+ public:
+  TDirecteEssai(const char* ANom, TJournal* AJournal, const TypeDiagnostics& ADiagnostics = {})
+      : TContrainte(nullptr, ADiagnostics, nullptr), FNom(ANom), FJournal(AJournal) {}
+  void Appliquer(TValeursPlaces&, const TypeDomaine&) override {
+    FJournal->push_back(FNom + " " + Ressource(*Contexte()));
+    if (AuAppliquer) AuAppliquer(*static_cast<TContexteContraintesCours*>(Contexte()));
+    if (Lever) throw std::runtime_error("panne");
+  }
+  std::function<void(TContexteContraintesCours&)> AuAppliquer;
+  bool Lever = false;
+
+ private:
+  std::string FNom;
+  TJournal* FJournal;
+};
+
+// An indirect constraint that writes its level, the resource and its cousins.
+class TIndirecteEssai : public TContrainteIndirecte {
+ public:
+  TIndirecteEssai(const char* ANom, TJournal* AJournal, const TypeDiagnostics& ADiagnostics = {})
+      : TContrainteIndirecte(nullptr, ADiagnostics, nullptr), FNom(ANom), FJournal(AJournal) {}
+  void AppliquerSurCousins(std::span<const uint32_t> ACousins, TValeursPlaces&, const TypeDomaine&) override {
+    std::string s = FNom + " " + Ressource(*Contexte()) + " [";
+    for (uint32_t k : ACousins) s += " " + std::to_string(k);
+    FJournal->push_back(s + " ]");
+    if (AuAppliquer) AuAppliquer(*static_cast<TContexteContraintesCours*>(Contexte()));
+    if (Lever) throw std::runtime_error("panne");
+  }
+  std::function<void(TContexteContraintesCours&)> AuAppliquer;
+  bool Lever = false;
+
+ private:
+  std::string FNom;
+  TJournal* FJournal;
+};
+
+// A set that counts its room-cycle journal lines.
+class TJeuEssai : public TJeuDeContraintesCours {
+ public:
+  using TJeuDeContraintesCours::TJeuDeContraintesCours;
+  int Cycles = 0;
+
+ protected:
+  void JournaliserCycleSalles(uint32_t) override { ++Cycles; }
+};
+
+// --- Modes and options.
+
+TEST(JeuDeContraintesCours, OptionsDesModes) {
+  using O = TypeOptionsEvaluation;
+  struct Cas {
+    TypeModeEvaluationCours Mode;
+    bool FilsDePereNonPlace;
+    O Attendu;
+  };
+  const Cas cas[] = {
+      {meEvaluerCoursMeilleurePlace, false, O{oeAvecMeilleurePlace}},
+      {meEvaluerCoursPlacesPossibles, false, O{}},
+      {meEvaluerCoursSolutionEchec, false, O{oeAvecSolutionEchec, oeAvecMeilleurePlace}},
+      {meEvaluerCoursRessourcePossible, false, O{oeAvecRessourceARemplacer}},
+      {meEvaluerCoursPermutations, false, O{oeAvecPermutations}},
+      {meEvaluerCoursPlaceUnique, false, O{oeAvecPlaceUnique}},
+      {meEvaluerCoursPlaceUnique, true, O{}},
+      {meEvaluerSubstitutPlacesPossibles, false, O{oeAvecPlacesGenantesForcees}},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(OptionsDuMode(c.Mode, false, c.FilsDePereNonPlace), c.Attendu) << int(c.Mode);
+    O avec = c.Attendu;
+    avec.Inclure(oeAvecDiagnostic);
+    EXPECT_EQ(OptionsDuMode(c.Mode, true, c.FilsDePereNonPlace), avec) << int(c.Mode);
+  }
+}
+
+// --- The factory's rows and admission.
+
+std::unique_ptr<TContrainte> CreerEssai(TBaseXiSco*, const TypeDiagnostics& ADiagnostics, TypeDiagnostic, bool) {
+  static TJournal journal;
+  return std::make_unique<TIndirecteEssai>("essai", &journal, ADiagnostics);
+}
+
+TEST(FabriqueJeuDeContraintes, AdmissionDesLignesParJeu) {
+  essai::TBaseMoteurEssai base;
+  struct Cas {
+    bool PourSubstitut;
+    std::array<size_t, 5> Gardees;
+  };
+  const std::array<size_t, 5> offertes{2, 3, 8, 14, 1};
+  std::array<size_t, 5> n{};
+  for (const TypeLigneFabrique& l : LignesFabriqueJeuDeContraintes()) ++n[l.Niveau];
+  EXPECT_EQ(n, offertes);
+  EXPECT_EQ(DiagnosticsDemiJourneesEtDemiPension().Contient(DiagDemiPensionMaximaDepasses), true);
+  for (const Cas& c : {Cas{false, {2, 2, 4, 12, 1}}, Cas{true, {2, 3, 6, 13, 1}}}) {
+    std::unique_ptr<TJeuDeContraintesCours> jeu = CreerJeuDeContraintesCours(base.B(), nullptr, c.PourSubstitut);
+    EXPECT_EQ(dynamic_cast<TJeuDeContraintesSubstitut*>(jeu.get()) != nullptr, c.PourSubstitut);
+    EXPECT_EQ(jeu->PourSubstitut(), c.PourSubstitut);
+    RemplirJeuDeContraintesCours(*jeu, LignesFabriqueJeuDeContraintes(), c.PourSubstitut, &CreerEssai);
+    for (int niveau = 0; niveau < KNombreNiveauxContrainte; ++niveau)
+      EXPECT_EQ(jeu->ContraintesDeNiveau(TypeNiveauContrainte(niveau)).size(), c.Gardees[size_t(niveau)])
+          << c.PourSubstitut << " niveau " << niveau;
+  }
+}
+
+TEST(FabriqueJeuDeContraintes, LeJeuOrdinaireRefuseLesContraintesDeRemplacement) {
+  essai::TBaseMoteurEssai base;
+  std::unique_ptr<TJeuDeContraintesCours> jeu = CreerJeuDeContraintesCours(base.B(), nullptr, false);
+  const TypeDiagnostics& elimines = jeu->DiagnosticsAEliminer();
+  for (const TypeLigneFabrique& l : LignesFabriqueJeuDeContraintes()) {
+    const std::u16string classe(l.Classe);
+    const bool substitutSeul = classe == u"TContrainteJoursFeries" || classe == u"TContrainteAbsenceRessource" ||
+                               classe == u"TContrainteChangementSemaineGAEV" ||
+                               classe == u"TContrainteConseilDeClasse" ||
+                               classe == u"TContraintePrioriteRemplacementProf" ||
+                               classe == u"TContrainteRemplacementDansTrou" ||
+                               classe == u"TContrainteRemplacementOuDejaPresent";
+    EXPECT_EQ((l.Diagnostics - elimines).EstVide(), substitutSeul) << std::string(classe.begin(), classe.end());
+  }
+}
+
+// --- Evaluations on a small base.
+
+class Evaluation : public ::testing::Test {
+ protected:
+  Evaluation() {
+    auto contexte = std::make_unique<TContexteContraintesCours>(Base.B(), false);
+    Jeu = std::make_unique<TJeuEssai>(Base.B(), nullptr, std::move(contexte), TypeDiagnostics{});
+    Contexte = Jeu->ContexteCours();
+    VP = std::make_unique<TValeursPlaces>(Contexte->InfoBase);
+    Prof = Base.Professeur();
+  }
+
+  // One recording constraint per level; the direct ones of levels 0 to 2.
+  void ConstraintesParNiveau() {
+    D0 = static_cast<TDirecteEssai*>(
+        Jeu->AjouterContrainte(ncContrainteDInitialisation, std::make_unique<TDirecteEssai>("N0", &Journal)));
+    D1 = static_cast<TDirecteEssai*>(
+        Jeu->AjouterContrainte(ncContrainteDeCours, std::make_unique<TDirecteEssai>("N1", &Journal)));
+    D2 = static_cast<TDirecteEssai*>(
+        Jeu->AjouterContrainte(ncContrainteDeRessource, std::make_unique<TDirecteEssai>("N2", &Journal)));
+    I3 = static_cast<TIndirecteEssai*>(
+        Jeu->AjouterContrainte(ncContrainteDeCousin, std::make_unique<TIndirecteEssai>("N3", &Journal)));
+    I4 = static_cast<TIndirecteEssai*>(Jeu->AjouterContrainte(ncContrainteDeGroupeDeRessources,
+                                                              std::make_unique<TIndirecteEssai>("N4", &Journal)));
+  }
+  // A placed normal course at APlace with that resource; its relation.
+  uint32_t CoursPlace(uint32_t APlace, G AGenre, uint32_t ANumero) {
+    const uint32_t k = Base.Cours(1, Domaine);
+    TypeCours c = Base.B()->XiCours()->Article(k);
+    c.Place = APlace;
+    c.Etat = TypeEtatCours::Pose;
+    Base.B()->XiCours()->Modifier(k, c);
+    Base.Ressource(k, AGenre, ANumero, Domaine);
+    return Base.B()->XiRelationCoursRessource()->ChercherRelation(k, AGenre, ANumero);
+  }
+  void Evaluer(uint32_t ACours, TypeModeEvaluationCours AMode = meEvaluerCoursPlacesPossibles,
+               std::span<const uint32_t> AIgnores = {}, const TypeDomaine& AAnnulation = {}) {
+    Jeu->AppliquerContraintesCoursNumero(TypeDateEffet(), ACours, Domaine, AMode, nullptr, nullptr, {}, *VP,
+                                         AIgnores, AAnnulation, TypeModeAuto::cModeManuel, nullptr);
+  }
+  std::string R(G AGenre, uint32_t ANumero) { return std::to_string(int(AGenre)) + "/" + std::to_string(ANumero); }
+
+  essai::TBaseMoteurEssai Base;
+  std::unique_ptr<TJeuEssai> Jeu;
+  TContexteContraintesCours* Contexte = nullptr;
+  std::unique_ptr<TValeursPlaces> VP;
+  TJournal Journal;
+  TDirecteEssai *D0 = nullptr, *D1 = nullptr, *D2 = nullptr;
+  TIndirecteEssai *I3 = nullptr, *I4 = nullptr;
+  uint32_t Prof = 0;
+  const TypeDomaine Domaine = Semaines({1, 2, 3, 4});
+};
+
+TEST_F(Evaluation, CoursDeGroupesSeulsNiveauxZeroEtUn) {
+  ConstraintesParNiveau();
+  const uint32_t k = Base.Cours(2, Domaine);
+  Base.Ressource(k, G::Groupe, Base.Groupe(), Domaine);
+  Evaluer(k);
+  EXPECT_EQ(Journal, (TJournal{"N0 " + R(G::Groupe, 0), "N1 " + R(G::Groupe, 0)}));
+}
+
+TEST_F(Evaluation, RessourcesDansLOrdreEtGroupesDeSallesDuPlusProche) {
+  ConstraintesParNiveau();
+  const uint32_t salle = Base.Salle(), g1 = Base.Salle(), g2 = Base.Salle();
+  Base.MembreSalle(g1, salle);
+  Base.MembreSalle(g2, g1);
+  const uint32_t classe = Base.Classe();
+  const uint32_t k = Base.Cours(1, Domaine);
+  Base.Ressource(k, G::Salle, salle, Domaine);
+  Base.Ressource(k, G::Classe, classe, Domaine);
+  Base.Ressource(k, G::Professeur, Prof, Domaine);
+  const uint32_t surProf = CoursPlace(3, G::Professeur, Prof);
+  const uint32_t surG1 = CoursPlace(4, G::Salle, g1);
+  const uint32_t surG2 = CoursPlace(5, G::Salle, g2);
+  Evaluer(k);
+  const TJournal attendu{
+      "N0 " + R(G::Groupe, 0),
+      "N1 " + R(G::Groupe, 0),
+      "N2 " + R(G::Professeur, Prof),
+      "N3 " + R(G::Professeur, Prof) + " [ " + std::to_string(surProf) + " ]",
+      "N2 " + R(G::Classe, classe),
+      "N3 " + R(G::Classe, classe) + " [ ]",
+      "N2 " + R(G::Salle, salle),
+      "N3 " + R(G::Salle, salle) + " [ ]",
+      "N4 " + R(G::Salle, salle) + " [ " + std::to_string(surG1) + " ]",
+      "N4 " + R(G::Salle, salle) + " [ " + std::to_string(surG2) + " ]",
+  };
+  ASSERT_LT(int(G::Professeur), int(G::Classe));
+  ASSERT_LT(int(G::Classe), int(G::Salle));
+  EXPECT_EQ(Journal, attendu);
+  EXPECT_EQ(Jeu->Cycles, 0);
+}
+
+TEST_F(Evaluation, CycleDeSallesArreteAvecUneLigneDeJournal) {
+  const uint32_t salle = Base.Salle(), g1 = Base.Salle(), g2 = Base.Salle();
+  Base.MembreSalle(g1, salle);
+  Base.MembreSalle(g2, g1);
+  Base.MembreSalle(g1, g2);  // a damaged table: g1 and g2 contain each other
+  std::vector<uint32_t> salles;
+  Jeu->SallesContenantes(salle, salles);
+  EXPECT_EQ(salles, (std::vector<uint32_t>{g1, g2}));
+  EXPECT_EQ(Jeu->Cycles, 1);
+  // A whole evaluation of a course in that room ends too.
+  ConstraintesParNiveau();
+  const uint32_t k = Base.Cours(1, Domaine);
+  Base.Ressource(k, G::Salle, salle, Domaine);
+  Evaluer(k);
+  EXPECT_EQ(std::count_if(Journal.begin(), Journal.end(), [](const std::string& s) { return s.rfind("N4", 0) == 0; }),
+            2);
+  EXPECT_EQ(Jeu->Cycles, 2);
+}
+
+TEST_F(Evaluation, CousinsAIgnorerDomaineVideEtZeroNonGarde) {
+  ConstraintesParNiveau();
+  const uint32_t k = Base.Cours(1, Domaine);
+  Base.Ressource(k, G::Professeur, Prof, Domaine);
+  std::vector<uint32_t> vus;
+  TypeDomaine domaineVu;
+  D1->AuAppliquer = [&](TContexteContraintesCours& C) {
+    vus.clear();
+    if (const TTableauIndices* t = C.NumerosCousinsAIgnorer())
+      for (uint32_t x : *t) vus.push_back(x);
+    domaineVu = C.DomaineCousinAIgnorer;
+  };
+  const uint32_t ignores[] = {0, 7, 0, 5};
+  Evaluer(k, meEvaluerCoursPlacesPossibles, ignores);
+  EXPECT_EQ(vus, (std::vector<uint32_t>{5, 7}));
+  EXPECT_EQ(domaineVu, Domaine);
+  Evaluer(k, meEvaluerCoursPlacesPossibles, ignores, Semaines({2}));
+  EXPECT_EQ(domaineVu, Semaines({2}));
+  // None survive the evaluation.
+  EXPECT_EQ(Contexte->NumerosCousinsAIgnorer(), nullptr);
+  EXPECT_FALSE(Contexte->GerePlacesOuCousinGenant());
+}
+
+TEST_F(Evaluation, CousinIgnoreEtSonFils) {
+  ConstraintesParNiveau();
+  const uint32_t k = Base.Cours(1, Domaine);
+  Base.Ressource(k, G::Professeur, Prof, Domaine);
+  const uint32_t r1 = CoursPlace(3, G::Professeur, Prof);
+  const uint32_t r2 = CoursPlace(6, G::Professeur, Prof);
+  const uint32_t c1 = Base.B()->XiRelationCoursRessource()->GetNumeroCours(r1);
+  Evaluer(k, meEvaluerCoursPlacesPossibles, std::span<const uint32_t>(&c1, 1));
+  EXPECT_EQ(Journal.back(), "N3 " + R(G::Professeur, Prof) + " [ " + std::to_string(r2) + " ]");
+  // Over weeks beyond the ignoring weeks, the cousin stays.
+  Journal.clear();
+  Evaluer(k, meEvaluerCoursPlacesPossibles, std::span<const uint32_t>(&c1, 1), Semaines({1}));
+  EXPECT_EQ(Journal.back(),
+            "N3 " + R(G::Professeur, Prof) + " [ " + std::to_string(r1) + " " + std::to_string(r2) + " ]");
+}
+
+TEST_F(Evaluation, CousinAIgnorerEtAEcarterParEtatEtStatut) {
+  const uint32_t k = Base.Cours(1, Domaine);
+  Base.Ressource(k, G::Professeur, Prof, Domaine);
+  struct Cas {
+    const char* Nom;
+    TypeEtatCours Etat;
+    TypeStatutCours Statut;
+    TypeDomaine Semaines;
+    bool Ecarte;
+  };
+  const Cas cas[] = {
+      {"posé", TypeEtatCours::Pose, TypeStatutCours::EnseignementNormal, Semaines({1}), false},
+      {"imposé", TypeEtatCours::Impose, TypeStatutCours::EnseignementNormal, Semaines({1}), false},
+      {"à poser", TypeEtatCours::APoser, TypeStatutCours::EnseignementNormal, Semaines({1}), true},
+      {"en échec", TypeEtatCours::EnEchec, TypeStatutCours::EnseignementNormal, Semaines({1}), true},
+      {"posé, semaines ailleurs", TypeEtatCours::Pose, TypeStatutCours::EnseignementNormal, Semaines({9}), true},
+      {"conseil", TypeEtatCours::Pose, TypeStatutCours::ConseilDeClasse, Semaines({1}), true},
+  };
+  // The context of an evaluation of k.
+  Contexte->CoursAEvaluer.Numero = k;
+  Contexte->CoursAEvaluerPlus = {};
+  for (const Cas& c : cas) {
+    const uint32_t x = Base.Cours(1, c.Semaines);
+    TypeCours enr = Base.B()->XiCours()->Article(x);
+    enr.Etat = c.Etat;
+    enr.StatutCours = c.Statut;
+    Base.B()->XiCours()->Modifier(x, enr);
+    EXPECT_EQ(Jeu->CousinAEcarter(x, Semaines({1, 2})), c.Ecarte) << c.Nom;
+  }
+  EXPECT_TRUE(Jeu->CousinAIgnorer(k, Domaine)) << "le cours évalué";
+  // A son of the evaluated father; a father always set aside without an
+  // optimiser.
+  const uint32_t pere = Base.Pere(2, Domaine, TypeGenrePeriode::SemaineAB);
+  const uint32_t fils = Base.Fils(pere, 0, 1, Domaine);
+  EXPECT_TRUE(Jeu->CousinAEcarter(pere, Domaine));
+  Contexte->CoursAEvaluer.Numero = pere;
+  EXPECT_TRUE(Jeu->CousinAIgnorer(fils, Domaine));
+  // A son of an unplaced father keeps only its brothers.
+  const uint32_t frere = Base.Fils(pere, 1, 1, Domaine);
+  const uint32_t autre = Base.Cours(1, Domaine);
+  Contexte->CoursAEvaluer.Numero = fils;
+  Contexte->CoursAEvaluerPlus.FilsDePereNonPlace = true;
+  Contexte->CoursAEvaluerPlus.NumeroPere = pere;
+  EXPECT_FALSE(Jeu->CousinAIgnorer(frere, Domaine));
+  EXPECT_TRUE(Jeu->CousinAIgnorer(autre, Domaine));
+}
+
+TEST_F(Evaluation, PlaceUniqueDUnFilsDePereNonPlace) {
+  ConstraintesParNiveau();
+  const uint32_t pere = Base.Pere(2, Domaine, TypeGenrePeriode::SemaineAB);  // to place
+  const uint32_t fils = Base.Fils(pere, 0, 1, Domaine);
+  Base.Ressource(fils, G::Professeur, Prof, Domaine);
+  TypeOptionsEvaluation options;
+  TypeDiagnostics inactifs;
+  uint32_t placeUnique = 0;
+  D0->AuAppliquer = [&](TContexteContraintesCours& C) {
+    options = C.OptionsEvaluation;
+    inactifs = C.DiagnosticsInactifs();
+    placeUnique = C.CoursAEvaluer.PlaceUnique;
+  };
+  Jeu->DiagnosticCoursAPlaceUnique(TypeDateEffet(), fils, Domaine, 3, *VP, {}, nullptr, nullptr,
+                                   TypeModeAuto::cModeManuel, nullptr);
+  EXPECT_FALSE(options.Contient(oeAvecPlaceUnique));
+  EXPECT_EQ(placeUnique, Contexte->InfoBase.PlacesParSemaine);
+  for (int32_t d = 0; d < KNombreDiagnostics; ++d)
+    EXPECT_EQ(inactifs.Contient(TypeDiagnostic(d)),
+              !DiagnosticsActifsFilsDePereNonPlace().Contient(TypeDiagnostic(d)))
+        << d;
+  // The same son once its father is placed: one place, diagnostics as given.
+  TypeCours p = Base.B()->XiCours()->Article(pere);
+  p.Etat = TypeEtatCours::Pose;
+  Base.B()->XiCours()->Modifier(pere, p);
+  Jeu->DiagnosticCoursAPlaceUnique(TypeDateEffet(), fils, Domaine, 3, *VP, {}, nullptr, nullptr,
+                                   TypeModeAuto::cModeManuel, nullptr);
+  EXPECT_TRUE(options.Contient(oeAvecPlaceUnique));
+  EXPECT_EQ(placeUnique, 3u);
+  EXPECT_TRUE(inactifs.EstVide());
+}
+
+TEST_F(Evaluation, PanneLaisseToutPropreEtLaSuivanteRepartDeZero) {
+  ConstraintesParNiveau();
+  TOptimisationsCoursPeres optim(Base.B());
+  auto contexte = std::make_unique<TContexteContraintesCours>(Base.B(), false);
+  TJeuEssai jeu(Base.B(), &optim, std::move(contexte), TypeDiagnostics{});
+  auto* i3 = static_cast<TIndirecteEssai*>(
+      jeu.AjouterContrainte(ncContrainteDeCousin, std::make_unique<TIndirecteEssai>("N3", &Journal)));
+  const uint32_t k = Base.Cours(1, Domaine);
+  Base.Ressource(k, G::Professeur, Prof, Domaine);
+  const uint32_t r = CoursPlace(3, G::Professeur, Prof);
+  const uint32_t ignore = 99;
+  i3->Lever = true;
+  ASSERT_TRUE(Base.B()->XiCours()->Courant()->Acceder(r == 0 ? 1 : Base.B()->XiRelationCoursRessource()->GetNumeroCours(r)));
+  const uint32_t courant = Base.B()->XiCours()->Courant()->NumeroArticleCourant();
+  TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
+  EXPECT_THROW(jeu.AppliquerContraintesCoursNumero(TypeDateEffet(), k, Domaine, meEvaluerCoursMeilleurePlace, nullptr,
+                                                   nullptr, {}, vp, std::span<const uint32_t>(&ignore, 1), {},
+                                                   TypeModeAuto::cModeManuel, nullptr),
+               std::runtime_error);
+  TContexteContraintesCours& c = *jeu.ContexteCours();
+  EXPECT_EQ(optim.Compteur(), 0);
+  EXPECT_EQ(c.NumerosCousinsAIgnorer(), nullptr);
+  EXPECT_FALSE(c.GerePlacesOuCousinGenant());
+  EXPECT_EQ(c.Masque(), nullptr);
+  EXPECT_EQ(jeu.EvaluationRessource(), nullptr);
+  EXPECT_EQ(Base.B()->XiCours()->Courant()->NumeroArticleCourant(), courant);
+  EXPECT_EQ(Base.B()->XiProfesseur()->Courant()->NumeroArticleCourant(), 0u);
+  i3->Lever = false;
+  Journal.clear();
+  jeu.AppliquerContraintesCoursNumero(TypeDateEffet(), k, Domaine, meEvaluerCoursPlacesPossibles, nullptr, nullptr,
+                                      {}, vp, TypeModeAuto::cModeManuel);
+  EXPECT_EQ(Journal, (TJournal{"N3 " + R(G::Professeur, Prof) + " [ " + std::to_string(r) + " ]"}));
+  EXPECT_EQ(vp.CoursEvalue.Numero, k);
+}
+
+TEST_F(Evaluation, PermutablesSeulementPendantLAppel) {
+  ConstraintesParNiveau();
+  struct TPermutablesEssai : ICoursPermutables {
+    bool EstCoursNumeroPermutable(uint32_t ACours) const override { return ACours == 4; }
+  } permutables;
+  const uint32_t k = Base.Cours(1, Domaine);
+  const ICoursPermutables* vu = nullptr;
+  TypeOptionsEvaluation options;
+  D0->AuAppliquer = [&](TContexteContraintesCours& C) {
+    vu = Jeu->Permutables();
+    options = C.OptionsEvaluation;
+  };
+  D0->Lever = true;
+  EXPECT_THROW(Jeu->AppliquerContraintesCoursPermutables(TypeDateEffet(), k, Domaine, nullptr, {}, *VP, &permutables),
+               std::runtime_error);
+  EXPECT_EQ(vu, &permutables);
+  EXPECT_EQ(Jeu->Permutables(), nullptr);
+  EXPECT_TRUE(options.Contient(oeAvecPermutations));
+}
+
+TEST_F(Evaluation, PereHeterogeneClasseOuParties) {
+  const uint32_t classe = Base.Classe();
+  const uint32_t p1 = Base.Partie(classe), p2 = Base.Partie(classe);
+  struct Cas {
+    const char* Nom;
+    std::vector<std::pair<G, uint32_t>> RessourcesDesFils;
+    std::vector<std::string> Evaluees;
+  };
+  const Cas cas[] = {
+      {"fils avec la classe", {{G::Classe, classe}}, {R(G::Classe, classe)}},
+      {"fils avec la classe et une partie",
+       {{G::Classe, classe}, {G::PartieDivision, p2}},
+       {R(G::Classe, classe), R(G::PartieDivision, p2)}},
+      {"fils avec deux parties", {{G::PartieDivision, p2}, {G::PartieDivision, p1}},
+       {R(G::PartieDivision, p1), R(G::PartieDivision, p2)}},
+  };
+  ConstraintesParNiveau();
+  for (const Cas& c : cas) {
+    const uint32_t pere = Base.Pere(1, Domaine, TypeGenrePeriode::SemaineAB);
+    Base.Ressource(pere, G::Classe, classe, Domaine);
+    for (const auto& [genre, numero] : c.RessourcesDesFils) {
+      const uint32_t fils = Base.Fils(pere, 0, 1, Domaine);
+      Base.Ressource(fils, genre, numero ? numero : Prof, Domaine);
+    }
+    Journal.clear();
+    Evaluer(pere);
+    std::vector<std::string> evaluees;
+    for (const std::string& l : Journal)
+      if (l.rfind("N2 ", 0) == 0) evaluees.push_back(l.substr(3));
+    EXPECT_EQ(evaluees, c.Evaluees) << c.Nom;
+  }
+}
+
+TEST_F(Evaluation, SalleARemplacerParElleOuUneSalleQuiLaContient) {
+  const uint32_t remplacee = Base.Salle(), g1 = Base.Salle(), autre = Base.Salle(), g2 = Base.Salle();
+  Base.MembreSalle(g1, remplacee);
+  Base.MembreSalle(g2, autre);
+  ConstraintesParNiveau();
+  const uint32_t k = Base.Cours(1, Domaine);
+  Base.Ressource(k, G::Salle, remplacee, Domaine);
+  Base.Ressource(k, G::Salle, autre, Domaine);
+  // The resource to replace as the services set it, after the options.
+  D0->AuAppliquer = [&](TContexteContraintesCours& C) { C.RessourceARemplacer = {G::Salle, remplacee}; };
+  std::vector<std::pair<std::string, int32_t>> increments;
+  D2->AuAppliquer = [&](TContexteContraintesCours& C) {
+    increments.emplace_back(Ressource(C), C.IncrementNbSallesNecessaire);
+  };
+  std::vector<int32_t> incrementsGroupes;
+  I4->AuAppliquer = [&](TContexteContraintesCours& C) { incrementsGroupes.push_back(C.IncrementNbSallesNecessaire); };
+  Evaluer(k, meEvaluerCoursRessourcePossible);
+  const std::vector<std::pair<std::string, int32_t>> attendu{{R(G::Salle, remplacee), 0}, {R(G::Salle, autre), 1}};
+  EXPECT_EQ(increments, attendu);
+  // g1 contains the replaced room, g2 does not.
+  EXPECT_EQ(incrementsGroupes, (std::vector<int32_t>{0, 1}));
+}
+
+}  // namespace jeu_cours_test
+}  // namespace tessaron
