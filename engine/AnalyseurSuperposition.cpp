@@ -206,6 +206,7 @@ TAnalyseurSuperposition::~TAnalyseurSuperposition() = default;
 // --- Pools.
 
 void TAnalyseurSuperposition::LibererInfosGroupe() {
+  FAnnulationsConnues = {};
   FInfosGroupe.clear();
   FGroupesPris = 0;
   FOccurrencesPrises = 0;
@@ -561,7 +562,13 @@ void TAnalyseurSuperposition::CompterOccurrence(uint32_t C, const TypeCours& c, 
                            (FModeAnalyse == cAnalyseContraignante && c.StatutCours == S::EnseignementNormal);
   const uint32_t LCle = LParFamille && c.Parente == TypeParenteCours::CoursFils ? c.NumeroCoursPere : C;
   TypeDomaine W = AW;
-  if (EstRegulier(c.StatutCours) && C != FCoursEtudie) W = W - AnnulationsDuCours(FBaseXi, C, W, ToutesCauses());
+  if (EstRegulier(c.StatutCours) && C != FCoursEtudie) {
+    // A course met through several rooms asks its cancellations once.
+    if (C != FAnnulationsConnues.Cours || !(W <= FAnnulationsConnues.Demande)) {
+      FAnnulationsConnues = {C, W, AnnulationsDuCours(FBaseXi, C, W, ToutesCauses())};
+    }
+    W = W - FAnnulationsConnues.Annule;
+  }
   // The chain walk uses FChaine: collect the groups first, then count.
   ParcourirChaineSalles(ASalle, [](uint32_t) {});
   for (size_t i = 0; i < FChaine.size(); ++i) {

@@ -211,6 +211,13 @@ class TAnalyseurSuperposition {
   std::vector<std::unique_ptr<TInfoOccurrences>> FReserveOccurrences;
   size_t FOccurrencesPrises = 0;
 
+  // The cancellations of the last course counted in a group (weeks asked,
+  // weeks cancelled among them); emptied with the groups.
+  struct TAnnulationsConnues {
+    uint32_t Cours = 0;
+    TypeDomaine Demande, Annule;
+  } FAnnulationsConnues;
+
   // Working storage kept across searches.
   std::vector<uint32_t> FGroupesListes;
   std::vector<uint32_t> FChaine;

@@ -169,6 +169,43 @@ TEST_F(AnalyseurSuperposition, BordsDeLaGrille) {
   EXPECT_EQ(a.ChercherGenants(etudie, Emp(Ppj - 2, 2), {}), LSimple) << "usable after a missing course";
 }
 
+// A teacher absent all year: with the absence among the stop conditions the
+// answer is that flag alone, on the grid or off it.
+TEST_F(AnalyseurSuperposition, RessourceAbsente) {
+  const uint32_t prof = Base.Professeur();
+  const uint32_t etudie = Cours(0, 2, E::EnEchec);
+  Avec(etudie, G::Professeur, prof);
+  const uint32_t genant = Cours(2, 1);
+  Avec(genant, G::Professeur, prof);
+  TypeMotifAbsenceRessource m;
+  Base->XiMotifAbsenceRessource()->ValeursParDefaut(m);
+  m.Libelle = u"M";
+  TypeAbsenceRessource r;
+  Base->XiAbsenceRessource()->ValeursParDefaut(r);
+  r.GenreRessource = G::Professeur;
+  r.NumeroRessource = prof;
+  r.PlaceDebut = 0;
+  r.PlaceFin = 1000 * Pps;
+  r.NumeroMotif = Base->XiMotifAbsenceRessource()->CreerArticle(m);
+  Base->XiAbsenceRessource()->CreerArticle(r);
+  struct Cas {
+    const char* Nom;
+    uint32_t Place, Duree;
+    TypeObstaclesSuperposition Arret, Attendu;
+  };
+  const TypeObstaclesSuperposition LSimple{O::rasGenantsSimples, O::rasGenantsSimplesDontNormaux};
+  const Cas cas[] = {
+      {"absence comme arret", 2, 1, {O::rasRessourceAbsente, O::rasGenantsSimples}, {O::rasRessourceAbsente}},
+      {"hors grille", Pps - 1, 2, {O::rasRessourceAbsente}, {O::rasRessourceAbsente}},
+      {"absence non demandee", 2, 1, {}, LSimple},
+  };
+  TAnalyseurSuperposition a(Base.B(), TypeDateEffet::MakeAnnuel(), cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(a.ChercherGenants(etudie, Emp(c.Place, c.Duree), c.Arret), c.Attendu);
+  }
+}
+
 TEST_F(AnalyseurSuperposition, StrObstaclesSuperposition) {
   EXPECT_EQ(TAnalyseurSuperposition::StrObstaclesSuperposition(
                 {O::rasGenantsVerrouillesRouges, O::rasGenantsSimples, O::rasHorsGrille}),
