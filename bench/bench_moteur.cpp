@@ -29,6 +29,7 @@
 
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeMoteur.h"
+#include "engine/AnalyseurSuperposition.h"
 #include "engine/ContexteContraintes.h"
 #include "engine/Contraintes.h"
 #include "engine/ContraintesCours.h"
@@ -50,6 +51,7 @@
 #include "engine/tests/ValeursPlacesLitteralesEssai.h"
 #include "school/model/OptionsNebrix.h"
 #include "school/queries/RequetesCacheRessourceOccupation.h"
+#include "school/queries/RequetesCoursDeRessource.h"
 #include "school/queries/RequetesRessource.h"
 
 namespace tessaron::banc {
@@ -974,6 +976,227 @@ void BM_MarcheCousinsCadre(benchmark::State& state) {
 }
 BENCHMARK(BM_MarcheCousinsCadre)->Unit(benchmark::kMillisecond);
 
+// --- Overlap analysis (its own block): the courses in the way of 100
+// courses spread over the school, each at the 50 places of the week, over
+// the year (annual mode) and over one week (one-week mode), beside the
+// conflict query that gives the analysis its candidates (the baseline: its
+// ratio to the search); the free-place test; the free occurrences of the
+// sons' groups of rooms. The school's groups of rooms hold two courses at
+// once while these run (restored after), so that occurrences are counted.
+
+constexpr size_t KCoursSuperposition = 100;
+constexpr uint32_t KPlacesSuperposition = 50;
+
+// The groups of rooms of the school holding two courses, for the life of
+// the object.
+class TGroupesDeDeux {
+ public:
+  TGroupesDeDeux() { Fixer(2); }
+  ~TGroupesDeDeux() { Fixer(1); }
+  TGroupesDeDeux(const TGroupesDeDeux&) = delete;
+  TGroupesDeDeux& operator=(const TGroupesDeDeux&) = delete;
+
+ private:
+  static void Fixer(int32_t AOccurrences) {
+    TXiSalle* salles = Ecole().Base->XiSalle();
+    for (uint32_t g : Ecole().GroupesDeSalles) {
+      TypeSalle r = salles->Article(g);
+      r.NombreDOccurences = AOccurrences;
+      salles->Modifier(g, r);
+    }
+  }
+};
+
+const std::vector<uint32_t>& CoursSuperposition() {
+  static const std::vector<uint32_t> LCours = [] {
+    std::vector<uint32_t> r;
+    const std::vector<uint32_t>& tous = TousLesCours();
+    for (size_t k = 0; k < KCoursSuperposition && k < tous.size(); ++k)
+      r.push_back(tous[k * tous.size() / KCoursSuperposition]);
+    return r;
+  }();
+  return LCours;
+}
+
+uint32_t PlacesSuperposition() {
+  return std::min(KPlacesSuperposition, Ecole().Base->ParametresGrille()->GetPlacesParSemaine());
+}
+
+// Arg 0: the year, 1: the first worked week.
+TypeDomaine SemainesSuperposition(bool ASemaine) {
+  const TypeDomaine& a = Ecole().SemainesTravaillees;
+  if (!ASemaine) return a;
+  TypeDomaine d;
+  d.AjouterSemaine(int32_t(a.PremiereSemaine()));
+  return d;
+}
+TypeModeAnalyseSuperposition ModeSuperposition(bool ASemaine) {
+  return ASemaine ? cAnalyseKivSemaine : cAnalyseNormauxKivAnnuel;
+}
+
+// Each course at each place: AFaire(course, emplacement).
+template <class F>
+void ParcourirSuperpositions(bool ASemaine, const F& AFaire) {
+  const TypeDomaine d = SemainesSuperposition(ASemaine);
+  const uint32_t places = PlacesSuperposition();
+  for (uint32_t c : CoursSuperposition()) {
+    const TypeCours& x = Ecole().Base->XiCours()->Article(c);
+    for (uint32_t p = 0; p < places; ++p) AFaire(c, PlaceEtDuree(p, x.Duree, x.Periode, d));
+  }
+}
+
+void SommerObstacles(const TypeObstaclesSuperposition& AObstacles, TSomme& ASomme) {
+  uint64_t bits = 0;
+  for (int v = 0; v <= 17; ++v)
+    if (AObstacles.Contient(TypeObstacleSuperposition(v))) bits |= uint64_t(1) << v;
+  ASomme.Ajouter(bits);
+}
+
+// (son, group) for each son holding a group of rooms.
+const std::vector<std::pair<uint32_t, uint32_t>>& FilsEtGroupes() {
+  static const std::vector<std::pair<uint32_t, uint32_t>> LPaires = [] {
+    std::vector<std::pair<uint32_t, uint32_t>> r;
+    TXiRelationCoursRessource* relations = Ecole().Base->XiRelationCoursRessource();
+    const std::vector<uint32_t>& groupes = Ecole().GroupesDeSalles;
+    for (uint32_t f : Ecole().Fils)
+      for (uint32_t n : relations->ListerRelationsDuCoursDeGenre(f, TypeGenreRessource::Salle)) {
+        const uint32_t s = relations->Article(n).NumeroRessource;
+        if (std::find(groupes.begin(), groupes.end(), s) != groupes.end()) r.push_back({f, s});
+      }
+    return r;
+  }();
+  return LPaires;
+}
+
+// The flags and the courses in the way, both modes, and the free-place test.
+uint64_t SommeSuperposition() {
+  TGroupesDeDeux groupes;
+  TSomme somme;
+  for (bool semaine : {false, true}) {
+    TAnalyseurSuperposition a(&*Ecole().Base, TypeDateEffet(), ModeSuperposition(semaine), cAnnulationsModeNormal);
+    ParcourirSuperpositions(semaine, [&](uint32_t c, const TypePlaceEtDuree& e) {
+      SommerObstacles(a.ChercherGenants(c, e, {}), somme);
+      for (uint32_t g : a.GetListeGenantsSimples()) somme.Ajouter(g);
+    });
+  }
+  ParcourirSuperpositions(false, [&](uint32_t c, const TypePlaceEtDuree& e) {
+    somme.Ajouter(PlaceLibrePourCours(&*Ecole().Base, TypeDateEffet(), c, e.Domaine, e.Periode, e.Duree, e.Place));
+  });
+  return somme.Valeur;
+}
+
+uint64_t SommeOccurrencesLibres() {
+  TGroupesDeDeux groupes;
+  TSomme somme;
+  TAnalyseurSuperposition a(&*Ecole().Base, TypeDateEffet(), cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
+  for (const auto& [f, g] : FilsEtGroupes()) {
+    somme.Ajouter(uint64_t(uint32_t(a.GetNbOccurrencesLibres(f, g, Ecole().SemainesTravaillees, false))));
+    const uint32_t pere = Ecole().Base->XiCours()->Article(f).NumeroCoursPere;
+    somme.Ajouter(uint64_t(uint32_t(a.GetNbOccurrencesLibres(pere, g, Ecole().SemainesTravaillees, true))));
+  }
+  return somme.Valeur;
+}
+
+std::map<std::string, uint64_t (*)()> CasSuperposition() {
+  return {{"superposition", &SommeSuperposition}, {"occurrences_libres", &SommeOccurrencesLibres}};
+}
+
+// The search over the 100 courses × 50 places; allocations per search once
+// the analyser is warm.
+void BM_ChercherGenants(benchmark::State& state) {
+  const bool semaine = state.range(0) != 0;
+  TGroupesDeDeux groupes;
+  TAnalyseurSuperposition a(&*Ecole().Base, TypeDateEffet(), ModeSuperposition(semaine), cAnnulationsModeNormal);
+  uint64_t genants = 0, allocations = 0, recherches = 0;
+  const auto passer = [&] {
+    ParcourirSuperpositions(semaine, [&](uint32_t c, const TypePlaceEtDuree& e) {
+      benchmark::DoNotOptimize(a.ChercherGenants(c, e, {}));
+      TypeEnsembleCardinal g;
+      a.GetGenantsSimples(g);
+      genants += uint64_t(g.Count());
+      ++recherches;
+    });
+  };
+  passer();
+  recherches = 0;
+  for (auto _ : state) {
+    const uint64_t avant = AllocationsDuFil();
+    passer();
+    allocations += AllocationsDuFil() - avant;
+  }
+  state.counters["recherches"] = double(recherches) / double(state.iterations());
+  state.counters["allocations/recherche"] = double(allocations) / double(recherches ? recherches : 1);
+}
+BENCHMARK(BM_ChercherGenants)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The baseline: the conflict query alone for the same courses, places and
+// weeks (the search's candidates).
+void BM_RelationsEnConflitSuperposition(benchmark::State& state) {
+  const bool semaine = state.range(0) != 0;
+  TGroupesDeDeux groupes;
+  TRequetesCoursDeRessource* q = Ecole().Base->RequetesCoursDeRessource();
+  TypeStatutsCours statuts{TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementHistorique};
+  if (semaine)
+    for (TypeStatutCours s : {TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementAnnule,
+                              TypeStatutCours::EnseignementPermanence})
+      statuts.Inclure(s);
+  std::vector<TypeRelationCoursRessource> relations;
+  uint64_t allocations = 0, requetes = 0;
+  for (auto _ : state) {
+    const uint64_t avant = AllocationsDuFil();
+    ParcourirSuperpositions(semaine, [&](uint32_t c, const TypePlaceEtDuree& e) {
+      q->RelationsEnConflit(TypeDateEffet(), c, statuts, e.Place, e.Domaine, true, true, relations);
+      benchmark::DoNotOptimize(relations.data());
+      ++requetes;
+    });
+    allocations += AllocationsDuFil() - avant;
+  }
+  state.counters["allocations/requete"] = double(allocations) / double(requetes ? requetes : 1);
+}
+BENCHMARK(BM_RelationsEnConflitSuperposition)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The free-place test of the same courses and places over the year (an
+// analyser made and freed each time).
+void BM_PlaceLibrePourCours(benchmark::State& state) {
+  TGroupesDeDeux groupes;
+  uint64_t libres = 0, appels = 0, allocations = 0;
+  for (auto _ : state) {
+    const uint64_t avant = AllocationsDuFil();
+    ParcourirSuperpositions(false, [&](uint32_t c, const TypePlaceEtDuree& e) {
+      libres += PlaceLibrePourCours(&*Ecole().Base, TypeDateEffet(), c, e.Domaine, e.Periode, e.Duree, e.Place);
+      ++appels;
+    });
+    allocations += AllocationsDuFil() - avant;
+  }
+  state.counters["libres%"] = 100.0 * double(libres) / double(appels ? appels : 1);
+  state.counters["allocations/appel"] = double(allocations) / double(appels ? appels : 1);
+}
+BENCHMARK(BM_PlaceLibrePourCours)->Unit(benchmark::kMillisecond);
+
+// The free occurrences of every son's group of rooms, then of its father.
+void BM_GetNbOccurrencesLibres(benchmark::State& state) {
+  TGroupesDeDeux groupes;
+  TAnalyseurSuperposition a(&*Ecole().Base, TypeDateEffet(), cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
+  const auto passer = [&] {
+    for (const auto& [f, g] : FilsEtGroupes()) {
+      benchmark::DoNotOptimize(a.GetNbOccurrencesLibres(f, g, Ecole().SemainesTravaillees, false));
+      benchmark::DoNotOptimize(a.GetNbOccurrencesLibres(Ecole().Base->XiCours()->Article(f).NumeroCoursPere, g,
+                                                        Ecole().SemainesTravaillees, true));
+    }
+  };
+  passer();
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    const uint64_t avant = AllocationsDuFil();
+    passer();
+    allocations += AllocationsDuFil() - avant;
+  }
+  const double appels = double(2 * FilsEtGroupes().size() * state.iterations());
+  state.counters["appels"] = double(2 * FilsEtGroupes().size());
+  state.counters["allocations/appel"] = double(allocations) / (appels > 0 ? appels : 1);
+}
+BENCHMARK(BM_GetNbOccurrencesLibres)->Unit(benchmark::kMillisecond);
+
 // --- Parent-teacher meetings (their own block): the school's meetings
 // through one evaluator, its objects warm; the best starts and urgencies in
 // the checksum, allocations per evaluation once warm.
@@ -1036,6 +1259,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
   r.merge(CasCousins());
   r.merge(CasRencontres());
   r.merge(CasEvaluations());
+  r.merge(CasSuperposition());
   return r;
 }
 

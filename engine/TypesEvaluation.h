@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "foundation/serialisation/InfoType.h"
+#include "school/interfaces/ServiceSco_CoursTypes.h"
 
 namespace tessaron {
 
@@ -17,7 +18,8 @@ enum TypeOptionEvaluation : uint8_t {
 using TypeOptionsEvaluation = TEnsemble<TypeOptionEvaluation, 0, 6>;
 static_assert(sizeof(TypeOptionsEvaluation) == 1);
 
-enum class TypeModeAuto : uint8_t { cModeManuel, cModeAutomatique };
+// TypeModeAuto is the course services' own (ServiceSco_CoursTypes.h): one
+// type for the evaluation and the services that pass it on.
 
 // --- The mode of a course evaluation (the course constraint set turns it
 // into options).
