@@ -17,8 +17,6 @@ enum TypeOptionEvaluation : uint8_t {
 using TypeOptionsEvaluation = TEnsemble<TypeOptionEvaluation, 0, 6>;
 static_assert(sizeof(TypeOptionsEvaluation) == 1);
 
-enum class TypeModeAuto : uint8_t { cModeManuel, cModeAutomatique };
-
 enum class TypeGenreDiagnostic : uint8_t { DiagnoPourCours, DiagnoPourRessource };
 
 }  // namespace tessaron
