@@ -61,14 +61,17 @@ uint32_t AjouterRelationTemporaire(TBaseXiSco* ABase, uint32_t ACours, uint32_t 
   return CreerRelationTemporaire(ABase, r);
 }
 
-void SupprimerRelation(TBaseXiSco* ABase, uint32_t ARelation) { ABase->XiRelationCoursRessource()->Supprimer(ARelation); }
+void SupprimerRelation(TBaseXiSco* ABase, uint32_t ARelation) {
+  ABase->XiRelationCoursRessource()->Supprimer(ARelation);
+}
 
 uint32_t CreerPrecisionDroitTemporaire(TBaseXiSco* ABase, TypePrecisionDroit& APrecision) {
   return CreerAvecIdentTemporaire(ABase->XiPrecisionDroit(), APrecision);
 }
 
 uint32_t AjouterPrecisionDroitTemporaire(TBaseXiSco* ABase, TypeGenrePrecisionDroit AGenre,
-                                         const TypePrecisionDroitPour& APour, const TypePrecisionDroitSur& ASur) {
+                                         const TypePrecisionDroitPour& APour,
+                                         const TypePrecisionDroitSur& ASur) {
   TypePrecisionDroit p;
   ABase->XiPrecisionDroit()->ValeursParDefaut(p);
   p.Genre = AGenre;
@@ -77,13 +80,16 @@ uint32_t AjouterPrecisionDroitTemporaire(TBaseXiSco* ABase, TypeGenrePrecisionDr
   return CreerPrecisionDroitTemporaire(ABase, p);
 }
 
-void CompleterRelationGroupeTemporaire(TBaseXiSco* ABase, const TypeRelationCoursRessource& ARelation) {
+void CompleterRelationGroupeTemporaire(TBaseXiSco* ABase,
+                                       const TypeRelationCoursRessource& ARelation) {
   if (ARelation.GenreRessource != TypeGenreRessource::Groupe) return;
   for (const TypeGenreRessourceEtNumero& c :
        ABase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(ARelation.NumeroRessource))
-    if (ABase->XiRelationCoursRessource()->ListerRelationsDuCoursEtRessource(ARelation.NumeroCours, c.Genre, c.Numero)
+    if (ABase->XiRelationCoursRessource()
+            ->ListerRelationsDuCoursEtRessource(ARelation.NumeroCours, c.Genre, c.Numero)
             .empty())
-      AjouterRelationTemporaire(ABase, ARelation.NumeroCours, c.Numero, ARelation.DomaineRelation, c.Genre);
+      AjouterRelationTemporaire(ABase, ARelation.NumeroCours, c.Numero, ARelation.DomaineRelation,
+                                c.Genre);
 }
 
 void SupprimerRelationEtDerivees(TBaseXiSco* ABase, uint32_t ARelation, bool ASansDerivees) {
@@ -103,8 +109,8 @@ void SupprimerRelationEtDerivees(TBaseXiSco* ABase, uint32_t ARelation, bool ASa
       break;
     case TypeGenreRessource::Classe:
     case TypeGenreRessource::PartieDivision:
-      for (uint32_t g : ABase->XiRelationGroupeComposante()->ListerGroupesDeComposante(r.GenreRessource,
-                                                                                        r.NumeroRessource))
+      for (uint32_t g : ABase->XiRelationGroupeComposante()->ListerGroupesDeComposante(
+               r.GenreRessource, r.NumeroRessource))
         LSupprimer(TypeGenreRessource::Groupe, g);
       break;
     default:
@@ -112,14 +118,16 @@ void SupprimerRelationEtDerivees(TBaseXiSco* ABase, uint32_t ARelation, bool ASa
   }
 }
 
-void SupprimerRelationsDuCoursDeGenre(TBaseXiSco* ABase, uint32_t ACours, TypeGenreRessource AGenre) {
-  for (uint32_t r : ABase->XiRelationCoursRessource()->ListerRelationsDuCoursDeGenre(ACours, AGenre))
+void SupprimerRelationsDuCoursDeGenre(TBaseXiSco* ABase, uint32_t ACours,
+                                      TypeGenreRessource AGenre) {
+  for (uint32_t r :
+       ABase->XiRelationCoursRessource()->ListerRelationsDuCoursDeGenre(ACours, AGenre))
     SupprimerRelationEtDerivees(ABase, r, false);
 }
 
 void SupprimerRelationsDuCoursParRessources(TBaseXiSco* ABase, uint32_t ACours,
-                                            const TypeEnsemblesRessourcesParGenre& AEnsembles, bool ASansDerivees,
-                                            const TypeDomaine& ADomaine) {
+                                            const TypeEnsemblesRessourcesParGenre& AEnsembles,
+                                            bool ASansDerivees, const TypeDomaine& ADomaine) {
   TXiRelationCoursRessource* t = ABase->XiRelationCoursRessource();
   for (uint32_t n : t->ListerRelationsDuCoursSurDomaine(ACours, ADomaine)) {
     TypeRelationCoursRessource r;
@@ -161,9 +169,11 @@ uint32_t TArticlesTemporaires::CreerCours(TypeCours& ACours) {
   return Retenir(TGenre::Cours, CreerCoursTemporaire(FBase, ACours));
 }
 
-uint32_t TArticlesTemporaires::AjouterRelation(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ADomaine,
+uint32_t TArticlesTemporaires::AjouterRelation(uint32_t ACours, uint32_t ARessource,
+                                               const TypeDomaine& ADomaine,
                                                TypeGenreRessource AGenre) {
-  return Retenir(TGenre::Relation, AjouterRelationTemporaire(FBase, ACours, ARessource, ADomaine, AGenre));
+  return Retenir(TGenre::Relation,
+                 AjouterRelationTemporaire(FBase, ACours, ARessource, ADomaine, AGenre));
 }
 
 uint32_t TArticlesTemporaires::CreerRelation(TypeRelationCoursRessource& ARelation) {

@@ -27,9 +27,13 @@ class TBaseXiSco;
 class TXiClientServeur_;
 
 // The Cardinal form of the temporary Ident -AProfondeur (AProfondeur >= 1).
-constexpr uint32_t IdentTemporaire(int32_t AProfondeur) { return uint32_t(0) - uint32_t(AProfondeur); }
+constexpr uint32_t IdentTemporaire(int32_t AProfondeur) {
+  return uint32_t(0) - uint32_t(AProfondeur);
+}
 // A negative Ident read as a signed number: the mark of a temporary article.
-constexpr bool EstIdentTemporaire(uint32_t AIdent) { return int32_t(AIdent) < 0; }
+constexpr bool EstIdentTemporaire(uint32_t AIdent) {
+  return int32_t(AIdent) < 0;
+}
 
 // The first of -1, -2, ... that no article of ATable bears.
 int32_t PremierIdentTemporaire(const TXiClientServeur_* ATable);
@@ -52,24 +56,27 @@ uint32_t AjouterRelationTemporaire(TBaseXiSco* ABase, uint32_t ACours, uint32_t 
 void SupprimerRelation(TBaseXiSco* ABase, uint32_t ARelation);
 uint32_t CreerPrecisionDroitTemporaire(TBaseXiSco* ABase, TypePrecisionDroit& APrecision);
 uint32_t AjouterPrecisionDroitTemporaire(TBaseXiSco* ABase, TypeGenrePrecisionDroit AGenre,
-                                         const TypePrecisionDroitPour& APour, const TypePrecisionDroitSur& ASur);
+                                         const TypePrecisionDroitPour& APour,
+                                         const TypePrecisionDroitSur& ASur);
 
 // For a relation with a group: a temporary relation of the same course and
 // weeks with each component the course has no relation with.
-void CompleterRelationGroupeTemporaire(TBaseXiSco* ABase, const TypeRelationCoursRessource& ARelation);
+void CompleterRelationGroupeTemporaire(TBaseXiSco* ABase,
+                                       const TypeRelationCoursRessource& ARelation);
 // Deletes the relation (nothing when absent) and, unless ASansDerivees, the
 // course's relations derived from it: with the group's components for a
 // group, with the groups made of it for a class or class part. Derived
 // relations are deleted alone.
 void SupprimerRelationEtDerivees(TBaseXiSco* ABase, uint32_t ARelation, bool ASansDerivees);
-void SupprimerRelationsDuCoursDeGenre(TBaseXiSco* ABase, uint32_t ACours, TypeGenreRessource AGenre);
+void SupprimerRelationsDuCoursDeGenre(TBaseXiSco* ABase, uint32_t ACours,
+                                      TypeGenreRessource AGenre);
 // One set of resource numbers per kind of resource (indexed by the kind).
 using TypeEnsemblesRessourcesParGenre = std::array<TypeEnsembleCardinal, KNombreGenresRessource>;
 // Each relation of the course whose weeks meet ADomaine and whose resource
 // is in its kind's set, with its derived relations unless ASansDerivees.
 void SupprimerRelationsDuCoursParRessources(TBaseXiSco* ABase, uint32_t ACours,
-                                            const TypeEnsemblesRessourcesParGenre& AEnsembles, bool ASansDerivees,
-                                            const TypeDomaine& ADomaine);
+                                            const TypeEnsemblesRessourcesParGenre& AEnsembles,
+                                            bool ASansDerivees, const TypeDomaine& ADomaine);
 
 // The temporary articles of one computation: what is created through it is
 // deleted when it goes, the last created first, also when the computation
@@ -87,7 +94,8 @@ class TArticlesTemporaires {
   uint32_t AjouterRelation(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ADomaine,
                            TypeGenreRessource AGenre);
   uint32_t CreerRelation(TypeRelationCoursRessource& ARelation);
-  uint32_t AjouterPrecisionDroit(TypeGenrePrecisionDroit AGenre, const TypePrecisionDroitPour& APour,
+  uint32_t AjouterPrecisionDroit(TypeGenrePrecisionDroit AGenre,
+                                 const TypePrecisionDroitPour& APour,
                                  const TypePrecisionDroitSur& ASur);
   // CompleterRelationGroupeTemporaire, the relations it adds kept here.
   void CompleterRelationGroupe(const TypeRelationCoursRessource& ARelation);

@@ -29,7 +29,9 @@ class TCoursLocalEssai : public TServiceInvocable, public TNonApplicable_IServic
   void DoSupprimerCoursLocal(uint32_t n) override { FBase->XiCours()->Supprimer(n); }
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(Nouveau<TProxyServiceLocal>(IServiceCoursLocal::IID)); }
+  void DeclarerProxies() override {
+    RecenserProxy(Nouveau<TProxyServiceLocal>(IServiceCoursLocal::IID));
+  }
 
  private:
   TBaseXiSco* FBase;
@@ -106,7 +108,8 @@ TEST_F(ArticlesTemporaires, CoursTemporaireSelonLaMarcheDepuisMoinsUn) {
     uint32_t Cours;
     bool Temporaire;
   };
-  for (const TCas& x : {TCas{c1, true}, TCas{c2, true}, TCas{c5, false}, TCas{LStocke, false}, TCas{9999, false}})
+  for (const TCas& x :
+       {TCas{c1, true}, TCas{c2, true}, TCas{c5, false}, TCas{LStocke, false}, TCas{9999, false}})
     EXPECT_EQ(EstCoursTemporaire(B(), x.Cours), x.Temporaire) << x.Cours;
   SupprimerCoursTemporaire(B(), c2);
   EXPECT_FALSE(B()->XiCours()->ArticleExiste(c2));
@@ -184,8 +187,9 @@ TEST_F(ArticlesTemporaires, AucunArticleTemporaireNeSurvitAUnEchec) {
   } catch (const Exception&) {
   }
   for (int32_t i = 1; i <= 6; ++i)
-    for (const TXiClientServeur_* x : {static_cast<const TXiClientServeur_*>(c), static_cast<const TXiClientServeur_*>(r),
-                                      static_cast<const TXiClientServeur_*>(d)})
+    for (const TXiClientServeur_* x :
+         {static_cast<const TXiClientServeur_*>(c), static_cast<const TXiClientServeur_*>(r),
+          static_cast<const TXiClientServeur_*>(d)})
       EXPECT_EQ(x->GetNumeroParIdent(IdentTemporaire(i)), 0u) << i;
   EXPECT_TRUE(c->ArticleExiste(LStocke));
   EXPECT_EQ(Relations(LStocke).size(), LRelationsStockees);
