@@ -13,6 +13,7 @@
 #include "engine/ServiceSco_RessourceCours_Direct.h"
 #include "engine/TypesEvaluation.h"
 #include "foundation/objets/ObjetInterfacable.h"
+#include "school/interfaces/ServiceSco_CoursTypes.h"
 #include "school/queries/DomainePar.h"
 #include "valeurs/Domaine.h"
 

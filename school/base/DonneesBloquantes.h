@@ -8,9 +8,10 @@
 
 #include <cstdint>
 
-#include "foundation/serialisation/InfoType.h"
 #include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/InfoType.h"
 #include "foundation/serialisation/Resultat.h"
+#include "school/model/Type_ForcagesSuppression.h"
 
 namespace tessaron {
 
@@ -18,21 +19,6 @@ class TBaseXi;
 struct IServiceEleve;
 struct IServicePersonnel;
 struct IServiceProfesseur;
-
-enum TypeForcageDonneeBloquanteSR : uint8_t {
-  FDBSR_Notes,
-  FDBSR_Appreciations,
-  FDBSR_Evaluations,
-  FDBSR_Historiques,
-  FDBSR_EvaluationsHistoriques,
-  FDBSR_Exercices,
-  FDBSR_PartitionSystem
-};
-TS_DECRIRE_ENUM(TypeForcageDonneeBloquanteSR, FDBSR_Notes, FDBSR_Appreciations, FDBSR_Evaluations,
-                FDBSR_Historiques, FDBSR_EvaluationsHistoriques, FDBSR_Exercices,
-                FDBSR_PartitionSystem)
-// One byte, bit n for value n.
-using TypesForcageDonneesBloquantesSR = TEnsemble<TypeForcageDonneeBloquanteSR, 0, 7>;
 
 // The blocking data kinds (a 32-bit set, bit n for kind n) that a deletion
 // must respect once AForcages are overridden: all of kinds 0 to 8 (511) less

@@ -114,7 +114,7 @@ class TServiceEleveEssai : public TServiceEssai, public virtual IServiceEleve {
   void ModifierEmailAutorise(uint32_t, bool) override {}
   IPtr<IResultat> SupprimerTous(bool, bool, const TypeOptionOperationTableau&) override { return nullptr; }
 };
-class TServiceClasseEssai : public TServiceEssai, public virtual IServiceClasse {
+class TServiceClasseEssai : public TServiceEssai, public TNonApplicable_IServiceClasse {
  public:
   TS_CLASSE(TServiceClasseEssai, TServiceEssai)
   TS_INTERFACES(IServiceClasse)
@@ -132,8 +132,8 @@ class TServiceClasseEssai : public TServiceEssai, public virtual IServiceClasse 
   }
   void ModifierMaquetteReleve(uint32_t, uint32_t) override {}
   void ModifierDatePublierBrevet(uint32_t, TDateTime) override {}
-  void Creer(const UString&, int32_t, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
-  void InitialiserNiveau(uint32_t, int32_t) override {}
+  void Creer(const UString&, bool, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
+  void InitialiserNiveau(uint32_t, bool) override {}
 };
 class TServiceRelationExamenEssai : public TServiceEssai, public virtual IServiceRelationExamenScolaireMetaMatiere {
  public:

@@ -24,7 +24,7 @@ class TServiceCCEssai : public TObjetInterfacable {
   TJournalCC* J;
 };
 
-class TServiceClasseCC : public TServiceCCEssai, public virtual IServiceClasse {
+class TServiceClasseCC : public TServiceCCEssai, public TNonApplicable_IServiceClasse {
  public:
   TS_CLASSE(TServiceClasseCC, TServiceCCEssai)
   TS_INTERFACES(IServiceClasse)
@@ -35,8 +35,8 @@ class TServiceClasseCC : public TServiceCCEssai, public virtual IServiceClasse {
   }
   void ModifierMaquetteReleve(uint32_t, uint32_t) override {}
   void ModifierDatePublierBrevet(uint32_t, TDateTime) override {}
-  void Creer(const UString& ANom, int32_t AOption, uint32_t& ANumeroCree) override {
-    J->Noter("Classe.Creer '" + VersUtf8(ANom) + "' " + NCC(AOption));
+  void Creer(const UString& ANom, bool AParDefaut, uint32_t& ANumeroCree) override {
+    J->Noter("Classe.Creer '" + VersUtf8(ANom) + "' " + NCC(AParDefaut ? 1 : 0));
     TypeClasse r;
     B->XiClasse()->ValeursParDefaut(r);
     r.Nom = ANom;
@@ -47,8 +47,8 @@ class TServiceClasseCC : public TServiceCCEssai, public virtual IServiceClasse {
     r.NumeroEtablissementBase = B->XiEtablissementBase()->NumeroDeRang(1);
     ANumeroCree = InsererCC(B->XiClasse(), r);
   }
-  void InitialiserNiveau(uint32_t AClasse, int32_t AOption) override {
-    J->Noter("Classe.InitialiserNiveau " + NCC(AClasse) + " " + NCC(AOption));
+  void InitialiserNiveau(uint32_t AClasse, bool ARepercuter) override {
+    J->Noter("Classe.InitialiserNiveau " + NCC(AClasse) + " " + NCC(ARepercuter ? 1 : 0));
     TypeClasse r;
     if (!B->XiClasse()->Lire(AClasse, r)) return;
     r.NumeroNiveau = J->Niveau;

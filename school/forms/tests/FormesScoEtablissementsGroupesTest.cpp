@@ -142,19 +142,26 @@ TS_SERVICE_EG_ESSAI(
       J->Noter("LivretScolaire.SynchroniserBaseDepuisXml");
     })
 
-TS_SERVICE_EG_ESSAI(
-    TPartieDeClasseEssai, IServicePartieDeClasse,
-    void Creer(const UString& ANom, uint32_t c, uint32_t p, bool, uint32_t& n) override {
-      J->Noter("PartieDeClasse.Creer", ANom);
-      TypePartieDeClasse r;
-      J->B->XiPartieDeClasse()->ValeursParDefaut(r);
-      r.Nom = ANom;
-      r.NumeroClasse = c;
-      r.NumeroPartition = p;
-      n = J->B->XiPartieDeClasse()->CreerArticle(r);
-    } void CreerParGenerationAuto(const UString&, uint32_t, uint32_t,
-                                  const TypeGenreGenerationAutomatiquePartie&, uint32_t, uint32_t&)
-        override { J->Noter("PartieDeClasse.CreerParGenerationAuto"); })
+class TPartieDeClasseEssai : public TServiceEGEssai, public TNonApplicable_IServicePartieDeClasse {
+ public:
+  TS_CLASSE(TPartieDeClasseEssai, TObjetInterfacable)
+  TS_INTERFACES(IServicePartieDeClasse)
+  using TServiceEGEssai::TServiceEGEssai;
+  void Creer(const UString& ANom, uint32_t c, uint32_t p, bool, uint32_t& n) override {
+    J->Noter("PartieDeClasse.Creer", ANom);
+    TypePartieDeClasse r;
+    J->B->XiPartieDeClasse()->ValeursParDefaut(r);
+    r.Nom = ANom;
+    r.NumeroClasse = c;
+    r.NumeroPartition = p;
+    n = J->B->XiPartieDeClasse()->CreerArticle(r);
+  }
+  void CreerParGenerationAuto(const UString&, uint32_t, uint32_t,
+                              const TypeGenreGenerationAutomatiquePartie&, uint32_t,
+                              uint32_t&) override {
+    J->Noter("PartieDeClasse.CreerParGenerationAuto");
+  }
+};
 
 TS_SERVICE_EG_ESSAI(
     TPeriodeCalendrierEssai, IServicePeriodeCalendrier,

@@ -192,7 +192,7 @@ class TServiceContraintesRES : public TServiceRES, public TNonApplicable_IServic
   }
 };
 
-class TServiceGroupeRES : public TServiceRES, public virtual IServiceGroupe {
+class TServiceGroupeRES : public TServiceRES, public TNonApplicable_IServiceGroupe {
  public:
   TS_CLASSE(TServiceGroupeRES, TServiceRES)
   TS_INTERFACES(IServiceGroupe)
@@ -220,7 +220,7 @@ class TServiceAffectationRES : public TServiceRES, public virtual IServiceAffect
 // Creates the partitions, parts, links and courses in the base's tables.
 class TServicesFairePlaceRES : public TServiceRES,
                                public virtual IServicePartitionCreation,
-                               public virtual IServicePartieDeClasse,
+                               public TNonApplicable_IServicePartieDeClasse,
                                public virtual IServiceRelationPartiesDeClasse,
                                public TNonApplicable_IServiceCoursDirect {
  public:

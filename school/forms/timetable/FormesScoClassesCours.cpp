@@ -152,7 +152,7 @@ void TNetClasseAvant2400::ApresCreationLecture(const void*, uint32_t ANumero, IP
   if (!c || c->OrigineCreation == OCCL_Vide || c->NumeroNiveau != 0) return;
   // Reports nothing: a refusal leaves the class without level.
   try {
-    ServiceRequis<IServiceClasse>(GetBase())->InitialiserNiveau(ANumero, 0);
+    ServiceRequis<IServiceClasse>(GetBase())->InitialiserNiveau(ANumero, false);
   } catch (...) {
     TracerEchecArticleInitial(GetTable(), ANumero, MessageDe(std::current_exception(), u"?"));
   }
@@ -270,7 +270,7 @@ class TGestionnaireArticlesInitiauxClasse : public TGestionnaireArticlesInitiaux
       LVide = t->ChercherClasseParNom(u"");
       try {
         if (LVide == 0 && !ARechercheSeule)
-          ServiceRequis<IServiceClasse>(FBaseXiSco)->Creer(u"", 1, LVide);
+          ServiceRequis<IServiceClasse>(FBaseXiSco)->Creer(u"", true, LVide);
         if (LVide != 0 && !ARechercheSeule && t->Lire(LVide, r)) {
           r.OrigineCreation = OCCL_Vide;
           t->DoModifier(LVide, &r);

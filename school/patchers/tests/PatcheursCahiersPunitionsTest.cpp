@@ -95,10 +95,20 @@ class TServiceEssaiVS2 : public TObjetInterfacable {
     }                                                                                  \
   };
 TS_SERVICE_TABLEAU_ESSAI(RelationOrientationEtablissement, RelationOrientationEtablissement)
-TS_SERVICE_TABLEAU_ESSAI(RelationMatiereEleve, RelationMatiereEleve)
 TS_SERVICE_TABLEAU_ESSAI(RelationEtablissementLV1, RelationEtablissementLV1)
 TS_SERVICE_TABLEAU_ESSAI(RelationStagePeriodeNotation, RelationStagePeriodeNotation)
 #undef TS_SERVICE_TABLEAU_ESSAI
+class TServiceRelationMatiereEleveEssai : public TServiceEssaiVS2,
+                                          public TNonApplicable_IServiceRelationMatiereEleve {
+ public:
+  TS_CLASSE(TServiceRelationMatiereEleveEssai, TServiceEssaiVS2)
+  TS_INTERFACES(IServiceRelationMatiereEleve)
+  using TServiceEssaiVS2::TServiceEssaiVS2;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> l,
+                                   const TypeOptionOperationTableau&) override {
+    return Tableau("RelationMatiereEleve", B->XiRelationMatiereEleve(), l);
+  }
+};
 
 class TServiceAbsenceRepasEssai : public TServiceEssaiVS2, public virtual IServiceAbsenceRepas {
  public:

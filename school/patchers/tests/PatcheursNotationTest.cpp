@@ -60,14 +60,11 @@ struct TJournal {
 // Every service the routines call, in one object.
 class TServicesNotationEssai : public TObjetInterfacable,
                                public virtual IServiceBulletin,
-                               public virtual IServiceClasse,
                                public virtual IServiceCompetence,
                                public virtual IServiceCorrespondanceLivretScolaire,
                                public virtual IServiceEnseignementLivretScolaire,
                                public virtual IServiceFiliere,
-                               public virtual IServiceGroupe,
                                public virtual IServiceInfosBrevetEleve,
-                               public virtual IServiceMatiere,
                                public virtual IServicePeriodeNotation,
                                public virtual IServiceRelationClasseMatiere,
                                public virtual IServiceRelationElevePilierDeCompetence,
@@ -79,9 +76,8 @@ class TServicesNotationEssai : public TObjetInterfacable,
                                public virtual IServiceSousItem {
  public:
   TS_CLASSE(TServicesNotationEssai, TObjetInterfacable)
-  TS_INTERFACES(IServiceBulletin, IServiceClasse, IServiceCompetence,
-                IServiceCorrespondanceLivretScolaire, IServiceEnseignementLivretScolaire,
-                IServiceFiliere, IServiceGroupe, IServiceInfosBrevetEleve, IServiceMatiere,
+  TS_INTERFACES(IServiceBulletin, IServiceCompetence, IServiceCorrespondanceLivretScolaire,
+                IServiceEnseignementLivretScolaire, IServiceFiliere, IServiceInfosBrevetEleve,
                 IServicePeriodeNotation, IServiceRelationClasseMatiere,
                 IServiceRelationElevePilierDeCompetence, IServiceRelationExamenScolaireMetaMatiere,
                 IServiceRelationPalierPilierDeCompetence, IServiceRelationPeriodeNotationClasse,
@@ -98,18 +94,6 @@ class TServicesNotationEssai : public TObjetInterfacable,
   void ModifierNumeroEntete(uint32_t n, uint32_t e) override {
     J->Noter("Bulletin.ModifierNumeroEntete " + S(n) + " " + S(e));
   }
-  IPtr<IResultat> ModifierExamenScolaireTableau(std::span<const uint32_t>, uint32_t,
-                                                const TypeOptionOperationTableau&) override {
-    return nullptr;
-  }
-  void ModifierMaquetteReleve(uint32_t n, uint32_t m) override {
-    J->Noter("Classe.ModifierMaquetteReleve " + S(n) + " " + S(m));
-  }
-  void ModifierDatePublierBrevet(uint32_t n, TDateTime d) override {
-    J->Noter("Classe.ModifierDatePublierBrevet " + S(n) + " " + D(d));
-  }
-  void Creer(const UString&, int32_t, uint32_t& c) override { c = 0; }
-  void InitialiserNiveau(uint32_t, int32_t) override {}
   void Creer(uint32_t e, uint32_t o, const UString& l, const UString& id, bool a,
              uint32_t& c) override {
     J->Noter("Competence.Creer " + S(e) + " " + S(o) + " " + VersUtf8(l) + " " + VersUtf8(id) +
@@ -143,15 +127,9 @@ class TServicesNotationEssai : public TObjetInterfacable,
     f.LibelleCourt = l;
     B->XiFiliere()->Modifier(n, f);
   }
-  void ActualiserGenreNotation(uint32_t n) override {
-    J->Noter("Groupe.ActualiserGenreNotation " + S(n));
-  }
   void Creer(uint32_t e, uint32_t p, uint32_t r, uint32_t& c) override {
     J->Noter("InfosBrevet.Creer " + S(e) + " " + S(p) + " " + S(r));
     c = 900;
-  }
-  void AffecterMetaMatiereParDefaut(uint32_t n) override {
-    J->Noter("Matiere.AffecterMetaMatiereParDefaut " + S(n));
   }
   void Modifier(uint32_t n, TypePeriodeNotation& p) override {
     const TypePeriodeDeNotation& i = p.InfosPeriodeNotation;
@@ -231,6 +209,55 @@ class TServicesNotationEssai : public TObjetInterfacable,
 };
 
 // The grading subsystem's queries, as the tests set them.
+// The class, group and subject services, each alone (their placeholder
+// bases declare overloads the object above would hide).
+class TServiceStructureNotationEssai : public TObjetInterfacable {
+ public:
+  TS_CLASSE(TServiceStructureNotationEssai, TObjetInterfacable)
+  TServiceStructureNotationEssai(TBaseXiSco* ABase, TJournal* AJournal)
+      : TObjetInterfacable(true), B(ABase), J(AJournal) {}
+
+ protected:
+  TBaseXiSco* B;
+  TJournal* J;
+};
+
+class TServiceClasseNotationEssai : public TServiceStructureNotationEssai,
+                                    public TNonApplicable_IServiceClasse {
+ public:
+  TS_CLASSE(TServiceClasseNotationEssai, TServiceStructureNotationEssai)
+  TS_INTERFACES(IServiceClasse)
+  using TServiceStructureNotationEssai::TServiceStructureNotationEssai;
+  void ModifierMaquetteReleve(uint32_t n, uint32_t m) override {
+    J->Noter("Classe.ModifierMaquetteReleve " + S(n) + " " + S(m));
+  }
+  void ModifierDatePublierBrevet(uint32_t n, TDateTime d) override {
+    J->Noter("Classe.ModifierDatePublierBrevet " + S(n) + " " + D(d));
+  }
+};
+
+class TServiceGroupeNotationEssai : public TServiceStructureNotationEssai,
+                                    public TNonApplicable_IServiceGroupe {
+ public:
+  TS_CLASSE(TServiceGroupeNotationEssai, TServiceStructureNotationEssai)
+  TS_INTERFACES(IServiceGroupe)
+  using TServiceStructureNotationEssai::TServiceStructureNotationEssai;
+  void ActualiserGenreNotation(uint32_t n) override {
+    J->Noter("Groupe.ActualiserGenreNotation " + S(n));
+  }
+};
+
+class TServiceMatiereNotationEssai : public TServiceStructureNotationEssai,
+                                     public TNonApplicable_IServiceMatiere {
+ public:
+  TS_CLASSE(TServiceMatiereNotationEssai, TServiceStructureNotationEssai)
+  TS_INTERFACES(IServiceMatiere)
+  using TServiceStructureNotationEssai::TServiceStructureNotationEssai;
+  void AffecterMetaMatiereParDefaut(uint32_t n) override {
+    J->Noter("Matiere.AffecterMetaMatiereParDefaut " + S(n));
+  }
+};
+
 class TRequetesNotationEssai : public TObjetInterfacable,
                                public virtual IRequetesNotationPatcheurs {
  public:
@@ -301,21 +328,27 @@ class PatcheursNotation : public ::testing::Test {
   PatcheursNotation() {
     Services = Nouveau<TServicesNotationEssai>(&*Base, &Journal);
     for (const TGUID* g :
-         {&IServiceBulletin::IID, &IServiceClasse::IID, &IServiceCompetence::IID,
+         {&IServiceBulletin::IID, &IServiceCompetence::IID,
           &IServiceCorrespondanceLivretScolaire::IID, &IServiceEnseignementLivretScolaire::IID,
-          &IServiceFiliere::IID, &IServiceGroupe::IID, &IServiceInfosBrevetEleve::IID,
-          &IServiceMatiere::IID, &IServicePeriodeNotation::IID, &IServiceRelationClasseMatiere::IID,
-          &IServiceRelationElevePilierDeCompetence::IID,
+          &IServiceFiliere::IID, &IServiceInfosBrevetEleve::IID, &IServicePeriodeNotation::IID,
+          &IServiceRelationClasseMatiere::IID, &IServiceRelationElevePilierDeCompetence::IID,
           &IServiceRelationExamenScolaireMetaMatiere::IID,
           &IServiceRelationPalierPilierDeCompetence::IID,
           &IServiceRelationPeriodeNotationClasse::IID, &IServiceRelationPeriodeNotationService::IID,
           &IServiceService::IID, &IServiceSousItem::IID})
       Inscrire(*g, IPtr<IInterface>(Services));
+    Inscrire(IServiceClasse::IID, Structure<IServiceClasse, TServiceClasseNotationEssai>());
+    Inscrire(IServiceGroupe::IID, Structure<IServiceGroupe, TServiceGroupeNotationEssai>());
+    Inscrire(IServiceMatiere::IID, Structure<IServiceMatiere, TServiceMatiereNotationEssai>());
     TSetupBaseXi::SetListeProxies(&*Base, &Proxies);
     Liste = Nouveau<TListePatcheursNetBaseNebrix>(&*Base, PCV_NEBRIX, TypeVersion{});
   }
   ~PatcheursNotation() override { TSetupBaseXi::SetListeProxies(&*Base, nullptr); }
 
+  template <class I, class T>
+  IPtr<IInterface> Structure() {
+    return IPtr<IInterface>(static_cast<I*>(Nouveau<T>(&*Base, &Journal).get()));
+  }
   void Inscrire(const TGUID& AGuid, const IPtr<IInterface>& AService) {
     IPtr<IProxyServiceInvocable> p = Nouveau<TProxyNotationEssai>(AGuid);
     p->SetService(AService);
