@@ -156,6 +156,32 @@ TEST(InitialisationInfosDP, ClassesDuCoursEtRessourceARemplacer) {
   }
 }
 
+TEST(InitialisationInfosDP, RemplissageDuCacheOuDuServiceDesSubstituts) {
+  for (const bool pourSubstitut : {false, true}) {
+    essai::TJeuContraintesEssai e(pourSubstitut);
+    auto* g = e.B()->ParametresGrille();
+    g->SetActivationDemiPension(true);
+    g->SetActivationRepartitionDemiPension(true);
+    for (int32_t s = 0; s < 4; ++s) {
+      g->SetServiceDemiPensionActif(s, s == 0);
+      g->SetEffectifServiceDemiPension(s, 2);
+    }
+    for (int32_t j = 0; j < 7; ++j) g->SetJoursConcernesDemiPension(j, true);
+    const uint32_t cours = e.Cours(1);
+    e.Base.Ressource(cours, G::Classe, e.Base.Classe(), Annee());
+    e.Ajouter<TContrainteInitialisationInfosDP>(ncContrainteDInitialisation, TypeDiagnostics{});
+    e.Evaluer(cours, Semaines({1}));
+    if (pourSubstitut) {
+      // No substitute service in the base: the failure reaches the caller.
+      EXPECT_ANY_THROW(e.Appliquer(ncContrainteDInitialisation));
+      continue;
+    }
+    // The empty cache fills nothing: the course's one class takes half of service 0.
+    e.Appliquer(ncContrainteDInitialisation);
+    EXPECT_EQ(e.Contexte->InfosDP(0, 1), (TypeInfoDP{0, 0b1, 0b1}));
+  }
+}
+
 TEST(InitialisationInfosDP, InapplicableSansDemiPension) {
   essai::TJeuContraintesEssai e;
   auto* dp = e.Ajouter<TInfosDPEssai>(ncContrainteDInitialisation, TypeDiagnostics{});
