@@ -73,27 +73,23 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& AVal
   const uint32_t duree = ctx.CoursAEvaluer.Duree;
   const TMasqueCours* masque = ctx.Masque();
   TXiDisponibilite& dispos = *Base()->XiDisponibilite();
-  const std::vector<uint32_t> lignes =
-      dispos.ListerDisponibilitesDArticleSurDomaine(proprietaire, genreArticle, ADomaine);
 
   // Priority places of the resource (substitutes' set).
   if (FSaufPrioriteRemplacement) {
     FPlacesPrioritaires.assign(size_t(ctx.InfoBase.PlacesParSemaine), TypeDomaine());
     for (TypeGenreDisponibilite genre : {GD_Priorite1, GD_Priorite2})
-      for (uint32_t n : lignes) {
-        const TypeDisponibilite& r = dispos.Article(n);
-        if (r.GenreDisponibilite != genre) continue;
+      PourChaqueDisponibilite(dispos, genreArticle, proprietaire, ADomaine, [&](const TypeDisponibilite& r) {
+        if (r.GenreDisponibilite != genre) return;
         const TypeDomaine d = ADomaine * r.DomaineDisponibilite;
         for (uint32_t q = r.PlaceDebut; q <= std::min(r.PlaceFin, derniere); ++q)
           FPlacesPrioritaires[q] = FPlacesPrioritaires[q] + d;
-      }
+      });
   }
 
   const int32_t voeu = Base()->ParametresCalculateur()->GetOptionsCalcul(TypeGenreOption::VoeuRessource);
-  for (uint32_t n : lignes) {
-    const TypeDisponibilite& r = dispos.Article(n);
+  PourChaqueDisponibilite(dispos, genreArticle, proprietaire, ADomaine, [&](const TypeDisponibilite& r) {
     const TypeDomaine d = ADomaine * r.DomaineDisponibilite;
-    if (d.EstVide() || r.PlaceDebut > derniere) continue;
+    if (d.EstVide() || r.PlaceDebut > derniere) return;
     const uint32_t fin = std::min(r.PlaceFin, derniere);
     switch (r.GenreDisponibilite) {
       case GD_Voeu:
@@ -123,7 +119,7 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& AVal
       default:
         break;
     }
-  }
+  });
 
   // The school's free half-days.
   const auto* g = Base()->ParametresGrille();

@@ -16,11 +16,28 @@
 
 #include "engine/ContraintesCours.h"
 #include "engine/TableauDomaine.h"
+#include "school/model/TableSco_Disponibilite.h"
 #include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 
 class TOccupationRessource;
+
+// AFaire(record) for each availability record of the article whose weeks
+// meet ADomaine, in the order of the table's article index; nothing is
+// allocated and no current record moves.
+template <class F>
+void PourChaqueDisponibilite(TXiDisponibilite& ATable, TypeGenreArticleDispo AGenre, uint32_t AArticle,
+                             const TypeDomaine& ADomaine, const F& AFaire) {
+  TypeDisponibilite cle;
+  cle.GenreArticle = AGenre;
+  cle.NumeroArticle = AArticle;
+  TParcoursIndex p = ATable.DebutParcoursSurCle(ATable.IndexArticle(), cle, 2);
+  for (const TypeDisponibilite* r = nullptr; ATable.ParcoursSuivant(p, r);) {
+    if (r->GenreArticle != AGenre || r->NumeroArticle != AArticle) break;
+    if (!r->DomaineDisponibilite.EstDisjoint(ADomaine)) AFaire(*r);
+  }
+}
 
 class TContrainteIndisponibilitesEtVoeuxRessource : public TContrainteCours {
  public:

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "engine/ContexteContraintes.h"
+#include "engine/ContraintesDisponibiliteRessource.h"
 #include "engine/ValeursPlaces.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
@@ -222,10 +223,9 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeurs
   const bool soupleActif = !inactifs.Contient(DiagIndisponibiliteSoupleCours);
   const int32_t voeu = Base()->ParametresCalculateur()->GetOptionsCalcul(TypeGenreOption::VoeuCours);
   TXiDisponibilite& dispos = *Base()->XiDisponibilite();
-  for (uint32_t n : dispos.ListerDisponibilitesDArticleSurDomaine(numeroPere, TypeGenreArticleDispo::GA_Cours, reste)) {
-    const TypeDisponibilite& r = dispos.Article(n);
+  PourChaqueDisponibilite(dispos, TypeGenreArticleDispo::GA_Cours, numeroPere, reste, [&](const TypeDisponibilite& r) {
     const TypeDomaine d = FDomaine * (r.DomaineDisponibilite * ADomaine);
-    if (d.EstVide() || r.PlaceDebut > ctx.InfoBase.PlacesParSemaineMoins1) continue;
+    if (d.EstVide() || r.PlaceDebut > ctx.InfoBase.PlacesParSemaineMoins1) return;
     const uint32_t derniere = std::min(r.PlaceFin, ctx.InfoBase.PlacesParSemaineMoins1);
     switch (r.GenreDisponibilite) {
       case GD_Voeu:
@@ -250,7 +250,7 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeurs
       default:
         break;
     }
-  }
+  });
 
   // 4. The other occurrences of the same course pull it towards their places.
   const int32_t regroupement = Base()->ParametresCalculateur()->GetOptionsCalcul(TypeGenreOption::Regroupement) / 2;

@@ -22,11 +22,15 @@ bool EstClasseOuPartie(TypeGenreRessource AGenre) {
 
 bool EstPoseOuImpose(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
 
-// The courses a constraint treats for the evaluated course: its sons when
-// AAvecFils, else the course itself.
-std::vector<uint32_t> CoursTraites(TBaseXiSco& ABase, uint32_t ACours, bool AAvecFils) {
-  if (AAvecFils) return ABase.XiCours()->ListerCoursFils(ACours);
-  return {ACours};
+// AFaire(course) for each course a constraint treats for the evaluated
+// course: its sons when AAvecFils, else the course itself.
+template <class F>
+void PourChaqueCoursTraite(TBaseXiSco& ABase, uint32_t ACours, bool AAvecFils, const F& AFaire) {
+  if (!AAvecFils) {
+    AFaire(ACours);
+    return;
+  }
+  for (uint32_t n : ABase.XiCours()->ListerCoursFils(ACours)) AFaire(n);
 }
 
 }  // namespace
@@ -71,10 +75,10 @@ void TContrainteRecreation::Appliquer(TValeursPlaces& AValeursPlaces, const Type
 
   TXiCours& tableCours = *Base()->XiCours();
   const uint32_t numero = ctx.CoursAEvaluer.Numero;
-  for (uint32_t n : CoursTraites(*Base(), numero, EstCoursPereSansOptimiseur(*Base(), numero))) {
+  PourChaqueCoursTraite(*Base(), numero, EstCoursPereSansOptimiseur(*Base(), numero), [&](uint32_t n) {
     const TypeCours& c = tableCours.Article(n);
     const uint32_t decalage = c.Parente == TypeParenteCours::CoursFils ? c.Place : 0;
-    if (c.Duree <= 1) continue;
+    if (c.Duree <= 1) return;
     for (uint32_t j = 0; j < ctx.InfoBase.JoursParSemaine; ++j) {
       if (!ctx.JourEstAEvaluer(j)) continue;
       for (uint32_t b : FPauses)
@@ -82,7 +86,7 @@ void TContrainteRecreation::Appliquer(TValeursPlaces& AValeursPlaces, const Type
           FValeursIntermediaires->DecrementerValSurPlace(FDomaine, j * ppj + b - decalage - 1, c.Duree - 1, nullptr, 1,
                                                          DiagRecreation, TypeGenreDiagnostic::DiagnoPourCours);
     }
-  }
+  });
 }
 
 // --- TContrainteRepartitionSemaine
@@ -105,7 +109,7 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& AValeursPlaces, co
   const TypeCours* evalue = tableCours.TrouverArticle(numero);
   const bool pere = evalue && evalue->Parente == TypeParenteCours::CoursPere;
   TTableauParSemaine<int32_t> occupation{};
-  for (uint32_t n : CoursTraites(*Base(), numero, pere)) {
+  PourChaqueCoursTraite(*Base(), numero, pere, [&](uint32_t n) {
     const TypeCours& c = tableCours.Article(n);
     const bool place = EstPoseOuImpose(tableCours.GetEtat(n));
     for (uint32_t r : relations.ListerRelationsDuCoursSurDomaine(n, FDomaine)) {
@@ -120,7 +124,7 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& AValeursPlaces, co
       });
       PourChaqueSemaine(FDomaine, [&](int32_t w) { FSommeDeltaDureesPlacees[w] += maximum - occupation[w]; });
     }
-  }
+  });
 
   int32_t minimum = KValeurMax;
   PourChaqueSemaine(ADomaine, [&](int32_t w) { minimum = std::min(minimum, FSommeDeltaDureesPlacees[w]); });
