@@ -32,8 +32,8 @@ void TServiceRelationAssouplissementMatiereRessource::CreerSurModele(
   ANumero = t->CreerArticle(r);
 }
 
-void TServiceRelationAssouplissementMatiereRessource::Creer(TypeDiagnostic ADiagnostic, uint32_t ANumeroRessource,
-                                                            TypeGenreRessource AGenreRessource,
+void TServiceRelationAssouplissementMatiereRessource::Creer(const TypeDiagnostic& ADiagnostic, uint32_t ANumeroRessource,
+                                                            const TypeGenreRessource& AGenreRessource,
                                                             uint32_t ANumeroMatiere, uint32_t& ANumeroCree) {
   TXiRelationAssouplissementMatiereRessource* t = FBase->XiRelationAssouplissementMatiereRessource();
   TypeRelationAssouplissementMatiereRessource r;

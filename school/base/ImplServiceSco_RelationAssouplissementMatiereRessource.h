@@ -24,7 +24,7 @@ class TServiceRelationAssouplissementMatiereRessource
                                                   TBaseXiSco* ABase);
 
   void CreerSurModele(const TypeRelationAssouplissementMatiereRessource& AModele, uint32_t& ANumero) override;
-  void Creer(TypeDiagnostic ADiagnostic, uint32_t ANumeroRessource, TypeGenreRessource AGenreRessource,
+  void Creer(const TypeDiagnostic& ADiagnostic, uint32_t ANumeroRessource, const TypeGenreRessource& AGenreRessource,
              uint32_t ANumeroMatiere, uint32_t& ANumeroCree) override;
   void Supprimer(uint32_t ANumeroRelationAssouplissementMatiereRessource) override;
 
