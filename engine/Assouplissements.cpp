@@ -490,9 +490,9 @@ TypeDeltaSeuilViolation TAssouplissementDJT::DeltaSeuilNormal(const TypeIdentite
   const int32_t LMatins = static_cast<int32_t>(c.MaxMatinsTravailles);
   const int32_t LSoirs = static_cast<int32_t>(c.MaxApresMidisTravailles);
   TypeDeltaSeuilViolation r;
-  // 8 mornings (afternoons) stands for no limit.
-  r.FVariante[0] = (Ma - LMatins > 0 && LMatins == 8) ? 0 : Ma - LMatins;
-  r.FVariante[1] = (So - LSoirs > 0 && LSoirs == 8) ? 0 : So - LSoirs;
+  // 8 mornings (afternoons) stands for no limit: neither excess nor slack.
+  r.FVariante[0] = LMatins == 8 ? 0 : Ma - LMatins;
+  r.FVariante[1] = LSoirs == 8 ? 0 : So - LSoirs;
   r.FVariante[2] = Ma + So + Mi - LMatins - LSoirs;
   r.FVariante[3] = c.TravailEnDemiJournee ? Jp : 0;
   RespecterDelta(r, 4);
