@@ -226,7 +226,9 @@ TEST_F(Contributions, OrdreHebdoUnComplicesNeContribueQueDuMauvaisCote) {
     B.Ressource(complice, G::Classe, k, Semaines({1, 2, 3, 4}));
     r = Contribution(v, complice, false);
     EXPECT_EQ(r.FDomaineContribue.EstVide(), !x.contribue) << x.place;
-    if (x.contribue) EXPECT_EQ(r.FQuantiteContribuee.Places(), 1);  // 2 places count once
+    if (x.contribue) {
+      EXPECT_EQ(r.FQuantiteContribuee.Places(), 1);  // 2 places count once
+    }
   }
   // An accomplice of the other subject does not contribute either.
   const uint32_t autre = CoursPlace(1, 14, m2);
