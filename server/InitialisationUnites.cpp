@@ -5,8 +5,11 @@
 #include <clocale>
 #include <mutex>
 
+#include <boost/describe/enum_from_string.hpp>
+
 #include "database/OptionsCommunProduits.h"
 #include "database/OptionsCorva.h"
+#include "engine/ViolationsPotentielles.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/MetaInfo.h"
@@ -15,6 +18,7 @@
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/Traduction.h"
 #include "school/model/OptionsNebrix.h"
+#include "school/model/Type_Diagnostic.h"
 #include "service/LigneDeCommande.h"
 
 namespace tessaron {
@@ -239,15 +243,34 @@ constexpr uint8_t KDefautsFichiersInternet[20] = {1, 1, 1};
 
 }  // namespace
 
+namespace {
+// The engine's registry of violation classes, filled from the table by name.
+void DeclarerClassesViolationUnites() {
+  TViolationPotentielle::InitialiserClassesViolation();
+  for (const TypeViolationDiagnosticsUnites& v : KViolationsDiagnosticsUnites) {
+    TypeDiagnostics LDiagnostics;
+    for (const char16_t* d : v.Diagnostics) {
+      TypeDiagnostic LValeur{};
+      if (boost::describe::enum_from_string(VersUtf8(d).c_str(), LValeur)) LDiagnostics.Inclure(LValeur);
+    }
+    TViolationPotentielle::DeclarerClasseViolation(LDiagnostics, ClasseViolationNommee(v.Classe));
+  }
+}
+}  // namespace
+
 void InitialiserUnites() {
   if (GUnitesInitialisees) return;
   GUnitesInitialisees = true;
   DefinirContexteOptionsUnites();
   for (const auto& e : KEtapesOptionsUnites) e.Executer();
   for (const auto& m : KMetaInfosInterfacesUnites) TSingletonMetaInfo::GetMetaInfo(m.Guid, m.Nom);
+  DeclarerClassesViolationUnites();
 }
 
-void FinaliserUnites() { GUnitesInitialisees = false; }
+void FinaliserUnites() {
+  TViolationPotentielle::InitialiserClassesViolation();
+  GUnitesInitialisees = false;
+}
 
 void ExecuterCrochetsInitialisationApplication() {
   TSingletonCryptographieMS::Initialiser();

@@ -94,6 +94,11 @@ class TServicesRelationsEssai
     TypeRelationAssouplissementMatiereRessource r = AModele;
     ANumero = B->XiRelationAssouplissementMatiereRessource()->DoCreer(&r);
   }
+  void Creer(const TypeDiagnostic&, uint32_t, const TypeGenreRessource&, uint32_t, uint32_t& ANumeroCree) override {
+    Appels.push_back("Assouplissement.Creer");
+    ANumeroCree = 0;
+  }
+  void Supprimer(uint32_t) override { Appels.push_back("Assouplissement.Supprimer"); }
   void AffecterLesResourcesAuPersonnel(std::span<const uint32_t> ARessources,
                                        const TypeGenreRessource& AGenre,
                                        uint32_t APersonnel) override {

@@ -7,9 +7,12 @@
 #include <functional>
 #include <memory>
 
+#include <boost/describe/enum_from_string.hpp>
+
 #include "database/OptionsCommunProduits.h"
 #include "database/InfosChamps.h"
 #include "database/OptionsCorva.h"
+#include "engine/ViolationsPotentielles.h"
 #include "essais/DossierEssai.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/objets/MetaInfo.h"
@@ -17,6 +20,7 @@
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/systeme/ChangementDeLangue.h"
 #include "school/model/OptionsNebrix.h"
+#include "school/model/Type_Diagnostic.h"
 #include "server/InitialisationUnites.h"
 
 namespace tessaron {
@@ -114,6 +118,17 @@ TEST_F(InitialisationUnites, LesFichiersSontLusDansLOrdreApresLeursDefauts) {
 TEST_F(InitialisationUnites, MetaInfosEtListesDeClasses) {
   InitialiserUnites();
   InitialiserUnites();  // once
+  // Every violation class of the table is registered for its diagnostics,
+  // each as the engine's own start-up registers it.
+  for (const auto& v : ViolationsDiagnosticsUnites()) {
+    ASSERT_NE(ClasseViolationNommee(v.Classe), nullptr) << VersUtf8(v.Classe);
+    for (const char16_t* d : v.Diagnostics) {
+      TypeDiagnostic LValeur{};
+      ASSERT_TRUE(boost::describe::enum_from_string(VersUtf8(d).c_str(), LValeur)) << VersUtf8(d);
+      EXPECT_EQ(TViolationPotentielle::ClasseViolation(LValeur), ClasseViolationNommee(v.Classe)) << VersUtf8(d);
+    }
+  }
+  EXPECT_EQ(TViolationPotentielle::ClasseViolation(DiagMaximumHoraireRessourceMatinAB), nullptr);
   ASSERT_EQ(MetaInfosInterfacesUnites().size(), 28u);
   for (const auto& m : MetaInfosInterfacesUnites()) {
     const IPtr<IMetaInfo> i = TSingletonMetaInfo::GetMetaInfoParNom(m.Nom);
