@@ -18,18 +18,10 @@ enum TypeOptionEvaluation : uint8_t {
 using TypeOptionsEvaluation = TEnsemble<TypeOptionEvaluation, 0, 6>;
 static_assert(sizeof(TypeOptionsEvaluation) == 1);
 
-// TypeModeAuto is the course services' own (ServiceSco_CoursTypes.h): one
-// type for the evaluation and the services that pass it on.
-
-// --- The mode of a course evaluation (the course constraint set turns it
-// into options).
-enum TypeModeEvaluationCours : uint8_t {
-  meEvaluerCoursMeilleurePlace, meEvaluerCoursPlacesPossibles, meEvaluerCoursSolutionEchec,
-  meEvaluerCoursRessourcePossible, meEvaluerCoursPermutations, meEvaluerCoursPlaceUnique,
-  meEvaluerSubstitutPlacesPossibles
-};
+// TypeModeAuto and TypeModeEvaluationCours are the course services' own
+// (ServiceSco_CoursTypes.h): one type for the evaluation and the services
+// that pass it on.
 inline constexpr int32_t KNombreModesEvaluationCours = 7;
-// --- End of the mode.
 
 enum class TypeGenreDiagnostic : uint8_t { DiagnoPourCours, DiagnoPourRessource };
 

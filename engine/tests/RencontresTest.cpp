@@ -16,7 +16,7 @@
 #include "school/model/TablesScoRencontres.h"
 
 namespace tessaron {
-namespace {
+namespace essai_rencontres {
 
 using V = TypeVoeuRencontre;
 using E = TypeEtatCours;
@@ -501,5 +501,5 @@ TEST_F(RencontresEssai, TraceMasqueLeNomDuResponsable) {
   EXPECT_FALSE(contient(u"Martin"));
 }
 
-}  // namespace
+}  // namespace essai_rencontres
 }  // namespace tessaron
