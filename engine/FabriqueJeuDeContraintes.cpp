@@ -1,6 +1,10 @@
 #include "engine/FabriqueJeuDeContraintes.h"
 
 #include "engine/ContexteContraintes.h"
+#include "engine/ContraintesDisponibiliteRessource.h"
+#include "engine/ContraintesInitialisationCours.h"
+#include "engine/ContraintesMatieres.h"
+#include "engine/ContraintesRecreationRepartition.h"
 #include "engine/JeuDeContraintesCours.h"
 
 namespace tessaron {
@@ -37,31 +41,52 @@ constexpr TypeNiveauContrainte N0 = ncContrainteDInitialisation, N1 = ncContrain
                                N2 = ncContrainteDeRessource, N3 = ncContrainteDeCousin,
                                N4 = ncContrainteDeGroupeDeRessources;
 
+// The creators of the classes built with the common constructor (base,
+// diagnostics, diagnostic for violation), and of the two with their own.
+template <class T>
+std::unique_ptr<TContrainte> Creer(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
+                                   TypeDiagnostic ADiagnosticPourViolation, bool /*APourSubstitut*/) {
+  return std::make_unique<T>(ABase, ADiagnostics, ADiagnosticPourViolation);
+}
+
+std::unique_ptr<TContrainte> CreerInfosDP(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics, TypeDiagnostic,
+                                          bool) {
+  return std::make_unique<TContrainteInitialisationInfosDP>(ABase, ADiagnostics);
+}
+
+std::unique_ptr<TContrainte> CreerIndisponibilitesRessource(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
+                                                            TypeDiagnostic ADiagnosticPourViolation,
+                                                            bool APourSubstitut) {
+  // A substitute's priority places protect its unavailabilities.
+  return std::make_unique<TContrainteIndisponibilitesEtVoeuxRessource>(ABase, ADiagnostics, APourSubstitut,
+                                                                       ADiagnosticPourViolation);
+}
+
 // One row per constraint, in the order of application. The creators of the
 // classes not yet built are left empty.
 const TypeLigneFabrique KLignes[] = {
-    {N0, u"TContrainteInitialisationInfosDJ", nullptr, KH, DiagAucun},
-    {N0, u"TContrainteInitialisationInfosDP", nullptr, KH, DiagAucun},
-    {N1, u"TContraintePeriodesClotureesCours", nullptr, {DiagChoixSemaineCours, DiagPeriodeCloturee}, DiagAucun},
-    {N1, u"TContrainteIndisponibilitesEtVoeuxCours", nullptr,
+    {N0, u"TContrainteInitialisationInfosDJ", &Creer<TContrainteInitialisationInfosDJ>, KH, DiagAucun},
+    {N0, u"TContrainteInitialisationInfosDP", &CreerInfosDP, KH, DiagAucun},
+    {N1, u"TContraintePeriodesClotureesCours", &Creer<TContraintePeriodesClotureesCours>, {DiagChoixSemaineCours, DiagPeriodeCloturee}, DiagAucun},
+    {N1, u"TContrainteIndisponibilitesEtVoeuxCours", &Creer<TContrainteIndisponibilitesEtVoeuxCours>,
      {DiagVoeuCours, DiagIndisponibiliteSoupleCours, DiagIndisponibiliteCours, DiagChoixSemaineCours}, DiagAucun},
-    {N1, u"TContrainteJoursFeries", nullptr, {DiagJourFerie}, DiagAucun},
-    {N2, u"TContrainteIndisponibilitesEtVoeuxRessource", nullptr,
+    {N1, u"TContrainteJoursFeries", &Creer<TContrainteJoursFeries>, {DiagJourFerie}, DiagAucun},
+    {N2, u"TContrainteIndisponibilitesEtVoeuxRessource", &CreerIndisponibilitesRessource,
      {DiagVoeuRessource, DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf,
       DiagIndisponibiliteSoupleSalle, DiagIndisponibiliteDureRessource, DiagIndisponibiliteEtablissement},
      DiagAucun},
-    {N2, u"TContrainteRecreation", nullptr, {DiagRecreation}, DiagAucun},
-    {N2, u"TContrainteRegroupementCoursDePartie", nullptr, {DiagAucun}, DiagAucun},
-    {N2, u"TContrainteRepartitionSemaine", nullptr, {DiagAucun}, DiagAucun},
-    {N2, u"TContrainteAbsenceRessource", nullptr, {DiagAbsenceRessource}, DiagAucun},
-    {N2, u"TContrainteChangementSemaineGAEV", nullptr, {DiagChangementSemaineGAEV}, DiagAucun},
-    {N2, u"TContrainteConseilDeClasse", nullptr, {DiagPresenceConseil}, DiagAucun},
+    {N2, u"TContrainteRecreation", &Creer<TContrainteRecreation>, {DiagRecreation}, DiagAucun},
+    {N2, u"TContrainteRegroupementCoursDePartie", &Creer<TContrainteRegroupementCoursDePartie>, {DiagAucun}, DiagAucun},
+    {N2, u"TContrainteRepartitionSemaine", &Creer<TContrainteRepartitionSemaine>, {DiagAucun}, DiagAucun},
+    {N2, u"TContrainteAbsenceRessource", &Creer<TContrainteAbsenceRessource>, {DiagAbsenceRessource}, DiagAucun},
+    {N2, u"TContrainteChangementSemaineGAEV", &Creer<TContrainteChangementSemaineGAEV>, {DiagChangementSemaineGAEV}, DiagAucun},
+    {N2, u"TContrainteConseilDeClasse", &Creer<TContrainteConseilDeClasse>, {DiagPresenceConseil}, DiagAucun},
     {N2, u"TContraintePrioriteRemplacementProf", nullptr,
      {DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2}, DiagAucun},
     {N3, u"TContrainteNonSimultaneiteRessource", nullptr, {DiagOccupe, DiagOccupeVerrouilleDure}, DiagAucun},
     {N3, u"TContrainteNonSimultaneiteGroupeDeSalles", nullptr,
      {DiagPicOccupation, DiagOccupe, DiagOccupeVerrouilleDure}, DiagPicOccupation},
-    {N3, u"TContrainteRepartitionQuinzaineMemeMatiere", nullptr, {DiagRepartitionQuinzaine}, DiagAucun},
+    {N3, u"TContrainteRepartitionQuinzaineMemeMatiere", &Creer<TContrainteRepartitionQuinzaineMemeMatiere>, {DiagRepartitionQuinzaine}, DiagAucun},
     {N3, u"TContrainteDeDemiPension", nullptr, KH, DiagDemiPensionPasDeService},
     {N3, u"TContraintePlagesHorairesGaranties", nullptr, {DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie},
     {N3, u"TContrainteJoursEcourtesGarantis", nullptr, {DiagJoursEcourtesGarantis}, DiagJoursEcourtesGarantis},
@@ -79,7 +104,7 @@ const TypeLigneFabrique KLignes[] = {
      {DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinAB, DiagMaximumHoraireRessourceSoirAB,
       DiagMaximumHoraireRessourceMatinOuSoirAB},
      DiagMaximumHoraireRessourceJourneeAB},
-    {N3, u"TContraintesMatieres", nullptr, KM, DiagAucun},
+    {N3, u"TContraintesMatieres", &Creer<TContraintesMatieres>, KM, DiagAucun},
     {N3, u"TContraintePoidsPedagogiques", nullptr,
      {DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin, DiagPoidsPedagogiquesSoir,
       DiagPoidsPedagogiquesMatinOuSoir},

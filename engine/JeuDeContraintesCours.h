@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/ContexteContraintes.h"
+#include "engine/ContraintesMatieres.h"
 #include "engine/Contraintes.h"
 #include "engine/EvaluationRessource.h"
 #include "engine/ProfilCalcul.h"
@@ -76,7 +77,7 @@ TypeOptionsEvaluation OptionsDuMode(TypeModeEvaluationCours AMode, bool AAvecDia
 // The diagnostics that stay active for a son of an unplaced father.
 const TypeDiagnostics& DiagnosticsActifsFilsDePereNonPlace();
 
-class TJeuDeContraintesCours : public TJeuDeContraintes {
+class TJeuDeContraintesCours : public TJeuDeContraintes, public IJeuContraintesMatieres {
  public:
   // The context is owned. The optimiser (may be none) is not.
   TJeuDeContraintesCours(TBaseXiSco* ABase, TOptimisationsCoursPeres* AOptimPere,
@@ -136,13 +137,13 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // --- Queries.
 
   // With an optimiser: not totally homogeneous; without: a father.
-  bool EstCoursPereHeterogene(uint32_t ANumeroCours) const;
+  bool EstCoursPereHeterogene(uint32_t ANumeroCours) const override;
   bool EstCoursHomogeneOccupation(uint32_t ANumeroCours) const;
   // Set only inside AppliquerContraintesCoursPermutables.
   const ICoursPermutables* Permutables() const { return FPermutables; }
   // Alive only during an evaluation with the best-place option.
   TEvaluationRessource* EvaluationRessource() { return FEvaluationRessource ? &*FEvaluationRessource : nullptr; }
-  TypeEnsembleCardinal& CoursIncompatiblesDejaTraites() { return FCoursIncompatiblesDejaTraites; }
+  TypeEnsembleCardinal& CoursIncompatiblesDejaTraites() override { return FCoursIncompatiblesDejaTraites; }
 
   // --- The steps, public for the services of the set and the tests; they
   // work on the context of the running evaluation.

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "engine/ContexteContraintes.h"
+#include "engine/ContraintesInitialisationCours.h"
+#include "engine/ContraintesMatieres.h"
+#include "engine/ContraintesRecreationRepartition.h"
 #include "engine/FabriqueJeuDeContraintes.h"
 #include "engine/OptimisationsCoursPeres.h"
 #include "engine/TableauIndices.h"
@@ -128,7 +131,17 @@ TEST(FabriqueJeuDeContraintes, AdmissionDesLignesParJeu) {
     std::unique_ptr<TJeuDeContraintesCours> jeu = CreerJeuDeContraintesCours(base.B(), nullptr, c.PourSubstitut);
     EXPECT_EQ(dynamic_cast<TJeuDeContraintesSubstitut*>(jeu.get()) != nullptr, c.PourSubstitut);
     EXPECT_EQ(jeu->PourSubstitut(), c.PourSubstitut);
-    RemplirJeuDeContraintesCours(*jeu, LignesFabriqueJeuDeContraintes(), c.PourSubstitut, &CreerEssai);
+    // Built classes are made by the factory itself, substitute-only ones
+    // for the substitute set alone.
+    EXPECT_NE(jeu->GetContrainte<TContrainteRecreation>(), nullptr);
+    EXPECT_NE(jeu->GetContrainte<TContraintesMatieres>(), nullptr);
+    EXPECT_EQ(jeu->GetContrainte<TContrainteJoursFeries>() != nullptr, c.PourSubstitut);
+    EXPECT_EQ(jeu->GetContrainte<TContrainteRepartitionSemaine>() != nullptr, !c.PourSubstitut);
+    // The rows whose class is not built yet get a constraint of the test's.
+    std::vector<TypeLigneFabrique> absentes;
+    for (const TypeLigneFabrique& l : LignesFabriqueJeuDeContraintes())
+      if (!l.Creer) absentes.push_back(l);
+    RemplirJeuDeContraintesCours(*jeu, absentes, c.PourSubstitut, &CreerEssai);
     for (int niveau = 0; niveau < KNombreNiveauxContrainte; ++niveau)
       EXPECT_EQ(jeu->ContraintesDeNiveau(TypeNiveauContrainte(niveau)).size(), c.Gardees[size_t(niveau)])
           << c.PourSubstitut << " niveau " << niveau;

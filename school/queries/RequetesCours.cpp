@@ -225,14 +225,17 @@ void TRequetesCours::DomaineQuinzaineIncomplete(uint32_t ACours, const TypeDomai
                                                 TypeDomaine& AResultat) {
   AResultat.Vider();
   TypeCours F;
-  FCours->LireExistant(FCours->GetNumeroCoursPere(ACours), F);
+  // A course whose father number was never set is its own root.
+  uint32_t LPere = FCours->GetNumeroCoursPere(ACours);
+  if (LPere == 0) LPere = ACours;
+  FCours->LireExistant(LPere, F);
   if (F.Parente != TypeParenteCours::CoursPere || F.Periode != TypeGenrePeriode::SemaineAB) return;
   TypeDomaine LQuinzaines;
   FRequetesDomaines->DomainePeriodesDeQuinzaine(F.NumeroCalendrier, LQuinzaines);
   const TypeDomaine X = F.DomainePotentiel * ADomaine * LQuinzaines;
   const TypeDomaine A = X * FAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ1);
   const TypeDomaine B = X * FAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ2);
-  for (uint32_t n : FCours->ListerCoursFils(F.NumeroCoursPere)) {
+  for (uint32_t n : FCours->ListerCoursFils(LPere)) {
     const TypeGenrePeriode p = FCours->Article(n).Periode;
     if ((p == TypeGenrePeriode::SemaineA && A.EstVide()) ||
         (p == TypeGenrePeriode::SemaineB && B.EstVide())) {
