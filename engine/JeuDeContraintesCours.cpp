@@ -31,19 +31,27 @@ constexpr TypeTracesCalculateur KTracesEvaluation{tcEvaluationContraintes, tcEva
                                                   tcEvaluationDecrementVI, tcEvaluationIncrementVP,
                                                   tcEvaluationAppel};
 
-// The table's current record saved now and restored on leaving, also on an
-// exception.
+// The table's current record saved from Sauver on and restored on leaving,
+// also on an exception; nothing when Sauver was not called.
 template <class T>
 class TCourantSauve {
  public:
-  explicit TCourantSauve(TXiClientServeur<T>& ATable) : FGestion(*ATable.Courant()) { FGestion.Sauver(); }
-  ~TCourantSauve() { FGestion.Restaurer(); }
+  TCourantSauve() = default;
+  explicit TCourantSauve(TXiClientServeur<T>& ATable) { Sauver(ATable); }
+  ~TCourantSauve() {
+    if (FGestion) FGestion->Restaurer();
+  }
   TCourantSauve(const TCourantSauve&) = delete;
   TCourantSauve& operator=(const TCourantSauve&) = delete;
-  bool Acceder(uint32_t ANumero) { return FGestion.Acceder(ANumero); }
+  TCourantSauve& Sauver(TXiClientServeur<T>& ATable) {
+    FGestion = ATable.Courant();
+    FGestion->Sauver();
+    return *this;
+  }
+  bool Acceder(uint32_t ANumero) { return FGestion->Acceder(ANumero); }
 
  private:
-  TGestionCourant<T>& FGestion;
+  TGestionCourant<T>* FGestion = nullptr;
 };
 
 // A profile timed between construction and destruction when active.
@@ -607,15 +615,15 @@ void TJeuDeContraintesCours::AppliquerContraintesRessource(TypeGenreRessource AG
 
   {
     jc::TCourantSauve<TypeCours> courantCours(*FBaseXiSco->XiCours());
-    std::optional<jc::TCourantSauve<TypeProfesseur>> prof;
-    std::optional<jc::TCourantSauve<TypeClasse>> classe;
-    std::optional<jc::TCourantSauve<TypePartieDeClasse>> partie;
-    std::optional<jc::TCourantSauve<TypeSalle>> salle;
+    jc::TCourantSauve<TypeProfesseur> prof;
+    jc::TCourantSauve<TypeClasse> classe;
+    jc::TCourantSauve<TypePartieDeClasse> partie;
+    jc::TCourantSauve<TypeSalle> salle;
     switch (AGenre) {
-      case TypeGenreRessource::Professeur: prof.emplace(*FBaseXiSco->XiProfesseur()).Acceder(ANumero); break;
-      case TypeGenreRessource::Classe: classe.emplace(*FBaseXiSco->XiClasse()).Acceder(ANumero); break;
-      case TypeGenreRessource::PartieDivision: partie.emplace(*FBaseXiSco->XiPartieDeClasse()).Acceder(ANumero); break;
-      case TypeGenreRessource::Salle: salle.emplace(*FBaseXiSco->XiSalle()).Acceder(ANumero); break;
+      case TypeGenreRessource::Professeur: prof.Sauver(*FBaseXiSco->XiProfesseur()).Acceder(ANumero); break;
+      case TypeGenreRessource::Classe: classe.Sauver(*FBaseXiSco->XiClasse()).Acceder(ANumero); break;
+      case TypeGenreRessource::PartieDivision: partie.Sauver(*FBaseXiSco->XiPartieDeClasse()).Acceder(ANumero); break;
+      case TypeGenreRessource::Salle: salle.Sauver(*FBaseXiSco->XiSalle()).Acceder(ANumero); break;
       default: break;
     }
     courantCours.Acceder(cours);
