@@ -6,6 +6,7 @@
 
 #include "database/BaseXi.h"
 #include "database/DictionnaireConvertisseurs.h"
+#include "database/IdentsTemporaires.h"
 #include "database/NetResultat.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Format.h"
@@ -50,6 +51,14 @@ void SetIdent(const TXiClientServeur_* ATable, void* AEnregistrement, uint32_t A
 }
 
 IPtr<IResultat> ResultatErreur(const UString& AMessage) { return Nouveau<TErreur>(AMessage); }
+
+// The articles in the order they are written: by Ident, else by creation.
+TParcoursIndex ParcoursEcriture(TXiClientServeur_& ATable) {
+  TParcoursIndex p;
+  p.InitDebut(ATable.IndexIdent() ? static_cast<TIndexXi*>(ATable.IndexIdent())
+                                  : static_cast<TIndexXi*>(ATable.IndexCreation()));
+  return p;
+}
 
 // The bytes of ATexte as a binary formatter writes it in AEncodage, its
 // 32-bit length included.
@@ -139,14 +148,18 @@ void TNetXi::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFor
     // Only the Idents whose article still exists are written: the count in
     // the header must be the number of entries that follow.
     for (auto it = FIdentsAEnvoyer.begin(); it != FIdentsAEnvoyer.end();) {
-      if (!FTable || FTable->GetNumeroParIdent(*it) == 0)
+      if (!FTable || EstIdentTemporaire(*it) || FTable->GetNumeroParIdent(*it) == 0)
         it = FIdentsAEnvoyer.erase(it);
       else
         ++it;
     }
     FNombreArticles = static_cast<uint32_t>(FIdentsAEnvoyer.size());
   } else {
-    FNombreArticles = static_cast<uint32_t>(GetNombreArticles());
+    // The temporary articles of a running computation are no data.
+    FNombreArticles = 0;
+    if (FTable)
+      for (TParcoursIndex p = ParcoursEcriture(*FTable); p.Suivant();)
+        if (!EstIdentTemporaire(FTable->GetIdent(p.NumeroCourant))) ++FNombreArticles;
   }
   TCustomNetTable::Serialiser(AFormatter, AFormat);
 }
@@ -274,16 +287,16 @@ void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
       if (EcrireArticleAvecCanari(AFormatter, ANumero, e)) ++LEcrits;
     });
   };
+  // No temporary Ident ever reaches a file: such articles are skipped here
+  // and left out of the header's count.
   if (GetEnvoiPartiel()) {
     for (uint32_t LIdent : FIdentsAEnvoyer) {
-      const uint32_t n = FTable->GetNumeroParIdent(LIdent);
+      const uint32_t n = EstIdentTemporaire(LIdent) ? 0 : FTable->GetNumeroParIdent(LIdent);
       if (n != 0) Ecrire(n);
     }
   } else {
-    TParcoursIndex p;
-    p.InitDebut(FTable->IndexIdent() ? static_cast<TIndexXi*>(FTable->IndexIdent())
-                                     : static_cast<TIndexXi*>(FTable->IndexCreation()));
-    while (p.Suivant()) Ecrire(p.NumeroCourant);
+    for (TParcoursIndex p = ParcoursEcriture(*FTable); p.Suivant();)
+      if (!EstIdentTemporaire(FTable->GetIdent(p.NumeroCourant))) Ecrire(p.NumeroCourant);
   }
   if (LEcrits != FNombreArticles)
     throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
@@ -343,6 +356,8 @@ uint32_t TNetXi::CreerArticle(void* AEnregistrement) {
   // Every Ident is taken (a file's header may say so): the next would wrap to 0.
   if (FTable->DernierIdent() == UINT32_MAX) throw EExceptionCreationImpossible(FTable);
   const uint32_t LIdent = FTable->DernierIdent() + 1;
+  // Past 2^31 an Ident reads as temporary and would never be written.
+  if (EstIdentTemporaire(LIdent)) throw EExceptionCreationImpossible(FTable);
   SetIdent(FTable, AEnregistrement, LIdent);
   AvantModificationTable(0, 0, AEnregistrement);
   const uint32_t LNumero = FTable->DoCreer(AEnregistrement);

@@ -3,9 +3,11 @@
 // could be created, what a substitute course would meet) and are deleted by
 // their creator, also when the computation fails. A temporary article is an
 // ordinary article whose Ident is negative: -1, -2, ... held in the Cardinal
-// field as its two's complement (-1 is 4294967295), compared only through
-// IdentTemporaire. Courses go through the base's local course service; the
-// relations and precisions are written straight into their tables. Also the
+// field as its two's complement (-1 is 4294967295), made and told apart
+// only by IdentTemporaire and EstIdentTemporaire (database/IdentsTemporaires.h); the
+// stored-table writer never lets one reach a file. Courses go through the
+// base's local course service; the relations and precisions are written
+// straight into their tables. Also the
 // removal of a course's relations with the relations derived from them
 // through group composition. Main thread, like the base; no state.
 #pragma once
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "database/IdentsTemporaires.h"
 #include "foundation/noyau/Ensembles.h"
 #include "school/model/TableSco_Cours.h"
 #include "school/model/TableSco_PrecisionDroit.h"
@@ -25,15 +28,6 @@ namespace tessaron {
 
 class TBaseXiSco;
 class TXiClientServeur_;
-
-// The Cardinal form of the temporary Ident -AProfondeur (AProfondeur >= 1).
-constexpr uint32_t IdentTemporaire(int32_t AProfondeur) {
-  return uint32_t(0) - uint32_t(AProfondeur);
-}
-// A negative Ident read as a signed number: the mark of a temporary article.
-constexpr bool EstIdentTemporaire(uint32_t AIdent) {
-  return int32_t(AIdent) < 0;
-}
 
 // The first of -1, -2, ... that no article of ATable bears.
 int32_t PremierIdentTemporaire(const TXiClientServeur_* ATable);

@@ -12,6 +12,7 @@
 #include "database/BaseXi.h"
 #include "database/CommandeModification.h"
 #include "database/DictionnaireConvertisseurs.h"
+#include "database/IdentsTemporaires.h"
 #include "database/NetResultat.h"
 #include "database/NetXi.h"
 #include "database/OptionsLibrairies.h"
@@ -332,6 +333,42 @@ TEST_F(NetXiTest, EnvoiPartielCompteSeulementCeQuiEstEcrit) {
   EXPECT_EQ(u"", Lire(LOctets, t));
   ASSERT_EQ(1, t->NbArticles());
   EXPECT_EQ(4u, t->Article(t->GetNumeroParIdent(4)).Ident);
+}
+
+// The temporary articles of a running computation (negative Idents, local
+// articles among them) never reach the file, in a whole write or a partial
+// send, and the count says so; no stored article is given such an Ident.
+TEST_F(NetXiTest, AucunIdentTemporaireNAtteintLeFichier) {
+  auto* n = NouveauNetXi(FTable);
+  Ajouter(u"A", 1);
+  Ajouter(u"B", 2);
+  TypeArticleEssai LLocal{0, u"L", 4};
+  const uint32_t LNumeroLocal = FTable->CreerArticleLocal(&LLocal);
+  ASSERT_EQ(IdentTemporaire(1), FTable->GetIdent(LNumeroLocal));
+  TypeArticleEssai LTemporaire{IdentTemporaire(2), u"T", 3};
+  ASSERT_NE(0u, FTable->DoCreer(&LTemporaire));
+  const int32_t LNombre = FTable->NbArticles();
+
+  TXiArticlesEssai* t;
+  const auto LOctets = Ecrire(n);
+  EXPECT_EQ(2u, LOctets[4]);
+  EXPECT_EQ(u"", Lire(LOctets, t));
+  ASSERT_EQ(2, t->NbArticles());
+  EXPECT_NE(0u, t->GetNumeroParIdent(1));
+  EXPECT_NE(0u, t->GetNumeroParIdent(2));
+
+  n->SetEnvoiPartiel(true);
+  n->IdentsAEnvoyer() = {2, IdentTemporaire(1), IdentTemporaire(2)};
+  const auto LPartiel = Ecrire(n);
+  n->SetEnvoiPartiel(false);
+  EXPECT_EQ(1u, LPartiel[4]);
+  EXPECT_EQ(u"", Lire(LPartiel, t));
+  EXPECT_EQ(1, t->NbArticles());
+
+  // The next Ident would read as temporary: the creation is refused.
+  FTable->SetDernierIdent(0x7FFFFFFFu);
+  EXPECT_THROW(Ajouter(u"C", 5), EExceptionCreationImpossible);
+  EXPECT_EQ(LNombre, FTable->NbArticles());
 }
 
 TEST_F(NetXiTest, DeleguePersistanceEtSessionDeTravail) {
