@@ -170,6 +170,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes, public IJeuContraintesM
   void EvaluerCoursCourant(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces);
   void EvaluerRessourceDuCours(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaineRessource,
                                const TypeDomaine& ADomaineApplication);
+  // The place values the resource passes write into, for a pass run
+  // outside EvaluerCoursCourant; none when it ends.
+  void SetValeursPlacesPourParcours(TValeursPlaces* AValeursPlaces) { FValeursPlacesPourParcours = AValeursPlaces; }
   void AppliquerContraintesRessource(TypeGenreRessource AGenre, uint32_t ANumero,
                                      const TypeDomaine& ADomaineRessource, const TypeDomaine& ADomaineApplication);
   // Closes the in-the-way table, empties the subjects, drops the cousins to
