@@ -44,6 +44,8 @@
 #include "engine/RelationsCousines.h"
 #include "engine/Rencontres.h"
 #include "engine/ServiceSco_RessourceCours_Direct.h"
+#include "engine/ServicesJeuDeContraintes.h"
+#include "engine/TableauIndices.h"
 #include "engine/UtilitaireTraceCalcul.h"
 #include "engine/ValeursIntermediaires.h"
 #include "engine/ValeursPlaces.h"
@@ -1247,6 +1249,7 @@ void BM_Rencontres(benchmark::State& state) {
 }
 BENCHMARK(BM_Rencontres)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 std::map<std::string, uint64_t (*)()> CasEvaluations();
+std::map<std::string, uint64_t (*)()> CasServicesJeu();
 
 // The checksum of each case, by case name.
 std::map<std::string, uint64_t (*)()> Cas() {
@@ -1260,6 +1263,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
   r.merge(CasRencontres());
   r.merge(CasEvaluations());
   r.merge(CasSuperposition());
+  r.merge(CasServicesJeu());
   return r;
 }
 
@@ -1574,6 +1578,115 @@ void BM_EvaluationCoursBoucleEtape3(benchmark::State& state) {
   state.counters["us_max"] = durees.empty() ? 0 : durees.back();
 }
 BENCHMARK(BM_EvaluationCoursBoucleEtape3)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// --- Diagnostic and search services of the course set (their own block):
+// for every course, the diagnostics of every place at its own length, the
+// places with a teacher added, the impossible sites among the school's and
+// whether that teacher is impossible, beside one plain evaluation of the
+// same course (the ratio of their times per course); allocations per call
+// once warm; checksums of the place values, sites and answers.
+
+// The teacher tried with the course: one of the school's, by the course's
+// number.
+uint32_t ProfesseurEssaye(uint32_t ACours) {
+  const std::vector<uint32_t>& profs = Ecole().Ressources[TypeGenreRessource::Professeur];
+  return profs.empty() ? 0 : profs[ACours % profs.size()];
+}
+
+// One call of the service (0: the plain evaluation) for the course; what it
+// answers goes to the checksum when one is given.
+void AppelerService(int AService, TJeuDeContraintesCours& AJeu, TValeursPlaces& AVP, uint32_t ACours,
+                    TSomme* ASomme) {
+  TEcoleGenereeMoteur& e = Ecole();
+  const uint32_t places = e.Base->ParametresGrille()->GetPlacesParSemaine();
+  TXiCours& tc = *e.Base->XiCours();
+  const uint32_t prof = ProfesseurEssaye(ACours);
+  auto sommerValeurs = [&] {
+    if (ASomme)
+      for (uint32_t q = 0; q < places; ++q) ASomme->Ajouter(AVP.DomaineImpossible(q).Valeur());
+  };
+  switch (AService) {
+    case 0:
+      AJeu.AppliquerContraintesCoursNumero(TypeDateEffet(), ACours, e.SemainesTravaillees,
+                                           meEvaluerCoursPlacesPossibles, nullptr, nullptr, {}, AVP,
+                                           TypeModeAuto::cModeManuel);
+      sommerValeurs();
+      break;
+    case 1:
+      RemplirDiagnosticPlacesCoursNumero(AJeu, TypeDateEffet(), ACours, e.SemainesTravaillees, AVP,
+                                         tc.Article(ACours).Duree, IPtr<TTableauIndices>(), TypeDomaine(), places,
+                                         {}, nullptr, nullptr, nullptr);
+      sommerValeurs();
+      break;
+    case 2:
+      tc.Courant()->Acceder(ACours);
+      ChercherPlacesPossiblesPourCoursCourantAvecAjoutRessourceCouranteDuGenre(
+          AJeu, TypeGenreRessource::Professeur, prof, AVP, e.SemainesTravaillees, TypeGenreRessource::Professeur, 0,
+          nullptr, nullptr);
+      sommerValeurs();
+      break;
+    case 3: {
+      TypeEnsembleCardinal sites;
+      for (uint32_t s : e.Sites) sites.Add(s);
+      const TypeCours cours = tc.Article(ACours);
+      const TypeEnsembleCardinal r =
+          SitesImpossiblesPourCoursNumero(AJeu, ACours, cours, sites, true, false, e.SemainesTravaillees);
+      if (ASomme)
+        for (uint32_t s : r) ASomme->Ajouter(s);
+      break;
+    }
+    case 4: {
+      tc.Courant()->Acceder(ACours);
+      TypeDiagnostics d;
+      const bool impossible = RessourcePotentielleDuGenreImpossiblePourCoursCourant(
+          AJeu, TypeGenreRessource::Professeur, prof, TypeGenreRessource::Professeur, 0, e.SemainesTravaillees, d);
+      if (ASomme) {
+        ASomme->Ajouter(impossible);
+        for (int32_t x = 0; x < KNombreDiagnostics; ++x)
+          if (d.Contient(TypeDiagnostic(x))) ASomme->Ajouter(uint64_t(x));
+      }
+      break;
+    }
+  }
+}
+
+uint64_t SommeServicesJeu() {
+  TJeuDeContraintesCours& jeu = JeuDeCours();
+  TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
+  TSomme somme;
+  for (int service = 1; service <= 4; ++service)
+    for (uint32_t k : CoursEvalues()) AppelerService(service, jeu, vp, k, &somme);
+  return somme.Valeur;
+}
+
+std::map<std::string, uint64_t (*)()> CasServicesJeu() { return {{"services_jeu", &SommeServicesJeu}}; }
+
+// Argument: the service (0 the plain evaluation, 1 the diagnostics of every
+// place, 2 the places with a teacher added, 3 the impossible sites, 4 the
+// impossible teacher).
+void BM_ServicesJeu(benchmark::State& state) {
+  const int service = int(state.range(0));
+  TJeuDeContraintesCours& jeu = JeuDeCours();
+  TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
+  for (uint32_t k : CoursEvalues()) AppelerService(service, jeu, vp, k, nullptr);  // buffers grown
+  uint64_t allocations = 0, appels = 0;
+  std::vector<double> durees;
+  for (auto _ : state) {
+    durees.clear();
+    for (uint32_t k : CoursEvalues()) {
+      const uint64_t avant = AllocationsDuFil();
+      const auto t0 = std::chrono::steady_clock::now();
+      AppelerService(service, jeu, vp, k, nullptr);
+      const auto t1 = std::chrono::steady_clock::now();
+      allocations += AllocationsDuFil() - avant;
+      ++appels;
+      durees.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+  }
+  state.counters["us_median"] = Quantile(durees, 0.5);
+  state.counters["allocations/appel"] = double(allocations) / double(std::max<uint64_t>(appels, 1));
+}
+BENCHMARK(BM_ServicesJeu)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // --- Checksum modes
 
