@@ -524,7 +524,7 @@ TValeursIntermediaires* TReserveVI::AjouterInstance(std::unique_ptr<TValeursInte
 
 void TReserveVI::Vider() {
   if (TraceCalculActive(tcProfilage, true))
-    EcrireTraceCalcul(Format(u"UReserveVI.Count avant clear = %d", {Count()}));
+    EcrireTraceCalcul(Format(u"%s.Count avant clear = %d", {UString(FNomTrace), Count()}));
   std::erase_if(FInstances, [](const std::unique_ptr<TValeursIntermediaires>& i) { return !i->ValeursPlaces(); });
 }
 

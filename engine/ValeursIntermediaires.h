@@ -151,7 +151,8 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
 // places; it owns every instance.
 class TReserveVI {
  public:
-  TReserveVI() { FInstances.reserve(4); }
+  // ANomTrace names the pool in its trace lines.
+  explicit TReserveVI(const char16_t* ANomTrace = u"UReserveVI") : FNomTrace(ANomTrace) { FInstances.reserve(4); }
   ~TReserveVI();
   TReserveVI(const TReserveVI&) = delete;
   TReserveVI& operator=(const TReserveVI&) = delete;
@@ -166,6 +167,7 @@ class TReserveVI {
   void Vider();
 
  private:
+  const char16_t* FNomTrace;
   std::vector<std::unique_ptr<TValeursIntermediaires>> FInstances;
 };
 
