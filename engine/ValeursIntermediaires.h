@@ -130,6 +130,9 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
 
   // Trace lines name the object by this text ("%p" of its address when empty).
   void SetTexteObjetTrace(UString ATexte) { FTexteObjetTrace = std::move(ATexte); }
+  // The elementary decrements behave as this class's own (a derived class
+  // whose overrides change nothing at the moment answers true).
+  virtual bool DecrementOrdinaire() const;
 
   bool DiviserLesDepassements = false;
 

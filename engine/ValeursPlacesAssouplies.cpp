@@ -379,6 +379,10 @@ void TValeursIntermediairesAssouplies::InitialiserValeurs(int32_t AValeur, const
   FAssouplissement = vp->Assouplissements()->Element(vp->ContrainteViolable()->DiagnosticPourViolation(), genre, ADomaine);
 }
 
+bool TValeursIntermediairesAssouplies::DecrementOrdinaire() const {
+  return !FValeursPlaces || !FValeursPlaces->ContrainteViolable();
+}
+
 bool TValeursIntermediairesAssouplies::DecrementerElementaire(int32_t ASemaine, uint32_t APlace,
                                                               const TypeArgsEtendus& AArgs,
                                                               TypeGenreDiagnostic AGenreDiagno,

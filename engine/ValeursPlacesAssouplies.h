@@ -75,6 +75,8 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
                             TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno) override;
   TypeDomaine InterdireElementaire(const TypeDomaine& ADomaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
                                    TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno) override;
+  // Without a violable constraint the forbids are the plain ones.
+  bool InterdictionOrdinaire() const override { return FContrainteViolable == nullptr; }
 
   // The split of ADomaine at APlace for the violable constraint (which must
   // be set): its potential violation registered at the place, the weeks
@@ -159,6 +161,8 @@ class TValeursIntermediairesAssouplies : public TValeursIntermediaires {
   // kind, when there is one and the set is active.
   void InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine) override;
 
+  // Plain while the bound values have no violable constraint.
+  bool DecrementOrdinaire() const override;
   // The inherited decrements, these values responsible for the forbids
   // they cause.
   bool DecrementerElementaire(int32_t ASemaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
