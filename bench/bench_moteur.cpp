@@ -49,6 +49,7 @@
 #include "engine/UtilitaireTraceCalcul.h"
 #include "engine/ValeursIntermediaires.h"
 #include "engine/ValeursPlaces.h"
+#include "engine/ValeursPlacesAssouplies.h"
 #include "engine/tests/DiagnosticsDenseEssai.h"
 #include "engine/tests/ValeursPlacesLitteralesEssai.h"
 #include "school/model/OptionsNebrix.h"
@@ -1250,6 +1251,7 @@ void BM_Rencontres(benchmark::State& state) {
 BENCHMARK(BM_Rencontres)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 std::map<std::string, uint64_t (*)()> CasEvaluations();
 std::map<std::string, uint64_t (*)()> CasServicesJeu();
+std::map<std::string, uint64_t (*)()> CasValeursPlacesAssouplies();
 
 // The checksum of each case, by case name.
 std::map<std::string, uint64_t (*)()> Cas() {
@@ -1262,6 +1264,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
   r.merge(CasCousins());
   r.merge(CasRencontres());
   r.merge(CasEvaluations());
+  r.merge(CasValeursPlacesAssouplies());
   r.merge(CasSuperposition());
   r.merge(CasServicesJeu());
   return r;
@@ -1531,6 +1534,94 @@ BENCHMARK(BM_EvaluationCours)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+
+// --- Relaxed place values and room groups: every course through the worker
+// (places possible, no diagnostics) into plain place values (0), into
+// relaxed ones while the base has no violation manager (1: nothing may be
+// relaxed, the overhead of the relaxing forbid), and the courses with a
+// room of 2 to 4 occurrences alone into plain values (2); allocations per
+// evaluation. Checksum "evaluations_assouplies": the relaxed values of
+// every course, equal to "evaluations" since nothing is relaxed.
+
+// The courses with a room of 2 to 4 occurrences.
+const std::vector<uint32_t>& CoursEnGroupeDeSalles() {
+  static const std::vector<uint32_t> LCours = [] {
+    TEcoleGenereeMoteur& e = Ecole();
+    TXiRelationCoursRessource& r = *e.Base->XiRelationCoursRessource();
+    std::vector<uint32_t> l;
+    for (uint32_t k : CoursEvalues())
+      for (uint32_t n : r.ListerRelationsDuCours(k)) {
+        const TypeRelationCoursRessource& x = r.Article(n);
+        if (x.GenreRessource != TypeGenreRessource::Salle) continue;
+        const int32_t o = e.Base->XiSalle()->Article(x.NumeroRessource).NombreDOccurences;
+        if (o >= 2 && o <= 4) {
+          l.push_back(k);
+          break;
+        }
+      }
+    return l;
+  }();
+  return LCours;
+}
+
+uint64_t SommeEvaluationsAssouplies() {
+  TEcoleGenereeMoteur& e = Ecole();
+  TJeuDeContraintesCours& jeu = JeuDeCours();
+  TValeursPlacesAssouplies vp(&*e.Base, jeu.ContexteCours()->InfoBase, nullptr);
+  vp.PourNbRessources = 3;
+  const uint32_t places = e.Base->ParametresGrille()->GetPlacesParSemaine();
+  TSomme somme;
+  for (TypeModeEvaluationCours mode :
+       {meEvaluerCoursPlacesPossibles, meEvaluerCoursMeilleurePlace, meEvaluerCoursPlaceUnique})
+    for (uint32_t k : CoursEvalues()) {
+      EvaluerUnCours(jeu, vp, nullptr, k, mode);
+      for (uint32_t q = 0; q < places; ++q) {
+        somme.Ajouter(vp.DomaineImpossible(q).Valeur());
+        for (int32_t s = 1; s <= 52; ++s)
+          if (e.SemainesTravaillees.Contient(s) && vp.Possible(s, q)) somme.Ajouter(uint64_t(uint32_t(vp.GetValeur(s, q))));
+      }
+    }
+  return somme.Valeur;
+}
+
+std::map<std::string, uint64_t (*)()> CasValeursPlacesAssouplies() {
+  return {{"evaluations_assouplies", &SommeEvaluationsAssouplies}};
+}
+
+void BM_EvaluationCoursAssouplies(benchmark::State& state) {
+  TEcoleGenereeMoteur& e = Ecole();
+  TJeuDeContraintesCours& jeu = JeuDeCours();
+  std::unique_ptr<TValeursPlaces> vp =
+      state.range(0) == 1 ? std::make_unique<TValeursPlacesAssouplies>(&*e.Base, jeu.ContexteCours()->InfoBase, nullptr)
+                          : std::make_unique<TValeursPlaces>(jeu.ContexteCours()->InfoBase);
+  vp->PourNbRessources = 3;
+  const std::vector<uint32_t>& cours = state.range(0) == 2 ? CoursEnGroupeDeSalles() : CoursEvalues();
+  for (uint32_t k : cours) EvaluerUnCours(jeu, *vp, nullptr, k, meEvaluerCoursPlacesPossibles);  // buffers grown
+  std::vector<double> durees;
+  durees.reserve(cours.size());
+  uint64_t allocations = 0, evaluations = 0;
+  for (auto _ : state) {
+    durees.clear();
+    for (uint32_t k : cours) {
+      const uint64_t avant = AllocationsDuFil();
+      const auto t0 = std::chrono::steady_clock::now();
+      EvaluerUnCours(jeu, *vp, nullptr, k, meEvaluerCoursPlacesPossibles);
+      const auto t1 = std::chrono::steady_clock::now();
+      allocations += AllocationsDuFil() - avant;
+      ++evaluations;
+      durees.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+  }
+  state.counters["cours"] = double(cours.size());
+  state.counters["us_total"] = [&] {
+    double t = 0;
+    for (double d : durees) t += d;
+    return t;
+  }();
+  state.counters["us_median"] = Quantile(durees, 0.5);
+  state.counters["allocations/evaluation"] = double(allocations) / double(std::max<uint64_t>(evaluations, 1));
+}
+BENCHMARK(BM_EvaluationCoursAssouplies)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The baseline: the stage-3 engine-like loop over the same courses.
 void BM_EvaluationCoursBoucleEtape3(benchmark::State& state) {

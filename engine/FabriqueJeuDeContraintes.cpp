@@ -4,6 +4,7 @@
 #include "engine/ContraintesDisponibiliteRessource.h"
 #include "engine/ContraintesInitialisationCours.h"
 #include "engine/ContraintesMatieres.h"
+#include "engine/ContraintesNonSimultaneite.h"
 #include "engine/ContraintesRecreationRepartition.h"
 #include "engine/JeuDeContraintesCours.h"
 
@@ -83,8 +84,8 @@ const TypeLigneFabrique KLignes[] = {
     {N2, u"TContrainteConseilDeClasse", &Creer<TContrainteConseilDeClasse>, {DiagPresenceConseil}, DiagAucun},
     {N2, u"TContraintePrioriteRemplacementProf", nullptr,
      {DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2}, DiagAucun},
-    {N3, u"TContrainteNonSimultaneiteRessource", nullptr, {DiagOccupe, DiagOccupeVerrouilleDure}, DiagAucun},
-    {N3, u"TContrainteNonSimultaneiteGroupeDeSalles", nullptr,
+    {N3, u"TContrainteNonSimultaneiteRessource", &Creer<TContrainteNonSimultaneiteRessource>, {DiagOccupe, DiagOccupeVerrouilleDure}, DiagAucun},
+    {N3, u"TContrainteNonSimultaneiteGroupeDeSalles", &Creer<TContrainteNonSimultaneiteGroupeDeSalles>,
      {DiagPicOccupation, DiagOccupe, DiagOccupeVerrouilleDure}, DiagPicOccupation},
     {N3, u"TContrainteRepartitionQuinzaineMemeMatiere", &Creer<TContrainteRepartitionQuinzaineMemeMatiere>, {DiagRepartitionQuinzaine}, DiagAucun},
     {N3, u"TContrainteDeDemiPension", nullptr, KH, DiagDemiPensionPasDeService},
@@ -112,7 +113,7 @@ const TypeLigneFabrique KLignes[] = {
     {N3, u"TContrainteRemplacementDansTrou", nullptr, {DiagRemplacementHorsTrou}, DiagAucun},
     {N3, u"TContrainteRemplacementOuDejaPresent", nullptr,
      {DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence}, DiagAucun},
-    {N4, u"TContrainteNonSimultaneiteGroupeDeSalles", nullptr,
+    {N4, u"TContrainteNonSimultaneiteGroupeDeSalles", &Creer<TContrainteNonSimultaneiteGroupeDeSalles>,
      {DiagPicOccupation, DiagOccupe, DiagOccupeVerrouilleDure}, DiagPicOccupation},
 };
 

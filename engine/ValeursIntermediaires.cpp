@@ -207,6 +207,8 @@ int32_t TValeursIntermediaires::ValeurDepassement(int32_t ASemaine, uint32_t APl
   return DiviserLesDepassements ? (x - 1) / 4 + 1 : x;
 }
 
+bool TValeursIntermediaires::DecrementOrdinaire() const { return typeid(*this) == typeid(TValeursIntermediaires); }
+
 // --- Elementary decrements
 
 bool TValeursIntermediaires::Decrementer(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
@@ -378,12 +380,13 @@ TypeDomaine TValeursIntermediaires::DecrementerVal(const TypeDomaine& ADomaine, 
   const uint64_t d = ADomaine.Valeur();
   // The usual case in one pass over the rows of the starts, which lie side
   // by side: every start with the same weeks (no mask, no exclusions),
-  // neither the elementary decrement nor the forbid overridden, no trace.
+  // the elementary decrement and forbid behaving as these classes' own, no
+  // trace.
   // The forbid at a start touches that start's tables only, so forbidding
   // after all the decrements gives what the walk gives.
   if (d && AValeur != 0 && AFin >= ADebut && !AMasque &&
       (!AExclus || FAvecSurdiagnostic || AExclus->NombreIndices() == 0) &&
-      typeid(*this) == typeid(TValeursIntermediaires) && typeid(*FValeursPlaces) == typeid(TValeursPlaces) &&
+      DecrementOrdinaire() && FValeursPlaces->InterdictionOrdinaire() &&
       !TracesCalculateur().TracesActives.Contient(tcEvaluationDecrementVI)) {
     const marche::TBornes b = marche::Bornes(FInfoBase.PlacesParJour, ADebut, AFin, ADuree);
     if (b.Vide()) return {};
@@ -524,7 +527,7 @@ TValeursIntermediaires* TReserveVI::AjouterInstance(std::unique_ptr<TValeursInte
 
 void TReserveVI::Vider() {
   if (TraceCalculActive(tcProfilage, true))
-    EcrireTraceCalcul(Format(u"UReserveVI.Count avant clear = %d", {Count()}));
+    EcrireTraceCalcul(Format(u"%s.Count avant clear = %d", {UString(FNomTrace), Count()}));
   std::erase_if(FInstances, [](const std::unique_ptr<TValeursIntermediaires>& i) { return !i->ValeursPlaces(); });
 }
 

@@ -130,6 +130,9 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
 
   // Trace lines name the object by this text ("%p" of its address when empty).
   void SetTexteObjetTrace(UString ATexte) { FTexteObjetTrace = std::move(ATexte); }
+  // The elementary decrements behave as this class's own (a derived class
+  // whose overrides change nothing at the moment answers true).
+  virtual bool DecrementOrdinaire() const;
 
   bool DiviserLesDepassements = false;
 
@@ -151,7 +154,8 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
 // places; it owns every instance.
 class TReserveVI {
  public:
-  TReserveVI() { FInstances.reserve(4); }
+  // ANomTrace names the pool in its trace lines.
+  explicit TReserveVI(const char16_t* ANomTrace = u"UReserveVI") : FNomTrace(ANomTrace) { FInstances.reserve(4); }
   ~TReserveVI();
   TReserveVI(const TReserveVI&) = delete;
   TReserveVI& operator=(const TReserveVI&) = delete;
@@ -166,6 +170,7 @@ class TReserveVI {
   void Vider();
 
  private:
+  const char16_t* FNomTrace;
   std::vector<std::unique_ptr<TValeursIntermediaires>> FInstances;
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <typeinfo>
 
 #include "engine/ContexteContraintes.h"
 #include "engine/Diagnostics.h"
@@ -677,5 +678,7 @@ void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDo
 }
 
 void TValeursPlaces::SetContrainteViolable(TViolable*) { FContrainteViolable = nullptr; }
+
+bool TValeursPlaces::InterdictionOrdinaire() const { return typeid(*this) == typeid(TValeursPlaces); }
 
 }  // namespace tessaron

@@ -194,6 +194,9 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   void CopierValeursDe(const TValeursPlaces& ASource, const TypeDomaine& ADomaine, uint32_t APlace);
   // This class keeps no violable constraint.
   virtual void SetContrainteViolable(TViolable* AViolable);
+  // The elementary forbids behave as this class's own (a derived class
+  // whose overrides change nothing at the moment answers true).
+  virtual bool InterdictionOrdinaire() const;
   TViolable* ContrainteViolable() const { return FContrainteViolable; }
 
   // The process's pool of intermediate values (ValeursIntermediaires.h):
