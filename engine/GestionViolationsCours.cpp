@@ -13,6 +13,7 @@
 #include "engine/ValeursPlaces.h"
 #include "engine/ViolationsPotentielles.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/systeme/Horloge.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "school/interfaces/ServiceSco_ParametresCalculateur.h"
 #include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
@@ -333,7 +334,7 @@ void TGestionViolationsBase::ReconstruireXis() {
   FTableViolationForcee.reset();
   const bool LTrace = OptionsLibrairies().trace.actif;
   if (LTrace) EcrireTraceCalcul(u"***** RECONSTRUCTION VIOLATIONS *****");
-  const auto LDebut = std::chrono::steady_clock::now();
+  const auto LDebut = HorlogeCourante().Maintenant();
   ViderTables();
   {
     TBailValeurs LValeurs(*this);
@@ -363,11 +364,11 @@ void TGestionViolationsBase::ReconstruireXis() {
     (*LValeurs).OublierCoursEvalue();
   }
   if (!LTrace) return;
-  const auto LDuree = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - LDebut);
-  const auto LDebutVerif = std::chrono::steady_clock::now();
+  const auto LDuree = std::chrono::duration_cast<std::chrono::milliseconds>(HorlogeCourante().Maintenant() - LDebut);
+  const auto LDebutVerif = HorlogeCourante().Maintenant();
   const bool LOk = VerifierCoherenceXis(false, true);
   const auto LDureeVerif =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - LDebutVerif);
+      std::chrono::duration_cast<std::chrono::milliseconds>(HorlogeCourante().Maintenant() - LDebutVerif);
   EcrireTraceCalcul(u"***** FIN RECONSTRUCTION ****");
   if (TraceActive(tcPoserViolation) || TraceActive(tcPoserViolation2))
     EcrireTraceCalcul(u"(pas de profilage car trace active)");
