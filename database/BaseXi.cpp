@@ -46,7 +46,7 @@ void TBaseXi::AfterConstruction() {
 
 TBaseXi::~TBaseXi() {
   for (auto c = FOrdreObjetsDeClasse.rbegin(); c != FOrdreObjetsDeClasse.rend(); ++c)
-    FObjetsDeClasse[*c]->Detruire();
+    if (TObjetInterfacable* o = FObjetsDeClasse[*c]) o->Detruire();
   FObjetsDeClasse.clear();
   FGestionnairesArticlesInitiaux.clear();
   FSingletons.reset();
@@ -84,7 +84,8 @@ void TBaseXi::AjouterObjetDeClasse(const TClasse& AClasse, TObjetInterfacable* A
     FOrdreObjetsDeClasse.push_back(&AClasse);
     return;
   }
-  if (i->second != AObjet) i->second->Detruire();
+  // None frees the registered object and leaves the class without one.
+  if (i->second && i->second != AObjet) i->second->Detruire();
   i->second = AObjet;
 }
 

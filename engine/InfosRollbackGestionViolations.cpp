@@ -1,10 +1,19 @@
 // The violation manager's transaction record.
 #include "engine/InfosRollbackGestionViolations.h"
 
+#include "engine/GestionViolations.h"
+
 namespace tessaron {
 
 TInfosRollbackGestionViolations::TInfosRollbackGestionViolations(TBaseXiSco* ABase)
-    : TInfosTransactionSupplementaire(u"TInfosRollbackGestionViolations"), FBase(ABase) {}
+    : TInfosTransactionSupplementaire(u"TInfosRollbackGestionViolations"), FBase(ABase) {
+  const TGestionViolationsBase* g = ABase ? TGestionViolationsBase::DeLaBase(*ABase) : nullptr;
+  if (!g) return;
+  FOldRetenirViolationsPotentielles = g->RetenirViolationsPotentielles();
+  FOldEnCoursMajDJ = g->EnCoursMajDJ();
+  for (uint32_t c : g->CoursDejaRevusSiRepasTouche()) FOldCoursDejaRevusSiRepasTouche.push_back(c);
+  FOldTableViolations = g->TableViolationForcee();
+}
 
 void TInfosRollbackGestionViolations::Rollback(bool /*AEtaitSimulation*/) {
   // The manager rebuilds what it needs from the tables the rollback restored.

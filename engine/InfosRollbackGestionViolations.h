@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "database/I_TransactionBase.h"
 
@@ -23,6 +24,7 @@ class TInfosRollbackGestionViolations : public TInfosTransactionSupplementaire {
   TBaseXiSco* Base() const { return FBase; }
   bool OldRetenirViolationsPotentielles() const { return FOldRetenirViolationsPotentielles; }
   int32_t OldEnCoursMajDJ() const { return FOldEnCoursMajDJ; }
+  const std::vector<uint32_t>& OldCoursDejaRevusSiRepasTouche() const { return FOldCoursDejaRevusSiRepasTouche; }
   // An identity only, never dereferenced.
   const void* OldTableViolations() const { return FOldTableViolations; }
 
@@ -30,6 +32,7 @@ class TInfosRollbackGestionViolations : public TInfosTransactionSupplementaire {
   TBaseXiSco* FBase;
   bool FOldRetenirViolationsPotentielles = false;
   int32_t FOldEnCoursMajDJ = 0;
+  std::vector<uint32_t> FOldCoursDejaRevusSiRepasTouche;
   const void* FOldTableViolations = nullptr;
 };
 

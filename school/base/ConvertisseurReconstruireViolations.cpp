@@ -2,6 +2,7 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/model/ParametresCalculateur.h"
+#include "school/model/TableSco_Violation.h"
 
 namespace tessaron {
 
@@ -11,7 +12,8 @@ void TConvertisseurReconstruireViolations::Executer() {
   if (!LParametres) return;
   Proteger(u"ParametresCalculateur", [&] { LParametres->SetViolationsActives(false); });
   // The violation table is one of the base's own tables here, so the base
-  // already finds it by its class: the engine looks it up there.
+  // already finds it by its class; the mark tells the engine to rebuild.
+  FBaseXiSco->AjouterObjetDeClasse(TXiViolation::ClasseStatique(), CreerNonCompte<TViolationsAReconstruire>());
 }
 
 }  // namespace tessaron

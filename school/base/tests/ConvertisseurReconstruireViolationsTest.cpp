@@ -25,6 +25,8 @@ TEST(ConvertisseurReconstruireViolations, EteintLesViolations) {
   EXPECT_FALSE(p->GetViolationsActives());
   // The engine finds the table by its class.
   EXPECT_EQ(b->GetTableDeClasse(TXiViolation::ClasseStatique()), b->XiViolation());
+  // The mark that asks the engine for a rebuild after the load.
+  EXPECT_NE(dynamic_cast<TViolationsAReconstruire*>(b->GetObjetDeClasse(TXiViolation::ClasseStatique())), nullptr);
 }
 
 TEST(ConvertisseurReconstruireViolations, SansBaseRienAFaire) {
