@@ -37,7 +37,7 @@ class TValeursSansViolation final : public IValeursAssouplies {
                                         uint32_t APlace) const override {
     return FValeurs.EstValidePourCoursSurPlaceUnique(ACours, ADomaine, ACalculateur, {}, APlace);
   }
-  void OublierCoursEvalue() override {}
+  void OublierCoursEvalue() override { FValeurs.InvaliderSaufCours(0); }
 
  private:
   TValeursPlaces FValeurs;
