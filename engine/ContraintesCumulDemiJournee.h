@@ -33,6 +33,7 @@
 
 #include "engine/ContexteContraintes.h"
 #include "engine/ContraintesCours.h"
+#include "engine/Genants.h"
 #include "engine/ServiceSco_RessourceCours_Direct.h"
 #include "engine/TableauDomaine.h"
 #include "school/queries/RequetesContraintes.h"
@@ -161,7 +162,8 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
 class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
  public:
   TContrainteMaxHeureRessource(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
-                               TypeDiagnostic ADiagnosticPourViolation, TContrainte* AContrainteMere = nullptr,
+                               TypeDiagnostic ADiagnosticPourViolation = DiagAucun,
+                               TContrainte* AContrainteMere = nullptr,
                                bool ACumulerSemainesJumelles = false);
 
   // The base rule, a teacher or a class with a maximum for the day, the
@@ -188,7 +190,8 @@ class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
 class TContraintePoidsPedagogiques : public TContrainteCumulDemiJournee {
  public:
   TContraintePoidsPedagogiques(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
-                               TypeDiagnostic ADiagnosticPourViolation, TContrainte* AContrainteMere = nullptr,
+                               TypeDiagnostic ADiagnosticPourViolation = DiagAucun,
+                               TContrainte* AContrainteMere = nullptr,
                                bool ACumulerSemainesJumelles = false);
 
   // The base rule, a class or a class part, and a weight limit above 0.
