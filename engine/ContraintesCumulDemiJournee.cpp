@@ -27,6 +27,17 @@ const std::vector<uint32_t>& AucuneExclue() {
   return v;
 }
 
+// Whether the course is counted in blocks split at its free places: a
+// heterogeneous father, as the pair or the set knows it (a father without
+// either).
+bool EnBlocs(const TContrainte& AContrainte, const TContrainteCoupleMatieres* ACouple, uint32_t ACours) {
+  if (ACouple) return ACouple->PereHeterogene();
+  if (const auto* jeu = dynamic_cast<const IJeuContraintesMatieres*>(AContrainte.Jeu()))
+    return jeu->EstCoursPereHeterogene(ACours);
+  const TypeCours* c = AContrainte.Base()->XiCours()->TrouverArticle(ACours);
+  return c && c->Parente == TypeParenteCours::CoursPere;
+}
+
 }  // namespace contraintes_cumul_demi_journee
 
 namespace ccdj = contraintes_cumul_demi_journee;
@@ -181,7 +192,8 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(int32_t ASeuilMatin, int32_t
   const int32_t facteur = doubler ? 2 : 1;
   TypeInfosDemiPension dp;
   FBaseXiSco->ParametresGrille()->GetParametresDemiPension(dp);
-  const bool blocs = FCouple ? FCouple->PereHeterogene() : false;
+  FBlocs = ccdj::EnBlocs(*this, FCouple, contexte.CoursAEvaluer.Numero);
+  const bool blocs = FBlocs;
   TValeursIntermediaires* matin = ValeursIntermediairesNumero(maMatin);
   TValeursIntermediaires* soir = ValeursIntermediairesNumero(maSoir);
   TValeursIntermediaires* matinOuSoir = ValeursIntermediairesNumero(maMatinOuSoir);
@@ -320,7 +332,7 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(TValeursPlaces& AValeursPlaces
   const TCumulParPlace& cJokerSoir = *FCumuls[cuJokerSoir];
   TypeInfosDemiPension dp;
   FBaseXiSco->ParametresGrille()->GetParametresDemiPension(dp);
-  const bool blocs = FCouple ? FCouple->PereHeterogene() : false;
+  const bool blocs = FBlocs;
   TypeEnsemblePlaces occupees;
   TypeDJEmpietees compte;
   for (uint32_t d = 0; d < jours; ++d) {

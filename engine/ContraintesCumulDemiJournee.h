@@ -155,6 +155,7 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   TypeDomaine FDomaineRechercheJumelles;
   int32_t FSeuilMatin = 0, FSeuilSoir = 0, FSeuilJournee = 0;
   bool FMatinActif = false, FSoirActif = false, FJourneeActive = false;
+  bool FBlocs = false;  // the course counted in blocks (heterogeneous father)
   TTableauDomaine FExclus;  // the cousin's in-the-way places, reused
 };
 

@@ -50,6 +50,34 @@ TEST(CumulDemiJournee, ComptesDUnCousin) {
     EXPECT_EQ(CompterCousin(c.T, c.U, c.Limites, 4, 6, c.Matin, c.Soir), c.Attendu) << c.Nom;
 }
 
+TEST(CumulDemiJournee, CompteDuCoursLuOuCalcule) {
+  essai::TJeuContraintesEssai e;
+  TContexteContraintesCours& c = *e.Contexte;
+  TypeInfosDemiPension dp;
+  e.B()->ParametresGrille()->GetParametresDemiPension(dp);
+  c.InfosDJ.SetDJAvant(0, 1, {4, 6});
+  // A course over relative places 0..2 with place 1 free, at slot 1.
+  TypeEnsemblePlaces occupees;
+  occupees.Inclure(0);
+  occupees.Inclure(2);
+  TypeDJEmpietees r;
+  CompteCoursALaPlace(c, dp, 0, 1, 1, 0, 2, occupees, false, r);
+  EXPECT_EQ(r.NbPlacesMatin, 3u);
+  EXPECT_EQ(r.NbPlacesJournee, 3u);
+  // Counted in blocks (a heterogeneous father): the free place is left out.
+  CompteCoursALaPlace(c, dp, 0, 1, 1, 0, 2, occupees, true, r);
+  EXPECT_EQ(r.NbPlacesJournee, 2u);
+  EXPECT_EQ(r.NbPlacesJourneePlusTrous, 3u);
+  // The lunch constraint's counts, when the day has them, are taken as they
+  // are; a slot past them is computed.
+  std::span<TypeDJEmpietees> ecrites = c.InfosDJ.SetLongueurDJEmpietees(0, 1, 2);
+  ecrites[1].NbPlacesMatin = 7;
+  CompteCoursALaPlace(c, dp, 0, 1, 1, 0, 2, occupees, false, r);
+  EXPECT_EQ(r.NbPlacesMatin, 7u);
+  CompteCoursALaPlace(c, dp, 0, 1, 2, 0, 2, occupees, false, r);
+  EXPECT_EQ(r.NbPlacesMatin, 2u);
+}
+
 // --- The maximum hours of a resource through a constraint set.
 
 class MaxHeures : public ::testing::Test {
