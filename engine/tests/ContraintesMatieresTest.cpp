@@ -749,8 +749,12 @@ TEST_F(CumulMatieres, IncompatibiliteParDemiJourneeOuJournee) {
     if (c.SoirInterdit)
       for (uint32_t p = Ppj + F; p < 2 * Ppj; ++p) attendues.push_back(p);
     EXPECT_EQ(interdites, attendues) << c.Nom;
-    if (!c.MatinInterdit) EXPECT_EQ(gains[Ppj], c.GainMatin) << c.Nom;
-    if (!c.SoirInterdit) EXPECT_EQ(gains[Ppj + F], c.GainSoir) << c.Nom;
+    if (!c.MatinInterdit) {
+      EXPECT_EQ(gains[Ppj], c.GainMatin) << c.Nom;
+    }
+    if (!c.SoirInterdit) {
+      EXPECT_EQ(gains[Ppj + F], c.GainSoir) << c.Nom;
+    }
     // The other days are left alone.
     EXPECT_EQ(gains[2 * Ppj], 0) << c.Nom;
   }
