@@ -1252,6 +1252,7 @@ BENCHMARK(BM_Rencontres)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 std::map<std::string, uint64_t (*)()> CasEvaluations();
 std::map<std::string, uint64_t (*)()> CasServicesJeu();
 std::map<std::string, uint64_t (*)()> CasValeursPlacesAssouplies();
+std::map<std::string, uint64_t (*)()> CasCumulDemiJournee();
 
 // The checksum of each case, by case name.
 std::map<std::string, uint64_t (*)()> Cas() {
@@ -1267,6 +1268,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
   r.merge(CasValeursPlacesAssouplies());
   r.merge(CasSuperposition());
   r.merge(CasServicesJeu());
+  r.merge(CasCumulDemiJournee());
   return r;
 }
 
@@ -1778,6 +1780,113 @@ void BM_ServicesJeu(benchmark::State& state) {
   state.counters["allocations/appel"] = double(allocations) / double(std::max<uint64_t>(appels, 1));
 }
 BENCHMARK(BM_ServicesJeu)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(2);
+// --- Half-day cumulation (its own block): the maximum hours of resources
+// (fortnight and twin instances), the pedagogical weights, and the subject
+// pairs' maximum hours and incompatibilities, measured inside the whole set
+// by switching their diagnostics off: per course, the evaluation with every
+// constraint and the evaluation without the group; the group's share of the
+// time, microseconds per course and allocations per evaluation. Checksum: the
+// weeks and places each cumulation diagnostic forbids, course by course.
+
+const std::vector<std::pair<const char*, TypeDiagnostics>>& GroupesCumul() {
+  static const std::vector<std::pair<const char*, TypeDiagnostics>> LGroupes = [] {
+    const TypeDiagnostics q{DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ,
+                            DiagMaximumHoraireRessourceSoirQ, DiagMaximumHoraireRessourceMatinOuSoirQ};
+    const TypeDiagnostics ab{DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinAB,
+                             DiagMaximumHoraireRessourceSoirAB, DiagMaximumHoraireRessourceMatinOuSoirAB};
+    const TypeDiagnostics poids{DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin, DiagPoidsPedagogiquesSoir,
+                                DiagPoidsPedagogiquesMatinOuSoir};
+    const TypeDiagnostics matiere{DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinAB,
+                                  DiagMaximumHoraireMatiereSoirAB,    DiagMaximumHoraireMatiereMatinOuSoirAB,
+                                  DiagMaximumHoraireMatiereJourneeQ,  DiagMaximumHoraireMatiereMatinQ,
+                                  DiagMaximumHoraireMatiereSoirQ,     DiagMaximumHoraireMatiereMatinOuSoirQ};
+    const TypeDiagnostics incompatibles{DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesMatin,
+                                        DiagMatieresIncompatiblesSoir, DiagMatieresIncompatiblesMatinOuSoir};
+    return std::vector<std::pair<const char*, TypeDiagnostics>>{
+        {"tout", q + ab + poids + matiere + incompatibles},
+        {"max_ressource_q", q},
+        {"max_ressource_ab", ab},
+        {"poids", poids},
+        {"max_matiere", matiere},
+        {"incompatibilite", incompatibles}};
+  }();
+  return LGroupes;
+}
+
+void EvaluerSansDiagnostics(TJeuDeContraintesCours& AJeu, TValeursPlaces& AVP, uint32_t ACours,
+                            TypeModeEvaluationCours AMode, const TypeDiagnostics& AInactifs) {
+  AJeu.AppliquerContraintesCoursNumero(TypeDateEffet(), ACours, Ecole().SemainesTravaillees, AMode, nullptr, nullptr,
+                                       AInactifs, AVP, TypeModeAuto::cModeManuel);
+}
+
+uint64_t SommeCumulDemiJournee() {
+  TEcoleGenereeMoteur& e = Ecole();
+  TJeuDeContraintesCours& jeu = JeuDeCours();
+  TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
+  vp.PourNbRessources = 3;
+  const uint32_t places = e.Base->ParametresGrille()->GetPlacesParSemaine();
+  const TypeDiagnostics& cumul = GroupesCumul().front().second;
+  TSomme somme;
+  for (uint32_t k : CoursEvalues()) {
+    EvaluerSansDiagnostics(jeu, vp, k, meEvaluerCoursPlacesPossibles, {});
+    for (uint32_t q = 0; q < places; ++q)
+      for (int32_t s = 1; s <= 52; ++s) {
+        if (!e.SemainesTravaillees.Contient(s) || vp.Possible(s, q)) continue;
+        const TypeDiagnostics d = vp.DiagnosticsSemaine(q, s);
+        for (int32_t x = 0; x < int32_t(KNombreDiagnostics); ++x)
+          if (cumul.Contient(TypeDiagnostic(x)) && d.Contient(TypeDiagnostic(x)))
+            somme.Ajouter(uint64_t(k) << 32 | uint64_t(q) << 16 | uint64_t(s) << 8 | uint64_t(x));
+      }
+  }
+  return somme.Valeur;
+}
+
+std::map<std::string, uint64_t (*)()> CasCumulDemiJournee() {
+  return {{"cumul_demi_journee", &SommeCumulDemiJournee}};
+}
+
+// Arguments: the group switched off (an index of GroupesCumul) and the mode
+// (0 places possible, 1 best place).
+void BM_CumulDemiJournee(benchmark::State& state) {
+  const auto& [nom, inactifs] = GroupesCumul()[size_t(state.range(0))];
+  const TypeModeEvaluationCours mode = state.range(1) ? meEvaluerCoursMeilleurePlace : meEvaluerCoursPlacesPossibles;
+  TJeuDeContraintesCours& jeu = JeuDeCours();
+  TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
+  vp.PourNbRessources = 3;
+  for (uint32_t k : CoursEvalues()) EvaluerSansDiagnostics(jeu, vp, k, mode, {});  // buffers grown
+  std::vector<double> avec, sans;
+  double totalAvec = 0, totalSans = 0;
+  uint64_t allocations = 0, evaluations = 0;
+  for (auto _ : state) {
+    avec.clear();
+    sans.clear();
+    for (uint32_t k : CoursEvalues()) {
+      const uint64_t a0 = AllocationsDuFil();
+      const auto t0 = std::chrono::steady_clock::now();
+      EvaluerSansDiagnostics(jeu, vp, k, mode, {});
+      const auto t1 = std::chrono::steady_clock::now();
+      allocations += AllocationsDuFil() - a0;
+      ++evaluations;
+      EvaluerSansDiagnostics(jeu, vp, k, mode, inactifs);
+      const auto t2 = std::chrono::steady_clock::now();
+      avec.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+      sans.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+      totalAvec += avec.back();
+      totalSans += sans.back();
+    }
+  }
+  state.SetLabel(nom);
+  state.counters["part"] = totalAvec > 0 ? (totalAvec - totalSans) / totalAvec : 0;
+  state.counters["us_median_avec"] = Quantile(avec, 0.5);
+  state.counters["us_median_sans"] = Quantile(sans, 0.5);
+  state.counters["us_p95_avec"] = Quantile(avec, 0.95);
+  state.counters["us_max_avec"] = avec.empty() ? 0 : avec.back();
+  state.counters["allocations/evaluation"] = double(allocations) / double(std::max<uint64_t>(evaluations, 1));
+}
+BENCHMARK(BM_CumulDemiJournee)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // --- Checksum modes
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ContexteContraintes.h"
+#include "engine/ContraintesCumulDemiJournee.h"
 #include "engine/ContraintesMatieresSemaine.h"
 #include "engine/MasqueCours.h"
 #include "engine/UtilitaireTraceCalcul.h"
@@ -421,15 +422,36 @@ void CreerContraintesFillesCoupleMatieres(TContrainteCoupleMatieres& ACouple) {
   TContrainteCoupleMatieres* c = &ACouple;
   using R = TContrainteCoupleMatieres;
 
-  // In calling order. The half-day cumulation children (maximum hours of
-  // kinds 4 or 5, twin weeks then each week; incompatibility of kinds 0 or
-  // 1, last) are made by their own unit when it comes: (void)k0, k1, k4, k5.
-  (void)k0;
-  (void)k1;
-  (void)k4;
-  (void)k5;
-  std::array<std::pair<TContrainteIndirecteCours*, TypeIncompatibiliteMatiereClasse>, 4> filles{};
+  // In calling order: the maximum hours of kinds 4 or 5 (twin weeks, then
+  // each fortnight), two days, imposed succession, weekly order, forbidden
+  // succession, and the incompatibility of kinds 0 or 1 last.
+  std::array<std::pair<TContrainteIndirecteCours*, TypeIncompatibiliteMatiereClasse>, 7> filles{};
   size_t n = 0;
+  const TypeIncompatibiliteMatiereClasse genreMax = k4 ? MaxHDemiJournee : MaxHJournee;
+  if (k4 || k5) {
+    filles[n++] = {c->FilleDuRang(R::rfMaxHeuresAB,
+                                  [&] {
+                                    return std::make_unique<TContrainteMaxHeuresMatiere>(
+                                        base,
+                                        TypeDiagnostics{DiagMaximumHoraireMatiereJourneeAB,
+                                                        DiagMaximumHoraireMatiereMatinAB,
+                                                        DiagMaximumHoraireMatiereSoirAB,
+                                                        DiagMaximumHoraireMatiereMatinOuSoirAB},
+                                        DiagMaximumHoraireMatiereJourneeAB, c, true);
+                                  }),
+                   genreMax};
+    filles[n++] = {c->FilleDuRang(R::rfMaxHeuresQ,
+                                  [&] {
+                                    return std::make_unique<TContrainteMaxHeuresMatiere>(
+                                        base,
+                                        TypeDiagnostics{DiagMaximumHoraireMatiereJourneeQ,
+                                                        DiagMaximumHoraireMatiereMatinQ,
+                                                        DiagMaximumHoraireMatiereSoirQ,
+                                                        DiagMaximumHoraireMatiereMatinOuSoirQ},
+                                        DiagMaximumHoraireMatiereJourneeAB, c, false);
+                                  }),
+                   genreMax};
+  }
   if (k2)
     filles[n++] = {c->FilleDuRang(R::rfDeuxJours,
                                   [&] {
@@ -462,6 +484,19 @@ void CreerContraintesFillesCoupleMatieres(TContrainteCoupleMatieres& ACouple) {
                                         base, TypeDiagnostics{DiagSuccessionMatiere}, DiagSuccessionMatiere, c);
                                   }),
                    SuccessionInterdite};
+  if (k0 || k1)
+    filles[n++] = {c->FilleDuRang(R::rfIncompatibilite,
+                                  [&] {
+                                    return std::make_unique<TContrainteIncompatibiliteMatiere>(
+                                        base,
+                                        TypeDiagnostics{DiagMatieresIncompatiblesJournee,
+                                                        DiagMatieresIncompatiblesMatin,
+                                                        DiagMatieresIncompatiblesSoir,
+                                                        DiagMatieresIncompatiblesMatinOuSoir,
+                                                        DiagMatieresIncompatiblesDeuxJours},
+                                        DiagMatieresIncompatiblesJournee, c);
+                                  }),
+                   k0 ? MemeDemiJournee : MemeJournee};
   const bool profils = TraceCalculActive(tcProfilage, true);
   for (size_t i = 0; i < n; ++i) {
     TContrainteIndirecteCours* f = filles[i].first;

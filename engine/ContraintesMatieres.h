@@ -5,8 +5,9 @@
 // selected. Each pair knows, week by week, whether the evaluated course
 // carries its first or its second subject (the presence table) and runs one
 // child constraint per kind of rule its records give (two days, imposed and
-// forbidden successions, weekly order: ContraintesMatieresSemaine.h; the
-// half-day cumulation children come with their own unit). Both containers
+// forbidden successions, weekly order: ContraintesMatieresSemaine.h; maximum
+// hours and incompatibility per half-day: ContraintesCumulDemiJournee.h).
+// Both containers
 // pass each step of the cousin cycle on to their children.
 //
 // The pairs and their children are rebuilt at each Initialiser and let go

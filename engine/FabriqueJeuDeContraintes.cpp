@@ -1,6 +1,7 @@
 #include "engine/FabriqueJeuDeContraintes.h"
 
 #include "engine/ContexteContraintes.h"
+#include "engine/ContraintesCumulDemiJournee.h"
 #include "engine/ContraintesDisponibiliteRessource.h"
 #include "engine/ContraintesInitialisationCours.h"
 #include "engine/ContraintesMatieres.h"
@@ -63,6 +64,13 @@ std::unique_ptr<TContrainte> CreerIndisponibilitesRessource(TBaseXiSco* ABase, c
                                                                        ADiagnosticPourViolation);
 }
 
+// The half-day cumulation classes with their twin flag.
+template <class T, bool AJumelles>
+std::unique_ptr<TContrainte> CreerCumul(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
+                                        TypeDiagnostic ADiagnosticPourViolation, bool) {
+  return std::make_unique<T>(ABase, ADiagnostics, ADiagnosticPourViolation, nullptr, AJumelles);
+}
+
 // One row per constraint, in the order of application. The creators of the
 // classes not yet built are left empty.
 const TypeLigneFabrique KLignes[] = {
@@ -97,16 +105,16 @@ const TypeLigneFabrique KLignes[] = {
       DiagSitesIncompatiblesNbTransitionsJour, DiagSitesIncompatiblesNbTransitionsHebdo,
       DiagRemplacementHorsMemeSitePresence},
      DiagSitesIncompatiblesHeureTransition},
-    {N3, u"TContrainteMaxHeureRessource (Q)", nullptr,
+    {N3, u"TContrainteMaxHeureRessource (Q)", &CreerCumul<TContrainteMaxHeureRessource, false>,
      {DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ, DiagMaximumHoraireRessourceSoirQ,
       DiagMaximumHoraireRessourceMatinOuSoirQ},
      DiagMaximumHoraireRessourceJourneeAB},
-    {N3, u"TContrainteMaxHeureRessource (AB)", nullptr,
+    {N3, u"TContrainteMaxHeureRessource (AB)", &CreerCumul<TContrainteMaxHeureRessource, true>,
      {DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinAB, DiagMaximumHoraireRessourceSoirAB,
       DiagMaximumHoraireRessourceMatinOuSoirAB},
      DiagMaximumHoraireRessourceJourneeAB},
     {N3, u"TContraintesMatieres", &Creer<TContraintesMatieres>, KM, DiagAucun},
-    {N3, u"TContraintePoidsPedagogiques", nullptr,
+    {N3, u"TContraintePoidsPedagogiques", &CreerCumul<TContraintePoidsPedagogiques, false>,
      {DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin, DiagPoidsPedagogiquesSoir,
       DiagPoidsPedagogiquesMatinOuSoir},
      DiagPoidsPedagogiquesJournee},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ContraintesCumulDemiJournee.h"
 #include "engine/ContraintesDisponibiliteRessource.h"
 #include "engine/ContraintesInitialisationCours.h"
 #include "engine/ContraintesRecreationRepartition.h"
@@ -86,6 +87,14 @@ TEST(AdmissionContraintesCours, JeuOrdinaireEtJeuSubstitut) {
        true},
       {"RepartitionQuinzaineMemeMatiere", ncContrainteDeCousin,
        Avec<TContrainteRepartitionQuinzaineMemeMatiere>({DiagRepartitionQuinzaine}), true, false},
+      {"MaxHeureRessource Q", ncContrainteDeCousin,
+       Avec<TContrainteMaxHeureRessource>({DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ,
+                                           DiagMaximumHoraireRessourceSoirQ, DiagMaximumHoraireRessourceMatinOuSoirQ}),
+       true, true},
+      {"PoidsPedagogiques", ncContrainteDeCousin,
+       Avec<TContraintePoidsPedagogiques>({DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin,
+                                           DiagPoidsPedagogiquesSoir, DiagPoidsPedagogiquesMatinOuSoir}),
+       true, true},
   };
   essai::TJeuContraintesEssai e;
   for (const bool pourSubstitut : {false, true}) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ContexteContraintes.h"
+#include "engine/ContraintesCumulDemiJournee.h"
 #include "engine/ContraintesMatieresSemaine.h"
 #include "engine/MasqueCours.h"
 #include "engine/ValeursIntermediaires.h"
@@ -244,7 +245,7 @@ TEST_F(Matieres, PartieEvalueeContreSaClasseEtFillesParGenre) {
   Paire(M[0], M[1], OrdreHebdo);
   Paire(M[0], M[1], SuccessionInterdite);
   Paire(M[0], M[1], SuccessionImposee, gsiDemiJournee);
-  const uint32_t premier = Paire(M[0], M[1], MemeDemiJournee);  // its child comes with the cumulation unit
+  const uint32_t premier = Paire(M[0], M[1], MemeDemiJournee);
   const uint32_t sansSuccession = Paire(M[0], M[2], SuccessionImposee, gsiAucune);
   const uint32_t autreClasse = Base.Classe();
   Paire(M[0], M[3], DeuxJours, gsiJplus1, autreClasse);
@@ -253,7 +254,8 @@ TEST_F(Matieres, PartieEvalueeContreSaClasseEtFillesParGenre) {
   EXPECT_EQ(Espion->Vues[0].Numero, premier);
   EXPECT_EQ(Espion->Vues[0].Filles,
             (std::vector<std::string>{"TContrainteDeuxJoursMatiere", "TContrainteSuccessionImposee",
-                                      "TContrainteOrdreHebdo", "TContrainteSuccessionMatieres"}));
+                                      "TContrainteOrdreHebdo", "TContrainteSuccessionMatieres",
+                                      "TContrainteIncompatibiliteMatiere"}));
   // An imposed succession without its form makes no child.
   EXPECT_EQ(Espion->Vues[1].Numero, sansSuccession);
   EXPECT_TRUE(Espion->Vues[1].Filles.empty());
@@ -630,6 +632,181 @@ TEST(ChainesDeZones, MarquesGroupeesContreBouclesLitterales) {
           ASSERT_EQ(groupees.Bits[d][z][b], litterales.Bits[d][z][b])
               << "essai " << essai << " jour " << d << " zone " << z << " bit " << b;
   }
+}
+
+// --- The half-day cumulation children.
+
+TEST_F(Matieres, FillesDeCumulParGenresDuCouple) {
+  struct Cas {
+    const char* Nom;
+    std::vector<TypeIncompatibiliteMatiereClasse> Genres;
+    TypeDiagnostics Inactifs;
+    std::vector<std::string> Filles;
+    std::vector<bool> Jumelles;  // of the cumulation children, in order
+  };
+  const std::string inc = "TContrainteIncompatibiliteMatiere", max = "TContrainteMaxHeuresMatiere";
+  const Cas cas[] = {
+      {"rien seul", {Rien}, {}, {}, {}},
+      {"meme demi-journee et meme journee: une fille", {MemeDemiJournee, MemeJournee}, {}, {inc}, {false}},
+      {"max demi-journee et journee: deux filles, pas quatre", {MaxHDemiJournee, MaxHJournee}, {}, {max, max},
+       {true, false}},
+      {"max journee seul", {MaxHJournee}, {}, {max, max}, {true, false}},
+      {"ordre d'appel", {MemeJournee, DeuxJours, MaxHDemiJournee}, {},
+       {max, max, "TContrainteDeuxJoursMatiere", inc}, {true, false, false}},
+      {"demi-journee aux trois diagnostics inactifs",
+       {MemeDemiJournee},
+       {DiagMatieresIncompatiblesMatin, DiagMatieresIncompatiblesSoir, DiagMatieresIncompatiblesMatinOuSoir},
+       {},
+       {}},
+      {"max journee aux deux diagnostics inactifs",
+       {MaxHJournee},
+       {DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereJourneeQ},
+       {},
+       {}},
+      {"max demi-journee, un diagnostic actif", {MaxHDemiJournee}, {DiagMaximumHoraireMatiereMatinQ}, {max, max},
+       {true, false}},
+  };
+  for (const Cas& c : cas) {
+    const uint32_t classe = Base.Classe();
+    uint32_t premier = 0;
+    for (TypeIncompatibiliteMatiereClasse g : c.Genres) {
+      const uint32_t n = Paire(M[0], M[1], g, gsiJplus1, classe);
+      if (!premier) premier = n;
+    }
+    Contexte->SetDiagnosticsInactifs(c.Inactifs);
+    TContrainteCoupleMatieres couple(Espion);
+    couple.Construire(premier);
+    CreerContraintesFillesCoupleMatieres(couple);
+    std::vector<std::string> filles;
+    std::vector<bool> jumelles;
+    for (TContrainteIndirecteCours* f : couple.Filles()) {
+      filles.push_back(VersUtf8(f->NomClasse()));
+      if (auto* k = dynamic_cast<TContrainteCumulDemiJournee*>(f)) jumelles.push_back(k->CumulerSemainesJumelles());
+    }
+    EXPECT_EQ(filles, c.Filles) << c.Nom;
+    EXPECT_EQ(jumelles, c.Jumelles) << c.Nom;
+  }
+}
+
+class CumulMatieres : public Matieres {
+ protected:
+  CumulMatieres() {
+    // No grouping weight unless a test sets one; morning and afternoon
+    // split in the middle of the day, no joker zone.
+    Base.B()->ParametresCalculateur()->SetOptionsCalcul(TypeGenreOption::RegroupementMatiere, 0);
+    Base.B()->ParametresCalculateur()->SetOptionsCalculQuinzaines(
+        TypeOptionsCalculQuinzaines{oqMaxHoraireMatiereStrictChaqueQuinzaine});
+    F = Ppj / 2;
+  }
+  void EvaluerAvecLimites(const std::vector<uint32_t>& ACousins) {
+    VP = std::make_unique<TValeursPlaces>(Contexte->InfoBase);
+    VP->Initialiser(Contexte, nullptr, nullptr, Domaine, false);
+    for (uint32_t d = 0; d < Jours; ++d)
+      PourChaqueSemaine(Domaine, [&](int32_t s) { Contexte->InfosDJ.SetDJAvant(d, s, {F, F}); });
+    Jeu->AppliquerContraintesRessourceEtCousins(*VP, Domaine, ACousins);
+  }
+  // The value of each start of week 1 less that of the evaluation without
+  // cousin.
+  std::vector<int32_t> Gains(const std::vector<uint32_t>& ACousins) {
+    EvaluerAvecLimites({});
+    std::vector<int32_t> sans;
+    for (uint32_t p = 0; p < Contexte->InfoBase.PlacesParSemaine; ++p) sans.push_back(VP->GetValeur(1, p));
+    EvaluerAvecLimites(ACousins);
+    std::vector<int32_t> r;
+    for (uint32_t p = 0; p < Contexte->InfoBase.PlacesParSemaine; ++p) r.push_back(VP->GetValeur(1, p) - sans[p]);
+    return r;
+  }
+  uint32_t F = 0;
+};
+
+TEST_F(CumulMatieres, IncompatibiliteParDemiJourneeOuJournee) {
+  ASSERT_GE(Jours, 3u);
+  struct Cas {
+    const char* Nom;
+    TypeIncompatibiliteMatiereClasse Genre;
+    int MatiereCousin;  // index into M
+    bool CousinLeMatin;
+    TypeDiagnostic Cause;
+    bool MatinInterdit, SoirInterdit;  // the starts of day 1
+    int32_t GainMatin, GainSoir;       // at a start of the other half-day
+  };
+  const Cas cas[] = {
+      {"autre matiere le matin", MemeDemiJournee, 1, true, DiagMatieresIncompatiblesMatin, true, false, 0, 4},
+      {"autre matiere l'apres-midi", MemeDemiJournee, 1, false, DiagMatieresIncompatiblesSoir, false, true, 4, 0},
+      {"meme matiere que le cours", MemeDemiJournee, 0, true, DiagMatieresIncompatiblesMatin, false, false, 0, 0},
+      {"meme journee", MemeJournee, 1, true, DiagMatieresIncompatiblesJournee, true, true, 0, 0},
+  };
+  for (const Cas& c : cas) {
+    Classe = Base.Classe();
+    CoursAEvaluer(1, M[0]);
+    Paire(M[0], M[1], c.Genre);
+    const uint32_t debut = Ppj + (c.CousinLeMatin ? 1 : F + 1);
+    const std::vector<int32_t> gains = Gains({Cousin(debut, 1, M[size_t(c.MatiereCousin)])});
+    const std::vector<uint32_t> interdites = Interdites(c.Cause);
+    std::vector<uint32_t> attendues;
+    if (c.MatinInterdit)
+      for (uint32_t p = Ppj; p < Ppj + F; ++p) attendues.push_back(p);
+    if (c.SoirInterdit)
+      for (uint32_t p = Ppj + F; p < 2 * Ppj; ++p) attendues.push_back(p);
+    EXPECT_EQ(interdites, attendues) << c.Nom;
+    if (!c.MatinInterdit) {
+      EXPECT_EQ(gains[Ppj], c.GainMatin) << c.Nom;
+    }
+    if (!c.SoirInterdit) {
+      EXPECT_EQ(gains[Ppj + F], c.GainSoir) << c.Nom;
+    }
+    // The other days are left alone.
+    EXPECT_EQ(gains[2 * Ppj], 0) << c.Nom;
+  }
+}
+
+TEST_F(CumulMatieres, MaxHeuresMatiereQuinzaineEtJumelles) {
+  struct Cas {
+    const char* Nom;
+    uint32_t DureeCousin;
+    int MatiereCousin;
+    bool InterditQ, InterditAB;
+  };
+  // At most 2 places of the pair per half-day; a course of one place; the
+  // cousin in weeks 1 and 2 (twins): 2 + 2 against the doubled 4.
+  const Cas cas[] = {
+      {"deux places de l'autre matiere", 2, 1, true, true},
+      {"une place", 1, 1, false, false},
+      {"matiere hors du couple", 2, 2, false, false},
+  };
+  for (const Cas& c : cas) {
+    Classe = Base.Classe();
+    CoursAEvaluer(1, M[0]);
+    TypeContrainteMatiereClasse r = Base.B()->XiContrainteMatiereClasse()->Article(Paire(M[0], M[1], MaxHDemiJournee));
+    r.MaxHeures = 2;
+    Base.B()->XiContrainteMatiereClasse()->Modifier(r.Ident, r);
+    EvaluerAvecLimites({Cousin(Ppj, c.DureeCousin, M[size_t(c.MatiereCousin)])});
+    const std::vector<uint32_t> matin = Suite(Ppj, Ppj + F - 1);
+    EXPECT_EQ(Interdites(DiagMaximumHoraireMatiereMatinQ), c.InterditQ ? matin : std::vector<uint32_t>{}) << c.Nom;
+    EXPECT_EQ(Interdites(DiagMaximumHoraireMatiereMatinAB), c.InterditAB ? matin : std::vector<uint32_t>{})
+        << c.Nom;
+  }
+}
+
+TEST_F(CumulMatieres, ValeursDeRegroupementDuMaxHeuresMatiere) {
+  ASSERT_GE(Jours, 3u);
+  Base.B()->ParametresCalculateur()->SetOptionsCalcul(TypeGenreOption::RegroupementMatiere, 1);
+  CoursAEvaluer(1, M[0]);
+  TypeContrainteMatiereClasse r = Base.B()->XiContrainteMatiereClasse()->Article(Paire(M[0], M[1], MaxHDemiJournee));
+  r.MaxHeures = 4;
+  Base.B()->XiContrainteMatiereClasse()->Modifier(r.Ident, r);
+  // w = 1. A morning cousin of 2 places on day 1: 8 x 2 on its morning, 4 x 2
+  // on its afternoon, its day count 2 on the days around.
+  std::vector<int32_t> g = Gains({Cousin(Ppj, 2, M[1])});
+  EXPECT_EQ(g[Ppj + F - 1], 16);
+  EXPECT_EQ(g[Ppj + F], 8);
+  EXPECT_EQ(g[0], 2);
+  EXPECT_EQ(g[2 * Ppj + 1], 2);
+  // An afternoon cousin of 2 places: 8 and 4, not multiplied by its count.
+  g = Gains({Cousin(Ppj + F, 2, M[1])});
+  EXPECT_EQ(g[Ppj + F], 8);
+  EXPECT_EQ(g[Ppj], 4);
+  EXPECT_EQ(g[2 * Ppj], 2);
 }
 
 }  // namespace contraintes_matieres_test

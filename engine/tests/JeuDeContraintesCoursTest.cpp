@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "engine/ContexteContraintes.h"
+#include "engine/ContraintesCumulDemiJournee.h"
 #include "engine/ContraintesInitialisationCours.h"
 #include "engine/ContraintesMatieres.h"
 #include "engine/ContraintesRecreationRepartition.h"
 #include "engine/FabriqueJeuDeContraintes.h"
 #include "engine/OptimisationsCoursPeres.h"
 #include "engine/TableauIndices.h"
+#include "engine/ValeursIntermediaires.h"
 #include "engine/ValeursPlaces.h"
 #include "engine/tests/BaseMoteurEssai.h"
 
@@ -161,6 +163,52 @@ TEST(FabriqueJeuDeContraintes, LeJeuOrdinaireRefuseLesContraintesDeRemplacement)
                                classe == u"TContrainteRemplacementDansTrou" ||
                                classe == u"TContrainteRemplacementOuDejaPresent";
     EXPECT_EQ((l.Diagnostics - elimines).EstVide(), substitutSeul) << std::string(classe.begin(), classe.end());
+  }
+}
+
+TEST(FabriqueJeuDeContraintes, LignesDuCumulParDemiJournee) {
+  // The three resource instances of the half-day cumulation, at the cousin
+  // level around the subject pairs, in both kinds of set (the twin
+  // instance stays in a substitute set, where it is not applicable).
+  essai::TBaseMoteurEssai base;
+  for (const bool substitut : {false, true}) {
+    std::unique_ptr<TJeuDeContraintesCours> jeu = CreerJeuDeContraintesCours(base.B(), nullptr, substitut);
+    std::vector<std::string> ordre;
+    for (const std::unique_ptr<TContrainte>& c : jeu->ContraintesDeNiveau(ncContrainteDeCousin)) {
+      if (auto* m = dynamic_cast<TContrainteMaxHeureRessource*>(c.get())) {
+        ordre.push_back(m->CumulerSemainesJumelles() ? "max AB" : "max Q");
+        const TypeDiagnostic jour =
+            m->CumulerSemainesJumelles() ? DiagMaximumHoraireRessourceJourneeAB : DiagMaximumHoraireRessourceJourneeQ;
+        EXPECT_TRUE(m->Diagnostics().Contient(jour)) << substitut;
+        EXPECT_EQ(m->Violable().DiagnosticPourViolation(), DiagMaximumHoraireRessourceJourneeAB);
+      } else if (dynamic_cast<TContraintePoidsPedagogiques*>(c.get())) {
+        ordre.push_back("poids");
+      } else if (dynamic_cast<TContraintesMatieres*>(c.get())) {
+        ordre.push_back("matieres");
+      }
+    }
+    EXPECT_EQ(ordre, (std::vector<std::string>{"max Q", "max AB", "matieres", "poids"})) << substitut;
+  }
+}
+
+// The whole factory once every row has its creator: enable it (remove
+// DISABLED_) when the rows of the lunch, non-simultaneity, guarantee, site
+// and replacement constraints are filled.
+TEST(FabriqueJeuDeContraintes, DISABLED_JeuCompletSansContrainteDEssai) {
+  essai::TBaseMoteurEssai base;
+  for (const TypeLigneFabrique& l : LignesFabriqueJeuDeContraintes()) {
+    const std::u16string classe(l.Classe);
+    EXPECT_NE(l.Creer, nullptr) << std::string(classe.begin(), classe.end());
+  }
+  struct Cas {
+    bool PourSubstitut;
+    std::array<size_t, 5> Gardees;
+  };
+  for (const Cas& c : {Cas{false, {2, 2, 4, 12, 1}}, Cas{true, {2, 3, 6, 13, 1}}}) {
+    std::unique_ptr<TJeuDeContraintesCours> jeu = CreerJeuDeContraintesCours(base.B(), nullptr, c.PourSubstitut);
+    for (int niveau = 0; niveau < KNombreNiveauxContrainte; ++niveau)
+      EXPECT_EQ(jeu->ContraintesDeNiveau(TypeNiveauContrainte(niveau)).size(), c.Gardees[size_t(niveau)])
+          << c.PourSubstitut << " niveau " << niveau;
   }
 }
 

@@ -1,0 +1,427 @@
+#include "engine/ContraintesCumulDemiJournee.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ValeursIntermediaires.h"
+#include "engine/tests/JeuContraintesEssai.h"
+
+namespace tessaron {
+namespace contraintes_cumul_demi_journee_test {
+
+using essai::Semaines;
+using G = TypeGenreRessource;
+
+constexpr uint32_t ppj = essai::TJeuContraintesEssai::KPlacesParJour;
+
+const TypeDiagnostics KDiagnosticsQ{DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ,
+                                    DiagMaximumHoraireRessourceSoirQ, DiagMaximumHoraireRessourceMatinOuSoirQ};
+const TypeDiagnostics KDiagnosticsAB{DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinAB,
+                                     DiagMaximumHoraireRessourceSoirAB, DiagMaximumHoraireRessourceMatinOuSoirAB};
+
+// --- A cousin's counts.
+
+TEST(CumulDemiJournee, ComptesDUnCousin) {
+  // Morning 0..3, joker 4..5, afternoon 6..7; lunch break 4..5.
+  const TypeLimitesDemiJournees trou{4, 6};
+  struct Cas {
+    const char* Nom;
+    uint32_t T, U;
+    TypeLimitesDemiJournees Limites;
+    bool Matin, Soir;
+    TypeCompteCousin Attendu;  // Matin, Soir, Joker, Journee, JokerMatin, JokerSoir
+  };
+  const Cas cas[] = {
+      {"matin seul", 1, 2, trou, true, true, {2, 0, 0, 2, 0, 0}},
+      {"entre fin du matin et debut du soir: joker seul", 4, 2, trou, true, true, {0, 0, 2, 2, 0, 0}},
+      {"joker sans demi-journee active", 4, 2, trou, false, false, {0, 0, 0, 2, 0, 0}},
+      {"du matin sur la pause", 3, 2, trou, true, true, {1, 0, 0, 2, 1, 0}},
+      {"de la pause sur le soir", 5, 2, trou, true, true, {0, 1, 0, 2, 0, 1}},
+      {"toute la journee", 0, 8, trou, true, true, {4, 2, 0, 8, 4, 6}},
+      {"joker matin sans soir actif", 3, 2, trou, true, false, {1, 0, 0, 2, 0, 0}},
+      // Morning and afternoon overlap (FinMatin after DebutSoir): no joker.
+      {"chevauchement des demi-journees", 4, 2, {6, 4}, true, true, {2, 2, 0, 2, 0, 0}},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(CompterCousin(c.T, c.U, c.Limites, 4, 6, c.Matin, c.Soir), c.Attendu) << c.Nom;
+}
+
+TEST(CumulDemiJournee, CompteDuCoursLuOuCalcule) {
+  essai::TJeuContraintesEssai e;
+  TContexteContraintesCours& c = *e.Contexte;
+  TypeInfosDemiPension dp;
+  e.B()->ParametresGrille()->GetParametresDemiPension(dp);
+  c.InfosDJ.SetDJAvant(0, 1, {4, 6});
+  // A course over relative places 0..2 with place 1 free, at slot 1.
+  TypeEnsemblePlaces occupees;
+  occupees.Inclure(0);
+  occupees.Inclure(2);
+  TypeDJEmpietees r;
+  CompteCoursALaPlace(c, dp, 0, 1, 1, 0, 2, occupees, false, r);
+  EXPECT_EQ(r.NbPlacesMatin, 3u);
+  EXPECT_EQ(r.NbPlacesJournee, 3u);
+  // Counted in blocks (a heterogeneous father): the free place is left out.
+  CompteCoursALaPlace(c, dp, 0, 1, 1, 0, 2, occupees, true, r);
+  EXPECT_EQ(r.NbPlacesJournee, 2u);
+  EXPECT_EQ(r.NbPlacesJourneePlusTrous, 3u);
+  // The lunch constraint's counts, when the day has them, are taken as they
+  // are; a slot past them is computed.
+  std::span<TypeDJEmpietees> ecrites = c.InfosDJ.SetLongueurDJEmpietees(0, 1, 2);
+  ecrites[1].NbPlacesMatin = 7;
+  CompteCoursALaPlace(c, dp, 0, 1, 1, 0, 2, occupees, false, r);
+  EXPECT_EQ(r.NbPlacesMatin, 7u);
+  CompteCoursALaPlace(c, dp, 0, 1, 2, 0, 2, occupees, false, r);
+  EXPECT_EQ(r.NbPlacesMatin, 2u);
+}
+
+// --- The maximum hours of a resource through a constraint set.
+
+class MaxHeures : public ::testing::Test {
+ protected:
+  explicit MaxHeures(bool APourSubstitut = false) : E(APourSubstitut) {}
+
+  // The resource with its maxima in places.
+  uint32_t Ressource(G AGenre, uint32_t AMatin, uint32_t ASoir, uint32_t AJour) {
+    TBaseXiSco* b = E.B();
+    if (AGenre == G::Professeur) {
+      const uint32_t p = E.Base.Professeur();
+      TypeContraintesProfesseur c;
+      b->XiContraintesProfesseur()->ValeursParDefaut(c);
+      c.MaxHeuresMatin = AMatin;
+      c.MaxHeuresApresMidi = ASoir;
+      c.MaxHeuresParJour = AJour;
+      TypeProfesseur r = b->XiProfesseur()->Article(p);
+      r.NumeroContraintes = b->XiContraintesProfesseur()->CreerArticle(c);
+      b->XiProfesseur()->Modifier(p, r);
+      return p;
+    }
+    const uint32_t k = E.Base.Classe();
+    TypeContraintesClasse c;
+    b->XiContraintesClasse()->ValeursParDefaut(c);
+    c.MaxHeuresMatin = AMatin;
+    c.MaxHeuresApresMidi = ASoir;
+    c.MaxHeuresParJour = AJour;
+    TypeClasse r = b->XiClasse()->Article(k);
+    r.NumeroContraintes = b->XiContraintesClasse()->CreerArticle(c);
+    b->XiClasse()->Modifier(k, r);
+    return k;
+  }
+  // The course to evaluate, not placed, with the resource.
+  uint32_t CoursAEvaluer(uint32_t ADuree) {
+    const uint32_t n = E.Cours(ADuree, Domaine);
+    E.Base.Ressource(n, Genre, Numero, Domaine);
+    return n;
+  }
+  // A placed cousin of the resource; its relation.
+  uint32_t Cousin(uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines) {
+    const uint32_t n = E.Cours(ADuree, ASemaines);
+    E.Modifier(n, [&](TypeCours& c) {
+      c.Place = APlace;
+      c.Etat = TypeEtatCours::Pose;
+    });
+    E.Base.Ressource(n, Genre, Numero, ASemaines);
+    return E.B()->XiRelationCoursRessource()->ChercherRelation(n, Genre, Numero);
+  }
+  // The half-day limits of every day and week of the domain.
+  void Limites(uint32_t AFinMatin, uint32_t ADebutSoir) {
+    for (uint32_t d = 0; d < 5; ++d)
+      PourChaqueSemaine(Domaine, [&](int32_t s) { E.Contexte->InfosDJ.SetDJAvant(d, s, {AFinMatin, ADebutSoir}); });
+  }
+  void Evaluer(uint32_t ACours, const std::vector<uint32_t>& ACousins, TypeOptionsEvaluation AOptions = {},
+               uint32_t APlaceUnique = 0) {
+    E.Evaluer(ACours, Domaine, AOptions, APlaceUnique);
+    Limites(FinMatin, DebutSoir);
+    E.AppliquerRessource(Genre, Numero, ACousins);
+  }
+  // The starts of the day in the week, 'x' forbidden with that cause.
+  std::string Jour(uint32_t AJour, int32_t ASemaine, TypeDiagnostic ACause) const {
+    std::string r;
+    for (uint32_t p = AJour * ppj; p < (AJour + 1) * ppj; ++p)
+      r += !E.VP->Possible(ASemaine, p) && E.VP->DiagnosticsSemaine(p, ASemaine).Contient(ACause) ? 'x' : '.';
+    return r;
+  }
+  void Options(TypeOptionsCalculQuinzaines AOptions) {
+    E.B()->ParametresCalculateur()->SetOptionsCalculQuinzaines(AOptions);
+  }
+
+  essai::TJeuContraintesEssai E;
+  TypeDomaine Domaine = Semaines({1, 2});
+  G Genre = G::Professeur;
+  uint32_t Numero = 0;
+  uint32_t FinMatin = 6, DebutSoir = 6;
+};
+
+TEST_F(MaxHeures, CoursSeulPlusLongQueLeMatinPossibleJusquAUnCousin) {
+  Numero = Ressource(G::Professeur, 2, 0, 0);
+  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB);
+  const uint32_t cours = CoursAEvaluer(3);
+  // Alone (the cousin is in the afternoon) every start stays possible.
+  const uint32_t soir = Cousin(7, 1, Domaine);
+  Evaluer(cours, {soir});
+  EXPECT_EQ(Jour(0, 1, DiagMaximumHoraireRessourceMatinQ), "........");
+  // One cousin place in the morning of day 0: the margins 0 (3 morning
+  // places), 1 (start 4, two) fall below; start 5 (one morning place, margin
+  // 2) stays; day 1 stays open.
+  Evaluer(cours, {soir, Cousin(0, 1, Domaine)});
+  EXPECT_EQ(Jour(0, 1, DiagMaximumHoraireRessourceMatinQ), "xxxxx...");
+  EXPECT_EQ(Jour(1, 1, DiagMaximumHoraireRessourceMatinQ), "........");
+}
+
+TEST_F(MaxHeures, MargeDuMatinParCumulDesCousins) {
+  // Morning 0..5, at most 4 places; a course of 2 places.
+  Numero = Ressource(G::Professeur, 4, 0, 0);
+  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB);
+  const uint32_t cours = CoursAEvaluer(2);
+  struct Cas {
+    const char* Nom;
+    uint32_t DureeCousins;
+    std::string Jour0;
+  };
+  // At a start with 2 morning places the margin is 4 - 2 + 1 = 3; at 5
+  // (one morning place) 4; starts 6 and 7 have no morning place.
+  const Cas cas[] = {
+      {"trois places de cousins: 3 - 3 = 0, interdit", 3, "xxxxx..."},
+      {"deux places: 3 - 2 = 1, possible", 2, "........"},
+  };
+  for (const Cas& c : cas) {
+    Evaluer(cours, {Cousin(0, c.DureeCousins, Domaine)});
+    EXPECT_EQ(Jour(0, 1, DiagMaximumHoraireRessourceMatinQ), c.Jour0) << c.Nom;
+    EXPECT_EQ(Jour(0, 2, DiagMaximumHoraireRessourceMatinQ), c.Jour0) << c.Nom;
+  }
+}
+
+TEST_F(MaxHeures, ToleranceDUneDemiSequenceSelonLOptionStricteDuGenre) {
+  // Two places per sequence: the tolerance is one place. Cousins of 3
+  // morning places against a maximum of 4 and a course of 2 are forbidden
+  // without it, possible with it.
+  struct Cas {
+    G Genre;
+    TypeOptionsCalculQuinzaines Options;
+    bool Tolere;
+  };
+  const TypeOptionsCalculQuinzaines aucune{}, prof{oqMaxHoraireProfStrictChaqueQuinzaine},
+      classe{oqMaxHoraireClasseStrictChaqueQuinzaine},
+      deux{oqMaxHoraireProfStrictChaqueQuinzaine, oqMaxHoraireClasseStrictChaqueQuinzaine};
+  const Cas cas[] = {
+      {G::Professeur, aucune, true}, {G::Professeur, prof, false}, {G::Professeur, classe, true},
+      {G::Professeur, deux, false},  {G::Classe, aucune, true},    {G::Classe, prof, true},
+      {G::Classe, classe, false},    {G::Classe, deux, false},
+  };
+  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB);
+  E.Contexte->InfoBase.PlacesParSequence = 2;
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    const Cas& c = cas[i];
+    const std::string nom = "cas " + std::to_string(i);
+    Genre = c.Genre;
+    Numero = Ressource(c.Genre, 4, 0, 0);
+    Options(c.Options);
+    const uint32_t cours = CoursAEvaluer(2);
+    Evaluer(cours, {Cousin(0, 3, Domaine)});
+    EXPECT_EQ(Jour(0, 1, DiagMaximumHoraireRessourceMatinQ), c.Tolere ? "........" : "xxxxx...") << nom;
+    // A substitute's evaluation never tolerates.
+    EXPECT_EQ(TContrainteMaxHeureRessource::AvecTolerance(c.Options, c.Genre, true), false) << nom;
+  }
+}
+
+TEST_F(MaxHeures, SemainesJumellesContreLeMaximumDouble) {
+  // At most 2 morning places. Week 1 holds 2 cousin places, its twin week 2
+  // holds 1: the fortnight instance forbids week 1 for a course of one
+  // place, the twin instance compares 3 (+1 the course) with 4, or with the
+  // course counted twice (a weekly course) 3 + 2 with 4.
+  Numero = Ressource(G::Professeur, 2, 0, 0);
+  struct Cas {
+    const char* Nom;
+    bool Jumelles;
+    TypeGenrePeriode Frequence;
+    std::string Semaine1, Semaine2;
+  };
+  const Cas cas[] = {
+      {"quinzaine", false, TypeGenrePeriode::SemaineA, "xxxxxx..", "........"},
+      {"jumelles, cours d'une semaine", true, TypeGenrePeriode::SemaineA, "........", "........"},
+      {"jumelles, cours hebdomadaire compte double", true, TypeGenrePeriode::SemaineAB, "xxxxxx..", "xxxxxx.."},
+  };
+  const uint32_t cours = CoursAEvaluer(1);
+  const std::vector<uint32_t> cousins{Cousin(ppj + 0, 2, Semaines({1})), Cousin(ppj + 3, 1, Semaines({2}))};
+  for (const Cas& c : cas) {
+    E.Jeu = std::make_unique<TJeuDeContraintes>(E.B(), TypeDiagnostics{},
+                                                std::make_unique<TContexteContraintesCours>(E.B(), false));
+    E.Contexte = static_cast<TContexteContraintesCours*>(E.Jeu->Contexte());
+    E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, c.Jumelles ? KDiagnosticsAB : KDiagnosticsQ,
+                                            DiagMaximumHoraireRessourceJourneeAB, nullptr, c.Jumelles);
+    E.Evaluer(cours, Domaine);
+    E.Contexte->CoursAEvaluerPlus.Frequence = c.Frequence;
+    Limites(FinMatin, DebutSoir);
+    E.AppliquerRessource(Genre, Numero, cousins);
+    const TypeDiagnostic cause = c.Jumelles ? DiagMaximumHoraireRessourceMatinAB : DiagMaximumHoraireRessourceMatinQ;
+    EXPECT_EQ(Jour(1, 1, cause), c.Semaine1) << c.Nom;
+    EXPECT_EQ(Jour(1, 2, cause), c.Semaine2) << c.Nom;
+  }
+}
+
+class MaxHeuresSubstitut : public MaxHeures {
+ protected:
+  MaxHeuresSubstitut() : MaxHeures(true) {}
+};
+
+TEST_F(MaxHeuresSubstitut, InstanceJumelleSansObjetPourUnRemplacant) {
+  Numero = Ressource(G::Professeur, 2, 0, 0);
+  auto* ab = E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsAB,
+                                                     DiagMaximumHoraireRessourceJourneeAB, nullptr, true);
+  auto* q = E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ,
+                                                    DiagMaximumHoraireRessourceJourneeAB, nullptr, false);
+  const uint32_t cours = CoursAEvaluer(1);
+  E.Evaluer(cours, Domaine);
+  E.Contexte->RessourceAEvaluer = {Genre, Numero};
+  EXPECT_FALSE(ab->Applicable(Domaine));
+  EXPECT_TRUE(q->Applicable(Domaine));
+}
+
+TEST_F(MaxHeures, ApplicablePourProfesseurOuClasseAvecUnMaximum) {
+  auto* c = E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ,
+                                                    DiagMaximumHoraireRessourceJourneeAB);
+  struct Cas {
+    const char* Nom;
+    G Genre;
+    uint32_t Matin, Soir, Jour;
+    bool Applicable;
+  };
+  const Cas cas[] = {
+      {"professeur sans maximum", G::Professeur, 0, 0, 0, false},
+      {"professeur, journee", G::Professeur, 0, 0, 5, true},
+      {"classe, apres-midi", G::Classe, 0, 3, 0, true},
+  };
+  for (const Cas& k : cas) {
+    E.Evaluer(E.Cours(1, Domaine), Domaine);
+    E.Contexte->RessourceAEvaluer = {k.Genre, Ressource(k.Genre, k.Matin, k.Soir, k.Jour)};
+    EXPECT_EQ(c->Applicable(Domaine), k.Applicable) << k.Nom;
+  }
+  // A class part or a room never.
+  const uint32_t classe = Ressource(G::Classe, 2, 2, 2);
+  E.Contexte->RessourceAEvaluer = {G::PartieDivision, E.Base.Partie(classe)};
+  EXPECT_FALSE(c->Applicable(Domaine));
+}
+
+// Reads the cumuls of day 0 and 1 before its Finaliser.
+class TMaxEspion : public TContrainteMaxHeureRessource {
+ public:
+  using TContrainteMaxHeureRessource::TContrainteMaxHeureRessource;
+  void Finaliser(TValeursPlaces& AVP, const TypeDomaine& ADomaine) override {
+    for (uint32_t d = 0; d < 2; ++d) Matin[d] = Cumul(cuMatin)->GetValeur(1, d * ppj + 7);
+    TContrainteMaxHeureRessource::Finaliser(AVP, ADomaine);
+  }
+  int32_t Matin[2] = {};
+};
+
+TEST_F(MaxHeures, JourNonEvalueNiCumulNiDecrement) {
+  Numero = Ressource(G::Professeur, 2, 0, 0);
+  auto* espion =
+      E.Ajouter<TMaxEspion>(ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB, nullptr, false);
+  const uint32_t cours = CoursAEvaluer(1);
+  const std::vector<uint32_t> cousins{Cousin(0, 3, Domaine), Cousin(ppj + 0, 3, Domaine)};
+  // Both days evaluated: both cumulated and forbidden.
+  Evaluer(cours, cousins);
+  EXPECT_EQ(espion->Matin[0], 3);
+  EXPECT_EQ(espion->Matin[1], 3);
+  EXPECT_EQ(Jour(0, 1, DiagMaximumHoraireRessourceMatinQ), "xxxxxx..");
+  // Only day 1 (the single place 9): day 0 gets nothing.
+  Evaluer(cours, cousins, TypeOptionsEvaluation{oeAvecPlaceUnique}, ppj + 1);
+  EXPECT_EQ(espion->Matin[0], 0);
+  EXPECT_EQ(espion->Matin[1], 3);
+  EXPECT_EQ(Jour(0, 1, DiagMaximumHoraireRessourceMatinQ), "........");
+  EXPECT_EQ(Jour(1, 1, DiagMaximumHoraireRessourceMatinQ)[1], 'x');
+}
+
+TEST_F(MaxHeures, JokerPeseSurLeMatinQuandLaPoseRetardeLaFinDuMatin) {
+  // Morning 0..3, joker 4..5, afternoon 6..7 before the course; placing the
+  // one-place course at 5 pushes the end of the morning to 6. Cousins: 3
+  // morning places and one joker place (4).
+  FinMatin = 4;
+  DebutSoir = 6;
+  Numero = Ressource(G::Professeur, 4, 0, 0);
+  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB);
+  const uint32_t cours = CoursAEvaluer(1);
+  const std::vector<uint32_t> cousins{Cousin(0, 3, Domaine), Cousin(4, 1, Domaine)};
+  E.Evaluer(cours, Domaine);
+  Limites(FinMatin, DebutSoir);
+  PourChaqueSemaine(Domaine, [&](int32_t s) {
+    std::span<TypeLimitesDemiJournees> apres = E.Contexte->InfosDJ.SetLongueurDJApres(0, s, ppj);
+    std::span<TypeDJEmpietees> empietees = E.Contexte->InfosDJ.SetLongueurDJEmpietees(0, s, ppj);
+    for (uint32_t j = 0; j < ppj; ++j) {
+      apres[j] = j == 5 ? TypeLimitesDemiJournees{6, 6} : TypeLimitesDemiJournees{4, 6};
+      TypeDJEmpietees& e = empietees[j];
+      e.NbPlacesJournee = e.NbPlacesJourneePlusTrous = 1;
+      if (j < 4 || j == 5)
+        e.NbPlacesMatin = e.NbPlacesMatinPlusTrous = 1;
+      else if (j == 4)
+        e.NbPlacesJoker = 1;
+      else
+        e.NbPlacesSoir = e.NbPlacesSoirPlusTrous = 1;
+    }
+  });
+  E.AppliquerRessource(Genre, Numero, cousins);
+  // Margin 4 at every morning start: 3 morning places leave 1; at 5 the
+  // joker place joins them.
+  EXPECT_EQ(Jour(0, 1, DiagMaximumHoraireRessourceMatinQ), ".....x..");
+}
+
+TEST_F(MaxHeures, JourneeSeuleEtCoursQuiNeCompteQueSesPlaces) {
+  // Only a day maximum of 4: a course of 2 and cousins of 3 places forbid
+  // every start of the day; cousins of 2 do not.
+  Numero = Ressource(G::Professeur, 0, 0, 4);
+  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB);
+  const uint32_t cours = CoursAEvaluer(2);
+  Evaluer(cours, {Cousin(0, 1, Domaine), Cousin(6, 2, Domaine)});
+  EXPECT_EQ(Jour(0, 1, DiagMaximumHoraireRessourceJourneeQ), "xxxxxxx.");
+  EXPECT_EQ(Jour(1, 1, DiagMaximumHoraireRessourceJourneeQ), "........");
+  Evaluer(cours, {Cousin(2 * ppj, 2, Domaine)});
+  EXPECT_EQ(Jour(2, 1, DiagMaximumHoraireRessourceJourneeQ), "........");
+}
+
+TEST_F(MaxHeures, CousinDUneAutreRessourceNeComptePas) {
+  Numero = Ressource(G::Professeur, 2, 0, 0);
+  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB);
+  const uint32_t cours = CoursAEvaluer(1);
+  const uint32_t autre = Ressource(G::Professeur, 0, 0, 0);
+  const uint32_t k = E.Cours(3, Domaine);
+  E.Modifier(k, [](TypeCours& c) {
+    c.Place = 0;
+    c.Etat = TypeEtatCours::Pose;
+  });
+  E.Base.Ressource(k, G::Professeur, autre, Domaine);
+  Evaluer(cours, {E.B()->XiRelationCoursRessource()->ChercherRelation(k, G::Professeur, autre)});
+  EXPECT_EQ(Jour(0, 1, DiagMaximumHoraireRessourceMatinQ), "........");
+}
+
+// --- Pedagogical weights.
+
+TEST_F(MaxHeures, PoidsPedagogiquesSeuilsEnPlacesParSequence) {
+  Genre = G::Classe;
+  Numero = E.Base.Classe();
+  auto* c = E.B()->ParametresCalculateur();
+  c->SetInfosPoidsLimiteMatin(3);
+  auto* poids = E.Ajouter<TContraintePoidsPedagogiques>(
+      ncContrainteDeCousin,
+      TypeDiagnostics{DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin, DiagPoidsPedagogiquesSoir,
+                      DiagPoidsPedagogiquesMatinOuSoir},
+      DiagPoidsPedagogiquesJournee);
+  const uint32_t cours = CoursAEvaluer(1);
+  // Without a weight cache every course weighs 1: 3 cousin places and the
+  // course exceed 3.
+  Evaluer(cours, {Cousin(0, 2, Domaine), Cousin(ppj, 2, Domaine)});
+  EXPECT_EQ(Jour(0, 1, DiagPoidsPedagogiquesMatin), "........");
+  Evaluer(cours, {Cousin(0, 3, Domaine)});
+  EXPECT_EQ(Jour(0, 1, DiagPoidsPedagogiquesMatin), "xxxxxx..");
+  // A teacher is not weighed; no limit, no constraint.
+  E.Contexte->RessourceAEvaluer = {G::Professeur, E.Base.Professeur()};
+  EXPECT_FALSE(poids->Applicable(Domaine));
+  c->SetInfosPoidsLimiteMatin(0);
+  E.Contexte->RessourceAEvaluer = {G::Classe, Numero};
+  EXPECT_FALSE(poids->Applicable(Domaine));
+}
+
+}  // namespace contraintes_cumul_demi_journee_test
+}  // namespace tessaron
