@@ -26,11 +26,14 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeMoteur.h"
 #include "engine/AnalyseurSuperposition.h"
 #include "engine/ContexteContraintes.h"
+#include "engine/ContrainteDemiPension.h"
+#include "engine/ContraintesDemiJournees.h"
 #include "engine/Contraintes.h"
 #include "engine/ContraintesCours.h"
 #include "engine/Diagnostics.h"
@@ -50,10 +53,12 @@
 #include "engine/ValeursIntermediaires.h"
 #include "engine/ValeursPlaces.h"
 #include "engine/ValeursPlacesAssouplies.h"
+#include "engine/tests/DemiJourneesLitteralesEssai.h"
 #include "engine/tests/DiagnosticsDenseEssai.h"
 #include "engine/tests/ValeursPlacesLitteralesEssai.h"
 #include "school/model/OptionsNebrix.h"
 #include "school/queries/RequetesCacheRessourceOccupation.h"
+#include "school/queries/RequetesContraintes.h"
 #include "school/queries/RequetesCoursDeRessource.h"
 #include "school/queries/RequetesRessource.h"
 
@@ -1253,6 +1258,7 @@ std::map<std::string, uint64_t (*)()> CasEvaluations();
 std::map<std::string, uint64_t (*)()> CasServicesJeu();
 std::map<std::string, uint64_t (*)()> CasValeursPlacesAssouplies();
 std::map<std::string, uint64_t (*)()> CasCumulDemiJournee();
+std::map<std::string, uint64_t (*)()> CasDemiJournees();
 
 // The checksum of each case, by case name.
 std::map<std::string, uint64_t (*)()> Cas() {
@@ -1269,6 +1275,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
   r.merge(CasSuperposition());
   r.merge(CasServicesJeu());
   r.merge(CasCumulDemiJournee());
+  r.merge(CasDemiJournees());
   return r;
 }
 
@@ -1887,6 +1894,177 @@ BENCHMARK(BM_CumulDemiJournee)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+// --- Lunch break, half-day guarantees and replacements (their own block):
+// every course of the school through a set of these constraints alone
+// (after the two initialisation constraints), checksum "demi_journees" of
+// the weeks forbidden; the three guarantee sweeps grouped by occupation
+// beside the literal week-by-week loops (the share of their Finaliser in an
+// evaluation, allocations once warm); the substitute set over one course of
+// each teacher.
+
+// Times the Finaliser of T, or (ALitteral) replaces its sweep by the literal
+// loops of engine/tests/DemiJourneesLitteralesEssai.h, forbidding week by week.
+template <class T>
+class TBalayageMesure : public T {
+ public:
+  TBalayageMesure(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics, TypeDiagnostic AViolation)
+      : T(ABase, ADiagnostics, AViolation) {}
+  void Finaliser(TValeursPlaces& AV, const TypeDomaine& AD) override {
+    const auto t0 = std::chrono::steady_clock::now();
+    if (Litteral)
+      FinaliserLitteral(AV, AD);
+    else
+      T::Finaliser(AV, AD);
+    Duree() += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  static double& Duree() {
+    static double LDuree = 0;
+    return LDuree;
+  }
+  bool Litteral = false;
+
+ private:
+  void FinaliserLitteral(TValeursPlaces& AV, const TypeDomaine& AD) {
+    const TContexteContraintesCours& ctx = *this->ContexteCours();
+    TBaseXiSco& b = *this->Base();
+    const uint32_t ppj = ctx.InfoBase.PlacesParJour, jours = std::min<uint32_t>(ctx.InfoBase.JoursParSemaine, 7);
+    const uint32_t duree = ctx.CoursAEvaluer.Duree;
+    TypeContraintesRessource c;
+    b.RequetesContraintes()->ContraintesDeRessource(ctx.RessourceAEvaluer.Genre, ctx.RessourceAEvaluer.Numero, c);
+    std::vector<TypeDomaine> interdites;
+    TypeDiagnostic cause = DiagAucun;
+    if constexpr (std::is_same_v<T, TContraintePlagesHorairesGaranties>) {
+      interdites = essai::LitteralPLG(*this, AD, b, ppj, jours, duree, int32_t(c.JoursLibresGarantis),
+                                      int32_t(c.DemiJoursLibresGarantis));
+      cause = DiagPlageHoraireGarantie;
+    } else if constexpr (std::is_same_v<T, TContrainteMaxDemiJourneesTravaillees>) {
+      const auto* g = b.ParametresGrille();
+      interdites = essai::LitteralMaxDJT(*this, AD, ppj, jours, duree, g->GetDebutDemiPension(),
+                                         g->GetFinDemiPension(), uint8_t(c.MaxMatinsTravailles),
+                                         uint8_t(c.MaxApresMidisTravailles), c.TravailEnDemiJournee);
+      cause = DiagDemiJourneeTravaillee;
+    } else {
+      interdites = essai::LitteralJEG(*this, AD, ppj, jours, duree);
+      cause = DiagJoursEcourtesGarantis;
+    }
+    const bool sauter = !ctx.AvecOption(oeAvecDiagnostic) || ctx.AvecOption(oeAvecPermutations);
+    for (uint32_t p = 0; p < interdites.size(); ++p)
+      for (int32_t w = 1; w <= 52; ++w) {
+        if (!interdites[p].Contient(w)) continue;
+        const uint32_t d = p / ppj;
+        if (sauter && d < this->PlacesOuCousinGenantParJour.size() && this->PlacesOuCousinGenantParJour[d] &&
+            this->PlacesOuCousinGenantParJour[d]->GetDomaine(int32_t(p % ppj)).Contient(w))
+          continue;
+        AV.InterdirePlace(w, p, cause, TypeGenreDiagnostic::DiagnoPourRessource, false);
+      }
+    TContrainteIndirecteCours::Finaliser(AV, AD);
+  }
+};
+
+// A set of the two initialisation constraints and the rows of this block
+// (their creators), or (ALitteral) of the three guarantees measured.
+std::unique_ptr<TJeuDeContraintesCours> JeuDemiJournees(int32_t AVariante, bool APourSubstitut = false) {
+  TBaseXiSco* base = &*Ecole().Base;
+  auto jeu = std::make_unique<TJeuDeContraintesCours>(
+      base, nullptr, std::make_unique<TContexteContraintesCours>(base, APourSubstitut),
+      DiagnosticsAEliminerJeuDeContraintes(APourSubstitut));
+  if (AVariante == 0) {
+    std::vector<TypeLigneFabrique> lignes;
+    for (const TypeLigneFabrique& l : LignesFabriqueJeuDeContraintes()) {
+      const std::u16string_view n = l.Classe;
+      if (n.starts_with(u"TContrainteInitialisationInfosD") || n == u"TContrainteDeDemiPension" ||
+          n == u"TContraintePlagesHorairesGaranties" || n == u"TContrainteJoursEcourtesGarantis" ||
+          n == u"TContrainteMaxDemiJourneesTravaillees" || n.starts_with(u"TContrainteRemplacement") ||
+          n == u"TContraintePrioriteRemplacementProf")
+        lignes.push_back(l);
+    }
+    RemplirJeuDeContraintesCours(*jeu, lignes, APourSubstitut);
+    return jeu;
+  }
+  const bool litteral = AVariante == 2;
+  auto ajouter = [&](auto AContrainte) {
+    AContrainte->Litteral = litteral;
+    jeu->AjouterContrainte(ncContrainteDeCousin, std::move(AContrainte));
+  };
+  ajouter(std::make_unique<TBalayageMesure<TContraintePlagesHorairesGaranties>>(
+      base, TypeDiagnostics{DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie));
+  ajouter(std::make_unique<TBalayageMesure<TContrainteJoursEcourtesGarantis>>(
+      base, TypeDiagnostics{DiagJoursEcourtesGarantis}, DiagJoursEcourtesGarantis));
+  ajouter(std::make_unique<TBalayageMesure<TContrainteMaxDemiJourneesTravaillees>>(
+      base, TypeDiagnostics{DiagDemiJourneeTravaillee}, DiagDemiJourneeTravaillee));
+  return jeu;
+}
+
+uint64_t SommeJeuDemiJournees(TJeuDeContraintesCours& AJeu) {
+  TEcoleGenereeMoteur& e = Ecole();
+  TValeursPlaces vp(AJeu.ContexteCours()->InfoBase);
+  const uint32_t places = e.Base->ParametresGrille()->GetPlacesParSemaine();
+  TSomme somme;
+  for (uint32_t k : CoursEvalues()) {
+    EvaluerUnCours(AJeu, vp, nullptr, k, meEvaluerCoursPlacesPossibles);
+    for (uint32_t q = 0; q < places; ++q) somme.Ajouter(vp.DomaineImpossible(q).Valeur());
+  }
+  return somme.Valeur;
+}
+
+uint64_t SommeDemiJournees() { return SommeJeuDemiJournees(*JeuDemiJournees(0)); }
+
+std::map<std::string, uint64_t (*)()> CasDemiJournees() { return {{"demi_journees", &SommeDemiJournees}}; }
+
+// Argument: 1 the three guarantees grouped, 2 the same through the literal
+// loops; both give the same checksum (label).
+void BM_BalayagesDemiJournees(benchmark::State& state) {
+  std::unique_ptr<TJeuDeContraintesCours> jeu = JeuDemiJournees(int32_t(state.range(0)));
+  TValeursPlaces vp(jeu->ContexteCours()->InfoBase);
+  const uint64_t somme = SommeJeuDemiJournees(*jeu);  // warm
+  auto& finaliser = TBalayageMesure<TContraintePlagesHorairesGaranties>::Duree();
+  auto& finaliserJ = TBalayageMesure<TContrainteJoursEcourtesGarantis>::Duree();
+  auto& finaliserM = TBalayageMesure<TContrainteMaxDemiJourneesTravaillees>::Duree();
+  finaliser = finaliserJ = finaliserM = 0;
+  uint64_t allocations = 0, evaluations = 0;
+  double total = 0;
+  for (auto _ : state) {
+    for (uint32_t k : CoursEvalues()) {
+      const uint64_t avant = AllocationsDuFil();
+      const auto t0 = std::chrono::steady_clock::now();
+      EvaluerUnCours(*jeu, vp, nullptr, k, meEvaluerCoursPlacesPossibles);
+      total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      allocations += AllocationsDuFil() - avant;
+      ++evaluations;
+    }
+  }
+  const double balayages = finaliser + finaliserJ + finaliserM;
+  state.counters["us_finaliser/evaluation"] = 1e6 * balayages / double(std::max<uint64_t>(evaluations, 1));
+  state.counters["part_finaliser"] = total > 0 ? balayages / total : 0;
+  state.counters["allocations/evaluation"] = double(allocations) / double(std::max<uint64_t>(evaluations, 1));
+  state.SetLabel(Hexa(somme));
+}
+BENCHMARK(BM_BalayagesDemiJournees)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The substitute set of the block's constraints over one course of each
+// teacher (its first in the relation table), as a replacement of it.
+void BM_RemplacementsParProfesseur(benchmark::State& state) {
+  TEcoleGenereeMoteur& e = Ecole();
+  std::unique_ptr<TJeuDeContraintesCours> jeu = JeuDemiJournees(0, true);
+  TValeursPlaces vp(jeu->ContexteCours()->InfoBase);
+  std::vector<uint32_t> cours;
+  TypeEnsembleCardinal vus;
+  for (const TCoursRessource& p : Paires())
+    if (p.Genre == TypeGenreRessource::Professeur && vus.Add(p.Ressource)) cours.push_back(p.Cours);
+  for (uint32_t k : cours) EvaluerUnCours(*jeu, vp, nullptr, k, meEvaluerCoursPlacesPossibles);  // warm
+  uint64_t allocations = 0, evaluations = 0;
+  for (auto _ : state)
+    for (uint32_t k : cours) {
+      const uint64_t avant = AllocationsDuFil();
+      EvaluerUnCours(*jeu, vp, nullptr, k, meEvaluerCoursPlacesPossibles);
+      allocations += AllocationsDuFil() - avant;
+      ++evaluations;
+    }
+  state.counters["professeurs"] = double(cours.size());
+  state.counters["allocations/evaluation"] = double(allocations) / double(std::max<uint64_t>(evaluations, 1));
+  (void)e;
+}
+BENCHMARK(BM_RemplacementsParProfesseur)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // --- Checksum modes
 

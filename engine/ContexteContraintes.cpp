@@ -137,6 +137,8 @@ TInfosDJ& TInfosDJ::operator=(const TInfosDJ& A) {
     std::copy_n(A.FEmpietees.begin() + ptrdiff_t(debut), FPlacesParJour, FEmpietees.begin() + ptrdiff_t(debut));
   }
   FEcrits = A.FEcrits;
+  FRessource = A.FRessource;
+  FAvecRessource = A.FAvecRessource;
   return *this;
 }
 
@@ -192,6 +194,8 @@ void TInfosDJ::Vider() {
     i = {};
   }
   FEcrits.clear();
+  FRessource = {};
+  FAvecRessource = false;
 }
 
 // --- TXiPlacesOuCousinGenant

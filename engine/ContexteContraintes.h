@@ -61,6 +61,7 @@ struct TypeCoursAEvaluer {
 struct TypeRessourceContexte {
   TypeGenreRessource Genre = TypeGenreRessource::Groupe;
   uint32_t Numero = 0;
+  friend bool operator==(const TypeRessourceContexte&, const TypeRessourceContexte&) = default;
 };
 
 class TContexteContraintes {
@@ -157,6 +158,8 @@ class TInfosDP {
 // before the course (DJAvant) and, per day and week, two arrays of at most
 // PlacesParJour items (DJApres, DJEmpietees) held inline in two buffers
 // sized once. Vider clears only the records written since the last Vider.
+// The lunch constraint writes them for one resource at a time and tags them
+// with it (Ressource); a reader of another resource's pass is a fault.
 class TInfosDJ {
  public:
   explicit TInfosDJ(uint32_t APlacesParJour = 0);
@@ -174,8 +177,22 @@ class TInfosDJ {
   // The arrays at length ALongueur (at most PlacesParJour), new items zero.
   std::span<TypeLimitesDemiJournees> SetLongueurDJApres(uint32_t AJour, int32_t ASemaine, uint32_t ALongueur);
   std::span<TypeDJEmpietees> SetLongueurDJEmpietees(uint32_t AJour, int32_t ASemaine, uint32_t ALongueur);
-  // Every record back to zero, arrays empty.
+  // Every record back to zero, arrays empty, no resource.
   void Vider();
+
+  // The resource whose pass wrote the limits; none after Vider, nor while
+  // only the course's own limits are written.
+  void SetRessource(const TypeRessourceContexte& ARessource) {
+    FRessource = ARessource;
+    FAvecRessource = true;
+  }
+  bool AvecRessource() const { return FAvecRessource; }
+  const TypeRessourceContexte& Ressource() const { return FRessource; }
+  // True unless the limits were written for a resource other than
+  // ARessource: what a reader of the per-start limits asserts.
+  bool DecritRessource(const TypeRessourceContexte& ARessource) const {
+    return !FAvecRessource || FRessource == ARessource;
+  }
 
  private:
   struct TypeInfoDJ {
@@ -195,6 +212,8 @@ class TInfosDJ {
   std::vector<TypeLimitesDemiJournees> FApres;  // PlacesParJour per record
   std::vector<TypeDJEmpietees> FEmpietees;      // PlacesParJour per record
   std::vector<uint16_t> FEcrits;                // records written since Vider
+  TypeRessourceContexte FRessource;
+  bool FAvecRessource = false;
 };
 
 // --- The table of in-the-way places.

@@ -1,12 +1,15 @@
 #include "engine/FabriqueJeuDeContraintes.h"
 
 #include "engine/ContexteContraintes.h"
+#include "engine/ContrainteDemiPension.h"
 #include "engine/ContraintesCumulDemiJournee.h"
+#include "engine/ContraintesDemiJournees.h"
 #include "engine/ContraintesDisponibiliteRessource.h"
 #include "engine/ContraintesInitialisationCours.h"
 #include "engine/ContraintesMatieres.h"
 #include "engine/ContraintesNonSimultaneite.h"
 #include "engine/ContraintesRecreationRepartition.h"
+#include "engine/ContraintesRemplacement.h"
 #include "engine/JeuDeContraintesCours.h"
 
 namespace tessaron {
@@ -90,16 +93,16 @@ const TypeLigneFabrique KLignes[] = {
     {N2, u"TContrainteAbsenceRessource", &Creer<TContrainteAbsenceRessource>, {DiagAbsenceRessource}, DiagAucun},
     {N2, u"TContrainteChangementSemaineGAEV", &Creer<TContrainteChangementSemaineGAEV>, {DiagChangementSemaineGAEV}, DiagAucun},
     {N2, u"TContrainteConseilDeClasse", &Creer<TContrainteConseilDeClasse>, {DiagPresenceConseil}, DiagAucun},
-    {N2, u"TContraintePrioriteRemplacementProf", nullptr,
+    {N2, u"TContraintePrioriteRemplacementProf", &Creer<TContraintePrioriteRemplacementProf>,
      {DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2}, DiagAucun},
     {N3, u"TContrainteNonSimultaneiteRessource", &Creer<TContrainteNonSimultaneiteRessource>, {DiagOccupe, DiagOccupeVerrouilleDure}, DiagAucun},
     {N3, u"TContrainteNonSimultaneiteGroupeDeSalles", &Creer<TContrainteNonSimultaneiteGroupeDeSalles>,
      {DiagPicOccupation, DiagOccupe, DiagOccupeVerrouilleDure}, DiagPicOccupation},
     {N3, u"TContrainteRepartitionQuinzaineMemeMatiere", &Creer<TContrainteRepartitionQuinzaineMemeMatiere>, {DiagRepartitionQuinzaine}, DiagAucun},
-    {N3, u"TContrainteDeDemiPension", nullptr, KH, DiagDemiPensionPasDeService},
-    {N3, u"TContraintePlagesHorairesGaranties", nullptr, {DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie},
-    {N3, u"TContrainteJoursEcourtesGarantis", nullptr, {DiagJoursEcourtesGarantis}, DiagJoursEcourtesGarantis},
-    {N3, u"TContrainteMaxDemiJourneesTravaillees", nullptr, {DiagDemiJourneeTravaillee}, DiagDemiJourneeTravaillee},
+    {N3, u"TContrainteDeDemiPension", &Creer<TContrainteDeDemiPension>, KH, DiagDemiPensionPasDeService},
+    {N3, u"TContraintePlagesHorairesGaranties", &Creer<TContraintePlagesHorairesGaranties>, {DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie},
+    {N3, u"TContrainteJoursEcourtesGarantis", &Creer<TContrainteJoursEcourtesGarantis>, {DiagJoursEcourtesGarantis}, DiagJoursEcourtesGarantis},
+    {N3, u"TContrainteMaxDemiJourneesTravaillees", &Creer<TContrainteMaxDemiJourneesTravaillees>, {DiagDemiJourneeTravaillee}, DiagDemiJourneeTravaillee},
     {N3, u"TContrainteSite", nullptr,
      {DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
       DiagSitesIncompatiblesNbTransitionsJour, DiagSitesIncompatiblesNbTransitionsHebdo,
@@ -118,8 +121,8 @@ const TypeLigneFabrique KLignes[] = {
      {DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin, DiagPoidsPedagogiquesSoir,
       DiagPoidsPedagogiquesMatinOuSoir},
      DiagPoidsPedagogiquesJournee},
-    {N3, u"TContrainteRemplacementDansTrou", nullptr, {DiagRemplacementHorsTrou}, DiagAucun},
-    {N3, u"TContrainteRemplacementOuDejaPresent", nullptr,
+    {N3, u"TContrainteRemplacementDansTrou", &Creer<TContrainteRemplacementDansTrou>, {DiagRemplacementHorsTrou}, DiagAucun},
+    {N3, u"TContrainteRemplacementOuDejaPresent", &Creer<TContrainteRemplacementOuDejaPresent>,
      {DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence}, DiagAucun},
     {N4, u"TContrainteNonSimultaneiteGroupeDeSalles", &Creer<TContrainteNonSimultaneiteGroupeDeSalles>,
      {DiagPicOccupation, DiagOccupe, DiagOccupeVerrouilleDure}, DiagPicOccupation},
