@@ -7,6 +7,7 @@
 #include "engine/TableauDomaine.h"
 #include "engine/ValeursIntermediaires.h"
 #include "engine/ValeursPlaces.h"
+#include "engine/ValeursPlacesAssouplies.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/queries/RequetesContraintes.h"
@@ -61,17 +62,20 @@ void FixerDelta(TViolable& AViolable, int32_t A0, int32_t A1, int32_t A2 = 0, in
   AViolable.DeltaSeuilViolation.FVariante = {A0, A1, A2, A3};
 }
 
-// Whether the place values relax forbids (the seam of the relaxed class).
-bool EstAssouplie(const TValeursPlaces& /*AValeursPlaces*/) { return false; }
+// Whether the place values relax forbids: relaxed values holding a violable
+// constraint.
+bool EstAssouplie(const TValeursPlaces& AValeursPlaces) { return !AValeursPlaces.InterdictionOrdinaire(); }
 
 }  // namespace contraintes_demi_journees
 
 namespace cdj = contraintes_demi_journees;
 
-void ViolationDelocalisee(TValeursPlaces& /*AValeursPlaces*/, int32_t /*ASemaine*/, uint32_t /*ADebut*/,
-                          uint32_t /*AFin*/, uint32_t /*ADuree*/, const TMasqueCours* /*AMasque*/,
-                          const TTableauDomaine* /*AExclus*/, TypeDiagnostic /*ACauseDiagno*/,
-                          TypeGenreDiagnostic /*AGenreDiagno*/) {}
+void ViolationDelocalisee(TValeursPlaces& AValeursPlaces, int32_t ASemaine, uint32_t ADebut, uint32_t AFin,
+                          uint32_t ADuree, const TMasqueCours* AMasque, const TTableauDomaine* AExclus,
+                          TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+  if (auto* assouplies = dynamic_cast<TValeursPlacesAssouplies*>(&AValeursPlaces))
+    assouplies->ViolationDelocalisee(ASemaine, ADebut, AFin, ADuree, AMasque, AExclus, ACauseDiagno, AGenreDiagno);
+}
 
 // --- TContrainteRepartitionDemiJournees
 
