@@ -68,13 +68,23 @@ TEST(InfosPermutables, UnSeulGenantPlaceExactementLa) {
          R.Injecter(x, 19, D::DiagHorsGrille);  // the source cannot start where the course starts
          return std::vector<uint32_t>{};
        }},
+      // Two courses of the group stay when the one in the way leaves.
       {"groupe de salles deborde",
        [](TRecherche& R, uint32_t t, uint32_t x) {
          const uint32_t groupe = R.P.SalleMultiple(2);
          R.P.Base().Ressource(x, G::Salle, groupe, TPermutationsEssai::Dix());
          R.P.Cours(20, 1, {{G::Professeur, t}, {G::Salle, groupe}});
          R.P.Cours(20, 1, {{G::Salle, groupe}});
+         R.P.Cours(20, 1, {{G::Salle, groupe}});
          return std::vector<uint32_t>{};
+       }},
+      {"groupe de salles plein sans le genant",
+       [](TRecherche& R, uint32_t t, uint32_t x) {
+         const uint32_t groupe = R.P.SalleMultiple(2);
+         R.P.Base().Ressource(x, G::Salle, groupe, TPermutationsEssai::Dix());
+         const uint32_t k = R.P.Cours(20, 1, {{G::Professeur, t}, {G::Salle, groupe}});
+         R.P.Cours(20, 1, {{G::Salle, groupe}});
+         return std::vector<uint32_t>{k};
        }},
       {"candidat refuse a la place source",
        [](TRecherche& R, uint32_t t, uint32_t) {
@@ -215,12 +225,13 @@ TEST(InfosPermutables, CoursNonConformes) {
 // the next search works.
 TEST(InfosPermutables, EssaiQuiLeve) {
   TRecherche r;
-  const uint32_t t = r.P.Base().Professeur(), s1 = r.P.Base().Salle();
+  const uint32_t t = r.P.Base().Professeur(), s1 = r.P.Base().Salle(), s2 = r.P.Base().Salle();
   const uint32_t x = r.P.Cours(10, 1, {{G::Professeur, t}, {G::Salle, s1}});
-  const uint32_t k = r.P.Cours(20, 1, {{G::Professeur, t}});
-  r.Injecter(k, 10, D::DiagOccupe);
+  const uint32_t k = r.P.Cours(20, 1, {{G::Professeur, t}, {G::Salle, s2}});
+  r.Injecter(k, 10, D::DiagOccupe, true);
   const uint64_t avant = r.P.Empreinte();
-  // The roomless copy of the candidate raises inside its trial.
+  // The candidate's evaluation raises inside the trial that set the source
+  // aside.
   r.Svc().Leve.insert(k);
   EXPECT_THROW(r.F->ChercherPermutablesCours(x, KAvecSalle, KAvecSalle), Exception);
   EXPECT_EQ(r.P.Empreinte(), avant);

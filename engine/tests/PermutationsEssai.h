@@ -8,7 +8,8 @@
 //   course still has a room);
 // - CreerSubstitutTmp: a replacement course copying the model's place and
 //   relations, tied to its normal course; EnleverDomaineSubstitutMemeVerrouille
-//   takes the weeks from the course; AnnulerCours writes a cancellation;
+//   takes the weeks from the course; AnnulerCours writes a cancellation
+//   (or widens the course's one of that cause);
 //   PermuterSubstituts and ModifierRessourceSubstitut move the courses;
 // - Deposer, Placer, DupliquerUnique: state, place and a copy of a course.
 // A course named in Leve makes its evaluation (and its copies') raise;
@@ -106,13 +107,21 @@ class TServicesPermutationEssai : public TServiceInvocable,
   }
   void AnnulerCours(uint32_t ACours, const TypeDomaine& ADomaine, const TypeCauseAnnulationCours& ACause, uint32_t,
                     const TypeOptionsAnnulationCours&) override {
+    Annules.push_back(ACours);
+    TXiAnnulationCours* t = FBase->XiAnnulationCours();
+    for (uint32_t n : t->GetNumerosArticles()) {
+      TypeAnnulationCours a = t->Article(n);
+      if (a.NumeroCours != ACours || a.GenreCauseAnnulation != ACause) continue;
+      a.DomaineAnnulation = a.DomaineAnnulation + ADomaine;
+      t->Modifier(n, a);
+      return;
+    }
     TypeAnnulationCours a;
-    FBase->XiAnnulationCours()->ValeursParDefaut(a);
+    t->ValeursParDefaut(a);
     a.NumeroCours = ACours;
     a.GenreCauseAnnulation = ACause;
     a.DomaineAnnulation = ADomaine;
-    FBase->XiAnnulationCours()->CreerArticle(a);
-    Annules.push_back(ACours);
+    t->CreerArticle(a);
   }
   void PermuterSubstituts(uint32_t ASource, uint32_t ACible, bool ASourceSansSalles, bool ACibleSansSalles,
                           const TypeDomaine&, uint32_t& ASourceApres, uint32_t& ACibleApres) override {
