@@ -16,6 +16,7 @@
 #include "school/interfaces/ExceptionsSubstitut.h"
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/queries/RequetesCacheOccupation.h"
 #include "school/queries/RequetesCours.h"
 #include "school/queries/RequetesCoursDeRessource.h"
 #include "school/queries/RequetesRessource.h"
@@ -235,9 +236,11 @@ void TCoursPermutables::EvaluerPermutations(const TypeDateEffet& ADateEffet, uin
     place = FBaseXi->XiCours()->PlaceReelleDuCours(ASource);
     const uint32_t liste[1] = {ASource};
     service->Deposer(TypeDateEffet::MakeAnnuel(), liste, annee, KDepose);
-    if (copieSansSalle)
+    if (copieSansSalle) {
       sansSalle = service->DupliquerUnique(ASource, ADomaineSource, true,
                                            int32_t(FBaseXi->XiCours()->Article(ASource).Duree));
+      if (sansSalle) FBaseXi->RequetesCacheOccupation()->AjouterCours(sansSalle, ADomaineSource);
+    }
   }
   const uint32_t duree = ASource ? FBaseXi->XiCours()->Article(ASource).Duree : 0;
   for (const uint32_t a : FTable->ParPlaceDebut()) {
