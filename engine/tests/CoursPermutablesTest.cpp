@@ -148,7 +148,9 @@ TEST(CoursPermutables, Admission) {
     const uint32_t article = k.Perm.AjouterCoursCandidat(candidat, source, TPermutationsEssai::Dix());
     EXPECT_EQ(article != 0, c.Admis);
     EXPECT_EQ(k.Perm.EstCoursNumeroPermutable(candidat), c.Admis);
-    if (c.Admis) EXPECT_EQ(k.Perm.AjouterCoursCandidat(candidat, source, TPermutationsEssai::Dix()), 0u) << "twice";
+    if (c.Admis) {
+      EXPECT_EQ(k.Perm.AjouterCoursCandidat(candidat, source, TPermutationsEssai::Dix()), 0u) << "twice";
+    }
   }
 }
 

@@ -171,9 +171,10 @@ TEST(InfosPermutables, EssaisSansSalles) {
     EXPECT_EQ(d.Source->GetDiagnostics(TPermutationsEssai::Dix(), 20, TDiagnostics::KEntreeCours)
                   .Contient(D::DiagIndisponibiliteCours),
               c.SourceAvecIndispo);
-    if (c.PermutableHorsSalles)
+    if (c.PermutableHorsSalles) {
       EXPECT_FALSE(d.Cible->GetDiagnostics(TPermutationsEssai::Dix(), 10, TDiagnostics::KEntreeCours)
                        .Contient(D::DiagOccupe));
+    }
   }
 }
 
