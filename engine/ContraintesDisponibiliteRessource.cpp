@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/ContexteContraintes.h"
+#include "engine/JeuDeContraintesCours.h"
 #include "engine/OccupationRessource.h"
 #include "engine/ValeursPlaces.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/queries/ConseilsDeRessource.h"
 #include "school/queries/RequetesAbsenceRessource.h"
 #include "school/queries/RequetesDisponibilite.h"
 
@@ -67,7 +69,15 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& AVal
     souple = DiagIndisponibiliteSoupleSalle;
   const bool soupleActif = !inactifs.Contient(souple);
   const bool placeUnique = ctx.AvecOption(oeAvecPlaceUnique);
-  TOccupationRessource* evaluation = ctx.AvecOption(oeAvecMeilleurePlace) ? FEvaluationRessource : nullptr;
+  TOccupationRessource* evaluation = nullptr;
+  // Only a scored resource's records count: the set re-initialises its
+  // evaluator for each of them.
+  if (ctx.AvecOption(oeAvecMeilleurePlace) && ressource.Genre != TypeGenreRessource::Salle &&
+      ressource.Genre != TypeGenreRessource::Groupe) {
+    evaluation = FEvaluationRessource;
+    if (!evaluation)
+      if (auto* jeu = dynamic_cast<TJeuDeContraintesCours*>(Jeu())) evaluation = jeu->EvaluationRessource();
+  }
 
   const uint32_t derniere = ctx.InfoBase.PlacesParSemaineMoins1;
   const uint32_t duree = ctx.CoursAEvaluer.Duree;
@@ -204,10 +214,18 @@ bool TContrainteConseilDeClasse::Applicable(const TypeDomaine& ADomaine) {
 
 void TContrainteConseilDeClasse::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
-  if (!FSource) return;
   const TContexteContraintesCours& ctx = *ContexteCours();
   FPlaces.Vider();
-  FSource->PlacesDeConseils(ctx.RessourceAEvaluer.Genre, ctx.RessourceAEvaluer.Numero, ADomaine, FPlaces);
+  if (FSource) {
+    FSource->PlacesDeConseils(ctx.RessourceAEvaluer.Genre, ctx.RessourceAEvaluer.Numero, ADomaine, FPlaces);
+  } else {
+    const uint32_t pps = ctx.InfoBase.PlacesParSemaine;
+    PourChaqueConseilDeRessource(*Base()->XiRelationCoursRessource(), *Base()->XiCours(), ctx.RessourceAEvaluer.Genre,
+                                 ctx.RessourceAEvaluer.Numero, ADomaine, ctx.CoursAEvaluer.Numero,
+                                 [&](uint32_t, uint32_t ADebut, uint32_t AFin, const TypeDomaine&) {
+                                   for (uint32_t q = ADebut; q <= AFin && q < pps; ++q) FPlaces.Inclure(int32_t(q));
+                                 });
+  }
   const uint32_t duree = ctx.CoursAEvaluer.Duree;
   const TMasqueCours* masque = ctx.Masque();
   for (uint32_t q = 0; q < ctx.InfoBase.PlacesParSemaine; ++q)

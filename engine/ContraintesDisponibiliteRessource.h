@@ -54,8 +54,9 @@ class TContrainteIndisponibilitesEtVoeuxRessource : public TContrainteCours {
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
 
   bool SaufPrioriteRemplacement() const { return FSaufPrioriteRemplacement; }
-  // The resource evaluation of the set (not owned; none: nothing recorded):
-  // with oeAvecMeilleurePlace it records the wishes and unavailabilities.
+  // With oeAvecMeilleurePlace, the wishes and unavailabilities are recorded
+  // in this resource evaluation (not owned); none: the set's own evaluator
+  // of the running evaluation.
   void SetEvaluationRessource(TOccupationRessource* AEvaluation) { FEvaluationRessource = AEvaluation; }
   // The priority weeks at a place; empty without ASaufPrioriteRemplacement.
   TypeDomaine SemainesPrioritaires(uint32_t APlace) const {
@@ -115,7 +116,7 @@ class TContrainteConseilDeClasse : public TContrainteCours {
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
 
   // Where the councils come from (not owned), asked once per resource pass;
-  // none: no council.
+  // none: the council courses of the base.
   void SetSourceConseils(ISourceConseils* ASource) { FSource = ASource; }
 
  private:

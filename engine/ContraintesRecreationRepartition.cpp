@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/ContexteContraintes.h"
+#include "engine/ContraintesMatieres.h"
 #include "engine/ValeursIntermediaires.h"
 #include "engine/ValeursPlaces.h"
 #include "school/base/BaseXiSco.h"
@@ -31,6 +32,14 @@ void PourChaqueCoursTraite(TBaseXiSco& ABase, uint32_t ACours, bool AAvecFils, c
     return;
   }
   for (uint32_t n : ABase.XiCours()->ListerCoursFils(ACours)) AFaire(n);
+}
+
+// The set's answer (its father-course optimiser may call a father
+// homogeneous); without a course set, whether the course is a father.
+bool EstCoursPereHeterogeneDuJeu(const TContrainte& AContrainte, const TBaseXiSco& ABase, uint32_t ANumeroCours) {
+  if (const auto* jeu = dynamic_cast<const IJeuContraintesMatieres*>(AContrainte.Jeu()))
+    return jeu->EstCoursPereHeterogene(ANumeroCours);
+  return EstCoursPereSansOptimiseur(ABase, ANumeroCours);
 }
 
 }  // namespace
@@ -75,7 +84,7 @@ void TContrainteRecreation::Appliquer(TValeursPlaces& AValeursPlaces, const Type
 
   TXiCours& tableCours = *Base()->XiCours();
   const uint32_t numero = ctx.CoursAEvaluer.Numero;
-  PourChaqueCoursTraite(*Base(), numero, EstCoursPereSansOptimiseur(*Base(), numero), [&](uint32_t n) {
+  PourChaqueCoursTraite(*Base(), numero, EstCoursPereHeterogeneDuJeu(*this, *Base(), numero), [&](uint32_t n) {
     const TypeCours& c = tableCours.Article(n);
     const uint32_t decalage = c.Parente == TypeParenteCours::CoursFils ? c.Place : 0;
     if (c.Duree <= 1) return;
@@ -169,7 +178,7 @@ void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& AValeursPla
       if (n == ctx.CoursAEvaluer.Numero) continue;
       const TypeEtatCours etat = tableCours.GetEtat(n);
       if (etat == TypeEtatCours::EnEchec || etat == TypeEtatCours::APoser) continue;
-      if (EstCoursPereSansOptimiseur(*Base(), n)) continue;
+      if (EstCoursPereHeterogeneDuJeu(*this, *Base(), n)) continue;
       const TypeCours& c = tableCours.Article(n);
       const TypeDomaine d = c.DomaineCours * rel.DomaineRelation * ADomaine;
       if (d.EstVide()) continue;

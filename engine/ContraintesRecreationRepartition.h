@@ -21,8 +21,9 @@
 
 namespace tessaron {
 
-// A course counts as a heterogeneous father when it is a father (the
-// constraint set's optimiser may call homogeneous fathers otherwise).
+// Whether the course is a father: what the break and part-grouping
+// constraints take for a heterogeneous father outside a course constraint
+// set (inside one, the set answers through its father-course optimiser).
 bool EstCoursPereSansOptimiseur(const TBaseXiSco& ABase, uint32_t ANumeroCours);
 
 class TContrainteRecreation : public TContrainteCours {

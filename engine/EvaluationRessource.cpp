@@ -334,7 +334,7 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, int32_t ASemai
 }
 
 void TEvaluationRessource::Appliquer(IValeursPlacesScorees& AValeurs, const TypeCoursAScorer& ACours,
-                                     const TypeDomaine& ADomaine) {
+                                     const TypeDomaine& ADomaine, const TMasqueCours*) {
   const TypeDomaine D = ADomaine * FDomaineEvaluation;
   for (uint64_t bits = D.Valeur(); bits != 0; bits &= bits - 1) {
     const int32_t s = int32_t(std::countr_zero(bits));

@@ -72,8 +72,12 @@ class TEvaluationRessource : public TOccupationRessource {
   void ReInitialiser(TypeGenreRessource AGenre, uint32_t ANumero);
 
   // Scores every possible place of every week of ADomaine kept by the
-  // evaluation (only the single place in that mode).
-  void Appliquer(IValeursPlacesScorees& AValeurs, const TypeCoursAScorer& ACours, const TypeDomaine& ADomaine);
+  // evaluation (only the single place in that mode). AMasqueARetirer: the
+  // course taken out of the resource's day, for a son its father's mask (the
+  // son's places are its own), else the course's; the score does not depend
+  // on it.
+  void Appliquer(IValeursPlacesScorees& AValeurs, const TypeCoursAScorer& ACours, const TypeDomaine& ADomaine,
+                 const TMasqueCours* AMasqueARetirer = nullptr);
 
   // The score of the course at place APlace of week ASemaine, ATwin the other
   // week of its fortnight (ASemaine itself when none).

@@ -684,17 +684,26 @@ void TJeuDeContraintesCours::EvaluerRessourceScoree(const TypeDomaine& ADomaine)
   const bool profils = !c.AvecOption(oeAvecPlaceUnique) && TraceCalculActive(tcProfilage, true);
   if (TraceCalculActive(tcEvaluationContraintes, true)) EcrireTraceCalcul(u"      Evaluation ressources");
   jc::TChrono chrono(FProfilEvaluerRessource, profils, false);
-  const TypeCours& enr = FBaseXiSco->XiCours()->Article(c.CoursAEvaluer.Numero);
-  // The course's own mask scores the place (a son's places are its own).
+  // The course's own mask scores the place (a son's places are its own);
+  // a son also gives its father's, over the same resource.
   TypeCoursAScorer a;
   a.NumeroCours = c.CoursAEvaluer.Numero;
   a.AvecPlaceUnique = c.AvecOption(oeAvecPlaceUnique);
   a.PlaceUnique = c.CoursAEvaluer.PlaceUnique;
   a.DomaineUnique = c.CoursAEvaluerPlus.DomaineUnique;
-  (void)enr;
   a.Masque = c.Masque();
+  const TMasqueCours* aRetirer = a.Masque;
+  const uint32_t pere = c.CoursAEvaluerPlus.NumeroPere;
+  if (c.CoursAEvaluerPlus.Parente == TypeParenteCours::CoursFils && pere != 0 &&
+      !FBaseXiSco->XiCours()->ArticleAbsent(pere)) {
+    if (!FMasquePere) FMasquePere = std::make_unique<TMasqueCours>();
+    const TypeRessourceContexte& r = c.RessourceAEvaluer;
+    FMasquePere->Construire(*FBaseXiSco, c.DateEffet(), pere, r.Numero, r.Numero, r.Genre, r.Genre,
+                            FBaseXiSco->XiCours()->Article(pere).Duree == 1, ADomaine);
+    aRetirer = FMasquePere.get();
+  }
   TValeursPlacesScorees valeurs(*FValeursPlacesPourParcours);
-  FEvaluationRessource->Appliquer(valeurs, a, ADomaine);
+  FEvaluationRessource->Appliquer(valeurs, a, ADomaine, aRetirer);
 }
 
 // --- F. Cousins.
@@ -724,8 +733,9 @@ TypeDomaine TJeuDeContraintesCours::DomaineAbsenceCoursNominal(uint32_t ANumeroC
       IPtr<TAssociationCardinalDomaine> feries = Nouveau<TAssociationCardinalDomaine>(true);
       TypePlaceEtDuree p = PlaceEtDuree(place, 1, TypeGenrePeriode::SemaineAB, FDomainePourCache);
       jf->JourFerieSurPlaces(p, feries.get(), false);
+      uint32_t ferie = 0;
       TypeDomaine d;
-      for (bool encore = feries->PremiereValeur(d); encore; encore = feries->ValeurSuivante(d))
+      for (bool encore = feries->PremiereAssociation(ferie, d); encore; encore = feries->AssociationSuivante(ferie, d))
         e.Domaine.AjouterDomaine(d);
       e.Domaine = e.Domaine * FDomainePourCache;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/tests/JeuContraintesEssai.h"
+#include "school/queries/ConseilsDeRessource.h"
 #include "school/queries/RequetesPlaces.h"
 
 namespace tessaron {
@@ -264,6 +265,76 @@ TEST_F(Disponibilites, ConseilNeContraintQueProfesseursEtSalles) {
     EXPECT_EQ(E.Jour(2, 8, 13), x.Contraint ? "..xx.." : "......") << int(x.Genre);
   }
   EXPECT_EQ(conseils.Genres, (std::vector<G>{G::Professeur, G::Salle}));
+}
+
+// Without a source the councils are the base's council courses: placed
+// courses of status ConseilDeClasse holding the resource in evaluated weeks.
+TEST_F(Disponibilites, ConseilsDeLaBase) {
+  const uint32_t prof = E.Base.Professeur(), autreProf = E.Base.Professeur(), salle = E.Base.Salle();
+  auto conseil = [&](G AGenre, uint32_t ANumero, uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines,
+                     TypeEtatCours AEtat = TypeEtatCours::Pose,
+                     TypeStatutCours AStatut = TypeStatutCours::ConseilDeClasse) {
+    const uint32_t n = E.Cours(ADuree, ASemaines);
+    E.Modifier(n, [&](TypeCours& c) {
+      c.Place = APlace;
+      c.Etat = AEtat;
+      c.StatutCours = AStatut;
+    });
+    E.Base.Ressource(n, AGenre, ANumero, ASemaines);
+    return n;
+  };
+  conseil(G::Professeur, prof, ppj + 2, 2, Semaines({2}));                      // Tuesday 2..3, week 2
+  conseil(G::Professeur, prof, 2 * ppj + 1, 1, Semaines({2}), TypeEtatCours::APoser);  // not placed
+  conseil(G::Professeur, prof, 3 * ppj + 1, 1, Semaines({5}));                  // outside the weeks
+  conseil(G::Professeur, prof, 4 * ppj + 1, 1, Semaines({2}), TypeEtatCours::Pose,
+          TypeStatutCours::EnseignementNormal);                                 // an ordinary course
+  conseil(G::Professeur, autreProf, 6, 1, Semaines({2}));
+  conseil(G::Salle, salle, 7, 1, Semaines({1}));
+  const uint32_t luiMeme = conseil(G::Professeur, autreProf, 3, 1, Semaines({2}));
+  E.Ajouter<TContrainteConseilDeClasse>(ncContrainteDeRessource, TypeDiagnostics{DiagPresenceConseil});
+  const TypeDomaine semaines = Semaines({1, 2});
+  struct Cas {
+    const char* Nom;
+    uint32_t Cours;
+    G Genre;
+    uint32_t Numero;
+    std::vector<uint32_t> Places;  // forbidden in both evaluated weeks
+  };
+  const uint32_t cours = E.Cours(1);
+  const Cas cas[] = {
+      {"professeur", cours, G::Professeur, prof, {ppj + 2, ppj + 3}},
+      {"autre professeur", cours, G::Professeur, autreProf, {3, 6}},
+      {"le conseil evalue ne se gene pas", luiMeme, G::Professeur, autreProf, {6}},
+      {"salle", cours, G::Salle, salle, {7}},
+      {"classe", cours, G::Classe, E.Base.Classe(), {}},
+  };
+  for (const Cas& c : cas) {
+    E.Evaluer(c.Cours, semaines);
+    E.AppliquerRessource(c.Genre, c.Numero);
+    std::vector<uint32_t> interdites;
+    for (uint32_t q = 0; q < 5 * ppj; ++q) {
+      const TypeDomaine d = E.VP->DomaineImpossible(q) * semaines;
+      if (d.EstVide()) continue;
+      interdites.push_back(q);
+      EXPECT_EQ(d, semaines) << c.Nom << " " << q;
+      EXPECT_EQ(E.VP->DiagnosticsALaPlace(q, semaines), TypeDiagnostics{DiagPresenceConseil}) << c.Nom << " " << q;
+    }
+    EXPECT_EQ(interdites, c.Places) << c.Nom;
+  }
+  // The query at one place-and-duration record.
+  struct Requete {
+    uint32_t Place, Duree;
+    TypeDomaine Semaines;
+    bool Implique;
+  };
+  for (const Requete& r : {Requete{ppj + 3, 1, Semaines({2}), true}, Requete{ppj, 3, Semaines({1, 2}), true},
+                           Requete{ppj + 3, 1, Semaines({1}), false}, Requete{ppj + 4, 2, Semaines({2}), false},
+                           Requete{2 * ppj + 1, 1, Semaines({2}), false}})
+    EXPECT_EQ(ConseilImpliqueRessource(*E.B()->XiRelationCoursRessource(), *E.B()->XiCours(),
+                                       PlaceEtDuree(r.Place, r.Duree, TypeGenrePeriode::SemaineAB, r.Semaines),
+                                       G::Professeur, prof),
+              r.Implique)
+        << r.Place << " " << r.Duree;
 }
 
 }  // namespace contraintes_disponibilite_test

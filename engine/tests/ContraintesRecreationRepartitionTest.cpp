@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/ContraintesMatieres.h"
 #include "engine/ValeursIntermediaires.h"
 #include "engine/tests/JeuContraintesEssai.h"
 
@@ -90,6 +92,66 @@ TEST_F(Repartition, RecreationInterditLesDebutsQuiLaChevauchent) {
   }
   // The leased intermediate values went back to the pool.
   EXPECT_EQ(ReserveVI().Element(0).ValeursPlaces(), nullptr);
+}
+
+// A set whose father-course optimiser calls some fathers homogeneous.
+class TJeuPeresHomogenes : public TJeuDeContraintes, public IJeuContraintesMatieres {
+ public:
+  using TJeuDeContraintes::TJeuDeContraintes;
+  bool EstCoursPereHeterogene(uint32_t ANumeroCours) const override {
+    const TypeCours* c = FBaseXiSco->XiCours()->TrouverArticle(ANumeroCours);
+    return c && c->Parente == TypeParenteCours::CoursPere && !Homogenes.Contains(ANumeroCours);
+  }
+  TypeEnsembleCardinal& CoursIncompatiblesDejaTraites() override { return FDejaTraites; }
+  TypeEnsembleCardinal Homogenes;
+
+ private:
+  TypeEnsembleCardinal FDejaTraites;
+};
+
+// The break and part-grouping constraints take the set's word for a
+// heterogeneous father: a homogeneous one is treated as one course.
+TEST_F(Repartition, PereHomogeneSelonLeJeu) {
+  auto contexte = std::make_unique<TContexteContraintesCours>(E.B(), false);
+  E.Contexte = contexte.get();
+  auto jeu = std::make_unique<TJeuPeresHomogenes>(E.B(), TypeDiagnostics{}, std::move(contexte));
+  TJeuPeresHomogenes& peres = *jeu;
+  E.Jeu = std::move(jeu);
+  Recreation(3, true);
+  const uint32_t classe = E.Base.Classe();
+  const uint32_t pere = E.Base.Pere(5, Annee(), TypeGenrePeriode::SemaineAB);
+  E.Modifier(pere, [](TypeCours& c) { c.AvecInterClasse = true; });
+  E.Base.Fils(pere, 0, 2, Annee());
+  E.Base.Fils(pere, 3, 2, Annee());
+  E.Ajouter<TContrainteRecreation>(ncContrainteDeRessource, TypeDiagnostics{DiagRecreation});
+  for (const bool homogene : {false, true}) {
+    if (homogene) peres.Homogenes.Add(pere);
+    E.Evaluer(pere, Semaines({1}));
+    E.AppliquerRessource(G::Classe, classe);
+    // Heterogeneous: the son at 0 straddles the break; homogeneous: the
+    // father's five places do from the starts 0 to 2.
+    EXPECT_EQ(E.Jour(1, 0, ppj - 1), homogene ? "xxx.xxxx" : "..x.xxxx") << homogene;
+  }
+
+  // A placed homogeneous father of an independent part attracts the part.
+  peres.Homogenes.Clear();
+  E.B()->ParametresCalculateur()->SetOptionsCalcul(TypeGenreOption::Regroupement, 4);
+  const uint32_t p1 = E.Base.Partie(classe), p2 = E.Base.Partie(classe);
+  const uint32_t autrePere = E.Base.Pere(1, Semaines({1}), TypeGenrePeriode::SemaineAB);
+  E.Modifier(autrePere, [](TypeCours& c) {
+    c.Place = 20;
+    c.Etat = TypeEtatCours::Pose;
+  });
+  E.Base.Ressource(autrePere, G::PartieDivision, p2, Semaines({1}));
+  const uint32_t evalue = E.Cours(1, Semaines({1}));
+  E.Ajouter<TContrainteRegroupementCoursDePartie>(ncContrainteDeRessource, TypeDiagnostics{DiagAucun});
+  for (const bool homogene : {false, true}) {
+    if (homogene) peres.Homogenes.Add(autrePere);
+    E.Evaluer(evalue, Semaines({1}), {oeAvecMeilleurePlace});
+    Photographier();
+    E.AppliquerRessource(G::PartieDivision, p1);
+    EXPECT_EQ(Gain(1, 20), homogene ? 2 : 0) << homogene;
+  }
 }
 
 TEST_F(Repartition, RecreationApplicable) {

@@ -11,15 +11,20 @@
 
 #include "engine/ContexteContraintes.h"
 #include "engine/ContraintesCumulDemiJournee.h"
+#include "engine/ContraintesDisponibiliteRessource.h"
 #include "engine/ContraintesInitialisationCours.h"
 #include "engine/ContraintesMatieres.h"
 #include "engine/ContraintesRecreationRepartition.h"
+#include "engine/Diagnostics.h"
 #include "engine/FabriqueJeuDeContraintes.h"
 #include "engine/OptimisationsCoursPeres.h"
 #include "engine/TableauIndices.h"
 #include "engine/ValeursIntermediaires.h"
 #include "engine/ValeursPlaces.h"
 #include "engine/tests/BaseMoteurEssai.h"
+#include "engine/tests/JeuContraintesEssai.h"
+#include "foundation/noyau/FormatDate.h"
+#include "school/queries/RequetesPlaces.h"
 
 namespace tessaron {
 namespace jeu_cours_test {
@@ -551,6 +556,266 @@ TEST_F(Evaluation, SalleARemplacerParElleOuUneSalleQuiLaContient) {
   EXPECT_EQ(increments, attendu);
   // g1 contains the replaced room, g2 does not.
   EXPECT_EQ(incrementsGroupes, (std::vector<int32_t>{0, 1}));
+}
+
+// --- Subjects and occurrences.
+
+TEST_F(Evaluation, MatieresEtOccurrencesSimplePereEtRemplace) {
+  const uint32_t m1 = Base.Matiere(), m2 = Base.Matiere(), m3 = Base.Matiere();
+  const uint32_t prof2 = Base.Professeur(), prof3 = Base.Professeur();
+  for (const uint32_t p : {Prof, prof2}) {
+    TypeProfesseur r = Base.B()->XiProfesseur()->Article(p);
+    r.NombreDOccurences = 2;
+    Base.B()->XiProfesseur()->Modifier(p, r);
+  }
+  // A simple course holding Prof twice and prof3 once.
+  const uint32_t simple = Base.Cours(1, Domaine, m1);
+  Base.Ressource(simple, G::Professeur, Prof, Domaine);
+  Base.Ressource(simple, G::Professeur, Prof, Domaine);
+  Base.Ressource(simple, G::Professeur, prof3, Domaine);
+  // A father holding prof2 twice, whose sons hold Prof (m2) and prof2 (m3):
+  // the occurrences count the evaluated course's own relations.
+  const uint32_t pere = Base.Pere(2, Domaine, TypeGenrePeriode::SemaineAB);
+  Base.Ressource(pere, G::Professeur, prof2, Domaine);
+  Base.Ressource(pere, G::Professeur, prof2, Domaine);
+  const uint32_t f1 = Base.Fils(pere, 0, 1, Domaine, TypeGenrePeriode::SemaineAB, m2);
+  const uint32_t f2 = Base.Fils(pere, 1, 1, Domaine, TypeGenrePeriode::SemaineAB, m3);
+  Base.Ressource(f1, G::Professeur, Prof, Domaine);
+  Base.Ressource(f2, G::Professeur, prof2, Domaine);
+  struct Cas {
+    const char* Nom;
+    uint32_t Cours;
+    uint32_t Evalue;
+    TypeOptionsEvaluation Options;
+    uint32_t Remplace;  // 0: none given
+    std::vector<uint32_t> Matieres;
+    int32_t Occurrences;  // from 1
+  };
+  const Cas cas[] = {
+      {"simple, deux fois le professeur", simple, Prof, {}, 0, {m1}, 2},
+      {"simple, professeur d'une occurrence", simple, prof3, {}, 0, {m1}, 1},
+      {"pere: les fils du professeur", pere, prof2, {}, 0, {m3}, 2},
+      {"pere: l'autre fils", pere, Prof, {}, 0, {m2}, 1},
+      {"remplacement d'un professeur donne", simple, prof3, {oeAvecRessourceARemplacer}, Prof, {m1}, 2},
+      {"remplacement d'un professeur d'une occurrence", simple, Prof, {oeAvecRessourceARemplacer}, prof3, {m1}, 1},
+      {"pere, remplacement sans professeur donne", pere, prof2, {oeAvecRessourceARemplacer}, 0, {m2, m3}, 3},
+  };
+  for (const Cas& c : cas) {
+    Contexte->CoursAEvaluer.Numero = c.Cours;
+    Contexte->OptionsEvaluation = c.Options;
+    Contexte->RessourceAEvaluer = {G::Professeur, c.Evalue};
+    Contexte->RessourceARemplacer = {G::Professeur, c.Remplace};
+    Contexte->NbOccurrencesRessourceNecessaires = 1;
+    Contexte->NumerosMatieresAEvaluer.Clear();
+    Jeu->DeterminerMatieresEtOccurrences(Domaine);
+    std::vector<uint32_t> matieres;
+    for (uint32_t m : Contexte->NumerosMatieresAEvaluer)
+      if (m == m1 || m == m2 || m == m3) matieres.push_back(m);
+    EXPECT_EQ(matieres, c.Matieres) << c.Nom;
+    EXPECT_EQ(Contexte->NbOccurrencesRessourceNecessaires, c.Occurrences) << c.Nom;
+  }
+}
+
+// With the best place, the resource's wishes reach the set's evaluator of
+// the running evaluation.
+TEST_F(Evaluation, VoeuxDansLEvaluateurDuJeu) {
+  TypeDisponibilite d;
+  Base.B()->XiDisponibilite()->ValeursParDefaut(d);
+  d.GenreArticle = TypeGenreArticleDispo::GA_Professeur;
+  d.NumeroArticle = Prof;
+  d.PlaceDebut = 2;
+  d.PlaceFin = 3;
+  d.GenreDisponibilite = GD_Voeu;
+  d.DomaineDisponibilite = Semaines({2});
+  Base.B()->XiDisponibilite()->CreerArticle(d);
+  Jeu->AjouterContrainte(ncContrainteDeRessource, std::make_unique<TContrainteIndisponibilitesEtVoeuxRessource>(
+                                                      Base.B(), TypeDiagnostics{DiagVoeuRessource}, false));
+  auto* temoin = static_cast<TIndirecteEssai*>(
+      Jeu->AjouterContrainte(ncContrainteDeCousin, std::make_unique<TIndirecteEssai>("N3", &Journal)));
+  std::vector<TypePlacesJour> voeux;
+  temoin->AuAppliquer = [&](TContexteContraintesCours&) {
+    const TEvaluationRessource* e = Jeu->EvaluationRessource();
+    voeux.push_back(e ? e->GetOccupationJour(2, 0).Voeu : TypePlacesJour(0xFF));
+  };
+  const uint32_t k = Base.Cours(1, Domaine);
+  Base.Ressource(k, G::Professeur, Prof, Domaine);
+  Evaluer(k, meEvaluerCoursMeilleurePlace);
+  Evaluer(k, meEvaluerCoursPlacesPossibles);
+  EXPECT_EQ(voeux, (std::vector<TypePlacesJour>{TypePlacesJour(0b1100), TypePlacesJour(0xFF)}));
+}
+
+// --- Three courses, every mode, against a table computed by hand.
+//
+// A (two places, weeks 1 and 2, unplaced) holds the teacher P, the class C
+// and the room S; B (P, one place) stands at 10 and K (C, week 1 only) at
+// 20. The room is unavailable at 3 and wished (+4) at 12 in week 2; A has a
+// soft unavailability at 17 in week 1. Levels: A's availabilities, the
+// room's and the week distribution. With the best place the class's day
+// is scored with the free-day weight 3 (its only non-zero weight) times 5
+// per free day: a start on a day the class has free costs 15 (not on day 2
+// of week 1, where K stands); C is lighter in week 2 by one place, worth 2
+// there at each of the three resource passes.
+
+class TroisCours : public ::testing::Test {
+ protected:
+  static constexpr uint32_t ppj = essai::TJeuContraintesEssai::KPlacesParJour;
+
+  TroisCours() {
+    E.B()->ParametresCalculateur()->SetOptionsCalcul(TypeGenreOption::VoeuRessource, 4);
+    const uint32_t p = E.Base.Professeur(), c = E.Base.Classe(), salle = E.Base.Salle();
+    A = E.Cours(2, Semaines({1, 2}));
+    E.Modifier(A, [](TypeCours& x) { x.Etat = TypeEtatCours::APoser; });
+    for (const auto& [g, n] : {std::pair{G::Professeur, p}, std::pair{G::Classe, c}, std::pair{G::Salle, salle}})
+      E.Base.Ressource(A, g, n, Semaines({1, 2}));
+    auto place = [&](G AGenre, uint32_t ANumero, uint32_t APlace, const TypeDomaine& ASemaines) {
+      const uint32_t k = E.Cours(1, ASemaines);
+      E.Modifier(k, [&](TypeCours& x) {
+        x.Place = APlace;
+        x.Etat = TypeEtatCours::Pose;
+      });
+      E.Base.Ressource(k, AGenre, ANumero, ASemaines);
+    };
+    place(G::Professeur, p, 10, Semaines({1, 2}));
+    place(G::Classe, c, 20, Semaines({1}));
+    Disponibilite(TypeGenreArticleDispo::GA_Salle, salle, GD_IndisponibiliteDure, 3, Semaines({1, 2}));
+    Disponibilite(TypeGenreArticleDispo::GA_Salle, salle, GD_Voeu, 12, Semaines({2}));
+    Disponibilite(TypeGenreArticleDispo::GA_Cours, A, GD_IndisponibiliteSouple, 17, Semaines({1}));
+
+    auto contexte = std::make_unique<TContexteContraintesCours>(E.B(), false);
+    Jeu = std::make_unique<TJeuDeContraintesCours>(E.B(), nullptr, std::move(contexte), TypeDiagnostics{});
+    Jeu->AjouterContrainte(ncContrainteDeCours,
+                           std::make_unique<TContrainteIndisponibilitesEtVoeuxCours>(
+                               E.B(), TypeDiagnostics{DiagVoeuCours, DiagIndisponibiliteSoupleCours,
+                                                      DiagIndisponibiliteCours, DiagChoixSemaineCours}));
+    Jeu->AjouterContrainte(ncContrainteDeRessource,
+                           std::make_unique<TContrainteIndisponibilitesEtVoeuxRessource>(
+                               E.B(),
+                               TypeDiagnostics{DiagVoeuRessource, DiagIndisponibiliteSoupleSalle,
+                                               DiagIndisponibiliteDureRessource, DiagIndisponibiliteEtablissement},
+                               false));
+    Jeu->AjouterContrainte(ncContrainteDeRessource,
+                           std::make_unique<TContrainteRepartitionSemaine>(E.B(), TypeDiagnostics{DiagAucun}));
+    VP = std::make_unique<TValeursPlaces>(Jeu->ContexteCours()->InfoBase);
+  }
+  void Disponibilite(TypeGenreArticleDispo AArticle, uint32_t ANumero, TypeGenreDisponibilite AGenre, uint32_t APlace,
+                     const TypeDomaine& ADomaine) {
+    TypeDisponibilite d;
+    E.B()->XiDisponibilite()->ValeursParDefaut(d);
+    d.GenreArticle = AArticle;
+    d.NumeroArticle = ANumero;
+    d.PlaceDebut = d.PlaceFin = APlace;
+    d.GenreDisponibilite = AGenre;
+    d.DomaineDisponibilite = ADomaine;
+    E.B()->XiDisponibilite()->CreerArticle(d);
+  }
+  // The probed places of a week: "x" forbidden, else the value.
+  std::string Sonde(int32_t ASemaine, bool APlaceUnique = false, uint32_t APlace = 0) const {
+    std::string r;
+    const std::vector<uint32_t> places =
+        APlaceUnique ? std::vector<uint32_t>{APlace} : std::vector<uint32_t>{2, 3, 7, 11, 12, 13, 16, 17, 20, 30};
+    for (uint32_t q : places) {
+      if (!r.empty()) r += ' ';
+      r += VP->Possible(ASemaine, q) ? std::to_string(VP->GetValeur(ASemaine, q)) : "x";
+    }
+    return r;
+  }
+
+  essai::TJeuContraintesEssai E;
+  std::unique_ptr<TJeuDeContraintesCours> Jeu;
+  std::unique_ptr<TValeursPlaces> VP;
+  uint32_t A = 0;
+};
+
+TEST_F(TroisCours, ValeursDeChaqueMode) {
+  // Probes 2 3 7 11 12 13 16 17 20 30; 7 lies off the grid for two places.
+  const std::string possibles1 = "x x x 0 0 0 x x 0 0", possibles2 = "x x x 4 4 0 0 0 0 0";
+  const std::string meilleure1 = "x x x -15 -15 -15 x x 0 -15", meilleure2 = "x x x -5 -5 -9 -9 -9 -9 -9";
+  struct Cas {
+    TypeModeEvaluationCours Mode;
+    std::string Semaine1, Semaine2;
+  };
+  const Cas cas[] = {
+      {meEvaluerCoursMeilleurePlace, meilleure1, meilleure2},
+      {meEvaluerCoursPlacesPossibles, possibles1, possibles2},
+      {meEvaluerCoursSolutionEchec, meilleure1, meilleure2},
+      {meEvaluerCoursRessourcePossible, possibles1, possibles2},
+      {meEvaluerCoursPermutations, possibles1, possibles2},
+      {meEvaluerSubstitutPlacesPossibles, possibles1, possibles2},
+  };
+  for (const bool avecDiagnostics : {false, true}) {
+    TDiagnostics diagnostics(E.B(), Semaines({1, 2}));
+    for (const Cas& c : cas) {
+      Jeu->AppliquerContraintesCoursNumero(TypeDateEffet(), A, Semaines({1, 2}), c.Mode,
+                                           avecDiagnostics ? &diagnostics : nullptr, nullptr, {}, *VP,
+                                           TypeModeAuto::cModeManuel);
+      EXPECT_EQ(Sonde(1), c.Semaine1) << int(c.Mode) << " " << avecDiagnostics;
+      EXPECT_EQ(Sonde(2), c.Semaine2) << int(c.Mode) << " " << avecDiagnostics;
+      EXPECT_EQ(VP->DiagnosticsALaPlace(3, Semaines({1, 2})), TypeDiagnostics{DiagIndisponibiliteDureRessource})
+          << int(c.Mode);
+      EXPECT_EQ(VP->DiagnosticsALaPlace(17, Semaines({1})), TypeDiagnostics{DiagIndisponibiliteSoupleCours})
+          << int(c.Mode);
+    }
+  }
+  // One place: the room's unavailability, its wish in week 2 only.
+  struct Unique {
+    uint32_t Place;
+    std::string Semaine1, Semaine2;
+  };
+  for (const Unique& u : {Unique{3, "x", "x"}, Unique{12, "0", "4"}, Unique{17, "x", "0"}}) {
+    Jeu->DiagnosticCoursAPlaceUnique(TypeDateEffet(), A, Semaines({1, 2}), u.Place, *VP, {}, nullptr, nullptr,
+                                     TypeModeAuto::cModeManuel, nullptr);
+    EXPECT_EQ(Sonde(1, true, u.Place), u.Semaine1) << u.Place;
+    EXPECT_EQ(Sonde(2, true, u.Place), u.Semaine2) << u.Place;
+  }
+}
+
+// --- The holiday cache of a substitute pass.
+
+TEST(CacheFeries, UneFoisParPlacePendantLaPasse) {
+  essai::TJeuContraintesEssai e(true);
+  constexpr uint32_t ppj = essai::TJeuContraintesEssai::KPlacesParJour;
+  auto contexte = std::make_unique<TContexteContraintesCours>(e.B(), true);
+  TJeuDeContraintesSubstitut jeu(e.B(), nullptr, std::move(contexte), TypeDiagnostics{});
+  TypeJourFerie f;
+  e.B()->XiJourFerie()->ValeursParDefaut(f);
+  f.DateDebut = TDateTime(EncoderDate(2025, 9, 17));  // Wednesday of week 3
+  f.DateFin = TDateTime(f.DateDebut.Valeur + 0.5);
+  f.Libelle = u"F";
+  const uint32_t ferie = e.B()->XiJourFerie()->CreerArticle(f);
+  auto cours = [&](uint32_t APlace, TypeEtatCours AEtat) {
+    const uint32_t n = e.Cours(1);
+    e.Modifier(n, [&](TypeCours& c) {
+      c.Place = APlace;
+      c.Etat = AEtat;
+    });
+    return n;
+  };
+  const uint32_t mercredi = cours(2 * ppj + 1, TypeEtatCours::Pose);
+  const uint32_t mardi = cours(ppj + 1, TypeEtatCours::Pose);
+  const uint32_t nonPlace = cours(2 * ppj + 1, TypeEtatCours::APoser);
+  const TypeDomaine semaines = Semaines({2, 3, 4});
+  TJournal journal;
+  auto* temoin = static_cast<TDirecteEssai*>(
+      jeu.AjouterContrainte(ncContrainteDeCours, std::make_unique<TDirecteEssai>("N1", &journal)));
+  std::vector<TypeDomaine> vus;
+  temoin->AuAppliquer = [&](TContexteContraintesCours&) {
+    vus.push_back(jeu.DomaineAbsenceCoursNominal(mercredi, semaines));
+    // The holiday moves: the pass keeps what it computed for that place.
+    TypeJourFerie g = e.B()->XiJourFerie()->Article(ferie);
+    g.DateDebut = TDateTime(EncoderDate(2025, 10, 29));
+    g.DateFin = TDateTime(g.DateDebut.Valeur + 0.5);
+    e.B()->XiJourFerie()->Modifier(ferie, g);
+    vus.push_back(jeu.DomaineAbsenceCoursNominal(mercredi, semaines));
+    vus.push_back(jeu.DomaineAbsenceCoursNominal(mercredi, Semaines({2})));
+    vus.push_back(jeu.DomaineAbsenceCoursNominal(mardi, semaines));
+    vus.push_back(jeu.DomaineAbsenceCoursNominal(nonPlace, semaines));
+  };
+  TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
+  jeu.AppliquerContraintesCoursNumero(TypeDateEffet(), e.Cours(1), semaines, meEvaluerSubstitutPlacesPossibles,
+                                      nullptr, nullptr, {}, vp, TypeModeAuto::cModeManuel);
+  EXPECT_EQ(vus, (std::vector<TypeDomaine>{Semaines({3}), Semaines({3}), {}, {}, {}}));
+  // Outside a pass the base answers: the holiday has moved away.
+  EXPECT_EQ(jeu.DomaineAbsenceCoursNominal(mercredi, semaines), TypeDomaine());
 }
 
 }  // namespace jeu_cours_test

@@ -150,13 +150,15 @@ bool TXiCours_Base::EstDansDomaineAppel(uint32_t ANumero, int32_t ASemaine) cons
 }
 
 const TypeCours* TXiCours_Base::CoursRacine(uint32_t ANumero) const {
-  std::vector<uint32_t> LVus;
+  // Up the fathers; a second walker at half speed meets the first on a
+  // cycle (nothing allocated: the state of every placed son is asked here).
   const TypeCours* r = TrouverArticle(ANumero);
-  while (r && r->Parente == TypeParenteCours::CoursFils) {
-    LVus.push_back(ANumero);
+  uint32_t LLent = ANumero;
+  for (uint32_t LPas = 1; r && r->Parente == TypeParenteCours::CoursFils; ++LPas) {
     ANumero = r->NumeroCoursPere;
-    if (std::find(LVus.begin(), LVus.end(), ANumero) != LVus.end()) return nullptr;
+    if (ANumero == LLent) return nullptr;
     r = TrouverArticle(ANumero);
+    if (LPas % 2 == 0) LLent = Article(LLent).NumeroCoursPere;
   }
   return r;
 }

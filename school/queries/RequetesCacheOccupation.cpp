@@ -4,6 +4,7 @@
 #include "school/queries/RequetesCacheOccupation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <functional>
 #include <utility>
@@ -174,7 +175,8 @@ TypeServicesLibres TRequetesCacheOccupation::ServicesLibresDeClasse(const TGenre
     LLibres[size_t(s)] = LLibre;
   }
   TypeServicesLibres LSeuls{};
-  for (int32_t w : AW.ToDynArray()) {
+  for (uint64_t b = AW.Valeur(); b != 0; b &= b - 1) {
+    const int32_t w = int32_t(std::countr_zero(b));
     int32_t LService = -1;
     int32_t LNombre = 0;
     for (int32_t s = 0; s < KNbServicesDemiPension; ++s)
@@ -187,6 +189,12 @@ TypeServicesLibres TRequetesCacheOccupation::ServicesLibresDeClasse(const TGenre
     }
   }
   return LSeuls;
+}
+
+// AFaire(week) for each week of ADomaine, increasing; nothing is allocated.
+template <class F>
+void PourChaqueSemaineDe(const TypeDomaine& ADomaine, const F& AFaire) {
+  for (uint64_t b = ADomaine.Valeur(); b != 0; b &= b - 1) AFaire(int32_t(std::countr_zero(b)));
 }
 
 void TRequetesCacheOccupation::MarquerCoursARecompter(uint32_t ACours) {
@@ -220,23 +228,37 @@ void TRequetesCacheOccupation::EffectifsDemiPension(const TypeDomaine& AW, uint3
     AEffectifs = FEffectifs;
     X = FDomaineARecompter * AW;
     LJours = FJoursARecompter;
-    for (int32_t w : X.ToDynArray())
+    PourChaqueSemaineDe(X, [&](int32_t w) {
       for (auto& LService : AEffectifs)
         for (uint32_t d = 0; d < uint32_t(KNbJoursEffectifs); ++d)
           if (LJours & (1u << d)) LService[size_t(w - 1)][d] = 0;
+    });
   }
 
   if (!X.EstVide() && LJours != 0) {
-    std::vector<TGenreRessourceEtNumeroDynArray> LClasses;
+    // Each class and its parts, in buffers kept between counts.
+    std::vector<TGenreRessourceEtNumeroDynArray>& LClasses = FClassesEtParties;
+    size_t LNombreClasses = 0;
+    FRangDeClasse.clear();
     const uint32_t LClasseVide = FClasses->NumeroClasseVide();
-    for (uint32_t n : FClasses->GetNumerosArticles()) {
+    TParcoursIndex LParcours = FClasses->DebutParcours();
+    for (const TypeClasse* c = nullptr; FClasses->ParcoursSuivant(LParcours, c);) {
+      const uint32_t n = LParcours.NumeroCourant;
       if (n == LClasseVide) continue;
-      TGenreRessourceEtNumeroDynArray& l = LClasses.emplace_back();
+      if (LNombreClasses == LClasses.size()) LClasses.emplace_back();
+      TGenreRessourceEtNumeroDynArray& l = LClasses[LNombreClasses];
+      l.clear();
       l.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, n));
-      for (uint32_t p : FParties->ListerPartiesDeClasse(n))
-        l.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::PartieDivision, p));
-      OccupationRessourceAPlace(FGrille->GetDebutDemiPension(), l.front(), X);
+      if (FRangDeClasse.size() <= n) FRangDeClasse.resize(size_t(n) + 1, 0);
+      FRangDeClasse[n] = uint32_t(++LNombreClasses);
     }
+    LParcours = FParties->DebutParcours();
+    for (const TypePartieDeClasse* p = nullptr; FParties->ParcoursSuivant(LParcours, p);)
+      if (p->NumeroClasse < FRangDeClasse.size() && FRangDeClasse[p->NumeroClasse] != 0)
+        LClasses[FRangDeClasse[p->NumeroClasse] - 1].push_back(
+            CreerGenreRessourceEtNumero(TypeGenreRessource::PartieDivision, LParcours.NumeroCourant));
+    for (size_t i = 0; i < LNombreClasses; ++i)
+      OccupationRessourceAPlace(FGrille->GetDebutDemiPension(), LClasses[i].front(), X);
 
     // The excluded course (or its sons) out of the maps during the count.
     std::vector<uint32_t> LExclus;
@@ -253,12 +275,12 @@ void TRequetesCacheOccupation::EffectifsDemiPension(const TypeDomaine& AW, uint3
       for (uint32_t n : LExclus) MettreAJourCours(n, LDomaineExclu, true, LExclus);
     });
 
-    for (auto l = LClasses.rbegin(); l != LClasses.rend(); ++l)
+    for (size_t i = LNombreClasses; i-- > 0;)
       for (uint32_t d = 0; d < LJoursSemaine; ++d) {
         if (!(LJours & (1u << d))) continue;
-        const TypeServicesLibres LLibres = ServicesLibresDeClasse(*l, d, X);
+        const TypeServicesLibres LLibres = ServicesLibresDeClasse(LClasses[i], d, X);
         for (int32_t s = 0; s < KNbServicesDemiPension; ++s)
-          for (int32_t w : LLibres[size_t(s)].ToDynArray()) ++AEffectifs[size_t(s)][size_t(w - 1)][d];
+          PourChaqueSemaineDe(LLibres[size_t(s)], [&](int32_t w) { ++AEffectifs[size_t(s)][size_t(w - 1)][d]; });
       }
   }
 

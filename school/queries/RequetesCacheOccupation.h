@@ -107,6 +107,10 @@ class TRequetesCacheOccupation : public TRequetesXi {
   TypeDomaine FDomaineCalcule;
   std::unique_ptr<TypeCacheOccupation> FOccupations;
   TypeEffectifsDemiPension FEffectifs{};
+  // Buffers of the lunch count: each class with its parts, the class's rank
+  // (from 1) in that list by class number.
+  std::vector<TGenreRessourceEtNumeroDynArray> FClassesEtParties;
+  std::vector<uint32_t> FRangDeClasse;
   bool FEffectifsARecalculer = true;
   // The weeks whose stored head counts hold, outside the marks below.
   TypeDomaine FDomaineEffectifs;

@@ -4,11 +4,13 @@
 #include "school/queries/RequetesCoursDeRessource.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <map>
 #include <tuple>
 
+#include "database/IndexXi.h"
 #include "school/model/OptionsNebrix.h"
 #include "school/model/ParametresAnnee.h"
 #include "school/model/ParametresGrille.h"
@@ -228,15 +230,25 @@ int32_t TRequetesCoursDeRessource::NombreMaxCoursParSemaine(TGenreCdr AGenre, ui
                                                             const TypeDomaine& ADomaine, bool AAvecLiees) {
   if (ADomaine.EstVide()) return 0;
   TTableauParSemaine<int32_t> LComptes;
-  for (uint32_t n : FRelationsCours->ListerRelationsDuCoursDeGenre(ACours, AGenre)) {
+  // The course's relations of the kind, read in place in the course index
+  // (this runs for every resource of every evaluated course).
+  TypeRelationCoursRessource LCle;
+  LCle.NumeroCours = ACours;
+  LCle.GenreRessource = AGenre;
+  TIndexComparaison_& LIndex = *FRelationsCours->IndexCours();
+  bool LTrouve = false;
+  for (int32_t p = LIndex.ChercherPosition(&LCle, 2, LTrouve); LTrouve; ++p) {
+    const uint32_t n = LIndex.NumeroDeRang(p);
+    if (n == 0) break;
     const TypeRelationCoursRessource& x = FRelationsCours->Article(n);
+    if (x.NumeroCours != ACours || x.GenreRessource != AGenre) break;
     const TypeDomaine W = x.DomaineRelation * ADomaine;
     if (W.EstVide()) continue;
     if (x.NumeroRessource != ARessource &&
         !(AAvecLiees &&
           FRessources->EstRessourceLieeDirectement(TypeDateEffet{}, AGenre, x.NumeroRessource, ARessource)))
       continue;
-    for (int32_t s : W.ToDynArray()) ++LComptes.Elements[size_t(s - 1)];
+    for (uint64_t b = W.Valeur(); b != 0; b &= b - 1) ++LComptes.Elements[size_t(std::countr_zero(b) - 1)];
   }
   return *std::max_element(LComptes.Elements.begin(), LComptes.Elements.end());
 }
