@@ -246,6 +246,7 @@ TEST_F(AnnulationCours, AbsencesEnManuelles) {
   Base->XiAbsenceRessource()->ValeursParDefaut(LAbs);
   LAbs.GenreRessource = TypeGenreRessource::Professeur;
   LAbs.NumeroRessource = Professeur();
+  LAbs.NumeroMotif = Ligne(Base->XiMotifAbsenceRessource());
   const uint32_t LAbsence = Base->XiAbsenceRessource()->CreerArticle(LAbs);
   uint32_t a = 0;
   Direct->Creer(C, cacAbsence, LAbsence, SemainesDe(2, 4), a);
