@@ -69,6 +69,13 @@ void TGestionCompteurVerrouillageServeur::Abonner(bool AAbonner) {
   }
 }
 
+int32_t TGestionCompteurVerrouillageServeur::DeltaAdmis(int32_t ADelta, uint32_t AIdConnexion) const {
+  if (ADelta >= 0 || AIdConnexion == 0) return ADelta;
+  auto i = FOriginesVerrous.find(AIdConnexion);
+  const int32_t LPart = i == FOriginesVerrous.end() ? 0 : i->second;
+  return std::max(ADelta, -LPart);
+}
+
 void TGestionCompteurVerrouillageServeur::EnregistrerOrigine(int32_t ADelta,
                                                              uint32_t AIdConnexion) {
   auto i = FOriginesVerrous.find(AIdConnexion);

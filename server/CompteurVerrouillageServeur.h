@@ -46,6 +46,9 @@ class TGestionCompteurVerrouillageServeur : public TGestionCompteurVerrouillage 
                                       TGestionnaireInvocateursMultiples* AGestionnaireEvenements);
   ~TGestionCompteurVerrouillageServeur() override;
 
+  // A connection's decrease is bounded by its contribution (none for a
+  // connection not followed).
+  int32_t DeltaAdmis(int32_t ADelta, uint32_t AIdConnexion) const override;
   // A followed connection's contribution moves with the counter, never below
   // zero; a connection that is not followed is not recorded.
   void EnregistrerOrigine(int32_t ADelta, uint32_t AIdConnexion) override;

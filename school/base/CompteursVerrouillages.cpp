@@ -14,6 +14,8 @@ bool TGestionCompteurVerrouillage::IncCompteur(int32_t ADelta, uint32_t AIdConne
   return FCompteur > 0;
 }
 
+int32_t TGestionCompteurVerrouillage::DeltaAdmis(int32_t ADelta, uint32_t /*AIdConnexion*/) const { return ADelta; }
+
 void TGestionCompteurVerrouillage::EnregistrerOrigine(int32_t /*ADelta*/, uint32_t /*AIdConnexion*/) {}
 
 void TGestionCompteurVerrouillage::Reinitialiser() { FCompteur = 0; }

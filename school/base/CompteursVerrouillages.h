@@ -34,6 +34,9 @@ class TGestionCompteurVerrouillage {
   // the counter is still above zero.
   bool IncCompteur(int32_t ADelta, uint32_t AIdConnexion);
 
+  // The part of ADelta that AIdConnexion may apply: a connection lowers the
+  // counter by no more than it raised it; all of it here.
+  virtual int32_t DeltaAdmis(int32_t ADelta, uint32_t AIdConnexion) const;
   // Which connection changed the counter by how much: nothing here.
   virtual void EnregistrerOrigine(int32_t ADelta, uint32_t AIdConnexion);
   virtual void Reinitialiser();

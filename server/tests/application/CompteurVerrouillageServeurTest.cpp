@@ -106,6 +106,20 @@ TEST_F(CompteurServeur, UnClientQuiPartRendSaPart) {
   EXPECT_EQ(Part(7), 0);
 }
 
+TEST_F(CompteurServeur, UneConnexionNeBaisseQueSaPart) {
+  Compteur->IncCompteur(2, 7);
+  Compteur->IncCompteur(1, 0);
+  const struct {
+    int32_t Delta;
+    uint32_t Connexion;
+    int32_t Admis;
+  } KCas[] = {{-1, 8, 0}, {-3, 7, -2}, {-1, 7, -1}, {-1, 55, 0}, {-5, 0, -5}, {1, 8, 1}, {0, 7, 0}};
+  for (const auto& c : KCas) {
+    SCOPED_TRACE(std::to_string(c.Delta) + " par " + std::to_string(c.Connexion));
+    EXPECT_EQ(Compteur->DeltaAdmis(c.Delta, c.Connexion), c.Admis);
+  }
+}
+
 TEST_F(CompteurServeur, LaPartDUneConnexionSuitLeCompteurSansPasserSousZero) {
   struct TCas {
     const char* Nom;

@@ -1,0 +1,145 @@
+// The course service of a base, called by the clients
+// (IServiceCoursDirect), and its correction path for the base correctors
+// (IServiceCorrectionCoursDirect). Built here: the changes of existing
+// courses, over weeks (AppliquerModification: the course is first split on
+// the whole periods the weeks meet, then historised and changed, its sons
+// with it) or whole; the locks of placed courses; the call register; the
+// calendars; the split of a course (Fractionner); the compaction lock and
+// the compaction of courses. Creation, duplication, deletion and the other
+// reshapings raise EOperationNonApplicable here.
+//
+// Each remote call runs in a transaction of its own, rolled back when
+// anything raises; the operations themselves open none unless said. The
+// writes go through the low-level writer (TServiceAccesCoursDirect). Main
+// thread only.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "school/base/ImplServiceSco_CoursLocal.h"
+#include "school/interfaces/ServiceSco_CorrectionCoursDirect.h"
+#include "school/interfaces/ServiceSco_CoursDirect.h"
+
+namespace tessaron {
+
+class TCompactageCours;
+struct TypeOperationModification;
+
+class TServiceCoursDirect : public TServiceAccesCoursDirect,
+                            public TNonApplicable_IServiceCoursDirect,
+                            public virtual IServiceCorrectionCoursDirect {
+ public:
+  TS_CLASSE(TServiceCoursDirect, TServiceAccesCoursDirect)
+  TS_INTERFACES(IServiceCoursDirect, IServiceCorrectionCoursDirect)
+  TServiceCoursDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+
+  // The resource table of each value of TypeGenreResource, by value; empty
+  // when the base associates none.
+  std::vector<TXiClientServeur_*> TablesDuGenreRessource() const;
+
+  // --- Changes over weeks.
+  TypeRefusMultiple ModifierCoEnseignement(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                           bool AValeur) override;
+  TypeRefusMultiple ModifierCoEnseignementAvecHistorisation(const TypeDateEffet& ADateEffet,
+                                                            std::span<const uint32_t> AListeCours,
+                                                            const TypeDomaineHebdomadaire& ADomaine,
+                                                            bool AValeur) override;
+  TypeRefusMultiple ModifierAvecInterClasse(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+                                            const TypeDomaineHebdomadaire& ADomaine, bool AValeur) override;
+  TypeRefusMultiple ModifierSite(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+                                 const TypeDomaineHebdomadaire& ADomaine, uint32_t ASite) override;
+  TypeRefusMultiple ModifierPonderation(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                        uint32_t APonderation) override;
+  TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                       uint32_t AAlternance) override;
+  TypeRefusMultiple ModifierModalite(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                     uint32_t AModalite) override;
+  TypeRefusMultiple ModifierLibelle(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                    uint32_t ALibelle) override;
+  TypeRefusMultiple ModifierStatutExportationSTS(std::span<const uint32_t> AListeCours,
+                                                 const TypeStatutExportationSTSWEB& AValeur,
+                                                 const TypeDomaineHebdomadaire& ADomaine) override;
+  TypeRefusMultiple ModifierChoixSemaine(std::span<const uint32_t> AListeCours, const TypeChoixSemaine& AValeur,
+                                         const TypeDomaineHebdomadaire& ADomaine) override;
+  TypeRefusMultiple ModifierVerrouSurDomaine(std::span<const uint32_t> AListeCours,
+                                             const TypeDomaineHebdomadaire& ADomaine, const TypeVerrou& AVerrou) override;
+
+  // --- Changes of whole courses.
+  TypeRefusMultiple ModifierModeRepartitionReel(std::span<const uint32_t> AListeCours,
+                                                const TypeModeRepartition& AMode) override;
+  // Each course (with its sons) in a transaction of its own.
+  TypeRefusMultiple ModifierStatutExportationMalVero(std::span<const uint32_t> AListeCours,
+                                                     const TypeStatusExportationMalVero& AStatutExport) override;
+  TypeRefusMultiple ModifierImpressionMonoBloc(std::span<const uint32_t> AListeCours,
+                                               const TypeImpsMonoBloc& AMode) override;
+  TypeRefusMultiple ModifierImpressionSeancesProfs(std::span<const uint32_t> AListeCours,
+                                                   const TypeImpSeancesProfs& AMode) override;
+  TypeRefusMultiple ModifierCalendrier(std::span<const uint32_t> AListeCours, uint32_t ACalendrier) override;
+  TypeRefusMultiple ModifierMatiere(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+                                    uint32_t AMatiere, const TypeModaliteDElection& AModaliteDElection) override;
+  TypeRefusMultiple ModifierVerrou(std::span<const uint32_t> AListeCours, const TypeVerrou& AVerrou) override;
+  TypeRefusMultiple SetVerrouJaune(std::span<const uint32_t> AListeCours, bool AVal) override;
+  TypeRefusMultiple ModifierRaisonEchec(std::span<const uint32_t> AListeCours, const TypeRaisonEchec& ARaison) override;
+  TypeRefusMultiple ModifierFractionnabilite(std::span<const uint32_t> AListeCours, bool AFractionnable) override;
+  // ACalendrierInitial KTousCalendriers: every normal course.
+  TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial, uint32_t ACalendrierRemplacant) override;
+
+  // --- Call register. A week outside 1..52 raises EArgumentInvalide.
+  void ModifierSemaineDansDomaineAppel(uint32_t ANumeroCours, int32_t ASemaine, bool ASaisieProfesseur) override;
+  void AjouterAppel(uint32_t ANumeroCours, const TypeDomaine& ADomaineAppel,
+                    const TypeDomaine& ADomaineAppelSaisieProf) override;
+
+  // --- Split: the course keeps ADomaine less its calendar's closed weeks
+  // (and, when there are some, the weeks outside the school year); a normal
+  // course must be split on whole periods ("Le domaine de fractionnement est
+  // incomplet.", EArgumentInvalide). In a transaction of its own: a refused
+  // split rolls back and gives 0.
+  TypeRefus Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine, const TypeModeAuto& AModeAutomatique,
+                        uint32_t& ANumeroCree) override;
+
+  // --- Compaction. ASens in {-1, 0, +1} (else EArgumentInvalide) moves the
+  // base's compaction counter on behalf of the request's connection
+  // (AIdentifiantConnexionVuDuServeur is ignored); at 0 the chosen courses
+  // are compacted: [0] every normal course with a piece beside it, [0, 0]
+  // the same and every substitute, otherwise the roots of the given ones.
+  void VerrouillerCompactage(int32_t ASens, std::span<const uint32_t> ACours,
+                             int32_t AIdentifiantConnexionVuDuServeur) override;
+  void DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) override;
+  // In a transaction of its own.
+  bool ForcerCompactageCours(uint32_t ACours1, uint32_t ACours2) override;
+
+  // --- IServiceCorrectionCoursDirect: the writer, each call in a transaction.
+  uint32_t DoCreerCours_Corr(TypeCours& AContenuCours) override;
+  void DoModifierCours_Corr(uint32_t ANumeroCours, TypeCours& AContenuCours) override;
+  void DoSupprimerCours_Corr(uint32_t ANumeroCours) override;
+  uint32_t DoCreerRelationCoursRessource_Corr(TypeRelationCoursRessource& AContenuRelation) override;
+  void DoModifierRelationCoursRessource_Corr(uint32_t ANumeroRelation,
+                                             TypeRelationCoursRessource& AContenuRelation) override;
+  void DoSupprimerRelationCoursRessource_Corr(uint32_t ANumeroRelation) override;
+
+  // RemplacerCalendrier's "every calendar".
+  static constexpr uint32_t KTousCalendriers = 0xFFFFFFFFu;
+
+ protected:
+  void DeclarerProxies() override;
+
+ private:
+  friend struct TypeOperationModification;
+  // The family of changes over weeks, driven by one row of the table.
+  TypeRefusMultiple AppliquerModification(const TypeOperationModification& AOperation, const TypeDateEffet& ADateEffet,
+                                          std::span<const uint32_t> AListeCours, const TypeDomaine& ADomaine,
+                                          uint32_t AValeur);
+  // The courses of the list that exist, each with its sons when a father;
+  // ARefuse(course) gives the refusal of one (CODE_REFUS_OK: kept).
+  template <class F>
+  std::vector<uint32_t> CollecterAvecFils(std::span<const uint32_t> AListeCours, TypeRefusMultiple& ARefus,
+                                          F&& ARefuse);
+  void EcrireCours(uint32_t ANumero, TypeCours& ACours) { DoModifierCours(ANumero, ACours); }
+  TCompactageCours Compactage();
+  // The compaction of the courses chosen, the counter raised meanwhile.
+  void Compacter(const std::vector<uint32_t>& ACours, bool ATousSubstituts);
+};
+
+}  // namespace tessaron
