@@ -15,7 +15,7 @@ namespace tessaron {
 
 namespace {
 
-using G = TypeGenreRessource;
+using GNS = TypeGenreRessource;
 
 // The cousin's cause: locked, or only placed.
 TypeDiagnostic CauseCousin(TBaseXiSco& ABase, const TypeCours& ACousin) {
@@ -49,14 +49,14 @@ bool TContrainteNonSimultaneiteRessource::Applicable(const TypeDomaine& ADomaine
   if (!TContrainteIndirecteCours::Applicable(ADomaine)) return false;
   const TypeRessourceContexte& r = ContexteCours()->RessourceAEvaluer;
   switch (r.Genre) {
-    case G::Classe:
-    case G::PartieDivision:
+    case GNS::Classe:
+    case GNS::PartieDivision:
       return true;
-    case G::Professeur: {
+    case GNS::Professeur: {
       const TypeProfesseur* p = Base()->XiProfesseur()->TrouverArticle(r.Numero);
       return p && p->NombreDOccurences == 1;
     }
-    case G::Salle: {
+    case GNS::Salle: {
       const TypeSalle* s = Base()->XiSalle()->TrouverArticle(r.Numero);
       return s && s->NombreDOccurences == 1;
     }
@@ -89,8 +89,8 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& AValeursPlac
     }
   }
   if (!ctx.JourDeLaPlaceEstAEvaluer(p)) return;
-  const uint32_t partieLiee = relation.GenreRessource == G::PartieDivision &&
-                                      ctx.RessourceAEvaluer.Genre == G::PartieDivision &&
+  const uint32_t partieLiee = relation.GenreRessource == GNS::PartieDivision &&
+                                      ctx.RessourceAEvaluer.Genre == GNS::PartieDivision &&
                                       relation.NumeroRessource != ctx.RessourceAEvaluer.Numero
                                   ? relation.NumeroRessource
                                   : 0;
@@ -110,7 +110,7 @@ TContrainteNonSimultaneiteGroupeDeSalles::TContrainteNonSimultaneiteGroupeDeSall
 bool TContrainteNonSimultaneiteGroupeDeSalles::Applicable(const TypeDomaine& ADomaine) {
   if (!TContrainteIndirecteCours::Applicable(ADomaine)) return false;
   const TypeRessourceContexte& r = ContexteCours()->RessourceAEvaluer;
-  if (r.Genre != G::Salle) return false;
+  if (r.Genre != GNS::Salle) return false;
   const TypeSalle* s = Base()->XiSalle()->TrouverArticle(r.Numero);
   return s && s->NombreDOccurences > 1;
 }

@@ -129,8 +129,7 @@ void TGestionViolationsBase::SignalerEchecEcriture(const char* AOperation, uint3
   if (OptionsLibrairies().trace.actif) EcrireTraceCalcul(LTexte);
 }
 
-template <class F>
-bool TGestionViolationsBase::Ecrire(const char* AOperation, uint32_t ANumero, const F& AFaire) {
+bool TGestionViolationsBase::Ecrire(const char* AOperation, uint32_t ANumero, const std::function<void()>& AFaire) {
   assert(FBase->TransactionEnCours());
   try {
     AFaire();

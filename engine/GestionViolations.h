@@ -306,8 +306,8 @@ class TGestionViolationsBase : public TGestionViolations, public TRequetesViolat
   std::unique_ptr<IValeursAssouplies> PrendreValeurs();
   void RendreValeurs(std::unique_ptr<IValeursAssouplies> AValeurs);
   IPtr<IServiceViolation> Service() const;
-  template <class F>
-  bool Ecrire(const char* AOperation, uint32_t ANumero, const F& AFaire);
+  // AFaire run; a failure is counted and journalled, and answers false.
+  bool Ecrire(const char* AOperation, uint32_t ANumero, const std::function<void()>& AFaire);
   void FusionnerRelation(uint32_t ARelation, uint32_t ACible, bool ACommeEsclave, TypeEnsembleCardinal& AMarquees);
 
   bool FRetenirViolationsPotentielles = false;

@@ -17,6 +17,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "school/interfaces/ServiceSco_ParametresCalculateur.h"
 #include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
+#include "school/interfaces/ServiceSco_Violation.h"
 #include "school/queries/RequetesCoursDeRessource.h"
 
 namespace tessaron {
