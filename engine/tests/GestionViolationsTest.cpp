@@ -196,7 +196,9 @@ TEST_F(GestionViolations, RetraitSemaineAUnSeulComplice) {
                                  TypeModeAuto::cModeManuel);
     const uint32_t n = b.B()->XiViolation()->ChercherViolation(IdentiteMaxJourGV(p, 0));
     EXPECT_EQ(n != 0, k.resteViolee) << k.nom;
-    if (n) EXPECT_EQ(b.B()->XiViolation()->Article(n).FQuantiteHebdo[0].Places(), k.quantite) << k.nom;
+    if (n) {
+      EXPECT_EQ(b.B()->XiViolation()->Article(n).FQuantiteHebdo[0].Places(), k.quantite) << k.nom;
+    }
     EXPECT_EQ(Invariants(b), "") << k.nom;
   }
 }

@@ -68,8 +68,14 @@ class TServicesPermutationEssai : public TServiceInvocable,
     if (!FJeu) FJeu = CreerJeuDeContraintesCours(FBase, nullptr, true);
     TValeursPlaces* vp = ValeursPlacesDe(AVP);
     TDiagnostics* d = DiagnosticsDe(ADiags);
+    // The replacement preferences are not what these searches are about: a
+    // substitute's teacher here has no day to be present in.
+    static const TypeDiagnostics KRemplacementInactifs{DiagRemplacementHorsTrou, DiagRemplacementHorsJourneePresence,
+                                                        DiagRemplacementHorsDemiJourneePresence,
+                                                        DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2,
+                                                        DiagRemplacementHorsMemeSitePresence};
     FJeu->AppliquerContraintesCoursNumero(TypeDateEffet::MakeAnnuel(), ANumeroCours, ADomaineEvaluation, AMode, d,
-                                          nullptr, TypeDiagnostics{}, *vp, TypeModeAuto::cModeManuel);
+                                          nullptr, KRemplacementInactifs, *vp, TypeModeAuto::cModeManuel);
     Injecter(ANumeroCours, ADomaineEvaluation, *vp, d);
   }
   uint32_t CreerSubstitutTmp(uint32_t AModele, const TypeDomaine&, const TypeDomaine& APotentiel,
