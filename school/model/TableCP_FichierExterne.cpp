@@ -142,6 +142,9 @@ bool TXiFichierExterne::ComparerFichierOuvert(TFileStream& AFichierOuvert, const
   TypeEmpreinteMD5 LEmpreinte;
   if (AFlux) {
     std::vector<uint8_t> LBloc(CTailleBlocFichierExterne);
+    // Room for the whole file and the byte that tells it grew: no copy of
+    // what was read as the stream grows.
+    AFlux->Octets().reserve(AFlux->Octets().size() + static_cast<size_t>(AFichier.Taille) + 1);
     int64_t LLus = 0;
     // One byte more than the row says tells a file that grew meanwhile.
     while (LLus <= AFichier.Taille) {
