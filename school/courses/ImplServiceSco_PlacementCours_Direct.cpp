@@ -415,7 +415,10 @@ TypeRefusMultiple TServicePlacementCoursDirect::ModifierDomaine(const TypeDateEf
   if (ACalendrier != 0) TServiceAccesCoursDirect::ControlerReference(FBase->XiCalendrier(), ACalendrier, false);
   // 3.
   TTransactionPlacement LExterne(FBase);
-  TVerrouCompactagePose LCompactage(FBase, 0);
+  std::vector<uint32_t> LACompacter;
+  for (uint32_t n : AListeCours)
+    if (n != 0) LACompacter.push_back(n);
+  TVerrouCompactagePose LCompactage(FBase, std::move(LACompacter));
   LCompactage.Prendre();
   TVerrouFairePlacePose LFairePlace(FBase);
   // 4. Each refusal at the course's own position in the input list.

@@ -406,7 +406,7 @@ void TPoseCours::PoserCoursCourant(const TypeArgumentsPose& AArguments, TypeResu
     LEcrivain->HistoriserStd(a.Cours, LPlace, a.DateEffet, a.Domaine);
   }
   // 10. This level's own compaction lock, released by this level only.
-  TVerrouCompactagePose LCompactage(FBase, a.Cours);
+  TVerrouCompactagePose LCompactage(FBase, {a.Cours});
   LCompactage.Prendre();
   // 11.
   if (LPlacement) {
@@ -432,7 +432,7 @@ void TPoseCours::PoserCoursCourant(const TypeArgumentsPose& AArguments, TypeResu
       }
     }
     if (LPere && LApresFraction.CoursFilsVolatiles && a.Drapeaux.Contient(dpReorganiserFilsVolatiles))
-      ReorganiserFils(a.Cours, a.Periode, ADispositions);
+      ReorganiserFils(a.Cours, a.Place, a.Periode, ADispositions);
   }
   // 12.
   AppliquerPoseCours(a, a.Drapeaux, LPlacement, AResultat, ADispositions);
@@ -549,30 +549,29 @@ void TPoseCours::MajViolations(uint32_t ACours, const TypeDomaine& ADomaine, Typ
       ADrapeaux.Contient(dpConserverPlace));
 }
 
-void TPoseCours::ReorganiserFils(uint32_t APere, TypeGenrePeriode APeriode,
+void TPoseCours::ReorganiserFils(uint32_t APere, uint32_t APlace, TypeGenrePeriode APeriode,
                                  TypeMeilleureDispositionsFilsVolatiles& ADispositions) {
   if (!ADispositions.EstRenseignePour(APere)) {
+    // Computed once for the entry wrapper, even when nothing is found.
     TypeMeilleureDispositionsFilsVolatiles LCalcul;
-    if (GetDispositionsFilsVolatiles(FBase)->CalculerMeilleuresDispositionsFils(APere, LCalcul)) {
-      LCalcul.NumeroPere = APere;
-      TypeMeilleureDispositionsFilsVolatiles::Copier(LCalcul, ADispositions);
-    }
+    if (!GetDispositionsFilsVolatiles(FBase)->CalculerMeilleuresDispositionsFils(APere, LCalcul)) LCalcul.Vider();
+    LCalcul.NumeroPere = APere;
+    TypeMeilleureDispositionsFilsVolatiles::Copier(LCalcul, ADispositions);
   }
-  DisposerLesFilsDeLaMeilleureFacon(APere, APeriode, ADispositions);
+  DisposerLesFilsDeLaMeilleureFacon(APere, APlace, APeriode, ADispositions);
 }
 
-void TPoseCours::DisposerLesFilsDeLaMeilleureFacon(uint32_t APere, TypeGenrePeriode APeriode,
+void TPoseCours::DisposerLesFilsDeLaMeilleureFacon(uint32_t APere, uint32_t APlace, TypeGenrePeriode APeriode,
                                                    TypeMeilleureDispositionsFilsVolatiles& ADispositions) {
   if (TraceCalculActive(KTraceDisposition, true))
     EcrireTraceCalcul(Format(u"DisposerLesFilsDeLaMeilleureFacon cours %u, meilleur disposition ", {APere}) +
                       u"\"TODO\"");
   if (!ADispositions.EstRenseignePour(APere)) return;
-  const TypeCours p = Lire(APere);
   const int32_t LLigne = APeriode == TypeGenrePeriode::SemaineB ? 1 : 0;
   const auto& LLignes = ADispositions.DispositionsParPlaceEtSemaine[LLigne];
-  if (p.Place >= LLignes.size()) return;
+  if (APlace >= LLignes.size()) return;
   IPtr<IServiceCoursBasNiveau> LEcrivain = ServiceRequis<IServiceCoursBasNiveau>(FBase);
-  for (const TypeDispositionFils& d : ADispositions.GetAgencement(int32_t(p.Place), LLigne)) {
+  for (const TypeDispositionFils& d : ADispositions.GetAgencement(int32_t(APlace), LLigne)) {
     TypeCours f;
     if (!FBase->XiCours()->ArticleExiste(d.Numero)) continue;
     FBase->XiCours()->LireExistant(d.Numero, f);
@@ -608,7 +607,7 @@ bool TPoseCours::FairePlaceCoursCourant(const TypeDateEffet& ADateEffet, uint32_
     d.Drapeaux.Inclure(dpDeposeAvantRepose);
     d.Etat = TypeEtatCours::APoser;
     PoserCoursCourant(d, AResultat, ADispositions);
-    ReorganiserFils(ACours, APeriode, ADispositions);
+    ReorganiserFils(ACours, APlace, APeriode, ADispositions);
   }
   // 3.
   TAnalyseurSuperposition LAnalyseur(

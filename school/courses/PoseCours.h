@@ -141,7 +141,8 @@ class TPoseCours {
                               const TypeDomaine& ADomaine, TypeGenrePeriode APeriode, uint32_t ADuree,
                               uint32_t APlace, TypeResultatPlacement& AResultat,
                               TypeMeilleureDispositionsFilsVolatiles& ADispositions);
-  void DisposerLesFilsDeLaMeilleureFacon(uint32_t APere, TypeGenrePeriode APeriode,
+  // The arrangement for the father at APlace.
+  void DisposerLesFilsDeLaMeilleureFacon(uint32_t APere, uint32_t APlace, TypeGenrePeriode APeriode,
                                          TypeMeilleureDispositionsFilsVolatiles& ADispositions);
   void DeposerCoursGenant(const TypeDateEffet& ADateEffet, uint32_t AGenant, uint32_t ACoursPose,
                           const TypeDomaine& ADomaine, TypeDrapeauxPoseCours ADrapeaux);
@@ -159,7 +160,7 @@ class TPoseCours {
                        uint32_t ADuree, const TypeDomaine& ADomaineCours);
   void MajViolations(uint32_t ACours, const TypeDomaine& ADomaine, TypeDrapeauxPoseCours ADrapeaux,
                      uint32_t APlaceGardee);
-  void ReorganiserFils(uint32_t APere, TypeGenrePeriode APeriode,
+  void ReorganiserFils(uint32_t APere, uint32_t APlace, TypeGenrePeriode APeriode,
                        TypeMeilleureDispositionsFilsVolatiles& ADispositions);
   // The weeks of the calendar periods of ACalendrier that meet ADomaine.
   TypeDomaine PeriodesRecouvrantes(const TypeDomaine& ADomaine, uint32_t ACalendrier) const;

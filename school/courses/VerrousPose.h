@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
@@ -50,7 +52,9 @@ class TVerrouFairePlacePose {
 // the base's counter otherwise.
 class TVerrouCompactagePose {
  public:
-  TVerrouCompactagePose(TBaseXiSco* ABase, uint32_t ACours) : FBase(ABase), FCours(ACours) {}
+  // ACours: the courses whose compaction the release asks for (no 0, which
+  // the facade would take for every course).
+  TVerrouCompactagePose(TBaseXiSco* ABase, std::vector<uint32_t> ACours) : FBase(ABase), FCours(std::move(ACours)) {}
   ~TVerrouCompactagePose() {
     try {
       Liberer();
@@ -73,8 +77,7 @@ class TVerrouCompactagePose {
     if (!FPris) return;
     FPris = false;
     if (FFacade) {
-      const uint32_t LCours[] = {FCours};
-      FFacade->ReprendreCompactageCours(LCours);
+      FFacade->ReprendreCompactageCours(FCours);
     } else if (TGestionCompteurVerrouillage* c = Compteur()) {
       c->IncCompteur(-1, 0);
     }
@@ -88,7 +91,7 @@ class TVerrouCompactagePose {
     return c ? c->PourCompactageCours() : nullptr;
   }
   TBaseXiSco* FBase;
-  uint32_t FCours;
+  std::vector<uint32_t> FCours;
   IPtr<IServiceCours> FFacade;
   bool FPris = false;
 };

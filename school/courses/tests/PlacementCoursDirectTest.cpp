@@ -287,3 +287,144 @@ TEST_F(PlacementViolations, MiseAJourDePlusieursCoursAvecUneAnciennePlace) {
 }  // namespace
 }  // namespace essai_placement_cours_direct
 }  // namespace tessaron
+
+namespace tessaron {
+namespace essai_placement_cours_direct {
+namespace {
+
+// Making room: a placed course of the same room stands in the way of the
+// course placed at its place.
+class PlacementFairePlace : public PlacementCoursDirect {
+ protected:
+  // The room is made outside the tests' transactions.
+  PlacementFairePlace() : SalleCommune(NouvelleSalle()) {}
+  void Preparer(TypeEtatCours AEtatGenant) {
+    const uint32_t s = SalleCommune;
+    Genant = Simple(AEtatGenant, 4);
+    Salle(Genant, SemainesDe(1, 40), s);
+    Place = Simple();
+    Salle(Place, SemainesDe(1, 40), s);
+    Oublier();
+  }
+  uint32_t SalleCommune;
+  uint32_t Genant = 0, Place = 0;
+};
+
+TEST_F(PlacementFairePlace, SelonLeGenantEtLesOptions) {
+  struct TCas {
+    const char* Nom;
+    TypeEtatCours EtatGenant;
+    TypeOptionsPlacementCours Options;
+    TypeEtatCours GenantApres, PlaceApres;
+    bool Bloque;
+  };
+  const TCas LCas[] = {
+      {"cours normal déposé", TypeEtatCours::Pose, {}, TypeEtatCours::APoser, TypeEtatCours::Pose, false},
+      {"verrouillé: refusé", TypeEtatCours::Impose, {}, TypeEtatCours::Impose, TypeEtatCours::APoser, true},
+      {"verrouillé, autorisé", TypeEtatCours::Impose, {cAutoriserFairePlaceVerrouilles}, TypeEtatCours::APoser,
+       TypeEtatCours::Pose, false},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
+    Preparer(c.EtatGenant);
+    const TPlacement r = Placer(Place, 4, TypeGenrePeriode::SemaineAB, 0, SemainesDe(1, 40), Annuel(), c.Options);
+    EXPECT_EQ(Lire(Genant).Etat, c.GenantApres);
+    EXPECT_EQ(Lire(Place).Etat, c.PlaceApres);
+    EXPECT_EQ(r.Obstacles.Contient(rasGenantsVerrouillesRouges), c.Bloque);
+    if (c.Bloque) {
+      EXPECT_EQ(r.Cousins, std::vector<uint32_t>{Genant});
+      EXPECT_TRUE(Ecritures.empty());
+    } else {
+      EXPECT_EQ(Appels("DeposerCours"), std::vector<std::string>{"DeposerCours " + std::to_string(Genant)});
+      // Marked as removed to make room.
+      EXPECT_TRUE(Lire(Genant).Familles.Contient(KFamilleCoursVire));
+      EXPECT_TRUE(r.Cousins.empty());
+    }
+    EXPECT_EQ(Compteur(), 0);
+    EXPECT_EQ(SubstitutPose->Verrou, 0);
+    t->Rollback();
+  }
+}
+
+// A failure after the course in the way was deposed rolls the whole
+// placement back and gives every lock back.
+TEST_F(PlacementFairePlace, EchecEnCoursDeRouteToutAnnule) {
+  Preparer(TypeEtatCours::Pose);
+  Journal.Echecs.insert("SupprimerAmenagements");
+  EXPECT_THROW(Placer(Place, 4, TypeGenrePeriode::SemaineAB), Exception);
+  EXPECT_FALSE(Ecritures.empty());
+  EXPECT_EQ(Lire(Genant).Etat, TypeEtatCours::Pose);
+  EXPECT_EQ(Lire(Genant).Place, 4u);
+  EXPECT_FALSE(Lire(Genant).Familles.Contient(KFamilleCoursVire));
+  EXPECT_EQ(Lire(Place).Etat, TypeEtatCours::APoser);
+  EXPECT_EQ(Compteur(), 0);
+  EXPECT_EQ(SubstitutPose->Verrou, 0);
+}
+
+}  // namespace
+}  // namespace essai_placement_cours_direct
+}  // namespace tessaron
+
+namespace tessaron {
+namespace essai_placement_cours_direct {
+namespace {
+
+// The arrangements of volatile sons as the engine side would give them:
+// every son at relative place 0 of its father, in week A; the calls
+// counted.
+class TDispositionsEssai : public TDispositionsFilsVolatiles {
+ public:
+  TS_CLASSE(TDispositionsEssai, TDispositionsFilsVolatiles)
+  TDispositionsEssai(TBaseXi* ABase, TBaseXiSco* ASco) : TDispositionsFilsVolatiles(ABase), B(ASco) {}
+  bool CalculerMeilleuresDispositionsFils(uint32_t APere,
+                                          TypeMeilleureDispositionsFilsVolatiles& ADispositions) override {
+    ++Calculs;
+    TypeAgencementPere a;
+    for (uint32_t f : B->XiCours()->ListerCoursFils(APere)) a.push_back({f, 0, TypeGenrePeriode::SemaineA});
+    TypeMeilleureDispositionsFilsVolatiles::Initialiser(ADispositions, APere, a,
+                                                        int32_t(B->ParametresGrille()->GetPlacesParSemaine()));
+    return true;
+  }
+  bool TropDAgencements(uint32_t) override {
+    ++Limites;
+    return Trop;
+  }
+  TBaseXiSco* B;
+  int32_t Calculs = 0, Limites = 0;
+  bool Trop = false;
+
+ protected:
+  ~TDispositionsEssai() override = default;
+};
+
+// The best arrangement is computed once for the whole placement, though a
+// placed father asks for it when room is made and again when it is posed;
+// a father whose sons have too many arrangements loses its volatile sons.
+TEST_F(PlacementCoursDirect, FilsVolatilesUneFoisParPlacement) {
+  for (bool LTrop : {false, true}) {
+    SCOPED_TRACE(LTrop ? "trop d'agencements" : "dans la limite");
+    IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
+    TDispositionsEssai* d = CreerNonCompte<TDispositionsEssai>(&*Base, &*Base);
+    d->Trop = LTrop;
+    std::vector<uint32_t> s;
+    const uint32_t p = Pere(TypeEtatCours::Pose, 8, s);
+    TypeCours x = Lire(p);
+    x.CoursFilsVolatiles = true;
+    Base->XiCours()->Modifier(p, x);
+    const TPlacement r =
+        Placer(p, 12, TypeGenrePeriode::SemaineAB, 0, SemainesDe(1, 40), Annuel(), {cReorganiserSiFilsVolatiles});
+    EXPECT_TRUE(r.Refus.EstVide());
+    EXPECT_EQ(d->Calculs, 1);
+    EXPECT_EQ(d->Limites, 1);
+    EXPECT_EQ(Lire(p).Place, 12u);
+    EXPECT_EQ(Lire(s[1]).Place, 0u);
+    EXPECT_EQ(Lire(s[1]).Periode, TypeGenrePeriode::SemaineA);
+    EXPECT_EQ(Lire(p).CoursFilsVolatiles, !LTrop);
+    t->Rollback();
+  }
+}
+
+}  // namespace
+}  // namespace essai_placement_cours_direct
+}  // namespace tessaron
