@@ -1,6 +1,7 @@
 #include "school/courses/ImplServiceSco_PlacementCours_Direct.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "database/ServiceBaseXi.h"
@@ -700,12 +701,12 @@ void TServicePlacementCoursDirect::MettreAJourViolations(std::span<const uint32_
                                                          uint32_t AAnciennePlaceVraie,
                                                          const TypeModeAuto& AModeAutomatique) {
   if (!EnumereValide(AModeAutomatique)) LeverHorsLimites(u"AModeAutomatique");
-  const std::optional<uint32_t> LAnciennePlace =
-      AAnciennePlaceVraie == KSansAnciennePlace ? std::nullopt : std::optional<uint32_t>(AAnciennePlaceVraie);
+  // The wire's $FFFFFFFF: no old place.
+  const bool LAvecAnciennePlace = AAnciennePlaceVraie != KSansAnciennePlace;
   TGestionViolationsBase* g = TGestionViolationsBase::DeLaBase(*FBase);
   if (!g || !FBase->ParametresCalculateur()->GetViolationsActives())
     throw EOperationNonApplicable(Charger(RS_ViolationsNonActivees));
-  if (ACours.size() > 1 && LAnciennePlace) throw EArgumentInvalide(Charger(RS_MajPlusieursCoursAvecPlace));
+  if (ACours.size() > 1 && LAvecAnciennePlace) throw EArgumentInvalide(Charger(RS_MajPlusieursCoursAvecPlace));
   if (g->GetModeCommit() != TypeModeCommit::cCommitLocal)
     throw EOperationNonApplicable(Charger(RS_MajViolationsHorsServeur));
   if (ADomaineModifie.EstVide() || ACours.empty()) return;
@@ -716,7 +717,7 @@ void TServicePlacementCoursDirect::MettreAJourViolations(std::span<const uint32_
                                AModeAutomatique);
     return;
   }
-  g->MajViolationsCoursNumero(ACours[0], ADomaineModifie, *v, LAnciennePlace.value_or(g->PasDePlace()),
+  g->MajViolationsCoursNumero(ACours[0], ADomaineModifie, *v, LAvecAnciennePlace ? AAnciennePlaceVraie : g->PasDePlace(),
                               AModeAutomatique, false);
 }
 

@@ -113,7 +113,9 @@ TEST_F(PlacementCoursDirect, ErreursDArgumentsAvantToutEcriture) {
       c.Appel();
       ADD_FAILURE() << "rien levé";
     } catch (const EArgumentInvalide& e) {
-      if (!c.Message.empty()) EXPECT_EQ(e.Message(), c.Message);
+      if (!c.Message.empty()) {
+        EXPECT_EQ(e.Message(), c.Message);
+      }
     }
     EXPECT_TRUE(Ecritures.empty());
     EXPECT_TRUE(MemesCours(Cours(), LAvant));

@@ -206,10 +206,11 @@ TEST_F(PoseCours, ArrangementsSelonLesDrapeaux) {
     a.Drapeaux = c.Drapeaux;
     Poser(a);
     const std::vector<std::string> LAppels = Appels("SupprimerAmenagements");
-    if (*c.Attendu)
+    if (*c.Attendu) {
       EXPECT_EQ(LAppels, std::vector<std::string>{"SupprimerAmenagements " + std::to_string(n) + c.Attendu});
-    else
+    } else {
       EXPECT_TRUE(LAppels.empty());
+    }
     t->Rollback();
   }
 }
