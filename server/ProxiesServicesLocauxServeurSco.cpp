@@ -4,6 +4,7 @@
 #include "database/NetBase.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServiceFichierExterne.h"
+#include "school/courses/ImplServiceSco_PlacementCours_Direct.h"
 #include "server/ServicesFichiersBase.h"
 
 namespace tessaron {
@@ -15,6 +16,8 @@ TProxiesServicesLocauxServeurSco::TProxiesServicesLocauxServeurSco(
   CreerServicesFichiersBaseServeur(AListe, ABaseXi, ANetBase);
   // The external-files services of the base.
   if (ABaseXi) CreerServicesFichierExterne(AListe, ABaseXi, ABaseXi->XiFichierExterne(), ANetBase);
+  // The placement of courses in the weekly grid.
+  if (ABaseXi) CreerServicePlacementCours(AListe, ABaseXi, ANetBase);
 }
 
 }  // namespace tessaron

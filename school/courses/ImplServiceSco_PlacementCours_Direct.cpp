@@ -1,0 +1,728 @@
+#include "school/courses/ImplServiceSco_PlacementCours_Direct.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "database/ServiceBaseXi.h"
+#include "engine/AnalyseurSuperposition.h"
+#include "engine/ContexteContraintes.h"
+#include "engine/GestionViolations.h"
+#include "engine/JeuDeContraintesCours.h"
+#include "engine/OptimisationsCoursPeres.h"
+#include "engine/ValeursAssoupliesGestion.h"
+#include "foundation/noyau/Format.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/ImplServiceSco_CoursLocal.h"
+#include "school/base/ServicesAssociation.h"
+#include "school/courses/VerrousPose.h"
+#include "school/interfaces/DroitsArgumentsCours.h"
+#include "school/interfaces/ExceptionsServices.h"
+#include "school/interfaces/ServiceSco_AnnulationCoursDirect.h"
+#include "school/interfaces/ServiceSco_CahierDeTexte.h"
+#include "school/interfaces/ServiceSco_CoursLocal.h"
+#include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
+#include "school/model/ParametresAnnee.h"
+#include "school/model/ParametresCalculateur.h"
+#include "school/model/ParametresConfiguration.h"
+#include "school/model/ParametresGrille.h"
+#include "school/model/TableSco_AnnulationCours.h"
+#include "school/model/TableSco_Calendrier.h"
+#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/queries/RequetesAlternance.h"
+#include "school/queries/RequetesCours.h"
+#include "school/queries/RequetesDomaines.h"
+#include "service/SerialisateurNumeroArticle.h"
+
+namespace tessaron {
+
+namespace placement_cours_direct {
+namespace {
+
+TS_RESOURCESTRING(RS_PlacerFils, u"Utilisation de .Placer au lieu de .PlacerFils pour un fils");
+TS_RESOURCESTRING(RS_PlacerPourDeposer, u"Utilisation de .Placer au lieu de .Deposer pour déposer un cours");
+TS_RESOURCESTRING(RS_PlacementSemaineQ, u"Placement d'un cours en SemaineQ");
+TS_RESOURCESTRING(RS_MajAlternances, u"Problème de màj des alternances après placement cours");
+TS_RESOURCESTRING(RS_PoserFilsNonFils, u"PoserFils appelé sur cours non fils");
+TS_RESOURCESTRING(RS_FilsDepassePere, u"Pose d'un fils dépassant de son père");
+TS_RESOURCESTRING(RS_FilsHorsDomainePere, u"Pose d'un fils sur domaine hors de celui de son père");
+TS_RESOURCESTRING(RS_DomainesNonDisjoints, u"Modification domaine cours: domaines enlevé et ajouté non disjoints");
+TS_RESOURCESTRING(RS_MelangeSubstituts,
+                  u"Mélange de cours normaux et substituts autorisé seulement pour diminuer domaine");
+TS_RESOURCESTRING(RS_ViolationsSansGestion, u"Violations non activables si G_Violations non définie");
+TS_RESOURCESTRING(RS_ViolationsHorsServeur, u"Violations non activables hors serveur ou mode exclusif");
+TS_RESOURCESTRING(RS_ViolationsNonActivees, u"Tentative de mettre à jour violations non activées");
+TS_RESOURCESTRING(RS_MajPlusieursCoursAvecPlace,
+                  u"Màj violations pour plus d'un cours impose chacun mis à jour à sa place");
+TS_RESOURCESTRING(RS_MajViolationsHorsServeur, u"Màj violations impossible hors serveur ou mode exclusif");
+TS_RESOURCESTRING(RS_ArgumentHorsLimites, u"Argument hors limites : %s");
+
+bool EtatPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
+
+TypeDomaine SemainesAnnee() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
+
+// No element beyond the enumeration's declared values.
+template <class S>
+bool EnsembleValide(const S& AEnsemble) {
+  constexpr int LDernier = int(NombreValeursEnum<typename S::TypeElement>()) - 1;
+  const uint8_t* o = AEnsemble.Octets();
+  for (size_t i = 0; i < S::NombreOctets; ++i)
+    for (int b = 0; b < 8; ++b) {
+      const int v = int((size_t(S::Min / 8) + i) * 8) + b;
+      if (((o[i] >> b) & 1) && (v < S::Min || v > LDernier)) return false;
+    }
+  return true;
+}
+
+template <class E>
+bool EnumereValide(E AValeur) {
+  return size_t(AValeur) < NombreValeursEnum<E>();
+}
+
+[[noreturn]] void LeverHorsLimites(const char16_t* AArgument) {
+  throw EArgumentInvalide(Format(RS_ArgumentHorsLimites, {AArgument}));
+}
+
+// A base transaction: committed by Valider, rolled back otherwise.
+class TTransactionPlacement {
+ public:
+  explicit TTransactionPlacement(TBaseXi* ABase) : FTransaction(ABase->DebuterTransaction(0)) {}
+  ~TTransactionPlacement() {
+    if (FTransaction) FTransaction->Rollback();
+  }
+  void Valider() {
+    IPtr<ITransactionBase> t = std::move(FTransaction);
+    t->Commit();
+  }
+  void Annuler() {
+    IPtr<ITransactionBase> t = std::move(FTransaction);
+    t->Rollback();
+  }
+  TTransactionPlacement(const TTransactionPlacement&) = delete;
+  TTransactionPlacement& operator=(const TTransactionPlacement&) = delete;
+
+ private:
+  IPtr<ITransactionBase> FTransaction;
+};
+
+// The current article of the courses table saved, restored at the end.
+class TCoursCourantSauve {
+ public:
+  explicit TCoursCourantSauve(TXiCours* ACours) : FCourant(ACours->Courant()) { FCourant->Sauver(); }
+  ~TCoursCourantSauve() { FCourant->Restaurer(); }
+  TCoursCourantSauve(const TCoursCourantSauve&) = delete;
+  TCoursCourantSauve& operator=(const TCoursCourantSauve&) = delete;
+
+ private:
+  TGestionCourant_* FCourant;
+};
+
+TypeCodeRefus PlusPetitCode(const TypeRefus& ARefus) {
+  for (int k = 1; k < KNombreCodesRefus; ++k)
+    if (ARefus.Contient(static_cast<TypeCodeRefus>(k))) return static_cast<TypeCodeRefus>(k);
+  return CODE_REFUS_OK;
+}
+
+}  // namespace
+}  // namespace placement_cours_direct
+
+using namespace placement_cours_direct;
+
+TServicePlacementCoursDirect::TServicePlacementCoursDirect(TListeProxiesServicesInvocables* AListe,
+                                                           TNetBase* ANetBase, TBaseXiSco* ABase)
+    : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase), FPose(ABase) {}
+
+void TServicePlacementCoursDirect::DeclarerProxies() {
+  TBaseXiSco* B = FBase;
+  RecenserProxy(CreerProxyServiceAssociation(IServicePlacementCoursDirect::IID, [B](IInfoServiceInvocable* i) {
+    TXiClientServeur_* c = B->XiCours();
+    DeclarerSerialisateurNumeroArticle(i, u"Placer", u"ACours", c);
+    DeclarerSerialisateurNumeroArticle(i, u"Placer", u"ACousinsGenants.Elements", c);
+    DeclarerSerialisateurNumeroArticle(i, u"Placer", u"AFractionne", c);
+    DeclarerSerialisateurNumeroArticle(i, u"PoserFils", u"ACoursFils", c);
+    DeclarerSerialisateurNumeroArticle(i, u"PoserFils", u"ACousinsGenants.Elements", c);
+    DeclarerSerialisateurNumeroArticle(i, u"Deposer", u"AListeCours.Elements", c);
+    DeclarerSerialisateurNumeroArticle(i, u"ModifierDomaine", u"AListeCours.Elements", c);
+    DeclarerSerialisateurNumeroArticle(i, u"ModifierDomaine", u"ACalendrier", B->XiCalendrier());
+    DeclarerSerialisateurNumeroArticle(i, u"MettreAJourViolations", u"ACours.Elements", c);
+  }));
+}
+
+void TServicePlacementCoursDirect::EcrireCours(uint32_t ACours, TypeCours& ARecord) {
+  ServiceRequis<IServiceCoursBasNiveau>(FBase)->DoModifierCours(ACours, ARecord);
+}
+
+// --- Placer
+
+TypeObstaclesSuperposition TServicePlacementCoursDirect::Placer(
+    const TypeDateEffet& ADateEffet, uint32_t ACours, uint32_t APlace, const TypeGenrePeriode& AQuinzaine,
+    uint32_t ADuree, const TypeDomaine& ADomaine, const TypeDomaine& ADomaineSubstitutsProteges,
+    const TypeOptionsPlacementCours& AOptionsPlacement, std::vector<uint32_t>& ACousinsGenants,
+    uint32_t& AFractionne, TypeRefus& ARefus) {
+  // 1.
+  ACousinsGenants.clear();
+  AFractionne = 0;
+  ARefus = {};
+  TypeObstaclesSuperposition LObstacles;
+  TXiCours* tc = FBase->XiCours();
+  if (!tc->ArticleExiste(ACours)) throw EReferenceInvalide(u"accès cours");
+  TypeCours c;
+  tc->LireExistant(ACours, c);
+  // Every argument checked before any write.
+  const uint32_t LPasDePlace = FBase->ParametresGrille()->GetPlacesParSemaine();
+  if (!EnumereValide(AQuinzaine)) LeverHorsLimites(u"AQuinzaine");
+  if (!EnsembleValide(AOptionsPlacement)) LeverHorsLimites(u"AOptionsPlacement");
+  if (ADuree > LPasDePlace) LeverHorsLimites(u"ADuree");
+  if (APlace < LPasDePlace && uint64_t(APlace) + (ADuree ? ADuree : c.Duree) > LPasDePlace)
+    LeverHorsLimites(u"APlace");
+  // 2.
+  if (c.Parente == TypeParenteCours::CoursFils) throw EArgumentInvalide(Charger(RS_PlacerFils));
+  // 3.
+  const TypeDomaine LTravail = ADomaine * c.DomainePotentiel;
+  if (LTravail.EstVide()) return LObstacles;
+  // 4.
+  const bool LPlace = EtatPlace(tc->GetEtat(ACours));
+  if (APlace >= LPasDePlace && LPlace) throw EArgumentInvalide(Charger(RS_PlacerPourDeposer));
+  if (APlace < LPasDePlace && AQuinzaine == TypeGenrePeriode::SemaineQ)
+    throw EArgumentInvalide(Charger(RS_PlacementSemaineQ));
+  // 5.
+  TypeDateEffet LDate = ADateEffet;
+  if (LPlace) {
+    TypeDomaine LActuel, LNouveau;
+    FBase->RequetesCours()->DomaineDeDateEffetCours(ACours, ADateEffet, LActuel);
+    FBase->RequetesCours()->DomaineDeDateEffetCoursAPlace(ACours, APlace, ADateEffet, LNouveau);
+    if (!(LActuel == LNouveau)) {
+      if (!ADateEffet.AdapterAmbiguites) {
+        ARefus = TypeRefus{CODE_REFUS_DATE_EFFET_AMBIGUE};
+        return LObstacles;
+      }
+      AjusterDateEffetAuxSemaines(*FBase, ADateEffet, LDate);
+    }
+  }
+  // 6.
+  if (ADuree != 0 && ADuree < c.Duree) {
+    uint64_t LEtendue = 1;
+    for (uint32_t f : tc->ListerCoursFils(ACours)) {
+      const TypeCours& x = tc->Article(f);
+      LEtendue = std::max<uint64_t>(LEtendue, uint64_t(x.Place) + x.Duree);
+    }
+    if (ADuree < LEtendue) LObstacles.Inclure(rasGenantsFreres);
+  }
+  TypeDomaine LFrequence = SemainesAnnee();
+  if (AQuinzaine == TypeGenrePeriode::SemaineA)
+    LFrequence = FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1);
+  else if (AQuinzaine == TypeGenrePeriode::SemaineB)
+    LFrequence = FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ2);
+  if ((LTravail * LFrequence).EstVide()) LObstacles.Inclure(rasDomaineCoursVide);
+  if (!LObstacles.EstVide()) {
+    ARefus = TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
+    return LObstacles;
+  }
+  // 7.
+  const bool LAlternanceSuit = AQuinzaine != c.Periode && c.AlternanceAutomatique;
+  // 8.
+  TTransactionPlacement LTransaction(FBase);
+  TCoursCourantSauve LCourant(tc);
+  TypeResultatPlacement r;
+  FPose.PoserCoursAvecOptions(LDate, ACours, r, AOptionsPlacement, ADomaineSubstitutsProteges, ADuree, LTravail,
+                              AQuinzaine, APlace);
+  LObstacles = r.ConditionsBloquantes;
+  ACousinsGenants = r.CousinsGenants;
+  AFractionne = r.NumeroFractionne;
+  ARefus = r.Refus;
+  // 9.
+  tc->LireExistant(ACours, c);
+  if (c.Parente == TypeParenteCours::CoursPere && c.CoursFilsVolatiles &&
+      GetDispositionsFilsVolatiles(FBase)->TropDAgencements(ACours)) {
+    c.CoursFilsVolatiles = false;
+    EcrireCours(ACours, c);
+  }
+  // 10.
+  if (LAlternanceSuit) {
+    tc->LireExistant(ACours, c);
+    const uint32_t LCours[] = {ACours};
+    TypeRefusMultiple m = ServiceRequis<IServiceCours>(FBase)->ModifierAlternance(
+        LCours, SemainesAnnee(), FBase->RequetesAlternance()->AlternanceDuCours(c));
+    if (!m.empty()) throw EEtapeRefusee(Charger(RS_MajAlternances));
+  }
+  // 11.
+  CorrigerRegroupement(ACours);
+  // 12.
+  LTransaction.Valider();
+  return LObstacles;
+}
+
+void TServicePlacementCoursDirect::CorrigerRegroupement(uint32_t APere) {
+  TXiCours* tc = FBase->XiCours();
+  TypeCours p;
+  if (!tc->ArticleExiste(APere)) return;
+  tc->LireExistant(APere, p);
+  if (p.Parente != TypeParenteCours::CoursPere || !p.ImpressionMonoBloc.Contient(TISC_Regroupement)) return;
+  for (uint32_t f : tc->ListerCoursFils(APere)) {
+    const TypeCours& x = tc->Article(f);
+    if (x.Duree != p.Duree || x.Periode != p.Periode) {
+      p.ImpressionMonoBloc.Exclure(TISC_Regroupement);
+      EcrireCours(APere, p);
+      return;
+    }
+  }
+}
+
+// --- PoserFils
+
+TypeObstaclesSuperposition TServicePlacementCoursDirect::PoserFils(
+    const TypeDateEffet& ADateEffet, uint32_t ACoursFils, uint32_t APlaceRelative,
+    const TypeGenrePeriode& AQuinzaine, uint32_t ADuree, const TypeDomaine& ADomaine,
+    const TypeOptionsPlacementCours& AOptions, std::vector<uint32_t>& ACousinsGenants) {
+  // 1.
+  ACousinsGenants.clear();
+  TXiCours* tc = FBase->XiCours();
+  if (!tc->ArticleExiste(ACoursFils)) throw EReferenceInvalide(u"accès cours");
+  TypeCours f;
+  tc->LireExistant(ACoursFils, f);
+  if (!EnumereValide(AQuinzaine)) LeverHorsLimites(u"AQuinzaine");
+  if (!EnsembleValide(AOptions)) LeverHorsLimites(u"AOptions");
+  if (f.Parente != TypeParenteCours::CoursFils) throw EArgumentInvalide(Charger(RS_PoserFilsNonFils));
+  // 2.
+  TypeCours p;
+  tc->LireCoursPere(ACoursFils, p);
+  if (uint64_t(APlaceRelative) + (ADuree ? ADuree : f.Duree) > p.Duree)
+    throw EArgumentInvalide(Charger(RS_FilsDepassePere));
+  if (!(ADomaine <= p.DomainePotentiel)) throw EArgumentInvalide(Charger(RS_FilsHorsDomainePere));
+  // A nested level of the caller's transaction: a failure leaves nothing
+  // half-written whoever calls.
+  TTransactionPlacement LTransaction(FBase);
+  // 3.
+  if (!(ADomaine == p.DomainePotentiel)) {
+    TypeDomaine LFraction;
+    FBase->RequetesDomaines()->DomainePeriodesRecouvrantes(ADomaine, p.NumeroCalendrier, LFraction);
+    uint32_t LNouveau = 0;
+    TypeRefus LRefus =
+        ServiceRequis<IServiceCours>(FBase)->Fractionner(f.NumeroCoursPere, LFraction, cModeManuel, LNouveau);
+    LRefus.Exclure(CODE_REFUS_OK);
+    if (!LRefus.EstVide()) {
+      LTransaction.Valider();
+      return {};
+    }
+  }
+  // 4.
+  ServiceRequis<IServiceCoursBasNiveau>(FBase)->HistoriserStd(ACoursFils, ADateEffet, ADomaine);
+  TypeResultatPlacement r;
+  FPose.PoserCoursFils(ADateEffet, ACoursFils, r, AOptions, ADomaine, ADuree, AQuinzaine, APlaceRelative);
+  ACousinsGenants = r.CousinsGenants;
+  // 5.
+  CorrigerRegroupement(f.NumeroCoursPere);
+  LTransaction.Valider();
+  return r.ConditionsBloquantes;
+}
+
+// --- Deposer
+
+TypeRefus TServicePlacementCoursDirect::DeposerUnCours(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                                       const TypeDomaine& ADomaine, const TypeDomaine& AProteges,
+                                                       const TypeOptionsDeposeCours& AOptions) {
+  TypeObstaclesSuperposition LObstacles;
+  TypeRefus r = FPose.DeposerCoursAvecOptions(ADateEffet, ACours, AOptions, ADomaine, AProteges, LObstacles);
+  r.Exclure(CODE_REFUS_OK);
+  return r;
+}
+
+TypeRefusMultiple TServicePlacementCoursDirect::Deposer(const TypeDateEffet& ADateEffet,
+                                                        std::span<const uint32_t> AListeCours,
+                                                        const TypeDomaine& ADomaine,
+                                                        const TypeDomaine& ADomaineSubstitutsProteges,
+                                                        const TypeOptionsDeposeCours& AOptionsDepose) {
+  ControlerArgumentsReserves(AOptionsDepose);
+  // 1.
+  TypeRefusMultiple LResultat;
+  if (!EnsembleValide(AOptionsDepose)) LeverHorsLimites(u"AOptionsDepose");
+  if (AListeCours.empty() || ADomaine.EstVide()) return LResultat;
+  // 2.
+  TTransactionPlacement LTransaction(FBase);
+  TGestionViolationsBase* g = TGestionViolationsBase::DeLaBase(*FBase);
+  TParentheseCoursPeres LOptimisations(AListeCours.size() > 1 && g ? g->OptimPere() : nullptr, 0, ADomaine);
+  TXiCours* tc = FBase->XiCours();
+  const TypeDomaine LQZ1 = FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1);
+  const TypeDomaine LQZ2 = FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ2);
+  // 3.
+  for (size_t i = 0; i < AListeCours.size(); ++i) {
+    const uint32_t n = AListeCours[i];
+    const int32_t LIndice = int32_t(i);
+    if (!tc->ArticleExiste(n)) {
+      AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_INEXISTANT, LIndice);
+      continue;
+    }
+    TypeCours c;
+    tc->LireExistant(n, c);
+    if (c.Parente == TypeParenteCours::CoursFils && !AOptionsDepose.Contient(cAutoriserDeposeFils)) {
+      AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_FILS, LIndice);
+      continue;
+    }
+    const TypeDomaine LConcernees = ADomaine * c.DomaineCours;
+    if (LConcernees.EstVide()) continue;
+    TypeDomaine LCloturees;
+    if (!AOptionsDepose.Contient(cAutoriserDeposeCloture))
+      LCloturees = FBase->RequetesDomaines()->DomaineCloturesDeCalendrier(c.NumeroCalendrier);
+    if (LConcernees <= LCloturees) {
+      AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_CLOTURE, LIndice);
+      continue;
+    }
+    if (!AOptionsDepose.Contient(cAutoriserDeposeVerrouilles)) {
+      if (tc->GetEtat(n) == TypeEtatCours::Impose) {
+        AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_VERROUILLE, LIndice);
+        continue;
+      }
+      if (!c.Fractionnable && !(LConcernees * LCloturees).EstVide()) {
+        AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_FIXE_PARTIELLEMENT_CLOTURE, LIndice);
+        continue;
+      }
+    }
+    const TypeRefus r = DeposerUnCours(ADateEffet, n, ADomaine, ADomaineSubstitutsProteges, AOptionsDepose);
+    const bool LEtendre = r == TypeRefus{CODE_REFUS_FRACTIONNEMENT} &&
+                          AOptionsDepose.Contient(cEtendreDeposeQuinzaineNonPlacee) &&
+                          c.Parente == TypeParenteCours::CoursPere && (ADomaine <= LQZ1 || ADomaine <= LQZ2);
+    if (!LEtendre) {
+      AjouterRefus(LResultat, r, LIndice);
+      continue;
+    }
+    tc->LireExistant(n, c);
+    AjouterRefus(LResultat,
+                 DeposerUnCours(ADateEffet, n, c.DomainePotentiel, ADomaineSubstitutsProteges,
+                                TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles}),
+                 LIndice);
+  }
+  // 4.
+  LTransaction.Valider();
+  return LResultat;
+}
+
+// --- ModifierDomaine
+
+TypeRefusMultiple TServicePlacementCoursDirect::ModifierDomaine(const TypeDateEffet& ADateEffet,
+                                                                std::span<const uint32_t> AListeCours,
+                                                                const TypeDomaine& ADomainePotentielAjoute,
+                                                                const TypeDomaine& ADomainePotentielEnleve,
+                                                                uint32_t ACalendrier,
+                                                                const TypeModeModifDomaine& AMode) {
+  ControlerArgumentsReserves(AMode);
+  // 1.
+  TypeRefusMultiple LResultat;
+  if (!EnumereValide(AMode)) LeverHorsLimites(u"AMode");
+  if (AListeCours.empty()) return LResultat;
+  if (ADomainePotentielAjoute.EstVide() && ADomainePotentielEnleve.EstVide() && ACalendrier == 0) return LResultat;
+  // 2.
+  if (!ADomainePotentielAjoute.EstDisjoint(ADomainePotentielEnleve))
+    throw EArgumentInvalide(Charger(RS_DomainesNonDisjoints));
+  if (ACalendrier != 0) TServiceAccesCoursDirect::ControlerReference(FBase->XiCalendrier(), ACalendrier, false);
+  // 3.
+  TTransactionPlacement LExterne(FBase);
+  std::vector<uint32_t> LACompacter;
+  for (uint32_t n : AListeCours)
+    if (n != 0) LACompacter.push_back(n);
+  TVerrouCompactagePose LCompactage(FBase, std::move(LACompacter));
+  LCompactage.Prendre();
+  TVerrouFairePlacePose LFairePlace(FBase);
+  // 4. Each refusal at the course's own position in the input list.
+  TXiCours* tc = FBase->XiCours();
+  std::vector<uint32_t> ASupprimer;
+  std::vector<int32_t> LPositionsSupprimes;
+  for (size_t i = 0; i < AListeCours.size(); ++i) {
+    const uint32_t n = AListeCours[i];
+    const int32_t LIndice = int32_t(i);
+    if (!tc->ArticleExiste(n)) {
+      AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_INEXISTANT, LIndice);
+      continue;
+    }
+    TypeCours c;
+    tc->LireExistant(n, c);
+    TypeDomaine A = ADomainePotentielAjoute, E = ADomainePotentielEnleve;
+    if (EtatPlace(tc->GetEtat(n)) && c.StatutCours >= TypeStatutCours::EnseignementRemplacement &&
+        c.StatutCours <= TypeStatutCours::EnseignementHistorique) {
+      TypeDomaine LDates;
+      FBase->RequetesCours()->DomaineDeDateEffetCours(n, ADateEffet, LDates);
+      A = A * LDates;
+      E = E * LDates;
+      if (ADomainePotentielAjoute.EstVide() && ADomainePotentielEnleve.EstVide()) continue;
+    }
+    TypeDomaine LPotentiel, LAPoser;
+    const TypeCodeRefus LCode = VerifierModifDomaine(n, A, E, AMode, ACalendrier, LPotentiel, LAPoser);
+    if (LCode != CODE_REFUS_OK) {
+      AjouterRefusMultiple(LResultat, LCode, LIndice);
+      continue;
+    }
+    if (LPotentiel.EstVide()) {
+      ASupprimer.push_back(n);
+      LPositionsSupprimes.push_back(LIndice);
+      continue;
+    }
+    TTransactionPlacement LInterne(FBase);
+    const TypeCodeRefus r = AppliquerModifDomaine(ADateEffet, n, LAPoser, LPotentiel, AMode, ACalendrier, A, E);
+    if (r == CODE_REFUS_OK) {
+      LInterne.Valider();
+    } else {
+      LInterne.Annuler();
+      AjouterRefusMultiple(LResultat, r, LIndice);
+    }
+  }
+  // 5. The deletion's refusals are given back at the positions of the input.
+  if (!ASupprimer.empty()) {
+    TypeOptionsSuppressionCours o{cAutoriserSuppressionVerrouilles};
+    if (AMode == cModifDomainePourRemplacementImport) o.Inclure(cConserverSubstituts);
+    const TypeRefusMultiple s = ServiceRequis<IServiceCours>(FBase)->Supprimer(ADateEffet, ASupprimer, o);
+    for (const TypeRefusUnCode& x : s)
+      for (int32_t k : x.IndicesRefuses)
+        if (k >= 0 && size_t(k) < LPositionsSupprimes.size())
+          AjouterRefusMultiple(LResultat, x.CodeRefus, LPositionsSupprimes[size_t(k)]);
+  }
+  // 6.
+  LExterne.Valider();
+  LCompactage.Liberer();
+  LFairePlace.Terminer({});
+  return LResultat;
+}
+
+TypeCodeRefus TServicePlacementCoursDirect::VerifierModifDomaine(uint32_t ACours, const TypeDomaine& AAjoute,
+                                                                  const TypeDomaine& AEnleve,
+                                                                  TypeModeModifDomaine AMode, uint32_t ACalendrier,
+                                                                  TypeDomaine& ANouveauPotentiel,
+                                                                  TypeDomaine& ADomaineAPoser) {
+  ANouveauPotentiel.Vider();
+  ADomaineAPoser.Vider();
+  TXiCours* tc = FBase->XiCours();
+  // 1.
+  if (!tc->ArticleExiste(ACours)) return CODE_REFUS_COURS_INEXISTANT;
+  TypeCours c;
+  tc->LireExistant(ACours, c);
+  if (c.StatutCours != TypeStatutCours::EnseignementNormal && !AAjoute.EstVide()) {
+    if (c.StatutCours == TypeStatutCours::EnseignementRemplacement ||
+        c.StatutCours == TypeStatutCours::EnseignementAnnule ||
+        c.StatutCours == TypeStatutCours::EnseignementPermanence)
+      throw EArgumentInvalide(Charger(RS_MelangeSubstituts));
+    return CODE_REFUS_STATUS_COURS;
+  }
+  // 2.
+  TypeDomaine LEnleve = AEnleve;
+  const TypeEtatCours LEtat = tc->GetEtat(ACours);
+  if (AMode == cModifDomaineToutesContraintes && LEtat == TypeEtatCours::Impose) {
+    LEnleve.Vider();
+    if (AAjoute.EstVide()) return CODE_REFUS_COURS_VERROUILLE;
+  }
+  // 3.
+  ANouveauPotentiel = (c.DomainePotentiel + AAjoute) - LEnleve;
+  const uint32_t LCalendrier = ACalendrier ? ACalendrier : c.NumeroCalendrier;
+  // 4.
+  if (c.Parente == TypeParenteCours::CoursFils) {
+    bool LFrereCommun = false;
+    if (ANouveauPotentiel.EstVide()) {
+      TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+      std::vector<uint32_t> LFreres;
+      tc->ListerCoursFreres(ACours, LFreres);
+      for (uint32_t r : tr->ListerRelationsDuCours(ACours)) {
+        const TypeRelationCoursRessource& x = tr->Article(r);
+        for (uint32_t fr : LFreres)
+          if (!tr->ListerRelationsDuCoursEtRessource(fr, x.GenreRessource, x.NumeroRessource).empty())
+            LFrereCommun = true;
+      }
+    }
+    if (!LFrereCommun) return CODE_REFUS_COURS_FILS;
+  }
+  // 5.
+  switch (c.StatutCours) {
+    case TypeStatutCours::EnseignementRemplacement:
+    case TypeStatutCours::EnseignementAnnule:
+    case TypeStatutCours::EnseignementPermanence:
+      if (!(LEnleve * FBase->ParametresConfiguration()->GetDomaineVerrouSemaines()).EstVide())
+        return CODE_REFUS_COURS_VERROUILLE;
+      ADomaineAPoser = ANouveauPotentiel;
+      return CODE_REFUS_OK;
+    case TypeStatutCours::EnseignementHistorique:
+      ADomaineAPoser = ANouveauPotentiel;
+      return CODE_REFUS_OK;
+    default:
+      break;
+  }
+  // 6.
+  TypeDomaine LPeriodes;
+  FBase->RequetesDomaines()->DomainePeriodesRecouvrantes(ANouveauPotentiel, LCalendrier, LPeriodes);
+  ANouveauPotentiel = LPeriodes;
+  if (ANouveauPotentiel.EstVide() || !EtatPlace(LEtat)) return CODE_REFUS_OK;
+  auto Frequence = [this](TypeGenrePeriode p) {
+    if (p == TypeGenrePeriode::SemaineA) return FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1);
+    if (p == TypeGenrePeriode::SemaineB) return FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ2);
+    return SemainesAnnee();
+  };
+  ADomaineAPoser = ANouveauPotentiel * Frequence(c.Periode);
+  if (ADomaineAPoser.EstVide()) return CODE_REFUS_OK;
+  if (c.Parente == TypeParenteCours::CoursPere)
+    for (uint32_t f : tc->ListerCoursFils(ACours)) {
+      const TypeCours& x = tc->Article(f);
+      if ((ADomaineAPoser * Frequence(x.Periode)).EstVide()) return CODE_REFUS_PLACEMENT_INVALIDE;
+    }
+  const TypeObstaclesSuperposition LBloquants{rasGenantsCollectifs, rasGenantsSimplesDontNormaux,
+                                              rasGenantsSimplesDontHistoriques, rasJourFerie};
+  TAnalyseurSuperposition LAnalyseur(FBase, {}, cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
+  const TypeObstaclesSuperposition o = LAnalyseur.ChercherGenants(
+      ACours, PlaceEtDuree(tc->PlaceReelle(c), c.Duree, c.Periode, ADomaineAPoser), LBloquants);
+  if (!(o * LBloquants).EstVide()) return CODE_REFUS_SUPERPOSITION;
+  return CODE_REFUS_OK;
+}
+
+TypeCodeRefus TServicePlacementCoursDirect::AppliquerModifDomaine(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                                                   const TypeDomaine& ADomaineAPoser,
+                                                                   const TypeDomaine& ANouveauPotentiel,
+                                                                   TypeModeModifDomaine AMode, uint32_t ACalendrier,
+                                                                   const TypeDomaine& AAjoute,
+                                                                   const TypeDomaine& AEnleve) {
+  TXiCours* tc = FBase->XiCours();
+  TypeCours c;
+  tc->LireExistant(ACours, c);
+  // 1.
+  const uint32_t LPlace = tc->PlaceReelle(c);
+  const TypeEtatCours LEtat = tc->GetEtat(ACours);
+  const TypeGenrePeriode LPeriode = c.Periode;
+  const bool LModeSpecial =
+      AMode == cModifDomainePourRemplacementImport || AMode == cModifDomainePourFractionnementSansDepose;
+  TypeOptionsDeposeCours LOptions{cAutoriserDeposeVerrouilles, cConserverMemosDepose};
+  TypeDomaine LProteges;
+  if (LModeSpecial) {
+    LOptions.Inclure(cSubstitutsGarantisViables);
+    LOptions.Inclure(cAutoriserDeposeCloture);
+  } else {
+    LProteges = SemainesAnnee() - AAjoute - AEnleve;
+  }
+  const TypeDomaine LSortantes = c.DomainePotentiel - ANouveauPotentiel;
+  // 2.
+  if (IPtr<IServiceCahierDeTexte> cdt = ServiceRecense<IServiceCahierDeTexte>(FBase)) {
+    std::vector<uint32_t> LDetaches;
+    if (!(LSortantes * AEnleve).EstVide()) cdt->DetacherCDTsDuCours(ACours, LSortantes * AEnleve, LDetaches);
+  }
+  // 3.
+  if (c.StatutCours == TypeStatutCours::EnseignementNormal) {
+    const uint32_t LListe[] = {ACours};
+    if (!Deposer(ADateEffet, LListe, SemainesAnnee(), LProteges, LOptions).empty())
+      return CODE_REFUS_PLACEMENT_INVALIDE;
+  }
+  // 4.
+  std::vector<uint32_t> LCours{ACours};
+  for (uint32_t f : tc->ListerCoursFils(ACours)) LCours.push_back(f);
+  for (uint32_t n : LCours) {
+    TypeCours x;
+    tc->LireExistant(n, x);
+    x.DomainePotentiel = ANouveauPotentiel;
+    if (ACalendrier) x.NumeroCalendrier = ACalendrier;
+    EcrireCours(n, x);
+  }
+  // 5.
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  TypeOptionsModifRessource LOptionsRelations{cAussiDomaineCloture, cModificationCollective};
+  if (AMode == cModifDomainePourFractionnementSansDepose) LOptionsRelations.Inclure(cConserverPereSansProf);
+  for (uint32_t n : LCours)
+    for (uint32_t r : tr->ListerRelationsDuCours(n)) {
+      const TypeRelationCoursRessource& x = tr->Article(r);
+      const TypeDomaine d = (x.DomaineRelation + AAjoute) - LSortantes;
+      if (d == x.DomaineRelation) continue;
+      TypeRefus LRefus = ServiceRequis<IServiceCours>(FBase)->SetDomaineRelationCoursRessource(
+          ADateEffet, r, d, x.GenreRessource, {}, LOptionsRelations);
+      LRefus.Exclure(CODE_REFUS_OK);
+      if (!LRefus.EstVide()) return CODE_REFUS_PLACEMENT_INVALIDE;
+    }
+  // 6.
+  for (uint32_t n : LCours) {
+    if (ACalendrier && !FBase->RequetesCours()->DomainesConformesAuCalendrier(n, ACalendrier))
+      return CODE_REFUS_CONDITIONS_SPECIFIQUES;
+    TypeCours x;
+    tc->LireExistant(n, x);
+    uint32_t LAlternance = 0;
+    if (x.Parente == TypeParenteCours::CoursFils && x.Periode == tc->Article(x.NumeroCoursPere).Periode)
+      LAlternance = tc->Article(x.NumeroCoursPere).NumeroAlternance;
+    else
+      LAlternance = FBase->RequetesAlternance()->AlternanceDuCours(x);
+    if (x.NumeroAlternance != LAlternance) {
+      x.NumeroAlternance = LAlternance;
+      EcrireCours(n, x);
+    }
+    if (!AEnleve.EstVide()) {
+      const std::vector<uint32_t> LAnnulations = FBase->XiAnnulationCours()->ListerAnnulationsDuCours(n);
+      if (!LAnnulations.empty())
+        if (IPtr<IServiceAnnulationCoursDirect> s = ServiceRecense<IServiceAnnulationCoursDirect>(FBase))
+          s->ModifierDomaineTableau(LAnnulations, AEnleve, {}, OOT_AnnulerSiErreur);
+      if (IPtr<IServiceRelationCoursSubstitut> s = ServiceRecense<IServiceRelationCoursSubstitut>(FBase)) {
+        const bool LAvecSubstituts = x.StatutCours == TypeStatutCours::EnseignementNormal ||
+                                     x.StatutCours == TypeStatutCours::ConseilDeClasse ||
+                                     x.StatutCours == TypeStatutCours::EnseignementHistorique;
+        if (LAvecSubstituts && !LModeSpecial) s->EnleverSubstituts(n, AEnleve, 0);
+      }
+    }
+  }
+  // 7.
+  if (!ADomaineAPoser.EstVide()) {
+    if (c.StatutCours != TypeStatutCours::EnseignementNormal) {
+      tc->LireExistant(ACours, c);
+      c.DomaineCours = ADomaineAPoser;
+      EcrireCours(ACours, c);
+    } else if (EtatPlace(LEtat)) {
+      TypeOptionsPlacementCours o{cConserverVerrou};
+      if (LModeSpecial) o.Inclure(cConserverTousAmenagements);
+      std::vector<uint32_t> LCousins;
+      uint32_t LFractionne = 0;
+      TypeRefus LRefus;
+      const TypeObstaclesSuperposition LObstacles =
+          Placer(ADateEffet, ACours, LPlace, LPeriode, 0, ADomaineAPoser, LProteges, o, LCousins, LFractionne, LRefus);
+      LRefus.Exclure(CODE_REFUS_OK);
+      if (!LRefus.EstVide()) return PlusPetitCode(LRefus);
+      if (!LObstacles.EstVide() && !LCousins.empty()) return CODE_REFUS_PLACEMENT_INVALIDE;
+      if (LEtat == TypeEtatCours::Impose) {
+        const uint32_t LListe[] = {ACours};
+        ServiceRequis<IServiceCours>(FBase)->ModifierVerrou(LListe, VerrouilleMemePlace);
+      }
+    }
+  }
+  // 8. The memos follow their course through the memo service, not built yet.
+  return CODE_REFUS_OK;
+}
+
+// --- Violations
+
+void TServicePlacementCoursDirect::ActiverViolations(const TypeOptionViolation& AAction) {
+  if (!EnumereValide(AAction)) LeverHorsLimites(u"AAction");
+  TGestionViolationsBase* g = TGestionViolationsBase::DeLaBase(*FBase);
+  if (!g) throw EOperationNonApplicable(Charger(RS_ViolationsSansGestion));
+  if (g->GetModeCommit() != TypeModeCommit::cCommitLocal)
+    throw EOperationNonApplicable(Charger(RS_ViolationsHorsServeur));
+  switch (AAction) {
+    case cActiverViolations: g->Activer(true); break;
+    case cDesactiverViolations: g->Activer(false); break;
+    case cReconstruireViolations: g->ReconstruireXis(); break;
+  }
+}
+
+void TServicePlacementCoursDirect::MettreAJourViolations(std::span<const uint32_t> ACours,
+                                                         const TypeDomaine& ADomaineModifie,
+                                                         uint32_t AAnciennePlaceVraie,
+                                                         const TypeModeAuto& AModeAutomatique) {
+  if (!EnumereValide(AModeAutomatique)) LeverHorsLimites(u"AModeAutomatique");
+  // The wire's $FFFFFFFF: no old place.
+  const bool LAvecAnciennePlace = AAnciennePlaceVraie != KSansAnciennePlace;
+  TGestionViolationsBase* g = TGestionViolationsBase::DeLaBase(*FBase);
+  if (!g || !FBase->ParametresCalculateur()->GetViolationsActives())
+    throw EOperationNonApplicable(Charger(RS_ViolationsNonActivees));
+  if (ACours.size() > 1 && LAvecAnciennePlace) throw EArgumentInvalide(Charger(RS_MajPlusieursCoursAvecPlace));
+  if (g->GetModeCommit() != TypeModeCommit::cCommitLocal)
+    throw EOperationNonApplicable(Charger(RS_MajViolationsHorsServeur));
+  if (ADomaineModifie.EstVide() || ACours.empty()) return;
+  std::unique_ptr<IValeursAssouplies> v =
+      CreerValeursAssoupliesGestion(FBase, g->Contraintes()->ContexteCours()->InfoBase, nullptr);
+  if (ACours.size() > 1) {
+    g->MajViolationsListeCours(std::vector<uint32_t>(ACours.begin(), ACours.end()), ADomaineModifie, *v,
+                               AModeAutomatique);
+    return;
+  }
+  g->MajViolationsCoursNumero(ACours[0], ADomaineModifie, *v, LAvecAnciennePlace ? AAnciennePlaceVraie : g->PasDePlace(),
+                              AModeAutomatique, false);
+}
+
+void CreerServicePlacementCours(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TNetBase* ANetBase) {
+  Nouveau<TServicePlacementCoursDirect>(AListe, ANetBase, ABase);
+}
+
+}  // namespace tessaron
