@@ -31,6 +31,7 @@
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeMoteur.h"
 #include "engine/AnalyseurSuperposition.h"
+#include "engine/Assouplissements.h"
 #include "engine/ContexteContraintes.h"
 #include "engine/ContrainteDemiPension.h"
 #include "engine/ContraintesDemiJournees.h"
@@ -40,22 +41,30 @@
 #include "engine/DomainesPourCalcul.h"
 #include "engine/EvaluationRessource.h"
 #include "engine/FabriqueJeuDeContraintes.h"
+#include "engine/GestionViolations.h"
 #include "engine/JeuDeContraintesCours.h"
 #include "engine/Genants.h"
 #include "engine/MasqueCours.h"
 #include "engine/OptimisationsCoursPeres.h"
 #include "engine/RelationsCousines.h"
 #include "engine/Rencontres.h"
+#include "engine/RequetesViolations.h"
 #include "engine/ServiceSco_RessourceCours_Direct.h"
 #include "engine/ServicesJeuDeContraintes.h"
 #include "engine/TableauIndices.h"
 #include "engine/UtilitaireTraceCalcul.h"
+#include "engine/ValeursAssoupliesGestion.h"
 #include "engine/ValeursIntermediaires.h"
 #include "engine/ValeursPlaces.h"
 #include "engine/ValeursPlacesAssouplies.h"
 #include "engine/tests/DemiJourneesLitteralesEssai.h"
 #include "engine/tests/DiagnosticsDenseEssai.h"
 #include "engine/tests/ValeursPlacesLitteralesEssai.h"
+#include "engine/ViolationsPotentielles.h"
+#include "invocation/ProxyServiceInvocable.h"
+#include "school/base/ImplServiceSco_ParametresCalculateur.h"
+#include "school/base/ImplServiceSco_Violation.h"
+#include "school/base/tests/BaseServicesRelationsEssai.h"
 #include "school/model/OptionsNebrix.h"
 #include "school/queries/RequetesCacheRessourceOccupation.h"
 #include "school/queries/RequetesContraintes.h"
@@ -1259,6 +1268,7 @@ std::map<std::string, uint64_t (*)()> CasServicesJeu();
 std::map<std::string, uint64_t (*)()> CasValeursPlacesAssouplies();
 std::map<std::string, uint64_t (*)()> CasCumulDemiJournee();
 std::map<std::string, uint64_t (*)()> CasDemiJournees();
+std::map<std::string, uint64_t (*)()> CasVerificationViolations();
 
 // The checksum of each case, by case name.
 std::map<std::string, uint64_t (*)()> Cas() {
@@ -1276,6 +1286,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
   r.merge(CasServicesJeu());
   r.merge(CasCumulDemiJournee());
   r.merge(CasDemiJournees());
+  r.merge(CasVerificationViolations());
   return r;
 }
 
@@ -2065,6 +2076,105 @@ void BM_RemplacementsParProfesseur(benchmark::State& state) {
   (void)e;
 }
 BENCHMARK(BM_RemplacementsParProfesseur)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// --- (c) The consistency check of the violation tables: a violation
+// manager made for the school (services, relaxations and a transaction that
+// is rolled back at the end, the manager then dropped from the base), the
+// tables rebuilt from the placed courses, then checked without a rebuild;
+// the check's time beside the rebuild's (ratio). Checksum
+// "violations_verification" (also the measure's label): the rebuilt tables'
+// sizes, then each finding (number and text) of the check, none expected.
+
+// The manager on the school for the scope.
+class TGestionViolationsBanc {
+ public:
+  explicit TGestionViolationsBanc(TBaseXiSco* ABase) : FBase(ABase), FTransactions(Nouveau<TBaseTransScoEssai>(ABase)) {
+    Domaines();  // the calculator's weeks, whatever ran before
+    TSetupBaseXi::SetBaseTrans(FBase, FTransactions.get());
+    TSetupBaseXi::SetListeProxies(FBase, &FProxies);
+    FParametres = Nouveau<TServiceParametresCalculateur>(&FProxies, nullptr, FBase);
+    FService = Nouveau<TServiceViolation>(&FProxies, nullptr, FBase);
+    DeclarerClassesViolationStandard();
+    FOptim = std::make_unique<TOptimisationsCoursPeres>(FBase);
+    FJeu = CreerAssouplissementsBase(FBase);
+    Gestion = CreerNonCompte<TGestionViolationsBase>(FBase, FOptim.get());
+    Gestion->SetFabriqueValeursAssouplies([this] {
+      return CreerValeursAssoupliesGestion(FBase, Gestion->Contraintes()->ContexteCours()->InfoBase, FJeu.get());
+    });
+    FTransaction = FBase->DebuterTransaction(0);
+  }
+  ~TGestionViolationsBanc() {
+    FTransaction->Rollback();
+    FTransaction = nullptr;
+    FBase->AjouterObjetDeClasse(TRequetesViolations::ClasseStatique(), nullptr);
+    TSetupBaseXi::SetBaseTrans(FBase, nullptr);
+    TSetupBaseXi::SetListeProxies(FBase, nullptr);
+    FProxies.Vider();
+  }
+  TGestionViolationsBanc(const TGestionViolationsBanc&) = delete;
+  TGestionViolationsBanc& operator=(const TGestionViolationsBanc&) = delete;
+
+  TGestionViolationsBase* Gestion = nullptr;  // the base frees it
+
+ private:
+  TBaseXiSco* FBase;
+  IPtr<TBaseTransScoEssai> FTransactions;
+  TListeProxiesServicesInvocables FProxies;
+  IPtr<TServiceParametresCalculateur> FParametres;
+  IPtr<TServiceViolation> FService;
+  std::unique_ptr<TOptimisationsCoursPeres> FOptim;
+  std::unique_ptr<TJeuDAssouplissements> FJeu;
+  IPtr<ITransactionBase> FTransaction;
+};
+
+// The rebuilt tables' sizes and the findings of the last check.
+uint64_t SommeConstats(TBaseXiSco& ABase, const TGestionViolationsBase& AGestion) {
+  TSomme somme;
+  somme.Ajouter(uint64_t(ABase.XiViolation()->NbArticles()));
+  somme.Ajouter(uint64_t(ABase.XiRelationViolationCours()->NbArticles()));
+  for (const TGestionViolationsBase::TypeIncoherence& i : AGestion.Incoherences()) {
+    somme.Ajouter(i.Numero);
+    for (char16_t c : i.Texte) somme.Ajouter(c);
+  }
+  return somme.Valeur;
+}
+
+uint64_t SommeVerificationViolations() {
+  TEcoleGenereeMoteur& e = Ecole();
+  TGestionViolationsBanc g(&*e.Base);
+  g.Gestion->ReconstruireXis();
+  g.Gestion->VerifierCoherenceXis(false, true);
+  return SommeConstats(*e.Base, *g.Gestion);
+}
+
+std::map<std::string, uint64_t (*)()> CasVerificationViolations() {
+  return {{"violations_verification", &SommeVerificationViolations}};
+}
+
+void BM_VerificationViolations(benchmark::State& state) {
+  TEcoleGenereeMoteur& e = Ecole();
+  TGestionViolationsBanc g(&*e.Base);
+  double reconstruction = 0, verification = 0;
+  size_t incoherences = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    g.Gestion->ReconstruireXis();
+    const auto t1 = std::chrono::steady_clock::now();
+    g.Gestion->VerifierCoherenceXis(false, true);
+    const auto t2 = std::chrono::steady_clock::now();
+    reconstruction += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    verification += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    incoherences = g.Gestion->Incoherences().size();
+  }
+  const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["ms_reconstruction"] = reconstruction / n;
+  state.counters["ms_verification"] = verification / n;
+  state.counters["verification/reconstruction"] = reconstruction > 0 ? verification / reconstruction : 0;
+  state.counters["violations"] = double(e.Base->XiViolation()->NbArticles());
+  state.counters["incoherences"] = double(incoherences);
+  state.SetLabel(Hexa(SommeConstats(*e.Base, *g.Gestion)));
+}
+BENCHMARK(BM_VerificationViolations)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // --- Checksum modes
 

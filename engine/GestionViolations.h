@@ -268,8 +268,31 @@ class TGestionViolationsBase : public TGestionViolations, public TRequetesViolat
   bool ApresSauverBase();
   bool AvantRestaurerBase();
   bool ApresRestaurerBase();
-  // Where the consistency check of the tables plugs in (answers true until then).
+
+  // --- Consistency check.
+  // One inconsistency: the number it is reported under and its text.
+  struct TypeIncoherence {
+    uint32_t Numero = 0;
+    UString Texte;
+    friend bool operator==(const TypeIncoherence&, const TypeIncoherence&) = default;
+  };
+  // Confronts the stored violations with the engine's evaluation of the
+  // placed courses and the references between courses, relations and
+  // violations; with AAvecReconstruction rebuilds the tables and compares.
+  // Each inconsistency (and the service writes failed since the last
+  // report) is a critical trace "!!! n : text"; false when one was found.
+  // Changes the tables only by that rebuild. Without AAvecMessages the
+  // critical traces show no message box from now on.
   virtual bool VerifierCoherenceXis(bool AAvecReconstruction, bool AAvecMessages);
+  // No course is left under lunch re-evaluation.
+  bool VerifierRecursiviteRepas() const { return FCoursDejaRevusSiRepasTouche.Count() == 0; }
+  // Makes the running check answer false and traces the inconsistency.
+  void SignalerIncoherence(uint32_t ANumero, const UString& ATexte);
+  // The first non-zero diagnostic of the violations of the current course
+  // over ADomaine (as course, then as slave accomplice); DiagAucun when none.
+  TypeDiagnostic DiagnosticViolationDuCours(const TypeDomaine& ADomaine) const;
+  // The inconsistencies of the last check, in the order found.
+  const std::vector<TypeIncoherence>& Incoherences() const { return FIncoherences; }
 
   // The grid's places per week: no place.
   uint32_t PasDePlace() const;
@@ -281,6 +304,9 @@ class TGestionViolationsBase : public TGestionViolations, public TRequetesViolat
                                     IValeursAssouplies& AValeursPlaces, TypeModeAuto AModeAutomatique);
   // A service write raised: journal line and count.
   virtual void SignalerEchecEcriture(const char* AOperation, uint32_t ANumero, const char* AMessage);
+  // What the check's evaluation of the course at its place over ADomaine
+  // finds there (the check's inactive diagnostics left out).
+  virtual TypeDiagnostics DiagnosticsCoursASaPlace(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
 
  private:
   class TBailValeurs;
@@ -309,17 +335,37 @@ class TGestionViolationsBase : public TGestionViolations, public TRequetesViolat
   // AFaire run; a failure is counted and journalled, and answers false.
   bool Ecrire(const char* AOperation, uint32_t ANumero, const std::function<void()>& AFaire);
   void FusionnerRelation(uint32_t ARelation, uint32_t ACible, bool ACommeEsclave, TypeEnsembleCardinal& AMarquees);
+  // The four steps of the check with management on.
+  void VerifierCoursPlaces();
+  void VerifierRelations();
+  void VerifierViolations();
+  void ReconstruireEtComparer();
+  // The service writes failed since the last report: journalled with their
+  // count, which is answered (0 when none).
+  int32_t RapporterEchecsEcriture();
 
   bool FRetenirViolationsPotentielles = false;
   int32_t FEnCoursMajDJ = 0;
   TypeEnsembleCardinal FCoursDejaRevusSiRepasTouche;
   std::unique_ptr<TXiViolationForcee> FTableViolationForcee;
   int32_t FNombreEchecsEcriture = 0;
+  int32_t FEchecsEcritureRapportes = 0;
+  bool FVerificationEnCours = false;
+  bool FResultatVerification = true;
+  std::vector<TypeIncoherence> FIncoherences;
   uint64_t FNombreEvaluationsMidi = 0;
   uint64_t FNombreEvaluations = 0;
   TFabriqueValeursAssouplies FFabrique;
   std::vector<std::unique_ptr<IValeursAssouplies>> FReserveValeurs;
 };
+
+// After a load: the year's weeks without a worked day (the domain queries'
+// cache) recomputed; when they differ from the weeks cached before (none
+// when the cache was not valid or with AIgnorerAncien), the frequency
+// service's MajDomainesFrequencesApresModifSemainesFeriees runs over every
+// calendar with ADeposer. Without that service nothing more is done; its
+// failure is ignored (the frequencies keep their weeks).
+void VerifierDomaineAnneeApresChargement(TBaseXiSco& ABase, bool AIgnorerAncien, bool ADeposer);
 
 // The weeks a relaxation's normal delta says violated; every week of
 // ADomaine without a relaxation.

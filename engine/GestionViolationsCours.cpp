@@ -15,10 +15,12 @@
 #include "foundation/noyau/Format.h"
 #include "foundation/systeme/Horloge.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "school/interfaces/ServiceSco_GestionFrequences.h"
 #include "school/interfaces/ServiceSco_ParametresCalculateur.h"
 #include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
 #include "school/interfaces/ServiceSco_Violation.h"
 #include "school/queries/RequetesCoursDeRessource.h"
+#include "school/queries/RequetesDomaines.h"
 
 namespace tessaron {
 
@@ -65,22 +67,6 @@ class TNiveauMidi {
   bool FAjoute;
 };
 
-// The long-task notifier of the base, ended at the end of the scope.
-class TTraitementLong {
- public:
-  explicit TTraitementLong(const UString& AMessage) : FNotifieur(GetExtensionTypee<INotifieurCSTraitementLong>()) {
-    if (FNotifieur) FNotifieur->DebutTraitementLong(AMessage);
-  }
-  ~TTraitementLong() {
-    if (FNotifieur) FNotifieur->FinTraitementLong();
-  }
-  TTraitementLong(const TTraitementLong&) = delete;
-  TTraitementLong& operator=(const TTraitementLong&) = delete;
-
- private:
-  IPtr<INotifieurCSTraitementLong> FNotifieur;
-};
-
 }  // namespace
 
 // --- Pool of fresh relaxed results
@@ -99,18 +85,6 @@ void TGestionViolationsBase::RendreValeurs(std::unique_ptr<IValeursAssouplies> A
   if (AValeurs) FReserveValeurs.push_back(std::move(AValeurs));
 }
 
-class TGestionViolationsBase::TBailValeurs {
- public:
-  explicit TBailValeurs(TGestionViolationsBase& AGestion) : FGestion(AGestion), FValeurs(AGestion.PrendreValeurs()) {}
-  ~TBailValeurs() { FGestion.RendreValeurs(std::move(FValeurs)); }
-  TBailValeurs(const TBailValeurs&) = delete;
-  TBailValeurs& operator=(const TBailValeurs&) = delete;
-  IValeursAssouplies& operator*() { return *FValeurs; }
-
- private:
-  TGestionViolationsBase& FGestion;
-  std::unique_ptr<IValeursAssouplies> FValeurs;
-};
 
 void TGestionViolationsBase::EvaluerCoursASaPlace(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                                   IValeursAssouplies& AValeursPlaces, TypeModeAuto AModeAutomatique) {
@@ -364,7 +338,13 @@ void TGestionViolationsBase::ReconstruireXis() {
     }
     (*LValeurs).OublierCoursEvalue();
   }
-  if (!LTrace) return;
+  // The check's own rebuild is compared by the check; failures it made are
+  // reported there.
+  if (FVerificationEnCours) return;
+  if (!LTrace) {
+    RapporterEchecsEcriture();
+    return;
+  }
   const auto LDuree = std::chrono::duration_cast<std::chrono::milliseconds>(HorlogeCourante().Maintenant() - LDebut);
   const auto LDebutVerif = HorlogeCourante().Maintenant();
   const bool LOk = VerifierCoherenceXis(false, true);
@@ -378,8 +358,6 @@ void TGestionViolationsBase::ReconstruireXis() {
                             {unsigned(LDuree.count()), LOk ? Format(u"%u ms", {unsigned(LDureeVerif.count())})
                                                            : UString(u"non pertinente car erreurs")});
 }
-
-bool TGestionViolationsBase::VerifierCoherenceXis(bool, bool) { return true; }
 
 void TGestionViolationsBase::ViderTables() {
   if (!FTableViolation) return;
@@ -413,7 +391,8 @@ void TGestionViolationsBase::Activer(bool AVal) {
 }
 
 void TGestionViolationsBase::ApresChargementBase() {
-  if (GestionActive() && OptionsLibrairies().trace.actif) VerifierCoherenceXis(false, true);
+  if (GestionActive() && OptionsLibrairies().trace.actif && FBase->GenreBase() == 0)
+    VerifierCoherenceXis(false, true);
   // A base converted from an older format has its violations switched off
   // and no violation record: they are rebuilt from the placed courses.
   const TClasse& LMarque = TXiViolation::ClasseStatique();
@@ -421,6 +400,7 @@ void TGestionViolationsBase::ApresChargementBase() {
     FBase->AjouterObjetDeClasse(LMarque, nullptr);
     Activer(true);
   }
+  RapporterEchecsEcriture();
 }
 
 bool TGestionViolationsBase::ApresSauverBase() {
@@ -435,8 +415,25 @@ bool TGestionViolationsBase::AvantRestaurerBase() {
 
 bool TGestionViolationsBase::ApresRestaurerBase() {
   AttacherTables();
-  if (GestionActive() && OptionsLibrairies().trace.actif) return VerifierCoherenceXis(false, true);
-  return true;
+  bool r = true;
+  if (GestionActive() && OptionsLibrairies().trace.actif) r = VerifierCoherenceXis(false, true);
+  RapporterEchecsEcriture();
+  return r;
+}
+
+void VerifierDomaineAnneeApresChargement(TBaseXiSco& ABase, bool AIgnorerAncien, bool ADeposer) {
+  TypeDomaine LAncien, LNouveau;
+  ABase.RequetesDomaines()->RecalculerDomaineSemainesChomees(LAncien, LNouveau);
+  if (AIgnorerAncien) LAncien = TypeDomaine();
+  if (LAncien == LNouveau) return;
+  const IPtr<IServiceGestionFrequences> f = ServiceRecense<IServiceGestionFrequences>(&ABase);
+  if (!f) return;
+  try {
+    bool LDeposes = false;
+    f->MajDomainesFrequencesApresModifSemainesFeriees(LAncien, LNouveau, 0, ADeposer, LDeposes);
+  } catch (const std::exception&) {
+    if (OptionsLibrairies().trace.actif) EcrireTraceCalcul(u"Domaines des fréquences non mis à jour après chargement");
+  }
 }
 
 }  // namespace tessaron

@@ -2,12 +2,18 @@
 // course table's position and the trace subjects, and small lookups.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "database/OptionsLibrairies.h"
 #include "engine/DomainesPourCalcul.h"
+#include "engine/GestionViolations.h"
+#include "engine/Persistable.h"
 #include "engine/UtilitaireTraceCalcul.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/model/DateEffet.h"
@@ -68,6 +74,34 @@ class TPositionCours : public TPositionTable {
   explicit TPositionCours(TXiCours* ACours) : TPositionTable(ACours->Courant()) {}
 };
 
+// The long-task notifier of the process, ended at the end of the scope.
+class TTraitementLong {
+ public:
+  explicit TTraitementLong(const UString& AMessage) : FNotifieur(GetExtensionTypee<INotifieurCSTraitementLong>()) {
+    if (FNotifieur) FNotifieur->DebutTraitementLong(AMessage);
+  }
+  ~TTraitementLong() {
+    if (FNotifieur) FNotifieur->FinTraitementLong();
+  }
+  TTraitementLong(const TTraitementLong&) = delete;
+  TTraitementLong& operator=(const TTraitementLong&) = delete;
+
+ private:
+  IPtr<INotifieurCSTraitementLong> FNotifieur;
+};
+
+// The resource kind's text in trace lines.
+inline UString TexteGenreRessourceGV(TypeGenreRessource AGenre) {
+  switch (AGenre) {
+    case TypeGenreRessource::Professeur: return u"Professeur";
+    case TypeGenreRessource::Groupe: return u"Groupe";
+    case TypeGenreRessource::Classe: return u"Classe";
+    case TypeGenreRessource::PartieDivision: return u"PartieDivision";
+    case TypeGenreRessource::Salle: return u"Salle";
+  }
+  return u"?";
+}
+
 inline bool EstPlace(const TypeCours& ACours) {
   return ACours.Etat == TypeEtatCours::Impose || ACours.Etat == TypeEtatCours::Pose;
 }
@@ -114,3 +148,21 @@ inline void CoursDeLaRessource(TBaseXiSco& ABase, const TypeDateEffet& ADate, Ty
 }
 
 }  // namespace tessaron::gestion_violations
+
+namespace tessaron {
+
+// A fresh relaxed result taken from the manager's pool for the scope.
+class TGestionViolationsBase::TBailValeurs {
+ public:
+  explicit TBailValeurs(TGestionViolationsBase& AGestion) : FGestion(AGestion), FValeurs(AGestion.PrendreValeurs()) {}
+  ~TBailValeurs() { FGestion.RendreValeurs(std::move(FValeurs)); }
+  TBailValeurs(const TBailValeurs&) = delete;
+  TBailValeurs& operator=(const TBailValeurs&) = delete;
+  IValeursAssouplies& operator*() { return *FValeurs; }
+
+ private:
+  TGestionViolationsBase& FGestion;
+  std::unique_ptr<IValeursAssouplies> FValeurs;
+};
+
+}  // namespace tessaron

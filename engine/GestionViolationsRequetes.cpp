@@ -21,17 +21,6 @@ bool DiagnosticAvecContrainteMatiereGV(TypeDiagnostic d) {
   return (d >= 14 && d <= 19) || (d >= 21 && d <= 28) || d == 48 || d == 63 || d == 64;
 }
 
-UString TexteGenreGV(TypeGenreRessource AGenre) {
-  switch (AGenre) {
-    case TypeGenreRessource::Professeur: return u"Professeur";
-    case TypeGenreRessource::Groupe: return u"Groupe";
-    case TypeGenreRessource::Classe: return u"Classe";
-    case TypeGenreRessource::PartieDivision: return u"PartieDivision";
-    case TypeGenreRessource::Salle: return u"Salle";
-  }
-  return u"?";
-}
-
 }  // namespace
 
 TypeDomaine SemainesEnViolation(const TAssouplissement* AAssouplissement, const TypeViolation& AViolation,
@@ -236,7 +225,7 @@ int32_t TGestionViolationsBase::NombreDeViolationsForceesFixees(TypeGenreRessour
 UString TGestionViolationsBase::StrPointeurViolationForcee(const TypeViolationForcee& AViolation, uint32_t ANumero) {
   const TypeIdentiteViolation& i = AViolation.FIdentite;
   return Format(u"#%u diag %s %s %u jours %u-%u plage %s dom %s d[%d] %s d[%d] %s",
-                {ANumero, LibelleTraceDiagnostic(i.FDiagnostic), TexteGenreGV(i.FGenreRessource), i.FNumeroRessource,
+                {ANumero, LibelleTraceDiagnostic(i.FDiagnostic), TexteGenreRessourceGV(i.FGenreRessource), i.FNumeroRessource,
                  unsigned(i.FPremierJour), unsigned(i.FDernierJour), LibellePlageViolation(i.FPlage),
                  AViolation.FDomaineForce.ToString(), 1, TexteDeltaSeuilViolation(i.FDiagnostic, AViolation.FDeltaHebdo[1]),
                  2, TexteDeltaSeuilViolation(i.FDiagnostic, AViolation.FDeltaHebdo[2])});
@@ -413,7 +402,7 @@ UString TGestionViolationsBase::StrPointeurViolation(uint32_t ANumero) {
                                ? Format(u"contmat %u", {i.FNumeroContrainteMatiere})
                                : UString();
   return Format(u"#%u diag %s %s %u jours %u-%u plage %s dom %s %s",
-                {ANumero, LibelleTraceDiagnostic(i.FDiagnostic), TexteGenreGV(i.FGenreRessource), i.FNumeroRessource,
+                {ANumero, LibelleTraceDiagnostic(i.FDiagnostic), TexteGenreRessourceGV(i.FGenreRessource), i.FNumeroRessource,
                  unsigned(i.FPremierJour), unsigned(i.FDernierJour), LibellePlageViolation(i.FPlage),
                  pv->FDomaineViole.ToString(), LContMat});
 }

@@ -143,6 +143,16 @@ class TGestionEssaiGV : public TGestionViolationsBase {
     }
     v.Valider(ACours, c.Place);
   }
+  // The consistency check's evaluation: the oracle's maximum hours.
+  TypeDiagnostics DiagnosticsCoursASaPlace(uint32_t ACours, const TypeDomaine& ADomaine) override {
+    TBaseXiSco& b = *Base();
+    const TypeCours& c = b.XiCours()->Article(ACours);
+    TXiRelationCoursRessource& t = *b.XiRelationCoursRessource();
+    for (uint32_t n : t.ListerRelationsDuCoursDeGenre(ACours, TypeGenreRessource::Professeur))
+      if (!SemainesEnExces(t.Article(n).NumeroRessource, c.Place / KPlacesJourGV, ADomaine * c.DomaineCours).EstVide())
+        return {DiagMaximumHoraireRessourceJourneeAB};
+    return {};
+  }
 
  private:
   const std::map<uint32_t, int32_t>* FLimites;

@@ -516,14 +516,19 @@ TEST_F(GestionViolations, EnModeDistantLeServeurReconstruitEtActive) {
 }
 
 // A lunch violation of the teacher on day AJour (window 4..5 of the day)
-// relating the courses, with weights enough to outlive the withdrawals.
+// relating the courses, with weights and quantities enough to outlive the
+// withdrawals (a relaxation finds its threshold respected by a quantity of
+// nothing and drops the week).
 uint32_t ViolationMidi(TBaseGestionViolationsEssai& AB, uint32_t AProfesseur, uint32_t AJour,
                        const std::vector<uint32_t>& ACours) {
   TypeViolation v;
   v.FIdentite = IdentiteMaxJourGV(AProfesseur, AJour);
   v.FIdentite.FPlage = pvMatinOuSoir;
   v.FDomaineViole = Semaines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-  for (int32_t w = 1; w <= 10; ++w) v.FNbComplicesHebdo[size_t(w - 1)] = 100;
+  for (int32_t w = 1; w <= 10; ++w) {
+    v.FNbComplicesHebdo[size_t(w - 1)] = 100;
+    v.FQuantiteHebdo[size_t(w - 1)].SetPlaces(100);
+  }
   v.FDebutDP = AJour * KPlacesJourGV + 4;
   v.FDureeDP = 2;
   const uint32_t n = AB.B()->XiViolation()->CreerArticle(v);
@@ -548,9 +553,7 @@ std::vector<int> ProfondeursMidi(const std::vector<UString>& ALignes) {
   return r;
 }
 
-// Disabled: the nested levels are not reached in this setup (depth 1 only);
-// the fixture or the qualification of the lunch violation needs a look.
-TEST_F(GestionViolations, DISABLED_EmpietementMidiSArreteAuTroisiemeNiveau) {
+TEST_F(GestionViolations, EmpietementMidiSArreteAuTroisiemeNiveau) {
   B.B()->ParametresGrille()->SetActivationDemiPension(true);
   const uint32_t p = B.ProfesseurLimite(8);
   std::vector<uint32_t> cours;
