@@ -13,6 +13,7 @@
 #include "school/interfaces/ExceptionsServices.h"
 #include "school/interfaces/ExceptionsServicesSco.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/model/TableSco_AbsenceRessource.h"
 #include "school/model/TableSco_Calendrier.h"
 #include "school/model/TableSco_Groupe.h"
 #include "school/model/TableSco_Professeur.h"
@@ -87,6 +88,20 @@ class TSubstitutsPeriodeEssai : public TServiceCoursEssai, public TNonApplicable
  protected:
   void DeclarerProxies() override {
     RecenserProxy(CreerProxyServiceAssociation(IServiceSubstitut::IID, nullptr));
+  }
+};
+
+// The cancellations writer: ModifierDomaine recorded and applied.
+class TAnnulationsPeriodeEssai : public TAnnulationsEssai {
+ public:
+  TS_CLASSE(TAnnulationsPeriodeEssai, TAnnulationsEssai)
+  using TAnnulationsEssai::TAnnulationsEssai;
+  void ModifierDomaine(uint32_t n, const TypeDomaine& AEnleve, const TypeDomaine& AAjoute) override {
+    J->Noter("AnnulationCoursDirect.ModifierDomaine " + std::to_string(n) + " -" + VersUtf8(AEnleve.ToString()));
+    TypeAnnulationCours a;
+    B->XiAnnulationCours()->LireExistant(n, a);
+    a.DomaineAnnulation = (a.DomaineAnnulation - AEnleve) + AAjoute;
+    B->XiAnnulationCours()->Modifier(n, a);
   }
 };
 
@@ -492,12 +507,36 @@ TEST_F(ChangementPeriodes, EmptiedPeriodDeletesAndOthersAreRemapped) {
 // Weeks that move get room made for the substitutes, and the substitute
 // facade is reached only through its interface.
 TEST_F(ChangementPeriodes, SemainesDeplaceesPasseesAuxSubstituts) {
-  Nouveau<TSubstitutsPeriodeEssai>(&Proxies, &*Base, &Journal);
+  IPtr<TSubstitutsPeriodeEssai> LSubstituts = Nouveau<TSubstitutsPeriodeEssai>(&Proxies, &*Base, &Journal);
   const uint32_t c = DuCalendrier(1, 20);
   Service->MajDomainesTousCoursSurModificationPeriode(
       K, SemainesDe(1, 10), SemainesDe(1, 12), SemainesDe(11, 20), SemainesDe(13, 20), false);
   EXPECT_EQ(Lire(c).DomainePotentiel, SemainesDe(1, 20));
   EXPECT_TRUE(Appele("Substitut.FairePlaceTous [11..12]"));
+}
+
+// A course with a cancellation for an absence on weeks that leave it: the
+// change goes through and the cancellation keeps only the course's weeks.
+TEST_F(ChangementPeriodes, AnnulationPourAbsenceSurSemainesDeplacees) {
+  Proxies.SetProxy(IServiceAnnulationCoursDirect::IID, nullptr);
+  IPtr<TAnnulationsPeriodeEssai> LAnnulations = Nouveau<TAnnulationsPeriodeEssai>(&Proxies, &*Base, &Journal);
+  IPtr<TSubstitutsPeriodeEssai> LSubstituts = Nouveau<TSubstitutsPeriodeEssai>(&Proxies, &*Base, &Journal);
+  const uint32_t c = DuCalendrier(11, 20);
+  TypeAnnulationCours a;
+  Base->XiAnnulationCours()->ValeursParDefaut(a);
+  a.NumeroCours = c;
+  a.GenreCauseAnnulation = cacAbsence;
+  TypeAbsenceRessource LAbsence;
+  Base->XiAbsenceRessource()->ValeursParDefaut(LAbsence);
+  LAbsence.NumeroRessource = Professeur(u"ABSENT");
+  a.NumeroCauseAnnulation = Refs.Creer(Base->XiAbsenceRessource(), LAbsence);
+  a.DomaineAnnulation = SemainesDe(11, 14);
+  const uint32_t n = Base->XiAnnulationCours()->CreerArticle(a);
+  Service->MajDomainesTousCoursSurModificationPeriode(K, SemainesDe(1, 10), SemainesDe(1, 12), SemainesDe(11, 20),
+                                                      SemainesDe(13, 20), false);
+  EXPECT_EQ(Lire(c).DomainePotentiel, SemainesDe(13, 20));
+  EXPECT_EQ(Base->XiAnnulationCours()->Article(n).DomaineAnnulation, SemainesDe(13, 14));
+  EXPECT_TRUE(Appele("AnnulationCoursDirect.ModifierDomaine " + std::to_string(n) + " -[11..12]"));
 }
 
 }  // namespace essai_cours_direct_suppression
