@@ -37,6 +37,8 @@ void TAppelsMoteurCours::MajSurCompactageCoursNumero(uint32_t, uint32_t) {}
 void TAppelsMoteurCours::SubstitutionApresFusion(uint32_t, uint32_t) {}
 void TAppelsMoteurCours::SubstitutsApresCompactage(uint32_t, uint32_t, const TypeDomaine&) {}
 void TAppelsMoteurCours::AnalyserSuperpositionApresCompactage(uint32_t) {}
+void TAppelsMoteurCours::FixerOptimisationsCoursPeres(const TypeDomaine&) {}
+void TAppelsMoteurCours::LibererOptimisationsCoursPeres() {}
 
 TAppelsMoteurCours* GetAppelsMoteurCours(const TBaseXi* ABase) {
   if (ABase)

@@ -52,6 +52,10 @@ class TAppelsMoteurCours : public TObjetInterfacable {
   virtual void SubstitutsApresCompactage(uint32_t AB, uint32_t AA, const TypeDomaine& ADomaine);
   // The overlaps of B (code 7) after it was absorbed.
   virtual void AnalyserSuperpositionApresCompactage(uint32_t AB);
+  // A bracket of the father-course optimisations over ADomaine, for a batch
+  // of deletions; closed by LibererOptimisationsCoursPeres.
+  virtual void FixerOptimisationsCoursPeres(const TypeDomaine& ADomaine);
+  virtual void LibererOptimisationsCoursPeres();
 
  protected:
   ~TAppelsMoteurCours() override = default;

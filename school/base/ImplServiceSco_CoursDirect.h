@@ -140,6 +140,48 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
   TCompactageCours Compactage();
   // The compaction of the courses chosen, the counter raised meanwhile.
   void Compacter(const std::vector<uint32_t>& ACours, bool ATousSubstituts);
+
+  // --- Deletion and reshaping.
+ public:
+  // Each course in a nested transaction of its own: a refused course (its
+  // depose or one of its sons) keeps everything it had. The reserved option
+  // cSupprimerAussiSurDomaineCloture is checked first.
+  TypeRefusMultiple Supprimer(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+                              const TypeOptionsSuppressionCours& AOptions) override;
+  // Each course split on ADomaine, the piece on ADomaine then deleted.
+  TypeRefusMultiple SupprimerSurDomaine(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+                                        const TypeDomaine& ADomaine) override;
+  std::vector<uint32_t> FractionnerPlusieursCours(std::span<const uint32_t> ATableauCours,
+                                                  uint32_t ANumeroPeriodeFraction) override;
+  // Refused ("Cours non permutable") before any change when two sons share
+  // the teacher that orders them.
+  std::vector<uint32_t> DupliquerPermuter(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine) override;
+  TypeRefusMultiple CoursFilsEnSimples(std::span<const uint32_t> AListeCoursPeres,
+                                       std::vector<uint32_t>& ACoursSimplesFinaux) override;
+  void MajDomainesTousCoursSurModificationPeriode(uint32_t ANumeroCalendrier, const TypeDomaine& AAncienDomaine1,
+                                                  const TypeDomaine& ANouveauDomaine1,
+                                                  const TypeDomaine& AAncienDomaine2,
+                                                  const TypeDomaine& ANouveauDomaine2,
+                                                  bool AForcerSuppressionSubstituts) override;
+  // ADomaine without the old weeks of both periods, plus each whole new
+  // period whose old weeks it met; weeks 1 to 52 when the result is
+  // AAnneeScolaire.
+  static TypeDomaine RemapperDomaine(const TypeDomaine& ADomaine, const TypeDomaine& AAncien1,
+                                     const TypeDomaine& ANouveau1, const TypeDomaine& AAncien2,
+                                     const TypeDomaine& ANouveau2, const TypeDomaine& AAnneeScolaire);
+
+ private:
+  // Supprimer without the check of the reserved options.
+  TypeRefusMultiple SupprimerListe(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+                                   const TypeOptionsSuppressionCours& AOptions);
+  // One course at AIndice, in the caller's nested transaction; false when
+  // refused (its refusals added to ARefus). ASalles: the shared rooms met.
+  bool SupprimerUnCours(const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeOptionsSuppressionCours& AOptions,
+                        int32_t AIndice, TypeRefusMultiple& ARefus, std::vector<uint32_t>& ASalles);
+  // Step 10 of the period change: cancellations, substitutes and absences
+  // over the weeks that move.
+  void MajAmenagementsSurModificationPeriode(const std::vector<uint32_t>& ACours, const TypeDomaine& ADeplacees,
+                                             bool AForcerSuppressionSubstituts);
 };
 
 }  // namespace tessaron

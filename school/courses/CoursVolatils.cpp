@@ -1,0 +1,433 @@
+#include "school/courses/CoursVolatils.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "database/BaseXi.h"
+#include "database/PublisherBaseXi.h"
+#include "database/ServiceBaseXi.h"
+#include "engine/AnalyseurSuperposition.h"
+#include "engine/ArticlesTemporaires.h"
+#include "engine/UtilitaireTraceCalcul.h"
+#include "school/base/BaseXiSco.h"
+#include "school/interfaces/ServiceSco_Cours.h"
+#include "school/model/OptionsNebrix.h"
+#include "school/model/ParametresGrille.h"
+#include "school/model/TableSco_Professeur.h"
+#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/TableSco_Salle.h"
+
+namespace tessaron {
+
+namespace cours_volatils {
+
+constexpr TypeTraceCalculateur KTraceAgencements = static_cast<TypeTraceCalculateur>(11);
+
+bool EstPlace(TypeEtatCours AEtat) {
+  return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
+}
+
+// A resource that makes two brothers cousins.
+bool RessourceDeCousinage(TBaseXiSco* ABase, const TypeRelationCoursRessource& ARelation) {
+  switch (ARelation.GenreRessource) {
+    case TypeGenreRessource::Groupe:
+      return false;
+    case TypeGenreRessource::Professeur: {
+      const TypeProfesseur* p = ABase->XiProfesseur()->TrouverArticle(ARelation.NumeroRessource);
+      return !p || p->NombreDOccurences <= 1;
+    }
+    case TypeGenreRessource::Salle:
+      return ABase->XiSalle()->GetNombreDOccurences(ARelation.NumeroRessource) <= 1;
+    default:
+      return true;
+  }
+}
+
+// The weeks of a son that a stretch on APeriode occupies: bit 0 week A,
+// bit 1 week B.
+uint32_t Semaines(TypeGenrePeriode APeriode) {
+  switch (APeriode) {
+    case TypeGenrePeriode::SemaineA:
+      return 1;
+    case TypeGenrePeriode::SemaineB:
+      return 2;
+    default:
+      return 3;
+  }
+}
+
+}  // namespace cours_volatils
+
+// --- The cousin table
+
+void TXiCousinageFils::Ajouter(const TypeCousinageFils& ACousinage) {
+  const uint64_t k = Cle(ACousinage.Fils1, ACousinage.Fils2);
+  const auto i = std::lower_bound(FCles.begin(), FCles.end(), k);
+  if (i == FCles.end() || *i != k) FCles.insert(i, k);
+}
+
+bool TXiCousinageFils::Existe(uint32_t AFils1, uint32_t AFils2) const {
+  return std::binary_search(FCles.begin(), FCles.end(), Cle(AFils1, AFils2));
+}
+
+std::vector<uint32_t> TXiCousinageFils::Fils2De(uint32_t AFils1) const {
+  std::vector<uint32_t> r;
+  for (auto i = std::lower_bound(FCles.begin(), FCles.end(), Cle(AFils1, 0));
+       i != FCles.end() && uint32_t(*i >> 32) == AFils1; ++i)
+    r.push_back(uint32_t(*i));
+  return r;
+}
+
+void TCousinage::InitialiserCousinageFilsDuPereNumero(const TypeDateEffet& /*ADateEffet*/,
+                                                      uint32_t ANumeroPere) {
+  FTableCousinageFils.Vider();
+  TXiRelationCoursRessource* LRelations = FBase->XiRelationCoursRessource();
+  const std::vector<uint32_t> LFils = FBase->XiCours()->ListerCoursFils(ANumeroPere);
+  // The resources of each son that count, as (kind, number) keys.
+  std::vector<std::vector<uint64_t>> LRessources(LFils.size());
+  for (size_t k = 0; k < LFils.size(); ++k) {
+    for (uint32_t n : LRelations->ListerRelationsDuCours(LFils[k])) {
+      const TypeRelationCoursRessource& r = LRelations->Article(n);
+      if (cours_volatils::RessourceDeCousinage(FBase, r))
+        LRessources[k].push_back(uint64_t(r.GenreRessource) << 32 | r.NumeroRessource);
+    }
+    std::sort(LRessources[k].begin(), LRessources[k].end());
+  }
+  for (size_t k = 1; k < LFils.size(); ++k)
+    for (size_t j = 0; j < k; ++j) {
+      const auto& a = LRessources[k];
+      const auto& b = LRessources[j];
+      std::vector<uint64_t> LCommunes;
+      std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(LCommunes));
+      if (LCommunes.empty()) continue;
+      FTableCousinageFils.Ajouter({LFils[k], LFils[j]});
+      FTableCousinageFils.Ajouter({LFils[j], LFils[k]});
+    }
+}
+
+bool TCousinage::CousinageEntreFils(uint32_t ANumero1, uint32_t ANumero2) const {
+  return FTableCousinageFils.Existe(std::min(ANumero1, ANumero2), std::max(ANumero1, ANumero2));
+}
+
+std::vector<uint32_t> TCousinage::ListeCousinsDuFils(uint32_t ANumero,
+                                                     bool ASeulementsLesPlusGrands) const {
+  std::vector<uint32_t> r = FTableCousinageFils.Fils2De(ANumero);
+  if (ASeulementsLesPlusGrands) std::erase_if(r, [ANumero](uint32_t n) { return n <= ANumero; });
+  return r;
+}
+
+int32_t TCousinage::DureeMaximumCliquesDeCours(uint32_t ANumeroCours,
+                                               bool ADoublerSiEnSemaineAB) const {
+  const std::vector<uint32_t> LCousins = ListeCousinsDuFils(ANumeroCours, false);
+  auto Poids = [&](uint32_t n) {
+    const TypeCours* c = FBase->XiCours()->TrouverArticle(n);
+    if (!c) return 0;
+    const int32_t d = int32_t(c->Duree);
+    return ADoublerSiEnSemaineAB && c->Periode == TypeGenrePeriode::SemaineAB ? 2 * d : d;
+  };
+  int32_t LMeilleure = 0;
+  std::vector<uint32_t> LClique{ANumeroCours};
+  auto Etendre = [&](auto& AEtendre, int32_t ATotal, uint32_t ADernier,
+                     bool APremierNiveau) -> void {
+    LMeilleure = std::max(LMeilleure, ATotal);
+    for (uint32_t c : LCousins) {
+      if (!APremierNiveau && c <= ADernier) continue;
+      if (std::find(LClique.begin(), LClique.end(), c) != LClique.end()) continue;
+      if (!std::all_of(LClique.begin(), LClique.end(),
+                       [&](uint32_t m) { return CousinageEntreFils(c, m); }))
+        continue;
+      LClique.push_back(c);
+      AEtendre(AEtendre, ATotal + Poids(c), c, false);
+      LClique.pop_back();
+    }
+  };
+  Etendre(Etendre, 0, ANumeroCours, true);
+  return LMeilleure;
+}
+
+// --- Arrangements
+
+int32_t LimiteAgencementsFils() {
+  return OptionsNebrix().evaluateur.max_agencements_pere_desancres;
+}
+
+int64_t NombreAgencementsFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet,
+                              uint32_t ANumeroPere) {
+  const TypeCours* p = ABase->XiCours()->TrouverArticle(ANumeroPere);
+  if (!p || p->Parente != TypeParenteCours::CoursPere) return 1;
+  TCousinage LCousinage(ABase);
+  LCousinage.InitialiserCousinageFilsDuPereNumero(ADateEffet, ANumeroPere);
+  const int64_t LLimite = LimiteAgencementsFils();
+  int64_t r = 1;
+  for (uint32_t f : ABase->XiCours()->ListerCoursFils(ANumeroPere)) {
+    const TypeCours& s = ABase->XiCours()->Article(f);
+    const bool LUneSemaine = s.Periode != TypeGenrePeriode::SemaineAB;
+    int64_t n = int64_t(p->Duree) - int64_t(s.Duree) + 1;
+    if (LUneSemaine) n *= 2;
+    const int64_t d = LCousinage.DureeMaximumCliquesDeCours(f, LUneSemaine);
+    r *= d < n ? n - d : (LUneSemaine ? 2 : 1);
+    if (r > LLimite) break;
+  }
+  return r;
+}
+
+bool TropDAgencementsFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet,
+                          uint32_t ANumeroPere) {
+  return NombreAgencementsFils(ABase, ADateEffet, ANumeroPere) > LimiteAgencementsFils();
+}
+
+TypeAgencementPere DispositionsActuellesFils(TBaseXiSco* ABase, uint32_t ANumeroPere) {
+  TypeAgencementPere r;
+  for (uint32_t f : ABase->XiCours()->ListerCoursFils(ANumeroPere)) {
+    const TypeCours& s = ABase->XiCours()->Article(f);
+    r.push_back({f, s.Place, s.Periode});
+  }
+  return r;
+}
+
+std::vector<TypeAgencementPere> AgencementsFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet,
+                                                uint32_t ANumeroPere) {
+  std::vector<TypeAgencementPere> r;
+  const TypeCours* p = ABase->XiCours()->TrouverArticle(ANumeroPere);
+  if (!p || p->Parente != TypeParenteCours::CoursPere) return r;
+  TCousinage LCousinage(ABase);
+  LCousinage.InitialiserCousinageFilsDuPereNumero(ADateEffet, ANumeroPere);
+  const std::vector<uint32_t> LFils = ABase->XiCours()->ListerCoursFils(ANumeroPere);
+  const size_t N = LFils.size();
+  std::vector<uint32_t> LDurees(N);
+  std::vector<TypeGenrePeriode> LPeriodes(N);
+  // Cousins among the earlier sons, by depth.
+  std::vector<std::vector<size_t>> LCousinsAvant(N);
+  for (size_t k = 0; k < N; ++k) {
+    const TypeCours& s = ABase->XiCours()->Article(LFils[k]);
+    LDurees[k] = s.Duree;
+    LPeriodes[k] = s.Periode;
+    for (size_t j = 0; j < k; ++j)
+      if (LCousinage.CousinageEntreFils(LFils[k], LFils[j])) LCousinsAvant[k].push_back(j);
+  }
+  const int64_t LLimite = LimiteAgencementsFils();
+  const uint32_t LDureePere = p->Duree;
+  const bool LTrace = TraceCalculActive(cours_volatils::KTraceAgencements, true);
+  TypeAgencementPere LCourant(N);
+  int64_t LNombre = 0;
+  auto Chercher = [&](auto& AChercher, size_t k) -> void {
+    if (LNombre > LLimite) return;
+    if (k == N) {
+      if (r.size() == r.capacity()) r.reserve(r.size() + 30);
+      r.push_back(LCourant);
+      ++LNombre;
+      if (LTrace)
+        EcrireTraceCalcul(u"   - Agencement retenu : " +
+                          TypeMeilleureDispositionsFilsVolatiles::TexteAgencement(LCourant) + u" ");
+      return;
+    }
+    std::vector<TypeGenrePeriode> LSemaines;
+    if (p->Periode == TypeGenrePeriode::SemaineQ ||
+        (p->Periode == TypeGenrePeriode::SemaineAB && LPeriodes[k] != TypeGenrePeriode::SemaineAB))
+      LSemaines = {TypeGenrePeriode::SemaineA, TypeGenrePeriode::SemaineB};
+    else
+      LSemaines = {p->Periode};
+    for (TypeGenrePeriode w : LSemaines) {
+      // The stretches of the earlier cousins that share a week with w.
+      std::vector<std::pair<uint32_t, uint32_t>> LOccupees;
+      for (size_t j : LCousinsAvant[k])
+        if ((cours_volatils::Semaines(LCourant[j].Periode) & cours_volatils::Semaines(w)) != 0)
+          LOccupees.emplace_back(LCourant[j].PlaceRelative, LCourant[j].PlaceRelative + LDurees[j]);
+      if (LDurees[k] > LDureePere) continue;
+      uint32_t x = 0;
+      while (x + LDurees[k] <= LDureePere) {
+        bool LSaut = false;
+        for (const auto& [a, b] : LOccupees)
+          if (x < b && a < x + LDurees[k]) {
+            x = b;
+            LSaut = true;
+            break;
+          }
+        if (LSaut) continue;
+        LCourant[k] = {LFils[k], x, w};
+        if (LTrace)
+          EcrireTraceCalcul(Format(u"   - Fils volatil %u mis en %u semaine %s",
+                                   {LFils[k], x, LibelleTracePeriode(w)}));
+        AChercher(AChercher, k + 1);
+        if (LNombre > LLimite) return;
+        ++x;
+      }
+    }
+  };
+  Chercher(Chercher, 0);
+  if (LTrace) EcrireTraceCalcul(Format(u"   - Nb agencements valides : %d ", {LNombre}));
+  return r;
+}
+
+bool AppliquerAgencementFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet,
+                             uint32_t ANumeroPere, const TypeAgencementPere& AAgencement) {
+  IPtr<ITransactionBase> t = ABase->DebuterTransaction(0);
+  bool LReussi = true;
+  try {
+    const TypeCours* p = ABase->XiCours()->TrouverArticle(ANumeroPere);
+    if (p && p->Parente == TypeParenteCours::CoursPere) {
+      const TypeDomaine LDomaine = p->DomainePotentiel;
+      IPtr<IServiceCours> LFacade = ServiceRequis<IServiceCours>(ABase);
+      for (const TypeDispositionFils& d : AAgencement) {
+        const TypeCours* s = ABase->XiCours()->TrouverArticle(d.Numero);
+        if (!s) {
+          LReussi = false;
+          break;
+        }
+        std::vector<uint32_t> LCousinsGenants;
+        if (!LFacade
+                 ->PoserFils(ADateEffet, d.Numero, d.PlaceRelative, d.Periode, s->Duree, LDomaine,
+                             {}, LCousinsGenants)
+                 .EstVide()) {
+          LReussi = false;
+          break;
+        }
+      }
+    }
+  } catch (...) {
+    t->Rollback();
+    throw;
+  }
+  if (LReussi)
+    t->Commit();
+  else
+    t->Rollback();
+  return LReussi;
+}
+
+// --- Free stretch of a son
+
+TypeTrancheLibreFils ChercherTrancheLibreFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet,
+                                              uint32_t AFils) {
+  TypeTrancheLibreFils r;
+  r.PlaceRelative = ABase->ParametresGrille()->GetPlacesParSemaine();
+  TPublisherStd* LPublisher = ABase->Publisher();
+  if (LPublisher) LPublisher->BloquerApi();
+  struct TDeblocage {
+    TPublisherStd* P;
+    ~TDeblocage() {
+      if (P) P->DebloquerApi();
+    }
+  } LDeblocage{LPublisher};
+  TXiCours* LTable = ABase->XiCours();
+  TXiRelationCoursRessource* LRelations = ABase->XiRelationCoursRessource();
+  const TypeCours* s = LTable->TrouverArticle(AFils);
+  const TypeCours* p = s ? LTable->TrouverArticle(s->NumeroCoursPere) : nullptr;
+  if (!s || !p) return r;
+  const std::vector<uint32_t> LProfs = LRelations->ListerRelationsDuCoursDeGenreSurDomaine(
+      AFils, TypeGenreRessource::Professeur, s->DomainePotentiel);
+  if (LProfs.empty()) return r;
+  const TypeCours LFils = *s;
+  const TypeCours LPere = *p;
+  r.Etat = LFils.Etat;
+  const uint32_t LPremierProf = LRelations->Article(LProfs.front()).NumeroRessource;
+  for (uint32_t f : LTable->ListerCoursFils(LFils.NumeroCoursPere))
+    if (f != AFils &&
+        !LRelations
+             ->ListerRelationsDuCoursEtRessourceSurDomaine(f, TypeGenreRessource::Professeur,
+                                                           LPremierProf, LPere.DomainePotentiel)
+             .empty())
+      r.FrereAvecPremierProfesseur = true;
+  r.MatiereOuRessourcesPropres = LFils.NumeroMatiere != LPere.NumeroMatiere;
+  for (TypeGenreRessource g :
+       {TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision, TypeGenreRessource::Salle})
+    if (!LRelations->ListerRelationsDuCoursDeGenre(AFils, g).empty())
+      r.MatiereOuRessourcesPropres = true;
+
+  std::vector<TypeGenrePeriode> LSemaines;
+  if (LPere.Periode == TypeGenrePeriode::SemaineAB)
+    LSemaines = {TypeGenrePeriode::SemaineAB, TypeGenrePeriode::SemaineA,
+                 TypeGenrePeriode::SemaineB};
+  else
+    LSemaines = {LFils.Periode};
+
+  // The temporary copy and its relations, removed whatever happens.
+  TypeCours LCopie = LFils;
+  LCopie.Parente = TypeParenteCours::CoursSimple;
+  LCopie.NumeroCoursPere = 0;
+  LCopie.Duree = 1;
+  const std::vector<uint32_t> LRelationsFils = LRelations->ListerRelationsDuCours(AFils);
+  const uint32_t LTemporaire = CreerCoursTemporaire(ABase, LCopie);
+  std::vector<uint32_t> LTemporaires;
+  struct TNettoyage {
+    TBaseXiSco* B;
+    uint32_t Cours;
+    std::vector<uint32_t>* Relations;
+    ~TNettoyage() {
+      try {
+        for (uint32_t n : *Relations) SupprimerRelation(B, n);
+        if (Cours) SupprimerCoursTemporaire(B, Cours);
+      } catch (...) {
+      }
+    }
+  } LNettoyage{ABase, LTemporaire, &LTemporaires};
+  if (!LTemporaire) return r;
+  for (uint32_t n : LRelationsFils) {
+    TypeRelationCoursRessource x = LRelations->Article(n);
+    x.NumeroCours = LTemporaire;
+    LTemporaires.push_back(CreerRelationTemporaire(ABase, x));
+  }
+  TAnalyseurSuperposition LAnalyseur(ABase, ADateEffet, cAnalyseNormauxKivAnnuel,
+                                     cAnnulationsModeNormal);
+  LAnalyseur.FPereEnPersonnalisation = LFils.NumeroCoursPere;
+  const TypeObstaclesSuperposition LArret{
+      rasGenantsCollectifs,         rasGenantsFreres,
+      rasGenantsSimplesDontNormaux, rasGenantsSimplesDontHistoriques,
+      rasGenantsAvecResiduIllicite, rasHorsGrille};
+  auto Libre = [&](uint32_t APlace, TypeGenrePeriode ASemaine) {
+    TypePlaceEtDuree e;
+    e.Place = APlace;
+    e.Duree = 1;
+    e.Periode = ASemaine;
+    e.Domaine = LFils.DomainePotentiel;
+    return !LAnalyseur.GenantsExistent(LTemporaire, e, LArret);
+  };
+  const uint32_t LDebut = cours_volatils::EstPlace(LPere.Etat) ? LPere.Place : 0;
+  bool LTrouve = false;
+  TypeGenrePeriode LSemaineTrouvee = TypeGenrePeriode::SemaineAB;
+  for (uint32_t k = 0; k < LPere.Duree; ++k) {
+    if (!LTrouve) {
+      for (TypeGenrePeriode w : LSemaines)
+        if (Libre(LDebut + k, w)) {
+          LTrouve = true;
+          LSemaineTrouvee = w;
+          r.PlaceRelative = k;
+          r.Longueur = 1;
+          r.Semaine = w == TypeGenrePeriode::SemaineAB ? LFils.Periode : w;
+          break;
+        }
+      continue;
+    }
+    if (r.Longueur >= LFils.Duree || !Libre(LDebut + k, LSemaineTrouvee)) break;
+    ++r.Longueur;
+  }
+  return r;
+}
+
+// --- Overlaps
+
+bool TChevauchementCours::Existe(TBaseXiSco* ABaseXi, const TypeCours& A, const TypeCours& B) {
+  const bool LPlaceA = cours_volatils::EstPlace(A.Etat), LPlaceB = cours_volatils::EstPlace(B.Etat);
+  if (!LPlaceA && !LPlaceB) {
+    if (A.Parente != TypeParenteCours::CoursFils || B.Parente != TypeParenteCours::CoursFils ||
+        A.NumeroCoursPere != B.NumeroCoursPere)
+      return false;
+    if ((cours_volatils::Semaines(A.Periode) & cours_volatils::Semaines(B.Periode)) == 0)
+      return false;
+    return A.Place < B.Place + B.Duree && B.Place < A.Place + A.Duree;
+  }
+  if (LPlaceA && LPlaceB) {
+    const uint32_t a = ABaseXi->XiCours()->PlaceReelle(A), b = ABaseXi->XiCours()->PlaceReelle(B);
+    return a < b + B.Duree && b < a + A.Duree && !A.DomaineCours.EstDisjoint(B.DomaineCours);
+  }
+  return false;
+}
+
+bool TChevauchementCours::Existe(TBaseXiSco* ABaseXi, uint32_t ANumeroCoursA,
+                                 uint32_t ANumeroCoursB) {
+  const TypeCours* a = ABaseXi->XiCours()->TrouverArticle(ANumeroCoursA);
+  const TypeCours* b = ABaseXi->XiCours()->TrouverArticle(ANumeroCoursB);
+  return a && b && Existe(ABaseXi, *a, *b);
+}
+
+}  // namespace tessaron
