@@ -323,7 +323,9 @@ TEST_F(CachesCalculSco, UneFabriqueQuiEchoueNeLaissePasDeJeuAMoitieConstruit) {
     const std::vector<bool> LAvant = ObjetsPresents(*b.B());
     EXPECT_THROW(b.Evenement(evt_FinLectureDonnees), EInvalidOperation);
     EXPECT_EQ(ObjetsPresents(*b.B()), LAvant);
-    if (TCachePoidsCours* p = TCachePoidsCours::DeLaBase(*b.B())) EXPECT_FALSE(p->EstOuvert());
+    if (TCachePoidsCours* p = TCachePoidsCours::DeLaBase(*b.B())) {
+      EXPECT_FALSE(p->EstOuvert());
+    }
     // The next read with sound makers builds everything.
     c->SetFabriques(TFabriquesObjetsCalcul::ParDefaut());
     b.Lecture();
