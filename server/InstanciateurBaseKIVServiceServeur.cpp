@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "database/OptionsLibrairies.h"
+#include "engine/CachesCalculSco.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/Interlocuteur.h"
 #include "invocation/InvocateurMultipleCS.h"
@@ -113,6 +114,9 @@ void TInstanciateurBaseScoServeur::InstancierObjets(TBaseXiSco* ABaseXi, TNetBas
   ANetBase->SetCompactage(Nouveau<TCompactageNetBase>());
   ANetBase->SetDebug(
       Nouveau<TDebugNetBase>((FOptions & 4) != 0 && OptionsLibrairies().netbase.affichageTrace));
+  // The engine's objects of the served base, rebuilt at every read; the
+  // query caches follow the changes of the tables.
+  CreerNonCompte<TScoCachesCalcul>(ABaseXi, true)->AbonnerEvenementsNetBase(ANetBase);
   if (auto* LFichiers = ABaseXi->XiFichierExterne())
     LFichiers->SetInstanciateur(Nouveau<TInstanciateurConfigurationFichierExterneSCO>(ABaseXi));
   ANetBase->SetGestionSquelette(Nouveau<TGestionSqueletteNetBase>(

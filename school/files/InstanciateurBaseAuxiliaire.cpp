@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "database/OptionsLibrairies.h"
+#include "engine/CachesCalculSco.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "invocation/ProxiesServicesLocauxSco.h"
@@ -38,6 +39,9 @@ void TInstanciateurBaseAuxiliaireSco::Instancier(uint32_t ANumeroBase, TBaseXi*&
       t->SetInstanciateur(Nouveau<TInstanciateurConfigurationFichierExterneSCO>(LSco));
     LNet->SetCompactage(Nouveau<TCompactageNetBase>());
     LNet->SetDebug(Nouveau<TDebugNetBase>(OptionsLibrairies().netbase.affichageTrace));
+    // The engine's objects, rebuilt at every read; an auxiliary base is not
+    // edited, its tables are not followed.
+    CreerNonCompte<TScoCachesCalcul>(LSco, false)->AbonnerEvenementsNetBase(LNet.get());
     // Both registered in the school base, which frees them.
     CreerNonCompte<TCompteursVerrouillagesNebrix>(LSco,
                                                   std::make_unique<TGestionCompteurVerrouillage>(),

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/CachesCalculSco.h"
+#include "engine/GestionViolations.h"
 #include "essais/DossierEssai.h"
 #include "essais/JournalEssai.h"
 #include "foundation/noyau/Exceptions.h"
@@ -21,6 +23,7 @@
 #include "network/CvServeur.h"
 #include "protocol/ModuleServeurDonnees.h"
 #include "protocol/TransfertFlux.h"
+#include "school/base/BaseXiSco.h"
 #include "school/files/DernieresBasesOuvertes.h"
 #include "school/files/FluxNetBase.h"
 #include "school/files/FluxNetBaseServices.h"
@@ -703,6 +706,23 @@ TEST_F(ApplicationServeur, BaseParDefaut) {
     EXPECT_EQ(LAppels, std::vector<std::string>{"silencieux"});
     EXPECT_EQ(Lire(LBase), "pas une base");
   }
+}
+
+// The server started for real serves its default base with the engine's
+// objects built and the query caches following the changes of its tables.
+TEST_F(ApplicationServeur, LaBaseServieASesCachesDeCalcul) {
+  Serveur->Initialiser();
+  Serveur->Demarrer();
+  auto* LBase = dynamic_cast<TBaseXiSco*>(ExtensionListeNetBases()->GetBaseXi(0));
+  ASSERT_NE(LBase, nullptr);
+  TScoCachesCalcul* c = TScoCachesCalcul::DeLaBase(*LBase);
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->AvecNotificationsTables());
+  EXPECT_TRUE(c->CalculActif());
+  EXPECT_NE(JeuDeContraintesDeLaBase(*LBase), nullptr);
+  EXPECT_NE(TGestionViolationsBase::DeLaBase(*LBase), nullptr);
+  Serveur->Arreter();
+  Serveur->Finaliser();
 }
 
 TEST_F(ApplicationServeur, LArretPrevientLesClientsDUnServeurActif) {

@@ -14,6 +14,7 @@
 
 #include "database/DisqueVolumeInformations.h"
 #include "database/NetBaseTrans.h"
+#include "engine/CachesCalculSco.h"
 #include "essais/ConteneurEssai.h"
 #include "essais/DossierEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -222,8 +223,11 @@ TEST_F(InstanciateurBaseServeur, ObjetsDansLOrdreEtLiberesAvecLaBase) {
         &TControleEmplacementBase::ClasseStatique(),
         &TNotifiantNetBasePourGestionDernieresBasesOuvertes::ClasseStatique(),
         &TJournalisationOperationAbsence::ClasseStatique(), &TBaseUtilisateur::ClasseStatique(),
-        &TAbonneurTraitement::ClasseStatique(), &TInfosOrigineClientServeurKiVCS::ClasseStatique()})
+        &TAbonneurTraitement::ClasseStatique(), &TInfosOrigineClientServeurKiVCS::ClasseStatique(),
+        &TScoCachesCalcul::ClasseStatique()})
     EXPECT_NE(b->GetObjetDeClasse(*c), nullptr) << VersUtf8(c->Nom);
+  // The calculation caches follow the changes of the served base's tables.
+  EXPECT_TRUE(TScoCachesCalcul::DeLaBase(*b)->AvecNotificationsTables());
   EXPECT_TRUE(n->GetSuiviModifications());
   EXPECT_NE(n->GetGestionSquelette(), nullptr);
   EXPECT_NE(dynamic_cast<TDebugNetBase*>(n->GetDebug().get()), nullptr);
