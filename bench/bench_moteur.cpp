@@ -2139,7 +2139,7 @@ void BM_Site(benchmark::State& state) {
   for (uint32_t k : cours) EvaluerSansDiagnostics(jeu, vp, k, mode, {});  // buffers grown
   std::vector<double> avec, sans;
   double totalAvec = 0, totalSans = 0;
-  uint64_t allocations = 0, evaluations = 0;
+  uint64_t allocations = 0, allocationsSans = 0, evaluations = 0;
   for (auto _ : state) {
     avec.clear();
     sans.clear();
@@ -2150,8 +2150,10 @@ void BM_Site(benchmark::State& state) {
       const auto t1 = std::chrono::steady_clock::now();
       allocations += AllocationsDuFil() - a0;
       ++evaluations;
+      const uint64_t a1 = AllocationsDuFil();
       EvaluerSansDiagnostics(jeu, vp, k, mode, DiagnosticsSite());
       const auto t2 = std::chrono::steady_clock::now();
+      allocationsSans += AllocationsDuFil() - a1;
       avec.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
       sans.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
       totalAvec += avec.back();
@@ -2164,6 +2166,7 @@ void BM_Site(benchmark::State& state) {
   state.counters["us_median_sans"] = Quantile(sans, 0.5);
   state.counters["us_p95_avec"] = Quantile(avec, 0.95);
   state.counters["allocations/evaluation"] = double(allocations) / double(std::max<uint64_t>(evaluations, 1));
+  state.counters["allocations_sans/evaluation"] = double(allocationsSans) / double(std::max<uint64_t>(evaluations, 1));
 }
 BENCHMARK(BM_Site)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
