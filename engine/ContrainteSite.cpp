@@ -479,7 +479,7 @@ void TContrainteSite::CalculerSitesDuCAE(const TypeDomaine& ADomaine) {
     uint32_t enfantPrecedent = 0, sitesPrecedents = 0;
     for (int64_t q = std::max<int64_t>(debut, 0); q <= fin; ++q) {
       const uint32_t c = masque->GetNumeroCoursHebdomadaire(w, int32_t(q));
-      uint32_t ici;
+      uint32_t ici = 0;
       if (q > debut && c != 0 && c == enfantPrecedent) {
         ici = sitesPrecedents;
       } else {
