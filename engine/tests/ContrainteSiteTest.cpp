@@ -201,7 +201,9 @@ TEST(ContrainteSite, Applicable) {
     b.E.Evaluer(cours, b.D);
     b.E.Contexte->RessourceAEvaluer = {c.Genre, c.Genre == G::Classe ? b.Classe : b.Prof};
     EXPECT_EQ(s->Applicable(b.D), c.Applicable) << c.Nom;
-    if (c.Applicable) EXPECT_EQ(s->AvecMaxHebdo(), c.AvecMaxHebdo) << c.Nom;
+    if (c.Applicable) {
+      EXPECT_EQ(s->AvecMaxHebdo(), c.AvecMaxHebdo) << c.Nom;
+    }
   }
 }
 
@@ -274,8 +276,9 @@ TEST(ContrainteSite, TrajetsAutourDuCousin) {
     EXPECT_EQ(b.Jour(1), c.Jour1) << c.Nom;
     EXPECT_EQ(b.Jour(0) + b.Jour(2), std::string(16, '.')) << c.Nom;
     const bool interdit = std::string(c.Jour1).find('x') != std::string::npos;
-    if (interdit)
+    if (interdit) {
       EXPECT_EQ(b.Causes(DiagSitesIncompatiblesDureeTrajet).substr(9, 8), c.Jour1) << c.Nom;
+    }
   }
 }
 
