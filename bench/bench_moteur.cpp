@@ -1269,6 +1269,7 @@ std::map<std::string, uint64_t (*)()> CasValeursPlacesAssouplies();
 std::map<std::string, uint64_t (*)()> CasCumulDemiJournee();
 std::map<std::string, uint64_t (*)()> CasDemiJournees();
 std::map<std::string, uint64_t (*)()> CasVerificationViolations();
+std::map<std::string, uint64_t (*)()> CasSite();
 
 // The checksum of each case, by case name.
 std::map<std::string, uint64_t (*)()> Cas() {
@@ -1287,6 +1288,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
   r.merge(CasCumulDemiJournee());
   r.merge(CasDemiJournees());
   r.merge(CasVerificationViolations());
+  r.merge(CasSite());
   return r;
 }
 
@@ -2135,6 +2137,62 @@ uint64_t SommeConstats(TBaseXiSco& ABase, const TGestionViolationsBase& AGestion
   for (const TGestionViolationsBase::TypeIncoherence& i : AGestion.Incoherences()) {
     somme.Ajouter(i.Numero);
     for (char16_t c : i.Texte) somme.Ajouter(c);
+// --- Site constraint (its own block): the courses of the teachers who
+// teach on several sites, through the whole set and through the set with
+// the site diagnostics switched off: the constraint's share of the time,
+// microseconds per course, allocations per evaluation. Checksum "site": the
+// weeks and places each site diagnostic forbids, course by course.
+
+const TypeDiagnostics& DiagnosticsSite() {
+  static const TypeDiagnostics LDiagnostics{DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
+                                            DiagSitesIncompatiblesNbTransitionsJour,
+                                            DiagSitesIncompatiblesNbTransitionsHebdo,
+                                            DiagRemplacementHorsMemeSitePresence};
+  return LDiagnostics;
+}
+
+// The courses of the teachers whose courses (their own site and their
+// rooms') stand on more than one site.
+const std::vector<uint32_t>& CoursProfesseursMultiSites() {
+  static const std::vector<uint32_t> LCours = [] {
+    TEcoleGenereeMoteur& e = Ecole();
+    std::map<uint32_t, TypeEnsembleCardinal> sites, cours;
+    for (const TCoursRessource& p : Paires()) {
+      if (p.Genre != TypeGenreRessource::Professeur) continue;
+      cours[p.Ressource].Add(p.Cours);
+      TypeEnsembleCardinal salles;
+      e.Base->XiRelationCoursRessource()->RessourcesDuCoursDeGenre(p.Cours, TypeGenreRessource::Salle, salles);
+      if (const uint32_t s = e.Base->XiCours()->Article(p.Cours).NumeroSite) sites[p.Ressource].Add(s);
+      for (uint32_t x : salles)
+        if (const uint32_t s = e.Base->XiSalle()->Article(x).NumeroSite) sites[p.Ressource].Add(s);
+    }
+    TypeEnsembleCardinal r;
+    for (const auto& [prof, s] : sites)
+      if (s.Count() > 1)
+        for (uint32_t k : cours[prof]) r.Add(k);
+    std::vector<uint32_t> v;
+    for (uint32_t k : r) v.push_back(k);
+    return v;
+  }();
+  return LCours;
+}
+
+uint64_t SommeSite() {
+  TEcoleGenereeMoteur& e = Ecole();
+  TJeuDeContraintesCours& jeu = JeuDeCours();
+  TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
+  const uint32_t places = e.Base->ParametresGrille()->GetPlacesParSemaine();
+  TSomme somme;
+  for (uint32_t k : CoursProfesseursMultiSites()) {
+    EvaluerSansDiagnostics(jeu, vp, k, meEvaluerCoursPlacesPossibles, {});
+    for (uint32_t q = 0; q < places; ++q)
+      for (int32_t s = 1; s <= 52; ++s) {
+        if (!e.SemainesTravaillees.Contient(s) || vp.Possible(s, q)) continue;
+        const TypeDiagnostics d = vp.DiagnosticsSemaine(q, s) * DiagnosticsSite();
+        for (int32_t x = 0; x < int32_t(KNombreDiagnostics); ++x)
+          if (d.Contient(TypeDiagnostic(x)))
+            somme.Ajouter(uint64_t(k) << 32 | uint64_t(q) << 16 | uint64_t(s) << 8 | uint64_t(x));
+      }
   }
   return somme.Valeur;
 }
@@ -2175,6 +2233,47 @@ void BM_VerificationViolations(benchmark::State& state) {
   state.SetLabel(Hexa(SommeConstats(*e.Base, *g.Gestion)));
 }
 BENCHMARK(BM_VerificationViolations)->Unit(benchmark::kMillisecond)->Iterations(2);
+std::map<std::string, uint64_t (*)()> CasSite() { return {{"site", &SommeSite}}; }
+
+// Argument: the mode (0 places possible, 1 best place).
+void BM_Site(benchmark::State& state) {
+  const TypeModeEvaluationCours mode = state.range(0) ? meEvaluerCoursMeilleurePlace : meEvaluerCoursPlacesPossibles;
+  TJeuDeContraintesCours& jeu = JeuDeCours();
+  TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
+  const std::vector<uint32_t>& cours = CoursProfesseursMultiSites();
+  for (uint32_t k : cours) EvaluerSansDiagnostics(jeu, vp, k, mode, {});  // buffers grown
+  std::vector<double> avec, sans;
+  double totalAvec = 0, totalSans = 0;
+  uint64_t allocations = 0, allocationsSans = 0, evaluations = 0;
+  for (auto _ : state) {
+    avec.clear();
+    sans.clear();
+    for (uint32_t k : cours) {
+      const uint64_t a0 = AllocationsDuFil();
+      const auto t0 = std::chrono::steady_clock::now();
+      EvaluerSansDiagnostics(jeu, vp, k, mode, {});
+      const auto t1 = std::chrono::steady_clock::now();
+      allocations += AllocationsDuFil() - a0;
+      ++evaluations;
+      const uint64_t a1 = AllocationsDuFil();
+      EvaluerSansDiagnostics(jeu, vp, k, mode, DiagnosticsSite());
+      const auto t2 = std::chrono::steady_clock::now();
+      allocationsSans += AllocationsDuFil() - a1;
+      avec.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+      sans.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+      totalAvec += avec.back();
+      totalSans += sans.back();
+    }
+  }
+  state.counters["cours"] = double(cours.size());
+  state.counters["part_site"] = totalAvec > 0 ? (totalAvec - totalSans) / totalAvec : 0;
+  state.counters["us_median_avec"] = Quantile(avec, 0.5);
+  state.counters["us_median_sans"] = Quantile(sans, 0.5);
+  state.counters["us_p95_avec"] = Quantile(avec, 0.95);
+  state.counters["allocations/evaluation"] = double(allocations) / double(std::max<uint64_t>(evaluations, 1));
+  state.counters["allocations_sans/evaluation"] = double(allocationsSans) / double(std::max<uint64_t>(evaluations, 1));
+}
+BENCHMARK(BM_Site)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // --- Checksum modes
 

@@ -2,6 +2,7 @@
 
 #include "engine/ContexteContraintes.h"
 #include "engine/ContrainteDemiPension.h"
+#include "engine/ContrainteSite.h"
 #include "engine/ContraintesCumulDemiJournee.h"
 #include "engine/ContraintesDemiJournees.h"
 #include "engine/ContraintesDisponibiliteRessource.h"
@@ -103,7 +104,7 @@ const TypeLigneFabrique KLignes[] = {
     {N3, u"TContraintePlagesHorairesGaranties", &Creer<TContraintePlagesHorairesGaranties>, {DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie},
     {N3, u"TContrainteJoursEcourtesGarantis", &Creer<TContrainteJoursEcourtesGarantis>, {DiagJoursEcourtesGarantis}, DiagJoursEcourtesGarantis},
     {N3, u"TContrainteMaxDemiJourneesTravaillees", &Creer<TContrainteMaxDemiJourneesTravaillees>, {DiagDemiJourneeTravaillee}, DiagDemiJourneeTravaillee},
-    {N3, u"TContrainteSite", nullptr,
+    {N3, u"TContrainteSite", &Creer<TContrainteSite>,
      {DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
       DiagSitesIncompatiblesNbTransitionsJour, DiagSitesIncompatiblesNbTransitionsHebdo,
       DiagRemplacementHorsMemeSitePresence},

@@ -196,10 +196,8 @@ TEST(FabriqueJeuDeContraintes, LignesDuCumulParDemiJournee) {
   }
 }
 
-// The whole factory once every row has its creator: enable it (remove
-// DISABLED_) when the rows of the lunch, non-simultaneity, guarantee, site
-// and replacement constraints are filled.
-TEST(FabriqueJeuDeContraintes, DISABLED_JeuCompletSansContrainteDEssai) {
+// The whole factory: every row has its creator.
+TEST(FabriqueJeuDeContraintes, JeuCompletSansContrainteDEssai) {
   essai::TBaseMoteurEssai base;
   for (const TypeLigneFabrique& l : LignesFabriqueJeuDeContraintes()) {
     const std::u16string classe(l.Classe);
