@@ -122,6 +122,56 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
   // RemplacerCalendrier's "every calendar".
   static constexpr uint32_t KTousCalendriers = 0xFFFFFFFFu;
 
+  // --- Creation and duplication.
+  // Counts and lengths asked by a client are bounded (CoursParAppelMax) and
+  // checked before anything is created (EArgumentInvalide). Each call runs
+  // in a transaction of its own (Dupliquer: one per model, a refused model
+  // giving 0).
+  std::vector<uint32_t> CreerCoursSimples(int32_t ANombreCours, const TypeGenrePeriode& AQuinzainesPotentielles,
+                                          const TypeDomaine& ADomainePotentiel, int32_t ADuree, uint32_t AMatiere,
+                                          std::span<const uint32_t> ANumerosRessources,
+                                          const TypeGenreRessource& AGenreRessources, uint32_t ACalendrier,
+                                          bool AAutoriserCreationVide, uint32_t AIdentifiantCours,
+                                          std::span<const uint32_t> ASousFamilles) override;
+  std::vector<uint32_t> CreerCoursSimplesAvecPPs(uint32_t AMatiere, int32_t ADuree, const TypeDomaine& ADomaine,
+                                                 std::span<const uint32_t> AClasses, uint32_t ACalendrier) override;
+  std::vector<uint32_t> CreerCoursImportCoenseignement(int32_t ADureeAGenerer, uint32_t AMatiereGenerique,
+                                                       std::span<const uint32_t> AClasses,
+                                                       std::span<const uint32_t> AProfs,
+                                                       std::span<const uint32_t> AMatieresPrecisees,
+                                                       uint32_t AModalite, const UString& ANomGroupeGEP) override;
+  std::vector<uint32_t> CreerCoursImportNonCoenseignement(uint32_t AMatiere, std::span<const uint32_t> AClasses,
+                                                          std::span<const uint32_t> AProfs,
+                                                          std::span<const int32_t> ADurees, uint32_t AModalite,
+                                                          const UString& ANomGroupeGEP) override;
+  // The son's number. The father's history is written inside the son's
+  // transaction: a refused creation leaves none.
+  uint32_t CreerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursPere, const TypeGenrePeriode& AQuinzaine,
+                     uint32_t APlaceRelative, uint32_t ADuree, uint32_t AMatiere, uint32_t AAlternance,
+                     uint32_t APonderation) override;
+  std::vector<uint32_t> Dupliquer(std::span<const uint32_t> AListeCoursModeles, uint32_t ACoursPereDuplicata,
+                                  const TypeDomaineHebdomadaire& ADomainePotentielDuplicata, int32_t ADuree,
+                                  const TypeModeDuplicationCours& AMode) override;
+  // A duration cut into course lengths of at most a day's places; raises
+  // EArgumentInvalide for a negative duration or more lengths than
+  // CoursParAppelMax.
+  std::vector<uint32_t> DecouperDuree(int32_t ADuree) const;
+  // The group name of the course's only resource relation cleared when the
+  // GEP group name of the course is empty or another.
+  void AccorderNomGroupeGEP(uint32_t ACours);
+  // The most courses (or course lengths) one creation call may make:
+  // "CoursParAppelMax" of "ParametresCoursServeur" in the settings file,
+  // KCoursParAppelMaxDefaut without one.
+  uint32_t CoursParAppelMax() const;
+  void SetCoursParAppelMax(uint32_t AMaximum) { FCoursParAppelMax = AMaximum; }
+  static constexpr uint32_t KCoursParAppelMaxDefaut = 1000;
+
+ private:
+  // 0 until read from the settings.
+  mutable uint32_t FCoursParAppelMax = 0;
+  uint32_t DupliquerModele(uint32_t AModele, uint32_t& ACoursPere, const TypeDomaine& ADomaine, int32_t ADuree,
+                           TypeModeDuplicationCours AMode);
+
  protected:
   void DeclarerProxies() override;
 
