@@ -233,9 +233,13 @@ void TAuxServiceRessourceCoursDirect::FairePlace(uint32_t ACours, uint32_t ARess
 void TAuxServiceRessourceCoursDirect::CalendrierPreferentiel(uint32_t) {}
 
 int32_t TAuxServiceRessourceCoursDirect::NombreOccurrences(uint32_t ARessource) const {
-  if (FGenre != G::Salle) return 1;
-  const TypeSalle* s = FBase->XiSalle()->TrouverArticle(ARessource);
-  return s && s->NombreDOccurences > 1 ? int32_t(s->NombreDOccurences) : 1;
+  int32_t n = 1;
+  if (FGenre == G::Salle) {
+    if (const TypeSalle* s = FBase->XiSalle()->TrouverArticle(ARessource)) n = int32_t(s->NombreDOccurences);
+  } else if (FGenre == G::Professeur) {
+    if (const TypeProfesseur* p = FBase->XiProfesseur()->TrouverArticle(ARessource)) n = int32_t(p->NombreDOccurences);
+  }
+  return n > 1 ? n : 1;
 }
 
 // --- Adding one resource
