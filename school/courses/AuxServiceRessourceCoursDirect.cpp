@@ -116,12 +116,15 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesCours(uint32_t 
   // 2.
   TypeDomaine LOperation;
   FBase->RequetesDomaines()->DomainePeriodesRecouvrantes(FDomaine, C.NumeroCalendrier, LOperation);
-  FDomaineEffectif = C.DomainePotentiel * LOperation;
   if (!FOptions.Contient(cAussiDomaineCloture)) {
     TypeDomaine LCloturees;
     FService->SemainesClotureesCours(ACours, LCloturees);
-    FDomaineEffectif.EnleverDomaine(LCloturees);
+    LOperation.EnleverDomaine(LCloturees);
   }
+  FDomaineEffectif = C.DomainePotentiel * LOperation;
+  // Relations stand on whole periods, beyond the potential weeks: they are
+  // cut by the operation's weeks.
+  const TypeDomaine LCoupe = LOperation;
   // 3.
   if (!(C.DomainePotentiel <= FDomaineEffectif) &&
       (C.Parente != TypeParenteCours::CoursSimple || C.CoEnseignement)) {
@@ -152,7 +155,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesCours(uint32_t 
   // 6.
   std::vector<uint32_t> LChoisies;
   for (const TypeGenreRessourceEtNumero& x : LARetirer)
-    for (uint32_t r : tr->ListerRelationsDuCoursEtRessourceSurDomaine(ACours, x.Genre, x.Numero, FDomaineEffectif))
+    for (uint32_t r : tr->ListerRelationsDuCoursEtRessourceSurDomaine(ACours, x.Genre, x.Numero, LCoupe))
       if (std::find(LChoisies.begin(), LChoisies.end(), r) == LChoisies.end()) LChoisies.push_back(r);
   const std::vector<uint32_t> LProfsDomaine =
       tr->ListerRelationsDuCoursDeGenreSurDomaine(ACours, G::Professeur, FDomaineEffectif);
@@ -175,7 +178,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesCours(uint32_t 
     if (!tr->Lire(r, x)) continue;
     std::vector<uint32_t> LCreees;
     const TypeCodeRefus LCode =
-        FService->ModifierDomaineRelation(FDateEffet, r, x.DomaineRelation - FDomaineEffectif, FGenre, FRemplacantes,
+        FService->ModifierDomaineRelation(FDateEffet, r, x.DomaineRelation - LCoupe, FGenre, FRemplacantes,
                                           FOptionsCours, LCreees);
     if (LCode != CODE_REFUS_OK) return LCode;
     FCreees.insert(FCreees.end(), LCreees.begin(), LCreees.end());

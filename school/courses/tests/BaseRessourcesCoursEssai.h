@@ -95,7 +95,7 @@ class TBaseRessourcesCoursEssai : public TBaseCoursDirectEssai {
     SubstitutFacade = Nouveau<TSubstitutRessourcesEssai>(&Proxies, &*Base, &Journal);
     Ressources = Nouveau<TServiceRessourceCoursDirect>(&Proxies, nullptr, &*Base);
     // One period over the year: the weeks of an operation stand as given.
-    Periode(1, 52);
+    PeriodeAnnee = Periode(1, 52);
     // The rows a valid course names are the ones the other rows share.
     const TypeCours c = Base.CoursValide();
     Refs.Utiliser(Base->XiMatiere(), c.NumeroMatiere);
@@ -137,6 +137,7 @@ class TBaseRessourcesCoursEssai : public TBaseCoursDirectEssai {
     TypeGroupe g;
     Base->XiGroupe()->ValeursParDefaut(g);
     g.NomKIV = u"GR" + IntVersTexte(++FNoms);
+    g.NomMALVERO = g.NomKIV;
     const uint32_t n = Refs.Creer(Base->XiGroupe(), g);
     for (const TypeGenreRessourceEtNumero& k : AComposantes) {
       TypeRelationGroupeComposante r;
@@ -222,6 +223,7 @@ class TBaseRessourcesCoursEssai : public TBaseCoursDirectEssai {
   IPtr<THistoriqueRessourcesEssai> Historique;
   IPtr<TSubstitutRessourcesEssai> SubstitutFacade;
   IPtr<TServiceRessourceCoursDirect> Ressources;
+  uint32_t PeriodeAnnee = 0;
   int32_t FNoms = 0;
 };
 
