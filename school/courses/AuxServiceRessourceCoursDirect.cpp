@@ -273,7 +273,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjout(uint32_t ACours, co
   if (W.EstVide()) return CODE_REFUS_COURS_CLOTURE;
   if (!((FGenre == G::Professeur || FGenre == G::Salle) && NombreOccurrences(ARessource) > 1)) {
     // The courses of the replaced resources are left aside.
-    std::vector<uint32_t> LIgnores;
+    std::vector<uint32_t> LIgnores = FIgnores;
     for (uint32_t n : FRemplacees)
       for (uint32_t r : tr->ListerRelationsDeRessourceSurDomaine(FGenre, n, W))
         LIgnores.push_back(tr->Article(r).NumeroCours);

@@ -39,6 +39,10 @@ class TAuxServiceRessourceCoursDirect {
   // A son's new relation passed on to its father.
   TypeCodeRefus AjouterAuPere(uint32_t ARelation);
 
+  // Courses left aside by the overlap check of an addition, beside those of
+  // the replaced resources (the courses that change together).
+  void IgnorerCours(std::span<const uint32_t> ACours) { FIgnores.assign(ACours.begin(), ACours.end()); }
+
   // The relations created or extended during the run.
   const std::vector<uint32_t>& RelationsCreees() const { return FCreees; }
 
@@ -66,6 +70,7 @@ class TAuxServiceRessourceCoursDirect {
   TypeDomaine FDomaineEffectif;
   TypeOptionsModifRessource FOptionsCours;
   std::vector<uint32_t> FCreees;
+  std::vector<uint32_t> FIgnores;
 };
 
 // Takes the resource out of every course before its deletion: the courses

@@ -180,10 +180,11 @@ TypeRefusMultiple TServiceRessourceCoursDirect::ModifierRessources(
 TypeRefusMultiple TServiceRessourceCoursDirect::ModifierRessourcesListe(
     const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours, TypeGenreRessource AGenre,
     std::span<const uint32_t> ARemplacees, std::span<const uint32_t> ARemplacantes, const TypeDomaine& ADomaine,
-    TypeOptionsModifRessource AOptions) {
+    TypeOptionsModifRessource AOptions, std::span<const uint32_t> ACoursIgnores) {
   if (ARemplacees.empty() && ARemplacantes.empty()) return {};
   TAuxServiceRessourceCoursDirect LAux(this, ADateEffet, AListeCours, AGenre, ARemplacees, ARemplacantes, ADomaine,
                                        AOptions);
+  LAux.IgnorerCours(ACoursIgnores);
   return LAux.Executer();
 }
 
@@ -626,7 +627,8 @@ TypeRefus TServiceRessourceCoursDirect::DifferencierGaev(const TypeDateEffet& AD
     for (const auto& [c, g] : LAAjouter) {
       const uint32_t LListe[1] = {c};
       const uint32_t LGroupe[1] = {g};
-      if (!ModifierRessourcesListe(ADateEffet, LListe, G::Groupe, {}, LGroupe, C.DomainePotentiel, {}).empty())
+      // The courses concerned share the new group as they shared the old.
+      if (!ModifierRessourcesListe(ADateEffet, LListe, G::Groupe, {}, LGroupe, C.DomainePotentiel, {}, LCours).empty())
         throw EOperationNonApplicable(Charger(RS_AjouterGroupeImpossible));
     }
   } catch (...) {

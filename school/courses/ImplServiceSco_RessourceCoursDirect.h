@@ -122,7 +122,8 @@ class TServiceRessourceCoursDirect : public TServiceAccesCoursDirect, public vir
   TypeRefusMultiple ModifierRessourcesListe(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
                                             TypeGenreRessource AGenre, std::span<const uint32_t> ARemplacees,
                                             std::span<const uint32_t> ARemplacantes, const TypeDomaine& ADomaine,
-                                            TypeOptionsModifRessource AOptions);
+                                            TypeOptionsModifRessource AOptions,
+                                            std::span<const uint32_t> ACoursIgnores = {});
   // The courses that DifferencierGaev changes, none when the course must
   // be refused (ARefus set).
   std::vector<uint32_t> CoursConcernesGaev(uint32_t ACours, uint32_t AGroupe, TypeRefus& ARefus);

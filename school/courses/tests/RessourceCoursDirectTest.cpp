@@ -293,3 +293,82 @@ TEST_F(RessourceCoursDirect, DomaineClotureReserveALAdministrateur) {
 }  // namespace
 }  // namespace ressource_cours_direct_test
 }  // namespace tessaron
+
+namespace tessaron {
+namespace ressource_cours_direct_test {
+namespace {
+
+// --- Variable-membership groups.
+
+class DifferencierGaev : public ::testing::Test, public TBaseRessourcesCoursEssai {
+ protected:
+  void SetUp() override {
+    using G = TypeGenreRessource;
+    const uint32_t k = Classe();
+    const uint32_t x = Partition(true);
+    Partie1 = Partie(k, x);
+    Partie2 = Partie(k, x);
+    Remplace = Groupe({{G::PartieDivision, Partie1}});
+    Remplacant = Groupe({{G::PartieDivision, Partie2}});
+    Cours1 = CoursPlace(3);
+    Relation(Cours1, G::Professeur, Prof());
+    Relation(Cours1, G::Groupe, Remplace, SemainesDe(1, 52));
+    Relation(Cours1, G::PartieDivision, Partie1, SemainesDe(1, 52));
+    // At the same time, through the group's component.
+    Chevauchant = CoursPlace(4);
+    Relation(Chevauchant, G::Professeur, Prof());
+    Relation(Chevauchant, G::Groupe, Remplace, SemainesDe(1, 52));
+    // Elsewhere in the week.
+    Ailleurs = CoursPlace(20);
+    Relation(Ailleurs, G::Professeur, Prof());
+    Relation(Ailleurs, G::Groupe, Remplace, SemainesDe(1, 52));
+  }
+  bool A(uint32_t ACours, uint32_t AGroupe) {
+    return Base->XiRelationCoursRessource()->ChercherRelation(ACours, TypeGenreRessource::Groupe, AGroupe) != 0;
+  }
+  uint32_t Partie1 = 0, Partie2 = 0, Remplace = 0, Remplacant = 0, Cours1 = 0, Chevauchant = 0, Ailleurs = 0;
+};
+
+TEST_F(DifferencierGaev, LeCoursEtSesChevauchantsPrennentLeGroupeDonne) {
+  uint32_t LRemplacant = Remplacant;
+  EXPECT_TRUE(Ressources->DifferencierGaev(DateVide(), Cours1, Remplace, LRemplacant, u"", false).EstVide());
+  EXPECT_EQ(LRemplacant, Remplacant);
+  for (uint32_t c : {Cours1, Chevauchant}) {
+    SCOPED_TRACE(c);
+    EXPECT_FALSE(A(c, Remplace));
+    EXPECT_TRUE(A(c, Remplacant));
+  }
+  EXPECT_TRUE(A(Ailleurs, Remplace));
+  EXPECT_FALSE(A(Ailleurs, Remplacant));
+}
+
+TEST_F(DifferencierGaev, ElevesNonConstantsRienNeChange) {
+  // The overlapping course holds its group on some weeks only.
+  TXiRelationCoursRessource* t = Base->XiRelationCoursRessource();
+  const uint32_t r = t->ChercherRelation(Chevauchant, TypeGenreRessource::Groupe, Remplace);
+  TypeRelationCoursRessource x = t->Article(r);
+  x.DomaineRelation = SemainesDe(1, 20);
+  t->Modifier(r, x);
+  const std::vector<std::string> LAvant = Relations(Cours1);
+  uint32_t LRemplacant = Remplacant;
+  EXPECT_EQ(Ressources->DifferencierGaev(DateVide(), Cours1, Remplace, LRemplacant, u"", false),
+            TypeRefus{CODE_REFUS_GROUPE_INDIVISIBLE});
+  EXPECT_EQ(Relations(Cours1), LAvant);
+  EXPECT_TRUE(A(Chevauchant, Remplace));
+}
+
+TEST_F(DifferencierGaev, RefusAvantToutChangement) {
+  uint32_t LRemplacant = Remplacant;
+  EXPECT_EQ(Ressources->DifferencierGaev(DateVide(), 999, Remplace, LRemplacant, u"", false),
+            TypeRefus{CODE_REFUS_COURS_INEXISTANT});
+  EXPECT_EQ(Ressources->DifferencierGaev(DateVide(), Pere(), Remplace, LRemplacant, u"", false),
+            TypeRefus{CODE_REFUS_COURS_NON_SIMPLE});
+  const uint32_t LOrdinaire = Groupe({{TypeGenreRessource::Classe, Classe()}});
+  EXPECT_EQ(Ressources->DifferencierGaev(DateVide(), Cours1, LOrdinaire, LRemplacant, u"", false),
+            TypeRefus{CODE_REFUS_CONDITIONS_SPECIFIQUES});
+  EXPECT_TRUE(A(Cours1, Remplace));
+}
+
+}  // namespace
+}  // namespace ressource_cours_direct_test
+}  // namespace tessaron
