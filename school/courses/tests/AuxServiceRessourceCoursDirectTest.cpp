@@ -192,3 +192,39 @@ TEST_F(AuxRessourceCours, SemainesCloturees) {
 }  // namespace
 }  // namespace aux_service_ressource_cours_test
 }  // namespace tessaron
+
+namespace tessaron {
+namespace aux_service_ressource_cours_test {
+namespace {
+
+// --- A resource detached from every course before its deletion.
+
+TEST_F(AuxRessourceCours, RessourceDetacheeDeTousSesCours) {
+  const uint32_t s = SalleDe(1);
+  const uint32_t a = Creer(Modele()), b = Creer(Modele()), LASupprimer = Creer(Modele());
+  for (uint32_t c : {a, b, LASupprimer}) {
+    Relation(c, G::Professeur, Prof());
+    Relation(c, G::Salle, s);
+  }
+  // A relation over some weeks only stays after the run: set to no week.
+  Relation(b, G::Salle, s, SemainesDe(45, 50));
+  const uint32_t LSupprimer[1] = {LASupprimer};
+  DetacherRessourceDesCours(&*Base, G::Salle, s, cForcerNon, {}, LSupprimer, {}, {});
+  EXPECT_FALSE(Base->XiCours()->ArticleExiste(LASupprimer));
+  EXPECT_TRUE(Base->XiRelationCoursRessource()->ListerRelationsParRessource(s, G::Salle).empty());
+  EXPECT_EQ(Relations(a).size(), 1u);
+  EXPECT_TRUE(Note("Cours.Supprimer " + std::to_string(LASupprimer)));
+  EXPECT_TRUE(NoteCommencantPar("Cours.ModifierRessources "));
+}
+
+TEST_F(AuxRessourceCours, RessourceNonDetachableLeve) {
+  const uint32_t s = SalleDe(1);
+  const uint32_t a = Creer(Modele());
+  // The room is the course's only resource: it may not go.
+  Relation(a, G::Salle, s);
+  EXPECT_THROW(DetacherRessourceDesCours(&*Base, G::Salle, s, cForcerNon, {}, {}, {}, {}), EResultat);
+}
+
+}  // namespace
+}  // namespace aux_service_ressource_cours_test
+}  // namespace tessaron

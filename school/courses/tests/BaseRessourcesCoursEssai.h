@@ -9,6 +9,7 @@
 // is in Journal.Echecs raises.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,6 +46,22 @@ class TFacadeRessourcesEssai : public TFacadeCoursDirectEssai {
     J->Noter("Cours.CoursPereEnSimples " + std::to_string(APere));
     return {};
   }
+  // Forwarded to the resource service under test.
+  TypeRefusMultiple ModifierRessources(const TypeDateEffet& ADate, std::span<const uint32_t> ACours,
+                                       const TypeGenreRessource& AGenre, const std::vector<uint32_t>& ARemplacees,
+                                       const std::vector<uint32_t>& ARemplacantes, const TypeDomaineHebdomadaire& ADomaine,
+                                       const TypeOptionsModifRessource& AOptions) override {
+    J->Noter("Cours.ModifierRessources " + NumerosEssai(ACours));
+    return Ressources->ModifierRessources(ADate, ACours, AGenre, ARemplacees, ARemplacantes, ADomaine, AOptions);
+  }
+  TypeRefus SetDomaineRelationCoursRessource(const TypeDateEffet& ADate, uint32_t ARelation,
+                                             const TypeDomaineHebdomadaire& ADomaine, const TypeGenreRessource& AGenre,
+                                             std::span<const uint32_t> ARemplacants,
+                                             const TypeOptionsModifRessource& AOptions) override {
+    J->Noter("Cours.SetDomaineRelationCoursRessource " + std::to_string(ARelation));
+    return Ressources->SetDomaineRelationCoursRessource(ADate, ARelation, ADomaine, AGenre, ARemplacants, AOptions);
+  }
+  IServiceRessourceCoursDirect* Ressources = nullptr;
   TypeRefus Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine, const TypeModeAuto&,
                         uint32_t& ANumeroCree) override {
     J->Noter("Cours.Fractionner " + std::to_string(ACours) + " " + VersUtf8(TypeDomaine(ADomaine).ToString()));
@@ -94,6 +111,7 @@ class TBaseRessourcesCoursEssai : public TBaseCoursDirectEssai {
     Historique = Nouveau<THistoriqueRessourcesEssai>(&Proxies, &*Base, &Journal);
     SubstitutFacade = Nouveau<TSubstitutRessourcesEssai>(&Proxies, &*Base, &Journal);
     Ressources = Nouveau<TServiceRessourceCoursDirect>(&Proxies, nullptr, &*Base);
+    FacadeRessources->Ressources = Ressources.get();
     // One period over the year: the weeks of an operation stand as given.
     PeriodeAnnee = Periode(1, 52);
     // The rows a valid course names are the ones the other rows share.
