@@ -26,6 +26,7 @@ namespace {
 
 TS_RESOURCESTRING(RS_ModifSubstitutViaNormal, u"Modif ressource de substitut ou historique via service normal");
 TS_RESOURCESTRING(RS_RessourceInvalide, u"ressource de cours");
+TS_RESOURCESTRING(RS_RessourcesIncoherentes, u"Ressources remplacées et remplaçantes incohérentes");
 
 using G = TypeGenreRessource;
 using O = TypeObstacleSuperposition;
@@ -78,6 +79,12 @@ TypeRefusMultiple TAuxServiceRessourceCoursDirect::Executer() {
   if (!LTable) throw EArgumentInvalide(Charger(RS_RessourceInvalide));
   for (const std::vector<uint32_t>* l : {&FRemplacees, &FRemplacantes})
     for (uint32_t n : *l) TServiceAccesCoursDirect::ControlerReference(LTable, n, false);
+  // Each resource once, never both replaced and replacing.
+  std::vector<uint32_t> LToutes = FRemplacees;
+  LToutes.insert(LToutes.end(), FRemplacantes.begin(), FRemplacantes.end());
+  std::sort(LToutes.begin(), LToutes.end());
+  if (std::adjacent_find(LToutes.begin(), LToutes.end()) != LToutes.end())
+    throw EArgumentInvalide(Charger(RS_RessourcesIncoherentes));
   TVerrousRun LVerrous(FBase);
   // 2.
   TypeRefusMultiple LResultat;

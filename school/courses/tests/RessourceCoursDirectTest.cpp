@@ -142,6 +142,12 @@ TEST(RessourceCoursDirectOperations, UnCasChacune) {
          const std::vector<std::string> LAvant = b.Relations(c);
          EXPECT_THROW(b.Modifier({c}, P, {p}, {999}), EReferenceInvalide);
          EXPECT_THROW(b.Modifier({c}, P, {999}, {p}), EReferenceInvalide);
+         // The same resource twice, or both replaced and replacing.
+         const uint32_t q = b.Prof();
+         EXPECT_THROW(b.Modifier({c}, P, {p}, {p}), EArgumentInvalide);
+         EXPECT_THROW(b.Modifier({c}, P, {}, {q, q}), EArgumentInvalide);
+         // A kind the base does not know.
+         EXPECT_THROW(b.Modifier({c}, static_cast<TypeGenreRessource>(9), {}, {q}), Exception);
          EXPECT_EQ(b.Relations(c), LAvant);
        }},
       {"cours absent refusé à sa position",
