@@ -4,10 +4,13 @@
 // with its test course, the marks of the resource, room making asked of a
 // substitute facade that answers at once), beside its baseline, the same
 // 500 relations created through the low-level writer alone. The teacher
-// has as many occurrences as courses, so that every addition is made.
-// Every pass is rolled back after its timing.
+// has as many occurrences as courses, which spares the busy-resource check;
+// the place check still refuses a course at a time the teacher took earlier
+// in the run (the label counts the refusals by code). Every pass is rolled
+// back after its timing.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "bench/EcoleGenereeSco.h"
@@ -123,13 +126,20 @@ void EnTransaction(benchmark::State& AEtat, F&& APasse) {
 
 void BM_RessourcesCours_AjouterProf(benchmark::State& AEtat) {
   int64_t LRefus = 0;
+  std::string LCodes;
   EnTransaction(AEtat, [&](TEcoleRessources& e) {
     TypeDateEffet d;
     d.PermetAction = true;
     const TypeRefusMultiple r = e.Service->ModifierRessources(d, e.Cours, TypeGenreRessource::Professeur, {}, {e.Prof},
                                                               TypeDomaine::DepuisValeur(TypeDomaine::Masque), {});
-    for (const TypeRefusUnCode& u : r) LRefus += int64_t(u.IndicesRefuses.size());
+    LCodes.clear();
+    for (const TypeRefusUnCode& u : r) {
+      LRefus += int64_t(u.IndicesRefuses.size());
+      LCodes += std::to_string(int(u.CodeRefus)) + "x" + std::to_string(u.IndicesRefuses.size()) + " ";
+    }
   });
+  // The refusal codes of the last pass and how many courses each refused.
+  AEtat.SetLabel(LCodes);
   AEtat.counters["refus/passe"] = double(LRefus) / double(AEtat.iterations() ? AEtat.iterations() : 1);
 }
 BENCHMARK(BM_RessourcesCours_AjouterProf)->Unit(benchmark::kMillisecond);

@@ -121,8 +121,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesCours(uint32_t 
     throw EArgumentInvalide(Charger(RS_ModifSubstitutViaNormal));
   FOptionsCours = FOptions;
   // 2.
-  TypeDomaine LOperation;
-  FBase->RequetesDomaines()->DomainePeriodesRecouvrantes(FDomaine, C.NumeroCalendrier, LOperation);
+  TypeDomaine LOperation = DomaineAuxPeriodes(FBase, FDomaine, C.NumeroCalendrier);
   if (!FOptions.Contient(cAussiDomaineCloture)) {
     TypeDomaine LCloturees;
     FService->SemainesClotureesCours(ACours, LCloturees);
@@ -356,8 +355,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::CreerOuEtendreRelation(uint32_t A
     TypeRelationCoursRessource x;
     tr->LireExistant(n, x);
     if (x.DomaineRelation.EstDisjoint(W) && !FOptions.Contient(cCumulerDomainesConjoints)) continue;
-    FBase->RequetesDomaines()->DomainePeriodesRecouvrantes(x.DomaineRelation + W, C.NumeroCalendrier,
-                                                           x.DomaineRelation);
+    x.DomaineRelation = DomaineAuxPeriodes(FBase, x.DomaineRelation + W, C.NumeroCalendrier);
     FService->DoModifierRelationCoursRessource(n, x);
     ARelation = n;
     FCreees.push_back(n);
@@ -371,7 +369,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::CreerOuEtendreRelation(uint32_t A
   r.NumeroRessource = ARessource;
   r.NumeroMatiere = C.NumeroMatiere;
   r.NumeroAlternance = C.NumeroAlternance;
-  FBase->RequetesDomaines()->DomainePeriodesRecouvrantes(W, C.NumeroCalendrier, r.DomaineRelation);
+  r.DomaineRelation = DomaineAuxPeriodes(FBase, W, C.NumeroCalendrier);
   ARelation = FService->DoCreerRelationCoursRessource(r);
   FCreees.push_back(ARelation);
   return CODE_REFUS_OK;

@@ -211,7 +211,7 @@ TypeCodeRefus TServiceRessourceCoursDirect::ModifierDomaineRelation(const TypeDa
   else if (C.StatutCours != TypeStatutCours::EnseignementNormal)
     N = ADomaine;
   else
-    FBase->RequetesDomaines()->DomainePeriodesRecouvrantes(ADomaine, C.NumeroCalendrier, N);
+    N = DomaineAuxPeriodes(FBase, ADomaine, C.NumeroCalendrier);
   TypeDomaine LCloturees;
   if (!AOptions.Contient(cAussiDomaineCloture) && !AOptions.Contient(cModificationCollective))
     SemainesClotureesCours(c, LCloturees);

@@ -7,6 +7,8 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/model/TableSco_Cours.h"
+#include "school/model/TableSco_PeriodeCalendrier.h"
+#include "school/queries/RequetesDomaines.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron::ressources_cours {
@@ -14,6 +16,15 @@ namespace tessaron::ressources_cours {
 inline TypeDomaine ToutesSemaines() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
 
 inline bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
+
+// ADomaine brought to the calendar periods of ACalendrier that meet it; a
+// base without any period keeps it as it is.
+inline TypeDomaine DomaineAuxPeriodes(TBaseXiSco* B, const TypeDomaine& ADomaine, uint32_t ACalendrier) {
+  if (B->XiPeriodeCalendrier()->GetNumerosArticles().empty()) return ADomaine;
+  TypeDomaine r;
+  B->RequetesDomaines()->DomainePeriodesRecouvrantes(ADomaine, ACalendrier, r);
+  return r;
+}
 
 // The state of the course's root (its father for a son).
 inline TypeEtatCours EtatRacine(TBaseXiSco* B, uint32_t ACours) {

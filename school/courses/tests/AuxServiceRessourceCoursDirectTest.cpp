@@ -197,6 +197,17 @@ namespace tessaron {
 namespace aux_service_ressource_cours_test {
 namespace {
 
+// A base without any calendar period keeps the operation's weeks as given,
+// rather than refusing every course.
+TEST_F(AuxRessourceCours, BaseSansPeriode) {
+  Base->XiPeriodeCalendrier()->Supprimer(PeriodeAnnee);
+  const uint32_t c = Creer(Modele());
+  const uint32_t p = Prof();
+  EXPECT_TRUE(Modifier({c}, G::Professeur, {}, {p}, SemainesDe(1, 20)).empty());
+  EXPECT_EQ(Base->XiRelationCoursRessource()->Article(RelationDe(c, G::Professeur, p)).DomaineRelation,
+            SemainesDe(1, 20));
+}
+
 // --- A resource detached from every course before its deletion.
 
 TEST_F(AuxRessourceCours, RessourceDetacheeDeTousSesCours) {
