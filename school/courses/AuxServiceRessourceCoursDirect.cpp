@@ -1,0 +1,518 @@
+#include "school/courses/AuxServiceRessourceCoursDirect.h"
+#include "school/courses/OutilsRessourcesCours.h"
+
+#include <algorithm>
+
+#include "database/ServiceBaseXi.h"
+#include "engine/AnalyseurSuperposition.h"
+#include "engine/TransactionAnnulee.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/EntetesBaseSco.h"
+#include "school/interfaces/ExceptionsServices.h"
+#include "school/interfaces/ExceptionsSubstitut.h"
+#include "school/interfaces/ServiceSco_CahierDeTexte.h"
+#include "school/interfaces/ServiceSco_Cours.h"
+#include "school/interfaces/ServiceSco_ModificationRessource.h"
+#include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/queries/RequetesDomaines.h"
+#include "service/ResultatBase.h"
+
+namespace tessaron {
+
+using namespace ressources_cours;
+
+namespace {
+
+TS_RESOURCESTRING(RS_ModifSubstitutViaNormal, u"Modif ressource de substitut ou historique via service normal");
+TS_RESOURCESTRING(RS_RessourceInvalide, u"ressource de cours");
+TS_RESOURCESTRING(RS_RessourcesIncoherentes, u"Ressources remplacées et remplaçantes incohérentes");
+
+using G = TypeGenreRessource;
+using O = TypeObstacleSuperposition;
+
+// The make-room cancellations and the compaction of courses locked for
+// the whole run, through the facades when they are there.
+class TVerrousRun {
+ public:
+  explicit TVerrousRun(TBaseXiSco* ABase)
+      : FSubstitut(ServiceRecense<IServiceSubstitut>(ABase)), FCours(ServiceRecense<IServiceCours>(ABase)) {
+    if (FSubstitut) FSubstitut->VerrouillerMajAnnulationsPourFairePlace();
+    try {
+      if (FCours) FCours->SuspendreCompactage();
+    } catch (...) {
+      if (FSubstitut) FSubstitut->DeverrouillerMajAnnulationsPourFairePlace();
+      throw;
+    }
+  }
+  ~TVerrousRun() {
+    if (FCours) FCours->ReprendreCompactage();
+    if (FSubstitut) FSubstitut->DeverrouillerMajAnnulationsPourFairePlace();
+  }
+  TVerrousRun(const TVerrousRun&) = delete;
+  TVerrousRun& operator=(const TVerrousRun&) = delete;
+
+ private:
+  IPtr<IServiceSubstitut> FSubstitut;
+  IPtr<IServiceCours> FCours;
+};
+
+}  // namespace
+
+TAuxServiceRessourceCoursDirect::TAuxServiceRessourceCoursDirect(
+    TServiceRessourceCoursDirect* AService, const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+    TypeGenreRessource AGenre, std::span<const uint32_t> ARemplacees, std::span<const uint32_t> ARemplacantes,
+    const TypeDomaine& ADomaine, TypeOptionsModifRessource AOptions)
+    : FService(AService),
+      FBase(AService->FBase),
+      FDateEffet(ADateEffet),
+      FListeCours(AListeCours.begin(), AListeCours.end()),
+      FGenre(AGenre),
+      FRemplacees(ARemplacees.begin(), ARemplacees.end()),
+      FRemplacantes(ARemplacantes.begin(), ARemplacantes.end()),
+      FDomaine(ADomaine),
+      FOptions(AOptions) {}
+
+TypeRefusMultiple TAuxServiceRessourceCoursDirect::Executer() {
+  // 1. Every resource first: nothing changes for a bad one.
+  TXiClientServeur_* LTable = FBase->GetTableDeGenreRessource(FGenre);
+  if (!LTable) throw EArgumentInvalide(Charger(RS_RessourceInvalide));
+  for (const std::vector<uint32_t>* l : {&FRemplacees, &FRemplacantes})
+    for (uint32_t n : *l) TServiceAccesCoursDirect::ControlerReference(LTable, n, false);
+  // Each resource once, never both replaced and replacing.
+  std::vector<uint32_t> LToutes = FRemplacees;
+  LToutes.insert(LToutes.end(), FRemplacantes.begin(), FRemplacantes.end());
+  std::sort(LToutes.begin(), LToutes.end());
+  if (std::adjacent_find(LToutes.begin(), LToutes.end()) != LToutes.end())
+    throw EArgumentInvalide(Charger(RS_RessourcesIncoherentes));
+  TVerrousRun LVerrous(FBase);
+  // 2.
+  TypeRefusMultiple LResultat;
+  for (size_t i = 0; i < FListeCours.size(); ++i) {
+    const uint32_t c = FListeCours[i];
+    if (!FBase->XiCours()->ArticleExiste(c)) {
+      AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_INEXISTANT, int32_t(i));
+      continue;
+    }
+    IPtr<ITransactionBase> t = FBase->DebuterTransaction(0);
+    TypeCodeRefus LCode = CODE_REFUS_OK;
+    try {
+      LCode = ModifierRessourcesCours(c);
+    } catch (...) {
+      t->Rollback();
+      throw;
+    }
+    if (LCode != CODE_REFUS_OK) {
+      AjouterRefusMultiple(LResultat, LCode, int32_t(i));
+      t->Rollback();
+    } else {
+      t->Commit();
+    }
+  }
+  return LResultat;
+}
+
+TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesCours(uint32_t ACours) {
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  // 1.
+  TypeCours C;
+  FService->LireCours(ACours, C);
+  if (C.StatutCours != TypeStatutCours::EnseignementNormal)
+    throw EArgumentInvalide(Charger(RS_ModifSubstitutViaNormal));
+  FOptionsCours = FOptions;
+  // 2.
+  TypeDomaine LOperation = DomaineAuxPeriodes(FBase, FDomaine, C.NumeroCalendrier);
+  if (!FOptions.Contient(cAussiDomaineCloture)) {
+    TypeDomaine LCloturees;
+    FService->SemainesClotureesCours(ACours, LCloturees);
+    LOperation.EnleverDomaine(LCloturees);
+  }
+  FDomaineEffectif = C.DomainePotentiel * LOperation;
+  // Relations stand on whole periods, beyond the potential weeks: they are
+  // cut by the operation's weeks.
+  const TypeDomaine LCoupe = LOperation;
+  // 3.
+  if (!(C.DomainePotentiel <= FDomaineEffectif) &&
+      (C.Parente != TypeParenteCours::CoursSimple || C.CoEnseignement)) {
+    uint32_t LCree = 0;
+    const TypeRefus LRefus =
+        ServiceRequis<IServiceCours>(FBase)->Fractionner(ACours, FDomaineEffectif, cModeManuel, LCree);
+    if (!LRefus.EstVide() && !(LRefus == TypeRefus{CODE_REFUS_OK})) return CODE_REFUS_FRACTIONNEMENT;
+    FService->LireCours(ACours, C);
+  }
+  FService->HistoriserStd(ACours, FDateEffet, FDomaine);
+  // 4.
+  std::vector<TypeGenreRessourceEtNumero> LARetirer;
+  for (uint32_t n : FRemplacees) LARetirer.push_back({FGenre, n});
+  if (FGenre == G::Groupe && FRemplacees.empty() && !FOptions.Contient(cSansGererComposantes))
+    for (uint32_t g : FRemplacantes)
+      for (const TypeGenreRessourceEtNumero& k : FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(g))
+        if (!tr->ListerRelationsDuCoursEtRessource(ACours, k.Genre, k.Numero).empty()) LARetirer.push_back(k);
+  // 5.
+  if ((FGenre == G::Classe || FGenre == G::PartieDivision) && !FOptions.Contient(cSansGererComposantes) &&
+      C.Parente == TypeParenteCours::CoursFils) {
+    std::vector<uint32_t> LFreres;
+    FBase->XiCours()->ListerCoursFreres(ACours, LFreres);
+    for (uint32_t f : LFreres)
+      for (const std::vector<uint32_t>* l : {&FRemplacees, &FRemplacantes})
+        for (uint32_t n : *l)
+          if (!tr->ListerRelationsDuCoursEtRessource(f, FGenre, n).empty()) return CODE_REFUS_GROUPE_INDIVISIBLE;
+  }
+  // 6.
+  std::vector<uint32_t> LChoisies;
+  for (const TypeGenreRessourceEtNumero& x : LARetirer)
+    for (uint32_t r : tr->ListerRelationsDuCoursEtRessourceSurDomaine(ACours, x.Genre, x.Numero, LCoupe))
+      if (std::find(LChoisies.begin(), LChoisies.end(), r) == LChoisies.end()) LChoisies.push_back(r);
+  const std::vector<uint32_t> LProfsDomaine =
+      tr->ListerRelationsDuCoursDeGenreSurDomaine(ACours, G::Professeur, FDomaineEffectif);
+  if (FGenre == G::Professeur && !FRemplacees.empty()) {
+    std::vector<uint32_t> LProfs;
+    for (uint32_t r : LProfsDomaine) {
+      const uint32_t p = tr->Article(r).NumeroRessource;
+      if (std::find(LProfs.begin(), LProfs.end(), p) == LProfs.end()) LProfs.push_back(p);
+    }
+    if (LProfs.size() == 1)
+      if (IPtr<IServiceCahierDeTexte> s = ServiceRecense<IServiceCahierDeTexte>(FBase)) {
+        std::vector<uint32_t> LDetaches;
+        s->DetacherCDTsDuCours(ACours, FDomaineEffectif, LDetaches);
+      }
+  }
+  if (LChoisies.size() >= 2) FOptionsCours.Inclure(cModificationCollective);
+  // 7.
+  for (uint32_t r : LChoisies) {
+    TypeRelationCoursRessource x;
+    if (!tr->Lire(r, x)) continue;
+    std::vector<uint32_t> LCreees;
+    const TypeCodeRefus LCode =
+        FService->ModifierDomaineRelation(FDateEffet, r, x.DomaineRelation - LCoupe, FGenre, FRemplacantes,
+                                          FOptionsCours, LCreees);
+    if (LCode != CODE_REFUS_OK) return LCode;
+    FCreees.insert(FCreees.end(), LCreees.begin(), LCreees.end());
+    if (x.GenreRessource == FGenre) MarquerRessource(x.NumeroRessource);
+  }
+  // 8.
+  if (C.Parente == TypeParenteCours::CoursFils && FGenre == G::Professeur &&
+      (LProfsDomaine.empty() || std::find(LChoisies.begin(), LChoisies.end(), LProfsDomaine.front()) == LChoisies.end()))
+    return CODE_REFUS_MULTIPLICITE;
+  // 9.
+  for (uint32_t n : FRemplacantes) {
+    TypeCodeRefus LCode = CODE_REFUS_OK;
+    try {
+      LCode = AjouterRessourceCours(ACours, n);
+    } catch (const EAbort&) {
+      throw;
+    } catch (const Exception&) {
+      return CODE_REFUS_EXCEPTION;
+    }
+    if (LCode != CODE_REFUS_OK) return LCode;
+    MarquerRessource(n);
+    if (C.Parente != TypeParenteCours::CoursPere && FGenre != G::Groupe && RacinePlacee(FBase, ACours)) {
+      try {
+        FairePlace(ACours, n);
+      } catch (const EErreurPoseSubstitutFairePlace&) {
+        if (!FOptions.Contient(cSansSupprimerSubstitut)) return CODE_REFUS_FAIRE_PLACE_SUBSTITUT;
+      }
+    }
+  }
+  // 10.
+  if (FOptions.Contient(cAffecteCalendrierPreferentiel)) CalendrierPreferentiel(ACours);
+  return CODE_REFUS_OK;
+}
+
+void TAuxServiceRessourceCoursDirect::MarquerRessource(uint32_t ARessource) {
+  IPtr<IServiceModificationRessource> s = ServiceRecense<IServiceModificationRessource>(FBase);
+  if (!s) return;
+  s->MarquerModifieeALaDateRessourceDuGenre(static_cast<TypeGenreRessourceEx>(FGenre), ARessource,
+                                            TypeGenresModificationRessource{gmrKiv, gmrKivActualise}, FDomaine);
+}
+
+void TAuxServiceRessourceCoursDirect::FairePlace(uint32_t ACours, uint32_t ARessource) {
+  IPtr<IServiceSubstitut> s = ServiceRecense<IServiceSubstitut>(FBase);
+  if (!s) return;
+  TypePlaceEtDuree p;
+  FBase->XiCours()->GetPlaceEtDuree(ACours, p);
+  TypeDomaine W = p.Domaine * FDomaineEffectif;
+  for (uint32_t a : FBase->XiAnnulationCours()->ListerAnnulationsDuCours(ACours))
+    W.EnleverDomaine(FBase->XiAnnulationCours()->Article(a).DomaineAnnulation);
+  if (W.EstVide()) return;
+  s->FairePlaceRessource(FGenre, ARessource, W, p.Place, p.Duree, ACours,
+                         FOptions.Contient(cSansSupprimerSubstitut) ? cForcerNon : cForcerSemainesSaufVerrouillees);
+}
+
+void TAuxServiceRessourceCoursDirect::CalendrierPreferentiel(uint32_t) {}
+
+int32_t TAuxServiceRessourceCoursDirect::NombreOccurrences(uint32_t ARessource) const {
+  int32_t n = 1;
+  if (FGenre == G::Salle) {
+    if (const TypeSalle* s = FBase->XiSalle()->TrouverArticle(ARessource)) n = int32_t(s->NombreDOccurences);
+  } else if (FGenre == G::Professeur) {
+    if (const TypeProfesseur* p = FBase->XiProfesseur()->TrouverArticle(ARessource)) n = int32_t(p->NombreDOccurences);
+  }
+  return n > 1 ? n : 1;
+}
+
+// --- Adding one resource
+
+TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterRessourceCours(uint32_t ACours, uint32_t ARessource) {
+  TypeCours C;
+  FService->LireCours(ACours, C);
+  TypeDomaine W;
+  if (TypeCodeRefus r = VerifierAjout(ACours, C, ARessource, W); r != CODE_REFUS_OK) return r;
+  if (TypeCodeRefus r = VerifierPlace(ACours, C, ARessource, W); r != CODE_REFUS_OK) return r;
+  uint32_t LRelation = 0;
+  if (TypeCodeRefus r = CreerOuEtendreRelation(ACours, C, ARessource, W, LRelation); r != CODE_REFUS_OK) return r;
+  return CompleterRelation(ACours, C, LRelation, ARessource);
+}
+
+TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjout(uint32_t ACours, const TypeCours& C,
+                                                             uint32_t ARessource, TypeDomaine& W) {
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  TXiRelationGroupeComposante* tg = FBase->XiRelationGroupeComposante();
+  if (FGenre == G::Groupe && tg->EstGroupeSansComposante(ARessource)) return CODE_REFUS_GROUPE_INVALIDE;
+  TypeDomaine LDejaLa;
+  tr->DomaineRessourceDansCours(FGenre, ARessource, LDejaLa, FDomaineEffectif, ACours);
+  W = FDomaineEffectif - LDejaLa;
+  if (W.EstVide()) {
+    if (NombreOccurrences(ARessource) == 1) return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+    W = FDomaineEffectif;
+  }
+  if (W.EstVide()) return CODE_REFUS_COURS_CLOTURE;
+  if (!((FGenre == G::Professeur || FGenre == G::Salle) && NombreOccurrences(ARessource) > 1)) {
+    // The courses of the replaced resources are left aside.
+    std::vector<uint32_t> LIgnores = FIgnores;
+    for (uint32_t n : FRemplacees)
+      for (uint32_t r : tr->ListerRelationsDeRessourceSurDomaine(FGenre, n, W))
+        LIgnores.push_back(tr->Article(r).NumeroCours);
+    for (uint32_t r : tr->ListerRelationsDeRessourceSurDomaine(FGenre, ARessource, W)) {
+      const uint32_t LAutre = tr->Article(r).NumeroCours;
+      if (LAutre == ACours || LAutre == C.NumeroCoursPere ||
+          std::find(LIgnores.begin(), LIgnores.end(), LAutre) != LIgnores.end())
+        continue;
+      if (FBase->XiCours()->GetStatutCours(LAutre) != TypeStatutCours::EnseignementNormal) continue;
+      if (CoursSeChevauchent(FBase, ACours, LAutre, W * tr->Article(r).DomaineRelation))
+        return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+    }
+  }
+  if (FGenre == G::Groupe && FOptions.Contient(cSansGererComposantes))
+    for (const TypeGenreRessourceEtNumero& k : tg->ListeComposantesDuGroupe(ARessource)) {
+      TypeDomaine LComposante;
+      tr->DomaineRessourceDansCours(k.Genre, k.Numero, LComposante, W, ACours);
+      if (!(W <= LComposante)) return CODE_REFUS_OPERATION_COMPOSANTE;
+    }
+  return CODE_REFUS_OK;
+}
+
+TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierPlace(uint32_t ACours, const TypeCours& C,
+                                                             uint32_t ARessource, const TypeDomaine& W) {
+  if (C.Parente == TypeParenteCours::CoursPere && FGenre != G::Professeur) return CODE_REFUS_OK;
+  if (!RacinePlacee(FBase, ACours)) return CODE_REFUS_OK;
+  TypePlaceEtDuree LEmplacement;
+  FBase->XiCours()->GetPlaceEtDuree(ACours, LEmplacement);
+  LEmplacement.Domaine = LEmplacement.Domaine * W;
+  if (LEmplacement.Domaine.EstVide()) return CODE_REFUS_OK;
+  // The test course, carrying the new resource only, lives in a
+  // transaction always rolled back.
+  TTransactionAnnulee LTransaction(FBase, 1);
+  TypeCours LTest = C;
+  LTest.Parente = TypeParenteCours::CoursSimple;
+  LTest.NumeroCoursPere = 0;
+  LTest.IdentifiantCours = 0;
+  LTest.Place = LEmplacement.Place;
+  LTest.Periode = LEmplacement.Periode;
+  LTest.Etat = EtatRacine(FBase, ACours);
+  LTest.DomaineCours = LEmplacement.Domaine;
+  LTest.DomainePotentiel = LEmplacement.Domaine;
+  const uint32_t LNumero = FService->DoCreerCours(LTest);
+  if (LNumero == 0) return CODE_REFUS_ANORMAL;
+  TypeRelationCoursRessource r;
+  FBase->XiRelationCoursRessource()->ValeursParDefaut(r);
+  r.NumeroCours = LNumero;
+  r.GenreRessource = FGenre;
+  r.NumeroRessource = ARessource;
+  r.NumeroMatiere = C.NumeroMatiere;
+  r.NumeroAlternance = C.NumeroAlternance;
+  r.DomaineRelation = LEmplacement.Domaine;
+  FService->DoCreerRelationCoursRessource(r);
+  TAnalyseurSuperposition a(FBase, FDateEffet, cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
+  a.FCousinAIgnorer = ACours;
+  if (C.Parente == TypeParenteCours::CoursFils) a.FPereEnPersonnalisation = C.NumeroCoursPere;
+  const TypeObstaclesSuperposition LObstacles = a.ChercherGenants(
+      LNumero, LEmplacement,
+      {O::rasGenantsCollectifs, O::rasGenantsFreres, O::rasGenantsSimplesDontNormaux, O::rasJourFerie});
+  if (LObstacles.Contient(O::rasGenantsFreres)) return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+  if (LObstacles.Contient(O::rasGenantsCollectifs) || LObstacles.Contient(O::rasGenantsSimplesDontNormaux) ||
+      LObstacles.Contient(O::rasJourFerie))
+    return CODE_REFUS_SUPERPOSITION;
+  return CODE_REFUS_OK;
+}
+
+TypeCodeRefus TAuxServiceRessourceCoursDirect::CreerOuEtendreRelation(uint32_t ACours, const TypeCours& C,
+                                                                      uint32_t ARessource, const TypeDomaine& W,
+                                                                      uint32_t& ARelation) {
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  const std::vector<uint32_t> LExistantes = tr->ListerRelationsDuCoursEtRessource(ACours, FGenre, ARessource);
+  for (uint32_t n : LExistantes) {
+    TypeRelationCoursRessource x;
+    tr->LireExistant(n, x);
+    if (x.DomaineRelation.EstDisjoint(W) && !FOptions.Contient(cCumulerDomainesConjoints)) continue;
+    x.DomaineRelation = DomaineAuxPeriodes(FBase, x.DomaineRelation + W, C.NumeroCalendrier);
+    FService->DoModifierRelationCoursRessource(n, x);
+    ARelation = n;
+    FCreees.push_back(n);
+    return CODE_REFUS_OK;
+  }
+  if (!LExistantes.empty() && FOptions.Contient(cInterdireDomainesConjoints)) return CODE_REFUS_ANORMAL;
+  TypeRelationCoursRessource r;
+  tr->ValeursParDefaut(r);
+  r.NumeroCours = ACours;
+  r.GenreRessource = FGenre;
+  r.NumeroRessource = ARessource;
+  r.NumeroMatiere = C.NumeroMatiere;
+  r.NumeroAlternance = C.NumeroAlternance;
+  r.DomaineRelation = DomaineAuxPeriodes(FBase, W, C.NumeroCalendrier);
+  ARelation = FService->DoCreerRelationCoursRessource(r);
+  FCreees.push_back(ARelation);
+  return CODE_REFUS_OK;
+}
+
+TypeCodeRefus TAuxServiceRessourceCoursDirect::CompleterRelation(uint32_t ACours, const TypeCours& C,
+                                                                 uint32_t ARelation, uint32_t ARessource) {
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  TypeRelationCoursRessource R;
+  tr->LireExistant(ARelation, R);
+  // The group's components follow it.
+  if (FGenre == G::Groupe && !FOptions.Contient(cSansGererComposantes)) {
+    for (const TypeGenreRessourceEtNumero& k :
+         FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(ARessource)) {
+      TypeDomaine LDejaLa;
+      tr->DomaineRessourceDansCours(k.Genre, k.Numero, LDejaLa, R.DomaineRelation, ACours);
+      if (R.DomaineRelation <= LDejaLa) continue;
+      try {
+        TypeRelationCoursRessource x = R;
+        x.Ident = 0;
+        x.GenreRessource = k.Genre;
+        x.NumeroRessource = k.Numero;
+        x.DomaineRelation = R.DomaineRelation - LDejaLa;
+        FService->DoCreerRelationCoursRessource(x);
+      } catch (const EAbort&) {
+        throw;
+      } catch (const Exception&) {
+        return CODE_REFUS_OPERATION_COMPOSANTE;
+      }
+    }
+  }
+  if (C.Parente == TypeParenteCours::CoursFils && FGenre != G::Groupe && !FOptions.Contient(cSansAjouterAuPere))
+    return AjouterAuPere(ARelation);
+  return CODE_REFUS_OK;
+}
+
+TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterAuPere(uint32_t ARelation) {
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  TypeRelationCoursRessource R;
+  tr->LireExistant(ARelation, R);
+  const uint32_t LPere = FBase->XiCours()->GetNumeroCoursPere(R.NumeroCours);
+  if (LPere == 0 || LPere == R.NumeroCours) return CODE_REFUS_OK;
+  // 1.
+  TypeDomaine D;
+  tr->DomaineRessourceDansCours(R.GenreRessource, R.NumeroRessource, D, R.DomaineRelation, LPere);
+  uint32_t LClasse = 0;
+  TypeDomaine LDomaineClasse;
+  if (R.GenreRessource == G::PartieDivision) {
+    LClasse = FBase->XiPartieDeClasse()->GetNumeroClasse(R.NumeroRessource);
+    if (LClasse) tr->DomaineRessourceDansCours(G::Classe, LClasse, LDomaineClasse, R.DomaineRelation, LPere);
+    if (D.EstVide() && !LDomaineClasse.EstVide()) D = LDomaineClasse;
+  }
+  // 2.
+  if (D.EstVide() && (R.GenreRessource == G::Classe || R.GenreRessource == G::PartieDivision)) {
+    for (uint32_t r : tr->ListerRelationsDeRessourceSurDomaine(R.GenreRessource, R.NumeroRessource, R.DomaineRelation)) {
+      const uint32_t LAutre = tr->Article(r).NumeroCours;
+      if (LAutre == LPere || FBase->XiCours()->GetNumeroCoursPere(LAutre) == LPere) continue;
+      if (CoursSeChevauchent(FBase, LPere, LAutre, R.DomaineRelation * tr->Article(r).DomaineRelation))
+        return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+    }
+  }
+  // 3.
+  if (!D.EstVide()) {
+    const bool LPlusieurs =
+        (R.GenreRessource == G::Professeur || R.GenreRessource == G::Salle) && NombreOccurrences(R.NumeroRessource) > 1;
+    if (LPlusieurs) {
+      int32_t n = int32_t(
+          tr->ListerRelationsDuCoursEtRessourceSurDomaine(LPere, R.GenreRessource, R.NumeroRessource, R.DomaineRelation)
+              .size());
+      std::vector<uint32_t> LFreres;
+      FBase->XiCours()->ListerFreresChevauchants(R.NumeroCours, LFreres);
+      for (uint32_t f : LFreres)
+        n -= int32_t(
+            tr->ListerRelationsDuCoursEtRessourceSurDomaine(f, R.GenreRessource, R.NumeroRessource, R.DomaineRelation)
+                .size());
+      if (n >= 0) return CODE_REFUS_OK;
+    } else {
+      if (R.DomaineRelation <= D) return CODE_REFUS_OK;
+      return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+    }
+  }
+  // 4.
+  TypeRelationCoursRessource LCopie = R;
+  LCopie.Ident = 0;
+  LCopie.NumeroCours = LPere;
+  if (FOptions.Contient(cPartieFilsAjouteClassePere) && R.GenreRessource == G::PartieDivision && LClasse &&
+      LDomaineClasse.EstVide()) {
+    bool LLibre = true;
+    for (uint32_t r : tr->ListerRelationsDeRessourceSurDomaine(G::Classe, LClasse, R.DomaineRelation)) {
+      const uint32_t LAutre = tr->Article(r).NumeroCours;
+      if (LAutre != LPere && FBase->XiCours()->GetNumeroCoursPere(LAutre) != LPere &&
+          CoursSeChevauchent(FBase, LPere, LAutre, R.DomaineRelation))
+        LLibre = false;
+    }
+    if (LLibre) {
+      LCopie.GenreRessource = G::Classe;
+      LCopie.NumeroRessource = LClasse;
+    }
+  }
+  FCreees.push_back(FService->DoCreerRelationCoursRessource(LCopie));
+  return CODE_REFUS_OK;
+}
+
+// --- Detaching a resource before its deletion
+
+void DetacherRessourceDesCours(TBaseXiSco* ABase, TypeGenreRessource AGenre, uint32_t ARessource,
+                               TypeForcageSubstitut, TypeOptionsModifRessource AOptions,
+                               std::span<const uint32_t> ACoursASupprimer, std::span<const uint32_t>,
+                               std::span<const uint32_t> ACoursSubstituts) {
+  TypeDateEffet LDate;
+  LDate.PermetAction = true;
+  IPtr<IServiceCours> LFacade = ServiceRequis<IServiceCours>(ABase);
+  TXiCours* tc = ABase->XiCours();
+  TXiRelationCoursRessource* tr = ABase->XiRelationCoursRessource();
+  // 1.
+  if (!ACoursASupprimer.empty())
+    LFacade->Supprimer(LDate, ACoursASupprimer,
+                       TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
+  // 2.
+  for (uint32_t s : ACoursSubstituts)
+    if (tc->ArticleExiste(s)) ServiceRequis<IServiceSubstitut>(ABase)->EnleverDomaineSubstitutMemeVerrouille(s, ToutesSemaines(), 0);
+  // 4. Normal courses, then (not for a teacher) their sons.
+  const uint32_t LRessource[1] = {ARessource};
+  for (bool LFils : {false, true}) {
+    if (LFils && AGenre == G::Professeur) break;
+    std::vector<uint32_t> LCours;
+    for (uint32_t r : tr->ListerRelationsParRessource(ARessource, AGenre)) {
+      const uint32_t c = tr->Article(r).NumeroCours;
+      const TypeCours* x = tc->TrouverArticle(c);
+      if (!x || x->StatutCours != TypeStatutCours::EnseignementNormal) continue;
+      if ((x->Parente == TypeParenteCours::CoursFils) != LFils) continue;
+      if (std::find(LCours.begin(), LCours.end(), c) == LCours.end()) LCours.push_back(c);
+    }
+    if (!LCours.empty())
+      LFacade->ModifierRessources(LDate, LCours, AGenre, std::vector<uint32_t>(LRessource, LRessource + 1), {},
+                                  TypeDomaineHebdomadaire(ToutesSemaines()), AOptions);
+  }
+  // 6.
+  for (uint32_t r : tr->ListerRelationsParRessource(ARessource, AGenre)) {
+    if (!tr->ArticleExiste(r)) continue;
+    if (!LFacade->SetDomaineRelationCoursRessource(LDate, r, TypeDomaineHebdomadaire(), AGenre, {}, AOptions).EstVide())
+      throw EResultat(Nouveau<TResultatBaseModificationElementImpossible>());
+  }
+}
+
+}  // namespace tessaron

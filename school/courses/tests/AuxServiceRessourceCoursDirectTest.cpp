@@ -1,0 +1,241 @@
+// The run of ModifierRessources over a list of courses: the text books of
+// a replaced only teacher, a resource already busy at the course's time,
+// a run that raises after committing the courses before, a son's new
+// resource passed to its father, the test course of the place check, the
+// locks of the run and the room made for a new resource.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "school/courses/AuxServiceRessourceCoursDirect.h"
+#include "school/courses/tests/BaseRessourcesCoursEssai.h"
+#include "school/interfaces/ExceptionsServices.h"
+#include "school/queries/RequetesDomaines.h"
+
+namespace tessaron {
+namespace aux_service_ressource_cours_test {
+namespace {
+
+using G = TypeGenreRessource;
+
+class AuxRessourceCours : public ::testing::Test, public ressources_cours_essai::TBaseRessourcesCoursEssai {
+ protected:
+  uint32_t RelationDe(uint32_t ACours, G AGenre, uint32_t ARessource) {
+    return Base->XiRelationCoursRessource()->ChercherRelation(ACours, AGenre, ARessource);
+  }
+  static bool Seul(const TypeRefusMultiple& ARefus, TypeCodeRefus ACode, int32_t AIndice) {
+    return ARefus.size() == 1 && ARefus[0].CodeRefus == ACode && ARefus[0].IndicesRefuses == std::vector<int32_t>{AIndice};
+  }
+};
+
+TEST_F(AuxRessourceCours, SeulProfRemplaceDetacheLesCahiersDeTexte) {
+  const uint32_t c = Creer(Modele());
+  const uint32_t p = Prof(), q = Prof();
+  Relation(c, G::Professeur, p);
+  EXPECT_TRUE(Modifier({c}, G::Professeur, {p}, {q}).empty());
+  EXPECT_TRUE(NoteCommencantPar("CahierDeTexte.Detacher " + std::to_string(c)));
+  EXPECT_EQ(RelationDe(c, G::Professeur, p), 0u);
+  EXPECT_NE(RelationDe(c, G::Professeur, q), 0u);
+  // Two teachers: the entries stay with the course.
+  Journal.Appels.clear();
+  const uint32_t d = Creer(Modele());
+  Relation(d, G::Professeur, p);
+  Relation(d, G::Professeur, q);
+  EXPECT_TRUE(Modifier({d}, G::Professeur, {p}, {Prof()}).empty());
+  EXPECT_FALSE(NoteCommencantPar("CahierDeTexte.Detacher"));
+}
+
+TEST_F(AuxRessourceCours, SalleDUneOccurrenceDejaPriseALaMemeHeure) {
+  const uint32_t a = CoursPlace(3), b = CoursPlace(4), LAilleurs = CoursPlace(20);
+  const uint32_t s = SalleDe(1);
+  Relation(b, G::Salle, s);
+  for (uint32_t c : {a, b, LAilleurs}) Relation(c, G::Professeur, Prof());
+  const std::vector<std::string> LAvant = Relations(a);
+  EXPECT_TRUE(Seul(Modifier({LAilleurs, a}, G::Salle, {}, {s}), CODE_REFUS_SUPERPOSITION_MEME_COURS, 1));
+  EXPECT_EQ(Relations(a), LAvant);
+  // The course elsewhere in the grid got it.
+  EXPECT_NE(RelationDe(LAilleurs, G::Salle, s), 0u);
+  // A room of several occurrences takes both.
+  const uint32_t LGrande = SalleDe(2);
+  Relation(b, G::Salle, LGrande);
+  EXPECT_TRUE(Modifier({a}, G::Salle, {}, {LGrande}).empty());
+  // Already in the course on every week: nothing left to add.
+  EXPECT_TRUE(Seul(Modifier({b}, G::Salle, {}, {s}), CODE_REFUS_SUPERPOSITION_MEME_COURS, 0));
+}
+
+TEST_F(AuxRessourceCours, CoursNonNormalLeveApresLesCoursValides) {
+  const uint32_t a = Creer(Modele());
+  const uint32_t LSubstitut = Creer(Modele(TypeStatutCours::EnseignementRemplacement));
+  const uint32_t d = Creer(Modele());
+  const uint32_t p = Prof();
+  try {
+    Modifier({a, LSubstitut, d}, G::Professeur, {}, {p});
+    ADD_FAILURE() << "pas d'exception";
+  } catch (const EArgumentInvalide& e) {
+    EXPECT_EQ(e.Message(), u"Modif ressource de substitut ou historique via service normal");
+  }
+  // The first course is committed; the run stopped before the third.
+  EXPECT_NE(RelationDe(a, G::Professeur, p), 0u);
+  EXPECT_TRUE(Relations(LSubstitut).empty());
+  EXPECT_TRUE(Relations(d).empty());
+  EXPECT_FALSE(Base->TransactionEnCours());
+  // The locks of the run were released on the way out.
+  EXPECT_EQ(Journal.Appels.back(), "Substitut.Deverrouiller");
+  EXPECT_TRUE(Note("Cours.ReprendreCompactage"));
+}
+
+TEST_F(AuxRessourceCours, VerrousTenusPourToutLeRun) {
+  const uint32_t a = Creer(Modele()), b = Creer(Modele());
+  const uint32_t p = Prof();
+  Journal.Appels.clear();
+  EXPECT_TRUE(Modifier({a, b}, G::Professeur, {}, {p}).empty());
+  ASSERT_GE(Journal.Appels.size(), 4u);
+  EXPECT_EQ(Journal.Appels[0], "Substitut.Verrouiller");
+  EXPECT_EQ(Journal.Appels[1], "Cours.SuspendreCompactage");
+  EXPECT_EQ(Journal.Appels[Journal.Appels.size() - 2], "Cours.ReprendreCompactage");
+  EXPECT_EQ(Journal.Appels.back(), "Substitut.Deverrouiller");
+  EXPECT_EQ(std::count(Journal.Appels.begin(), Journal.Appels.end(), "Substitut.Verrouiller"), 1);
+}
+
+TEST(AuxRessourceCoursPere, PartieDUnFilsPasseAuPere) {
+  struct TCas {
+    const char* Nom;
+    TypeOptionsModifRessource Options;
+    bool ClasseAuPere;
+  };
+  for (const TCas& x : {TCas{"la partie", {}, false}, TCas{"sa classe", {cPartieFilsAjouteClassePere}, true}}) {
+    SCOPED_TRACE(x.Nom);
+    ressources_cours_essai::TBaseRessourcesCoursEssai b;
+    const uint32_t k = b.Classe();
+    const uint32_t LPartie = b.Partie(k);
+    const uint32_t LPere = b.Pere();
+    const uint32_t f = b.Fils(LPere);
+    b.Relation(f, G::Professeur, b.Prof());
+    EXPECT_TRUE(b.Modifier({f}, G::PartieDivision, {}, {LPartie}, SemainesDe(1, 52), x.Options).empty());
+    TXiRelationCoursRessource* t = b.Base->XiRelationCoursRessource();
+    EXPECT_NE(t->ChercherRelation(f, G::PartieDivision, LPartie), 0u);
+    EXPECT_EQ(t->ChercherRelation(LPere, G::PartieDivision, LPartie) != 0, !x.ClasseAuPere);
+    EXPECT_EQ(t->ChercherRelation(LPere, G::Classe, k) != 0, x.ClasseAuPere);
+  }
+}
+
+TEST_F(AuxRessourceCours, EssaiDePlaceSansTrace) {
+  const uint32_t a = CoursPlace(3);
+  Relation(a, G::Professeur, Prof());
+  const size_t LCours = Base->XiCours()->GetNumerosArticles().size();
+  const uint32_t LIdentifiant = Base->XiCours()->DernierIdentifiantCours();
+  const uint32_t s = SalleDe(1);
+  EXPECT_TRUE(Modifier({a}, G::Salle, {}, {s}).empty());
+  EXPECT_NE(RelationDe(a, G::Salle, s), 0u);
+  EXPECT_EQ(Base->XiCours()->GetNumerosArticles().size(), LCours);
+  EXPECT_EQ(Base->XiRelationCoursRessource()->ListerRelationsParRessource(s, G::Salle).size(), 1u);
+  (void)LIdentifiant;
+}
+
+TEST_F(AuxRessourceCours, PlaceFaitePourLaNouvelleRessource) {
+  const uint32_t a = CoursPlace(5);
+  Relation(a, G::Professeur, Prof());
+  const uint32_t s = SalleDe(1);
+  EXPECT_TRUE(Modifier({a}, G::Salle, {}, {s}).empty());
+  EXPECT_TRUE(NoteCommencantPar("Substitut.FairePlace " + std::to_string(s)));
+  // Refused: the course is rolled back, unless substitutes are kept.
+  SubstitutFacade->RefuserFairePlace = true;
+  const uint32_t t = SalleDe(1);
+  EXPECT_TRUE(Seul(Modifier({a}, G::Salle, {}, {t}), CODE_REFUS_FAIRE_PLACE_SUBSTITUT, 0));
+  EXPECT_EQ(RelationDe(a, G::Salle, t), 0u);
+  EXPECT_TRUE(Modifier({a}, G::Salle, {}, {t}, SemainesDe(1, 52), {cSansSupprimerSubstitut}).empty());
+  EXPECT_NE(RelationDe(a, G::Salle, t), 0u);
+  // A course not placed makes no room.
+  Journal.Appels.clear();
+  const uint32_t LNonPlace = Creer(Modele());
+  Relation(LNonPlace, G::Professeur, Prof());
+  EXPECT_TRUE(Modifier({LNonPlace}, G::Salle, {}, {SalleDe(1)}).empty());
+  EXPECT_FALSE(NoteCommencantPar("Substitut.FairePlace"));
+}
+
+TEST_F(AuxRessourceCours, GroupeAvecSesComposantes) {
+  const uint32_t k = Classe();
+  const uint32_t g = Groupe({{G::Classe, k}});
+  const uint32_t c = Creer(Modele());
+  Relation(c, G::Professeur, Prof());
+  EXPECT_TRUE(Modifier({c}, G::Groupe, {}, {g}).empty());
+  EXPECT_NE(RelationDe(c, G::Groupe, g), 0u);
+  EXPECT_NE(RelationDe(c, G::Classe, k), 0u);
+  // A group without component is no resource for a course.
+  const uint32_t LVide = Groupe({});
+  EXPECT_TRUE(Seul(Modifier({c}, G::Groupe, {}, {LVide}), CODE_REFUS_GROUPE_INVALIDE, 0));
+  // Taking the group away takes its component with it.
+  EXPECT_TRUE(Modifier({c}, G::Groupe, {g}, {}).empty());
+  EXPECT_EQ(RelationDe(c, G::Groupe, g), 0u);
+  EXPECT_EQ(RelationDe(c, G::Classe, k), 0u);
+}
+
+TEST_F(AuxRessourceCours, SemainesCloturees) {
+  // Two periods, the first closed.
+  Base->XiPeriodeCalendrier()->Supprimer(PeriodeAnnee);
+  Periode(1, 10);
+  Periode(11, 52);
+  Base->RequetesDomaines()->SetDomaineClotures(0, SemainesDe(1, 10));
+  const uint32_t c = Creer(Modele());
+  const uint32_t p = Prof();
+  const uint32_t r = Relation(c, G::Professeur, p);
+  // Closed weeks are left out of the change, and refused to a relation.
+  const uint32_t q = Prof();
+  EXPECT_TRUE(Modifier({c}, G::Professeur, {}, {q}).empty());
+  EXPECT_TRUE(Base->XiRelationCoursRessource()->Article(RelationDe(c, G::Professeur, q)).DomaineRelation.EstDisjoint(
+      SemainesDe(1, 10)));
+  EXPECT_EQ(Ressources->SetDomaineRelationCoursRessource(DateVide(), r, SemainesDe(11, 40), G::Professeur, {}, {}),
+            TypeRefus{CODE_REFUS_COURS_CLOTURE});
+}
+
+}  // namespace
+}  // namespace aux_service_ressource_cours_test
+}  // namespace tessaron
+
+namespace tessaron {
+namespace aux_service_ressource_cours_test {
+namespace {
+
+// A base without any calendar period keeps the operation's weeks as given,
+// rather than refusing every course.
+TEST_F(AuxRessourceCours, BaseSansPeriode) {
+  Base->XiPeriodeCalendrier()->Supprimer(PeriodeAnnee);
+  const uint32_t c = Creer(Modele());
+  const uint32_t p = Prof();
+  EXPECT_TRUE(Modifier({c}, G::Professeur, {}, {p}, SemainesDe(1, 20)).empty());
+  EXPECT_EQ(Base->XiRelationCoursRessource()->Article(RelationDe(c, G::Professeur, p)).DomaineRelation,
+            SemainesDe(1, 20));
+}
+
+// --- A resource detached from every course before its deletion.
+
+TEST_F(AuxRessourceCours, RessourceDetacheeDeTousSesCours) {
+  const uint32_t s = SalleDe(1);
+  const uint32_t a = Creer(Modele()), b = Creer(Modele()), LASupprimer = Creer(Modele());
+  for (uint32_t c : {a, b, LASupprimer}) {
+    Relation(c, G::Professeur, Prof());
+    Relation(c, G::Salle, s);
+  }
+  // A relation over some weeks only stays after the run: set to no week.
+  Relation(b, G::Salle, s, SemainesDe(45, 50));
+  const uint32_t LSupprimer[1] = {LASupprimer};
+  DetacherRessourceDesCours(&*Base, G::Salle, s, cForcerNon, {}, LSupprimer, {}, {});
+  EXPECT_FALSE(Base->XiCours()->ArticleExiste(LASupprimer));
+  EXPECT_TRUE(Base->XiRelationCoursRessource()->ListerRelationsParRessource(s, G::Salle).empty());
+  EXPECT_EQ(Relations(a).size(), 1u);
+  EXPECT_TRUE(Note("Cours.Supprimer " + std::to_string(LASupprimer)));
+  EXPECT_TRUE(NoteCommencantPar("Cours.ModifierRessources "));
+}
+
+TEST_F(AuxRessourceCours, RessourceNonDetachableLeve) {
+  const uint32_t s = SalleDe(1);
+  const uint32_t a = Creer(Modele());
+  // The room is the course's only resource: it may not go.
+  Relation(a, G::Salle, s);
+  EXPECT_THROW(DetacherRessourceDesCours(&*Base, G::Salle, s, cForcerNon, {}, {}, {}, {}), EResultat);
+}
+
+}  // namespace
+}  // namespace aux_service_ressource_cours_test
+}  // namespace tessaron
