@@ -37,17 +37,6 @@ class EditionsCoursHistorique : public ::testing::Test, public TBaseFractEssai {
     }
     return n;
   }
-  uint32_t Relier(uint32_t ACours, G AGenre, uint32_t ARessource, const TypeDomaine& ADomaine) {
-    TypeRelationCoursRessource r;
-    Base->XiRelationCoursRessource()->ValeursParDefaut(r);
-    r.NumeroCours = ACours;
-    r.GenreRessource = AGenre;
-    r.NumeroRessource = ARessource;
-    r.DomaineRelation = ADomaine;
-    r.NumeroAlternance = Lire(ACours).NumeroAlternance;
-    r.NumeroMatiere = Base->XiMatiere()->NumeroMatiereVide();
-    return Ecrivain->DoCreerRelationCoursRessource(r);
-  }
   TypeDomaine Present(uint32_t ACours, G AGenre, uint32_t ARessource) {
     TypeDomaine d;
     Base->XiRelationCoursRessource()->DomaineRessourceDansCours(AGenre, ARessource, d, SemainesDe(1, 52), ACours);
@@ -197,6 +186,7 @@ TEST_F(EditionsCoursHistorique, AjouterClasse) {
     TOptionsNebrixTemporaires LOptions(o);
     Journal.Appels.clear();
     const uint32_t c1 = Classe();
+    const uint32_t absence = Absence(c1, 3, 2, 2);
     // Taught in weeks 1-8 of D only.
     const uint32_t h = Historique(1, 40, 1, 8);
     const int32_t LValidees = Transactions->Validations;
@@ -207,6 +197,10 @@ TEST_F(EditionsCoursHistorique, AjouterClasse) {
               std::vector<std::string>{"Substitut.FairePlace " + std::to_string(int(G::Classe)) + " " +
                                        std::to_string(c1) + " [1..8] 2 2 " + std::to_string(h) + " " +
                                        std::to_string(int(k.forcage))});
+    // The new class's absences cancel the course.
+    EXPECT_EQ(AppelsCommencantPar("Substitut.AnnulerCours"),
+              std::vector<std::string>{"Substitut.AnnulerCours " + std::to_string(h) + " [3] " +
+                                       std::to_string(int(cacAbsence)) + " " + std::to_string(absence)});
     EXPECT_GT(Transactions->Validations, LValidees);
     EXPECT_EQ(Transactions->GetTransactionCourante(), nullptr);
   }

@@ -35,6 +35,7 @@
 #include "school/model/TableSco_Classe.h"
 #include "school/model/TableSco_RelationCoursSubstitut.h"
 #include "school/queries/RequetesAlternance.h"
+#include "school/queries/RequetesPlaces.h"
 
 namespace tessaron {
 
@@ -241,7 +242,7 @@ class TBaseFractEssai : public TBaseCoursDirectEssai {
     Base->XiAlternance()->SetNumeroStd(OCA_Vide, Base->XiAlternance()->CreerArticle(a));
   }
 
-  // A course of that status over weeks AP to AD, placed there (at place 2)
+  // A weekly course of that status over weeks AP to AD, placed (at place 2)
   // over APoseP to APoseD when APoseP is not 0.
   uint32_t Cours(TypeStatutCours AStatut, int32_t AP, int32_t AD, int32_t APoseP = 0, int32_t APoseD = 0,
                  TypeParenteCours AParente = TypeParenteCours::CoursSimple) {
@@ -249,6 +250,7 @@ class TBaseFractEssai : public TBaseCoursDirectEssai {
     c.DomaineCours = APoseP ? SemainesDe(APoseP, APoseD) : TypeDomaine();
     c.Etat = APoseP ? TypeEtatCours::Pose : TypeEtatCours::APoser;
     c.Place = APoseP ? 2 : 0;
+    c.Periode = TypeGenrePeriode::SemaineAB;
     c.NumeroAlternance = Base->RequetesAlternance()->AlternanceDuCours(c);
     return Creer(c);
   }
@@ -289,12 +291,28 @@ class TBaseFractEssai : public TBaseCoursDirectEssai {
     c.Nom = u"C" + IntVersTexte(++FNoms);
     return FRefs.Creer(Base->XiClasse(), c);
   }
-  // An absence of a class of its own.
-  uint32_t Absence() {
+  // An absence of the class (of a class of its own when 0), over places
+  // ADebut to AFin of week ASemaine.
+  uint32_t Absence(uint32_t AClasse = 0, int32_t ASemaine = 1, uint32_t ADebut = 0, uint32_t AFin = 0) {
     TypeAbsenceRessource a;
     a.GenreRessource = TypeGenreRessource::Classe;
-    a.NumeroRessource = Classe();
+    a.NumeroRessource = AClasse ? AClasse : Classe();
+    a.PlaceDebut = uint32_t(Base->RequetesPlaces()->PlaceAbsolueDeSemaine(ADebut, ASemaine));
+    a.PlaceFin = uint32_t(Base->RequetesPlaces()->PlaceAbsolueDeSemaine(AFin, ASemaine));
     return FRefs.Creer(Base->XiAbsenceRessource(), a);
+  }
+  // A relation of the course to the resource over ADomaine, through the
+  // writer.
+  uint32_t Relier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ADomaine) {
+    TypeRelationCoursRessource r;
+    Base->XiRelationCoursRessource()->ValeursParDefaut(r);
+    r.NumeroCours = ACours;
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    r.DomaineRelation = ADomaine;
+    r.NumeroAlternance = Lire(ACours).NumeroAlternance;
+    r.NumeroMatiere = Base->XiMatiere()->NumeroMatiereVide();
+    return Ecrivain->DoCreerRelationCoursRessource(r);
   }
 
   TReferencesRequisesEssai FRefs;

@@ -158,9 +158,17 @@ TEST_F(TransfertCours, FractionnementHistorique) {
                                                     std::to_string(int(cacJourFerie)) + " []"}));
   EXPECT_EQ(Base->XiAnnulationCours()->ListerAnnulationsDuCours(h).size(), 3u) << "not removed from the source";
 
+  // The target's class is absent in week 4 at its place: cancelled for
+  // that absence, not for the source's.
   const uint32_t cible = Historique(1, 10, 1, 10);
+  const uint32_t classe = Classe();
+  Relier(cible, TypeGenreRessource::Classe, classe, D);
+  const uint32_t absence = Absence(classe, 4, 2, 3);
   Journal.Appels.clear();
   t.EffectuerTransfert(cible, D);
+  EXPECT_EQ(AppelsCommencantPar("Substitut.AnnulerCours"),
+            std::vector<std::string>{"Substitut.AnnulerCours " + std::to_string(cible) + " [4] " +
+                                     std::to_string(int(cacAbsence)) + " " + std::to_string(absence)});
   EXPECT_EQ(Substitution(k, cible), D);
   EXPECT_EQ(Substitution(cible, LCoupe), SemainesDe(5, 10));
   EXPECT_EQ(Substitution(cible, dedans), SemainesDe(2, 4));
@@ -219,6 +227,26 @@ TEST_F(TransfertCours, EtiquettesEtMemosSelonLesStatuts) {
     EXPECT_EQ(Base->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(c, 5), k.etiquette ? L1 : 0u);
     EXPECT_EQ(AppelsCommencantPar("Memo.Remplacer").size(), size_t(k.memos));
   }
+}
+
+// Absence by absence in increasing number, over the weeks each meets the
+// course at its place; none outside the weeks or the place.
+TEST_F(TransfertCours, AnnulerPourAbsences) {
+  const uint32_t h = Historique(1, 40, 1, 40);
+  const uint32_t classe = Classe();
+  Relier(h, TypeGenreRessource::Classe, classe, SemainesDe(1, 40));
+  const uint32_t a1 = Absence(classe, 6, 0, 2), a2 = Absence(classe, 3, 3, 5);
+  Absence(classe, 12, 2, 3);
+  Absence(classe, 5, 8, 9);
+  TypePlaceEtDuree p;
+  p.Place = 2;
+  p.Duree = 2;
+  p.Domaine = D;
+  AnnulerPourAbsences(&*Base, h, p);
+  const std::string n = std::to_string(h) + " ", cause = " " + std::to_string(int(cacAbsence)) + " ";
+  EXPECT_EQ(AppelsCommencantPar("Substitut.AnnulerCours"),
+            (std::vector<std::string>{"Substitut.AnnulerCours " + n + "[6]" + cause + std::to_string(a1),
+                                      "Substitut.AnnulerCours " + n + "[3]" + cause + std::to_string(a2)}));
 }
 
 TEST(TransfertCoursHorsTransaction, DetecteEnDebug) {
