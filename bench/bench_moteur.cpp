@@ -41,6 +41,7 @@
 #include "engine/DomainesPourCalcul.h"
 #include "engine/EvaluationRessource.h"
 #include "engine/FabriqueJeuDeContraintes.h"
+#include "engine/FractionnementCours.h"
 #include "engine/GestionViolations.h"
 #include "engine/JeuDeContraintesCours.h"
 #include "engine/Genants.h"
@@ -59,6 +60,7 @@
 #include "engine/ValeursPlacesAssouplies.h"
 #include "engine/tests/DemiJourneesLitteralesEssai.h"
 #include "engine/tests/DiagnosticsDenseEssai.h"
+#include "engine/tests/FractionnementEssai.h"
 #include "engine/tests/ValeursPlacesLitteralesEssai.h"
 #include "engine/ViolationsPotentielles.h"
 #include "invocation/ProxyServiceInvocable.h"
@@ -1270,6 +1272,7 @@ std::map<std::string, uint64_t (*)()> CasCumulDemiJournee();
 std::map<std::string, uint64_t (*)()> CasDemiJournees();
 std::map<std::string, uint64_t (*)()> CasVerificationViolations();
 std::map<std::string, uint64_t (*)()> CasSite();
+std::map<std::string, uint64_t (*)()> CasFractionnement();
 
 // The checksum of each case, by case name.
 std::map<std::string, uint64_t (*)()> Cas() {
@@ -1289,6 +1292,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
   r.merge(CasDemiJournees());
   r.merge(CasVerificationViolations());
   r.merge(CasSite());
+  r.merge(CasFractionnement());
   return r;
 }
 
@@ -2274,6 +2278,101 @@ void BM_Site(benchmark::State& state) {
   state.counters["allocations_sans/evaluation"] = double(allocationsSans) / double(std::max<uint64_t>(evaluations, 1));
 }
 BENCHMARK(BM_Site)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+// --- Split of courses (FractionnerCours) over the course services' test
+// fixtures (engine/tests/FractionnementEssai.h): 100 normal courses of weeks
+// 1-40, placed on both sides of weeks 1-10, outside them only or inside
+// them only, each split over weeks 1-10, all inside one transaction rolled
+// back. The reference makes the same table changes through the writer
+// alone (a copy over weeks 11-40, the course cut to weeks 1-10): the ratio
+// is the cost of the split's logic and of its services' calls.
+
+struct TFractionnementsMesures {
+  uint64_t Somme = 0;
+  uint64_t Allocations = 0;
+  uint64_t Transactions = 0;
+};
+
+std::vector<uint32_t> CoursAFractionner(TBaseFractEssai& AFixture) {
+  std::vector<uint32_t> r;
+  for (int32_t i = 0; i < 100; ++i)
+    r.push_back(i % 3 == 0 ? AFixture.Normal(1, 40, 1, 40)
+                : i % 3 == 1 ? AFixture.Normal(1, 40, 11, 40)
+                             : AFixture.Normal(1, 40, 1, 10));
+  return r;
+}
+
+TFractionnementsMesures FractionnerLesCours(TBaseFractEssai& AFixture, const std::vector<uint32_t>& ACours) {
+  TFractionnementsMesures m;
+  TSomme somme;
+  const int32_t fermees = AFixture.Transactions->Validations + AFixture.Transactions->Annulations;
+  IPtr<ITransactionBase> t = AFixture.Base->DebuterTransaction(0);
+  for (uint32_t c : ACours) {
+    uint32_t n = 0;
+    const uint64_t avant = AllocationsDuFil();
+    const TypeRefus r = tessaron::FractionnerCours(&*AFixture.Base, c, SemainesDe(1, 10), cModeManuel, n);
+    m.Allocations += AllocationsDuFil() - avant;
+    somme.Ajouter(uint64_t(r.EstVide()));
+    for (uint32_t k : {c, n}) {
+      const TypeCours x = AFixture.Lire(k);
+      somme.Ajouter(x.DomainePotentiel.Valeur());
+      somme.Ajouter(x.DomaineCours.Valeur());
+      somme.Ajouter(uint64_t(x.Etat));
+    }
+  }
+  t->Rollback();
+  m.Transactions = uint64_t(AFixture.Transactions->Validations + AFixture.Transactions->Annulations - fermees);
+  AFixture.Journal.Appels.clear();
+  m.Somme = somme.Valeur;
+  return m;
+}
+
+uint64_t SommeFractionnement() {
+  TBaseFractEssai f;
+  return FractionnerLesCours(f, CoursAFractionner(f)).Somme;
+}
+
+std::map<std::string, uint64_t (*)()> CasFractionnement() { return {{"fractionnement", &SommeFractionnement}}; }
+
+void BM_FractionnementCours(benchmark::State& state) {
+  TBaseFractEssai f;
+  const std::vector<uint32_t> cours = CoursAFractionner(f);
+  TFractionnementsMesures total = FractionnerLesCours(f, cours);  // warm
+  const uint64_t somme = total.Somme;
+  total = {};
+  uint64_t tours = 0;
+  for (auto _ : state) {
+    const TFractionnementsMesures m = FractionnerLesCours(f, cours);
+    total.Allocations += m.Allocations;
+    total.Transactions += m.Transactions;
+    ++tours;
+  }
+  const double fractionnements = double(std::max<uint64_t>(tours, 1) * cours.size());
+  state.counters["allocations/fractionnement"] = double(total.Allocations) / fractionnements;
+  state.counters["transactions/fractionnement"] = double(total.Transactions) / fractionnements;
+  state.SetLabel(Hexa(somme));
+}
+BENCHMARK(BM_FractionnementCours)->Unit(benchmark::kMillisecond);
+
+void BM_FractionnementCoursReference(benchmark::State& state) {
+  TBaseFractEssai f;
+  const std::vector<uint32_t> cours = CoursAFractionner(f);
+  for (auto _ : state) {
+    IPtr<ITransactionBase> t = f.Base->DebuterTransaction(0);
+    for (uint32_t c : cours) {
+      TypeCours x = f.Lire(c);
+      TypeCours n = x;
+      n.Ident = 0;
+      n.DomainePotentiel = SemainesDe(11, 40);
+      n.DomaineCours = x.DomaineCours * n.DomainePotentiel;
+      benchmark::DoNotOptimize(f.Ecrivain->DoCreerCours(n));
+      x.DomainePotentiel = SemainesDe(1, 10);
+      x.DomaineCours = x.DomaineCours * x.DomainePotentiel;
+      f.Ecrivain->DoModifierCours(c, x);
+    }
+    t->Rollback();
+  }
+}
+BENCHMARK(BM_FractionnementCoursReference)->Unit(benchmark::kMillisecond);
 
 // --- Checksum modes
 

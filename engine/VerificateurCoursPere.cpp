@@ -4,9 +4,11 @@
 #include <array>
 #include <exception>
 
+#include "database/ServiceBaseXi.h"
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/interfaces/ServiceSco_CorrectionCoursDirect.h"
 
 namespace tessaron {
 
@@ -56,6 +58,40 @@ bool TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere::Tester(uint32_t ACou
   } catch (const std::exception&) {
     if (AErreurs) AErreurs->push_back(u"Erreur pathologique. A voir !!");
     return true;
+  }
+}
+
+UString TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere::Corriger(uint32_t ACours, int32_t ANombreCorrections,
+                                                                        bool& AArret) {
+  if (ANombreCorrections > 1) {
+    AArret = true;
+    return Format(u"Echec de la correction du nombre d'occurences du groupe de salle du cours père %d.", {ACours});
+  }
+  try {
+    IPtr<IServiceCorrectionCoursDirect> LCorrection = ServiceRequis<IServiceCorrectionCoursDirect>(FBase);
+    TXiRelationCoursRessource* relations = FBase->XiRelationCoursRessource();
+    UString LRapport;
+    for (const auto& [groupe, occ] : FOccurencesGroupes) {
+      if (occ.Pere >= occ.MaxFils) continue;
+      const std::vector<uint32_t> LExistantes =
+          relations->ListerRelationsDuCoursEtRessource(ACours, TypeGenreRessource::Salle, groupe);
+      if (LExistantes.empty()) continue;
+      const TypeRelationCoursRessource LModele = relations->Article(LExistantes.front());
+      for (int32_t k = occ.Pere; k < occ.MaxFils; ++k) {
+        TypeRelationCoursRessource r = LModele;
+        r.Ident = 0;
+        LCorrection->DoCreerRelationCoursRessource_Corr(r);
+      }
+      if (!LRapport.empty()) LRapport += u"\r\n";
+      LRapport += Format(u"Ajout des occurences manquantes du groupe de salle %s au cours père %d.",
+                         {FBase->XiSalle()->GetNom(groupe), ACours});
+    }
+    return LRapport;
+  } catch (const std::exception&) {
+    AArret = true;
+    return Format(
+        u"Erreur imprévue à la correction TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere du cours %d.",
+        {ACours});
   }
 }
 

@@ -30,6 +30,12 @@ class TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere {
   // short; the message of each short group is appended to AErreurs. A
   // failure while testing is a fault too ("Erreur pathologique. A voir !!").
   bool Tester(uint32_t ACours, std::vector<UString>* AErreurs = nullptr);
+  // The repair of what the last Tester found on ACours, ANombreCorrections
+  // the attempt (1 the first): the father gains, through the course
+  // correction service, copies of its relation with each short group; a
+  // later attempt, or a failure, reports and sets AArret (the verifier
+  // stops there). The report, one line per group.
+  UString Corriger(uint32_t ACours, int32_t ANombreCorrections, bool& AArret);
   // Per room group of the last course tested.
   const std::map<uint32_t, TypeOccurences>& OccurencesGroupes() const { return FOccurencesGroupes; }
 
