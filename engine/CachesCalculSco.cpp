@@ -6,6 +6,7 @@
 #include "database/IndexXi.h"
 #include "database/PublisherBaseXi.h"
 #include "database/ServiceBaseXi.h"
+#include "engine/AppelsMoteurCours.h"
 #include "engine/Assouplissements.h"
 #include "engine/DomainesPourCalcul.h"
 #include "engine/FabriqueJeuDeContraintes.h"
@@ -18,7 +19,6 @@
 #include "foundation/noyau/Exceptions.h"
 #include "invocation/InvocateurMultipleCS.h"
 #include "school/base/BaseXiSco.h"
-#include "school/interfaces/ServiceSco_GestionFrequences.h"
 #include "school/model/ParametresCalculateur.h"
 #include "school/model/TableSco_Cours.h"
 #include "school/model/TableSco_RelationClasseMatiere.h"
@@ -117,23 +117,6 @@ TValeursPlacesAssouplies* ValeursPlacesAssoupliesDeLaBase(const TBaseXiSco& ABas
 
 TFabriquesObjetsCalcul TFabriquesObjetsCalcul::ParDefaut() {
   return {&CreerJeuDeContraintesCours, &CreerAssouplissementsBase};
-}
-
-void VerifierDomaineAnneeApresChargement(TBaseXiSco* ABase, bool AIgnorerAncien, bool ADeposer) {
-  TRequetesDomaines* LDomaines = ABase->RequetesDomaines();
-  if (!LDomaines) return;
-  TypeDomaine LAncien, LNouveau;
-  LDomaines->RecalculerDomaineSemainesChomees(LAncien, LNouveau);
-  if (AIgnorerAncien) LAncien.Vider();
-  if (LAncien == LNouveau) return;
-  try {
-    if (auto s = ServiceRecense<IServiceGestionFrequences>(ABase)) {
-      bool LDeposes = false;
-      s->MajDomainesFrequencesApresModifSemainesFeriees(LAncien, LNouveau, 0, ADeposer, LDeposes);
-    }
-  } catch (...) {
-    // The frequency domains stay as they were; the load goes on.
-  }
 }
 
 // --- The notifier face.
@@ -283,8 +266,11 @@ void TScoCachesCalcul::CreerObjetsCalcul() {
     TBaseXiSco* LBase = FBase;
     LGestion->SetFabriqueValeursAssouplies(
         [LBase, LGrille, LAssouplissements] { return CreerValeursAssoupliesGestion(LBase, LGrille, LAssouplissements); });
-    // The engine's course calls for the base's course services are
-    // installed here, once the objects above exist.
+    // The engine's answers to the base's course services, over the
+    // relaxations above.
+    InstallerAppelsMoteurCours(FBase);
+    if (auto* a = dynamic_cast<TAppelsMoteurCoursMoteur*>(GetAppelsMoteurCours(FBase)))
+      a->SetAssouplissements(LAssouplissements);
   } catch (...) {
     LibererObjetsCalcul();
     if (LPoidsCree) FBase->AjouterObjetDeClasse(TCachePoidsCours::ClasseStatique(), nullptr);
@@ -294,6 +280,8 @@ void TScoCachesCalcul::CreerObjetsCalcul() {
 }
 
 void TScoCachesCalcul::LibererObjetsCalcul() {
+  // The relaxations freed below are no longer the course calls' own.
+  if (auto* a = dynamic_cast<TAppelsMoteurCoursMoteur*>(GetAppelsMoteurCours(FBase))) a->SetAssouplissements(nullptr);
   RetirerGestionViolations(FBase);
   TPorteurValeursAssouplies::Retirer(FBase);
   TPorteurAssouplissements::Retirer(FBase);
@@ -327,7 +315,7 @@ void TScoCachesCalcul::ApresLectureBase(bool ALectureFlux) {
   if (ALectureFlux) {
     if (TRequetesDomaines* d = FBase->RequetesDomaines()) d->InvaliderDomaineSemainesChomees();
   } else if (TGestionViolationsBase* g = TGestionViolationsBase::DeLaBase(*FBase)) {
-    VerifierDomaineAnneeApresChargement(FBase, true, false);
+    VerifierDomaineAnneeApresChargement(*FBase, true, false);
     g->ApresChargementBase();
   }
   if (TJeuDAssouplissements* a = AssouplissementsDeLaBase(*FBase)) {

@@ -51,12 +51,6 @@ struct TFabriquesObjetsCalcul {
   static TFabriquesObjetsCalcul ParDefaut();
 };
 
-// After a load: the year's week domain cached by the domain queries (counted
-// empty with AIgnorerAncien) compared with the recomputed one; when they
-// differ, the frequency service recomputes the frequency domains (courses
-// unplaced only with ADeposer). A failure of the service is ignored.
-void VerifierDomaineAnneeApresChargement(TBaseXiSco* ABase, bool AIgnorerAncien, bool ADeposer);
-
 class TScoCachesCalcul : public TObjetInterfacable {
  public:
   TS_CLASSE(TScoCachesCalcul, TObjetInterfacable)

@@ -422,8 +422,10 @@ bool TGestionViolationsBase::ApresRestaurerBase() {
 }
 
 void VerifierDomaineAnneeApresChargement(TBaseXiSco& ABase, bool AIgnorerAncien, bool ADeposer) {
+  TRequetesDomaines* LDomaines = ABase.RequetesDomaines();
+  if (!LDomaines) return;
   TypeDomaine LAncien, LNouveau;
-  ABase.RequetesDomaines()->RecalculerDomaineSemainesChomees(LAncien, LNouveau);
+  LDomaines->RecalculerDomaineSemainesChomees(LAncien, LNouveau);
   if (AIgnorerAncien) LAncien = TypeDomaine();
   if (LAncien == LNouveau) return;
   const IPtr<IServiceGestionFrequences> f = ServiceRecense<IServiceGestionFrequences>(&ABase);
