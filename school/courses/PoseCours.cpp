@@ -1,5 +1,6 @@
 #include "school/courses/PoseCours.h"
 
+#include "school/courses/OutilsRessourcesCours.h"
 #include "school/courses/VerrousPose.h"
 
 #include <algorithm>
@@ -65,10 +66,11 @@ constexpr TypeCorrespondanceOption KCorrespondances[] = {
     {-1, false, cSubstitutsGarantisViables_HACK, dpConserverSubstituts},
 };
 
-bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
+// The same helpers as the resource units' (one entity: no ambiguity when
+// both are seen).
+using ressources_cours::EstPlace;
+using ressources_cours::ToutesSemaines;
 bool EstDepose(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::EnEchec || AEtat == TypeEtatCours::APoser; }
-
-TypeDomaine ToutesSemaines() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
 
 UString TexteEtat(TypeEtatCours AEtat) {
   switch (AEtat) {
