@@ -1,6 +1,9 @@
 #include "school/base/PrecisionsCoursComplexe.h"
 
 #include <array>
+#include <string>
+
+#include "database/XiObj.h"
 
 namespace tessaron {
 
@@ -33,6 +36,30 @@ UString StrRepartissabilites(TypeRepartissabilites ARep) {
   for (const TNom& n : KNoms)
     if (ContientRepartissabilite(ARep, n.Drapeau)) r += n.Texte;
   return r;
+}
+
+bool ChargerOuDefauts(uint32_t ACours, bool AAvaitPrecisions, const std::function<void()>& ACharger,
+                      const std::function<void()>& ADefauts, const std::function<void(const UString&)>& ATracer) {
+  if (!AAvaitPrecisions) {
+    ADefauts();
+    return true;
+  }
+  UString cause;
+  try {
+    ACharger();
+    return false;
+  } catch (const ExceptionPrecisions& e) {
+    cause = e.Message();
+  } catch (const EExceptionArticleInexistant& e) {
+    cause = e.Message();
+  }
+  ADefauts();
+  if (ATracer) {
+    const std::string n = std::to_string(ACours);
+    ATracer(u"Précisions stockées du cours " + UString(n.begin(), n.end()) + u" illisibles, remplacées par défaut (" +
+            cause + u")");
+  }
+  return true;
 }
 
 }  // namespace tessaron

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Exceptions.h"
@@ -55,5 +56,15 @@ constexpr bool ContientRepartissabilite(TypeRepartissabilites AEnsemble, TypeRep
 // flags present that have one, each followed by a blank but the last.
 UString StrModeRepartition(TypeModeRepartitionCours AMode);
 UString StrRepartissabilites(TypeRepartissabilites ARep);
+
+// The load of stored precisions with its fallback. ACharger reads the stored
+// precisions; only the failures of damaged precisions (ExceptionPrecisions,
+// a missing article) make ADefauts replace the load, and, when the course
+// had stored precisions, ATracer gets a line naming the course and the
+// cause. Without stored precisions the defaults are applied silently. Any
+// other exception reaches the caller, so that nothing stored is replaced
+// by defaults nobody asked for. True when the defaults were applied.
+bool ChargerOuDefauts(uint32_t ACours, bool AAvaitPrecisions, const std::function<void()>& ACharger,
+                      const std::function<void()>& ADefauts, const std::function<void(const UString&)>& ATracer);
 
 }  // namespace tessaron
