@@ -163,8 +163,9 @@ UString NomUniqueSelon(UStringView APatron, int32_t AMaximum, bool AMarqueurs, b
     rang = 1;
   } else {
     base = UString(APatron);
-    candidat = ACouperPremier ? base.substr(0, static_cast<size_t>(std::max(AMaximum, 0))) : base;
+    candidat = base;
   }
+  if (ACouperPremier) candidat.resize(std::min(candidat.size(), static_cast<size_t>(std::max(AMaximum, 0))));
   while (AExiste(candidat)) {
     ++rang;
     if (rang > CRangMaxDesambiguisation) {

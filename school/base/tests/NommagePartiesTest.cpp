@@ -220,6 +220,9 @@ TEST_F(NommagePartiesTest, NomsUniquesDesPartitionsEtDesGroupes) {
   EXPECT_EQ(NomGroupeUnique(*B, u"6AGR.&#"), u"6AGR.3");
   EXPECT_EQ(NomGroupeUnique(*B, u"G-MAL"), u"G-MAL_1");
   EXPECT_EQ(NomGroupeUnique(*B, u"UN NOM DE GROUPE BIEN TROP LONG"), u"UN NOM DE GROUPE BIE");
+  // A group's first candidate is cut, marker patterns included; a part's is not.
+  EXPECT_EQ(NomGroupeUnique(*B, u"ABCDEFGHIJKLMNOPQRST&#"), u"ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(NomPartieUnique(*B, u"ABCDEFGHIJKLMNOPQ&#", Partition(c, u"Longue")), u"ABCDEFGHIJKLMNOPQ1");
   try {
     NomUniqueSelon(u"G", 20, true, true, [](const UString&) { return true; },
                    [] { throw ENommageRessource(u"Impossibilite répétée de créer des groupes"); });
