@@ -2141,6 +2141,47 @@ uint64_t SommeConstats(TBaseXiSco& ABase, const TGestionViolationsBase& AGestion
   for (const TGestionViolationsBase::TypeIncoherence& i : AGestion.Incoherences()) {
     somme.Ajouter(i.Numero);
     for (char16_t c : i.Texte) somme.Ajouter(c);
+  }
+  return somme.Valeur;
+}
+
+uint64_t SommeVerificationViolations() {
+  TEcoleGenereeMoteur& e = Ecole();
+  TGestionViolationsBanc g(&*e.Base);
+  g.Gestion->ReconstruireXis();
+  g.Gestion->VerifierCoherenceXis(false, true);
+  return SommeConstats(*e.Base, *g.Gestion);
+}
+
+std::map<std::string, uint64_t (*)()> CasVerificationViolations() {
+  return {{"violations_verification", &SommeVerificationViolations}};
+}
+
+void BM_VerificationViolations(benchmark::State& state) {
+  TEcoleGenereeMoteur& e = Ecole();
+  TGestionViolationsBanc g(&*e.Base);
+  double reconstruction = 0, verification = 0;
+  size_t incoherences = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    g.Gestion->ReconstruireXis();
+    const auto t1 = std::chrono::steady_clock::now();
+    g.Gestion->VerifierCoherenceXis(false, true);
+    const auto t2 = std::chrono::steady_clock::now();
+    reconstruction += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    verification += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    incoherences = g.Gestion->Incoherences().size();
+  }
+  const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["ms_reconstruction"] = reconstruction / n;
+  state.counters["ms_verification"] = verification / n;
+  state.counters["verification/reconstruction"] = reconstruction > 0 ? verification / reconstruction : 0;
+  state.counters["violations"] = double(e.Base->XiViolation()->NbArticles());
+  state.counters["incoherences"] = double(incoherences);
+  state.SetLabel(Hexa(SommeConstats(*e.Base, *g.Gestion)));
+}
+BENCHMARK(BM_VerificationViolations)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // --- Site constraint (its own block): the courses of the teachers who
 // teach on several sites, through the whole set and through the set with
 // the site diagnostics switched off: the constraint's share of the time,
@@ -2201,42 +2242,6 @@ uint64_t SommeSite() {
   return somme.Valeur;
 }
 
-uint64_t SommeVerificationViolations() {
-  TEcoleGenereeMoteur& e = Ecole();
-  TGestionViolationsBanc g(&*e.Base);
-  g.Gestion->ReconstruireXis();
-  g.Gestion->VerifierCoherenceXis(false, true);
-  return SommeConstats(*e.Base, *g.Gestion);
-}
-
-std::map<std::string, uint64_t (*)()> CasVerificationViolations() {
-  return {{"violations_verification", &SommeVerificationViolations}};
-}
-
-void BM_VerificationViolations(benchmark::State& state) {
-  TEcoleGenereeMoteur& e = Ecole();
-  TGestionViolationsBanc g(&*e.Base);
-  double reconstruction = 0, verification = 0;
-  size_t incoherences = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    g.Gestion->ReconstruireXis();
-    const auto t1 = std::chrono::steady_clock::now();
-    g.Gestion->VerifierCoherenceXis(false, true);
-    const auto t2 = std::chrono::steady_clock::now();
-    reconstruction += std::chrono::duration<double, std::milli>(t1 - t0).count();
-    verification += std::chrono::duration<double, std::milli>(t2 - t1).count();
-    incoherences = g.Gestion->Incoherences().size();
-  }
-  const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-  state.counters["ms_reconstruction"] = reconstruction / n;
-  state.counters["ms_verification"] = verification / n;
-  state.counters["verification/reconstruction"] = reconstruction > 0 ? verification / reconstruction : 0;
-  state.counters["violations"] = double(e.Base->XiViolation()->NbArticles());
-  state.counters["incoherences"] = double(incoherences);
-  state.SetLabel(Hexa(SommeConstats(*e.Base, *g.Gestion)));
-}
-BENCHMARK(BM_VerificationViolations)->Unit(benchmark::kMillisecond)->Iterations(2);
 std::map<std::string, uint64_t (*)()> CasSite() { return {{"site", &SommeSite}}; }
 
 // Argument: the mode (0 places possible, 1 best place).
@@ -2278,6 +2283,7 @@ void BM_Site(benchmark::State& state) {
   state.counters["allocations_sans/evaluation"] = double(allocationsSans) / double(std::max<uint64_t>(evaluations, 1));
 }
 BENCHMARK(BM_Site)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // --- Split of courses (FractionnerCours) over the course services' test
 // fixtures (engine/tests/FractionnementEssai.h): 100 normal courses of weeks
 // 1-40, placed on both sides of weeks 1-10, outside them only or inside
