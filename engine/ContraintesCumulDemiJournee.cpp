@@ -396,9 +396,9 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(TValeursPlaces& AValeursPlaces
                                                               ADiagSoir, AGenre, true, FMatiere2, FMatiere1);
         }
       }
-      // 3. The day.
+      // 3. The day: a day range has no lunch window.
       if (FJourneeActive) {
-        PlagerViolation(P, Q, pvJournee, avant.FinMatin, avant.DebutSoir);
+        PlagerViolation(P, Q, pvJournee, 0xFFFFFFFF, 0xFFFFFFFF);
         ValeursIntermediairesNumero(maJournee)->DecrementerVal(s, P, Q, duree, masque, cJournee, nullptr,
                                                                ADiagJournee, AGenre, true, FMatiere2, FMatiere1);
       }

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ValeursIntermediaires.h"
@@ -379,6 +380,47 @@ TEST_F(MaxHeures, JourneeSeuleEtCoursQuiNeCompteQueSesPlaces) {
   EXPECT_EQ(Jour(1, 1, DiagMaximumHoraireRessourceJourneeQ), "........");
   Evaluer(cours, {Cousin(2 * ppj, 2, Domaine)});
   EXPECT_EQ(Jour(2, 1, DiagMaximumHoraireRessourceJourneeQ), "........");
+}
+
+// Records the lunch window that each day range leaves on the pre-violation.
+class TPlageJourneeEspion : public TContrainteMaxHeureRessource {
+ public:
+  using TContrainteMaxHeureRessource::TContrainteMaxHeureRessource;
+  void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
+                       uint32_t AFinMatin, uint32_t ADebutSoir) override {
+    TContrainteMaxHeureRessource::PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir);
+    if (APlage == pvJournee)
+      FenetresJournee.push_back({Violable().PreViolation.FDebutDP, Violable().PreViolation.FDureeDP});
+  }
+  std::vector<std::pair<uint32_t, uint32_t>> FenetresJournee;
+};
+
+TEST_F(MaxHeures, PlageJourneeSansFenetreRepasQuellesQueSoientLesDemiJournees) {
+  // Morning, afternoon and day maxima; whatever the half-day limits of the
+  // day, the day range carries no lunch window (places per week, length 0).
+  Numero = Ressource(G::Professeur, 3, 3, 4);
+  auto* espion = E.Ajouter<TPlageJourneeEspion>(ncContrainteDeCousin, KDiagnosticsQ,
+                                                DiagMaximumHoraireRessourceJourneeAB, nullptr, false);
+  const uint32_t cours = CoursAEvaluer(1);
+  const uint32_t pps = E.B()->ParametresGrille()->GetPlacesParSemaine();
+  struct Cas {
+    const char* Nom;
+    uint32_t FinMatin, DebutSoir;
+  };
+  const Cas cas[] = {{"trou entre matin et apres-midi", 4, 6},
+                     {"matin et apres-midi joints", 6, 6},
+                     {"matin deborde sur l'apres-midi", 6, 4}};
+  for (const Cas& c : cas) {
+    FinMatin = c.FinMatin;
+    DebutSoir = c.DebutSoir;
+    espion->FenetresJournee.clear();
+    Evaluer(cours, {Cousin(0, 2, Domaine), Cousin(ppj + 5, 2, Domaine)});
+    ASSERT_FALSE(espion->FenetresJournee.empty()) << c.Nom;
+    for (const auto& [debut, duree] : espion->FenetresJournee) {
+      EXPECT_EQ(debut, pps) << c.Nom;
+      EXPECT_EQ(duree, 0u) << c.Nom;
+    }
+  }
 }
 
 TEST_F(MaxHeures, CousinDUneAutreRessourceNeComptePas) {
