@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/OptionsLibrairies.h"
@@ -119,7 +120,9 @@ TEST_F(DispositionsFilsVolatiles, LaRechercheLaisseLaBaseIntacte) {
   t->Rollback();
 }
 
-// The real computation, its results kept.
+// The real computation, its results kept; with Echanger, the sons swapped
+// at place 12 (as when the values there preferred it), so that the pose
+// must move them.
 class TDispositionsNotees : public TDispositionsFilsVolatilesMoteur {
  public:
   TS_CLASSE(TDispositionsNotees, TDispositionsFilsVolatilesMoteur)
@@ -127,10 +130,16 @@ class TDispositionsNotees : public TDispositionsFilsVolatilesMoteur {
   bool CalculerMeilleuresDispositionsFils(uint32_t APere,
                                           TypeMeilleureDispositionsFilsVolatiles& ADispositions) override {
     const bool r = TDispositionsFilsVolatilesMoteur::CalculerMeilleuresDispositionsFils(APere, ADispositions);
+    if (r && Echanger) {
+      TypeAgencementPere a = ADispositions.GetAgencement(12, 0);
+      std::swap(a[0].PlaceRelative, a[1].PlaceRelative);
+      ADispositions.SetAgencement(12, 0, a);
+    }
     if (r) Resultats.push_back(ADispositions);
     return r;
   }
   std::vector<TypeMeilleureDispositionsFilsVolatiles> Resultats;
+  bool Echanger = true;
 
  protected:
   ~TDispositionsNotees() override = default;
@@ -156,6 +165,7 @@ TEST_F(DispositionsFilsVolatiles, LaPoseDisposeLesFils) {
   ASSERT_EQ(d->Resultats.size(), 1u);
   const TypeAgencementPere a = d->Resultats[0].GetAgencement(12, 0);
   ASSERT_EQ(a.size(), 2u);
+  EXPECT_EQ(a[0].PlaceRelative, 2u);
   for (const TypeDispositionFils& f : a) {
     SCOPED_TRACE(f.Numero);
     EXPECT_EQ(Lire(f.Numero).Place, f.PlaceRelative);
