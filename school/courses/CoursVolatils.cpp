@@ -8,9 +8,17 @@
 #include "database/ServiceBaseXi.h"
 #include "engine/AnalyseurSuperposition.h"
 #include "engine/ArticlesTemporaires.h"
+#include "engine/FabriqueJeuDeContraintes.h"
+#include "engine/GestionViolations.h"
+#include "engine/JeuDeContraintesCours.h"
+#include "engine/OptimisationsCoursPeres.h"
+#include "engine/TransactionAnnulee.h"
+#include "engine/ValeursPlaces.h"
 #include "engine/UtilitaireTraceCalcul.h"
 #include "school/base/BaseXiSco.h"
 #include "school/interfaces/ServiceSco_Cours.h"
+#include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/model/ParametresAnnee.h"
 #include "school/model/OptionsNebrix.h"
 #include "school/model/ParametresGrille.h"
 #include "school/model/TableSco_Professeur.h"
@@ -293,6 +301,144 @@ bool AppliquerAgencementFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet,
   else
     t->Rollback();
   return LReussi;
+}
+
+// --- Best arrangement by place
+
+namespace cours_volatils {
+
+// The make-room cancellations locked while arrangements are tried; the lock
+// is taken inside the abandoned transaction and given back before it ends.
+class TVerrouMajAnnulations {
+ public:
+  explicit TVerrouMajAnnulations(TBaseXiSco* ABase) : FSubstitut(ServiceRecense<IServiceSubstitut>(ABase)) {
+    if (FSubstitut) FSubstitut->VerrouillerMajAnnulationsPourFairePlace();
+  }
+  ~TVerrouMajAnnulations() {
+    if (!FSubstitut) return;
+    try {
+      FSubstitut->DeverrouillerMajAnnulationsPourFairePlace();
+    } catch (...) {
+      // Leaving on an exception: the rollback restores the counters.
+    }
+  }
+  TVerrouMajAnnulations(const TVerrouMajAnnulations&) = delete;
+  TVerrouMajAnnulations& operator=(const TVerrouMajAnnulations&) = delete;
+
+ private:
+  IPtr<IServiceSubstitut> FSubstitut;
+};
+
+bool MemesDispositions(const TypeAgencementPere& A, const TypeAgencementPere& B) {
+  if (A.size() != B.size()) return false;
+  for (size_t k = 0; k < A.size(); ++k)
+    if (A[k].PlaceRelative != B[k].PlaceRelative || A[k].Periode != B[k].Periode) return false;
+  return true;
+}
+
+}  // namespace cours_volatils
+
+bool CalculerMeilleuresDispositionsFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet, uint32_t ANumeroPere,
+                                        TypeMeilleureDispositionsFilsVolatiles& ADispositions,
+                                        TJeuDeContraintesCours& AJeu, TypeModeEvaluationCours AMode,
+                                        TValeursPlaces& AValeurs, const TypeDomaine& ASemaines) {
+  const TypeCours* p = ABase->XiCours()->TrouverArticle(ANumeroPere);
+  if (!p || p->Parente != TypeParenteCours::CoursPere) return false;
+  const TypeCours LPere = *p;
+  const uint32_t LPlaces = ABase->ParametresGrille()->GetPlacesParSemaine();
+  // 1.
+  const TypeAgencementPere LActuel = DispositionsActuellesFils(ABase, ANumeroPere);
+  TypeMeilleureDispositionsFilsVolatiles::Initialiser(ADispositions, ANumeroPere, LActuel, int32_t(LPlaces));
+  // 2.
+  TParentheseCoursPeres LOptimisations(AJeu.OptimPere(), ANumeroPere, ASemaines);
+  AJeu.AppliquerContraintesCoursNumero(ADateEffet, ANumeroPere, ASemaines, AMode, nullptr, nullptr, {}, AValeurs,
+                                       cModeManuel);
+  AValeurs.InvaliderSaufCours(ANumeroPere);
+  // 3.
+  TTransactionAnnulee LTransaction(ABase, 0);
+  cours_volatils::TVerrouMajAnnulations LVerrou(ABase);
+  if (cours_volatils::EstPlace(LPere.Etat)) {
+    const uint32_t l[] = {ANumeroPere};
+    ServiceRequis<IServiceCours>(ABase)->Deposer(ADateEffet, l, ASemaines, {cAutoriserDeposeVerrouilles});
+  }
+  // The weeks of each row: A then B, or AB alone.
+  struct TypeLigne {
+    int32_t Ligne;
+    TypeDomaine Semaines;
+  };
+  std::vector<TypeLigne> LLignes;
+  if (LPere.Periode == TypeGenrePeriode::SemaineAB) {
+    LLignes.push_back({0, ASemaines});
+  } else {
+    TParametresAnnee* a = ABase->ParametresAnnee();
+    LLignes.push_back({0, ASemaines * a->GetDomaineFrequence(TypeFrequencePlace::QZ1)});
+    LLignes.push_back({1, ASemaines * a->GetDomaineFrequence(TypeFrequencePlace::QZ2)});
+  }
+  const bool LTrace = TraceCalculActive(cours_volatils::KTraceAgencements, true);
+  // 4.
+  for (const TypeAgencementPere& LAgencement : AgencementsFils(ABase, ADateEffet, ANumeroPere)) {
+    if (cours_volatils::MemesDispositions(LAgencement, LActuel)) continue;
+    if (!AppliquerAgencementFils(ABase, ADateEffet, ANumeroPere, LAgencement)) continue;
+    TValeursPlaces LValeurs(AValeurs.InfoBase());
+    AJeu.AppliquerContraintesCoursNumero(ADateEffet, ANumeroPere, ASemaines, AMode, nullptr, nullptr, {}, LValeurs,
+                                         cModeManuel);
+    for (const TypeLigne& l : LLignes) {
+      if (l.Semaines.EstVide()) continue;
+      for (uint32_t x = 0; x < LPlaces; ++x) {
+        const bool LPossible = LValeurs.Possible(l.Semaines, x), LPossibleMeilleur = AValeurs.Possible(l.Semaines, x);
+        const bool LStrict = LPossible && LValeurs.PossibleSansAssouplissement(l.Semaines, x);
+        const bool LStrictMeilleur = LPossibleMeilleur && AValeurs.PossibleSansAssouplissement(l.Semaines, x);
+        bool LMeilleur = LStrict && !LStrictMeilleur;
+        if (!LMeilleur && LPossible && LPossibleMeilleur && LStrict == LStrictMeilleur)
+          LMeilleur = AValeurs.GetValeurMoyenneSurDomaine(l.Semaines, x) <
+                      LValeurs.GetValeurMoyenneSurDomaine(l.Semaines, x);
+        if (!LMeilleur) continue;
+        AValeurs.CopierValeursDe(LValeurs, l.Semaines, x);
+        ADispositions.SetAgencement(int32_t(x), l.Ligne, LAgencement);
+        if (LTrace) EcrireTraceCalcul(Format(u"- Agencement pour %u meilleur que précédents", {x}));
+      }
+    }
+  }
+  // 5. The transaction is abandoned and the optimisations released on the
+  // way out.
+  return true;
+}
+
+TDispositionsFilsVolatilesMoteur::TDispositionsFilsVolatilesMoteur(TBaseXiSco* ABase)
+    : TDispositionsFilsVolatiles(ABase), FBaseSco(ABase) {}
+
+TDispositionsFilsVolatilesMoteur::~TDispositionsFilsVolatilesMoteur() = default;
+
+TJeuDeContraintesCours& TDispositionsFilsVolatilesMoteur::Jeu() {
+  TGestionViolationsBase* g = TGestionViolationsBase::DeLaBase(*FBaseSco);
+  if (TGestionViolationsBase::GestionActive(g) && g->Contraintes()) return *g->Contraintes();
+  if (!FJeuPropre) FJeuPropre = CreerJeuDeContraintesCours(FBaseSco, nullptr, false);
+  return *FJeuPropre;
+}
+
+bool TDispositionsFilsVolatilesMoteur::CalculerMeilleuresDispositionsFils(
+    uint32_t APere, TypeMeilleureDispositionsFilsVolatiles& ADispositions) {
+  const TypeCours* p = FBaseSco->XiCours()->TrouverArticle(APere);
+  if (!p || p->Parente != TypeParenteCours::CoursPere || !p->CoursFilsVolatiles) return false;
+  const TypeDomaine LSemaines = p->DomainePotentiel;
+  TypeInfoGrilleCalcul LGrille;
+  FBaseSco->ParametresGrille()->GetInfoGrilleCalcul(LGrille);
+  TValeursPlaces LValeurs(LGrille);
+  TypeDateEffet LDate;
+  LDate.InitAnnuel(true);
+  return tessaron::CalculerMeilleuresDispositionsFils(FBaseSco, LDate, APere, ADispositions, Jeu(),
+                                                      meEvaluerCoursPlacesPossibles, LValeurs, LSemaines);
+}
+
+bool TDispositionsFilsVolatilesMoteur::TropDAgencements(uint32_t APere) {
+  TypeDateEffet LDate;
+  LDate.InitAnnuel(true);
+  return TropDAgencementsFils(FBaseSco, LDate, APere);
+}
+
+void RecenserDispositionsFilsVolatiles(TBaseXiSco* ABase) {
+  if (!ABase || ABase->GetObjetDeClasse(TDispositionsFilsVolatiles::ClasseStatique())) return;
+  CreerNonCompte<TDispositionsFilsVolatilesMoteur>(ABase);
 }
 
 // --- Free stretch of a son

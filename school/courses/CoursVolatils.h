@@ -9,16 +9,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/QuantitesViolation.h"
 #include "school/model/DateEffet.h"
 #include "school/model/TableSco_Cours.h"
+#include "school/courses/PoseCours.h"
+#include "school/interfaces/ServiceSco_CoursTypes.h"
+#include "valeurs/Domaine.h"
 #include "valeurs/EnumeresModele.h"
 
 namespace tessaron {
 
 class TBaseXiSco;
+class TJeuDeContraintesCours;
+class TValeursPlaces;
 
 struct TypeCousinageFils {
   uint32_t Fils1 = 0;
@@ -86,6 +92,40 @@ std::vector<TypeAgencementPere> AgencementsFils(TBaseXiSco* ABase, const TypeDat
 // whether it was.
 bool AppliquerAgencementFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet,
                              uint32_t ANumeroPere, const TypeAgencementPere& AAgencement);
+
+// The best arrangement of the father's sons for every place and week of the
+// grid into ADispositions, and in AValeurs the father's values with the
+// arrangement kept at each place. AValeurs starts as the values of the
+// current arrangement. An arrangement is better at a place when it is
+// possible there without relaxation while the best so far is not, or when
+// both are possible and it has the higher mean over the weeks of that
+// frequency within ASemaines. Runs in a transaction it abandons: the trial
+// deposes and poses and the make-room lock leave nothing behind. False for
+// a course that is no father.
+bool CalculerMeilleuresDispositionsFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet, uint32_t ANumeroPere,
+                                        TypeMeilleureDispositionsFilsVolatiles& ADispositions,
+                                        TJeuDeContraintesCours& AJeu, TypeModeEvaluationCours AMode,
+                                        TValeursPlaces& AValeurs, const TypeDomaine& ASemaines);
+
+// What the pose asks of the arrangements, computed above over the father's
+// potential weeks with the base's constraint set (or one of its own).
+class TDispositionsFilsVolatilesMoteur : public TDispositionsFilsVolatiles {
+ public:
+  TS_CLASSE(TDispositionsFilsVolatilesMoteur, TDispositionsFilsVolatiles)
+  explicit TDispositionsFilsVolatilesMoteur(TBaseXiSco* ABase);
+  bool CalculerMeilleuresDispositionsFils(uint32_t APere, TypeMeilleureDispositionsFilsVolatiles& ADispositions) override;
+  bool TropDAgencements(uint32_t APere) override;
+
+ protected:
+  ~TDispositionsFilsVolatilesMoteur() override;
+
+ private:
+  TJeuDeContraintesCours& Jeu();
+  TBaseXiSco* FBaseSco;
+  std::unique_ptr<TJeuDeContraintesCours> FJeuPropre;
+};
+// Registers one in ABase unless one is there already.
+void RecenserDispositionsFilsVolatiles(TBaseXiSco* ABase);
 
 // The first free stretch of its father for a son.
 struct TypeTrancheLibreFils {

@@ -15,6 +15,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ImplServiceSco_CoursLocal.h"
 #include "school/base/ServicesAssociation.h"
+#include "school/courses/CoursVolatils.h"
 #include "school/courses/VerrousPose.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/interfaces/ExceptionsServices.h"
@@ -723,6 +724,7 @@ void TServicePlacementCoursDirect::MettreAJourViolations(std::span<const uint32_
 
 void CreerServicePlacementCours(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TNetBase* ANetBase) {
   Nouveau<TServicePlacementCoursDirect>(AListe, ANetBase, ABase);
+  RecenserDispositionsFilsVolatiles(ABase);
 }
 
 }  // namespace tessaron

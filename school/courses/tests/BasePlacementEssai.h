@@ -94,6 +94,19 @@ class TFacadePlacementEssai : public TServiceCoursEssai, public TNonApplicable_I
     for (const TypeRefusUnCode& x : m) r.Inclure(x.CodeRefus);
     return r;
   }
+  TypeObstaclesSuperposition PoserFils(const TypeDateEffet& ADate, uint32_t AFils, uint32_t APlaceRelative,
+                                       const TypeGenrePeriode& AQuinzaine, uint32_t ADuree, const TypeDomaine& ADomaine,
+                                       const TypeOptionsPlacementCours& AOptions,
+                                       std::vector<uint32_t>& ACousinsGenants) override {
+    J->Noter("PoserFils " + std::to_string(AFils));
+    return Service<IServicePlacementCoursDirect>(B)->PoserFils(ADate, AFils, APlaceRelative, AQuinzaine, ADuree,
+                                                              ADomaine, AOptions, ACousinsGenants);
+  }
+  TypeRefusMultiple Deposer(const TypeDateEffet& ADate, std::span<const uint32_t> AListe, const TypeDomaine& ADomaine,
+                            const TypeOptionsDeposeCours& AOptions) override {
+    J->Noter("Deposer " + NumerosEssai(AListe));
+    return Service<IServicePlacementCoursDirect>(B)->Deposer(ADate, AListe, ADomaine, {}, AOptions);
+  }
   TypeRefusMultiple Supprimer(const TypeDateEffet&, std::span<const uint32_t> AListe,
                               const TypeOptionsSuppressionCours&) override {
     J->Noter("Supprimer " + NumerosEssai(AListe));

@@ -1,0 +1,181 @@
+// The best arrangement of a father's volatile sons by place: the trial
+// poses leave the base as they found it, and a pose of the father disposes
+// its sons through the registered computation.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "database/OptionsLibrairies.h"
+#include "engine/UtilitaireTraceCalcul.h"
+#include "school/courses/CoursVolatils.h"
+#include "school/courses/tests/BasePlacementEssai.h"
+#include "school/model/ParametresGrille.h"
+#include "school/model/TableSco_RelationCoursRessource.h"
+
+namespace tessaron {
+namespace essai_dispositions_fils_volatiles {
+namespace {
+
+using essai_placement::TBasePlacementEssai;
+using essai_placement::TexteEtatEssai;
+using essai_placement::TextePeriodeEssai;
+
+// The lines of the arrangements' trace channel written meanwhile.
+class TCaptureTraces {
+ public:
+  TCaptureTraces() : FActif(OptionsLibrairies().trace.actif) {
+    OptionsLibrairies().trace.actif = true;
+    TracesCalculateur().SortieDebogueur = [this](const UString& L) { Lignes.push_back(L); };
+    TracesCalculateur().TracesActives = TypeTracesCalculateur{static_cast<TypeTraceCalculateur>(11)};
+  }
+  ~TCaptureTraces() {
+    TracesCalculateur().Reinitialiser();
+    OptionsLibrairies().trace.actif = FActif;
+  }
+  int32_t Nombre(const UString& ADebut) const {
+    int32_t n = 0;
+    for (const UString& l : Lignes)
+      if (l.rfind(ADebut, 0) == 0) ++n;
+    return n;
+  }
+  std::vector<UString> Lignes;
+
+ private:
+  bool FActif;
+};
+
+class DispositionsFilsVolatiles : public ::testing::Test, public TBasePlacementEssai {
+ protected:
+  // Every course and relation as text, with the lock counters.
+  std::string Etat() {
+    std::string r;
+    for (uint32_t n : Base->XiCours()->GetNumerosArticles()) {
+      const TypeCours c = Lire(n);
+      r += std::to_string(n) + " " + TexteEtatEssai(c.Etat) + " " + std::to_string(c.Place) + " " +
+           TextePeriodeEssai(c.Periode) + " " + std::to_string(c.Duree) + " " +
+           VersUtf8(c.DomaineCours.ToString()) + " " + VersUtf8(c.DomainePotentiel.ToString()) + " " +
+           std::to_string(c.CoursFilsVolatiles) + "\n";
+    }
+    for (uint32_t n : Base->XiRelationCoursRessource()->GetNumerosArticles()) {
+      const TypeRelationCoursRessource& x = Base->XiRelationCoursRessource()->Article(n);
+      r += "R" + std::to_string(n) + " " + std::to_string(x.NumeroCours) + " " +
+           std::to_string(x.NumeroRessource) + " " + VersUtf8(TypeDomaine(x.DomaineRelation).ToString()) + "\n";
+    }
+    r += "compactage " + std::to_string(Base->GetCompteursVerrouillages()->PourCompactageCours()->Compteur());
+    r += " faireplace " + std::to_string(SubstitutPose->Verrou);
+    return r;
+  }
+  uint32_t PereVolatil(std::vector<uint32_t>& AFils) {
+    const uint32_t p = Pere(TypeEtatCours::Pose, 8, AFils);
+    TypeCours x = Lire(p);
+    x.CoursFilsVolatiles = true;
+    Base->XiCours()->Modifier(p, x);
+    return p;
+  }
+  // The sons of an arrangement inside the father (duration 4), without two
+  // sons meeting on a common week.
+  static bool Valide(const TypeAgencementPere& A) {
+    for (size_t i = 0; i < A.size(); ++i) {
+      if (A[i].PlaceRelative + 2 > 4) return false;
+      for (size_t j = 0; j < i; ++j)
+        if (A[i].PlaceRelative < A[j].PlaceRelative + 2 && A[j].PlaceRelative < A[i].PlaceRelative + 2) return false;
+    }
+    return true;
+  }
+};
+
+// Sons sharing a room: the search poses every valid arrangement in its
+// abandoned transaction, keeps one per place and week, and leaves every
+// course, relation and lock counter as it found them.
+TEST_F(DispositionsFilsVolatiles, LaRechercheLaisseLaBaseIntacte) {
+  IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
+  std::vector<uint32_t> s;
+  const uint32_t p = PereVolatil(s);
+  const uint32_t LSalle = NouvelleSalle();
+  for (uint32_t f : s) Salle(f, SemainesDe(1, 40), LSalle);
+  RecenserDispositionsFilsVolatiles(&*Base);
+  TDispositionsFilsVolatiles* d = GetDispositionsFilsVolatiles(&*Base);
+  const std::string LAvant = Etat();
+  Oublier();
+  TypeMeilleureDispositionsFilsVolatiles r;
+  TCaptureTraces LTraces;
+  ASSERT_TRUE(d->CalculerMeilleuresDispositionsFils(p, r));
+  EXPECT_EQ(Etat(), LAvant);
+  EXPECT_TRUE(r.EstRenseignePour(p));
+  ASSERT_EQ(r.DispositionsParPlaceEtSemaine[0].size(), size_t(PasDePlace()));
+  // Cousins on both weeks: only (0, 2) and (2, 0) fit.
+  EXPECT_EQ(LTraces.Nombre(u"   - Nb agencements valides : 2 "), 1);
+  EXPECT_EQ(LTraces.Nombre(u"   - Agencement retenu : "), 2);
+  for (uint32_t x = 0; x < PasDePlace(); ++x) {
+    SCOPED_TRACE(x);
+    EXPECT_TRUE(Valide(r.GetAgencement(int32_t(x), 0)));
+  }
+  // The father deposed and its sons posed only inside the search.
+  EXPECT_FALSE(Appels("Deposer " + std::to_string(p)).empty());
+  EXPECT_FALSE(Appels("PoserFils ").empty());
+  // A simple course has no arrangement.
+  EXPECT_FALSE(d->CalculerMeilleuresDispositionsFils(Simple(), r));
+  t->Rollback();
+}
+
+// The real computation, its results kept; with Echanger, the sons swapped
+// at place 12 (as when the values there preferred it), so that the pose
+// must move them.
+class TDispositionsNotees : public TDispositionsFilsVolatilesMoteur {
+ public:
+  TS_CLASSE(TDispositionsNotees, TDispositionsFilsVolatilesMoteur)
+  using TDispositionsFilsVolatilesMoteur::TDispositionsFilsVolatilesMoteur;
+  bool CalculerMeilleuresDispositionsFils(uint32_t APere,
+                                          TypeMeilleureDispositionsFilsVolatiles& ADispositions) override {
+    const bool r = TDispositionsFilsVolatilesMoteur::CalculerMeilleuresDispositionsFils(APere, ADispositions);
+    if (r && Echanger) {
+      TypeAgencementPere a = ADispositions.GetAgencement(12, 0);
+      std::swap(a[0].PlaceRelative, a[1].PlaceRelative);
+      ADispositions.SetAgencement(12, 0, a);
+    }
+    if (r) Resultats.push_back(ADispositions);
+    return r;
+  }
+  std::vector<TypeMeilleureDispositionsFilsVolatiles> Resultats;
+  bool Echanger = true;
+
+ protected:
+  ~TDispositionsNotees() override = default;
+};
+
+// A placement of the father asks the registered computation once and
+// disposes the sons as it says for the new place; registering again keeps
+// the one there.
+TEST_F(DispositionsFilsVolatiles, LaPoseDisposeLesFils) {
+  IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
+  std::vector<uint32_t> s;
+  const uint32_t p = PereVolatil(s);
+  TDispositionsNotees* d = CreerNonCompte<TDispositionsNotees>(&*Base);
+  RecenserDispositionsFilsVolatiles(&*Base);
+  EXPECT_EQ(GetDispositionsFilsVolatiles(&*Base), d);
+  std::vector<uint32_t> LCousins;
+  uint32_t LFractionne = 0;
+  TypeRefus LRefus;
+  Placement->Placer(Annuel(), p, 12, TypeGenrePeriode::SemaineAB, 0, SemainesDe(1, 40), {},
+                    {cReorganiserSiFilsVolatiles}, LCousins, LFractionne, LRefus);
+  EXPECT_TRUE(LRefus.EstVide());
+  EXPECT_EQ(Lire(p).Place, 12u);
+  ASSERT_EQ(d->Resultats.size(), 1u);
+  const TypeAgencementPere a = d->Resultats[0].GetAgencement(12, 0);
+  ASSERT_EQ(a.size(), 2u);
+  EXPECT_EQ(a[0].PlaceRelative, 2u);
+  for (const TypeDispositionFils& f : a) {
+    SCOPED_TRACE(f.Numero);
+    EXPECT_EQ(Lire(f.Numero).Place, f.PlaceRelative);
+    EXPECT_EQ(Lire(f.Numero).Periode, f.Periode);
+    EXPECT_EQ(Lire(f.Numero).Etat, TypeEtatCours::Pose);
+  }
+  EXPECT_EQ(SubstitutPose->Verrou, 0);
+  t->Rollback();
+}
+
+}  // namespace
+}  // namespace essai_dispositions_fils_volatiles
+}  // namespace tessaron
