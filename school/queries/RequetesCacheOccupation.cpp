@@ -84,6 +84,9 @@ void TRequetesCacheOccupation::MettreAJourRelation(const TypeRelationCoursRessou
   if (!c || !EstCoursPlaceOccupation(*c) || c->Parente == TypeParenteCours::CoursPere ||
       c->StatutCours != TypeStatutCours::EnseignementNormal)
     return;
+  // A son whose father is missing has no place: the base's checks report
+  // it; the cache leaves it out rather than fail the whole computation.
+  if (c->Parente == TypeParenteCours::CoursFils && !FCours->TrouverArticle(c->NumeroCoursPere)) return;
   const TypeDomaine LSemaines = c->DomaineCours * AW * ARelation.DomaineRelation;
   if (LSemaines.EstVide()) return;
   const int64_t LParJour = FGrille->GetPlacesParJour();
