@@ -16,6 +16,7 @@
 #include "foundation/systeme/CryptographieMS.h"
 #include "school/base/ServiceFichierExterne.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/base/tests/ConfigurationFichierExterneEssai.h"
 #include "school/model/TableCP_FichierExterne.h"
 #include "service/tests/BaseServiceEssai.h"
 
@@ -36,45 +37,12 @@ const std::string& Dossier() {
   return LDossier;
 }
 
-// One kind of file, in "<base>/docs".
-class TConfigurationBanc : public TObjetInterfacable, public virtual IConfigurationFichierExterne {
- public:
-  TS_CLASSE(TConfigurationBanc, TObjetInterfacable)
-  TS_INTERFACES(IConfigurationFichierExterne)
-  explicit TConfigurationBanc(UString ABase) : TObjetInterfacable(true) { Initialiser(ABase); }
-  ~TConfigurationBanc() override { FGenres->Detruire(); }
-  TInfosGenreFichierExterne* InfosGenre(uint32_t AGenre) override {
-    TObjetInterfacable* v = nullptr;
-    return FGenres->PremiereValeurDeCle(AGenre, v) ? static_cast<TInfosGenreFichierExterne*>(v) : nullptr;
-  }
-  TAssociationCardinalObjet* InfosGenres() override { return FGenres; }
-  void Initialiser(const UString& ABase) override {
-    FBase = ABase;
-    FGenres->Vider();
-    FGenres->SetValeur(CGenre, CreerNonCompte<TInfosGenreFichierExterne>(CGenre, ABase, u"docs"));
-  }
-  UString RepertoireTransaction() override { return FBase + u"_SysTransaction"; }
-
- private:
-  UString FBase;
-  TAssociationCardinalObjet* FGenres = CreerNonCompte<TAssociationCardinalObjet>(true, false);
-};
-
-class TInstanciateurBanc : public TInstanciateurConfigurationFichierExterne {
- public:
-  TS_CLASSE(TInstanciateurBanc, TInstanciateurConfigurationFichierExterne)
-  explicit TInstanciateurBanc(UString ABase) : TInstanciateurConfigurationFichierExterne(nullptr), FBase(std::move(ABase)) {}
-  IPtr<IConfigurationFichierExterne> Instancier() override { return Nouveau<TConfigurationBanc>(FBase); }
-
- private:
-  UString FBase;
-};
-
 // A base with one external file of CTaille pseudo-random bytes.
 struct TFichierCinqMo {
   TFichierCinqMo() {
     TSetupBaseXi::SetBaseTrans(&*Base, Trans.get());
-    Base->XiFichierExterne()->SetInstanciateur(Nouveau<TInstanciateurBanc>(DepuisUtf8(Dossier() + "/base")));
+    Base->XiFichierExterne()->SetInstanciateur(Nouveau<essai::TInstanciateurConfigurationFichierExterneEssai>(
+        DepuisUtf8(Dossier() + "/base"), std::vector<essai::TGenreFichierExterneEssai>{{CGenre, u"docs"}}));
     Service = Nouveau<TServiceFichierExterne>(&Liste, &*Base, Base->XiFichierExterne(), nullptr);
     TFluxSerialisable f;
     f.Octets().resize(CTaille);

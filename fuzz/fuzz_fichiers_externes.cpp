@@ -19,6 +19,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ServiceFichierExterne.h"
+#include "school/base/tests/ConfigurationFichierExterneEssai.h"
 #include "school/model/TableCP_FichierExterne.h"
 
 using namespace tessaron;
@@ -28,40 +29,6 @@ namespace {
 
 constexpr uint32_t KGenre = 1;
 const std::string KSecret = "secret";
-
-class TConfigurationFuzz : public TObjetInterfacable, public virtual IConfigurationFichierExterne {
- public:
-  TS_CLASSE(TConfigurationFuzz, TObjetInterfacable)
-  TS_INTERFACES(IConfigurationFichierExterne)
-  explicit TConfigurationFuzz(UString ABase) : TObjetInterfacable(true) { Initialiser(ABase); }
-  ~TConfigurationFuzz() override { FGenres->Detruire(); }
-  TInfosGenreFichierExterne* InfosGenre(uint32_t AGenre) override {
-    TObjetInterfacable* v = nullptr;
-    return FGenres->PremiereValeurDeCle(AGenre, v) ? static_cast<TInfosGenreFichierExterne*>(v) : nullptr;
-  }
-  TAssociationCardinalObjet* InfosGenres() override { return FGenres; }
-  void Initialiser(const UString& ABase) override {
-    FBase = ABase;
-    FGenres->Vider();
-    FGenres->SetValeur(KGenre, CreerNonCompte<TInfosGenreFichierExterne>(KGenre, ABase, u"racine"));
-  }
-  UString RepertoireTransaction() override { return FBase + u"/rollback"; }
-
- private:
-  UString FBase;
-  TAssociationCardinalObjet* FGenres = CreerNonCompte<TAssociationCardinalObjet>(true, false);
-};
-
-class TInstanciateurFuzz : public TInstanciateurConfigurationFichierExterne {
- public:
-  TS_CLASSE(TInstanciateurFuzz, TInstanciateurConfigurationFichierExterne)
-  explicit TInstanciateurFuzz(UString ABase)
-      : TInstanciateurConfigurationFichierExterne(nullptr), FBase(std::move(ABase)) {}
-  IPtr<IConfigurationFichierExterne> Instancier() override { return Nouveau<TConfigurationFuzz>(FBase); }
-
- private:
-  UString FBase;
-};
 
 struct TMondeFuzz {
   fs::path Dossier, Racine, Dehors;
@@ -82,7 +49,8 @@ struct TMondeFuzz {
     fs::create_symlink("../dehors", Racine / "lien", e);
     Base = CreerNonCompte<TBaseXiSco>();
     Base->InitialiserBaseVide();
-    Base->XiFichierExterne()->SetInstanciateur(Nouveau<TInstanciateurFuzz>(DepuisUtf8(Dossier.string())));
+    Base->XiFichierExterne()->SetInstanciateur(Nouveau<essai::TInstanciateurConfigurationFichierExterneEssai>(
+        DepuisUtf8(Dossier.string()), std::vector<essai::TGenreFichierExterneEssai>{{KGenre, u"racine"}}, u"/rollback"));
     Service = Nouveau<TServiceFichierExterne>(&Liste, Base, Base->XiFichierExterne(), nullptr);
   }
   ~TMondeFuzz() {

@@ -27,6 +27,7 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/ServiceFichierExterne.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/base/tests/ConfigurationFichierExterneEssai.h"
 #include "school/model/TableCP_FichierExterne.h"
 #include "service/tests/BaseServiceEssai.h"
 
@@ -42,41 +43,12 @@ constexpr uint32_t CLettres = 2;  // neither
 
 // Kind 1 in "<base>/photos", kind 2 in "<base>/lettres"; rollback copies in
 // "<base>_SysTransaction".
-class TConfigurationEssai : public TObjetInterfacable, public virtual IConfigurationFichierExterne {
- public:
-  TS_CLASSE(TConfigurationEssai, TObjetInterfacable)
-  TS_INTERFACES(IConfigurationFichierExterne)
-  explicit TConfigurationEssai(UString ABase) : TObjetInterfacable(true) { Initialiser(ABase); }
-  ~TConfigurationEssai() override { FGenres->Detruire(); }
-  TInfosGenreFichierExterne* InfosGenre(uint32_t AGenre) override {
-    TObjetInterfacable* v = nullptr;
-    return FGenres->PremiereValeurDeCle(AGenre, v) ? static_cast<TInfosGenreFichierExterne*>(v) : nullptr;
-  }
-  TAssociationCardinalObjet* InfosGenres() override { return FGenres; }
-  void Initialiser(const UString& ABase) override {
-    FBase = ABase;
-    FGenres->Vider();
-    const TypeOptionsGenreFichierExterne o{OGFEX_ASynchroniser, OGFEX_SuppressionFichiersObsoletes};
-    FGenres->SetValeur(CPhotos, CreerNonCompte<TInfosGenreFichierExterne>(CPhotos, ABase, u"photos", o));
-    FGenres->SetValeur(CLettres, CreerNonCompte<TInfosGenreFichierExterne>(CLettres, ABase, u"lettres"));
-  }
-  UString RepertoireTransaction() override { return FBase + u"_SysTransaction"; }
-
- private:
-  UString FBase;
-  TAssociationCardinalObjet* FGenres = CreerNonCompte<TAssociationCardinalObjet>(true, false);
-};
-
-class TInstanciateurEssai : public TInstanciateurConfigurationFichierExterne {
- public:
-  TS_CLASSE(TInstanciateurEssai, TInstanciateurConfigurationFichierExterne)
-  explicit TInstanciateurEssai(UString ABase)
-      : TInstanciateurConfigurationFichierExterne(nullptr), FBase(std::move(ABase)) {}
-  IPtr<IConfigurationFichierExterne> Instancier() override { return Nouveau<TConfigurationEssai>(FBase); }
-
- private:
-  UString FBase;
-};
+auto InstanciateurEssai(const UString& ABase) {
+  return Nouveau<essai::TInstanciateurConfigurationFichierExterneEssai>(
+      ABase, std::vector<essai::TGenreFichierExterneEssai>{
+                 {CPhotos, u"photos", {OGFEX_ASynchroniser, OGFEX_SuppressionFichiersObsoletes}},
+                 {CLettres, u"lettres"}});
+}
 
 UString Md5(const std::string& AContenu) { return OctetsEnHexa16(CalculerMD5(AContenu.data(), AContenu.size())); }
 
@@ -101,7 +73,7 @@ class ServiceFichierExterne : public essai::DossierEssai {
   void SetUp() override {
     essai::DossierEssai::SetUp();
     TSetupBaseXi::SetBaseTrans(&*Base, Trans.get());
-    Table()->SetInstanciateur(Nouveau<TInstanciateurEssai>(CheminU("base")));
+    Table()->SetInstanciateur(InstanciateurEssai(CheminU("base")));
     Service = Nouveau<TServiceFichierExterne>(&Liste, &*Base, Table(), nullptr);
   }
   void TearDown() override {
