@@ -162,6 +162,31 @@ TEST_F(ApplicateurSubstitution, FilsReposesAvantLesAutres) {
   EXPECT_EQ(LPoses.back(), "Placer");
 }
 
+// A father in A/B whose potential weeks all fall in fortnight 1 cannot
+// hold its sons of week B: they are deleted, those of week A stay.
+TEST_F(ApplicateurSubstitution, PereSurUneQuinzainePerdLesFilsDeLAutre) {
+  const uint32_t s1 = NouvelleSalle();
+  std::vector<uint32_t> f;
+  const uint32_t p = Pere(TypeEtatCours::APoser, 0, f);
+  const TypeDomaine LImpaires =
+      Base->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1) * SemainesDe(6, 40);
+  TypeCours x = Lire(p);
+  x.DomainePotentiel = LImpaires;
+  Ecrivain->DoModifierCours(p, x);
+  for (size_t i = 0; i < f.size(); ++i) {
+    TypeCours y = Lire(f[i]);
+    y.DomainePotentiel = LImpaires;
+    y.Periode = i == 0 ? TypeGenrePeriode::SemaineA : TypeGenrePeriode::SemaineB;
+    Ecrivain->DoModifierCours(f[i], y);
+  }
+  const uint32_t r = Relation(p, TypeGenreRessource::Salle, s1, LImpaires);
+  IPtr<TSubstitutionRessources> m = Carte();
+  m->SetSubstitution(r, LImpaires, s1);
+  Appliquer(m);
+  EXPECT_TRUE(Base->XiCours()->ArticleExiste(f[0]));
+  EXPECT_FALSE(Base->XiCours()->ArticleExiste(f[1]));
+}
+
 TEST(ApplicateurSubstitutionBornes, PassesProportionnellesAuxRelations) {
   EXPECT_EQ(TApplicateurSubstitutionRessource::PassesMax(0), 52);
   EXPECT_EQ(TApplicateurSubstitutionRessource::PassesMax(3), 156);
