@@ -75,6 +75,14 @@ class TFacadeParenteEssai : public TFacadePlacementEssai {
                                                      r.CousinsGenants, r.NumeroFractionne, r.Refus);
     return r;
   }
+  // Forwarded to the parent service, as the base's facade does.
+  TypeRefus CoursPereEnSimples(const TypeDateEffet& ADate, uint32_t APere, bool AAutoriserDepose,
+                               const TypeDomaine& ADomaine) override {
+    J->Noter("CoursPereEnSimples " + std::to_string(APere));
+    const uint32_t l[] = {APere};
+    return RefusDeRefusMultiple(
+        ServiceRequis<IServiceParenteCoursDirect>(B)->CoursPeresEnSimples(ADate, l, AAutoriserDepose, ADomaine));
+  }
   bool EcrireAjouts = false;
   std::vector<TypeDomaine> VerrousVus;
 };

@@ -182,6 +182,24 @@ TEST_F(ParenteCours, SallesDesFilsAuGroupeDeLeurProf) {
   EXPECT_EQ(Parente->Affectations[p], e);
 }
 
+// The resource service hands over a father left without teacher: its
+// sons with the teacher go, and the father becomes a simple course.
+TEST_F(ParenteCours, PereSansProfDevientSimple) {
+  const uint32_t t = Prof();
+  std::vector<uint32_t> f;
+  const uint32_t p = Pere(TypeEtatCours::APoser, 0, f);
+  const uint32_t r = Relation(p, TypeGenreRessource::Professeur, t);
+  // A room, so that the father keeps a resource.
+  Relation(p, TypeGenreRessource::Salle, NouvelleSalle());
+  for (uint32_t n : f) Relation(n, TypeGenreRessource::Professeur, t);
+  const TypeRefus LRefus = Ressources->SetDomaineRelationCoursRessource(Annuel(), r, TypeDomaine(),
+                                                                         TypeGenreRessource::Professeur, {}, {});
+  EXPECT_EQ(LRefus, TypeRefus{});
+  EXPECT_EQ(Appels("CoursPereEnSimples").size(), 1u);
+  EXPECT_EQ(Lire(p).Parente, TypeParenteCours::CoursSimple);
+  EXPECT_TRUE(Base->XiCours()->ListerCoursFils(p).empty());
+}
+
 // The locked weeks are cleared for the batch and the compaction counter
 // raised; both are back after it, also when a step raises.
 TEST_F(ParenteCours, VerrousRendusATouteSortie) {
