@@ -596,7 +596,7 @@ void TApplicateurSubstitutionRessource::SupprimerFilsImpossibles() {
   for (uint32_t LCours : FTouches) {
     const TypeCours* c = tc->TrouverArticle(LCours);
     if (!c || c->Parente != TypeParenteCours::CoursPere || c->Periode != TypeGenrePeriode::SemaineAB) continue;
-    TypeGenrePeriode LImpossible;
+    TypeGenrePeriode LImpossible = TypeGenrePeriode::SemaineAB;
     if (c->DomainePotentiel <= Q1)
       LImpossible = TypeGenrePeriode::SemaineB;
     else if (c->DomainePotentiel <= Q2)
