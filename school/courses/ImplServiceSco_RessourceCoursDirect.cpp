@@ -8,6 +8,7 @@
 #include "engine/AnalyseurSuperposition.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/courses/ApplicateurSubstitutionRessource.h"
 #include "school/courses/AuxServiceRessourceCoursDirect.h"
 #include "school/courses/OutilsRessourcesCours.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
@@ -35,7 +36,6 @@ TS_RESOURCESTRING(RS_ProfHorsCours, u"Ce prof n'est pas dans le cours spécifié
 TS_RESOURCESTRING(RS_SubstitutionImpossible, u"Problème application de la substitution ressources");
 TS_RESOURCESTRING(RS_EnleverGroupeImpossible, u"Impossible de d'enlever le groupe du cours");
 TS_RESOURCESTRING(RS_AjouterGroupeImpossible, u"Impossible de d'ajouter le groupe au cours");
-TS_RESOURCESTRING(RS_SubstitutionNonDisponible, u"Application de la substitution non disponible");
 TS_RESOURCESTRING(RS_AccesRelation, u"accès relation");
 
 using G = TypeGenreRessource;
@@ -516,8 +516,10 @@ void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(const TypeDat
   t->Commit();
 }
 
-bool TServiceRessourceCoursDirect::AppliquerSubstitution(const TypeDateEffet&, const TSubstitutionRessources&) {
-  throw EOperationNonApplicable(Charger(RS_SubstitutionNonDisponible));
+bool TServiceRessourceCoursDirect::AppliquerSubstitution(const TypeDateEffet& ADateEffet,
+                                                         const TSubstitutionRessources& ASubst) {
+  TApplicateurSubstitutionRessource LApplicateur(FBase, ASubst, ADateEffet);
+  return LApplicateur.AppliquerSubstitution(0);
 }
 
 // --- DifferencierGaev
