@@ -250,7 +250,6 @@ TEST_F(AnalyseSuppression, AnEmptyRequestGivesEmptyOutputs) {
     R.RessourcesSupprimables.Add(7);
     R.CoursNormauxConserves.Add(3);
     LAnalyse(*Base, {}, R, Reglages);
-    TypeResultatAnalyseSuppression LVide;
     EXPECT_TRUE(V(R.RessourcesSupprimables).empty());
     EXPECT_TRUE(V(R.CoursNormauxConserves).empty());
     EXPECT_TRUE(V(R.CoursNormauxSupprimes).empty());
@@ -301,8 +300,10 @@ TEST_F(AnalyseSuppression, CoursesGoWhenNoResourceOfTheKindStays) {
   EXPECT_EQ(V(R.CoursRemplacementSupprimes), std::vector<uint32_t>{LAvecPartie});
   EXPECT_EQ(V(R.CoursHistoriquesSupprimes), std::vector<uint32_t>{LDemandees});
   EXPECT_EQ(V(R.RessourcesSupprimables), (std::vector<uint32_t>{k1, k2}));
-  (void)LAnnule;
-  (void)LFils;
+  // Cancelled courses are never listed.
+  for (const TypeEnsembleCardinal* l : {&R.CoursNormauxSupprimes, &R.CoursNormauxConserves,
+                                        &R.CoursRemplacementSupprimes, &R.CoursRemplacementConserves})
+    EXPECT_FALSE(l->Contains(LAnnule) || l->Contains(LFils));
 
   // A blocking category is classified again for each resource: once the
   // first one stays, the shared course stays with it and the second one
@@ -615,7 +616,7 @@ TEST_F(AnalyseSuppressionPartie, AppraisalsAreExcusedOverTheirGradingPeriod) {
   AnalyserSuppressionPartiesDeClasse(*Base, std::vector<uint32_t>{P1}, R, Reglages);
   EXPECT_TRUE(V(R.RessourcesSupprimables).empty());
   EXPECT_EQ(V(R.AppreciationsRangs), std::vector<uint32_t>{a1});
-  (void)a2;
+  EXPECT_FALSE(R.AppreciationsRangs.Contains(a2));
   // An annual appraisal is excused by any membership of another part.
   Base->XiAppreciation()->Supprimer(a1);
   AppreciationAnnuelle(S, E);
