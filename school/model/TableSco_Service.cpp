@@ -3,6 +3,8 @@
 
 #include "database/XiObj.h"
 
+#include <algorithm>
+
 namespace tessaron {
 
 TXiService::TXiService(const TParametresConfiguration* AConfiguration, TXiClientServeur_* AClasses,
@@ -165,6 +167,56 @@ void TXiService::EnsembleProfesseursDuService(uint32_t AService, TypeEnsembleCar
   if (!p || !p->EstEnCoEnseignement) return;
   EnsembleProfesseursCoEnseignants(LPorteur, true, LCo);
   AProfesseurs.Add(LCo);
+}
+
+namespace {
+
+std::vector<uint32_t> Tries(std::vector<uint32_t> ANumeros) {
+  std::sort(ANumeros.begin(), ANumeros.end());
+  return ANumeros;
+}
+
+}  // namespace
+
+std::vector<uint32_t> TXiService::ListerServicesDeMatiere(TypeGenreService AGenre, uint32_t AMatiere) {
+  TypeService c;
+  c.GenreService = AGenre;
+  c.NumeroMatiere = AMatiere;
+  return Tries(IndexCle()->ChercherNumeros(&c, 2));
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDuProfesseur(uint32_t AProfesseur) {
+  TypeService c;
+  c.NumeroProfesseur = AProfesseur;
+  return Tries(IndexProfesseur()->ChercherNumeros(&c, 1));
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDeClasse(uint32_t AClasse) {
+  TypeService c;
+  c.NumeroClasse = AClasse;
+  c.NumeroGroupe = 0;
+  return Tries(IndexClasseGroupe()->ChercherNumeros(&c, 2));
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDeGroupe(uint32_t AGroupe) {
+  TypeService c;
+  c.NumeroGroupe = AGroupe;
+  return Tries(IndexGroupeClasse()->ChercherNumeros(&c, 1));
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDeClasseEtGroupe(uint32_t AClasse, uint32_t AGroupe) {
+  TypeService c;
+  c.NumeroGroupe = AGroupe;
+  c.NumeroClasse = AClasse;
+  return Tries(IndexGroupeClasse()->ChercherNumeros(&c, 2));
+}
+
+bool TXiService::EstEnCoEnseignement(uint32_t AService) {
+  const TypeService* s = TrouverArticle(AService);
+  if (!s) return false;
+  if (s->GenreService == GS_Matiere) return s->EstEnCoEnseignement;
+  const TypeService* p = TrouverArticle(ServiceDIdent(s->IdentServicePere));
+  return p && p->EstEnCoEnseignement;
 }
 
 }  // namespace tessaron

@@ -116,6 +116,18 @@ class TXiService : public TXiSco<TypeService> {
   // service); emptied first.
   void EnsembleProfesseursDuService(uint32_t AService, TypeEnsembleCardinal& AProfesseurs);
 
+  // --- The services of a resource, in increasing number.
+  // Of a subject (GS_Matiere) or of a sub-subject (GS_SousMatiere).
+  std::vector<uint32_t> ListerServicesDeMatiere(TypeGenreService AGenre, uint32_t AMatiere);
+  std::vector<uint32_t> ListerServicesDuProfesseur(uint32_t AProfesseur);
+  // The whole-class services: those that also name a group are left out.
+  std::vector<uint32_t> ListerServicesDeClasse(uint32_t AClasse);
+  // Every service of the group, those that also name a class included.
+  std::vector<uint32_t> ListerServicesDeGroupe(uint32_t AGroupe);
+  std::vector<uint32_t> ListerServicesDeClasseEtGroupe(uint32_t AClasse, uint32_t AGroupe);
+  // Its own flag, its father's for a sub-subject service; false when absent.
+  bool EstEnCoEnseignement(uint32_t AService);
+
  protected:
   ~TXiService() override = default;
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/InfoTypeLong.h"
@@ -326,10 +327,36 @@ TS_DECRIRE_RECORD(TypeAppreciation, (Ident, NumeroEleve, NumeroClasse, NumeroSer
 class TXiAppreciation : public TXiSco<TypeAppreciation> {
  public:
   TS_CLASSE(TXiAppreciation, TXiSco<TypeAppreciation>)
-  TXiAppreciation() = default;
+  TXiAppreciation()
+      : FIndexService(CreerIndex(false, {u"NumeroService"})),
+        FIndexEleveService(CreerIndex(false, {u"NumeroEleve", u"NumeroService"})),
+        FIndexClasse(CreerIndex(false, {u"NumeroClasse", u"NumeroPeriodeNotation", u"Rang"})) {}
+
+  // In index order (then by number).
+  std::vector<uint32_t> ListerAppreciationsDuService(uint32_t AService) {
+    TypeAppreciation c;
+    c.NumeroService = AService;
+    return FIndexService->ChercherNumeros(&c, 1);
+  }
+  std::vector<uint32_t> ListerAppreciationsDeClasse(uint32_t AClasse) {
+    TypeAppreciation c;
+    c.NumeroClasse = AClasse;
+    return FIndexClasse->ChercherNumeros(&c, 1);
+  }
+  std::vector<uint32_t> ListerAppreciationsDeLEleveEtService(uint32_t AEleve, uint32_t AService) {
+    TypeAppreciation c;
+    c.NumeroEleve = AEleve;
+    c.NumeroService = AService;
+    return FIndexEleveService->ChercherNumeros(&c, 2);
+  }
 
  protected:
   ~TXiAppreciation() override = default;
+
+ private:
+  TIndexComparaison_* FIndexService;
+  TIndexComparaison_* FIndexEleveService;
+  TIndexComparaison_* FIndexClasse;
 };
 
 
@@ -346,10 +373,28 @@ TS_DECRIRE_RECORD(TypeAppreciationAnnuelle, (Ident, NumeroEleve, NumeroMetaMatie
 class TXiAppreciationAnnuelle : public TXiSco<TypeAppreciationAnnuelle> {
  public:
   TS_CLASSE(TXiAppreciationAnnuelle, TXiSco<TypeAppreciationAnnuelle>)
-  TXiAppreciationAnnuelle() = default;
+  TXiAppreciationAnnuelle()
+      : FIndexService(CreerIndex(false, {u"NumeroService"})),
+        FIndexEleveService(CreerIndex(false, {u"NumeroEleve", u"NumeroService", u"NumeroMetaMatiere"})) {}
+
+  std::vector<uint32_t> ListerAppreciationsDuService(uint32_t AService) {
+    TypeAppreciationAnnuelle c;
+    c.NumeroService = AService;
+    return FIndexService->ChercherNumeros(&c, 1);
+  }
+  std::vector<uint32_t> ListerAppreciationsDeLEleveEtService(uint32_t AEleve, uint32_t AService) {
+    TypeAppreciationAnnuelle c;
+    c.NumeroEleve = AEleve;
+    c.NumeroService = AService;
+    return FIndexEleveService->ChercherNumeros(&c, 2);
+  }
 
  protected:
   ~TXiAppreciationAnnuelle() override = default;
+
+ private:
+  TIndexComparaison_* FIndexService;
+  TIndexComparaison_* FIndexEleveService;
 };
 
 }  // namespace tessaron

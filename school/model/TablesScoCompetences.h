@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/TypesNumeriques.h"
@@ -443,10 +444,22 @@ TS_DECRIRE_RECORD(TypeRelationEvaluationSousItem,
 class TXiRelationEvaluationSousItem : public TXiSco<TypeRelationEvaluationSousItem> {
  public:
   TS_CLASSE(TXiRelationEvaluationSousItem, TXiSco<TypeRelationEvaluationSousItem>)
-  TXiRelationEvaluationSousItem() = default;
+  TXiRelationEvaluationSousItem()
+      : FIndexEvaluation(CreerIndex(false, {u"GenreEvaluation", u"NumeroEvaluation"})) {}
+
+  // The entries assessed by the evaluation of that kind.
+  std::vector<uint32_t> ListerEntreesDeLEvaluation(TypeGenreEvaluation AGenre, uint32_t AEvaluation) {
+    TypeRelationEvaluationSousItem c;
+    c.GenreEvaluation = AGenre;
+    c.NumeroEvaluation = AEvaluation;
+    return FIndexEvaluation->ChercherNumeros(&c, 2);
+  }
 
  protected:
   ~TXiRelationEvaluationSousItem() override = default;
+
+ private:
+  TIndexComparaison_* FIndexEvaluation;
 };
 
 }  // namespace tessaron

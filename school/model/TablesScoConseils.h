@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/TypesNumeriques.h"
@@ -108,10 +109,21 @@ TS_DECRIRE_RECORD(TypeConseilDeClasse, (Ident, NumeroSession, NumeroCours, Clotu
 class TXiConseilDeClasse : public TXiSco<TypeConseilDeClasse> {
  public:
   TS_CLASSE(TXiConseilDeClasse, TXiSco<TypeConseilDeClasse>)
-  TXiConseilDeClasse() = default;
+  TXiConseilDeClasse()
+      : FIndexCours(CreerIndex(false, {u"NumeroCours"})) {}
+
+  // The class council of the council course; 0 when none.
+  uint32_t ChercherParCours(uint32_t ACours) {
+    TypeConseilDeClasse c;
+    c.NumeroCours = ACours;
+    return FIndexCours->Chercher(&c, 1);
+  }
 
  protected:
   ~TXiConseilDeClasse() override = default;
+
+ private:
+  TIndexComparaison_* FIndexCours;
 };
 
 

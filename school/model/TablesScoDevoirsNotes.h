@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Guid.h"
@@ -175,10 +176,21 @@ TS_DECRIRE_RECORD(TypeRelationMatiereEleve,
 class TXiRelationMatiereEleve : public TXiSco<TypeRelationMatiereEleve> {
  public:
   TS_CLASSE(TXiRelationMatiereEleve, TXiSco<TypeRelationMatiereEleve>)
-  TXiRelationMatiereEleve() = default;
+  TXiRelationMatiereEleve()
+      : FIndexMatiere(CreerIndex(false, {u"NumeroMatiere"})) {}
+
+  // The pupils' links to the subject, in increasing number.
+  std::vector<uint32_t> ListerRelationsDeMatiere(uint32_t AMatiere) {
+    TypeRelationMatiereEleve c;
+    c.NumeroMatiere = AMatiere;
+    return FIndexMatiere->ChercherNumeros(&c, 1);
+  }
 
  protected:
   ~TXiRelationMatiereEleve() override = default;
+
+ private:
+  TIndexComparaison_* FIndexMatiere;
 };
 
 struct TypeRelationPeriodeNotationEleve {
@@ -230,10 +242,26 @@ TS_DECRIRE_RECORD(TypeDevoir, (Ident, IdentifiantGUID, NumeroService, DateDevoir
 class TXiDevoir : public TXiSco<TypeDevoir> {
  public:
   TS_CLASSE(TXiDevoir, TXiSco<TypeDevoir>)
-  TXiDevoir() = default;
+  TXiDevoir()
+      : FIndexService(CreerIndex(false, {u"NumeroService"})) {}
+
+  // The assessments of the service, in increasing number.
+  std::vector<uint32_t> ListerDevoirsDuService(uint32_t AService) {
+    TypeDevoir c;
+    c.NumeroService = AService;
+    return FIndexService->ChercherNumeros(&c, 1);
+  }
+  // 0 when absent.
+  TDateTime GetDateDevoir(uint32_t ADevoir) const {
+    const TypeDevoir* d = this->TrouverArticle(ADevoir);
+    return d ? d->DateDevoir : TDateTime();
+  }
 
  protected:
   ~TXiDevoir() override = default;
+
+ private:
+  TIndexComparaison_* FIndexService;
 };
 
 
@@ -259,10 +287,51 @@ TS_DECRIRE_RECORD(TypeEvaluation, (Ident, IdentifiantGUID, GenreIndividu, Numero
 class TXiEvaluation : public TXiSco<TypeEvaluation> {
  public:
   TS_CLASSE(TXiEvaluation, TXiSco<TypeEvaluation>)
-  TXiEvaluation() = default;
+  TXiEvaluation()
+      : FIndexService(CreerIndex(false, {u"NumeroService"})),
+        FIndexIndividu(CreerIndex(false, {u"GenreIndividu", u"NumeroIndividu"})),
+        FIndexRessource(CreerIndex(false, {u"GenreRessource", u"NumeroRessource"})),
+        FIndexMatiere(CreerIndex(false, {u"NumeroMatiere"})) {}
+
+  // Lookups in increasing number.
+  std::vector<uint32_t> ListerEvaluationsDuService(uint32_t AService) {
+    TypeEvaluation c;
+    c.NumeroService = AService;
+    return FIndexService->ChercherNumeros(&c, 1);
+  }
+  std::vector<uint32_t> ListerEvaluationsDeLIndividu(TypeGenreIndividuAuteur AGenre, uint32_t AIndividu) {
+    TypeEvaluation c;
+    c.GenreIndividu = AGenre;
+    c.NumeroIndividu = AIndividu;
+    return FIndexIndividu->ChercherNumeros(&c, 2);
+  }
+  // The evaluations whose own (GenreRessource, NumeroRessource) is the
+  // resource.
+  std::vector<uint32_t> ListerEvaluationsDeRessource(TypeGenreRessource AGenre, uint32_t ARessource) {
+    TypeEvaluation c;
+    c.GenreRessource = AGenre;
+    c.NumeroRessource = ARessource;
+    return FIndexRessource->ChercherNumeros(&c, 2);
+  }
+  std::vector<uint32_t> ListerEvaluationsDeMatiere(uint32_t AMatiere) {
+    TypeEvaluation c;
+    c.NumeroMatiere = AMatiere;
+    return FIndexMatiere->ChercherNumeros(&c, 1);
+  }
+  // 0 when absent.
+  TDateTime GetDateValidation(uint32_t AEvaluation) const {
+    const TypeEvaluation* e = this->TrouverArticle(AEvaluation);
+    return e ? e->DateValidation : TDateTime();
+  }
 
  protected:
   ~TXiEvaluation() override = default;
+
+ private:
+  TIndexComparaison_* FIndexService;
+  TIndexComparaison_* FIndexIndividu;
+  TIndexComparaison_* FIndexRessource;
+  TIndexComparaison_* FIndexMatiere;
 };
 
 
@@ -294,10 +363,32 @@ TS_DECRIRE_RECORD(TypeNoteDEleve, (Ident, Note, NumeroEleve, NumeroDevoir))
 class TXiNoteDEleve : public TXiSco<TypeNoteDEleve> {
  public:
   TS_CLASSE(TXiNoteDEleve, TXiSco<TypeNoteDEleve>)
-  TXiNoteDEleve() = default;
+  TXiNoteDEleve()
+      : FIndexDevoir(CreerIndex(false, {u"NumeroDevoir"})),
+        FIndexEleve(CreerIndex(false, {u"NumeroEleve"})) {}
+
+  std::vector<uint32_t> ListerNotesDuDevoir(uint32_t ADevoir) {
+    TypeNoteDEleve c;
+    c.NumeroDevoir = ADevoir;
+    return FIndexDevoir->ChercherNumeros(&c, 1);
+  }
+  bool DevoirANotes(uint32_t ADevoir) {
+    TypeNoteDEleve c;
+    c.NumeroDevoir = ADevoir;
+    return FIndexDevoir->Chercher(&c, 1) != 0;
+  }
+  std::vector<uint32_t> ListerNotesDeLEleve(uint32_t AEleve) {
+    TypeNoteDEleve c;
+    c.NumeroEleve = AEleve;
+    return FIndexEleve->ChercherNumeros(&c, 1);
+  }
 
  protected:
   ~TXiNoteDEleve() override = default;
+
+ private:
+  TIndexComparaison_* FIndexDevoir;
+  TIndexComparaison_* FIndexEleve;
 };
 
 struct TypeMasqueNote {
@@ -328,10 +419,29 @@ TS_DECRIRE_RECORD(TypeRelationEvaluationEleve,
 class TXiRelationEvaluationEleve : public TXiSco<TypeRelationEvaluationEleve> {
  public:
   TS_CLASSE(TXiRelationEvaluationEleve, TXiSco<TypeRelationEvaluationEleve>)
-  TXiRelationEvaluationEleve() = default;
+  TXiRelationEvaluationEleve()
+      : FIndexSousItem(CreerIndex(false, {u"NumeroRelationEvaluationSousItem", u"NumeroEleve"})),
+        FIndexEleve(CreerIndex(false, {u"NumeroEleve", u"NumeroRelationEvaluationSousItem"})) {}
+
+  // A pupil's result is recorded on the assessed entry.
+  bool EntreeAResultats(uint32_t ARelationSousItem) {
+    TypeRelationEvaluationEleve c;
+    c.NumeroRelationEvaluationSousItem = ARelationSousItem;
+    return FIndexSousItem->Chercher(&c, 1) != 0;
+  }
+  // The pupil's results, by assessed entry.
+  std::vector<uint32_t> ListerResultatsDeLEleve(uint32_t AEleve) {
+    TypeRelationEvaluationEleve c;
+    c.NumeroEleve = AEleve;
+    return FIndexEleve->ChercherNumeros(&c, 1);
+  }
 
  protected:
   ~TXiRelationEvaluationEleve() override = default;
+
+ private:
+  TIndexComparaison_* FIndexSousItem;
+  TIndexComparaison_* FIndexEleve;
 };
 
 struct TypeRelationMetaMatiereEleve {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Guid.h"
@@ -115,10 +116,27 @@ TS_DECRIRE_RECORD(TypeEvaluationHistorique, (Ident, IdentifiantGUID, GenreIndivi
 class TXiEvaluationHistorique : public TXiSco<TypeEvaluationHistorique> {
  public:
   TS_CLASSE(TXiEvaluationHistorique, TXiSco<TypeEvaluationHistorique>)
-  TXiEvaluationHistorique() = default;
+  TXiEvaluationHistorique()
+      : FIndexMatiere(CreerIndex(false, {u"NumeroMatiere"})), FIndexMatiereLVE(CreerIndex(false, {u"NumeroMatiereLVE"})) {}
+
+  // By subject, and by modern-language subject.
+  std::vector<uint32_t> ListerDeMatiere(uint32_t AMatiere) {
+    TypeEvaluationHistorique c;
+    c.NumeroMatiere = AMatiere;
+    return FIndexMatiere->ChercherNumeros(&c, 1);
+  }
+  std::vector<uint32_t> ListerDeMatiereLVE(uint32_t AMatiere) {
+    TypeEvaluationHistorique c;
+    c.NumeroMatiereLVE = AMatiere;
+    return FIndexMatiereLVE->ChercherNumeros(&c, 1);
+  }
 
  protected:
   ~TXiEvaluationHistorique() override = default;
+
+ private:
+  TIndexComparaison_* FIndexMatiere;
+  TIndexComparaison_* FIndexMatiereLVE;
 };
 
 
@@ -145,10 +163,20 @@ TS_DECRIRE_RECORD(TypeHistorique, (Ident, IdentHistoriquePere, EstPere, Annee, N
 class TXiHistorique : public TXiSco<TypeHistorique> {
  public:
   TS_CLASSE(TXiHistorique, TXiSco<TypeHistorique>)
-  TXiHistorique() = default;
+  TXiHistorique()
+      : FIndexMatiere(CreerIndex(false, {u"NumeroMatiere"})) {}
+
+  std::vector<uint32_t> ListerDeMatiere(uint32_t AMatiere) {
+    TypeHistorique c;
+    c.NumeroMatiere = AMatiere;
+    return FIndexMatiere->ChercherNumeros(&c, 1);
+  }
 
  protected:
   ~TXiHistorique() override = default;
+
+ private:
+  TIndexComparaison_* FIndexMatiere;
 };
 
 }  // namespace tessaron

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/TypesNumeriques.h"
@@ -61,10 +62,20 @@ TS_DECRIRE_RECORD(TypeQCM,
 class TXiQCM : public TXiSco<TypeQCM> {
  public:
   TS_CLASSE(TXiQCM, TXiSco<TypeQCM>)
-  TXiQCM() = default;
+  TXiQCM()
+      : FIndexMatiere(CreerIndex(false, {u"NumeroMatiere"})) {}
+
+  std::vector<uint32_t> ListerDeMatiere(uint32_t AMatiere) {
+    TypeQCM c;
+    c.NumeroMatiere = AMatiere;
+    return FIndexMatiere->ChercherNumeros(&c, 1);
+  }
 
  protected:
   ~TXiQCM() override = default;
+
+ private:
+  TIndexComparaison_* FIndexMatiere;
 };
 
 
