@@ -154,6 +154,7 @@ constexpr const char16_t* KExceptionsSerialisablesUnites[] = {
     u"EErreurCoursAnnulablesBloquants", u"EErreurCoursSubstitutsBloquants", u"EErreurNote",
     u"EErreurSuppressionGroupeAvecNotes", u"EErreurSuppressionGroupeNonAncien", u"EErreurSuppressionMatiereAvecNotes", u"EErreurSuppressionPartiesAvecNotes",
     u"EErreurSuppressionPartiesSystem", u"EErreurRencontre", u"EErreurCoursHistorique", u"ERepartitionCoursComplexe",
+    u"EErreurLienParties",
     u"ENommageRessource", u"EErreurComposanteGroupe", u"EErreurGroupeComposanteMauvaisGenre",
     u"EErreurGroupeComposanteDansGroupe", u"EErreurGroupeComposanteLieeGroupe",
     u"EErreurGroupeComposanteIncompatibleGAEV", u"EErreurGroupeComposanteDuplicationGroupe",
