@@ -562,7 +562,7 @@ void TServiceCoursComplexe::MettreAJourImpressions(const TInfos_GenerateurSeance
   const bool LClassesOuGroupes =
       LRess[TypeGenreRessource::Classe].Count() > 0 || LRess[TypeGenreRessource::Groupe].Count() > 0;
   const bool LParties = LRess[TypeGenreRessource::PartieDivision].Count() > 0;
-  TypeImpSeancesProfs LSeances;
+  TypeImpSeancesProfs LSeances = TISP_Aucun;
   if (!EstPere(ARacine))
     LSeances = TISP_Aucun;
   else if (!LProfs)
@@ -651,7 +651,7 @@ uint32_t TServiceCoursComplexe::CreerPartieNommee(const UString& APatron, uint32
 
 uint32_t TServiceCoursComplexe::CreerPartitionAutomatique(uint32_t ANumeroClasse,
                                                           const TypeGenreGenerationAutomatiquePartie& AGenre) {
-  TypeNomPartitionPredefini LNom;
+  TypeNomPartitionPredefini LNom = partitionDedoublement;
   TypeGenreGenerationAutomatiquePartie LGenre2 = AGenre;
   switch (AGenre) {
     case GAPDedoublement: LNom = partitionDedoublement; break;
