@@ -347,7 +347,9 @@ TEST_F(CoursComplexe, DescriptionsIncoherentesRefuseesSansRienChanger) {
     const TypeCours LRacine = Base->XiCours()->ArticleExiste(a.Racine) ? Lire(a.Racine) : TypeCours{};
     EXPECT_EQ(Refus(a), c.Texte);
     EXPECT_EQ(Comptes(), LAvant);
-    if (Base->XiCours()->ArticleExiste(a.Racine)) EXPECT_EQ(Lire(a.Racine).DomainePotentiel, LRacine.DomainePotentiel);
+    if (Base->XiCours()->ArticleExiste(a.Racine)) {
+      EXPECT_EQ(Lire(a.Racine).DomainePotentiel, LRacine.DomainePotentiel);
+    }
     EXPECT_EQ(VerrouSemaines(), LVerrou);
     EXPECT_EQ(Compteur(), 0);
     EXPECT_EQ(a.Frac, 0u);
