@@ -1809,7 +1809,8 @@ BENCHMARK(BM_ServicesJeu)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iter
 // pairs' maximum hours and incompatibilities, measured inside the whole set
 // by switching their diagnostics off: per course, the evaluation with every
 // constraint and the evaluation without the group; the group's share of the
-// time, microseconds per course and allocations per evaluation. Checksum: the
+// time, microseconds per course, allocations per evaluation and the group's
+// own (with less without). Checksum: the
 // weeks and places each cumulation diagnostic forbids, course by course.
 
 const std::vector<std::pair<const char*, TypeDiagnostics>>& GroupesCumul() {
@@ -1880,7 +1881,7 @@ void BM_CumulDemiJournee(benchmark::State& state) {
   for (uint32_t k : CoursEvalues()) EvaluerSansDiagnostics(jeu, vp, k, mode, {});  // buffers grown
   std::vector<double> avec, sans;
   double totalAvec = 0, totalSans = 0;
-  uint64_t allocations = 0, evaluations = 0;
+  uint64_t allocations = 0, allocationsSans = 0, evaluations = 0;
   for (auto _ : state) {
     avec.clear();
     sans.clear();
@@ -1891,8 +1892,10 @@ void BM_CumulDemiJournee(benchmark::State& state) {
       const auto t1 = std::chrono::steady_clock::now();
       allocations += AllocationsDuFil() - a0;
       ++evaluations;
+      const uint64_t a1 = AllocationsDuFil();
       EvaluerSansDiagnostics(jeu, vp, k, mode, inactifs);
       const auto t2 = std::chrono::steady_clock::now();
+      allocationsSans += AllocationsDuFil() - a1;
       avec.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
       sans.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
       totalAvec += avec.back();
@@ -1906,6 +1909,9 @@ void BM_CumulDemiJournee(benchmark::State& state) {
   state.counters["us_p95_avec"] = Quantile(avec, 0.95);
   state.counters["us_max_avec"] = avec.empty() ? 0 : avec.back();
   state.counters["allocations/evaluation"] = double(allocations) / double(std::max<uint64_t>(evaluations, 1));
+  // Those of the group alone: with it less without it.
+  state.counters["allocations_groupe/evaluation"] =
+      (double(allocations) - double(allocationsSans)) / double(std::max<uint64_t>(evaluations, 1));
 }
 BENCHMARK(BM_CumulDemiJournee)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/IndexXi.h"
 #include "engine/ContraintesMatieres.h"
 #include "engine/DomainesPourCalcul.h"
 #include "engine/MasqueCours.h"
@@ -12,7 +13,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/model/OptionsNebrix.h"
-#include "school/queries/RequetesCoursDeRessource.h"
+#include "school/model/TableSco_RelationCoursRessource.h"
 
 namespace tessaron {
 
@@ -21,11 +22,6 @@ namespace contraintes_cumul_demi_journee {
 constexpr auto KPourRessource = TypeGenreDiagnostic::DiagnoPourRessource;
 
 uint32_t Min(uint64_t A, uint64_t B) { return uint32_t(std::min(A, B)); }
-
-const std::vector<uint32_t>& AucuneExclue() {
-  static const std::vector<uint32_t> v;
-  return v;
-}
 
 // Whether the course is counted in blocks split at its free places: a
 // heterogeneous father, as the pair or the set knows it (a father without
@@ -36,6 +32,28 @@ bool EnBlocs(const TContrainte& AContrainte, const TContrainteCoupleMatieres* AC
     return jeu->EstCoursPereHeterogene(ACours);
   const TypeCours* c = AContrainte.Base()->XiCours()->TrouverArticle(ACours);
   return c && c->Parente == TypeParenteCours::CoursPere;
+}
+
+// Whether the course has a relation with the resource itself (its
+// memberships not expanded) whose weeks meet ADomaine: the relations' course
+// index read in place, nothing allocated.
+bool CoursDeLaRessource(TBaseXiSco& ABase, TypeGenreRessource AGenre, uint32_t ARessource, uint32_t ACours,
+                        const TypeDomaine& ADomaine) {
+  TXiRelationCoursRessource& table = *ABase.XiRelationCoursRessource();
+  TIndexComparaison_& index = *table.IndexCours();
+  TypeRelationCoursRessource cle;
+  cle.NumeroCours = ACours;
+  cle.GenreRessource = AGenre;
+  cle.NumeroRessource = ARessource;
+  bool trouve = false;
+  for (int32_t p = index.ChercherPosition(&cle, 3, trouve); trouve; ++p) {
+    const uint32_t n = index.NumeroDeRang(p);
+    if (n == 0) return false;
+    const TypeRelationCoursRessource& r = table.Article(n);
+    if (r.NumeroCours != ACours || r.GenreRessource != AGenre || r.NumeroRessource != ARessource) return false;
+    if (!r.DomaineRelation.EstDisjoint(ADomaine)) return true;
+  }
+  return false;
 }
 
 }  // namespace contraintes_cumul_demi_journee
@@ -248,16 +266,6 @@ void TContrainteCumulDemiJournee::ContributionCoursAEvaluer(int32_t, const TypeD
 void TContrainteCumulDemiJournee::ContributionCousin(TValeursPlaces&, uint32_t, int32_t,
                                                      const TypeLimitesDemiJournees&, TypeCompteCousin&) {}
 
-void TContrainteCumulDemiJournee::AjouterAuxCumuls(int32_t ASemaine, uint32_t AJour, const TTableauDomaine* AExclus,
-                                                   const TypeCompteCousin& ACompte, uint32_t ACousin) {
-  const uint32_t valeurs[KNombreCumuls] = {ACompte.Matin,   ACompte.Soir,       ACompte.Joker,
-                                           FJourneeActive ? ACompte.Journee : 0, ACompte.JokerMatin,
-                                           ACompte.JokerSoir};
-  for (int32_t k = 0; k < KNombreCumuls; ++k)
-    if (valeurs[k] != 0)
-      FCumuls[size_t(k)]->IncrementerValeursSurJourSaufGenants(ASemaine, AJour, AExclus, int32_t(valeurs[k]), ACousin);
-}
-
 void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces) {
   if (!FMatinActif && !FSoirActif && !FJourneeActive) return;
   TContexteContraintesCours& contexte = *ContexteCours();
@@ -273,20 +281,17 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
   AjouterPlacesGenantesDuCousin();
   // The places at which the cousin is in the way of the course are not
   // counted there (over-diagnosis: counted everywhere).
-  const TTableauDomaine* exclus = nullptr;
-  if (!OptionsNebrix().evaluateur.activer_surdiagnostics && contexte.GerePlacesOuCousinGenant()) {
-    const std::span<const TypeDomaine> genants = contexte.Genants();
-    if (!genants.empty()) {
-      if (FExclus.NombreIndices() != int32_t(ppj)) FExclus = TTableauDomaine(int32_t(ppj));
-      for (uint32_t i = 0; i < ppj; ++i) FExclus.SetDomaine(int32_t(i), i < genants.size() ? genants[i] : TypeDomaine());
-      exclus = &FExclus;
-    }
-  }
+  std::span<const TypeDomaine> exclus;
+  if (!OptionsNebrix().evaluateur.activer_surdiagnostics && contexte.GerePlacesOuCousinGenant())
+    exclus = contexte.Genants();
   const TParametresGrille& grille = *FBaseXiSco->ParametresGrille();
   const uint32_t debutDP = grille.GetDebutDemiPension(), finDP = grille.GetFinDemiPension();
   const bool tracer = TraceCalculActive(tcEvaluationDecrementVI, true);
+  // 2. The counts of each week against the day's limits, 3. through the
+  // subclass; 5. a twin instance adds them to the twin week too.
+  std::array<size_t, KNombreCumuls> n{};
+  std::array<TypeDomaine, KNombreCumuls> cibles{};
   PourChaqueSemaine(ADomaine, [&](int32_t s) {
-    // 2. The counts against the day's limits, 3. through the subclass.
     const TypeLimitesDemiJournees& limites = contexte.InfosDJ.DJAvant(d, s);
     TypeCompteCousin compte = CompterCousin(t, u, limites, debutDP, finDP, FMatinActif, FSoirActif);
     ContributionCousin(AValeursPlaces, d, s, limites, compte);
@@ -294,12 +299,22 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
       EcrireTraceCalculFormat(u"          jour %u sem %u : contrib M=%u S=%u MS=%u J=%u (jM=%u, jS=%u)",
                               {d, uint32_t(s), compte.Matin, compte.Soir, compte.Joker, compte.Journee,
                                compte.JokerMatin, compte.JokerSoir});
-    // 4. Into the cumuls, 5. also for the twin week.
-    AjouterAuxCumuls(s, d, exclus, compte, numero);
+    int32_t jumelle = 0;
     if (FCumulerSemainesJumelles)
-      if (const int32_t j = FJumelles[size_t(s - 1)]; j != 0 && FDomaineRechercheJumelles.Contient(j))
-        AjouterAuxCumuls(j, d, exclus, compte, numero);
+      if (const int32_t j = FJumelles[size_t(s - 1)]; j != 0 && FDomaineRechercheJumelles.Contient(j)) jumelle = j;
+    const uint32_t valeurs[KNombreCumuls] = {compte.Matin,   compte.Soir,       compte.Joker,
+                                             FJourneeActive ? compte.Journee : 0, compte.JokerMatin,
+                                             compte.JokerSoir};
+    for (size_t k = 0; k < KNombreCumuls; ++k) {
+      if (valeurs[k] == 0) continue;
+      FApports[k][n[k]++] = {s, jumelle, int32_t(valeurs[k])};
+      cibles[k].AjouterSemaine(s);
+      if (jumelle != 0) cibles[k].AjouterSemaine(jumelle);
+    }
   });
+  // 4. Into the cumuls: one pass over the day's places each.
+  for (size_t k = 0; k < KNombreCumuls; ++k)
+    FCumuls[k]->AjouterSurJourSaufGenants(d, std::span(FApports[k].data(), n[k]), cibles[k], exclus, numero);
 }
 
 void TContrainteCumulDemiJournee::DecrementerPlace(TValeursPlaces&, TypeMarge AMarge, int32_t ASemaine,
@@ -463,8 +478,7 @@ void TContrainteMaxHeureRessource::Initialiser(TValeursPlaces& AValeursPlaces, c
 bool TContrainteMaxHeureRessource::CousinDeLaRessource(const TypeDomaine& ADomaine) const {
   const TypeRessourceContexte& r = ContexteCours()->RessourceAEvaluer;
   const uint32_t cousin = FBaseXiSco->XiCours()->Courant()->NumeroArticleCourant();
-  return FBaseXiSco->RequetesCoursDeRessource()->ChercherCoursDeRessource(r.Genre, r.Numero, cousin, ADomaine, false,
-                                                                          ccdj::AucuneExclue());
+  return ccdj::CoursDeLaRessource(*FBaseXiSco, r.Genre, r.Numero, cousin, ADomaine);
 }
 
 void TContrainteMaxHeureRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
@@ -580,9 +594,7 @@ void TContraintePoidsPedagogiques::Appliquer(TValeursPlaces& AValeursPlaces, con
   TContrainte::Appliquer(AValeursPlaces, ADomaine);
   const TypeRessourceContexte& r = ContexteCours()->RessourceAEvaluer;
   const uint32_t cousin = FBaseXiSco->XiCours()->Courant()->NumeroArticleCourant();
-  if (!FBaseXiSco->RequetesCoursDeRessource()->ChercherCoursDeRessource(r.Genre, r.Numero, cousin, ADomaine, false,
-                                                                         ccdj::AucuneExclue()))
-    return;
+  if (!ccdj::CoursDeLaRessource(*FBaseXiSco, r.Genre, r.Numero, cousin, ADomaine)) return;
   FPoidsCousin = Poids(cousin);
   CumulerCousin(ADomaine, AValeursPlaces);
 }

@@ -35,14 +35,13 @@
 #include "engine/ContraintesCours.h"
 #include "engine/Genants.h"
 #include "engine/ServiceSco_RessourceCours_Direct.h"
-#include "engine/TableauDomaine.h"
+#include "engine/ValeursIntermediaires.h"
 #include "school/queries/RequetesContraintes.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {
 
 class TContrainteCoupleMatieres;
-class TCumulParPlace;
 class TMasqueCours;
 
 // The course's counts per half-day zone when it starts at slot ASlot of day
@@ -145,8 +144,6 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
 
  private:
   void RendreCumuls();
-  void AjouterAuxCumuls(int32_t ASemaine, uint32_t AJour, const TTableauDomaine* AExclus,
-                        const TypeCompteCousin& ACompte, uint32_t ACousin);
   void DecrementerPlace(TValeursPlaces& AValeursPlaces, TypeMarge AMarge, int32_t ASemaine, uint32_t APlace,
                         int32_t AValeur, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre, const TGenants& AGenants);
 
@@ -156,7 +153,8 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   int32_t FSeuilMatin = 0, FSeuilSoir = 0, FSeuilJournee = 0;
   bool FMatinActif = false, FSoirActif = false, FJourneeActive = false;
   bool FBlocs = false;  // the course counted in blocks (heterogeneous father)
-  TTableauDomaine FExclus;  // the cousin's in-the-way places, reused
+  // Per cumul, the current cousin's weekly contributions (weeks 1..52 at most).
+  std::array<std::array<TCumulParPlace::TypeApport, 52>, KNombreCumuls> FApports{};
 };
 
 // The maximum hours of a teacher or a class per morning, afternoon and day.

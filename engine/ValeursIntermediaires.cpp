@@ -599,6 +599,27 @@ void TCumulParPlace::IncrementerValeursSurJourSaufGenants(int32_t ASemaine, uint
   }
 }
 
+void TCumulParPlace::AjouterSurJourSaufGenants(uint32_t AJour, std::span<const TypeApport> AApports,
+                                               const TypeDomaine& ACibles, std::span<const TypeDomaine> AGenants,
+                                               uint32_t ANumeroCours) {
+  if (AApports.empty()) return;
+  const uint32_t ppj = FInfoBase.PlacesParJour;
+  for (uint32_t i = 0; i < ppj; ++i) {
+    const TypeDomaine exclues = i < AGenants.size() ? AGenants[i] : TypeDomaine();
+    const TypeDomaine ajoutees = ACibles - exclues;
+    if (ajoutees.EstVide()) continue;
+    const uint32_t q = AJour * ppj + i;
+    int32_t* ligne = Ligne(q);
+    for (const TypeApport& a : AApports) {
+      if (!exclues.Contient(a.Semaine)) ligne[a.Semaine] = IncrementSature(ligne[a.Semaine], a.Valeur);
+      if (a.Jumelle != 0 && !exclues.Contient(a.Jumelle))
+        ligne[a.Jumelle] = IncrementSature(ligne[a.Jumelle], a.Valeur);
+    }
+    MarquerEcrite(q);
+    FGenants->AjouterGenant(ANumeroCours, int32_t(q), ajoutees, false);
+  }
+}
+
 // --- TViolable
 
 TViolable::TViolable(TBaseXiSco* ABase, TypeDiagnostic ADiagnostic, std::vector<TValeursIntermediaires*> AVIs)

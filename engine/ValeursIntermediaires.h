@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/TableauDomaine.h"
@@ -221,6 +222,19 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   // for the week (not direct).
   void IncrementerValeursSurJourSaufGenants(int32_t ASemaine, uint32_t AJour, const TTableauDomaine* AGenants,
                                             int32_t AValeur, uint32_t ANumeroCours);
+  // One course's contribution to a day, all weeks at once: AValeur of each
+  // entry added to its week and, when not 0, to its twin week, entry by
+  // entry, at each place of the day AJour except in the weeks AGenants holds
+  // for the place (place in the day; a place past its end holds none);
+  // ANumeroCours recorded once per place over the weeks added to (not
+  // direct). ACibles: the entries' weeks and twin weeks.
+  struct TypeApport {
+    int32_t Semaine = 0;
+    int32_t Jumelle = 0;
+    int32_t Valeur = 0;
+  };
+  void AjouterSurJourSaufGenants(uint32_t AJour, std::span<const TypeApport> AApports, const TypeDomaine& ACibles,
+                                 std::span<const TypeDomaine> AGenants, uint32_t ANumeroCours);
 
  private:
   TypeInfoGrilleCalcul FInfoBase;

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/DomainesPourCalcul.h"
+#include "engine/ServiceSco_RessourceCours_Direct.h"
+#include "engine/TableauDomaine.h"
 #include "engine/ValeursIntermediaires.h"
 #include "engine/tests/JeuContraintesEssai.h"
 
@@ -436,6 +442,164 @@ TEST_F(MaxHeures, CousinDUneAutreRessourceNeComptePas) {
   E.Base.Ressource(k, G::Professeur, autre, Domaine);
   Evaluer(cours, {E.B()->XiRelationCoursRessource()->ChercherRelation(k, G::Professeur, autre)});
   EXPECT_EQ(Jour(0, 1, DiagMaximumHoraireRessourceMatinQ), "........");
+}
+
+// --- The cumuls against their literal week-by-week computation.
+
+// The values of every place and week 1..52 and each place's chain of
+// (course, weeks, direct weeks).
+struct TypeImageCumul {
+  std::vector<int32_t> Valeurs;
+  std::vector<std::vector<std::array<uint64_t, 3>>> Chaines;
+  friend bool operator==(const TypeImageCumul&, const TypeImageCumul&) = default;
+};
+
+TypeImageCumul Image(const TCumulParPlace& ACumul) {
+  TypeImageCumul r;
+  for (uint32_t p = 0; p < uint32_t(ACumul.NombrePlaces()); ++p) {
+    for (int32_t s = 1; s <= 52; ++s) r.Valeurs.push_back(ACumul.GetValeur(s, p));
+    r.Chaines.emplace_back();
+    for (const TGenant* g = ACumul.Genants().Tete(int32_t(p)); g; g = g->FGenantSuivant)
+      r.Chaines.back().push_back({g->NumeroGenant, g->Domaine.Valeur(), g->DomaineOuDirect.Valeur()});
+  }
+  return r;
+}
+
+TEST(CumulDemiJournee, ApportDUnJourToutesSemainesCommeSemaineParSemaine) {
+  // Random cousins (weeks with or without a twin, values up to saturation)
+  // over random in-the-way weeks, some places past the table's end: the
+  // one-pass form against the week-by-week one, values and chains.
+  essai::TJeuContraintesEssai e;
+  std::mt19937 alea(149);
+  for (int32_t tour = 0; tour < 40; ++tour) {
+    std::unique_ptr<TCumulParPlace> une = TCumulParPlace::Instancier(e.Grille());
+    std::unique_ptr<TCumulParPlace> litterale = TCumulParPlace::Instancier(e.Grille());
+    for (int32_t c = 0; c < 6; ++c) {
+      const uint32_t jour = alea() % 5, cours = 1 + alea() % 9;
+      std::vector<TypeDomaine> genants(alea() % (ppj + 1));
+      for (TypeDomaine& g : genants) g = TypeDomaine::DepuisValeur(alea() % 4 == 0 ? 0 : uint64_t(alea()) << 1);
+      TTableauDomaine sauf(static_cast<int32_t>(ppj));
+      for (size_t i = 0; i < genants.size(); ++i) sauf.SetDomaine(int32_t(i), genants[i]);
+      std::vector<TCumulParPlace::TypeApport> apports;
+      TypeDomaine cibles;
+      for (int32_t s = 1; s <= 52; ++s) {
+        if (alea() % 3 != 0) continue;
+        const int32_t jumelle = alea() % 2 ? 1 + int32_t(alea() % 52) : 0;
+        const int32_t valeur = alea() % 8 == 0 ? 2147483000 : 1 + int32_t(alea() % 5);
+        apports.push_back({s, jumelle, valeur});
+        cibles.AjouterSemaine(s);
+        if (jumelle) cibles.AjouterSemaine(jumelle);
+        litterale->IncrementerValeursSurJourSaufGenants(s, jour, &sauf, valeur, cours);
+        if (jumelle) litterale->IncrementerValeursSurJourSaufGenants(jumelle, jour, &sauf, valeur, cours);
+      }
+      une->AjouterSurJourSaufGenants(jour, apports, cibles, genants, cours);
+    }
+    ASSERT_TRUE(Image(*une) == Image(*litterale)) << "tour " << tour;
+    TCumulParPlace::Liberer(une);
+    TCumulParPlace::Liberer(litterale);
+  }
+}
+
+// Keeps the image of the six cumuls before its Finaliser.
+class TCumulsEspion : public TContrainteMaxHeureRessource {
+ public:
+  using TContrainteMaxHeureRessource::TContrainteMaxHeureRessource;
+  void Finaliser(TValeursPlaces& AVP, const TypeDomaine& ADomaine) override {
+    for (int32_t k = 0; k < KNombreCumuls; ++k) Images[size_t(k)] = Image(*Cumul(TypeCumul(k)));
+    TContrainteMaxHeureRessource::Finaliser(AVP, ADomaine);
+  }
+  std::array<TypeImageCumul, KNombreCumuls> Images;
+};
+
+TEST_F(MaxHeures, CumulsDesCousinsCommeLeCalculLitteral) {
+  // Every zone active; random cousins over random weeks and random half-day
+  // limits per day and week. Expected: each cousin's counts (CompterCousin)
+  // added week by week at every place of its day, in its week and, for the
+  // twin instance, in the twin week; the cousin recorded where it counts.
+  Numero = Ressource(G::Professeur, 3, 3, 5);
+  Domaine = Semaines({1, 2, 3, 4, 5, 6});
+  const uint32_t cours = CoursAEvaluer(1);
+  TypeJumellesCalculateur jumelles{};
+  if (const TDomainesPourCalcul* d = TDomainesPourCalcul::DeLaBase(*E.B())) {
+    for (int32_t s = 1; s <= 52; ++s) jumelles[size_t(s - 1)] = d->AutreSemaineMemeQuinzaine(s);
+  } else {
+    TypeDomaine annee;
+    CalculerDomaineCalculateur(*E.B(), false, annee, jumelles);
+  }
+  std::mt19937 alea(123);
+  for (const bool jumellesAB : {false, true}) {
+    E.Jeu = std::make_unique<TJeuDeContraintes>(E.B(), TypeDiagnostics{},
+                                                std::make_unique<TContexteContraintesCours>(E.B(), false));
+    E.Contexte = static_cast<TContexteContraintesCours*>(E.Jeu->Contexte());
+    auto* espion = E.Ajouter<TCumulsEspion>(ncContrainteDeCousin, jumellesAB ? KDiagnosticsAB : KDiagnosticsQ,
+                                            DiagMaximumHoraireRessourceJourneeAB, nullptr, jumellesAB);
+    TypeDomaine recherche = Domaine;
+    PourChaqueSemaine(Domaine, [&](int32_t s) {
+      if (jumelles[size_t(s - 1)]) recherche.AjouterSemaine(jumelles[size_t(s - 1)]);
+    });
+    for (int32_t tour = 0; tour < 3; ++tour) {
+      struct TypeCousin {
+        uint32_t Cours, Place, Duree;
+        TypeDomaine Semaines;
+      };
+      std::vector<TypeCousin> lot;
+      std::vector<uint32_t> relations;
+      for (int32_t c = 0; c < 8; ++c) {
+        const uint32_t duree = 1 + alea() % 3;
+        const uint32_t place = (alea() % 5) * ppj + alea() % (ppj - duree + 1);
+        TypeDomaine semaines = TypeDomaine::DepuisValeur(uint64_t(alea()) << 1) * Domaine;
+        if (semaines.EstVide()) semaines = Semaines({1});
+        relations.push_back(Cousin(place, duree, semaines));
+        lot.push_back({E.B()->XiRelationCoursRessource()->Article(relations.back()).NumeroCours, place, duree,
+                       semaines});
+      }
+      E.Evaluer(cours, Domaine);
+      std::array<std::array<TypeLimitesDemiJournees, 53>, 5> limites{};
+      for (uint32_t d = 0; d < 5; ++d)
+        PourChaqueSemaine(Domaine, [&](int32_t s) {
+          limites[d][size_t(s)] = {uint32_t(alea() % (ppj + 1)), uint32_t(alea() % (ppj + 1))};
+          E.Contexte->InfosDJ.SetDJAvant(d, s, limites[d][size_t(s)]);
+        });
+      E.AppliquerRessource(Genre, Numero, relations);
+
+      std::array<std::vector<int32_t>, TContrainteCumulDemiJournee::KNombreCumuls> valeurs;
+      std::array<std::vector<std::map<uint32_t, TypeDomaine>>, TContrainteCumulDemiJournee::KNombreCumuls> chaines;
+      const uint32_t places = 5 * ppj;
+      for (int32_t k = 0; k < TContrainteCumulDemiJournee::KNombreCumuls; ++k) {
+        valeurs[size_t(k)].assign(size_t(espion->Images[size_t(k)].Chaines.size()) * 52, 0);
+        chaines[size_t(k)].resize(espion->Images[size_t(k)].Chaines.size());
+      }
+      for (const TypeCousin& c : lot) {
+        const uint32_t d = c.Place / ppj, t = c.Place % ppj;
+        PourChaqueSemaine(c.Semaines, [&](int32_t s) {
+          const TypeCompteCousin n = CompterCousin(t, c.Duree, limites[d][size_t(s)], 4, 6, true, true);
+          const uint32_t parCumul[TContrainteCumulDemiJournee::KNombreCumuls] = {n.Matin, n.Soir, n.Joker, n.Journee, n.JokerMatin, n.JokerSoir};
+          std::vector<int32_t> cibles{s};
+          if (jumellesAB && jumelles[size_t(s - 1)] && recherche.Contient(jumelles[size_t(s - 1)]))
+            cibles.push_back(jumelles[size_t(s - 1)]);
+          for (int32_t k = 0; k < TContrainteCumulDemiJournee::KNombreCumuls; ++k) {
+            if (parCumul[k] == 0) continue;
+            for (const int32_t w : cibles)
+              for (uint32_t i = 0; i < ppj; ++i) {
+                valeurs[size_t(k)][size_t(d * ppj + i) * 52 + size_t(w - 1)] += int32_t(parCumul[k]);
+                chaines[size_t(k)][d * ppj + i][c.Cours].AjouterSemaine(w);
+              }
+          }
+        });
+      }
+      for (int32_t k = 0; k < TContrainteCumulDemiJournee::KNombreCumuls; ++k) {
+        TypeImageCumul attendue;
+        attendue.Valeurs = valeurs[size_t(k)];
+        for (const std::map<uint32_t, TypeDomaine>& m : chaines[size_t(k)]) {
+          attendue.Chaines.emplace_back();
+          for (const auto& [n, semaines] : m) attendue.Chaines.back().push_back({n, semaines.Valeur(), 0});
+        }
+        ASSERT_GE(attendue.Chaines.size(), places);
+        EXPECT_TRUE(espion->Images[size_t(k)] == attendue)
+            << (jumellesAB ? "AB" : "Q") << " tour " << tour << " cumul " << k;
+      }
+    }
+  }
 }
 
 // --- Pedagogical weights.
