@@ -1,9 +1,11 @@
 #include "school/courses/APISubstitut.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
 #include "database/ServiceBaseXi.h"
+#include "engine/TableauIndices.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/systeme/TraceSimple.h"
 #include "school/base/BaseXiSco.h"
@@ -573,6 +575,93 @@ uint32_t TAPISubstitut::GetMatierePourSubstitut(uint32_t AProf, uint32_t ASubsti
   if (!r) return LPropre;
   const uint32_t m = t->Article(r).NumeroMatiere;
   return m == 0 || m == FBase->XiMatiere()->NumeroMatiereVide() ? LPropre : m;
+}
+
+bool TAPISubstitut::EstSubstitutDeplace(uint32_t ASubstitut) const {
+  TXiCours* t = FBase->XiCours();
+  const TypeCours& x = t->Article(ASubstitut);
+  const std::vector<uint32_t> LNormaux = FBase->XiRelationCoursSubstitut()->CoursNormauxDuSubstitut(ASubstitut);
+  if (LNormaux.empty()) return false;
+  const uint32_t p = t->PlaceReelle(x);
+  for (uint32_t n : LNormaux) {
+    const TypeCours* m = t->TrouverArticle(n);
+    if (!m) continue;
+    const uint32_t q = t->PlaceReelle(*m);
+    if ((x.DomaineCours - m->DomaineCours).EstVide() && p >= q && p + x.Duree <= q + m->Duree) return false;
+  }
+  return true;
+}
+
+void TAPISubstitut::AjouterRemplacantsPourCours(uint32_t ACoursNormal, const TypeDomaine& ADomaine,
+                                                const TypeDeterminationRemplacement& ADeterminationRemplacement,
+                                                const TMultiAssociationCardinalCardinal*& ASubstitutsParRemplacant,
+                                                const TObjetInterfacable*& AListeRemplacants,
+                                                const TObjetInterfacable*& AListeMatieres) {
+  Valider(ACoursNormal);
+  // The outputs are only added to: they are the caller's objects.
+  auto* LParRemplacant = const_cast<TMultiAssociationCardinalCardinal*>(ASubstitutsParRemplacant);
+  auto* LRemplacants = dynamic_cast<TTableauIndices*>(const_cast<TObjetInterfacable*>(AListeRemplacants));
+  auto* LMatieres = dynamic_cast<TTableauIndices*>(const_cast<TObjetInterfacable*>(AListeMatieres));
+  if ((AListeRemplacants && !LRemplacants) || (AListeMatieres && !LMatieres)) throw EArgumentInvalide();
+  const bool LSimples = ADeterminationRemplacement == drRemplacantsSimplesSeulement;
+  TXiCours* t = FBase->XiCours();
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  TypeEnsemblesRessources N;
+  tr->EnsemblesRessourcesDuCours(ACoursNormal, ADomaine, N, false, false);
+  const TypeEnsembleCardinal& LProfsN = N[TypeGenreRessource::Professeur];
+  const bool LAvecClasses = N[TypeGenreRessource::Classe].GetItems().size() + N[TypeGenreRessource::PartieDivision].GetItems().size() > 0;
+  for (uint32_t x : FBase->XiRelationCoursSubstitut()->SubstitutsDuCoursSurDomaine(ACoursNormal, ADomaine)) {
+    const TypeCours* c = t->TrouverArticle(x);
+    if (!c) continue;
+    TypeEnsemblesRessources R;
+    tr->EnsemblesRessourcesDuCours(x, c->DomaineCours, R, false, false);
+    std::vector<uint32_t> LProfs = R[TypeGenreRessource::Professeur].GetItems();
+    const bool LPermanence = c->StatutCours == TypeStatutCours::EnseignementPermanence;
+    if (LSimples) {
+      if (!LPermanence) {
+        if (LProfs.size() != LProfsN.GetItems().size()) continue;
+        std::erase_if(LProfs, [&](uint32_t p) { return LProfsN.Contains(p); });
+        if (LProfs.size() != 1) continue;
+      } else if (!LProfs.empty()) {
+        continue;
+      }
+      if (c->Etat == TypeEtatCours::Impose) continue;
+    }
+    if (LAvecClasses && !R[TypeGenreRessource::Classe].Intersects(N[TypeGenreRessource::Classe]) &&
+        !R[TypeGenreRessource::PartieDivision].Intersects(N[TypeGenreRessource::PartieDivision]))
+      continue;
+    if (LSimples && LPermanence && LParRemplacant) LParRemplacant->SetAssocies(0, x, true);
+    std::sort(LProfs.begin(), LProfs.end());
+    for (uint32_t p : LProfs) {
+      const bool LNouveau = !LProfsN.Contains(p);
+      if (!LNouveau && !(ADeterminationRemplacement == drProfsNouveauxOuDeplacesSontRemplacants &&
+                         EstSubstitutDeplace(x)))
+        continue;
+      if (LParRemplacant) LParRemplacant->SetAssocies(p, x, true);
+      if (LRemplacants) LRemplacants->Inserer(p);
+      if (LMatieres) LMatieres->Inserer(GetMatierePourSubstitut(p, x));
+    }
+  }
+}
+
+std::vector<uint32_t> TAPISubstitut::RemplacantsSurPlacePourCours(uint32_t ANoCoursInitial,
+                                                                  const TypeDomaine& ADomaine) {
+  IPtr<TMultiAssociationCardinalCardinal> LAssociation = Nouveau<TMultiAssociationCardinalCardinal>(0xFFFFFFFFu, false);
+  const TMultiAssociationCardinalCardinal* a = LAssociation.get();
+  const TObjetInterfacable* LAucune = nullptr;
+  AjouterRemplacantsPourCours(ANoCoursInitial, ADomaine, drRemplacantsSimplesSeulement, a, LAucune, LAucune);
+  TXiCours* t = FBase->XiCours();
+  const TypeCours& c = t->Article(ANoCoursInitial);
+  const uint32_t p = t->PlaceReelle(c);
+  std::vector<uint32_t> r;
+  uint32_t k = 0, x = 0;
+  for (bool b = LAssociation->PremiereAssociation(k, x); b; b = LAssociation->AssociationSuivante(k, x)) {
+    const TypeCours* s = t->TrouverArticle(x);
+    if (s && s->Place >= p && s->Place + s->Duree <= p + c.Duree) r.push_back(x);
+  }
+  std::sort(r.begin(), r.end());
+  r.erase(std::unique(r.begin(), r.end()), r.end());
+  return r;
 }
 
 void CreerFacadeSubstitut(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TNetBase* ANetBase) {

@@ -7,9 +7,9 @@
 // courses from which substitutes are built (negative numbers, never
 // journalled; whatever makes one releases it, also on failure), the
 // transfer of course-resource relations, the normal course and weeks a
-// placement replaces, the locked weeks and a teacher's subject in a
-// substitute. The other operations of the facade (placing local courses,
-// evaluations, replacing teachers, lunch-service fill, complementary
+// placement replaces, the locked weeks, the replacing teachers of a course
+// and a teacher's subject in a substitute. The other operations of the facade (placing local courses,
+// evaluations, lunch-service fill, complementary
 // substitutes, permanences, moves by day) raise EOperationNonApplicable.
 //
 // The make-room lock taken through the facade counts for nobody. The proxy
@@ -156,6 +156,17 @@ class TAPISubstitut : public TServiceNebrix, public TNonApplicable_IServiceSubst
   void LibererSubstitutTmp(uint32_t ASubstitut) override;
   bool EnleverDomaineSubstitutSaufVerrouille(uint32_t ASubstitut, const TypeDomaine& ADomaine,
                                              uint32_t ADeposePar) override;
+  // The substitutes that AjouterRemplacantsPourCours (simple replacements
+  // only) records, lying within the course's hours; ascending.
+  std::vector<uint32_t> RemplacantsSurPlacePourCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine) override;
+  // AListeRemplacants and AListeMatieres are the engine's index tables
+  // (TTableauIndices), filled sorted without duplicates; each output may be
+  // absent.
+  void AjouterRemplacantsPourCours(uint32_t ACoursNormal, const TypeDomaine& ADomaine,
+                                   const TypeDeterminationRemplacement& ADeterminationRemplacement,
+                                   const TMultiAssociationCardinalCardinal*& ASubstitutsParRemplacant,
+                                   const TObjetInterfacable*& AListeRemplacants,
+                                   const TObjetInterfacable*& AListeMatieres) override;
   uint32_t GetMatierePourSubstitut(uint32_t AProf, uint32_t ASubstitut) override;
   void TransfererRelationsCoursRessource(uint32_t ANoSource, uint32_t ANoCible, const TypeDomaine& ADomaineDepart,
                                          const TypeDomaine& ADomaineCible, bool ACibleEstLocalTmp) override;
@@ -180,6 +191,8 @@ class TAPISubstitut : public TServiceNebrix, public TNonApplicable_IServiceSubst
 
  private:
   void Valider(uint32_t ACours) const;
+  // It has a normal course and lies, by weeks and by hours, within none.
+  bool EstSubstitutDeplace(uint32_t ASubstitut) const;
 
   TBaseXiSco* FBase;
   int32_t FConnexion;

@@ -3,9 +3,12 @@
 // the removal of weeks except locked ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 #include <string>
 
+#include "engine/TableauIndices.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
 #include "school/interfaces/ExceptionsSubstitut.h"
 #include "school/model/TableSco_PrecisionDroit.h"
@@ -202,6 +205,53 @@ TEST_F(APISubstitut, EnleverSaufVerrouille) {
   Facade->EnleverDomaineSubstitutMemeVerrouille(s, SemainesDe(6, 6), 0);
   EXPECT_EQ(Lire(s).DomaineCours, SemainesDe(7, 7));
   EXPECT_FALSE(Base->Publisher()->GetBlocageApi());
+}
+
+// Simple replacements only: a substitute whose teachers outnumber the
+// normal course's is left out; a permanence without teacher is recorded
+// under 0; a substitute that swaps the teacher gives its new teacher.
+TEST_F(APISubstitut, RemplacantsSimples) {
+  const uint32_t n = Normal(1, 40, 1, 40);
+  const uint32_t LClasse = Classe();
+  const uint32_t P1 = Professeur(), P2 = Professeur(), P3 = Professeur(), P4 = Professeur();
+  Ressource(n, TypeGenreRessource::Professeur, P1);
+  Ressource(n, TypeGenreRessource::Classe, LClasse);
+  const uint32_t x2 = Substitut(3, 3, n);
+  Ressource(x2, TypeGenreRessource::Professeur, P2);
+  Ressource(x2, TypeGenreRessource::Professeur, P3);
+  Ressource(x2, TypeGenreRessource::Classe, LClasse);
+  const uint32_t xp = Substitut(4, 4, n, TypeStatutCours::EnseignementPermanence);
+  Ressource(xp, TypeGenreRessource::Classe, LClasse);
+  const uint32_t x1 = Substitut(5, 5, n);
+  Ressource(x1, TypeGenreRessource::Professeur, P4);
+  Ressource(x1, TypeGenreRessource::Classe, LClasse);
+  // Another class only: left out.
+  const uint32_t xa = Substitut(6, 6, n);
+  Ressource(xa, TypeGenreRessource::Professeur, P3);
+  Ressource(xa, TypeGenreRessource::Classe, Classe());
+
+  IPtr<TMultiAssociationCardinalCardinal> a = Nouveau<TMultiAssociationCardinalCardinal>(0xFFFFFFFFu, false);
+  IPtr<TTableauIndices> LProfs = Nouveau<TTableauIndices>(false);
+  IPtr<TTableauIndices> LMatieres = Nouveau<TTableauIndices>(false);
+  const TMultiAssociationCardinalCardinal* pa = a.get();
+  const TObjetInterfacable* pp = LProfs.get();
+  const TObjetInterfacable* pm = LMatieres.get();
+  Facade->AjouterRemplacantsPourCours(n, SemainesDe(1, 40), drRemplacantsSimplesSeulement, pa, pp, pm);
+  std::vector<std::pair<uint32_t, uint32_t>> LPaires;
+  uint32_t k = 0, v = 0;
+  for (bool b = a->PremiereAssociation(k, v); b; b = a->AssociationSuivante(k, v)) LPaires.emplace_back(k, v);
+  std::sort(LPaires.begin(), LPaires.end());
+  EXPECT_EQ(LPaires, (std::vector<std::pair<uint32_t, uint32_t>>{{0, xp}, {P4, x1}}));
+  EXPECT_EQ(std::vector<uint32_t>(LProfs->begin(), LProfs->end()), std::vector<uint32_t>{P4});
+  EXPECT_EQ(std::vector<uint32_t>(LMatieres->begin(), LMatieres->end()), std::vector<uint32_t>{Lire(x1).NumeroMatiere});
+  // Any teacher new to the course counts otherwise; P2 and P3 too.
+  IPtr<TTableauIndices> LTous = Nouveau<TTableauIndices>(false);
+  const TObjetInterfacable* pt = LTous.get();
+  const TMultiAssociationCardinalCardinal* LAucune = nullptr;
+  const TObjetInterfacable* LRien = nullptr;
+  Facade->AjouterRemplacantsPourCours(n, SemainesDe(1, 40), drProfsNouveauxSontRemplacants, LAucune, pt, LRien);
+  EXPECT_EQ(std::vector<uint32_t>(LTous->begin(), LTous->end()), (std::vector<uint32_t>{P2, P3, P4}));
+  EXPECT_EQ(Facade->RemplacantsSurPlacePourCours(n, SemainesDe(1, 40)), (std::vector<uint32_t>{xp, x1}));
 }
 
 }  // namespace
