@@ -365,8 +365,7 @@ void TServiceSubstitutDirect::ModifierDomaineSubstitut(uint32_t ANoSubstitut, co
     for (uint32_t r : LSuivent) s->ModifierDomaine(r, LEnleve, LAjoute);
   }
   if (LHistorique && !LEnleve.EstVide()) {
-    if (!ts->ListerRelationsDuCoursNormal(ANoSubstitut).empty())
-      ServiceRequis<IServiceRelationCoursSubstitut>(FBase)->EnleverSubstituts(ANoSubstitut, LEnleve, 0);
+    EnleverSubstitutsDuCours(ANoSubstitut, LEnleve);
     TXiAnnulationCours* ta = FBase->XiAnnulationCours();
     const std::vector<uint32_t> LAnnulations = ta->ListerAnnulationsDuCours(ANoSubstitut);
     if (!LAnnulations.empty()) {
@@ -386,6 +385,27 @@ void TServiceSubstitutDirect::ModifierDomaineSubstitut(uint32_t ANoSubstitut, co
       Requis<IServiceRelationCoursEtiquette>(FBase)->SupprimerTableau(LEtiquettes, OOT_AnnulerSiErreur);
   }
   LTransaction.Terminer();
+}
+
+// The relation service's removal of a course's substitutes, forcing locked
+// weeks as the server's own work: its remote form is an administrator's,
+// and this one runs inside a modifying user's request.
+void TServiceSubstitutDirect::EnleverSubstitutsDuCours(uint32_t ACours, const TypeDomaine& ADomaine) {
+  TXiRelationCoursSubstitut* t = FBase->XiRelationCoursSubstitut();
+  TXiCours* c = FBase->XiCours();
+  for (uint32_t n : t->ListerRelationsDuCoursNormal(ACours)) {
+    const TypeRelationCoursSubstitut* r = t->TrouverArticle(n);
+    if (!r || c->GetStatutCours(r->NumeroCoursSubstitut) == TypeStatutCours::EnseignementHistorique) continue;
+    const uint32_t LSubstitut = r->NumeroCoursSubstitut;
+    TypeDomaine d;
+    if ((r->Domaine - ADomaine).EstVide())
+      d = substitut_direct::Annee();
+    else if (!r->Domaine.EstDisjoint(ADomaine))
+      d = ADomaine;
+    else
+      continue;
+    if (c->ArticleExiste(LSubstitut)) EnleverDomaine(LSubstitut, d, 0, cForcerSemainesMemeVerrouillees);
+  }
 }
 
 // --- EnleverDomaineSubstitut

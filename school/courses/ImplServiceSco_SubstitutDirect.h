@@ -109,6 +109,7 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect, public TNonAppl
   void CompacterAvecIndex(uint32_t ANoSubstitut, TIndexSubstitutsSansNormal* AIndex);
   // The relations' weeks of ASubstitut all set to ADomaine.
   void PoserDomaineRelations(uint32_t ASubstitut, const TypeDomaine& ADomaine);
+  void EnleverSubstitutsDuCours(uint32_t ACours, const TypeDomaine& ADomaine);
   uint32_t PlacesParSemaine() const;
 };
 

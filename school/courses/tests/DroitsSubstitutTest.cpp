@@ -126,6 +126,14 @@ TEST_F(DroitsSubstitut, ForcageVerrouille) {
     EXPECT_EQ(Lire(x).DomaineCours, SemainesDe(3, 5));
     EXPECT_EQ(Refus([&] { Direct->EnleverDomaineSubstitut(x, SemainesDe(5, 5), 0, cForcerNon); }), "");
     EXPECT_EQ(Lire(x).DomaineCours, SemainesDe(3, 4));
+    // The weeks a historical course loses go from its own substitutes, locked
+    // weeks included: the server's own forcing, not the user's.
+    const uint32_t h = Substitut(10, 12, n, TypeStatutCours::EnseignementHistorique);
+    const uint32_t y = Substitut(12, 12, h);
+    Verrouiller(SemainesDe(12, 12));
+    EXPECT_EQ(Refus([&] { Direct->ModifierDomaineSubstitut(h, SemainesDe(10, 11)); }), "");
+    EXPECT_FALSE(Existe(y));
+    Verrouiller(SemainesDe(3, 3));
   }
   TInscriptionExtensions LDroits(IDroitsRequeteCours::IID, Nouveau<TDroitsRequeteSubstitutEssai>(true));
   EXPECT_EQ(Refus([&] { Direct->EnleverDomaineSubstitut(x, SemainesDe(3, 3), 0, cForcerSemainesMemeVerrouillees); }),
