@@ -51,13 +51,15 @@ class TBlocageApi {
   TPublisherStd* FPublisher;
 };
 
-IPtr<IServiceSubstitutDirect> Direct(TBaseXiSco* ABase) { return ServiceRequis<IServiceSubstitutDirect>(ABase); }
+IPtr<IServiceSubstitutDirect> Direct(TBaseXiSco* ABase) {
+  return ServiceRequis<IServiceSubstitutDirect>(ABase);
+}
 
 // The Boolean form: the outputs emptied, the call blocked; true when it
 // reported no failure.
 template <class F>
-bool FormeBooleenne(TBaseXiSco* ABase, TypeCardinalDomaineDynArray* AResultat, TypeCardinalDomaineDynArray& AEchecs,
-                    F&& AAppel) {
+bool FormeBooleenne(TBaseXiSco* ABase, TypeCardinalDomaineDynArray* AResultat,
+                    TypeCardinalDomaineDynArray& AEchecs, F&& AAppel) {
   if (AResultat) AResultat->clear();
   AEchecs.clear();
   TBlocageApi LBlocage(ABase);
@@ -75,11 +77,13 @@ TypeCardinalDomaineDynArray EnTableau(const TAssociationCardinalDomaine* AAssoci
 }  // namespace
 }  // namespace api_substitut
 
-TAPISubstitut::TAPISubstitut(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase,
-                             int32_t AConnexion)
+TAPISubstitut::TAPISubstitut(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                             TBaseXiSco* ABase, int32_t AConnexion)
     : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase), FConnexion(AConnexion) {}
 
-void TAPISubstitut::DeclarerProxies() { RecenserProxy(CreerProxyServiceCours(IServiceSubstitut::IID)); }
+void TAPISubstitut::DeclarerProxies() {
+  RecenserProxy(CreerProxyServiceCours(IServiceSubstitut::IID));
+}
 
 void TAPISubstitut::Valider(uint32_t ACours) const {
   const TypeCours* c = FBase->XiCours()->TrouverArticle(ACours);
@@ -123,160 +127,175 @@ void TAPISubstitut::DeverrouillerMajAnnulationsPourFairePlace() {
 
 void TAPISubstitut::AnnulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
                                  const TypeCauseAnnulationCours& AGenreCauseAnnulation,
-                                 uint32_t ANumeroCauseAnnulation, const TypeOptionsAnnulationCours& AOptions) {
+                                 uint32_t ANumeroCauseAnnulation,
+                                 const TypeOptionsAnnulationCours& AOptions) {
   if (!AOptions.Contient(cAutoriserAnnulerCoursPere)) Valider(ACoursInitial);
   api_substitut::TBlocageApi b(FBase);
   TypeDomaine LAnnule;
   std::vector<uint32_t> LCrees;
-  api_substitut::Direct(FBase)->AnnulerCours(ACoursInitial, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation,
-                                             AOptions, LAnnule, LCrees);
+  api_substitut::Direct(FBase)->AnnulerCours(ACoursInitial, ADomaine, AGenreCauseAnnulation,
+                                             ANumeroCauseAnnulation, AOptions, LAnnule, LCrees);
 }
 
 bool TAPISubstitut::DesannulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
                                     const TypeCauseAnnulationCours& AGenreCauseAnnulation,
-                                    uint32_t ANumeroCauseAnnulation, bool ASupprimerSubstitutsStandardSiAbsence) {
+                                    uint32_t ANumeroCauseAnnulation,
+                                    bool ASupprimerSubstitutsStandardSiAbsence) {
   Valider(ACoursInitial);
   api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->DesannulerCours(ACoursInitial, ADomaine, AGenreCauseAnnulation,
-                                                       ANumeroCauseAnnulation, ASupprimerSubstitutsStandardSiAbsence);
+  return api_substitut::Direct(FBase)->DesannulerCours(
+      ACoursInitial, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation,
+      ASupprimerSubstitutsStandardSiAbsence);
 }
 
-IPtr<IResultat> TAPISubstitut::AnnulerOuSupprimer(std::span<const uint32_t> ANumerosCours, const TypeDomaine& ADomaine,
-                                                  const TypeCauseAnnulationCours& AGenreCauseAnnulation,
-                                                  uint32_t ANumeroCauseAnnulation,
-                                                  const TypeOptionOperationTableau& AOption) {
+IPtr<IResultat> TAPISubstitut::AnnulerOuSupprimer(
+    std::span<const uint32_t> ANumerosCours, const TypeDomaine& ADomaine,
+    const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    const TypeOptionOperationTableau& AOption) {
   api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->AnnulerOuSupprimer(ANumerosCours, ADomaine, AGenreCauseAnnulation,
-                                                          ANumeroCauseAnnulation, AOption);
+  return api_substitut::Direct(FBase)->AnnulerOuSupprimer(
+      ANumerosCours, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation, AOption);
 }
 
-IPtr<IResultat> TAPISubstitut::AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
-                                                         const TypeCauseAnnulationCours& AGenreCauseAnnulation,
-                                                         uint32_t ANumeroCauseAnnulation,
-                                                         TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
-                                                         const TypeOptionOperationTableau& AOption) {
+IPtr<IResultat> TAPISubstitut::AnnulerOuSupprimerSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+    const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+    const TypeOptionOperationTableau& AOption) {
   ACoursEtDomainesEnEchec.clear();
   api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->AnnulerOuSupprimerSeances(ACoursEtDomaines, AGenreCauseAnnulation,
-                                                                 ANumeroCauseAnnulation, ACoursEtDomainesEnEchec,
-                                                                 AOption);
+  return api_substitut::Direct(FBase)->AnnulerOuSupprimerSeances(
+      ACoursEtDomaines, AGenreCauseAnnulation, ANumeroCauseAnnulation, ACoursEtDomainesEnEchec,
+      AOption);
 }
 
-IPtr<IResultat> TAPISubstitut::DesannulerListeCours(std::span<const uint32_t> ANumerosCours,
-                                                    const TypeDomaine& ADomaine,
-                                                    const TypeCauseAnnulationCours& AGenreCauseAnnulation,
-                                                    uint32_t ANumeroCauseAnnulation,
-                                                    const TypeOptionOperationTableau& AOption) {
+IPtr<IResultat> TAPISubstitut::DesannulerListeCours(
+    std::span<const uint32_t> ANumerosCours, const TypeDomaine& ADomaine,
+    const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    const TypeOptionOperationTableau& AOption) {
   api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->DesannulerListeCours(ANumerosCours, ADomaine, AGenreCauseAnnulation,
-                                                            ANumeroCauseAnnulation, AOption);
+  return api_substitut::Direct(FBase)->DesannulerListeCours(
+      ANumerosCours, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation, AOption);
 }
 
-IPtr<IResultat> TAPISubstitut::DesannulerCoursSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
-                                                      const TypeCauseAnnulationCours& AGenreCauseAnnulation,
-                                                      uint32_t ANumeroCauseAnnulation,
-                                                      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
-                                                      const TypeOptionOperationTableau& AOption) {
+IPtr<IResultat> TAPISubstitut::DesannulerCoursSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+    const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+    const TypeOptionOperationTableau& AOption) {
   ACoursEtDomainesEnEchec.clear();
   api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->DesannulerCoursSeances(ACoursEtDomaines, AGenreCauseAnnulation,
-                                                              ANumeroCauseAnnulation, ACoursEtDomainesEnEchec, AOption);
+  return api_substitut::Direct(FBase)->DesannulerCoursSeances(
+      ACoursEtDomaines, AGenreCauseAnnulation, ANumeroCauseAnnulation, ACoursEtDomainesEnEchec,
+      AOption);
 }
 
-uint32_t TAPISubstitut::CreerSubstitutPlace(uint32_t ACoursNormal, const TypeDomaine& ADomaineAnnule,
-                                            const TypeDomaine& ADomaineSubstitue, uint32_t APlace, uint32_t ADuree,
-                                            const TypeForcageSubstitut& AForcer, const TypeRoleSubstitut& ARole,
+uint32_t TAPISubstitut::CreerSubstitutPlace(uint32_t ACoursNormal,
+                                            const TypeDomaine& ADomaineAnnule,
+                                            const TypeDomaine& ADomaineSubstitue, uint32_t APlace,
+                                            uint32_t ADuree, const TypeForcageSubstitut& AForcer,
+                                            const TypeRoleSubstitut& ARole,
                                             bool AEnleverRessourcesGenantes) {
   api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->CreerSubstitutPlace(ACoursNormal, ADomaineAnnule, ADomaineSubstitue, APlace,
-                                                           ADuree, AForcer, TypeDomaine(), ARole,
-                                                           AEnleverRessourcesGenantes);
+  return api_substitut::Direct(FBase)->CreerSubstitutPlace(
+      ACoursNormal, ADomaineAnnule, ADomaineSubstitue, APlace, ADuree, AForcer, TypeDomaine(),
+      ARole, AEnleverRessourcesGenantes);
 }
 
 uint32_t TAPISubstitut::PlacerSubstitut(uint32_t ACoursModele, const TypeDomaine& ADomaineRemplace,
-                                        const TypeDomaine& ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
-                                        const TypeForcageSubstitut& AForcer) {
-  return ModifierRessourceSubstitut(ACoursModele, TypeGenreRessource::Groupe, 0, 0, 0, ADomaineRemplace,
-                                    ADomaineRemplacant, APlace, ADuree, AForcer, {});
+                                        const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
+                                        uint32_t ADuree, const TypeForcageSubstitut& AForcer) {
+  return ModifierRessourceSubstitut(ACoursModele, TypeGenreRessource::Groupe, 0, 0, 0,
+                                    ADomaineRemplace, ADomaineRemplacant, APlace, ADuree, AForcer,
+                                    {});
 }
 
-void TAPISubstitut::PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible, bool ASourceSansSalles,
-                                       bool ACibleSansSalles, const TypeDomaine& ADomainePermutation,
+void TAPISubstitut::PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible,
+                                       bool ASourceSansSalles, bool ACibleSansSalles,
+                                       const TypeDomaine& ADomainePermutation,
                                        uint32_t& ARemplacantSource, uint32_t& ARemplacantCible) {
   api_substitut::TBlocageApi b(FBase);
-  api_substitut::Direct(FBase)->PermuterSubstituts(ANumeroSource, ANumeroCible, ASourceSansSalles, ACibleSansSalles,
-                                                   ADomainePermutation, ARemplacantSource, ARemplacantCible);
+  api_substitut::Direct(FBase)->PermuterSubstituts(ANumeroSource, ANumeroCible, ASourceSansSalles,
+                                                   ACibleSansSalles, ADomainePermutation,
+                                                   ARemplacantSource, ARemplacantCible);
 }
 
-uint32_t TAPISubstitut::ModifierRessourceSubstitut(uint32_t ACoursModele, const TypeGenreRessource& AGenreRessource,
-                                                   uint32_t ANumeroRessourceRemplacee,
-                                                   uint32_t ANumeroRessourceRemplacante, uint32_t ASalleRemplacante,
-                                                   const TypeDomaine& ADomaineRemplace,
-                                                   const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
-                                                   uint32_t ADuree, const TypeForcageSubstitut& AForcer,
-                                                   const TypeOptionsModifRessourceSubstitut& AOptions) {
+uint32_t TAPISubstitut::ModifierRessourceSubstitut(
+    uint32_t ACoursModele, const TypeGenreRessource& AGenreRessource,
+    uint32_t ANumeroRessourceRemplacee, uint32_t ANumeroRessourceRemplacante,
+    uint32_t ASalleRemplacante, const TypeDomaine& ADomaineRemplace,
+    const TypeDomaine& ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
+    const TypeForcageSubstitut& AForcer, const TypeOptionsModifRessourceSubstitut& AOptions) {
   Valider(ACoursModele);
   api_substitut::TBlocageApi b(FBase);
   bool LRemplacer = false;
   uint32_t LSalle = 0;
   PaireSalle(ASalleRemplacante, LRemplacer, LSalle);
   return api_substitut::Direct(FBase)->ModifierRessourceSubstitut(
-      ACoursModele, AGenreRessource, ANumeroRessourceRemplacee, ANumeroRessourceRemplacante, LRemplacer, LSalle,
-      ADomaineRemplace, ADomaineRemplacant, APlace, ADuree, AForcer, AOptions);
+      ACoursModele, AGenreRessource, ANumeroRessourceRemplacee, ANumeroRessourceRemplacante,
+      LRemplacer, LSalle, ADomaineRemplace, ADomaineRemplacant, APlace, ADuree, AForcer, AOptions);
 }
 
-bool TAPISubstitut::ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t ADuree,
+bool TAPISubstitut::ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                         uint32_t ADuree,
                                          TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
                                          TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                          const TypeOptionOperationTableau& AOption) {
-  return api_substitut::FormeBooleenne(FBase, &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
-    return api_substitut::Direct(FBase)->ModifierDureeSeances(ACoursEtDomaines, ADuree, ACoursEtDomainesResultat,
-                                                              ACoursEtDomainesEnEchec, AOption);
-  });
+  return api_substitut::FormeBooleenne(
+      FBase, &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
+        return api_substitut::Direct(FBase)->ModifierDureeSeances(
+            ACoursEtDomaines, ADuree, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption);
+      });
 }
 
-bool TAPISubstitut::SupprimerRessourceSubstitutSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
-                                                       const TypeGenreRessource& AGenreRessource,
-                                                       uint32_t ANumeroRessource, const TypeForcageSubstitut& AForcer,
-                                                       TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
-                                                       TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
-                                                       const TypeOptionOperationTableau& AOption) {
-  return api_substitut::FormeBooleenne(FBase, &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
-    return api_substitut::Direct(FBase)->SupprimerRessourceSubstitutSeances(
-        ACoursEtDomaines, AGenreRessource, ANumeroRessource, AForcer, ACoursEtDomainesResultat,
-        ACoursEtDomainesEnEchec, AOption);
-  });
+bool TAPISubstitut::SupprimerRessourceSubstitutSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines, const TypeGenreRessource& AGenreRessource,
+    uint32_t ANumeroRessource, const TypeForcageSubstitut& AForcer,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+    const TypeOptionOperationTableau& AOption) {
+  return api_substitut::FormeBooleenne(
+      FBase, &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
+        return api_substitut::Direct(FBase)->SupprimerRessourceSubstitutSeances(
+            ACoursEtDomaines, AGenreRessource, ANumeroRessource, AForcer, ACoursEtDomainesResultat,
+            ACoursEtDomainesEnEchec, AOption);
+      });
 }
 
-uint32_t TAPISubstitut::ModifierMatiere(uint32_t ACoursModele, uint32_t AMatiere, uint32_t APourProf,
-                                        const TypeDomaine& ADomaine) {
+uint32_t TAPISubstitut::ModifierMatiere(uint32_t ACoursModele, uint32_t AMatiere,
+                                        uint32_t APourProf, const TypeDomaine& ADomaine) {
   api_substitut::TBlocageApi b(FBase);
   uint32_t LResultat = 0;
-  api_substitut::Direct(FBase)->ModifierMatiereSubstitut(ACoursModele, AMatiere, APourProf, ADomaine, LResultat);
+  api_substitut::Direct(FBase)->ModifierMatiereSubstitut(ACoursModele, AMatiere, APourProf,
+                                                         ADomaine, LResultat);
   return LResultat;
 }
 
-bool TAPISubstitut::ModifierMatiereSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t AMatiere,
-                                           uint32_t APourProf, TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+bool TAPISubstitut::ModifierMatiereSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                           uint32_t AMatiere, uint32_t APourProf,
+                                           TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
                                            TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                            const TypeOptionOperationTableau& AOption) {
-  return api_substitut::FormeBooleenne(FBase, &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
-    return api_substitut::Direct(FBase)->ModifierMatiereSeances(ACoursEtDomaines, AMatiere, APourProf,
-                                                                ACoursEtDomainesResultat, ACoursEtDomainesEnEchec,
-                                                                AOption);
-  });
+  return api_substitut::FormeBooleenne(
+      FBase, &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
+        return api_substitut::Direct(FBase)->ModifierMatiereSeances(
+            ACoursEtDomaines, AMatiere, APourProf, ACoursEtDomainesResultat,
+            ACoursEtDomainesEnEchec, AOption);
+      });
 }
 
 void TAPISubstitut::FairePlaceRessource(const TypeGenreRessource& AGenre, uint32_t ANoRessource,
-                                        const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
-                                        uint32_t ANoCoursGenantNormal, const TypeForcageSubstitut& AForcer) {
+                                        const TypeDomaine& ADomaine, uint32_t APlace,
+                                        uint32_t ADuree, uint32_t ANoCoursGenantNormal,
+                                        const TypeForcageSubstitut& AForcer) {
   if (ADomaine.EstVide()) return;
   api_substitut::TBlocageApi b(FBase);
   api_substitut::Direct(FBase)->FairePlaceRessource(AGenre, ANoRessource, ADomaine, APlace, ADuree,
                                                     ANoCoursGenantNormal, AForcer);
 }
 
-void TAPISubstitut::EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut, const TypeDomaine& ADomaine,
+void TAPISubstitut::EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut,
+                                                          const TypeDomaine& ADomaine,
                                                           uint32_t ADeposePar) {
   Valider(ASubstitut);
   api_substitut::TBlocageApi b(FBase);
@@ -292,10 +311,11 @@ bool TAPISubstitut::MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray&
                                               TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
                                               TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                               const TypeOptionOperationTableau& AOption) {
-  return api_substitut::FormeBooleenne(FBase, &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
-    return api_substitut::Direct(FBase)->MettreEnPermanenceSeances(ACoursEtDomaines, ACoursEtDomainesResultat,
-                                                                   ACoursEtDomainesEnEchec, AOption);
-  });
+  return api_substitut::FormeBooleenne(
+      FBase, &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
+        return api_substitut::Direct(FBase)->MettreEnPermanenceSeances(
+            ACoursEtDomaines, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption);
+      });
 }
 
 void TAPISubstitut::EnleverPermanence(uint32_t ASubstitut, const TypeDomaine& ADomaine) {
@@ -307,8 +327,8 @@ bool TAPISubstitut::EnleverPermanenceSeances(const TypeCardinalDomaineDynArray& 
                                              TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                              const TypeOptionOperationTableau& AOption) {
   return api_substitut::FormeBooleenne(FBase, nullptr, ACoursEtDomainesEnEchec, [&] {
-    return api_substitut::Direct(FBase)->PermanenceSubstitutSeances(ACoursEtDomaines, false, ACoursEtDomainesEnEchec,
-                                                                    AOption);
+    return api_substitut::Direct(FBase)->PermanenceSubstitutSeances(
+        ACoursEtDomaines, false, ACoursEtDomainesEnEchec, AOption);
   });
 }
 
@@ -317,12 +337,13 @@ void TAPISubstitut::MettreSubstitutEnPermanence(uint32_t ASubstitut, const TypeD
   api_substitut::Direct(FBase)->PermanenceSubstitut(ASubstitut, ADomaine, true);
 }
 
-bool TAPISubstitut::MettreSubstitutEnPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
-                                                       TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
-                                                       const TypeOptionOperationTableau& AOption) {
+bool TAPISubstitut::MettreSubstitutEnPermanenceSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+    const TypeOptionOperationTableau& AOption) {
   return api_substitut::FormeBooleenne(FBase, nullptr, ACoursEtDomainesEnEchec, [&] {
-    return api_substitut::Direct(FBase)->PermanenceSubstitutSeances(ACoursEtDomaines, true, ACoursEtDomainesEnEchec,
-                                                                    AOption);
+    return api_substitut::Direct(FBase)->PermanenceSubstitutSeances(
+        ACoursEtDomaines, true, ACoursEtDomainesEnEchec, AOption);
   });
 }
 
@@ -332,24 +353,29 @@ void TAPISubstitut::ModifierPonderationSubstitut(uint32_t ANoSubstitut, uint32_t
   api_substitut::Direct(FBase)->ModifierPonderationSubstitut(ANoSubstitut, APonderation, ADomaine);
 }
 
-void TAPISubstitut::SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours, bool AConserverLesAnnulations,
-                                                    bool AConserverLesMemos, bool AConserverAnnulationsPourFairePlace,
-                                                    bool AConserverSubstituts, const TypeDomaine& ADomaineConcerne) {
+void TAPISubstitut::SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours,
+                                                    bool AConserverLesAnnulations,
+                                                    bool AConserverLesMemos,
+                                                    bool AConserverAnnulationsPourFairePlace,
+                                                    bool AConserverSubstituts,
+                                                    const TypeDomaine& ADomaineConcerne) {
   api_substitut::TBlocageApi b(FBase);
-  api_substitut::Direct(FBase)->SupprimerAmenagementsALaSemaine(ANumeroCours, AConserverLesAnnulations,
-                                                                AConserverLesMemos, AConserverAnnulationsPourFairePlace,
-                                                                AConserverSubstituts, ADomaineConcerne);
+  api_substitut::Direct(FBase)->SupprimerAmenagementsALaSemaine(
+      ANumeroCours, AConserverLesAnnulations, AConserverLesMemos,
+      AConserverAnnulationsPourFairePlace, AConserverSubstituts, ADomaineConcerne);
 }
 
 uint32_t TAPISubstitut::TransfererElevesVersCours(uint32_t ACoursSource, uint32_t ACoursCible,
-                                                  const TypeDomaine& ADomaineSource, const TypeDomaine& ADomaineCible,
-                                                  uint32_t ASalleRemplacante, const TypeForcageSubstitut& AForcer) {
+                                                  const TypeDomaine& ADomaineSource,
+                                                  const TypeDomaine& ADomaineCible,
+                                                  uint32_t ASalleRemplacante,
+                                                  const TypeForcageSubstitut& AForcer) {
   api_substitut::TBlocageApi b(FBase);
   bool LRemplacer = false;
   uint32_t LSalle = 0;
   PaireSalle(ASalleRemplacante, LRemplacer, LSalle);
-  return api_substitut::Direct(FBase)->TransfererElevesVersCours(ACoursSource, ACoursCible, ADomaineSource,
-                                                                 ADomaineCible, LRemplacer, LSalle, AForcer);
+  return api_substitut::Direct(FBase)->TransfererElevesVersCours(
+      ACoursSource, ACoursCible, ADomaineSource, ADomaineCible, LRemplacer, LSalle, AForcer);
 }
 
 std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairement(
@@ -357,34 +383,33 @@ std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairement(
     const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, int32_t ADeltaPlace,
     bool AGarderPotentielsAnnules, const TypeForcageSubstitut& AForcer, bool ADupliquerCours) {
   api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->DeplacerCoursSolidairement(AListeCours, ACoursPotentiellementAnnules,
-                                                                  ADomaineRemplace, ADomaineRemplacant, ADeltaPlace,
-                                                                  AGarderPotentielsAnnules, AForcer, ADupliquerCours);
+  return api_substitut::Direct(FBase)->DeplacerCoursSolidairement(
+      AListeCours, ACoursPotentiellementAnnules, ADomaineRemplace, ADomaineRemplacant, ADeltaPlace,
+      AGarderPotentielsAnnules, AForcer, ADupliquerCours);
 }
 
-TypeRefus TAPISubstitut::ReporterDesCours(std::span<const uint32_t> ARessources,
-                                          const TypeGenreRessource& AGenreRessource,
-                                          std::span<const uint32_t> APlacesSelections,
-                                          const TypeReportGAEV& ATypeReportGAEV, TDateTime ADateAnnulation,
-                                          TDateTime ADateReport, int32_t ADeltaReport, bool AAnnulerCoursCibles,
-                                          const TypeForcageSubstitut& AForcer, bool ADupliquerCours) {
+TypeRefus TAPISubstitut::ReporterDesCours(
+    std::span<const uint32_t> ARessources, const TypeGenreRessource& AGenreRessource,
+    std::span<const uint32_t> APlacesSelections, const TypeReportGAEV& ATypeReportGAEV,
+    TDateTime ADateAnnulation, TDateTime ADateReport, int32_t ADeltaReport,
+    bool AAnnulerCoursCibles, const TypeForcageSubstitut& AForcer, bool ADupliquerCours) {
   api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->ReporterDesCours(ARessources, AGenreRessource, APlacesSelections,
-                                                        ATypeReportGAEV, ADateAnnulation, ADateReport, ADeltaReport,
-                                                        AAnnulerCoursCibles, AForcer, ADupliquerCours);
+  return api_substitut::Direct(FBase)->ReporterDesCours(
+      ARessources, AGenreRessource, APlacesSelections, ATypeReportGAEV, ADateAnnulation,
+      ADateReport, ADeltaReport, AAnnulerCoursCibles, AForcer, ADupliquerCours);
 }
 
-TypeRefusMultiple TAPISubstitut::AnnulerReportEntreDeuxDates(std::span<const uint32_t> ARessources,
-                                                             const TypeGenreRessource& AGenreRessource,
-                                                             TDateTime ADateSourceReporte, TDateTime ADateCibleReport,
-                                                             bool AConserverLesAnnulations) {
+TypeRefusMultiple TAPISubstitut::AnnulerReportEntreDeuxDates(
+    std::span<const uint32_t> ARessources, const TypeGenreRessource& AGenreRessource,
+    TDateTime ADateSourceReporte, TDateTime ADateCibleReport, bool AConserverLesAnnulations) {
   api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->AnnulerReportEntreDeuxDates(ARessources, AGenreRessource, ADateSourceReporte,
-                                                                   ADateCibleReport, AConserverLesAnnulations);
+  return api_substitut::Direct(FBase)->AnnulerReportEntreDeuxDates(
+      ARessources, AGenreRessource, ADateSourceReporte, ADateCibleReport, AConserverLesAnnulations);
 }
 
 void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulations(
-    const TAssociationCardinalDomaine*& ACoursEtDomaines, const TAssociationCardinalDomaine*& AAnnulationsEtDomaines) {
+    const TAssociationCardinalDomaine*& ACoursEtDomaines,
+    const TAssociationCardinalDomaine*& AAnnulationsEtDomaines) {
   api_substitut::TBlocageApi b(FBase);
   const TypeCardinalDomaineDynArray LCours = api_substitut::EnTableau(ACoursEtDomaines);
   const TypeCardinalDomaineDynArray LAnnulations = api_substitut::EnTableau(AAnnulationsEtDomaines);
@@ -398,16 +423,15 @@ void TAPISubstitut::TransformerCoursDeSubstitutionEnExceptionnels(
   api_substitut::Direct(FBase)->TransformerCoursDeSubstitutionEnExceptionnels(LCours);
 }
 
-uint32_t TAPISubstitut::RemplacerRessource(uint32_t ANoCours, const TypeGenreRessource& AGenreRessource,
-                                           uint32_t ANoRemplace,
-                                           const TypeGenreAnnulationRemplacementProfesseur& ATypeAnnulation,
-                                           uint32_t ANoRemplacant, uint32_t ANoAbsence,
-                                           const TypeDomaine& ADomaineInitial, const TypePlaceEtDuree& AZonePossible,
-                                           const TypeOptionForcageRemplacement& AOptionForcage) {
+uint32_t TAPISubstitut::RemplacerRessource(
+    uint32_t ANoCours, const TypeGenreRessource& AGenreRessource, uint32_t ANoRemplace,
+    const TypeGenreAnnulationRemplacementProfesseur& ATypeAnnulation, uint32_t ANoRemplacant,
+    uint32_t ANoAbsence, const TypeDomaine& ADomaineInitial, const TypePlaceEtDuree& AZonePossible,
+    const TypeOptionForcageRemplacement& AOptionForcage) {
   api_substitut::TBlocageApi b(FBase);
-  return api_substitut::Direct(FBase)->RemplacerRessource(ANoCours, AGenreRessource, ANoRemplace, ATypeAnnulation,
-                                                          ANoRemplacant, ANoAbsence, ADomaineInitial, AZonePossible,
-                                                          AOptionForcage);
+  return api_substitut::Direct(FBase)->RemplacerRessource(
+      ANoCours, AGenreRessource, ANoRemplace, ATypeAnnulation, ANoRemplacant, ANoAbsence,
+      ADomaineInitial, AZonePossible, AOptionForcage);
 }
 
 // --- Local courses
@@ -422,7 +446,8 @@ uint32_t TAPISubstitut::CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomai
   if (ACoursModele) {
     Valider(ACoursModele);
     m = t->Article(ACoursModele);
-    if (m.StatutCours != TypeStatutCours::EnseignementNormal && m.StatutCours != TypeStatutCours::EnseignementHistorique)
+    if (m.StatutCours != TypeStatutCours::EnseignementNormal &&
+        m.StatutCours != TypeStatutCours::EnseignementHistorique)
       LStatut = m.StatutCours;
   } else {
     t->ValeursParDefaut(m);
@@ -446,7 +471,8 @@ uint32_t TAPISubstitut::CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomai
   if (LLocal == 0) throw EErreurAnormale(Charger(RS_LocalRefuse));
   if (ACoursModele && !ADomaineModele.EstVide()) {
     try {
-      TransfererRelationsCoursRessource(ACoursModele, LLocal, ADomaineModele, ADomainePotentiel, true);
+      TransfererRelationsCoursRessource(ACoursModele, LLocal, ADomaineModele, ADomainePotentiel,
+                                        true);
     } catch (...) {
       LibererSubstitutTmp(LLocal);
       throw;
@@ -455,11 +481,12 @@ uint32_t TAPISubstitut::CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomai
   return LLocal;
 }
 
-uint32_t TAPISubstitut::CreerSubstitutTmpAvecDroitSuppression(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
-                                                              const TypeDomaine& ADomainePotentiel, uint32_t ADuree,
-                                                              const TypePrecisionDroitPour& ADroitPour) {
+uint32_t TAPISubstitut::CreerSubstitutTmpAvecDroitSuppression(
+    uint32_t ACoursModele, const TypeDomaine& ADomaineModele, const TypeDomaine& ADomainePotentiel,
+    uint32_t ADuree, const TypePrecisionDroitPour& ADroitPour) {
   using namespace api_substitut;
-  const uint32_t LLocal = CreerSubstitutTmp(ACoursModele, ADomaineModele, ADomainePotentiel, ADuree);
+  const uint32_t LLocal =
+      CreerSubstitutTmp(ACoursModele, ADomaineModele, ADomainePotentiel, ADuree);
   TypePrecisionDroit p;
   FBase->XiPrecisionDroit()->ValeursParDefaut(p);
   p.Genre = GPD_SuppressionCours;
@@ -471,8 +498,10 @@ uint32_t TAPISubstitut::CreerSubstitutTmpAvecDroitSuppression(uint32_t ACoursMod
   } catch (const std::exception& e) {
     // The local course goes on without its right; the failure is traced.
     const auto* x = dynamic_cast<const Exception*>(&e);
-    TTraceSimple::Tracer(u"Substituts",
-                         Format(RS_PrecisionNonEcrite, {int64_t(int32_t(LLocal)), x ? x->Message() : U(e.what())}), 1);
+    TTraceSimple::Tracer(
+        u"Substituts",
+        Format(RS_PrecisionNonEcrite, {int64_t(int32_t(LLocal)), x ? x->Message() : U(e.what())}),
+        1);
   }
   return LLocal;
 }
@@ -490,16 +519,16 @@ void TAPISubstitut::LibererSubstitutTmp(uint32_t ASubstitut) {
 
 void TAPISubstitut::TransfererRelationsCoursRessource(uint32_t ANoSource, uint32_t ANoCible,
                                                       const TypeDomaine& ADomaineDepart,
-                                                      const TypeDomaine& ADomaineCible, bool ACibleEstLocalTmp) {
+                                                      const TypeDomaine& ADomaineCible,
+                                                      bool ACibleEstLocalTmp) {
   TransfererRelationsCoursRessourceSauf(ANoSource, ANoCible, ADomaineDepart, ADomaineCible,
                                         TypeTableauNumerosRessourcesParGenre{}, ACibleEstLocalTmp);
 }
 
-void TAPISubstitut::TransfererRelationsCoursRessourceSauf(uint32_t ANoSource, uint32_t ANoCible,
-                                                          const TypeDomaine& ADomaineDepart,
-                                                          const TypeDomaine& ADomaineCible,
-                                                          const TypeTableauNumerosRessourcesParGenre& ASaufRessources,
-                                                          bool ACibleEstLocalTmp) {
+void TAPISubstitut::TransfererRelationsCoursRessourceSauf(
+    uint32_t ANoSource, uint32_t ANoCible, const TypeDomaine& ADomaineDepart,
+    const TypeDomaine& ADomaineCible, const TypeTableauNumerosRessourcesParGenre& ASaufRessources,
+    bool ACibleEstLocalTmp) {
   TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
   const uint32_t LAlternance = FBase->XiAlternance()->GetNumeroStd(OCA_Vide);
   std::vector<TypeRelationCoursRessource> LNouvelles;
@@ -525,16 +554,17 @@ void TAPISubstitut::TransfererRelationsCoursRessourceSauf(uint32_t ANoSource, ui
 
 // --- Queries
 
-void TAPISubstitut::RemplacementCoursRefEnAnnulationCoursNormal(uint32_t ACoursRef,
-                                                                const TypeDomaine& ADomaineRemplacement,
-                                                                uint32_t& ACoursNormal,
-                                                                TypeDomaine& ADomaineAnnulation) {
+void TAPISubstitut::RemplacementCoursRefEnAnnulationCoursNormal(
+    uint32_t ACoursRef, const TypeDomaine& ADomaineRemplacement, uint32_t& ACoursNormal,
+    TypeDomaine& ADomaineAnnulation) {
   ACoursNormal = 0;
   ADomaineAnnulation = TypeDomaine();
   if (ACoursRef == 0) return;
   const TypeCours* c = FBase->XiCours()->TrouverArticle(ACoursRef);
-  if (!c) throw EErreurPoseSubstitut(Format(api_substitut::RS_CoursRefInexistant, {int64_t(ACoursRef)}));
-  if (c->StatutCours != TypeStatutCours::EnseignementNormal && c->StatutCours != TypeStatutCours::EnseignementHistorique) {
+  if (!c)
+    throw EErreurPoseSubstitut(Format(api_substitut::RS_CoursRefInexistant, {int64_t(ACoursRef)}));
+  if (c->StatutCours != TypeStatutCours::EnseignementNormal &&
+      c->StatutCours != TypeStatutCours::EnseignementHistorique) {
     TXiRelationCoursSubstitut* t = FBase->XiRelationCoursSubstitut();
     for (uint32_t r : t->ListerRelationsDuCoursSubstitut(ACoursRef)) {
       const TypeRelationCoursSubstitut& x = t->Article(r);
@@ -552,10 +582,12 @@ TypeDomaine TAPISubstitut::DomaineNonVerrouille(const TypeDomaine& ADomaine) {
   return ADomaine - FBase->ParametresConfiguration()->GetDomaineVerrouSemaines();
 }
 
-bool TAPISubstitut::EnleverDomaineSubstitutSaufVerrouille(uint32_t ASubstitut, const TypeDomaine& ADomaine,
+bool TAPISubstitut::EnleverDomaineSubstitutSaufVerrouille(uint32_t ASubstitut,
+                                                          const TypeDomaine& ADomaine,
                                                           uint32_t ADeposePar) {
   Valider(ASubstitut);
-  const TypeDomaine X = DomaineNonVerrouille(ADomaine * FBase->XiCours()->Article(ASubstitut).DomaineCours);
+  const TypeDomaine X =
+      DomaineNonVerrouille(ADomaine * FBase->XiCours()->Article(ASubstitut).DomaineCours);
   const bool LResultat = X == ADomaine;
   if (!X.EstVide()) {
     api_substitut::TBlocageApi b(FBase);
@@ -580,37 +612,44 @@ uint32_t TAPISubstitut::GetMatierePourSubstitut(uint32_t AProf, uint32_t ASubsti
 bool TAPISubstitut::EstSubstitutDeplace(uint32_t ASubstitut) const {
   TXiCours* t = FBase->XiCours();
   const TypeCours& x = t->Article(ASubstitut);
-  const std::vector<uint32_t> LNormaux = FBase->XiRelationCoursSubstitut()->CoursNormauxDuSubstitut(ASubstitut);
+  const std::vector<uint32_t> LNormaux =
+      FBase->XiRelationCoursSubstitut()->CoursNormauxDuSubstitut(ASubstitut);
   if (LNormaux.empty()) return false;
   const uint32_t p = t->PlaceReelle(x);
   for (uint32_t n : LNormaux) {
     const TypeCours* m = t->TrouverArticle(n);
     if (!m) continue;
     const uint32_t q = t->PlaceReelle(*m);
-    if ((x.DomaineCours - m->DomaineCours).EstVide() && p >= q && p + x.Duree <= q + m->Duree) return false;
+    if ((x.DomaineCours - m->DomaineCours).EstVide() && p >= q && p + x.Duree <= q + m->Duree)
+      return false;
   }
   return true;
 }
 
-void TAPISubstitut::AjouterRemplacantsPourCours(uint32_t ACoursNormal, const TypeDomaine& ADomaine,
-                                                const TypeDeterminationRemplacement& ADeterminationRemplacement,
-                                                const TMultiAssociationCardinalCardinal*& ASubstitutsParRemplacant,
-                                                const TObjetInterfacable*& AListeRemplacants,
-                                                const TObjetInterfacable*& AListeMatieres) {
+void TAPISubstitut::AjouterRemplacantsPourCours(
+    uint32_t ACoursNormal, const TypeDomaine& ADomaine,
+    const TypeDeterminationRemplacement& ADeterminationRemplacement,
+    const TMultiAssociationCardinalCardinal*& ASubstitutsParRemplacant,
+    const TObjetInterfacable*& AListeRemplacants, const TObjetInterfacable*& AListeMatieres) {
   Valider(ACoursNormal);
   // The outputs are only added to: they are the caller's objects.
   auto* LParRemplacant = const_cast<TMultiAssociationCardinalCardinal*>(ASubstitutsParRemplacant);
-  auto* LRemplacants = dynamic_cast<TTableauIndices*>(const_cast<TObjetInterfacable*>(AListeRemplacants));
+  auto* LRemplacants =
+      dynamic_cast<TTableauIndices*>(const_cast<TObjetInterfacable*>(AListeRemplacants));
   auto* LMatieres = dynamic_cast<TTableauIndices*>(const_cast<TObjetInterfacable*>(AListeMatieres));
-  if ((AListeRemplacants && !LRemplacants) || (AListeMatieres && !LMatieres)) throw EArgumentInvalide();
+  if ((AListeRemplacants && !LRemplacants) || (AListeMatieres && !LMatieres))
+    throw EArgumentInvalide();
   const bool LSimples = ADeterminationRemplacement == drRemplacantsSimplesSeulement;
   TXiCours* t = FBase->XiCours();
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   TypeEnsemblesRessources N;
   tr->EnsemblesRessourcesDuCours(ACoursNormal, ADomaine, N, false, false);
   const TypeEnsembleCardinal& LProfsN = N[TypeGenreRessource::Professeur];
-  const bool LAvecClasses = N[TypeGenreRessource::Classe].GetItems().size() + N[TypeGenreRessource::PartieDivision].GetItems().size() > 0;
-  for (uint32_t x : FBase->XiRelationCoursSubstitut()->SubstitutsDuCoursSurDomaine(ACoursNormal, ADomaine)) {
+  const bool LAvecClasses = N[TypeGenreRessource::Classe].GetItems().size() +
+                                N[TypeGenreRessource::PartieDivision].GetItems().size() >
+                            0;
+  for (uint32_t x :
+       FBase->XiRelationCoursSubstitut()->SubstitutsDuCoursSurDomaine(ACoursNormal, ADomaine)) {
     const TypeCours* c = t->TrouverArticle(x);
     if (!c) continue;
     TypeEnsemblesRessources R;
@@ -646,16 +685,19 @@ void TAPISubstitut::AjouterRemplacantsPourCours(uint32_t ACoursNormal, const Typ
 
 std::vector<uint32_t> TAPISubstitut::RemplacantsSurPlacePourCours(uint32_t ANoCoursInitial,
                                                                   const TypeDomaine& ADomaine) {
-  IPtr<TMultiAssociationCardinalCardinal> LAssociation = Nouveau<TMultiAssociationCardinalCardinal>(0xFFFFFFFFu, false);
+  IPtr<TMultiAssociationCardinalCardinal> LAssociation =
+      Nouveau<TMultiAssociationCardinalCardinal>(0xFFFFFFFFu, false);
   const TMultiAssociationCardinalCardinal* a = LAssociation.get();
   const TObjetInterfacable* LAucune = nullptr;
-  AjouterRemplacantsPourCours(ANoCoursInitial, ADomaine, drRemplacantsSimplesSeulement, a, LAucune, LAucune);
+  AjouterRemplacantsPourCours(ANoCoursInitial, ADomaine, drRemplacantsSimplesSeulement, a, LAucune,
+                              LAucune);
   TXiCours* t = FBase->XiCours();
   const TypeCours& c = t->Article(ANoCoursInitial);
   const uint32_t p = t->PlaceReelle(c);
   std::vector<uint32_t> r;
   uint32_t k = 0, x = 0;
-  for (bool b = LAssociation->PremiereAssociation(k, x); b; b = LAssociation->AssociationSuivante(k, x)) {
+  for (bool b = LAssociation->PremiereAssociation(k, x); b;
+       b = LAssociation->AssociationSuivante(k, x)) {
     const TypeCours* s = t->TrouverArticle(x);
     if (s && s->Place >= p && s->Place + s->Duree <= p + c.Duree) r.push_back(x);
   }
@@ -664,7 +706,8 @@ std::vector<uint32_t> TAPISubstitut::RemplacantsSurPlacePourCours(uint32_t ANoCo
   return r;
 }
 
-void CreerFacadeSubstitut(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TNetBase* ANetBase) {
+void CreerFacadeSubstitut(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                          TNetBase* ANetBase) {
   Nouveau<TAPISubstitut>(AListe, ANetBase, ABase, 0);
 }
 

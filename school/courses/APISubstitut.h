@@ -8,9 +8,9 @@
 // journalled; whatever makes one releases it, also on failure), the
 // transfer of course-resource relations, the normal course and weeks a
 // placement replaces, the locked weeks, the replacing teachers of a course
-// and a teacher's subject in a substitute. The other operations of the facade (placing local courses,
-// evaluations, lunch-service fill, complementary
-// substitutes, permanences, moves by day) raise EOperationNonApplicable.
+// and a teacher's subject in a substitute. The other operations of the facade (placing local
+// courses, evaluations, lunch-service fill, complementary substitutes, permanences, moves by day)
+// raise EOperationNonApplicable.
 //
 // The make-room lock taken through the facade counts for nobody. The proxy
 // is local-only: no client reaches it. Main thread only.
@@ -41,20 +41,25 @@ class TAPISubstitut : public TServiceNebrix, public TNonApplicable_IServiceSubst
   void VerrouillerMajAnnulationsPourFairePlace() override;
   void DeverrouillerMajAnnulationsPourFairePlace() override;
   void AnnulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
-                    const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+                    const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                    uint32_t ANumeroCauseAnnulation,
                     const TypeOptionsAnnulationCours& AOptions) override;
   bool DesannulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
-                       const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+                       const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                       uint32_t ANumeroCauseAnnulation,
                        bool ASupprimerSubstitutsStandardSiAbsence) override;
-  IPtr<IResultat> AnnulerOuSupprimer(std::span<const uint32_t> ANumerosCours, const TypeDomaine& ADomaine,
+  IPtr<IResultat> AnnulerOuSupprimer(std::span<const uint32_t> ANumerosCours,
+                                     const TypeDomaine& ADomaine,
                                      const TypeCauseAnnulationCours& AGenreCauseAnnulation,
-                                     uint32_t ANumeroCauseAnnulation, const TypeOptionOperationTableau& AOption) override;
+                                     uint32_t ANumeroCauseAnnulation,
+                                     const TypeOptionOperationTableau& AOption) override;
   IPtr<IResultat> AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
                                             const TypeCauseAnnulationCours& AGenreCauseAnnulation,
                                             uint32_t ANumeroCauseAnnulation,
                                             TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                             const TypeOptionOperationTableau& AOption) override;
-  IPtr<IResultat> DesannulerListeCours(std::span<const uint32_t> ANumerosCours, const TypeDomaine& ADomaine,
+  IPtr<IResultat> DesannulerListeCours(std::span<const uint32_t> ANumerosCours,
+                                       const TypeDomaine& ADomaine,
                                        const TypeCauseAnnulationCours& AGenreCauseAnnulation,
                                        uint32_t ANumeroCauseAnnulation,
                                        const TypeOptionOperationTableau& AOption) override;
@@ -64,39 +69,46 @@ class TAPISubstitut : public TServiceNebrix, public TNonApplicable_IServiceSubst
                                          TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                          const TypeOptionOperationTableau& AOption) override;
   uint32_t CreerSubstitutPlace(uint32_t ACoursNormal, const TypeDomaine& ADomaineAnnule,
-                               const TypeDomaine& ADomaineSubstitue, uint32_t APlace, uint32_t ADuree,
-                               const TypeForcageSubstitut& AForcer, const TypeRoleSubstitut& ARole,
+                               const TypeDomaine& ADomaineSubstitue, uint32_t APlace,
+                               uint32_t ADuree, const TypeForcageSubstitut& AForcer,
+                               const TypeRoleSubstitut& ARole,
                                bool AEnleverRessourcesGenantes) override;
   uint32_t PlacerSubstitut(uint32_t ACoursModele, const TypeDomaine& ADomaineRemplace,
                            const TypeDomaine& ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
                            const TypeForcageSubstitut& AForcer) override;
-  void PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible, bool ASourceSansSalles, bool ACibleSansSalles,
-                          const TypeDomaine& ADomainePermutation, uint32_t& ARemplacantSource,
-                          uint32_t& ARemplacantCible) override;
-  uint32_t ModifierRessourceSubstitut(uint32_t ACoursModele, const TypeGenreRessource& AGenreRessource,
-                                      uint32_t ANumeroRessourceRemplacee, uint32_t ANumeroRessourceRemplacante,
-                                      uint32_t ASalleRemplacante, const TypeDomaine& ADomaineRemplace,
-                                      const TypeDomaine& ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
-                                      const TypeForcageSubstitut& AForcer,
+  void PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible, bool ASourceSansSalles,
+                          bool ACibleSansSalles, const TypeDomaine& ADomainePermutation,
+                          uint32_t& ARemplacantSource, uint32_t& ARemplacantCible) override;
+  uint32_t ModifierRessourceSubstitut(uint32_t ACoursModele,
+                                      const TypeGenreRessource& AGenreRessource,
+                                      uint32_t ANumeroRessourceRemplacee,
+                                      uint32_t ANumeroRessourceRemplacante,
+                                      uint32_t ASalleRemplacante,
+                                      const TypeDomaine& ADomaineRemplace,
+                                      const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
+                                      uint32_t ADuree, const TypeForcageSubstitut& AForcer,
                                       const TypeOptionsModifRessourceSubstitut& AOptions) override;
   bool ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t ADuree,
                             TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
                             TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                             const TypeOptionOperationTableau& AOption) override;
   bool SupprimerRessourceSubstitutSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
-                                          const TypeGenreRessource& AGenreRessource, uint32_t ANumeroRessource,
+                                          const TypeGenreRessource& AGenreRessource,
+                                          uint32_t ANumeroRessource,
                                           const TypeForcageSubstitut& AForcer,
                                           TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
                                           TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                           const TypeOptionOperationTableau& AOption) override;
   uint32_t ModifierMatiere(uint32_t ACoursModele, uint32_t AMatiere, uint32_t APourProf,
                            const TypeDomaine& ADomaine) override;
-  bool ModifierMatiereSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t AMatiere,
-                              uint32_t APourProf, TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+  bool ModifierMatiereSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                              uint32_t AMatiere, uint32_t APourProf,
+                              TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
                               TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                               const TypeOptionOperationTableau& AOption) override;
-  void FairePlaceRessource(const TypeGenreRessource& AGenre, uint32_t ANoRessource, const TypeDomaine& ADomaine,
-                           uint32_t APlace, uint32_t ADuree, uint32_t ANoCoursGenantNormal,
+  void FairePlaceRessource(const TypeGenreRessource& AGenre, uint32_t ANoRessource,
+                           const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
+                           uint32_t ANoCoursGenantNormal,
                            const TypeForcageSubstitut& AForcer) override;
   void EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut, const TypeDomaine& ADomaine,
                                              uint32_t ADeposePar) override;
@@ -112,34 +124,43 @@ class TAPISubstitut : public TServiceNebrix, public TNonApplicable_IServiceSubst
   bool MettreSubstitutEnPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
                                           TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                           const TypeOptionOperationTableau& AOption) override;
-  void ModifierPonderationSubstitut(uint32_t ANoSubstitut, uint32_t APonderation, const TypeDomaine& ADomaine) override;
-  void SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours, bool AConserverLesAnnulations, bool AConserverLesMemos,
-                                       bool AConserverAnnulationsPourFairePlace, bool AConserverSubstituts,
+  void ModifierPonderationSubstitut(uint32_t ANoSubstitut, uint32_t APonderation,
+                                    const TypeDomaine& ADomaine) override;
+  void SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours, bool AConserverLesAnnulations,
+                                       bool AConserverLesMemos,
+                                       bool AConserverAnnulationsPourFairePlace,
+                                       bool AConserverSubstituts,
                                        const TypeDomaine& ADomaineConcerne) override;
-  uint32_t TransfererElevesVersCours(uint32_t ACoursSource, uint32_t ACoursCible, const TypeDomaine& ADomaineSource,
+  uint32_t TransfererElevesVersCours(uint32_t ACoursSource, uint32_t ACoursCible,
+                                     const TypeDomaine& ADomaineSource,
                                      const TypeDomaine& ADomaineCible, uint32_t ASalleRemplacante,
                                      const TypeForcageSubstitut& AForcer) override;
-  std::vector<uint32_t> DeplacerCoursSolidairement(std::span<const uint32_t> AListeCours,
-                                                   std::span<const uint32_t> ACoursPotentiellementAnnules,
-                                                   const TypeDomaine& ADomaineRemplace,
-                                                   const TypeDomaine& ADomaineRemplacant, int32_t ADeltaPlace,
-                                                   bool AGarderPotentielsAnnules, const TypeForcageSubstitut& AForcer,
-                                                   bool ADupliquerCours) override;
-  TypeRefus ReporterDesCours(std::span<const uint32_t> ARessources, const TypeGenreRessource& AGenreRessource,
-                             std::span<const uint32_t> APlacesSelections, const TypeReportGAEV& ATypeReportGAEV,
-                             TDateTime ADateAnnulation, TDateTime ADateReport, int32_t ADeltaReport,
-                             bool AAnnulerCoursCibles, const TypeForcageSubstitut& AForcer,
-                             bool ADupliquerCours) override;
+  std::vector<uint32_t> DeplacerCoursSolidairement(
+      std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
+      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
+      int32_t ADeltaPlace, bool AGarderPotentielsAnnules, const TypeForcageSubstitut& AForcer,
+      bool ADupliquerCours) override;
+  TypeRefus ReporterDesCours(std::span<const uint32_t> ARessources,
+                             const TypeGenreRessource& AGenreRessource,
+                             std::span<const uint32_t> APlacesSelections,
+                             const TypeReportGAEV& ATypeReportGAEV, TDateTime ADateAnnulation,
+                             TDateTime ADateReport, int32_t ADeltaReport, bool AAnnulerCoursCibles,
+                             const TypeForcageSubstitut& AForcer, bool ADupliquerCours) override;
   TypeRefusMultiple AnnulerReportEntreDeuxDates(std::span<const uint32_t> ARessources,
                                                 const TypeGenreRessource& AGenreRessource,
-                                                TDateTime ADateSourceReporte, TDateTime ADateCibleReport,
+                                                TDateTime ADateSourceReporte,
+                                                TDateTime ADateCibleReport,
                                                 bool AConserverLesAnnulations) override;
-  void SupprimerCoursDeSubstitutionEtAnnulations(const TAssociationCardinalDomaine*& ACoursEtDomaines,
-                                                 const TAssociationCardinalDomaine*& AAnnulationsEtDomaines) override;
-  void TransformerCoursDeSubstitutionEnExceptionnels(const TAssociationCardinalDomaine*& ACoursEtDomaines) override;
-  uint32_t RemplacerRessource(uint32_t ANoCours, const TypeGenreRessource& AGenreRessource, uint32_t ANoRemplace,
-                              const TypeGenreAnnulationRemplacementProfesseur& ATypeAnnulation, uint32_t ANoRemplacant,
-                              uint32_t ANoAbsence, const TypeDomaine& ADomaineInitial,
+  void SupprimerCoursDeSubstitutionEtAnnulations(
+      const TAssociationCardinalDomaine*& ACoursEtDomaines,
+      const TAssociationCardinalDomaine*& AAnnulationsEtDomaines) override;
+  void TransformerCoursDeSubstitutionEnExceptionnels(
+      const TAssociationCardinalDomaine*& ACoursEtDomaines) override;
+  uint32_t RemplacerRessource(uint32_t ANoCours, const TypeGenreRessource& AGenreRessource,
+                              uint32_t ANoRemplace,
+                              const TypeGenreAnnulationRemplacementProfesseur& ATypeAnnulation,
+                              uint32_t ANoRemplacant, uint32_t ANoAbsence,
+                              const TypeDomaine& ADomaineInitial,
                               const TypePlaceEtDuree& AZonePossible,
                               const TypeOptionForcageRemplacement& AOptionForcage) override;
 
@@ -149,8 +170,10 @@ class TAPISubstitut : public TServiceNebrix, public TNonApplicable_IServiceSubst
                              const TypeDomaine& ADomainePotentiel, uint32_t ADuree) override;
   // A failed write of the precision is traced ("Substituts"), the local
   // course kept.
-  uint32_t CreerSubstitutTmpAvecDroitSuppression(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
-                                                 const TypeDomaine& ADomainePotentiel, uint32_t ADuree,
+  uint32_t CreerSubstitutTmpAvecDroitSuppression(uint32_t ACoursModele,
+                                                 const TypeDomaine& ADomaineModele,
+                                                 const TypeDomaine& ADomainePotentiel,
+                                                 uint32_t ADuree,
                                                  const TypePrecisionDroitPour& ADroitPour) override;
   // Its rights precisions, relations and the course itself.
   void LibererSubstitutTmp(uint32_t ASubstitut) override;
@@ -158,26 +181,32 @@ class TAPISubstitut : public TServiceNebrix, public TNonApplicable_IServiceSubst
                                              uint32_t ADeposePar) override;
   // The substitutes that AjouterRemplacantsPourCours (simple replacements
   // only) records, lying within the course's hours; ascending.
-  std::vector<uint32_t> RemplacantsSurPlacePourCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine) override;
+  std::vector<uint32_t> RemplacantsSurPlacePourCours(uint32_t ANoCoursInitial,
+                                                     const TypeDomaine& ADomaine) override;
   // AListeRemplacants and AListeMatieres are the engine's index tables
   // (TTableauIndices), filled sorted without duplicates; each output may be
   // absent.
-  void AjouterRemplacantsPourCours(uint32_t ACoursNormal, const TypeDomaine& ADomaine,
-                                   const TypeDeterminationRemplacement& ADeterminationRemplacement,
-                                   const TMultiAssociationCardinalCardinal*& ASubstitutsParRemplacant,
-                                   const TObjetInterfacable*& AListeRemplacants,
-                                   const TObjetInterfacable*& AListeMatieres) override;
+  void AjouterRemplacantsPourCours(
+      uint32_t ACoursNormal, const TypeDomaine& ADomaine,
+      const TypeDeterminationRemplacement& ADeterminationRemplacement,
+      const TMultiAssociationCardinalCardinal*& ASubstitutsParRemplacant,
+      const TObjetInterfacable*& AListeRemplacants,
+      const TObjetInterfacable*& AListeMatieres) override;
   uint32_t GetMatierePourSubstitut(uint32_t AProf, uint32_t ASubstitut) override;
-  void TransfererRelationsCoursRessource(uint32_t ANoSource, uint32_t ANoCible, const TypeDomaine& ADomaineDepart,
-                                         const TypeDomaine& ADomaineCible, bool ACibleEstLocalTmp) override;
-  void TransfererRelationsCoursRessourceSauf(uint32_t ANoSource, uint32_t ANoCible, const TypeDomaine& ADomaineDepart,
-                                             const TypeDomaine& ADomaineCible,
-                                             const TypeTableauNumerosRessourcesParGenre& ASaufRessources,
-                                             bool ACibleEstLocalTmp) override;
+  void TransfererRelationsCoursRessource(uint32_t ANoSource, uint32_t ANoCible,
+                                         const TypeDomaine& ADomaineDepart,
+                                         const TypeDomaine& ADomaineCible,
+                                         bool ACibleEstLocalTmp) override;
+  void TransfererRelationsCoursRessourceSauf(
+      uint32_t ANoSource, uint32_t ANoCible, const TypeDomaine& ADomaineDepart,
+      const TypeDomaine& ADomaineCible, const TypeTableauNumerosRessourcesParGenre& ASaufRessources,
+      bool ACibleEstLocalTmp) override;
   // Raises EErreurPoseSubstitut "Cours réf inexistant: " and the number for
   // an absent ACoursRef.
-  void RemplacementCoursRefEnAnnulationCoursNormal(uint32_t ACoursRef, const TypeDomaine& ADomaineRemplacement,
-                                                   uint32_t& ACoursNormal, TypeDomaine& ADomaineAnnulation) override;
+  void RemplacementCoursRefEnAnnulationCoursNormal(uint32_t ACoursRef,
+                                                   const TypeDomaine& ADomaineRemplacement,
+                                                   uint32_t& ACoursNormal,
+                                                   TypeDomaine& ADomaineAnnulation) override;
   TypeDomaine DomaineNonVerrouille(const TypeDomaine& ADomaine) override;
 
   // The direct room pair of the facade's room argument: 0 keeps the rooms,
@@ -199,6 +228,7 @@ class TAPISubstitut : public TServiceNebrix, public TNonApplicable_IServiceSubst
 };
 
 // The base's substitute facade (connection 0) created on AListe.
-void CreerFacadeSubstitut(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TNetBase* ANetBase);
+void CreerFacadeSubstitut(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                          TNetBase* ANetBase);
 
 }  // namespace tessaron

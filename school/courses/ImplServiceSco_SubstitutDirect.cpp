@@ -38,7 +38,8 @@ namespace tessaron {
 namespace substitut_direct {
 namespace {
 
-TS_RESOURCESTRING(RS_ModifierCoursNormal, u"Erreur Substituts : impossible de modifier un cours normal");
+TS_RESOURCESTRING(RS_ModifierCoursNormal,
+                  u"Erreur Substituts : impossible de modifier un cours normal");
 TS_RESOURCESTRING(RS_DomaineImpossible, u"Erreur Substituts : modification de domaine impossible");
 TS_RESOURCESTRING(RS_SeulementSubstitut, u"Seulement accepté sur substitut");
 TS_RESOURCESTRING(RS_FractionnementResidu, u"Fractionnement doit laisser un résidu");
@@ -46,9 +47,12 @@ TS_RESOURCESTRING(RS_PasUnSubstitut, u"Pas un substitut");
 TS_RESOURCESTRING(RS_FractionnementDomaine, u"Fractionnement substitut: mauvais domaine");
 TS_RESOURCESTRING(RS_FractionnementLocal, u"Fractionnement sur substitut local tmp");
 TS_RESOURCESTRING(RS_ForcageHorsLimites, u"Argument hors limites : %s");
+TS_RESOURCESTRING(RS_SuppressionRefusee, u"Suppression du substitut %u refusée");
 TS_RESOURCESTRING(RS_PrecisionsNonLocales, u"Copie de précisions de droit sur un cours non local");
 
-TypeDomaine Annee() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
+TypeDomaine Annee() {
+  return TypeDomaine::DepuisValeur(TypeDomaine::Masque);
+}
 
 TypeDateEffet DateEffetVide() {
   TypeDateEffet d;
@@ -92,12 +96,14 @@ class TSuspensionCompactageSubstitut {
 }  // namespace substitut_direct
 
 bool StatutSubstitut(TypeStatutCours AStatut) {
-  return AStatut >= TypeStatutCours::EnseignementRemplacement && AStatut <= TypeStatutCours::EnseignementHistorique;
+  return AStatut >= TypeStatutCours::EnseignementRemplacement &&
+         AStatut <= TypeStatutCours::EnseignementHistorique;
 }
 
 // --- TRessourcesCompactage
 
-TRessourcesCompactage TRessourcesCompactage::DuCours(TBaseXiSco* ABase, uint32_t ACours, const TypeCours& ARecord) {
+TRessourcesCompactage TRessourcesCompactage::DuCours(TBaseXiSco* ABase, uint32_t ACours,
+                                                     const TypeCours& ARecord) {
   TRessourcesCompactage r;
   TXiRelationCoursRessource* t = ABase->XiRelationCoursRessource();
   const bool LToutes = StatutSubstitut(ARecord.StatutCours);
@@ -107,7 +113,8 @@ TRessourcesCompactage TRessourcesCompactage::DuCours(TBaseXiSco* ABase, uint32_t
     const size_t g = size_t(x.GenreRessource);
     if (g >= KNombreGenresRessource) continue;
     r.ParGenre[g].push_back(x.NumeroRessource);
-    if (x.GenreRessource == TypeGenreRessource::Professeur) r.MatieresProfs.emplace_back(x.NumeroRessource, x.NumeroMatiere);
+    if (x.GenreRessource == TypeGenreRessource::Professeur)
+      r.MatieresProfs.emplace_back(x.NumeroRessource, x.NumeroMatiere);
   }
   for (std::vector<uint32_t>& l : r.ParGenre) std::sort(l.begin(), l.end());
   return r;
@@ -115,9 +122,7 @@ TRessourcesCompactage TRessourcesCompactage::DuCours(TBaseXiSco* ABase, uint32_t
 
 uint64_t TRessourcesCompactage::Hachage() const {
   uint64_t h = 1469598103934665603ull;
-  auto Melanger = [&h](uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-  };
+  auto Melanger = [&h](uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
   for (size_t g = 0; g < KNombreGenresRessource; ++g) {
     Melanger(0xFFFF0000u + g);
     for (uint32_t n : ParGenre[g]) Melanger(n);
@@ -134,8 +139,8 @@ class TIndexSubstitutsSansNormal {
 
   static TCle Cle(TBaseXiSco* ABase, uint32_t /*ACours*/, const TypeCours& ARecord,
                   const TRessourcesCompactage& ARessources) {
-    return {uint8_t(ARecord.StatutCours), ARecord.NumeroMatiere, ABase->XiCours()->PlaceReelle(ARecord),
-            ARecord.Duree, ARessources.Hachage()};
+    return {uint8_t(ARecord.StatutCours), ARecord.NumeroMatiere,
+            ABase->XiCours()->PlaceReelle(ARecord), ARecord.Duree, ARessources.Hachage()};
   }
   void Ajouter(const TCle& ACle, uint32_t ACours) { FParCle[ACle].push_back(ACours); }
   const std::vector<uint32_t>* Candidats(const TCle& ACle) const {
@@ -150,128 +155,157 @@ class TIndexSubstitutsSansNormal {
 // --- TVerrouMajAnnulations
 
 TVerrouMajAnnulations::~TVerrouMajAnnulations() {
+  if (!FService) return;
   try {
     FService->ChangerVerrouMajAnnulations(-1, 0);
   } catch (...) {
-    // The exception that left the guarded scope is the one that goes on; a
-    // deferred update that fails on a normal exit is lost with it.
+    // The exception that left the guarded scope is the one that goes on.
   }
+}
+
+void TVerrouMajAnnulations::Liberer() {
+  TServiceSubstitutDirect* s = std::exchange(FService, nullptr);
+  if (s) s->ChangerVerrouMajAnnulations(-1, 0);
 }
 
 // --- TServiceSubstitutDirect
 
-TServiceSubstitutDirect::TServiceSubstitutDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
-                                                 TBaseXiSco* ABase)
+TServiceSubstitutDirect::TServiceSubstitutDirect(TListeProxiesServicesInvocables* AListe,
+                                                 TNetBase* ANetBase, TBaseXiSco* ABase)
     : TServiceAccesCoursDirect(AListe, ANetBase, ABase) {}
 
 void TServiceSubstitutDirect::DeclarerProxies() {
   TBaseXiSco* B = FBase;
-  const std::vector<TXiClientServeur_*> LRessources = B->GenresAssoc()->Tables(InfoType<TypeGenreRessource>());
-  const std::vector<TXiClientServeur_*> LCauses = B->GenresAssoc()->Tables(InfoType<TypeCauseAnnulationCours>());
-  RecenserProxy(CreerProxyServiceAssociation(IServiceSubstitutDirect::IID, [B, LRessources, LCauses](
-                                                                               IInfoServiceInvocable* i) {
-    auto Lier = [i](std::initializer_list<const char16_t*> AMethodes, const char16_t* AParametre,
-                    TXiClientServeur_* t) {
-      for (const char16_t* m : AMethodes) DeclarerSerialisateurNumeroArticle(i, m, AParametre, t);
-    };
-    TXiClientServeur_* c = B->XiCours();
-    // Courses.
-    Lier({u"CreerSubstitutPlace"}, u"ANoCoursNormal", c);
-    Lier({u"CreerSubstitutPlace", u"PoserModeleSubstitutTmp", u"ModifierRessourceSubstitut", u"RemplacerRessource",
-          u"FractionnerSubstitutNumero", u"TransfererElevesVersCours"},
-         u"Result", c);
-    Lier({u"FairePlaceSubstitut"}, u"ANumeroSubstitut", c);
-    Lier({u"FairePlaceSubstitut"}, u"ACousinGenantNormal", c);
-    Lier({u"FairePlaceRessource"}, u"ANoCoursGenantNormal", c);
-    Lier({u"AnnulerCours", u"DesannulerCours"}, u"ANoCoursInitial", c);
-    Lier({u"AnnulerCours"}, u"ASubstitutsCrees.Elements", c);
-    Lier({u"ModifierMatiereSubstitut", u"ModifierRessourceSubstitut"}, u"ANoCoursModele", c);
-    Lier({u"ModifierMatiereSubstitut"}, u"ACoursResultat", c);
-    Lier({u"ModifierMatiereSeances", u"MettreEnPermanenceSeances", u"PermanenceSubstitutSeances",
-          u"AnnulerOuSupprimerSeances", u"DesannulerCoursSeances", u"ModifierDureeSeances",
-          u"SupprimerRessourceSubstitutSeances"},
-         u"ACoursEtDomaines.Elements.Numero", c);
-    Lier({u"SupprimerCoursDeSubstitutionEtAnnulations"}, u"ACoursEtDomaines.Elements.Numero", c);
-    Lier({u"TransformerCoursDeSubstitutionEnExceptionnels"}, u"ACoursEtDomaines.Elements.Numero", c);
-    Lier({u"ModifierMatiereSeances", u"MettreEnPermanenceSeances", u"ModifierDureeSeances",
-          u"SupprimerRessourceSubstitutSeances"},
-         u"ACoursEtDomainesResultat.Elements.Numero", c);
-    Lier({u"ModifierMatiereSeances", u"MettreEnPermanenceSeances", u"PermanenceSubstitutSeances",
-          u"AnnulerOuSupprimerSeances", u"DesannulerCoursSeances", u"ModifierDureeSeances",
-          u"SupprimerRessourceSubstitutSeances"},
-         u"ACoursEtDomainesEnEchec.Elements.Numero", c);
-    Lier({u"ModifierDomaineSubstitut", u"PermanenceSubstitut", u"ModifierPonderationSubstitut",
-          u"EnleverDomaineSubstitut", u"CompacterSubstitut", u"FractionnerSubstitutNumero"},
-         u"ANoSubstitut", c);
-    Lier({u"DeplacerCoursSolidairement"}, u"AListeCours.Elements", c);
-    Lier({u"DeplacerCoursSolidairement"}, u"ACoursPotentiellementAnnules.Elements", c);
-    Lier({u"DeplacerCoursSolidairement", u"CreerMaintienDeCoursAnnuleParConseil"}, u"Result.Elements", c);
-    Lier({u"TransfererAmenagementsCours"}, u"ADepuisCours", c);
-    Lier({u"TransfererAmenagementsCours"}, u"AVersCours", c);
-    Lier({u"AnnulerOuSupprimer", u"DesannulerListeCours"}, u"ANumerosCours.Elements", c);
-    Lier({u"PoserModeleSubstitutTmp"}, u"ANoCoursRef", c);
-    Lier({u"TransfererElevesVersCours"}, u"ANoSource", c);
-    Lier({u"TransfererElevesVersCours"}, u"ANoCible", c);
-    Lier({u"EnleverDomaineSubstitut"}, u"ADeposePar", c);
-    Lier({u"RemplacerRessource"}, u"ANoCours", c);
-    Lier({u"SupprimerAmenagementsALaSemaine", u"CreerMaintienDeCoursAnnuleParConseil"}, u"ANumeroCours", c);
-    Lier({u"PermuterSubstituts"}, u"ANumeroSource", c);
-    Lier({u"PermuterSubstituts"}, u"ANumeroCible", c);
-    Lier({u"FractionnerSubstitutNumero"}, u"ACoursNormalPartieFractionnee", c);
-    // Subjects, teachers, weightings, sites, modalities.
-    Lier({u"ModifierMatiereSubstitut", u"ModifierMatiereSeances"}, u"AMatiere", B->XiMatiere());
-    Lier({u"PoserModeleSubstitutTmp"}, u"AModeleSubstitut.NumeroMatiere", B->XiMatiere());
-    Lier({u"ModifierMatiereSubstitut", u"ModifierMatiereSeances"}, u"APourProf", B->XiProfesseur());
-    Lier({u"PoserModeleSubstitutTmp"}, u"AModeleRCRs.ModelesProfesseur.Elements.NumeroRessource", B->XiProfesseur());
-    Lier({u"PoserModeleSubstitutTmp"}, u"APrecisionsDroitPour.ModelesProfesseur.Elements.NumeroPour",
-         B->XiProfesseur());
-    Lier({u"ModifierPonderationSubstitut"}, u"APonderation", B->XiPonderation());
-    Lier({u"PoserModeleSubstitutTmp"}, u"AModeleSubstitut.NumeroPonderation", B->XiPonderation());
-    Lier({u"PoserModeleSubstitutTmp"}, u"AModeleSubstitut.NumeroSite", B->XiSite());
-    Lier({u"PoserModeleSubstitutTmp"}, u"AModeleSubstitut.NumeroModalite", B->XiModalite());
-    // Resources of the relation models, rooms.
-    Lier({u"PoserModeleSubstitutTmp"}, u"AModeleRCRs.ModelesGroupe.Elements.NumeroRessource", B->XiGroupe());
-    Lier({u"PoserModeleSubstitutTmp"}, u"AModeleRCRs.ModelesClasse.Elements.NumeroRessource", B->XiClasse());
-    Lier({u"PoserModeleSubstitutTmp"}, u"AModeleRCRs.ModelesPartieDivision.Elements.NumeroRessource",
-         B->XiPartieDeClasse());
-    Lier({u"PoserModeleSubstitutTmp"}, u"AModeleRCRs.ModelesSalle.Elements.NumeroRessource", B->XiSalle());
-    Lier({u"ModifierRessourceSubstitut", u"TransfererElevesVersCours"}, u"ANoSalleRemplacante", B->XiSalle());
-    // Holders of the rights precisions.
-    Lier({u"PoserModeleSubstitutTmp"}, u"APrecisionsDroitPour.ModelesGroupeUtilisateur.Elements.NumeroPour",
-         B->XiPrecisionDroit()->CopiesGroupeUtilisateur());
-    Lier({u"PoserModeleSubstitutTmp"}, u"APrecisionsDroitPour.ModelesUtilisateur.Elements.NumeroPour",
-         B->XiPrecisionDroit()->CopiesUtilisateur());
-    Lier({u"PoserModeleSubstitutTmp"}, u"APrecisionsDroitPour.ModelesProfilProfesseur.Elements.NumeroPour",
-         B->XiPrecisionDroit()->AutorisationsProfesseur());
-    // Cancellations, absences, council sessions.
-    Lier({u"SupprimerCoursDeSubstitutionEtAnnulations"}, u"AAnnulationsEtDomaines.Elements.Numero",
-         B->XiAnnulationCours());
-    Lier({u"RemplacerRessource"}, u"ANoAbsence", B->XiAbsenceRessource());
-    Lier({u"CreerMaintienDeCoursAnnuleParConseil"}, u"ASessions.Elements", B->XiSessionConseil());
-    // Number and kind pairs.
-    if (!LRessources.empty()) {
-      const int32_t LMax = int32_t(LRessources.size()) - 1;
-      auto Paire = [&](const char16_t* m, const char16_t* n, const char16_t* g) {
-        DeclarerSerialisateurNumeroEtGenreArticle(i, m, n, LMax, LRessources, g);
-      };
-      Paire(u"FairePlaceRessource", u"ANoRessource", u"AGenre");
-      Paire(u"ReporterDesCours", u"ARessources.Elements", u"AGenreRessource");
-      Paire(u"AnnulerReportEntreDeuxDates", u"ARessources.Elements", u"AGenreRessource");
-      Paire(u"ModifierRessourceSubstitut", u"ANumeroRessourceRemplacee", u"AGenreRessource");
-      Paire(u"ModifierRessourceSubstitut", u"ANumeroRessourceRemplacante", u"AGenreRessource");
-      Paire(u"SupprimerRessourceSubstitutSeances", u"ANumeroRessource", u"AGenreRessource");
-      Paire(u"RemplacerRessource", u"ANoRemplace", u"AGenreRessource");
-      Paire(u"RemplacerRessource", u"ANoRemplacant", u"AGenreRessource");
-    }
-    if (!LCauses.empty())
-      for (const char16_t* m : {u"AnnulerCours", u"AnnulerOuSupprimer", u"AnnulerOuSupprimerSeances",
-                                u"DesannulerListeCours", u"DesannulerCoursSeances", u"DesannulerCours"})
-        DeclarerSerialisateurNumeroEtGenreArticle(i, m, u"ANumeroCauseAnnulation", int32_t(LCauses.size()) - 1,
-                                                  LCauses, u"AGenreCauseAnnulation");
-  }));
+  const std::vector<TXiClientServeur_*> LRessources =
+      B->GenresAssoc()->Tables(InfoType<TypeGenreRessource>());
+  const std::vector<TXiClientServeur_*> LCauses =
+      B->GenresAssoc()->Tables(InfoType<TypeCauseAnnulationCours>());
+  RecenserProxy(CreerProxyServiceAssociation(
+      IServiceSubstitutDirect::IID, [B, LRessources, LCauses](IInfoServiceInvocable* i) {
+        auto Lier = [i](std::initializer_list<const char16_t*> AMethodes,
+                        const char16_t* AParametre, TXiClientServeur_* t) {
+          for (const char16_t* m : AMethodes)
+            DeclarerSerialisateurNumeroArticle(i, m, AParametre, t);
+        };
+        TXiClientServeur_* c = B->XiCours();
+        // Courses.
+        Lier({u"CreerSubstitutPlace"}, u"ANoCoursNormal", c);
+        Lier({u"CreerSubstitutPlace", u"PoserModeleSubstitutTmp", u"ModifierRessourceSubstitut",
+              u"RemplacerRessource", u"FractionnerSubstitutNumero", u"TransfererElevesVersCours"},
+             u"Result", c);
+        Lier({u"FairePlaceSubstitut"}, u"ANumeroSubstitut", c);
+        Lier({u"FairePlaceSubstitut"}, u"ACousinGenantNormal", c);
+        Lier({u"FairePlaceRessource"}, u"ANoCoursGenantNormal", c);
+        Lier({u"AnnulerCours", u"DesannulerCours"}, u"ANoCoursInitial", c);
+        Lier({u"AnnulerCours"}, u"ASubstitutsCrees.Elements", c);
+        Lier({u"ModifierMatiereSubstitut", u"ModifierRessourceSubstitut"}, u"ANoCoursModele", c);
+        Lier({u"ModifierMatiereSubstitut"}, u"ACoursResultat", c);
+        Lier(
+            {u"ModifierMatiereSeances", u"MettreEnPermanenceSeances", u"PermanenceSubstitutSeances",
+             u"AnnulerOuSupprimerSeances", u"DesannulerCoursSeances", u"ModifierDureeSeances",
+             u"SupprimerRessourceSubstitutSeances"},
+            u"ACoursEtDomaines.Elements.Numero", c);
+        Lier({u"SupprimerCoursDeSubstitutionEtAnnulations"}, u"ACoursEtDomaines.Elements.Numero",
+             c);
+        Lier({u"TransformerCoursDeSubstitutionEnExceptionnels"},
+             u"ACoursEtDomaines.Elements.Numero", c);
+        Lier({u"ModifierMatiereSeances", u"MettreEnPermanenceSeances", u"ModifierDureeSeances",
+              u"SupprimerRessourceSubstitutSeances"},
+             u"ACoursEtDomainesResultat.Elements.Numero", c);
+        Lier(
+            {u"ModifierMatiereSeances", u"MettreEnPermanenceSeances", u"PermanenceSubstitutSeances",
+             u"AnnulerOuSupprimerSeances", u"DesannulerCoursSeances", u"ModifierDureeSeances",
+             u"SupprimerRessourceSubstitutSeances"},
+            u"ACoursEtDomainesEnEchec.Elements.Numero", c);
+        Lier({u"ModifierDomaineSubstitut", u"PermanenceSubstitut", u"ModifierPonderationSubstitut",
+              u"EnleverDomaineSubstitut", u"CompacterSubstitut", u"FractionnerSubstitutNumero"},
+             u"ANoSubstitut", c);
+        Lier({u"DeplacerCoursSolidairement"}, u"AListeCours.Elements", c);
+        Lier({u"DeplacerCoursSolidairement"}, u"ACoursPotentiellementAnnules.Elements", c);
+        Lier({u"DeplacerCoursSolidairement", u"CreerMaintienDeCoursAnnuleParConseil"},
+             u"Result.Elements", c);
+        Lier({u"TransfererAmenagementsCours"}, u"ADepuisCours", c);
+        Lier({u"TransfererAmenagementsCours"}, u"AVersCours", c);
+        Lier({u"AnnulerOuSupprimer", u"DesannulerListeCours"}, u"ANumerosCours.Elements", c);
+        Lier({u"PoserModeleSubstitutTmp"}, u"ANoCoursRef", c);
+        Lier({u"TransfererElevesVersCours"}, u"ANoSource", c);
+        Lier({u"TransfererElevesVersCours"}, u"ANoCible", c);
+        Lier({u"EnleverDomaineSubstitut"}, u"ADeposePar", c);
+        Lier({u"RemplacerRessource"}, u"ANoCours", c);
+        Lier({u"SupprimerAmenagementsALaSemaine", u"CreerMaintienDeCoursAnnuleParConseil"},
+             u"ANumeroCours", c);
+        Lier({u"PermuterSubstituts"}, u"ANumeroSource", c);
+        Lier({u"PermuterSubstituts"}, u"ANumeroCible", c);
+        Lier({u"FractionnerSubstitutNumero"}, u"ACoursNormalPartieFractionnee", c);
+        // Subjects, teachers, weightings, sites, modalities.
+        Lier({u"ModifierMatiereSubstitut", u"ModifierMatiereSeances"}, u"AMatiere", B->XiMatiere());
+        Lier({u"PoserModeleSubstitutTmp"}, u"AModeleSubstitut.NumeroMatiere", B->XiMatiere());
+        Lier({u"ModifierMatiereSubstitut", u"ModifierMatiereSeances"}, u"APourProf",
+             B->XiProfesseur());
+        Lier({u"PoserModeleSubstitutTmp"},
+             u"AModeleRCRs.ModelesProfesseur.Elements.NumeroRessource", B->XiProfesseur());
+        Lier({u"PoserModeleSubstitutTmp"},
+             u"APrecisionsDroitPour.ModelesProfesseur.Elements.NumeroPour", B->XiProfesseur());
+        Lier({u"ModifierPonderationSubstitut"}, u"APonderation", B->XiPonderation());
+        Lier({u"PoserModeleSubstitutTmp"}, u"AModeleSubstitut.NumeroPonderation",
+             B->XiPonderation());
+        Lier({u"PoserModeleSubstitutTmp"}, u"AModeleSubstitut.NumeroSite", B->XiSite());
+        Lier({u"PoserModeleSubstitutTmp"}, u"AModeleSubstitut.NumeroModalite", B->XiModalite());
+        // Resources of the relation models, rooms.
+        Lier({u"PoserModeleSubstitutTmp"}, u"AModeleRCRs.ModelesGroupe.Elements.NumeroRessource",
+             B->XiGroupe());
+        Lier({u"PoserModeleSubstitutTmp"}, u"AModeleRCRs.ModelesClasse.Elements.NumeroRessource",
+             B->XiClasse());
+        Lier({u"PoserModeleSubstitutTmp"},
+             u"AModeleRCRs.ModelesPartieDivision.Elements.NumeroRessource", B->XiPartieDeClasse());
+        Lier({u"PoserModeleSubstitutTmp"}, u"AModeleRCRs.ModelesSalle.Elements.NumeroRessource",
+             B->XiSalle());
+        Lier({u"ModifierRessourceSubstitut", u"TransfererElevesVersCours"}, u"ANoSalleRemplacante",
+             B->XiSalle());
+        // Holders of the rights precisions.
+        Lier({u"PoserModeleSubstitutTmp"},
+             u"APrecisionsDroitPour.ModelesGroupeUtilisateur.Elements.NumeroPour",
+             B->XiPrecisionDroit()->CopiesGroupeUtilisateur());
+        Lier({u"PoserModeleSubstitutTmp"},
+             u"APrecisionsDroitPour.ModelesUtilisateur.Elements.NumeroPour",
+             B->XiPrecisionDroit()->CopiesUtilisateur());
+        Lier({u"PoserModeleSubstitutTmp"},
+             u"APrecisionsDroitPour.ModelesProfilProfesseur.Elements.NumeroPour",
+             B->XiPrecisionDroit()->AutorisationsProfesseur());
+        // Cancellations, absences, council sessions.
+        Lier({u"SupprimerCoursDeSubstitutionEtAnnulations"},
+             u"AAnnulationsEtDomaines.Elements.Numero", B->XiAnnulationCours());
+        Lier({u"RemplacerRessource"}, u"ANoAbsence", B->XiAbsenceRessource());
+        Lier({u"CreerMaintienDeCoursAnnuleParConseil"}, u"ASessions.Elements",
+             B->XiSessionConseil());
+        // Number and kind pairs.
+        if (!LRessources.empty()) {
+          const int32_t LMax = int32_t(LRessources.size()) - 1;
+          auto Paire = [&](const char16_t* m, const char16_t* n, const char16_t* g) {
+            DeclarerSerialisateurNumeroEtGenreArticle(i, m, n, LMax, LRessources, g);
+          };
+          Paire(u"FairePlaceRessource", u"ANoRessource", u"AGenre");
+          Paire(u"ReporterDesCours", u"ARessources.Elements", u"AGenreRessource");
+          Paire(u"AnnulerReportEntreDeuxDates", u"ARessources.Elements", u"AGenreRessource");
+          Paire(u"ModifierRessourceSubstitut", u"ANumeroRessourceRemplacee", u"AGenreRessource");
+          Paire(u"ModifierRessourceSubstitut", u"ANumeroRessourceRemplacante", u"AGenreRessource");
+          Paire(u"SupprimerRessourceSubstitutSeances", u"ANumeroRessource", u"AGenreRessource");
+          Paire(u"RemplacerRessource", u"ANoRemplace", u"AGenreRessource");
+          Paire(u"RemplacerRessource", u"ANoRemplacant", u"AGenreRessource");
+        }
+        if (!LCauses.empty())
+          for (const char16_t* m :
+               {u"AnnulerCours", u"AnnulerOuSupprimer", u"AnnulerOuSupprimerSeances",
+                u"DesannulerListeCours", u"DesannulerCoursSeances", u"DesannulerCours"})
+            DeclarerSerialisateurNumeroEtGenreArticle(i, m, u"ANumeroCauseAnnulation",
+                                                      int32_t(LCauses.size()) - 1, LCauses,
+                                                      u"AGenreCauseAnnulation");
+      }));
 }
 
-uint32_t TServiceSubstitutDirect::PlacesParSemaine() const { return FBase->ParametresGrille()->GetPlacesParSemaine(); }
+uint32_t TServiceSubstitutDirect::PlacesParSemaine() const {
+  return FBase->ParametresGrille()->GetPlacesParSemaine();
+}
 
 TypeDomaine TServiceSubstitutDirect::DomaineNonVerrouille(const TypeDomaine& ADomaine) const {
   return ADomaine - FBase->ParametresConfiguration()->GetDomaineVerrouSemaines();
@@ -282,8 +316,10 @@ bool TServiceSubstitutDirect::SubstitutComplet(uint32_t ASubstitut, const TypeCo
   return d.EstVide() || d == ACours.DomaineCours;
 }
 
-void TServiceSubstitutDirect::PoserDomaineRelations(uint32_t ASubstitut, const TypeDomaine& ADomaine) {
-  const std::vector<uint32_t> LRelations = FBase->XiRelationCoursSubstitut()->ListerRelationsDuCoursSubstitut(ASubstitut);
+void TServiceSubstitutDirect::PoserDomaineRelations(uint32_t ASubstitut,
+                                                    const TypeDomaine& ADomaine) {
+  const std::vector<uint32_t> LRelations =
+      FBase->XiRelationCoursSubstitut()->ListerRelationsDuCoursSubstitut(ASubstitut);
   if (LRelations.empty()) return;
   IPtr<IServiceRelationCoursSubstitut> s = ServiceRequis<IServiceRelationCoursSubstitut>(FBase);
   for (uint32_t r : LRelations) s->ModifierDomaine(r, substitut_direct::Annee(), ADomaine);
@@ -328,7 +364,8 @@ void TServiceSubstitutDirect::RetirerAnnulationsPourFairePlace(const TypeDomaine
 
 // --- ModifierDomaineSubstitut
 
-void TServiceSubstitutDirect::ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine) {
+void TServiceSubstitutDirect::ModifierDomaineSubstitut(uint32_t ANoSubstitut,
+                                                       const TypeDomaine& ADomaine) {
   using namespace substitut_direct;
   TXiCours* t = FBase->XiCours();
   TCustomXi::VerifierArticleExiste(t, ANoSubstitut, false);
@@ -380,9 +417,11 @@ void TServiceSubstitutDirect::ModifierDomaineSubstitut(uint32_t ANoSubstitut, co
     std::vector<uint32_t> LEtiquettes;
     for (int32_t w = KPremiereSemaineDomaine; w <= KDerniereSemaineDomaine; ++w)
       if (LEnleve.Contient(w))
-        if (const uint32_t e = te->RelationDuCoursEnSemaine(ANoSubstitut, w)) LEtiquettes.push_back(e);
+        if (const uint32_t e = te->RelationDuCoursEnSemaine(ANoSubstitut, w))
+          LEtiquettes.push_back(e);
     if (!LEtiquettes.empty())
-      Requis<IServiceRelationCoursEtiquette>(FBase)->SupprimerTableau(LEtiquettes, OOT_AnnulerSiErreur);
+      Requis<IServiceRelationCoursEtiquette>(FBase)->SupprimerTableau(LEtiquettes,
+                                                                      OOT_AnnulerSiErreur);
   }
   LTransaction.Terminer();
 }
@@ -390,12 +429,14 @@ void TServiceSubstitutDirect::ModifierDomaineSubstitut(uint32_t ANoSubstitut, co
 // The relation service's removal of a course's substitutes, forcing locked
 // weeks as the server's own work: its remote form is an administrator's,
 // and this one runs inside a modifying user's request.
-void TServiceSubstitutDirect::EnleverSubstitutsDuCours(uint32_t ACours, const TypeDomaine& ADomaine) {
+void TServiceSubstitutDirect::EnleverSubstitutsDuCours(uint32_t ACours,
+                                                       const TypeDomaine& ADomaine) {
   TXiRelationCoursSubstitut* t = FBase->XiRelationCoursSubstitut();
   TXiCours* c = FBase->XiCours();
   for (uint32_t n : t->ListerRelationsDuCoursNormal(ACours)) {
     const TypeRelationCoursSubstitut* r = t->TrouverArticle(n);
-    if (!r || c->GetStatutCours(r->NumeroCoursSubstitut) == TypeStatutCours::EnseignementHistorique) continue;
+    if (!r || c->GetStatutCours(r->NumeroCoursSubstitut) == TypeStatutCours::EnseignementHistorique)
+      continue;
     const uint32_t LSubstitut = r->NumeroCoursSubstitut;
     TypeDomaine d;
     if ((r->Domaine - ADomaine).EstVide())
@@ -404,13 +445,15 @@ void TServiceSubstitutDirect::EnleverSubstitutsDuCours(uint32_t ACours, const Ty
       d = ADomaine;
     else
       continue;
-    if (c->ArticleExiste(LSubstitut)) EnleverDomaine(LSubstitut, d, 0, cForcerSemainesMemeVerrouillees);
+    if (c->ArticleExiste(LSubstitut))
+      EnleverDomaine(LSubstitut, d, 0, cForcerSemainesMemeVerrouillees);
   }
 }
 
 // --- EnleverDomaineSubstitut
 
-TypeDomaine TServiceSubstitutDirect::EnleverDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
+TypeDomaine TServiceSubstitutDirect::EnleverDomaineSubstitut(uint32_t ANoSubstitut,
+                                                             const TypeDomaine& ADomaine,
                                                              uint32_t ADeposePar,
                                                              const TypeForcageSubstitut& AForcer) {
   substitut_direct::ControlerForcage(AForcer);
@@ -418,11 +461,14 @@ TypeDomaine TServiceSubstitutDirect::EnleverDomaineSubstitut(uint32_t ANoSubstit
   return EnleverDomaine(ANoSubstitut, ADomaine, ADeposePar, AForcer);
 }
 
-TypeDomaine TServiceSubstitutDirect::EnleverDomaine(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
-                                                    uint32_t ADeposePar, TypeForcageSubstitut AForcer) {
+TypeDomaine TServiceSubstitutDirect::EnleverDomaine(uint32_t ANoSubstitut,
+                                                    const TypeDomaine& ADomaine,
+                                                    uint32_t ADeposePar,
+                                                    TypeForcageSubstitut AForcer) {
   using namespace substitut_direct;
   ControlerForcage(AForcer);
-  const TypeDomaine LAEnlever = AForcer == cForcerSemainesMemeVerrouillees ? ADomaine : DomaineNonVerrouille(ADomaine);
+  const TypeDomaine LAEnlever =
+      AForcer == cForcerSemainesMemeVerrouillees ? ADomaine : DomaineNonVerrouille(ADomaine);
   if (LAEnlever.EstVide()) return {};
   TCustomXi::VerifierArticleExiste(FBase->XiCours(), ANoSubstitut, false);
   if (ADeposePar) TCustomXi::VerifierArticleExiste(FBase->XiCours(), ADeposePar, false);
@@ -442,6 +488,7 @@ TypeDomaine TServiceSubstitutDirect::EnleverDomaine(uint32_t ANoSubstitut, const
     ModifierDomaineSubstitut(ANoSubstitut, LReste);
     MettreAJourAnnulationsPourFairePlace(LAEnlever);
     LResultat = c.DomaineCours - LReste;
+    LVerrou.Liberer();
   }
   LTransaction.Terminer();
   return LResultat;
@@ -449,33 +496,36 @@ TypeDomaine TServiceSubstitutDirect::EnleverDomaine(uint32_t ANoSubstitut, const
 
 // --- SupprimerSubstitut
 
-void TServiceSubstitutDirect::SupprimerSubstitut(uint32_t ASubstitut, uint32_t ADeposePar, bool APourCompactage) {
+void TServiceSubstitutDirect::SupprimerSubstitut(uint32_t ASubstitut, uint32_t ADeposePar,
+                                                 bool APourCompactage) {
   using namespace substitut_direct;
   TypeCours c;
   LireCours(ASubstitut, c);
   TTransactionService LTransaction(*this);
   {
-  TVerrouMajAnnulations LVerrou(this);
-  const TypeDomaine LSemaines = c.DomaineCours;
-  if (FBase->XiCours()->PlaceReelle(c) < PlacesParSemaine())
-    if (TGestionnaireInvocateursMultiplesCS* g = FBase->GestionnaireInvocateurs())
-      GetInvocateurAvantSuppressionSubstitutPar(*g)->GetInvocateur()(ASubstitut,
-                                                                   EstNumeroLocal(ADeposePar) ? 0 : ADeposePar);
-  TypeOptionsSuppressionCours o{cAutoriserSuppressionVerrouilles};
-  if (APourCompactage) o.Inclure(cPourCompactage);
-  const TypeRefus LRefus = ServiceRequis<IServiceCours>(FBase)->SupprimerCours(DateEffetVide(), ASubstitut, o);
-  if (!LRefus.EstVide()) throw EOperationNonApplicable(Format(u"Suppression du substitut %u refusée",
-                                                              {int64_t(ASubstitut)}));
-  MettreAJourAnnulationsPourFairePlace(LSemaines);
+    TVerrouMajAnnulations LVerrou(this);
+    const TypeDomaine LSemaines = c.DomaineCours;
+    if (FBase->XiCours()->PlaceReelle(c) < PlacesParSemaine())
+      if (TGestionnaireInvocateursMultiplesCS* g = FBase->GestionnaireInvocateurs())
+        GetInvocateurAvantSuppressionSubstitutPar(*g)->GetInvocateur()(
+            ASubstitut, EstNumeroLocal(ADeposePar) ? 0 : ADeposePar);
+    TypeOptionsSuppressionCours o{cAutoriserSuppressionVerrouilles};
+    if (APourCompactage) o.Inclure(cPourCompactage);
+    const TypeRefus LRefus =
+        ServiceRequis<IServiceCours>(FBase)->SupprimerCours(DateEffetVide(), ASubstitut, o);
+    if (!LRefus.EstVide())
+      throw EOperationNonApplicable(Format(RS_SuppressionRefusee, {int64_t(ASubstitut)}));
+    MettreAJourAnnulationsPourFairePlace(LSemaines);
+    LVerrou.Liberer();
   }
   LTransaction.Terminer();
 }
 
 // --- FractionnerSubstitutNumero
 
-uint32_t TServiceSubstitutDirect::FractionnerSubstitutNumero(uint32_t ANoSubstitut,
-                                                            const TypeDomaine& ADomaineInchange,
-                                                            uint32_t ACoursNormalPartieFractionnee) {
+uint32_t TServiceSubstitutDirect::FractionnerSubstitutNumero(
+    uint32_t ANoSubstitut, const TypeDomaine& ADomaineInchange,
+    uint32_t ACoursNormalPartieFractionnee) {
   using namespace substitut_direct;
   if (ADomaineInchange.EstVide()) throw EArgumentInvalide(Charger(RS_FractionnementResidu));
   TypeCours c;
@@ -485,7 +535,8 @@ uint32_t TServiceSubstitutDirect::FractionnerSubstitutNumero(uint32_t ANoSubstit
     throw EArgumentInvalide(Charger(RS_FractionnementDomaine));
   if (c.Place >= PlacesParSemaine() || EstNumeroLocal(ANoSubstitut))
     throw EArgumentInvalide(Charger(RS_FractionnementLocal));
-  if (ACoursNormalPartieFractionnee) TCustomXi::VerifierArticleExiste(FBase->XiCours(), ACoursNormalPartieFractionnee, false);
+  if (ACoursNormalPartieFractionnee)
+    TCustomXi::VerifierArticleExiste(FBase->XiCours(), ACoursNormalPartieFractionnee, false);
   TTransactionService LTransaction(*this);
   TypeCours LCopie = c;
   LCopie.DomaineCours = ADomaineInchange;
@@ -530,9 +581,10 @@ uint32_t TServiceSubstitutDirect::FractionnerSubstitutNumero(uint32_t ANoSubstit
 
 // --- Compaction
 
-bool TServiceSubstitutDirect::SubstitutsCompactables(const TypeCours& AA, const TRessourcesCompactage& ARessourcesA,
-                                                     uint32_t AB, const TypeCours& ARecordB, uint32_t APlace,
-                                                     uint32_t ADuree) const {
+bool TServiceSubstitutDirect::SubstitutsCompactables(const TypeCours& AA,
+                                                     const TRessourcesCompactage& ARessourcesA,
+                                                     uint32_t AB, const TypeCours& ARecordB,
+                                                     uint32_t APlace, uint32_t ADuree) const {
   TXiCours* t = FBase->XiCours();
   if (ARecordB.NumeroMatiere != AA.NumeroMatiere) return false;
   const uint32_t LPlaceB = t->PlaceReelle(ARecordB);
@@ -540,14 +592,18 @@ bool TServiceSubstitutDirect::SubstitutsCompactables(const TypeCours& AA, const 
   if (ARecordB.Duree != AA.Duree && ARecordB.Duree != ADuree) return false;
   if (ARecordB.StatutCours != AA.StatutCours) return false;
   if (!SubstitutComplet(AB, ARecordB)) return false;
-  if (ARecordB.NumeroPonderation != AA.NumeroPonderation || ARecordB.CoEnseignement != AA.CoEnseignement)
+  if (ARecordB.NumeroPonderation != AA.NumeroPonderation ||
+      ARecordB.CoEnseignement != AA.CoEnseignement)
     return false;
   return TRessourcesCompactage::DuCours(FBase, AB, ARecordB) == ARessourcesA;
 }
 
-void TServiceSubstitutDirect::CompacterSubstitut(uint32_t ANoSubstitut) { CompacterAvecIndex(ANoSubstitut, nullptr); }
+void TServiceSubstitutDirect::CompacterSubstitut(uint32_t ANoSubstitut) {
+  CompacterAvecIndex(ANoSubstitut, nullptr);
+}
 
-void TServiceSubstitutDirect::CompacterAvecIndex(uint32_t ANoSubstitut, TIndexSubstitutsSansNormal* AIndex) {
+void TServiceSubstitutDirect::CompacterAvecIndex(uint32_t ANoSubstitut,
+                                                 TIndexSubstitutsSansNormal* AIndex) {
   using namespace substitut_direct;
   TCompteursVerrouillagesNebrix* LCompteurs = FBase->GetCompteursVerrouillages();
   if (LCompteurs && LCompteurs->PourCompactageCours()->EstVerrouille()) return;
@@ -566,11 +622,13 @@ void TServiceSubstitutDirect::CompacterAvecIndex(uint32_t ANoSubstitut, TIndexSu
   if (N) {
     LCandidats = ts->SubstitutsDuCours(N);
   } else if (AIndex) {
-    if (const std::vector<uint32_t>* l = AIndex->Candidats(TIndexSubstitutsSansNormal::Cle(FBase, ANoSubstitut, c, LRessources)))
+    if (const std::vector<uint32_t>* l =
+            AIndex->Candidats(TIndexSubstitutsSansNormal::Cle(FBase, ANoSubstitut, c, LRessources)))
       LCandidats = *l;
   } else {
     std::vector<uint32_t> LStatuts;
-    t->ListerCoursDeStatuts(TypeStatutsCours{TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementAnnule,
+    t->ListerCoursDeStatuts(TypeStatutsCours{TypeStatutCours::EnseignementRemplacement,
+                                             TypeStatutCours::EnseignementAnnule,
                                              TypeStatutCours::EnseignementPermanence,
                                              TypeStatutCours::EnseignementHistorique},
                             LStatuts);
@@ -581,36 +639,37 @@ void TServiceSubstitutDirect::CompacterAvecIndex(uint32_t ANoSubstitut, TIndexSu
 
   TTransactionService LTransaction(*this);
   {
-  TSuspensionCompactageSubstitut LSuspension(FBase);
-  TVerrouMajAnnulations LVerrou(this);
-  TypeDomaine W = c.DomaineCours;
-  TInfosTransfertCours LInfos(FBase);
-  TInfosTransfertCours LInfosNormal(FBase);
-  TRequetesPrecisionDroit* LPrecisions = FBase->RequetesPrecisionDroit();
-  bool LFusion = false;
-  for (uint32_t s : LCandidats) {
-    if (s == ANoSubstitut) continue;
-    const TypeCours* b = t->TrouverArticle(s);
-    if (!b || EstNumeroLocal(s)) continue;
-    const TypeCours LB = *b;
-    if (!StatutSubstitut(LB.StatutCours)) continue;
-    if (!N && !ts->ListerRelationsDuCoursSubstitut(s).empty()) continue;
-    if (!SubstitutsCompactables(c, LRessources, s, LB)) continue;
-    if (!LB.DomaineCours.EstDisjoint(W)) continue;
-    if (LPrecisions && !LPrecisions->MemesPrecisionsCours(ANoSubstitut, s)) continue;
-    W = W + LB.DomaineCours;
-    LInfos.AjouterInfos(s, LB.DomaineCours, true, 0);
-    if (N) LInfosNormal.AjouterInfos(N, LB.DomaineCours, false, s);
-    SupprimerSubstitut(s, ANoSubstitut, true);
-    LFusion = true;
-  }
-  if (LFusion && W != c.DomaineCours) {
-    ModifierDomaineSubstitut(ANoSubstitut, W);
-    PoserDomaineRelations(ANoSubstitut, W);
-    LInfos.EffectuerTransfert(ANoSubstitut, W);
-    if (N) LInfosNormal.EffectuerTransfert(ANoSubstitut, W);
-    Requis<IServiceMemoCours>(FBase)->CorrigerDomainesPourCours(ANoSubstitut);
-  }
+    TSuspensionCompactageSubstitut LSuspension(FBase);
+    TVerrouMajAnnulations LVerrou(this);
+    TypeDomaine W = c.DomaineCours;
+    TInfosTransfertCours LInfos(FBase);
+    TInfosTransfertCours LInfosNormal(FBase);
+    TRequetesPrecisionDroit* LPrecisions = FBase->RequetesPrecisionDroit();
+    bool LFusion = false;
+    for (uint32_t s : LCandidats) {
+      if (s == ANoSubstitut) continue;
+      const TypeCours* b = t->TrouverArticle(s);
+      if (!b || EstNumeroLocal(s)) continue;
+      const TypeCours LB = *b;
+      if (!StatutSubstitut(LB.StatutCours)) continue;
+      if (!N && !ts->ListerRelationsDuCoursSubstitut(s).empty()) continue;
+      if (!SubstitutsCompactables(c, LRessources, s, LB)) continue;
+      if (!LB.DomaineCours.EstDisjoint(W)) continue;
+      if (LPrecisions && !LPrecisions->MemesPrecisionsCours(ANoSubstitut, s)) continue;
+      W = W + LB.DomaineCours;
+      LInfos.AjouterInfos(s, LB.DomaineCours, true, 0);
+      if (N) LInfosNormal.AjouterInfos(N, LB.DomaineCours, false, s);
+      SupprimerSubstitut(s, ANoSubstitut, true);
+      LFusion = true;
+    }
+    if (LFusion && W != c.DomaineCours) {
+      ModifierDomaineSubstitut(ANoSubstitut, W);
+      PoserDomaineRelations(ANoSubstitut, W);
+      LInfos.EffectuerTransfert(ANoSubstitut, W);
+      if (N) LInfosNormal.EffectuerTransfert(ANoSubstitut, W);
+      Requis<IServiceMemoCours>(FBase)->CorrigerDomainesPourCours(ANoSubstitut);
+    }
+    LVerrou.Liberer();
   }
   LTransaction.Terminer();
 }
@@ -622,7 +681,8 @@ void TServiceSubstitutDirect::CompacterTousSubstituts(bool ASeulementLiesANormau
   if (ASeulementLiesANormaux) {
     LListe = ts->TousLesSubstituts();
   } else {
-    t->ListerCoursDeStatuts(TypeStatutsCours{TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementAnnule,
+    t->ListerCoursDeStatuts(TypeStatutsCours{TypeStatutCours::EnseignementRemplacement,
+                                             TypeStatutCours::EnseignementAnnule,
                                              TypeStatutCours::EnseignementPermanence,
                                              TypeStatutCours::EnseignementHistorique},
                             LListe);
@@ -633,7 +693,9 @@ void TServiceSubstitutDirect::CompacterTousSubstituts(bool ASeulementLiesANormau
     if (EstNumeroLocal(s) || !ts->ListerRelationsDuCoursSubstitut(s).empty()) continue;
     const TypeCours* c = t->TrouverArticle(s);
     if (!c || !StatutSubstitut(c->StatutCours)) continue;
-    LIndex.Ajouter(TIndexSubstitutsSansNormal::Cle(FBase, s, *c, TRessourcesCompactage::DuCours(FBase, s, *c)), s);
+    LIndex.Ajouter(
+        TIndexSubstitutsSansNormal::Cle(FBase, s, *c, TRessourcesCompactage::DuCours(FBase, s, *c)),
+        s);
   }
   TTransactionService LTransaction(*this);
   for (uint32_t s : LListe)
@@ -643,7 +705,8 @@ void TServiceSubstitutDirect::CompacterTousSubstituts(bool ASeulementLiesANormau
 
 // --- Rights precisions
 
-std::vector<uint32_t> TServiceSubstitutDirect::CopierPrecisionsDroit(uint32_t ASource, uint32_t ACible, bool ALocal) {
+std::vector<uint32_t> TServiceSubstitutDirect::CopierPrecisionsDroit(uint32_t ASource,
+                                                                     uint32_t ACible, bool ALocal) {
   TXiPrecisionDroit* t = FBase->XiPrecisionDroit();
   std::vector<uint32_t> LCrees;
   const std::vector<uint32_t> LSource = t->ListerParCours(ASource);
@@ -659,7 +722,8 @@ std::vector<uint32_t> TServiceSubstitutDirect::CopierPrecisionsDroit(uint32_t AS
   return LCrees;
 }
 
-void CreerServiceSubstitutDirect(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TNetBase* ANetBase) {
+void CreerServiceSubstitutDirect(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                                 TNetBase* ANetBase) {
   Nouveau<TServiceSubstitutDirect>(AListe, ANetBase, ABase);
 }
 

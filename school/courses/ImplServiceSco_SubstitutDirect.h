@@ -47,21 +47,25 @@ struct TRessourcesCompactage {
   friend bool operator==(const TRessourcesCompactage&, const TRessourcesCompactage&) = default;
   // Of every relation for a substitute, of those meeting its weeks for
   // another course.
-  static TRessourcesCompactage DuCours(TBaseXiSco* ABase, uint32_t ACours, const TypeCours& ARecord);
+  static TRessourcesCompactage DuCours(TBaseXiSco* ABase, uint32_t ACours,
+                                       const TypeCours& ARecord);
   uint64_t Hachage() const;
 };
 
-class TServiceSubstitutDirect : public TServiceAccesCoursDirect, public TNonApplicable_IServiceSubstitutDirect {
+class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
+                                public TNonApplicable_IServiceSubstitutDirect {
  public:
   TS_CLASSE(TServiceSubstitutDirect, TServiceAccesCoursDirect)
   TS_INTERFACES(IServiceSubstitutDirect)
-  TServiceSubstitutDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceSubstitutDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                          TBaseXiSco* ABase);
 
   // Refuses a course that is no substitute, and no weeks.
   void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine) override;
   // The weeks actually removed; every week removed deletes the substitute
   // and answers none.
-  TypeDomaine EnleverDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine, uint32_t ADeposePar,
+  TypeDomaine EnleverDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
+                                      uint32_t ADeposePar,
                                       const TypeForcageSubstitut& AForcer) override;
   // The new substitute that holds ADomaineInchange (0 when its creation
   // gave none); the substitute keeps its number and the other weeks.
@@ -79,16 +83,17 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect, public TNonAppl
   // a release to zero runs the deferred update.
   void ChangerVerrouMajAnnulations(int32_t ASens, uint32_t AConnexion);
   // EnleverDomaineSubstitut without the rights check of the forcing.
-  TypeDomaine EnleverDomaine(uint32_t ANoSubstitut, const TypeDomaine& ADomaine, uint32_t ADeposePar,
-                             TypeForcageSubstitut AForcer);
+  TypeDomaine EnleverDomaine(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
+                             uint32_t ADeposePar, TypeForcageSubstitut AForcer);
   void SupprimerSubstitut(uint32_t ASubstitut, uint32_t ADeposePar, bool APourCompactage);
   // The union of its relations' weeks is empty or its DomaineCours.
   bool SubstitutComplet(uint32_t ASubstitut, const TypeCours& ACours) const;
   // B may merge into A: subject, effective place (or APlace), duration (or
   // ADuree), status, B complete, weighting, co-teaching, resources and
   // teachers' subjects (ARessourcesA, those of A). KSans: A's own.
-  bool SubstitutsCompactables(const TypeCours& AA, const TRessourcesCompactage& ARessourcesA, uint32_t AB,
-                              const TypeCours& ARecordB, uint32_t APlace = KSans, uint32_t ADuree = KSans) const;
+  bool SubstitutsCompactables(const TypeCours& AA, const TRessourcesCompactage& ARessourcesA,
+                              uint32_t AB, const TypeCours& ARecordB, uint32_t APlace = KSans,
+                              uint32_t ADuree = KSans) const;
   // The rights precisions of ASource copied onto ACible; with ALocal
   // written straight into their table (a local course). The numbers made.
   std::vector<uint32_t> CopierPrecisionsDroit(uint32_t ASource, uint32_t ACible, bool ALocal);
@@ -113,7 +118,9 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect, public TNonAppl
   uint32_t PlacesParSemaine() const;
 };
 
-// The make-room lock raised for the life of the object (for nobody).
+// The make-room lock raised for nobody until Liberer, or the end of the
+// object's life when an exception leaves the scope (the deferred update's
+// own failure is then dropped for the exception in flight).
 class TVerrouMajAnnulations {
  public:
   explicit TVerrouMajAnnulations(TServiceSubstitutDirect* AService) : FService(AService) {
@@ -122,6 +129,9 @@ class TVerrouMajAnnulations {
   ~TVerrouMajAnnulations();
   TVerrouMajAnnulations(const TVerrouMajAnnulations&) = delete;
   TVerrouMajAnnulations& operator=(const TVerrouMajAnnulations&) = delete;
+  // Lowers the lock; a release to zero runs the deferred update, whose
+  // failure goes to the caller.
+  void Liberer();
 
  private:
   TServiceSubstitutDirect* FService;
@@ -129,6 +139,7 @@ class TVerrouMajAnnulations {
 
 // The substitute service created on AListe for ABase (the server's base
 // services).
-void CreerServiceSubstitutDirect(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TNetBase* ANetBase);
+void CreerServiceSubstitutDirect(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                                 TNetBase* ANetBase);
 
 }  // namespace tessaron

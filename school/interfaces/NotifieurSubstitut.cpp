@@ -4,7 +4,8 @@ namespace tessaron {
 
 IPtr<IInvocateurMultipleSuppressionSubstitut> GetInvocateurAvantSuppressionSubstitutPar(
     TGestionnaireInvocateursMultiples& AGestionnaire) {
-  auto LInvocateur = AGestionnaire.GetInvocateurMultiple(InfoType<TEvenementAvantSuppressionSubstitutPar>());
+  auto LInvocateur =
+      AGestionnaire.GetInvocateurMultiple(InfoType<TEvenementAvantSuppressionSubstitutPar>());
   return IPtr<IInvocateurMultipleSuppressionSubstitut>(
       dynamic_cast<IInvocateurMultipleSuppressionSubstitut*>(LInvocateur.get()));
 }

@@ -14,7 +14,8 @@ struct TEvenementAvantSuppressionSubstitutPar : TPtrMethode<uint32_t, uint32_t> 
   using TPtrMethode<uint32_t, uint32_t>::TPtrMethode;
 };
 
-using IInvocateurMultipleSuppressionSubstitut = IInvocateurMultiple<TPtrMethode<uint32_t, uint32_t>>;
+using IInvocateurMultipleSuppressionSubstitut =
+    IInvocateurMultiple<TPtrMethode<uint32_t, uint32_t>>;
 // The multi-invoker of the event in the manager (created on first request).
 IPtr<IInvocateurMultipleSuppressionSubstitut> GetInvocateurAvantSuppressionSubstitutPar(
     TGestionnaireInvocateursMultiples& AGestionnaire);

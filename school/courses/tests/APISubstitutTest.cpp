@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "engine/TableauIndices.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
@@ -55,7 +55,8 @@ TEST(APISubstitutSalle, ArgumentDeSalle) {
 // Every blocked operation lifts the block on its way out, also when the
 // forwarded operation raises; a validated one refuses a father first.
 TEST_F(APISubstitut, CadreBloqueEtValide) {
-  const uint32_t LPere = Cours(TypeStatutCours::EnseignementNormal, 1, 40, 1, 40, TypeParenteCours::CoursPere);
+  const uint32_t LPere =
+      Cours(TypeStatutCours::EnseignementNormal, 1, 40, 1, 40, TypeParenteCours::CoursPere);
   const uint32_t n = Normal(1, 40, 1, 40);
   ASSERT_TRUE(Base->Publisher());
   struct {
@@ -63,19 +64,24 @@ TEST_F(APISubstitut, CadreBloqueEtValide) {
     std::function<void()> Appel;
     std::string Message;
   } const KCas[] = {
-      {"annuler un père", [&] { Facade->AnnulerCours(LPere, SemainesDe(1, 1), cacManuelle, 0, {}); },
+      {"annuler un père",
+       [&] { Facade->AnnulerCours(LPere, SemainesDe(1, 1), cacManuelle, 0, {}); },
        "Le cours est invalide"},
-      {"annuler un absent", [&] { Facade->AnnulerCours(4242, SemainesDe(1, 1), cacManuelle, 0, {}); },
+      {"annuler un absent",
+       [&] { Facade->AnnulerCours(4242, SemainesDe(1, 1), cacManuelle, 0, {}); },
        "Le cours est invalide"},
-      {"annuler (pas encore)", [&] { Facade->AnnulerCours(n, SemainesDe(1, 1), cacManuelle, 0, {}); },
+      {"annuler (pas encore)",
+       [&] { Facade->AnnulerCours(n, SemainesDe(1, 1), cacManuelle, 0, {}); },
        "Opération non applicable : IServiceSubstitutDirect.AnnulerCours"},
       {"ressource d'un père",
        [&] {
-         Facade->ModifierRessourceSubstitut(LPere, TypeGenreRessource::Salle, 0, 0, 0, SemainesDe(1, 1),
-                                            SemainesDe(1, 1), 0, 1, cForcerNon, {});
+         Facade->ModifierRessourceSubstitut(LPere, TypeGenreRessource::Salle, 0, 0, 0,
+                                            SemainesDe(1, 1), SemainesDe(1, 1), 0, 1, cForcerNon,
+                                            {});
        },
        "Le cours est invalide"},
-      {"faire place partout (pas encore)", [&] { Facade->FairePlaceTousSubstituts(SemainesDe(1, 2)); }, ""},
+      {"faire place partout (pas encore)",
+       [&] { Facade->FairePlaceTousSubstituts(SemainesDe(1, 2)); }, ""},
       {"enlever même verrouillé d'un normal",
        [&] { Facade->EnleverDomaineSubstitutMemeVerrouille(n, SemainesDe(1, 1), 0); },
        "Seulement accepté sur substitut"},
@@ -83,7 +89,9 @@ TEST_F(APISubstitut, CadreBloqueEtValide) {
   for (const auto& k : KCas) {
     SCOPED_TRACE(k.Cas);
     const std::string m = Refus(k.Appel);
-    if (!k.Message.empty()) EXPECT_NE(m.find(k.Message), std::string::npos) << m;
+    if (!k.Message.empty()) {
+      EXPECT_NE(m.find(k.Message), std::string::npos) << m;
+    }
     EXPECT_NE(m, "(rien)");
     EXPECT_FALSE(Base->Publisher()->GetBlocageApi());
   }
@@ -141,7 +149,8 @@ TEST_F(APISubstitut, LibererApresDroitSuppression) {
   TypePrecisionDroitPour LPour;
   LPour.Genre = GPDP_Professeur;
   LPour.NumeroPour = Professeur();
-  const uint32_t t = Facade->CreerSubstitutTmpAvecDroitSuppression(0, TypeDomaine(), SemainesDe(2, 2), 1, LPour);
+  const uint32_t t =
+      Facade->CreerSubstitutTmpAvecDroitSuppression(0, TypeDomaine(), SemainesDe(2, 2), 1, LPour);
   const std::vector<uint32_t> p = Base->XiPrecisionDroit()->ListerParCours(t);
   ASSERT_EQ(p.size(), 1u);
   EXPECT_TRUE(EstNumeroLocal(p[0]));
@@ -173,14 +182,16 @@ TEST_F(APISubstitut, RemplacementCoursRef) {
     SCOPED_TRACE(k.Cas);
     uint32_t LNormal = 99;
     TypeDomaine LAnnulation = SemainesDe(40, 40);
-    Facade->RemplacementCoursRefEnAnnulationCoursNormal(k.Ref, k.Remplacement, LNormal, LAnnulation);
+    Facade->RemplacementCoursRefEnAnnulationCoursNormal(k.Ref, k.Remplacement, LNormal,
+                                                        LAnnulation);
     EXPECT_EQ(LNormal, k.Normal);
     EXPECT_EQ(LAnnulation, k.Annulation);
   }
   uint32_t LNormal = 0;
   TypeDomaine LAnnulation;
   try {
-    Facade->RemplacementCoursRefEnAnnulationCoursNormal(4242, SemainesDe(1, 1), LNormal, LAnnulation);
+    Facade->RemplacementCoursRefEnAnnulationCoursNormal(4242, SemainesDe(1, 1), LNormal,
+                                                        LAnnulation);
     ADD_FAILURE();
   } catch (const EErreurPoseSubstitut& e) {
     EXPECT_EQ(VersUtf8(e.Message()), "Cours réf inexistant: 4242");
@@ -230,28 +241,35 @@ TEST_F(APISubstitut, RemplacantsSimples) {
   Ressource(xa, TypeGenreRessource::Professeur, P3);
   Ressource(xa, TypeGenreRessource::Classe, Classe());
 
-  IPtr<TMultiAssociationCardinalCardinal> a = Nouveau<TMultiAssociationCardinalCardinal>(0xFFFFFFFFu, false);
+  IPtr<TMultiAssociationCardinalCardinal> a =
+      Nouveau<TMultiAssociationCardinalCardinal>(0xFFFFFFFFu, false);
   IPtr<TTableauIndices> LProfs = Nouveau<TTableauIndices>(false);
   IPtr<TTableauIndices> LMatieres = Nouveau<TTableauIndices>(false);
   const TMultiAssociationCardinalCardinal* pa = a.get();
   const TObjetInterfacable* pp = LProfs.get();
   const TObjetInterfacable* pm = LMatieres.get();
-  Facade->AjouterRemplacantsPourCours(n, SemainesDe(1, 40), drRemplacantsSimplesSeulement, pa, pp, pm);
+  Facade->AjouterRemplacantsPourCours(n, SemainesDe(1, 40), drRemplacantsSimplesSeulement, pa, pp,
+                                      pm);
   std::vector<std::pair<uint32_t, uint32_t>> LPaires;
   uint32_t k = 0, v = 0;
-  for (bool b = a->PremiereAssociation(k, v); b; b = a->AssociationSuivante(k, v)) LPaires.emplace_back(k, v);
+  for (bool b = a->PremiereAssociation(k, v); b; b = a->AssociationSuivante(k, v))
+    LPaires.emplace_back(k, v);
   std::sort(LPaires.begin(), LPaires.end());
   EXPECT_EQ(LPaires, (std::vector<std::pair<uint32_t, uint32_t>>{{0, xp}, {P4, x1}}));
   EXPECT_EQ(std::vector<uint32_t>(LProfs->begin(), LProfs->end()), std::vector<uint32_t>{P4});
-  EXPECT_EQ(std::vector<uint32_t>(LMatieres->begin(), LMatieres->end()), std::vector<uint32_t>{Lire(x1).NumeroMatiere});
+  EXPECT_EQ(std::vector<uint32_t>(LMatieres->begin(), LMatieres->end()),
+            std::vector<uint32_t>{Lire(x1).NumeroMatiere});
   // Any teacher new to the course counts otherwise; P2 and P3 too.
   IPtr<TTableauIndices> LTous = Nouveau<TTableauIndices>(false);
   const TObjetInterfacable* pt = LTous.get();
   const TMultiAssociationCardinalCardinal* LAucune = nullptr;
   const TObjetInterfacable* LRien = nullptr;
-  Facade->AjouterRemplacantsPourCours(n, SemainesDe(1, 40), drProfsNouveauxSontRemplacants, LAucune, pt, LRien);
-  EXPECT_EQ(std::vector<uint32_t>(LTous->begin(), LTous->end()), (std::vector<uint32_t>{P2, P3, P4}));
-  EXPECT_EQ(Facade->RemplacantsSurPlacePourCours(n, SemainesDe(1, 40)), (std::vector<uint32_t>{xp, x1}));
+  Facade->AjouterRemplacantsPourCours(n, SemainesDe(1, 40), drProfsNouveauxSontRemplacants, LAucune,
+                                      pt, LRien);
+  EXPECT_EQ(std::vector<uint32_t>(LTous->begin(), LTous->end()),
+            (std::vector<uint32_t>{P2, P3, P4}));
+  EXPECT_EQ(Facade->RemplacantsSurPlacePourCours(n, SemainesDe(1, 40)),
+            (std::vector<uint32_t>{xp, x1}));
 }
 
 }  // namespace

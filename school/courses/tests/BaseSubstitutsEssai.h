@@ -30,7 +30,8 @@ namespace tessaron {
 class TSubstitutDirectEssai : public TServiceSubstitutDirect {
  public:
   TS_CLASSE(TSubstitutDirectEssai, TServiceSubstitutDirect)
-  TSubstitutDirectEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournalCoursEssai* AJournal)
+  TSubstitutDirectEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                        TJournalCoursEssai* AJournal)
       : TServiceSubstitutDirect(AListe, nullptr, ABase), J(AJournal) {}
 
  protected:
@@ -47,18 +48,23 @@ class TMemoSubstitutEssai : public TServiceCoursEssai, public TNonApplicable_ISe
   TS_CLASSE(TMemoSubstitutEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceMemoCours)
   using TServiceCoursEssai::TServiceCoursEssai;
-  void CorrigerDomainesPourCours(uint32_t c) override { J->Noter("Memo.Corriger " + std::to_string(c)); }
+  void CorrigerDomainesPourCours(uint32_t c) override {
+    J->Noter("Memo.Corriger " + std::to_string(c));
+  }
   void Enlever(uint32_t c, const TypeDomaine& d) override {
     J->Noter("Memo.Enlever " + std::to_string(c) + " " + VersUtf8(d.ToString()));
   }
-  void Remplacer(uint32_t c, const TypeDomaine& d, std::span<const UString>, std::span<const TypeDomaine>) override {
+  void Remplacer(uint32_t c, const TypeDomaine& d, std::span<const UString>,
+                 std::span<const TypeDomaine>) override {
     J->Noter("Memo.Remplacer " + std::to_string(c) + " " + VersUtf8(d.ToString()));
   }
-  void TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(uint32_t, const TypeDomaine&, uint32_t,
-                                                                           const TypeDomaine&) override {}
+  void TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
+      uint32_t, const TypeDomaine&, uint32_t, const TypeDomaine&) override {}
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceMemoCours::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceMemoCours::IID, nullptr));
+  }
 };
 
 // A lock counter that bounds a connection's decrease by its share, and
@@ -70,7 +76,9 @@ class TCompteurParConnexionEssai : public TGestionCompteurVerrouillage {
     auto i = Parts.find(AConnexion);
     return std::max(ADelta, -(i == Parts.end() ? 0 : i->second));
   }
-  void EnregistrerOrigine(int32_t ADelta, uint32_t AConnexion) override { Parts[AConnexion] += ADelta; }
+  void EnregistrerOrigine(int32_t ADelta, uint32_t AConnexion) override {
+    Parts[AConnexion] += ADelta;
+  }
   void Quitter(uint32_t AConnexion) {
     const int32_t LPart = Parts[AConnexion];
     Parts.erase(AConnexion);
@@ -82,7 +90,8 @@ class TCompteurParConnexionEssai : public TGestionCompteurVerrouillage {
 class TBaseSubstitutsEssai : public TBaseFractEssai {
  public:
   TBaseSubstitutsEssai() {
-    for (const TGUID& g : {IServiceSubstitutDirect::IID, IServiceSubstitut::IID, IServiceMemoCours::IID})
+    for (const TGUID& g :
+         {IServiceSubstitutDirect::IID, IServiceSubstitut::IID, IServiceMemoCours::IID})
       Proxies.SetProxy(g, nullptr);
     Direct = Nouveau<TSubstitutDirectEssai>(&Proxies, &*Base, &Journal);
     Facade = Nouveau<TAPISubstitut>(&Proxies, nullptr, &*Base);
@@ -91,7 +100,8 @@ class TBaseSubstitutsEssai : public TBaseFractEssai {
     auto LMajAnnulations = std::make_unique<TCompteurParConnexionEssai>();
     Compactage = LCompactage.get();
     MajAnnulations = LMajAnnulations.get();
-    CreerNonCompte<TCompteursVerrouillagesNebrix>(&*Base, std::move(LCompactage), std::move(LMajAnnulations));
+    CreerNonCompte<TCompteursVerrouillagesNebrix>(&*Base, std::move(LCompactage),
+                                                  std::move(LMajAnnulations));
     // The defaults a course record takes from its tables.
     const TypeCours v = Base.CoursValide();
     Base->XiModalite()->SetNumeroModaliteCG(v.NumeroModalite);
@@ -105,7 +115,8 @@ class TBaseSubstitutsEssai : public TBaseFractEssai {
   }
 
   void AvantSuppression(uint32_t ASubstitut, uint32_t APar) {
-    Journal.Noter("AvantSuppression " + std::to_string(ASubstitut) + " par " + std::to_string(APar));
+    Journal.Noter("AvantSuppression " + std::to_string(ASubstitut) + " par " +
+                  std::to_string(APar));
   }
 
   // A placed substitute (place 2) of that status over weeks AP to AD,
@@ -118,7 +129,8 @@ class TBaseSubstitutsEssai : public TBaseFractEssai {
   }
   // An unplaced substitute over weeks AP to AD (its place: none).
   uint32_t NonPlace(int32_t AP, int32_t AD) {
-    TypeCours c = Modele(TypeStatutCours::EnseignementRemplacement, TypeParenteCours::CoursSimple, AP, AD);
+    TypeCours c =
+        Modele(TypeStatutCours::EnseignementRemplacement, TypeParenteCours::CoursSimple, AP, AD);
     c.Place = PlacesParSemaine();
     c.Etat = TypeEtatCours::APoser;
     c.Periode = TypeGenrePeriode::SemaineAB;
@@ -132,7 +144,8 @@ class TBaseSubstitutsEssai : public TBaseFractEssai {
     return FRefs.Creer(Base->XiProfesseur(), p);
   }
   // A relation of ACours to a resource of that kind over the course's weeks.
-  uint32_t Ressource(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AMatiere = 0) {
+  uint32_t Ressource(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                     uint32_t AMatiere = 0) {
     const TypeCours c = Lire(ACours);
     TypeRelationCoursRessource r;
     Base->XiRelationCoursRessource()->ValeursParDefaut(r);
@@ -155,7 +168,9 @@ class TBaseSubstitutsEssai : public TBaseFractEssai {
     p.Sur.NumeroSur = ACours;
     return Base->XiPrecisionDroit()->CreerArticle(p);
   }
-  void Verrouiller(const TypeDomaine& ADomaine) { Base->ParametresConfiguration()->SetDomaineVerrouSemaines(ADomaine); }
+  void Verrouiller(const TypeDomaine& ADomaine) {
+    Base->ParametresConfiguration()->SetDomaineVerrouSemaines(ADomaine);
+  }
   uint32_t PlacesParSemaine() const { return Base->ParametresGrille()->GetPlacesParSemaine(); }
   bool Existe(uint32_t ACours) const { return Base->XiCours()->ArticleExiste(ACours); }
   TypeDomaine DomaineRelation(uint32_t ANormal, uint32_t ASubstitut) {
@@ -164,8 +179,9 @@ class TBaseSubstitutsEssai : public TBaseFractEssai {
   int32_t NbSubstituts() {
     std::vector<uint32_t> l;
     Base->XiCours()->ListerCoursDeStatuts(
-        TypeStatutsCours{TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementAnnule,
-                         TypeStatutCours::EnseignementPermanence, TypeStatutCours::EnseignementHistorique},
+        TypeStatutsCours{
+            TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementAnnule,
+            TypeStatutCours::EnseignementPermanence, TypeStatutCours::EnseignementHistorique},
         l);
     return int32_t(l.size());
   }

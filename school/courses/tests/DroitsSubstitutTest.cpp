@@ -23,8 +23,10 @@ class TCanalSubstitutEssai : public TObjetInterfacable, public virtual IAutorisa
  public:
   TS_CLASSE(TCanalSubstitutEssai, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
-  explicit TCanalSubstitutEssai(TAppelant AAppelant) : TObjetInterfacable(true), FAppelant(AAppelant) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
+  explicit TCanalSubstitutEssai(TAppelant AAppelant)
+      : TObjetInterfacable(true), FAppelant(AAppelant) {}
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
+                           const UString& ADroit) override {
     if (ADroit == u"Base.Modifier") return FAppelant >= TAppelant::Modification;
     if (ADroit == u"AdministrateurOuSuperviseur") return FAppelant >= TAppelant::Administrateur;
     return false;
@@ -34,7 +36,8 @@ class TCanalSubstitutEssai : public TObjetInterfacable, public virtual IAutorisa
   TAppelant FAppelant;
 };
 
-class TUtilisateurDroitsSubstitutEssai : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+class TUtilisateurDroitsSubstitutEssai : public TObjetInterfacable,
+                                         public virtual IGestionUtilisateurConnecte {
  public:
   TS_CLASSE(TUtilisateurDroitsSubstitutEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionUtilisateurConnecte)
@@ -68,9 +71,10 @@ class DroitsSubstitut : public ::testing::Test, public TBaseSubstitutsEssai {
     Serveur->Relier(Client.get());
     Client->Relier(Serveur.get());
     Distant = Nouveau<TServiceSubstitutDirect>(Serveur->GetListeProxies(), nullptr, &*Base);
-    Proxy = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceSubstitutDirect>(), false,
-                                                     KTousTypesDeClient);
-    Proxy->SetInvocateurService(Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+    Proxy = Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceSubstitutDirect>(), false, KTousTypesDeClient);
+    Proxy->SetInvocateurService(
+        Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
   }
   void TearDown() override {
     Proxy->SetInvocateurService(nullptr);
@@ -118,13 +122,19 @@ TEST_F(DroitsSubstitut, ForcageVerrouille) {
   Verrouiller(SemainesDe(3, 3));
   const uint32_t n = Normal(1, 40, 1, 40);
   const uint32_t x = Substitut(3, 5, n);
-  TInscriptionExtensions LUtilisateur(IGestionUtilisateurConnecte::IID, Nouveau<TUtilisateurDroitsSubstitutEssai>());
+  TInscriptionExtensions LUtilisateur(IGestionUtilisateurConnecte::IID,
+                                      Nouveau<TUtilisateurDroitsSubstitutEssai>());
   {
-    TInscriptionExtensions LDroits(IDroitsRequeteCours::IID, Nouveau<TDroitsRequeteSubstitutEssai>(false));
-    EXPECT_EQ(Refus([&] { Direct->EnleverDomaineSubstitut(x, SemainesDe(3, 3), 0, cForcerSemainesMemeVerrouillees); }),
+    TInscriptionExtensions LDroits(IDroitsRequeteCours::IID,
+                                   Nouveau<TDroitsRequeteSubstitutEssai>(false));
+    EXPECT_EQ(Refus([&] {
+                Direct->EnleverDomaineSubstitut(x, SemainesDe(3, 3), 0,
+                                                cForcerSemainesMemeVerrouillees);
+              }),
               "Droits insuffisants");
     EXPECT_EQ(Lire(x).DomaineCours, SemainesDe(3, 5));
-    EXPECT_EQ(Refus([&] { Direct->EnleverDomaineSubstitut(x, SemainesDe(5, 5), 0, cForcerNon); }), "");
+    EXPECT_EQ(Refus([&] { Direct->EnleverDomaineSubstitut(x, SemainesDe(5, 5), 0, cForcerNon); }),
+              "");
     EXPECT_EQ(Lire(x).DomaineCours, SemainesDe(3, 4));
     // The weeks a historical course loses go from its own substitutes, locked
     // weeks included: the server's own forcing, not the user's.
@@ -135,8 +145,12 @@ TEST_F(DroitsSubstitut, ForcageVerrouille) {
     EXPECT_FALSE(Existe(y));
     Verrouiller(SemainesDe(3, 3));
   }
-  TInscriptionExtensions LDroits(IDroitsRequeteCours::IID, Nouveau<TDroitsRequeteSubstitutEssai>(true));
-  EXPECT_EQ(Refus([&] { Direct->EnleverDomaineSubstitut(x, SemainesDe(3, 3), 0, cForcerSemainesMemeVerrouillees); }),
+  TInscriptionExtensions LDroits(IDroitsRequeteCours::IID,
+                                 Nouveau<TDroitsRequeteSubstitutEssai>(true));
+  EXPECT_EQ(Refus([&] {
+              Direct->EnleverDomaineSubstitut(x, SemainesDe(3, 3), 0,
+                                              cForcerSemainesMemeVerrouillees);
+            }),
             "");
   EXPECT_EQ(Lire(x).DomaineCours, SemainesDe(4, 4));
 }

@@ -48,17 +48,21 @@ TEST_F(SubstitutDirect, RefusAvantEcriture) {
        "Erreur Substituts : impossible de modifier un cours normal"},
       {"domaine vide", [&] { Direct->ModifierDomaineSubstitut(s, TypeDomaine()); },
        "Erreur Substituts : modification de domaine impossible"},
-      {"enlever d'un normal", [&] { Direct->EnleverDomaineSubstitut(n, SemainesDe(3, 3), 0, cForcerNon); },
+      {"enlever d'un normal",
+       [&] { Direct->EnleverDomaineSubstitut(n, SemainesDe(3, 3), 0, cForcerNon); },
        "Seulement accepté sur substitut"},
       {"fraction vide", [&] { Direct->FractionnerSubstitutNumero(s, TypeDomaine(), 0); },
        "Fractionnement doit laisser un résidu"},
       {"fraction d'un normal", [&] { Direct->FractionnerSubstitutNumero(n, SemainesDe(3, 3), 0); },
        "Pas un substitut"},
-      {"fraction de toutes ses semaines", [&] { Direct->FractionnerSubstitutNumero(s, SemainesDe(3, 4), 0); },
+      {"fraction de toutes ses semaines",
+       [&] { Direct->FractionnerSubstitutNumero(s, SemainesDe(3, 4), 0); },
        "Fractionnement substitut: mauvais domaine"},
-      {"fraction hors de ses semaines", [&] { Direct->FractionnerSubstitutNumero(s, SemainesDe(4, 5), 0); },
+      {"fraction hors de ses semaines",
+       [&] { Direct->FractionnerSubstitutNumero(s, SemainesDe(4, 5), 0); },
        "Fractionnement substitut: mauvais domaine"},
-      {"fraction non placée", [&] { Direct->FractionnerSubstitutNumero(LNonPlace, SemainesDe(3, 3), 0); },
+      {"fraction non placée",
+       [&] { Direct->FractionnerSubstitutNumero(LNonPlace, SemainesDe(3, 3), 0); },
        "Fractionnement sur substitut local tmp"},
       {"compacter un normal", [&] { Direct->CompacterSubstitut(n); }, ""},
       {"forçage hors limites",
@@ -75,8 +79,10 @@ TEST_F(SubstitutDirect, RefusAvantEcriture) {
     EXPECT_EQ(VerrouCompactage(), 0);
   }
   // An unknown number: the table's missing article.
-  EXPECT_THROW(Direct->ModifierDomaineSubstitut(4242, SemainesDe(1, 1)), EExceptionArticleInexistant);
-  EXPECT_THROW(Direct->EnleverDomaineSubstitut(4242, SemainesDe(1, 1), 0, cForcerNon), EExceptionArticleInexistant);
+  EXPECT_THROW(Direct->ModifierDomaineSubstitut(4242, SemainesDe(1, 1)),
+               EExceptionArticleInexistant);
+  EXPECT_THROW(Direct->EnleverDomaineSubstitut(4242, SemainesDe(1, 1), 0, cForcerNon),
+               EExceptionArticleInexistant);
   EXPECT_THROW(Direct->CompacterSubstitut(4242), EExceptionArticleInexistant);
 }
 
@@ -93,7 +99,8 @@ TEST_F(SubstitutDirect, ModifierDomaineSuitLesRelations) {
   EXPECT_EQ(DomaineRelation(n, s1), SemainesDe(6, 7));
   EXPECT_EQ(Base->XiRelationCoursRessource()->Article(LSalle).DomaineRelation, SemainesDe(6, 7));
   EXPECT_TRUE(Appele("Memo.Corriger " + std::to_string(s1)));
-  EXPECT_TRUE(Appele("CahierDeTexte.Detacher " + std::to_string(s1) + " " + VersUtf8(SemainesDe(5, 5).ToString())));
+  EXPECT_TRUE(Appele("CahierDeTexte.Detacher " + std::to_string(s1) + " " +
+                     VersUtf8(SemainesDe(5, 5).ToString())));
 
   // A relation that covered part of several weeks stays.
   const uint32_t n2 = Normal(1, 40, 1, 40);
@@ -119,17 +126,27 @@ TEST_F(SubstitutDirect, EnleverDomaine) {
     TypeDomaine Rendu;
   } const KCas[] = {
       {"toutes ses semaines", 3, 4, 1, 40, cForcerNon, true, {}, {}},
-      {"une semaine", 5, 7, 6, 6, cForcerNon, false, SemainesDe(5, 5) + SemainesDe(7, 7), SemainesDe(6, 6)},
-      {"semaines verrouillées sans forcer", 20, 22, 20, 21, cForcerSemainesSaufVerrouillees, false,
-       SemainesDe(20, 22), {}},
-      {"semaines verrouillées, verrous compris", 20, 22, 20, 21, cForcerSemainesMemeVerrouillees, false,
-       SemainesDe(22, 22), SemainesDe(20, 21)},
-      {"verrouillées et libres", 20, 23, 21, 23, cForcerNon, false, SemainesDe(20, 21), SemainesDe(22, 23)},
+      {"une semaine", 5, 7, 6, 6, cForcerNon, false, SemainesDe(5, 5) + SemainesDe(7, 7),
+       SemainesDe(6, 6)},
+      {"semaines verrouillées sans forcer",
+       20,
+       22,
+       20,
+       21,
+       cForcerSemainesSaufVerrouillees,
+       false,
+       SemainesDe(20, 22),
+       {}},
+      {"semaines verrouillées, verrous compris", 20, 22, 20, 21, cForcerSemainesMemeVerrouillees,
+       false, SemainesDe(22, 22), SemainesDe(20, 21)},
+      {"verrouillées et libres", 20, 23, 21, 23, cForcerNon, false, SemainesDe(20, 21),
+       SemainesDe(22, 23)},
   };
   for (const auto& k : KCas) {
     SCOPED_TRACE(k.Cas);
     const uint32_t s = Substitut(k.P, k.D, n);
-    const TypeDomaine r = Direct->EnleverDomaineSubstitut(s, SemainesDe(k.EnleveP, k.EnleveD), 0, k.Forcer);
+    const TypeDomaine r =
+        Direct->EnleverDomaineSubstitut(s, SemainesDe(k.EnleveP, k.EnleveD), 0, k.Forcer);
     EXPECT_EQ(r, k.Rendu);
     EXPECT_EQ(Existe(s), !k.Supprime);
     if (!k.Supprime) {
@@ -156,8 +173,9 @@ TEST_F(SubstitutDirect, SuppressionNotifieeEtAnnulationsRevues) {
   Journal.Appels.clear();
   Direct->SupprimerSubstitut(LNonPlace, 0, false);
   EXPECT_FALSE(Existe(LNonPlace));
-  EXPECT_TRUE(std::none_of(Journal.Appels.begin(), Journal.Appels.end(),
-                           [](const std::string& a) { return a.rfind("AvantSuppression", 0) == 0; }));
+  EXPECT_TRUE(std::none_of(Journal.Appels.begin(), Journal.Appels.end(), [](const std::string& a) {
+    return a.rfind("AvantSuppression", 0) == 0;
+  }));
 }
 
 // --- FractionnerSubstitutNumero
@@ -202,7 +220,8 @@ TEST_F(SubstitutDirect, CompacterDeuxEgauxDisjoints) {
   EXPECT_EQ(DomaineRelation(n, b), SemainesDe(3, 4) + SemainesDe(7, 8));
   const std::vector<uint32_t> r = RelationsRessources(b);
   ASSERT_EQ(r.size(), 1u);
-  EXPECT_EQ(Base->XiRelationCoursRessource()->Article(r[0]).DomaineRelation, SemainesDe(3, 4) + SemainesDe(7, 8));
+  EXPECT_EQ(Base->XiRelationCoursRessource()->Article(r[0]).DomaineRelation,
+            SemainesDe(3, 4) + SemainesDe(7, 8));
   EXPECT_TRUE(Appele("AvantSuppression " + std::to_string(a) + " par " + std::to_string(b)));
   EXPECT_EQ(Verrou(), 0);
   EXPECT_EQ(VerrouCompactage(), 0);
@@ -321,18 +340,21 @@ TEST_F(SubstitutDirect, CompteursRetablisSurEchec) {
 
 // --- The make-room lock
 
-class TUtilisateurSubstitutEssai : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+class TUtilisateurSubstitutEssai : public TObjetInterfacable,
+                                   public virtual IGestionUtilisateurConnecte {
  public:
   TS_CLASSE(TUtilisateurSubstitutEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionUtilisateurConnecte)
-  explicit TUtilisateurSubstitutEssai(int32_t AConnexion) : TObjetInterfacable(true), Connexion(AConnexion) {}
+  explicit TUtilisateurSubstitutEssai(int32_t AConnexion)
+      : TObjetInterfacable(true), Connexion(AConnexion) {}
   int32_t GetIdentConnexion() override { return Connexion; }
   int32_t Connexion;
 };
 
 TEST_F(SubstitutDirect, VerrouParConnexion) {
   {
-    TInscriptionExtensions u(IGestionUtilisateurConnecte::IID, Nouveau<TUtilisateurSubstitutEssai>(7));
+    TInscriptionExtensions u(IGestionUtilisateurConnecte::IID,
+                             Nouveau<TUtilisateurSubstitutEssai>(7));
     Direct->VerrouillerMajAnnulationsPourFairePlace();
     Direct->VerrouillerMajAnnulationsPourFairePlace();
   }
@@ -342,7 +364,8 @@ TEST_F(SubstitutDirect, VerrouParConnexion) {
   EXPECT_EQ(MajAnnulations->Parts[7], 2);
   {
     // Another connection lowers no more than it raised.
-    TInscriptionExtensions u(IGestionUtilisateurConnecte::IID, Nouveau<TUtilisateurSubstitutEssai>(8));
+    TInscriptionExtensions u(IGestionUtilisateurConnecte::IID,
+                             Nouveau<TUtilisateurSubstitutEssai>(8));
     Direct->DeverrouillerMajAnnulationsPourFairePlace();
     EXPECT_EQ(Verrou(), 3);
   }
