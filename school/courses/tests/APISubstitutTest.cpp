@@ -95,6 +95,12 @@ TEST_F(APISubstitut, CadreBloqueEtValide) {
     EXPECT_NE(m, "(rien)");
     EXPECT_FALSE(Base->Publisher()->GetBlocageApi());
   }
+  // A caller's own block stays whole: one unblock lifts it.
+  Base->Publisher()->BloquerApi();
+  EXPECT_ANY_THROW(Facade->AnnulerCours(n, SemainesDe(1, 1), cacManuelle, 0, {}));
+  EXPECT_TRUE(Base->Publisher()->GetBlocageApi());
+  Base->Publisher()->DebloquerApi();
+  EXPECT_FALSE(Base->Publisher()->GetBlocageApi());
 }
 
 // The Boolean forms empty their outputs and answer false on failure.
