@@ -1,0 +1,714 @@
+#include "school/courses/APISubstitut.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "database/ServiceBaseXi.h"
+#include "engine/TableauIndices.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/systeme/TraceSimple.h"
+#include "school/base/BaseXiSco.h"
+#include "school/courses/ImplServiceSco_SubstitutDirect.h"
+#include "school/interfaces/ExceptionsServices.h"
+#include "school/interfaces/ExceptionsSubstitut.h"
+#include "school/interfaces/ProxiesServicesCours.h"
+#include "school/interfaces/ServiceSco_CorrectionCoursDirect.h"
+#include "school/interfaces/ServiceSco_CoursLocal.h"
+#include "school/interfaces/ServiceSco_SubstitutDirect.h"
+#include "school/model/ParametresConfiguration.h"
+#include "school/model/ParametresGrille.h"
+#include "school/model/TableSco_Alternance.h"
+#include "school/model/TableSco_Matiere.h"
+#include "school/model/TableSco_PrecisionDroit.h"
+#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/TableSco_RelationCoursSubstitut.h"
+
+namespace tessaron {
+
+namespace api_substitut {
+namespace {
+
+TS_RESOURCESTRING(RS_CoursInvalide, u"Le cours est invalide");
+TS_RESOURCESTRING(RS_SansDomaine, u"Création cours sans domaine ");
+TS_RESOURCESTRING(RS_LocalRefuse, u"Création cours local refusée");
+TS_RESOURCESTRING(RS_CoursRefInexistant, u"Cours réf inexistant: %u");
+TS_RESOURCESTRING(RS_PrecisionNonEcrite, u"Précision de droit du cours local %u non écrite : %s");
+
+// The publisher's API events blocked for the life of the object.
+class TBlocageApi {
+ public:
+  explicit TBlocageApi(TBaseXiSco* ABase) : FPublisher(ABase->Publisher()) {
+    if (FPublisher) FPublisher->BloquerApi();
+  }
+  ~TBlocageApi() {
+    if (FPublisher) FPublisher->DebloquerApi();
+  }
+  TBlocageApi(const TBlocageApi&) = delete;
+  TBlocageApi& operator=(const TBlocageApi&) = delete;
+
+ private:
+  TPublisherStd* FPublisher;
+};
+
+IPtr<IServiceSubstitutDirect> Direct(TBaseXiSco* ABase) {
+  return ServiceRequis<IServiceSubstitutDirect>(ABase);
+}
+
+// The Boolean form: the outputs emptied, the call blocked; true when it
+// reported no failure.
+template <class F>
+bool FormeBooleenne(TBaseXiSco* ABase, TypeCardinalDomaineDynArray* AResultat,
+                    TypeCardinalDomaineDynArray& AEchecs, F&& AAppel) {
+  if (AResultat) AResultat->clear();
+  AEchecs.clear();
+  TBlocageApi LBlocage(ABase);
+  const IPtr<IResultat> r = AAppel();
+  return !r && AEchecs.empty();
+}
+
+TypeCardinalDomaineDynArray EnTableau(const TAssociationCardinalDomaine* AAssociation) {
+  TypeCardinalDomaineDynArray r;
+  if (!AAssociation) return r;
+  for (const auto& [n, d] : AAssociation->Elements()) r.push_back(TypeCardinalDomaine{n, d});
+  return r;
+}
+
+}  // namespace
+}  // namespace api_substitut
+
+TAPISubstitut::TAPISubstitut(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                             TBaseXiSco* ABase, int32_t AConnexion)
+    : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase), FConnexion(AConnexion) {}
+
+void TAPISubstitut::DeclarerProxies() {
+  RecenserProxy(CreerProxyServiceCours(IServiceSubstitut::IID));
+}
+
+void TAPISubstitut::Valider(uint32_t ACours) const {
+  const TypeCours* c = FBase->XiCours()->TrouverArticle(ACours);
+  if (!c || c->Parente == TypeParenteCours::CoursPere)
+    throw EArgumentInvalide(Charger(api_substitut::RS_CoursInvalide));
+}
+
+void TAPISubstitut::PaireSalle(uint32_t ASalle, bool& ARemplacerSalles, uint32_t& ASalleDirecte) {
+  ARemplacerSalles = ASalle != 0;
+  ASalleDirecte = ASalle == KSansSalle ? 0 : ASalle;
+}
+
+// --- Forwarded
+
+void TAPISubstitut::MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) {
+  api_substitut::TBlocageApi b(FBase);
+  api_substitut::Direct(FBase)->MettreAJourAnnulationsPourFairePlace(ADomaine);
+}
+
+void TAPISubstitut::FairePlaceTousSubstituts(const TypeDomaine& ADomaine) {
+  api_substitut::TBlocageApi b(FBase);
+  api_substitut::Direct(FBase)->FairePlaceTousSubstituts(ADomaine);
+}
+
+// Inside the server the lock counts for nobody.
+void TAPISubstitut::VerrouillerMajAnnulationsPourFairePlace() {
+  IPtr<IServiceSubstitutDirect> d = api_substitut::Direct(FBase);
+  if (auto* s = dynamic_cast<TServiceSubstitutDirect*>(d.get()))
+    s->ChangerVerrouMajAnnulations(+1, 0);
+  else
+    d->VerrouillerMajAnnulationsPourFairePlace();
+}
+
+void TAPISubstitut::DeverrouillerMajAnnulationsPourFairePlace() {
+  IPtr<IServiceSubstitutDirect> d = api_substitut::Direct(FBase);
+  if (auto* s = dynamic_cast<TServiceSubstitutDirect*>(d.get()))
+    s->ChangerVerrouMajAnnulations(-1, 0);
+  else
+    d->DeverrouillerMajAnnulationsPourFairePlace();
+}
+
+void TAPISubstitut::AnnulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
+                                 const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                                 uint32_t ANumeroCauseAnnulation,
+                                 const TypeOptionsAnnulationCours& AOptions) {
+  if (!AOptions.Contient(cAutoriserAnnulerCoursPere)) Valider(ACoursInitial);
+  api_substitut::TBlocageApi b(FBase);
+  TypeDomaine LAnnule;
+  std::vector<uint32_t> LCrees;
+  api_substitut::Direct(FBase)->AnnulerCours(ACoursInitial, ADomaine, AGenreCauseAnnulation,
+                                             ANumeroCauseAnnulation, AOptions, LAnnule, LCrees);
+}
+
+bool TAPISubstitut::DesannulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
+                                    const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                                    uint32_t ANumeroCauseAnnulation,
+                                    bool ASupprimerSubstitutsStandardSiAbsence) {
+  Valider(ACoursInitial);
+  api_substitut::TBlocageApi b(FBase);
+  return api_substitut::Direct(FBase)->DesannulerCours(
+      ACoursInitial, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation,
+      ASupprimerSubstitutsStandardSiAbsence);
+}
+
+IPtr<IResultat> TAPISubstitut::AnnulerOuSupprimer(
+    std::span<const uint32_t> ANumerosCours, const TypeDomaine& ADomaine,
+    const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    const TypeOptionOperationTableau& AOption) {
+  api_substitut::TBlocageApi b(FBase);
+  return api_substitut::Direct(FBase)->AnnulerOuSupprimer(
+      ANumerosCours, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation, AOption);
+}
+
+IPtr<IResultat> TAPISubstitut::AnnulerOuSupprimerSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+    const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+    const TypeOptionOperationTableau& AOption) {
+  ACoursEtDomainesEnEchec.clear();
+  api_substitut::TBlocageApi b(FBase);
+  return api_substitut::Direct(FBase)->AnnulerOuSupprimerSeances(
+      ACoursEtDomaines, AGenreCauseAnnulation, ANumeroCauseAnnulation, ACoursEtDomainesEnEchec,
+      AOption);
+}
+
+IPtr<IResultat> TAPISubstitut::DesannulerListeCours(
+    std::span<const uint32_t> ANumerosCours, const TypeDomaine& ADomaine,
+    const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    const TypeOptionOperationTableau& AOption) {
+  api_substitut::TBlocageApi b(FBase);
+  return api_substitut::Direct(FBase)->DesannulerListeCours(
+      ANumerosCours, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation, AOption);
+}
+
+IPtr<IResultat> TAPISubstitut::DesannulerCoursSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+    const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+    const TypeOptionOperationTableau& AOption) {
+  ACoursEtDomainesEnEchec.clear();
+  api_substitut::TBlocageApi b(FBase);
+  return api_substitut::Direct(FBase)->DesannulerCoursSeances(
+      ACoursEtDomaines, AGenreCauseAnnulation, ANumeroCauseAnnulation, ACoursEtDomainesEnEchec,
+      AOption);
+}
+
+uint32_t TAPISubstitut::CreerSubstitutPlace(uint32_t ACoursNormal,
+                                            const TypeDomaine& ADomaineAnnule,
+                                            const TypeDomaine& ADomaineSubstitue, uint32_t APlace,
+                                            uint32_t ADuree, const TypeForcageSubstitut& AForcer,
+                                            const TypeRoleSubstitut& ARole,
+                                            bool AEnleverRessourcesGenantes) {
+  api_substitut::TBlocageApi b(FBase);
+  return api_substitut::Direct(FBase)->CreerSubstitutPlace(
+      ACoursNormal, ADomaineAnnule, ADomaineSubstitue, APlace, ADuree, AForcer, TypeDomaine(),
+      ARole, AEnleverRessourcesGenantes);
+}
+
+uint32_t TAPISubstitut::PlacerSubstitut(uint32_t ACoursModele, const TypeDomaine& ADomaineRemplace,
+                                        const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
+                                        uint32_t ADuree, const TypeForcageSubstitut& AForcer) {
+  return ModifierRessourceSubstitut(ACoursModele, TypeGenreRessource::Groupe, 0, 0, 0,
+                                    ADomaineRemplace, ADomaineRemplacant, APlace, ADuree, AForcer,
+                                    {});
+}
+
+void TAPISubstitut::PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible,
+                                       bool ASourceSansSalles, bool ACibleSansSalles,
+                                       const TypeDomaine& ADomainePermutation,
+                                       uint32_t& ARemplacantSource, uint32_t& ARemplacantCible) {
+  api_substitut::TBlocageApi b(FBase);
+  api_substitut::Direct(FBase)->PermuterSubstituts(ANumeroSource, ANumeroCible, ASourceSansSalles,
+                                                   ACibleSansSalles, ADomainePermutation,
+                                                   ARemplacantSource, ARemplacantCible);
+}
+
+uint32_t TAPISubstitut::ModifierRessourceSubstitut(
+    uint32_t ACoursModele, const TypeGenreRessource& AGenreRessource,
+    uint32_t ANumeroRessourceRemplacee, uint32_t ANumeroRessourceRemplacante,
+    uint32_t ASalleRemplacante, const TypeDomaine& ADomaineRemplace,
+    const TypeDomaine& ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
+    const TypeForcageSubstitut& AForcer, const TypeOptionsModifRessourceSubstitut& AOptions) {
+  Valider(ACoursModele);
+  api_substitut::TBlocageApi b(FBase);
+  bool LRemplacer = false;
+  uint32_t LSalle = 0;
+  PaireSalle(ASalleRemplacante, LRemplacer, LSalle);
+  return api_substitut::Direct(FBase)->ModifierRessourceSubstitut(
+      ACoursModele, AGenreRessource, ANumeroRessourceRemplacee, ANumeroRessourceRemplacante,
+      LRemplacer, LSalle, ADomaineRemplace, ADomaineRemplacant, APlace, ADuree, AForcer, AOptions);
+}
+
+bool TAPISubstitut::ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                         uint32_t ADuree,
+                                         TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                         TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                         const TypeOptionOperationTableau& AOption) {
+  return api_substitut::FormeBooleenne(
+      FBase, &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
+        return api_substitut::Direct(FBase)->ModifierDureeSeances(
+            ACoursEtDomaines, ADuree, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption);
+      });
+}
+
+bool TAPISubstitut::SupprimerRessourceSubstitutSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines, const TypeGenreRessource& AGenreRessource,
+    uint32_t ANumeroRessource, const TypeForcageSubstitut& AForcer,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+    const TypeOptionOperationTableau& AOption) {
+  return api_substitut::FormeBooleenne(
+      FBase, &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
+        return api_substitut::Direct(FBase)->SupprimerRessourceSubstitutSeances(
+            ACoursEtDomaines, AGenreRessource, ANumeroRessource, AForcer, ACoursEtDomainesResultat,
+            ACoursEtDomainesEnEchec, AOption);
+      });
+}
+
+uint32_t TAPISubstitut::ModifierMatiere(uint32_t ACoursModele, uint32_t AMatiere,
+                                        uint32_t APourProf, const TypeDomaine& ADomaine) {
+  api_substitut::TBlocageApi b(FBase);
+  uint32_t LResultat = 0;
+  api_substitut::Direct(FBase)->ModifierMatiereSubstitut(ACoursModele, AMatiere, APourProf,
+                                                         ADomaine, LResultat);
+  return LResultat;
+}
+
+bool TAPISubstitut::ModifierMatiereSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                           uint32_t AMatiere, uint32_t APourProf,
+                                           TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                           TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                           const TypeOptionOperationTableau& AOption) {
+  return api_substitut::FormeBooleenne(
+      FBase, &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
+        return api_substitut::Direct(FBase)->ModifierMatiereSeances(
+            ACoursEtDomaines, AMatiere, APourProf, ACoursEtDomainesResultat,
+            ACoursEtDomainesEnEchec, AOption);
+      });
+}
+
+void TAPISubstitut::FairePlaceRessource(const TypeGenreRessource& AGenre, uint32_t ANoRessource,
+                                        const TypeDomaine& ADomaine, uint32_t APlace,
+                                        uint32_t ADuree, uint32_t ANoCoursGenantNormal,
+                                        const TypeForcageSubstitut& AForcer) {
+  if (ADomaine.EstVide()) return;
+  api_substitut::TBlocageApi b(FBase);
+  api_substitut::Direct(FBase)->FairePlaceRessource(AGenre, ANoRessource, ADomaine, APlace, ADuree,
+                                                    ANoCoursGenantNormal, AForcer);
+}
+
+void TAPISubstitut::EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut,
+                                                          const TypeDomaine& ADomaine,
+                                                          uint32_t ADeposePar) {
+  Valider(ASubstitut);
+  api_substitut::TBlocageApi b(FBase);
+  IPtr<IServiceSubstitutDirect> d = api_substitut::Direct(FBase);
+  // The server's own forcing: no rights check of the argument.
+  if (auto* s = dynamic_cast<TServiceSubstitutDirect*>(d.get()))
+    s->EnleverDomaine(ASubstitut, ADomaine, ADeposePar, cForcerSemainesMemeVerrouillees);
+  else
+    d->EnleverDomaineSubstitut(ASubstitut, ADomaine, ADeposePar, cForcerSemainesMemeVerrouillees);
+}
+
+bool TAPISubstitut::MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                              TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                              TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                              const TypeOptionOperationTableau& AOption) {
+  return api_substitut::FormeBooleenne(
+      FBase, &ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, [&] {
+        return api_substitut::Direct(FBase)->MettreEnPermanenceSeances(
+            ACoursEtDomaines, ACoursEtDomainesResultat, ACoursEtDomainesEnEchec, AOption);
+      });
+}
+
+void TAPISubstitut::EnleverPermanence(uint32_t ASubstitut, const TypeDomaine& ADomaine) {
+  api_substitut::TBlocageApi b(FBase);
+  api_substitut::Direct(FBase)->PermanenceSubstitut(ASubstitut, ADomaine, false);
+}
+
+bool TAPISubstitut::EnleverPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                             TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                             const TypeOptionOperationTableau& AOption) {
+  return api_substitut::FormeBooleenne(FBase, nullptr, ACoursEtDomainesEnEchec, [&] {
+    return api_substitut::Direct(FBase)->PermanenceSubstitutSeances(
+        ACoursEtDomaines, false, ACoursEtDomainesEnEchec, AOption);
+  });
+}
+
+void TAPISubstitut::MettreSubstitutEnPermanence(uint32_t ASubstitut, const TypeDomaine& ADomaine) {
+  api_substitut::TBlocageApi b(FBase);
+  api_substitut::Direct(FBase)->PermanenceSubstitut(ASubstitut, ADomaine, true);
+}
+
+bool TAPISubstitut::MettreSubstitutEnPermanenceSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+    const TypeOptionOperationTableau& AOption) {
+  return api_substitut::FormeBooleenne(FBase, nullptr, ACoursEtDomainesEnEchec, [&] {
+    return api_substitut::Direct(FBase)->PermanenceSubstitutSeances(
+        ACoursEtDomaines, true, ACoursEtDomainesEnEchec, AOption);
+  });
+}
+
+void TAPISubstitut::ModifierPonderationSubstitut(uint32_t ANoSubstitut, uint32_t APonderation,
+                                                 const TypeDomaine& ADomaine) {
+  api_substitut::TBlocageApi b(FBase);
+  api_substitut::Direct(FBase)->ModifierPonderationSubstitut(ANoSubstitut, APonderation, ADomaine);
+}
+
+void TAPISubstitut::SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours,
+                                                    bool AConserverLesAnnulations,
+                                                    bool AConserverLesMemos,
+                                                    bool AConserverAnnulationsPourFairePlace,
+                                                    bool AConserverSubstituts,
+                                                    const TypeDomaine& ADomaineConcerne) {
+  api_substitut::TBlocageApi b(FBase);
+  api_substitut::Direct(FBase)->SupprimerAmenagementsALaSemaine(
+      ANumeroCours, AConserverLesAnnulations, AConserverLesMemos,
+      AConserverAnnulationsPourFairePlace, AConserverSubstituts, ADomaineConcerne);
+}
+
+uint32_t TAPISubstitut::TransfererElevesVersCours(uint32_t ACoursSource, uint32_t ACoursCible,
+                                                  const TypeDomaine& ADomaineSource,
+                                                  const TypeDomaine& ADomaineCible,
+                                                  uint32_t ASalleRemplacante,
+                                                  const TypeForcageSubstitut& AForcer) {
+  api_substitut::TBlocageApi b(FBase);
+  bool LRemplacer = false;
+  uint32_t LSalle = 0;
+  PaireSalle(ASalleRemplacante, LRemplacer, LSalle);
+  return api_substitut::Direct(FBase)->TransfererElevesVersCours(
+      ACoursSource, ACoursCible, ADomaineSource, ADomaineCible, LRemplacer, LSalle, AForcer);
+}
+
+std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairement(
+    std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
+    const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, int32_t ADeltaPlace,
+    bool AGarderPotentielsAnnules, const TypeForcageSubstitut& AForcer, bool ADupliquerCours) {
+  api_substitut::TBlocageApi b(FBase);
+  return api_substitut::Direct(FBase)->DeplacerCoursSolidairement(
+      AListeCours, ACoursPotentiellementAnnules, ADomaineRemplace, ADomaineRemplacant, ADeltaPlace,
+      AGarderPotentielsAnnules, AForcer, ADupliquerCours);
+}
+
+TypeRefus TAPISubstitut::ReporterDesCours(
+    std::span<const uint32_t> ARessources, const TypeGenreRessource& AGenreRessource,
+    std::span<const uint32_t> APlacesSelections, const TypeReportGAEV& ATypeReportGAEV,
+    TDateTime ADateAnnulation, TDateTime ADateReport, int32_t ADeltaReport,
+    bool AAnnulerCoursCibles, const TypeForcageSubstitut& AForcer, bool ADupliquerCours) {
+  api_substitut::TBlocageApi b(FBase);
+  return api_substitut::Direct(FBase)->ReporterDesCours(
+      ARessources, AGenreRessource, APlacesSelections, ATypeReportGAEV, ADateAnnulation,
+      ADateReport, ADeltaReport, AAnnulerCoursCibles, AForcer, ADupliquerCours);
+}
+
+TypeRefusMultiple TAPISubstitut::AnnulerReportEntreDeuxDates(
+    std::span<const uint32_t> ARessources, const TypeGenreRessource& AGenreRessource,
+    TDateTime ADateSourceReporte, TDateTime ADateCibleReport, bool AConserverLesAnnulations) {
+  api_substitut::TBlocageApi b(FBase);
+  return api_substitut::Direct(FBase)->AnnulerReportEntreDeuxDates(
+      ARessources, AGenreRessource, ADateSourceReporte, ADateCibleReport, AConserverLesAnnulations);
+}
+
+void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulations(
+    const TAssociationCardinalDomaine*& ACoursEtDomaines,
+    const TAssociationCardinalDomaine*& AAnnulationsEtDomaines) {
+  api_substitut::TBlocageApi b(FBase);
+  const TypeCardinalDomaineDynArray LCours = api_substitut::EnTableau(ACoursEtDomaines);
+  const TypeCardinalDomaineDynArray LAnnulations = api_substitut::EnTableau(AAnnulationsEtDomaines);
+  api_substitut::Direct(FBase)->SupprimerCoursDeSubstitutionEtAnnulations(LCours, LAnnulations);
+}
+
+void TAPISubstitut::TransformerCoursDeSubstitutionEnExceptionnels(
+    const TAssociationCardinalDomaine*& ACoursEtDomaines) {
+  api_substitut::TBlocageApi b(FBase);
+  const TypeCardinalDomaineDynArray LCours = api_substitut::EnTableau(ACoursEtDomaines);
+  api_substitut::Direct(FBase)->TransformerCoursDeSubstitutionEnExceptionnels(LCours);
+}
+
+uint32_t TAPISubstitut::RemplacerRessource(
+    uint32_t ANoCours, const TypeGenreRessource& AGenreRessource, uint32_t ANoRemplace,
+    const TypeGenreAnnulationRemplacementProfesseur& ATypeAnnulation, uint32_t ANoRemplacant,
+    uint32_t ANoAbsence, const TypeDomaine& ADomaineInitial, const TypePlaceEtDuree& AZonePossible,
+    const TypeOptionForcageRemplacement& AOptionForcage) {
+  api_substitut::TBlocageApi b(FBase);
+  return api_substitut::Direct(FBase)->RemplacerRessource(
+      ANoCours, AGenreRessource, ANoRemplace, ATypeAnnulation, ANoRemplacant, ANoAbsence,
+      ADomaineInitial, AZonePossible, AOptionForcage);
+}
+
+// --- Local courses
+
+uint32_t TAPISubstitut::CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
+                                          const TypeDomaine& ADomainePotentiel, uint32_t ADuree) {
+  using namespace api_substitut;
+  if (ADomainePotentiel.EstVide()) throw EArgumentInvalide(Charger(RS_SansDomaine));
+  TXiCours* t = FBase->XiCours();
+  TypeCours m;
+  TypeStatutCours LStatut = TypeStatutCours::EnseignementRemplacement;
+  if (ACoursModele) {
+    Valider(ACoursModele);
+    m = t->Article(ACoursModele);
+    if (m.StatutCours != TypeStatutCours::EnseignementNormal &&
+        m.StatutCours != TypeStatutCours::EnseignementHistorique)
+      LStatut = m.StatutCours;
+  } else {
+    t->ValeursParDefaut(m);
+  }
+  TypeCours n;
+  t->ValeursParDefaut(n);
+  n.StatutCours = LStatut;
+  n.Duree = ADuree;
+  n.Place = FBase->ParametresGrille()->GetPlacesParSemaine();
+  n.DomaineCours = TypeDomaine();
+  n.Periode = TypeGenrePeriode::SemaineAB;
+  n.DomainePotentiel = ADomainePotentiel;
+  n.ChoixSemaine = TypeChoixSemaine{TypeSemaineFrequence::S1, TypeSemaineFrequence::S2};
+  n.Etat = TypeEtatCours::APoser;
+  n.NumeroMatiere = m.NumeroMatiere;
+  n.NumeroSite = m.NumeroSite;
+  n.NumeroPonderation = m.NumeroPonderation;
+  n.DomaineAppel = m.DomaineAppel * ADomaineModele;
+  n.DomaineAppelSaisieProf = m.DomaineAppelSaisieProf * ADomaineModele;
+  const uint32_t LLocal = ServiceRequis<IServiceCoursLocal>(FBase)->DoCreerCoursLocal(n);
+  if (LLocal == 0) throw EErreurAnormale(Charger(RS_LocalRefuse));
+  if (ACoursModele && !ADomaineModele.EstVide()) {
+    try {
+      TransfererRelationsCoursRessource(ACoursModele, LLocal, ADomaineModele, ADomainePotentiel,
+                                        true);
+    } catch (...) {
+      LibererSubstitutTmp(LLocal);
+      throw;
+    }
+  }
+  return LLocal;
+}
+
+uint32_t TAPISubstitut::CreerSubstitutTmpAvecDroitSuppression(
+    uint32_t ACoursModele, const TypeDomaine& ADomaineModele, const TypeDomaine& ADomainePotentiel,
+    uint32_t ADuree, const TypePrecisionDroitPour& ADroitPour) {
+  using namespace api_substitut;
+  const uint32_t LLocal =
+      CreerSubstitutTmp(ACoursModele, ADomaineModele, ADomainePotentiel, ADuree);
+  TypePrecisionDroit p;
+  FBase->XiPrecisionDroit()->ValeursParDefaut(p);
+  p.Genre = GPD_SuppressionCours;
+  p.Pour = ADroitPour;
+  p.Sur.Genre = GPDS_Cours;
+  p.Sur.NumeroSur = LLocal;
+  try {
+    FBase->XiPrecisionDroit()->CreerArticleLocal(&p);
+  } catch (const std::exception& e) {
+    // The local course goes on without its right; the failure is traced.
+    const auto* x = dynamic_cast<const Exception*>(&e);
+    TTraceSimple::Tracer(
+        u"Substituts",
+        Format(RS_PrecisionNonEcrite, {int64_t(int32_t(LLocal)), x ? x->Message() : U(e.what())}),
+        1);
+  }
+  return LLocal;
+}
+
+void TAPISubstitut::LibererSubstitutTmp(uint32_t ASubstitut) {
+  TXiPrecisionDroit* p = FBase->XiPrecisionDroit();
+  for (uint32_t n : p->ListerParCours(ASubstitut)) {
+    if (EstNumeroLocal(n))
+      p->SupprimerLocal(n);
+    else
+      p->Supprimer(n);
+  }
+  ServiceRequis<IServiceCoursLocal>(FBase)->DoSupprimerCoursLocal(ASubstitut);
+}
+
+void TAPISubstitut::TransfererRelationsCoursRessource(uint32_t ANoSource, uint32_t ANoCible,
+                                                      const TypeDomaine& ADomaineDepart,
+                                                      const TypeDomaine& ADomaineCible,
+                                                      bool ACibleEstLocalTmp) {
+  TransfererRelationsCoursRessourceSauf(ANoSource, ANoCible, ADomaineDepart, ADomaineCible,
+                                        TypeTableauNumerosRessourcesParGenre{}, ACibleEstLocalTmp);
+}
+
+void TAPISubstitut::TransfererRelationsCoursRessourceSauf(
+    uint32_t ANoSource, uint32_t ANoCible, const TypeDomaine& ADomaineDepart,
+    const TypeDomaine& ADomaineCible, const TypeTableauNumerosRessourcesParGenre& ASaufRessources,
+    bool ACibleEstLocalTmp) {
+  TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
+  const uint32_t LAlternance = FBase->XiAlternance()->GetNumeroStd(OCA_Vide);
+  std::vector<TypeRelationCoursRessource> LNouvelles;
+  for (uint32_t r : t->ListerRelationsDuCours(ANoSource)) {
+    const TypeRelationCoursRessource& x = t->Article(r);
+    if (x.DomaineRelation.EstDisjoint(ADomaineDepart)) continue;
+    const TCardinalDynArray& LSauf = ASaufRessources[x.GenreRessource];
+    if (std::find(LSauf.begin(), LSauf.end(), x.NumeroRessource) != LSauf.end()) continue;
+    TypeRelationCoursRessource n = x;
+    n.NumeroCours = ANoCible;
+    n.DomaineRelation = ADomaineCible;
+    if (LAlternance) n.NumeroAlternance = LAlternance;
+    LNouvelles.push_back(n);
+  }
+  if (LNouvelles.empty()) return;
+  if (ACibleEstLocalTmp) {
+    for (TypeRelationCoursRessource& n : LNouvelles) t->CreerArticleLocal(&n);
+    return;
+  }
+  IPtr<IServiceCorrectionCoursDirect> c = ServiceRequis<IServiceCorrectionCoursDirect>(FBase);
+  for (TypeRelationCoursRessource& n : LNouvelles) c->DoCreerRelationCoursRessource_Corr(n);
+}
+
+// --- Queries
+
+void TAPISubstitut::RemplacementCoursRefEnAnnulationCoursNormal(
+    uint32_t ACoursRef, const TypeDomaine& ADomaineRemplacement, uint32_t& ACoursNormal,
+    TypeDomaine& ADomaineAnnulation) {
+  ACoursNormal = 0;
+  ADomaineAnnulation = TypeDomaine();
+  if (ACoursRef == 0) return;
+  const TypeCours* c = FBase->XiCours()->TrouverArticle(ACoursRef);
+  if (!c)
+    throw EErreurPoseSubstitut(Format(api_substitut::RS_CoursRefInexistant, {int64_t(ACoursRef)}));
+  if (c->StatutCours != TypeStatutCours::EnseignementNormal &&
+      c->StatutCours != TypeStatutCours::EnseignementHistorique) {
+    TXiRelationCoursSubstitut* t = FBase->XiRelationCoursSubstitut();
+    for (uint32_t r : t->ListerRelationsDuCoursSubstitut(ACoursRef)) {
+      const TypeRelationCoursSubstitut& x = t->Article(r);
+      const TypeDomaine LCommun = x.Domaine * ADomaineRemplacement;
+      ADomaineAnnulation = LCommun.EstVide() ? x.Domaine : LCommun;
+      ACoursNormal = x.NumeroCoursNormal;
+    }
+    return;
+  }
+  ACoursNormal = ACoursRef;
+  ADomaineAnnulation = ADomaineRemplacement;
+}
+
+TypeDomaine TAPISubstitut::DomaineNonVerrouille(const TypeDomaine& ADomaine) {
+  return ADomaine - FBase->ParametresConfiguration()->GetDomaineVerrouSemaines();
+}
+
+bool TAPISubstitut::EnleverDomaineSubstitutSaufVerrouille(uint32_t ASubstitut,
+                                                          const TypeDomaine& ADomaine,
+                                                          uint32_t ADeposePar) {
+  Valider(ASubstitut);
+  const TypeDomaine X =
+      DomaineNonVerrouille(ADomaine * FBase->XiCours()->Article(ASubstitut).DomaineCours);
+  const bool LResultat = X == ADomaine;
+  if (!X.EstVide()) {
+    api_substitut::TBlocageApi b(FBase);
+    IPtr<IServiceSubstitutDirect> d = api_substitut::Direct(FBase);
+    if (auto* s = dynamic_cast<TServiceSubstitutDirect*>(d.get()))
+      s->EnleverDomaine(ASubstitut, ADomaine, ADeposePar, cForcerSemainesSaufVerrouillees);
+    else
+      d->EnleverDomaineSubstitut(ASubstitut, ADomaine, ADeposePar, cForcerSemainesSaufVerrouillees);
+  }
+  return LResultat;
+}
+
+uint32_t TAPISubstitut::GetMatierePourSubstitut(uint32_t AProf, uint32_t ASubstitut) {
+  TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
+  const uint32_t LPropre = FBase->XiCours()->GetNumeroMatiere(ASubstitut);
+  const uint32_t r = t->ChercherRelation(ASubstitut, TypeGenreRessource::Professeur, AProf);
+  if (!r) return LPropre;
+  const uint32_t m = t->Article(r).NumeroMatiere;
+  return m == 0 || m == FBase->XiMatiere()->NumeroMatiereVide() ? LPropre : m;
+}
+
+bool TAPISubstitut::EstSubstitutDeplace(uint32_t ASubstitut) const {
+  TXiCours* t = FBase->XiCours();
+  const TypeCours& x = t->Article(ASubstitut);
+  const std::vector<uint32_t> LNormaux =
+      FBase->XiRelationCoursSubstitut()->CoursNormauxDuSubstitut(ASubstitut);
+  if (LNormaux.empty()) return false;
+  const uint32_t p = t->PlaceReelle(x);
+  for (uint32_t n : LNormaux) {
+    const TypeCours* m = t->TrouverArticle(n);
+    if (!m) continue;
+    const uint32_t q = t->PlaceReelle(*m);
+    if ((x.DomaineCours - m->DomaineCours).EstVide() && p >= q && p + x.Duree <= q + m->Duree)
+      return false;
+  }
+  return true;
+}
+
+void TAPISubstitut::AjouterRemplacantsPourCours(
+    uint32_t ACoursNormal, const TypeDomaine& ADomaine,
+    const TypeDeterminationRemplacement& ADeterminationRemplacement,
+    const TMultiAssociationCardinalCardinal*& ASubstitutsParRemplacant,
+    const TObjetInterfacable*& AListeRemplacants, const TObjetInterfacable*& AListeMatieres) {
+  Valider(ACoursNormal);
+  // The outputs are only added to: they are the caller's objects.
+  auto* LParRemplacant = const_cast<TMultiAssociationCardinalCardinal*>(ASubstitutsParRemplacant);
+  auto* LRemplacants =
+      dynamic_cast<TTableauIndices*>(const_cast<TObjetInterfacable*>(AListeRemplacants));
+  auto* LMatieres = dynamic_cast<TTableauIndices*>(const_cast<TObjetInterfacable*>(AListeMatieres));
+  if ((AListeRemplacants && !LRemplacants) || (AListeMatieres && !LMatieres))
+    throw EArgumentInvalide();
+  const bool LSimples = ADeterminationRemplacement == drRemplacantsSimplesSeulement;
+  TXiCours* t = FBase->XiCours();
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  TypeEnsemblesRessources N;
+  tr->EnsemblesRessourcesDuCours(ACoursNormal, ADomaine, N, false, false);
+  const TypeEnsembleCardinal& LProfsN = N[TypeGenreRessource::Professeur];
+  const bool LAvecClasses = N[TypeGenreRessource::Classe].GetItems().size() +
+                                N[TypeGenreRessource::PartieDivision].GetItems().size() >
+                            0;
+  for (uint32_t x :
+       FBase->XiRelationCoursSubstitut()->SubstitutsDuCoursSurDomaine(ACoursNormal, ADomaine)) {
+    const TypeCours* c = t->TrouverArticle(x);
+    if (!c) continue;
+    TypeEnsemblesRessources R;
+    tr->EnsemblesRessourcesDuCours(x, c->DomaineCours, R, false, false);
+    std::vector<uint32_t> LProfs = R[TypeGenreRessource::Professeur].GetItems();
+    const bool LPermanence = c->StatutCours == TypeStatutCours::EnseignementPermanence;
+    if (LSimples) {
+      if (!LPermanence) {
+        if (LProfs.size() != LProfsN.GetItems().size()) continue;
+        std::erase_if(LProfs, [&](uint32_t p) { return LProfsN.Contains(p); });
+        if (LProfs.size() != 1) continue;
+      } else if (!LProfs.empty()) {
+        continue;
+      }
+      if (c->Etat == TypeEtatCours::Impose) continue;
+    }
+    if (LAvecClasses && !R[TypeGenreRessource::Classe].Intersects(N[TypeGenreRessource::Classe]) &&
+        !R[TypeGenreRessource::PartieDivision].Intersects(N[TypeGenreRessource::PartieDivision]))
+      continue;
+    if (LSimples && LPermanence && LParRemplacant) LParRemplacant->SetAssocies(0, x, true);
+    std::sort(LProfs.begin(), LProfs.end());
+    for (uint32_t p : LProfs) {
+      const bool LNouveau = !LProfsN.Contains(p);
+      if (!LNouveau && !(ADeterminationRemplacement == drProfsNouveauxOuDeplacesSontRemplacants &&
+                         EstSubstitutDeplace(x)))
+        continue;
+      if (LParRemplacant) LParRemplacant->SetAssocies(p, x, true);
+      if (LRemplacants) LRemplacants->Inserer(p);
+      if (LMatieres) LMatieres->Inserer(GetMatierePourSubstitut(p, x));
+    }
+  }
+}
+
+std::vector<uint32_t> TAPISubstitut::RemplacantsSurPlacePourCours(uint32_t ANoCoursInitial,
+                                                                  const TypeDomaine& ADomaine) {
+  IPtr<TMultiAssociationCardinalCardinal> LAssociation =
+      Nouveau<TMultiAssociationCardinalCardinal>(0xFFFFFFFFu, false);
+  const TMultiAssociationCardinalCardinal* a = LAssociation.get();
+  const TObjetInterfacable* LAucune = nullptr;
+  AjouterRemplacantsPourCours(ANoCoursInitial, ADomaine, drRemplacantsSimplesSeulement, a, LAucune,
+                              LAucune);
+  TXiCours* t = FBase->XiCours();
+  const TypeCours& c = t->Article(ANoCoursInitial);
+  const uint32_t p = t->PlaceReelle(c);
+  std::vector<uint32_t> r;
+  uint32_t k = 0, x = 0;
+  for (bool b = LAssociation->PremiereAssociation(k, x); b;
+       b = LAssociation->AssociationSuivante(k, x)) {
+    const TypeCours* s = t->TrouverArticle(x);
+    if (s && s->Place >= p && s->Place + s->Duree <= p + c.Duree) r.push_back(x);
+  }
+  std::sort(r.begin(), r.end());
+  r.erase(std::unique(r.begin(), r.end()), r.end());
+  return r;
+}
+
+void CreerFacadeSubstitut(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                          TNetBase* ANetBase) {
+  Nouveau<TAPISubstitut>(AListe, ANetBase, ABase, 0);
+}
+
+}  // namespace tessaron

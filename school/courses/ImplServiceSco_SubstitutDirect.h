@@ -1,0 +1,145 @@
+// The substitute service of a base, called by the clients
+// (IServiceSubstitutDirect). Built here: the weeks of a substitute changed
+// or removed, the split of a substitute, its deletion, the compaction of
+// equal substitutes into one record, and the lock on the upkeep of the
+// cancellations made to make room. The creation and placing of
+// substitutes, cancellations, permanences, resource and subject changes
+// and joint moves raise EOperationNonApplicable here.
+//
+// A substitute is a course of status EnseignementRemplacement to
+// EnseignementHistorique linked to the normal courses it replaces by
+// course-substitute relations. Each changing operation checks its
+// arguments before anything is written, then runs in a transaction (nested
+// ones merge into the caller's); a failure rolls it back. The compaction
+// counter and the make-room lock are raised and lowered by scope guards,
+// so that no exit leaves them raised.
+//
+// The make-room lock called by a client counts for the request's
+// connection: a client lowers it by no more than it raised it, and the
+// base's counter takes back the share of a connection that leaves. Calls
+// from inside the server (the facade) count for nobody.
+//
+// Rights: modify; CompacterTousSubstituts administers; forcing through
+// locked weeks is an administrator's (DroitsArgumentsCours.h). Main thread
+// only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "school/base/ImplServiceSco_CoursLocal.h"
+#include "school/interfaces/ServiceSco_SubstitutDirect.h"
+
+namespace tessaron {
+
+class TBaseXiSco;
+class TIndexSubstitutsSansNormal;
+
+// EnseignementRemplacement .. EnseignementHistorique.
+bool StatutSubstitut(TypeStatutCours AStatut);
+
+// The resources of a course as the compaction compares them: the sorted
+// numbers of each kind, and the (teacher, subject) pairs in the order of
+// the course's relations.
+struct TRessourcesCompactage {
+  std::vector<uint32_t> ParGenre[KNombreGenresRessource];
+  std::vector<std::pair<uint32_t, uint32_t>> MatieresProfs;
+  friend bool operator==(const TRessourcesCompactage&, const TRessourcesCompactage&) = default;
+  // Of every relation for a substitute, of those meeting its weeks for
+  // another course.
+  static TRessourcesCompactage DuCours(TBaseXiSco* ABase, uint32_t ACours,
+                                       const TypeCours& ARecord);
+  uint64_t Hachage() const;
+};
+
+class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
+                                public TNonApplicable_IServiceSubstitutDirect {
+ public:
+  TS_CLASSE(TServiceSubstitutDirect, TServiceAccesCoursDirect)
+  TS_INTERFACES(IServiceSubstitutDirect)
+  TServiceSubstitutDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                          TBaseXiSco* ABase);
+
+  // Refuses a course that is no substitute, and no weeks.
+  void ModifierDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine) override;
+  // The weeks actually removed; every week removed deletes the substitute
+  // and answers none.
+  TypeDomaine EnleverDomaineSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
+                                      uint32_t ADeposePar,
+                                      const TypeForcageSubstitut& AForcer) override;
+  // The new substitute that holds ADomaineInchange (0 when its creation
+  // gave none); the substitute keeps its number and the other weeks.
+  uint32_t FractionnerSubstitutNumero(uint32_t ANoSubstitut, const TypeDomaine& ADomaineInchange,
+                                      uint32_t ACoursNormalPartieFractionnee) override;
+  void CompacterSubstitut(uint32_t ANoSubstitut) override;
+  void CompacterTousSubstituts(bool ASeulementLiesANormaux) override;
+  void VerrouillerMajAnnulationsPourFairePlace() override;
+  void DeverrouillerMajAnnulationsPourFairePlace() override;
+  // Deferred to the release of the make-room lock while it is raised.
+  void MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) override;
+
+  // --- For the other substitute operations and the facade.
+  // The make-room lock changed by ASens (+1, -1) for AConnexion (0: nobody);
+  // a release to zero runs the deferred update.
+  void ChangerVerrouMajAnnulations(int32_t ASens, uint32_t AConnexion);
+  // EnleverDomaineSubstitut without the rights check of the forcing.
+  TypeDomaine EnleverDomaine(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
+                             uint32_t ADeposePar, TypeForcageSubstitut AForcer);
+  void SupprimerSubstitut(uint32_t ASubstitut, uint32_t ADeposePar, bool APourCompactage);
+  // The union of its relations' weeks is empty or its DomaineCours.
+  bool SubstitutComplet(uint32_t ASubstitut, const TypeCours& ACours) const;
+  // B may merge into A: subject, effective place (or APlace), duration (or
+  // ADuree), status, B complete, weighting, co-teaching, resources and
+  // teachers' subjects (ARessourcesA, those of A). KSans: A's own.
+  bool SubstitutsCompactables(const TypeCours& AA, const TRessourcesCompactage& ARessourcesA,
+                              uint32_t AB, const TypeCours& ARecordB, uint32_t APlace = KSans,
+                              uint32_t ADuree = KSans) const;
+  // The rights precisions of ASource copied onto ACible; with ALocal
+  // written straight into their table (a local course). The numbers made.
+  std::vector<uint32_t> CopierPrecisionsDroit(uint32_t ASource, uint32_t ACible, bool ALocal);
+  // ADomaine less the base's locked weeks.
+  TypeDomaine DomaineNonVerrouille(const TypeDomaine& ADomaine) const;
+
+  static constexpr uint32_t KSans = 0xFFFFFFFFu;
+
+ protected:
+  void DeclarerProxies() override;
+  // The withdrawal of the cancellations made to make room that are no
+  // longer needed over ADomaine, the lock being down. It belongs to the
+  // making of room, not built yet: nothing is withdrawn here (the
+  // cancellations stay, which loses nothing).
+  virtual void RetirerAnnulationsPourFairePlace(const TypeDomaine& ADomaine);
+
+ private:
+  void CompacterAvecIndex(uint32_t ANoSubstitut, TIndexSubstitutsSansNormal* AIndex);
+  // The relations' weeks of ASubstitut all set to ADomaine.
+  void PoserDomaineRelations(uint32_t ASubstitut, const TypeDomaine& ADomaine);
+  void EnleverSubstitutsDuCours(uint32_t ACours, const TypeDomaine& ADomaine);
+  uint32_t PlacesParSemaine() const;
+};
+
+// The make-room lock raised for nobody until Liberer, or the end of the
+// object's life when an exception leaves the scope (the deferred update's
+// own failure is then dropped for the exception in flight).
+class TVerrouMajAnnulations {
+ public:
+  explicit TVerrouMajAnnulations(TServiceSubstitutDirect* AService) : FService(AService) {
+    FService->ChangerVerrouMajAnnulations(+1, 0);
+  }
+  ~TVerrouMajAnnulations();
+  TVerrouMajAnnulations(const TVerrouMajAnnulations&) = delete;
+  TVerrouMajAnnulations& operator=(const TVerrouMajAnnulations&) = delete;
+  // Lowers the lock; a release to zero runs the deferred update, whose
+  // failure goes to the caller.
+  void Liberer();
+
+ private:
+  TServiceSubstitutDirect* FService;
+};
+
+// The substitute service created on AListe for ABase (the server's base
+// services).
+void CreerServiceSubstitutDirect(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                                 TNetBase* ANetBase);
+
+}  // namespace tessaron
