@@ -43,6 +43,7 @@
 #include "school/model/TableSco_Entete.h"
 #include "school/model/TableSco_MaquetteReleve.h"
 #include "school/model/TableSco_Niveau.h"
+#include "school/model/TableSco_RelationCours.h"
 #include "school/model/TablesScoAbsences.h"
 #include "school/model/tests/BaseMatieresEssai.h"
 
@@ -245,7 +246,9 @@ class TEcoleGenereeSco {
     return banc::DomaineAuHasard(SemainesTravaillees, [this](uint32_t n) { return Tirer(n); });
   }
 
-  // A placed course; its own father unless it is a son.
+  // A placed course; its own father unless it is a son, whose link to its
+  // father is the course relation that a base file keeps (a son read back
+  // without one has no father).
   uint32_t CreerCoursSco(TypeCours c) {
     c.Etat = TypeEtatCours::Pose;
     const uint32_t n = Refs.Creer(Base->XiCours(), c);
@@ -253,6 +256,12 @@ class TEcoleGenereeSco {
       c = Base->XiCours()->Article(n);
       c.NumeroCoursPere = n;
       Base->XiCours()->Modifier(n, c);
+    } else {
+      TypeRelationCours r;
+      Base->XiRelationCours()->ValeursParDefaut(r);
+      r.NumeroCoursPere = c.NumeroCoursPere;
+      r.NumeroCoursFils = n;
+      Refs.Creer(Base->XiRelationCours(), r);
     }
     return n;
   }

@@ -61,7 +61,10 @@ TCachePoidsCours::TCachePoidsCours(TBaseXiSco* ABase) : TObjetInterfacable(false
   FBase->AjouterObjetDeClasse(ClasseStatique(), this);
 }
 
-TCachePoidsCours::~TCachePoidsCours() = default;
+TCachePoidsCours::~TCachePoidsCours() {
+  // Records still open no longer point here.
+  for (TInfosRollbackCachePoidsCours* i = FInfosRollback; i; i = i->FPrecedent) i->FCache = nullptr;
+}
 
 TCachePoidsCours* TCachePoidsCours::DeLaBase(const TBaseXiSco& ABase) {
   return static_cast<TCachePoidsCours*>(ABase.GetObjetDeClasse(ClasseStatique()));
@@ -79,11 +82,14 @@ void TCachePoidsCours::FermerCachePoidsCours() {
 
 const std::vector<uint32_t>& TCachePoidsCours::MatieresRetenues(TypeGenreRessource AGenreRessource,
                                                                 uint32_t ANumeroRessource, uint32_t ACours) {
-  auto& retenues = FMatieres[AGenreRessource == TypeGenreRessource::PartieDivision ? 1 : 0];
+  const size_t table = AGenreRessource == TypeGenreRessource::PartieDivision ? 1 : 0;
+  auto& retenues = FMatieres[table];
   const uint64_t cle = uint64_t(ACours) << 32 | ANumeroRessource;
   auto i = retenues.find(cle);
-  if (i == retenues.end())
+  if (i == retenues.end()) {
     i = retenues.emplace(cle, MatieresPourRessource(*FBase, ACours, AGenreRessource, ANumeroRessource, false)).first;
+    if (FInfosRollback) FInfosRollback->FMatieres[table].push_back(cle);
+  }
   return i->second;
 }
 
@@ -116,7 +122,10 @@ int32_t TCachePoidsCours::GetPoids(TypeGenreRessource AGenreRessource, uint32_t 
     const uint32_t propre = FBase->XiCours()->Article(ACours).NumeroMatiere;
     if (!std::binary_search(matieres.begin(), matieres.end(), propre)) peser(propre);
   }
-  if (AMemoriser && poids != 0) FXiPoidsCours->Ajouter({ACours, classe, poids});
+  if (AMemoriser && poids != 0) {
+    FXiPoidsCours->Ajouter({ACours, classe, poids});
+    if (FInfosRollback) FInfosRollback->FPoids.push_back(uint64_t(ACours) << 32 | classe);
+  }
   return poids != 0 ? poids : 1;
 }
 
@@ -151,6 +160,50 @@ void TCachePoidsCours::InvaliderUnCours(uint32_t ACours) {
   }
   if (cours.Parente != TypeParenteCours::CoursPere) return;
   for (uint32_t fils : FBase->XiCours()->ListerCoursFils(ACours)) InvaliderUnCours(fils);
+}
+
+// --- TInfosRollbackCachePoidsCours
+
+TInfosRollbackCachePoidsCours::TInfosRollbackCachePoidsCours(TCachePoidsCours* ACache)
+    : TInfosTransactionSupplementaire(u"TInfosRollbackCachePoidsCours"),
+      FCache(ACache),
+      FPrecedent(ACache->FInfosRollback) {
+  ACache->FInfosRollback = this;
+}
+
+TInfosRollbackCachePoidsCours::~TInfosRollbackCachePoidsCours() {
+  // A level dropped without closing leaves the stack as it found it.
+  if (!FDepile && FCache) Depiler();
+}
+
+void TInfosRollbackCachePoidsCours::Attacher(ITransactionBase& ATransaction, TCachePoidsCours* ACache) {
+  std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> LInfos;
+  LInfos.push_back(std::make_unique<TInfosRollbackCachePoidsCours>(ACache));
+  ATransaction.AjouterInfosSupplementaires(std::move(LInfos));
+}
+
+void TInfosRollbackCachePoidsCours::Depiler() {
+  FDepile = true;
+  if (!FCache) return;
+  assert(FCache->FInfosRollback == this && "a level closes only as the innermost");
+  if (FCache->FInfosRollback == this) FCache->FInfosRollback = FPrecedent;
+}
+
+void TInfosRollbackCachePoidsCours::Commit() {
+  Depiler();
+  if (!FCache || !FPrecedent) return;
+  FPrecedent->FPoids.insert(FPrecedent->FPoids.end(), FPoids.begin(), FPoids.end());
+  for (size_t t = 0; t < FMatieres.size(); ++t)
+    FPrecedent->FMatieres[t].insert(FPrecedent->FMatieres[t].end(), FMatieres[t].begin(), FMatieres[t].end());
+}
+
+void TInfosRollbackCachePoidsCours::Rollback(bool /*AEtaitSimulation*/) {
+  Depiler();
+  if (!FCache) return;
+  if (TXiPoidsCours* LTable = FCache->FXiPoidsCours.get())
+    for (uint64_t k : FPoids) LTable->Supprimer(uint32_t(k >> 32), uint32_t(k));
+  for (size_t t = 0; t < FMatieres.size(); ++t)
+    for (uint64_t k : FMatieres[t]) FCache->FMatieres[t].erase(k);
 }
 
 }  // namespace tessaron

@@ -14,6 +14,10 @@
 // of the (course, resource) pair that it needs, which the resource queries
 // give only through several allocations, are kept beside the table under the
 // same invalidations, so that a warm call allocates nothing.
+//
+// What a transaction level cached is forgotten when it rolls back: the
+// tables go back to their former rows without a notification, so an answer
+// read from the rows of the level would stay (TInfosRollbackCachePoidsCours).
 #pragma once
 
 #include <array>
@@ -23,12 +27,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "database/I_TransactionBase.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "valeurs/GenreRessource.h"
 
 namespace tessaron {
 
 class TBaseXiSco;
+class TInfosRollbackCachePoidsCours;
 
 // A cached weight.
 struct TypePoidsCours {
@@ -107,10 +113,45 @@ class TCachePoidsCours : public TObjetInterfacable {
   // Forgets the subjects kept for the course.
   void OublierMatieres(uint32_t ACours);
 
+  friend class TInfosRollbackCachePoidsCours;
   TBaseXiSco* FBase;
   std::unique_ptr<TXiPoidsCours> FXiPoidsCours;
   // By (course << 32 | resource), for a class [0] and for a part [1].
   std::array<std::unordered_map<uint64_t, std::vector<uint32_t>>, 2> FMatieres;
+  // The innermost open transaction level, none outside transactions.
+  TInfosRollbackCachePoidsCours* FInfosRollback = nullptr;
+};
+
+// The weights and subjects a transaction level cached; the transaction owns
+// it and calls Commit or Rollback when it closes. The records of nested
+// levels form a stack, the cache pointing at the innermost.
+class TInfosRollbackCachePoidsCours : public TInfosTransactionSupplementaire {
+ public:
+  // Pushes itself on ACache, which may go first.
+  explicit TInfosRollbackCachePoidsCours(TCachePoidsCours* ACache);
+  ~TInfosRollbackCachePoidsCours() override;
+  TInfosRollbackCachePoidsCours(const TInfosRollbackCachePoidsCours&) = delete;
+  TInfosRollbackCachePoidsCours& operator=(const TInfosRollbackCachePoidsCours&) = delete;
+  // Attaches a new record for ACache to ATransaction.
+  static void Attacher(ITransactionBase& ATransaction, TCachePoidsCours* ACache);
+
+  // Hands what the level cached to the enclosing level.
+  void Commit() override;
+  // Forgets what the level cached: it is computed again from the rows as
+  // they are back; AEtaitSimulation is not used.
+  void Rollback(bool AEtaitSimulation) override;
+
+ private:
+  friend class TCachePoidsCours;
+  void Depiler();
+
+  TCachePoidsCours* FCache;
+  TInfosRollbackCachePoidsCours* FPrecedent;
+  // Keys of the weights (course << 32 | class) and of the subjects kept
+  // (course << 32 | resource, by table) cached at this level.
+  std::vector<uint64_t> FPoids;
+  std::array<std::vector<uint64_t>, 2> FMatieres;
+  bool FDepile = false;
 };
 
 }  // namespace tessaron

@@ -7,6 +7,7 @@
 #include "database/BaseXi.h"
 #include "engine/tests/BaseMoteurEssai.h"
 #include "invocation/ProxyServiceInvocable.h"
+#include "school/base/tests/BaseServicesRelationsEssai.h"
 #include "school/interfaces/ServiceSco_RelationClasseMatiere.h"
 
 namespace tessaron {
@@ -169,6 +170,104 @@ TEST_F(PoidsCours, MatieresRetenuesOublieesAvecLeCoursEtSonPere) {
   ASSERT_TRUE(B->XiCours()->Modifier(fils, c));
   Cache->OuvrirCachePoidsCours();
   EXPECT_EQ(Cache->GetPoids(G::Classe, cl, fils, false), 4);
+}
+
+// --- Transactions: the tables roll back without a notification; what a
+// level cached from its own rows must not outlive it.
+
+class PoidsCoursTransactions : public PoidsCours {
+ protected:
+  PoidsCoursTransactions() { TSetupBaseXi::SetBaseTrans(B.B(), Transactions.get()); }
+  ~PoidsCoursTransactions() override { TSetupBaseXi::SetBaseTrans(B.B(), nullptr); }
+  // A level carrying the cache's record, as the served base attaches it.
+  IPtr<ITransactionBase> Debuter() {
+    IPtr<ITransactionBase> t = B->DebuterTransaction(0);
+    TInfosRollbackCachePoidsCours::Attacher(*t, Cache);
+    return t;
+  }
+
+  IPtr<TBaseTransScoEssai> Transactions = Nouveau<TBaseTransScoEssai>(B.B());
+};
+
+TEST_F(PoidsCoursTransactions, PoidsLuDansUnNiveauOublieSiCeNiveauEstAnnule) {
+  struct Cas {
+    const char* Nom;
+    bool Imbrique;
+    bool ValiderInterieur;  // when nested
+    bool ValiderExterieur;
+    int32_t Attendu;
+  };
+  for (const Cas& k : {Cas{"annulé", false, false, false, 3}, Cas{"validé", false, false, true, 5},
+                       Cas{"validé dedans, annulé dehors", true, true, false, 3},
+                       Cas{"annulé dedans, validé dehors", true, false, true, 3},
+                       Cas{"validé dedans et dehors", true, true, true, 5}}) {
+    SCOPED_TRACE(k.Nom);
+    const uint32_t cl = B.Classe(), m = B.Matiere();
+    B.ClasseMatiere(cl, m, 3);
+    const uint32_t c = B.Cours(1, Annee(), m);
+    B.Ressource(c, G::Classe, cl, Annee());
+    ASSERT_EQ(Cache->GetPoids(G::Classe, cl, c, true), 3);
+
+    IPtr<ITransactionBase> LExterieur = Debuter();
+    IPtr<ITransactionBase> LInterieur = k.Imbrique ? Debuter() : nullptr;
+    TXiRelationClasseMatiere* r = B->XiRelationClasseMatiere();
+    const uint32_t n = r->ChercherRelation(cl, m);
+    TypeRelationClasseMatiere x = r->Article(n);
+    x.Poids = 5;
+    ASSERT_TRUE(r->Modifier(n, x));
+    Cache->InvaliderClasse(cl);  // as the relation's handler does
+    ASSERT_EQ(Cache->GetPoids(G::Classe, cl, c, true), 5);
+    if (LInterieur) {
+      if (k.ValiderInterieur) LInterieur->Commit(); else LInterieur->Rollback();
+    }
+    if (k.ValiderExterieur) LExterieur->Commit(); else LExterieur->Rollback();
+
+    EXPECT_EQ(r->Article(n).Poids, k.Attendu);
+    EXPECT_EQ(Cache->GetPoids(G::Classe, cl, c, true), k.Attendu);
+    EXPECT_EQ(Cache->GetPoids(G::Classe, cl, c, false), k.Attendu);
+  }
+}
+
+// The subjects kept for a pair are forgotten too: a weight left at its
+// default is not cached, and would be computed from them.
+TEST_F(PoidsCoursTransactions, MatieresRetenuesDansUnNiveauAnnuleOubliees) {
+  const uint32_t cl = B.Classe();
+  const uint32_t legere = B.Matiere(), lourde = B.Matiere();
+  B.ClasseMatiere(cl, lourde, 4);
+  const uint32_t c = B.Cours(1, Annee(), legere);
+  B.Ressource(c, G::Classe, cl, Annee());
+  ASSERT_EQ(Cache->GetPoids(G::Classe, cl, c, true), 1);
+
+  IPtr<ITransactionBase> t = Debuter();
+  TypeCours x = B->XiCours()->Article(c);
+  x.NumeroMatiere = lourde;
+  ASSERT_TRUE(B->XiCours()->Modifier(c, x));
+  const uint32_t cours[] = {c};
+  Cache->InvaliderCours(cours);
+  ASSERT_EQ(Cache->GetPoids(G::Classe, cl, c, true), 4);
+  t->Rollback();
+
+  ASSERT_EQ(B->XiCours()->Article(c).NumeroMatiere, legere);
+  EXPECT_EQ(Cache->GetPoids(G::Classe, cl, c, true), 1);
+  EXPECT_EQ(Cache->Table()->Nombre(), 0);
+}
+
+// A cache freed (the base's objects rebuilt) while a level is open: the
+// level closes without touching it, and the next cache has its own stack.
+TEST_F(PoidsCoursTransactions, CacheLibereAvantLaFinDuNiveau) {
+  const uint32_t cl = B.Classe(), m = B.Matiere();
+  B.ClasseMatiere(cl, m, 2);
+  const uint32_t c = B.Cours(1, Annee(), m);
+  B.Ressource(c, G::Classe, cl, Annee());
+  IPtr<ITransactionBase> t = Debuter();
+  ASSERT_EQ(Cache->GetPoids(G::Classe, cl, c, true), 2);
+  B->AjouterObjetDeClasse(TCachePoidsCours::ClasseStatique(), nullptr);  // frees it
+  ASSERT_EQ(TCachePoidsCours::DeLaBase(*B), nullptr);
+  Cache = CreerNonCompte<TCachePoidsCours>(B.B());
+  Cache->OuvrirCachePoidsCours();
+  t->Rollback();
+  EXPECT_EQ(Cache->GetPoids(G::Classe, cl, c, true), 2);
+  EXPECT_EQ(Cache->Table()->Nombre(), 1);  // outside any level: kept
 }
 
 }  // namespace poids_cours_test

@@ -120,6 +120,42 @@ TEST_F(GrandeBase, LEcoleRealisteEstRelueAIdentique) {
   EXPECT_EQ(LComparaison.Total, 0u) << LTexte;
 }
 
+// A son keeps its father through the file: the base file stores the link as
+// a course relation, which the generator writes for each son; a son read
+// back without one has no father and every count of its place fails.
+TEST_F(GrandeBase, LesFilsDeLEcoleGenereeGardentLeurPereALaRelecture) {
+  const std::string f = (Serveur.Racine / "petite.kiv").string();
+  const banc::TTailleEcole LPetite{200, 20, 8, 4, 6, 12, 10, 1000, 2026, 150, 60, 200};
+  std::unique_ptr<banc::TEcoleGenereeSco> LEcole;
+  auto LEcriture = std::make_unique<banc::TEcritureBaseEcole>();
+  LEcole = std::make_unique<banc::TEcoleGenereeSco>(LPetite, [&](TBaseXiSco* b) { LEcriture->Lier(b); });
+  const IPtr<IErreur> e = LEcriture->Creer(f);
+  ASSERT_FALSE(e) << banc::TexteErreur(e);
+  LEcriture.reset();
+
+  TBaseScoEssai LRelue;
+  banc::TEcritureBaseEcole LLecture;
+  LLecture.Lier(&*LRelue);
+  IPtr<IErreur> l;
+  ASSERT_NO_THROW(l = LLecture.Lire(f));
+  ASSERT_FALSE(l) << banc::TexteErreur(l);
+  TXiCours& a = *LEcole->Base->XiCours();
+  TXiCours& b = *LRelue->XiCours();
+  int32_t LFils = 0;
+  for (uint32_t n : a.GetNumerosArticles()) {
+    const TypeCours& c = a.Article(n);
+    if (c.Parente != TypeParenteCours::CoursFils) continue;
+    ++LFils;
+    const uint32_t m = b.GetNumeroParIdent(a.GetIdent(n));
+    ASSERT_NE(m, 0u) << n;
+    const TypeCours& r = b.Article(m);
+    ASSERT_TRUE(b.ArticleExiste(r.NumeroCoursPere)) << "fils " << n;
+    EXPECT_EQ(b.GetIdent(r.NumeroCoursPere), a.GetIdent(c.NumeroCoursPere)) << "fils " << n;
+    EXPECT_NO_THROW(b.PlaceReelle(r)) << "fils " << n;
+  }
+  EXPECT_GT(LFils, 0);
+}
+
 // The real program opens the realistic school that the writer wrote and
 // serves it.
 TEST_F(GrandeBase, ServitLEcoleRealisteEcriteParLeGenerateur) {

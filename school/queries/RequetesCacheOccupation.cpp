@@ -25,6 +25,16 @@ bool EstCoursPlaceOccupation(const TypeCours& ACours) {
   return ACours.Etat == TypeEtatCours::Impose || ACours.Etat == TypeEtatCours::Pose;
 }
 
+// The course's place in the week; false for a son whose father is missing,
+// which has none: it occupies nothing (the base's checks report it) rather
+// than fail every count of the base.
+bool PlaceReelleConnue(const TXiCours& ACours, const TypeCours& ACoursLu, uint32_t& APlace) {
+  if (ACoursLu.Parente == TypeParenteCours::CoursFils && !ACours.TrouverArticle(ACoursLu.NumeroCoursPere))
+    return false;
+  APlace = ACours.PlaceReelle(ACoursLu);
+  return true;
+}
+
 // Puts back, when it goes out of scope, the relations a count took out.
 class TRestaurationCoursExclu {
  public:
@@ -84,14 +94,13 @@ void TRequetesCacheOccupation::MettreAJourRelation(const TypeRelationCoursRessou
   if (!c || !EstCoursPlaceOccupation(*c) || c->Parente == TypeParenteCours::CoursPere ||
       c->StatutCours != TypeStatutCours::EnseignementNormal)
     return;
-  // A son whose father is missing has no place: the base's checks report
-  // it; the cache leaves it out rather than fail the whole computation.
-  if (c->Parente == TypeParenteCours::CoursFils && !FCours->TrouverArticle(c->NumeroCoursPere)) return;
+  uint32_t LPlace = 0;
+  if (!PlaceReelleConnue(*FCours, *c, LPlace)) return;
   const TypeDomaine LSemaines = c->DomaineCours * AW * ARelation.DomaineRelation;
   if (LSemaines.EstVide()) return;
   const int64_t LParJour = FGrille->GetPlacesParJour();
   if (LParJour <= 0) return;
-  const int64_t p = FCours->PlaceReelle(*c);
+  const int64_t p = LPlace;
   const int64_t s = p % LParJour;
   const int64_t e = s + int64_t(c->Duree) - 1;
   const int64_t LDebut = FGrille->GetDebutDemiPension();
@@ -140,8 +149,9 @@ void TRequetesCacheOccupation::ChangerCours(uint32_t ACours, const TypeDomaine& 
   if (FDomaineCalcule.EstVide()) return;
   if (FInfosRollback) FInfosRollback->DeclarerRecalcul(AW);
   MettreAJourCours(ACours, AW * FDomaineCalcule, AAjouter, {ACours});
-  if (const TypeCours* c = FCours->TrouverArticle(ACours)) {
-    MarquerJour(FCours->PlaceReelle(*c));
+  uint32_t LPlace = 0;
+  if (const TypeCours* c = FCours->TrouverArticle(ACours); c && PlaceReelleConnue(*FCours, *c, LPlace)) {
+    MarquerJour(LPlace);
     FDomaineARecompter.AjouterDomaine(AW * c->DomaineCours);
   }
 }
@@ -203,9 +213,10 @@ void PourChaqueSemaineDe(const TypeDomaine& ADomaine, const F& AFaire) {
 void TRequetesCacheOccupation::MarquerCoursARecompter(uint32_t ACours) {
   if (ACours == 0) return;
   const TypeCours* c = FCours->TrouverArticle(ACours);
-  if (!c || !EstCoursPlaceOccupation(*c)) return;
+  uint32_t LPlace = 0;
+  if (!c || !EstCoursPlaceOccupation(*c) || !PlaceReelleConnue(*FCours, *c, LPlace)) return;
   FDomaineARecompter.AjouterDomaine(c->DomaineCours);
-  MarquerJour(FCours->PlaceReelle(*c));
+  MarquerJour(LPlace);
 }
 
 void TRequetesCacheOccupation::EffectifsDemiPension(const TypeDomaine& AW, uint32_t ACoursExclu,

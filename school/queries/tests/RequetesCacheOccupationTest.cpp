@@ -188,6 +188,44 @@ TEST_F(RequetesCacheOccupationTest, ExcludedCourseLeftOutOfTheCountAndPutBack) {
   }
 }
 
+// A son whose father is missing (a damaged base) has no place in the week:
+// every path of the cache leaves it out instead of raising, as a cache built
+// fresh does, and the other courses are counted.
+TEST_F(RequetesCacheOccupationTest, SonWithoutFatherOccupiesNothingAndRaisesNowhere) {
+  const uint32_t k = Classe();
+  const TypeGenreRessourceEtNumero r = RessourceOcc(TypeGenreRessource::Classe, k);
+  const uint32_t c = CoursA(PlaceDejeuner(0, 3), 1);
+  Relier(c, TypeGenreRessource::Classe, k);
+  const uint32_t LPere = CoursA(PlaceDejeuner(1, 3), 1);
+  {
+    TypeCours v = Cours().Article(LPere);
+    v.Parente = TypeParenteCours::CoursPere;
+    Cours().Modifier(LPere, v);
+  }
+  const uint32_t LFils = CreerFils(LPere, TypeGenrePeriode::SemaineAB);
+  ChangerCours(LFils, [](TypeCours& v) { v.Etat = TypeEtatCours::Pose; });
+  Relier(LFils, TypeGenreRessource::Classe, k);
+  {
+    // As a son read from a file without its father relation: no father.
+    TypeCours v = Cours().Article(LFils);
+    v.NumeroCoursPere = 0;
+    ASSERT_TRUE(Cours().Modifier(LFils, v));
+  }
+
+  TypeDomaine LOccupe;
+  ASSERT_NO_THROW(LOccupe = Occupation->OccupationRessourceAPlace(PlaceDejeuner(0, 3), r, Annee));
+  EXPECT_EQ(LOccupe, Annee);
+  EXPECT_TRUE(Occupation->OccupationRessourceAPlace(PlaceDejeuner(1, 3), r, Annee).EstVide());
+  ASSERT_NO_THROW(Occupation->EnleverCours(LFils, Annee));
+  ASSERT_NO_THROW(Occupation->AjouterCours(LFils, Annee));
+  TypeEffectifsDemiPension n;
+  ASSERT_NO_THROW(n = Effectifs(Annee, LFils));  // the son left out, then put back
+  EXPECT_EQ(EcartEffectifs(n, EffectifsNeufs(Annee, LFils), Annee), "");
+  ASSERT_NO_THROW(n = Effectifs(Annee));
+  EXPECT_EQ(EcartEffectifs(n, EffectifsNeufs(Annee), Annee), "");
+  EXPECT_EQ(EcartAvecCacheNeuf(*Occupation, Annee), "");
+}
+
 TEST_F(RequetesCacheOccupationTest, RemovingOneOfTwoConflictingCoursesKeepsTheOther) {
   const uint32_t k = Classe();
   const TypeGenreRessourceEtNumero r = RessourceOcc(TypeGenreRessource::Classe, k);
