@@ -11,6 +11,7 @@
 #include "database/Ressources.h"
 #include "database/ServiceBaseXi.h"
 #include "engine/InfosRollbackGestionViolations.h"
+#include "engine/UtilitaireSco_PoidsCours.h"
 #include "engine/UtilitaireTraceCalcul.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
@@ -417,6 +418,8 @@ std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> TNetBaseClientServ
   if (TRequetesCacheRessourceOccupation* o = b->RequetesCacheRessourceOccupation())
     r.push_back(std::make_unique<TInfosRollbackCacheRessourceOccupation>(o));
   r.push_back(std::make_unique<TInfosRollbackGestionViolations>(b));
+  // Weights read inside a level that rolls back would outlive their rows.
+  if (TCachePoidsCours* p = TCachePoidsCours::DeLaBase(*b)) r.push_back(std::make_unique<TInfosRollbackCachePoidsCours>(p));
   // The trace channel is tested as it would be outside a simulation.
   if (OptionsNebrix().wexo.tmp && TraceCalculActive(tcPoserCoursCourant, false))
     r.push_back(std::make_unique<TInfosRollbackTrace>());

@@ -211,6 +211,33 @@ TEST_F(CachesCalculSco, ObjetsConstruitsEtLibeesAuFilDesEvenements) {
   EXPECT_TRUE(TCachePoidsCours::DeLaBase(*b.B())->EstOuvert());
 }
 
+// A level of the served base carries the weight cache's record: a weight
+// read from the rows of a level that rolls back is computed again.
+TEST_F(CachesCalculSco, LeRollbackDeLaBaseServieOublieLesPoidsLus) {
+  using G = TypeGenreRessource;
+  auto LBase = Base();
+  TBaseCachesEssai& b = *LBase;
+  TCachePoidsCours* LCache = TCachePoidsCours::DeLaBase(*b.B());
+  ASSERT_NE(LCache, nullptr);
+  const uint32_t cl = b.Classe(), m = b.Matiere();
+  b.ClasseMatiere(cl, m, 3);
+  const uint32_t c = b.Cours(1, Annee(), m);
+  b.Ressource(c, G::Classe, cl, Annee());
+  ASSERT_EQ(LCache->GetPoids(G::Classe, cl, c, true), 3);
+
+  IPtr<ITransactionBase> t = b.B()->DebuterTransaction(0);
+  EXPECT_NE(t->GetInfosSupplementaire(u"TInfosRollbackCachePoidsCours"), nullptr);
+  TXiRelationClasseMatiere* r = b.B()->XiRelationClasseMatiere();
+  const uint32_t n = r->ChercherRelation(cl, m);
+  TypeRelationClasseMatiere x = r->Article(n);
+  x.Poids = 5;
+  ASSERT_TRUE(r->Modifier(n, x));
+  LCache->InvaliderClasse(cl);
+  ASSERT_EQ(LCache->GetPoids(G::Classe, cl, c, true), 5);
+  t->Rollback();
+  EXPECT_EQ(LCache->GetPoids(G::Classe, cl, c, false), 3);
+}
+
 // The clients' cache notifier reaches the caches through the base's
 // multi-invokers until the base is closed.
 TEST_F(CachesCalculSco, ChamboulementDeLaBase) {

@@ -17,6 +17,7 @@
 #include "database/NetBaseTrans.h"
 #include "database/OptionsLibrairies.h"
 #include "engine/InfosRollbackGestionViolations.h"
+#include "engine/UtilitaireSco_PoidsCours.h"
 #include "engine/UtilitaireTraceCalcul.h"
 #include "essais/ConteneurEssai.h"
 #include "essais/DossierEssai.h"
@@ -527,6 +528,7 @@ TEST(NetBaseClientServeurSco, LesEnregistrementsDUneTransactionDansLOrdre) {
                           typeid(TInfosRollbackCacheRessourceOccupation).name(),
                           typeid(TInfosRollbackGestionViolations).name()})
       LAttendus.emplace_back(n);
+    if (TCachePoidsCours::DeLaBase(*b.Sco)) LAttendus.emplace_back(typeid(TInfosRollbackCachePoidsCours).name());
     if (c.AvecTrace) LAttendus.emplace_back(typeid(TInfosRollbackTrace).name());
     EXPECT_EQ(LTypes, LAttendus);
   }
