@@ -4,10 +4,10 @@
 // with its test course, the marks of the resource, room making asked of a
 // substitute facade that answers at once), beside its baseline, the same
 // 500 relations created through the low-level writer alone. The teacher
-// has as many occurrences as courses, which spares the busy-resource check;
-// the place check still refuses a course at a time the teacher took earlier
-// in the run (the label counts the refusals by code). Every pass is rolled
-// back after its timing.
+// has as many occurrences as courses: he may hold them all at once, so
+// neither the busy-resource check nor the place check refuses him (the
+// label counts any refusal by code). Every pass is rolled back after its
+// timing.
 #include <benchmark/benchmark.h>
 
 #include <string>

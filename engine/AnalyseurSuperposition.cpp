@@ -9,6 +9,7 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/model/OptionsNebrix.h"
+#include "school/model/TableSco_Professeur.h"
 #include "school/queries/DateEffetAnnee.h"
 #include "school/queries/RequetesAbsenceRessource.h"
 #include "school/queries/RequetesCours.h"
@@ -522,7 +523,12 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::RegleCandidat(uint32_t C, Ty
   bool LCompte = false;
   switch (G) {
     case TypeGenreRessource::Professeur:
-      LCompte = N != FBaseXi->XiProfesseur()->NumeroProfesseurNonDesigne();
+      // A teacher of several occurrences may hold as many courses at once:
+      // never in the way, as for the resource checks and the engine.
+      if (N != FBaseXi->XiProfesseur()->NumeroProfesseurNonDesigne()) {
+        const TypeProfesseur* t = FBaseXi->XiProfesseur()->TrouverArticle(N);
+        LCompte = !t || t->NombreDOccurences <= 1;
+      }
       break;
     case TypeGenreRessource::Salle:
       if (FBaseXi->XiSalle()->GetNombreDOccurences(N) <= 1) {

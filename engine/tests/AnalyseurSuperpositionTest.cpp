@@ -15,6 +15,7 @@
 #include "school/interfaces/ProxiesServicesCours.h"
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/model/OptionsNebrix.h"
+#include "school/model/TableSco_Professeur.h"
 
 namespace tessaron {
 namespace analyseur_superposition_test {
@@ -272,6 +273,37 @@ TEST_F(AnalyseurSuperposition, CoursJamaisGenantDeLuiMeme) {
   EXPECT_EQ(a.ChercherGenants(c, Emp(3, 2), {}), TypeObstaclesSuperposition{});
   EXPECT_EQ(a.ChercherGenants(c, Emp(4, 2), {}), TypeObstaclesSuperposition{});
   EXPECT_TRUE(Liste(a).empty());
+}
+
+// A teacher in another course at the same time is in the way only when he
+// holds one course at a time; the teacher not yet designated never is.
+TEST_F(AnalyseurSuperposition, ProfesseurSelonSesOccurrences) {
+  struct Cas {
+    const char* Nom;
+    int32_t Occurrences;  // 0: the teacher not yet designated
+    bool Genant;
+  };
+  for (const Cas& k : {Cas{"une occurrence", 1, true}, Cas{"deux occurrences", 2, false},
+                       Cas{"cinq cents occurrences", 500, false}, Cas{"non désigné", 0, false}}) {
+    SCOPED_TRACE(k.Nom);
+    uint32_t p = Base.Professeur();
+    if (k.Occurrences == 0) {
+      Base->XiProfesseur()->SetNumeroProfesseurNonDesigne(p);
+    } else {
+      TypeProfesseur r = Base->XiProfesseur()->Article(p);
+      r.NombreDOccurences = k.Occurrences;
+      Base->XiProfesseur()->Modifier(p, r);
+    }
+    const uint32_t a = Cours(3, 2), b = Cours(3, 2);
+    Avec(a, G::Professeur, p);
+    Avec(b, G::Professeur, p);
+    TAnalyseurSuperposition x(Base.B(), TypeDateEffet::MakeAnnuel(), cAnalyseNormauxKivAnnuel,
+                              cAnnulationsModeNormal);
+    const TypeObstaclesSuperposition o = x.ChercherGenants(b, Emp(3, 2), {});
+    EXPECT_EQ(o.Contient(O::rasGenantsSimples), k.Genant) << VersUtf8(TAnalyseurSuperposition::StrObstaclesSuperposition(o));
+    EXPECT_EQ(Liste(x), k.Genant ? std::vector<uint32_t>{a} : std::vector<uint32_t>{});
+    if (k.Occurrences == 0) Base->XiProfesseur()->SetNumeroProfesseurNonDesigne(0);
+  }
 }
 
 // A normal course and a substitute at the same place with the same teacher.

@@ -64,6 +64,20 @@ TEST_F(AuxRessourceCours, SalleDUneOccurrenceDejaPriseALaMemeHeure) {
   EXPECT_TRUE(Seul(Modifier({b}, G::Salle, {}, {s}), CODE_REFUS_SUPERPOSITION_MEME_COURS, 0));
 }
 
+// A teacher of several occurrences joins courses at the same time; one of a
+// single occurrence joins the first only.
+TEST_F(AuxRessourceCours, ProfDePlusieursOccurrencesDansDesCoursSimultanes) {
+  const uint32_t a = CoursPlace(3), b = CoursPlace(3);
+  for (uint32_t c : {a, b}) Relation(c, G::Salle, SalleDe(1));
+  const uint32_t LMultiple = Prof(2);
+  EXPECT_TRUE(Modifier({a, b}, G::Professeur, {}, {LMultiple}).empty());
+  for (uint32_t c : {a, b}) EXPECT_NE(RelationDe(c, G::Professeur, LMultiple), 0u) << c;
+  const uint32_t LSeul = Prof();
+  EXPECT_TRUE(Seul(Modifier({a, b}, G::Professeur, {}, {LSeul}), CODE_REFUS_SUPERPOSITION_MEME_COURS, 1));
+  EXPECT_NE(RelationDe(a, G::Professeur, LSeul), 0u);
+  EXPECT_EQ(RelationDe(b, G::Professeur, LSeul), 0u);
+}
+
 TEST_F(AuxRessourceCours, CoursNonNormalLeveApresLesCoursValides) {
   const uint32_t a = Creer(Modele());
   const uint32_t LSubstitut = Creer(Modele(TypeStatutCours::EnseignementRemplacement));

@@ -1,21 +1,27 @@
 // The pupil-group converter of older bases against services of the tests'
-// own: the dates of a pupil in a group, the order of its steps, the retry
-// after making room, its reports and their cap, and the guard of the locked
+// own (the real course service makes the test course of the room making):
+// the dates of a pupil in a group, the order of its steps, the retry after
+// making room, its reports and their cap, and the guard of the locked
 // weeks.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "school/base/ConvertisseurRelationGroupeEleve.h"
+#include "school/base/ImplServiceSco_CoursDirect.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/forms/tests/FormesScoEssai.h"
 #include "school/forms/tests/FormesScoRelationsElevesSallesEssai.inl"
 #include "school/model/ParametresAnnee.h"
 #include "school/model/ParametresConfiguration.h"
+#include "school/model/TableSco_Alternance.h"
 #include "school/model/TableSco_Classe.h"
 #include "school/model/TableSco_ContrainteMatiereClasse.h"
 #include "school/model/TableSco_Eleve.h"
 #include "school/model/TableSco_Groupe.h"
+#include "school/model/TableSco_Matiere.h"
+#include "school/model/TableSco_Modalite.h"
+#include "school/model/TableSco_Ponderation.h"
 #include "school/model/TableSco_RelationGroupeComposante.h"
 #include "school/model/TableSco_RelationRessourceEleve.h"
 
@@ -299,7 +305,24 @@ TEST_F(BancGroupes, FairePlaceAnnuleLeCoursDuGroupeSurLesSeulesSemainesEnConflit
   r.NumeroRessource = Groupe;
   r.DomaineRelation.AjouterIntervalle(1, 52);
   CreerRES(Sco->XiRelationCoursRessource(), r);
-  Banc.FairePlace->CoursModele = Sco.CoursValide();
+  // The course service itself makes the test course. The rows a new course
+  // and its relation name by default (weighting, modality, empty and weekly
+  // alternations, empty subject) are the initial records of a whole base:
+  // without them the service refuses the course and the converter, which
+  // ignores that failure, cancels nothing.
+  Sco->XiPonderation()->SetNumeroPonderationParDefaut(k.NumeroPonderation);
+  Sco->XiModalite()->SetNumeroModaliteCG(k.NumeroModalite);
+  Sco->XiAlternance()->SetNumeroStd(OCA_Vide, k.NumeroAlternance);
+  TypeMatiere LVide;
+  Sco->XiMatiere()->ValeursParDefaut(LVide);
+  LVide.Code = u"VIDE";
+  Sco->XiMatiere()->SetNumeroMatiereVide(Sco->XiMatiere()->CreerArticle(LVide));
+  TypeAlternance h;
+  Sco->XiAlternance()->ValeursParDefaut(h);
+  h.Code = u"H";
+  h.OrigineCreation = OCA_Pre_H;
+  Sco->XiAlternance()->SetNumeroStd(OCA_Pre_H, Sco->XiAlternance()->CreerArticle(h));
+  IPtr<TServiceCoursDirect> LCoursDirect = Nouveau<TServiceCoursDirect>(&Banc.Proxies, nullptr, &*Sco);
   Banc.Outils->SemainesGenees.AjouterIntervalle(5, 6);
   const int32_t LAvant[] = {Sco->XiPartition()->NbArticles(), Sco->XiPartieDeClasse()->NbArticles(),
                             Sco->XiRelationPartiesDeClasse()->NbArticles(),
@@ -316,7 +339,6 @@ TEST_F(BancGroupes, FairePlaceAnnuleLeCoursDuGroupeSurLesSeulesSemainesEnConflit
                                      VersUtf8(d.ToString()) + " cause 9 0 0"});
   EXPECT_EQ(Banc.Journal.Filtrer("Partie.Creer"),
             std::vector<std::string>{"Partie.Creer _PartieBidonPourTestSuperposition"});
-  EXPECT_EQ(Banc.Journal.Filtrer("Cours.CreerSimples").size(), 1u);
   const int32_t LApres[] = {Sco->XiPartition()->NbArticles(), Sco->XiPartieDeClasse()->NbArticles(),
                             Sco->XiRelationPartiesDeClasse()->NbArticles(),
                             Sco->XiCours()->NbArticles(),

@@ -14,6 +14,7 @@
 
 #include "database/DisqueVolumeInformations.h"
 #include "database/NetBaseTrans.h"
+#include "database/ServiceBaseXi.h"
 #include "engine/CachesCalculSco.h"
 #include "essais/ConteneurEssai.h"
 #include "essais/DossierEssai.h"
@@ -21,12 +22,37 @@
 #include "foundation/serialisation/InformationApplication.h"
 #include "invocation/Interlocuteur.h"
 #include "invocation/InvocateurMultipleCS.h"
+#include "invocation/ProxyServiceLocal.h"
 #include "network/ContextesActivation.h"
 #include "network/ErreursActivationDesactivationServeur.h"
 #include "protocol/ControleEtatApplication.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/DebugNetBase.h"
+#include "school/interfaces/ServiceSco_AnnulationCours.h"
+#include "school/interfaces/ServiceSco_AnnulationCoursDirect.h"
+#include "school/interfaces/ServiceSco_CorrectionCoursDirect.h"
+#include "school/interfaces/ServiceSco_Cours.h"
+#include "school/interfaces/ServiceSco_CoursDirect.h"
+#include "school/interfaces/ServiceSco_CoursHistorique.h"
+#include "school/interfaces/ServiceSco_CoursLocal.h"
+#include "school/interfaces/ServiceSco_GestionImportation.h"
+#include "school/interfaces/ServiceSco_HabillageCours.h"
+#include "school/interfaces/ServiceSco_InfosDemandeRemplacement.h"
+#include "school/interfaces/ServiceSco_ModificationRessource.h"
+#include "school/interfaces/ServiceSco_ParametresCalculateur.h"
+#include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
+#include "school/interfaces/ServiceSco_RelationConseilCoursMaintenu.h"
+#include "school/interfaces/ServiceSco_RelationCoursEtiquette.h"
+#include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
+#include "school/interfaces/ServiceSco_RessourceCoursDirect.h"
+#include "school/interfaces/ServiceSco_Violation.h"
+#include "school/model/ParametresAnnee.h"
+#include "school/model/TableSco_Alternance.h"
+#include "school/model/TableSco_Cours.h"
+#include "school/model/TableSco_Matiere.h"
+#include "school/model/TableSco_Modalite.h"
+#include "school/model/TableSco_Ponderation.h"
 #include "school/files/DernieresBasesOuvertes.h"
 #include "school/files/ListeNetBases.h"
 #include "school/files/NetBaseClientServeurSco.h"
@@ -538,6 +564,89 @@ TEST_F(InstanciateurBaseServeur, OrigineDesModifications) {
     EXPECT_EQ(i.FNumeroClient, c.AvecDroits ? u"0451237A" : u"");
     Liste->SupprimerBase(0);
   }
+}
+
+// One course service of the served base: its interface, whether it is kept
+// inside the server, and its lookup by interface type.
+struct TServiceCoursIBS {
+  const char* Nom;
+  TGUID Guid;
+  bool Local;
+  bool (*Trouve)(TListeProxiesServicesInvocables*);
+};
+template <class I>
+TServiceCoursIBS ServiceCoursIBS(const char* ANom, bool ALocal) {
+  return {ANom, I::IID, ALocal,
+          [](TListeProxiesServicesInvocables* l) { return l->GetService<I>() != nullptr; }};
+}
+
+// The served base holds every course service, the facades kept inside the
+// server; a creation through the course facade reaches the course service
+// and the writer of that base.
+TEST_F(InstanciateurBaseServeur, ServicesDeCoursDeLaBaseServie) {
+  TNetBase* n = CreerBaseFichier("base.kiv");
+  TListeProxiesServicesInvocables* l = n->GetListeProxies();
+  ASSERT_NE(l, nullptr);
+  const TServiceCoursIBS LServices[] = {
+      ServiceCoursIBS<IServiceGestionImportation>("GestionImportation", false),
+      ServiceCoursIBS<IServiceParametresCalculateur>("ParametresCalculateur", false),
+      ServiceCoursIBS<IServiceCoursBasNiveau>("CoursBasNiveau", false),
+      ServiceCoursIBS<IServiceCoursLocal>("CoursLocal", false),
+      ServiceCoursIBS<IServiceAnnulationCours>("AnnulationCours", true),
+      ServiceCoursIBS<IServiceAnnulationCoursDirect>("AnnulationCoursDirect", false),
+      ServiceCoursIBS<IServiceInfosDemandeRemplacement>("InfosDemandeRemplacement", false),
+      ServiceCoursIBS<IServiceModificationRessource>("ModificationRessource", false),
+      ServiceCoursIBS<IServiceRelationConseilCoursMaintenu>("RelationConseilCoursMaintenu", false),
+      ServiceCoursIBS<IServiceRelationCoursEtiquette>("RelationCoursEtiquette", false),
+      ServiceCoursIBS<IServiceRelationCoursSubstitut>("RelationCoursSubstitut", false),
+      ServiceCoursIBS<IServiceViolation>("Violation", false),
+      ServiceCoursIBS<IServicePlacementCoursDirect>("PlacementCoursDirect", false),
+      ServiceCoursIBS<IServiceCours>("Cours", true),
+      ServiceCoursIBS<IServiceCoursHistorique>("CoursHistorique", true),
+      ServiceCoursIBS<IServiceHabillageCours>("HabillageCours", true),
+      ServiceCoursIBS<IServiceCoursDirect>("CoursDirect", false),
+      ServiceCoursIBS<IServiceCorrectionCoursDirect>("CorrectionCoursDirect", false),
+      ServiceCoursIBS<IServiceRessourceCoursDirect>("RessourceCoursDirect", false),
+  };
+  for (const TServiceCoursIBS& s : LServices) {
+    SCOPED_TRACE(s.Nom);
+    ASSERT_TRUE(l->ProxyRecense(s.Guid));
+    EXPECT_TRUE(s.Trouve(l));
+    EXPECT_EQ(dynamic_cast<TProxyServiceLocal*>(l->GetProxy(s.Guid).get()) != nullptr, s.Local);
+  }
+
+  auto LSemaines = [](int32_t AP, int32_t AD) {
+    TypeDomaine d;
+    for (int32_t w = AP; w <= AD; ++w) d.AjouterSemaine(w);
+    return d;
+  };
+  TBaseXiSco* b = Sco();
+  b->ParametresAnnee()->SetDomaineFrequence(int32_t(TypeFrequencePlace::H), LSemaines(1, 52));
+  // The rows a new course names, which the services of their tables make
+  // in a whole server.
+  TypeMatiere m;
+  b->XiMatiere()->ValeursParDefaut(m);
+  const uint32_t LMatiere = b->XiMatiere()->CreerArticle(m);
+  TypePonderation p;
+  b->XiPonderation()->ValeursParDefaut(p);
+  b->XiPonderation()->SetNumeroPonderationParDefaut(b->XiPonderation()->CreerArticle(p));
+  TypeModalite o;
+  b->XiModalite()->ValeursParDefaut(o);
+  b->XiModalite()->SetNumeroModaliteCG(b->XiModalite()->CreerArticle(o));
+  for (const auto& [LOrigine, LCode] : {std::pair{OCA_Vide, u"V"}, std::pair{OCA_Pre_H, u"H"}}) {
+    TypeAlternance a;
+    b->XiAlternance()->ValeursParDefaut(a);
+    a.Code = LCode;
+    a.OrigineCreation = LOrigine;
+    b->XiAlternance()->SetNumeroStd(LOrigine, b->XiAlternance()->CreerArticle(a));
+  }
+  const int32_t LAvant = TCustomXi::NbArticles(b->XiCours());
+  const std::vector<uint32_t> LCrees = ServiceRequis<IServiceCours>(b)->CreerCoursSimples(
+      2, TypeGenrePeriode::SemaineAB, LSemaines(1, 10), 2, LMatiere, {}, TypeGenreRessource::Salle,
+      0, true, 0, {});
+  ASSERT_EQ(LCrees.size(), 2u);
+  EXPECT_EQ(TCustomXi::NbArticles(b->XiCours()), LAvant + 2);
+  for (uint32_t c : LCrees) EXPECT_EQ(b->XiCours()->Article(c).Duree, 2u);
 }
 
 // Saved under another name, the base's new path goes first.

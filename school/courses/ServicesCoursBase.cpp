@@ -1,0 +1,42 @@
+#include "school/courses/ServicesCoursBase.h"
+
+#include "foundation/objets/ObjetInterfacable.h"
+#include "school/base/APICoursNormal.h"
+#include "school/base/ImplServiceSco_AnnulationCours.h"
+#include "school/base/ImplServiceSco_CoursDirect.h"
+#include "school/base/ImplServiceSco_CoursHistorique.h"
+#include "school/base/ImplServiceSco_CoursLocal.h"
+#include "school/base/ImplServiceSco_GestionImportation.h"
+#include "school/base/ImplServiceSco_ModificationRessource.h"
+#include "school/base/ImplServiceSco_ParametresCalculateur.h"
+#include "school/base/ImplServiceSco_RelationsCours.h"
+#include "school/base/ImplServiceSco_Violation.h"
+#include "school/courses/ImplServiceSco_PlacementCours_Direct.h"
+#include "school/courses/ImplServiceSco_RessourceCoursDirect.h"
+
+namespace tessaron {
+
+void CreerServicesCoursBase(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABaseXi, TNetBase* ANetBase) {
+  // Import management, the engine's settings and the low-level writer.
+  Nouveau<TServiceGestionImportation>(AListe, ANetBase, ABaseXi);
+  Nouveau<TServiceParametresCalculateur>(AListe, ANetBase, ABaseXi);
+  Nouveau<TServiceCoursLocal>(AListe, ANetBase, ABaseXi);
+  // The services of the tables, by name.
+  Nouveau<TServiceAnnulationCours>(AListe, ANetBase, ABaseXi);
+  Nouveau<TServiceAnnulationCoursDirect>(AListe, ANetBase, ABaseXi);
+  Nouveau<TServiceInfosDemandeRemplacement>(AListe, ANetBase, ABaseXi);
+  Nouveau<TServiceModificationRessource>(AListe, ANetBase, ABaseXi);
+  Nouveau<TServiceRelationConseilCoursMaintenu>(AListe, ANetBase, ABaseXi);
+  Nouveau<TServiceRelationCoursEtiquette>(AListe, ANetBase, ABaseXi);
+  Nouveau<TServiceRelationCoursSubstitut>(AListe, ANetBase, ABaseXi);
+  Nouveau<TServiceViolation>(AListe, ANetBase, ABaseXi);
+  // The course services and facades.
+  CreerServicePlacementCours(AListe, ABaseXi, ANetBase);
+  Nouveau<TAPICoursNormal>(AListe, ANetBase, ABaseXi, 0);
+  Nouveau<TAPICoursHistorique>(AListe, ANetBase, ABaseXi);
+  Nouveau<TAPIHabillageCours>(AListe, ANetBase, ABaseXi);
+  Nouveau<TServiceCoursDirect>(AListe, ANetBase, ABaseXi);
+  Nouveau<TServiceRessourceCoursDirect>(AListe, ANetBase, ABaseXi);
+}
+
+}  // namespace tessaron
