@@ -299,6 +299,5 @@ UString TFactNomGroupes::ProposerNomGroupe(TBaseXiSco& ABase, const TypeEnsemble
 }
 
 TS_DECLARER_CLASSE_SERIALISABLE(ENommagePartie);
-TS_DECLARER_CLASSE_SERIALISABLE(ENommageRessource);
 
 }  // namespace tessaron

@@ -12,6 +12,7 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/Resultat.h"
+#include "school/interfaces/ExceptionsServicesSco.h"
 #include "school/model/ParametresRessources.h"
 #include "school/model/Type_GenreGenerationAutomatiquePartie.h"
 #include "valeurs/EnsemblesRessources.h"
@@ -22,8 +23,8 @@ class TBaseXiSco;
 
 // Naming a class part failed.
 TS_DECLARER_EXCEPTION_SERIALISABLE(ENommagePartie, EExceptionSerialisable);
-// Naming a partition or a group failed.
-TS_DECLARER_EXCEPTION_SERIALISABLE(ENommageRessource, EExceptionSerialisable);
+// Naming a partition or a group failed: ENommageRessource
+// (ExceptionsServicesSco.h).
 
 // A piece of a name: never cut below Min; fragments of lower priority are
 // cut first; a negative priority is never cut.
