@@ -87,6 +87,10 @@ class TServicesRelationsEssai
   void CreerAnnuellesCalendrier(uint32_t ACalendrier) override {
     Appels.push_back("RAPCC.CreerAnnuellesCalendrier " + std::to_string(ACalendrier));
   }
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>, const TypeOptionOperationTableau&) override {
+    Appels.push_back("RAPCC.SupprimerTableau");
+    return nullptr;
+  }
   void CreerSurModele(const TypeRelationAssouplissementMatiereRessource& AModele,
                       uint32_t& ANumero) override {
     Appels.push_back("Assouplissement.CreerSurModele");
