@@ -2,7 +2,10 @@
 
 #include "foundation/objets/ObjetInterfacable.h"
 #include "school/base/APICoursNormal.h"
+#include "school/base/APIRencontre.h"
+#include "school/base/ImplServiceSco_Alternance.h"
 #include "school/base/ImplServiceSco_AnnulationCours.h"
+#include "school/base/ImplServiceSco_ContrainteMatiereClasse.h"
 #include "school/base/ImplServiceSco_CoursDirect.h"
 #include "school/base/ImplServiceSco_CoursHistorique.h"
 #include "school/base/ImplServiceSco_CoursLocal.h"
@@ -11,8 +14,12 @@
 #include "school/base/ImplServiceSco_ParametresCalculateur.h"
 #include "school/base/ImplServiceSco_RelationsCours.h"
 #include "school/base/ImplServiceSco_Violation.h"
+#include "school/courses/APISubstitut.h"
+#include "school/courses/ImplServiceSco_CoursComplexe.h"
+#include "school/courses/ImplServiceSco_ParenteCoursDirect.h"
 #include "school/courses/ImplServiceSco_PlacementCours_Direct.h"
 #include "school/courses/ImplServiceSco_RessourceCoursDirect.h"
+#include "school/courses/ImplServiceSco_SubstitutDirect.h"
 
 namespace tessaron {
 
@@ -37,6 +44,13 @@ void CreerServicesCoursBase(TListeProxiesServicesInvocables* AListe, TBaseXiSco*
   Nouveau<TAPIHabillageCours>(AListe, ANetBase, ABaseXi);
   Nouveau<TServiceCoursDirect>(AListe, ANetBase, ABaseXi);
   Nouveau<TServiceRessourceCoursDirect>(AListe, ANetBase, ABaseXi);
+  CreerServiceParenteCours(AListe, ABaseXi, ANetBase);
+  CreerServiceSubstitutDirect(AListe, ABaseXi, ANetBase);
+  CreerFacadeSubstitut(AListe, ABaseXi, ANetBase);
+  CreerServiceCoursComplexe(AListe, ABaseXi, ANetBase);
+  Nouveau<TServiceAlternance>(AListe, ANetBase, ABaseXi);
+  Nouveau<TServiceContrainteMatiereClasse>(AListe, ANetBase, ABaseXi);
+  Nouveau<TAPIRencontre>(AListe, ANetBase, ABaseXi);
 }
 
 }  // namespace tessaron

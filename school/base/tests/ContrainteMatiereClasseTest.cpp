@@ -114,7 +114,9 @@ TEST_F(ContrainteMatiereClasse, CreerFaitLeSymetriqueDesTypesNonOrientes) {
     const TContrainte& r = T()->Article(n);
     EXPECT_EQ(r.NumeroMatiere1, M1);
     EXPECT_EQ(r.NumeroMatiere2, m2);
-    if (c.Lignes == 2) EXPECT_TRUE(Existe(C1, M2, M1, c.Type));
+    if (c.Lignes == 2) {
+      EXPECT_TRUE(Existe(C1, M2, M1, c.Type));
+    }
   }
   // Created again: nothing inserted, no number.
   EXPECT_EQ(Creer(C1, M1, M1, MemeJournee), 0u);

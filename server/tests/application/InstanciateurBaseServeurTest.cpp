@@ -29,10 +29,13 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/DebugNetBase.h"
+#include "school/interfaces/ServiceSco_Alternance.h"
 #include "school/interfaces/ServiceSco_AnnulationCours.h"
 #include "school/interfaces/ServiceSco_AnnulationCoursDirect.h"
 #include "school/interfaces/ServiceSco_CorrectionCoursDirect.h"
 #include "school/interfaces/ServiceSco_Cours.h"
+#include "school/interfaces/ServiceSco_ContrainteMatiereClasse.h"
+#include "school/interfaces/ServiceSco_CoursComplexe.h"
 #include "school/interfaces/ServiceSco_CoursDirect.h"
 #include "school/interfaces/ServiceSco_CoursHistorique.h"
 #include "school/interfaces/ServiceSco_CoursLocal.h"
@@ -41,11 +44,15 @@
 #include "school/interfaces/ServiceSco_InfosDemandeRemplacement.h"
 #include "school/interfaces/ServiceSco_ModificationRessource.h"
 #include "school/interfaces/ServiceSco_ParametresCalculateur.h"
+#include "school/interfaces/ServiceSco_ParenteCoursDirect.h"
 #include "school/interfaces/ServiceSco_PlacementCoursDirect.h"
 #include "school/interfaces/ServiceSco_RelationConseilCoursMaintenu.h"
 #include "school/interfaces/ServiceSco_RelationCoursEtiquette.h"
 #include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
+#include "school/interfaces/ServiceSco_Rencontre.h"
 #include "school/interfaces/ServiceSco_RessourceCoursDirect.h"
+#include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/interfaces/ServiceSco_SubstitutDirect.h"
 #include "school/interfaces/ServiceSco_Violation.h"
 #include "school/model/ParametresAnnee.h"
 #include "school/model/TableSco_Alternance.h"
@@ -607,6 +614,13 @@ TEST_F(InstanciateurBaseServeur, ServicesDeCoursDeLaBaseServie) {
       ServiceCoursIBS<IServiceCoursDirect>("CoursDirect", false),
       ServiceCoursIBS<IServiceCorrectionCoursDirect>("CorrectionCoursDirect", false),
       ServiceCoursIBS<IServiceRessourceCoursDirect>("RessourceCoursDirect", false),
+      ServiceCoursIBS<IServiceParenteCoursDirect>("ParenteCoursDirect", false),
+      ServiceCoursIBS<IServiceSubstitutDirect>("SubstitutDirect", false),
+      ServiceCoursIBS<IServiceSubstitut>("Substitut", true),
+      ServiceCoursIBS<IServiceCoursComplexe>("CoursComplexe", false),
+      ServiceCoursIBS<IServiceAlternance>("Alternance", false),
+      ServiceCoursIBS<IServiceContrainteMatiereClasse>("ContrainteMatiereClasse", false),
+      ServiceCoursIBS<IServiceRencontre>("Rencontre", true),
   };
   for (const TServiceCoursIBS& s : LServices) {
     SCOPED_TRACE(s.Nom);
@@ -633,13 +647,9 @@ TEST_F(InstanciateurBaseServeur, ServicesDeCoursDeLaBaseServie) {
   TypeModalite o;
   b->XiModalite()->ValeursParDefaut(o);
   b->XiModalite()->SetNumeroModaliteCG(b->XiModalite()->CreerArticle(o));
-  for (const auto& [LOrigine, LCode] : {std::pair{OCA_Vide, u"V"}, std::pair{OCA_Pre_H, u"H"}}) {
-    TypeAlternance a;
-    b->XiAlternance()->ValeursParDefaut(a);
-    a.Code = LCode;
-    a.OrigineCreation = LOrigine;
-    b->XiAlternance()->SetNumeroStd(LOrigine, b->XiAlternance()->CreerArticle(a));
-  }
+  // The alternations service made the empty and weekly alternations.
+  for (TypeOrigineCreationAlternance LOrigine : {OCA_Vide, OCA_Pre_H})
+    ASSERT_NE(b->XiAlternance()->GetNumeroStd(LOrigine), 0u) << int(LOrigine);
   const int32_t LAvant = TCustomXi::NbArticles(b->XiCours());
   const std::vector<uint32_t> LCrees = ServiceRequis<IServiceCours>(b)->CreerCoursSimples(
       2, TypeGenrePeriode::SemaineAB, LSemaines(1, 10), 2, LMatiere, {}, TypeGenreRessource::Salle,
