@@ -10,11 +10,15 @@
 // facade counting its make-room lock.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "database/BaseXi.h"
 #include "database/ServiceBaseXi.h"
+#include "foundation/noyau/Flux.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "school/base/tests/BaseCoursDirectEssai.h"
 #include "school/courses/ImplServiceSco_PlacementCours_Direct.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
@@ -41,6 +45,55 @@ inline std::string TextePeriodeEssai(TypeGenrePeriode APeriode) {
     case TypeGenrePeriode::SemaineQ: return "Q";
   }
   return "?";
+}
+
+// A value written field by field from its type description.
+inline void EcrireValeurEssai(TBinaryFormatter& AFormateur, const void* AValeur, const TInfoType* AType) {
+  const char* v = static_cast<const char*>(AValeur);
+  switch (AType->Genre) {
+    case tkRecord:
+      for (const TInfoChampType& c : AType->Champs) EcrireValeurEssai(AFormateur, v + c.OffsetCpp, c.Type);
+      return;
+    case tkArray:
+      for (size_t i = 0; i < AType->NombreElements; ++i)
+        EcrireValeurEssai(AFormateur, v + i * AType->TypeElement->TailleCpp, AType->TypeElement);
+      return;
+    case tkDynArray: {
+      void* LTableau = const_cast<char*>(v);
+      const size_t n = AType->TableauDynamique.Taille(LTableau);
+      AFormateur.EcrireLongWord(uint32_t(n));
+      for (size_t i = 0; i < n; ++i)
+        EcrireValeurEssai(AFormateur, AType->TableauDynamique.Element(LTableau, i), AType->TypeElement);
+      return;
+    }
+    default:
+      AFormateur.EcrireValeur(AValeur, AType);
+  }
+}
+
+// Every record of every table of the base, serialised table by table in
+// number order.
+inline std::vector<std::vector<uint8_t>> ImageTablesEssai(const TBaseXi& ABase) {
+  std::vector<std::vector<uint8_t>> r;
+  for (TXiClientServeur_* t : ABase.Tables()) {
+    TMemoryStream LFlux;
+    IPtr<TBinaryFormatter> f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+    for (uint32_t n : t->GetNumerosArticles()) {
+      f->EcrireLongWord(n);
+      EcrireValeurEssai(*f, t->Enregistrement(n), t->Description().TypeInfo);
+    }
+    r.push_back(LFlux.Octets());
+  }
+  return r;
+}
+
+// The indices of the tables whose images differ.
+inline std::vector<size_t> TablesChangeesEssai(const std::vector<std::vector<uint8_t>>& AAvant,
+                                              const std::vector<std::vector<uint8_t>>& AApres) {
+  std::vector<size_t> r;
+  for (size_t i = 0; i < std::max(AAvant.size(), AApres.size()); ++i)
+    if (i >= AAvant.size() || i >= AApres.size() || AAvant[i] != AApres[i]) r.push_back(i);
+  return r;
 }
 
 // The writer, noting each course write.
@@ -159,9 +212,10 @@ class TSubstitutPoseEssai : public TServiceCoursEssai, public TNonApplicable_ISe
     J->Noter("SupprimerAmenagements " + std::to_string(c) + (AAnnulations ? " annulations" : "") +
              (AMemos ? " memos" : "") + (AFairePlace ? " faireplace" : "") + (ASubstituts ? " substituts" : ""));
   }
-  void AnnulerCours(uint32_t c, const TypeDomaine& d, const TypeCauseAnnulationCours& ACause, uint32_t,
+  void AnnulerCours(uint32_t c, const TypeDomaine& d, const TypeCauseAnnulationCours& ACause, uint32_t ANumeroCause,
                     const TypeOptionsAnnulationCours&) override {
-    J->Noter("AnnulerCours " + std::to_string(c) + " " + VersUtf8(d.ToString()) + " " + std::to_string(int(ACause)));
+    J->Noter("AnnulerCours " + std::to_string(c) + " " + VersUtf8(d.ToString()) + " " + std::to_string(int(ACause)) +
+             " " + std::to_string(ANumeroCause));
   }
   int32_t Verrou = 0;
 
