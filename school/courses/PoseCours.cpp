@@ -10,6 +10,7 @@
 #include "engine/AnalyseurSuperposition.h"
 #include "engine/GestionViolations.h"
 #include "engine/JeuDeContraintesCours.h"
+#include "engine/TransfertCours.h"
 #include "engine/ContexteContraintes.h"
 #include "engine/UtilitaireTraceCalcul.h"
 #include "engine/ValeursAssoupliesGestion.h"
@@ -438,8 +439,12 @@ void TPoseCours::PoserCoursCourant(const TypeArgumentsPose& AArguments, TypeResu
   }
   // 12.
   AppliquerPoseCours(a, a.Drapeaux, LPlacement, AResultat, ADispositions);
-  // 13. The cancellations for the absences of the resources belong to the
-  // engine's absence service, not built yet: nothing here.
+  // 13. Cancelled where its resources are absent at the new place.
+  if (LPlacement && !LPere && !a.Drapeaux.Contient(dpRespecterPropFixe)) {
+    TypePlaceEtDuree LPose;
+    tc->GetPlaceEtDuree(a.Cours, LPose);
+    AnnulerPourAbsences(FBase, a.Cours, LPose);
+  }
   // 14.
   LCompactage.Liberer();
   LVerrouFairePlace.Terminer(a.Domaine);

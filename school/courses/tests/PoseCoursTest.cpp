@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "school/courses/PoseCours.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/tests/BasePlacementEssai.h"
+#include "school/model/TableSco_AbsenceRessource.h"
+#include "school/queries/RequetesPlaces.h"
 
 namespace tessaron {
 namespace essai_pose_cours {
@@ -211,6 +214,109 @@ TEST_F(PoseCours, ArrangementsSelonLesDrapeaux) {
     } else {
       EXPECT_TRUE(LAppels.empty());
     }
+    t->Rollback();
+  }
+}
+
+// A course posed where one of its resources is absent is cancelled there,
+// absence by absence with its number: re-posed at its own place, as the sons
+// of a father are (the making of room, which refuses an absent resource,
+// is not asked then). Not a father itself (its sons are, each for its own
+// resources at its real place), nor under the proportion rule, nor a depose.
+TEST_F(PoseCours, AnnuleePourLesAbsencesDeSesRessources) {
+  const uint32_t LSalle = NouvelleSalle();
+  TReferencesRequisesEssai LRefs;
+  auto Absence = [&](int32_t ASemaine, uint32_t ADebut, uint32_t AFin) {
+    TypeAbsenceRessource a;
+    a.GenreRessource = TypeGenreRessource::Salle;
+    a.NumeroRessource = LSalle;
+    a.PlaceDebut = uint32_t(Base->RequetesPlaces()->PlaceAbsolueDeSemaine(ADebut, ASemaine));
+    a.PlaceFin = uint32_t(Base->RequetesPlaces()->PlaceAbsolueDeSemaine(AFin, ASemaine));
+    return LRefs.Creer(Base->XiAbsenceRessource(), a);
+  };
+  const uint32_t LSemaine3 = Absence(3, 0, 9);
+  const uint32_t LSemaine7 = Absence(7, 5, 5);
+  // Week 9, after the places used: not met.
+  Absence(9, 8, 12);
+  auto Annulation = [&](uint32_t ACours, int32_t ASemaine, uint32_t AAbsence) {
+    return "AnnulerCours " + std::to_string(ACours) + " " + VersUtf8(SemainesDe(ASemaine, ASemaine).ToString()) +
+           " " + std::to_string(int(cacAbsence)) + " " + std::to_string(AAbsence);
+  };
+  // ACours posed again at its own place.
+  auto Reposer = [](PoseCours& f, uint32_t ACours, TypeDrapeauxPoseCours ADrapeaux = {}) {
+    auto a = f.Arguments(ACours, TypeEtatCours::Pose, f.Lire(ACours).Place, TypeGenrePeriode::SemaineAB);
+    a.Drapeaux = ADrapeaux;
+    a.Drapeaux.Inclure(dpConserverPlace);
+    f.Poser(a);
+  };
+  struct TCas {
+    const char* Nom;
+    std::function<std::vector<std::string>(PoseCours&)> Executer;
+  };
+  const TCas LCas[] = {
+      {"cours simple",
+       [&](PoseCours& f) -> std::vector<std::string> {
+         const uint32_t c = f.Simple(TypeEtatCours::Pose, 4);
+         f.Salle(c, SemainesDe(1, 40), LSalle);
+         f.Oublier();
+         Reposer(f, c);
+         return {Annulation(c, 3, LSemaine3), Annulation(c, 7, LSemaine7)};
+       }},
+      {"cours simple hors des absences",
+       [&](PoseCours& f) -> std::vector<std::string> {
+         const uint32_t c = f.Simple(TypeEtatCours::Pose, 14);
+         f.Salle(c, SemainesDe(1, 40), LSalle);
+         f.Oublier();
+         Reposer(f, c);
+         return {};
+       }},
+      {"proportion fixe respectée",
+       [&](PoseCours& f) -> std::vector<std::string> {
+         const uint32_t c = f.Simple(TypeEtatCours::Pose, 4);
+         f.Salle(c, SemainesDe(1, 40), LSalle);
+         f.Oublier();
+         Reposer(f, c, {dpRespecterPropFixe});
+         return {};
+       }},
+      {"cours déposé",
+       [&](PoseCours& f) -> std::vector<std::string> {
+         const uint32_t c = f.Simple(TypeEtatCours::Pose, 4);
+         f.Salle(c, SemainesDe(1, 40), LSalle);
+         f.Oublier();
+         f.Poser(f.Arguments(c, TypeEtatCours::APoser, f.PasDePlace(), TypeGenrePeriode::SemaineAB));
+         return {};
+       }},
+      {"père: son fils à la salle, à sa place réelle",
+       [&](PoseCours& f) -> std::vector<std::string> {
+         std::vector<uint32_t> s;
+         // The father at 2: its son at 2 relative to it sits at 4-5.
+         const uint32_t p = f.Pere(TypeEtatCours::Pose, 2, s);
+         f.Salle(p, SemainesDe(1, 40), LSalle);
+         f.Salle(s[1], SemainesDe(1, 40), LSalle);
+         f.Oublier();
+         Reposer(f, p);
+         return {Annulation(s[1], 3, LSemaine3), Annulation(s[1], 7, LSemaine7)};
+       }},
+      {"placé ailleurs: la place refusée, rien d'annulé",
+       [&](PoseCours& f) -> std::vector<std::string> {
+         const uint32_t c = f.Simple();
+         f.Salle(c, SemainesDe(1, 40), LSalle);
+         f.Oublier();
+         TypeResultatPlacement r;
+         r.Clear();
+         TypeMeilleureDispositionsFilsVolatiles d;
+         f.Pose().PoserCoursCourant(f.Arguments(c, TypeEtatCours::Pose, 4, TypeGenrePeriode::SemaineAB), r, d);
+         EXPECT_TRUE(r.ConditionsBloquantes.Contient(rasRessourceAbsente));
+         EXPECT_EQ(f.Lire(c).Etat, TypeEtatCours::APoser);
+         return {};
+       }},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
+    const std::vector<std::string> LAttendu = c.Executer(*this);
+    EXPECT_EQ(Appels("AnnulerCours"), LAttendu);
+    EXPECT_EQ(SubstitutPose->Verrou, 0);
     t->Rollback();
   }
 }
