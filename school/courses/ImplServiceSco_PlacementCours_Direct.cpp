@@ -22,6 +22,7 @@
 #include "school/interfaces/ServiceSco_AnnulationCoursDirect.h"
 #include "school/interfaces/ServiceSco_CahierDeTexte.h"
 #include "school/interfaces/ServiceSco_CoursLocal.h"
+#include "school/interfaces/ServiceSco_MemoCours.h"
 #include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
 #include "school/model/ParametresAnnee.h"
 #include "school/model/ParametresCalculateur.h"
@@ -29,6 +30,7 @@
 #include "school/model/ParametresGrille.h"
 #include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/TableSco_Calendrier.h"
+#include "school/model/TableSco_MemoCours.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
 #include "school/queries/RequetesAlternance.h"
 #include "school/queries/RequetesCours.h"
@@ -82,6 +84,12 @@ bool EnumereValide(E AValeur) {
 
 [[noreturn]] void LeverHorsLimites(const char16_t* AArgument) {
   throw EArgumentInvalide(Format(RS_ArgumentHorsLimites, {AArgument}));
+}
+
+// No week outside 1..52: a client's stray bits would reach the stored
+// weeks of relations.
+void ControlerSemaines(const TypeDomaine& ADomaine, const char16_t* AArgument) {
+  if ((ADomaine.ValeurBrute() & ~TypeDomaine::Masque) != 0) LeverHorsLimites(AArgument);
 }
 
 // A base transaction: committed by Valider, rolled back otherwise.
@@ -173,6 +181,8 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::Placer(
   const uint32_t LPasDePlace = FBase->ParametresGrille()->GetPlacesParSemaine();
   if (!EnumereValide(AQuinzaine)) LeverHorsLimites(u"AQuinzaine");
   if (!EnsembleValide(AOptionsPlacement)) LeverHorsLimites(u"AOptionsPlacement");
+  ControlerSemaines(ADomaine, u"ADomaine");
+  ControlerSemaines(ADomaineSubstitutsProteges, u"ADomaineSubstitutsProteges");
   if (ADuree > LPasDePlace) LeverHorsLimites(u"ADuree");
   if (APlace < LPasDePlace && uint64_t(APlace) + (ADuree ? ADuree : c.Duree) > LPasDePlace)
     LeverHorsLimites(u"APlace");
@@ -283,6 +293,7 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::PoserFils(
   tc->LireExistant(ACoursFils, f);
   if (!EnumereValide(AQuinzaine)) LeverHorsLimites(u"AQuinzaine");
   if (!EnsembleValide(AOptions)) LeverHorsLimites(u"AOptions");
+  ControlerSemaines(ADomaine, u"ADomaine");
   if (f.Parente != TypeParenteCours::CoursFils) throw EArgumentInvalide(Charger(RS_PoserFilsNonFils));
   // 2.
   TypeCours p;
@@ -337,6 +348,8 @@ TypeRefusMultiple TServicePlacementCoursDirect::Deposer(const TypeDateEffet& ADa
   // 1.
   TypeRefusMultiple LResultat;
   if (!EnsembleValide(AOptionsDepose)) LeverHorsLimites(u"AOptionsDepose");
+  ControlerSemaines(ADomaine, u"ADomaine");
+  ControlerSemaines(ADomaineSubstitutsProteges, u"ADomaineSubstitutsProteges");
   if (AListeCours.empty() || ADomaine.EstVide()) return LResultat;
   // 2.
   TTransactionPlacement LTransaction(FBase);
@@ -409,6 +422,8 @@ TypeRefusMultiple TServicePlacementCoursDirect::ModifierDomaine(const TypeDateEf
   // 1.
   TypeRefusMultiple LResultat;
   if (!EnumereValide(AMode)) LeverHorsLimites(u"AMode");
+  ControlerSemaines(ADomainePotentielAjoute, u"ADomainePotentielAjoute");
+  ControlerSemaines(ADomainePotentielEnleve, u"ADomainePotentielEnleve");
   if (AListeCours.empty()) return LResultat;
   if (ADomainePotentielAjoute.EstVide() && ADomainePotentielEnleve.EstVide() && ACalendrier == 0) return LResultat;
   // 2.
@@ -678,7 +693,11 @@ TypeCodeRefus TServicePlacementCoursDirect::AppliquerModifDomaine(const TypeDate
       }
     }
   }
-  // 8. The memos follow their course through the memo service, not built yet.
+  // 8. The memos brought within their course's new weeks (a course without
+  // memos has nothing to correct).
+  for (uint32_t n : LCours)
+    if (!FBase->XiMemoCours()->ListerMemosDuCours(n).empty())
+      ServiceRequis<IServiceMemoCours>(FBase)->CorrigerDomainesPourCours(n);
   return CODE_REFUS_OK;
 }
 
@@ -702,6 +721,7 @@ void TServicePlacementCoursDirect::MettreAJourViolations(std::span<const uint32_
                                                          uint32_t AAnciennePlaceVraie,
                                                          const TypeModeAuto& AModeAutomatique) {
   if (!EnumereValide(AModeAutomatique)) LeverHorsLimites(u"AModeAutomatique");
+  ControlerSemaines(ADomaineModifie, u"ADomaineModifie");
   // The wire's $FFFFFFFF: no old place.
   const bool LAvecAnciennePlace = AAnciennePlaceVraie != KSansAnciennePlace;
   TGestionViolationsBase* g = TGestionViolationsBase::DeLaBase(*FBase);

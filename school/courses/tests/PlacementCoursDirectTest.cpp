@@ -3,14 +3,21 @@
 // given back after every entry, and the violations it switches and updates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/GestionViolations.h"
 #include "engine/OptimisationsCoursPeres.h"
+#include "school/base/APICoursNormal.h"
 #include "school/courses/tests/BasePlacementEssai.h"
 #include "school/interfaces/ExceptionsServices.h"
+#include "school/interfaces/ServiceSco_MemoCours.h"
+#include "school/model/TableSco_MemoCours.h"
+#include "school/model/TableSco_Calendrier.h"
+#include "school/queries/RequetesDomaines.h"
 
 namespace tessaron {
 namespace essai_placement_cours_direct {
@@ -69,6 +76,8 @@ TEST_F(PlacementCoursDirect, ErreursDArgumentsAvantToutEcriture) {
     std::function<void()> Appel;
     UString Message;  // empty: EArgumentInvalide of range
   };
+  // Weeks beyond the year, as a client may send them.
+  const TypeDomaine LHorsAnnee = std::bit_cast<TypeDomaine>(SemainesDe(1, 5).ValeurBrute() | uint64_t(1) << 60);
   const TCas LCas[] = {
       {"Placer sur un fils", [&] { Placer(LFils[0], 4, TypeGenrePeriode::SemaineAB); },
        u"Utilisation de .Placer au lieu de .PlacerFils pour un fils"},
@@ -103,6 +112,26 @@ TEST_F(PlacementCoursDirect, ErreursDArgumentsAvantToutEcriture) {
                                     cModifDomaineToutesContraintes);
        },
        u"Modification domaine cours: domaines enlevé et ajouté non disjoints"},
+      {"Placer semaines hors année", [&] { Placer(LNonPlace, 4, TypeGenrePeriode::SemaineAB, 0, LHorsAnnee); },
+       u"Argument hors limites : ADomaine"},
+      {"PoserFils semaines hors année",
+       [&] {
+         std::vector<uint32_t> c;
+         Placement->PoserFils(Annuel(), LFils[0], 0, TypeGenrePeriode::SemaineAB, 2, LHorsAnnee, {}, c);
+       },
+       u"Argument hors limites : ADomaine"},
+      {"Deposer semaines hors année",
+       [&] {
+         const uint32_t l[] = {LPlace};
+         Placement->Deposer(Annuel(), l, LHorsAnnee, {}, {});
+       },
+       u"Argument hors limites : ADomaine"},
+      {"ModifierDomaine semaines ajoutées hors année",
+       [&] {
+         const uint32_t l[] = {LPlace, LNonPlace};
+         Placement->ModifierDomaine(Annuel(), l, LHorsAnnee, {}, 0, cModifDomaineToutesContraintes);
+       },
+       u"Argument hors limites : ADomainePotentielAjoute"},
   };
   (void)LPere;
   const std::vector<TypeCours> LAvant = Cours();
@@ -425,6 +454,144 @@ TEST_F(PlacementCoursDirect, FilsVolatilesUneFoisParPlacement) {
     EXPECT_EQ(Lire(p).CoursFilsVolatiles, !LTrop);
     t->Rollback();
   }
+}
+
+}  // namespace
+}  // namespace essai_placement_cours_direct
+}  // namespace tessaron
+
+namespace tessaron {
+namespace essai_placement_cours_direct {
+namespace {
+
+// The memo service: each correction noted with the course's potential weeks
+// at that moment.
+class TMemosPlacementEssai : public TServiceCoursEssai, public TNonApplicable_IServiceMemoCours {
+ public:
+  TS_CLASSE(TMemosPlacementEssai, TServiceCoursEssai)
+  TS_INTERFACES(IServiceMemoCours)
+  using TServiceCoursEssai::TServiceCoursEssai;
+  void CorrigerDomainesPourCours(uint32_t c) override {
+    J->Noter("Memo.Corriger " + std::to_string(c) + " " +
+             VersUtf8(B->XiCours()->Article(c).DomainePotentiel.ToString()));
+  }
+
+ protected:
+  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceMemoCours::IID, nullptr)); }
+};
+
+// A change of potential weeks brings the memos of the course and of its sons
+// within their new weeks once these are written; a course without memos
+// asks nothing. Without a memo service a course with memos cannot follow:
+// the call raises and nothing is kept.
+TEST_F(PlacementCoursDirect, ModifierDomaineCorrigeLesMemos) {
+  std::vector<uint32_t> s;
+  const uint32_t p = Pere(TypeEtatCours::APoser, 0, s);
+  const uint32_t c = Simple();
+  for (uint32_t n : {p, s[1]}) {
+    TypeMemoCours m;
+    Base->XiMemoCours()->ValeursParDefaut(m);
+    m.NumeroCours = n;
+    m.Libelle = u"mémo";
+    m.Domaine = SemainesDe(1, 40);
+    Base->XiMemoCours()->CreerArticle(m);
+  }
+  Proxies.SetProxy(IServiceMemoCours::IID, nullptr);
+  {
+    IPtr<TMemosPlacementEssai> LMemos = Nouveau<TMemosPlacementEssai>(&Proxies, &*Base, &Journal);
+    IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
+    const uint32_t l[] = {p, c};
+    EXPECT_TRUE(Placement->ModifierDomaine(Annuel(), l, {}, SemainesDe(1, 5), 0, cModifDomaineToutesContraintes)
+                    .empty());
+    const std::string LNouveau = " " + VersUtf8(SemainesDe(6, 40).ToString());
+    EXPECT_EQ(Appels("Memo."), (std::vector<std::string>{"Memo.Corriger " + std::to_string(p) + LNouveau,
+                                                         "Memo.Corriger " + std::to_string(s[1]) + LNouveau}));
+    t->Rollback();
+    Proxies.SetProxy(IServiceMemoCours::IID, nullptr);
+  }
+  const uint32_t l[] = {p};
+  EXPECT_THROW(Placement->ModifierDomaine(Annuel(), l, {}, SemainesDe(1, 5), 0, cModifDomaineToutesContraintes),
+               Exception);
+  EXPECT_EQ(Lire(p).DomainePotentiel, SemainesDe(1, 40));
+  EXPECT_EQ(Lire(s[1]).DomainePotentiel, SemainesDe(1, 40));
+  EXPECT_EQ(Compteur(), 0);
+  EXPECT_EQ(SubstitutPose->Verrou, 0);
+}
+
+// The course service's deletion through the real placement: a placed course
+// and a placed father are deposed (the sons before their father) and then
+// deleted; a locked course is refused at its position; a course whose
+// depose is refused (every week closed) stays whole, history included.
+TEST_F(PlacementCoursDirect, SuppressionDeCoursPlaces) {
+  std::vector<uint32_t> s;
+  const uint32_t c = Simple(TypeEtatCours::Pose, 3);
+  const uint32_t p = Pere(TypeEtatCours::Pose, 8, s);
+  const uint32_t v = Simple(TypeEtatCours::Impose, 12);
+  Oublier();
+  const TypeRefusMultiple r = Service->Supprimer(Annuel(), std::vector<uint32_t>{c, p, v}, {});
+  EXPECT_EQ(Positions(r, CODE_REFUS_COURS_VERROUILLE), std::vector<int32_t>{2});
+  EXPECT_EQ(r.size(), 1u);
+  for (uint32_t n : {c, p, s[0], s[1]}) EXPECT_FALSE(Base->XiCours()->ArticleExiste(n)) << n;
+  EXPECT_EQ(Lire(v).Etat, TypeEtatCours::Impose);
+  const std::string LSansPlace = std::to_string(PasDePlace());
+  EXPECT_EQ(Ecritures, (std::vector<std::string>{
+                           "Ecrire " + std::to_string(c) + " APoser " + LSansPlace + " AB",
+                           "Ecrire " + std::to_string(s[0]) + " APoser 0 AB",
+                           "Ecrire " + std::to_string(s[1]) + " APoser 2 AB",
+                           "Ecrire " + std::to_string(p) + " APoser " + LSansPlace + " AB",
+                       }));
+  EXPECT_EQ(Compteur(), 0);
+  EXPECT_EQ(SubstitutPose->Verrou, 0);
+
+  const uint32_t d = Simple(TypeEtatCours::Pose, 3);
+  // Every week of its calendar closed.
+  const uint32_t LCalendrier = Lire(d).NumeroCalendrier;
+  Base->RequetesDomaines()->SetDomaineClotures(LCalendrier ? Base->XiCalendrier()->GetRang(LCalendrier) : 0,
+                                               SemainesDe(1, 52));
+  const TypeCours LAvant = Lire(d);
+  Oublier();
+  const TypeRefusMultiple r2 = Service->Supprimer(Annuel(), std::vector<uint32_t>{d}, {});
+  EXPECT_EQ(Positions(r2, CODE_REFUS_COURS_CLOTURE), std::vector<int32_t>{0});
+  ASSERT_TRUE(Base->XiCours()->ArticleExiste(d));
+  EXPECT_TRUE(MemesCours({Lire(d)}, {LAvant}));
+  EXPECT_TRUE(Ecritures.empty());
+  EXPECT_EQ(Compteur(), 0);
+  EXPECT_EQ(SubstitutPose->Verrou, 0);
+}
+
+}  // namespace
+}  // namespace essai_placement_cours_direct
+}  // namespace tessaron
+
+namespace tessaron {
+namespace essai_placement_cours_direct {
+namespace {
+
+// The course facade's study of cancellations through the real placement:
+// the course is placed meanwhile (room made by deposing the course in the
+// way), then everything is rolled back: every table, the compaction counter
+// and the make-room lock as they were.
+TEST_F(PlacementFairePlace, EtudeDAnnulationsLaisseTout) {
+  Preparer(TypeEtatCours::Pose);
+  TListeProxiesServicesInvocables LProxiesApi;
+  IPtr<TAPICoursNormal> LApi = Nouveau<TAPICoursNormal>(&LProxiesApi, nullptr, &*Base);
+  const std::vector<std::vector<uint8_t>> LAvant = essai_placement::ImageTablesEssai(*Base);
+  TypeDomaine d;
+  TypeCausesAnnulationCours LCauses;
+  LCauses.Inclure(cacAbsence);
+  LApi->DomaineAnnulationSurPlace(Place, PlaceEtDuree(4, 2, TypeGenrePeriode::SemaineAB, SemainesDe(1, 40)), d,
+                                  LCauses);
+  // Placed meanwhile: the course in the way was deposed and the course
+  // written at the place.
+  EXPECT_EQ(Appels("DeposerCours"), std::vector<std::string>{"DeposerCours " + std::to_string(Genant)});
+  EXPECT_NE(std::find(Ecritures.begin(), Ecritures.end(), "Ecrire " + std::to_string(Place) + " Pose 4 AB"),
+            Ecritures.end());
+  EXPECT_TRUE(d.EstVide());
+  EXPECT_EQ(essai_placement::TablesChangeesEssai(LAvant, essai_placement::ImageTablesEssai(*Base)),
+            std::vector<size_t>{});
+  EXPECT_EQ(Compteur(), 0);
+  EXPECT_EQ(SubstitutPose->Verrou, 0);
+  LProxiesApi.Vider();
 }
 
 }  // namespace
