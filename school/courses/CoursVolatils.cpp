@@ -24,6 +24,7 @@
 #include "school/model/TableSco_Professeur.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
 #include "school/model/TableSco_Salle.h"
+#include "school/queries/RequetesCoursDeRessource.h"
 
 namespace tessaron {
 
@@ -86,28 +87,35 @@ std::vector<uint32_t> TXiCousinageFils::Fils2De(uint32_t AFils1) const {
   return r;
 }
 
-void TCousinage::InitialiserCousinageFilsDuPereNumero(const TypeDateEffet& /*ADateEffet*/,
-                                                      uint32_t ANumeroPere) {
+void TCousinage::InitialiserCousinageFilsDuPereNumero(const TypeDateEffet& ADateEffet, uint32_t ANumeroPere) {
   FTableCousinageFils.Vider();
   TXiRelationCoursRessource* LRelations = FBase->XiRelationCoursRessource();
+  TRequetesCoursDeRessource* LRequetes = FBase->RequetesCoursDeRessource();
   const std::vector<uint32_t> LFils = FBase->XiCours()->ListerCoursFils(ANumeroPere);
-  // The resources of each son that count, as (kind, number) keys.
-  std::vector<std::vector<uint64_t>> LRessources(LFils.size());
+  // The resources of each son that count, each once.
+  std::vector<std::vector<TypeGenreRessourceEtNumero>> LRessources(LFils.size());
   for (size_t k = 0; k < LFils.size(); ++k) {
     for (uint32_t n : LRelations->ListerRelationsDuCours(LFils[k])) {
       const TypeRelationCoursRessource& r = LRelations->Article(n);
       if (cours_volatils::RessourceDeCousinage(FBase, r))
-        LRessources[k].push_back(uint64_t(r.GenreRessource) << 32 | r.NumeroRessource);
+        LRessources[k].push_back(CreerGenreRessourceEtNumero(r.GenreRessource, r.NumeroRessource));
     }
     std::sort(LRessources[k].begin(), LRessources[k].end());
+    LRessources[k].erase(std::unique(LRessources[k].begin(), LRessources[k].end()), LRessources[k].end());
   }
+  // The earlier son holds the resource or one linked to it over the year: a
+  // class and its parts, a class part and its class.
+  const TypeDomaine LAnnee = TypeDomaine::DepuisValeur(TypeDomaine::Masque);
+  const std::vector<uint32_t> LAucuneExclue;
   for (size_t k = 1; k < LFils.size(); ++k)
     for (size_t j = 0; j < k; ++j) {
-      const auto& a = LRessources[k];
-      const auto& b = LRessources[j];
-      std::vector<uint64_t> LCommunes;
-      std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(LCommunes));
-      if (LCommunes.empty()) continue;
+      const bool LCousins = std::any_of(LRessources[k].begin(), LRessources[k].end(),
+                                        [&](const TypeGenreRessourceEtNumero& r) {
+                                          return LRequetes->ChercherCoursDeRessourceALaDate(
+                                              ADateEffet, r.Genre, r.Numero, LFils[j], LAnnee, false, false,
+                                              false, LAucuneExclue);
+                                        });
+      if (!LCousins) continue;
       FTableCousinageFils.Ajouter({LFils[k], LFils[j]});
       FTableCousinageFils.Ajouter({LFils[j], LFils[k]});
     }
@@ -351,9 +359,6 @@ bool CalculerMeilleuresDispositionsFils(TBaseXiSco* ABase, const TypeDateEffet& 
   TypeMeilleureDispositionsFilsVolatiles::Initialiser(ADispositions, ANumeroPere, LActuel, int32_t(LPlaces));
   // 2.
   TParentheseCoursPeres LOptimisations(AJeu.OptimPere(), ANumeroPere, ASemaines);
-  AJeu.AppliquerContraintesCoursNumero(ADateEffet, ANumeroPere, ASemaines, AMode, nullptr, nullptr, {}, AValeurs,
-                                       cModeManuel);
-  AValeurs.InvaliderSaufCours(ANumeroPere);
   // 3.
   TTransactionAnnulee LTransaction(ABase, 0);
   cours_volatils::TVerrouMajAnnulations LVerrou(ABase);
@@ -361,6 +366,13 @@ bool CalculerMeilleuresDispositionsFils(TBaseXiSco* ABase, const TypeDateEffet& 
     const uint32_t l[] = {ANumeroPere};
     ServiceRequis<IServiceCours>(ABase)->Deposer(ADateEffet, l, ASemaines, {cAutoriserDeposeVerrouilles});
   }
+  // The values of the current arrangement, taken once the father is off
+  // the grid like every arrangement tried below: a placed father evaluated
+  // in place finds none of its places possible, and any other arrangement
+  // would then win everywhere.
+  AJeu.AppliquerContraintesCoursNumero(ADateEffet, ANumeroPere, ASemaines, AMode, nullptr, nullptr, {}, AValeurs,
+                                       cModeManuel);
+  AValeurs.InvaliderSaufCours(ANumeroPere);
   // The weeks of each row: A then B, or AB alone.
   struct TypeLigne {
     int32_t Ligne;

@@ -62,6 +62,35 @@ TEST_F(CoursVolatils, Cousins) {
   EXPECT_TRUE(k.ListeCousinsDuFils(a, false).empty());
 }
 
+// A class and a part of it make cousins, whichever son holds which; two
+// parts of one class do not (they are taught at once), nor a part of
+// another class.
+TEST_F(CoursVolatils, CousinsParClasseEtPartie) {
+  const uint32_t p = Pere(6, Annee(), TypeGenrePeriode::SemaineAB);
+  const uint32_t LClasse = Classe(), LAutreClasse = Classe();
+  const uint32_t LPartie1 = Partie(LClasse), LPartie2 = Partie(LClasse), LAutrePartie = Partie(LAutreClasse);
+  const uint32_t b = Fils(p, 0, 1, Annee());
+  const uint32_t a = Fils(p, 0, 1, Annee());
+  const uint32_t c = Fils(p, 0, 1, Annee());
+  const uint32_t d = Fils(p, 0, 1, Annee());
+  // b, the first son, holds the part: the class comes later.
+  Ressource(b, TypeGenreRessource::PartieDivision, LPartie1, Annee());
+  Ressource(a, TypeGenreRessource::Classe, LClasse, Annee());
+  Ressource(c, TypeGenreRessource::PartieDivision, LPartie2, Annee());
+  Ressource(d, TypeGenreRessource::PartieDivision, LAutrePartie, Annee());
+  TCousinage k(B());
+  k.InitialiserCousinageFilsDuPereNumero(Vide(), p);
+  struct TCas {
+    uint32_t X, Y;
+    bool Cousins;
+  };
+  const TCas LCas[] = {
+      {a, b, true}, {b, a, true}, {a, c, true}, {b, c, false}, {a, d, false}, {b, d, false}, {c, d, false},
+  };
+  for (const TCas& x : LCas) EXPECT_EQ(k.CousinageEntreFils(x.X, x.Y), x.Cousins) << x.X << " " << x.Y;
+  EXPECT_EQ(k.ListeCousinsDuFils(a, false), (std::vector<uint32_t>{b, c}));
+}
+
 TEST_F(CoursVolatils, DureeMaximumCliques) {
   const uint32_t p = Pere(8, Annee(), TypeGenrePeriode::SemaineAB);
   const uint32_t f1 = Fils(p, 0, 1, Annee()), f2 = Fils(p, 0, 2, Annee()),

@@ -98,11 +98,14 @@ TEST_F(DispositionsFilsVolatiles, LaRechercheLaisseLaBaseIntacte) {
   RecenserDispositionsFilsVolatiles(&*Base);
   TDispositionsFilsVolatiles* d = GetDispositionsFilsVolatiles(&*Base);
   const std::string LAvant = Etat();
+  const std::vector<std::vector<uint8_t>> LImage = essai_placement::ImageTablesEssai(*Base);
   Oublier();
   TypeMeilleureDispositionsFilsVolatiles r;
   TCaptureTraces LTraces;
   ASSERT_TRUE(d->CalculerMeilleuresDispositionsFils(p, r));
   EXPECT_EQ(Etat(), LAvant);
+  EXPECT_EQ(essai_placement::TablesChangeesEssai(LImage, essai_placement::ImageTablesEssai(*Base)),
+            std::vector<size_t>{});
   EXPECT_TRUE(r.EstRenseignePour(p));
   ASSERT_EQ(r.DispositionsParPlaceEtSemaine[0].size(), size_t(PasDePlace()));
   // Cousins on both weeks: only (0, 2) and (2, 0) fit.
@@ -173,6 +176,59 @@ TEST_F(DispositionsFilsVolatiles, LaPoseDisposeLesFils) {
     EXPECT_EQ(Lire(f.Numero).Etat, TypeEtatCours::Pose);
   }
   EXPECT_EQ(SubstitutPose->Verrou, 0);
+  t->Rollback();
+}
+
+// Where no arrangement is better than the current one, the current one is
+// kept at every place: it is valued off the grid like every arrangement
+// tried (a placed father valued in place had no possible place, so that any
+// other arrangement won everywhere).
+TEST_F(DispositionsFilsVolatiles, AEgaliteLAgencementActuelReste) {
+  IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
+  std::vector<uint32_t> s;
+  const uint32_t p = PereVolatil(s);
+  const uint32_t LSalle = NouvelleSalle();
+  for (uint32_t f : s) Salle(f, SemainesDe(1, 40), LSalle);
+  RecenserDispositionsFilsVolatiles(&*Base);
+  TypeMeilleureDispositionsFilsVolatiles r;
+  TCaptureTraces LTraces;
+  ASSERT_TRUE(GetDispositionsFilsVolatiles(&*Base)->CalculerMeilleuresDispositionsFils(p, r));
+  const TypeAgencementPere LActuel{{s[0], 0, TypeGenrePeriode::SemaineAB}, {s[1], 2, TypeGenrePeriode::SemaineAB}};
+  for (uint32_t x = 0; x < PasDePlace(); ++x) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(r.GetAgencement(int32_t(x), 0), LActuel);
+  }
+  EXPECT_EQ(LTraces.Nombre(u"- Agencement pour "), 0);
+  t->Rollback();
+}
+
+// An arrangement applied through the real placement stops at the first son
+// that cannot be posed (a locked course holds its room there): the sons
+// already moved go back, and the tables are as they were.
+TEST_F(DispositionsFilsVolatiles, AgencementRefuseToutRevient) {
+  IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
+  std::vector<uint32_t> s;
+  const uint32_t p = Pere(TypeEtatCours::Pose, 8, s);
+  const uint32_t LSalle = NouvelleSalle();
+  Salle(s[1], SemainesDe(1, 40), LSalle);
+  const uint32_t v = Simple(TypeEtatCours::Impose, 8);
+  Salle(v, SemainesDe(1, 40), LSalle);
+  const std::vector<std::vector<uint8_t>> LAvant = essai_placement::ImageTablesEssai(*Base);
+  Oublier();
+  const TypeAgencementPere LEchange{{s[0], 2, TypeGenrePeriode::SemaineAB}, {s[1], 0, TypeGenrePeriode::SemaineAB}};
+  EXPECT_FALSE(AppliquerAgencementFils(&*Base, Annuel(), p, LEchange));
+  // The first son was posed, the second refused.
+  EXPECT_EQ(Appels("PoserFils "), (std::vector<std::string>{"PoserFils " + std::to_string(s[0]),
+                                                            "PoserFils " + std::to_string(s[1])}));
+  EXPECT_EQ(essai_placement::TablesChangeesEssai(LAvant, essai_placement::ImageTablesEssai(*Base)),
+            std::vector<size_t>{});
+  EXPECT_EQ(Compteur(), 0);
+  EXPECT_EQ(SubstitutPose->Verrou, 0);
+  // Without the locked course in the way the same arrangement goes through.
+  const uint32_t l[] = {v};
+  Placement->Deposer(Annuel(), l, SemainesDe(1, 40), {}, {cAutoriserDeposeVerrouilles});
+  EXPECT_TRUE(AppliquerAgencementFils(&*Base, Annuel(), p, LEchange));
+  EXPECT_EQ(DispositionsActuellesFils(&*Base, p), LEchange);
   t->Rollback();
 }
 
