@@ -1,17 +1,20 @@
 #include "school/courses/ImplServiceSco_ParenteCoursDirect.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "database/ServiceBaseXi.h"
 #include "engine/AnalyseurSuperposition.h"
 #include "engine/TransfertCours.h"
+#include "engine/UtilitaireTraceCalcul.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/services/InfoServiceInvocable.h"
 #include "foundation/services/InterfaceInvocable.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/base/PrecisionsCoursComplexe.h"
 #include "school/courses/CoursVolatils.h"
 #include "school/courses/OutilsRessourcesCours.h"
 #include "school/courses/PlacabiliteCours.h"
@@ -21,6 +24,7 @@
 #include "school/interfaces/ServiceSco_CoursDirect.h"
 #include "school/interfaces/ServiceSco_CoursHistoriqueDirect.h"
 #include "school/interfaces/ServiceSco_ParametresConfiguration.h"
+#include "school/interfaces/ServiceSco_SaisiePrecision.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/interfaces/ServiceSco_SubstitutDirect.h"
 #include "school/model/TableSco_Alternance.h"
@@ -321,15 +325,42 @@ TServiceParenteCoursDirect::TypeSallesParProf TServiceParenteCoursDirect::Salles
     const uint32_t LRProf =
         tr->ChercherRelation(APere, TypeGenreRessource::Professeur, tr->Article(LProfs.front()).NumeroRessource);
     if (!LRProf) continue;
+    std::set<uint32_t> LSalles;
     for (uint32_t s : tr->ListerRelationsDuCoursDeGenre(f, TypeGenreRessource::Salle))
       if (const uint32_t LRSalle =
               tr->ChercherRelation(APere, TypeGenreRessource::Salle, tr->Article(s).NumeroRessource))
-        r[LRProf].insert(LRSalle);
+        LSalles.insert(LRSalle);
+    // The rooms every son of the teacher has.
+    const auto [i, LPremier] = r.try_emplace(LRProf, LSalles);
+    if (LPremier) continue;
+    std::set<uint32_t> LCommunes;
+    std::set_intersection(i->second.begin(), i->second.end(), LSalles.begin(), LSalles.end(),
+                          std::inserter(LCommunes, LCommunes.end()));
+    i->second = std::move(LCommunes);
   }
   return r;
 }
 
-void TServiceParenteCoursDirect::AffecterSallesAuxGroupesDePrecision(uint32_t, const TypeSallesParProf&) {}
+void TServiceParenteCoursDirect::AffecterSallesAuxGroupesDePrecision(uint32_t APere, const TypeSallesParProf& ASalles) {
+  // Without the precision service there is nowhere to keep them.
+  if (!ServiceRecense<IServiceSaisiePrecision>(FBase)) return;
+  TPrecisionsCoursComplexe P(FBase, nullptr, parente_cours::Annee(), TypeDateEffet(), APere);
+  P.SetTrace({[] { return TraceCalculActive(tcRepartitionCours, true); },
+              [](const UString& ALigne) { EcrireTraceCalcul(ALigne); }});
+  P.ChargerPrecisions(P.AvecGroupesVariables());
+  bool LAffectee = false;
+  for (const auto& [LRProf, LRSalles] : ASalles) {
+    const int32_t g = P.IndiceGroupeDeRProf(LRProf);
+    if (g < 0) continue;
+    for (uint32_t s : LRSalles) {
+      P.PreciserRProfDeRSalle(s, P.GetGroupeDePrecision(g).FRProfPrimaire);
+      LAffectee = true;
+    }
+  }
+  if (!LAffectee) return;
+  bool LGAEV = false;
+  P.SauvegarderPrecisions(false, LGAEV);
+}
 
 void TServiceParenteCoursDirect::FaireDeLaPlaceAuCours(const TypeDateEffet& ADateEffet, uint32_t ACours) {
   using namespace parente_cours;

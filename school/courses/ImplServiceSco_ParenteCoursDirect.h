@@ -39,15 +39,16 @@ class TServiceParenteCoursDirect : public TServiceAccesCoursDirect, public virtu
                                         bool AAutoriserDepose, const TypeDomaine& ADomaine) override;
 
   // Room relations of a father, by the teacher relation of the father that
-  // each goes with (the first teacher of the sons holding the room).
+  // each goes with: the rooms that every son whose first teacher it is
+  // holds.
   using TypeSallesParProf = std::map<uint32_t, std::set<uint32_t>>;
 
  protected:
   void DeclarerProxies() override;
   // The rooms assigned to the precision groups of their teacher: the
   // precisions of the father loaded, each room relation given to the
-  // teacher relation, the precisions saved. Nothing without the
-  // precisions of complex courses.
+  // primary teacher of the group that teacher leads, the precisions saved
+  // when one was given. Nothing when the base has no precision service.
   virtual void AffecterSallesAuxGroupesDePrecision(uint32_t APere, const TypeSallesParProf& ASalles);
 
  private:

@@ -13,6 +13,7 @@
 #include "school/base/ImplServiceSco_ModificationRessource.h"
 #include "school/base/ImplServiceSco_ParametresCalculateur.h"
 #include "school/base/ImplServiceSco_RelationsCours.h"
+#include "school/base/ImplServiceSco_SaisiePrecision.h"
 #include "school/base/ImplServiceSco_Violation.h"
 #include "school/courses/APISubstitut.h"
 #include "school/courses/ImplServiceSco_CoursComplexe.h"
@@ -36,6 +37,7 @@ void CreerServicesCoursBase(TListeProxiesServicesInvocables* AListe, TBaseXiSco*
   Nouveau<TServiceRelationConseilCoursMaintenu>(AListe, ANetBase, ABaseXi);
   Nouveau<TServiceRelationCoursEtiquette>(AListe, ANetBase, ABaseXi);
   Nouveau<TServiceRelationCoursSubstitut>(AListe, ANetBase, ABaseXi);
+  Nouveau<TServiceSaisiePrecision>(AListe, ANetBase, ABaseXi);
   Nouveau<TServiceViolation>(AListe, ANetBase, ABaseXi);
   // The course services and facades.
   CreerServicePlacementCours(AListe, ABaseXi, ANetBase);

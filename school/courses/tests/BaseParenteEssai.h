@@ -87,14 +87,17 @@ class TFacadeParenteEssai : public TFacadePlacementEssai {
   std::vector<TypeDomaine> VerrousVus;
 };
 
-// The service with the room assignments it hands to the precisions kept.
+// The service with the room assignments it hands to the precisions kept
+// (then, with AffecterPrecisions, assigned as the service does).
 class TParenteNoteeEssai : public TServiceParenteCoursDirect {
  public:
   TS_CLASSE(TParenteNoteeEssai, TServiceParenteCoursDirect)
   using TServiceParenteCoursDirect::TServiceParenteCoursDirect;
   void AffecterSallesAuxGroupesDePrecision(uint32_t APere, const TypeSallesParProf& ASalles) override {
     Affectations[APere] = ASalles;
+    if (AffecterPrecisions) TServiceParenteCoursDirect::AffecterSallesAuxGroupesDePrecision(APere, ASalles);
   }
+  bool AffecterPrecisions = false;
   std::map<uint32_t, TypeSallesParProf> Affectations;
 };
 

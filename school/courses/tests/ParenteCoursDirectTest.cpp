@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "school/base/tests/SaisiePrecisionEssai.h"
 #include "school/courses/tests/BaseParenteEssai.h"
 #include "school/interfaces/ExceptionsServices.h"
 #include "school/model/OptionsNebrix.h"
@@ -180,6 +181,59 @@ TEST_F(ParenteCours, SallesDesFilsAuGroupeDeLeurProf) {
   EXPECT_TRUE(EnSimples({p}, false).empty());
   const TServiceParenteCoursDirect::TypeSallesParProf e{{rt1, {rs1}}, {rt2, {rs2}}};
   EXPECT_EQ(Parente->Affectations[p], e);
+}
+
+// With the precision service, each room common to a teacher's sons is
+// stored as a primary precision of the group that teacher leads.
+TEST_F(ParenteCours, SallesDesFilsPreciseesDansLeGroupeDeLeurProf) {
+  essai_saisie_precision::TJournalPrecisionsEssai LJournal;
+  Nouveau<essai_saisie_precision::TSaisiesPrecisionEssai>(&Proxies, &*Base, &LJournal);
+  Parente->AffecterPrecisions = true;
+  // The reserved rows a stored precision names.
+  const TypeCours c = Base.CoursValide();
+  Base->XiAlternance()->SetNumeroStd(OCA_Vide, c.NumeroAlternance);
+  Base->XiPonderation()->SetNumeroPonderationParDefaut(c.NumeroPonderation);
+  TypeMatiere LVide;
+  Base->XiMatiere()->ValeursParDefaut(LVide);
+  LVide.Code = u"VIDE";
+  LVide.Libelle = u"Vide";
+  Base->XiMatiere()->SetNumeroMatiereVide(Base->XiMatiere()->CreerArticle(LVide));
+  const uint32_t t1 = Prof(), t2 = Prof();
+  const uint32_t s1 = NouvelleSalle(), s2 = NouvelleSalle(), s3 = NouvelleSalle();
+  std::vector<uint32_t> f;
+  const uint32_t p = Pere(TypeEtatCours::APoser, 0, f);
+  const uint32_t rt1 = Relation(p, TypeGenreRessource::Professeur, t1);
+  const uint32_t rt2 = Relation(p, TypeGenreRessource::Professeur, t2);
+  const uint32_t rs1 = Relation(p, TypeGenreRessource::Salle, s1);
+  const uint32_t rs2 = Relation(p, TypeGenreRessource::Salle, s2);
+  const uint32_t rs3 = Relation(p, TypeGenreRessource::Salle, s3);
+  Relation(f[0], TypeGenreRessource::Professeur, t1);
+  Relation(f[0], TypeGenreRessource::Salle, s1);
+  Relation(f[0], TypeGenreRessource::Salle, s3);
+  // A third son of t1 without s3: only s1 is common to t1's sons.
+  TypeCours x = Lire(f[0]);
+  x.Ident = 0;
+  const uint32_t f3 = Creer(x);
+  Relation(f3, TypeGenreRessource::Professeur, t1);
+  Relation(f3, TypeGenreRessource::Salle, s1);
+  Relation(f[1], TypeGenreRessource::Professeur, t2);
+  Relation(f[1], TypeGenreRessource::Salle, s2);
+  EXPECT_TRUE(EnSimples({p}, false).empty());
+  TXiSaisiePrecision* ts = Base->XiSaisiePrecision();
+  auto Precision = [ts](uint32_t r) {
+    const std::vector<uint32_t> l = ts->ListerParRelationCoursRessource(r);
+    return l.size() == 1 ? ts->Article(l[0]) : TypeSaisiePrecision{};
+  };
+  // Groups in the order of the teachers' names: t1's first.
+  EXPECT_EQ(Precision(rt1).IndiceGroupePrecision, 0);
+  EXPECT_EQ(Precision(rt2).IndiceGroupePrecision, 1);
+  EXPECT_TRUE(ts->ListerParRelationCoursRessource(rs3).empty());
+  for (const auto& [r, g] : std::vector<std::pair<uint32_t, int32_t>>{{rs1, 0}, {rs2, 1}}) {
+    const TypeSaisiePrecision x = Precision(r);
+    EXPECT_EQ(x.NumeroRelationCoursRessource, r);
+    EXPECT_EQ(x.FormePrecision, fpRessourcePrimaire);
+    EXPECT_EQ(x.IndiceGroupePrecision, g);
+  }
 }
 
 // The resource service hands over a father left without teacher: its

@@ -50,6 +50,7 @@
 #include "school/interfaces/ServiceSco_RelationCoursEtiquette.h"
 #include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
 #include "school/interfaces/ServiceSco_Rencontre.h"
+#include "school/interfaces/ServiceSco_SaisiePrecision.h"
 #include "school/interfaces/ServiceSco_RessourceCoursDirect.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/interfaces/ServiceSco_SubstitutDirect.h"
@@ -606,6 +607,7 @@ TEST_F(InstanciateurBaseServeur, ServicesDeCoursDeLaBaseServie) {
       ServiceCoursIBS<IServiceRelationConseilCoursMaintenu>("RelationConseilCoursMaintenu", false),
       ServiceCoursIBS<IServiceRelationCoursEtiquette>("RelationCoursEtiquette", false),
       ServiceCoursIBS<IServiceRelationCoursSubstitut>("RelationCoursSubstitut", false),
+      ServiceCoursIBS<IServiceSaisiePrecision>("SaisiePrecision", false),
       ServiceCoursIBS<IServiceViolation>("Violation", false),
       ServiceCoursIBS<IServicePlacementCoursDirect>("PlacementCoursDirect", false),
       ServiceCoursIBS<IServiceCours>("Cours", true),
