@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/EcoleGenereeSco.h"
+#include "bench/PassesAnnulees.h"
 #include "engine/AnalyseurSuperposition.h"
 #include "invocation/ServiceInvocable.h"
 #include "school/base/CompteursVerrouillages.h"
@@ -126,24 +127,14 @@ TEcolePlacement& Ecole() {
 
 // APreparer untimed, APasse timed, then everything rolled back.
 template <class P, class F>
-void EnTransaction(benchmark::State& AEtat, P&& APreparer, F&& APasse) {
+void Passes(benchmark::State& AEtat, P&& APreparer, F&& APasse) {
   TEcolePlacement& e = Ecole();
-  for (auto _ : AEtat) {
-    AEtat.PauseTiming();
-    IPtr<ITransactionBase> t = e.B->DebuterTransaction(0);
-    APreparer(e);
-    AEtat.ResumeTiming();
-    APasse(e);
-    AEtat.PauseTiming();
-    t->Rollback();
-    t = nullptr;
-    AEtat.ResumeTiming();
-  }
+  banc::PassesAnnulees(AEtat, e.B, [&] { APreparer(e); }, [&] { APasse(e); });
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Choisis.size()));
 }
 
 void BM_Placement_Placer(benchmark::State& AEtat) {
-  EnTransaction(
+  Passes(
       AEtat, [](TEcolePlacement& e) { e.Retirer(); },
       [](TEcolePlacement& e) {
         for (size_t k = 0; k < e.Choisis.size(); ++k) e.Placer(k, e.Places[k]);
@@ -152,7 +143,7 @@ void BM_Placement_Placer(benchmark::State& AEtat) {
 BENCHMARK(BM_Placement_Placer)->Unit(benchmark::kMillisecond);
 
 void BM_Placement_Deplacer(benchmark::State& AEtat) {
-  EnTransaction(
+  Passes(
       AEtat, [](TEcolePlacement&) {},
       [](TEcolePlacement& e) {
         for (size_t k = 0; k < e.Choisis.size(); ++k) e.Placer(k, e.Decale(k));
@@ -161,7 +152,7 @@ void BM_Placement_Deplacer(benchmark::State& AEtat) {
 BENCHMARK(BM_Placement_Deplacer)->Unit(benchmark::kMillisecond);
 
 void BM_Placement_Deposer(benchmark::State& AEtat) {
-  EnTransaction(
+  Passes(
       AEtat, [](TEcolePlacement&) {},
       [](TEcolePlacement& e) {
         for (uint32_t c : e.Choisis) {
@@ -176,7 +167,7 @@ BENCHMARK(BM_Placement_Deposer)->Unit(benchmark::kMillisecond);
 // The baseline: the overlap analysis alone of the same courses at the same
 // places, as the placement's making of room runs it.
 void BM_Placement_AnalyseSeule(benchmark::State& AEtat) {
-  EnTransaction(
+  Passes(
       AEtat, [](TEcolePlacement& e) { e.Retirer(); },
       [](TEcolePlacement& e) {
         TAnalyseurSuperposition a(e.B, TypeDateEffet(), cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/EcoleGenereeSco.h"
+#include "bench/PassesAnnulees.h"
 #include "school/base/ImplServiceSco_CoursLocal.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/base/tests/BaseServicesRelationsEssai.h"
@@ -141,22 +142,16 @@ TEcoleSubstitution& Ecole() {
   return LEcole;
 }
 
+// Every pass rolled back, counted in relations.
 template <class F>
-void EnTransaction(benchmark::State& AEtat, F&& APasse) {
+void Passes(benchmark::State& AEtat, F&& APasse) {
   TEcoleSubstitution& e = Ecole();
-  for (auto _ : AEtat) {
-    IPtr<ITransactionBase> t = e.B->DebuterTransaction(0);
-    APasse(e);
-    AEtat.PauseTiming();
-    t->Rollback();
-    t = nullptr;
-    AEtat.ResumeTiming();
-  }
+  banc::PassesAnnulees(AEtat, e.B, [&] { APasse(e); });
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Relations.size()));
 }
 
 void BM_SubstitutionRessources_Appliquer(benchmark::State& AEtat) {
-  EnTransaction(AEtat, [](TEcoleSubstitution& e) {
+  Passes(AEtat, [](TEcoleSubstitution& e) {
     IPtr<TSubstitutionRessources> m = Nouveau<TSubstitutionRessources>(e.B->XiRelationCoursRessource(), Semaines1A36());
     for (size_t i = 0; i < e.Relations.size(); ++i) m->SetSubstitution(e.Relations[i], Semaines1A36(), e.Nouvelles[i]);
     TypeDateEffet d;
@@ -170,7 +165,7 @@ BENCHMARK(BM_SubstitutionRessources_Appliquer)->Unit(benchmark::kMillisecond);
 // The baseline: the same relations cut and the same rooms added through
 // the writer alone.
 void BM_SubstitutionRessources_EcrivainSeul(benchmark::State& AEtat) {
-  EnTransaction(AEtat, [](TEcoleSubstitution& e) {
+  Passes(AEtat, [](TEcoleSubstitution& e) {
     TXiRelationCoursRessource* tr = e.B->XiRelationCoursRessource();
     for (size_t i = 0; i < e.Relations.size(); ++i) {
       TypeRelationCoursRessource x = tr->Article(e.Relations[i]);
