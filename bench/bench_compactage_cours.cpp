@@ -1,13 +1,12 @@
 // The compaction of every normal course (VerrouillerCompactage with the
 // list [0]) on 20,000 courses of the course service's test base
 // (school/base/tests/BaseCoursDirectEssai.h), each with a room relation:
-// with the argument N, N identifiers are shared by two compatible pieces
-// (weeks 1-10 and 11-20) that the pass merges, the other courses each have
-// an identifier of their own. Beside it, its baseline: a plain walk of the
+// 1,000 identifiers are shared by two compatible pieces (weeks 1-10 and
+// 11-20) that the pass merges, the other courses each have an identifier
+// of their own. Beside it, its baseline: a plain walk of the
 // course index by (IdentifiantCours, NumeroCalendrier) that reads each
-// course's key, as the choice of the courses to compact does. With N = 0
-// the pass is that choice alone; with N = 1,000 (2,000 pieces) it adds the
-// merges. Every pass is rolled back after its timing.
+// course's key, as the choice of the courses to compact does. Every pass
+// is rolled back after its timing.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -51,18 +50,14 @@ class TBaseCompactage : public TBaseCoursDirectEssai {
   std::vector<uint32_t> Salles;
 };
 
-// The base without pieces (0), or with KPaires pairs of pieces.
-TBaseCompactage& Base(int64_t APaires) {
-  if (APaires == 0) {
-    static TBaseCompactage LSansPieces(0);
-    return LSansPieces;
-  }
-  static TBaseCompactage LAvecPieces(KPaires);
-  return LAvecPieces;
+// One base only: two test bases of this kind cannot live side by side.
+TBaseCompactage& Base() {
+  static TBaseCompactage LBase(KPaires);
+  return LBase;
 }
 
 void BM_CompactageCours_TousNormaux(benchmark::State& AEtat) {
-  TBaseCompactage& b = Base(AEtat.range(0));
+  TBaseCompactage& b = Base();
   const uint32_t LTous[] = {0};
   int32_t LRestants = 0;
   banc::PassesAnnulees(
@@ -75,11 +70,11 @@ void BM_CompactageCours_TousNormaux(benchmark::State& AEtat) {
   // 20,000 less one course per pair merged.
   AEtat.counters["restants"] = double(LRestants);
 }
-BENCHMARK(BM_CompactageCours_TousNormaux)->Arg(0)->Arg(KPaires)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompactageCours_TousNormaux)->Unit(benchmark::kMillisecond);
 
 // The baseline: the index walked, each course's key read.
 void BM_CompactageCours_ParcoursIndex(benchmark::State& AEtat) {
-  TBaseCompactage& b = Base(AEtat.range(0));
+  TBaseCompactage& b = Base();
   TXiCours* t = b.Base->XiCours();
   for (auto _ : AEtat) {
     const std::vector<uint32_t> LIndex = t->IndexIdentifiantCalendrier()->ListeNumeros();
@@ -95,7 +90,7 @@ void BM_CompactageCours_ParcoursIndex(benchmark::State& AEtat) {
   }
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * KCours);
 }
-BENCHMARK(BM_CompactageCours_ParcoursIndex)->Arg(0)->Arg(KPaires)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompactageCours_ParcoursIndex)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace banc_compactage_cours

@@ -1,5 +1,5 @@
 // The placement service on the generated school (EcoleGenereeSco.h): 500
-// simple normal courses, taken off the grid beforehand, placed back at
+// simple normal placed courses, taken off the grid beforehand, placed back at
 // their own place through IServicePlacementCoursDirect.Placer, then moved
 // by one place, then deposed; beside them the baseline, the overlap
 // analysis alone of the same courses at the same places. Courses in the way
@@ -68,8 +68,9 @@ class TEcolePlacement {
     Facade = Nouveau<TFacadeBanc>(&Proxies, Placement.get());
     for (uint32_t c : Ecole.Cours) {
       const TypeCours& x = B->XiCours()->Article(c);
+      // Placed ones only: the pass places each at its own place again.
       if (x.StatutCours == TypeStatutCours::EnseignementNormal && x.Parente == TypeParenteCours::CoursSimple &&
-          Choisis.size() < KCours)
+          (x.Etat == TypeEtatCours::Pose || x.Etat == TypeEtatCours::Impose) && Choisis.size() < KCours)
         Choisis.push_back(c);
     }
     for (uint32_t c : Choisis) Places.push_back(B->XiCours()->Article(c).Place);
