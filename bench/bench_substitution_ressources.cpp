@@ -15,6 +15,8 @@
 #include "bench/EcoleGenereeSco.h"
 #include "bench/PassesAnnulees.h"
 #include "school/base/ImplServiceSco_CoursLocal.h"
+#include "school/base/ImplServiceSco_ModificationRessource.h"
+#include "school/base/ImplServiceSco_RelationsCours.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/base/tests/BaseServicesRelationsEssai.h"
 #include "school/courses/ImplServiceSco_RessourceCoursDirect.h"
@@ -29,10 +31,12 @@ namespace {
 
 constexpr size_t KRelations = 2000;
 
+// The worked weeks of 1 to 36: a relation of the school covers no holiday
+// week, so a map over weeks 1 to 36 whole would meet none.
 TypeDomaine Semaines1A36() {
   TypeDomaine d;
   d.AjouterIntervalle(1, 36);
-  return d;
+  return d * banc::TEcoleGeneree::SemainesTravailleesEcole();
 }
 
 // The course facade: deposes and poses answered at once, the relations'
@@ -98,6 +102,8 @@ class TEcoleSubstitution {
     B = &*Ecole.Base;
     TSetupBaseXi::SetBaseTrans(B, Transactions.get());
     TSetupBaseXi::SetListeProxies(B, &Proxies);
+    Marques = Nouveau<TServiceModificationRessource>(&Proxies, nullptr, B);
+    Etiquettes = Nouveau<TServiceRelationCoursEtiquette>(&Proxies, nullptr, B);
     Ecrivain = Nouveau<TServiceCoursLocal>(&Proxies, nullptr, B);
     Facade = Nouveau<TFacadeSubstitutionBanc>(&Proxies, B);
     Facade->Ecrivain = Ecrivain.get();
@@ -129,6 +135,8 @@ class TEcoleSubstitution {
   TBaseXiSco* B;
   IPtr<TBaseTransScoEssai> Transactions = Nouveau<TBaseTransScoEssai>(&*Ecole.Base);
   TListeProxiesServicesInvocables Proxies;
+  IPtr<TServiceModificationRessource> Marques;
+  IPtr<TServiceRelationCoursEtiquette> Etiquettes;
   IPtr<TServiceCoursLocal> Ecrivain;
   IPtr<TFacadeSubstitutionBanc> Facade;
   IPtr<TServiceRessourceCoursDirect> Service;
