@@ -23,6 +23,7 @@
 #include "school/courses/ImplServiceSco_PlacementCours_Direct.h"
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/model/HorlogeModele.h"
+#include "school/model/ParametresGrille.h"
 
 namespace tessaron {
 namespace banc_placement {
@@ -68,9 +69,11 @@ class TEcolePlacement {
     Facade = Nouveau<TFacadeBanc>(&Proxies, Placement.get());
     for (uint32_t c : Ecole.Cours) {
       const TypeCours& x = B->XiCours()->Article(c);
-      // Placed ones only: the pass places each at its own place again.
+      // Placed ones only, within the week (the generator places some past
+      // its end): the pass places each at its own place again.
       if (x.StatutCours == TypeStatutCours::EnseignementNormal && x.Parente == TypeParenteCours::CoursSimple &&
-          (x.Etat == TypeEtatCours::Pose || x.Etat == TypeEtatCours::Impose) && Choisis.size() < KCours)
+          (x.Etat == TypeEtatCours::Pose || x.Etat == TypeEtatCours::Impose) &&
+          uint64_t(x.Place) + x.Duree <= B->ParametresGrille()->GetPlacesParSemaine() && Choisis.size() < KCours)
         Choisis.push_back(c);
     }
     for (uint32_t c : Choisis) Places.push_back(B->XiCours()->Article(c).Place);
