@@ -104,7 +104,10 @@ class TEcolePlacement {
     TypeRefus LRefus;
     benchmark::DoNotOptimize(Placement->Placer(TypeDateEffet(), c, APlace, TypeGenrePeriode::SemaineAB, 0,
                                                x.DomainePotentiel, {}, {}, LCousins, LFractionne, LRefus));
+    if (!LRefus.EstVide()) ++Refus;
   }
+  // Placements refused since the last pass began.
+  int64_t Refus = 0;
   uint32_t Decale(size_t k) const {
     const uint32_t d = B->XiCours()->Article(Choisis[k]).Duree;
     return (Places[k] + 1) % (41 - std::max<uint32_t>(d, 1));
@@ -137,21 +140,26 @@ void Passes(benchmark::State& AEtat, P&& APreparer, F&& APasse) {
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Choisis.size()));
 }
 
+// The refusals of the last pass.
+void CompterRefus(benchmark::State& AEtat) { AEtat.counters["refus/passe"] = double(Ecole().Refus); }
+
 void BM_Placement_Placer(benchmark::State& AEtat) {
   Passes(
-      AEtat, [](TEcolePlacement& e) { e.Retirer(); },
+      AEtat, [](TEcolePlacement& e) { e.Retirer(); e.Refus = 0; },
       [](TEcolePlacement& e) {
         for (size_t k = 0; k < e.Choisis.size(); ++k) e.Placer(k, e.Places[k]);
       });
+  CompterRefus(AEtat);
 }
 BENCHMARK(BM_Placement_Placer)->Unit(benchmark::kMillisecond);
 
 void BM_Placement_Deplacer(benchmark::State& AEtat) {
   Passes(
-      AEtat, [](TEcolePlacement&) {},
+      AEtat, [](TEcolePlacement& e) { e.Refus = 0; },
       [](TEcolePlacement& e) {
         for (size_t k = 0; k < e.Choisis.size(); ++k) e.Placer(k, e.Decale(k));
       });
+  CompterRefus(AEtat);
 }
 BENCHMARK(BM_Placement_Deplacer)->Unit(benchmark::kMillisecond);
 
