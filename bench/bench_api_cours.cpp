@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "bench/PassesAnnulees.h"
 #include "school/base/tests/APICoursNormalEssai.h"
 
 namespace tessaron {
@@ -71,22 +72,16 @@ void BM_ApiCours_ModifierSiteDirect(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_ApiCours_ModifierSiteDirect)->Unit(benchmark::kMillisecond);
 
+// Every pass rolled back, counted in models.
 template <class F>
-void EnTransaction(benchmark::State& AEtat, F&& APasse) {
+void Passes(benchmark::State& AEtat, F&& APasse) {
   TEcoleApiCours& e = Ecole();
-  for (auto _ : AEtat) {
-    IPtr<ITransactionBase> t = e.Base->DebuterTransaction(0);
-    APasse(e);
-    AEtat.PauseTiming();
-    t->Rollback();
-    t = nullptr;
-    AEtat.ResumeTiming();
-  }
+  banc::PassesAnnulees(AEtat, &*e.Base, [&] { APasse(e); });
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * KModeles);
 }
 
 void BM_ApiCours_Dupliquer200(benchmark::State& AEtat) {
-  EnTransaction(AEtat, [](TEcoleApiCours& e) {
+  Passes(AEtat, [](TEcoleApiCours& e) {
     benchmark::DoNotOptimize(e.Direct->Dupliquer(e.Modeles, 0, SemainesDe(1, 10), 0, dupCreerSurModele));
   });
 }
@@ -94,7 +89,7 @@ BENCHMARK(BM_ApiCours_Dupliquer200)->Unit(benchmark::kMillisecond);
 
 // The baseline: the same courses and relations through the writer.
 void BM_ApiCours_Dupliquer200Ecrivain(benchmark::State& AEtat) {
-  EnTransaction(AEtat, [](TEcoleApiCours& e) {
+  Passes(AEtat, [](TEcoleApiCours& e) {
     TXiRelationCoursRessource* t = e.Base->XiRelationCoursRessource();
     for (uint32_t m : e.Modeles) {
       TypeCours d = e.Base->XiCours()->Article(m);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/EcoleGenereeSco.h"
+#include "bench/PassesAnnulees.h"
 #include "school/base/ImplServiceSco_CoursLocal.h"
 #include "school/base/ImplServiceSco_ModificationRessource.h"
 #include "school/base/ImplServiceSco_RelationsCours.h"
@@ -191,23 +192,10 @@ TEcoleComplexe& Ecole() {
   return LEcole;
 }
 
-template <class F>
-void EnTransaction(benchmark::State& AEtat, F&& APasse) {
-  TEcoleComplexe& e = Ecole();
-  for (auto _ : AEtat) {
-    IPtr<ITransactionBase> t = e.B->DebuterTransaction(0);
-    APasse(e);
-    AEtat.PauseTiming();
-    t->Rollback();
-    t = nullptr;
-    AEtat.ResumeTiming();
-  }
-  AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Cours.size()));
-}
-
 void BM_CoursComplexe_CreerSeances(benchmark::State& AEtat) {
+  TEcoleComplexe& e = Ecole();
   int64_t LFils = 0;
-  EnTransaction(AEtat, [&](TEcoleComplexe& e) {
+  banc::PassesAnnulees(AEtat, e.B, [&] {
     for (uint32_t c : e.Cours) {
       std::vector<uint32_t> g, f;
       uint32_t x = 0;
@@ -217,18 +205,21 @@ void BM_CoursComplexe_CreerSeances(benchmark::State& AEtat) {
       LFils += int64_t(f.size());
     }
   });
+  AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Cours.size()));
   AEtat.counters["fils/passe"] = double(LFils) / double(AEtat.iterations() ? AEtat.iterations() : 1);
 }
 BENCHMARK(BM_CoursComplexe_CreerSeances)->Unit(benchmark::kMillisecond);
 
 // The baseline: the same sons through the facade alone.
 void BM_CoursComplexe_CreerFilsSeuls(benchmark::State& AEtat) {
-  EnTransaction(AEtat, [](TEcoleComplexe& e) {
+  TEcoleComplexe& e = Ecole();
+  banc::PassesAnnulees(AEtat, e.B, [&] {
     for (uint32_t c : e.Cours) {
       const TypeCours& x = e.B->XiCours()->Article(c);
       for (int32_t i = 0; i < KProfs; ++i) e.Facades->CreerFils({}, c, x.Periode, 0, x.Duree, 0, 0, 0);
     }
   });
+  AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Cours.size()));
 }
 BENCHMARK(BM_CoursComplexe_CreerFilsSeuls)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/EcoleGenereeSco.h"
+#include "bench/PassesAnnulees.h"
 #include "school/base/ImplServiceSco_CoursLocal.h"
 #include "school/base/ImplServiceSco_ModificationRessource.h"
 #include "school/base/ImplServiceSco_RelationsCours.h"
@@ -89,21 +90,15 @@ TEcoleCoursLocal& Ecole() {
   return LEcole;
 }
 
+// Every pass rolled back.
 template <class F>
-void EnTransaction(benchmark::State& AEtat, F&& APasse) {
+void Passes(benchmark::State& AEtat, F&& APasse) {
   TEcoleCoursLocal& e = Ecole();
-  for (auto _ : AEtat) {
-    IPtr<ITransactionBase> t = e.B->DebuterTransaction(0);
-    APasse(e);
-    AEtat.PauseTiming();
-    t->Rollback();
-    t = nullptr;
-    AEtat.ResumeTiming();
-  }
+  banc::PassesAnnulees(AEtat, e.B, [&] { APasse(e); });
 }
 
 void BM_CoursLocal_DoModifierCours(benchmark::State& AEtat) {
-  EnTransaction(AEtat, [](TEcoleCoursLocal& e) {
+  Passes(AEtat, [](TEcoleCoursLocal& e) {
     for (int k = 0; k < KModifications; ++k) {
       uint32_t c;
       TypeCours m = e.Deplace(k, c);
@@ -116,7 +111,7 @@ BENCHMARK(BM_CoursLocal_DoModifierCours)->Unit(benchmark::kMillisecond);
 
 // The baseline: the same records written by the table.
 void BM_CoursLocal_ModificationsSimples(benchmark::State& AEtat) {
-  EnTransaction(AEtat, [](TEcoleCoursLocal& e) {
+  Passes(AEtat, [](TEcoleCoursLocal& e) {
     for (int k = 0; k < KModifications; ++k) {
       uint32_t c;
       TypeCours m = e.Deplace(k, c);
@@ -128,7 +123,7 @@ void BM_CoursLocal_ModificationsSimples(benchmark::State& AEtat) {
 BENCHMARK(BM_CoursLocal_ModificationsSimples)->Unit(benchmark::kMillisecond);
 
 void BM_CoursLocal_CreerAvecRelations(benchmark::State& AEtat) {
-  EnTransaction(AEtat, [](TEcoleCoursLocal& e) {
+  Passes(AEtat, [](TEcoleCoursLocal& e) {
     for (int k = 0; k < KCreations; ++k) {
       TypeCours c = e.Modele(k);
       const uint32_t n = e.Ecrivain->DoCreerCours(c);
@@ -145,7 +140,7 @@ BENCHMARK(BM_CoursLocal_CreerAvecRelations)->Unit(benchmark::kMillisecond);
 // The baseline: the course, its root written back, and its relations,
 // created by the tables.
 void BM_CoursLocal_CreationsSimples(benchmark::State& AEtat) {
-  EnTransaction(AEtat, [](TEcoleCoursLocal& e) {
+  Passes(AEtat, [](TEcoleCoursLocal& e) {
     for (int k = 0; k < KCreations; ++k) {
       TypeCours c = e.Modele(k);
       const uint32_t n = e.B->XiCours()->CreerArticle(c);

@@ -1,5 +1,5 @@
 // The placement service on the generated school (EcoleGenereeSco.h): 500
-// simple normal courses, taken off the grid beforehand, placed back at
+// simple normal placed courses, taken off the grid beforehand, placed back at
 // their own place through IServicePlacementCoursDirect.Placer, then moved
 // by one place, then deposed; beside them the baseline, the overlap
 // analysis alone of the same courses at the same places. Courses in the way
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/EcoleGenereeSco.h"
+#include "bench/PassesAnnulees.h"
 #include "engine/AnalyseurSuperposition.h"
 #include "invocation/ServiceInvocable.h"
 #include "school/base/CompteursVerrouillages.h"
@@ -22,6 +23,7 @@
 #include "school/courses/ImplServiceSco_PlacementCours_Direct.h"
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/model/HorlogeModele.h"
+#include "school/model/ParametresGrille.h"
 
 namespace tessaron {
 namespace banc_placement {
@@ -67,8 +69,11 @@ class TEcolePlacement {
     Facade = Nouveau<TFacadeBanc>(&Proxies, Placement.get());
     for (uint32_t c : Ecole.Cours) {
       const TypeCours& x = B->XiCours()->Article(c);
+      // Placed ones only, within the week (the generator places some past
+      // its end): the pass places each at its own place again.
       if (x.StatutCours == TypeStatutCours::EnseignementNormal && x.Parente == TypeParenteCours::CoursSimple &&
-          Choisis.size() < KCours)
+          (x.Etat == TypeEtatCours::Pose || x.Etat == TypeEtatCours::Impose) &&
+          uint64_t(x.Place) + x.Duree <= B->ParametresGrille()->GetPlacesParSemaine() && Choisis.size() < KCours)
         Choisis.push_back(c);
     }
     for (uint32_t c : Choisis) Places.push_back(B->XiCours()->Article(c).Place);
@@ -99,7 +104,10 @@ class TEcolePlacement {
     TypeRefus LRefus;
     benchmark::DoNotOptimize(Placement->Placer(TypeDateEffet(), c, APlace, TypeGenrePeriode::SemaineAB, 0,
                                                x.DomainePotentiel, {}, {}, LCousins, LFractionne, LRefus));
+    if (!LRefus.EstVide()) ++Refus;
   }
+  // Placements refused since the last pass began.
+  int64_t Refus = 0;
   uint32_t Decale(size_t k) const {
     const uint32_t d = B->XiCours()->Article(Choisis[k]).Duree;
     return (Places[k] + 1) % (41 - std::max<uint32_t>(d, 1));
@@ -126,42 +134,37 @@ TEcolePlacement& Ecole() {
 
 // APreparer untimed, APasse timed, then everything rolled back.
 template <class P, class F>
-void EnTransaction(benchmark::State& AEtat, P&& APreparer, F&& APasse) {
+void Passes(benchmark::State& AEtat, P&& APreparer, F&& APasse) {
   TEcolePlacement& e = Ecole();
-  for (auto _ : AEtat) {
-    AEtat.PauseTiming();
-    IPtr<ITransactionBase> t = e.B->DebuterTransaction(0);
-    APreparer(e);
-    AEtat.ResumeTiming();
-    APasse(e);
-    AEtat.PauseTiming();
-    t->Rollback();
-    t = nullptr;
-    AEtat.ResumeTiming();
-  }
+  banc::PassesAnnulees(AEtat, e.B, [&] { APreparer(e); }, [&] { APasse(e); });
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Choisis.size()));
 }
 
+// The refusals of the last pass.
+void CompterRefus(benchmark::State& AEtat) { AEtat.counters["refus/passe"] = double(Ecole().Refus); }
+
 void BM_Placement_Placer(benchmark::State& AEtat) {
-  EnTransaction(
-      AEtat, [](TEcolePlacement& e) { e.Retirer(); },
+  Passes(
+      AEtat, [](TEcolePlacement& e) { e.Retirer(); e.Refus = 0; },
       [](TEcolePlacement& e) {
         for (size_t k = 0; k < e.Choisis.size(); ++k) e.Placer(k, e.Places[k]);
       });
+  CompterRefus(AEtat);
 }
 BENCHMARK(BM_Placement_Placer)->Unit(benchmark::kMillisecond);
 
 void BM_Placement_Deplacer(benchmark::State& AEtat) {
-  EnTransaction(
-      AEtat, [](TEcolePlacement&) {},
+  Passes(
+      AEtat, [](TEcolePlacement& e) { e.Refus = 0; },
       [](TEcolePlacement& e) {
         for (size_t k = 0; k < e.Choisis.size(); ++k) e.Placer(k, e.Decale(k));
       });
+  CompterRefus(AEtat);
 }
 BENCHMARK(BM_Placement_Deplacer)->Unit(benchmark::kMillisecond);
 
 void BM_Placement_Deposer(benchmark::State& AEtat) {
-  EnTransaction(
+  Passes(
       AEtat, [](TEcolePlacement&) {},
       [](TEcolePlacement& e) {
         for (uint32_t c : e.Choisis) {
@@ -176,7 +179,7 @@ BENCHMARK(BM_Placement_Deposer)->Unit(benchmark::kMillisecond);
 // The baseline: the overlap analysis alone of the same courses at the same
 // places, as the placement's making of room runs it.
 void BM_Placement_AnalyseSeule(benchmark::State& AEtat) {
-  EnTransaction(
+  Passes(
       AEtat, [](TEcolePlacement& e) { e.Retirer(); },
       [](TEcolePlacement& e) {
         TAnalyseurSuperposition a(e.B, TypeDateEffet(), cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);

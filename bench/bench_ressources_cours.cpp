@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/EcoleGenereeSco.h"
+#include "bench/PassesAnnulees.h"
 #include "school/base/ImplServiceSco_CoursLocal.h"
 #include "school/base/ImplServiceSco_ModificationRessource.h"
 #include "school/base/ImplServiceSco_RelationsCours.h"
@@ -110,24 +111,11 @@ TEcoleRessources& Ecole() {
   return LEcole;
 }
 
-template <class F>
-void EnTransaction(benchmark::State& AEtat, F&& APasse) {
-  TEcoleRessources& e = Ecole();
-  for (auto _ : AEtat) {
-    IPtr<ITransactionBase> t = e.B->DebuterTransaction(0);
-    APasse(e);
-    AEtat.PauseTiming();
-    t->Rollback();
-    t = nullptr;
-    AEtat.ResumeTiming();
-  }
-  AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Cours.size()));
-}
-
 void BM_RessourcesCours_AjouterProf(benchmark::State& AEtat) {
+  TEcoleRessources& e = Ecole();
   int64_t LRefus = 0;
   std::string LCodes;
-  EnTransaction(AEtat, [&](TEcoleRessources& e) {
+  banc::PassesAnnulees(AEtat, e.B, [&] {
     TypeDateEffet d;
     d.PermetAction = true;
     const TypeRefusMultiple r = e.Service->ModifierRessources(d, e.Cours, TypeGenreRessource::Professeur, {}, {e.Prof},
@@ -138,6 +126,7 @@ void BM_RessourcesCours_AjouterProf(benchmark::State& AEtat) {
       LCodes += std::to_string(int(u.CodeRefus)) + "x" + std::to_string(u.IndicesRefuses.size()) + " ";
     }
   });
+  AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Cours.size()));
   // The refusal codes of the last pass and how many courses each refused.
   AEtat.SetLabel(LCodes);
   AEtat.counters["refus/passe"] = double(LRefus) / double(AEtat.iterations() ? AEtat.iterations() : 1);
@@ -146,7 +135,8 @@ BENCHMARK(BM_RessourcesCours_AjouterProf)->Unit(benchmark::kMillisecond);
 
 // The baseline: the same relations through the writer alone.
 void BM_RessourcesCours_EcrivainSeul(benchmark::State& AEtat) {
-  EnTransaction(AEtat, [](TEcoleRessources& e) {
+  TEcoleRessources& e = Ecole();
+  banc::PassesAnnulees(AEtat, e.B, [&] {
     for (uint32_t c : e.Cours) {
       const TypeCours& x = e.B->XiCours()->Article(c);
       TypeRelationCoursRessource r;
@@ -160,6 +150,7 @@ void BM_RessourcesCours_EcrivainSeul(benchmark::State& AEtat) {
       e.Ecrivain->DoCreerRelationCoursRessource(r);
     }
   });
+  AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Cours.size()));
 }
 BENCHMARK(BM_RessourcesCours_EcrivainSeul)->Unit(benchmark::kMillisecond);
 

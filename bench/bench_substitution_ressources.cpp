@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "bench/EcoleGenereeSco.h"
+#include "bench/PassesAnnulees.h"
 #include "school/base/ImplServiceSco_CoursLocal.h"
+#include "school/base/ImplServiceSco_ModificationRessource.h"
+#include "school/base/ImplServiceSco_RelationsCours.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/base/tests/BaseServicesRelationsEssai.h"
 #include "school/courses/ImplServiceSco_RessourceCoursDirect.h"
@@ -28,10 +31,12 @@ namespace {
 
 constexpr size_t KRelations = 2000;
 
+// The worked weeks of 1 to 36: a relation of the school covers no holiday
+// week, so a map over weeks 1 to 36 whole would meet none.
 TypeDomaine Semaines1A36() {
   TypeDomaine d;
   d.AjouterIntervalle(1, 36);
-  return d;
+  return d * banc::TEcoleGeneree::SemainesTravailleesEcole();
 }
 
 // The course facade: deposes and poses answered at once, the relations'
@@ -97,6 +102,8 @@ class TEcoleSubstitution {
     B = &*Ecole.Base;
     TSetupBaseXi::SetBaseTrans(B, Transactions.get());
     TSetupBaseXi::SetListeProxies(B, &Proxies);
+    Marques = Nouveau<TServiceModificationRessource>(&Proxies, nullptr, B);
+    Etiquettes = Nouveau<TServiceRelationCoursEtiquette>(&Proxies, nullptr, B);
     Ecrivain = Nouveau<TServiceCoursLocal>(&Proxies, nullptr, B);
     Facade = Nouveau<TFacadeSubstitutionBanc>(&Proxies, B);
     Facade->Ecrivain = Ecrivain.get();
@@ -128,6 +135,8 @@ class TEcoleSubstitution {
   TBaseXiSco* B;
   IPtr<TBaseTransScoEssai> Transactions = Nouveau<TBaseTransScoEssai>(&*Ecole.Base);
   TListeProxiesServicesInvocables Proxies;
+  IPtr<TServiceModificationRessource> Marques;
+  IPtr<TServiceRelationCoursEtiquette> Etiquettes;
   IPtr<TServiceCoursLocal> Ecrivain;
   IPtr<TFacadeSubstitutionBanc> Facade;
   IPtr<TServiceRessourceCoursDirect> Service;
@@ -141,22 +150,16 @@ TEcoleSubstitution& Ecole() {
   return LEcole;
 }
 
+// Every pass rolled back, counted in relations.
 template <class F>
-void EnTransaction(benchmark::State& AEtat, F&& APasse) {
+void Passes(benchmark::State& AEtat, F&& APasse) {
   TEcoleSubstitution& e = Ecole();
-  for (auto _ : AEtat) {
-    IPtr<ITransactionBase> t = e.B->DebuterTransaction(0);
-    APasse(e);
-    AEtat.PauseTiming();
-    t->Rollback();
-    t = nullptr;
-    AEtat.ResumeTiming();
-  }
+  banc::PassesAnnulees(AEtat, e.B, [&] { APasse(e); });
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Relations.size()));
 }
 
 void BM_SubstitutionRessources_Appliquer(benchmark::State& AEtat) {
-  EnTransaction(AEtat, [](TEcoleSubstitution& e) {
+  Passes(AEtat, [](TEcoleSubstitution& e) {
     IPtr<TSubstitutionRessources> m = Nouveau<TSubstitutionRessources>(e.B->XiRelationCoursRessource(), Semaines1A36());
     for (size_t i = 0; i < e.Relations.size(); ++i) m->SetSubstitution(e.Relations[i], Semaines1A36(), e.Nouvelles[i]);
     TypeDateEffet d;
@@ -170,7 +173,7 @@ BENCHMARK(BM_SubstitutionRessources_Appliquer)->Unit(benchmark::kMillisecond);
 // The baseline: the same relations cut and the same rooms added through
 // the writer alone.
 void BM_SubstitutionRessources_EcrivainSeul(benchmark::State& AEtat) {
-  EnTransaction(AEtat, [](TEcoleSubstitution& e) {
+  Passes(AEtat, [](TEcoleSubstitution& e) {
     TXiRelationCoursRessource* tr = e.B->XiRelationCoursRessource();
     for (size_t i = 0; i < e.Relations.size(); ++i) {
       TypeRelationCoursRessource x = tr->Article(e.Relations[i]);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/PassesAnnulees.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
 #include "school/model/TableSco_RelationCoursSubstitut.h"
 
@@ -65,24 +66,18 @@ TEcoleSubstituts& Ecole() {
   return LEcole;
 }
 
+// Every pass rolled back, counted in substitutes; it starts with an empty
+// journal of the stand-ins' calls.
 template <class F>
-void EnTransaction(benchmark::State& AEtat, F&& APasse) {
+void Passes(benchmark::State& AEtat, F&& APasse) {
   TEcoleSubstituts& e = Ecole();
-  for (auto _ : AEtat) {
-    IPtr<ITransactionBase> t = e.Base->DebuterTransaction(0);
-    APasse(e);
-    AEtat.PauseTiming();
-    t->Rollback();
-    t = nullptr;
-    e.Journal.Appels.clear();
-    AEtat.ResumeTiming();
-  }
+  banc::PassesAnnulees(AEtat, &*e.Base, [&] { e.Journal.Appels.clear(); }, [&] { APasse(e); });
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Substituts.size()));
 }
 
 void BM_Substituts_CompacterTous(benchmark::State& AEtat) {
   int32_t LRestants = 0;
-  EnTransaction(AEtat, [&](TEcoleSubstituts& e) {
+  Passes(AEtat, [&](TEcoleSubstituts& e) {
     e.Direct->CompacterTousSubstituts(false);
     LRestants = e.NbSubstituts();
   });
@@ -93,7 +88,7 @@ BENCHMARK(BM_Substituts_CompacterTous)->Unit(benchmark::kMillisecond);
 
 // The baseline: each substitute read with its relations and resources.
 void BM_Substituts_Parcours(benchmark::State& AEtat) {
-  EnTransaction(AEtat, [](TEcoleSubstituts& e) {
+  Passes(AEtat, [](TEcoleSubstituts& e) {
     TXiRelationCoursSubstitut* ts = e.Base->XiRelationCoursSubstitut();
     uint64_t LSomme = 0;
     for (uint32_t s : e.Substituts) {

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "bench/PassesAnnulees.h"
 #include "engine/tests/BaseMoteurEssai.h"
 #include "school/base/tests/BaseCoursDirectEssai.h"
 #include "school/courses/CoursVolatils.h"
@@ -41,22 +42,16 @@ TBaseSuppression& Base() {
   return LBase;
 }
 
+// Every pass rolled back, counted in courses.
 template <class F>
-void EnTransaction(benchmark::State& AEtat, F&& APasse) {
+void Passes(benchmark::State& AEtat, F&& APasse) {
   TBaseSuppression& b = Base();
-  for (auto _ : AEtat) {
-    IPtr<ITransactionBase> t = b.Base->DebuterTransaction(0);
-    APasse(b);
-    AEtat.PauseTiming();
-    t->Rollback();
-    t = nullptr;
-    AEtat.ResumeTiming();
-  }
+  banc::PassesAnnulees(AEtat, &*b.Base, [&] { APasse(b); });
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * KCours);
 }
 
 void BM_SuppressionCours_Supprimer(benchmark::State& AEtat) {
-  EnTransaction(AEtat, [](TBaseSuppression& b) {
+  Passes(AEtat, [](TBaseSuppression& b) {
     if (!b.Service->Supprimer(TypeDateEffet{0, 0, false, false, true}, b.Cours, {}).empty())
       std::abort();
   });
@@ -65,7 +60,7 @@ BENCHMARK(BM_SuppressionCours_Supprimer)->Unit(benchmark::kMillisecond);
 
 // The baseline: the writer alone.
 void BM_SuppressionCours_Ecrivain(benchmark::State& AEtat) {
-  EnTransaction(AEtat, [](TBaseSuppression& b) {
+  Passes(AEtat, [](TBaseSuppression& b) {
     for (uint32_t n : b.Cours) b.Ecrivain->DoSupprimerCours(n);
   });
 }
