@@ -186,6 +186,12 @@ std::span<TypeDJEmpietees> TInfosDJ::SetLongueurDJEmpietees(uint32_t AJour, int3
   return {d, ALongueur};
 }
 
+bool TInfosDJ::JourneesEgales(uint32_t AJour, int32_t ASemaineA, int32_t ASemaineB) const {
+  return DJAvant(AJour, ASemaineA) == DJAvant(AJour, ASemaineB) &&
+         std::ranges::equal(DJApres(AJour, ASemaineA), DJApres(AJour, ASemaineB)) &&
+         std::ranges::equal(DJEmpietees(AJour, ASemaineA), DJEmpietees(AJour, ASemaineB));
+}
+
 void TInfosDJ::Vider() {
   for (uint16_t c : FEcrits) {
     TypeInfoDJ& i = FInfos[c];

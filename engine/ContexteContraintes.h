@@ -177,6 +177,8 @@ class TInfosDJ {
   // The arrays at length ALongueur (at most PlacesParJour), new items zero.
   std::span<TypeLimitesDemiJournees> SetLongueurDJApres(uint32_t AJour, int32_t ASemaine, uint32_t ALongueur);
   std::span<TypeDJEmpietees> SetLongueurDJEmpietees(uint32_t AJour, int32_t ASemaine, uint32_t ALongueur);
+  // The day's limits and arrays are the same in both weeks.
+  bool JourneesEgales(uint32_t AJour, int32_t ASemaineA, int32_t ASemaineB) const;
   // Every record back to zero, arrays empty, no resource.
   void Vider();
 

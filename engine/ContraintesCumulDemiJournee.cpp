@@ -1,6 +1,7 @@
 #include "engine/ContraintesCumulDemiJournee.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "database/IndexXi.h"
 #include "engine/ContraintesMatieres.h"
@@ -216,12 +217,48 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(int32_t ASeuilMatin, int32_t
   TValeursIntermediaires* soir = ValeursIntermediairesNumero(maSoir);
   TValeursIntermediaires* matinOuSoir = ValeursIntermediairesNumero(maMatinOuSoir);
   TValeursIntermediaires* journee = ValeursIntermediairesNumero(maJournee);
-  TypeEnsemblePlaces occupees;
-  TypeDJEmpietees compte, propre;
+  // 4. The course's places in each week. Weeks whose inputs are all equal
+  // (those places, the half-day records of the evaluated days, the
+  // subclass's own week data) get equal margins: computed once per group.
+  struct TypePlacesSemaine {
+    uint32_t A = 0, C = 0;
+    TypeEnsemblePlaces Occupees;
+  };
+  std::array<TypePlacesSemaine, 53> places;
+  std::array<int32_t, 52> representants{};
+  std::array<uint64_t, 52> groupes{};
+  size_t nombreGroupes = 0;
+  auto memesEntrees = [&](int32_t AR, int32_t AS) {
+    const TypePlacesSemaine &r = places[size_t(AR)], &x = places[size_t(AS)];
+    if (r.A != x.A || r.C != x.C || !(r.Occupees == x.Occupees)) return false;
+    for (uint32_t d = 0; d < jours; ++d)
+      if (contexte.JourEstAEvaluer(d) && !contexte.InfosDJ.JourneesEgales(d, AR, AS)) return false;
+    return ContributionsSemainesEgales(AR, AS);
+  };
   PourChaqueSemaine(ADomaine, [&](int32_t s) {
-    // 4. The course's places in the week.
-    uint32_t a = 0, c = 0;
-    if (!PlacesDuCours(s, a, c, &occupees)) return;
+    TypePlacesSemaine& l = places[size_t(s)];
+    if (!PlacesDuCours(s, l.A, l.C, &l.Occupees)) return;
+    for (size_t k = 0; k < nombreGroupes; ++k)
+      if (memesEntrees(representants[k], s)) {
+        groupes[k] |= uint64_t(1) << s;
+        return;
+      }
+    representants[nombreGroupes] = s;
+    groupes[nombreGroupes++] = uint64_t(1) << s;
+  });
+  TypeDJEmpietees compte, propre;
+  for (size_t gr = 0; gr < nombreGroupes; ++gr) {
+    const int32_t s = representants[gr];
+    const TypeDomaine semaines = TypeDomaine::DepuisValeur(groupes[gr]);
+    const bool seule = std::has_single_bit(groupes[gr]);
+    auto poser = [&](TValeursIntermediaires* AVI, uint32_t APlace, int32_t AValeur) {
+      if (seule)
+        AVI->SetValeur(s, APlace, AValeur);
+      else
+        AVI->SetValeurSurDomaine(semaines, APlace, AValeur);
+    };
+    const uint32_t a = places[size_t(s)].A, c = places[size_t(s)].C;
+    const TypeEnsemblePlaces& occupees = places[size_t(s)].Occupees;
     if (FMatinActif || FSoirActif) {
       // 5. Per start slot, from the counts of the course there.
       for (uint32_t d = 0; d < jours; ++d) {
@@ -233,13 +270,13 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(int32_t ASeuilMatin, int32_t
                         jk = int32_t(propre.NbPlacesJoker) * facteur,
                         jo = int32_t(propre.NbPlacesJournee) * facteur;
           const uint32_t p = d * ppj + j;
-          if (FMatinActif) matin->SetValeur(s, p, FSeuilMatin - m + 1);
-          if (FSoirActif) soir->SetValeur(s, p, FSeuilSoir - so + 1);
-          if (FMatinActif && FSoirActif) matinOuSoir->SetValeur(s, p, FSeuilMatin + FSeuilSoir - m - so - jk + 1);
-          if (FJourneeActive) journee->SetValeur(s, p, FSeuilJournee - jo + 1);
+          if (FMatinActif) poser(matin, p, FSeuilMatin - m + 1);
+          if (FSoirActif) poser(soir, p, FSeuilSoir - so + 1);
+          if (FMatinActif && FSoirActif) poser(matinOuSoir, p, FSeuilMatin + FSeuilSoir - m - so - jk + 1);
+          if (FJourneeActive) poser(journee, p, FSeuilJournee - jo + 1);
         }
       }
-      return;
+      continue;
     }
     // 6. The day alone: the course's counts once per week.
     const uint32_t f = c - a + 1;
@@ -253,10 +290,12 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(int32_t ASeuilMatin, int32_t
     const int32_t v = FSeuilJournee - int32_t(propre.NbPlacesJournee) * facteur + 1;
     for (uint32_t d = 0; d < jours; ++d) {
       if (!contexte.JourEstAEvaluer(d)) continue;
-      for (uint32_t j = 0; j + duree <= ppj; ++j) journee->SetValeur(s, d * ppj + j, v);
+      for (uint32_t j = 0; j + duree <= ppj; ++j) poser(journee, d * ppj + j, v);
     }
-  });
+  }
 }
+
+bool TContrainteCumulDemiJournee::ContributionsSemainesEgales(int32_t, int32_t) const { return true; }
 
 void TContrainteCumulDemiJournee::ContributionCoursAEvaluer(int32_t, const TypeDJEmpietees& ACompte,
                                                             TypeDJEmpietees& AResultat) {
@@ -579,6 +618,12 @@ void TContraintePoidsPedagogiques::ContributionCoursAEvaluer(int32_t ASemaine, c
   if (ACompte.NbPlacesJoker != 0) AResultat.NbPlacesJoker = jour;
 }
 
+bool TContraintePoidsPedagogiques::ContributionsSemainesEgales(int32_t ASemaineA, int32_t ASemaineB) const {
+  for (uint32_t j = 0; j < FDuree; ++j)
+    if (PoidsPlace(ASemaineA, j) != PoidsPlace(ASemaineB, j)) return false;
+  return true;
+}
+
 void TContraintePoidsPedagogiques::ContributionCousin(TValeursPlaces&, uint32_t, int32_t,
                                                       const TypeLimitesDemiJournees&, TypeCompteCousin& ACompte) {
   const uint32_t w = uint32_t(std::max(FPoidsCousin, 0));
@@ -633,6 +678,10 @@ void TContrainteMaxHeuresMatiere::ContributionCoursAEvaluer(int32_t ASemaine, co
     FCouple->PlacesCoursAEvaluer(ASemaine, ACompte, 0, AResultat);
   else
     AResultat = ACompte;
+}
+
+bool TContrainteMaxHeuresMatiere::ContributionsSemainesEgales(int32_t ASemaineA, int32_t ASemaineB) const {
+  return !FCouple || FCouple->PlacesCoursAEvaluerEgales(ASemaineA, ASemaineB);
 }
 
 void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
@@ -726,6 +775,10 @@ void TContrainteIncompatibiliteMatiere::ContributionCoursAEvaluer(int32_t ASemai
                       &AResultat.NbPlacesJoker, &AResultat.NbPlacesJokerSoir, &AResultat.NbPlacesSoirPlusTrous,
                       &AResultat.NbPlacesSoir, &AResultat.NbPlacesJourneePlusTrous, &AResultat.NbPlacesJournee})
     if (*n != 0) *n = 1;
+}
+
+bool TContrainteIncompatibiliteMatiere::ContributionsSemainesEgales(int32_t ASemaineA, int32_t ASemaineB) const {
+  return !FCouple || FCouple->PlacesCoursAEvaluerEgales(ASemaineA, ASemaineB);
 }
 
 void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {

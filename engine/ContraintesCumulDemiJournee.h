@@ -123,6 +123,11 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // copy).
   virtual void ContributionCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& ACompte,
                                          TypeDJEmpietees& AResultat);
+  // ContributionCoursAEvaluer answers the same in both weeks for any counts
+  // (default: true). A subclass whose contribution reads week data of its
+  // own compares them here: InitialiserSeuils computes the margins once for
+  // weeks whose inputs are equal.
+  virtual bool ContributionsSemainesEgales(int32_t ASemaineA, int32_t ASemaineB) const;
   // What the cousin charges in week ASemaine of day AJour (default: its
   // counts); the subject subclasses add preference values here.
   virtual void ContributionCousin(TValeursPlaces& AValeursPlaces, uint32_t AJour, int32_t ASemaine,
@@ -206,6 +211,8 @@ class TContraintePoidsPedagogiques : public TContrainteCumulDemiJournee {
  protected:
   void ContributionCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& ACompte,
                                  TypeDJEmpietees& AResultat) override;
+  // The weights of the course's places in both weeks.
+  bool ContributionsSemainesEgales(int32_t ASemaineA, int32_t ASemaineB) const override;
   void ContributionCousin(TValeursPlaces& AValeursPlaces, uint32_t AJour, int32_t ASemaine,
                           const TypeLimitesDemiJournees& ALimites, TypeCompteCousin& ACompte) override;
 
@@ -238,6 +245,8 @@ class TContrainteMaxHeuresMatiere : public TContrainteCumulDemiJournee {
  protected:
   void ContributionCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& ACompte,
                                  TypeDJEmpietees& AResultat) override;
+  // The pair's presence in both weeks.
+  bool ContributionsSemainesEgales(int32_t ASemaineA, int32_t ASemaineB) const override;
   void ContributionCousin(TValeursPlaces& AValeursPlaces, uint32_t AJour, int32_t ASemaine,
                           const TypeLimitesDemiJournees& ALimites, TypeCompteCousin& ACompte) override;
 
@@ -262,6 +271,8 @@ class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
  protected:
   void ContributionCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& ACompte,
                                  TypeDJEmpietees& AResultat) override;
+  // The pair's presence in both weeks.
+  bool ContributionsSemainesEgales(int32_t ASemaineA, int32_t ASemaineB) const override;
   void ContributionCousin(TValeursPlaces& AValeursPlaces, uint32_t AJour, int32_t ASemaine,
                           const TypeLimitesDemiJournees& ALimites, TypeCompteCousin& ACompte) override;
 

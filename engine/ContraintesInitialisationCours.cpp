@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <type_traits>
 
+#include "database/IndexXi.h"
 #include "engine/ContexteContraintes.h"
 #include "engine/ContraintesDisponibiliteRessource.h"
 #include "engine/ValeursPlaces.h"
@@ -255,7 +256,17 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeurs
   // 4. The other occurrences of the same course pull it towards their places.
   const int32_t regroupement = Base()->ParametresCalculateur()->GetOptionsCalcul(TypeGenreOption::Regroupement) / 2;
   if (regroupement == 0) return;
-  for (uint32_t n : tableCours.ListerParIdentifiantEtCalendrier(pere.IdentifiantCours, pere.NumeroCalendrier)) {
+  // The identifier and calendar index read in place: nothing allocated.
+  TIndexComparaison_& index = *tableCours.IndexIdentifiantCalendrier();
+  TypeCours cle;
+  cle.IdentifiantCours = pere.IdentifiantCours;
+  cle.NumeroCalendrier = pere.NumeroCalendrier;
+  bool trouve = false;
+  for (int32_t p = index.ChercherPosition(&cle, 2, trouve); trouve; ++p) {
+    const uint32_t n = index.NumeroDeRang(p);
+    if (n == 0) break;
+    const TypeCours& k = tableCours.Article(n);
+    if (k.IdentifiantCours != cle.IdentifiantCours || k.NumeroCalendrier != cle.NumeroCalendrier) break;
     if (n == ctx.CoursAEvaluer.Numero) continue;
     const TypeEtatCours etat = tableCours.GetEtat(n);
     if (etat != TypeEtatCours::Impose && etat != TypeEtatCours::Pose) continue;

@@ -335,6 +335,21 @@ void TContrainteCoupleMatieres::PlacesCoursAEvaluer(int32_t ASemaine, const Type
   if (ACompte.NbPlacesJoker != 0) AResultat.NbPlacesJoker = compter(a, c);
 }
 
+bool TContrainteCoupleMatieres::PlacesCoursAEvaluerEgales(int32_t ASemaineA, int32_t ASemaineB) const {
+  if (!FPereHeterogene) return true;
+  const TypeDomaine& presence = FDomainePresenceMatiereDansCoursAEvaluer;
+  if (presence.Contient(ASemaineA) != presence.Contient(ASemaineB)) return false;
+  const TMasqueCours* masque = ContexteCours()->Masque();
+  if (!presence.Contient(ASemaineA) || !masque) return true;
+  if (masque->PlacesDebut().GetValeurHebdomadaire(ASemaineA) != masque->PlacesDebut().GetValeurHebdomadaire(ASemaineB) ||
+      masque->PlacesFin().GetValeurHebdomadaire(ASemaineA) != masque->PlacesFin().GetValeurHebdomadaire(ASemaineB))
+    return false;
+  return std::ranges::equal(PresencesPlaces(ASemaineA), PresencesPlaces(ASemaineB),
+                            [](const TypePresenceMatiere& A, const TypePresenceMatiere& B) {
+                              return A.Mat1 == B.Mat1 && A.Mat2 == B.Mat2 && A.CoursFinal == B.CoursFinal;
+                            });
+}
+
 void TContrainteCoupleMatieres::CreerFilles() { CreerContraintesFillesCoupleMatieres(*this); }
 
 void TContrainteCoupleMatieres::Lacher(TValeursPlaces& AValeursPlaces) {

@@ -157,6 +157,8 @@ class TContrainteCoupleMatieres : public TContrainteIndirecteCours {
   // heterogeneous father.
   void PlacesCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& ACompte, uint32_t AFiltre,
                            TypeDJEmpietees& AResultat) const;
+  // PlacesCoursAEvaluer answers the same in both weeks for any counts.
+  bool PlacesCoursAEvaluerEgales(int32_t ASemaineA, int32_t ASemaineB) const;
   // The children of the evaluation under way, in calling order.
   std::span<TContrainteIndirecteCours* const> Filles() const { return FContraintesFilles; }
 

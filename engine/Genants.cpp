@@ -94,15 +94,29 @@ TGenant* TAllocateurGenants::Allouer() {
 
 // --- TGenantsParPlace
 
-TGenantsParPlace::TGenantsParPlace(int32_t ANbPlaces) : FGenantsParPlace(size_t(ANbPlaces > 0 ? ANbPlaces : 0)) {}
+TGenantsParPlace::TGenantsParPlace(int32_t ANbPlaces)
+    : FGenantsParPlace(size_t(ANbPlaces > 0 ? ANbPlaces : 0)), FDerniers(FGenantsParPlace.size()) {}
 
 void TGenantsParPlace::AjouterGenant(uint32_t ANumeroCours, int32_t APlace, const TypeDomaine& ADomaine,
                                      bool AEstDirect) {
-  TGenant** lien = &FGenantsParPlace[Case(APlace)];
+  const size_t p = Case(APlace);
+  // Courses mostly arrive in ascending order: the walk starts at the node
+  // last touched when it does not come after the course.
+  TGenant*& dernier = FDerniers[p];
+  TGenant** lien = &FGenantsParPlace[p];
+  if (dernier && dernier->NumeroGenant <= ANumeroCours) {
+    if (dernier->NumeroGenant == ANumeroCours) {
+      dernier->Domaine.AjouterDomaine(ADomaine);
+      if (AEstDirect) dernier->DomaineOuDirect.AjouterDomaine(ADomaine);
+      return;
+    }
+    lien = &dernier->FGenantSuivant;
+  }
   while (*lien && (*lien)->NumeroGenant < ANumeroCours) lien = &(*lien)->FGenantSuivant;
   if (*lien && (*lien)->NumeroGenant == ANumeroCours) {
-    (*lien)->Domaine.AjouterDomaine(ADomaine);
-    if (AEstDirect) (*lien)->DomaineOuDirect.AjouterDomaine(ADomaine);
+    dernier = *lien;
+    dernier->Domaine.AjouterDomaine(ADomaine);
+    if (AEstDirect) dernier->DomaineOuDirect.AjouterDomaine(ADomaine);
     return;
   }
   TGenant* n = FAllocateur.Allouer();
@@ -111,6 +125,7 @@ void TGenantsParPlace::AjouterGenant(uint32_t ANumeroCours, int32_t APlace, cons
   if (AEstDirect) n->DomaineOuDirect = ADomaine;
   n->FGenantSuivant = *lien;
   *lien = n;
+  dernier = n;
 }
 
 void TGenantsParPlace::AjouterGenant(uint32_t ANumeroCours, int32_t APlace, int32_t ASemaine, bool AEstDirect) {
@@ -177,15 +192,18 @@ void TGenantsParPlace::Copier(const TGenantsParPlace& ASource) {
   assert(&ASource != this && "a list is not copied onto itself");
   Vider();
   FGenantsParPlace.assign(ASource.FGenantsParPlace.size(), nullptr);
+  FDerniers.assign(FGenantsParPlace.size(), nullptr);
   for (size_t p = 0; p < FGenantsParPlace.size(); ++p) FGenantsParPlace[p] = CopierChaine(ASource.FGenantsParPlace[p]);
 }
 
 void TGenantsParPlace::CopierALaPlace(const TGenantsParPlace& ASource, int32_t APlace) {
   FGenantsParPlace[Case(APlace)] = CopierChaine(ASource.FGenantsParPlace[ASource.Case(APlace)]);
+  FDerniers[Case(APlace)] = nullptr;
 }
 
 void TGenantsParPlace::Vider() {
   std::fill(FGenantsParPlace.begin(), FGenantsParPlace.end(), nullptr);
+  std::fill(FDerniers.begin(), FDerniers.end(), nullptr);
   FAllocateur.Vider();
   ++FGeneration;
 }

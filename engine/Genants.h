@@ -178,6 +178,10 @@ class TGenantsParPlace {
 
   TAllocateurGenants FAllocateur;
   std::vector<TGenant*> FGenantsParPlace;
+  // Per place, the node AjouterGenant last found or made (nil after Vider
+  // or a copy): a course at or after it is searched from there, so courses
+  // added in ascending order cost one step each.
+  std::vector<TGenant*> FDerniers;
   uint32_t FGeneration = 0;
 };
 

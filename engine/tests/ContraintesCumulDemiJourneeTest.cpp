@@ -602,6 +602,38 @@ TEST_F(MaxHeures, CumulsDesCousinsCommeLeCalculLitteral) {
   }
 }
 
+// Weeks whose inputs differ keep margins of their own: evaluated together,
+// each week forbids what it forbids evaluated alone (weeks of equal inputs
+// share one computation of their margins).
+TEST_F(MaxHeures, SemainesAuxLimitesDifferentesGardentLeursMarges) {
+  Numero = Ressource(G::Professeur, 2, 0, 0);
+  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB);
+  const uint32_t cours = CoursAEvaluer(2);
+  const uint32_t cousin = Cousin(0, 1, Domaine);
+  auto evaluer = [&](const TypeDomaine& ASemaines, uint32_t AFinMatinSemaine2) {
+    E.Evaluer(cours, ASemaines);
+    for (uint32_t d = 0; d < 5; ++d) {
+      E.Contexte->InfosDJ.SetDJAvant(d, 1, {6, 6});
+      E.Contexte->InfosDJ.SetDJAvant(d, 2, {AFinMatinSemaine2, AFinMatinSemaine2});
+    }
+    E.AppliquerRessource(Genre, Numero, {cousin});
+  };
+  for (const uint32_t finMatin : {6u, 3u}) {
+    std::string seules[3];
+    for (const int32_t s : {1, 2}) {
+      evaluer(Semaines({s}), finMatin);
+      seules[s] = Jour(0, s, DiagMaximumHoraireRessourceMatinQ);
+    }
+    if (finMatin == 6)
+      EXPECT_EQ(seules[1], seules[2]);
+    else
+      EXPECT_NE(seules[1], seules[2]);
+    evaluer(Domaine, finMatin);
+    for (const int32_t s : {1, 2})
+      EXPECT_EQ(Jour(0, s, DiagMaximumHoraireRessourceMatinQ), seules[s]) << "semaine " << s << ", fin " << finMatin;
+  }
+}
+
 // --- Pedagogical weights.
 
 TEST_F(MaxHeures, PoidsPedagogiquesSeuilsEnPlacesParSequence) {

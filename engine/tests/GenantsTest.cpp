@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <vector>
 
 namespace tessaron {
@@ -125,6 +127,59 @@ TEST(TGenantsParPlace, ViderPuisRemplirNAlloueRienDePlus) {
   remplir();
   EXPECT_EQ(g.NombreBlocs(), blocs);
   EXPECT_EQ(g.NombreGenants(49, D({1})), 200);
+}
+
+// Runs in ascending order (the common case) mixed with out-of-order courses,
+// emptyings and chain copies, against a map per place: a search that starts
+// from a node of a replaced or emptied chain shows here.
+TEST(TGenantsParPlace, AjoutsMelesCommeUneTableTriee) {
+  constexpr int32_t KPlaces = 4;
+  using TypeAttendu = std::map<uint32_t, std::pair<uint64_t, uint64_t>>;
+  std::mt19937 alea(17);
+  TGenantsParPlace g(KPlaces), autre(KPlaces);
+  TypeAttendu attendu[KPlaces], attenduAutre[KPlaces];
+  auto ajouter = [](TGenantsParPlace& AListe, TypeAttendu& AAttendu, uint32_t ACours, int32_t APlace,
+                    int32_t ASemaine, bool ADirect) {
+    AListe.AjouterGenant(ACours, APlace, ASemaine, ADirect);
+    auto& [domaine, direct] = AAttendu[ACours];
+    domaine |= uint64_t(1) << ASemaine;
+    if (ADirect) direct |= uint64_t(1) << ASemaine;
+  };
+  for (int32_t tour = 0; tour < 3000; ++tour) {
+    const int32_t p = int32_t(alea() % KPlaces);
+    const uint32_t choix = alea() % 100;
+    if (choix < 2) {
+      g.Vider();
+      for (TypeAttendu& a : attendu) a.clear();
+    } else if (choix < 4) {
+      g.CopierALaPlace(autre, p);
+      attendu[p] = attenduAutre[p];
+    } else if (choix < 10) {
+      ajouter(autre, attenduAutre[p], alea() % 40 + 1, p, int32_t(alea() % 52 + 1), alea() % 2 == 0);
+    } else if (choix < 40) {
+      ajouter(g, attendu[p], alea() % 40 + 1, p, int32_t(alea() % 52 + 1), alea() % 2 == 0);
+    } else {
+      // An ascending run, starting anywhere.
+      for (uint32_t c = alea() % 40 + 1, n = alea() % 6; n > 0 && c <= 40; c += alea() % 3, --n)
+        ajouter(g, attendu[p], c, p, int32_t(alea() % 52 + 1), alea() % 2 == 0);
+    }
+    for (int32_t q = 0; q < KPlaces; ++q) {
+      std::vector<uint32_t> cours;
+      std::vector<std::pair<uint64_t, uint64_t>> domaines;
+      for (const TGenant* n = g.Tete(q); n; n = n->FGenantSuivant) {
+        cours.push_back(n->NumeroGenant);
+        domaines.emplace_back(n->Domaine.Valeur(), n->DomaineOuDirect.Valeur());
+      }
+      std::vector<uint32_t> coursAttendus;
+      std::vector<std::pair<uint64_t, uint64_t>> domainesAttendus;
+      for (const auto& [c, d] : attendu[q]) {
+        coursAttendus.push_back(c);
+        domainesAttendus.push_back(d);
+      }
+      ASSERT_EQ(cours, coursAttendus) << "tour " << tour << " place " << q;
+      ASSERT_EQ(domaines, domainesAttendus) << "tour " << tour << " place " << q;
+    }
+  }
 }
 
 #ifndef NDEBUG

@@ -105,9 +105,20 @@ bool TRequetesCoursDeRessource::ChercherRelationNonExclue(TGenreCdr AGenre, uint
                                                           const std::vector<uint32_t>& AExclues,
                                                           uint32_t& ARelation) {
   ARelation = 0;
-  for (uint32_t n : FRelationsCours->ListerRelationsDuCoursEtRessource(ACours, AGenre, ARessource)) {
+  // The course index read in place: nothing allocated.
+  TIndexComparaison_& index = *FRelationsCours->IndexCours();
+  TypeRelationCoursRessource cle;
+  cle.NumeroCours = ACours;
+  cle.GenreRessource = AGenre;
+  cle.NumeroRessource = ARessource;
+  bool trouve = false;
+  for (int32_t p = index.ChercherPosition(&cle, 3, trouve); trouve; ++p) {
+    const uint32_t n = index.NumeroDeRang(p);
+    if (n == 0) return false;
+    const TypeRelationCoursRessource& r = FRelationsCours->Article(n);
+    if (r.NumeroCours != ACours || r.GenreRessource != AGenre || r.NumeroRessource != ARessource) return false;
     if (EstExclueCdr(AExclues, n)) continue;
-    if (!FRelationsCours->Article(n).DomaineRelation.EstDisjoint(ADomaine)) {
+    if (!r.DomaineRelation.EstDisjoint(ADomaine)) {
       ARelation = n;
       return true;
     }
