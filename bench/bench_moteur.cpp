@@ -7,6 +7,8 @@
 //   bench_moteur --sommes                 prints "case checksum" lines
 //   bench_moteur --verifier=FILE          compares with FILE; status 1 and one
 //                                         line per difference when they differ
+//   bench_moteur --constats               lists the findings of the violation
+//                                         tables' check after a rebuild
 //   --taille=standard|grande|petite       the school's size (standard when
 //                                         omitted); the checksums of a size
 //                                         other than standard are named
@@ -2159,6 +2161,20 @@ uint64_t SommeVerificationViolations() {
   return SommeConstats(*e.Base, *g.Gestion);
 }
 
+// "--constats": the findings of the check after a rebuild, one line each
+// (number and text), then their count.
+int Constats() {
+  TEcoleGenereeMoteur& e = Ecole();
+  TGestionViolationsBanc g(&*e.Base);
+  g.Gestion->ReconstruireXis();
+  g.Gestion->VerifierCoherenceXis(false, true);
+  for (const TGestionViolationsBase::TypeIncoherence& i : g.Gestion->Incoherences())
+    std::printf("%u %s\n", i.Numero, VersUtf8(i.Texte).c_str());
+  std::printf("%zu constat(s), %d violation(s)\n", g.Gestion->Incoherences().size(),
+              int(e.Base->XiViolation()->NbArticles()));
+  return 0;
+}
+
 std::map<std::string, uint64_t (*)()> CasVerificationViolations() {
   return {{"violations_verification", &SommeVerificationViolations}};
 }
@@ -2444,6 +2460,7 @@ int main(int argc, char** argv) {
     }
   for (int i = 1; i < argc && r < 0; ++i) {
     if (std::strcmp(argv[i], "--sommes") == 0) r = Sommes();
+    if (std::strcmp(argv[i], "--constats") == 0) r = Constats();
     if (std::strncmp(argv[i], "--verifier=", 11) == 0) r = Verifier(argv[i] + 11);
   }
   if (r < 0) {

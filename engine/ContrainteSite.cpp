@@ -641,6 +641,9 @@ void TContrainteSite::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomain
     if (FAvecMaxHebdo || ctx.JourEstAEvaluer(d)) regles.JoursParcourus |= uint32_t(1) << d;
   regles.HorsSitesPresents = professeur && Diagnostics().Contient(DiagRemplacementHorsMemeSitePresence) &&
                              !ctx.DiagnosticsInactifs().Contient(DiagRemplacementHorsMemeSitePresence);
+  // The limits on changes are never relaxed: no violable side here, or the
+  // relaxed values would record them with the range of no cousin.
+  AValeursPlaces.SetContrainteViolable(nullptr);
   cs::TInterdictionsValeurs interdictions(AValeursPlaces, ctx.CoursAEvaluer.Duree, ctx.Masque());
   FChangements.Appliquer(FOccupationSites, regles, ADomaine, FNombreChangements, FPremiersSites, FPool,
                          interdictions);

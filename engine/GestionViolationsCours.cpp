@@ -432,7 +432,7 @@ void VerifierDomaineAnneeApresChargement(TBaseXiSco& ABase, bool AIgnorerAncien,
   if (!f) return;
   try {
     bool LDeposes = false;
-    f->MajDomainesFrequencesApresModifSemainesFeriees(LAncien, LNouveau, 0, ADeposer, LDeposes);
+    f->MajDomainesFrequencesApresModifSemainesFeriees(LAncien, LNouveau, false, ADeposer, LDeposes);
   } catch (const std::exception&) {
     if (OptionsLibrairies().trace.actif) EcrireTraceCalcul(u"Domaines des fréquences non mis à jour après chargement");
   }

@@ -440,35 +440,77 @@ TEST(ContrainteSite, RemplacantSurLesSitesPresents) {
   EXPECT_EQ(b.Jour(0), "........");
 }
 
-// With relaxed place values and a violation manager, a travel forbid keeps a
-// site violation naming its master and slave courses.
-TEST(ContrainteSite, ViolationDeSiteAvecMaitreEtEsclave) {
-  DeclarerClassesViolationStandard();
+// The course on site S[0] evaluated with relaxed place values under an
+// active violation manager (the fixture's), beside one cousin on S[1] at
+// place 10 of day 1, two places long.
+struct TBancSiteAssoupli {
+  TBancSiteAssoupli() {
+    DeclarerClassesViolationStandard();
+    new essai::TRequetesViolationsEssai(b.E.B());  // active; the base frees it
+  }
+  void Evaluer() {
+    Cousin = b.Cousin(b.S[1], 10, 2);
+    auto* s = b.E.Ajouter<TContrainteSite>(ncContrainteDeCousin, KDiags);
+    Cours = b.E.Cours(1, Annee());
+    b.E.Modifier(Cours, [&](TypeCours& x) { x.NumeroSite = b.S[0]; });
+    b.E.Base.Ressource(Cours, G::Professeur, b.Prof, Annee());
+    b.E.Evaluer(Cours, b.D);
+    auto vp = std::make_unique<TValeursPlacesAssouplies>(b.E.B(), b.E.Grille(), &Jeu);
+    vp->Initialiser(b.E.Contexte, nullptr, nullptr, b.D, false);
+    b.E.VP = std::move(vp);
+    b.Contrainte = s;
+    b.Appliquer();
+  }
+  TValeursPlacesAssouplies& Relaxees() { return static_cast<TValeursPlacesAssouplies&>(*b.E.VP); }
+
   TBancSite b;
-  new essai::TRequetesViolationsEssai(b.E.B());  // active; the base frees it
-  TJeuDAssouplissements jeu({});
-  const uint32_t cousin = b.Cousin(b.S[1], 10, 2);
-  auto* s = b.E.Ajouter<TContrainteSite>(ncContrainteDeCousin, KDiags);
-  const uint32_t cours = b.E.Cours(1, Annee());
-  b.E.Modifier(cours, [&](TypeCours& x) { x.NumeroSite = b.S[0]; });
-  b.E.Base.Ressource(cours, G::Professeur, b.Prof, Annee());
-  b.E.Evaluer(cours, b.D);
-  auto vp = std::make_unique<TValeursPlacesAssouplies>(b.E.B(), b.E.Grille(), &jeu);
-  vp->Initialiser(b.E.Contexte, nullptr, nullptr, b.D, false);
-  b.E.VP = std::move(vp);
-  b.Contrainte = s;
-  b.Appliquer();
-  auto& relaxees = static_cast<TValeursPlacesAssouplies&>(*b.E.VP);
-  EXPECT_EQ(b.Jour(1), "xx..xxxx");
+  TJeuDAssouplissements Jeu{{}};
+  uint32_t Cousin = 0, Cours = 0;
+};
+
+// Without travel records, a travel forbid keeps a site violation naming its
+// master and slave courses.
+TEST(ContrainteSite, ViolationDeSiteAvecMaitreEtEsclave) {
+  TBancSiteAssoupli a;
+  a.Evaluer();
+  EXPECT_EQ(a.b.Jour(1), "xx..xxxx");
   struct Cas {
     uint32_t Place, Maitre, Esclave;
   };
-  for (const Cas& c : {Cas{9, cours, cousin}, Cas{12, cousin, cours}}) {
-    auto* v = dynamic_cast<TViolationSite*>(relaxees.PremiereViolationALaPlace(c.Place));
+  for (const Cas& c : {Cas{9, a.Cours, a.Cousin}, Cas{12, a.Cousin, a.Cours}}) {
+    auto* v = dynamic_cast<TViolationSite*>(a.Relaxees().PremiereViolationALaPlace(c.Place));
     ASSERT_NE(v, nullptr) << c.Place;
     EXPECT_EQ(v->CoursMaitre(), c.Maitre) << c.Place;
     EXPECT_EQ(v->CoursEsclave(), c.Esclave) << c.Place;
     EXPECT_EQ(v->Identite().FDiagnostic, DiagSitesIncompatiblesHeureTransition) << c.Place;
+    EXPECT_EQ(v->Identite().FPlage, pvJournee) << c.Place;
+  }
+}
+
+// The daily and weekly limits on changes are never relaxed: under the same
+// relaxed values they forbid and record no potential violation (which would
+// carry no cousin's range).
+TEST(ContrainteSite, LimitesDeChangementsJamaisAssouplies) {
+  struct Cas {
+    const char* Nom;
+    int32_t MaxJour, MaxHebdo;
+    TypeDiagnostic Cause;
+    uint32_t Place;  // forbidden by the limit alone
+  };
+  const Cas cas[] = {
+      {"hebdomadaire, jour sans cousin", 10, 0, DiagSitesIncompatiblesNbTransitionsHebdo, 2},
+      {"hebdomadaire, jour du cousin", 10, 0, DiagSitesIncompatiblesNbTransitionsHebdo, 8},
+      {"quotidien", 0, -1, DiagSitesIncompatiblesNbTransitionsJour, 8},
+  };
+  for (const Cas& c : cas) {
+    TBancSiteAssoupli a;
+    a.b.Parametres->SetMaxChangements(RS::grsProfesseur, c.MaxJour);
+    a.b.Parametres->SetMaxChangementsHebdo(RS::grsProfesseur, c.MaxHebdo);
+    a.b.TrajetsEntreTous(0);  // no travel forbid
+    a.Evaluer();
+    EXPECT_FALSE(a.b.E.VP->Possible(1, c.Place)) << c.Nom;
+    EXPECT_TRUE(a.b.E.VP->DiagnosticsALaPlace(c.Place, Semaines({1})).Contient(c.Cause)) << c.Nom;
+    EXPECT_EQ(a.Relaxees().NombreViolationsALaPlace(c.Place), 0) << c.Nom;
   }
 }
 

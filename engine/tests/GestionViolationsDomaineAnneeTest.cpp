@@ -23,15 +23,15 @@ class TFrequencesEssai : public TServiceInvocable, public virtual IServiceGestio
   TS_INTERFACES(IServiceGestionFrequences)
   explicit TFrequencesEssai(TListeProxiesServicesInvocables* AListe) : TServiceInvocable(AListe) {}
   void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine& AAnciennes, const TypeDomaine& ANouvelles,
-                                                      uint32_t ACalendrier, bool ADeposer, bool& ADeposes) override {
+                                                      bool ARepercussion, bool ADeposer, bool& ADeposes) override {
     Appel = {AAnciennes, ANouvelles};
-    Calendrier = ACalendrier;
+    Repercussion = ARepercussion;
     Deposer = ADeposer;
     ADeposes = false;
     if (Lever) throw Exception(u"échec d'essai");
   }
   std::optional<std::pair<TypeDomaine, TypeDomaine>> Appel;
-  uint32_t Calendrier = 99;
+  bool Repercussion = true;
   bool Deposer = false;
   bool Lever = false;
 
@@ -72,7 +72,7 @@ TEST(DomaineAnneeApresChargement, ServiceDesFrequencesAppeleSeulementSiLesSemain
     if (!frequences->Appel) continue;
     EXPECT_EQ(frequences->Appel->first, ancien) << k.nom;
     EXPECT_EQ(frequences->Appel->second, apres) << k.nom;
-    EXPECT_EQ(frequences->Calendrier, 0u) << k.nom;
+    EXPECT_FALSE(frequences->Repercussion) << k.nom;
     EXPECT_TRUE(frequences->Deposer) << k.nom;
   }
 }

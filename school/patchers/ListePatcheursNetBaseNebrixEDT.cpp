@@ -424,7 +424,7 @@ void TCustomListePatcheursNetBaseNebrix::MajDomainesFrequences() {
   TBaseXiSco* B = BaseSco();
   bool LDeposes = false;
   ServiceRequis<IServiceGestionFrequences>(B)->MajDomainesFrequencesApresModifSemainesFeriees(
-      TypeDomaine(), B->ParametresAnnee()->GetDomaineAnneeScolaire(), 0, true, LDeposes);
+      TypeDomaine(), B->ParametresAnnee()->GetDomaineAnneeScolaire(), false, true, LDeposes);
   if (LDeposes) AjouterErreur(Nouveau<TErreur>(Charger(RS_PatchEDTFrequencesDeposes)));
 }
 

@@ -56,7 +56,7 @@ class TFrequencesEssai : public TObjetInterfacable, public virtual IServiceGesti
   TS_CLASSE(TFrequencesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceGestionFrequences)
   TFrequencesEssai() : TObjetInterfacable(true) {}
-  void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine&, const TypeDomaine&, uint32_t, bool,
+  void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine&, const TypeDomaine&, bool, bool,
                                                       bool& ACoursDeposes) override {
     ACoursDeposes = false;
     ++Appels;

@@ -171,7 +171,7 @@ class TServiceFrequencesRES : public TServiceRES, public virtual IServiceGestion
   using TServiceRES::TServiceRES;
   bool Deposes = false;
   void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine& AAnciennes,
-                                                      const TypeDomaine&, uint32_t, bool,
+                                                      const TypeDomaine&, bool, bool,
                                                       bool& ADeposes) override {
     J->Noter("Frequences.Maj " + VersUtf8(AAnciennes.ToString()));
     ADeposes = Deposes;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/noyau/FormatDate.h"
+#include "school/model/FrequencesFeries.h"
 #include "school/model/ParametresAnnee.h"
 #include "school/model/tests/HarnaisParametres.h"
 
@@ -198,6 +199,51 @@ TEST(ParametresAnnee, OperationsSemainesAEtB) {
     EXPECT_EQ(Semaines(d[QZ1]), c.A);
     EXPECT_EQ(Semaines(d[QZ2]), c.B);
     EXPECT_EQ(Semaines(d[H]), c.Toutes);
+  }
+}
+
+// The sets after a change of the complete holiday weeks, weeks 1..8 in the
+// year (9..52 stay holidays): the sets start alternating over the weeks
+// that were not holidays.
+TEST(ParametresAnnee, SemainesAEtBApresChangementDesFeries) {
+  using enum TypeFrequencePlace;
+  auto Semaines = [](std::initializer_list<int32_t> AListe) {
+    TypeDomaine d;
+    d.AjouterIntervalle(9, 52);
+    for (int32_t w : AListe) d.AjouterSemaine(w);
+    return d;
+  };
+  struct TCas {
+    const char* Nom;
+    TypeDomaine Anciennes, Nouvelles;
+    bool Repercussion;
+    UString A, B, Toutes;
+  };
+  const TCas LCas[] = {
+      {"a holiday week leaves the three sets, the next weeks keep their letters", Semaines({}), Semaines({3}),
+       false, u"[1,5,7]", u"[2,4,6,8]", u"[1..2,4..8]"},
+      {"with repercussion every later week swaps", Semaines({}), Semaines({3}), true, u"[1,4,6,8]", u"[2,5,7]",
+       u"[1..2,4..8]"},
+      {"a week given back after a week A is a week B", Semaines({4}), Semaines({}), false, u"[1,3,6,8]",
+       u"[2,4..5,7]", u"[1..8]"},
+      {"the same with repercussion: the rhythm restarts after it", Semaines({4}), Semaines({}), true,
+       u"[1,3,5,7]", u"[2,4,6,8]", u"[1..8]"},
+      {"a week given back first in the year is a week A", Semaines({1}), Semaines({}), false, u"[1..2,4,6,8]",
+       u"[3,5,7]", u"[1..8]"},
+      {"two weeks given back alternate between themselves", Semaines({4, 5}), Semaines({}), false, u"[1,3,5,7]",
+       u"[2,4,6,8]", u"[1..8]"},
+      {"a run given back around a week still a holiday", Semaines({4, 5, 6}), Semaines({5}), false,
+       u"[1,3,6,8]", u"[2,4,7]", u"[1..4,6..8]"},
+      {"no change", Semaines({4}), Semaines({4}), true, u"[1,3,6,8]", u"[2,5,7]", u"[1..3,5..8]"},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    TypeDomainesFrequences d;
+    TParametresAnnee::AlternerSemaines(c.Anciennes, d);
+    MajFrequencesApresModifSemainesFeriees(d, c.Anciennes, c.Nouvelles, c.Repercussion);
+    EXPECT_EQ(d[QZ1].ToString(), c.A);
+    EXPECT_EQ(d[QZ2].ToString(), c.B);
+    EXPECT_EQ(d[H].ToString(), c.Toutes);
   }
 }
 

@@ -152,8 +152,8 @@ class TServicesEDTEssai : public TObjetInterfacable,
   }
   // --- IServiceGestionFrequences
   void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine& a, const TypeDomaine& n,
-                                                      uint32_t c, bool d, bool& ADeposes) override {
-    Noter("MajDomainesFrequences", " " + D(a) + " " + D(n) + " " + N(c) + (d ? " 1" : " 0"));
+                                                      bool r, bool d, bool& ADeposes) override {
+    Noter("MajDomainesFrequences", " " + D(a) + " " + D(n) + (r ? " 1" : " 0") + (d ? " 1" : " 0"));
     ADeposes = CoursDeposes;
   }
   // --- IServiceSalle
