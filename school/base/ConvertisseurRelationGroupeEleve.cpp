@@ -16,7 +16,7 @@
 #include "school/interfaces/ServiceSco_Groupe.h"
 #include "school/interfaces/ServiceSco_ParametresConfiguration.h"
 #include "school/interfaces/ServiceSco_PartieDeClasse.h"
-#include "school/interfaces/ServiceSco_PartitionCreation.h"
+#include "school/interfaces/ServiceSco_Partition.h"
 #include "school/interfaces/ServiceSco_RelationPartiesDeClasse.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/model/ParametresAnnee.h"
@@ -378,7 +378,7 @@ void TConvertisseurRelationGroupeEleveQRVAvant22::FairePlace(uint32_t ANumeroEle
               ANumeroEleve, TypeGenreRessource::Classe, c, ADebut, AFin, true, T);
           if (T.empty()) return;
           // A test part standing for the pupil in the class.
-          IPtr<IServicePartitionCreation> LPartitions = Service<IServicePartitionCreation>(FBase);
+          IPtr<IServicePartition> LPartitions = Service<IServicePartition>(FBase);
           IPtr<IServicePartieDeClasse> LParties = Service<IServicePartieDeClasse>(FBase);
           uint32_t LPartition = 0, LPartie = 0;
           if (LGAEV) {

@@ -130,7 +130,7 @@ IPtr<IResultat> TServiceAnnulationCoursDirect::ModifierDomaineTableau(std::span<
   TXiAnnulationCours* t = FBase->XiAnnulationCours();
   IPtr<IResultat> r;
   EnTransaction(FBase, [&] {
-    r = ExecuterSurTableau(CreerResultatModificationTableauPartielle(int32_t(ATableauAnnulations.size())), t,
+    r = ExecuterSurTableau(CreerResultatModificationTableauPartielle(0), t,
                            ATableauAnnulations, AOption, [&](uint32_t n) {
                              TypeAnnulationCours a;
                              t->LireExistant(n, a);
@@ -158,7 +158,7 @@ void TServiceAnnulationCoursDirect::Supprimer(uint32_t ANumeroAnnulationCours) {
 
 IPtr<IResultat> TServiceAnnulationCoursDirect::SupprimerTableau(std::span<const uint32_t> ATableauAnnulations,
                                                                 const TypeOptionOperationTableau& AOption) {
-  return ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(int32_t(ATableauAnnulations.size())),
+  return ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(0),
                             FBase->XiAnnulationCours(), ATableauAnnulations, AOption,
                             [&](uint32_t n) { Supprimer(n); });
 }

@@ -171,6 +171,12 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
   mutable uint32_t FCoursParAppelMax = 0;
   uint32_t DupliquerModele(uint32_t AModele, uint32_t& ACoursPere, const TypeDomaine& ADomaine, int32_t ADuree,
                            TypeModeDuplicationCours AMode);
+  // What a duplicate takes of its model beside the record and relations:
+  // the precision entries of a copied relation, the availabilities and
+  // family relations, the memos over the duplicate's weeks.
+  void CopierSaisiesPrecision(uint32_t ARelationModele, uint32_t ARelation);
+  void CopierAnnexesDuplicata(uint32_t AModele, uint32_t ADuplicata);
+  void CopierMemosDuplicata(uint32_t AModele, uint32_t ADuplicata, const TypeDomaine& W);
 
  protected:
   void DeclarerProxies() override;

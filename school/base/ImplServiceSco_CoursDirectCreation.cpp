@@ -16,6 +16,10 @@
 #include "school/interfaces/ExceptionsServicesSco.h"
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/interfaces/ServiceSco_CoursGenantSession.h"
+#include "school/interfaces/ServiceSco_Disponibilite.h"
+#include "school/interfaces/ServiceSco_MemoCours.h"
+#include "school/interfaces/ServiceSco_RelationFamille.h"
+#include "school/interfaces/ServiceSco_SaisiePrecision.h"
 #include "school/interfaces/ServiceSco_RelationCoursServiceGEP.h"
 #include "school/interfaces/ServiceSco_RessourceCoursDirect.h"
 #include "school/interfaces/ServiceSco_SubstitutDirect.h"
@@ -24,12 +28,16 @@
 #include "school/model/TableSco_Alternance.h"
 #include "school/model/TableSco_Calendrier.h"
 #include "school/model/TableSco_Classe.h"
+#include "school/model/TableSco_Disponibilite.h"
+#include "school/model/TableSco_MemoCours.h"
 #include "school/model/TableSco_Matiere.h"
 #include "school/model/TableSco_Ponderation.h"
 #include "school/model/TableSco_RelationClassePP.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
 #include "school/model/TableSco_RelationCoursServiceGEP.h"
 #include "school/model/TableSco_RelationGroupeComposante.h"
+#include "school/model/TableSco_SaisiePrecision.h"
+#include "school/model/TablesScoAdministration.h"
 #include "school/queries/RequetesAlternance.h"
 #include "school/queries/RequetesDivers.h"
 #include "school/queries/RequetesDomaines.h"
@@ -296,9 +304,11 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimples(
         if (!LRefus.empty()) throw ERessourceRefuseeDansCours(Charger(RS_CreationRessourceRefusee));
       }
     }
-    // The family service does not take sub-families yet: refused rather
-    // than silently dropped.
-    if (!ASousFamilles.empty()) LeverOperationNonApplicable(u"IServiceRelationFamille.MettreAJourSousFamillesElements");
+    if (!ASousFamilles.empty()) {
+      const std::vector<uint32_t> LSousFamilles(ASousFamilles.begin(), ASousFamilles.end());
+      ServiceRequis<IServiceRelationFamille>(FBase)->MettreAJourSousFamillesElements(FAM_Cours, r, LSousFamilles, {},
+                                                                                     OOT_ContinuerSiErreur);
+    }
     return r;
   });
 }
@@ -553,7 +563,7 @@ uint32_t TServiceCoursDirect::DupliquerModele(uint32_t AModele, uint32_t& ACours
       x.DomaineRelation = x.DomaineRelation * W;
       if (x.DomaineRelation.EstVide()) continue;
       x.NumeroCours = LDuplicata;
-      DoCreerRelationCoursRessource(x);
+      CopierSaisiesPrecision(n, DoCreerRelationCoursRessource(x));
     }
     if (AMode == dupFractionnement) {
       const std::vector<uint32_t> LGEP = FBase->XiRelationCoursServiceGEP()->ListerParCours(AModele);
@@ -567,6 +577,7 @@ uint32_t TServiceCoursDirect::DupliquerModele(uint32_t AModele, uint32_t& ACours
     } else if (d.Parente != TypeParenteCours::CoursFils) {
       AccorderNomGroupeGEP(LDuplicata);
     }
+    CopierAnnexesDuplicata(AModele, LDuplicata);
     if (LAlternance) {
       TypeCours x;
       LireCours(LDuplicata, x);
@@ -574,6 +585,8 @@ uint32_t TServiceCoursDirect::DupliquerModele(uint32_t AModele, uint32_t& ACours
       if (!ModifierAlternance(LCours, W, FBase->RequetesAlternance()->AlternanceDuCours(x)).empty())
         throw EEtapeRefusee(Charger(RS_DuplicataAlternance));
     }
+    if (M.Parente != TypeParenteCours::CoursPere && AMode != dupCreerSurModele && AMode != dupDupliquerEnSimple)
+      CopierMemosDuplicata(AModele, LDuplicata, W);
     if (M.Parente == TypeParenteCours::CoursPere && AMode != dupDupliquerEnSimple) {
       const std::vector<uint32_t> LSons = FBase->XiCours()->ListerCoursFils(AModele);
       const std::vector<uint32_t> LDuplicatas = Dupliquer(LSons, LDuplicata, W, 0, AMode);
@@ -588,6 +601,51 @@ uint32_t TServiceCoursDirect::DupliquerModele(uint32_t AModele, uint32_t& ACours
   } catch (...) {
     t->Rollback();
     throw;
+  }
+}
+
+void TServiceCoursDirect::CopierSaisiesPrecision(uint32_t ARelationModele, uint32_t ARelation) {
+  TXiSaisiePrecision* t = FBase->XiSaisiePrecision();
+  const std::vector<uint32_t> LSaisies = t->ListerParRelationCoursRessource(ARelationModele);
+  if (LSaisies.empty()) return;
+  IPtr<IServiceSaisiePrecision> s = ServiceRequis<IServiceSaisiePrecision>(FBase);
+  for (uint32_t n : LSaisies) {
+    TypeSaisiePrecision x;
+    t->LireExistant(n, x);
+    x.Ident = 0;
+    x.NumeroRelationCoursRessource = ARelation;
+    uint32_t LCree = 0;
+    s->CreerSurModele(x, LCree);
+  }
+}
+
+void TServiceCoursDirect::CopierAnnexesDuplicata(uint32_t AModele, uint32_t ADuplicata) {
+  if (!FBase->XiDisponibilite()->ListerDisponibilitesDArticle(AModele, TypeGenreArticleDispo::GA_Cours).empty())
+    ServiceRequis<IServiceDisponibilite>(FBase)->CopierArticle(TypeGenreArticleDispo::GA_Cours, AModele, ADuplicata,
+                                                               OOT_ContinuerSiErreur);
+  // The family relations have no index by element: the service finds them
+  // itself when it is there; without it, a model filed in a family is
+  // refused rather than copied without them.
+  IPtr<IServiceRelationFamille> LFamilles = ServiceRecense<IServiceRelationFamille>(FBase);
+  if (!LFamilles) {
+    TXiRelationFamille* t = FBase->XiRelationFamille();
+    for (uint32_t n : *t)
+      if (const TypeRelationFamille* f = t->TrouverArticle(n);
+          f && f->GenreFamilleElement == FAM_Cours && f->NumeroElement == AModele)
+        LFamilles = ServiceRequis<IServiceRelationFamille>(FBase);
+    if (!LFamilles) return;
+  }
+  LFamilles->CopierArticles(FAM_Cours, AModele, ADuplicata, OOT_ContinuerSiErreur);
+}
+
+void TServiceCoursDirect::CopierMemosDuplicata(uint32_t AModele, uint32_t ADuplicata, const TypeDomaine& W) {
+  TXiMemoCours* t = FBase->XiMemoCours();
+  const std::vector<uint32_t> LMemos = t->ListerMemosDuCoursSurDomaine(AModele, W);
+  if (LMemos.empty()) return;
+  IPtr<IServiceMemoCours> s = ServiceRequis<IServiceMemoCours>(FBase);
+  for (uint32_t n : LMemos) {
+    const TypeMemoCours& m = t->Article(n);
+    s->Affecter(ADuplicata, m.Domaine * W, m.Libelle);
   }
 }
 

@@ -6,7 +6,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/ServicesAssociation.h"
-#include "school/interfaces/ServiceSco_SubstitutDirect.h"
+#include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/TableSco_Cours.h"
 #include "school/model/TableSco_EtiquetteCours.h"
@@ -367,9 +367,12 @@ void TServiceRelationCoursSubstitut::EnleverSubstituts(uint32_t ANumeroCoursNorm
       LDomaine = ADomaine;
     else
       continue;
-    IPtr<IServiceSubstitutDirect> s = ServiceRecense<IServiceSubstitutDirect>(FBase);
-    if (!s) throw Exception(Format(RS_ServiceNonRecense, {IServiceSubstitutDirect::IID.VersTexte()}));
-    s->EnleverDomaineSubstitut(LSubstitut, LDomaine, ANumeroDeposant, cForcerSemainesMemeVerrouillees);
+    // Forcing through locked weeks is the server's own work here, whoever
+    // sent the request: the internal facade's form, not the direct
+    // service's, whose forcing argument is an administrator's.
+    IPtr<IServiceSubstitut> s = ServiceRecense<IServiceSubstitut>(FBase);
+    if (!s) throw Exception(Format(RS_ServiceNonRecense, {IServiceSubstitut::IID.VersTexte()}));
+    s->EnleverDomaineSubstitutMemeVerrouille(LSubstitut, LDomaine, ANumeroDeposant);
   }
   LTransaction.Terminer();
 }

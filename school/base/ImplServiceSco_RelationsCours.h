@@ -74,7 +74,8 @@ class TServiceRelationCoursSubstitut : public TServiceNebrix, public virtual ISe
   void Supprimer(uint32_t ANumeroRelation) override;
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableau,
                                    const TypeOptionOperationTableau& AOption) override;
-  // Forces locked weeks: its remote right is to administer.
+  // Forces locked weeks through the substitute facade (IServiceSubstitut),
+  // inside any request; its remote right is to administer.
   void EnleverSubstituts(uint32_t ANumeroCoursNormal, const TypeDomaine& ADomaine, uint32_t ANumeroDeposant) override;
 
  protected:

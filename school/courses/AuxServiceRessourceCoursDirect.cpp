@@ -6,16 +6,28 @@
 #include "database/ServiceBaseXi.h"
 #include "engine/AnalyseurSuperposition.h"
 #include "engine/TransactionAnnulee.h"
+#include "engine/TransfertCours.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/interfaces/ExceptionsServices.h"
+#include "school/interfaces/ExceptionsServicesSco.h"
 #include "school/interfaces/ExceptionsSubstitut.h"
 #include "school/interfaces/ServiceSco_CahierDeTexte.h"
 #include "school/interfaces/ServiceSco_Cours.h"
+#include "school/interfaces/ServiceSco_CoursHistorique.h"
+#include "school/interfaces/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/ServiceSco_ModificationRessource.h"
+#include "school/interfaces/ServiceSco_SaisiePrecision.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/model/ParametresAnnee.h"
+#include "school/model/TableSco_Cours.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/TableSco_RelationGroupeComposante.h"
+#include "school/queries/RequetesCours.h"
+#include "school/queries/RequetesDivers.h"
 #include "school/queries/RequetesDomaines.h"
+#include "school/queries/RequetesRessource.h"
+#include "valeurs/EnumeresModele.h"
 #include "service/ResultatBase.h"
 
 namespace tessaron {
@@ -120,6 +132,9 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesCours(uint32_t 
   if (C.StatutCours != TypeStatutCours::EnseignementNormal)
     throw EArgumentInvalide(Charger(RS_ModifSubstitutViaNormal));
   FOptionsCours = FOptions;
+  FSaisiesRendues.clear();
+  FRelationAjoutee = 0;
+  FFilsARemplacer.clear();
   // 2.
   TypeDomaine LOperation = DomaineAuxPeriodes(FBase, FDomaine, C.NumeroCalendrier);
   if (!FOptions.Contient(cAussiDomaineCloture)) {
@@ -133,7 +148,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesCours(uint32_t 
   const TypeDomaine LCoupe = LOperation;
   // 3.
   if (!(C.DomainePotentiel <= FDomaineEffectif) &&
-      (C.Parente != TypeParenteCours::CoursSimple || C.CoEnseignement)) {
+      (C.Parente != TypeParenteCours::CoursSimple || C.CoEnseignement) && !FeriePurAutorise(C, FDomaineEffectif)) {
     uint32_t LCree = 0;
     const TypeRefus LRefus =
         ServiceRequis<IServiceCours>(FBase)->Fractionner(ACours, FDomaineEffectif, cModeManuel, LCree);
@@ -178,6 +193,19 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesCours(uint32_t 
       }
   }
   if (LChoisies.size() >= 2) FOptionsCours.Inclure(cModificationCollective);
+  // Pupils' kinds stay with CorrigerRelationsDesFils: a son may not change
+  // them apart from its brothers (step 5).
+  if (C.Parente == TypeParenteCours::CoursPere && !FRemplacees.empty() && !FRemplacantes.empty() &&
+      (FGenre == G::Professeur || FGenre == G::Salle))
+    for (uint32_t f : FBase->XiCours()->ListerCoursFils(ACours)) {
+      if (f == ACours) continue;
+      for (uint32_t n : FRemplacees)
+        if (!tr->ListerRelationsDuCoursEtRessourceSurDomaine(f, FGenre, n, LCoupe).empty()) {
+          FFilsARemplacer.push_back(f);
+          break;
+        }
+    }
+  if (TypeCodeRefus r = RemplacerDansLesFils(); r != CODE_REFUS_OK) return r;
   // 7.
   for (uint32_t r : LChoisies) {
     TypeRelationCoursRessource x;
@@ -185,7 +213,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesCours(uint32_t 
     std::vector<uint32_t> LCreees;
     const TypeCodeRefus LCode =
         FService->ModifierDomaineRelation(FDateEffet, r, x.DomaineRelation - LCoupe, FGenre, FRemplacantes,
-                                          FOptionsCours, LCreees);
+                                          FOptionsCours, LCreees, FGenre == G::Professeur ? &FSaisiesRendues : nullptr);
     if (LCode != CODE_REFUS_OK) return LCode;
     FCreees.insert(FCreees.end(), LCreees.begin(), LCreees.end());
     if (x.GenreRessource == FGenre) MarquerRessource(x.NumeroRessource);
@@ -205,6 +233,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesCours(uint32_t 
       return CODE_REFUS_EXCEPTION;
     }
     if (LCode != CODE_REFUS_OK) return LCode;
+    RendreSaisiesPrecision(FRelationAjoutee);
     MarquerRessource(n);
     if (C.Parente != TypeParenteCours::CoursPere && FGenre != G::Groupe && RacinePlacee(FBase, ACours)) {
       try {
@@ -215,7 +244,9 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesCours(uint32_t 
     }
   }
   // 10.
-  if (FOptions.Contient(cAffecteCalendrierPreferentiel)) CalendrierPreferentiel(ACours);
+  if (FOptions.Contient(cAffecteCalendrierPreferentiel) &&
+      (FGenre == G::Groupe || FGenre == G::Classe || FGenre == G::PartieDivision))
+    return CalendrierPreferentiel(ACours);
   return CODE_REFUS_OK;
 }
 
@@ -231,6 +262,9 @@ void TAuxServiceRessourceCoursDirect::FairePlace(uint32_t ACours, uint32_t ARess
   if (!s) return;
   TypePlaceEtDuree p;
   FBase->XiCours()->GetPlaceEtDuree(ACours, p);
+  // The weeks the new resource is absent are cancelled first: no room is
+  // made on them.
+  AnnulerPourAbsences(FBase, ACours, p);
   TypeDomaine W = p.Domaine * FDomaineEffectif;
   for (uint32_t a : FBase->XiAnnulationCours()->ListerAnnulationsDuCours(ACours))
     W.EnleverDomaine(FBase->XiAnnulationCours()->Article(a).DomaineAnnulation);
@@ -239,7 +273,59 @@ void TAuxServiceRessourceCoursDirect::FairePlace(uint32_t ACours, uint32_t ARess
                          FOptions.Contient(cSansSupprimerSubstitut) ? cForcerNon : cForcerSemainesSaufVerrouillees);
 }
 
-void TAuxServiceRessourceCoursDirect::CalendrierPreferentiel(uint32_t) {}
+TypeCodeRefus TAuxServiceRessourceCoursDirect::CalendrierPreferentiel(uint32_t ACours) {
+  // The calendar the course's classes and parts share, when they share one.
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  std::vector<TypeGenreRessourceEtNumero> LClasses;
+  for (uint32_t r : tr->ListerRelationsDuCours(ACours)) {
+    const TypeRelationCoursRessource& x = tr->Article(r);
+    if (x.GenreRessource == G::Classe || x.GenreRessource == G::PartieDivision)
+      LClasses.push_back({x.GenreRessource, x.NumeroRessource});
+  }
+  bool LPlusieurs = false;
+  const uint32_t LCalendrier = FBase->RequetesRessource()->CalendrierCommunDesComposantes(LClasses, LPlusieurs);
+  if (LPlusieurs || LCalendrier == 0 || LCalendrier == FBase->XiCours()->Article(ACours).NumeroCalendrier)
+    return CODE_REFUS_OK;
+  if (!FBase->RequetesCours()->DomainesConformesAuCalendrier(ACours, LCalendrier)) return CODE_REFUS_OK;
+  const uint32_t LCours[1] = {ACours};
+  const TypeRefusMultiple r = ServiceRequis<IServiceCours>(FBase)->ModifierCalendrier(LCours, LCalendrier);
+  return r.empty() ? CODE_REFUS_OK : r.front().CodeRefus;
+}
+
+bool TAuxServiceRessourceCoursDirect::FeriePurAutorise(const TypeCours& C, const TypeDomaine& W) const {
+  if (!FOptions.Contient(cAutoriserAjoutFeriePur)) return false;
+  const TypeDomaine LFrequence =
+      FBase->ParametresAnnee()->GetDomaineFrequence(FrequencePlaceDeGenrePeriode(C.Periode));
+  return (W * LFrequence).EstVide();
+}
+
+void TAuxServiceRessourceCoursDirect::RendreSaisiesPrecision(uint32_t ARelation) {
+  if (FSaisiesRendues.empty() || ARelation == 0) return;
+  IPtr<IServiceSaisiePrecision> s = ServiceRequis<IServiceSaisiePrecision>(FBase);
+  for (TypeSaisiePrecision x : FSaisiesRendues) {
+    x.Ident = 0;
+    x.NumeroRelationCoursRessource = ARelation;
+    uint32_t LCree = 0;
+    s->CreerSurModele(x, LCree);
+  }
+  // Moved once, to the first replacing teacher.
+  FSaisiesRendues.clear();
+}
+
+TypeCodeRefus TAuxServiceRessourceCoursDirect::RemplacerDansLesFils() {
+  if (FFilsARemplacer.empty()) return CODE_REFUS_OK;
+  // Before the father's own change, whose correction of the sons would
+  // only take the replaced resource away: the sons make the same
+  // replacement, without going back up to the father.
+  TypeOptionsModifRessource LOptions = FOptions;
+  LOptions.Inclure(cSansAjouterAuPere);
+  TAuxServiceRessourceCoursDirect LFils(FService, FDateEffet, FFilsARemplacer, FGenre, FRemplacees, FRemplacantes,
+                                        FDomaine, LOptions);
+  LFils.IgnorerCours(FIgnores);
+  if (!LFils.Executer().empty()) return CODE_REFUS_CORRECTION_FILS;
+  FCreees.insert(FCreees.end(), LFils.RelationsCreees().begin(), LFils.RelationsCreees().end());
+  return CODE_REFUS_OK;
+}
 
 int32_t TAuxServiceRessourceCoursDirect::NombreOccurrences(uint32_t ARessource) const {
   int32_t n = 1;
@@ -261,6 +347,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterRessourceCours(uint32_t AC
   if (TypeCodeRefus r = VerifierPlace(ACours, C, ARessource, W); r != CODE_REFUS_OK) return r;
   uint32_t LRelation = 0;
   if (TypeCodeRefus r = CreerOuEtendreRelation(ACours, C, ARessource, W, LRelation); r != CODE_REFUS_OK) return r;
+  FRelationAjoutee = LRelation;
   return CompleterRelation(ACours, C, LRelation, ARessource);
 }
 
@@ -276,6 +363,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjout(uint32_t ACours, co
     if (NombreOccurrences(ARessource) == 1) return CODE_REFUS_SUPERPOSITION_MEME_COURS;
     W = FDomaineEffectif;
   }
+  if (!(W == ToutesSemaines())) W = W * FBase->ParametresAnnee()->GetDomaineAnneeScolaire();
   if (W.EstVide()) return CODE_REFUS_COURS_CLOTURE;
   if (!((FGenre == G::Professeur || FGenre == G::Salle) && NombreOccurrences(ARessource) > 1)) {
     // The courses of the replaced resources are left aside.
@@ -285,7 +373,8 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjout(uint32_t ACours, co
         LIgnores.push_back(tr->Article(r).NumeroCours);
     for (uint32_t r : tr->ListerRelationsDeRessourceSurDomaine(FGenre, ARessource, W)) {
       const uint32_t LAutre = tr->Article(r).NumeroCours;
-      if (LAutre == ACours || LAutre == C.NumeroCoursPere ||
+      // The course's own family shares its resources.
+      if (LAutre == ACours || LAutre == C.NumeroCoursPere || FBase->XiCours()->GetNumeroCoursPere(LAutre) == ACours ||
           std::find(LIgnores.begin(), LIgnores.end(), LAutre) != LIgnores.end())
         continue;
       if (FBase->XiCours()->GetStatutCours(LAutre) != TypeStatutCours::EnseignementNormal) continue;
@@ -305,6 +394,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjout(uint32_t ACours, co
 TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierPlace(uint32_t ACours, const TypeCours& C,
                                                              uint32_t ARessource, const TypeDomaine& W) {
   if (C.Parente == TypeParenteCours::CoursPere && FGenre != G::Professeur) return CODE_REFUS_OK;
+  if (FeriePurAutorise(C, W)) return CODE_REFUS_OK;
   if (!RacinePlacee(FBase, ACours)) return CODE_REFUS_OK;
   TypePlaceEtDuree LEmplacement;
   FBase->XiCours()->GetPlaceEtDuree(ACours, LEmplacement);
@@ -380,6 +470,21 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::CompleterRelation(uint32_t ACours
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   TypeRelationCoursRessource R;
   tr->LireExistant(ARelation, R);
+  // A simple course with a single teacher over the relation's weeks: the
+  // relation takes the group name of the course's national service.
+  if (C.Parente == TypeParenteCours::CoursSimple) {
+    std::vector<uint32_t> LProfs;
+    for (uint32_t r : tr->ListerRelationsDuCoursDeGenreSurDomaine(ACours, G::Professeur, R.DomaineRelation))
+      if (const uint32_t p = tr->Article(r).NumeroRessource;
+          std::find(LProfs.begin(), LProfs.end(), p) == LProfs.end())
+        LProfs.push_back(p);
+    if (LProfs.size() == 1)
+      if (const UString LNom = FBase->RequetesServiceGEP()->NomGroupeGEPDeCours(ACours);
+          !LNom.empty() && LNom != R.NomGroupe) {
+        R.NomGroupe = LNom;
+        FService->DoModifierRelationCoursRessource(ARelation, R);
+      }
+  }
   // The group's components follow it.
   if (FGenre == G::Groupe && !FOptions.Contient(cSansGererComposantes)) {
     for (const TypeGenreRessourceEtNumero& k :
@@ -448,7 +553,19 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterAuPere(uint32_t ARelation)
       if (n >= 0) return CODE_REFUS_OK;
     } else {
       if (R.DomaineRelation <= D) return CODE_REFUS_OK;
-      return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+      // Missing only on public holidays of the father: its relation
+      // stretches over them.
+      TypeCours LCoursPere;
+      FService->LireCours(LPere, LCoursPere);
+      if (!FeriePurAutorise(LCoursPere, R.DomaineRelation - D)) return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+      const std::vector<uint32_t> LRelationsPere =
+          tr->ListerRelationsDuCoursEtRessourceSurDomaine(LPere, R.GenreRessource, R.NumeroRessource, R.DomaineRelation);
+      if (LRelationsPere.empty()) return CODE_REFUS_SUPERPOSITION_MEME_COURS;
+      TypeRelationCoursRessource x;
+      tr->LireExistant(LRelationsPere.front(), x);
+      x.DomaineRelation = x.DomaineRelation + R.DomaineRelation;
+      FService->DoModifierRelationCoursRessource(LRelationsPere.front(), x);
+      return CODE_REFUS_OK;
     }
   }
   // 4.
@@ -476,8 +593,8 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterAuPere(uint32_t ARelation)
 // --- Detaching a resource before its deletion
 
 void DetacherRessourceDesCours(TBaseXiSco* ABase, TypeGenreRessource AGenre, uint32_t ARessource,
-                               TypeForcageSubstitut, TypeOptionsModifRessource AOptions,
-                               std::span<const uint32_t> ACoursASupprimer, std::span<const uint32_t>,
+                               TypeForcageSubstitut AForcer, TypeOptionsModifRessource AOptions,
+                               std::span<const uint32_t> ACoursASupprimer, std::span<const uint32_t> ACoursHistoriques,
                                std::span<const uint32_t> ACoursSubstituts) {
   TypeDateEffet LDate;
   LDate.PermetAction = true;
@@ -489,8 +606,23 @@ void DetacherRessourceDesCours(TBaseXiSco* ABase, TypeGenreRessource AGenre, uin
     LFacade->Supprimer(LDate, ACoursASupprimer,
                        TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
   // 2.
+  for (uint32_t h : ACoursHistoriques)
+    if (tc->ArticleExiste(h))
+      ServiceRequis<IServiceCoursHistorique>(ABase)->Supprimer(h, ToutesSemaines(), 0, false);
   for (uint32_t s : ACoursSubstituts)
     if (tc->ArticleExiste(s)) ServiceRequis<IServiceSubstitut>(ABase)->EnleverDomaineSubstitutMemeVerrouille(s, ToutesSemaines(), 0);
+  // 3. Nothing forced: a group whose marks, evaluations or internships
+  // need the component refuses, and the resource stays.
+  if (AGenre == G::Classe || AGenre == G::PartieDivision) {
+    TXiRelationGroupeComposante* tg = ABase->XiRelationGroupeComposante();
+    std::vector<uint32_t> LGroupes;
+    for (uint32_t k : tg->ListerRelationsDeComposante(ARessource, AGenre))
+      LGroupes.push_back(tg->Article(k).NumeroGroupe);
+    for (uint32_t g : LGroupes)
+      if (ServiceRequis<IServiceGestionGroupe>(ABase)->SupprimerUneComposanteDuGroupe(LDate, g, ARessource, AGenre,
+                                                                                  false, false, false, false, true) == 0)
+        throw EResultat(Nouveau<TResultatBaseModificationElementImpossible>());
+  }
   // 4. Normal courses, then (not for a teacher) their sons.
   const uint32_t LRessource[1] = {ARessource};
   for (bool LFils : {false, true}) {
@@ -506,6 +638,27 @@ void DetacherRessourceDesCours(TBaseXiSco* ABase, TypeGenreRessource AGenre, uin
     if (!LCours.empty())
       LFacade->ModifierRessources(LDate, LCours, AGenre, std::vector<uint32_t>(LRessource, LRessource + 1), {},
                                   TypeDomaineHebdomadaire(ToutesSemaines()), AOptions);
+  }
+  // 5. A substitute that cannot do without the resource loses its weeks.
+  std::vector<uint32_t> LSubstituts;
+  for (uint32_t r : tr->ListerRelationsParRessource(ARessource, AGenre)) {
+    const uint32_t c = tr->Article(r).NumeroCours;
+    const TypeStatutCours s = tc->GetStatutCours(c);
+    if ((s == TypeStatutCours::EnseignementRemplacement || s == TypeStatutCours::EnseignementAnnule ||
+         s == TypeStatutCours::EnseignementPermanence) &&
+        std::find(LSubstituts.begin(), LSubstituts.end(), c) == LSubstituts.end())
+      LSubstituts.push_back(c);
+  }
+  for (uint32_t c : LSubstituts) {
+    if (!tc->ArticleExiste(c)) continue;
+    TypePlaceEtDuree p;
+    tc->GetPlaceEtDuree(c, p);
+    IPtr<IServiceSubstitut> s = ServiceRequis<IServiceSubstitut>(ABase);
+    try {
+      s->ModifierRessourceSubstitut(c, AGenre, ARessource, 0, 0, p.Domaine, p.Domaine, p.Place, p.Duree, AForcer, {});
+    } catch (const EDomaineRefusePourCours&) {
+      s->EnleverDomaineSubstitutMemeVerrouille(c, ToutesSemaines(), 0);
+    }
   }
   // 6.
   for (uint32_t r : tr->ListerRelationsParRessource(ARessource, AGenre)) {

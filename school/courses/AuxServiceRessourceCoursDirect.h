@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "school/courses/ImplServiceSco_RessourceCoursDirect.h"
+#include "school/model/TableSco_SaisiePrecision.h"
 
 namespace tessaron {
 
@@ -54,8 +55,17 @@ class TAuxServiceRessourceCoursDirect {
   TypeCodeRefus CompleterRelation(uint32_t ACours, const TypeCours& C, uint32_t ARelation, uint32_t ARessource);
   void MarquerRessource(uint32_t ARessource);
   void FairePlace(uint32_t ACours, uint32_t ARessource);
-  void CalendrierPreferentiel(uint32_t ACours);
+  TypeCodeRefus CalendrierPreferentiel(uint32_t ACours);
   int32_t NombreOccurrences(uint32_t ARessource) const;
+  // Under cAutoriserAjoutFeriePur: W holds no week of the frequency of the
+  // course's period (only public holidays), so nothing there needs room.
+  bool FeriePurAutorise(const TypeCours& C, const TypeDomaine& W) const;
+  // The precision entries handed back by the replaced teacher, created on
+  // the relation of the replacing one.
+  void RendreSaisiesPrecision(uint32_t ARelation);
+  // A father's replacement passed to the sons that hold a replaced
+  // resource, each in a nested run.
+  TypeCodeRefus RemplacerDansLesFils();
 
   TServiceRessourceCoursDirect* FService;
   TBaseXiSco* FBase;
@@ -71,6 +81,12 @@ class TAuxServiceRessourceCoursDirect {
   TypeOptionsModifRessource FOptionsCours;
   std::vector<uint32_t> FCreees;
   std::vector<uint32_t> FIgnores;
+  // Of the course being changed: the precision entries of the replaced
+  // teacher, the relation last created or extended by an addition, a
+  // father's sons that held a replaced resource.
+  std::vector<TypeSaisiePrecision> FSaisiesRendues;
+  uint32_t FRelationAjoutee = 0;
+  std::vector<uint32_t> FFilsARemplacer;
 };
 
 // Takes the resource out of every course before its deletion: the courses

@@ -18,7 +18,7 @@
 #include "school/interfaces/ServiceSco_Groupe.h"
 #include "school/interfaces/ServiceSco_ParametresConfiguration.h"
 #include "school/interfaces/ServiceSco_PartieDeClasse.h"
-#include "school/interfaces/ServiceSco_PartitionCreation.h"
+#include "school/interfaces/ServiceSco_Partition.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/interfaces/ServiceSco_SubstitutDirect.h"
 #include "school/model/ParametresConfiguration.h"
@@ -625,7 +625,7 @@ bool TServiceCoursComplexe::EstPere(uint32_t ACours) const {
 
 uint32_t TServiceCoursComplexe::CreerPartitionNommee(const UString& ANom, uint32_t AClasse,
                                                      TypeGenreGenerationAutomatiquePartie AGenre, bool AGAEV) {
-  IPtr<IServicePartitionCreation> s = ServiceRequis<IServicePartitionCreation>(FBase);
+  IPtr<IServicePartition> s = ServiceRequis<IServicePartition>(FBase);
   // A refusal that is not a name conflict would come back at every try: the
   // tries are bounded like the candidates of the naming.
   for (int32_t LEssai = 1;; ++LEssai) {

@@ -12,7 +12,7 @@
 // written the locked weeks of the base are emptied and the compaction of
 // courses is suspended; both are put back on every exit. Partitions, class
 // parts and groups are created through the structure services
-// (IServicePartitionCreation, IServicePartieDeClasse, IServiceGroupe,
+// (IServicePartition, IServicePartieDeClasse, IServiceGroupe,
 // IServiceGestionGroupe); the courses change through the course facade
 // (IServiceCours). Rights: every operation modifies ("Base.Modifier").
 // Main thread only.

@@ -17,6 +17,7 @@
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/interfaces/ServiceSco_Groupe.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/TableSco_SaisiePrecision.h"
 #include "school/queries/RequetesAlternance.h"
 #include "school/queries/RequetesDomaines.h"
 #include "school/queries/RequetesGroupe.h"
@@ -195,7 +196,8 @@ TypeCodeRefus TServiceRessourceCoursDirect::ModifierDomaineRelation(const TypeDa
                                                                     TypeGenreRessource AGenreRemplacants,
                                                                     std::span<const uint32_t> ARemplacants,
                                                                     TypeOptionsModifRessource AOptions,
-                                                                    std::vector<uint32_t>& ACreees) {
+                                                                    std::vector<uint32_t>& ACreees,
+                                                                    std::vector<TypeSaisiePrecision>* ASaisiesRendues) {
   // 1.
   TSuspensionCompactage LCompactage(FBase);
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
@@ -273,6 +275,10 @@ TypeCodeRefus TServiceRessourceCoursDirect::ModifierDomaineRelation(const TypeDa
       if (CorrigerRelationsDesFils(ADateEffet, R, N, AGenreRemplacants, ARemplacants, AOptions, ACreees) !=
           CODE_REFUS_OK)
         return CODE_REFUS_CORRECTION_FILS;
+    }
+    if (ASaisiesRendues && R.GenreRessource == G::Professeur && !ARemplacants.empty()) {
+      TXiSaisiePrecision* ts = FBase->XiSaisiePrecision();
+      for (uint32_t n : ts->ListerParRelationCoursRessource(ARelation)) ASaisiesRendues->push_back(ts->Article(n));
     }
     DoSupprimerRelationCoursRessource(ARelation);
     if (LPereAConvertir && !AOptions.Contient(cConserverPereSansProf)) {

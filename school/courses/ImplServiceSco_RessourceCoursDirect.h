@@ -28,6 +28,7 @@
 namespace tessaron {
 
 class TAuxServiceRessourceCoursDirect;
+struct TypeSaisiePrecision;
 
 // What VerifierMultipliciteRelation weighs.
 struct TypeContexteMultiplicite {
@@ -92,11 +93,15 @@ class TServiceRessourceCoursDirect : public TServiceAccesCoursDirect, public vir
   // Sets the weeks of relation ARelation to ADomaine (empty: deletes it),
   // with its sons and group components; the relations created on the way
   // are added to ACreees. CODE_REFUS_OK when done; no transaction of its
-  // own (a refusal may leave writes behind: the caller rolls back).
+  // own (a refusal may leave writes behind: the caller rolls back). A
+  // teacher relation deleted with replacing resources hands its precision
+  // entries back in ASaisiesRendues (when given), for the replacing
+  // teacher; without replacement they go with the relation.
   TypeCodeRefus ModifierDomaineRelation(const TypeDateEffet& ADateEffet, uint32_t ARelation,
                                         const TypeDomaine& ADomaine, TypeGenreRessource AGenreRemplacants,
                                         std::span<const uint32_t> ARemplacants, TypeOptionsModifRessource AOptions,
-                                        std::vector<uint32_t>& ACreees);
+                                        std::vector<uint32_t>& ACreees,
+                                        std::vector<TypeSaisiePrecision>* ASaisiesRendues = nullptr);
   // The sons' relations with the father relation's resource (and, for a
   // class, with its parts) that meet its weeks, set to ADomaine.
   TypeCodeRefus CorrigerRelationsDesFils(const TypeDateEffet& ADateEffet, const TypeRelationCoursRessource& ARelation,

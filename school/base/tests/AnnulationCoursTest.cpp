@@ -4,6 +4,8 @@
 // replacement-request and marking services.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "school/base/ImplServiceSco_AnnulationCours.h"
@@ -165,6 +167,41 @@ TEST_F(AnnulationCours, ModifierDomaineTableauGardeHistorique) {
   // Adding weeks to it is allowed.
   Direct->ModifierDomaineTableau(std::vector<uint32_t>{h}, TypeDomaine(), SemainesDe(9, 9), OOT_AnnulerSiErreur);
   EXPECT_EQ(Semaines(h), SemainesDe(1, 4) + SemainesDe(9, 9));
+}
+
+// Both array operations count the elements done, not the elements asked.
+TEST_F(AnnulationCours, TableauxComptentLesSuccesReels) {
+  struct Cas {
+    const char* Nom;
+    std::function<IPtr<IResultat>(std::span<const uint32_t>, TypeOptionOperationTableau)> Appel;
+  };
+  const Cas LCas[] = {
+      {"ModifierDomaineTableau",
+       [&](std::span<const uint32_t> t, TypeOptionOperationTableau o) {
+         return Direct->ModifierDomaineTableau(t, SemainesDe(2, 2), TypeDomaine(), o);
+       }},
+      {"SupprimerTableau",
+       [&](std::span<const uint32_t> t, TypeOptionOperationTableau o) { return Direct->SupprimerTableau(t, o); }},
+  };
+  for (const Cas& k : LCas) {
+    SCOPED_TRACE(k.Nom);
+    const uint32_t a = Creer(cacManuelle, SemainesDe(1, 4), Cours(TypeStatutCours::EnseignementNormal, 1, 30));
+    const uint32_t b = Creer(cacManuelle, SemainesDe(1, 4), Cours(TypeStatutCours::EnseignementNormal, 1, 30));
+    const uint32_t LAbsente = b + 100;
+    IPtr<IResultat> r = k.Appel(std::vector<uint32_t>{a, LAbsente, b}, OOT_ContinuerSiErreur);
+    IPtr<IResultatOperationTableau> t = As<IResultatOperationTableau>(r);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GetNbSucces(), 2);
+    EXPECT_EQ(t->GetNbErreurs(), 1);
+    // All done: the success-returning form still counts only them.
+    const uint32_t c = Creer(cacManuelle, SemainesDe(1, 4), Cours(TypeStatutCours::EnseignementNormal, 1, 30));
+    r = k.Appel(std::vector<uint32_t>{c}, OOT_ContinuerSiErreurRetourSucces);
+    t = As<IResultatOperationTableau>(r);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GetNbSucces(), 1);
+    for (uint32_t n : {a, b, c})
+      if (Base->XiAnnulationCours()->ArticleExiste(n)) Base->XiAnnulationCours()->Supprimer(n);
+  }
 }
 
 TEST_F(AnnulationCours, SupprimerEmporteDemandesEtEtiquettes) {

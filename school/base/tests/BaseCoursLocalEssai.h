@@ -96,11 +96,78 @@ class TServiceCoursEssai : public TServiceInvocable {
   };
 TS_SUPPRESSION_COURS_ESSAI(RelationCoursServiceGEP, RelationCoursServiceGEP)
 TS_SUPPRESSION_COURS_ESSAI(CoursGenantSession, CoursGenantSession)
-TS_SUPPRESSION_COURS_ESSAI(Disponibilite, Disponibilite)
-TS_SUPPRESSION_COURS_ESSAI(RelationFamille, RelationFamille)
 TS_SUPPRESSION_COURS_ESSAI(PrecisionDroit, PrecisionDroit)
-TS_SUPPRESSION_COURS_ESSAI(SaisiePrecision, SaisiePrecision)
 #undef TS_SUPPRESSION_COURS_ESSAI
+
+// The services a duplicate copies through: each copy noted, and made.
+class TDisponibiliteEssai : public TServiceCoursEssai, public TNonApplicable_IServiceDisponibilite {
+ public:
+  TS_CLASSE(TDisponibiliteEssai, TServiceCoursEssai)
+  TS_INTERFACES(IServiceDisponibilite)
+  using TServiceCoursEssai::TServiceCoursEssai;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau&) override {
+    return SupprimerLignes("Disponibilite", B->XiDisponibilite(), t);
+  }
+  IPtr<IResultat> CopierArticle(const TypeGenreArticleDispo& AGenre, uint32_t ASource, uint32_t ADestination,
+                                const TypeOptionOperationTableau&) override {
+    J->Noter("Disponibilite.CopierArticle " + std::to_string(int(AGenre)) + " " + std::to_string(ASource) + " " +
+             std::to_string(ADestination));
+    return nullptr;
+  }
+
+ protected:
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceDisponibilite::IID, nullptr));
+  }
+};
+
+class TRelationFamilleEssai : public TServiceCoursEssai, public TNonApplicable_IServiceRelationFamille {
+ public:
+  TS_CLASSE(TRelationFamilleEssai, TServiceCoursEssai)
+  TS_INTERFACES(IServiceRelationFamille)
+  using TServiceCoursEssai::TServiceCoursEssai;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau&) override {
+    return SupprimerLignes("RelationFamille", B->XiRelationFamille(), t);
+  }
+  IPtr<IResultat> MettreAJourSousFamillesElements(const TypeGenreFamille& AGenre, std::span<const uint32_t> AElements,
+                                                  std::span<const uint32_t> ANouvelles,
+                                                  std::span<const uint32_t> AALaisser,
+                                                  const TypeOptionOperationTableau&) override {
+    J->Noter("RelationFamille.MettreAJourSousFamillesElements " + std::to_string(int(AGenre)) + " " +
+             NumerosEssai(AElements) + " " + NumerosEssai(ANouvelles) + " [" + NumerosEssai(AALaisser) + "]");
+    return nullptr;
+  }
+  IPtr<IResultat> CopierArticles(const TypeGenreFamille& AGenre, uint32_t ASource, uint32_t ADestination,
+                                 const TypeOptionOperationTableau&) override {
+    J->Noter("RelationFamille.CopierArticles " + std::to_string(int(AGenre)) + " " + std::to_string(ASource) + " " +
+             std::to_string(ADestination));
+    return nullptr;
+  }
+
+ protected:
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceRelationFamille::IID, nullptr));
+  }
+};
+
+class TSaisiePrecisionEssai : public TServiceCoursEssai, public TNonApplicable_IServiceSaisiePrecision {
+ public:
+  TS_CLASSE(TSaisiePrecisionEssai, TServiceCoursEssai)
+  TS_INTERFACES(IServiceSaisiePrecision)
+  using TServiceCoursEssai::TServiceCoursEssai;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau&) override {
+    return SupprimerLignes("SaisiePrecision", B->XiSaisiePrecision(), t);
+  }
+  void CreerSurModele(TypeSaisiePrecision& ASaisie, uint32_t& ANumeroCree) override {
+    J->Noter("SaisiePrecision.CreerSurModele " + std::to_string(ASaisie.NumeroRelationCoursRessource));
+    ANumeroCree = B->XiSaisiePrecision()->CreerArticle(ASaisie);
+  }
+
+ protected:
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceSaisiePrecision::IID, nullptr));
+  }
+};
 
 // The course facade: only the switch of the violations, which the engine
 // answers by dropping every violation relation.
@@ -180,6 +247,9 @@ class THistoriqueEssai : public TServiceCoursEssai,
              (o.Contient(cHistoMemeSiNonPlace) ? " MemeSiNonPlace" : "") +
              (o.Contient(cHistoAvecOubli) ? " AvecOubli" : ""));
     return {};
+  }
+  void Affecter(uint32_t c, const TypeDomaine& d, const UString& ALibelle) override {
+    J->Noter("MemoCours.Affecter " + std::to_string(c) + " " + VersUtf8(d.ToString()) + " " + VersUtf8(ALibelle));
   }
   void TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(uint32_t s, const TypeDomaine& ds,
                                                                            uint32_t c, const TypeDomaine& dc) override {

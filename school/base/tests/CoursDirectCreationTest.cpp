@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "school/base/tests/APICoursNormalEssai.h"
+#include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/interfaces/ExceptionsServicesSco.h"
 #include "school/model/ParametresAnnee.h"
 #include "school/model/ParametresGrille.h"
+#include "school/model/TableSco_MemoCours.h"
 
 namespace tessaron {
 namespace essai_cours_direct_creation {
@@ -18,6 +21,7 @@ namespace {
 
 class CreationCours : public ::testing::Test, public TBaseApiCoursEssai {
  public:
+  TReferencesRequisesEssai Refs;
   int32_t NbCours() { return Base->XiCours()->NbArticles(); }
   bool Appele(const std::string& ADebut) {
     for (const std::string& a : Journal.Appels)
@@ -252,6 +256,95 @@ TEST_F(CreationCours, DupliquerSansLesSalles) {
   EXPECT_EQ(Base->XiRelationCoursRessource()->Article(LRelation).DomaineRelation, SemainesDe(5, 10));
   const std::vector<uint32_t> t = Direct->Dupliquer(std::vector<uint32_t>{c}, 0, SemainesDe(1, 10), 0, dupCreerSurModele);
   EXPECT_EQ(RessourcesDe(t[0], TypeGenreRessource::Salle), std::vector<uint32_t>{s1});
+}
+
+// A duplicate takes its model's precision entries, availabilities and
+// family relations in every mode; its memos over the duplicate's weeks
+// only in the modes that keep the model (not a creation on a model, not a
+// simple copy). A model without any calls none of the services that have
+// nothing to copy.
+TEST_F(CreationCours, DupliquerCopieLesAnnexesDuModele) {
+  const uint32_t c = Simple();
+  const uint32_t LProf = Professeur(u"P1");
+  Ressources->ModifierRessources(TypeDateEffet{}, std::vector<uint32_t>{c}, TypeGenreRessource::Professeur, {},
+                                 {LProf}, SemainesDe(1, 40), {});
+  const uint32_t LRelation =
+      Base->XiRelationCoursRessource()->ChercherRelation(c, TypeGenreRessource::Professeur, LProf);
+  TypeSaisiePrecision sp;
+  Base->XiSaisiePrecision()->ValeursParDefaut(sp);
+  sp.NumeroRelationCoursRessource = LRelation;
+  sp.NomGroupePrecise = u"G1";
+  Refs.Creer(Base->XiSaisiePrecision(), sp);
+  TypeDisponibilite d;
+  Base->XiDisponibilite()->ValeursParDefaut(d);
+  d.GenreArticle = TypeGenreArticleDispo::GA_Cours;
+  d.NumeroArticle = c;
+  Refs.Creer(Base->XiDisponibilite(), d);
+  TypeRelationFamille rf;
+  Base->XiRelationFamille()->ValeursParDefaut(rf);
+  rf.GenreFamilleElement = FAM_Cours;
+  rf.NumeroElement = c;
+  Refs.Creer(Base->XiRelationFamille(), rf);
+  for (const auto& [LTexte, LSemaines] : {std::pair{u"Sortie", SemainesDe(3, 8)}, std::pair{u"Oral", SemainesDe(20, 30)}}) {
+    TypeMemoCours m;
+    Base->XiMemoCours()->ValeursParDefaut(m);
+    m.Libelle = LTexte;
+    m.NumeroCours = c;
+    m.Domaine = LSemaines;
+    Refs.Creer(Base->XiMemoCours(), m);
+  }
+  struct Cas {
+    TypeModeDuplicationCours Mode;
+    bool Memos;
+  };
+  for (const Cas& k : {Cas{dupFractionnement, true}, Cas{dupCreerSurModele, false},
+                       Cas{dupCreerSurModeleSansLesSalles, true}, Cas{dupDupliquerEnSimple, false}}) {
+    SCOPED_TRACE(int(k.Mode));
+    Journal.Appels.clear();
+    const std::vector<uint32_t> r = Direct->Dupliquer(std::vector<uint32_t>{c}, 0, SemainesDe(1, 10), 0, k.Mode);
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_NE(r[0], 0u);
+    const std::string n = std::to_string(r[0]), m = std::to_string(c);
+    const uint32_t LCopie =
+        Base->XiRelationCoursRessource()->ChercherRelation(r[0], TypeGenreRessource::Professeur, LProf);
+    ASSERT_NE(LCopie, 0u);
+    EXPECT_TRUE(Appele("SaisiePrecision.CreerSurModele " + std::to_string(LCopie)));
+    const std::vector<uint32_t> LSaisies = Base->XiSaisiePrecision()->ListerParRelationCoursRessource(LCopie);
+    ASSERT_EQ(LSaisies.size(), 1u);
+    EXPECT_EQ(VersUtf8(Base->XiSaisiePrecision()->Article(LSaisies[0]).NomGroupePrecise), "G1");
+    EXPECT_TRUE(Appele("Disponibilite.CopierArticle 3 " + m + " " + n));
+    EXPECT_TRUE(Appele("RelationFamille.CopierArticles 7 " + m + " " + n));
+    EXPECT_EQ(Appele("MemoCours.Affecter " + n + " " + VersUtf8(SemainesDe(3, 8).ToString()) + " Sortie"), k.Memos);
+    EXPECT_FALSE(Appele("MemoCours.Affecter " + n + " " + VersUtf8(SemainesDe(20, 30).ToString())));
+  }
+  Journal.Appels.clear();
+  const uint32_t LNu = Simple();
+  ASSERT_NE(Direct->Dupliquer(std::vector<uint32_t>{LNu}, 0, SemainesDe(1, 10), 0, dupFractionnement)[0], 0u);
+  // The family service, when there, finds the model's relations itself.
+  for (const char* s : {"SaisiePrecision.", "Disponibilite.", "MemoCours."})
+    EXPECT_FALSE(Appele(s)) << s;
+}
+
+// The sub-families given to a creation file the new courses; an unknown
+// one is refused before any course is made.
+TEST_F(CreationCours, CreerCoursSimplesDansDesSousFamilles) {
+  TypeSousFamille sf;
+  Base->XiSousFamille()->ValeursParDefaut(sf);
+  sf.Nom = u"SF";
+  const uint32_t f = Refs.Creer(Base->XiSousFamille(), sf);
+  const uint32_t LSousFamilles[] = {f};
+  const std::vector<uint32_t> r = Direct->CreerCoursSimples(2, TypeGenrePeriode::SemaineAB, SemainesDe(1, 10), 2,
+                                                            Matiere(), {}, TypeGenreRessource::Salle, 0, true, 0,
+                                                            LSousFamilles);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_TRUE(Appele("RelationFamille.MettreAJourSousFamillesElements 7 " + NumerosEssai(r) + " " +
+                     std::to_string(f) + " []"));
+  const int32_t LAvant = NbCours();
+  const uint32_t LAbsente[] = {f + 100};
+  EXPECT_THROW(Direct->CreerCoursSimples(1, TypeGenrePeriode::SemaineAB, SemainesDe(1, 10), 2, Matiere(), {},
+                                         TypeGenreRessource::Salle, 0, true, 0, LAbsente),
+               Exception);
+  EXPECT_EQ(NbCours(), LAvant);
 }
 
 TEST_F(CreationCours, FilsRefuseAnnuleSeulementLeModeleDeSonPere) {

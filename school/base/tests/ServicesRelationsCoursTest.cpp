@@ -11,6 +11,7 @@
 
 #include "database/ServiceBaseXi.h"
 #include "school/base/tests/BaseServicesRelationsEssai.h"
+#include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/interfaces/ServiceSco_SubstitutDirect.h"
 #include "school/queries/RequetesVisuEtiquetteCours.h"
 #include "service/ResultatOperationTableau.h"
@@ -276,16 +277,23 @@ TEST_F(RelationsCours, SupprimerUneRelationEtSesEtiquettes) {
   EXPECT_TRUE(Labels(n).empty());
 }
 
-// The direct substitute service: its removals noted.
-class TSubstitutDirectEssai : public TObjetInterfacable, public TNonApplicable_IServiceSubstitutDirect {
+// The substitute facade: its forced removals noted. The direct service
+// is there too and must not be asked: its forcing is an administrator's.
+class TSubstitutFacadeEssai : public TObjetInterfacable,
+                              public TNonApplicable_IServiceSubstitut,
+                              public TNonApplicable_IServiceSubstitutDirect {
  public:
-  TS_CLASSE(TSubstitutDirectEssai, TObjetInterfacable)
-  TS_INTERFACES(IServiceSubstitutDirect)
-  TSubstitutDirectEssai() : TObjetInterfacable(true) {}
-  TypeDomaine EnleverDomaineSubstitut(uint32_t ASubstitut, const TypeDomaine& ADomaine, uint32_t ADeposePar,
-                                      const TypeForcageSubstitut& AForcer) override {
+  TS_CLASSE(TSubstitutFacadeEssai, TObjetInterfacable)
+  TS_INTERFACES(IServiceSubstitut, IServiceSubstitutDirect)
+  TSubstitutFacadeEssai() : TObjetInterfacable(true) {}
+  void EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut, const TypeDomaine& ADomaine,
+                                             uint32_t ADeposePar) override {
     Appels.push_back(std::to_string(ASubstitut) + " " + VersUtf8(ADomaine.ToString()) + " " +
-                     std::to_string(ADeposePar) + (AForcer == cForcerSemainesMemeVerrouillees ? " forcé" : ""));
+                     std::to_string(ADeposePar) + " forcé");
+  }
+  TypeDomaine EnleverDomaineSubstitut(uint32_t, const TypeDomaine& ADomaine, uint32_t,
+                                      const TypeForcageSubstitut&) override {
+    Appels.push_back("direct");
     return ADomaine;
   }
   std::vector<std::string> Appels;
@@ -307,7 +315,7 @@ TEST_F(RelationsCours, EnleverSubstitutsSelonLesSemainesDesRelations) {
   Relation(n, LRecoupe, SemainesDe(9, 12));
   Relation(n, LDisjoint, SemainesDe(20, 21));
   Relation(n, LHisto, SemainesDe(5, 6));
-  // Without the direct service, nothing happens but the refusal.
+  // Without the substitute facade, nothing happens but the refusal.
   try {
     Substituts->EnleverSubstituts(n, SemainesDe(4, 10), 0);
     ADD_FAILURE();
@@ -318,10 +326,12 @@ TEST_F(RelationsCours, EnleverSubstitutsSelonLesSemainesDesRelations) {
   // Nothing to remove: no service needed.
   Substituts->EnleverSubstituts(Cours(S::EnseignementNormal), SemainesDe(4, 10), 0);
 
-  IPtr<TSubstitutDirectEssai> LDirect = Nouveau<TSubstitutDirectEssai>();
-  IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(IServiceSubstitutDirect::IID);
-  p->SetService(IPtr<IInterface>(LDirect));
-  Proxies.AjouterProxy(p);
+  IPtr<TSubstitutFacadeEssai> LDirect = Nouveau<TSubstitutFacadeEssai>();
+  for (const TGUID& g : {IServiceSubstitut::IID, IServiceSubstitutDirect::IID}) {
+    IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(g);
+    p->SetService(IPtr<IInterface>(LDirect));
+    Proxies.AjouterProxy(p);
+  }
   Substituts->EnleverSubstituts(n, SemainesDe(4, 10), n);
   EXPECT_EQ(LDirect->Appels, (std::vector<std::string>{
                                  std::to_string(LInclus) + " " + VersUtf8(SemainesDe(1, 52).ToString()) + " " +

@@ -11,6 +11,13 @@
 #include "school/courses/AuxServiceRessourceCoursDirect.h"
 #include "school/courses/tests/BaseRessourcesCoursEssai.h"
 #include "school/interfaces/ExceptionsServices.h"
+#include "school/model/ParametresAnnee.h"
+#include "school/model/TableSco_AbsenceRessource.h"
+#include "school/queries/RequetesPlaces.h"
+#include "school/model/TableSco_GroupeGEP.h"
+#include "school/model/TableSco_RelationCoursServiceGEP.h"
+#include "school/model/TableSco_ServiceGEP.h"
+#include "school/model/TableSco_SaisiePrecision.h"
 #include "school/queries/RequetesDomaines.h"
 
 namespace tessaron {
@@ -168,6 +175,28 @@ TEST_F(AuxRessourceCours, PlaceFaitePourLaNouvelleRessource) {
   EXPECT_FALSE(NoteCommencantPar("Substitut.FairePlace"));
 }
 
+// A placed course first cancelled on the weeks its new teacher is absent.
+TEST_F(AuxRessourceCours, AbsencesDeLaNouvelleRessourceAnnulees) {
+  const uint32_t a = CoursPlace(5);
+  Relation(a, G::Salle, SalleDe(1));
+  const uint32_t p = Prof();
+  TypeAbsenceRessource x;
+  x.GenreRessource = G::Professeur;
+  x.NumeroRessource = p;
+  x.PlaceDebut = uint32_t(Base->RequetesPlaces()->PlaceAbsolueDeSemaine(0, 3));
+  x.PlaceFin = uint32_t(Base->RequetesPlaces()->PlaceAbsolueDeSemaine(20, 3));
+  Refs.Creer(Base->XiAbsenceRessource(), x);
+  EXPECT_TRUE(Modifier({a}, G::Professeur, {}, {p}).empty());
+  ASSERT_TRUE(NoteCommencantPar("Substitut.AnnulerCours " + std::to_string(a) + " "));
+  const auto LAnnulation = std::find_if(Journal.Appels.begin(), Journal.Appels.end(), [](const std::string& s) {
+    return s.rfind("Substitut.AnnulerCours ", 0) == 0;
+  });
+  const auto LPlace = std::find_if(Journal.Appels.begin(), Journal.Appels.end(), [](const std::string& s) {
+    return s.rfind("Substitut.FairePlace ", 0) == 0;
+  });
+  EXPECT_LT(LAnnulation - Journal.Appels.begin(), LPlace - Journal.Appels.begin());
+}
+
 TEST_F(AuxRessourceCours, GroupeAvecSesComposantes) {
   const uint32_t k = Classe();
   const uint32_t g = Groupe({{G::Classe, k}});
@@ -222,6 +251,108 @@ TEST_F(AuxRessourceCours, BaseSansPeriode) {
             SemainesDe(1, 20));
 }
 
+// --- What follows a replacement: the replaced teacher's precision
+// entries, the sons of a father, the national group name, the public
+// holidays.
+
+TEST_F(AuxRessourceCours, SaisiesDuProfRemplaceRenduesAuRemplacant) {
+  const uint32_t c = Creer(Modele());
+  const uint32_t p = Prof(), q = Prof();
+  const uint32_t r = Relation(c, G::Professeur, p);
+  TypeSaisiePrecision x;
+  Base->XiSaisiePrecision()->ValeursParDefaut(x);
+  x.NumeroRelationCoursRessource = r;
+  x.NomGroupePrecise = u"G1";
+  Refs.Creer(Base->XiSaisiePrecision(), x);
+  EXPECT_TRUE(Modifier({c}, G::Professeur, {p}, {q}).empty());
+  const std::vector<uint32_t> LSaisies =
+      Base->XiSaisiePrecision()->ListerParRelationCoursRessource(RelationDe(c, G::Professeur, q));
+  ASSERT_EQ(LSaisies.size(), 1u);
+  EXPECT_EQ(Base->XiSaisiePrecision()->Article(LSaisies[0]).NomGroupePrecise, u"G1");
+  EXPECT_EQ(Base->XiSaisiePrecision()->NbArticles(), 1);
+  // Without replacement the entries go with the relation.
+  const uint32_t LAutre = Prof();
+  Relation(c, G::Professeur, LAutre);
+  EXPECT_TRUE(Modifier({c}, G::Professeur, {q}, {}).empty());
+  EXPECT_EQ(Base->XiSaisiePrecision()->NbArticles(), 0);
+}
+
+// A course's single teacher takes the group name of its national service.
+TEST_F(AuxRessourceCours, SeulProfPrendLeNomDuGroupeNational) {
+  const uint32_t c = Creer(Modele());
+  TypeGroupeGEP g;
+  Base->XiGroupeGEP()->ValeursParDefaut(g);
+  g.Nom = u"LATIN";
+  TypeServiceGEP sg;
+  Base->XiServiceGEP()->ValeursParDefaut(sg);
+  sg.GenreGroupe = EstUnGroupeGEP;
+  sg.NumeroGroupe = Refs.Creer(Base->XiGroupeGEP(), g);
+  TypeRelationCoursServiceGEP r;
+  Base->XiRelationCoursServiceGEP()->ValeursParDefaut(r);
+  r.NumeroCoursKiv = c;
+  r.NumeroServiceGEP = Refs.Creer(Base->XiServiceGEP(), sg);
+  Refs.Creer(Base->XiRelationCoursServiceGEP(), r);
+  const uint32_t p = Prof(), q = Prof();
+  EXPECT_TRUE(Modifier({c}, G::Professeur, {}, {p}).empty());
+  EXPECT_EQ(Base->XiRelationCoursRessource()->Article(RelationDe(c, G::Professeur, p)).NomGroupe, u"LATIN");
+  // A second teacher: the course is no longer one teacher's group.
+  EXPECT_TRUE(Modifier({c}, G::Professeur, {}, {q}).empty());
+  EXPECT_TRUE(Base->XiRelationCoursRessource()->Article(RelationDe(c, G::Professeur, q)).NomGroupe.empty());
+}
+
+// A father's teacher replaced: each son that had him gets the replacing
+// teacher, the son that had another keeps his; a son's refusal refuses
+// the father, unchanged.
+TEST_F(AuxRessourceCours, PereRemplaceSonProfDansSesFils) {
+  const uint32_t LPere = Pere();
+  const uint32_t a = Fils(LPere), b = Fils(LPere);
+  const uint32_t p = Prof(), q = Prof(), LAutre = Prof();
+  Relation(LPere, G::Professeur, p);
+  Relation(LPere, G::Professeur, LAutre);
+  Relation(a, G::Professeur, p);
+  Relation(b, G::Professeur, LAutre);
+  EXPECT_TRUE(Modifier({LPere}, G::Professeur, {p}, {q}).empty());
+  for (uint32_t c : {LPere, a}) {
+    EXPECT_EQ(RelationDe(c, G::Professeur, p), 0u) << c;
+    EXPECT_NE(RelationDe(c, G::Professeur, q), 0u) << c;
+  }
+  EXPECT_EQ(RelationDe(b, G::Professeur, q), 0u);
+  EXPECT_NE(RelationDe(b, G::Professeur, LAutre), 0u);
+  // The son already holds the replacing teacher: it refuses, and so does
+  // the father, unchanged.
+  const uint32_t LOccupe = Prof();
+  Relation(a, G::Professeur, LOccupe);
+  const std::vector<std::string> LAvantPere = Relations(LPere), LAvantFils = Relations(a);
+  EXPECT_TRUE(Seul(Modifier({LPere}, G::Professeur, {q}, {LOccupe}), CODE_REFUS_CORRECTION_FILS, 0));
+  EXPECT_EQ(Relations(LPere), LAvantPere);
+  EXPECT_EQ(Relations(a), LAvantFils);
+}
+
+// Under cAutoriserAjoutFeriePur, weeks that hold no week of the course's
+// frequency (public holidays only) need no place: the son's resource
+// stretches its father's relation over them.
+TEST_F(AuxRessourceCours, FeriePurEtendLeLienDuPere) {
+  // Weeks 41 to 52 are holidays: no week of the frequency.
+  Base->ParametresAnnee()->SetDomaineFrequence(int32_t(TypeFrequencePlace::H), SemainesDe(1, 40));
+  TypeCours LModelePere = Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere, 1, 42);
+  LModelePere.Periode = TypeGenrePeriode::SemaineAB;
+  const uint32_t LPere = Creer(LModelePere);
+  TypeCours LModeleFils = Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils, 1, 42);
+  LModeleFils.Periode = TypeGenrePeriode::SemaineAB;
+  LModeleFils.NumeroCoursPere = LPere;
+  const uint32_t f = Creer(LModeleFils);
+  Relation(f, G::Professeur, Prof(), SemainesDe(1, 42));
+  const uint32_t s = SalleDe(1);
+  Relation(LPere, G::Salle, s, SemainesDe(1, 40));
+  // The son's relation stands on the whole period (weeks 1 to 52): weeks
+  // 41 to 52 are missing at the father, refused without the option.
+  EXPECT_TRUE(Seul(Modifier({f}, G::Salle, {}, {s}, SemainesDe(1, 52)), CODE_REFUS_SUPERPOSITION_MEME_COURS, 0));
+  const TypeRefusMultiple LRefus = Modifier({f}, G::Salle, {}, {s}, SemainesDe(1, 52), {cAutoriserAjoutFeriePur});
+  EXPECT_TRUE(LRefus.empty()) << (LRefus.empty() ? 0 : int(LRefus[0].CodeRefus));
+  EXPECT_EQ(Base->XiRelationCoursRessource()->Article(RelationDe(LPere, G::Salle, s)).DomaineRelation,
+            SemainesDe(1, 52));
+}
+
 // --- A resource detached from every course before its deletion.
 
 TEST_F(AuxRessourceCours, RessourceDetacheeDeTousSesCours) {
@@ -240,6 +371,40 @@ TEST_F(AuxRessourceCours, RessourceDetacheeDeTousSesCours) {
   EXPECT_EQ(Relations(a).size(), 1u);
   EXPECT_TRUE(Note("Cours.Supprimer " + std::to_string(LASupprimer)));
   EXPECT_TRUE(NoteCommencantPar("Cours.ModifierRessources "));
+}
+
+// A class before its deletion: out of its historical courses and its
+// groups, taken from its substitutes (one refusing it loses its weeks),
+// then from its courses.
+TEST_F(AuxRessourceCours, ClasseDetacheeDeSesGroupesEtSubstituts) {
+  const uint32_t k = Classe();
+  const uint32_t g = Groupe({{G::Classe, k}, {G::Classe, Classe()}});
+  const uint32_t a = Creer(Modele());
+  Relation(a, G::Professeur, Prof());
+  Relation(a, G::Classe, k);
+  const uint32_t h = Creer(Modele(TypeStatutCours::EnseignementHistorique));
+  const uint32_t s = Creer(Modele(TypeStatutCours::EnseignementRemplacement));
+  Relation(s, G::Professeur, Prof());
+  Relation(s, G::Classe, k);
+  const uint32_t LHistoriques[1] = {h};
+  DetacherRessourceDesCours(&*Base, G::Classe, k, cForcerNon, {}, {}, LHistoriques, {});
+  EXPECT_TRUE(Note("CoursHistorique.Supprimer " + std::to_string(h)));
+  EXPECT_TRUE(Note("GestionGroupe.SupprimerComposante " + std::to_string(g) + " " + std::to_string(k)));
+  EXPECT_TRUE(Base->XiRelationGroupeComposante()->ListerRelationsDeComposante(k, G::Classe).empty());
+  EXPECT_TRUE(Note("Substitut.ModifierRessource " + std::to_string(s) + " " + std::to_string(k)));
+  EXPECT_TRUE(Base->XiRelationCoursRessource()->ListerRelationsParRessource(k, G::Classe).empty());
+  EXPECT_TRUE(Base->XiCours()->ArticleExiste(s));
+  // Refused by a substitute: it goes; refused by a group: the class stays.
+  const uint32_t k2 = Classe();
+  const uint32_t s2 = Creer(Modele(TypeStatutCours::EnseignementRemplacement));
+  Relation(s2, G::Classe, k2);
+  SubstitutFacade->RefuserRessource = true;
+  DetacherRessourceDesCours(&*Base, G::Classe, k2, cForcerNon, {}, {}, {}, {});
+  EXPECT_TRUE(Note("Substitut.EnleverDomaine " + std::to_string(s2)));
+  const uint32_t k3 = Classe();
+  Groupe({{G::Classe, k3}});
+  GestionGroupe->Refuser = true;
+  EXPECT_THROW(DetacherRessourceDesCours(&*Base, G::Classe, k3, cForcerNon, {}, {}, {}, {}), EResultat);
 }
 
 TEST_F(AuxRessourceCours, RessourceNonDetachableLeve) {

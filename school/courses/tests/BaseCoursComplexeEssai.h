@@ -27,7 +27,7 @@
 #include "school/interfaces/ServiceSco_Groupe.h"
 #include "school/interfaces/ServiceSco_ParametresConfiguration.h"
 #include "school/interfaces/ServiceSco_PartieDeClasse.h"
-#include "school/interfaces/ServiceSco_PartitionCreation.h"
+#include "school/interfaces/ServiceSco_Partition.h"
 #include "school/model/ParametresConfiguration.h"
 #include "school/model/TableSco_Classe.h"
 #include "school/model/TableSco_Groupe.h"
@@ -198,10 +198,10 @@ class TConfigurationEssai : public TServiceCoursEssai, public virtual IServicePa
   }
 };
 
-class TPartitionsEssai : public TServiceCoursEssai, public virtual IServicePartitionCreation {
+class TPartitionsEssai : public TServiceCoursEssai, public TNonApplicable_IServicePartition {
  public:
   TS_CLASSE(TPartitionsEssai, TServiceCoursEssai)
-  TS_INTERFACES(IServicePartitionCreation)
+  TS_INTERFACES(IServicePartition)
   using TServiceCoursEssai::TServiceCoursEssai;
   void Creer(const UString& ANom, uint32_t AClasse, const TypeGenreGenerationAutomatiquePartie& AGenre, bool AGAEV,
              uint32_t& ANumeroCree) override {
@@ -221,7 +221,7 @@ class TPartitionsEssai : public TServiceCoursEssai, public virtual IServiceParti
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(CreerProxyServiceAssociation(IServicePartitionCreation::IID, nullptr));
+    RecenserProxy(CreerProxyServiceAssociation(IServicePartition::IID, nullptr));
   }
 };
 

@@ -18,6 +18,8 @@
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/ImplServiceSco_RessourceCoursDirect.h"
 #include "school/interfaces/ExceptionsSubstitut.h"
+#include "school/interfaces/ExceptionsServicesSco.h"
+#include "school/interfaces/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/model/TableSco_Classe.h"
 #include "school/model/TableSco_Groupe.h"
@@ -83,7 +85,29 @@ class TSubstitutRessourcesEssai : public TServiceCoursEssai, public TNonApplicab
              std::to_string(APlace));
     if (RefuserFairePlace) throw EErreurPoseSubstitutFairePlace(u"place refusée");
   }
+  // The resource taken from the substitute (its relations deleted), or the
+  // substitute refused it and deleted with its weeks.
+  uint32_t ModifierRessourceSubstitut(uint32_t ACours, const TypeGenreRessource& AGenre, uint32_t ARessource, uint32_t,
+                                      uint32_t, const TypeDomaine&, const TypeDomaine&, uint32_t, uint32_t,
+                                      const TypeForcageSubstitut&, const TypeOptionsModifRessourceSubstitut&) override {
+    J->Noter("Substitut.ModifierRessource " + std::to_string(ACours) + " " + std::to_string(ARessource));
+    if (RefuserRessource) throw EDomaineRefusePourCours(u"domaine refusé");
+    for (uint32_t r : B->XiRelationCoursRessource()->ListerRelationsDuCoursEtRessource(ACours, AGenre, ARessource))
+      B->XiRelationCoursRessource()->Supprimer(r);
+    return ACours;
+  }
+  void EnleverDomaineSubstitutMemeVerrouille(uint32_t ACours, const TypeDomaine&, uint32_t) override {
+    J->Noter("Substitut.EnleverDomaine " + std::to_string(ACours));
+    for (uint32_t r : B->XiRelationCoursRessource()->ListerRelationsDuCours(ACours))
+      B->XiRelationCoursRessource()->Supprimer(r);
+    B->XiCours()->Supprimer(ACours);
+  }
+  void AnnulerCours(uint32_t ACours, const TypeDomaine& ADomaine, const TypeCauseAnnulationCours&, uint32_t,
+                    const TypeOptionsAnnulationCours&) override {
+    J->Noter("Substitut.AnnulerCours " + std::to_string(ACours) + " " + VersUtf8(ADomaine.ToString()));
+  }
   bool RefuserFairePlace = false;
+  bool RefuserRessource = false;
 
  protected:
   void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceSubstitut::IID, nullptr)); }
@@ -94,10 +118,45 @@ class THistoriqueRessourcesEssai : public THistoriqueEssai {
  public:
   TS_CLASSE(THistoriqueRessourcesEssai, THistoriqueEssai)
   using THistoriqueEssai::THistoriqueEssai;
+  using TNonApplicable_IServiceModificationRessource::Supprimer;
+  void Supprimer(uint32_t ACours, const TypeDomaine&, uint32_t, bool) override {
+    J->Noter("CoursHistorique.Supprimer " + std::to_string(ACours));
+  }
   void MarquerModifieeALaDateRessourceDuGenre(const TypeGenreRessourceEx& AGenre, uint32_t ARessource,
                                               const TypeGenresModificationRessource&, const TypeDomaine& ADomaine) override {
     J->Noter("MarquerRessource " + std::to_string(int(AGenre)) + ":" + std::to_string(ARessource) + " " +
              VersUtf8(ADomaine.ToString()));
+  }
+};
+
+// The group management: a component taken out of its group (the
+// composition row deleted), or refused on demand (0).
+class TGestionGroupeRessourcesEssai : public TServiceCoursEssai, public virtual IServiceGestionGroupe {
+ public:
+  TS_CLASSE(TGestionGroupeRessourcesEssai, TServiceCoursEssai)
+  TS_INTERFACES(IServiceGestionGroupe)
+  using TServiceCoursEssai::TServiceCoursEssai;
+  uint32_t AjouterUneComposanteAuGroupe(const TypeDateEffet&, const TypeDateEffet&, uint32_t, uint32_t,
+                                        const TypeGenreRessource&, bool, bool) override {
+    return 0;
+  }
+  uint32_t SupprimerUneComposanteDuGroupe(const TypeDateEffet&, uint32_t AGroupe, uint32_t AComposante,
+                                          const TypeGenreRessource& AGenre, bool, bool, bool, bool, bool) override {
+    J->Noter("GestionGroupe.SupprimerComposante " + std::to_string(AGroupe) + " " + std::to_string(AComposante));
+    if (Refuser) return 0;
+    TXiRelationGroupeComposante* t = B->XiRelationGroupeComposante();
+    for (uint32_t r : t->ListerRelationsDeComposante(AComposante, AGenre))
+      if (t->Article(r).NumeroGroupe == AGroupe) t->Supprimer(r);
+    return AGroupe;
+  }
+  uint32_t AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t, const TypeDomaine&, uint32_t) override {
+    return 0;
+  }
+  bool Refuser = false;
+
+ protected:
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceGestionGroupe::IID, nullptr));
   }
 };
 
@@ -107,6 +166,7 @@ class TBaseRessourcesCoursEssai : public TBaseCoursDirectEssai {
     for (const TGUID& g : {IServiceCours::IID, IServiceCoursHistorique::IID, IServiceMemoCours::IID,
                            IServiceModificationRessource::IID})
       Proxies.SetProxy(g, nullptr);
+    GestionGroupe = Nouveau<TGestionGroupeRessourcesEssai>(&Proxies, &*Base, &Journal);
     FacadeRessources = Nouveau<TFacadeRessourcesEssai>(&Proxies, &*Base, &Journal, Ecrivain.get());
     Historique = Nouveau<THistoriqueRessourcesEssai>(&Proxies, &*Base, &Journal);
     SubstitutFacade = Nouveau<TSubstitutRessourcesEssai>(&Proxies, &*Base, &Journal);
@@ -240,6 +300,7 @@ class TBaseRessourcesCoursEssai : public TBaseCoursDirectEssai {
   IPtr<TFacadeRessourcesEssai> FacadeRessources;
   IPtr<THistoriqueRessourcesEssai> Historique;
   IPtr<TSubstitutRessourcesEssai> SubstitutFacade;
+  IPtr<TGestionGroupeRessourcesEssai> GestionGroupe;
   IPtr<TServiceRessourceCoursDirect> Ressources;
   uint32_t PeriodeAnnee = 0;
   int32_t FNoms = 0;
