@@ -48,7 +48,6 @@ TS_RESOURCESTRING(RS_FractionnementDomaine, u"Fractionnement substitut: mauvais 
 TS_RESOURCESTRING(RS_FractionnementLocal, u"Fractionnement sur substitut local tmp");
 TS_RESOURCESTRING(RS_ForcageHorsLimites, u"Argument hors limites : %s");
 TS_RESOURCESTRING(RS_SuppressionRefusee, u"Suppression du substitut %u refusée");
-TS_RESOURCESTRING(RS_PrecisionsNonLocales, u"Copie de précisions de droit sur un cours non local");
 
 TypeDomaine Annee() {
   return TypeDomaine::DepuisValeur(TypeDomaine::Masque);
@@ -360,7 +359,6 @@ void TServiceSubstitutDirect::MettreAJourAnnulationsPourFairePlace(const TypeDom
   RetirerAnnulationsPourFairePlace(ADomaine);
 }
 
-void TServiceSubstitutDirect::RetirerAnnulationsPourFairePlace(const TypeDomaine& /*ADomaine*/) {}
 
 // --- ModifierDomaineSubstitut
 
@@ -711,13 +709,15 @@ std::vector<uint32_t> TServiceSubstitutDirect::CopierPrecisionsDroit(uint32_t AS
   std::vector<uint32_t> LCrees;
   const std::vector<uint32_t> LSource = t->ListerParCours(ASource);
   if (LSource.empty()) return LCrees;
-  // The creation through the precisions service belongs to a later stage.
-  if (!ALocal) throw EOperationNonApplicable(Charger(substitut_direct::RS_PrecisionsNonLocales));
+  // The precisions service has no creation: a placed course's precisions
+  // are written into their table (checked and journalled), a local
+  // course's without journal.
   for (uint32_t n : LSource) {
     TypePrecisionDroit p = t->Article(n);
+    p.Ident = 0;
     p.Sur.Genre = GPDS_Cours;
     p.Sur.NumeroSur = ACible;
-    LCrees.push_back(t->CreerArticleLocal(&p));
+    LCrees.push_back(ALocal ? t->CreerArticleLocal(&p) : t->CreerArticle(p));
   }
   return LCrees;
 }

@@ -2,9 +2,13 @@
 // (IServiceSubstitutDirect). Built here: the weeks of a substitute changed
 // or removed, the split of a substitute, its deletion, the compaction of
 // equal substitutes into one record, and the lock on the upkeep of the
-// cancellations made to make room. The creation and placing of
-// substitutes, cancellations, permanences, resource and subject changes
-// and joint moves raise EOperationNonApplicable here.
+// cancellations made to make room; the creation and placing of substitutes
+// and the making of room for them (ImplServiceSco_SubstitutPose.cpp):
+// normal courses in the way cancelled with the cause cacPourFairePlace,
+// substitutes in the way shortened, and those cancellations withdrawn again
+// where nothing is in the way any more. Cancellations, permanences,
+// resource and subject changes and joint moves raise
+// EOperationNonApplicable here.
 //
 // A substitute is a course of status EnseignementRemplacement to
 // EnseignementHistorique linked to the normal courses it replaces by
@@ -19,13 +23,17 @@
 // base's counter takes back the share of a connection that leaves. Calls
 // from inside the server (the facade) count for nobody.
 //
-// Rights: modify; CompacterTousSubstituts administers; forcing through
-// locked weeks is an administrator's (DroitsArgumentsCours.h). Main thread
-// only.
+// Rights: modify; CompacterTousSubstituts and FairePlaceTousSubstituts
+// administer; forcing through locked weeks is an administrator's
+// (DroitsArgumentsCours.h), and so are rights precisions in a model that the
+// reference course does not already carry. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+#include "valeurs/EnsemblesRessources.h"
+#include "valeurs/ListesModele.h"
 
 #include "school/base/ImplServiceSco_CoursLocal.h"
 #include "school/interfaces/ServiceSco_SubstitutDirect.h"
@@ -78,6 +86,85 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   // Deferred to the release of the make-room lock while it is raised.
   void MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) override;
 
+  // --- Creating and placing substitutes, making room.
+  // The new substitute of ANoCoursNormal at APlace over ADomaineSubstitue,
+  // replacing it over ADomaineAnnule; room made first (cForcerNon) or after.
+  uint32_t CreerSubstitutPlace(uint32_t ANoCoursNormal, const TypeDomaine& ADomaineAnnule,
+                               const TypeDomaine& ADomaineSubstitue, uint32_t APlace,
+                               uint32_t ADuree, const TypeForcageSubstitut& AForcer,
+                               const TypeDomaine& AReannulationImmediate,
+                               const TypeRoleSubstitut& ARole,
+                               bool AEnleverRessourcesGenantes) override;
+  // Raises EErreurPoseSubstitutFairePlace when room cannot be made; the
+  // cousins are restored and the transaction rolled back.
+  void FairePlaceSubstitut(uint32_t ANumeroSubstitut, const TypeDomaine& ADomaine, uint32_t APlace,
+                           uint32_t ADuree, const TypeForcageSubstitut& AForcer,
+                           uint32_t ACousinGenantNormal, const TypeDomaine& ADomaineGenantNormal,
+                           bool APourCoursBidon, bool APourHistorique) override;
+  // Room for one resource: only substitutes are moved out of the way.
+  void FairePlaceRessource(const TypeGenreRessource& AGenre, uint32_t ANoRessource,
+                           const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
+                           uint32_t ANoCoursGenantNormal,
+                           const TypeForcageSubstitut& AForcer) override;
+  // Every substitute over ADomaine gets its room, forcing locked weeks; a
+  // refusal leaves that one and goes on.
+  void FairePlaceTousSubstituts(const TypeDomaine& ADomaine) override;
+  // The substitute made from the models, placed at APlace; 0 when its
+  // creation failed (nothing of the making of room stays then).
+  uint32_t PoserModeleSubstitutTmp(const TypeModeleSubstitutTmp& AModeleSubstitut,
+                                   const TypeRecModelesRCRTmp& AModeleRCRs,
+                                   const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour,
+                                   uint32_t& ANoCoursRef, uint32_t APlace,
+                                   const TypeDomaine& ADomaineRemplace,
+                                   bool AAutoriserEnleverDerniereRessource,
+                                   const TypeForcageSubstitut& AForcer,
+                                   const TypeDomaine& AReannulationImmediate) override;
+
+  // --- The same without the rights checks (the server's own work).
+  void FairePlace(uint32_t ANumeroSubstitut, const TypeDomaine& ADomaine, uint32_t APlace,
+                  uint32_t ADuree, TypeForcageSubstitut AForcer, uint32_t ACousinGenantNormal,
+                  const TypeDomaine& ADomaineGenantNormal, bool APourCoursBidon,
+                  bool APourHistorique);
+  // The common core of the making of room: S at APlace over D, the cousins
+  // C (course, weeks) not counted in the way on their weeks; B a dummy
+  // course (every normal course in the way refuses), H a historical course
+  // being created. Virtual so that a test may watch the course room is
+  // made for.
+  virtual void FairePlaceAvecCousins(uint32_t S, const TypeDomaine& D, uint32_t P, uint32_t L,
+                                     TypeForcageSubstitut F,
+                                     const std::vector<TypeCardinalDomaine>& C, bool B, bool H);
+  uint32_t PoserModele(const TypeModeleSubstitutTmp& AModeleSubstitut,
+                       const TypeRecModelesRCRTmp& AModeleRCRs,
+                       const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour,
+                       uint32_t& ANoCoursRef, uint32_t APlace, const TypeDomaine& ADomaineRemplace,
+                       bool AAutoriserEnleverDerniereRessource, TypeForcageSubstitut AForcer,
+                       const TypeDomaine& AReannulationImmediate);
+  // A local course from the models (released by the caller); raises, with
+  // nothing left, for an unknown number.
+  uint32_t CreerTmpDepuisModele(const TypeModeleSubstitutTmp& AModele,
+                                const TypeRecModelesRCRTmp& AModeleRCRs);
+  // Places the local course T: a new record, T itself unchanged.
+  uint32_t PoserSubstitutLocal(uint32_t T, uint32_t& ANoCoursRef,
+                               const TypeDomaine& ADomaineRemplace, uint32_t APlace,
+                               bool AAutoriserEnleverDerniereRessource,
+                               TypeForcageSubstitut AForcer,
+                               const TypeDomaine& AReannulationImmediate);
+  // The facade's PoserSubstitutTmp: the models built from the local course
+  // ALocal, with the traces of channel tcPoserCoursCourant.
+  uint32_t PoserSubstitutTmpDepuisLocal(uint32_t ALocal, uint32_t& ANoCoursRef,
+                                        const TypeDomaine& ADomaineRemplace, uint32_t APlace,
+                                        bool AAutoriserEnleverDerniereRessource,
+                                        TypeForcageSubstitut AForcer,
+                                        const TypeDomaine& AReannulationImmediate);
+  // The resources in the way of a copy of ACours at APlace, by kind: the
+  // courses in the way's, their classes' linked ones, and the absent ones.
+  TypeEnsemblesRessources RessourcesGenantes(const TypeDomaine& ADomaineAnnule,
+                                             const TypeDomaine& ADomaineSubstitue, uint32_t ACours,
+                                             uint32_t ADuree, uint32_t APlace);
+  // The overlap questions the withdrawal of make-room cancellations asked
+  // since the service was made: one per (course, week) and call.
+  uint64_t QuestionsMajAnnulations() const { return FQuestionsMajAnnulations; }
+
   // --- For the other substitute operations and the facade.
   // The make-room lock changed by ASens (+1, -1) for AConnexion (0: nobody);
   // a release to zero runs the deferred update.
@@ -105,9 +192,8 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
  protected:
   void DeclarerProxies() override;
   // The withdrawal of the cancellations made to make room that are no
-  // longer needed over ADomaine, the lock being down. It belongs to the
-  // making of room, not built yet: nothing is withdrawn here (the
-  // cancellations stay, which loses nothing).
+  // longer needed over ADomaine, the lock being down: each week of a
+  // cancelled course is kept only while a simple course is in its way.
   virtual void RetirerAnnulationsPourFairePlace(const TypeDomaine& ADomaine);
 
  private:
@@ -116,6 +202,12 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   void PoserDomaineRelations(uint32_t ASubstitut, const TypeDomaine& ADomaine);
   void EnleverSubstitutsDuCours(uint32_t ACours, const TypeDomaine& ADomaine);
   uint32_t PlacesParSemaine() const;
+  // "Droits insuffisants" for a precision the reference course lacks,
+  // unless the request administers.
+  void ControlerPrecisionsModele(const TypeRecModelePrecisionsDroitsTmp& APrecisions,
+                                 uint32_t ANoCoursRef);
+
+  uint64_t FQuestionsMajAnnulations = 0;
 };
 
 // The make-room lock raised for nobody until Liberer, or the end of the

@@ -1,0 +1,144 @@
+// The substitute fixture (BaseSubstitutsEssai.h) for the creation and
+// placing of substitutes and the making of room: the direct service with
+// its real withdrawal of the make-room cancellations, a recording
+// AnnulerCours that writes the cancellation row (the real one is the
+// cancelling operations' own), a cancellations writer that changes and
+// deletes rows, and a course writer whose DoCreerCours fails on demand
+// (Journal.Echecs "Ecrivain.DoCreerCours"). The direct service notes the
+// course room is made for with its room relations ("FairePlace S salles n").
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "school/courses/tests/BaseSubstitutsEssai.h"
+#include "school/model/TableSco_AnnulationCours.h"
+#include "school/model/TableSco_RelationSalles.h"
+
+namespace tessaron {
+
+class TPoseDirectEssai : public TServiceSubstitutDirect {
+ public:
+  TS_CLASSE(TPoseDirectEssai, TServiceSubstitutDirect)
+  TPoseDirectEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                   TJournalCoursEssai* AJournal)
+      : TServiceSubstitutDirect(AListe, nullptr, ABase), B(ABase), J(AJournal) {}
+
+  void AnnulerCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                    const TypeCauseAnnulationCours& ACause, uint32_t ANumeroCause,
+                    const TypeOptionsAnnulationCours& AOptions, TypeDomaine& ADomaineAnnule,
+                    std::vector<uint32_t>& ASubstitutsCrees) override {
+    J->Noter("AnnulerCours " + std::to_string(ACours) + " " + VersUtf8(ADomaine.ToString()) + " " +
+             std::to_string(int(ACause)) +
+             (AOptions.Contient(cForcerSemainesVerrouillees) ? " verrouillees" : ""));
+    TypeAnnulationCours a;
+    a.NumeroCours = ACours;
+    a.GenreCauseAnnulation = ACause;
+    a.NumeroCauseAnnulation = ANumeroCause;
+    a.DomaineAnnulation = ADomaine;
+    B->XiAnnulationCours()->CreerArticle(a);
+    ADomaineAnnule = ADomaine;
+    ASubstitutsCrees.clear();
+  }
+  void FairePlaceAvecCousins(uint32_t S, const TypeDomaine& D, uint32_t P, uint32_t L,
+                             TypeForcageSubstitut F, const std::vector<TypeCardinalDomaine>& C,
+                             bool ABidon, bool H) override {
+    J->Noter("FairePlace " + std::to_string(int32_t(S)) + " salles " +
+             std::to_string(B->XiRelationCoursRessource()
+                                ->ListerRelationsDuCoursDeGenre(S, TypeGenreRessource::Salle)
+                                .size()));
+    TServiceSubstitutDirect::FairePlaceAvecCousins(S, D, P, L, F, C, ABidon, H);
+  }
+
+ private:
+  TBaseXiSco* B;
+  TJournalCoursEssai* J;
+};
+
+class TAnnulationsPoseEssai : public TServiceCoursEssai,
+                              public TNonApplicable_IServiceAnnulationCoursDirect {
+ public:
+  TS_CLASSE(TAnnulationsPoseEssai, TServiceCoursEssai)
+  TS_INTERFACES(IServiceAnnulationCoursDirect)
+  using TServiceCoursEssai::TServiceCoursEssai;
+  void ModifierDomaine(uint32_t n, const TypeDomaine& AEnleve, const TypeDomaine& AAjoute) override {
+    J->Noter("Annulation.ModifierDomaine " + std::to_string(n) + " -" +
+             VersUtf8(AEnleve.ToString()) + " +" + VersUtf8(AAjoute.ToString()));
+    TypeAnnulationCours a;
+    B->XiAnnulationCours()->LireExistant(n, a);
+    a.DomaineAnnulation = (a.DomaineAnnulation - AEnleve) + AAjoute;
+    if (a.DomaineAnnulation.EstVide())
+      B->XiAnnulationCours()->Supprimer(n);
+    else
+      B->XiAnnulationCours()->Modifier(n, a);
+  }
+  void Supprimer(uint32_t n) override {
+    J->Noter("Annulation.Supprimer " + std::to_string(n));
+    B->XiAnnulationCours()->Supprimer(n);
+  }
+
+ protected:
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceAnnulationCoursDirect::IID, nullptr));
+  }
+};
+
+class TEcrivainPoseEssai : public TServiceCoursLocal {
+ public:
+  TS_CLASSE(TEcrivainPoseEssai, TServiceCoursLocal)
+  TEcrivainPoseEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                     TJournalCoursEssai* AJournal)
+      : TServiceCoursLocal(AListe, nullptr, ABase), J(AJournal) {}
+  uint32_t DoCreerCours(TypeCours& AContenuCours) override {
+    J->Noter("Ecrivain.DoCreerCours");
+    return TServiceCoursLocal::DoCreerCours(AContenuCours);
+  }
+
+ private:
+  TJournalCoursEssai* J;
+};
+
+class TBasePoseSubstitutEssai : public TBaseSubstitutsEssai {
+ public:
+  TBasePoseSubstitutEssai() {
+    for (const TGUID& g : {IServiceSubstitutDirect::IID, IServiceAnnulationCoursDirect::IID,
+                           IServiceCoursBasNiveau::IID, IServiceCoursLocal::IID})
+      Proxies.SetProxy(g, nullptr);
+    Pose = Nouveau<TPoseDirectEssai>(&Proxies, &*Base, &Journal);
+    Annulations = Nouveau<TAnnulationsPoseEssai>(&Proxies, &*Base, &Journal);
+    EcrivainPose = Nouveau<TEcrivainPoseEssai>(&Proxies, &*Base, &Journal);
+  }
+
+  uint32_t PlacesParJour() const { return Base->ParametresGrille()->GetPlacesParJour(); }
+  // A course of that status at APlace over weeks AP to AD, holding AClasse
+  // (none when 0) over them.
+  uint32_t CoursA(TypeStatutCours AStatut, uint32_t APlace, int32_t AP, int32_t AD,
+                  uint32_t AClasse) {
+    const uint32_t c = Cours(AStatut, AP, AD, AP, AD);
+    TypeCours r = Lire(c);
+    r.Place = APlace;
+    Ecrivain->DoModifierCours(c, r);
+    if (AClasse) Relier(c, TypeGenreRessource::Classe, AClasse, SemainesDe(AP, AD));
+    return c;
+  }
+  // The make-room cancellations of ACours, their weeks joined.
+  TypeDomaine AnnuleAFairePlace(uint32_t ACours) {
+    return Base->XiAnnulationCours()->DomaineAnnuleDuCours(ACours,
+                                                           TypeCausesAnnulationCours{cacPourFairePlace});
+  }
+  int32_t NbAnnulations() { return Base->XiAnnulationCours()->NbArticles(); }
+  // A room member of AGroupe.
+  void DansGroupe(uint32_t ASalle, uint32_t AGroupe) {
+    TypeRelationSalles r;
+    r.NumeroGroupe = AGroupe;
+    r.NumeroSalle = ASalle;
+    Base->XiRelationSalles()->CreerArticle(r);
+  }
+
+  IPtr<TPoseDirectEssai> Pose;
+  IPtr<TAnnulationsPoseEssai> Annulations;
+  IPtr<TEcrivainPoseEssai> EcrivainPose;
+};
+
+}  // namespace tessaron
