@@ -80,8 +80,12 @@ TEST_F(APISubstitut, CadreBloqueEtValide) {
                                             {});
        },
        "Le cours est invalide"},
-      {"faire place partout (pas encore)",
-       [&] { Facade->FairePlaceTousSubstituts(SemainesDe(1, 2)); }, ""},
+      {"faire place à une salle inconnue",
+       [&] {
+         Facade->FairePlaceRessource(TypeGenreRessource::Salle, 4242, SemainesDe(1, 2), 0, 1, 0,
+                                     cForcerNon);
+       },
+       ""},
       {"enlever même verrouillé d'un normal",
        [&] { Facade->EnleverDomaineSubstitutMemeVerrouille(n, SemainesDe(1, 1), 0); },
        "Seulement accepté sur substitut"},

@@ -286,6 +286,22 @@ TEST_F(SubstitutPose, FairePlacePuisRetrait) {
   EXPECT_EQ(Verrou(), 0);
 }
 
+// Room made for every substitute over the weeks: the one replacing a
+// normal course keeps it hidden as its cousin, the other in its way loses
+// the weeks, then has the normal course cancelled under it.
+TEST_F(SubstitutPose, FairePlaceTousSubstituts) {
+  const uint32_t LClasse = Classe();
+  const uint32_t n = CoursA(TypeStatutCours::EnseignementNormal, 2, 1, 40, LClasse);
+  const uint32_t a = CoursA(TypeStatutCours::EnseignementRemplacement, 2, 5, 6, LClasse);
+  RelationSubstitut(n, a, SemainesDe(5, 6));
+  const uint32_t b = CoursA(TypeStatutCours::EnseignementRemplacement, 2, 5, 8, LClasse);
+  Pose->FairePlaceTousSubstituts(SemainesDe(5, 8));
+  EXPECT_EQ(Lire(a).DomaineCours, SemainesDe(5, 6));
+  EXPECT_EQ(Lire(b).DomaineCours, SemainesDe(7, 8));
+  EXPECT_EQ(AnnuleAFairePlace(n), SemainesDe(7, 8));
+  EXPECT_EQ(Verrou(), 0);
+}
+
 // With cForcerNon and no cousin, a substitute in the way whose weeks are
 // partly locked passes the first check and is refused when its locked week
 // cannot be taken: the refusal names that week only, and nothing stays.
