@@ -266,11 +266,19 @@ TEST_F(SubstitutPose, FairePlacePuisRetrait) {
   EXPECT_EQ(Lire(s).DomaineCours, SemainesDe(5, 6));
   EXPECT_EQ(Verrou(), 0);
 
-  // Still in the way: the cancellation stays, each week asked once.
+  // Still in the way: the cancellations stay, each week of the course
+  // asked once, also when a second cancellation covers it.
+  TypeAnnulationCours LSeconde;
+  LSeconde.NumeroCours = n;
+  LSeconde.GenreCauseAnnulation = cacPourFairePlace;
+  LSeconde.NumeroCauseAnnulation = 1;
+  LSeconde.DomaineAnnulation = SemainesDe(5, 5);
+  const uint32_t LNumeroSeconde = Base->XiAnnulationCours()->CreerArticle(LSeconde);
   const uint64_t q0 = Pose->QuestionsMajAnnulations();
   Pose->MettreAJourAnnulationsPourFairePlace(SemainesDe(1, 40));
   EXPECT_EQ(AnnuleAFairePlace(n), SemainesDe(5, 6));
   EXPECT_EQ(Pose->QuestionsMajAnnulations() - q0, 2u);
+  Base->XiAnnulationCours()->Supprimer(LNumeroSeconde);
 
   // The lock raised: the substitute goes, the weeks wait.
   Facade->VerrouillerMajAnnulationsPourFairePlace();
