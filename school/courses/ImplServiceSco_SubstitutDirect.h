@@ -6,8 +6,9 @@
 // and the making of room for them (ImplServiceSco_SubstitutPose.cpp):
 // normal courses in the way cancelled with the cause cacPourFairePlace,
 // substitutes in the way shortened, and those cancellations withdrawn again
-// where nothing is in the way any more. Cancellations, permanences,
-// resource and subject changes and joint moves raise
+// where nothing is in the way any more; the cancelling and restoring of a
+// course (ImplServiceSco_SubstitutAnnulation.cpp). The array operations,
+// permanences, resource and subject changes and joint moves raise
 // EOperationNonApplicable here.
 //
 // A substitute is a course of status EnseignementRemplacement to
@@ -59,6 +60,21 @@ struct TRessourcesCompactage {
                                        const TypeCours& ARecord);
   uint64_t Hachage() const;
 };
+
+// A piece of a course: its first place and its length.
+struct TPieceCours {
+  uint32_t Place = 0;
+  uint32_t Duree = 0;
+  friend bool operator==(const TPieceCours&, const TPieceCours&) = default;
+};
+// The parts of [APlace, APlace + ADuree) outside the absence's places
+// [ADebut, AFin]: the part before, then the part after; none when they do
+// not meet.
+std::vector<TPieceCours> PartiesHorsAbsence(uint32_t APlace, uint32_t ADuree, uint32_t ADebut,
+                                            uint32_t AFin);
+// The part of [APlace, APlace + ADuree) within [ADebut, AFin]; Duree 0 when
+// none.
+TPieceCours PartiePendantAbsence(uint32_t APlace, uint32_t ADuree, uint32_t ADebut, uint32_t AFin);
 
 class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                 public TNonApplicable_IServiceSubstitutDirect {
@@ -119,6 +135,47 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                    bool AAutoriserEnleverDerniereRessource,
                                    const TypeForcageSubstitut& AForcer,
                                    const TypeDomaine& AReannulationImmediate) override;
+
+  // --- Cancelling and restoring (ImplServiceSco_SubstitutAnnulation.cpp).
+  // A normal or historical course gets a cancellation over the weeks not
+  // yet cancelled by that cause and number (ADomaineAnnule); a substitute
+  // loses the weeks (ADomaineAnnule empty). Locked weeks are left unless
+  // forced (an administrator's). With automatic substitutes for an
+  // absence, the parts outside the absence and, when the course stays
+  // viable, the course without the absent resources during it are placed;
+  // a refusal of one piece is traced and leaves the cancellation.
+  void AnnulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
+                    const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                    uint32_t ANumeroCauseAnnulation, const TypeOptionsAnnulationCours& AOptions,
+                    TypeDomaine& ADomaineAnnule, std::vector<uint32_t>& ASubstitutsCrees) override;
+  // False when room could not be made for the restored course (it stays
+  // restored, in conflict).
+  bool DesannulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
+                       const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                       uint32_t ANumeroCauseAnnulation,
+                       bool ASupprimerSubstitutsStandardSiAbsence) override;
+  // An absence's weeks within W with its range of week places [Debut, Fin].
+  struct TPlageAbsence {
+    TypeDomaine Semaines;
+    uint32_t Debut = 0;
+    uint32_t Fin = 0;
+  };
+  // The first and last weeks (each alone), and with AVEntre the weeks
+  // between them together. Raises for an absent absence.
+  std::vector<TPlageAbsence> PlagesAbsence(uint32_t AAbsence, const TypeDomaine& W, bool AVEntre);
+  // With ACreer the pieces of ACours outside the absence in its first and
+  // last weeks are created; without, the substitutes equal to them lose
+  // those weeks. The numbers created.
+  std::vector<uint32_t> CreerSubstitutsHorsAbsence(bool ACreer, uint32_t ACours,
+                                                   const TypeDomaine& W, uint32_t AAbsence);
+  // The same for the piece during the absence, without the absent resources.
+  std::vector<uint32_t> CreerSubstitutsPendantAbsence(bool ACreer, uint32_t ACours,
+                                                      const TypeDomaine& W, uint32_t AAbsence);
+  // Each substitute of ANormal that AModele at APlace for ADuree would
+  // compact with loses V.
+  void EnleverSubstitutsStandard(uint32_t ANormal, uint32_t AModele, uint32_t ADuree,
+                                 uint32_t APlace, const TypeDomaine& V);
+  bool AbsenceRemplacable(uint32_t ACours, uint32_t AAbsence, const TypeDomaine& ADomaine);
 
   // --- The same without the rights checks (the server's own work).
   void FairePlace(uint32_t ANumeroSubstitut, const TypeDomaine& ADomaine, uint32_t APlace,

@@ -1,9 +1,9 @@
 // The substitute fixture (BaseSubstitutsEssai.h) for the creation and
 // placing of substitutes and the making of room: the direct service with
-// its real withdrawal of the make-room cancellations, a recording
-// AnnulerCours that writes the cancellation row (the real one is the
-// cancelling operations' own), a cancellations writer that changes and
-// deletes rows, and a course writer whose DoCreerCours fails on demand
+// its real cancelling and its real withdrawal of the make-room
+// cancellations, the real cancellations by course over a cancellations
+// writer that creates, changes and deletes rows and notes it, and a course
+// writer whose DoCreerCours fails on demand
 // (Journal.Echecs "Ecrivain.DoCreerCours"). The direct service notes the
 // course room is made for with its room relations ("FairePlace S salles n").
 #pragma once
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "school/base/ImplServiceSco_AnnulationCours.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
 #include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/TableSco_RelationSalles.h"
@@ -25,22 +26,6 @@ class TPoseDirectEssai : public TServiceSubstitutDirect {
                    TJournalCoursEssai* AJournal)
       : TServiceSubstitutDirect(AListe, nullptr, ABase), B(ABase), J(AJournal) {}
 
-  void AnnulerCours(uint32_t ACours, const TypeDomaine& ADomaine,
-                    const TypeCauseAnnulationCours& ACause, uint32_t ANumeroCause,
-                    const TypeOptionsAnnulationCours& AOptions, TypeDomaine& ADomaineAnnule,
-                    std::vector<uint32_t>& ASubstitutsCrees) override {
-    J->Noter("AnnulerCours " + std::to_string(ACours) + " " + VersUtf8(ADomaine.ToString()) + " " +
-             std::to_string(int(ACause)) +
-             (AOptions.Contient(cForcerSemainesVerrouillees) ? " verrouillees" : ""));
-    TypeAnnulationCours a;
-    a.NumeroCours = ACours;
-    a.GenreCauseAnnulation = ACause;
-    a.NumeroCauseAnnulation = ANumeroCause;
-    a.DomaineAnnulation = ADomaine;
-    B->XiAnnulationCours()->CreerArticle(a);
-    ADomaineAnnule = ADomaine;
-    ASubstitutsCrees.clear();
-  }
   void FairePlaceAvecCousins(uint32_t S, const TypeDomaine& D, uint32_t P, uint32_t L,
                              TypeForcageSubstitut F, const std::vector<TypeCardinalDomaine>& C,
                              bool ABidon, bool H) override {
@@ -62,6 +47,17 @@ class TAnnulationsPoseEssai : public TServiceCoursEssai,
   TS_CLASSE(TAnnulationsPoseEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceAnnulationCoursDirect)
   using TServiceCoursEssai::TServiceCoursEssai;
+  void Creer(uint32_t ACours, const TypeCauseAnnulationCours& ACause, uint32_t ANumeroCause,
+             const TypeDomaine& ADomaine, uint32_t& ANumeroCree) override {
+    J->Noter("Annulation.Creer " + std::to_string(ACours) + " " + std::to_string(int(ACause)) + " " +
+             std::to_string(ANumeroCause) + " " + VersUtf8(ADomaine.ToString()));
+    TypeAnnulationCours a;
+    a.NumeroCours = ACours;
+    a.GenreCauseAnnulation = ACause;
+    a.NumeroCauseAnnulation = ANumeroCause;
+    a.DomaineAnnulation = ADomaine;
+    ANumeroCree = B->XiAnnulationCours()->CreerArticle(a);
+  }
   void ModifierDomaine(uint32_t n, const TypeDomaine& AEnleve, const TypeDomaine& AAjoute) override {
     J->Noter("Annulation.ModifierDomaine " + std::to_string(n) + " -" +
              VersUtf8(AEnleve.ToString()) + " +" + VersUtf8(AAjoute.ToString()));
@@ -103,10 +99,12 @@ class TBasePoseSubstitutEssai : public TBaseSubstitutsEssai {
  public:
   TBasePoseSubstitutEssai() {
     for (const TGUID& g : {IServiceSubstitutDirect::IID, IServiceAnnulationCoursDirect::IID,
-                           IServiceCoursBasNiveau::IID, IServiceCoursLocal::IID})
+                           IServiceAnnulationCours::IID, IServiceCoursBasNiveau::IID,
+                           IServiceCoursLocal::IID})
       Proxies.SetProxy(g, nullptr);
     Pose = Nouveau<TPoseDirectEssai>(&Proxies, &*Base, &Journal);
     Annulations = Nouveau<TAnnulationsPoseEssai>(&Proxies, &*Base, &Journal);
+    AnnulationsParCours = Nouveau<TServiceAnnulationCours>(&Proxies, nullptr, &*Base);
     EcrivainPose = Nouveau<TEcrivainPoseEssai>(&Proxies, &*Base, &Journal);
   }
 
@@ -138,6 +136,7 @@ class TBasePoseSubstitutEssai : public TBaseSubstitutsEssai {
 
   IPtr<TPoseDirectEssai> Pose;
   IPtr<TAnnulationsPoseEssai> Annulations;
+  IPtr<TServiceAnnulationCours> AnnulationsParCours;
   IPtr<TEcrivainPoseEssai> EcrivainPose;
 };
 

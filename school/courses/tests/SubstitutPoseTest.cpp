@@ -259,8 +259,8 @@ TEST_F(SubstitutPose, FairePlacePuisRetrait) {
   // An ordinary substitute gets its room (not only a historical one).
   Pose->FairePlaceSubstitut(s, SemainesDe(5, 6), 2, 2, cForcerSemainesSaufVerrouillees, 0, {},
                             false, false);
-  EXPECT_TRUE(Appele("AnnulerCours " + std::to_string(n) + " " +
-                     VersUtf8(SemainesDe(5, 6).ToString()) + " 2"));
+  EXPECT_TRUE(Appele("Annulation.Creer " + std::to_string(n) + " 2 0 " +
+                     VersUtf8(SemainesDe(5, 6).ToString())));
   EXPECT_EQ(AnnuleAFairePlace(n), SemainesDe(5, 6));
   EXPECT_EQ(Lire(g).DomaineCours, SemainesDe(7, 8));
   EXPECT_EQ(Lire(s).DomaineCours, SemainesDe(5, 6));
@@ -359,7 +359,7 @@ TEST_F(SubstitutPose, FairePlaceSalleDoublee) {
   EXPECT_THROW(Pose->FairePlaceRessource(TypeGenreRessource::Salle, a, SemainesDe(5, 6), 2, 2, n,
                                          cForcerSemainesSaufVerrouillees),
                EErreurPoseSubstitutFairePlace);
-  EXPECT_TRUE(AppelsCommencantPar("AnnulerCours").empty());
+  EXPECT_TRUE(AppelsCommencantPar("Annulation.Creer").empty());
   EXPECT_EQ(Lire(n).DomaineCours, SemainesDe(1, 40));
 }
 
@@ -382,7 +382,7 @@ TEST_F(SubstitutPose, EssaiSansTrace) {
   for (uint32_t r : LRelations)
     EXPECT_EQ(Base->XiRelationCoursRessource()->Article(r).DomaineRelation, SemainesDe(1, 40));
   EXPECT_EQ(NbAnnulations(), 0);
-  EXPECT_TRUE(AppelsCommencantPar("AnnulerCours").empty());
+  EXPECT_TRUE(AppelsCommencantPar("Annulation.Creer").empty());
 }
 
 // --- Placing a local course.
@@ -399,7 +399,7 @@ TEST_F(SubstitutPose, CreationEchoueeSansAnnulation) {
   Journal.Echecs.insert("Ecrivain.DoCreerCours");
   uint32_t LRef = r;
   EXPECT_EQ(Poser(Modele(W), Classes(LClasse, W), LRef, 2, W), 0u);
-  EXPECT_TRUE(Appele("AnnulerCours " + std::to_string(n) + " " + VersUtf8(W.ToString()) + " 2"));
+  EXPECT_TRUE(Appele("Annulation.Creer " + std::to_string(n) + " 2 0 " + VersUtf8(W.ToString())));
   EXPECT_EQ(NbAnnulations(), 0);
   EXPECT_EQ(NbCours(), LCours);
   EXPECT_EQ(Verrou(), 0);
