@@ -4,16 +4,19 @@
 // cancellations, the real cancellations by course over a cancellations
 // writer that creates, changes and deletes rows and notes it, and a course
 // writer whose DoCreerCours fails on demand
-// (Journal.Echecs "Ecrivain.DoCreerCours"). The direct service notes the
+// (Journal.Echecs "Ecrivain.DoCreerCours"); the direct service refuses to
+// create a substitute at the places of RefusPlaces. The direct service notes the
 // course room is made for with its room relations ("FairePlace S salles n").
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "school/base/ImplServiceSco_AnnulationCours.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
+#include "school/interfaces/ExceptionsServices.h"
 #include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/TableSco_RelationSalles.h"
 
@@ -26,6 +29,16 @@ class TPoseDirectEssai : public TServiceSubstitutDirect {
                    TJournalCoursEssai* AJournal)
       : TServiceSubstitutDirect(AListe, nullptr, ABase), B(ABase), J(AJournal) {}
 
+  // Refused (EArgumentInvalide "refus demandé") at a place of RefusPlaces.
+  uint32_t CreerSubstitutPlace(uint32_t ANormal, const TypeDomaine& AAnnule,
+                               const TypeDomaine& ASubstitue, uint32_t APlace, uint32_t ADuree,
+                               const TypeForcageSubstitut& AForcer,
+                               const TypeDomaine& AReannulation, const TypeRoleSubstitut& ARole,
+                               bool AEnlever) override {
+    if (RefusPlaces.count(APlace)) throw EArgumentInvalide(u"refus demandé");
+    return TServiceSubstitutDirect::CreerSubstitutPlace(ANormal, AAnnule, ASubstitue, APlace, ADuree,
+                                                        AForcer, AReannulation, ARole, AEnlever);
+  }
   void FairePlaceAvecCousins(uint32_t S, const TypeDomaine& D, uint32_t P, uint32_t L,
                              TypeForcageSubstitut F, const std::vector<TypeCardinalDomaine>& C,
                              bool ABidon, bool H) override {
@@ -35,6 +48,8 @@ class TPoseDirectEssai : public TServiceSubstitutDirect {
                                 .size()));
     TServiceSubstitutDirect::FairePlaceAvecCousins(S, D, P, L, F, C, ABidon, H);
   }
+
+  std::set<uint32_t> RefusPlaces;
 
  private:
   TBaseXiSco* B;

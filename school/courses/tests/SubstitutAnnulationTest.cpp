@@ -197,6 +197,35 @@ TEST_F(SubstitutAnnulation, SubstitutsAutomatiquesDAbsence) {
   EXPECT_TRUE(Existe(LAutre));
 }
 
+// A piece a service refuses is left out and the
+// cancellation stands; any other fault reaches the caller with nothing
+// written.
+TEST_F(SubstitutAnnulation, PieceRefuseeOuFaute) {
+  const uint32_t p = Professeur();
+  const uint32_t n = Duree(CoursA(TypeStatutCours::EnseignementNormal, 2, 1, 40, Classe()), 6);
+  Ressource(n, TypeGenreRessource::Professeur, p);
+  const uint32_t a = Absence(p, 5, 4, 5);
+  TypeOptionsAnnulationCours o;
+  o.Inclure(cCreerSubstitutsAutomatiquesSiAbsence);
+  std::vector<uint32_t> LCrees;
+
+  const int32_t LCours = NbCours();
+  Journal.Echecs.insert("Marquer");
+  EXPECT_EQ(Refus([&] { Annuler(n, SemainesDe(5, 5), cacAbsence, a, o, &LCrees); }),
+            "échec demandé");
+  EXPECT_EQ(NbAnnulations(), 0);
+  EXPECT_EQ(NbCours(), LCours);
+  EXPECT_EQ(MajAnnulations->Compteur(), 0);
+
+  Journal.Echecs.clear();
+  Pose->RefusPlaces.insert(2);
+  EXPECT_EQ(Annuler(n, SemainesDe(5, 5), cacAbsence, a, o, &LCrees), SemainesDe(5, 5));
+  ASSERT_EQ(LCrees.size(), 1u);
+  EXPECT_EQ(Lire(LCrees[0]).Place, 6u);
+  EXPECT_EQ(NbCours(), LCours + 1);
+  EXPECT_EQ(Annule(n, cacAbsence), SemainesDe(5, 5));
+}
+
 // An absence that ends at the place just before the course: no piece.
 TEST_F(SubstitutAnnulation, AbsenceAvantLeCours) {
   const uint32_t p = Professeur();
