@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "database/ServiceBaseXi.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/systeme/TraceSimple.h"
