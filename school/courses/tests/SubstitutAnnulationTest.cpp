@@ -51,7 +51,9 @@ TEST(PiecesAbsence, DecoupageAutourDeLAbsence) {
     EXPECT_EQ(PartiesHorsAbsence(4, 6, k.Debut, k.Fin), k.Hors);
     const TPieceCours p = PartiePendantAbsence(4, 6, k.Debut, k.Fin);
     EXPECT_EQ(p.Duree, k.Pendant.Duree);
-    if (k.Pendant.Duree) EXPECT_EQ(p.Place, k.Pendant.Place);
+    if (k.Pendant.Duree) {
+      EXPECT_EQ(p.Place, k.Pendant.Place);
+    }
   }
 }
 
