@@ -27,6 +27,8 @@
 #include "school/queries/RequetesDomaines.h"
 #include "school/queries/RequetesPlaces.h"
 #include "school/queries/RequetesSubstituts.h"
+#include "service/ResultatBase.h"
+#include "service/ResultatOperationTableau.h"
 #include "service/ServiceBaseTransactionnel.h"
 
 namespace tessaron {
@@ -38,6 +40,8 @@ TS_RESOURCESTRING(RS_StatutNonSupporte, u"Statut cours non supporté");
 TS_RESOURCESTRING(RS_FairePlaceNonDesannulable,
                   u"Annulations pour faire place non forçables à désannuler");
 TS_RESOURCESTRING(RS_SeulsNormauxDesannulables, u"Seuls les cours normaux sont désannulables");
+TS_RESOURCESTRING(RS_CoursInexistant, u"Cours inexistant");
+TS_RESOURCESTRING(RS_StatutCoursNonSupporte, u"StatutCours non supporté");
 TS_RESOURCESTRING(RS_PieceAutomatiqueRefusee, u"Substitut automatique du cours %d refusé : %s");
 
 bool AnnulationNormalOuHistorique(TypeStatutCours s) {
@@ -407,6 +411,79 @@ bool TServiceSubstitutDirect::DesannulerCours(uint32_t ANoCoursInitial, const Ty
   // 7.
   LTransaction.Terminer();
   return r;
+}
+
+// --- Operations on lessons
+
+IPtr<IResultat> TServiceSubstitutDirect::CadreSeances(
+    const TypeCardinalDomaineDynArray& AItems, TypeCardinalDomaineDynArray& AEchecs,
+    TypeOptionOperationTableau AOption,
+    const std::function<void(const TypeCardinalDomaine&)>& AOperation) {
+  AEchecs.clear();
+  TXiCours* tc = FBase->XiCours();
+  TTransactionService LTransaction(*this);
+  IPtr<IResultat> r = CreerResultatModificationTableauPartielle(int32_t(AItems.size()));
+  IPtr<IEditionResultatOperationTableau> e = As<IEditionResultatOperationTableau>(r);
+  e->SetTable(tc);
+  const bool LContinuer = AOption != OOT_AnnulerSiErreur;
+  for (size_t k = 0; k < AItems.size(); ++k) {
+    const TypeCardinalDomaine& x = AItems[k];
+    // A course the operation itself deleted is no failure to report; a
+    // number that was never a course is.
+    const bool LExistait = tc->ArticleExiste(x.Numero);
+    try {
+      AOperation(x);
+    } catch (const Exception& LErreur) {
+      const bool LReporter = !LExistait || tc->ArticleExiste(x.Numero);
+      if (!LContinuer) {
+        for (size_t j = 0; j < AItems.size(); ++j)
+          if (j != k || LReporter) AEchecs.push_back(AItems[j]);
+      }
+      e->AjouterException(LErreur, x.Numero, LContinuer);
+      if (LReporter) AEchecs.push_back(x);
+      continue;
+    }
+    e->IncrementerSucces();
+  }
+  IPtr<IResultat> LResultat;
+  e->GetResultatSelonOption(LResultat, AOption);
+  LTransaction.Terminer();
+  return LResultat;
+}
+
+void TServiceSubstitutDirect::AnnulerOuSupprimerUn(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                   TypeCauseAnnulationCours ACause,
+                                                   uint32_t ANumeroCause) {
+  using namespace substitut_annulation;
+  TXiCours* tc = FBase->XiCours();
+  if (!tc->ArticleExiste(ACours)) throw EArgumentInvalide(Charger(RS_CoursInexistant));
+  const TypeCours c = tc->Article(ACours);
+  if (c.StatutCours == TypeStatutCours::ConseilDeClasse ||
+      c.StatutCours == TypeStatutCours::EnseignementAnnule)
+    throw EArgumentInvalide(Charger(RS_StatutCoursNonSupporte));
+  if (AnnulationNormalOuHistorique(c.StatutCours)) {
+    TypeDomaine D = ADomaine * c.DomaineCours;
+    const uint32_t p = tc->PlaceReelle(c);
+    TRequetesPlaces* rp = FBase->RequetesPlaces();
+    for (int32_t w : D.ToDynArray())
+      if (!rp->EstPlaceTravaillee(rp->PlaceAbsolueDeSemaine(p, w), true)) D.EnleverSemaine(w);
+    if (!D.EstVide())
+      ServiceRequis<IServiceSubstitut>(FBase)->AnnulerCours(ACours, D, ACause, ANumeroCause, {});
+    return;
+  }
+  EnleverDomaine(ACours, ADomaine, 0, cForcerSemainesSaufVerrouillees);
+}
+
+IPtr<IResultat> TServiceSubstitutDirect::AnnulerOuSupprimerSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+    const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+    const TypeOptionOperationTableau& AOption) {
+  return CadreSeances(ACoursEtDomaines, ACoursEtDomainesEnEchec, AOption,
+                      [&](const TypeCardinalDomaine& x) {
+                        AnnulerOuSupprimerUn(x.Numero, x.Domaine, AGenreCauseAnnulation,
+                                             ANumeroCauseAnnulation);
+                      });
 }
 
 }  // namespace tessaron

@@ -31,6 +31,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "valeurs/EnsemblesRessources.h"
@@ -154,6 +155,25 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                        const TypeCauseAnnulationCours& AGenreCauseAnnulation,
                        uint32_t ANumeroCauseAnnulation,
                        bool ASupprimerSubstitutsStandardSiAbsence) override;
+  // Each item of a cancelling or restoring array (AnnulerOuSupprimer,
+  // ...Seances), in one transaction: a service's refusal goes to the result
+  // and, unless the course was deleted by the operation itself, to AEchecs;
+  // under OOT_AnnulerSiErreur every item goes to AEchecs and the refusal to
+  // the caller, nothing written. Other faults pass at once.
+  IPtr<IResultat> CadreSeances(const TypeCardinalDomaineDynArray& AItems,
+                               TypeCardinalDomaineDynArray& AEchecs,
+                               TypeOptionOperationTableau AOption,
+                               const std::function<void(const TypeCardinalDomaine&)>& AOperation);
+  // A normal or historical course cancelled over ADomaine (less the weeks
+  // whose day of its place is not worked), a substitute losing ADomaine;
+  // refuses an absent course, a council and a cancelled substitute.
+  void AnnulerOuSupprimerUn(uint32_t ACours, const TypeDomaine& ADomaine,
+                            TypeCauseAnnulationCours ACause, uint32_t ANumeroCause);
+  IPtr<IResultat> AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                            const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                                            uint32_t ANumeroCauseAnnulation,
+                                            TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                            const TypeOptionOperationTableau& AOption) override;
   // An absence's weeks within W with its range of week places [Debut, Fin].
   struct TPlageAbsence {
     TypeDomaine Semaines;

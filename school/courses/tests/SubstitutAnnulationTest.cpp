@@ -228,6 +228,30 @@ TEST_F(SubstitutAnnulation, PieceRefuseeOuFaute) {
   EXPECT_EQ(Annule(n, cacAbsence), SemainesDe(5, 5));
 }
 
+// A number that is no course, in an array of lessons: reported and the
+// others done when going on; nothing done when the array stops.
+TEST_F(SubstitutAnnulation, TableauDeSeances) {
+  const uint32_t n = CoursA(TypeStatutCours::EnseignementNormal, 2, 1, 40, Classe());
+  const uint32_t s = Substitut(1, 8, n);
+  const TypeCardinalDomaineDynArray LItems = {
+      {n, SemainesDe(5, 6)}, {4242, SemainesDe(5, 6)}, {s, SemainesDe(3, 4)}};
+  TypeCardinalDomaineDynArray LEchecs;
+  EXPECT_ANY_THROW(
+      Pose->AnnulerOuSupprimerSeances(LItems, cacManuelle, 0, LEchecs, OOT_AnnulerSiErreur));
+  EXPECT_EQ(LEchecs.size(), LItems.size());
+  EXPECT_EQ(NbAnnulations(), 0);
+  EXPECT_EQ(Lire(s).DomaineCours, SemainesDe(1, 8));
+  EXPECT_EQ(MajAnnulations->Compteur(), 0);
+
+  IPtr<IResultat> r =
+      Pose->AnnulerOuSupprimerSeances(LItems, cacManuelle, 0, LEchecs, OOT_ContinuerSiErreur);
+  EXPECT_TRUE(r);
+  ASSERT_EQ(LEchecs.size(), 1u);
+  EXPECT_EQ(LEchecs[0].Numero, 4242u);
+  EXPECT_EQ(Annule(n, cacManuelle), SemainesDe(5, 6));
+  EXPECT_EQ(Lire(s).DomaineCours, SemainesDe(1, 2) + SemainesDe(5, 8));
+}
+
 // An absence that ends at the place just before the course: no piece.
 TEST_F(SubstitutAnnulation, AbsenceAvantLeCours) {
   const uint32_t p = Professeur();
