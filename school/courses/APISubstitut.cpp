@@ -6,6 +6,7 @@
 
 #include "database/ServiceBaseXi.h"
 #include "engine/TableauIndices.h"
+#include "engine/UtilitaireTraceCalcul.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/systeme/TraceSimple.h"
 #include "school/base/BaseXiSco.h"
@@ -33,6 +34,7 @@ TS_RESOURCESTRING(RS_CoursInvalide, u"Le cours est invalide");
 TS_RESOURCESTRING(RS_SansDomaine, u"Création cours sans domaine ");
 TS_RESOURCESTRING(RS_LocalRefuse, u"Création cours local refusée");
 TS_RESOURCESTRING(RS_CoursRefInexistant, u"Cours réf inexistant: %u");
+TS_RESOURCESTRING(RS_PasSubstitutTmp, u"SubstitutTmpEstPlacable appelé sur autre que substitut tmp");
 TS_RESOURCESTRING(RS_PrecisionNonEcrite, u"Précision de droit du cours local %u non écrite : %s");
 
 // The publisher's API events blocked for the life of the object.
@@ -576,6 +578,59 @@ void TAPISubstitut::RemplacementCoursRefEnAnnulationCoursNormal(
   }
   ACoursNormal = ACoursRef;
   ADomaineAnnulation = ADomaineRemplacement;
+}
+
+// --- Placing local substitutes
+
+uint32_t TAPISubstitut::PoserSubstitutTmp(uint32_t ANumeroSubstitut, uint32_t& ANoCoursRef,
+                                          const TypeDomaine& ADomaineRemplace, uint32_t APlace,
+                                          bool AAutoriserEnleverDerniereRessource,
+                                          const TypeForcageSubstitut& AForcer,
+                                          const TypeDomaine& AReannulationImmediate) {
+  const bool LTrace = TraceCalculActive(tcPoserCoursCourant, true);
+  if (LTrace)
+    TracesCalculateur().PushCoursEnTest(TypeTracesCalculateur{tcPoserCoursCourant},
+                                        ANumeroSubstitut);
+  struct TPopTrace {
+    bool Actif;
+    ~TPopTrace() {
+      if (Actif) TracesCalculateur().PopCoursEnTest(TypeTracesCalculateur{tcPoserCoursCourant});
+    }
+  } LPop{LTrace};
+  IPtr<IServiceSubstitutDirect> d = api_substitut::Direct(FBase);
+  auto* s = dynamic_cast<TServiceSubstitutDirect*>(d.get());
+  if (!s) throw EOperationNonApplicable(u"PoserSubstitutTmp");
+  api_substitut::TBlocageApi b(FBase);
+  return s->PoserSubstitutTmpDepuisLocal(ANumeroSubstitut, ANoCoursRef, ADomaineRemplace, APlace,
+                                         AAutoriserEnleverDerniereRessource, AForcer,
+                                         AReannulationImmediate);
+}
+
+bool TAPISubstitut::SubstitutTmpEstPlacable(uint32_t ASubstitut, uint32_t APlace,
+                                            uint32_t ACoursGenantAccepte,
+                                            const TypeDomaine& ADomaineOuCoursGenantAccepte) {
+  const TypeCours* c = FBase->XiCours()->TrouverArticle(ASubstitut);
+  if (!c ||
+      c->StatutCours < TypeStatutCours::EnseignementRemplacement ||
+      c->StatutCours > TypeStatutCours::EnseignementPermanence ||
+      (c->Etat != TypeEtatCours::EnEchec && c->Etat != TypeEtatCours::APoser))
+    throw EArgumentInvalide(Charger(api_substitut::RS_PasSubstitutTmp));
+  const TypeCours LCours = *c;
+  IPtr<IServiceSubstitutDirect> d = api_substitut::Direct(FBase);
+  auto* s = dynamic_cast<TServiceSubstitutDirect*>(d.get());
+  // The trial is always rolled back: the transaction is never ended.
+  TTransactionService LEssai(*this, 1);
+  try {
+    if (s)
+      s->FairePlace(ASubstitut, LCours.DomainePotentiel, APlace, LCours.Duree, cForcerNon,
+                    ACoursGenantAccepte, ADomaineOuCoursGenantAccepte, false, false);
+    else
+      d->FairePlaceSubstitut(ASubstitut, LCours.DomainePotentiel, APlace, LCours.Duree, cForcerNon,
+                             ACoursGenantAccepte, ADomaineOuCoursGenantAccepte, false, false);
+  } catch (const EErreurPoseSubstitut&) {
+    return false;
+  }
+  return true;
 }
 
 TypeDomaine TAPISubstitut::DomaineNonVerrouille(const TypeDomaine& ADomaine) {

@@ -8,9 +8,11 @@
 // journalled; whatever makes one releases it, also on failure), the
 // transfer of course-resource relations, the normal course and weeks a
 // placement replaces, the locked weeks, the replacing teachers of a course
-// and a teacher's subject in a substitute. The other operations of the facade (placing local
-// courses, evaluations, lunch-service fill, complementary substitutes, permanences, moves by day)
-// raise EOperationNonApplicable.
+// and a teacher's subject in a substitute, the placing of a local
+// substitute (PoserSubstitutTmp) and the trial of its place
+// (SubstitutTmpEstPlacable, always rolled back). The other operations of the
+// facade (evaluations, lunch-service fill, complementary substitutes,
+// permanences, moves by day) raise EOperationNonApplicable.
 //
 // The make-room lock taken through the facade counts for nobody. The proxy
 // is local-only: no client reaches it. Main thread only.
@@ -208,6 +210,17 @@ class TAPISubstitut : public TServiceNebrix, public TNonApplicable_IServiceSubst
                                                    uint32_t& ACoursNormal,
                                                    TypeDomaine& ADomaineAnnulation) override;
   TypeDomaine DomaineNonVerrouille(const TypeDomaine& ADomaine) override;
+  // The local substitute placed as a new course (the local course stays);
+  // 0 when its creation failed.
+  uint32_t PoserSubstitutTmp(uint32_t ANumeroSubstitut, uint32_t& ANoCoursRef,
+                             const TypeDomaine& ADomaineRemplace, uint32_t APlace,
+                             bool AAutoriserEnleverDerniereRessource,
+                             const TypeForcageSubstitut& AForcer,
+                             const TypeDomaine& AReannulationImmediate) override;
+  // Whether room could be made for the local substitute at APlace; the
+  // base is left as it was. Raises for a course that is no local substitute.
+  bool SubstitutTmpEstPlacable(uint32_t ASubstitut, uint32_t APlace, uint32_t ACoursGenantAccepte,
+                               const TypeDomaine& ADomaineOuCoursGenantAccepte) override;
 
   // The direct room pair of the facade's room argument: 0 keeps the rooms,
   // KSansSalle removes them, any other number replaces them by that room.

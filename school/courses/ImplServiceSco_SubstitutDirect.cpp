@@ -25,11 +25,22 @@
 #include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
 #include "school/model/ParametresConfiguration.h"
 #include "school/model/ParametresGrille.h"
+#include "school/model/TableSco_AbsenceRessource.h"
 #include "school/model/TableSco_AnnulationCours.h"
+#include "school/model/TableSco_Classe.h"
+#include "school/model/TableSco_Groupe.h"
+#include "school/model/TableSco_Matiere.h"
+#include "school/model/TableSco_Modalite.h"
+#include "school/model/TableSco_PartieDeClasse.h"
+#include "school/model/TableSco_Ponderation.h"
 #include "school/model/TableSco_PrecisionDroit.h"
+#include "school/model/TableSco_Professeur.h"
 #include "school/model/TableSco_RelationCoursEtiquette.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
 #include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/model/TableSco_Salle.h"
+#include "school/model/TableSco_Site.h"
+#include "school/model/TablesScoConseils.h"
 #include "school/queries/RequetesPrecisionDroit.h"
 #include "service/SerialisateurNumeroArticle.h"
 
@@ -48,7 +59,6 @@ TS_RESOURCESTRING(RS_FractionnementDomaine, u"Fractionnement substitut: mauvais 
 TS_RESOURCESTRING(RS_FractionnementLocal, u"Fractionnement sur substitut local tmp");
 TS_RESOURCESTRING(RS_ForcageHorsLimites, u"Argument hors limites : %s");
 TS_RESOURCESTRING(RS_SuppressionRefusee, u"Suppression du substitut %u refusée");
-TS_RESOURCESTRING(RS_PrecisionsNonLocales, u"Copie de précisions de droit sur un cours non local");
 
 TypeDomaine Annee() {
   return TypeDomaine::DepuisValeur(TypeDomaine::Masque);
@@ -360,7 +370,6 @@ void TServiceSubstitutDirect::MettreAJourAnnulationsPourFairePlace(const TypeDom
   RetirerAnnulationsPourFairePlace(ADomaine);
 }
 
-void TServiceSubstitutDirect::RetirerAnnulationsPourFairePlace(const TypeDomaine& /*ADomaine*/) {}
 
 // --- ModifierDomaineSubstitut
 
@@ -711,13 +720,15 @@ std::vector<uint32_t> TServiceSubstitutDirect::CopierPrecisionsDroit(uint32_t AS
   std::vector<uint32_t> LCrees;
   const std::vector<uint32_t> LSource = t->ListerParCours(ASource);
   if (LSource.empty()) return LCrees;
-  // The creation through the precisions service belongs to a later stage.
-  if (!ALocal) throw EOperationNonApplicable(Charger(substitut_direct::RS_PrecisionsNonLocales));
+  // The precisions service has no creation: a placed course's precisions
+  // are written into their table (checked and journalled), a local
+  // course's without journal.
   for (uint32_t n : LSource) {
     TypePrecisionDroit p = t->Article(n);
+    p.Ident = 0;
     p.Sur.Genre = GPDS_Cours;
     p.Sur.NumeroSur = ACible;
-    LCrees.push_back(t->CreerArticleLocal(&p));
+    LCrees.push_back(ALocal ? t->CreerArticleLocal(&p) : t->CreerArticle(p));
   }
   return LCrees;
 }

@@ -2,9 +2,14 @@
 // (IServiceSubstitutDirect). Built here: the weeks of a substitute changed
 // or removed, the split of a substitute, its deletion, the compaction of
 // equal substitutes into one record, and the lock on the upkeep of the
-// cancellations made to make room. The creation and placing of
-// substitutes, cancellations, permanences, resource and subject changes
-// and joint moves raise EOperationNonApplicable here.
+// cancellations made to make room; the creation and placing of substitutes
+// and the making of room for them (ImplServiceSco_SubstitutPose.cpp):
+// normal courses in the way cancelled with the cause cacPourFairePlace,
+// substitutes in the way shortened, and those cancellations withdrawn again
+// where nothing is in the way any more; the cancelling and restoring of a
+// course (ImplServiceSco_SubstitutAnnulation.cpp). The array operations,
+// permanences, resource and subject changes and joint moves raise
+// EOperationNonApplicable here.
 //
 // A substitute is a course of status EnseignementRemplacement to
 // EnseignementHistorique linked to the normal courses it replaces by
@@ -19,13 +24,18 @@
 // base's counter takes back the share of a connection that leaves. Calls
 // from inside the server (the facade) count for nobody.
 //
-// Rights: modify; CompacterTousSubstituts administers; forcing through
-// locked weeks is an administrator's (DroitsArgumentsCours.h). Main thread
-// only.
+// Rights: modify; CompacterTousSubstituts and FairePlaceTousSubstituts
+// administer; forcing through locked weeks is an administrator's
+// (DroitsArgumentsCours.h), and so are rights precisions in a model that the
+// reference course does not already carry. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+#include "valeurs/EnsemblesRessources.h"
+#include "valeurs/ListesModele.h"
 
 #include "school/base/ImplServiceSco_CoursLocal.h"
 #include "school/interfaces/ServiceSco_SubstitutDirect.h"
@@ -52,6 +62,21 @@ struct TRessourcesCompactage {
   uint64_t Hachage() const;
 };
 
+// A piece of a course: its first place and its length.
+struct TPieceCours {
+  uint32_t Place = 0;
+  uint32_t Duree = 0;
+  friend bool operator==(const TPieceCours&, const TPieceCours&) = default;
+};
+// The parts of [APlace, APlace + ADuree) outside the absence's places
+// [ADebut, AFin]: the part before, then the part after; none when they do
+// not meet.
+std::vector<TPieceCours> PartiesHorsAbsence(uint32_t APlace, uint32_t ADuree, uint32_t ADebut,
+                                            uint32_t AFin);
+// The part of [APlace, APlace + ADuree) within [ADebut, AFin]; Duree 0 when
+// none.
+TPieceCours PartiePendantAbsence(uint32_t APlace, uint32_t ADuree, uint32_t ADebut, uint32_t AFin);
+
 class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                 public TNonApplicable_IServiceSubstitutDirect {
  public:
@@ -77,6 +102,145 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   void DeverrouillerMajAnnulationsPourFairePlace() override;
   // Deferred to the release of the make-room lock while it is raised.
   void MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) override;
+
+  // --- Creating and placing substitutes, making room.
+  // The new substitute of ANoCoursNormal at APlace over ADomaineSubstitue,
+  // replacing it over ADomaineAnnule; room made first (cForcerNon) or after.
+  uint32_t CreerSubstitutPlace(uint32_t ANoCoursNormal, const TypeDomaine& ADomaineAnnule,
+                               const TypeDomaine& ADomaineSubstitue, uint32_t APlace,
+                               uint32_t ADuree, const TypeForcageSubstitut& AForcer,
+                               const TypeDomaine& AReannulationImmediate,
+                               const TypeRoleSubstitut& ARole,
+                               bool AEnleverRessourcesGenantes) override;
+  // Raises EErreurPoseSubstitutFairePlace when room cannot be made; the
+  // cousins are restored and the transaction rolled back.
+  void FairePlaceSubstitut(uint32_t ANumeroSubstitut, const TypeDomaine& ADomaine, uint32_t APlace,
+                           uint32_t ADuree, const TypeForcageSubstitut& AForcer,
+                           uint32_t ACousinGenantNormal, const TypeDomaine& ADomaineGenantNormal,
+                           bool APourCoursBidon, bool APourHistorique) override;
+  // Room for one resource: only substitutes are moved out of the way.
+  void FairePlaceRessource(const TypeGenreRessource& AGenre, uint32_t ANoRessource,
+                           const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
+                           uint32_t ANoCoursGenantNormal,
+                           const TypeForcageSubstitut& AForcer) override;
+  // Every substitute over ADomaine gets its room, forcing locked weeks; a
+  // refusal leaves that one and goes on.
+  void FairePlaceTousSubstituts(const TypeDomaine& ADomaine) override;
+  // The substitute made from the models, placed at APlace; 0 when its
+  // creation failed (nothing of the making of room stays then).
+  uint32_t PoserModeleSubstitutTmp(const TypeModeleSubstitutTmp& AModeleSubstitut,
+                                   const TypeRecModelesRCRTmp& AModeleRCRs,
+                                   const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour,
+                                   uint32_t& ANoCoursRef, uint32_t APlace,
+                                   const TypeDomaine& ADomaineRemplace,
+                                   bool AAutoriserEnleverDerniereRessource,
+                                   const TypeForcageSubstitut& AForcer,
+                                   const TypeDomaine& AReannulationImmediate) override;
+
+  // --- Cancelling and restoring (ImplServiceSco_SubstitutAnnulation.cpp).
+  // A normal or historical course gets a cancellation over the weeks not
+  // yet cancelled by that cause and number (ADomaineAnnule); a substitute
+  // loses the weeks (ADomaineAnnule empty). Locked weeks are left unless
+  // forced (an administrator's). With automatic substitutes for an
+  // absence, the parts outside the absence and, when the course stays
+  // viable, the course without the absent resources during it are placed;
+  // a refusal of one piece is traced and leaves the cancellation.
+  void AnnulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
+                    const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                    uint32_t ANumeroCauseAnnulation, const TypeOptionsAnnulationCours& AOptions,
+                    TypeDomaine& ADomaineAnnule, std::vector<uint32_t>& ASubstitutsCrees) override;
+  // False when room could not be made for the restored course (it stays
+  // restored, in conflict).
+  bool DesannulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
+                       const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                       uint32_t ANumeroCauseAnnulation,
+                       bool ASupprimerSubstitutsStandardSiAbsence) override;
+  // Each item of a cancelling or restoring array (AnnulerOuSupprimer,
+  // ...Seances), in one transaction: a service's refusal goes to the result
+  // and, unless the course was deleted by the operation itself, to AEchecs;
+  // under OOT_AnnulerSiErreur every item goes to AEchecs and the refusal to
+  // the caller, nothing written. Other faults pass at once.
+  IPtr<IResultat> CadreSeances(const TypeCardinalDomaineDynArray& AItems,
+                               TypeCardinalDomaineDynArray& AEchecs,
+                               TypeOptionOperationTableau AOption,
+                               const std::function<void(const TypeCardinalDomaine&)>& AOperation);
+  // A normal or historical course cancelled over ADomaine (less the weeks
+  // whose day of its place is not worked), a substitute losing ADomaine;
+  // refuses an absent course, a council and a cancelled substitute.
+  void AnnulerOuSupprimerUn(uint32_t ACours, const TypeDomaine& ADomaine,
+                            TypeCauseAnnulationCours ACause, uint32_t ANumeroCause);
+  IPtr<IResultat> AnnulerOuSupprimerSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                            const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                                            uint32_t ANumeroCauseAnnulation,
+                                            TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                            const TypeOptionOperationTableau& AOption) override;
+  // An absence's weeks within W with its range of week places [Debut, Fin].
+  struct TPlageAbsence {
+    TypeDomaine Semaines;
+    uint32_t Debut = 0;
+    uint32_t Fin = 0;
+  };
+  // The first and last weeks (each alone), and with AVEntre the weeks
+  // between them together. Raises for an absent absence.
+  std::vector<TPlageAbsence> PlagesAbsence(uint32_t AAbsence, const TypeDomaine& W, bool AVEntre);
+  // With ACreer the pieces of ACours outside the absence in its first and
+  // last weeks are created; without, the substitutes equal to them lose
+  // those weeks. The numbers created.
+  std::vector<uint32_t> CreerSubstitutsHorsAbsence(bool ACreer, uint32_t ACours,
+                                                   const TypeDomaine& W, uint32_t AAbsence);
+  // The same for the piece during the absence, without the absent resources.
+  std::vector<uint32_t> CreerSubstitutsPendantAbsence(bool ACreer, uint32_t ACours,
+                                                      const TypeDomaine& W, uint32_t AAbsence);
+  // Each substitute of ANormal that AModele at APlace for ADuree would
+  // compact with loses V.
+  void EnleverSubstitutsStandard(uint32_t ANormal, uint32_t AModele, uint32_t ADuree,
+                                 uint32_t APlace, const TypeDomaine& V);
+  bool AbsenceRemplacable(uint32_t ACours, uint32_t AAbsence, const TypeDomaine& ADomaine);
+
+  // --- The same without the rights checks (the server's own work).
+  void FairePlace(uint32_t ANumeroSubstitut, const TypeDomaine& ADomaine, uint32_t APlace,
+                  uint32_t ADuree, TypeForcageSubstitut AForcer, uint32_t ACousinGenantNormal,
+                  const TypeDomaine& ADomaineGenantNormal, bool APourCoursBidon,
+                  bool APourHistorique);
+  // The common core of the making of room: S at APlace over D, the cousins
+  // C (course, weeks) not counted in the way on their weeks; B a dummy
+  // course (every normal course in the way refuses), H a historical course
+  // being created. Virtual so that a test may watch the course room is
+  // made for.
+  virtual void FairePlaceAvecCousins(uint32_t S, const TypeDomaine& D, uint32_t P, uint32_t L,
+                                     TypeForcageSubstitut F,
+                                     const std::vector<TypeCardinalDomaine>& C, bool B, bool H);
+  uint32_t PoserModele(const TypeModeleSubstitutTmp& AModeleSubstitut,
+                       const TypeRecModelesRCRTmp& AModeleRCRs,
+                       const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour,
+                       uint32_t& ANoCoursRef, uint32_t APlace, const TypeDomaine& ADomaineRemplace,
+                       bool AAutoriserEnleverDerniereRessource, TypeForcageSubstitut AForcer,
+                       const TypeDomaine& AReannulationImmediate);
+  // A local course from the models (released by the caller); raises, with
+  // nothing left, for an unknown number.
+  uint32_t CreerTmpDepuisModele(const TypeModeleSubstitutTmp& AModele,
+                                const TypeRecModelesRCRTmp& AModeleRCRs);
+  // Places the local course T: a new record, T itself unchanged.
+  uint32_t PoserSubstitutLocal(uint32_t T, uint32_t& ANoCoursRef,
+                               const TypeDomaine& ADomaineRemplace, uint32_t APlace,
+                               bool AAutoriserEnleverDerniereRessource,
+                               TypeForcageSubstitut AForcer,
+                               const TypeDomaine& AReannulationImmediate);
+  // The facade's PoserSubstitutTmp: the models built from the local course
+  // ALocal, with the traces of channel tcPoserCoursCourant.
+  uint32_t PoserSubstitutTmpDepuisLocal(uint32_t ALocal, uint32_t& ANoCoursRef,
+                                        const TypeDomaine& ADomaineRemplace, uint32_t APlace,
+                                        bool AAutoriserEnleverDerniereRessource,
+                                        TypeForcageSubstitut AForcer,
+                                        const TypeDomaine& AReannulationImmediate);
+  // The resources in the way of a copy of ACours at APlace, by kind: the
+  // courses in the way's, their classes' linked ones, and the absent ones.
+  TypeEnsemblesRessources RessourcesGenantes(const TypeDomaine& ADomaineAnnule,
+                                             const TypeDomaine& ADomaineSubstitue, uint32_t ACours,
+                                             uint32_t ADuree, uint32_t APlace);
+  // The overlap questions the withdrawal of make-room cancellations asked
+  // since the service was made: one per (course, week) and call.
+  uint64_t QuestionsMajAnnulations() const { return FQuestionsMajAnnulations; }
 
   // --- For the other substitute operations and the facade.
   // The make-room lock changed by ASens (+1, -1) for AConnexion (0: nobody);
@@ -105,9 +269,8 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
  protected:
   void DeclarerProxies() override;
   // The withdrawal of the cancellations made to make room that are no
-  // longer needed over ADomaine, the lock being down. It belongs to the
-  // making of room, not built yet: nothing is withdrawn here (the
-  // cancellations stay, which loses nothing).
+  // longer needed over ADomaine, the lock being down: each week of a
+  // cancelled course is kept only while a simple course is in its way.
   virtual void RetirerAnnulationsPourFairePlace(const TypeDomaine& ADomaine);
 
  private:
@@ -116,6 +279,12 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   void PoserDomaineRelations(uint32_t ASubstitut, const TypeDomaine& ADomaine);
   void EnleverSubstitutsDuCours(uint32_t ACours, const TypeDomaine& ADomaine);
   uint32_t PlacesParSemaine() const;
+  // "Droits insuffisants" for a precision the reference course lacks,
+  // unless the request administers.
+  void ControlerPrecisionsModele(const TypeRecModelePrecisionsDroitsTmp& APrecisions,
+                                 uint32_t ANoCoursRef);
+
+  uint64_t FQuestionsMajAnnulations = 0;
 };
 
 // The make-room lock raised for nobody until Liberer, or the end of the

@@ -58,6 +58,7 @@ TEST_F(APISubstitut, CadreBloqueEtValide) {
   const uint32_t LPere =
       Cours(TypeStatutCours::EnseignementNormal, 1, 40, 1, 40, TypeParenteCours::CoursPere);
   const uint32_t n = Normal(1, 40, 1, 40);
+  const uint32_t LConseil = Cours(TypeStatutCours::ConseilDeClasse, 1, 40, 1, 40);
   ASSERT_TRUE(Base->Publisher());
   struct {
     const char* Cas;
@@ -70,9 +71,9 @@ TEST_F(APISubstitut, CadreBloqueEtValide) {
       {"annuler un absent",
        [&] { Facade->AnnulerCours(4242, SemainesDe(1, 1), cacManuelle, 0, {}); },
        "Le cours est invalide"},
-      {"annuler (pas encore)",
-       [&] { Facade->AnnulerCours(n, SemainesDe(1, 1), cacManuelle, 0, {}); },
-       "Opération non applicable : IServiceSubstitutDirect.AnnulerCours"},
+      {"annuler un conseil",
+       [&] { Facade->AnnulerCours(LConseil, SemainesDe(1, 1), cacManuelle, 0, {}); },
+       "Statut cours non supporté"},
       {"ressource d'un père",
        [&] {
          Facade->ModifierRessourceSubstitut(LPere, TypeGenreRessource::Salle, 0, 0, 0,
@@ -80,8 +81,12 @@ TEST_F(APISubstitut, CadreBloqueEtValide) {
                                             {});
        },
        "Le cours est invalide"},
-      {"faire place partout (pas encore)",
-       [&] { Facade->FairePlaceTousSubstituts(SemainesDe(1, 2)); }, ""},
+      {"faire place à une salle inconnue",
+       [&] {
+         Facade->FairePlaceRessource(TypeGenreRessource::Salle, 4242, SemainesDe(1, 2), 0, 1, 0,
+                                     cForcerNon);
+       },
+       ""},
       {"enlever même verrouillé d'un normal",
        [&] { Facade->EnleverDomaineSubstitutMemeVerrouille(n, SemainesDe(1, 1), 0); },
        "Seulement accepté sur substitut"},
@@ -97,7 +102,7 @@ TEST_F(APISubstitut, CadreBloqueEtValide) {
   }
   // A caller's own block stays whole: one unblock lifts it.
   Base->Publisher()->BloquerApi();
-  EXPECT_ANY_THROW(Facade->AnnulerCours(n, SemainesDe(1, 1), cacManuelle, 0, {}));
+  EXPECT_ANY_THROW(Facade->AnnulerCours(LConseil, SemainesDe(1, 1), cacManuelle, 0, {}));
   EXPECT_TRUE(Base->Publisher()->GetBlocageApi());
   Base->Publisher()->DebloquerApi();
   EXPECT_FALSE(Base->Publisher()->GetBlocageApi());

@@ -1,0 +1,489 @@
+// Cancelling and restoring courses on some weeks, with the automatic
+// substitutes that keep the parts of a course an absence does not touch.
+#include <algorithm>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "database/ServiceBaseXi.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/serialisation/Resultat.h"
+#include "foundation/systeme/TraceSimple.h"
+#include "school/base/BaseXiSco.h"
+#include "school/courses/ImplServiceSco_SubstitutDirect.h"
+#include "school/interfaces/DroitsArgumentsCours.h"
+#include "school/interfaces/ExceptionsServices.h"
+#include "school/interfaces/ExceptionsSubstitut.h"
+#include "school/interfaces/ServiceSco_AnnulationCours.h"
+#include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/model/ParametresGrille.h"
+#include "school/model/TableSco_AbsenceRessource.h"
+#include "school/model/TableSco_AnnulationCours.h"
+#include "school/model/TableSco_Cours.h"
+#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/queries/RequetesAbsenceRessource.h"
+#include "school/queries/RequetesAnnulationsCours.h"
+#include "school/queries/RequetesDomaines.h"
+#include "school/queries/RequetesPlaces.h"
+#include "school/queries/RequetesSubstituts.h"
+#include "service/ResultatBase.h"
+#include "service/ResultatOperationTableau.h"
+#include "service/ServiceBaseTransactionnel.h"
+
+namespace tessaron {
+
+namespace substitut_annulation {
+namespace {
+
+TS_RESOURCESTRING(RS_StatutNonSupporte, u"Statut cours non supporté");
+TS_RESOURCESTRING(RS_FairePlaceNonDesannulable,
+                  u"Annulations pour faire place non forçables à désannuler");
+TS_RESOURCESTRING(RS_SeulsNormauxDesannulables, u"Seuls les cours normaux sont désannulables");
+TS_RESOURCESTRING(RS_CoursInexistant, u"Cours inexistant");
+TS_RESOURCESTRING(RS_StatutCoursNonSupporte, u"StatutCours non supporté");
+TS_RESOURCESTRING(RS_PieceAutomatiqueRefusee, u"Substitut automatique du cours %d refusé : %s");
+
+bool AnnulationNormalOuHistorique(TypeStatutCours s) {
+  return s == TypeStatutCours::EnseignementNormal || s == TypeStatutCours::EnseignementHistorique;
+}
+
+// A local course released on every exit.
+class TLocalAnnulationLibere {
+ public:
+  TLocalAnnulationLibere(IPtr<IServiceSubstitut> AFacade, uint32_t ALocal)
+      : FFacade(std::move(AFacade)), FLocal(ALocal) {}
+  ~TLocalAnnulationLibere() {
+    try {
+      if (FLocal) FFacade->LibererSubstitutTmp(FLocal);
+    } catch (...) {
+      // The failure that left the scope goes on.
+    }
+  }
+  TLocalAnnulationLibere(const TLocalAnnulationLibere&) = delete;
+  TLocalAnnulationLibere& operator=(const TLocalAnnulationLibere&) = delete;
+
+ private:
+  IPtr<IServiceSubstitut> FFacade;
+  uint32_t FLocal;
+};
+
+// Runs one automatic piece: a service's refusal is traced and dropped (the
+// cancellation stands without that piece); any other fault goes on.
+template <class F>
+uint32_t PieceAutomatique(uint32_t ACours, F&& AFaire) {
+  try {
+    return AFaire();
+  } catch (const EExceptionSerialisable& e) {
+    TTraceSimple::Tracer(u"Substituts",
+                         Format(RS_PieceAutomatiqueRefusee, {int64_t(ACours), e.Message()}), 1);
+    return 0;
+  }
+}
+
+TypeDomaine AnnulationAnnee() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
+
+TypeCausesAnnulationCours ToutesCausesAnnulation() {
+  return TypeCausesAnnulationCours{cacAbsence,       cacManuelle,        cacPourFairePlace,
+                                   cacTemporaire,    cacSubstitut,       cacSessionConseil,
+                                   cacConseilDeClasse, cacJourFerie,     cacHistorique,
+                                   cacMalveroSuperposition};
+}
+
+// The weeks of the course's cancellation of that cause and number.
+TypeDomaine DomaineDeLaCause(TXiAnnulationCours* t, uint32_t ACours, TypeCauseAnnulationCours ACause,
+                             uint32_t ANumero) {
+  const uint32_t a = t->ChercherAnnulation(ACours, ACause, ANumero);
+  return a ? t->Article(a).DomaineAnnulation : TypeDomaine();
+}
+
+TypeDomaine SemaineSeule(int32_t w) {
+  TypeDomaine d;
+  d.AjouterSemaine(w);
+  return d;
+}
+
+}  // namespace
+}  // namespace substitut_annulation
+
+std::vector<TPieceCours> PartiesHorsAbsence(uint32_t APlace, uint32_t ADuree, uint32_t ADebut,
+                                            uint32_t AFin) {
+  std::vector<TPieceCours> r;
+  const uint64_t LFinCours = uint64_t(APlace) + ADuree;
+  // No overlap of [place, place + duration) with [a, b].
+  if (ADuree == 0 || AFin < ADebut || LFinCours <= ADebut || APlace > AFin) return r;
+  if (APlace < ADebut) r.push_back({APlace, ADebut - APlace});
+  if (uint64_t(AFin) + 1 < LFinCours) r.push_back({AFin + 1, uint32_t(LFinCours - AFin - 1)});
+  return r;
+}
+
+TPieceCours PartiePendantAbsence(uint32_t APlace, uint32_t ADuree, uint32_t ADebut, uint32_t AFin) {
+  const uint64_t lo = std::max<uint64_t>(APlace, ADebut);
+  const uint64_t hi = std::min<uint64_t>(uint64_t(APlace) + ADuree, uint64_t(AFin) + 1);
+  if (AFin < ADebut || hi <= lo) return {0, 0};
+  return {uint32_t(lo), uint32_t(hi - lo)};
+}
+
+// --- AnnulerCours
+
+void TServiceSubstitutDirect::AnnulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
+                                           const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                                           uint32_t ANumeroCauseAnnulation,
+                                           const TypeOptionsAnnulationCours& AOptions,
+                                           TypeDomaine& ADomaineAnnule,
+                                           std::vector<uint32_t>& ASubstitutsCrees) {
+  using namespace substitut_annulation;
+  // 1.
+  ADomaineAnnule = TypeDomaine();
+  ASubstitutsCrees.clear();
+  ControlerArgumentsReserves(AOptions);
+  ControlerReference(FBase->XiCours(), ANoCoursInitial, false);
+  // 2.
+  TypeDomaine C = AOptions.Contient(cForcerSemainesVerrouillees) ? ADomaine
+                                                                  : DomaineNonVerrouille(ADomaine);
+  // 3.
+  if (AOptions.Contient(cInterdireAnnulationSousJoursFeries) && !C.EstVide()) {
+    C = C - FBase->RequetesDomaines()->DomaineSemainesChomees();
+    const uint32_t p = FBase->XiCours()->PlaceReelle(FBase->XiCours()->Article(ANoCoursInitial));
+    TRequetesPlaces* rp = FBase->RequetesPlaces();
+    for (int32_t w : C.ToDynArray())
+      if (!rp->EstPlaceTravaillee(rp->PlaceAbsolueDeSemaine(p, w), true)) C.EnleverSemaine(w);
+  }
+  // 4.
+  if (C.EstVide()) return;
+  TTransactionService LTransaction(*this);
+  TypeCours c;
+  LireCours(ANoCoursInitial, c);
+  TXiCours* tc = FBase->XiCours();
+  // 5.
+  TypeDomaine L;
+  const bool LSubstitut = c.StatutCours == TypeStatutCours::EnseignementRemplacement ||
+                          c.StatutCours == TypeStatutCours::EnseignementAnnule ||
+                          c.StatutCours == TypeStatutCours::EnseignementPermanence;
+  if (AnnulationNormalOuHistorique(c.StatutCours)) {
+    FBase->RequetesSubstituts()->DomaineAnnulationsCours(ANoCoursInitial, AnnulationAnnee(), L,
+                                                        ToutesCausesAnnulation());
+    C = C - DomaineDeLaCause(FBase->XiAnnulationCours(), ANoCoursInitial, AGenreCauseAnnulation,
+                                 ANumeroCauseAnnulation);
+    ServiceRequis<IServiceAnnulationCours>(FBase)->AjouterPourLeCours(
+        ANoCoursInitial, AGenreCauseAnnulation, ANumeroCauseAnnulation, C);
+    ADomaineAnnule = C;
+  } else if (LSubstitut) {
+    const TypeEtatCours LEtat = c.Etat;
+    TypeCours x = c;
+    x.Etat = TypeEtatCours::APoser;
+    tc->ModifierLocal(ANoCoursInitial, &x);
+    bool LReussi = false;
+    // The remembered state back, whatever the exit.
+    struct TEtatRendu {
+      TXiCours* T;
+      uint32_t N;
+      TypeEtatCours E;
+      bool& R;
+      ~TEtatRendu() {
+        if (R || !T->ArticleExiste(N)) return;
+        try {
+          TypeCours y = T->Article(N);
+          y.Etat = E;
+          T->ModifierLocal(N, &y);
+        } catch (...) {
+          // The failure in flight goes on.
+        }
+      }
+    } LRendu{tc, ANoCoursInitial, LEtat, LReussi};
+    // 6, L being empty.
+    std::vector<uint32_t> LCrees;
+    if (AOptions.Contient(cCreerSubstitutsAutomatiquesSiAbsence) &&
+        AGenreCauseAnnulation == cacAbsence) {
+      LCrees = CreerSubstitutsHorsAbsence(true, ANoCoursInitial, C, ANumeroCauseAnnulation);
+      if (AbsenceRemplacable(ANoCoursInitial, ANumeroCauseAnnulation, C)) {
+        const std::vector<uint32_t> p =
+            CreerSubstitutsPendantAbsence(true, ANoCoursInitial, C, ANumeroCauseAnnulation);
+        LCrees.insert(LCrees.end(), p.begin(), p.end());
+      }
+    }
+    if (tc->ArticleExiste(ANoCoursInitial)) {
+      TypeCours y = tc->Article(ANoCoursInitial);
+      y.Etat = LEtat;
+      tc->ModifierLocal(ANoCoursInitial, &y);
+    }
+    LReussi = true;
+    EnleverDomaine(ANoCoursInitial, C, 0, cForcerSemainesSaufVerrouillees);
+    ASubstitutsCrees = std::move(LCrees);
+    LTransaction.Terminer();
+    return;
+  } else {
+    throw EArgumentInvalide(Charger(RS_StatutNonSupporte));
+  }
+  // 6.
+  const TypeDomaine W = C - L;
+  if (AOptions.Contient(cCreerSubstitutsAutomatiquesSiAbsence) &&
+      AGenreCauseAnnulation == cacAbsence && !W.EstVide()) {
+    ASubstitutsCrees = CreerSubstitutsHorsAbsence(true, ANoCoursInitial, W, ANumeroCauseAnnulation);
+    if (AbsenceRemplacable(ANoCoursInitial, ANumeroCauseAnnulation, W)) {
+      const std::vector<uint32_t> p =
+          CreerSubstitutsPendantAbsence(true, ANoCoursInitial, W, ANumeroCauseAnnulation);
+      ASubstitutsCrees.insert(ASubstitutsCrees.end(), p.begin(), p.end());
+    }
+  }
+  // 7.
+  LTransaction.Terminer();
+}
+
+bool TServiceSubstitutDirect::AbsenceRemplacable(uint32_t ACours, uint32_t AAbsence,
+                                                 const TypeDomaine& ADomaine) {
+  TXiAbsenceRessource* ta = FBase->XiAbsenceRessource();
+  if (!ta->ArticleExiste(AAbsence)) return false;
+  uint32_t LCours = ACours;
+  TXiCours* tc = FBase->XiCours();
+  const TypeStatutCours s = tc->GetStatutCours(ACours);
+  if (s >= TypeStatutCours::EnseignementRemplacement && s <= TypeStatutCours::EnseignementPermanence) {
+    LCours = FBase->XiRelationCoursSubstitut()->CoursNormalDuSubstitut(ACours);
+  }
+  if (ta->Article(AAbsence).GenreRessource == TypeGenreRessource::Professeur &&
+      !tc->EstCoursSimpleEnCoEnseignement(LCours))
+    return false;
+  return !FBase->RequetesAnnulationsCours()->AbsenceAnnuleCours(ACours, AAbsence, ADomaine);
+}
+
+// The weeks and ranges of an absence that fall in W: one (weeks, [a, b])
+// per range; AVEntre adds the weeks strictly between the first and last.
+std::vector<TServiceSubstitutDirect::TPlageAbsence> TServiceSubstitutDirect::PlagesAbsence(
+    uint32_t AAbsence, const TypeDomaine& W, bool AVEntre) {
+  ControlerReference(FBase->XiAbsenceRessource(), AAbsence, false);
+  std::vector<TPlageAbsence> r;
+  uint32_t LDebut = 0, LFin = 0;
+  int32_t LPremiere = 0, LDerniere = 0;
+  if (!FBase->RequetesAbsenceRessource()->BornesAbsenceEnSemaines(AAbsence, LDebut, LPremiere, LFin,
+                                                                  LDerniere))
+    return r;
+  const uint32_t LDernierePlace = PlacesParSemaine() - 1;
+  if (LPremiere == LDerniere) {
+    if (W.Contient(LPremiere)) r.push_back({substitut_annulation::SemaineSeule(LPremiere), LDebut, LFin});
+    return r;
+  }
+  if (W.Contient(LPremiere))
+    r.push_back({substitut_annulation::SemaineSeule(LPremiere), LDebut, LDernierePlace});
+  if (W.Contient(LDerniere)) r.push_back({substitut_annulation::SemaineSeule(LDerniere), 0, LFin});
+  if (AVEntre) {
+    TypeDomaine LEntre;
+    if (LDerniere - LPremiere > 1) LEntre.AjouterIntervalle(LPremiere + 1, LDerniere - 1);
+    LEntre = LEntre * W;
+    if (!LEntre.EstVide()) r.push_back({LEntre, 0, LDernierePlace});
+  }
+  return r;
+}
+
+std::vector<uint32_t> TServiceSubstitutDirect::CreerSubstitutsHorsAbsence(bool ACreer,
+                                                                        uint32_t ACours,
+                                                                        const TypeDomaine& W,
+                                                                        uint32_t AAbsence) {
+  using namespace substitut_annulation;
+  std::vector<uint32_t> r;
+  const TypeCours c = FBase->XiCours()->Article(ACours);
+  const uint32_t p = FBase->XiCours()->PlaceReelle(c);
+  for (const TPlageAbsence& g : PlagesAbsence(AAbsence, W, false)) {
+    for (const TPieceCours& x : PartiesHorsAbsence(p, c.Duree, g.Debut, g.Fin)) {
+      const uint32_t n = PieceAutomatique(ACours, [&]() -> uint32_t {
+        if (!ACreer) {
+          EnleverSubstitutsStandard(ACours, ACours, x.Duree, x.Place, g.Semaines);
+          return 0;
+        }
+        return CreerSubstitutPlace(ACours, g.Semaines, g.Semaines, x.Place, x.Duree, cForcerNon,
+                                   TypeDomaine(), cRolePourSubstitut, false);
+      });
+      if (n) r.push_back(n);
+    }
+  }
+  return r;
+}
+
+std::vector<uint32_t> TServiceSubstitutDirect::CreerSubstitutsPendantAbsence(bool ACreer,
+                                                                           uint32_t ACours,
+                                                                           const TypeDomaine& W,
+                                                                           uint32_t AAbsence) {
+  using namespace substitut_annulation;
+  std::vector<uint32_t> r;
+  const TypeCours c = FBase->XiCours()->Article(ACours);
+  const uint32_t p = FBase->XiCours()->PlaceReelle(c);
+  TypeEnsemblesRessources LAbsents;
+  FBase->RequetesAbsenceRessource()->RessourcesConcerneesParAbsence(AAbsence, LAbsents);
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  for (const TPlageAbsence& g : PlagesAbsence(AAbsence, W, true)) {
+    const TPieceCours x = PartiePendantAbsence(p, c.Duree, g.Debut, g.Fin);
+    if (x.Duree == 0) continue;
+    const uint32_t n = PieceAutomatique(ACours, [&]() -> uint32_t {
+      IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
+      const uint32_t LCopie = f->CreerSubstitutTmp(ACours, g.Semaines, g.Semaines, x.Duree);
+      TLocalAnnulationLibere LLiberation(f, LCopie);
+      std::vector<uint32_t> LAEnlever;
+      for (uint32_t n : tr->ListerRelationsDuCoursSurDomaine(LCopie, g.Semaines)) {
+        const TypeRelationCoursRessource& y = tr->Article(n);
+        if (LAbsents[y.GenreRessource].Contains(y.NumeroRessource)) LAEnlever.push_back(n);
+      }
+      for (uint32_t n : LAEnlever) tr->SupprimerLocal(n);
+      if (!ACreer) {
+        EnleverSubstitutsStandard(ACours, LCopie, x.Duree, x.Place, g.Semaines);
+        return 0;
+      }
+      uint32_t LRef = ACours;
+      return PoserSubstitutLocal(LCopie, LRef, g.Semaines, x.Place, false, cForcerNon, TypeDomaine());
+    });
+    if (n) r.push_back(n);
+  }
+  return r;
+}
+
+void TServiceSubstitutDirect::EnleverSubstitutsStandard(uint32_t ANormal, uint32_t AModele,
+                                                        uint32_t ADuree, uint32_t APlace,
+                                                        const TypeDomaine& V) {
+  TXiCours* tc = FBase->XiCours();
+  // The piece as the creation makes it: a substitute at APlace for ADuree.
+  TypeCours M = tc->Article(AModele);
+  const TRessourcesCompactage LRessources = TRessourcesCompactage::DuCours(FBase, AModele, M);
+  if (!StatutSubstitut(M.StatutCours)) M.StatutCours = TypeStatutCours::EnseignementRemplacement;
+  M.Place = APlace;
+  M.Duree = ADuree;
+  TXiRelationCoursSubstitut* trs = FBase->XiRelationCoursSubstitut();
+  std::vector<uint32_t> LSubstituts;
+  for (uint32_t r : trs->ListerRelationsDuCoursNormal(ANormal))
+    LSubstituts.push_back(trs->Article(r).NumeroCoursSubstitut);
+  for (uint32_t s : LSubstituts) {
+    if (!tc->ArticleExiste(s)) continue;
+    if (SubstitutsCompactables(M, LRessources, s, tc->Article(s), APlace, ADuree))
+      EnleverDomaine(s, V, 0, cForcerSemainesSaufVerrouillees);
+  }
+}
+
+// --- DesannulerCours
+
+bool TServiceSubstitutDirect::DesannulerCours(uint32_t ANoCoursInitial, const TypeDomaine& ADomaine,
+                                              const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                                              uint32_t ANumeroCauseAnnulation,
+                                              bool ASupprimerSubstitutsStandardSiAbsence) {
+  using namespace substitut_annulation;
+  // 1.
+  if (AGenreCauseAnnulation == cacPourFairePlace)
+    throw EArgumentInvalide(Charger(RS_FairePlaceNonDesannulable));
+  // 2.
+  ControlerReference(FBase->XiCours(), ANoCoursInitial, false);
+  TypeCours c;
+  LireCours(ANoCoursInitial, c);
+  if (!AnnulationNormalOuHistorique(c.StatutCours))
+    throw EArgumentInvalide(Charger(RS_SeulsNormauxDesannulables));
+  // 3.
+  TXiAnnulationCours* ta = FBase->XiAnnulationCours();
+  TypeDomaine D =
+      DomaineDeLaCause(ta, ANoCoursInitial, AGenreCauseAnnulation, ANumeroCauseAnnulation);
+  if (D.EstVide()) return true;
+  // 4.
+  TTransactionService LTransaction(*this);
+  TVerrouMajAnnulations LVerrou(this);
+  bool r = true;
+  // 5.
+  ServiceRequis<IServiceAnnulationCours>(FBase)->EnleverPourLeCours(
+      ANoCoursInitial, AGenreCauseAnnulation, ANumeroCauseAnnulation, ADomaine);
+  D = D * ADomaine -
+      ta->DomaineAnnuleDuCours(ANoCoursInitial,
+                               TypeCausesAnnulationCours{cacAbsence, cacManuelle, cacPourFairePlace,
+                                                         cacTemporaire, cacHistorique,
+                                                         cacMalveroSuperposition});
+  // 6.
+  if (ASupprimerSubstitutsStandardSiAbsence && AGenreCauseAnnulation == cacAbsence &&
+      ANumeroCauseAnnulation != 0 && !D.EstVide()) {
+    CreerSubstitutsHorsAbsence(false, ANoCoursInitial, D, ANumeroCauseAnnulation);
+    if (FBase->XiCours()->EstCoursSimpleEnCoEnseignement(ANoCoursInitial))
+      CreerSubstitutsPendantAbsence(false, ANoCoursInitial, D, ANumeroCauseAnnulation);
+    IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
+    for (uint32_t s : f->RemplacantsSurPlacePourCours(ANoCoursInitial, D))
+      if (FBase->XiCours()->ArticleExiste(s)) EnleverDomaine(s, D, 0, cForcerSemainesSaufVerrouillees);
+    try {
+      const TypeCours x = FBase->XiCours()->Article(ANoCoursInitial);
+      FairePlace(ANoCoursInitial, D, FBase->XiCours()->PlaceReelle(x), x.Duree, cForcerNon, 0,
+                 TypeDomaine(), false, false);
+    } catch (const EErreurPoseSubstitut&) {
+      // The course stays restored, in conflict.
+      r = false;
+    }
+    MettreAJourAnnulationsPourFairePlace(D);
+  }
+  LVerrou.Liberer();
+  // 7.
+  LTransaction.Terminer();
+  return r;
+}
+
+// --- Operations on lessons
+
+IPtr<IResultat> TServiceSubstitutDirect::CadreSeances(
+    const TypeCardinalDomaineDynArray& AItems, TypeCardinalDomaineDynArray& AEchecs,
+    TypeOptionOperationTableau AOption,
+    const std::function<void(const TypeCardinalDomaine&)>& AOperation) {
+  AEchecs.clear();
+  TXiCours* tc = FBase->XiCours();
+  TTransactionService LTransaction(*this);
+  IPtr<IResultat> r = CreerResultatModificationTableauPartielle(int32_t(AItems.size()));
+  IPtr<IEditionResultatOperationTableau> e = As<IEditionResultatOperationTableau>(r);
+  e->SetTable(tc);
+  const bool LContinuer = AOption != OOT_AnnulerSiErreur;
+  for (size_t k = 0; k < AItems.size(); ++k) {
+    const TypeCardinalDomaine& x = AItems[k];
+    // A course the operation itself deleted is no failure to report; a
+    // number that was never a course is.
+    const bool LExistait = tc->ArticleExiste(x.Numero);
+    try {
+      AOperation(x);
+    } catch (const Exception& LErreur) {
+      const bool LReporter = !LExistait || tc->ArticleExiste(x.Numero);
+      if (!LContinuer) {
+        for (size_t j = 0; j < AItems.size(); ++j)
+          if (j != k || LReporter) AEchecs.push_back(AItems[j]);
+      }
+      e->AjouterException(LErreur, x.Numero, LContinuer);
+      if (LReporter) AEchecs.push_back(x);
+      continue;
+    }
+    e->IncrementerSucces();
+  }
+  IPtr<IResultat> LResultat;
+  e->GetResultatSelonOption(LResultat, AOption);
+  LTransaction.Terminer();
+  return LResultat;
+}
+
+void TServiceSubstitutDirect::AnnulerOuSupprimerUn(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                   TypeCauseAnnulationCours ACause,
+                                                   uint32_t ANumeroCause) {
+  using namespace substitut_annulation;
+  TXiCours* tc = FBase->XiCours();
+  if (!tc->ArticleExiste(ACours)) throw EArgumentInvalide(Charger(RS_CoursInexistant));
+  const TypeCours c = tc->Article(ACours);
+  if (c.StatutCours == TypeStatutCours::ConseilDeClasse ||
+      c.StatutCours == TypeStatutCours::EnseignementAnnule)
+    throw EArgumentInvalide(Charger(RS_StatutCoursNonSupporte));
+  if (AnnulationNormalOuHistorique(c.StatutCours)) {
+    TypeDomaine D = ADomaine * c.DomaineCours;
+    const uint32_t p = tc->PlaceReelle(c);
+    TRequetesPlaces* rp = FBase->RequetesPlaces();
+    for (int32_t w : D.ToDynArray())
+      if (!rp->EstPlaceTravaillee(rp->PlaceAbsolueDeSemaine(p, w), true)) D.EnleverSemaine(w);
+    if (!D.EstVide())
+      ServiceRequis<IServiceSubstitut>(FBase)->AnnulerCours(ACours, D, ACause, ANumeroCause, {});
+    return;
+  }
+  EnleverDomaine(ACours, ADomaine, 0, cForcerSemainesSaufVerrouillees);
+}
+
+IPtr<IResultat> TServiceSubstitutDirect::AnnulerOuSupprimerSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+    const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+    const TypeOptionOperationTableau& AOption) {
+  return CadreSeances(ACoursEtDomaines, ACoursEtDomainesEnEchec, AOption,
+                      [&](const TypeCardinalDomaine& x) {
+                        AnnulerOuSupprimerUn(x.Numero, x.Domaine, AGenreCauseAnnulation,
+                                             ANumeroCauseAnnulation);
+                      });
+}
+
+}  // namespace tessaron
