@@ -9,6 +9,7 @@
 #include "database/XiCourant.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/InfosCorvalis.h"
 #include "school/base/NommageParties.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/courses/OutilsRessourcesCours.h"
@@ -70,6 +71,12 @@ bool EstRefuse(const TypeRefusMultiple& ARefus) {
   for (const TypeRefusUnCode& r : ARefus)
     if (r.CodeRefus != CODE_REFUS_OK && !r.IndicesRefuses.empty()) return true;
   return false;
+}
+
+// The anomalies text ends with the support's address of the school server
+// product, a setting of the maker's record.
+UString TexteAnomaliesCoursComplexe() {
+  return Charger(RS_Anomalies) + u"\r\n" + InfosCorvalis().AdresseMailSAV[PCV_KIV];
 }
 
 TypeGenrePeriode AOuBParParite(int32_t i) { return i % 2 ? TypeGenrePeriode::SemaineB : TypeGenrePeriode::SemaineA; }
@@ -433,9 +440,9 @@ bool TServiceCoursComplexe::CreerSeances(const TypeDateEffet& ADateEffet, TInfos
   try {
     CreerPartitionsEtParties(AInfos);
   } catch (const EErreurLienParties&) {
-    throw ERepartitionCoursComplexe(Charger(RS_Anomalies));
+    throw ERepartitionCoursComplexe(TexteAnomaliesCoursComplexe());
   } catch (const EResultat&) {
-    throw ERepartitionCoursComplexe(Charger(RS_Anomalies));
+    throw ERepartitionCoursComplexe(TexteAnomaliesCoursComplexe());
   }
 
   // 4.

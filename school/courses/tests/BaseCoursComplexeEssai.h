@@ -22,6 +22,7 @@
 #include "school/base/tests/BaseCoursDirectEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/courses/ImplServiceSco_CoursComplexe.h"
+#include "school/interfaces/ExceptionsServicesSco.h"
 #include "school/interfaces/ServiceSco_Cours.h"
 #include "school/interfaces/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/ServiceSco_Groupe.h"
@@ -207,6 +208,7 @@ class TPartitionsEssai : public TServiceCoursEssai, public TNonApplicable_IServi
              uint32_t& ANumeroCree) override {
     ++Appels;
     if (Refuser) throw Exception(u"partition refusée");
+    if (LienRompu) throw EErreurLienParties(u"lien rompu");
     TypePartition p;
     B->XiPartition()->ValeursParDefaut(p);
     p.Nom = ANom;
@@ -217,6 +219,7 @@ class TPartitionsEssai : public TServiceCoursEssai, public TNonApplicable_IServi
     J->Noter("Partition " + VersUtf8(ANom));
   }
   bool Refuser = false;
+  bool LienRompu = false;
   int32_t Appels = 0;
 
  protected:

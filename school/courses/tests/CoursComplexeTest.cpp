@@ -12,6 +12,7 @@
 #include "essais/InterlocuteurBoucle.h"
 #include "invocation/NetInvocateurService.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "school/base/InfosCorvalis.h"
 #include "school/base/NommageParties.h"
 #include "school/courses/tests/BaseCoursComplexeEssai.h"
 #include "school/interfaces/ExceptionsServicesSco.h"
@@ -413,6 +414,25 @@ TEST_F(CoursComplexe, CreationDePartitionRefuseeBornee) {
   const auto LAvant = Comptes();
   EXPECT_EQ(Refus(a), "partition refusée");
   EXPECT_EQ(Partitions->Appels, CRangMaxDesambiguisation);
+  EXPECT_EQ(Comptes(), LAvant);
+  EXPECT_EQ(Compteur(), 0);
+}
+
+TEST_F(CoursComplexe, LienDePartiesRompuDonneLesAnomaliesEtLAdresseDuSupport) {
+  const uint32_t k = Classe();
+  Partitions->LienRompu = true;
+  TAppel a;
+  a.Racine = Racine(2);
+  a.Partitions = {{k, GAPDedoublement, u"DED", false}};
+  a.Profs = Profs(2);
+  a.Groupes = Groupes(2);
+  const std::string LAdresse = VersUtf8(InfosCorvalis().AdresseMailSAV[PCV_KIV]);
+  ASSERT_FALSE(LAdresse.empty());
+  const auto LAvant = Comptes();
+  EXPECT_EQ(Refus(a),
+            "Des anomalies ont été détectées sur votre base de données.\r\nVeuillez contactez le service "
+            "d'assistance d'Corvalis.\r\n" +
+                LAdresse);
   EXPECT_EQ(Comptes(), LAvant);
   EXPECT_EQ(Compteur(), 0);
 }
