@@ -21,7 +21,7 @@
 #include "school/interfaces/ServiceSco_Groupe.h"
 #include "school/interfaces/ServiceSco_ParametresConfiguration.h"
 #include "school/interfaces/ServiceSco_PartieDeClasse.h"
-#include "school/interfaces/ServiceSco_PartitionCreation.h"
+#include "school/interfaces/ServiceSco_Partition.h"
 #include "school/interfaces/ServiceSco_RelationPartiesDeClasse.h"
 #include "school/interfaces/ServiceSco_SalleCreation.h"
 #include "school/interfaces/ServiceSco_SequenceHoraireDefaut.h"
@@ -219,16 +219,16 @@ class TServiceAffectationRES : public TServiceRES, public virtual IServiceAffect
 
 // Creates the partitions, parts, links and courses in the base's tables.
 class TServicesFairePlaceRES : public TServiceRES,
-                               public virtual IServicePartitionCreation,
+                               public TNonApplicable_IServicePartition,
                                public TNonApplicable_IServicePartieDeClasse,
                                public virtual IServiceRelationPartiesDeClasse,
                                public TNonApplicable_IServiceCoursDirect {
  public:
   TS_CLASSE(TServicesFairePlaceRES, TServiceRES)
-  TS_INTERFACES(IServicePartitionCreation, IServicePartieDeClasse, IServiceRelationPartiesDeClasse,
+  TS_INTERFACES(IServicePartition, IServicePartieDeClasse, IServiceRelationPartiesDeClasse,
                 IServiceCoursDirect)
   using TServiceRES::TServiceRES;
-  // IServicePartitionCreation
+  // IServicePartition
   void Creer(const UString& ANom, uint32_t AClasse,
              const TypeGenreGenerationAutomatiquePartie& AGeneration, bool AGAEV,
              uint32_t& ANumeroCree) override {
@@ -350,7 +350,7 @@ class TBancRES {
     Inscrire<IServiceGroupe, TServiceGroupeRES>();
     Inscrire<IServiceAffectationEleveGroupe, TServiceAffectationRES>();
     FairePlace = Nouveau<TServicesFairePlaceRES>(ABase, &Journal);
-    for (const TGUID& g : {IServicePartitionCreation::IID, IServicePartieDeClasse::IID,
+    for (const TGUID& g : {IServicePartition::IID, IServicePartieDeClasse::IID,
                            IServiceRelationPartiesDeClasse::IID, IServiceCoursDirect::IID})
       InscrireObjet(g, IPtr<IInterface>(FairePlace));
     Outils = Nouveau<TOutilsRES>(ABase, &Journal);
