@@ -69,19 +69,15 @@ class TEcoleAnnulations {
     Semaines = LSemaines;
     TXiCours* tc = B->XiCours();
     for (uint32_t c : Ecole.Cours) {
-      if (Annules.size() * 5 / 4 >= KAnnulations) break;
+      if (Annules.size() >= KAnnulations) break;
       const TypeCours& x = tc->Article(c);
       if (x.StatutCours != TypeStatutCours::EnseignementNormal || x.Parente != TypeParenteCours::CoursSimple ||
           x.Etat != TypeEtatCours::Pose || (x.DomaineCours * Semaines).EstVide())
         continue;
       Annules.push_back(c);
     }
-    size_t k = 0;
-    for (uint32_t c : Annules) {
-      Annuler(c, Semaines);
-      // One course in four gets a second cancellation over half the weeks.
-      if (k++ % 4 == 0 && NbAnnulations < KAnnulations) Annuler(c, banc::MoitieSemaines(Semaines, true));
-    }
+    // One make-room cancellation a course: the table holds one per course and cause.
+    for (uint32_t c : Annules) Annuler(c, Semaines);
   }
   ~TEcoleAnnulations() {
     TSetupBaseXi::SetListeProxies(B, nullptr);
