@@ -31,14 +31,15 @@ export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
 # The one test build: clang, AddressSanitizer and UndefinedBehaviorSanitizer,
 # libraries at -O1 and instrumented for the fuzz targets, the tests' own units
 # at -O0 (three times cheaper to compile, no slower to run), in unity batches
-# of twelve, warnings as errors.
+# of twelve, warnings as errors. Each test program runs once, whole, in a
+# shuffled order (no shards: they ran every test a second time).
 DOSSIER_CI=build-ci
 configurer_ci() {
   CC=clang CXX=clang++ cmake -S . -B "$DOSSIER_CI" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" \
     -DTESSARON_FUZZ=ON -DTESSARON_SANITIZE=ON -DTESSARON_BENCH=OFF \
-    -DTESSARON_OPTIMISATION_TESTS=-O0 -DTESSARON_ENTETES_SEULS=ON \
+    -DTESSARON_OPTIMISATION_TESTS=-O0 -DTESSARON_ENTETES_SEULS=ON -DTESSARON_ECLATS_TESTS=0 \
     -DTESSARON_WERROR=ON -DTESSARON_UNITE=12 >/dev/null
 }
 

@@ -11,7 +11,10 @@
 #   TESSARON_FUZZ_SECONDES seconds per target (default: the budget shared out,
 #                          at most 20, at least 5)
 #   TESSARON_FUZZ_TAILLE_MAX largest input in bytes (1 MB: base files, key-store
-#                          files and streams that deep are that large)
+#                          files and streams that deep are that large; at
+#                          least the target's largest seed)
+# Each target runs every one of its seeds first, whatever its time: the test
+# command leaves the seed replays to this script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/commun.sh
@@ -45,6 +48,12 @@ fuzzer() {
   local nom=$1 programme=$2 corpus=$3
   local travail="$TRAVAIL/corpus/$nom" journal="$TRAVAIL/journaux/$nom.log"
   mkdir -p "$travail"
+  # Every seed runs whole before any mutation (the test command leaves the
+  # seed replays to this phase): the largest input is at least the largest seed.
+  local taille graine
+  taille=$TAILLE_MAX
+  graine=$(find "$corpus" -type f -printf '%s\n' | sort -n | tail -n 1)
+  [ "${graine:-0}" -gt "$taille" ] && taille=$graine
   # New inputs go to the working corpus; the seeds are only read. Without
   # the entropic schedule: in runs this short its upkeep while reading the
   # seeds (minutes for the largest corpora) would take the whole budget.
@@ -52,7 +61,7 @@ fuzzer() {
   # unit timeout fires inside the allocator) is killed and fails.
   if ! timeout --kill-after=10 "$(( SECONDES + 600 ))" \
        "$programme" -max_total_time="$SECONDES" -timeout=10 -rss_limit_mb=2048 -entropic=0 \
-       -max_len="$TAILLE_MAX" -artifact_prefix="$TRAVAIL/artefacts/$nom-" -print_final_stats=1 \
+       -max_len="$taille" -artifact_prefix="$TRAVAIL/artefacts/$nom-" -print_final_stats=1 \
        "$travail" "$corpus" > "$journal" 2>&1; then
     tail -n 80 "$journal"
     echo "fuzz: $nom FAILED (log: $journal)"

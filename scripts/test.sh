@@ -9,7 +9,8 @@
 #   - the warnings check of gcc (build-gcc/), compiled but not run, where
 #     every header is also compiled alone;
 #   - the fuzz targets for a bounded time (scripts/fuzz.sh; skipped with
-#     TESSARON_SKIP_FUZZ=1).
+#     TESSARON_SKIP_FUZZ=1), each from all its seeds: the tests leave the
+#     seed replays to this phase when it runs.
 # Prints the wall time of each phase at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,7 +32,15 @@ phase "build (clang, sanitizers)" construire_ci
 RESUME=""
 tester() {
   echo "whole-program runs shuffled with seed $(sed -n 's/^TESSARON_GRAINE_MELANGE:STRING=//p' "$DOSSIER_CI/CMakeCache.txt")"
-  (cd "$DOSSIER_CI" && ctest --output-on-failure --timeout 600 -j "$JOBS") | tee "$DOSSIER_CI/ctest.log"
+  # The fuzzing phase runs every seed of every target before it mutates any,
+  # under the same sanitizers: the seed replays (<target>.corpus) are left
+  # to it, unless it is skipped.
+  local exclure=()
+  if [ "${TESSARON_SKIP_FUZZ:-0}" != "1" ]; then
+    exclure=(-E '[.]corpus$')
+    echo "seed replays: in the fuzzing phase"
+  fi
+  (cd "$DOSSIER_CI" && ctest --output-on-failure --timeout 600 -j "$JOBS" "${exclure[@]}") | tee "$DOSSIER_CI/ctest.log"
   RESUME=$(grep -E "tests passed" "$DOSSIER_CI/ctest.log" | tail -n 1)
 }
 phase "tests" tester
