@@ -90,7 +90,7 @@ class BaseEndommagee : public ::testing::Test {
     return LJournal;
   }
 
-  essai::TServeurLanceEssai Serveur{TESSARON_PROGRAMME_SERVEUR};
+  essai::TServeurLanceEssai Serveur{essai::ProgrammeServeur()};
 };
 
 TEST_F(BaseEndommagee, LesJournauxNommentOuLaLectureSEstArreteeEtLaBaseResteIntacte) {

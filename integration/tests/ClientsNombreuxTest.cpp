@@ -112,7 +112,7 @@ class ClientsNombreux : public ::testing::Test {
   }
 
   const fs::path FBase;
-  essai::TServeurLanceEssai Serveur{TESSARON_PROGRAMME_SERVEUR};
+  essai::TServeurLanceEssai Serveur{essai::ProgrammeServeur()};
 };
 
 TEST_F(ClientsNombreux, SoixanteQuatrePostesSeConnectentEnsembleEtSontTousServis) {

@@ -31,7 +31,7 @@ std::string Refus(F&& AAppel) {
 }
 
 TEST(CoursServis, UnClientAppelleLeServiceDesCoursSelonSesDroits) {
-  essai::TServeurLanceEssai LServeur{TESSARON_PROGRAMME_SERVEUR};
+  essai::TServeurLanceEssai LServeur{essai::ProgrammeServeur()};
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   TClientProtocole LClient(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
   LClient.EnvoyerHost(GP_Client, u"poste");

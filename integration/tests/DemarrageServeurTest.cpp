@@ -40,7 +40,7 @@ class TLancement {
       if (std::string_view(*e).substr(0, 14) != "TESSARON_HOME=") LEnvironnement.push_back(*e);
     LEnvironnement.push_back(const_cast<char*>(LHome.c_str()));
     LEnvironnement.push_back(nullptr);
-    AArguments.insert(AArguments.begin(), TESSARON_PROGRAMME_SERVEUR);
+    AArguments.insert(AArguments.begin(), essai::ProgrammeServeur());
     std::vector<char*> LArguments;
     for (std::string& a : AArguments) LArguments.push_back(a.data());
     LArguments.push_back(nullptr);
@@ -141,7 +141,7 @@ class DemarrageServeur : public ::testing::Test {
       "Le serveur reste lancé sans servir de base ; il s'administre sur ce poste par "
       "TessaronConsole (identifiant ";
 
-  essai::TServeurLanceEssai Serveur{TESSARON_PROGRAMME_SERVEUR};
+  essai::TServeurLanceEssai Serveur{essai::ProgrammeServeur()};
 };
 
 TEST_F(DemarrageServeur, AideEtParametresInconnus) {

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "essais/ProgrammesEssai.h"
+
 namespace tessaron::essai {
 
 // Runs the writer with AArguments, its output in ASortie; its exit status
 // (-1 when it could not run).
 inline int EcrireEcole(const std::vector<std::string>& AArguments, const std::filesystem::path& ASortie) {
-  const std::string LProgramme = TESSARON_PROGRAMME_ECOLE;
+  const std::string LProgramme = CheminDepuisProgramme(TESSARON_PROGRAMME_ECOLE);
   std::vector<char*> LArguments{const_cast<char*>(LProgramme.c_str())};
   for (const std::string& a : AArguments) LArguments.push_back(const_cast<char*>(a.c_str()));
   LArguments.push_back(nullptr);

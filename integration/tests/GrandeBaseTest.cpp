@@ -66,7 +66,7 @@ class GrandeBase : public ::testing::Test {
     return r;
   }
 
-  essai::TServeurLanceEssai Serveur{TESSARON_PROGRAMME_SERVEUR};
+  essai::TServeurLanceEssai Serveur{essai::ProgrammeServeur()};
 };
 
 TEST_F(GrandeBase, ServitUneBaseDeDeuxCentMilleArticlesEcriteParLeGenerateur) {

@@ -50,7 +50,7 @@ class JournalPremierDemarrage : public ::testing::Test {
     return Serveur.Lire(Serveur.Instance / "Journaux/Evenements.log");
   }
 
-  essai::TServeurLanceEssai Serveur{TESSARON_PROGRAMME_SERVEUR};
+  essai::TServeurLanceEssai Serveur{essai::ProgrammeServeur()};
 };
 
 TEST_F(JournalPremierDemarrage, ArticlesInitiauxResumesOrientationsEtArchivageSansBruit) {

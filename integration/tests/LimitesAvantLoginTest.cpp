@@ -121,7 +121,7 @@ class LimitesAvantLogin : public ::testing::Test {
     return r;
   }
 
-  essai::TServeurLanceEssai Serveur{TESSARON_PROGRAMME_SERVEUR};
+  essai::TServeurLanceEssai Serveur{essai::ProgrammeServeur()};
 };
 
 TEST_F(LimitesAvantLogin, CinqTramesDe200MoNeCoutentRienEtFermentLeurConnexion) {

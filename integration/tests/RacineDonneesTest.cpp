@@ -81,13 +81,13 @@ class RacineDonnees : public ::testing::Test {
   }
   // The program on the fixture's root, to its end.
   int Lancer(essai::TServeurLanceEssai& AServeur, const fs::path& ASortie) {
-    return Executer({TESSARON_PROGRAMME_SERVEUR, "-Serveur", essai::TServeurLanceEssai::KInstance},
+    return Executer({essai::ProgrammeServeur(), "-Serveur", essai::TServeurLanceEssai::KInstance},
                     {"TESSARON_HOME=" + AServeur.Racine.string()}, ASortie);
   }
 };
 
 TEST_F(RacineDonnees, UneRacineQueToutLeMondePeutModifierEstRepareeEtJournalisee) {
-  essai::TServeurLanceEssai LServeur(TESSARON_PROGRAMME_SERVEUR);
+  essai::TServeurLanceEssai LServeur(essai::ProgrammeServeur());
   ASSERT_EQ(::chmod(LServeur.Racine.c_str(), 0777), 0);
   ASSERT_EQ(::chmod(LServeur.Instance.c_str(), 0777), 0);
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
@@ -103,13 +103,13 @@ TEST_F(RacineDonnees, UneRacineQueToutLeMondePeutModifierEstRepareeEtJournalisee
         << LJournal;
   // The program's path is recorded as it is, case included.
   EXPECT_NE(LServeur.Lire(LServeur.Racine / "Tessaron/ListeServeursAdministrables.xml")
-                .find(std::string("<CHEMINCOMPLETEXE>") + TESSARON_PROGRAMME_SERVEUR +
+                .find(std::string("<CHEMINCOMPLETEXE>") + essai::ProgrammeServeur() +
                       "</CHEMINCOMPLETEXE>"),
             std::string::npos);
 }
 
 TEST_F(RacineDonnees, UneRacineDUnAutreUtilisateurArreteLeDemarrage) {
-  essai::TServeurLanceEssai LServeur(TESSARON_PROGRAMME_SERVEUR);
+  essai::TServeurLanceEssai LServeur(essai::ProgrammeServeur());
   // Only root can give the folder away; another user's test proves nothing.
   if (::geteuid() != 0) GTEST_SKIP() << "changer le propriétaire demande root";
   ASSERT_EQ(::chown(LServeur.Racine.c_str(), 65534, static_cast<gid_t>(-1)), 0);
@@ -165,12 +165,12 @@ class TMontageLectureSeule {
 // A root on a read-only file system is said to be one (the lock folder could
 // not be made there), not an input/output error; the status is a failure.
 TEST_F(RacineDonnees, UneRacineEnLectureSeuleEstDiteTelle) {
-  essai::TServeurLanceEssai LServeur(TESSARON_PROGRAMME_SERVEUR);
+  essai::TServeurLanceEssai LServeur(essai::ProgrammeServeur());
   TMontageLectureSeule LMontage(LServeur.Racine);
   if (!LMontage.Monte) GTEST_SKIP() << "montage en lecture seule impossible ici";
   const fs::path LSortie = LMontage.Point.string() + ".programme";
   const int LStatut =
-      Executer({TESSARON_PROGRAMME_SERVEUR, "-Serveur", essai::TServeurLanceEssai::KInstance},
+      Executer({essai::ProgrammeServeur(), "-Serveur", essai::TServeurLanceEssai::KInstance},
                {"TESSARON_HOME=" + LMontage.Point.string()}, LSortie);
   const std::string LTexte = essai::TServeurLanceEssai::Lire(LSortie);
   fs::remove(LSortie);
@@ -183,14 +183,14 @@ TEST_F(RacineDonnees, UneRacineEnLectureSeuleEstDiteTelle) {
 }
 
 TEST_F(RacineDonnees, UneRacineCopieeSertSaPropreBase) {
-  essai::TServeurLanceEssai LOriginal(TESSARON_PROGRAMME_SERVEUR);
+  essai::TServeurLanceEssai LOriginal(essai::ProgrammeServeur());
   ASSERT_TRUE(LOriginal.Demarrer()) << LOriginal.Sortie();
   ASSERT_EQ(LOriginal.Arreter(), 0) << LOriginal.Sortie();
   const fs::path LBaseOriginale = LOriginal.Instance / "Bases/Tessaron.kiv";
   ASSERT_TRUE(fs::exists(LBaseOriginale));
 
   // The copy: the fixture's fresh root, replaced by the original's files.
-  essai::TServeurLanceEssai LCopie(TESSARON_PROGRAMME_SERVEUR);
+  essai::TServeurLanceEssai LCopie(essai::ProgrammeServeur());
   fs::remove_all(LCopie.Racine / "Corvalis");
   fs::copy(LOriginal.Racine / "Corvalis", LCopie.Racine / "Corvalis", fs::copy_options::recursive);
   fs::remove(LOriginal.Racine / "sortie.txt");
@@ -240,7 +240,7 @@ TEST_F(RacineDonnees, UneRacineCopieeSertSaPropreBase) {
 // The folder of the build's sources, from the build's cache beside the
 // program (<build>/server/Tessaron).
 fs::path DossierSources() {
-  const fs::path LCache = fs::path(TESSARON_PROGRAMME_SERVEUR).parent_path().parent_path() /
+  const fs::path LCache = fs::path(essai::ProgrammeServeur()).parent_path().parent_path() /
                           "CMakeCache.txt";
   std::ifstream f(LCache);
   const std::string LCle = "CMAKE_HOME_DIRECTORY:INTERNAL=";

@@ -46,7 +46,7 @@ class ServeurBoutEnBout : public ::testing::Test {
     return true;
   }
 
-  essai::TServeurLanceEssai Serveur{TESSARON_PROGRAMME_SERVEUR};
+  essai::TServeurLanceEssai Serveur{essai::ProgrammeServeur()};
 };
 
 TEST_F(ServeurBoutEnBout, ServitLaBaseParDefautPuisSArreteEtLaRouvre) {

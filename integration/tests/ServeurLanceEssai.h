@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "database/BaseXiUTI.h"
+#include "essais/ProgrammesEssai.h"
 #include "essais/UtilisateursEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/InformationApplication.h"
@@ -39,6 +40,9 @@
 #include "service/InformationApplicationTessaron.h"
 
 namespace tessaron::essai {
+
+// The build's server program.
+inline std::string ProgrammeServeur() { return CheminDepuisProgramme(TESSARON_PROGRAMME_SERVEUR); }
 
 class TServeurLanceEssai {
  public:

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "essais/DossierEssai.h"
+#include "essais/ProgrammesEssai.h"
 #include "essais/SystemeFichiersEssai.h"
 #include "foundation/serialisation/Resultat.h"
 #include "school/base/CompactageNetBase.h"
@@ -23,6 +24,12 @@
 
 namespace tessaron {
 namespace compactage {
+
+// The tests' conversion library of the build.
+const std::string& ConvBaseEssai() {
+  static const std::string s = essai::CheminDepuisProgramme(TESSARON_CONV_BASE_ESSAI);
+  return s;
+}
 
 class Compactage : public essai::DossierEssai {
  protected:
@@ -37,7 +44,7 @@ class Compactage : public essai::DossierEssai {
   }
   // The tests' library, copied as ANom into the program's folder.
   void InstallerBibliotheque(const std::string& ANom = "ConvBaseEssai.so") {
-    std::filesystem::copy_file(TESSARON_CONV_BASE_ESSAI, Chemin("programme/" + ANom),
+    std::filesystem::copy_file(ConvBaseEssai(), Chemin("programme/" + ANom),
                                std::filesystem::copy_options::overwrite_existing);
   }
   IPtr<TCompactageNetBase> Compacteur() {
@@ -140,12 +147,12 @@ TEST_F(Compactage, BibliothequesParCheminAbsoluSeulement) {
 
 TEST_F(Compactage, AvecLaBibliotheque) {
   // The test's own handle keeps the library, and its count, loaded.
-  void* h = dlopen(TESSARON_CONV_BASE_ESSAI, RTLD_NOW);
+  void* h = dlopen(ConvBaseEssai().c_str(), RTLD_NOW);
   ASSERT_NE(h, nullptr);
   auto Liberations = reinterpret_cast<int32_t (*)()>(dlsym(h, "NombreLiberations"));
   ASSERT_NE(Liberations, nullptr);
   TLigneDeCommande::DefinirParametres({u"/opt/tessaron/Tessaron", u"-DllConvBase",
-                                       DepuisUtf8(TESSARON_CONV_BASE_ESSAI)});
+                                       DepuisUtf8(ConvBaseEssai())});
   Ecrire("Lycee.kiv", "ANCIEN");
   int32_t LAvant = Liberations();
   EXPECT_EQ(Compacter("Lycee.kiv", TypeVersion{22, 3, 1, 7}), -1);
@@ -174,7 +181,7 @@ TEST_F(Compactage, AvecLaBibliotheque) {
 // the new one only once the backup is durable.
 TEST_F(Compactage, PannesPendantLeRemplacement) {
   TLigneDeCommande::DefinirParametres({u"/opt/tessaron/Tessaron", u"-DllConvBase",
-                                       DepuisUtf8(TESSARON_CONV_BASE_ESSAI)});
+                                       DepuisUtf8(ConvBaseEssai())});
   Ecrire("b/Lycee.kiv", "ANCIEN");
   essai::TSystemeFichiersEssai fs(Chemin("b"));
   essai::ParcourirPannes(
