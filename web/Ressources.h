@@ -1,0 +1,15 @@
+// Resource strings of the HTTP layer.
+#pragma once
+
+#include "foundation/noyau/ChainesRessources.h"
+
+namespace tessaron {
+
+// UtilitaireConnexionHttp
+TS_RESOURCESTRING(RS_CodageDateIncorrect, u"Argument incorrect pour le codage de date");
+
+// EchangeServeurHttp
+TS_RESOURCESTRING(RS_EnteteReponseInvalide,
+                  u"Valeur d'en-tête de réponse HTTP invalide (caractère de contrôle) : %s");
+
+}  // namespace tessaron
