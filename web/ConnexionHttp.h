@@ -13,13 +13,13 @@
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/TypesNumeriques.h"
 #include "foundation/objets/ObjetInterfacable.h"
+#include "web/FormatsCompressionHttp.h"
 #include "web/RequeteHttp.h"
 
 namespace tessaron {
 
 class TStream;
 class TFluxSerialisable;
-class TListeFormatsCompressionHttp;
 
 // An address of the connection as text.
 struct TypeAdresseIP {

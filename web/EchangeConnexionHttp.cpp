@@ -142,7 +142,9 @@ UString TEchangeConnexionHttp::FrontiereMultiPartie() const {
   const UString LType = EnteteRequete(HttpHeaderContentType);
   const size_t i = LType.find(u"boundary=");
   if (i == UString::npos) return {};
-  UString r = LType.substr(i + 9);
+  // A boundary holds no ";": what follows it is another parameter.
+  UString r = LType.substr(i + 9, LType.find(u';', i + 9) == UString::npos ? UString::npos
+                                                                           : LType.find(u';', i + 9) - (i + 9));
   if (r.size() >= 2 && r.front() == u'"' && r.back() == u'"') r = r.substr(1, r.size() - 2);
   return r;
 }

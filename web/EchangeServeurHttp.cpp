@@ -34,7 +34,7 @@ UString DepuisAsciiEsh(std::string_view AOctets) { return UString(AOctets.begin(
 
 size_t IndexReponseEsh(HTTP_HEADER_ID AIdentifiant) {
   if (AIdentifiant < 0 || AIdentifiant >= HttpHeaderResponseMaximum)
-    throw ERangeError(u"Identifiant d'en-tête de réponse HTTP hors limites");
+    throw ERangeError(Format(RS_IdentifiantEnteteReponseHorsLimites, {static_cast<int>(AIdentifiant)}));
   return static_cast<size_t>(AIdentifiant);
 }
 

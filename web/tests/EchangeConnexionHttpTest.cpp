@@ -221,6 +221,8 @@ TEST(EchangeConnexionHttp, GetParametre) {
       {"POST valeur vide", "POST", "/p?b=requete", KUrlEncode, "b=", u"requete"},
       {"POST multipartie", "POST", "/p?b=requete", KMulti, CorpsMultiPartie("x"), u"valeur é"},
       {"POST multipartie sans le champ", "POST", "/p?c=1&b=z", KMulti, CorpsMultiPartie("x"), u"valeur é"},
+      {"POST multipartie, frontiere entre guillemets puis parametre", "POST", "/p",
+       "multipart/form-data; boundary=\"XyZ\"; charset=utf-8", CorpsMultiPartie("x"), u"valeur é"},
       {"POST multipartie sans frontiere", "POST", "/p?b=requete", "multipart/form-data", CorpsMultiPartie("x"),
        u"requete"},
       {"HEAD", "HEAD", "/p?b=1", "", "", u"1"},

@@ -278,6 +278,8 @@ TEST(ParametresHttp, ExtraireParametreHttp) {
       {u"", u"a", false, u""},
       {u"&&a=", u"a", true, u""},
       {u"é=1&É=2", u"É", true, u"1"},
+      {u"e=1&a-b=2&ab=3", u"ab", true, u"3"},
+      {u"E=1&é=2", u"é", true, u"2"},
   };
   for (const auto& c : KCas) {
     UString v = u"avant";
