@@ -62,8 +62,14 @@ BENCHMARK(BM_MultiPartieChampFichier50Mio)->Unit(benchmark::kMillisecond);
 void BM_MultiPartieMemmemReference50Mio(benchmark::State& AEtat) {
   const std::string& LCorps = CorpsMultiPartie();
   const std::string LFin = std::string("\r\n--") + KFrontiere;
+  // From the file's first byte: the earlier fields end with the same marker.
+  const size_t LDebut = LCorps.find("\r\n\r\n", LCorps.find("filename=")) + 4;
   for (auto _ : AEtat) {
-    const void* p = ::memmem(LCorps.data(), LCorps.size(), LFin.data(), LFin.size());
+    // memmem is pure: the body's address is made opaque so each pass scans.
+    const char* d = LCorps.data() + LDebut;
+    benchmark::DoNotOptimize(d);
+    const void* p = ::memmem(d, LCorps.size() - LDebut, LFin.data(), LFin.size());
+    if (p != LCorps.data() + LDebut + KTailleFichier) AEtat.SkipWithError("marque de fin mal placee");
     benchmark::DoNotOptimize(p);
   }
   AEtat.SetBytesProcessed(static_cast<int64_t>(AEtat.iterations() * LCorps.size()));
