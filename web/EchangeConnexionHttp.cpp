@@ -313,9 +313,12 @@ TObjetInterfacable* TEchangeConnexionHttp::GetObjetAssocie(const TClasse& AClass
 
 void TEchangeConnexionHttp::AssocierObjet(const TClasse& AClasse, TObjetInterfacable* AObjet, bool APossede) {
   if (!FObjetsAssocies) FObjetsAssocies = std::make_unique<std::unordered_map<const TClasse*, TObjetInterfacable*>>();
-  if (APossede) {
+  if (APossede && AObjet) {
     if (!FObjetsPossedes) FObjetsPossedes = std::make_unique<std::vector<TPossede<TObjetInterfacable>>>();
-    FObjetsPossedes->emplace_back(AObjet);
+    // Owned once, however often attached: freed once.
+    bool LDejaPossede = false;
+    for (const auto& p : *FObjetsPossedes) LDejaPossede = LDejaPossede || p.get() == AObjet;
+    if (!LDejaPossede) FObjetsPossedes->emplace_back(AObjet);
   }
   (*FObjetsAssocies)[&AClasse] = AObjet;
 }

@@ -165,6 +165,9 @@ TEST(EchangeConnexionHttp, EntetesVerbesEtChaineProxy) {
   EXPECT_EQ(e->GetUserAgent(), u"Navigé");
   EXPECT_EQ(e->GetEnteteConnu(HttpHeaderAccept), u"text/html, */*");
   EXPECT_EQ(e->GetEnteteInconnu(u"x-AUTRE"), u"1");
+  // Known headers are never among the unlisted ones.
+  EXPECT_EQ(e->GetEnteteInconnu(u"Accept"), u"");
+  EXPECT_EQ(e->Requete().EntetesInconnus.size(), 3u);
   EXPECT_EQ(e->GetXForwardedFor(), u"c, p1");
   EXPECT_EQ(e->GetChaineProxy(), u" p1, 10.0.0.2");
   EXPECT_EQ(e->GetEntetesBruts(), u"");
@@ -414,6 +417,8 @@ TEST(EchangeConnexionHttp, ObjetsAssocies) {
     e->AssocierObjet(c, a, true);
     e->AssocierObjet(c, b, true);
     EXPECT_EQ(e->GetObjetAssocie(c), b);
+    // The same owned object under a second class is freed once.
+    e->AssocierObjet(TEchangeConnexionHttp::ClasseStatique(), a, true);
     e->AssocierObjet(d, LLibre, false);
     EXPECT_EQ(e->GetObjetAssocie(d), LLibre);
     e->DissocierObjet(d);
