@@ -65,7 +65,7 @@ TypeAdresseIP DecoderAdresseEch(const sockaddr_storage& AAdresse) {
 }
 
 // A Host header that names a host and a port only: letters, digits, ".",
-// "-", "_", an IPv6 address in brackets, then ":" and digits. Anything else
+// "-", "_", an IPv6 address in brackets, then ":" and a port. Anything else
 // would shift the path of the composed URL.
 bool HoteAcceptableEch(std::string_view AHote) {
   if (AHote.empty()) return false;
@@ -83,10 +83,13 @@ bool HoteAcceptableEch(std::string_view AHote) {
     if (i == 0) return false;
   }
   if (i == AHote.size()) return true;
-  if (AHote[i] != ':' || i + 1 == AHote.size()) return false;
-  for (char c : AHote.substr(i + 1))
+  if (AHote[i] != ':' || i + 1 == AHote.size() || AHote.size() - i - 1 > 5) return false;
+  uint32_t LPort = 0;
+  for (char c : AHote.substr(i + 1)) {
     if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
+    LPort = LPort * 10 + static_cast<uint32_t>(c - '0');
+  }
+  return LPort <= 65535;
 }
 
 size_t ChercherSansCasseAsciiEch(UStringView ATexte, UStringView AMotif) {

@@ -137,12 +137,14 @@ TEST(EchangeConnexionHttp, HoteDeLUrl) {
       {"evil.fr/faux", false, u"127.0.0.1", 8080},
       {"a@b", false, u"127.0.0.1", 8080},
       {"h:8o", false, u"127.0.0.1", 8080},
+      {"h:65536", false, u"127.0.0.1", 8080},
+      {"h:", false, u"127.0.0.1", 8080},
+      {"", false, u"127.0.0.1", 8080},
   };
   for (const auto& c : KCas) {
     Requete r;
     r.Cible = "/kiv/administration/serveur/log.html?q=1";
     r.Entetes = {{"Host", c.Hote}};
-    auto e0 = Nouveau<TEchangeConnexionHttp>(KRacine);
     auto e = Echange(r);
     if (c.Https) {
       e->Requete().Https = true;
