@@ -19,7 +19,7 @@
 namespace tessaron {
 
 class TStream;
-class TFluxSerialisable;
+class TFluxSerialisable;  // foundation/serialisation/BinaryFormatter.h, for GetFichierPoste's callers
 
 // An address of the connection as text.
 struct TypeAdresseIP {
