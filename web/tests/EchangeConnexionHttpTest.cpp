@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "web/FormatsCompressionHttp.h"
@@ -57,6 +58,28 @@ IPtr<TEchangeConnexionHttp> Echange(const Requete& ARequete) {
   e->AjouterAuCorps(ARequete.Corps.data(), static_cast<int64_t>(ARequete.Corps.size()));
   e->DecoderAdressesEtUrl();
   return e;
+}
+
+TEST(RequeteHttp, IdentifiantsDesEntetes) {
+  const struct {
+    const char* Nom;
+    int Identifiant;
+  } KRequete[] = {{"Cache-Control", 0},   {"connection", 1},         {"Content-Length", 11},
+                  {"CONTENT-TYPE", 12},   {"Accept", 20},            {"Accept-Encoding", 22},
+                  {"Authorization", 24},  {"Cookie", 25},            {"Host", 28},
+                  {"If-Modified-Since", 30}, {"If-None-Match", 31}, {"User-Agent", 40},
+                  {"X-Forwarded-For", -1}, {"Content-Disposition", -1}, {"", -1}};
+  for (const auto& c : KRequete) {
+    EXPECT_EQ(IdentifiantEnteteRequeteHttp(c.Nom), c.Identifiant) << c.Nom;
+    if (c.Identifiant >= 0) EXPECT_TRUE(EgalAsciiSansCasse(U(NomEnteteRequeteHttp(c.Identifiant)), U(c.Nom)));
+  }
+  const struct {
+    int Identifiant;
+    const char* Nom;
+  } KReponse[] = {{0, "Cache-Control"}, {4, "Pragma"},  {18, "Expires"},  {19, "Last-Modified"},
+                  {22, "ETag"},         {23, "Location"}, {26, "Server"}, {28, "Vary"},
+                  {29, "WWW-Authenticate"}, {30, ""},   {-1, ""}};
+  for (const auto& c : KReponse) EXPECT_EQ(NomEnteteReponseHttp(c.Identifiant), c.Nom) << c.Identifiant;
 }
 
 TEST(EchangeConnexionHttp, Adresses) {
