@@ -71,7 +71,9 @@ TEST(RequeteHttp, IdentifiantsDesEntetes) {
                   {"X-Forwarded-For", -1}, {"Content-Disposition", -1}, {"", -1}};
   for (const auto& c : KRequete) {
     EXPECT_EQ(IdentifiantEnteteRequeteHttp(c.Nom), c.Identifiant) << c.Nom;
-    if (c.Identifiant >= 0) EXPECT_TRUE(EgalAsciiSansCasse(U(NomEnteteRequeteHttp(c.Identifiant)), U(c.Nom)));
+    if (c.Identifiant >= 0) {
+      EXPECT_TRUE(EgalAsciiSansCasse(U(NomEnteteRequeteHttp(c.Identifiant)), U(c.Nom))) << c.Nom;
+    }
   }
   const struct {
     int Identifiant;
