@@ -770,17 +770,27 @@ void TServiceSubstitutDirect::PermuterSubstituts(uint32_t ANumeroSource, uint32_
       ADomainePermutation.EstDisjoint(FBase->ParametresConfiguration()->GetDomaineVerrouSemaines())
           ? cForcerSemainesMemeVerrouillees
           : cForcerSemainesSaufVerrouillees;
+  std::vector<uint32_t> LPlaces;
   auto Placer = [&](TCote& c, uint32_t APlace) -> uint32_t {
     if (c.Copie) {
       uint32_t LRef = c.Normal;
-      return PoserSubstitutLocal(c.Copie, LRef, c.Normal ? c.Domaine : TypeDomaine(), APlace, false,
-                                 LForcerSubstitut, TypeDomaine());
+      const uint32_t R = PoserSubstitutLocal(c.Copie, LRef, c.Normal ? c.Domaine : TypeDomaine(),
+                                             APlace, false, LForcerSubstitut, TypeDomaine());
+      LPlaces.push_back(R);
+      // The substitute moved leaves its place over those weeks even when
+      // the other course was not in its way (no resource in common).
+      const TypeCours* x = tc->TrouverArticle(c.Cours);
+      if (R && x && std::find(LPlaces.begin(), LPlaces.end(), c.Cours) == LPlaces.end() &&
+          SubstitutModifiable(x->StatutCours) && !x->DomaineCours.EstDisjoint(ADomainePermutation))
+        EnleverDomaine(c.Cours, ADomainePermutation, R, LForcerSubstitut);
+      return R;
     }
     return ModifierRessource(c.Cours, TypeGenreRessource::Groupe, 0, 0, c.SansSalles, 0,
                              ADomainePermutation, ADomainePermutation, APlace, c.Record.Duree,
                              cForcerSemainesSaufVerrouillees, {});
   };
   const uint32_t LRemplacantSource = Placer(LCotes[0], LPlaceCible);
+  LPlaces.push_back(LRemplacantSource);
   const uint32_t LRemplacantCible = Placer(LCotes[1], LPlaceSource);
   // 4.
   LTransaction.Terminer();

@@ -1,0 +1,430 @@
+// Changing substitutes: a resource replaced (refused when already in the
+// course), an hour moved next to an identical substitute and merged with
+// it, durations, a teacher's subject in a co-taught substitute, the
+// replacement of an absent teacher and its single retry, swaps, the
+// parentage checks of a transfer of arrangements, and the forcing through
+// locked weeks kept to administrators.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "invocation/GestionUtilisateurConnecte.h"
+#include "school/courses/tests/BasePoseSubstitutEssai.h"
+#include "school/interfaces/DroitsArgumentsCours.h"
+#include "school/model/TableSco_Matiere.h"
+#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/TableSco_RelationCoursSubstitut.h"
+
+namespace tessaron {
+namespace essai_substitut_modification {
+namespace {
+
+template <class F>
+std::string Refus(F&& AAppel) {
+  try {
+    AAppel();
+  } catch (const Exception& e) {
+    return VersUtf8(e.Message());
+  }
+  return "(rien)";
+}
+
+// The course facade of the split fixture, resuming the compaction of
+// given courses as it resumes all.
+class TFacadeModifEssai : public TFacadeFractEssai {
+ public:
+  TS_CLASSE(TFacadeModifEssai, TFacadeFractEssai)
+  using TFacadeFractEssai::TFacadeFractEssai;
+  void ReprendreCompactageCours(std::span<const uint32_t>) override { ReprendreCompactage(); }
+};
+
+// The direct service whose cutting of a substitute out of a zone fails on
+// demand: a service's refusal or a program fault.
+class TPoseModifEssai : public TPoseDirectEssai {
+ public:
+  TS_CLASSE(TPoseModifEssai, TPoseDirectEssai)
+  TPoseModifEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                  TJournalCoursEssai* AJournal)
+      : TPoseDirectEssai(AListe, ABase, AJournal), J(AJournal) {}
+  void DegagerSubstitutDeZone(uint32_t S, const TypePlaceEtDuree& AZone) override {
+    J->Noter("Degager " + std::to_string(S));
+    if (Refuser) throw EErreurPoseSubstitut(u"refus demandé");
+    TPoseDirectEssai::DegagerSubstitutDeZone(S, AZone);
+  }
+  bool Refuser = false;
+
+ private:
+  TJournalCoursEssai* J;
+};
+
+class TUtilisateurModifEssai : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+ public:
+  TS_CLASSE(TUtilisateurModifEssai, TObjetInterfacable)
+  TS_INTERFACES(IGestionUtilisateurConnecte)
+  TUtilisateurModifEssai() : TObjetInterfacable(true) {}
+  int32_t GetIdentConnexion() override { return 7; }
+};
+
+class TDroitsModifEssai : public TObjetInterfacable, public virtual IDroitsRequeteCours {
+ public:
+  TS_CLASSE(TDroitsModifEssai, TObjetInterfacable)
+  TS_INTERFACES(IDroitsRequeteCours)
+  TDroitsModifEssai() : TObjetInterfacable(true) {}
+  bool RequeteAdministrateur() override { return false; }
+};
+
+class SubstitutModification : public ::testing::Test, public TBasePoseSubstitutEssai {
+ protected:
+  SubstitutModification() {
+    Proxies.SetProxy(IServiceCours::IID, nullptr);
+    FacadeModif = Nouveau<TFacadeModifEssai>(&Proxies, &*Base, &Journal, Ecrivain.get());
+    Proxies.SetProxy(IServiceSubstitutDirect::IID, nullptr);
+    Pose = Nouveau<TPoseModifEssai>(&Proxies, &*Base, &Journal);
+  }
+  TPoseModifEssai* Modif() { return static_cast<TPoseModifEssai*>(Pose.get()); }
+  // A normal course at APlace for ADuree over weeks 1 to 40, holding the
+  // class and the teachers.
+  uint32_t NormalA(uint32_t APlace, uint32_t ADuree, uint32_t AClasse,
+                   std::initializer_list<uint32_t> AProfs = {}) {
+    const uint32_t n = CoursA(TypeStatutCours::EnseignementNormal, APlace, 1, 40, AClasse);
+    TypeCours r = Lire(n);
+    r.Duree = ADuree;
+    Ecrivain->DoModifierCours(n, r);
+    for (uint32_t p : AProfs) Ressource(n, TypeGenreRessource::Professeur, p);
+    return n;
+  }
+  uint32_t Deplacer(uint32_t ACours, const TypeDomaine& W, uint32_t APlace, uint32_t ADuree,
+                    TypeForcageSubstitut AForcer = cForcerNon) {
+    return Pose->ModifierRessourceSubstitut(ACours, TypeGenreRessource::Groupe, 0, 0, false, 0, W,
+                                            W, APlace, ADuree, AForcer, {});
+  }
+  uint32_t Matiere() {
+    TypeMatiere m;
+    Base->XiMatiere()->ValeursParDefaut(m);
+    m.Code = u"M" + IntVersTexte(++FNoms);
+    return FRefs.Creer(Base->XiMatiere(), m);
+  }
+  uint32_t MatiereDe(uint32_t ACours, uint32_t AProf) {
+    TXiRelationCoursRessource* t = Base->XiRelationCoursRessource();
+    return t->Article(t->ChercherRelation(ACours, TypeGenreRessource::Professeur, AProf))
+        .NumeroMatiere;
+  }
+  std::vector<uint32_t> SubstitutsDe(uint32_t ANormal) {
+    return Base->XiRelationCoursSubstitut()->SubstitutsDuCours(ANormal);
+  }
+  bool AProf(uint32_t ACours, uint32_t AProf) {
+    return Base->XiRelationCoursRessource()->ChercherRelation(
+               ACours, TypeGenreRessource::Professeur, AProf) != 0;
+  }
+  TypePlaceEtDuree Zone(uint32_t APlace, uint32_t ADuree, const TypeDomaine& W) {
+    TypePlaceEtDuree z;
+    z.Place = APlace;
+    z.Duree = ADuree;
+    z.Periode = TypeGenrePeriode::SemaineAB;
+    z.Domaine = W;
+    return z;
+  }
+
+  IPtr<TFacadeModifEssai> FacadeModif;
+  const TypeDomaine W5 = SemainesDe(5, 5);
+};
+
+// A teacher replaced by one who already teaches the course is refused
+// before anything is written; by another teacher, the substitute holds
+// the new one on those weeks, at the course's place.
+TEST_F(SubstitutModification, RemplacerUnProfesseur) {
+  const uint32_t p1 = Professeur(), p2 = Professeur(), p3 = Professeur();
+  const uint32_t n = NormalA(2, 2, Classe(), {p1, p2});
+  const int32_t LCours = NbCours();
+  EXPECT_EQ(Refus([&] {
+              Pose->ModifierRessourceSubstitut(n, TypeGenreRessource::Professeur, p1, p2, false, 0,
+                                               W5, W5, 2, 0, cForcerNon, {});
+            }),
+            "Ressource déjà dans le cours");
+  EXPECT_EQ(NbCours(), LCours);
+  EXPECT_EQ(NbAnnulations(), 0);
+  EXPECT_EQ(FacadeModif->Suspensions, 0);
+  EXPECT_EQ(MajAnnulations->Compteur(), 0);
+
+  const uint32_t r = Pose->ModifierRessourceSubstitut(n, TypeGenreRessource::Professeur, p1, p3,
+                                                      false, 0, W5, W5, 2, 0, cForcerNon, {});
+  ASSERT_NE(r, 0u);
+  const TypeCours s = Lire(r);
+  EXPECT_EQ(s.StatutCours, TypeStatutCours::EnseignementRemplacement);
+  EXPECT_EQ(s.Place, 2u);
+  EXPECT_EQ(s.Duree, 2u);
+  EXPECT_EQ(s.DomaineCours, W5);
+  EXPECT_FALSE(AProf(r, p1));
+  EXPECT_TRUE(AProf(r, p2));
+  EXPECT_TRUE(AProf(r, p3));
+  EXPECT_EQ(DomaineRelation(n, r), W5);
+  EXPECT_EQ(FacadeModif->Suspensions, 0);
+  EXPECT_EQ(MajAnnulations->Compteur(), 0);
+}
+
+// The second hour of a two-hour course moved next to the substitute that
+// already holds its first hour: one substitute of two hours.
+TEST_F(SubstitutModification, HeureDeplaceeFusionneAvecSonVoisin) {
+  const uint32_t n = NormalA(2, 2, Classe(), {Professeur()});
+  const uint32_t s = Pose->CreerSubstitutPlace(n, W5, W5, 6, 1, cForcerNon, TypeDomaine(),
+                                               cRolePourSubstitut, false);
+  ASSERT_NE(s, 0u);
+  const uint32_t r = Deplacer(n, W5, 7, 1);
+  ASSERT_NE(r, 0u);
+  EXPECT_EQ(NbSubstituts(), 1);
+  EXPECT_EQ(Lire(r).Place, 6u);
+  EXPECT_EQ(Lire(r).Duree, 2u);
+  EXPECT_EQ(Lire(r).DomaineCours, W5);
+  EXPECT_EQ(SubstitutsDe(n), std::vector<uint32_t>{r});
+  EXPECT_EQ(DomaineRelation(n, r), W5);
+}
+
+// A duration already the course's creates nothing and answers the item;
+// another one gives a substitute at the course's place.
+TEST_F(SubstitutModification, ModifierDureeSeances) {
+  const uint32_t n = NormalA(2, 2, Classe());
+  TypeCardinalDomaineDynArray LResultat, LEchecs;
+  const int32_t LCours = NbCours();
+  EXPECT_FALSE(Pose->ModifierDureeSeances({{n, W5}}, 2, LResultat, LEchecs, OOT_AnnulerSiErreur));
+  ASSERT_EQ(LResultat.size(), 1u);
+  EXPECT_EQ(LResultat[0].Numero, n);
+  EXPECT_EQ(NbCours(), LCours);
+  EXPECT_TRUE(LEchecs.empty());
+
+  // A number that is no course is reported; the other item is done.
+  Pose->ModifierDureeSeances({{4242, W5}, {n, W5}}, 1, LResultat, LEchecs, OOT_ContinuerSiErreur);
+  ASSERT_EQ(LEchecs.size(), 1u);
+  EXPECT_EQ(LEchecs[0].Numero, 4242u);
+  ASSERT_EQ(LResultat.size(), 1u);
+  const TypeCours s = Lire(LResultat[0].Numero);
+  EXPECT_EQ(s.Duree, 1u);
+  EXPECT_EQ(s.Place, 2u);
+  EXPECT_EQ(DomaineRelation(n, LResultat[0].Numero), W5);
+}
+
+// In a co-taught substitute only the named teacher's subject changes; in
+// a substitute with one teacher the course's subject changes and the
+// teacher follows it.
+TEST_F(SubstitutModification, MatiereDUnProfesseur) {
+  const uint32_t p1 = Professeur(), p2 = Professeur();
+  const uint32_t n = NormalA(2, 1, Classe());
+  const uint32_t s = Substitut(5, 5, n);
+  Ressource(s, TypeGenreRessource::Professeur, p1);
+  Ressource(s, TypeGenreRessource::Professeur, p2);
+  const uint32_t m = Matiere();
+  const uint32_t LMatiereCours = Lire(s).NumeroMatiere;
+  const uint32_t LMatiereP2 = MatiereDe(s, p2);
+  uint32_t r = 0;
+  Pose->ModifierMatiereSubstitut(s, m, p1, W5, r);
+  EXPECT_EQ(r, s);
+  EXPECT_EQ(MatiereDe(s, p1), m);
+  EXPECT_EQ(MatiereDe(s, p2), LMatiereP2);
+  EXPECT_EQ(Lire(s).NumeroMatiere, LMatiereCours);
+
+  const uint32_t t = Substitut(6, 7, n);
+  Ressource(t, TypeGenreRessource::Professeur, p1);
+  Pose->ModifierMatiereSubstitut(t, m, p1, SemainesDe(6, 6), r);
+  EXPECT_EQ(r, t);
+  EXPECT_EQ(Lire(t).NumeroMatiere, m);
+  EXPECT_EQ(Lire(t).DomaineCours, SemainesDe(6, 6));
+  EXPECT_EQ(MatiereDe(t, p1), Base->XiMatiere()->NumeroMatiereVide());
+}
+
+// A replacement whose new substitute is then cancelled answers 0.
+TEST_F(SubstitutModification, RemplacerPuisAnnuler) {
+  const uint32_t p1 = Professeur(), p2 = Professeur();
+  const uint32_t n = NormalA(2, 1, Classe(), {p1});
+  EXPECT_EQ(Pose->RemplacerRessource(n, TypeGenreRessource::Professeur, p1, GARPAnnulerCours, p2, 0,
+                                     W5, Zone(2, 1, W5), cRemplacerSansForcer),
+            0u);
+  EXPECT_TRUE(SubstitutsDe(n).empty());
+  EXPECT_EQ(MajAnnulations->Compteur(), 0);
+}
+
+// Under cRemplacerJusteForcerRemplacantsDeRemplacants, one ordinary
+// substitute of the same course in the way: retried with the strongest
+// forcing, nothing of the first attempt left. Another course in the way:
+// the refusal is raised and nothing changes.
+TEST_F(SubstitutModification, RemplacerReessaieUneFois) {
+  const uint32_t c = Classe();
+  const uint32_t p1 = Professeur(), p2 = Professeur();
+  const uint32_t n = NormalA(2, 1, c, {p1});
+  const uint32_t s = Pose->CreerSubstitutPlace(n, W5, W5, 8, 1, cForcerNon, TypeDomaine(),
+                                               cRolePourSubstitut, false);
+  ASSERT_NE(s, 0u);
+  const uint32_t LAutre = NormalA(10, 1, c);
+  const int32_t LCours = NbCours();
+
+  EXPECT_EQ(Refus([&] {
+              Pose->RemplacerRessource(n, TypeGenreRessource::Professeur, p1, GARPAucune, p2, 0,
+                                       W5, Zone(10, 1, W5),
+                                       cRemplacerJusteForcerRemplacantsDeRemplacants);
+            }).rfind("Certains cours gênants", 0),
+            0u);
+  EXPECT_EQ(NbCours(), LCours);
+  EXPECT_EQ(NbAnnulations(), 0);
+  EXPECT_TRUE(Existe(LAutre));
+
+  const uint32_t r =
+      Pose->RemplacerRessource(n, TypeGenreRessource::Professeur, p1, GARPAucune, p2, 0, W5,
+                               Zone(8, 1, W5), cRemplacerJusteForcerRemplacantsDeRemplacants);
+  ASSERT_NE(r, 0u);
+  EXPECT_EQ(NbSubstituts(), 1);
+  EXPECT_EQ(Lire(r).Place, 8u);
+  EXPECT_TRUE(AProf(r, p2));
+  EXPECT_EQ(SubstitutsDe(n), std::vector<uint32_t>{r});
+  EXPECT_EQ(NbCours(), LCours);
+  EXPECT_EQ(NbAnnulations(), 0);
+  EXPECT_EQ(MajAnnulations->Compteur(), 0);
+  EXPECT_EQ(FacadeModif->Suspensions, 0);
+}
+
+// Cutting a replacing substitute out of the zone: a service's refusal
+// leaves it whole and the replacement goes on; a program fault reaches the
+// caller with nothing written.
+TEST_F(SubstitutModification, RefusOuFauteEnDegageant) {
+  const uint32_t c = Classe();
+  const uint32_t p1 = Professeur(), p2 = Professeur(), p3 = Professeur();
+  const uint32_t n = NormalA(2, 2, c, {p1});
+  const uint32_t s = Pose->ModifierRessourceSubstitut(n, TypeGenreRessource::Professeur, p1, p3,
+                                                      false, 0, W5, W5, 2, 0, cForcerNon, {});
+  ASSERT_NE(s, 0u);
+  const int32_t LCours = NbCours();
+  Journal.Echecs.insert("Degager");
+  EXPECT_EQ(Refus([&] {
+              Pose->RemplacerRessource(n, TypeGenreRessource::Professeur, p1, GARPAucune, p2, 0,
+                                       W5, Zone(3, 1, W5), cRemplacerForcerEtTrouer);
+            }),
+            "échec demandé");
+  Journal.Echecs.clear();
+  EXPECT_TRUE(Appele("Degager " + std::to_string(s)));
+  EXPECT_EQ(NbCours(), LCours);
+  EXPECT_EQ(Lire(s).Place, 2u);
+  EXPECT_EQ(Lire(s).DomaineCours, W5);
+  EXPECT_EQ(MajAnnulations->Compteur(), 0);
+  EXPECT_EQ(FacadeModif->Suspensions, 0);
+
+  Modif()->Refuser = true;
+  const uint32_t r =
+      Pose->RemplacerRessource(n, TypeGenreRessource::Professeur, p1, GARPAucune, p2, 0, W5,
+                               Zone(3, 1, W5), cRemplacerForcerEtTrouer);
+  ASSERT_NE(r, 0u);
+  EXPECT_EQ(Lire(r).Place, 3u);
+  EXPECT_TRUE(AProf(r, p2));
+}
+
+// A normal course and a substitute of other classes swapped: two new
+// substitutes, each at the other's place and linked to its own normal
+// course; the substitute moved does not stay at its old place.
+TEST_F(SubstitutModification, PermuterNormalEtSubstitut) {
+  const uint32_t n1 = NormalA(2, 1, Classe());
+  const uint32_t n2 = NormalA(14, 1, Classe());
+  const uint32_t s = Pose->CreerSubstitutPlace(n2, W5, W5, 8, 1, cForcerNon, TypeDomaine(),
+                                               cRolePourSubstitut, false);
+  ASSERT_NE(s, 0u);
+  uint32_t a = 0, b = 0;
+  Pose->PermuterSubstituts(n1, s, false, false, W5, a, b);
+  ASSERT_NE(a, 0u);
+  ASSERT_NE(b, 0u);
+  EXPECT_NE(a, n1);
+  EXPECT_NE(b, s);
+  EXPECT_EQ(Lire(a).Place, 8u);
+  EXPECT_EQ(Lire(b).Place, 2u);
+  EXPECT_EQ(DomaineRelation(n1, a), W5);
+  EXPECT_EQ(DomaineRelation(n2, b), W5);
+  EXPECT_EQ(NbSubstituts(), 2);
+}
+
+// The parentage each mode of a transfer of arrangements needs.
+TEST_F(SubstitutModification, TransfertSelonLesParentes) {
+  const uint32_t n = Normal(1, 40, 1, 40);
+  const uint32_t m = Normal(1, 40, 1, 40);
+  const uint32_t LPere = Cours(TypeStatutCours::EnseignementNormal, 1, 40, 1, 40,
+                               TypeParenteCours::CoursPere);
+  const uint32_t LFils = Fils(LPere);
+  struct {
+    const char* Cas;
+    uint32_t Depuis, Vers;
+    TypeTransfertAmenagements Mode;
+    std::string Message;
+  } const KCas[] = {
+      {"historisation vers un normal", n, m, cTransfertHistorisation,
+       "Transfert mode historisation vers cours non historique"},
+      {"std entre parentés différentes", n, LFils, cTransfertFractionnementCompactage,
+       "Transfert mode std entre cours de parentés différentes"},
+      {"père vers fils depuis un simple", n, LFils, cTransfertPereVers1erFils,
+       "TransfererAmenagementsCours : mode incompatible avec parentés"},
+      {"fils vers frères depuis un simple", n, LFils, cTransfertCopie1erFilsVersFreres,
+       "Transfert mode fils entre cours non fils"},
+      {"fils vers père vers un simple", LFils, n, cTransfertsFilsVersPere,
+       "TransfererAmenagementsCours : mode incompatible avec parentés"},
+  };
+  for (const auto& k : KCas) {
+    SCOPED_TRACE(k.Cas);
+    Journal.Appels.clear();
+    EXPECT_EQ(Refus([&] { Pose->TransfererAmenagementsCours(k.Depuis, k.Vers, W5, k.Mode); }),
+              k.Message);
+    EXPECT_TRUE(Journal.Appels.empty());
+  }
+}
+
+// The cancellations and substitutes of a course over some weeks go to
+// another course; the rest stays.
+TEST_F(SubstitutModification, TransfertDAmenagements) {
+  const uint32_t n = NormalA(2, 1, Classe());
+  const uint32_t m = NormalA(4, 1, Classe());
+  Services->AjouterPourLeCours(n, cacManuelle, 0, SemainesDe(5, 6));
+  const uint32_t s = Substitut(5, 5, n);
+  const uint32_t t = Substitut(7, 8, n);
+  Pose->TransfererAmenagementsCours(n, m, SemainesDe(1, 7), cTransfertFractionnementCompactage);
+  EXPECT_EQ(Base->XiAnnulationCours()->DomaineAnnuleDuCours(m, TypeCausesAnnulationCours{cacManuelle}),
+            SemainesDe(5, 6));
+  EXPECT_TRUE(
+      Base->XiAnnulationCours()->DomaineAnnuleDuCours(n, TypeCausesAnnulationCours{cacManuelle}).EstVide());
+  // The substitute over weeks 7 and 8 is split: week 7 now replaces m,
+  // and compacts with the one of week 5, equal to it.
+  EXPECT_EQ(SubstitutsDe(n), std::vector<uint32_t>{t});
+  EXPECT_EQ(DomaineRelation(n, t), SemainesDe(8, 8));
+  EXPECT_EQ(Lire(t).DomaineCours, SemainesDe(8, 8));
+  const std::vector<uint32_t> LDeM = SubstitutsDe(m);
+  ASSERT_EQ(LDeM.size(), 1u);
+  const TypeDomaine LSemaines = SemainesDe(5, 5) + SemainesDe(7, 7);
+  EXPECT_EQ(Lire(LDeM[0]).DomaineCours, LSemaines);
+  EXPECT_EQ(DomaineRelation(m, LDeM[0]), LSemaines);
+  EXPECT_TRUE(s == LDeM[0] || !Existe(s));
+  EXPECT_EQ(NbSubstituts(), 2);
+}
+
+// Forcing through locked weeks is an administrator's.
+TEST_F(SubstitutModification, ForcageVerrouilleReserve) {
+  const uint32_t n = NormalA(2, 1, Classe());
+  const uint32_t m = NormalA(4, 1, Classe());
+  TInscriptionExtensions LUtilisateur(IGestionUtilisateurConnecte::IID,
+                                      Nouveau<TUtilisateurModifEssai>());
+  TInscriptionExtensions LDroits(IDroitsRequeteCours::IID, Nouveau<TDroitsModifEssai>());
+  TypeCardinalDomaineDynArray LResultat, LEchecs;
+  const std::function<void()> KAppels[] = {
+      [&] { Deplacer(n, W5, 6, 1, cForcerSemainesMemeVerrouillees); },
+      [&] {
+        Pose->SupprimerRessourceSubstitutSeances({{n, W5}}, TypeGenreRessource::Classe, 1,
+                                                 cForcerSemainesMemeVerrouillees, LResultat,
+                                                 LEchecs, OOT_AnnulerSiErreur);
+      },
+      [&] {
+        Pose->TransfererElevesVersCours(n, m, W5, W5, false, 0, cForcerSemainesMemeVerrouillees);
+      },
+  };
+  const int32_t LCours = NbCours();
+  for (const auto& a : KAppels) {
+    EXPECT_EQ(Refus(a), "Droits insuffisants");
+    EXPECT_EQ(NbCours(), LCours);
+  }
+}
+
+}  // namespace
+}  // namespace essai_substitut_modification
+}  // namespace tessaron
