@@ -15,9 +15,13 @@
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
+#include "school/model/TableSco_AbsenceRessource.h"
 #include "school/model/TableSco_Matiere.h"
+#include "school/model/TableSco_MotifAbsenceRessource.h"
+#include "school/model/TableSco_Ponderation.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
 #include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/queries/RequetesPlaces.h"
 
 namespace tessaron {
 namespace essai_substitut_modification {
@@ -127,6 +131,25 @@ class SubstitutModification : public ::testing::Test, public TBasePoseSubstitutE
     z.Periode = TypeGenrePeriode::SemaineAB;
     z.Domaine = W;
     return z;
+  }
+
+  // An absence of the teacher in week w over the week places [a, b].
+  uint32_t AbsenceProf(uint32_t AProf, int32_t w, uint32_t a, uint32_t b) {
+    TRequetesPlaces* rp = Base->RequetesPlaces();
+    TypeAbsenceRessource x;
+    Base->XiAbsenceRessource()->ValeursParDefaut(x);
+    TypeMotifAbsenceRessource m;
+    Base->XiMotifAbsenceRessource()->ValeursParDefaut(m);
+    m.Libelle = u"M" + IntVersTexte(++FNoms);
+    x.NumeroMotif = Base->XiMotifAbsenceRessource()->CreerArticle(m);
+    x.GenreRessource = TypeGenreRessource::Professeur;
+    x.NumeroRessource = AProf;
+    x.PlaceDebut = uint32_t(rp->PlaceAbsolueDeSemaine(a, w));
+    x.PlaceFin = uint32_t(rp->PlaceAbsolueDeSemaine(b, w));
+    return Base->XiAbsenceRessource()->CreerArticle(x);
+  }
+  bool ARessource(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
+    return Base->XiRelationCoursRessource()->ChercherRelation(ACours, AGenre, ARessource) != 0;
   }
 
   IPtr<TFacadeModifEssai> FacadeModif;
@@ -397,6 +420,119 @@ TEST_F(SubstitutModification, TransfertDAmenagements) {
   EXPECT_EQ(DomaineRelation(m, LDeM[0]), LSemaines);
   EXPECT_TRUE(s == LDeM[0] || !Existe(s));
   EXPECT_EQ(NbSubstituts(), 2);
+}
+
+// A replacing teacher absent at the place is refused, nothing written; the
+// other teachers absent there are only left out of the substitute.
+TEST_F(SubstitutModification, RemplacantAbsent) {
+  const uint32_t p1 = Professeur(), p2 = Professeur(), p3 = Professeur(), p4 = Professeur();
+  const uint32_t n = NormalA(2, 1, Classe(), {p1, p3});
+  AbsenceProf(p2, 5, 0, 20);
+  const int32_t LCours = NbCours();
+  EXPECT_EQ(Refus([&] {
+              Pose->ModifierRessourceSubstitut(n, TypeGenreRessource::Professeur, p1, p2, false, 0,
+                                               W5, W5, 6, 0, cForcerNon, {});
+            }),
+            "Certains profs sont absents");
+  EXPECT_EQ(NbCours(), LCours);
+  EXPECT_EQ(FacadeModif->Suspensions, 0);
+  EXPECT_EQ(MajAnnulations->Compteur(), 0);
+
+  AbsenceProf(p3, 5, 6, 6);
+  const uint32_t r = Pose->ModifierRessourceSubstitut(n, TypeGenreRessource::Professeur, p1, p4,
+                                                      false, 0, W5, W5, 6, 0, cForcerNon, {});
+  ASSERT_NE(r, 0u);
+  EXPECT_TRUE(AProf(r, p4));
+  EXPECT_FALSE(AProf(r, p3));
+  EXPECT_EQ(Lire(r).Place, 6u);
+}
+
+// A resource taken off a substitute (what the detaching of a resource
+// asks): a new substitute without it takes the weeks; a substitute left
+// without any resource is refused and stays.
+TEST_F(SubstitutModification, RessourceEnleveeDUnSubstitut) {
+  const uint32_t p = Professeur();
+  const uint32_t c = Classe();
+  const uint32_t n = NormalA(2, 1, c, {p});
+  const uint32_t s = Pose->CreerSubstitutPlace(n, W5, W5, 6, 1, cForcerNon, TypeDomaine(),
+                                               cRolePourSubstitut, false);
+  ASSERT_NE(s, 0u);
+  const uint32_t r = Pose->ModifierRessourceSubstitut(s, TypeGenreRessource::Professeur, p, 0,
+                                                      false, 0, W5, W5, 6, 1, cForcerNon, {});
+  ASSERT_NE(r, 0u);
+  EXPECT_EQ(NbSubstituts(), 1);
+  EXPECT_FALSE(AProf(r, p));
+  EXPECT_TRUE(ARessource(r, TypeGenreRessource::Classe, c));
+  EXPECT_EQ(DomaineRelation(n, r), W5);
+
+  const int32_t LCours = NbCours();
+  EXPECT_ANY_THROW(Pose->ModifierRessourceSubstitut(r, TypeGenreRessource::Classe, c, 0, false, 0,
+                                                    W5, W5, 6, 1, cForcerNon, {}));
+  EXPECT_EQ(NbCours(), LCours);
+  EXPECT_TRUE(ARessource(r, TypeGenreRessource::Classe, c));
+}
+
+// The pupils of one course put into another on a week: a copy of the
+// target at its place holding both classes replaces the source, and the
+// target, in the way, is cancelled there (forced).
+TEST_F(SubstitutModification, TransfererEleves) {
+  const uint32_t c1 = Classe(), c2 = Classe();
+  const uint32_t n1 = NormalA(2, 1, c1);
+  const uint32_t n2 = NormalA(6, 1, c2);
+  const uint32_t r = Pose->TransfererElevesVersCours(n1, n2, W5, W5, false, 0,
+                                                      cForcerSemainesSaufVerrouillees);
+  ASSERT_NE(r, 0u);
+  EXPECT_EQ(Lire(r).Place, 6u);
+  EXPECT_TRUE(ARessource(r, TypeGenreRessource::Classe, c1));
+  EXPECT_TRUE(ARessource(r, TypeGenreRessource::Classe, c2));
+  EXPECT_EQ(DomaineRelation(n1, r), W5);
+  EXPECT_EQ(AnnuleAFairePlace(n2), W5);
+}
+
+// A weighting set on some weeks of a substitute: those weeks only; a
+// normal course or an unknown weighting is refused.
+TEST_F(SubstitutModification, Ponderation) {
+  const uint32_t n = NormalA(2, 1, Classe());
+  const uint32_t s = Substitut(5, 6, n);
+  TypePonderation w;
+  Base->XiPonderation()->ValeursParDefaut(w);
+  w.Numerateur = 3;
+  w.Denominateur = 2;
+  const uint32_t LPonderation = Base->XiPonderation()->CreerArticle(w);
+  const uint32_t LAvant = Lire(s).NumeroPonderation;
+  EXPECT_EQ(Refus([&] { Pose->ModifierPonderationSubstitut(n, LPonderation, W5); }), "");
+  EXPECT_EQ(Refus([&] { Pose->ModifierPonderationSubstitut(s, 4242, W5); }), "");
+  EXPECT_EQ(NbSubstituts(), 1);
+  Pose->ModifierPonderationSubstitut(s, LPonderation, W5);
+  EXPECT_EQ(Lire(s).NumeroPonderation, LPonderation);
+  EXPECT_EQ(Lire(s).DomaineCours, W5);
+  ASSERT_EQ(NbSubstituts(), 2);
+  for (uint32_t x : SubstitutsDe(n))
+    if (x != s) {
+      EXPECT_EQ(Lire(x).DomaineCours, SemainesDe(6, 6));
+      EXPECT_EQ(Lire(x).NumeroPonderation, LAvant);
+    }
+}
+
+// A substitute turned into an exceptional course: a course of its own on
+// those weeks, replacing no normal course.
+TEST_F(SubstitutModification, SubstitutEnExceptionnel) {
+  const uint32_t c = Classe();
+  const uint32_t n = NormalA(2, 1, c);
+  const uint32_t s = Pose->CreerSubstitutPlace(n, W5, W5, 6, 1, cForcerNon, TypeDomaine(),
+                                               cRolePourSubstitut, false);
+  ASSERT_NE(s, 0u);
+  const TypeCardinalDomaine LItems[] = {{s, W5}};
+  Pose->TransformerCoursDeSubstitutionEnExceptionnels(LItems);
+  EXPECT_TRUE(SubstitutsDe(n).empty());
+  EXPECT_EQ(NbSubstituts(), 1);
+  std::vector<uint32_t> l;
+  Base->XiCours()->ListerCoursDeStatuts(TypeStatutsCours{TypeStatutCours::EnseignementRemplacement}, l);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(Lire(l[0]).Place, 6u);
+  EXPECT_EQ(Lire(l[0]).DomaineCours, W5);
+  EXPECT_TRUE(ARessource(l[0], TypeGenreRessource::Classe, c));
+  EXPECT_TRUE(Base->XiRelationCoursSubstitut()->ListerRelationsDuCoursSubstitut(l[0]).empty());
 }
 
 // Forcing through locked weeks is an administrator's.
