@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "essais/InterlocuteurBoucle.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
+#include "invocation/NetInvocateurService.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/model/TableSco_AbsenceRessource.h"
@@ -559,6 +562,54 @@ TEST_F(SubstitutModification, ForcageVerrouilleReserve) {
     EXPECT_EQ(Refus(a), "Droits insuffisants");
     EXPECT_EQ(NbCours(), LCours);
   }
+}
+
+// A remote caller who may modify but not administer: turning substitutes
+// into exceptional courses (which forces locked weeks) is refused by the
+// dispatch, nothing changed.
+class TCanalModifEssai : public TObjetInterfacable, public virtual IAutorisationInvocation {
+ public:
+  TS_CLASSE(TCanalModifEssai, TObjetInterfacable)
+  TS_INTERFACES(IAutorisationInvocation)
+  TCanalModifEssai() : TObjetInterfacable(true) {}
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
+                           const UString& ADroit) override {
+    return ADroit == u"Base.Modifier";
+  }
+};
+
+class DroitsSubstitutModification : public ::testing::Test, public TBaseSubstitutsEssai {
+ protected:
+  void SetUp() override {
+    Serveur->Relier(Client.get());
+    Client->Relier(Serveur.get());
+    Distant = Nouveau<TServiceSubstitutDirect>(Serveur->GetListeProxies(), nullptr, &*Base);
+    Proxy = Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceSubstitutDirect>(), false, KTousTypesDeClient);
+    Proxy->SetInvocateurService(
+        Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+    Serveur->SetAutorisationInvocation(Nouveau<TCanalModifEssai>());
+  }
+  void TearDown() override {
+    Proxy->SetInvocateurService(nullptr);
+    Serveur->SetAutorisationInvocation(nullptr);
+    Serveur->GetListeProxies()->Vider();
+  }
+  IPtr<TInterlocuteurBoucle> Serveur = Nouveau<TInterlocuteurBoucle>(0);
+  IPtr<TInterlocuteurBoucle> Client = Nouveau<TInterlocuteurBoucle>(1);
+  IPtr<TServiceSubstitutDirect> Distant;
+  IPtr<TProxyGeneriqueServiceInvocable> Proxy;
+};
+
+TEST_F(DroitsSubstitutModification, ExceptionnelsReservesAuxAdministrateurs) {
+  IPtr<IServiceSubstitutDirect> d = As<IServiceSubstitutDirect>(Proxy);
+  const uint32_t n = Normal(1, 40, 1, 40);
+  const uint32_t x = Substitut(5, 5, n);
+  const TypeCardinalDomaine LItems[] = {{x, SemainesDe(5, 5)}};
+  const std::string m = Refus([&] { d->TransformerCoursDeSubstitutionEnExceptionnels(LItems); });
+  EXPECT_NE(m.find("refusé"), std::string::npos) << m;
+  EXPECT_EQ(DomaineRelation(n, x), SemainesDe(5, 5));
+  EXPECT_EQ(Lire(x).DomaineCours, SemainesDe(5, 5));
 }
 
 }  // namespace
