@@ -19,11 +19,13 @@
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/model/TableSco_AbsenceRessource.h"
+#include "school/model/TableSco_Groupe.h"
 #include "school/model/TableSco_Matiere.h"
 #include "school/model/TableSco_MotifAbsenceRessource.h"
 #include "school/model/TableSco_Ponderation.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
 #include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/model/TableSco_RelationGroupeComposante.h"
 #include "school/queries/RequetesPlaces.h"
 
 namespace tessaron {
@@ -150,6 +152,21 @@ class SubstitutModification : public ::testing::Test, public TBasePoseSubstitutE
     x.PlaceDebut = uint32_t(rp->PlaceAbsolueDeSemaine(a, w));
     x.PlaceFin = uint32_t(rp->PlaceAbsolueDeSemaine(b, w));
     return Base->XiAbsenceRessource()->CreerArticle(x);
+  }
+  // A group of that class.
+  uint32_t GroupeDe(uint32_t AClasse) {
+    TypeGroupe g;
+    Base->XiGroupe()->ValeursParDefaut(g);
+    g.NomKIV = u"GR" + IntVersTexte(++FNoms);
+    g.NomMALVERO = g.NomKIV;
+    const uint32_t n = FRefs.Creer(Base->XiGroupe(), g);
+    TypeRelationGroupeComposante r;
+    Base->XiRelationGroupeComposante()->ValeursParDefaut(r);
+    r.NumeroGroupe = n;
+    r.GenreComposante = TypeGenreRessource::Classe;
+    r.NumeroComposante = AClasse;
+    Base->XiRelationGroupeComposante()->CreerArticle(r);
+    return n;
   }
   bool ARessource(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
     return Base->XiRelationCoursRessource()->ChercherRelation(ACours, AGenre, ARessource) != 0;
@@ -536,6 +553,54 @@ TEST_F(SubstitutModification, SubstitutEnExceptionnel) {
   EXPECT_EQ(Lire(l[0]).DomaineCours, W5);
   EXPECT_TRUE(ARessource(l[0], TypeGenreRessource::Classe, c));
   EXPECT_TRUE(Base->XiRelationCoursSubstitut()->ListerRelationsDuCoursSubstitut(l[0]).empty());
+}
+
+// The rooms of the substitute: kept, removed, or replaced by one room.
+TEST_F(SubstitutModification, Salles) {
+  const uint32_t s1 = NouvelleSalle(), s2 = NouvelleSalle();
+  struct {
+    const char* Cas;
+    bool Remplacer;
+    uint32_t Salle;
+    bool AvecS1, AvecS2;
+  } const KCas[] = {
+      {"gardées", false, 0, true, false},
+      {"enlevées", true, 0, false, false},
+      {"remplacées", true, s2, false, true},
+  };
+  for (const auto& k : KCas) {
+    SCOPED_TRACE(k.Cas);
+    const uint32_t n = NormalA(2, 1, Classe());
+    Salle(n, SemainesDe(1, 40), s1);
+    const uint32_t r = Pose->ModifierRessourceSubstitut(n, TypeGenreRessource::Groupe, 0, 0,
+                                                        k.Remplacer, k.Salle, W5, W5, 8, 0,
+                                                        cForcerNon, {});
+    ASSERT_NE(r, 0u);
+    EXPECT_EQ(ARessource(r, TypeGenreRessource::Salle, s1), k.AvecS1);
+    EXPECT_EQ(ARessource(r, TypeGenreRessource::Salle, s2), k.AvecS2);
+    EXPECT_EQ(Lire(r).Place, 8u);
+  }
+}
+
+// A group replaced by another: its components go with it, unless kept by
+// cSansGererComposantesSubstitut; the new group's components come.
+TEST_F(SubstitutModification, GroupeEtComposantes) {
+  for (bool LSansComposantes : {false, true}) {
+    SCOPED_TRACE(LSansComposantes ? "composantes gardées" : "composantes suivies");
+    const uint32_t c1 = Classe(), c2 = Classe();
+    const uint32_t g1 = GroupeDe(c1), g2 = GroupeDe(c2);
+    const uint32_t n = NormalA(2, 1, c1);
+    Ressource(n, TypeGenreRessource::Groupe, g1);
+    TypeOptionsModifRessourceSubstitut o;
+    if (LSansComposantes) o.Inclure(cSansGererComposantesSubstitut);
+    const uint32_t r = Pose->ModifierRessourceSubstitut(n, TypeGenreRessource::Groupe, g1, g2,
+                                                        false, 0, W5, W5, 2, 0, cForcerNon, o);
+    ASSERT_NE(r, 0u);
+    EXPECT_FALSE(ARessource(r, TypeGenreRessource::Groupe, g1));
+    EXPECT_TRUE(ARessource(r, TypeGenreRessource::Groupe, g2));
+    EXPECT_TRUE(ARessource(r, TypeGenreRessource::Classe, c2));
+    EXPECT_EQ(ARessource(r, TypeGenreRessource::Classe, c1), LSansComposantes);
+  }
 }
 
 // Forcing through locked weeks is an administrator's.
