@@ -288,6 +288,24 @@ TEST_F(SubstitutModification, RemplacerPuisAnnuler) {
   EXPECT_EQ(MajAnnulations->Compteur(), 0);
 }
 
+// An absent teacher replaced for the hour of the absence, and the course
+// cancelled for that absence on those weeks.
+TEST_F(SubstitutModification, RemplacerAvecSubstitutsAutomatiques) {
+  const uint32_t p1 = Professeur(), p2 = Professeur();
+  const uint32_t n = NormalA(2, 2, Classe(), {p1});
+  const uint32_t a = AbsenceProf(p1, 5, 2, 2);
+  const uint32_t r =
+      Pose->RemplacerRessource(n, TypeGenreRessource::Professeur, p1, GARPSubstitutAutomatique, p2,
+                               a, W5, Zone(2, 1, W5), cRemplacerSansForcer);
+  ASSERT_NE(r, 0u);
+  EXPECT_EQ(Lire(r).Place, 2u);
+  EXPECT_EQ(Lire(r).Duree, 1u);
+  EXPECT_TRUE(AProf(r, p2));
+  EXPECT_EQ(Base->XiAnnulationCours()->DomaineAnnuleDuCours(n, TypeCausesAnnulationCours{cacAbsence}),
+            W5);
+  EXPECT_NE(Base->XiAnnulationCours()->ChercherAnnulation(n, cacAbsence, a), 0u);
+}
+
 // Under cRemplacerJusteForcerRemplacantsDeRemplacants, one ordinary
 // substitute of the same course in the way: retried with the strongest
 // forcing, nothing of the first attempt left. Another course in the way:
