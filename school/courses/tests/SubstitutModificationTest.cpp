@@ -247,6 +247,33 @@ TEST_F(SubstitutModification, ModifierDureeSeances) {
   EXPECT_EQ(s.Duree, 1u);
   EXPECT_EQ(s.Place, 2u);
   EXPECT_EQ(DomaineRelation(n, LResultat[0].Numero), W5);
+
+  // Weeks outside the course: reported, nothing created.
+  const int32_t LAvant = NbCours();
+  Pose->ModifierDureeSeances({{n, SemainesDe(41, 42)}}, 1, LResultat, LEchecs,
+                             OOT_ContinuerSiErreur);
+  ASSERT_EQ(LEchecs.size(), 1u);
+  EXPECT_EQ(LEchecs[0].Numero, n);
+  EXPECT_TRUE(LResultat.empty());
+  EXPECT_EQ(NbCours(), LAvant);
+}
+
+// A teacher taken off some lessons: each gives a substitute without him;
+// the result pairs it with the lesson's weeks.
+TEST_F(SubstitutModification, SupprimerRessourceSeances) {
+  const uint32_t p = Professeur();
+  const uint32_t n1 = NormalA(2, 1, Classe(), {p});
+  const uint32_t n2 = NormalA(4, 1, Classe(), {p});
+  TypeCardinalDomaineDynArray LResultat, LEchecs;
+  EXPECT_FALSE(Pose->SupprimerRessourceSubstitutSeances(
+      {{n1, W5}, {n2, SemainesDe(6, 7)}}, TypeGenreRessource::Professeur, p, cForcerNon, LResultat,
+      LEchecs, OOT_AnnulerSiErreur));
+  EXPECT_TRUE(LEchecs.empty());
+  ASSERT_EQ(LResultat.size(), 2u);
+  EXPECT_EQ(LResultat[0].Domaine, W5);
+  EXPECT_EQ(DomaineRelation(n1, LResultat[0].Numero), W5);
+  EXPECT_EQ(DomaineRelation(n2, LResultat[1].Numero), SemainesDe(6, 7));
+  for (const TypeCardinalDomaine& x : LResultat) EXPECT_FALSE(AProf(x.Numero, p));
 }
 
 // In a co-taught substitute only the named teacher's subject changes; in
