@@ -487,6 +487,35 @@ TEST_F(SubstitutModification, TransfertDAmenagements) {
   EXPECT_EQ(NbSubstituts(), 2);
 }
 
+// Between two fathers, each son with teachers hands its arrangements to the
+// sons of the other whose first teacher is the same.
+TEST_F(SubstitutModification, TransfertEntrePeres) {
+  const uint32_t p1 = Professeur(), p2 = Professeur();
+  auto Pere = [&] {
+    return Cours(TypeStatutCours::EnseignementNormal, 1, 40, 1, 40, TypeParenteCours::CoursPere);
+  };
+  const uint32_t LSource = Pere(), LCible = Pere();
+  const uint32_t a1 = Fils(LSource), a2 = Fils(LSource), LSansProf = Fils(LSource);
+  const uint32_t b1 = Fils(LCible), b2 = Fils(LCible);
+  Relier(a1, TypeGenreRessource::Professeur, p1, SemainesDe(1, 40));
+  Relier(a2, TypeGenreRessource::Professeur, p2, SemainesDe(1, 40));
+  Relier(b1, TypeGenreRessource::Professeur, p2, SemainesDe(1, 40));
+  Relier(b2, TypeGenreRessource::Professeur, p1, SemainesDe(1, 40));
+  const TypeDomaine W6 = SemainesDe(6, 6);
+  Services->AjouterPourLeCours(a1, cacManuelle, 0, W5);
+  Services->AjouterPourLeCours(a2, cacManuelle, 0, W6);
+  Services->AjouterPourLeCours(LSansProf, cacManuelle, 0, W5);
+  Pose->TransfererAmenagementsCours(LSource, LCible, SemainesDe(5, 6),
+                                    cTransfertFractionnementCompactage);
+  TXiAnnulationCours* ta = Base->XiAnnulationCours();
+  const TypeCausesAnnulationCours LManuelle{cacManuelle};
+  EXPECT_EQ(ta->DomaineAnnuleDuCours(b2, LManuelle), W5);
+  EXPECT_EQ(ta->DomaineAnnuleDuCours(b1, LManuelle), W6);
+  EXPECT_TRUE(ta->DomaineAnnuleDuCours(a1, LManuelle).EstVide());
+  EXPECT_EQ(ta->DomaineAnnuleDuCours(LSansProf, LManuelle), W5);
+  EXPECT_TRUE(ta->DomaineAnnuleDuCours(LCible, LManuelle).EstVide());
+}
+
 // A replacing teacher absent at the place is refused, nothing written; the
 // other teachers absent there are only left out of the substitute.
 TEST_F(SubstitutModification, RemplacantAbsent) {
