@@ -7,8 +7,11 @@
 // normal courses in the way cancelled with the cause cacPourFairePlace,
 // substitutes in the way shortened, and those cancellations withdrawn again
 // where nothing is in the way any more; the cancelling and restoring of a
-// course (ImplServiceSco_SubstitutAnnulation.cpp). The array operations,
-// permanences, resource and subject changes and joint moves raise
+// course (ImplServiceSco_SubstitutAnnulation.cpp); the changes of a
+// substitute's resources, subject, duration or weighting, the replacement
+// of an absent resource, the transfer of pupils or arrangements, swaps and
+// exceptional courses (ImplServiceSco_SubstitutModification.cpp). The other
+// array operations, permanences and joint moves raise
 // EOperationNonApplicable here.
 //
 // A substitute is a course of status EnseignementRemplacement to
@@ -32,6 +35,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "valeurs/EnsemblesRessources.h"
@@ -196,6 +200,90 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   void EnleverSubstitutsStandard(uint32_t ANormal, uint32_t AModele, uint32_t ADuree,
                                  uint32_t APlace, const TypeDomaine& V);
   bool AbsenceRemplacable(uint32_t ACours, uint32_t AAbsence, const TypeDomaine& ADomaine);
+
+  // --- Changing substitutes (ImplServiceSco_SubstitutModification.cpp).
+  // A copy of the course with one resource replaced (or rooms changed, or
+  // only another place or duration) placed over ADomaineRemplacant at
+  // APlace, replacing the course over ADomaineRemplace; identical
+  // neighbouring substitutes merge into it. 0 when the creation failed
+  // (nothing written then).
+  uint32_t ModifierRessourceSubstitut(uint32_t ANoCoursModele,
+                                      const TypeGenreRessource& AGenreRessource,
+                                      uint32_t ANumeroRessourceRemplacee,
+                                      uint32_t ANumeroRessourceRemplacante, bool ARemplacerSalles,
+                                      uint32_t ANoSalleRemplacante,
+                                      const TypeDomaine& ADomaineRemplace,
+                                      const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
+                                      uint32_t ADuree, const TypeForcageSubstitut& AForcer,
+                                      const TypeOptionsModifRessourceSubstitut& AOptions) override;
+  IPtr<IResultat> ModifierDureeSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                       uint32_t ADuree,
+                                       TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                       TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                       const TypeOptionOperationTableau& AOption) override;
+  IPtr<IResultat> SupprimerRessourceSubstitutSeances(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines, const TypeGenreRessource& AGenreRessource,
+      uint32_t ANumeroRessource, const TypeForcageSubstitut& AForcer,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+      const TypeOptionOperationTableau& AOption) override;
+  // A substitute changed in place (its other weeks split off first), a
+  // normal or historical course through a new substitute at its place.
+  void ModifierMatiereSubstitut(uint32_t ANoCoursModele, uint32_t AMatiere, uint32_t APourProf,
+                                const TypeDomaine& ADomaine, uint32_t& ACoursResultat) override;
+  IPtr<IResultat> ModifierMatiereSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                         uint32_t AMatiere, uint32_t APourProf,
+                                         TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                         TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                         const TypeOptionOperationTableau& AOption) override;
+  void ModifierPonderationSubstitut(uint32_t ANoSubstitut, uint32_t APonderation,
+                                    const TypeDomaine& ADomaine) override;
+  // The replacement of an absent resource. A refusal of the placing under
+  // cRemplacerJusteForcerRemplacantsDeRemplacants, caused by exactly one
+  // ordinary substitute of the same course, is retried with
+  // cRemplacerForcerEtTrouer after everything of the first attempt was
+  // rolled back.
+  uint32_t RemplacerRessource(uint32_t ANoCours, const TypeGenreRessource& AGenreRessource,
+                              uint32_t ANoRemplace,
+                              const TypeGenreAnnulationRemplacementProfesseur& ATypeAnnulation,
+                              uint32_t ANoRemplacant, uint32_t ANoAbsence,
+                              const TypeDomaine& ADomaineInitial,
+                              const TypePlaceEtDuree& AZonePossible,
+                              const TypeOptionForcageRemplacement& AOptionForcage) override;
+  uint32_t TransfererElevesVersCours(uint32_t ANoSource, uint32_t ANoCible,
+                                     const TypeDomaine& ADomaineSource,
+                                     const TypeDomaine& ADomaineCible, bool ARemplacerSalles,
+                                     uint32_t ANoSalleRemplacante,
+                                     const TypeForcageSubstitut& AForcer) override;
+  void PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible, bool ASourceSansSalles,
+                          bool ACibleSansSalles, const TypeDomaine& ADomainePermutation,
+                          uint32_t& ARemplacantSource, uint32_t& ARemplacantCible) override;
+  void TransfererAmenagementsCours(uint32_t ADepuisCours, uint32_t AVersCours,
+                                   const TypeDomaine& ADomaine,
+                                   const TypeTransfertAmenagements& AModeTransfert) override;
+  void TransformerCoursDeSubstitutionEnExceptionnels(
+      std::span<const TypeCardinalDomaine> ACoursEtDomaines) override;
+  // ModifierRessourceSubstitut without the rights check of the forcing.
+  uint32_t ModifierRessource(uint32_t ANoCoursModele, TypeGenreRessource AGenreRessource,
+                             uint32_t ANumeroRessourceRemplacee,
+                             uint32_t ANumeroRessourceRemplacante, bool ARemplacerSalles,
+                             uint32_t ANoSalleRemplacante, const TypeDomaine& ADomaineRemplace,
+                             const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
+                             uint32_t ADuree, TypeForcageSubstitut AForcer,
+                             const TypeOptionsModifRessourceSubstitut& AOptions);
+  // Whether ARessource is absent where the local course T meets an
+  // absence at APlace; the absent resources of the other absences are
+  // taken off T over their weeks.
+  bool RemplacantAbsent(uint32_t T, uint32_t APlace, uint32_t ARessource,
+                        TypeGenreRessource AGenre);
+  // The substitute S cut around the zone: its parts before and after
+  // become new substitutes over the zone's weeks, which S loses. Virtual
+  // so that a test may make it fail.
+  virtual void DegagerSubstitutDeZone(uint32_t S, const TypePlaceEtDuree& AZone);
+  void TransfererAnnulations(uint32_t ASource, uint32_t ACible, TypeTransfertAmenagements AMode,
+                             const TypeDomaine& ADomaine);
+  void TransfererSubstituts(uint32_t ASource, uint32_t ACible, TypeTransfertAmenagements AMode,
+                            const TypeDomaine& ADomaine);
 
   // --- The same without the rights checks (the server's own work).
   void FairePlace(uint32_t ANumeroSubstitut, const TypeDomaine& ADomaine, uint32_t APlace,

@@ -112,7 +112,7 @@ TEST_F(APISubstitut, CadreBloqueEtValide) {
 TEST_F(APISubstitut, FormeBooleenneVideSesSorties) {
   TypeCardinalDomaineDynArray LResultat{{5, SemainesDe(1, 1)}};
   TypeCardinalDomaineDynArray LEchecs{{6, SemainesDe(1, 1)}};
-  EXPECT_ANY_THROW(Facade->ModifierDureeSeances({}, 1, LResultat, LEchecs, OOT_AnnulerSiErreur));
+  EXPECT_TRUE(Facade->ModifierDureeSeances({}, 1, LResultat, LEchecs, OOT_AnnulerSiErreur));
   EXPECT_TRUE(LResultat.empty());
   EXPECT_TRUE(LEchecs.empty());
   EXPECT_FALSE(Base->Publisher()->GetBlocageApi());

@@ -1,0 +1,969 @@
+// Changing substitutes (TServiceSubstitutDirect): a course given, on some
+// weeks, another resource, room, place, duration, subject or weighting
+// through a local copy placed as a substitute; the replacement of an
+// absent resource; the pupils of one course put into another; two courses
+// swapped; a course's cancellations and substitutes handed to another; and
+// substitutes turned into exceptional courses.
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "database/ServiceBaseXi.h"
+#include "engine/TransfertCours.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/objets/Associations.h"
+#include "foundation/systeme/TraceSimple.h"
+#include "school/base/BaseXiSco.h"
+#include "school/courses/ImplServiceSco_SubstitutDirect.h"
+#include "school/interfaces/DroitsArgumentsCours.h"
+#include "school/interfaces/ExceptionsServices.h"
+#include "school/interfaces/ExceptionsSubstitut.h"
+#include "school/interfaces/ServiceSco_AnnulationCours.h"
+#include "school/interfaces/ServiceSco_AnnulationCoursDirect.h"
+#include "school/interfaces/ServiceSco_Cours.h"
+#include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
+#include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/model/ParametresConfiguration.h"
+#include "school/model/ParametresGrille.h"
+#include "school/model/TableSco_Alternance.h"
+#include "school/model/TableSco_AnnulationCours.h"
+#include "school/model/TableSco_Cours.h"
+#include "school/model/TableSco_Matiere.h"
+#include "school/model/TableSco_Ponderation.h"
+#include "school/model/TableSco_Professeur.h"
+#include "school/model/TableSco_RelationCoursRessource.h"
+#include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/model/TableSco_RelationGroupeComposante.h"
+#include "school/queries/RequetesAbsenceRessource.h"
+#include "school/queries/RequetesCoursDeRessource.h"
+#include "service/ResultatOperationTableau.h"
+#include "service/ServiceBaseTransactionnel.h"
+
+namespace tessaron {
+
+namespace substitut_modification {
+namespace {
+
+TS_RESOURCESTRING(RS_RessourceDejaDansCours, u"Ressource déjà dans le cours");
+TS_RESOURCESTRING(RS_CoursInexistantModif, u"Cours inexistant");
+TS_RESOURCESTRING(RS_ModeStd, u"Transfert mode std entre cours de parentés différentes");
+TS_RESOURCESTRING(RS_ModeParentes, u"TransfererAmenagementsCours : mode incompatible avec parentés");
+TS_RESOURCESTRING(RS_ModeFils, u"Transfert mode fils entre cours non fils");
+TS_RESOURCESTRING(RS_ModeHistorisation,
+                  u"Transfert mode historisation vers cours non historique");
+TS_RESOURCESTRING(RS_ArgumentModifHorsLimites, u"Argument hors limites : %s");
+TS_RESOURCESTRING(RS_DegagementRefuse, u"Dégagement du substitut %d refusé : %s");
+
+// Statuses 2 to 4: substitutes that are not historical.
+bool SubstitutModifiable(TypeStatutCours s) {
+  return s >= TypeStatutCours::EnseignementRemplacement &&
+         s <= TypeStatutCours::EnseignementPermanence;
+}
+
+TypeDateEffet DateEffetModif() {
+  TypeDateEffet d;
+  d.PermetAction = true;
+  return d;
+}
+
+void ControlerForcageModif(TypeForcageSubstitut AForcer) {
+  if (uint32_t(AForcer) > uint32_t(cForcerSemainesMemeVerrouillees))
+    throw EArgumentInvalide(Format(RS_ArgumentModifHorsLimites, {UString(u"AForcer")}));
+}
+
+void ControlerGenreModif(TypeGenreRessource AGenre) {
+  if (size_t(AGenre) >= KNombreGenresRessource)
+    throw EArgumentInvalide(Format(RS_ArgumentModifHorsLimites, {UString(u"AGenreRessource")}));
+}
+
+// A local course released on every exit.
+class TLocalModifLibere {
+ public:
+  TLocalModifLibere(IPtr<IServiceSubstitut> AFacade, uint32_t ALocal)
+      : FFacade(std::move(AFacade)), FLocal(ALocal) {}
+  ~TLocalModifLibere() {
+    if (!FLocal) return;
+    try {
+      FFacade->LibererSubstitutTmp(FLocal);
+    } catch (...) {
+      // The failure that left the scope goes on.
+    }
+  }
+  TLocalModifLibere(const TLocalModifLibere&) = delete;
+  TLocalModifLibere& operator=(const TLocalModifLibere&) = delete;
+  void Liberer() {
+    const uint32_t l = std::exchange(FLocal, 0);
+    if (l) FFacade->LibererSubstitutTmp(l);
+  }
+
+ private:
+  IPtr<IServiceSubstitut> FFacade;
+  uint32_t FLocal;
+};
+
+// The compaction of courses suspended through the course facade until
+// Reprendre; resumed without a list when an exception leaves the scope.
+class TSuspensionCompactageModif {
+ public:
+  explicit TSuspensionCompactageModif(TBaseXiSco* ABase)
+      : FCours(ServiceRequis<IServiceCours>(ABase)) {
+    FCours->SuspendreCompactage();
+  }
+  ~TSuspensionCompactageModif() {
+    if (!FCours) return;
+    try {
+      FCours->ReprendreCompactage();
+    } catch (...) {
+      // The failure that left the scope goes on.
+    }
+  }
+  TSuspensionCompactageModif(const TSuspensionCompactageModif&) = delete;
+  TSuspensionCompactageModif& operator=(const TSuspensionCompactageModif&) = delete;
+  void Reprendre(const std::vector<uint32_t>& ACours) {
+    IPtr<IServiceCours> c = std::exchange(FCours, nullptr);
+    if (c) c->ReprendreCompactageCours(ACours);
+  }
+
+ private:
+  IPtr<IServiceCours> FCours;
+};
+
+// A course's state and place written straight into the table, and put back
+// on every exit.
+class THorsGrilleModif {
+ public:
+  THorsGrilleModif(TXiCours* ATable, uint32_t ACours, uint32_t APlacesParSemaine)
+      : FTable(ATable), FCours(ACours), FAvant(ATable->Article(ACours)) {
+    TypeCours x = FAvant;
+    x.Place = APlacesParSemaine;
+    x.Etat = TypeEtatCours::APoser;
+    FTable->ModifierLocal(FCours, &x);
+  }
+  ~THorsGrilleModif() {
+    try {
+      Rendre();
+    } catch (...) {
+      // The failure that left the scope goes on.
+    }
+  }
+  THorsGrilleModif(const THorsGrilleModif&) = delete;
+  THorsGrilleModif& operator=(const THorsGrilleModif&) = delete;
+  void Rendre() {
+    if (!std::exchange(FActif, false) || !FTable->ArticleExiste(FCours)) return;
+    TypeCours x = FTable->Article(FCours);
+    x.Place = FAvant.Place;
+    x.Etat = FAvant.Etat;
+    FTable->ModifierLocal(FCours, &x);
+  }
+
+ private:
+  TXiCours* FTable;
+  uint32_t FCours;
+  TypeCours FAvant;
+  bool FActif = true;
+};
+
+// The first teacher of a course, 0 when none.
+uint32_t PremierProfesseur(TXiRelationCoursRessource* t, uint32_t ACours) {
+  const std::vector<uint32_t> l = t->ListerRelationsDuCoursDeGenre(ACours, TypeGenreRessource::Professeur);
+  return l.empty() ? 0 : t->Article(l.front()).NumeroRessource;
+}
+
+}  // namespace
+}  // namespace substitut_modification
+
+// --- ModifierRessourceSubstitut
+
+uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
+    uint32_t ANoCoursModele, const TypeGenreRessource& AGenreRessource,
+    uint32_t ANumeroRessourceRemplacee, uint32_t ANumeroRessourceRemplacante,
+    bool ARemplacerSalles, uint32_t ANoSalleRemplacante, const TypeDomaine& ADomaineRemplace,
+    const TypeDomaine& ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
+    const TypeForcageSubstitut& AForcer, const TypeOptionsModifRessourceSubstitut& AOptions) {
+  substitut_modification::ControlerForcageModif(AForcer);
+  ControlerArgumentsReserves(AForcer);
+  return ModifierRessource(ANoCoursModele, AGenreRessource, ANumeroRessourceRemplacee,
+                           ANumeroRessourceRemplacante, ARemplacerSalles, ANoSalleRemplacante,
+                           ADomaineRemplace, ADomaineRemplacant, APlace, ADuree, AForcer, AOptions);
+}
+
+uint32_t TServiceSubstitutDirect::ModifierRessource(
+    uint32_t ANoCoursModele, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessourceRemplacee,
+    uint32_t ANumeroRessourceRemplacante, bool ARemplacerSalles, uint32_t ANoSalleRemplacante,
+    const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, uint32_t APlace,
+    uint32_t ADuree, TypeForcageSubstitut AForcer,
+    const TypeOptionsModifRessourceSubstitut& AOptions) {
+  using namespace substitut_modification;
+  ControlerForcageModif(AForcer);
+  ControlerGenreModif(AGenreRessource);
+  TXiCours* tc = FBase->XiCours();
+  ControlerReference(tc, ANoCoursModele, false);
+  if (ANoSalleRemplacante) ControlerReference(FBase->XiSalle(), ANoSalleRemplacante, false);
+  // 1.
+  TypeCours c;
+  LireCours(ANoCoursModele, c);
+  const uint32_t LDuree = ADuree ? ADuree : c.Duree;
+  TTransactionService LTransaction(*this);
+  // 2.
+  IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
+  const uint32_t T = f->CreerSubstitutTmp(ANoCoursModele, ADomaineRemplace, ADomaineRemplacant, LDuree);
+  TLocalModifLibere LLiberation(f, T);
+  // 3. The local copy's precisions go with it when it is released.
+  if (AOptions.Contient(cConserverPrecisionDroit)) CopierPrecisionsDroit(ANoCoursModele, T, true);
+  // 4.
+  TVerrouMajAnnulations LVerrou(this);
+  TSuspensionCompactageModif LSuspension(FBase);
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  const uint32_t LAlternanceVide = FBase->XiAlternance()->GetNumeroStd(OCA_Vide);
+  // 5.
+  if (ARemplacerSalles) {
+    for (uint32_t r : tr->ListerRelationsDuCoursDeGenre(T, TypeGenreRessource::Salle))
+      tr->SupprimerLocal(r);
+    if (ANoSalleRemplacante) {
+      TypeRelationCoursRessource s;
+      tr->ValeursParDefaut(s);
+      s.NumeroCours = T;
+      s.GenreRessource = TypeGenreRessource::Salle;
+      s.NumeroRessource = ANoSalleRemplacante;
+      s.DomaineRelation = ADomaineRemplacant;
+      if (LAlternanceVide) s.NumeroAlternance = LAlternanceVide;
+      tr->CreerArticleLocal(&s);
+    }
+  }
+  // 6.
+  TypeRelationCoursRessource LModele;
+  tr->ValeursParDefaut(LModele);
+  if (ANumeroRessourceRemplacee) {
+    const std::vector<uint32_t> l =
+        tr->ListerRelationsDuCoursEtRessource(T, AGenreRessource, ANumeroRessourceRemplacee);
+    if (!l.empty()) {
+      LModele = tr->Article(l.front());
+      tr->SupprimerLocal(l.front());
+      if (AGenreRessource == TypeGenreRessource::Groupe &&
+          !AOptions.Contient(cSansGererComposantesSubstitut))
+        for (const TypeGenreRessourceEtNumero& x :
+             FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(ANumeroRessourceRemplacee))
+          for (uint32_t r : tr->ListerRelationsDuCoursEtRessource(T, x.Genre, x.Numero))
+            tr->SupprimerLocal(r);
+    }
+  }
+  // 7.
+  if (ANumeroRessourceRemplacante) {
+    TRequetesCoursDeRessource* q = FBase->RequetesCoursDeRessource();
+    uint32_t LDeja = 0;
+    if (q->ChercherRelationNonExclue(AGenreRessource, ANumeroRessourceRemplacante, T,
+                                     ADomaineRemplacant, {}, LDeja) ||
+        !q->EstRessourceDisponibleSurDomaine(DateEffetModif(), AGenreRessource,
+                                             ANumeroRessourceRemplacante, T, ADomaineRemplacant,
+                                             false))
+      throw EOperationNonApplicable(Charger(RS_RessourceDejaDansCours));
+    TypeRelationCoursRessource r = LModele;
+    r.Ident = 0;
+    r.NumeroCours = T;
+    r.GenreRessource = AGenreRessource;
+    r.NumeroRessource = ANumeroRessourceRemplacante;
+    r.DomaineRelation = ADomaineRemplacant;
+    if (LAlternanceVide) r.NumeroAlternance = LAlternanceVide;
+    ControlerReferencesRelation(r);
+    tr->CreerArticleLocal(&r);
+    if (AGenreRessource == TypeGenreRessource::Groupe)
+      for (const TypeGenreRessourceEtNumero& x :
+           FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(ANumeroRessourceRemplacante)) {
+        if (!tr->ListerRelationsDuCoursEtRessource(T, x.Genre, x.Numero).empty()) continue;
+        TypeRelationCoursRessource y = r;
+        y.Ident = 0;
+        y.GenreRessource = x.Genre;
+        y.NumeroRessource = x.Numero;
+        tr->CreerArticleLocal(&y);
+      }
+    // 8.
+    if (RemplacantAbsent(T, APlace, ANumeroRessourceRemplacante, AGenreRessource)) {
+      const TypeCours t = tc->Article(T);
+      TypePlaceEtDuree e;
+      e.Place = APlace;
+      e.Duree = t.Duree;
+      e.Periode = TypeGenrePeriode::SemaineAB;
+      e.Domaine = t.DomainePotentiel;
+      throw EErreurPoseSubstitutFairePlace(tc, TypeObstaclesSuperposition{rasRessourceAbsente}, e,
+                                           std::span<const uint32_t>());
+    }
+  }
+  // 9. Identical neighbours of the course over those weeks merge with it.
+  uint32_t P = APlace;
+  TypeForcageSubstitut LForcer = AForcer;
+  {
+    TypeCours t = tc->Article(T);
+    const uint32_t LDureeInitiale = t.Duree;
+    TypeEnsemblesRessources LDeT;
+    tr->EnsemblesRessourcesDuCoursSurDomaine(T, ADomaineRemplacant, LDeT);
+    TXiRelationCoursSubstitut* ts = FBase->XiRelationCoursSubstitut();
+    for (uint32_t s : ts->SubstitutsDuCours(ANoCoursModele)) {
+      const TypeCours* x = tc->TrouverArticle(s);
+      if (!x || EstNumeroLocal(s) || !StatutSubstitut(x->StatutCours)) continue;
+      if (ts->DomaineSubstitution(ANoCoursModele, s).EstDisjoint(ADomaineRemplace)) continue;
+      const TypeCours S = *x;
+      const uint32_t LPlaceS = tc->PlaceReelle(S);
+      if (LPlaceS + S.Duree != P && P + t.Duree != LPlaceS) continue;
+      TypeEnsemblesRessources LDeS;
+      tr->EnsemblesRessourcesDuCoursSurDomaine(s, ADomaineRemplacant, LDeS);
+      bool LMemes = true;
+      for (size_t g = 0; g < KNombreGenresRessource && LMemes; ++g)
+        LMemes = LDeS[TypeGenreRessource(g)] == LDeT[TypeGenreRessource(g)];
+      if (!LMemes) continue;
+      P = std::min(P, LPlaceS);
+      t.Duree += S.Duree;
+    }
+    if (t.Duree != LDureeInitiale) {
+      tc->ModifierLocal(T, &t);
+      LForcer = cForcerSemainesMemeVerrouillees;
+    }
+  }
+  // 10.
+  TInfosTransfertCours LInfos(FBase);
+  LInfos.AjouterInfos(ANoCoursModele, ADomaineRemplace, false, 0);
+  // 11.
+  uint32_t LRef = ANoCoursModele;
+  const uint32_t R =
+      PoserSubstitutLocal(T, LRef, ADomaineRemplace, P,
+                          AOptions.Contient(cAutoriserEnleverDerniereRessource), LForcer, TypeDomaine());
+  // 12.
+  if (R) {
+    LInfos.EffectuerTransfert(R, ADomaineRemplacant);
+    if (LRef && tc->ArticleExiste(LRef) && LRef != R) {
+      const TypeCours x = tc->Article(LRef);
+      if (SubstitutModifiable(x.StatutCours) && !x.DomaineCours.EstDisjoint(ADomaineRemplace))
+        EnleverDomaine(LRef, ADomaineRemplace, R,
+                       LForcer == cForcerNon ? cForcerSemainesSaufVerrouillees : LForcer);
+    }
+  }
+  // 13.
+  LLiberation.Liberer();
+  std::vector<uint32_t> LACompacter;
+  if (R && tc->ArticleExiste(R)) LACompacter.push_back(R);
+  if (LRef && tc->ArticleExiste(LRef)) LACompacter.push_back(LRef);
+  LSuspension.Reprendre(LACompacter);
+  LVerrou.Liberer();
+  if (R == 0) return 0;
+  // The substitute's own compaction, held back while the courses' was
+  // suspended.
+  if (tc->ArticleExiste(R)) CompacterSubstitut(R);
+  LTransaction.Terminer();
+  return R;
+}
+
+bool TServiceSubstitutDirect::RemplacantAbsent(uint32_t T, uint32_t APlace, uint32_t ARessource,
+                                               TypeGenreRessource AGenre) {
+  TXiCours* tc = FBase->XiCours();
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  TRequetesAbsenceRessource* qa = FBase->RequetesAbsenceRessource();
+  const TypeCours t = tc->Article(T);
+  TypePlaceEtDuree e;
+  e.Place = APlace;
+  e.Duree = t.Duree;
+  e.Periode = TypeGenrePeriode::SemaineAB;
+  e.Domaine = t.DomainePotentiel;
+  IPtr<TAssociationCardinalDomaine> LAbsences = Nouveau<TAssociationCardinalDomaine>();
+  if (!qa->CoursConcernesParAbsence(T, e, LAbsences.get())) return false;
+  for (const auto& [a, d] : LAbsences->Elements()) {
+    TypeEnsemblesRessources LAbsents;
+    qa->RessourcesConcerneesParAbsence(a, LAbsents);
+    if (LAbsents[AGenre].Contains(ARessource)) return true;
+    for (uint32_t r : tr->ListerRelationsDuCoursSurDomaine(T, d)) {
+      TypeRelationCoursRessource x = tr->Article(r);
+      if (!LAbsents[x.GenreRessource].Contains(x.NumeroRessource)) continue;
+      x.DomaineRelation = x.DomaineRelation - d;
+      if (x.DomaineRelation.EstVide())
+        tr->SupprimerLocal(r);
+      else
+        tr->ModifierLocal(r, &x);
+    }
+  }
+  return false;
+}
+
+// --- Arrays of lessons
+
+IPtr<IResultat> TServiceSubstitutDirect::ModifierDureeSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t ADuree,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, const TypeOptionOperationTableau& AOption) {
+  using namespace substitut_modification;
+  ACoursEtDomainesResultat.clear();
+  TXiCours* tc = FBase->XiCours();
+  try {
+    return CadreSeances(ACoursEtDomaines, ACoursEtDomainesEnEchec, AOption,
+                        [&](const TypeCardinalDomaine& x) {
+                          if (!tc->ArticleExiste(x.Numero))
+                            throw EArgumentInvalide(Charger(RS_CoursInexistantModif));
+                          const TypeCours c = tc->Article(x.Numero);
+                          uint32_t r = x.Numero;
+                          if (c.Duree != ADuree)
+                            r = ModifierRessource(x.Numero, TypeGenreRessource::Groupe, 0, 0, false,
+                                                  0, x.Domaine, x.Domaine, tc->PlaceReelle(c),
+                                                  ADuree, cForcerNon, {});
+                          ACoursEtDomainesResultat.push_back(TypeCardinalDomaine{r, x.Domaine});
+                        });
+  } catch (...) {
+    ACoursEtDomainesResultat.clear();
+    throw;
+  }
+}
+
+IPtr<IResultat> TServiceSubstitutDirect::SupprimerRessourceSubstitutSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines, const TypeGenreRessource& AGenreRessource,
+    uint32_t ANumeroRessource, const TypeForcageSubstitut& AForcer,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, const TypeOptionOperationTableau& AOption) {
+  using namespace substitut_modification;
+  ControlerForcageModif(AForcer);
+  ControlerArgumentsReserves(AForcer);
+  ControlerGenreModif(AGenreRessource);
+  ACoursEtDomainesResultat.clear();
+  TXiCours* tc = FBase->XiCours();
+  try {
+    return CadreSeances(ACoursEtDomaines, ACoursEtDomainesEnEchec, AOption,
+                        [&](const TypeCardinalDomaine& x) {
+                          if (!tc->ArticleExiste(x.Numero))
+                            throw EArgumentInvalide(Charger(RS_CoursInexistantModif));
+                          const TypeCours c = tc->Article(x.Numero);
+                          const uint32_t r = ModifierRessource(
+                              x.Numero, AGenreRessource, ANumeroRessource, 0, false, 0, x.Domaine,
+                              x.Domaine, tc->PlaceReelle(c), c.Duree, AForcer, {});
+                          ACoursEtDomainesResultat.push_back(TypeCardinalDomaine{r, x.Domaine});
+                        });
+  } catch (...) {
+    ACoursEtDomainesResultat.clear();
+    throw;
+  }
+}
+
+// --- Subject and weighting
+
+void TServiceSubstitutDirect::ModifierMatiereSubstitut(uint32_t ANoCoursModele, uint32_t AMatiere,
+                                                       uint32_t APourProf,
+                                                       const TypeDomaine& ADomaine,
+                                                       uint32_t& ACoursResultat) {
+  using namespace substitut_modification;
+  // 1.
+  ACoursResultat = 0;
+  TXiCours* tc = FBase->XiCours();
+  ControlerReference(tc, ANoCoursModele, false);
+  ControlerReference(FBase->XiMatiere(), AMatiere, false);
+  ControlerReference(FBase->XiProfesseur(), APourProf, true);
+  TTransactionService LTransaction(*this);
+  TypeCours c;
+  LireCours(ANoCoursModele, c);
+  // 2.
+  uint32_t R = 0;
+  if (SubstitutModifiable(c.StatutCours)) {
+    R = ANoCoursModele;
+    const TypeDomaine LHors = c.DomaineCours - ADomaine;
+    if (!LHors.EstVide()) FractionnerSubstitutNumero(R, LHors, 0);
+  } else {
+    R = CreerSubstitutPlace(ANoCoursModele, ADomaine, ADomaine, tc->PlaceReelle(c), c.Duree,
+                            cForcerNon, TypeDomaine(), cRolePourSubstitut, true);
+  }
+  // 3.
+  TypeCours s;
+  LireCours(R, s);
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  const std::vector<uint32_t> LProfs =
+      tr->ListerRelationsDuCoursDeGenreSurDomaine(R, TypeGenreRessource::Professeur, ADomaine);
+  auto MatiereDuProf = [&](uint32_t AMatiereProf) {
+    for (uint32_t r : LProfs) {
+      TypeRelationCoursRessource x = tr->Article(r);
+      if (x.NumeroRessource != APourProf) continue;
+      x.NumeroMatiere = AMatiereProf;
+      DoModifierRelationCoursRessource(r, x);
+    }
+  };
+  if (APourProf && LProfs.size() > 1) {
+    MatiereDuProf(AMatiere);
+  } else {
+    s.NumeroMatiere = AMatiere;
+    DoModifierCours(R, s);
+    if (APourProf) MatiereDuProf(FBase->XiMatiere()->NumeroMatiereVide());
+  }
+  // 4.
+  CompacterSubstitut(R);
+  LTransaction.Terminer();
+  ACoursResultat = R;
+}
+
+IPtr<IResultat> TServiceSubstitutDirect::ModifierMatiereSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t AMatiere, uint32_t APourProf,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, const TypeOptionOperationTableau& AOption) {
+  ACoursEtDomainesResultat.clear();
+  try {
+    return CadreSeances(ACoursEtDomaines, ACoursEtDomainesEnEchec, AOption,
+                        [&](const TypeCardinalDomaine& x) {
+                          uint32_t r = 0;
+                          ModifierMatiereSubstitut(x.Numero, AMatiere, APourProf, x.Domaine, r);
+                          ACoursEtDomainesResultat.push_back(TypeCardinalDomaine{r, x.Domaine});
+                        });
+  } catch (...) {
+    ACoursEtDomainesResultat.clear();
+    throw;
+  }
+}
+
+void TServiceSubstitutDirect::ModifierPonderationSubstitut(uint32_t ANoSubstitut,
+                                                           uint32_t APonderation,
+                                                           const TypeDomaine& ADomaine) {
+  using namespace substitut_modification;
+  ControlerReference(FBase->XiCours(), ANoSubstitut, false);
+  TypeCours c;
+  LireCours(ANoSubstitut, c);
+  if (!SubstitutModifiable(c.StatutCours) || !FBase->XiPonderation()->ArticleExiste(APonderation))
+    throw EArgumentInvalide(UString());
+  TTransactionService LTransaction(*this);
+  const TypeDomaine LHors = c.DomaineCours - ADomaine;
+  if (!LHors.EstVide()) FractionnerSubstitutNumero(ANoSubstitut, LHors, 0);
+  LireCours(ANoSubstitut, c);
+  c.NumeroPonderation = APonderation;
+  DoModifierCours(ANoSubstitut, c);
+  CompacterSubstitut(ANoSubstitut);
+  LTransaction.Terminer();
+}
+
+// --- RemplacerRessource
+
+uint32_t TServiceSubstitutDirect::RemplacerRessource(
+    uint32_t ANoCours, const TypeGenreRessource& AGenreRessource, uint32_t ANoRemplace,
+    const TypeGenreAnnulationRemplacementProfesseur& ATypeAnnulation, uint32_t ANoRemplacant,
+    uint32_t ANoAbsence, const TypeDomaine& ADomaineInitial, const TypePlaceEtDuree& AZonePossible,
+    const TypeOptionForcageRemplacement& AOptionForcage) {
+  using namespace substitut_modification;
+  ControlerGenreModif(AGenreRessource);
+  if (uint32_t(ATypeAnnulation) > uint32_t(GARPPermanence))
+    throw EArgumentInvalide(Format(RS_ArgumentModifHorsLimites, {UString(u"ATypeAnnulation")}));
+  if (uint32_t(AOptionForcage) > uint32_t(cRemplacerForcerEtTrouer))
+    throw EArgumentInvalide(Format(RS_ArgumentModifHorsLimites, {UString(u"AOptionForcage")}));
+  TXiCours* tc = FBase->XiCours();
+  ControlerReference(tc, ANoCours, false);
+  // 1.
+  TTransactionService LTransaction(*this);
+  IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
+  uint32_t R = 0;
+  bool LReprendre = false;
+  {
+    // Everything of this attempt is given back before a retry.
+    TTransactionService LEssai(*this);
+    try {
+      // 2. A refusal to cut one substitute leaves it whole; a fault goes on.
+      if (AOptionForcage == cRemplacerForcerEtTrouer) {
+        IPtr<TMultiAssociationCardinalCardinal> LParRemplacant =
+            Nouveau<TMultiAssociationCardinalCardinal>(0xFFFFFFFFu, false);
+        const TMultiAssociationCardinalCardinal* a = LParRemplacant.get();
+        const TObjetInterfacable* LAucune = nullptr;
+        f->AjouterRemplacantsPourCours(ANoCours, ADomaineInitial, drRemplacantsSimplesSeulement, a,
+                                       LAucune, LAucune);
+        std::vector<uint32_t> LSubstituts;
+        uint32_t k = 0, x = 0;
+        for (bool b = LParRemplacant->PremiereAssociation(k, x); b;
+             b = LParRemplacant->AssociationSuivante(k, x))
+          LSubstituts.push_back(x);
+        std::sort(LSubstituts.begin(), LSubstituts.end());
+        LSubstituts.erase(std::unique(LSubstituts.begin(), LSubstituts.end()), LSubstituts.end());
+        for (uint32_t s : LSubstituts) {
+          if (!tc->ArticleExiste(s)) continue;
+          try {
+            DegagerSubstitutDeZone(s, AZonePossible);
+          } catch (const EExceptionSerialisable& e) {
+            TTraceSimple::Tracer(u"Substituts",
+                                 Format(RS_DegagementRefuse, {int64_t(s), e.Message()}), 1);
+          }
+        }
+      }
+      // 3.
+      const TypeForcageSubstitut LForcer = AOptionForcage == cRemplacerForcerSansTrouer ||
+                                                   AOptionForcage == cRemplacerForcerEtTrouer
+                                               ? cForcerSemainesSaufVerrouillees
+                                               : cForcerNon;
+      R = f->ModifierRessourceSubstitut(ANoCours, AGenreRessource, ANoRemplace, ANoRemplacant, 0,
+                                        ADomaineInitial, AZonePossible.Domaine, AZonePossible.Place,
+                                        AZonePossible.Duree, LForcer, {});
+      // 4.
+      switch (ATypeAnnulation) {
+        case GARPAnnulerCours:
+          if (R && tc->ArticleExiste(R))
+            EnleverDomaine(R, AZonePossible.Domaine, 0, cForcerSemainesSaufVerrouillees);
+          if (R && !tc->ArticleExiste(R)) R = 0;
+          break;
+        case GARPSubstitutAutomatique:
+          f->AnnulerCours(ANoCours, AZonePossible.Domaine, cacAbsence, ANoAbsence,
+                          TypeOptionsAnnulationCours{cCreerSubstitutsAutomatiquesSiAbsence});
+          break;
+        case GARPPermanence:
+          if (R) f->MettreSubstitutEnPermanence(R, AZonePossible.Domaine);
+          break;
+        case GARPAucune:
+          break;
+      }
+      LEssai.Terminer();
+    } catch (const EErreurPoseSubstitutFairePlace& e) {
+      // 5. Only one ordinary substitute of the same course in the way.
+      if (AOptionForcage != cRemplacerJusteForcerRemplacantsDeRemplacants ||
+          e.CoursGenants().size() != 1 ||
+          !e.ConditionsBloquantes().Contient(rasGenantsSimplesDontSubstituts))
+        throw;
+      const uint32_t g = e.CoursGenants().front();
+      const TypeCours* x = tc->TrouverArticle(g);
+      if (!x || x->StatutCours == TypeStatutCours::EnseignementHistorique ||
+          FBase->XiRelationCoursSubstitut()->CoursNormalDuSubstitut(g) != ANoCours)
+        throw;
+      LReprendre = true;
+    }
+  }
+  if (LReprendre)
+    R = RemplacerRessource(ANoCours, AGenreRessource, ANoRemplace, ATypeAnnulation, ANoRemplacant,
+                           ANoAbsence, ADomaineInitial, AZonePossible, cRemplacerForcerEtTrouer);
+  // 6.
+  LTransaction.Terminer();
+  return R;
+}
+
+void TServiceSubstitutDirect::DegagerSubstitutDeZone(uint32_t S, const TypePlaceEtDuree& AZone) {
+  using namespace substitut_modification;
+  // 1.
+  TXiCours* tc = FBase->XiCours();
+  ControlerReference(tc, S, false);
+  const TypeCours s = tc->Article(S);
+  if (AZone.Duree == 0) return;
+  const uint32_t p = tc->PlaceReelle(s);
+  const uint32_t LFinZone = AZone.Place + AZone.Duree - 1;
+  if (PartiePendantAbsence(p, s.Duree, AZone.Place, LFinZone).Duree == 0) return;
+  const TypeDomaine D = AZone.Domaine * s.DomaineCours;
+  if (D.EstVide()) return;
+  TTransactionService LTransaction(*this);
+  uint32_t LPlusGrand = 0;
+  {
+    // 2.
+    THorsGrilleModif LHors(tc, S, PlacesParSemaine());
+    // 3.
+    for (const TPieceCours& x : PartiesHorsAbsence(p, s.Duree, AZone.Place, LFinZone))
+      LPlusGrand = std::max(LPlusGrand, CreerSubstitutPlace(S, D, D, x.Place, x.Duree, cForcerNon,
+                                                            TypeDomaine(), cRolePourSubstitut, false));
+    LHors.Rendre();
+  }
+  // 4.
+  if (tc->ArticleExiste(S))
+    EnleverDomaine(S, D, LPlusGrand && tc->ArticleExiste(LPlusGrand) ? LPlusGrand : 0,
+                   cForcerSemainesSaufVerrouillees);
+  LTransaction.Terminer();
+}
+
+// --- TransfererElevesVersCours
+
+uint32_t TServiceSubstitutDirect::TransfererElevesVersCours(
+    uint32_t ANoSource, uint32_t ANoCible, const TypeDomaine& ADomaineSource,
+    const TypeDomaine& ADomaineCible, bool ARemplacerSalles, uint32_t ANoSalleRemplacante,
+    const TypeForcageSubstitut& AForcer) {
+  using namespace substitut_modification;
+  ControlerForcageModif(AForcer);
+  ControlerArgumentsReserves(AForcer);
+  TXiCours* tc = FBase->XiCours();
+  ControlerReference(tc, ANoSource, false);
+  ControlerReference(tc, ANoCible, false);
+  if (ANoSalleRemplacante) ControlerReference(FBase->XiSalle(), ANoSalleRemplacante, false);
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  // 1.
+  TypeEnsemblesRessources LSource;
+  tr->EnsemblesRessourcesDuCoursSurDomaine(ANoSource, ADomaineSource, LSource);
+  // 2.
+  const TypeCours LCible = tc->Article(ANoCible);
+  IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
+  const uint32_t T = f->CreerSubstitutTmp(ANoCible, ADomaineCible, ADomaineCible, LCible.Duree);
+  TLocalModifLibere LLiberation(f, T);
+  const uint32_t LAlternanceVide = FBase->XiAlternance()->GetNumeroStd(OCA_Vide);
+  auto Ajouter = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
+    if (!tr->ListerRelationsDuCoursEtRessourceSurDomaine(T, AGenre, ARessource, ADomaineCible).empty())
+      return;
+    TypeRelationCoursRessource r;
+    tr->ValeursParDefaut(r);
+    r.NumeroCours = T;
+    r.GenreRessource = AGenre;
+    r.NumeroRessource = ARessource;
+    r.DomaineRelation = ADomaineCible;
+    if (LAlternanceVide) r.NumeroAlternance = LAlternanceVide;
+    tr->CreerArticleLocal(&r);
+  };
+  if (ARemplacerSalles) {
+    for (uint32_t r : tr->ListerRelationsDuCoursDeGenre(T, TypeGenreRessource::Salle))
+      tr->SupprimerLocal(r);
+    if (ANoSalleRemplacante) Ajouter(TypeGenreRessource::Salle, ANoSalleRemplacante);
+  }
+  // 3.
+  for (TypeGenreRessource g :
+       {TypeGenreRessource::Groupe, TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision})
+    for (uint32_t n : LSource[g].GetItems()) Ajouter(g, n);
+  // 4.
+  TTransactionService LTransaction(*this);
+  uint32_t LRef = ANoSource;
+  const uint32_t R = PoserSubstitutLocal(T, LRef, ADomaineSource, tc->PlaceReelle(LCible), false,
+                                         AForcer, TypeDomaine());
+  // 5.
+  if (R == 0) return 0;
+  if (LRef && tc->ArticleExiste(LRef) && LRef != R) {
+    const TypeCours x = tc->Article(LRef);
+    if (SubstitutModifiable(x.StatutCours) && !x.DomaineCours.EstDisjoint(ADomaineCible))
+      EnleverDomaine(LRef, ADomaineCible, R, cForcerSemainesSaufVerrouillees);
+  }
+  LTransaction.Terminer();
+  LLiberation.Liberer();
+  return R;
+}
+
+// --- PermuterSubstituts
+
+void TServiceSubstitutDirect::PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroCible,
+                                                 bool ASourceSansSalles, bool ACibleSansSalles,
+                                                 const TypeDomaine& ADomainePermutation,
+                                                 uint32_t& ARemplacantSource,
+                                                 uint32_t& ARemplacantCible) {
+  using namespace substitut_modification;
+  ARemplacantSource = 0;
+  ARemplacantCible = 0;
+  // 1.
+  TXiCours* tc = FBase->XiCours();
+  ControlerReference(tc, ANumeroSource, false);
+  ControlerReference(tc, ANumeroCible, false);
+  TTransactionService LTransaction(*this);
+  const TypeCours LSource = tc->Article(ANumeroSource);
+  const TypeCours LCible = tc->Article(ANumeroCible);
+  const uint32_t LPlaceSource = tc->PlaceReelle(LSource);
+  const uint32_t LPlaceCible = tc->PlaceReelle(LCible);
+  // 2.
+  IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  TXiRelationCoursSubstitut* ts = FBase->XiRelationCoursSubstitut();
+  struct TCote {
+    uint32_t Cours;
+    TypeCours Record;
+    bool SansSalles;
+    uint32_t Copie = 0;
+    uint32_t Normal = 0;
+    TypeDomaine Domaine;
+  };
+  TCote LCotes[2] = {{ANumeroSource, LSource, ASourceSansSalles, 0, 0, TypeDomaine()},
+                     {ANumeroCible, LCible, ACibleSansSalles, 0, 0, TypeDomaine()}};
+  std::vector<std::unique_ptr<TLocalModifLibere>> LLiberations;
+  for (TCote& c : LCotes) {
+    if (!SubstitutModifiable(c.Record.StatutCours)) continue;
+    c.Copie = f->CreerSubstitutTmp(c.Cours, ADomainePermutation, ADomainePermutation, c.Record.Duree);
+    LLiberations.push_back(std::make_unique<TLocalModifLibere>(f, c.Copie));
+    if (c.SansSalles)
+      for (uint32_t r : tr->ListerRelationsDuCoursDeGenre(c.Copie, TypeGenreRessource::Salle))
+        tr->SupprimerLocal(r);
+    const std::vector<uint32_t> l = ts->ListerRelationsDuCoursSubstitut(c.Cours);
+    if (!l.empty()) {
+      const TypeRelationCoursSubstitut& x = ts->Article(l.back());
+      c.Normal = x.NumeroCoursNormal;
+      c.Domaine = x.Domaine;
+    }
+  }
+  // 3.
+  const TypeForcageSubstitut LForcerSubstitut =
+      ADomainePermutation.EstDisjoint(FBase->ParametresConfiguration()->GetDomaineVerrouSemaines())
+          ? cForcerSemainesMemeVerrouillees
+          : cForcerSemainesSaufVerrouillees;
+  std::vector<uint32_t> LPlaces;
+  auto Placer = [&](TCote& c, uint32_t APlace) -> uint32_t {
+    if (c.Copie) {
+      uint32_t LRef = c.Normal;
+      const uint32_t R = PoserSubstitutLocal(c.Copie, LRef, c.Normal ? c.Domaine : TypeDomaine(),
+                                             APlace, false, LForcerSubstitut, TypeDomaine());
+      LPlaces.push_back(R);
+      // The substitute moved leaves its place over those weeks even when
+      // the other course was not in its way (no resource in common).
+      const TypeCours* x = tc->TrouverArticle(c.Cours);
+      if (R && x && std::find(LPlaces.begin(), LPlaces.end(), c.Cours) == LPlaces.end() &&
+          SubstitutModifiable(x->StatutCours) && !x->DomaineCours.EstDisjoint(ADomainePermutation))
+        EnleverDomaine(c.Cours, ADomainePermutation, R, LForcerSubstitut);
+      return R;
+    }
+    return ModifierRessource(c.Cours, TypeGenreRessource::Groupe, 0, 0, c.SansSalles, 0,
+                             ADomainePermutation, ADomainePermutation, APlace, c.Record.Duree,
+                             cForcerSemainesSaufVerrouillees, {});
+  };
+  const uint32_t LRemplacantSource = Placer(LCotes[0], LPlaceCible);
+  LPlaces.push_back(LRemplacantSource);
+  const uint32_t LRemplacantCible = Placer(LCotes[1], LPlaceSource);
+  // 4.
+  LTransaction.Terminer();
+  ARemplacantSource = LRemplacantSource;
+  ARemplacantCible = LRemplacantCible;
+}
+
+// --- TransfererAmenagementsCours
+
+void TServiceSubstitutDirect::TransfererAmenagementsCours(
+    uint32_t ADepuisCours, uint32_t AVersCours, const TypeDomaine& ADomaine,
+    const TypeTransfertAmenagements& AModeTransfert) {
+  using namespace substitut_modification;
+  if (uint32_t(AModeTransfert) > uint32_t(cTransfertsFilsVersPere))
+    throw EArgumentInvalide(Format(RS_ArgumentModifHorsLimites, {UString(u"AModeTransfert")}));
+  TXiCours* tc = FBase->XiCours();
+  ControlerReference(tc, ADepuisCours, false);
+  ControlerReference(tc, AVersCours, false);
+  const TypeCours LSource = tc->Article(ADepuisCours);
+  const TypeCours LCible = tc->Article(AVersCours);
+  // 1.
+  using P = TypeParenteCours;
+  switch (AModeTransfert) {
+    case cTransfertFractionnementCompactage:
+      if (LSource.Parente != LCible.Parente) throw EArgumentInvalide(Charger(RS_ModeStd));
+      break;
+    case cTransfertPereVers1erFils:
+      if (LSource.Parente != P::CoursPere || LCible.Parente != P::CoursFils)
+        throw EArgumentInvalide(Charger(RS_ModeParentes));
+      break;
+    case cTransfertCopie1erFilsVersFreres:
+      if (LSource.Parente != P::CoursFils || LCible.Parente != P::CoursFils)
+        throw EArgumentInvalide(Charger(RS_ModeFils));
+      break;
+    case cTransfertHistorisation:
+      if (LCible.StatutCours != TypeStatutCours::EnseignementHistorique)
+        throw EArgumentInvalide(Charger(RS_ModeHistorisation));
+      break;
+    case cTransfertsFilsVersPere:
+      if (LSource.Parente != P::CoursFils || LCible.Parente != P::CoursPere)
+        throw EArgumentInvalide(Charger(RS_ModeParentes));
+      break;
+  }
+  // 2.
+  std::vector<std::pair<uint32_t, uint32_t>> LPaires;
+  if (LSource.Parente == P::CoursPere && AModeTransfert != cTransfertPereVers1erFils) {
+    TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+    const std::vector<uint32_t> LFilsCible = tc->ListerCoursFils(AVersCours);
+    for (uint32_t s : tc->ListerCoursFils(ADepuisCours)) {
+      const uint32_t LProf = PremierProfesseur(tr, s);
+      if (!LProf) continue;
+      for (uint32_t c : LFilsCible)
+        if (PremierProfesseur(tr, c) == LProf) LPaires.emplace_back(s, c);
+    }
+  } else {
+    LPaires.emplace_back(ADepuisCours, AVersCours);
+  }
+  // 3.
+  TTransactionService LTransaction(*this);
+  for (const auto& [s, c] : LPaires) TransfererAnnulations(s, c, AModeTransfert, ADomaine);
+  for (const auto& [s, c] : LPaires) {
+    if (!tc->ArticleExiste(c)) continue;
+    const TypeCours x = tc->Article(c);
+    TypePlaceEtDuree e;
+    e.Place = tc->PlaceReelle(x);
+    e.Duree = x.Duree;
+    e.Periode = x.Periode;
+    e.Domaine = x.DomaineCours * ADomaine;
+    if (!e.Domaine.EstVide() && e.Place < PlacesParSemaine()) AnnulerPourAbsences(FBase, c, e);
+  }
+  for (const auto& [s, c] : LPaires) {
+    TransfererSubstituts(s, c, AModeTransfert, ADomaine);
+    if (AModeTransfert == cTransfertFractionnementCompactage ||
+        AModeTransfert == cTransfertHistorisation)
+      TransfererAnnexesCours(s, c, AModeTransfert == cTransfertHistorisation, ADomaine);
+  }
+  LTransaction.Terminer();
+}
+
+void TServiceSubstitutDirect::TransfererAnnulations(uint32_t ASource, uint32_t ACible,
+                                                    TypeTransfertAmenagements AMode,
+                                                    const TypeDomaine& ADomaine) {
+  const bool LCopie = AMode == cTransfertCopie1erFilsVersFreres || AMode == cTransfertsFilsVersPere;
+  TXiAnnulationCours* ta = FBase->XiAnnulationCours();
+  IPtr<IServiceAnnulationCoursDirect> LDirect;
+  IPtr<IServiceAnnulationCours> LParCours;
+  for (uint32_t n : ta->ListerAnnulationsDuCours(ASource)) {
+    const TypeAnnulationCours* a = ta->TrouverArticle(n);
+    if (!a) continue;
+    const TypeAnnulationCours A = *a;
+    const TypeDomaine C = ADomaine * A.DomaineAnnulation;
+    if (C.EstVide()) continue;
+    if (!LCopie) {
+      if (!LDirect) LDirect = ServiceRequis<IServiceAnnulationCoursDirect>(FBase);
+      LDirect->ModifierDomaine(n, ADomaine, TypeDomaine());
+    }
+    if (A.GenreCauseAnnulation != cacAbsence) {
+      if (!LParCours) LParCours = ServiceRequis<IServiceAnnulationCours>(FBase);
+      LParCours->AjouterPourLeCours(ACible, A.GenreCauseAnnulation, A.NumeroCauseAnnulation, C);
+    }
+  }
+}
+
+void TServiceSubstitutDirect::TransfererSubstituts(uint32_t ASource, uint32_t ACible,
+                                                   TypeTransfertAmenagements AMode,
+                                                   const TypeDomaine& ADomaine) {
+  const bool LCopie = AMode == cTransfertCopie1erFilsVersFreres || AMode == cTransfertsFilsVersPere;
+  TXiCours* tc = FBase->XiCours();
+  TXiRelationCoursSubstitut* ts = FBase->XiRelationCoursSubstitut();
+  const bool LCibleHistorique = tc->GetStatutCours(ACible) == TypeStatutCours::EnseignementHistorique;
+  IPtr<IServiceRelationCoursSubstitut> LRelations;
+  auto Relations = [&]() -> IServiceRelationCoursSubstitut* {
+    if (!LRelations) LRelations = ServiceRequis<IServiceRelationCoursSubstitut>(FBase);
+    return LRelations.get();
+  };
+  for (uint32_t n : ts->ListerRelationsDuCoursNormal(ASource)) {
+    const TypeRelationCoursSubstitut* r = ts->TrouverArticle(n);
+    if (!r) continue;
+    const TypeRelationCoursSubstitut X = *r;
+    const uint32_t S = X.NumeroCoursSubstitut;
+    if (!tc->ArticleExiste(S)) continue;
+    if (LCibleHistorique && tc->GetStatutCours(S) == TypeStatutCours::EnseignementHistorique)
+      continue;
+    const TypeDomaine C = ADomaine * X.Domaine;
+    if (C.EstVide()) continue;
+    uint32_t LConcerne = S;
+    if ((X.Domaine - ADomaine).EstVide()) {
+      if (!LCopie) Relations()->Supprimer(n);
+      if (const uint32_t e = ts->ChercherRelationSubstitut(ACible, S)) {
+        Relations()->ModifierDomaine(e, TypeDomaine(), C);
+      } else {
+        uint32_t LCree = 0;
+        Relations()->Creer(ACible, S, C, LCree);
+      }
+    } else {
+      LConcerne = FractionnerSubstitutNumero(S, C * tc->Article(S).DomaineCours, ACible);
+      if (!LCopie && ts->ArticleExiste(n)) Relations()->ModifierDomaine(n, ADomaine, TypeDomaine());
+    }
+    if (LConcerne && tc->ArticleExiste(LConcerne)) CompacterSubstitut(LConcerne);
+  }
+}
+
+// --- TransformerCoursDeSubstitutionEnExceptionnels
+
+void TServiceSubstitutDirect::TransformerCoursDeSubstitutionEnExceptionnels(
+    std::span<const TypeCardinalDomaine> ACoursEtDomaines) {
+  TXiCours* tc = FBase->XiCours();
+  TXiRelationCoursSubstitut* ts = FBase->XiRelationCoursSubstitut();
+  for (const TypeCardinalDomaine& x : ACoursEtDomaines) ControlerReference(tc, x.Numero, false);
+  IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
+  TTransactionService LTransaction(*this);
+  for (const TypeCardinalDomaine& x : ACoursEtDomaines) {
+    for (uint32_t n : ts->ListerRelationsDuCoursSubstitut(x.Numero)) {
+      if (!tc->ArticleExiste(x.Numero)) break;
+      const TypeRelationCoursSubstitut* r = ts->TrouverArticle(n);
+      if (!r) continue;
+      const TypeCours s = tc->Article(x.Numero);
+      if (!StatutSubstitut(s.StatutCours)) break;
+      TypeDomaine W = s.DomaineCours;
+      if (r->Domaine.NombreSemaines() > 1) W = W * x.Domaine;
+      if (W.EstVide()) continue;
+      const uint32_t T = f->CreerSubstitutTmp(x.Numero, W, W, s.Duree);
+      substitut_modification::TLocalModifLibere LLiberation(f, T);
+      TInfosTransfertCours LInfos(FBase);
+      LInfos.AjouterInfos(x.Numero, W, false, 0);
+      uint32_t LSansRef = 0;
+      const uint32_t R = PoserSubstitutLocal(T, LSansRef, TypeDomaine(), s.Place, false,
+                                             cForcerSemainesMemeVerrouillees, TypeDomaine());
+      if (R) LInfos.EffectuerTransfert(R, W);
+      LLiberation.Liberer();
+    }
+  }
+  LTransaction.Terminer();
+}
+
+}  // namespace tessaron
