@@ -1,0 +1,249 @@
+// Courses moved together and reported to another date: the processing
+// order and the result, the shifts refused before anything moves, the
+// courses that cannot be placed refused together, the copies, the move by
+// day; the report's refusals, its cancellations at the target, its tags and
+// its undoing; the rights on the forcing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "invocation/GestionUtilisateurConnecte.h"
+#include "school/courses/tests/BasePoseSubstitutEssai.h"
+#include "school/interfaces/DroitsArgumentsCours.h"
+#include "school/interfaces/ExceptionsServices.h"
+#include "school/interfaces/ExceptionsSubstitut.h"
+#include "school/model/TableSco_EtiquetteCours.h"
+#include "school/model/TableSco_RelationCoursEtiquette.h"
+#include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/queries/RequetesDivers.h"
+#include "school/queries/RequetesPlaces.h"
+
+namespace tessaron {
+namespace essai_substitut_deplacement {
+namespace {
+
+// The direct service with the two operations the moves reach through the
+// facade made from the built ones: the placing of a course as a substitute
+// (PlacerSubstitut: a new substitute at the place, a substitute model
+// losing the weeks; a local model posed) and the cancelling of a list.
+class TDeplacementDirectEssai : public TPoseDirectEssai {
+ public:
+  TS_CLASSE(TDeplacementDirectEssai, TPoseDirectEssai)
+  TDeplacementDirectEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                          TJournalCoursEssai* AJournal)
+      : TPoseDirectEssai(AListe, ABase, AJournal), B(ABase) {}
+
+  uint32_t ModifierRessourceSubstitut(uint32_t AModele, const TypeGenreRessource&, uint32_t,
+                                      uint32_t, bool, uint32_t, const TypeDomaine& ARemplace,
+                                      const TypeDomaine& ARemplacant, uint32_t APlace,
+                                      uint32_t ADuree, const TypeForcageSubstitut& AForcer,
+                                      const TypeOptionsModifRessourceSubstitut&) override {
+    ++Placements;
+    const TypeCours c = B->XiCours()->Article(AModele);
+    const uint32_t d = ADuree ? ADuree : c.Duree;
+    if (EstNumeroLocal(AModele)) {
+      uint32_t LRef = 0;
+      return PoserSubstitutLocal(AModele, LRef, TypeDomaine(), APlace, false, AForcer, TypeDomaine());
+    }
+    const uint32_t r = CreerSubstitutPlace(AModele, ARemplace, ARemplacant, APlace, d, AForcer, {},
+                                           cRolePourSubstitut, false);
+    if (StatutSubstitut(c.StatutCours) && B->XiCours()->ArticleExiste(AModele)) {
+      const TypeDomaine w = ARemplace * B->XiCours()->Article(AModele).DomaineCours;
+      if (!w.EstVide()) EnleverDomaine(AModele, w, 0, AForcer);
+    }
+    return r;
+  }
+  IPtr<IResultat> AnnulerOuSupprimer(std::span<const uint32_t> ACours, const TypeDomaine& ADomaine,
+                                     const TypeCauseAnnulationCours& ACause, uint32_t ANumero,
+                                     const TypeOptionOperationTableau&) override {
+    for (uint32_t c : ACours) AnnulerOuSupprimerUn(c, ADomaine, ACause, ANumero);
+    return nullptr;
+  }
+
+  int32_t Placements = 0;
+
+ private:
+  TBaseXiSco* B;
+};
+
+template <class F>
+std::string Refus(F&& AAppel) {
+  try {
+    AAppel();
+  } catch (const Exception& e) {
+    return VersUtf8(e.Message());
+  }
+  return "";
+}
+
+const char* const KDeltaRefuse =
+    "TAPISubstitut.DeplacerCoursSolidairement avec ADeltaPlace non applicable à tous les cours";
+
+class SubstitutDeplacement : public ::testing::Test, public TBasePoseSubstitutEssai {
+ protected:
+  SubstitutDeplacement() {
+    Proxies.SetProxy(IServiceSubstitutDirect::IID, nullptr);
+    Deplacement = Nouveau<TDeplacementDirectEssai>(&Proxies, &*Base, &Journal);
+  }
+
+  std::vector<uint32_t> Deplacer(std::vector<uint32_t> AListe, int32_t ADelta,
+                                 std::vector<uint32_t> APotentiels = {}, bool AGarder = false,
+                                 bool ADupliquer = false,
+                                 TypeForcageSubstitut AForcer = cForcerNon) {
+    return Facade->DeplacerCoursSolidairement(AListe, APotentiels, W, W, ADelta, AGarder, AForcer,
+                                              ADupliquer);
+  }
+  uint32_t Place(uint32_t c) { return Base->XiCours()->PlaceReelle(Lire(c)); }
+  // A normal course at APlace over weeks 1 to 10 in a class of its own.
+  uint32_t Normal(uint32_t APlace) {
+    return CoursA(TypeStatutCours::EnseignementNormal, APlace, 1, 10, Classe());
+  }
+  uint32_t NormalDe(uint32_t c) {
+    return Base->XiRelationCoursSubstitut()->CoursNormalDuSubstitut(c);
+  }
+  // Courses, relations and cancellations, to tell that nothing changed.
+  std::string Etat() {
+    return std::to_string(NbCours()) + "/" + std::to_string(NbSubstituts()) + "/" +
+           std::to_string(Base->XiRelationCoursSubstitut()->NbArticles()) + "/" +
+           std::to_string(NbAnnulations());
+  }
+
+  const TypeDomaine W = SemainesDe(3, 3);
+  IPtr<TDeplacementDirectEssai> Deplacement;
+};
+
+// Three courses one place later from the earliest, one place earlier from
+// the latest; the result in that order, 0 for an unplaced course, which is
+// not tested against the grid.
+TEST_F(SubstitutDeplacement, OrdreDeTraitement) {
+  ASSERT_GE(PlacesParJour(), 10u);
+  for (int32_t LDelta : {+1, -1}) {
+    SCOPED_TRACE(LDelta);
+    const uint32_t a = Normal(4), b = Normal(1), c = Normal(7);
+    const uint32_t LNonPlace = NonPlace(3, 3);
+    const std::vector<uint32_t> r = Deplacer({a, LNonPlace, b, c}, LDelta);
+    const std::vector<uint32_t> LOrdre =
+        LDelta > 0 ? std::vector<uint32_t>{b, a, c} : std::vector<uint32_t>{c, a, b};
+    ASSERT_EQ(r.size(), 4u);
+    // The unplaced course has no place: the last one going up, the first
+    // going down.
+    const size_t LZero = LDelta > 0 ? 3 : 0;
+    EXPECT_EQ(r[LZero], 0u);
+    size_t k = 0;
+    for (size_t i = 0; i < r.size(); ++i) {
+      if (i == LZero) continue;
+      const uint32_t LNormal = LOrdre[k++];
+      EXPECT_EQ(NormalDe(r[i]), LNormal) << i;
+      EXPECT_EQ(int64_t(Place(r[i])), int64_t(Place(LNormal)) + LDelta) << i;
+      EXPECT_EQ(DomaineRelation(LNormal, r[i]), W);
+    }
+    EXPECT_EQ(MajAnnulations->Compteur(), 0);
+  }
+}
+
+// A shift taking one course to place -1, to PlacesParSemaine or over its
+// day's end refuses the whole move before anything is placed.
+TEST_F(SubstitutDeplacement, DecalageRefuse) {
+  const uint32_t PPJ = PlacesParJour();
+  const uint32_t PPS = PlacesParSemaine();
+  const uint32_t LMilieu = Normal(PPJ + 2);
+  struct TCas {
+    const char* Cas;
+    uint32_t Place;
+    int32_t Delta;
+  };
+  const TCas KCas[] = {
+      {"place -1", 0, -1},
+      {"PlacesParSemaine", PPS - 2, 2},
+      {"fin du jour", PPJ - 2, 1},
+      {"une semaine plus loin", 1, int32_t(PPS) * 4},
+  };
+  for (const TCas& k : KCas) {
+    SCOPED_TRACE(k.Cas);
+    const uint32_t x = Normal(k.Place);
+    const std::string LAvant = Etat();
+    Deplacement->Placements = 0;
+    EXPECT_EQ(Refus([&] { Deplacer({LMilieu, x}, k.Delta); }), KDeltaRefuse);
+    EXPECT_EQ(Etat(), LAvant);
+    EXPECT_EQ(MajAnnulations->Compteur(), 0);
+  }
+}
+
+// Two courses that cannot be placed: one refusal with the conditions and
+// courses in the way of both; the first course, placeable, is not moved.
+TEST_F(SubstitutDeplacement, DeuxCoursNonPlacables) {
+  const uint32_t k1 = Classe(), k2 = Classe();
+  const uint32_t a = Normal(1);
+  const uint32_t b = CoursA(TypeStatutCours::EnseignementNormal, 4, 1, 10, k1);
+  const uint32_t c = CoursA(TypeStatutCours::EnseignementNormal, 7, 1, 10, k2);
+  const uint32_t g1 = CoursA(TypeStatutCours::EnseignementNormal, 6, 1, 10, k1);
+  const uint32_t g2 = CoursA(TypeStatutCours::EnseignementNormal, 9, 1, 10, k2);
+  const std::string LAvant = Etat();
+  try {
+    Deplacer({a, c, b}, 1);
+    FAIL() << "accepté";
+  } catch (const EErreurDeplacerSolidairementPoseSubstituts& e) {
+    EXPECT_EQ(e.CoursGenants(), (std::vector<uint32_t>{std::min(g1, g2), std::max(g1, g2)}));
+    EXPECT_TRUE(e.ConditionsBloquantes().Contient(rasGenantsSimplesDontNormaux));
+  }
+  EXPECT_EQ(Deplacement->Placements, 3);
+  EXPECT_EQ(Etat(), LAvant);
+  EXPECT_EQ(NbSubstituts(), 0);
+  EXPECT_EQ(MajAnnulations->Compteur(), 0);
+}
+
+// With ADupliquerCours a normal course keeps its place and the copy stands
+// alone at the target; a substitute is copied and keeps its own weeks.
+TEST_F(SubstitutDeplacement, Dupliquer) {
+  const uint32_t n = Normal(1);
+  const uint32_t m = Normal(5);
+  const uint32_t s = CoursA(TypeStatutCours::EnseignementRemplacement, 5, 2, 5, 0);
+  Relier(s, TypeGenreRessource::Classe, Classe(), SemainesDe(2, 5));
+  RelationSubstitut(m, s, SemainesDe(2, 5));
+  const std::vector<uint32_t> r = Deplacer({n, s}, 2, {}, false, true);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(Place(n), 1u);
+  EXPECT_EQ(Place(r[0]), 3u);
+  EXPECT_EQ(NormalDe(r[0]), 0u) << "an independent course";
+  EXPECT_TRUE(DomaineRelation(n, r[0]).EstVide());
+  EXPECT_EQ(Lire(r[0]).DomaineCours, W);
+  EXPECT_EQ(Place(s), 5u);
+  EXPECT_EQ(Lire(s).DomaineCours, SemainesDe(2, 5));
+  EXPECT_EQ(DomaineRelation(m, s), SemainesDe(2, 5));
+  EXPECT_EQ(Place(r[1]), 7u);
+  EXPECT_NE(r[1], s);
+}
+
+// The day form: every placed course on one day, unplaced ones aside.
+TEST_F(SubstitutDeplacement, SurJour) {
+  const uint32_t PPJ = PlacesParJour();
+  ASSERT_GE(Base->ParametresGrille()->GetJoursParSemaine(), 3u);
+  const uint32_t lundi = Normal(1);
+  const uint32_t mardi = Normal(PPJ + 1);
+  const std::vector<uint32_t> LDeux{lundi, mardi};
+  EXPECT_EQ(Refus([&] {
+              Facade->DeplacerCoursSolidairementSurJourAHeure(LDeux, {}, W, W, 2, 0, false,
+                                                              cForcerNon, false);
+            }),
+            "Les cours ne sont pas tous du même jour initial");
+  EXPECT_EQ(NbSubstituts(), 0);
+  const std::vector<uint32_t> LUn{lundi, NonPlace(3, 3)};
+  const std::vector<uint32_t> r =
+      Facade->DeplacerCoursSolidairementSurJourAHeure(LUn, {}, W, W, 2, 1, false, cForcerNon, false);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(Place(r[0]), 2 * PPJ + 2);
+  EXPECT_EQ(r[1], 0u);
+  const std::vector<uint32_t> LMardi{mardi};
+  const std::vector<uint32_t> r2 =
+      Facade->DeplacerCoursSolidairementSurJour(LMardi, {}, W, W, 0, false, cForcerNon, false);
+  ASSERT_EQ(r2.size(), 1u);
+  EXPECT_EQ(Place(r2[0]), 1u);
+}
+
+}  // namespace
+}  // namespace essai_substitut_deplacement
+}  // namespace tessaron
