@@ -70,6 +70,20 @@ class TDeplacementDirectEssai : public TPoseDirectEssai {
   TBaseXiSco* B;
 };
 
+// The cancellations writer with its array form (the removal of the
+// preventive cancellations).
+class TAnnulationsDeplacementEssai : public TAnnulationsPoseEssai {
+ public:
+  TS_CLASSE(TAnnulationsDeplacementEssai, TAnnulationsPoseEssai)
+  using TAnnulationsPoseEssai::TAnnulationsPoseEssai;
+  IPtr<IResultat> ModifierDomaineTableau(std::span<const uint32_t> AAnnulations,
+                                         const TypeDomaine& AEnleve, const TypeDomaine& AAjoute,
+                                         const TypeOptionOperationTableau&) override {
+    for (uint32_t n : AAnnulations) ModifierDomaine(n, AEnleve, AAjoute);
+    return nullptr;
+  }
+};
+
 template <class F>
 std::string Refus(F&& AAppel) {
   try {
@@ -87,7 +101,9 @@ class SubstitutDeplacement : public ::testing::Test, public TBasePoseSubstitutEs
  protected:
   SubstitutDeplacement() {
     Proxies.SetProxy(IServiceSubstitutDirect::IID, nullptr);
+    Proxies.SetProxy(IServiceAnnulationCoursDirect::IID, nullptr);
     Deplacement = Nouveau<TDeplacementDirectEssai>(&Proxies, &*Base, &Journal);
+    AnnulationsTableau = Nouveau<TAnnulationsDeplacementEssai>(&Proxies, &*Base, &Journal);
   }
 
   std::vector<uint32_t> Deplacer(std::vector<uint32_t> AListe, int32_t ADelta,
@@ -114,6 +130,7 @@ class SubstitutDeplacement : public ::testing::Test, public TBasePoseSubstitutEs
 
   const TypeDomaine W = SemainesDe(3, 3);
   IPtr<TDeplacementDirectEssai> Deplacement;
+  IPtr<TAnnulationsDeplacementEssai> AnnulationsTableau;
 };
 
 // Three courses one place later from the earliest, one place earlier from
@@ -242,6 +259,167 @@ TEST_F(SubstitutDeplacement, SurJour) {
       Facade->DeplacerCoursSolidairementSurJour(LMardi, {}, W, W, 0, false, cForcerNon, false);
   ASSERT_EQ(r2.size(), 1u);
   EXPECT_EQ(Place(r2[0]), 1u);
+}
+
+// --- Reports
+
+class TUtilisateurReportEssai : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+ public:
+  TS_CLASSE(TUtilisateurReportEssai, TObjetInterfacable)
+  TS_INTERFACES(IGestionUtilisateurConnecte)
+  TUtilisateurReportEssai() : TObjetInterfacable(true) {}
+  int32_t GetIdentConnexion() override { return 7; }
+};
+
+class TDroitsReportEssai : public TObjetInterfacable, public virtual IDroitsRequeteCours {
+ public:
+  TS_CLASSE(TDroitsReportEssai, TObjetInterfacable)
+  TS_INTERFACES(IDroitsRequeteCours)
+  TDroitsReportEssai() : TObjetInterfacable(true) {}
+  bool RequeteAdministrateur() override { return false; }
+};
+
+// A class with a course on Monday of week 3 (place 1) and one on Tuesday
+// (place PPJ + 1), both over weeks 1 to 10; the three tags of a report.
+class ReportCours : public SubstitutDeplacement {
+ protected:
+  ReportCours() {
+    K = Classe();
+    A = CoursA(TypeStatutCours::EnseignementNormal, 1, 1, 10, K);
+    B = CoursA(TypeStatutCours::EnseignementNormal, PlacesParJour() + 1, 1, 10, K);
+    Lundi = Date(0, 3);
+    Mardi = Date(PlacesParJour(), 3);
+  }
+  TDateTime Date(uint32_t APlace, int32_t ASemaine) {
+    return Base->RequetesPlaces()->DateDePlaceEtSemaine(APlace, ASemaine);
+  }
+  void Etiquettes() {
+    for (TypeOrigineCreationEtiquetteCours o : {OCEC_Pre_Annule, OCEC_Pre_Reporte, OCEC_Pre_Report}) {
+      TypeEtiquetteCours e;
+      e.OrigineCreation = o;
+      e.Raison = u"E" + IntVersTexte(int64_t(o));
+      Base->XiEtiquetteCours()->CreerArticle(e);
+    }
+  }
+  TypeRefus Reporter(std::vector<uint32_t> APlaces, TDateTime ADe, TDateTime AVers,
+                     int32_t ADelta = 0, bool ATous = true,
+                     TypeForcageSubstitut AForcer = cForcerNon,
+                     TypeReportGAEV AGAEV = cReportGAEVinconnu) {
+    const uint32_t LRessources[] = {K};
+    return Facade->ReporterDesCours(LRessources, TypeGenreRessource::Classe, APlaces, AGAEV, ADe,
+                                    AVers, ADelta, ATous, AForcer, false);
+  }
+  TypeRefusMultiple Annuler(TDateTime ADe, TDateTime AVers) {
+    const uint32_t LRessources[] = {K};
+    return Facade->AnnulerReportEntreDeuxDates(LRessources, TypeGenreRessource::Classe, ADe, AVers,
+                                               false);
+  }
+  TypeOrigineCreationEtiquetteCours Origine(uint32_t c, int32_t w) {
+    return Base->RequetesEtiquetteCours()->OrigineEtiquetteDeCoursEnSemaine(c, w);
+  }
+  TypeDomaine Manuelles(uint32_t c) { return Annule(c, cacManuelle); }
+  TypeDomaine Annule(uint32_t c, TypeCauseAnnulationCours ACause) {
+    return Base->XiAnnulationCours()->DomaineAnnuleDuCours(c, TypeCausesAnnulationCours{ACause});
+  }
+  std::vector<uint32_t> SubstitutsDe(uint32_t c) {
+    return Base->XiRelationCoursSubstitut()->SubstitutsDuCours(c);
+  }
+
+  uint32_t K = 0, A = 0, B = 0;
+  TDateTime Lundi, Mardi;
+};
+
+// Monday's course reported to Tuesday: Tuesday's course cancelled, the tags
+// written; the same report again leaves the first one's substitute; the
+// undoing brings both courses back, and a second undoing finds nothing.
+TEST_F(ReportCours, ReportPuisAnnulation) {
+  Etiquettes();
+  const uint32_t PPJ = PlacesParJour();
+  EXPECT_EQ(Reporter({1}, Lundi, Mardi), TypeRefus{CODE_REFUS_OK});
+  const std::vector<uint32_t> r = SubstitutsDe(A);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(Place(r[0]), PPJ + 1);
+  EXPECT_EQ(DomaineRelation(A, r[0]), W);
+  // Room is made over the preventive cancellation: Tuesday's course loses
+  // the week to the making of room, or manually when nothing made room.
+  EXPECT_EQ(Annule(B, cacManuelle) + Annule(B, cacPourFairePlace), W);
+  EXPECT_TRUE(Annule(B, cacTemporaire).EstVide()) << "the preventive cancellations are gone";
+  EXPECT_EQ(Origine(A, 3), OCEC_Pre_Reporte);
+  EXPECT_EQ(Origine(r[0], 3), OCEC_Pre_Report);
+
+  EXPECT_EQ(Reporter({1}, Lundi, Mardi), TypeRefus{CODE_REFUS_OK});
+  EXPECT_TRUE(Existe(r[0]));
+  EXPECT_EQ(Lire(r[0]).DomaineCours, W);
+
+  const TypeRefusMultiple LAnnule = Annuler(Lundi, Mardi);
+  ASSERT_EQ(LAnnule.size(), 1u);
+  EXPECT_EQ(LAnnule[0].CodeRefus, CODE_REFUS_OK);
+  EXPECT_EQ(LAnnule[0].IndicesRefuses, (std::vector<int32_t>{0}));
+  EXPECT_FALSE(Existe(r[0]));
+  EXPECT_TRUE(Manuelles(B).EstVide());
+  EXPECT_TRUE(SubstitutsDe(A).empty());
+
+  const std::string LAvant = Etat();
+  const TypeRefusMultiple LRien = Annuler(Lundi, Mardi);
+  ASSERT_EQ(LRien.size(), 1u);
+  EXPECT_EQ(LRien[0].CodeRefus, CODE_REFUS_COURS_INEXISTANT);
+  EXPECT_EQ(LRien[0].IndicesRefuses, (std::vector<int32_t>{0}));
+  EXPECT_EQ(Etat(), LAvant);
+}
+
+// Nothing to report: the courses at the target are still cancelled.
+TEST_F(ReportCours, RienAReporter) {
+  Etiquettes();
+  EXPECT_EQ(Reporter({5}, Lundi, Mardi, -4), TypeRefus{CODE_REFUS_OK});
+  EXPECT_EQ(Manuelles(B), W);
+  EXPECT_TRUE(SubstitutsDe(A).empty());
+}
+
+// Refused reports answer one code and change nothing; a missing
+// predefined tag rolls the whole report back with CODE_REFUS_ANORMAL.
+TEST_F(ReportCours, RefusSansChangement) {
+  const uint32_t PPJ = PlacesParJour();
+  const uint32_t LFin = PPJ - 2;
+  CoursA(TypeStatutCours::EnseignementNormal, LFin, 1, 10, K);
+  struct TCas {
+    const char* Cas;
+    std::function<TypeRefus()> Appel;
+    TypeRefus Attendu;
+    bool AvecEtiquettes;
+  };
+  const TCas KCas[] = {
+      {"étiquette prédéfinie absente", [&] { return Reporter({1}, Lundi, Mardi); },
+       TypeRefus{CODE_REFUS_ANORMAL}, false},
+      {"avant la première place", [&] { return Reporter({1}, Lundi, Lundi, -2); },
+       TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE}, true},
+      {"au-delà de la fin du jour", [&] { return Reporter({1, LFin}, Lundi, Mardi, 1); },
+       TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE}, true},
+      {"date hors de l'année", [&] { return Reporter({1}, Lundi, TDateTime{Lundi.Valeur + 3650}); },
+       TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE}, true},
+  };
+  for (const TCas& k : KCas) {
+    SCOPED_TRACE(k.Cas);
+    if (k.AvecEtiquettes && !Base->XiEtiquetteCours()->GetNumeroStd(OCEC_Pre_Report)) Etiquettes();
+    const std::string LAvant = Etat();
+    EXPECT_EQ(k.Appel(), k.Attendu);
+    EXPECT_EQ(Etat(), LAvant);
+    EXPECT_TRUE(Manuelles(B).EstVide());
+    EXPECT_EQ(MajAnnulations->Compteur(), 0);
+  }
+}
+
+// Forcing through locked weeks is an administrator's.
+TEST_F(ReportCours, ForcageReserve) {
+  Etiquettes();
+  TInscriptionExtensions LUtilisateur(IGestionUtilisateurConnecte::IID,
+                                      Nouveau<TUtilisateurReportEssai>());
+  TInscriptionExtensions LDroits(IDroitsRequeteCours::IID, Nouveau<TDroitsReportEssai>());
+  const std::string LAvant = Etat();
+  EXPECT_EQ(Refus([&] { Reporter({1}, Lundi, Mardi, 0, true, cForcerSemainesMemeVerrouillees); }),
+            "Droits insuffisants");
+  EXPECT_EQ(Refus([&] { Deplacer({A}, 1, {}, false, false, cForcerSemainesMemeVerrouillees); }),
+            "Droits insuffisants");
+  EXPECT_EQ(Etat(), LAvant);
 }
 
 }  // namespace
