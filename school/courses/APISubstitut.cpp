@@ -46,6 +46,7 @@ TS_RESOURCESTRING(RS_LocalRefuse, u"Création cours local refusée");
 TS_RESOURCESTRING(RS_CoursRefInexistant, u"Cours réf inexistant: %u");
 TS_RESOURCESTRING(RS_PasSubstitutTmp, u"SubstitutTmpEstPlacable appelé sur autre que substitut tmp");
 TS_RESOURCESTRING(RS_PrecisionNonEcrite, u"Précision de droit du cours local %u non écrite : %s");
+TS_RESOURCESTRING(RS_SansJeuSubstitut, u"Jeu de contraintes des substituts non construit");
 TS_RESOURCESTRING(RS_PasMemeJour, u"Les cours ne sont pas tous du même jour initial");
 TS_RESOURCESTRING(RS_ArgumentHorsLimites, u"Argument hors limites : %s");
 
@@ -803,7 +804,7 @@ void TAPISubstitut::EvaluerSubstitut(uint32_t ANumeroCours,
     if (ADiagnosticsInactifs.Contient(uint8_t(d))) LInactifs.Inclure(TypeDiagnostic(d));
   // 5.
   TJeuDeContraintesCours* LJeu = JeuDeContraintesDeLaBase(*FBase, true);
-  if (!LJeu) throw EOperationNonApplicable(u"EvaluerSubstitut");
+  if (!LJeu) throw EErreurAnormale(Charger(api_substitut::RS_SansJeuSubstitut));
   TypeDateEffet LDate;
   FBase->ParametresAnnee()->DateEffetDeDomaine(ADomaineEvaluation, LDate);
   const uint32_t LCousins[] = {LReference};

@@ -38,11 +38,13 @@ class TDeplacementDirectEssai : public TPoseDirectEssai {
       : TPoseDirectEssai(AListe, ABase, AJournal), B(ABase) {}
 
   uint32_t ModifierRessourceSubstitut(uint32_t AModele, const TypeGenreRessource&, uint32_t,
-                                      uint32_t, bool, uint32_t, const TypeDomaine& ARemplace,
+                                      uint32_t, bool ARemplacerSalles, uint32_t ASalle,
+                                      const TypeDomaine& ARemplace,
                                       const TypeDomaine& ARemplacant, uint32_t APlace,
                                       uint32_t ADuree, const TypeForcageSubstitut& AForcer,
                                       const TypeOptionsModifRessourceSubstitut&) override {
     ++Placements;
+    Salles = {ARemplacerSalles, ASalle};
     const TypeCours c = B->XiCours()->Article(AModele);
     const uint32_t d = ADuree ? ADuree : c.Duree;
     if (EstNumeroLocal(AModele)) {
@@ -65,6 +67,7 @@ class TDeplacementDirectEssai : public TPoseDirectEssai {
   }
 
   int32_t Placements = 0;
+  std::pair<bool, uint32_t> Salles;
 
  private:
   TBaseXiSco* B;
@@ -420,6 +423,84 @@ TEST_F(ReportCours, ForcageReserve) {
   EXPECT_EQ(Refus([&] { Deplacer({A}, 1, {}, false, false, cForcerSemainesMemeVerrouillees); }),
             "Droits insuffisants");
   EXPECT_EQ(Etat(), LAvant);
+}
+
+// --- The facade's own operations on the same base
+
+using FacadeSubstitut = SubstitutDeplacement;
+
+// The longest run of a 4-place course left free by its substitutes on the
+// week: the first of two equal runs; the whole course when every place is
+// covered, as when none is.
+TEST_F(FacadeSubstitut, SubstitutComplementaire) {
+  struct TCas {
+    const char* Cas;
+    std::vector<std::pair<uint32_t, uint32_t>> Couverts;  // (place, duration) in week 3
+    uint32_t Place, Duree;
+  };
+  const TCas KCas[] = {
+      {"deuxième et troisième places couvertes", {{2, 2}}, 1, 1},
+      {"premières places couvertes", {{1, 1}, {2, 1}}, 3, 2},
+      {"toutes couvertes", {{1, 2}, {3, 2}}, 1, 4},
+      {"aucune couverte", {}, 1, 4},
+  };
+  for (const TCas& k : KCas) {
+    SCOPED_TRACE(k.Cas);
+    const uint32_t n = Normal(1);
+    TypeCours c = Lire(n);
+    c.Duree = 4;
+    Ecrivain->DoModifierCours(n, c);
+    for (const auto& [p, d] : k.Couverts) {
+      const uint32_t s = CoursA(TypeStatutCours::EnseignementRemplacement, p, 3, 3, 0);
+      TypeCours x = Lire(s);
+      x.Duree = d;
+      Ecrivain->DoModifierCours(s, x);
+      RelationSubstitut(n, s, W);
+    }
+    const uint32_t r = Facade->CreerSubstitutComplementaire(n, 3, cForcerSemainesSaufVerrouillees);
+    ASSERT_NE(r, 0u);
+    EXPECT_EQ(Place(r), k.Place);
+    EXPECT_EQ(Lire(r).Duree, k.Duree);
+    EXPECT_EQ(Lire(r).DomaineCours, W);
+    EXPECT_EQ(DomaineRelation(n, r), W);
+  }
+  EXPECT_EQ(Refus([&] { Facade->CreerSubstitutComplementaire(Normal(1), 53, cForcerNon); }),
+            "Argument hors limites : ASemaine");
+}
+
+// The facade's room argument reaches the direct service as its pair; a
+// father's cancellation passes the validation only when allowed.
+TEST_F(FacadeSubstitut, SalleEtPere) {
+  struct {
+    uint32_t Salle;
+    std::pair<bool, uint32_t> Paire;
+  } const KCas[] = {{0, {false, 0}}, {0xFFFFFFFFu, {true, 0}}, {17, {true, 17}}};
+  for (const auto& k : KCas) {
+    Facade->ModifierRessourceSubstitut(Normal(1), TypeGenreRessource::Salle, 0, 0, k.Salle, W, W, 3, 0,
+                                       cForcerNon, {});
+    EXPECT_EQ(Deplacement->Salles, k.Paire) << k.Salle;
+  }
+  const uint32_t LPere =
+      Cours(TypeStatutCours::EnseignementNormal, 1, 40, 1, 40, TypeParenteCours::CoursPere);
+  EXPECT_EQ(Refus([&] { Facade->AnnulerCours(LPere, W, cacManuelle, 0, {}); }),
+            "Le cours est invalide");
+  EXPECT_NE(Refus([&] {
+              Facade->AnnulerCours(LPere, W, cacManuelle, 0,
+                                   TypeOptionsAnnulationCours{cAutoriserAnnulerCoursPere});
+            }),
+            "Le cours est invalide");
+  EXPECT_FALSE(Base->Publisher()->GetBlocageApi());
+}
+
+// A refused move by day lifts the publisher's block.
+TEST_F(FacadeSubstitut, BlocageRendu) {
+  const uint32_t x = Normal(0);
+  const std::vector<uint32_t> l{x};
+  EXPECT_EQ(Refus([&] { Facade->DeplacerCoursSolidairementSurJourAHeure(l, {}, W, W, 0, -1, false,
+                                                                        cForcerNon, false); }),
+            KDeltaRefuse);
+  EXPECT_FALSE(Base->Publisher()->GetBlocageApi());
+  EXPECT_EQ(MajAnnulations->Compteur(), 0);
 }
 
 }  // namespace
