@@ -17,9 +17,12 @@
 #include "school/interfaces/ExceptionsServices.h"
 #include "school/interfaces/ExceptionsSubstitut.h"
 #include "school/model/TableSco_EtiquetteCours.h"
+#include "school/model/TableSco_PartieDeClasse.h"
+#include "school/model/TableSco_Partition.h"
 #include "school/model/TableSco_RelationCoursEtiquette.h"
 #include "school/model/TableSco_RelationCoursSubstitut.h"
 #include "school/queries/RequetesDivers.h"
+#include "school/queries/RequetesGAEV.h"
 #include "school/queries/RequetesPlaces.h"
 
 namespace tessaron {
@@ -409,6 +412,66 @@ TEST_F(ReportCours, RefusSansChangement) {
     EXPECT_TRUE(Manuelles(B).EstVide());
     EXPECT_EQ(MajAnnulations->Compteur(), 0);
   }
+}
+
+// A course of a variable-membership part of the class, Monday place 3.
+class ReportGAEV : public ReportCours {
+ protected:
+  ReportGAEV() {
+    TypePartition x;
+    Base->XiPartition()->ValeursParDefaut(x);
+    x.Nom = u"GAEV";
+    x.NumeroClasse = K;
+    x.Gaev = true;
+    TypePartieDeClasse p;
+    Base->XiPartieDeClasse()->ValeursParDefaut(p);
+    p.Nom = u"G1";
+    p.NumeroClasse = K;
+    p.NumeroPartition = FRefs.Creer(Base->XiPartition(), x);
+    const uint32_t LPartie = FRefs.Creer(Base->XiPartieDeClasse(), p);
+    G = CoursA(TypeStatutCours::EnseignementNormal, 3, 1, 10, 0);
+    Relier(G, TypeGenreRessource::PartieDivision, LPartie, SemainesDe(1, 10));
+    Etiquettes();
+    Mardi4 = Date(PlacesParJour(), 4);
+  }
+  uint32_t G = 0;
+  TDateTime Mardi4;
+};
+
+// Within one week a GAEV course is moved like the others; across weeks it
+// is refused unless told what to do with it.
+TEST_F(ReportGAEV, UneSemaineOuPlusieurs) {
+  ASSERT_TRUE(Base->RequetesGAEV()->EstCoursGAEV(G, false));
+  const std::string LAvant = Etat();
+  EXPECT_EQ(Reporter({1, 3}, Lundi, Mardi4), TypeRefus{CODE_REFUS_CONDITIONS_SPECIFIQUES});
+  EXPECT_EQ(Etat(), LAvant);
+  EXPECT_EQ(Reporter({3}, Lundi, Mardi), TypeRefus{CODE_REFUS_OK});
+  ASSERT_EQ(SubstitutsDe(G).size(), 1u);
+  EXPECT_EQ(Place(SubstitutsDe(G)[0]), PlacesParJour() + 3);
+}
+
+// Cancelled instead of moved: the GAEV course is cancelled and tagged on
+// its week; the undoing restores it with the reported course.
+TEST_F(ReportGAEV, AnnulerAuLieuDeReporter) {
+  const TypeDomaine W4 = SemainesDe(4, 4);
+  EXPECT_EQ(Reporter({1, 3}, Lundi, Mardi4, 0, true, cForcerNon, cAnnulerGAEVaReporter),
+            TypeRefus{CODE_REFUS_OK});
+  EXPECT_EQ(Manuelles(G), W);
+  EXPECT_EQ(Origine(G, 3), OCEC_Pre_Annule);
+  EXPECT_TRUE(SubstitutsDe(G).empty());
+  ASSERT_EQ(SubstitutsDe(A).size(), 1u);
+  const uint32_t r = SubstitutsDe(A)[0];
+  EXPECT_EQ(Lire(r).DomaineCours, W4);
+  EXPECT_EQ(DomaineRelation(A, r), W);
+  EXPECT_EQ(Origine(r, 4), OCEC_Pre_Report);
+
+  const TypeRefusMultiple LAnnule = Annuler(Lundi, Mardi4);
+  ASSERT_EQ(LAnnule.size(), 1u);
+  EXPECT_EQ(LAnnule[0].CodeRefus, CODE_REFUS_OK);
+  EXPECT_EQ(LAnnule[0].IndicesRefuses, (std::vector<int32_t>{0, 1}));
+  EXPECT_TRUE(Manuelles(G).EstVide());
+  EXPECT_FALSE(Existe(r));
+  EXPECT_TRUE(Manuelles(B).EstVide());
 }
 
 // Forcing through locked weeks is an administrator's.
