@@ -766,8 +766,6 @@ void TAPISubstitut::EvaluerSubstitut(uint32_t ANumeroCours,
   TXiCours* t = FBase->XiCours();
   const TypeCours* c = t->TrouverArticle(ANumeroCours);
   if (!c) return;
-  TValeursPlaces* LValeurs = ValeursPlacesDe(AValPlaces);
-  if (!LValeurs) throw EArgumentInvalide(Format(api_substitut::RS_ArgumentHorsLimites, {UString(u"AValPlaces")}));
   // 2.
   const uint32_t LReference =
       (c->StatutCours == TypeStatutCours::EnseignementNormal ||
@@ -805,6 +803,9 @@ void TAPISubstitut::EvaluerSubstitut(uint32_t ANumeroCours,
   // 5.
   TJeuDeContraintesCours* LJeu = JeuDeContraintesDeLaBase(*FBase, true);
   if (!LJeu) throw EErreurAnormale(Charger(api_substitut::RS_SansJeuSubstitut));
+  TValeursPlaces* LValeurs = ValeursPlacesDe(AValPlaces);
+  if (!LValeurs)
+    throw EArgumentInvalide(Format(api_substitut::RS_ArgumentHorsLimites, {UString(u"AValPlaces")}));
   TypeDateEffet LDate;
   FBase->ParametresAnnee()->DateEffetDeDomaine(ADomaineEvaluation, LDate);
   const uint32_t LCousins[] = {LReference};

@@ -311,7 +311,8 @@ TypeRefus TServiceSubstitutDirect::ReporterDesCours(
     const TypeCours* x = t->TrouverArticle(c);
     if (!x) continue;
     const int64_t p = int64_t(t->PlaceReelle(*x)) + S;
-    if (p < 0 || p >= PPS || x->Duree == 0 || (p + int64_t(x->Duree) - 1) / PPJ != p / PPJ)
+    // Past the week's last place the move itself refuses (CODE_REFUS_ANORMAL).
+    if (p < 0 || x->Duree == 0 || (p + int64_t(x->Duree) - 1) / PPJ != p / PPJ)
       return TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
     if (LPremier) {
       LJour = p / PPJ;
@@ -426,6 +427,8 @@ TypeRefus TServiceSubstitutDirect::ReporterDesCours(
     const auto* x = dynamic_cast<const Exception*>(&e);
     TTraceSimple::Tracer(u"Substituts", Format(RS_ReportRefuse, {x ? x->Message() : U(e.what())}), 1);
     LResultat = TypeRefus{CODE_REFUS_ANORMAL};
+  } catch (...) {
+    LResultat = TypeRefus{CODE_REFUS_ANORMAL};
   }
   return LResultat;
 }
@@ -526,6 +529,9 @@ TypeRefusMultiple TServiceSubstitutDirect::AnnulerReportEntreDeuxDates(
     // 8: rolled back by the guard; nothing leaves.
     const auto* x = dynamic_cast<const Exception*>(&e);
     TTraceSimple::Tracer(u"Substituts", Format(RS_ReportRefuse, {x ? x->Message() : U(e.what())}), 1);
+    LResultat.clear();
+    AjouterRefusMultiple(LResultat, CODE_REFUS_ANORMAL, 0);
+  } catch (...) {
     LResultat.clear();
     AjouterRefusMultiple(LResultat, CODE_REFUS_ANORMAL, 0);
   }

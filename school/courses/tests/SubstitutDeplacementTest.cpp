@@ -13,6 +13,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
+#include "engine/PorteursEvaluation.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/interfaces/ExceptionsServices.h"
 #include "school/interfaces/ExceptionsSubstitut.h"
@@ -400,6 +401,8 @@ TEST_F(ReportCours, RefusSansChangement) {
        TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE}, true},
       {"au-delà de la fin du jour", [&] { return Reporter({1, LFin}, Lundi, Mardi, 1); },
        TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE}, true},
+      {"au-delà de la semaine", [&] { return Reporter({1}, Lundi, Lundi, int32_t(PlacesParSemaine())); },
+       TypeRefus{CODE_REFUS_ANORMAL}, true},
       {"date hors de l'année", [&] { return Reporter({1}, Lundi, TDateTime{Lundi.Valeur + 3650}); },
        TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE}, true},
   };
@@ -553,6 +556,27 @@ TEST_F(FacadeSubstitut, SalleEtPere) {
             }),
             "Le cours est invalide");
   EXPECT_FALSE(Base->Publisher()->GetBlocageApi());
+}
+
+// A local course evaluated in place of the course is released, also when
+// the evaluation fails (here: the base has built no constraint set).
+TEST_F(FacadeSubstitut, EvaluationLibereLeLocal) {
+  const uint32_t n = Normal(1);
+  const TObjetInterfacable* LRien = nullptr;
+  // Nothing to evaluate: no weeks, or no course.
+  Facade->EvaluerSubstitut(n, meEvaluerSubstitutPlacesPossibles, LRien, LRien, LRien, {}, 1,
+                           TypeDomaine());
+  Facade->EvaluerSubstitut(4242, meEvaluerSubstitutPlacesPossibles, LRien, LRien, LRien, {}, 1, W);
+  TValeursPlaces* LAucunes = nullptr;
+  IPtr<TPorteurValeursPlaces> LPorteur = Nouveau<TPorteurValeursPlaces>(LAucunes);
+  const TObjetInterfacable* LValeurs = LPorteur.get();
+  EXPECT_EQ(Refus([&] {
+              Facade->EvaluerSubstitut(n, meEvaluerSubstitutPlacesPossibles, LValeurs, LRien, LRien,
+                                       {}, 1, W);
+            }),
+            "Jeu de contraintes des substituts non construit");
+  // The first local number: the one the evaluation made.
+  EXPECT_FALSE(Existe(0xFFFFFFFFu));
 }
 
 // A refused move by day lifts the publisher's block.
