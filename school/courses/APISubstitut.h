@@ -10,9 +10,10 @@
 // placement replaces, the locked weeks, the replacing teachers of a course
 // and a teacher's subject in a substitute, the placing of a local
 // substitute (PoserSubstitutTmp) and the trial of its place
-// (SubstitutTmpEstPlacable, always rolled back). The other operations of the
-// facade (evaluations, lunch-service fill, complementary substitutes,
-// permanences, moves by day) raise EOperationNonApplicable.
+// (SubstitutTmpEstPlacable, always rolled back), the moves by day, the
+// complementary substitute of a week, the evaluation of a substitute by the
+// base's substitute constraint set and the lunch-service fill. The other
+// operations of the facade (permanences) raise EOperationNonApplicable.
 //
 // The make-room lock taken through the facade counts for nobody. The proxy
 // is local-only: no client reaches it. Main thread only.
