@@ -53,15 +53,15 @@ TS_RESOURCESTRING(RS_HorsLimites, u"Argument hors limites : %s");
 TS_RESOURCESTRING(RS_EtiquetteAbsente, u"Étiquette prédéfinie absente : %d");
 TS_RESOURCESTRING(RS_ReportRefuse, u"Report de cours refusé : %s");
 
-constexpr TypeCausesAnnulationCours KToutesCauses{
+constexpr TypeCausesAnnulationCours KDeplToutesCauses{
     cacAbsence,         cacManuelle,         cacPourFairePlace, cacTemporaire, cacSubstitut,
     cacSessionConseil,  cacConseilDeClasse,  cacJourFerie,      cacHistorique, cacMalveroSuperposition};
 
-bool NormalOuHistorique(TypeStatutCours s) {
+bool DeplNormalOuHistorique(TypeStatutCours s) {
   return s == TypeStatutCours::EnseignementNormal || s == TypeStatutCours::EnseignementHistorique;
 }
 
-bool NonPlace(TypeEtatCours e) {
+bool DeplNonPlace(TypeEtatCours e) {
   return e == TypeEtatCours::EnEchec || e == TypeEtatCours::APoser;
 }
 
@@ -76,7 +76,7 @@ void ControlerSemainesDeplacement(const TypeDomaine& ADomaine, const char16_t* A
 }
 
 // The predefined tag of that origin; raises when the base lacks it.
-uint32_t EtiquetteRequise(TBaseXiSco* ABase, TypeOrigineCreationEtiquetteCours AOrigine) {
+uint32_t DeplEtiquetteRequise(TBaseXiSco* ABase, TypeOrigineCreationEtiquetteCours AOrigine) {
   const uint32_t n = ABase->XiEtiquetteCours()->GetNumeroStd(AOrigine);
   if (!n) throw EErreurAnormale(Format(RS_EtiquetteAbsente, {int64_t(AOrigine)}));
   return n;
@@ -84,7 +84,7 @@ uint32_t EtiquetteRequise(TBaseXiSco* ABase, TypeOrigineCreationEtiquetteCours A
 
 // The week and the grid day of a date; false on a day that is not worked or
 // outside the year.
-bool SemaineEtJour(TBaseXiSco* ABase, TDateTime ADate, int32_t& ASemaine, int64_t& AJour) {
+bool DeplSemaineEtJour(TBaseXiSco* ABase, TDateTime ADate, int32_t& ASemaine, int64_t& AJour) {
   TRequetesPlaces* q = ABase->RequetesPlaces();
   bool LValide = false;
   const uint32_t p = q->DecomposerPlaceAbsolue(q->PremierePlaceAbsolueDeDate(ADate), ASemaine, LValide);
@@ -98,7 +98,7 @@ bool SemaineEtJour(TBaseXiSco* ABase, TDateTime ADate, int32_t& ASemaine, int64_
 
 // The union over the resources of their courses on ADate of those
 // statuses, fathers aside; only those at APlaces unless it is null.
-std::vector<uint32_t> CoursDesRessourcesALaDate(TBaseXiSco* ABase, std::span<const uint32_t> ARessources,
+std::vector<uint32_t> DeplCoursDesRessources(TBaseXiSco* ABase, std::span<const uint32_t> ARessources,
                                                 TypeGenreRessource AGenre, TypeStatutsCours AStatuts,
                                                 TDateTime ADate, const TypeEnsembleCardinal* APlaces) {
   TRequetesCoursDeRessource* q = ABase->RequetesCoursDeRessource();
@@ -118,7 +118,7 @@ std::vector<uint32_t> CoursDesRessourcesALaDate(TBaseXiSco* ABase, std::span<con
 }
 
 // It has a normal course and lies, by weeks and by hours, within none.
-bool SubstitutDeplace(TBaseXiSco* ABase, uint32_t ASubstitut) {
+bool DeplSubstitutDeplace(TBaseXiSco* ABase, uint32_t ASubstitut) {
   TXiCours* t = ABase->XiCours();
   const TypeCours& x = t->Article(ASubstitut);
   const std::vector<uint32_t> LNormaux =
@@ -207,7 +207,7 @@ std::vector<uint32_t> TServiceSubstitutDirect::DeplacerSolidairement(
     const int64_t PPS = PlacesParSemaine();
     for (const auto& [LPlace, C] : LOrdre) {
       const TypeCours x = t->Article(C);
-      if (NonPlace(x.Etat)) {
+      if (DeplNonPlace(x.Etat)) {
         LResultat.push_back(0);
         continue;
       }
@@ -217,7 +217,7 @@ std::vector<uint32_t> TServiceSubstitutDirect::DeplacerSolidairement(
         throw EEtapeRefusee(Charger(RS_DeltaNonApplicable));
       try {
         uint32_t R = 0;
-        if (ADupliquerCours && !NormalOuHistorique(x.StatutCours)) {
+        if (ADupliquerCours && !DeplNormalOuHistorique(x.StatutCours)) {
           const uint32_t T = f->CreerSubstitutTmp(C, ADomaineRemplace, ADomaineRemplace, x.Duree);
           TLocalDeplacement LLocal(f.get(), T);
           R = f->PlacerSubstitut(T, ADomaineRemplace, ADomaineRemplacant, uint32_t(F), 0, AForcer);
@@ -243,7 +243,7 @@ std::vector<uint32_t> TServiceSubstitutDirect::DeplacerSolidairement(
       for (uint32_t c : ACoursPotentiellementAnnules) {
         if (std::find(LResultat.begin(), LResultat.end(), c) != LResultat.end()) continue;
         if (!t->ArticleExiste(c)) continue;
-        if (q->AAnnulationSurDomaine(c, ADomaineRemplacant, KToutesCauses)) continue;
+        if (q->AAnnulationSurDomaine(c, ADomaineRemplacant, KDeplToutesCauses)) continue;
         LCollectes.push_back(c);
       }
       // Nothing to hand over when nothing was collected.
@@ -284,8 +284,8 @@ TypeRefus TServiceSubstitutDirect::ReporterDesCours(
   // nothing).
   int32_t wA = 0, wR = 0;
   int64_t jA = 0, jR = 0;
-  if (PPJ <= 0 || !SemaineEtJour(FBase, ADateAnnulation, wA, jA) ||
-      !SemaineEtJour(FBase, ADateReport, wR, jR))
+  if (PPJ <= 0 || !DeplSemaineEtJour(FBase, ADateAnnulation, wA, jA) ||
+      !DeplSemaineEtJour(FBase, ADateReport, wR, jR))
     return TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
   TypeDomaine WA, WR;
   WA.AjouterSemaine(wA);
@@ -293,13 +293,13 @@ TypeRefus TServiceSubstitutDirect::ReporterDesCours(
   // 2.
   TypeEnsembleCardinal LPlaces;
   for (uint32_t p : APlacesSelections) LPlaces.Add(p);
-  std::vector<uint32_t> M = CoursDesRessourcesALaDate(
+  std::vector<uint32_t> M = DeplCoursDesRessources(
       FBase, ARessources, AGenreRessource,
       TypeStatutsCours{TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement,
                        TypeStatutCours::EnseignementPermanence,
                        TypeStatutCours::EnseignementHistorique},
       ADateAnnulation, &LPlaces);
-  TypeCausesAnnulationCours LSaufFerie = KToutesCauses;
+  TypeCausesAnnulationCours LSaufFerie = KDeplToutesCauses;
   LSaufFerie.Exclure(cacJourFerie);
   std::erase_if(M, [&](uint32_t c) { return qs->AAnnulationSurDomaine(c, WA, LSaufFerie); });
   // 4.
@@ -348,7 +348,7 @@ TypeRefus TServiceSubstitutDirect::ReporterDesCours(
       const int64_t q = int64_t(p) + S;
       if (q >= 0 && q < PPS) LCibles.Add(uint32_t(q));
     }
-    X = CoursDesRessourcesALaDate(
+    X = DeplCoursDesRessources(
         FBase, ARessources, AGenreRessource,
         TypeStatutsCours{TypeStatutCours::EnseignementNormal,
                          TypeStatutCours::EnseignementRemplacement,
@@ -362,7 +362,7 @@ TypeRefus TServiceSubstitutDirect::ReporterDesCours(
     std::erase_if(X, [&](uint32_t w) {
       const TypeCours& y = t->Article(w);
       // 7.3: a report already made from ADateAnnulation stays.
-      if (y.StatutCours == TypeStatutCours::EnseignementRemplacement && SubstitutDeplace(FBase, w)) {
+      if (y.StatutCours == TypeStatutCours::EnseignementRemplacement && DeplSubstitutDeplace(FBase, w)) {
         std::vector<uint32_t> LChaine;
         TypeDomaine LSemaines;
         qs->CoursNominalEtSubstituts(w, WA, LChaine, LSemaines);
@@ -408,13 +408,13 @@ TypeRefus TServiceSubstitutDirect::ReporterDesCours(
         const TypeCours* z = t->TrouverArticle(c);
         if (z && z->DomaineCours.Contient(wA)) Y.push_back(c);
       }
-      if (!Y.empty()) e->ChangerEtiquetteDesCours(Y, EtiquetteRequise(FBase, OCEC_Pre_Reporte), uint32_t(wA));
-      if (!K.empty()) e->ChangerEtiquetteDesCours(K, EtiquetteRequise(FBase, OCEC_Pre_Annule), uint32_t(wA));
+      if (!Y.empty()) e->ChangerEtiquetteDesCours(Y, DeplEtiquetteRequise(FBase, OCEC_Pre_Reporte), uint32_t(wA));
+      if (!K.empty()) e->ChangerEtiquetteDesCours(K, DeplEtiquetteRequise(FBase, OCEC_Pre_Annule), uint32_t(wA));
       std::vector<uint32_t> LPlaces2;
       for (uint32_t r : L)
         if (r) LPlaces2.push_back(r);
       if (!LPlaces2.empty())
-        e->ChangerEtiquetteDesCours(LPlaces2, EtiquetteRequise(FBase, OCEC_Pre_Report), uint32_t(wR));
+        e->ChangerEtiquetteDesCours(LPlaces2, DeplEtiquetteRequise(FBase, OCEC_Pre_Report), uint32_t(wR));
     }
     LResultat = TypeRefus{CODE_REFUS_OK};
     LTransaction.Terminer();
@@ -455,7 +455,7 @@ TypeRefusMultiple TServiceSubstitutDirect::AnnulerReportEntreDeuxDates(
   try {
     // 2.
     const std::vector<uint32_t> C =
-        CoursDesRessourcesALaDate(FBase, ARessources, AGenreRessource, LNormaux, ADateSourceReporte, nullptr);
+        DeplCoursDesRessources(FBase, ARessources, AGenreRessource, LNormaux, ADateSourceReporte, nullptr);
     TXiAnnulationCours* ta = FBase->XiAnnulationCours();
     IPtr<IServiceAnnulationCoursDirect> ad;
     auto Annulations = [&]() -> IServiceAnnulationCoursDirect* {
@@ -519,7 +519,7 @@ TypeRefusMultiple TServiceSubstitutDirect::AnnulerReportEntreDeuxDates(
     }
     // 6.
     if (!AConserverLesAnnulations) {
-      for (uint32_t c : CoursDesRessourcesALaDate(FBase, ARessources, AGenreRessource, LNormaux,
+      for (uint32_t c : DeplCoursDesRessources(FBase, ARessources, AGenreRessource, LNormaux,
                                                   ADateCibleReport, nullptr))
         EnleverManuelles(c, Wc);
     }
