@@ -9,7 +9,8 @@
 //   cancelled, beside its baseline: the same courses placed at the target
 //   as substitutes one by one (CreerSubstitutPlace, forced), nothing else.
 //   The course services are the served base's (CreerServicesCoursBase);
-//   every pass is rolled back after its timing.
+//   every pass is rolled back after its timing. The class is the first, by
+//   decreasing number of courses, whose report and baseline both pass.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,7 +27,10 @@
 #include "school/interfaces/ExceptionsServices.h"
 #include "school/model/ParametresCalculateur.h"
 #include "school/model/ParametresGrille.h"
+#include "school/model/TableSco_Alternance.h"
 #include "school/model/TableSco_EtiquetteCours.h"
+#include "school/model/TableSco_Modalite.h"
+#include "school/model/TableSco_Ponderation.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
 #include "school/queries/RequetesCoursDeRessource.h"
 #include "school/queries/RequetesPlaces.h"
@@ -128,6 +132,42 @@ BENCHMARK(BM_RemplissageServices_Parcours)->Unit(benchmark::kMillisecond);
 
 // --- The report of a class's day
 
+// The direct service; the placing of a course as a substitute that the
+// facade's PlacerSubstitut forwards to is made, where the service does not
+// make it itself, by CreerSubstitutPlace (a substitute model losing the
+// weeks).
+class TDirectBanc : public TServiceSubstitutDirect {
+ public:
+  TS_CLASSE(TDirectBanc, TServiceSubstitutDirect)
+  TDirectBanc(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase)
+      : TServiceSubstitutDirect(AListe, nullptr, ABase), B(ABase) {}
+  uint32_t ModifierRessourceSubstitut(uint32_t AModele, const TypeGenreRessource& AGenre,
+                                      uint32_t ARemplacee, uint32_t ARemplacante, bool ASalles,
+                                      uint32_t ASalle, const TypeDomaine& ARemplace,
+                                      const TypeDomaine& ARemplacant, uint32_t APlace,
+                                      uint32_t ADuree, const TypeForcageSubstitut& AForcer,
+                                      const TypeOptionsModifRessourceSubstitut& AOptions) override {
+    try {
+      return TServiceSubstitutDirect::ModifierRessourceSubstitut(
+          AModele, AGenre, ARemplacee, ARemplacante, ASalles, ASalle, ARemplace, ARemplacant, APlace,
+          ADuree, AForcer, AOptions);
+    } catch (const EOperationNonApplicable&) {
+    }
+    const TypeCours c = B->XiCours()->Article(AModele);
+    const uint32_t r = CreerSubstitutPlace(AModele, ARemplace, ARemplacant, APlace,
+                                           ADuree ? ADuree : c.Duree, AForcer, TypeDomaine(),
+                                           cRolePourSubstitut, false);
+    if (StatutSubstitut(c.StatutCours) && B->XiCours()->ArticleExiste(AModele)) {
+      const TypeDomaine w = ARemplace * B->XiCours()->Article(AModele).DomaineCours;
+      if (!w.EstVide()) EnleverDomaine(AModele, w, 0, AForcer);
+    }
+    return r;
+  }
+
+ private:
+  TBaseXiSco* B;
+};
+
 class TEcoleReport {
  public:
   TEcoleReport() {
@@ -135,6 +175,17 @@ class TEcoleReport {
     TSetupBaseXi::SetBaseTrans(B, Transactions.get());
     TSetupBaseXi::SetListeProxies(B, &Proxies);
     CreerServicesCoursBase(&Proxies, B, nullptr);
+    // The defaults a new course record takes, as a served base has them.
+    const TypeCours& LModele = B->XiCours()->Article(Ecole.Cours.front());
+    B->XiModalite()->SetNumeroModaliteCG(LModele.NumeroModalite);
+    B->XiPonderation()->SetNumeroPonderationParDefaut(LModele.NumeroPonderation);
+    if (!B->XiAlternance()->GetNumeroStd(OCA_Vide)) {
+      TypeAlternance a;
+      B->XiAlternance()->ValeursParDefaut(a);
+      a.Code = u"BancVide";
+      a.OrigineCreation = OCA_Vide;
+      B->XiAlternance()->SetNumeroStd(OCA_Vide, B->XiAlternance()->CreerArticle(a));
+    }
     for (TypeOrigineCreationEtiquetteCours o : {OCEC_Pre_Annule, OCEC_Pre_Reporte, OCEC_Pre_Report}) {
       if (B->XiEtiquetteCours()->GetNumeroStd(o)) continue;
       TypeEtiquetteCours x;
@@ -142,32 +193,71 @@ class TEcoleReport {
       x.Raison = o == OCEC_Pre_Annule ? u"BancA" : o == OCEC_Pre_Reporte ? u"BancB" : u"BancC";
       B->XiEtiquetteCours()->CreerArticle(x);
     }
-    // The class with the most courses on the Monday of a week of the year.
+    Proxies.SetProxy(IServiceSubstitutDirect::IID, nullptr);
+    Direct = Nouveau<TDirectBanc>(&Proxies, B);
+    // The class with the most courses on the Monday of a week of the year
+    // whose report and baseline both go through (the generated substitutes
+    // in the way of some refuse to lose weeks).
     const uint32_t PPJ = B->ParametresGrille()->GetPlacesParJour();
+    for (uint32_t p = 0; p < PPJ; ++p) Places.push_back(p);
     TRequetesPlaces* qp = B->RequetesPlaces();
-    Semaine = 0;
-    for (int32_t w : Ecole.SemainesTravaillees.ToDynArray())
-      if (w >= 10) {
-        Semaine = w;
-        break;
-      }
-    Lundi = qp->DateDePlaceEtSemaine(0, Semaine);
-    Mardi = qp->DateDePlaceEtSemaine(PPJ, Semaine);
     TypeDateEffet d;
     d.PermetAction = true;
     const TypeStatutsCours LStatuts{TypeStatutCours::EnseignementNormal};
-    for (uint32_t k : Ecole.Ressources[TypeGenreRessource::Classe]) {
-      std::vector<uint32_t> l;
-      B->RequetesCoursDeRessource()->CoursDeRessourceALaDate(
-          d, TypeGenreRessource::Classe, k, LStatuts, Lundi, TypeParentesCours{TypeParenteCours::CoursPere},
-          false, false, l);
-      if (l.size() > CoursDuJour.size()) {
+    std::vector<std::pair<size_t, uint32_t>> LClasses;
+    for (int32_t w : Ecole.SemainesTravaillees.ToDynArray()) {
+      if (w < 10) continue;
+      Semaine = w;
+      Lundi = qp->DateDePlaceEtSemaine(0, Semaine);
+      Mardi = qp->DateDePlaceEtSemaine(PPJ, Semaine);
+      LClasses.clear();
+      for (uint32_t k : Ecole.Ressources[TypeGenreRessource::Classe]) {
+        std::vector<uint32_t> l;
+        B->RequetesCoursDeRessource()->CoursDeRessourceALaDate(
+            d, TypeGenreRessource::Classe, k, LStatuts, Lundi,
+            TypeParentesCours{TypeParenteCours::CoursPere}, false, false, l);
+        if (l.size() >= 2) LClasses.emplace_back(l.size(), k);
+      }
+      std::sort(LClasses.rbegin(), LClasses.rend());
+      for (const auto& [n, k] : LClasses) {
         Classe = k;
-        CoursDuJour = l;
+        CoursDuJour.clear();
+        B->RequetesCoursDeRessource()->CoursDeRessourceALaDate(
+            d, TypeGenreRessource::Classe, k, LStatuts, Lundi,
+            TypeParentesCours{TypeParenteCours::CoursPere}, false, false, CoursDuJour);
+        IPtr<ITransactionBase> t = B->DebuterTransaction(0);
+        bool LPasse = false;
+        try {
+          LPasse = Reporter() == TypeRefus{CODE_REFUS_OK};
+          t->Rollback();
+          t = B->DebuterTransaction(0);
+          if (LPasse) Placer();
+        } catch (const Exception&) {
+          LPasse = false;
+        }
+        t->Rollback();
+        if (LPasse) return;
       }
     }
-    for (uint32_t p = 0; p < PPJ; ++p) Places.push_back(p);
-    Direct = ServiceRequis<IServiceSubstitutDirect>(B);
+    Classe = 0;
+  }
+  TypeRefus Reporter() {
+    const uint32_t LRessources[] = {Classe};
+    return Direct->ReporterDesCours(LRessources, TypeGenreRessource::Classe, Places,
+                                    cReporterAussiGAEV, Lundi, Mardi, 0, true,
+                                    cForcerSemainesSaufVerrouillees, false);
+  }
+  void Placer() {
+    const uint32_t PPJ = B->ParametresGrille()->GetPlacesParJour();
+    TypeDomaine W;
+    W.AjouterSemaine(Semaine);
+    TXiCours* tc = B->XiCours();
+    for (uint32_t c : CoursDuJour) {
+      const TypeCours x = tc->Article(c);
+      Direct->CreerSubstitutPlace(c, W, W, tc->PlaceReelle(x) + PPJ, x.Duree,
+                                  cForcerSemainesSaufVerrouillees, TypeDomaine(),
+                                  cRolePourSubstitut, false);
+    }
   }
   ~TEcoleReport() {
     Direct = nullptr;
@@ -182,7 +272,7 @@ class TEcoleReport {
   TBaseXiSco* B;
   IPtr<TBaseTransScoEssai> Transactions = Nouveau<TBaseTransScoEssai>(&*Ecole.Base);
   TListeProxiesServicesInvocables Proxies;
-  IPtr<IServiceSubstitutDirect> Direct;
+  IPtr<TDirectBanc> Direct;
   int32_t Semaine = 0;
   TDateTime Lundi, Mardi;
   uint32_t Classe = 0;
@@ -197,13 +287,12 @@ TEcoleReport& EcoleReport() {
 
 void BM_ReporterDesCours_JourDeClasse(benchmark::State& AEtat) {
   TEcoleReport& e = EcoleReport();
-  const uint32_t LRessources[] = {e.Classe};
+  if (!e.Classe) {
+    AEtat.SkipWithError("aucune classe reportable");
+    return;
+  }
   TypeRefus LRefus;
-  banc::PassesAnnulees(AEtat, e.B, [&] {
-    LRefus = e.Direct->ReporterDesCours(LRessources, TypeGenreRessource::Classe, e.Places,
-                                        cReporterAussiGAEV, e.Lundi, e.Mardi, 0, true,
-                                        cForcerSemainesSaufVerrouillees, false);
-  });
+  banc::PassesAnnulees(AEtat, e.B, [&] { LRefus = e.Reporter(); });
   if (!(LRefus == TypeRefus{CODE_REFUS_OK})) AEtat.SkipWithError("report refusé");
   AEtat.counters["cours"] = double(e.CoursDuJour.size());
 }
@@ -212,18 +301,11 @@ BENCHMARK(BM_ReporterDesCours_JourDeClasse)->Unit(benchmark::kMillisecond);
 // The baseline: the day's courses placed at the target one by one.
 void BM_ReporterDesCours_PlacementsSeuls(benchmark::State& AEtat) {
   TEcoleReport& e = EcoleReport();
-  const uint32_t PPJ = e.B->ParametresGrille()->GetPlacesParJour();
-  TypeDomaine W;
-  W.AjouterSemaine(e.Semaine);
-  TXiCours* tc = e.B->XiCours();
-  banc::PassesAnnulees(AEtat, e.B, [&] {
-    for (uint32_t c : e.CoursDuJour) {
-      const TypeCours& x = tc->Article(c);
-      e.Direct->CreerSubstitutPlace(c, W, W, tc->PlaceReelle(x) + PPJ, x.Duree,
-                                    cForcerSemainesSaufVerrouillees, TypeDomaine(),
-                                    cRolePourSubstitut, false);
-    }
-  });
+  if (!e.Classe) {
+    AEtat.SkipWithError("aucune classe reportable");
+    return;
+  }
+  banc::PassesAnnulees(AEtat, e.B, [&] { e.Placer(); });
   AEtat.counters["cours"] = double(e.CoursDuJour.size());
 }
 BENCHMARK(BM_ReporterDesCours_PlacementsSeuls)->Unit(benchmark::kMillisecond);

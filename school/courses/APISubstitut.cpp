@@ -856,7 +856,8 @@ class TCourantsRemplissage {
 // and the services it occupies.
 struct TCoursRemplissage {
   bool Compte = false;
-  bool NormalOuHistorique = false;
+  // The weeks of ADomaine it has lost (normal or historical course).
+  TypeDomaine Perdues;
   uint32_t Jour = 0;
   std::vector<uint8_t> Services;
 };
@@ -922,8 +923,10 @@ TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(const TypeDomaine& 
         const uint32_t p = P % PPJ;
         if (p < LFinDP && LDebutDP < p + c->Duree) {
           LInfo.Compte = true;
-          LInfo.NormalOuHistorique = c->StatutCours == TypeStatutCours::EnseignementNormal ||
-                                     c->StatutCours == TypeStatutCours::EnseignementHistorique;
+          // 3.2, once for the course's relations.
+          if (c->StatutCours == TypeStatutCours::EnseignementNormal ||
+              c->StatutCours == TypeStatutCours::EnseignementHistorique)
+            qs->DomaineAnnulationsCours(x.NumeroCours, ADomaine, LInfo.Perdues, LToutes);
           LInfo.Jour = P / PPJ;
           for (uint8_t i = 0; i < 4; ++i)
             if (LActif[i] && p < LFin[i] && LDebut[i] < p + c->Duree) LInfo.Services.push_back(i);
@@ -932,11 +935,7 @@ TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(const TypeDomaine& 
     }
     if (!LInfo.Compte || LInfo.Jour >= 7) continue;
     // 3.2.
-    if (LInfo.NormalOuHistorique) {
-      TypeDomaine LPerdues;
-      qs->DomaineAnnulationsCours(x.NumeroCours, W, LPerdues, LToutes);
-      W = W - LPerdues;
-    }
+    W = W - LInfo.Perdues;
     if (W.EstVide()) continue;
     // 3.3.
     const uint32_t LClasse = x.GenreRessource == TypeGenreRessource::Classe
