@@ -432,6 +432,7 @@ std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairementSurJourAHeure(
   // 1.
   int64_t r = -1;
   for (uint32_t c : AListeCours) {
+    TCustomXi::VerifierArticleExiste(t, c, false);
     const TypeCours& x = t->Article(c);
     if (x.Etat == TypeEtatCours::EnEchec || x.Etat == TypeEtatCours::APoser) continue;
     const int64_t d = PPJ > 0 ? int64_t(t->PlaceReelle(x)) / PPJ : 0;
@@ -710,6 +711,7 @@ uint32_t TAPISubstitut::CreerSubstitutComplementaire(uint32_t ACoursInitial, int
   if (ASemaine < KPremiereSemaineDomaine || ASemaine > KDerniereSemaineDomaine)
     throw EArgumentInvalide(Format(api_substitut::RS_ArgumentHorsLimites, {UString(u"ASemaine")}));
   TXiCours* t = FBase->XiCours();
+  TCustomXi::VerifierArticleExiste(t, ACoursInitial, false);
   const TypeCours c = t->Article(ACoursInitial);
   TypeDomaine W;
   W.AjouterSemaine(ASemaine);

@@ -194,7 +194,10 @@ std::vector<uint32_t> TServiceSubstitutDirect::DeplacerSolidairement(
     // 5.
     std::vector<std::pair<uint32_t, uint32_t>> LOrdre;
     LOrdre.reserve(AListeCours.size());
-    for (uint32_t c : AListeCours) LOrdre.emplace_back(t->PlaceReelle(t->Article(c)), c);
+    for (uint32_t c : AListeCours) {
+      TCustomXi::VerifierArticleExiste(t, c, false);
+      LOrdre.emplace_back(t->PlaceReelle(t->Article(c)), c);
+    }
     if (ADeltaPlace > 0)
       std::stable_sort(LOrdre.begin(), LOrdre.end(),
                        [](const auto& x, const auto& y) { return x.first < y.first; });

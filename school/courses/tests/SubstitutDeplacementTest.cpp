@@ -220,6 +220,22 @@ TEST_F(SubstitutDeplacement, DeuxCoursNonPlacables) {
   EXPECT_EQ(MajAnnulations->Compteur(), 0);
 }
 
+// A number that is no course refuses the move with the table's error,
+// nothing written.
+TEST_F(SubstitutDeplacement, CoursAbsent) {
+  const uint32_t a = Normal(1);
+  const std::string LAvant = Etat();
+  EXPECT_THROW(Deplacer({a, 4242}, 1, {Normal(5)}), EExceptionArticleInexistant);
+  EXPECT_EQ(NbSubstituts(), 0);
+  EXPECT_EQ(NbAnnulations(), 0) << "the preventive cancellation is rolled back";
+  EXPECT_EQ(MajAnnulations->Compteur(), 0);
+  const std::vector<uint32_t> l{a, 4242};
+  EXPECT_THROW(
+      Facade->DeplacerCoursSolidairementSurJourAHeure(l, {}, W, W, 1, 0, false, cForcerNon, false),
+      EExceptionArticleInexistant);
+  EXPECT_EQ(NbSubstituts(), 0);
+}
+
 // With ADupliquerCours a normal course keeps its place and the copy stands
 // alone at the target; a substitute is copied and keeps its own weeks.
 TEST_F(SubstitutDeplacement, Dupliquer) {
@@ -372,6 +388,21 @@ TEST_F(ReportCours, ReportPuisAnnulation) {
   EXPECT_EQ(LRien[0].CodeRefus, CODE_REFUS_COURS_INEXISTANT);
   EXPECT_EQ(LRien[0].IndicesRefuses, (std::vector<int32_t>{0}));
   EXPECT_EQ(Etat(), LAvant);
+}
+
+// Across weeks too, the same report again leaves the first one's
+// substitute at the target.
+TEST_F(ReportCours, ReportRepeteDUneSemaineALAutre) {
+  Etiquettes();
+  const TDateTime LMardi4 = Date(PlacesParJour(), 4);
+  EXPECT_EQ(Reporter({1}, Lundi, LMardi4), TypeRefus{CODE_REFUS_OK});
+  ASSERT_EQ(SubstitutsDe(A).size(), 1u);
+  const uint32_t r = SubstitutsDe(A)[0];
+  EXPECT_EQ(Lire(r).DomaineCours, SemainesDe(4, 4));
+  EXPECT_EQ(Reporter({1}, Lundi, LMardi4), TypeRefus{CODE_REFUS_OK});
+  EXPECT_TRUE(Existe(r));
+  EXPECT_EQ(Lire(r).DomaineCours, SemainesDe(4, 4));
+  EXPECT_TRUE(Annule(r, cacManuelle).EstVide());
 }
 
 // Nothing to report: the courses at the target are still cancelled.
