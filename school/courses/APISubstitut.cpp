@@ -1,10 +1,15 @@
 #include "school/courses/APISubstitut.h"
 
 #include <algorithm>
+#include <bitset>
 #include <exception>
+#include <unordered_map>
 #include <string>
 
 #include "database/ServiceBaseXi.h"
+#include "engine/CachesCalculSco.h"
+#include "engine/JeuDeContraintesCours.h"
+#include "engine/PorteursEvaluation.h"
 #include "engine/TableauIndices.h"
 #include "engine/UtilitaireTraceCalcul.h"
 #include "foundation/noyau/Format.h"
@@ -17,13 +22,18 @@
 #include "school/interfaces/ServiceSco_CorrectionCoursDirect.h"
 #include "school/interfaces/ServiceSco_CoursLocal.h"
 #include "school/interfaces/ServiceSco_SubstitutDirect.h"
+#include "school/model/AssociationCardinalSet.h"
+#include "school/model/ParametresAnnee.h"
+#include "school/model/ParametresCalculateur.h"
 #include "school/model/ParametresConfiguration.h"
 #include "school/model/ParametresGrille.h"
 #include "school/model/TableSco_Alternance.h"
 #include "school/model/TableSco_Matiere.h"
+#include "school/model/TableSco_PartieDeClasse.h"
 #include "school/model/TableSco_PrecisionDroit.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
 #include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/queries/RequetesSubstituts.h"
 
 namespace tessaron {
 
@@ -36,6 +46,9 @@ TS_RESOURCESTRING(RS_LocalRefuse, u"Création cours local refusée");
 TS_RESOURCESTRING(RS_CoursRefInexistant, u"Cours réf inexistant: %u");
 TS_RESOURCESTRING(RS_PasSubstitutTmp, u"SubstitutTmpEstPlacable appelé sur autre que substitut tmp");
 TS_RESOURCESTRING(RS_PrecisionNonEcrite, u"Précision de droit du cours local %u non écrite : %s");
+TS_RESOURCESTRING(RS_SansJeuSubstitut, u"Jeu de contraintes des substituts non construit");
+TS_RESOURCESTRING(RS_PasMemeJour, u"Les cours ne sont pas tous du même jour initial");
+TS_RESOURCESTRING(RS_ArgumentHorsLimites, u"Argument hors limites : %s");
 
 // The publisher's API events blocked for the life of the object.
 class TBlocageApi {
@@ -409,6 +422,42 @@ TypeRefusMultiple TAPISubstitut::AnnulerReportEntreDeuxDates(
       ARessources, AGenreRessource, ADateSourceReporte, ADateCibleReport, AConserverLesAnnulations);
 }
 
+std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairementSurJourAHeure(
+    std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
+    const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, int32_t AJourCible,
+    int32_t APartirDePlace, bool AGarderPotentielsAnnules, const TypeForcageSubstitut& AForcer,
+    bool ADupliquerCours) {
+  TXiCours* t = FBase->XiCours();
+  const int64_t PPJ = FBase->ParametresGrille()->GetPlacesParJour();
+  // 1.
+  int64_t r = -1;
+  for (uint32_t c : AListeCours) {
+    TCustomXi::VerifierArticleExiste(t, c, false);
+    const TypeCours& x = t->Article(c);
+    if (x.Etat == TypeEtatCours::EnEchec || x.Etat == TypeEtatCours::APoser) continue;
+    const int64_t d = PPJ > 0 ? int64_t(t->PlaceReelle(x)) / PPJ : 0;
+    if (r < 0)
+      r = d;
+    else if (d != r)
+      throw EOperationNonApplicable(Charger(api_substitut::RS_PasMemeJour));
+  }
+  // 2: on 64 bits; a shift that does not fit 32 bits fits no grid either.
+  const int64_t LDelta = int64_t(APartirDePlace) + (int64_t(AJourCible) - r) * PPJ;
+  const int32_t LDelta32 = LDelta > INT32_MAX ? INT32_MAX : LDelta < INT32_MIN ? INT32_MIN : int32_t(LDelta);
+  return DeplacerCoursSolidairement(AListeCours, ACoursPotentiellementAnnules, ADomaineRemplace,
+                                    ADomaineRemplacant, LDelta32, AGarderPotentielsAnnules, AForcer,
+                                    ADupliquerCours);
+}
+
+std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairementSurJour(
+    std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
+    const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, int32_t AJourCible,
+    bool AGarderPotentielsAnnules, const TypeForcageSubstitut& AForcer, bool ADupliquerCours) {
+  return DeplacerCoursSolidairementSurJourAHeure(AListeCours, ACoursPotentiellementAnnules,
+                                                 ADomaineRemplace, ADomaineRemplacant, AJourCible, 0,
+                                                 AGarderPotentielsAnnules, AForcer, ADupliquerCours);
+}
+
 void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulations(
     const TAssociationCardinalDomaine*& ACoursEtDomaines,
     const TAssociationCardinalDomaine*& AAnnulationsEtDomaines) {
@@ -652,6 +701,274 @@ bool TAPISubstitut::EnleverDomaineSubstitutSaufVerrouille(uint32_t ASubstitut,
     else
       d->EnleverDomaineSubstitut(ASubstitut, ADomaine, ADeposePar, cForcerSemainesSaufVerrouillees);
   }
+  return LResultat;
+}
+
+// --- Complementary substitute, evaluation, lunch services
+
+uint32_t TAPISubstitut::CreerSubstitutComplementaire(uint32_t ACoursInitial, int32_t ASemaine,
+                                                     const TypeForcageSubstitut& AForcer) {
+  if (ASemaine < KPremiereSemaineDomaine || ASemaine > KDerniereSemaineDomaine)
+    throw EArgumentInvalide(Format(api_substitut::RS_ArgumentHorsLimites, {UString(u"ASemaine")}));
+  TXiCours* t = FBase->XiCours();
+  TCustomXi::VerifierArticleExiste(t, ACoursInitial, false);
+  const TypeCours c = t->Article(ACoursInitial);
+  TypeDomaine W;
+  W.AjouterSemaine(ASemaine);
+  // 1, 2: the places [P, P + D) its substitutes cover, the first 256 only.
+  const uint64_t P = t->PlaceReelle(c);
+  const uint64_t D = c.Duree;
+  constexpr uint64_t KSuivies = 256;
+  std::bitset<KSuivies> LMarques;
+  for (uint32_t s : FBase->XiRelationCoursSubstitut()->SubstitutsDuCoursSurDomaine(ACoursInitial, W)) {
+    const TypeCours* x = t->TrouverArticle(s);
+    if (!x) continue;
+    const uint64_t p = t->PlaceReelle(*x);
+    const uint64_t LDebut = std::max(p, P);
+    const uint64_t LFin = std::min({p + x->Duree, P + D, P + KSuivies});
+    for (uint64_t q = LDebut; q < LFin; ++q) LMarques.set(size_t(q - P));
+  }
+  // 3: the first longest free run.
+  const uint64_t LSuivies = std::min(D, KSuivies);
+  uint64_t LDebutRun = 0, LLongueur = 0;
+  for (uint64_t i = 0; i < LSuivies;) {
+    if (LMarques.test(size_t(i))) {
+      ++i;
+      continue;
+    }
+    uint64_t j = i;
+    while (j < LSuivies && !LMarques.test(size_t(j))) ++j;
+    if (j - i > LLongueur) {
+      LDebutRun = i;
+      LLongueur = j - i;
+    }
+    i = j;
+  }
+  uint64_t LPlace = P + LDebutRun;
+  if (LLongueur == 0) {
+    // Every place covered: the whole course, over weeks already covered.
+    LPlace = P;
+    LLongueur = D;
+  }
+  // 4.
+  return CreerSubstitutPlace(ACoursInitial, W, W, uint32_t(LPlace), uint32_t(LLongueur), AForcer,
+                             cRolePourSubstitut, true);
+}
+
+void TAPISubstitut::EvaluerSubstitut(uint32_t ANumeroCours,
+                                     const TypeModeEvaluationCours& AModeEvaluation,
+                                     const TObjetInterfacable*& AValPlaces,
+                                     const TObjetInterfacable*& AAvecDiagnostic,
+                                     const TObjetInterfacable*& AAvecDiagAssoupli,
+                                     const TypeDiagnosticsInactifs& ADiagnosticsInactifs,
+                                     uint32_t ADureeEvaluee, const TypeDomaine& ADomaineSubstitution,
+                                     const TypeDomaine& ADomaineEvaluation) {
+  // 1.
+  if (ADomaineEvaluation.EstVide()) return;
+  TXiCours* t = FBase->XiCours();
+  const TypeCours* c = t->TrouverArticle(ANumeroCours);
+  if (!c) return;
+  // 2.
+  const uint32_t LReference =
+      (c->StatutCours == TypeStatutCours::EnseignementNormal ||
+       c->StatutCours == TypeStatutCours::EnseignementHistorique || ADureeEvaluee != 0)
+          ? ANumeroCours
+          : 0;
+  // 3.
+  uint32_t LEvalue = ANumeroCours;
+  uint32_t LLocal = 0;
+  if (ADureeEvaluee != 0) {
+    LLocal = CreerSubstitutTmp(ANumeroCours, ADomaineSubstitution, ADomaineEvaluation, ADureeEvaluee);
+    LEvalue = LLocal;
+  }
+  struct TLiberation {
+    TAPISubstitut* Facade;
+    uint32_t Local;
+    ~TLiberation() {
+      if (!Local) return;
+      try {
+        Facade->LibererSubstitutTmp(Local);
+      } catch (...) {
+        // The failure of the evaluation goes on.
+      }
+    }
+  } LLiberation{this, LLocal};
+  // 4.
+  TypeDiagnostics LInactifs{DiagRemplacementHorsTrou,
+                            DiagRemplacementHorsJourneePresence,
+                            DiagRemplacementHorsDemiJourneePresence,
+                            DiagRemplacementHorsPriorite1,
+                            DiagRemplacementHorsPriorite2,
+                            DiagRemplacementHorsMemeSitePresence};
+  for (int d = 0; d < KNombreDiagnostics; ++d)
+    if (ADiagnosticsInactifs.Contient(uint8_t(d))) LInactifs.Inclure(TypeDiagnostic(d));
+  // 5.
+  TJeuDeContraintesCours* LJeu = JeuDeContraintesDeLaBase(*FBase, true);
+  if (!LJeu) throw EErreurAnormale(Charger(api_substitut::RS_SansJeuSubstitut));
+  TValeursPlaces* LValeurs = ValeursPlacesDe(AValPlaces);
+  if (!LValeurs)
+    throw EArgumentInvalide(Format(api_substitut::RS_ArgumentHorsLimites, {UString(u"AValPlaces")}));
+  TypeDateEffet LDate;
+  FBase->ParametresAnnee()->DateEffetDeDomaine(ADomaineEvaluation, LDate);
+  const uint32_t LCousins[] = {LReference};
+  LJeu->AppliquerContraintesCoursNumero(
+      LDate, LEvalue, ADomaineEvaluation, AModeEvaluation, DiagnosticsDe(AAvecDiagnostic),
+      DiagnosticsDe(AAvecDiagAssoupli), LInactifs, *LValeurs,
+      std::span<const uint32_t>(LCousins, LReference ? 1 : 0), ADomaineSubstitution,
+      TypeModeAuto::cModeManuel, nullptr);
+}
+
+void TAPISubstitut::EvaluerSubstitut(uint32_t ANumeroCours,
+                                     const TypeModeEvaluationCours& AModeEvaluation,
+                                     const TObjetInterfacable*& AValPlaces,
+                                     const TObjetInterfacable*& AAvecDiagnostic,
+                                     const TObjetInterfacable*& AAvecDiagAssoupli,
+                                     const TypeDiagnosticsInactifs& ADiagnosticsInactifs,
+                                     uint32_t ADureeEvaluee, const TypeDomaine& ADomaine) {
+  EvaluerSubstitut(ANumeroCours, AModeEvaluation, AValPlaces, AAvecDiagnostic, AAvecDiagAssoupli,
+                   ADiagnosticsInactifs, ADureeEvaluee, ADomaine, ADomaine);
+}
+
+namespace api_substitut {
+namespace {
+
+// The current records of the course and relation tables restored on every
+// exit.
+class TCourantsRemplissage {
+ public:
+  explicit TCourantsRemplissage(TBaseXiSco* ABase)
+      : FCours(ABase->XiCours()->GestionCourant()),
+        FRelations(ABase->XiRelationCoursRessource()->GestionCourant()) {
+    if (FCours) FCours->Sauver();
+    if (FRelations) FRelations->Sauver();
+  }
+  ~TCourantsRemplissage() {
+    if (FRelations) FRelations->Restaurer();
+    if (FCours) FCours->Restaurer();
+  }
+  TCourantsRemplissage(const TCourantsRemplissage&) = delete;
+  TCourantsRemplissage& operator=(const TCourantsRemplissage&) = delete;
+
+ private:
+  TGestionCourant_* FCours;
+  TGestionCourant_* FRelations;
+};
+
+// What a course brings to the lunch services: whether it counts, its day
+// and the services it occupies.
+struct TCoursRemplissage {
+  bool Compte = false;
+  // The weeks of ADomaine it has lost (normal or historical course).
+  TypeDomaine Perdues;
+  uint32_t Jour = 0;
+  std::vector<uint8_t> Services;
+};
+
+}  // namespace
+}  // namespace api_substitut
+
+TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(const TypeDomaine& ADomaine,
+                                                             uint32_t AIgnorantCours) {
+  using api_substitut::TCoursRemplissage;
+  // 1.
+  TypeTableauRemplissage LResultat{};
+  TParametresGrille* g = FBase->ParametresGrille();
+  if (!g->GetActivationDemiPension() ||
+      !(g->GetActivationRepartitionDemiPension() ||
+        FBase->ParametresCalculateur()->GetRepartitionServicesDP()))
+    return LResultat;
+  const uint32_t PPJ = g->GetPlacesParJour();
+  const uint32_t LJours = std::min<uint32_t>(g->GetJoursParSemaine(), 7);
+  if (PPJ == 0) return LResultat;
+  const uint32_t LDebutDP = g->GetDebutDemiPension();
+  const uint32_t LFinDP = g->GetFinDemiPension();
+  std::array<bool, 4> LActif{};
+  std::array<uint32_t, 4> LDebut{}, LFin{};
+  for (int32_t i = 0; i < 4; ++i) {
+    LActif[size_t(i)] = g->GetServiceDemiPensionActif(i);
+    LDebut[size_t(i)] = g->GetDebutServiceDemiPension(i);
+    LFin[size_t(i)] = g->GetFinServiceDemiPension(i);
+  }
+  // 2.
+  api_substitut::TCourantsRemplissage LCourants(FBase);
+  TXiCours* t = FBase->XiCours();
+  TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
+  TXiPartieDeClasse* tp = FBase->XiPartieDeClasse();
+  TRequetesSubstituts* qs = FBase->RequetesSubstituts();
+  const TypeCausesAnnulationCours LToutes{cacAbsence,         cacManuelle,   cacPourFairePlace,
+                                          cacTemporaire,      cacSubstitut,  cacSessionConseil,
+                                          cacConseilDeClasse, cacJourFerie,  cacHistorique,
+                                          cacMalveroSuperposition};
+  // One association class -> services per week and day, made when needed.
+  std::array<std::array<IPtr<TAssociationCardinalSet>, 7>, KDerniereSemaineDomaine> LParSemaine;
+  // 3: the relations of one course come together in the course index.
+  uint32_t LCoursPrecedent = 0;
+  TCoursRemplissage LInfo;
+  for (uint32_t r : tr->IndexCours()->ListeNumeros()) {
+    const TypeRelationCoursRessource& x = tr->Article(r);
+    if (x.GenreRessource != TypeGenreRessource::Classe &&
+        x.GenreRessource != TypeGenreRessource::PartieDivision)
+      continue;
+    TypeDomaine W = x.DomaineRelation * ADomaine;
+    if (W.EstVide()) continue;
+    // 3.1.
+    if (x.NumeroCours != LCoursPrecedent || LCoursPrecedent == 0) {
+      LCoursPrecedent = x.NumeroCours;
+      LInfo = TCoursRemplissage{};
+      const TypeCours* c = t->TrouverArticle(x.NumeroCours);
+      if (c && (c->StatutCours == TypeStatutCours::EnseignementNormal ||
+                (c->StatutCours >= TypeStatutCours::EnseignementRemplacement &&
+                 c->StatutCours <= TypeStatutCours::EnseignementHistorique)) &&
+          c->Parente != TypeParenteCours::CoursPere && x.NumeroCours != AIgnorantCours &&
+          c->NumeroCoursPere != AIgnorantCours) {
+        const uint32_t P = t->PlaceReelle(*c);
+        const uint32_t p = P % PPJ;
+        if (p < LFinDP && LDebutDP < p + c->Duree) {
+          LInfo.Compte = true;
+          // 3.2, once for the course's relations.
+          if (c->StatutCours == TypeStatutCours::EnseignementNormal ||
+              c->StatutCours == TypeStatutCours::EnseignementHistorique)
+            qs->DomaineAnnulationsCours(x.NumeroCours, ADomaine, LInfo.Perdues, LToutes);
+          LInfo.Jour = P / PPJ;
+          for (uint8_t i = 0; i < 4; ++i)
+            if (LActif[i] && p < LFin[i] && LDebut[i] < p + c->Duree) LInfo.Services.push_back(i);
+        }
+      }
+    }
+    if (!LInfo.Compte || LInfo.Jour >= 7) continue;
+    // 3.2.
+    W = W - LInfo.Perdues;
+    if (W.EstVide()) continue;
+    // 3.3.
+    const uint32_t LClasse = x.GenreRessource == TypeGenreRessource::Classe
+                                 ? x.NumeroRessource
+                                 : tp->GetNumeroClasse(x.NumeroRessource);
+    TypeByteSet LValeur;
+    for (int32_t w = KPremiereSemaineDomaine; w <= KDerniereSemaineDomaine; ++w) {
+      if (!W.Contient(w)) continue;
+      IPtr<TAssociationCardinalSet>& a = LParSemaine[size_t(w - 1)][LInfo.Jour];
+      if (!a) a = Nouveau<TAssociationCardinalSet>();
+      a->AjouterElements(LClasse, LInfo.Services, LValeur);
+    }
+  }
+  // 4, 5.
+  for (uint32_t j = 0; j < LJours; ++j)
+    for (int32_t w = KPremiereSemaineDomaine; w <= KDerniereSemaineDomaine; ++w) {
+      if (!ADomaine.Contient(w)) continue;
+      TAssociationCardinalSet* a = LParSemaine[size_t(w - 1)][j].get();
+      if (!a) continue;
+      uint32_t LClasse = 0;
+      TypeByteSet s;
+      for (bool b = a->Premier(LClasse, s); b; b = a->Suivant(LClasse, s)) {
+        int32_t LLibre = -1, LNombre = 0;
+        for (int32_t i = 0; i < 4; ++i)
+          if (LActif[size_t(i)] && !((s[0] >> i) & 1)) {
+            LLibre = i;
+            ++LNombre;
+          }
+        if (LNombre == 1) ++LResultat[size_t(LLibre)][size_t(w - 1)][j];
+      }
+    }
   return LResultat;
 }
 

@@ -10,9 +10,10 @@
 // placement replaces, the locked weeks, the replacing teachers of a course
 // and a teacher's subject in a substitute, the placing of a local
 // substitute (PoserSubstitutTmp) and the trial of its place
-// (SubstitutTmpEstPlacable, always rolled back). The other operations of the
-// facade (evaluations, lunch-service fill, complementary substitutes,
-// permanences, moves by day) raise EOperationNonApplicable.
+// (SubstitutTmpEstPlacable, always rolled back), the moves by day, the
+// complementary substitute of a week, the evaluation of a substitute by the
+// base's substitute constraint set and the lunch-service fill. The other
+// operations of the facade (permanences) raise EOperationNonApplicable.
 //
 // The make-room lock taken through the facade counts for nobody. The proxy
 // is local-only: no client reaches it. Main thread only.
@@ -148,6 +149,20 @@ class TAPISubstitut : public TServiceNebrix, public TNonApplicable_IServiceSubst
                              const TypeReportGAEV& ATypeReportGAEV, TDateTime ADateAnnulation,
                              TDateTime ADateReport, int32_t ADeltaReport, bool AAnnulerCoursCibles,
                              const TypeForcageSubstitut& AForcer, bool ADupliquerCours) override;
+  // The courses of AListeCours moved to day AJourCible, APartirDePlace
+  // places further within the day; EOperationNonApplicable "Les cours ne
+  // sont pas tous du même jour initial" when the placed ones start on
+  // different days (unplaced ones do not count).
+  std::vector<uint32_t> DeplacerCoursSolidairementSurJourAHeure(
+      std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
+      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, int32_t AJourCible,
+      int32_t APartirDePlace, bool AGarderPotentielsAnnules, const TypeForcageSubstitut& AForcer,
+      bool ADupliquerCours) override;
+  std::vector<uint32_t> DeplacerCoursSolidairementSurJour(
+      std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
+      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, int32_t AJourCible,
+      bool AGarderPotentielsAnnules, const TypeForcageSubstitut& AForcer,
+      bool ADupliquerCours) override;
   TypeRefusMultiple AnnulerReportEntreDeuxDates(std::span<const uint32_t> ARessources,
                                                 const TypeGenreRessource& AGenreRessource,
                                                 TDateTime ADateSourceReporte,
@@ -210,6 +225,34 @@ class TAPISubstitut : public TServiceNebrix, public TNonApplicable_IServiceSubst
                                                    uint32_t& ACoursNormal,
                                                    TypeDomaine& ADomaineAnnulation) override;
   TypeDomaine DomaineNonVerrouille(const TypeDomaine& ADomaine) override;
+  // The longest run of the course's places that its substitutes leave free
+  // on ASemaine (the first of equal runs; the whole course when none is
+  // free, as when all are) made a substitute. Only the first 256 places of
+  // the course are tracked.
+  uint32_t CreerSubstitutComplementaire(uint32_t ACoursInitial, int32_t ASemaine,
+                                        const TypeForcageSubstitut& AForcer) override;
+  // The base's substitute constraint set over ADomaineEvaluation; with
+  // ADureeEvaluee a local copy of that length is evaluated and released.
+  // The six replacement diagnostics are never applied.
+  void EvaluerSubstitut(uint32_t ANumeroCours, const TypeModeEvaluationCours& AModeEvaluation,
+                        const TObjetInterfacable*& AValPlaces,
+                        const TObjetInterfacable*& AAvecDiagnostic,
+                        const TObjetInterfacable*& AAvecDiagAssoupli,
+                        const TypeDiagnosticsInactifs& ADiagnosticsInactifs, uint32_t ADureeEvaluee,
+                        const TypeDomaine& ADomaineSubstitution,
+                        const TypeDomaine& ADomaineEvaluation) override;
+  void EvaluerSubstitut(uint32_t ANumeroCours, const TypeModeEvaluationCours& AModeEvaluation,
+                        const TObjetInterfacable*& AValPlaces,
+                        const TObjetInterfacable*& AAvecDiagnostic,
+                        const TObjetInterfacable*& AAvecDiagAssoupli,
+                        const TypeDiagnosticsInactifs& ADiagnosticsInactifs, uint32_t ADureeEvaluee,
+                        const TypeDomaine& ADomaine) override;
+  // Per lunch service, week and day: the classes left exactly that one
+  // active service by their courses (all zeros unless the lunch break and
+  // its distribution are managed). The current records of the course and
+  // relation tables are restored.
+  TypeTableauRemplissage GetRemplissageServices(const TypeDomaine& ADomaine,
+                                                uint32_t AIgnorantCours) override;
   // The local substitute placed as a new course (the local course stays);
   // 0 when its creation failed.
   uint32_t PoserSubstitutTmp(uint32_t ANumeroSubstitut, uint32_t& ANoCoursRef,

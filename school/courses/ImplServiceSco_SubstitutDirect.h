@@ -10,9 +10,10 @@
 // course (ImplServiceSco_SubstitutAnnulation.cpp); the changes of a
 // substitute's resources, subject, duration or weighting, the replacement
 // of an absent resource, the transfer of pupils or arrangements, swaps and
-// exceptional courses (ImplServiceSco_SubstitutModification.cpp). The other
-// array operations, permanences and joint moves raise
-// EOperationNonApplicable here.
+// exceptional courses (ImplServiceSco_SubstitutModification.cpp); the
+// joint moves and the reports to another date
+// (ImplServiceSco_SubstitutDeplacement.cpp). The other array operations and
+// the permanences raise EOperationNonApplicable here.
 //
 // A substitute is a course of status EnseignementRemplacement to
 // EnseignementHistorique linked to the normal courses it replaces by
@@ -284,6 +285,42 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                              const TypeDomaine& ADomaine);
   void TransfererSubstituts(uint32_t ASource, uint32_t ACible, TypeTransfertAmenagements AMode,
                             const TypeDomaine& ADomaine);
+  // --- Moving courses together and reports (ImplServiceSco_SubstitutDeplacement.cpp).
+  // All or nothing: a shift that takes a placed course off the grid or over
+  // its day's end raises EEtapeRefusee; the courses that cannot be placed
+  // raise one EErreurDeplacerSolidairementPoseSubstituts with every
+  // blocking condition and course in the way. The result follows the
+  // processing order (by effective place, earliest first for a shift above
+  // 0), 0 for an unplaced course.
+  std::vector<uint32_t> DeplacerCoursSolidairement(
+      std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
+      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
+      int32_t ADeltaPlace, bool AGarderPotentielsAnnules, const TypeForcageSubstitut& AForcer,
+      bool ADupliquerCours) override;
+  // One code: refused shifts and GAEV courses change nothing; any failure
+  // but EErreurDeplacerSolidairementPoseSubstituts (which goes on) answers
+  // CODE_REFUS_ANORMAL, rolled back (a missing predefined tag included).
+  TypeRefus ReporterDesCours(std::span<const uint32_t> ARessources,
+                             const TypeGenreRessource& AGenreRessource,
+                             std::span<const uint32_t> APlacesSelections,
+                             const TypeReportGAEV& ATypeReportGAEV, TDateTime ADateAnnulation,
+                             TDateTime ADateReport, int32_t ADeltaReport, bool AAnnulerTousLesCours,
+                             const TypeForcageSubstitut& AForcer, bool ADupliquerCours) override;
+  // Never raises but for bad arguments; CODE_REFUS_COURS_INEXISTANT at 0
+  // with nothing changed when no report is found.
+  TypeRefusMultiple AnnulerReportEntreDeuxDates(std::span<const uint32_t> ARessources,
+                                                const TypeGenreRessource& AGenreRessource,
+                                                TDateTime ADateSourceReporte,
+                                                TDateTime ADateCibleReport,
+                                                bool AConserverLesAnnulations) override;
+  // DeplacerCoursSolidairement without the argument checks, the shift on
+  // 64 bits.
+  std::vector<uint32_t> DeplacerSolidairement(std::span<const uint32_t> AListeCours,
+                                              std::span<const uint32_t> ACoursPotentiellementAnnules,
+                                              const TypeDomaine& ADomaineRemplace,
+                                              const TypeDomaine& ADomaineRemplacant,
+                                              int64_t ADeltaPlace, bool AGarderPotentielsAnnules,
+                                              TypeForcageSubstitut AForcer, bool ADupliquerCours);
 
   // --- The same without the rights checks (the server's own work).
   void FairePlace(uint32_t ANumeroSubstitut, const TypeDomaine& ADomaine, uint32_t APlace,

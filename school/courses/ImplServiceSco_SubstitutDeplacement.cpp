@@ -1,0 +1,544 @@
+// Moving courses together and reporting them to another date
+// (TServiceSubstitutDirect, the rest of the service in
+// ImplServiceSco_SubstitutDirect.cpp): a list of courses moved by the same
+// shift, each by a placed substitute, all or nothing; the courses of some
+// resources on one date reported to another, what stood at the target
+// cancelled and the courses tagged; such a report undone.
+//
+// Shifts, days and places from a client are computed on 64 bits and
+// checked against the grid before anything is written.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "database/ServiceBaseXi.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/systeme/TraceSimple.h"
+#include "school/base/BaseXiSco.h"
+#include "school/courses/ImplServiceSco_SubstitutDirect.h"
+#include "school/interfaces/DroitsArgumentsCours.h"
+#include "school/interfaces/ExceptionsServices.h"
+#include "school/interfaces/ExceptionsSubstitut.h"
+#include "school/interfaces/ServiceSco_AnnulationCours.h"
+#include "school/interfaces/ServiceSco_AnnulationCoursDirect.h"
+#include "school/interfaces/ServiceSco_MemoCours.h"
+#include "school/interfaces/ServiceSco_RelationCoursEtiquette.h"
+#include "school/interfaces/ServiceSco_RelationCoursSubstitut.h"
+#include "school/interfaces/ServiceSco_Substitut.h"
+#include "school/model/ParametresAnnee.h"
+#include "school/model/ParametresGrille.h"
+#include "school/model/TableSco_AnnulationCours.h"
+#include "school/model/TableSco_Cours.h"
+#include "school/model/TableSco_EtiquetteCours.h"
+#include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/queries/RequetesCoursDeRessource.h"
+#include "school/queries/RequetesDivers.h"
+#include "school/queries/RequetesGAEV.h"
+#include "school/queries/RequetesPlaces.h"
+#include "school/queries/RequetesSubstituts.h"
+
+namespace tessaron {
+
+namespace substitut_deplacement {
+namespace {
+
+TS_RESOURCESTRING(RS_DeltaNonApplicable,
+                  u"TAPISubstitut.DeplacerCoursSolidairement avec ADeltaPlace non applicable à "
+                  u"tous les cours");
+TS_RESOURCESTRING(RS_HorsLimites, u"Argument hors limites : %s");
+TS_RESOURCESTRING(RS_EtiquetteAbsente, u"Étiquette prédéfinie absente : %d");
+TS_RESOURCESTRING(RS_ReportRefuse, u"Report de cours refusé : %s");
+
+constexpr TypeCausesAnnulationCours KDeplToutesCauses{
+    cacAbsence,         cacManuelle,         cacPourFairePlace, cacTemporaire, cacSubstitut,
+    cacSessionConseil,  cacConseilDeClasse,  cacJourFerie,      cacHistorique, cacMalveroSuperposition};
+
+bool DeplNormalOuHistorique(TypeStatutCours s) {
+  return s == TypeStatutCours::EnseignementNormal || s == TypeStatutCours::EnseignementHistorique;
+}
+
+bool DeplNonPlace(TypeEtatCours e) {
+  return e == TypeEtatCours::EnEchec || e == TypeEtatCours::APoser;
+}
+
+void ControlerForcageDeplacement(TypeForcageSubstitut AForcer) {
+  if (uint32_t(AForcer) > uint32_t(cForcerSemainesMemeVerrouillees))
+    throw EArgumentInvalide(Format(RS_HorsLimites, {UString(u"AForcer")}));
+}
+
+void ControlerSemainesDeplacement(const TypeDomaine& ADomaine, const char16_t* AArgument) {
+  if ((ADomaine.ValeurBrute() & ~TypeDomaine::Masque) != 0)
+    throw EArgumentInvalide(Format(RS_HorsLimites, {UString(AArgument)}));
+}
+
+// The predefined tag of that origin; raises when the base lacks it.
+uint32_t DeplEtiquetteRequise(TBaseXiSco* ABase, TypeOrigineCreationEtiquetteCours AOrigine) {
+  const uint32_t n = ABase->XiEtiquetteCours()->GetNumeroStd(AOrigine);
+  if (!n) throw EErreurAnormale(Format(RS_EtiquetteAbsente, {int64_t(AOrigine)}));
+  return n;
+}
+
+// The week and the grid day of a date; false on a day that is not worked or
+// outside the year.
+bool DeplSemaineEtJour(TBaseXiSco* ABase, TDateTime ADate, int32_t& ASemaine, int64_t& AJour) {
+  TRequetesPlaces* q = ABase->RequetesPlaces();
+  bool LValide = false;
+  const uint32_t p = q->DecomposerPlaceAbsolue(q->PremierePlaceAbsolueDeDate(ADate), ASemaine, LValide);
+  const uint32_t LParJour = ABase->ParametresGrille()->GetPlacesParJour();
+  if (!LValide || LParJour == 0 || ASemaine < KPremiereSemaineDomaine ||
+      ASemaine > KDerniereSemaineDomaine)
+    return false;
+  AJour = int64_t(p / LParJour);
+  return true;
+}
+
+// The union over the resources of their courses on ADate of those
+// statuses, fathers aside; only those at APlaces unless it is null.
+std::vector<uint32_t> DeplCoursDesRessources(TBaseXiSco* ABase, std::span<const uint32_t> ARessources,
+                                                TypeGenreRessource AGenre, TypeStatutsCours AStatuts,
+                                                TDateTime ADate, const TypeEnsembleCardinal* APlaces) {
+  TRequetesCoursDeRessource* q = ABase->RequetesCoursDeRessource();
+  TypeDateEffet d;
+  d.PermetAction = true;
+  const TypeParentesCours LPeres{TypeParenteCours::CoursPere};
+  std::set<uint32_t> r;
+  std::vector<uint32_t> l;
+  for (uint32_t x : ARessources) {
+    if (APlaces)
+      q->CoursDeRessourceALaDateParmi(d, AGenre, x, AStatuts, ADate, *APlaces, LPeres, l);
+    else
+      q->CoursDeRessourceALaDate(d, AGenre, x, AStatuts, ADate, LPeres, false, false, l);
+    r.insert(l.begin(), l.end());
+  }
+  return {r.begin(), r.end()};
+}
+
+// It has a normal course and lies, by weeks and by hours, within none.
+bool DeplSubstitutDeplace(TBaseXiSco* ABase, uint32_t ASubstitut) {
+  TXiCours* t = ABase->XiCours();
+  const TypeCours& x = t->Article(ASubstitut);
+  const std::vector<uint32_t> LNormaux =
+      ABase->XiRelationCoursSubstitut()->CoursNormauxDuSubstitut(ASubstitut);
+  if (LNormaux.empty()) return false;
+  const uint32_t p = t->PlaceReelle(x);
+  for (uint32_t n : LNormaux) {
+    const TypeCours* m = t->TrouverArticle(n);
+    if (!m) continue;
+    const uint32_t q = t->PlaceReelle(*m);
+    if ((x.DomaineCours - m->DomaineCours).EstVide() && p >= q && p + x.Duree <= q + m->Duree)
+      return false;
+  }
+  return true;
+}
+
+// A local course released on every exit.
+class TLocalDeplacement {
+ public:
+  TLocalDeplacement(IServiceSubstitut* AFacade, uint32_t ALocal) : FFacade(AFacade), FLocal(ALocal) {}
+  ~TLocalDeplacement() {
+    try {
+      FFacade->LibererSubstitutTmp(FLocal);
+    } catch (...) {
+      // The failure that left the scope goes on.
+    }
+  }
+  TLocalDeplacement(const TLocalDeplacement&) = delete;
+  TLocalDeplacement& operator=(const TLocalDeplacement&) = delete;
+
+ private:
+  IServiceSubstitut* FFacade;
+  uint32_t FLocal;
+};
+
+}  // namespace
+}  // namespace substitut_deplacement
+
+// --- DeplacerCoursSolidairement
+
+std::vector<uint32_t> TServiceSubstitutDirect::DeplacerCoursSolidairement(
+    std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
+    const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, int32_t ADeltaPlace,
+    bool AGarderPotentielsAnnules, const TypeForcageSubstitut& AForcer, bool ADupliquerCours) {
+  using namespace substitut_deplacement;
+  ControlerForcageDeplacement(AForcer);
+  ControlerArgumentsReserves(AForcer);
+  ControlerSemainesDeplacement(ADomaineRemplace, u"ADomaineRemplace");
+  ControlerSemainesDeplacement(ADomaineRemplacant, u"ADomaineRemplacant");
+  return DeplacerSolidairement(AListeCours, ACoursPotentiellementAnnules, ADomaineRemplace,
+                               ADomaineRemplacant, ADeltaPlace, AGarderPotentielsAnnules, AForcer,
+                               ADupliquerCours);
+}
+
+std::vector<uint32_t> TServiceSubstitutDirect::DeplacerSolidairement(
+    std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
+    const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, int64_t ADeltaPlace,
+    bool AGarderPotentielsAnnules, TypeForcageSubstitut AForcer, bool ADupliquerCours) {
+  using namespace substitut_deplacement;
+  // 1.
+  std::vector<uint32_t> LResultat;
+  TypeObstaclesSuperposition B;
+  std::set<uint32_t> G;
+  TXiCours* t = FBase->XiCours();
+  // 2: lowered last, whatever happens.
+  TVerrouMajAnnulations LVerrou(this);
+  {
+    // 3.
+    TTransactionService LTransaction(*this);
+    // 4.
+    IPtr<IServiceAnnulationCours> a = ServiceRequis<IServiceAnnulationCours>(FBase);
+    for (uint32_t c : ACoursPotentiellementAnnules) a->DeclarerPreventive(c, ADomaineRemplacant);
+    // 5.
+    std::vector<std::pair<uint32_t, uint32_t>> LOrdre;
+    LOrdre.reserve(AListeCours.size());
+    for (uint32_t c : AListeCours) {
+      TCustomXi::VerifierArticleExiste(t, c, false);
+      LOrdre.emplace_back(t->PlaceReelle(t->Article(c)), c);
+    }
+    if (ADeltaPlace > 0)
+      std::stable_sort(LOrdre.begin(), LOrdre.end(),
+                       [](const auto& x, const auto& y) { return x.first < y.first; });
+    else
+      std::stable_sort(LOrdre.begin(), LOrdre.end(),
+                       [](const auto& x, const auto& y) { return x.first > y.first; });
+    // 6.
+    IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
+    const int64_t PPJ = FBase->ParametresGrille()->GetPlacesParJour();
+    const int64_t PPS = PlacesParSemaine();
+    for (const auto& [LPlace, C] : LOrdre) {
+      const TypeCours x = t->Article(C);
+      if (DeplNonPlace(x.Etat)) {
+        LResultat.push_back(0);
+        continue;
+      }
+      const int64_t F = int64_t(t->PlaceReelle(x)) + ADeltaPlace;
+      if (F < 0 || F >= PPS || PPJ <= 0 || x.Duree == 0 ||
+          F / PPJ != (F + int64_t(x.Duree) - 1) / PPJ)
+        throw EEtapeRefusee(Charger(RS_DeltaNonApplicable));
+      try {
+        uint32_t R = 0;
+        if (ADupliquerCours && !DeplNormalOuHistorique(x.StatutCours)) {
+          const uint32_t T = f->CreerSubstitutTmp(C, ADomaineRemplace, ADomaineRemplace, x.Duree);
+          TLocalDeplacement LLocal(f.get(), T);
+          R = f->PlacerSubstitut(T, ADomaineRemplace, ADomaineRemplacant, uint32_t(F), 0, AForcer);
+        } else {
+          R = f->PlacerSubstitut(C, ADomaineRemplace, ADomaineRemplacant, uint32_t(F), 0, AForcer);
+          if (ADupliquerCours) {
+            if (const uint32_t q = FBase->XiRelationCoursSubstitut()->ChercherRelationSubstitut(C, R))
+              ServiceRequis<IServiceRelationCoursSubstitut>(FBase)->Supprimer(q);
+          }
+        }
+        LResultat.push_back(R);
+      } catch (const EErreurPoseSubstitutFairePlace& e) {
+        B = B + e.ConditionsBloquantes();
+        G.insert(e.CoursGenants().begin(), e.CoursGenants().end());
+      }
+    }
+    // 7.
+    a->SupprimerPreventives();
+    // 8.
+    if (AGarderPotentielsAnnules) {
+      TRequetesSubstituts* q = FBase->RequetesSubstituts();
+      std::vector<uint32_t> LCollectes;
+      for (uint32_t c : ACoursPotentiellementAnnules) {
+        if (std::find(LResultat.begin(), LResultat.end(), c) != LResultat.end()) continue;
+        if (!t->ArticleExiste(c)) continue;
+        if (q->AAnnulationSurDomaine(c, ADomaineRemplacant, KDeplToutesCauses)) continue;
+        LCollectes.push_back(c);
+      }
+      // Nothing to hand over when nothing was collected.
+      if (!LCollectes.empty())
+        f->AnnulerOuSupprimer(LCollectes, ADomaineRemplacant, cacManuelle, 0, OOT_AnnulerSiErreur);
+    }
+    // 9: the guard rolls the transaction back.
+    if (!B.EstVide() || !G.empty()) {
+      const std::vector<uint32_t> LGenants(G.begin(), G.end());
+      throw EErreurDeplacerSolidairementPoseSubstituts(t, B, LGenants);
+    }
+    // 10.
+    LTransaction.Terminer();
+  }
+  LVerrou.Liberer();
+  return LResultat;
+}
+
+// --- ReporterDesCours
+
+TypeRefus TServiceSubstitutDirect::ReporterDesCours(
+    std::span<const uint32_t> ARessources, const TypeGenreRessource& AGenreRessource,
+    std::span<const uint32_t> APlacesSelections, const TypeReportGAEV& ATypeReportGAEV,
+    TDateTime ADateAnnulation, TDateTime ADateReport, int32_t ADeltaReport,
+    bool AAnnulerTousLesCours, const TypeForcageSubstitut& AForcer, bool ADupliquerCours) {
+  using namespace substitut_deplacement;
+  ControlerForcageDeplacement(AForcer);
+  ControlerArgumentsReserves(AForcer);
+  if (uint32_t(AGenreRessource) >= KNombreGenresRessource)
+    throw EArgumentInvalide(Format(RS_HorsLimites, {UString(u"AGenreRessource")}));
+  if (uint32_t(ATypeReportGAEV) > uint32_t(cReporterAussiGAEV))
+    throw EArgumentInvalide(Format(RS_HorsLimites, {UString(u"ATypeReportGAEV")}));
+  TXiCours* t = FBase->XiCours();
+  TRequetesSubstituts* qs = FBase->RequetesSubstituts();
+  const int64_t PPJ = FBase->ParametresGrille()->GetPlacesParJour();
+  const int64_t PPS = PlacesParSemaine();
+  // 3 (the weeks and days of the dates first: a date off the grid moves
+  // nothing).
+  int32_t wA = 0, wR = 0;
+  int64_t jA = 0, jR = 0;
+  if (PPJ <= 0 || !DeplSemaineEtJour(FBase, ADateAnnulation, wA, jA) ||
+      !DeplSemaineEtJour(FBase, ADateReport, wR, jR))
+    return TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
+  TypeDomaine WA, WR;
+  WA.AjouterSemaine(wA);
+  WR.AjouterSemaine(wR);
+  // 2.
+  TypeEnsembleCardinal LPlaces;
+  for (uint32_t p : APlacesSelections) LPlaces.Add(p);
+  std::vector<uint32_t> M = DeplCoursDesRessources(
+      FBase, ARessources, AGenreRessource,
+      TypeStatutsCours{TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement,
+                       TypeStatutCours::EnseignementPermanence,
+                       TypeStatutCours::EnseignementHistorique},
+      ADateAnnulation, &LPlaces);
+  TypeCausesAnnulationCours LSaufFerie = KDeplToutesCauses;
+  LSaufFerie.Exclure(cacJourFerie);
+  std::erase_if(M, [&](uint32_t c) { return qs->AAnnulationSurDomaine(c, WA, LSaufFerie); });
+  // 4.
+  const int64_t S = PPJ * (jR - jA) + int64_t(ADeltaReport);
+  // 5.
+  bool LPremier = true;
+  int64_t LJour = 0;
+  for (uint32_t c : M) {
+    const TypeCours* x = t->TrouverArticle(c);
+    if (!x) continue;
+    const int64_t p = int64_t(t->PlaceReelle(*x)) + S;
+    // Past the week's last place the move itself refuses (CODE_REFUS_ANORMAL).
+    if (p < 0 || x->Duree == 0 || (p + int64_t(x->Duree) - 1) / PPJ != p / PPJ)
+      return TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
+    if (LPremier) {
+      LJour = p / PPJ;
+      LPremier = false;
+    } else if (p / PPJ != LJour) {
+      return TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE};
+    }
+  }
+  // 6.
+  std::vector<uint32_t> K;
+  if (wA != wR) {
+    TRequetesGAEV* g = FBase->RequetesGAEV();
+    for (uint32_t c : M)
+      if (g->EstCoursGAEV(c, false)) K.push_back(c);
+  }
+  if (!K.empty()) {
+    switch (ATypeReportGAEV) {
+      case cReportGAEVinconnu:
+        return TypeRefus{CODE_REFUS_CONDITIONS_SPECIFIQUES};
+      case cAnnulerGAEVaReporter:
+        std::erase_if(M, [&](uint32_t c) { return std::binary_search(K.begin(), K.end(), c); });
+        break;
+      case cReporterAussiGAEV:
+        K.clear();
+        break;
+    }
+  }
+  // 7.
+  std::vector<uint32_t> X;
+  if (AAnnulerTousLesCours) {
+    TypeEnsembleCardinal LCibles;
+    for (uint32_t p : APlacesSelections) {
+      const int64_t q = int64_t(p) + S;
+      if (q >= 0 && q < PPS) LCibles.Add(uint32_t(q));
+    }
+    X = DeplCoursDesRessources(
+        FBase, ARessources, AGenreRessource,
+        TypeStatutsCours{TypeStatutCours::EnseignementNormal,
+                         TypeStatutCours::EnseignementRemplacement,
+                         TypeStatutCours::EnseignementAnnule,
+                         TypeStatutCours::EnseignementPermanence,
+                         TypeStatutCours::EnseignementHistorique},
+        ADateReport, &LCibles);
+    TRequetesPlaces* qp = FBase->RequetesPlaces();
+    TXiRelationCoursSubstitut* rs = FBase->XiRelationCoursSubstitut();
+    const double LJourAnnulation = std::floor(ADateAnnulation.Valeur);
+    std::erase_if(X, [&](uint32_t w) {
+      const TypeCours& y = t->Article(w);
+      // 7.3: a report already made from ADateAnnulation stays.
+      if (y.StatutCours == TypeStatutCours::EnseignementRemplacement && DeplSubstitutDeplace(FBase, w)) {
+        std::vector<uint32_t> LChaine;
+        TypeDomaine LSemaines;
+        qs->CoursNominalEtSubstituts(w, WA, LChaine, LSemaines);
+        if (LChaine.size() == 2) {
+          const uint32_t N = LChaine[0];
+          const uint32_t T = LChaine[1];
+          const int32_t LPremiere = int32_t(rs->DomaineDuSubstitut(T).PremiereSemaine());
+          if (t->ArticleExiste(N) && LPremiere >= KPremiereSemaineDomaine &&
+              std::floor(qp->DateDePlaceEtSemaine(t->PlaceReelleDuCours(N), LPremiere).Valeur) ==
+                  LJourAnnulation)
+            return true;
+        }
+      }
+      // 7.4: one of the courses that arrive there.
+      const int64_t LPlaceW = int64_t(t->PlaceReelle(y));
+      for (uint32_t D : M) {
+        const TypeCours* z = t->TrouverArticle(D);
+        if (!z) continue;
+        const bool LLui = D == w || (z->StatutCours == TypeStatutCours::EnseignementHistorique &&
+                                     rs->ChercherRelationSubstitut(w, D) != 0);
+        if (LLui && int64_t(t->PlaceReelle(*z)) + S == LPlaceW) return true;
+      }
+      return false;
+    });
+  }
+  // 8.
+  TypeRefus LResultat;
+  TTransactionService LTransaction(*this);
+  try {
+    IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
+    // 9.
+    if (!K.empty())
+      AnnulerOuSupprimer(K, WA, cacManuelle, 0, OOT_AnnulerSiErreur);
+    // 10.
+    const std::vector<uint32_t> L =
+        f->DeplacerCoursSolidairementSurJourAHeure(M, X, WA, WR, int32_t(jR), ADeltaReport, true,
+                                                   AForcer, ADupliquerCours);
+    // 11.
+    if (!L.empty() && !ADupliquerCours) {
+      IPtr<IServiceRelationCoursEtiquette> e = ServiceRequis<IServiceRelationCoursEtiquette>(FBase);
+      std::vector<uint32_t> Y;
+      for (uint32_t c : M) {
+        const TypeCours* z = t->TrouverArticle(c);
+        if (z && z->DomaineCours.Contient(wA)) Y.push_back(c);
+      }
+      if (!Y.empty()) e->ChangerEtiquetteDesCours(Y, DeplEtiquetteRequise(FBase, OCEC_Pre_Reporte), uint32_t(wA));
+      if (!K.empty()) e->ChangerEtiquetteDesCours(K, DeplEtiquetteRequise(FBase, OCEC_Pre_Annule), uint32_t(wA));
+      std::vector<uint32_t> LPlaces2;
+      for (uint32_t r : L)
+        if (r) LPlaces2.push_back(r);
+      if (!LPlaces2.empty())
+        e->ChangerEtiquetteDesCours(LPlaces2, DeplEtiquetteRequise(FBase, OCEC_Pre_Report), uint32_t(wR));
+    }
+    LResultat = TypeRefus{CODE_REFUS_OK};
+    LTransaction.Terminer();
+  } catch (const EErreurDeplacerSolidairementPoseSubstituts&) {
+    // 12: rolled back by the guard, to the caller.
+    throw;
+  } catch (const std::exception& e) {
+    // 12: any other failure, a missing predefined tag included, answers
+    // CODE_REFUS_ANORMAL with nothing written.
+    const auto* x = dynamic_cast<const Exception*>(&e);
+    TTraceSimple::Tracer(u"Substituts", Format(RS_ReportRefuse, {x ? x->Message() : U(e.what())}), 1);
+    LResultat = TypeRefus{CODE_REFUS_ANORMAL};
+  } catch (...) {
+    LResultat = TypeRefus{CODE_REFUS_ANORMAL};
+  }
+  return LResultat;
+}
+
+// --- AnnulerReportEntreDeuxDates
+
+TypeRefusMultiple TServiceSubstitutDirect::AnnulerReportEntreDeuxDates(
+    std::span<const uint32_t> ARessources, const TypeGenreRessource& AGenreRessource,
+    TDateTime ADateSourceReporte, TDateTime ADateCibleReport, bool AConserverLesAnnulations) {
+  using namespace substitut_deplacement;
+  if (uint32_t(AGenreRessource) >= KNombreGenresRessource)
+    throw EArgumentInvalide(Format(RS_HorsLimites, {UString(u"AGenreRessource")}));
+  TypeRefusMultiple LResultat;
+  // 1.
+  TParametresAnnee* LAnnee = FBase->ParametresAnnee();
+  const TypeDomaine Ws = LAnnee->DomaineDepuisDates(ADateSourceReporte, ADateSourceReporte);
+  const TypeDomaine Wc = LAnnee->DomaineDepuisDates(ADateCibleReport, ADateCibleReport);
+  bool LTrouve = false;
+  TXiCours* t = FBase->XiCours();
+  const TypeStatutsCours LNormaux{TypeStatutCours::EnseignementNormal,
+                                  TypeStatutCours::EnseignementHistorique};
+  // 3.
+  TTransactionService LTransaction(*this);
+  try {
+    // 2.
+    const std::vector<uint32_t> C =
+        DeplCoursDesRessources(FBase, ARessources, AGenreRessource, LNormaux, ADateSourceReporte, nullptr);
+    TXiAnnulationCours* ta = FBase->XiAnnulationCours();
+    IPtr<IServiceAnnulationCoursDirect> ad;
+    auto Annulations = [&]() -> IServiceAnnulationCoursDirect* {
+      if (!ad) ad = ServiceRequis<IServiceAnnulationCoursDirect>(FBase);
+      return ad.get();
+    };
+    // Every cacManuelle cancellation of ACours loses AW.
+    auto EnleverManuelles = [&](uint32_t ACours, const TypeDomaine& AW) {
+      for (uint32_t n : ta->ListerAnnulationsDuCours(ACours))
+        if (ta->EstDeCause(n, cacManuelle) && !ta->GetDomaineAnnulation(n).EstDisjoint(AW))
+          Annulations()->ModifierDomaine(n, AW, TypeDomaine());
+    };
+    TRequetesGAEV* g = FBase->RequetesGAEV();
+    TRequetesEtiquetteCours* qe = FBase->RequetesEtiquetteCours();
+    TRequetesPlaces* qp = FBase->RequetesPlaces();
+    TXiRelationCoursSubstitut* rs = FBase->XiRelationCoursSubstitut();
+    const int32_t LPremiereWc = int32_t(Wc.PremiereSemaine());
+    const double LJourCible = std::floor(ADateCibleReport.Valeur);
+    // 4.
+    for (size_t i = 0; i < C.size(); ++i) {
+      const uint32_t c = C[i];
+      const int32_t LPosition = int32_t(i);
+      // 4.1.
+      if (g->EstCoursGAEV(c, false) && ta->EstAnnuleParCause(c, cacManuelle, Ws)) {
+        EnleverManuelles(c, Ws);
+        AjouterRefusMultiple(LResultat, CODE_REFUS_OK, LPosition);
+        LTrouve = true;
+        continue;
+      }
+      // 4.2.
+      bool LTraite = false;
+      for (uint32_t q : rs->ListerRelationsDuCoursNormal(c)) {
+        const TypeRelationCoursSubstitut Q = rs->Article(q);
+        if (Q.Domaine.EstDisjoint(Ws)) continue;
+        const uint32_t Sb = Q.NumeroCoursSubstitut;
+        const TypeCours* s = t->TrouverArticle(Sb);
+        if (!s || LPremiereWc < KPremiereSemaineDomaine) continue;
+        if (qe->OrigineEtiquetteDeCoursEnSemaine(Sb, LPremiereWc) != OCEC_Pre_Report) continue;
+        if (std::floor(qp->DateDePlaceEtSemaine(t->PlaceReelle(*s), LPremiereWc).Valeur) == LJourCible) {
+          LTrouve = true;
+          if (s->StatutCours != TypeStatutCours::EnseignementHistorique) {
+            if ((Q.Domaine - Ws).EstVide())
+              SupprimerSubstitut(Sb, 0, false);
+            else
+              ModifierDomaineSubstitut(Sb, Q.Domaine - Ws);
+            if (IPtr<IServiceMemoCours> m = ServiceRecense<IServiceMemoCours>(FBase))
+              m->CorrigerDomainesPourCours(c);
+            EnleverManuelles(c, Wc);
+            AjouterRefusMultiple(LResultat, CODE_REFUS_OK, LPosition);
+            LTraite = true;
+          }
+        } else if (!LTraite) {
+          AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_INEXISTANT, LPosition);
+        }
+      }
+    }
+    // 5.
+    if (!LTrouve) {
+      AjouterRefusMultiple(LResultat, CODE_REFUS_COURS_INEXISTANT, 0);
+      return LResultat;
+    }
+    // 6.
+    if (!AConserverLesAnnulations) {
+      for (uint32_t c : DeplCoursDesRessources(FBase, ARessources, AGenreRessource, LNormaux,
+                                                  ADateCibleReport, nullptr))
+        EnleverManuelles(c, Wc);
+    }
+    // 7.
+    LTransaction.Terminer();
+  } catch (const std::exception& e) {
+    // 8: rolled back by the guard; nothing leaves.
+    const auto* x = dynamic_cast<const Exception*>(&e);
+    TTraceSimple::Tracer(u"Substituts", Format(RS_ReportRefuse, {x ? x->Message() : U(e.what())}), 1);
+    LResultat.clear();
+    AjouterRefusMultiple(LResultat, CODE_REFUS_ANORMAL, 0);
+  } catch (...) {
+    LResultat.clear();
+    AjouterRefusMultiple(LResultat, CODE_REFUS_ANORMAL, 0);
+  }
+  return LResultat;
+}
+
+}  // namespace tessaron
