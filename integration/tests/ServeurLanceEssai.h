@@ -41,8 +41,11 @@
 
 namespace tessaron::essai {
 
-// The build's server program.
+#ifdef TESSARON_PROGRAMME_SERVEUR
+// The build's server program, for the programs given its path (the
+// whole-system tests; the benchmarks find it otherwise).
 inline std::string ProgrammeServeur() { return CheminDepuisProgramme(TESSARON_PROGRAMME_SERVEUR); }
+#endif
 
 class TServeurLanceEssai {
  public:
