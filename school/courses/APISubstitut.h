@@ -166,6 +166,18 @@ class TAPISubstitut : public TServiceNebrix, public TNonApplicable_IServiceSubst
                               const TypePlaceEtDuree& AZonePossible,
                               const TypeOptionForcageRemplacement& AOptionForcage) override;
 
+  // --- Own: permanence and clean-up between dates.
+  // A permanence of ACours (forced through locked weeks for a substitute);
+  // 0 when a service refuses it.
+  uint32_t MettreEnPermanence(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace,
+                              uint32_t ADuree) override;
+  // The substitutes between the dates (with those replacing a course then)
+  // lose those weeks and the cancellations of AFiltreAnnulation are
+  // restored over them.
+  void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
+      TDateTime ADateMin, TDateTime ADateMax,
+      const TypeCausesAnnulationCours& AFiltreAnnulation) override;
+
   // --- Own.
   // Refuses empty potential weeks ("Création cours sans domaine ").
   uint32_t CreerSubstitutTmp(uint32_t ACoursModele, const TypeDomaine& ADomaineModele,
