@@ -12,7 +12,7 @@
 // substitute (PoserSubstitutTmp) and the trial of its place
 // (SubstitutTmpEstPlacable, always rolled back). The other operations of the
 // facade (evaluations, lunch-service fill, complementary substitutes,
-// permanences, moves by day) raise EOperationNonApplicable.
+// moves by day) raise EOperationNonApplicable.
 //
 // The make-room lock taken through the facade counts for nobody. The proxy
 // is local-only: no client reaches it. Main thread only.

@@ -7,9 +7,11 @@
 // normal courses in the way cancelled with the cause cacPourFairePlace,
 // substitutes in the way shortened, and those cancellations withdrawn again
 // where nothing is in the way any more; the cancelling and restoring of a
-// course (ImplServiceSco_SubstitutAnnulation.cpp). The array operations,
-// permanences, resource and subject changes and joint moves raise
-// EOperationNonApplicable here.
+// course (ImplServiceSco_SubstitutAnnulation.cpp) with the array operations
+// of cancelling and restoring; the permanences, the weekly clean-ups and the
+// courses kept during councils (ImplServiceSco_SubstitutPermanence.cpp). The
+// resource and subject changes and joint moves raise EOperationNonApplicable
+// here.
 //
 // A substitute is a course of status EnseignementRemplacement to
 // EnseignementHistorique linked to the normal courses it replaces by
@@ -24,10 +26,11 @@
 // base's counter takes back the share of a connection that leaves. Calls
 // from inside the server (the facade) count for nobody.
 //
-// Rights: modify; CompacterTousSubstituts and FairePlaceTousSubstituts
-// administer; forcing through locked weeks is an administrator's
-// (DroitsArgumentsCours.h), and so are rights precisions in a model that the
-// reference course does not already carry. Main thread only.
+// Rights: modify; CompacterTousSubstituts, FairePlaceTousSubstituts and
+// SupprimerCoursDeSubstitutionEtAnnulations administer; forcing through
+// locked weeks is an administrator's (DroitsArgumentsCours.h), and so are
+// rights precisions in a model that the reference course does not already
+// carry. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -234,6 +237,15 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                        bool AConserverAnnulationsPourFairePlace,
                                        bool AConserverSubstituts,
                                        const TypeDomaine& ADomaineConcerne) override;
+
+  // Week by week of ADomaine, the course cancelled by the councils of
+  // ASessions (and by nothing else) is kept on each run of at least
+  // ADureeMin places that those councils leave free; each piece is linked
+  // to the councils. The pieces made.
+  std::vector<uint32_t> CreerMaintienDeCoursAnnuleParConseil(uint32_t ANumeroCours,
+                                                             const TypeDomaine& ADomaine,
+                                                             std::span<const uint32_t> ASessions,
+                                                             uint32_t ADureeMin) override;
 
   // A normal or historical course cancelled over ADomaine (less the weeks
   // whose day of its place is not worked), a substitute losing ADomaine;

@@ -1,6 +1,8 @@
-// Permanences (supervised studies in place of a course or of a substitute)
-// and the clean-ups of a course's weekly arrangements and of substitutes and
-// cancellations in bulk.
+// Permanences (supervised studies in place of a course or of a substitute),
+// the clean-ups of a course's weekly arrangements and of substitutes and
+// cancellations in bulk, and the course kept on the time class councils
+// leave free.
+#include <map>
 #include <span>
 #include <vector>
 
@@ -11,9 +13,13 @@
 #include "school/interfaces/ExceptionsSubstitut.h"
 #include "school/interfaces/ServiceSco_AnnulationCoursDirect.h"
 #include "school/interfaces/ServiceSco_MemoCours.h"
+#include "school/interfaces/ServiceSco_RelationConseilCoursMaintenu.h"
+#include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/TableSco_Cours.h"
 #include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/queries/RequetesConseils.h"
+#include "school/queries/RequetesSubstituts.h"
 #include "service/ServiceBaseTransactionnel.h"
 
 namespace tessaron {
@@ -188,6 +194,82 @@ void TServiceSubstitutDirect::SupprimerAmenagementsALaSemaine(
   }
   // 4.
   LTransaction.Terminer();
+}
+
+// --- Courses kept during class councils
+
+std::vector<uint32_t> TServiceSubstitutDirect::CreerMaintienDeCoursAnnuleParConseil(
+    uint32_t ANumeroCours, const TypeDomaine& ADomaine, std::span<const uint32_t> ASessions,
+    uint32_t ADureeMin) {
+  using namespace substitut_permanence;
+  TXiCours* tc = FBase->XiCours();
+  ControlerReference(tc, ANumeroCours, false);
+  std::vector<uint32_t> r;
+  TTransactionService LTransaction(*this);
+  // 1.
+  TypeCours c;
+  LireCours(ANumeroCours, c);
+  const uint32_t LPlace = tc->PlaceReelle(c);
+  const uint32_t LDuree = c.Duree;
+  const bool LSubstitut = PermanenceStatutRemplacant(c.StatutCours);
+  TRequetesConseils* qc = FBase->RequetesConseils();
+  TRequetesSubstituts* qs = FBase->RequetesSubstituts();
+  TypeCausesAnnulationCours LAutresCauses{cacAbsence,       cacManuelle,  cacPourFairePlace,
+                                          cacTemporaire,    cacSubstitut, cacSessionConseil,
+                                          cacJourFerie,     cacHistorique, cacMalveroSuperposition};
+  // 2.
+  for (int32_t w = KPremiereSemaineDomaine; w <= KDerniereSemaineDomaine; ++w) {
+    if (!ADomaine.Contient(w)) continue;
+    TypeDomaine W;
+    W.AjouterSemaine(w);
+    // 2.1.
+    TypeDomaine LPerdue;
+    qs->DomaineAnnulationsCours(ANumeroCours, W, LPerdue, LAutresCauses);
+    if (!LPerdue.EstVide()) continue;
+    // 2.2.
+    TypeDomaine LGenee;
+    std::map<uint32_t, TypeDomaine> LConseils;
+    qc->DomaineGeneParConseils(ANumeroCours, W, LGenee, LConseils, ASessions);
+    if (LConseils.empty()) continue;
+    // 2.3. A place is busy when a council of the map sits on it that week.
+    auto Occupee = [&](uint32_t p) {
+      for (const auto& [LConseil, LSemaines] : LConseils) {
+        const uint32_t LSession = FBase->XiConseilDeClasse()->Article(LConseil).NumeroSession;
+        for (const TRequetesConseils::TPlacementSession& x :
+             qc->PlacementsDansSession(LSession, p, 1, W))
+          if (qc->ConseilOccupePlaces(x.Place, x.Duree, LConseil)) return true;
+      }
+      return false;
+    };
+    auto Maintenir = [&](uint32_t ADebut, uint32_t ALongueur) {
+      if (ALongueur == 0 || ALongueur < ADureeMin) return;
+      const uint32_t n =
+          LSubstitut
+              ? ServiceRequis<IServiceSubstitut>(FBase)->PlacerSubstitut(ANumeroCours, W, W, ADebut,
+                                                                        ALongueur, cForcerNon)
+              : CreerSubstitutPlace(ANumeroCours, W, W, ADebut, ALongueur, cForcerNon,
+                                    TypeDomaine(), cRolePourSubstitut, true);
+      MettreAJourAnnulationsPourFairePlace(W);
+      if (n == 0) return;
+      r.push_back(n);
+      IPtr<IServiceRelationConseilCoursMaintenu> LRelations =
+          ServiceRequis<IServiceRelationConseilCoursMaintenu>(FBase);
+      for (const auto& [LConseil, LSemaines] : LConseils) {
+        uint32_t LCree = 0;
+        LRelations->Creer(LConseil, n, LCree);
+      }
+    };
+    uint32_t LDebut = LPlace;
+    for (uint32_t p = LPlace; p < LPlace + LDuree; ++p) {
+      if (!Occupee(p)) continue;
+      Maintenir(LDebut, p - LDebut);
+      LDebut = p + 1;
+    }
+    Maintenir(LDebut, LPlace + LDuree - LDebut);
+  }
+  // 3.
+  LTransaction.Terminer();
+  return r;
 }
 
 }  // namespace tessaron

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "school/base/ImplServiceSco_RelationsCours.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
+#include "school/model/TablesScoConseils.h"
 #include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/queries/RequetesConseils.h"
 #include "school/queries/RequetesPlaces.h"
 #include "service/ResultatOperationTableau.h"
 
@@ -293,6 +297,98 @@ TEST_F(SubstitutPermanence, EntreLesDates) {
   EXPECT_EQ(Lire(s).DomaineCours, SemainesDe(1, 2) + SemainesDe(5, 8));
   EXPECT_EQ(Annule(m, cacManuelle), SemainesDe(2, 2) + SemainesDe(5, 6));
   EXPECT_EQ(Annule(m, cacTemporaire), SemainesDe(2, 6));
+}
+
+// A course of places [2, 8) on day 0 of week 5, and a council sitting on
+// places 3 and 4 of its session that day, its teacher a mandatory member.
+class MaintienConseil : public SubstitutPermanence {
+ protected:
+  void SetUp() override {
+    Proxies.SetProxy(IServiceRelationConseilCoursMaintenu::IID, nullptr);
+    Relations = Nouveau<TServiceRelationConseilCoursMaintenu>(&Proxies, nullptr, &*Base);
+    const uint32_t p = Professeur();
+    Cours = NormalA(1, 40);
+    TypeCours c = Lire(Cours);
+    c.Duree = 6;
+    Ecrivain->DoModifierCours(Cours, c);
+    Ressource(Cours, TypeGenreRessource::Professeur, p);
+    TypeSessionConseil x;
+    x.Libelle = u"S";
+    x.DateDebut = Base->RequetesPlaces()->DateDeJourEtSemaine(0, 5);
+    x.DateFin = Base->RequetesPlaces()->DateDeJourEtSemaine(6, 5);
+    x.PlaceRelativeAEdT = 0;
+    x.PlacesParSequence = Base->ParametresGrille()->GetPlacesParSequence();
+    x.DureeParJour = PlacesParJour();
+    Session = Base->XiSessionConseil()->CreerArticle(x);
+    const uint32_t LCoursConseil = CoursA(TypeStatutCours::ConseilDeClasse, 3, 1, 40, 0);
+    TypeCours k = Lire(LCoursConseil);
+    k.Duree = 2;
+    Ecrivain->DoModifierCours(LCoursConseil, k);
+    const uint32_t r = Ressource(LCoursConseil, TypeGenreRessource::Professeur, p);
+    TypeRelationCoursRessource y = Base->XiRelationCoursRessource()->Article(r);
+    y.RessourceObligatoire = true;
+    Base->XiRelationCoursRessource()->Modifier(r, y);
+    TypeConseilDeClasse z;
+    z.NumeroSession = Session;
+    z.NumeroCours = LCoursConseil;
+    Conseil = Base->XiConseilDeClasse()->CreerArticle(z);
+  }
+  std::vector<uint32_t> Maintenir(uint32_t ADureeMin) {
+    const uint32_t LSessions[] = {Session};
+    return Pose->CreerMaintienDeCoursAnnuleParConseil(Cours, SemainesDe(4, 6), LSessions,
+                                                      ADureeMin);
+  }
+  IPtr<TServiceRelationConseilCoursMaintenu> Relations;
+  uint32_t Cours = 0, Session = 0, Conseil = 0;
+};
+
+TEST_F(MaintienConseil, SemainesGeneesParLeConseil) {
+  TypeDomaine LSemaines;
+  std::map<uint32_t, TypeDomaine> LParConseil;
+  Base->RequetesConseils()->DomaineGeneParConseils(Cours, SemainesDe(1, 40), LSemaines,
+                                                   LParConseil);
+  EXPECT_EQ(LSemaines, SemainesDe(5, 5));
+  ASSERT_EQ(LParConseil.size(), 1u);
+  EXPECT_EQ(LParConseil[Conseil], SemainesDe(5, 5));
+  // Not a mandatory member: the course is not hindered.
+  TXiRelationCoursRessource* t = Base->XiRelationCoursRessource();
+  for (uint32_t r : t->ListerRelationsDuCours(Base->XiConseilDeClasse()->Article(Conseil).NumeroCours)) {
+    TypeRelationCoursRessource y = t->Article(r);
+    y.RessourceObligatoire = false;
+    t->Modifier(r, y);
+  }
+  Base->RequetesConseils()->DomaineGeneParConseils(Cours, SemainesDe(1, 40), LSemaines,
+                                                   LParConseil);
+  EXPECT_TRUE(LSemaines.EstVide());
+}
+
+// The runs the council leaves free, [2, 3) and [5, 8), by the shortest kept.
+TEST_F(MaintienConseil, PiecesParDureeMinimale) {
+  struct {
+    uint32_t DureeMin;
+    std::vector<TPieceCours> Pieces;
+  } const KCas[] = {
+      {1, {{2, 1}, {5, 3}}},
+      {2, {{5, 3}}},
+      {4, {}},
+  };
+  for (const auto& k : KCas) {
+    SCOPED_TRACE(k.DureeMin);
+    const int32_t LCours = NbCours();
+    const int32_t LRelations = Base->XiRelationConseilCoursMaintenu()->NbArticles();
+    const std::vector<uint32_t> LPieces = Maintenir(k.DureeMin);
+    std::vector<TPieceCours> LObtenues;
+    for (uint32_t n : LPieces) {
+      LObtenues.push_back({Lire(n).Place, Lire(n).Duree});
+      EXPECT_EQ(Lire(n).DomaineCours, SemainesDe(5, 5));
+      EXPECT_EQ(DomaineRelation(Cours, n), SemainesDe(5, 5));
+    }
+    EXPECT_EQ(LObtenues, k.Pieces);
+    EXPECT_EQ(NbCours(), LCours + int32_t(k.Pieces.size()));
+    EXPECT_EQ(Base->XiRelationConseilCoursMaintenu()->NbArticles(),
+              LRelations + int32_t(k.Pieces.size()));
+    for (uint32_t n : LPieces) Direct->SupprimerSubstitut(n, 0, false);
+  }
 }
 
 }  // namespace
