@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/PassesAnnulees.h"
+#include "database/ServiceBaseXi.h"
 #include "school/courses/tests/BasePoseSubstitutEssai.h"
 #include "school/interfaces/ServiceSco_AnnulationCours.h"
 #include "school/model/TableSco_AbsenceRessource.h"

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,26 @@ TEST_F(SubstitutPermanence, AnnulerOuSupprimerListe) {
   EXPECT_EQ(SuccesDe(r), 0);
   EXPECT_EQ(Annule(n, cacManuelle), SemainesDe(3, 4));
   EXPECT_EQ(Lire(s).DomaineCours, SemainesDe(1, 2) + SemainesDe(5, 8));
+}
+
+// A fault that is no service refusal leaves the array at once, whatever
+// the policy, with the items already done rolled back.
+TEST_F(SubstitutPermanence, FauteHorsServicePasseAussitot) {
+  const uint32_t n = NormalA(1, 40);
+  const uint32_t m = NormalA(1, 40);
+  TypeCardinalDomaineDynArray LResultats, LEchecs;
+  int32_t LAppels = 0;
+  EXPECT_THROW(Pose->CadreTableau({{n, SemainesDe(3, 4)}, {m, SemainesDe(3, 4)}}, &LResultats,
+                                  &LEchecs, OOT_ContinuerSiErreur,
+                                  [&](const TypeCardinalDomaine& x, uint32_t&) {
+                                    if (++LAppels == 2) throw std::logic_error("faute");
+                                    Pose->AnnulerOuSupprimerUn(x.Numero, x.Domaine, cacManuelle,
+                                                               0);
+                                    return TServiceSubstitutDirect::TIssueItem::Fait;
+                                  }),
+               std::logic_error);
+  EXPECT_EQ(LAppels, 2);
+  EXPECT_EQ(NbAnnulations(), 0);
 }
 
 // Restoring arrays: the list form skips what is not a normal course; the
