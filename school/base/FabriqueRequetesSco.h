@@ -40,6 +40,7 @@
 #include "school/queries/RequetesSaisiePrecision.h"
 #include "school/queries/RequetesStructuresGEP.h"
 #include "school/queries/RequetesSousItem.h"
+#include "school/queries/RequetesConseils.h"
 #include "school/queries/RequetesSubstituts.h"
 #include "school/queries/RequetesVisuCoordonnees.h"
 #include "school/queries/RequetesVisuCours.h"
@@ -215,6 +216,17 @@ TS_FABRIQUE_REQUETES_SCO(StructuresGEP, TXiDivisionGEP*, TXiRelationGroupeDivisi
   return CreerNonCompte<TRequetesStructuresGEP>(pg, ci, rg, c, pc, rgd);
 }
 
+
+TS_FABRIQUE_REQUETES_SCO(Conseils, TXiConseilDeClasse* cc, TXiSessionConseil* sc, TXiHoraireSession*,
+                         TXiCours* c, TXiClasse*, TXiPartieDeClasse*, TXiRelationClassePP*,
+                         TXiRelationCoursRessource* rc, TXiRelationPeriodeNotationClasse*,
+                         TXiConvocationConseil*, TXiProfesseur*, TXiPersonnel*, TXiCoursGenantSession*,
+                         TParametresGrille* gr, TParametresAnnee*, TRequetesSessionsConseil*,
+                         TRequetesCoursDeRessource*, TRequetesEleve*, TRequetesEffectif*,
+                         TRequetesRessource*) {
+  // The places query is made before this one.
+  return CreerNonCompte<TRequetesConseils>(cc, sc, c, rc, gr, B.RequetesPlaces());
+}
 
 TS_FABRIQUE_REQUETES_SCO(AnnulationsCours, TXiAnnulationCours* an, TXiCours* c, TXiRelationCoursSubstitut*,
                          TXiRelationCoursRessource* rc, TXiAbsenceRessource*, TRequetesCoursDeRessource*,

@@ -142,7 +142,7 @@
   X(SessionDeStage, 66, Xi, XiSessionDeStage, XiDatesSession, ParametresAnnee) \
   X(SessionsConseil, 67, Xi, XiSessionConseil, XiConseilDeClasse, XiCours, XiCoursGenantSession, \
       XiRelationCoursRessource, ParametresGrille, ParametresAnnee, RequetesPlaces, RequetesCoursDeRessource) \
-  X(Conseils, 68, Xi, XiConseilDeClasse, XiSessionConseil, XiHoraireSession, XiCours, XiClasse, \
+  X(Conseils, 68, Reelle, XiConseilDeClasse, XiSessionConseil, XiHoraireSession, XiCours, XiClasse, \
       XiPartieDeClasse, XiRelationClassePP, XiRelationCoursRessource, XiRelationPeriodeNotationClasse, \
       XiConvocationConseil, XiProfesseur, XiPersonnel, XiCoursGenantSession, ParametresGrille, ParametresAnnee, \
       RequetesSessionsConseil, RequetesCoursDeRessource, RequetesEleve, RequetesEffectif, RequetesRessource) \

@@ -28,6 +28,7 @@
 #include "school/model/ParametresConfiguration.h"
 #include "school/model/ParametresGrille.h"
 #include "school/model/TableSco_Alternance.h"
+#include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/TableSco_Matiere.h"
 #include "school/model/TableSco_PartieDeClasse.h"
 #include "school/model/TableSco_PrecisionDroit.h"
@@ -464,6 +465,47 @@ void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulations(
   api_substitut::TBlocageApi b(FBase);
   const TypeCardinalDomaineDynArray LCours = api_substitut::EnTableau(ACoursEtDomaines);
   const TypeCardinalDomaineDynArray LAnnulations = api_substitut::EnTableau(AAnnulationsEtDomaines);
+  api_substitut::Direct(FBase)->SupprimerCoursDeSubstitutionEtAnnulations(LCours, LAnnulations);
+}
+
+uint32_t TAPISubstitut::MettreEnPermanence(uint32_t ACours, const TypeDomaine& ADomaine,
+                                           uint32_t APlace, uint32_t ADuree) {
+  try {
+    const TypeCours* c = FBase->XiCours()->TrouverArticle(ACours);
+    const bool LSubstitut = c && c->StatutCours >= TypeStatutCours::EnseignementRemplacement &&
+                            c->StatutCours <= TypeStatutCours::EnseignementPermanence;
+    return CreerSubstitutPlace(ACours, ADomaine, ADomaine, APlace, ADuree,
+                               LSubstitut ? cForcerSemainesMemeVerrouillees : cForcerNon,
+                               cRolePourPermanence, false);
+  } catch (const Exception&) {
+    // A refusal gives no permanence; a program fault goes on.
+    return 0;
+  }
+}
+
+void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
+    TDateTime ADateMin, TDateTime ADateMax, const TypeCausesAnnulationCours& AFiltreAnnulation) {
+  TRequetesSubstituts* q = FBase->RequetesSubstituts();
+  IPtr<TAssociationCardinalDomaine> A = Nouveau<TAssociationCardinalDomaine>();
+  IPtr<TAssociationCardinalDomaine> C = Nouveau<TAssociationCardinalDomaine>();
+  q->CollecterSubstitutionsEtAnnulations(A.get(), C.get(), nullptr, {}, ADateMin, ADateMax);
+  TypeDomaine LTotal;
+  for (const auto& [n, d] : C->Elements()) A->AjouterDomaine(n, d, LTotal);
+  // The cancellations by their own numbers (the query's association is by
+  // course).
+  TypeCardinalDomaineDynArray LAnnulations;
+  TXiAnnulationCours* ta = FBase->XiAnnulationCours();
+  TypeDomaine LSemaines;
+  for (int32_t g = cacAbsence; g <= cacMalveroSuperposition; ++g) {
+    const auto LCause = static_cast<TypeCauseAnnulationCours>(g);
+    if (!AFiltreAnnulation.Contient(LCause)) continue;
+    for (uint32_t a : ta->ListerAnnulationsDeCause(LCause)) {
+      q->SemainesAnnulationEntreDates(a, LSemaines, ADateMin, ADateMax);
+      if (!LSemaines.EstVide()) LAnnulations.push_back({a, LSemaines});
+    }
+  }
+  api_substitut::TBlocageApi b(FBase);
+  const TypeCardinalDomaineDynArray LCours = api_substitut::EnTableau(A.get());
   api_substitut::Direct(FBase)->SupprimerCoursDeSubstitutionEtAnnulations(LCours, LAnnulations);
 }
 

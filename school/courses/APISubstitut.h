@@ -12,8 +12,9 @@
 // substitute (PoserSubstitutTmp) and the trial of its place
 // (SubstitutTmpEstPlacable, always rolled back), the moves by day, the
 // complementary substitute of a week, the evaluation of a substitute by the
-// base's substitute constraint set and the lunch-service fill. The other
-// operations of the facade (permanences) raise EOperationNonApplicable.
+// base's substitute constraint set, the lunch-service fill, the permanence
+// of a course and the removal of substitutes and cancellations between two
+// dates.
 //
 // The make-room lock taken through the facade counts for nobody. The proxy
 // is local-only: no client reaches it. Main thread only.
@@ -180,6 +181,18 @@ class TAPISubstitut : public TServiceNebrix, public TNonApplicable_IServiceSubst
                               const TypeDomaine& ADomaineInitial,
                               const TypePlaceEtDuree& AZonePossible,
                               const TypeOptionForcageRemplacement& AOptionForcage) override;
+
+  // --- Own: permanence and clean-up between dates.
+  // A permanence of ACours (forced through locked weeks for a substitute);
+  // 0 when a service refuses it.
+  uint32_t MettreEnPermanence(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlace,
+                              uint32_t ADuree) override;
+  // The substitutes between the dates (with those replacing a course then)
+  // lose those weeks and the cancellations of AFiltreAnnulation are
+  // restored over them.
+  void SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(
+      TDateTime ADateMin, TDateTime ADateMax,
+      const TypeCausesAnnulationCours& AFiltreAnnulation) override;
 
   // --- Own.
   // Refuses empty potential weeks ("Création cours sans domaine ").

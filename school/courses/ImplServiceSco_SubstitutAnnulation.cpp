@@ -2,6 +2,7 @@
 // substitutes that keep the parts of a course an absence does not touch.
 #include <algorithm>
 #include <exception>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -419,31 +420,76 @@ IPtr<IResultat> TServiceSubstitutDirect::CadreSeances(
     const TypeCardinalDomaineDynArray& AItems, TypeCardinalDomaineDynArray& AEchecs,
     TypeOptionOperationTableau AOption,
     const std::function<void(const TypeCardinalDomaine&)>& AOperation) {
-  AEchecs.clear();
+  return CadreTableau(AItems, nullptr, &AEchecs, AOption,
+                      [&](const TypeCardinalDomaine& x, uint32_t&) {
+                        AOperation(x);
+                        return TIssueItem::Fait;
+                      });
+}
+
+IPtr<IResultat> TServiceSubstitutDirect::CadreTableau(const TypeCardinalDomaineDynArray& AItems,
+                                                      TypeCardinalDomaineDynArray* AResultats,
+                                                      TypeCardinalDomaineDynArray* AEchecs,
+                                                      TypeOptionOperationTableau AOption,
+                                                      const TOperationItem& AOperation) {
+  if (AResultats) AResultats->clear();
+  if (AEchecs) AEchecs->clear();
+  auto Ajouter = [](TypeCardinalDomaineDynArray* t, const TypeCardinalDomaine& x) {
+    if (t) t->push_back(x);
+  };
   TXiCours* tc = FBase->XiCours();
   TTransactionService LTransaction(*this);
-  IPtr<IResultat> r = CreerResultatModificationTableauPartielle(int32_t(AItems.size()));
+  // The count of successes starts at 0.
+  IPtr<IResultat> r = CreerResultatModificationTableauPartielle(0);
   IPtr<IEditionResultatOperationTableau> e = As<IEditionResultatOperationTableau>(r);
   e->SetTable(tc);
+  // A number that is no course is reported by its own number.
+  e->SetTolererArticlesInexistants(true);
   const bool LContinuer = AOption != OOT_AnnulerSiErreur;
   for (size_t k = 0; k < AItems.size(); ++k) {
     const TypeCardinalDomaine& x = AItems[k];
     // A course the operation itself deleted is no failure to report; a
     // number that was never a course is.
     const bool LExistait = tc->ArticleExiste(x.Numero);
+    uint32_t LNumero = KSans;
+    TIssueItem LIssue = TIssueItem::Fait;
     try {
-      AOperation(x);
+      LIssue = AOperation(x, LNumero);
     } catch (const Exception& LErreur) {
       const bool LReporter = !LExistait || tc->ArticleExiste(x.Numero);
       if (!LContinuer) {
         for (size_t j = 0; j < AItems.size(); ++j)
-          if (j != k || LReporter) AEchecs.push_back(AItems[j]);
+          if (j != k || LReporter) {
+            Ajouter(AResultats, AItems[j]);
+            Ajouter(AEchecs, AItems[j]);
+          }
       }
+      // Under OOT_AnnulerSiErreur this raises the whole result.
       e->AjouterException(LErreur, x.Numero, LContinuer);
-      if (LReporter) AEchecs.push_back(x);
+      if (!LContinuer) throw;
+      if (LReporter) {
+        Ajouter(AResultats, x);
+        Ajouter(AEchecs, x);
+      }
       continue;
     }
-    e->IncrementerSucces();
+    switch (LIssue) {
+      case TIssueItem::Fait:
+        e->IncrementerSucces();
+        if (LNumero != KSans) {
+          Ajouter(AResultats, {LNumero ? LNumero : x.Numero, x.Domaine});
+          // A creating operation that created nothing.
+          if (LNumero == 0) Ajouter(AEchecs, x);
+        }
+        break;
+      case TIssueItem::Ignore:
+        break;
+      case TIssueItem::Absent:
+      case TIssueItem::AbsentEchec:
+        e->AjouterNumeroAnnule(x.Numero);
+        if (LIssue == TIssueItem::AbsentEchec) Ajouter(AEchecs, x);
+        break;
+    }
   }
   IPtr<IResultat> LResultat;
   e->GetResultatSelonOption(LResultat, AOption);
@@ -483,6 +529,60 @@ IPtr<IResultat> TServiceSubstitutDirect::AnnulerOuSupprimerSeances(
                       [&](const TypeCardinalDomaine& x) {
                         AnnulerOuSupprimerUn(x.Numero, x.Domaine, AGenreCauseAnnulation,
                                              ANumeroCauseAnnulation);
+                      });
+}
+
+IPtr<IResultat> TServiceSubstitutDirect::AnnulerOuSupprimer(
+    std::span<const uint32_t> ANumerosCours, const TypeDomaine& ADomaine,
+    const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    const TypeOptionOperationTableau& AOption) {
+  TypeCardinalDomaineDynArray LItems;
+  for (uint32_t n : ANumerosCours) LItems.push_back({n, ADomaine});
+  return CadreTableau(LItems, nullptr, nullptr, AOption,
+                      [&](const TypeCardinalDomaine& x, uint32_t&) {
+                        AnnulerOuSupprimerUn(x.Numero, x.Domaine, AGenreCauseAnnulation,
+                                             ANumeroCauseAnnulation);
+                        return TIssueItem::Ignore;
+                      });
+}
+
+// --- Restoring arrays
+
+IPtr<IResultat> TServiceSubstitutDirect::DesannulerListeCours(
+    std::span<const uint32_t> ANumerosCours, const TypeDomaine& ADomaine,
+    const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    const TypeOptionOperationTableau& AOption) {
+  using namespace substitut_annulation;
+  TypeCardinalDomaineDynArray LItems;
+  for (uint32_t n : ANumerosCours) LItems.push_back({n, ADomaine});
+  TXiCours* tc = FBase->XiCours();
+  return CadreTableau(LItems, nullptr, nullptr, AOption,
+                      [&](const TypeCardinalDomaine& x, uint32_t&) {
+                        const TypeCours* c = tc->TrouverArticle(x.Numero);
+                        if (!c || !AnnulationNormalOuHistorique(c->StatutCours))
+                          return TIssueItem::Ignore;
+                        DesannulerCours(x.Numero, x.Domaine, AGenreCauseAnnulation,
+                                        ANumeroCauseAnnulation, false);
+                        return TIssueItem::Fait;
+                      });
+}
+
+IPtr<IResultat> TServiceSubstitutDirect::DesannulerCoursSeances(
+    const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+    const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+    const TypeOptionOperationTableau& AOption) {
+  using namespace substitut_annulation;
+  TXiCours* tc = FBase->XiCours();
+  return CadreTableau(ACoursEtDomaines, nullptr, &ACoursEtDomainesEnEchec, AOption,
+                      [&](const TypeCardinalDomaine& x, uint32_t&) {
+                        const TypeCours* c = tc->TrouverArticle(x.Numero);
+                        if (!c) return TIssueItem::Absent;
+                        if (!AnnulationNormalOuHistorique(c->StatutCours))
+                          return TIssueItem::AbsentEchec;
+                        DesannulerCours(x.Numero, x.Domaine, AGenreCauseAnnulation,
+                                        ANumeroCauseAnnulation, false);
+                        return TIssueItem::Fait;
                       });
 }
 

@@ -7,13 +7,14 @@
 // normal courses in the way cancelled with the cause cacPourFairePlace,
 // substitutes in the way shortened, and those cancellations withdrawn again
 // where nothing is in the way any more; the cancelling and restoring of a
-// course (ImplServiceSco_SubstitutAnnulation.cpp); the changes of a
-// substitute's resources, subject, duration or weighting, the replacement
-// of an absent resource, the transfer of pupils or arrangements, swaps and
-// exceptional courses (ImplServiceSco_SubstitutModification.cpp); the
-// joint moves and the reports to another date
-// (ImplServiceSco_SubstitutDeplacement.cpp). The other array operations and
-// the permanences raise EOperationNonApplicable here.
+// course (ImplServiceSco_SubstitutAnnulation.cpp) with the array operations
+// of cancelling and restoring; the permanences, the weekly clean-ups and the
+// courses kept during councils (ImplServiceSco_SubstitutPermanence.cpp); the
+// changes of a substitute's resources, subject, duration or weighting, the
+// replacement of an absent resource, the transfer of pupils or arrangements,
+// swaps and exceptional courses (ImplServiceSco_SubstitutModification.cpp);
+// the joint moves and the reports to another date
+// (ImplServiceSco_SubstitutDeplacement.cpp).
 //
 // A substitute is a course of status EnseignementRemplacement to
 // EnseignementHistorique linked to the normal courses it replaces by
@@ -28,10 +29,11 @@
 // base's counter takes back the share of a connection that leaves. Calls
 // from inside the server (the facade) count for nobody.
 //
-// Rights: modify; CompacterTousSubstituts and FairePlaceTousSubstituts
-// administer; forcing through locked weeks is an administrator's
-// (DroitsArgumentsCours.h), and so are rights precisions in a model that the
-// reference course does not already carry. Main thread only.
+// Rights: modify; CompacterTousSubstituts, FairePlaceTousSubstituts and
+// SupprimerCoursDeSubstitutionEtAnnulations administer; forcing through
+// locked weeks is an administrator's (DroitsArgumentsCours.h), and so are
+// rights precisions in a model that the reference course does not already
+// carry. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -169,6 +171,85 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                TypeCardinalDomaineDynArray& AEchecs,
                                TypeOptionOperationTableau AOption,
                                const std::function<void(const TypeCardinalDomaine&)>& AOperation);
+  // What an item of an array came to: done (counted; with a number other
+  // than KSans, a creation's result, 0 meaning nothing created and a
+  // failure), left out, or absent (among the cancelled; AbsentEchec also a
+  // failure).
+  enum class TIssueItem { Fait, Ignore, Absent, AbsentEchec };
+  // The operation of one item; ANumero starts at KSans.
+  using TOperationItem = std::function<TIssueItem(const TypeCardinalDomaine&, uint32_t& ANumero)>;
+  // The frame of every array operation: one transaction and one result for
+  // the array; AResultats receives each done item with its number (its own
+  // when none), and each failed one. A service's refusal goes to the result
+  // and, unless the course was deleted by the operation itself, to both
+  // arrays; under OOT_AnnulerSiErreur both arrays get every item and the
+  // refusal passes, nothing written. Other faults pass at once.
+  IPtr<IResultat> CadreTableau(const TypeCardinalDomaineDynArray& AItems,
+                               TypeCardinalDomaineDynArray* AResultats,
+                               TypeCardinalDomaineDynArray* AEchecs,
+                               TypeOptionOperationTableau AOption,
+                               const TOperationItem& AOperation);
+  // Counts no success.
+  IPtr<IResultat> AnnulerOuSupprimer(std::span<const uint32_t> ANumerosCours,
+                                     const TypeDomaine& ADomaine,
+                                     const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                                     uint32_t ANumeroCauseAnnulation,
+                                     const TypeOptionOperationTableau& AOption) override;
+  // Courses neither normal nor historical, and absent ones, are skipped.
+  IPtr<IResultat> DesannulerListeCours(std::span<const uint32_t> ANumerosCours,
+                                       const TypeDomaine& ADomaine,
+                                       const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                                       uint32_t ANumeroCauseAnnulation,
+                                       const TypeOptionOperationTableau& AOption) override;
+  // An absent course counts among the cancelled, a course of another status
+  // too and fails.
+  IPtr<IResultat> DesannulerCoursSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                         const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                                         uint32_t ANumeroCauseAnnulation,
+                                         TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                         const TypeOptionOperationTableau& AOption) override;
+
+  // --- Permanences and clean-ups (ImplServiceSco_SubstitutPermanence.cpp).
+  // A permanence of each normal or historical course at its place over the
+  // item's weeks.
+  IPtr<IResultat> MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                            TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+                                            TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                            const TypeOptionOperationTableau& AOption) override;
+  // The substitute's weeks within ADomaine become a permanence (or a
+  // replacement again); its other weeks are split off first. Nothing when
+  // it has no week in ADomaine.
+  void PermanenceSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
+                           bool ADomaineAAjouter) override;
+  IPtr<IResultat> PermanenceSubstitutSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+                                             bool ADomaineAAjouter,
+                                             TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+                                             const TypeOptionOperationTableau& AOption) override;
+  // Substitutes lose their weeks (locked ones too), cancellations are
+  // restored with the removal of their automatic substitutes (a make-room
+  // one is withdrawn where nothing is in the way any more); room not made
+  // leaves a course in conflict. An administrator's.
+  void SupprimerCoursDeSubstitutionEtAnnulations(
+      std::span<const TypeCardinalDomaine> ACoursEtDomaines,
+      std::span<const TypeCardinalDomaine> AAnnulationsEtDomaines) override;
+  // The substitutes, memos and cancellations of a course (and of its sons
+  // for the cancellations) over ADomaineConcerne, less what is kept;
+  // historical substitutes and cancellations always stay.
+  void SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours, bool AConserverLesAnnulations,
+                                       bool AConserverLesMemos,
+                                       bool AConserverAnnulationsPourFairePlace,
+                                       bool AConserverSubstituts,
+                                       const TypeDomaine& ADomaineConcerne) override;
+
+  // Week by week of ADomaine, the course cancelled by the councils of
+  // ASessions (and by nothing else) is kept on each run of at least
+  // ADureeMin places that those councils leave free; each piece is linked
+  // to the councils. The pieces made.
+  std::vector<uint32_t> CreerMaintienDeCoursAnnuleParConseil(uint32_t ANumeroCours,
+                                                             const TypeDomaine& ADomaine,
+                                                             std::span<const uint32_t> ASessions,
+                                                             uint32_t ADureeMin) override;
+
   // A normal or historical course cancelled over ADomaine (less the weeks
   // whose day of its place is not worked), a substitute losing ADomaine;
   // refuses an absent course, a council and a cancelled substitute.

@@ -175,7 +175,8 @@ class TRequetesCours : public TRequetesXi {
                                  const TypeDomaine& ADomaine, bool AAvecSalles);
   int32_t NombreProfesseurs(uint32_t ACours, const TypeDomaine& ADomaine);
 
-  TXiAlternance* FAlternances;
+  // Kept for the operations still to come; read by none yet.
+  [[maybe_unused]] TXiAlternance* FAlternances;
   TXiProfesseur* FProfesseurs;
   TXiClasse* FClasses;
   TXiPartieDeClasse* FPartiesDeClasse;
@@ -188,7 +189,7 @@ class TRequetesCours : public TRequetesXi {
   TXiMatiere* FMatieres;
   TParametresGrille* FGrille;
   TParametresAnnee* FAnnee;
-  TRequetesAlternance* FRequetesAlternance;
+  [[maybe_unused]] TRequetesAlternance* FRequetesAlternance;
   TRequetesDomaines* FRequetesDomaines;
   TRequetesPlaces* FRequetesPlaces;
 };

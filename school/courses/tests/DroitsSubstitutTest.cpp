@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "essais/InterlocuteurBoucle.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -12,6 +13,7 @@
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/courses/tests/BaseSubstitutsEssai.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
+#include "school/model/TableSco_AnnulationCours.h"
 
 namespace tessaron {
 namespace essai_droits_substitut {
@@ -115,6 +117,34 @@ TEST_F(DroitsSubstitut, SelonLAppelant) {
     Serveur->SetAutorisationInvocation(Nouveau<TCanalSubstitutEssai>(TAppelant::Administrateur));
     EXPECT_EQ(Refus([&] { s->CompacterTousSubstituts(false); }), "");
   }
+}
+
+// The bulk removal of substitutes and cancellations forces locked weeks:
+// an administrator's only; so is cancelling a course through them.
+TEST_F(DroitsSubstitut, SuppressionsEnMasseEtAnnulationForcee) {
+  IPtr<IServiceSubstitutDirect> s = As<IServiceSubstitutDirect>(Proxy);
+  const uint32_t n = Normal(1, 40, 1, 40);
+  const uint32_t x = Substitut(3, 4, n);
+  const TypeCardinalDomaine LCours[] = {{x, SemainesDe(3, 3)}};
+  Serveur->SetAutorisationInvocation(Nouveau<TCanalSubstitutEssai>(TAppelant::Modification));
+  const std::string m =
+      Refus([&] { s->SupprimerCoursDeSubstitutionEtAnnulations(LCours, {}); });
+  EXPECT_NE(m.find("refusé"), std::string::npos) << m;
+  EXPECT_EQ(Lire(x).DomaineCours, SemainesDe(3, 4));
+
+  TInscriptionExtensions LUtilisateur(IGestionUtilisateurConnecte::IID,
+                                      Nouveau<TUtilisateurDroitsSubstitutEssai>());
+  TInscriptionExtensions LDroits(IDroitsRequeteCours::IID,
+                                 Nouveau<TDroitsRequeteSubstitutEssai>(false));
+  TypeOptionsAnnulationCours o;
+  o.Inclure(cForcerSemainesVerrouillees);
+  TypeDomaine LAnnule;
+  std::vector<uint32_t> LCrees;
+  EXPECT_EQ(Refus([&] {
+              Direct->AnnulerCours(n, SemainesDe(5, 5), cacManuelle, 0, o, LAnnule, LCrees);
+            }),
+            "Droits insuffisants");
+  EXPECT_EQ(Base->XiAnnulationCours()->NbArticles(), 0);
 }
 
 // Forcing through locked weeks: an administrator's, and the server's own.
