@@ -35,6 +35,7 @@
 #include "school/base/GestionUtilisateurConnecteNebrix.h"
 #include "school/base/ParametrageCreationBase.h"
 #include "school/files/AuxiliairesBaseServeur.h"
+#include "school/tasks/ArchivesBase.h"
 #include "school/files/DernieresBasesOuvertes.h"
 #include "school/files/FluxNetBase.h"
 #include "school/files/FluxNetBaseServices.h"
@@ -955,9 +956,11 @@ IPtr<IInstanciateurBase> TApplicationServeurKiV::CreerInstanciateurBase() {
 
 void TApplicationServeurKiV::AjouterExtensionsProduit() {
   Enregistrer(IModeCommit::IID, Nouveau<TModeCommitApplicationServeur>());
+  EnregistrerArchivesBase();
 }
 
 void TApplicationServeurKiV::SupprimerExtensionsProduit() {
+  SupprimerArchivesBase();
   Retirer(IModeCommit::IID);
 }
 
