@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -17,7 +18,6 @@
 #include "foundation/noyau/Flux.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/CompresseurLibZip.h"
-#include "foundation/systeme/CvPath.h"
 #include "school/archives/CompresseurArchive.h"
 #include "school/archives/ConstructeurArchive.h"
 #include "school/archives/ExtracteurArchive.h"
@@ -142,8 +142,7 @@ TEST_F(Archives, EnsembleVideLaBaseSesFichiersEtLeDescriptifDOr) {
   EXPECT_EQ(Entrees(z), (std::vector<UString>{u"Lycee.kiv", u"Lycee/UTILISATEURS/01_00000001_01.util",
                                               u"ContenuArchive.xml"}));
   EXPECT_EQ(z.LireEntree(2), KDescriptifBaseSeule);
-  if (TPath::Exists(u"/usr/bin/unzip"))
-    EXPECT_EQ(std::system(("unzip -tqq '" + Chemin("out/Lycee.zip") + "' >/dev/null").c_str()), 0);
+  EXPECT_EQ(std::system(("unzip -tqq '" + Chemin("out/Lycee.zip") + "' >/dev/null").c_str()), 0);
 }
 
 TEST_F(Archives, NomsDeFichierZip) {
@@ -206,8 +205,7 @@ TEST_F(Archives, ToutSaufPhotosVersFichierEtMemoireRestaureLesMemesFichiers) {
             (std::vector<UString>{u"VersionLogicielEcrivain", u"Base", u"Courriers", u"DocJoints",
                                   u"DocJointEtablissement", u"DocJointEleve", u"Devoirs", u"Archives",
                                   u"JournalEvenement", u"QCM", u"Profils"}));
-  if (TPath::Exists(u"/usr/bin/unzip"))
-    EXPECT_EQ(std::system(("unzip -tqq '" + Chemin("out/Lycee.arch") + "' >/dev/null").c_str()), 0);
+  EXPECT_EQ(std::system(("unzip -tqq '" + Chemin("out/Lycee.arch") + "' >/dev/null").c_str()), 0);
 
   std::map<std::string, std::string> LSource = Arbre("src");
   LSource.erase("bases/Lycee/autre.txt");

@@ -214,7 +214,9 @@ TEST_F(Extraction, ExtensionDeLaBase) {
     EXPECT_TRUE(f.ExtraireArchiveBase(CheminU("a.zip"), CheminU("d"), nullptr, LExtension, true, nullptr, LNom,
                                       LExtension));
     EXPECT_TRUE(Existe(std::string("d/") + LAttendu)) << LAttendu;
-    if (std::u16string_view(LNouveau).empty()) EXPECT_EQ(LNom, u"Vie.qrv");
+    if (std::u16string_view(LNouveau).empty()) {
+      EXPECT_EQ(LNom, u"Vie.qrv");
+    }
   }
 }
 
