@@ -72,8 +72,8 @@ TExtracteurArchive::TExtracteurArchive(TCvAbUnZipper* AAbUnZipper, TConstructeur
   };
   FAbUnZipper->SurEchec = [this](const UString& ANom, const UString& AMessage) {
     ++FNombreEchecs;
-    JournaliserArchive(Charger(RS_ARCInformations),
-                       Format(RS_ARCEchecExtraction, {ANom, FAbUnZipper->BaseDirectory()}) + u"\r\n" + AMessage,
+    FDerniereErreur = AMessage;
+    JournaliserArchive(Charger(RS_ARCInformations), Format(RS_ARCEchecExtraction, {ANom, FAbUnZipper->BaseDirectory()}),
                        Charger(RS_ARCTitreExtraction));
   };
 }

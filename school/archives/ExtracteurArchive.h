@@ -77,6 +77,8 @@ class TExtracteurArchive {
   // Entries restored (the descriptor excepted), and refused or failed.
   int32_t NombreExtraits() const { return FNombreExtraits; }
   int32_t NombreEchecs() const { return FNombreEchecs; }
+  // Why the last entry failed (a refused name, a link, a write that failed).
+  const UString& DerniereErreur() const { return FDerniereErreur; }
   bool DescriptifValide() const { return FDescriptifValide; }
   const TypeVersion& VersionLogicielEcrivain() const { return FVersionLogicielEcrivain; }
   TDocumentXML& Descriptif() { return FDescriptif; }
@@ -105,6 +107,7 @@ class TExtracteurArchive {
   TypeVersion FVersionLogicielEcrivain;
   int32_t FNombreExtraits = 0;
   int32_t FNombreEchecs = 0;
+  UString FDerniereErreur;
   int64_t FTailleMaxDescriptif = int64_t{16} << 20;
 };
 

@@ -18,7 +18,6 @@ TS_RESOURCESTRING(RS_ARCPhotosIndisponibles, u"photo location not available");
 TS_RESOURCESTRING(RS_ARCAnomalie, u"Anomalie");
 TS_RESOURCESTRING(RS_ARCInformations, u"Informations");
 TS_RESOURCESTRING(RS_ARCTitreExtraction, u"Extraction d'archive");
-TS_RESOURCESTRING(RS_ARCExtractionAttendue, u"Extraction attendue mais AProcessType = %d");
 TS_RESOURCESTRING(RS_ARCEchecExtraction, u"Echec de l'extraction de %s dans %s");
 TS_RESOURCESTRING(RS_ARCEntreeRefusee, u"L'entrée %s de l'archive n'est pas restaurée : %s");
 TS_RESOURCESTRING(RS_ARCEntreeLien, u"lien symbolique");

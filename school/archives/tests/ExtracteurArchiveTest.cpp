@@ -156,7 +156,10 @@ TEST_F(Extraction, EntreesHostilesRefuseesUneParUne) {
       TExtracteurArchiveBaseComplete x(CheminU("d"), nullptr, u"", u"", {});
       x.Extraire(CheminU("a.zip"));
       EXPECT_EQ(x.NombreEchecs(), 1) << LNom;
-      EXPECT_EQ(Journaux->Evenements.size(), 1u) << LNom;
+      ASSERT_EQ(Journaux->Evenements.size(), 1u) << LNom;
+      EXPECT_TRUE(Journaux->Evenements[0].starts_with(u"Base/Informations/Echec de l'extraction de "))
+          << VersUtf8(Journaux->Evenements[0]);
+      EXPECT_FALSE(x.DerniereErreur().empty());
       EXPECT_EQ(Lire("d/Bon.kiv"), "ok");
       EXPECT_EQ(Fichiers("dehors"), std::vector<std::string>{}) << LNom;
       std::vector<std::string> LAttendus = {"a.zip", "d/Bon.kiv", "d/lien"};
