@@ -32,8 +32,10 @@
 #include "protocol/ControleEtatApplication.h"
 #include "protocol/ModuleServeurDonnees.h"
 #include "protocol/TransfertFlux.h"
+#include "school/archives/EmplacementsArchive.h"
 #include "school/base/GestionUtilisateurConnecteNebrix.h"
 #include "school/base/ParametrageCreationBase.h"
+#include "school/files/AuxSWGestionFichierBaseCustomSco.h"
 #include "school/files/AuxiliairesBaseServeur.h"
 #include "school/files/DernieresBasesOuvertes.h"
 #include "school/files/FluxNetBase.h"
@@ -47,6 +49,7 @@
 #include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/model/GestionnaireRepertoires.h"
 #include "school/tasks/ArchivesBase.h"
+#include "server/ContexteArchivesKIV.h"
 #include "server/ImplServiceBasePubliee.h"
 #include "server/InitialisationUnites.h"
 #include "server/InstanciateurBaseKIVServiceServeur.h"
@@ -956,12 +959,16 @@ IPtr<IInstanciateurBase> TApplicationServeurKiV::CreerInstanciateurBase() {
 
 void TApplicationServeurKiV::AjouterExtensionsProduit() {
   Enregistrer(IModeCommit::IID, Nouveau<TModeCommitApplicationServeur>());
-  EnregistrerArchivesBase();
+  Enregistrer(IContexteArchivesServeur::IID, CreerContexteArchivesKIV());
+  Enregistrer(IExtracteursArchivesBase::IID, CreerExtracteursArchivesBase());
+  DefinirFabriquesArchivesBase();
 }
 
 void TApplicationServeurKiV::SupprimerExtensionsProduit() {
-  SupprimerArchivesBase();
+  RetirerFabriquesArchivesBase();
   Retirer(IModeCommit::IID);
+  Retirer(IContexteArchivesServeur::IID);
+  Retirer(IExtracteursArchivesBase::IID);
 }
 
 // --- The choice of the application.

@@ -5,7 +5,7 @@
 // their locations (ConstructeurArchive.h, ExtracteurArchive.h).
 //
 // What the server alone knows (the event journal's file, the users base,
-// the hosting number, the pupils' documents by kind of event) is asked of
+// the pupils' documents by kind of event) is asked of
 // IContexteArchivesServeur in the service locator; without it those
 // locations add nothing. Main thread only.
 #pragma once
@@ -39,8 +39,6 @@ struct IContexteArchivesServeur : public virtual IInterface {
   virtual UString NomFichierBaseUtilisateurs() = 0;
   // Copies the users base's content into AFlux; false when it gives none.
   virtual bool CopierBaseUtilisateurs(TStream& AFlux) = 0;
-  // The text of "NUMEROHEBERGE" of the application settings.
-  virtual UString NumeroHebergement() = 0;
   // The file names (as recorded) of the pupils' documents linked to events
   // of kind AGenre in the loaded base.
   virtual std::vector<UString> DocumentsElevesParGenre(TypeGenreEvenementVS AGenre) = 0;

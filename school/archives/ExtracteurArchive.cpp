@@ -11,6 +11,7 @@
 #include "foundation/serialisation/Serialisation.h"
 #include "foundation/systeme/CvPatience.h"
 #include "foundation/systeme/CvPath.h"
+#include "service/PersistanceParametresApplicatif.h"
 #include "school/archives/CompresseurArchive.h"
 #include "school/archives/RessourcesArchives.h"
 
@@ -256,8 +257,9 @@ void TExtracteurArchiveHebergement::VerifierDescriptif(const TNoeudXML& ARacine)
   }
   if (ARacine.AAttribut(u"NumeroHebergement")) {
     LTrouve = true;
-    IPtr<IContexteArchivesServeur> c = ContexteArchivesServeur();
-    const UString LNumero = c ? c->NumeroHebergement() : UString();
+    // The server's number: "NUMEROHEBERGE" under the root of the application settings.
+    IPtr<IPersistanceParametresApplicatif> p = GetPersistanceParametresApplicatif();
+    const UString LNumero = p ? LireChaineXml(p->GetRacine(), u"NUMEROHEBERGE", UString()) : UString();
     if (ARacine.Attribut(u"NumeroHebergement") != LNumero)
       IPtr<IResultat>(Nouveau<TErreurExtracteurArchiveNumeroHebergement>())->CreerException()->Relancer();
   }

@@ -100,15 +100,23 @@ IPtr<IConstructeurArchiveBase> CreerConstructeurArchiveBaseComplete() { return N
 IPtr<IExtracteurArchiveBase> CreerExtracteurArchiveBaseComplete() { return Nouveau<TExtracteurArchiveBaseAB>(); }
 IPtr<IExtracteursArchivesBase> CreerExtracteursArchivesBase() { return Nouveau<TExtracteursArchivesBaseAB>(); }
 
-void EnregistrerArchivesBase() {
+void DefinirFabriquesArchivesBase() {
   DefinirFabriqueConstructeurArchive(&CreerConstructeurArchiveBaseComplete);
   DefinirFabriqueExtracteurArchive(&CreerExtracteurArchiveBaseComplete);
+}
+
+void RetirerFabriquesArchivesBase() {
+  DefinirFabriqueConstructeurArchive(nullptr);
+  DefinirFabriqueExtracteurArchive(nullptr);
+}
+
+void EnregistrerArchivesBase() {
+  DefinirFabriquesArchivesBase();
   TSingletonDictionnaireExtensions::AjouterExtension(IExtracteursArchivesBase::IID, CreerExtracteursArchivesBase());
 }
 
 void SupprimerArchivesBase() {
-  DefinirFabriqueConstructeurArchive(nullptr);
-  DefinirFabriqueExtracteurArchive(nullptr);
+  RetirerFabriquesArchivesBase();
   TSingletonDictionnaireExtensions::SupprimerExtension(IExtracteursArchivesBase::IID);
 }
 

@@ -19,7 +19,10 @@ IPtr<IConstructeurArchiveBase> CreerConstructeurArchiveBaseComplete();
 IPtr<IExtracteurArchiveBase> CreerExtracteurArchiveBaseComplete();
 IPtr<IExtracteursArchivesBase> CreerExtracteursArchivesBase();
 
-// Sets the two factories and registers the extractors in the service locator.
+// Sets (clears) the factories of the builder and of the restore's extractor.
+void DefinirFabriquesArchivesBase();
+void RetirerFabriquesArchivesBase();
+// The factories and the extractors registered in the service locator.
 void EnregistrerArchivesBase();
 void SupprimerArchivesBase();
 

@@ -55,11 +55,10 @@ class TContexteArchivesEssai : public TObjetInterfacable, public virtual IContex
     AFlux.WriteBuffer(Profils.data(), static_cast<int64_t>(Profils.size()));
     return true;
   }
-  UString NumeroHebergement() override { return Numero; }
   std::vector<UString> DocumentsElevesParGenre(TypeGenreEvenementVS AGenre) override {
     return AGenre < Documents.size() ? Documents[AGenre] : std::vector<UString>{};
   }
-  UString Journal, NomProfils, Numero;
+  UString Journal, NomProfils;
   std::string Profils;
   std::vector<std::vector<UString>> Documents;
 };
