@@ -145,6 +145,25 @@ TEST_F(Archives, EnsembleVideLaBaseSesFichiersEtLeDescriptifDOr) {
   EXPECT_EQ(std::system(("unzip -tqq '" + Chemin("out/Lycee.zip") + "' >/dev/null").c_str()), 0);
 }
 
+// Pupils' documents of some kinds of event: names from the records are
+// joined with the checked join; a separator, "..", an absolute name is
+// skipped and journalled.
+TEST_F(Archives, DocumentsDElevesFiltresParGenre) {
+  const std::string LSous = Sous(GFEX_DocJointEleve);
+  Ecrire("src/" + LSous + "/a.pdf", "a");
+  Ecrire("src/" + LSous + "/autre.pdf", "pas demande");
+  Ecrire("src/passwd", "secret");
+  Contexte->Documents.resize(10);
+  Contexte->Documents[GEVS_Punition] = {u"a.pdf", u"../../passwd", u"/etc/passwd", u"sous/b.pdf", u".."};
+  TConstructeurArchive c;
+  c.AjouterEmplacement(TEmplacementAArchiver_DocJointEleve::CreateForArchivageAvecFiltre(42, {GEVS_Punition}));
+  c.LancerConstruction(CheminU("out/e.zip"));
+  TDecompresseurLibZip z;
+  z.Ouvrir(CheminU("out/e.zip"));
+  EXPECT_EQ(Entrees(z), (std::vector<UString>{DepuisUtf8(LSous) + u"/a.pdf", u"ContenuArchive.xml"}));
+  EXPECT_EQ(Journaux->Evenements.size(), 4u);
+}
+
 TEST_F(Archives, NomsDeFichierZip) {
   const std::tuple<bool, const char*, const char*> LCas[] = {
       {true, "a.arch", "a.arch"},  // a base builder keeps a name with an extension
