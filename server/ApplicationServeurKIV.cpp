@@ -32,8 +32,10 @@
 #include "protocol/ControleEtatApplication.h"
 #include "protocol/ModuleServeurDonnees.h"
 #include "protocol/TransfertFlux.h"
+#include "school/archives/EmplacementsArchive.h"
 #include "school/base/GestionUtilisateurConnecteNebrix.h"
 #include "school/base/ParametrageCreationBase.h"
+#include "school/files/AuxSWGestionFichierBaseCustomSco.h"
 #include "school/files/AuxiliairesBaseServeur.h"
 #include "school/files/DernieresBasesOuvertes.h"
 #include "school/files/FluxNetBase.h"
@@ -46,6 +48,8 @@
 #include "school/files/ModuleScoServeurDonnees.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/model/GestionnaireRepertoires.h"
+#include "school/tasks/ArchivesBase.h"
+#include "server/ContexteArchivesKIV.h"
 #include "server/ImplServiceBasePubliee.h"
 #include "server/InitialisationUnites.h"
 #include "server/InstanciateurBaseKIVServiceServeur.h"
@@ -955,10 +959,16 @@ IPtr<IInstanciateurBase> TApplicationServeurKiV::CreerInstanciateurBase() {
 
 void TApplicationServeurKiV::AjouterExtensionsProduit() {
   Enregistrer(IModeCommit::IID, Nouveau<TModeCommitApplicationServeur>());
+  Enregistrer(IContexteArchivesServeur::IID, CreerContexteArchivesKIV());
+  Enregistrer(IExtracteursArchivesBase::IID, CreerExtracteursArchivesBase());
+  DefinirFabriquesArchivesBase();
 }
 
 void TApplicationServeurKiV::SupprimerExtensionsProduit() {
+  RetirerFabriquesArchivesBase();
   Retirer(IModeCommit::IID);
+  Retirer(IContexteArchivesServeur::IID);
+  Retirer(IExtracteursArchivesBase::IID);
 }
 
 // --- The choice of the application.

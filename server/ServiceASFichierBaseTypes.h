@@ -10,6 +10,7 @@
 #include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/serialisation/TypeVersion.h"
+#include "school/archives/TypesArchives.h"
 
 namespace tessaron {
 
@@ -32,22 +33,7 @@ struct TypeInfosDernieresBasesOuvertesAS {
 TS_DECRIRE_RECORD(TypeInfosDernieresBasesOuvertesAS,
                   (MaxBasesOuvertesMemorisees, MaxBasesOuvertesVisibles, DernieresBasesOuvertes))
 
-// The kinds of annexed files put into an archive of a base.
-enum TypeFichierAnnexeArchive : uint8_t {
-  FAA_Photos,
-  FAA_LettresTypes,
-  FAA_CourriersArchives,
-  FAA_DocumentsJoints,
-  FAA_InternetCategorie,
-  FAA_JournalEvt,
-  FAA_FichierProfils,
-  FAA_QCM,
-  FAA_BaseEnMemoireDirecte
-};
-TS_DECRIRE_ENUM(TypeFichierAnnexeArchive, FAA_Photos, FAA_LettresTypes, FAA_CourriersArchives,
-                FAA_DocumentsJoints, FAA_InternetCategorie, FAA_JournalEvt, FAA_FichierProfils,
-                FAA_QCM, FAA_BaseEnMemoireDirecte)
-using TypeFichiersAnnexesArchives = TEnsemble<TypeFichierAnnexeArchive, 0, 8>;
+// TypeFichierAnnexeArchive and TypeFichiersAnnexesArchives: school/archives/TypesArchives.h.
 
 // One recorded operation on the base, as the console shows it.
 struct TEventBase {

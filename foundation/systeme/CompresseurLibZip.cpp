@@ -32,12 +32,18 @@ namespace tessaron {
 
 struct TCompresseurLibZip::TArchive {
   zip_t* Zip = nullptr;
+  zip_source_t* Memoire = nullptr;  // kept past zip_close for an archive in memory
+  ~TArchive() {
+    if (Memoire) zip_source_free(Memoire);
+  }
 };
 
 struct TDecompresseurLibZip::TArchive {
   zip_t* Zip = nullptr;
   std::string Octets;  // the archive read from memory, kept while it is open
   std::string Chemin;  // the archive's file, native form (none from memory)
+  // The stored names holding a control character, read once per archive.
+  std::optional<std::vector<std::string>> NomsControle;
 };
 
 namespace {
@@ -606,6 +612,39 @@ TCompresseurLibZip::~TCompresseurLibZip() {
   if (FArchive->Zip && zip_close(FArchive->Zip) != 0) zip_discard(FArchive->Zip);
 }
 
+void TCompresseurLibZip::OuvrirMemoire(const UString& ANom) {
+  Fermer();
+  zip_error_t e;
+  zip_error_init(&e);
+  zip_t* z = nullptr;
+  zip_source_t* s = zip_source_buffer_create(nullptr, 0, 0, &e);
+  if (s) {
+    zip_source_keep(s);
+    z = zip_open_from_source(s, ZIP_CREATE | ZIP_TRUNCATE, &e);
+    if (!z) {
+      zip_source_free(s);
+      zip_source_free(s);
+    }
+  }
+  if (!z) {
+    const UString LTexte = DepuisUtf8(zip_error_strerror(&e));
+    zip_error_fini(&e);
+    throw Exception(Format(RS_CreationZipImpossible, {ANom, LTexte}));
+  }
+  zip_error_fini(&e);
+  FArchive->Zip = z;
+  FArchive->Memoire = s;
+  FNomFichierZip = ANom;
+  FOctetsEcrits.clear();
+}
+
+void TCompresseurLibZip::Abandonner() {
+  if (FArchive->Zip) zip_discard(FArchive->Zip);
+  FArchive->Zip = nullptr;
+  if (FArchive->Memoire) zip_source_free(FArchive->Memoire);
+  FArchive->Memoire = nullptr;
+}
+
 void TCompresseurLibZip::SetNomFichierZip(const UString& ANomFichierZip, bool AForcerExtensionZip) {
   Fermer();
   UString LNom = ANomFichierZip;
@@ -630,6 +669,7 @@ void TCompresseurLibZip::SetNomFichierZip(const UString& ANomFichierZip, bool AF
   zip_error_fini(&e);
   FArchive->Zip = z;
   FNomFichierZip = LNom;
+  FOctetsEcrits.clear();
 }
 
 UString TCompresseurLibZip::NomEntree(const UString& ANomFichier, bool AAvecBaseDirectory) const {
@@ -680,7 +720,8 @@ bool TCompresseurLibZip::AjouterFichier(const UString& ANomFichier, bool AAvecBa
 bool TCompresseurLibZip::AjouterFichierDepuisStream(const UString& ANomFichier, TStream& AStream,
                                                     bool AAvecBaseDirectory) {
   if (!FArchive->Zip) throw EInvalidOperation(Charger(RS_ZipNonOuvert));
-  if (dynamic_cast<TFileStream*>(&AStream) && !TFile::Exists(ANomFichier)) return false;
+  const bool LFichier = dynamic_cast<TFileStream*>(&AStream) != nullptr;
+  if (LFichier && !TFile::Exists(ANomFichier)) return false;
   zip_t* z = FArchive->Zip;
   // The content is taken now: the stream may change before the archive is written.
   const int64_t LPosition = AStream.GetPosition();
@@ -706,10 +747,14 @@ bool TCompresseurLibZip::AjouterFichierDepuisStream(const UString& ANomFichier, 
     throw Exception(Format(RS_AjoutZipImpossible, {ANomFichier, FNomFichierZip, TexteZip(z)}));
   }
   const std::string LEntree = VersUtf8(NomEntree(ANomFichier, AAvecBaseDirectory));
-  if (zip_file_add(z, LEntree.c_str(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+  const zip_int64_t LIndice = zip_file_add(z, LEntree.c_str(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+  if (LIndice < 0) {
     zip_source_free(s);
     throw Exception(Format(RS_AjoutZipImpossible, {ANomFichier, FNomFichierZip, TexteZip(z)}));
   }
+  struct stat e;
+  if (LFichier && SystemeFichiers().EtatChemin(TPath::VersNatif(ANomFichier), &e) == 0)
+    zip_file_set_mtime(z, static_cast<zip_uint64_t>(LIndice), e.st_mtime, 0);
   ++FNombreFichiersArchives;
   return true;
 }
@@ -718,10 +763,33 @@ void TCompresseurLibZip::Fermer() {
   zip_t* z = FArchive->Zip;
   if (!z) return;
   FArchive->Zip = nullptr;
-  if (zip_close(z) == 0) return;
-  const UString LTexte = TexteZip(z);
-  zip_discard(z);
-  throw Exception(Format(RS_EcritureZipImpossible, {FNomFichierZip, LTexte}));
+  zip_source_t* m = FArchive->Memoire;
+  FArchive->Memoire = nullptr;
+  if (zip_close(z) != 0) {
+    const UString LTexte = TexteZip(z);
+    zip_discard(z);
+    if (m) zip_source_free(m);
+    throw Exception(Format(RS_EcritureZipImpossible, {FNomFichierZip, LTexte}));
+  }
+  if (!m) return;
+  // The archive written into memory: read back from its source.
+  std::string LOctets;
+  bool LBon = zip_source_open(m) == 0;
+  if (LBon) {
+    char LTampon[65536];
+    for (;;) {
+      const zip_int64_t n = zip_source_read(m, LTampon, sizeof LTampon);
+      if (n < 0) LBon = false;
+      if (n <= 0) break;
+      LOctets.append(LTampon, static_cast<size_t>(n));
+    }
+    zip_source_close(m);
+  }
+  UString LTexte;
+  if (!LBon) LTexte = DepuisUtf8(zip_error_strerror(zip_source_error(m)));
+  zip_source_free(m);
+  if (!LBon) throw Exception(Format(RS_EcritureZipImpossible, {FNomFichierZip, LTexte}));
+  FOctetsEcrits = std::move(LOctets);
 }
 
 TDecompresseurLibZip::TDecompresseurLibZip() : FArchive(std::make_unique<TArchive>()) {}
@@ -733,6 +801,7 @@ void TDecompresseurLibZip::Fermer() {
   FArchive->Zip = nullptr;
   FArchive->Octets.clear();
   FArchive->Chemin.clear();
+  FArchive->NomsControle.reset();
 }
 
 void TDecompresseurLibZip::Ouvrir(const UString& ANomFichierZip) {
@@ -800,16 +869,24 @@ std::vector<TypeEntreeZip> TDecompresseurLibZip::Entrees() const {
   return r;
 }
 
-std::string TDecompresseurLibZip::LireEntree(size_t AIndice) const {
+std::string TDecompresseurLibZip::LireEntree(size_t AIndice, int64_t ATailleMaximum) const {
   zip_t* z = FArchive->Zip;
   if (!z) throw EInvalidOperation(Charger(RS_ZipNonOuvert));
   std::string r;
   UString LErreur;
-  auto Ajouter = [&r](const char* ADonnees, size_t ATaille) {
+  if (ATailleMaximum >= 0) {
+    zip_stat_t st;
+    if (zip_stat_index(z, AIndice, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) &&
+        st.size > static_cast<zip_uint64_t>(ATailleMaximum))
+      LErreur = TexteErreurZip(ZIP_ER_INCONS);
+  }
+  auto Ajouter = [&r, ATailleMaximum](const char* ADonnees, size_t ATaille) {
+    if (ATailleMaximum >= 0 && r.size() + ATaille > static_cast<uint64_t>(ATailleMaximum)) return false;
     r.append(ADonnees, ATaille);
     return true;
   };
-  if (!LireEntreeZip(z, AIndice, Ajouter, LErreur)) {
+  if (!LErreur.empty() || !LireEntreeZip(z, AIndice, Ajouter, LErreur)) {
+    if (LErreur.empty()) LErreur = TexteErreurZip(ZIP_ER_INCONS);
     const char* LNom = zip_get_name(z, AIndice, ZIP_FL_ENC_GUESS);
     throw Exception(Format(RS_ExtractionZipImpossible, {DepuisUtf8(LNom ? LNom : ""), FNomFichierZip, LErreur}));
   }
@@ -824,8 +901,9 @@ int64_t TDecompresseurLibZip::NombreEntrees() const {
 void TDecompresseurLibZip::ExtraireEntree(size_t AIndice, const UString& ANomFichier) const {
   zip_t* z = FArchive->Zip;
   if (!z) throw EInvalidOperation(Charger(RS_ZipNonOuvert));
-  const std::vector<std::string> LStockes =
-      NomsControleArchiveZip(z, FArchive->Octets, FArchive->Chemin, FNomFichierZip);
+  if (!FArchive->NomsControle)
+    FArchive->NomsControle = NomsControleArchiveZip(z, FArchive->Octets, FArchive->Chemin, FNomFichierZip);
+  const std::vector<std::string>& LStockes = *FArchive->NomsControle;
   if (AIndice < LStockes.size()) {
     const char* LNom = zip_get_name(z, AIndice, ZIP_FL_ENC_GUESS);
     VerifierNomEntreeZip(DepuisUtf8(LNom ? LNom : ""), LStockes[AIndice], AIndice, FNomFichierZip);

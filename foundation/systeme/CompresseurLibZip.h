@@ -1,7 +1,10 @@
 // TCompresseurLibZip: the zip compressor of the archives and exports, over
 // libzip. Entries are named with "/" separators, relative to the base
 // directory when asked, never absolute and without "." or ".." components.
-// The archive is written when it is closed (Fermer, or the destruction).
+// The archive is written when it is closed (Fermer, or the destruction):
+// into a file (under a temporary name beside it, synced, renamed over it, so
+// that a failed build leaves the previous archive whole), or into memory
+// (OuvrirMemoire, OctetsEcrits). Zip64 records are written when needed.
 // TDecompresseurLibZip reads an archive back: its entries and their
 // extraction into a folder, refused whole before anything lands there,
 // readable by the owner only.
@@ -33,12 +36,21 @@ class TCompresseurLibZip : public TCompresseurZip {
   bool AjouterFichier(const UString& ANomFichier, bool AAvecBaseDirectory,
                       const UString& ANomFichierDisque) override;
   // The whole stream, from its beginning, under the entry's name; false for a
-  // file stream when no file ANomFichier exists.
+  // file stream when no file ANomFichier exists. An entry from a file stream
+  // takes the file's modification time.
   bool AjouterFichierDepuisStream(const UString& ANomFichier, TStream& AStream,
                                   bool AAvecBaseDirectory) override;
+  // Creates an archive in memory named ANom (for the messages); an archive
+  // already open is closed first. Its bytes are OctetsEcrits once closed.
+  void OuvrirMemoire(const UString& ANom);
   // Writes the archive and closes it; raises Exception when it cannot be
-  // written (the archive is then discarded). Nothing when none is open.
+  // written (the archive is then discarded, a file archive left as it was).
+  // Nothing when none is open.
   void Fermer();
+  // Closes the archive without writing it: a file archive is left as it was.
+  void Abandonner();
+  // The bytes of the last archive written into memory.
+  const std::string& OctetsEcrits() const { return FOctetsEcrits; }
 
   // Folder whose path is removed from the front of the entries' names.
   const UString& BaseDirectory() const { return FBaseDirectory; }
@@ -54,6 +66,7 @@ class TCompresseurLibZip : public TCompresseurZip {
   UString FNomFichierZip;
   UString FBaseDirectory;
   int32_t FNombreFichiersArchives = 0;
+  std::string FOctetsEcrits;
 };
 
 struct TypeEntreeZip {
@@ -86,8 +99,9 @@ class TDecompresseurLibZip {
   // The number of entries; raises EInvalidOperation when no archive is open.
   int64_t NombreEntrees() const;
   // The content of the entry at AIndice; raises Exception when it cannot be
-  // read (damaged, encrypted, larger than it declares).
-  std::string LireEntree(size_t AIndice) const;
+  // read (damaged, encrypted, larger than it declares) or, with
+  // ATailleMaximum >= 0, declares or holds more than ATailleMaximum bytes.
+  std::string LireEntree(size_t AIndice, int64_t ATailleMaximum = -1) const;
   // Writes the entry at AIndice as the file ANomFichier, mode 0600 (a
   // temporary file beside it, synced, renamed over it); raises Exception
   // when its stored name holds a control character (NUL included: libzip

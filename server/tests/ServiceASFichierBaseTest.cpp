@@ -12,9 +12,11 @@
 
 #include "essais/DossierEssai.h"
 #include "essais/JournalEssai.h"
+#include "essais/ZipEssai.h"
 #include "invocation/Interlocuteur.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "server/ArchivesServeur.h"
 #include "server/IntfServiceASFichierBase.h"
 #include "server/IntfServiceASFichierBaseNebrix.h"
 #include "server/tests/ServiceASFichierBaseEssai.h"
@@ -268,6 +270,25 @@ TEST_F(ServiceASFichierBase, ArchiveDeLaBaseEnMemoireOuDUnAutreFichier) {
     EXPECT_EQ(e.Message(),
               u"La construction d'archives de base n'est pas disponible dans cette version");
   }
+}
+
+// The real builder and extractor: the archive of a base file holds it under
+// its name with the descriptor, and restores it under a new name.
+TEST_F(ServiceASFichierBase, ArchiveEtDecompactageReels) {
+  FServeur.Retirer(IConstructeurArchiveBaseFlux::IID);
+  FServeur.Retirer(IDecompacteurArchiveBase::IID);
+  EnregistrerArchivesServeur();
+  essai::TServeurFichierBaseEssai::EcrireBase(CheminU("autre.kiv"), 4242);
+  const std::vector<uint8_t> LArchive = FNebrix->FabriquerArchiveBase(CheminU("autre.kiv"), {});
+  Ecrire("autre.zip", std::string(LArchive.begin(), LArchive.end()));
+  const auto LEntrees = essai::EntreesZip(Chemin("autre.zip"));
+  ASSERT_EQ(LEntrees.count("autre.kiv"), 1u);
+  EXPECT_EQ(LEntrees.at("autre.kiv"), Lire("autre.kiv"));
+  EXPECT_NE(LEntrees.at("ContenuArchive.xml").find("Identificateur=\"4242\""), std::string::npos);
+  std::filesystem::create_directory(Chemin("extraite"));
+  EXPECT_TRUE(FNebrix->DecompacterArchiveBase(CheminU("autre.zip"), CheminU("extraite/lycee.ancien"), u".kiv"));
+  EXPECT_EQ(Lire("extraite/lycee.kiv"), Lire("autre.kiv"));
+  SupprimerArchivesServeur();
 }
 
 TEST_F(ServiceASFichierBase, DecompactageEtEntreesQuiSortentDuDossier) {

@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -138,6 +139,47 @@ std::vector<std::string> ContenuDossierZip(const std::string& ADossier) {
                 (it->is_directory() && !it->is_symlink() ? "/" : ""));
   std::sort(r.begin(), r.end());
   return r;
+}
+
+// An archive into memory reads back as the same archive into a file; an
+// entry from a file stream keeps the file's time; a failed build leaves the
+// previous archive whole, nothing beside it.
+TEST_F(CompresseurLibZipFichiers, MemoireDatesEtArchivePrecedente) {
+  Ecrire("ecole/A.base", "base");
+  const auto LDate = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  std::filesystem::last_write_time(Chemin("ecole/A.base"), LDate);
+  auto z = TCompresseurZip::Creer<TCompresseurLibZip>(u"", false);
+  z->OuvrirMemoire(u"ArchiveStream");
+  {
+    TFileStream f(Chemin("ecole/A.base"), fmOpenRead);
+    EXPECT_TRUE(z->AjouterFichierDepuisStream(CheminU("ecole/A.base"), f, false));
+  }
+  z->Fermer();
+  TDecompresseurLibZip d;
+  d.OuvrirOctets(z->OctetsEcrits(), u"m");
+  ASSERT_EQ(d.NombreEntrees(), 1);
+  EXPECT_EQ(d.LireEntree(0), "base");
+  const int64_t LAttendu = std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::file_clock::to_sys(LDate).time_since_epoch())
+                               .count();
+  EXPECT_NEAR(static_cast<double>(d.Entrees()[0].DateModification), static_cast<double>(LAttendu), 2.0);
+  // The memory bound: the declared size, then what inflates.
+  EXPECT_EQ(d.LireEntree(0, 4), "base");
+  EXPECT_THROW(d.LireEntree(0, 3), Exception);
+
+  Ecrire("ancienne.zip", "archive precedente");
+  Ecrire("f", "x");
+  z->SetNomFichierZip(CheminU("ancienne.zip"), false);
+  z->AjouterFichier(CheminU("f"), false, {});
+  std::filesystem::remove(Chemin("f"));
+  EXPECT_THROW(z->Fermer(), Exception);
+  EXPECT_EQ(Lire("ancienne.zip"), "archive precedente");
+  z->SetNomFichierZip(CheminU("ancienne.zip"), false);
+  TMemoryStream m;
+  z->AjouterFichierDepuisStream(u"m", m, false);
+  z->Abandonner();
+  EXPECT_EQ(Lire("ancienne.zip"), "archive precedente");
+  EXPECT_EQ(ContenuDossierZip(Chemin()), (std::vector<std::string>{"ancienne.zip", "ecole/", "ecole/A.base"}));
 }
 
 TEST_F(CompresseurLibZipFichiers, ArchiveRelueEtExtraite) {

@@ -8,7 +8,11 @@
 
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "essais/DossierEssai.h"
+#include "school/archives/ConstructeurArchive.h"
+#include "school/tasks/ArchivesBase.h"
 #include "school/tasks/ExploitationArchiveServeur.h"
+#include "school/tasks/TacheArchivageCP.h"
 
 namespace tessaron {
 namespace test_exploitation_archive {
@@ -213,6 +217,45 @@ TEST(ExploitationArchiveEnregistree, TrouveeDansLeLocalisateur) {
   SupprimerGestionExploitationArchive();
   LInscriptions.Retirer();
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IGestionExploitationArchive::IID));
+}
+
+// The real builder and extractor: an archive built by the scheduled task's
+// builder is restored next to the base in service under a new name, then
+// opened in a deferred job.
+class ExploitationArchiveReelle : public essai::DossierEssai {};
+
+TEST_F(ExploitationArchiveReelle, ArchiveConstruitePuisRestauree) {
+  IPtr<TDroitsEssai> LDroits = Nouveau<TDroitsEssai>();
+  TInscriptionExtensions LInscription(IDroitsRestaurationArchive::IID, LDroits);
+  EnregistrerArchivesBase();
+  Ecrire("bases/Lycee.kiv", "contenu de la base");
+  Ecrire("bases/Lycee/UTILISATEURS/01.util", "reglages");
+  std::filesystem::create_directories(Chemin("arch"));
+  const UString LArchive = CheminU("arch/Lycee_20140626_14h05.arch.zip");
+  CreerConstructeurArchive()->LancerConstruction(nullptr, CheminU("bases/Lycee.kiv"), 0, LArchive);
+
+  std::vector<IPtr<ITraitementDiffere>> LTravaux;
+  TypeContexteExploitationArchive c;
+  c.ServeurActif = [] { return false; };
+  c.BaseOuverte = [this] { return CheminU("bases/Lycee.kiv"); };
+  c.BaseVieScolaire = [] { return false; };
+  c.Differer = [&](const IPtr<ITraitementDiffere>& t) { LTravaux.push_back(t); };
+  auto G = Nouveau<TGestionExploitationArchiveServeur>(std::move(c));
+  ASSERT_TRUE(G->Restaurer(LArchive, KGenreBaseArchive, 0, u"Copie.kiv"));
+  ASSERT_EQ(LTravaux.size(), 1u);
+  auto* t = dynamic_cast<TTraitementDiffereRestaurationArchive*>(LTravaux[0].get());
+  EXPECT_EQ(t->BaseAOuvrir(), CheminU("bases/Copie.kiv"));
+  EXPECT_EQ(Lire("bases/Copie.kiv"), "contenu de la base");
+  EXPECT_EQ(Lire("bases/Copie/UTILISATEURS/01.util"), "reglages");
+  // Without a new name: the archive's own.
+  std::filesystem::remove(Chemin("bases/Lycee.kiv"));
+  ASSERT_TRUE(G->Restaurer(LArchive, KGenreBaseArchive, 0, u""));
+  EXPECT_EQ(Lire("bases/Lycee.kiv"), "contenu de la base");
+  // A damaged archive: refused, nothing queued.
+  Ecrire("arch/Lycee_20140627_14h05.arch.zip", "PK");
+  EXPECT_FALSE(G->Restaurer(CheminU("arch/Lycee_20140627_14h05.arch.zip"), KGenreBaseArchive, 0, u""));
+  EXPECT_EQ(LTravaux.size(), 2u);
+  SupprimerArchivesBase();
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/objets/JournauxEvenements.h"
+#include "essais/ZipEssai.h"
+#include "school/tasks/ArchivesBase.h"
 #include "school/tasks/ServiceArchivage.h"
 #include "school/tasks/TacheArchivageCP.h"
 #include "service/tests/BaseServiceEssai.h"
@@ -333,6 +335,20 @@ TEST_F(ArchivageCP, InactifLaTraceSeulementMaisLArchiveManuelleArchive) {
 
   Travail->ArchiverManuellement();
   EXPECT_EQ(Archives(), std::vector<std::string>{"Lycee_20260310_10h00.arch.zip"});
+  EXPECT_TRUE(Journaux->Contient(u"|SauvegarderManuellement"));
+}
+
+// The real builder: the base with its annexed files of the options, the
+// descriptor last; an old archive of the same name is replaced whole.
+TEST_F(ArchivageCP, ArchiveManuelleParLeVraiConstructeur) {
+  DefinirFabriqueConstructeurArchive(&CreerConstructeurArchiveBaseComplete);
+  Poser({"Lycee_20260310_10h00.arch.zip"});
+  Travail->ArchiverManuellement();
+  EXPECT_EQ(Archives(), std::vector<std::string>{"Lycee_20260310_10h00.arch.zip"});
+  const auto LEntrees = essai::EntreesZip(Chemin("arch/Lycee_20260310_10h00.arch.zip"));
+  ASSERT_EQ(LEntrees.count("Lycee.kiv"), 1u);
+  EXPECT_EQ(LEntrees.at("Lycee.kiv"), Lire("bases/Lycee.kiv"));
+  EXPECT_EQ(LEntrees.count("ContenuArchive.xml"), 1u);
   EXPECT_TRUE(Journaux->Contient(u"|SauvegarderManuellement"));
 }
 

@@ -23,7 +23,9 @@
 #include "network/CvServeur.h"
 #include "protocol/ModuleServeurDonnees.h"
 #include "protocol/TransfertFlux.h"
+#include "school/archives/EmplacementsArchive.h"
 #include "school/base/BaseXiSco.h"
+#include "school/files/AuxSWGestionFichierBaseCustomSco.h"
 #include "school/files/DernieresBasesOuvertes.h"
 #include "school/files/FluxNetBase.h"
 #include "school/files/FluxNetBaseServices.h"
@@ -232,7 +234,9 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IGestionnaireTransfertFluxServeur::IID,
                                         IDroitsConnexion::IID,
                                         IDroitsRequeteCours::IID,
-                                        IModeCommit::IID};
+                                        IModeCommit::IID,
+                                        IContexteArchivesServeur::IID,
+                                        IExtracteursArchivesBase::IID};
   EXPECT_EQ(Serveur->Enregistres, LInitialiser);
   const std::string LDonnees =
       Chemin("donnees") + "/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1/";
@@ -295,8 +299,9 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
   Serveur->Arreter();
   const std::vector<TGUID> LInventaire = Serveur->Inventaire();
   Serveur->Finaliser();
-  // Removal: the product's extension first, then the fixed order.
-  std::vector<TGUID> LAttendu{IModeCommit::IID};
+  // Removal: the product's extensions first, then the fixed order.
+  const std::vector<TGUID> LProduit{IModeCommit::IID, IContexteArchivesServeur::IID, IExtracteursArchivesBase::IID};
+  std::vector<TGUID> LAttendu = LProduit;
   const auto& LOrdre = TRiruzuzeridErizediRaz::OrdreSuppression();
   for (const TGUID& g : LOrdre)
     if (std::find(LInventaire.begin(), LInventaire.end(), g) != LInventaire.end())
@@ -304,7 +309,8 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
   // Then what the order does not name (the application-state controller of
   // Demarrer), latest first.
   for (auto it = LInventaire.rbegin(); it != LInventaire.rend(); ++it)
-    if (std::find(LOrdre.begin(), LOrdre.end(), *it) == LOrdre.end() && *it != IModeCommit::IID)
+    if (std::find(LOrdre.begin(), LOrdre.end(), *it) == LOrdre.end() &&
+        std::find(LProduit.begin(), LProduit.end(), *it) == LProduit.end())
       LAttendu.push_back(*it);
   EXPECT_EQ(Serveur->Retires, LAttendu);
   // The bases closed before step 6, the network server freed before step 8.
