@@ -254,10 +254,11 @@ TEST(HttpChaine, EnsemblesDeNombres) {
     SCOPED_TRACE(T(c.Texte));
     TypeEnsembleCardinal e = Cardinaux({99});
     EXPECT_EQ(H::StringToEnsembleCardinal(c.Texte, e), c.Resultat);
-    if (UString(c.Texte) == u"[0..999999]")
+    if (UString(c.Texte) == u"[0..999999]") {
       EXPECT_EQ(e.Count(), 1000000);
-    else
+    } else {
       EXPECT_EQ(Elements(e), c.Attendu);
+    }
   }
   TypeEnsembleInteger i;
   EXPECT_FALSE(H::StringToEnsembleInteger(u"[2147483648]", i));
@@ -357,7 +358,9 @@ TEST(HttpChaine, DecodeursCoupentMemeEnEchec) {
     t = c.Texte;
     uint32_t n = 99;
     EXPECT_EQ(H::DecoderCardinal(t, c.Separateur, n), c.Cardinal);
-    if (!c.Cardinal) EXPECT_EQ(n, 99u);
+    if (!c.Cardinal) {
+      EXPECT_EQ(n, 99u);
+    }
     EXPECT_EQ(T(t), T(c.Reste));
   }
   UString t = u"a,b,,c";

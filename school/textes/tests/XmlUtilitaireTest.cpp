@@ -87,7 +87,9 @@ TEST(XmlUtilitaire, AttributsTypes) {
     bool b = !c.Booleen;
     UString s = u"avant";
     EXPECT_EQ(X::GetAttribut(s, r, c.Noeud, c.Attribut), c.Present);
-    if (!c.Present) EXPECT_EQ(s, u"");
+    if (!c.Present) {
+      EXPECT_EQ(s, u"");
+    }
     EXPECT_EQ(X::GetCardinalAttribut(n, r, c.Noeud, c.Attribut), c.Present);
     EXPECT_EQ(n, c.Cardinal);
     EXPECT_EQ(X::GetIntegerAttribut(i, r, c.Noeud, c.Attribut), c.Present);
