@@ -23,6 +23,7 @@
 #include "school/model/TablesScoEleves.h"
 #include "school/model/TablesScoInfirmerie.h"
 #include "school/model/TablesScoOrientation.h"
+#include "school/textes/TelephonePortable.h"
 
 namespace tessaron {
 
@@ -455,9 +456,6 @@ inline constexpr char16_t CLibelleProfil1[] = u"Profil 1";
 inline constexpr uint32_t CDelaiDeconnexionPersonnelDefaut = 7200;
 
 // --- Civilities to departments.
-
-// Indicatif, then Numero: the memory record's own layout.
-using TypeNetTelephonePortable = TypeTelephonePortable;
 
 struct TypeNetCoordonnees {
   uint32_t Ident = 0;

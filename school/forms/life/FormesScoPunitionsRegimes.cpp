@@ -67,36 +67,6 @@ IPtr<IServiceRegimeSortie> GetServiceRegimeSortie(TListeProxiesServicesInvocable
   return ServiceDeListePR<IServiceRegimeSortie>(AListe);
 }
 
-// --- Texts of the settings.
-
-UString THttpChaine::BooleanToString(bool AValeur) { return AValeur ? u"true" : u"false"; }
-
-UString THttpChaine::CardinalToString(uint32_t AValeur, uint32_t ATaille) {
-  UString r = DepuisUtf8(std::to_string(AValeur));
-  if (r.size() < ATaille) r.insert(0, ATaille - r.size(), u'0');
-  return r;
-}
-
-UString THttpChaine::IntegerToString(int32_t AValeur, uint32_t ATaille) {
-  if (AValeur >= 0) return CardinalToString(static_cast<uint32_t>(AValeur), ATaille);
-  // The sign first, then the digits padded to the remaining width.
-  const uint32_t LAbsolue = static_cast<uint32_t>(-(static_cast<int64_t>(AValeur)));
-  return u"-" + CardinalToString(LAbsolue, ATaille > 1 ? ATaille - 1 : 0);
-}
-
-UString THttpChaine::TypeEnsembleToString(const std::set<uint32_t>& AEnsemble) {
-  UString r;
-  for (auto i = AEnsemble.begin(); i != AEnsemble.end();) {
-    const uint32_t LPremier = *i;
-    uint32_t LDernier = LPremier;
-    for (++i; i != AEnsemble.end() && *i == LDernier + 1; ++i) LDernier = *i;
-    if (!r.empty()) r += u',';
-    r += CardinalToString(LPremier);
-    if (LDernier != LPremier) r += u".." + CardinalToString(LDernier);
-  }
-  return r;
-}
-
 std::vector<TypeGenreEspace> ListeEspacesWeb(bool AAvecMobiles, bool AAvecCommun) {
   std::vector<TypeGenreEspace> r;
   if (AAvecCommun) r.push_back(Espace_Commun);
@@ -359,10 +329,10 @@ class TGestionnaireArticlesInitiauxPublicationSurInternet : public TGestionnaire
 
  private:
   UString JoursOuvres() const {
-    std::set<uint32_t> LJours;
+    TypeEnsembleHttp LJours;
     if (const TParametresGrille* g = FBaseXiSco->ParametresGrille())
-      for (uint32_t j = 0; j < 7; ++j)
-        if (g->GetJoursOuvres(static_cast<int32_t>(j))) LJours.insert(j);
+      for (uint8_t j = 0; j < 7; ++j)
+        if (g->GetJoursOuvres(j)) LJours.Inclure(j);
     return THttpChaine::TypeEnsembleToString(LJours);
   }
 

@@ -25,6 +25,7 @@
 #include "school/model/TablesScoRencontres.h"
 #include "school/model/TablesScoStages.h"
 #include "school/model/Type_GenreEspace.h"
+#include "school/textes/HttpChaine.h"
 
 namespace tessaron {
 
@@ -44,17 +45,6 @@ IPtr<IServiceRegimeEleve> GetServiceRegimeEleve(const TBaseXi* ABase);
 IPtr<IServiceRegimeEleve> GetServiceRegimeEleve(TListeProxiesServicesInvocables* AListe);
 IPtr<IServiceRegimeSortie> GetServiceRegimeSortie(const TBaseXi* ABase);
 IPtr<IServiceRegimeSortie> GetServiceRegimeSortie(TListeProxiesServicesInvocables* AListe);
-
-// Values of the web-publication settings as texts.
-struct THttpChaine {
-  static UString BooleanToString(bool AValeur);
-  // Decimal digits left-padded with "0" to ATaille (0: no padding).
-  static UString CardinalToString(uint32_t AValeur, uint32_t ATaille = 0);
-  static UString IntegerToString(int32_t AValeur, uint32_t ATaille = 0);
-  // Runs of consecutive numbers as "first..last", single numbers alone,
-  // items separated by ",": {0,1,2,4} -> "0..2,4".
-  static UString TypeEnsembleToString(const std::set<uint32_t>& AEnsemble);
-};
 
 // The web spaces, without (AAvecMobiles / AAvecCommun false) the mobile
 // spaces and the common space; never the unused administration kinds.

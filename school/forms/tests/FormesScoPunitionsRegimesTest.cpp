@@ -240,20 +240,6 @@ TEST_F(FormesPunitionsRegimes, FormesSelonVersionEtProduit) {
   }
 }
 
-// --- Texts of the settings.
-
-TEST(HttpChaine, TextesDesValeurs) {
-  EXPECT_EQ(THttpChaine::BooleanToString(true), u"true");
-  EXPECT_EQ(THttpChaine::BooleanToString(false), u"false");
-  EXPECT_EQ(THttpChaine::CardinalToString(7, 3), u"007");
-  EXPECT_EQ(THttpChaine::CardinalToString(4294967295u), u"4294967295");
-  EXPECT_EQ(THttpChaine::IntegerToString(-5, 3), u"-05");
-  EXPECT_EQ(THttpChaine::IntegerToString(-2147483647 - 1), u"-2147483648");
-  EXPECT_EQ(THttpChaine::TypeEnsembleToString({}), u"");
-  EXPECT_EQ(THttpChaine::TypeEnsembleToString({0, 1, 2, 3, 4}), u"0..4");
-  EXPECT_EQ(THttpChaine::TypeEnsembleToString({0, 1, 3, 5, 6}), u"0..1,3,5..6");
-}
-
 // --- The web-publication tree.
 
 TEST_F(FormesPunitionsRegimes, NouvelleBaseRecoitLArbreComplet) {
