@@ -24,8 +24,11 @@ class TXiClientServeur : public TXiClientServeur_ {
  public:
   using TypeEnregistrement = T;
   using Parent = TXiClientServeur_;
+  // Named from the record's described name (that of its description), not
+  // from InfoType<T>(): the vtable, so this function, is instantiated in
+  // every unit that uses the table, and the whole description with it.
   static const TClasse& ClasseStatique() {
-    static const UString LNom = u"TXiClientServeur<" + InfoType<T>()->Nom + u">";
+    static const UString LNom = UString(u"TXiClientServeur<") + detail::NomDecrit<T>() + u">";
     static const TClasse LClasse{LNom.c_str(), &TXiClientServeur_::ClasseStatique(), nullptr, nullptr};
     return LClasse;
   }

@@ -13,3 +13,5 @@ void TBaseXiSco::CreerTables2() {
 }
 
 }  // namespace tessaron
+
+TS_INSTANCIER_DESCRIPTIONS_TABLES_SCO(TS_TABLES_BASE_SCO_2)

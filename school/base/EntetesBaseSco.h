@@ -1,5 +1,11 @@
 // Every table and parameter-set class of the school base, for the units that
 // create them.
+//
+// The description of each table's record (InfoType, DescriptionEnregistrement)
+// is built in the unit that creates the table (BaseXiScoTables1..4.cpp, each
+// for its quarter of the list, TS_INSTANCIER_DESCRIPTIONS_TABLES_SCO) and only
+// called from the other units: the tables' vtables reach it from every unit
+// that uses a table, and a description instantiates those of its fields.
 #pragma once
 
 #include "database/XiVoviVev.h"
@@ -180,3 +186,20 @@
 #include "school/model/TablesScoQCM.h"
 #include "school/model/TablesScoRencontres.h"
 #include "school/model/TablesScoStages.h"
+#include "school/base/TablesBaseSco.h"
+
+#define TS_DESCRIPTION_TABLE_SCO_EXTERNE(Nom, ...)                                   \
+  extern template const ::tessaron::TInfoType* ::tessaron::InfoType<                \
+      ::tessaron::TXi##Nom::TypeEnregistrement>();                                  \
+  extern template const ::tessaron::TDescriptionEnregistrement&                     \
+  ::tessaron::DescriptionEnregistrement<::tessaron::TXi##Nom::TypeEnregistrement>();
+TS_TABLES_BASE_SCO(TS_DESCRIPTION_TABLE_SCO_EXTERNE)
+#undef TS_DESCRIPTION_TABLE_SCO_EXTERNE
+
+// In the unit creating the tables of LISTE (TS_TABLES_BASE_SCO_<n>): their
+// records' descriptions.
+#define TS_INSTANCIER_DESCRIPTIONS_TABLES_SCO(LISTE) LISTE(TS_DESCRIPTION_TABLE_SCO_INSTANCE)
+#define TS_DESCRIPTION_TABLE_SCO_INSTANCE(Nom, ...)                                                 \
+  template const ::tessaron::TInfoType* ::tessaron::InfoType<::tessaron::TXi##Nom::TypeEnregistrement>(); \
+  template const ::tessaron::TDescriptionEnregistrement&                                          \
+  ::tessaron::DescriptionEnregistrement<::tessaron::TXi##Nom::TypeEnregistrement>();
