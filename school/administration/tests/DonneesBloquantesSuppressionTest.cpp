@@ -492,7 +492,9 @@ TEST_F(DonneesBloquantes, APartsPupilsMarksAndRankNineAppraisals) {
                                        c, LSupprimables, l, i);
     EXPECT_EQ(LSupprimables, N{p2});
     EXPECT_EQ(l[DBSR_AppreciationsAutresRangs], N{a9});
-    if (c) EXPECT_EQ(l[DBSR_Notes], (N{LTot, LTard}));
+    if (c) {
+      EXPECT_EQ(l[DBSR_Notes], (N{LTot, LTard}));
+    }
   }
 }
 
