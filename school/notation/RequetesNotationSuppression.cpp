@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "school/base/AnalyseSuppressionRessources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 
@@ -19,9 +20,7 @@ std::vector<uint32_t> DevoirsAvecNotesDuService(TBaseXiSco& ABase, uint32_t ASer
 }
 
 bool EvaluationAvecResultats(TBaseXiSco& ABase, uint32_t AEvaluation) {
-  for (uint32_t e : ABase.XiRelationEvaluationSousItem()->ListerEntreesDeLEvaluation(tGE_Evaluation, AEvaluation))
-    if (ABase.XiRelationEvaluationEleve()->EntreeAResultats(e)) return true;
-  return false;
+  return tessaron::EvaluationAvecResultats(ABase, AEvaluation);
 }
 
 bool EstServicePartage(TBaseXiSco& ABase, uint32_t AService) {
