@@ -1,0 +1,95 @@
+// Grading look-ups of the analyses before deletion
+// (RequetesNotationSuppression.h).
+#include "school/notation/RequetesNotationSuppression.h"
+
+#include <cmath>
+
+#include "school/base/AnalyseSuppressionRessources.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/EntetesBaseSco.h"
+
+namespace tessaron::notation {
+
+bool DevoirANotes(TBaseXiSco& ABase, uint32_t ADevoir) { return ABase.XiNoteDEleve()->DevoirANotes(ADevoir); }
+
+std::vector<uint32_t> DevoirsAvecNotesDuService(TBaseXiSco& ABase, uint32_t AService) {
+  std::vector<uint32_t> r;
+  for (uint32_t d : ABase.XiDevoir()->ListerDevoirsDuService(AService))
+    if (ABase.XiNoteDEleve()->DevoirANotes(d)) r.push_back(d);
+  return r;
+}
+
+bool EvaluationAvecResultats(TBaseXiSco& ABase, uint32_t AEvaluation) {
+  return tessaron::EvaluationAvecResultats(ABase, AEvaluation);
+}
+
+bool EstServicePartage(TBaseXiSco& ABase, uint32_t AService) {
+  TXiService* t = ABase.XiService();
+  const TypeService* s = t->TrouverArticle(AService);
+  if (!s) return false;
+  return t->EstEnCoEnseignement(AService) || (s->GenreService == GS_SousMatiere && s->EstIssuDeCoEnseignement);
+}
+
+void ProfesseursDuService(TBaseXiSco& ABase, uint32_t AService, TypeEnsembleCardinal& AProfesseurs) {
+  AProfesseurs.Clear();
+  TXiService* t = ABase.XiService();
+  const TypeService* s = t->TrouverArticle(AService);
+  if (!s) return;
+  t->EnsembleProfesseursDuService(AService, AProfesseurs);
+  if (s->GenreService == GS_SousMatiere) {
+    if (const TypeService* p = t->TrouverArticle(t->ServiceDIdent(s->IdentServicePere)))
+      if (p->NumeroProfesseur) AProfesseurs.Add(p->NumeroProfesseur);
+  }
+  AProfesseurs.Remove(uint32_t(0));
+}
+
+bool DateDansJours(TDateTime ADate, TDateTime ADebut, TDateTime AFin) {
+  if (double(ADate) == 0) return true;
+  const double j = std::floor(double(ADate));
+  return j >= std::floor(double(ADebut)) && j <= std::floor(double(AFin));
+}
+
+void DevoirsNotesDeLEleve(TBaseXiSco& ABase, uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
+                          TypeEnsembleCardinal& ADevoirs) {
+  ADevoirs.Clear();
+  for (uint32_t n : ABase.XiNoteDEleve()->ListerNotesDeLEleve(AEleve)) {
+    const uint32_t LDevoir = ABase.XiNoteDEleve()->Article(n).NumeroDevoir;
+    const TypeDevoir* d = ABase.XiDevoir()->TrouverArticle(LDevoir);
+    if (!d) continue;
+    const TypeService* s = ABase.XiService()->TrouverArticle(d->NumeroService);
+    if (!s || s->NumeroGroupe != AGroupe) continue;
+    if (DateDansJours(d->DateDevoir, ADebut, AFin)) ADevoirs.Add(LDevoir);
+  }
+}
+
+void EvaluationsDeLEleve(TBaseXiSco& ABase, uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
+                         TypeEnsembleCardinal& AEvaluations) {
+  AEvaluations.Clear();
+  for (uint32_t LResultat : ABase.XiRelationEvaluationEleve()->ListerResultatsDeLEleve(AEleve)) {
+    const TypeRelationEvaluationSousItem* LEntree = ABase.XiRelationEvaluationSousItem()->TrouverArticle(
+        ABase.XiRelationEvaluationEleve()->Article(LResultat).NumeroRelationEvaluationSousItem);
+    if (!LEntree || LEntree->GenreEvaluation != tGE_Evaluation) continue;
+    const TypeEvaluation* e = ABase.XiEvaluation()->TrouverArticle(LEntree->NumeroEvaluation);
+    if (!e) continue;
+    bool LDuGroupe = e->GenreRessource == TypeGenreRessource::Groupe && e->NumeroRessource == AGroupe;
+    if (!LDuGroupe && e->NumeroRessource == 0) {
+      const TypeService* s = ABase.XiService()->TrouverArticle(e->NumeroService);
+      LDuGroupe = s && s->NumeroGroupe == AGroupe;
+    }
+    if (LDuGroupe && DateDansJours(e->DateValidation, ADebut, AFin)) AEvaluations.Add(LEntree->NumeroEvaluation);
+  }
+}
+
+TDateTime DateValidationEvaluation(TBaseXiSco& ABase, uint32_t AEvaluation) {
+  const TypeEvaluation* e = ABase.XiEvaluation()->TrouverArticle(AEvaluation);
+  return e ? e->DateValidation : TDateTime();
+}
+
+void ClassesDuConseil(TBaseXiSco& ABase, uint32_t ACoursConseil, TypeEnsembleCardinal& AClasses) {
+  TypeDomaine LAnnee;
+  LAnnee.AjouterIntervalle(KPremiereSemaineDomaine, KDerniereSemaineDomaine);
+  ABase.XiRelationCoursRessource()->EnsembleRessourcesDuCours(ACoursConseil, TypeGenreRessource::Classe, LAnnee,
+                                                               AClasses);
+}
+
+}  // namespace tessaron::notation
