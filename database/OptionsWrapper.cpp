@@ -283,10 +283,16 @@ void TOptionsWrapper::FromFile() {
     const TNoeudXML LRacine = LDocument.DocumentElement();
     if (!LRacine) throw EXMLDocError(FichierSauvegarde());
     TSauvegardeurXML::LireXML(FValeurOptions, LRacine);
-    Valider();
+    const std::function<void()> LRestaurer = Instantane();
+    try {
+      Valider();
+    } catch (...) {
+      LRestaurer();
+      throw;
+    }
   } catch (const std::exception&) {
-    // A damaged file goes; one that cannot go (a read-only folder) stays, and
-    // the values applied so far are kept.
+    // A damaged file goes, and the record is as before the read; a file that
+    // cannot go (a read-only folder) stays.
     DeleteFile();
   }
 }

@@ -101,7 +101,8 @@ class TOptionsWrapper {
   UString FichierSauvegarde() const;
   // Reads the options file into the record. A missing file, or a No to the
   // question, changes nothing; a file that cannot be read or applied is
-  // deleted (a failed deletion is ignored). Never raises.
+  // deleted (a failed deletion is ignored) and the record keeps the values
+  // it had before the read, never half of the file. Never raises.
   void FromFile();
   // Writes the current values under "Options": a temporary file beside the
   // options file, synced, renamed over it. A failure leaves the old file
@@ -135,6 +136,8 @@ class TOptionsWrapper {
  protected:
   explicit TOptionsWrapper(UString ANomOptions) : FNomOptions(std::move(ANomOptions)) {}
   virtual void Lier(TypeModeLiaison AMode) = 0;
+  // A copy of the record, and what puts it back (nothing by default).
+  virtual std::function<void()> Instantane() { return [] {}; }
 
   // The bindings of one option: AVariable and ADefaut point to a value of
   // AType (bool, Integer, Cardinal, text, enumeration, set, double).
@@ -166,6 +169,9 @@ class TOptionsWrapperRTTI : public TOptionsWrapper {
     auto* LGlobale = reinterpret_cast<unsigned char*>(FAddrGlobale);
     const auto* LDefaut = reinterpret_cast<const unsigned char*>(&FOptionsDef);
     for (const auto& o : FOpts) BindOption(o, LGlobale + o.Offset, LDefaut + o.Offset, AMode);
+  }
+  std::function<void()> Instantane() override {
+    return [p = FAddrGlobale, c = *FAddrGlobale] { *p = c; };
   }
 
  private:

@@ -172,7 +172,7 @@ TEST_F(OptionsWrapper, UnFichierEndommageEstSupprimeEtLesDefautsRestent) {
   struct TCas {
     const char* Nom;
     std::string Contenu;
-    uint32_t TimeoutPlacement;  // applied before the fault
+    uint32_t TimeoutPlacement;
   };
   const TCas LCas[] = {
       {"pas du XML", "<Options><Cardinal", 30000},
@@ -184,12 +184,12 @@ TEST_F(OptionsWrapper, UnFichierEndommageEstSupprimeEtLesDefautsRestent) {
       {"appliquee avant la faute",
        "<Cardinal nom=\"placementauto.timeout_placement\" val=\"5\"/><Boolean nom=\"trace.actif\" val=\"oui\"/>",
        30000},
-      // Options apply in declaration order: those before the faulty one keep
-      // the file's value.
+      // An option applied before the faulty one goes back too: never half a
+      // file.
       {"appliquee puis genre faux",
        "<Cardinal nom=\"placementauto.timeout_placement\" val=\"5\"/>"
        "<Integer nom=\"Eleves.VoirElevesClassesKIVSemaine\" val=\"0\"/>",
-       5},
+       30000},
   };
   for (const auto& c : LCas) {
     OptionsCorva() = KOptionsCorvaParDefaut;
