@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -11,8 +12,10 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/FormatDate.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/I_MessageSimple.h"
+#include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/SauvegardeurXML.h"
 #include "foundation/systeme/XMLUtils.h"
@@ -24,6 +27,9 @@ TS_RESOURCESTRING(RS_OptionsWrapperHorsLimites, u"Option %s : valeur hors limite
 TS_RESOURCESTRING(RS_OptionsWrapperQuestion,
                   u"Voulez-vous lire le fichier xml (%s) d'options alors que le logiciel a été compilé en mode "
                   u"release\r\net que le fichier xml ne contient pas forcément les options de production ?");
+TS_RESOURCESTRING(RS_OptionsWrapperModification, u"Modification de %s (%s)");
+TS_RESOURCESTRING(RS_OptionsWrapperNumeroHorsLimites, u"Index propriété hors limites (%d)");
+TS_RESOURCESTRING(RS_OptionsWrapperEcritureImpossible, u"Écriture impossible du fichier d'options %s : %s");
 
 namespace {
 
@@ -78,6 +84,51 @@ bool LireFichierOptions(const std::string& AChemin, std::string& AOctets) {
   }
   SystemeFichiers().Fermer(d);
   return r;
+}
+
+// Replaces AChemin by AOctets: a temporary file beside it, synced, renamed
+// over it, the folder synced. False with errno when a step fails; the old
+// file is then whole and the temporary file gone.
+bool RemplacerFichierOptions(const std::string& AChemin, const std::string& AOctets) {
+  ISystemeFichiers& LSysteme = SystemeFichiers();
+  const std::string LTemporaire = AChemin + ".~" + std::to_string(::getpid());
+  LSysteme.Supprimer(LTemporaire);
+  TDescripteurFichier fd(LSysteme.Ouvrir(LTemporaire, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (!fd.Valide()) return false;
+  const auto LAbandonner = [&] {
+    const int e = errno;
+    fd.Fermer();
+    LSysteme.Supprimer(LTemporaire);
+    errno = e;
+    return false;
+  };
+  if (!EcrireTout(fd.Get(), AOctets.data(), AOctets.size())) return LAbandonner();
+  if (LSysteme.Synchroniser(fd.Get()) != 0) return LAbandonner();
+  if (fd.Fermer() != 0) return LAbandonner();
+  if (LSysteme.Renommer(LTemporaire, AChemin) != 0) return LAbandonner();
+  const size_t p = AChemin.find_last_of('/');
+  LSysteme.SynchroniserDossier(p == std::string::npos ? std::string(".") : AChemin.substr(0, p + 1));
+  return true;
+}
+
+// Line breaks and two spaces a level before each child element and before
+// the end of an element holding elements, as a reader of the file expects.
+void IndenterNoeudsOptions(TNoeudXML ANoeud, size_t ANiveau) {
+  std::vector<TNoeudXML> LElements;
+  for (TNoeudXML f = ANoeud.PremierFils(); f; f = f.FrereSuivant())
+    if (f.TypeNoeud() == ELEMENT_NODE) LElements.push_back(f);
+  if (LElements.empty()) return;
+  for (TNoeudXML f : LElements) {
+    ANoeud.CreerFils(TEXT_NODE, u"\r\n" + UString(2 * (ANiveau + 1), u' '), f);
+    IndenterNoeudsOptions(f, ANiveau + 1);
+  }
+  ANoeud.CreerFils(TEXT_NODE, u"\r\n" + UString(2 * ANiveau, u' '));
+}
+
+const char16_t* NomGenreOption(TProprietes::TypeTypeProp AType) {
+  static constexpr const char16_t* KNoms[] = {u"Integer", u"Cardinal", u"Int64",      u"Extended", u"STRING",
+                                              u"Boolean", u"Proprietes", u"Set", u"Blob",     u"TDateTime"};
+  return KNoms[AType];
 }
 
 }  // namespace
@@ -232,27 +283,147 @@ void TOptionsWrapper::FromFile() {
     const TNoeudXML LRacine = LDocument.DocumentElement();
     if (!LRacine) throw EXMLDocError(FichierSauvegarde());
     TSauvegardeurXML::LireXML(FValeurOptions, LRacine);
-    Valider();
+    const std::function<void()> LRestaurer = Instantane();
+    try {
+      Valider();
+    } catch (...) {
+      LRestaurer();
+      throw;
+    }
   } catch (const std::exception&) {
-    // A damaged file goes; one that cannot go (a read-only folder) stays, and
-    // the values applied so far are kept.
+    // A damaged file goes, and the record is as before the read; a file that
+    // cannot go (a read-only folder) stays.
     DeleteFile();
   }
 }
 
-void TOptionsWrapper::ToFile() {
+bool TOptionsWrapper::ToFile() {
+  UString LRaison;
   try {
     TDocumentXML LDocument;
-    TSauvegardeurXML::EcrireXML(FValeurOptions, LDocument.Nouveau(u"Options"));
+    const TNoeudXML LRacine = LDocument.Nouveau(u"Options");
+    TSauvegardeurXML::EcrireXML(FValeurOptions, LRacine);
+    IndenterNoeudsOptions(LRacine, 0);
     TMemoryStream LFlux;
     EnregistrerDocumentXml(LDocument, LFlux);
-    TFileStream LFichier(VersUtf8(FichierSauvegarde()), fmCreate);
-    LFlux.SetPosition(0);
-    LFichier.CopyFrom(LFlux, LFlux.GetSize());
-  } catch (const std::exception&) {
+    const std::string LOctets(reinterpret_cast<const char*>(LFlux.Memory()), static_cast<size_t>(LFlux.GetSize()));
+    if (RemplacerFichierOptions(VersUtf8(FichierSauvegarde()), LOctets)) return true;
+    LRaison = DepuisUtf8(std::strerror(errno));
+  } catch (const Exception& e) {
+    LRaison = e.Message();
+  } catch (const std::exception& e) {
+    LRaison = DepuisUtf8(e.what());
   }
+  try {
+    if (IPtr<IJournauxEvenements> j = GetJournauxEvenements())
+      j->AjouterEvenement(u"Application", u"Anomalie", 1,
+                          Format(RS_OptionsWrapperEcritureImpossible, {FichierSauvegarde(), LRaison}), NomClasse());
+  } catch (...) {
+    // Writing to a journal never fails the caller.
+  }
+  return false;
 }
 
 void TOptionsWrapper::DeleteFile() { SystemeFichiers().Supprimer(VersUtf8(FichierSauvegarde())); }
+
+// ---- Editing ----------------------------------------------------------------------
+
+TProprietes::TypeCoupleEnumere TOptionsWrapper::OptionNumero(int32_t ANumero) const {
+  int32_t n = 0;
+  for (auto e = FValeurOptions.GetEnumerator(); e.MoveNext(); ++n)
+    if (n == ANumero) return e.GetCurrent();
+  throw ERangeError(Format(RS_OptionsWrapperNumeroHorsLimites, {ANumero}));
+}
+
+int32_t TOptionsWrapper::GetNbOptions() const {
+  int32_t n = 0;
+  for (auto e = FValeurOptions.GetEnumerator(); e.MoveNext();) ++n;
+  return n;
+}
+
+UString TOptionsWrapper::GetStrIdentifiant(int32_t ANumero) const { return OptionNumero(ANumero).PathProp; }
+
+UString TOptionsWrapper::GetStrDescription(int32_t ANumero) const {
+  const TAutreInfo* i = AutreInfo(OptionNumero(ANumero).PathProp);
+  return i ? i->Description : UString();
+}
+
+UString TOptionsWrapper::GetStrType(int32_t ANumero) const {
+  const auto LOption = OptionNumero(ANumero);
+  const TAutreInfo* i = AutreInfo(LOption.PathProp);
+  if (i && !i->StrDuType.empty()) return i->StrDuType;
+  return NomGenreOption(LOption.ValeurProp.TypeProp());
+}
+
+UString TOptionsWrapper::GetStrValeur(int32_t ANumero) const {
+  const auto LOption = OptionNumero(ANumero);
+  const TProprietes::TypeValeurProp& v = LOption.ValeurProp;
+  const TAutreInfo* i = AutreInfo(LOption.PathProp);
+  const std::vector<UString> LVide;
+  const std::vector<UString>& LNoms = i ? i->ListeEnum : LVide;
+  const int32_t LMin = i ? i->MinEnum : 0;
+  switch (v.TypeProp()) {
+    case TProprietes::tvInteger: {
+      const int64_t n = int64_t(v.VInteger()) - LMin;
+      if (n >= 0 && n < int64_t(LNoms.size())) return LNoms[size_t(n)];
+      return DepuisUtf8(std::to_string(n));
+    }
+    case TProprietes::tvCardinal: return DepuisUtf8(std::to_string(v.VCardinal()));
+    case TProprietes::tvInt64: return DepuisUtf8(std::to_string(v.VInt64()));
+    case TProprietes::tvExtended:
+      return FloatToStrGeneral(v.VExtended(), 15, ParametresFormatParDefaut().SeparateurDecimal);
+    case TProprietes::tvString: return v.VString();
+    case TProprietes::tvBoolean: return v.VBoolean() ? u"TRUE" : u"FALSE";
+    case TProprietes::tvProprietes: return u"...";
+    case TProprietes::tvSet: {
+      if (LNoms.empty()) {
+        UString t;
+        TEncodageSetOf::EncoderSetOfEnCHaine(t, v.VSet());
+        return t;
+      }
+      UString t = u"[";
+      bool LPremier = true;
+      for (int n = 0; n < 256; ++n) {
+        if (!((v.VSet()[n / 8] >> (n % 8)) & 1)) continue;
+        if (!LPremier) t += u", ";
+        LPremier = false;
+        const int64_t k = int64_t(n) - LMin;
+        t += k >= 0 && k < int64_t(LNoms.size()) ? LNoms[size_t(k)] : DepuisUtf8(std::to_string(n));
+      }
+      return t + u"]";
+    }
+    case TProprietes::tvBlob: return u"Blob";
+    case TProprietes::tvTDateTime: return DateCourteEnChaine(v.VTDateTime());
+  }
+  return {};
+}
+
+bool TOptionsWrapper::GetEstValeurParDefaut(int32_t ANumero) const {
+  const auto LOption = OptionNumero(ANumero);
+  // "Propriété non trouvée : %s" when the default is missing.
+  return LOption.ValeurProp == FValeursParDefaut.GetAvecException(LOption.PathProp);
+}
+
+bool TOptionsWrapper::AffecterValeurParDefautAOptionNumero(int32_t ANumero) {
+  const UString LPath = OptionNumero(ANumero).PathProp;
+  FValeurOptions.Affecter(LPath, FValeursParDefaut.GetAvecException(LPath));
+  return true;
+}
+
+bool TOptionsWrapper::EditerOptionNumero(int32_t ANumero, void* AParent) {
+  const auto LOption = OptionNumero(ANumero);
+  TProprietes::TypeValeurProp v = LOption.ValeurProp;
+  if (v.TypeProp() == TProprietes::tvBoolean) {
+    FValeurOptions.Affecter(LOption.PathProp, !v.VBoolean());
+    return true;
+  }
+  if (!FOptionSaisiesDiverses) return true;
+  const TAutreInfo* i = AutreInfo(LOption.PathProp);
+  const UString LCaption = Format(RS_OptionsWrapperModification, {LOption.PathProp, GetStrType(ANumero)});
+  if (FOptionSaisiesDiverses->Saisir(v, LCaption, i ? i->MinEnum : 0, i ? i->ListeEnum : std::vector<UString>{},
+                                     AParent))
+    FValeurOptions.Affecter(LOption.PathProp, std::move(v));
+  return true;
+}
 
 }  // namespace tessaron

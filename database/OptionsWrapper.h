@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
+#include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/serialisation/Proprietes.h"
 
@@ -52,6 +53,15 @@ struct TypeInfoOpt {
 // description names no field.
 std::vector<TypeInfoOpt> ListerOptions(const TInfoType* ARecord, std::span<const TypeDescriptionOption> ADescriptions,
                                        const std::map<UString, UString>& ANomsChamps = {});
+
+// The editing application's dialog for one option value: AValeur in and out,
+// the caption, the lowest ordinal and the member names of an enumeration or
+// set (empty otherwise), the parent window. True when the user accepted.
+struct IOptionSaisiesDiverses : public virtual IInterface {
+  TS_INTERFACE(IOptionSaisiesDiverses, "{3CDDC147-6B7C-4823-829F-201E320181D8}");
+  virtual bool Saisir(TProprietes::TypeValeurProp& AValeur, const UString& ACaption, int32_t AMinEnum,
+                      const std::vector<UString>& AListeEnum, void* AParent) = 0;
+};
 
 class TOptionsWrapper {
  public:
@@ -91,11 +101,34 @@ class TOptionsWrapper {
   UString FichierSauvegarde() const;
   // Reads the options file into the record. A missing file, or a No to the
   // question, changes nothing; a file that cannot be read or applied is
-  // deleted (a failed deletion is ignored). Never raises.
+  // deleted (a failed deletion is ignored) and the record keeps the values
+  // it had before the read, never half of the file. Never raises.
   void FromFile();
-  // Writes the current values under "Options"; failures are ignored.
-  void ToFile();
+  // Writes the current values under "Options": a temporary file beside the
+  // options file, synced, renamed over it. A failure leaves the old file
+  // whole, is written to the event journals (when registered) and goes no
+  // further; false then.
+  bool ToFile();
   void DeleteFile();
+
+  // Editing, by option number: the position in the depth-first walk of the
+  // current values (0-based). A number out of range raises ERangeError.
+  void SetOptionSaisiesDiverses(IPtr<IOptionSaisiesDiverses> ASaisie) { FOptionSaisiesDiverses = std::move(ASaisie); }
+  int32_t GetNbOptions() const;
+  UString GetStrIdentifiant(int32_t ANumero) const;
+  UString GetStrDescription(int32_t ANumero) const;
+  // The enumeration or set type's name, else the kind's ("STRING" for a text).
+  UString GetStrType(int32_t ANumero) const;
+  // The value as the console shows it: member names for enumerations and
+  // sets, "TRUE"/"FALSE", "..." for a tree, "Blob", locale forms for floats
+  // and dates.
+  UString GetStrValeur(int32_t ANumero) const;
+  // EExceptionProprieteInexistante when the option has no default.
+  bool GetEstValeurParDefaut(int32_t ANumero) const;
+  // A boolean flips without a dialog; any other value goes through the
+  // dialog (none set: nothing changes). True.
+  bool EditerOptionNumero(int32_t ANumero, void* AParent);
+  bool AffecterValeurParDefautAOptionNumero(int32_t ANumero);
 
   // Does nothing: ties an options unit into the program.
   static void GarantirChargementFichierParCompilation() {}
@@ -103,6 +136,8 @@ class TOptionsWrapper {
  protected:
   explicit TOptionsWrapper(UString ANomOptions) : FNomOptions(std::move(ANomOptions)) {}
   virtual void Lier(TypeModeLiaison AMode) = 0;
+  // A copy of the record, and what puts it back (nothing by default).
+  virtual std::function<void()> Instantane() { return [] {}; }
 
   // The bindings of one option: AVariable and ADefaut point to a value of
   // AType (bool, Integer, Cardinal, text, enumeration, set, double).
@@ -113,6 +148,9 @@ class TOptionsWrapper {
   TProprietes FValeurOptions;
   TProprietes FValeursParDefaut;
   std::map<UString, TAutreInfo> FAutresInfos;
+  IPtr<IOptionSaisiesDiverses> FOptionSaisiesDiverses;
+
+  TProprietes::TypeCoupleEnumere OptionNumero(int32_t ANumero) const;
 };
 
 // The wrapper of one options record T over its process-wide record.
@@ -131,6 +169,9 @@ class TOptionsWrapperRTTI : public TOptionsWrapper {
     auto* LGlobale = reinterpret_cast<unsigned char*>(FAddrGlobale);
     const auto* LDefaut = reinterpret_cast<const unsigned char*>(&FOptionsDef);
     for (const auto& o : FOpts) BindOption(o, LGlobale + o.Offset, LDefaut + o.Offset, AMode);
+  }
+  std::function<void()> Instantane() override {
+    return [p = FAddrGlobale, c = *FAddrGlobale] { *p = c; };
   }
 
  private:

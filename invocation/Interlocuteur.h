@@ -68,6 +68,10 @@ class TInterlocuteur : public TObjetInterfacable, public virtual IInterlocuteur 
   IPtr<IContexteSerialisation> GetContexteSerialisation() override { return FContexte; }
   void SetContexteSerialisation(const IPtr<IContexteSerialisation>& AContexte) override { FContexte = AContexte; }
   TListeProxiesServicesInvocables* GetListeProxies() override { return FListeProxies.get(); }
+  // Puts AListe in place of the own list, before any service joins it.
+  void RemplacerListeProxies(std::unique_ptr<TListeProxiesServicesInvocables> AListe) {
+    FListeProxies = std::move(AListe);
+  }
   TGestionnaireInvocateursMultiplesCS* GetGestionnaireInvocateursMultiples() override {
     return FGestInvocateursCS.get();
   }

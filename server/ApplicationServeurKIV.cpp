@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "database/OptionsCommunProduits.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
@@ -21,6 +22,7 @@
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/DossiersConnus.h"
+#include "foundation/systeme/Registre.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "network/CommunicationTcp.h"
 #include "network/CommunicationUdp.h"
@@ -66,8 +68,11 @@
 #include "service/InstancesApplication.h"
 #include "service/LigneDeCommande.h"
 #include "service/ListeNetBases.h"
+#include "service/ListeProxiesServicesApplicatifServeur.h"
 #include "service/NotificationChgtKIV.h"
 #include "service/NotificationsAdministration.h"
+#include "service/NotifieurMessagesServeur.h"
+#include "service/ParametresAntiVirus.h"
 #include "service/ParametresServiceWebAdmin.h"
 #include "service/ParametresServicesNT.h"
 #include "service/PersistanceParametresApplicatif.h"
@@ -287,12 +292,16 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerPolitiqueRapportErreur},
       {I, 10, u"CreerGestionRapportErreur", {IGestionRapportErreur::IID},
        &T::EtapeCreerGestionRapportErreur},
+      {I, 11, u"CreerNotifieurMessagesServeur", {INotifieurMessagesServeur::IID},
+       &T::EtapeCreerNotifieurMessagesServeur},
+      {I, 11, u"SignalerControlesMotDePasse", {}, &T::EtapeSignalerControlesMotDePasse},
       {I, 12, u"CreerListeNetBases", {IListeNetBases::IID, IListeNetBasesEtendue::IID},
        &T::EtapeCreerListeNetBases},
       {I, 13, u"CreerInstanciateurBaseAffichee", {IInstanciateurGestionNetBaseAffichee::IID},
        &T::EtapeCreerInstanciateurBaseAffichee},
       {I, 15, u"CreerDernieresBasesOuvertes", {IGestionDernieresBasesOuvertes::IID},
        &T::EtapeCreerDernieresBasesOuvertes},
+      {I, 17, u"CreerRegistreApplication", {}, &T::EtapeCreerRegistreApplication},
       {I, 18, u"CreerParametresConnexionServeur", {IStockageParametresConnexionServeur::IID},
        &T::EtapeCreerParametresConnexionServeur},
       {I, 18, u"CreerParametresServiceWebAdmin", {IGestionParametresServiceWebAdmin::IID},
@@ -319,6 +328,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 9, u"CreerGestionBaseUtilisateurs",
        {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
        &T::EtapeCreerGestionBaseUtilisateurs},
+      {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},
+       &T::EtapeCreerParametresAntiVirus},
       {D, 20, u"RecenserInterlocuteurs", {}, &T::EtapeRecenserInterlocuteurs},
       {D, 21, u"ChargerBaseUtilisateurs", {}, &T::EtapeChargerBaseUtilisateurs},
       {D, 23, u"DefinirIdentiteServeur", {}, &T::EtapeDefinirIdentiteServeur},
@@ -336,9 +347,9 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings, opened at 9.
-  static const std::vector<int32_t> LInitialiser = {11, 14, 16, 17, 20, 21, 22, 23, 24,
+  static const std::vector<int32_t> LInitialiser = {14, 16, 20, 21, 22, 23, 24,
                                                     25, 28, 29, 30, 32, 34, 35, 37};
-  static const std::vector<int32_t> LDemarrer = {2,  3,  8,  10, 12, 13, 14, 15,
+  static const std::vector<int32_t> LDemarrer = {2,  3,  8,  10, 12, 13, 15,
                                                  16, 17, 18, 19, 22, 25, 27};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
@@ -404,6 +415,30 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionRapportErreur() {
       GetExtensionTypee<IJournalException>());
 }
 
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerNotifieurMessagesServeur() {
+  return Nouveau<TNotifieurMessagesServeur>();
+}
+
+// An options file beside the program can turn password checks off: the
+// journals say so at each start.
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeSignalerControlesMotDePasse() {
+  const TypeOptionsCommunProduits& o = OptionsCommunProduits();
+  UString LOptions;
+  if (o.autoriser_mdpSPR_vide) LOptions = u"autoriser_mdpSPR_vide";
+  if (o.autoriser_motdepasseadminvide)
+    LOptions += (LOptions.empty() ? u"" : u", ") + UString(u"autoriser_motdepasseadminvide");
+  if (!LOptions.empty())
+    AppServeurJournaux(u"Sécurité", u"Options", Format(RS_ControleMotDePasseDesactive, {LOptions}));
+  return nullptr;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerRegistreApplication() {
+  const TypeVersion v = FInformation->GetVersion();
+  InitialiserRegistreApplication(FInformation->GetNomProduit(), v.Numeros.size() > 0 ? v.Numeros[0] : 0,
+                                 v.Numeros.size() > 1 ? v.Numeros[1] : 0);
+  return nullptr;
+}
+
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerListeNetBases() {
   auto LListe = Nouveau<TListeNetBases>(CreerInstanciateurBase());
   AttacherFournisseurInstanciateurBaseAuxiliaire(
@@ -435,7 +470,8 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseDemarrage() {
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdministrationADistance() {
   auto LAdministration = Nouveau<TGestionAdministrationADistance>(
-      FInformation, UString(KAppServeurIdComposant), FParametresServiceNT, FParametres, FContexte);
+      FInformation, UString(KAppServeurIdComposant), FParametresServiceNT, FParametres, FContexte, nullptr,
+      GetNotifieurMessagesServeur());
   // The stop line names the console's request.
   LAdministration->SurArretDemande = [this] {
     FArretAdministration = true;
@@ -518,6 +554,15 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseUtilisateurs() {
   return Nouveau<TGestionBaseUtilisateurs>(
       Nouveau<TInstanciateurBaseUtilisateurs>(&GestionnaireEvenements(), PCV_KIV, 0, false),
       NomFichierBaseUtilisateurs() + u".profils");
+}
+
+// The installation has no customer identifier of its own: empty.
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerParametresAntiVirus() {
+  const TypeVersion v = FInformation->GetVersion();
+  const UString LIdentification =
+      Format(RS_IdentificationAntiVirus, {FInformation->GetNomProduit(), v.Numeros.size() > 0 ? int(v.Numeros[0]) : 0,
+                                          v.Numeros.size() > 1 ? int(v.Numeros[1]) : 0, UString()});
+  return Nouveau<TParametresAntiVirus>(FParametres, LIdentification);
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeRecenserInterlocuteurs() {
@@ -747,6 +792,14 @@ void TRiruzuzeridErizediRaz::RecenserInterlocuteurs() {
   IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
   if (!g || !FServeurReseau) return;
   RecenserInterlocuteursServeur(FServeurReseau, *g);
+  // Interlocutors 1 and 8 publish the application's own services, born with
+  // the proxy-management service.
+  for (int32_t n : {KIdentInterlocuteurCommandesModification, KIdentInterlocuteurBaseUtilisateurs}) {
+    IPtr<IInterlocuteur> i;
+    if (g->ChercherInterlocuteur(n, i))
+      if (auto* t = dynamic_cast<TInterlocuteur*>(i.get()))
+        t->RemplacerListeProxies(std::make_unique<TListeProxiesServicesApplicatifServeur>());
+  }
   // Interlocutor 1 carries the published base's list; its own list tells
   // the clients that list's identifier.
   IPtr<IInterlocuteur> LPublication;
@@ -873,7 +926,7 @@ void TRiruzuzeridErizediRaz::Arreter() {
 const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
   static const std::vector<TGUID> LOrdre = {
       // Step 4.
-      IGestionnaireRepertoire::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
+      IStockageParametresSse::IID, IGestionnaireRepertoire::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
       IGestionNetBaseUtilisateurs::IID,
       // Step 6.
       IConsultationEtatModeExclusif::IID, IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
@@ -918,6 +971,7 @@ void TRiruzuzeridErizediRaz::Finaliser() {
   FListeNetBases = nullptr;
   // What other units plugged and the order does not name, latest first.
   while (!FInventaire.empty()) Retirer(FInventaire.back());
+  LibererRegistreApplication();
   FParametres = nullptr;
   FParametresServiceNT = nullptr;
   FContexte = nullptr;

@@ -35,6 +35,9 @@ TS_RESOURCESTRING(RS_ProblemeFichierProfils, u"Problème fichier profils");
 TS_RESOURCESTRING(RS_UtilisateursAdministratifsSupprimes,
                   u"Suite à une erreur, vos utilisateurs administratifs ont dû être supprimés.");
 TS_RESOURCESTRING(RS_ErreurChargementUtilisateurs, u"Erreur de chargement des utilisateurs");
+TS_RESOURCESTRING(RS_ControleMotDePasseDesactive,
+                  u"Le contrôle des mots de passe est désactivé par le fichier d'options (%s).");
+TS_RESOURCESTRING(RS_IdentificationAntiVirus, u"%0:s %1:d.%2:d - Client %3:s");
 TS_RESOURCESTRING(RS_ServeurOuvertureBase, u"Ouverture de la base %0:s");
 TS_RESOURCESTRING(RS_ServeurEchecOuvertureBase, u"Échec lors de l'ouverture de la base %0:s");
 TS_RESOURCESTRING(RS_EchecMiseEnService, u"Échec lors de la mise en service (%s)");
@@ -242,6 +245,10 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeCreerControleurEtatApplication();
   IPtr<IInterface> EtapeSignalerServiceDemarre();
   IPtr<IInterface> EtapeChargerBaseAuDemarrage();
+  IPtr<IInterface> EtapeCreerNotifieurMessagesServeur();
+  IPtr<IInterface> EtapeSignalerControlesMotDePasse();
+  IPtr<IInterface> EtapeCreerRegistreApplication();
+  IPtr<IInterface> EtapeCreerParametresAntiVirus();
   void RecenserInterlocuteurs();
   void DefinirIdentiteServeur();
   void FermerBases();

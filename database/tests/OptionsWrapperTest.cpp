@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "database/OptionsCommunProduits.h"
 #include "database/OptionsCorva.h"
+#include "database/tests/OptionsFichiersReference.h"
 #include "essais/DossierEssai.h"
 #include "essais/SystemeFichiersEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
+#include "foundation/noyau/FormatDate.h"
+#include "foundation/objets/JournauxEvenements.h"
 
 namespace tessaron {
 
@@ -35,6 +39,51 @@ class OptionsWrapper : public essai::DossierEssai {
     Ecrire(KFichierKIV, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Options>" + AContenu + "</Options>");
   }
   bool FSansParametre = false;
+};
+
+// The option number of APath in W's walk; -1 when absent.
+int32_t NumeroOption(const TOptionsWrapper& W, UStringView APath) {
+  for (int32_t n = 0; n < W.GetNbOptions(); ++n)
+    if (W.GetStrIdentifiant(n) == APath) return n;
+  return -1;
+}
+
+// A dialog that records what it was given and answers with its value.
+class TSaisieEssaiOptions : public TObjetInterfacable, public virtual IOptionSaisiesDiverses {
+ public:
+  TS_CLASSE(TSaisieEssaiOptions, TObjetInterfacable)
+  TS_INTERFACES(IOptionSaisiesDiverses)
+  TSaisieEssaiOptions(TProprietes::TypeValeurProp AReponse, bool AAccepte)
+      : TObjetInterfacable(true), FReponse(std::move(AReponse)), FAccepte(AAccepte) {}
+  bool Saisir(TProprietes::TypeValeurProp& AValeur, const UString& ACaption, int32_t AMinEnum,
+              const std::vector<UString>& AListeEnum, void*) override {
+    Caption = ACaption;
+    MinEnum = AMinEnum;
+    ListeEnum = AListeEnum;
+    Recue = AValeur;
+    if (FAccepte) AValeur = FReponse;
+    return FAccepte;
+  }
+  UString Caption;
+  int32_t MinEnum = -1;
+  std::vector<UString> ListeEnum;
+  TProprietes::TypeValeurProp Recue;
+
+ private:
+  TProprietes::TypeValeurProp FReponse;
+  bool FAccepte;
+};
+
+class TJournauxEssaiOptions : public TObjetInterfacable, public virtual IJournauxEvenements {
+ public:
+  TS_CLASSE(TJournauxEssaiOptions, TObjetInterfacable)
+  TS_INTERFACES(IJournauxEvenements)
+  TJournauxEssaiOptions() : TObjetInterfacable(true) {}
+  void AjouterEvenement(const UString& ACategorie, const UString&, int32_t, const UString& ATexte,
+                        const UString&) override {
+    Evenements.push_back(ACategorie + u"|" + ATexte);
+  }
+  std::vector<UString> Evenements;
 };
 
 }  // namespace options_wrapper_test
@@ -123,7 +172,7 @@ TEST_F(OptionsWrapper, UnFichierEndommageEstSupprimeEtLesDefautsRestent) {
   struct TCas {
     const char* Nom;
     std::string Contenu;
-    uint32_t TimeoutPlacement;  // applied before the fault
+    uint32_t TimeoutPlacement;
   };
   const TCas LCas[] = {
       {"pas du XML", "<Options><Cardinal", 30000},
@@ -135,12 +184,12 @@ TEST_F(OptionsWrapper, UnFichierEndommageEstSupprimeEtLesDefautsRestent) {
       {"appliquee avant la faute",
        "<Cardinal nom=\"placementauto.timeout_placement\" val=\"5\"/><Boolean nom=\"trace.actif\" val=\"oui\"/>",
        30000},
-      // Options apply in declaration order: those before the faulty one keep
-      // the file's value.
+      // An option applied before the faulty one goes back too: never half a
+      // file.
       {"appliquee puis genre faux",
        "<Cardinal nom=\"placementauto.timeout_placement\" val=\"5\"/>"
        "<Integer nom=\"Eleves.VoirElevesClassesKIVSemaine\" val=\"0\"/>",
-       5},
+       30000},
   };
   for (const auto& c : LCas) {
     OptionsCorva() = KOptionsCorvaParDefaut;
@@ -202,6 +251,151 @@ TEST_F(OptionsWrapper, EcritPuisRelit) {
   EXPECT_EQ(OptionsCommunProduits().SMS.NomServeurTest, u"sms<&>\r\nessai");
   EXPECT_EQ(OptionsCommunProduits().tracetacheauto.niveauarchivagebase, 2);
   OptionsCommunProduits() = {};
+}
+
+TEST_F(OptionsWrapper, LaConsoleVoitEtEditeChaqueOption) {
+  TOptionsWrapperLibrairies w;
+  w.Initialiser();
+  ASSERT_EQ(w.GetNbOptions(), 24);
+  struct TCas {
+    const char16_t* Path;
+    const char16_t* Type;
+    const char16_t* Valeur;
+  };
+  const TCas LCas[] = {
+      {u"debug", u"Boolean", u"FALSE"},
+      {u"xi.IgnoreCheckCurrent", u"Boolean", u"TRUE"},
+      {u"assertions.asm_int_3", u"TypeOptionAssert", u"cAssertStd"},
+      {u"resultatbase.profondeurpileappels", u"Integer", u"-1"},
+      {u"reseau.TaillePaquetsFlux", u"Cardinal", u"64"},
+  };
+  for (const auto& c : LCas) {
+    const int32_t n = NumeroOption(w, c.Path);
+    ASSERT_GE(n, 0) << VersUtf8(c.Path);
+    EXPECT_EQ(w.GetStrType(n), c.Type) << VersUtf8(c.Path);
+    EXPECT_EQ(w.GetStrValeur(n), c.Valeur) << VersUtf8(c.Path);
+    EXPECT_TRUE(w.GetEstValeurParDefaut(n)) << VersUtf8(c.Path);
+  }
+  EXPECT_EQ(w.GetStrDescription(NumeroOption(w, u"trace.actif")), u"activation des traces");
+
+  // A boolean flips without a dialog, and goes back to its default.
+  const int32_t LDebug = NumeroOption(w, u"debug");
+  EXPECT_TRUE(w.EditerOptionNumero(LDebug, nullptr));
+  EXPECT_EQ(w.GetStrValeur(LDebug), u"TRUE");
+  EXPECT_FALSE(w.GetEstValeurParDefaut(LDebug));
+  EXPECT_TRUE(w.AffecterValeurParDefautAOptionNumero(LDebug));
+  EXPECT_EQ(w.GetStrValeur(LDebug), u"FALSE");
+
+  // An enumeration goes through the dialog with its caption and names; a
+  // refused dialog changes nothing.
+  const int32_t LAssert = NumeroOption(w, u"assertions.asm_int_3");
+  auto LRefus = Nouveau<TSaisieEssaiOptions>(int32_t(1), false);
+  w.SetOptionSaisiesDiverses(IPtr<IOptionSaisiesDiverses>(LRefus));
+  w.EditerOptionNumero(LAssert, nullptr);
+  EXPECT_EQ(w.GetStrValeur(LAssert), u"cAssertStd");
+  auto LSaisie = Nouveau<TSaisieEssaiOptions>(int32_t(2), true);
+  w.SetOptionSaisiesDiverses(IPtr<IOptionSaisiesDiverses>(LSaisie));
+  w.EditerOptionNumero(LAssert, nullptr);
+  EXPECT_EQ(LSaisie->Caption, u"Modification de assertions.asm_int_3 (TypeOptionAssert)");
+  EXPECT_EQ(LSaisie->ListeEnum, (std::vector<UString>{u"cAssertStd", u"cAssertAsmInt3", u"cAssertDialogue"}));
+  EXPECT_EQ(LSaisie->MinEnum, 0);
+  EXPECT_TRUE(LSaisie->Recue == TProprietes::TypeValeurProp(int32_t(0)));
+  EXPECT_EQ(w.GetStrValeur(LAssert), u"cAssertDialogue");
+  // An ordinal beyond the names is shown as its number.
+  w.ValeurOptions().Affecter(u"assertions.asm_int_3", int32_t(7));
+  EXPECT_EQ(w.GetStrValeur(LAssert), u"7");
+
+  EXPECT_THROW(w.GetStrValeur(24), ERangeError);
+  EXPECT_THROW(w.GetStrType(-1), ERangeError);
+  w.ValeursParDefaut().Supprimer(u"debug", true);
+  try {
+    w.GetEstValeurParDefaut(LDebug);
+    ADD_FAILURE();
+  } catch (const EExceptionProprieteInexistante& e) {
+    EXPECT_EQ(e.Message(), u"Propriété non trouvée : debug");
+  }
+}
+
+TEST_F(OptionsWrapper, ValeursDesEnsemblesTextesEtReels) {
+  TOptionsWrapperKIV w;
+  w.Initialiser();
+  const int32_t LSet = NumeroOption(w, u"optimisation.parametres_amelioration");
+  ASSERT_GE(LSet, 0);
+  EXPECT_EQ(w.GetStrType(LSet), u"set of TypeParamAmeliorationOptim");
+  EXPECT_EQ(w.GetStrValeur(LSet), u"[TjsUtiliserGenantsIndirect]");
+  // A member beyond the names is written as its number.
+  const uint8_t LMembres[] = {0x21};  // 0 and 5
+  w.ValeurOptions().AffecterSet(u"optimisation.parametres_amelioration", LMembres, 1);
+  EXPECT_EQ(w.GetStrValeur(LSet), u"[TjsUtiliserGenantsIndirect, 5]");
+
+  // Kinds no record declares, as the console would show them.
+  w.ValeurOptions().Affecter(u"zz.reel", 2.5L);
+  w.ValeurOptions().Affecter(u"zz.date", 45000.75);
+  w.ValeurOptions().AffecterSet(u"zz.ensemble", LMembres, 1);
+  w.ValeurOptions().Affecter(u"zz.texte", u"abc");
+  w.ValeurOptions().AffecterBlob(u"zz.blob", "x", 1);
+  EXPECT_EQ(w.GetStrValeur(NumeroOption(w, u"zz.reel")), u"2,5");
+  EXPECT_EQ(w.GetStrValeur(NumeroOption(w, u"zz.date")), DateCourteEnChaine(45000.75));
+  EXPECT_EQ(w.GetStrValeur(NumeroOption(w, u"zz.ensemble")), u"[0,5]");
+  EXPECT_EQ(w.GetStrType(NumeroOption(w, u"zz.texte")), u"STRING");
+  EXPECT_EQ(w.GetStrValeur(NumeroOption(w, u"zz.blob")), u"Blob");
+  EXPECT_EQ(w.GetStrType(NumeroOption(w, u"zz.date")), u"TDateTime");
+}
+
+// What the console writes after Initialiser, record by record: every option,
+// nested records as "Proprietes" elements, each level sorted.
+TEST_F(OptionsWrapper, ChaqueRecordEcritSonFichierDeReference) {
+  const auto LEcrire = [](TOptionsWrapper& w) {
+    w.Initialiser();
+    EXPECT_TRUE(w.ToFile());
+  };
+  TOptionsWrapperLibrairies l;
+  LEcrire(l);
+  EXPECT_EQ(Lire("Options Librairies_Tessaron_POD.xml"), KReferenceOptionsLibrairies);
+  TOptionsWrapperCommunProduits c;
+  LEcrire(c);
+  EXPECT_EQ(Lire("Options CommunProduits_Tessaron_POD.xml"), KReferenceOptionsCommunProduits);
+  TOptionsWrapperCommunProduitsFichiersInternet f;
+  LEcrire(f);
+  EXPECT_EQ(Lire("Options CommunProduits Fichiers Internet_Tessaron_POD.xml"),
+            KReferenceOptionsCommunProduitsFichiersInternet);
+}
+
+TEST_F(OptionsWrapper, UneEcritureQuiEchoueLaisseLAncienFichierEntier) {
+  const std::string LFichier = "Options CommunProduits_Tessaron_POD.xml";
+  const std::string LAncien = "<?xml version=\"1.0\"?><Options><Boolean nom=\"debug\" val=\"-1\"/></Options>";
+  auto LJournaux = Nouveau<TJournauxEssaiOptions>();
+  TInscriptionExtensions LInscription(IJournauxEvenements::IID, IPtr<IInterface>(LJournaux));
+  TOptionsWrapperCommunProduits w;
+  w.Initialiser();
+  essai::TSystemeFichiersEssai LSysteme;
+  TSubstitutionSystemeFichiers LSubstitution(LSysteme);
+  Ecrire(LFichier, LAncien);
+  LSysteme.RemettreAZero();
+  ASSERT_TRUE(w.ToFile());
+  const uint64_t LAppels = LSysteme.Appels();
+  const std::string LNouveau = Lire(LFichier);
+  int LEchecs = 0;
+  for (uint64_t k = 1; k <= LAppels; ++k) {
+    Ecrire(LFichier, LAncien);
+    LSysteme.RemettreAZero();
+    LSysteme.EchouerAppel(k, EIO);
+    const bool LOk = w.ToFile();
+    const std::string LContenu = Lire(LFichier);
+    if (LOk) {
+      EXPECT_EQ(LContenu, LNouveau) << LSysteme.DescriptionAppel(k);
+    } else {
+      ++LEchecs;
+      EXPECT_EQ(LContenu, LAncien) << LSysteme.DescriptionAppel(k);
+    }
+    std::error_code e;
+    for (const auto& f : std::filesystem::directory_iterator(Chemin(), e))
+      EXPECT_EQ(f.path().filename().string().find(".~"), std::string::npos) << LSysteme.DescriptionAppel(k);
+  }
+  EXPECT_GE(LEchecs, 3);  // open, write, sync, rename
+  ASSERT_EQ(LJournaux->Evenements.size(), size_t(LEchecs));
+  EXPECT_NE(LJournaux->Evenements[0].find(u"Application|Écriture impossible du fichier d'options "),
+            UString::npos);
 }
 
 }  // namespace tessaron

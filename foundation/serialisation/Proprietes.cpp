@@ -106,9 +106,9 @@ std::vector<UString> TProprietes::TypeValeurProp::VStrings() const { return Elem
 bool operator==(const TProprietes::TypeValeurProp& A, const TProprietes::TypeValeurProp& B) {
   if (A.TypeProp() != B.TypeProp()) return false;
   if (A.TypeProp() == TProprietes::tvExtended) {
-    const long double a = A.VExtended(), b = B.VExtended();
-    const long double LTolerance = std::max(std::fabs(a), std::fabs(b)) * 1e-15L;
-    return std::fabs(a - b) <= std::max(LTolerance, 1e-15L);
+    const double a = std::get<TProprietes::tvExtended>(A.FValeur), b = std::get<TProprietes::tvExtended>(B.FValeur);
+    const double LTolerance = std::max(std::fabs(a), std::fabs(b)) * 1e-15;
+    return std::fabs(a - b) <= std::max(LTolerance, 1e-15);
   }
   return A.FValeur == B.FValeur;
 }

@@ -40,8 +40,9 @@ class TProprietes {
 
   // One value. A nested tree is held by reference: copies of a value share
   // it (the tree's own entries are copied deeply by CreerCopie and Update).
+  // tvExtended holds a double: its text form keeps 15 significant digits.
   class TypeValeurProp {
-    std::variant<int32_t, uint32_t, int64_t, long double, UString, bool, std::shared_ptr<TProprietes>, TypeByteSet,
+    std::variant<int32_t, uint32_t, int64_t, double, UString, bool, std::shared_ptr<TProprietes>, TypeByteSet,
                  TypeBlob, double>
         FValeur;
     void VerifierType(TypeTypeProp AAttendu) const;
@@ -56,7 +57,7 @@ class TProprietes {
     TypeValeurProp(int32_t v) : FValeur(v) {}
     TypeValeurProp(uint32_t v) : FValeur(v) {}
     TypeValeurProp(int64_t v) : FValeur(v) {}
-    TypeValeurProp(long double v) : FValeur(v) {}
+    TypeValeurProp(long double v) : FValeur(std::in_place_index<tvExtended>, static_cast<double>(v)) {}
     // A double is a tvTDateTime value.
     TypeValeurProp(double v) : FValeur(std::in_place_index<tvTDateTime>, v) {}
     TypeValeurProp(UString v) : FValeur(std::move(v)) {}

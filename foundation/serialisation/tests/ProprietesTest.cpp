@@ -174,6 +174,8 @@ TEST(EncodageSetOf, TexteDesEnsembles) {
       {u"[ 1, 2..3 ]", true, {1, 2, 3}}, {u"[]", true, {}},        {u"[5..2]", true, {}},
       {u"[1,,2]", false, {1}},           {u"[a]", false, {}},      {u"[1..2..3]", false, {}},
       {u"1,2", false, {}},               {u"[0,255]", true, {0, 255}},
+      // Members outside 0..255 are skipped; a huge range ends at once.
+      {u"[300]", true, {}},              {u"[254..300,-3..0]", true, {0, 254, 255}},
   };
   for (const auto& c : LCas) {
     TProprietes::TypeByteSet s{};
@@ -181,6 +183,13 @@ TEST(EncodageSetOf, TexteDesEnsembles) {
     EXPECT_EQ(TEncodageSetOf::DecoderChaineEnSetOf(c.Texte, s), c.Valide) << VersUtf8(c.Texte);
     EXPECT_EQ(s, EnsembleProp(c.Membres)) << VersUtf8(c.Texte);
   }
+  TProprietes::TypeByteSet LTous{};
+  ASSERT_TRUE(TEncodageSetOf::DecoderChaineEnSetOf(u"[0..100000000]", LTous));
+  TProprietes::TypeByteSet LPlein;
+  LPlein.fill(0xFF);
+  EXPECT_EQ(LTous, LPlein);
+  TEncodageSetOf::EncoderSetOfEnCHaine(t, LTous);
+  EXPECT_EQ(t, u"[0..255]");
 }
 
 }  // namespace tessaron

@@ -198,5 +198,78 @@ TEST_F(Registre, TRegistreValeurOuCleAbsente) {
   EXPECT_EQ(t.MessageErreur(), u"");
 }
 
+TEST_F(Registre, TextesDesDeuxRuchesEtEtatDErreur) {
+  TRegistre r;
+  // A missing value: empty, the error with the name then the path.
+  EXPECT_EQ(r.LireUserClef(u"Software\\Corvalis\\Essai", u"Absente"), u"");
+  EXPECT_TRUE(r.EnErreur());
+  EXPECT_EQ(S(r.MessageErreur()), "OpenKey failed for path \"Software\\Corvalis\\Essai\"");
+  TMagasinCles::CreerCle(HKEY_CURRENT_USER, u"Software\\Corvalis\\Essai");
+  EXPECT_EQ(r.LireUserClef(u"Software\\Corvalis\\Essai", u"Absente"), u"");
+  EXPECT_EQ(S(r.MessageErreur()), "Key \"Absente\" not found in path \"Software\\Corvalis\\Essai\"");
+
+  // Writing creates the missing keys; a success clears the error, not the
+  // message.
+  r.EcrireClef(u"Software\\Corvalis\\A\\B\\C", u"Chemin", u"/srv/données");
+  EXPECT_FALSE(r.EnErreur());
+  EXPECT_EQ(S(r.MessageErreur()), "Key \"Absente\" not found in path \"Software\\Corvalis\\Essai\"");
+  EXPECT_TRUE(TMagasinCles::CleExiste(HKEY_LOCAL_MACHINE, u"Software\\Corvalis\\A\\B"));
+  EXPECT_EQ(r.LireClef(u"Software\\Corvalis\\A\\B\\C", u"Chemin"), u"/srv/données");
+  // Each hive its own.
+  EXPECT_EQ(r.LireUserClef(u"Software\\Corvalis\\A\\B\\C", u"Chemin"), u"");
+  EXPECT_TRUE(r.EnErreur());
+  r.EcrireUserClef(u"Software\\Corvalis\\Essai", u"Serveur", u"");
+  EXPECT_EQ(r.LireUserClef(u"Software\\Corvalis\\Essai", u"Serveur"), u"");
+  EXPECT_FALSE(r.EnErreur());
+}
+
+TEST_F(Registre, UnTexteAuDelaDesLimitesEstRefuse) {
+  const UString LLimite(TRegistre::KTailleMaxTexteRegistre, u'x');
+  const UString LTrop(TRegistre::KTailleMaxTexteRegistre + 1, u'x');
+  struct TCas {
+    const char* Nom;
+    UString Path, Valeur, NomValeur;
+    const char* Message;
+  };
+  const TCas LCas[] = {
+      {"chemin", LTrop, u"v", u"n", "CreateKey failed for path"},
+      {"nom", u"Software\\Cas", u"v", LTrop, "RegSetValueEx failed for path \"Software\\Cas\" key"},
+      {"valeur", u"Software\\Cas", LTrop, u"n", "RegSetValueEx failed for path \"Software\\Cas\" key \"n\""},
+  };
+  for (const auto& c : LCas) {
+    TRegistre r;
+    r.EcrireUserClef(c.Path, c.NomValeur, c.Valeur);
+    EXPECT_TRUE(r.EnErreur()) << c.Nom;
+    EXPECT_THAT(S(r.MessageErreur()), ::testing::StartsWith(c.Message)) << c.Nom;
+    TValeurRegistre v;
+    EXPECT_FALSE(TMagasinCles::LireValeur(HKEY_CURRENT_USER, c.Path, c.NomValeur, v)) << c.Nom;
+  }
+  // At the limit the value is written, but a read holds 8,191 characters.
+  TRegistre r;
+  r.EcrireUserClef(u"Software\\Cas", u"n", LLimite);
+  EXPECT_FALSE(r.EnErreur());
+  EXPECT_EQ(r.LireUserClef(u"Software\\Cas", u"n"), u"");
+  EXPECT_EQ(S(r.MessageErreur()), "Key \"n\" not found in path \"Software\\Cas\"");
+  const UString LLu(TRegistre::KTailleMaxValeurLue, u'y');
+  r.EcrireUserClef(u"Software\\Cas", u"n", LLu);
+  EXPECT_EQ(r.LireUserClef(u"Software\\Cas", u"n"), LLu);
+}
+
+TEST_F(Registre, RegistreDeLApplicationEtValeursDeSession) {
+  EXPECT_FALSE(RegistreApplicationExiste());
+  EXPECT_EQ(LireValeurSession(u"DernierServeur"), u"");
+  InitialiserRegistreApplication(u"Tessaron", 5, 2);
+  ASSERT_TRUE(RegistreApplicationExiste());
+  EXPECT_EQ(CleBaseRegistreApplication(), u"Software\\Corvalis\\Tessaron\\5.2\\");
+  EXPECT_EQ(LireValeurSession(u"DernierServeur"), u"");
+  RegistreApplication()->EcrireUserClef(u"Software\\Corvalis\\Tessaron\\5.2\\Session", u"DernierServeur",
+                                        u"serveur-1");
+  EXPECT_EQ(LireValeurSession(u"dernierserveur"), u"serveur-1");
+  LibererRegistreApplication();
+  EXPECT_FALSE(RegistreApplicationExiste());
+  EXPECT_EQ(CleBaseRegistreApplication(), u"");
+  EXPECT_EQ(LireValeurSession(u"DernierServeur"), u"");
+}
+
 }  // namespace
 }  // namespace tessaron

@@ -3,6 +3,8 @@
 // twice, too deep) with what is kept of the target.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/SauvegardeurXML.h"
 #include "foundation/systeme/XMLUtils.h"
@@ -69,6 +71,68 @@ TEST(SauvegardeurXML, ChaqueGenreRelu) {
   uint8_t e = 0;
   EXPECT_TRUE(r.GetSet(u"s.e", &e, 1));
   EXPECT_EQ(e, 5);
+}
+
+TEST(SauvegardeurXML, ToutGenreAuxLimitesFaitLAllerRetour) {
+  TProprietes p;
+  p.Ajouter(u"n.imin", std::numeric_limits<int32_t>::min());
+  p.Ajouter(u"n.imax", std::numeric_limits<int32_t>::max());
+  p.Ajouter(u"n.cmax", std::numeric_limits<uint32_t>::max());
+  p.Ajouter(u"n.gmin", std::numeric_limits<int64_t>::min());
+  p.Ajouter(u"n.gmax", std::numeric_limits<int64_t>::max());
+  p.Ajouter(u"r.x", 0.1L);
+  p.Ajouter(u"r.d", 46000.5);  // a TDateTime
+  p.AjouterBlob(u"o.vide", nullptr, 0);
+  p.AjouterBlob(u"o.trois", "\x00\x7F\xFF", 3);
+  p.Ajouter(u"t", u"é\u20AC😀");
+  p.Ajouter(u"b", false);
+  TProprietes::TypeByteSet LSet{};
+  LSet[0] = 1;
+  LSet[31] = 0x80;
+  p.Ajouter(u"s", LSet);
+  const UString LXml = EcrireSX(p);
+  TProprietes r;
+  LireSX(r, LXml);
+  EXPECT_EQ(EcrireSX(r), LXml);
+  for (auto e = p.GetEnumerator(); e.MoveNext();)
+    EXPECT_TRUE(r.GetAvecException(e.GetCurrent().PathProp) == e.GetCurrent().ValeurProp)
+        << VersUtf8(e.GetCurrent().PathProp);
+  EXPECT_EQ(r.GetAvecException(u"r.x").TypeProp(), TProprietes::tvExtended);
+  EXPECT_EQ(r.GetAvecException(u"r.d").TypeProp(), TProprietes::tvTDateTime);
+}
+
+// The float texts: at most 15 significant digits, "." separator, "E" only
+// past the general format's switch-over points (10^15 and 10^-5).
+TEST(SauvegardeurXML, TexteDesReels) {
+  struct TCas {
+    double Valeur;
+    const char16_t* Texte;
+  };
+  const TCas LCas[] = {
+      {0.1, u"0.1"},
+      {1.0 / 3, u"0.333333333333333"},
+      {-2.5, u"-2.5"},
+      {0, u"0"},
+      {123456789012345.0, u"123456789012345"},
+      {999999999999999.0, u"999999999999999"},
+      {1e15, u"1E15"},
+      {1234567890123456.0, u"1.23456789012346E15"},
+      {0.0001, u"0.0001"},
+      {0.00012345, u"0.00012345"},
+      {0.00001, u"1E-5"},
+      {-1.5e-7, u"-1.5E-7"},
+      {1.5e300, u"1.5E300"},
+      {45000.25, u"45000.25"},
+  };
+  for (const auto& c : LCas) {
+    TProprietes p;
+    p.Ajouter(u"x", static_cast<long double>(c.Valeur));
+    p.Ajouter(u"d", c.Valeur);
+    const UString x = EcrireSX(p);
+    const UString LVal = u"val=\"" + UString(c.Texte) + u"\"";
+    EXPECT_NE(x.find(u"<Extended nom=\"x\" " + LVal), UString::npos) << VersUtf8(x);
+    EXPECT_NE(x.find(u"<TDateTime nom=\"d\" " + LVal), UString::npos) << VersUtf8(x);
+  }
 }
 
 TEST(SauvegardeurXML, ValeursLues) {

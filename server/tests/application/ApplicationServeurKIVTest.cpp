@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "database/OptionsCommunProduits.h"
 #include "engine/CachesCalculSco.h"
 #include "engine/GestionViolations.h"
 #include "essais/DossierEssai.h"
@@ -19,7 +20,9 @@
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "foundation/systeme/DossiersConnus.h"
+#include "foundation/systeme/Registre.h"
 #include "invocation/GestionUtilisateurConnecte.h"
+#include "invocation/ServiceGestionProxies.h"
 #include "network/CvServeur.h"
 #include "protocol/ModuleServeurDonnees.h"
 #include "protocol/TransfertFlux.h"
@@ -45,6 +48,8 @@
 #include "service/InstancesApplication.h"
 #include "service/LigneDeCommande.h"
 #include "service/NotificationChgtKIV.h"
+#include "service/NotificationsAdministration.h"
+#include "service/ParametresAntiVirus.h"
 #include "service/ParametresServiceWebAdmin.h"
 #include "service/PersistanceParametresApplicatif.h"
 #include "service/StockageParametresConnexionServeur.h"
@@ -221,6 +226,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IPersistanceParametresApplicatif::IID,
                                         IStockagePolitiqueRapportErreur::IID,
                                         IGestionRapportErreur::IID,
+                                        INotifieurMessagesServeur::IID,
                                         IListeNetBases::IID,
                                         IListeNetBasesEtendue::IID,
                                         IInstanciateurGestionNetBaseAffichee::IID,
@@ -339,8 +345,8 @@ TEST_F(ApplicationServeur, EtapeAjouteeEnregistreeEtRetiree) {
   Serveur->AjouterEtapeInitialiser({17, {}, {}});  // an empty place
   Cycle();
   // After steps 3 to 15 (two objects at steps 9 and 12).
-  ASSERT_GE(Serveur->Enregistres.size(), 14u);
-  EXPECT_EQ(Serveur->Enregistres[13], IConsultationEtatModeExclusif::IID);
+  ASSERT_GE(Serveur->Enregistres.size(), 15u);
+  EXPECT_EQ(Serveur->Enregistres[14], IConsultationEtatModeExclusif::IID);
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IConsultationEtatModeExclusif::IID));
   EXPECT_TRUE(Serveur->Inventaire().empty());
 }
@@ -361,6 +367,40 @@ TEST_F(ApplicationServeur, JournauxDuDossierDeDonnees) {
   EXPECT_THROW(GetAdminJournalEvenement()->GetJournal({u"HIST"}, 0), EExceptionNonDisponible);
   Serveur->Arreter();
   Serveur->Finaliser();
+}
+
+// The message notifier, the registry of the application, the antivirus
+// settings and the service lists of interlocutors 1 and 8; a password check
+// turned off by the options file is journalled at start.
+TEST_F(ApplicationServeur, NotifieurRegistreAntivirusEtListesDeServices) {
+  const TypeOptionsCommunProduits LOptions = OptionsCommunProduits();
+  OptionsCommunProduits().autoriser_motdepasseadminvide = true;
+  Serveur->Initialiser();
+  OptionsCommunProduits() = LOptions;
+  ASSERT_TRUE(GetNotifieurMessagesServeur());
+  const UString LProduit = GetInformationApplication()->GetNomProduit();
+  ASSERT_TRUE(RegistreApplicationExiste());
+  EXPECT_EQ(CleBaseRegistreApplication(), u"Software\\Corvalis\\" + LProduit + u"\\24.0\\");
+  const std::string LJournaux =
+      Chemin("donnees") + "/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1/Journaux/";
+  const std::string e = Lire(LJournaux.substr(FDossier.size() + 1) + "Evenements.log");
+  EXPECT_NE(e.find("\tSécurité\t"), std::string::npos) << e;
+  EXPECT_NE(e.find("(autoriser_motdepasseadminvide)"), std::string::npos) << e;
+
+  Serveur->Demarrer();
+  IPtr<IStockageParametresSse> LSse = GetStockageParametresSse();
+  ASSERT_TRUE(LSse);
+  EXPECT_EQ(LSse->GetParametresSse().FTypeDeClient, LProduit + u" 24.0 - Client ");
+  for (uint32_t n : {1u, 8u}) {
+    IPtr<IInterlocuteur> i;
+    ASSERT_TRUE(GetGestionnaireInterlocuteurs()->ChercherInterlocuteur(n, i)) << n;
+    EXPECT_TRUE(i->GetListeProxies()->ProxyRecense(IServiceGestionProxies::IID)) << n;
+  }
+  Serveur->Arreter();
+  Serveur->Finaliser();
+  EXPECT_FALSE(RegistreApplicationExiste());
+  EXPECT_FALSE(GetStockageParametresSse());
+  EXPECT_FALSE(GetNotifieurMessagesServeur());
 }
 
 TEST_F(ApplicationServeur, LaVerificationDeMiseAJourArreteToutApresLEtape4) {
