@@ -36,6 +36,12 @@ TS_RESOURCESTRING(RS_UtilisateursAdministratifsSupprimes,
                   u"Suite à une erreur, vos utilisateurs administratifs ont dû être supprimés.");
 TS_RESOURCESTRING(RS_ErreurChargementUtilisateurs, u"Erreur de chargement des utilisateurs");
 TS_RESOURCESTRING(RS_ServeurOuvertureBase, u"Ouverture de la base %0:s");
+// The captions of the event journals' categories.
+TS_RESOURCESTRING(RS_ServeurCategorieSauvegarde, u"Sauvegarde");
+TS_RESOURCESTRING(RS_ServeurCategorieArchivage, u"Archivage");
+TS_RESOURCESTRING(RS_ServeurCategorieBase, u"Base de données");
+TS_RESOURCESTRING(RS_ServeurCategorieAntiVirus, u"Anti-virus");
+TS_RESOURCESTRING(RS_ServeurCategorieSecurite, u"Sécurité");
 TS_RESOURCESTRING(RS_ServeurEchecOuvertureBase, u"Échec lors de l'ouverture de la base %0:s");
 TS_RESOURCESTRING(RS_EchecMiseEnService, u"Échec lors de la mise en service (%s)");
 TS_RESOURCESTRING(RS_ServeurCreationBaseParDefaut, u"Création de la base %0:s");
@@ -214,6 +220,10 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeOuvrirJournauxEvenements();
   IPtr<IInterface> EtapeCreerNotificationChgtKIV();
   IPtr<IInterface> EtapeOuvrirJournalAdministration();
+  IPtr<IInterface> EtapeCreerGestionMessageJournalAdmin();
+  IPtr<IInterface> EtapeInitialiserJournauxEvenements();
+  IPtr<IInterface> EtapeDeclarerCategoriesJournaux();
+  IPtr<IInterface> EtapeOuvrirJournalSaisieHttp();
   IPtr<IInterface> EtapeOuvrirParametresApplicatif();
   IPtr<IInterface> EtapeCreerPolitiqueRapportErreur();
   IPtr<IInterface> EtapeCreerGestionRapportErreur();
@@ -262,6 +272,8 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IPersistanceParametresApplicatif> FParametres;
   std::vector<TEtapeApplicationServeur> FEtapesInitialiser, FEtapesDemarrer;
   std::vector<TGUID> FInventaire;
+  // Demarrer's "SaisieHttp" journal, kept open until the application ends.
+  IPtr<IInterface> FJournalSaisieHttp;
   std::unique_ptr<TPiloteServeurDonnees> FPilote;
   IPtr<IListeNetBasesEtendue> FListeNetBases;
   std::unique_ptr<TModuleScoServeurDonnees> FModule;
