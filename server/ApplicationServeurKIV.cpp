@@ -275,8 +275,6 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerNotificationChgtKIV},
       {I, 8, u"OuvrirJournalAdministration", {IAdminJournalEvenement::IID},
        &T::EtapeOuvrirJournalAdministration},
-      {I, 20, u"CreerGestionMessageJournalAdmin", {IPileGestionMessageSimple::IID},
-       &T::EtapeCreerGestionMessageJournalAdmin},
       // The settings file is opened here, ahead of its place (14), because
       // the report policy lives in it.
       {I, 9, u"OuvrirParametresApplicatif", {IPersistanceParametresApplicatif::IID},
@@ -299,6 +297,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerGestionBaseDemarrage},
       {I, 19, u"CreerModuleServeurDonnees", {IServeur::IID, IServeurDonnees::IID},
        &T::CreerModuleServeurDonnees},
+      {I, 20, u"CreerGestionMessageJournalAdmin", {IPileGestionMessageSimple::IID},
+       &T::EtapeCreerGestionMessageJournalAdmin},
       {I, 26, u"CreerAdministrationADistance", {IGestionAdministrationADistance::IID},
        &T::EtapeCreerAdministrationADistance},
       {I, 27, u"CreerGestionnaireTransfertFlux", {IGestionnaireTransfertFluxServeur::IID},

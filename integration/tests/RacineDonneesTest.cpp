@@ -77,7 +77,7 @@ mode_t Mode(const fs::path& AChemin) {
 class RacineDonnees : public ::testing::Test {
  protected:
   std::string Journal(const essai::TServeurLanceEssai& AServeur) const {
-    return AServeur.Lire(AServeur.Instance / "Journaux/Administration.log");
+    return essai::TServeurLanceEssai::JournalAdmin(AServeur.Instance);
   }
   // The program on the fixture's root, to its end.
   int Lancer(essai::TServeurLanceEssai& AServeur, const fs::path& ASortie) {
