@@ -19,15 +19,17 @@ namespace tessaron {
 
 namespace {
 
+// Both live until the process ends: a journal held by an object freed at
+// exit still leaves the registry in its destructor.
 std::mutex& VerrouRegistreJournaux() {
-  static std::mutex LVerrou;
-  return LVerrou;
+  static auto* LVerrou = new std::mutex;
+  return *LVerrou;
 }
 
 // Not owning: a journal leaves it in its destructor.
 std::map<UString, TCustomJournal*>& RegistreJournaux() {
-  static std::map<UString, TCustomJournal*> LRegistre;
-  return LRegistre;
+  static auto* LRegistre = new std::map<UString, TCustomJournal*>;
+  return *LRegistre;
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(RacineDonnees, UneRacineCopieeSertSaPropreBase) {
     }
     std::ofstream(LConfig, std::ios::trunc) << c;
   }
-  fs::remove_all(LCopie.Instance / "Journaux");
+  for (const char* d : {"Journaux", "JournauxAdmin", "JournalEvenements"}) fs::remove_all(LCopie.Instance / d);
   ASSERT_TRUE(LCopie.Demarrer()) << LCopie.Sortie();
   ASSERT_EQ(LCopie.Arreter(), 0) << LCopie.Sortie();
   const std::string LJournal = Journal(LCopie);
