@@ -1,9 +1,8 @@
 // The journal base, its size purge and the registry of journals by name.
 #include "journal/Journal.h"
 
-#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -48,8 +47,9 @@ bool CreerDossierJournal(const UString& ADossier) {
   gid_t LGroupe = 0;
   // The administrators read the journals: the folder goes to their group
   // when the process may give it.
-  if (GidGroupeAdministrateurs(LGroupe) && ::chown(LDossier.c_str(), static_cast<uid_t>(-1), LGroupe) == 0)
-    ::chmod(LDossier.c_str(), 0770);
+  if (GidGroupeAdministrateurs(LGroupe) &&
+      s.ChangerProprietaire(LDossier, static_cast<uid_t>(-1), LGroupe) == 0)
+    s.ChangerMode(LDossier, 0770);
   return s.EtatChemin(LDossier, &LEtat) == 0 && S_ISDIR(LEtat.st_mode);
 }
 
@@ -92,14 +92,22 @@ UString TCustomJournal::Extension() const {
   return q == UString::npos ? UString() : LNom.substr(q);
 }
 
+std::vector<std::string> EntreesDossierJournal(const std::string& ADossier) {
+  std::vector<std::string> r;
+  ISystemeFichiers& s = SystemeFichiers();
+  TDescripteurFichier d(s.Ouvrir(ADossier.empty() ? std::string(".") : ADossier,
+                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  std::vector<TEntreeDossier> LEntrees;
+  if (!d.Valide() || s.ListerDossier(d.Get(), LEntrees) != 0) return r;
+  for (TEntreeDossier& e : LEntrees) r.push_back(std::move(e.Nom));
+  return r;
+}
+
 std::vector<UString> TCustomJournal::ListeFichiers() {
   std::vector<UString> LNoms;
   const std::string LDossier = VersUtf8(Repertoire());
   const std::string LExtension = VersUtf8(Extension());
-  DIR* d = ::opendir(LDossier.empty() ? "." : LDossier.c_str());
-  if (!d) return LNoms;
-  while (const dirent* e = ::readdir(d)) {
-    const std::string LNom = e->d_name;
+  for (const std::string& LNom : EntreesDossierJournal(LDossier)) {
     if (LNom.size() < LExtension.size() ||
         LNom.compare(LNom.size() - LExtension.size(), LExtension.size(), LExtension) != 0)
       continue;
@@ -107,7 +115,6 @@ std::vector<UString> TCustomJournal::ListeFichiers() {
     if (SystemeFichiers().EtatLien(LDossier + LNom, &LEtat) != 0 || !S_ISREG(LEtat.st_mode)) continue;
     LNoms.push_back(DepuisUtf8(LNom));
   }
-  ::closedir(d);
   std::sort(LNoms.begin(), LNoms.end());
   LNoms.erase(std::unique(LNoms.begin(), LNoms.end()), LNoms.end());
   return LNoms;

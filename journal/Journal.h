@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/noyau/Format.h"
@@ -106,5 +107,7 @@ class TCustomJournal : public TObjetInterfacable, public virtual IAdministration
 // group when it exists and the process may give it, else 0700. True when the
 // folder exists afterwards.
 bool CreerDossierJournal(const UString& ADossier);
+// The names of the entries of a folder (none when it cannot be read).
+std::vector<std::string> EntreesDossierJournal(const std::string& ADossier);
 
 }  // namespace tessaron

@@ -2,7 +2,6 @@
 // the system log, and the pair of them registered by the server.
 #include "journal/JournalEvenements.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <syslog.h>
@@ -208,7 +207,7 @@ bool TJournalEvenementsHTML::Ouvrir() {
   if (FFlux) {
     // A file deleted or renamed behind the journal's back starts again.
     struct stat LOuvert {}, LChemin {};
-    if (::fstat(FFlux->Descripteur(), &LOuvert) == 0 &&
+    if (SystemeFichiers().EtatOuvert(FFlux->Descripteur(), &LOuvert) == 0 &&
         SystemeFichiers().EtatChemin(VersUtf8(FFichier), &LChemin) == 0 &&
         LOuvert.st_ino == LChemin.st_ino && LOuvert.st_dev == LChemin.st_dev)
       return true;
@@ -220,7 +219,8 @@ bool TJournalEvenementsHTML::Ouvrir() {
   if (fd < 0) return false;
   FFlux = std::make_unique<TFileStream>(fd);
   struct stat LEtat {};
-  if (::fstat(fd, &LEtat) == 0 && LEtat.st_size == 0 && !EcrireOctets(EnteteJournalEvenementsHTML())) {
+  if (SystemeFichiers().EtatOuvert(fd, &LEtat) == 0 && LEtat.st_size == 0 &&
+      !EcrireOctets(EnteteJournalEvenementsHTML())) {
     Fermer();
     return false;
   }
@@ -268,7 +268,7 @@ void TJournalEvenementsHTML::EcrireEvenement(const UString& ACategorie, const US
                           ChiffresJournal(i.Annee, 4);
     const UString LPid = U(std::to_string(::getpid()));
     struct stat LEtat {};
-    if (::fstat(FFlux->Descripteur(), &LEtat) == 0 && LEtat.st_size > FTailleMax) {
+    if (SystemeFichiers().EtatOuvert(FFlux->Descripteur(), &LEtat) == 0 && LEtat.st_size > FTailleMax) {
       Tourner(LPid, LDate, LHeure, LMaintenant);
       if (!FFlux) return;
     }
@@ -306,16 +306,12 @@ void TJournalEvenementsHTML::PurgerSauvegardes() {
   std::vector<TSauvegarde> LSauvegardes;
   const std::string LDossier = VersUtf8(FRepertoire);
   const std::string LPrefixe = VersUtf8(UString(KJEPrefixeSauvegarde));
-  DIR* d = ::opendir(LDossier.c_str());
-  if (!d) return;
-  while (const dirent* e = ::readdir(d)) {
-    const std::string n = e->d_name;
+  for (const std::string& n : EntreesDossierJournal(LDossier)) {
     if (n.compare(0, LPrefixe.size(), LPrefixe) != 0) continue;
     struct stat s {};
     if (SystemeFichiers().EtatLien(LDossier + n, &s) != 0 || !S_ISREG(s.st_mode)) continue;
     LSauvegardes.push_back({n, s.st_mtim});
   }
-  ::closedir(d);
   // Oldest first: by modification time, ties by name.
   std::sort(LSauvegardes.begin(), LSauvegardes.end(), [](const TSauvegarde& a, const TSauvegarde& b) {
     if (a.Date.tv_sec != b.Date.tv_sec) return a.Date.tv_sec < b.Date.tv_sec;
