@@ -202,7 +202,9 @@ TEST_F(AdminJournal, FichiersEndommagesReparesOuRemplaces) {
     EXPECT_EQ(d.child("ROOT").child_value("NBEVENTS"), std::to_string(c.Apres.size()));
     EXPECT_TRUE(d.child("ROOT").child("JOURNAUXPRECEDENTS"));
     EXPECT_EQ(Existe("JournauxAdmin/JournalAdmin.xml.endommage"), c.Garde);
-    if (c.Garde) EXPECT_EQ(Lire("JournauxAdmin/JournalAdmin.xml.endommage"), c.Contenu);
+    if (c.Garde) {
+      EXPECT_EQ(Lire("JournauxAdmin/JournalAdmin.xml.endommage"), c.Contenu);
+    }
   }
 }
 
