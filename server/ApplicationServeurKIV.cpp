@@ -310,6 +310,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerGestionBaseDemarrage},
       {I, 19, u"CreerModuleServeurDonnees", {IServeur::IID, IServeurDonnees::IID},
        &T::CreerModuleServeurDonnees},
+      {I, 20, u"CreerGestionMessageJournalAdmin", {IPileGestionMessageSimple::IID},
+       &T::EtapeCreerGestionMessageJournalAdmin},
       {I, 26, u"CreerAdministrationADistance", {IGestionAdministrationADistance::IID},
        &T::EtapeCreerAdministrationADistance},
       {I, 27, u"CreerGestionnaireTransfertFlux", {IGestionnaireTransfertFluxServeur::IID},
@@ -321,6 +323,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {I, 36, u"AjouterExtensionsProduit", {}, &T::EtapeAjouterExtensionsProduit},
       {I, 38, u"DeclarerOrdreNotificationChangement", {},
        &T::EtapeDeclarerOrdreNotificationChangement},
+      {D, 2, u"InitialiserJournauxEvenements", {}, &T::EtapeInitialiserJournauxEvenements},
+      {D, 3, u"DeclarerCategoriesJournaux", {}, &T::EtapeDeclarerCategoriesJournaux},
       {D, 4, u"VerifierMiseAJour", {}, &T::EtapeVerifierMiseAJour},
       // The instance checks come before anything is opened or recorded, so
       // that a refused instance touches nothing of the running one.
@@ -339,6 +343,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 26, u"ActiverAdministrationADistance", {}, &T::EtapeActiverAdministrationADistance},
       {D, 11, u"CreerControleurEtatApplication", {IControleurEtatApplication::IID},
        &T::EtapeCreerControleurEtatApplication},
+      {D, 27, u"OuvrirJournalSaisieHttp", {}, &T::EtapeOuvrirJournalSaisieHttp},
       {D, 28, u"SignalerServiceDemarre", {}, &T::EtapeSignalerServiceDemarre},
       {D, 29, u"ChargerBaseAuDemarrage", {}, &T::EtapeChargerBaseAuDemarrage},
   };
@@ -347,10 +352,10 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings, opened at 9.
-  static const std::vector<int32_t> LInitialiser = {14, 16, 20, 21, 22, 23, 24,
-                                                    25, 28, 29, 30, 32, 34, 35, 37};
-  static const std::vector<int32_t> LDemarrer = {2,  3,  8,  10, 12, 13, 15,
-                                                 16, 17, 18, 19, 22, 25, 27};
+  static const std::vector<int32_t> LInitialiser = {14, 16, 21, 22, 23, 24, 25,
+                                                    28, 29, 30, 32, 34, 35, 37};
+  static const std::vector<int32_t> LDemarrer = {8,  10, 12, 13, 15, 16,
+                                                 17, 18, 19, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
 
@@ -372,7 +377,7 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerContexteExecution() {
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournalExceptions() {
-  return Nouveau<TJournalExceptionServeur>(FInformation->GetRepertoireDonnees());
+  return Nouveau<TJournalException>(FInformation->GetRepertoireDonnees() + u"Journaux/");
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerParametresServiceNT() {
@@ -386,7 +391,7 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDemarrerServiceNT() {
 
 // The settings, in the file that the installation run writes too.
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournauxEvenements() {
-  return Nouveau<TJournauxServeur>(FInformation->GetRepertoireDonnees());
+  return Nouveau<TJournaux>(FInformation->GetRepertoireDonnees());
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerNotificationChgtKIV() {
@@ -394,7 +399,40 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerNotificationChgtKIV() {
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournalAdministration() {
-  return Nouveau<TJournalAdminServeur>(FInformation->GetRepertoireDonnees());
+  return Nouveau<TAdminServeurJournalEvenement>(FInformation->GetRepertoireDonnees());
+}
+
+// The server's simple messages go to the administration journal.
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionMessageJournalAdmin() {
+  return Nouveau<TPileGestionMessageSimple>(
+      Nouveau<TGestionMessageJournalAdmin>(GetExtensionTypee<IAdminJournalEvenement>(), true));
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeInitialiserJournauxEvenements() {
+  if (IPtr<IJournauxEvenements> j = GetJournauxEvenements()) j->Initialiser();
+  return nullptr;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDeclarerCategoriesJournaux() {
+  IPtr<IJournauxEvenements> j = GetJournauxEvenements();
+  if (!j) return nullptr;
+  struct TCategorieServeur {
+    UStringView Cle;
+    UString Libelle;
+    int32_t Numero;
+  };
+  const TCategorieServeur LCategories[] = {
+      {u"Sauvegarde", Charger(RS_ServeurCategorieSauvegarde), 4},
+      {u"Archivage", Charger(RS_ServeurCategorieArchivage), 3},
+      {u"Base", Charger(RS_ServeurCategorieBase), 2},
+      {u"Analyse", u"Analyse", 5},
+      {u"AntiVirus", Charger(RS_ServeurCategorieAntiVirus), 6},
+      {u"Sécurité", Charger(RS_ServeurCategorieSecurite), 9},
+      {u"Application", u"Application", 10},
+      {u"Export", u"Export", 8}};
+  for (const TCategorieServeur& c : LCategories)
+    j->DeclarerCategorie(UString(c.Cle), c.Libelle, UString(), c.Numero, true, 1, 1);
+  return nullptr;
 }
 
 // One object per file, so that no two documents of the same file overwrite
@@ -598,6 +636,15 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeActiverAdministrationADistance() {
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerControleurEtatApplication() {
   return Nouveau<TControleurEtatApplication>();
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournalSaisieHttp() {
+  auto LJournal = Nouveau<TJournalHttpPeriodiqueSimple>(
+      u"SaisieHttp", FInformation->GetRepertoireDonnees() + u"Journaux/ServeurHttp/SaisieHttp/.log",
+      true, true, true, 5);
+  LJournal->SetActif(true);
+  FJournalSaisieHttp = LJournal;
+  return nullptr;
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeSignalerServiceDemarre() {
@@ -931,7 +978,8 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       // Step 6.
       IConsultationEtatModeExclusif::IID, IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
       IDroitsRequeteCours::IID, IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
-      IGestionAdministrationADistance::IID, IStockageParametresConnexionServeur::IID,
+      IGestionAdministrationADistance::IID, IPileGestionMessageSimple::IID,
+      IStockageParametresConnexionServeur::IID,
       // Step 7.
       IServeur::IID, IServeurDonnees::IID,
       // Step 8.

@@ -39,6 +39,12 @@ TS_RESOURCESTRING(RS_ControleMotDePasseDesactive,
                   u"Le contrôle des mots de passe est désactivé par le fichier d'options (%s).");
 TS_RESOURCESTRING(RS_IdentificationAntiVirus, u"%0:s %1:d.%2:d - Client %3:s");
 TS_RESOURCESTRING(RS_ServeurOuvertureBase, u"Ouverture de la base %0:s");
+// The captions of the event journals' categories.
+TS_RESOURCESTRING(RS_ServeurCategorieSauvegarde, u"Sauvegarde");
+TS_RESOURCESTRING(RS_ServeurCategorieArchivage, u"Archivage");
+TS_RESOURCESTRING(RS_ServeurCategorieBase, u"Base de données");
+TS_RESOURCESTRING(RS_ServeurCategorieAntiVirus, u"Anti-virus");
+TS_RESOURCESTRING(RS_ServeurCategorieSecurite, u"Sécurité");
 TS_RESOURCESTRING(RS_ServeurEchecOuvertureBase, u"Échec lors de l'ouverture de la base %0:s");
 TS_RESOURCESTRING(RS_EchecMiseEnService, u"Échec lors de la mise en service (%s)");
 TS_RESOURCESTRING(RS_ServeurCreationBaseParDefaut, u"Création de la base %0:s");
@@ -217,6 +223,10 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeOuvrirJournauxEvenements();
   IPtr<IInterface> EtapeCreerNotificationChgtKIV();
   IPtr<IInterface> EtapeOuvrirJournalAdministration();
+  IPtr<IInterface> EtapeCreerGestionMessageJournalAdmin();
+  IPtr<IInterface> EtapeInitialiserJournauxEvenements();
+  IPtr<IInterface> EtapeDeclarerCategoriesJournaux();
+  IPtr<IInterface> EtapeOuvrirJournalSaisieHttp();
   IPtr<IInterface> EtapeOuvrirParametresApplicatif();
   IPtr<IInterface> EtapeCreerPolitiqueRapportErreur();
   IPtr<IInterface> EtapeCreerGestionRapportErreur();
@@ -269,6 +279,8 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IPersistanceParametresApplicatif> FParametres;
   std::vector<TEtapeApplicationServeur> FEtapesInitialiser, FEtapesDemarrer;
   std::vector<TGUID> FInventaire;
+  // Demarrer's "SaisieHttp" journal, kept open until the application ends.
+  IPtr<IInterface> FJournalSaisieHttp;
   std::unique_ptr<TPiloteServeurDonnees> FPilote;
   IPtr<IListeNetBasesEtendue> FListeNetBases;
   std::unique_ptr<TModuleScoServeurDonnees> FModule;

@@ -248,7 +248,8 @@ void TGestionRapportErreurService::GererException(IInterface*, const TypeExcepti
   try {
     if (FJournalException)
       FJournalException->EcrireException(AException.NomClasse, AException.Message,
-                                         u"TRiruzuzeridErizediRaz.OnGestionExceptionApplication");
+                                         u"TRiruzuzeridErizediRaz.OnGestionExceptionApplication",
+                                         AException.Adresse);
   } catch (...) {
   }
   try {

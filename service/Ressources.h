@@ -99,5 +99,8 @@ TS_RESOURCESTRING(RS_SerialisateurSansTable, u"Sérialiseur %s sans table");
 TS_RESOURCESTRING(RS_ParametreInconnuDeclaration, u"Paramètre %s inconnu dans la méthode %s");
 TS_RESOURCESTRING(RS_MethodeInconnueDeclaration, u"Méthode %s inconnue");
 TS_RESOURCESTRING(RS_TableSansFormeStockee, u"La table %s n'a pas de forme stockée");
+// The main-loop registry of scheduled tasks.
+TS_RESOURCESTRING(RS_ErreurServiceTachesPlanifiees, u"Erreur de TServiceTachesPlanifiees");
+TS_RESOURCESTRING(RS_TacheSansITachePlanifiee, u"Tâche n'implémentant pas ITachePlanifiee");
 
 }  // namespace tessaron

@@ -8,6 +8,7 @@
 
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/noyau/HorlogeMurale.h"
+#include "service/ServiceTachesPlanifiees.h"
 
 namespace tessaron {
 
@@ -67,7 +68,13 @@ void TTimerTache::Desactiver() {
 // ---------------------------------------------------------------------------
 
 TCustomTachePlanifiee::TCustomTachePlanifiee(bool AParBoucleServices)
-    : TObjetInterfacable(true), FProchaineExecution(0), FParBoucleServices(AParBoucleServices) {}
+    : TObjetInterfacable(true), FProchaineExecution(0), FParBoucleServices(AParBoucleServices) {
+  if (FParBoucleServices) TSingletonTachesPlanifiees::Ajouter(this);
+}
+
+TCustomTachePlanifiee::~TCustomTachePlanifiee() {
+  if (FParBoucleServices) TSingletonTachesPlanifiees::Enlever(this);
+}
 
 void TCustomTachePlanifiee::SetDebut(TDateTime ADebut) {
   FDebut = ADebut;

@@ -82,6 +82,8 @@ class TCustomTachePlanifiee : public TObjetInterfacable, public virtual ITachePl
   TS_CLASSE(TCustomTachePlanifiee, TObjetInterfacable)
   TS_INTERFACES(ITachePlanifiee)
   // Inactive, start 0. AParBoucleServices is fixed for the task's life.
+  // In main-loop mode the task registers in TSingletonTachesPlanifiees, and
+  // leaves it when freed.
   explicit TCustomTachePlanifiee(bool AParBoucleServices);
 
   void ExecuterSiNecessaire() override;
@@ -111,6 +113,7 @@ class TCustomTachePlanifiee : public TObjetInterfacable, public virtual ITachePl
   static double PremierCreneauApres(double ADebut, TypeDuree APeriode, double AMaintenant);
 
  protected:
+  ~TCustomTachePlanifiee() override;
   // Arms the own timer for the next slot (own-timer mode, active, start set).
   void Rearmer();
   static bool EstDureeNulle(TypeDuree ADuree) { return ADuree.ComparerAvec(0.0) == 0; }

@@ -76,10 +76,10 @@ class BaseEndommagee : public ::testing::Test {
   bool Lancer() { return Serveur.Lancer(); }
   // The journal's text once it holds ATexte (a minute at most, or until the
   // program ends); what it holds otherwise.
-  std::string Attendre(const fs::path& AJournal, const std::string& ATexte) {
+  std::string Attendre(std::string (*AJournal)(const fs::path&), const std::string& ATexte) {
     std::string LJournal;
     for (int i = 0; i < 1200; ++i) {
-      LJournal = essai::TServeurLanceEssai::Lire(AJournal);
+      LJournal = AJournal(Serveur.Instance);
       if (LJournal.find(ATexte) != std::string::npos) break;
       if (::waitpid(Serveur.Pid, nullptr, WNOHANG) == Serveur.Pid) {
         Serveur.Pid = -1;
@@ -108,15 +108,14 @@ TEST_F(BaseEndommagee, LesJournauxNommentOuLaLectureSEstArreteeEtLaBaseResteInta
   const auto LAvant = Contenus(LBase.parent_path());
 
   ASSERT_TRUE(Lancer());
-  const fs::path LJournaux = Serveur.Instance / "Journaux";
   const std::string LAdministration =
-      Attendre(LJournaux / "Administration.log", "Échec lors de l'ouverture de la base");
+      Attendre(&essai::TServeurLanceEssai::JournalAdmin, "Échec lors de l'ouverture de la base");
   EXPECT_NE(LAdministration.find("Échec lors de l'ouverture de la base " + LBase.string()), std::string::npos)
       << LAdministration << Serveur.Sortie();
   // The second entry: class name, message, address; the message says where.
   const std::string LLieu = LBase.string() + " : table " + t.Nom + ", octet " + std::to_string(t.Taille + 4) +
                             " : Différence de taille écrite et lue de la netdonnee " + t.Nom;
-  const std::string LEvenements = Attendre(LJournaux / "Evenements.log", LLieu);
+  const std::string LEvenements = Attendre(&essai::TServeurLanceEssai::JournalEvenements, LLieu);
   EXPECT_NE(LEvenements.find("GererChargementBaseAuDemarrage"), std::string::npos) << LEvenements;
   EXPECT_NE(LEvenements.find("Lecture de ce fichier de données impossible ! (" + LLieu +
                              ") Le fichier n'a pas été modifié. - 00000000"),

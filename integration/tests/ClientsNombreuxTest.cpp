@@ -108,7 +108,7 @@ class ClientsNombreux : public ::testing::Test {
   }
 
   std::string Evenements() const {
-    return Serveur.Lire(Serveur.Instance / "Journaux/Evenements.log");
+    return essai::TServeurLanceEssai::JournalEvenements(Serveur.Instance);
   }
 
   const fs::path FBase;

@@ -208,7 +208,7 @@ TEST_F(DemarrageServeur, AnnonceSonServiceRefuseUnSecondServeurEtDitSonArret) {
   EXPECT_EQ(LErreur[0], "EServeurDejaLance : L'instance Lycee de " + Serveur.Racine.string() +
                             " est déjà servie par le processus " + std::to_string(LPremier.Pid));
   // The administration journal says it too.
-  EXPECT_NE(essai::TServeurLanceEssai::Lire(Serveur.Instance / "Journaux/Administration.log")
+  EXPECT_NE(essai::TServeurLanceEssai::JournalAdmin(Serveur.Instance)
                 .find("est déjà servie par le processus " + std::to_string(LPremier.Pid)),
             std::string::npos);
 
@@ -219,7 +219,7 @@ TEST_F(DemarrageServeur, AnnonceSonServiceRefuseUnSecondServeurEtDitSonArret) {
   EXPECT_EQ(TLancement::Lignes(LPremier.Sortie()), LAttendu);
   EXPECT_EQ(LPremier.Erreur(), "");
   const std::string LJournal =
-      essai::TServeurLanceEssai::Lire(Serveur.Instance / "Journaux/Administration.log");
+      essai::TServeurLanceEssai::JournalAdmin(Serveur.Instance);
   for (const std::string& l : LAttendu) EXPECT_NE(LJournal.find("\tHIST\t0\t" + l), std::string::npos) << l;
 }
 

@@ -37,7 +37,11 @@ class GrandeBase : public ::testing::Test {
  protected:
   // The start-up base of the instance (the one a first start would create).
   fs::path Base() const { return Serveur.Instance / "Bases/Tessaron.kiv"; }
-  std::string Journal(const char* ANom) const { return Serveur.Lire(Serveur.Instance / "Journaux" / ANom); }
+  // "Administration" or "Evenements", one line an event.
+  std::string Journal(std::string_view ANom) const {
+    return ANom == "Administration" ? essai::TServeurLanceEssai::JournalAdmin(Serveur.Instance)
+                                    : essai::TServeurLanceEssai::JournalEvenements(Serveur.Instance);
+  }
 
   // A client logs in and runs the connection test.
   void SeConnecter() {
@@ -52,7 +56,7 @@ class GrandeBase : public ::testing::Test {
   bool Lancer() { return Serveur.Lancer(); }
   // The journal's text once it holds ATexte (a minute at most, or until the
   // program ends).
-  std::string Attendre(const char* AJournal, const std::string& ATexte) {
+  std::string Attendre(std::string_view AJournal, const std::string& ATexte) {
     std::string r;
     for (int i = 0; i < 1200; ++i) {
       r = Journal(AJournal);
@@ -80,8 +84,8 @@ TEST_F(GrandeBase, ServitUneBaseDeDeuxCentMilleArticlesEcriteParLeGenerateur) {
   EXPECT_NE(Serveur.Lire(LSortie).find("existe déjà"), std::string::npos) << Serveur.Lire(LSortie);
   EXPECT_EQ(fs::file_size(Base()), LTaille);
 
-  ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie() << Journal("Administration.log") << Journal("Evenements.log");
-  const std::string LJournal = Journal("Administration.log");
+  ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie() << Journal("Administration") << Journal("Evenements");
+  const std::string LJournal = Journal("Administration");
   EXPECT_NE(LJournal.find("\tHIST\t0\tOuverture de la base " + Base().string()), std::string::npos) << LJournal;
   EXPECT_EQ(LJournal.find("Création de la base"), std::string::npos) << LJournal;
   TEnvoiHostServeur h;
@@ -167,8 +171,8 @@ TEST_F(GrandeBase, ServitLEcoleRealisteEcriteParLeGenerateur) {
   EXPECT_NE(LTexte.find(Base().string() + " : "), std::string::npos) << LTexte;
   EXPECT_EQ(LTexte.find("impossible"), std::string::npos) << LTexte;
 
-  ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie() << Journal("Administration.log") << Journal("Evenements.log");
-  const std::string LJournal = Journal("Administration.log");
+  ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie() << Journal("Administration") << Journal("Evenements");
+  const std::string LJournal = Journal("Administration");
   EXPECT_NE(LJournal.find("\tHIST\t0\tOuverture de la base " + Base().string()), std::string::npos) << LJournal;
   EXPECT_EQ(LJournal.find("Échec"), std::string::npos) << LJournal;
   SeConnecter();
@@ -219,11 +223,11 @@ TEST_F(GrandeBase, RefuseUneBaseAuFormatDesEssaisEtDitPourquoi) {
   }
   ASSERT_TRUE(Lancer());
   const std::string LEchec = "Échec lors de l'ouverture de la base " + Base().string();
-  const std::string LJournal = Attendre("Administration.log", LEchec);
+  const std::string LJournal = Attendre("Administration", LEchec);
   EXPECT_NE(LJournal.find(LEchec), std::string::npos) << LJournal << Serveur.Sortie();
   // The cause: the header's signature is not one of a school base file.
   const std::string LCause = Base().string() + " : en-tête, octet 0 : signature 0x5ec7 inconnue";
-  const std::string LEvenements = Attendre("Evenements.log", LCause);
+  const std::string LEvenements = Attendre("Evenements", LCause);
   EXPECT_NE(LEvenements.find("GererChargementBaseAuDemarrage"), std::string::npos) << LEvenements;
   EXPECT_NE(LEvenements.find(LCause), std::string::npos) << LEvenements << Serveur.Sortie();
 }

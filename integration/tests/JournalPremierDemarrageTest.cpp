@@ -44,10 +44,10 @@ class JournalPremierDemarrage : public ::testing::Test {
     EXPECT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
   }
   std::vector<std::string> Administration() const {
-    return Lignes(Serveur.Lire(Serveur.Instance / "Journaux/Administration.log"));
+    return Lignes(essai::TServeurLanceEssai::JournalAdmin(Serveur.Instance));
   }
   std::string Evenements() const {
-    return Serveur.Lire(Serveur.Instance / "Journaux/Evenements.log");
+    return essai::TServeurLanceEssai::JournalEvenements(Serveur.Instance);
   }
 
   essai::TServeurLanceEssai Serveur{essai::ProgrammeServeur()};
@@ -56,7 +56,7 @@ class JournalPremierDemarrage : public ::testing::Test {
 TEST_F(JournalPremierDemarrage, ArticlesInitiauxResumesOrientationsEtArchivageSansBruit) {
   ASSERT_NO_FATAL_FAILURE(DemarrerEtArreter());
   const std::vector<std::string> LPremier = Administration();
-  const std::string LTexte = Serveur.Lire(Serveur.Instance / "Journaux/Administration.log");
+  const std::string LTexte = essai::TServeurLanceEssai::JournalAdmin(Serveur.Instance);
   ASSERT_NE(Compter(LPremier, "Création de la base"), 0u) << LTexte;
 
   // No article traced for a missing service; one summary for the creation,

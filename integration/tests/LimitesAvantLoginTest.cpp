@@ -83,8 +83,8 @@ class LimitesAvantLogin : public ::testing::Test {
   std::string Journaux(const std::string& ATexte) const {
     std::string t;
     for (int i = 0; i < 600; ++i) {
-      t = Serveur.Lire(Serveur.Instance / "Journaux/Administration.log") +
-          Serveur.Lire(Serveur.Instance / "Journaux/Evenements.log");
+      t = essai::TServeurLanceEssai::JournalAdmin(Serveur.Instance) +
+          essai::TServeurLanceEssai::JournalEvenements(Serveur.Instance);
       if (t.find(ATexte) != std::string::npos) break;
       std::this_thread::sleep_for(50ms);
     }

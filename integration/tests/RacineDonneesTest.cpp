@@ -77,7 +77,7 @@ mode_t Mode(const fs::path& AChemin) {
 class RacineDonnees : public ::testing::Test {
  protected:
   std::string Journal(const essai::TServeurLanceEssai& AServeur) const {
-    return AServeur.Lire(AServeur.Instance / "Journaux/Administration.log");
+    return essai::TServeurLanceEssai::JournalAdmin(AServeur.Instance);
   }
   // The program on the fixture's root, to its end.
   int Lancer(essai::TServeurLanceEssai& AServeur, const fs::path& ASortie) {
@@ -207,7 +207,7 @@ TEST_F(RacineDonnees, UneRacineCopieeSertSaPropreBase) {
     }
     std::ofstream(LConfig, std::ios::trunc) << c;
   }
-  fs::remove_all(LCopie.Instance / "Journaux");
+  for (const char* d : {"Journaux", "JournauxAdmin", "JournalEvenements"}) fs::remove_all(LCopie.Instance / d);
   ASSERT_TRUE(LCopie.Demarrer()) << LCopie.Sortie();
   ASSERT_EQ(LCopie.Arreter(), 0) << LCopie.Sortie();
   const std::string LJournal = Journal(LCopie);

@@ -148,7 +148,13 @@ TEST_F(ServeurBoutEnBout, ServitLaBaseParDefautPuisSArreteEtLaRouvre) {
   // A second start opens the same base: nothing new is created.
   ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie();
   EXPECT_FALSE(Serveur.DemanderPresence().empty());
-  const std::string LJournal = Serveur.Lire(Serveur.Instance / "Journaux/Administration.log");
+  const std::string LJournal = essai::TServeurLanceEssai::JournalAdmin(Serveur.Instance);
+  // Each start of the server is recorded.
+  size_t LRedemarrages = 0;
+  for (size_t p = LJournal.find("\tHIST\t0\tRedémarrage du serveur\n"); p != std::string::npos;
+       p = LJournal.find("\tHIST\t0\tRedémarrage du serveur\n", p + 1))
+    ++LRedemarrages;
+  EXPECT_EQ(LRedemarrages, 2u) << LJournal;
   const std::string LCreation = "\tHIST\t0\tCréation de la base " + LBase.string();
   const size_t c = LJournal.find(LCreation);
   EXPECT_NE(c, std::string::npos) << LJournal;

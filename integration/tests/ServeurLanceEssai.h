@@ -27,6 +27,8 @@
 #include <thread>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "database/BaseXiUTI.h"
 #include "essais/ProgrammesEssai.h"
 #include "essais/UtilisateursEssai.h"
@@ -195,6 +197,55 @@ class TServeurLanceEssai {
     return o.str();
   }
   std::string Sortie() const { return Lire(Racine / "sortie.txt"); }
+  // The instance's administration journal, one line an event:
+  // "DATE\tCATEGORIE\tSTATUT\tMESSAGE"; empty when it cannot be read.
+  static std::string JournalAdmin(const std::filesystem::path& AInstance) {
+    pugi::xml_document d;
+    if (!d.load_string(Lire(AInstance / "JournauxAdmin/JournalAdmin.xml").c_str())) return {};
+    std::string r;
+    for (pugi::xml_node e : d.child("ROOT").child("EVENTS").children("EVENT"))
+      r += std::string(e.child_value("DATE")) + "\t" + e.child_value("CATEGORIE") + "\t" +
+           e.child_value("STATUT") + "\t" + e.child_value("MESSAGE") + "\n";
+    return r;
+  }
+  // The instance's event journal, one line an event, its script values
+  // decoded: "date heure\tcategory\tpriority\tinformation\tdetail".
+  static std::string JournalEvenements(const std::filesystem::path& AInstance) {
+    const std::string t = Lire(AInstance / "JournalEvenements/Journal.log");
+    std::string r;
+    const std::string KDebut = "<SCRIPT>AjouterEvenement (";
+    for (size_t p = t.find(KDebut); p != std::string::npos; p = t.find(KDebut, p + 1)) {
+      std::vector<std::string> v;
+      size_t i = p + KDebut.size();
+      while (i < t.size() && t[i] != ')') {
+        if (t[i] != '"') {
+          ++i;
+          continue;
+        }
+        std::string x;
+        for (++i; i < t.size() && t[i] != '"'; ++i) {
+          if (t[i] != '\\' || i + 1 >= t.size()) {
+            x += t[i];
+            continue;
+          }
+          const char c = t[++i];
+          if (c == 'n') x += '\n';
+          else if (c == 'r') x += '\r';
+          else if (c == 'x' && i + 2 < t.size()) {
+            x += static_cast<char>(std::stoi(t.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+          } else if (c == 'u' && i + 4 < t.size()) {
+            x += "?";
+            i += 4;
+          } else x += c;
+        }
+        v.push_back(x);
+        ++i;
+      }
+      if (v.size() == 7) r += v[5] + " " + v[6] + "\t" + v[1] + "\t" + v[2] + "\t" + v[3] + "\t" + v[4] + "\n";
+    }
+    return r;
+  }
 
   std::filesystem::path Racine, Instance;
   uint16_t PortTcp = 0, PortUdp = 0;

@@ -88,9 +88,11 @@ grep -q '<NOM>Lycée JM</NOM><DESCRIPTIF>Salle B</DESCRIPTIF>' "$instance/config
 grep -qx 'Description=Service du Serveur KiV (Lycée JM - Salle B)' "$d/services/$ident/instance" ||
   echec "description du service"
 "$c" serveurs | grep -q "	Lycée JM	Salle B\$" || echec "liste après les libellés"
-# Reading the journal back is not in this version: the console is told so.
-"$c" journal "$ident" HIST >/dev/null 2>"$d/journal.err" && echec "journal lu"
-grep -q 'Fonction non disponible dans cette version (GetJournalXML)' "$d/journal.err" || echec "journal : $(cat "$d/journal.err")"
+# The administration journal read back: the start is in it, the other
+# categories are not.
+"$c" journal "$ident" HIST >"$d/journal" 2>"$d/journal.err" || echec "journal : $(cat "$d/journal.err")"
+grep -q '<MESSAGE>Redémarrage du serveur</MESSAGE>' "$d/journal" || echec "journal lu : $(cat "$d/journal")"
+grep -q '<CATEGORIE>TRACE</CATEGORIE>' "$d/journal" && echec "journal filtré : $(cat "$d/journal")"
 TESSARON_MOT_DE_PASSE_SPR=faux "$c" libelles "$ident" 2>/dev/null && echec "mot de passe faux accepté"
 # A second server of the same instance: a failure status, one line on
 # standard error naming the first one's process and nothing on standard

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <pugixml.hpp>
 #include <string>
 
 #include "database/OptionsCommunProduits.h"
@@ -186,6 +187,17 @@ class TServeurEssai : public TApplicationServeurKiV {
 
 class ApplicationServeur : public essai::DossierEssai {
  protected:
+  // The administration journal of the data folder ADonnees (relative, ending
+  // with "/"), one line an event: "CATEGORIE\tSTATUT\tMESSAGE".
+  std::string JournalAdmin(const std::string& ADonnees) const {
+    pugi::xml_document d;
+    if (!d.load_string(Lire(ADonnees + "JournauxAdmin/JournalAdmin.xml").c_str())) return {};
+    std::string r;
+    for (pugi::xml_node e : d.child("ROOT").child("EVENTS").children("EVENT"))
+      r += std::string(e.child_value("CATEGORIE")) + "\t" + e.child_value("STATUT") + "\t" +
+           e.child_value("MESSAGE") + "\n";
+    return r;
+  }
   void SetUp() override {
     // TearDown empties the locator of what the application registered: it
     // must hold nothing of anyone else.
@@ -236,6 +248,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IGestionBaseDemarrageServeur::IID,
                                         IServeur::IID,
                                         IServeurDonnees::IID,
+                                        IPileGestionMessageSimple::IID,
                                         IGestionAdministrationADistance::IID,
                                         IGestionnaireTransfertFluxServeur::IID,
                                         IDroitsConnexion::IID,
@@ -351,20 +364,33 @@ TEST_F(ApplicationServeur, EtapeAjouteeEnregistreeEtRetiree) {
   EXPECT_TRUE(Serveur->Inventaire().empty());
 }
 
-// The journals of the data folder: one dated line per entry, whatever the
-// text holds; reading them back is not available.
+// The journals of the data folder: the administration journal records each
+// start and reads its events back; the event journals write once Demarrer has
+// set them up and declared the categories; the exception journal writes one
+// file a month.
 TEST_F(ApplicationServeur, JournauxDuDossierDeDonnees) {
   Serveur->Initialiser();
+  const std::string LDonnees = "donnees/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1/";
   GetAdminJournalEvenement()->AjouterEvenement(u"HIST", 2, u"ligne 1\nligne 2\tfin");
+  EXPECT_EQ(JournalAdmin(LDonnees), "HIST\t0\tRedémarrage du serveur\nHIST\t2\tligne 1\nligne 2\tfin\n");
+  const UString x = GetAdminJournalEvenement()->GetJournalXML({u"HIST"}, 0);
+  EXPECT_NE(x.find(u"<MESSAGE>Redémarrage du serveur</MESSAGE>"), UString::npos) << VersUtf8(x);
+  // Before Demarrer's steps 2 and 3, no journal takes the event.
   GetJournauxEvenements()->AjouterEvenement(u"Base", u"Anomalie", 1, u"texte", u"sujet");
-  const std::string LJournaux =
-      Chemin("donnees") + "/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1/Journaux/";
-  const std::string a = Lire(LJournaux.substr(FDossier.size() + 1) + "Administration.log");
-  ASSERT_EQ(std::count(a.begin(), a.end(), '\n'), 1) << a;
-  EXPECT_EQ(a.substr(19), "\tHIST\t2\tligne 1\\nligne 2\\tfin\n");
-  const std::string e = Lire(LJournaux.substr(FDossier.size() + 1) + "Evenements.log");
-  EXPECT_EQ(e.substr(19), "\tBase\tAnomalie\t1\tsujet\ttexte\n");
-  EXPECT_THROW(GetAdminJournalEvenement()->GetJournal({u"HIST"}, 0), EExceptionNonDisponible);
+  EXPECT_FALSE(Existe(LDonnees + "JournalEvenements/Journal.log"));
+  IPtr<IJournauxEvenements> j = GetJournauxEvenements();
+  j->Initialiser();
+  j->DeclarerCategorie(u"Base", u"Base de données", u"", 2, true, 1, 1);
+  j->AjouterEvenement(u"Base", u"Anomalie", 1, u"texte", u"sujet");
+  EXPECT_NE(Lire(LDonnees + "JournalEvenements/Journal.log")
+                .find("\", \"Base de données\", \"Anomalie\", \"sujet\", \"texte\", "),
+            std::string::npos);
+  if (IPtr<IJournalException> e = GetExtensionTypee<IJournalException>())
+    e->EcrireMessage(u"Contexte", u"message");
+  ASSERT_TRUE(Existe(LDonnees + "Journaux/JournalExceptions"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Chemin(LDonnees + "Journaux/JournalExceptions")),
+                          std::filesystem::directory_iterator()),
+            1);
   Serveur->Arreter();
   Serveur->Finaliser();
 }
@@ -525,8 +551,7 @@ TEST_F(ApplicationServeur, BaseDesUtilisateursDuDossierDeDonnees) {
   EXPECT_NO_THROW(LTroisieme->Demarrer());
   LTroisieme->Arreter();
   LTroisieme->Finaliser();
-  const std::string LJournal =
-      Lire(LFichier.substr(0, LFichier.rfind('/')) + "/Journaux/Administration.log");
+  const std::string LJournal = JournalAdmin(LFichier.substr(0, LFichier.rfind('/') + 1));
   EXPECT_NE(
       LJournal.find(
           "HIST\t2\tSuite à une erreur, vos utilisateurs administratifs ont dû être supprimés."),
@@ -718,15 +743,15 @@ TEST_F(ApplicationServeur, BaseParDefaut) {
   // Active, then stopped with the clients told.
   EXPECT_EQ(LAppels, (std::vector<std::string>{"activer", "arret"}));
   EXPECT_EQ(LDemarrage, LChemin);
-  const std::string LJournal = Lire(LDossier + "Journaux/Administration.log");
+  const std::string LJournal = JournalAdmin(LDossier);
   auto Lignes = [&](const std::string& ATexte) {
     size_t n = 0;
     for (size_t p = LJournal.find(ATexte); p != std::string::npos; p = LJournal.find(ATexte, p + 1))
       ++n;
     return n;
   };
-  EXPECT_EQ(Lignes("\tHIST\t0\tCréation de la base " + Chemin(LBase)), 1u) << LJournal;
-  EXPECT_EQ(Lignes("\tHIST\t0\tOuverture de la base " + Chemin(LBase)), 1u) << LJournal;
+  EXPECT_EQ(Lignes("HIST\t0\tCréation de la base " + Chemin(LBase)), 1u) << LJournal;
+  EXPECT_EQ(Lignes("HIST\t0\tOuverture de la base " + Chemin(LBase)), 1u) << LJournal;
 
   // A recorded base whose loading is switched off: nothing opened or created.
   const std::string LReglages = LDossier + "config.xcfg";

@@ -41,7 +41,8 @@ class TJournalExceptionEssai : public TObjetInterfacable, public virtual IJourna
   TS_INTERFACES(IJournalException)
   TJournalExceptionEssai() : TObjetInterfacable(true) {}
   std::vector<UString> Entrees;
-  void EcrireException(const UString& ANomClasse, const UString& AMessage, const UString& AContexte) override {
+  void EcrireException(const UString& ANomClasse, const UString& AMessage, const UString& AContexte,
+                       uint32_t) override {
     Entrees.push_back(AContexte + u"/" + ANomClasse + u"/" + AMessage);
   }
   void EcrireMessage(const UString& AContexte, const UString& AMessage) override {
