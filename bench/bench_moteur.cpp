@@ -34,6 +34,7 @@
 #include "bench/BaseServicesBanc.h"
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeMoteur.h"
+#include "database/PublisherBaseXi.h"
 #include "engine/AnalyseurSuperposition.h"
 #include "engine/CachesCalculSco.h"
 #include "engine/Assouplissements.h"
@@ -2436,8 +2437,9 @@ BENCHMARK(BM_ContributionsViolations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 // 500 normal courses each losing the last week of their placed weeks,
 // written to the course table inside a transaction rolled back after each
 // pass, with the base's calculation caches following the table's changes
-// (0) and without them (1, the write alone). The caches stay inactive
-// (their calculation objects are not built); only their notification runs.
+// and the write's two events published (0) and without them (1, the write
+// alone). The caches stay inactive (their calculation objects are not
+// built); only their handling of the events runs.
 
 void BM_NotificationCours(benchmark::State& state) {
   TEcoleGenereeMoteur& e = Ecole();
@@ -2452,18 +2454,31 @@ void BM_NotificationCours(benchmark::State& state) {
     if (editions.size() == 500) break;
   }
   TBaseServicesBanc services(&*e.Base);
-  if (state.range(0) == 0) CreerNonCompte<TScoCachesCalcul>(&*e.Base, true);
+  const bool notifier = state.range(0) == 0;
+  if (notifier) CreerNonCompte<TScoCachesCalcul>(&*e.Base, true);
+  // The generated base has no stored tables, whose layer publishes a
+  // write's events: they are published here as it does, around the write.
+  TPublisherBaseXi& publieur = *e.Base->Publisher();
+  const UString table = tc.ClassName();
+  uint64_t allocations = 0, nombre = 0;
   for (auto _ : state) {
     IPtr<ITransactionBase> t = e.Base->DebuterTransaction(0);
-    for (auto& [k, c] : editions) tc.Modifier(k, c);
+    const uint64_t a0 = AllocationsDuFil();
+    for (auto& [k, c] : editions) {
+      if (notifier) publieur.NotifierApi(table, cNotifAvantModification, &c, k);
+      tc.Modifier(k, c);
+      if (notifier) publieur.NotifierApi(table, cNotifApresModification, nullptr, k);
+    }
+    allocations += AllocationsDuFil() - a0;
+    nombre += editions.size();
     state.PauseTiming();
     t->Rollback();
     t = nullptr;
     state.ResumeTiming();
   }
-  if (state.range(0) == 0) e.Base->AjouterObjetDeClasse(TScoCachesCalcul::ClasseStatique(), nullptr);
+  if (notifier) e.Base->AjouterObjetDeClasse(TScoCachesCalcul::ClasseStatique(), nullptr);
   state.counters["editions"] = double(editions.size());
-  state.counters["publie"] = e.Base->Publisher() != nullptr;
+  state.counters["allocations/edition"] = double(allocations) / double(std::max<uint64_t>(nombre, 1));
 }
 BENCHMARK(BM_NotificationCours)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
