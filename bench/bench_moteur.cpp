@@ -28,17 +28,22 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
+#include "bench/BaseServicesBanc.h"
 #include "bench/CompteurAllocations.h"
 #include "bench/EcoleGenereeMoteur.h"
+#include "database/PublisherBaseXi.h"
 #include "engine/AnalyseurSuperposition.h"
+#include "engine/CachesCalculSco.h"
 #include "engine/Assouplissements.h"
 #include "engine/ContexteContraintes.h"
 #include "engine/ContrainteDemiPension.h"
 #include "engine/ContraintesDemiJournees.h"
 #include "engine/Contraintes.h"
 #include "engine/ContraintesCours.h"
+#include "engine/CoursPermutables.h"
 #include "engine/Diagnostics.h"
 #include "engine/DomainesPourCalcul.h"
 #include "engine/EvaluationRessource.h"
@@ -63,13 +68,18 @@
 #include "engine/tests/DemiJourneesLitteralesEssai.h"
 #include "engine/tests/DiagnosticsDenseEssai.h"
 #include "engine/tests/FractionnementEssai.h"
+#include "engine/tests/PermutationsEssai.h"
 #include "engine/tests/ValeursPlacesLitteralesEssai.h"
 #include "engine/ViolationsPotentielles.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/ImplServiceSco_ParametresCalculateur.h"
 #include "school/base/ImplServiceSco_Violation.h"
+#include "school/base/ServicesAssociation.h"
 #include "school/base/tests/BaseServicesRelationsEssai.h"
+#include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/model/OptionsNebrix.h"
+#include "school/model/TableSco_ContrainteMatiereClasse.h"
+#include "school/queries/RequetesCacheOccupation.h"
 #include "school/queries/RequetesCacheRessourceOccupation.h"
 #include "school/queries/RequetesContraintes.h"
 #include "school/queries/RequetesCoursDeRessource.h"
@@ -2067,9 +2077,34 @@ void BM_BalayagesDemiJournees(benchmark::State& state) {
 BENCHMARK(BM_BalayagesDemiJournees)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The substitute set of the block's constraints over one course of each
-// teacher (its first in the relation table), as a replacement of it.
+// teacher (its first in the relation table), as a replacement of it. The
+// substitute set reads the lunch services' fill from the base's substitute
+// service: the bench's answers the occupation cache's head count, what the
+// ordinary set reads itself.
+class TRemplissageSubstitutBanc : public TServiceInvocable, public TNonApplicable_IServiceSubstitut {
+ public:
+  TS_CLASSE(TRemplissageSubstitutBanc, TServiceInvocable)
+  TS_INTERFACES(IServiceSubstitut)
+  TRemplissageSubstitutBanc(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase)
+      : TServiceInvocable(AListe), FBase(ABase) {}
+  TypeTableauRemplissage GetRemplissageServices(const TypeDomaine& ADomaine, uint32_t AIgnorantCours) override {
+    static_assert(std::is_same_v<TypeTableauRemplissage, TypeEffectifsDemiPension>);
+    TypeTableauRemplissage r{};
+    FBase->RequetesCacheOccupation()->EffectifsDemiPension(ADomaine, AIgnorantCours, r);
+    return r;
+  }
+
+ protected:
+  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceSubstitut::IID, nullptr)); }
+
+ private:
+  TBaseXiSco* FBase;
+};
+
 void BM_RemplacementsParProfesseur(benchmark::State& state) {
   TEcoleGenereeMoteur& e = Ecole();
+  TBaseServicesBanc services(&*e.Base);
+  IPtr<TRemplissageSubstitutBanc> remplissage = Nouveau<TRemplissageSubstitutBanc>(&services.Proxies, &*e.Base);
   std::unique_ptr<TJeuDeContraintesCours> jeu = JeuDemiJournees(0, true);
   TValeursPlaces vp(jeu->ContexteCours()->InfoBase);
   std::vector<uint32_t> cours;
@@ -2087,7 +2122,6 @@ void BM_RemplacementsParProfesseur(benchmark::State& state) {
     }
   state.counters["professeurs"] = double(cours.size());
   state.counters["allocations/evaluation"] = double(allocations) / double(std::max<uint64_t>(evaluations, 1));
-  (void)e;
 }
 BENCHMARK(BM_RemplacementsParProfesseur)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -2100,44 +2134,38 @@ BENCHMARK(BM_RemplacementsParProfesseur)->Unit(benchmark::kMillisecond)->Iterati
 // sizes, then each finding (number and text) of the check, none expected.
 
 // The manager on the school for the scope.
-class TGestionViolationsBanc {
+class TGestionViolationsBanc : public TBaseServicesBanc {
  public:
-  explicit TGestionViolationsBanc(TBaseXiSco* ABase) : FBase(ABase), FTransactions(Nouveau<TBaseTransScoEssai>(ABase)) {
+  explicit TGestionViolationsBanc(TBaseXiSco* ABase) : TBaseServicesBanc(ABase) {
     Domaines();  // the calculator's weeks, whatever ran before
-    TSetupBaseXi::SetBaseTrans(FBase, FTransactions.get());
-    TSetupBaseXi::SetListeProxies(FBase, &FProxies);
-    FParametres = Nouveau<TServiceParametresCalculateur>(&FProxies, nullptr, FBase);
-    FService = Nouveau<TServiceViolation>(&FProxies, nullptr, FBase);
+    FParametres = Nouveau<TServiceParametresCalculateur>(&Proxies, nullptr, B);
+    FService = Nouveau<TServiceViolation>(&Proxies, nullptr, B);
     DeclarerClassesViolationStandard();
-    FOptim = std::make_unique<TOptimisationsCoursPeres>(FBase);
-    FJeu = CreerAssouplissementsBase(FBase);
-    Gestion = CreerNonCompte<TGestionViolationsBase>(FBase, FOptim.get());
+    FOptim = std::make_unique<TOptimisationsCoursPeres>(B);
+    Jeu = CreerAssouplissementsBase(B);
+    Gestion = CreerNonCompte<TGestionViolationsBase>(B, FOptim.get());
     Gestion->SetFabriqueValeursAssouplies([this] {
-      return CreerValeursAssoupliesGestion(FBase, Gestion->Contraintes()->ContexteCours()->InfoBase, FJeu.get());
+      return CreerValeursAssoupliesGestion(B, Gestion->Contraintes()->ContexteCours()->InfoBase, Jeu.get());
     });
-    FTransaction = FBase->DebuterTransaction(0);
+    FTransaction = B->DebuterTransaction(0);
   }
   ~TGestionViolationsBanc() {
     FTransaction->Rollback();
     FTransaction = nullptr;
-    FBase->AjouterObjetDeClasse(TRequetesViolations::ClasseStatique(), nullptr);
-    TSetupBaseXi::SetBaseTrans(FBase, nullptr);
-    TSetupBaseXi::SetListeProxies(FBase, nullptr);
-    FProxies.Vider();
+    B->AjouterObjetDeClasse(TRequetesViolations::ClasseStatique(), nullptr);
   }
-  TGestionViolationsBanc(const TGestionViolationsBanc&) = delete;
-  TGestionViolationsBanc& operator=(const TGestionViolationsBanc&) = delete;
 
   TGestionViolationsBase* Gestion = nullptr;  // the base frees it
 
  private:
-  TBaseXiSco* FBase;
-  IPtr<TBaseTransScoEssai> FTransactions;
-  TListeProxiesServicesInvocables FProxies;
   IPtr<TServiceParametresCalculateur> FParametres;
   IPtr<TServiceViolation> FService;
   std::unique_ptr<TOptimisationsCoursPeres> FOptim;
-  std::unique_ptr<TJeuDAssouplissements> FJeu;
+
+ public:
+  std::unique_ptr<TJeuDAssouplissements> Jeu;
+
+ private:
   IPtr<ITransactionBase> FTransaction;
 };
 
@@ -2203,6 +2231,450 @@ void BM_VerificationViolations(benchmark::State& state) {
   state.SetLabel(Hexa(SommeConstats(*e.Base, *g.Gestion)));
 }
 BENCHMARK(BM_VerificationViolations)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// --- (c) The rebuild of the violation tables beside measure (a) over the
+// same courses: every normal course of the school (those the rebuild
+// evaluates) through the course set at its own place (the single-place
+// mode) and over the whole grid (places possible). A rebuild is meant to
+// cost about one evaluation per course. Counter "evaluations": the
+// manager's evaluations of a course at its place per rebuild.
+
+const std::vector<uint32_t>& CoursNormaux() {
+  static const std::vector<uint32_t> LCours = [] {
+    TEcoleGenereeMoteur& e = Ecole();
+    std::vector<uint32_t> r;
+    for (uint32_t k : CoursEvalues())
+      if (e.Base->XiCours()->Article(k).StatutCours == TypeStatutCours::EnseignementNormal) r.push_back(k);
+    return r;
+  }();
+  return LCours;
+}
+
+// Argument: 0 the rebuild, 1 the courses at their place, 2 over the grid.
+void BM_ReconstructionViolations(benchmark::State& state) {
+  TEcoleGenereeMoteur& e = Ecole();
+  TGestionViolationsBanc g(&*e.Base);
+  TJeuDeContraintesCours& jeu = JeuDeCours();
+  TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
+  vp.PourNbRessources = 3;
+  const TypeModeEvaluationCours mode = state.range(0) == 2 ? meEvaluerCoursPlacesPossibles : meEvaluerCoursPlaceUnique;
+  auto passe = [&] {
+    if (state.range(0) == 0)
+      g.Gestion->ReconstruireXis();
+    else
+      for (uint32_t k : CoursNormaux()) EvaluerUnCours(jeu, vp, nullptr, k, mode);
+  };
+  passe();  // buffers grown
+  const uint64_t avant = g.Gestion->NombreEvaluations();
+  for (auto _ : state) passe();
+  const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["cours"] = double(CoursNormaux().size());
+  state.counters["evaluations"] = double(g.Gestion->NombreEvaluations() - avant) / n;
+  state.counters["violations"] = double(e.Base->XiViolation()->NbArticles());
+}
+BENCHMARK(BM_ReconstructionViolations)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Measure (a) with the manager active beside the plain run: every course
+// over the grid into plain place values (0), into the relaxed values the
+// manager makes, relaxing within the school's relaxations (1).
+void BM_EvaluationCoursGestionActive(benchmark::State& state) {
+  TEcoleGenereeMoteur& e = Ecole();
+  TGestionViolationsBanc g(&*e.Base);
+  g.Gestion->ReconstruireXis();
+  TJeuDeContraintesCours& jeu = JeuDeCours();
+  TValeursPlaces plates(jeu.ContexteCours()->InfoBase);
+  std::unique_ptr<IValeursAssouplies> assouplies =
+      CreerValeursAssoupliesGestion(&*e.Base, jeu.ContexteCours()->InfoBase, g.Jeu.get());
+  TValeursPlaces& vp = state.range(0) ? assouplies->Valeurs() : plates;
+  vp.PourNbRessources = 3;
+  for (uint32_t k : CoursEvalues()) EvaluerUnCours(jeu, vp, nullptr, k, meEvaluerCoursPlacesPossibles);
+  std::vector<double> durees;
+  uint64_t allocations = 0, evaluations = 0;
+  for (auto _ : state) {
+    durees.clear();
+    for (uint32_t k : CoursEvalues()) {
+      const uint64_t a = AllocationsDuFil();
+      const auto t0 = std::chrono::steady_clock::now();
+      EvaluerUnCours(jeu, vp, nullptr, k, meEvaluerCoursPlacesPossibles);
+      const auto t1 = std::chrono::steady_clock::now();
+      allocations += AllocationsDuFil() - a;
+      ++evaluations;
+      durees.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+  }
+  state.counters["cours"] = double(CoursEvalues().size());
+  state.counters["us_median"] = Quantile(durees, 0.5);
+  state.counters["allocations/evaluation"] = double(allocations) / double(std::max<uint64_t>(evaluations, 1));
+}
+BENCHMARK(BM_EvaluationCoursGestionActive)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// --- Violation contributions: the maximum-hours violation of each
+// resource on each day it teaches (the day's places, every worked week)
+// and the weekly-order violation of each subject pair of a class (the
+// whole week), each asked the contribution of every placed course of its
+// resource (that course current in the course table), the quantities
+// summed and the relaxation's normal delta taken of the sum. Baseline: the
+// same (violation, course) pairs asked only the weeks of the resource in
+// the course, the one query every contribution makes. Counters: the
+// contributions and the allocations per contribution after a first pass;
+// label: the checksum of every contribution and delta.
+
+struct TypeViolationContributions {
+  std::unique_ptr<TViolationPotentielle> Violation;
+  std::vector<uint32_t> Cours;
+};
+
+std::vector<TypeViolationContributions> ViolationsAContributions() {
+  TEcoleGenereeMoteur& e = Ecole();
+  DeclarerClassesViolationStandard();
+  const TParametresGrille& grille = *e.Base->ParametresGrille();
+  const uint32_t ppj = grille.GetPlacesParJour(), pps = grille.GetPlacesParSemaine();
+  TXiCours& tc = *e.Base->XiCours();
+  // The placed courses of each resource by day, and of each class.
+  std::map<std::tuple<uint32_t, uint32_t, uint32_t>, std::vector<uint32_t>> parJour;
+  std::map<uint32_t, std::vector<uint32_t>> parClasse;
+  for (const TCoursRessource& p : Paires()) {
+    const TypeCours& c = tc.Article(p.Cours);
+    if (c.Etat != TypeEtatCours::Pose && c.Etat != TypeEtatCours::Impose) continue;
+    const uint32_t jour = tc.PlaceReelle(c) % pps / ppj;
+    parJour[{uint32_t(p.Genre), p.Ressource, jour}].push_back(p.Cours);
+    if (p.Genre == TypeGenreRessource::Classe) parClasse[p.Ressource].push_back(p.Cours);
+  }
+  std::vector<TypeViolationContributions> r;
+  for (auto& [cle, cours] : parJour) {
+    TypePreViolation v;
+    v.FIdentite.FGenreRessource = TypeGenreRessource(std::get<0>(cle));
+    v.FIdentite.FNumeroRessource = std::get<1>(cle);
+    v.FIdentite.FPremierJour = TypeJourSemaine(std::get<2>(cle));
+    v.FIdentite.FDernierJour = v.FIdentite.FPremierJour;
+    v.FIdentite.FPlage = pvJournee;
+    v.FIdentite.FDiagnostic = DiagMaximumHoraireRessourceJourneeAB;
+    v.FDomaine = e.SemainesTravaillees;
+    v.FDebutDP = pps;
+    v.FDebutComplicite = std::get<2>(cle) * ppj;
+    v.FDureeComplicite = ppj;
+    r.push_back({TViolationPotentielle::InstancierViolation(&*e.Base, v), std::move(cours)});
+  }
+  TXiContrainteMatiereClasse& paires = *e.Base->XiContrainteMatiereClasse();
+  for (uint32_t n : paires.GetNumerosArticles()) {
+    const TypeContrainteMatiereClasse& m = paires.Article(n);
+    auto classe = parClasse.find(m.NumeroClasse);
+    if (classe == parClasse.end()) continue;
+    TypePreViolation v;
+    v.FIdentite.FGenreRessource = TypeGenreRessource::Classe;
+    v.FIdentite.FNumeroRessource = m.NumeroClasse;
+    v.FIdentite.FPremierJour = 0;
+    v.FIdentite.FDernierJour = TypeJourSemaine(grille.GetJoursParSemaine() - 1);
+    v.FIdentite.FPlage = pvSemaine;
+    v.FIdentite.FDiagnostic = DiagOrdreHebdo;
+    v.FIdentite.FNumeroContrainteMatiere = n;
+    v.FDomaine = e.SemainesTravaillees;
+    v.FDebutDP = pps;
+    v.FDebutComplicite = 0;
+    v.FDureeComplicite = pps;
+    v.SetComplicesSontMat1(true);
+    r.push_back({TViolationPotentielle::InstancierViolation(&*e.Base, v), classe->second});
+  }
+  return r;
+}
+
+// Argument: 0 the contributions and deltas, 1 the baseline.
+void BM_ContributionsViolations(benchmark::State& state) {
+  TEcoleGenereeMoteur& e = Ecole();
+  TGestionViolationsBanc g(&*e.Base);
+  std::vector<TypeViolationContributions> violations = ViolationsAContributions();
+  TXiCours& tc = *e.Base->XiCours();
+  TXiRelationCoursRessource& relations = *e.Base->XiRelationCoursRessource();
+  uint64_t somme = 0, contributions = 0, allocations = 0;
+  auto passe = [&](bool ACompter) {
+    TSomme s;
+    const uint64_t a0 = AllocationsDuFil();
+    uint64_t n = 0;
+    for (TypeViolationContributions& v : violations) {
+      const TypeIdentiteViolation& id = v.Violation->Identite();
+      if (state.range(0)) {
+        for (uint32_t k : v.Cours) {
+          TypeDomaine d;
+          relations.DomaineRessourceDansCours(id.FGenreRessource, id.FNumeroRessource, d, v.Violation->Domaine(), k);
+          s.Ajouter(d.Valeur());
+          ++n;
+        }
+        continue;
+      }
+      TypeQuantiteViolation total;
+      for (uint32_t k : v.Cours) {
+        tc.Courant()->Acceder(k);
+        TypeInfosPoseViolation pose;
+        uint32_t maitre = 0;
+        const TypeContributionViolation c = v.Violation->ContributionCoursCourant(pose, k == v.Cours.front(), maitre);
+        s.Ajouter(c.FDomaineContribue.Valeur());
+        s.Ajouter(uint64_t(uint32_t(c.FQuantiteContribuee.Places())) << 32 | maitre);
+        if (!c.FDomaineContribue.EstVide()) total.SetPlaces(total.Places() + c.FQuantiteContribuee.Places());
+        ++n;
+      }
+      if (const TAssouplissement* a = g.Jeu->Element(*v.Violation)) {
+        const TypeDeltaSeuilViolation d = a->DeltaSeuilNormal(id, total);
+        s.Ajouter(uint64_t(d.FRespecte));
+        for (int32_t x : d.FVariante) s.Ajouter(uint64_t(uint32_t(x)));
+      }
+    }
+    if (ACompter) {
+      allocations += AllocationsDuFil() - a0;
+      contributions += n;
+    }
+    somme = s.Valeur;
+  };
+  passe(false);  // each violation meets its resource's links
+  for (auto _ : state) passe(true);
+  state.counters["violations"] = double(violations.size());
+  state.counters["contributions"] = double(contributions) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["allocations/contribution"] = double(allocations) / double(std::max<uint64_t>(contributions, 1));
+  state.SetLabel(Hexa(somme));
+}
+BENCHMARK(BM_ContributionsViolations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// --- (e) A course edit's notification beside the edit's own table write:
+// 500 normal courses each losing the last week of their placed weeks,
+// written to the course table inside a transaction rolled back after each
+// pass, with the base's calculation caches following the table's changes
+// and the write's two events published (0) and without them (1, the write
+// alone). The caches stay inactive (their calculation objects are not
+// built); only their handling of the events runs.
+
+void BM_NotificationCours(benchmark::State& state) {
+  TEcoleGenereeMoteur& e = Ecole();
+  TXiCours& tc = *e.Base->XiCours();
+  std::vector<std::pair<uint32_t, TypeCours>> editions;
+  for (uint32_t k : CoursNormaux()) {
+    TypeCours c = tc.Article(k);
+    const std::vector<int32_t> semaines = c.DomaineCours.ToDynArray();
+    if (semaines.empty()) continue;
+    c.DomaineCours.EnleverSemaine(semaines.back());
+    editions.emplace_back(k, c);
+    if (editions.size() == 500) break;
+  }
+  TBaseServicesBanc services(&*e.Base);
+  const bool notifier = state.range(0) == 0;
+  if (notifier) CreerNonCompte<TScoCachesCalcul>(&*e.Base, true);
+  // The generated base has no stored tables, whose layer publishes a
+  // write's events: they are published here as it does, around the write.
+  TPublisherBaseXi& publieur = *e.Base->Publisher();
+  const UString table = tc.ClassName();
+  uint64_t allocations = 0, nombre = 0;
+  for (auto _ : state) {
+    IPtr<ITransactionBase> t = e.Base->DebuterTransaction(0);
+    const uint64_t a0 = AllocationsDuFil();
+    for (auto& [k, c] : editions) {
+      if (notifier) publieur.NotifierApi(table, cNotifAvantModification, &c, k);
+      tc.Modifier(k, c);
+      if (notifier) publieur.NotifierApi(table, cNotifApresModification, nullptr, k);
+    }
+    allocations += AllocationsDuFil() - a0;
+    nombre += editions.size();
+    state.PauseTiming();
+    t->Rollback();
+    t = nullptr;
+    state.ResumeTiming();
+  }
+  if (notifier) e.Base->AjouterObjetDeClasse(TScoCachesCalcul::ClasseStatique(), nullptr);
+  state.counters["editions"] = double(editions.size());
+  state.counters["allocations/edition"] = double(allocations) / double(std::max<uint64_t>(nombre, 1));
+}
+BENCHMARK(BM_NotificationCours)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// --- (d) 200 place-and-update cycles: 200 placed simple courses each moved
+// by one place within its day (its record written, as the placement does)
+// and the violations updated from its former place (what the pose asks the
+// manager), all inside a transaction rolled back after each pass. The
+// baseline writes the same records alone. Counters: the manager's nested
+// evaluations and the allocations per cycle.
+
+struct TypeCyclePose {
+  uint32_t Cours;
+  uint32_t Place;  // the new one
+};
+
+std::vector<TypeCyclePose> CyclesPose() {
+  TEcoleGenereeMoteur& e = Ecole();
+  const TParametresGrille& grille = *e.Base->ParametresGrille();
+  const uint32_t ppj = grille.GetPlacesParJour(), pps = grille.GetPlacesParSemaine();
+  std::vector<TypeCyclePose> r;
+  for (uint32_t k : CoursNormaux()) {
+    const TypeCours& c = e.Base->XiCours()->Article(k);
+    if (c.Parente != TypeParenteCours::CoursSimple || (c.Etat != TypeEtatCours::Pose && c.Etat != TypeEtatCours::Impose) ||
+        c.Duree == 0 || c.Duree >= ppj || uint64_t(c.Place) + c.Duree > pps)
+      continue;
+    const uint32_t debut = c.Place - c.Place % ppj;
+    const uint32_t place = c.Place + c.Duree < debut + ppj ? c.Place + 1 : c.Place - 1;
+    if (place < debut) continue;
+    r.push_back({k, place});
+    if (r.size() == 200) break;
+  }
+  return r;
+}
+
+// Argument: 0 the cycles, 1 the writes alone.
+void BM_CyclesPoseViolations(benchmark::State& state) {
+  TEcoleGenereeMoteur& e = Ecole();
+  TGestionViolationsBanc g(&*e.Base);
+  g.Gestion->ReconstruireXis();
+  const std::vector<TypeCyclePose> cycles = CyclesPose();
+  TXiCours& tc = *e.Base->XiCours();
+  std::unique_ptr<IValeursAssouplies> v =
+      CreerValeursAssoupliesGestion(&*e.Base, g.Gestion->Contraintes()->ContexteCours()->InfoBase, g.Jeu.get());
+  const bool majViolations = state.range(0) == 0;
+  uint64_t evaluations = 0, allocations = 0, nombre = 0;
+  auto passe = [&](bool ACompter) {
+    IPtr<ITransactionBase> t = e.Base->DebuterTransaction(0);
+    for (const TypeCyclePose& x : cycles) {
+      const uint64_t e0 = g.Gestion->NombreEvaluations(), a0 = AllocationsDuFil();
+      TypeCours c = tc.Article(x.Cours);
+      const uint32_t ancienne = tc.PlaceReelle(c);
+      c.Place = x.Place;
+      tc.Modifier(x.Cours, c);
+      if (majViolations)
+        g.Gestion->MajViolationsCoursNumero(x.Cours, c.DomaineCours, *v, ancienne, TypeModeAuto::cModeManuel, false);
+      if (!ACompter) continue;
+      evaluations += g.Gestion->NombreEvaluations() - e0;
+      allocations += AllocationsDuFil() - a0;
+      ++nombre;
+    }
+    if (ACompter) state.PauseTiming();
+    t->Rollback();
+    if (ACompter) state.ResumeTiming();
+  };
+  passe(false);  // buffers grown
+  for (auto _ : state) passe(true);
+  const double n = double(std::max<uint64_t>(nombre, 1));
+  state.counters["cycles"] = double(cycles.size());
+  state.counters["evaluations/cycle"] = double(evaluations) / n;
+  state.counters["allocations/cycle"] = double(allocations) / n;
+}
+BENCHMARK(BM_CyclesPoseViolations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// --- (f) Permutation tables: for 10 teachers, the table of the courses that
+// could swap with one placed course of theirs (one whose table tries a swap
+// where there is one; each swap simulated in
+// rolled-back transactions; the course facade is the engine tests' one,
+// each depose, place and copy the least table change it stands for: the
+// served base's pose needs the history and substitute services of later
+// stages), beside one evaluation of each source over the grid (baseline:
+// the ratio is the cost of a table in evaluations). Counters: candidates
+// kept, swaps tried (a nested transaction each), transactions and
+// allocations per table, allocations per swap tried; label: the
+// tables' checksum (candidates, places, flags, diagnostics).
+
+struct TypeSourcePermutation {
+  uint32_t Professeur;
+  uint32_t Cours;
+};
+
+// For 10 teachers, a placed simple course of theirs whose table tries at
+// least one swap (their first placed course when none does), found by
+// building the tables (untimed).
+std::vector<TypeSourcePermutation> SourcesPermutation(TCoursPermutables& APermutables,
+                                                      essai::TServicesPermutationEssai& ACours) {
+  TEcoleGenereeMoteur& e = Ecole();
+  std::map<uint32_t, std::vector<uint32_t>> parProfesseur;
+  for (const TCoursRessource& p : Paires()) {
+    const TypeCours& c = e.Base->XiCours()->Article(p.Cours);
+    if (p.Genre == TypeGenreRessource::Professeur && c.StatutCours == TypeStatutCours::EnseignementNormal &&
+        c.Parente == TypeParenteCours::CoursSimple && c.Etat == TypeEtatCours::Pose)
+      parProfesseur[p.Ressource].push_back(p.Cours);
+  }
+  std::vector<TypeSourcePermutation> r;
+  for (const auto& [professeur, cours] : parProfesseur) {
+    uint32_t choisi = cours.front();
+    for (uint32_t k : cours) {
+      const TypeCours& c = e.Base->XiCours()->Article(k);
+      ACours.Places.clear();
+      APermutables.ConstruireCoursPermutables(TypeDateEffet(), TypeGenreRessource::Professeur, professeur, k,
+                                              c.Periode, c.Place, e.SemainesTravaillees);
+      if (!ACours.Places.empty()) {
+        choisi = k;
+        break;
+      }
+    }
+    r.push_back({professeur, choisi});
+    if (r.size() == 10) break;
+  }
+  ACours.Places.clear();
+  ACours.Deposes.clear();
+  ACours.Duplicatas.clear();
+  return r;
+}
+
+uint64_t SommeTablePermutation(const TCoursPermutables& APermutables) {
+  TSomme somme;
+  const TXiCoursPermutable* t = APermutables.Table();
+  if (!t) return somme.Valeur;
+  for (uint32_t a : t->ParNumeroCible()) {
+    const TypeCoursPermutable& x = t->Article(a);
+    somme.Ajouter(x.NumeroCible);
+    somme.Ajouter(uint64_t(x.PlaceDebut) << 32 | x.PlaceFin);
+    somme.Ajouter(uint64_t(x.PeriodeCible) << 1 | uint64_t(x.Superpose));
+    for (int32_t d = 0; d < int32_t(KNombreDiagnostics); ++d)
+      if (x.DiagnoCible.Contient(TypeDiagnostic(d)) || x.DiagnoOrigine.Contient(TypeDiagnostic(d)))
+        somme.Ajouter(uint64_t(d) << 2 | uint64_t(x.DiagnoCible.Contient(TypeDiagnostic(d))) << 1 |
+                      uint64_t(x.DiagnoOrigine.Contient(TypeDiagnostic(d))));
+  }
+  return somme.Valeur;
+}
+
+// Argument: 0 the tables, 1 one evaluation of each source, 2 the tables
+// without a source (every course of the teacher tried at the source's
+// place: the cost of a trial).
+void BM_TablesPermutation(benchmark::State& state) {
+  TEcoleGenereeMoteur& e = Ecole();
+  TBaseServicesBanc services(&*e.Base);
+  IPtr<essai::TServicesPermutationEssai> cours = Nouveau<essai::TServicesPermutationEssai>(&services.Proxies, &*e.Base);
+  TJeuDeContraintesCours& jeu = JeuDeCours();
+  TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
+  TCoursPermutables permutables(&*e.Base, &jeu);
+  const std::vector<TypeSourcePermutation> sources = SourcesPermutation(permutables, *cours);
+  uint64_t somme = 0, candidats = 0, tables = 0, allocations = 0;
+  auto passe = [&](bool ACompter) {
+    TSomme s;
+    for (const TypeSourcePermutation& x : sources) {
+      if (state.range(0) == 1) {
+        EvaluerUnCours(jeu, vp, nullptr, x.Cours, meEvaluerCoursPlacesPossibles);
+        continue;
+      }
+      const TypeCours& c = e.Base->XiCours()->Article(x.Cours);
+      const uint64_t a0 = AllocationsDuFil();
+      permutables.ConstruireCoursPermutables(TypeDateEffet(), TypeGenreRessource::Professeur, x.Professeur,
+                                             state.range(0) == 2 ? 0 : x.Cours, c.Periode, c.Place,
+                                             e.SemainesTravaillees);
+      s.Ajouter(SommeTablePermutation(permutables));
+      if (!ACompter) continue;
+      allocations += AllocationsDuFil() - a0;
+      candidats += uint64_t(permutables.Table()->NbArticles());
+      ++tables;
+    }
+    cours->Deposes.clear();
+    cours->Places.clear();
+    cours->Duplicatas.clear();
+    somme = s.Valeur;
+  };
+  passe(false);  // buffers grown
+  const int32_t transactionsDebut = services.Transactions->Validations + services.Transactions->Annulations;
+  for (auto _ : state) passe(true);
+  const int32_t transactions =
+      services.Transactions->Validations + services.Transactions->Annulations - transactionsDebut;
+  const double n = double(std::max<uint64_t>(tables, 1));
+  state.counters["sources"] = double(sources.size());
+  if (state.range(0) != 1) {
+    state.counters["candidats/table"] = double(candidats) / n;
+    state.counters["transactions/table"] = double(transactions) / n;
+    state.counters["allocations/table"] = double(allocations) / n;
+    // Each swap tried is one nested transaction inside the table's own.
+    const uint64_t essais = uint64_t(std::max<int64_t>(int64_t(transactions) - int64_t(tables), 0));
+    state.counters["essais/table"] = double(essais) / n;
+    state.counters["allocations/essai"] = double(allocations) / double(std::max<uint64_t>(essais, 1));
+    state.SetLabel(Hexa(somme));
+  }
+}
+BENCHMARK(BM_TablesPermutation)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // --- Site constraint (its own block): the courses of the teachers who
 // teach on several sites, through the whole set and through the set with

@@ -1,6 +1,7 @@
 #include "engine/ValeursIntermediaires.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <typeinfo>
@@ -604,16 +605,39 @@ void TCumulParPlace::AjouterSurJourSaufGenants(uint32_t AJour, std::span<const T
                                                uint32_t ANumeroCours) {
   if (AApports.empty()) return;
   const uint32_t ppj = FInfoBase.PlacesParJour;
+  // The day's contribution per week, entries and twins summed once. With
+  // no negative entry, one saturating add of the sum to a value not below
+  // 0 equals the entries' adds one by one; any other case adds them so.
+  std::array<int64_t, KPas> somme{};
+  uint64_t semaines = 0;
+  bool positifs = true;
+  for (const TypeApport& a : AApports) {
+    positifs = positifs && a.Valeur >= 0;
+    somme[size_t(a.Semaine)] += a.Valeur;
+    semaines |= uint64_t(1) << a.Semaine;
+    if (a.Jumelle != 0) {
+      somme[size_t(a.Jumelle)] += a.Valeur;
+      semaines |= uint64_t(1) << a.Jumelle;
+    }
+  }
+  auto uneParUne = [&](int32_t* ALigne, int32_t ASemaine) {
+    for (const TypeApport& a : AApports) {
+      if (a.Semaine == ASemaine) ALigne[ASemaine] = IncrementSature(ALigne[ASemaine], a.Valeur);
+      if (a.Jumelle != 0 && a.Jumelle == ASemaine) ALigne[ASemaine] = IncrementSature(ALigne[ASemaine], a.Valeur);
+    }
+  };
   for (uint32_t i = 0; i < ppj; ++i) {
     const TypeDomaine exclues = i < AGenants.size() ? AGenants[i] : TypeDomaine();
     const TypeDomaine ajoutees = ACibles - exclues;
     if (ajoutees.EstVide()) continue;
     const uint32_t q = AJour * ppj + i;
     int32_t* ligne = Ligne(q);
-    for (const TypeApport& a : AApports) {
-      if (!exclues.Contient(a.Semaine)) ligne[a.Semaine] = IncrementSature(ligne[a.Semaine], a.Valeur);
-      if (a.Jumelle != 0 && !exclues.Contient(a.Jumelle))
-        ligne[a.Jumelle] = IncrementSature(ligne[a.Jumelle], a.Valeur);
+    for (uint64_t m = semaines & ~exclues.Valeur(); m; m &= m - 1) {
+      const int32_t w = std::countr_zero(m);
+      if (positifs && ligne[w] >= 0)
+        ligne[w] = int32_t(std::min<int64_t>(int64_t(ligne[w]) + somme[size_t(w)], KValeurMax));
+      else
+        uneParUne(ligne, w);
     }
     MarquerEcrite(q);
     FGenants->AjouterGenant(ANumeroCours, int32_t(q), ajoutees, false);

@@ -466,9 +466,9 @@ TypeImageCumul Image(const TCumulParPlace& ACumul) {
 }
 
 TEST(CumulDemiJournee, ApportDUnJourToutesSemainesCommeSemaineParSemaine) {
-  // Random cousins (weeks with or without a twin, values up to saturation)
-  // over random in-the-way weeks, some places past the table's end: the
-  // one-pass form against the week-by-week one, values and chains.
+  // Random cousins (weeks with or without a twin, values up to saturation
+  // either way) over random in-the-way weeks, some places past the table's
+  // end: the one-pass form against the week-by-week one, values and chains.
   essai::TJeuContraintesEssai e;
   std::mt19937 alea(149);
   for (int32_t tour = 0; tour < 40; ++tour) {
@@ -485,7 +485,13 @@ TEST(CumulDemiJournee, ApportDUnJourToutesSemainesCommeSemaineParSemaine) {
       for (int32_t s = 1; s <= 52; ++s) {
         if (alea() % 3 != 0) continue;
         const int32_t jumelle = alea() % 2 ? 1 + int32_t(alea() % 52) : 0;
-        const int32_t valeur = alea() % 8 == 0 ? 2147483000 : 1 + int32_t(alea() % 5);
+        // Negative entries in one round of two (the week sums are then not
+        // taken), near-saturating ones in both.
+        const uint32_t tirage = alea() % 8;
+        const int32_t valeur = tirage == 0                 ? 2147483000
+                               : tour % 2 && tirage == 1   ? -2147483000
+                               : tour % 2 && tirage == 2   ? -1 - int32_t(alea() % 5)
+                                                           : 1 + int32_t(alea() % 5);
         apports.push_back({s, jumelle, valeur});
         cibles.AjouterSemaine(s);
         if (jumelle) cibles.AjouterSemaine(jumelle);

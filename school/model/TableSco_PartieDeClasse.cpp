@@ -78,6 +78,19 @@ std::vector<uint32_t> TXiPartieDeClasse::ListerPartiesDeClasse(uint32_t ANumeroC
   return FIndexClasse->ChercherNumeros(&LCle, 1);
 }
 
+void TXiPartieDeClasse::ListerPartiesDeClasse(uint32_t ANumeroClasse, std::vector<uint32_t>& AParties) {
+  AParties.clear();
+  TypePartieDeClasse LCle;
+  LCle.NumeroClasse = ANumeroClasse;
+  bool LTrouve = false;
+  // The index's entries of the class follow its first one, in index order.
+  for (int32_t r = FIndexClasse->ChercherPosition(&LCle, 1, LTrouve); LTrouve; ++r) {
+    const uint32_t n = FIndexClasse->NumeroDeRang(r);
+    if (n == 0 || Article(n).NumeroClasse != ANumeroClasse) break;
+    AParties.push_back(n);
+  }
+}
+
 std::vector<uint32_t> TXiPartieDeClasse::ListerPartiesDeDivisionGEP(uint32_t ANumeroDivisionGEP) {
   TypePartieDeClasse LCle;
   LCle.NumeroDivisionGEP = ANumeroDivisionGEP;

@@ -78,6 +78,9 @@ class TXiPartieDeClasse : public TXiPartieDeClasse_Base {
   // Lists in the order of their index.
   std::vector<uint32_t> ListerPartiesDePartition(uint32_t ANumeroPartition);
   std::vector<uint32_t> ListerPartiesDeClasse(uint32_t ANumeroClasse);
+  // The same into AParties (emptied first): no allocation once its capacity
+  // holds the class's parts.
+  void ListerPartiesDeClasse(uint32_t ANumeroClasse, std::vector<uint32_t>& AParties);
   std::vector<uint32_t> ListerPartiesDeDivisionGEP(uint32_t ANumeroDivisionGEP);
   // The parts generated for the subject.
   std::vector<uint32_t> ListerPartiesDeMatiere(uint32_t ANumeroMatiere);

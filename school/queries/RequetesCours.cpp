@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "database/IndexXi.h"
+
 #include "school/model/ParametresAnnee.h"
 #include "school/model/ParametresGrille.h"
 #include "school/model/TableSco_Calendrier.h"
@@ -280,8 +282,18 @@ bool TRequetesCours::DepasseDomaine(const TypeCours& ACours, const TypeDomaine& 
 void TRequetesCours::ClassesDeCours(uint32_t ACours, const TypeDomaine& ADomaine,
                                     std::vector<uint32_t>& AClasses) {
   AClasses.clear();
-  for (uint32_t r : FRelationsCours->ListerRelationsDuCoursSurDomaine(ACours, ADomaine)) {
-    const TypeRelationCoursRessource& LRelation = FRelationsCours->Article(r);
+  // The course's relations read in place in the course index: the engine
+  // asks this for every evaluated course.
+  TypeRelationCoursRessource LCle;
+  LCle.NumeroCours = ACours;
+  TIndexComparaison_* LIndex = FRelationsCours->IndexCours();
+  bool LTrouve = false;
+  for (int32_t p = LIndex->ChercherPosition(&LCle, 1, LTrouve); LTrouve; ++p) {
+    const uint32_t n = LIndex->NumeroDeRang(p);
+    if (n == 0) break;
+    const TypeRelationCoursRessource& LRelation = FRelationsCours->Article(n);
+    if (LRelation.NumeroCours != ACours) break;
+    if (LRelation.DomaineRelation.EstDisjoint(ADomaine)) continue;
     if (LRelation.GenreRessource == TypeGenreRessource::Classe) {
       AClasses.push_back(LRelation.NumeroRessource);
     } else if (LRelation.GenreRessource == TypeGenreRessource::PartieDivision) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "school/model/OptionsNebrix.h"
 #include "school/model/ParametresAnnee.h"
@@ -119,8 +120,13 @@ void TRequetesRessource::RessourcesLiees(const TypeDateEffet& ADateEffet, TGenre
         FGroupe->GroupesDeClasse(ANumero, LGroupes);
         for (uint32_t g : LGroupes) AjouterRessource(AListe, TGenre::Groupe, g);
       }
-      if (AAvecContenus)
-        for (uint32_t p : FParties->ListerPartiesDeClasse(ANumero)) AjouterRessource(AListe, TGenre::PartieDivision, p);
+      if (AAvecContenus) {
+        // Asked for every resource of every evaluated course: a buffer per
+        // thread, its capacity kept (nothing below calls back in here).
+        thread_local std::vector<uint32_t> LParties;
+        FParties->ListerPartiesDeClasse(ANumero, LParties);
+        for (uint32_t p : LParties) AjouterRessource(AListe, TGenre::PartieDivision, p);
+      }
       return;
     }
     case TGenre::PartieDivision: {

@@ -113,6 +113,28 @@ TEST_F(PartieDeClasseTest, LesSoeursEtLesPartiesDeLaClasse) {
   EXPECT_EQ(Parties->EnsemblePartiesGaevDeClasse(C1), std::vector<uint32_t>{seule});
 }
 
+TEST_F(PartieDeClasseTest, LesPartiesDUneClasseDansUnTampon) {
+  // The buffer form lists what the vector form does, for a class with parts
+  // (one created after the others, one deleted), one without and an unknown
+  // one, whatever the buffer held; its capacity is kept.
+  const uint32_t P = PartitionEssai(Partitions, C1, u"P");
+  PartieEssai(Parties, C1, P, u"B");
+  const uint32_t a = PartieEssai(Parties, C1, P, u"A");
+  PartieEssai(Parties, C2, 0, u"Y");
+  PartieEssai(Parties, C1, 0, u"X");
+  Parties->Supprimer(a);
+  PartieEssai(Parties, C1, 0, u"W");
+  std::vector<uint32_t> tampon{7, 8, 9, 10, 11, 12, 13, 14};
+  for (const uint32_t classe : {C1, C2, ClasseEssai(Base.get(), u"6C"), 999u}) {
+    const size_t capacite = tampon.capacity();
+    Parties->ListerPartiesDeClasse(classe, tampon);
+    EXPECT_EQ(tampon, Parties->ListerPartiesDeClasse(classe)) << classe;
+    EXPECT_EQ(tampon.capacity(), capacite);
+  }
+  Parties->ListerPartiesDeClasse(C1, tampon);
+  EXPECT_EQ(tampon.size(), 3u);
+}
+
 TEST_F(PartieDeClasseTest, LaPartieVideEstProtegee) {
   const uint32_t n = PartieEssai(Parties, C1, 0, u"X");
   EXPECT_FALSE(Parties->PeutModifier(I.PartieVide));

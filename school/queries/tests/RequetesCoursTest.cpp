@@ -433,7 +433,10 @@ TEST_F(TRequetesCoursTest, ClassesAndEstablishments) {
   Relier(c, TypeGenreRessource::Professeur, LProf);
   Relier(c, TypeGenreRessource::PartieDivision, Partie(LClasse2));
   Relier(c, TypeGenreRessource::Classe, LClasse1, SemainesEssai(1, 10));
-  std::vector<uint32_t> LClasses;
+  // The next course's classes stay its own.
+  const uint32_t LSuivant = CreerCours();
+  Relier(LSuivant, TypeGenreRessource::Classe, Classe(9));
+  std::vector<uint32_t> LClasses{99};
   Requetes().ClassesDeCours(c, SemainesEssai(1, 52), LClasses);
   EXPECT_EQ(LClasses,
             (std::vector<uint32_t>{std::min(LClasse1, LClasse2), std::max(LClasse1, LClasse2)}));

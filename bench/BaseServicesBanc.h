@@ -1,0 +1,37 @@
+// A school base made ready for services in a benchmark: the test
+// transactions and a list of service proxies attached to the base for the
+// fixture's life and detached at its end, with, when asked, the course
+// services a served base creates (school/courses/ServicesCoursBase). A
+// benchmark's own services are made on Proxies after it. Main thread only.
+#pragma once
+
+#include "database/BaseXi.h"
+#include "invocation/ProxyServiceInvocable.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/tests/BaseServicesRelationsEssai.h"
+#include "school/courses/ServicesCoursBase.h"
+
+namespace tessaron::banc {
+
+class TBaseServicesBanc {
+ public:
+  explicit TBaseServicesBanc(TBaseXiSco* ABase, bool AServicesCours = false)
+      : B(ABase), Transactions(Nouveau<TBaseTransScoEssai>(ABase)) {
+    TSetupBaseXi::SetBaseTrans(B, Transactions.get());
+    TSetupBaseXi::SetListeProxies(B, &Proxies);
+    if (AServicesCours) CreerServicesCoursBase(&Proxies, B, nullptr);
+  }
+  ~TBaseServicesBanc() {
+    TSetupBaseXi::SetListeProxies(B, nullptr);
+    TSetupBaseXi::SetBaseTrans(B, nullptr);
+    Proxies.Vider();
+  }
+  TBaseServicesBanc(const TBaseServicesBanc&) = delete;
+  TBaseServicesBanc& operator=(const TBaseServicesBanc&) = delete;
+
+  TBaseXiSco* B;
+  IPtr<TBaseTransScoEssai> Transactions;
+  TListeProxiesServicesInvocables Proxies;
+};
+
+}  // namespace tessaron::banc
