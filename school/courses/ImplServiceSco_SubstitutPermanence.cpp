@@ -18,6 +18,7 @@
 #include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/TableSco_Cours.h"
 #include "school/model/TableSco_RelationCoursSubstitut.h"
+#include "school/model/TablesScoConseils.h"
 #include "school/queries/RequetesConseils.h"
 #include "school/queries/RequetesSubstituts.h"
 #include "service/ServiceBaseTransactionnel.h"
