@@ -30,32 +30,51 @@ namespace tessaron {
 namespace essai_substitut_deplacement {
 namespace {
 
-// The direct service counting the placings the moves ask of it through the
-// facade (PlacerSubstitut) and the rooms they pass.
+// The direct service with the two operations the moves reach through the
+// facade made from the built ones: the placing of a course as a substitute
+// (PlacerSubstitut: a new substitute at the place, a substitute model
+// losing the weeks; a local model posed) and the cancelling of a list.
 class TDeplacementDirectEssai : public TPoseDirectEssai {
  public:
   TS_CLASSE(TDeplacementDirectEssai, TPoseDirectEssai)
   TDeplacementDirectEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
                           TJournalCoursEssai* AJournal)
-      : TPoseDirectEssai(AListe, ABase, AJournal) {}
+      : TPoseDirectEssai(AListe, ABase, AJournal), B(ABase) {}
 
-  uint32_t ModifierRessourceSubstitut(uint32_t AModele, const TypeGenreRessource& AGenre,
-                                      uint32_t ARemplacee, uint32_t ARemplacante,
-                                      bool ARemplacerSalles, uint32_t ASalle,
+  uint32_t ModifierRessourceSubstitut(uint32_t AModele, const TypeGenreRessource&, uint32_t,
+                                      uint32_t, bool ARemplacerSalles, uint32_t ASalle,
                                       const TypeDomaine& ARemplace,
                                       const TypeDomaine& ARemplacant, uint32_t APlace,
                                       uint32_t ADuree, const TypeForcageSubstitut& AForcer,
-                                      const TypeOptionsModifRessourceSubstitut& AOptions) override {
+                                      const TypeOptionsModifRessourceSubstitut&) override {
     ++Placements;
     Salles = {ARemplacerSalles, ASalle};
-    return TPoseDirectEssai::ModifierRessourceSubstitut(AModele, AGenre, ARemplacee, ARemplacante,
-                                                        ARemplacerSalles, ASalle, ARemplace,
-                                                        ARemplacant, APlace, ADuree, AForcer,
-                                                        AOptions);
+    const TypeCours c = B->XiCours()->Article(AModele);
+    const uint32_t d = ADuree ? ADuree : c.Duree;
+    if (EstNumeroLocal(AModele)) {
+      uint32_t LRef = 0;
+      return PoserSubstitutLocal(AModele, LRef, TypeDomaine(), APlace, false, AForcer, TypeDomaine());
+    }
+    const uint32_t r = CreerSubstitutPlace(AModele, ARemplace, ARemplacant, APlace, d, AForcer, {},
+                                           cRolePourSubstitut, false);
+    if (StatutSubstitut(c.StatutCours) && B->XiCours()->ArticleExiste(AModele)) {
+      const TypeDomaine w = ARemplace * B->XiCours()->Article(AModele).DomaineCours;
+      if (!w.EstVide()) EnleverDomaine(AModele, w, 0, AForcer);
+    }
+    return r;
+  }
+  IPtr<IResultat> AnnulerOuSupprimer(std::span<const uint32_t> ACours, const TypeDomaine& ADomaine,
+                                     const TypeCauseAnnulationCours& ACause, uint32_t ANumero,
+                                     const TypeOptionOperationTableau&) override {
+    for (uint32_t c : ACours) AnnulerOuSupprimerUn(c, ADomaine, ACause, ANumero);
+    return nullptr;
   }
 
   int32_t Placements = 0;
   std::pair<bool, uint32_t> Salles;
+
+ private:
+  TBaseXiSco* B;
 };
 
 // The cancellations writer with its array form (the removal of the
