@@ -2,13 +2,15 @@
 // week, while a replacement is prepared: the substitute services fill it and
 // the course-resource service applies it. Only the weeks of the filter are
 // ever written or read; a relation gets its week vector when it is first set.
+// It crosses to a server as a serialisable object: the relation and resource
+// numbers travel as they are, the table of relations does not travel.
 #pragma once
 
 #include <cstdint>
 #include <map>
 
 #include "foundation/noyau/Ensembles.h"
-#include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/Serialisation.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/GenreRessource.h"
 #include "valeurs/VecteurSemaine.h"
@@ -17,16 +19,26 @@ namespace tessaron {
 
 class TXiRelationCoursRessource;
 
-class TSubstitutionRessources : public TObjetInterfacable {
+class TSubstitutionRessources : public TObjetSerialisable {
  public:
-  TS_CLASSE(TSubstitutionRessources, TObjetInterfacable)
+  TS_CLASSE(TSubstitutionRessources, TObjetSerialisable)
   explicit TSubstitutionRessources(bool ALibererSurDerniereReference = true)
-      : TObjetInterfacable(ALibererSurDerniereReference) {}
+      : TObjetSerialisable(ALibererSurDerniereReference) {}
   // An empty map over ADomaineFiltre, for the relations of ARelations (the
   // base's course-resource table, not owned).
   TSubstitutionRessources(TXiRelationCoursRessource* ARelations, const TypeDomaine& ADomaineFiltre,
                           bool ALibererSurDerniereReference = true)
-      : TObjetInterfacable(ALibererSurDerniereReference), FDomaineFiltre(ADomaineFiltre), FRelations(ARelations) {}
+      : TObjetSerialisable(ALibererSurDerniereReference), FDomaineFiltre(ADomaineFiltre), FRelations(ARelations) {}
+
+  // The version byte, the filter (64-bit week mask), the number of relations
+  // (32-bit integer), then in relation order each relation number and its 52
+  // weekly values (32-bit unsigned).
+  void Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
+  // Replaces the filter and every vector by those read, keeping only weeks
+  // 1..52 of the filter; EReadError (the object unchanged) for a count that is
+  // negative or beyond the bytes that remain, a relation given twice or a cut
+  // stream.
+  void Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
 
   // Over ADomaine and the filter, AValeur replaces the relation's resource
   // (0: the relation's own resource).
@@ -66,7 +78,7 @@ class TSubstitutionRessources : public TObjetInterfacable {
   // The weeks the substitution applies to.
   TypeDomaine FDomaineFiltre;
 
- protected:
+ // Public, so that a reader of the wire form can make one by its class.
   ~TSubstitutionRessources() override = default;
 
  private:

@@ -41,11 +41,12 @@ class ApplicateurSubstitution : public ::testing::Test, public essai_parente::TB
     return r;
   }
   // A course placed at 4 over weeks 6..40 with room ASalle.
-  uint32_t CoursAvecSalle(uint32_t ASalle, uint32_t& ARelation) {
+  uint32_t CoursAvecSalle(uint32_t ASalle, uint32_t& ARelation,
+                          TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB) {
     TypeCours c = Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, 6, 40);
     c.Etat = TypeEtatCours::Pose;
     c.Place = 4;
-    c.Periode = TypeGenrePeriode::SemaineAB;
+    c.Periode = APeriode;
     const uint32_t n = Creer(c);
     ARelation = Relation(n, TypeGenreRessource::Salle, ASalle, SemainesDe(6, 40));
     return n;
@@ -185,6 +186,34 @@ TEST_F(ApplicateurSubstitution, PereSurUneQuinzainePerdLesFilsDeLAutre) {
   Appliquer(m);
   EXPECT_TRUE(Base->XiCours()->ArticleExiste(f[0]));
   EXPECT_FALSE(Base->XiCours()->ArticleExiste(f[1]));
+}
+
+// The cut of a week-A course is made on whole calendar periods (one here,
+// the year): a vector uniform over the course's frequency weeks, and one
+// that keeps the own room on the other fortnight (cut week by week), both
+// replace the room over all the course's potential weeks.
+TEST_F(ApplicateurSubstitution, CoupeSurLesPeriodesEntieres) {
+  const TypeDomaine LA = Base->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1) * SemainesDe(6, 40);
+  const TypeDomaine LB = Base->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ2) * SemainesDe(6, 40);
+  ASSERT_FALSE(LA.EstVide());
+  ASSERT_FALSE(LB.EstVide());
+  struct TCas {
+    const char* Nom;
+    bool GarderSurB;
+  } const LCas[] = {{"uniforme sur les semaines A", false}, {"semaine par semaine", true}};
+  for (const TCas& k : LCas) {
+    SCOPED_TRACE(k.Nom);
+    const uint32_t s1 = NouvelleSalle(), s2 = NouvelleSalle();
+    uint32_t r = 0;
+    const uint32_t c = CoursAvecSalle(s1, r, TypeGenrePeriode::SemaineA);
+    IPtr<TSubstitutionRessources> m = Carte();
+    m->SetSubstitution(r, LA, s2);
+    if (k.GarderSurB) m->SetSubstitution(r, LB, s1);
+    Appliquer(m);
+    EXPECT_EQ(Chaine(Salles(c)), Chaine({std::to_string(s2) + " [6..40]"}));
+    EXPECT_EQ(Lire(c).Etat, TypeEtatCours::Pose);
+    EXPECT_EQ(Lire(c).Periode, TypeGenrePeriode::SemaineA);
+  }
 }
 
 TEST(ApplicateurSubstitutionBornes, PassesProportionnellesAuxRelations) {

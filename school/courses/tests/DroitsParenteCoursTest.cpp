@@ -1,7 +1,8 @@
 // The parent service and the substitution of the resource service as a
 // remote caller meets them: a consulting user is refused CoursPeresEnSimples
 // and AppliquerSubstitutionRessources and nothing changes; a modifying user
-// reaches the parent service with the courses bound by Ident.
+// reaches the parent service with the courses bound by Ident, and a
+// substitution map crosses the wire whole and is applied.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,9 +82,9 @@ TEST_F(DroitsParenteCours, ConsultationRefusee) {
   }
   {
     SCOPED_TRACE("AppliquerSubstitutionRessources");
-    // No map: the map object has no wire form of its own yet; the right is
-    // checked before the arguments.
-    const TSubstitutionRessources* c = nullptr;
+    IPtr<TSubstitutionRessources> LCarte = Nouveau<TSubstitutionRessources>(nullptr, SemainesDe(1, 52));
+    LCarte->SetSubstitution(r, SemainesDe(1, 52), NouvelleSalle());
+    const TSubstitutionRessources* c = LCarte.get();
     const std::string m = Refus([&] { LRessources->AppliquerSubstitutionRessources(Annuel(), c); });
     EXPECT_NE(m.find("refusé"), std::string::npos) << m;
     EXPECT_EQ(Base->XiRelationCoursRessource()->Article(r).NumeroRessource, s1);
@@ -91,6 +92,33 @@ TEST_F(DroitsParenteCours, ConsultationRefusee) {
   // A modifying user reaches the service, the course bound by its Ident.
   Serveur->SetAutorisationInvocation(Nouveau<TCanalParenteEssai>(true));
   EXPECT_EQ(LParente->AncrerSeancesPere(LPeres[0], true), TypeRefus{});
+}
+
+// The map travels with its filter and weekly rooms (numbers as they are);
+// the server applies it as a local caller's.
+TEST_F(DroitsParenteCours, SubstitutionAppliqueeAPartirDuReseau) {
+  Facade2->EcrireAjouts = true;
+  IPtr<IServiceRessourceCoursDirect> LRessources = As<IServiceRessourceCoursDirect>(ProxiesClient[1]);
+  const uint32_t s1 = NouvelleSalle(), s2 = NouvelleSalle();
+  TypeCours x = Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, 6, 40);
+  x.Etat = TypeEtatCours::Pose;
+  x.Place = 4;
+  const uint32_t c = Creer(x);
+  const uint32_t r = Relation(c, TypeGenreRessource::Salle, s1, SemainesDe(6, 40));
+  IPtr<TSubstitutionRessources> LCarte = Nouveau<TSubstitutionRessources>(nullptr, SemainesDe(1, 52));
+  LCarte->SetSubstitution(r, SemainesDe(6, 40), s2);
+  Serveur->SetAutorisationInvocation(Nouveau<TCanalParenteEssai>(true));
+  const TSubstitutionRessources* LEnvoi = LCarte.get();
+  LRessources->AppliquerSubstitutionRessources(Annuel(), LEnvoi);
+  TXiRelationCoursRessource* t = Base->XiRelationCoursRessource();
+  std::vector<std::string> LSalles;
+  for (uint32_t n : t->ListerRelationsDuCoursDeGenre(c, TypeGenreRessource::Salle)) {
+    const TypeRelationCoursRessource& y = t->Article(n);
+    if (!TypeDomaine(y.DomaineRelation).EstVide())
+      LSalles.push_back(std::to_string(y.NumeroRessource) + " " + VersUtf8(TypeDomaine(y.DomaineRelation).ToString()));
+  }
+  EXPECT_EQ(LSalles, (std::vector<std::string>{std::to_string(s2) + " [6..40]"}));
+  EXPECT_EQ(Lire(c).Etat, TypeEtatCours::Pose);
 }
 
 }  // namespace essai_droits_parente
