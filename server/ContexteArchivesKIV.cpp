@@ -18,9 +18,9 @@ class TContexteArchivesKIV : public TObjetInterfacable, public virtual IContexte
   TContexteArchivesKIV() : TObjetInterfacable(true) {}
 
   UString FichierJournalEvenements() override {
+    // Slot 0: the file journal.
     IPtr<IJournauxEvenements> j = GetJournauxEvenements();
-    auto* s = dynamic_cast<TJournauxServeur*>(j.get());
-    return s ? s->Fichier() : UString();
+    return j ? j->GetNomFichier(0) : UString();
   }
   UString NomFichierBaseUtilisateurs() override {
     UString r;

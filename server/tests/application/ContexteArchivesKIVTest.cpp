@@ -22,11 +22,12 @@ TEST_F(ContexteArchivesKIV, JournalDuServeurDansLArchive) {
   IPtr<IContexteArchivesServeur> c = CreerContexteArchivesKIV();
   EXPECT_EQ(c->FichierJournalEvenements(), u"");
   std::filesystem::create_directories(Chemin("donnees"));
-  auto j = Nouveau<TJournauxServeur>(CheminU("donnees/"));
+  auto j = Nouveau<TJournaux>(CheminU("donnees/"));
+  j->Initialiser();
   TInscriptionExtensions LInscriptions(IJournauxEvenements::IID, j);
   LInscriptions.Ajouter(IContexteArchivesServeur::IID, c);
   j->AjouterEvenement(u"Base", u"Informations", 1, u"texte", u"titre");
-  EXPECT_EQ(c->FichierJournalEvenements(), j->Fichier());
+  EXPECT_EQ(c->FichierJournalEvenements(), j->GetNomFichier(0));
   TMemoryStream m;
   EXPECT_FALSE(c->CopierBaseUtilisateurs(m));
   EXPECT_EQ(c->NomFichierBaseUtilisateurs(), u"");
@@ -36,7 +37,7 @@ TEST_F(ContexteArchivesKIV, JournalDuServeurDansLArchive) {
   TConstructeurArchiveBaseComplete b(CheminU("bases/Lycee.kiv"), {FAA_JournalEvt}, 1);
   b.LancerConstruction(CheminU("out/a.zip"));
   const auto e = essai::EntreesZip(Chemin("out/a.zip"));
-  const std::string LJournal = VersUtf8(TPath::ExtractFileName(j->Fichier()));
+  const std::string LJournal = VersUtf8(TPath::ExtractFileName(j->GetNomFichier(0)));
   ASSERT_EQ(e.count(LJournal), 1u);
   EXPECT_NE(e.at(LJournal).find("texte"), std::string::npos);
 }
