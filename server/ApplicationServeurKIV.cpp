@@ -294,7 +294,6 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerGestionRapportErreur},
       {I, 11, u"CreerNotifieurMessagesServeur", {INotifieurMessagesServeur::IID},
        &T::EtapeCreerNotifieurMessagesServeur},
-      {I, 11, u"SignalerControlesMotDePasse", {}, &T::EtapeSignalerControlesMotDePasse},
       {I, 12, u"CreerListeNetBases", {IListeNetBases::IID, IListeNetBasesEtendue::IID},
        &T::EtapeCreerListeNetBases},
       {I, 13, u"CreerInstanciateurBaseAffichee", {IInstanciateurGestionNetBaseAffichee::IID},
@@ -325,6 +324,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeDeclarerOrdreNotificationChangement},
       {D, 2, u"InitialiserJournauxEvenements", {}, &T::EtapeInitialiserJournauxEvenements},
       {D, 3, u"DeclarerCategoriesJournaux", {}, &T::EtapeDeclarerCategoriesJournaux},
+      // Once the event journals take events (steps 2 and 3).
+      {D, 3, u"SignalerControlesMotDePasse", {}, &T::EtapeSignalerControlesMotDePasse},
       {D, 4, u"VerifierMiseAJour", {}, &T::EtapeVerifierMiseAJour},
       // The instance checks come before anything is opened or recorded, so
       // that a refused instance touches nothing of the running one.

@@ -402,18 +402,17 @@ TEST_F(ApplicationServeur, NotifieurRegistreAntivirusEtListesDeServices) {
   const TypeOptionsCommunProduits LOptions = OptionsCommunProduits();
   OptionsCommunProduits().autoriser_motdepasseadminvide = true;
   Serveur->Initialiser();
-  OptionsCommunProduits() = LOptions;
   ASSERT_TRUE(GetNotifieurMessagesServeur());
   const UString LProduit = GetInformationApplication()->GetNomProduit();
   ASSERT_TRUE(RegistreApplicationExiste());
   EXPECT_EQ(CleBaseRegistreApplication(), u"Software\\Corvalis\\" + LProduit + u"\\24.0\\");
-  const std::string LJournaux =
-      Chemin("donnees") + "/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1/Journaux/";
-  const std::string e = Lire(LJournaux.substr(FDossier.size() + 1) + "Evenements.log");
-  EXPECT_NE(e.find("\tSécurité\t"), std::string::npos) << e;
-  EXPECT_NE(e.find("(autoriser_motdepasseadminvide)"), std::string::npos) << e;
 
   Serveur->Demarrer();
+  OptionsCommunProduits() = LOptions;
+  const std::string e = Lire(
+      "donnees/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1/JournalEvenements/Journal.log");
+  EXPECT_NE(e.find("Sécurité"), std::string::npos) << e;
+  EXPECT_NE(e.find("(autoriser_motdepasseadminvide)"), std::string::npos) << e;
   IPtr<IStockageParametresSse> LSse = GetStockageParametresSse();
   ASSERT_TRUE(LSse);
   EXPECT_EQ(LSse->GetParametresSse().FTypeDeClient, LProduit + u" 24.0 - Client ");

@@ -24,6 +24,7 @@ TEST_F(ContexteArchivesKIV, JournalDuServeurDansLArchive) {
   std::filesystem::create_directories(Chemin("donnees"));
   auto j = Nouveau<TJournaux>(CheminU("donnees/"));
   j->Initialiser();
+  j->DeclarerCategorie(u"Base", u"Base", u"", 1, true, 1, 1);
   TInscriptionExtensions LInscriptions(IJournauxEvenements::IID, j);
   LInscriptions.Ajouter(IContexteArchivesServeur::IID, c);
   j->AjouterEvenement(u"Base", u"Informations", 1, u"texte", u"titre");
