@@ -49,26 +49,6 @@ bool AnnulationNormalOuHistorique(TypeStatutCours s) {
   return s == TypeStatutCours::EnseignementNormal || s == TypeStatutCours::EnseignementHistorique;
 }
 
-// A local course released on every exit.
-class TLocalAnnulationLibere {
- public:
-  TLocalAnnulationLibere(IPtr<IServiceSubstitut> AFacade, uint32_t ALocal)
-      : FFacade(std::move(AFacade)), FLocal(ALocal) {}
-  ~TLocalAnnulationLibere() {
-    try {
-      if (FLocal) FFacade->LibererSubstitutTmp(FLocal);
-    } catch (...) {
-      // The failure that left the scope goes on.
-    }
-  }
-  TLocalAnnulationLibere(const TLocalAnnulationLibere&) = delete;
-  TLocalAnnulationLibere& operator=(const TLocalAnnulationLibere&) = delete;
-
- private:
-  IPtr<IServiceSubstitut> FFacade;
-  uint32_t FLocal;
-};
-
 // Runs one automatic piece: a service's refusal is traced and dropped (the
 // cancellation stands without that piece); any other fault goes on.
 template <class F>
@@ -316,7 +296,7 @@ std::vector<uint32_t> TServiceSubstitutDirect::CreerSubstitutsPendantAbsence(boo
     const uint32_t n = PieceAutomatique(ACours, [&]() -> uint32_t {
       IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
       const uint32_t LCopie = f->CreerSubstitutTmp(ACours, g.Semaines, g.Semaines, x.Duree);
-      TLocalAnnulationLibere LLiberation(f, LCopie);
+      TSubstitutTmpLibere LLiberation(f, LCopie);
       std::vector<uint32_t> LAEnlever;
       for (uint32_t n : tr->ListerRelationsDuCoursSurDomaine(LCopie, g.Semaines)) {
         const TypeRelationCoursRessource& y = tr->Article(n);

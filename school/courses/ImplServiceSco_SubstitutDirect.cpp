@@ -105,6 +105,23 @@ class TSuspensionCompactageSubstitut {
 }  // namespace
 }  // namespace substitut_direct
 
+TSubstitutTmpLibere::TSubstitutTmpLibere(IPtr<IServiceSubstitut> AFacade, uint32_t ALocal)
+    : FFacade(std::move(AFacade)), FLocal(ALocal) {}
+
+TSubstitutTmpLibere::~TSubstitutTmpLibere() {
+  if (!FLocal) return;
+  try {
+    FFacade->LibererSubstitutTmp(FLocal);
+  } catch (...) {
+    // The failure that left the scope goes on.
+  }
+}
+
+void TSubstitutTmpLibere::Liberer() {
+  const uint32_t l = std::exchange(FLocal, 0);
+  if (l) FFacade->LibererSubstitutTmp(l);
+}
+
 bool StatutSubstitut(TypeStatutCours AStatut) {
   return AStatut >= TypeStatutCours::EnseignementRemplacement &&
          AStatut <= TypeStatutCours::EnseignementHistorique;

@@ -45,6 +45,7 @@
 #include "valeurs/ListesModele.h"
 
 #include "school/base/ImplServiceSco_CoursLocal.h"
+#include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/interfaces/ServiceSco_SubstitutDirect.h"
 
 namespace tessaron {
@@ -83,6 +84,21 @@ std::vector<TPieceCours> PartiesHorsAbsence(uint32_t APlace, uint32_t ADuree, ui
 // The part of [APlace, APlace + ADuree) within [ADebut, AFin]; Duree 0 when
 // none.
 TPieceCours PartiePendantAbsence(uint32_t APlace, uint32_t ADuree, uint32_t ADebut, uint32_t AFin);
+
+// A local course of the facade (PoserSubstitutTmp's) released on every
+// exit; Liberer releases it at once, a failure reaching the caller.
+class TSubstitutTmpLibere {
+ public:
+  TSubstitutTmpLibere(IPtr<IServiceSubstitut> AFacade, uint32_t ALocal);
+  ~TSubstitutTmpLibere();
+  TSubstitutTmpLibere(const TSubstitutTmpLibere&) = delete;
+  TSubstitutTmpLibere& operator=(const TSubstitutTmpLibere&) = delete;
+  void Liberer();
+
+ private:
+  IPtr<IServiceSubstitut> FFacade;
+  uint32_t FLocal;
+};
 
 class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                 public TNonApplicable_IServiceSubstitutDirect {

@@ -78,31 +78,6 @@ void ControlerGenreModif(TypeGenreRessource AGenre) {
     throw EArgumentInvalide(Format(RS_ArgumentModifHorsLimites, {UString(u"AGenreRessource")}));
 }
 
-// A local course released on every exit.
-class TLocalModifLibere {
- public:
-  TLocalModifLibere(IPtr<IServiceSubstitut> AFacade, uint32_t ALocal)
-      : FFacade(std::move(AFacade)), FLocal(ALocal) {}
-  ~TLocalModifLibere() {
-    if (!FLocal) return;
-    try {
-      FFacade->LibererSubstitutTmp(FLocal);
-    } catch (...) {
-      // The failure that left the scope goes on.
-    }
-  }
-  TLocalModifLibere(const TLocalModifLibere&) = delete;
-  TLocalModifLibere& operator=(const TLocalModifLibere&) = delete;
-  void Liberer() {
-    const uint32_t l = std::exchange(FLocal, 0);
-    if (l) FFacade->LibererSubstitutTmp(l);
-  }
-
- private:
-  IPtr<IServiceSubstitut> FFacade;
-  uint32_t FLocal;
-};
-
 // The compaction of courses suspended through the course facade until
 // Reprendre; resumed without a list when an exception leaves the scope.
 class TSuspensionCompactageModif {
@@ -209,7 +184,7 @@ uint32_t TServiceSubstitutDirect::ModifierRessource(
   // 2.
   IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
   const uint32_t T = f->CreerSubstitutTmp(ANoCoursModele, ADomaineRemplace, ADomaineRemplacant, LDuree);
-  TLocalModifLibere LLiberation(f, T);
+  TSubstitutTmpLibere LLiberation(f, T);
   // 3. The local copy's precisions go with it when it is released.
   if (AOptions.Contient(cConserverPrecisionDroit)) CopierPrecisionsDroit(ANoCoursModele, T, true);
   // 4.
@@ -677,7 +652,7 @@ uint32_t TServiceSubstitutDirect::TransfererElevesVersCours(
   const TypeCours LCible = tc->Article(ANoCible);
   IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
   const uint32_t T = f->CreerSubstitutTmp(ANoCible, ADomaineCible, ADomaineCible, LCible.Duree);
-  TLocalModifLibere LLiberation(f, T);
+  TSubstitutTmpLibere LLiberation(f, T);
   const uint32_t LAlternanceVide = FBase->XiAlternance()->GetNumeroStd(OCA_Vide);
   auto Ajouter = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
     if (!tr->ListerRelationsDuCoursEtRessourceSurDomaine(T, AGenre, ARessource, ADomaineCible).empty())
@@ -750,11 +725,11 @@ void TServiceSubstitutDirect::PermuterSubstituts(uint32_t ANumeroSource, uint32_
   };
   TCote LCotes[2] = {{ANumeroSource, LSource, ASourceSansSalles, 0, 0, TypeDomaine()},
                      {ANumeroCible, LCible, ACibleSansSalles, 0, 0, TypeDomaine()}};
-  std::vector<std::unique_ptr<TLocalModifLibere>> LLiberations;
+  std::vector<std::unique_ptr<TSubstitutTmpLibere>> LLiberations;
   for (TCote& c : LCotes) {
     if (!SubstitutModifiable(c.Record.StatutCours)) continue;
     c.Copie = f->CreerSubstitutTmp(c.Cours, ADomainePermutation, ADomainePermutation, c.Record.Duree);
-    LLiberations.push_back(std::make_unique<TLocalModifLibere>(f, c.Copie));
+    LLiberations.push_back(std::make_unique<TSubstitutTmpLibere>(f, c.Copie));
     if (c.SansSalles)
       for (uint32_t r : tr->ListerRelationsDuCoursDeGenre(c.Copie, TypeGenreRessource::Salle))
         tr->SupprimerLocal(r);
@@ -953,7 +928,7 @@ void TServiceSubstitutDirect::TransformerCoursDeSubstitutionEnExceptionnels(
       if (r->Domaine.NombreSemaines() > 1) W = W * x.Domaine;
       if (W.EstVide()) continue;
       const uint32_t T = f->CreerSubstitutTmp(x.Numero, W, W, s.Duree);
-      substitut_modification::TLocalModifLibere LLiberation(f, T);
+      TSubstitutTmpLibere LLiberation(f, T);
       TInfosTransfertCours LInfos(FBase);
       LInfos.AjouterInfos(x.Numero, W, false, 0);
       uint32_t LSansRef = 0;

@@ -100,31 +100,6 @@ void ControlerForcagePose(TypeForcageSubstitut AForcer) {
     throw EArgumentInvalide(Format(u"Argument hors limites : %s", {UString(u"AForcer")}));
 }
 
-// A local course released on every exit.
-class TLocalLibere {
- public:
-  TLocalLibere(IPtr<IServiceSubstitut> AFacade, uint32_t ALocal)
-      : FFacade(std::move(AFacade)), FLocal(ALocal) {}
-  ~TLocalLibere() {
-    if (!FLocal) return;
-    try {
-      FFacade->LibererSubstitutTmp(FLocal);
-    } catch (...) {
-      // The failure that left the scope goes on.
-    }
-  }
-  TLocalLibere(const TLocalLibere&) = delete;
-  TLocalLibere& operator=(const TLocalLibere&) = delete;
-  void Liberer() {
-    const uint32_t l = std::exchange(FLocal, 0);
-    if (l) FFacade->LibererSubstitutTmp(l);
-  }
-
- private:
-  IPtr<IServiceSubstitut> FFacade;
-  uint32_t FLocal;
-};
-
 }  // namespace
 }  // namespace substitut_pose
 
@@ -185,7 +160,7 @@ uint32_t TServiceSubstitutDirect::CreerSubstitutPlace(
     IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
     const uint32_t LCopie =
         f->CreerSubstitutTmp(ANoCoursNormal, ADomaineAnnule, ADomaineSubstitue, ADuree);
-    TLocalLibere LLiberation(f, LCopie);
+    TSubstitutTmpLibere LLiberation(f, LCopie);
     if (AEnleverRessourcesGenantes || LPermanence) {
       std::vector<uint32_t> LAEnlever;
       for (uint32_t r : tr->ListerRelationsDuCoursSurDomaine(LCopie, ADomaineSubstitue)) {
@@ -272,7 +247,7 @@ TypeEnsemblesRessources TServiceSubstitutDirect::RessourcesGenantes(
   TypeEnsemblesRessources r;
   IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
   const uint32_t LCopie = f->CreerSubstitutTmp(ACours, ADomaineAnnule, ADomaineSubstitue, ADuree);
-  TLocalLibere LLiberation(f, LCopie);
+  TSubstitutTmpLibere LLiberation(f, LCopie);
   TAnalyseurSuperposition a(FBase, DateEffetPose(), cAnalyseKivSemaine, cAnnulationsModeNormal);
   TypePlaceEtDuree e;
   e.Place = APlace;
@@ -474,7 +449,7 @@ void TServiceSubstitutDirect::FairePlaceRessource(const TypeGenreRessource& AGen
   // 2.
   IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
   const uint32_t LBidon = f->CreerSubstitutTmp(0, TypeDomaine(), ADomaine, ADuree);
-  TLocalLibere LLiberation(f, LBidon);
+  TSubstitutTmpLibere LLiberation(f, LBidon);
   // 3.
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   TypeRelationCoursRessource r;
@@ -702,7 +677,7 @@ uint32_t TServiceSubstitutDirect::PoserModele(
     throw EArgumentInvalide(Charger(RS_ReannulationHistoriques));
   // 2.
   const uint32_t LLocal = CreerTmpDepuisModele(AModeleSubstitut, AModeleRCRs);
-  TLocalLibere LLiberation(ServiceRequis<IServiceSubstitut>(FBase), LLocal);
+  TSubstitutTmpLibere LLiberation(ServiceRequis<IServiceSubstitut>(FBase), LLocal);
   // 3.
   TTransactionService LTransaction(*this);
   TXiPrecisionDroit* tp = FBase->XiPrecisionDroit();
