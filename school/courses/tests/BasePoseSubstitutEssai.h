@@ -7,10 +7,13 @@
 // (Journal.Echecs "Ecrivain.DoCreerCours"); the direct service refuses to
 // create a substitute at the places of RefusPlaces. The direct service notes the
 // course room is made for with its room relations ("FairePlace S salles n").
+// The course facade resumes the compaction of given courses as it resumes
+// all (counted in FacadeCours->Suspensions).
 #pragma once
 
 #include <cstdint>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -88,6 +91,12 @@ class TAnnulationsPoseEssai : public TServiceCoursEssai,
     J->Noter("Annulation.Supprimer " + std::to_string(n));
     B->XiAnnulationCours()->Supprimer(n);
   }
+  IPtr<IResultat> ModifierDomaineTableau(std::span<const uint32_t> AAnnulations,
+                                         const TypeDomaine& AEnleve, const TypeDomaine& AAjoute,
+                                         const TypeOptionOperationTableau&) override {
+    for (uint32_t n : AAnnulations) ModifierDomaine(n, AEnleve, AAjoute);
+    return nullptr;
+  }
 
  protected:
   void DeclarerProxies() override {
@@ -110,9 +119,18 @@ class TEcrivainPoseEssai : public TServiceCoursLocal {
   TJournalCoursEssai* J;
 };
 
+class TFacadePoseSubstitutEssai : public TFacadeFractEssai {
+ public:
+  TS_CLASSE(TFacadePoseSubstitutEssai, TFacadeFractEssai)
+  using TFacadeFractEssai::TFacadeFractEssai;
+  void ReprendreCompactageCours(std::span<const uint32_t>) override { ReprendreCompactage(); }
+};
+
 class TBasePoseSubstitutEssai : public TBaseSubstitutsEssai {
  public:
   TBasePoseSubstitutEssai() {
+    Proxies.SetProxy(IServiceCours::IID, nullptr);
+    FacadeCours = Nouveau<TFacadePoseSubstitutEssai>(&Proxies, &*Base, &Journal, Ecrivain.get());
     for (const TGUID& g : {IServiceSubstitutDirect::IID, IServiceAnnulationCoursDirect::IID,
                            IServiceAnnulationCours::IID, IServiceCoursBasNiveau::IID,
                            IServiceCoursLocal::IID})
@@ -149,6 +167,7 @@ class TBasePoseSubstitutEssai : public TBaseSubstitutsEssai {
     Base->XiRelationSalles()->CreerArticle(r);
   }
 
+  IPtr<TFacadePoseSubstitutEssai> FacadeCours;
   IPtr<TPoseDirectEssai> Pose;
   IPtr<TAnnulationsPoseEssai> Annulations;
   IPtr<TServiceAnnulationCours> AnnulationsParCours;

@@ -5,6 +5,7 @@
 // its undoing; the rights on the forcing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -30,67 +31,6 @@ namespace tessaron {
 namespace essai_substitut_deplacement {
 namespace {
 
-// The direct service with the two operations the moves reach through the
-// facade made from the built ones: the placing of a course as a substitute
-// (PlacerSubstitut: a new substitute at the place, a substitute model
-// losing the weeks; a local model posed) and the cancelling of a list.
-class TDeplacementDirectEssai : public TPoseDirectEssai {
- public:
-  TS_CLASSE(TDeplacementDirectEssai, TPoseDirectEssai)
-  TDeplacementDirectEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
-                          TJournalCoursEssai* AJournal)
-      : TPoseDirectEssai(AListe, ABase, AJournal), B(ABase) {}
-
-  uint32_t ModifierRessourceSubstitut(uint32_t AModele, const TypeGenreRessource&, uint32_t,
-                                      uint32_t, bool ARemplacerSalles, uint32_t ASalle,
-                                      const TypeDomaine& ARemplace,
-                                      const TypeDomaine& ARemplacant, uint32_t APlace,
-                                      uint32_t ADuree, const TypeForcageSubstitut& AForcer,
-                                      const TypeOptionsModifRessourceSubstitut&) override {
-    ++Placements;
-    Salles = {ARemplacerSalles, ASalle};
-    const TypeCours c = B->XiCours()->Article(AModele);
-    const uint32_t d = ADuree ? ADuree : c.Duree;
-    if (EstNumeroLocal(AModele)) {
-      uint32_t LRef = 0;
-      return PoserSubstitutLocal(AModele, LRef, TypeDomaine(), APlace, false, AForcer, TypeDomaine());
-    }
-    const uint32_t r = CreerSubstitutPlace(AModele, ARemplace, ARemplacant, APlace, d, AForcer, {},
-                                           cRolePourSubstitut, false);
-    if (StatutSubstitut(c.StatutCours) && B->XiCours()->ArticleExiste(AModele)) {
-      const TypeDomaine w = ARemplace * B->XiCours()->Article(AModele).DomaineCours;
-      if (!w.EstVide()) EnleverDomaine(AModele, w, 0, AForcer);
-    }
-    return r;
-  }
-  IPtr<IResultat> AnnulerOuSupprimer(std::span<const uint32_t> ACours, const TypeDomaine& ADomaine,
-                                     const TypeCauseAnnulationCours& ACause, uint32_t ANumero,
-                                     const TypeOptionOperationTableau&) override {
-    for (uint32_t c : ACours) AnnulerOuSupprimerUn(c, ADomaine, ACause, ANumero);
-    return nullptr;
-  }
-
-  int32_t Placements = 0;
-  std::pair<bool, uint32_t> Salles;
-
- private:
-  TBaseXiSco* B;
-};
-
-// The cancellations writer with its array form (the removal of the
-// preventive cancellations).
-class TAnnulationsDeplacementEssai : public TAnnulationsPoseEssai {
- public:
-  TS_CLASSE(TAnnulationsDeplacementEssai, TAnnulationsPoseEssai)
-  using TAnnulationsPoseEssai::TAnnulationsPoseEssai;
-  IPtr<IResultat> ModifierDomaineTableau(std::span<const uint32_t> AAnnulations,
-                                         const TypeDomaine& AEnleve, const TypeDomaine& AAjoute,
-                                         const TypeOptionOperationTableau&) override {
-    for (uint32_t n : AAnnulations) ModifierDomaine(n, AEnleve, AAjoute);
-    return nullptr;
-  }
-};
-
 template <class F>
 std::string Refus(F&& AAppel) {
   try {
@@ -106,13 +46,6 @@ const char* const KDeltaRefuse =
 
 class SubstitutDeplacement : public ::testing::Test, public TBasePoseSubstitutEssai {
  protected:
-  SubstitutDeplacement() {
-    Proxies.SetProxy(IServiceSubstitutDirect::IID, nullptr);
-    Proxies.SetProxy(IServiceAnnulationCoursDirect::IID, nullptr);
-    Deplacement = Nouveau<TDeplacementDirectEssai>(&Proxies, &*Base, &Journal);
-    AnnulationsTableau = Nouveau<TAnnulationsDeplacementEssai>(&Proxies, &*Base, &Journal);
-  }
-
   std::vector<uint32_t> Deplacer(std::vector<uint32_t> AListe, int32_t ADelta,
                                  std::vector<uint32_t> APotentiels = {}, bool AGarder = false,
                                  bool ADupliquer = false,
@@ -136,8 +69,6 @@ class SubstitutDeplacement : public ::testing::Test, public TBasePoseSubstitutEs
   }
 
   const TypeDomaine W = SemainesDe(3, 3);
-  IPtr<TDeplacementDirectEssai> Deplacement;
-  IPtr<TAnnulationsDeplacementEssai> AnnulationsTableau;
 };
 
 // Three courses one place later from the earliest, one place earlier from
@@ -190,7 +121,6 @@ TEST_F(SubstitutDeplacement, DecalageRefuse) {
     SCOPED_TRACE(k.Cas);
     const uint32_t x = Normal(k.Place);
     const std::string LAvant = Etat();
-    Deplacement->Placements = 0;
     EXPECT_EQ(Refus([&] { Deplacer({LMilieu, x}, k.Delta); }), KDeltaRefuse);
     EXPECT_EQ(Etat(), LAvant);
     EXPECT_EQ(MajAnnulations->Compteur(), 0);
@@ -214,7 +144,6 @@ TEST_F(SubstitutDeplacement, DeuxCoursNonPlacables) {
     EXPECT_EQ(e.CoursGenants(), (std::vector<uint32_t>{std::min(g1, g2), std::max(g1, g2)}));
     EXPECT_TRUE(e.ConditionsBloquantes().Contient(rasGenantsSimplesDontNormaux));
   }
-  EXPECT_EQ(Deplacement->Placements, 3);
   EXPECT_EQ(Etat(), LAvant);
   EXPECT_EQ(NbSubstituts(), 0);
   EXPECT_EQ(MajAnnulations->Compteur(), 0);
@@ -363,9 +292,12 @@ TEST_F(ReportCours, ReportPuisAnnulation) {
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(Place(r[0]), PPJ + 1);
   EXPECT_EQ(DomaineRelation(A, r[0]), W);
-  // Room is made over the preventive cancellation: Tuesday's course loses
-  // the week to the making of room, or manually when nothing made room.
-  EXPECT_EQ(Annule(B, cacManuelle) + Annule(B, cacPourFairePlace), W);
+  // Tuesday's course, in the way of the moved one, was found already
+  // cancelled (its preventive cancellation) when room was made: it keeps
+  // the week as a make-room cancellation, which the move's clean-up then
+  // sees as a loss, so it gets no manual one.
+  EXPECT_EQ(Annule(B, cacPourFairePlace), W);
+  EXPECT_TRUE(Manuelles(B).EstVide());
   EXPECT_TRUE(Annule(B, cacTemporaire).EstVide()) << "the preventive cancellations are gone";
   EXPECT_EQ(Origine(A, 3), OCEC_Pre_Reporte);
   EXPECT_EQ(Origine(r[0], 3), OCEC_Pre_Report);
@@ -379,8 +311,10 @@ TEST_F(ReportCours, ReportPuisAnnulation) {
   EXPECT_EQ(LAnnule[0].CodeRefus, CODE_REFUS_OK);
   EXPECT_EQ(LAnnule[0].IndicesRefuses, (std::vector<int32_t>{0}));
   EXPECT_FALSE(Existe(r[0]));
-  EXPECT_TRUE(Manuelles(B).EstVide());
   EXPECT_TRUE(SubstitutsDe(A).empty());
+  // Nothing is in Tuesday's course's way any more: its make-room
+  // cancellation is withdrawn with the substitute.
+  EXPECT_EQ(NbAnnulations(), 0);
 
   const std::string LAvant = Etat();
   const TypeRefusMultiple LRien = Annuler(Lundi, Mardi);
@@ -565,17 +499,32 @@ TEST_F(FacadeSubstitut, SubstitutComplementaire) {
             "Argument hors limites : ASemaine");
 }
 
-// The facade's room argument reaches the direct service as its pair; a
-// father's cancellation passes the validation only when allowed.
+// The facade's room argument: 0 keeps the course's rooms, 4294967295
+// leaves none, a number leaves that room only. A father's cancellation
+// passes the validation only when allowed.
 TEST_F(FacadeSubstitut, SalleEtPere) {
+  const uint32_t s1 = NouvelleSalle(), s2 = NouvelleSalle(), s3 = NouvelleSalle();
   struct {
+    const char* Cas;
     uint32_t Salle;
-    std::pair<bool, uint32_t> Paire;
-  } const KCas[] = {{0, {false, 0}}, {0xFFFFFFFFu, {true, 0}}, {17, {true, 17}}};
+    std::vector<uint32_t> Salles;
+  } const KCas[] = {{"gardées", 0, {s1, s2}}, {"aucune", 0xFFFFFFFFu, {}}, {"une", s3, {s3}}};
   for (const auto& k : KCas) {
-    Facade->ModifierRessourceSubstitut(Normal(1), TypeGenreRessource::Salle, 0, 0, k.Salle, W, W, 3, 0,
-                                       cForcerNon, {});
-    EXPECT_EQ(Deplacement->Salles, k.Paire) << k.Salle;
+    SCOPED_TRACE(k.Cas);
+    const uint32_t n = Normal(1);
+    Salle(n, SemainesDe(1, 10), s1);
+    Salle(n, SemainesDe(1, 10), s2);
+    const uint32_t r = Facade->ModifierRessourceSubstitut(n, TypeGenreRessource::Salle, 0, 0,
+                                                          k.Salle, W, W, 3, 0, cForcerNon, {});
+    ASSERT_NE(r, 0u);
+    std::vector<uint32_t> LSalles;
+    for (uint32_t x : Base->XiRelationCoursRessource()->ListerRelationsDuCoursDeGenre(
+             r, TypeGenreRessource::Salle))
+      LSalles.push_back(Base->XiRelationCoursRessource()->Article(x).NumeroRessource);
+    std::sort(LSalles.begin(), LSalles.end());
+    EXPECT_EQ(LSalles, k.Salles);
+    EXPECT_EQ(Place(r), 3u);
+    EXPECT_EQ(DomaineRelation(n, r), W);
   }
   const uint32_t LPere =
       Cours(TypeStatutCours::EnseignementNormal, 1, 40, 1, 40, TypeParenteCours::CoursPere);

@@ -42,15 +42,6 @@ std::string Refus(F&& AAppel) {
   return "(rien)";
 }
 
-// The course facade of the split fixture, resuming the compaction of
-// given courses as it resumes all.
-class TFacadeModifEssai : public TFacadeFractEssai {
- public:
-  TS_CLASSE(TFacadeModifEssai, TFacadeFractEssai)
-  using TFacadeFractEssai::TFacadeFractEssai;
-  void ReprendreCompactageCours(std::span<const uint32_t>) override { ReprendreCompactage(); }
-};
-
 // The direct service whose cutting of a substitute out of a zone fails on
 // demand: a service's refusal or a program fault.
 class TPoseModifEssai : public TPoseDirectEssai {
@@ -89,8 +80,6 @@ class TDroitsModifEssai : public TObjetInterfacable, public virtual IDroitsReque
 class SubstitutModification : public ::testing::Test, public TBasePoseSubstitutEssai {
  protected:
   SubstitutModification() {
-    Proxies.SetProxy(IServiceCours::IID, nullptr);
-    FacadeModif = Nouveau<TFacadeModifEssai>(&Proxies, &*Base, &Journal, Ecrivain.get());
     Proxies.SetProxy(IServiceSubstitutDirect::IID, nullptr);
     Pose = Nouveau<TPoseModifEssai>(&Proxies, &*Base, &Journal);
   }
@@ -172,7 +161,6 @@ class SubstitutModification : public ::testing::Test, public TBasePoseSubstitutE
     return Base->XiRelationCoursRessource()->ChercherRelation(ACours, AGenre, ARessource) != 0;
   }
 
-  IPtr<TFacadeModifEssai> FacadeModif;
   const TypeDomaine W5 = SemainesDe(5, 5);
 };
 
@@ -190,7 +178,7 @@ TEST_F(SubstitutModification, RemplacerUnProfesseur) {
             "Ressource déjà dans le cours");
   EXPECT_EQ(NbCours(), LCours);
   EXPECT_EQ(NbAnnulations(), 0);
-  EXPECT_EQ(FacadeModif->Suspensions, 0);
+  EXPECT_EQ(FacadeCours->Suspensions, 0);
   EXPECT_EQ(MajAnnulations->Compteur(), 0);
 
   const uint32_t r = Pose->ModifierRessourceSubstitut(n, TypeGenreRessource::Professeur, p1, p3,
@@ -205,7 +193,7 @@ TEST_F(SubstitutModification, RemplacerUnProfesseur) {
   EXPECT_TRUE(AProf(r, p2));
   EXPECT_TRUE(AProf(r, p3));
   EXPECT_EQ(DomaineRelation(n, r), W5);
-  EXPECT_EQ(FacadeModif->Suspensions, 0);
+  EXPECT_EQ(FacadeCours->Suspensions, 0);
   EXPECT_EQ(MajAnnulations->Compteur(), 0);
 }
 
@@ -368,7 +356,7 @@ TEST_F(SubstitutModification, RemplacerReessaieUneFois) {
   EXPECT_EQ(NbCours(), LCours);
   EXPECT_EQ(NbAnnulations(), 0);
   EXPECT_EQ(MajAnnulations->Compteur(), 0);
-  EXPECT_EQ(FacadeModif->Suspensions, 0);
+  EXPECT_EQ(FacadeCours->Suspensions, 0);
 }
 
 // Cutting a replacing substitute out of the zone: a service's refusal
@@ -394,7 +382,7 @@ TEST_F(SubstitutModification, RefusOuFauteEnDegageant) {
   EXPECT_EQ(Lire(s).Place, 2u);
   EXPECT_EQ(Lire(s).DomaineCours, W5);
   EXPECT_EQ(MajAnnulations->Compteur(), 0);
-  EXPECT_EQ(FacadeModif->Suspensions, 0);
+  EXPECT_EQ(FacadeCours->Suspensions, 0);
 
   Modif()->Refuser = true;
   const uint32_t r =
@@ -529,7 +517,7 @@ TEST_F(SubstitutModification, RemplacantAbsent) {
             }),
             "Certains profs sont absents");
   EXPECT_EQ(NbCours(), LCours);
-  EXPECT_EQ(FacadeModif->Suspensions, 0);
+  EXPECT_EQ(FacadeCours->Suspensions, 0);
   EXPECT_EQ(MajAnnulations->Compteur(), 0);
 
   AbsenceProf(p3, 5, 6, 6);
