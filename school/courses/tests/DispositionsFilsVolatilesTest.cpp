@@ -3,12 +3,17 @@
 // its sons through the registered computation.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "database/OptionsLibrairies.h"
+#include "engine/ContexteContraintes.h"
+#include "engine/Contraintes.h"
+#include "engine/JeuDeContraintesCours.h"
 #include "engine/UtilitaireTraceCalcul.h"
+#include "engine/ValeursPlaces.h"
 #include "school/courses/CoursVolatils.h"
 #include "school/courses/tests/BasePlacementEssai.h"
 #include "school/model/ParametresGrille.h"
@@ -199,6 +204,62 @@ TEST_F(DispositionsFilsVolatiles, AEgaliteLAgencementActuelReste) {
     EXPECT_EQ(r.GetAgencement(int32_t(x), 0), LActuel);
   }
   EXPECT_EQ(LTraces.Nombre(u"- Agencement pour "), 0);
+  t->Rollback();
+}
+
+// A father's constraint that reads its first son's relative place: with
+// the son at 2 (the sons swapped) place 3 is possible and place 12 worth
+// more; with the son elsewhere place 3 is forbidden.
+class TPreferenceFilsEssai : public TContrainte {
+ public:
+  TPreferenceFilsEssai(TBaseXiSco* ABase, uint32_t AFils)
+      : TContrainte(ABase, TypeDiagnostics{}, nullptr), FFils(AFils) {}
+  void Appliquer(TValeursPlaces& AValeurs, const TypeDomaine& ADomaine) override {
+    const TypeCours& f = Base()->XiCours()->Article(FFils);
+    if (f.Place == 2) {
+      AValeurs.IncrementerValeur(ADomaine, 12, 5);
+      return;
+    }
+    AValeurs.InterdirePlace(ADomaine, 3, DiagVoeuCours, TypeGenreDiagnostic::DiagnoPourCours, false);
+  }
+
+ private:
+  uint32_t FFils;
+};
+
+// Arrangements told apart by the father's constraints: the swapped sons win
+// where they are possible and the current ones are not (3), and where both
+// are possible and they are worth more (12); everywhere else the current
+// arrangement stays. The values kept are the winner's, and the base is as
+// it was.
+TEST_F(DispositionsFilsVolatiles, LArrangementGagnantEstRetenuParPlace) {
+  IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
+  std::vector<uint32_t> s;
+  const uint32_t p = PereVolatil(s);
+  const uint32_t LSalle = NouvelleSalle();
+  for (uint32_t f : s) Salle(f, SemainesDe(1, 40), LSalle);
+  TJeuDeContraintesCours LJeu(&*Base, nullptr, std::make_unique<TContexteContraintesCours>(&*Base, false),
+                              TypeDiagnostics{});
+  ASSERT_NE(LJeu.AjouterContrainte(ncContrainteDeCours, std::make_unique<TPreferenceFilsEssai>(&*Base, s[0])), nullptr);
+  TValeursPlaces LValeurs(LJeu.ContexteCours()->InfoBase);
+  const std::string LAvant = Etat();
+  TypeMeilleureDispositionsFilsVolatiles r;
+  TCaptureTraces LTraces;
+  const TypeDomaine W = SemainesDe(1, 40);
+  ASSERT_TRUE(CalculerMeilleuresDispositionsFils(&*Base, Annuel(), p, r, LJeu, meEvaluerCoursPlacesPossibles,
+                                                 LValeurs, W));
+  EXPECT_EQ(Etat(), LAvant);
+  const TypeAgencementPere LActuel{{s[0], 0, TypeGenrePeriode::SemaineAB}, {s[1], 2, TypeGenrePeriode::SemaineAB}};
+  const TypeAgencementPere LEchange{{s[0], 2, TypeGenrePeriode::SemaineAB}, {s[1], 0, TypeGenrePeriode::SemaineAB}};
+  for (uint32_t x = 0; x < PasDePlace(); ++x) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(r.GetAgencement(int32_t(x), 0), x == 3 || x == 12 ? LEchange : LActuel);
+  }
+  EXPECT_EQ(LTraces.Nombre(u"- Agencement pour 3 meilleur que précédents"), 1);
+  EXPECT_EQ(LTraces.Nombre(u"- Agencement pour 12 meilleur que précédents"), 1);
+  EXPECT_EQ(LTraces.Nombre(u"- Agencement pour "), 2);
+  EXPECT_TRUE(LValeurs.Possible(W, 3));
+  EXPECT_EQ(LValeurs.GetValeurMoyenneSurDomaine(W, 12), LValeurs.GetValeurMoyenneSurDomaine(W, 11) + 5);
   t->Rollback();
 }
 
