@@ -261,10 +261,10 @@ class ReportCours : public SubstitutDeplacement {
     return Facade->ReporterDesCours(LRessources, TypeGenreRessource::Classe, APlaces, AGAEV, ADe,
                                     AVers, ADelta, ATous, AForcer, false);
   }
-  TypeRefusMultiple Annuler(TDateTime ADe, TDateTime AVers) {
+  TypeRefusMultiple Annuler(TDateTime ADe, TDateTime AVers, bool AConserver = false) {
     const uint32_t LRessources[] = {K};
     return Facade->AnnulerReportEntreDeuxDates(LRessources, TypeGenreRessource::Classe, ADe, AVers,
-                                               false);
+                                               AConserver);
   }
   TypeOrigineCreationEtiquetteCours Origine(uint32_t c, int32_t w) {
     return Base->RequetesEtiquetteCours()->OrigineEtiquetteDeCoursEnSemaine(c, w);
@@ -322,6 +322,31 @@ TEST_F(ReportCours, ReportPuisAnnulation) {
   EXPECT_EQ(LRien[0].CodeRefus, CODE_REFUS_COURS_INEXISTANT);
   EXPECT_EQ(LRien[0].IndicesRefuses, (std::vector<int32_t>{0}));
   EXPECT_EQ(Etat(), LAvant);
+}
+
+// At the target, the course in the reported course's way is cancelled to
+// make room and the one beside it manually. Undoing the report frees the
+// first with the substitute whatever is asked; the second comes back
+// unless its cancellation is kept.
+TEST_F(ReportCours, AnnulationsALaCibleEtAnnulationDuReport) {
+  Etiquettes();
+  const uint32_t PPJ = PlacesParJour();
+  for (bool LConserver : {false, true}) {
+    SCOPED_TRACE(LConserver ? "annulations conservées" : "annulations levées");
+    IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
+    const uint32_t LAcote = CoursA(TypeStatutCours::EnseignementNormal, PPJ + 3, 1, 10, K);
+    EXPECT_EQ(Reporter({1, 3}, Lundi, Mardi), TypeRefus{CODE_REFUS_OK});
+    EXPECT_EQ(Annule(B, cacPourFairePlace), W);
+    EXPECT_TRUE(Manuelles(B).EstVide());
+    EXPECT_EQ(Manuelles(LAcote), W);
+    EXPECT_TRUE(Annule(LAcote, cacPourFairePlace).EstVide());
+    const TypeRefusMultiple r = Annuler(Lundi, Mardi, LConserver);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].CodeRefus, CODE_REFUS_OK);
+    EXPECT_TRUE(Annule(B, cacPourFairePlace).EstVide());
+    EXPECT_EQ(Manuelles(LAcote), LConserver ? W : TypeDomaine());
+    t->Rollback();
+  }
 }
 
 // Across weeks too, the same report again leaves the first one's
