@@ -62,6 +62,7 @@ class TClient {
         if (FLu.size() >= f + 4 + LLongueur) {
           std::string r = FLu.substr(0, f + 4 + LLongueur);
           FLu.erase(0, r.size());
+          if (r.compare(0, 10, "HTTP/1.1 1") == 0) continue;  // 100 Continue
           return r;
         }
       }
@@ -255,7 +256,7 @@ TEST_F(ServeurHttp, GetPostHeadEtKeepAlive) {
   });
   EXPECT_EQ(LReponses, 100);
   EXPECT_EQ(S->Compteurs()->ConnexionsAcceptees, LAvant + 1);
-  EXPECT_EQ(S->Vivantes(), 0);
+  EXPECT_TRUE(Pomper([&] { return S->Vivantes() == 0; }));  // released once sent
   EXPECT_EQ(Activations, 1);
 }
 
@@ -281,7 +282,7 @@ TEST_F(ServeurHttp, StatutDesEntetesEnvoyeSansLireLeCorps) {
     EXPECT_EQ(S->Requetes, LRequetes);
     EXPECT_EQ(S->Compteurs()->MorceauxCorpsLus, 0u);
   }
-  EXPECT_EQ(S->Vivantes(), 0);
+  EXPECT_TRUE(Pomper([&] { return S->Vivantes() == 0; }));  // released once sent
 }
 
 // Each hostile or broken request costs its own connection only: the layer
@@ -316,7 +317,7 @@ TEST_F(ServeurHttp, RequetesMalFormeesCoutentLeurConnexion) {
     EXPECT_EQ(UnAppel(Requete("GET", "/essai/ok")).substr(0, 15), "HTTP/1.1 200 OK") << c.Nom;
   }
   EXPECT_EQ(S->Requetes, static_cast<int>(std::size(KCas)));  // the good ones only
-  EXPECT_EQ(S->Vivantes(), 0);
+  EXPECT_TRUE(Pomper([&] { return S->Vivantes() == 0; }));  // released once sent
 
   // Headers over 16,384 bytes and within the limit: served after one growth.
   EXPECT_EQ(UnAppel(Requete("GET", "/essai/", {}, "X-Long: " + std::string(20000, 'y') + "\r\n")).substr(0, 15),
@@ -461,7 +462,7 @@ TEST_F(ServeurHttp, ArretAvecRequetesEnAttentePuisRedemarrage) {
   ASSERT_EQ(S->Vivantes(), 2);
   S->SetServiceActif(false);
   EXPECT_FALSE(S->GetServiceActif());
-  EXPECT_EQ(S->Vivantes(), 0);
+  EXPECT_EQ(S->Vivantes(), 0);  // released by the stop itself
   EXPECT_TRUE(c1.get());
   EXPECT_TRUE(c2.get());
   Pomper([] { return true; });
