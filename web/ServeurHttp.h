@@ -71,6 +71,13 @@ struct TypeReglagesServeurHttp {
   UString FichierCle;                       // PEM, https prefixes
 };
 
+// The layer's reading of one request held in memory, as the listener reads
+// it from a connection under the prefix APrefixe: 0 when it is accepted
+// (ARequete filled but for its addresses, ACorps its whole body), else the
+// status the layer answers alone (400, 404, 413).
+uint16_t AnalyserRequeteHttp(std::string_view AOctets, UStringView APrefixe, const TypeReglagesServeurHttp& AReglages,
+                             TypeRequeteHttp& ARequete, std::string& ACorps);
+
 // Makes and releases the exchanges; called on the listener thread (and on
 // the main thread when a stopped listener releases what it held).
 struct IFabriqueEchangesServeurHttp : public virtual IInterface {

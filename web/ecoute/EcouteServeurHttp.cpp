@@ -184,6 +184,39 @@ bool HoteValideEcl(std::string_view h) {
   return p <= 65535;
 }
 
+template <class Entete>
+bool HoteAccepteEcl(const Entete& AEntete) {
+  const auto LHote = AEntete.find(http::field::host);
+  if (LHote == AEntete.end()) return AEntete.version() < 11;
+  return HoteValideEcl({LHote->value().data(), LHote->value().size()});
+}
+
+// The request's path is under the prefix's (or is the prefix's without its
+// last "/"), without case.
+template <class Entete>
+bool DansPrefixeEcl(const Entete& AEntete, std::string_view ACheminPrefixe) {
+  const std::string_view LCible{AEntete.target().data(), AEntete.target().size()};
+  const std::string_view LChemin = LCible.substr(0, LCible.find('?'));
+  const std::string_view LRacine = ACheminPrefixe.substr(0, ACheminPrefixe.size() - 1);
+  return CommenceParSansCasseEcl(LChemin, ACheminPrefixe) ||
+         (LChemin.size() == LRacine.size() && CommenceParSansCasseEcl(LChemin, LRacine));
+}
+
+template <class Entete>
+void RemplirRequeteEcl(const Entete& AEntete, TypeRequeteHttp& r) {
+  r.SetMethode({AEntete.method_string().data(), AEntete.method_string().size()});
+  r.Cible = std::string(AEntete.target().data(), AEntete.target().size());
+  r.VersionMajeure = static_cast<uint16_t>(AEntete.version() / 10);
+  r.VersionMineure = static_cast<uint16_t>(AEntete.version() % 10);
+  for (const auto& c : AEntete)
+    r.AjouterEntete({c.name_string().data(), c.name_string().size()}, {c.value().data(), c.value().size()});
+}
+
+bool ErreurAnalyseEcl(const boost::system::error_code& e) {
+  return e.category() == http::make_error_code(http::error::bad_target).category() &&
+         e != http::error::end_of_stream && e != http::error::partial_message;
+}
+
 std::string DateHttpEcl() {
   static constexpr const char* KJours[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static constexpr const char* KMois[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -464,27 +497,18 @@ asio::awaitable<void> TThreadEcouteServeurHttp::TEtat::Servir(Flux& AFlux, bool 
     auto [e, n] = co_await http::async_read_header(AFlux, LTampon, LAnalyseur, asio::as_tuple(asio::use_awaitable));
     if (e) {
       // A malformed or oversize header gets 400; a close or a time-out, nothing.
-      if (e.category() == http::make_error_code(http::error::bad_target).category() &&
-          e != http::error::end_of_stream && e != http::error::partial_message)
-        co_await RepondreCouche(AFlux, 400, false);
+      if (ErreurAnalyseEcl(e)) co_await RepondreCouche(AFlux, 400, false);
       co_return;
     }
     Tracer(u"Requête entrante - Entêtes disponibles");
     if (n > KTailleTamponEcl) Tracer(u"Requête entrante - Buffer agrandi");
     const auto& LEntete = LAnalyseur.get();
     const bool LCorpsAnnonce = LAnalyseur.chunked() || LAnalyseur.content_length().value_or(0) > 0;
-    const auto LHote = LEntete.find(http::field::host);
-    const bool LHoteValide = LHote == LEntete.end() ? LEntete.version() < 11
-                                                    : HoteValideEcl({LHote->value().data(), LHote->value().size()});
-    if (!LHoteValide) {
+    if (!HoteAccepteEcl(LEntete)) {
       co_await RepondreCouche(AFlux, 400, false);
       co_return;
     }
-    const std::string_view LCible{LEntete.target().data(), LEntete.target().size()};
-    const std::string_view LChemin = LCible.substr(0, LCible.find('?'));
-    const std::string_view LRacine = std::string_view(Prefixe.Chemin).substr(0, Prefixe.Chemin.size() - 1);
-    if (!CommenceParSansCasseEcl(LChemin, Prefixe.Chemin) &&
-        !(LChemin.size() == LRacine.size() && CommenceParSansCasseEcl(LChemin, LRacine))) {
+    if (!DansPrefixeEcl(LEntete, Prefixe.Chemin)) {
       if (!co_await RepondreCouche(AFlux, 404, !LCorpsAnnonce && LAnalyseur.keep_alive())) co_return;
       continue;
     }
@@ -492,13 +516,8 @@ asio::awaitable<void> TThreadEcouteServeurHttp::TEtat::Servir(Flux& AFlux, bool 
     TGardeEchangeEcl LGarde{Fabrique, Fabrique.CreerEchange()};
     TypeRequeteHttp& r = LGarde.Echange->Requete();
     r.Identifiant = ++DernierIdentifiant;
-    r.SetMethode({LEntete.method_string().data(), LEntete.method_string().size()});
-    r.Cible = std::string(LCible);
     r.Https = AHttps;
-    r.VersionMajeure = static_cast<uint16_t>(LEntete.version() / 10);
-    r.VersionMineure = static_cast<uint16_t>(LEntete.version() % 10);
-    for (const auto& c : LEntete)
-      r.AjouterEntete({c.name_string().data(), c.name_string().size()}, {c.value().data(), c.value().size()});
+    RemplirRequeteEcl(LEntete, r);
     boost::system::error_code ea;
     CopierAdresseEcl(LCouche.socket().local_endpoint(ea), r.AdresseLocale);
     CopierAdresseEcl(LCouche.socket().remote_endpoint(ea), r.AdresseDistante);
@@ -537,8 +556,7 @@ asio::awaitable<void> TThreadEcouteServeurHttp::TEtat::Servir(Flux& AFlux, bool 
       if (eb) {
         Tracer(Format(u"Requête entrante - Erreur non gérée 0x%.8x : %s", {eb.value(), DepuisUtf8(eb.message())}));
         if (eb == http::error::body_limit) co_await RepondreCouche(AFlux, 413, false);
-        else if (eb.category() == http::make_error_code(http::error::bad_target).category() &&
-                 eb != http::error::partial_message)
+        else if (ErreurAnalyseEcl(eb))
           co_await RepondreCouche(AFlux, 400, false);
         co_return;
       }
@@ -631,6 +649,45 @@ asio::awaitable<bool> TThreadEcouteServeurHttp::TEtat::Envoyer(Flux& AFlux, TEch
     beast::get_lowest_layer(AFlux).socket().shutdown(tcp::socket::shutdown_send, es);
   }
   co_return true;
+}
+
+// ---- a request in memory ---------------------------------------------------
+
+uint16_t AnalyserRequeteHttp(std::string_view AOctets, UStringView APrefixe, const TypeReglagesServeurHttp& AReglages,
+                             TypeRequeteHttp& ARequete, std::string& ACorps) {
+  const auto LPrefixe = LirePrefixeEcl(VersUtf8(APrefixe));
+  if (!LPrefixe) return 400;
+  http::request_parser<http::buffer_body> p;
+  p.header_limit(AReglages.TailleMaxEntetes);
+  p.body_limit(AReglages.TailleMaxCorps);
+  boost::system::error_code e;
+  size_t n = p.put(asio::buffer(AOctets.data(), AOctets.size()), e);
+  if (e == http::error::need_more) return 400;  // the headers are cut
+  if (e) return 400;
+  if (!p.is_header_done()) return 400;
+  if (!HoteAccepteEcl(p.get())) return 400;
+  if (!DansPrefixeEcl(p.get(), LPrefixe->Chemin)) return 404;
+  RemplirRequeteEcl(p.get(), ARequete);
+  ARequete.Https = LPrefixe->Https;
+  std::vector<char> LMorceau(KTailleTamponEcl);
+  AOctets.remove_prefix(n);
+  while (!p.is_done()) {
+    p.get().body().data = LMorceau.data();
+    p.get().body().size = LMorceau.size();
+    n = p.put(asio::buffer(AOctets.data(), AOctets.size()), e);
+    if (e == http::error::need_buffer) e = {};
+    if (e == http::error::body_limit) return 413;
+    if (e == http::error::need_more) return 400;  // the body is cut
+    if (e) return 400;
+    ACorps.append(LMorceau.data(), LMorceau.size() - p.get().body().size);
+    AOctets.remove_prefix(n);
+    if (n == 0 && p.get().body().size == LMorceau.size() && !p.is_done()) {
+      // Nothing taken: the end of the bytes ends the body, when it may.
+      p.put_eof(e);
+      if (e) return 400;
+    }
+  }
+  return 0;
 }
 
 // ---- the thread -----------------------------------------------------------
