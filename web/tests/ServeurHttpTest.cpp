@@ -6,7 +6,10 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <future>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -507,6 +511,62 @@ TEST_F(ServeurHttp, ReponseDiffereeExpireSurLHorlogeDEssai) {
     const std::string r = f.get();
     EXPECT_EQ(r.substr(0, 13), LDelai ? "HTTP/1.1 500 " : "HTTP/1.1 200 ") << LDelai;
   }
+}
+
+// Runs a program (searched in PATH) with its arguments; its standard output,
+// or nullopt when it could not run or failed.
+std::optional<std::string> Executer(std::vector<std::string> AArguments) {
+  int LTube[2];
+  if (::pipe(LTube) != 0) return std::nullopt;
+  posix_spawn_file_actions_t a;
+  posix_spawn_file_actions_init(&a);
+  posix_spawn_file_actions_adddup2(&a, LTube[1], 1);
+  posix_spawn_file_actions_addclose(&a, LTube[0]);
+  posix_spawn_file_actions_addopen(&a, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> v;
+  for (auto& x : AArguments) v.push_back(x.data());
+  v.push_back(nullptr);
+  pid_t LPid = 0;
+  const int e = posix_spawnp(&LPid, v[0], &a, nullptr, v.data(), environ);
+  posix_spawn_file_actions_destroy(&a);
+  ::close(LTube[1]);
+  std::string r;
+  char b[4096];
+  for (ssize_t n; e == 0 && (n = ::read(LTube[0], b, sizeof b)) > 0;) r.append(b, static_cast<size_t>(n));
+  ::close(LTube[0]);
+  int LStatut = 0;
+  if (e != 0 || ::waitpid(LPid, &LStatut, 0) != LPid || !WIFEXITED(LStatut) || WEXITSTATUS(LStatut) != 0)
+    return std::nullopt;
+  return r;
+}
+
+TEST_F(ServeurHttp, HttpsAvecCertificatAutoSigne) {
+  const auto LDossier = std::filesystem::temp_directory_path() / ("tls-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(LDossier);
+  const std::string LCertificat = (LDossier / "cert.pem").string();
+  const std::string LCle = (LDossier / "cle.pem").string();
+  if (!Executer({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", LCle, "-out", LCertificat,
+                 "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"}))
+    GTEST_SKIP() << "openssl cannot make a certificate here";
+  TypeReglagesServeurHttp r;
+  r.FichierCertificat = DepuisUtf8(LCertificat);
+  r.FichierCle = DepuisUtf8(LCle);
+  Demarrer(u"https://127.0.0.1:0/essai/", r);
+  ASSERT_TRUE(S->GetServiceActif());
+  // A plain client on the TLS port costs only its connection.
+  EXPECT_TRUE(Servi([p = Port, this] {
+    TClient k(p);
+    k.Envoyer(Requete("GET", "/essai/"));
+    return k.FermeParServeur();
+  }));
+  const auto LReponse = Servi([&, p = Port] {
+    return Executer({"curl", "-s", "--noproxy", "*", "--cacert", LCertificat, "--tlsv1.2",
+                     "https://127.0.0.1:" + std::to_string(p) + "/essai/x"});
+  });
+  ASSERT_TRUE(LReponse.has_value());
+  EXPECT_EQ(*LReponse, "corps:0");
+  EXPECT_EQ(S->Requetes, 1);
+  std::filesystem::remove_all(LDossier);
 }
 
 }  // namespace
