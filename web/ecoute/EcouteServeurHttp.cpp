@@ -34,7 +34,7 @@
 
 namespace tessaron {
 
-namespace {
+namespace ecoute_http {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -256,11 +256,11 @@ struct TJetonAttenteEcl {
   std::weak_ptr<TAttenteEcl> Attente;
 };
 
-}  // namespace
+
 
 // ---- the thread's state -----------------------------------------------------
 
-struct TThreadEcouteServeurHttp::TEtat {
+struct TEtatEcoute {
   IFabriqueEchangesServeurHttp& Fabrique;
   UString TextePrefixe;
   TypePrefixeEcl Prefixe;
@@ -286,7 +286,7 @@ struct TThreadEcouteServeurHttp::TEtat {
   std::optional<asio::io_context> Io;
   std::thread Fil;
 
-  TEtat(IFabriqueEchangesServeurHttp& AFabrique, UStringView APrefixe, bool AAvecTraces,
+  TEtatEcoute(IFabriqueEchangesServeurHttp& AFabrique, UStringView APrefixe, bool AAvecTraces,
         const TypeReglagesServeurHttp& AReglages, UStringView ANomServeur, std::function<void()> AReveil)
       : Fabrique(AFabrique),
         TextePrefixe(APrefixe),
@@ -322,7 +322,7 @@ struct TThreadEcouteServeurHttp::TEtat {
                             bool AAvecLongueur);
 };
 
-namespace {
+
 
 // Releases an exchange through the factory when the connection lets it go
 // (also when the frame is destroyed with the stopped listener).
@@ -345,9 +345,9 @@ struct TCompteConnexionEcl {
   ~TCompteConnexionEcl() { --Compteur; }
 };
 
-}  // namespace
 
-void TThreadEcouteServeurHttp::TEtat::Executer() {
+
+void TEtatEcoute::Executer() {
   try {
     Demarrer();
     NotifierEcoute = true;
@@ -370,7 +370,7 @@ void TThreadEcouteServeurHttp::TEtat::Executer() {
   Reveil();
 }
 
-void TThreadEcouteServeurHttp::TEtat::Demarrer() {
+void TEtatEcoute::Demarrer() {
   Tracer(u"HttpInitialize OK");
   const auto LPrefixe = LirePrefixeEcl(VersUtf8(TextePrefixe));
   if (!LPrefixe) {
@@ -398,7 +398,7 @@ void TThreadEcouteServeurHttp::TEtat::Demarrer() {
     asio::co_spawn(*Io, Accepter(*a), [](std::exception_ptr) {});
 }
 
-void TThreadEcouteServeurHttp::TEtat::LierAdresses() {
+void TEtatEcoute::LierAdresses() {
   const auto Echec = [&](int AErrno) {
     const uint32_t LCode = CodeErreurEcouteHttp(AErrno);
     Tracer(Format(RS_EchecEtapeHttp, {u"HttpAddUrl", static_cast<int>(LCode), MessageErreurEcouteHttp(LCode)}));
@@ -443,7 +443,7 @@ void TThreadEcouteServeurHttp::TEtat::LierAdresses() {
   Port = LPort;
 }
 
-asio::awaitable<void> TThreadEcouteServeurHttp::TEtat::Accepter(tcp::acceptor& AAccepteur) {
+asio::awaitable<void> TEtatEcoute::Accepter(tcp::acceptor& AAccepteur) {
   asio::steady_timer LPause(*Io);
   for (;;) {
     auto [e, LSocket] = co_await AAccepteur.async_accept(asio::as_tuple(asio::use_awaitable));
@@ -460,7 +460,7 @@ asio::awaitable<void> TThreadEcouteServeurHttp::TEtat::Accepter(tcp::acceptor& A
   }
 }
 
-asio::awaitable<void> TThreadEcouteServeurHttp::TEtat::Connexion(tcp::socket ASocket) {
+asio::awaitable<void> TEtatEcoute::Connexion(tcp::socket ASocket) {
   ++Compteurs.ConnexionsOuvertes;
   TCompteConnexionEcl LCompte{Compteurs.ConnexionsOuvertes};
   beast::tcp_stream LFlux(std::move(ASocket));
@@ -483,7 +483,7 @@ asio::awaitable<void> TThreadEcouteServeurHttp::TEtat::Connexion(tcp::socket ASo
 }
 
 template <class Flux>
-asio::awaitable<void> TThreadEcouteServeurHttp::TEtat::Servir(Flux& AFlux, bool AHttps) {
+asio::awaitable<void> TEtatEcoute::Servir(Flux& AFlux, bool AHttps) {
   auto& LCouche = beast::get_lowest_layer(AFlux);
   beast::flat_buffer LTampon;
   LTampon.reserve(KTailleTamponEcl);
@@ -575,7 +575,7 @@ asio::awaitable<void> TThreadEcouteServeurHttp::TEtat::Servir(Flux& AFlux, bool 
   }
 }
 
-asio::awaitable<IPtr<TEchangeServeurHttp>> TThreadEcouteServeurHttp::TEtat::AppelPrincipal(
+asio::awaitable<IPtr<TEchangeServeurHttp>> TEtatEcoute::AppelPrincipal(
     TypeGenreAppelThreadPrincServeurHttp AGenre, IPtr<TEchangeServeurHttp> AEchange) {
   auto LAttente = std::make_shared<TAttenteEcl>(co_await asio::this_coro::executor);
   auto LAppel = std::make_unique<TypeParamAppelThreadPrincServeurHttp>();
@@ -592,7 +592,7 @@ asio::awaitable<IPtr<TEchangeServeurHttp>> TThreadEcouteServeurHttp::TEtat::Appe
   co_return std::move(LAttente->Rendu);
 }
 
-std::string TThreadEcouteServeurHttp::TEtat::EnteteReponse(unsigned AStatut, std::string_view ARaison, bool AGarder,
+std::string TEtatEcoute::EnteteReponse(unsigned AStatut, std::string_view ARaison, bool AGarder,
                                                            uint64_t ALongueur, bool AAvecLongueur) {
   std::string h = "HTTP/1.1 " + std::to_string(AStatut) + " ";
   h += ARaison.empty() ? RaisonStandardEcl(AStatut) : ARaison;
@@ -603,7 +603,7 @@ std::string TThreadEcouteServeurHttp::TEtat::EnteteReponse(unsigned AStatut, std
 }
 
 template <class Flux>
-asio::awaitable<bool> TThreadEcouteServeurHttp::TEtat::RepondreCouche(Flux& AFlux, unsigned AStatut, bool AGarder) {
+asio::awaitable<bool> TEtatEcoute::RepondreCouche(Flux& AFlux, unsigned AStatut, bool AGarder) {
   ++Compteurs.ReponsesCouche;
   const std::string LCorps = "<html><body><h1>" + std::string(RaisonStandardEcl(AStatut)) + "</h1></body></html>";
   std::string h = EnteteReponse(AStatut, {}, AGarder, LCorps.size(), true);
@@ -618,7 +618,7 @@ asio::awaitable<bool> TThreadEcouteServeurHttp::TEtat::RepondreCouche(Flux& AFlu
 }
 
 template <class Flux>
-asio::awaitable<bool> TThreadEcouteServeurHttp::TEtat::Envoyer(Flux& AFlux, TEchangeServeurHttp& AEchange,
+asio::awaitable<bool> TEtatEcoute::Envoyer(Flux& AFlux, TEchangeServeurHttp& AEchange,
                                                               bool AHead, bool& AGarder) {
   const TypeReponseHttp& r = AEchange.PreparerReponse();
   const unsigned LStatut = r.Statut == 0 ? 200 : r.Statut;
@@ -651,10 +651,19 @@ asio::awaitable<bool> TThreadEcouteServeurHttp::TEtat::Envoyer(Flux& AFlux, TEch
   co_return true;
 }
 
+}  // namespace ecoute_http
+
+// The connection's and the thread's state, in a named namespace: gcc refuses
+// anonymous-namespace types in the fields of a class with external linkage.
+struct TThreadEcouteServeurHttp::TEtat : ecoute_http::TEtatEcoute {
+  using TEtatEcoute::TEtatEcoute;
+};
+
 // ---- a request in memory ---------------------------------------------------
 
 uint16_t AnalyserRequeteHttp(std::string_view AOctets, UStringView APrefixe, const TypeReglagesServeurHttp& AReglages,
                              TypeRequeteHttp& ARequete, std::string& ACorps) {
+  using namespace ecoute_http;
   const auto LPrefixe = LirePrefixeEcl(VersUtf8(APrefixe));
   if (!LPrefixe) return 400;
   http::request_parser<http::buffer_body> p;
@@ -727,6 +736,7 @@ std::vector<TAppelThreadPrincServeurHttp> TThreadEcouteServeurHttp::RecupererApp
 }
 
 void TThreadEcouteServeurHttp::SignalerAppelThreadPrincTermine(TAppelThreadPrincServeurHttp AAppel) {
+  using namespace ecoute_http;
   auto LJeton = std::static_pointer_cast<TJetonAttenteEcl>(AAppel->Attente);
   asio::post(*F->Io, [a = LJeton ? LJeton->Attente : std::weak_ptr<TAttenteEcl>{},
                       e = std::move(AAppel->Echange)]() mutable {
