@@ -29,6 +29,7 @@
 
 #include "database/OptionsLibrairies.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/HorlogeMurale.h"
 #include "web/Ressources.h"
 #include "web/ServeurHttp.h"
 
@@ -221,7 +222,7 @@ std::string DateHttpEcl() {
   static constexpr const char* KJours[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static constexpr const char* KMois[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  const std::time_t t = std::time(nullptr);
+  const std::time_t t = SecondesMurales();
   std::tm g{};
   gmtime_r(&t, &g);
   char b[64];
