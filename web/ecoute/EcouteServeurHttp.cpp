@@ -213,9 +213,15 @@ void RemplirRequeteEcl(const Entete& AEntete, TypeRequeteHttp& r) {
     r.AjouterEntete({c.name_string().data(), c.name_string().size()}, {c.value().data(), c.value().size()});
 }
 
-bool ErreurAnalyseEcl(const boost::system::error_code& e) {
-  return e.category() == http::make_error_code(http::error::bad_target).category() &&
-         e != http::error::end_of_stream && e != http::error::partial_message;
+// The layer's answer to a reading error: 413 for a body over the limit
+// (announced or received), 400 for a malformed request, 0 (close) for a
+// connection closed, cut or timed out.
+unsigned StatutErreurEcl(const boost::system::error_code& e) {
+  if (e == http::error::body_limit) return 413;
+  if (e.category() == http::make_error_code(http::error::bad_target).category() &&
+      e != http::error::end_of_stream && e != http::error::partial_message)
+    return 400;
+  return 0;
 }
 
 std::string DateHttpEcl() {
@@ -498,7 +504,7 @@ asio::awaitable<void> TEtatEcoute::Servir(Flux& AFlux, bool AHttps) {
     auto [e, n] = co_await http::async_read_header(AFlux, LTampon, LAnalyseur, asio::as_tuple(asio::use_awaitable));
     if (e) {
       // A malformed or oversize header gets 400; a close or a time-out, nothing.
-      if (ErreurAnalyseEcl(e)) co_await RepondreCouche(AFlux, 400, false);
+      if (const unsigned LStatut = StatutErreurEcl(e)) co_await RepondreCouche(AFlux, LStatut, false);
       co_return;
     }
     Tracer(u"Requête entrante - Entêtes disponibles");
@@ -556,9 +562,7 @@ asio::awaitable<void> TEtatEcoute::Servir(Flux& AFlux, bool AHttps) {
       if (eb == http::error::need_buffer) eb = {};
       if (eb) {
         Tracer(Format(u"Requête entrante - Erreur non gérée 0x%.8x : %s", {eb.value(), DepuisUtf8(eb.message())}));
-        if (eb == http::error::body_limit) co_await RepondreCouche(AFlux, 413, false);
-        else if (ErreurAnalyseEcl(eb))
-          co_await RepondreCouche(AFlux, 400, false);
+        if (const unsigned LStatut = StatutErreurEcl(eb)) co_await RepondreCouche(AFlux, LStatut, false);
         co_return;
       }
       LGarde.Echange->AjouterAuCorps(LMorceau.data(),
@@ -673,7 +677,7 @@ uint16_t AnalyserRequeteHttp(std::string_view AOctets, UStringView APrefixe, con
   boost::system::error_code e;
   size_t n = p.put(asio::buffer(AOctets.data(), AOctets.size()), e);
   if (e == http::error::need_more) return 400;  // the headers are cut
-  if (e) return 400;
+  if (e) return static_cast<uint16_t>(StatutErreurEcl(e) ? StatutErreurEcl(e) : 400);
   if (!p.is_header_done()) return 400;
   if (!HoteAccepteEcl(p.get())) return 400;
   if (!DansPrefixeEcl(p.get(), LPrefixe->Chemin)) return 404;

@@ -34,10 +34,18 @@ using namespace std::chrono_literals;
 // A blocking client with a receive limit of 10 s.
 class TClient {
  public:
-  explicit TClient(uint16_t APort) {
-    FFd = ::socket(AF_INET, SOCK_STREAM, 0);
+  explicit TClient(uint16_t APort, bool AIPv6 = false) {
+    FFd = ::socket(AIPv6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0);
     timeval t{10, 0};
     ::setsockopt(FFd, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
+    if (AIPv6) {
+      sockaddr_in6 a{};
+      a.sin6_family = AF_INET6;
+      a.sin6_port = htons(APort);
+      a.sin6_addr = in6addr_loopback;
+      Connecte = ::connect(FFd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+      return;
+    }
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(APort);
@@ -350,6 +358,41 @@ TEST_F(ServeurHttp, ClientLentOuCoupeNeBloquePersonne) {
   });
   EXPECT_EQ(UnAppel(Requete("GET", "/essai/ok")).substr(0, 15), "HTTP/1.1 200 OK");
   EXPECT_EQ(S->Requetes, LRequetes + 1);
+  EXPECT_TRUE(Pomper([&] { return S->Vivantes() == 0; }));
+}
+
+TEST_F(ServeurHttp, LimitesEtReglagesDeLaCouche) {
+  TypeReglagesServeurHttp r;
+  r.NombreConnexionsMax = 1;
+  r.TailleMaxCorps = 10;
+  const bool LKeepAlive = OptionsLibrairies().serveurhttp.ActiverKeepAlive;
+  OptionsLibrairies().serveurhttp.ActiverKeepAlive = false;
+  Demarrer(u"http://+:0/essai/", r);
+  OptionsLibrairies().serveurhttp.ActiverKeepAlive = LKeepAlive;
+  // "+" listens on every address, IPv4 and IPv6.
+  for (bool LIPv6 : {false, true}) {
+    const auto LReponse = Servi([&, p = Port] {
+      TClient k(p, LIPv6);
+      if (!k.Connecte) return std::string("IPv6 absent");
+      k.Envoyer(Requete("GET", "/essai/"));
+      std::string s = k.Lire();
+      return k.FermeParServeur() ? s : std::string("pas fermé");  // keep-alive off
+    });
+    if (LIPv6 && LReponse == "IPv6 absent") continue;
+    EXPECT_EQ(LReponse.substr(0, 15), "HTTP/1.1 200 OK") << LIPv6;
+    EXPECT_NE(LReponse.find("Connection: close"), std::string::npos);
+  }
+  // Over the body limit: 413, the handler not called.
+  const int LRequetes = S->Requetes;
+  EXPECT_EQ(UnAppel(Requete("POST", "/essai/", std::string(11, 'b'))).substr(0, 13), "HTTP/1.1 413 ");
+  EXPECT_EQ(S->Requetes, LRequetes);
+  // Over the connection limit: 503 while the first connection lasts.
+  TClient LPremier(Port);
+  LPremier.Envoyer("GET /essai/ HTTP/1.1\r\n");
+  EXPECT_TRUE(Pomper([&] { return S->Compteurs()->ConnexionsOuvertes == 1; }));
+  EXPECT_EQ(UnAppel(Requete("GET", "/essai/")).substr(0, 13), "HTTP/1.1 503 ");
+  LPremier.Envoyer("Host: a\r\n\r\n");
+  EXPECT_EQ(Servi([&] { return LPremier.Lire(); }).substr(0, 15), "HTTP/1.1 200 OK");
   EXPECT_TRUE(Pomper([&] { return S->Vivantes() == 0; }));
 }
 
