@@ -227,7 +227,8 @@ TEST_F(ServeurHttp, GetPostHeadEtKeepAlive) {
   EXPECT_EQ(S->Requetes, 1);
   EXPECT_EQ(S->Compteurs()->MorceauxCorpsLus, 0u);  // a GET has no body to read
   EXPECT_TRUE(Trace(u"Requête entrante - Entêtes disponibles"));
-  EXPECT_TRUE(Trace(u"Réponse prête à être envoyée"));
+  // Traces reach the writer at the idle pass after the listener wrote them.
+  EXPECT_TRUE(Pomper([&] { return Trace(u"Réponse prête à être envoyée"); }));
 
   // 100 KiB, whole, with Content-Length and chunked.
   std::string LCorps(100 * 1024, 'a');
@@ -334,6 +335,7 @@ TEST_F(ServeurHttp, RequetesMalFormeesCoutentLeurConnexion) {
   // Headers over 16,384 bytes and within the limit: served after one growth.
   EXPECT_EQ(UnAppel(Requete("GET", "/essai/", {}, "X-Long: " + std::string(20000, 'y') + "\r\n")).substr(0, 15),
             "HTTP/1.1 200 OK");
+  EXPECT_TRUE(Pomper([&] { return Trace(u"Réponse prête à être envoyée"); }));
   EXPECT_EQ(std::count(Traces.begin(), Traces.end(), u"Requête entrante - Buffer agrandi"), 1);
 }
 
