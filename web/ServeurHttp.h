@@ -69,6 +69,10 @@ struct TypeReglagesServeurHttp {
   uint32_t NombreConnexionsMax = 1000;      // beyond it: 503 and closed
   UString FichierCertificat;                // PEM, https prefixes
   UString FichierCle;                       // PEM, https prefixes
+  // When set, the listener thread answers each request itself with it, in
+  // place of the two main-thread calls: the baseline of the hand-off's
+  // benchmark, never a server's setting.
+  std::function<void(TEchangeServeurHttp&)> TraitementSurEcoute;
 };
 
 // The layer's reading of one request held in memory, as the listener reads

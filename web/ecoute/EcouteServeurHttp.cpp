@@ -531,8 +531,10 @@ asio::awaitable<void> TEtatEcoute::Servir(Flux& AFlux, bool AHttps) {
     const bool LHead = r.Verbe == HttpVerbHEAD;
 
     LCouche.expires_never();
-    LGarde.Echange = co_await AppelPrincipal(atpVerifierEntetes, std::move(LGarde.Echange));
-    if (!LGarde.Echange) co_return;
+    if (!Reglages.TraitementSurEcoute) {
+      LGarde.Echange = co_await AppelPrincipal(atpVerifierEntetes, std::move(LGarde.Echange));
+      if (!LGarde.Echange) co_return;
+    }
     if (LGarde.Echange->Statut() != 0) {
       // Answered on its headers: the body stays unread, so the connection ends
       // after the answer when one was announced.
@@ -570,8 +572,16 @@ asio::awaitable<void> TEtatEcoute::Servir(Flux& AFlux, bool AHttps) {
     }
     Tracer(u"Requête entrante - Corps reçu");
     LCouche.expires_never();
-    LGarde.Echange = co_await AppelPrincipal(atpTraiterRequete, std::move(LGarde.Echange));
-    if (!LGarde.Echange) co_return;
+    if (Reglages.TraitementSurEcoute) {
+      try {
+        Reglages.TraitementSurEcoute(*LGarde.Echange);
+      } catch (...) {
+        LGarde.Echange->ComposerPage500(u"");
+      }
+    } else {
+      LGarde.Echange = co_await AppelPrincipal(atpTraiterRequete, std::move(LGarde.Echange));
+      if (!LGarde.Echange) co_return;
+    }
     Tracer(u"Réponse prête à être envoyée");
     bool LGarder = LAnalyseur.keep_alive();
     const bool LEnvoye = co_await Envoyer(AFlux, *LGarde.Echange, LHead, LGarder);
