@@ -26,4 +26,12 @@ TS_RESOURCESTRING(RS_ErreurPartage,
 TS_RESOURCESTRING(RS_ErreurDejaExistant, u"Impossible de créer un fichier déjà existant.");
 TS_RESOURCESTRING(RS_EchecEtapeHttp, u"Échec de %s (%d) - %s");
 
+// CompresseursHttp
+TS_RESOURCESTRING(RS_ErreurCompression, u"Erreur de compression.");
+
+// ServeurConnexionHttp
+TS_RESOURCESTRING(RS_AiguilleurNonAssigne, u"Aiguilleur non assigné");
+TS_RESOURCESTRING(RS_ContentLengthTropGrand, u"content-length header trop grand : %d");
+TS_RESOURCESTRING(RS_EchecVerifierPost, u"Echec VerifierPost");
+
 }  // namespace tessaron

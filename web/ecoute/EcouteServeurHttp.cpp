@@ -569,6 +569,13 @@ asio::awaitable<void> TEtatEcoute::Servir(Flux& AFlux, bool AHttps) {
       }
       LGarde.Echange->AjouterAuCorps(LMorceau.data(),
                                      static_cast<int64_t>(LMorceau.size() - LAnalyseur.get().body().size));
+      const int64_t LMax = LGarde.Echange->TailleMaxCorps();
+      if (LMax >= 0 && static_cast<int64_t>(LGarde.Echange->Corps().size()) > LMax) {
+        // Past the handler's limit: the rest stays unread and the connection ends.
+        LGarde.Echange->SetCorpsDepasse(true);
+        LGarde.Echange->SetDeconnecter(true);
+        break;
+      }
     }
     Tracer(u"Requête entrante - Corps reçu");
     LCouche.expires_never();
@@ -639,7 +646,11 @@ asio::awaitable<bool> TEtatEcoute::Envoyer(Flux& AFlux, TEchangeServeurHttp& AEc
   const unsigned LStatut = r.Statut == 0 ? 200 : r.Statut;
   AGarder = AGarder && KeepAlive && !r.Deconnecter;
   const bool LSansCorps = SansCorpsEcl(LStatut);
-  std::string h = EnteteReponse(LStatut, r.Raison, AGarder, r.Corps.size(), !LSansCorps);
+  // A HEAD answer announces the length the exchange gives, its body unsent.
+  uint64_t LLongueur = r.Corps.size();
+  const std::string_view LAnnonce = r.EntetesConnus[HttpHeaderContentLength];
+  if (AHead && !LAnnonce.empty()) LLongueur = std::strtoull(std::string(LAnnonce).c_str(), nullptr, 10);
+  std::string h = EnteteReponse(LStatut, r.Raison, AGarder, LLongueur, !LSansCorps);
   for (int i = 0; i < HttpHeaderResponseMaximum; ++i) {
     if (r.EntetesConnus[static_cast<size_t>(i)].empty()) continue;
     if (i == HttpHeaderContentLength || i == HttpHeaderConnection || i == HttpHeaderDate ||
