@@ -160,7 +160,9 @@ TEST_F(ServeurConnexionHttp, ReponsesDuServeur) {
     EXPECT_EQ(r.substr(0, std::strlen(c.Statut)), c.Statut) << c.Nom << "\n" << r.substr(0, 300);
     for (const auto& p : c.Presents) EXPECT_NE(r.find(p), std::string::npos) << c.Nom << ": " << p;
     for (const auto& a : c.Absents) EXPECT_EQ(r.find(a), std::string::npos) << c.Nom << ": " << a;
-    if (std::string(c.Nom) == "deflate") EXPECT_EQ(Gonfler(Corps(r)), KPage);
+    if (std::string(c.Nom) == "deflate") {
+      EXPECT_EQ(Gonfler(Corps(r)), KPage);
+    }
   }
   // HEAD: the compressed body's length, no body, no Content-Type.
   const auto [h, LFerme] = Appel("HEAD /essai/page HTTP/1.1\r\n" + LHote + "Accept-Encoding: deflate\r\n\r\n", true);
