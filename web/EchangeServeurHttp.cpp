@@ -107,6 +107,11 @@ void TEchangeServeurHttp::SetCorpsReponse(std::string AOctets, UStringView ACont
   FEntetes[HttpHeaderContentLength] = std::to_string(FCorpsReponse.size());
 }
 
+void TEchangeServeurHttp::SetCorpsReponse(std::string AOctets) {
+  FCorpsReponse = std::move(AOctets);
+  FEntetes[HttpHeaderContentLength] = std::to_string(FCorpsReponse.size());
+}
+
 void TEchangeServeurHttp::ComposerPage500(UStringView AMessage) {
   const UString LPage = Format(KPage500Esh, {EchapperTexteXml(AMessage, false)});
   SetStatutReponse(500, u"Internal Server Error");

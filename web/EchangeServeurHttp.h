@@ -62,6 +62,8 @@ class TEchangeServeurHttp : public TObjetInterfacable {
 
   // The body, Content-Length as its count, Content-Type as given.
   void SetCorpsReponse(std::string AOctets, UStringView AContentType);
+  // The body, Content-Length as its count, Content-Type unchanged.
+  void SetCorpsReponse(std::string AOctets);
   std::string_view CorpsReponse() const { return FCorpsReponse; }
 
   // The 500 page with the message (escaped for HTML).
@@ -70,6 +72,16 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   // The response record for the listener: views into this exchange, valid
   // until it changes.
   const TypeReponseHttp& PreparerReponse();
+
+  // The largest body the listener reads for this request, set when the
+  // headers are checked (-1: the listener's own limit alone). Past it the
+  // listener stops reading, marks the body as exceeded with the count
+  // received, and hands the exchange over for its answer; the connection
+  // then closes.
+  int64_t TailleMaxCorps() const { return FTailleMaxCorps; }
+  void SetTailleMaxCorps(int64_t AValeur) { FTailleMaxCorps = AValeur; }
+  bool CorpsDepasse() const { return FCorpsDepasse; }
+  void SetCorpsDepasse(bool AValeur) { FCorpsDepasse = AValeur; }
 
   bool Deconnecter() const { return FDeconnecter; }
   void SetDeconnecter(bool AValeur) { FDeconnecter = AValeur; }
@@ -96,6 +108,8 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   std::array<std::string, 2> FAutresEntetes;
   TypeReponseHttp FReponse;
   bool FDeconnecter = false;
+  int64_t FTailleMaxCorps = -1;
+  bool FCorpsDepasse = false;
   bool FDiffere = false;
   uint32_t FDebutDiffere = 0;
   uint32_t FDelaiDiffere = 300000;

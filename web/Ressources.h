@@ -14,4 +14,24 @@ TS_RESOURCESTRING(RS_EnteteReponseInvalide,
 TS_RESOURCESTRING(RS_IdentifiantEnteteReponseHorsLimites,
                   u"Identifiant d'en-tête de réponse HTTP hors limites : %d");
 
+// ServeurHttp
+TS_RESOURCESTRING(RS_ArretServeurHttp, u"Arrêt du serveur HTTP (0x%0:.8x) : %1:s.");
+TS_RESOURCESTRING(RS_RaisonsPrefixeHttp,
+                  u"Les raisons possibles sont :\r\n"
+                  u"- Le préfixe d'URL %s n'est pas réservé ou vous n'avez pas les droits nécessaires\r\n"
+                  u"- Une autre application écoute actuellement sur la même adresse");
+TS_RESOURCESTRING(RS_ErreurAccesRefuse, u"Accès refusé.");
+TS_RESOURCESTRING(RS_ErreurPartage,
+                  u"Le processus ne peut pas accéder au fichier car ce fichier est utilisé par un autre processus.");
+TS_RESOURCESTRING(RS_ErreurDejaExistant, u"Impossible de créer un fichier déjà existant.");
+TS_RESOURCESTRING(RS_EchecEtapeHttp, u"Échec de %s (%d) - %s");
+
+// CompresseursHttp
+TS_RESOURCESTRING(RS_ErreurCompression, u"Erreur de compression.");
+
+// ServeurConnexionHttp
+TS_RESOURCESTRING(RS_AiguilleurNonAssigne, u"Aiguilleur non assigné");
+TS_RESOURCESTRING(RS_ContentLengthTropGrand, u"content-length header trop grand : %d");
+TS_RESOURCESTRING(RS_EchecVerifierPost, u"Echec VerifierPost");
+
 }  // namespace tessaron

@@ -1,0 +1,261 @@
+// The connection server over loopback (routing, statuses, limits, bodies
+// and their compression), and the compressor manager's choice of coding as
+// one table.
+#include "web/ServeurConnexionHttp.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <string>
+
+#include "foundation/systeme/BoucleMessages.h"
+#include "web/tests/ClientHttpEssai.h"
+
+namespace tessaron {
+namespace {
+
+using namespace std::chrono_literals;
+using essai::TClient;
+
+std::string Gonfler(const std::string& ADeflate) {
+  z_stream z{};
+  inflateInit2(&z, -15);
+  std::string r(1 << 20, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(ADeflate.data()));
+  z.avail_in = static_cast<uInt>(ADeflate.size());
+  z.next_out = reinterpret_cast<Bytef*>(r.data());
+  z.avail_out = static_cast<uInt>(r.size());
+  const int e = inflate(&z, Z_FINISH);
+  r.resize(r.size() - z.avail_out);
+  inflateEnd(&z);
+  return e == Z_STREAM_END ? r : std::string("inflate a échoué");
+}
+
+const std::string KPage(3000, 'p');
+
+class TTraitementTexte : public TTraitementRequeteHttp {
+ public:
+  explicit TTraitementTexte(std::function<void(IConnexionHttp&)> A) : FAction(std::move(A)) {}
+  void ComposerReponse(IConnexionHttp& c) override { FAction(c); }
+  int Appels = 0;
+  bool VerifierPost(IConnexionHttp&) override {
+    ++Appels;
+    return true;
+  }
+
+ private:
+  std::function<void(IConnexionHttp&)> FAction;
+};
+
+class ServeurConnexionHttp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FTimer = FBoucle.CreerTimer(10, [] {});
+    Aiguilleur = Nouveau<TAiguilleurHttp>();
+    Aiguilleur->AjouterLien(GRH_Get, u"page", new TTraitementTexte([](IConnexionHttp& c) {
+                              c.SetTexteReponse(U(KPage));
+                            }));
+    Aiguilleur->AjouterLien(GRH_Get, u"xml", new TTraitementTexte([](IConnexionHttp& c) {
+                              c.SetTexteReponse(U(KPage));
+                              c.SetContentType(u"text/xml");
+                            }));
+    Aiguilleur->AjouterLien(GRH_Get, u"erreur", new TTraitementTexte([](IConnexionHttp&) {
+                              throw Exception(u"<b>panne</b>");
+                            }));
+    Envoi = new TTraitementTexte([this](IConnexionHttp& c) {
+      ++Recus;
+      c.SetTexteReponse(u"reçu " + U(std::to_string(c.GetCorpsRequete().size())));
+    });
+    Aiguilleur->AjouterLien(GRH_Post, u"envoi", Envoi);
+    Compresseurs.AjouterCompresseur(Nouveau<TZCompresseurHttp>());
+    Compresseurs.SetActif(true);
+  }
+  void TearDown() override {
+    if (S) S->Fermer();
+    FBoucle.LibererTimer(FTimer);
+  }
+  void Demarrer(bool AAvecAiguilleur = true) {
+    S = Nouveau<TServeurConnexionHttp>(u"http://127.0.0.1:0/essai/", nullptr, false,
+                                       AAvecAiguilleur ? Aiguilleur.get() : nullptr, &Compresseurs);
+    S->SetRacineServeur(u"/essai");
+    S->SetServiceActif(true);
+    ASSERT_TRUE(Pomper([&] { return S->PortEcoute() != 0; }));
+    Port = S->PortEcoute();
+  }
+  bool Pomper(const std::function<bool()>& ACondition) {
+    const auto LFin = std::chrono::steady_clock::now() + 20s;
+    while (!ACondition()) {
+      if (std::chrono::steady_clock::now() > LFin) return false;
+      FBoucle.AttendreMessage();
+      while (FBoucle.TraiterMessage()) {
+      }
+      if (S && S->EntrerInvocation()) {
+        S->Invoquer();
+        S->SortirInvocation();
+      }
+    }
+    return true;
+  }
+  // One request on its own connection: the answer, and whether the server closed.
+  std::pair<std::string, bool> Appel(const std::string& ARequete, bool AHead = false) {
+    auto f = std::async(std::launch::async, [&, p = Port] {
+      TClient k(p);
+      k.Envoyer(ARequete);
+      std::string r = k.Lire(AHead);
+      return std::make_pair(r, k.FermeParServeur());
+    });
+    EXPECT_TRUE(Pomper([&] { return f.wait_for(0s) == std::future_status::ready; }));
+    return f.get();
+  }
+
+  TBoucleMessages FBoucle{HorlogeReelle()};
+  TBoucleMessages::TIdTimer FTimer = 0;
+  IPtr<TAiguilleurHttp> Aiguilleur;
+  TTraitementTexte* Envoi = nullptr;
+  int Recus = 0;
+  TGestionnaireCompresseursHttp Compresseurs;
+  IPtr<TServeurConnexionHttp> S;
+  uint16_t Port = 0;
+};
+
+std::string Corps(const std::string& AReponse) { return AReponse.substr(AReponse.find("\r\n\r\n") + 4); }
+
+TEST_F(ServeurConnexionHttp, ReponsesDuServeur) {
+  Demarrer();
+  const std::string LHote = "Host: 127.0.0.1:" + std::to_string(Port) + "\r\nConnection: close\r\n";
+  const struct {
+    const char* Nom;
+    std::string Requete;
+    const char* Statut;
+    std::vector<std::string> Presents;
+    std::vector<std::string> Absents;
+  } KCas[] = {
+      {"racine", "GET /essai?a=1 HTTP/1.1\r\n" + LHote + "\r\n", "HTTP/1.1 301 ",
+       {"Location: http://127.0.0.1:" + std::to_string(Port) + "/essai/?a=1\r\n"}, {}},
+      {"page", "GET /essai/PAGE HTTP/1.1\r\n" + LHote + "\r\n", "HTTP/1.1 200 OK",
+       {"Content-Type: text/html; charset=utf-8\r\n", "Cache-Control: no-cache\r\n", "\r\n\r\n" + KPage},
+       {"Content-Encoding"}},
+      {"deflate", "GET /essai/page HTTP/1.1\r\n" + LHote + "Accept-Encoding: gzip, deflate\r\n\r\n", "HTTP/1.1 200 OK",
+       {"Content-Encoding: deflate\r\n"}, {}},
+      {"xml jamais compressé", "GET /essai/xml HTTP/1.1\r\n" + LHote + "Accept-Encoding: deflate\r\n\r\n",
+       "HTTP/1.1 200 OK", {"\r\n\r\n" + KPage}, {"Content-Encoding"}},
+      {"406", "GET /essai/page HTTP/1.1\r\n" + LHote + "Accept-Encoding: identity;q=0\r\n\r\n", "HTTP/1.1 406 ",
+       {"Content-Length: 0\r\n"}, {}},
+      {"put", "PUT /essai/page HTTP/1.1\r\n" + LHote + "Content-Length: 2\r\n\r\nab", "HTTP/1.1 501 501 Unimplemented",
+       {"Content-Type: text/plain\r\n", "\r\n\r\n501 Unimplemented"}, {}},
+      {"inconnu", "GET /essai/rien HTTP/1.1\r\n" + LHote + "\r\n", "HTTP/1.1 404 ", {}, {}},
+      {"post inconnu", "POST /essai/rien HTTP/1.1\r\n" + LHote + "Content-Length: 5\r\n\r\nabcde", "HTTP/1.1 404 ", {},
+       {}},
+      {"erreur", "GET /essai/erreur HTTP/1.1\r\n" + LHote + "\r\n", "HTTP/1.1 500 ", {"&lt;b&gt;panne&lt;/b&gt;"}, {}},
+      {"post", "POST /essai/envoi HTTP/1.1\r\n" + LHote + "Content-Length: 5\r\n\r\nabcde", "HTTP/1.1 200 OK",
+       {"reçu 5"}, {}},
+      {"longueur invalide", "POST /essai/envoi HTTP/1.1\r\n" + LHote + "Content-Length: -5\r\n\r\n", "HTTP/1.1 400 ",
+       {}, {}},
+  };
+  for (const auto& c : KCas) {
+    const auto [r, LFerme] = Appel(c.Requete);
+    EXPECT_EQ(r.substr(0, std::strlen(c.Statut)), c.Statut) << c.Nom << "\n" << r.substr(0, 300);
+    for (const auto& p : c.Presents) EXPECT_NE(r.find(p), std::string::npos) << c.Nom << ": " << p;
+    for (const auto& a : c.Absents) EXPECT_EQ(r.find(a), std::string::npos) << c.Nom << ": " << a;
+    if (std::string(c.Nom) == "deflate") {
+      EXPECT_EQ(Gonfler(Corps(r)), KPage);
+    }
+  }
+  // HEAD: the compressed body's length, no body, no Content-Type.
+  const auto [h, LFerme] = Appel("HEAD /essai/page HTTP/1.1\r\n" + LHote + "Accept-Encoding: deflate\r\n\r\n", true);
+  std::string LDeflate = KPage;
+  Nouveau<TZCompresseurHttp>()->CompresserOctets(LDeflate);
+  EXPECT_NE(h.find("Content-Length: " + std::to_string(LDeflate.size()) + "\r\n"), std::string::npos) << h;
+  EXPECT_EQ(h.find("Content-Type"), std::string::npos) << h;
+  EXPECT_TRUE(LFerme);
+  EXPECT_TRUE(Corps(h).empty());
+}
+
+TEST_F(ServeurConnexionHttp, CorpsAuDelaDeLaLimite) {
+  Demarrer();
+  const std::string LHote = "Host: a\r\n";
+  // Announced: refused before any body byte.
+  const uint64_t LMorceaux = S->Compteurs()->MorceauxCorpsLus;
+  const auto [r1, f1] = Appel("POST /essai/envoi HTTP/1.1\r\n" + LHote + "Content-Length: 10485761\r\n\r\n");
+  EXPECT_EQ(r1.substr(0, 13), "HTTP/1.1 403 ");
+  EXPECT_TRUE(f1);
+  EXPECT_EQ(S->Compteurs()->MorceauxCorpsLus, LMorceaux);
+  // Chunked, 11 MiB: refused past 10 MiB, the rest unread, the handler never run.
+  std::string LCorps;
+  const std::string LMorceau(1 << 20, 'c');
+  for (int i = 0; i < 11; ++i) LCorps += "100000\r\n" + LMorceau + "\r\n";
+  LCorps += "0\r\n\r\n";
+  const auto [r2, f2] =
+      Appel("POST /essai/envoi HTTP/1.1\r\n" + LHote + "Transfer-Encoding: chunked\r\n\r\n" + LCorps);
+  EXPECT_EQ(r2.substr(0, 13), "HTTP/1.1 403 ");
+  EXPECT_TRUE(f2);
+  EXPECT_EQ(Recus, 0);
+  // Within the limit, chunked: received whole.
+  const auto [r3, f3] = Appel("POST /essai/envoi HTTP/1.1\r\n" + LHote +
+                              "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n100000\r\n" + LMorceau +
+                              "\r\n0\r\n\r\n");
+  EXPECT_NE(r3.find("reçu 1048576"), std::string::npos) << r3.substr(0, 200);
+  EXPECT_EQ(Recus, 1);
+}
+
+TEST_F(ServeurConnexionHttp, SansAiguilleur) {
+  Demarrer(false);
+  const auto [r, f] = Appel("GET /essai/page HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+  EXPECT_EQ(r.substr(0, 13), "HTTP/1.1 500 ");
+  EXPECT_NE(r.find("Aiguilleur non assign\xC3\xA9"), std::string::npos);
+}
+
+TEST(CompresseursHttp, ChoixDuCodage) {
+  const struct {
+    const char* AcceptEncoding;  // null: none
+    const char* UserAgent;
+    bool Actif;
+    bool Produit;
+    const char16_t* Format;  // empty: unchanged
+  } KCas[] = {
+      {"gzip, deflate", "Mozilla/5.0 Firefox", true, true, u"deflate"},
+      {"gzip, deflate", "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)", true, true, u""},
+      {"deflate", "Safari/533 Version/4.0", true, true, u""},
+      {"deflate", "Safari/600 Version/5.1", true, true, u"deflate"},
+      {"deflate;q=0", "x", true, true, u""},
+      {"identity;q=0", "x", true, false, u""},
+      {nullptr, "x", true, true, u""},
+      {"", "x", true, true, u""},
+      {"*", "x", true, true, u"deflate"},
+      // "*" asks only NeGereAucunFormatNomme: the user-agent refusal does not apply.
+      {"*", "msie 6.0", true, true, u"deflate"},
+      {"gzip;q=0.8, deflate;q=0.6", "x", true, true, u"deflate"},
+      {"gzip;q=1.0, identity; q=0.5, *;q=0", "x", true, true, u""},
+      {"DEFLATE", "x", true, true, u"DEFLATE"},
+      {"deflate", "x", false, true, u""},
+      {"gzip, identity;q=0", "x", true, false, u""},
+  };
+  const std::string LTexte(5000, 'a');
+  for (const auto& c : KCas) {
+    TGestionnaireCompresseursHttp g;
+    g.AjouterCompresseur(Nouveau<TZCompresseurHttp>());
+    g.SetActif(c.Actif);
+    auto e = Nouveau<TEchangeConnexionHttp>(u"/");
+    if (c.AcceptEncoding) e->Requete().AjouterEntete("Accept-Encoding", c.AcceptEncoding);
+    e->Requete().AjouterEntete("User-Agent", c.UserAgent);
+    TMemoryStream LEntree(std::vector<uint8_t>(LTexte.begin(), LTexte.end()));
+    std::unique_ptr<TMemoryStream> LSortie;
+    bool LCompresse = true;
+    UString LFormat = u"?";
+    const std::string LNom = std::string(c.AcceptEncoding ? c.AcceptEncoding : "-") + " / " + c.UserAgent;
+    ASSERT_EQ(g.CompresserStream(LEntree, LSortie, LCompresse, LFormat, *e), c.Produit) << LNom;
+    if (!c.Produit) continue;
+    EXPECT_EQ(LFormat, c.Format) << LNom;
+    EXPECT_EQ(LCompresse, !UString(c.Format).empty()) << LNom;
+    std::string LOctets(static_cast<size_t>(LSortie->GetSize()), '\0');
+    LSortie->SetPosition(0);
+    LSortie->ReadBuffer(LOctets.data(), static_cast<int64_t>(LOctets.size()));
+    EXPECT_EQ(LCompresse ? Gonfler(LOctets) : LOctets, LTexte) << LNom;
+  }
+}
+
+}  // namespace
+}  // namespace tessaron
