@@ -60,7 +60,7 @@ std::map<UString, UString> Racine(const UString& AFichier) {
   TDocumentXML d;
   d.ChargerOctets(z.LireEntree(z.Entrees().size() - 1));
   std::map<UString, UString> r;
-  for (const UString& a : {u"NumeroHebergement", u"IdentificateurBase"})
+  for (const char16_t* a : {u"NumeroHebergement", u"IdentificateurBase"})
     if (d.DocumentElement().AAttribut(a)) r[a] = d.DocumentElement().Attribut(a);
   return r;
 }
