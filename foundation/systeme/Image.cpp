@@ -457,9 +457,9 @@ void ImageSousEchantillonner(const TImageRVB& ASource, TImageRVB& ADestination, 
       for (int64_t ty = std::max<int64_t>(cy - 1, 0); ty <= std::min(cy + 1, dh - 1); ++ty)
         for (int64_t tx = std::max<int64_t>(cx - 1, 0); tx <= std::min(cx + 1, dl - 1); ++tx) {
           const double ex = fx - static_cast<double>(tx), ey = fy - static_cast<double>(ty);
-          const double d = std::sqrt(ex * ex + ey * ey);
-          if (d >= 1) continue;
-          const double w = 1 - d;
+          const double d2 = ex * ex + ey * ey;
+          if (d2 >= 1) continue;
+          const double w = 1 - std::sqrt(d2);
           double* c = LCumul.data() + (ty * dl + tx) * 4;
           c[0] += w * p[0];
           c[1] += w * p[1];
