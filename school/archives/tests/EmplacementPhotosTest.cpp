@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <tuple>
 
 #include "essais/DossierEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -18,9 +19,11 @@
 #include "school/archives/ExtracteurArchive.h"
 #include "school/archives/tests/ArchivesEssai.h"
 #include "school/base/ConfigurationFichierExterne.h"
+#include "school/base/ServiceFichierExterne.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ConfigurationFichierExterneEssai.h"
 #include "school/model/TableCP_FichierExterne.h"
+#include "service/tests/BaseServiceEssai.h"
 
 namespace tessaron {
 namespace emplacement_photos_test {
@@ -42,8 +45,10 @@ class PhotosNommees : public essai::DossierEssai {
   }
   // A teacher whose photo row names "ENSEIGNANTS\<n>.jpg", written with
   // AContenu unless empty.
+  // Without AAvecLigne the teacher names no photo row (a base older than
+  // 22.0.0.0).
   uint32_t Professeur(const UString& ANom, const UString& APrenom,
-                      const std::vector<uint8_t>& AContenu) {
+                      const std::vector<uint8_t>& AContenu, bool AAvecLigne = true) {
     auto Ligne = [&](auto* ATable) {
       typename std::remove_pointer_t<decltype(ATable)>::TypeEnregistrement r;
       ATable->ValeursParDefaut(r);
@@ -72,7 +77,7 @@ class PhotosNommees : public essai::DossierEssai {
     f.Genre = GFEX_Photo;
     f.CheminRelatif = u"ENSEIGNANTS\\" + DepuisUtf8(std::to_string(n)) + u".jpg";
     p = Base->XiProfesseur()->Article(n);
-    p.NumeroFichierExternePhoto = Base->XiFichierExterne()->CreerArticle(f);
+    if (AAvecLigne) p.NumeroFichierExternePhoto = Base->XiFichierExterne()->CreerArticle(f);
     Base->XiProfesseur()->Modifier(n, p);
     if (!AContenu.empty()) {
       const std::string LFichier = Racine + "/PHOTO/42/ENSEIGNANTS/" + std::to_string(n) + ".jpg";
@@ -158,6 +163,73 @@ TEST_F(PhotosNommees, ReduitesAuDelaDe40960OctetsEtNommeesSansDanger) {
   EXPECT_EQ(e.Attribut(u"Emplacement"), u"PHOTO\\42\\ENSEIGNANTS");
   EXPECT_EQ(e.Attribut(u"Nomenclature"), u"Nom;Prenom");
   EXPECT_FALSE(SelectionnerNoeud(p, u"Eleve"));
+}
+
+// Tagging one kind reads back its nomenclature and the delimiter; another
+// kind's location reads nothing.
+TEST_F(PhotosNommees, MiseTagsLitLaNomenclatureDuGenre) {
+  Ecrire("t.zip",
+         essai::ZipEssai(
+             {{"PHOTO/42/ENSEIGNANTS/jean.dupont.jpg", "j"},
+              {"ContenuArchive.xml",
+               "<?xml version=\"1.0\"?><InfosArchive><Photos Version=\"2\" Delimiteur=\"_\">"
+               "<Professeur Emplacement=\"PHOTO\\42\\ENSEIGNANTS\" Nomenclature=\"prenom;NOM\"/>"
+               "</Photos></InfosArchive>"}}));
+  for (const auto& [LGenre, LDelimiteur, LMode] :
+       {std::tuple{GI_Professeur, u"_", MFP_PrenomsPuisNom},
+        std::tuple{GI_Eleve, u"", MFP_NomPuisPrenoms}}) {
+    SCOPED_TRACE(int(LGenre));
+    TCvAbUnZipper z;
+    z.OuvrirFichier(CheminU("t.zip"));
+    TExtracteurArchiveAnneePrecedente x(&z);
+    auto p = TEmplacementAArchiver_Photos::CreateForMiseTags(LGenre);
+    const TEmplacementAArchiver_Photos* LPhotos = p.get();
+    x.AjouterEmplacement(std::move(p));
+    x.MiseTags(false);
+    EXPECT_EQ(LPhotos->ResultatsMiseTags().DelimiteurFichier, LDelimiteur);
+    EXPECT_EQ(LPhotos->ResultatsMiseTags().Nomenclature, LMode);
+  }
+}
+
+// Restoring the first layout with conversion asked: the restored photo of a
+// teacher without a photo row gets one (the converter of bases older than
+// 22.0.0.0); a second-layout archive converts nothing.
+TEST_F(PhotosNommees, PremiereDispositionConvertieApresRestauration) {
+  TListeProxiesServicesInvocables LListe;
+  IPtr<base_service_essai::TBaseTransServiceEssai> LTrans =
+      Nouveau<base_service_essai::TBaseTransServiceEssai>(&*Base);
+  TSetupBaseXi::SetBaseTrans(&*Base, LTrans.get());
+  TSetupBaseXi::SetListeProxies(&*Base, &LListe);
+  IPtr<TServiceFichierExterne> LService =
+      Nouveau<TServiceFichierExterne>(&LListe, &*Base, Base->XiFichierExterne(), nullptr);
+  const uint32_t n = Professeur(u"DUPONT", u"Jean", {}, false);
+  const std::string LEntree = "PHOTO/42/ENSEIGNANTS/" + std::to_string(n) + ".jpg";
+  for (const bool LPremiere : {false, true}) {
+    SCOPED_TRACE(LPremiere);
+    Ecrire("r.zip",
+           essai::ZipEssai({{LEntree, "photo"},
+                            {"ContenuArchive.xml",
+                             std::string("<?xml version=\"1.0\"?><InfosArchive><Photos") +
+                                 (LPremiere ? "" : " Version=\"2\"") +
+                                 "><Professeur Emplacement=\"PHOTO\\42\\ENSEIGNANTS\"/></Photos>"
+                                 "</InfosArchive>"}}));
+    TExtracteurArchiveAnneePrecedente x;
+    auto p = TEmplacementAArchiver_Photos::CreateForExtraction();
+    p->SetConversionFichierExterne(true);
+    p->SetBaseXiSco(&*Base);
+    x.AjouterEmplacement(std::move(p));
+    x.Extraire(CheminU("r.zip"));
+    EXPECT_TRUE(std::filesystem::exists(Racine + "/" + LEntree));
+    const uint32_t LLigne = Base->XiProfesseur()->Article(n).NumeroFichierExternePhoto;
+    EXPECT_EQ(LLigne != 0, LPremiere);
+    if (LLigne)
+      EXPECT_EQ(Base->XiFichierExterne()->Article(LLigne).CheminRelatif,
+                u"ENSEIGNANTS\\" + DepuisUtf8(std::to_string(n)) + u".jpg");
+  }
+  LService = nullptr;
+  LListe.Vider();
+  TSetupBaseXi::SetListeProxies(&*Base, nullptr);
+  TSetupBaseXi::SetBaseTrans(&*Base, nullptr);
 }
 
 TEST(NomenclaturePhotos, TextesDansLesDeuxSens) {
