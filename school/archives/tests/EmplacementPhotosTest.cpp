@@ -222,9 +222,10 @@ TEST_F(PhotosNommees, PremiereDispositionConvertieApresRestauration) {
     EXPECT_TRUE(std::filesystem::exists(Racine + "/" + LEntree));
     const uint32_t LLigne = Base->XiProfesseur()->Article(n).NumeroFichierExternePhoto;
     EXPECT_EQ(LLigne != 0, LPremiere);
-    if (LLigne)
+    if (LLigne) {
       EXPECT_EQ(Base->XiFichierExterne()->Article(LLigne).CheminRelatif,
                 u"ENSEIGNANTS\\" + DepuisUtf8(std::to_string(n)) + u".jpg");
+    }
   }
   LService = nullptr;
   LListe.Vider();
