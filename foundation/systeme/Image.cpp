@@ -442,30 +442,60 @@ void ImageEtirer(const TImageRVB& ASource, TImageRVB& ADestination) {
   }
 }
 
+// Along one axis, for each source cell: the first of the (up to) three
+// target cells around its landing point and the squared distances to them
+// (2 for a cell outside the target, never within reach).
+struct TPorteeImage {
+  int64_t Premiere = 0;
+  double Carres[3] = {2, 2, 2};
+};
+
+std::vector<TPorteeImage> ImagePortees(int64_t ASource, int64_t ACible, double ARatio) {
+  std::vector<TPorteeImage> r(static_cast<size_t>(ASource));
+  for (int64_t s = 0; s < ASource; ++s) {
+    const double f = static_cast<double>(s) * ARatio;
+    const int64_t c = std::llrint(f);  // the default rounding: nearest, ties to even
+    TPorteeImage& p = r[static_cast<size_t>(s)];
+    p.Premiere = c - 1;
+    for (int k = 0; k < 3; ++k) {
+      const int64_t t = c - 1 + k;
+      if (t < 0 || t >= ACible) continue;
+      const double e = f - static_cast<double>(t);
+      p.Carres[k] = e * e;
+    }
+  }
+  return r;
+}
+
+// Per target pixel, the contributions add up in source order (rows, then
+// columns), as a walk of each source pixel's 3 x 3 would add them.
 void ImageSousEchantillonner(const TImageRVB& ASource, TImageRVB& ADestination, double rx, double ry) {
   const int64_t dl = ADestination.Largeur, dh = ADestination.Hauteur;
+  const std::vector<TPorteeImage> LColonnes = ImagePortees(ASource.Largeur, dl, rx);
+  const std::vector<TPorteeImage> LLignes = ImagePortees(ASource.Hauteur, dh, ry);
   // Red, green, blue sums and the weight of each target pixel.
   std::vector<double> LCumul(static_cast<size_t>(dl * dh * 4), 0.0);
   for (int64_t y = 0; y < ASource.Hauteur; ++y) {
-    const double fy = static_cast<double>(y) * ry;
-    const int64_t cy = std::llrint(fy);  // the default rounding: nearest, ties to even
+    const TPorteeImage& py = LLignes[static_cast<size_t>(y)];
     const uint8_t* LLigne = ASource.Pixels.data() + y * ASource.Largeur * 3;
-    for (int64_t x = 0; x < ASource.Largeur; ++x) {
-      const double fx = static_cast<double>(x) * rx;
-      const int64_t cx = std::llrint(fx);
-      const uint8_t* p = LLigne + x * 3;
-      for (int64_t ty = std::max<int64_t>(cy - 1, 0); ty <= std::min(cy + 1, dh - 1); ++ty)
-        for (int64_t tx = std::max<int64_t>(cx - 1, 0); tx <= std::min(cx + 1, dl - 1); ++tx) {
-          const double ex = fx - static_cast<double>(tx), ey = fy - static_cast<double>(ty);
-          const double d2 = ex * ex + ey * ey;
+    for (int j = 0; j < 3; ++j) {
+      const double ey2 = py.Carres[j];
+      if (ey2 >= 1) continue;
+      double* LRangee = LCumul.data() + (py.Premiere + j) * dl * 4;
+      for (int64_t x = 0; x < ASource.Largeur; ++x) {
+        const TPorteeImage& px = LColonnes[static_cast<size_t>(x)];
+        const uint8_t* p = LLigne + x * 3;
+        for (int k = 0; k < 3; ++k) {
+          const double d2 = px.Carres[k] + ey2;
           if (d2 >= 1) continue;
           const double w = 1 - std::sqrt(d2);
-          double* c = LCumul.data() + (ty * dl + tx) * 4;
+          double* c = LRangee + (px.Premiere + k) * 4;
           c[0] += w * p[0];
           c[1] += w * p[1];
           c[2] += w * p[2];
           c[3] += w;
         }
+      }
     }
   }
   for (int64_t i = 0; i < dl * dh; ++i) {
