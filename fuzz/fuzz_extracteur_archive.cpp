@@ -1,6 +1,6 @@
 // Fuzz target: an archive of outside (an upload, a received hosting file, a
 // restore) read by the extractors: a complete base with a new name and
-// every annexed kind restored below a private folder, the simulation of
+// every annexed kind (photos included) restored below a private folder, the simulation of
 // the same, the coherence check of a hosting archive and the pull of the
 // base into memory. The archive may be refused; nothing may crash or leak,
 // no entry may land outside the destination and the kinds' folders, no
@@ -91,8 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   }
   TMemoryStream LFlux;
   LFlux.WriteBuffer(AOctets, static_cast<int64_t>(ATaille));
-  TypeFichiersAnnexesArchives LTout = TMethodesFichiersAnnexesArchives::CardinalEnEnsemble(511);
-  LTout.Exclure(FAA_Photos);
+  const TypeFichiersAnnexesArchives LTout = TMethodesFichiersAnnexesArchives::CardinalEnEnsemble(511);
   TConstructeurDescriptifAncienneBaseCompactee LAncien(u".kiv");
   try {
     TExtracteurArchiveBaseComplete x(LDossier.U("d"), &LAncien, u".kiv", u"Neuf", LTout);

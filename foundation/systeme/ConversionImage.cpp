@@ -9,6 +9,7 @@
 
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Flux.h"
 #include "foundation/systeme/PhotoReduction.h"
 
 namespace tessaron {
@@ -163,6 +164,83 @@ std::vector<uint8_t> ImageVersJPEG(const std::vector<uint8_t>& AOctets, const US
   }
   return EncoderJPEG(DecoderImageSelonExtension(AOctets.data(), AOctets.size(), e, LimitesPhoto()),
                      CQualitePhoto);
+}
+
+void TPhotoJPEG::Affecter(TImageRVB AImage) {
+  std::vector<uint8_t> LOctets = EncoderJPEG(AImage, Qualite);
+  Image = std::move(AImage);
+  Octets = std::move(LOctets);
+}
+
+int64_t TaillePhotoJPEG(const TPhotoJPEG& AImage) { return static_cast<int64_t>(AImage.Octets.size()); }
+
+namespace {
+
+std::unique_ptr<TPhotoJPEG> ChargerPhotoOctets(const uint8_t* AOctets, size_t ATaille, const UString& AExtension,
+                                               int32_t AQualite) {
+  auto LPhoto = std::make_unique<TPhotoJPEG>();
+  LPhoto->Qualite = AQualite;
+  const UString e = MinusculesAscii(AExtension);
+  if (e == u".jpeg" || e == u".jpg") {
+    LPhoto->Image = DecoderJPEG(AOctets, ATaille);
+    LPhoto->Octets.assign(AOctets, AOctets + ATaille);
+  } else {
+    LPhoto->Affecter(DecoderImageSelonExtension(AOctets, ATaille, e));
+  }
+  return LPhoto;
+}
+
+}  // namespace
+
+std::unique_ptr<TPhotoJPEG> ChargerPhotoEnJPEG(TStream& AFlux, const UString& AExtension, int64_t& ATaille,
+                                               int32_t AQualite) {
+  ATaille = 0;
+  try {
+    const int64_t LRestant = AFlux.Restant();
+    if (LRestant < 0 || static_cast<uint64_t>(LRestant) > CTailleMaxPhotoLue) return nullptr;
+    std::vector<uint8_t> LOctets(static_cast<size_t>(LRestant));
+    AFlux.ReadBuffer(LOctets.data(), LRestant);
+    auto LPhoto = ChargerPhotoOctets(LOctets.data(), LOctets.size(), AExtension, AQualite);
+    ATaille = TaillePhotoJPEG(*LPhoto);
+    return LPhoto;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+std::unique_ptr<TPhotoJPEG> ChargerPhotoEnJPEGDepuisOctets(const std::vector<uint8_t>& AOctets,
+                                                          const UString& AExtension) {
+  TMemoryStream LFlux(AOctets);
+  int64_t LTaille = 0;
+  return ChargerPhotoEnJPEG(LFlux, AExtension, LTaille, CQualitePhoto);
+}
+
+bool ReduirePhotoJPEG(TPhotoJPEG& AImage, int32_t AHauteurMax, int32_t ALargeurMax, int64_t& ATaille,
+                      int64_t ATailleMax) {
+  ATaille = TaillePhotoJPEG(AImage);
+  int32_t h = AHauteurMax, w = ALargeurMax;
+  while (ATaille > ATailleMax) {
+    if (w < 1 || h < 1) break;  // the box can shrink no more: the photo never fits
+    TImageRVB LCible;
+    LCible.Largeur = AImage.Image.Largeur;
+    LCible.Hauteur = AImage.Image.Hauteur;
+    if (w < LCible.Largeur) {
+      const double LAncienne = LCible.Largeur;
+      LCible.Largeur = w;
+      LCible.Hauteur = std::max(1, static_cast<int32_t>(LCible.Hauteur / (LAncienne / w)));
+    }
+    if (h < LCible.Hauteur) {
+      const double LAncienne = LCible.Hauteur;
+      LCible.Hauteur = h;
+      LCible.Largeur = std::max(1, static_cast<int32_t>(LCible.Largeur / (LAncienne / h)));
+    }
+    ReechantillonnerBitmap(AImage.Image, LCible);
+    AImage.Affecter(std::move(LCible));
+    ATaille = TaillePhotoJPEG(AImage);
+    h = static_cast<int32_t>(int64_t{h} * 9 / 10);
+    w = static_cast<int32_t>(int64_t{w} * 9 / 10);
+  }
+  return ATaille <= ATailleMax;
 }
 
 }  // namespace tessaron

@@ -8,8 +8,10 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include <jpeglib.h>
@@ -36,11 +38,32 @@ void ImageVerifierDimensions(int64_t ALargeur, int64_t AHauteur, const TypeLimit
                  std::to_string(ALargeur) + " x " + std::to_string(AHauteur) + ")");
 }
 
+std::mutex& ImageMutexLimites() {
+  static std::mutex m;
+  return m;
+}
+TypeLimitesImage& ImageLimitesReglees() {
+  static TypeLimitesImage l;
+  return l;
+}
+
 constexpr size_t IMAGE_TAILLE_ENTETE_FICHIER = 14;
 constexpr uint32_t IMAGE_BI_RGB = 0;
 constexpr uint32_t IMAGE_BI_BITFIELDS = 3;
 
 }  // namespace
+
+TypeLimitesImage LimitesImageParDefaut() {
+  std::lock_guard l(ImageMutexLimites());
+  return ImageLimitesReglees();
+}
+
+void DefinirLimitesImageParDefaut(const TypeLimitesImage& ALimites) {
+  if (ALimites.LargeurMax < 1 || ALimites.HauteurMax < 1 || ALimites.PixelsMax < 1)
+    ImageRefuser("Limites d'image invalides : chacune doit valoir au moins 1");
+  std::lock_guard l(ImageMutexLimites());
+  ImageLimitesReglees() = ALimites;
+}
 
 TImageRVB LireBitmap(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALimites) {
   if (AOctets == nullptr || ATaille < IMAGE_TAILLE_ENTETE_FICHIER + 40)
@@ -399,6 +422,109 @@ TImageRVB Redimensionner(const TImageRVB& AImage, int32_t ALargeur, int32_t AHau
     }
   }
   return LImage;
+}
+
+namespace {
+
+void ImageEtirer(const TImageRVB& ASource, TImageRVB& ADestination) {
+  const int64_t sl = ASource.Largeur, sh = ASource.Hauteur;
+  const int64_t dl = ADestination.Largeur, dh = ADestination.Hauteur;
+  for (int64_t ty = 0; ty < dh; ++ty) {
+    const int64_t sy = std::min(sh - 1, ty * sh / dh);
+    const uint8_t* LLigne = ASource.Pixels.data() + sy * sl * 3;
+    uint8_t* LSortie = ADestination.Pixels.data() + ty * dl * 3;
+    for (int64_t tx = 0; tx < dl; ++tx) {
+      const uint8_t* p = LLigne + std::min(sl - 1, tx * sl / dl) * 3;
+      LSortie[tx * 3] = p[0];
+      LSortie[tx * 3 + 1] = p[1];
+      LSortie[tx * 3 + 2] = p[2];
+    }
+  }
+}
+
+// Along one axis, for each source cell: the first of the (up to) three
+// target cells around its landing point and the squared distances to them
+// (2 for a cell outside the target, never within reach).
+struct TPorteeImage {
+  int64_t Premiere = 0;
+  double Carres[3] = {2, 2, 2};
+};
+
+std::vector<TPorteeImage> ImagePortees(int64_t ASource, int64_t ACible, double ARatio) {
+  std::vector<TPorteeImage> r(static_cast<size_t>(ASource));
+  for (int64_t s = 0; s < ASource; ++s) {
+    const double f = static_cast<double>(s) * ARatio;
+    const int64_t c = std::llrint(f);  // the default rounding: nearest, ties to even
+    TPorteeImage& p = r[static_cast<size_t>(s)];
+    p.Premiere = c - 1;
+    for (int k = 0; k < 3; ++k) {
+      const int64_t t = c - 1 + k;
+      if (t < 0 || t >= ACible) continue;
+      const double e = f - static_cast<double>(t);
+      p.Carres[k] = e * e;
+    }
+  }
+  return r;
+}
+
+// Per target pixel, the contributions add up in source order (rows, then
+// columns), as a walk of each source pixel's 3 x 3 would add them.
+void ImageSousEchantillonner(const TImageRVB& ASource, TImageRVB& ADestination, double rx, double ry) {
+  const int64_t dl = ADestination.Largeur, dh = ADestination.Hauteur;
+  const std::vector<TPorteeImage> LColonnes = ImagePortees(ASource.Largeur, dl, rx);
+  const std::vector<TPorteeImage> LLignes = ImagePortees(ASource.Hauteur, dh, ry);
+  // Red, green, blue sums and the weight of each target pixel.
+  std::vector<double> LCumul(static_cast<size_t>(dl * dh * 4), 0.0);
+  for (int64_t y = 0; y < ASource.Hauteur; ++y) {
+    const TPorteeImage& py = LLignes[static_cast<size_t>(y)];
+    const uint8_t* LLigne = ASource.Pixels.data() + y * ASource.Largeur * 3;
+    for (int j = 0; j < 3; ++j) {
+      const double ey2 = py.Carres[j];
+      if (ey2 >= 1) continue;
+      double* LRangee = LCumul.data() + (py.Premiere + j) * dl * 4;
+      for (int64_t x = 0; x < ASource.Largeur; ++x) {
+        const TPorteeImage& px = LColonnes[static_cast<size_t>(x)];
+        const uint8_t* p = LLigne + x * 3;
+        for (int k = 0; k < 3; ++k) {
+          const double d2 = px.Carres[k] + ey2;
+          if (d2 >= 1) continue;
+          const double w = 1 - std::sqrt(d2);
+          double* c = LRangee + (px.Premiere + k) * 4;
+          c[0] += w * p[0];
+          c[1] += w * p[1];
+          c[2] += w * p[2];
+          c[3] += w;
+        }
+      }
+    }
+  }
+  for (int64_t i = 0; i < dl * dh; ++i) {
+    const double* c = LCumul.data() + i * 4;
+    if (c[3] == 0) continue;
+    for (int k = 0; k < 3; ++k) {
+      // A mean of equal values may come out a hair below them: a margin far
+      // under one level keeps it from truncating to the level below.
+      const double v = std::trunc(c[k] / c[3] + 1e-9);
+      ADestination.Pixels[static_cast<size_t>(i * 3 + k)] = static_cast<uint8_t>(std::clamp(v, 0.0, 255.0));
+    }
+  }
+}
+
+}  // namespace
+
+void ReechantillonnerBitmap(const TImageRVB& ASource, TImageRVB& ADestination) {
+  ImageVerifierRVB(ASource, "Rééchantillonnage");
+  if (ADestination.Largeur <= 0 || ADestination.Hauteur <= 0) {
+    ADestination.Pixels.clear();
+    return;
+  }
+  ImageVerifierDimensions(ADestination.Largeur, ADestination.Hauteur, LimitesImageParDefaut(), "rééchantillonnée");
+  ADestination.Pixels.assign(
+      static_cast<size_t>(ADestination.Largeur) * static_cast<size_t>(ADestination.Hauteur) * 3, 0);
+  const double rx = static_cast<double>(ADestination.Largeur) / ASource.Largeur;
+  const double ry = static_cast<double>(ADestination.Hauteur) / ASource.Hauteur;
+  if (rx >= 1 || ry >= 1) ImageEtirer(ASource, ADestination);
+  if (rx < 1 || ry < 1) ImageSousEchantillonner(ASource, ADestination, rx, ry);
 }
 
 }  // namespace tessaron

@@ -15,6 +15,7 @@
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/XMLUtils.h"
 #include "school/archives/CompresseurArchive.h"
+#include "school/archives/EmplacementPhotos.h"
 #include "school/archives/RessourcesArchives.h"
 #include "school/base/ConfigurationFichierExterne.h"
 #include "service/ListeNetBases.h"
@@ -534,35 +535,14 @@ std::vector<UString> TEmplacementAArchiver_FluxMemoire::Masques(const TNoeudXML&
 
 // --- The photos
 
-namespace {
-
-// Until the photos' unit gives its location: raises as soon as photos would be lost.
-class TEmplacementPhotosIndisponible : public TEmplacementAArchiverGenre {
- public:
-  TEmplacementPhotosIndisponible(uint32_t AIdentificateurBase, bool APourExtraction)
-      : TEmplacementAArchiverGenre(GFEX_Photo, u"Photos", AIdentificateurBase, APourExtraction) {}
-  void AjouterALArchive(TCompresseurAbZipper&) override {
-    const UString LDossier = TPath::Make(RepertoireRacine(), SousRepertoire());
-    if (!RepertoireRacine().empty() && TDirectory::AllFilesCount(LDossier, u"*", true) > 0) Indisponible();
-  }
-  void AjouterAuDescriptif(TElementDescriptif&) override {}
-  void ExtraireNoeud(TCvAbUnZipper&, const TNoeudXML&, const UString&) override { Indisponible(); }
-  void MettreTagsNoeud(TCvAbUnZipper&, const TNoeudXML&, const UString&) override { Indisponible(); }
-  void SimulerExtractionNoeud(TCvAbUnZipper&, const TNoeudXML&, const UString&) override { Indisponible(); }
-
- private:
-  [[noreturn]] static void Indisponible() { throw Exception(Charger(RS_ARCPhotosIndisponibles)); }
-};
-
-}  // namespace
-
 void DefinirFabriqueEmplacementPhotos(TFabriqueEmplacementPhotos AFabrique) {
   FabriquePhotosEmpl() = std::move(AFabrique);
 }
 
 PEmplacementAArchiver CreerEmplacementPhotos(uint32_t AIdentificateurBase, bool APourExtraction) {
   if (FabriquePhotosEmpl()) return FabriquePhotosEmpl()(AIdentificateurBase, APourExtraction);
-  return std::make_unique<TEmplacementPhotosIndisponible>(AIdentificateurBase, APourExtraction);
+  if (APourExtraction) return TEmplacementAArchiver_Photos::CreateForExtraction();
+  return TEmplacementAArchiver_Photos::Create(AIdentificateurBase);
 }
 
 }  // namespace tessaron

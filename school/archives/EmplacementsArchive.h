@@ -295,11 +295,10 @@ class TEmplacementAArchiver_FluxMemoire : public TEmplacementAArchiver {
   UString FNomEmplacement, FComplementEmplacement;
 };
 
-// The photo location comes from one factory (set by the photos' unit):
-// APourExtraction for restoring. Without a factory, a stand-in that raises
-// "photo location not available" as soon as there are photos to archive
-// (files in the photo folder of the base) or to restore (a "Photos"
-// element): never an archive or a restore silently without photos.
+// The photo location (EmplacementPhotos.h): for archiving the photos of the
+// base AIdentificateurBase as they lie, or with APourExtraction for
+// restoring. A factory set by DefinirFabriqueEmplacementPhotos makes it
+// instead (an empty one restores the default).
 using TFabriqueEmplacementPhotos =
     std::function<PEmplacementAArchiver(uint32_t AIdentificateurBase, bool APourExtraction)>;
 void DefinirFabriqueEmplacementPhotos(TFabriqueEmplacementPhotos AFabrique);

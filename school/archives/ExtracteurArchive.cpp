@@ -2,7 +2,9 @@
 #include "school/archives/ExtracteurArchive.h"
 
 #include <charconv>
+#include <tuple>
 
+#include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
@@ -50,15 +52,114 @@ TypeVersion VersionCouranteExtr() {
 
 TNoeudXML TConstructeurDescriptif::CreerDescriptifVide(TDocumentXML& ADocument) { return ADocument.Nouveau(u"InfosArchive"); }
 
-bool TConstructeurDescriptifAncienneBaseCompactee::Construire(TCvAbUnZipper& AUnZipper, TDocumentXML& ADocument) {
-  for (size_t i = 0; i < AUnZipper.NombreEntrees(); ++i) {
-    const UString& n = AUnZipper.NomEntree(i);
-    if (!CorrespondMasqueArchive(n, u"*" + ExtBase())) continue;
-    TNoeudXML r = CreerDescriptifVide(ADocument);
-    r.CreerFils(ELEMENT_NODE, u"Base").SetAttribut(u"Emplacement", n.substr(0, n.size() - ExtBase().size()));
-    return true;
+namespace {
+
+std::vector<UString> PartiesNomAncien(const UString& ANom) {
+  std::vector<UString> r(1);
+  for (char16_t c : ANom) {
+    if (c == u'\\' || c == u'/')
+      r.emplace_back();
+    else
+      r.back() += c;
   }
-  return false;
+  return r;
+}
+
+bool EgalSansCasseAncien(const UString& a, const UString& b) { return MinusculesAscii(a) == MinusculesAscii(b); }
+
+// A decimal identifier of at most 32 bits.
+bool IdentifiantDecimalAncien(const UString& ATexte) {
+  if (ATexte.empty() || ATexte.size() > 10) return false;
+  uint64_t n = 0;
+  for (char16_t c : ATexte) {
+    if (c < u'0' || c > u'9') return false;
+    n = n * 10 + static_cast<uint64_t>(c - u'0');
+  }
+  return n <= UINT32_MAX;
+}
+
+}  // namespace
+
+bool TConstructeurDescriptifAncienneBaseCompactee::Construire(TCvAbUnZipper& AUnZipper, TDocumentXML& ADocument) {
+  std::vector<UString> LNoms;
+  for (size_t i = 0; i < AUnZipper.NombreEntrees(); ++i) LNoms.push_back(AUnZipper.NomEntree(i));
+  return ConstruireDepuisNoms(LNoms, ADocument);
+}
+
+bool TConstructeurDescriptifAncienneBaseCompactee::ConstruireDepuisNoms(const std::vector<UString>& ANoms,
+                                                                       TDocumentXML& ADocument) const {
+  // The kinds in the order of their elements.
+  enum { Eleves, Enseignants, Personnel, Courriers, Archives, DocJoints, DocEtablissement, Internet, Nombre };
+  bool LVus[Nombre] = {};
+  UString LBase, LIdentifiant;
+  bool LBaseVue = false;
+  const UString LExt = MinusculesAscii(ExtBase());
+  for (const UString& n : ANoms) {
+    const std::vector<UString> p = PartiesNomAncien(n);
+    const UString& LDernier = p.back();
+    if (!LBaseVue && !LExt.empty() && LDernier.size() > LExt.size() &&
+        MinusculesAscii(LDernier.substr(LDernier.size() - LExt.size())) == LExt) {
+      LBaseVue = true;
+      LBase = LDernier.substr(0, LDernier.size() - LExt.size());
+      continue;
+    }
+    int LGenre = -1;
+    if (p.size() == 4 && EgalSansCasseAncien(p[0], u"PHOTO")) {
+      if (EgalSansCasseAncien(p[2], u"ELEVES")) LGenre = Eleves;
+      if (EgalSansCasseAncien(p[2], u"ENSEIGNANTS")) LGenre = Enseignants;
+      if (EgalSansCasseAncien(p[2], u"PERSONNEL")) LGenre = Personnel;
+    } else if (p.size() == 2 && EgalSansCasseAncien(p[0], u"Courrier")) {
+      LVus[Courriers] = true;
+      continue;
+    } else if (p.size() == 3 && EgalSansCasseAncien(p[0], u"Archive")) {
+      LGenre = Archives;
+    } else if (p.size() == 4 && EgalSansCasseAncien(p[0], u"DocJoint")) {
+      LGenre = DocJoints;
+    } else if (p.size() == 3 && EgalSansCasseAncien(p[0], u"DocJointEtablissement")) {
+      LGenre = DocEtablissement;
+    } else if (p.size() == 3 && EgalSansCasseAncien(p[0], u"InternetCategorie")) {
+      LGenre = Internet;
+    }
+    if (LGenre < 0) continue;
+    // The identifier becomes part of the restored paths: one decimal number.
+    if (!IdentifiantDecimalAncien(p[1])) return false;
+    if (LIdentifiant.empty())
+      LIdentifiant = p[1];
+    else if (LIdentifiant != p[1])
+      return false;
+    LVus[LGenre] = true;
+  }
+  if (!LBaseVue) return false;
+  TNoeudXML r = CreerDescriptifVide(ADocument);
+  TNoeudXML b = r.CreerFils(ELEMENT_NODE, u"Base");
+  b.SetAttribut(u"Emplacement", LBase);
+  b.SetAttribut(u"Identificateur", LIdentifiant);
+  if (LVus[Eleves] || LVus[Enseignants] || LVus[Personnel]) {
+    TNoeudXML ph = r.CreerFils(ELEMENT_NODE, u"Photos");
+    const std::tuple<int, const char16_t*, const char16_t*> LPhotos[] = {
+        {Eleves, u"Eleve", u"ELEVES"}, {Enseignants, u"Professeur", u"ENSEIGNANTS"}, {Personnel, u"Personnel", u"PERSONNEL"}};
+    for (const auto& [g, LNoeud, LDossier] : LPhotos)
+      if (LVus[g])
+        ph.CreerFils(ELEMENT_NODE, LNoeud).SetAttribut(u"Emplacement", u"PHOTO\\" + LIdentifiant + u"\\" + LDossier);
+  }
+  if (LVus[Courriers]) r.CreerFils(ELEMENT_NODE, u"Courriers").SetAttribut(u"Emplacement", u"Courrier");
+  const std::tuple<int, const char16_t*, const char16_t*> LAutres[] = {
+      {Archives, u"Archives", u"Archive"},
+      {DocJoints, u"DocJoints", u"DocJoint"},
+      {DocEtablissement, u"DocJointEtablissement", u"DocJointEtablissement"},
+      {Internet, u"InternetCategorie", u"InternetCategorie"}};
+  for (const auto& [g, LNoeud, LDossier] : LAutres)
+    if (LVus[g]) r.CreerFils(ELEMENT_NODE, LNoeud).SetAttribut(u"Emplacement", UString(LDossier) + u"\\" + LIdentifiant);
+  return true;
+}
+
+bool ExtraireBaseDepuisArchive(const UString& ANomArchive, const UString& ADestination, UString& ANomBase,
+                               const UString& AExtensionBase) {
+  IPtr<TInstanciateurExtracteurArchiveBaseComplete> x = Nouveau<TInstanciateurExtracteurArchiveBaseComplete>();
+  x->SetSilencieux();
+  TConstructeurDescriptifAncienneBaseCompactee LDescriptif(AExtensionBase);
+  return x->ExtraireArchiveBase(ANomArchive, ADestination, nullptr, AExtensionBase, false, &LDescriptif, ANomBase,
+                                AExtensionBase);
 }
 
 // --- TExtracteurArchive

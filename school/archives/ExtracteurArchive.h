@@ -45,12 +45,28 @@ class TConstructeurDescriptif {
   UString FExtBase;
 };
 
-// An old compacted base: its first entry with the base extension, as "Base".
+// An archive of an old version, without descriptor: one rebuilt from its
+// entry names (split on "\" or "/"). The first name with the base extension
+// (any case) is the base ("Base", "Emplacement" its name without folder or
+// extension); "PHOTO\<id>\ELEVES|ENSEIGNANTS|PERSONNEL\x" the photos,
+// "Courrier\x" the letter models, "Archive\<id>\x" the sent letters,
+// "DocJoint\<id>\x\y" the attached documents, "DocJointEtablissement\<id>\x"
+// and "InternetCategorie\<id>\x" theirs (first parts without case). Every
+// <id> must be the same decimal number, the base's identifier.
 class TConstructeurDescriptifAncienneBaseCompactee : public TConstructeurDescriptif {
  public:
   using TConstructeurDescriptif::TConstructeurDescriptif;
   bool Construire(TCvAbUnZipper& AUnZipper, TDocumentXML& ADocument) override;
+  // False, ADocument untouched, without base file, with two identifiers or
+  // one that is not a decimal 32-bit number.
+  bool ConstruireDepuisNoms(const std::vector<UString>& ANoms, TDocumentXML& ADocument) const;
 };
+
+// Restores the base (and its files) of the archive ANomArchive, old or not,
+// into ADestination: ANomBase in: the new name (empty: the archive's), out:
+// the base's name. False when it could not be restored.
+bool ExtraireBaseDepuisArchive(const UString& ANomArchive, const UString& ADestination, UString& ANomBase,
+                               const UString& AExtensionBase);
 
 class TExtracteurArchive {
  public:

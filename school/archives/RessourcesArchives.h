@@ -12,7 +12,6 @@ TS_RESOURCESTRING(RS_ARCArchiveInvalide, u"Ce fichier n'est pas un fichier archi
 TS_RESOURCESTRING(RS_ARCPreparationInvalide, u"Ce fichier n'est pas un fichier de préparation de rentrée");
 TS_RESOURCESTRING(RS_ARCRepertoireExtraction, u"Le répertoire d'extraction n'a pu être créé");
 TS_RESOURCESTRING(RS_ARCFichierNonInscriptible, u"Le fichier %s ne peut être écrit : %s");
-TS_RESOURCESTRING(RS_ARCPhotosIndisponibles, u"photo location not available");
 
 // The journal of the extraction ("Base").
 TS_RESOURCESTRING(RS_ARCAnomalie, u"Anomalie");

@@ -15,6 +15,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConvertisseurAbsenceFormatGEP.h"
 #include "school/base/ConvertisseurBaseScoPostLecture.h"
+#include "school/base/ConvertisseurPhotos.h"
 #include "school/base/ConvertisseurReconstruireViolations.h"
 #include "school/base/ParametresBaseNebrix.h"
 #include "school/forms/FormesStockeesSco.h"
@@ -88,8 +89,7 @@ std::unordered_map<UString, const TClasse*> NBSClassesParNomStocke(TBaseXi* ABas
 
 }  // namespace
 
-// Registration order. Row 6 (photos of files below 22.0.0.0) is not in this
-// build: a file below 22.0.0.0 is refused rather than read without its photos.
+// Registration order.
 const std::array<TypeConvertisseurNetBaseSco, CNombreConvertisseursNetBaseSco>
     CConvertisseursNetBaseSco = {{
         {u"SuppressionArticlesVidesObsoletes", &NBSToujours, &NBSSuppressionArticlesVides},
@@ -101,7 +101,8 @@ const std::array<TypeConvertisseurNetBaseSco, CNombreConvertisseursNetBaseSco>
          &NBSConvertisseurSurBase<TConvertisseurMiseAJourBrevet2013>},
         {u"MiseAJourBrevet2014", &NBSAvant24_0_5_14,
          &NBSConvertisseurSurBase<TConvertisseurMiseAJourBrevet2014>},
-        {u"CreerFichiersExternesPourPhotosAvant22_0_0", &NBSAvant22, nullptr, true},
+        {u"CreerFichiersExternesPourPhotosAvant22_0_0", &NBSAvant22,
+         &NBSConvertisseurSurBase<TConvertisseurPhotosAvant22_0_0>, true},
         {u"C_Cvt_AbsenceFormatGEPAvant24", &NBSAvant24,
          &NBSConvertisseurSurBase<TConvertisseurAbsenceFormatGEPAvant24>},
         {u"C_Cvt_ReconstruireViolations", &NBSAvant24,

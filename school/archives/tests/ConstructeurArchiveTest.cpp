@@ -267,23 +267,38 @@ TEST_F(Archives, UnFluxMemoireSousUnNomAbsentDuDisque) {
   EXPECT_EQ(x.Emplacement(0).NomFichierExtrait(), u"n'existe/pas.kiv");
 }
 
-// Photos cannot be archived yet: with photos to lose the build refuses and
-// the previous archive stays; without any, the archive is built.
-TEST_F(Archives, PhotosIndisponibles) {
-  Ecrire("out/Lycee.zip", "precedente");
+// Photos as they lie: pupils' photos only give "Photos" with one child
+// "Eleve" (other files left out); the archive restored into a fresh data
+// folder gives back the same photos.
+TEST_F(Archives, PhotosTellesQuellesAllerRetour) {
+  const std::string LEleves = Sous(GFEX_Photo) + "/ELEVES";
+  Ecrire("src/" + LEleves + "/1.jpg", "photo 1");
+  Ecrire("src/" + LEleves + "/2.jpg", "photo 2");
+  Ecrire("src/" + LEleves + "/notes.txt", "pas une photo");
   TConstructeurArchiveBaseComplete c(CheminU("src/bases/Lycee.kiv"), {FAA_Photos}, 42);
   c.LancerConstruction(CheminU("out/Lycee.zip"));
-  EXPECT_NE(Lire("out/Lycee.zip"), "precedente");
-  Ecrire("out/Lycee.zip", "precedente");
-  Ecrire("src/" + Sous(GFEX_Photo) + "/1.jpg", "jpg");
-  try {
-    c.LancerConstruction(CheminU("out/Lycee.zip"));
-    ADD_FAILURE();
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"photo location not available");
-  }
-  EXPECT_EQ(Lire("out/Lycee.zip"), "precedente");
-  EXPECT_EQ(Arbre("out").size(), 1u);
+  TDecompresseurLibZip z;
+  z.Ouvrir(CheminU("out/Lycee.zip"));
+  TDocumentXML d;
+  d.ChargerOctets(z.LireEntree(z.Entrees().size() - 1));
+  const TNoeudXML p = SelectionnerNoeud(d.DocumentElement(), u"Photos");
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p.Attribut(u"Version"), u"2");
+  EXPECT_FALSE(p.AAttribut(u"Delimiteur"));
+  std::vector<UString> LEnfants;
+  for (TNoeudXML n = p.PremierFils(); n; n = n.FrereSuivant())
+    if (n.TypeNoeud() == ELEMENT_NODE) LEnfants.push_back(n.Nom() + u"=" + n.Attribut(u"Emplacement"));
+  UString LEmplacement = DepuisUtf8(LEleves);
+  for (char16_t& x : LEmplacement)
+    if (x == u'/') x = u'\\';
+  EXPECT_EQ(LEnfants, std::vector<UString>{u"Eleve=" + LEmplacement});
+  z.Fermer();
+
+  Info->Donnees = CheminU("neuf/");
+  TExtracteurArchiveBaseComplete x(CheminU("neuf/bases"), nullptr, u"", u"", {FAA_Photos});
+  x.Extraire(CheminU("out/Lycee.zip"));
+  EXPECT_EQ(Arbre("neuf/" + Sous(GFEX_Photo)),
+            (std::map<std::string, std::string>{{"ELEVES/1.jpg", "photo 1"}, {"ELEVES/2.jpg", "photo 2"}}));
 }
 
 // A build killed at random points: the final name holds the previous

@@ -332,14 +332,25 @@ TEST_F(Extraction, PreparationAnneeSuivante) {
   }
 }
 
-TEST_F(Extraction, PhotosARestaurerIndisponibles) {
-  Poser("a.zip", {{"Lycee.kiv", "b"}, {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"Lycee\"/><Photos Emplacement=\"PHOTO\\1\"/>")}});
-  Poser("b.zip", {{"Lycee.kiv", "b"}, {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"Lycee\"/>")}});
+// The first layout (no "Version"): the staff folder "PERSONNEL" becomes
+// "PERSONNELS"; other kinds keep theirs; only ".jpg" entries of each
+// folder are restored, each through the checked join.
+TEST_F(Extraction, PhotosPremiereDispositionDeplacentLePersonnel) {
+  Poser("a.zip", {{"Lycee.kiv", "b"},
+                  {"PHOTO/1/PERSONNEL/3.jpg", "staff"},
+                  {"PHOTO/1/ELEVES/4.jpg", "pupil"},
+                  {"PHOTO/1/ELEVES/4.txt", "no"},
+                  {"ContenuArchive.xml",
+                   Descriptif("<Base Emplacement=\"Lycee\"/><Photos><Personnel Emplacement=\"PHOTO\\1\\PERSONNEL\"/>"
+                              "<Eleve Emplacement=\"PHOTO\\1\\ELEVES\"/></Photos>")}});
   TExtracteurArchiveBaseComplete x(CheminU("d"), nullptr, u"", u"", {FAA_Photos});
-  EXPECT_THROW(x.Extraire(CheminU("a.zip")), Exception);
-  TExtracteurArchiveBaseComplete y(CheminU("d"), nullptr, u"", u"", {FAA_Photos});
-  y.Extraire(CheminU("b.zip"));
-  EXPECT_EQ(Lire("d/Lycee.kiv"), "b");
+  x.Extraire(CheminU("a.zip"));
+  const std::string LRacine =
+      VersUtf8(TConfigurationFichierExterneSCO::RepertoireRacinePrincipal(GFEX_Photo)).substr(Chemin("").size());
+  EXPECT_EQ(Lire(LRacine + "/PHOTO/1/PERSONNELS/3.jpg"), "staff");
+  EXPECT_EQ(Lire(LRacine + "/PHOTO/1/ELEVES/4.jpg"), "pupil");
+  EXPECT_FALSE(Existe(LRacine + "/PHOTO/1/PERSONNEL/3.jpg"));
+  EXPECT_FALSE(Existe(LRacine + "/PHOTO/1/ELEVES/4.txt"));
 }
 
 }  // namespace extracteur_archive_test

@@ -216,8 +216,7 @@ TEST(NetBaseClientServeurSco, PorteDesVersions) {
       {"KIV of the running major", 1, PCV_KIV, {24, 0, 5, 30}, ClasseNetFormatter<TWinFormatterKIV16>(), 1, {}},
       {"KIV older major read by sections", 1, PCV_KIV, {22, 1}, ClasseNetFormatter<TWinFormatterKIV15>(), 1, {}},
       {"KIV of the next major", 1, PCV_KIV, {25, 0, 0, 1}, ClasseNetFormatter<TWinFormatterKIV16>(), 0, {}},
-      {"KIV 21: its photos converter is missing", 1, PCV_KIV, {21, 0}, ClasseNetFormatter<TWinFormatterKIV16>(), -1,
-       {"CreerFichiersExternesPourPhotosAvant22_0_0"}},
+      {"KIV 21: read, its photos converted", 1, PCV_KIV, {21, 0}, ClasseNetFormatter<TWinFormatterKIV16>(), 1, {}},
       {"MALVERO aggregated backup", 1, PCV_MALVERO, {24}, ClasseNetFormatter<TQrvFormatterFichierQrvAgrege>(), -1,
        {"Base illisible\r\nLes sauvegardes d'une version monoposte inférieure à MALVERO 2008",
         "\r\nEn cas de besoin, vous pouvez utiliser la version d'évaluation de MALVERO 2008 téléchargeable sur " +

@@ -279,7 +279,7 @@ TEST(NetBaseSco, ConvertisseursInscritsPendantUneLecture) {
           u"SousItemB2ISelonConsignesNov2010", u"MiseAJourBrevet2013", u"MiseAJourBrevet2014",
           u"C_Cvt_AbsenceFormatGEPAvant24"})
       EXPECT_TRUE(b.Convertisseur(n)) << VersUtf8(n);
-    EXPECT_FALSE(b.Convertisseur(u"CreerFichiersExternesPourPhotosAvant22_0_0"));
+    EXPECT_TRUE(b.Convertisseur(u"CreerFichiersExternesPourPhotosAvant22_0_0"));
     EXPECT_TRUE(b.Convertisseur(u"C_Cvt_ReconstruireViolations"));
   }
   // Beside the two unconditional ones: 4, 5, 7 and 8 below 24; 5 alone at
@@ -391,43 +391,20 @@ TEST_F(FichierNetBaseSco, VillesReluesDansLeurTable) {
   EXPECT_EQ(v.Libelle, u"Lyon");
 }
 
-// A file below 22.0.0.0 needs the photos converter, which this build lacks:
-// refused before anything is read, the converter named. 22.0.0.0 passes the check.
-TEST_F(FichierNetBaseSco, UnFichierAvant22EstRefuseEnNommantSonConvertisseur) {
+// A file below 22.0.0.0 is no longer refused for want of the photos
+// converter (registered for its read, see above); later files pass as before.
+TEST_F(FichierNetBaseSco, UnFichierAvant22PasseLaVerification) {
   EcrireBaseNeuve();
-  struct Cas {
-    std::vector<uint8_t> Version;
-    bool Refuse;
-  };
-  for (const Cas& c : {Cas{{21, 9, 9, 9}, true}, Cas{{12, 0, 0, 10}, true},
-                       Cas{{22, 0, 0, 0}, false}, Cas{{24, 0, 5, 20}, false}}) {
-    RemplacerVersion(c.Version);
+  for (const std::vector<uint8_t>& v : {std::vector<uint8_t>{21, 9, 9, 9}, std::vector<uint8_t>{12, 0, 0, 10},
+                                         std::vector<uint8_t>{22, 0, 0, 0}, std::vector<uint8_t>{24, 0, 5, 20}}) {
+    SCOPED_TRACE(VersUtf8(TypeVersion(v).EnChaine()));
+    RemplacerVersion(v);
     TCoteSco b;
     TNetFormatterClass LClasse = nullptr;
     TypeProduitCorvalis LProduit = PCV_NONASSIGNE;
     TypeVersion LVersion;
-    std::string LMessage;
-    try {
-      b.Net->VerifierFichier(Fichier(), LClasse, LProduit, LVersion);
-    } catch (const EExceptionNet& x) {
-      LMessage = essai::MessagesResultat(x.GetResultat());
-    }
-    SCOPED_TRACE(VersUtf8(TypeVersion(c.Version).EnChaine()));
-    if (c.Refuse) {
-      EXPECT_THAT(LMessage, HasSubstr("CreerFichiersExternesPourPhotosAvant22_0_0"));
-      EXPECT_THAT(LMessage, HasSubstr(VersUtf8(TypeVersion(c.Version).EnChaine())));
-    } else {
-      EXPECT_EQ(LMessage, "");
-    }
+    EXPECT_NO_THROW(b.Net->VerifierFichier(Fichier(), LClasse, LProduit, LVersion));
   }
-  // The whole read stops there, the base left closed and empty.
-  RemplacerVersion({21, 0, 0, 0});
-  TCoteSco b;
-  IPtr<IErreur> e;
-  EXPECT_THROW(b.Net->LireBaseDepuisFichiers(Fichier(), {}, e, nullptr, nullptr, {}, nullptr),
-               EExceptionNet);
-  EXPECT_EQ(b.Ecoute.Nombre, 0);
-  EXPECT_FALSE(b.Net->EstChargee());
 }
 
 // The container's later-version refusal: first three numbers compared,
