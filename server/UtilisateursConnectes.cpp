@@ -10,10 +10,20 @@
 #include "database/XiObj.h"
 #include "foundation/noyau/Exceptions.h"
 #include "network/CommunicationUdp.h"
+#include "service/EvenementChangementModeExclusif.h"
 
 namespace tessaron {
 
 namespace {
+
+// The multi-invoker of a network event of AGestionnaire (nil when the
+// manager cannot give one).
+template <class E>
+IPtr<IInvocateurMultiple<typename E::TypeBase>> InvocateurEvenementUC(TGestionnaireInvocateursMultiples& AGestionnaire) {
+  IPtr<IInterface> i = AGestionnaire.GetInvocateurMultiple(InfoType<E>());
+  return IPtr<IInvocateurMultiple<typename E::TypeBase>>(
+      dynamic_cast<IInvocateurMultiple<typename E::TypeBase>*>(i.get()));
+}
 
 // The exclusive mode in force; none registered: never.
 IPtr<IConsultationEtatModeExclusif> EtatModeExclusifUC() {
@@ -88,6 +98,36 @@ std::vector<uint32_t> TAffichageListeUtilisateurConnecte::VueToutes() const {
     return la.IdentConnexionParent < lb.IdentConnexionParent;
   });
   return r;
+}
+
+TActionUtilisateursConnectesServeur::TActionUtilisateursConnectesServeur(
+    IPtr<IServeur> AServeur, bool AConnexionsTcpSeules, TGestionnaireInvocateursMultiples* AGestionnaireApplication)
+    : TObjetInterfacable(true),
+      FServeur(std::move(AServeur)),
+      FConnexionsTcpSeules(AConnexionsTcpSeules),
+      FGestionnaireServeur(FServeur ? FServeur->GetGestionnaireEvenements() : nullptr),
+      FGestionnaireApplication(AGestionnaireApplication) {
+  Abonner(true);
+}
+
+TActionUtilisateursConnectesServeur::~TActionUtilisateursConnectesServeur() {
+  Abonner(false);
+}
+
+void TActionUtilisateursConnectesServeur::Abonner(bool AAbonner) {
+  using T = TActionUtilisateursConnectesServeur;
+  const auto LAbonner = [AAbonner](auto i, auto m) {
+    if (i) AAbonner ? i->Abonner(m) : i->Desabonner(m);
+  };
+  if (FGestionnaireServeur) {
+    LAbonner(InvocateurEvenementUC<TEvenementChangementClientsPresents>(*FGestionnaireServeur),
+             TEvenementChangementClientsPresents::TypeBase::De<&T::SurChangementClientsPresents>(this));
+    LAbonner(InvocateurEvenementUC<TEvenementChangementsClientsConnectes>(*FGestionnaireServeur),
+             TEvenementChangementsClientsConnectes::TypeBase::De<&T::SurChangementsClientsConnectes>(this));
+  }
+  if (FGestionnaireApplication)
+    LAbonner(GetInvocateurChangementModeExclusif(*FGestionnaireApplication),
+             TEvenementChangementModeExclusif::De<&T::SurChangementModeExclusif>(this));
 }
 
 void TActionUtilisateursConnectesServeur::RemplirListe(TAffichageListeUtilisateurConnecte& ATable) {

@@ -116,8 +116,12 @@ class TActionUtilisateursConnectesServeur : public TObjetInterfacable,
   TS_CLASSE(TActionUtilisateursConnectesServeur, TObjetInterfacable)
   TS_INTERFACES(IActionAffichageUtilisateurConnecte)
   // AServeur: kept. AConnexionsTcpSeules: leave the present UDP clients out.
-  TActionUtilisateursConnectesServeur(IPtr<IServeur> AServeur, bool AConnexionsTcpSeules)
-      : TObjetInterfacable(true), FServeur(std::move(AServeur)), FConnexionsTcpSeules(AConnexionsTcpSeules) {}
+  // The observer is asked to refresh at every change of the connected or
+  // present clients (events of AServeur's manager) and of the exclusive
+  // mode (AGestionnaireApplication, the application's manager; not owned,
+  // outlives this object; nil: not followed).
+  TActionUtilisateursConnectesServeur(IPtr<IServeur> AServeur, bool AConnexionsTcpSeules,
+                                      TGestionnaireInvocateursMultiples* AGestionnaireApplication = nullptr);
 
   void RemplirListe(TAffichageListeUtilisateurConnecte& ATable) override;
   void DeconnecterClient(uint32_t AIdentConnexion, TypeModeDeconnexionApplicatif AMode) override;
@@ -130,12 +134,25 @@ class TActionUtilisateursConnectesServeur : public TObjetInterfacable,
   bool CaptureFenetresAutorisee() override { return true; }
 
  protected:
-  ~TActionUtilisateursConnectesServeur() override = default;
+  ~TActionUtilisateursConnectesServeur() override;
 
  private:
+  void Abonner(bool AAbonner);
+  void Rafraichir() {
+    if (FObservateur) FObservateur->Rafraichir();
+  }
+  void SurChangementClientsPresents() { Rafraichir(); }
+  void SurChangementsClientsConnectes(uint32_t, TypeGenreChangementTableCommunication,
+                                      const TypeTableauInfosConnexions&) {
+    Rafraichir();
+  }
+  void SurChangementModeExclusif(bool, int32_t, uint32_t) { Rafraichir(); }
+
   IPtr<IServeur> FServeur;
   IPtr<IObservateurUtilisateursConnectes> FObservateur;
   bool FConnexionsTcpSeules;
+  TGestionnaireInvocateursMultiples* FGestionnaireServeur = nullptr;
+  TGestionnaireInvocateursMultiples* FGestionnaireApplication;
 };
 
 // An internal message: title and text, two bytes and two texts that the

@@ -13,6 +13,7 @@
 #include "network/tests/CvServeurEssai.h"
 #include "server/ImplServiceInfosServeur.h"
 #include "server/UtilisateursConnectes.h"
+#include "service/EvenementChangementModeExclusif.h"
 #include "service/GestionUtilisateurConnecte.h"
 
 namespace tessaron {
@@ -126,6 +127,35 @@ TEST_F(UtilisateursConnectes, DeconnexionParLeService) {
   ASSERT_FALSE(LRecus[0].Parametres.empty());
   EXPECT_EQ(LRecus[0].Parametres[0], MDA_DeconnexionParAdministrateur);
   EXPECT_TRUE(Recus(Relais).empty());
+}
+
+class TObservateurEssai : public TObjetInterfacable, public virtual IObservateurUtilisateursConnectes {
+ public:
+  TS_CLASSE(TObservateurEssai, TObjetInterfacable)
+  TS_INTERFACES(IObservateurUtilisateursConnectes)
+  TObservateurEssai() : TObjetInterfacable(true) {}
+  void Rafraichir() override { ++Appels; }
+  int Appels = 0;
+};
+
+// The observer is asked to refresh at each change of the clients and of the
+// exclusive mode, and no more once the action object is gone.
+TEST_F(UtilisateursConnectes, ObservateurRafraichi) {
+  TGestionnaireInvocateursMultiples LApplication;
+  auto o = Nouveau<TObservateurEssai>();
+  auto a = Nouveau<TActionUtilisateursConnectesServeur>(IPtr<IServeur>(Cv), false, &LApplication);
+  Modifier(Direct.Ident, [](TypeClientIP& r) { r.StrIdentiteClient = u"AUTRE"; });
+  EXPECT_EQ(o->Appels, 0);  // no observer yet
+  a->SetObservateur(o);
+  Modifier(Direct.Ident, [](TypeClientIP& r) { r.StrIdentiteClient = u"DUPONT"; });
+  EXPECT_GE(o->Appels, 1);
+  const int LAvant = o->Appels;
+  GetInvocateurChangementModeExclusif(LApplication)->GetInvocateur()(true, GP_Client, 0);
+  EXPECT_EQ(o->Appels, LAvant + 1);
+  a = nullptr;
+  Modifier(Direct.Ident, [](TypeClientIP& r) { r.StrIdentiteClient = u"AUTRE"; });
+  GetInvocateurChangementModeExclusif(LApplication)->GetInvocateur()(false, GP_Client, 0);
+  EXPECT_EQ(o->Appels, LAvant + 1);
 }
 
 // The rights the dispatch checks (methods from slot 3, after IInterface's):
