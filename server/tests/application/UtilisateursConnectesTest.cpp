@@ -10,6 +10,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "invocation/Interlocuteur.h"
 #include "invocation/ProxyServiceInvocable.h"
+#include "network/CommunicationUdp.h"
 #include "network/tests/CvServeurEssai.h"
 #include "server/ImplServiceInfosServeur.h"
 #include "server/UtilisateursConnectes.h"
@@ -127,6 +128,50 @@ TEST_F(UtilisateursConnectes, DeconnexionParLeService) {
   ASSERT_FALSE(LRecus[0].Parametres.empty());
   EXPECT_EQ(LRecus[0].Parametres[0], MDA_DeconnexionParAdministrateur);
   EXPECT_TRUE(Recus(Relais).empty());
+}
+
+// A network server whose present UDP clients are the test's.
+class TCvServeurPresentsEssai : public TCvServeur {
+ public:
+  using TCvServeur::TCvServeur;
+  const TTablePresentsUdp* GetTableClientsPresents() override { return &Presents; }
+  TTablePresentsUdp Presents;
+};
+
+// With UDP listing on, the present clients come after the TCP ones, with "-"
+// as identity and base; GetInfosClientsConnectes lists TCP only.
+TEST_F(UtilisateursConnectes, ClientsUdpApresLesClientsTcp) {
+  auto c = std::make_unique<essai::TCoucheSocketEssai>();
+  Couche = c.get();
+  auto LServeur = Nouveau<TCvServeurPresentsEssai>(&BlackListage, std::move(c), std::make_unique<TTransportUdpCv>());
+  Cv = IPtr<TCvServeur>(LServeur.get());
+  Cv->SetBaseUtilisateurs(Base);
+  Cv->SetPortTcp(u"55201");
+  Activer();
+  const TConnexionCv LTcp = NouveauClient(GP_Client, u"poste-t", nullptr);
+  TypeClientIP u;
+  u.Proto = UDP;
+  u.IdentConnexion = u.IdentConnexionParent = 1;  // below the TCP connection's number
+  u.GenreClient = GP_Client;
+  u.Adresse.sin_family = AF_INET;
+  u.Adresse.sin_addr.s_addr = htonl(0x0A000099u);
+  u.Adresse.sin_port = htons(49500);
+  u.StrIdentiteClient = u"ignoré";
+  LServeur->Presents.Inserer(u);
+
+  TAffichageListeUtilisateurConnecte t;
+  Nouveau<TActionUtilisateursConnectesServeur>(IPtr<IServeur>(Cv), false)->RemplirListe(t);
+  ASSERT_EQ(t.Nombre(), 2u);
+  EXPECT_EQ(t.Ligne(1).IdentConnexion, uint32_t(LTcp.Ident));
+  const TypeAffUtilisateurConnecte& LUdp = t.Ligne(2);
+  EXPECT_EQ(LUdp.Protocole, UDP);
+  EXPECT_EQ(LUdp.StrIdentite, u"-");
+  EXPECT_EQ(LUdp.StrBase, u"-");
+  EXPECT_EQ(LUdp.Poste, u"10.0.0.153:49500");
+  EXPECT_EQ(t.VueAffichees(), (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(t.VueToutes(), (std::vector<uint32_t>{1, 2}));
+  Nouveau<TActionUtilisateursConnectesServeur>(IPtr<IServeur>(Cv), true)->RemplirListe(t);
+  EXPECT_EQ(t.Nombre(), 1u);
 }
 
 class TObservateurEssai : public TObjetInterfacable, public virtual IObservateurUtilisateursConnectes {
