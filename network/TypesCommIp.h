@@ -76,6 +76,7 @@ enum TypeModeDeconnexionApplicatif : uint8_t {
 };
 
 enum TypeDefinitionProtocole : uint8_t { UDP, TCP };
+TS_DECRIRE_ENUM(TypeDefinitionProtocole, UDP, TCP)
 
 // The kind of process at either end of a connection; one byte on the wire,
 // its value name in the XML host records.

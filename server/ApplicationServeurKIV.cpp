@@ -50,6 +50,8 @@
 #include "school/files/ModuleScoServeurDonnees.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/model/GestionnaireRepertoires.h"
+#include "school/model/I_ConversionDroitProfDeKIV.h"
+#include "school/model/I_InitialisationDroitBUDeSCO.h"
 #include "school/tasks/ArchivesBase.h"
 #include "server/ContexteArchivesKIV.h"
 #include "server/ImplServiceBasePubliee.h"
@@ -300,6 +302,10 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerInstanciateurBaseAffichee},
       {I, 15, u"CreerDernieresBasesOuvertes", {IGestionDernieresBasesOuvertes::IID},
        &T::EtapeCreerDernieresBasesOuvertes},
+      {I, 16, u"CreerInitialisationDroitBUDeSCO", {IInitialisationDroitBUDeSCO::IID},
+       &T::EtapeCreerInitialisationDroitBUDeSCO},
+      {I, 16, u"CreerConvertisseurDroitProfDeKIV", {IConversionDroitProfDeKIV::IID},
+       &T::EtapeCreerConvertisseurDroitProfDeKIV},
       {I, 17, u"CreerRegistreApplication", {}, &T::EtapeCreerRegistreApplication},
       {I, 18, u"CreerParametresConnexionServeur", {IStockageParametresConnexionServeur::IID},
        &T::EtapeCreerParametresConnexionServeur},
@@ -336,6 +342,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},
        &T::EtapeCreerParametresAntiVirus},
       {D, 20, u"RecenserInterlocuteurs", {}, &T::EtapeRecenserInterlocuteurs},
+      {D, 20, u"PublierServiceInfosServeur", {}, &T::EtapePublierServiceInfosServeur},
       {D, 21, u"ChargerBaseUtilisateurs", {}, &T::EtapeChargerBaseUtilisateurs},
       {D, 23, u"DefinirIdentiteServeur", {}, &T::EtapeDefinirIdentiteServeur},
       {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},
@@ -353,7 +360,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings, opened at 9.
-  static const std::vector<int32_t> LInitialiser = {14, 16, 21, 22, 23, 24, 25,
+  static const std::vector<int32_t> LInitialiser = {14, 21, 22, 23, 24, 25,
                                                     28, 29, 30, 32, 34, 35, 37};
   static const std::vector<int32_t> LDemarrer = {8,  10, 12, 13, 15, 16,
                                                  17, 18, 19, 22, 25};
@@ -977,6 +984,7 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       IStockageParametresSse::IID, IGestionnaireRepertoire::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
       IGestionNetBaseUtilisateurs::IID,
       // Step 6.
+      IConversionDroitProfDeKIV::IID, IInitialisationDroitBUDeSCO::IID,
       IConsultationEtatModeExclusif::IID, IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
       IDroitsRequeteCours::IID, IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
       IGestionAdministrationADistance::IID, IPileGestionMessageSimple::IID,

@@ -259,6 +259,10 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeSignalerControlesMotDePasse();
   IPtr<IInterface> EtapeCreerRegistreApplication();
   IPtr<IInterface> EtapeCreerParametresAntiVirus();
+  // Users and rights (EtapesUtilisateursDroits.cpp).
+  IPtr<IInterface> EtapeCreerInitialisationDroitBUDeSCO();
+  IPtr<IInterface> EtapeCreerConvertisseurDroitProfDeKIV();
+  IPtr<IInterface> EtapePublierServiceInfosServeur();
   void RecenserInterlocuteurs();
   void DefinirIdentiteServeur();
   void FermerBases();

@@ -54,6 +54,9 @@ class TServeurLanceEssai {
   static constexpr const char* KInstance = "Lycee";
   static constexpr const char16_t* KLogin = u"lea";
   static constexpr const char16_t* KMotDePasse = u"Modif-3";
+  // An administrator of the data server.
+  static constexpr const char16_t* KLoginAdministrateur = u"paul";
+  static constexpr const char16_t* KMotDePasseAdministrateur = u"Admin-2";
 
   // AProgramme: the server program's path.
   explicit TServeurLanceEssai(std::string AProgramme) : FProgramme(std::move(AProgramme)) {
@@ -316,6 +319,8 @@ class TServeurLanceEssai {
         };
         NumeroUtilisateur = LCreerUtilisateur(KLogin);
         NumeroAutreUtilisateur = LCreerUtilisateur(u"marc");
+        essai::CreerUtilisateurEssai(b, ServeurDonnees, KLoginAdministrateur, KMotDePasseAdministrateur,
+                                     b->Groupes()->NumeroGroupeAdministration());
         LEcrite = g->Ecrire();
       }
       g->Liberer();

@@ -47,6 +47,7 @@
 #include "school/queries/RequetesVisuEtablissementBase.h"
 #include "school/queries/RequetesVisuEtiquetteCours.h"
 #include "school/queries/RequetesVisuJour.h"
+#include "school/queries/RequetesVisuPersonnel.h"
 #include "school/queries/RequetesVisuPrecisionDroit.h"
 #include "school/queries/RequetesVisuProfesseur.h"
 #include "school/queries/RequetesVisuRessource.h"
@@ -249,6 +250,12 @@ TS_FABRIQUE_REQUETES_SCO(EmploiDuTemps, TXiCours* c, TXiRelationCoursRessource* 
 TS_FABRIQUE_REQUETES_SCO(VisuInspecteurPedagogique, TXiInspecteurPedagogique* i, TRequetesVisuCivilite*,
                          TRequetesVisuCoordonnees*) {
   return CreerNonCompte<TRequetesVisuInspecteurPedagogique>(i, B.XiCivilite());
+}
+
+TS_FABRIQUE_REQUETES_SCO(VisuPersonnel, TXiAutorisationPersonnel*, TXiClasse*, TXiFonctionPersonnel*, TXiNiveau*,
+                         TXiPersonnel* p, TXiRelationPersonnelRessource*, TRequetesVisuCivilite*,
+                         TRequetesVisuCoordonnees*) {
+  return CreerNonCompte<TRequetesVisuPersonnel>(p, B.XiCivilite());
 }
 
 TS_FABRIQUE_REQUETES_SCO(VisuPlaces, TRequetesPlaces* ql, TRequetesVisuJour*, TParametresGrille* gr,

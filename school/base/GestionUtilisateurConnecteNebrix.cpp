@@ -2,6 +2,7 @@
 
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
+#include "school/queries/RequetesVisuPersonnel.h"
 #include "school/queries/RequetesVisuProfesseur.h"
 
 namespace tessaron {
@@ -24,11 +25,9 @@ UString TGestionUtilisateurConnecteNebrix::Description(IInterface* ABase) {
     }
     case 2: {
       auto* LBase = dynamic_cast<TBaseXiSco*>(ABase);
-      const TypePersonnel* p =
-          LBase ? LBase->XiPersonnel()->TrouverArticle(GetNumeroRessource()) : nullptr;
-      if (!p) return {};
-      return NomEtPrenomSelonMode(
-          p->Nom, p->Prenom, LibelleCiviliteVisu(LBase->XiCivilite(), p->NumeroCivilite), KMode);
+      return LBase && LBase->RequetesVisuPersonnel()
+                 ? LBase->RequetesVisuPersonnel()->NomPersonnel(GetNumeroRessource(), KMode)
+                 : UString();
     }
     default:
       return {};

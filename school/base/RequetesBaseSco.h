@@ -286,7 +286,7 @@
   X(VisuCoordonnees, 32, Reelle, RequetesCoordonnees, RequetesVisuPays, XiVille) \
   X(VisuInspecteurPedagogique, 33, Reelle, XiInspecteurPedagogique, RequetesVisuCivilite, \
       RequetesVisuCoordonnees) \
-  X(VisuPersonnel, 34, Visu, XiAutorisationPersonnel, XiClasse, XiFonctionPersonnel, XiNiveau, XiPersonnel, \
+  X(VisuPersonnel, 34, Reelle, XiAutorisationPersonnel, XiClasse, XiFonctionPersonnel, XiNiveau, XiPersonnel, \
       XiRelationPersonnelRessource, RequetesVisuCivilite, RequetesVisuCoordonnees) \
   X(VisuCommunication, 35, Visu, RequetesMessage, RequetesVisuPersonnel, XiCommunication, XiLettreEnvoyee, \
       XiMedia) \

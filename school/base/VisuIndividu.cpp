@@ -9,6 +9,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/RequetesMinimales.h"
 #include "school/model/TableSco_Eleve.h"
+#include "school/queries/RequetesVisuPersonnel.h"
 
 namespace tessaron {
 

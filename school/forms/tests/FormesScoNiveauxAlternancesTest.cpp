@@ -26,6 +26,8 @@
 #include "school/interfaces/ServiceSco_ModaliteService.h"
 #include "school/interfaces/ServiceSco_MotifAbsenceRessource.h"
 #include "school/interfaces/ServiceSco_NatureSupport.h"
+#include "school/model/ConvertisseurDroitProfDeKIV.h"
+#include "school/model/DroitsKIV.h"
 #include "school/model/ParametresAnnee.h"
 #include "school/model/TableSco_AHE.h"
 #include "school/model/TableSco_Calendrier.h"
@@ -966,6 +968,19 @@ class ProfilsStockes : public ::testing::Test {
   void AvecConversion() {
     FConversion.Ajouter(IConversionDroitProfDeKIV::IID, Nouveau<TConversionDroitsNAEssai>());
   }
+  // AutKiv of an older stored profile holding AKiv, read through its form.
+  template <class TForme, class TNet>
+  std::vector<uint8_t> AutKivLu(const TypeVersion& AVersion, const std::vector<uint8_t>& AKiv) {
+    TNet s = Ancien<TNet>();
+    s.AutKiv = AKiv;
+    IPtr<IErreur> e;
+    const TypeAutorisationProfesseur m = LireAncien<TForme>(AVersion, s, e);
+    EXPECT_FALSE(e) << ArbreErreurs(e);
+    return m.AutKiv;
+  }
+  void AvecConvertisseurReel() {
+    FConversion.Ajouter(IConversionDroitProfDeKIV::IID, Nouveau<TConvertisseurDroitProfDeKIV>());
+  }
   // Reads an older stored profile through the form of that version.
   template <class TForme, class TNet>
   TypeAutorisationProfesseur LireAncien(const TypeVersion& AVersion, TNet s, IPtr<IErreur>& e) {
@@ -1021,7 +1036,7 @@ TEST_F(ProfilsStockes, FormesAnciennesConvertiesDepuisLeurVersion) {
                  {1, 2, 24, 0, 0, 0});
   VerifierAncien(LireAncien<TNetAutorisationProfesseurSCOAvant22_0_1_1>(
                      {22, 0, 1, 0}, Ancien<TypeNetAutorisationProfesseurSCOAvant22_0_1_1>(), e),
-                 {1, 2, 22, 0, 1, 1});
+                 {1, 2, 22, 0, 1, 0});
   VerifierAncien(LireAncien<TNetAutorisationProfesseurSCOAvant22_0_0>(
                      {21, 0, 0, 0}, Ancien<TypeNetAutorisationProfesseurSCOAvant22_0_0>(), e),
                  {1, 2, 22, 0, 0, 0});
@@ -1029,6 +1044,42 @@ TEST_F(ProfilsStockes, FormesAnciennesConvertiesDepuisLeurVersion) {
                      {20, 0, 0, 0}, Ancien<TypeNetAutorisationProfesseurAvant21_0_0>(), e),
                  {1, 2, 22, 0, 0, 0});
   EXPECT_FALSE(e) << ArbreErreurs(e);
+}
+
+// The server's converter: each older form brings its stored rights up from
+// its own version; a 72-byte block comes out in 80 bytes.
+TEST_F(ProfilsStockes, FormesAnciennesSurLeConvertisseurReel) {
+  AvecConvertisseurReel();
+  TypeDroitsKIV d;
+  d.Droits1 = EnsembleDePlages({{61, 61}, {135, 135}});
+  d.Droits2 = EnsembleDePlages({{80, 81}, {168, 168}});
+  std::vector<uint8_t> LAncien = EcrireDroitsKIV(d, GA_Modif);
+  LAncien.resize(72);
+  const auto LConvertir = [&](uint32_t v) { return Nouveau<TConvertisseurDroitProfDeKIV>()->ConvertirDroits(v, LAncien); };
+  const std::vector<uint8_t> L24 = LConvertir(VersionDroitsKIV(24, 0, 0, 0));
+  const std::vector<uint8_t> L22 = LConvertir(VersionDroitsKIV(22, 0, 0, 0));
+  ASSERT_EQ(L24.size(), 80u);
+  EXPECT_NE(L24, L22);  // 22.0.1 takes 80 and 81 away (no 162); 24.0.0 alone does not
+  EXPECT_EQ(LConvertir(VersionDroitsKIV(22, 0, 1, 0)), L22);
+  EXPECT_EQ((AutKivLu<TNetAutorisationProfesseurSCOAvant24_0_0, TypeNetAutorisationProfesseurSCOAvant24_0_0>({23, 0, 0, 0}, LAncien)), L24);
+  EXPECT_EQ((AutKivLu<TNetAutorisationProfesseurSCOAvant23_0_0, TypeNetAutorisationProfesseurSCOAvant23_0_0>({22, 5, 0, 0}, LAncien)), L24);
+  EXPECT_EQ((AutKivLu<TNetAutorisationProfesseurSCOAvant22_0_1_1, TypeNetAutorisationProfesseurSCOAvant22_0_1_1>({22, 0, 1, 0}, LAncien)), L22);
+  EXPECT_EQ((AutKivLu<TNetAutorisationProfesseurAvant21_0_0, TypeNetAutorisationProfesseurAvant21_0_0>({20, 0, 0, 0}, LAncien)), L22);
+}
+
+TEST_F(ProfilsStockes, ProfilsPredefinisSurLeConvertisseurReel) {
+  AvecConvertisseurReel();
+  TBaseFormesNAEssai b({&DeclarationAutorisationProfesseur()});
+  b.Nouvelle();
+  TXiAutorisationProfesseur* t = b.Xi()->XiAutorisationProfesseur();
+  const TypeAutorisationProfesseur* p1 = t->TrouverArticle(t->GetNumeroAutorisationProfil1());
+  const TypeAutorisationProfesseur* p2 = t->TrouverArticle(t->GetNumeroAutorisationProfil2());
+  ASSERT_TRUE(p1 && p2);
+  TypeDroitsKIV d;
+  InitialiserDroitsProfKIV(d);
+  const std::vector<uint8_t> LInitiaux = EcrireDroitsKIV(d, GA_Modif);
+  EXPECT_EQ(p1->AutKiv, LInitiaux);
+  EXPECT_EQ(p2->AutKiv, LInitiaux);
 }
 
 TEST_F(ProfilsStockes, SansConversionLesOctetsSontGardes) {

@@ -495,7 +495,7 @@ class TNetAutorisationProfesseurSCOAvant23_0_0
 };
 class TNetAutorisationProfesseurSCOAvant22_0_1_1
     : public TNetAutorisationProfesseurAncienne<TypeNetAutorisationProfesseurSCOAvant22_0_1_1,
-                                                VersionDroitsKIV(22, 0, 1, 1)> {
+                                                VersionDroitsKIV(22, 0, 1, 0)> {
  public:
   TS_CLASSE(TNetAutorisationProfesseurSCOAvant22_0_1_1, TNetXiSco)
   using TNetAutorisationProfesseurAncienne::TNetAutorisationProfesseurAncienne;

@@ -4,6 +4,8 @@
 // row.
 #include <gtest/gtest.h>
 
+#include "school/model/ConvertisseurDroitProfDeKIV.h"
+#include "school/model/DroitsKIV.h"
 #include "school/model/tests/BaseGrilleEtablissementsEssai.h"
 
 namespace tessaron {
@@ -55,6 +57,21 @@ TEST_F(AutorisationProfesseurTest, LesDroitsDUnNouveauProfil) {
   Autorisations->InitialiserArticle(&s);
   EXPECT_TRUE(s.AutKiv.empty());
   EXPECT_TRUE(s.AutKivActif);
+}
+
+// The server's converter gives every new profile the initial teacher rights,
+// whatever its origin.
+TEST_F(AutorisationProfesseurTest, LesDroitsDUnNouveauProfilSurLeConvertisseurReel) {
+  TInscriptionExtensions LConversion(IConversionDroitProfDeKIV::IID, Nouveau<TConvertisseurDroitProfDeKIV>());
+  TypeDroitsKIV d;
+  InitialiserDroitsProfKIV(d);
+  const std::vector<uint8_t> LInitiaux = EcrireDroitsKIV(d, GA_Modif);
+  for (auto o : {OCAPr_Utilisateur, OCAPr_Pre_Profil2}) {
+    TypeAutorisationProfesseur r;
+    r.OrigineCreation = o;
+    T::InitialiserAutorisations(r);
+    EXPECT_EQ(r.AutKiv, LInitiaux) << int(o);
+  }
 }
 
 TEST_F(AutorisationProfesseurTest, InitialiserGardeLIdentiteEtSuitLOrigine) {

@@ -51,6 +51,11 @@ class GestionUtilisateurConnecteNebrix : public ::testing::Test {
     Sco->XiPersonnel()->ValeursParDefaut(e);
     e.Nom = u"MARTIN";
     e.Prenom = u"Léo";
+    // A civility, which the form of the description leaves out.
+    TypeCivilite c;
+    Sco->XiCivilite()->ValeursParDefaut(c);
+    c.Nom = u"M.";
+    e.NumeroCivilite = Sco->XiCivilite()->CreerArticle(c);
     e.NumeroAuthentifiant = Nouvel(Sco->XiAuthentifiant());
     e.NumeroAuthentifiantENT = Nouvel(Sco->XiAuthentifiant());
     Personnel = Sco->XiPersonnel()->CreerArticle(e);
@@ -107,6 +112,7 @@ TEST_F(GestionUtilisateurConnecteNebrix, DescriptionSelonLeGenreDUtilisateur) {
       {"professeur : nom puis prenom de sa fiche", 1, true, 1, u"DUPONT Ana"},
       {"personnel : nom puis prenom de sa fiche", 2, true, 2, u"MARTIN Léo"},
       {"professeur sans fiche", 1, true, 0, u""},
+      {"personnel sans fiche", 2, true, 0, u""},
       {"autre genre", 3, true, 1, u""},
   };
   for (const TCas& c : LCas) {

@@ -39,9 +39,12 @@
 #include "school/files/ListeNetBases.h"
 #include "school/files/ModuleScoServeurDonnees.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
+#include "school/model/I_ConversionDroitProfDeKIV.h"
+#include "school/model/I_InitialisationDroitBUDeSCO.h"
 #include "server/ApplicationServeurKIV.h"
 #include "server/JournauxServeur.h"
 #include "server/RapportErreur.h"
+#include "server/ServiceInfosServeur.h"
 #include "service/ApplicationMinAffichageMessage.h"
 #include "service/ContexteExecution.h"
 #include "service/ImplGestionAdministrationADistance.h"
@@ -243,6 +246,8 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IListeNetBasesEtendue::IID,
                                         IInstanciateurGestionNetBaseAffichee::IID,
                                         IGestionDernieresBasesOuvertes::IID,
+                                        IInitialisationDroitBUDeSCO::IID,
+                                        IConversionDroitProfDeKIV::IID,
                                         IStockageParametresConnexionServeur::IID,
                                         IGestionParametresServiceWebAdmin::IID,
                                         IGestionBaseDemarrageServeur::IID,
@@ -357,9 +362,10 @@ TEST_F(ApplicationServeur, EtapeAjouteeEnregistreeEtRetiree) {
       {16, {IConsultationEtatModeExclusif::IID}, [&] { return IPtr<IInterface>(LObjet); }});
   Serveur->AjouterEtapeInitialiser({17, {}, {}});  // an empty place
   Cycle();
-  // After steps 3 to 15 (two objects at steps 9 and 12).
-  ASSERT_GE(Serveur->Enregistres.size(), 15u);
-  EXPECT_EQ(Serveur->Enregistres[14], IConsultationEtatModeExclusif::IID);
+  // After steps 3 to 15 (two objects at steps 9 and 12) and the two of
+  // step 16 itself.
+  ASSERT_GE(Serveur->Enregistres.size(), 17u);
+  EXPECT_EQ(Serveur->Enregistres[16], IConsultationEtatModeExclusif::IID);
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IConsultationEtatModeExclusif::IID));
   EXPECT_TRUE(Serveur->Inventaire().empty());
 }
@@ -420,6 +426,8 @@ TEST_F(ApplicationServeur, NotifieurRegistreAntivirusEtListesDeServices) {
     IPtr<IInterlocuteur> i;
     ASSERT_TRUE(GetGestionnaireInterlocuteurs()->ChercherInterlocuteur(n, i)) << n;
     EXPECT_TRUE(i->GetListeProxies()->ProxyRecense(IServiceGestionProxies::IID)) << n;
+    // The server's information goes to the clients on 1 only.
+    EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceInfosServeur::IID), n == 1) << n;
   }
   Serveur->Arreter();
   Serveur->Finaliser();

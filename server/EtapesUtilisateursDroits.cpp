@@ -1,0 +1,33 @@
+// The server's start-up steps of the users' rights and the connected users:
+// the rights objects of the users base and of the teachers' profiles
+// (Initialiser 16), and the server-information service among the
+// application's services published to the clients (Demarrer 20).
+#include "invocation/Interlocuteur.h"
+#include "network/CvServeur.h"
+#include "school/model/ConvertisseurDroitProfDeKIV.h"
+#include "school/model/ImplInitialisationDroitBUDeSCO.h"
+#include "server/ApplicationServeurKIV.h"
+#include "server/ImplServiceInfosServeur.h"
+
+namespace tessaron {
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerInitialisationDroitBUDeSCO() {
+  return Nouveau<TInitialisationDroitBUDeSCO>();
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerConvertisseurDroitProfDeKIV() {
+  return Nouveau<TConvertisseurDroitProfDeKIV>();
+}
+
+// On the own list of interlocutor 1, which RecenserInterlocuteurs gave it.
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapePublierServiceInfosServeur() {
+  IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
+  IPtr<IInterlocuteur> i;
+  if (!g || !FServeurReseau || !g->ChercherInterlocuteur(KIdentInterlocuteurCommandesModification, i) || !i)
+    return nullptr;
+  if (TListeProxiesServicesInvocables* l = i->GetListeProxies())
+    CreerServiceInfosServeur(l, IPtr<IServeur>(static_cast<IServeur*>(FServeurReseau)));
+  return nullptr;
+}
+
+}  // namespace tessaron
