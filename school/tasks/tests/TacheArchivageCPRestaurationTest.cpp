@@ -129,7 +129,7 @@ TEST_F(ExploitationArchive, ArchiveExtraiteDansLeDossierPuisOuverteEnDiffere) {
   EXPECT_EQ(Travail()->BaseAOuvrir(), u"/srv/bases/Copie.qrv");
   EXPECT_EQ(Travail()->BasePrecedente(), u"/srv/bases/Lycee.kiv");
   EXPECT_EQ(Travail()->NouveauNom(), u"");
-  EXPECT_TRUE(Travaux[0]->PeutExecuter());
+  EXPECT_TRUE(Travaux[0]->PeutEtreExecute());
   EXPECT_TRUE(Travaux[0]->Executer());
   EXPECT_EQ(Ouvertures, std::vector<UString>{u"/srv/bases/Copie.qrv|"});
 
