@@ -39,6 +39,8 @@
 #include "school/files/ListeNetBases.h"
 #include "school/files/ModuleScoServeurDonnees.h"
 #include "school/interfaces/DroitsArgumentsCours.h"
+#include "school/base/I_PilotageServeur.h"
+#include "school/tasks/ExploitationArchiveServeur.h"
 #include "server/ApplicationServeurKIV.h"
 #include "server/JournauxServeur.h"
 #include "server/RapportErreur.h"
@@ -249,11 +251,14 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IServeur::IID,
                                         IServeurDonnees::IID,
                                         IPileGestionMessageSimple::IID,
+                                        IGestionTraitementDiffere::IID,
                                         IGestionAdministrationADistance::IID,
                                         IGestionnaireTransfertFluxServeur::IID,
                                         IDroitsConnexion::IID,
                                         IDroitsRequeteCours::IID,
+                                        IPilotageServeur::IID,
                                         IModeCommit::IID,
+                                        IGestionExploitationArchive::IID,
                                         IContexteArchivesServeur::IID,
                                         IExtracteursArchivesBase::IID};
   EXPECT_EQ(Serveur->Enregistres, LInitialiser);
@@ -319,7 +324,8 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
   const std::vector<TGUID> LInventaire = Serveur->Inventaire();
   Serveur->Finaliser();
   // Removal: the product's extensions first, then the fixed order.
-  const std::vector<TGUID> LProduit{IModeCommit::IID, IContexteArchivesServeur::IID, IExtracteursArchivesBase::IID};
+  const std::vector<TGUID> LProduit{IGestionExploitationArchive::IID, IModeCommit::IID,
+                                    IContexteArchivesServeur::IID, IExtracteursArchivesBase::IID};
   std::vector<TGUID> LAttendu = LProduit;
   const auto& LOrdre = TRiruzuzeridErizediRaz::OrdreSuppression();
   for (const TGUID& g : LOrdre)
