@@ -25,7 +25,7 @@ IPtr<IInvocateurMultiple<TEvenementQueryDesactivation::TypeBase>> CCInvocateurQu
 // publication, 3 the relay).
 UString CCNomProcess(int32_t AGenre) {
   IPtr<IInformationApplication> i = GetInformationApplication();
-  const auto LProduit = static_cast<TypeProduitCorvalis>(i ? i->GetProduit() : PCV_KIV);
+  const TypeProduitCorvalis LProduit = i ? static_cast<TypeProduitCorvalis>(i->GetProduit()) : PCV_KIV;
   UString LNom = NomApplicationProduit(LProduit, AGenre);
   // The product kinds without a web publication of their own name it after
   // the product.

@@ -2,17 +2,22 @@
 // service control they act on.
 #include "server/PilotageServeur.h"
 
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <random>
 #include <string>
-#include <system_error>
 
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/FormatDate.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
+#include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
 #include "network/CvServeur.h"
@@ -58,40 +63,67 @@ int32_t PilReponseSansMessage(const UString&, const UString&, int32_t AGenre) {
   return AGenre == 3 || AGenre == 4 ? 1 : IDYES;
 }
 
-std::filesystem::path PilNatif(const UString& AChemin) {
-  return std::filesystem::path(TPath::VersNatif(AChemin));
+std::string PilNatif(const UString& AChemin) { return TPath::VersNatif(AChemin); }
+
+using TPilDeplacements = std::vector<std::pair<std::string, std::string>>;
+
+void PilVerifier(int AResultat) {
+  if (AResultat != 0) throw EOSError(TexteErreurSysteme(errno));
 }
 
-// Moves every entry of ASource into ADestination; an entry of the same name
-// already there is first moved into ASauvegarde. ADeplaces records each
-// move (from, to) so that it can be undone. Raises on the first failure.
-void PilDeplacerEntrees(const std::filesystem::path& ASource,
-                        const std::filesystem::path& ADestination,
-                        const std::filesystem::path& ASauvegarde,
-                        std::vector<std::pair<std::filesystem::path, std::filesystem::path>>& ADeplaces) {
-  std::vector<std::filesystem::path> LEntrees;
-  for (const auto& e : std::filesystem::directory_iterator(ASource))
-    if (e.path() != ASauvegarde) LEntrees.push_back(e.path());
-  for (const std::filesystem::path& e : LEntrees) {
-    const std::filesystem::path LCible = ADestination / e.filename();
-    std::error_code LErreur;
-    if (std::filesystem::exists(std::filesystem::symlink_status(LCible, LErreur))) {
-      std::filesystem::create_directories(ASauvegarde);
-      std::filesystem::rename(LCible, ASauvegarde / e.filename());
-      ADeplaces.emplace_back(LCible, ASauvegarde / e.filename());
+bool PilExiste(const std::string& AChemin) {
+  struct stat LEtat {};
+  return SystemeFichiers().EtatLien(AChemin, &LEtat) == 0;
+}
+
+// The entries of a folder, "." and ".." apart.
+std::vector<std::string> PilEntrees(const std::string& ADossier) {
+  TDescripteurFichier d(SystemeFichiers().Ouvrir(ADossier, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (d.Get() < 0) throw EOSError(TexteErreurSysteme(errno));
+  std::vector<TEntreeDossier> LEntrees;
+  PilVerifier(SystemeFichiers().ListerDossier(d.Get(), LEntrees));
+  std::vector<std::string> r;
+  for (const TEntreeDossier& e : LEntrees) r.push_back(e.Nom);
+  return r;
+}
+
+// A new folder of a unique name in ADossier.
+std::string PilCreerDossierTemporaire(const std::string& ADossier) {
+  std::random_device LAlea;
+  for (int i = 0; i < 100; ++i) {
+    const std::string LChemin = ADossier + "/.extraction-" + std::to_string(LAlea());
+    if (SystemeFichiers().CreerDossier(LChemin, 0700) == 0) return LChemin;
+    if (errno != EEXIST) break;
+  }
+  throw EOSError(TexteErreurSysteme(errno));
+}
+
+// Moves every entry of ASource but ASauvegarde into ADestination; an entry
+// of the same name already there is first moved into ASauvegarde. ADeplaces
+// records each move (from, to) so that it can be undone. Raises on the first
+// failure.
+void PilDeplacerEntrees(const std::string& ASource, const std::string& ADestination,
+                        const std::string& ASauvegarde, TPilDeplacements& ADeplaces) {
+  const std::string LNomSauvegarde = ASauvegarde.substr(ASauvegarde.find_last_of('/') + 1);
+  for (const std::string& n : PilEntrees(ASource)) {
+    if (n == LNomSauvegarde) continue;
+    const std::string LCible = ADestination + "/" + n;
+    if (PilExiste(LCible)) {
+      if (!PilExiste(ASauvegarde)) PilVerifier(SystemeFichiers().CreerDossier(ASauvegarde, 0700));
+      PilVerifier(SystemeFichiers().Renommer(LCible, ASauvegarde + "/" + n));
+      ADeplaces.emplace_back(LCible, ASauvegarde + "/" + n);
     }
-    std::filesystem::rename(e, LCible);
-    ADeplaces.emplace_back(e, LCible);
+    PilVerifier(SystemeFichiers().Renommer(ASource + "/" + n, LCible));
+    ADeplaces.emplace_back(ASource + "/" + n, LCible);
   }
 }
 
 // Undoes the moves, latest first; failures are ignored.
-void PilAnnulerDeplacements(
-    const std::vector<std::pair<std::filesystem::path, std::filesystem::path>>& ADeplaces) {
+void PilAnnulerDeplacements(const TPilDeplacements& ADeplaces) {
   for (auto it = ADeplaces.rbegin(); it != ADeplaces.rend(); ++it) {
-    std::error_code e;
-    std::filesystem::remove_all(it->first, e);
-    std::filesystem::rename(it->second, it->first, e);
+    TDirectory::Delete(DepuisUtf8(it->first), true);
+    TFile::Delete(DepuisUtf8(it->first));
+    SystemeFichiers().Renommer(it->second, it->first);
   }
 }
 
@@ -214,23 +246,20 @@ UString TTraitementChangerDeBaseDiffere::ExtraireArchive(
   const UString LRepertoire = TPath::ExtractFilePath(FCible);
   // A fresh folder beside the target: nothing of the target's folder is
   // touched until the whole base is out.
-  std::string LModele = TPath::VersNatif(LRepertoire) + "/.extraction-XXXXXX";
-  if (!::mkdtemp(LModele.data())) throw EOSError(TexteErreurSysteme(errno));
-  ADossierTemporaire = DepuisUtf8(LModele) + u"/";
+  const std::string LTemporaire = PilCreerDossierTemporaire(PilNatif(LRepertoire));
+  ADossierTemporaire = DepuisUtf8(LTemporaire) + u"/";
   ANomBase = x->Extraire(FFichier, ADossierTemporaire, 0,
                          TPath::ChangeFileExt(TPath::ExtractFileName(FCible), u""), u".kiv");
   if (!TGestionExploitationArchiveServeur::EstNomSimple(ANomBase))
     throw Exception(Format(RS_PilNonUtilisable, {FFichier}));
-  const std::filesystem::path LTemporaire = PilNatif(ADossierTemporaire);
-  std::vector<std::pair<std::filesystem::path, std::filesystem::path>> LDeplaces;
+  TPilDeplacements LDeplaces;
   try {
-    PilDeplacerEntrees(LTemporaire, PilNatif(LRepertoire), LTemporaire / ".remplaces", LDeplaces);
+    PilDeplacerEntrees(LTemporaire, PilNatif(LRepertoire), LTemporaire + "/.remplaces", LDeplaces);
   } catch (...) {
     PilAnnulerDeplacements(LDeplaces);
     throw;
   }
-  for (const auto& [a, b] : LDeplaces)
-    ADeplaces.emplace_back(DepuisUtf8(a.string()), DepuisUtf8(b.string()));
+  for (const auto& [a, b] : LDeplaces) ADeplaces.emplace_back(DepuisUtf8(a), DepuisUtf8(b));
   return TPath::CheminVerifie(LRepertoire, ANomBase + u".kiv");
 }
 
@@ -263,15 +292,12 @@ bool TTraitementChangerDeBaseDiffere::Executer() {
   PilJournalAdmin(LJournal, LSucces ? 0 : 2);
   if (!LSucces) {
     // The files the archive replaced come back before the former base opens.
-    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> LAnnuler;
+    TPilDeplacements LAnnuler;
     for (const auto& [a, b] : LDeplaces) LAnnuler.emplace_back(PilNatif(a), PilNatif(b));
     PilAnnulerDeplacements(LAnnuler);
     ReouvrirAncienne();
   }
-  if (!LDossierTemporaire.empty()) {
-    std::error_code e;
-    std::filesystem::remove_all(PilNatif(LDossierTemporaire), e);
-  }
+  if (!LDossierTemporaire.empty()) TDirectory::Delete(LDossierTemporaire, true);
   return LSucces;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
@@ -49,7 +50,7 @@ bool EstDisqueDistant(const UString& AChemin) {
   if (LNatif.empty()) LNatif = ".";
   for (;;) {
     struct statfs s {};
-    if (::statfs(LNatif.c_str(), &s) == 0) return IFSSystemeFichiersReseau(s.f_type);
+    if (SystemeFichiers().EtatSystemeFichiers(LNatif, &s) == 0) return IFSSystemeFichiersReseau(s.f_type);
     // The nearest existing ancestor.
     while (LNatif.size() > 1 && LNatif.back() == '/') LNatif.pop_back();
     const size_t p = LNatif.find_last_of('/');
