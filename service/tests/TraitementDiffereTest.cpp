@@ -3,7 +3,6 @@
 // registry and the notify event's sender.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -145,26 +144,26 @@ TEST_F(TraitementDiffere, UneTeteNonPreteBloqueLesSuivantesEtSignaleDuTravail) {
 TEST_F(TraitementDiffere, UneTeteNonPreteCouteUnePasseParTopSansBoucler) {
   auto a = Action("a");
   a->Prete = false;
-  constexpr int KTops = 3;
-  std::atomic<bool> LFini = false;
+  constexpr int KPasses = 4;
+  // Each idle pass sleeps towards the next tick, which this thread brings;
+  // when the loop does not sleep it fails the test and wakes it all the same.
   std::thread LTemps([&] {
-    for (size_t n = 1; n <= KTops; ++n) {
+    for (size_t n = 1; n <= KPasses; ++n) {
       if (!FHorloge.AttendreSommeil(n)) {
         ADD_FAILURE() << "the loop does not sleep";
-        break;
+        FBoucle.Poster([] {});
+        continue;
       }
       EXPECT_EQ(FHorloge.ProchaineEcheance(),
                 FHorloge.Maintenant() + std::chrono::milliseconds(KIntervalleReveilTraitementDiffere));
       FHorloge.Avancer(std::chrono::milliseconds(KIntervalleReveilTraitementDiffere));
     }
-    LFini = true;
   });
   // Each turn: a tick message, or an idle pass that sleeps.
-  while (!LFini || FHorloge.Sommeils() < KTops) FBoucle.TraiterUnMessage();
+  while (a->Demandes < KPasses) FBoucle.TraiterUnMessage();
   LTemps.join();
-  EXPECT_EQ(FHorloge.Sommeils(), static_cast<size_t>(KTops));
-  EXPECT_LE(a->Demandes, KTops + 1);
-  EXPECT_GE(a->Demandes, KTops);
+  EXPECT_EQ(FHorloge.Sommeils(), static_cast<size_t>(KPasses));
+  EXPECT_EQ(a->Demandes, KPasses);
   EXPECT_TRUE(FJournal.empty());
   a->Prete = true;
   while (FBoucle.TraiterMessage()) {
@@ -172,7 +171,7 @@ TEST_F(TraitementDiffere, UneTeteNonPreteCouteUnePasseParTopSansBoucler) {
   // Nothing waits: the idle pass runs "a"; the queue empty, the wake-up timer
   // is gone and the loop sleeps without deadline.
   std::thread LReveil([&] {
-    if (FHorloge.AttendreSommeil(KTops + 1)) {
+    if (FHorloge.AttendreSommeil(KPasses + 1)) {
       EXPECT_EQ(FHorloge.ProchaineEcheance(), KInstantJamais);
     } else {
       ADD_FAILURE() << "the loop does not sleep";
