@@ -180,7 +180,9 @@ TEST_F(PilotageServeurReelEnReseau, UnChangementCoupeLesClientsPuisRemetEnServic
   while (g->TraitementsEnAttente() && LPasses < 10) {
     TServicesApplication::Invoquer(dsiIdle);
     ++LPasses;
-    if (LPasses == 1) EXPECT_FALSE(Serveur->ServeurReseau()->EstActif());
+    if (LPasses == 1) {
+      EXPECT_FALSE(Serveur->ServeurReseau()->EstActif());
+    }
   }
   EXPECT_EQ(LPasses, 3);
   std::vector<uint8_t> LAvis;
