@@ -244,6 +244,8 @@ UString TTraitementChangerDeBaseDiffere::ExtraireArchive(
   IPtr<IExtracteurArchiveBase> x = CreerExtracteurArchive();
   if (!x) LeverNonDisponible(u"ExtraireArchive");
   const UString LRepertoire = TPath::ExtractFilePath(FCible);
+  // Without a target (no base was in service) there is no folder to go to.
+  if (LRepertoire.empty()) throw Exception(Format(RS_PilNonUtilisable, {FFichier}));
   // A fresh folder beside the target: nothing of the target's folder is
   // touched until the whole base is out.
   const std::string LTemporaire = PilCreerDossierTemporaire(PilNatif(LRepertoire));

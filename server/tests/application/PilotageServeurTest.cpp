@@ -369,6 +369,19 @@ TEST_F(Pilotage, UneArchiveSExtraitAcoteEtNeRemplaceQuUneBaseLisible) {
   }
 }
 
+// A base closed meanwhile leaves the job without a target folder: nothing is
+// extracted anywhere.
+TEST_F(Pilotage, UneArchiveSansBaseEnServiceNeSExtraitNullePart) {
+  Ecrire("import/Sauvegarde.zip", "nouvelle");
+  ASSERT_TRUE(Pilote->ChangerDeBase(CheminU("import/Sauvegarde.zip"), u"", 0));
+  Base->Chargee = false;
+  ToutExecuter();
+  EXPECT_EQ(Ops, (TSortes{"arrêt 11 0", "lire Lycee.kiv>", "en service"}));
+  EXPECT_EQ(Lire("bases/Lycee.kiv"), "ancienne");
+  ASSERT_EQ(Journal->Evenements.size(), 1u);
+  EXPECT_TRUE(Journal->Evenements[0].starts_with(u"HIST/2/Chargement archive Sauvegarde.zip du "));
+}
+
 TEST_F(Pilotage, UneCreationQuiEchoueRouvreLaBasePrecedente) {
   Base->EchecCreation = true;
   ASSERT_TRUE(Pilote->CreerBase(u"Nouvelle.kiv", {}));
