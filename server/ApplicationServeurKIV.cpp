@@ -53,7 +53,11 @@
 #include "school/model/I_ConversionDroitProfDeKIV.h"
 #include "school/model/I_InitialisationDroitBUDeSCO.h"
 #include "school/tasks/ArchivesBase.h"
+#include "school/tasks/ExploitationArchiveServeur.h"
+#include "school/base/I_PilotageServeur.h"
+#include "service/TraitementDiffere.h"
 #include "server/ContexteArchivesKIV.h"
+#include "server/ControleurClientsConnectesAvantDesactivation.h"
 #include "server/ImplServiceBasePubliee.h"
 #include "server/InitialisationUnites.h"
 #include "server/InstanciateurBaseKIVServiceServeur.h"
@@ -317,6 +321,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::CreerModuleServeurDonnees},
       {I, 20, u"CreerGestionMessageJournalAdmin", {IPileGestionMessageSimple::IID},
        &T::EtapeCreerGestionMessageJournalAdmin},
+      {I, 25, u"CreerGestionTraitementDiffere", {IGestionTraitementDiffere::IID},
+       &T::EtapeCreerGestionTraitementDiffere},
       {I, 26, u"CreerAdministrationADistance", {IGestionAdministrationADistance::IID},
        &T::EtapeCreerAdministrationADistance},
       {I, 27, u"CreerGestionnaireTransfertFlux", {IGestionnaireTransfertFluxServeur::IID},
@@ -325,6 +331,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerDroitsConnexion},
       {I, 31, u"AjouterGestionsFluxBase", {}, &T::EtapeAjouterGestionsFluxBase},
       {I, 33, u"EnregistrerOutilDuree", {}, &T::EtapeEnregistrerOutilDuree},
+      {I, 34, u"CreerPilotageServeur", {IPilotageServeur::IID}, &T::EtapeCreerPilotageServeur},
       {I, 36, u"AjouterExtensionsProduit", {}, &T::EtapeAjouterExtensionsProduit},
       {I, 38, u"DeclarerOrdreNotificationChangement", {},
        &T::EtapeDeclarerOrdreNotificationChangement},
@@ -339,6 +346,9 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 9, u"CreerGestionBaseUtilisateurs",
        {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
        &T::EtapeCreerGestionBaseUtilisateurs},
+      {D, 10, u"CreerControleurClientsConnectes",
+       {IControleurClientsConnectesAvantDesactivation::IID},
+       &T::EtapeCreerControleurClientsConnectes},
       {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},
        &T::EtapeCreerParametresAntiVirus},
       {D, 20, u"RecenserInterlocuteurs", {}, &T::EtapeRecenserInterlocuteurs},
@@ -360,9 +370,9 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings, opened at 9.
-  static const std::vector<int32_t> LInitialiser = {14, 21, 22, 23, 24, 25,
-                                                    28, 29, 30, 32, 34, 35, 37};
-  static const std::vector<int32_t> LDemarrer = {8,  10, 12, 13, 15, 16,
+  static const std::vector<int32_t> LInitialiser = {14, 21, 22, 23, 24, 28,
+                                                    29, 30, 32, 35, 37};
+  static const std::vector<int32_t> LDemarrer = {8, 12, 13, 15, 16,
                                                  17, 18, 19, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
@@ -981,13 +991,17 @@ void TRiruzuzeridErizediRaz::Arreter() {
 const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
   static const std::vector<TGUID> LOrdre = {
       // Step 4.
-      IStockageParametresSse::IID, IGestionnaireRepertoire::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
+      IPilotageServeur::IID,
+      IStockageParametresSse::IID, IGestionnaireRepertoire::IID,
+      IControleurClientsConnectesAvantDesactivation::IID,
+      IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
       IGestionNetBaseUtilisateurs::IID,
       // Step 6.
       IConversionDroitProfDeKIV::IID, IInitialisationDroitBUDeSCO::IID,
       IConsultationEtatModeExclusif::IID, IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
       IDroitsRequeteCours::IID, IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
-      IGestionAdministrationADistance::IID, IPileGestionMessageSimple::IID,
+      IGestionAdministrationADistance::IID, IGestionTraitementDiffere::IID,
+      IPileGestionMessageSimple::IID,
       IStockageParametresConnexionServeur::IID,
       // Step 7.
       IServeur::IID, IServeurDonnees::IID,
@@ -1070,6 +1084,7 @@ IPtr<IInstanciateurBase> TApplicationServeurKiV::CreerInstanciateurBase() {
 
 void TApplicationServeurKiV::AjouterExtensionsProduit() {
   Enregistrer(IModeCommit::IID, Nouveau<TModeCommitApplicationServeur>());
+  Enregistrer(IGestionExploitationArchive::IID, CreerGestionExploitationArchive());
   Enregistrer(IContexteArchivesServeur::IID, CreerContexteArchivesKIV());
   Enregistrer(IExtracteursArchivesBase::IID, CreerExtracteursArchivesBase());
   DefinirFabriquesArchivesBase();
@@ -1077,6 +1092,7 @@ void TApplicationServeurKiV::AjouterExtensionsProduit() {
 
 void TApplicationServeurKiV::SupprimerExtensionsProduit() {
   RetirerFabriquesArchivesBase();
+  Retirer(IGestionExploitationArchive::IID);
   Retirer(IModeCommit::IID);
   Retirer(IContexteArchivesServeur::IID);
   Retirer(IExtracteursArchivesBase::IID);

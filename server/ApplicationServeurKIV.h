@@ -209,6 +209,10 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // managers with the server's creation parameters; true when it is the
   // displayed base. Raises TExceptionFichierExistant when the file exists.
   virtual bool CreerBase(const UString& AChemin);
+  // The restore of archives and backups over this server: its activity, the
+  // base in service, the deferred queue and the displayed-base manager
+  // (EtapesTraitementDiffere.cpp).
+  IPtr<IInterface> CreerGestionExploitationArchive();
 
  private:
   void ExecuterEtapes(const std::vector<TEtapeApplicationServeur>& AEtapes);
@@ -263,6 +267,11 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeCreerInitialisationDroitBUDeSCO();
   IPtr<IInterface> EtapeCreerConvertisseurDroitProfDeKIV();
   IPtr<IInterface> EtapePublierServiceInfosServeur();
+  // Deferred processing, the server pilot and the check of connected clients
+  // before stopping (EtapesTraitementDiffere.cpp).
+  IPtr<IInterface> EtapeCreerGestionTraitementDiffere();
+  IPtr<IInterface> EtapeCreerPilotageServeur();
+  IPtr<IInterface> EtapeCreerControleurClientsConnectes();
   void RecenserInterlocuteurs();
   void DefinirIdentiteServeur();
   void FermerBases();
@@ -325,8 +334,8 @@ class TApplicationServeurKiV : public TRiruzuzeridErizediRaz {
   // "KiV2013" (the users base is this stem with ".profils" in the data folder).
   UString NomFichierBaseUtilisateurs() override { return u"KiV2013"; }
   IPtr<IInstanciateurBase> CreerInstanciateurBase() override;
-  // Registers the commit mode under IModeCommit (the rights and the archive
-  // exploitation are empty places).
+  // Registers the commit mode under IModeCommit and the restore of archives
+  // under IGestionExploitationArchive (the rights are an empty place).
   void AjouterExtensionsProduit() override;
   void SupprimerExtensionsProduit() override;
   int32_t NombreInstancesMax() override { return 2; }

@@ -13,6 +13,8 @@
 #include "school/tasks/ArchivesBase.h"
 #include "school/tasks/ExploitationArchiveServeur.h"
 #include "school/tasks/TacheArchivageCP.h"
+#include "service/ServiceCorva.h"
+#include "service/TraitementDiffere.h"
 
 namespace tessaron {
 namespace test_exploitation_archive {
@@ -129,7 +131,7 @@ TEST_F(ExploitationArchive, ArchiveExtraiteDansLeDossierPuisOuverteEnDiffere) {
   EXPECT_EQ(Travail()->BaseAOuvrir(), u"/srv/bases/Copie.qrv");
   EXPECT_EQ(Travail()->BasePrecedente(), u"/srv/bases/Lycee.kiv");
   EXPECT_EQ(Travail()->NouveauNom(), u"");
-  EXPECT_TRUE(Travaux[0]->PeutExecuter());
+  EXPECT_TRUE(Travaux[0]->PeutEtreExecute());
   EXPECT_TRUE(Travaux[0]->Executer());
   EXPECT_EQ(Ouvertures, std::vector<UString>{u"/srv/bases/Copie.qrv|"});
 
@@ -256,6 +258,36 @@ TEST_F(ExploitationArchiveReelle, ArchiveConstruitePuisRestauree) {
   EXPECT_FALSE(G->Restaurer(CheminU("arch/Lycee_20140627_14h05.arch.zip"), KGenreBaseArchive, 0, u""));
   EXPECT_EQ(LTravaux.size(), 2u);
   SupprimerArchivesBase();
+}
+
+}  // namespace
+}  // namespace test_exploitation_archive
+}  // namespace tessaron
+
+namespace tessaron {
+namespace test_exploitation_archive {
+namespace {
+
+// The restore queued in the server's deferred queue opens the base in the
+// queue's next idle pass, not inside the call that asked.
+TEST_F(ExploitationArchive, LaRestaurationPasseParLaFileDifferee) {
+  TServicesApplication::Finaliser();
+  auto LFile = Nouveau<TGestionTraitementDiffere>();
+  TypeContexteExploitationArchive c;
+  c.BaseOuverte = [] { return UString(u"/srv/bases/Lycee.kiv"); };
+  c.Differer = [&](const IPtr<ITraitementDiffere>& t) { LFile->Differer(t); };
+  c.OuvrirBase = [this](const UString& ABase, const UString& ANom) {
+    Ouvertures.push_back(ABase + u"|" + ANom);
+    return TypeResultatOuvertureBase::Ouverte;
+  };
+  auto LGestion = Nouveau<TGestionExploitationArchiveServeur>(std::move(c));
+  ASSERT_TRUE(LGestion->Restaurer(u"/srv/sauv/Lycee01.sauv", KGenreBaseSauvegarde, 0, u""));
+  EXPECT_TRUE(Ouvertures.empty());
+  EXPECT_TRUE(LFile->TraitementsEnAttente());
+  EXPECT_TRUE(TServicesApplication::Invoquer(dsiIdle));
+  EXPECT_EQ(Ouvertures, std::vector<UString>{u"/srv/sauv/Lycee01.sauv|"});
+  LFile = nullptr;
+  TServicesApplication::Finaliser();
 }
 
 }  // namespace

@@ -41,6 +41,8 @@
 #include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/model/I_ConversionDroitProfDeKIV.h"
 #include "school/model/I_InitialisationDroitBUDeSCO.h"
+#include "school/base/I_PilotageServeur.h"
+#include "school/tasks/ExploitationArchiveServeur.h"
 #include "server/ApplicationServeurKIV.h"
 #include "server/JournauxServeur.h"
 #include "server/RapportErreur.h"
@@ -254,11 +256,14 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IServeur::IID,
                                         IServeurDonnees::IID,
                                         IPileGestionMessageSimple::IID,
+                                        IGestionTraitementDiffere::IID,
                                         IGestionAdministrationADistance::IID,
                                         IGestionnaireTransfertFluxServeur::IID,
                                         IDroitsConnexion::IID,
                                         IDroitsRequeteCours::IID,
+                                        IPilotageServeur::IID,
                                         IModeCommit::IID,
+                                        IGestionExploitationArchive::IID,
                                         IContexteArchivesServeur::IID,
                                         IExtracteursArchivesBase::IID};
   EXPECT_EQ(Serveur->Enregistres, LInitialiser);
@@ -324,7 +329,8 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
   const std::vector<TGUID> LInventaire = Serveur->Inventaire();
   Serveur->Finaliser();
   // Removal: the product's extensions first, then the fixed order.
-  const std::vector<TGUID> LProduit{IModeCommit::IID, IContexteArchivesServeur::IID, IExtracteursArchivesBase::IID};
+  const std::vector<TGUID> LProduit{IGestionExploitationArchive::IID, IModeCommit::IID,
+                                    IContexteArchivesServeur::IID, IExtracteursArchivesBase::IID};
   std::vector<TGUID> LAttendu = LProduit;
   const auto& LOrdre = TRiruzuzeridErizediRaz::OrdreSuppression();
   for (const TGUID& g : LOrdre)

@@ -1,0 +1,490 @@
+// The server pilot, its deferred jobs and the real base in service and
+// service control they act on.
+#include "server/PilotageServeur.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <random>
+#include <string>
+
+#include "foundation/noyau/CasseAscii.h"
+#include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/noyau/FormatDate.h"
+#include "foundation/noyau/SystemeFichiers.h"
+#include "foundation/objets/AdminJournal.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/objets/I_MessageSimple.h"
+#include "foundation/systeme/CvDirectory.h"
+#include "foundation/systeme/CvFile.h"
+#include "foundation/systeme/CvPath.h"
+#include "network/CvServeur.h"
+#include "network/ErreursActivationDesactivationServeur.h"
+#include "school/base/BaseXiSco.h"
+#include "school/base/ParametrageCreationBase.h"
+#include "school/files/GestionnaireNetBaseAffichee.h"
+#include "school/files/ListeNetBases.h"
+#include "school/tasks/ExploitationArchiveServeur.h"
+#include "service/ApplicationCorva.h"
+#include "service/ImplServiceCP_InfosFichiersServeur.h"
+#include "service/ServiceNTCorva.h"
+
+namespace tessaron {
+
+namespace {
+
+constexpr UStringView KPilHist = u"HIST";
+
+void PilJournalAdmin(const UString& AMessage, int32_t AStatut) {
+  try {
+    if (IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement())
+      j->AjouterEvenement(UString(KPilHist), AStatut, AMessage);
+  } catch (...) {
+    // Writing to a journal never fails the caller.
+  }
+}
+
+UString PilMessageErreur(std::exception_ptr AErreur) {
+  try {
+    std::rethrow_exception(AErreur);
+  } catch (const Exception& e) {
+    return e.Message();
+  } catch (const std::exception& e) {
+    return DepuisUtf8(e.what());
+  } catch (...) {
+    return UString();
+  }
+}
+
+// The suppression handler: nothing shown, an answer at once.
+int32_t PilReponseSansMessage(const UString&, const UString&, int32_t AGenre) {
+  return AGenre == 3 || AGenre == 4 ? 1 : IDYES;
+}
+
+std::string PilNatif(const UString& AChemin) { return TPath::VersNatif(AChemin); }
+
+using TPilDeplacements = std::vector<std::pair<std::string, std::string>>;
+
+void PilVerifier(int AResultat) {
+  if (AResultat != 0) throw EOSError(TexteErreurSysteme(errno));
+}
+
+bool PilExiste(const std::string& AChemin) {
+  struct stat LEtat {};
+  return SystemeFichiers().EtatLien(AChemin, &LEtat) == 0;
+}
+
+// The entries of a folder, "." and ".." apart.
+std::vector<std::string> PilEntrees(const std::string& ADossier) {
+  TDescripteurFichier d(SystemeFichiers().Ouvrir(ADossier, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (d.Get() < 0) throw EOSError(TexteErreurSysteme(errno));
+  std::vector<TEntreeDossier> LEntrees;
+  PilVerifier(SystemeFichiers().ListerDossier(d.Get(), LEntrees));
+  std::vector<std::string> r;
+  for (const TEntreeDossier& e : LEntrees) r.push_back(e.Nom);
+  return r;
+}
+
+// A new folder of a unique name in ADossier.
+std::string PilCreerDossierTemporaire(const std::string& ADossier) {
+  std::random_device LAlea;
+  for (int i = 0; i < 100; ++i) {
+    const std::string LChemin = ADossier + "/.extraction-" + std::to_string(LAlea());
+    if (SystemeFichiers().CreerDossier(LChemin, 0700) == 0) return LChemin;
+    if (errno != EEXIST) break;
+  }
+  throw EOSError(TexteErreurSysteme(errno));
+}
+
+// Moves every entry of ASource but ASauvegarde into ADestination; an entry
+// of the same name already there is first moved into ASauvegarde. ADeplaces
+// records each move (from, to) so that it can be undone. Raises on the first
+// failure.
+void PilDeplacerEntrees(const std::string& ASource, const std::string& ADestination,
+                        const std::string& ASauvegarde, TPilDeplacements& ADeplaces) {
+  const std::string LNomSauvegarde = ASauvegarde.substr(ASauvegarde.find_last_of('/') + 1);
+  for (const std::string& n : PilEntrees(ASource)) {
+    if (n == LNomSauvegarde) continue;
+    const std::string LCible = ADestination + "/" + n;
+    if (PilExiste(LCible)) {
+      if (!PilExiste(ASauvegarde)) PilVerifier(SystemeFichiers().CreerDossier(ASauvegarde, 0700));
+      PilVerifier(SystemeFichiers().Renommer(LCible, ASauvegarde + "/" + n));
+      ADeplaces.emplace_back(LCible, ASauvegarde + "/" + n);
+    }
+    PilVerifier(SystemeFichiers().Renommer(ASource + "/" + n, LCible));
+    ADeplaces.emplace_back(ASource + "/" + n, LCible);
+  }
+}
+
+// Undoes the moves, latest first; failures are ignored.
+void PilAnnulerDeplacements(const TPilDeplacements& ADeplaces) {
+  for (auto it = ADeplaces.rbegin(); it != ADeplaces.rend(); ++it) {
+    TDirectory::Delete(DepuisUtf8(it->first), true);
+    TFile::Delete(DepuisUtf8(it->first));
+    SystemeFichiers().Renommer(it->second, it->first);
+  }
+}
+
+}  // namespace
+
+// --- Checks and retries.
+
+bool VerifierCheminServeur(const UString& AChemin, TypesExisteAVerifier AVerifier) {
+  TypesExisteCptr LCptr;
+  ExisteRepertoireOuFichier(AVerifier, AChemin, LCptr);
+  if (LCptr.EstVide()) return true;
+  const TChaineRessource* LMessage = &RS_PilNonUtilisable;
+  if (LCptr.Contient(eTEC_NotLocal))
+    LMessage = AVerifier.Contient(eTAV_ExisteFichier) ? &RS_PilFichierDoitEtreLocal
+                                                      : &RS_PilRepertoireDoitEtreLocal;
+  else if (LCptr.Contient(eTEC_FichierNotExiste))
+    LMessage = &RS_PilFichierNExistePas;
+  else if (LCptr.Contient(eTEC_RepertoireNotExiste))
+    LMessage = &RS_PilRepertoireNExistePas;
+  throw Exception(Format(*LMessage, {AChemin}));
+}
+
+bool MettreEnServiceAvecReprise(IControleServiceServeurDonnees& AControle) {
+  TypeContexteActivation LContexte;
+  LContexte.Init({}, true, true);
+  for (;;) {
+    try {
+      AControle.MettreEnService(LContexte);
+      return true;
+    } catch (const EErreurActivationServeur& e) {
+      if (!e.GererErreur(LContexte)) return false;
+    } catch (...) {
+      MessageSimpleSansTitre(PilMessageErreur(std::current_exception()));
+      return false;
+    }
+  }
+}
+
+bool ArreterServiceAvecReprise(IControleServiceServeurDonnees& AControle,
+                               TypeContexteDesactivation AContexte) {
+  for (;;) {
+    try {
+      AControle.ArreterService(AContexte);
+      return true;
+    } catch (const EErreurDesactivationServeur& e) {
+      if (!e.GererErreur(AContexte)) return false;
+    } catch (...) {
+      MessageSimpleSansTitre(PilMessageErreur(std::current_exception()));
+      return false;
+    }
+  }
+}
+
+TSuspensionMessages::TSuspensionMessages() {
+  IPtr<IPileGestionMessageSimple> LPile = HandlerMessagesCourant();
+  if (!LPile) return;
+  LPile->Empiler(Nouveau<TGestionMessageSimpleCallback>(&PilReponseSansMessage, false));
+  FPile = LPile;
+}
+
+TSuspensionMessages::~TSuspensionMessages() {
+  if (auto* p = dynamic_cast<IPileGestionMessageSimple*>(FPile.get())) p->Depiler();
+}
+
+// --- The jobs.
+
+bool TTraitementArchivageSauvegardeAvantMiseEnServiceDiffere::Executer() {
+  TSuspensionMessages LSuspension;
+  if (FBase) FBase->ExecuterTache(FAction);
+  return true;
+}
+
+bool TTraitementArretServeurDiffere::Executer() {
+  TSuspensionMessages LSuspension;
+  TypeContexteDesactivation LContexte;
+  LContexte.Init({}, MDA_DeconnexionParAdministrateurAvantRedemarrage, false);
+  return FControle && ArreterServiceAvecReprise(*FControle, LContexte);
+}
+
+bool TTraitementMiseEnServiceServeurDiffere::Executer() {
+  TSuspensionMessages LSuspension;
+  if (!FBase || !FControle || !FBase->EstChargee()) return false;
+  const bool LBaseGardee = FRemplacement && FRemplacement->EchecEnregistrement();
+  if (!LBaseGardee && !FBase->EnregistrerSiNecessaire()) return false;
+  return MettreEnServiceAvecReprise(*FControle);
+}
+
+bool TTraitementRemplacementBaseDiffere::PeutEtreExecute() {
+  if (!FPrepare) {
+    FPrepare = true;
+    TSuspensionMessages LSuspension;
+    if (FBase && FBase->EstChargee() && RemplaceLaBase()) {
+      if (FCible.empty()) FCible = FBase->NomFichierComplet();
+      // Closing drops what was not written: the work since the last save
+      // is written first, and a base that cannot be saved stays open.
+      if (FBase->EnregistrerSiNecessaire()) {
+        FBase->FermerElementaire();
+      } else {
+        FEchecEnregistrement = true;
+        PilJournalAdmin(Format(RS_PilEchecEnregistrement, {FBase->NomFichierComplet()}), 2);
+      }
+    }
+  }
+  return TTraitementDiffereApresSortieSaisieEtFermetureFiches::PeutEtreExecute();
+}
+
+void TTraitementRemplacementBaseDiffere::ReouvrirAncienne() {
+  if (FAncienne.empty() || !FBase) return;
+  try {
+    FBase->Lire(FAncienne, UString());
+  } catch (...) {
+  }
+}
+
+UString TTraitementChangerDeBaseDiffere::ExtraireArchive(
+    UString& ANomBase, std::vector<std::pair<UString, UString>>& ADeplaces,
+    UString& ADossierTemporaire) {
+  IPtr<IExtracteurArchiveBase> x = CreerExtracteurArchive();
+  if (!x) LeverNonDisponible(u"ExtraireArchive");
+  const UString LRepertoire = TPath::ExtractFilePath(FCible);
+  // Without a target (no base was in service) there is no folder to go to.
+  if (LRepertoire.empty()) throw Exception(Format(RS_PilNonUtilisable, {FFichier}));
+  // A fresh folder beside the target: nothing of the target's folder is
+  // touched until the whole base is out.
+  const std::string LTemporaire = PilCreerDossierTemporaire(PilNatif(LRepertoire));
+  ADossierTemporaire = DepuisUtf8(LTemporaire) + u"/";
+  ANomBase = x->Extraire(FFichier, ADossierTemporaire, 0,
+                         TPath::ChangeFileExt(TPath::ExtractFileName(FCible), u""), u".kiv");
+  if (!TGestionExploitationArchiveServeur::EstNomSimple(ANomBase))
+    throw Exception(Format(RS_PilNonUtilisable, {FFichier}));
+  TPilDeplacements LDeplaces;
+  try {
+    PilDeplacerEntrees(LTemporaire, PilNatif(LRepertoire), LTemporaire + "/.remplaces", LDeplaces);
+  } catch (...) {
+    PilAnnulerDeplacements(LDeplaces);
+    throw;
+  }
+  for (const auto& [a, b] : LDeplaces) ADeplaces.emplace_back(DepuisUtf8(a), DepuisUtf8(b));
+  return TPath::CheminVerifie(LRepertoire, ANomBase + u".kiv");
+}
+
+bool TTraitementChangerDeBaseDiffere::Executer() {
+  TSuspensionMessages LSuspension;
+  if (FFichier.empty() || FEchecEnregistrement || !FBase) return false;
+  const UString LDate = FormaterDate(u"dd/mm/yyyy", TFile::LastWriteTime(FFichier).Valeur);
+  const UString LNomFichier = TPath::ExtractFileName(FFichier);
+  UString LJournal, LAOuvrir, LCible, LDossierTemporaire;
+  std::vector<std::pair<UString, UString>> LDeplaces;
+  bool LSucces = false;
+  try {
+    if (MinusculesAscii(TPath::ExtractFileExt(FFichier)) == u".zip") {
+      UString LNomBase = TPath::ChangeFileExt(TPath::ExtractFileName(FCible), u"");
+      LJournal = Format(RS_PilChargementArchive, {LNomFichier, LDate, LNomBase});
+      LAOuvrir = ExtraireArchive(LNomBase, LDeplaces, LDossierTemporaire);
+      LJournal = Format(RS_PilChargementArchive, {LNomFichier, LDate, LNomBase});
+    } else {
+      LAOuvrir = FFichier;
+      LCible = FCible;
+      LJournal = Format(RS_PilChargementDe, {LNomFichier, LDate});
+      if (!FCible.empty())
+        LJournal += Format(RS_PilEnBase,
+                           {TPath::ChangeFileExt(TPath::ExtractFileName(FCible), u"")});
+    }
+    LSucces = FBase->Lire(LAOuvrir, LCible);
+  } catch (...) {
+    LSucces = false;
+  }
+  PilJournalAdmin(LJournal, LSucces ? 0 : 2);
+  if (!LSucces) {
+    // The files the archive replaced come back before the former base opens.
+    TPilDeplacements LAnnuler;
+    for (const auto& [a, b] : LDeplaces) LAnnuler.emplace_back(PilNatif(a), PilNatif(b));
+    PilAnnulerDeplacements(LAnnuler);
+    ReouvrirAncienne();
+  }
+  if (!LDossierTemporaire.empty()) TDirectory::Delete(LDossierTemporaire, true);
+  return LSucces;
+}
+
+bool TTraitementCreerBaseDiffere::Executer() {
+  TSuspensionMessages LSuspension;
+  if (FEchecEnregistrement || !FBase) return false;
+  bool LSucces = false;
+  try {
+    FBase->FermerElementaire();
+    LSucces = FBase->Creer(FCible, FGrille);
+  } catch (...) {
+    LSucces = false;
+  }
+  PilJournalAdmin(Format(RS_PilCreationBase, {FCible}), LSucces ? 0 : 2);
+  if (!LSucces) {
+    try {
+      FBase->FermerElementaire();
+    } catch (...) {
+    }
+    ReouvrirAncienne();
+  }
+  return LSucces;
+}
+
+// --- TPilotageServeur.
+
+TPilotageServeur::TPilotageServeur(IPtr<IBaseEnServicePilotee> ABase,
+                                   IPtr<IControleServiceServeurDonnees> AControle,
+                                   IPtr<IGestionTraitementDiffere> AGestionTraitementDiffere)
+    : TObjetInterfacable(true),
+      FBase(std::move(ABase)),
+      FControle(std::move(AControle)),
+      FGestionTraitementDiffere(std::move(AGestionTraitementDiffere)) {}
+
+UString TPilotageServeur::CibleVerifiee(const UString& AFichierEnregistrerSous,
+                                        const UString& AAncienne) {
+  const UString LCible = TPath::ExtractFilePath(AFichierEnregistrerSous).empty()
+                             ? TPath::ExtractFilePath(AAncienne) + AFichierEnregistrerSous
+                             : AFichierEnregistrerSous;
+  TypesExisteAVerifier LVerifier{eTAV_ExisteRepertoire};
+  if (TSingletonServiceNTCorva::EstLance()) LVerifier.Inclure(eTAV_Local);
+  VerifierCheminServeur(TPath::ExtractFilePath(LCible), LVerifier);
+  return LCible;
+}
+
+bool TPilotageServeur::ChangerDeBase(const UString& AFichierACharger,
+                                     const UString& AFichierEnregistrerSous,
+                                     TypesActionAFaireAvant AFaireAvant) {
+  if (!FBase || !FGestionTraitementDiffere || !FBase->EstChargee()) return false;
+  if (AFichierACharger.empty() && AFichierEnregistrerSous.empty()) return false;
+  const bool LEnService = FControle && FControle->EstEnService();
+  if (!AFichierACharger.empty())
+    VerifierCheminServeur(AFichierACharger, {eTAV_NomFichierComplet, eTAV_ExisteFichier});
+  for (TypeActionAFaireAvant a : {eAAFA_Sauvegarde, eAAFA_Archivage})
+    if (AFaireAvant & EnsembleAAFA(a))
+      FGestionTraitementDiffere->Differer(
+          Nouveau<TTraitementArchivageSauvegardeAvantMiseEnServiceDiffere>(FBase, a));
+  const UString LAncienne = FBase->NomFichierComplet();
+  const UString LCible = AFichierEnregistrerSous.empty()
+                             ? UString()
+                             : CibleVerifiee(AFichierEnregistrerSous, LAncienne);
+  auto LChangement =
+      Nouveau<TTraitementChangerDeBaseDiffere>(FBase, AFichierACharger, LCible, LAncienne);
+  if (LEnService)
+    FGestionTraitementDiffere->Differer(Nouveau<TTraitementArretServeurDiffere>(FControle));
+  FGestionTraitementDiffere->Differer(IPtr<ITraitementDiffere>(LChangement));
+  if (LEnService)
+    FGestionTraitementDiffere->Differer(Nouveau<TTraitementMiseEnServiceServeurDiffere>(
+        FBase, FControle, IPtr<TTraitementRemplacementBaseDiffere>(LChangement)));
+  return true;
+}
+
+bool TPilotageServeur::CreerBase(const UString& AFichierEnregistrerSous,
+                                 const TypeParametresGrilleNouvelleBase& AGrille) {
+  if (!FBase || !FGestionTraitementDiffere || !FBase->EstChargee()) return false;
+  if (AFichierEnregistrerSous.empty()) return false;
+  const UString LAncienne = FBase->NomFichierComplet();
+  const UString LCible = CibleVerifiee(AFichierEnregistrerSous, LAncienne);
+  auto LCreation = Nouveau<TTraitementCreerBaseDiffere>(FBase, LCible, AGrille, LAncienne);
+  FGestionTraitementDiffere->Differer(Nouveau<TTraitementArretServeurDiffere>(FControle));
+  FGestionTraitementDiffere->Differer(IPtr<ITraitementDiffere>(LCreation));
+  FGestionTraitementDiffere->Differer(Nouveau<TTraitementMiseEnServiceServeurDiffere>(
+      FBase, FControle, IPtr<TTraitementRemplacementBaseDiffere>(LCreation)));
+  return true;
+}
+
+// The backup and archive administration is not part of this version.
+void TPilotageServeur::ArchiverManuellement() {}
+
+// --- The server's base in service and service control.
+
+namespace {
+
+class TPilBaseEnServiceServeur : public TObjetInterfacable, public virtual IBaseEnServicePilotee {
+ public:
+  TS_CLASSE(TPilBaseEnServiceServeur, TObjetInterfacable)
+  TS_INTERFACES(IBaseEnServicePilotee)
+  TPilBaseEnServiceServeur() : TObjetInterfacable(true) {}
+
+  bool EstChargee() override {
+    IPtr<IListeNetBasesEtendue> l = ExtensionListeNetBases();
+    return l && l->BaseChargee(0);
+  }
+  UString NomFichierComplet() override {
+    TNetBase* b = NetBase();
+    return b ? b->GetChemin() : UString();
+  }
+  bool EnregistrerSiNecessaire() override {
+    TNetBase* b = NetBase();
+    if (!b || !b->VerifierFichierOuvert(false)) return false;
+    if (b->GetVersionFichier() == b->GetVersionProgramme() && !b->EstModifiee()) return true;
+    try {
+      return EnregistrerBaseAffichee(Nouveau<TIHMGestionFichierADistance>());
+    } catch (...) {
+      return false;
+    }
+  }
+  void FermerElementaire() override {
+    FermerBaseAfficheeElementaire(false, Nouveau<TIHMGestionFichierADistance>());
+  }
+  bool Lire(const UString& AFichier, const UString& ACible) override {
+    TBaseXi* LBase = nullptr;
+    UString LTraces;
+    const TypeOptionsLireBase LOptions =
+        ACible.empty() ? TypeOptionsLireBase{OLB_NePasEnregistrerSous}
+                       : TypeOptionsLireBase{OLB_ForcerEnregistrerSousForce};
+    return LireBaseAffichee(AFichier, Nouveau<TIHMGestionFichierADistance>(), ACible, LOptions,
+                            LBase, LTraces) == 0;
+  }
+  bool Creer(const UString& AFichier, const TypeParametresGrilleNouvelleBase& AGrille) override {
+    // Never over an existing file: the creation would replace it.
+    if (TFile::Exists(AFichier)) return false;
+    auto LParametres = Nouveau<TParametrageCreationBaseSCO>();
+    LParametres->SetGrille(AGrille);
+    TBaseXi* LBase = nullptr;
+    return CreerBaseAffichee(Nouveau<TIHMGestionFichierADistance>(), LParametres.get(), AFichier,
+                             LBase);
+  }
+  void ExecuterTache(TypeActionAFaireAvant AAction) override {
+    IPtr<IListeNetBasesEtendue> l = ExtensionListeNetBases();
+    if (!l || !l->BaseChargee(0)) return;
+    if (TTachesAutoNebrix* t = TachesAutoDeLaBase(l->GetBaseXi(0)))
+      t->SauvegarderManuellement(EnsembleAAFA(AAction));
+  }
+
+ private:
+  static TNetBase* NetBase() {
+    IPtr<IListeNetBasesEtendue> l = ExtensionListeNetBases();
+    return l ? l->GetNetBase(0) : nullptr;
+  }
+};
+
+class TPilControleServiceServeur : public TObjetInterfacable,
+                                   public virtual IControleServiceServeurDonnees {
+ public:
+  TS_CLASSE(TPilControleServiceServeur, TObjetInterfacable)
+  TS_INTERFACES(IControleServiceServeurDonnees)
+  explicit TPilControleServiceServeur(std::function<TCvServeur*()> AServeur)
+      : TObjetInterfacable(true), FServeur(std::move(AServeur)) {}
+  bool EstEnService() override {
+    TCvServeur* s = FServeur();
+    return s && s->EstActif();
+  }
+  void MettreEnService(TypeContexteActivation& AContexte) override {
+    TCvServeur* s = FServeur();
+    if (!s) LeverNonDisponible(u"MettreEnService");
+    s->Activer(AContexte, false);
+  }
+  void ArreterService(TypeContexteDesactivation& AContexte) override {
+    if (TCvServeur* s = FServeur()) s->Desactiver(AContexte, false);
+  }
+
+ private:
+  std::function<TCvServeur*()> FServeur;
+};
+
+}  // namespace
+
+IPtr<IBaseEnServicePilotee> CreerBaseEnServicePiloteeServeur() {
+  return Nouveau<TPilBaseEnServiceServeur>();
+}
+
+IPtr<IControleServiceServeurDonnees> CreerControleServiceServeurDonnees(
+    std::function<TCvServeur*()> AServeur) {
+  return Nouveau<TPilControleServiceServeur>(std::move(AServeur));
+}
+
+}  // namespace tessaron
