@@ -51,6 +51,7 @@
 #include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/model/GestionnaireRepertoires.h"
 #include "school/tasks/ArchivesBase.h"
+#include "network/ModeExclusif.h"
 #include "server/ContexteArchivesKIV.h"
 #include "server/ImplServiceBasePubliee.h"
 #include "server/InitialisationUnites.h"
@@ -317,6 +318,11 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerGestionnaireTransfertFlux},
       {I, 27, u"CreerDroitsConnexion", {IDroitsConnexion::IID, IDroitsRequeteCours::IID},
        &T::EtapeCreerDroitsConnexion},
+      {I, 29, u"CreerEtatModeExclusif",
+       {IConsultationEtatModeExclusif::IID, IManipulationEtatModeExclusif::IID},
+       &T::EtapeCreerEtatModeExclusif},
+      {I, 29, u"CreerGestionModeExclusifServeur", {IGestionModeExclusifServeur::IID},
+       &T::EtapeCreerGestionModeExclusifServeur},
       {I, 31, u"AjouterGestionsFluxBase", {}, &T::EtapeAjouterGestionsFluxBase},
       {I, 33, u"EnregistrerOutilDuree", {}, &T::EtapeEnregistrerOutilDuree},
       {I, 36, u"AjouterExtensionsProduit", {}, &T::EtapeAjouterExtensionsProduit},
@@ -354,7 +360,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings, opened at 9.
   static const std::vector<int32_t> LInitialiser = {14, 16, 21, 22, 23, 24, 25,
-                                                    28, 29, 30, 32, 34, 35, 37};
+                                                    28, 30, 32, 34, 35, 37};
   static const std::vector<int32_t> LDemarrer = {8,  10, 12, 13, 15, 16,
                                                  17, 18, 19, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
@@ -977,7 +983,8 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       IStockageParametresSse::IID, IGestionnaireRepertoire::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
       IGestionNetBaseUtilisateurs::IID,
       // Step 6.
-      IConsultationEtatModeExclusif::IID, IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
+      IConsultationEtatModeExclusif::IID, IManipulationEtatModeExclusif::IID, IGestionModeExclusifServeur::IID,
+      IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
       IDroitsRequeteCours::IID, IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
       IGestionAdministrationADistance::IID, IPileGestionMessageSimple::IID,
       IStockageParametresConnexionServeur::IID,
@@ -1010,7 +1017,10 @@ void TRiruzuzeridErizediRaz::Finaliser() {
   const auto& LOrdre = OrdreSuppression();
   for (size_t i = 0; i < LOrdre.size(); ++i) {
     // Step 5 before the removals of step 6: every open base closed.
-    if (LOrdre[i] == IConsultationEtatModeExclusif::IID) FermerBases();
+    if (LOrdre[i] == IConsultationEtatModeExclusif::IID) {
+      FermerBases();
+      LibererEtatModeExclusif();
+    }
     if (LOrdre[i] == IParametresServicesNT::IID)
       TSingletonServiceNTCorva::ResetParametresServiceNT();
     Retirer(LOrdre[i]);

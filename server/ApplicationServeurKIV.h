@@ -259,6 +259,12 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeSignalerControlesMotDePasse();
   IPtr<IInterface> EtapeCreerRegistreApplication();
   IPtr<IInterface> EtapeCreerParametresAntiVirus();
+  // EtapesModeExclusif.cpp.
+  IPtr<IInterface> EtapeCreerEtatModeExclusif();
+  IPtr<IInterface> EtapeCreerGestionModeExclusifServeur();
+  // Before the state's removal: its subscribers freed, the network server
+  // no longer followed.
+  void LibererEtatModeExclusif();
   void RecenserInterlocuteurs();
   void DefinirIdentiteServeur();
   void FermerBases();

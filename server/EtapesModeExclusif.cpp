@@ -1,0 +1,38 @@
+// The steps of the exclusive mode: the state of the served base's exclusive
+// mode, with its trace, and the sender of its notifications; released
+// before the network server goes.
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/serialisation/InformationApplication.h"
+#include "journal/JournalException.h"
+#include "network/CvServeur.h"
+#include "network/ModeExclusif.h"
+#include "network/TraceurModeExclusif.h"
+#include "server/ApplicationServeurKIV.h"
+
+namespace tessaron {
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerEtatModeExclusif() {
+  TAbonnesModeExclusif LAbonnes;
+  LAbonnes.push_back(std::make_unique<TTraceurModeExclusifServeur>(
+      FServeurReseau, &GestionnaireEvenements(), FInformation->GetRepertoireDonnees() + u"Debug/"));
+  auto LEtat = Nouveau<TGestionEtatModeExclusifServeur>(&GestionnaireEvenements(),
+                                                        std::move(LAbonnes), FServeurReseau);
+  LEtat->OnExceptionAbonne = [](const UString& AContexte, const Exception& e) {
+    if (IPtr<IJournalException> j = GetExtensionTypee<IJournalException>())
+      j->EcrireException(UString(e.NomClasse()), e.Message(), AContexte);
+  };
+  return IPtr<IInterface>(static_cast<IConsultationEtatModeExclusif*>(LEtat.get()));
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionModeExclusifServeur() {
+  return Nouveau<TGestionModeExclusifServeur>();
+}
+
+void TRiruzuzeridErizediRaz::LibererEtatModeExclusif() {
+  IPtr<IConsultationEtatModeExclusif> c = GetExtensionTypee<IConsultationEtatModeExclusif>();
+  if (!c) return;
+  c->LibererAbonnes();
+  if (auto* e = dynamic_cast<TGestionEtatModeExclusifServeur*>(c.get())) e->LibererServeur();
+}
+
+}  // namespace tessaron
