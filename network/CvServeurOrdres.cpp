@@ -11,6 +11,7 @@
 
 #include "foundation/objets/MetaInfo.h"
 #include "foundation/services/InfoServiceInvocable.h"
+#include "network/CaptureFenetres.h"
 #include "network/InterlocuteurReseau.h"
 #include "network/ModeExclusif.h"
 #include "network/OrdresBaseUtilisateurs.h"
@@ -31,8 +32,8 @@ struct TCvsFaitsOrdre {
   UString Majuscules;
   // The server's own orders to its clients, which no peer may send it: the
   // change broadcasts, the users-base change orders, the forwarded
-  // exception and the exclusive-mode notifications, with every class
-  // derived from them.
+  // exception, the exclusive-mode notifications and the capture request,
+  // with every class derived from them.
   bool VersClients = false;
   bool Requete = false;
 };
@@ -58,7 +59,7 @@ std::shared_ptr<const TCvsFaitsOrdre> CvsFaitsOrdre(const UString& ANomOrdre) {
   f.VersClients = k->HeriteDe(TNotificationsReseau::ClasseStatique()) ||
                   k->HeriteDe(TOrdreModificationBaseUtilisateurs::ClasseStatique()) ||
                   k->HeriteDe(TOrdreDeclencherException::ClasseStatique()) ||
-                  EstNotificationModeExclusif(*k);
+                  EstNotificationModeExclusif(*k) || EstOrdreCaptureVersClients(*k);
   f.Requete = k->HeriteDe(TRequeteReseau::ClasseStatique());
   std::lock_guard v(LVerrouFaits);
   if (LFaits.size() >= KCvsNomsOrdresRetenus) LFaits.clear();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/noyau/Ressources.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "network/CvServeur.h"
@@ -28,10 +29,15 @@ bool MexEstAutorise(TypeStatutConnection AStatut) {
   return AStatut < DemandeModif;
 }
 
+// A short order is refused whole.
+void MexLu(int32_t ALu) {
+  if (ALu < 0) throw EReadError(Charger(RS_ErreurLectureFlux));
+}
+
 // The enumerations travel as 32-bit unsigned values.
 bool MexLireEnumere(IFormatter* AFormateur, uint32_t AMax, uint8_t& AValeur) {
   uint32_t v = 0;
-  AFormateur->LireCardinal(v);
+  MexLu(AFormateur->LireCardinal(v));
   AValeur = static_cast<uint8_t>(v);
   return v <= AMax;
 }
@@ -453,7 +459,7 @@ void TDemanderModeExclusif::SerialiserReponse(IFormatter* AFormateur,
 void TDemanderModeExclusif::DeserialiserReponse(IFormatter* AFormateur,
                                                 TCustomFormatSerialisation* AContexte) {
   TCommandeReseau::DeserialiserReponse(AFormateur, AContexte);
-  AFormateur->LireBooleen(FAccorde);
+  MexLu(AFormateur->LireBooleen(FAccorde));
 }
 
 void TDemanderModeExclusif::DoExecuter(IPtr<IResultat>& AResultat) {
@@ -482,7 +488,7 @@ void TLibererModeExclusif::DeserialiserParametres(IFormatter* AFormateur) {
   uint8_t a = 0;
   FHorsLimites = !MexLireEnumere(AFormateur, KDerniereActionExclusive, a);
   FAction = static_cast<TypeActionExclusive>(a);
-  AFormateur->LireBooleen(FValider);
+  MexLu(AFormateur->LireBooleen(FValider));
 }
 
 void TLibererModeExclusif::SerialiserReponse(IFormatter* AFormateur,
@@ -494,7 +500,7 @@ void TLibererModeExclusif::SerialiserReponse(IFormatter* AFormateur,
 void TLibererModeExclusif::DeserialiserReponse(IFormatter* AFormateur,
                                                TCustomFormatSerialisation* AContexte) {
   TCommandeReseau::DeserialiserReponse(AFormateur, AContexte);
-  AFormateur->LireBooleen(FLibere);
+  MexLu(AFormateur->LireBooleen(FLibere));
 }
 
 void TLibererModeExclusif::DoExecuter(IPtr<IResultat>& AResultat) {
@@ -538,12 +544,12 @@ void TNotifierChangementModeExclusif::DeserialiserParametres(IFormatter* AFormat
   uint8_t g = 0, a = 0;
   uint32_t c = 0, d = 0;
   bool LValide = MexLireEnumere(AFormateur, GP_ServiceWeb, g);
-  AFormateur->LireCardinal(c);
-  AFormateur->LireBooleen(FModeExclusif);
-  AFormateur->LireBooleen(FModificationsValidees);
+  MexLu(AFormateur->LireCardinal(c));
+  MexLu(AFormateur->LireBooleen(FModeExclusif));
+  MexLu(AFormateur->LireBooleen(FModificationsValidees));
   LValide = MexLireEnumere(AFormateur, KDerniereActionExclusive, a) && LValide;
-  AFormateur->LireCardinal(d);
-  AFormateur->LireCardinal(FIdentUtilisateurDemandeur);
+  MexLu(AFormateur->LireCardinal(d));
+  MexLu(AFormateur->LireCardinal(FIdentUtilisateurDemandeur));
   FHorsLimites = !LValide;
   FGenreProcess = static_cast<TypeGenreProcess>(g);
   FIdentConnexion = static_cast<int32_t>(c);
@@ -577,8 +583,8 @@ void TNotifierChangementVerrouModeExclusif::DeserialiserParametres(IFormatter* A
   uint8_t g = 0;
   uint32_t c = 0;
   FHorsLimites = !MexLireEnumere(AFormateur, GP_ServiceWeb, g);
-  AFormateur->LireCardinal(c);
-  AFormateur->LireBooleen(FVerrou);
+  MexLu(AFormateur->LireCardinal(c));
+  MexLu(AFormateur->LireBooleen(FVerrou));
   FGenreProcess = static_cast<TypeGenreProcess>(g);
   FIdentConnexion = static_cast<int32_t>(c);
 }

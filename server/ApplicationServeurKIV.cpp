@@ -52,6 +52,7 @@
 #include "school/model/GestionnaireRepertoires.h"
 #include "school/tasks/ArchivesBase.h"
 #include "network/ModeExclusif.h"
+#include "network/TacheVieuxVerrousME.h"
 #include "server/ContexteArchivesKIV.h"
 #include "server/ImplServiceBasePubliee.h"
 #include "server/InitialisationUnites.h"
@@ -323,6 +324,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerEtatModeExclusif},
       {I, 29, u"CreerGestionModeExclusifServeur", {IGestionModeExclusifServeur::IID},
        &T::EtapeCreerGestionModeExclusifServeur},
+      {I, 29, u"CreerTacheVieuxVerrousME", {ITacheDeconnexionClientsAvecVieuxVerrouME::IID},
+       &T::EtapeCreerTacheVieuxVerrousME},
       {I, 31, u"AjouterGestionsFluxBase", {}, &T::EtapeAjouterGestionsFluxBase},
       {I, 33, u"EnregistrerOutilDuree", {}, &T::EtapeEnregistrerOutilDuree},
       {I, 36, u"AjouterExtensionsProduit", {}, &T::EtapeAjouterExtensionsProduit},
@@ -983,7 +986,8 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       IStockageParametresSse::IID, IGestionnaireRepertoire::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
       IGestionNetBaseUtilisateurs::IID,
       // Step 6.
-      IConsultationEtatModeExclusif::IID, IManipulationEtatModeExclusif::IID, IGestionModeExclusifServeur::IID,
+      ITacheDeconnexionClientsAvecVieuxVerrouME::IID, IConsultationEtatModeExclusif::IID,
+      IManipulationEtatModeExclusif::IID, IGestionModeExclusifServeur::IID,
       IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
       IDroitsRequeteCours::IID, IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
       IGestionAdministrationADistance::IID, IPileGestionMessageSimple::IID,

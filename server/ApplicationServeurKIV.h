@@ -262,6 +262,7 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // EtapesModeExclusif.cpp.
   IPtr<IInterface> EtapeCreerEtatModeExclusif();
   IPtr<IInterface> EtapeCreerGestionModeExclusifServeur();
+  IPtr<IInterface> EtapeCreerTacheVieuxVerrousME();
   // Before the state's removal: its subscribers freed, the network server
   // no longer followed.
   void LibererEtatModeExclusif();

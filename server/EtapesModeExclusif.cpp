@@ -1,11 +1,13 @@
 // The steps of the exclusive mode: the state of the served base's exclusive
-// mode, with its trace, and the sender of its notifications; released
-// before the network server goes.
+// mode, with its trace, the sender of its notifications and the task that
+// disconnects the clients with a stale lock; released before the network
+// server goes.
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "journal/JournalException.h"
 #include "network/CvServeur.h"
 #include "network/ModeExclusif.h"
+#include "network/TacheVieuxVerrousME.h"
 #include "network/TraceurModeExclusif.h"
 #include "server/ApplicationServeurKIV.h"
 
@@ -26,6 +28,18 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerEtatModeExclusif() {
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionModeExclusifServeur() {
   return Nouveau<TGestionModeExclusifServeur>();
+}
+
+// No window of a client is captured: this server is not a hosted
+// installation.
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerTacheVieuxVerrousME() {
+  auto LTache = Nouveau<TTacheDeconnexionClientsAvecVieuxVerrouME>(
+      GetExtensionTypee<IConsultationEtatModeExclusif>(), false, IPtr<IServeur>(FServeurReseau));
+  LTache->OnJournal = [](const UString& AContexte, const UString& AMessage) {
+    if (IPtr<IJournalException> j = GetExtensionTypee<IJournalException>())
+      j->EcrireMessage(AContexte, AMessage);
+  };
+  return IPtr<IInterface>(static_cast<ITacheDeconnexionClientsAvecVieuxVerrouME*>(LTache.get()));
 }
 
 void TRiruzuzeridErizediRaz::LibererEtatModeExclusif() {

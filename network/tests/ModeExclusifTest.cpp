@@ -12,11 +12,15 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "invocation/GestionUtilisateurConnecte.h"
+#include "network/CaptureFenetres.h"
 #include "network/CvServeurDonnees.h"
 #include "network/InterlocuteurReseau.h"
 #include "network/ModeExclusif.h"
+#include "network/TacheVieuxVerrousME.h"
+#include "network/TraitementOrdreReseau.h"
 #include "network/tests/CvServeurEssai.h"
 #include "service/ApplicationCommuneCorva.h"
+#include "service/TachePlanifiee.h"
 
 namespace tessaron {
 namespace {
@@ -427,6 +431,111 @@ TEST_F(ModeExclusifServeur, SansEtatLesOrdresEchouent) {
   FInscriptions.Retirer();
 }
 
+// --- The stale locks.
+
+class VieuxVerrous : public ModeExclusifServeur {
+ protected:
+  void SetUp() override {
+    ModeExclusifServeur::SetUp();
+    Tache =
+        Nouveau<TTacheDeconnexionClientsAvecVieuxVerrouME>(Etat, true, IPtr<IServeur>(Cv.get()));
+    Tache->OnJournal = [this](const UString& AContexte, const UString& ATexte) {
+      Journal.push_back(VersUtf8(AContexte + u" : " + ATexte));
+    };
+  }
+  void TearDown() override {
+    Tache->SetActive(false);
+    Tache = nullptr;
+    ModeExclusifServeur::TearDown();
+  }
+  // A run AMinutes after the origin.
+  void Executer(double AMinutes) {
+    Maintenant = KOrigine + AMinutes / 1440.0;
+    Tache->Executer();
+  }
+  // The object orders and the disconnection the connection received.
+  std::vector<std::string> Recu(TConnexionCv& k) {
+    std::vector<std::string> r;
+    for (const TOrdreDecode& o : Recus(k)) {
+      if (o.OrdreID == CM_DECONNEXION) r.push_back("deconnexion");
+      TypeEnteteEnvoiOrdre e;
+      if (o.OrdreID == CM_ENVOYER_OrdreReseau &&
+          LireEnteteEnvoiOrdre(o.Parametres.data(), static_cast<uint32_t>(o.Parametres.size()), e))
+        r.push_back(VersUtf8(e.NomOrdre.Texte()));
+    }
+    return r;
+  }
+  TConnexionCv Verrouiller(double AMinutes) {
+    TConnexionCv k = Connecter(GP_Client);
+    Modifier(k.Ident, [](TypeClientIP& c) {
+      c.Statut = AutoriseModif;
+      c.Host = u"poste";
+      c.Version = TypeVersion{5, 2};
+    });
+    Maintenant = KOrigine + AMinutes / 1440.0;
+    EXPECT_TRUE(Etat->ChangerVerrouModeExclusif(true, GP_Client, k.Ident));
+    Recus(k);
+    return k;
+  }
+
+  static constexpr double KOrigine = 46000.0;
+  TSourceMaintenantTaches FSource{[this] { return TDateTime(Maintenant); }};
+  IPtr<TTacheDeconnexionClientsAvecVieuxVerrouME> Tache;
+};
+
+TEST_F(VieuxVerrous, VuVieuxUneFoisPuisDeconnecteAuPassageSuivant) {
+  TConnexionCv k = Verrouiller(0);
+  Executer(14);
+  EXPECT_TRUE(Tache->VerrousVus().empty());
+  EXPECT_TRUE(Recu(k).empty());
+  Executer(16);
+  ASSERT_EQ(Tache->VerrousVus().count(k.Ident), 1u);
+  EXPECT_EQ(Recu(k), (std::vector<std::string>{"TCommandeCapturerFenetres"}));
+  EXPECT_EQ(TDemandesCapturesFenetres::Instance().NombreEnAttente(), 1u);
+  Executer(18);
+  EXPECT_EQ(Recu(k), (std::vector<std::string>{"deconnexion"}));
+  ASSERT_EQ(Journal.size(), 1u);
+  EXPECT_EQ(Journal[0], "TTacheDeconnexionClientsAvecVieuxVerrouME : Le Client " + Cnx(k.Ident) +
+                            " (poste - " +
+                            VersUtf8(PosteDeClient(CvServeurEssai::Client(k.Ident)).substr(8)) +
+                            "), en version 5.2, a été déconnecté pour cause de vieux (09/12/2025 "
+                            "00:00:00) verrou ME");
+  // The capture asked is no longer awaited.
+  EXPECT_EQ(TDemandesCapturesFenetres::Instance().NombreEnAttente(), 0u);
+  EXPECT_TRUE(Tache->VerrousVus().empty());
+}
+
+TEST_F(VieuxVerrous, UnVerrouLeveOuRenouveleEntreDeuxPassagesNeDeconnectePas) {
+  TConnexionCv LLeve = Verrouiller(0);
+  TConnexionCv LRenouvele = Verrouiller(0);
+  Executer(16);
+  ASSERT_EQ(Tache->VerrousVus().size(), 2u);
+  Recu(LLeve);
+  Recu(LRenouvele);
+  Etat->ChangerVerrouModeExclusif(false, GP_Client, LLeve.Ident);
+  // Unlocked and locked again: an old lock, but not the one seen.
+  Maintenant = KOrigine + 1.0 / 1440.0;
+  Etat->ChangerVerrouModeExclusif(false, GP_Client, LRenouvele.Ident);
+  Etat->ChangerVerrouModeExclusif(true, GP_Client, LRenouvele.Ident);
+  Executer(18);
+  EXPECT_TRUE(Journal.empty());
+  EXPECT_TRUE(Recu(LLeve).empty());
+  // The new lock is the one remembered now (a capture asked for it).
+  EXPECT_EQ(Recu(LRenouvele), (std::vector<std::string>{"TCommandeCapturerFenetres"}));
+  EXPECT_EQ(Tache->VerrousVus().at(LRenouvele.Ident).DateMiseVerrou.Valeur,
+            KOrigine + 1.0 / 1440.0);
+  EXPECT_EQ(Tache->VerrousVus().count(LLeve.Ident), 0u);
+}
+
+TEST_F(VieuxVerrous, SansCaptureLaDeconnexionVientQuandMeme) {
+  Tache = Nouveau<TTacheDeconnexionClientsAvecVieuxVerrouME>(Etat, false, IPtr<IServeur>(Cv.get()));
+  TConnexionCv k = Verrouiller(0);
+  Executer(16);
+  EXPECT_TRUE(Recu(k).empty());
+  Executer(18);
+  EXPECT_EQ(Recu(k), (std::vector<std::string>{"deconnexion"}));
+}
+
 // --- The wire.
 
 std::vector<uint8_t> ParametresMex(TOrdreReseau& AOrdre) {
@@ -490,16 +599,21 @@ TEST(OrdresModeExclusif, OctetsDesQuatreOrdres) {
   EXPECT_EQ(ParametresMex(*v), (std::vector<uint8_t>{2, 0, 0, 0, 0, 0, 0, 0, 1}));
 }
 
-TEST(OrdresModeExclusif, UneValeurHorsLimitesRefuseLOrdre) {
+TEST(OrdresModeExclusif, UnOrdreHorsLimitesOuCourtEstRefuse) {
   struct TCas {
     const char* Nom;
     std::vector<uint8_t> Octets;
     bool Demande;
+    const char* Message;
   };
+  const char* KHorsLimites = "Ordre du mode exclusif refusé : valeur hors limites";
+  const char* KCourt = "Erreur de lecture du flux";
   const TCas LCas[] = {
-      {"action 2", {2, 0, 0, 0}, true},
-      {"action haute", {1, 0, 0, 1}, true},
-      {"genre 7", {7, 0, 0, 0, 0, 0, 0, 0, 1}, false},
+      {"action 2", {2, 0, 0, 0}, true, KHorsLimites},
+      {"action haute", {1, 0, 0, 1}, true, KHorsLimites},
+      {"genre 7", {7, 0, 0, 0, 0, 0, 0, 0, 1}, false, KHorsLimites},
+      {"demande courte", {1, 0}, true, KCourt},
+      {"verrou sans booléen", {2, 0, 0, 0, 0, 0, 0, 0}, false, KCourt},
   };
   for (const TCas& c : LCas) {
     IPtr<IResultat> r;
@@ -509,7 +623,7 @@ TEST(OrdresModeExclusif, UneValeurHorsLimitesRefuseLOrdre) {
       else
         LireMex<TNotifierChangementVerrouModeExclusif>(c.Octets)->Executer(r);
     });
-    EXPECT_EQ(LMessage, "Ordre du mode exclusif refusé : valeur hors limites") << c.Nom;
+    EXPECT_EQ(LMessage, c.Message) << c.Nom;
   }
 }
 

@@ -26,6 +26,7 @@
 #include "invocation/ServiceGestionProxies.h"
 #include "network/CvServeur.h"
 #include "network/ModeExclusif.h"
+#include "network/TacheVieuxVerrousME.h"
 #include "protocol/ModuleServeurDonnees.h"
 #include "protocol/TransfertFlux.h"
 #include "school/archives/EmplacementsArchive.h"
@@ -255,6 +256,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IConsultationEtatModeExclusif::IID,
                                         IManipulationEtatModeExclusif::IID,
                                         IGestionModeExclusifServeur::IID,
+                                        ITacheDeconnexionClientsAvecVieuxVerrouME::IID,
                                         IModeCommit::IID,
                                         IContexteArchivesServeur::IID,
                                         IExtracteursArchivesBase::IID};
