@@ -53,6 +53,7 @@
 #include "school/tasks/ArchivesBase.h"
 #include "network/ModeExclusif.h"
 #include "network/TacheVieuxVerrousME.h"
+#include "network/TraceurEvenementsTcp.h"
 #include "server/ContexteArchivesKIV.h"
 #include "server/ImplServiceBasePubliee.h"
 #include "server/InitialisationUnites.h"
@@ -319,6 +320,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerGestionnaireTransfertFlux},
       {I, 27, u"CreerDroitsConnexion", {IDroitsConnexion::IID, IDroitsRequeteCours::IID},
        &T::EtapeCreerDroitsConnexion},
+      {I, 29, u"CreerTraceurEvenementsTcp", {ITraceurEvenementsTcp::IID},
+       &T::EtapeCreerTraceurEvenementsTcp},
       {I, 29, u"CreerEtatModeExclusif",
        {IConsultationEtatModeExclusif::IID, IManipulationEtatModeExclusif::IID},
        &T::EtapeCreerEtatModeExclusif},
@@ -987,7 +990,7 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       IGestionNetBaseUtilisateurs::IID,
       // Step 6.
       ITacheDeconnexionClientsAvecVieuxVerrouME::IID, IConsultationEtatModeExclusif::IID,
-      IManipulationEtatModeExclusif::IID, IGestionModeExclusifServeur::IID,
+      IManipulationEtatModeExclusif::IID, IGestionModeExclusifServeur::IID, ITraceurEvenementsTcp::IID,
       IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
       IDroitsRequeteCours::IID, IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
       IGestionAdministrationADistance::IID, IPileGestionMessageSimple::IID,

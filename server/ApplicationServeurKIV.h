@@ -263,6 +263,7 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeCreerEtatModeExclusif();
   IPtr<IInterface> EtapeCreerGestionModeExclusifServeur();
   IPtr<IInterface> EtapeCreerTacheVieuxVerrousME();
+  IPtr<IInterface> EtapeCreerTraceurEvenementsTcp();
   // Before the state's removal: its subscribers freed, the network server
   // no longer followed.
   void LibererEtatModeExclusif();

@@ -4,14 +4,24 @@
 // server goes.
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/InformationApplication.h"
+#include "foundation/systeme/I_FournisseurLogStatistiques.h"
 #include "journal/JournalException.h"
 #include "network/CvServeur.h"
 #include "network/ModeExclusif.h"
 #include "network/TacheVieuxVerrousME.h"
 #include "network/TraceurModeExclusif.h"
 #include "server/ApplicationServeurKIV.h"
+#include "server/TraceurEvenementsTcp.h"
+#include "service/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerTraceurEvenementsTcp() {
+  return Nouveau<TTraceurEvenementsTcp>(
+      FServeurReseau, GetExtensionTypee<IPersistanceParametresApplicatif>(),
+      FInformation->GetRepertoireDonnees() + u"Journaux/Communication/.log",
+      GetListeFournisseurLogStatistiques());
+}
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerEtatModeExclusif() {
   TAbonnesModeExclusif LAbonnes;
@@ -44,9 +54,11 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerTacheVieuxVerrousME() {
 
 void TRiruzuzeridErizediRaz::LibererEtatModeExclusif() {
   IPtr<IConsultationEtatModeExclusif> c = GetExtensionTypee<IConsultationEtatModeExclusif>();
-  if (!c) return;
-  c->LibererAbonnes();
-  if (auto* e = dynamic_cast<TGestionEtatModeExclusifServeur*>(c.get())) e->LibererServeur();
+  if (c) c->LibererAbonnes();
+  if (auto* e = dynamic_cast<TGestionEtatModeExclusifServeur*>(c.get()); e) e->LibererServeur();
+  if (auto* t =
+          dynamic_cast<TTraceurEvenementsTcp*>(GetExtensionTypee<ITraceurEvenementsTcp>().get()))
+    t->LibererServeur();
 }
 
 }  // namespace tessaron

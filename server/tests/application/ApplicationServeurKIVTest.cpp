@@ -27,6 +27,7 @@
 #include "network/CvServeur.h"
 #include "network/ModeExclusif.h"
 #include "network/TacheVieuxVerrousME.h"
+#include "network/TraceurEvenementsTcp.h"
 #include "protocol/ModuleServeurDonnees.h"
 #include "protocol/TransfertFlux.h"
 #include "school/archives/EmplacementsArchive.h"
@@ -253,6 +254,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IGestionnaireTransfertFluxServeur::IID,
                                         IDroitsConnexion::IID,
                                         IDroitsRequeteCours::IID,
+                                        ITraceurEvenementsTcp::IID,
                                         IConsultationEtatModeExclusif::IID,
                                         IManipulationEtatModeExclusif::IID,
                                         IGestionModeExclusifServeur::IID,
