@@ -214,13 +214,17 @@ TEST_F(ModeExclusifServeur, QuiPeutEntrer) {
   for (const TCas& c : LCas) {
     const int32_t LAutre = Client();
     const int32_t LClient = Client(c.Statut);
-    if (c.Prealable == 1) ASSERT_TRUE(Demander(LAutre));
+    if (c.Prealable == 1) {
+      ASSERT_TRUE(Demander(LAutre));
+    }
     if (c.Prealable == 2) Etat->AjouterVerrouilleur(this);
     Notifiees();
     EXPECT_EQ(Demander(LClient), c.Accorde) << c.Nom;
     EXPECT_EQ(Etat->DetientModeExclusif(LClient), c.Accorde) << c.Nom;
     EXPECT_EQ(Etat->ModeExclusifEnCours(), c.Accorde || c.Prealable == 1) << c.Nom;
-    if (!c.Accorde) EXPECT_TRUE(Notifiees().empty()) << c.Nom;
+    if (!c.Accorde) {
+      EXPECT_TRUE(Notifiees().empty()) << c.Nom;
+    }
     // Back to normal for the next case.
     if (c.Prealable == 2) Etat->RetirerVerrouilleur(this);
     Deconnecter(LAutre);
@@ -534,6 +538,30 @@ TEST_F(VieuxVerrous, SansCaptureLaDeconnexionVientQuandMeme) {
   EXPECT_TRUE(Recu(k).empty());
   Executer(18);
   EXPECT_EQ(Recu(k), (std::vector<std::string>{"deconnexion"}));
+}
+
+// --- The broadcast interlocutor.
+
+TEST(InterlocuteurDiffusionTCP, DestinationSelonLesDrapeaux) {
+  struct TCas {
+    int32_t Drapeaux;
+    TypeGenreEchange Genre;
+  };
+  const TCas LCas[] = {
+      {0x20, GE_TousConnectes},
+      {0x60, GE_TousConnectes},
+      {0x40, GE_TousLogues},
+      {0xC0, GE_TousLogues},
+      {0x80, GE_TousLoguesAvecBasePublieeDemandee},
+      // Without a destination flag: never a connection that has not logged in.
+      {0, GE_TousLogues},
+      {0x100, GE_TousLogues},
+  };
+  for (const TCas& c : LCas) {
+    const TypeInfosEchange d = TInterlocuteurDiffusionTCP::DestinationDe(c.Drapeaux);
+    EXPECT_EQ(d.Genre, c.Genre) << c.Drapeaux;
+    EXPECT_EQ(d.IdentConnexion, 0) << c.Drapeaux;
+  }
 }
 
 // --- The wire.
