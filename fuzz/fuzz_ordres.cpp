@@ -14,19 +14,27 @@
 // With bit 4 instead, the rest is the timetable-changed order: its four flag
 // bytes, then bytes left over, in a well-formed order (fewer than four cut
 // the order short). Nothing may run without its right, a change is marked
-// only for a logged connection, and the context must come back.
+// only for a logged connection, and the context must come back. With bit 5
+// instead, the next byte chooses one of the four exclusive-mode orders
+// (demand, release, and the two notifications that only the server sends)
+// and the rest is its parameter bytes, in a well-formed order, over the
+// server's exclusive-mode state: an enumeration out of range or a short
+// order is refused, and a peer's notification never runs.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "foundation/noyau/Flux.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "fuzz/ServicesFuzzServeur.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ServiceInvocable.h"
 #include "network/CvServeurDonnees.h"
 #include "network/InterlocuteurReseau.h"
+#include "network/ModeExclusif.h"
 #include "network/TraitementOrdreReseau.h"
 #include "network/tests/CoucheSocketEssai.h"
 #include "server/OrdreNotificationChangementKIV.h"
@@ -177,6 +185,11 @@ class TServeurFuzz {
     TOrdreNotificationChangementKIV::DeclarerClasse();
     TSingletonDictionnaireExtensions::AjouterExtension(INotificationChgtKIV::IID,
                                                        Nouveau<TNotificationChgtKIVFuzz>());
+    FEtat = Nouveau<TGestionEtatModeExclusifServeur>(nullptr, TAbonnesModeExclusif{}, FCv.get());
+    TSingletonDictionnaireExtensions::AjouterExtension(IManipulationEtatModeExclusif::IID, FEtat);
+    TSingletonDictionnaireExtensions::AjouterExtension(IConsultationEtatModeExclusif::IID, FEtat);
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionModeExclusifServeur::IID,
+                                                       Nouveau<TGestionModeExclusifServeur>());
   }
 
   void Envoyer(uint8_t AStatut, uint8_t AGenre, const std::vector<uint8_t>& AParametres) {
@@ -265,7 +278,43 @@ class TServeurFuzz {
     return EcrireEnvoiOrdre(e, b.data(), e.Taille);
   }
 
+  // One of the four exclusive-mode orders (AChoix) whose parameter bytes are
+  // AOctets.
+  static std::vector<uint8_t> OrdreModeExclusif(uint8_t AChoix, const uint8_t* AOctets,
+                                                size_t ATaille) {
+    IPtr<TOrdreReseau> o;
+    switch (AChoix % 4) {
+      case 0:
+        o = Nouveau<TDemanderModeExclusif>(IPtr<IInterlocuteur>());
+        break;
+      case 1:
+        o = Nouveau<TLibererModeExclusif>(IPtr<IInterlocuteur>());
+        break;
+      case 2:
+        o = Nouveau<TNotifierChangementModeExclusif>(IPtr<IInterlocuteur>());
+        break;
+      default:
+        o = Nouveau<TNotifierChangementVerrouModeExclusif>(IPtr<IInterlocuteur>());
+        break;
+    }
+    // The order's own bytes end its request form: replaced by the input.
+    TMemoryStream f;
+    o->SerialiserParametres(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get());
+    std::vector<uint8_t> b = SerialiserOrdreRequete(*o, true, nullptr);
+    b.resize(b.size() - f.Octets().size());
+    b.insert(b.end(), AOctets, AOctets + ATaille);
+    TypeEnteteEnvoiOrdre e;
+    e.InfosEchange = {0, GE_Unique};
+    e.NomOrdre = TypeChaineCourte128(o->GetNomOrdre());
+    e.IdentifiantInterlocuteur = KInterlocuteurFuzz;
+    e.Taille = static_cast<uint32_t>(b.size());
+    return EcrireEnvoiOrdre(e, b.data(), e.Taille);
+  }
+
+  TGestionEtatModeExclusifServeur& Etat() const { return *FEtat; }
+
  private:
+  IPtr<TGestionEtatModeExclusifServeur> FEtat;
   TBaseXiUTI* FBase = nullptr;
   uint32_t FServeurDonnees = 0, FLea = 0;
   IPtr<TGestionUtilisateurConnecte> FGestion;
@@ -288,7 +337,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
     static TBoucleMessages* LBoucle = new TBoucleMessages;
     static TServeurFuzz* LServeur = new TServeurFuzz;
     (void)LBoucle;
-    if (AOctets[0] & 16) {
+    if (AOctets[0] & 32) {
+      if (ATaille < 4) return 0;
+      TGestionEtatModeExclusifServeur& e = LServeur->Etat();
+      const bool LMode = e.ModeExclusifEnCours(), LVerrou = e.EstVerrouille();
+      LServeur->Envoyer(AOctets[1], AOctets[2],
+                        TServeurFuzz::OrdreModeExclusif(AOctets[3], AOctets + 4, ATaille - 4));
+      // A notification from a peer changes nothing.
+      if (AOctets[3] % 4 >= 2 && (e.ModeExclusifEnCours() != LMode || e.EstVerrouille() != LVerrou))
+        std::abort();
+    } else if (AOctets[0] & 16) {
       LServeur->Envoyer(AOctets[1], AOctets[2], TServeurFuzz::OrdreChangement(AOctets + 3, ATaille - 3));
     } else if (AOctets[0] & 8) {
       if (ATaille < 4) return 0;

@@ -66,6 +66,27 @@ TS_DECLARER_CLASSE_SERIALISABLE(TCommandeSignalerDechargementBase);
 
 // --- The server's interlocutors.
 
+TypeInfosEchange TInterlocuteurDiffusionTCP::DestinationDe(int32_t ADrapeaux) {
+  if (ADrapeaux & 0x20) return TCommunicationTcpServeur::ATousLesClientsConnectes();
+  if (ADrapeaux & 0x80 && !(ADrapeaux & 0x40))
+    return TCommunicationTcpServeur::DuClientOuATousLesClientsLoguesAvecBasePublieeDemandee(0);
+  return TCommunicationTcpServeur::ATousLesClientsLogues();
+}
+
+void TInterlocuteurDiffusionTCP::EnvoyerAsynchrone(TOrdreReseau* AOrdre,
+                                                   int32_t AAutorisationsSpeciales,
+                                                   IPtr<IResultat>& AResultat) {
+  FDrapeaux = AAutorisationsSpeciales;
+  TInterlocuteurClient::EnvoyerAsynchrone(AOrdre, AAutorisationsSpeciales, AResultat);
+}
+
+void TInterlocuteurDiffusionTCP::EnvoyerSynchrone(TOrdreReseau* AOrdre,
+                                                  int32_t AAutorisationsSpeciales,
+                                                  IPtr<IResultat>& AResultat) {
+  FDrapeaux = AAutorisationsSpeciales;
+  TInterlocuteurClient::EnvoyerSynchrone(AOrdre, AAutorisationsSpeciales, AResultat);
+}
+
 std::vector<int32_t> TInterlocuteurServeursEtAdministrateurs::Destinataires() const {
   std::vector<int32_t> r;
   const TXiClientConnecte* t = FServeur->ServeurTcp()->TableClientConnecte();
@@ -99,7 +120,9 @@ void RecenserInterlocuteursServeur(TCvServeur* AServeur,
                                    IGestionnaireInterlocuteurs& AGestionnaire) {
   const IPtr<ICommuniquantReseau> LCommuniquant(AServeur);
   const uint32_t LUn[] = {static_cast<uint32_t>(KIdentInterlocuteurCommandesModification)};
-  AGestionnaire.AjouterInterlocuteur(LUn, Nouveau<TInterlocuteurClientsLogues>(LCommuniquant));
+  AGestionnaire.AjouterInterlocuteur(
+      LUn,
+      Nouveau<TInterlocuteurDiffusionTCP>(KIdentInterlocuteurCommandesModification, LCommuniquant));
   const uint32_t LHuit[] = {static_cast<uint32_t>(KIdentInterlocuteurBaseUtilisateurs)};
   AGestionnaire.AjouterInterlocuteur(LHuit,
                                      Nouveau<TInterlocuteurServeursEtAdministrateurs>(AServeur));

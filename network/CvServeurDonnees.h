@@ -59,16 +59,30 @@ class TCommandeSignalerDechargementBase : public TCommandeReseau {
   void DoExecuter(IPtr<IResultat>& AResultat) override;
 };
 
-// Interlocutor 1: the change commands, to every logged connection.
-class TInterlocuteurClientsLogues : public TInterlocuteurClient {
+// A broadcast interlocutor: the orders sent through it go where their
+// behaviour flags say: 0x20 every connection, 0x40 every logged client, 0x80
+// every logged client that asked for the published base. Without one of
+// those flags an order goes to the logged clients only, never to a
+// connection that has not logged in. Interlocutor 1 (the change commands)
+// is one.
+class TInterlocuteurDiffusionTCP : public TInterlocuteurClient {
  public:
-  TS_CLASSE(TInterlocuteurClientsLogues, TInterlocuteurClient)
-  explicit TInterlocuteurClientsLogues(IPtr<ICommuniquantReseau> ACommuniquant)
-      : TInterlocuteurClient(KIdentInterlocuteurCommandesModification, std::move(ACommuniquant),
-                             TCP) {}
+  TS_CLASSE(TInterlocuteurDiffusionTCP, TInterlocuteurClient)
+  TInterlocuteurDiffusionTCP(uint32_t AIdentifiant, IPtr<ICommuniquantReseau> ACommuniquant)
+      : TInterlocuteurClient(AIdentifiant, std::move(ACommuniquant), TCP) {}
+  // The destination of an order sent with those flags.
+  static TypeInfosEchange DestinationDe(int32_t ADrapeaux);
   void GetInfosEchange(TypeInfosEchange& AInfosEchange) override {
-    AInfosEchange = TCommunicationTcpServeur::ATousLesClientsLogues();
+    AInfosEchange = DestinationDe(FDrapeaux);
   }
+  void EnvoyerAsynchrone(TOrdreReseau* AOrdre, int32_t AAutorisationsSpeciales,
+                         IPtr<IResultat>& AResultat) override;
+  void EnvoyerSynchrone(TOrdreReseau* AOrdre, int32_t AAutorisationsSpeciales,
+                        IPtr<IResultat>& AResultat) override;
+
+ private:
+  // The flags of the order being sent.
+  int32_t FDrapeaux = 0;
 };
 
 // Interlocutor 8: the users-base changes, which carry password forms, to

@@ -11,7 +11,9 @@
 
 #include "foundation/objets/MetaInfo.h"
 #include "foundation/services/InfoServiceInvocable.h"
+#include "network/CaptureFenetres.h"
 #include "network/InterlocuteurReseau.h"
+#include "network/ModeExclusif.h"
 #include "network/OrdresBaseUtilisateurs.h"
 #include "service/ApplicationCommuneCorva.h"
 
@@ -29,8 +31,9 @@ constexpr size_t KCvsNomsOrdresRetenus = 512;
 struct TCvsFaitsOrdre {
   UString Majuscules;
   // The server's own orders to its clients, which no peer may send it: the
-  // change broadcasts, the users-base change orders and the forwarded
-  // exception, with every class derived from them.
+  // change broadcasts, the users-base change orders, the forwarded
+  // exception, the exclusive-mode notifications and the capture request,
+  // with every class derived from them.
   bool VersClients = false;
   bool Requete = false;
 };
@@ -55,7 +58,8 @@ std::shared_ptr<const TCvsFaitsOrdre> CvsFaitsOrdre(const UString& ANomOrdre) {
   if (!k) return r;
   f.VersClients = k->HeriteDe(TNotificationsReseau::ClasseStatique()) ||
                   k->HeriteDe(TOrdreModificationBaseUtilisateurs::ClasseStatique()) ||
-                  k->HeriteDe(TOrdreDeclencherException::ClasseStatique());
+                  k->HeriteDe(TOrdreDeclencherException::ClasseStatique()) ||
+                  EstNotificationModeExclusif(*k) || EstOrdreCaptureVersClients(*k);
   f.Requete = k->HeriteDe(TRequeteReseau::ClasseStatique());
   std::lock_guard v(LVerrouFaits);
   if (LFaits.size() >= KCvsNomsOrdresRetenus) LFaits.clear();

@@ -32,6 +32,7 @@
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/serialisation/TypeProduitCorvalis.h"
 #include "foundation/serialisation/TypeVersion.h"
+#include "protocol/EtatModeExclusif.h"
 #include "protocol/InfosBasePublieeServeur.h"
 #include "protocol/ParametresConnexionServeur.h"
 
@@ -54,17 +55,6 @@ enum TypeResultatReponseLogin : uint8_t {
 
 // The kind of person a client logs in as.
 enum TypeModeDeLogin : uint8_t { ML_ModeAdministratif, ML_ModeEnseignant, ML_VieScolaire };
-
-// Whether the exclusive mode is in force (registered by its manager).
-struct IConsultationEtatModeExclusif : public virtual IInterface {
-  TS_INTERFACE(IConsultationEtatModeExclusif, "{19A0488E-871A-4A51-95C1-8135CB9E4BCD}");
-  virtual bool ModeExclusifEnCours() = 0;
-  // Whether the connection AIdentConnexion holds the mode in force.
-  virtual bool DetientModeExclusif(int32_t /*AIdentConnexion*/) { return false; }
-  // Whether the holder's modifications were validated (those of the last
-  // holder once the mode is left).
-  virtual bool ModificationsValidees() { return false; }
-};
 
 // The data server's blacklisting of peers and limiting of their presence;
 // their rules belong to the transport.

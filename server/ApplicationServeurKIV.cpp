@@ -56,6 +56,9 @@
 #include "school/tasks/ExploitationArchiveServeur.h"
 #include "school/base/I_PilotageServeur.h"
 #include "service/TraitementDiffere.h"
+#include "network/ModeExclusif.h"
+#include "network/TacheVieuxVerrousME.h"
+#include "network/TraceurEvenementsTcp.h"
 #include "server/ContexteArchivesKIV.h"
 #include "server/ControleurClientsConnectesAvantDesactivation.h"
 #include "server/ImplServiceBasePubliee.h"
@@ -329,6 +332,15 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerGestionnaireTransfertFlux},
       {I, 27, u"CreerDroitsConnexion", {IDroitsConnexion::IID, IDroitsRequeteCours::IID},
        &T::EtapeCreerDroitsConnexion},
+      {I, 29, u"CreerTraceurEvenementsTcp", {ITraceurEvenementsTcp::IID},
+       &T::EtapeCreerTraceurEvenementsTcp},
+      {I, 29, u"CreerEtatModeExclusif",
+       {IConsultationEtatModeExclusif::IID, IManipulationEtatModeExclusif::IID},
+       &T::EtapeCreerEtatModeExclusif},
+      {I, 29, u"CreerGestionModeExclusifServeur", {IGestionModeExclusifServeur::IID},
+       &T::EtapeCreerGestionModeExclusifServeur},
+      {I, 29, u"CreerTacheVieuxVerrousME", {ITacheDeconnexionClientsAvecVieuxVerrouME::IID},
+       &T::EtapeCreerTacheVieuxVerrousME},
       {I, 31, u"AjouterGestionsFluxBase", {}, &T::EtapeAjouterGestionsFluxBase},
       {I, 33, u"EnregistrerOutilDuree", {}, &T::EtapeEnregistrerOutilDuree},
       {I, 34, u"CreerPilotageServeur", {IPilotageServeur::IID}, &T::EtapeCreerPilotageServeur},
@@ -371,7 +383,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings, opened at 9.
   static const std::vector<int32_t> LInitialiser = {14, 21, 22, 23, 24, 28,
-                                                    29, 30, 32, 35, 37};
+                                                    30, 32, 35, 37};
   static const std::vector<int32_t> LDemarrer = {8, 12, 13, 15, 16,
                                                  17, 18, 19, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
@@ -998,7 +1010,9 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       IGestionNetBaseUtilisateurs::IID,
       // Step 6.
       IConversionDroitProfDeKIV::IID, IInitialisationDroitBUDeSCO::IID,
-      IConsultationEtatModeExclusif::IID, IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
+      ITacheDeconnexionClientsAvecVieuxVerrouME::IID, IConsultationEtatModeExclusif::IID,
+      IManipulationEtatModeExclusif::IID, IGestionModeExclusifServeur::IID, ITraceurEvenementsTcp::IID,
+      IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
       IDroitsRequeteCours::IID, IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
       IGestionAdministrationADistance::IID, IGestionTraitementDiffere::IID,
       IPileGestionMessageSimple::IID,
@@ -1032,7 +1046,10 @@ void TRiruzuzeridErizediRaz::Finaliser() {
   const auto& LOrdre = OrdreSuppression();
   for (size_t i = 0; i < LOrdre.size(); ++i) {
     // Step 5 before the removals of step 6: every open base closed.
-    if (LOrdre[i] == IConsultationEtatModeExclusif::IID) FermerBases();
+    if (LOrdre[i] == IConsultationEtatModeExclusif::IID) {
+      FermerBases();
+      LibererEtatModeExclusif();
+    }
     if (LOrdre[i] == IParametresServicesNT::IID)
       TSingletonServiceNTCorva::ResetParametresServiceNT();
     Retirer(LOrdre[i]);

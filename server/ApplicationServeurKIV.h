@@ -272,6 +272,14 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeCreerGestionTraitementDiffere();
   IPtr<IInterface> EtapeCreerPilotageServeur();
   IPtr<IInterface> EtapeCreerControleurClientsConnectes();
+  // EtapesModeExclusif.cpp.
+  IPtr<IInterface> EtapeCreerEtatModeExclusif();
+  IPtr<IInterface> EtapeCreerGestionModeExclusifServeur();
+  IPtr<IInterface> EtapeCreerTacheVieuxVerrousME();
+  IPtr<IInterface> EtapeCreerTraceurEvenementsTcp();
+  // Before the state's removal: its subscribers freed, the network server
+  // no longer followed.
+  void LibererEtatModeExclusif();
   void RecenserInterlocuteurs();
   void DefinirIdentiteServeur();
   void FermerBases();

@@ -123,7 +123,8 @@ void TGestionCompteurVerrouillageServeur::SurChangementsClientsConnectes(
 }
 
 void TGestionCompteurVerrouillageServeur::SurChangementModeExclusif(bool AModeExclusif,
-                                                                    int32_t AGenreProcess,
+                                                                    int32_t AGenreProcess, int32_t,
+                                                                    bool, uint8_t, int32_t,
                                                                     uint32_t) {
   if (!AModeExclusif || !CvsChangementServeur(AGenreProcess)) return;
   if (!GetExtensionTypee<IConsultationEtatModeExclusif>()) return;
@@ -227,9 +228,8 @@ void TGestionChangementsModeExclusifSurBasePubliee::SurEvenementNetBase(
   FNetBase = nullptr;
 }
 
-void TGestionChangementsModeExclusifSurBasePubliee::SurChangementModeExclusif(bool AModeExclusif,
-                                                                              int32_t AGenreProcess,
-                                                                              uint32_t) {
+void TGestionChangementsModeExclusifSurBasePubliee::SurChangementModeExclusif(
+    bool AModeExclusif, int32_t AGenreProcess, int32_t, bool, uint8_t, int32_t, uint32_t) {
   if (!CvsChangementServeur(AGenreProcess) || !FNetBase) return;
   if (auto c = Supports<IControleBase>(FNetBase)) c->SetSqueletteActif(!AModeExclusif);
   auto LEtat = GetExtensionTypee<IConsultationEtatModeExclusif>();

@@ -64,7 +64,9 @@ class TGestionCompteurVerrouillageServeur : public TGestionCompteurVerrouillage 
                                       const TypeTableauInfosConnexions& AConnexions);
   // The application's exclusive-mode event: entering the server-wide mode
   // (with an exclusive-mode state registered) takes back every client part.
-  void SurChangementModeExclusif(bool AModeExclusif, int32_t AGenreProcess, uint32_t AIdent);
+  void SurChangementModeExclusif(bool AModeExclusif, int32_t AGenreProcess, int32_t AIdentConnexion,
+                                 bool AValidees, uint8_t AAction, int32_t AIdentClient,
+                                 uint32_t AIdentUtilisateur);
 
   // The contribution of AIdConnexion; none when the connection is not followed.
   std::optional<int32_t> Contribution(uint32_t AIdConnexion) const;
@@ -111,7 +113,9 @@ class TGestionChangementsModeExclusifSurBasePubliee : public TObjetInterfacable 
   // A server-wide change while the stored base lives: the skeleton is rebuilt
   // after each write only outside exclusive mode (rebuilt at once when the
   // mode ends), then ApresChangementModeExclusif.
-  void SurChangementModeExclusif(bool AModeExclusif, int32_t AGenreProcess, uint32_t AIdent);
+  void SurChangementModeExclusif(bool AModeExclusif, int32_t AGenreProcess, int32_t AIdentConnexion,
+                                 bool AValidees, uint8_t AAction, int32_t AIdentClient,
+                                 uint32_t AIdentUtilisateur);
   TNetBase* NetBase() const { return FNetBase; }
 
  protected:

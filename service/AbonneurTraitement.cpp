@@ -146,7 +146,9 @@ void TAbonneurTraitement::SurApresExecution(uint32_t ANumeroUtilisateur) {
   if (FImbrication-- == 1) Diffuser(false, ANumeroUtilisateur == NumeroUtilisateurConnecte());
 }
 
-void TAbonneurTraitement::SurChangementModeExclusif(bool AModeExclusif, int32_t AGenre, uint32_t ANumeroUtilisateur) {
+void TAbonneurTraitement::SurChangementModeExclusif(bool AModeExclusif, int32_t AGenre, int32_t,
+                                                    bool, uint8_t, int32_t,
+                                                    uint32_t ANumeroUtilisateur) {
   if (AGenre != KGenreModeExclusifUtilisateur || ANumeroUtilisateur != NumeroUtilisateurConnecte() || BaseEnLecture())
     return;
   AppliquerRole(AModeExclusif ? cRoleServeur : FRoleHabituel);

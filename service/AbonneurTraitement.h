@@ -68,7 +68,9 @@ class TAbonneurTraitement : public TObjetInterfacable {
   void Diffuser(bool ADebut, bool AParUtilisateur);
   void SurAvantExecution(uint32_t ANumeroUtilisateur);
   void SurApresExecution(uint32_t ANumeroUtilisateur);
-  void SurChangementModeExclusif(bool AModeExclusif, int32_t AGenre, uint32_t ANumeroUtilisateur);
+  void SurChangementModeExclusif(bool AModeExclusif, int32_t AGenre, int32_t AIdentConnexion,
+                                 bool AValidees, uint8_t AAction, int32_t AIdentClient,
+                                 uint32_t ANumeroUtilisateur);
   static void SurEvenementMono(void* AContexte, TPublisher*, std::span<const UString> AMots, void*);
 
   TBaseXi* FBaseXi;

@@ -9,4 +9,12 @@ IPtr<IInvocateurMultipleChangementModeExclusif> GetInvocateurChangementModeExclu
       dynamic_cast<IInvocateurMultipleChangementModeExclusif*>(LInvocateur.get()));
 }
 
+IPtr<IInvocateurMultipleChangementVerrouModeExclusif> GetInvocateurChangementVerrouModeExclusif(
+    TGestionnaireInvocateursMultiples& AGestionnaire) {
+  auto LInvocateur =
+      AGestionnaire.GetInvocateurMultiple(InfoType<TEvenementChangementVerrouModeExclusif>());
+  return IPtr<IInvocateurMultipleChangementVerrouModeExclusif>(
+      dynamic_cast<IInvocateurMultipleChangementVerrouModeExclusif*>(LInvocateur.get()));
+}
+
 }  // namespace tessaron

@@ -8,6 +8,9 @@
 #include "foundation/objets/JournauxEvenements.h"
 #include "network/CvServeurDonnees.h"
 #include "network/ErreursActivationDesactivationServeur.h"
+#include "network/CaptureFenetres.h"
+#include "network/ModeExclusif.h"
+#include "network/OrdresTestReseau.h"
 #include "network/OrdresBaseUtilisateurs.h"
 #include "network/TraitementOrdreReseau.h"
 #include "network/tests/CvServeurEssai.h"
@@ -137,6 +140,17 @@ TEST_F(CvServeurDroits, SeulUnClientLogueChiffreDansLesDeuxSensPasseLaPorte) {
       {&LLogue, u"TOrdreModificationUtilisateur", false},
       {&LLogue, u"tordremodificationserveurdonnees", false},
       {&LLogue, u"TOrdreDeclencherException", false},
+      {&LLogue, u"TNotifierChangementModeExclusif", false},
+      {&LLogue, u"TNotifierChangementVerrouModeExclusif", false},
+      // The exclusive mode's requests: a logged connection only.
+      {&LLogue, u"TDemanderModeExclusif", true},
+      {&LNonLogue, u"TDemanderModeExclusif", false},
+      {&LNonLogue, u"TLibererModeExclusif", false},
+      // The test orders too; the capture request is the server's own.
+      {&LLogue, u"TPremierOrdre", true},
+      {&LNonLogue, u"TTroisiemeOrdre", false},
+      {&LLogue, u"TCommandeCapturerFenetres", false},
+      {&LLogue, u"TCommandeEnvoyerInfosFenetres", true},
   };
   for (const TCas& c : LCas)
     EXPECT_EQ(Autorise(*c.Connexion, c.Ordre), c.Autorise)

@@ -14,6 +14,7 @@
 
 #include "foundation/noyau/TypesNumeriques.h"
 #include "foundation/objets/ObjetInterfacable.h"
+#include "protocol/EtatModeExclusif.h"
 #include "school/model/ParametresArchivage.h"
 
 namespace tessaron {
@@ -37,13 +38,6 @@ struct IServiceSauvegarde : public virtual IInterface {
                                   const UString& ARepertoireSauvegarde,
                                   int32_t ACompteurDerniereSauvegarde,
                                   TDateTime ADateDerniereSauvegarde) = 0;
-};
-
-// The exclusive-mode state as the stream handlers change it.
-struct IManipulationEtatModeExclusif : public virtual IInterface {
-  TS_INTERFACE(IManipulationEtatModeExclusif, "{BE50627F-F9FD-4034-ACB1-0EA9DE7ACD6C}");
-  // Stores the flag and nothing else.
-  virtual void SetModificationsValidees(bool AValeur) = 0;
 };
 
 // The data server's end of a client connection.

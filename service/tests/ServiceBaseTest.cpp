@@ -302,7 +302,8 @@ class EvenementsTraitement : public ::testing::Test {
   void Avant(uint32_t n) { GetInvocateurAvantExecutionRequete(Client)->GetInvocateur()(n); }
   void Apres(uint32_t n) { GetInvocateurApresExecutionRequete(Client)->GetInvocateur()(n); }
   void ModeExclusif(bool AEnMode, int32_t AGenre, uint32_t AUtilisateur) {
-    GetInvocateurChangementModeExclusif(Application)->GetInvocateur()(AEnMode, AGenre, AUtilisateur);
+    GetInvocateurChangementModeExclusif(Application)
+        ->GetInvocateur()(AEnMode, AGenre, 0, false, 0, 0, AUtilisateur);
   }
 
   TGestionnaireInvocateursMultiples Client, Application;

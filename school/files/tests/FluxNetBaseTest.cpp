@@ -93,6 +93,13 @@ class TModeExclusifEssai : public TObjetInterfacable, public virtual IManipulati
   TS_INTERFACES(IManipulationEtatModeExclusif)
   TModeExclusifEssai() : TObjetInterfacable(true) {}
   void SetModificationsValidees(bool AValeur) override { ModificationsValidees = AValeur; }
+  bool ChangerModeExclusif(bool, int32_t, int32_t) override { return false; }
+  bool ChangerVerrouModeExclusif(bool, int32_t, int32_t) override { return false; }
+  void SetAction(TypeActionExclusive) override {}
+  void SetIdentClientDemandeur(int32_t) override {}
+  void SetIdentUtilisateurDemandeur(uint32_t) override {}
+  void AjouterVerrouilleur(const void*) override {}
+  void RetirerVerrouilleur(const void*) override {}
   bool ModificationsValidees = false;
 };
 

@@ -25,6 +25,9 @@
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "invocation/ServiceGestionProxies.h"
 #include "network/CvServeur.h"
+#include "network/ModeExclusif.h"
+#include "network/TacheVieuxVerrousME.h"
+#include "network/TraceurEvenementsTcp.h"
 #include "protocol/ModuleServeurDonnees.h"
 #include "protocol/TransfertFlux.h"
 #include "school/archives/EmplacementsArchive.h"
@@ -96,17 +99,15 @@ class TBaseDemarrageEssai : public TObjetInterfacable, public virtual IGestionBa
   bool Chargement = true;
 };
 
-class TModeExclusifEssai : public TObjetInterfacable, public virtual IConsultationEtatModeExclusif {
+// An object of a step added by a test.
+struct IEtapeEssai : public virtual IInterface {
+  TS_INTERFACE(IEtapeEssai, "{A8BFA057-F937-4041-9579-7D9C0F3EF08F}");
+};
+class TEtapeEssai : public TObjetInterfacable, public virtual IEtapeEssai {
  public:
-  TS_CLASSE(TModeExclusifEssai, TObjetInterfacable)
-  TS_INTERFACES(IConsultationEtatModeExclusif)
-  TModeExclusifEssai() : TObjetInterfacable(true) {}
-  bool ModeExclusifEnCours() override { return Actif; }
-  bool DetientModeExclusif(int32_t AIdentConnexion) override {
-    return AIdentConnexion == Detenteur;
-  }
-  bool Actif = false;
-  int32_t Detenteur = 0;
+  TS_CLASSE(TEtapeEssai, TObjetInterfacable)
+  TS_INTERFACES(IEtapeEssai)
+  TEtapeEssai() : TObjetInterfacable(true) {}
 };
 
 struct TPiloteEssai : TPiloteServeurDonnees {
@@ -262,6 +263,11 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IDroitsConnexion::IID,
                                         IDroitsRequeteCours::IID,
                                         IPilotageServeur::IID,
+                                        ITraceurEvenementsTcp::IID,
+                                        IConsultationEtatModeExclusif::IID,
+                                        IManipulationEtatModeExclusif::IID,
+                                        IGestionModeExclusifServeur::IID,
+                                        ITacheDeconnexionClientsAvecVieuxVerrouME::IID,
                                         IModeCommit::IID,
                                         IGestionExploitationArchive::IID,
                                         IContexteArchivesServeur::IID,
@@ -363,16 +369,16 @@ TEST_F(ApplicationServeur, RunEnchaineLesCinqPhases) {
 }
 
 TEST_F(ApplicationServeur, EtapeAjouteeEnregistreeEtRetiree) {
-  IPtr<TModeExclusifEssai> LObjet = Nouveau<TModeExclusifEssai>();
+  IPtr<TEtapeEssai> LObjet = Nouveau<TEtapeEssai>();
   Serveur->AjouterEtapeInitialiser(
-      {16, {IConsultationEtatModeExclusif::IID}, [&] { return IPtr<IInterface>(LObjet); }});
+      {16, {IEtapeEssai::IID}, [&] { return IPtr<IInterface>(LObjet); }});
   Serveur->AjouterEtapeInitialiser({17, {}, {}});  // an empty place
   Cycle();
   // After steps 3 to 15 (two objects at steps 9 and 12) and the two of
   // step 16 itself.
-  ASSERT_GE(Serveur->Enregistres.size(), 17u);
-  EXPECT_EQ(Serveur->Enregistres[16], IConsultationEtatModeExclusif::IID);
-  EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IConsultationEtatModeExclusif::IID));
+  ASSERT_GE(Serveur->Enregistres.size(), 18u);
+  EXPECT_EQ(Serveur->Enregistres[17], IEtapeEssai::IID);
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IEtapeEssai::IID));
   EXPECT_TRUE(Serveur->Inventaire().empty());
 }
 
@@ -699,27 +705,30 @@ TEST_F(ApplicationServeur, BaseDeDemarrageIllisible) {
       << VersUtf8(LJournaux->Evenements[0]);
 }
 
-// Under an exclusive mode the module's rule gets the authorisations that the
-// server declares for an order; without any, the order is refused.
+// Under an exclusive mode (the server's own state, the mode held by no
+// connection of this table) the module's rule gets the authorisations that
+// the server declares for an order; without any, the order is refused; out
+// of the mode everything goes.
 TEST_F(ApplicationServeur, AutorisationsDeclareesParLeServeurSousModeExclusif) {
-  auto LMode = Nouveau<TModeExclusifEssai>();
-  LMode->Actif = true;
-  LMode->Detenteur = 5;
-  FInscriptions.Ajouter(IConsultationEtatModeExclusif::IID, LMode);
   Serveur->Initialiser();
   TCvServeur* s = Serveur->ServeurReseau();
   ASSERT_TRUE(s);
+  IPtr<IManipulationEtatModeExclusif> m = GetExtensionTypee<IManipulationEtatModeExclusif>();
+  ASSERT_TRUE(m);
   struct Cas {
-    int32_t Connexion;
+    bool Mode;
     uint32_t Autorisations;
     bool Autorise;
   };
-  for (const Cas& c : {Cas{5, 1 | 8, true}, Cas{5, 1 | 4, false}, Cas{6, 1 | 4, true},
-                       Cas{6, 1 | 8, false}, Cas{6, 1, false}, Cas{6, 0, true}}) {
-    SCOPED_TRACE(testing::Message() << c.Connexion << "/" << c.Autorisations);
-    EXPECT_EQ(s->ModeExclusifAutorise(c.Connexion, u"TOrdreEssai", c.Autorisations, 1), c.Autorise);
+  for (const Cas& c : {Cas{true, 1 | 8, false}, Cas{true, 1 | 4, true}, Cas{true, 1, false},
+                       Cas{true, 0, true}, Cas{false, 1, true}, Cas{false, 1 | 8, true}}) {
+    SCOPED_TRACE(testing::Message() << c.Mode << "/" << c.Autorisations);
+    m->ChangerModeExclusif(c.Mode, GP_Serveur, 0);
+    EXPECT_EQ(s->ModeExclusifAutorise(6, u"TOrdreEssai", c.Autorisations, 1), c.Autorise);
   }
   Serveur->Finaliser();
+  EXPECT_FALSE(GetExtensionTypee<IConsultationEtatModeExclusif>());
+  EXPECT_FALSE(GetExtensionTypee<IGestionModeExclusifServeur>());
 }
 
 // The default base: created on the first start, recorded and put in service,
@@ -823,12 +832,18 @@ TEST_F(ApplicationServeur, LArretPrevientLesClientsDUnServeurActif) {
 TEST(ModeCommitServeur, InterditSousModeExclusifActif) {
   auto m = Nouveau<TModeCommitApplicationServeur>();
   EXPECT_EQ(m->GetModeCommit(), TypeModeCommit::cCommitLocal);
-  auto e = Nouveau<TModeExclusifEssai>();
+  // The server's state, following no network server here.
+  auto e = Nouveau<TGestionEtatModeExclusifServeur>(nullptr, TAbonnesModeExclusif{}, nullptr);
   TInscriptionExtensions LMode(IConsultationEtatModeExclusif::IID, e);
   EXPECT_EQ(m->GetModeCommit(), TypeModeCommit::cCommitLocal);
-  e->Actif = true;
+  ASSERT_TRUE(e->ChangerModeExclusif(true, GP_Serveur, 0));
   EXPECT_EQ(m->GetModeCommit(), TypeModeCommit::cCommitInterdit);
-  LMode.Retirer();
+  // The server-wide lock does not keep the commits refused once the mode
+  // ended.
+  e->ChangerVerrouModeExclusif(true, GP_Serveur, 0);
+  ASSERT_TRUE(e->ChangerModeExclusif(false, GP_Serveur, 0));
+  EXPECT_EQ(m->GetModeCommit(), TypeModeCommit::cCommitLocal);
+  ASSERT_TRUE(e->ChangerModeExclusif(true, GP_Serveur, 0) == false);
   EXPECT_EQ(m->GetModeCommit(), TypeModeCommit::cCommitLocal);
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "network/I_Serveur.h"
+#include "network/ModeExclusif.h"
 #include "network/TypesCommIp.h"
 #include "network/tests/ServeurNeutreEssai.h"
 #include "school/base/CompteursVerrouillages.h"
@@ -45,25 +46,32 @@ class TServeurEssai : public essai::TServeurNeutreEssai {
   bool GetAvecUdp() override { return false; }
 };
 
-// The exclusive-mode state, registered in the service locator while it lives.
-class TEtatModeExclusifEssai : public TObjetInterfacable,
-                               public virtual IConsultationEtatModeExclusif {
- public:
-  TS_CLASSE(TEtatModeExclusifEssai, TObjetInterfacable)
-  TS_INTERFACES(IConsultationEtatModeExclusif)
-  TEtatModeExclusifEssai() : TObjetInterfacable(true) {}
-  bool ModeExclusifEnCours() override { return EnCours; }
-  bool ModificationsValidees() override { return Validees; }
-  bool EnCours = false;
-  bool Validees = false;
+// The server's exclusive-mode state (following no network server),
+// registered in the service locator while it lives; it raises its events on
+// the application's manager.
+struct TEnregistrementEtat {
+  explicit TEnregistrementEtat(TGestionnaireInvocateursMultiples* AApplication)
+      : Etat(Nouveau<TGestionEtatModeExclusifServeur>(AApplication, TAbonnesModeExclusif{},
+                                                      nullptr)),
+        Inscription(IConsultationEtatModeExclusif::IID,
+                    IPtr<IInterface>(static_cast<IConsultationEtatModeExclusif*>(Etat.get()))) {}
+  IPtr<TGestionEtatModeExclusifServeur> Etat;
+  TInscriptionExtensions Inscription;
 };
 
-struct TEnregistrementEtat {
-  IPtr<TEtatModeExclusifEssai> Etat = Nouveau<TEtatModeExclusifEssai>();
-  TInscriptionExtensions Inscription{
-      IConsultationEtatModeExclusif::IID,
-      IPtr<IInterface>(static_cast<IConsultationEtatModeExclusif*>(Etat.get()))};
-};
+// A change of mode: the server's through the registered state, when there is
+// one; otherwise the event alone.
+void ChangerModeEssai(TGestionnaireInvocateursMultiples& AApplication, bool AEnMode,
+                      int32_t AGenre) {
+  IPtr<IConsultationEtatModeExclusif> c = GetExtensionTypee<IConsultationEtatModeExclusif>();
+  if (auto* e = dynamic_cast<TGestionEtatModeExclusifServeur*>(c.get());
+      e && AGenre == GP_Serveur) {
+    e->ChangerModeExclusif(AEnMode, AGenre, 0);
+    return;
+  }
+  GetInvocateurChangementModeExclusif(AApplication)
+      ->GetInvocateur()(AEnMode, AGenre, 0, false, 0, 0, 0u);
+}
 
 constexpr int32_t KServeur = GP_Serveur;
 constexpr int32_t KClient = GP_Client;
@@ -73,7 +81,7 @@ class CompteurServeur : public ::testing::Test {
  protected:
   CompteurServeur() { Serveur->Clients(GCTC_Creation, {7, 8}); }
   void ModeExclusif(bool AEnMode, int32_t AGenre = KServeur) {
-    GetInvocateurChangementModeExclusif(Application)->GetInvocateur()(AEnMode, AGenre, 0);
+    ChangerModeEssai(Application, AEnMode, AGenre);
   }
   int32_t Part(uint32_t AConnexion) const {
     return Compteur->Contribution(AConnexion).value_or(-1);
@@ -195,7 +203,7 @@ TEST_F(CompteurServeur, LeModeExclusifDuServeurRetireLesPartsDesClients) {
     Compteur->IncCompteur(1, 0);
     {
       std::optional<TEnregistrementEtat> LEtat;
-      if (c.AvecEtat) LEtat.emplace();
+      if (c.AvecEtat) LEtat.emplace(&Application);
       ModeExclusif(c.EnMode, c.Genre);
     }
     EXPECT_EQ(Compteur->Compteur(), c.Compteur);
@@ -231,7 +239,7 @@ TEST_F(CompteurServeur, DetruitIlNEcoutePlusRien) {
   Compteur.reset();
   // The events of a counter freed reach nobody (no freed memory touched).
   Serveur->Clients(GCTC_Suppression, {7});
-  TEnregistrementEtat LEtat;
+  TEnregistrementEtat LEtat(&Application);
   ModeExclusif(true);
   SUCCEED();
 }
@@ -329,7 +337,7 @@ class ModeExclusifBasePubliee : public ::testing::Test {
     if (Base) Base->Detruire();
   }
   void ModeExclusif(bool AEnMode, int32_t AGenre = KServeur) {
-    GetInvocateurChangementModeExclusif(Application)->GetInvocateur()(AEnMode, AGenre, 0);
+    ChangerModeEssai(Application, AEnMode, AGenre);
   }
 
   TGestionnaireInvocateursMultiples Application;
@@ -371,10 +379,9 @@ TEST_F(ModeExclusifBasePubliee, LeSqueletteAttendLaFinDuModeEtLesCopiesUneSortie
     Copies->Appels.clear();
     Squelette->Reconstructions = 0;
     std::optional<TEnregistrementEtat> LEtat;
-    if (c.AvecEtat) {
-      LEtat.emplace();
-      LEtat->Etat->Validees = c.Validees;
-    }
+    if (c.AvecEtat) LEtat.emplace(&Application);
+    // Set by the holder's release before the server leaves the mode.
+    if (c.AvecEtat) LEtat->Etat->SetModificationsValidees(c.Validees);
     ModeExclusif(true);
     // No rebuild after each write while in the mode; nothing synchronised.
     EXPECT_FALSE(NetBase->GetDiffusionModifications());

@@ -1,0 +1,129 @@
+// The exclusive mode over loopback with the built server program: a client
+// takes it and the other clients are told (flags 0x40); another client's
+// request is refused while it is held; a client that sends the server's own
+// notification is refused and changes nothing; the release lets the next
+// request through.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "integration/tests/ServeurLanceEssai.h"
+#include "network/ClientProtocole.h"
+#include "network/ModeExclusif.h"
+#include "network/TraitementOrdreReseau.h"
+
+namespace tessaron {
+namespace essai_mode_exclusif {
+namespace {
+
+std::unique_ptr<TClientProtocole> Connecter(essai::TServeurLanceEssai& AServeur,
+                                            const char16_t* ALogin) {
+  auto c = std::make_unique<TClientProtocole>(
+      TClientProtocole::ConnecterTcp(u"127.0.0.1", AServeur.PortTcp, false));
+  c->EnvoyerHost(GP_Client, u"poste");
+  c->Ouvrir(ALogin, essai::TServeurLanceEssai::KMotDePasse, AServeur.ServeurDonnees);
+  return c;
+}
+
+// Sends the order through interlocutor 1 and reads its answer into it; the
+// message of the error answered, empty when none.
+std::string Envoyer(TClientProtocole& AClient, TOrdreReseau& AOrdre) {
+  auto [LNom, LReponse] = AClient.EnvoyerOrdre(
+      AOrdre.GetNomOrdre(), SerialiserOrdreRequete(AOrdre, true, nullptr), 0, 1, true);
+  try {
+    LireReponseOrdre(AOrdre, TypeChaineCourte128(LNom), LReponse.data(),
+                     static_cast<uint32_t>(LReponse.size()), nullptr);
+  } catch (const Exception& e) {
+    return VersUtf8(e.Message());
+  }
+  return {};
+}
+
+bool Demander(TClientProtocole& AClient) {
+  auto o = Nouveau<TDemanderModeExclusif>(true);
+  o->FAction = AE_ChangementManuelMode;
+  EXPECT_EQ(Envoyer(AClient, *o), "");
+  return o->FAccorde;
+}
+
+bool Liberer(TClientProtocole& AClient, bool AValider) {
+  auto o = Nouveau<TLibererModeExclusif>(true);
+  o->FValider = AValider;
+  EXPECT_EQ(Envoyer(AClient, *o), "");
+  return o->FLibere;
+}
+
+// The next change of mode pushed to the client, with the flags of its frame.
+IPtr<TNotifierChangementModeExclusif> NotificationRecue(TClientProtocole& AClient,
+                                                        int32_t& ADrapeaux) {
+  std::vector<uint8_t> p;
+  while (AClient.Attendre(CM_ENVOYER_OrdreReseau, p, 10000)) {
+    TypeEnteteEnvoiOrdre e;
+    if (!LireEnteteEnvoiOrdre(p.data(), static_cast<uint32_t>(p.size()), e)) continue;
+    if (e.NomOrdre.Texte() != TNotifierChangementModeExclusif::ClasseStatique().Nom) continue;
+    bool LAttente = true;
+    IPtr<TOrdreReseau> o = LireOrdreRequete(p.data() + KTailleEnteteEnvoiOrdre, e.Taille,
+                                            e.NomOrdre.Texte(), nullptr, LAttente);
+    ADrapeaux = e.AutorisationsSpeciales;
+    EXPECT_FALSE(LAttente);
+    return IPtr<TNotifierChangementModeExclusif>(
+        dynamic_cast<TNotifierChangementModeExclusif*>(o.get()));
+  }
+  return nullptr;
+}
+
+TEST(ModeExclusif, UnClientLePrendLesAutresAttendentSaLiberation) {
+  essai::TServeurLanceEssai LServeur{essai::ProgrammeServeur()};
+  ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
+  std::unique_ptr<TClientProtocole> a, b;
+  ASSERT_NO_THROW(a = Connecter(LServeur, essai::TServeurLanceEssai::KLogin));
+  ASSERT_NO_THROW(b = Connecter(LServeur, u"marc"));
+
+  ASSERT_TRUE(Demander(*a));
+  int32_t LDrapeaux = 0;
+  IPtr<TNotifierChangementModeExclusif> n = NotificationRecue(*b, LDrapeaux);
+  ASSERT_TRUE(n);
+  EXPECT_EQ(LDrapeaux, 0x40);
+  EXPECT_TRUE(n->FModeExclusif);
+  EXPECT_EQ(n->FGenreProcess, GP_Serveur);
+  EXPECT_EQ(n->FIdentConnexion, 0);
+  const int32_t LDetenteur = n->FIdentClientDemandeur;
+  EXPECT_NE(LDetenteur, 0);
+
+  // While a holds it, b is refused.
+  EXPECT_FALSE(Demander(*b));
+  EXPECT_FALSE(Liberer(*b, true));
+
+  // b sends the server's notification that the mode ended: refused at the
+  // gate, nothing changes.
+  {
+    auto f = Nouveau<TNotifierChangementModeExclusif>(true);
+    f->FGenreProcess = GP_Serveur;
+    f->FModeExclusif = false;
+    f->FModificationsValidees = true;
+    const std::string LRefus = Envoyer(*b, *f);
+    EXPECT_NE(LRefus.find("Réponse forcée sur requete non autorisée"), std::string::npos) << LRefus;
+  }
+  EXPECT_FALSE(b->ConnexionFermee());
+  EXPECT_FALSE(Demander(*b));
+
+  // a leaves, validating: b is told and may take the mode.
+  EXPECT_TRUE(Liberer(*a, true));
+  n = NotificationRecue(*b, LDrapeaux);
+  ASSERT_TRUE(n);
+  EXPECT_FALSE(n->FModeExclusif);
+  EXPECT_TRUE(n->FModificationsValidees);
+  EXPECT_EQ(n->FIdentClientDemandeur, LDetenteur);
+  EXPECT_TRUE(Demander(*b));
+  EXPECT_FALSE(Demander(*a));
+
+  a->Deconnecter();
+  b->Deconnecter();
+  EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
+}
+
+}  // namespace
+}  // namespace essai_mode_exclusif
+}  // namespace tessaron

@@ -1,0 +1,64 @@
+// The steps of the exclusive mode: the state of the served base's exclusive
+// mode, with its trace, the sender of its notifications and the task that
+// disconnects the clients with a stale lock; released before the network
+// server goes.
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/serialisation/InformationApplication.h"
+#include "foundation/systeme/I_FournisseurLogStatistiques.h"
+#include "journal/JournalException.h"
+#include "network/CvServeur.h"
+#include "network/ModeExclusif.h"
+#include "network/TacheVieuxVerrousME.h"
+#include "network/TraceurModeExclusif.h"
+#include "server/ApplicationServeurKIV.h"
+#include "server/TraceurEvenementsTcp.h"
+#include "service/PersistanceParametresApplicatif.h"
+
+namespace tessaron {
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerTraceurEvenementsTcp() {
+  return Nouveau<TTraceurEvenementsTcp>(
+      FServeurReseau, GetExtensionTypee<IPersistanceParametresApplicatif>(),
+      FInformation->GetRepertoireDonnees() + u"Journaux/Communication/.log",
+      GetListeFournisseurLogStatistiques());
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerEtatModeExclusif() {
+  TAbonnesModeExclusif LAbonnes;
+  LAbonnes.push_back(std::make_unique<TTraceurModeExclusifServeur>(
+      FServeurReseau, &GestionnaireEvenements(), FInformation->GetRepertoireDonnees() + u"Debug/"));
+  auto LEtat = Nouveau<TGestionEtatModeExclusifServeur>(&GestionnaireEvenements(),
+                                                        std::move(LAbonnes), FServeurReseau);
+  LEtat->OnExceptionAbonne = [](const UString& AContexte, const Exception& e) {
+    if (IPtr<IJournalException> j = GetExtensionTypee<IJournalException>())
+      j->EcrireException(UString(e.NomClasse()), e.Message(), AContexte);
+  };
+  return IPtr<IInterface>(static_cast<IConsultationEtatModeExclusif*>(LEtat.get()));
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionModeExclusifServeur() {
+  return Nouveau<TGestionModeExclusifServeur>();
+}
+
+// No window of a client is captured: this server is not a hosted
+// installation.
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerTacheVieuxVerrousME() {
+  auto LTache = Nouveau<TTacheDeconnexionClientsAvecVieuxVerrouME>(
+      GetExtensionTypee<IConsultationEtatModeExclusif>(), false, IPtr<IServeur>(FServeurReseau));
+  LTache->OnJournal = [](const UString& AContexte, const UString& AMessage) {
+    if (IPtr<IJournalException> j = GetExtensionTypee<IJournalException>())
+      j->EcrireMessage(AContexte, AMessage);
+  };
+  return IPtr<IInterface>(static_cast<ITacheDeconnexionClientsAvecVieuxVerrouME*>(LTache.get()));
+}
+
+void TRiruzuzeridErizediRaz::LibererEtatModeExclusif() {
+  IPtr<IConsultationEtatModeExclusif> c = GetExtensionTypee<IConsultationEtatModeExclusif>();
+  if (c) c->LibererAbonnes();
+  if (auto* e = dynamic_cast<TGestionEtatModeExclusifServeur*>(c.get()); e) e->LibererServeur();
+  if (auto* t =
+          dynamic_cast<TTraceurEvenementsTcp*>(GetExtensionTypee<ITraceurEvenementsTcp>().get()))
+    t->LibererServeur();
+}
+
+}  // namespace tessaron
