@@ -146,7 +146,9 @@ class TActionUtilisateursConnectesServeur : public TObjetInterfacable,
                                       const TypeTableauInfosConnexions&) {
     Rafraichir();
   }
-  void SurChangementModeExclusif(bool, int32_t, uint32_t) { Rafraichir(); }
+  void SurChangementModeExclusif(bool, int32_t, int32_t, bool, uint8_t, int32_t, uint32_t) {
+    Rafraichir();
+  }
 
   IPtr<IServeur> FServeur;
   IPtr<IObservateurUtilisateursConnectes> FObservateur;

@@ -195,11 +195,11 @@ TEST_F(UtilisateursConnectes, ObservateurRafraichi) {
   Modifier(Direct.Ident, [](TypeClientIP& r) { r.StrIdentiteClient = u"DUPONT"; });
   EXPECT_GE(o->Appels, 1);
   const int LAvant = o->Appels;
-  GetInvocateurChangementModeExclusif(LApplication)->GetInvocateur()(true, GP_Client, 0);
+  GetInvocateurChangementModeExclusif(LApplication)->GetInvocateur()(true, GP_Client, 0, false, 0, 0, 0);
   EXPECT_EQ(o->Appels, LAvant + 1);
   a = nullptr;
   Modifier(Direct.Ident, [](TypeClientIP& r) { r.StrIdentiteClient = u"AUTRE"; });
-  GetInvocateurChangementModeExclusif(LApplication)->GetInvocateur()(false, GP_Client, 0);
+  GetInvocateurChangementModeExclusif(LApplication)->GetInvocateur()(false, GP_Client, 0, false, 0, 0, 0);
   EXPECT_EQ(o->Appels, LAvant + 1);
 }
 
