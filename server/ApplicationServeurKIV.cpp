@@ -31,7 +31,7 @@
 #include "network/CvServeurDonnees.h"
 #include "network/EnvoiHost.h"
 #include "network/LiaisonModuleServeurDonnees.h"
-#include "protocol/ControleEtatApplication.h"
+#include "service/ControleEtatApplication.h"
 #include "protocol/ModuleServeurDonnees.h"
 #include "protocol/TransfertFlux.h"
 #include "school/archives/EmplacementsArchive.h"

@@ -21,7 +21,7 @@
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/CvPath.h"
-#include "protocol/ControleEtatApplication.h"
+#include "service/ControleEtatApplication.h"
 #include "school/base/BaseXiSco.h"
 #include "school/model/GestionnaireRepertoires.h"
 #include "school/model/ParametresTachesAuto.h"
