@@ -5,6 +5,7 @@
 
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/OutilsChaine.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "school/model/GestionnaireRepertoires.h"
 #include "service/PersistanceParametresApplicatif.h"
 
@@ -42,6 +43,10 @@ int32_t EnUnitesModeleSA(TDateTime AValeur, double AParJour) {
 }
 
 }  // namespace
+
+IPtr<IModeleSauvegardeArchivage> ExtensionModeleSauvegardeArchivage() {
+  return GetExtensionTypee<IModeleSauvegardeArchivage>();
+}
 
 TModeleSauvegardeArchivage::TModeleSauvegardeArchivage(
     IPtr<IPersistanceParametresApplicatif> AParametres, IPtr<IGestionnaireRepertoire> ARepertoires)

@@ -44,6 +44,10 @@ struct IModeleSauvegardeArchivage : public virtual IInterface {
   virtual bool GetModeleActif() = 0;
 };
 
+// The model registered in the service locator; nil when none (or off the
+// main thread).
+IPtr<IModeleSauvegardeArchivage> ExtensionModeleSauvegardeArchivage();
+
 enum TypeActionAFaireAvant : uint8_t { eAAFA_Sauvegarde, eAAFA_Archivage };
 // A set of TypeActionAFaireAvant: bit n for the value n.
 using TypesActionAFaireAvant = uint8_t;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "essais/DossierEssai.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "school/base/ModeleSauvegardeArchivage.h"
 #include "school/model/GestionnaireRepertoires.h"
 #include "service/PersistanceParametresApplicatif.h"
@@ -167,6 +168,15 @@ TEST_F(ModeleSauvegardeArchivage, ValeursIllisiblesANul) {
   m->GetModeleSauvegarde(s, LPoint, LDossier);
   EXPECT_EQ(s.FrequenceSauvegarde, 0);
   EXPECT_DOUBLE_EQ(LPoint.Valeur, 0);
+}
+
+TEST_F(ModeleSauvegardeArchivage, AccesseurSelonLeRecensement) {
+  EXPECT_FALSE(ExtensionModeleSauvegardeArchivage());
+  auto m = Modele();
+  TInscriptionExtensions LInscription(IModeleSauvegardeArchivage::IID, IPtr<IInterface>(m));
+  EXPECT_EQ(ExtensionModeleSauvegardeArchivage().get(), static_cast<IModeleSauvegardeArchivage*>(m.get()));
+  LInscription.Retirer();
+  EXPECT_FALSE(ExtensionModeleSauvegardeArchivage());
 }
 
 }  // namespace modele_sauvegarde_archivage_test
