@@ -248,6 +248,8 @@ void TListeMessagesAEnvoyer::ChargerMessage(const TNoeudXML& AMessage) {
       throw ExceptionListeMessagesAEnvoyer(Charger(RS_DoubleDeserialisationMessages));
     auto LListe = Nouveau<TListeMessagesParDestinataire>();
     LListe->LireTexte(LireTexteNoeud(LNoeudListe));
+    // What cannot be written back would stop every later save.
+    LListe->EcrireTexte();
     FListeMessages.emplace(LCle, std::move(LListe));
   } catch (const std::exception& e) {
     JournaliserMessagesIgnores(LCle, MessageDe(e));
@@ -257,6 +259,13 @@ void TListeMessagesAEnvoyer::ChargerMessage(const TNoeudXML& AMessage) {
 void TListeMessagesAEnvoyer::AjouterMessage(const UString& AContexte, const UString& ADestinataire,
                                             const IPtr<IResultat>& AMessage) {
   if (!AMessage) return;
+  {
+    // A message that cannot be written (a client's date outside the
+    // calendar) is refused here rather than stopping every later save.
+    auto LEssai = Nouveau<TListeMessagesParDestinataire>();
+    LEssai->Ajouter(AMessage);
+    LEssai->EcrireTexte();
+  }
   const UString LCle = AContexte + u"|" + ADestinataire;
   auto it = FListeMessages.find(LCle);
   if (it != FListeMessages.end()) {

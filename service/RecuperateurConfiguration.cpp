@@ -17,6 +17,7 @@
 #include "foundation/noyau/OutilsChaine.h"
 #include "foundation/systeme/CvPath.h"
 #include "service/Administrateurs.h"
+#include "service/RessourcesPersistance.h"
 
 namespace tessaron {
 
@@ -175,15 +176,15 @@ bool TRecuperateurConfiguration::ChargerModele(TDocumentXML& ADocument) {
     std::ifstream f(TPath::VersNatif(LFichier), std::ios::binary);
     std::ostringstream o;
     if (!f || !(o << f.rdbuf()) || o.str().size() > static_cast<size_t>(KTailleMaxModele))
-      throw Exception(Charger(RS_ErreurLectureFichierXmlModele));
+      throw Exception(Charger(RS_ErreurLectureFichierXml));
     TDocumentXML LDocument;
     try {
       LDocument.ChargerOctets(o.str());
     } catch (const std::exception&) {
-      throw Exception(Charger(RS_ErreurLectureFichierXmlModele));
+      throw Exception(Charger(RS_ErreurLectureFichierXml));
     }
     TNoeudXML LRacine = LDocument.DocumentElement();
-    if (!LRacine || LRacine.Nom() != u"ROOT") throw Exception(Charger(RS_RootInvalideModele));
+    if (!LRacine || LRacine.Nom() != u"ROOT") throw Exception(Charger(RS_RootInvalide));
     ADocument = std::move(LDocument);
     return true;
   } catch (const std::exception&) {

@@ -19,9 +19,6 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_ErreurLectureFichierXmlModele, u"Erreur Lecture Fichier XML");
-TS_RESOURCESTRING(RS_RootInvalideModele, u"root invalide");
-
 class TRecuperateurConfiguration : public TObjetInterfacable,
                                    public virtual IRecuperateurConfiguration {
  public:

@@ -123,6 +123,18 @@ TEST(MessagesAEnvoyer, MemeTexteGardeUnSeulMessage) {
   EXPECT_EQ(s.NombreCles(), 1u);
 }
 
+// A client's message whose date cannot be written is refused: it would stop
+// every later save.
+TEST(MessagesAEnvoyer, MessageNonEcrivibleRefuse) {
+  TListeMessagesAEnvoyer s;
+  EXPECT_ANY_THROW(s.AjouterMessage(
+      u"A", u"00_00000001",
+      Nouveau<TMessageMiseAJourClientSpecifique>(u"c", u"1", u"2", u"p", TDateTime{1e12})));
+  EXPECT_EQ(s.NombreCles(), 0u);
+  s.AjouterMessage(u"A", u"00_00000001", Nouveau<TMessageEchecArchivage>(u"a"));
+  EXPECT_EQ(s.NombreCles(), 1u);
+}
+
 TEST(MessagesAEnvoyer, PrisDansLOrdreDesContextesPuisVides) {
   TListeMessagesAEnvoyer s;
   s.AjouterMessage(u"B", u"00_00000001", Nouveau<TMessageEchecArchivage>(u"b"));
