@@ -37,6 +37,7 @@
 #include "school/archives/EmplacementsArchive.h"
 #include "school/base/GestionUtilisateurConnecteNebrix.h"
 #include "school/base/ParametrageCreationBase.h"
+#include "school/base/TachesAutoNebrix.h"
 #include "school/files/AuxSWGestionFichierBaseCustomSco.h"
 #include "school/files/AuxiliairesBaseServeur.h"
 #include "school/files/DernieresBasesOuvertes.h"
@@ -76,6 +77,7 @@
 #include "service/ParametresServiceWebAdmin.h"
 #include "service/ParametresServicesNT.h"
 #include "service/PersistanceParametresApplicatif.h"
+#include "service/RecuperateurConfiguration.h"
 #include "service/RessourcesApplications.h"
 #include "service/ServiceControlManager.h"
 #include "service/ServiceNTCorva.h"
@@ -263,8 +265,7 @@ void TRiruzuzeridErizediRaz::ExecuterEtapes(const std::vector<TEtapeApplicationS
 
 // The steps of this version. A step whose object another unit builds is
 // added by that unit (AjouterEtape*); the numbers no step holds are listed by
-// EtapesVides. Steps of the same number run in the order written; step 11 of
-// Demarrer runs after its 26.
+// EtapesVides. Steps of the same number run in the order written.
 const std::vector<TRiruzuzeridErizediRaz::TypeDefinitionEtape>&
 TRiruzuzeridErizediRaz::DefinitionsEtapes() {
   using T = TRiruzuzeridErizediRaz;
@@ -333,6 +334,10 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 9, u"CreerGestionBaseUtilisateurs",
        {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
        &T::EtapeCreerGestionBaseUtilisateurs},
+      {D, 11, u"CreerControleurEtatApplication", {IControleurEtatApplication::IID},
+       &T::EtapeCreerControleurEtatApplication},
+      {D, 13, u"CreerModeleSauvegardeArchivage", {IModeleSauvegardeArchivage::IID},
+       &T::EtapeCreerModeleSauvegardeArchivage},
       {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},
        &T::EtapeCreerParametresAntiVirus},
       {D, 20, u"RecenserInterlocuteurs", {}, &T::EtapeRecenserInterlocuteurs},
@@ -342,8 +347,6 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerGestionUtilisateurConnecte},
       {D, 24, u"DefinirSuperUtilisateur", {}, &T::EtapeDefinirSuperUtilisateur},
       {D, 26, u"ActiverAdministrationADistance", {}, &T::EtapeActiverAdministrationADistance},
-      {D, 11, u"CreerControleurEtatApplication", {IControleurEtatApplication::IID},
-       &T::EtapeCreerControleurEtatApplication},
       {D, 27, u"OuvrirJournalSaisieHttp", {}, &T::EtapeOuvrirJournalSaisieHttp},
       {D, 28, u"SignalerServiceDemarre", {}, &T::EtapeSignalerServiceDemarre},
       {D, 29, u"ChargerBaseAuDemarrage", {}, &T::EtapeChargerBaseAuDemarrage},
@@ -352,11 +355,10 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 }
 
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
-  // 14: the settings, opened at 9.
+  // 14: the settings with their retriever, opened at 9.
   static const std::vector<int32_t> LInitialiser = {14, 16, 21, 22, 23, 24, 25,
                                                     28, 29, 30, 32, 34, 35, 37};
-  static const std::vector<int32_t> LDemarrer = {8,  10, 12, 13, 15, 16,
-                                                 17, 18, 19, 22, 25};
+  static const std::vector<int32_t> LDemarrer = {8, 10, 12, 15, 16, 17, 18, 19, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
 
@@ -440,7 +442,8 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDeclarerCategoriesJournaux() {
 // each other.
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirParametresApplicatif() {
   return FParametres = Nouveau<TPersistanceParametresApplicatif>(
-             FInformation->GetRepertoireDonnees() + u"config.xcfg");
+             FInformation->GetRepertoireDonnees() + u"config.xcfg",
+             Nouveau<TRecuperateurConfiguration>(FInformation));
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerPolitiqueRapportErreur() {
@@ -635,10 +638,6 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeActiverAdministrationADistance() {
   return nullptr;
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerControleurEtatApplication() {
-  return Nouveau<TControleurEtatApplication>();
-}
-
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournalSaisieHttp() {
   auto LJournal = Nouveau<TJournalHttpPeriodiqueSimple>(
       u"SaisieHttp", FInformation->GetRepertoireDonnees() + u"Journaux/ServeurHttp/SaisieHttp/.log",
@@ -714,8 +713,7 @@ void TRiruzuzeridErizediRaz::TraiterEtatBaseUtilisateurs(int32_t AEtat) {
   const UString LTexte = Charger(RS_UtilisateursAdministratifsSupprimes);
   AppServeurJournalAdmin(LTexte, 2);
   AppServeurJournaux(u"Application", Charger(RS_ErreurChargementUtilisateurs), LTexte);
-  // The message to the super-user goes through the application-state
-  // controller, an empty place of this version.
+  PosterReinitialisationProfils();
 }
 
 bool TRiruzuzeridErizediRaz::OuvrirBase(const UString& AChemin) {
@@ -974,7 +972,8 @@ void TRiruzuzeridErizediRaz::Arreter() {
 const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
   static const std::vector<TGUID> LOrdre = {
       // Step 4.
-      IStockageParametresSse::IID, IGestionnaireRepertoire::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
+      IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID, IGestionnaireRepertoire::IID,
+      IControleurEtatApplication::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
       IGestionNetBaseUtilisateurs::IID,
       // Step 6.
       IConsultationEtatModeExclusif::IID, IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
@@ -1007,6 +1006,7 @@ void TRiruzuzeridErizediRaz::Finaliser() {
   if (IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs())
     g->ViderInterlocuteurs();
   SupprimerExtensionsProduit();
+  DesabonnerControleurEtatApplication();
   const auto& LOrdre = OrdreSuppression();
   for (size_t i = 0; i < LOrdre.size(); ++i) {
     // Step 5 before the removals of step 6: every open base closed.

@@ -71,9 +71,9 @@ void TImplTachesAutoNebrix::AfterConstruction() {
   if (FControleurEtatApplication) {
     FControleurEtatApplication->AjouterControle(IPtr<IControleEtatApplication>(FTacheSauvegarde));
     FControleurEtatApplication->AjouterControle(IPtr<IControleEtatApplication>(FTacheArchivage));
+    // The backup and archive failures and purges reach the controller.
+    FControleurEtatApplication->AbonnerEvenements(FBaseXiSco->Publisher());
   }
-  // The controller is not yet handed the base's publisher: the
-  // application-state events reach it once it can subscribe to one.
   SuivreBase(true);
   FBaseXiSco->AjouterObjetDeClasse(TTachesAutoNebrix::ClasseStatique(), this);
 }
@@ -82,6 +82,8 @@ TImplTachesAutoNebrix::~TImplTachesAutoNebrix() {
   if (FControleurEtatApplication) {
     FControleurEtatApplication->SupprimerControle(IPtr<IControleEtatApplication>(FTacheSauvegarde));
     FControleurEtatApplication->SupprimerControle(IPtr<IControleEtatApplication>(FTacheArchivage));
+    // The base frees its objects before its publisher.
+    if (FBaseXiSco) FControleurEtatApplication->DesabonnerEvenements(FBaseXiSco->Publisher());
   }
   SuivreBase(false);
   FNetBase = nullptr;

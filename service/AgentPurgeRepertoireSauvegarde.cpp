@@ -1,15 +1,14 @@
 // The backup-folder purge and its thread.
 #include "service/AgentPurgeRepertoireSauvegarde.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvPath.h"
 
@@ -28,15 +27,11 @@ bool MemeNomPurge(const UString& A, const UString& B) {
   return MajusculesLocale(A) == MajusculesLocale(B);
 }
 
-// A regular file (never a link) whose name ends with ".sauv", any case.
-bool EstFichierSauvegardePurge(int ADossier, const char* ANom) {
-  const UString LNom = DepuisUtf8(ANom);
-  if (LNom.size() <= KExtensionSauvegardePurge.size()) return false;
-  if (MajusculesLocale(UStringView(LNom).substr(LNom.size() - KExtensionSauvegardePurge.size())) !=
-      KExtensionSauvegardePurge)
-    return false;
-  struct stat s;
-  return ::fstatat(ADossier, ANom, &s, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(s.st_mode);
+// A name ending with ".sauv", any case.
+bool NomSauvegardePurge(const UString& ANom) {
+  return ANom.size() > KExtensionSauvegardePurge.size() &&
+         MajusculesLocale(UStringView(ANom).substr(ANom.size() - KExtensionSauvegardePurge.size())) ==
+             KExtensionSauvegardePurge;
 }
 
 }  // namespace
@@ -120,20 +115,22 @@ void TAgentPurgeRepertoireSauvegarde::Attendre() {
 
 void TAgentPurgeRepertoireSauvegarde::ChercherSauvegardesASupprimer(const UString& ARepertoire,
                                                                    TListInfoSauvegarde& AListe) {
-  DIR* d = ::opendir(TPath::VersNatif(ARepertoire).c_str());
-  if (!d) return;
-  const int LDossier = ::dirfd(d);
-  while (const dirent* e = ::readdir(d)) {
+  ISystemeFichiers& f = SystemeFichiers();
+  const std::string LDossier = TPath::VersNatif(ARepertoire);
+  TDescripteurFichier d(f.Ouvrir(LDossier, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  std::vector<TEntreeDossier> LEntrees;
+  if (!d.Valide() || f.ListerDossier(d.Get(), LEntrees) != 0) return;
+  for (const TEntreeDossier& e : LEntrees) {
     if (FFinDemandee) break;
-    if (!EstFichierSauvegardePurge(LDossier, e->d_name)) continue;
-    struct stat s;
-    if (::fstatat(LDossier, e->d_name, &s, AT_SYMLINK_NOFOLLOW) != 0) continue;
     TypeInfoSauvegarde i;
-    i.SetNom(DepuisUtf8(e->d_name));
+    i.SetNom(DepuisUtf8(e.Nom));
+    if (!NomSauvegardePurge(i.FNom)) continue;
+    // Regular files only: never a link, whatever it points to.
+    struct stat s;
+    if (f.EtatLien(LDossier + "/" + e.Nom, &s) != 0 || !S_ISREG(s.st_mode)) continue;
     i.FDateModification = static_cast<int64_t>(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec;
     AListe.push_back(std::move(i));
   }
-  ::closedir(d);
 }
 
 void TAgentPurgeRepertoireSauvegarde::Purger(UString ARepertoire, UString ANom) {
@@ -147,11 +144,11 @@ void TAgentPurgeRepertoireSauvegarde::Purger(UString ARepertoire, UString ANom) 
       if (FFinDemandee) break;
       if (FCrochetEssai) FCrochetEssai(n);
       // The name came from the folder's own listing: no separator in it.
-      ::unlink(TPath::VersNatif(ARepertoire + n).c_str());
+      ISystemeFichiers& f = SystemeFichiers();
+      f.Supprimer(TPath::VersNatif(ARepertoire + n));
       const UString LCompagnon = SansExtensionPurge(n);
       struct stat s;
-      if (!LCompagnon.empty() &&
-          ::lstat(TPath::VersNatif(ARepertoire + LCompagnon).c_str(), &s) == 0)
+      if (!LCompagnon.empty() && f.EtatLien(TPath::VersNatif(ARepertoire + LCompagnon), &s) == 0)
         TDirectory::Delete(ARepertoire + LCompagnon, true);  // a link goes, never its target
     }
   } catch (const std::exception&) {

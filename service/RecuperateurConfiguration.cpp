@@ -1,20 +1,18 @@
 // The models of the settings of earlier versions.
 #include "service/RecuperateurConfiguration.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvPath.h"
 #include "service/Administrateurs.h"
 #include "service/RessourcesPersistance.h"
@@ -46,62 +44,57 @@ bool LireNumeroModele(UStringView ATexte, int64_t& AValeur) {
   return true;
 }
 
-// The regular files of AFolder whose name ends with ".mxcfg".
+// The regular files of ADossier whose name ends with ".mxcfg".
 std::vector<std::string> FichiersModeles(const std::string& ADossier) {
   std::vector<std::string> r;
-  DIR* d = ::opendir(ADossier.c_str());
-  if (!d) return r;
-  while (const dirent* e = ::readdir(d)) {
-    const std::string n = e->d_name;
-    const std::string LExtension = VersUtf8(KExtensionModele);
-    if (n.size() <= LExtension.size() || n.compare(n.size() - LExtension.size(), LExtension.size(), LExtension) != 0)
+  ISystemeFichiers& f = SystemeFichiers();
+  TDescripteurFichier d(f.Ouvrir(ADossier, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  std::vector<TEntreeDossier> LEntrees;
+  if (!d.Valide() || f.ListerDossier(d.Get(), LEntrees) != 0) return r;
+  const std::string LExtension = VersUtf8(KExtensionModele);
+  for (const TEntreeDossier& e : LEntrees) {
+    const std::string& n = e.Nom;
+    if (n.size() <= LExtension.size() ||
+        n.compare(n.size() - LExtension.size(), LExtension.size(), LExtension) != 0)
       continue;
     struct stat s;
-    if (::fstatat(::dirfd(d), e->d_name, &s, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(s.st_mode))
-      r.push_back(n);
+    if (f.EtatLien(ADossier + "/" + n, &s) == 0 && S_ISREG(s.st_mode)) r.push_back(n);
   }
-  ::closedir(d);
   return r;
 }
 
 // 0700, then 0770 when the folder goes to the administrators group.
 bool CreerDossierModeles(const std::string& ADossier) {
+  ISystemeFichiers& f = SystemeFichiers();
   struct stat s;
-  if (::stat(ADossier.c_str(), &s) == 0) return S_ISDIR(s.st_mode);
+  if (f.EtatChemin(ADossier, &s) == 0) return S_ISDIR(s.st_mode);
   const size_t p = ADossier.find_last_of('/', ADossier.size() > 1 ? ADossier.size() - 2 : 0);
   if (p != std::string::npos && p > 0 && !CreerDossierModeles(ADossier.substr(0, p))) return false;
-  if (::mkdir(ADossier.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  if (f.CreerDossier(ADossier, 0700) != 0 && errno != EEXIST) return false;
   gid_t LGroupe;
-  if (GidGroupeAdministrateurs(LGroupe) && ::chown(ADossier.c_str(), static_cast<uid_t>(-1), LGroupe) == 0)
-    ::chmod(ADossier.c_str(), 0770);
-  return ::stat(ADossier.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+  if (GidGroupeAdministrateurs(LGroupe) &&
+      f.ChangerProprietaire(ADossier, static_cast<uid_t>(-1), LGroupe) == 0)
+    f.ChangerMode(ADossier, 0770);
+  return f.EtatChemin(ADossier, &s) == 0 && S_ISDIR(s.st_mode);
 }
 
 // Replaces AFichier by AOctets: a file beside it (0600), synced, renamed
 // over it, the folder synced. False on any failure (the old file stays).
 bool EcrireModele(const std::string& AFichier, const std::string& AOctets) {
+  ISystemeFichiers& f = SystemeFichiers();
   const std::string LTemporaire = AFichier + ".~" + std::to_string(::getpid());
-  ::unlink(LTemporaire.c_str());
-  const int fd = ::open(LTemporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool LOk = ::fchmod(fd, 0600) == 0;
-  for (size_t n = 0; LOk && n < AOctets.size();) {
-    const ssize_t e = ::write(fd, AOctets.data() + n, AOctets.size() - n);
-    if (e < 0 && errno == EINTR) continue;
-    if (e <= 0) LOk = false; else n += static_cast<size_t>(e);
-  }
-  LOk = LOk && ::fsync(fd) == 0;
-  LOk = (::close(fd) == 0) && LOk;
-  if (!LOk || ::rename(LTemporaire.c_str(), AFichier.c_str()) != 0) {
-    ::unlink(LTemporaire.c_str());
+  f.Supprimer(LTemporaire);
+  TDescripteurFichier d(
+      f.Ouvrir(LTemporaire, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (!d.Valide()) return false;
+  const bool LEcrit = f.ChangerModeOuvert(d.Get(), 0600) == 0 &&
+                      EcrireTout(d.Get(), AOctets.data(), AOctets.size()) &&
+                      f.Synchroniser(d.Get()) == 0;
+  if (d.Fermer() != 0 || !LEcrit || f.Renommer(LTemporaire, AFichier) != 0) {
+    f.Supprimer(LTemporaire);
     return false;
   }
-  const std::string LDossier = AFichier.substr(0, AFichier.find_last_of('/') + 1);
-  const int d = ::open(LDossier.empty() ? "." : LDossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (d >= 0) {
-    ::fsync(d);
-    ::close(d);
-  }
+  f.SynchroniserDossier(AFichier.substr(0, AFichier.find_last_of('/') + 1));
   return true;
 }
 
@@ -173,13 +166,13 @@ bool TRecuperateurConfiguration::ChargerModele(TDocumentXML& ADocument) {
   try {
     UString LFichier;
     if (!ChercherModele(LFichier)) return false;
-    std::ifstream f(TPath::VersNatif(LFichier), std::ios::binary);
-    std::ostringstream o;
-    if (!f || !(o << f.rdbuf()) || o.str().size() > static_cast<size_t>(KTailleMaxModele))
+    std::string LOctets;
+    if (!LireFichierEntier(TPath::VersNatif(LFichier), LOctets) ||
+        LOctets.size() > static_cast<size_t>(KTailleMaxModele))
       throw Exception(Charger(RS_ErreurLectureFichierXml));
     TDocumentXML LDocument;
     try {
-      LDocument.ChargerOctets(o.str());
+      LDocument.ChargerOctets(LOctets);
     } catch (const std::exception&) {
       throw Exception(Charger(RS_ErreurLectureFichierXml));
     }
@@ -203,13 +196,13 @@ void TRecuperateurConfiguration::DeplacerAnciensModeles() {
     if (LAncien.back() != u'/') LAncien += u'/';
     if (LAncien == LDossier) return;
     const std::string a = TPath::VersNatif(LAncien), n = TPath::VersNatif(LDossier);
+    ISystemeFichiers& s = SystemeFichiers();
     for (const std::string& f : FichiersModeles(a)) {
-      if (::rename((a + f).c_str(), (n + f).c_str()) == 0) continue;
+      if (s.Renommer(a + f, n + f) == 0) continue;
       if (errno != EXDEV) return;
-      std::ifstream e(a + f, std::ios::binary);
-      std::ostringstream o;
-      if (!e || !(o << e.rdbuf()) || !EcrireModele(n + f, o.str())) return;
-      ::unlink((a + f).c_str());
+      std::string LOctets;
+      if (!LireFichierEntier(a + f, LOctets) || !EcrireModele(n + f, LOctets)) return;
+      s.Supprimer(a + f);
     }
   } catch (const std::exception&) {
     // The former models stay where they are.
