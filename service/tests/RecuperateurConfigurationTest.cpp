@@ -71,7 +71,10 @@ TEST_F(RecuperateurConfiguration, ModeleLuSelonLaVersion) {
     TDocumentXML d;
     const bool LTrouve = Recuperateur(c.Serveur)->ChargerModele(d);
     EXPECT_EQ(LTrouve, *c.Attendu != 0);
-    if (LTrouve) EXPECT_EQ(VersUtf8(LireTexteNoeud(ChercherElementParTag(d.DocumentElement(), u"V"))), c.Attendu);
+    if (LTrouve) {
+      EXPECT_EQ(VersUtf8(LireTexteNoeud(ChercherElementParTag(d.DocumentElement(), u"V"))),
+                c.Attendu);
+    }
   }
 }
 
