@@ -1,6 +1,5 @@
 #include "protocol/ControleEtatApplication.h"
 
-#include <algorithm>
 #include <map>
 
 namespace tessaron {
@@ -24,24 +23,6 @@ const char16_t* NomEvenementEtatApplication(TypeRaccourciEvenementEtatApplicatio
       return u"ECA_EchecSauvegarde";
   }
   return u"";
-}
-
-void TControleurEtatApplication::AjouterControle(const IPtr<IControleEtatApplication>& AControle) {
-  if (AControle) FControles.push_back(AControle);
-}
-
-bool TControleurEtatApplication::SupprimerControle(
-    const IPtr<IControleEtatApplication>& AControle) {
-  auto it = std::find(FControles.begin(), FControles.end(), AControle);
-  if (it == FControles.end()) return false;
-  FControles.erase(it);
-  return true;
-}
-
-void TControleurEtatApplication::ControlerAvantActivation(const TypeContexteActivation& AContexte) {
-  // A check may remove itself while it runs: the walk keeps its own list.
-  const std::vector<IPtr<IControleEtatApplication>> LControles = FControles;
-  for (const IPtr<IControleEtatApplication>& c : LControles) c->ControlerAvantActivation(AContexte);
 }
 
 bool EnregistrerLeveurErreurActivation(const char16_t* ANomClasse,

@@ -40,31 +40,32 @@ struct IControleEtatApplication : public virtual IInterface {
   virtual void ControlerAvantActivation(const TypeContexteActivation& AContexte) = 0;
 };
 
-// The application-state controller as the checks see it.
+class TPublisher;
+class TListeMessagesParDestinataire;  // service/MessagesAEnvoyer.h
+struct IResultat;
+
+// The application-state controller (service/ControleEtatApplication.h): the
+// checks before going live, the subscriptions to the bases' application-state
+// events and the messages kept for the administrators.
 struct IControleurEtatApplication : public virtual IInterface {
   TS_INTERFACE(IControleurEtatApplication, "{0B0D7AD1-122B-4870-9C9C-F9B073D607F2}");
   // Appends the check.
   virtual void AjouterControle(const IPtr<IControleEtatApplication>& AControle) = 0;
   // Removes the check; true when it was there.
   virtual bool SupprimerControle(const IPtr<IControleEtatApplication>& AControle) = 0;
-};
-
-class TControleurEtatApplication : public TObjetInterfacable,
-                                   public virtual IControleurEtatApplication {
- public:
-  TS_CLASSE(TControleurEtatApplication, TObjetInterfacable)
-  TS_INTERFACES(IControleurEtatApplication)
-  TControleurEtatApplication() : TObjetInterfacable(true) {}
-
-  void AjouterControle(const IPtr<IControleEtatApplication>& AControle) override;
-  bool SupprimerControle(const IPtr<IControleEtatApplication>& AControle) override;
-  // The data server's question before going live: every check, in
-  // registration order; the first refusal goes on to the caller.
-  void ControlerAvantActivation(const TypeContexteActivation& AContexte);
-  int32_t NombreControles() const { return static_cast<int32_t>(FControles.size()); }
-
- private:
-  std::vector<IPtr<IControleEtatApplication>> FControles;
+  // Subscribes to the base's "ETATAPPLICATION" events (failures, purges).
+  virtual void AbonnerEvenements(TPublisher* APublisher) = 0;
+  virtual void DesabonnerEvenements(TPublisher* APublisher) = 0;
+  // The recipient's messages of those contexts, merged, taken out of the
+  // store; nil when none. The caller owns the list.
+  virtual IPtr<TListeMessagesParDestinataire> GetMessages(const std::vector<UString>& AContextes,
+                                                          uint8_t AGenreUtilisateur,
+                                                          uint32_t AIdentUtilisateur) = 0;
+  // Keeps the message for the super-user; raises when there is none.
+  virtual void AjouterMessageSPR(const UString& AContexte, const IPtr<IResultat>& AMessage) = 0;
+  // Keeps the message for that recipient; never raises.
+  virtual void AjouterMessage(const UString& AContexte, uint8_t AGenreUtilisateur,
+                              const IPtr<IResultat>& AMessage, uint32_t AIdentUtilisateur) = 0;
 };
 
 // How the layer that declares an activation error raises it.

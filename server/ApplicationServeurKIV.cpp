@@ -31,12 +31,13 @@
 #include "network/CvServeurDonnees.h"
 #include "network/EnvoiHost.h"
 #include "network/LiaisonModuleServeurDonnees.h"
-#include "protocol/ControleEtatApplication.h"
+#include "service/ControleEtatApplication.h"
 #include "protocol/ModuleServeurDonnees.h"
 #include "protocol/TransfertFlux.h"
 #include "school/archives/EmplacementsArchive.h"
 #include "school/base/GestionUtilisateurConnecteNebrix.h"
 #include "school/base/ParametrageCreationBase.h"
+#include "school/base/TachesAutoNebrix.h"
 #include "school/files/AuxSWGestionFichierBaseCustomSco.h"
 #include "school/files/AuxiliairesBaseServeur.h"
 #include "school/files/DernieresBasesOuvertes.h"
@@ -85,6 +86,7 @@
 #include "service/ParametresServiceWebAdmin.h"
 #include "service/ParametresServicesNT.h"
 #include "service/PersistanceParametresApplicatif.h"
+#include "service/RecuperateurConfiguration.h"
 #include "service/RessourcesApplications.h"
 #include "service/ServiceControlManager.h"
 #include "service/ServiceNTCorva.h"
@@ -272,8 +274,7 @@ void TRiruzuzeridErizediRaz::ExecuterEtapes(const std::vector<TEtapeApplicationS
 
 // The steps of this version. A step whose object another unit builds is
 // added by that unit (AjouterEtape*); the numbers no step holds are listed by
-// EtapesVides. Steps of the same number run in the order written; step 11 of
-// Demarrer runs after its 26.
+// EtapesVides. Steps of the same number run in the order written.
 const std::vector<TRiruzuzeridErizediRaz::TypeDefinitionEtape>&
 TRiruzuzeridErizediRaz::DefinitionsEtapes() {
   using T = TRiruzuzeridErizediRaz;
@@ -361,6 +362,10 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 10, u"CreerControleurClientsConnectes",
        {IControleurClientsConnectesAvantDesactivation::IID},
        &T::EtapeCreerControleurClientsConnectes},
+      {D, 11, u"CreerControleurEtatApplication", {IControleurEtatApplication::IID},
+       &T::EtapeCreerControleurEtatApplication},
+      {D, 13, u"CreerModeleSauvegardeArchivage", {IModeleSauvegardeArchivage::IID},
+       &T::EtapeCreerModeleSauvegardeArchivage},
       {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},
        &T::EtapeCreerParametresAntiVirus},
       {D, 20, u"RecenserInterlocuteurs", {}, &T::EtapeRecenserInterlocuteurs},
@@ -371,8 +376,6 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerGestionUtilisateurConnecte},
       {D, 24, u"DefinirSuperUtilisateur", {}, &T::EtapeDefinirSuperUtilisateur},
       {D, 26, u"ActiverAdministrationADistance", {}, &T::EtapeActiverAdministrationADistance},
-      {D, 11, u"CreerControleurEtatApplication", {IControleurEtatApplication::IID},
-       &T::EtapeCreerControleurEtatApplication},
       {D, 27, u"OuvrirJournalSaisieHttp", {}, &T::EtapeOuvrirJournalSaisieHttp},
       {D, 28, u"SignalerServiceDemarre", {}, &T::EtapeSignalerServiceDemarre},
       {D, 29, u"ChargerBaseAuDemarrage", {}, &T::EtapeChargerBaseAuDemarrage},
@@ -381,11 +384,10 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 }
 
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
-  // 14: the settings, opened at 9.
+  // 14: the settings with their retriever, opened at 9.
   static const std::vector<int32_t> LInitialiser = {14, 21, 22, 23, 24, 28,
                                                     30, 32, 35, 37};
-  static const std::vector<int32_t> LDemarrer = {8, 12, 13, 15, 16,
-                                                 17, 18, 19, 22, 25};
+  static const std::vector<int32_t> LDemarrer = {8, 12, 15, 16, 17, 18, 19, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
 
@@ -469,7 +471,8 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDeclarerCategoriesJournaux() {
 // each other.
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirParametresApplicatif() {
   return FParametres = Nouveau<TPersistanceParametresApplicatif>(
-             FInformation->GetRepertoireDonnees() + u"config.xcfg");
+             FInformation->GetRepertoireDonnees() + u"config.xcfg",
+             Nouveau<TRecuperateurConfiguration>(FInformation));
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerPolitiqueRapportErreur() {
@@ -664,10 +667,6 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeActiverAdministrationADistance() {
   return nullptr;
 }
 
-IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerControleurEtatApplication() {
-  return Nouveau<TControleurEtatApplication>();
-}
-
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournalSaisieHttp() {
   auto LJournal = Nouveau<TJournalHttpPeriodiqueSimple>(
       u"SaisieHttp", FInformation->GetRepertoireDonnees() + u"Journaux/ServeurHttp/SaisieHttp/.log",
@@ -743,8 +742,7 @@ void TRiruzuzeridErizediRaz::TraiterEtatBaseUtilisateurs(int32_t AEtat) {
   const UString LTexte = Charger(RS_UtilisateursAdministratifsSupprimes);
   AppServeurJournalAdmin(LTexte, 2);
   AppServeurJournaux(u"Application", Charger(RS_ErreurChargementUtilisateurs), LTexte);
-  // The message to the super-user goes through the application-state
-  // controller, an empty place of this version.
+  PosterReinitialisationProfils();
 }
 
 bool TRiruzuzeridErizediRaz::OuvrirBase(const UString& AChemin) {
@@ -1004,8 +1002,8 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
   static const std::vector<TGUID> LOrdre = {
       // Step 4.
       IPilotageServeur::IID,
-      IStockageParametresSse::IID, IGestionnaireRepertoire::IID,
-      IControleurClientsConnectesAvantDesactivation::IID,
+      IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID, IGestionnaireRepertoire::IID,
+      IControleurClientsConnectesAvantDesactivation::IID, IControleurEtatApplication::IID,
       IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
       IGestionNetBaseUtilisateurs::IID,
       // Step 6.
@@ -1043,6 +1041,7 @@ void TRiruzuzeridErizediRaz::Finaliser() {
   if (IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs())
     g->ViderInterlocuteurs();
   SupprimerExtensionsProduit();
+  DesabonnerControleurEtatApplication();
   const auto& LOrdre = OrdreSuppression();
   for (size_t i = 0; i < LOrdre.size(); ++i) {
     // Step 5 before the removals of step 6: every open base closed.

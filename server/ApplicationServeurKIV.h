@@ -27,6 +27,7 @@ struct IInformationApplication;
 struct IInstanciateurBase;
 struct IListeNetBasesEtendue;
 class TCvServeur;
+class TControleurEtatApplication;
 class TModuleScoServeurDonnees;
 struct IParametresServicesNT;
 struct IPersistanceParametresApplicatif;
@@ -257,6 +258,11 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeDefinirSuperUtilisateur();
   IPtr<IInterface> EtapeActiverAdministrationADistance();
   IPtr<IInterface> EtapeCreerControleurEtatApplication();
+  IPtr<IInterface> EtapeCreerModeleSauvegardeArchivage();
+  // The profiles-reset message for the super-user, through the controller.
+  void PosterReinitialisationProfils();
+  // The controller's relay leaves the network server's activation question.
+  void DesabonnerControleurEtatApplication();
   IPtr<IInterface> EtapeSignalerServiceDemarre();
   IPtr<IInterface> EtapeChargerBaseAuDemarrage();
   IPtr<IInterface> EtapeCreerNotifieurMessagesServeur();
@@ -305,6 +311,8 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   std::unique_ptr<TPiloteServeurDonnees> FPilote;
   IPtr<IListeNetBasesEtendue> FListeNetBases;
   std::unique_ptr<TModuleScoServeurDonnees> FModule;
+  // Demarrer 11's controller while its relay is subscribed to FServeurReseau.
+  IPtr<TControleurEtatApplication> FControleurEtatApplication;
   TCvServeur* FServeurReseau = nullptr;  // owned through the module
   // The authorisations the server declared for the order being checked.
   uint32_t FAutorisationsOrdreEnCours = 0;

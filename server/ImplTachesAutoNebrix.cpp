@@ -1,6 +1,8 @@
 // The container of a school base's automatic tasks on the server.
 #include "server/ImplTachesAutoNebrix.h"
 
+#include "foundation/objets/JournauxEvenements.h"
+
 #include "database/BaseXi.h"
 #include "database/NetBase.h"
 #include "database/ServiceBaseXi.h"
@@ -71,9 +73,9 @@ void TImplTachesAutoNebrix::AfterConstruction() {
   if (FControleurEtatApplication) {
     FControleurEtatApplication->AjouterControle(IPtr<IControleEtatApplication>(FTacheSauvegarde));
     FControleurEtatApplication->AjouterControle(IPtr<IControleEtatApplication>(FTacheArchivage));
+    // The backup and archive failures and purges reach the controller.
+    FControleurEtatApplication->AbonnerEvenements(FBaseXiSco->Publisher());
   }
-  // The controller is not yet handed the base's publisher: the
-  // application-state events reach it once it can subscribe to one.
   SuivreBase(true);
   FBaseXiSco->AjouterObjetDeClasse(TTachesAutoNebrix::ClasseStatique(), this);
 }
@@ -82,6 +84,8 @@ TImplTachesAutoNebrix::~TImplTachesAutoNebrix() {
   if (FControleurEtatApplication) {
     FControleurEtatApplication->SupprimerControle(IPtr<IControleEtatApplication>(FTacheSauvegarde));
     FControleurEtatApplication->SupprimerControle(IPtr<IControleEtatApplication>(FTacheArchivage));
+    // The base frees its objects before its publisher.
+    if (FBaseXiSco) FControleurEtatApplication->DesabonnerEvenements(FBaseXiSco->Publisher());
   }
   SuivreBase(false);
   FNetBase = nullptr;
@@ -120,7 +124,15 @@ void TImplTachesAutoNebrix::SurEvenementBase(TNetBase* ANetBase, TypeEvenementNe
   if (AEvenement != evt_FinLectureDonnees || !ANetBase) return;
   // A read from a stream (a client's copy, a transfer) reloads nothing.
   if (ANetBase->AEtat(EtatsNetBase::LectureFlux)) return;
-  if (FModeleSauvegardeArchivage && FModeleSauvegardeArchivage->GetModeleActif()) AppliquerModele();
+  if (FModeleSauvegardeArchivage && FModeleSauvegardeArchivage->GetModeleActif()) {
+    // A model that cannot be applied never stops the base's read.
+    try {
+      AppliquerModele();
+    } catch (const Exception& e) {
+      if (IPtr<IJournauxEvenements> j = GetJournauxEvenements())
+        j->AjouterEvenement(u"Base", u"Anomalie", 1, e.Message(), u"Modèle de sauvegarde et d'archivage");
+    }
+  }
   AffecterRepertoireImport();
   Recharger();
 }
@@ -131,8 +143,10 @@ void TImplTachesAutoNebrix::AppliquerModele() {
   LArchivage->LireParametres(a);
   UString LRepertoire;
   FModeleSauvegardeArchivage->GetModeleArchivage(a, LRepertoire);
-  a.RepertoireArchivage = TPath::Make(LRepertoire, LArchivage->SousRepertoire());
-  if (auto s = Service<IServiceArchivage>(FBaseXiSco))
+  // A model without folder (no folder manager) leaves the base's own.
+  if (!LRepertoire.empty())
+    a.RepertoireArchivage = TPath::Make(LRepertoire, LArchivage->SousRepertoire());
+  if (auto s = ServiceRecense<IServiceArchivage>(FBaseXiSco))
     s->ModifierParametres(false, a.ArchivageActif, a.OptionsArchivage, a.HeureArchivage,
                           a.NombreArchivesMax, a.RepertoireArchivage, a.DateProchainArchivage,
                           a.AvecPhoto, a.AvecDocJoint, a.AvecLettreType);
@@ -145,8 +159,9 @@ void TImplTachesAutoNebrix::AppliquerModele() {
   TDateTime LPointInitial;
   LRepertoire.clear();
   FModeleSauvegardeArchivage->GetModeleSauvegarde(b, LPointInitial, LRepertoire);
-  b.RepertoireSauvegarde = TPath::Make(LRepertoire, LSauvegarde->SousRepertoire());
-  if (auto s = Service<IServiceSauvegarde>(FBaseXiSco))
+  if (!LRepertoire.empty())
+    b.RepertoireSauvegarde = TPath::Make(LRepertoire, LSauvegarde->SousRepertoire());
+  if (auto s = ServiceRecense<IServiceSauvegarde>(FBaseXiSco))
     s->ModifierParametres(false, b.SauvegardeActive, b.FrequenceSauvegarde, b.RepertoireSauvegarde,
                           b.CompteurDerniereSauvegarde, b.DateDerniereSauvegarde);
   else

@@ -185,7 +185,7 @@ TNoeudXML ChercherElementParTag(const TNoeudXML& ARacine, UStringView ATag) {
 }
 
 TPersistanceParametresApplicatif::TPersistanceParametresApplicatif(
-    const UString& AEmplacement, IPtr<TRecuperateurConfiguration> AConfiguration)
+    const UString& AEmplacement, IPtr<IRecuperateurConfiguration> AConfiguration)
     : TObjetInterfacable(true),
       FNomFichier(FichierParametresDEmplacement(AEmplacement)),
       FConfiguration(std::move(AConfiguration)),
@@ -263,7 +263,7 @@ bool TPersistanceParametresApplicatif::Enregistrer() {
   }
   if (LResultat && FConfiguration) {
     try {
-      FConfiguration->SurEnregistrement();
+      FConfiguration->SauverModele(FDocument);
     } catch (const Exception&) {
       // The source's own failure does not undo the save.
     }
@@ -287,7 +287,7 @@ bool TPersistanceParametresApplicatif::ChercherElement(UStringView ATag, TNoeudX
   if (!FConfigurationDemandee) {
     FConfigurationDemandee = true;
     TDocumentXML LDocument;
-    if (FConfiguration->GetDocumentConfiguration(LDocument))
+    if (FConfiguration->ChargerModele(LDocument))
       FDocumentConfiguration = std::move(LDocument);
   }
   if (!FDocumentConfiguration) return false;

@@ -27,17 +27,15 @@
 
 namespace tessaron {
 
-// A source of defaults for a settings file: a second document whose elements
-// stand in for those the file lacks, told each time the file is saved.
-class TRecuperateurConfiguration : public TObjetInterfacable {
- public:
-  TS_CLASSE(TRecuperateurConfiguration, TObjetInterfacable)
-  explicit TRecuperateurConfiguration(bool ALibererSurDerniereReference = true)
-      : TObjetInterfacable(ALibererSurDerniereReference) {}
-  // Fills ADocument with the defaults; false when there are none.
-  virtual bool GetDocumentConfiguration(TDocumentXML& ADocument) = 0;
-  // The settings file was saved.
-  virtual void SurEnregistrement() = 0;
+// A source of defaults for a settings file: a model document whose elements
+// stand in for those the file lacks, and where the file is copied each time
+// it is saved (service/RecuperateurConfiguration.h).
+struct IRecuperateurConfiguration : public virtual IInterface {
+  TS_INTERFACE(IRecuperateurConfiguration, "{3E0C5B7A-94D1-4C2E-8F6B-2A7D1C9E5B40}");
+  // Saves the document as this version's model.
+  virtual void SauverModele(const TDocumentXML& ADocument) = 0;
+  // The newest model of an earlier version into ADocument; false when none.
+  virtual bool ChargerModele(TDocumentXML& ADocument) = 0;
 };
 
 struct IPersistanceParametresApplicatif : public virtual IInterface {
@@ -75,7 +73,7 @@ class TPersistanceParametresApplicatif : public TObjetInterfacable,
   // executable's name with ".xcfg" in it); empty: the executable's path with
   // ".xcfg". Loads the file. Raises EVerrouNomme when the lock cannot be made.
   explicit TPersistanceParametresApplicatif(
-      const UString& AEmplacement, IPtr<TRecuperateurConfiguration> AConfiguration = nullptr);
+      const UString& AEmplacement, IPtr<IRecuperateurConfiguration> AConfiguration = nullptr);
 
   const UString& NomFichier() const { return FNomFichier; }
   // The application version written as the root's "VERSION" at each save;
@@ -99,7 +97,7 @@ class TPersistanceParametresApplicatif : public TObjetInterfacable,
 
   UString FNomFichier;
   TDocumentXML FDocument;
-  IPtr<TRecuperateurConfiguration> FConfiguration;
+  IPtr<IRecuperateurConfiguration> FConfiguration;
   std::optional<TDocumentXML> FDocumentConfiguration;
   bool FConfigurationDemandee = false;
   std::optional<TypeVersion> FVersionApplication;

@@ -20,10 +20,20 @@ struct ISauvegardable;
 struct ITachePlanifieeSauvegarde;
 
 // The server's model of backup and archive settings, applied to every base
-// it opens while it is active.
+// it opens while it is active (school/base/ModeleSauvegardeArchivage.h).
 struct IModeleSauvegardeArchivage : public virtual IInterface {
   TS_INTERFACE(IModeleSauvegardeArchivage, "{18410C1A-E3B2-4C0A-9B5E-C0EEC4055E1E}");
-  virtual bool GetModeleActif() = 0;
+  // Reads the model from the settings.
+  virtual void Charger() {}
+  // Sets whether the model is applied, and saves.
+  virtual void SetModeleActif(bool) {}
+  // Keeps the time of day of AHeureArchivage, records the folder and saves.
+  virtual void SetModeleArchivage(const UString& /*ARepertoire*/, int32_t /*ANombreArchives*/,
+                                  bool /*AAvecDocJoint*/, bool /*AAvecLettreType*/,
+                                  bool /*AAvecPhoto*/, TDateTime /*AHeureArchivage*/) {}
+  // AFrequence in the backup task's unit; APointInitial a time of day.
+  virtual void SetModeleSauvegarde(int32_t /*AFrequence*/, const UString& /*ARepertoire*/,
+                                   TDateTime /*APointInitial*/) {}
   // Active: fills the archive settings of the model into AParametres and
   // gives the model's archive folder; inactive: changes nothing, empty folder.
   virtual void GetModeleArchivage(TypeParametresArchivage& AParametres, UString& ARepertoire) = 0;
@@ -31,7 +41,12 @@ struct IModeleSauvegardeArchivage : public virtual IInterface {
   // backup and the model's backup folder; inactive: changes nothing.
   virtual void GetModeleSauvegarde(TypeParametresSauvegarde& AParametres, TDateTime& APointInitial,
                                    UString& ARepertoire) = 0;
+  virtual bool GetModeleActif() = 0;
 };
+
+// The model registered in the service locator; nil when none (or off the
+// main thread).
+IPtr<IModeleSauvegardeArchivage> ExtensionModeleSauvegardeArchivage();
 
 enum TypeActionAFaireAvant : uint8_t { eAAFA_Sauvegarde, eAAFA_Archivage };
 // A set of TypeActionAFaireAvant: bit n for the value n.

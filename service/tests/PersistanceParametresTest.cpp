@@ -38,7 +38,7 @@ class ParametresApplicatif : public essai::DossierEssai {
                          IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(FJournal.get())));
   }
   IPtr<TPersistanceParametresApplicatif> Ouvrir(
-      const std::string& ANom = "config.xcfg", IPtr<TRecuperateurConfiguration> ASource = nullptr) {
+      const std::string& ANom = "config.xcfg", IPtr<IRecuperateurConfiguration> ASource = nullptr) {
     return Nouveau<TPersistanceParametresApplicatif>(CheminU(ANom), std::move(ASource));
   }
   // The names of the entries of a folder of the test that start with APrefixe.
@@ -143,18 +143,21 @@ TEST_F(ParametresApplicatif, VersionDuFichier) {
 }
 
 // A configuration source holding the elements A and B; counts its calls.
-class TSourceEssai : public TRecuperateurConfiguration {
+class TSourceEssai : public TObjetInterfacable, public virtual IRecuperateurConfiguration {
  public:
+  TS_CLASSE(TSourceEssai, TObjetInterfacable)
+  TS_INTERFACES(IRecuperateurConfiguration)
+  TSourceEssai() : TObjetInterfacable(true) {}
   int Demandes = 0;
   int Enregistrements = 0;
   bool Echouer = false;
-  bool GetDocumentConfiguration(TDocumentXML& ADocument) override {
+  bool ChargerModele(TDocumentXML& ADocument) override {
     ++Demandes;
     ADocument.ChargerTexte(
         u"<ROOT><A VERSION=\"8\">source</A><B>source</B><C VERSION=\"x\"/></ROOT>");
     return true;
   }
-  void SurEnregistrement() override {
+  void SauverModele(const TDocumentXML&) override {
     ++Enregistrements;
     if (Echouer) throw Exception(u"source en panne");
   }

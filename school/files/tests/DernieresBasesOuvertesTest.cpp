@@ -42,21 +42,24 @@ std::vector<std::string> Liste(TGestionDernieresBasesOuvertes& AGestion) {
 }
 
 // A source of defaults that holds one section of its own.
-class TDefautsEssai : public TRecuperateurConfiguration {
+class TDefautsEssai : public TObjetInterfacable, public virtual IRecuperateurConfiguration {
  public:
-  bool GetDocumentConfiguration(TDocumentXML& ADocument) override {
+  TS_CLASSE(TDefautsEssai, TObjetInterfacable)
+  TS_INTERFACES(IRecuperateurConfiguration)
+  TDefautsEssai() : TObjetInterfacable(true) {}
+  bool ChargerModele(TDocumentXML& ADocument) override {
     ADocument.ChargerTexte(
         u"<ROOT><DernieresBasesLues VERSION=\"1\"><NbMaxBasesVisibles>3</NbMaxBasesVisibles>"
         u"<NbBasesMemorisees>1</NbBasesMemorisees><BasesMemorisees0>/d/x.kiv</BasesMemorisees0>"
         u"</DernieresBasesLues></ROOT>");
     return true;
   }
-  void SurEnregistrement() override {}
+  void SauverModele(const TDocumentXML&) override {}
 };
 
 class DernieresBasesOuvertes : public essai::DossierEssai {
  protected:
-  IPtr<IPersistanceParametresApplicatif> Parametres(IPtr<TRecuperateurConfiguration> ADefauts = nullptr) {
+  IPtr<IPersistanceParametresApplicatif> Parametres(IPtr<IRecuperateurConfiguration> ADefauts = nullptr) {
     return Nouveau<TPersistanceParametresApplicatif>(CheminU("config.xcfg"), std::move(ADefauts));
   }
   IPtr<TGestionDernieresBasesOuvertes> Gestion(int32_t AMax = 20) {

@@ -11,7 +11,9 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "database/BaseXiUTI.h"
 #include "database/OptionsCommunProduits.h"
+#include "database/PublishSubscribe.h"
 #include "engine/CachesCalculSco.h"
 #include "engine/GestionViolations.h"
 #include "essais/DossierEssai.h"
@@ -28,6 +30,7 @@
 #include "network/ModeExclusif.h"
 #include "network/TacheVieuxVerrousME.h"
 #include "network/TraceurEvenementsTcp.h"
+#include "protocol/InfosBasePublieeServeur.h"
 #include "protocol/ModuleServeurDonnees.h"
 #include "protocol/TransfertFlux.h"
 #include "school/archives/EmplacementsArchive.h"
@@ -52,6 +55,7 @@
 #include "server/ServiceInfosServeur.h"
 #include "service/ApplicationMinAffichageMessage.h"
 #include "service/ContexteExecution.h"
+#include "service/ControleEtatApplication.h"
 #include "service/ImplGestionAdministrationADistance.h"
 #include "service/InformationApplicationTessaron.h"
 #include "service/InstancesApplication.h"
@@ -342,8 +346,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
   for (const TGUID& g : LOrdre)
     if (std::find(LInventaire.begin(), LInventaire.end(), g) != LInventaire.end())
       LAttendu.push_back(g);
-  // Then what the order does not name (the application-state controller of
-  // Demarrer), latest first.
+  // Then what the order does not name, latest first.
   for (auto it = LInventaire.rbegin(); it != LInventaire.rend(); ++it)
     if (std::find(LOrdre.begin(), LOrdre.end(), *it) == LOrdre.end() &&
         std::find(LProduit.begin(), LProduit.end(), *it) == LProduit.end())
@@ -576,6 +579,56 @@ TEST_F(ApplicationServeur, BaseDesUtilisateursDuDossierDeDonnees) {
           "HIST\t2\tSuite à une erreur, vos utilisateurs administratifs ont dû être supprimés."),
       std::string::npos)
       << LJournal;
+}
+
+// The users base reset at start and a backup failure of the base leave their
+// messages for the super-user in the settings: the next start hands them over.
+TEST_F(ApplicationServeur, MessagesAuSuperviseurApresRedemarrage) {
+  Serveur->EtatUtilisateurs = 0;
+  Cycle();
+  const std::string LFichier =
+      "donnees/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1/KiV2013.profils";
+  ASSERT_TRUE(Existe(LFichier));
+  Ecrire(LFichier, "pas une base");
+  LibererInstancesReservees();
+  UString LNomBase;
+  {
+    auto s = Nouveau<TServeurEssai>();
+    s->EtatUtilisateurs = 0;
+    s->Initialiser();
+    s->Demarrer();
+    IPtr<IControleurEtatApplication> c = GetExtensionTypee<IControleurEtatApplication>();
+    ASSERT_TRUE(c);
+    if (IPtr<IInfosBasePublieeServeur> b = GetExtensionTypee<IInfosBasePublieeServeur>())
+      LNomBase = b->GetNomBase();
+    TPublisher LPublisher;
+    c->AbonnerEvenements(&LPublisher);
+    UString LArgument = u"05:00";
+    const UString LChemin[] = {KEvenementEtatApplication, NomEvenementEtatApplication(ECA_EchecSauvegarde)};
+    LPublisher.Notifier(std::span<const UString>(LChemin), &LArgument);
+    c->DesabonnerEvenements(&LPublisher);
+    s->Arreter();
+    s->Finaliser();
+  }
+  LibererInstancesReservees();
+  auto s = Nouveau<TServeurEssai>();
+  s->EtatUtilisateurs = 0;
+  s->Initialiser();
+  s->Demarrer();
+  IPtr<IControleurEtatApplication> c = GetExtensionTypee<IControleurEtatApplication>();
+  ASSERT_TRUE(c);
+  TXiUtilisateur* t = GetTableUtilisateurs();
+  ASSERT_TRUE(t && t->TrouverArticle(t->NumeroSuperviseur()));
+  IPtr<TListeMessagesParDestinataire> m =
+      c->GetMessages({u"APPLICATIF", LNomBase}, 0, t->TrouverArticle(t->NumeroSuperviseur())->Ident);
+  s->Arreter();
+  s->Finaliser();
+  ASSERT_TRUE(m);
+  std::vector<UString> LTextes;
+  for (const IPtr<IResultat>& r : m->Messages()) LTextes.push_back(r->GetMessage());
+  EXPECT_EQ(LTextes, (std::vector<UString>{
+                         u"Suite à une erreur, vos utilisateurs administratifs ont dû être supprimés.",
+                         u"Echec de la sauvegarde de 05:00"}));
 }
 
 TEST_F(ApplicationServeur, EtatsDeLaBaseDesUtilisateurs) {

@@ -21,7 +21,7 @@
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/CvPath.h"
-#include "protocol/ControleEtatApplication.h"
+#include "service/ControleEtatApplication.h"
 #include "school/base/BaseXiSco.h"
 #include "school/model/GestionnaireRepertoires.h"
 #include "school/model/ParametresTachesAuto.h"
@@ -303,6 +303,30 @@ TEST_F(TachesAutoServeur, SauvegardeManuellePuisArchive) {
   EXPECT_EQ(Fichiers("arch").size(), 2u);
   Taches->SauvegarderManuellement(0);
   EXPECT_EQ(Fichiers("arch").size(), 2u);
+}
+
+// A backup that fails reaches the application-state controller through the
+// base's publisher (here with the journal flag: one journal event); once the
+// container is gone, nothing more reaches it.
+TEST_F(TachesAutoServeur, EchecDeSauvegardeSignaleAuControleur) {
+  IPtr<TControleurEtatApplication> LControleur = Nouveau<TControleurEtatApplication>(true);
+  Taches = CreerNonCompte<TTachesAutoServeurKIV>(
+      nullptr, IPtr<IControleurEtatApplication>(LControleur),
+      IPtr<IModeleSauvegardeArchivage>(Modele), Net.get(), Base, nullptr, Admin);
+  Ecrire("sauv", "un fichier à la place du dossier");
+  Taches->SauvegarderManuellement(EnsembleAAFA(eAAFA_Sauvegarde));
+  auto Echecs = [&] {
+    return std::count_if(Journaux->Entrees.begin(), Journaux->Entrees.end(), [](const std::string& e) {
+      return e.starts_with("Base|Anomalie|Echec de la sauvegarde de ");
+    });
+  };
+  EXPECT_EQ(Echecs(), 1) << ::testing::PrintToString(Journaux->Entrees);
+  // A new container replaces this one and leaves the publisher.
+  Taches = CreerNonCompte<TTachesAutoServeurKIV>(
+      nullptr, IPtr<IControleurEtatApplication>(Controleur),
+      IPtr<IModeleSauvegardeArchivage>(Modele), Net.get(), Base, nullptr, Admin);
+  Taches->SauvegarderManuellement(EnsembleAAFA(eAAFA_Sauvegarde));
+  EXPECT_EQ(Echecs(), 1);
 }
 
 TEST_F(TachesAutoServeur, MasqueDesSauvegardes) {

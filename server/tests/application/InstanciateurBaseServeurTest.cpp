@@ -25,7 +25,7 @@
 #include "invocation/ProxyServiceLocal.h"
 #include "network/ContextesActivation.h"
 #include "network/ErreursActivationDesactivationServeur.h"
-#include "protocol/ControleEtatApplication.h"
+#include "service/ControleEtatApplication.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/DebugNetBase.h"

@@ -1,0 +1,75 @@
+// The start-up steps of the application-state controller and of the backup
+// and archive model, the profiles-reset message and the controller's removal
+// (members of TRiruzuzeridErizediRaz, server/ApplicationServeurKIV.h).
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/systeme/MagasinCles.h"
+#include "network/CvServeur.h"
+#include "network/EvenementsClientServeur.h"
+#include "school/base/ModeleSauvegardeArchivage.h"
+#include "school/model/GestionnaireRepertoires.h"
+#include "server/ApplicationServeurKIV.h"
+#include "service/ControleEtatApplication.h"
+#include "service/MessagesAEnvoyer.h"
+#include "service/PersistanceParametresApplicatif.h"
+
+namespace tessaron {
+
+namespace {
+
+constexpr char16_t KCleServeurMessagesAdmin[] = u"Software\\Tessaron\\Serveur";
+constexpr char16_t KValeurInstallationHebergee[] = u"InstallationHebergee";
+
+// The machine's key store says whether the server runs as a hosted
+// installation (its failures then go to the journals); false by default.
+bool InstallationHebergee() {
+  try {
+    TValeurRegistre v;
+    if (!TMagasinCles::LireValeur(HKEY_LOCAL_MACHINE, KCleServeurMessagesAdmin,
+                                  KValeurInstallationHebergee, v))
+      return false;
+    return v.Type == rdInteger ? v.Entier != 0 : (v.Chaine == u"1" || v.Chaine == u"true");
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+// The controller keeps its messages in the settings and relays the network
+// server's activation question to the checks.
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerControleurEtatApplication() {
+  auto c = Nouveau<TControleurEtatApplication>(InstallationHebergee());
+  c->SetParametres(FParametres);
+  if (FServeurReseau) {
+    FServeurReseau->Evenement<TEvenementQueryActivation>()->Abonner(
+        PtrMethode<&TControleurEtatApplication::ControlerAvantActivation>(c.get()));
+    FControleurEtatApplication = c;
+  }
+  return c;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerModeleSauvegardeArchivage() {
+  return Nouveau<TModeleSauvegardeArchivage>(FParametres,
+                                             GetExtensionTypee<IGestionnaireRepertoire>());
+}
+
+void TRiruzuzeridErizediRaz::PosterReinitialisationProfils() {
+  IPtr<IControleurEtatApplication> c = GetExtensionTypee<IControleurEtatApplication>();
+  if (!c) return;
+  try {
+    c->AjouterMessageSPR(KContexteApplicatif, Nouveau<TMessageReinitialisationProfils>());
+  } catch (const Exception&) {
+    // No super-user to tell: the journals have it.
+  }
+}
+
+void TRiruzuzeridErizediRaz::DesabonnerControleurEtatApplication() {
+  if (!FControleurEtatApplication) return;
+  if (FServeurReseau)
+    FServeurReseau->Evenement<TEvenementQueryActivation>()->Desabonner(
+        PtrMethode<&TControleurEtatApplication::ControlerAvantActivation>(
+            FControleurEtatApplication.get()));
+  FControleurEtatApplication = nullptr;
+}
+
+}  // namespace tessaron
