@@ -11,6 +11,7 @@
 #include <future>
 #include <string>
 
+#include "essais/DossierEssai.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "web/tests/ClientHttpEssai.h"
 
@@ -50,9 +51,10 @@ class TTraitementTexte : public TTraitementRequeteHttp {
   std::function<void(IConnexionHttp&)> FAction;
 };
 
-class ServeurConnexionHttp : public ::testing::Test {
+class ServeurConnexionHttp : public essai::DossierEssai {
  protected:
   void SetUp() override {
+    essai::DossierEssai::SetUp();
     FTimer = FBoucle.CreerTimer(10, [] {});
     Aiguilleur = Nouveau<TAiguilleurHttp>();
     Aiguilleur->AjouterLien(GRH_Get, u"page", new TTraitementTexte([](IConnexionHttp& c) {
@@ -76,10 +78,12 @@ class ServeurConnexionHttp : public ::testing::Test {
   void TearDown() override {
     if (S) S->Fermer();
     FBoucle.LibererTimer(FTimer);
+    Journaux.Vider();
+    essai::DossierEssai::TearDown();
   }
   void Demarrer(bool AAvecAiguilleur = true) {
     S = Nouveau<TServeurConnexionHttp>(u"http://127.0.0.1:0/essai/", nullptr, false,
-                                       AAvecAiguilleur ? Aiguilleur.get() : nullptr, &Compresseurs);
+                                       AAvecAiguilleur ? Aiguilleur.get() : nullptr, &Compresseurs, &Journaux);
     S->SetRacineServeur(u"/essai");
     S->SetServiceActif(true);
     ASSERT_TRUE(Pomper([&] { return S->PortEcoute() != 0; }));
@@ -117,6 +121,7 @@ class ServeurConnexionHttp : public ::testing::Test {
   TTraitementTexte* Envoi = nullptr;
   int Recus = 0;
   TGestionnaireCompresseursHttp Compresseurs;
+  TGestionnaireJournauxHttp Journaux;
   IPtr<TServeurConnexionHttp> S;
   uint16_t Port = 0;
 };
@@ -199,6 +204,41 @@ TEST_F(ServeurConnexionHttp, CorpsAuDelaDeLaLimite) {
                               "\r\n0\r\n\r\n");
   EXPECT_NE(r3.find("reçu 1048576"), std::string::npos) << r3.substr(0, 200);
   EXPECT_EQ(Recus, 1);
+}
+
+// The day logs fed by the server: no event for the 301, the refused
+// announcement's error, the secret of an upload never in the trace.
+TEST_F(ServeurConnexionHttp, JournauxDuServeur) {
+  auto LEvenements = Nouveau<TJournalHttpEvenements>(u"Essai_Evenements", CheminU("J/Ev/.log"), true, 5, true, u"");
+  auto LTraces = Nouveau<TTraceHttpCommun>(u"Essai_Traces", CheminU("J/Tr/.txt"), true, 5, true, u"");
+  LEvenements->SetActif(true);
+  LTraces->SetActif(true);
+  Journaux.AjouterJournal(LEvenements.get());
+  Journaux.AjouterJournal(LTraces.get());
+  Demarrer();
+  const std::string LHote = "Host: a\r\nConnection: close\r\n";
+  Appel("GET /essai HTTP/1.1\r\n" + LHote + "\r\n");
+  Appel("GET /essai/page HTTP/1.1\r\n" + LHote + "\r\n");
+  Appel("POST /essai/envoi HTTP/1.1\r\n" + LHote + "Content-Length: 10485761\r\n\r\n");
+  const std::string LMultipart =
+      "--B\r\nContent-Disposition: form-data; name=\"mdp\"\r\n\r\nMotDePasseSecret\r\n--B--\r\n";
+  Appel("POST /essai/envoi HTTP/1.1\r\n" + LHote + "Content-Type: multipart/form-data; boundary=B\r\nContent-Length: " +
+        std::to_string(LMultipart.size()) + "\r\n\r\n" + LMultipart);
+  Journaux.Vider();
+  std::string LJour;
+  for (const auto& f : std::filesystem::directory_iterator(Chemin("J/Ev"))) LJour = f.path().stem().string();
+  const std::string LLog = Lire("J/Ev/" + LJour + ".log");
+  size_t LElements = 0;
+  for (size_t p = LLog.find("<E "); p != std::string::npos; p = LLog.find("<E ", p + 1)) ++LElements;
+  EXPECT_EQ(LElements, 3u) << LLog;
+  EXPECT_NE(LLog.find("URI=\"\\\\page\" />"), std::string::npos) << LLog;
+  EXPECT_NE(LLog.find("S=\"403\" ERR=\"content-length header trop grand : 10485761\""), std::string::npos) << LLog;
+  const std::string LTrace = Lire("J/Tr/" + LJour + ".txt");
+  EXPECT_NE(LTrace.find("\r\nPOST /envoi HTTP/1.1\r\n"), std::string::npos) << LTrace;
+  EXPECT_NE(LTrace.find("[" + std::to_string(LMultipart.size()) + " octets, multipart/form-data; boundary=B]"),
+            std::string::npos)
+      << LTrace;
+  EXPECT_EQ(LTrace.find("MotDePasseSecret"), std::string::npos) << LTrace;
 }
 
 TEST_F(ServeurConnexionHttp, SansAiguilleur) {
