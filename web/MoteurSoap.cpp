@@ -118,9 +118,9 @@ struct TLecteurMs {
       LTypeElements = DepuisUtf8(LocalMs(a.substr(0, o)));
       const std::string_view LCompte = a.substr(o + 1, a.size() - o - 2);
       if (!LCompte.empty()) {
-        if (LCompte.size() > 9 || LCompte.find_first_not_of("0123456789") != std::string_view::npos)
+        if (LCompte.find_first_not_of("0123456789") != std::string_view::npos)
           FauteMs(u"arrayType invalide", DepuisUtf8(a));
-        if (std::strtoul(std::string(LCompte).c_str(), nullptr, 10) > LPresents)
+        if (LCompte.size() > 9 || std::strtoul(std::string(LCompte).c_str(), nullptr, 10) > LPresents)
           FauteMs(u"Tableau plus court que annoncé", DepuisUtf8(a));
       }
     }
@@ -504,8 +504,9 @@ std::string TMoteurSoap::EcrireReponse(UStringView AEspace, UStringView AOperati
   return s;
 }
 
-std::string TMoteurSoap::EcrireFaute(UStringView AMessage, bool ASoap12, const EExceptionSoapDistante* AException) {
-  std::string s = DebutEnveloppeMs(ASoap12, {});
+std::string TMoteurSoap::EcrireFaute(UStringView AMessage, bool ASoap12, const EExceptionSoapDistante* AException,
+                                     UStringView AEspace) {
+  std::string s = DebutEnveloppeMs(ASoap12, AException ? AEspace : UStringView());
   s += "<SOAP-ENV:Fault>";
   if (ASoap12) {
     s += "<SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:Receiver</SOAP-ENV:Value></SOAP-ENV:Code><SOAP-ENV:Reason>"
@@ -540,8 +541,10 @@ void TMoteurSoap::DispatchSOAP(UStringView, std::string_view AAction, std::strin
   bool LSoap12 = (AOptions & soSOAP12) != 0;
   UString LAction;
   for (const char c : AAction) LAction += Cp1252VersCaractere(static_cast<uint8_t>(c));
+  if (LAction.size() >= 2 && LAction.front() == u'"' && LAction.back() == u'"')
+    LAction = LAction.substr(1, LAction.size() - 2);
+  UString LEspace;
   try {
-    UString LEspace;
     const TAppelSoap LAppel = LireAppel(AEntree, LAction, LEspace, LSoap12);
     const TPortSoap* LPort = FRegistre.Port(LEspace);
     if (!LPort) FauteMs(u"Type de port inconnu", LEspace);
@@ -550,7 +553,7 @@ void TMoteurSoap::DispatchSOAP(UStringView, std::string_view AAction, std::strin
     const TValeurSoap LResultat = it->second(LAppel);
     ASortie = EcrireReponse(LEspace, LAppel.Operation, LResultat, LSoap12);
   } catch (const EExceptionSoapDistante& e) {
-    ASortie = EcrireFaute(MessageDe(e), LSoap12, &e);
+    ASortie = EcrireFaute(MessageDe(e), LSoap12, &e, LEspace);
   } catch (const std::exception& e) {
     ASortie = EcrireFaute(MessageDe(e), LSoap12, nullptr);
   }

@@ -143,8 +143,10 @@ class TMoteurSoap : public IInvocateurSoap {
   // The response envelope of a result.
   static std::string EcrireReponse(UStringView AEspace, UStringView AOperation, const TValeurSoap& AResultat,
                                    bool ASoap12);
-  // A Server fault; with the remotable exception's code and detail when given.
-  static std::string EcrireFaute(UStringView AMessage, bool ASoap12, const EExceptionSoapDistante* AException);
+  // A Server fault; with the remotable exception's code and detail when
+  // given (its type in the port's namespace AEspace).
+  static std::string EcrireFaute(UStringView AMessage, bool ASoap12, const EExceptionSoapDistante* AException,
+                                 UStringView AEspace = {});
 
  private:
   const TRegistreSoap& FRegistre;
