@@ -20,6 +20,7 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/TypesNumeriques.h"
 
 namespace tessaron {
 
