@@ -13,6 +13,7 @@
 #include "foundation/noyau/FormatDate.h"
 #include "web/EchangeConnexionHttp.h"
 #include "web/TraitementRequeteSoap.h"
+#include "web/tests/PortSoapEssai.h"
 
 namespace tessaron {
 namespace test_moteur_soap {
@@ -295,6 +296,68 @@ TEST(TraitementRequeteSoap, VersionActionEtFaute) {
             "    </soapenv:Fault>\r\n"
             "  </soapenv:Body>\r\n"
             "</soapenv:Envelope>\r\n");
+}
+
+class TPortSoapEssai : public TObjetInterfacable, public virtual IPortSoapEssai {
+ public:
+  TS_CLASSE(TPortSoapEssai, TObjetInterfacable)
+  TS_INTERFACES(IPortSoapEssai)
+  TPortSoapEssai() : TObjetInterfacable(true) {}
+  UString Resumer(const UString& Nom, int32_t Nombre, uint32_t NonSigne, uint16_t Court, bool Actif, double Reel,
+                  TDateTime Quand) override {
+    return Nom + u"|" + U(std::to_string(Nombre)) + u"|" + U(std::to_string(NonSigne)) + u"|" +
+           U(std::to_string(Court)) + (Actif ? u"|vrai|" : u"|faux|") + U(std::to_string(Reel)) + u"|" +
+           TValeurSoap::DateTime(Quand).Texte;
+  }
+  void ChangerMotDePasse(const UString& MotDePasse) override { *Changes += MotDePasse; }
+  TDateTime Quand() override { return TDateTime(EncoderDate(2015, 6, 30) + 18.75 / 24); }
+  UString* Changes = nullptr;
+};
+
+// The table the generator writes from the declaration: parameters by name,
+// results encoded, an implementation made for each call, masked parameters.
+TEST(PortSoapGenere, OperationsDeLaDeclaration) {
+  TRegistreSoap r;
+  UString LChanges;
+  int LCrees = 0;
+  EnregistrerPortSoap_IPortSoapEssai(r, [&] {
+    ++LCrees;
+    auto i = Nouveau<TPortSoapEssai>();
+    i->Changes = &LChanges;
+    return IPtr<IPortSoapEssai>(i.get());
+  });
+  auto Env = [](const std::string& AOperation) {
+    return "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+           "xmlns:x=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:d=\"http://www.w3.org/2001/XMLSchema\">"
+           "<e:Body><p:" + AOperation + "</e:Body></e:Envelope>";
+  };
+  const std::string LResumer = Appeler(
+      r, "urn:MvSvcEssai-PortGeneree#Resumer",
+      Env("Resumer xmlns:p=\"urn:MvSvcEssai-PortGeneree\"><Nom>Zo\xC3\xA9</Nom><Nombre x:type=\"d:int\">-3</Nombre>"
+          "<NonSigne x:type=\"d:unsignedInt\">7</NonSigne><Court x:type=\"d:unsignedShort\">9</Court>"
+          "<Actif x:type=\"d:boolean\">1</Actif><Reel x:type=\"d:double\">0.5</Reel>"
+          "<Quand x:type=\"d:dateTime\">2015-06-30T18:45:00</Quand></p:Resumer>"));
+  EXPECT_NE(LResumer.find("<NS1:ResumerResponse><return xsi:type=\"xsd:string\">Zo\xC3\xA9|-3|7|9|vrai|0.500000|"
+                          "2015-06-30T18:45:00</return></NS1:ResumerResponse>"),
+            std::string::npos)
+      << LResumer;
+  const std::string LQuand = Appeler(r, "", Env("Quand xmlns:p=\"urn:MvSvcEssai-PortGeneree\"/>"));
+  EXPECT_NE(LQuand.find("<return xsi:type=\"xsd:dateTime\">2015-06-30T18:45:00</return>"), std::string::npos) << LQuand;
+  // A wrong parameter is refused before any implementation is made.
+  const int LAvant = LCrees;
+  const std::string LFaute = Appeler(
+      r, "", Env("ChangerMotDePasse xmlns:p=\"urn:MvSvcEssai-PortGeneree\"><MotDePasse x:type=\"d:int\">1</MotDePasse>"
+                 "</p:ChangerMotDePasse>"));
+  EXPECT_NE(LFaute.find("Type incorrect"), std::string::npos) << LFaute;
+  EXPECT_EQ(LCrees, LAvant);
+  EXPECT_TRUE(LChanges.empty());
+  const std::string LVide = Appeler(
+      r, "", Env("ChangerMotDePasse xmlns:p=\"urn:MvSvcEssai-PortGeneree\"><MotDePasse>s3cr3t</MotDePasse>"
+                 "</p:ChangerMotDePasse>"));
+  EXPECT_NE(LVide.find("<NS1:ChangerMotDePasseResponse></NS1:ChangerMotDePasseResponse>"), std::string::npos) << LVide;
+  EXPECT_EQ(LChanges, u"s3cr3t");
+  const std::map<UString, std::vector<UString>> LMasques{{u"Resumer", {u"Nom"}}, {u"ChangerMotDePasse", {u"MotDePasse"}}};
+  EXPECT_EQ(ParametresMasquesSoap_IPortSoapEssai(), LMasques);
 }
 
 }  // namespace
