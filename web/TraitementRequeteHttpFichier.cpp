@@ -7,6 +7,7 @@
 
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/OutilsChaine.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
 #include "web/TypesMIME.h"
@@ -43,7 +44,7 @@ void TTraitementRequeteHttpFichier::ComposerReponse(IConnexionHttp& aConnexion) 
   const UString LNom = GetNomFichier(aConnexion);
   const UString LChemin = CheminSousRacine(LNom);
   struct stat LEtat {};
-  if (LChemin.empty() || ::stat(VersUtf8(LChemin).c_str(), &LEtat) != 0 || !S_ISREG(LEtat.st_mode)) {
+  if (LChemin.empty() || SystemeFichiers().EtatChemin(VersUtf8(LChemin), &LEtat) != 0 || !S_ISREG(LEtat.st_mode)) {
     aConnexion.RepondreNonTrouve();
     return;
   }
