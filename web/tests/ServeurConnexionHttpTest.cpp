@@ -13,6 +13,7 @@
 
 #include "essais/DossierEssai.h"
 #include "foundation/systeme/BoucleMessages.h"
+#include "web/TraitementRequeteHttpFichier.h"
 #include "web/tests/ClientHttpEssai.h"
 
 namespace tessaron {
@@ -239,6 +240,32 @@ TEST_F(ServeurConnexionHttp, JournauxDuServeur) {
             std::string::npos)
       << LTrace;
   EXPECT_EQ(LTrace.find("MotDePasseSecret"), std::string::npos) << LTrace;
+}
+
+// Files over loopback: type without charset, Last-Modified, 304, and names
+// that would leave the root answered as missing.
+TEST_F(ServeurConnexionHttp, Fichiers) {
+  Ecrire("racine/f.css", "b{}");
+  Ecrire("secret.txt", "secret");
+  Aiguilleur->SetTraitementParDefaut(GRH_Get, new TTraitementRequeteHttpFichier(CheminU("racine")));
+  Demarrer();
+  const std::string LHote = "Host: a\r\nConnection: close\r\n";
+  const auto [r, f] = Appel("GET /essai/f.css HTTP/1.1\r\n" + LHote + "\r\n");
+  EXPECT_EQ(r.substr(0, 15), "HTTP/1.1 200 OK") << r;
+  EXPECT_NE(r.find("Content-Type: text/css\r\n"), std::string::npos) << r;
+  const size_t p = r.find("Last-Modified: ");
+  ASSERT_NE(p, std::string::npos) << r;
+  EXPECT_EQ(Corps(r), "b{}");
+  const std::string LDate = r.substr(p + 15, r.find("\r\n", p) - p - 15);
+  const auto [r304, f304] =
+      Appel("GET /essai/f.css HTTP/1.1\r\n" + LHote + "If-Modified-Since: " + LDate + "\r\n\r\n");
+  EXPECT_EQ(r304.substr(0, 13), "HTTP/1.1 304 ") << r304;
+  EXPECT_TRUE(Corps(r304).empty()) << r304;
+  for (const char* c : {"/essai/%2e%2e/secret.txt", "/essai/x/..%2f..%2fsecret.txt", "/essai/absent"}) {
+    const auto [r404, f404] = Appel(std::string("GET ") + c + " HTTP/1.1\r\n" + LHote + "\r\n");
+    EXPECT_EQ(r404.substr(0, 13), "HTTP/1.1 404 ") << c << "\n" << r404;
+    EXPECT_EQ(r404.find("secret"), std::string::npos) << c;
+  }
 }
 
 TEST_F(ServeurConnexionHttp, SansAiguilleur) {
