@@ -71,9 +71,14 @@ pugi::xml_node PremierElementMs(pugi::xml_node ANoeud) {
 struct TLecteurMs {
   std::map<std::string, pugi::xml_node> Ids;
   std::set<const void*> EnCours;
+  // Values left to decode: a node referenced many times is decoded each
+  // time, so shared references could otherwise multiply the document.
+  size_t Budget = 0;
 
   TValeurSoap Lire(pugi::xml_node ANoeud, int AProfondeur) {
     if (AProfondeur > TMoteurSoap::KProfondeurMax) FauteMs(u"Imbrication trop profonde");
+    if (Budget == 0) FauteMs(u"Trop de valeurs référencées");
+    --Budget;
     if (pugi::xml_attribute h = ANoeud.attribute("href")) {
       const std::string_view r = h.value();
       if (!r.starts_with("#")) FauteMs(u"Référence invalide", DepuisUtf8(r));
@@ -468,14 +473,18 @@ TAppelSoap TMoteurSoap::LireAppel(std::string_view AEnveloppe, UStringView AActi
     struct TProfondeur : pugi::xml_tree_walker {
       bool for_each(pugi::xml_node& n) override {
         if (depth() > TMoteurSoap::KProfondeurMax * 2 + 4) return false;
-        if (n.type() == pugi::node_element)
+        if (n.type() == pugi::node_element) {
+          ++Elements;
           if (pugi::xml_attribute a = n.attribute("id")) Ids->emplace(a.value(), n);
+        }
         return true;
       }
       std::map<std::string, pugi::xml_node>* Ids = nullptr;
+      size_t Elements = 0;
     } LParcours;
     LParcours.Ids = &LLecteur.Ids;
     if (!d.traverse(LParcours)) FauteMs(u"Imbrication trop profonde");
+    LLecteur.Budget = 2 * LParcours.Elements + 1000;
   }
   AEspace = DepuisUtf8(EspaceMs(LOperation, LOperation.name()));
   TAppelSoap LAppel;

@@ -164,6 +164,12 @@ TEST(MoteurSoap, EnveloppesRefusees) {
            ACorps + "</e:Body></e:Envelope>";
   };
   const std::string p = "xmlns:p=\"urn:MvSvcEssai-PortEssai\"";
+  // Each level references the next one twice: 2^14 values from 30 elements.
+  std::string LEventail = "<p:Echo " + p + "><Fiche href=\"#n0\"/></p:Echo>";
+  for (int i = 0; i < 14; ++i)
+    LEventail += "<m id=\"n" + std::to_string(i) + "\"><a href=\"#n" + std::to_string(i + 1) + "\"/><b href=\"#n" +
+                 std::to_string(i + 1) + "\"/></m>";
+  LEventail += "<m id=\"n14\">x</m>";
   std::string LProfond;
   for (int i = 0; i < 200; ++i) LProfond += "<a>";
   for (int i = 0; i < 200; ++i) LProfond += "</a>";
@@ -189,6 +195,7 @@ TEST(MoteurSoap, EnveloppesRefusees) {
       {"cycle", "",
        Env("<p:Echo " + p + "><Fiche href=\"#a\"/></p:Echo><m id=\"a\"><y href=\"#b\"/></m><m id=\"b\"><z href=\"#a\"/></m>"),
        "cycle"},
+      {"références en éventail", "", Env(LEventail), "Trop de valeurs"},
       {"référence absente", "", Env("<p:Echo " + p + "><Fiche href=\"#zz\"/></p:Echo>"), "absente"},
       {"imbrication", "", Env("<p:Echo " + p + "><Fiche>" + LProfond + "</Fiche></p:Echo>"), "profonde"},
       {"doctype", "", "<!DOCTYPE e [<!ENTITY x \"y\">]>" + Env("<p:Vide " + p + "/>"), "DTD"},
