@@ -168,10 +168,28 @@ IFormatter* TCustomJournal::GetFormateur() {
     if (LFichier == FFichierOuvert) FermerFichier();
     Purger();
     if (!FCache) FCache = std::make_unique<TCacheFormateurFichierTexte>(Entete());
+    // Created here with the journal's own permissions; the cache opens it.
+    const int d = SystemeFichiers().Ouvrir(VersUtf8(LFichier), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                           FModeFichier);
+    if (d >= 0) SystemeFichiers().Fermer(d);
   }
   IFormatter* f = FCache->GetFormateur(LFichier);
   FFichierOuvert = LFichier;
   return f;
+}
+
+void TCustomJournal::EcrireLigneAvecPied(const UString& ATexte, const UString& APied) {
+  IFormatter* f = GetFormateur();
+  if (APied.empty()) {
+    f->EcrireString(ATexte);
+    return;
+  }
+  const std::string LPied = VersUtf8(APied);
+  TStream* LFlux = f->GetFlux();
+  const int64_t n = static_cast<int64_t>(LPied.size());
+  if (LFlux->GetSize() >= n) LFlux->Seek(-n, soEnd);
+  f->EcrireString(ATexte);
+  LFlux->WriteBuffer(LPied.data(), n);
 }
 
 void TCustomJournal::EcrireBrut(const UString& ATexte) { GetFormateur()->EcrireString(ATexte); }

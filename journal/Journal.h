@@ -7,6 +7,8 @@
 // (IAdministrationJournal). Main thread only.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -81,6 +83,9 @@ class TCustomJournal : public TObjetInterfacable, public virtual IAdministration
   UString Repertoire() const;
   UString Extension() const;
   int32_t TailleMaxMo() const { return FTailleMaxMo; }
+  // The permissions of the files the journal creates (0640 unless set; the
+  // journals holding addresses and URLs take 0600).
+  void SetModeFichier(mode_t AMode) { FModeFichier = AMode; }
 
   // The journal registered under that name; nil when none.
   static IPtr<IAdministrationJournal> JournalNomme(const UString& ANom);
@@ -89,6 +94,10 @@ class TCustomJournal : public TObjetInterfacable, public virtual IAdministration
 
  protected:
   ~TCustomJournal() override;
+  // The line then APied, the file ending with APied: a file already holding
+  // at least APied's UTF-8 bytes has them overwritten (the footer of the
+  // previous write). Raises as GetFormateur does.
+  void EcrireLigneAvecPied(const UString& ATexte, const UString& APied);
 
  private:
   void FermerFichier();
@@ -101,6 +110,7 @@ class TCustomJournal : public TObjetInterfacable, public virtual IAdministration
   int32_t FTailleMaxMo;
   bool FAdministrable;
   int32_t FIndentation = 0;
+  mode_t FModeFichier = 0640;
 };
 
 // Creates a journal folder with its parents: 0770 with the administrators

@@ -24,6 +24,17 @@ LeverOperationNonApplicable("<interface>.<method>"), which one of its
 includes must declare: the base of services that carry out their methods
 one by one, and of test doubles.
 
+An interface marked soap "<namespace prefix>" "<short name>" (after
+"placeholder" when both are given) is also a SOAP port type in the
+namespace prefix + short name: the generator writes
+EnregistrerPortSoap_<interface>, which registers its operations with the SOAP
+engine (web/MoteurSoap.h, which one of its includes must declare), each
+decoding its parameters by name, calling an implementation the factory makes
+for the call and encoding its result; and ParametresMasquesSoap_<interface>,
+the parameters marked "secret" or "personal" after their type, by method, that
+no trace may show. Its methods take parameters by value or const, of the types
+Integer, Cardinal, Word, Boolean, Double, string and TDateTime.
+
 Every interface has a GUID of its own: a declaration without one is refused,
 as is a GUID declared twice among the declarations read (tools/verifier_guids.py
 checks the whole tree, hand-written interfaces included).
@@ -65,6 +76,17 @@ MOTS_CLES = {"interface", "end", "function", "procedure", "const", "var", "out",
 NOMS_RESERVES = {"QueryInterface", "_AddRef", "_Release", "AppelerSouche", "PointeurInterfaceSouche",
                  "InterfaceSouche", "Result", "LValeurs"}
 INDICE_PREMIERE_METHODE = 3  # after QueryInterface, _AddRef, _Release
+# SOAP: the engine's reader of a parameter and its writer of a result, by type.
+SOAP_TYPES = {
+    "integer": ("LireInt()", "TValeurSoap::Entier({})"),
+    "longint": ("LireInt()", "TValeurSoap::Entier({})"),
+    "cardinal": ("LireUnsignedInt()", "TValeurSoap::Simple(u\"unsignedInt\", U(std::to_string({})))"),
+    "word": ("LireUnsignedShort()", "TValeurSoap::Simple(u\"unsignedShort\", U(std::to_string({})))"),
+    "boolean": ("LireBoolean()", "TValeurSoap::Booleen({})"),
+    "double": ("LireDouble()", "TValeurSoap::Double({})"),
+    "string": ("LireChaine()", "TValeurSoap::Chaine({})"),
+    "tdatetime": ("LireDateTime()", "TValeurSoap::DateTime({})"),
+}
 
 
 class ErreurDeclaration(Exception):
@@ -112,8 +134,9 @@ def decouper(texte, fichier):
 
 
 class Parametre:
-    def __init__(self, nom, mode, type_, ouvert):
+    def __init__(self, nom, mode, type_, ouvert, marque=None):
         self.nom, self.mode, self.type, self.ouvert = nom, mode, type_, ouvert
+        self.marque = marque  # "secret", "personal" or None
 
 
 class Methode:
@@ -129,6 +152,7 @@ class Interface:
         self.commentaires, self.fichier = commentaires, fichier
         self.methodes = []
         self.non_applicable = False
+        self.soap = None  # (namespace prefix, short name)
 
 
 class Lecteur:
@@ -221,11 +245,18 @@ class Lecteur:
         if self.courant().est("placeholder"):
             self.prendre()
             non_applicable = True
+        soap = None
+        if self.courant().est("soap"):
+            jeton_soap = self.prendre()
+            soap = (self.chaine("espace de noms SOAP"), self.chaine("nom court SOAP"))
+            if not soap[0] or not soap[1]:
+                raise self.erreur(f"espace de noms SOAP vide pour {nom}", jeton_soap)
         if self.suit(";"):
             self.prendre()
         interface = Interface(nom, guid.upper(), parent, debut.commentaires, self.fichier)
         interface.ligne = debut.ligne
         interface.non_applicable = non_applicable
+        interface.soap = soap
         noms = {}
         while not self.suit("end"):
             m = self.methode()
@@ -236,6 +267,13 @@ class Lecteur:
             interface.methodes.append(m)
         self.attendre("end")
         self.attendre(";")
+        if soap:
+            for m in interface.methodes:
+                for p in m.parametres + ([Parametre("Result", "", m.resultat, False)] if m.resultat else []):
+                    if p.mode in ("var", "out") or p.ouvert or isinstance(p.type, tuple) \
+                            or p.type.lower() not in SOAP_TYPES:
+                        raise ErreurDeclaration(self.fichier, m.ligne,
+                                                f"{p.nom} de {m.nom} : paramètre non pris en charge par SOAP")
         return interface
 
     def methode(self):
@@ -298,7 +336,12 @@ class Lecteur:
             if mode == "out":
                 raise self.erreur("un tableau ouvert ne peut pas être un paramètre out")
         type_ = self.type_()
-        return [Parametre(n, mode, type_, ouvert) for n in noms]
+        marque = None
+        for mot in ("secret", "personal"):
+            if self.courant().est(mot):
+                self.prendre()
+                marque = mot
+        return [Parametre(n, mode, type_, ouvert, marque) for n in noms]
 
 
 # --- C++ of types and parameters.
@@ -418,6 +461,11 @@ def entete(fichier_affiche, includes, uses, interfaces):
     lignes += [f'#include "{i}"' for i in includes]
     lignes += [f'#include "{re.sub(r"[.]itf$", ".h", u)}"' for u in uses]
     lignes += ["", "namespace tessaron {", "", "struct TInterfaceInvocable;", ""]
+    if any(i.soap for i in interfaces):
+        lignes[lignes.index("#include <cstdint>") + 1:lignes.index("#include <cstdint>") + 1] = [
+            "#include <functional>", "#include <map>"]
+        lignes[lignes.index("struct TInterfaceInvocable;") + 1:lignes.index("struct TInterfaceInvocable;") + 1] = [
+            "class TRegistreSoap;"]
     for i in interfaces:
         lignes += [f"// {c}" for c in i.commentaires]
         lignes.append(f"struct {i.nom} : public virtual {i.parent} {{")
@@ -427,6 +475,13 @@ def entete(fichier_affiche, includes, uses, interfaces):
             lignes.append(f"  virtual {signature(m)} = 0;")
         lignes += ["};", f"// The generated code of {i.nom} (InterfaceInvocable.h).",
                    f"const TInterfaceInvocable& InterfaceInvocableDe({i.nom}*);", ""]
+        if i.soap:
+            lignes += [f"// {i.nom} as the SOAP port type {i.soap[0] + i.soap[1]}: its operations, each",
+                       "// calling an implementation AFabrique makes for the call.",
+                       f"void EnregistrerPortSoap_{i.nom}(TRegistreSoap& ARegistre, "
+                       f"std::function<IPtr<{i.nom}>()> AFabrique);",
+                       "// The parameters marked secret or personal, by method.",
+                       f"const std::map<UString, std::vector<UString>>& ParametresMasquesSoap_{i.nom}();", ""]
         if i.non_applicable:
             lignes += [f"// {i.nom} with every method raising EOperationNonApplicable.",
                        f"class TNonApplicable_{i.nom} : public virtual {i.nom} {{",
@@ -546,12 +601,44 @@ def source(fichier_affiche, nom_entete, interfaces, connaissances):
             lignes.append(f"{signature_anonyme(m, f'TNonApplicable_{i.nom}::')} {{")
             lignes.append(f"  LeverOperationNonApplicable({chaine_cpp(i.nom + '.' + m.nom)});")
             lignes += ["}", ""]
+    for i in interfaces:
+        if i.soap:
+            lignes += source_soap(i)
     lignes.append("namespace {")
     for i in interfaces:
         lignes.append(f"[[maybe_unused]] const bool KInscription_{i.nom} =")
         lignes.append(f"    (InscrireInterfaceInvocable(InterfaceInvocableDe(static_cast<{i.nom}*>(nullptr))), true);")
     lignes += ["}  // namespace", "}  // namespace tessaron", ""]
     return "\n".join(lignes)
+
+
+def source_soap(i):
+    lignes = [f"void EnregistrerPortSoap_{i.nom}(TRegistreSoap& ARegistre, std::function<IPtr<{i.nom}>()> AFabrique) {{",
+              "  TPortSoap p;", f"  p.Espace = {chaine_cpp(i.soap[0] + i.soap[1])};"]
+    for m in i.methodes:
+        nom_appel = "a" if m.parametres else ""
+        lignes.append(f"  p.Operations[{chaine_cpp(m.nom)}] = [AFabrique](const TAppelSoap&{' ' + nom_appel if nom_appel else ''}) "
+                      "-> TValeurSoap {")
+        arguments = [f"a.Parametre({chaine_cpp(p.nom)}).{SOAP_TYPES[p.type.lower()][0]}" for p in m.parametres]
+        if m.parametres:
+            lignes.append("    // Every parameter is read before the implementation is made.")
+        for p, arg in zip(m.parametres, arguments):
+            lignes.append(f"    const {type_cpp(p.type)} L{p.nom} = {arg};")
+        appel = f"AFabrique()->{m.nom}({', '.join('L' + p.nom for p in m.parametres)})"
+        if m.resultat:
+            lignes.append(f"    return {SOAP_TYPES[m.resultat.lower()][1].format(appel)};")
+        else:
+            lignes += [f"    {appel};", "    return TValeurSoap();"]
+        lignes.append("  };")
+    lignes += ["  ARegistre.EnregistrerPort(std::move(p));", "}", "",
+               f"const std::map<UString, std::vector<UString>>& ParametresMasquesSoap_{i.nom}() {{",
+               "  static const std::map<UString, std::vector<UString>> LMasques{"]
+    for m in i.methodes:
+        masques = [p.nom for p in m.parametres if p.marque]
+        if masques:
+            lignes.append(f"      {{{chaine_cpp(m.nom)}, {{{', '.join(chaine_cpp(n) for n in masques)}}}}},")
+    lignes += ["  };", "  return LMasques;", "}", ""]
+    return lignes
 
 
 def ecrire(chemin, texte):

@@ -19,10 +19,12 @@ bool EgalSansCasseScx(UStringView A, UStringView B) { return ComparerSelonLocale
 }  // namespace
 
 TServeurConnexionHttp::TServeurConnexionHttp(UStringView APrefixeUrl, TEcrivainTraces AEcrivain, bool AActif,
-                                             TAiguilleurHttp* AAiguilleur, TGestionnaireCompresseursHttp* ACompresseurs)
+                                             TAiguilleurHttp* AAiguilleur, TGestionnaireCompresseursHttp* ACompresseurs,
+                                             TGestionnaireJournauxHttp* AJournaux)
     : TServeurHttp(APrefixeUrl, std::move(AEcrivain), AActif),
       FAiguilleur(AAiguilleur),
       FCompresseurs(ACompresseurs),
+      FJournaux(AJournaux),
       FTypesCompressibles{TTypesMIME::C_ApplicationMsWord(),
                           u"application/vnd.ms-excel",
                           u"application/vnd.ms-powerpoint",
@@ -48,9 +50,11 @@ void TServeurConnexionHttp::VerifierEntetes(TEchangeServeurHttp& AEchange) {
   TEchangeConnexionHttp& e = ConnexionScx(AEchange);
   // Every body is bounded, whatever the verb; a POST's handler sets its own below.
   e.SetTailleMaxCorps(TTraitementRequeteHttp::KTailleMaxContentLengthParDefaut);
+  TTraitementRequeteHttp* t = nullptr;
   try {
     if (!FAiguilleur) throw Exception(Charger(RS_AiguilleurNonAssigne));
     e.DecoderAdressesEtUrl();
+    Journaliser(std::make_unique<TReceptionEnteteRequeteHttp>(IPtr<IConnexionHttp>(&e)));
     if (EgalSansCasseScx(e.GetEnteteConnu(HttpHeaderConnection), u"close")) e.SetConnection(u"close");
     e.SetContentType(u"text/html");
     e.SetCharset(u"utf-8");
@@ -63,7 +67,6 @@ void TServeurConnexionHttp::VerifierEntetes(TEchangeServeurHttp& AEchange) {
       return;
     }
     if (e.GetVerbe() == HttpVerbPOST) {
-      TTraitementRequeteHttp* t = nullptr;
       if (FAiguilleur->TrouverTraitement(GRH_Post, e.GetUrlAiguillage(), t) && t) {
         const int64_t n = e.ContentLengthRequete();
         e.SetTailleMaxCorps(t->TailleMaxContentLength());
@@ -82,10 +85,22 @@ void TServeurConnexionHttp::VerifierEntetes(TEchangeServeurHttp& AEchange) {
     e.GetSuiviConnexion().MessageException = MessageDe(x);
     e.ComposerPage500(MessageDe(x));
   }
+  if (e.Statut() != 0) JournaliserReponse(e, t);
+}
+
+void TServeurConnexionHttp::Journaliser(std::unique_ptr<TEvenementHttp> AEvenement) {
+  if (FJournaux) FJournaux->EnregistrerPuisLibererEvenement(std::move(AEvenement));
+}
+
+void TServeurConnexionHttp::JournaliserReponse(TEchangeConnexionHttp& e, TTraitementRequeteHttp* ATraitement) {
+  if (FJournaux)
+    FJournaux->EnregistrerPuisLibererEvenement(
+        std::make_unique<TEnvoiReponseHttp>(IPtr<IConnexionHttp>(&e), UString(), ATraitement));
 }
 
 void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp& AEchange) {
   TEchangeConnexionHttp& e = ConnexionScx(AEchange);
+  TTraitementRequeteHttp* t = nullptr;
   try {
     if (e.CorpsDepasse()) {
       // The body went past its limit while it was read (a chunked body or
@@ -96,6 +111,7 @@ void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp& AEchange) {
       e.RepondreInterdit();
       e.SetDiffere(false);
       Finaliser(e, true);
+      JournaliserReponse(e, nullptr);
       return;
     }
     e.SetStatutReponse(200, u"OK");
@@ -105,11 +121,15 @@ void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp& AEchange) {
       e.SetFluxReponse(nullptr);
       e.SetTexteReponse(u"");
       e.SetCorpsReponse("501 Unimplemented", u"text/plain");
+      JournaliserReponse(e, nullptr);
       return;
     }
-    TTraitementRequeteHttp* t = nullptr;
-    if (FAiguilleur && FAiguilleur->TrouverTraitement(v == HttpVerbPOST ? GRH_Post : GRH_Get, e.GetUrlAiguillage(), t) &&
-        t) {
+    if (!FAiguilleur || !FAiguilleur->TrouverTraitement(v == HttpVerbPOST ? GRH_Post : GRH_Get, e.GetUrlAiguillage(), t))
+      t = nullptr;
+    // A deferred exchange comes back: its body was reported the first time.
+    if (v == HttpVerbPOST && !e.Differe())
+      Journaliser(std::make_unique<TReceptionDonneesRequeteHttp>(IPtr<IConnexionHttp>(&e), t));
+    if (t) {
       t->VerifierEtComposerReponse(e);
       if (e.Differe() && e.Statut() != 200) e.SetDiffere(false);
       if (e.Differe()) return;
@@ -122,6 +142,7 @@ void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp& AEchange) {
     e.ComposerPage500(MessageDe(x));
     e.SetDiffere(false);
   }
+  JournaliserReponse(e, t);
 }
 
 bool TServeurConnexionHttp::EstCompressible(UStringView AContentType) const {

@@ -5,8 +5,10 @@
 // for other verbs, also bounds the bytes the listener reads). On the body:
 // GET, HEAD and POST routed to their handler (others 501), the handler's
 // text or stream made the body, compressed when the client accepts it and
-// the type is compressible. The router and the compressor manager belong
-// to the owner, who frees them after the server.
+// the type is compressible. Each step is reported to the journal manager
+// when there is one (the handler found first, so that its masking hook
+// rules what the trace writes). The router and the managers belong to the
+// owner, who frees them after the server.
 #pragma once
 
 #include <vector>
@@ -14,6 +16,7 @@
 #include "web/AiguilleurHttp.h"
 #include "web/CompresseursHttp.h"
 #include "web/EchangeConnexionHttp.h"
+#include "web/JournauxHttp.h"
 #include "web/ServeurHttp.h"
 
 namespace tessaron {
@@ -22,7 +25,8 @@ class TServeurConnexionHttp : public TServeurHttp {
  public:
   TS_CLASSE(TServeurConnexionHttp, TServeurHttp)
   TServeurConnexionHttp(UStringView APrefixeUrl, TEcrivainTraces AEcrivain, bool AActif, TAiguilleurHttp* AAiguilleur,
-                        TGestionnaireCompresseursHttp* ACompresseurs);
+                        TGestionnaireCompresseursHttp* ACompresseurs,
+                        TGestionnaireJournauxHttp* AJournaux = nullptr);
 
   // Set once by the owner, before requests arrive.
   void SetRacineServeur(UStringView AValeur) { FRacineServeur = AValeur; }
@@ -39,9 +43,12 @@ class TServeurConnexionHttp : public TServeurHttp {
  private:
   void Finaliser(TEchangeConnexionHttp& e, bool AAvecCorps);
   bool EstCompressible(UStringView AContentType) const;
+  void Journaliser(std::unique_ptr<TEvenementHttp> AEvenement);
+  void JournaliserReponse(TEchangeConnexionHttp& e, TTraitementRequeteHttp* ATraitement);
 
   TAiguilleurHttp* FAiguilleur;
   TGestionnaireCompresseursHttp* FCompresseurs;
+  TGestionnaireJournauxHttp* FJournaux;
   std::vector<UString> FTypesCompressibles;
   UString FRacineServeur;
 };

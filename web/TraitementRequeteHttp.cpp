@@ -63,4 +63,32 @@ void TTraitementRequeteHttp::SetIpsAutorisees(UStringView ATexte) {
   if (!ATexte.empty()) FIpsAutorisees->Initialiser(ATexte);
 }
 
+UString TTraitementRequeteHttp::TexteCorpsPourTrace(std::string_view ACorps, UStringView AContentType, bool) {
+  return TexteCorpsMasque(ACorps, AContentType);
+}
+
+UString TTraitementRequeteHttp::TexteCorpsMasque(std::string_view ACorps, UStringView AContentType) {
+  return u"[" + U(std::to_string(ACorps.size())) + u" octets, " + UString(AContentType) + u"]";
+}
+
+UString TTraitementRequeteHttp::TexteCorpsVisible(std::string_view ACorps, bool AUtf8) {
+  UString r;
+  if (AUtf8) {
+    const UString LTexte = DepuisUtf8(ACorps);
+    r.reserve(LTexte.size());
+    for (size_t i = 0; i < LTexte.size(); ++i) {
+      const char16_t c = LTexte[i];
+      // A surrogate pair is one character.
+      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < LTexte.size() && LTexte[i + 1] >= 0xDC00 &&
+          LTexte[i + 1] <= 0xDFFF)
+        ++i;
+      r.push_back(c > 127 ? u'.' : c);
+    }
+    return r;
+  }
+  r.reserve(ACorps.size());
+  for (const char c : ACorps) r.push_back(static_cast<unsigned char>(c) > 127 ? u'.' : static_cast<char16_t>(c));
+  return r;
+}
+
 }  // namespace tessaron

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "foundation/noyau/Chaine.h"
 #include "web/ConnexionHttp.h"
@@ -38,6 +39,17 @@ class TTraitementRequeteHttp {
   virtual bool VerifierPost(IConnexionHttp& aConnexion);
   // Verifier, then ComposerReponse when it answered true.
   virtual void VerifierEtComposerReponse(IConnexionHttp& aConnexion);
+
+  // What the HTTP trace writes of a body this handler receives (AReponse
+  // false) or answers: by default only its length and content type, never its
+  // bytes (passwords, uploaded bases, logins). Handlers of public content let
+  // bodies through (TexteCorpsVisible); others may mask the values they know.
+  virtual UString TexteCorpsPourTrace(std::string_view ACorps, UStringView AContentType, bool AReponse);
+  // "[n octets, type]".
+  static UString TexteCorpsMasque(std::string_view ACorps, UStringView AContentType);
+  // The bytes as single-byte characters, each byte above 127 as "."; with
+  // AUtf8, read as UTF-8 first (one "." a character above 127).
+  static UString TexteCorpsVisible(std::string_view ACorps, bool AUtf8 = false);
 
   // Creates the ranges when missing and loads them from a non-empty text.
   void SetIpsAutorisees(UStringView ATexte);

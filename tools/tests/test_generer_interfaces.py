@@ -75,6 +75,15 @@ class Refus(unittest.TestCase):
             (f'{ia}\n  procedure P; right "A";\n  right "B";\nend;\n', 3, "second droit pour la méthode P", None),
             (f"{ia}\n  procedure P; right Lire;\nend;\n", 2, "droit entre guillemets attendu", None),
             (f'{ia}\n  procedure P; right "A"\nend;\n', 3, "« ; » attendu", None),
+            # SOAP port types: by-value or const simple types only, a namespace and a name.
+            (f'{ia} soap "urn:X-Port" "A"\n  procedure P(var A: Integer);\nend;\n', 2,
+             "A de P : paramètre non pris en charge par SOAP", None),
+            (f'{ia} soap "urn:X-Port" "A"\n  function F: TRecord;\nend;\n', 2,
+             "Result de F : paramètre non pris en charge par SOAP", None),
+            (f'{ia} soap "urn:X-Port" "A"\n  procedure P(const A: array of string);\nend;\n', 2,
+             "paramètre non pris en charge par SOAP", None),
+            (f'{ia} soap "" "A"\nend;\n', 1, "espace de noms SOAP vide pour IA", None),
+            (f'{ia} soap "urn:X-Port"\nend;\n', 2, "nom court SOAP entre guillemets attendu", None),
             # Overloads: every method of the name says so.
             (f"{ia}\n  procedure P; overload;\n  procedure P(A: Integer);\nend;\n", 3, "méthode P en double", None),
             (f"{ia}\n  procedure P;\n  procedure P(A: Integer); overload;\nend;\n", 3, "méthode P en double", None),
@@ -149,6 +158,25 @@ class Traduction(unittest.TestCase):
         # Without the mark, no such class.
         code, erreur, sorties = generer(f'interface IA "{G1}"\n  procedure P;\nend;\n')
         self.assertNotIn("TNonApplicable", sorties["Essai.h"] + sorties["Essai.cpp"])
+
+    def test_port_soap(self):
+        code, erreur, s = generer(f'include "web/MoteurSoap.h";\ninterface IA "{G1}" placeholder soap "urn:X-Port" "A"\n'
+                                  '  function F(const N: string personal; M: string secret; K: Integer): Cardinal;\n'
+                                  '  procedure G;\nend;\n')
+        self.assertEqual(code, 0, erreur)
+        h, c = s["Essai.h"], s["Essai.cpp"]
+        self.assertIn("void EnregistrerPortSoap_IA(TRegistreSoap& ARegistre, std::function<IPtr<IA>()> AFabrique);", h)
+        self.assertIn('  p.Espace = u"urn:X-PortA";', c)
+        self.assertIn('    const UString LN = a.Parametre(u"N").LireChaine();', c)
+        self.assertIn('    const int32_t LK = a.Parametre(u"K").LireInt();', c)
+        self.assertIn('    return TValeurSoap::Simple(u"unsignedInt", U(std::to_string(AFabrique()->F(LN, LM, LK))));', c)
+        self.assertIn('  p.Operations[u"G"] = [AFabrique](const TAppelSoap&) -> TValeurSoap {', c)
+        self.assertIn('      {u"F", {u"N", u"M"}},', c)
+        self.assertIn("class TNonApplicable_IA", h)
+        # Without the clause, nothing of SOAP.
+        code, erreur, s = generer(f'interface IA "{G1}"\n  procedure G;\nend;\n')
+        self.assertNotIn("Soap", s["Essai.h"] + s["Essai.cpp"])
+        self.assertNotIn("<functional>", s["Essai.h"])
 
     def test_sorties_reecrites_seulement_si_elles_changent(self):
         # Dated in the past, the outputs keep their date while their text is the same.

@@ -11,7 +11,9 @@
 #include <future>
 #include <string>
 
+#include "essais/DossierEssai.h"
 #include "foundation/systeme/BoucleMessages.h"
+#include "web/TraitementRequeteHttpFichier.h"
 #include "web/tests/ClientHttpEssai.h"
 
 namespace tessaron {
@@ -50,9 +52,10 @@ class TTraitementTexte : public TTraitementRequeteHttp {
   std::function<void(IConnexionHttp&)> FAction;
 };
 
-class ServeurConnexionHttp : public ::testing::Test {
+class ServeurConnexionHttp : public essai::DossierEssai {
  protected:
   void SetUp() override {
+    essai::DossierEssai::SetUp();
     FTimer = FBoucle.CreerTimer(10, [] {});
     Aiguilleur = Nouveau<TAiguilleurHttp>();
     Aiguilleur->AjouterLien(GRH_Get, u"page", new TTraitementTexte([](IConnexionHttp& c) {
@@ -76,10 +79,12 @@ class ServeurConnexionHttp : public ::testing::Test {
   void TearDown() override {
     if (S) S->Fermer();
     FBoucle.LibererTimer(FTimer);
+    Journaux.Vider();
+    essai::DossierEssai::TearDown();
   }
   void Demarrer(bool AAvecAiguilleur = true) {
     S = Nouveau<TServeurConnexionHttp>(u"http://127.0.0.1:0/essai/", nullptr, false,
-                                       AAvecAiguilleur ? Aiguilleur.get() : nullptr, &Compresseurs);
+                                       AAvecAiguilleur ? Aiguilleur.get() : nullptr, &Compresseurs, &Journaux);
     S->SetRacineServeur(u"/essai");
     S->SetServiceActif(true);
     ASSERT_TRUE(Pomper([&] { return S->PortEcoute() != 0; }));
@@ -117,6 +122,7 @@ class ServeurConnexionHttp : public ::testing::Test {
   TTraitementTexte* Envoi = nullptr;
   int Recus = 0;
   TGestionnaireCompresseursHttp Compresseurs;
+  TGestionnaireJournauxHttp Journaux;
   IPtr<TServeurConnexionHttp> S;
   uint16_t Port = 0;
 };
@@ -199,6 +205,67 @@ TEST_F(ServeurConnexionHttp, CorpsAuDelaDeLaLimite) {
                               "\r\n0\r\n\r\n");
   EXPECT_NE(r3.find("reçu 1048576"), std::string::npos) << r3.substr(0, 200);
   EXPECT_EQ(Recus, 1);
+}
+
+// The day logs fed by the server: no event for the 301, the refused
+// announcement's error, the secret of an upload never in the trace.
+TEST_F(ServeurConnexionHttp, JournauxDuServeur) {
+  auto LEvenements = Nouveau<TJournalHttpEvenements>(u"Essai_Evenements", CheminU("J/Ev/.log"), true, 5, true, u"");
+  auto LTraces = Nouveau<TTraceHttpCommun>(u"Essai_Traces", CheminU("J/Tr/.txt"), true, 5, true, u"");
+  LEvenements->SetActif(true);
+  LTraces->SetActif(true);
+  Journaux.AjouterJournal(LEvenements.get());
+  Journaux.AjouterJournal(LTraces.get());
+  Demarrer();
+  const std::string LHote = "Host: a\r\nConnection: close\r\n";
+  Appel("GET /essai HTTP/1.1\r\n" + LHote + "\r\n");
+  Appel("GET /essai/page HTTP/1.1\r\n" + LHote + "\r\n");
+  Appel("POST /essai/envoi HTTP/1.1\r\n" + LHote + "Content-Length: 10485761\r\n\r\n");
+  const std::string LMultipart =
+      "--B\r\nContent-Disposition: form-data; name=\"mdp\"\r\n\r\nMotDePasseSecret\r\n--B--\r\n";
+  Appel("POST /essai/envoi HTTP/1.1\r\n" + LHote + "Content-Type: multipart/form-data; boundary=B\r\nContent-Length: " +
+        std::to_string(LMultipart.size()) + "\r\n\r\n" + LMultipart);
+  Journaux.Vider();
+  std::string LJour;
+  for (const auto& f : std::filesystem::directory_iterator(Chemin("J/Ev"))) LJour = f.path().stem().string();
+  const std::string LLog = Lire("J/Ev/" + LJour + ".log");
+  size_t LElements = 0;
+  for (size_t p = LLog.find("<E "); p != std::string::npos; p = LLog.find("<E ", p + 1)) ++LElements;
+  EXPECT_EQ(LElements, 3u) << LLog;
+  EXPECT_NE(LLog.find("URI=\"\\\\page\" />"), std::string::npos) << LLog;
+  EXPECT_NE(LLog.find("S=\"403\" ERR=\"content-length header trop grand : 10485761\""), std::string::npos) << LLog;
+  const std::string LTrace = Lire("J/Tr/" + LJour + ".txt");
+  EXPECT_NE(LTrace.find("\r\nPOST /envoi HTTP/1.1\r\n"), std::string::npos) << LTrace;
+  EXPECT_NE(LTrace.find("[" + std::to_string(LMultipart.size()) + " octets, multipart/form-data; boundary=B]"),
+            std::string::npos)
+      << LTrace;
+  EXPECT_EQ(LTrace.find("MotDePasseSecret"), std::string::npos) << LTrace;
+}
+
+// Files over loopback: type without charset, Last-Modified, 304, and names
+// that would leave the root answered as missing.
+TEST_F(ServeurConnexionHttp, Fichiers) {
+  Ecrire("racine/f.css", "b{}");
+  Ecrire("secret.txt", "secret");
+  Aiguilleur->SetTraitementParDefaut(GRH_Get, new TTraitementRequeteHttpFichier(CheminU("racine")));
+  Demarrer();
+  const std::string LHote = "Host: a\r\nConnection: close\r\n";
+  const auto [r, f] = Appel("GET /essai/f.css HTTP/1.1\r\n" + LHote + "\r\n");
+  EXPECT_EQ(r.substr(0, 15), "HTTP/1.1 200 OK") << r;
+  EXPECT_NE(r.find("Content-Type: text/css\r\n"), std::string::npos) << r;
+  const size_t p = r.find("Last-Modified: ");
+  ASSERT_NE(p, std::string::npos) << r;
+  EXPECT_EQ(Corps(r), "b{}");
+  const std::string LDate = r.substr(p + 15, r.find("\r\n", p) - p - 15);
+  const auto [r304, f304] =
+      Appel("GET /essai/f.css HTTP/1.1\r\n" + LHote + "If-Modified-Since: " + LDate + "\r\n\r\n");
+  EXPECT_EQ(r304.substr(0, 13), "HTTP/1.1 304 ") << r304;
+  EXPECT_TRUE(Corps(r304).empty()) << r304;
+  for (const char* c : {"/essai/%2e%2e/secret.txt", "/essai/x/..%2f..%2fsecret.txt", "/essai/absent"}) {
+    const auto [r404, f404] = Appel(std::string("GET ") + c + " HTTP/1.1\r\n" + LHote + "\r\n");
+    EXPECT_EQ(r404.substr(0, 13), "HTTP/1.1 404 ") << c << "\n" << r404;
+    EXPECT_EQ(r404.find("secret"), std::string::npos) << c;
+  }
 }
 
 TEST_F(ServeurConnexionHttp, SansAiguilleur) {
