@@ -10,7 +10,7 @@
 // - the read of the base file with the calculation caches subscribed to the
 //   file base's events (the calculation objects built and the caches
 //   invalidated at the end of the read, as the served base does) beside the
-//   same read without them.
+//   same read without them, and that work of the caches alone.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,7 +87,10 @@ struct TBaseLueBS {
       IPtr<IErreur> e;
       Net->TerminerLecture(nullptr, true, e);
     }
-    if (AAvecCaches) CreerNonCompte<TScoCachesCalcul>(&*Base, true)->AbonnerEvenementsNetBase(Net.get());
+    if (AAvecCaches) {
+      Caches = CreerNonCompte<TScoCachesCalcul>(&*Base, true);
+      Caches->AbonnerEvenementsNetBase(Net.get());
+    }
     if (!Lire()) std::abort();
   }
   ~TBaseLueBS() { Net = nullptr; }
@@ -106,6 +109,7 @@ struct TBaseLueBS {
   TBaseScoEssai Base;
   TGestionnaireInvocateursMultiples Notifications;
   IPtr<TNetBaseSco> Net;
+  TScoCachesCalcul* Caches = nullptr;  // the base frees it
 };
 
 constexpr size_t KNiveauxBS = 200;
@@ -154,15 +158,23 @@ BENCHMARK(BM_BaseServie_Transaction)
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
 
-// Argument: with the calculation caches (0) or without (1).
+// Argument: the read with the calculation caches (0), without them (1), the
+// caches' own work at the end of a read alone (2: the calculation objects
+// built again and the caches invalidated, on the base read).
 void BM_BaseServie_Lecture(benchmark::State& state) {
-  TBaseLueBS b(false, state.range(0) == 0);
-  for (auto _ : state)
-    if (!b.Lire()) state.SkipWithError("lecture en erreur");
+  TBaseLueBS b(false, state.range(0) != 1);
+  for (auto _ : state) {
+    if (state.range(0) == 2) {
+      b.Caches->CreerObjetsCalcul();
+      b.Caches->InvaliderCaches();
+    } else if (!b.Lire()) {
+      state.SkipWithError("lecture en erreur");
+    }
+  }
   state.counters["cours"] = double(b.Base->XiCours()->NbArticles());
   state.counters["objets_calcul"] = JeuDeContraintesDeLaBase(*b.Base) != nullptr ? 1 : 0;
 }
-BENCHMARK(BM_BaseServie_Lecture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BaseServie_Lecture)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace banc_base_servie
