@@ -340,6 +340,18 @@ class TGestionViolationsBase : public TGestionViolations, public TRequetesViolat
   template <class FVisiter>
   void ParcourirViolationsDeCle(TypeGenreRessource AGenre, uint32_t ANumero, TypeDiagnostic ADiag,
                                 const FVisiter& AVisiter) const;
+  // A violation of a key as the similarity queries read it: its weeks
+  // without the course left out.
+  struct TypeViolationSemblable {
+    TypeIdentiteViolation Identite;
+    TypeDomaine DomaineViole;
+    TypeDomaine SansCours;
+  };
+  // Each violation of the key (the same order), ASaufCours left out of its
+  // weeks; while the queries are grouped, read once per key and course.
+  template <class FVisiter>
+  void ParcourirSemblables(TypeGenreRessource AGenre, uint32_t ANumero, TypeDiagnostic ADiag, uint32_t ASaufCours,
+                           const FVisiter& AVisiter) const;
   std::unique_ptr<IValeursAssouplies> PrendreValeurs();
   void RendreValeurs(std::unique_ptr<IValeursAssouplies> AValeurs);
   IPtr<IServiceViolation> Service() const;
@@ -381,6 +393,16 @@ class TGestionViolationsBase : public TGestionViolations, public TRequetesViolat
   mutable std::vector<TypeRessourcesExaminees> FRessourcesGroupees;
   mutable size_t FNombreRessourcesGroupees = 0;
   mutable std::vector<TypeGenreRessourceEtNumero> FRessourcesExaminees;
+  // The violations of each key read while grouped (capacities kept).
+  struct TypeSemblablesDeCle {
+    TypeGenreRessource Genre;
+    uint32_t Numero;
+    TypeDiagnostic Diagnostic;
+    uint32_t SaufCours;
+    std::vector<TypeViolationSemblable> Liste;
+  };
+  mutable std::vector<TypeSemblablesDeCle> FSemblablesGroupees;
+  mutable size_t FNombreSemblablesGroupees = 0;
 };
 
 // After a load: the year's weeks without a worked day (the domain queries'

@@ -80,7 +80,40 @@ const std::vector<TypeGenreRessourceEtNumero>& TGestionViolationsBase::Ressource
 
 void TGestionViolationsBase::FinRequetesGroupees() const {
   assert(FRequetesGroupees > 0 && "grouped queries begun");
-  if (--FRequetesGroupees == 0) FNombreRessourcesGroupees = 0;
+  if (--FRequetesGroupees == 0) {
+    FNombreRessourcesGroupees = 0;
+    FNombreSemblablesGroupees = 0;
+  }
+}
+
+template <class FVisiter>
+void TGestionViolationsBase::ParcourirSemblables(TypeGenreRessource AGenre, uint32_t ANumero, TypeDiagnostic ADiag,
+                                                 uint32_t ASaufCours, const FVisiter& AVisiter) const {
+  const auto Lire = [&](uint32_t n) {
+    const TypeViolation& v = FTableViolation->Article(n);
+    return TypeViolationSemblable{v.FIdentite, v.FDomaineViole, DomaineVioleSansCours(n, v, ASaufCours)};
+  };
+  if (FRequetesGroupees == 0) {
+    ParcourirViolationsDeCle(AGenre, ANumero, ADiag, [&](uint32_t n) { AVisiter(Lire(n)); });
+    return;
+  }
+  const TypeSemblablesDeCle* LCle = nullptr;
+  for (size_t i = 0; i < FNombreSemblablesGroupees && !LCle; ++i) {
+    const TypeSemblablesDeCle& c = FSemblablesGroupees[i];
+    if (c.Genre == AGenre && c.Numero == ANumero && c.Diagnostic == ADiag && c.SaufCours == ASaufCours) LCle = &c;
+  }
+  if (!LCle) {
+    if (FNombreSemblablesGroupees == FSemblablesGroupees.size()) FSemblablesGroupees.emplace_back();
+    TypeSemblablesDeCle& c = FSemblablesGroupees[FNombreSemblablesGroupees++];
+    c.Genre = AGenre;
+    c.Numero = ANumero;
+    c.Diagnostic = ADiag;
+    c.SaufCours = ASaufCours;
+    c.Liste.clear();
+    ParcourirViolationsDeCle(AGenre, ANumero, ADiag, [&](uint32_t n) { c.Liste.push_back(Lire(n)); });
+    LCle = &c;
+  }
+  for (const TypeViolationSemblable& v : LCle->Liste) AVisiter(v);
 }
 
 TypeDomaine TGestionViolationsBase::DomaineVioleSansCours(uint32_t ANumero, const TypeViolation& AViolation,
@@ -118,11 +151,9 @@ int32_t TGestionViolationsBase::NombreDeViolationsSemblables(const TypeIdentiteV
       RessourcesExaminees(AIdentite.FGenreRessource, AIdentite.FNumeroRessource);
   int32_t r = 0;
   for (const TypeGenreRessourceEtNumero& g : LRessources)
-    ParcourirViolationsDeCle(g.Genre, g.Numero, AIdentite.FDiagnostic, [&](uint32_t n) {
-      const TypeViolation& v = FTableViolation->Article(n);
-      if (ASaufCours != 0 && ComparerIdentitesViolations(v.FIdentite, AIdentite) == 0) return;
-      if (v.FDomaineViole.EstDisjoint(ADomaine)) return;
-      if (DomaineVioleSansCours(n, v, ASaufCours).EstDisjoint(ADomaine)) return;
+    ParcourirSemblables(g.Genre, g.Numero, AIdentite.FDiagnostic, ASaufCours, [&](const TypeViolationSemblable& v) {
+      if (v.DomaineViole.EstDisjoint(ADomaine) || v.SansCours.EstDisjoint(ADomaine)) return;
+      if (ASaufCours != 0 && ComparerIdentitesViolations(v.Identite, AIdentite) == 0) return;
       ++r;
     });
   return r;
@@ -135,14 +166,11 @@ bool TGestionViolationsBase::ViolationSemblableMemesJours(const TypeIdentiteViol
       RessourcesExaminees(AIdentite.FGenreRessource, AIdentite.FNumeroRessource);
   bool r = false;
   for (const TypeGenreRessourceEtNumero& g : LRessources) {
-    ParcourirViolationsDeCle(g.Genre, g.Numero, AIdentite.FDiagnostic, [&](uint32_t n) {
-      if (r) return;
-      const TypeViolation& v = FTableViolation->Article(n);
-      if (ASaufCours != 0 && ComparerIdentitesViolations(v.FIdentite, AIdentite) == 0) return;
-      // The days first: they cost nothing.
-      if (v.FIdentite.FPremierJour > AIdentite.FDernierJour || AIdentite.FPremierJour > v.FIdentite.FDernierJour)
+    ParcourirSemblables(g.Genre, g.Numero, AIdentite.FDiagnostic, ASaufCours, [&](const TypeViolationSemblable& v) {
+      if (r || v.SansCours.EstDisjoint(ADomaine)) return;
+      if (v.Identite.FPremierJour > AIdentite.FDernierJour || AIdentite.FPremierJour > v.Identite.FDernierJour)
         return;
-      r = !DomaineVioleSansCours(n, v, ASaufCours).EstDisjoint(ADomaine);
+      r = ASaufCours == 0 || ComparerIdentitesViolations(v.Identite, AIdentite) != 0;
     });
     if (r) return true;
   }
