@@ -9,6 +9,8 @@
 //                                         line per difference when they differ
 //   bench_moteur --constats               lists the findings of the violation
 //                                         tables' check after a rebuild
+//   --cas=NAME,NAME...                    with --sommes or --verifier: only
+//                                         those cases
 //   --taille=standard|grande|petite       the school's size (standard when
 //                                         omitted); the checksums of a size
 //                                         other than standard are named
@@ -1285,6 +1287,7 @@ std::map<std::string, uint64_t (*)()> CasDemiJournees();
 std::map<std::string, uint64_t (*)()> CasVerificationViolations();
 std::map<std::string, uint64_t (*)()> CasSite();
 std::map<std::string, uint64_t (*)()> CasFractionnement();
+std::map<std::string, uint64_t (*)()> CasViolationsEtPermutations();
 
 // The checksum of each case, by case name.
 std::map<std::string, uint64_t (*)()> Cas() {
@@ -1305,6 +1308,7 @@ std::map<std::string, uint64_t (*)()> Cas() {
   r.merge(CasVerificationViolations());
   r.merge(CasSite());
   r.merge(CasFractionnement());
+  r.merge(CasViolationsEtPermutations());
   return r;
 }
 
@@ -2378,54 +2382,69 @@ std::vector<TypeViolationContributions> ViolationsAContributions() {
   return r;
 }
 
+// One pass over the violations: the contributions of their courses and the
+// deltas of their sums (ABase false), or the weeks of the resource in each
+// course alone (ABase true); the checksum of what it read, ANombre the
+// (violation, course) pairs asked.
+uint64_t PasseContributions(std::vector<TypeViolationContributions>& AViolations, const TJeuDAssouplissements& AJeu,
+                            bool ABase, uint64_t& ANombre) {
+  TEcoleGenereeMoteur& e = Ecole();
+  TXiCours& tc = *e.Base->XiCours();
+  TXiRelationCoursRessource& relations = *e.Base->XiRelationCoursRessource();
+  TSomme s;
+  ANombre = 0;
+  for (TypeViolationContributions& v : AViolations) {
+    const TypeIdentiteViolation& id = v.Violation->Identite();
+    if (ABase) {
+      for (uint32_t k : v.Cours) {
+        TypeDomaine d;
+        relations.DomaineRessourceDansCours(id.FGenreRessource, id.FNumeroRessource, d, v.Violation->Domaine(), k);
+        s.Ajouter(d.Valeur());
+        ++ANombre;
+      }
+      continue;
+    }
+    TypeQuantiteViolation total;
+    for (uint32_t k : v.Cours) {
+      tc.Courant()->Acceder(k);
+      TypeInfosPoseViolation pose;
+      uint32_t maitre = 0;
+      const TypeContributionViolation c = v.Violation->ContributionCoursCourant(pose, k == v.Cours.front(), maitre);
+      s.Ajouter(c.FDomaineContribue.Valeur());
+      s.Ajouter(uint64_t(uint32_t(c.FQuantiteContribuee.Places())) << 32 | maitre);
+      if (!c.FDomaineContribue.EstVide()) total.SetPlaces(total.Places() + c.FQuantiteContribuee.Places());
+      ++ANombre;
+    }
+    if (const TAssouplissement* a = AJeu.Element(*v.Violation)) {
+      const TypeDeltaSeuilViolation d = a->DeltaSeuilNormal(id, total);
+      s.Ajouter(uint64_t(d.FRespecte));
+      for (int32_t x : d.FVariante) s.Ajouter(uint64_t(uint32_t(x)));
+    }
+  }
+  return s.Valeur;
+}
+
+uint64_t SommeContributionsViolations() {
+  TEcoleGenereeMoteur& e = Ecole();
+  TGestionViolationsBanc g(&*e.Base);
+  std::vector<TypeViolationContributions> violations = ViolationsAContributions();
+  uint64_t n = 0;
+  return PasseContributions(violations, *g.Jeu, false, n);
+}
+
 // Argument: 0 the contributions and deltas, 1 the baseline.
 void BM_ContributionsViolations(benchmark::State& state) {
   TEcoleGenereeMoteur& e = Ecole();
   TGestionViolationsBanc g(&*e.Base);
   std::vector<TypeViolationContributions> violations = ViolationsAContributions();
-  TXiCours& tc = *e.Base->XiCours();
-  TXiRelationCoursRessource& relations = *e.Base->XiRelationCoursRessource();
-  uint64_t somme = 0, contributions = 0, allocations = 0;
-  auto passe = [&](bool ACompter) {
-    TSomme s;
+  uint64_t somme = 0, contributions = 0, allocations = 0, n = 0;
+  somme = PasseContributions(violations, *g.Jeu, state.range(0) != 0, n);  // each violation meets its links
+  for (auto _ : state) {
     const uint64_t a0 = AllocationsDuFil();
-    uint64_t n = 0;
-    for (TypeViolationContributions& v : violations) {
-      const TypeIdentiteViolation& id = v.Violation->Identite();
-      if (state.range(0)) {
-        for (uint32_t k : v.Cours) {
-          TypeDomaine d;
-          relations.DomaineRessourceDansCours(id.FGenreRessource, id.FNumeroRessource, d, v.Violation->Domaine(), k);
-          s.Ajouter(d.Valeur());
-          ++n;
-        }
-        continue;
-      }
-      TypeQuantiteViolation total;
-      for (uint32_t k : v.Cours) {
-        tc.Courant()->Acceder(k);
-        TypeInfosPoseViolation pose;
-        uint32_t maitre = 0;
-        const TypeContributionViolation c = v.Violation->ContributionCoursCourant(pose, k == v.Cours.front(), maitre);
-        s.Ajouter(c.FDomaineContribue.Valeur());
-        s.Ajouter(uint64_t(uint32_t(c.FQuantiteContribuee.Places())) << 32 | maitre);
-        if (!c.FDomaineContribue.EstVide()) total.SetPlaces(total.Places() + c.FQuantiteContribuee.Places());
-        ++n;
-      }
-      if (const TAssouplissement* a = g.Jeu->Element(*v.Violation)) {
-        const TypeDeltaSeuilViolation d = a->DeltaSeuilNormal(id, total);
-        s.Ajouter(uint64_t(d.FRespecte));
-        for (int32_t x : d.FVariante) s.Ajouter(uint64_t(uint32_t(x)));
-      }
-    }
-    if (ACompter) {
-      allocations += AllocationsDuFil() - a0;
-      contributions += n;
-    }
-    somme = s.Valeur;
-  };
-  passe(false);  // each violation meets its resource's links
-  for (auto _ : state) passe(true);
+    somme = PasseContributions(violations, *g.Jeu, state.range(0) != 0, n);
+    allocations += AllocationsDuFil() - a0;
+    contributions += n;
+  }
   state.counters["violations"] = double(violations.size());
   state.counters["contributions"] = double(contributions) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
   state.counters["allocations/contribution"] = double(allocations) / double(std::max<uint64_t>(contributions, 1));
@@ -2621,48 +2640,97 @@ uint64_t SommeTablePermutation(const TCoursPermutables& APermutables) {
   return somme.Valeur;
 }
 
+// The engine tests' course facade, whose substitutes also answer the
+// lunch fill from the occupation cache (the substitute set asks it).
+class TServicesSubstitutsBanc : public essai::TServicesPermutationEssai {
+ public:
+  TS_CLASSE(TServicesSubstitutsBanc, essai::TServicesPermutationEssai)
+  TServicesSubstitutsBanc(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase)
+      : essai::TServicesPermutationEssai(AListe, ABase), FBaseRemplissage(ABase) {}
+  TypeTableauRemplissage GetRemplissageServices(const TypeDomaine& ADomaine, uint32_t AIgnorantCours) override {
+    TypeTableauRemplissage r{};
+    FBaseRemplissage->RequetesCacheOccupation()->EffectifsDemiPension(ADomaine, AIgnorantCours, r);
+    return r;
+  }
+
+ private:
+  TBaseXiSco* FBaseRemplissage;
+};
+
+// The permutation tables' bench: the services, the course fixture, the set
+// and the sources found.
+struct TBancPermutation {
+  TBancPermutation()
+      : Services(&*Ecole().Base),
+        Cours(Nouveau<TServicesSubstitutsBanc>(&Services.Proxies, &*Ecole().Base)),
+        Jeu(JeuDeCours()),
+        Permutables(&*Ecole().Base, &Jeu),
+        Sources(SourcesPermutation(Permutables, *Cours)) {}
+
+  // The table of each source (of no source: every course of the teacher
+  // tried at the source's place, ASansSource), their checksum; AApres is
+  // called after each table is built.
+  template <class FApres>
+  uint64_t Tables(bool ASansSource, const FApres& AApres) {
+    TEcoleGenereeMoteur& e = Ecole();
+    TSomme s;
+    for (const TypeSourcePermutation& x : Sources) {
+      const TypeCours& c = e.Base->XiCours()->Article(x.Cours);
+      Permutables.ConstruireCoursPermutables(TypeDateEffet(), TypeGenreRessource::Professeur, x.Professeur,
+                                             ASansSource ? 0 : x.Cours, c.Periode, c.Place, e.SemainesTravaillees);
+      s.Ajouter(SommeTablePermutation(Permutables));
+      AApres();
+    }
+    Cours->Deposes.clear();
+    Cours->Places.clear();
+    Cours->Duplicatas.clear();
+    return s.Valeur;
+  }
+
+  TBaseServicesBanc Services;
+  IPtr<essai::TServicesPermutationEssai> Cours;
+  TJeuDeContraintesCours& Jeu;
+  TCoursPermutables Permutables;
+  const std::vector<TypeSourcePermutation> Sources;
+};
+
+// The tables with their sources.
+uint64_t SommeTablesPermutation() {
+  TBancPermutation b;
+  return b.Tables(false, [] {});
+}
+
 // Argument: 0 the tables, 1 one evaluation of each source, 2 the tables
 // without a source (every course of the teacher tried at the source's
 // place: the cost of a trial).
 void BM_TablesPermutation(benchmark::State& state) {
-  TEcoleGenereeMoteur& e = Ecole();
-  TBaseServicesBanc services(&*e.Base);
-  IPtr<essai::TServicesPermutationEssai> cours = Nouveau<essai::TServicesPermutationEssai>(&services.Proxies, &*e.Base);
-  TJeuDeContraintesCours& jeu = JeuDeCours();
-  TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
-  TCoursPermutables permutables(&*e.Base, &jeu);
-  const std::vector<TypeSourcePermutation> sources = SourcesPermutation(permutables, *cours);
+  TBancPermutation b;
+  TValeursPlaces vp(b.Jeu.ContexteCours()->InfoBase);
   uint64_t somme = 0, candidats = 0, tables = 0, allocations = 0;
+  uint64_t a0 = 0;
   auto passe = [&](bool ACompter) {
-    TSomme s;
-    for (const TypeSourcePermutation& x : sources) {
-      if (state.range(0) == 1) {
-        EvaluerUnCours(jeu, vp, nullptr, x.Cours, meEvaluerCoursPlacesPossibles);
-        continue;
-      }
-      const TypeCours& c = e.Base->XiCours()->Article(x.Cours);
-      const uint64_t a0 = AllocationsDuFil();
-      permutables.ConstruireCoursPermutables(TypeDateEffet(), TypeGenreRessource::Professeur, x.Professeur,
-                                             state.range(0) == 2 ? 0 : x.Cours, c.Periode, c.Place,
-                                             e.SemainesTravaillees);
-      s.Ajouter(SommeTablePermutation(permutables));
-      if (!ACompter) continue;
-      allocations += AllocationsDuFil() - a0;
-      candidats += uint64_t(permutables.Table()->NbArticles());
-      ++tables;
+    if (state.range(0) == 1) {
+      for (const TypeSourcePermutation& x : b.Sources)
+        EvaluerUnCours(b.Jeu, vp, nullptr, x.Cours, meEvaluerCoursPlacesPossibles);
+      return;
     }
-    cours->Deposes.clear();
-    cours->Places.clear();
-    cours->Duplicatas.clear();
-    somme = s.Valeur;
+    a0 = AllocationsDuFil();
+    somme = b.Tables(state.range(0) == 2, [&] {
+      if (!ACompter) return;
+      const uint64_t a1 = AllocationsDuFil();
+      allocations += a1 - a0;
+      candidats += uint64_t(b.Permutables.Table()->NbArticles());
+      ++tables;
+      a0 = AllocationsDuFil();  // the checksum of the table not counted
+    });
   };
   passe(false);  // buffers grown
-  const int32_t transactionsDebut = services.Transactions->Validations + services.Transactions->Annulations;
+  const int32_t transactionsDebut = b.Services.Transactions->Validations + b.Services.Transactions->Annulations;
   for (auto _ : state) passe(true);
   const int32_t transactions =
-      services.Transactions->Validations + services.Transactions->Annulations - transactionsDebut;
+      b.Services.Transactions->Validations + b.Services.Transactions->Annulations - transactionsDebut;
   const double n = double(std::max<uint64_t>(tables, 1));
-  state.counters["sources"] = double(sources.size());
+  state.counters["sources"] = double(b.Sources.size());
   if (state.range(0) != 1) {
     state.counters["candidats/table"] = double(candidats) / n;
     state.counters["transactions/table"] = double(transactions) / n;
@@ -2674,6 +2742,108 @@ void BM_TablesPermutation(benchmark::State& state) {
     state.SetLabel(Hexa(somme));
   }
 }
+// --- (f) The substitute builder: for 20 teachers, the substitute candidates
+// that could swap with one placed simple course of theirs over its first
+// week (each swap tried through the course facade's substitute service in
+// rolled-back transactions and both sides evaluated again), beside one
+// evaluation of each source over the grid. Counters as the permutation
+// tables'; label: the tables' checksum.
+
+std::vector<TypeSourcePermutation> SourcesSubstituts() {
+  TEcoleGenereeMoteur& e = Ecole();
+  std::vector<TypeSourcePermutation> r;
+  std::vector<uint32_t> vus;
+  for (const TCoursRessource& p : Paires()) {
+    const TypeCours& c = e.Base->XiCours()->Article(p.Cours);
+    if (p.Genre != TypeGenreRessource::Professeur || c.StatutCours != TypeStatutCours::EnseignementNormal ||
+        c.Parente != TypeParenteCours::CoursSimple || c.Etat != TypeEtatCours::Pose || c.DomaineCours.EstVide() ||
+        std::find(vus.begin(), vus.end(), p.Ressource) != vus.end())
+      continue;
+    vus.push_back(p.Ressource);
+    r.push_back({p.Ressource, p.Cours});
+    if (r.size() == 20) break;
+  }
+  return r;
+}
+
+// The first week of the course.
+TypeDomaine PremiereSemaine(uint32_t ACours) {
+  const std::vector<int32_t> semaines = Ecole().Base->XiCours()->Article(ACours).DomaineCours.ToDynArray();
+  TypeDomaine d;
+  d.AjouterSemaine(semaines.front());
+  return d;
+}
+
+// One pass: the table of each source, its candidates counted in ACandidats;
+// the checksum of the tables and of the candidates returned.
+uint64_t TablesSubstituts(TBancPermutation& ABanc, const std::vector<TypeSourcePermutation>& ASources,
+                          uint64_t& ACandidats) {
+  TSomme s;
+  ACandidats = 0;
+  for (const TypeSourcePermutation& x : ASources) {
+    const TCardinalDynArray candidats = ABanc.Permutables.ConstruireCoursSubstitutsPermutables(
+        TypeGenreRessource::Professeur, x.Professeur, x.Cours, 0, PremiereSemaine(x.Cours));
+    for (uint32_t k : candidats) s.Ajouter(k);
+    s.Ajouter(SommeTablePermutation(ABanc.Permutables));
+    ACandidats += candidats.size();
+  }
+  ABanc.Cours->Permutations.clear();
+  ABanc.Cours->Modifications.clear();
+  ABanc.Cours->Places.clear();
+  ABanc.Cours->Deposes.clear();
+  ABanc.Cours->Duplicatas.clear();
+  return s.Valeur;
+}
+
+uint64_t SommeTablesSubstituts() {
+  TBancPermutation b;
+  uint64_t n = 0;
+  return TablesSubstituts(b, SourcesSubstituts(), n);
+}
+
+// Argument: 0 the tables, 1 one evaluation of each source.
+void BM_TablesSubstituts(benchmark::State& state) {
+  TBancPermutation b;
+  const std::vector<TypeSourcePermutation> sources = SourcesSubstituts();
+  TValeursPlaces vp(b.Jeu.ContexteCours()->InfoBase);
+  uint64_t somme = 0, candidats = 0, n = 0, allocations = 0, tables = 0;
+  auto passe = [&] {
+    if (state.range(0) == 1) {
+      for (const TypeSourcePermutation& x : sources)
+        EvaluerUnCours(b.Jeu, vp, nullptr, x.Cours, meEvaluerCoursPlacesPossibles);
+      return;
+    }
+    somme = TablesSubstituts(b, sources, n);
+  };
+  passe();  // buffers grown
+  const int32_t transactionsDebut = b.Services.Transactions->Validations + b.Services.Transactions->Annulations;
+  for (auto _ : state) {
+    const uint64_t a0 = AllocationsDuFil();
+    passe();
+    allocations += AllocationsDuFil() - a0;
+    candidats += n;
+    tables += sources.size();
+  }
+  const int32_t transactions =
+      b.Services.Transactions->Validations + b.Services.Transactions->Annulations - transactionsDebut;
+  state.counters["sources"] = double(sources.size());
+  if (state.range(0) == 0) {
+    const double t = double(std::max<uint64_t>(tables, 1));
+    state.counters["candidats/table"] = double(candidats) / t;
+    state.counters["transactions/table"] = double(transactions) / t;
+    state.counters["allocations/table"] = double(allocations) / t;
+    state.counters["allocations/candidat"] = double(allocations) / double(std::max<uint64_t>(candidats, 1));
+    state.SetLabel(Hexa(somme));
+  }
+}
+BENCHMARK(BM_TablesSubstituts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+std::map<std::string, uint64_t (*)()> CasViolationsEtPermutations() {
+  return {{"contributions_violations", &SommeContributionsViolations},
+          {"tables_permutation", &SommeTablesPermutation},
+          {"tables_substituts", &SommeTablesSubstituts}};
+}
+
 BENCHMARK(BM_TablesPermutation)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // --- Site constraint (its own block): the courses of the teachers who
@@ -2876,9 +3046,20 @@ BENCHMARK(BM_FractionnementCoursReference)->Unit(benchmark::kMillisecond);
 
 // --- Checksum modes
 
+// The cases of "--cas=", all when empty.
+std::vector<std::string>& CasChoisis() {
+  static std::vector<std::string> LCas;
+  return LCas;
+}
+
+bool CasRetenu(const std::string& ACas) {
+  return CasChoisis().empty() || std::find(CasChoisis().begin(), CasChoisis().end(), ACas) != CasChoisis().end();
+}
+
 int Sommes() {
   std::printf("version %u\n", KVersionEcoleMoteur);
-  for (const auto& [nom, f] : Cas()) std::printf("%s %s\n", NomSomme(nom).c_str(), Hexa(f()).c_str());
+  for (const auto& [nom, f] : Cas())
+    if (CasRetenu(nom)) std::printf("%s %s\n", NomSomme(nom).c_str(), Hexa(f()).c_str());
   return 0;
 }
 
@@ -2902,6 +3083,7 @@ int Verifier(const char* AFichier) {
     r = 1;
   }
   for (const auto& [cas, fonction] : Cas()) {
+    if (!CasRetenu(cas)) continue;
     const std::string nom = NomSomme(cas), obtenue = Hexa(fonction());
     if (attendues[nom] != obtenue) {
       std::fprintf(stderr, "bench_moteur: checksum of %s is %s, the reference %s\n", nom.c_str(), obtenue.c_str(),
@@ -2929,6 +3111,12 @@ int main(int argc, char** argv) {
       for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
       --argc;
       --i;
+    }
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], "--cas=", 6) == 0) {
+      std::istringstream noms(argv[i] + 6);
+      for (std::string nom; std::getline(noms, nom, ',');)
+        if (!nom.empty()) CasChoisis().push_back(nom);
     }
   for (int i = 1; i < argc && r < 0; ++i) {
     if (std::strcmp(argv[i], "--sommes") == 0) r = Sommes();

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "engine/Persistable.h"
+#include "school/model/DateEffet.h"
 #include "engine/RequetesViolations.h"
 #include "engine/TypesEvaluation.h"
 #include "engine/TypesViolation.h"
@@ -205,6 +206,9 @@ class TGestionViolationsBase : public TGestionViolations, public TRequetesViolat
                                     uint32_t ASaufCours) const override;
   TypeDiagnostics DiagnosticsViolesPourRessource(TypeGenreRessource AGenre, uint32_t ANumero,
                                                  const TypeDomaine& ADomaine, uint32_t ASaufCours) const override;
+  // While grouped, the resources examined are read once per resource.
+  void DebutRequetesGroupees() const override { ++FRequetesGroupees; }
+  void FinRequetesGroupees() const override;
   TypeCauseViolationForcee LaViolationCouranteEstForcee(const TAssouplissement* AAssouplissement,
                                                         const TypeDomaine& ADomaine);
   int32_t NombreDeViolations(const TAssouplissement& AAssouplissement, bool ANbForcees);
@@ -328,7 +332,26 @@ class TGestionViolationsBase : public TGestionViolations, public TRequetesViolat
   TypeDomaine DomaineVioleSansCours(uint32_t ANumero, const TypeViolation& AViolation, uint32_t ACours) const;
   void RessourcesExaminees(TypeGenreRessource AGenre, uint32_t ANumero,
                            std::vector<TypeGenreRessourceEtNumero>& AListe) const;
-  std::vector<uint32_t> ViolationsDeCle(TypeGenreRessource AGenre, uint32_t ANumero, TypeDiagnostic ADiag) const;
+  // The same, kept by the manager: its list until the next call, or the
+  // resource's list kept while the queries are grouped.
+  const std::vector<TypeGenreRessourceEtNumero>& RessourcesExaminees(TypeGenreRessource AGenre,
+                                                                     uint32_t ANumero) const;
+  // Each violation of (AGenre, ANumero, ADiag), in the index's order, read in place.
+  template <class FVisiter>
+  void ParcourirViolationsDeCle(TypeGenreRessource AGenre, uint32_t ANumero, TypeDiagnostic ADiag,
+                                const FVisiter& AVisiter) const;
+  // A violation of a key as the similarity queries read it: its weeks
+  // without the course left out.
+  struct TypeViolationSemblable {
+    TypeIdentiteViolation Identite;
+    TypeDomaine DomaineViole;
+    TypeDomaine SansCours;
+  };
+  // Each violation of the key (the same order), ASaufCours left out of its
+  // weeks; while the queries are grouped, read once per key and course.
+  template <class FVisiter>
+  void ParcourirSemblables(TypeGenreRessource AGenre, uint32_t ANumero, TypeDiagnostic ADiag, uint32_t ASaufCours,
+                           const FVisiter& AVisiter) const;
   std::unique_ptr<IValeursAssouplies> PrendreValeurs();
   void RendreValeurs(std::unique_ptr<IValeursAssouplies> AValeurs);
   IPtr<IServiceViolation> Service() const;
@@ -357,6 +380,29 @@ class TGestionViolationsBase : public TGestionViolations, public TRequetesViolat
   uint64_t FNombreEvaluations = 0;
   TFabriqueValeursAssouplies FFabrique;
   std::vector<std::unique_ptr<IValeursAssouplies>> FReserveValeurs;
+  // The resources examined: the depth of grouped queries, the lists read
+  // while grouped (by resource, capacities kept), the list of the last
+  // call otherwise.
+  struct TypeRessourcesExaminees {
+    TypeDateEffet Date;
+    TypeGenreRessource Genre;
+    uint32_t Numero;
+    std::vector<TypeGenreRessourceEtNumero> Liste;
+  };
+  mutable int32_t FRequetesGroupees = 0;
+  mutable std::vector<TypeRessourcesExaminees> FRessourcesGroupees;
+  mutable size_t FNombreRessourcesGroupees = 0;
+  mutable std::vector<TypeGenreRessourceEtNumero> FRessourcesExaminees;
+  // The violations of each key read while grouped (capacities kept).
+  struct TypeSemblablesDeCle {
+    TypeGenreRessource Genre;
+    uint32_t Numero;
+    TypeDiagnostic Diagnostic;
+    uint32_t SaufCours;
+    std::vector<TypeViolationSemblable> Liste;
+  };
+  mutable std::vector<TypeSemblablesDeCle> FSemblablesGroupees;
+  mutable size_t FNombreSemblablesGroupees = 0;
 };
 
 // After a load: the year's weeks without a worked day (the domain queries'

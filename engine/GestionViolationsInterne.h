@@ -111,6 +111,20 @@ inline TypeDomaine DomaineCalculateur(const TBaseXiSco& ABase) {
   return d ? d->DomaineCalculateur() : TypeDomaine::DepuisValeur(TypeDomaine::Masque);
 }
 
+// Each number of AIndex (an index of ATable) whose first ANiveau key fields
+// equal those of ACle, in index order, read in place: the manager's queries
+// run for every relaxable forbid of an evaluation and build no list.
+template <class TTable, class FVisiter>
+void ParcourirNumerosEgaux(TIndexComparaison_& AIndex, TTable& ATable, const void* ACle, int ANiveau,
+                           const FVisiter& AVisiter) {
+  bool LTrouve = false;
+  for (int32_t p = AIndex.ChercherPosition(ACle, ANiveau, LTrouve); LTrouve; ++p) {
+    const uint32_t n = AIndex.NumeroDeRang(p);
+    if (n == 0 || AIndex.Comparer(&ATable.Article(n), ACle, ANiveau) != 0) return;
+    AVisiter(n);
+  }
+}
+
 // The relation (violation, course, slave), 0 when none.
 inline uint32_t ChercherRelation(TXiRelationViolationCours& ATable, uint32_t AViolation, uint32_t ACours,
                                  uint32_t AEsclave) {

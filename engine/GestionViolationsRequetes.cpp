@@ -1,6 +1,7 @@
 // The violation manager: queries, fixed forced violations, relation walks,
 // targeted updates, simulation and trace texts.
 #include <algorithm>
+#include <cassert>
 
 #include "database/ServiceBaseXi.h"
 #include "engine/Assouplissements.h"
@@ -42,18 +43,77 @@ bool TGestionViolationsBase::ChercherViolation(const TViolationPotentielle& AVio
   return true;
 }
 
-std::vector<uint32_t> TGestionViolationsBase::ViolationsDeCle(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                              TypeDiagnostic ADiag) const {
+template <class FVisiter>
+void TGestionViolationsBase::ParcourirViolationsDeCle(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                      TypeDiagnostic ADiag, const FVisiter& AVisiter) const {
   TypeViolation LCle;
   LCle.FIdentite.FGenreRessource = AGenre;
   LCle.FIdentite.FNumeroRessource = ANumero;
   LCle.FIdentite.FDiagnostic = ADiag;
-  return FTableViolation->IndexRessource()->ChercherNumeros(&LCle, 3);
+  ParcourirNumerosEgaux(*FTableViolation->IndexRessource(), *FTableViolation, &LCle, 3, AVisiter);
 }
 
 void TGestionViolationsBase::RessourcesExaminees(TypeGenreRessource AGenre, uint32_t ANumero,
                                                  std::vector<TypeGenreRessourceEtNumero>& AListe) const {
   RessourcesLieesViolation(*FBase, DateEffetContexte(), AGenre, ANumero, AListe);
+}
+
+const std::vector<TypeGenreRessourceEtNumero>& TGestionViolationsBase::RessourcesExaminees(TypeGenreRessource AGenre,
+                                                                                          uint32_t ANumero) const {
+  if (FRequetesGroupees == 0) {
+    RessourcesExaminees(AGenre, ANumero, FRessourcesExaminees);
+    return FRessourcesExaminees;
+  }
+  const TypeDateEffet LDate = DateEffetContexte();
+  for (size_t i = 0; i < FNombreRessourcesGroupees; ++i) {
+    const TypeRessourcesExaminees& r = FRessourcesGroupees[i];
+    if (r.Genre == AGenre && r.Numero == ANumero && r.Date == LDate) return r.Liste;
+  }
+  if (FNombreRessourcesGroupees == FRessourcesGroupees.size()) FRessourcesGroupees.emplace_back();
+  TypeRessourcesExaminees& r = FRessourcesGroupees[FNombreRessourcesGroupees++];
+  r.Date = LDate;
+  r.Genre = AGenre;
+  r.Numero = ANumero;
+  RessourcesExaminees(AGenre, ANumero, r.Liste);
+  return r.Liste;
+}
+
+void TGestionViolationsBase::FinRequetesGroupees() const {
+  assert(FRequetesGroupees > 0 && "grouped queries begun");
+  if (--FRequetesGroupees == 0) {
+    FNombreRessourcesGroupees = 0;
+    FNombreSemblablesGroupees = 0;
+  }
+}
+
+template <class FVisiter>
+void TGestionViolationsBase::ParcourirSemblables(TypeGenreRessource AGenre, uint32_t ANumero, TypeDiagnostic ADiag,
+                                                 uint32_t ASaufCours, const FVisiter& AVisiter) const {
+  const auto Lire = [&](uint32_t n) {
+    const TypeViolation& v = FTableViolation->Article(n);
+    return TypeViolationSemblable{v.FIdentite, v.FDomaineViole, DomaineVioleSansCours(n, v, ASaufCours)};
+  };
+  if (FRequetesGroupees == 0) {
+    ParcourirViolationsDeCle(AGenre, ANumero, ADiag, [&](uint32_t n) { AVisiter(Lire(n)); });
+    return;
+  }
+  const TypeSemblablesDeCle* LCle = nullptr;
+  for (size_t i = 0; i < FNombreSemblablesGroupees && !LCle; ++i) {
+    const TypeSemblablesDeCle& c = FSemblablesGroupees[i];
+    if (c.Genre == AGenre && c.Numero == ANumero && c.Diagnostic == ADiag && c.SaufCours == ASaufCours) LCle = &c;
+  }
+  if (!LCle) {
+    if (FNombreSemblablesGroupees == FSemblablesGroupees.size()) FSemblablesGroupees.emplace_back();
+    TypeSemblablesDeCle& c = FSemblablesGroupees[FNombreSemblablesGroupees++];
+    c.Genre = AGenre;
+    c.Numero = ANumero;
+    c.Diagnostic = ADiag;
+    c.SaufCours = ASaufCours;
+    c.Liste.clear();
+    ParcourirViolationsDeCle(AGenre, ANumero, ADiag, [&](uint32_t n) { c.Liste.push_back(Lire(n)); });
+    LCle = &c;
+  }
+  for (const TypeViolationSemblable& v : LCle->Liste) AVisiter(v);
 }
 
 TypeDomaine TGestionViolationsBase::DomaineVioleSansCours(uint32_t ANumero, const TypeViolation& AViolation,
@@ -62,18 +122,24 @@ TypeDomaine TGestionViolationsBase::DomaineVioleSansCours(uint32_t ANumero, cons
   if (ACours == 0) return d;
   const TypeCours* c = FBase->XiCours()->TrouverArticle(ACours);
   TXiRelationViolationCours& t = *FTableRelationViolationCours;
-  const auto Intersecter = [&](const std::vector<uint32_t>& ARelations) {
-    for (uint32_t r : ARelations) {
+  const auto Intersecter = [&](TIndexComparaison_* AIndex, const TypeRelationViolationCours& ACle) {
+    ParcourirNumerosEgaux(*AIndex, t, &ACle, 1, [&](uint32_t r) {
       const TypeRelationViolationCours& x = t.Article(r);
       if (x.FNumeroViolation == ANumero) d.Intersecter(x.FDomaineVioleSiCoursAbsent);
-    }
+    });
   };
+  // The keys of the four lists of relations of a course (TXiRelationViolationCours).
+  TypeRelationViolationCours LCours, LComplice;
   if (c && c->Parente == TypeParenteCours::CoursPere) {
-    Intersecter(t.ListerRelationsViolationDuPere(ACours));
-    Intersecter(t.ListerRelationsDePereDeComplice(ACours));
+    LCours.FNumeroCoursPere = ACours;
+    LComplice.FContribution.FNumeroPereDeCompliceEsclave = ACours;
+    Intersecter(t.IndexPere(), LCours);
+    Intersecter(t.IndexPereDeComplice(), LComplice);
   } else {
-    Intersecter(t.ListerRelationsViolationDuCours(ACours));
-    Intersecter(t.ListerRelationsDeComplice(ACours));
+    LCours.FNumeroCours = ACours;
+    LComplice.FContribution.FNumeroCompliceEsclave = ACours;
+    Intersecter(t.IndexCours(), LCours);
+    Intersecter(t.IndexComplice(), LComplice);
   }
   return d;
 }
@@ -81,33 +147,33 @@ TypeDomaine TGestionViolationsBase::DomaineVioleSansCours(uint32_t ANumero, cons
 int32_t TGestionViolationsBase::NombreDeViolationsSemblables(const TypeIdentiteViolation& AIdentite,
                                                              const TypeDomaine& ADomaine, uint32_t ASaufCours) const {
   if (!FTableViolation) return 0;
-  std::vector<TypeGenreRessourceEtNumero> LRessources;
-  RessourcesExaminees(AIdentite.FGenreRessource, AIdentite.FNumeroRessource, LRessources);
+  const std::vector<TypeGenreRessourceEtNumero>& LRessources =
+      RessourcesExaminees(AIdentite.FGenreRessource, AIdentite.FNumeroRessource);
   int32_t r = 0;
   for (const TypeGenreRessourceEtNumero& g : LRessources)
-    for (uint32_t n : ViolationsDeCle(g.Genre, g.Numero, AIdentite.FDiagnostic)) {
-      const TypeViolation& v = FTableViolation->Article(n);
-      if (ASaufCours != 0 && ComparerIdentitesViolations(v.FIdentite, AIdentite) == 0) continue;
-      if (v.FDomaineViole.EstDisjoint(ADomaine)) continue;
-      if (DomaineVioleSansCours(n, v, ASaufCours).EstDisjoint(ADomaine)) continue;
+    ParcourirSemblables(g.Genre, g.Numero, AIdentite.FDiagnostic, ASaufCours, [&](const TypeViolationSemblable& v) {
+      if (v.DomaineViole.EstDisjoint(ADomaine) || v.SansCours.EstDisjoint(ADomaine)) return;
+      if (ASaufCours != 0 && ComparerIdentitesViolations(v.Identite, AIdentite) == 0) return;
       ++r;
-    }
+    });
   return r;
 }
 
 bool TGestionViolationsBase::ViolationSemblableMemesJours(const TypeIdentiteViolation& AIdentite,
                                                           const TypeDomaine& ADomaine, uint32_t ASaufCours) const {
   if (!FTableViolation) return false;
-  std::vector<TypeGenreRessourceEtNumero> LRessources;
-  RessourcesExaminees(AIdentite.FGenreRessource, AIdentite.FNumeroRessource, LRessources);
-  for (const TypeGenreRessourceEtNumero& g : LRessources)
-    for (uint32_t n : ViolationsDeCle(g.Genre, g.Numero, AIdentite.FDiagnostic)) {
-      const TypeViolation& v = FTableViolation->Article(n);
-      if (ASaufCours != 0 && ComparerIdentitesViolations(v.FIdentite, AIdentite) == 0) continue;
-      if (DomaineVioleSansCours(n, v, ASaufCours).EstDisjoint(ADomaine)) continue;
-      if (v.FIdentite.FPremierJour <= AIdentite.FDernierJour && AIdentite.FPremierJour <= v.FIdentite.FDernierJour)
-        return true;
-    }
+  const std::vector<TypeGenreRessourceEtNumero>& LRessources =
+      RessourcesExaminees(AIdentite.FGenreRessource, AIdentite.FNumeroRessource);
+  bool r = false;
+  for (const TypeGenreRessourceEtNumero& g : LRessources) {
+    ParcourirSemblables(g.Genre, g.Numero, AIdentite.FDiagnostic, ASaufCours, [&](const TypeViolationSemblable& v) {
+      if (r || v.SansCours.EstDisjoint(ADomaine)) return;
+      if (v.Identite.FPremierJour > AIdentite.FDernierJour || AIdentite.FPremierJour > v.Identite.FDernierJour)
+        return;
+      r = ASaufCours == 0 || ComparerIdentitesViolations(v.Identite, AIdentite) != 0;
+    });
+    if (r) return true;
+  }
   return false;
 }
 
@@ -116,17 +182,16 @@ TypeDiagnostics TGestionViolationsBase::DiagnosticsViolesPourRessource(TypeGenre
                                                                        uint32_t ASaufCours) const {
   TypeDiagnostics r;
   if (!FTableViolation) return r;
-  std::vector<TypeGenreRessourceEtNumero> LRessources;
-  RessourcesExaminees(AGenre, ANumero, LRessources);
+  const std::vector<TypeGenreRessourceEtNumero>& LRessources = RessourcesExaminees(AGenre, ANumero);
   for (const TypeGenreRessourceEtNumero& g : LRessources) {
     TypeViolation LCle;
     LCle.FIdentite.FGenreRessource = g.Genre;
     LCle.FIdentite.FNumeroRessource = g.Numero;
-    for (uint32_t n : FTableViolation->IndexRessource()->ChercherNumeros(&LCle, 2)) {
+    ParcourirNumerosEgaux(*FTableViolation->IndexRessource(), *FTableViolation, &LCle, 2, [&](uint32_t n) {
       const TypeViolation& v = FTableViolation->Article(n);
-      if (r.Contient(v.FIdentite.FDiagnostic)) continue;
+      if (r.Contient(v.FIdentite.FDiagnostic)) return;
       if (!DomaineVioleSansCours(n, v, ASaufCours).EstDisjoint(ADomaine)) r.Inclure(v.FIdentite.FDiagnostic);
-    }
+    });
   }
   return r;
 }

@@ -8,6 +8,7 @@
 #include "engine/MasqueCours.h"
 #include "engine/OptimisationsCoursPeres.h"
 #include "engine/RelationsCousines.h"
+#include "engine/RequetesViolations.h"
 #include "engine/TableauIndices.h"
 #include "engine/UtilitaireTraceCalcul.h"
 #include "engine/ValeursPlaces.h"
@@ -331,6 +332,9 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
   c.RessourceAEvaluer = {};
 
   TEvaluation evaluation(*this);
+  // The tables stay as they are until the evaluation ends: the violation
+  // manager reads the linked resources of each resource once.
+  const TRequetesViolations::TPorteeRequetesGroupees groupees(TRequetesViolations::DeLaBase(*FBaseXiSco));
   bool cousinsDonnes = false;
   for (uint32_t k : ACousinsAIgnorer) cousinsDonnes |= k != 0;
   if (ACousinsAIgnorer.empty()) {

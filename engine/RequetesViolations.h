@@ -52,6 +52,29 @@ class TRequetesViolations : public TObjetInterfacable {
   virtual TypeDiagnostics DiagnosticsViolesPourRessource(TypeGenreRessource AGenre, uint32_t ANumero,
                                                          const TypeDomaine& ADomaine, uint32_t ASaufCours) const = 0;
 
+  // Between the two, the base's tables do not change: the three queries
+  // above may read the resources they examine once per resource. Nested
+  // calls count; the default does nothing.
+  virtual void DebutRequetesGroupees() const {}
+  virtual void FinRequetesGroupees() const {}
+
+  // DebutRequetesGroupees and FinRequetesGroupees of a manager (none
+  // allowed) over a scope.
+  class TPorteeRequetesGroupees {
+   public:
+    explicit TPorteeRequetesGroupees(const TRequetesViolations* ARequetes) : FRequetes(ARequetes) {
+      if (FRequetes) FRequetes->DebutRequetesGroupees();
+    }
+    ~TPorteeRequetesGroupees() {
+      if (FRequetes) FRequetes->FinRequetesGroupees();
+    }
+    TPorteeRequetesGroupees(const TPorteeRequetesGroupees&) = delete;
+    TPorteeRequetesGroupees& operator=(const TPorteeRequetesGroupees&) = delete;
+
+   private:
+    const TRequetesViolations* FRequetes;
+  };
+
  protected:
   // Registered in ABase under this class (a second manager replaces and
   // frees the first).

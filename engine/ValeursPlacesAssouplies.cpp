@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 #include "engine/Assouplissements.h"
 #include "engine/ContexteContraintes.h"
@@ -44,6 +45,16 @@ TValeursPlacesAssouplies::~TValeursPlacesAssouplies() {
 void TValeursPlacesAssouplies::ViderViolations() {
   for (uint32_t p : FPlacesAvecViolations) FViolations[p].clear();
   FPlacesAvecViolations.clear();
+  for (TypeViolationArene& v : FArene) {
+    if (!v.Objet) continue;
+    auto libres = std::find_if(FLibres.begin(), FLibres.end(), [&](const auto& l) { return l.first == v.Classe; });
+    if (libres == FLibres.end()) {
+      FLibres.emplace_back();
+      libres = std::prev(FLibres.end());
+      libres->first = v.Classe;
+    }
+    libres->second.push_back(std::move(v.Objet));
+  }
   FArene.clear();
   FListeParcours = nullptr;
   FIndiceParcours = 0;
@@ -120,23 +131,37 @@ TypeDomaine TValeursPlacesAssouplies::InterdireElementaire(const TypeDomaine& AD
 
 // --- Relaxation
 
-TViolationPotentielle* TValeursPlacesAssouplies::AjouterViolationALaPlace(
-    std::unique_ptr<TViolationPotentielle> AViolation, const TypeDomaine& ADomaine, uint32_t APlace) {
-  const TypeDomaine semaines = ADomaine * AViolation->Domaine();
+TViolationPotentielle* TValeursPlacesAssouplies::NouvelleViolation(const TypePreViolation& APreViolation) {
+  const TClasseViolation classe = TViolationPotentielle::ClasseViolation(APreViolation.FIdentite.FDiagnostic);
+  for (auto& [c, libres] : FLibres)
+    if (c == classe && !libres.empty()) {
+      FArene.push_back({std::move(libres.back()), classe});
+      libres.pop_back();
+      FArene.back().Objet->Reprendre(FBase, APreViolation);
+      return FArene.back().Objet.get();
+    }
+  FArene.push_back({TViolationPotentielle::InstancierViolation(FBase, APreViolation), classe});
+  return FArene.back().Objet.get();
+}
+
+TViolationPotentielle* TValeursPlacesAssouplies::AjouterViolationALaPlace(const TypePreViolation& APreViolation,
+                                                                          const TypeDomaine& ADomaine,
+                                                                          uint32_t APlace) {
+  const TypeDomaine semaines = ADomaine * APreViolation.FDomaine;
   if (semaines.EstVide()) return nullptr;
-  AViolation->SetDomaine(semaines);
   std::vector<uint32_t>& liste = FViolations[CasePlace(APlace)];
   for (uint32_t i : liste) {
-    TViolationPotentielle* v = FArene[i].get();
-    if (v && v->EstFusionnableAvec(*AViolation)) {
+    TViolationPotentielle* v = FArene[i].Objet.get();
+    if (v && v->EstFusionnableAvec(APreViolation)) {
       v->SetDomaine(v->Domaine() + semaines);
       return v;
     }
   }
   if (liste.empty()) FPlacesAvecViolations.push_back(APlace);
   liste.push_back(uint32_t(FArene.size()));
-  FArene.push_back(std::move(AViolation));
-  return FArene.back().get();
+  TViolationPotentielle* v = NouvelleViolation(APreViolation);
+  v->SetDomaine(semaines);
+  return v;
 }
 
 void TValeursPlacesAssouplies::TracerAssouplissement(uint32_t APlace, const TypeDomaine& ADomaine,
@@ -161,7 +186,7 @@ TypeRepartitionAssouplissement TValeursPlacesAssouplies::CalculerAssouplissement
   TypeDeltaSeuilViolation delta;
   FContrainteViolable->SurRequeteViolation(pre, delta, r.Increment);
   TViolationPotentielle* v =
-      AjouterViolationALaPlace(TViolationPotentielle::InstancierViolation(FBase, pre), ADomaine, APlace);
+      AjouterViolationALaPlace(pre, ADomaine, APlace);
   if (!v) return r;
   r.Assouplies = DomaineAssouplissable(ADomaine, *v, delta, APlace);
   r.NonAssouplies = ADomaine - r.Assouplies;
@@ -216,7 +241,7 @@ TypeDomaine TValeursPlacesAssouplies::DomaineAssouplissable(const TypeDomaine& A
     TypeDiagnostics violes = gestion->DiagnosticsViolesPourRessource(id.FGenreRessource, id.FNumeroRessource, D, cours);
     violes.Inclure(id.FDiagnostic);
     for (uint32_t i : FViolations[CasePlace(APlace)]) {
-      const TViolationPotentielle* autre = FArene[i].get();
+      const TViolationPotentielle* autre = FArene[i].Objet.get();
       if (autre && autre != &AViolation && autre->ConcerneLaMemeRessourceQue(id))
         violes.Inclure(autre->Identite().FDiagnostic);
     }
@@ -256,7 +281,7 @@ bool TValeursPlacesAssouplies::ViolationDelocalisee(int32_t ASemaine, uint32_t A
   marche::MarcherSemaine(FInfoBase.PlacesParJour, ASemaine, ADebut, AFin, ADuree, AMasque, AExclus,
                          FAvecSurdiagnostic, [&](uint32_t s) {
                            if (!Suspectes(s).Contient(ASemaine))
-                             AjouterViolationALaPlace(TViolationPotentielle::InstancierViolation(FBase, pre), w, s);
+                             AjouterViolationALaPlace(pre, w, s);
                            return false;
                          });
   return false;
@@ -279,7 +304,7 @@ TypeDomaine TValeursPlacesAssouplies::ViolationDelocalisee(const TypeDomaine& AD
       [&](uint32_t s, const TypeDomaine& w) {
         const TypeDomaine reste = w - Suspectes(s);
         if (!reste.EstVide())
-          AjouterViolationALaPlace(TViolationPotentielle::InstancierViolation(FBase, pre), reste, s);
+          AjouterViolationALaPlace(pre, reste, s);
         return TypeDomaine();
       });
   return {};
@@ -295,7 +320,7 @@ void TValeursPlacesAssouplies::TransfererViolationsDe(TValeursPlacesAssouplies& 
   if (&ASource == this) return;
   std::vector<uint32_t>& source = ASource.FViolations[ASource.CasePlace(APlace)];
   for (uint32_t i : source) {
-    if (!ASource.FArene[i]) continue;
+    if (!ASource.FArene[i].Objet) continue;
     liste.push_back(uint32_t(FArene.size()));
     FArene.push_back(std::move(ASource.FArene[i]));
   }
@@ -312,7 +337,7 @@ TViolationPotentielle* TValeursPlacesAssouplies::PremiereViolationALaPlace(uint3
 TViolationPotentielle* TValeursPlacesAssouplies::ViolationSuivanteMemePlace() {
   if (!FListeParcours) return nullptr;
   while (FIndiceParcours < FListeParcours->size()) {
-    TViolationPotentielle* v = FArene[(*FListeParcours)[FIndiceParcours++]].get();
+    TViolationPotentielle* v = FArene[(*FListeParcours)[FIndiceParcours++]].Objet.get();
     if (v) return v;
   }
   return nullptr;
@@ -321,7 +346,7 @@ TViolationPotentielle* TValeursPlacesAssouplies::ViolationSuivanteMemePlace() {
 UString TValeursPlacesAssouplies::StrNumerosViolations(const TypeDomaine& ADomaine, uint32_t APlace) const {
   UString r;
   for (uint32_t i : FViolations[CasePlace(APlace)]) {
-    const TViolationPotentielle* v = FArene[i].get();
+    const TViolationPotentielle* v = FArene[i].Objet.get();
     if (v && !v->Domaine().EstDisjoint(ADomaine)) r += Format(u":%u", {uint32_t(v->Identite().FDiagnostic)});
   }
   return r;
@@ -329,7 +354,7 @@ UString TValeursPlacesAssouplies::StrNumerosViolations(const TypeDomaine& ADomai
 
 int32_t TValeursPlacesAssouplies::NombreViolationsALaPlace(uint32_t APlace) const {
   int32_t n = 0;
-  for (uint32_t i : FViolations[CasePlace(APlace)]) n += FArene[i] ? 1 : 0;
+  for (uint32_t i : FViolations[CasePlace(APlace)]) n += FArene[i].Objet ? 1 : 0;
   return n;
 }
 

@@ -12,8 +12,10 @@
 // relaxes nothing. Occupations and the grid's bounds (DiagOccupe,
 // DiagOccupeVerrouilleDure, DiagOccupeCoursPrioritaire, DiagHorsGrille) are
 // never relaxed, whatever the relaxation settings. Potential violations of
-// an evaluation live in an arena emptied by Initialiser; a place holds the
-// indexes of its own. The relaxed intermediate values come from their own
+// an evaluation live in an arena emptied by Initialiser into free lists per
+// class, whose objects the next evaluations make again; a place holds the
+// indexes of its own. A violation is made only when no violation of the
+// place merges with it. The relaxed intermediate values come from their own
 // pool, each thread's. Caller's thread only.
 #pragma once
 
@@ -25,6 +27,7 @@
 #include "engine/TypesViolation.h"
 #include "engine/ValeursIntermediaires.h"
 #include "engine/ValeursPlaces.h"
+#include "engine/ViolationsPotentielles.h"
 #include "foundation/noyau/Chaine.h"
 #include "school/model/ParametresCalculateur.h"
 #include "valeurs/Domaine.h"
@@ -35,7 +38,6 @@ class TAssouplissement;
 class TBaseXiSco;
 class TJeuDAssouplissements;
 class TRequetesViolations;
-class TViolationPotentielle;
 class TValeursIntermediairesAssouplies;
 
 // The causes never relaxed in either form of the forbid (the relaxable
@@ -124,18 +126,28 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   }
 
  private:
-  // AViolation registered at APlace over ADomaine within its weeks; the
-  // violation that stands for it (merged into an equal one), none when its
-  // weeks miss ADomaine.
-  TViolationPotentielle* AjouterViolationALaPlace(std::unique_ptr<TViolationPotentielle> AViolation,
-                                                  const TypeDomaine& ADomaine, uint32_t APlace);
+  // The violation of APreViolation registered at APlace over ADomaine
+  // within its weeks; the violation that stands for it (merged into an
+  // equal one), none when its weeks miss ADomaine.
+  TViolationPotentielle* AjouterViolationALaPlace(const TypePreViolation& APreViolation, const TypeDomaine& ADomaine,
+                                                  uint32_t APlace);
+  // A violation of APreViolation in the arena, a free one made again when
+  // its class has one.
+  TViolationPotentielle* NouvelleViolation(const TypePreViolation& APreViolation);
   void ViderViolations();
   void TracerAssouplissement(uint32_t APlace, const TypeDomaine& ADomaine, TypeDiagnostic ADiagnostic) const;
 
   TBaseXiSco* FBase;
   TJeuDAssouplissements* FAssouplissements;
+  // A violation with the class reference that made it.
+  struct TypeViolationArene {
+    std::unique_ptr<TViolationPotentielle> Objet;
+    TClasseViolation Classe;
+  };
   // The arena of the evaluation's violations; a slot moved away is empty.
-  std::vector<std::unique_ptr<TViolationPotentielle>> FArene;
+  std::vector<TypeViolationArene> FArene;
+  // The violations of past evaluations, free, by class reference.
+  std::vector<std::pair<TClasseViolation, std::vector<std::unique_ptr<TViolationPotentielle>>>> FLibres;
   // Per place, the indexes of its violations in the arena.
   std::vector<std::vector<uint32_t>> FViolations;
   std::vector<uint32_t> FPlacesAvecViolations;

@@ -120,6 +120,22 @@ bool TViolationPotentielle::EstFusionnableAvec(const TViolationPotentielle& AVio
   return IdentitesViolationEgales(FIdentite, AViolation.FIdentite);
 }
 
+bool TViolationPotentielle::EstFusionnableAvec(const TypePreViolation& APreViolation) const {
+  return IdentitesViolationEgales(FIdentite, APreViolation.FIdentite);
+}
+
+void TViolationPotentielle::Reprendre(TBaseXiSco* ABase, const TypePreViolation& APreViolation) {
+  FBase = ABase;
+  FIdentite = APreViolation.FIdentite;
+  FDomaine = APreViolation.FDomaine;
+  FDebutDP = APreViolation.FDebutDP;
+  FDureeDP = APreViolation.FDureeDP;
+  FDebutComplicite = APreViolation.FDebutComplicite;
+  FDureeComplicite = APreViolation.FDureeComplicite;
+  FRessourcesLiees.clear();
+  FRessourcesLieesLues = false;
+}
+
 bool TViolationPotentielle::ConcerneLaMemeRessourceQue(const TypeIdentiteViolation& AIdentite) const {
   return FBase->RequetesRessource()->SontRessourcesLiees(TypeDateEffet{}, FIdentite.FGenreRessource,
                                                          FIdentite.FNumeroRessource, AIdentite.FGenreRessource,
@@ -173,6 +189,17 @@ bool TViolationMaitreEsclave::EstFusionnableAvec(const TViolationPotentielle& AV
   const auto* v = dynamic_cast<const TViolationMaitreEsclave*>(&AViolation);
   return v && TViolationPotentielle::EstFusionnableAvec(AViolation) && v->FCoursMaitre == FCoursMaitre &&
          v->FCoursEsclave == FCoursEsclave;
+}
+
+bool TViolationMaitreEsclave::EstFusionnableAvec(const TypePreViolation& APreViolation) const {
+  return TViolationPotentielle::EstFusionnableAvec(APreViolation) && APreViolation.FCoursMaitre == FCoursMaitre &&
+         APreViolation.FCoursEsclave == FCoursEsclave;
+}
+
+void TViolationMaitreEsclave::Reprendre(TBaseXiSco* ABase, const TypePreViolation& APreViolation) {
+  TViolationPotentielle::Reprendre(ABase, APreViolation);
+  FCoursMaitre = APreViolation.FCoursMaitre;
+  FCoursEsclave = APreViolation.FCoursEsclave;
 }
 
 TypeContributionViolation TViolationMaitreEsclave::ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
@@ -231,6 +258,12 @@ TypeContributionViolation TViolationSite::ContributionCoursCourant(TypeInfosPose
 }
 
 // --- Subject cumulations
+
+void TViolationCumulMatiere::Reprendre(TBaseXiSco* ABase, const TypePreViolation& APreViolation) {
+  TViolationPotentielle::Reprendre(ABase, APreViolation);
+  FDomaineMat1 = TypeDomaine();
+  FDomaineMat2 = TypeDomaine();
+}
 
 UString TViolationCumulMatiere::FormatViolation() const {
   const TypeContrainteMatiereClasse& c = ContrainteDeV(*FBase, FIdentite.FNumeroContrainteMatiere);
@@ -293,6 +326,12 @@ TypeContributionViolation TViolationSuccessionImposee::ContributionCoursCourant(
 
 TViolationOrdreHebdo::TViolationOrdreHebdo(TBaseXiSco* ABase, const TypePreViolation& APreViolation)
     : TViolationCumulMatiere(ABase, APreViolation), FComplicesSontMat1(APreViolation.ComplicesSontMat1()) {}
+
+void TViolationOrdreHebdo::Reprendre(TBaseXiSco* ABase, const TypePreViolation& APreViolation) {
+  TViolationCumulMatiere::Reprendre(ABase, APreViolation);
+  FComplicesSontMat1 = APreViolation.ComplicesSontMat1();
+  FPlaceCoursEvalue = 0xFFFFFFFFu;
+}
 
 TypeContributionViolation TViolationOrdreHebdo::ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
                                                                          bool AEstCoursEvalue,

@@ -69,6 +69,13 @@ class TViolationPotentielle {
                                                              bool AEstCoursEvalue, uint32_t& ANumeroMaitre);
   // The same identity, field by field.
   virtual bool EstFusionnableAvec(const TViolationPotentielle& AViolation) const;
+  // The violation APreViolation would make merges with this one (a same
+  // identity is a same class): asked before making it.
+  virtual bool EstFusionnableAvec(const TypePreViolation& APreViolation) const;
+  // Made again from APreViolation as its constructor makes it, its buffers
+  // kept: the place values reuse the violations of an evaluation in the
+  // next (the object must be of the class registered for its diagnostic).
+  virtual void Reprendre(TBaseXiSco* ABase, const TypePreViolation& APreViolation);
   // The resources of the two identities are linked.
   bool ConcerneLaMemeRessourceQue(const TypeIdentiteViolation& AIdentite) const;
 
@@ -95,6 +102,8 @@ class TViolationMaitreEsclave : public TViolationPotentielle {
                                                      uint32_t& ANumeroMaitre) override;
   // The same identity and the same two courses.
   bool EstFusionnableAvec(const TViolationPotentielle& AViolation) const override;
+  bool EstFusionnableAvec(const TypePreViolation& APreViolation) const override;
+  void Reprendre(TBaseXiSco* ABase, const TypePreViolation& APreViolation) override;
   uint32_t CoursMaitre() const { return FCoursMaitre; }
   uint32_t CoursEsclave() const { return FCoursEsclave; }
 
@@ -125,6 +134,7 @@ class TViolationCumulMatiere : public TViolationPotentielle {
   UString FormatViolation() const override;
   TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue,
                                                      uint32_t& ANumeroMaitre) override;
+  void Reprendre(TBaseXiSco* ABase, const TypePreViolation& APreViolation) override;
   const TypeDomaine& DomaineMat1() const { return FDomaineMat1; }
   const TypeDomaine& DomaineMat2() const { return FDomaineMat2; }
 
@@ -159,6 +169,7 @@ class TViolationSuccessionImposee : public TViolationCumulMatiereSymetrique {
 class TViolationOrdreHebdo : public TViolationCumulMatiere {
  public:
   TViolationOrdreHebdo(TBaseXiSco* ABase, const TypePreViolation& APreViolation);
+  void Reprendre(TBaseXiSco* ABase, const TypePreViolation& APreViolation) override;
   TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue,
                                                      uint32_t& ANumeroMaitre) override;
   uint32_t PlaceCoursEvalue() const { return FPlaceCoursEvalue; }

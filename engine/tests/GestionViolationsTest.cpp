@@ -289,19 +289,38 @@ TEST_F(GestionViolations, RequetesDeViolationsSemblables) {
   B.PlacerEtMettreAJour(c, 8, *v);
   const TypeIdentiteViolation i0 = IdentiteMaxJourGV(p, 0), i1 = IdentiteMaxJourGV(p, 1);
   ASSERT_NE(B.B()->XiViolation()->ChercherViolation(i0), 0u);
-  // ASaufCours 0 counts the identity's own violation.
-  EXPECT_EQ(B.Gestion->NombreDeViolationsSemblables(i0, Annee(), 0), 1);
-  EXPECT_EQ(B.Gestion->NombreDeViolationsSemblables(i1, Annee(), 0), 1);
-  // With a course given, the identity is left out and b's absence frees day 0.
-  EXPECT_EQ(B.Gestion->NombreDeViolationsSemblables(i0, Annee(), b), 0);
-  EXPECT_EQ(B.Gestion->NombreDeViolationsSemblables(i1, Annee(), b), 0);
-  EXPECT_EQ(B.Gestion->NombreDeViolationsSemblables(i1, Annee(), c), 1);
-  EXPECT_EQ(B.Gestion->NombreDeViolationsSemblables(i1, Semaines({5}), c), 0);
-  EXPECT_TRUE(B.Gestion->ViolationSemblableMemesJours(i0, Annee(), 0));
-  EXPECT_FALSE(B.Gestion->ViolationSemblableMemesJours(i1, Annee(), 0));
-  EXPECT_TRUE(B.Gestion->DiagnosticsViolesPourRessource(TypeGenreRessource::Professeur, p, Annee(), 0)
-                  .Contient(DiagMaximumHoraireRessourceJourneeAB));
-  EXPECT_TRUE(B.Gestion->DiagnosticsViolesPourRessource(TypeGenreRessource::Professeur, p, Annee(), b).EstVide());
+  TypeIdentiteViolation i0Matin = i0;
+  i0Matin.FPlage = pvMatin;
+  const auto Verifier = [&](const char* ACas) {
+    SCOPED_TRACE(ACas);
+    // ASaufCours 0 counts the identity's own violation.
+    EXPECT_EQ(B.Gestion->NombreDeViolationsSemblables(i0, Annee(), 0), 1);
+    EXPECT_EQ(B.Gestion->NombreDeViolationsSemblables(i1, Annee(), 0), 1);
+    // With a course given, the identity is left out and b's absence frees day 0.
+    EXPECT_EQ(B.Gestion->NombreDeViolationsSemblables(i0, Annee(), b), 0);
+    EXPECT_EQ(B.Gestion->NombreDeViolationsSemblables(i1, Annee(), b), 0);
+    EXPECT_EQ(B.Gestion->NombreDeViolationsSemblables(i1, Annee(), c), 1);
+    EXPECT_EQ(B.Gestion->NombreDeViolationsSemblables(i1, Semaines({5}), c), 0);
+    EXPECT_TRUE(B.Gestion->ViolationSemblableMemesJours(i0, Annee(), 0));
+    EXPECT_FALSE(B.Gestion->ViolationSemblableMemesJours(i1, Annee(), 0));
+    // Another identity of day 0: day 0's violation is like it unless b is left out.
+    EXPECT_TRUE(B.Gestion->ViolationSemblableMemesJours(i0Matin, Annee(), c));
+    EXPECT_FALSE(B.Gestion->ViolationSemblableMemesJours(i0Matin, Annee(), b));
+    EXPECT_TRUE(B.Gestion->DiagnosticsViolesPourRessource(TypeGenreRessource::Professeur, p, Annee(), 0)
+                    .Contient(DiagMaximumHoraireRessourceJourneeAB));
+    EXPECT_TRUE(B.Gestion->DiagnosticsViolesPourRessource(TypeGenreRessource::Professeur, p, Annee(), b).EstVide());
+  };
+  Verifier("hors groupe");
+  {
+    // Grouped, as during an evaluation: the same answers, asked twice.
+    const TRequetesViolations::TPorteeRequetesGroupees groupees(B.Gestion);
+    Verifier("groupe");
+    Verifier("groupe, relu");
+  }
+  // Once the group ends, a change of the tables is seen.
+  B.RetirerEtMettreAJour(b);
+  EXPECT_EQ(B.Gestion->NombreDeViolationsSemblables(i0, Annee(), 0), 0);
+  EXPECT_FALSE(B.Gestion->ViolationSemblableMemesJours(i0, Annee(), 0));
 }
 
 TEST_F(GestionViolations, CausesDUneViolationForcee) {

@@ -243,6 +243,29 @@ TEST_F(ValeursPlacesAssouplies, DeuxInterdictionsUneViolationSurLUnion) {
   EXPECT_EQ(VP->ContrainteViolable(), nullptr);
 }
 
+// The violations of an evaluation are made again by the next: each one
+// holds only what the new evaluation gives it.
+TEST_F(ValeursPlacesAssouplies, EvaluationSuivanteRepartDeViolationsNeuves) {
+  Gestion->Active = false;
+  Gestion->Retenir = true;
+  TViolable& v = Violable();
+  VP->InterdirePlace(Semaines({1, 2}), KPlace, KMax, GD::DiagnoPourRessource, false);
+  VP->InterdirePlace(Semaines({3}), KPlace + 1, KMax, GD::DiagnoPourRessource, false);
+  const TypeIdentiteViolation premiere = VP->PremiereViolationALaPlace(KPlace)->Identite();
+
+  VP->Initialiser(E.Contexte, nullptr, nullptr, D, false);
+  v.PreViolation.FIdentite.FPlage = pvMatin;  // another identity, same class
+  VP->SetContrainteViolable(&v);
+  VP->InterdirePlace(Semaines({4}), KPlace + 1, KMax, GD::DiagnoPourRessource, false);
+  VP->InterdirePlace(Semaines({2}), KPlace + 1, KMax, GD::DiagnoPourRessource, false);
+  EXPECT_EQ(VP->NombreViolationsALaPlace(KPlace), 0);
+  ASSERT_EQ(VP->NombreViolationsALaPlace(KPlace + 1), 1);
+  const TViolationPotentielle* x = VP->PremiereViolationALaPlace(KPlace + 1);
+  EXPECT_EQ(x->Domaine(), Semaines({2, 4}));
+  EXPECT_TRUE(IdentitesViolationEgales(x->Identite(), v.PreViolation.FIdentite));
+  EXPECT_FALSE(IdentitesViolationEgales(x->Identite(), premiere));
+}
+
 TEST_F(ValeursPlacesAssouplies, NumerosLectureEtTransfert) {
   Gestion->Active = false;
   Gestion->Retenir = true;

@@ -288,5 +288,100 @@ TEST_F(Contributions, RepartitionEtPicsDOccupation) {
   EXPECT_EQ(Contribution(v, cours).FQuantiteContribuee.Places(), 2);
 }
 
+// A violation made again from another pre-violation answers as a new one:
+// nothing of its first life (linked resources read, the evaluated course's
+// place, the subjects' weeks, the master and slave) leaks into the second.
+TEST_F(Contributions, ViolationRepriseCommeNeuve) {
+  DeclarerClassesViolationStandard();
+  const uint32_t p1 = B.Professeur(), p2 = B.Professeur();
+  const uint32_t k = B.Classe(), m1 = B.Matiere(), m2 = B.Matiere();
+  TypeContrainteMatiereClasse c;
+  B.B()->XiContrainteMatiereClasse()->ValeursParDefaut(c);
+  c.NumeroClasse = k;
+  c.NumeroMatiere1 = m1;
+  c.NumeroMatiere2 = m2;
+  c.Incompatibilite = OrdreHebdo;
+  const uint32_t nc = B.B()->XiContrainteMatiereClasse()->CreerArticle(c);
+  // Courses of both teachers and of the class, at places on both sides.
+  std::vector<uint32_t> cours;
+  for (uint32_t place : {8u, 10u, 12u}) {
+    const uint32_t a = CoursPlace(1, place, m1), b = CoursPlace(2, place, m2);
+    B.Ressource(a, G::Professeur, p1, Semaines({1, 2, 3}));
+    B.Ressource(b, G::Professeur, p2, Semaines({2, 3, 4}));
+    B.Ressource(a, G::Classe, k, Semaines({1, 2, 3, 4}));
+    B.Ressource(b, G::Classe, k, Semaines({1, 2, 3, 4}));
+    cours.insert(cours.end(), {a, b});
+  }
+  auto ordre = [&](bool AComplicesSontMat1) {
+    TypePreViolation pv = Pre(G::Classe, k, DiagOrdreHebdo, pvSemaine, 0, Pps);
+    pv.FIdentite.FNumeroContrainteMatiere = nc;
+    pv.SetComplicesSontMat1(AComplicesSontMat1);
+    return pv;
+  };
+  auto site = [&](uint32_t AMaitre, uint32_t AEsclave) {
+    TypePreViolation pv = Pre(G::Professeur, p2, DiagSitesIncompatiblesHeureTransition, pvJournee, 8, 6);
+    pv.FCoursMaitre = AMaitre;
+    pv.FCoursEsclave = AEsclave;
+    return pv;
+  };
+  struct Cas {
+    const char* nom;
+    TypePreViolation premiere, seconde;
+  };
+  const Cas cas[] = {
+      {"max horaire", Pre(G::Professeur, p1, DiagMaximumHoraireRessourceJourneeAB, pvJournee, 0, 12),
+       Pre(G::Professeur, p2, DiagMaximumHoraireRessourceJourneeAB, pvMatin, 9, 4)},
+      {"ordre hebdo", ordre(false), ordre(true)},
+      {"site", site(cours[1], cours[3]), site(cours[5], cours[1])},
+  };
+  for (const Cas& x : cas) {
+    std::unique_ptr<TViolationPotentielle> reprise = TViolationPotentielle::InstancierViolation(B.B(), x.premiere);
+    Contribution(*reprise, cours[0], true);
+    for (uint32_t k2 : cours) Contribution(*reprise, k2);
+    reprise->Reprendre(B.B(), x.seconde);
+    const std::unique_ptr<TViolationPotentielle> neuve = TViolationPotentielle::InstancierViolation(B.B(), x.seconde);
+    EXPECT_EQ(reprise->FormatViolation(), neuve->FormatViolation()) << x.nom;
+    EXPECT_TRUE(reprise->EstFusionnableAvec(*neuve)) << x.nom;
+    EXPECT_TRUE(reprise->EstFusionnableAvec(x.seconde)) << x.nom;
+    EXPECT_EQ(reprise->EstFusionnableAvec(x.premiere), neuve->EstFusionnableAvec(x.premiere)) << x.nom;
+    // The evaluated course first, then every course, on both.
+    for (size_t i = 0; i <= cours.size(); ++i) {
+      const uint32_t k2 = cours[i == 0 ? 1 : i - 1];
+      uint32_t ma = 0, mb = 0;
+      const TypeContributionViolation a = Contribution(*reprise, k2, i == 0, &ma);
+      const TypeContributionViolation b = Contribution(*neuve, k2, i == 0, &mb);
+      EXPECT_EQ(a.FDomaineContribue, b.FDomaineContribue) << x.nom << " " << k2;
+      EXPECT_EQ(a.FQuantiteContribuee.Places(), b.FQuantiteContribuee.Places()) << x.nom << " " << k2;
+      EXPECT_EQ(a.FNumeroCompliceEsclave, b.FNumeroCompliceEsclave) << x.nom << " " << k2;
+      EXPECT_EQ(ma, mb) << x.nom << " " << k2;
+    }
+  }
+}
+
+// The merge asked of a pre-violation answers as the merge of the violation
+// it would make.
+TEST_F(Contributions, FusionDemandeeAvantDeFaire) {
+  DeclarerClassesViolationStandard();
+  const uint32_t p = B.Professeur();
+  TypePreViolation site = Pre(G::Professeur, p, DiagSitesIncompatiblesHeureTransition, pvJournee, 10, 3);
+  site.FCoursMaitre = 4;
+  site.FCoursEsclave = 5;
+  TypePreViolation autreEsclave = site, autrePlage = site, autreDiag = site, autresSemaines = site;
+  autreEsclave.FCoursEsclave = 6;
+  autrePlage.FIdentite.FPlage = pvMatin;
+  autreDiag.FIdentite.FDiagnostic = DiagSitesIncompatiblesDureeTrajet;
+  autresSemaines.FDomaine = Semaines({9});  // weeks are no part of the identity
+  const TypePreViolation max = Pre(G::Professeur, p, DiagMaximumHoraireRessourceJourneeAB, pvJournee, 0, 12);
+  TypePreViolation maxAutreRessource = max;
+  maxAutreRessource.FIdentite.FNumeroRessource = p + 1;
+  for (const TypePreViolation& a : {site, max})
+    for (const TypePreViolation& b : {site, autreEsclave, autrePlage, autreDiag, autresSemaines, max, maxAutreRessource}) {
+      const auto va = TViolationPotentielle::InstancierViolation(B.B(), a);
+      const auto vb = TViolationPotentielle::InstancierViolation(B.B(), b);
+      EXPECT_EQ(va->EstFusionnableAvec(b), va->EstFusionnableAvec(*vb)) << VersUtf8(va->FormatViolation()) << " / "
+                                                                       << VersUtf8(vb->FormatViolation());
+    }
+}
+
 }  // namespace violations_potentielles_test
 }  // namespace tessaron
