@@ -72,6 +72,7 @@
 #include "service/NotificationChgtKIV.h"
 #include "service/NotificationsAdministration.h"
 #include "service/NotifieurMessagesServeur.h"
+#include "service/GestionProfilsMessagerie.h"
 #include "service/ParametresAntiVirus.h"
 #include "service/ParametresServiceWebAdmin.h"
 #include "service/ParametresServicesNT.h"
@@ -311,6 +312,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::CreerModuleServeurDonnees},
       {I, 20, u"CreerGestionMessageJournalAdmin", {IPileGestionMessageSimple::IID},
        &T::EtapeCreerGestionMessageJournalAdmin},
+      {I, 22, u"CreerGestionProfilsMessagerie", {IGestionProfilsMessagerie::IID},
+       &T::EtapeCreerGestionProfilsMessagerie},
       {I, 26, u"CreerAdministrationADistance", {IGestionAdministrationADistance::IID},
        &T::EtapeCreerAdministrationADistance},
       {I, 27, u"CreerGestionnaireTransfertFlux", {IGestionnaireTransfertFluxServeur::IID},
@@ -336,6 +339,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},
        &T::EtapeCreerParametresAntiVirus},
       {D, 20, u"RecenserInterlocuteurs", {}, &T::EtapeRecenserInterlocuteurs},
+      {D, 20, u"PublierProfilsMessagerie", {}, &T::EtapePublierProfilsMessagerie},
       {D, 21, u"ChargerBaseUtilisateurs", {}, &T::EtapeChargerBaseUtilisateurs},
       {D, 23, u"DefinirIdentiteServeur", {}, &T::EtapeDefinirIdentiteServeur},
       {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},
@@ -353,7 +357,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings, opened at 9.
-  static const std::vector<int32_t> LInitialiser = {14, 16, 21, 22, 23, 24, 25,
+  static const std::vector<int32_t> LInitialiser = {14, 16, 21, 23, 24, 25,
                                                     28, 29, 30, 32, 34, 35, 37};
   static const std::vector<int32_t> LDemarrer = {8,  10, 12, 13, 15, 16,
                                                  17, 18, 19, 22, 25};
@@ -979,7 +983,7 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       // Step 6.
       IConsultationEtatModeExclusif::IID, IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
       IDroitsRequeteCours::IID, IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
-      IGestionAdministrationADistance::IID, IPileGestionMessageSimple::IID,
+      IGestionAdministrationADistance::IID, IGestionProfilsMessagerie::IID, IPileGestionMessageSimple::IID,
       IStockageParametresConnexionServeur::IID,
       // Step 7.
       IServeur::IID, IServeurDonnees::IID,

@@ -259,6 +259,9 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeSignalerControlesMotDePasse();
   IPtr<IInterface> EtapeCreerRegistreApplication();
   IPtr<IInterface> EtapeCreerParametresAntiVirus();
+  // Messaging profiles (EtapesProfilsMessagerie.cpp).
+  IPtr<IInterface> EtapeCreerGestionProfilsMessagerie();
+  IPtr<IInterface> EtapePublierProfilsMessagerie();
   void RecenserInterlocuteurs();
   void DefinirIdentiteServeur();
   void FermerBases();

@@ -44,6 +44,7 @@
 #include "server/RapportErreur.h"
 #include "service/ApplicationMinAffichageMessage.h"
 #include "service/ContexteExecution.h"
+#include "service/GestionProfilsMessagerie.h"
 #include "service/ImplGestionAdministrationADistance.h"
 #include "service/InformationApplicationTessaron.h"
 #include "service/InstancesApplication.h"
@@ -53,6 +54,7 @@
 #include "service/ParametresAntiVirus.h"
 #include "service/ParametresServiceWebAdmin.h"
 #include "service/PersistanceParametresApplicatif.h"
+#include "service/ServiceProfilsMessagerie.h"
 #include "service/StockageParametresConnexionServeur.h"
 #include "valeurs/UtilitaireSco_Duree.h"
 
@@ -249,6 +251,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IServeur::IID,
                                         IServeurDonnees::IID,
                                         IPileGestionMessageSimple::IID,
+                                        IGestionProfilsMessagerie::IID,
                                         IGestionAdministrationADistance::IID,
                                         IGestionnaireTransfertFluxServeur::IID,
                                         IDroitsConnexion::IID,
@@ -286,6 +289,12 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
     EXPECT_TRUE(GetGestionnaireInterlocuteurs()->ChercherInterlocuteur(n, i)) << n;
   }
   EXPECT_TRUE(GetGestionUtilisateurConnecte());
+  // The messaging profiles are served on the users base's interlocutor only.
+  for (uint32_t n : {1u, 8u}) {
+    IPtr<IInterlocuteur> i;
+    ASSERT_TRUE(GetGestionnaireInterlocuteurs()->ChercherInterlocuteur(n, i));
+    EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceProfilsMessagerie::IID), n == 8) << n;
+  }
   // No start-up base recorded: the default base is created and put in service.
   EXPECT_EQ(Serveur->Appels, std::vector<std::string>{"activer"});
   // A connected client downloads the base in service through the registered
