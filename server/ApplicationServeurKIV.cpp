@@ -73,6 +73,7 @@
 #include "service/NotificationsAdministration.h"
 #include "service/NotifieurMessagesServeur.h"
 #include "service/GestionProfilsMessagerie.h"
+#include "service/InfosHebergement.h"
 #include "service/ParametresAntiVirus.h"
 #include "service/ParametresServiceWebAdmin.h"
 #include "service/ParametresServicesNT.h"
@@ -338,6 +339,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerGestionBaseUtilisateurs},
       {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},
        &T::EtapeCreerParametresAntiVirus},
+      {D, 19, u"CreerInfosHebergement", {IInfosHebergement::IID}, &T::EtapeCreerInfosHebergement},
       {D, 20, u"RecenserInterlocuteurs", {}, &T::EtapeRecenserInterlocuteurs},
       {D, 20, u"PublierProfilsMessagerie", {}, &T::EtapePublierProfilsMessagerie},
       {D, 21, u"ChargerBaseUtilisateurs", {}, &T::EtapeChargerBaseUtilisateurs},
@@ -360,7 +362,7 @@ const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape A
   static const std::vector<int32_t> LInitialiser = {14, 16, 21, 23, 24, 25,
                                                     28, 29, 30, 32, 34, 35, 37};
   static const std::vector<int32_t> LDemarrer = {8,  10, 12, 13, 15, 16,
-                                                 17, 18, 19, 22, 25};
+                                                 17, 18, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
 

@@ -262,6 +262,8 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // Messaging profiles (EtapesProfilsMessagerie.cpp).
   IPtr<IInterface> EtapeCreerGestionProfilsMessagerie();
   IPtr<IInterface> EtapePublierProfilsMessagerie();
+  // Hosting information (EtapesHebergement.cpp).
+  IPtr<IInterface> EtapeCreerInfosHebergement();
   void RecenserInterlocuteurs();
   void DefinirIdentiteServeur();
   void FermerBases();
