@@ -73,6 +73,7 @@
 #include "service/NotificationsAdministration.h"
 #include "service/NotifieurMessagesServeur.h"
 #include "service/GestionProfilsMessagerie.h"
+#include "service/GestionStatistiquesHebergement.h"
 #include "service/InfosHebergement.h"
 #include "service/ParametresAntiVirus.h"
 #include "service/ParametresServiceWebAdmin.h"
@@ -340,6 +341,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},
        &T::EtapeCreerParametresAntiVirus},
       {D, 19, u"CreerInfosHebergement", {IInfosHebergement::IID}, &T::EtapeCreerInfosHebergement},
+      {D, 19, u"CreerStatistiquesHebergement", {IGestionStatistiquesHebergement::IID},
+       &T::EtapeCreerStatistiquesHebergement},
       {D, 20, u"RecenserInterlocuteurs", {}, &T::EtapeRecenserInterlocuteurs},
       {D, 20, u"PublierProfilsMessagerie", {}, &T::EtapePublierProfilsMessagerie},
       {D, 21, u"ChargerBaseUtilisateurs", {}, &T::EtapeChargerBaseUtilisateurs},

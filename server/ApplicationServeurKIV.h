@@ -262,8 +262,9 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // Messaging profiles (EtapesProfilsMessagerie.cpp).
   IPtr<IInterface> EtapeCreerGestionProfilsMessagerie();
   IPtr<IInterface> EtapePublierProfilsMessagerie();
-  // Hosting information (EtapesHebergement.cpp).
+  // Hosting information and statistics (EtapesHebergement.cpp).
   IPtr<IInterface> EtapeCreerInfosHebergement();
+  IPtr<IInterface> EtapeCreerStatistiquesHebergement();
   void RecenserInterlocuteurs();
   void DefinirIdentiteServeur();
   void FermerBases();

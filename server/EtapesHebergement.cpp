@@ -1,13 +1,22 @@
-// The server's step for the hosting information: kept in the settings file.
-// The connected clients are not told of its changes: no order carries them
-// yet, and they read it again through the hosting service.
+// The server's steps for the hosting information and the daily export of
+// the statistics logs, both kept in the settings file. No order carries
+// their changes and transfers to the connected clients yet: the clients are
+// not told, and only the server's own logs are exported (by the log
+// providers' registry of the service locator, when there is one).
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "server/ApplicationServeurKIV.h"
+#include "service/GestionStatistiquesHebergement.h"
 #include "service/InfosHebergement.h"
 
 namespace tessaron {
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerInfosHebergement() {
   return Nouveau<TInfosHebergementServeur>(FParametres, nullptr);
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerStatistiquesHebergement() {
+  return Nouveau<TGestionStatistiquesHebergement>(FParametres, GetExtensionTypee<IListeFournisseurLogStatistiques>(),
+                                                  nullptr);
 }
 
 }  // namespace tessaron

@@ -45,6 +45,7 @@
 #include "service/ApplicationMinAffichageMessage.h"
 #include "service/ContexteExecution.h"
 #include "service/GestionProfilsMessagerie.h"
+#include "service/GestionStatistiquesHebergement.h"
 #include "service/InfosHebergement.h"
 #include "service/ImplGestionAdministrationADistance.h"
 #include "service/InformationApplicationTessaron.h"
@@ -297,6 +298,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
     EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceProfilsMessagerie::IID), n == 8) << n;
   }
   EXPECT_TRUE(GetExtensionTypee<IInfosHebergement>());
+  EXPECT_TRUE(GetExtensionTypee<IGestionStatistiquesHebergement>());
   // No start-up base recorded: the default base is created and put in service.
   EXPECT_EQ(Serveur->Appels, std::vector<std::string>{"activer"});
   // A connected client downloads the base in service through the registered
