@@ -345,6 +345,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerStatistiquesHebergement},
       {D, 20, u"RecenserInterlocuteurs", {}, &T::EtapeRecenserInterlocuteurs},
       {D, 20, u"PublierProfilsMessagerie", {}, &T::EtapePublierProfilsMessagerie},
+      {D, 20, u"PublierServiceHebergement", {}, &T::EtapePublierServiceHebergement},
       {D, 21, u"ChargerBaseUtilisateurs", {}, &T::EtapeChargerBaseUtilisateurs},
       {D, 23, u"DefinirIdentiteServeur", {}, &T::EtapeDefinirIdentiteServeur},
       {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},

@@ -265,6 +265,7 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // Hosting information and statistics (EtapesHebergement.cpp).
   IPtr<IInterface> EtapeCreerInfosHebergement();
   IPtr<IInterface> EtapeCreerStatistiquesHebergement();
+  IPtr<IInterface> EtapePublierServiceHebergement();
   void RecenserInterlocuteurs();
   void DefinirIdentiteServeur();
   void FermerBases();

@@ -4,7 +4,11 @@
 // not told, and only the server's own logs are exported (by the log
 // providers' registry of the service locator, when there is one).
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "invocation/Interlocuteur.h"
+#include "network/CvServeur.h"
 #include "server/ApplicationServeurKIV.h"
+#include "service/ApplicationCommuneCorva.h"
+#include "service/ImplServiceGestionHebergement.h"
 #include "service/GestionStatistiquesHebergement.h"
 #include "service/InfosHebergement.h"
 
@@ -17,6 +21,16 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerInfosHebergement() {
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerStatistiquesHebergement() {
   return Nouveau<TGestionStatistiquesHebergement>(FParametres, GetExtensionTypee<IListeFournisseurLogStatistiques>(),
                                                   nullptr);
+}
+
+// The hosting service on the clients' interlocutor (1).
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapePublierServiceHebergement() {
+  IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
+  IPtr<IInfosHebergement> LInfos = GetExtensionTypee<IInfosHebergement>();
+  IPtr<IInterlocuteur> i;
+  if (g && LInfos && g->ChercherInterlocuteur(KIdentInterlocuteurCommandesModification, i) && i)
+    CreerServiceGestionHebergement(i->GetListeProxies(), LInfos);
+  return nullptr;
 }
 
 }  // namespace tessaron

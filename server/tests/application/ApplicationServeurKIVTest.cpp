@@ -56,6 +56,7 @@
 #include "service/ParametresAntiVirus.h"
 #include "service/ParametresServiceWebAdmin.h"
 #include "service/PersistanceParametresApplicatif.h"
+#include "service/ServiceGestionHebergement.h"
 #include "service/ServiceProfilsMessagerie.h"
 #include "service/StockageParametresConnexionServeur.h"
 #include "valeurs/UtilitaireSco_Duree.h"
@@ -291,11 +292,13 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
     EXPECT_TRUE(GetGestionnaireInterlocuteurs()->ChercherInterlocuteur(n, i)) << n;
   }
   EXPECT_TRUE(GetGestionUtilisateurConnecte());
-  // The messaging profiles are served on the users base's interlocutor only.
+  // The messaging profiles are served on the users base's interlocutor only,
+  // the hosting information on the clients' one.
   for (uint32_t n : {1u, 8u}) {
     IPtr<IInterlocuteur> i;
     ASSERT_TRUE(GetGestionnaireInterlocuteurs()->ChercherInterlocuteur(n, i));
     EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceProfilsMessagerie::IID), n == 8) << n;
+    EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceGestionHebergement::IID), n == 1) << n;
   }
   EXPECT_TRUE(GetExtensionTypee<IInfosHebergement>());
   EXPECT_TRUE(GetExtensionTypee<IGestionStatistiquesHebergement>());
