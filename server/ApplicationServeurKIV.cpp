@@ -82,6 +82,9 @@
 #include "service/NotificationChgtKIV.h"
 #include "service/NotificationsAdministration.h"
 #include "service/NotifieurMessagesServeur.h"
+#include "service/GestionProfilsMessagerie.h"
+#include "service/GestionStatistiquesHebergement.h"
+#include "service/InfosHebergement.h"
 #include "service/ParametresAntiVirus.h"
 #include "service/ParametresServiceWebAdmin.h"
 #include "service/ParametresServicesNT.h"
@@ -325,6 +328,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::CreerModuleServeurDonnees},
       {I, 20, u"CreerGestionMessageJournalAdmin", {IPileGestionMessageSimple::IID},
        &T::EtapeCreerGestionMessageJournalAdmin},
+      {I, 22, u"CreerGestionProfilsMessagerie", {IGestionProfilsMessagerie::IID},
+       &T::EtapeCreerGestionProfilsMessagerie},
       {I, 25, u"CreerGestionTraitementDiffere", {IGestionTraitementDiffere::IID},
        &T::EtapeCreerGestionTraitementDiffere},
       {I, 26, u"CreerAdministrationADistance", {IGestionAdministrationADistance::IID},
@@ -368,8 +373,13 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerModeleSauvegardeArchivage},
       {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},
        &T::EtapeCreerParametresAntiVirus},
+      {D, 19, u"CreerInfosHebergement", {IInfosHebergement::IID}, &T::EtapeCreerInfosHebergement},
+      {D, 19, u"CreerStatistiquesHebergement", {IGestionStatistiquesHebergement::IID},
+       &T::EtapeCreerStatistiquesHebergement},
       {D, 20, u"RecenserInterlocuteurs", {}, &T::EtapeRecenserInterlocuteurs},
       {D, 20, u"PublierServiceInfosServeur", {}, &T::EtapePublierServiceInfosServeur},
+      {D, 20, u"PublierProfilsMessagerie", {}, &T::EtapePublierProfilsMessagerie},
+      {D, 20, u"PublierServiceHebergement", {}, &T::EtapePublierServiceHebergement},
       {D, 21, u"ChargerBaseUtilisateurs", {}, &T::EtapeChargerBaseUtilisateurs},
       {D, 23, u"DefinirIdentiteServeur", {}, &T::EtapeDefinirIdentiteServeur},
       {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},
@@ -385,9 +395,9 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings with their retriever, opened at 9.
-  static const std::vector<int32_t> LInitialiser = {14, 21, 22, 23, 24, 28,
+  static const std::vector<int32_t> LInitialiser = {14, 21, 23, 24, 28,
                                                     30, 32, 35, 37};
-  static const std::vector<int32_t> LDemarrer = {8, 12, 15, 16, 17, 18, 19, 22, 25};
+  static const std::vector<int32_t> LDemarrer = {8, 12, 15, 16, 17, 18, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
 
@@ -1013,7 +1023,7 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
       IDroitsRequeteCours::IID, IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
       IGestionAdministrationADistance::IID, IGestionTraitementDiffere::IID,
-      IPileGestionMessageSimple::IID,
+      IGestionProfilsMessagerie::IID, IPileGestionMessageSimple::IID,
       IStockageParametresConnexionServeur::IID,
       // Step 7.
       IServeur::IID, IServeurDonnees::IID,

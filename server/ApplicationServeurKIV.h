@@ -286,6 +286,13 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // Before the state's removal: its subscribers freed, the network server
   // no longer followed.
   void LibererEtatModeExclusif();
+  // Messaging profiles (EtapesProfilsMessagerie.cpp).
+  IPtr<IInterface> EtapeCreerGestionProfilsMessagerie();
+  IPtr<IInterface> EtapePublierProfilsMessagerie();
+  // Hosting information and statistics (EtapesHebergement.cpp).
+  IPtr<IInterface> EtapeCreerInfosHebergement();
+  IPtr<IInterface> EtapeCreerStatistiquesHebergement();
+  IPtr<IInterface> EtapePublierServiceHebergement();
   void RecenserInterlocuteurs();
   void DefinirIdentiteServeur();
   void FermerBases();

@@ -367,9 +367,10 @@ bool CalculerMeilleuresDispositionsFils(TBaseXiSco* ABase, const TypeDateEffet& 
     ServiceRequis<IServiceCours>(ABase)->Deposer(ADateEffet, l, ASemaines, {cAutoriserDeposeVerrouilles});
   }
   // The values of the current arrangement, taken once the father is off
-  // the grid like every arrangement tried below: a placed father evaluated
-  // in place finds none of its places possible, and any other arrangement
-  // would then win everywhere.
+  // the grid like every arrangement tried below. Off the grid the father
+  // has no weeks of its own, so the engine counts none of its sons'
+  // resources; valued in place it would meet them, and any other
+  // arrangement would win wherever a son's resource is busy.
   AJeu.AppliquerContraintesCoursNumero(ADateEffet, ANumeroPere, ASemaines, AMode, nullptr, nullptr, {}, AValeurs,
                                        cModeManuel);
   AValeurs.InvaliderSaufCours(ANumeroPere);

@@ -11,12 +11,15 @@
 #include "database/OptionsLibrairies.h"
 #include "engine/ContexteContraintes.h"
 #include "engine/Contraintes.h"
+#include "engine/FabriqueJeuDeContraintes.h"
 #include "engine/JeuDeContraintesCours.h"
 #include "engine/UtilitaireTraceCalcul.h"
 #include "engine/ValeursPlaces.h"
 #include "school/courses/CoursVolatils.h"
 #include "school/courses/tests/BasePlacementEssai.h"
+#include "school/model/ParametresCalculateur.h"
 #include "school/model/ParametresGrille.h"
+#include "school/model/TableSco_Disponibilite.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
 
 namespace tessaron {
@@ -72,12 +75,31 @@ class DispositionsFilsVolatiles : public ::testing::Test, public TBasePlacementE
     r += " faireplace " + std::to_string(SubstitutPose->Verrou);
     return r;
   }
+  // A volatile father on both weeks, its sons at 0 and 2, with the week
+  // choice that courses on both weeks are created with (without one a
+  // placed course has no possible place).
   uint32_t PereVolatil(std::vector<uint32_t>& AFils) {
     const uint32_t p = Pere(TypeEtatCours::Pose, 8, AFils);
-    TypeCours x = Lire(p);
-    x.CoursFilsVolatiles = true;
-    Base->XiCours()->Modifier(p, x);
+    std::vector<uint32_t> LCours = AFils;
+    LCours.push_back(p);
+    for (uint32_t c : LCours) {
+      TypeCours x = Lire(c);
+      x.CoursFilsVolatiles = c == p;
+      x.ChoixSemaine = TypeChoixSemaine{TypeSemaineFrequence::S1, TypeSemaineFrequence::S2};
+      Base->XiCours()->Modifier(c, x);
+    }
     return p;
+  }
+  void Disponibilite(uint32_t ASalle, TypeGenreDisponibilite AGenre, uint32_t APlace) {
+    TypeDisponibilite d;
+    Base->XiDisponibilite()->ValeursParDefaut(d);
+    d.GenreArticle = TypeGenreArticleDispo::GA_Salle;
+    d.NumeroArticle = ASalle;
+    d.PlaceDebut = APlace;
+    d.PlaceFin = APlace;
+    d.GenreDisponibilite = AGenre;
+    d.DomaineDisponibilite = SemainesDe(1, 40);
+    Base->XiDisponibilite()->CreerArticle(d);
   }
   // The sons of an arrangement inside the father (duration 4), without two
   // sons meeting on a common week.
@@ -185,9 +207,7 @@ TEST_F(DispositionsFilsVolatiles, LaPoseDisposeLesFils) {
 }
 
 // Where no arrangement is better than the current one, the current one is
-// kept at every place: it is valued off the grid like every arrangement
-// tried (a placed father valued in place had no possible place, so that any
-// other arrangement won everywhere).
+// kept at every place.
 TEST_F(DispositionsFilsVolatiles, AEgaliteLAgencementActuelReste) {
   IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
   std::vector<uint32_t> s;
@@ -260,6 +280,50 @@ TEST_F(DispositionsFilsVolatiles, LArrangementGagnantEstRetenuParPlace) {
   EXPECT_EQ(LTraces.Nombre(u"- Agencement pour "), 2);
   EXPECT_TRUE(LValeurs.Possible(W, 3));
   EXPECT_EQ(LValeurs.GetValeurMoyenneSurDomaine(W, 12), LValeurs.GetValeurMoyenneSurDomaine(W, 11) + 5);
+  t->Rollback();
+}
+
+// On the engine's own constraints: a room of the first son only (the
+// father holds it too) is unavailable at 42 and wished at 62, and the
+// school's free half-days hold it. Placed, the father meets these through
+// the current sons; off the grid no arrangement does. Every arrangement,
+// the current one included, is valued off the grid, so the current one
+// stays at every place rather than losing wherever its sons meet the room.
+TEST_F(DispositionsFilsVolatiles, LesAgencementsSontValuesCommeLActuel) {
+  IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
+  std::vector<uint32_t> s;
+  const uint32_t p = PereVolatil(s);
+  const TypeDomaine W = SemainesDe(1, 40);
+  const uint32_t LSalle = NouvelleSalle();
+  for (uint32_t f : s) Salle(f, W, LSalle);
+  const uint32_t LSalleDuPremier = NouvelleSalle();
+  Salle(p, W, LSalleDuPremier);
+  Salle(s[0], W, LSalleDuPremier);
+  Disponibilite(LSalleDuPremier, GD_IndisponibiliteDure, 42);
+  Disponibilite(LSalleDuPremier, GD_Voeu, 62);
+  Base->ParametresCalculateur()->SetOptionsCalcul(TypeGenreOption::VoeuRessource, 7);
+  std::unique_ptr<TJeuDeContraintesCours> LJeu = CreerJeuDeContraintesCours(&*Base, nullptr, false);
+  // In place the engine sees the room through the current first son.
+  TValeursPlaces LEnPlace(LJeu->ContexteCours()->InfoBase);
+  LJeu->AppliquerContraintesCoursNumero(Annuel(), p, W, meEvaluerCoursPlacesPossibles, nullptr, nullptr, {}, LEnPlace,
+                                        cModeManuel);
+  EXPECT_FALSE(LEnPlace.Possible(W, 42));
+  EXPECT_TRUE(LEnPlace.Possible(W, 43));
+  EXPECT_EQ(LEnPlace.GetValeurMoyenneSurDomaine(W, 62), LEnPlace.GetValeurMoyenneSurDomaine(W, 63) + 7);
+  TValeursPlaces LValeurs(LJeu->ContexteCours()->InfoBase);
+  const std::string LAvant = Etat();
+  TypeMeilleureDispositionsFilsVolatiles r;
+  TCaptureTraces LTraces;
+  ASSERT_TRUE(CalculerMeilleuresDispositionsFils(&*Base, Annuel(), p, r, *LJeu, meEvaluerCoursPlacesPossibles,
+                                                 LValeurs, W));
+  EXPECT_EQ(Etat(), LAvant);
+  EXPECT_EQ(LTraces.Nombre(u"   - Nb agencements valides : 2 "), 1);
+  const TypeAgencementPere LActuel{{s[0], 0, TypeGenrePeriode::SemaineAB}, {s[1], 2, TypeGenrePeriode::SemaineAB}};
+  for (uint32_t x = 0; x < PasDePlace(); ++x) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(r.GetAgencement(int32_t(x), 0), LActuel);
+  }
+  EXPECT_EQ(LTraces.Nombre(u"- Agencement pour "), 0);
   t->Rollback();
 }
 

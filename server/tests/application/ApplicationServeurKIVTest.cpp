@@ -56,6 +56,9 @@
 #include "service/ApplicationMinAffichageMessage.h"
 #include "service/ContexteExecution.h"
 #include "service/ControleEtatApplication.h"
+#include "service/GestionProfilsMessagerie.h"
+#include "service/GestionStatistiquesHebergement.h"
+#include "service/InfosHebergement.h"
 #include "service/ImplGestionAdministrationADistance.h"
 #include "service/InformationApplicationTessaron.h"
 #include "service/InstancesApplication.h"
@@ -65,6 +68,8 @@
 #include "service/ParametresAntiVirus.h"
 #include "service/ParametresServiceWebAdmin.h"
 #include "service/PersistanceParametresApplicatif.h"
+#include "service/ServiceGestionHebergement.h"
+#include "service/ServiceProfilsMessagerie.h"
 #include "service/StockageParametresConnexionServeur.h"
 #include "valeurs/UtilitaireSco_Duree.h"
 
@@ -261,6 +266,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IServeur::IID,
                                         IServeurDonnees::IID,
                                         IPileGestionMessageSimple::IID,
+                                        IGestionProfilsMessagerie::IID,
                                         IGestionTraitementDiffere::IID,
                                         IGestionAdministrationADistance::IID,
                                         IGestionnaireTransfertFluxServeur::IID,
@@ -306,6 +312,16 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
     EXPECT_TRUE(GetGestionnaireInterlocuteurs()->ChercherInterlocuteur(n, i)) << n;
   }
   EXPECT_TRUE(GetGestionUtilisateurConnecte());
+  // The messaging profiles are served on the users base's interlocutor only,
+  // the hosting information on the clients' one.
+  for (uint32_t n : {1u, 8u}) {
+    IPtr<IInterlocuteur> i;
+    ASSERT_TRUE(GetGestionnaireInterlocuteurs()->ChercherInterlocuteur(n, i));
+    EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceProfilsMessagerie::IID), n == 8) << n;
+    EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceGestionHebergement::IID), n == 1) << n;
+  }
+  EXPECT_TRUE(GetExtensionTypee<IInfosHebergement>());
+  EXPECT_TRUE(GetExtensionTypee<IGestionStatistiquesHebergement>());
   // No start-up base recorded: the default base is created and put in service.
   EXPECT_EQ(Serveur->Appels, std::vector<std::string>{"activer"});
   // A connected client downloads the base in service through the registered

@@ -1,0 +1,36 @@
+// The server's steps for the hosting information and the daily export of
+// the statistics logs, both kept in the settings file. No order carries
+// their changes and transfers to the connected clients yet: the clients are
+// not told, and only the server's own logs are exported (by the log
+// providers' registry of the service locator, when there is one).
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "invocation/Interlocuteur.h"
+#include "network/CvServeur.h"
+#include "server/ApplicationServeurKIV.h"
+#include "service/ApplicationCommuneCorva.h"
+#include "service/ImplServiceGestionHebergement.h"
+#include "service/GestionStatistiquesHebergement.h"
+#include "service/InfosHebergement.h"
+
+namespace tessaron {
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerInfosHebergement() {
+  return Nouveau<TInfosHebergementServeur>(FParametres, nullptr);
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerStatistiquesHebergement() {
+  return Nouveau<TGestionStatistiquesHebergement>(FParametres, GetExtensionTypee<IListeFournisseurLogStatistiques>(),
+                                                  nullptr);
+}
+
+// The hosting service on the clients' interlocutor (1).
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapePublierServiceHebergement() {
+  IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
+  IPtr<IInfosHebergement> LInfos = GetExtensionTypee<IInfosHebergement>();
+  IPtr<IInterlocuteur> i;
+  if (g && LInfos && g->ChercherInterlocuteur(KIdentInterlocuteurCommandesModification, i) && i)
+    CreerServiceGestionHebergement(i->GetListeProxies(), LInfos);
+  return nullptr;
+}
+
+}  // namespace tessaron

@@ -1,0 +1,26 @@
+// The server's steps for the messaging profiles: the manager created on the
+// settings file, and its remote service published on the interlocutor of
+// the users base, where the console reaches it.
+#include "invocation/Interlocuteur.h"
+#include "network/CvServeur.h"
+#include "service/ApplicationCommuneCorva.h"
+#include "server/ApplicationServeurKIV.h"
+#include "service/GestionProfilsMessagerie.h"
+#include "service/ImplServiceProfilsMessagerie.h"
+
+namespace tessaron {
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionProfilsMessagerie() {
+  return Nouveau<TGestionProfilsMessagerie>(FParametres);
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapePublierProfilsMessagerie() {
+  IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
+  IPtr<IGestionProfilsMessagerie> LProfils = GetGestionProfilsMessagerie();
+  IPtr<IInterlocuteur> i;
+  if (g && LProfils && g->ChercherInterlocuteur(KIdentInterlocuteurBaseUtilisateurs, i) && i)
+    CreerServiceProfilsMessagerie(i->GetListeProxies(), LProfils);
+  return nullptr;
+}
+
+}  // namespace tessaron
