@@ -9,6 +9,7 @@
 #include "foundation/noyau/Guid.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/XMLUtils.h"
+#include "service/ControleParametresSmtp.h"
 
 namespace tessaron {
 
@@ -203,6 +204,8 @@ void TGestionProfilsMessagerie::Enregistrer() {
   // A failed save is reported by the settings file itself.
   FParametres->Enregistrer();
 }
+
+bool TypeParametresSmtp::SontIncomplets() const { return ParametresSmtpIncomplets(*this); }
 
 IPtr<IGestionProfilsMessagerie> GetGestionProfilsMessagerie() {
   return GetExtensionTypee<IGestionProfilsMessagerie>();

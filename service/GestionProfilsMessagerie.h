@@ -40,6 +40,10 @@ struct TypeParametresSmtp {
   bool TLSImplicite = false;
   bool IgnorerStartTls = false;
   uint32_t TimeOut = 0;
+
+  // True when the parameters cannot be used to send (see
+  // ParametresSmtpIncomplets).
+  bool SontIncomplets() const;
 };
 TS_DECRIRE_RECORD(TypeParametresSmtp,
                   (Confirmes, NomServeur, PortTcpServeur, NomExpediteur, AdresseExpediteur, AdresseReponse,
@@ -104,5 +108,7 @@ void EcrireProfilsMessagerie(const TNoeudXML& AElement, const TArrayProfilMessag
 
 // The object registered in the service locator; nil when none.
 IPtr<IGestionProfilsMessagerie> GetGestionProfilsMessagerie();
+// The same under the name of the administration interfaces' accessors.
+inline IPtr<IGestionProfilsMessagerie> ExtensionGestionProfilsMessagerie() { return GetGestionProfilsMessagerie(); }
 
 }  // namespace tessaron

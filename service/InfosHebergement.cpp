@@ -11,6 +11,7 @@
 #include "foundation/noyau/Encodage.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/FormatDate.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/XMLUtils.h"
 #include "service/TachePlanifiee.h"
 
@@ -257,5 +258,7 @@ void TInfosHebergementServeur::Ecrire() {
   // A failed save is reported by the settings file itself.
   FParametres->Enregistrer();
 }
+
+IPtr<IInfosHebergement> ExtensionInfosHebergement() { return GetExtensionTypee<IInfosHebergement>(); }
 
 }  // namespace tessaron

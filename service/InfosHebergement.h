@@ -113,4 +113,8 @@ bool DateHebergementDepuisTexte(UStringView ATexte, TDateTime& ADate);
 // The record of the element "HEBERGEMENT"; never raises on its texts.
 TypeInfosHebergement LireInfosHebergement(const TNoeudXML& AElement);
 
+// The object registered in the service locator; nil when none (or off the
+// main thread).
+IPtr<IInfosHebergement> ExtensionInfosHebergement();
+
 }  // namespace tessaron

@@ -4,6 +4,7 @@
 // in the deferred-action queue and runs in later idle passes.
 #pragma once
 
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "school/base/TachesAutoNebrix.h"
 #include "school/model/ParametresGrille.h"
@@ -28,5 +29,9 @@ struct IPilotageServeur : public virtual IInterface {
   // administration; nothing when that is not registered.
   virtual void ArchiverManuellement() = 0;
 };
+
+// The pilot registered in the service locator; nil when none (or off the
+// main thread).
+inline IPtr<IPilotageServeur> ExtensionPilotageServeur() { return GetExtensionTypee<IPilotageServeur>(); }
 
 }  // namespace tessaron

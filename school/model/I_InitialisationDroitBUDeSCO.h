@@ -29,5 +29,9 @@ struct IInitialisationDroitBUDeSCO : public virtual IInterface {
 // The implementation registered in the service locator; nil when there is
 // none or off the main thread.
 IPtr<IInitialisationDroitBUDeSCO> GetInitialisationDroitBUDeSCO();
+// The same under the name of the administration interfaces' accessors.
+inline IPtr<IInitialisationDroitBUDeSCO> ExtensionInitialisationDroitBUDeSCO() {
+  return GetInitialisationDroitBUDeSCO();
+}
 
 }  // namespace tessaron

@@ -11,6 +11,7 @@
 #include "essais/DossierEssai.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Guid.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "service/GestionProfilsMessagerie.h"
 
 namespace tessaron {
@@ -132,6 +133,8 @@ TEST_F(ProfilsMessagerie, CeQuUnRedemarrageGarde) {
   EXPECT_FALSE(s.ConserverUneCopie);
   EXPECT_EQ(s.AdresseDesCopies, u"");
   EXPECT_FALSE(s.TousEnCopieCachee);
+  // So a profile read back cannot send until its sender is given again.
+  EXPECT_TRUE(s.SontIncomplets());
 
   Ecrire("Tessaron.xcfg", "");
   EXPECT_EQ(Erreur([&] { g->SupprimerProfil(u"{ABSENT}"); }), u"(aucune erreur)");
@@ -139,6 +142,33 @@ TEST_F(ProfilsMessagerie, CeQuUnRedemarrageGarde) {
   g->SupprimerProfil(l[0].Identifiant);
   EXPECT_TRUE(g->RecupererListe().empty());
   EXPECT_EQ(Contenu().find("Principal"), std::string::npos);
+}
+
+// The record's own check, on its encrypted login and password: a complete
+// profile sends; authentication with an empty password does not, even with
+// every server field filled; without authentication the login is not needed.
+TEST_F(ProfilsMessagerie, ParametresIncomplets) {
+  TypeParametresSmtp s = Profil(u"P").Parametres;
+  EXPECT_FALSE(s.SontIncomplets());
+  s.MotDePasse.SetEnClair(u"");
+  EXPECT_TRUE(s.SontIncomplets());
+  s.AvecAuthentification = false;
+  s.Identifiant = {};
+  EXPECT_FALSE(s.SontIncomplets());
+  s.ConserverUneCopie = true;
+  s.AdresseDesCopies.clear();
+  EXPECT_TRUE(s.SontIncomplets());
+}
+
+// The accessor answers the manager registered in the locator, nil without.
+TEST_F(ProfilsMessagerie, AccesseurDuLocalisateur) {
+  EXPECT_FALSE(ExtensionGestionProfilsMessagerie());
+  IPtr<TGestionProfilsMessagerie> g = Nouveau<TGestionProfilsMessagerie>(Fichier());
+  TInscriptionExtensions LInscription(IGestionProfilsMessagerie::IID, IPtr<IInterface>(g));
+  IPtr<IGestionProfilsMessagerie> LTrouve = ExtensionGestionProfilsMessagerie();
+  ASSERT_TRUE(LTrouve);
+  LTrouve->AjouterProfil(Profil(u"Par le localisateur"));
+  EXPECT_EQ(g->RecupererListe().size(), 1u);
 }
 
 // The hexadecimal of an older stored password: a salt, then the UTF-16

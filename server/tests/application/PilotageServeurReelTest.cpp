@@ -131,7 +131,7 @@ class PilotageServeurReel : public essai::DossierEssai {
 
 TEST_F(PilotageServeurReel, UnChangementDeBasePasseParLaFileEtLeGestionnaireDeBase) {
   ASSERT_TRUE(BaseChargee());
-  IPtr<IPilotageServeur> p = GetExtensionTypee<IPilotageServeur>();
+  IPtr<IPilotageServeur> p = ExtensionPilotageServeur();
   ASSERT_TRUE(p);
   // Another base: a copy of the served one, taken under its own name.
   std::filesystem::copy_file(Chemin(Base()), Chemin(std::string(KDossier) + "Bases/Autre.kiv"));
@@ -149,7 +149,7 @@ TEST_F(PilotageServeurReel, UneArchiveEndommageeLaisseLeFichierServiIntact) {
   ASSERT_TRUE(BaseChargee());
   const std::string LAvant = Lire(Base());
   Ecrire(std::string(KDossier) + "Import/Sauvegarde.zip", "PK\x03\x04 pas une archive");
-  IPtr<IPilotageServeur> p = GetExtensionTypee<IPilotageServeur>();
+  IPtr<IPilotageServeur> p = ExtensionPilotageServeur();
   ASSERT_TRUE(p->ChangerDeBase(CheminU(std::string(KDossier) + "Import/Sauvegarde.zip"), u"", 0));
   ToutExecuter();
   EXPECT_EQ(SansDateEcriture(Lire(Base())), SansDateEcriture(LAvant));
@@ -173,7 +173,7 @@ TEST_F(PilotageServeurReelEnReseau, UnChangementCoupeLesClientsPuisRemetEnServic
   TClientProtocole LClient(TClientProtocole::ConnecterTcp(u"127.0.0.1", PortTcp, true));
   LClient.EnvoyerHost(GP_Client, u"poste");
   std::filesystem::copy_file(Chemin(Base()), Chemin(std::string(KDossier) + "Bases/Autre.kiv"));
-  IPtr<IPilotageServeur> p = GetExtensionTypee<IPilotageServeur>();
+  IPtr<IPilotageServeur> p = ExtensionPilotageServeur();
   ASSERT_TRUE(p->ChangerDeBase(CheminU(std::string(KDossier) + "Bases/Autre.kiv"), u"", 0));
   IPtr<IGestionTraitementDiffere> g = GetGestionTraitementDiffere();
   int LPasses = 0;
