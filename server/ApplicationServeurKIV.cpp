@@ -369,6 +369,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerControleurClientsConnectes},
       {D, 11, u"CreerControleurEtatApplication", {IControleurEtatApplication::IID},
        &T::EtapeCreerControleurEtatApplication},
+      {D, 12, u"CreerGestionnaireRepertoire", {IGestionnaireRepertoire::IID},
+       &T::EtapeCreerGestionnaireRepertoire},
       {D, 13, u"CreerModeleSauvegardeArchivage", {IModeleSauvegardeArchivage::IID},
        &T::EtapeCreerModeleSauvegardeArchivage},
       {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},
@@ -397,7 +399,7 @@ const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape A
   // 14: the settings with their retriever, opened at 9.
   static const std::vector<int32_t> LInitialiser = {14, 21, 23, 24, 28,
                                                     30, 32, 35, 37};
-  static const std::vector<int32_t> LDemarrer = {8, 12, 15, 16, 17, 18, 22, 25};
+  static const std::vector<int32_t> LDemarrer = {8, 15, 16, 17, 18, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
 

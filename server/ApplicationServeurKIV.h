@@ -258,6 +258,7 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeDefinirSuperUtilisateur();
   IPtr<IInterface> EtapeActiverAdministrationADistance();
   IPtr<IInterface> EtapeCreerControleurEtatApplication();
+  IPtr<IInterface> EtapeCreerGestionnaireRepertoire();
   IPtr<IInterface> EtapeCreerModeleSauvegardeArchivage();
   // The profiles-reset message for the super-user, through the controller.
   void PosterReinitialisationProfils();

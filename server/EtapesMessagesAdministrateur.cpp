@@ -1,11 +1,13 @@
-// The start-up steps of the application-state controller and of the backup
-// and archive model, the profiles-reset message and the controller's removal
-// (members of TRiruzuzeridErizediRaz, server/ApplicationServeurKIV.h).
+// The start-up steps of the application-state controller, of the folders
+// manager and of the backup and archive model, the profiles-reset message
+// and the controller's removal (members of TRiruzuzeridErizediRaz,
+// server/ApplicationServeurKIV.h).
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/MagasinCles.h"
 #include "network/CvServeur.h"
 #include "network/EvenementsClientServeur.h"
 #include "school/base/ModeleSauvegardeArchivage.h"
+#include "school/files/GestionnaireRepertoire.h"
 #include "school/model/GestionnaireRepertoires.h"
 #include "server/ApplicationServeurKIV.h"
 #include "service/ControleEtatApplication.h"
@@ -46,6 +48,15 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerControleurEtatApplication() {
     FControleurEtatApplication = c;
   }
   return c;
+}
+
+// The named folders of the settings (the model's backup and archive folders
+// among them), loaded before the model that reads them.
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionnaireRepertoire() {
+  auto g = Nouveau<TGestionnaireRepertoire>(u".kiv", std::vector<UString>{u".HQRV", u".zip"},
+                                            std::vector<UString>{u".sauv", u".arch"}, FParametres);
+  g->ChargerRepertoires();
+  return g;
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerModeleSauvegardeArchivage() {

@@ -48,6 +48,8 @@
 #include "school/model/I_ConversionDroitProfDeKIV.h"
 #include "school/model/I_InitialisationDroitBUDeSCO.h"
 #include "school/base/I_PilotageServeur.h"
+#include "school/base/TachesAutoNebrix.h"
+#include "school/model/GestionnaireRepertoires.h"
 #include "school/tasks/ExploitationArchiveServeur.h"
 #include "server/ApplicationServeurKIV.h"
 #include "server/JournauxServeur.h"
@@ -293,6 +295,11 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
   EXPECT_EQ(GetParametresServicesNT()->GetArguments(),
             (std::vector<UString>{u"-Serveur", u"Lycee-1"}));
   EXPECT_TRUE(GetExtensionTypee<IOutilDuree>());
+  // The administration accessors find what the start registered.
+  EXPECT_TRUE(ExtensionGestionProfilsMessagerie());
+  EXPECT_TRUE(ExtensionInitialisationDroitBUDeSCO());
+  EXPECT_TRUE(ExtensionPilotageServeur());
+  EXPECT_TRUE(ExtensionNotificationChgtKIV());
   // Every registered interface is in the inventory.
   for (const TGUID& g : Serveur->Enregistres)
     EXPECT_NE(std::find(Serveur->Inventaire().begin(), Serveur->Inventaire().end(), g),
@@ -320,7 +327,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
     EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceProfilsMessagerie::IID), n == 8) << n;
     EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceGestionHebergement::IID), n == 1) << n;
   }
-  EXPECT_TRUE(GetExtensionTypee<IInfosHebergement>());
+  EXPECT_TRUE(ExtensionInfosHebergement());
   EXPECT_TRUE(GetExtensionTypee<IGestionStatistiquesHebergement>());
   // No start-up base recorded: the default base is created and put in service.
   EXPECT_EQ(Serveur->Appels, std::vector<std::string>{"activer"});
@@ -645,6 +652,42 @@ TEST_F(ApplicationServeur, MessagesAuSuperviseurApresRedemarrage) {
   EXPECT_EQ(LTextes, (std::vector<UString>{
                          u"Suite à une erreur, vos utilisateurs administratifs ont dû être supprimés.",
                          u"Echec de la sauvegarde de 05:00"}));
+}
+
+// The folders manager is loaded before the backup model: the folder the
+// model recorded through it comes back to the model after a restart.
+TEST_F(ApplicationServeur, DossierDuModeleApresRedemarrage) {
+  const UString LDossier = CheminU("sauvegardes");
+  Serveur->Initialiser();
+  Serveur->Demarrer();
+  ASSERT_TRUE(GetExtensionTypee<IGestionnaireRepertoire>());
+  {
+    IPtr<IModeleSauvegardeArchivage> m = ExtensionModeleSauvegardeArchivage();
+    ASSERT_TRUE(m);
+    m->SetModeleSauvegarde(60, LDossier, TDateTime{0.25});
+    m->SetModeleActif(true);
+  }
+  Serveur->Arreter();
+  Serveur->Finaliser();
+  LibererInstancesReservees();
+
+  auto s = Nouveau<TServeurEssai>();
+  s->Initialiser();
+  s->Demarrer();
+  UString LDuGestionnaire, LDuModele;
+  if (IPtr<IGestionnaireRepertoire> g = GetExtensionTypee<IGestionnaireRepertoire>())
+    g->GetRepertoire(u"SAUVEGARDE", LDuGestionnaire);
+  if (IPtr<IModeleSauvegardeArchivage> m = ExtensionModeleSauvegardeArchivage()) {
+    TypeParametresSauvegarde p;
+    TDateTime LPoint;
+    m->GetModeleSauvegarde(p, LPoint, LDuModele);
+    EXPECT_TRUE(p.SauvegardeActive);
+  }
+  s->Arreter();
+  s->Finaliser();
+  EXPECT_EQ(LDuGestionnaire, LDossier);
+  EXPECT_EQ(LDuModele, LDossier);
+  EXPECT_FALSE(GetExtensionTypee<IGestionnaireRepertoire>());
 }
 
 TEST_F(ApplicationServeur, EtatsDeLaBaseDesUtilisateurs) {
