@@ -53,6 +53,7 @@
 #include "school/model/I_ConversionDroitProfDeKIV.h"
 #include "school/model/I_InitialisationDroitBUDeSCO.h"
 #include "school/tasks/ArchivesBase.h"
+#include "server/AdminServeurPublication.h"
 #include "server/ContexteArchivesKIV.h"
 #include "server/ImplServiceBasePubliee.h"
 #include "server/InitialisationUnites.h"
@@ -317,6 +318,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::CreerModuleServeurDonnees},
       {I, 20, u"CreerGestionMessageJournalAdmin", {IPileGestionMessageSimple::IID},
        &T::EtapeCreerGestionMessageJournalAdmin},
+      {I, 21, u"CreerAdminServeurPublication", {IAdministrationGestionPublication::IID},
+       &T::EtapeCreerAdminServeurPublication},
       {I, 26, u"CreerAdministrationADistance", {IGestionAdministrationADistance::IID},
        &T::EtapeCreerAdministrationADistance},
       {I, 27, u"CreerGestionnaireTransfertFlux", {IGestionnaireTransfertFluxServeur::IID},
@@ -341,6 +344,10 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerGestionBaseUtilisateurs},
       {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},
        &T::EtapeCreerParametresAntiVirus},
+      {D, 17, u"CreerAuxSWGestionFichierBase", {IAuxSWGestionFichierBase::IID},
+       &T::EtapeCreerAuxSWGestionFichierBase},
+      {D, 17, u"CreerAuxSWPublicationServeur", {IAuxSWPublicationServeur::IID},
+       &T::EtapeCreerAuxSWPublicationServeur},
       {D, 20, u"RecenserInterlocuteurs", {}, &T::EtapeRecenserInterlocuteurs},
       {D, 20, u"PublierServiceInfosServeur", {}, &T::EtapePublierServiceInfosServeur},
       {D, 21, u"ChargerBaseUtilisateurs", {}, &T::EtapeChargerBaseUtilisateurs},
@@ -360,10 +367,10 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings, opened at 9.
-  static const std::vector<int32_t> LInitialiser = {14, 21, 22, 23, 24, 25,
+  static const std::vector<int32_t> LInitialiser = {14, 22, 23, 24, 25,
                                                     28, 29, 30, 32, 34, 35, 37};
   static const std::vector<int32_t> LDemarrer = {8,  10, 12, 13, 15, 16,
-                                                 17, 18, 19, 22, 25};
+                                                 18, 19, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
 
@@ -981,13 +988,15 @@ void TRiruzuzeridErizediRaz::Arreter() {
 const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
   static const std::vector<TGUID> LOrdre = {
       // Step 4.
+      IAuxSWGestionFichierBase::IID, IAuxSWPublicationServeur::IID,
       IStockageParametresSse::IID, IGestionnaireRepertoire::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
       IGestionNetBaseUtilisateurs::IID,
       // Step 6.
       IConversionDroitProfDeKIV::IID, IInitialisationDroitBUDeSCO::IID,
       IConsultationEtatModeExclusif::IID, IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
       IDroitsRequeteCours::IID, IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
-      IGestionAdministrationADistance::IID, IPileGestionMessageSimple::IID,
+      IGestionAdministrationADistance::IID, IAdministrationGestionPublication::IID,
+      IPileGestionMessageSimple::IID,
       IStockageParametresConnexionServeur::IID,
       // Step 7.
       IServeur::IID, IServeurDonnees::IID,

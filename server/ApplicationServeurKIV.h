@@ -263,6 +263,10 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeCreerInitialisationDroitBUDeSCO();
   IPtr<IInterface> EtapeCreerConvertisseurDroitProfDeKIV();
   IPtr<IInterface> EtapePublierServiceInfosServeur();
+  // Publication administration (EtapesAdminPublication.cpp).
+  IPtr<IInterface> EtapeCreerAdminServeurPublication();
+  IPtr<IInterface> EtapeCreerAuxSWGestionFichierBase();
+  IPtr<IInterface> EtapeCreerAuxSWPublicationServeur();
   void RecenserInterlocuteurs();
   void DefinirIdentiteServeur();
   void FermerBases();
