@@ -55,6 +55,7 @@
 #include "school/tasks/ArchivesBase.h"
 #include "server/AdminServeurPublication.h"
 #include "server/ContexteArchivesKIV.h"
+#include "server/FichierMDPSPR.h"
 #include "server/ImplServiceBasePubliee.h"
 #include "server/InitialisationUnites.h"
 #include "server/InstanciateurBaseKIVServiceServeur.h"
@@ -326,6 +327,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerGestionnaireTransfertFlux},
       {I, 27, u"CreerDroitsConnexion", {IDroitsConnexion::IID, IDroitsRequeteCours::IID},
        &T::EtapeCreerDroitsConnexion},
+      {I, 28, u"CreerFichierMDPSPR", {IFichierMDPSPRPourServiceNT::IID}, &T::EtapeCreerFichierMDPSPR},
       {I, 31, u"AjouterGestionsFluxBase", {}, &T::EtapeAjouterGestionsFluxBase},
       {I, 33, u"EnregistrerOutilDuree", {}, &T::EtapeEnregistrerOutilDuree},
       {I, 36, u"AjouterExtensionsProduit", {}, &T::EtapeAjouterExtensionsProduit},
@@ -368,7 +370,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings, opened at 9.
   static const std::vector<int32_t> LInitialiser = {14, 22, 23, 24, 25,
-                                                    28, 29, 30, 32, 34, 35, 37};
+                                                    29, 30, 32, 34, 35, 37};
   static const std::vector<int32_t> LDemarrer = {8,  10, 12, 13, 15, 16,
                                                  18, 19, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
@@ -989,7 +991,7 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
   static const std::vector<TGUID> LOrdre = {
       // Step 4.
       IAuxSWGestionFichierBase::IID, IAuxSWPublicationServeur::IID,
-      IStockageParametresSse::IID, IGestionnaireRepertoire::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
+      IStockageParametresSse::IID, IGestionnaireRepertoire::IID, IFichierMDPSPRPourServiceNT::IID, IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
       IGestionNetBaseUtilisateurs::IID,
       // Step 6.
       IConversionDroitProfDeKIV::IID, IInitialisationDroitBUDeSCO::IID,

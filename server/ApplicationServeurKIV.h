@@ -265,6 +265,7 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapePublierServiceInfosServeur();
   // Publication administration (EtapesAdminPublication.cpp).
   IPtr<IInterface> EtapeCreerAdminServeurPublication();
+  IPtr<IInterface> EtapeCreerFichierMDPSPR();
   IPtr<IInterface> EtapeCreerAuxSWGestionFichierBase();
   IPtr<IInterface> EtapeCreerAuxSWPublicationServeur();
   void RecenserInterlocuteurs();

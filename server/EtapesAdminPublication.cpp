@@ -1,6 +1,7 @@
 // The server's start-up steps of the publication administration: the
-// administration itself (Initialiser 21), then the base-file administration
-// and the SOAP publication adapter (Demarrer 17, in that order).
+// administration itself (Initialiser 21), the super user's password file
+// (Initialiser 28), then the base-file administration and the SOAP
+// publication adapter (Demarrer 17, in that order).
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "network/I_Serveur.h"
@@ -11,6 +12,8 @@
 #include "school/files/ModuleScoServeurDonnees.h"
 #include "server/AdminServeurPublication.h"
 #include "server/ApplicationServeurKIV.h"
+#include "server/FichierMDPSPR.h"
+#include "service/ParametresServiceWebAdmin.h"
 
 namespace tessaron {
 
@@ -23,6 +26,11 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdminServeurPublication() {
       GetExtensionTypee<IAdminJournalEvenement>(), GetExtensionTypee<IGestionBaseDemarrageServeur>());
   LAdmin->SetRechargerDerniereBase(true);
   return LAdmin;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerFichierMDPSPR() {
+  return Nouveau<TFichierMDPSPRPourServiceNTServeur>(FInformation, GetExtensionTypee<IServeur>(),
+                                                     GetExtensionTypee<IGestionParametresServiceWebAdmin>());
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAuxSWGestionFichierBase() {
