@@ -52,21 +52,22 @@ void JournaliserPub(const UString& ACategorie, int32_t AStatut, const UString& A
 TAdminServeurPublication::TAdminServeurPublication(
     IPtr<IInformationApplication> AInformation, IPtr<IServeur> AServeur,
     IPtr<IStockageParametresConnexionServeur> AStockage, IPtr<IAdminJournalEvenement> AJournal,
-    IPtr<IGestionBaseDemarrageServeur> ABaseDemarrage, TEstServiceInstalle AEstService)
+    IPtr<IGestionBaseDemarrageServeur> ABaseDemarrage, TEstServiceInstalle AEstService, bool AControler)
     : TObjetInterfacable(true),
       FInformation(std::move(AInformation)),
       FServeur(std::move(AServeur)),
       FStockage(std::move(AStockage)),
       FJournal(std::move(AJournal)),
       FBaseDemarrage(std::move(ABaseDemarrage)),
-      FEstService(AEstService ? std::move(AEstService) : TEstServiceInstalle(&TSingletonServiceNTCorva::EstInstalle)) {
+      FEstService(AEstService ? std::move(AEstService) : TEstServiceInstalle(&TSingletonServiceNTCorva::EstInstalle)),
+      FControle(AControler) {
   if (!FServeur) throw EInvalidOperation(u"TAdminServeurPublication : aucun serveur de données");
-  Abonner(true);
+  if (FControle) Abonner(true);
 }
 
 TAdminServeurPublication::~TAdminServeurPublication() {
   try {
-    Abonner(false);
+    if (FControle) Abonner(false);
   } catch (...) {
   }
 }
@@ -192,9 +193,10 @@ TAdminServeurPublicationSco::TAdminServeurPublicationSco(
     IPtr<IInformationApplication> AInformation, IPtr<IServeur> AServeur,
     IPtr<IStockageParametresConnexionServeur> AStockage, IPtr<IAdminJournalEvenement> AJournal,
     IPtr<IGestionBaseDemarrageServeur> ABaseDemarrage, TEstServiceInstalle AEstService,
-    TSourceBaseUtilisateurs ABaseUtilisateurs)
+    TSourceBaseUtilisateurs ABaseUtilisateurs, bool AControler)
     : TAdminServeurPublication(std::move(AInformation), std::move(AServeur), std::move(AStockage),
-                               std::move(AJournal), std::move(ABaseDemarrage), std::move(AEstService)),
+                               std::move(AJournal), std::move(ABaseDemarrage), std::move(AEstService),
+                               AControler),
       FBaseUtilisateurs(ABaseUtilisateurs ? std::move(ABaseUtilisateurs)
                                           : TSourceBaseUtilisateurs([] { return GetBaseUtilisateurs(); })) {}
 

@@ -77,13 +77,13 @@ class TAdminServeurPublication : public TObjetInterfacable,
   // AServeur: the data server (required); the others may be nil (no store:
   // nothing saved; no journal: nothing journalled; no start-up setting:
   // false, and setting it does nothing). AEstService: the service manager's
-  // record when unset. Subscribes the super-user check to the data
-  // server's question before going into service.
+  // record when unset. With AControler, subscribes the super-user check to
+  // the data server's question before going into service.
   TAdminServeurPublication(IPtr<IInformationApplication> AInformation, IPtr<IServeur> AServeur,
                            IPtr<IStockageParametresConnexionServeur> AStockage,
                            IPtr<IAdminJournalEvenement> AJournal,
                            IPtr<IGestionBaseDemarrageServeur> ABaseDemarrage,
-                           TEstServiceInstalle AEstService = {});
+                           TEstServiceInstalle AEstService = {}, bool AControler = true);
   ~TAdminServeurPublication() override;
 
   void ArreterMiseEnService(const TypeContexteDesactivation& AContexte) override;
@@ -124,6 +124,7 @@ class TAdminServeurPublication : public TObjetInterfacable,
   IPtr<IAdminJournalEvenement> FJournal;
   IPtr<IGestionBaseDemarrageServeur> FBaseDemarrage;
   TEstServiceInstalle FEstService;
+  bool FControle;
 };
 
 // Whether AMotDePasse, in clear, lets the base go into service: more than 7
@@ -140,7 +141,7 @@ class TAdminServeurPublicationSco : public TAdminServeurPublication {
                               IPtr<IAdminJournalEvenement> AJournal,
                               IPtr<IGestionBaseDemarrageServeur> ABaseDemarrage,
                               TEstServiceInstalle AEstService = {},
-                              TSourceBaseUtilisateurs ABaseUtilisateurs = {});
+                              TSourceBaseUtilisateurs ABaseUtilisateurs = {}, bool AControler = true);
 
  protected:
   // The option "autoriser_mdpSPR_vide", or a super user whose password in

@@ -18,12 +18,17 @@
 namespace tessaron {
 
 // Without a data server (its module failed) the administration is not made.
+// Its super-user check is not among the data server's checks yet: a new
+// server, whose supervisor has no password until the console gives one,
+// goes into service at its first start.
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdminServeurPublication() {
   IPtr<IServeur> LServeur = GetExtensionTypee<IServeur>();
   if (!LServeur) return nullptr;
   auto LAdmin = Nouveau<TAdminServeurPublicationSco>(
       FInformation, LServeur, GetExtensionTypee<IStockageParametresConnexionServeur>(),
-      GetExtensionTypee<IAdminJournalEvenement>(), GetExtensionTypee<IGestionBaseDemarrageServeur>());
+      GetExtensionTypee<IAdminJournalEvenement>(), GetExtensionTypee<IGestionBaseDemarrageServeur>(),
+      TAdminServeurPublication::TEstServiceInstalle(), TAdminServeurPublicationSco::TSourceBaseUtilisateurs(),
+      false);
   LAdmin->SetRechargerDerniereBase(true);
   return LAdmin;
 }

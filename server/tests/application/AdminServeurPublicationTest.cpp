@@ -184,11 +184,14 @@ TEST_F(AdminServeurPublication, LeMotDePasseSPRDoitDepasserSeptCaracteresSaufOpt
   }
 }
 
-TEST_F(AdminServeurPublication, DetruiteElleNeControlePlusLaMiseEnService) {
+TEST_F(AdminServeurPublication, DetruiteOuSansControleElleNeRefusePasLaMiseEnService) {
   Creer();
   Admin = nullptr;
   TypeContexteActivation LContexte;
   EXPECT_NO_THROW(Serveur->Activer(LContexte));
+  Admin = Nouveau<TAdminServeurPublicationSco>(Information, IPtr<IServeur>(Serveur.get()), nullptr, nullptr, nullptr,
+                                               [] { return false; }, [] { return nullptr; }, false);
+  EXPECT_NO_THROW(Admin->MettreEnService(LContexte));
 }
 
 TEST_F(AdminServeurPublication, MiseEnServiceEtArretJournalisentLeurIssue) {

@@ -41,7 +41,9 @@
 #include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/model/I_ConversionDroitProfDeKIV.h"
 #include "school/model/I_InitialisationDroitBUDeSCO.h"
+#include "server/AdminServeurPublication.h"
 #include "server/ApplicationServeurKIV.h"
+#include "server/FichierMDPSPR.h"
 #include "server/JournauxServeur.h"
 #include "server/RapportErreur.h"
 #include "server/ServiceInfosServeur.h"
@@ -254,10 +256,12 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IServeur::IID,
                                         IServeurDonnees::IID,
                                         IPileGestionMessageSimple::IID,
+                                        IAdministrationGestionPublication::IID,
                                         IGestionAdministrationADistance::IID,
                                         IGestionnaireTransfertFluxServeur::IID,
                                         IDroitsConnexion::IID,
                                         IDroitsRequeteCours::IID,
+                                        IFichierMDPSPRPourServiceNT::IID,
                                         IModeCommit::IID,
                                         IContexteArchivesServeur::IID,
                                         IExtracteursArchivesBase::IID};
