@@ -2,20 +2,18 @@
 #include "server/CvMemory.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <string_view>
+
+#include "foundation/noyau/SystemeFichiers.h"
 
 namespace tessaron {
 
 namespace {
 
 std::string LireSmapsRollupMemoire() {
-  std::ifstream f("/proc/self/smaps_rollup", std::ios::binary);
-  if (!f) return {};
-  std::ostringstream o;
-  o << f.rdbuf();
-  return o.str();
+  std::string LTexte;
+  if (!LireFichierEntier("/proc/self/smaps_rollup", LTexte)) LTexte.clear();
+  return LTexte;
 }
 
 TMemory::TLecteurSmaps& LecteurSmapsMemoire() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/noyau/Chaine.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "network/I_Serveur.h"
 #include "service/ParametresServiceWebAdmin.h"
@@ -23,29 +24,30 @@ constexpr char16_t KMdpsprPrefixe[] = u"D7FCF6F1-E8D3-4026-903B-1B8E96BE24FC";
 // The folder and its missing parents, each made 0700; the folder itself is
 // brought to 0700 when it exists already.
 bool MdpsprCreerDossier(const std::string& ADossier) {
-  std::string LChemin;
+  ISystemeFichiers& fs = SystemeFichiers();
   size_t LDebut = 0;
   while (LDebut <= ADossier.size()) {
     size_t LFin = ADossier.find('/', LDebut);
     if (LFin == std::string::npos) LFin = ADossier.size();
-    LChemin = ADossier.substr(0, LFin);
-    if (!LChemin.empty() && ::mkdir(LChemin.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    const std::string LChemin = ADossier.substr(0, LFin);
+    if (!LChemin.empty() && fs.CreerDossier(LChemin, 0700) != 0 && errno != EEXIST) return false;
     LDebut = LFin + 1;
   }
   struct stat s {};
-  if (::lstat(ADossier.c_str(), &s) != 0 || !S_ISDIR(s.st_mode)) return false;
-  return (s.st_mode & 0777) == 0700 || ::chmod(ADossier.c_str(), 0700) == 0;
+  if (fs.EtatLien(ADossier, &s) != 0 || !S_ISDIR(s.st_mode)) return false;
+  return (s.st_mode & 0777) == 0700 || fs.ChangerMode(ADossier, 0700) == 0;
 }
 
-bool MdpsprEcrireTout(int AFd, const std::vector<uint8_t>& AOctets) {
-  size_t LFait = 0;
-  while (LFait < AOctets.size()) {
-    const ssize_t n = ::write(AFd, AOctets.data() + LFait, AOctets.size() - LFait);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    LFait += static_cast<size_t>(n);
+// A new file beside AFichier, 0600, never an existing one: its descriptor
+// and name, or -1.
+int MdpsprCreerTemporaire(const std::string& AFichier, std::string& ATemporaire) {
+  static uint32_t LCompteur = 0;
+  for (int i = 0; i < 16; ++i) {
+    ATemporaire = AFichier + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++LCompteur);
+    const int d = SystemeFichiers().Ouvrir(ATemporaire, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (d >= 0 || errno != EEXIST) return d;
   }
-  return true;
+  return -1;
 }
 
 }  // namespace
@@ -68,37 +70,41 @@ TFichierMDPSPRPourServiceNT::TFichierMDPSPRPourServiceNT(UString AFichier)
     : TObjetInterfacable(true), FFichier(std::move(AFichier)) {}
 
 void TFichierMDPSPRPourServiceNT::Ecrire(const TypeMotDePasseChiffre& AMotDePasse) {
+  ISystemeFichiers& fs = SystemeFichiers();
   const std::string LFichier = VersUtf8(FFichier);
   const size_t LBarre = LFichier.rfind('/');
   if (LFichier.empty() || LBarre == std::string::npos || LBarre + 1 == LFichier.size()) return;
   if (!MdpsprCreerDossier(LFichier.substr(0, LBarre))) return;
-  std::string LTemporaire = LFichier + ".XXXXXX";
-  // mkstemp creates the file 0600, whatever the umask.
-  const int LFd = ::mkstemp(LTemporaire.data());
+  std::string LTemporaire;
+  const int LFd = MdpsprCreerTemporaire(LFichier, LTemporaire);
   if (LFd < 0) return;
-  const bool LEcrit = MdpsprEcrireTout(LFd, AMotDePasse.FValeurChiffree) && ::fsync(LFd) == 0;
-  const bool LFerme = ::close(LFd) == 0;
-  if (!LEcrit || !LFerme || ::rename(LTemporaire.c_str(), LFichier.c_str()) != 0) ::unlink(LTemporaire.c_str());
+  // 0600 whatever the umask.
+  bool LEcrit = fs.ChangerModeOuvert(LFd, 0600) == 0 &&
+                EcrireTout(LFd, AMotDePasse.FValeurChiffree.data(), AMotDePasse.FValeurChiffree.size()) &&
+                fs.Synchroniser(LFd) == 0;
+  LEcrit = fs.Fermer(LFd) == 0 && LEcrit;
+  if (!LEcrit || fs.Renommer(LTemporaire, LFichier) != 0) fs.Supprimer(LTemporaire);
 }
 
 bool TFichierMDPSPRPourServiceNT::LireEtSupprimer(TypeMotDePasseChiffre& AMotDePasse) {
+  ISystemeFichiers& fs = SystemeFichiers();
   const std::string LFichier = VersUtf8(FFichier);
   std::vector<uint8_t> LOctets;
   bool LLu = false;
-  const int LFd = LFichier.empty() ? -1 : ::open(LFichier.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  const int LFd = LFichier.empty() ? -1 : fs.Ouvrir(LFichier, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (LFd >= 0) {
     struct stat s {};
-    LLu = ::fstat(LFd, &s) == 0 && S_ISREG(s.st_mode);
+    LLu = fs.EtatOuvert(LFd, &s) == 0 && S_ISREG(s.st_mode);
     uint8_t LBloc[4096];
     while (LLu) {
-      const ssize_t n = ::read(LFd, LBloc, sizeof LBloc);
+      const ssize_t n = fs.Lire(LFd, LBloc, sizeof LBloc);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) LLu = false;
       if (n <= 0) break;
       LOctets.insert(LOctets.end(), LBloc, LBloc + n);
     }
-    ::close(LFd);
-    LLu = LLu && ::unlink(LFichier.c_str()) == 0;
+    fs.Fermer(LFd);
+    LLu = LLu && fs.Supprimer(LFichier) == 0;
   }
   if (!LLu) {
     AMotDePasse.SetEnClair(u"");
