@@ -289,6 +289,13 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
 
   Serveur->Demarrer();
   EXPECT_EQ(Serveur->ChargementsUtilisateurs, 1);
+  // Step 17: the base-file administration, then the publication adapter.
+  {
+    const auto& v = Serveur->Inventaire();
+    const auto LFichiers = std::find(v.begin(), v.end(), IAuxSWGestionFichierBase::IID);
+    EXPECT_NE(LFichiers, v.end());
+    EXPECT_NE(std::find(LFichiers, v.end(), IAuxSWPublicationServeur::IID), v.end());
+  }
   // The interlocutors of the server and the request's user, the super user.
   for (uint32_t n : {1u, 2u, 4u, 8u, 16u}) {
     IPtr<IInterlocuteur> i;
