@@ -217,10 +217,11 @@ TEST_F(AdminServeurPublication, MiseEnServiceEtArretJournalisentLeurIssue) {
     Serveur->Erreur = c.Erreur;
     if (c.Arret) {
       TypeContexteDesactivation LContexte;
-      if (c.Erreur)
+      if (c.Erreur) {
         EXPECT_ANY_THROW(Admin->ArreterMiseEnService(LContexte));
-      else
+      } else {
         EXPECT_NO_THROW(Admin->ArreterMiseEnService(LContexte));
+      }
       EXPECT_FALSE(Serveur->Force);
     } else {
       TypeContexteActivation LContexte;

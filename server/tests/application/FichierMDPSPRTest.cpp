@@ -144,7 +144,9 @@ TEST_F(FichierMDPSPR, LeServeurRecritSurModificationDUnUtilisateurSiAdministrabl
     LServeur->Changement(c.Table, c.Genre);
     TypeMotDePasseChiffre LLu;
     EXPECT_EQ(f->LireEtSupprimer(LLu), c.Ecrit);
-    if (c.Ecrit) EXPECT_EQ(LLu.GetEnClair(), u"motdepasse");
+    if (c.Ecrit) {
+      EXPECT_EQ(LLu.GetEnClair(), u"motdepasse");
+    }
   }
   // Gone, it follows no more change.
   LWeb->Administrable = true;
