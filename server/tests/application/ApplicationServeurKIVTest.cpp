@@ -49,7 +49,9 @@
 #include "school/model/I_InitialisationDroitBUDeSCO.h"
 #include "school/base/I_PilotageServeur.h"
 #include "school/tasks/ExploitationArchiveServeur.h"
+#include "server/AdminServeurPublication.h"
 #include "server/ApplicationServeurKIV.h"
+#include "server/FichierMDPSPR.h"
 #include "server/JournauxServeur.h"
 #include "server/RapportErreur.h"
 #include "server/ServiceInfosServeur.h"
@@ -266,12 +268,14 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IServeur::IID,
                                         IServeurDonnees::IID,
                                         IPileGestionMessageSimple::IID,
+                                        IAdministrationGestionPublication::IID,
                                         IGestionProfilsMessagerie::IID,
                                         IGestionTraitementDiffere::IID,
                                         IGestionAdministrationADistance::IID,
                                         IGestionnaireTransfertFluxServeur::IID,
                                         IDroitsConnexion::IID,
                                         IDroitsRequeteCours::IID,
+                                        IFichierMDPSPRPourServiceNT::IID,
                                         IPilotageServeur::IID,
                                         ITraceurEvenementsTcp::IID,
                                         IConsultationEtatModeExclusif::IID,
@@ -306,6 +310,13 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
 
   Serveur->Demarrer();
   EXPECT_EQ(Serveur->ChargementsUtilisateurs, 1);
+  // Step 17: the base-file administration, then the publication adapter.
+  {
+    const auto& v = Serveur->Inventaire();
+    const auto LFichiers = std::find(v.begin(), v.end(), IAuxSWGestionFichierBase::IID);
+    EXPECT_NE(LFichiers, v.end());
+    EXPECT_NE(std::find(LFichiers, v.end(), IAuxSWPublicationServeur::IID), v.end());
+  }
   // The interlocutors of the server and the request's user, the super user.
   for (uint32_t n : {1u, 2u, 4u, 8u, 16u}) {
     IPtr<IInterlocuteur> i;
