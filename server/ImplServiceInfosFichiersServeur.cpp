@@ -1,12 +1,13 @@
 // The server files information services.
 #include "server/ImplServiceInfosFichiersServeur.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <span>
 #include <string>
-#include <system_error>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/ListeDouble.h"
@@ -54,15 +55,42 @@ fs::path IfsNatif(const UString& AChemin) {
   return fs::path(TPath::VersNatif(LChemin));
 }
 
-// The real absolute path: links of the existing part resolved, "." and ".."
-// folded. Empty on failure.
+// The real path of an absolute path: links of its existing part resolved,
+// "." and ".." folded (a missing tail holds no link). Empty on failure or
+// for a relative path.
 std::string IfsReel(const fs::path& AChemin) {
-  std::error_code e;
-  fs::path p = fs::weakly_canonical(fs::absolute(AChemin, e), e);
-  if (e) return {};
-  std::string s = p.lexically_normal().string();
-  while (s.size() > 1 && s.back() == '/') s.pop_back();
-  return s;
+  if (!AChemin.is_absolute()) return {};
+  std::string r;
+  if (SystemeFichiers().CheminReel(AChemin.string(), r)) return r;
+  const fs::path LNom = AChemin.filename();
+  const fs::path LParent = AChemin.parent_path();
+  if (LParent == AChemin) return {};
+  if (LNom.empty() || LNom == ".") return IfsReel(LParent);
+  std::string d = IfsReel(LParent);
+  if (d.empty()) return {};
+  if (LNom == "..") return fs::path(d).parent_path().string();
+  return d == "/" ? "/" + LNom.string() : d + "/" + LNom.string();
+}
+
+bool IfsEstDossier(const fs::path& AChemin, bool ASansLien = false) {
+  struct stat e {};
+  const int r = ASansLien ? SystemeFichiers().EtatLien(AChemin.string(), &e)
+                          : SystemeFichiers().EtatChemin(AChemin.string(), &e);
+  return r == 0 && S_ISDIR(e.st_mode);
+}
+
+// The names of the sub-folders of ADossier, dot entries included (not "."
+// and ".."), links to folders too.
+std::vector<std::string> IfsSousDossiers(const fs::path& ADossier) {
+  std::vector<std::string> r;
+  const int d = SystemeFichiers().Ouvrir(ADossier.string(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (d < 0) return r;
+  std::vector<TEntreeDossier> LEntrees;
+  SystemeFichiers().ListerDossier(d, LEntrees);
+  SystemeFichiers().Fermer(d);
+  for (const TEntreeDossier& e : LEntrees)
+    if (e.Nom != "." && e.Nom != ".." && IfsEstDossier(ADossier / e.Nom)) r.push_back(e.Nom);
+  return r;
 }
 
 bool IfsSous(const std::string& AChemin, const std::vector<std::string>& ADossiers) {
@@ -76,9 +104,8 @@ bool IfsSous(const std::string& AChemin, const std::vector<std::string>& ADossie
 
 void IfsAjouterDossier(std::vector<std::string>& ADossiers, const UString& ADossier) {
   if (ADossier.empty()) return;
-  std::error_code e;
   const fs::path p = IfsNatif(ADossier);
-  if (!fs::is_directory(p, e)) return;
+  if (!IfsEstDossier(p)) return;
   const std::string r = IfsReel(p);
   if (!r.empty()) ADossiers.push_back(r);
 }
@@ -171,8 +198,7 @@ class TServiceInfosFichiersServeurCP : public TServiceInvocable, public virtual 
     if (IfsPartieRepertoire(ANomFichierComplet).empty() || IfsPartieNom(ANomFichierComplet).empty() ||
         !EstDansDossiersServeur(ANomFichierComplet, DossiersServeurAutorises(), true))
       IfsRefuser();
-    std::error_code e;
-    if (fs::is_directory(fs::symlink_status(IfsNatif(ANomFichierComplet), e))) IfsRefuser();
+    if (IfsEstDossier(IfsNatif(ANomFichierComplet), true)) IfsRefuser();
     if (!TFile::Delete(ANomFichierComplet) && TFile::Exists(ANomFichierComplet))
       throw Exception(u"Impossible de supprimer le fichier " + ANomFichierComplet);
   }
@@ -246,16 +272,14 @@ class TServiceInfosFichiersServeur : public TServiceInfosFichiersServeurCP,
         TDirectory::ListerFichiers(ADossier, LFiltre, LFichiers);
         for (const UString& f : LFichiers) {
           const UString LComplet = TPath::Make(ADossier, f);
-          std::error_code e;
-          if (fs::is_directory(IfsNatif(LComplet), e)) continue;
+          if (IfsEstDossier(IfsNatif(LComplet))) continue;
           LExaminer(LComplet, true);
         }
       };
       if (i < AAvecSousRepertoire.size() && AAvecSousRepertoire[i]) {
-        std::error_code e;
-        for (fs::directory_iterator it(IfsNatif(LRepertoire), e), fin; !e && it != fin; it.increment(e)) {
-          if (!it->is_directory(e)) continue;
-          const UString s = DepuisUtf8(it->path().string());
+        const fs::path LNatif = IfsNatif(LRepertoire);
+        for (const std::string& n : IfsSousDossiers(LNatif)) {
+          const UString s = DepuisUtf8((LNatif / n).string());
           if (EstDansDossiersServeur(s, LDossiers)) LScanner(s);
         }
       } else {
@@ -266,8 +290,8 @@ class TServiceInfosFichiersServeur : public TServiceInfosFichiersServeurCP,
   }
 
   void NomExecutable(UString& AParamStr0) override {
-    std::error_code e;
-    AParamStr0 = DepuisUtf8(fs::read_symlink("/proc/self/exe", e).string());
+    std::string LChemin;
+    AParamStr0 = SystemeFichiers().LireLien("/proc/self/exe", LChemin) ? DepuisUtf8(LChemin) : UString();
   }
 
   void ChangerBaseServeurEnService(const UString& ACharger, const UString& AEnregistrerSous,
