@@ -54,6 +54,7 @@
 #include "server/FichierMDPSPR.h"
 #include "server/JournauxServeur.h"
 #include "server/RapportErreur.h"
+#include "server/ServiceInfosFichiersServeur.h"
 #include "server/ServiceInfosServeur.h"
 #include "service/ApplicationMinAffichageMessage.h"
 #include "service/ContexteExecution.h"
@@ -470,6 +471,7 @@ TEST_F(ApplicationServeur, NotifieurRegistreAntivirusEtListesDeServices) {
     EXPECT_TRUE(i->GetListeProxies()->ProxyRecense(IServiceGestionProxies::IID)) << n;
     // The server's information goes to the clients on 1 only.
     EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceInfosServeur::IID), n == 1) << n;
+    EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceInfosFichiersServeur::IID), n == 1) << n;
   }
   Serveur->Arreter();
   Serveur->Finaliser();
