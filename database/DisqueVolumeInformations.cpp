@@ -376,28 +376,84 @@ bool TDisqueInfos::EstPeripheriqueAmovible(const std::string& ARacineSysfs, uint
   return DVIAttributVrai(LPeripherique + "/removable");
 }
 
-UString TDisqueInfos::PointMontageDansMountinfo(std::string_view AMountinfo,
-                                                const UString& AChemin) {
-  const std::string LChemin = VersUtf8(AChemin);
-  std::string LMeilleur;
+namespace {
+
+// The mount of mountinfo that holds AChemin: the longest mount point that
+// contains it (the last mounted among equals), with its file-system name
+// (the field after the " - " separator).
+bool DVIMontageDe(std::string_view AMountinfo, const std::string& AChemin, std::string& AMontage,
+                  std::string& ASysteme) {
   bool LTrouve = false;
   std::istringstream LLignes{std::string(AMountinfo)};
   std::string LLigne;
   while (std::getline(LLignes, LLigne)) {
-    // id, parent, major:minor, root, mount point, ...
+    // id, parent, major:minor, root, mount point, options, optional fields,
+    // "-", file-system type, source, super options
     std::istringstream LChamps(LLigne);
     std::string LChamp;
     int i = 0;
     while (i < 5 && LChamps >> LChamp) ++i;
     if (i < 5) continue;
     const std::string LMontage = DVIChampMountinfo(LChamp);
-    if (LMontage.empty() || LMontage[0] != '/' || !DVIContient(LMontage, LChemin)) continue;
-    if (!LTrouve || LMontage.size() >= LMeilleur.size()) {
-      LMeilleur = LMontage;
+    if (LMontage.empty() || LMontage[0] != '/' || !DVIContient(LMontage, AChemin)) continue;
+    if (!LTrouve || LMontage.size() >= AMontage.size()) {
+      AMontage = LMontage;
+      ASysteme.clear();
+      while (LChamps >> LChamp)
+        if (LChamp == "-") {
+          if (LChamps >> LChamp) ASysteme = DVIChampMountinfo(LChamp);
+          break;
+        }
       LTrouve = true;
     }
   }
-  return LTrouve ? DepuisUtf8(LMeilleur) : UString();
+  return LTrouve;
+}
+
+}  // namespace
+
+UString TDisqueInfos::PointMontageDansMountinfo(std::string_view AMountinfo,
+                                                const UString& AChemin) {
+  std::string LMontage, LSysteme;
+  return DVIMontageDe(AMountinfo, VersUtf8(AChemin), LMontage, LSysteme) ? DepuisUtf8(LMontage) : UString();
+}
+
+std::string TCvPartition::SystemeFichiersDansMountinfo(std::string_view AMountinfo, const UString& AChemin) {
+  std::string LMontage, LSysteme;
+  return DVIMontageDe(AMountinfo, VersUtf8(AChemin), LMontage, LSysteme) ? LSysteme : std::string();
+}
+
+bool TCvPartition::EstSystemeFichiersDistant(std::string_view ANom) {
+  static constexpr std::string_view KDistants[] = {
+      "nfs", "nfs4", "cifs", "smb", "smb2", "smb3", "smbfs", "afs", "ceph", "9p", "coda", "ncpfs",
+  };
+  static constexpr std::string_view KFuseDistants[] = {
+      "sshfs", "s3fs", "gcsfuse", "rclone", "davfs", "davfs2", "curlftpfs", "glusterfs", "cephfs", "smbnetfs",
+  };
+  for (const auto n : KDistants)
+    if (ANom == n) return true;
+  // A FUSE file system is named "fuse.<program>" (or "fuseblk" for a local
+  // block device).
+  for (const std::string_view LPrefixe : {"fuse.", "fuse3."})
+    if (ANom.starts_with(LPrefixe)) {
+      const std::string_view LProgramme = ANom.substr(LPrefixe.size());
+      for (const auto n : KFuseDistants)
+        if (LProgramme == n) return true;
+    }
+  return false;
+}
+
+bool TCvPartition::EstDisqueDistant(const UString& AChemin) {
+  if (AChemin.empty()) return false;
+  if (TDisqueInfos::GetTypeDisque(AChemin, false) == DRIVE_REMOTE) return true;
+  const UString LLecteur = TDisqueInfos::PartieLecteur(AChemin);
+  if (LLecteur.empty() || EstLecteurWindows(LLecteur)) return false;
+  std::string LDossier, LReel;
+  if (DossierExistant(TPath::VersNatif(LLecteur), LDossier) != 0) return false;
+  if (!SystemeFichiers().CheminReel(LDossier, LReel)) LReel = LDossier;
+  std::string LContenu;
+  if (!LireFichierEntier("/proc/self/mountinfo", LContenu)) return false;
+  return EstSystemeFichiersDistant(SystemeFichiersDansMountinfo(LContenu, DepuisUtf8(LReel)));
 }
 
 UString TDisqueInfos::GetPointMontage(const UString& AChemin) {

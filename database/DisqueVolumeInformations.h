@@ -121,6 +121,22 @@ class TDisqueInfos {
   UString FStrLecteur;
 };
 
+// Partitions as the update service's clients see them.
+class TCvPartition {
+ public:
+  // Whether a path lies on a network disk: false for an empty text; else the
+  // file system of its nearest existing folder, remote by its kind (NFS,
+  // SMB/CIFS, AFS, Ceph...) or by the name mountinfo gives it (sshfs and
+  // the other remote FUSE file systems).
+  static bool EstDisqueDistant(const UString& AChemin);
+  // Whether a file system named as mountinfo names it ("ext4", "nfs4",
+  // "fuse.sshfs") is reached over the network.
+  static bool EstSystemeFichiersDistant(std::string_view ANom);
+  // The file-system name of the mount holding the absolute native path
+  // AChemin, in the text of a mountinfo file; empty when none holds it.
+  static std::string SystemeFichiersDansMountinfo(std::string_view AMountinfo, const UString& AChemin);
+};
+
 // What the system says of the disk that holds a path. The checks of a
 // base's location ask it; tests give their own.
 class ISondeDisque {

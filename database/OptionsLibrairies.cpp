@@ -5,12 +5,14 @@
 
 namespace tessaron {
 
-// The stored layout: 48 bytes, each option at its original offset.
-static_assert(sizeof(TypeOptionsLibrairies) == 48);
+// The stored layout: the original 48 bytes, each option at its original
+// offset, then the image caps.
+static_assert(sizeof(TypeOptionsLibrairies) == 60);
 static_assert(offsetof(TypeOptionsLibrairies, assertions) == 7);
 static_assert(offsetof(TypeOptionsLibrairies, resultatbase) == 16);
 static_assert(offsetof(TypeOptionsLibrairies, reseau) == 28);
 static_assert(offsetof(TypeOptionsLibrairies, GuiCorva) == 44);
+static_assert(offsetof(TypeOptionsLibrairies, images) == 48);
 
 std::span<const TypeDeclOption> DeclOptionsLibrairies() {
   static constexpr TypeDeclOption LOptions[] = {
@@ -39,6 +41,9 @@ std::span<const TypeDeclOption> DeclOptionsLibrairies() {
       {u"GestionTransfertFlux.TraceCalculFluxMinimal", 41, u"Activation trace de la fabrication du flux minimum"},
       {u"GuiCorva.DelaiEditabiliteDoubleClicMultilignes", 44,
        u"Pour que l'édition de cellule fonctionne avec élément multilignes"},
+      {u"images.LargeurMax", 48, u"Largeur maximale d'une image lue (en pixels)"},
+      {u"images.HauteurMax", 52, u"Hauteur maximale d'une image lue (en pixels)"},
+      {u"images.PixelsMax", 56, u"Nombre maximal de pixels d'une image lue"},
   };
   return LOptions;
 }
@@ -46,6 +51,18 @@ std::span<const TypeDeclOption> DeclOptionsLibrairies() {
 TypeOptionsLibrairies& OptionsLibrairies() {
   static TypeOptionsLibrairies LOptions;
   return LOptions;
+}
+
+bool AppliquerOptionsImages() {
+  TypeOptionsImages& o = OptionsLibrairies().images;
+  try {
+    DefinirLimitesImageParDefaut({o.LargeurMax, o.HauteurMax, o.PixelsMax});
+    return true;
+  } catch (const EImageInvalide&) {
+    o = TypeOptionsImages{};
+    DefinirLimitesImageParDefaut({o.LargeurMax, o.HauteurMax, o.PixelsMax});
+    return false;
+  }
 }
 
 }  // namespace tessaron

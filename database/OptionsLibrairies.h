@@ -7,6 +7,7 @@
 #include <span>
 
 #include "foundation/serialisation/InfoType.h"
+#include "foundation/systeme/Image.h"
 
 namespace tessaron {
 
@@ -68,6 +69,15 @@ struct TypeOptionsGuiCorva {
 };
 TS_DECRIRE_RECORD(TypeOptionsGuiCorva, (DelaiEditabiliteDoubleClicMultilignes))
 
+// Caps on a decoded image (photos, logos, imported pictures); see
+// TypeLimitesImage.
+struct TypeOptionsImages {
+  int32_t LargeurMax = TypeLimitesImage{}.LargeurMax;
+  int32_t HauteurMax = TypeLimitesImage{}.HauteurMax;
+  uint32_t PixelsMax = static_cast<uint32_t>(TypeLimitesImage{}.PixelsMax);
+};
+TS_DECRIRE_RECORD(TypeOptionsImages, (LargeurMax, HauteurMax, PixelsMax))
+
 struct TypeOptionsLibrairies {
   bool debug = false;
   TypeOptionsTrace trace;
@@ -80,12 +90,13 @@ struct TypeOptionsLibrairies {
   TypeOptionsReseau reseau;
   TypeOptionsGestionTransfertFlux GestionTransfertFlux;
   TypeOptionsGuiCorva GuiCorva;
+  TypeOptionsImages images;
 };
 TS_DECRIRE_RECORD(TypeOptionsLibrairies, (debug, trace, xi, assertions, netbase, database, resultatbase, serveurhttp,
-                                          reseau, GestionTransfertFlux, GuiCorva))
+                                          reseau, GestionTransfertFlux, GuiCorva, images))
 
 // One option of the record: its name (group field, ".", own field; debug
-// alone has no group), its offset in the 48-byte record and its description.
+// alone has no group), its offset in the record and its description.
 struct TypeDeclOption {
   const char16_t* Nom;
   uint32_t Offset;
@@ -102,5 +113,10 @@ std::span<const TypeDeclOption> DeclOptionsLibrairies();
 
 // The live options of the process (main thread; tests may change them).
 TypeOptionsLibrairies& OptionsLibrairies();
+
+// Hands the image caps of the live options to the image readers
+// (DefinirLimitesImageParDefaut). A cap below 1 puts every cap back to its
+// default, in the options too, and returns false.
+bool AppliquerOptionsImages();
 
 }  // namespace tessaron

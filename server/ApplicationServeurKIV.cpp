@@ -60,8 +60,10 @@
 #include "network/ModeExclusif.h"
 #include "network/TacheVieuxVerrousME.h"
 #include "network/TraceurEvenementsTcp.h"
+#include "server/AdminServeurPublication.h"
 #include "server/ContexteArchivesKIV.h"
 #include "server/ControleurClientsConnectesAvantDesactivation.h"
+#include "server/FichierMDPSPR.h"
 #include "server/ImplServiceBasePubliee.h"
 #include "server/InitialisationUnites.h"
 #include "server/InstanciateurBaseKIVServiceServeur.h"
@@ -328,6 +330,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::CreerModuleServeurDonnees},
       {I, 20, u"CreerGestionMessageJournalAdmin", {IPileGestionMessageSimple::IID},
        &T::EtapeCreerGestionMessageJournalAdmin},
+      {I, 21, u"CreerAdminServeurPublication", {IAdministrationGestionPublication::IID},
+       &T::EtapeCreerAdminServeurPublication},
       {I, 22, u"CreerGestionProfilsMessagerie", {IGestionProfilsMessagerie::IID},
        &T::EtapeCreerGestionProfilsMessagerie},
       {I, 25, u"CreerGestionTraitementDiffere", {IGestionTraitementDiffere::IID},
@@ -338,6 +342,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerGestionnaireTransfertFlux},
       {I, 27, u"CreerDroitsConnexion", {IDroitsConnexion::IID, IDroitsRequeteCours::IID},
        &T::EtapeCreerDroitsConnexion},
+      {I, 28, u"CreerFichierMDPSPR", {IFichierMDPSPRPourServiceNT::IID}, &T::EtapeCreerFichierMDPSPR},
       {I, 29, u"CreerTraceurEvenementsTcp", {ITraceurEvenementsTcp::IID},
        &T::EtapeCreerTraceurEvenementsTcp},
       {I, 29, u"CreerEtatModeExclusif",
@@ -375,6 +380,10 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerModeleSauvegardeArchivage},
       {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},
        &T::EtapeCreerParametresAntiVirus},
+      {D, 17, u"CreerAuxSWGestionFichierBase", {IAuxSWGestionFichierBase::IID},
+       &T::EtapeCreerAuxSWGestionFichierBase},
+      {D, 17, u"CreerAuxSWPublicationServeur", {IAuxSWPublicationServeur::IID},
+       &T::EtapeCreerAuxSWPublicationServeur},
       {D, 19, u"CreerInfosHebergement", {IInfosHebergement::IID}, &T::EtapeCreerInfosHebergement},
       {D, 19, u"CreerStatistiquesHebergement", {IGestionStatistiquesHebergement::IID},
        &T::EtapeCreerStatistiquesHebergement},
@@ -397,9 +406,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings with their retriever, opened at 9.
-  static const std::vector<int32_t> LInitialiser = {14, 21, 23, 24, 28,
-                                                    30, 32, 35, 37};
-  static const std::vector<int32_t> LDemarrer = {8, 15, 16, 17, 18, 22, 25};
+  static const std::vector<int32_t> LInitialiser = {14, 23, 24, 30, 32, 35, 37};
+  static const std::vector<int32_t> LDemarrer = {8, 15, 16, 18, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
 
@@ -1013,8 +1021,10 @@ void TRiruzuzeridErizediRaz::Arreter() {
 const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
   static const std::vector<TGUID> LOrdre = {
       // Step 4.
+      IAuxSWGestionFichierBase::IID, IAuxSWPublicationServeur::IID,
       IPilotageServeur::IID,
       IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID, IGestionnaireRepertoire::IID,
+      IFichierMDPSPRPourServiceNT::IID,
       IControleurClientsConnectesAvantDesactivation::IID, IControleurEtatApplication::IID,
       IGestionUtilisateurConnecte::IID, IGestionBaseUtilisateurs::IID,
       IGestionNetBaseUtilisateurs::IID,
@@ -1025,7 +1035,8 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
       IDroitsRequeteCours::IID, IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
       IGestionAdministrationADistance::IID, IGestionTraitementDiffere::IID,
-      IGestionProfilsMessagerie::IID, IPileGestionMessageSimple::IID,
+      IGestionProfilsMessagerie::IID, IAdministrationGestionPublication::IID,
+      IPileGestionMessageSimple::IID,
       IStockageParametresConnexionServeur::IID,
       // Step 7.
       IServeur::IID, IServeurDonnees::IID,

@@ -294,6 +294,11 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeCreerInfosHebergement();
   IPtr<IInterface> EtapeCreerStatistiquesHebergement();
   IPtr<IInterface> EtapePublierServiceHebergement();
+  // Publication administration (EtapesAdminPublication.cpp).
+  IPtr<IInterface> EtapeCreerAdminServeurPublication();
+  IPtr<IInterface> EtapeCreerFichierMDPSPR();
+  IPtr<IInterface> EtapeCreerAuxSWGestionFichierBase();
+  IPtr<IInterface> EtapeCreerAuxSWPublicationServeur();
   void RecenserInterlocuteurs();
   void DefinirIdentiteServeur();
   void FermerBases();

@@ -1,12 +1,15 @@
 // The server's start-up steps of the users' rights and the connected users:
 // the rights objects of the users base and of the teachers' profiles
 // (Initialiser 16), and the server-information service among the
-// application's services published to the clients (Demarrer 20).
+// application's services published to the clients, with the server files
+// information service (Demarrer 20).
 #include "invocation/Interlocuteur.h"
 #include "network/CvServeur.h"
 #include "school/model/ConvertisseurDroitProfDeKIV.h"
 #include "school/model/ImplInitialisationDroitBUDeSCO.h"
 #include "server/ApplicationServeurKIV.h"
+#include "school/files/InstanciateurBaseAuxiliaire.h"
+#include "server/ImplServiceInfosFichiersServeur.h"
 #include "server/ImplServiceInfosServeur.h"
 
 namespace tessaron {
@@ -25,8 +28,14 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapePublierServiceInfosServeur() {
   IPtr<IInterlocuteur> i;
   if (!g || !FServeurReseau || !g->ChercherInterlocuteur(KIdentInterlocuteurCommandesModification, i) || !i)
     return nullptr;
-  if (TListeProxiesServicesInvocables* l = i->GetListeProxies())
+  if (TListeProxiesServicesInvocables* l = i->GetListeProxies()) {
     CreerServiceInfosServeur(l, IPtr<IServeur>(static_cast<IServeur*>(FServeurReseau)));
+    // The files information service reads base cards through its own
+    // auxiliary bases' instanciator.
+    IPtr<IInstanciateurBase> LAuxiliaire;
+    Nouveau<TFournisseurInstanciateurBaseAuxiliaireSco>()->CreerInstanciateurBaseAuxiliaire(LAuxiliaire);
+    CreerServiceInfosFichiersServeur(l, LAuxiliaire);
+  }
   return nullptr;
 }
 

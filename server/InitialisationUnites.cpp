@@ -49,6 +49,7 @@ constexpr TypeEtapeOptionsUnites KEtapesOptionsUnites[] = {
      }},
     {u"copie TypeOptionsNebrix", [] { RemplacerOptionsNebrix(OptionsNebrixParDefaut()); }},
     {u"chargement Options Librairies", [] { ChargerDepuisFichier<TOptionsWrapperLibrairies>(); }},
+    {u"application des limites d'images", [] { AppliquerOptionsImages(); }},
     {u"chargement Options CommunProduits", [] { ChargerDepuisFichier<TOptionsWrapperCommunProduits>(); }},
     {u"chargement Options CommunProduits Fichiers Internet",
      [] { ChargerDepuisFichier<TOptionsWrapperCommunProduitsFichiersInternet>(); }},

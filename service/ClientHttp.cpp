@@ -257,6 +257,7 @@ struct TRequeteHttpEtat {
   int32_t DelaiConnexion = 60000;
   int32_t DelaiEnvoi = 30000;
   int32_t DelaiReception = 30000;
+  int32_t DelaiTotal = 0;
   std::string CertificatPem;
   bool SansCookies = false;
 
@@ -369,6 +370,7 @@ void TRequeteHttpEtat::Preparer() {
     curl_easy_setopt(Easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(Easy, CURLOPT_LOW_SPEED_TIME, long((LInactivite + 999) / 1000));
   }
+  if (DelaiTotal > 0) curl_easy_setopt(Easy, CURLOPT_TIMEOUT_MS, long(DelaiTotal));
   Cibler();
 }
 
@@ -761,6 +763,8 @@ void TRequeteHttp::AffecterTimeOuts(int32_t AnResolveTimeout, int32_t AnConnectT
   F->DelaiEnvoi = std::max(AnSendTimeout, 0);
   F->DelaiReception = std::max(AnReceiveTimeout, 0);
 }
+
+void TRequeteHttp::AffecterDelaiTotal(int32_t ADelai) { F->DelaiTotal = std::max(ADelai, 0); }
 
 void TRequeteHttp::AjouterCertificatClient(UStringView AFichierPem) {
   F->CertificatPem = VersUtf8(AFichierPem);

@@ -96,6 +96,9 @@ class TRequeteHttp {
   // time-out fails the request with 12002.
   void AffecterTimeOuts(int32_t AnResolveTimeout, int32_t AnConnectTimeout, int32_t AnSendTimeout,
                         int32_t AnReceiveTimeout);
+  // The longest time in milliseconds of the whole request, connection
+  // included (0, the default: none). Past it the request fails with 12002.
+  void AffecterDelaiTotal(int32_t ADelai);
   // The TLS client certificate of the request: a PEM file holding the
   // certificate and its private key.
   void AjouterCertificatClient(UStringView AFichierPem);

@@ -46,6 +46,7 @@ void TThreadRequeteHttp::Travail() {
   TClientHttp LClient(nullptr, LUrl.NomServeur, LUrl.PortTcp);
   TRequeteHttp LRequete(LClient, FMethode, LUrl.ParamUrl + LUrl.ExtraInfo, LUrl.Https, false, u"HTTP/1.1");
   LRequete.AffecterTimeOuts(FTimeOuts.Resolution, FTimeOuts.Connexion, FTimeOuts.Envoi, FTimeOuts.Reception);
+  LRequete.AffecterDelaiTotal(FTimeOuts.Total);
   LRequete.Executer(FRequete, FEntetes, false);
   FReponse = LRequete.Reponse();
   FTypeMimeReponse = LRequete.TypeMimeReponse();

@@ -49,12 +49,14 @@ class TThreadCommunicationReseau {
 };
 
 // Time limits of a request in milliseconds: name resolution, connection,
-// sending and receiving (the longest time without a byte).
+// sending and receiving (the longest time without a byte), and the whole
+// request, so that a stop waiting for it always ends.
 struct TypeTimeOutsRequeteHttp {
   int32_t Resolution = 10000;
   int32_t Connexion = 10000;
   int32_t Envoi = 30000;
   int32_t Reception = 30000;
+  int32_t Total = 60000;
 };
 
 // One HTTP request over HTTP/1.1 (HTTPS when the URL says so), started at

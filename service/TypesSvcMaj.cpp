@@ -2,6 +2,8 @@
 // the conversions of attribute texts.
 #include "service/TypesSvcMaj.h"
 
+#include <optional>
+
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
@@ -9,6 +11,7 @@
 #include "foundation/serialisation/Ressources.h"
 #include "foundation/systeme/Ressources.h"
 #include "foundation/systeme/XMLUtils.h"
+#include "service/CanalSvcMaj.h"
 
 namespace tessaron {
 
@@ -85,7 +88,8 @@ IPtr<IClientSvcMajPrincipal> GetClientSvcMajPrincipal() {
 }
 
 bool ArretPourMajAutorise(uid_t AUidPair) {
-  return AUidPair == 0;
+  const std::optional<uid_t> LCompte = CompteServiceMaj();
+  return AUidPair == 0 || (LCompte && AUidPair == *LCompte && AUidPair != static_cast<uid_t>(-1));
 }
 
 }  // namespace tessaron

@@ -88,7 +88,8 @@ IPtr<IClientSvcMajPrincipal> GetClientSvcMajPrincipal();
 
 // Whether a client obeys a stop for update sent by the peer of the update
 // channel whose user is AUidPair: the update service restarts the program
-// from what the client describes, so only a peer running as root may ask.
+// from what the client describes, so only a peer running as root or as the
+// update service's account (CompteServiceMaj) may ask.
 bool ArretPourMajAutorise(uid_t AUidPair);
 
 }  // namespace tessaron

@@ -81,5 +81,39 @@ TEST(PointMontage, DeCetteMachine) {
   EXPECT_EQ(SondeDisqueSysteme().TypeDisque(u"C:\\Bases"), DRIVE_NO_ROOT_DIR);
 }
 
+TEST(DisqueDistant, SelonLeSystemeDeFichiers) {
+  const std::pair<const char*, bool> LCas[] = {
+      {"ext4", false},      {"xfs", false},         {"tmpfs", false},     {"fuseblk", false},
+      {"fuse.gvfsd-fuse", false}, {"", false},      {"nfs", true},        {"nfs4", true},
+      {"cifs", true},       {"smb2", true},         {"fuse.sshfs", true}, {"fuse3.sshfs", true},
+      {"afs", true},        {"ceph", true},
+  };
+  for (const auto& [LNom, LDistant] : LCas)
+    EXPECT_EQ(TCvPartition::EstSystemeFichiersDistant(LNom), LDistant) << LNom;
+}
+
+TEST(DisqueDistant, SystemeDuMontageQuiContientLeChemin) {
+  const std::string LMountinfo =
+      "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+      "40 22 0:45 / /mnt/partage rw,relatime shared:20 master:3 - cifs //serveur/partage rw\n"
+      "41 40 0:46 / /mnt/partage/local rw - tmpfs tmpfs rw\n"
+      "42 22 0:47 / /home/eleve/distant\\040bis rw,nosuid - fuse.sshfs eleve@hote: rw\n";
+  const std::pair<UString, std::string> LCas[] = {
+      {u"/mnt/partage/Bases/Ecole.kiv", "cifs"},
+      {u"/mnt/partage/local", "tmpfs"},
+      {u"/mnt/partagee", "ext4"},
+      {u"/home/eleve/distant bis/x", "fuse.sshfs"},
+      {u"Ecole.kiv", ""},
+  };
+  for (const auto& [LChemin, LSysteme] : LCas)
+    EXPECT_EQ(TCvPartition::SystemeFichiersDansMountinfo(LMountinfo, LChemin), LSysteme) << VersUtf8(LChemin);
+}
+
+TEST(DisqueDistant, CheminsDeCetteMachine) {
+  EXPECT_FALSE(TCvPartition::EstDisqueDistant(u""));
+  EXPECT_FALSE(TCvPartition::EstDisqueDistant(u"/proc/self"));
+  EXPECT_FALSE(TCvPartition::EstDisqueDistant(u"C:\\Bases"));
+}
+
 }  // namespace
 }  // namespace tessaron

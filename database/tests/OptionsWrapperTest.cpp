@@ -97,7 +97,7 @@ TEST(ListeOptions, ChaqueDescriptionNommeUnChampAvecSonType) {
     std::vector<TypeInfoOpt> Options;
   };
   const TCas LCas[] = {
-      {"Librairies", 24, TOptionsWrapperLibrairies().Options()},
+      {"Librairies", 27, TOptionsWrapperLibrairies().Options()},
       {"CommunProduits", 35, TOptionsWrapperCommunProduits().Options()},
       {"FichiersInternet", 13, TOptionsWrapperCommunProduitsFichiersInternet().Options()},
       {"KIV", 37, TOptionsWrapperKIV().Options()},
@@ -256,7 +256,7 @@ TEST_F(OptionsWrapper, EcritPuisRelit) {
 TEST_F(OptionsWrapper, LaConsoleVoitEtEditeChaqueOption) {
   TOptionsWrapperLibrairies w;
   w.Initialiser();
-  ASSERT_EQ(w.GetNbOptions(), 24);
+  ASSERT_EQ(w.GetNbOptions(), 27);
   struct TCas {
     const char16_t* Path;
     const char16_t* Type;
@@ -305,7 +305,7 @@ TEST_F(OptionsWrapper, LaConsoleVoitEtEditeChaqueOption) {
   w.ValeurOptions().Affecter(u"assertions.asm_int_3", int32_t(7));
   EXPECT_EQ(w.GetStrValeur(LAssert), u"7");
 
-  EXPECT_THROW(w.GetStrValeur(24), ERangeError);
+  EXPECT_THROW(w.GetStrValeur(27), ERangeError);
   EXPECT_THROW(w.GetStrType(-1), ERangeError);
   w.ValeursParDefaut().Supprimer(u"debug", true);
   try {

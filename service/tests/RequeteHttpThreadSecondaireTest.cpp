@@ -5,11 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
+#include "database/BaseXi.h"
+#include "database/NetBase.h"
 #include "essais/ServeurHttpEssai.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/services/InvocateurMultiple.h"
 #include "service/RequeteHttpThreadSecondaire.h"
+#include "service/RequeteHttpThreadSecondaireBaseXi.h"
 
 namespace tessaron {
 namespace test_requete_http_thread {
@@ -115,6 +122,108 @@ TEST(RequeteHttpThreadSecondaire, ArreterLesServicesAttendLaRequeteEtNeLivreRien
   TServicesApplication::Invoquer(dsiIdle);
   EXPECT_EQ(s->Livraisons, 0);
   TServicesApplication::Enlever(IPtr<IServiceCorva>(s.get()));
+}
+
+// With no limit on sending and receiving, the whole request's limit still
+// ends a request that the server never answers.
+TEST(RequeteHttpThreadSecondaire, LeDelaiTotalBorneUneRequeteSansReponse) {
+  TServeurHttpEssai LServeur([](const essai::TRequeteHttpRecue&) { return TServeurHttpEssai::KSansReponse; });
+  IPtr<TServiceEssai> s = Nouveau<TServiceEssai>();
+  TypeTimeOutsRequeteHttp LSansInactivite;
+  LSansInactivite.Envoi = 0;
+  LSansInactivite.Reception = 0;
+  LSansInactivite.Total = 300;
+  s->SetThread(
+      std::make_unique<TThreadRequeteHttp>(Url(LServeur), std::vector<uint8_t>{}, u"", u"GET", LSansInactivite));
+  s->Demarrer();
+  AttendreLivraison(*s);
+  EXPECT_EQ(s->Livraisons, 1);
+  EXPECT_FALSE(s->Erreur.empty());
+}
+
+class TBaseEssai : public TBaseXi {
+ public:
+  TS_CLASSE(TBaseEssai, TBaseXi)
+  TBaseEssai() : TBaseXi(0) {}
+  void CreerTables() override {}
+
+ protected:
+  ~TBaseEssai() override = default;
+};
+
+class TServiceBaseEssai : public TServiceRequeteHttpThreadSecondaireBaseXi {
+ public:
+  TS_CLASSE(TServiceBaseEssai, TServiceRequeteHttpThreadSecondaireBaseXi)
+  using TServiceRequeteHttpThreadSecondaireBaseXi::TServiceRequeteHttpThreadSecondaireBaseXi;
+  int Livraisons = 0;
+  TBaseXi* BaseALaLivraison = nullptr;
+
+ protected:
+  void Traiter(const std::vector<uint8_t>&, const UString&, std::exception_ptr) override {
+    ++Livraisons;
+    BaseALaLivraison = GetBase();
+  }
+};
+
+class TDetenteurEssai : public IDetenteurRequetesHttpBaseXi {
+ public:
+  void RequeteCreee(TServiceRequeteHttpThreadSecondaireBaseXi* r) override { Requetes.push_back(r); }
+  void RequeteDetruite(TServiceRequeteHttpThreadSecondaireBaseXi* r) override { std::erase(Requetes, r); }
+  std::vector<TServiceRequeteHttpThreadSecondaireBaseXi*> Requetes;
+};
+
+// The answer is held back until the notifications have been sent, so the
+// handler runs after them.
+TEST(RequeteHttpThreadSecondaireBaseXi, LaFermetureDeSaBaseAvantLaReponseLaisseLeTraitementSansBase) {
+  const auto LDetruire = [](TBaseEssai* b) { b->Detruire(); };
+  const std::unique_ptr<TBaseEssai, decltype(LDetruire)> LBase(CreerNonCompte<TBaseEssai>(), LDetruire);
+  const std::unique_ptr<TBaseEssai, decltype(LDetruire)> LAutre(CreerNonCompte<TBaseEssai>(), LDetruire);
+  struct TCas {
+    const char* Nom;
+    TBaseXi* Base;
+    TypeOperationOuverture Operation;
+    bool BaseGardee;
+  };
+  const TCas LCas[] = {
+      {"sa base fermée", LBase.get(), cNotifApresFermeture, false},
+      {"sa base avant fermeture", LBase.get(), cNotifAvantFermeture, true},
+      {"une autre base fermée", LAutre.get(), cNotifApresFermeture, true},
+  };
+  for (const TCas& c : LCas) {
+    std::mutex m;
+    std::condition_variable cv;
+    bool LRepondre = false;
+    TServeurHttpEssai LServeur([&](const essai::TRequeteHttpRecue&) {
+      std::unique_lock l(m);
+      cv.wait(l, [&] { return LRepondre; });
+      return TServeurHttpEssai::Reponse(200, "OK", "corps", {});
+    });
+    TGestionnaireInvocateursMultiples LGestionnaire;
+    TDetenteurEssai LDetenteur;
+    {
+      IPtr<TServiceBaseEssai> s = Nouveau<TServiceBaseEssai>(LBase.get(), &LGestionnaire, &LDetenteur);
+      ASSERT_EQ(LDetenteur.Requetes.size(), 1u);
+      s->SetThread(std::make_unique<TThreadRequeteHttp>(Url(LServeur), std::vector<uint8_t>{}, u"", u"GET"));
+      s->Demarrer();
+      LGestionnaire.GetInvocateurMultipleType<TNotifOpenCloseBaseXi>()->GetInvocateur()(c.Base, c.Operation);
+      {
+        std::lock_guard l(m);
+        LRepondre = true;
+      }
+      cv.notify_all();
+      for (int i = 0; i < 500 && s->Livraisons == 0; ++i) {
+        TServicesApplication::Invoquer(dsiIdle);
+        if (s->Livraisons == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      EXPECT_EQ(s->Livraisons, 1) << c.Nom;
+      EXPECT_EQ(s->BaseALaLivraison, c.BaseGardee ? LBase.get() : nullptr) << c.Nom;
+    }
+    // Destroyed: told to the holder, unsubscribed (a later notification
+    // reaches nobody).
+    EXPECT_TRUE(LDetenteur.Requetes.empty()) << c.Nom;
+    LGestionnaire.GetInvocateurMultipleType<TNotifOpenCloseBaseXi>()->GetInvocateur()(LBase.get(),
+                                                                                       cNotifApresFermeture);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/ListeDouble.h"
 #include "foundation/noyau/Listes.h"
 
 namespace tessaron {
@@ -304,6 +305,24 @@ TEST(Liste, IterateursVoientLaListeDuDebut) {
   LVus.clear();
   for (uint32_t x : Liste({1, 2}).Rev()) LVus.push_back(x);
   EXPECT_EQ(LVus, (std::vector<uint32_t>{2, 1}));
+}
+
+// The list of reals: the family's growth and searches, with exact equality
+// (no tolerance: 0.1 + 0.2 is not 0.3; -0.0 equals 0.0).
+TEST(Liste, ReelsEgaliteExacte) {
+  TypeListeDouble L;
+  for (int i = 0; i < 8; ++i) L.Append(0.5 * i);
+  EXPECT_EQ(L.Capacity(), 8);
+  L.Append(4.0);
+  EXPECT_EQ(L.Capacity(), 12);
+
+  TypeListeDouble M;
+  M.Assign({0.1 + 0.2, -0.0, 2.5});
+  EXPECT_EQ(M.IndexOf(0.3), -4);
+  EXPECT_EQ(M.IndexOf(0.0), 1);
+  EXPECT_EQ(M.IndexOf(2.5), 2);
+  M.SortInPlace();
+  EXPECT_EQ(M.Items(), (std::vector<double>{-0.0, 0.1 + 0.2, 2.5}));
 }
 
 }  // namespace

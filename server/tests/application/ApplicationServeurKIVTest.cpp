@@ -51,9 +51,12 @@
 #include "school/base/TachesAutoNebrix.h"
 #include "school/model/GestionnaireRepertoires.h"
 #include "school/tasks/ExploitationArchiveServeur.h"
+#include "server/AdminServeurPublication.h"
 #include "server/ApplicationServeurKIV.h"
+#include "server/FichierMDPSPR.h"
 #include "server/JournauxServeur.h"
 #include "server/RapportErreur.h"
+#include "server/ServiceInfosFichiersServeur.h"
 #include "server/ServiceInfosServeur.h"
 #include "service/ApplicationMinAffichageMessage.h"
 #include "service/ContexteExecution.h"
@@ -268,12 +271,14 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IServeur::IID,
                                         IServeurDonnees::IID,
                                         IPileGestionMessageSimple::IID,
+                                        IAdministrationGestionPublication::IID,
                                         IGestionProfilsMessagerie::IID,
                                         IGestionTraitementDiffere::IID,
                                         IGestionAdministrationADistance::IID,
                                         IGestionnaireTransfertFluxServeur::IID,
                                         IDroitsConnexion::IID,
                                         IDroitsRequeteCours::IID,
+                                        IFichierMDPSPRPourServiceNT::IID,
                                         IPilotageServeur::IID,
                                         ITraceurEvenementsTcp::IID,
                                         IConsultationEtatModeExclusif::IID,
@@ -313,6 +318,13 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
 
   Serveur->Demarrer();
   EXPECT_EQ(Serveur->ChargementsUtilisateurs, 1);
+  // Step 17: the base-file administration, then the publication adapter.
+  {
+    const auto& v = Serveur->Inventaire();
+    const auto LFichiers = std::find(v.begin(), v.end(), IAuxSWGestionFichierBase::IID);
+    EXPECT_NE(LFichiers, v.end());
+    EXPECT_NE(std::find(LFichiers, v.end(), IAuxSWPublicationServeur::IID), v.end());
+  }
   // The interlocutors of the server and the request's user, the super user.
   for (uint32_t n : {1u, 2u, 4u, 8u, 16u}) {
     IPtr<IInterlocuteur> i;
@@ -466,6 +478,7 @@ TEST_F(ApplicationServeur, NotifieurRegistreAntivirusEtListesDeServices) {
     EXPECT_TRUE(i->GetListeProxies()->ProxyRecense(IServiceGestionProxies::IID)) << n;
     // The server's information goes to the clients on 1 only.
     EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceInfosServeur::IID), n == 1) << n;
+    EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceInfosFichiersServeur::IID), n == 1) << n;
   }
   Serveur->Arreter();
   Serveur->Finaliser();

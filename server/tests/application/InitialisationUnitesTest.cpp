@@ -19,6 +19,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/systeme/ChangementDeLangue.h"
+#include "foundation/systeme/Image.h"
 #include "school/model/OptionsNebrix.h"
 #include "school/model/Type_Diagnostic.h"
 #include "server/InitialisationUnites.h"
@@ -113,6 +114,32 @@ TEST_F(InitialisationUnites, LesFichiersSontLusDansLOrdreApresLeursDefauts) {
   }
   EXPECT_EQ(OptionsCorva().placementauto.timeout_placement, 5u);
   EXPECT_EQ(OptionsCorva().placementauto.timeout_resoluteur, 300000u);
+}
+
+TEST_F(InitialisationUnites, LesLimitesDImagesDuFichierBornentLesLecteurs) {
+  Ecrire("Options Librairies_Tessaron_POD.xml",
+         "<Options><Proprietes nom=\"images\"><Integer nom=\"LargeurMax\" val=\"2\"/>"
+         "<Cardinal nom=\"PixelsMax\" val=\"4\"/></Proprietes></Options>");
+  ExecuterJusqua(u"chargement Options KIV");
+  EXPECT_EQ(LimitesImageParDefaut().LargeurMax, 2);
+  EXPECT_EQ(LimitesImageParDefaut().HauteurMax, TypeLimitesImage{}.HauteurMax);
+  // A 3x1 bitmap is over the width read from the file.
+  std::vector<uint8_t> LBmp(54 + 12, 0);
+  const auto Poser = [&](size_t AOu, uint32_t AValeur, int AOctets) {
+    for (int k = 0; k < AOctets; ++k) LBmp[AOu + k] = static_cast<uint8_t>(AValeur >> (8 * k));
+  };
+  LBmp[0] = 'B';
+  LBmp[1] = 'M';
+  Poser(2, static_cast<uint32_t>(LBmp.size()), 4);
+  Poser(10, 54, 4);
+  Poser(14, 40, 4);
+  Poser(18, 3, 4);
+  Poser(22, 1, 4);
+  Poser(26, 1, 2);
+  Poser(28, 24, 2);
+  EXPECT_THROW(LireBitmap(LBmp.data(), LBmp.size()), EImageInvalide);
+  DefinirLimitesImageParDefaut({});
+  EXPECT_EQ(LireBitmap(LBmp.data(), LBmp.size()).Largeur, 3);
 }
 
 TEST_F(InitialisationUnites, MetaInfosEtListesDeClasses) {

@@ -1,0 +1,52 @@
+// The server's start-up steps of the publication administration: the
+// administration itself (Initialiser 21), the super user's password file
+// (Initialiser 28), then the base-file administration and the SOAP
+// publication adapter (Demarrer 17, in that order).
+#include "foundation/objets/AdminJournal.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "network/I_Serveur.h"
+#include "protocol/ParametresConnexionServeur.h"
+#include "school/files/AuxSWGestionFichierBaseCustomSco.h"
+#include "school/files/GestionBaseDemarrageServeur.h"
+#include "school/model/GestionnaireRepertoires.h"
+#include "school/files/ModuleScoServeurDonnees.h"
+#include "server/AdminServeurPublication.h"
+#include "server/ApplicationServeurKIV.h"
+#include "server/FichierMDPSPR.h"
+#include "service/ParametresServiceWebAdmin.h"
+
+namespace tessaron {
+
+// Without a data server (its module failed) the administration is not made.
+// Its super-user check is not among the data server's checks yet: a new
+// server, whose supervisor has no password until the console gives one,
+// goes into service at its first start.
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdminServeurPublication() {
+  IPtr<IServeur> LServeur = GetExtensionTypee<IServeur>();
+  if (!LServeur) return nullptr;
+  auto LAdmin = Nouveau<TAdminServeurPublicationSco>(
+      FInformation, LServeur, GetExtensionTypee<IStockageParametresConnexionServeur>(),
+      GetExtensionTypee<IAdminJournalEvenement>(), GetExtensionTypee<IGestionBaseDemarrageServeur>(),
+      TAdminServeurPublication::TEstServiceInstalle(), TAdminServeurPublicationSco::TSourceBaseUtilisateurs(),
+      false);
+  LAdmin->SetRechargerDerniereBase(true);
+  return LAdmin;
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerFichierMDPSPR() {
+  return Nouveau<TFichierMDPSPRPourServiceNTServeur>(FInformation, GetExtensionTypee<IServeur>(),
+                                                     GetExtensionTypee<IGestionParametresServiceWebAdmin>());
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAuxSWGestionFichierBase() {
+  IPtr<IActiviteServeurDonnees> LActivite;
+  if (FModule) LActivite = Nouveau<TActiviteModuleServeurDonnees>(*FModule);
+  return Nouveau<TAuxSWGestionFichierBaseCustomSco>(GetExtensionTypee<IGestionnaireRepertoire>(), LActivite,
+                                                    GetExtensionTypee<IAdminJournalEvenement>());
+}
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAuxSWPublicationServeur() {
+  return Nouveau<TAuxSWPublicationServeur>();
+}
+
+}  // namespace tessaron
