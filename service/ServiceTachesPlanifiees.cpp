@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,9 @@ bool TServiceTachesPlanifiees::Enlever(TObjetInterfacable* AObjet) {
 void TServiceTachesPlanifiees::Traiter(IPtr<IInterface>& AResultat) {
   const std::vector<TObjetInterfacable*> LInstantane = Liste().Elements;
   IPtr<IErreur> LErreur;
+  // The clock is read once for the tasks not due, and again after a run (the
+  // work takes time): each task decides as on a reading of its own.
+  std::optional<TDateTime> LMaintenant;
   for (TObjetInterfacable* o : LInstantane) {
     // A task removed (freed) by an earlier one of this pass is not called.
     if (Chercher(o) < 0) continue;
@@ -79,7 +83,8 @@ void TServiceTachesPlanifiees::Traiter(IPtr<IInterface>& AResultat) {
       LErreur->AjouterResultat(Nouveau<TErreur>(Charger(RS_TacheSansITachePlanifiee)));
       continue;
     }
-    LTache->ExecuterSiNecessaire();
+    if (!LMaintenant) LMaintenant = MaintenantTachesPlanifiees();
+    if (LTache->ExecuterSiNecessaireA(*LMaintenant)) LMaintenant.reset();
   }
   AResultat = LErreur;
 }

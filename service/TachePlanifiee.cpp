@@ -135,10 +135,14 @@ void TCustomTachePlanifiee::Rearmer() {
 }
 
 void TCustomTachePlanifiee::ExecuterSiNecessaire() {
-  if (!FActive) return;
-  const double LMaintenant = MaintenantTachesPlanifiees();
+  if (FActive) ExecuterSiNecessaireA(MaintenantTachesPlanifiees());
+}
+
+bool TCustomTachePlanifiee::ExecuterSiNecessaireA(TDateTime AMaintenant) {
+  if (!FActive) return false;
+  const double LMaintenant = AMaintenant;
   FProchaineExecution = std::max(FDebut.Valeur, FProchaineExecution.Valeur);
-  if (LMaintenant - FProchaineExecution <= KMargeEcheanceTache) return;
+  if (LMaintenant - FProchaineExecution <= KMargeEcheanceTache) return false;
   try {
     Executer();
   } catch (const Exception& e) {
@@ -148,6 +152,7 @@ void TCustomTachePlanifiee::ExecuterSiNecessaire() {
     SetActive(false);
   else
     FProchaineExecution = PremierCreneauApres(FProchaineExecution, FPeriode, LMaintenant);
+  return true;
 }
 
 void TCustomTachePlanifiee::SurTimer() {

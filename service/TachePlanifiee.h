@@ -25,6 +25,9 @@ struct ITachePlanifiee : public virtual IInterface {
   TS_INTERFACE(ITachePlanifiee, "{F1DF3CB4-DF40-464E-8101-F9A0A39EEBBA}");
   // Runs the work when it is due.
   virtual void ExecuterSiNecessaire() = 0;
+  // The same at AMaintenant, a reading of MaintenantTachesPlanifiees the
+  // caller shares between tasks. True when the work ran.
+  virtual bool ExecuterSiNecessaireA(TDateTime AMaintenant) = 0;
   virtual TDateTime GetDebut() = 0;
   // Also sets the reference of the next run to the same value.
   virtual void SetDebut(TDateTime ADebut) = 0;
@@ -87,6 +90,7 @@ class TCustomTachePlanifiee : public TObjetInterfacable, public virtual ITachePl
   explicit TCustomTachePlanifiee(bool AParBoucleServices);
 
   void ExecuterSiNecessaire() override;
+  bool ExecuterSiNecessaireA(TDateTime AMaintenant) override;
   TDateTime GetDebut() override { return FDebut; }
   void SetDebut(TDateTime ADebut) override;
   bool GetActive() override { return FActive; }

@@ -33,7 +33,10 @@ decoding its parameters by name, calling an implementation the factory makes
 for the call and encoding its result; and ParametresMasquesSoap_<interface>,
 the parameters marked "secret" or "personal" after their type, by method, that
 no trace may show. Its methods take parameters by value or const, of the types
-Integer, Cardinal, Word, Boolean, Double, string and TDateTime.
+Integer, Cardinal, Word, Boolean, Double, string and TDateTime, records and
+enumerations described with TS_DECRIRE_RECORD and TS_DECRIRE_ENUM, and arrays
+("array of T" or TArray<T>) of those; the last three go through
+web/ValeursSoapDecrites.h, which one of its includes must then declare.
 
 Every interface has a GUID of its own: a declaration without one is refused,
 as is a GUID declared twice among the declarations read (tools/verifier_guids.py
@@ -155,6 +158,36 @@ class Interface:
         self.soap = None  # (namespace prefix, short name)
 
 
+def soap_decrit(type_):
+    """A record or an enumeration the SOAP helpers read by its description."""
+    return not isinstance(type_, tuple) and type_.lower() not in SCALAIRES and type_.lower() not in VALEURS \
+        and not re.fullmatch(r"[IT][A-Z]\w*", type_)
+
+
+def soap_element(type_):
+    return not isinstance(type_, tuple) and (type_.lower() in SOAP_TYPES or soap_decrit(type_))
+
+
+def soap_accepte(p):
+    """Types SOAP carries: the simple ones, described records and enumerations,
+    and arrays (open or TArray) of those."""
+    if p.ouvert:
+        return soap_element(p.type)
+    if isinstance(p.type, tuple):
+        nom, arguments = p.type
+        return nom.lower() == "tarray" and len(arguments) == 1 and soap_element(arguments[0])
+    return soap_element(p.type)
+
+
+def soap_type_cpp(p):
+    """The C++ type a SOAP operation holds a parameter in (an open array's as a vector)."""
+    return f"std::vector<{type_cpp(p.type)}>" if p.ouvert else type_cpp(p.type)
+
+
+def soap_simple(p):
+    return not p.ouvert and not isinstance(p.type, tuple) and p.type.lower() in SOAP_TYPES
+
+
 class Lecteur:
     def __init__(self, fichier, texte):
         self.fichier = fichier
@@ -270,8 +303,7 @@ class Lecteur:
         if soap:
             for m in interface.methodes:
                 for p in m.parametres + ([Parametre("Result", "", m.resultat, False)] if m.resultat else []):
-                    if p.mode in ("var", "out") or p.ouvert or isinstance(p.type, tuple) \
-                            or p.type.lower() not in SOAP_TYPES:
+                    if p.mode in ("var", "out") or not soap_accepte(p):
                         raise ErreurDeclaration(self.fichier, m.ligne,
                                                 f"{p.nom} de {m.nom} : paramètre non pris en charge par SOAP")
         return interface
@@ -619,14 +651,18 @@ def source_soap(i):
         nom_appel = "a" if m.parametres else ""
         lignes.append(f"  p.Operations[{chaine_cpp(m.nom)}] = [AFabrique](const TAppelSoap&{' ' + nom_appel if nom_appel else ''}) "
                       "-> TValeurSoap {")
-        arguments = [f"a.Parametre({chaine_cpp(p.nom)}).{SOAP_TYPES[p.type.lower()][0]}" for p in m.parametres]
+        arguments = [f"a.Parametre({chaine_cpp(p.nom)}).{SOAP_TYPES[p.type.lower()][0]}" if soap_simple(p)
+                     else f"LireValeurSoap<{soap_type_cpp(p)}>(a.Parametre({chaine_cpp(p.nom)}))"
+                     for p in m.parametres]
         if m.parametres:
             lignes.append("    // Every parameter is read before the implementation is made.")
         for p, arg in zip(m.parametres, arguments):
-            lignes.append(f"    const {type_cpp(p.type)} L{p.nom} = {arg};")
+            lignes.append(f"    const {soap_type_cpp(p)} L{p.nom} = {arg};")
         appel = f"AFabrique()->{m.nom}({', '.join('L' + p.nom for p in m.parametres)})"
-        if m.resultat:
+        if m.resultat and soap_simple(Parametre("Result", "", m.resultat, False)):
             lignes.append(f"    return {SOAP_TYPES[m.resultat.lower()][1].format(appel)};")
+        elif m.resultat:
+            lignes.append(f"    return EcrireValeurSoap<{type_cpp(m.resultat)}>({appel});")
         else:
             lignes += [f"    {appel};", "    return TValeurSoap();"]
         lignes.append("  };")

@@ -407,9 +407,10 @@ std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> TNetBaseClientServ
   std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> r;
   TBaseXiSco* b = GetBaseXiSco();
   if (!b) return r;
-  r.reserve(8);
-  if (TCompteursVerrouillagesNebrix* c = b->GetCompteursVerrouillages())
-    for (auto& i : c->CreateInfosRollback()) r.push_back(std::move(i));
+  r.reserve(7);
+  // The lock counters' records belong to the base's own level records
+  // (TBaseXiSco::CreerInfosNiveauTransaction), made at the same moment and
+  // applied first: not repeated here.
   r.push_back(std::make_unique<TInfosRollbackChampsCalcules>(b));
   if (TRequetesEleve* e = b->RequetesEleve())
     r.push_back(std::make_unique<TInfosRollbackCachePartiesLiees>(&e->CachePartiesLiees()));

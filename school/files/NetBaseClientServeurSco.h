@@ -135,9 +135,10 @@ class TNetBaseClientServeurSco : public TNetBaseSco {
 
   // The inherited transaction, given the records of CreerInfosRollback.
   IPtr<ITransactionBase> CreerTransaction(bool ASimulation) override;
-  // The records of a new transaction, in their order: the lock counters',
-  // the five of the caches, then the trace record when the inspection
-  // option is set and the current-course channel traced.
+  // The records of a new transaction, in their order: the five of the
+  // caches, the courses' weights', then the trace record when the inspection
+  // option is set and the current-course channel traced. The lock counters'
+  // come with the base's level records.
   std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> CreerInfosRollback(bool ASimulation);
 
   void SurEvenementNetBase(TNetBase* ABase, TypeEvenementNetBase AEvenement) override;

@@ -101,6 +101,44 @@ TEST_F(ServiceTachesPlanifiees, TacheTenuePendantSonExecution) {
   EXPECT_EQ(TSingletonTachesPlanifiees::Chercher(LBrut), -1);
 }
 
+// A pass reads the clock once for the tasks not due, and again after a
+// work that ran: a task that fell due during an earlier one's work runs in
+// the same pass, one not due stays waiting.
+TEST_F(ServiceTachesPlanifiees, UneLectureDeLHeureParPasseSaufApresUnTravail) {
+  int32_t LLectures = 0;
+  double LDecalage = 0;
+  TSourceMaintenantTaches LSource([&] {
+    ++LLectures;
+    return TDateTime(Horloge.Maintenant() + LDecalage);
+  });
+  auto a = Creer(1);
+  auto b = Creer(2);
+  auto c = Creer(3);
+  // b's next slot is 13:00, c's 14:00 (both past their 9:00 start at 12:30).
+  a->SetDebut(KJour + 12 * KHeure);
+  b->SetDebut(KJour + 12 * KHeure);
+  c->SetDebut(KJour + 12 * KHeure);
+  LLectures = 0;
+  Passe();
+  EXPECT_EQ(Trace, (std::vector<int>{1, -1, 2, -2, 3, -3}));
+  EXPECT_EQ(LLectures, 3) << "each run is followed by a new reading";
+  Trace.clear();
+  LLectures = 0;
+  for (int i = 0; i < 3; ++i) Passe();
+  EXPECT_TRUE(Trace.empty());
+  EXPECT_EQ(LLectures, 3) << "idle passes read the clock once each";
+  // a is due at 13:00 and its work lasts past 13:00 + b's margin: b runs in
+  // the same pass; c (14:00) does not.
+  LLectures = 0;
+  a->SetDebut(KJour + 12.4 * KHeure);
+  b->SetDebut(KJour + 13 * KHeure);
+  c->SetDebut(KJour + 14 * KHeure);
+  a->Pendant = [&] { LDecalage = 0.55 * KHeure; };
+  Passe();
+  EXPECT_EQ(Trace, (std::vector<int>{1, -1, 2, -2}));
+  EXPECT_EQ(LLectures, 3);
+}
+
 TEST_F(ServiceTachesPlanifiees, SeulesLesTachesSontAcceptees) {
   auto o = Nouveau<TObjetQuelconque>();
   EXPECT_FALSE(TSingletonTachesPlanifiees::Ajouter(o.get()));

@@ -80,8 +80,19 @@ class Refus(unittest.TestCase):
              "A de P : paramètre non pris en charge par SOAP", None),
             (f'{ia} soap "urn:X-Port" "A"\n  function F: TRecord;\nend;\n', 2,
              "Result de F : paramètre non pris en charge par SOAP", None),
-            (f'{ia} soap "urn:X-Port" "A"\n  procedure P(const A: array of string);\nend;\n', 2,
-             "paramètre non pris en charge par SOAP", None),
+            # Arrays: of simple types, records or enumerations, never nested nor of interfaces.
+            (f'{ia} soap "urn:X-Port" "A"\n  procedure P(const A: array of Int64);\nend;\n', 2,
+             "A de P : paramètre non pris en charge par SOAP", None),
+            (f'{ia} soap "urn:X-Port" "A"\n  procedure P(const A: array of TArray<string>);\nend;\n', 2,
+             "A de P : paramètre non pris en charge par SOAP", None),
+            (f'{ia} soap "urn:X-Port" "A"\n  function F: TArray<TArray<Integer>>;\nend;\n', 2,
+             "Result de F : paramètre non pris en charge par SOAP", None),
+            (f'{ia} soap "urn:X-Port" "A"\n  function F: TArray<IA>;\nend;\n', 2,
+             "Result de F : paramètre non pris en charge par SOAP", None),
+            (f'{ia} soap "urn:X-Port" "A"\n  procedure P(const A: TList<Integer>);\nend;\n', 2,
+             "A de P : paramètre non pris en charge par SOAP", None),
+            (f'{ia} soap "urn:X-Port" "A"\n  procedure P(A: TGUID);\nend;\n', 2,
+             "A de P : paramètre non pris en charge par SOAP", None),
             (f'{ia} soap "" "A"\nend;\n', 1, "espace de noms SOAP vide pour IA", None),
             (f'{ia} soap "urn:X-Port"\nend;\n', 2, "nom court SOAP entre guillemets attendu", None),
             # Overloads: every method of the name says so.
@@ -173,6 +184,21 @@ class Traduction(unittest.TestCase):
         self.assertIn('  p.Operations[u"G"] = [AFabrique](const TAppelSoap&) -> TValeurSoap {', c)
         self.assertIn('      {u"F", {u"N", u"M"}},', c)
         self.assertIn("class TNonApplicable_IA", h)
+        # Described records and enumerations, and arrays of them or of simple types,
+        # go through the described-value helpers; simple types keep their readers.
+        code, erreur, s = generer(f'include "web/ValeursSoapDecrites.h";\ninterface IA "{G1}" soap "urn:X-Port" "A"\n'
+                                  '  function R(const C: TypeCouple; N: Integer): TypeCouleur;\n'
+                                  '  function T(const L: array of TypeCouple; const M: TArray<string>): TArray<Double>;\n'
+                                  'end;\n')
+        self.assertEqual(code, 0, erreur)
+        c = s["Essai.cpp"]
+        for ligne in ('    const TypeCouple LC = LireValeurSoap<TypeCouple>(a.Parametre(u"C"));',
+                      '    const int32_t LN = a.Parametre(u"N").LireInt();',
+                      '    return EcrireValeurSoap<TypeCouleur>(AFabrique()->R(LC, LN));',
+                      '    const std::vector<TypeCouple> LL = LireValeurSoap<std::vector<TypeCouple>>(a.Parametre(u"L"));',
+                      '    const std::vector<UString> LM = LireValeurSoap<std::vector<UString>>(a.Parametre(u"M"));',
+                      '    return EcrireValeurSoap<std::vector<double>>(AFabrique()->T(LL, LM));'):
+            self.assertIn(ligne, c)
         # Without the clause, nothing of SOAP.
         code, erreur, s = generer(f'interface IA "{G1}"\n  procedure G;\nend;\n')
         self.assertNotIn("Soap", s["Essai.h"] + s["Essai.cpp"])

@@ -517,11 +517,6 @@ TEST(NetBaseClientServeurSco, LesEnregistrementsDUneTransactionDansLOrdre) {
     }
     t.TracesActives = LAvant;
     std::vector<std::string> LAttendus;
-    if (b.Sco->GetCompteursVerrouillages())
-      for (const auto& i : b.Sco->GetCompteursVerrouillages()->CreateInfosRollback()) {
-        const TInfosTransactionSupplementaire& x = *i;
-        LAttendus.push_back(typeid(x).name());
-      }
     for (const char* n : {typeid(TInfosRollbackChampsCalcules).name(), typeid(TInfosRollbackCachePartiesLiees).name(),
                           typeid(TInfosRollbackCacheOccupation).name(),
                           typeid(TInfosRollbackCacheRessourceOccupation).name(),
@@ -552,6 +547,87 @@ TEST(NetBaseClientServeurSco, LeRollbackInvalideLesSemainesChomees) {
       t->Commit();
     // Whether the cache was still valid.
     EXPECT_EQ(d->InvaliderDomaineSemainesChomees(), !LRollback);
+  }
+}
+
+// A counter whose rollback records tell how often they are applied.
+class TCompteurApplicationsCS : public TGestionCompteurVerrouillage {
+ public:
+  explicit TCompteurApplicationsCS(int32_t* AApplications) : FApplications(AApplications) {}
+  std::unique_ptr<TInfosTransactionSupplementaire> CreateInfosRollback() override {
+    struct TInfos : TInfosRollbackCompteurVerrouillageSimple {
+      TInfos(TGestionCompteurVerrouillage* c, int32_t* n) : TInfosRollbackCompteurVerrouillageSimple(c), N(n) {}
+      void Rollback(bool s) override {
+        ++*N;
+        TInfosRollbackCompteurVerrouillageSimple::Rollback(s);
+      }
+      int32_t* N;
+    };
+    return std::make_unique<TInfos>(this, FApplications);
+  }
+
+ private:
+  int32_t* FApplications;
+};
+
+// Each level of a transaction puts the lock counters and the waiting weeks
+// back as they were when it opened, its records applied once per rollback.
+TEST(NetBaseClientServeurSco, UnNiveauAnnuleRemetLesVerrousUneFois) {
+  struct Cas {
+    const char* Nom;
+    bool InterieurAnnule;
+    bool ExterieurAnnule;
+    int32_t CompactageApresInterieur, CompactageFinal;
+    int32_t ApplicationsApresInterieur, ApplicationsFinales;
+  };
+  // Raised by 1 before, 2 in the outer level, 4 in the inner one.
+  for (const Cas& c : {Cas{"inner rolled back, outer committed", true, false, 3, 3, 1, 1},
+                       Cas{"inner committed, outer rolled back", false, true, 7, 1, 0, 1},
+                       Cas{"both rolled back", true, true, 3, 1, 1, 2}}) {
+    SCOPED_TRACE(c.Nom);
+    TCoteCS b;
+    ASSERT_EQ(b.Sco->GetCompteursVerrouillages(), nullptr);
+    int32_t LApplications = 0;
+    TCompteursVerrouillagesNebrix* v = CreerNonCompte<TCompteursVerrouillagesNebrix>(
+        &*b.Sco, std::make_unique<TCompteurApplicationsCS>(&LApplications),
+        std::make_unique<TGestionCompteurVerrouillage>());
+    ASSERT_EQ(b.Sco->GetCompteursVerrouillages(), v);
+    const auto Semaine = [](int32_t s) {
+      TypeDomaine d;
+      d.AjouterIntervalle(s, s);
+      return d;
+    };
+    const auto Lever = [&](int32_t n) {
+      v->PourCompactageCours()->IncCompteur(n, 0);
+      v->PourMajAnnulations()->IncCompteur(n, 0);
+      v->AjouterDomaineMajAnnulations(Semaine(n));
+    };
+    Lever(1);
+    IPtr<ITransactionBase> LExterieur = b.Net->CreerTransaction(false);
+    ASSERT_TRUE(LExterieur);
+    Lever(2);
+    {
+      IPtr<ITransactionBase> LInterieur = b.Net->CreerTransaction(false);
+      ASSERT_TRUE(LInterieur);
+      Lever(4);
+      if (c.InterieurAnnule)
+        LInterieur->Rollback();
+      else
+        LInterieur->Commit();
+    }
+    EXPECT_EQ(v->PourCompactageCours()->Compteur(), c.CompactageApresInterieur);
+    EXPECT_EQ(v->PourMajAnnulations()->Compteur(), c.CompactageApresInterieur);
+    EXPECT_EQ(v->DomaineMajAnnulations().Contient(4), !c.InterieurAnnule);
+    EXPECT_EQ(LApplications, c.ApplicationsApresInterieur);
+    if (c.ExterieurAnnule)
+      LExterieur->Rollback();
+    else
+      LExterieur->Commit();
+    EXPECT_EQ(v->PourCompactageCours()->Compteur(), c.CompactageFinal);
+    EXPECT_EQ(v->PourMajAnnulations()->Compteur(), c.CompactageFinal);
+    EXPECT_TRUE(v->DomaineMajAnnulations().Contient(1));
+    EXPECT_EQ(v->DomaineMajAnnulations().Contient(2), !c.ExterieurAnnule);
+    EXPECT_EQ(LApplications, c.ApplicationsFinales);
   }
 }
 
