@@ -9,7 +9,12 @@
 
 #include "database/XiObj.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/RepertoireTemporaire.h"
+#include "foundation/objets/CvFactoryGUID.h"
+#include "network/CaptureFenetres.h"
 #include "network/CommunicationUdp.h"
+#include "network/CvServeur.h"
+#include "network/InterlocuteurReseau.h"
 #include "service/EvenementChangementModeExclusif.h"
 
 namespace tessaron {
@@ -112,6 +117,7 @@ TActionUtilisateursConnectesServeur::TActionUtilisateursConnectesServeur(
 
 TActionUtilisateursConnectesServeur::~TActionUtilisateursConnectesServeur() {
   Abonner(false);
+  TDemandesCapturesFenetres::Instance().Expirer(this);
 }
 
 void TActionUtilisateursConnectesServeur::Abonner(bool AAbonner) {
@@ -125,9 +131,12 @@ void TActionUtilisateursConnectesServeur::Abonner(bool AAbonner) {
     LAbonner(InvocateurEvenementUC<TEvenementChangementsClientsConnectes>(*FGestionnaireServeur),
              TEvenementChangementsClientsConnectes::TypeBase::De<&T::SurChangementsClientsConnectes>(this));
   }
-  if (FGestionnaireApplication)
+  if (FGestionnaireApplication) {
     LAbonner(GetInvocateurChangementModeExclusif(*FGestionnaireApplication),
              TEvenementChangementModeExclusif::De<&T::SurChangementModeExclusif>(this));
+    LAbonner(GetInvocateurChangementVerrouModeExclusif(*FGestionnaireApplication),
+             TEvenementChangementVerrouModeExclusif::De<&T::SurChangementVerrouModeExclusif>(this));
+  }
 }
 
 void TActionUtilisateursConnectesServeur::RemplirListe(TAffichageListeUtilisateurConnecte& ATable) {
@@ -146,6 +155,7 @@ void TActionUtilisateursConnectesServeur::RemplirListe(TAffichageListeUtilisateu
       r.TailleRecu = c->InfosEmissionFichier.NbRecu;
       r.TailleTotale = c->InfosEmissionFichier.Taille;
       r.ModeExclusif = LEtat && LEtat->DetientModeExclusif(c->IdentConnexion);
+      r.ModeExclusifVerrouille = LEtat && LEtat->EstClientVerrouille(c->IdentConnexion);
       ATable.AjouterUtilisateurConnecte(std::move(r));
     }
   }
@@ -167,6 +177,22 @@ void TActionUtilisateursConnectesServeur::RemplirListe(TAffichageListeUtilisateu
 void TActionUtilisateursConnectesServeur::DeconnecterClient(uint32_t AIdentConnexion,
                                                             TypeModeDeconnexionApplicatif AMode) {
   if (FServeur) FServeur->DeconnecterClient(static_cast<int32_t>(AIdentConnexion), AMode);
+}
+
+void TActionUtilisateursConnectesServeur::CapturerFenetres(uint32_t AIdentConnexion) {
+  auto* LCommuniquant = dynamic_cast<ICommuniquantReseau*>(FServeur.get());
+  if (!LCommuniquant) return;
+  const auto LConnexion = static_cast<int32_t>(AIdentConnexion);
+  const uint64_t LJeton = TDemandesCapturesFenetres::Instance().Emettre(
+      LConnexion, this, [](const TCommandeEnvoyerInfosFenetres& r) {
+        EnregistrerCaptures(r, RepertoireTemporairePrive() + u"/CapturesClients" + TCvFactoryGUID::CreateGUID());
+      });
+  IPtr<IInterlocuteur> i;
+  CreerInterlocuteurClientUnique(KIdentInterlocuteurCommandesModification,
+                                 IPtr<ICommuniquantReseau>(LCommuniquant), TCP, i, LConnexion);
+  IPtr<TCommandeCapturerFenetres> o = Nouveau<TCommandeCapturerFenetres>(i, LJeton);
+  IPtr<IResultat> r;
+  o->Traiter(TComportementAsynchrone::Instance(), 0, r);
 }
 
 void TActionUtilisateursConnectesServeur::EnvoyerMessage(uint32_t AIdentConnexion, const UString& ATexte) {

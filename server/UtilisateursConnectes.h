@@ -106,10 +106,13 @@ struct IActionAffichageUtilisateurConnecte : public virtual IInterface {
   virtual void SetObservateur(const IPtr<IObservateurUtilisateursConnectes>& AObservateur) = 0;
   virtual uint32_t GetIdentConnexionPropre() = 0;
   virtual bool CaptureFenetresAutorisee() = 0;
+  // Asks that client for a capture of its windows.
+  virtual void CapturerFenetres(uint32_t AIdentConnexion) = 0;
 };
 
-// The server's side: the rows of its network server, the exclusive mode
-// from the registered IConsultationEtatModeExclusif (none: never in it).
+// The server's side: the rows of its network server, the exclusive mode and
+// the locks from the registered IConsultationEtatModeExclusif (none: never
+// in it, never locked).
 class TActionUtilisateursConnectesServeur : public TObjetInterfacable,
                                             public virtual IActionAffichageUtilisateurConnecte {
  public:
@@ -118,7 +121,7 @@ class TActionUtilisateursConnectesServeur : public TObjetInterfacable,
   // AServeur: kept. AConnexionsTcpSeules: leave the present UDP clients out.
   // The observer is asked to refresh at every change of the connected or
   // present clients (events of AServeur's manager) and of the exclusive
-  // mode (AGestionnaireApplication, the application's manager; not owned,
+  // mode or its lock (AGestionnaireApplication, the application's manager; not owned,
   // outlives this object; nil: not followed).
   TActionUtilisateursConnectesServeur(IPtr<IServeur> AServeur, bool AConnexionsTcpSeules,
                                       TGestionnaireInvocateursMultiples* AGestionnaireApplication = nullptr);
@@ -132,6 +135,11 @@ class TActionUtilisateursConnectesServeur : public TObjetInterfacable,
   }
   uint32_t GetIdentConnexionPropre() override { return 0; }
   bool CaptureFenetresAutorisee() override { return true; }
+  // Sends the order on a single-client interlocutor of AServeur; the answer,
+  // from that connection only, is written by EnregistrerCaptures into a new
+  // folder "CapturesClients<GUID>" of the private temporary folder. Nothing
+  // is opened. A request still unanswered when this object goes is dropped.
+  void CapturerFenetres(uint32_t AIdentConnexion) override;
 
  protected:
   ~TActionUtilisateursConnectesServeur() override;
@@ -149,6 +157,7 @@ class TActionUtilisateursConnectesServeur : public TObjetInterfacable,
   void SurChangementModeExclusif(bool, int32_t, int32_t, bool, uint8_t, int32_t, uint32_t) {
     Rafraichir();
   }
+  void SurChangementVerrouModeExclusif(bool, int32_t, int32_t) { Rafraichir(); }
 
   IPtr<IServeur> FServeur;
   IPtr<IObservateurUtilisateursConnectes> FObservateur;

@@ -5,12 +5,19 @@
 // service declares, over the network server of the protocol's tests.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <set>
+
 #include "essais/Octets.h"
 #include "foundation/noyau/Flux.h"
+#include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "invocation/Interlocuteur.h"
 #include "invocation/ProxyServiceInvocable.h"
+#include "network/CaptureFenetres.h"
 #include "network/CommunicationUdp.h"
+#include "network/TraitementOrdreReseau.h"
 #include "network/tests/CvServeurEssai.h"
 #include "server/ImplServiceInfosServeur.h"
 #include "server/UtilisateursConnectes.h"
@@ -197,10 +204,114 @@ TEST_F(UtilisateursConnectes, ObservateurRafraichi) {
   const int LAvant = o->Appels;
   GetInvocateurChangementModeExclusif(LApplication)->GetInvocateur()(true, GP_Client, 0, false, 0, 0, 0);
   EXPECT_EQ(o->Appels, LAvant + 1);
+  GetInvocateurChangementVerrouModeExclusif(LApplication)->GetInvocateur()(true, GP_Client, 0);
+  EXPECT_EQ(o->Appels, LAvant + 2);
   a = nullptr;
   Modifier(Direct.Ident, [](TypeClientIP& r) { r.StrIdentiteClient = u"AUTRE"; });
   GetInvocateurChangementModeExclusif(LApplication)->GetInvocateur()(false, GP_Client, 0, false, 0, 0, 0);
-  EXPECT_EQ(o->Appels, LAvant + 1);
+  GetInvocateurChangementVerrouModeExclusif(LApplication)->GetInvocateur()(false, GP_Client, 0);
+  EXPECT_EQ(o->Appels, LAvant + 2);
+}
+
+// An exclusive-mode state: one connection holds the mode, others are locked.
+class TEtatModeExclusifEssaiUC : public TObjetInterfacable, public virtual IConsultationEtatModeExclusif {
+ public:
+  TS_CLASSE(TEtatModeExclusifEssaiUC, TObjetInterfacable)
+  TS_INTERFACES(IConsultationEtatModeExclusif)
+  TEtatModeExclusifEssaiUC() : TObjetInterfacable(true) {}
+  bool ModeExclusifEnCours() override { return true; }
+  bool DetientModeExclusif(int32_t AIdent) override { return AIdent == Detenteur; }
+  bool EstClientVerrouille(int32_t AIdent) override {
+    return std::find(Verrouilles.begin(), Verrouilles.end(), AIdent) != Verrouilles.end();
+  }
+  int32_t Detenteur = 0;
+  std::vector<int32_t> Verrouilles;
+};
+
+// Each row tells whether its connection holds the mode and whether it is
+// locked, from the registered state, independently of each other.
+TEST_F(UtilisateursConnectes, ModeExclusifEtVerrouParConnexion) {
+  auto LEtat = Nouveau<TEtatModeExclusifEssaiUC>();
+  LEtat->Detenteur = Direct.Ident;
+  LEtat->Verrouilles = {Direct.Ident, ViaRelais.Ident};
+  TInscriptionExtensions LInscription(IConsultationEtatModeExclusif::IID, LEtat);
+  bool LExclusif = false;
+  std::vector<TypeAffUtilisateurConnecte> t;
+  Service->GetInfosClientsConnectes(LExclusif, t);
+  EXPECT_TRUE(LExclusif);
+  const struct {
+    const TConnexionCv* Connexion;
+    bool Mode, Verrou;
+  } LCas[] = {{&Direct, true, true}, {&ViaRelais, false, true}, {&Relais, false, false}, {&Invite, false, false}};
+  for (const auto& c : LCas) {
+    const auto r = std::find_if(t.begin(), t.end(),
+                                [&](const auto& x) { return x.IdentConnexion == uint32_t(c.Connexion->Ident); });
+    ASSERT_NE(r, t.end());
+    EXPECT_EQ(r->ModeExclusif, c.Mode) << c.Connexion->Ident;
+    EXPECT_EQ(r->ModeExclusifVerrouille, c.Verrou) << c.Connexion->Ident;
+  }
+}
+
+// The token of the capture order the connection received (the order's last
+// 13 bytes: the 8-byte token, the method, the flags); 0 when none.
+uint64_t JetonCaptureUC(const std::vector<TOrdreDecode>& ARecus) {
+  for (const TOrdreDecode& o : ARecus) {
+    TypeEnteteEnvoiOrdre e;
+    if (o.OrdreID != CM_ENVOYER_OrdreReseau ||
+        !LireEnteteEnvoiOrdre(o.Parametres.data(), static_cast<uint32_t>(o.Parametres.size()), e) ||
+        e.NomOrdre.Texte() != u"TCommandeCapturerFenetres" || o.Parametres.size() < 13)
+      continue;
+    uint64_t j = 0;
+    std::memcpy(&j, o.Parametres.data() + o.Parametres.size() - 13, sizeof j);
+    return j;
+  }
+  return 0;
+}
+
+// The folders "CapturesClients*" of the private temporary folder.
+std::set<std::string> DossiersCapturesUC() {
+  std::set<std::string> r;
+  for (const auto& d : std::filesystem::directory_iterator(VersUtf8(RepertoireTemporairePrive())))
+    if (d.path().filename().string().starts_with("CapturesClients")) r.insert(d.path().string());
+  return r;
+}
+
+// The capture is asked of that client alone; its answer, from it only, is
+// written into a new "CapturesClients<GUID>" folder; a request still pending
+// when the action object goes is dropped.
+TEST_F(UtilisateursConnectes, CaptureDesFenetresDUnClient) {
+  Recus(Direct);
+  Recus(Relais);
+  auto a = Nouveau<TActionUtilisateursConnectesServeur>(IPtr<IServeur>(Cv), true);
+  a->CapturerFenetres(static_cast<uint32_t>(Direct.Ident));
+  const uint64_t LJeton = JetonCaptureUC(Recus(Direct));
+  ASSERT_NE(LJeton, 0u);
+  EXPECT_TRUE(Recus(Relais).empty());
+
+  const std::set<std::string> LAvant = DossiersCapturesUC();
+  TDemandesCapturesFenetres& d = TDemandesCapturesFenetres::Instance();
+  auto LReponse = Nouveau<TCommandeEnvoyerInfosFenetres>(true);
+  LReponse->FIconifiee = true;
+  LReponse->FReponse = LJeton;
+  EXPECT_FALSE(d.Repondre(Relais.Ident, LJeton, *LReponse));
+  EXPECT_EQ(DossiersCapturesUC(), LAvant);
+  ASSERT_TRUE(d.Repondre(Direct.Ident, LJeton, *LReponse));
+  std::vector<std::string> LNouveaux;
+  for (const std::string& n : DossiersCapturesUC())
+    if (!LAvant.count(n)) LNouveaux.push_back(n);
+  ASSERT_EQ(LNouveaux.size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_regular_file(LNouveaux[0] + "/Infos.txt"));
+  // "CapturesClients" then a GUID in braces.
+  const std::string LNom = std::filesystem::path(LNouveaux[0]).filename().string();
+  EXPECT_EQ(LNom.size(), std::string("CapturesClients").size() + 38) << LNom;
+  std::filesystem::remove_all(LNouveaux[0]);
+
+  a->CapturerFenetres(static_cast<uint32_t>(Direct.Ident));
+  const uint64_t LSecond = JetonCaptureUC(Recus(Direct));
+  ASSERT_NE(LSecond, 0u);
+  a = nullptr;
+  EXPECT_FALSE(d.Repondre(Direct.Ident, LSecond, *LReponse));
+  EXPECT_EQ(DossiersCapturesUC(), LAvant);
 }
 
 // The rights the dispatch checks (methods from slot 3, after IInterface's):
