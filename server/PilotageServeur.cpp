@@ -23,10 +23,13 @@
 #include "network/CvServeur.h"
 #include "network/ErreursActivationDesactivationServeur.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/I_AdminGestionArchivageSauvegarde.h"
 #include "school/base/ParametrageCreationBase.h"
 #include "school/files/GestionnaireNetBaseAffichee.h"
 #include "school/files/ListeNetBases.h"
 #include "school/tasks/ExploitationArchiveServeur.h"
+#include "server/ServiceInfosFichiersServeur.h"
+#include "service/ApplicationCommuneCorva.h"
 #include "service/ApplicationCorva.h"
 #include "service/ImplServiceCP_InfosFichiersServeur.h"
 #include "service/ServiceNTCorva.h"
@@ -133,7 +136,16 @@ void PilAnnulerDeplacements(const TPilDeplacements& ADeplaces) {
 
 bool VerifierCheminServeur(const UString& AChemin, TypesExisteAVerifier AVerifier) {
   TypesExisteCptr LCptr;
-  ExisteRepertoireOuFichier(AVerifier, AChemin, LCptr);
+  // The files service the server publishes to its clients; a server that
+  // has not published it yet checks with the same function.
+  TListeProxiesServicesInvocables* LListe = GetListeProxiesInterlocuteur(1);
+  IPtr<IServiceInfosFichiersServeurCP> LService;
+  if (LListe && LListe->ProxyRecense(IServiceInfosFichiersServeur::IID))
+    LService = LListe->GetService<IServiceInfosFichiersServeur>();
+  if (LService)
+    LService->ExisteRepertoireOuFichier(AVerifier, AChemin, LCptr);
+  else
+    ExisteRepertoireOuFichier(AVerifier, AChemin, LCptr);
   if (LCptr.EstVide()) return true;
   const TChaineRessource* LMessage = &RS_PilNonUtilisable;
   if (LCptr.Contient(eTEC_NotLocal))
@@ -386,8 +398,10 @@ bool TPilotageServeur::CreerBase(const UString& AFichierEnregistrerSous,
   return true;
 }
 
-// The backup and archive administration is not part of this version.
-void TPilotageServeur::ArchiverManuellement() {}
+void TPilotageServeur::ArchiverManuellement() {
+  if (IPtr<IAdminGestionArchivageSauvegarde> a = ExtensionAdminGestionArchivageSauvegarde())
+    a->ArchiverManuellement();
+}
 
 // --- The server's base in service and service control.
 

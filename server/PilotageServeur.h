@@ -73,9 +73,10 @@ struct IBaseEnServicePilotee : public virtual IInterface {
   virtual void ExecuterTache(TypeActionAFaireAvant AAction) = 0;
 };
 
-// Checks APath on the server machine for AVerifier; true, or raises an
-// Exception whose message names the first fault found (APath in place of
-// "%s").
+// Checks APath on the server machine for AVerifier through the server files
+// service published on interlocutor 1 (the same check done here while it is
+// not published); true, or raises an Exception whose message names the
+// first fault found (APath in place of "%s").
 bool VerifierCheminServeur(const UString& AChemin, TypesExisteAVerifier AVerifier);
 
 // Puts the data server in service (no protocol restriction, base location
