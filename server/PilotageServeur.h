@@ -28,6 +28,8 @@
 
 namespace tessaron {
 
+class TExtractionArchiveSure;
+
 TS_RESOURCESTRING(RS_PilFichierDoitEtreLocal, u"Le fichier %s doit être local au serveur");
 TS_RESOURCESTRING(RS_PilRepertoireDoitEtreLocal, u"Le répertoire %s doit être local au serveur");
 TS_RESOURCESTRING(RS_PilFichierNExistePas, u"Le fichier %s n'existe pas sur le serveur");
@@ -179,8 +181,7 @@ class TTraitementChangerDeBaseDiffere : public TTraitementRemplacementBaseDiffer
 
  private:
   // The base extracted from the archive into the target's folder; its file.
-  UString ExtraireArchive(UString& ANomBase, std::vector<std::pair<UString, UString>>& ADeplaces,
-                          UString& ADossierTemporaire);
+  UString ExtraireArchive(UString& ANomBase, TExtractionArchiveSure& AExtraction);
 
   UString FFichier;
 };
