@@ -387,7 +387,9 @@ TEST_F(AdminArchivageSauvegarde, VerificationDesDossiers) {
       A.VerifierRepertoireSauvegarde(r);
     }
     EXPECT_EQ(r, c.Attendu);
-    if (!c.Attendu.empty()) EXPECT_TRUE(std::filesystem::is_directory(VersUtf8(c.Attendu)));
+    if (!c.Attendu.empty()) {
+      EXPECT_TRUE(std::filesystem::is_directory(VersUtf8(c.Attendu)));
+    }
   }
 }
 
