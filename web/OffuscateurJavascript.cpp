@@ -31,13 +31,18 @@ bool EstSymboleColleOffuscateur(const TSection* S) {
                    UStringView(S->Token)) != KSymbolesCollesOffuscateur.end();
 }
 
-// Two tokens written side by side that would read as another token: "+ +",
-// "- -", "+ ++", "/ /" (a comment), "/ *".
+// Two tokens written side by side that the tokenizer would read otherwise:
+// an operator or a comment opener across the joint ("- -", "+ ++", "/ /re/").
 bool SeFondraientOffuscateur(const TSection& P, const TSection& S) {
-  if (P.Token.empty() || S.Token.empty()) return false;
-  char16_t a = P.Token.back();
-  char16_t b = S.Token.front();
-  return (a == u'+' && b == u'+') || (a == u'-' && b == u'-') || (a == u'/' && (b == u'/' || b == u'*'));
+  static constexpr std::array<UStringView, 20> KJoints = {
+      u"+=", u"-=", u"*=", u"/=", u"%=", u"++", u"--", u"==", u"!=", u"<=",
+      u">=", u"||", u"&&", u"<<", u">>", u"!==", u"===", u">>>", u"//", u"/*"};
+  UStringView a = P.Token;
+  UStringView b = S.Token;
+  for (UStringView o : KJoints)
+    for (size_t i = 1; i < o.size(); ++i)
+      if (a.ends_with(o.substr(0, i)) && b.starts_with(o.substr(i))) return true;
+  return false;
 }
 
 TSection* NouvelleSectionOffuscateur(UString AToken, UString APreToken, Genre AGenre, bool ANouvelleLigne) {
