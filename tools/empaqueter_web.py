@@ -12,6 +12,10 @@ segment by segment without regard to ASCII case, and writes into --sortie:
   of each packed declaration in the `CRC` attribute of its `declaration`;
 - "ressources.txt": one line per resource, its name, a tab, its file name.
 
+With --lister it only prints the resource names (the build's configure step
+declares them to tessaron_ressources; web/CMakeLists.txt,
+tessaron_fichiers_internet).
+
 The checksums are taken from the packed bytes, so the line endings of a
 checkout cannot make a file "altered". The CRC-32 is the system's own
 (reflected 0xEDB88320, initial value 0, no final inversion); the fixed text
@@ -27,6 +31,7 @@ import io
 import os
 import re
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 
@@ -170,9 +175,21 @@ def main():
     p.add_argument("--instance", default="AdministrationServeur")
     p.add_argument("--dossier", action="append", default=[], help="folder of declared files, in search order")
     p.add_argument("--entete", required=True, help="web/ProtectionCRCFichierRessource.h")
-    p.add_argument("--sortie", required=True)
+    p.add_argument("--sortie", help="folder of the packed files")
+    p.add_argument("--lister", action="store_true",
+                   help="only print the resource names, one a line (the build's configure step)")
     a = p.parse_args()
-    empaqueter(a.base, a.principale, a.instance, a.dossier, a.sortie, lire_texte_fixe(a.entete))
+    texte_fixe = lire_texte_fixe(a.entete)
+    if a.lister:
+        with tempfile.TemporaryDirectory() as dossier:
+            empaqueter(a.base, a.principale, a.instance, a.dossier, dossier, texte_fixe)
+            with open(os.path.join(dossier, "ressources.txt"), encoding="utf-8") as f:
+                for ligne in f:
+                    print(ligne.split("\t")[0])
+        return
+    if not a.sortie:
+        sys.exit("empaqueter_web: --sortie is required")
+    empaqueter(a.base, a.principale, a.instance, a.dossier, a.sortie, texte_fixe)
 
 
 if __name__ == "__main__":

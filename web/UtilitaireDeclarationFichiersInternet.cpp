@@ -8,6 +8,7 @@
 
 #include "database/OptionsCommunProduits.h"
 #include "foundation/noyau/CasseAscii.h"
+#include "foundation/noyau/RessourcesNommees.h"
 #include "foundation/serialisation/Mathematique.h"
 #include "foundation/systeme/CvPath.h"
 #include "web/ProtectionCRCFichierRessource.h"
@@ -51,12 +52,15 @@ void RemplacerTout(UString& s, UStringView ADe, UStringView AVers) {
 }  // namespace
 
 const ISourceRessourcesWeb& SourceRessourcesProgramme() {
-  // No resource is compiled in yet: every name is absent.
-  class TSourceVide final : public ISourceRessourcesWeb {
+  class TSourceRessourcesNommees final : public ISourceRessourcesWeb {
    public:
-    std::optional<std::string_view> Ressource(const UString&) const override { return std::nullopt; }
+    std::optional<std::string_view> Ressource(const UString& ANom) const override {
+      const TRessourceNommee* r = TRessourcesNommees::Trouver(UStringView(ANom));
+      if (r == nullptr) return std::nullopt;
+      return r->Contenu();
+    }
   };
-  static const TSourceVide LSource;
+  static const TSourceRessourcesNommees LSource;
   return LSource;
 }
 

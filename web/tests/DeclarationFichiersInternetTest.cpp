@@ -21,6 +21,7 @@
 #include "essais/ReglagesEssai.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Flux.h"
+#include "foundation/noyau/RessourcesNommees.h"
 #include "foundation/serialisation/Mathematique.h"
 #include "web/OffuscateurJavascript.h"
 #include "web/ProtectionCRCFichierRessource.h"
@@ -30,7 +31,7 @@ namespace test_declaration_fichiers {
 namespace {
 
 const UString KPrincipale = u"DeclarationAdministration\\main.xml";
-const UString KInstance = u"AdministrationServeur";
+const UString KInstance = u"EssaiFichiers";
 
 // Named resources held in memory, as the packer wrote them.
 class TSourceEssai : public ISourceRessourcesWeb {
@@ -71,13 +72,11 @@ class DeclarationFichiersInternet : public essai::DossierEssai {
     essai::DossierEssai::SetUp();
     OptionsCommunProduitsFichiersInternet() = {};
     OptionsLibrairies().debug = true;
-    std::ifstream LManifeste(std::string(TESSARON_FICHIERS_INTERNET_EMBALLES) + "/ressources.txt");
-    for (std::string LLigne; std::getline(LManifeste, LLigne);) {
-      std::string LNom = LLigne.substr(0, LLigne.find('\t'));
-      FSource.FRessources[DepuisUtf8(LNom)] =
-          LireTout(std::filesystem::path(TESSARON_FICHIERS_INTERNET_EMBALLES) / LNom);
-    }
-    ASSERT_FALSE(FSource.FRessources.empty());
+    // A copy of the resources compiled in, that a test may damage.
+    for (std::string_view LNom : TRessourcesNommees::Noms())
+      if (LNom.starts_with("ESSAIFICHIERS_"))
+        FSource.FRessources[DepuisUtf8(LNom)] = std::string(TRessourcesNommees::Trouver(LNom)->Contenu());
+    ASSERT_EQ(FSource.FRessources.size(), 12u);
     std::filesystem::copy(TESSARON_FICHIERS_INTERNET_SOURCES, Chemin("base"),
                           std::filesystem::copy_options::recursive);
   }
@@ -166,6 +165,15 @@ TEST_F(DeclarationFichiersInternet, CatalogueDesRessources) {
   EXPECT_FALSE(d->ListeFichiers().at(u"image\\logo.png")->EstUnFichierJsCss(0));
 }
 
+TEST_F(DeclarationFichiersInternet, RessourcesDuProgramme) {
+  // The program's own resources, as the build packed them.
+  TDeclarationFichiersInternet d(KPrincipale, CheminU("base"), KInstance);
+  EXPECT_FALSE(d.ExisteFichiersIncorrects());
+  EXPECT_EQ(d.ListeFichiers().size(), 9u);
+  OptionsCommunProduitsFichiersInternet().ActiverRegroupementJS = false;
+  EXPECT_EQ(Contenu(d.GetStreamFichier(u"script\\main.js", 0).get()), LireTout(Chemin("base/sources/Script/Main.js")));
+}
+
 TEST_F(DeclarationFichiersInternet, ExpressionsDEspaces) {
   auto d = Creer();
   struct CasEspaces {
@@ -230,8 +238,8 @@ TEST_F(DeclarationFichiersInternet, PublicationEtContenu) {
   EXPECT_EQ(d->GetCRC32Fichier(u"script\\inconnu.js", 0), u"0");
   EXPECT_EQ(d->GetCRC32Fichier(u"image\\logo.png", 0),
             TProtectionCRCFichierRessource::CalculerCRC32Protege(TMethodesMathematique::Crc32(
-                Ressource(u"ADMINISTRATIONSERVEUR_IMAGE_LOGO_PNG").data(),
-                Ressource(u"ADMINISTRATIONSERVEUR_IMAGE_LOGO_PNG").size())));
+                Ressource(u"ESSAIFICHIERS_IMAGE_LOGO_PNG").data(),
+                Ressource(u"ESSAIFICHIERS_IMAGE_LOGO_PNG").size())));
   // Grouping on: a group's member is not served alone; a grouped pseudo-file
   // has no content here.
   OptionsCommunProduitsFichiersInternet().ActiverRegroupementJS = true;
@@ -247,18 +255,18 @@ TEST_F(DeclarationFichiersInternet, FichiersAlteresEtManquants) {
     std::u16string Message;
   };
   const CasIncorrect Cas[] = {
-      {"one byte changed", {u"ADMINISTRATIONSERVEUR_SCRIPT_MAIN_JS"}, {}, true,
-       u"AdministrationServeur\r\nFichiers altérés :\r\nscript\\Main.js"},
-      {"removed", {}, {u"ADMINISTRATIONSERVEUR_CSS_OMBRE_MOINS_1_CSS", u"ADMINISTRATIONSERVEUR_IMAGE_LOGO_PNG"}, true,
-       u"AdministrationServeur\r\nFichiers manquants :\r\nimage\\logo.png\r\ncss\\Ombre-1.css"},
+      {"one byte changed", {u"ESSAIFICHIERS_SCRIPT_MAIN_JS"}, {}, true,
+       u"EssaiFichiers\r\nFichiers altérés :\r\nscript\\Main.js"},
+      {"removed", {}, {u"ESSAIFICHIERS_CSS_OMBRE_MOINS_1_CSS", u"ESSAIFICHIERS_IMAGE_LOGO_PNG"}, true,
+       u"EssaiFichiers\r\nFichiers manquants :\r\nimage\\logo.png\r\ncss\\Ombre-1.css"},
       {"both",
-       {u"ADMINISTRATIONSERVEUR_SCRIPT_PRODUITX_JS", u"ADMINISTRATIONSERVEUR_SCRIPT_EXTERNE_JQUERY_PLUS_PLUGIN_JS"},
-       {u"ADMINISTRATIONSERVEUR_DECLARATIONADMINISTRATION_REGROUPEMENT_XML"}, true,
-       u"AdministrationServeur\r\nFichiers manquants :\r\nDeclarationAdministration\\Regroupement.xml\r\n"
+       {u"ESSAIFICHIERS_SCRIPT_PRODUITX_JS", u"ESSAIFICHIERS_SCRIPT_EXTERNE_JQUERY_PLUS_PLUGIN_JS"},
+       {u"ESSAIFICHIERS_DECLARATIONADMINISTRATION_REGROUPEMENT_XML"}, true,
+       u"EssaiFichiers\r\nFichiers manquants :\r\nDeclarationAdministration\\Regroupement.xml\r\n"
        u"Fichiers altérés :\r\nscript\\Externe\\jquery+plugin.js"},
-      {"debug off", {u"ADMINISTRATIONSERVEUR_SCRIPT_MAIN_JS"}, {}, false, u"Fichiers corrompus"},
-      {"main declaration", {}, {u"ADMINISTRATIONSERVEUR_DECLARATIONADMINISTRATION_MAIN_XML"}, true,
-       u"AdministrationServeur\r\nFichiers manquants :\r\nwwwroot\\DeclarationAdministration\\main.xml"},
+      {"debug off", {u"ESSAIFICHIERS_SCRIPT_MAIN_JS"}, {}, false, u"Fichiers corrompus"},
+      {"main declaration", {}, {u"ESSAIFICHIERS_DECLARATIONADMINISTRATION_MAIN_XML"}, true,
+       u"EssaiFichiers\r\nFichiers manquants :\r\nwwwroot\\DeclarationAdministration\\main.xml"},
   };
   const auto LOriginal = FSource.FRessources;
   for (const CasIncorrect& c : Cas) {
@@ -292,7 +300,7 @@ TEST_F(DeclarationFichiersInternet, FichiersAlteresEtManquants) {
 
 TEST_F(DeclarationFichiersInternet, DeclarationAltereeLueQuandMeme) {
   // A blank changed into a tab: still XML, its checksum no longer matches.
-  std::string& LDeclaration = Ressource(u"ADMINISTRATIONSERVEUR_DECLARATIONADMINISTRATION_COMMUNPRODUITS_XML");
+  std::string& LDeclaration = Ressource(u"ESSAIFICHIERS_DECLARATIONADMINISTRATION_COMMUNPRODUITS_XML");
   size_t p = LDeclaration.find("  <fichier");
   ASSERT_NE(p, std::string::npos);
   LDeclaration[p] = '\t';
@@ -308,11 +316,11 @@ TEST_F(DeclarationFichiersInternet, DeclarationsRefusees) {
     const char* Debut;
   };
   const CasRefus Cas[] = {
-      {u"ADMINISTRATIONSERVEUR_DECLARATIONADMINISTRATION_LIBRAIRIE_XML", "</fichiers>", "</fichier>",
+      {u"ESSAIFICHIERS_DECLARATIONADMINISTRATION_LIBRAIRIE_XML", "</fichiers>", "</fichier>",
        "Déclaration de fichiers internet illisible : DeclarationAdministration\\Librairie.xml"},
-      {u"ADMINISTRATIONSERVEUR_DECLARATIONADMINISTRATION_MAIN_XML", "<espace valeur=\"7\" groupe=\"Autres\">B",
+      {u"ESSAIFICHIERS_DECLARATIONADMINISTRATION_MAIN_XML", "<espace valeur=\"7\" groupe=\"Autres\">B",
        "<espace valeur=\"7\">Espace1", "Espace déclaré deux fois dans DeclarationAdministration\\main.xml : Espace1"},
-      {u"ADMINISTRATIONSERVEUR_DECLARATIONADMINISTRATION_MAIN_XML", "<declarations>", "<declarations><",
+      {u"ESSAIFICHIERS_DECLARATIONADMINISTRATION_MAIN_XML", "<declarations>", "<declarations><",
        "Déclaration de fichiers internet illisible : wwwroot\\DeclarationAdministration\\main.xml"},
   };
   const auto LOriginal = FSource.FRessources;
