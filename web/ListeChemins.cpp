@@ -1,11 +1,10 @@
 // TListeChemins: folder lookup of declared web files.
 #include "web/ListeChemins.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 
 #include "foundation/noyau/CasseAscii.h"
+#include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
 
 namespace tessaron {
@@ -96,8 +95,7 @@ bool TListeChemins::TrouverFichier(UStringView ANomRelatif, UString& ANomComplet
     if (!ResoudreCasseListeChemins(VersUtf8(LDossier), ANomRelatif, LRelatif)) continue;
     try {
       UString LComplet = TPath::AjouterExtendedPrefix(TPath::CheminVerifie(LDossier, LRelatif));
-      struct stat LEtat {};
-      if (::stat(VersUtf8(LComplet).c_str(), &LEtat) == 0 && S_ISREG(LEtat.st_mode)) {
+      if (TFile::Exists(LComplet)) {
         ANomComplet = std::move(LComplet);
         return true;
       }

@@ -8,6 +8,7 @@
 
 #include "database/OptionsCommunProduits.h"
 #include "foundation/noyau/CasseAscii.h"
+#include "foundation/noyau/Flux.h"
 #include "foundation/noyau/RessourcesNommees.h"
 #include "foundation/serialisation/Mathematique.h"
 #include "foundation/systeme/CvPath.h"
@@ -93,12 +94,14 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
   bool LireFichier(const UString& ANomRelatif, std::string& AOctets) {
     UString LComplet;
     if (!D.TrouverFichier(ANomRelatif, LComplet)) return false;
-    FILE* f = std::fopen(VersUtf8(LComplet).c_str(), "rb");
-    if (f == nullptr) return false;
-    char LTampon[65536];
-    for (size_t n; (n = std::fread(LTampon, 1, sizeof LTampon, f)) > 0;) AOctets.append(LTampon, n);
-    std::fclose(f);
-    return true;
+    try {
+      TFileStream f(VersUtf8(LComplet), fmOpenRead);
+      AOctets.resize(static_cast<size_t>(f.GetSize()));
+      if (!AOctets.empty()) f.ReadBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+      return true;
+    } catch (const EStreamError&) {
+      return false;
+    }
   }
 
   TypeGenresEspace TousLesEspaces() const {
