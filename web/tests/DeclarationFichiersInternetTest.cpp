@@ -23,6 +23,7 @@
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/RessourcesNommees.h"
 #include "foundation/serialisation/Mathematique.h"
+#include "foundation/systeme/TraceSimple.h"
 #include "web/OffuscateurJavascript.h"
 #include "web/ProtectionCRCFichierRessource.h"
 
@@ -395,7 +396,12 @@ TEST_F(DeclarationFichiersInternet, ModeDossierMinifie) {
   ASSERT_TRUE(d->RemplirStream(&LFlux, u"DeclarationAdministration\\Librairie.xml"));
   EXPECT_EQ(VersUtf8(d->GetStringFichierEntier(u"script\\Externe\\jquery+plugin.js")),
             LireTout(Chemin("base/sources/Script/Externe/jquery+plugin.js")));
-  EXPECT_EQ(d->GetStringFichierEntier(u"script\\Absent.js"), u"");
+  {
+    TTraceSimple LTrace(u"FichiersInternet", CheminU("fichiers.log"), false, 1, false);
+    LTrace.Activer(1);
+    EXPECT_EQ(d->GetStringFichierEntier(u"script\\Absent.js"), u"");
+    EXPECT_EQ(Lire("fichiers.log"), "Fichier manquant : script\\Absent.js\r\n");
+  }
   // The minifier's trace, emptied at its first use.
   EXPECT_EQ(Lire("base/Journaux/LogOffuscation.log"),
             "Offuscation script\\Main.js 297->78\r\nOffuscation css\\Commun.css 34->23\r\n");
