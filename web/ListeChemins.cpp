@@ -1,9 +1,11 @@
 // TListeChemins: folder lookup of declared web files.
 #include "web/ListeChemins.h"
 
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "foundation/noyau/CasseAscii.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
 
@@ -11,10 +13,21 @@ namespace tessaron {
 
 namespace {
 
+// The names in the folder ADossier; empty when it cannot be read.
+std::vector<TEntreeDossier> EntreesListeChemins(const std::string& ADossier) {
+  std::vector<TEntreeDossier> LEntrees;
+  ISystemeFichiers& s = SystemeFichiers();
+  int d = s.Ouvrir(ADossier, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (d < 0) return LEntrees;
+  if (s.ListerDossier(d, LEntrees) != 0) LEntrees.clear();
+  s.Fermer(d);
+  return LEntrees;
+}
+
 // The segments of a declared name, each in the case found on disk under
 // ADossier; false when one is missing.
 bool ResoudreCasseListeChemins(const std::string& ADossier, UStringView ANom, UString& ARelatif) {
-  std::filesystem::path LCourant(ADossier);
+  std::string LCourant = ADossier;
   ARelatif.clear();
   size_t LDebut = 0;
   while (LDebut <= ANom.size()) {
@@ -23,22 +36,18 @@ bool ResoudreCasseListeChemins(const std::string& ADossier, UStringView ANom, US
     UStringView LSegment = ANom.substr(LDebut, LFin - LDebut);
     LDebut = LFin + 1;
     if (LSegment.empty()) continue;
-    std::string LSegment8 = VersUtf8(LSegment);
-    std::error_code e;
-    std::string LTrouve;
-    if (std::filesystem::exists(std::filesystem::symlink_status(LCourant / LSegment8, e))) {
-      LTrouve = LSegment8;
-    } else {
-      for (std::filesystem::directory_iterator it(LCourant, e), fin; !e && it != fin; it.increment(e)) {
-        std::string LNom = it->path().filename().string();
-        if (EgalAsciiSansCasse(DepuisUtf8(LNom), LSegment)) {
-          LTrouve = LNom;
+    std::string LTrouve = VersUtf8(LSegment);
+    struct stat LEtat {};
+    if (SystemeFichiers().EtatLien(LCourant + "/" + LTrouve, &LEtat) != 0) {
+      LTrouve.clear();
+      for (const TEntreeDossier& e : EntreesListeChemins(LCourant))
+        if (EgalAsciiSansCasse(DepuisUtf8(e.Nom), LSegment)) {
+          LTrouve = e.Nom;
           break;
         }
-      }
     }
     if (LTrouve.empty()) return false;
-    LCourant /= LTrouve;
+    LCourant += "/" + LTrouve;
     if (!ARelatif.empty()) ARelatif += u'/';
     ARelatif += DepuisUtf8(LTrouve);
   }
