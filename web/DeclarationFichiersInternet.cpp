@@ -43,6 +43,19 @@ TDeclarationFichiersInternet::TDeclarationFichiersInternet(UString ANomFichier, 
                                              FichiersDebugDemandes(ANomInstance),
                                              ASource != nullptr ? ASource : &SourceRessourcesProgramme()),
       FDeclarationsEnRessource(EstModeRessource()) {
+  ChargerEtVerifier(AVerifierALaFin);
+}
+
+TDeclarationFichiersInternet::TDeclarationFichiersInternet(UString ANomFichier, UString AChemin,
+                                                           UString ANomInstance, const ISourceRessourcesWeb* ASource,
+                                                           TypeChargementDiffere)
+    : TUtilitaireDeclarationFichiersInternet(std::move(ANomFichier), ANomInstance,
+                                             AChemin.empty() ? TPath::RepertoireExecutable() : std::move(AChemin),
+                                             FichiersDebugDemandes(ANomInstance),
+                                             ASource != nullptr ? ASource : &SourceRessourcesProgramme()),
+      FDeclarationsEnRessource(EstModeRessource()) {}
+
+void TDeclarationFichiersInternet::ChargerEtVerifier(bool AVerifierALaFin) {
   Charger();
   if (AVerifierALaFin) FinaliserChargement();
 }

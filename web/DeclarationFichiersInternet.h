@@ -53,6 +53,14 @@ class TDeclarationFichiersInternet : public TUtilitaireDeclarationFichiersIntern
   static bool EstPublie(const TInfosPublicationFichierEspaces& AInfos);
 
  protected:
+  // For a subclass whose overrides take part in the loading: stores the
+  // names only; its constructor ends with ChargerEtVerifier (virtual calls
+  // made from this class's constructor would not reach the subclass).
+  struct TypeChargementDiffere {};
+  TDeclarationFichiersInternet(UString ANomFichier, UString AChemin, UString ANomInstance,
+                               const ISourceRessourcesWeb* ASource, TypeChargementDiffere);
+  void ChargerEtVerifier(bool AVerifierALaFin = true);
+
   // A grouped pseudo-file's content: nothing here.
   virtual std::unique_ptr<TStream> GetStreamFichierRegroupe(const TInfosPublicationFichierEspaces& AInfos,
                                                             uint8_t AEspace);

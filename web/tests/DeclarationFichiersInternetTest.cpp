@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -173,6 +174,29 @@ TEST_F(DeclarationFichiersInternet, RessourcesDuProgramme) {
   EXPECT_EQ(d.ListeFichiers().size(), 9u);
   OptionsCommunProduitsFichiersInternet().ActiverRegroupementJS = false;
   EXPECT_EQ(Contenu(d.GetStreamFichier(u"script\\main.js", 0).get()), LireTout(Chemin("base/sources/Script/Main.js")));
+}
+
+// A subclass whose override takes part in the loading.
+class TCatalogueCompteur : public TDeclarationFichiersInternet {
+ public:
+  TCatalogueCompteur(const UString& AChemin, const ISourceRessourcesWeb* ASource)
+      : TDeclarationFichiersInternet(KPrincipale, AChemin, KInstance, ASource, TypeChargementDiffere{}) {
+    ChargerEtVerifier();
+  }
+  int FEnregistres = 0;
+
+ protected:
+  void EnregistrerFichier(UString ANom, UString ACRC, const TypeFiltreInfosFichier& AFiltre,
+                          bool ADebugImbrique) override {
+    ++FEnregistres;
+    TDeclarationFichiersInternet::EnregistrerFichier(std::move(ANom), std::move(ACRC), AFiltre, ADebugImbrique);
+  }
+};
+
+TEST_F(DeclarationFichiersInternet, ChargementParUneSousClasse) {
+  TCatalogueCompteur d(CheminU("base"), &FSource);
+  EXPECT_EQ(d.FEnregistres, 11);
+  EXPECT_EQ(d.ListeFichiers().size(), 9u);
 }
 
 TEST_F(DeclarationFichiersInternet, ExpressionsDEspaces) {
@@ -402,9 +426,22 @@ TEST_F(DeclarationFichiersInternet, ModeDossierMinifie) {
     EXPECT_EQ(d->GetStringFichierEntier(u"script\\Absent.js"), u"");
     EXPECT_EQ(Lire("fichiers.log"), "Fichier manquant : script\\Absent.js\r\n");
   }
+  // Every script of the set, served minified, is still a valid script.
+  if (std::system("node --version > /dev/null 2>&1") == 0) {
+    int n = 0;
+    for (const auto& [k, v] : d->ListeFichiers()) {
+      if (v->Extension() != u".js" || v->Commande == CommandeFichierInternet_Regrouper) continue;
+      std::string LNom = "min" + std::to_string(n++) + ".js";
+      Ecrire(LNom, Contenu(d->GetStreamFichier(k, 0).get()));
+      EXPECT_EQ(std::system(("node --check " + Chemin(LNom) + " 2>&1").c_str()), 0) << VersUtf8(k);
+    }
+    EXPECT_EQ(n, 4);
+  }
   // The minifier's trace, emptied at its first use.
-  EXPECT_EQ(Lire("base/Journaux/LogOffuscation.log"),
-            "Offuscation script\\Main.js 297->78\r\nOffuscation css\\Commun.css 34->23\r\n");
+  std::string LTrace = Lire("base/Journaux/LogOffuscation.log");
+  EXPECT_EQ(LTrace.rfind("Offuscation script\\Main.js 297->78\r\nOffuscation css\\Commun.css 34->23\r\n", 0), 0u)
+      << LTrace;
+  EXPECT_EQ(LTrace.find("ancienne"), std::string::npos);
 }
 
 TEST_F(DeclarationFichiersInternet, RafraichissementSelonDebug) {
