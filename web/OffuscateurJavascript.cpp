@@ -12,7 +12,7 @@ namespace tessaron {
 
 namespace {
 
-using Genre = TypeGenreTokenJs;
+using GenreOffuscateur = TypeGenreTokenJs;
 
 constexpr UStringView KDebutZoneDebugOffuscateur = u"/*[IF DEBUG]*/";
 constexpr UStringView KFinZoneDebugOffuscateur = u"/*[ENDIF DEBUG]*/";
@@ -26,7 +26,7 @@ bool EstUnOffuscateur(const TSection* S, std::initializer_list<UStringView> ATok
 }
 
 bool EstSymboleColleOffuscateur(const TSection* S) {
-  return S->GenreToken == Genre::SYMBOLE &&
+  return S->GenreToken == GenreOffuscateur::SYMBOLE &&
          std::find(KSymbolesCollesOffuscateur.begin(), KSymbolesCollesOffuscateur.end(),
                    UStringView(S->Token)) != KSymbolesCollesOffuscateur.end();
 }
@@ -45,7 +45,7 @@ bool SeFondraientOffuscateur(const TSection& P, const TSection& S) {
   return false;
 }
 
-TSection* NouvelleSectionOffuscateur(UString AToken, UString APreToken, Genre AGenre, bool ANouvelleLigne) {
+TSection* NouvelleSectionOffuscateur(UString AToken, UString APreToken, GenreOffuscateur AGenre, bool ANouvelleLigne) {
   auto* S = new TSection;
   S->Token = std::move(AToken);
   S->PreToken = std::move(APreToken);
@@ -121,7 +121,7 @@ void TOffuscateurJavascript::ConstruireSections(UStringView AChaine, TSections& 
   LParseur.SetChaine(AChaine);
   bool LDansZone = false;
   while (LParseur.Avancer()) {
-    if (ASupprimerZonesDebug && LParseur.GenreToken() == Genre::COMMENTAIRE) {
+    if (ASupprimerZonesDebug && LParseur.GenreToken() == GenreOffuscateur::COMMENTAIRE) {
       if (!LDansZone && LParseur.Token() == KDebutZoneDebugOffuscateur) {
         LDansZone = true;
         continue;
@@ -142,7 +142,7 @@ void TOffuscateurJavascript::ConstruireSections(UStringView AChaine, TSections& 
 void TOffuscateurJavascript::SupprimerAssert(TSections& ASections) {
   TSection* S = ASections.GetPremier();
   while (S != nullptr) {
-    if (S->GenreToken != Genre::IDENT || S->Token != u"assert") {
+    if (S->GenreToken != GenreOffuscateur::IDENT || S->Token != u"assert") {
       S = S->Suivant;
       continue;
     }
@@ -156,7 +156,7 @@ void TOffuscateurJavascript::SupprimerAssert(TSections& ASections) {
     TSection* LFermante = nullptr;
     int32_t LNiveau = 1;
     for (TSection* x = N->Suivant; x != nullptr; x = x->Suivant) {
-      if (x->GenreToken != Genre::SYMBOLE) continue;
+      if (x->GenreToken != GenreOffuscateur::SYMBOLE) continue;
       if (x->Token == u"(") ++LNiveau;
       if (x->Token == u")" && --LNiveau == 0) {
         LFermante = x;
@@ -184,7 +184,7 @@ void TOffuscateurJavascript::SupprimerAssert(TSections& ASections) {
     } else if (A != nullptr && A->Token == u";") {
       A->NouvelleLigne = S->NouvelleLigne;
     } else {
-      TSection* LFin = NouvelleSectionOffuscateur(u";", u" ", Genre::SYMBOLE, S->NouvelleLigne);
+      TSection* LFin = NouvelleSectionOffuscateur(u";", u" ", GenreOffuscateur::SYMBOLE, S->NouvelleLigne);
       ASections.Ajouter(LFin, LFin);
     }
     ASections.Ajouter(A, LDerniere);
@@ -199,15 +199,15 @@ void TOffuscateurJavascript::ReduireBlancs(TSections& ASections) {
     TSection* P = S->Precedent;
     // A line break after a comment stays: it ends a "//" comment.
     auto Retirer = [S, P] {
-      if (P == nullptr || P->GenreToken != Genre::COMMENTAIRE) S->NouvelleLigne = false;
+      if (P == nullptr || P->GenreToken != GenreOffuscateur::COMMENTAIRE) S->NouvelleLigne = false;
     };
     if (P == nullptr) {
       S->PreToken.clear();
       S->NouvelleLigne = false;
-    } else if (S->GenreToken == Genre::COMMENTAIRE || S->GenreToken == Genre::EXPREG) {
+    } else if (S->GenreToken == GenreOffuscateur::COMMENTAIRE || S->GenreToken == GenreOffuscateur::EXPREG) {
       S->PreToken.clear();
-    } else if (S->GenreToken == Genre::CHAINE || S->GenreToken == Genre::OPERATEURMUL ||
-               S->GenreToken == Genre::VIDE) {
+    } else if (S->GenreToken == GenreOffuscateur::CHAINE || S->GenreToken == GenreOffuscateur::OPERATEURMUL ||
+               S->GenreToken == GenreOffuscateur::VIDE) {
       S->PreToken.clear();
       Retirer();
     } else if (EstUnOffuscateur(S, {u"(", u")", u"{", u"}"})) {
@@ -224,7 +224,7 @@ void TOffuscateurJavascript::ReduireBlancs(TSections& ASections) {
     } else if (S->NouvelleLigne && EstOffuscateur(P, u":")) {
       S->PreToken.clear();
       Retirer();
-    } else if (P->GenreToken == Genre::OPERATEURMUL || EstSymboleColleOffuscateur(P)) {
+    } else if (P->GenreToken == GenreOffuscateur::OPERATEURMUL || EstSymboleColleOffuscateur(P)) {
       S->PreToken.clear();
     } else if (EstSymboleColleOffuscateur(S)) {
       S->PreToken.clear();
@@ -245,7 +245,7 @@ void TOffuscateurJavascript::CouperLignes(TSections& ASections, int32_t ANbMaxCa
   for (TSection* S = ASections.GetPremier(); S != nullptr; S = S->Suivant) {
     if (S->NouvelleLigne)
       LLongueur = 0;
-    else if (S->Precedent != nullptr && S->Precedent->GenreToken == Genre::SYMBOLE && S->Precedent->Token == u";")
+    else if (S->Precedent != nullptr && S->Precedent->GenreToken == GenreOffuscateur::SYMBOLE && S->Precedent->Token == u";")
       LCandidat = S;
     int64_t LTaille = static_cast<int64_t>(S->PreToken.size() + S->Token.size());
     if (LLongueur + LTaille > ANbMaxCaracteresLigne && LCandidat != nullptr) {
@@ -282,7 +282,7 @@ UString TOffuscateurJavascript::OffuscerChaine(UStringView AChaine, const UStrin
   if (AOptions.Contient(TOO_SupprimerCommentaires)) {
     for (TSection* S = LSections.GetPremier(); S != nullptr;) {
       TSection* LSuivant = S->Suivant;
-      if (S->GenreToken == Genre::COMMENTAIRE) LSections.Supprimer(S);
+      if (S->GenreToken == GenreOffuscateur::COMMENTAIRE) LSections.Supprimer(S);
       S = LSuivant;
     }
   }
@@ -290,7 +290,7 @@ UString TOffuscateurJavascript::OffuscerChaine(UStringView AChaine, const UStrin
   if (FLangage == TLO_Javascript && AOptions.Contient(TOO_SupprimerCaracteresInutile)) {
     for (TSection* S = LSections.GetPremier(); S != nullptr;) {
       TSection* LSuivant = S->Suivant;
-      if (S->GenreToken == Genre::VIDE) LSections.Supprimer(S);
+      if (S->GenreToken == GenreOffuscateur::VIDE) LSections.Supprimer(S);
       S = LSuivant;
     }
     ReduireBlancs(LSections);

@@ -37,16 +37,16 @@ std::vector<UStringView> CouperDeclarations(UStringView s, char16_t ASeparateur)
   }
 }
 
-UString Texte(const pugi::xml_node& ANoeud) { return DepuisUtf8(ANoeud.child_value()); }
+UString TexteDeclarations(const pugi::xml_node& ANoeud) { return DepuisUtf8(ANoeud.child_value()); }
 
-bool Attribut(const pugi::xml_node& ANoeud, const char* ANom, UString& AValeur) {
+bool AttributDeclarations(const pugi::xml_node& ANoeud, const char* ANom, UString& AValeur) {
   pugi::xml_attribute a = ANoeud.attribute(ANom);
   if (!a) return false;
   AValeur = DepuisUtf8(a.value());
   return true;
 }
 
-void RemplacerTout(UString& s, UStringView ADe, UStringView AVers) {
+void RemplacerToutDeclarations(UString& s, UStringView ADe, UStringView AVers) {
   for (size_t p = s.find(ADe); p != UString::npos; p = s.find(ADe, p + AVers.size())) s.replace(p, ADe.size(), AVers);
 }
 
@@ -67,12 +67,12 @@ const ISourceRessourcesWeb& SourceRessourcesProgramme() {
 
 UString NomRessourceFichierInternet(UStringView ANomInstance, UStringView ANomRelatif) {
   UString LNom(ANomRelatif);
-  RemplacerTout(LNom, u"wwwroot\\", u"");
+  RemplacerToutDeclarations(LNom, u"wwwroot\\", u"");
   std::replace(LNom.begin(), LNom.end(), u'\\', u'_');
   std::replace(LNom.begin(), LNom.end(), u'.', u'_');
   LNom = MajusculesAscii(UString(ANomInstance) + u"_" + LNom);
-  RemplacerTout(LNom, u"+", u"_PLUS_");
-  RemplacerTout(LNom, u"-", u"_MOINS_");
+  RemplacerToutDeclarations(LNom, u"+", u"_PLUS_");
+  RemplacerToutDeclarations(LNom, u"-", u"_MOINS_");
   return LNom;
 }
 
@@ -112,14 +112,14 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
 
   TFiltre Deriver(const TFiltre& AHerite, const pugi::xml_node& AElement, bool AFichier) const {
     TFiltre f = AHerite;
-    Attribut(AElement, "media", f.Media);
-    Attribut(AElement, "progression", f.Progression);
-    Attribut(AElement, "regroupement", f.Regroupement);
-    Attribut(AElement, "regroupementJS", f.RegroupementJS);
-    Attribut(AElement, "regroupementCSS", f.RegroupementCSS);
+    AttributDeclarations(AElement, "media", f.Media);
+    AttributDeclarations(AElement, "progression", f.Progression);
+    AttributDeclarations(AElement, "regroupement", f.Regroupement);
+    AttributDeclarations(AElement, "regroupementJS", f.RegroupementJS);
+    AttributDeclarations(AElement, "regroupementCSS", f.RegroupementCSS);
     UString LValeur;
     bool LDebugSeul = false;
-    if (Attribut(AElement, "commande", LValeur)) {
+    if (AttributDeclarations(AElement, "commande", LValeur)) {
       if (LValeur == u"numeroter")
         f.Commande = CommandeFichierInternet_Numeroter;
       else if (LValeur == u"nepasnumeroter")
@@ -130,9 +130,9 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
         f.Commande = CommandeFichierInternet_Ignorer;
       LDebugSeul = LValeur == u"DEBUG";
     }
-    if (Attribut(AElement, "offuscation", LValeur) && LValeur == u"ignorer") f.IgnorerOffuscation = true;
+    if (AttributDeclarations(AElement, "offuscation", LValeur) && LValeur == u"ignorer") f.IgnorerOffuscation = true;
     TypeInclusionsDebug LPropre{TID_Debug, TID_Prod};
-    Attribut(AElement, "debug", LValeur) || (LValeur.clear(), true);
+    AttributDeclarations(AElement, "debug", LValeur) || (LValeur.clear(), true);
     if (LDebugSeul || LValeur == u"true")
       LPropre = {TID_Debug};
     else if (LValeur == u"false")
@@ -145,19 +145,19 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
   TypeGenresEspace EspacesElement(const pugi::xml_node& AElement) const {
     TypeGenresEspace r;
     UString LValeur;
-    if (Attribut(AElement, "espace", LValeur)) r = r + D.EvaluerEspaces(LValeur);
-    for (pugi::xml_node e : AElement.children("espace")) r = r + D.EvaluerEspaces(Texte(e));
+    if (AttributDeclarations(AElement, "espace", LValeur)) r = r + D.EvaluerEspaces(LValeur);
+    for (pugi::xml_node e : AElement.children("espace")) r = r + D.EvaluerEspaces(TexteDeclarations(e));
     for (pugi::xml_node p : AElement.children("pour")) {
       UString LProduits;
-      if (Attribut(p, "produit", LProduits) && !D.ProduitAccepte(LProduits)) continue;
-      if (Attribut(p, "espace", LValeur)) r = r + D.EvaluerEspaces(LValeur);
+      if (AttributDeclarations(p, "produit", LProduits) && !D.ProduitAccepte(LProduits)) continue;
+      if (AttributDeclarations(p, "espace", LValeur)) r = r + D.EvaluerEspaces(LValeur);
     }
     return r;
   }
 
   static UString NomDeclare(UString ANom) {
-    RemplacerTout(ANom, u"_PLUS_", u"+");
-    RemplacerTout(ANom, u"_MOINS_", u"-");
+    RemplacerToutDeclarations(ANom, u"_PLUS_", u"+");
+    RemplacerToutDeclarations(ANom, u"_MOINS_", u"-");
     return ANom;
   }
 
@@ -168,10 +168,10 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
       TFiltre LImbrique = f;
       LImbrique.Commande = CommandeFichierInternet_Ignorer;
       for (pugi::xml_node e : AElement.children("fichier"))
-        for (pugi::xml_node n : e.children("nom")) D.EnregistrerFichier(NomDeclare(Texte(n)), UString(), LImbrique, true);
+        for (pugi::xml_node n : e.children("nom")) D.EnregistrerFichier(NomDeclare(TexteDeclarations(n)), UString(), LImbrique, true);
     }
     for (pugi::xml_node n : AElement.children("nom")) {
-      UString LNom = NomDeclare(Texte(n));
+      UString LNom = NomDeclare(TexteDeclarations(n));
       TFiltre LFiltre = f;
       UString LExtension;
       size_t LPoint = LNom.find_last_of(u".\\/");
@@ -186,7 +186,7 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
       }
       ++D.FNombreFichiers;
       UString LCRC;
-      Attribut(n, "CRC", LCRC);
+      AttributDeclarations(n, "CRC", LCRC);
       D.EnregistrerFichier(std::move(LNom), std::move(LCRC), LFiltre, false);
     }
   }
@@ -194,7 +194,7 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
   void LireDeclaration(const pugi::xml_node& ADeclaration, const TFiltre& ADepart) {
     TFiltre f = Deriver(ADepart, ADeclaration, false);
     if (!f.InclusionsDebug.Contient(D.FModeFichiersDebug)) return;
-    UString LNom = Texte(ADeclaration);
+    UString LNom = TexteDeclarations(ADeclaration);
     std::string LCopie;
     std::string_view LOctets;
     if (D.EstModeRessource()) {
@@ -203,7 +203,7 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
         return;
       }
       UString LCRC;
-      Attribut(ADeclaration, "CRC", LCRC);
+      AttributDeclarations(ADeclaration, "CRC", LCRC);
       // An altered declaration is reported and still read.
       if (!TProtectionCRCFichierRessource::ComparerCRC32Protege(LCRC, TMethodesMathematique::Crc32(LOctets.data(), LOctets.size())))
         D.SignalerAltere(LNom);
@@ -220,23 +220,23 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
     TFiltre LFichiers = Deriver(f, LRacine, false);
     for (pugi::xml_node e : LRacine.children("fichier")) {
       UString LProduits;
-      if (Attribut(e, "produit", LProduits) && !D.ProduitAccepte(LProduits)) continue;
+      if (AttributDeclarations(e, "produit", LProduits) && !D.ProduitAccepte(LProduits)) continue;
       LireElementFichier(e, LFichiers);
     }
   }
 
   void LirePrincipale(const pugi::xml_node& ARacine) {
     D.FIdProduit.clear();
-    Attribut(ARacine.child("produit"), "nom", D.FIdProduit);
+    AttributDeclarations(ARacine.child("produit"), "nom", D.FIdProduit);
     for (pugi::xml_node c : ARacine.children("chemin")) {
-      UString LChemin = Texte(c);
+      UString LChemin = TexteDeclarations(c);
       std::replace(LChemin.begin(), LChemin.end(), u'\\', u'/');
       LChemin = TPath::Make(D.FChemin, LChemin);
       while (LChemin.size() > 1 && (LChemin.back() == u'/' || LChemin.back() == u'\\')) LChemin.pop_back();
       D.FListeChemins.Add(std::move(LChemin));
     }
     for (pugi::xml_node e : ARacine.children("espace")) {
-      UString LNom = Texte(e);
+      UString LNom = TexteDeclarations(e);
       int64_t LValeur = 0;
       std::string_view v = e.attribute("valeur").value();
       if (std::from_chars(v.data(), v.data() + v.size(), LValeur).ec != std::errc() ||
@@ -246,7 +246,7 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
       if (!D.FListeEspaces.emplace(LNom, LNumero).second)
         throw EDeclarationFichiersInternet(u"Espace déclaré deux fois dans " + D.FNomFichier + u" : " + LNom);
       UString LGroupes;
-      if (!Attribut(e, "groupe", LGroupes)) continue;
+      if (!AttributDeclarations(e, "groupe", LGroupes)) continue;
       for (UStringView g : CouperDeclarations(LGroupes, u',')) {
         g = RognerDeclarations(g);
         if (!g.empty()) D.FListeGroupes[UString(g)].Inclure(LNumero);
