@@ -427,7 +427,8 @@ TEST_F(DeclarationFichiersInternet, ModeDossierMinifie) {
     EXPECT_EQ(Lire("fichiers.log"), "Fichier manquant : script\\Absent.js\r\n");
   }
   // Every script of the set, served minified, is still a valid script.
-  if (std::system("node --version > /dev/null 2>&1") == 0) {
+  {
+    ASSERT_EQ(std::system("node --version > /dev/null 2>&1"), 0) << "node is needed (scripts/install-deps.sh)";
     int n = 0;
     for (const auto& [k, v] : d->ListeFichiers()) {
       if (v->Extension() != u".js" || v->Commande == CommandeFichierInternet_Regrouper) continue;

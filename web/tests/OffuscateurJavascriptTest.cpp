@@ -165,7 +165,7 @@ var o = { a: 1, 'b': [2, 3], c: { d: "x\"y" } };
 )js";
 
 TEST_F(OffuscateurJavascriptFichiers, EchantillonValideSelonNode) {
-  if (std::system("node --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "node is not installed";
+  ASSERT_EQ(std::system("node --version > /dev/null 2>&1"), 0) << "node is needed (scripts/install-deps.sh)";
   struct CasNode {
     TypeOptionsOffuscation Options;
     int32_t Max;
