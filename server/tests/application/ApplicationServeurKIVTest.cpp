@@ -291,6 +291,8 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IGestionModeExclusifServeur::IID,
                                         ITacheDeconnexionClientsAvecVieuxVerrouME::IID,
                                         IPilotageServeur::IID,
+                                        IInfosVoviVev::IID,
+                                        IGestionSSOVoviVev::IID,
                                         IModeCommit::IID,
                                         IGestionExploitationArchive::IID,
                                         IContexteArchivesServeur::IID,
