@@ -8,7 +8,12 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -17,6 +22,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "essais/DossierEssai.h"
@@ -255,6 +261,64 @@ TEST_F(GestionSSOVoviVev, JetonObtenuAupresDUnPointDAccesLocal) {
   EXPECT_EQ(r.Entete("Content-Type"), "text/xml; charset=\"utf-8\"");
   EXPECT_NE(r.Corps.find("<Value>lea@college.fr</Value>"), std::string::npos);
   EXPECT_NE(r.Corps.find("id=\"4242\""), std::string::npos);
+}
+
+// An endpoint over HTTPS whose certificate no known authority signed is
+// refused before anything is sent: the security error comes back.
+TEST_F(GestionSSOVoviVev, AutoriteInconnueRefusee) {
+  const std::string c = Chemin("serveur.pem"), k = Chemin("serveur.key");
+  ASSERT_TRUE(OpenSslSSO({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                          "-keyout", k, "-out", c, "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                          "-days", "30"}));
+  // A free port, then openssl's TLS server on it.
+  const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t n = sizeof a;
+  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n), 0);
+  const uint16_t LPort = ntohs(a.sin_port);
+  ::close(s);
+  std::vector<std::string> v = {"openssl", "s_server", "-quiet", "-www", "-accept", "127.0.0.1:" + std::to_string(LPort),
+                                "-cert", c, "-key", k};
+  std::vector<char*> p;
+  for (auto& x : v) p.push_back(x.data());
+  p.push_back(nullptr);
+  posix_spawn_file_actions_t f;
+  posix_spawn_file_actions_init(&f);
+  posix_spawn_file_actions_addopen(&f, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&f, 2, "/dev/null", O_WRONLY, 0);
+  pid_t LServeur = 0;
+  ASSERT_EQ(::posix_spawnp(&LServeur, "openssl", &f, nullptr, p.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&f);
+  struct TArret {
+    pid_t p;
+    ~TArret() {
+      ::kill(p, SIGTERM);
+      ::waitpid(p, nullptr, 0);
+    }
+  } LArret{LServeur};
+  // Ready once it accepts a connection (10 s at most).
+  bool LPret = false;
+  for (int i = 0; i < 200 && !LPret; ++i) {
+    const int t = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    LPret = ::connect(t, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    ::close(t);
+    if (!LPret) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_TRUE(LPret);
+
+  Configuration.HoteIdentification = u"127.0.0.1";
+  Configuration.PortIdentification = LPort;
+  Configuration.HttpsIdentification = true;
+  Infos->SetInfos({true, u"1", Empreinte("a.pem"), u""});
+  IPtr<TGestionSSOVoviVevServeur> g = Creer(nullptr);
+  Demander(*g, UL_Outlook, u"lea@college.fr");
+  Traiter(1);
+  ASSERT_EQ(Recus.size(), 1u);
+  EXPECT_EQ(Recus[0].Url, u"");
+  EXPECT_NE(Recus[0].Erreur.find(u"sécurité"), UString::npos) << VersUtf8(Recus[0].Erreur);
 }
 
 // Every failure ends as an empty URL and its text; the certificate's file
