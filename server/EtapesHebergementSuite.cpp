@@ -10,7 +10,7 @@
 #include "foundation/systeme/MagasinCles.h"
 #include "invocation/Interlocuteur.h"
 #include "network/CvServeur.h"
-#include "network/InterlocuteurReseau.h"
+#include "network/ReponseConnexionVoviVev.h"
 #include "protocol/ControleEtatApplication.h"
 #include "school/base/BaseXiSco.h"
 #include "school/files/ListeNetBases.h"
@@ -122,23 +122,7 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerInfosVoviVev() {
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionSSOVoviVev() {
   auto LReponse = [this](const TDataDemandeUrlConnexionClientLourd& d, const UString& AUrl,
-                         const UString& AErreur) {
-    TCvServeur* s = FServeurReseau;
-    auto* LCommuniquant = dynamic_cast<ICommuniquantReseau*>(s);
-    TypeClientIP c;
-    int32_t LRang = 0;
-    if (!LCommuniquant || !s->ServeurTcp() ||
-        !s->ServeurTcp()->TrouverClientConnecteDIdent(d.FIdentConnexion, LRang, c) || !EstLogue(c.Statut) ||
-        c.GenreUtilisateur != d.FGenreUtilisateur || c.IdentUtilisateur != d.FNumeroUtilisateur)
-      return;
-    IPtr<IInterlocuteur> i;
-    CreerInterlocuteurClientUnique(KIdentInterlocuteurCommandesModification,
-                                   IPtr<ICommuniquantReseau>(LCommuniquant), TCP, i, d.FIdentConnexion);
-    if (!i) return;
-    auto o = Nouveau<TCommandeEnvoiUrlConnexionVoviVev>(i, AUrl, AErreur);
-    IPtr<IResultat> r;
-    o->Traiter(TComportementAsynchrone::Instance(), 0, r);
-  };
+                         const UString& AErreur) { EnvoyerReponseConnexionVoviVev(FServeurReseau, d, AUrl, AErreur); };
   return Nouveau<TGestionSSOVoviVevServeur>(ExtensionInfosVoviVev(), ConfigurationVoviVevServeur(), LReponse);
 }
 

@@ -139,14 +139,6 @@ std::string SsoEmpreinteNormalisee(UStringView AEmpreinte) {
   return r;
 }
 
-// What a worker needs, copied on the main thread.
-struct TSsoTravail {
-  IPtr<IInfosDemandeUrlConnexion> Infos;
-  TypeUrlLive Type = UL_Outlook;
-  UString WindowsLiveID;
-  TypeInfosVoviVev Reglages;
-};
-
 }  // namespace
 
 // --- Pure parts.
@@ -265,6 +257,14 @@ TInfosDemandeUrlConnexion::~TInfosDemandeUrlConnexion() {
 
 // --- TGestionSSOVoviVevServeur
 
+// What a worker needs, copied on the main thread.
+struct TGestionSSOVoviVevServeur::TTravail {
+  IPtr<IInfosDemandeUrlConnexion> Infos;
+  TypeUrlLive Type = UL_Outlook;
+  UString WindowsLiveID;
+  TypeInfosVoviVev Reglages;
+};
+
 // Shared by the manager, its workers and the answers posted to the main
 // thread: an answer posted after the manager went finds Gestion nil.
 struct TGestionSSOVoviVevServeur::TEtat {
@@ -277,15 +277,15 @@ struct TGestionSSOVoviVevServeur::TEtat {
   TGestionSSOVoviVevServeur* Gestion = nullptr;  // main thread only
   std::mutex Verrou;
   std::condition_variable Condition;
-  std::deque<TSsoTravail> File;
+  std::deque<TTravail> File;
   bool Arret = false;
   std::vector<std::thread> Travailleurs;
 
   void Travailler(const std::shared_ptr<TEtat>& ASoi);
-  void Traiter(TSsoTravail& ATravail);
+  void Traiter(TTravail& ATravail);
 };
 
-void TGestionSSOVoviVevServeur::TEtat::Traiter(TSsoTravail& ATravail) {
+void TGestionSSOVoviVevServeur::TEtat::Traiter(TTravail& ATravail) {
   UString LUrl, LErreur;
   try {
     // The kind first: an unknown kind asks the endpoint nothing.
@@ -316,7 +316,7 @@ void TGestionSSOVoviVevServeur::TEtat::Traiter(TSsoTravail& ATravail) {
 
 void TGestionSSOVoviVevServeur::TEtat::Travailler(const std::shared_ptr<TEtat>& ASoi) {
   for (;;) {
-    TSsoTravail t;
+    TTravail t;
     {
       std::unique_lock v(Verrou);
       Condition.wait(v, [&] { return Arret || !File.empty(); });
@@ -369,7 +369,7 @@ void TGestionSSOVoviVevServeur::DemanderUrlConnexion(TypeUrlLive ATypeUrlLive,
                                                      TDataDemandeUrlConnexionClientLourd* ADonnees,
                                                      bool APossedeData) {
   IPtr<IInfosDemandeUrlConnexion> LInfos(Nouveau<TInfosDemandeUrlConnexion>(ADonnees, APossedeData));
-  TSsoTravail t;
+  TTravail t;
   t.Infos = LInfos;
   t.Type = ATypeUrlLive;
   t.WindowsLiveID = ADonnees ? ADonnees->FWindowsLiveID : UString();

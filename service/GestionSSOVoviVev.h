@@ -170,6 +170,7 @@ class TGestionSSOVoviVevServeur : public TObjetInterfacable, public virtual IGes
   void RepondreUrlConnexion(const IPtr<IInfosDemandeUrlConnexion>& AInfos) override;
 
  private:
+  struct TTravail;
   struct TEtat;
   std::shared_ptr<TEtat> F;
 };
