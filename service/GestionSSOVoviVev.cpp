@@ -346,8 +346,7 @@ TGestionSSOVoviVevServeur::TGestionSSOVoviVevServeur(IPtr<IInfosVoviVev> AInfos,
   if (APoster) {
     F->Poster = std::move(APoster);
   } else {
-    TBoucleMessages* b = &TBoucleMessages::Principale();
-    F->Poster = [b](std::function<void()> ATravail) { b->Poster(std::move(ATravail)); };
+    F->Poster = [](std::function<void()> ATravail) { TBoucleMessages::Principale().Poster(std::move(ATravail)); };
   }
   F->Gestion = this;
   const int32_t n = std::max(1, F->Configuration.NombreTravailleurs);
