@@ -11,6 +11,7 @@
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
 #include "network/TraitementOrdreReseau.h"
+#include "server/ServiceBasePubliee.h"
 #include "service/ServiceGestionVoviVev.h"
 #include "service/ServiceMessagesALire.h"
 
@@ -62,6 +63,14 @@ TEST_F(ServicesApplicatifsBoucle, PourLAppelantSeulement) {
   EXPECT_EQ(e.NomOrdre.Texte(), u"TCommandeEnvoiUrlConnexionVoviVev");
   const std::string LCorps(p.begin() + KTailleEnteteEnvoiOrdre, p.end());
   EXPECT_NE(LCorps.find("certificats"), std::string::npos) << LCorps;
+
+  // The users base's identity, on interlocutor 8: its own list, not the
+  // school base's.
+  TGUID LUtilisateurs, LEcole;
+  ASSERT_NO_THROW(LUtilisateurs = LLea->Service<IServiceBasePubliee>(8)->IdentifiantReseauBasePubliee());
+  EXPECT_NE(LUtilisateurs, TGUID());
+  ASSERT_NO_THROW(LEcole = LLea->Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee());
+  EXPECT_NE(LUtilisateurs, LEcole);
 
   // Not logged in: refused.
   auto LAnonyme = std::make_unique<TClientProtocole>(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
