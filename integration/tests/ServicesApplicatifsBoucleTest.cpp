@@ -1,8 +1,9 @@
 // The messages to read and Live@edu as the clients reach them over loopback,
 // on the built server program: a user reads only his own messages; the
-// Live@edu settings are read by a logged user, whose sign-on request comes
-// back to his own connection as an order carrying the error (this machine
-// has no certificate store); a connection that has not logged in is refused.
+// users base's identity is its own list's; the Live@edu settings are read
+// by a logged user, whose sign-on request comes back to his own connection
+// as an order carrying the error (this machine has no certificate store); a
+// connection that has not logged in is refused.
 #include <gtest/gtest.h>
 
 #include <string>
