@@ -14,13 +14,11 @@
 namespace tessaron {
 namespace {
 
-using namespace essai_cv;
-
-class ReponseConnexionVoviVev : public CvServeurEssai {
+class ReponseConnexionVoviVev : public essai_cv::CvServeurEssai {
  protected:
   void SetUp() override { Activer(); }
   // The object orders the connection received.
-  std::vector<std::string> OrdresRecus(TConnexionCv& k) {
+  std::vector<std::string> OrdresRecus(essai_cv::TConnexionCv& k) {
     std::vector<std::string> r;
     for (const TOrdreDecode& o : Recus(k)) {
       TypeEnteteEnvoiOrdre e;
@@ -48,7 +46,7 @@ TEST_F(ReponseConnexionVoviVev, SeulementAuMemeUtilisateurConnecte) {
       {"deconnecte du login", NonAutorise, 1, 40, false},
   };
   for (const TCas& c : LCas) {
-    TConnexionCv k = Connecter(GP_Client);
+    essai_cv::TConnexionCv k = Connecter(GP_Client);
     Modifier(k.Ident, [&](TypeClientIP& x) {
       x.Statut = c.Statut;
       x.GenreUtilisateur = c.Genre;
