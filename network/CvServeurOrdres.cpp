@@ -16,6 +16,8 @@
 #include "network/ModeExclusif.h"
 #include "network/OrdresBaseUtilisateurs.h"
 #include "service/ApplicationCommuneCorva.h"
+#include "service/InfosVoviVev.h"
+#include "service/OrdresHebergement.h"
 
 namespace tessaron {
 
@@ -32,8 +34,8 @@ struct TCvsFaitsOrdre {
   UString Majuscules;
   // The server's own orders to its clients, which no peer may send it: the
   // change broadcasts, the users-base change orders, the forwarded
-  // exception, the exclusive-mode notifications and the capture request,
-  // with every class derived from them.
+  // exception, the exclusive-mode notifications, the capture request, the
+  // hosting and Live@edu orders, with every class derived from them.
   bool VersClients = false;
   bool Requete = false;
 };
@@ -59,7 +61,8 @@ std::shared_ptr<const TCvsFaitsOrdre> CvsFaitsOrdre(const UString& ANomOrdre) {
   f.VersClients = k->HeriteDe(TNotificationsReseau::ClasseStatique()) ||
                   k->HeriteDe(TOrdreModificationBaseUtilisateurs::ClasseStatique()) ||
                   k->HeriteDe(TOrdreDeclencherException::ClasseStatique()) ||
-                  EstNotificationModeExclusif(*k) || EstOrdreCaptureVersClients(*k);
+                  EstNotificationModeExclusif(*k) || EstOrdreCaptureVersClients(*k) ||
+                  EstOrdreHebergementVersClients(*k) || EstOrdreVoviVevVersClients(*k);
   f.Requete = k->HeriteDe(TRequeteReseau::ClasseStatique());
   std::lock_guard v(LVerrouFaits);
   if (LFaits.size() >= KCvsNomsOrdresRetenus) LFaits.clear();

@@ -86,8 +86,10 @@
 #include "service/NotificationsAdministration.h"
 #include "service/NotifieurMessagesServeur.h"
 #include "service/GestionProfilsMessagerie.h"
+#include "service/GestionSSOVoviVev.h"
 #include "service/GestionStatistiquesHebergement.h"
 #include "service/InfosHebergement.h"
+#include "service/InfosVoviVev.h"
 #include "service/ParametresAntiVirus.h"
 #include "service/ParametresServiceWebAdmin.h"
 #include "service/ParametresServicesNT.h"
@@ -358,6 +360,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {I, 31, u"AjouterGestionsFluxBase", {}, &T::EtapeAjouterGestionsFluxBase},
       {I, 33, u"EnregistrerOutilDuree", {}, &T::EtapeEnregistrerOutilDuree},
       {I, 34, u"CreerPilotageServeur", {IPilotageServeur::IID}, &T::EtapeCreerPilotageServeur},
+      {I, 35, u"CreerInfosVoviVev", {IInfosVoviVev::IID}, &T::EtapeCreerInfosVoviVev},
+      {I, 35, u"CreerGestionSSOVoviVev", {IGestionSSOVoviVev::IID}, &T::EtapeCreerGestionSSOVoviVev},
       {I, 36, u"AjouterExtensionsProduit", {}, &T::EtapeAjouterExtensionsProduit},
       {I, 38, u"DeclarerOrdreNotificationChangement", {},
        &T::EtapeDeclarerOrdreNotificationChangement},
@@ -383,6 +387,9 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerModeleSauvegardeArchivage},
       {D, 14, u"CreerParametresAntiVirus", {IStockageParametresSse::IID},
        &T::EtapeCreerParametresAntiVirus},
+      {D, 15, u"CreerListeFournisseursLogStatistiques", {IListeFournisseurLogStatistiques::IID},
+       &T::EtapeCreerListeFournisseursLogStatistiques},
+      {D, 16, u"AjouterJournalTcpAuxFournisseurs", {}, &T::EtapeAjouterJournalTcpAuxFournisseurs},
       {D, 17, u"CreerAuxSWGestionFichierBase", {IAuxSWGestionFichierBase::IID},
        &T::EtapeCreerAuxSWGestionFichierBase},
       {D, 17, u"CreerAuxSWPublicationServeur", {IAuxSWPublicationServeur::IID},
@@ -394,6 +401,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 20, u"PublierServiceInfosServeur", {}, &T::EtapePublierServiceInfosServeur},
       {D, 20, u"PublierProfilsMessagerie", {}, &T::EtapePublierProfilsMessagerie},
       {D, 20, u"PublierServiceHebergement", {}, &T::EtapePublierServiceHebergement},
+      {D, 20, u"PublierServicesApplicatifs", {}, &T::EtapePublierServicesApplicatifs},
       {D, 21, u"ChargerBaseUtilisateurs", {}, &T::EtapeChargerBaseUtilisateurs},
       {D, 23, u"DefinirIdentiteServeur", {}, &T::EtapeDefinirIdentiteServeur},
       {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},
@@ -409,8 +417,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings with their retriever, opened at 9.
-  static const std::vector<int32_t> LInitialiser = {14, 24, 30, 32, 35, 37};
-  static const std::vector<int32_t> LDemarrer = {8, 15, 16, 18, 22, 25};
+  static const std::vector<int32_t> LInitialiser = {14, 24, 30, 32, 37};
+  static const std::vector<int32_t> LDemarrer = {8, 18, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
 
@@ -1024,8 +1032,9 @@ void TRiruzuzeridErizediRaz::Arreter() {
 const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
   static const std::vector<TGUID> LOrdre = {
       // Step 4.
+      IGestionSSOVoviVev::IID, IInfosVoviVev::IID,
+      IPilotageServeur::IID, IInfosHebergement::IID, IGestionStatistiquesHebergement::IID,
       IAuxSWGestionFichierBase::IID, IAuxSWPublicationServeur::IID,
-      IPilotageServeur::IID,
       IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID, IGestionnaireRepertoire::IID,
       IFichierMDPSPRPourServiceNT::IID,
       IControleurClientsConnectesAvantDesactivation::IID, IControleurEtatApplication::IID,
@@ -1035,6 +1044,7 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       IConversionDroitProfDeKIV::IID, IInitialisationDroitBUDeSCO::IID,
       ITacheDeconnexionClientsAvecVieuxVerrouME::IID, IConsultationEtatModeExclusif::IID,
       IManipulationEtatModeExclusif::IID, IGestionModeExclusifServeur::IID, ITraceurEvenementsTcp::IID,
+      IListeFournisseurLogStatistiques::IID,
       IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
       IDroitsRequeteCours::IID, IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
       IGestionAdministrationADistance::IID, IGestionTraitementDiffere::IID,

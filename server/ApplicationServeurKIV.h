@@ -295,6 +295,12 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeCreerInfosHebergement();
   IPtr<IInterface> EtapeCreerStatistiquesHebergement();
   IPtr<IInterface> EtapePublierServiceHebergement();
+  // Log providers, Live@edu, application services (EtapesHebergementSuite.cpp).
+  IPtr<IInterface> EtapeCreerListeFournisseursLogStatistiques();
+  IPtr<IInterface> EtapeAjouterJournalTcpAuxFournisseurs();
+  IPtr<IInterface> EtapeCreerInfosVoviVev();
+  IPtr<IInterface> EtapeCreerGestionSSOVoviVev();
+  IPtr<IInterface> EtapePublierServicesApplicatifs();
   // Publication administration (EtapesAdminPublication.cpp).
   IPtr<IInterface> EtapeCreerAdminServeurPublication();
   IPtr<IInterface> EtapeCreerFichierMDPSPR();

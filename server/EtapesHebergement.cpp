@@ -1,8 +1,6 @@
 // The server's steps for the hosting information and the daily export of
-// the statistics logs, both kept in the settings file. No order carries
-// their changes and transfers to the connected clients yet: the clients are
-// not told, and only the server's own logs are exported (by the log
-// providers' registry of the service locator, when there is one).
+// the statistics logs, both kept in the settings file; their changes and
+// the logs' transfers are sent to the connected clients as orders.
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/Interlocuteur.h"
 #include "network/CvServeur.h"
@@ -11,16 +9,17 @@
 #include "service/ImplServiceGestionHebergement.h"
 #include "service/GestionStatistiquesHebergement.h"
 #include "service/InfosHebergement.h"
+#include "service/OrdresHebergement.h"
 
 namespace tessaron {
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerInfosHebergement() {
-  return Nouveau<TInfosHebergementServeur>(FParametres, nullptr);
+  return Nouveau<TInfosHebergementServeur>(FParametres, EnvoyerChangementsInfosHebergement);
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerStatistiquesHebergement() {
   return Nouveau<TGestionStatistiquesHebergement>(FParametres, GetExtensionTypee<IListeFournisseurLogStatistiques>(),
-                                                  nullptr);
+                                                  EnvoyerTransfererLogHier);
 }
 
 // The hosting service on the clients' interlocutor (1).

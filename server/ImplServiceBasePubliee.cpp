@@ -1,6 +1,7 @@
 #include "server/ImplServiceBasePubliee.h"
 
 #include "database/NetBase.h"
+#include "database/NetBaseUTI.h"
 #include "foundation/noyau/Exceptions.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ServiceInvocable.h"
@@ -41,6 +42,11 @@ void CreerServiceBasePubliee(TListeProxiesServicesInvocables* AListe,
 
 void CreerServiceBasePublieeDonnees(TListeProxiesServicesInvocables* AListe) {
   CreerServiceBasePubliee(AListe, [] { return NetBaseCourante(); });
+}
+
+void CreerServiceBasePublieeBaseUtilisateurs(TListeProxiesServicesInvocables* AListe,
+                                             IPtr<IGestionNetBaseUtilisateurs> AGestion) {
+  CreerServiceBasePubliee(AListe, [g = std::move(AGestion)]() -> TNetBase* { return g ? g->GetNetBase() : nullptr; });
 }
 
 }  // namespace tessaron

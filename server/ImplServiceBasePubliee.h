@@ -9,11 +9,13 @@
 #include <functional>
 
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/objets/ObjetInterfacable.h"
 
 namespace tessaron {
 
 class TListeProxiesServicesInvocables;
 class TNetBase;
+struct IGestionNetBaseUtilisateurs;
 
 TS_RESOURCESTRING(RS_BasePublieeIntrouvable, u"Base publiée introuvable");
 
@@ -26,5 +28,9 @@ void CreerServiceBasePubliee(TListeProxiesServicesInvocables* AListe,
                              std::function<TNetBase*()> ABase);
 // The school base's: the current base of the list of open bases.
 void CreerServiceBasePublieeDonnees(TListeProxiesServicesInvocables* AListe);
+// The users base's: the base of its network side, read at each call (nil
+// manager: none).
+void CreerServiceBasePublieeBaseUtilisateurs(TListeProxiesServicesInvocables* AListe,
+                                             IPtr<IGestionNetBaseUtilisateurs> AGestion);
 
 }  // namespace tessaron

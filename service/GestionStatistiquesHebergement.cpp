@@ -2,9 +2,13 @@
 #include "service/GestionStatistiquesHebergement.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Encodage.h"
+#include "foundation/noyau/Format.h"
+#include "foundation/systeme/TraceSimple.h"
 #include "foundation/systeme/XMLUtils.h"
 
 namespace tessaron {
@@ -32,6 +36,20 @@ int32_t MinutesStatistiques(UStringView ATexte) {
   return v < 1440 ? v : 0;
 }
 
+TS_RESOURCESTRING(RS_StatsExportActive, u"Export activé à %s");
+TS_RESOURCESTRING(RS_StatsExportDesactive, u"Export stats hébergement désactivé");
+TS_RESOURCESTRING(RS_StatsExecutionTache, u"Exécution de la tâche vers %s");
+
+constexpr int32_t KNiveauTraceStatsHebergement = 1;
+
+// "hh:nn" of a fraction of a day.
+UString HeureMinutesStatistiques(double AHeure) {
+  const int32_t m = int32_t(std::floor(AHeure * 1440 + 1e-9)) % 1440;
+  char t[8];
+  std::snprintf(t, sizeof t, "%02d:%02d", m / 60, m % 60);
+  return DepuisUtf8(t);
+}
+
 }  // namespace
 
 TTacheExportLogJournaliers::TTacheExportLogJournaliers(IPtr<IListeFournisseurLogStatistiques> AFournisseurs,
@@ -40,6 +58,8 @@ TTacheExportLogJournaliers::TTacheExportLogJournaliers(IPtr<IListeFournisseurLog
 
 void TTacheExportLogJournaliers::Executer() {
   if (Destination.empty()) return;
+  TTraceSimple::FormatterEtTracer(KTraceStatsHebergement, Charger(RS_StatsExecutionTache), {Destination},
+                                  KNiveauTraceStatsHebergement);
   if (FFournisseurs) FFournisseurs->TransfererLogHier(Destination);
   if (FEnvoyer) FEnvoyer(Destination);
 }
@@ -55,6 +75,11 @@ TGestionStatistiquesHebergement::TGestionStatistiquesHebergement(
     DefinirParametres(MajusculesLocale(TexteEnfantStatistiques(e, u"ACTIF")) == u"TRUE",
                       TexteEnfantStatistiques(e, u"DESTINATION"), true,
                       MinutesStatistiques(TexteEnfantStatistiques(e, u"HEURE")) / 1440.0);
+  if (FActif)
+    TTraceSimple::FormatterEtTracer(KTraceStatsHebergement, Charger(RS_StatsExportActive),
+                                    {HeureMinutesStatistiques(FHeure)}, KNiveauTraceStatsHebergement);
+  else
+    TTraceSimple::Tracer(KTraceStatsHebergement, Charger(RS_StatsExportDesactive), KNiveauTraceStatsHebergement);
 }
 
 TGestionStatistiquesHebergement::~TGestionStatistiquesHebergement() { FTache->SetActive(false); }

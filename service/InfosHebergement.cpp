@@ -127,6 +127,8 @@ bool DateHebergementDepuisTexte(UStringView ATexte, TDateTime& ADate) {
   return true;
 }
 
+TypeLoginChiffre LecteursHebergementDepuisTexte(UStringView ATexte) { return LecteursHebergement(ATexte); }
+
 TypeInfosHebergement LireInfosHebergement(const TNoeudXML& AElement) {
   TypeInfosHebergement r;
   if (!AElement) return r;

@@ -110,6 +110,9 @@ UString JoindreLoginsHebergement(const std::vector<UString>& ALogins);
 // fraction of second and a zone are accepted and ignored).
 UString DateHebergementVersTexte(TDateTime ADate);
 bool DateHebergementDepuisTexte(UStringView ATexte, TDateTime& ADate);
+// A readers' list from its text form (VersChaine); empty when it cannot be
+// read.
+TypeLoginChiffre LecteursHebergementDepuisTexte(UStringView ATexte);
 // The record of the element "HEBERGEMENT"; never raises on its texts.
 TypeInfosHebergement LireInfosHebergement(const TNoeudXML& AElement);
 

@@ -151,6 +151,12 @@ TEST_F(CvServeurDroits, SeulUnClientLogueChiffreDansLesDeuxSensPasseLaPorte) {
       {&LNonLogue, u"TTroisiemeOrdre", false},
       {&LLogue, u"TCommandeCapturerFenetres", false},
       {&LLogue, u"TCommandeEnvoyerInfosFenetres", true},
+      // Hosting and Live@edu: a peer's copy would reset the server's
+      // settings or copy its logs to a folder the peer names.
+      {&LLogue, u"TCommandeChangementsInfosHebergement", false},
+      {&LLogue, u"TCommandeTransfererLogHier", false},
+      {&LLogue, u"TCommandeChangementsInfosVoviVev", false},
+      {&LLogue, u"TCommandeEnvoiUrlConnexionVoviVev", false},
   };
   for (const TCas& c : LCas)
     EXPECT_EQ(Autorise(*c.Connexion, c.Ordre), c.Autorise)

@@ -9,6 +9,7 @@
 
 #include "essais/DossierEssai.h"
 #include "foundation/noyau/FormatDate.h"
+#include "foundation/systeme/TraceSimple.h"
 #include "service/GestionStatistiquesHebergement.h"
 #include "service/tests/HorlogeTachesEssai.h"
 
@@ -83,6 +84,27 @@ TEST_F(StatistiquesHebergement, InactifOuSansDestinationRienNeSExecute) {
   EXPECT_TRUE(Fournisseurs->Transferts.empty());
   EXPECT_TRUE(Envois.empty());
   EXPECT_EQ(Lire("Tessaron.xcfg"), f);
+}
+
+// The trace "StatsHebergement": the state at creation, each run's
+// destination.
+TEST_F(StatistiquesHebergement, TraceDeLExport) {
+  TTraceSimple LTrace(KTraceStatsHebergement, CheminU("stats.trace"), false, 1, false);
+  LTrace.Activer(1);
+  Ouvrir("<GESTIONSTATISTIQUESHEBERGEMENT VERSION=\"1\"><ACTIF>true</ACTIF><HEURE>605</HEURE>"
+         "<DESTINATION>/srv/s</DESTINATION></GESTIONSTATISTIQUESHEBERGEMENT>");
+  Ouvrir("<GESTIONSTATISTIQUESHEBERGEMENT VERSION=\"1\"><ACTIF>false</ACTIF></GESTIONSTATISTIQUESHEBERGEMENT>");
+  IPtr<TGestionStatistiquesHebergement> g = Ouvrir("");
+  g->DefinirParametres(true, u"/srv/t", true, 0.0);
+  Horloge.Avancer(60'000, 60'000);
+  const std::string t = Lire("stats.trace");
+  const size_t a = t.find("Export activé à 10:05"), b = t.find("Export stats hébergement désactivé"),
+               c = t.find("Exécution de la tâche vers /srv/t");
+  ASSERT_NE(a, std::string::npos) << t;
+  ASSERT_NE(b, std::string::npos) << t;
+  ASSERT_NE(c, std::string::npos) << t;
+  EXPECT_LT(a, b);
+  EXPECT_LT(b, c);
 }
 
 }  // namespace

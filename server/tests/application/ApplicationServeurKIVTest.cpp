@@ -63,6 +63,12 @@
 #include "service/ContexteExecution.h"
 #include "service/ControleEtatApplication.h"
 #include "service/GestionProfilsMessagerie.h"
+#include "service/GestionSSOVoviVev.h"
+#include "service/InfosVoviVev.h"
+#include "service/ServiceGestionVoviVev.h"
+#include "service/ServiceMessagesALire.h"
+#include "server/ServiceBasePubliee.h"
+#include "foundation/systeme/I_FournisseurLogStatistiques.h"
 #include "service/GestionStatistiquesHebergement.h"
 #include "service/InfosHebergement.h"
 #include "service/ImplGestionAdministrationADistance.h"
@@ -287,6 +293,8 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IGestionModeExclusifServeur::IID,
                                         ITacheDeconnexionClientsAvecVieuxVerrouME::IID,
                                         IPilotageServeur::IID,
+                                        IInfosVoviVev::IID,
+                                        IGestionSSOVoviVev::IID,
                                         IModeCommit::IID,
                                         IGestionExploitationArchive::IID,
                                         IContexteArchivesServeur::IID,
@@ -341,9 +349,18 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
     ASSERT_TRUE(GetGestionnaireInterlocuteurs()->ChercherInterlocuteur(n, i));
     EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceProfilsMessagerie::IID), n == 8) << n;
     EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceGestionHebergement::IID), n == 1) << n;
+    EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceGestionVoviVev::IID), n == 1) << n;
+    EXPECT_EQ(i->GetListeProxies()->ProxyRecense(IServiceMessagesALire::IID), n == 1) << n;
+    // The school base's identity on 1, the users base's on 8.
+    EXPECT_TRUE(i->GetListeProxies()->ProxyRecense(IServiceBasePubliee::IID) || n == 1) << n;
   }
   EXPECT_TRUE(ExtensionInfosHebergement());
   EXPECT_TRUE(GetExtensionTypee<IGestionStatistiquesHebergement>());
+  EXPECT_TRUE(ExtensionInfosVoviVev());
+  EXPECT_TRUE(ExtensionGestionSSOVoviVev());
+  // The log providers' registry holds the TCP journal.
+  ASSERT_TRUE(GetListeFournisseurLogStatistiques());
+  EXPECT_EQ(GetListeFournisseurLogStatistiques()->GetNombreFournisseurs(), 1);
   // No start-up base recorded: the default base is created and put in service.
   EXPECT_EQ(Serveur->Appels, std::vector<std::string>{"activer"});
   // A connected client downloads the base in service through the registered
