@@ -75,6 +75,7 @@
 #include "service/ContexteExecution.h"
 #include "service/GestionUtilisateurConnecte.h"
 #include "service/ImplGestionAdministrationADistance.h"
+#include "service/TypesSvcMaj.h"
 #include "service/ImplServiceAdministrationApplicatifServeur.h"
 #include "service/InformationApplicationTessaron.h"
 #include "service/InstancesApplication.h"
@@ -334,6 +335,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerAdminServeurPublication},
       {I, 22, u"CreerGestionProfilsMessagerie", {IGestionProfilsMessagerie::IID},
        &T::EtapeCreerGestionProfilsMessagerie},
+      {I, 24, u"CreerClientSvcMaj", {IClientSvcMaj::IID}, &T::EtapeCreerClientSvcMaj},
       {I, 25, u"CreerGestionTraitementDiffere", {IGestionTraitementDiffere::IID},
        &T::EtapeCreerGestionTraitementDiffere},
       {I, 26, u"CreerAdministrationADistance", {IGestionAdministrationADistance::IID},
@@ -406,7 +408,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings with their retriever, opened at 9.
-  static const std::vector<int32_t> LInitialiser = {14, 23, 24, 30, 32, 35, 37};
+  static const std::vector<int32_t> LInitialiser = {14, 23, 30, 32, 35, 37};
   static const std::vector<int32_t> LDemarrer = {8, 15, 16, 18, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
@@ -561,8 +563,8 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseDemarrage() {
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdministrationADistance() {
   auto LAdministration = Nouveau<TGestionAdministrationADistance>(
-      FInformation, UString(KAppServeurIdComposant), FParametresServiceNT, FParametres, FContexte, nullptr,
-      GetNotifieurMessagesServeur());
+      FInformation, UString(KAppServeurIdComposant), FParametresServiceNT, FParametres, FContexte,
+      ClientBasNiveauSvcMaj(), GetNotifieurMessagesServeur());
   // The stop line names the console's request.
   LAdministration->SurArretDemande = [this] {
     FArretAdministration = true;
@@ -1021,7 +1023,7 @@ void TRiruzuzeridErizediRaz::Arreter() {
 const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
   static const std::vector<TGUID> LOrdre = {
       // Step 4.
-      IAuxSWGestionFichierBase::IID, IAuxSWPublicationServeur::IID,
+      IClientSvcMaj::IID, IAuxSWGestionFichierBase::IID, IAuxSWPublicationServeur::IID,
       IPilotageServeur::IID,
       IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID, IGestionnaireRepertoire::IID,
       IFichierMDPSPRPourServiceNT::IID,
@@ -1072,6 +1074,7 @@ void TRiruzuzeridErizediRaz::Finaliser() {
       FermerBases();
       LibererEtatModeExclusif();
     }
+    if (LOrdre[i] == IClientSvcMaj::IID) LibererClientSvcMaj();
     if (LOrdre[i] == IParametresServicesNT::IID)
       TSingletonServiceNTCorva::ResetParametresServiceNT();
     Retirer(LOrdre[i]);

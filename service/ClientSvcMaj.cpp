@@ -461,6 +461,7 @@ void TClientBasNiveauSvcMaj::ArretPourMaj(bool& ARelancer) {
   IPtr<TClientBasNiveauSvcMaj> LGarde(this);
   ARelancer = !FLanceParServiceMaj;
   FConnecte = false;
+  FArretDemande = true;
   TBoucleMessages::Principale().Quitter();
   for (const auto& a : std::vector(FAbonnes)) a->SurArretPourMaj();
 }
@@ -551,7 +552,9 @@ void TClientSvcMajNonGraphique::MettreAJourSelonParametres() {
 
 bool TClientSvcMajNonGraphiquePrincipal::VerifierMiseAJour(bool AAutomatique) {
   ChercherEtInstallerDerniereVersion(AAutomatique);
-  return TBoucleMessages::Principale().EstTermine();
+  // The quit message may still wait in the queue.
+  auto* c = dynamic_cast<TClientBasNiveauSvcMaj*>(FClient.get());
+  return TBoucleMessages::Principale().EstTermine() || (c && c->ArretDemande());
 }
 
 }  // namespace tessaron

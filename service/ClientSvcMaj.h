@@ -88,6 +88,8 @@ class TClientBasNiveauSvcMaj : public TObjetInterfacable, public virtual IClient
   // The update service stops the program: ARelancer unless it started it;
   // not ready any more; the main loop told to quit; every subscriber told.
   void ArretPourMaj(bool& ARelancer);
+  // True once the update service asked for the stop.
+  bool ArretDemande() const { return FArretDemande; }
   // PretAServir: ready; a pending connection wait ends.
   void SurPretAServir();
   // Lets go of the channel, the reconnection and the subscriptions (the
@@ -137,6 +139,7 @@ class TClientBasNiveauSvcMaj : public TObjetInterfacable, public virtual IClient
   TypeVersion FMeilleureVersion;
   std::vector<IPtr<IAbonneClientBasNiveauSvcMaj>> FAbonnes;
   bool FFerme = false;
+  bool FArretDemande = false;
 };
 
 class TClientBasNiveauSvcMajNonGraphique : public TClientBasNiveauSvcMaj {

@@ -53,6 +53,7 @@
 #include "school/tasks/ExploitationArchiveServeur.h"
 #include "server/AdminServeurPublication.h"
 #include "server/ApplicationServeurKIV.h"
+#include "service/TypesSvcMaj.h"
 #include "server/FichierMDPSPR.h"
 #include "server/JournauxServeur.h"
 #include "server/RapportErreur.h"
@@ -273,6 +274,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IPileGestionMessageSimple::IID,
                                         IAdministrationGestionPublication::IID,
                                         IGestionProfilsMessagerie::IID,
+                                        IClientSvcMaj::IID,
                                         IGestionTraitementDiffere::IID,
                                         IGestionAdministrationADistance::IID,
                                         IGestionnaireTransfertFluxServeur::IID,
