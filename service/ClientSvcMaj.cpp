@@ -10,6 +10,7 @@
 #include "database/DisqueVolumeInformations.h"
 #include "database/OptionsCommunProduits.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/TypeProduitCorvalis.h"
 #include "foundation/systeme/BoucleMessages.h"
@@ -43,10 +44,8 @@ IPtr<IProxyServiceInvocable> ProxyOffertSvcMaj(IPtr<IInfoServiceInvocable> AInfo
 }
 
 UString LienExecutableSvcMaj() {
-  std::string LChemin(PATH_MAX, '\0');
-  const ssize_t n = ::readlink("/proc/self/exe", LChemin.data(), LChemin.size());
-  LChemin.resize(n > 0 ? static_cast<size_t>(n) : 0);
-  return DepuisUtf8(LChemin);
+  std::string LChemin;
+  return SystemeFichiers().LireLien("/proc/self/exe", LChemin) ? DepuisUtf8(LChemin) : UString();
 }
 
 UString RepertoireCourantSvcMaj() {

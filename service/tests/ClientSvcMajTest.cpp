@@ -20,11 +20,13 @@
 #include "essais/DossierEssai.h"
 #include "essais/HorlogeEssai.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/TypeProduitCorvalis.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "foundation/systeme/XMLUtils.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ServiceInvocable.h"
+#include "protocol/EtatModeExclusif.h"
 #include "service/CanalSvcMaj.h"
 #include "service/ClientSvcMaj.h"
 #include "service/ContexteExecution.h"
@@ -124,6 +126,15 @@ class TAbonneArretEssai : public TObjetInterfacable, public virtual IAbonneClien
   int Arrets = 0;
 };
 
+class TModeExclusifEssai : public TObjetInterfacable, public virtual IConsultationEtatModeExclusif {
+ public:
+  TS_CLASSE(TModeExclusifEssai, TObjetInterfacable)
+  TS_INTERFACES(IConsultationEtatModeExclusif)
+  TModeExclusifEssai() : TObjetInterfacable(true) {}
+  bool ModeExclusifEnCours() override { return EnCours; }
+  bool EnCours = true;
+};
+
 class ClientSvcMajCanal : public essai::DossierEssai {
  protected:
   void SetUp() override {
@@ -174,9 +185,10 @@ class ClientSvcMajCanal : public essai::DossierEssai {
     FService = Nouveau<TServiceMajEssai>(As<IInterlocuteur>(FLocal)->GetListeProxies());
     FLocal->SetServiceActif(true);
   }
+  // The server's client.
   TClientBasNiveauSvcMaj& Client(const TypeParamClientSvcMaj& ADefaut = ParDefaut()) {
-    FClient = Nouveau<TClientBasNiveauSvcMajNonGraphique>(Nouveau<TInformationEssai>(CheminU("parametres/")), false,
-                                                          ADefaut);
+    FClient = Nouveau<TClientBasNiveauSvcMajNonGraphiqueAvecBase>(
+        Nouveau<TInformationEssai>(CheminU("parametres/")), false, ADefaut);
     return *FClient;
   }
   static TypeParamClientSvcMaj ParDefaut() {
@@ -354,6 +366,15 @@ TEST_F(ClientSvcMajCanal, ArretPourMajDuServiceVerifieArreteLaBoucleEtPrevientLe
   UString LRaison = u"?";
   EXPECT_TRUE(ServicesDuClient()->ArretPossiblePourMaj(LRaison));
   EXPECT_EQ(LRaison, u"");
+  {
+    auto LMode = Nouveau<TModeExclusifEssai>();
+    TInscriptionExtensions LInscription(IConsultationEtatModeExclusif::IID, IPtr<IInterface>(LMode));
+    EXPECT_FALSE(ServicesDuClient()->ArretPossiblePourMaj(LRaison));
+    EXPECT_EQ(LRaison, u"Le serveur est en mode exclusif.");
+    LMode->EnCours = false;
+    EXPECT_TRUE(ServicesDuClient()->ArretPossiblePourMaj(LRaison));
+    EXPECT_EQ(LRaison, u"");
+  }
   // The fake service shares the client's loop, which the stop ends: its
   // call waits for the answer all the same, as another process would.
   auto LInfo = As<IAvecInfoServiceInvocable>(FAbonne->Client->GetListeProxies()->GetProxy(IServiceClientSvcMaj::IID))
