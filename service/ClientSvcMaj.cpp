@@ -419,7 +419,7 @@ void TClientBasNiveauSvcMaj::Demarrer() {
 }
 
 void TClientBasNiveauSvcMaj::AttendreConnexionServiceMaj() {
-  if (FConnecte || FFerme) return;
+  if (EstConnecte() || FFerme) return;
   IPtr<TClientBasNiveauSvcMaj> LGarde(this);
   auto LParam = Nouveau<TParamAppelSynchroneAttenteSvcMaj>(this);
   IPtr<IAbonneServiceCommunication> LAbonne(LParam);
@@ -465,13 +465,16 @@ void TClientBasNiveauSvcMaj::ArretPourMaj(bool& ARelancer) {
   for (const auto& a : std::vector(FAbonnes)) a->SurArretPourMaj();
 }
 
+// The service may say it is ready before this side has its proxies (both
+// sides fetch them at once): the wait ends once both are there.
 void TClientBasNiveauSvcMaj::SurPretAServir() {
   FConnecte = true;
-  if (FPtrAttenteTerminee) *FPtrAttenteTerminee = true;
+  if (FServiceServeur && FPtrAttenteTerminee) *FPtrAttenteTerminee = true;
 }
 
 void TClientBasNiveauSvcMaj::SurConnexion(const IPtr<IInterlocuteur>& AInterlocuteur) {
   FServiceServeur = AInterlocuteur ? AInterlocuteur->GetListeProxies()->GetService<IServiceServeurSvcMaj>() : nullptr;
+  if (FConnecte && FServiceServeur && FPtrAttenteTerminee) *FPtrAttenteTerminee = true;
 }
 
 void TClientBasNiveauSvcMaj::SurDeconnexion() {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "invocation/Interlocuteur.h"
 #include "service/IntfSvcMaj.h"
 #include "service/NotificationsAdministration.h"
 
@@ -60,7 +61,8 @@ class TClientBasNiveauSvcMaj : public TObjetInterfacable, public virtual IClient
   IPtr<IInformationApplication> GetInfosApplication() override { return FInformation; }
   TypeParamClientSvcMaj GetParam() override { return FParam; }
   void SetParam(const TypeParamClientSvcMaj& AParam) override;
-  bool EstConnecte() override { return FConnecte; }
+  // Ready, and this side holds the service's proxies.
+  bool EstConnecte() override { return FConnecte && FServiceServeur; }
   bool EstLanceParServiceMaj() override { return FLanceParServiceMaj; }
   TypeVersion GetMeilleureVersion() override { return FMeilleureVersion; }
   void SetMeilleureVersion(const TypeVersion& AVersion) override { FMeilleureVersion = AVersion; }

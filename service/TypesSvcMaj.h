@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/InformationApplication.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/serialisation/TypeVersion.h"
 
@@ -19,7 +20,6 @@ namespace tessaron {
 
 class TDocumentXML;
 class TNoeudXML;
-struct IInformationApplication;
 
 enum TypeOptionSvcMaj : uint8_t {
   osmMajAutomatique,   // automatic update on
