@@ -1003,9 +1003,10 @@ void TRiruzuzeridErizediRaz::GererChargementBaseAuDemarrage() {
 
 void TRiruzuzeridErizediRaz::Arreter() {
   if (FAnnonce)
-    Annoncer(Format(RS_ServeurArret, {Charger(!FDemarre                ? RS_RaisonArretEchecDemarrage
-                                               : FArretAdministration ? RS_RaisonArretAdministration
-                                                                      : RS_RaisonArretSignal)}));
+    Annoncer(Format(RS_ServeurArret, {Charger(ArretPourMiseAJourDemande() ? RS_RaisonArretMiseAJour
+                                               : !FDemarre                  ? RS_RaisonArretEchecDemarrage
+                                               : FArretAdministration       ? RS_RaisonArretAdministration
+                                                                            : RS_RaisonArretSignal)}));
   TSingletonServiceNTCorva::SetStatutArretEnCours(KAppServeurEstimationArret);
   // Deactivated without the connected-clients check, which would refuse
   // while clients are connected and leave Finaliser to cut them unwarned:

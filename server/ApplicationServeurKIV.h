@@ -68,6 +68,7 @@ TS_RESOURCESTRING(RS_ServeurDejaLancePidInconnu,
 TS_RESOURCESTRING(RS_ServeurArret, u"Arrêt du serveur (%s)");
 TS_RESOURCESTRING(RS_RaisonArretSignal, u"signal d'arrêt reçu");
 TS_RESOURCESTRING(RS_RaisonArretAdministration, u"demandé par l'administration à distance");
+TS_RESOURCESTRING(RS_RaisonArretMiseAJour, u"demandé par le service de mise à jour");
 TS_RESOURCESTRING(RS_RaisonArretEchecDemarrage, u"échec du démarrage");
 TS_RESOURCESTRING(RS_NomInstanceIncorrect,
                   u"%0:s : nom d'instance « %1:s » (au plus 64 lettres ASCII, chiffres, espaces, "
@@ -294,6 +295,8 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IClientBasNiveauSvcMaj> ClientBasNiveauSvcMaj();
   // Its channel and reconnection let go, before its removal.
   void LibererClientSvcMaj();
+  // The update service asked the client for a stop.
+  bool ArretPourMiseAJourDemande();
   // Messaging profiles (EtapesProfilsMessagerie.cpp).
   IPtr<IInterface> EtapeCreerGestionProfilsMessagerie();
   IPtr<IInterface> EtapePublierProfilsMessagerie();

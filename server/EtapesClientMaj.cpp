@@ -32,6 +32,11 @@ IPtr<IClientBasNiveauSvcMaj> TRiruzuzeridErizediRaz::ClientBasNiveauSvcMaj() {
   return c ? c->ClientBasNiveau() : nullptr;
 }
 
+bool TRiruzuzeridErizediRaz::ArretPourMiseAJourDemande() {
+  auto* c = dynamic_cast<TClientBasNiveauSvcMaj*>(ClientBasNiveauSvcMaj().get());
+  return c && c->ArretDemande();
+}
+
 void TRiruzuzeridErizediRaz::LibererClientSvcMaj() {
   if (auto* c = dynamic_cast<TClientBasNiveauSvcMaj*>(ClientBasNiveauSvcMaj().get())) c->Fermer();
 }

@@ -138,6 +138,8 @@ TEST(ServiceMiseAJour, LeServeurSArretePourUneMiseAJourEtSortAvecLeStatut0) {
   ASSERT_TRUE(LTermine) << Serveur.Sortie();
   Serveur.Pid = -1;
   EXPECT_TRUE(WIFEXITED(LStatut) && WEXITSTATUS(LStatut) == 0) << LStatut << Serveur.Sortie();
+  EXPECT_NE(Serveur.Sortie().find("Arrêt du serveur (demandé par le service de mise à jour)"), std::string::npos)
+      << Serveur.Sortie();
 }
 
 }  // namespace
