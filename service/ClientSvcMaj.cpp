@@ -144,12 +144,23 @@ class TAbonneReinitWinhttpClientSvcMaj : public TObjetInterfacable, public virtu
 };
 
 // Opens the channel again once 30 s have passed since the last attempt (the
-// first counts from the creation).
+// first counts from the creation). A timer of the main loop wakes it every
+// tenth of that delay, so that a server with nothing else to do still
+// retries.
 class TServiceReconnexionServeurSvcMaj : public TServiceCorvaNonReentrant {
  public:
   TS_CLASSE(TServiceReconnexionServeurSvcMaj, TServiceCorvaNonReentrant)
   explicit TServiceReconnexionServeurSvcMaj(IPtr<IInterlocuteurLocalServiceCommunication> AInterlocuteur)
-      : TServiceCorvaNonReentrant(true), FInterlocuteur(std::move(AInterlocuteur)), FDernier(TickCountBoucle()) {}
+      : TServiceCorvaNonReentrant(true),
+        FInterlocuteur(std::move(AInterlocuteur)),
+        FDernier(TickCountBoucle()),
+        FBoucle(&TBoucleMessages::Principale()),
+        FReveil(FBoucle->CreerTimer(KDelaiReconnexionSvcMaj / 10, [] {})) {}
+  // Before the main loop goes.
+  void LibererReveil() {
+    if (FReveil != 0) FBoucle->LibererTimer(FReveil);
+    FReveil = 0;
+  }
   bool Invoquer() override {
     const uint32_t LMaintenant = TickCountBoucle();
     if (static_cast<uint32_t>(LMaintenant - FDernier) <= KDelaiReconnexionSvcMaj) return true;
@@ -161,6 +172,8 @@ class TServiceReconnexionServeurSvcMaj : public TServiceCorvaNonReentrant {
  private:
   IPtr<IInterlocuteurLocalServiceCommunication> FInterlocuteur;
   uint32_t FDernier;
+  TBoucleMessages* FBoucle;
+  TBoucleMessages::TIdTimer FReveil;
 };
 
 namespace {
@@ -265,6 +278,7 @@ void TClientBasNiveauSvcMaj::Fermer() {
   if (FReconnexion) {
     TServicesApplication::Enlever(IPtr<IServiceCorva>(FReconnexion));
     FReconnexion->SetServiceActif(false);
+    FReconnexion->LibererReveil();
     FReconnexion = nullptr;
   }
   FConnecte = false;

@@ -341,8 +341,14 @@ TEST_F(ClientSvcMajCanal, ServiceAbsentLeClientReessaieToutesLes30sSansErreur) {
   // Without the service, the option changes are only stored.
   c.SetParam(TypeParamClientSvcMaj{});
 
+  // A server with nothing else to do is woken up to retry.
+  while (FBoucle->TraiterMessage()) {
+  }
+  FHorloge.Avancer(3001ms);
+  EXPECT_FALSE(FBoucle->FileVide());
+
   DemarrerService();
-  FHorloge.Avancer(30000ms);
+  FHorloge.Avancer(26999ms);
   EXPECT_FALSE(Pomper([&] { return FAbonne->Connexions > 0; }));
   FHorloge.Avancer(1ms);
   ASSERT_TRUE(Pomper([&] { return FAbonne->Connexions == 1 && c.EstConnecte(); }));
