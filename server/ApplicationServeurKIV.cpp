@@ -76,6 +76,7 @@
 #include "service/ContexteExecution.h"
 #include "service/GestionUtilisateurConnecte.h"
 #include "service/ImplGestionAdministrationADistance.h"
+#include "service/TypesSvcMaj.h"
 #include "service/ImplServiceAdministrationApplicatifServeur.h"
 #include "service/InformationApplicationTessaron.h"
 #include "service/InstancesApplication.h"
@@ -339,6 +340,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerGestionProfilsMessagerie},
       {I, 23, u"CreerAdminGestionArchivageSauvegarde", {IAdminGestionArchivageSauvegarde::IID},
        &T::EtapeCreerAdminGestionArchivageSauvegarde},
+      {I, 24, u"CreerClientSvcMaj", {IClientSvcMaj::IID}, &T::EtapeCreerClientSvcMaj},
       {I, 25, u"CreerGestionTraitementDiffere", {IGestionTraitementDiffere::IID},
        &T::EtapeCreerGestionTraitementDiffere},
       {I, 26, u"CreerAdministrationADistance", {IGestionAdministrationADistance::IID},
@@ -417,7 +419,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings with their retriever, opened at 9.
-  static const std::vector<int32_t> LInitialiser = {14, 24, 30, 32, 37};
+  static const std::vector<int32_t> LInitialiser = {14, 30, 32, 37};
   static const std::vector<int32_t> LDemarrer = {8, 18, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
@@ -572,8 +574,8 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseDemarrage() {
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdministrationADistance() {
   auto LAdministration = Nouveau<TGestionAdministrationADistance>(
-      FInformation, UString(KAppServeurIdComposant), FParametresServiceNT, FParametres, FContexte, nullptr,
-      GetNotifieurMessagesServeur());
+      FInformation, UString(KAppServeurIdComposant), FParametresServiceNT, FParametres, FContexte,
+      ClientBasNiveauSvcMaj(), GetNotifieurMessagesServeur());
   // The stop line names the console's request.
   LAdministration->SurArretDemande = [this] {
     FArretAdministration = true;
@@ -1012,9 +1014,10 @@ void TRiruzuzeridErizediRaz::GererChargementBaseAuDemarrage() {
 
 void TRiruzuzeridErizediRaz::Arreter() {
   if (FAnnonce)
-    Annoncer(Format(RS_ServeurArret, {Charger(!FDemarre                ? RS_RaisonArretEchecDemarrage
-                                               : FArretAdministration ? RS_RaisonArretAdministration
-                                                                      : RS_RaisonArretSignal)}));
+    Annoncer(Format(RS_ServeurArret, {Charger(ArretPourMiseAJourDemande() ? RS_RaisonArretMiseAJour
+                                               : !FDemarre                  ? RS_RaisonArretEchecDemarrage
+                                               : FArretAdministration       ? RS_RaisonArretAdministration
+                                                                            : RS_RaisonArretSignal)}));
   TSingletonServiceNTCorva::SetStatutArretEnCours(KAppServeurEstimationArret);
   // Deactivated without the connected-clients check, which would refuse
   // while clients are connected and leave Finaliser to cut them unwarned:
@@ -1032,6 +1035,7 @@ void TRiruzuzeridErizediRaz::Arreter() {
 const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
   static const std::vector<TGUID> LOrdre = {
       // Step 4.
+      IClientSvcMaj::IID,
       IGestionSSOVoviVev::IID, IInfosVoviVev::IID,
       IPilotageServeur::IID, IInfosHebergement::IID, IGestionStatistiquesHebergement::IID,
       IAuxSWGestionFichierBase::IID, IAuxSWPublicationServeur::IID,
@@ -1086,6 +1090,7 @@ void TRiruzuzeridErizediRaz::Finaliser() {
       FermerBases();
       LibererEtatModeExclusif();
     }
+    if (LOrdre[i] == IClientSvcMaj::IID) LibererClientSvcMaj();
     if (LOrdre[i] == IParametresServicesNT::IID)
       TSingletonServiceNTCorva::ResetParametresServiceNT();
     Retirer(LOrdre[i]);

@@ -22,6 +22,7 @@
 
 namespace tessaron {
 
+struct IClientBasNiveauSvcMaj;
 struct IContexteExecution;
 struct IInformationApplication;
 struct IInstanciateurBase;
@@ -67,6 +68,7 @@ TS_RESOURCESTRING(RS_ServeurDejaLancePidInconnu,
 TS_RESOURCESTRING(RS_ServeurArret, u"Arrêt du serveur (%s)");
 TS_RESOURCESTRING(RS_RaisonArretSignal, u"signal d'arrêt reçu");
 TS_RESOURCESTRING(RS_RaisonArretAdministration, u"demandé par l'administration à distance");
+TS_RESOURCESTRING(RS_RaisonArretMiseAJour, u"demandé par le service de mise à jour");
 TS_RESOURCESTRING(RS_RaisonArretEchecDemarrage, u"échec du démarrage");
 TS_RESOURCESTRING(RS_NomInstanceIncorrect,
                   u"%0:s : nom d'instance « %1:s » (au plus 64 lettres ASCII, chiffres, espaces, "
@@ -194,10 +196,10 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // The locator's registration and removal, recorded in the inventory.
   virtual void Enregistrer(const TGUID& AGuid, const IPtr<IInterface>& AObjet);
   virtual void Retirer(const TGUID& AGuid);
-  // Step 4 of Demarrer (VerifierMiseAJour): true when the update check ended
-  // the application.
-  // Empty place: no update client in this version.
-  virtual bool VerifierMiseAJourAuDemarrage() { return false; }
+  // Step 4 of Demarrer (VerifierMiseAJour): true when the update check of
+  // the registered update-service client ended the application
+  // (EtapesClientMaj.cpp).
+  virtual bool VerifierMiseAJourAuDemarrage();
   // The users base "<NomFichierBaseUtilisateurs>.profils" of the data
   // folder: loads it and answers its state (1 read, 2 unreadable and
   // replaced, 4 created, others unusable); 1 without a users-base manager.
@@ -288,6 +290,14 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // Before the state's removal: its subscribers freed, the network server
   // no longer followed.
   void LibererEtatModeExclusif();
+  // The update-service client (EtapesClientMaj.cpp).
+  IPtr<IInterface> EtapeCreerClientSvcMaj();
+  // The registered client's low-level client; nil when none.
+  IPtr<IClientBasNiveauSvcMaj> ClientBasNiveauSvcMaj();
+  // Its channel and reconnection let go, before its removal.
+  void LibererClientSvcMaj();
+  // The update service asked the client for a stop.
+  bool ArretPourMiseAJourDemande();
   // Messaging profiles (EtapesProfilsMessagerie.cpp).
   IPtr<IInterface> EtapeCreerGestionProfilsMessagerie();
   IPtr<IInterface> EtapePublierProfilsMessagerie();

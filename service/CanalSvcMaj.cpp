@@ -2,11 +2,17 @@
 // end points.
 #include "service/CanalSvcMaj.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "foundation/noyau/SystemeFichiers.h"
+#include "service/PersistanceParametresApplicatif.h"
 #include "service/PointDAttacheTubesNommes.h"
 #include "service/TypesSvcMaj.h"
 
@@ -56,6 +62,32 @@ class TPointDAttacheClientSvcMaj final : public TPointDAttacheClientTubeNomme {
 void DefinirCompteServiceMaj(std::optional<uid_t> ACompte) { CanalSvcMajCompte() = ACompte; }
 
 std::optional<uid_t> CompteServiceMaj() { return CanalSvcMajCompte(); }
+
+std::optional<uid_t> CompteServiceMajDepuisTexte(UStringView ACompte) {
+  const std::string LCompte = VersUtf8(ACompte);
+  if (LCompte.empty()) return std::nullopt;
+  if (std::all_of(LCompte.begin(), LCompte.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    errno = 0;
+    char* LFin = nullptr;
+    const unsigned long long v = std::strtoull(LCompte.c_str(), &LFin, 10);
+    // uid -1 names nobody.
+    if (errno != 0 || v >= static_cast<unsigned long long>(static_cast<uid_t>(-1))) return std::nullopt;
+    return static_cast<uid_t>(v);
+  }
+  passwd LEntree{};
+  passwd* LTrouve = nullptr;
+  std::vector<char> LTampon(16384);
+  if (::getpwnam_r(LCompte.c_str(), &LEntree, LTampon.data(), LTampon.size(), &LTrouve) != 0 || !LTrouve)
+    return std::nullopt;
+  return LTrouve->pw_uid;
+}
+
+std::optional<uid_t> LireCompteServiceMaj(const TNoeudXML& ARacine) {
+  if (!ARacine) return std::nullopt;
+  const TNoeudXML LElement = ChercherElementParTag(ARacine, KElementServiceMaj);
+  if (!LElement || !LElement.AAttribut(u"Compte")) return std::nullopt;
+  return CompteServiceMajDepuisTexte(LElement.Attribut(u"Compte"));
+}
 
 uint32_t VerifierSocketServiceMaj(const std::string& AChemin) {
   struct stat e {};

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "foundation/noyau/Chaine.h"
+#include "foundation/systeme/XMLUtils.h"
 #include "service/I_PointDAttacheCanauxCommunication.h"
 
 namespace tessaron {
@@ -23,6 +24,13 @@ inline constexpr char16_t KNomTubeSvcMaj[] = u"\\\\.\\pipe\\Corvalis\\ServiceMis
 // alone). Main thread.
 void DefinirCompteServiceMaj(std::optional<uid_t> ACompte);
 std::optional<uid_t> CompteServiceMaj();
+
+// The account named in a settings file: the attribute "Compte" of its element
+// "ServiceMiseAJour", a user name or a decimal uid; none when the element, the
+// attribute or the account is missing (an account that is not found is none).
+inline constexpr const char16_t* KElementServiceMaj = u"ServiceMiseAJour";
+std::optional<uid_t> CompteServiceMajDepuisTexte(UStringView ACompte);
+std::optional<uid_t> LireCompteServiceMaj(const TNoeudXML& ARacine);
 
 // 0 when AChemin (not followed) is a socket owned by an account that
 // ArretPourMajAutorise admits and that others may not write; EACCES when it

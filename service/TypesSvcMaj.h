@@ -9,13 +9,16 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/InformationApplication.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/serialisation/TypeVersion.h"
 
 namespace tessaron {
 
+class TDocumentXML;
 class TNoeudXML;
 
 enum TypeOptionSvcMaj : uint8_t {
@@ -70,15 +73,40 @@ TS_DECRIRE_RECORD(TypeParamClientSvcMaj, (OptionsMaj, HeureMaj, MajDemarrage))
 int32_t TexteEnEntierSvcMaj(UStringView ATexte);
 bool TexteEnBooleenSvcMaj(UStringView ATexte);
 
+// A source of the update service's journal as an XML document.
+struct ISourceJournalEvenements : public virtual IInterface {
+  TS_INTERFACE(ISourceJournalEvenements, "{6AEDE64E-0CB9-4BE0-A26C-60DD907A5885}");
+  // ADocument becomes the journal AIndiceJournal of the categories given;
+  // raises what reading it raises (EXMLDocError on a text that is not XML).
+  virtual void LireJournalEvenements(const std::vector<UString>& ACategories, int32_t AIndiceJournal,
+                                     TDocumentXML& ADocument) = 0;
+};
+
 // The update-service client of the process, registered in the service
-// locator by the program that talks to the update service; its operations
-// belong to that client.
-struct IClientSvcMaj : public virtual IInterface {
+// locator by the program that talks to the update service
+// (service/ClientSvcMaj.h). Main thread.
+struct IClientSvcMaj : public virtual ISourceJournalEvenements {
   TS_INTERFACE(IClientSvcMaj, "{58DA1C67-183D-4814-A268-A8C518F3A919}");
+  virtual bool EstConnecte() = 0;
+  virtual bool ServiceTelechargementAccessible() = 0;
+  virtual TypeParamClientSvcMaj GetParam() = 0;
+  virtual void SetParam(const TypeParamClientSvcMaj& AParam) = 0;
+  virtual IPtr<IInformationApplication> GetInfosApplication() = 0;
+  virtual TypeVersion GetMeilleureVersion() = 0;
+  virtual void Demarrer() = 0;
+  virtual void AttendreConnexionServiceMaj() = 0;
+  // The latest version when the settings hold osmDerniereVersion, else the
+  // best version recorded when the update service already has it; errors
+  // reach the caller.
+  virtual void MettreAJourSelonParametres() = 0;
 };
 // The same client when it is the main one of the machine's programs.
 struct IClientSvcMajPrincipal : public virtual IInterface {
   TS_INTERFACE(IClientSvcMajPrincipal, "{CF1DFB7B-D17A-451E-BB46-80A42DF4CCC7}");
+  // Searches for a newer version and installs it as the settings allow
+  // (AAutomatique: errors swallowed); true when the application is ending
+  // meanwhile (the update service stopped it to install).
+  virtual bool VerifierMiseAJour(bool AAutomatique) = 0;
 };
 
 // The registered client; nil when none.

@@ -108,6 +108,24 @@ class TClientSvcMajEssai : public TObjetInterfacable, public virtual IClientBasN
   TS_CLASSE(TClientSvcMajEssai, TObjetInterfacable)
   TS_INTERFACES(IClientBasNiveauSvcMaj)
   TClientSvcMajEssai() : TObjetInterfacable(true) {}
+  IPtr<IInformationApplication> GetInfosApplication() override { return nullptr; }
+  TypeParamClientSvcMaj GetParam() override { return {}; }
+  void SetParam(const TypeParamClientSvcMaj&) override {}
+  bool EstConnecte() override { return false; }
+  bool EstLanceParServiceMaj() override { return false; }
+  TypeVersion GetMeilleureVersion() override { return {}; }
+  void SetMeilleureVersion(const TypeVersion&) override {}
+  void ChercherDerniereVersionEx(bool, TypeVersion&) override {}
+  bool VersionDisponible(const TypeVersion&) override { return false; }
+  void TelechargerVersion(const TypeVersion&) override {}
+  int32_t NombreAutresClientsDeMemeExecutable() override { return 0; }
+  void InstallerVersion(const TypeVersion&) override {}
+  bool ServiceTelechargementAccessible() override { return false; }
+  bool DroitDEcrireDans(const UString&) override { return false; }
+  UString GetJournal(const std::vector<UString>&, int32_t) override { return {}; }
+  bool InstallerVersionAEchoue(const TypeVersion&, int32_t) override { return false; }
+  void Demarrer() override {}
+  void AttendreConnexionServiceMaj() override {}
   void Abonner(const IPtr<IAbonneClientBasNiveauSvcMaj>& a) override { Abonnes.push_back(a); }
   void Desabonner(const IPtr<IAbonneClientBasNiveauSvcMaj>& a) override { std::erase(Abonnes, a); }
   void ArretPourMaj() {

@@ -439,12 +439,23 @@ class TClientEssai : public TObjetInterfacable, public virtual IClientSvcMaj {
   TS_CLASSE(TClientEssai, TObjetInterfacable)
   TS_INTERFACES(IClientSvcMaj)
   TClientEssai() : TObjetInterfacable(true) {}
+  void LireJournalEvenements(const std::vector<UString>&, int32_t, TDocumentXML&) override {}
+  bool EstConnecte() override { return false; }
+  bool ServiceTelechargementAccessible() override { return false; }
+  TypeParamClientSvcMaj GetParam() override { return {}; }
+  void SetParam(const TypeParamClientSvcMaj&) override {}
+  IPtr<IInformationApplication> GetInfosApplication() override { return nullptr; }
+  TypeVersion GetMeilleureVersion() override { return {}; }
+  void Demarrer() override {}
+  void AttendreConnexionServiceMaj() override {}
+  void MettreAJourSelonParametres() override {}
 };
 
 class TClientPrincipalEssai : public TClientEssai, public virtual IClientSvcMajPrincipal {
  public:
   TS_CLASSE(TClientPrincipalEssai, TClientEssai)
   TS_INTERFACES(IClientSvcMajPrincipal)
+  bool VerifierMiseAJour(bool) override { return false; }
 };
 
 TEST(ClientSvcMaj, AccesseursDuClientEnregistre) {

@@ -54,6 +54,7 @@
 #include "school/tasks/ExploitationArchiveServeur.h"
 #include "server/AdminServeurPublication.h"
 #include "server/ApplicationServeurKIV.h"
+#include "service/TypesSvcMaj.h"
 #include "server/FichierMDPSPR.h"
 #include "server/JournauxServeur.h"
 #include "server/RapportErreur.h"
@@ -281,6 +282,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IAdministrationGestionPublication::IID,
                                         IGestionProfilsMessagerie::IID,
                                         IAdminGestionArchivageSauvegarde::IID,
+                                        IClientSvcMaj::IID,
                                         IGestionTraitementDiffere::IID,
                                         IGestionAdministrationADistance::IID,
                                         IGestionnaireTransfertFluxServeur::IID,

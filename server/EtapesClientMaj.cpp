@@ -1,0 +1,44 @@
+// The server application's steps of the update-service client: the client
+// made and started (Initialiser 24), the start-up check that may end the
+// start (Demarrer 4), and the channel let go before the client's removal.
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "server/ApplicationServeurKIV.h"
+#include "service/CanalSvcMaj.h"
+#include "service/ClientSvcMaj.h"
+#include "service/PersistanceParametresApplicatif.h"
+
+namespace tessaron {
+
+// The update service's account comes from the server's settings (none by
+// default: root alone may stop the server for an update).
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerClientSvcMaj() {
+  DefinirCompteServiceMaj(FParametres ? LireCompteServiceMaj(FParametres->GetRacine()) : std::nullopt);
+  TypeParamClientSvcMaj LDefaut;
+  LDefaut.OptionsMaj = {osmMajAutomatique, osmMajHeureFixe, osmDerniereVersion};
+  LDefaut.HeureMaj = 0;
+  LDefaut.MajDemarrage = true;
+  auto LClient = Nouveau<TClientBasNiveauSvcMajNonGraphiqueAvecBase>(FInformation, true, LDefaut);
+  return IPtr<IInterface>(static_cast<IClientSvcMaj*>(
+      Nouveau<TClientSvcMajNonGraphiquePrincipal>(IPtr<IClientBasNiveauSvcMaj>(LClient)).get()));
+}
+
+bool TRiruzuzeridErizediRaz::VerifierMiseAJourAuDemarrage() {
+  IPtr<IClientSvcMajPrincipal> LClient = GetClientSvcMajPrincipal();
+  return LClient && LClient->VerifierMiseAJour(true);
+}
+
+IPtr<IClientBasNiveauSvcMaj> TRiruzuzeridErizediRaz::ClientBasNiveauSvcMaj() {
+  auto* c = dynamic_cast<TClientSvcMaj*>(GetClientSvcMaj().get());
+  return c ? c->ClientBasNiveau() : nullptr;
+}
+
+bool TRiruzuzeridErizediRaz::ArretPourMiseAJourDemande() {
+  auto* c = dynamic_cast<TClientBasNiveauSvcMaj*>(ClientBasNiveauSvcMaj().get());
+  return c && c->ArretDemande();
+}
+
+void TRiruzuzeridErizediRaz::LibererClientSvcMaj() {
+  if (auto* c = dynamic_cast<TClientBasNiveauSvcMaj*>(ClientBasNiveauSvcMaj().get())) c->Fermer();
+}
+
+}  // namespace tessaron
