@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/BaseXiUTI.h"
+#include "invocation/ProxyServiceInvocable.h"
 #include "database/OptionsCommunProduits.h"
 #include "essais/JournalEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -352,6 +353,26 @@ TEST_F(AuxSWPublicationServeur, UneDeconnexionJournaliseEtUnEchecEstAvale) {
 TEST(AuxSWPublicationServeurSeul, SansAdministrationEnregistreeLAppelEchoue) {
   auto LAux = Nouveau<TAuxSWPublicationServeur>();
   EXPECT_THROW(LAux->GetParametresPublication(), EInvalidOperation);
+}
+
+}  // namespace admin_serveur_publication_test
+}  // namespace tessaron
+
+namespace tessaron {
+namespace admin_serveur_publication_test {
+
+// The data-servers service of a users base: none without list, none when
+// the list lacks it (no error), never a raise.
+TEST(ServiceServeurDonneesDeLaBase, AbsentSansListeOuSansService) {
+  EXPECT_EQ(GetServiceServeurDonnees(nullptr), nullptr);
+  TBaseXiUTI* b = CreerNonCompte<TBaseXiUTI>(0, 0u);
+  b->InitialiserNouvelleBase();
+  EXPECT_EQ(GetServiceServeurDonnees(b), nullptr);
+  TListeProxiesServicesInvocables LListe;
+  TSetupBaseXi::SetListeProxies(b, &LListe);
+  EXPECT_EQ(GetServiceServeurDonnees(b), nullptr);
+  TSetupBaseXi::SetListeProxies(b, nullptr);
+  b->Detruire();
 }
 
 }  // namespace admin_serveur_publication_test
