@@ -255,6 +255,9 @@ IPtr<IResultatSse> AnalyserFichierSse(std::span<const uint8_t> AFichier, const U
   a.sin_family = AF_INET;
   std::memcpy(&a.sin_addr, AParametres.FAdresseIpServeur.data(), 4);
   a.sin_port = htons(AParametres.FPortTcpServeur);
+  // The unspecified address names no engine (Linux would connect it to this
+  // machine).
+  if (a.sin_addr.s_addr == htonl(INADDR_ANY)) return LEchec(sseEchecConnexion, EADDRNOTAVAIL);
   const int32_t LDelai = GetDelaiIcapMs();
   if (const int e = IcapConnecter(s.Descripteur(), a, LDelai)) return LEchec(sseEchecConnexion, e);
   if (const int e = IcapEnvoyer(s.Descripteur(), LMessage)) return LEchec(sseEchecEnvoi, e);

@@ -68,7 +68,7 @@ class ICoucheSocket {
 
 // The code a socket error has for the owners of the transport, who test the
 // platform's numbers of the original system: would block 10035, address in
-// use 10048, network unreachable 10051, connection aborted 10053, reset
+// use 10048, address not available 10049, network unreachable 10051, connection aborted 10053, reset
 // 10054, timed out 10060, refused 10061, host unreachable 10065; any other
 // errno as it is.
 inline int CodeErreurSocket(int AErrno) {
@@ -77,6 +77,8 @@ inline int CodeErreurSocket(int AErrno) {
       return 10035;
     case EADDRINUSE:
       return 10048;
+    case EADDRNOTAVAIL:
+      return 10049;
     case ENETUNREACH:
       return 10051;
     case ECONNABORTED:

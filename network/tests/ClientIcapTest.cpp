@@ -389,18 +389,15 @@ TEST_F(DefinitionParametresSse, EchecsDuTestNeStockentRien) {
   EXPECT_EQ(Stockage->Stocke.FNomServeur, u"ancien");
 }
 
-// A name that does not resolve keeps 0.0.0.0: the connection fails.
+// A name that does not resolve keeps 0.0.0.0: the connection fails at once,
+// the unspecified address naming no engine.
 TEST_F(DefinitionParametresSse, NomNonResoluEchecDeConnexion) {
-  const int32_t LDelai = GetDelaiIcapMs();
-  SetDelaiIcapMs(300);
   try {
     DefinirParametresSse(true, u"moteur.invalid", 1344);
     ADD_FAILURE();
   } catch (const EResultatAnnulation& e) {
-    EXPECT_TRUE(e.Message().starts_with(u"La connexion au serveur Symantec Scan Engine moteur.invalid (0.0.0.0) a échoué ("))
-        << VersUtf8(e.Message());
+    EXPECT_EQ(e.Message(), u"La connexion au serveur Symantec Scan Engine moteur.invalid (0.0.0.0) a échoué (10049).");
   }
-  SetDelaiIcapMs(LDelai);
   EXPECT_EQ(Stockage->Ecritures, 0);
 }
 
