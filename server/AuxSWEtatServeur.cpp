@@ -90,6 +90,10 @@ UString StrVersionEtatServeur(const UString& AVersion) {
   return UString(Rogner(UStringView(AVersion).substr(p + 1)));
 }
 
+IPtr<IAuxSWEtatServeur> ExtensionAuxSWEtatServeur() {
+  return GetExtensionTypee<IAuxSWEtatServeur>();
+}
+
 TAuxSWEtatServeur::TAuxSWEtatServeur(TSourceBaseUtilisateurs ABaseUtilisateurs)
     : TObjetInterfacable(true),
       FBaseUtilisateurs(ABaseUtilisateurs ? std::move(ABaseUtilisateurs)

@@ -134,6 +134,9 @@ struct IAuxSWEtatServeur : public virtual IInterface {
   virtual TInfosVersion GetInfosVersion() = 0;
 };
 
+// The adapter registered in the service locator; nil when none.
+IPtr<IAuxSWEtatServeur> ExtensionAuxSWEtatServeur();
+
 class TAuxSWEtatServeur : public TObjetInterfacable, public virtual IAuxSWEtatServeur {
  public:
   TS_CLASSE(TAuxSWEtatServeur, TObjetInterfacable)

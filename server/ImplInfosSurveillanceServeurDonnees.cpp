@@ -73,6 +73,10 @@ void SurveillanceVerrousAnciens(const TNoeudXML& ANoeud, const TypeTableauInfosA
 
 }  // namespace
 
+IPtr<IInfosSurveillanceServeur> ExtensionInfosSurveillanceServeur() {
+  return GetExtensionTypee<IInfosSurveillanceServeur>();
+}
+
 UString TexteDateSurveillance(TDateTime ADate) {
   return FormaterDate(u"dd/mm/yyyy hh:nn:ss", ADate.Valeur);
 }

@@ -24,6 +24,9 @@ struct IInfosSurveillanceServeur : public virtual IInterface {
   virtual void AjouterStatistiques(const TNoeudXML& ANoeud) = 0;
 };
 
+// The report registered in the service locator; nil when none.
+IPtr<IInfosSurveillanceServeur> ExtensionInfosSurveillanceServeur();
+
 // "dd/mm/yyyy hh:nn:ss" of a local date-time.
 UString TexteDateSurveillance(TDateTime ADate);
 // The local date-time of the wall clock in use.

@@ -329,8 +329,8 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
     EXPECT_EQ(std::vector<TGUID>(LFichiers, LFichiers + 4),
               (std::vector<TGUID>{IAuxSWGestionFichierBase::IID, IAuxSWPublicationServeur::IID,
                                   IAuxSWEtatServeur::IID, IInfosSurveillanceServeur::IID}));
-    EXPECT_TRUE(GetExtensionTypee<IAuxSWEtatServeur>());
-    EXPECT_TRUE(GetExtensionTypee<IInfosSurveillanceServeur>());
+    EXPECT_TRUE(ExtensionAuxSWEtatServeur());
+    EXPECT_TRUE(ExtensionInfosSurveillanceServeur());
   }
   // The interlocutors of the server and the request's user, the super user.
   for (uint32_t n : {1u, 2u, 4u, 8u, 16u}) {

@@ -96,7 +96,7 @@ class EtatServeurReel : public essai::DossierEssai {
   UString Rapport(bool AStatistiques) {
     TDocumentXML d;
     const TNoeudXML r = d.Nouveau(AStatistiques ? u"statistiques" : u"ROOT");
-    IPtr<IInfosSurveillanceServeur> i = GetExtensionTypee<IInfosSurveillanceServeur>();
+    IPtr<IInfosSurveillanceServeur> i = ExtensionInfosSurveillanceServeur();
     if (!i) return {};
     AStatistiques ? i->AjouterStatistiques(r) : i->AjouterInformations(r);
     return r.Xml();
@@ -112,7 +112,7 @@ TEST_F(EtatServeurReel, EtatClientsEtRapportDuServeurEnService) {
   TClientProtocole LClient(TClientProtocole::ConnecterTcp(u"127.0.0.1", PortTcp, true));
   LClient.EnvoyerHost(GP_Client, u"poste-etat");
 
-  IPtr<IAuxSWEtatServeur> a = GetExtensionTypee<IAuxSWEtatServeur>();
+  IPtr<IAuxSWEtatServeur> a = ExtensionAuxSWEtatServeur();
   ASSERT_TRUE(a);
   const TInfosEtatServeur e = a->GetInfosEtatServeur();
   EXPECT_TRUE(e.Actif);
