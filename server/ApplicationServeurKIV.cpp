@@ -62,9 +62,11 @@
 #include "network/TacheVieuxVerrousME.h"
 #include "network/TraceurEvenementsTcp.h"
 #include "server/AdminServeurPublication.h"
+#include "server/AuxSWEtatServeur.h"
 #include "server/ContexteArchivesKIV.h"
 #include "server/ControleurClientsConnectesAvantDesactivation.h"
 #include "server/FichierMDPSPR.h"
+#include "server/ImplInfosSurveillanceServeurDonneesSco.h"
 #include "server/ImplServiceBasePubliee.h"
 #include "server/InitialisationUnites.h"
 #include "server/InstanciateurBaseKIVServiceServeur.h"
@@ -396,6 +398,9 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerAuxSWGestionFichierBase},
       {D, 17, u"CreerAuxSWPublicationServeur", {IAuxSWPublicationServeur::IID},
        &T::EtapeCreerAuxSWPublicationServeur},
+      {D, 17, u"CreerAuxSWEtatServeur", {IAuxSWEtatServeur::IID}, &T::EtapeCreerAuxSWEtatServeur},
+      {D, 17, u"CreerInfosSurveillanceServeur", {IInfosSurveillanceServeur::IID},
+       &T::EtapeCreerInfosSurveillanceServeur},
       {D, 19, u"CreerInfosHebergement", {IInfosHebergement::IID}, &T::EtapeCreerInfosHebergement},
       {D, 19, u"CreerStatistiquesHebergement", {IGestionStatistiquesHebergement::IID},
        &T::EtapeCreerStatistiquesHebergement},
@@ -1038,7 +1043,8 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       IClientSvcMaj::IID,
       IGestionSSOVoviVev::IID, IInfosVoviVev::IID,
       IPilotageServeur::IID, IInfosHebergement::IID, IGestionStatistiquesHebergement::IID,
-      IAuxSWGestionFichierBase::IID, IAuxSWPublicationServeur::IID,
+      IInfosSurveillanceServeur::IID, IAuxSWGestionFichierBase::IID, IAuxSWPublicationServeur::IID,
+      IAuxSWEtatServeur::IID,
       IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID, IGestionnaireRepertoire::IID,
       IFichierMDPSPRPourServiceNT::IID,
       IControleurClientsConnectesAvantDesactivation::IID, IControleurEtatApplication::IID,

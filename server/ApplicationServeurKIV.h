@@ -316,6 +316,8 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeCreerFichierMDPSPR();
   IPtr<IInterface> EtapeCreerAuxSWGestionFichierBase();
   IPtr<IInterface> EtapeCreerAuxSWPublicationServeur();
+  IPtr<IInterface> EtapeCreerAuxSWEtatServeur();
+  IPtr<IInterface> EtapeCreerInfosSurveillanceServeur();
   void RecenserInterlocuteurs();
   void DefinirIdentiteServeur();
   void FermerBases();
