@@ -44,7 +44,7 @@ const char16_t* NomDecritSoap() {
 // The xsd types with no C++ scalar of their own: bytes as base64Binary, a
 // time of day (fraction of a day, read and written to the second) as time.
 // Described as records only for the invocable interfaces' type descriptions;
-// on the wire they are simple values.
+// on the wire they are simple values, as is TypeBooleenSoap below.
 struct TypeOctetsSoap {
   std::vector<uint8_t> Octets;
 };
@@ -53,6 +53,11 @@ struct TypeHeureSoap {
   double Fraction = 0;
 };
 TS_DECRIRE_RECORD(TypeHeureSoap, (Fraction))
+// A boolean item of an array (std::vector<bool> has no description).
+struct TypeBooleenSoap {
+  bool Valeur = false;
+};
+TS_DECRIRE_RECORD(TypeBooleenSoap, (Valeur))
 
 // The SOAP type name of T: the xsd name of a simple type, the described name
 // of a record or an enumeration.
@@ -67,6 +72,7 @@ UString NomTypeSoap() {
   else if constexpr (std::is_same_v<T, TDateTime>) return u"dateTime";
   else if constexpr (std::is_same_v<T, TypeOctetsSoap>) return u"base64Binary";
   else if constexpr (std::is_same_v<T, TypeHeureSoap>) return u"time";
+  else if constexpr (std::is_same_v<T, TypeBooleenSoap>) return u"boolean";
   else if constexpr (boost::describe::has_describe_enumerators<T>::value ||
                      boost::describe::has_describe_members<T>::value)
     return detail_soap::NomDecritSoap<T>();
@@ -94,6 +100,8 @@ TValeurSoap EcrireValeurSoap(const T& AValeur) {
   } else if constexpr (std::is_same_v<T, TypeOctetsSoap>) {
     return TValeurSoap::Base64Binary(
         std::string_view(reinterpret_cast<const char*>(AValeur.Octets.data()), AValeur.Octets.size()));
+  } else if constexpr (std::is_same_v<T, TypeBooleenSoap>) {
+    return TValeurSoap::Booleen(AValeur.Valeur);
   } else if constexpr (std::is_same_v<T, TypeHeureSoap>) {
     // Rounded to the second, within the day.
     const int64_t LSecondes = static_cast<int64_t>(std::llround(AValeur.Fraction * 86400)) % 86400;
@@ -154,6 +162,8 @@ T LireValeurSoap(const TValeurSoap& AValeur) {
     return TypeOctetsSoap{std::vector<uint8_t>(LOctets.begin(), LOctets.end())};
   } else if constexpr (std::is_same_v<T, TypeHeureSoap>) {
     return TypeHeureSoap{AValeur.LireTime()};
+  } else if constexpr (std::is_same_v<T, TypeBooleenSoap>) {
+    return TypeBooleenSoap{AValeur.LireBoolean()};
   } else if constexpr (detail_soap::EstVecteur<T>::value) {
     // Nil is the empty array.
     if (AValeur.Genre == TValeurSoap::vsNul) return {};
