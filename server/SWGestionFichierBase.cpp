@@ -4,12 +4,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "database/NetBaseUTI.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/PileActions.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
+#include "school/archives/EmplacementsArchive.h"
+#include "school/archives/ExtracteurArchive.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ParametrageCreationBase.h"
 #include "school/files/AuxSWGestionFichierBase.h"
@@ -36,6 +41,8 @@ TS_RESOURCESTRING(RS_SWGFBLiberationRefusee,
 TS_RESOURCESTRING(RS_SWGFBCreationEchouee, u"La base n'a pas pu être créée");
 TS_RESOURCESTRING(RS_SWGFBCreation, u"Création de la base %0:s");
 TS_RESOURCESTRING(RS_SWGFBEchecCreation, u"Échec lors de la création de la base %0:s (%1:s)");
+TS_RESOURCESTRING(RS_SWGFBAbsencePreparation, u"Absence du fichier préparation année suivante %d");
+TS_RESOURCESTRING(RS_SWGFBEchecProfils, u"Echec remplacement base profils");
 TS_RESOURCESTRING(RS_SWGFBNonDisponible, u"Opération non disponible sur ce serveur : %s");
 
 constexpr UStringView KSWGFBHIST = u"HIST";
@@ -194,8 +201,34 @@ void TSWGestionFichierBaseNebrix::FabriquerBAPDepuisZipPreparationAnneeSuivante(
     g->DeclarerBasePreparationAnneeSuivante(AAnneeDebut, true);
 }
 
-void TSWGestionFichierBaseNebrix::RecupererBaseProfilsDepuisZipPreparationAnneeSuivante(uint16_t) {
-  throw Exception(Format(RS_SWGFBNonDisponible, {UString(u"RecupererBaseProfilsDepuisZipPreparationAnneeSuivante")}));
+void TSWGestionFichierBaseNebrix::RecupererBaseProfilsDepuisZipPreparationAnneeSuivante(uint16_t AAnneeDebut) {
+  const UString LAbsence = Format(RS_SWGFBAbsencePreparation, {static_cast<int32_t>(AAnneeDebut)});
+  IPtr<IGestionBasePreparationAnneeSuivante> p = GetExtensionTypee<IGestionBasePreparationAnneeSuivante>();
+  const UString LArchive = p ? p->GetNomFichierPreparation(AAnneeDebut) : UString();
+  if (LArchive.empty() || !TFile::Exists(LArchive)) throw Exception(LAbsence);
+  TMemoryStream LProfils;
+  {
+    TExtracteurBasePreparationAnneeSuivante x;
+    x.AjouterEmplacement(TEmplacementAArchiver_FluxMemoire::CreateForExtraction(u"Profils", &LProfils));
+    x.Extraire(LArchive);
+  }
+  if (LProfils.GetSize() == 0) throw Exception(LAbsence);
+  IPtr<IGestionNetBaseUtilisateurs> u = ExtensionGestionNetBaseUtilisateurs();
+  if (!u) throw Exception(Charger(RS_SWGFBEchecProfils));
+  // Logins and passwords: a file of the private temporary folder, removed
+  // whatever happens.
+  const UString LFichier = TFile::NomFichierTemporaire(u"", u"pro", u".profils");
+  if (LFichier.empty()) throw Exception(Charger(RS_SWGFBEchecProfils));
+  struct TSuppressionSWGFB {
+    const UString& Fichier;
+    ~TSuppressionSWGFB() { TFile::Delete(Fichier); }
+  } LSuppression{LFichier};
+  {
+    TFileStream f(VersUtf8(LFichier), fmOpenWrite);
+    LProfils.Seek(0, soBeginning);
+    f.CopyFrom(LProfils, LProfils.GetSize());
+  }
+  if (!u->Remplacer(LFichier)) throw Exception(Charger(RS_SWGFBEchecProfils));
 }
 
 TAnneeScolaire TSWGestionFichierBaseNebrix::GetAnneeScolaireBaseCourante() {

@@ -359,6 +359,19 @@ TEST_F(SWNouvelleBaseSco, RefusSansRienCreer) {
   EXPECT_FALSE(FServeur.Liste->BaseChargee(0));
 }
 
+// A creation that fails once the current base is released is journalled
+// with its reason and answers a fault.
+TEST_F(SWNouvelleBaseSco, EchecDeCreationJournalise) {
+  std::filesystem::create_directories(Chemin("courante/dossier.kiv"));
+  const std::string r = Creer("dossier");
+  EXPECT_TRUE(EstFaute(r)) << r;
+  EXPECT_EQ(FAux->Appels, std::vector<UString>{u"ViderRepertoireBaseCourante"});
+  const std::vector<UString> h = Historique();
+  ASSERT_EQ(h.size(), 1u);
+  EXPECT_EQ(h[0].rfind(u"HIST/2/Échec lors de la création de la base dossier.kiv (", 0), 0u) << VersUtf8(h[0]);
+  EXPECT_FALSE(FServeur.Liste->BaseChargee(0));
+}
+
 TEST(SWGestionFichierBaseDroits, ToutesLesOperationsPourLAdministrateur) {
   const struct {
     const TInterfaceInvocable* Interface;
