@@ -8,6 +8,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/FormatDate.h"
 #include "foundation/noyau/PileActions.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -43,6 +44,7 @@ TS_RESOURCESTRING(RS_SWGFBCreation, u"Création de la base %0:s");
 TS_RESOURCESTRING(RS_SWGFBEchecCreation, u"Échec lors de la création de la base %0:s (%1:s)");
 TS_RESOURCESTRING(RS_SWGFBAbsencePreparation, u"Absence du fichier préparation année suivante %d");
 TS_RESOURCESTRING(RS_SWGFBEchecProfils, u"Echec remplacement base profils");
+TS_RESOURCESTRING(RS_SWGFBBAPClient, u"Base année précédente poussée par le client ! Suppression interdite");
 TS_RESOURCESTRING(RS_SWGFBNonDisponible, u"Opération non disponible sur ce serveur : %s");
 
 constexpr UStringView KSWGFBHIST = u"HIST";
@@ -284,6 +286,21 @@ void TSWGestionFichierBaseNebrix::NouvelleBaseSco(const UString& ANomNouvelleBas
     JournaliserSWGFB(2, Format(RS_SWGFBEchecCreation, {LNom, e.Message()}));
     throw;
   }
+}
+
+UString BaseAnneePrecedenteASupprimer(const std::vector<TypeBaseAnneePrecedenteSW>& ABases, uint16_t AAnneeDebut,
+                                      uint16_t AAnneeFin, bool AInterdireSuppressionBAPManuel) {
+  const auto Annee = [](TDateTime ADate) {
+    int32_t a = 0, m = 0, j = 0;
+    DecoderDate(static_cast<double>(ADate), a, m, j);
+    return a;
+  };
+  for (const TypeBaseAnneePrecedenteSW& b : ABases) {
+    if (Annee(b.DateDebut) != AAnneeDebut || Annee(b.DateFin) != AAnneeFin) continue;
+    if (!b.BasePreparationAnneeSuivante && AInterdireSuppressionBAPManuel) throw Exception(Charger(RS_SWGFBBAPClient));
+    return b.Identifiant;
+  }
+  return {};
 }
 
 void EnregistrerPortSWGestionFichierBase(TRegistreSoap& ARegistre) {

@@ -6,6 +6,8 @@
 // serves the school product line's operations. Main thread only.
 #pragma once
 
+#include <vector>
+
 #include "foundation/objets/ObjetInterfacable.h"
 #include "server/IntfSWGestionFichierBase.h"
 
@@ -54,6 +56,9 @@ class TSWGestionFichierBaseNebrix : public TObjetInterfacable, public virtual IS
   void RecupererBaseProfilsDepuisZipPreparationAnneeSuivante(uint16_t AAnneeDebut) override;
   // Without a loaded base: the plain fault "Aucune base chargée", 1001.
   TAnneeScolaire GetAnneeScolaireBaseCourante() override;
+  // Needs the listing and deletion of the previous years' bases manager,
+  // which this server does not offer yet: a fault rather than a false
+  // success. The choice is BaseAnneePrecedenteASupprimer below.
   void SupprimerBAP(uint16_t AAnneeDebut, uint16_t AAnneeFin, bool AInterdireSuppressionBAPManuel) override;
   // The country's grid of a new base, its duration in minutes.
   TParametresGrilleHoraire GetParametresGrilleHoraire() override;
@@ -63,6 +68,20 @@ class TSWGestionFichierBaseNebrix : public TObjetInterfacable, public virtual IS
   // nothing is touched.
   void NouvelleBaseSco(const UString& ANomNouvelleBase, const TParametresGrilleHoraire& AParametresGrilleHoraire) override;
 };
+
+// A previous year's base as SupprimerBAP chooses among them.
+struct TypeBaseAnneePrecedenteSW {
+  UString Identifiant;
+  TDateTime DateDebut;
+  TDateTime DateFin;
+  bool BasePreparationAnneeSuivante = false;  // false: pushed by a client
+};
+// The identifier of the first base, in order, starting in year AAnneeDebut
+// and ending in year AAnneeFin; empty when none. A base pushed by a client
+// with AInterdireSuppressionBAPManuel raises "Base année précédente poussée
+// par le client ! Suppression interdite".
+UString BaseAnneePrecedenteASupprimer(const std::vector<TypeBaseAnneePrecedenteSW>& ABases, uint16_t AAnneeDebut,
+                                      uint16_t AAnneeFin, bool AInterdireSuppressionBAPManuel);
 
 // Register the port types, one object made per call.
 void EnregistrerPortSWGestionFichierBase(TRegistreSoap& ARegistre);

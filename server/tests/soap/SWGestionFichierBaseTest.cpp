@@ -14,6 +14,7 @@
 
 #include "essais/DossierEssai.h"
 #include "essais/JournalEssai.h"
+#include "foundation/noyau/FormatDate.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "school/files/AuxSWGestionFichierBase.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
@@ -238,6 +239,38 @@ TEST_F(SWGestionFichierBase, BaseAnneePrecedenteDepuisLaPreparation) {
   TInscriptionExtensions LInscription(IGestionBasesAnneesPrecedentes::IID, IPtr<IInterface>(g.get()));
   EXPECT_FALSE(EstFaute(AppelerSoap(FRegistre, KEspaceNebrix, KCorps)));
   EXPECT_EQ(g->Appels, (std::vector<std::pair<int32_t, bool>>{{2025, true}}));
+}
+
+TEST(SWSupprimerBAP, ChoixDeLaBaseEtRefus) {
+  const auto Le = [](int32_t a, int32_t m) { return TDateTime(EncoderDate(a, m, 1)); };
+  const std::vector<TypeBaseAnneePrecedenteSW> LBases = {
+      {u"{A}", Le(2023, 9), Le(2024, 7), true},
+      {u"{B}", Le(2024, 9), Le(2025, 7), false},
+      {u"{C}", Le(2024, 8), Le(2025, 6), true},
+  };
+  const struct {
+    uint16_t Debut, Fin;
+    bool Interdire;
+    const char16_t* Attendu;  // nil: refused
+  } cas[] = {
+      {2023, 2024, true, u"{A}"},
+      {2024, 2025, false, u"{B}"},  // the first match, pushed by a client, allowed
+      {2024, 2025, true, nullptr},  // the first match is pushed by a client: refused
+      {2022, 2023, true, u""},      // no match: nothing
+      {2023, 2025, false, u""},
+  };
+  for (const auto& c : cas) {
+    if (c.Attendu) {
+      EXPECT_EQ(BaseAnneePrecedenteASupprimer(LBases, c.Debut, c.Fin, c.Interdire), c.Attendu) << c.Debut;
+    } else {
+      try {
+        BaseAnneePrecedenteASupprimer(LBases, c.Debut, c.Fin, c.Interdire);
+        ADD_FAILURE() << c.Debut;
+      } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Base année précédente poussée par le client ! Suppression interdite");
+      }
+    }
+  }
 }
 
 // The creation of a school base on the tests' server: a list of open bases
