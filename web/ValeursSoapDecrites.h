@@ -17,8 +17,9 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
-#include "foundation/serialisation/InfoType.h"
 #include "web/MoteurSoap.h"
+// After the engine: InfoType.h for the wrappers below.
+#include "foundation/serialisation/InfoType.h"
 
 namespace tessaron {
 
