@@ -46,16 +46,20 @@ const char16_t* NomDecritSoap() {
 // time of day (fraction of a day, read and written to the second) as time.
 // Described as records only for the invocable interfaces' type descriptions;
 // on the wire they are simple values, as is TypeBooleenSoap below.
+// KValeurSimpleSoap marks them for whatever describes types for a WSDL.
 struct TypeOctetsSoap {
+  static constexpr bool KValeurSimpleSoap = true;
   std::vector<uint8_t> Octets;
 };
 TS_DECRIRE_RECORD(TypeOctetsSoap, (Octets))
 struct TypeHeureSoap {
+  static constexpr bool KValeurSimpleSoap = true;
   double Fraction = 0;
 };
 TS_DECRIRE_RECORD(TypeHeureSoap, (Fraction))
 // A boolean item of an array (std::vector<bool> has no description).
 struct TypeBooleenSoap {
+  static constexpr bool KValeurSimpleSoap = true;
   bool Valeur = false;
 };
 TS_DECRIRE_RECORD(TypeBooleenSoap, (Valeur))
@@ -67,6 +71,7 @@ UString NomTypeSoap() {
   if constexpr (std::is_same_v<T, int32_t>) return u"int";
   else if constexpr (std::is_same_v<T, uint32_t>) return u"unsignedInt";
   else if constexpr (std::is_same_v<T, uint16_t>) return u"unsignedShort";
+  else if constexpr (std::is_same_v<T, uint8_t>) return u"unsignedByte";
   else if constexpr (std::is_same_v<T, bool>) return u"boolean";
   else if constexpr (std::is_same_v<T, double>) return u"double";
   else if constexpr (std::is_same_v<T, UString>) return u"string";
