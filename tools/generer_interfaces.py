@@ -32,10 +32,11 @@ engine (web/MoteurSoap.h, which one of its includes must declare), each
 decoding its parameters by name, calling an implementation the factory makes
 for the call and encoding its result; and ParametresMasquesSoap_<interface>,
 the parameters marked "secret" or "personal" after their type, by method, that
-no trace may show. Its methods take parameters by value or const, of the types
-Integer, Cardinal, Word, Boolean, Double, string and TDateTime, records and
-enumerations described with TS_DECRIRE_RECORD and TS_DECRIRE_ENUM, and arrays
-("array of T" or TArray<T>) of those; the last three go through
+no trace may show (a function's result so marked is listed as "return"). Its
+methods take parameters by value or const, of the types Integer, Cardinal,
+Word, Boolean, Double, string and TDateTime, records and enumerations
+described with TS_DECRIRE_RECORD and TS_DECRIRE_ENUM, and arrays ("array of
+T" or TArray<T>) of those; the last three go through
 web/ValeursSoapDecrites.h, which one of its includes must then declare.
 
 Every interface has a GUID of its own: a declaration without one is refused,
@@ -147,6 +148,7 @@ class Methode:
         self.nom, self.parametres, self.resultat = nom, parametres, resultat
         self.commentaires, self.ligne, self.droit = commentaires, ligne, droit
         self.surcharge = surcharge
+        self.marque_resultat = None  # "secret", "personal" or None
 
 
 class Interface:
@@ -324,9 +326,14 @@ class Lecteur:
                     self.attendre(";")
             self.prendre()
         resultat = None
+        marque_resultat = None
         if debut.est("function"):
             self.attendre(":")
             resultat = self.type_()
+            for mot in ("secret", "personal"):
+                if self.courant().est(mot):
+                    self.prendre()
+                    marque_resultat = mot
         self.attendre(";")
         surcharge = False
         if self.courant().est("overload"):
@@ -347,7 +354,9 @@ class Lecteur:
             if p.nom in NOMS_RESERVES or p.nom.lower() in vus:
                 raise self.erreur(f"paramètre {p.nom} en double ou réservé dans {nom}", debut)
             vus.add(p.nom.lower())
-        return Methode(nom, parametres, resultat, debut.commentaires, debut.ligne, droit, surcharge)
+        m = Methode(nom, parametres, resultat, debut.commentaires, debut.ligne, droit, surcharge)
+        m.marque_resultat = marque_resultat
+        return m
 
     def groupe(self):
         mode = ""
@@ -670,7 +679,7 @@ def source_soap(i):
                f"const std::map<UString, std::vector<UString>>& ParametresMasquesSoap_{i.nom}() {{",
                "  static const std::map<UString, std::vector<UString>> LMasques{"]
     for m in i.methodes:
-        masques = [p.nom for p in m.parametres if p.marque]
+        masques = [p.nom for p in m.parametres if p.marque] + (["return"] if m.marque_resultat else [])
         if masques:
             lignes.append(f"      {{{chaine_cpp(m.nom)}, {{{', '.join(chaine_cpp(n) for n in masques)}}}}},")
     lignes += ["  };", "  return LMasques;", "}", ""]

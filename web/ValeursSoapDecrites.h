@@ -5,8 +5,11 @@
 // the simple types. Reading checks every value and raises EFauteSoap.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -15,6 +18,8 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "web/MoteurSoap.h"
+// After the engine: InfoType.h for the wrappers below.
+#include "foundation/serialisation/InfoType.h"
 
 namespace tessaron {
 
@@ -37,6 +42,28 @@ const char16_t* NomDecritSoap() {
 
 }  // namespace detail_soap
 
+// The xsd types with no C++ scalar of their own: bytes as base64Binary, a
+// time of day (fraction of a day, read and written to the second) as time.
+// Described as records only for the invocable interfaces' type descriptions;
+// on the wire they are simple values, as is TypeBooleenSoap below.
+// KValeurSimpleSoap marks them for whatever describes types for a WSDL.
+struct TypeOctetsSoap {
+  static constexpr bool KValeurSimpleSoap = true;
+  std::vector<uint8_t> Octets;
+};
+TS_DECRIRE_RECORD(TypeOctetsSoap, (Octets))
+struct TypeHeureSoap {
+  static constexpr bool KValeurSimpleSoap = true;
+  double Fraction = 0;
+};
+TS_DECRIRE_RECORD(TypeHeureSoap, (Fraction))
+// A boolean item of an array (std::vector<bool> has no description).
+struct TypeBooleenSoap {
+  static constexpr bool KValeurSimpleSoap = true;
+  bool Valeur = false;
+};
+TS_DECRIRE_RECORD(TypeBooleenSoap, (Valeur))
+
 // The SOAP type name of T: the xsd name of a simple type, the described name
 // of a record or an enumeration.
 template <class T>
@@ -44,10 +71,14 @@ UString NomTypeSoap() {
   if constexpr (std::is_same_v<T, int32_t>) return u"int";
   else if constexpr (std::is_same_v<T, uint32_t>) return u"unsignedInt";
   else if constexpr (std::is_same_v<T, uint16_t>) return u"unsignedShort";
+  else if constexpr (std::is_same_v<T, uint8_t>) return u"unsignedByte";
   else if constexpr (std::is_same_v<T, bool>) return u"boolean";
   else if constexpr (std::is_same_v<T, double>) return u"double";
   else if constexpr (std::is_same_v<T, UString>) return u"string";
   else if constexpr (std::is_same_v<T, TDateTime>) return u"dateTime";
+  else if constexpr (std::is_same_v<T, TypeOctetsSoap>) return u"base64Binary";
+  else if constexpr (std::is_same_v<T, TypeHeureSoap>) return u"time";
+  else if constexpr (std::is_same_v<T, TypeBooleenSoap>) return u"boolean";
   else if constexpr (boost::describe::has_describe_enumerators<T>::value ||
                      boost::describe::has_describe_members<T>::value)
     return detail_soap::NomDecritSoap<T>();
@@ -72,6 +103,19 @@ TValeurSoap EcrireValeurSoap(const T& AValeur) {
     return TValeurSoap::Chaine(AValeur);
   } else if constexpr (std::is_same_v<T, TDateTime>) {
     return TValeurSoap::DateTime(AValeur);
+  } else if constexpr (std::is_same_v<T, TypeOctetsSoap>) {
+    return TValeurSoap::Base64Binary(
+        std::string_view(reinterpret_cast<const char*>(AValeur.Octets.data()), AValeur.Octets.size()));
+  } else if constexpr (std::is_same_v<T, TypeBooleenSoap>) {
+    return TValeurSoap::Booleen(AValeur.Valeur);
+  } else if constexpr (std::is_same_v<T, TypeHeureSoap>) {
+    // Rounded to the second, within the day.
+    const int64_t LSecondes = static_cast<int64_t>(std::llround(AValeur.Fraction * 86400)) % 86400;
+    const int64_t s = LSecondes < 0 ? LSecondes + 86400 : LSecondes;
+    char t[16];
+    std::snprintf(t, sizeof t, "%02d:%02d:%02d", static_cast<int>(s / 3600), static_cast<int>(s / 60 % 60),
+                  static_cast<int>(s % 60));
+    return TValeurSoap::Simple(u"time", U(t));
   } else if constexpr (detail_soap::EstVecteur<T>::value) {
     TValeurSoap r = TValeurSoap::Tableau(NomTypeSoap<typename T::value_type>());
     r.Elements.reserve(AValeur.size());
@@ -119,6 +163,13 @@ T LireValeurSoap(const TValeurSoap& AValeur) {
     return AValeur.LireChaine();
   } else if constexpr (std::is_same_v<T, TDateTime>) {
     return AValeur.LireDateTime();
+  } else if constexpr (std::is_same_v<T, TypeOctetsSoap>) {
+    const std::string LOctets = AValeur.LireBase64Binary();
+    return TypeOctetsSoap{std::vector<uint8_t>(LOctets.begin(), LOctets.end())};
+  } else if constexpr (std::is_same_v<T, TypeHeureSoap>) {
+    return TypeHeureSoap{AValeur.LireTime()};
+  } else if constexpr (std::is_same_v<T, TypeBooleenSoap>) {
+    return TypeBooleenSoap{AValeur.LireBoolean()};
   } else if constexpr (detail_soap::EstVecteur<T>::value) {
     // Nil is the empty array.
     if (AValeur.Genre == TValeurSoap::vsNul) return {};
