@@ -75,6 +75,7 @@
 #include "service/ContexteExecution.h"
 #include "service/GestionUtilisateurConnecte.h"
 #include "service/ImplGestionAdministrationADistance.h"
+#include "server/ImplGestionAdministrationADistanceServeurNebrix.h"
 #include "service/ImplServiceAdministrationApplicatifServeur.h"
 #include "service/InformationApplicationTessaron.h"
 #include "service/InstancesApplication.h"
@@ -560,9 +561,16 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseDemarrage() {
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdministrationADistance() {
-  auto LAdministration = Nouveau<TGestionAdministrationADistance>(
-      FInformation, UString(KAppServeurIdComposant), FParametresServiceNT, FParametres, FContexte, nullptr,
-      GetNotifieurMessagesServeur());
+  TypeObjetsAdministrationServeur LObjets;
+  LObjets.Serveur = GetExtensionTypee<IServeur>();
+  LObjets.Publication = GetExtensionTypee<IAdministrationGestionPublication>();
+  LObjets.Journal = GetAdminJournalEvenement();
+  LObjets.ListeNetBases = FListeNetBases;
+  LObjets.ProfilsMessagerie = GetExtensionTypee<IGestionProfilsMessagerie>();
+  LObjets.DernieresBases = GetExtensionTypee<IGestionDernieresBasesOuvertes>();
+  auto LAdministration = Nouveau<TGestionAdministrationADistanceServeurNebrix>(
+      FInformation, UString(KAppServeurIdComposant), FParametresServiceNT, FParametres, FContexte,
+      GetExtensionTypee<IClientBasNiveauSvcMaj>(), GetNotifieurMessagesServeur(), std::move(LObjets));
   // The stop line names the console's request.
   LAdministration->SurArretDemande = [this] {
     FArretAdministration = true;

@@ -34,8 +34,6 @@
 
 namespace tessaron {
 
-TS_DECLARER_CLASSE_SERIALISABLE(ExceptionNecessiteBaseChargee);
-
 namespace {
 
 // The proxy of a service of the console's channel: the methods AOuvertes are

@@ -1,6 +1,5 @@
 // The records that the server's administration services of the console
-// exchange on the administration channel, and the error of an operation that
-// needs a loaded base.
+// exchange on the administration channel.
 #pragma once
 
 #include <cstdint>
@@ -8,15 +7,10 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/InfoType.h"
-#include "foundation/serialisation/Resultat.h"
 #include "network/ContextesActivation.h"
 #include "school/archives/Hebergement.h"
 
 namespace tessaron {
-
-// Raised with no message by an operation that needs a loaded base; the
-// console names the case by the class.
-TS_DECLARER_EXCEPTION_SERIALISABLE(ExceptionNecessiteBaseChargee, EExceptionSerialisable);
 
 TS_DECRIRE_RECORD(TypeDetailFichierGenereH, (NomFichier, NombreElements))
 TS_DECRIRE_ENUM(TypeStatutRetourGeneration, SRG_OK, SRG_FichiersExistants)
