@@ -261,13 +261,13 @@ TEST_F(AdministrationADistance, ConnexionDuSuperviseurPuisAdministration) {
   TConsole c = Console();
   auto LAuth = c.Service<IServiceASAuthentification>();
   ASSERT_NE(LAuth, nullptr);
-  EXPECT_FALSE(LAuth->AuthentificationSprNecessaire());  // no users base: no password yet
-
-  // A wrong answer is refused and uses the challenge up.
-  const UString LDefi = LAuth->GetValeurAChiffrer();
-  EXPECT_THROW(LAuth->GetCleChiffrement(ReponseAuthentification(LDefi, u"faux")), Exception);
-  EXPECT_THROW(LAuth->GetCleChiffrement(ReponseAuthentification(LDefi, u"")), Exception);
-  EXPECT_THROW(LAuth->GetCleChiffrement(u"pas de l'hexadécimal"), Exception);
+  // No users base: no super-user password, the key comes wrapped at once.
+  EXPECT_EQ(LAuth->AuthentificationSprNecessaire(false).size(), 32u);
+  // Without a users base nobody is found by a challenge.
+  const std::vector<uint8_t> LDefi = LAuth->GetValeurAChiffrer();
+  uint32_t m1 = 9, m2 = 9;
+  EXPECT_EQ(LAuth->GetNumeroUtilisateur(LDefi, ChiffrerAS(TexteCleLogin1(u"SPR"), LDefi), m1, m2), 0u);
+  EXPECT_TRUE(LAuth->GetCleChiffrement(1, LDefi, ChiffrerAS(TexteCleLogin1(u"SPR"), LDefi)).empty());
 
   ConnecterSuperviseur(LAuth.get(), u"", c.Local.get());
   auto LAdmin = c.Service<IServiceAdministrationApplicatifServeur>();
@@ -319,7 +319,6 @@ TEST_F(AdministrationADistance, SansConnexionSeulesLesMethodesDeConnexionReponde
   };
   for (const auto& [LNom, LAppel] : LAppels) {
     TConsole LAutre = Console();
-    EXPECT_FALSE(LAutre.Service<IServiceASAuthentification>()->AuthentificationSprNecessaire());
     LAutre.Local->SetCle(LCle);
     EXPECT_THROW(LAppel(LAutre.Service<IServiceAdministrationApplicatifServeur>().get()), Exception) << LNom;
   }
