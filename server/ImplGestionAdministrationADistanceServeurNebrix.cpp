@@ -12,6 +12,7 @@
 #include "server/ImplServiceInfosFichiersServeur.h"
 #include "server/ImplServiceInfosServeur.h"
 #include "server/ServiceASFichierBase.h"
+#include "server/ServiceASParametresTacheAuto.h"
 #include "server/ServiceInfosFichiersServeur.h"
 #include "server/ServicesAdministrationServeur.h"
 #include "service/GestionProfilsMessagerie.h"
@@ -55,6 +56,9 @@ void CreerConfigMajServeurNebrix(TListeProxiesServicesInvocables* AListe, TGesti
 void CreerParametresExportICALServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix*) {
   CreerServiceParametresExportICAL(AListe);
 }
+void CreerParametresTacheAutoServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix*) {
+  CreerServiceASParametresTacheAuto(AListe);
+}
 void CreerInfosFichiersServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix* AGestion) {
   // The list of open bases also provides the auxiliary bases' instanciator.
   IPtr<IInstanciateurBase> LInstanciateur;
@@ -68,9 +72,8 @@ void CreerGestionHebergementServeurNebrix(TListeProxiesServicesInvocables* AList
   CreerServiceASGestionHebergement(AListe, AGestion->Objets().ListeNetBases);
 }
 
-// The backup and archive service (the sixth of the console's order) and the
-// automatic-task parameters service (the eleventh) are added where they
-// stand in this order.
+// The backup and archive service (the sixth of the console's order) joins
+// between the security and the server information.
 const TypeServiceAdministrationServeur KServicesAdministrationServeurNebrix[] = {
     {u"TServiceASAuthentification", IServiceASAuthentification::IID, &CreerAuthentificationServeurNebrix},
     {u"TServiceASFichierBase", IServiceASFichierBase::IID, &CreerFichierBaseServeurNebrix},
@@ -81,6 +84,7 @@ const TypeServiceAdministrationServeur KServicesAdministrationServeurNebrix[] = 
     {u"TServiceProfilsMessagerie", IServiceProfilsMessagerie::IID, &CreerProfilsMessagerieServeurNebrix},
     {u"TServiceASConfigMaj", IServiceASConfigMaj::IID, &CreerConfigMajServeurNebrix},
     {u"TServiceParametresExportICAL", IServiceParametresExportICAL::IID, &CreerParametresExportICALServeurNebrix},
+    {u"TServiceASParametresTacheAuto", IServiceASParametresTacheAuto::IID, &CreerParametresTacheAutoServeurNebrix},
     {u"TServiceInfosFichiersServeur", IServiceInfosFichiersServeur::IID, &CreerInfosFichiersServeurNebrix},
     {u"TServiceASGestionHebergement", IServiceASGestionHebergement::IID, &CreerGestionHebergementServeurNebrix},
 };
