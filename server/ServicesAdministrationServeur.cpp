@@ -11,12 +11,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/SystemeFichiers.h"
+#include "foundation/systeme/CryptographieMS.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -52,6 +53,20 @@ TypeEnsembleProtocoles ProtocolesDepuisOctetAS(uint8_t AOctet) {
 }
 
 std::string CheminSystemeServicesAS(const UString& AChemin) { return VersUtf8(AChemin); }
+
+bool EstDossierServicesAS(const std::string& AChemin) {
+  struct stat e;
+  return SystemeFichiers().EtatChemin(AChemin, &e) == 0 && S_ISDIR(e.st_mode);
+}
+
+// Creates AChemin with its missing parents (0700); whether it is a folder then.
+bool CreerDossiersServicesAS(const std::string& AChemin) {
+  if (AChemin.empty() || EstDossierServicesAS(AChemin)) return !AChemin.empty();
+  const size_t p = AChemin.rfind('/');
+  if (p != std::string::npos && p > 0 && !CreerDossiersServicesAS(AChemin.substr(0, p))) return false;
+  SystemeFichiers().CreerDossier(AChemin, 0700);
+  return EstDossierServicesAS(AChemin);
+}
 
 [[noreturn]] void LeverErreurFichierServicesAS(const UString& AChemin, int AErreur) {
   throw EStreamError(Format(u"Impossible d'écrire le fichier %s (%s)", {AChemin, DepuisUtf8(std::strerror(AErreur))}));
@@ -168,8 +183,7 @@ class TServiceASGestionHebergement : public TServiceInvocable, public virtual IS
                                                      : ExtensionListeNetBases();
     if (!LBase || !LListe) throw Exception(Charger(RS_BaseNonChargee));
     // Only into a folder that exists; each file is joined to it there.
-    std::error_code e;
-    if (AChemin.empty() || !std::filesystem::is_directory(CheminSystemeServicesAS(AChemin), e))
+    if (AChemin.empty() || !EstDossierServicesAS(CheminSystemeServicesAS(AChemin)))
       throw Exception(Format(u"Le dossier %s n'existe pas", {AChemin}));
     TArrayDetailFichierGenereH LDetails{};
     auto LTraitement = Nouveau<TTraitementGenerationFichiersHebergement>(LBase, LListe->NomCompletFichierBase(0));
@@ -260,45 +274,34 @@ class TServiceParametresExportICAL : public TServiceInvocable, public virtual IS
   TServiceParametresExportICAL(TListeProxiesServicesInvocables* AListe, uint32_t AAcces)
       : TServiceInvocable(AListe), FAcces(AAcces) {}
 
-  // Written beside, synced, then renamed over the file: a failed write
-  // leaves the previous content.
+  // Written beside under a new name (0600, exclusive), synced, then renamed
+  // over the file: a failed write leaves the previous content.
   void EcrireParametres(const TFluxSerialisable*& AStreamFichier) override {
     const UString LFichier = Fichier();
-    const std::filesystem::path LChemin(CheminSystemeServicesAS(LFichier));
-    std::error_code e;
-    std::filesystem::create_directories(LChemin.parent_path(), e);
-    if (!std::filesystem::is_directory(LChemin.parent_path(), e))
-      throw Exception(Charger(RS_ErreurCreationRepertoire));
-    std::string LTemporaire = LChemin.string() + ".XXXXXX";
-    const int d = mkstemp(LTemporaire.data());
+    const std::string LChemin = CheminSystemeServicesAS(LFichier);
+    const std::string LDossier = LChemin.substr(0, LChemin.rfind('/'));
+    if (!CreerDossiersServicesAS(LDossier)) throw Exception(Charger(RS_ErreurCreationRepertoire));
+    ISystemeFichiers& fs = SystemeFichiers();
+    std::string LTemporaire;
+    int d = -1;
+    for (int i = 0; i < 16 && d < 0; ++i) {
+      LTemporaire = LChemin + "." + VersUtf8(OctetsEnHexa16(NouveauGUID())).substr(0, 12);
+      d = fs.Ouvrir(LTemporaire, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+      if (d < 0 && errno != EEXIST) break;
+    }
     if (d < 0) LeverErreurFichierServicesAS(LFichier, errno);
     bool LEcrit = true;
-    int LErreur = 0;
-    if (AStreamFichier) {
-      const std::vector<uint8_t>& o = AStreamFichier->Octets();
-      size_t n = 0;
-      while (LEcrit && n < o.size()) {
-        const ssize_t k = ::write(d, o.data() + n, o.size() - n);
-        if (k < 0 && errno == EINTR) continue;
-        if (k <= 0) {
-          LErreur = errno;
-          LEcrit = false;
-        } else {
-          n += static_cast<size_t>(k);
-        }
-      }
-    }
-    if (LEcrit && ::fsync(d) != 0) {
-      LErreur = errno;
-      LEcrit = false;
-    }
-    ::close(d);
-    if (LEcrit && std::rename(LTemporaire.c_str(), LChemin.c_str()) != 0) {
+    if (AStreamFichier && !AStreamFichier->Octets().empty())
+      LEcrit = EcrireTout(d, AStreamFichier->Octets().data(), AStreamFichier->Octets().size());
+    if (LEcrit) LEcrit = fs.Synchroniser(d) == 0;
+    int LErreur = LEcrit ? 0 : errno;
+    fs.Fermer(d);
+    if (LEcrit && fs.Renommer(LTemporaire, LChemin) != 0) {
       LErreur = errno;
       LEcrit = false;
     }
     if (!LEcrit) {
-      ::unlink(LTemporaire.c_str());
+      fs.Supprimer(LTemporaire);
       LeverErreurFichierServicesAS(LFichier, LErreur);
     }
   }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "foundation/noyau/OutilsChaine.h"
+#include "foundation/systeme/Horloge.h"
 #include "foundation/systeme/Chiffrement.h"
 
 namespace tessaron {
@@ -54,8 +55,8 @@ void DefinirSecretsAuthentificationAS(const TypeSecretsAuthentificationAS& ASecr
 }
 
 uint32_t TicksMillisecondes() {
-  using namespace std::chrono;
-  return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+  return static_cast<uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(HorlogeCourante().Maintenant()).count());
 }
 
 TDefisAuthentificationAS::TDefisAuthentificationAS(std::function<uint32_t()> AHorloge)
