@@ -91,6 +91,31 @@ const TypeServiceAdministrationServeur KServicesAdministrationServeurNebrix[] = 
 
 }  // namespace
 
+TypeObjetsAdministrationServeur::TypeObjetsAdministrationServeur() = default;
+TypeObjetsAdministrationServeur::~TypeObjetsAdministrationServeur() = default;
+TypeObjetsAdministrationServeur::TypeObjetsAdministrationServeur(TypeObjetsAdministrationServeur&&) noexcept = default;
+TypeObjetsAdministrationServeur& TypeObjetsAdministrationServeur::operator=(TypeObjetsAdministrationServeur&&) noexcept =
+    default;
+
+TGestionAdministrationADistanceServeurNebrix::TGestionAdministrationADistanceServeurNebrix(
+    IPtr<IInformationApplication> AInformation, UString AIdComposant, IPtr<IParametresServicesNT> AParametresServicesNT,
+    IPtr<IPersistanceParametresApplicatif> AParametresApplicatif, IPtr<IContexteExecution> AContexte,
+    IPtr<IClientBasNiveauSvcMaj> AClientSvcMaj, IPtr<INotifieurMessagesServeur> ANotifieurMessagesServeur,
+    TypeObjetsAdministrationServeur AObjets)
+    : TGestionAdministrationADistance(std::move(AInformation), std::move(AIdComposant), std::move(AParametresServicesNT),
+                                      std::move(AParametresApplicatif), std::move(AContexte), AClientSvcMaj,
+                                      std::move(ANotifieurMessagesServeur)),
+      FClientSvcMaj(std::move(AClientSvcMaj)),
+      FObjets(std::move(AObjets)) {
+  // The data server whose administrators may log in on the channel.
+  if (FObjets.Serveur) {
+    IPtr<IServeur> LServeur = FObjets.Serveur;
+    ServeurDonneesAuthentification = [LServeur] { return LServeur->GetServeurDonneesCourant(); };
+  }
+}
+
+TGestionAdministrationADistanceServeurNebrix::~TGestionAdministrationADistanceServeurNebrix() = default;
+
 std::span<const TypeServiceAdministrationServeur> ServicesAdministrationServeurNebrix() {
   return KServicesAdministrationServeurNebrix;
 }

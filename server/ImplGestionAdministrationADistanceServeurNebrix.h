@@ -21,6 +21,10 @@ struct IServeur;
 // The objects the server's services stand on; any may be nil (its services
 // then answer as the object's absence makes them).
 struct TypeObjetsAdministrationServeur {
+  TypeObjetsAdministrationServeur();
+  ~TypeObjetsAdministrationServeur();
+  TypeObjetsAdministrationServeur(TypeObjetsAdministrationServeur&&) noexcept;
+  TypeObjetsAdministrationServeur& operator=(TypeObjetsAdministrationServeur&&) noexcept;
   IPtr<IServeur> Serveur;
   IPtr<IAdministrationGestionPublication> Publication;
   IPtr<IAdminJournalEvenement> Journal;
@@ -52,17 +56,13 @@ class TGestionAdministrationADistanceServeurNebrix : public TGestionAdministrati
                                                IPtr<IContexteExecution> AContexte,
                                                IPtr<IClientBasNiveauSvcMaj> AClientSvcMaj,
                                                IPtr<INotifieurMessagesServeur> ANotifieurMessagesServeur,
-                                               TypeObjetsAdministrationServeur AObjets)
-      : TGestionAdministrationADistance(std::move(AInformation), std::move(AIdComposant),
-                                        std::move(AParametresServicesNT), std::move(AParametresApplicatif),
-                                        std::move(AContexte), AClientSvcMaj, std::move(ANotifieurMessagesServeur)),
-        FClientSvcMaj(std::move(AClientSvcMaj)),
-        FObjets(std::move(AObjets)) {}
+                                               TypeObjetsAdministrationServeur AObjets);
 
   const TypeObjetsAdministrationServeur& Objets() const { return FObjets; }
   const IPtr<IClientBasNiveauSvcMaj>& ClientSvcMaj() const { return FClientSvcMaj; }
 
  protected:
+  ~TGestionAdministrationADistanceServeurNebrix() override;
   // The channel's services, then the server's in order.
   void DeclarerServices(TListeProxiesServicesInvocables* AListe) override;
 
