@@ -1,12 +1,13 @@
-// The errors of the remote administration services.
+// The serialisable errors of the console's remote administration services:
+// they travel back over the administration channel, which names the case by
+// the class.
 #pragma once
 
 #include "foundation/serialisation/Resultat.h"
 
 namespace tessaron {
 
-// Raised with no message by an operation that needs a loaded base; it travels
-// back to the console, which names the case by the class.
+// The operation needs a loaded base; raised with no message.
 TS_DECLARER_EXCEPTION_SERIALISABLE(ExceptionNecessiteBaseChargee, EExceptionSerialisable);
 
 }  // namespace tessaron
