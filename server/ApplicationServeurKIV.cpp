@@ -570,6 +570,7 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdministrationADistance() {
   LObjets.Journal = GetAdminJournalEvenement();
   LObjets.ListeNetBases = FListeNetBases;
   LObjets.ProfilsMessagerie = GetExtensionTypee<IGestionProfilsMessagerie>();
+  LObjets.AdminArchivageSauvegarde = GetExtensionTypee<IAdminGestionArchivageSauvegarde>();
   LObjets.DernieresBases = GetExtensionTypee<IGestionDernieresBasesOuvertes>();
   auto LAdministration = Nouveau<TGestionAdministrationADistanceServeurNebrix>(
       FInformation, UString(KAppServeurIdComposant), FParametresServiceNT, FParametres, FContexte,

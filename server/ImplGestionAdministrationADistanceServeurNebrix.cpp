@@ -11,6 +11,7 @@
 #include "server/IntfServiceASFichierBaseNebrix.h"
 #include "server/ImplServiceInfosFichiersServeur.h"
 #include "server/ImplServiceInfosServeur.h"
+#include "server/ServiceASArchivageEtSauvegarde.h"
 #include "server/ServiceASFichierBase.h"
 #include "server/ServiceASParametresTacheAuto.h"
 #include "server/ServiceInfosFichiersServeur.h"
@@ -44,6 +45,11 @@ void CreerPublicationServeurNebrix(TListeProxiesServicesInvocables* AListe, TGes
 void CreerSecuriteServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix* AGestion) {
   CreerServiceASSecurite(AListe, AGestion->Objets().Serveur);
 }
+void CreerArchivageEtSauvegardeServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix* AGestion) {
+  CreerServiceASArchivageEtSauvegarde(
+      AListe, IPtr<IAdminGestionArchivageSauvegarde>(Supports<IAdminGestionArchivageSauvegarde>(AGestion->Objets().AdminArchivageSauvegarde)),
+      AGestion->Objets().ListeNetBases);
+}
 void CreerInfosServeurServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix* AGestion) {
   CreerServiceInfosServeur(AListe, AGestion->Objets().Serveur);
 }
@@ -72,14 +78,13 @@ void CreerGestionHebergementServeurNebrix(TListeProxiesServicesInvocables* AList
   CreerServiceASGestionHebergement(AListe, AGestion->Objets().ListeNetBases);
 }
 
-// The backup and archive service (the sixth of the console's order) joins
-// between the security and the server information.
 const TypeServiceAdministrationServeur KServicesAdministrationServeurNebrix[] = {
     {u"TServiceASAuthentification", IServiceASAuthentification::IID, &CreerAuthentificationServeurNebrix},
     {u"TServiceASFichierBase", IServiceASFichierBase::IID, &CreerFichierBaseServeurNebrix},
     {u"TServiceASFichierBaseNebrix", IServiceASFichierBaseNebrix::IID, &CreerFichierBaseNebrixServeurNebrix},
     {u"TServiceASPublicationServeur", IServiceASPublicationServeur::IID, &CreerPublicationServeurNebrix},
     {u"TServiceASSecurite", IServiceASSecurite::IID, &CreerSecuriteServeurNebrix},
+    {u"TServiceASArchivageEtSauvegarde", IServiceASArchivageEtSauvegarde::IID, &CreerArchivageEtSauvegardeServeurNebrix},
     {u"TServiceInfosServeur", IServiceInfosServeur::IID, &CreerInfosServeurServeurNebrix},
     {u"TServiceProfilsMessagerie", IServiceProfilsMessagerie::IID, &CreerProfilsMessagerieServeurNebrix},
     {u"TServiceASConfigMaj", IServiceASConfigMaj::IID, &CreerConfigMajServeurNebrix},

@@ -29,7 +29,7 @@ struct TypeObjetsAdministrationServeur {
   IPtr<IAdministrationGestionPublication> Publication;
   IPtr<IAdminJournalEvenement> Journal;
   IPtr<IListeNetBases> ListeNetBases;
-  IPtr<IInterface> AdminArchivageSauvegarde;  // the backup and archive administration
+  IPtr<IInterface> AdminArchivageSauvegarde;  // IAdminGestionArchivageSauvegarde
   IPtr<IGestionProfilsMessagerie> ProfilsMessagerie;
   IPtr<IGestionDernieresBasesOuvertes> DernieresBases;
 };

@@ -11,7 +11,9 @@
 #include "foundation/noyau/Exceptions.h"
 #include "invocation/Interlocuteur.h"
 #include "server/ImplGestionAdministrationADistanceServeurNebrix.h"
+#include "server/IntfServiceASArchivageEtSauvegarde.h"
 #include "server/IntfServiceASFichierBase.h"
+#include "service/ExceptionsAdministrationADistance.h"
 #include "server/IntfServiceASFichierBaseNebrix.h"
 #include "server/ServiceInfosFichiersServeur.h"
 #include "server/ServiceInfosServeur.h"
@@ -128,6 +130,12 @@ const TAppelService KAppels[] = {
     {u"TServiceASPublicationServeur",
      [](auto& c) { EXPECT_THROW(c.template Service<IServiceASPublicationServeur>()->SetPortTCP(u"1"), Exception); }},
     {u"TServiceASSecurite", [](auto& c) { c.template Service<IServiceASSecurite>()->EffacerBlackList(); }},
+    {u"TServiceASArchivageEtSauvegarde",
+     [](auto& c) {
+       TypeParametresArchivage a;
+       TypeParametresSauvegarde s;
+       EXPECT_THROW(c.template Service<IServiceASArchivageEtSauvegarde>()->GetInfos(a, s), ExceptionNecessiteBaseChargee);
+     }},
     {u"TServiceInfosServeur",
      [](auto& c) {
        uint32_t a = 9, b = 9, r = 9;
