@@ -79,6 +79,7 @@
 #include "service/GestionUtilisateurConnecte.h"
 #include "service/ImplGestionAdministrationADistance.h"
 #include "service/TypesSvcMaj.h"
+#include "server/ImplGestionAdministrationADistanceServeurNebrix.h"
 #include "service/ImplServiceAdministrationApplicatifServeur.h"
 #include "service/InformationApplicationTessaron.h"
 #include "service/InstancesApplication.h"
@@ -578,9 +579,17 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseDemarrage() {
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdministrationADistance() {
-  auto LAdministration = Nouveau<TGestionAdministrationADistance>(
+  TypeObjetsAdministrationServeur LObjets;
+  LObjets.Serveur = GetExtensionTypee<IServeur>();
+  LObjets.Publication = GetExtensionTypee<IAdministrationGestionPublication>();
+  LObjets.Journal = GetAdminJournalEvenement();
+  LObjets.ListeNetBases = FListeNetBases;
+  LObjets.ProfilsMessagerie = GetExtensionTypee<IGestionProfilsMessagerie>();
+  LObjets.AdminArchivageSauvegarde = GetExtensionTypee<IAdminGestionArchivageSauvegarde>();
+  LObjets.DernieresBases = GetExtensionTypee<IGestionDernieresBasesOuvertes>();
+  auto LAdministration = Nouveau<TGestionAdministrationADistanceServeurNebrix>(
       FInformation, UString(KAppServeurIdComposant), FParametresServiceNT, FParametres, FContexte,
-      ClientBasNiveauSvcMaj(), GetNotifieurMessagesServeur());
+      ClientBasNiveauSvcMaj(), GetNotifieurMessagesServeur(), std::move(LObjets));
   // The stop line names the console's request.
   LAdministration->SurArretDemande = [this] {
     FArretAdministration = true;
