@@ -559,6 +559,11 @@ void TMoteurSoap::DispatchSOAP(UStringView, std::string_view AAction, std::strin
     if (!LPort) FauteMs(u"Type de port inconnu", LEspace);
     auto it = LPort->Operations.find(LAppel.Operation);
     if (it == LPort->Operations.end()) FauteMs(u"Opération inconnue", LAppel.Operation);
+    if (FRegistre.Autorisation()) {
+      auto d = LPort->Droits.find(LAppel.Operation);
+      if (d == LPort->Droits.end() || d->second.empty() || !FRegistre.Autorisation()(d->second))
+        FauteMs(u"Opération non autorisée", LAppel.Operation);
+    }
     const TValeurSoap LResultat = it->second(LAppel);
     ASortie = EcrireReponse(LEspace, LAppel.Operation, LResultat, LSoap12);
   } catch (const EExceptionSoapDistante& e) {

@@ -109,15 +109,25 @@ struct TPortSoap {
   UString Espace;  // the namespace, "urn:…-Port" + short name
   TOptionsSoap Options = 0;
   std::map<UString, TOperationSoap> Operations;
+  // The right each operation declares (none: absent or empty).
+  std::map<UString, UString> Droits;
 };
+
+// Asked before an operation runs with the right it declares.
+using TAutorisationSoap = std::function<bool(const UString& ADroit)>;
 
 class TRegistreSoap {
  public:
   void EnregistrerPort(TPortSoap APort);
   const TPortSoap* Port(UStringView AEspace) const;
+  // Once set, an operation runs only when it declares a right and this
+  // grants it; otherwise the call is a Server fault.
+  void SetAutorisation(TAutorisationSoap AAutorisation) { FAutorisation = std::move(AAutorisation); }
+  const TAutorisationSoap& Autorisation() const { return FAutorisation; }
 
  private:
   std::map<UString, TPortSoap, std::less<>> FPorts;
+  TAutorisationSoap FAutorisation;
 };
 
 // The invoker the SOAP handler calls.

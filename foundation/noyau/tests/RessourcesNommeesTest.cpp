@@ -82,5 +82,18 @@ TEST(RessourcesNommees, UnDoublonGardeLePremier) {
   EXPECT_EQ(TRessourcesNommees::Obtenir(u"EssaiRessourceDoublon").Contenu(), "premier");
 }
 
+TEST(RessourcesNommees, TexteFaitAuDemarrage) {
+  TRessourcesNommees::EnregistrerTexte("EssaiRessourceFaite", "premier");
+  const TRessourceNommee* LPremier = TRessourcesNommees::Trouver(u"EssaiRessourceFaite");
+  ASSERT_NE(LPremier, nullptr);
+  const std::string_view LAncien = LPremier->Contenu();
+  TRessourcesNommees::EnregistrerTexte("ESSAIRESSOURCEFAITE", "second");
+  EXPECT_EQ(TRessourcesNommees::Obtenir(u"EssaiRessourceFaite").Contenu(), "second");
+  // The bytes an earlier lookup gave stay readable.
+  EXPECT_EQ(LAncien, "premier");
+  EXPECT_THROW(TRessourcesNommees::EnregistrerTexte("EssaiRessourceOctets", "x"), EInvalidOperation);
+  EXPECT_EQ(TRessourcesNommees::Obtenir(u"EssaiRessourceOctets").Contenu(), OctetsAttendus());
+}
+
 }  // namespace
 }  // namespace tessaron
