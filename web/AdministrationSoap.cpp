@@ -49,6 +49,8 @@ void TEnregistrementSoapAdmin::Enregistrer(const TDescriptionPortSoap& ADescript
   AEnregistrer(FRegistre);
   if (!FRegistre.Port(ADescription.Espace))
     throw EInvalidOperation(u"Port SOAP non enregistré : " + ADescription.Espace);
+  // (1) the remotable types in the target namespace.
+  FRegistre.DefinirEspaceTypes(ADescription.Espace, KEspaceCibleAdminSoap);
   // (3) rpc style with the parameters in the port's namespace: the engine's only form.
   FPorts.push_back(&ADescription);
 }

@@ -111,6 +111,9 @@ struct TPortSoap {
   std::map<UString, TOperationSoap> Operations;
   // The right each operation declares (none: absent or empty).
   std::map<UString, UString> Droits;
+  // The namespace of its records' and enumerations' types in answers and
+  // fault details; empty: the port's own.
+  UString EspaceTypes;
 };
 
 // Asked before an operation runs with the right it declares.
@@ -120,6 +123,9 @@ class TRegistreSoap {
  public:
   void EnregistrerPort(TPortSoap APort);
   const TPortSoap* Port(UStringView AEspace) const;
+  // Sets the types' namespace of the port registered under AEspace; false
+  // when there is none.
+  bool DefinirEspaceTypes(UStringView AEspace, UString AEspaceTypes);
   // Once set, an operation runs only when it declares a right and this
   // grants it; otherwise the call is a Server fault.
   void SetAutorisation(TAutorisationSoap AAutorisation) { FAutorisation = std::move(AAutorisation); }
@@ -153,11 +159,11 @@ class TMoteurSoap : public IInvocateurSoap {
   static TAppelSoap LireAppel(std::string_view AEnveloppe, UStringView AAction, UString& AEspace, bool& ASoap12);
   // The response envelope of a result.
   static std::string EcrireReponse(UStringView AEspace, UStringView AOperation, const TValeurSoap& AResultat,
-                                   bool ASoap12);
+                                   bool ASoap12, UStringView AEspaceTypes = {});
   // A Server fault; with the remotable exception's code and detail when
   // given (its type in the port's namespace AEspace).
   static std::string EcrireFaute(UStringView AMessage, bool ASoap12, const EExceptionSoapDistante* AException,
-                                 UStringView AEspace = {});
+                                 UStringView AEspace = {}, UStringView AEspaceTypes = {});
 
  private:
   const TRegistreSoap& FRegistre;
