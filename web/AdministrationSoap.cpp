@@ -5,6 +5,8 @@
 
 namespace tessaron {
 
+namespace admin_soap {
+
 REFichierDejaExistantAvecDate::REFichierDejaExistantAvecDate(TDateTime ADateFichier)
     : EExceptionSoapDistante(u"REFichierDejaExistantAvecDate", 1000, u"Fichier déjà existant",
                              TValeurSoap::Record(u"REFichierDejaExistantAvecDate")) {
@@ -12,20 +14,29 @@ REFichierDejaExistantAvecDate::REFichierDejaExistantAvecDate(TDateTime ADateFich
 }
 
 REPreparationASSurBaseVide::REPreparationASSurBaseVide()
-    : EExceptionSoapDistante(u"REPreparationASSurBaseVide", 1001, u"Préparation année suivante sur base vide") {}
+    : EExceptionSoapDistante(u"REPreparationASSurBaseVide", 1001,
+                             u"Préparation année suivante sur base vide") {}
+
+}  // namespace admin_soap
 
 const std::vector<const TDescriptionTypeSoap*>& TypesExceptionsAdminSoap() {
   static const std::vector<const TDescriptionTypeSoap*> LTypes = [] {
     static const TDescriptionTypeSoap LInt{TDescriptionTypeSoap::dtSimple, u"int", {}, {}, nullptr};
-    static const TDescriptionTypeSoap LChaine{TDescriptionTypeSoap::dtSimple, u"string", {}, {}, nullptr};
-    static const TDescriptionTypeSoap LDate{TDescriptionTypeSoap::dtSimple, u"dateTime", {}, {}, nullptr};
+    static const TDescriptionTypeSoap LChaine{
+        TDescriptionTypeSoap::dtSimple, u"string", {}, {}, nullptr};
+    static const TDescriptionTypeSoap LDate{
+        TDescriptionTypeSoap::dtSimple, u"dateTime", {}, {}, nullptr};
     static std::vector<TDescriptionTypeSoap> LDetails;
     // Every detail carries the code and message the engine writes first.
-    for (const char16_t* n : {u"REFichierDejaExistant", u"REFichierDejaExistantAvecDate",
-                              u"REPreparationASSurBaseVide", u"REDesactivationImpossibleClientsConnectes",
-                              u"REMiseEnServiceImpossibleMdpSPRNonValide", u"REMotDePasseNonValide",
-                              u"ERemotableException"}) {
-      TDescriptionTypeSoap d{TDescriptionTypeSoap::dtRecord, n, {{u"Code", &LInt}, {u"Message", &LChaine}}, {}, nullptr};
+    for (const char16_t* n :
+         {u"REFichierDejaExistant", u"REFichierDejaExistantAvecDate", u"REPreparationASSurBaseVide",
+          u"REDesactivationImpossibleClientsConnectes", u"REMiseEnServiceImpossibleMdpSPRNonValide",
+          u"REMotDePasseNonValide", u"ERemotableException"}) {
+      TDescriptionTypeSoap d{TDescriptionTypeSoap::dtRecord,
+                             n,
+                             {{u"Code", &LInt}, {u"Message", &LChaine}},
+                             {},
+                             nullptr};
       if (d.Nom == u"REFichierDejaExistantAvecDate") d.Champs.push_back({u"DateFichier", &LDate});
       LDetails.push_back(std::move(d));
     }
@@ -36,8 +47,9 @@ const std::vector<const TDescriptionTypeSoap*>& TypesExceptionsAdminSoap() {
   return LTypes;
 }
 
-void TEnregistrementSoapAdmin::Enregistrer(const TDescriptionPortSoap& ADescription,
-                                           const std::function<void(TRegistreSoap&)>& AEnregistrer) {
+void TEnregistrementSoapAdmin::Enregistrer(
+    const TDescriptionPortSoap& ADescription,
+    const std::function<void(TRegistreSoap&)>& AEnregistrer) {
   // (1) the types: collected from the description when the WSDL is written.
   if (ADescription.Espace != UString(KPrefixeEspacePortAdminSoap) + ADescription.NomCourt)
     throw EInvalidOperation(u"Espace de noms du port SOAP inattendu : " + ADescription.Espace);
@@ -66,7 +78,8 @@ std::string TEnregistrementSoapAdmin::Wsdl() const {
 
 void TEnregistrementSoapAdmin::Demarrer(bool ADocument) {
   if (ADocument)
-    throw EInvalidOperation(u"Le style document n'est pas pris en charge par le moteur SOAP (rpc seulement)");
+    throw EInvalidOperation(
+        u"Le style document n'est pas pris en charge par le moteur SOAP (rpc seulement)");
   TRessourcesNommees::EnregistrerTexte(VersUtf8(KRessourceWsdlAdminSoap), Wsdl());
 }
 

@@ -18,12 +18,17 @@ namespace tessaron {
 
 inline constexpr char16_t KServiceAdminSoap[] = u"MvAdminServeurSco";
 // The target namespace, also every remotable type's (a reserved domain).
-inline constexpr char16_t KEspaceCibleAdminSoap[] = u"http://tessaron.example/frahtm/MvAdminServeurSco.html";
+inline constexpr char16_t KEspaceCibleAdminSoap[] =
+    u"http://tessaron.example/frahtm/MvAdminServeurSco.html";
 inline constexpr char16_t KPrefixeEspacePortAdminSoap[] = u"urn:MvSvcAdminServeurSco-Port";
 inline constexpr char16_t KRessourceWsdlAdminSoap[] = u"WsdlAdminServeurSco";
 inline constexpr char16_t KRouteWsdlAdminSoap[] = u"AdminServeurSco.wsdl";
 
-// The remotable exceptions of the administration operations.
+// The remotable exceptions of the administration operations, under their
+// SOAP type names; in a namespace of their own, apart from the services'
+// exceptions of the same names that the port adapters translate.
+namespace admin_soap {
+
 class REFichierDejaExistant : public EExceptionSoapDistante {
  public:
   REFichierDejaExistant() : EExceptionSoapDistante(u"REFichierDejaExistant", 0, {}) {}
@@ -41,7 +46,8 @@ class REPreparationASSurBaseVide : public EExceptionSoapDistante {
 class REDesactivationImpossibleClientsConnectes : public EExceptionSoapDistante {
  public:
   explicit REDesactivationImpossibleClientsConnectes(UString AMessage)
-      : EExceptionSoapDistante(u"REDesactivationImpossibleClientsConnectes", 0, std::move(AMessage)) {}
+      : EExceptionSoapDistante(u"REDesactivationImpossibleClientsConnectes", 0,
+                               std::move(AMessage)) {}
 };
 class REMiseEnServiceImpossibleMdpSPRNonValide : public EExceptionSoapDistante {
  public:
@@ -59,6 +65,8 @@ class ERemotableException : public EExceptionSoapDistante {
   ERemotableException(UString AMessage, int32_t ACode)
       : EExceptionSoapDistante(u"ERemotableException", ACode, std::move(AMessage)) {}
 };
+
+}  // namespace admin_soap
 
 // The detail types of the six exceptions and the plain fault, for the WSDL.
 const std::vector<const TDescriptionTypeSoap*>& TypesExceptionsAdminSoap();

@@ -21,8 +21,8 @@ struct TDescriptionTypeSoap {
     UString Nom;
     const TDescriptionTypeSoap* Type;
   };
-  std::vector<TChamp> Champs;    // a record's fields, in order
-  std::vector<UString> Valeurs;  // an enumeration's value names
+  std::vector<TChamp> Champs;                      // a record's fields, in order
+  std::vector<UString> Valeurs;                    // an enumeration's value names
   const TDescriptionTypeSoap* Elements = nullptr;  // an array's items
 };
 

@@ -99,7 +99,8 @@ bool TTraitementRequeteSoapAdmin::Verifier(IConnexionHttp& aClient) {
     return false;
   }
   if (!LHttps && !LBouclage) FMotsDePasseEnClairVus = true;
-  const UString LRecue(RognerAutorisationSoapAdmin(aClient.GetEnteteConnu(HttpHeaderAuthorization)));
+  const UString LRecue(
+      RognerAutorisationSoapAdmin(aClient.GetEnteteConnu(HttpHeaderAuthorization)));
   if (LRecue.empty()) {
     aClient.RepondreNonAutorise(u"Basic realm=\"" + UString(KDomaineAdminSoap) + u"\"");
     return false;
@@ -107,7 +108,8 @@ bool TTraitementRequeteSoapAdmin::Verifier(IConnexionHttp& aClient) {
   const std::string LRecueUtf8 = VersUtf8(LRecue);
   bool LAccepte = false;
   for (const bool LUtf8 : {false, true}) {
-    const std::string LAttendue = VersUtf8(EnteteAutorisationBasic(LAttendus.Login, LAttendus.MotDePasse, LUtf8));
+    const std::string LAttendue =
+        VersUtf8(EnteteAutorisationBasic(LAttendus.Login, LAttendus.MotDePasse, LUtf8));
     // Both forms are compared, so the time does not tell which one matched.
     LAccepte |= EgalTempsConstantSoapAdmin(LAttendue, LRecueUtf8);
   }

@@ -36,7 +36,8 @@ bool EstAdresseBouclage(UStringView AAdresse);
 
 class TTraitementRequeteSoapAdmin : public TTraitementRequeteSoap {
  public:
-  explicit TTraitementRequeteSoapAdmin(IInvocateurSoap* AInvocateur) : TTraitementRequeteSoap(AInvocateur) {}
+  explicit TTraitementRequeteSoapAdmin(IInvocateurSoap* AInvocateur)
+      : TTraitementRequeteSoap(AInvocateur) {}
 
   bool Verifier(IConnexionHttp& aClient) override;
   // The call runs as the super-user; the previous user comes back after.

@@ -31,8 +31,8 @@ void TTraitementRequeteHttpAvecReponsePrechargee::ComposerReponse(IConnexionHttp
   aClient.SetTexteReponse(FReponse);
 }
 
-TTraitementRequeteHttpAvecReponsePrechargeeDepuisRessource::TTraitementRequeteHttpAvecReponsePrechargeeDepuisRessource(
-    UStringView ANomRessource) {
+TTraitementRequeteHttpAvecReponsePrechargeeDepuisRessource::
+    TTraitementRequeteHttpAvecReponsePrechargeeDepuisRessource(UStringView ANomRessource) {
   OuvrirRessourceTexte(ANomRessource)->LireContenu(FReponse, TEncodage::UTF8());
 }
 
@@ -42,8 +42,9 @@ void TTraitementRequeteWsdl::ComposerReponse(IConnexionHttp& aClient) {
   const UString LHoteXml = EchapperTexteXml(LHote, true);
   const UString LRacine = EchapperTexteXml(DossierRequeteWsdl(aClient.GetChemin()), true);
   UString LTexte = FReponse;
-  RemplacerToutWsdl(LTexte, u"http://{RequestHost}/",
-                    UString(aClient.EstHttps() ? u"https://" : u"http://") + LHoteXml + LRacine + u"/");
+  RemplacerToutWsdl(
+      LTexte, u"http://{RequestHost}/",
+      UString(aClient.EstHttps() ? u"https://" : u"http://") + LHoteXml + LRacine + u"/");
   RemplacerToutWsdl(LTexte, KHoteRequeteWsdl, LHoteXml);
   aClient.SetTexteReponse(LTexte);
   aClient.SetContentType(u"text/xml");

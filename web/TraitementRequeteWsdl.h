@@ -11,7 +11,8 @@ namespace tessaron {
 class TTraitementRequeteHttpAvecReponsePrechargee : public TTraitementRequeteHttp {
  public:
   TTraitementRequeteHttpAvecReponsePrechargee() = default;
-  explicit TTraitementRequeteHttpAvecReponsePrechargee(UString AReponse) : FReponse(std::move(AReponse)) {}
+  explicit TTraitementRequeteHttpAvecReponsePrechargee(UString AReponse)
+      : FReponse(std::move(AReponse)) {}
   // The body is the prepared text; no content type is set.
   void ComposerReponse(IConnexionHttp& aClient) override;
   const UString& Reponse() const { return FReponse; }

@@ -20,19 +20,23 @@ struct TEcrivainWsdl {
   }
 };
 
-std::string AttrWsdl(UStringView ATexte) { return VersUtf8(EchapperTexteXml(ATexte, true)); }
+std::string AttrWsdl(UStringView ATexte) {
+  return VersUtf8(EchapperTexteXml(ATexte, true));
+}
 
 std::string ReferenceTypeWsdl(const TDescriptionTypeSoap& AType) {
   return (AType.Genre == TDescriptionTypeSoap::dtSimple ? "xs:" : "tns:") + AttrWsdl(AType.Nom);
 }
 
 // The types below ATypes, each once, those a type uses before it.
-void CollecterTypesWsdl(const TDescriptionTypeSoap* AType, std::vector<const TDescriptionTypeSoap*>& ATypes,
+void CollecterTypesWsdl(const TDescriptionTypeSoap* AType,
+                        std::vector<const TDescriptionTypeSoap*>& ATypes,
                         std::map<UString, const TDescriptionTypeSoap*>& AVus) {
   if (!AType || AType->Genre == TDescriptionTypeSoap::dtSimple) return;
   auto it = AVus.find(AType->Nom);
   if (it != AVus.end()) {
-    if (it->second != AType) throw EInvalidOperation(u"Deux types SOAP de même nom : " + AType->Nom);
+    if (it->second != AType)
+      throw EInvalidOperation(u"Deux types SOAP de même nom : " + AType->Nom);
     return;
   }
   AVus[AType->Nom] = AType;
@@ -55,19 +59,21 @@ std::string EcrireWsdl(const TParametresWsdl& AParametres) {
       CollecterTypesWsdl(o.Resultat, LTypes, LVus);
     }
   }
-  for (const TDescriptionTypeSoap* t : AParametres.TypesSupplementaires) CollecterTypesWsdl(t, LTypes, LVus);
+  for (const TDescriptionTypeSoap* t : AParametres.TypesSupplementaires)
+    CollecterTypesWsdl(t, LTypes, LVus);
 
   const std::string LCible = AttrWsdl(AParametres.EspaceCible);
   const std::string LService = AttrWsdl(AParametres.Service);
   TEcrivainWsdl w;
   w.s = "\xEF\xBB\xBF";
   w.Ligne(0, "<?xml version=\"1.0\" encoding=\"utf-8\"?>");
-  w.Ligne(0, "<definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" "
-             "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" name=\"" + LService + "\" targetNamespace=\"" +
-             LCible + "\" xmlns:tns=\"" + LCible +
-             "\" xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" "
-             "xmlns:soapenc=\"http://schemas.xmlsoap.org/soap/encoding/\" "
-             "xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\">");
+  w.Ligne(0,
+          "<definitions xmlns=\"http://schemas.xmlsoap.org/wsdl/\" "
+          "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" name=\"" +
+              LService + "\" targetNamespace=\"" + LCible + "\" xmlns:tns=\"" + LCible +
+              "\" xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" "
+              "xmlns:soapenc=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+              "xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\">");
   w.Ligne(1, "<types>");
   w.Ligne(2, "<xs:schema targetNamespace=\"" + LCible + "\" xmlns=\"" + LCible + "\">");
   w.Ligne(3, "<xs:import namespace=\"http://schemas.xmlsoap.org/soap/encoding/\"/>");
@@ -77,7 +83,8 @@ std::string EcrireWsdl(const TParametresWsdl& AParametres) {
       case TDescriptionTypeSoap::dtEnumeration:
         w.Ligne(3, "<xs:simpleType name=\"" + LNom + "\">");
         w.Ligne(4, "<xs:restriction base=\"xs:string\">");
-        for (const UString& v : t->Valeurs) w.Ligne(5, "<xs:enumeration value=\"" + AttrWsdl(v) + "\"/>");
+        for (const UString& v : t->Valeurs)
+          w.Ligne(5, "<xs:enumeration value=\"" + AttrWsdl(v) + "\"/>");
         w.Ligne(4, "</xs:restriction>");
         w.Ligne(3, "</xs:simpleType>");
         break;
@@ -88,7 +95,8 @@ std::string EcrireWsdl(const TParametresWsdl& AParametres) {
         } else {
           w.Ligne(4, "<xs:all>");
           for (const auto& c : t->Champs)
-            w.Ligne(5, "<xs:element name=\"" + AttrWsdl(c.Nom) + "\" type=\"" + ReferenceTypeWsdl(*c.Type) + "\"/>");
+            w.Ligne(5, "<xs:element name=\"" + AttrWsdl(c.Nom) + "\" type=\"" +
+                           ReferenceTypeWsdl(*c.Type) + "\"/>");
           w.Ligne(4, "</xs:all>");
         }
         w.Ligne(3, "</xs:complexType>");
@@ -98,13 +106,14 @@ std::string EcrireWsdl(const TParametresWsdl& AParametres) {
         w.Ligne(4, "<xs:complexContent>");
         w.Ligne(5, "<xs:restriction base=\"soapenc:Array\">");
         w.Ligne(6, "<xs:sequence/>");
-        w.Ligne(6, "<xs:attribute ref=\"soapenc:arrayType\" wsdl:arrayType=\"" + ReferenceTypeWsdl(*t->Elements) +
-                       "[]\"/>");
+        w.Ligne(6, "<xs:attribute ref=\"soapenc:arrayType\" wsdl:arrayType=\"" +
+                       ReferenceTypeWsdl(*t->Elements) + "[]\"/>");
         w.Ligne(5, "</xs:restriction>");
         w.Ligne(4, "</xs:complexContent>");
         w.Ligne(3, "</xs:complexType>");
         break;
-      case TDescriptionTypeSoap::dtSimple: break;
+      case TDescriptionTypeSoap::dtSimple:
+        break;
     }
   }
   w.Ligne(2, "</xs:schema>");
@@ -115,7 +124,8 @@ std::string EcrireWsdl(const TParametresWsdl& AParametres) {
       const std::string LOp = AttrWsdl(o.Nom);
       w.Ligne(1, "<message name=\"Requete" + LOp + "\">");
       for (const auto& a : o.Parametres)
-        w.Ligne(2, "<part name=\"" + AttrWsdl(a.Nom) + "\" type=\"" + ReferenceTypeWsdl(*a.Type) + "\"/>");
+        w.Ligne(2, "<part name=\"" + AttrWsdl(a.Nom) + "\" type=\"" + ReferenceTypeWsdl(*a.Type) +
+                       "\"/>");
       w.Ligne(1, "</message>");
       if (o.Resultat) {
         w.Ligne(1, "<message name=\"Reponse" + LOp + "\">");
@@ -139,10 +149,12 @@ std::string EcrireWsdl(const TParametresWsdl& AParametres) {
   }
   for (const TDescriptionPortSoap* p : AParametres.Ports) {
     const std::string LEspace = AttrWsdl(p->Espace);
-    const std::string LCorps = "<soap:body use=\"encoded\" "
-                               "encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\" namespace=\"" +
-                               LEspace + "\"/>";
-    w.Ligne(1, "<binding name=\"Binding" + AttrWsdl(p->NomCourt) + "\" type=\"tns:" + AttrWsdl(p->Interface) + "\">");
+    const std::string LCorps =
+        "<soap:body use=\"encoded\" "
+        "encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\" namespace=\"" +
+        LEspace + "\"/>";
+    w.Ligne(1, "<binding name=\"Binding" + AttrWsdl(p->NomCourt) +
+                   "\" type=\"tns:" + AttrWsdl(p->Interface) + "\">");
     w.Ligne(2, "<soap:binding style=\"rpc\" transport=\"http://schemas.xmlsoap.org/soap/http\"/>");
     for (const auto& o : p->Operations) {
       const std::string LOp = AttrWsdl(o.Nom);

@@ -46,9 +46,10 @@ int ComparerNomsRessources(std::string_view A, std::string_view B) {
 const TRessourceNommee* TRessourcesNommees::Trouver(std::string_view ANom) noexcept {
   auto& t = TableRessourcesNommees();
   std::lock_guard verrou(t.Verrou);
-  auto it = std::lower_bound(
-      t.Ressources.begin(), t.Ressources.end(), ANom,
-      [](const TRessourceNommee& r, std::string_view n) { return ComparerNomsRessources(r.Nom, n) < 0; });
+  auto it = std::lower_bound(t.Ressources.begin(), t.Ressources.end(), ANom,
+                             [](const TRessourceNommee& r, std::string_view n) {
+                               return ComparerNomsRessources(r.Nom, n) < 0;
+                             });
   if (it == t.Ressources.end() || ComparerNomsRessources(it->Nom, ANom) != 0) return nullptr;
   return &*it;
 }
@@ -84,11 +85,13 @@ std::vector<std::string_view> TRessourcesNommees::Noms() {
 void TRessourcesNommees::EnregistrerTexte(std::string_view ANom, std::string AOctets) {
   auto& t = TableRessourcesNommees();
   std::lock_guard verrou(t.Verrou);
-  auto it = std::lower_bound(
-      t.Ressources.begin(), t.Ressources.end(), ANom,
-      [](const TRessourceNommee& r, std::string_view n) { return ComparerNomsRessources(r.Nom, n) < 0; });
+  auto it = std::lower_bound(t.Ressources.begin(), t.Ressources.end(), ANom,
+                             [](const TRessourceNommee& r, std::string_view n) {
+                               return ComparerNomsRessources(r.Nom, n) < 0;
+                             });
   const bool LPresent = it != t.Ressources.end() && ComparerNomsRessources(it->Nom, ANom) == 0;
-  if (LPresent && std::find(t.NomsPossedes.begin(), t.NomsPossedes.end(), it->Nom) == t.NomsPossedes.end())
+  if (LPresent &&
+      std::find(t.NomsPossedes.begin(), t.NomsPossedes.end(), it->Nom) == t.NomsPossedes.end())
     throw EInvalidOperation(u"Ressource intégrée non remplaçable : " + DepuisUtf8(ANom));
   const std::string& LOctets = t.Possedes.emplace_back(std::move(AOctets));
   TRessourceNommee r{{}, reinterpret_cast<const uint8_t*>(LOctets.data()), LOctets.size()};

@@ -25,9 +25,7 @@ struct TRessourceNommee {
   const uint8_t* Octets = nullptr;
   size_t Taille = 0;
 
-  std::string_view Contenu() const {
-    return {reinterpret_cast<const char*>(Octets), Taille};
-  }
+  std::string_view Contenu() const { return {reinterpret_cast<const char*>(Octets), Taille}; }
 };
 
 class TRessourcesNommees {

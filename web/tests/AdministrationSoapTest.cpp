@@ -66,7 +66,8 @@ IPtr<TEchangeConnexionHttp> EchangeAdmin(const TRequeteAdmin& ARequete) {
 
 class TInvocateurCompteur : public IInvocateurSoap {
  public:
-  void DispatchSOAP(UStringView, std::string_view, std::string_view, std::string& ASortie, TOptionsSoap) override {
+  void DispatchSOAP(UStringView, std::string_view, std::string_view, std::string& ASortie,
+                    TOptionsSoap) override {
     ++Appels;
     ASortie = "<ok/>";
   }
@@ -98,8 +99,12 @@ std::string Base64Essai(const std::string& A) {
 }
 
 // The password "sécret": é is one byte in code page 1252, two in UTF-8.
-const std::string KJusteCp1252 = "Basic " + Base64Essai("admin:s\xE9" "cret");
-const std::string KJusteUtf8 = "Basic " + Base64Essai("admin:s\xC3\xA9" "cret");
+const std::string KJusteCp1252 = "Basic " + Base64Essai(
+                                                "admin:s\xE9"
+                                                "cret");
+const std::string KJusteUtf8 = "Basic " + Base64Essai(
+                                              "admin:s\xC3\xA9"
+                                              "cret");
 
 TEST(SoapAdmin, VerifierEtDispatch) {
   enum TypeAttendus { Lisibles, Absents };
@@ -116,25 +121,33 @@ TEST(SoapAdmin, VerifierEtDispatch) {
   const std::string KBasicMinuscule = "basic " + KJusteCp1252.substr(6);
   const std::string KAvecTabulations = " \t" + KJusteCp1252 + "\t ";
   const std::string KFaux = "Basic " + Base64Essai("admin:secret");
-  const std::string KMotDePasseSeul = "Basic " + Base64Essai("s\xE9" "cret");
+  const std::string KMotDePasseSeul = "Basic " + Base64Essai(
+                                                     "s\xE9"
+                                                     "cret");
   const TCas LCas[] = {
       {"propriété éteinte", false, Lisibles, "192.168.1.20", false, false, nullptr, 0},
       {"absente", true, Lisibles, "192.168.1.20", false, false, nullptr, 401},
       {"vide", true, Lisibles, "192.168.1.20", false, false, "", 401},
       {"blanche", true, Lisibles, "192.168.1.20", false, false, " \t ", 401},
-      {"basic en minuscules", true, Lisibles, "192.168.1.20", false, false, KBasicMinuscule.c_str(), 403},
+      {"basic en minuscules", true, Lisibles, "192.168.1.20", false, false, KBasicMinuscule.c_str(),
+       403},
       {"fausse", true, Lisibles, "192.168.1.20", false, false, KFaux.c_str(), 403},
-      {"sans identifiant", true, Lisibles, "192.168.1.20", false, false, KMotDePasseSeul.c_str(), 403},
+      {"sans identifiant", true, Lisibles, "192.168.1.20", false, false, KMotDePasseSeul.c_str(),
+       403},
       {"juste", true, Lisibles, "192.168.1.20", false, false, KJusteCp1252.c_str(), 0},
-      {"juste entre tabulations", true, Lisibles, "192.168.1.20", false, false, KAvecTabulations.c_str(), 0},
+      {"juste entre tabulations", true, Lisibles, "192.168.1.20", false, false,
+       KAvecTabulations.c_str(), 0},
       {"juste en UTF-8", true, Lisibles, "192.168.1.20", false, false, KJusteUtf8.c_str(), 0},
       {"bouclage sans en-tête", true, Lisibles, "127.0.0.1", false, false, nullptr, 401},
       {"https exigé, http distant", true, Lisibles, "192.168.1.20", false, true, nullptr, 403},
-      {"https exigé, http distant juste", true, Lisibles, "192.168.1.20", false, true, KJusteCp1252.c_str(), 403},
+      {"https exigé, http distant juste", true, Lisibles, "192.168.1.20", false, true,
+       KJusteCp1252.c_str(), 403},
       {"https exigé, https", true, Lisibles, "192.168.1.20", true, true, nullptr, 401},
-      {"https exigé, https juste", true, Lisibles, "192.168.1.20", true, true, KJusteCp1252.c_str(), 0},
+      {"https exigé, https juste", true, Lisibles, "192.168.1.20", true, true, KJusteCp1252.c_str(),
+       0},
       {"https exigé, bouclage http", true, Lisibles, "::1", false, true, KJusteCp1252.c_str(), 0},
-      {"illisibles, distant", true, Absents, "192.168.1.20", false, false, KJusteCp1252.c_str(), 503},
+      {"illisibles, distant", true, Absents, "192.168.1.20", false, false, KJusteCp1252.c_str(),
+       503},
       {"illisibles, bouclage", true, Absents, "127.0.0.1", false, false, nullptr, 0},
       {"illisibles, bouclage IPv6", true, Absents, "::1", false, false, nullptr, 0},
   };
@@ -158,13 +171,15 @@ TEST(SoapAdmin, VerifierEtDispatch) {
     EXPECT_EQ(e->EnteteReponse(HttpHeaderWwwAuthenticate),
               c.Statut == 401 ? u"Basic realm=\"MvSrvAdmin\"" : u"");
     if (c.HttpsRequis && c.Statut == 403 && !c.Https) {
-      EXPECT_NE(e->GetTexteReponse().find(u"https://serveur:8443/kiv/administration/serveur"), UString::npos);
+      EXPECT_NE(e->GetTexteReponse().find(u"https://serveur:8443/kiv/administration/serveur"),
+                UString::npos);
     }
   }
 }
 
 TEST(SoapAdmin, EnteteBasicEtCaracteresHorsCp1252) {
-  EXPECT_EQ(EnteteAutorisationBasic(u"Aladdin", u"open sesame", false), u"Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==");
+  EXPECT_EQ(EnteteAutorisationBasic(u"Aladdin", u"open sesame", false),
+            u"Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==");
   EXPECT_EQ(VersUtf8(EnteteAutorisationBasic(u"admin", u"sécret", true)), KJusteUtf8);
   // Ω has no code-page 1252 form: no "?" stand-in that "admin:?" would match.
   EXPECT_EQ(EnteteAutorisationBasic(u"admin", u"Ω", false), u"");
@@ -180,7 +195,8 @@ TEST(SoapAdmin, EnteteBasicEtCaracteresHorsCp1252) {
 
 // --- The call as the super-user, the rights, the faults.
 
-class TUtilisateurAdminEssai : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+class TUtilisateurAdminEssai : public TObjetInterfacable,
+                               public virtual IGestionUtilisateurConnecte {
  public:
   TS_CLASSE(TUtilisateurAdminEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionUtilisateurConnecte)
@@ -212,15 +228,19 @@ class TPortAdminEssai : public TObjetInterfacable, public virtual IPortSoapAdmin
     return g ? static_cast<int32_t>(g->GetNumeroUtilisateur()) : -1;
   }
   void Echouer(int32_t Code) override {
-    if (Code == 1000) throw REFichierDejaExistantAvecDate(TDateTime(EncoderDate(2015, 6, 30) + 18.75 / 24));
-    if (Code == 1001) throw ERemotableException(u"Aucune base chargée", 1001);
+    if (Code == 1000)
+      throw admin_soap::REFichierDejaExistantAvecDate(
+          TDateTime(EncoderDate(2015, 6, 30) + 18.75 / 24));
+    if (Code == 1001) throw admin_soap::ERemotableException(u"Aucune base chargée", 1001);
     throw Exception(u"Échec <interne>");
   }
   void ChangerMotDePasse(const UString&) override {}
   void SansDroit() override {}
 };
 
-std::string KCode(const char* AValeur) { return std::string("<Code x:type=\"d:int\">") + AValeur + "</Code>"; }
+std::string KCode(const char* AValeur) {
+  return std::string("<Code x:type=\"d:int\">") + AValeur + "</Code>";
+}
 
 class SoapAdminAppels : public ::testing::Test {
  protected:
@@ -230,13 +250,14 @@ class SoapAdminAppels : public ::testing::Test {
       return ADroit == u"Administrateur";
     });
     TEnregistrementSoapAdmin LEnregistrement(FRegistre);
-    LEnregistrement.Enregistrer(DescriptionPortSoap_IPortSoapAdminEssai(), [this](TRegistreSoap& ARegistre) {
-      EnregistrerPortSoap_IPortSoapAdminEssai(ARegistre, [this] {
-        ++FCrees;
-        auto i = Nouveau<TPortAdminEssai>();
-        return IPtr<IPortSoapAdminEssai>(i.get());
-      });
-    });
+    LEnregistrement.Enregistrer(DescriptionPortSoap_IPortSoapAdminEssai(),
+                                [this](TRegistreSoap& ARegistre) {
+                                  EnregistrerPortSoap_IPortSoapAdminEssai(ARegistre, [this] {
+                                    ++FCrees;
+                                    auto i = Nouveau<TPortAdminEssai>();
+                                    return IPtr<IPortSoapAdminEssai>(i.get());
+                                  });
+                                });
   }
   std::string Appeler(const std::string& AOperation, const std::string& AParametres = {}) {
     TMoteurSoap LMoteur(FRegistre);
@@ -248,7 +269,8 @@ class SoapAdminAppels : public ::testing::Test {
     auto e = EchangeAdmin(r);
     const std::string LCorps =
         "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-        "xmlns:x=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:d=\"http://www.w3.org/2001/XMLSchema\" "
+        "xmlns:x=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xmlns:d=\"http://www.w3.org/2001/XMLSchema\" "
         "xmlns:p=\"urn:MvSvcAdminServeurSco-PortEssaiAdmin\"><e:Body><p:" +
         AOperation + ">" + AParametres + "</p:" + AOperation + "></e:Body></e:Envelope>";
     e->AjouterAuCorps(LCorps.data(), static_cast<int64_t>(LCorps.size()));
@@ -278,12 +300,14 @@ TEST_F(SoapAdminAppels, DroitsEtFautes) {
   EXPECT_NE(LSansDroit.find("Opération non autorisée"), std::string::npos) << LSansDroit;
   EXPECT_EQ(FCrees, 0);
   const std::string LDate = Appeler("Echouer", KCode("1000"));
-  EXPECT_NE(LDate.find("<faultstring>Fichier déjà existant</faultstring>"), std::string::npos) << LDate;
+  EXPECT_NE(LDate.find("<faultstring>Fichier déjà existant</faultstring>"), std::string::npos)
+      << LDate;
   EXPECT_NE(LDate.find("REFichierDejaExistantAvecDate"), std::string::npos);
   EXPECT_NE(LDate.find(">1000</Code>"), std::string::npos);
   EXPECT_NE(LDate.find(">2015-06-30T18:45:00</DateFichier>"), std::string::npos);
   const std::string LCodee = Appeler("Echouer", KCode("1001"));
-  EXPECT_NE(LCodee.find("<faultstring>Aucune base chargée</faultstring>"), std::string::npos) << LCodee;
+  EXPECT_NE(LCodee.find("<faultstring>Aucune base chargée</faultstring>"), std::string::npos)
+      << LCodee;
   EXPECT_NE(LCodee.find(">1001</Code>"), std::string::npos);
   EXPECT_EQ(FDroits, (std::vector<UString>{u"Administrateur", u"Administrateur"}));
 }
@@ -294,7 +318,8 @@ TEST(SoapAdminEnregistrement, RefusEtStyleDocument) {
   TDescriptionPortSoap LAutre{u"IAutre", u"urn:Autre-PortX", u"X", {}};
   EXPECT_THROW(e.Enregistrer(LAutre, [](TRegistreSoap&) {}), EInvalidOperation);
   // A description whose port the callback does not register.
-  EXPECT_THROW(e.Enregistrer(DescriptionPortSoap_IPortSoapAdminEssai(), [](TRegistreSoap&) {}), EInvalidOperation);
+  EXPECT_THROW(e.Enregistrer(DescriptionPortSoap_IPortSoapAdminEssai(), [](TRegistreSoap&) {}),
+               EInvalidOperation);
   EXPECT_THROW(e.Demarrer(true), EInvalidOperation);
 }
 
@@ -331,30 +356,34 @@ TEST(SoapAdminWsdl, GenereDesDescriptionsEtServiAvecLHoteEtLaRacine) {
   r.Entetes = {{"Host", "serveur.lycee:8080"}};
   const std::string w = ServirWsdl(r);
   EXPECT_EQ(Xmllint(w), 0);
-  for (const char* LAttendu : {
-           "<soap:address location=\"http://serveur.lycee:8080/kiv/administration/serveur/EssaiAdmin\"/>",
-           "soapAction=\"urn:MvSvcAdminServeurSco-PortEssaiAdmin#Echanger\"",
-           "<port name=\"PortEssaiAdmin\" binding=\"tns:BindingEssaiAdmin\">",
-           "<binding name=\"BindingEssaiAdmin\" type=\"tns:IPortSoapAdminEssai\">",
-           "<message name=\"RequeteEchanger\">\r\n    <part name=\"Couple\" type=\"tns:TypeCoupleEssai\"/>\r\n"
-           "    <part name=\"Couleurs\" type=\"tns:ArrayOfTypeCouleurEssai\"/>",
-           "<message name=\"ReponseEchanger\">\r\n    <part name=\"return\" type=\"tns:ArrayOfTypeCoupleEssai\"/>",
-           "<message name=\"ReponseEchouer\"/>",
-           "<xs:all>\r\n          <xs:element name=\"Nom\" type=\"xs:string\"/>\r\n"
-           "          <xs:element name=\"Nombre\" type=\"xs:int\"/>\r\n"
-           "          <xs:element name=\"Couleur\" type=\"tns:TypeCouleurEssai\"/>\r\n"
-           "          <xs:element name=\"Mesures\" type=\"tns:ArrayOfdouble\"/>",
-           "wsdl:arrayType=\"xs:double[]\"", "<xs:enumeration value=\"ceVert\"/>",
-           "<xs:complexType name=\"REFichierDejaExistantAvecDate\">",
-           "targetNamespace=\"http://tessaron.example/frahtm/MvAdminServeurSco.html\"",
-           "<service name=\"MvAdminServeurSco\">"}) {
+  for (const char* LAttendu :
+       {"<soap:address "
+        "location=\"http://serveur.lycee:8080/kiv/administration/serveur/EssaiAdmin\"/>",
+        "soapAction=\"urn:MvSvcAdminServeurSco-PortEssaiAdmin#Echanger\"",
+        "<port name=\"PortEssaiAdmin\" binding=\"tns:BindingEssaiAdmin\">",
+        "<binding name=\"BindingEssaiAdmin\" type=\"tns:IPortSoapAdminEssai\">",
+        "<message name=\"RequeteEchanger\">\r\n    <part name=\"Couple\" "
+        "type=\"tns:TypeCoupleEssai\"/>\r\n"
+        "    <part name=\"Couleurs\" type=\"tns:ArrayOfTypeCouleurEssai\"/>",
+        "<message name=\"ReponseEchanger\">\r\n    <part name=\"return\" "
+        "type=\"tns:ArrayOfTypeCoupleEssai\"/>",
+        "<message name=\"ReponseEchouer\"/>",
+        "<xs:all>\r\n          <xs:element name=\"Nom\" type=\"xs:string\"/>\r\n"
+        "          <xs:element name=\"Nombre\" type=\"xs:int\"/>\r\n"
+        "          <xs:element name=\"Couleur\" type=\"tns:TypeCouleurEssai\"/>\r\n"
+        "          <xs:element name=\"Mesures\" type=\"tns:ArrayOfdouble\"/>",
+        "wsdl:arrayType=\"xs:double[]\"", "<xs:enumeration value=\"ceVert\"/>",
+        "<xs:complexType name=\"REFichierDejaExistantAvecDate\">",
+        "targetNamespace=\"http://tessaron.example/frahtm/MvAdminServeurSco.html\"",
+        "<service name=\"MvAdminServeurSco\">"}) {
     EXPECT_NE(w.find(LAttendu), std::string::npos) << LAttendu;
   }
 
   // No Host: the local address and port; https: its scheme.
   r.Entetes.clear();
   r.Https = true;
-  EXPECT_NE(ServirWsdl(r).find("location=\"https://192.168.1.5:80/kiv/administration/serveur/EssaiAdmin\""),
+  EXPECT_NE(ServirWsdl(r).find(
+                "location=\"https://192.168.1.5:80/kiv/administration/serveur/EssaiAdmin\""),
             std::string::npos);
   // A Host holding XML characters never goes in raw.
   r.Entetes = {{"Host", "a\"><x y=\"&"}};

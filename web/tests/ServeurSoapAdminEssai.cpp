@@ -45,8 +45,10 @@ class TPortAdminServeurEssai : public TObjetInterfacable, public virtual IPortSo
   }
   int32_t Qui() override { return 1; }
   void Echouer(int32_t Code) override {
-    if (Code == 1000) throw REFichierDejaExistantAvecDate(TDateTime(EncoderDate(2015, 6, 30) + 18.75 / 24));
-    if (Code == 1001) throw ERemotableException(u"Aucune base chargée", 1001);
+    if (Code == 1000)
+      throw admin_soap::REFichierDejaExistantAvecDate(
+          TDateTime(EncoderDate(2015, 6, 30) + 18.75 / 24));
+    if (Code == 1001) throw admin_soap::ERemotableException(u"Aucune base chargée", 1001);
     throw Exception(u"Échec <interne>");
   }
   void ChangerMotDePasse(const UString&) override {}
@@ -70,11 +72,12 @@ class TPortAdminServeurEssai : public TObjetInterfacable, public virtual IPortSo
   TMoteurSoap LMoteur(LRegistre);
   auto LAiguilleur = Nouveau<TAiguilleurHttp>();
   LAiguilleur->AjouterLien(GRH_Post, u"EssaiAdmin", new TSoapAdminServeurEssai(&LMoteur));
-  LAiguilleur->AjouterLien(GRH_Get, KRouteWsdlAdminSoap, new TTraitementRequeteWsdl(KRessourceWsdlAdminSoap));
+  LAiguilleur->AjouterLien(GRH_Get, KRouteWsdlAdminSoap,
+                           new TTraitementRequeteWsdl(KRessourceWsdlAdminSoap));
   TGestionnaireCompresseursHttp LCompresseurs;
-  auto S = Nouveau<TServeurConnexionHttp>(u"http://127.0.0.1:" + U(std::to_string(APort)) +
-                                              u"/kiv/administration/serveur/",
-                                          nullptr, false, LAiguilleur.get(), &LCompresseurs);
+  auto S = Nouveau<TServeurConnexionHttp>(
+      u"http://127.0.0.1:" + U(std::to_string(APort)) + u"/kiv/administration/serveur/", nullptr,
+      false, LAiguilleur.get(), &LCompresseurs);
   S->SetRacineServeur(u"/kiv/administration/serveur");
   S->SetServiceActif(true);
   bool LPret = false;
