@@ -98,7 +98,10 @@ bool TTraitementRequeteSoapAdmin::Verifier(IConnexionHttp& aClient) {
     aClient.SetTexteReponse(u"Mot de passe du superviseur non défini");
     return false;
   }
-  if (!LHttps && !LBouclage) FMotsDePasseEnClairVus = true;
+  if (!LHttps && !LBouclage && !FMotsDePasseEnClairVus) {
+    FMotsDePasseEnClairVus = true;
+    if (FAvertissement) FAvertissement(KAvertissementMotsDePasseEnClair);
+  }
   const UString LRecue(
       RognerAutorisationSoapAdmin(aClient.GetEnteteConnu(HttpHeaderAuthorization)));
   if (LRecue.empty()) {

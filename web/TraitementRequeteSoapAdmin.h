@@ -8,9 +8,16 @@
 // naming the https address, before any credentials are looked at.
 #pragma once
 
+#include <functional>
+
 #include "web/TraitementRequeteSoap.h"
 
 namespace tessaron {
+
+// The warning of passwords sent over plain http.
+inline constexpr char16_t KAvertissementMotsDePasseEnClair[] =
+    u"Les mots de passe de l'administration à distance traversent le réseau en clair (http) : "
+    u"réglez PORTTLS pour l'administration en https, et HTTPSREQUIS pour refuser le http.";
 
 // "MvSrvAdmin".
 inline constexpr char16_t KDomaineAdminSoap[] = u"MvSrvAdmin";
@@ -50,8 +57,12 @@ class TTraitementRequeteSoapAdmin : public TTraitementRequeteSoap {
   // The https address named by the 403 of HttpsRequis.
   void SetAdresseHttps(UString AValeur) { FAdresseHttps = std::move(AValeur); }
 
-  // Whether Verifier found a remote peer over plain http with credentials
-  // required (what the administration journal warns of once).
+  // Called once in the handler's life (once per start), on the first remote
+  // peer over plain http whose credentials are checked, with
+  // KAvertissementMotsDePasseEnClair: the administration journal's warning.
+  void SetAvertissement(std::function<void(const UString&)> AAvertissement) {
+    FAvertissement = std::move(AAvertissement);
+  }
   bool MotsDePasseEnClairVus() const { return FMotsDePasseEnClairVus; }
 
  protected:
@@ -63,6 +74,7 @@ class TTraitementRequeteSoapAdmin : public TTraitementRequeteSoap {
   bool FHttpsRequis = false;
   bool FMotsDePasseEnClairVus = false;
   UString FAdresseHttps;
+  std::function<void(const UString&)> FAvertissement;
 };
 
 }  // namespace tessaron

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "database/BaseXiUTI.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/noyau/RessourcesNommees.h"
@@ -191,6 +192,80 @@ TEST(SoapAdmin, EnteteBasicEtCaracteresHorsCp1252) {
   auto e = EchangeAdmin(r);
   EXPECT_FALSE(h.Verifier(*e));
   EXPECT_EQ(e->GetStatut(), 403);
+}
+
+class TBaseUtilisateursAdminEssai : public TObjetInterfacable,
+                                    public virtual IGestionBaseUtilisateurs {
+ public:
+  TS_CLASSE(TBaseUtilisateursAdminEssai, TObjetInterfacable)
+  TS_INTERFACES(IGestionBaseUtilisateurs)
+  explicit TBaseUtilisateursAdminEssai(TBaseXiUTI* ABase) : TObjetInterfacable(true), Base(ABase) {}
+  TBaseXiUTI* GetBaseUtilisateurs() override { return Base; }
+  TBaseXiUTI* Base;
+};
+
+TEST(SoapAdmin, AvertissementUneFoisPourLeHttpDistant) {
+  TInvocateurCompteur LInvocateur;
+  TSoapAdminEssai h(&LInvocateur);
+  h.Attendus = {true, u"admin", u"sécret"};
+  std::vector<UString> LAvertissements;
+  h.SetAvertissement([&](const UString& ATexte) { LAvertissements.push_back(ATexte); });
+  // After each request, the warnings given so far.
+  const struct {
+    const char* Distant;
+    bool Https;
+    size_t Avertissements;
+  } LRequetes[] = {{"127.0.0.1", false, 0},
+                   {"192.168.1.20", true, 0},
+                   {"192.168.1.20", false, 1},
+                   {"10.0.0.3", false, 1}};
+  for (const auto& q : LRequetes) {
+    TRequeteAdmin r;
+    r.Distant = q.Distant;
+    r.Https = q.Https;
+    r.Entetes = {{"Authorization", KJusteCp1252}};
+    auto e = EchangeAdmin(r);
+    EXPECT_TRUE(h.Verifier(*e));
+    EXPECT_EQ(LAvertissements.size(), q.Avertissements) << q.Distant;
+  }
+  EXPECT_EQ(LAvertissements, std::vector<UString>{KAvertissementMotsDePasseEnClair});
+}
+
+// The default expectation reads the super-user of the users base in the
+// service locator: none without a base or with an empty password.
+TEST(SoapAdmin, IdentifiantsDeLaBaseDesUtilisateurs) {
+  EXPECT_FALSE(IdentifiantsSuperUtilisateur().Disponibles);
+  TBaseXiUTI* LBase = CreerNonCompte<TBaseXiUTI>(0, 0u);
+  LBase->InitialiserNouvelleBase();
+  {
+    TInscriptionExtensions LInscription(IGestionBaseUtilisateurs::IID,
+                                        Nouveau<TBaseUtilisateursAdminEssai>(LBase));
+    EXPECT_FALSE(IdentifiantsSuperUtilisateur().Disponibles);
+    const uint32_t LSuperviseur = LBase->Utilisateurs()->NumeroSuperviseur();
+    TypeMotDePasseChiffre LMotDePasse;
+    LMotDePasse.SetEnClair(u"sécret-1");
+    ASSERT_TRUE(ModifierMotDePasseUtilisateur(LBase, LSuperviseur, LMotDePasse, true));
+    const TIdentifiantsAdmin LIds = IdentifiantsSuperUtilisateur();
+    ASSERT_TRUE(LIds.Disponibles);
+    EXPECT_EQ(LIds.MotDePasse, u"sécret-1");
+    EXPECT_EQ(LIds.Login,
+              LBase->Utilisateurs()->TrouverArticle(LSuperviseur)->LoginUtilisateur.GetEnClair());
+
+    // The handler's own expectation, from a remote peer.
+    TInvocateurCompteur LInvocateur;
+    TTraitementRequeteSoapAdmin h(&LInvocateur);
+    TRequeteAdmin r;
+    r.Entetes = {
+        {"Authorization", VersUtf8(EnteteAutorisationBasic(LIds.Login, u"sécret-1", false))}};
+    auto e = EchangeAdmin(r);
+    EXPECT_TRUE(h.Verifier(*e));
+    r.Entetes = {
+        {"Authorization", VersUtf8(EnteteAutorisationBasic(LIds.Login, u"sécret-2", false))}};
+    e = EchangeAdmin(r);
+    EXPECT_FALSE(h.Verifier(*e));
+    EXPECT_EQ(e->GetStatut(), 403);
+  }
+  LBase->Detruire();
 }
 
 // --- The call as the super-user, the rights, the faults.
