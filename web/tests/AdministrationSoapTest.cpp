@@ -387,6 +387,39 @@ TEST_F(SoapAdminAppels, DroitsEtFautes) {
   EXPECT_EQ(FDroits, (std::vector<UString>{u"Administrateur", u"Administrateur"}));
 }
 
+// The envelopes python3-suds sent for the calls above (second prefix for
+// the Body, xsi:type everywhere, arrayType under its own prefix, the WSDL's
+// array type names), read by the engine as they came.
+TEST_F(SoapAdminAppels, EnveloppesDeSuds) {
+  const struct {
+    const char16_t* Ressource;
+    const char* Operation;
+    std::vector<const char*> Attendus;
+  } LCas[] = {
+      {u"SudsEchanger",
+       "Echanger",
+       {"<return xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"NS2:TypeCoupleEssai[2]\">",
+        "<Nom xsi:type=\"xsd:string\">été</Nom>",
+        "<Couleur xsi:type=\"NS2:TypeCouleurEssai\">ceBleu</Couleur>",
+        "<Couleur xsi:type=\"NS2:TypeCouleurEssai\">ceRouge</Couleur>",
+        "<item xsi:type=\"xsd:double\">-1.5</item>"}},
+      // No user manager here: the operation answers -1.
+      {u"SudsQui", "Qui", {"<return xsi:type=\"xsd:int\">-1</return>"}},
+      {u"SudsEchouer", "Echouer", {"<faultstring>Échec &lt;interne&gt;</faultstring>"}},
+  };
+  TMoteurSoap LMoteur(FRegistre);
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Operation);
+    std::string LSortie;
+    LMoteur.DispatchSOAP(u"/soap",
+                         std::string("urn:MvSvcAdminServeurSco-PortEssaiAdmin#") + c.Operation,
+                         TRessourcesNommees::Obtenir(c.Ressource).Contenu(), LSortie,
+                         TTraitementRequeteSoap::KOptionsSoap11);
+    for (const char* a : c.Attendus)
+      EXPECT_NE(LSortie.find(a), std::string::npos) << a << "\n" << LSortie;
+  }
+}
+
 TEST(SoapAdminEnregistrement, RefusEtStyleDocument) {
   TRegistreSoap LRegistre;
   TEnregistrementSoapAdmin e(LRegistre);

@@ -3,8 +3,13 @@
 driven by python3-suds as an administrator's client would: the served WSDL
 loaded, the tests' port type called with credentials (records, arrays both
 ways, an enumeration), the typed and plain faults, and the refusals without
-or with wrong credentials. A missing suds fails."""
+or with wrong credentials. A missing suds fails.
+
+With --capturer FOLDER as second argument, the envelopes suds sends for the
+calls are written there, one file per operation (the fixtures
+tests/suds/*.xml that web_tests reads through the engine)."""
 import os
+import re
 import subprocess
 import sys
 import urllib.error
@@ -12,6 +17,7 @@ import urllib.request
 
 from suds import WebFault
 from suds.client import Client
+from suds.plugin import MessagePlugin
 from suds.transport.http import HttpAuthenticated
 from suds.xsd.doctor import Import, ImportDoctor
 
@@ -19,11 +25,25 @@ ESPACE_CIBLE = "http://tessaron.example/frahtm/MvAdminServeurSco.html"
 ENCODAGE = "http://schemas.xmlsoap.org/soap/encoding/"
 
 
+class Capture(MessagePlugin):
+    def __init__(self, dossier):
+        self.dossier = dossier
+
+    def sending(self, context):
+        texte = context.envelope if isinstance(context.envelope, bytes) else context.envelope.encode()
+        operation = re.search(rb"<\w+:(\w+)[ />][^<]*(<|$)", texte.split(b"Body>", 1)[1]).group(1).decode()
+        with open(os.path.join(self.dossier, operation + ".xml"), "wb") as f:
+            f.write(texte)
+
+
+CAPTURES = []
+
+
 def client(url_wsdl, utilisateur, mot_de_passe):
     schema = os.path.join(os.path.dirname(os.path.abspath(__file__)), "encodage-soap.xsd")
     imp = Import(ENCODAGE, location="file://" + schema)
     imp.filter.add(ESPACE_CIBLE)
-    return Client(url_wsdl, doctor=ImportDoctor(imp), cache=None,
+    return Client(url_wsdl, doctor=ImportDoctor(imp), cache=None, plugins=CAPTURES,
                   transport=HttpAuthenticated(username=utilisateur, password=mot_de_passe))
 
 
@@ -94,6 +114,8 @@ def essais(port):
 
 
 def main():
+    if len(sys.argv) == 4 and sys.argv[2] == "--capturer":
+        CAPTURES.append(Capture(sys.argv[3]))
     serveur = subprocess.Popen([sys.argv[1], "0"], stdout=subprocess.PIPE, text=True)
     try:
         ligne = serveur.stdout.readline().split()
