@@ -66,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
         LSortie.find("SOAP-ENV:Server") == std::string::npos && LSortie.find("SOAP-ENV:Receiver") == std::string::npos)
       std::abort();
   }
+  // What the HTTP trace shows of the body.
+  (void)LMoteur.TexteTrace(LEntree);
   TTraitementRequeteSoapAdmin LAdmin(&LMoteur);
   LAdmin.SetAuthentificationRequise(false);
   auto e = Nouveau<TEchangeConnexionHttp>(u"/kiv");

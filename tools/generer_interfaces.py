@@ -674,6 +674,9 @@ def source_soap(i):
         lignes.append("  };")
         if m.droit:
             lignes.append(f"  p.Droits[{chaine_cpp(m.nom)}] = {chaine_cpp(m.droit)};")
+        masques = [p.nom for p in m.parametres if p.marque]
+        if masques:
+            lignes.append(f"  p.Masques[{chaine_cpp(m.nom)}] = {{{', '.join(chaine_cpp(n) for n in masques)}}};")
     lignes += ["  ARegistre.EnregistrerPort(std::move(p));", "}", "",
                f"const TDescriptionPortSoap& DescriptionPortSoap_{i.nom}() {{",
                "  static const TDescriptionPortSoap LDescription = [] {",

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -558,6 +559,60 @@ std::string TMoteurSoap::EcrireFaute(UStringView AMessage, bool ASoap12, const E
   }
   s += "</SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>";
   return s;
+}
+
+namespace {
+
+void TexteTraceValeurMs(UString& s, const TValeurSoap& v) {
+  switch (v.Genre) {
+    case TValeurSoap::vsNul: s += u"nil"; return;
+    case TValeurSoap::vsSimple: s += v.Texte; return;
+    case TValeurSoap::vsRecord:
+      s += u"{";
+      for (size_t i = 0; i < v.Elements.size(); ++i) {
+        if (i) s += u", ";
+        s += v.Noms[i] + u"=";
+        TexteTraceValeurMs(s, v.Elements[i]);
+      }
+      s += u"}";
+      return;
+    case TValeurSoap::vsTableau:
+      s += u"[";
+      for (size_t i = 0; i < v.Elements.size(); ++i) {
+        if (i) s += u", ";
+        TexteTraceValeurMs(s, v.Elements[i]);
+      }
+      s += u"]";
+      return;
+  }
+}
+
+}  // namespace
+
+UString TMoteurSoap::TexteTrace(std::string_view AEntree) {
+  try {
+    UString LEspace;
+    bool LSoap12 = false;
+    const TAppelSoap LAppel = LireAppel(AEntree, {}, LEspace, LSoap12);
+    const TPortSoap* LPort = FRegistre.Port(LEspace);
+    if (!LPort || !LPort->Operations.count(LAppel.Operation)) return {};
+    static const std::vector<UString> KAucun;
+    auto m = LPort->Masques.find(LAppel.Operation);
+    const std::vector<UString>& LMasques = m == LPort->Masques.end() ? KAucun : m->second;
+    UString s = LAppel.Operation + u"(";
+    for (size_t i = 0; i < LAppel.Parametres.Elements.size(); ++i) {
+      if (i) s += u", ";
+      const UString& LNom = LAppel.Parametres.Noms[i];
+      s += LNom + u"=";
+      if (std::find(LMasques.begin(), LMasques.end(), LNom) != LMasques.end())
+        s += u"********";
+      else
+        TexteTraceValeurMs(s, LAppel.Parametres.Elements[i]);
+    }
+    return s + u")";
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 void TMoteurSoap::DispatchSOAP(UStringView, std::string_view AAction, std::string_view AEntree, std::string& ASortie,

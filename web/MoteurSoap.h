@@ -111,6 +111,8 @@ struct TPortSoap {
   std::map<UString, TOperationSoap> Operations;
   // The right each operation declares (none: absent or empty).
   std::map<UString, UString> Droits;
+  // The parameters each operation marks secret or personal: traces mask them.
+  std::map<UString, std::vector<UString>> Masques;
   // The namespace of its records' and enumerations' types in answers and
   // fault details; empty: the port's own.
   UString EspaceTypes;
@@ -143,6 +145,9 @@ struct IInvocateurSoap {
   // fault envelope into ASortie. Never raises for a bad call.
   virtual void DispatchSOAP(UStringView AChemin, std::string_view AAction, std::string_view AEntree,
                             std::string& ASortie, TOptionsSoap AOptions) = 0;
+  // What a trace may show of a request's envelope; empty when nothing but
+  // its size may be shown.
+  virtual UString TexteTrace(std::string_view /*AEntree*/) { return {}; }
 };
 
 class TMoteurSoap : public IInvocateurSoap {
@@ -153,6 +158,10 @@ class TMoteurSoap : public IInvocateurSoap {
   explicit TMoteurSoap(const TRegistreSoap& ARegistre) : FRegistre(ARegistre) {}
   void DispatchSOAP(UStringView AChemin, std::string_view AAction, std::string_view AEntree, std::string& ASortie,
                     TOptionsSoap AOptions) override;
+  // "Operation(Nom=valeur, …)" for a call of a registered port, the
+  // parameters it marks secret or personal as "********"; empty for an
+  // envelope that is not one.
+  UString TexteTrace(std::string_view AEntree) override;
 
   // Reading only: the port namespace, the operation and its parameters;
   // EFauteSoap on any refusal. AAction as UTF-16 (may be empty).

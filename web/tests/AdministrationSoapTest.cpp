@@ -420,6 +420,26 @@ TEST_F(SoapAdminAppels, EnveloppesDeSuds) {
   }
 }
 
+// The trace of a request shows its call, a parameter marked secret masked;
+// an envelope that is no call of a port, and answers, are masked whole.
+TEST_F(SoapAdminAppels, TraceMasqueLeSecret) {
+  TMoteurSoap LMoteur(FRegistre);
+  TTraitementRequeteSoapAdmin h(&LMoteur);
+  const std::string LEnveloppe =
+      "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+      "xmlns:p=\"urn:MvSvcAdminServeurSco-PortEssaiAdmin\"><e:Body><p:ChangerMotDePasse>"
+      "<MotDePasse>Tres-Secret</MotDePasse></p:ChangerMotDePasse></e:Body></e:Envelope>";
+  EXPECT_EQ(h.TexteCorpsPourTrace(LEnveloppe, u"text/xml", false),
+            u"ChangerMotDePasse(MotDePasse=********)");
+  EXPECT_EQ(h.TexteCorpsPourTrace(TRessourcesNommees::Obtenir(u"SudsEchouer").Contenu(),
+                                  u"text/xml", false),
+            u"Echouer(Code=7)");
+  EXPECT_EQ(h.TexteCorpsPourTrace(LEnveloppe, u"text/xml", true),
+            u"[" + U(std::to_string(LEnveloppe.size())) + u" octets, text/xml]");
+  EXPECT_EQ(h.TexteCorpsPourTrace("<pas une enveloppe", u"text/xml", false),
+            u"[18 octets, text/xml]");
+}
+
 TEST(SoapAdminEnregistrement, RefusEtStyleDocument) {
   TRegistreSoap LRegistre;
   TEnregistrementSoapAdmin e(LRegistre);
