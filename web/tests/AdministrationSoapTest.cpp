@@ -22,6 +22,8 @@
 #include "web/EchangeConnexionHttp.h"
 #include "web/TraitementRequeteSoapAdmin.h"
 #include "web/TraitementRequeteWsdl.h"
+#include "web/ValeursSoapDecrites.h"
+#include "web/WsdlSoap.h"
 #include "web/tests/PortSoapAdminEssai.h"
 
 namespace tessaron {
@@ -519,6 +521,30 @@ TEST(SoapAdminWsdl, GenereDesDescriptionsEtServiAvecLHoteEtLaRacine) {
   EXPECT_EQ(LHostile.find("a\"><x"), std::string::npos);
   EXPECT_NE(LHostile.find("a&quot;&gt;&lt;x y=&quot;&amp;"), std::string::npos);
   EXPECT_EQ(Xmllint(LHostile), 0);
+}
+
+// Ports in the order given; a clash of operation or type names refused
+// rather than written as a WSDL a client would misread.
+TEST(SoapAdminWsdl, OrdreDesPortsEtConflits) {
+  const TDescriptionTypeSoap& LInt = DescriptionTypeSoap<int32_t>();
+  TDescriptionPortSoap LB{u"IB", u"urn:x-PortB", u"B", {{u"Lire", {}, &LInt, u"d"}}};
+  TDescriptionPortSoap LA{
+      u"IA", u"urn:x-PortA", u"A", {{u"Ecrire", {{u"V", &LInt}}, nullptr, u"d"}}};
+  TParametresWsdl p{u"S", u"urn:cible", {&LB, &LA}, {}};
+  const std::string w = EcrireWsdl(p);
+  const size_t LPortB = w.find("<port name=\"PortB\"");
+  ASSERT_NE(LPortB, std::string::npos);
+  EXPECT_LT(LPortB, w.find("<port name=\"PortA\""));
+  EXPECT_NE(w.find("<part name=\"V\" type=\"xs:int\"/>"), std::string::npos);
+  EXPECT_EQ(Xmllint(w), 0);
+
+  TDescriptionPortSoap LAutreLire{u"IC", u"urn:x-PortC", u"C", {{u"Lire", {}, nullptr, u"d"}}};
+  p.Ports.push_back(&LAutreLire);
+  EXPECT_THROW(EcrireWsdl(p), EInvalidOperation);
+  TDescriptionTypeSoap LFaux{TDescriptionTypeSoap::dtRecord, u"TypeCoupleEssai", {}, {}, nullptr};
+  p.Ports = {&DescriptionPortSoap_IPortSoapAdminEssai()};
+  p.TypesSupplementaires = {&LFaux};
+  EXPECT_THROW(EcrireWsdl(p), EInvalidOperation);
 }
 
 TEST(SoapAdminWsdl, ReponsePrechargeeEtRessourceAbsente) {
