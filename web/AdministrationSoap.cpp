@@ -1,6 +1,7 @@
 #include "web/AdministrationSoap.h"
 
 #include "foundation/noyau/RessourcesNommees.h"
+#include "invocation/GestionUtilisateurConnecte.h"
 #include "web/WsdlSoap.h"
 
 namespace tessaron {
@@ -76,10 +77,17 @@ std::string TEnregistrementSoapAdmin::Wsdl() const {
   return EcrireWsdl(p);
 }
 
+bool AutorisationAdminSoap(const UString& ADroit) {
+  if (ADroit.empty()) return false;
+  IPtr<IGestionUtilisateurConnecte> LGestion = GetGestionUtilisateurConnecte();
+  return LGestion && LGestion->EstSuperUtilisateur();
+}
+
 void TEnregistrementSoapAdmin::Demarrer(bool ADocument) {
   if (ADocument)
     throw EInvalidOperation(
         u"Le style document n'est pas pris en charge par le moteur SOAP (rpc seulement)");
+  if (!FRegistre.Autorisation()) FRegistre.SetAutorisation(AutorisationAdminSoap);
   TRessourcesNommees::EnregistrerTexte(VersUtf8(KRessourceWsdlAdminSoap), Wsdl());
 }
 

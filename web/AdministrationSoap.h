@@ -71,6 +71,10 @@ class ERemotableException : public EExceptionSoapDistante {
 // The detail types of the six exceptions and the plain fault, for the WSDL.
 const std::vector<const TDescriptionTypeSoap*>& TypesExceptionsAdminSoap();
 
+// Grants a declared right while the current user is the super-user (the
+// endpoint's check puts him in place for the call): nothing runs outside it.
+bool AutorisationAdminSoap(const UString& ADroit);
+
 class TEnregistrementSoapAdmin {
  public:
   explicit TEnregistrementSoapAdmin(TRegistreSoap& ARegistre) : FRegistre(ARegistre) {}
@@ -83,6 +87,7 @@ class TEnregistrementSoapAdmin {
                    const std::function<void(TRegistreSoap&)>& AEnregistrer);
   // The WSDL of the ports registered, made the resource "WsdlAdminServeurSco".
   // ADocument asks for document style, which the engine has not: raises.
+  // A registry without authorisation gets AutorisationAdminSoap.
   void Demarrer(bool ADocument);
   std::string Wsdl() const;
 

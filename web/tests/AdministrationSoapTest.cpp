@@ -442,6 +442,46 @@ TEST_F(SoapAdminAppels, TraceMasqueLeSecret) {
             u"[18 octets, text/xml]");
 }
 
+// Without an authorisation of its own, the registry runs an operation only
+// for the super-user the endpoint puts in place, and only with its right.
+TEST(SoapAdminEnregistrement, AutorisationParDefaut) {
+  TRegistreSoap LRegistre;
+  TEnregistrementSoapAdmin LEnregistrement(LRegistre);
+  LEnregistrement.Enregistrer(DescriptionPortSoap_IPortSoapAdminEssai(), [](TRegistreSoap& R) {
+    EnregistrerPortSoap_IPortSoapAdminEssai(R, [] {
+      auto i = Nouveau<TPortAdminEssai>();
+      return IPtr<IPortSoapAdminEssai>(i.get());
+    });
+  });
+  LEnregistrement.Demarrer(false);
+  auto LUtilisateur = Nouveau<TUtilisateurAdminEssai>();
+  LUtilisateur->Contexte.NumeroUtilisateur = 42;
+  TInscriptionExtensions LInscription(IGestionUtilisateurConnecte::IID, LUtilisateur);
+  TMoteurSoap LMoteur(LRegistre);
+  auto Appel = [&](const std::string& AOperation, bool AParHandler) {
+    const std::string LCorps =
+        "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+        "xmlns:p=\"urn:MvSvcAdminServeurSco-PortEssaiAdmin\"><e:Body><p:" +
+        AOperation + "/></e:Body></e:Envelope>";
+    if (!AParHandler) {
+      std::string s;
+      LMoteur.DispatchSOAP(u"/soap", "", LCorps, s, TTraitementRequeteSoap::KOptionsSoap11);
+      return s;
+    }
+    TSoapAdminEssai h(&LMoteur);
+    h.Attendus = {true, u"admin", u"sécret"};
+    TRequeteAdmin r;
+    r.Entetes = {{"Authorization", KJusteCp1252}};
+    auto e = EchangeAdmin(r);
+    e->AjouterAuCorps(LCorps.data(), static_cast<int64_t>(LCorps.size()));
+    h.VerifierEtComposerReponse(*e);
+    return VersUtf8(e->GetTexteReponse());
+  };
+  EXPECT_NE(Appel("Qui", true).find(">1</return>"), std::string::npos);
+  EXPECT_NE(Appel("Qui", false).find("Opération non autorisée"), std::string::npos);
+  EXPECT_NE(Appel("SansDroit", true).find("Opération non autorisée"), std::string::npos);
+}
+
 TEST(SoapAdminEnregistrement, RefusEtStyleDocument) {
   TRegistreSoap LRegistre;
   TEnregistrementSoapAdmin e(LRegistre);
