@@ -55,6 +55,7 @@
 #include "school/model/I_InitialisationDroitBUDeSCO.h"
 #include "school/tasks/ArchivesBase.h"
 #include "school/tasks/ExploitationArchiveServeur.h"
+#include "school/base/I_AdminGestionArchivageSauvegarde.h"
 #include "school/base/I_PilotageServeur.h"
 #include "service/TraitementDiffere.h"
 #include "network/ModeExclusif.h"
@@ -334,6 +335,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerAdminServeurPublication},
       {I, 22, u"CreerGestionProfilsMessagerie", {IGestionProfilsMessagerie::IID},
        &T::EtapeCreerGestionProfilsMessagerie},
+      {I, 23, u"CreerAdminGestionArchivageSauvegarde", {IAdminGestionArchivageSauvegarde::IID},
+       &T::EtapeCreerAdminGestionArchivageSauvegarde},
       {I, 25, u"CreerGestionTraitementDiffere", {IGestionTraitementDiffere::IID},
        &T::EtapeCreerGestionTraitementDiffere},
       {I, 26, u"CreerAdministrationADistance", {IGestionAdministrationADistance::IID},
@@ -406,7 +409,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings with their retriever, opened at 9.
-  static const std::vector<int32_t> LInitialiser = {14, 23, 24, 30, 32, 35, 37};
+  static const std::vector<int32_t> LInitialiser = {14, 24, 30, 32, 35, 37};
   static const std::vector<int32_t> LDemarrer = {8, 15, 16, 18, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
@@ -1035,7 +1038,8 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       IGestionnaireTransfertFluxServeur::IID, IDroitsConnexion::IID,
       IDroitsRequeteCours::IID, IGestionBaseDemarrageServeur::IID, IGestionParametresServiceWebAdmin::IID,
       IGestionAdministrationADistance::IID, IGestionTraitementDiffere::IID,
-      IGestionProfilsMessagerie::IID, IAdministrationGestionPublication::IID,
+      IGestionProfilsMessagerie::IID, IAdminGestionArchivageSauvegarde::IID,
+      IAdministrationGestionPublication::IID,
       IPileGestionMessageSimple::IID,
       IStockageParametresConnexionServeur::IID,
       // Step 7.

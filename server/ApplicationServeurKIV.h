@@ -242,6 +242,7 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeCreerParametresServiceWebAdmin();
   IPtr<IInterface> EtapeCreerGestionBaseDemarrage();
   IPtr<IInterface> EtapeCreerAdministrationADistance();
+  IPtr<IInterface> EtapeCreerAdminGestionArchivageSauvegarde();
   IPtr<IInterface> EtapeCreerGestionnaireTransfertFlux();
   IPtr<IInterface> EtapeCreerDroitsConnexion();
   IPtr<IInterface> EtapeAjouterGestionsFluxBase();

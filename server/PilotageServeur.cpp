@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <random>
 #include <string>
 
 #include "foundation/noyau/CasseAscii.h"
@@ -23,10 +22,14 @@
 #include "network/CvServeur.h"
 #include "network/ErreursActivationDesactivationServeur.h"
 #include "school/base/BaseXiSco.h"
+#include "school/base/I_AdminGestionArchivageSauvegarde.h"
 #include "school/base/ParametrageCreationBase.h"
 #include "school/files/GestionnaireNetBaseAffichee.h"
 #include "school/files/ListeNetBases.h"
 #include "school/tasks/ExploitationArchiveServeur.h"
+#include "school/tasks/ExtractionArchiveSure.h"
+#include "server/ServiceInfosFichiersServeur.h"
+#include "service/ApplicationCommuneCorva.h"
 #include "service/ApplicationCorva.h"
 #include "service/ImplServiceCP_InfosFichiersServeur.h"
 #include "service/ServiceNTCorva.h"
@@ -63,77 +66,22 @@ int32_t PilReponseSansMessage(const UString&, const UString&, int32_t AGenre) {
   return AGenre == 3 || AGenre == 4 ? 1 : IDYES;
 }
 
-std::string PilNatif(const UString& AChemin) { return TPath::VersNatif(AChemin); }
-
-using TPilDeplacements = std::vector<std::pair<std::string, std::string>>;
-
-void PilVerifier(int AResultat) {
-  if (AResultat != 0) throw EOSError(TexteErreurSysteme(errno));
-}
-
-bool PilExiste(const std::string& AChemin) {
-  struct stat LEtat {};
-  return SystemeFichiers().EtatLien(AChemin, &LEtat) == 0;
-}
-
-// The entries of a folder, "." and ".." apart.
-std::vector<std::string> PilEntrees(const std::string& ADossier) {
-  TDescripteurFichier d(SystemeFichiers().Ouvrir(ADossier, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (d.Get() < 0) throw EOSError(TexteErreurSysteme(errno));
-  std::vector<TEntreeDossier> LEntrees;
-  PilVerifier(SystemeFichiers().ListerDossier(d.Get(), LEntrees));
-  std::vector<std::string> r;
-  for (const TEntreeDossier& e : LEntrees) r.push_back(e.Nom);
-  return r;
-}
-
-// A new folder of a unique name in ADossier.
-std::string PilCreerDossierTemporaire(const std::string& ADossier) {
-  std::random_device LAlea;
-  for (int i = 0; i < 100; ++i) {
-    const std::string LChemin = ADossier + "/.extraction-" + std::to_string(LAlea());
-    if (SystemeFichiers().CreerDossier(LChemin, 0700) == 0) return LChemin;
-    if (errno != EEXIST) break;
-  }
-  throw EOSError(TexteErreurSysteme(errno));
-}
-
-// Moves every entry of ASource but ASauvegarde into ADestination; an entry
-// of the same name already there is first moved into ASauvegarde. ADeplaces
-// records each move (from, to) so that it can be undone. Raises on the first
-// failure.
-void PilDeplacerEntrees(const std::string& ASource, const std::string& ADestination,
-                        const std::string& ASauvegarde, TPilDeplacements& ADeplaces) {
-  const std::string LNomSauvegarde = ASauvegarde.substr(ASauvegarde.find_last_of('/') + 1);
-  for (const std::string& n : PilEntrees(ASource)) {
-    if (n == LNomSauvegarde) continue;
-    const std::string LCible = ADestination + "/" + n;
-    if (PilExiste(LCible)) {
-      if (!PilExiste(ASauvegarde)) PilVerifier(SystemeFichiers().CreerDossier(ASauvegarde, 0700));
-      PilVerifier(SystemeFichiers().Renommer(LCible, ASauvegarde + "/" + n));
-      ADeplaces.emplace_back(LCible, ASauvegarde + "/" + n);
-    }
-    PilVerifier(SystemeFichiers().Renommer(ASource + "/" + n, LCible));
-    ADeplaces.emplace_back(ASource + "/" + n, LCible);
-  }
-}
-
-// Undoes the moves, latest first; failures are ignored.
-void PilAnnulerDeplacements(const TPilDeplacements& ADeplaces) {
-  for (auto it = ADeplaces.rbegin(); it != ADeplaces.rend(); ++it) {
-    TDirectory::Delete(DepuisUtf8(it->first), true);
-    TFile::Delete(DepuisUtf8(it->first));
-    SystemeFichiers().Renommer(it->second, it->first);
-  }
-}
-
 }  // namespace
 
 // --- Checks and retries.
 
 bool VerifierCheminServeur(const UString& AChemin, TypesExisteAVerifier AVerifier) {
   TypesExisteCptr LCptr;
-  ExisteRepertoireOuFichier(AVerifier, AChemin, LCptr);
+  // The files service the server publishes to its clients; a server that
+  // has not published it yet checks with the same function.
+  TListeProxiesServicesInvocables* LListe = GetListeProxiesInterlocuteur(1);
+  IPtr<IServiceInfosFichiersServeurCP> LService;
+  if (LListe && LListe->ProxyRecense(IServiceInfosFichiersServeur::IID))
+    LService = LListe->GetService<IServiceInfosFichiersServeur>();
+  if (LService)
+    LService->ExisteRepertoireOuFichier(AVerifier, AChemin, LCptr);
+  else
+    ExisteRepertoireOuFichier(AVerifier, AChemin, LCptr);
   if (LCptr.EstVide()) return true;
   const TChaineRessource* LMessage = &RS_PilNonUtilisable;
   if (LCptr.Contient(eTEC_NotLocal))
@@ -238,30 +186,20 @@ void TTraitementRemplacementBaseDiffere::ReouvrirAncienne() {
   }
 }
 
-UString TTraitementChangerDeBaseDiffere::ExtraireArchive(
-    UString& ANomBase, std::vector<std::pair<UString, UString>>& ADeplaces,
-    UString& ADossierTemporaire) {
+UString TTraitementChangerDeBaseDiffere::ExtraireArchive(UString& ANomBase,
+                                                        TExtractionArchiveSure& AExtraction) {
   IPtr<IExtracteurArchiveBase> x = CreerExtracteurArchive();
   if (!x) LeverNonDisponible(u"ExtraireArchive");
   const UString LRepertoire = TPath::ExtractFilePath(FCible);
   // Without a target (no base was in service) there is no folder to go to.
   if (LRepertoire.empty()) throw Exception(Format(RS_PilNonUtilisable, {FFichier}));
-  // A fresh folder beside the target: nothing of the target's folder is
-  // touched until the whole base is out.
-  const std::string LTemporaire = PilCreerDossierTemporaire(PilNatif(LRepertoire));
-  ADossierTemporaire = DepuisUtf8(LTemporaire) + u"/";
-  ANomBase = x->Extraire(FFichier, ADossierTemporaire, 0,
-                         TPath::ChangeFileExt(TPath::ExtractFileName(FCible), u""), u".kiv");
-  if (!TGestionExploitationArchiveServeur::EstNomSimple(ANomBase))
+  // Nothing of the target's folder is touched until the whole base is out.
+  ANomBase = AExtraction.Extraire(*x, FFichier, LRepertoire, 0,
+                                  TPath::ChangeFileExt(TPath::ExtractFileName(FCible), u""), u".kiv");
+  if (!TGestionExploitationArchiveServeur::EstNomSimple(ANomBase)) {
+    AExtraction.Annuler();
     throw Exception(Format(RS_PilNonUtilisable, {FFichier}));
-  TPilDeplacements LDeplaces;
-  try {
-    PilDeplacerEntrees(LTemporaire, PilNatif(LRepertoire), LTemporaire + "/.remplaces", LDeplaces);
-  } catch (...) {
-    PilAnnulerDeplacements(LDeplaces);
-    throw;
   }
-  for (const auto& [a, b] : LDeplaces) ADeplaces.emplace_back(DepuisUtf8(a), DepuisUtf8(b));
   return TPath::CheminVerifie(LRepertoire, ANomBase + u".kiv");
 }
 
@@ -270,14 +208,14 @@ bool TTraitementChangerDeBaseDiffere::Executer() {
   if (FFichier.empty() || FEchecEnregistrement || !FBase) return false;
   const UString LDate = FormaterDate(u"dd/mm/yyyy", TFile::LastWriteTime(FFichier).Valeur);
   const UString LNomFichier = TPath::ExtractFileName(FFichier);
-  UString LJournal, LAOuvrir, LCible, LDossierTemporaire;
-  std::vector<std::pair<UString, UString>> LDeplaces;
+  UString LJournal, LAOuvrir, LCible;
+  TExtractionArchiveSure LExtraction;
   bool LSucces = false;
   try {
     if (MinusculesAscii(TPath::ExtractFileExt(FFichier)) == u".zip") {
       UString LNomBase = TPath::ChangeFileExt(TPath::ExtractFileName(FCible), u"");
       LJournal = Format(RS_PilChargementArchive, {LNomFichier, LDate, LNomBase});
-      LAOuvrir = ExtraireArchive(LNomBase, LDeplaces, LDossierTemporaire);
+      LAOuvrir = ExtraireArchive(LNomBase, LExtraction);
       LJournal = Format(RS_PilChargementArchive, {LNomFichier, LDate, LNomBase});
     } else {
       LAOuvrir = FFichier;
@@ -294,12 +232,9 @@ bool TTraitementChangerDeBaseDiffere::Executer() {
   PilJournalAdmin(LJournal, LSucces ? 0 : 2);
   if (!LSucces) {
     // The files the archive replaced come back before the former base opens.
-    TPilDeplacements LAnnuler;
-    for (const auto& [a, b] : LDeplaces) LAnnuler.emplace_back(PilNatif(a), PilNatif(b));
-    PilAnnulerDeplacements(LAnnuler);
+    LExtraction.Annuler();
     ReouvrirAncienne();
   }
-  if (!LDossierTemporaire.empty()) TDirectory::Delete(LDossierTemporaire, true);
   return LSucces;
 }
 
@@ -386,8 +321,10 @@ bool TPilotageServeur::CreerBase(const UString& AFichierEnregistrerSous,
   return true;
 }
 
-// The backup and archive administration is not part of this version.
-void TPilotageServeur::ArchiverManuellement() {}
+void TPilotageServeur::ArchiverManuellement() {
+  if (IPtr<IAdminGestionArchivageSauvegarde> a = ExtensionAdminGestionArchivageSauvegarde())
+    a->ArchiverManuellement();
+}
 
 // --- The server's base in service and service control.
 

@@ -28,6 +28,8 @@
 
 namespace tessaron {
 
+class TExtractionArchiveSure;
+
 TS_RESOURCESTRING(RS_PilFichierDoitEtreLocal, u"Le fichier %s doit être local au serveur");
 TS_RESOURCESTRING(RS_PilRepertoireDoitEtreLocal, u"Le répertoire %s doit être local au serveur");
 TS_RESOURCESTRING(RS_PilFichierNExistePas, u"Le fichier %s n'existe pas sur le serveur");
@@ -73,9 +75,10 @@ struct IBaseEnServicePilotee : public virtual IInterface {
   virtual void ExecuterTache(TypeActionAFaireAvant AAction) = 0;
 };
 
-// Checks APath on the server machine for AVerifier; true, or raises an
-// Exception whose message names the first fault found (APath in place of
-// "%s").
+// Checks APath on the server machine for AVerifier through the server files
+// service published on interlocutor 1 (the same check done here while it is
+// not published); true, or raises an Exception whose message names the
+// first fault found (APath in place of "%s").
 bool VerifierCheminServeur(const UString& AChemin, TypesExisteAVerifier AVerifier);
 
 // Puts the data server in service (no protocol restriction, base location
@@ -178,8 +181,7 @@ class TTraitementChangerDeBaseDiffere : public TTraitementRemplacementBaseDiffer
 
  private:
   // The base extracted from the archive into the target's folder; its file.
-  UString ExtraireArchive(UString& ANomBase, std::vector<std::pair<UString, UString>>& ADeplaces,
-                          UString& ADossierTemporaire);
+  UString ExtraireArchive(UString& ANomBase, TExtractionArchiveSure& AExtraction);
 
   UString FFichier;
 };

@@ -34,4 +34,10 @@ TS_RESOURCESTRING(RS_AiguilleurNonAssigne, u"Aiguilleur non assigné");
 TS_RESOURCESTRING(RS_ContentLengthTropGrand, u"content-length header trop grand : %d");
 TS_RESOURCESTRING(RS_EchecVerifierPost, u"Echec VerifierPost");
 
+// DeclarationFichiersInternet
+TS_RESOURCESTRING(RS_FichiersManquants, u"Fichiers manquants :");
+TS_RESOURCESTRING(RS_FichiersAlteres, u"Fichiers altérés :");
+TS_RESOURCESTRING(RS_FichiersCorrompus, u"Fichiers corrompus");
+TS_RESOURCESTRING(RS_FichierManquant, u"Fichier manquant : %s");
+
 }  // namespace tessaron

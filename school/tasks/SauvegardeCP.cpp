@@ -185,6 +185,7 @@ void TSauvegardeBaseCP::SignalerErreur(const UString&) {}
 
 void TSauvegardeBaseCP::Sauvegarder(IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
+  FCopieEchouee = false;
   TypeParametresSauvegarde p;
   if (FTache->Parametres()) FTache->Parametres()->LireParametres(p);
   const int32_t LCompteur = FTache->GetCompteurExecutions();
@@ -207,7 +208,10 @@ void TSauvegardeBaseCP::Sauvegarder(IPtr<IErreur>& AErreur) {
   FDateSauvegarde = MaintenantTachesPlanifiees();
   // The number and date are recorded only for a backup that was written: a
   // failed one must not pass for done, and the schedule in memory goes on.
-  if (!Copier()) return;
+  if (!Copier()) {
+    FCopieEchouee = true;
+    return;
+  }
   try {
     p.CompteurDerniereSauvegarde = n;
     p.DateDerniereSauvegarde = FDateSauvegarde;
@@ -231,6 +235,10 @@ void TSauvegardeBaseCP::SauvegarderManuellement(IPtr<IErreur>& AErreur) {
     }
   } LJournal{this};
   Sauvegarder(AErreur);
+  // The scheduled run reports a failed copy through the journals alone; the
+  // caller of a manual backup is told.
+  if (!AErreur && FCopieEchouee)
+    AErreur = Nouveau<TErreur>(Charger(RS_SCPEchecSauvegarde) + u"-" + FFichier);
 }
 
 bool TSauvegardeBaseCP::Copier() {

@@ -111,7 +111,8 @@ class TSauvegardeBaseCP : public TObjetInterfacable, public virtual ISauvegardab
   // One backup under the task's run number; a folder that cannot be reached
   // gives AErreur. A failed copy is journalled and published.
   void Sauvegarder(IPtr<IErreur>& AErreur) override;
-  // A backup now, suspended or inactive task included; journalled.
+  // A backup now, suspended or inactive task included; journalled. A copy
+  // that could not be written gives AErreur too ("Echec sauvegarde-<file>").
   void SauvegarderManuellement(IPtr<IErreur>& AErreur);
   // Writes the copy to FFichier and reports it; true on success.
   bool Copier();
@@ -134,6 +135,7 @@ class TSauvegardeBaseCP : public TObjetInterfacable, public virtual ISauvegardab
   IPtr<IAdminJournalEvenement> FJournalAdmin;
   TTacheSauvegardeCP* FTache;
   TDateTime FDateSauvegarde;
+  bool FCopieEchouee = false;
 };
 
 }  // namespace tessaron

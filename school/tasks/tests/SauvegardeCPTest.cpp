@@ -296,6 +296,22 @@ TEST_F(SauvegardeCP, CopieEnEchecLaisseLAncienneSauvegardeIntacte) {
   }
 }
 
+// The scheduled run leaves a failed copy to the journals; a manual backup
+// tells its caller too, and a manual one that succeeds after it reports nothing.
+TEST_F(SauvegardeCP, SauvegardeManuelleEnEchecRenseigneLAppelant) {
+  essai::TSystemeFichiersEssai LSysteme;
+  IPtr<IErreur> e;
+  {
+    TSubstitutionSystemeFichiers LSubstitution(LSysteme);
+    LSysteme.EchouerAppel(TOperationFichier::Ecriture, 1, ENOSPC);
+    Travail->SauvegarderManuellement(e);
+  }
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->GetMessage(), u"Echec sauvegarde-" + Travail->Fichier());
+  Travail->SauvegarderManuellement(e);
+  EXPECT_FALSE(e);
+}
+
 // Every write and every sync of a backup failing in turn: a failed write
 // leaves the former backup of that number and its companions as they were;
 // a failed sync leaves each file whole, old or new; a backup reported failed

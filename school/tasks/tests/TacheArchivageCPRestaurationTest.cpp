@@ -4,6 +4,9 @@
 // restore options and the names of copies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "foundation/noyau/FormatDate.h"
@@ -37,30 +40,39 @@ class TExtracteurEssai : public TObjetInterfacable, public virtual IExtracteurAr
  public:
   TS_CLASSE(TExtracteurEssai, TObjetInterfacable)
   TS_INTERFACES(IExtracteurArchiveBase)
-  TExtracteurEssai(std::vector<UString>& AAppels, UString ANomInterne)
-      : TObjetInterfacable(true), FAppels(AAppels), FNomInterne(std::move(ANomInterne)) {}
+  TExtracteurEssai(std::vector<UString>& AAppels, UString ANomInterne, bool AEchouer = false)
+      : TObjetInterfacable(true), FAppels(AAppels), FNomInterne(std::move(ANomInterne)), FEchouer(AEchouer) {}
+  // Writes the base file into ARepertoire (a name that leaves it is only answered).
   UString Extraire(const UString& AArchive, const UString& ARepertoire, int32_t AOptions,
                    const UString& ANom, const UString& AExtension) override {
     FAppels.push_back(AArchive + u"|" + ARepertoire + u"|" + DepuisUtf8(std::to_string(AOptions)) +
                       u"|" + ANom + u"|" + AExtension);
-    return ANom.empty() ? FNomInterne : ANom;
+    const UString LNom = ANom.empty() ? FNomInterne : ANom;
+    if (TGestionExploitationArchiveServeur::EstNomSimple(LNom))
+      std::ofstream(VersUtf8(ARepertoire + LNom + AExtension)) << "restauree";
+    // A damaged archive: part of it written, then the failure.
+    if (FEchouer) throw Exception(u"archive abîmée");
+    return LNom;
   }
 
  private:
   std::vector<UString>& FAppels;
   UString FNomInterne;
+  bool FEchouer;
 };
 
-class ExploitationArchive : public ::testing::Test {
+class ExploitationArchive : public essai::DossierEssai {
  protected:
   void SetUp() override {
+    DossierEssai::SetUp();
+    std::filesystem::create_directories(Chemin("bases"));
     FDroits.Ajouter(IDroitsRestaurationArchive::IID, Droits);
     DefinirFabriqueExtracteurArchive([this]() -> IPtr<IExtracteurArchiveBase> {
-      return Nouveau<TExtracteurEssai>(Extractions, NomInterne);
+      return Nouveau<TExtracteurEssai>(Extractions, NomInterne, ExtractionEnEchec);
     });
     TypeContexteExploitationArchive c;
     c.ServeurActif = [this] { return Actif; };
-    c.BaseOuverte = [] { return UString(u"/srv/bases/Lycee.kiv"); };
+    c.BaseOuverte = [this] { return CheminU("bases/Lycee.kiv"); };
     c.BaseVieScolaire = [this] { return VieScolaire; };
     c.Differer = [this](const IPtr<ITraitementDiffere>& t) { Travaux.push_back(t); };
     c.OuvrirBase = [this](const UString& ABase, const UString& ANom) {
@@ -70,7 +82,10 @@ class ExploitationArchive : public ::testing::Test {
     };
     G = Nouveau<TGestionExploitationArchiveServeur>(std::move(c));
   }
-  void TearDown() override { DefinirFabriqueExtracteurArchive(nullptr); }
+  void TearDown() override {
+    DefinirFabriqueExtracteurArchive(nullptr);
+    DossierEssai::TearDown();
+  }
   TTraitementDiffereRestaurationArchive* Travail(size_t i = 0) {
     return dynamic_cast<TTraitementDiffereRestaurationArchive*>(Travaux.at(i).get());
   }
@@ -79,6 +94,7 @@ class ExploitationArchive : public ::testing::Test {
   bool Actif = false;
   bool VieScolaire = false;
   UString NomInterne = u"Lycee";
+  bool ExtractionEnEchec = false;
   std::vector<UString> Extractions;
   std::vector<IPtr<ITraitementDiffere>> Travaux;
   std::vector<UString> Ouvertures;
@@ -124,21 +140,27 @@ TEST_F(ExploitationArchive, ArchiveExtraiteDansLeDossierPuisOuverteEnDiffere) {
   VieScolaire = true;
   ASSERT_TRUE(
       G->Restaurer(u"/srv/arch/Lycee_20140626_14h05.arch.zip", KGenreBaseArchive, 7, u"Copie.kiv"));
-  EXPECT_EQ(Extractions, std::vector<UString>{
-                             u"/srv/arch/Lycee_20140626_14h05.arch.zip|/srv/bases/|7|Copie|.qrv"});
+  // Extracted into a fresh folder beside the base, then moved in.
+  ASSERT_EQ(Extractions.size(), 1u);
+  const UString LDebut = u"/srv/arch/Lycee_20140626_14h05.arch.zip|" + CheminU("bases/.extraction-");
+  EXPECT_EQ(Extractions[0].substr(0, LDebut.size()), LDebut);
+  EXPECT_TRUE(Extractions[0].ends_with(u"/|7|Copie|.qrv"));
+  EXPECT_EQ(Lire("bases/Copie.qrv"), "restauree");
   ASSERT_EQ(Travaux.size(), 1u);
   EXPECT_TRUE(Ouvertures.empty());
-  EXPECT_EQ(Travail()->BaseAOuvrir(), u"/srv/bases/Copie.qrv");
-  EXPECT_EQ(Travail()->BasePrecedente(), u"/srv/bases/Lycee.kiv");
+  EXPECT_EQ(Travail()->BaseAOuvrir(), CheminU("bases/Copie.qrv"));
+  EXPECT_EQ(Travail()->BasePrecedente(), CheminU("bases/Lycee.kiv"));
   EXPECT_EQ(Travail()->NouveauNom(), u"");
   EXPECT_TRUE(Travaux[0]->PeutEtreExecute());
   EXPECT_TRUE(Travaux[0]->Executer());
-  EXPECT_EQ(Ouvertures, std::vector<UString>{u"/srv/bases/Copie.qrv|"});
+  EXPECT_EQ(Ouvertures, std::vector<UString>{CheminU("bases/Copie.qrv") + u"|"});
+  // The job done, only the base is left in the folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Chemin("bases")), {}), 1);
 
   // A backup: opened where it is, renamed into the base's folder.
   ASSERT_TRUE(G->Restaurer(u"/srv/sauv/Lycee01.sauv", KGenreBaseSauvegarde, 0, u"Lycee.kiv"));
   EXPECT_EQ(Travail(1)->BaseAOuvrir(), u"/srv/sauv/Lycee01.sauv");
-  EXPECT_EQ(Travail(1)->NouveauNom(), u"/srv/bases/Lycee.kiv");
+  EXPECT_EQ(Travail(1)->NouveauNom(), CheminU("bases/Lycee.kiv"));
   // An archive name that would leave the folder is refused.
   NomInterne = u"../evade";
   EXPECT_FALSE(G->Restaurer(u"/srv/arch/Lycee_20140626_14h05.arch.zip", KGenreBaseArchive, 0, u""));
@@ -159,11 +181,11 @@ TEST_F(ExploitationArchive, BaseIllisibleRouvreLaPrecedente) {
       {"other failure", {TypeResultatOuvertureBase::Echec}, {u"/srv/sauv/L.sauv|"}, true},
       {"unreadable, previous reopened",
        {TypeResultatOuvertureBase::Illisible, TypeResultatOuvertureBase::Ouverte},
-       {u"/srv/sauv/L.sauv|", u"/srv/bases/Lycee.kiv|"},
+       {u"/srv/sauv/L.sauv|", u"@bases/Lycee.kiv|"},
        true},
       {"both unreadable",
        {TypeResultatOuvertureBase::Illisible},
-       {u"/srv/sauv/L.sauv|", u"/srv/bases/Lycee.kiv|"},
+       {u"/srv/sauv/L.sauv|", u"@bases/Lycee.kiv|"},
        false},
   };
   for (const TCas& c : LCas) {
@@ -174,8 +196,47 @@ TEST_F(ExploitationArchive, BaseIllisibleRouvreLaPrecedente) {
     ASSERT_TRUE(G->Restaurer(u"/srv/sauv/L.sauv", KGenreBaseSauvegarde, 0, u""));
     ASSERT_EQ(Travaux.size(), 1u);
     EXPECT_EQ(Travaux[0]->Executer(), c.Succes);
-    EXPECT_EQ(Ouvertures, c.Ouvertures);
+    std::vector<UString> LAttendues;
+    for (const UString& o : c.Ouvertures) LAttendues.push_back(o.starts_with(u"@") ? CheminU(VersUtf8(o.substr(1))) : o);
+    EXPECT_EQ(Ouvertures, LAttendues);
   }
+}
+
+// An archive's base replaces a file of its name only once whole; when it
+// cannot be read, the replaced file comes back before the previous base
+// opens. A damaged archive leaves the folder as it was, and one whose base
+// would replace the file of the base in service is refused.
+TEST_F(ExploitationArchive, ArchiveRestaureeSansRienPerdre) {
+  const UString LArchive = u"/srv/arch/Lycee_20140626_14h05.arch.zip";
+  auto Entrees = [this] {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(Chemin("bases"))) r.push_back(e.path().filename());
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  const std::vector<std::string> LAvant{"Copie.kiv", "Lycee.kiv"};
+  Ecrire("bases/Copie.kiv", "ancienne");
+  Ecrire("bases/Lycee.kiv", "en service");
+
+  Resultats = {TypeResultatOuvertureBase::Illisible, TypeResultatOuvertureBase::Ouverte};
+  ASSERT_TRUE(G->Restaurer(LArchive, KGenreBaseArchive, 0, u"Copie.kiv"));
+  EXPECT_EQ(Lire("bases/Copie.kiv"), "restauree");
+  ASSERT_EQ(Travaux.size(), 1u);
+  EXPECT_TRUE(Travaux[0]->Executer());
+  EXPECT_EQ(Ouvertures, (std::vector<UString>{CheminU("bases/Copie.kiv") + u"|", CheminU("bases/Lycee.kiv") + u"|"}));
+  EXPECT_EQ(Lire("bases/Copie.kiv"), "ancienne");
+  EXPECT_EQ(Entrees(), LAvant);
+
+  ExtractionEnEchec = true;
+  EXPECT_FALSE(G->Restaurer(LArchive, KGenreBaseArchive, 0, u"Copie.kiv"));
+  EXPECT_EQ(Lire("bases/Copie.kiv"), "ancienne");
+  EXPECT_EQ(Entrees(), LAvant);
+  ExtractionEnEchec = false;
+
+  EXPECT_FALSE(G->Restaurer(LArchive, KGenreBaseArchive, 0, u"Lycee.kiv"));
+  EXPECT_EQ(Lire("bases/Lycee.kiv"), "en service");
+  EXPECT_EQ(Entrees(), LAvant);
+  EXPECT_EQ(Travaux.size(), 1u);
 }
 
 TEST_F(ExploitationArchive, OptionsEtNomsDeCopies) {

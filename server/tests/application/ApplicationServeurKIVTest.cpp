@@ -47,6 +47,7 @@
 #include "school/interfaces/DroitsArgumentsCours.h"
 #include "school/model/I_ConversionDroitProfDeKIV.h"
 #include "school/model/I_InitialisationDroitBUDeSCO.h"
+#include "school/base/I_AdminGestionArchivageSauvegarde.h"
 #include "school/base/I_PilotageServeur.h"
 #include "school/base/TachesAutoNebrix.h"
 #include "school/model/GestionnaireRepertoires.h"
@@ -273,6 +274,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IPileGestionMessageSimple::IID,
                                         IAdministrationGestionPublication::IID,
                                         IGestionProfilsMessagerie::IID,
+                                        IAdminGestionArchivageSauvegarde::IID,
                                         IGestionTraitementDiffere::IID,
                                         IGestionAdministrationADistance::IID,
                                         IGestionnaireTransfertFluxServeur::IID,
@@ -304,6 +306,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
   EXPECT_TRUE(ExtensionGestionProfilsMessagerie());
   EXPECT_TRUE(ExtensionInitialisationDroitBUDeSCO());
   EXPECT_TRUE(ExtensionPilotageServeur());
+  EXPECT_TRUE(ExtensionAdminGestionArchivageSauvegarde());
   EXPECT_TRUE(ExtensionNotificationChgtKIV());
   // Every registered interface is in the inventory.
   for (const TGUID& g : Serveur->Enregistres)

@@ -1,0 +1,1 @@
+(function ($) { $.fn.plugin = function () { return this; }; })(jQuery)

@@ -1,0 +1,3 @@
+function ObjetMessageInformatif(aTexte) {
+  this.texte = aTexte;
+}

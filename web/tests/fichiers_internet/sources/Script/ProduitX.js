@@ -1,0 +1,1 @@
+var produitX = 1;

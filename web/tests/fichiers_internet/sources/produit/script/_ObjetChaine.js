@@ -1,0 +1,1 @@
+var ObjetChaine = { vide: function (a) { return a === null || a.length === 0; } };
