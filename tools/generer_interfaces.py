@@ -506,7 +506,7 @@ def entete(fichier_affiche, includes, uses, interfaces):
         lignes[lignes.index("#include <cstdint>") + 1:lignes.index("#include <cstdint>") + 1] = [
             "#include <functional>", "#include <map>"]
         lignes[lignes.index("struct TInterfaceInvocable;") + 1:lignes.index("struct TInterfaceInvocable;") + 1] = [
-            "class TRegistreSoap;"]
+            "class TRegistreSoap;", "struct TDescriptionPortSoap;"]
     for i in interfaces:
         lignes += [f"// {c}" for c in i.commentaires]
         lignes.append(f"struct {i.nom} : public virtual {i.parent} {{")
@@ -521,6 +521,8 @@ def entete(fichier_affiche, includes, uses, interfaces):
                        "// calling an implementation AFabrique makes for the call.",
                        f"void EnregistrerPortSoap_{i.nom}(TRegistreSoap& ARegistre, "
                        f"std::function<IPtr<{i.nom}>()> AFabrique);",
+                       "// Its operations, parameters and types, as the WSDL writes them.",
+                       f"const TDescriptionPortSoap& DescriptionPortSoap_{i.nom}();",
                        "// The parameters marked secret or personal, by method.",
                        f"const std::map<UString, std::vector<UString>>& ParametresMasquesSoap_{i.nom}();", ""]
         if i.non_applicable:
@@ -577,6 +579,10 @@ def source(fichier_affiche, nom_entete, interfaces, connaissances):
               f'#include "{nom_entete}"', "",
               '#include "foundation/services/InterfaceInvocable.h"', '#include "foundation/services/InvocateurMultiple.h"', "",
               "namespace tessaron {", "namespace {", ""]
+    if any(i.soap for i in interfaces):
+        lignes[lignes.index('#include "foundation/services/InvocateurMultiple.h"') + 1:
+               lignes.index('#include "foundation/services/InvocateurMultiple.h"') + 1] = [
+            '#include "web/ValeursSoapDecrites.h"']
     for i in interfaces:
         toutes = connaissances.methodes(i.nom)
         premiere = INDICE_PREMIERE_METHODE + len(toutes) - len(i.methodes)
@@ -675,7 +681,25 @@ def source_soap(i):
         else:
             lignes += [f"    {appel};", "    return TValeurSoap();"]
         lignes.append("  };")
+        if m.droit:
+            lignes.append(f"  p.Droits[{chaine_cpp(m.nom)}] = {chaine_cpp(m.droit)};")
+        masques = [p.nom for p in m.parametres if p.marque]
+        if masques:
+            lignes.append(f"  p.Masques[{chaine_cpp(m.nom)}] = {{{', '.join(chaine_cpp(n) for n in masques)}}};")
     lignes += ["  ARegistre.EnregistrerPort(std::move(p));", "}", "",
+               f"const TDescriptionPortSoap& DescriptionPortSoap_{i.nom}() {{",
+               "  static const TDescriptionPortSoap LDescription = [] {",
+               "    TDescriptionPortSoap d;",
+               f"    d.Interface = {chaine_cpp(i.nom)};",
+               f"    d.Espace = {chaine_cpp(i.soap[0] + i.soap[1])};",
+               f"    d.NomCourt = {chaine_cpp(i.soap[1])};"]
+    for m in i.methodes:
+        parametres = ", ".join(f"{{{chaine_cpp(p.nom)}, &DescriptionTypeSoap<{soap_type_cpp(p)}>()}}"
+                               for p in m.parametres)
+        resultat = f"&DescriptionTypeSoap<{type_cpp(m.resultat)}>()" if m.resultat else "nullptr"
+        lignes.append(f"    d.Operations.push_back({{{chaine_cpp(m.nom)}, {{{parametres}}}, {resultat}, "
+                      f"{chaine_cpp(m.droit or '')}}});")
+    lignes += ["    return d;", "  }();", "  return LDescription;", "}", "",
                f"const std::map<UString, std::vector<UString>>& ParametresMasquesSoap_{i.nom}() {{",
                "  static const std::map<UString, std::vector<UString>> LMasques{"]
     for m in i.methodes:

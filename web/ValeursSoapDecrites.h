@@ -11,12 +11,14 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <boost/describe/enumerators.hpp>
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include "web/DescriptionSoap.h"
 #include "web/MoteurSoap.h"
 // After the engine: InfoType.h for the wrappers below.
 #include "foundation/serialisation/InfoType.h"
@@ -197,6 +199,37 @@ T LireValeurSoap(const TValeurSoap& AValeur) {
   } else {
     static_assert(sizeof(T) == 0, "type not carried by SOAP");
   }
+}
+
+
+// The description of T for the WSDL: one object per type, made on first use
+// (main thread, as the registration that asks for it).
+template <class T>
+const TDescriptionTypeSoap& DescriptionTypeSoap() {
+  static const TDescriptionTypeSoap* const LDescription = [] {
+    auto* d = new TDescriptionTypeSoap;
+    if constexpr (detail_soap::EstVecteur<T>::value) {
+      d->Genre = TDescriptionTypeSoap::dtTableau;
+      d->Elements = &DescriptionTypeSoap<typename T::value_type>();
+      d->Nom = u"ArrayOf" + d->Elements->Nom;
+    } else if constexpr (boost::describe::has_describe_enumerators<T>::value) {
+      d->Genre = TDescriptionTypeSoap::dtEnumeration;
+      d->Nom = NomTypeSoap<T>();
+      boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>(
+          [&](auto D) { d->Valeurs.push_back(U(D.name)); });
+    } else if constexpr (boost::describe::has_describe_members<T>::value) {
+      d->Genre = TDescriptionTypeSoap::dtRecord;
+      d->Nom = NomTypeSoap<T>();
+      boost::mp11::mp_for_each<detail_soap::MembresPublics<T>>([&](auto D) {
+        using TChamp = std::remove_cvref_t<decltype(std::declval<T&>().*D.pointer)>;
+        d->Champs.push_back({U(D.name), &DescriptionTypeSoap<TChamp>()});
+      });
+    } else {
+      d->Nom = NomTypeSoap<T>();
+    }
+    return d;
+  }();
+  return *LDescription;
 }
 
 }  // namespace tessaron
