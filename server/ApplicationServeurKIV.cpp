@@ -69,6 +69,7 @@
 #include "server/InstanciateurBaseKIVServiceServeur.h"
 #include "server/JournauxServeur.h"
 #include "server/OrdreNotificationChangementKIV.h"
+#include "server/ServicesFichiersBase.h"
 #include "server/RapportErreur.h"
 #include "service/ApplicationInstallationHebergee.h"
 #include "service/ApplicationMinAffichageMessage.h"
@@ -387,6 +388,10 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 19, u"CreerInfosHebergement", {IInfosHebergement::IID}, &T::EtapeCreerInfosHebergement},
       {D, 19, u"CreerStatistiquesHebergement", {IGestionStatistiquesHebergement::IID},
        &T::EtapeCreerStatistiquesHebergement},
+      {D, 19, u"CreerGestionBasePreparationAnneeSuivante",
+       {IGestionBasePreparationAnneeSuivante::IID}, &T::EtapeCreerGestionBasePreparationAnneeSuivante},
+      {D, 19, u"CreerGestionBasesAnneesPrecedentes", {IGestionBasesAnneesPrecedentes::IID},
+       &T::EtapeCreerGestionBasesAnneesPrecedentes},
       {D, 20, u"RecenserInterlocuteurs", {}, &T::EtapeRecenserInterlocuteurs},
       {D, 20, u"PublierServiceInfosServeur", {}, &T::EtapePublierServiceInfosServeur},
       {D, 20, u"PublierProfilsMessagerie", {}, &T::EtapePublierProfilsMessagerie},

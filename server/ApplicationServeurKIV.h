@@ -293,6 +293,10 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // Hosting information and statistics (EtapesHebergement.cpp).
   IPtr<IInterface> EtapeCreerInfosHebergement();
   IPtr<IInterface> EtapeCreerStatistiquesHebergement();
+  // The next-year preparation manager and the previous years' bases
+  // (EtapesAnneesBases.cpp).
+  IPtr<IInterface> EtapeCreerGestionBasePreparationAnneeSuivante();
+  IPtr<IInterface> EtapeCreerGestionBasesAnneesPrecedentes();
   IPtr<IInterface> EtapePublierServiceHebergement();
   // Publication administration (EtapesAdminPublication.cpp).
   IPtr<IInterface> EtapeCreerAdminServeurPublication();

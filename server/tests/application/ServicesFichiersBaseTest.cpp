@@ -93,6 +93,13 @@ class TAnneesPrecedentesSfb : public TObjetInterfacable,
   TS_INTERFACES(IGestionBasesAnneesPrecedentes)
   TAnneesPrecedentesSfb() : TObjetInterfacable(true) {}
   std::vector<std::pair<int32_t, bool>> Declarations;
+  TArrayInfosBaseAnneePrecedente GetListeBases() override { return {}; }
+  void AjouterBase(const UString&, const UString&, const std::vector<uint8_t>&, bool, TDateTime,
+                   TDateTime) override {}
+  void SupprimerBase(const UString&) override {}
+  std::vector<uint8_t> GetContenuBase(const UString&, bool) override { return {}; }
+  bool GetInfosBase(const UString&, UString&, TypeVersion&, UString&) override { return false; }
+  UString GetNomFichierBase(const UString&) override { return {}; }
   void DeclarerBasePreparationAnneeSuivante(int32_t AAnnee, bool AEcraser) override {
     Declarations.emplace_back(AAnnee, AEcraser);
   }
