@@ -64,6 +64,7 @@
 #include "server/ContexteArchivesKIV.h"
 #include "server/ControleurClientsConnectesAvantDesactivation.h"
 #include "server/FichierMDPSPR.h"
+#include "server/GestionsFluxFichiers.h"
 #include "server/ImplServiceBasePubliee.h"
 #include "server/InitialisationUnites.h"
 #include "server/InstanciateurBaseKIVServiceServeur.h"
@@ -593,6 +594,7 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeAjouterGestionsFluxBase() {
   if (!g) return nullptr;
   g->AjouterGestionFlux(Nouveau<TGestionProductionFluxNetBase>());
   g->AjouterGestionFlux(Nouveau<TGestionExploitationFluxNetBaseSco>());
+  AjouterGestionsFluxFichiers(*g);
   return nullptr;
 }
 

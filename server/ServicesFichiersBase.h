@@ -145,6 +145,13 @@ inline constexpr uint32_t KTypesDeClientFichiersHebergement = 10;
 void CreerServicesFichiersBaseServeur(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
                                       TNetBase* ANetBase);
 
+// The user of the current request (IGestionUtilisateurConnecte), as the
+// server set it for the order being run: whether one is logged, and whether
+// it is the super-user or an administrator of the current data server.
+// Without a user of the request both answer false.
+bool DemandeurLogue();
+bool DemandeurAdministrateur();
+
 // The school year of ABase, as the calendar year of its first date.
 int32_t AnneeScolaireDeLaBase(TBaseXiSco* ABase);
 
