@@ -252,7 +252,8 @@ void TGestionFluxBaseAnneePrecedente::Produire(TInfosFlux* ARequete, TStream* AF
     const std::vector<uint8_t> LContenu = g->GetContenuBase(LInfos.Identifiant, true);
     if (LContenu.empty()) throw Exception(LErreur);
     AFlux->WriteBuffer(LContenu.data(), static_cast<int64_t>(LContenu.size()));
-    if (LAncienne && !g->GetInfosBase(LInfos.Identifiant, LNom, LVersion, LEmpreinte)) throw Exception(LErreur);
+    // The content may have been converted on the way: its digest anew.
+    if (!g->GetInfosBase(LInfos.Identifiant, LNom, LVersion, LEmpreinte)) throw Exception(LErreur);
     r->Empreinte = LEmpreinte;
   } else {
     r->Inchangee = true;
