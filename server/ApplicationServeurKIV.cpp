@@ -354,6 +354,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerGestionModeExclusifServeur},
       {I, 29, u"CreerTacheVieuxVerrousME", {ITacheDeconnexionClientsAvecVieuxVerrouME::IID},
        &T::EtapeCreerTacheVieuxVerrousME},
+      {I, 30, u"DeclarerInfosFluxFichiers", {}, &T::EtapeDeclarerInfosFluxFichiers},
       {I, 31, u"AjouterGestionsFluxBase", {}, &T::EtapeAjouterGestionsFluxBase},
       {I, 33, u"EnregistrerOutilDuree", {}, &T::EtapeEnregistrerOutilDuree},
       {I, 34, u"CreerPilotageServeur", {IPilotageServeur::IID}, &T::EtapeCreerPilotageServeur},
@@ -412,7 +413,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings with their retriever, opened at 9.
-  static const std::vector<int32_t> LInitialiser = {14, 23, 24, 30, 32, 35, 37};
+  static const std::vector<int32_t> LInitialiser = {14, 23, 24, 32, 35, 37};
   static const std::vector<int32_t> LDemarrer = {8, 15, 16, 18, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
@@ -1028,6 +1029,7 @@ void TRiruzuzeridErizediRaz::Arreter() {
 const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
   static const std::vector<TGUID> LOrdre = {
       // Step 4.
+      IGestionBasesAnneesPrecedentes::IID, IGestionBasePreparationAnneeSuivante::IID,
       IAuxSWGestionFichierBase::IID, IAuxSWPublicationServeur::IID,
       IPilotageServeur::IID,
       IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID, IGestionnaireRepertoire::IID,

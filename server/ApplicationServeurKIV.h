@@ -296,6 +296,7 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // The next-year preparation manager and the previous years' bases
   // (EtapesAnneesBases.cpp).
   IPtr<IInterface> EtapeCreerGestionBasePreparationAnneeSuivante();
+  IPtr<IInterface> EtapeDeclarerInfosFluxFichiers();
   IPtr<IInterface> EtapeCreerGestionBasesAnneesPrecedentes();
   IPtr<IInterface> EtapePublierServiceHebergement();
   // Publication administration (EtapesAdminPublication.cpp).

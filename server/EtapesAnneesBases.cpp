@@ -3,6 +3,7 @@
 // (step 12); the previous years fall back on "AnneePrecedente" of the
 // execution context's folder, else of the data folder.
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "school/files/FluxNetBaseFichiers.h"
 #include "server/ApplicationServeurKIV.h"
 #include "server/GestionBasesAnneesPrecedentes.h"
 #include "foundation/serialisation/InformationApplication.h"
@@ -12,6 +13,12 @@ namespace tessaron {
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBasePreparationAnneeSuivante() {
   return Nouveau<TGestionBasePreparationAnneeSuivante>(GetExtensionTypee<IGestionnaireRepertoire>());
+}
+
+// The descriptions of the file streams, before their handlers (step 31).
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDeclarerInfosFluxFichiers() {
+  DeclarerInfosFluxFichiers();
+  return nullptr;
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBasesAnneesPrecedentes() {

@@ -224,4 +224,17 @@ UString TInfosFluxZipPreparationAnneeSuivante::GetMessageTransfert() {
   return Charger(flux_fichiers::RS_FfZipPreparation);
 }
 
+void DeclarerInfosFluxFichiers() {
+  for (const TClasse* c :
+       {&TInfosFluxParametresUtilisateur::ClasseStatique(), &TInfosProductionFluxBaseAnneePrecedente::ClasseStatique(),
+        &TInfosFluxBaseAnneePrecedenteProduit::ClasseStatique(),
+        &TInfosExploitationFluxBaseAnneePrecedente::ClasseStatique(),
+        &TInfosProductionFluxBaseArchivee::ClasseStatique(), &TInfosFluxBaseArchiveProduit::ClasseStatique(),
+        &TInfosProductionFluxBasePreparationAnneeSuivante::ClasseStatique(),
+        &TInfosFluxArchiveBase::ClasseStatique(), &TInfosFluxFichierHebergement::ClasseStatique(),
+        &TInfosFluxExploiteFichierHebergement::ClasseStatique(),
+        &TInfosFluxZipPreparationAnneeSuivante::ClasseStatique()})
+    TObjetSerialisable::DeclarerMetaInfoClasse(*c);
+}
+
 }  // namespace tessaron

@@ -187,4 +187,8 @@ class TInfosFluxZipPreparationAnneeSuivante : public TInfosFlux {
   UString GetMessageTransfert() override;
 };
 
+// Declares the eleven descriptions to the meta-information registry, in the
+// order above (the units declare them at load; declaring again is harmless).
+void DeclarerInfosFluxFichiers();
+
 }  // namespace tessaron
