@@ -398,6 +398,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 20, u"PublierServiceInfosServeur", {}, &T::EtapePublierServiceInfosServeur},
       {D, 20, u"PublierProfilsMessagerie", {}, &T::EtapePublierProfilsMessagerie},
       {D, 20, u"PublierServiceHebergement", {}, &T::EtapePublierServiceHebergement},
+      {D, 20, u"PublierServiceBasesAnneesPrecedentes", {}, &T::EtapePublierServiceBasesAnneesPrecedentes},
       {D, 21, u"ChargerBaseUtilisateurs", {}, &T::EtapeChargerBaseUtilisateurs},
       {D, 23, u"DefinirIdentiteServeur", {}, &T::EtapeDefinirIdentiteServeur},
       {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},

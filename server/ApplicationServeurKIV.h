@@ -298,6 +298,7 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeCreerGestionBasePreparationAnneeSuivante();
   IPtr<IInterface> EtapeDeclarerInfosFluxFichiers();
   IPtr<IInterface> EtapeCreerGestionBasesAnneesPrecedentes();
+  IPtr<IInterface> EtapePublierServiceBasesAnneesPrecedentes();
   IPtr<IInterface> EtapePublierServiceHebergement();
   // Publication administration (EtapesAdminPublication.cpp).
   IPtr<IInterface> EtapeCreerAdminServeurPublication();

@@ -5,7 +5,10 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "school/files/FluxNetBaseFichiers.h"
 #include "server/ApplicationServeurKIV.h"
+#include "invocation/Interlocuteur.h"
+#include "network/CvServeur.h"
 #include "server/GestionBasesAnneesPrecedentes.h"
+#include "server/ImplServiceBasesAnneesPrecedentes.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "service/ContexteExecution.h"
 
@@ -29,6 +32,16 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBasesAnneesPrecedentes
       FInformation ? FInformation->GetVersion() : TypeVersion(), nullptr,
       GetExtensionTypee<IGestionBasePreparationAnneeSuivante>(), GetExtensionTypee<IGestionnaireRepertoire>(),
       LRepli);
+}
+
+// The previous years' bases service on the clients' interlocutor (1).
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapePublierServiceBasesAnneesPrecedentes() {
+  IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
+  IPtr<IGestionBasesAnneesPrecedentes> LGestion = GetExtensionTypee<IGestionBasesAnneesPrecedentes>();
+  IPtr<IInterlocuteur> i;
+  if (g && LGestion && g->ChercherInterlocuteur(KIdentInterlocuteurCommandesModification, i) && i)
+    CreerServiceBasesAnneesPrecedentes(i->GetListeProxies(), LGestion);
+  return nullptr;
 }
 
 }  // namespace tessaron

@@ -23,6 +23,7 @@
 
 #include "foundation/noyau/TypesNumeriques.h"
 #include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/InfoType.h"
 #include "foundation/serialisation/TypeVersion.h"
 #include "school/archives/ConstructeurArchive.h"
 #include "school/model/GestionnaireRepertoires.h"
@@ -106,6 +107,9 @@ struct TypeInfosBaseAnneePrecedente {
   uint32_t NoRelease = 0;
   bool BasePreparationAnneeSuivante = false;
 };
+TS_DECRIRE_RECORD(TypeInfosBaseAnneePrecedente,
+                  (Identifiant, Nom, NomBaseChoisie, DateDebut, DateFin, Empreinte, NoVersion, NoSousVersion,
+                   NoRelease, BasePreparationAnneeSuivante))
 using TArrayInfosBaseAnneePrecedente = std::vector<TypeInfosBaseAnneePrecedente>;
 
 // The previous years' bases of the server. Registered in the service locator.

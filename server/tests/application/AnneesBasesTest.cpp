@@ -22,8 +22,13 @@
 #include "foundation/systeme/CvFile.h"
 #include "school/archives/ExtracteurArchive.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "essais/CanalDroitsEssai.h"
+#include "essais/InterlocuteurBoucle.h"
+#include "invocation/NetInvocateurService.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
 #include "server/GestionBasesAnneesPrecedentes.h"
+#include "server/ImplServiceBasesAnneesPrecedentes.h"
 #include "server/ServicesFichiersBase.h"
 
 namespace tessaron {
@@ -508,6 +513,47 @@ TEST_F(AnneesBases, LesEmpreintesSontCalculeesUneFoisParEtatDeFichier) {
   TypeVersion v;
   ASSERT_TRUE(g->GetInfosBase(i, n, v, e));
   EXPECT_EQ(e, OctetsEnHexa16(CalculerMD5Octets(Octets("autre contenu, autre taille"))));
+}
+
+// The service over a loopback channel: a logged user lists, only an
+// administrator deletes, and a refused deletion deletes nothing.
+TEST_F(AnneesBases, LeServiceDistant) {
+  auto g = Annees();
+  g->AjouterBase(u"A", u"A.kiv", ContenuBap("a"), false, EncoderDate(2013, 7, 5), EncoderDate(2012, 9, 3));
+  const UString i = g->GetListeBases()[0].Identifiant;
+  auto Serveur = Nouveau<TInterlocuteurBoucle>(0);
+  auto Client = Nouveau<TInterlocuteurBoucle>(1);
+  Serveur->Relier(Client.get());
+  Client->Relier(Serveur.get());
+  auto Canal = Nouveau<essai::TCanalDroitsEssai>(true, std::vector<UString>{u"AdministrateurOuSuperviseur"});
+  Serveur->SetAutorisationInvocation(Canal);
+  CreerServiceBasesAnneesPrecedentes(Serveur->GetListeProxies(), g);
+  auto LProxy = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceBasesAnneesPrecedentes>(),
+                                                         false, KTousTypesDeClient);
+  LProxy->SetInvocateurService(Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+  IPtr<IServiceBasesAnneesPrecedentes> s = As<IServiceBasesAnneesPrecedentes>(LProxy);
+
+  const auto l = s->RecupererListe();
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0].Identifiant, i);
+  EXPECT_EQ(l[0].DateDebut, EncoderDate(2012, 9, 3));
+  EXPECT_EQ(l[0].Empreinte, g->GetListeBases()[0].Empreinte);
+  EXPECT_EQ(Canal->Droits, (std::vector<UString>{u"Lecture"}));
+
+  EXPECT_ANY_THROW(s->SupprimerBase(i));
+  EXPECT_EQ(Canal->Droits.back(), u"AdministrateurOuSuperviseur");
+  EXPECT_TRUE(fs::exists(Bap(i)));
+
+  Serveur->SetAutorisationInvocation(Nouveau<essai::TCanalDroitsEssai>());
+  s->SupprimerBase(u"../x");
+  EXPECT_EQ(g->GetListeBases().size(), 1u);
+  s->SupprimerBase(i);
+  EXPECT_TRUE(g->GetListeBases().empty());
+  EXPECT_FALSE(fs::exists(Bap(i)));
+
+  LProxy->SetInvocateurService(nullptr);
+  Serveur->SetAutorisationInvocation(nullptr);
+  Serveur->GetListeProxies()->Vider();
 }
 
 }  // namespace
