@@ -406,9 +406,10 @@ void TGestionBasesAnneesPrecedentes::DeclarerBasePreparationAnneeSuivante(int32_
   TMemoryStream LBase;
   UString LNomEntree;
   TExtracteurBasePreparationAnneeSuivante::ExtraitFluxBase(LFichier, LBase, LNomEntree, u".qrv");
-  // Only the school-life product's base (".qrv") is declared; an empty
-  // base is never listed.
-  if (LBase.GetSize() == 0) throw Exception(u"Aucune base dans le fichier de préparation " + LFichier);
+  // Only a preparation file holding the school-life product's base (".qrv")
+  // is declared; any other declares nothing, and an empty base is never
+  // listed.
+  if (LBase.GetSize() == 0) return;
   TMemoryStream LArchive;
   TDateTime LDebut, LFin;
   LBase.SetPosition(0);

@@ -11,6 +11,9 @@
 // process leaves the old file whole. Digests are cached by path, size and
 // modification time.
 //
+// A preparation file is declared only when it holds the school-life
+// product's base (".qrv"); the timetable's own preparation declares nothing.
+//
 // The folder: the folder manager's "ANNEEPRECEDENTE", else "AnneePrecedente"
 // under the fallback folder given (the execution context's or the data
 // folder). Main thread only.

@@ -458,13 +458,8 @@ TEST_F(AnneesBases, DeclarerSansFichierOuSansGestionnaire) {
   Ecrire(Dossier / "Lycee" / "Lycee.kiv", "base");
   TConstructeurArchivePreparationAnneeSuivante c(&*Sco, U8(Dossier / "Lycee" / "Lycee.kiv"));
   Preparation()->FabriquerPreparation(&c, 2014, false);
-  try {
-    g->DeclarerBasePreparationAnneeSuivante(2014, false);
-    ADD_FAILURE();
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"Aucune base dans le fichier de préparation " +
-                               U8(Dossier / "prep" / "2014-2015" / "PreparationAS.zip"));
-  }
+  g->DeclarerBasePreparationAnneeSuivante(2014, false);
+  EXPECT_TRUE(g->GetListeBases().empty());
   try {
     g->DeclarerBasePreparationAnneeSuivante(2015, false);
     ADD_FAILURE();
