@@ -351,7 +351,8 @@ std::vector<uint8_t> TGestionBasesAnneesPrecedentes::GetContenuBase(const UStrin
   if (!AConvertir) return BapLireFichier(LChemin);
   TMemoryStream LBase;
   TExtracteurArchiveAnneePrecedente::ExtraitFluxBase(LChemin, LBase);
-  if (VersionAncienne(*b)) {
+  // Without a reader nothing can convert the stored base: it goes as it is.
+  if (FLecteur && VersionAncienne(*b)) {
     TMemoryStream LArchive;
     LBase.SetPosition(0);
     TConstructeurArchiveAnneePrecedente::ConstruirePourConversion(LArchive, LBase, FLecteur.get());

@@ -34,7 +34,9 @@ namespace tessaron {
 struct IPersistanceParametresApplicatif;
 
 // The reading of a stored base for a previous year: its school-year dates,
-// and its content at the running version.
+// and its content at the running version. Without one (as the server runs
+// today) a base is kept and served as it was written, with no dates of its
+// own.
 struct ILecteurBaseAnneePrecedente : public virtual IInterface {
   TS_INTERFACE(ILecteurBaseAnneePrecedente, "{6B1D2E4F-8A3C-4E57-9D16-C2F0A7B5E381}");
   // Reads the stored base AFlux holds (from its start); gives its first and
