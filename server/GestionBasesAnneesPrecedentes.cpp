@@ -165,7 +165,17 @@ void TGestionBasesAnneesPrecedentes::DeterminerDossier() {
     FDossier.clear();
     return;
   }
-  if (LRelire || !FListe) LireListe();
+  if (!LRelire && FListe) return;
+  try {
+    LireListe();
+  } catch (const Exception&) {
+    // A list that cannot be opened or written back leaves no folder: the
+    // next use tries again.
+    FDossier.clear();
+    FDernierDossier.clear();
+    FListe = nullptr;
+    FBases.clear();
+  }
 }
 
 UString TGestionBasesAnneesPrecedentes::CheminListe() const {

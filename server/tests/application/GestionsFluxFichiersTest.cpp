@@ -187,10 +187,11 @@ class GestionsFluxFichiers : public ::testing::Test {
     int64_t LTaille = 0;
     const uint32_t n = Gestionnaire->DemanderInfosFlux(KClient, ADemande, LProduit, LTaille);
     std::string r(static_cast<size_t>(LTaille), '\0');
-    if (LTaille > 0)
+    if (LTaille > 0) {
       EXPECT_EQ(Gestionnaire->DemanderFlux(KClient, n, 0, reinterpret_cast<uint8_t*>(r.data()),
                                            static_cast<uint32_t>(LTaille)),
                 LTaille);
+    }
     Gestionnaire->TerminerTransfert(KClient, n, true);
     if (AProduit) *AProduit = LProduit;
     return r;
