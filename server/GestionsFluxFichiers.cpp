@@ -162,6 +162,23 @@ void GfAjouterDossierReel(std::vector<std::string>& ADossiers, const UString& AD
   ADossiers.push_back(r);
 }
 
+// A file lying directly in one of ADossiers once every link and ".." of
+// its path is resolved: the users' files, photos and documents of the
+// annex folders below are not bases to fetch by name.
+bool GfDirectementDans(const UString& AChemin, const std::vector<std::string>& ADossiers) {
+  if (AChemin.empty() || AChemin.find(u'\0') != UString::npos) return false;
+  UString c = AChemin;
+  for (char16_t& x : c)
+    if (x == u'\\') x = u'/';
+  std::string r;
+  if (c.front() != u'/' || !SystemeFichiers().CheminReel(TPath::VersNatif(c), r)) return false;
+  const size_t p = r.rfind('/');
+  const std::string d = p == 0 ? std::string("/") : r.substr(0, p);
+  for (const std::string& a : ADossiers)
+    if (d == a) return true;
+  return false;
+}
+
 }  // namespace
 
 std::vector<std::string> DossiersBasesParNom() {
@@ -296,8 +313,7 @@ void TGestionFluxBaseArchivee::Produire(TInfosFlux* ARequete, TStream* AFlux, IP
   auto& LInfos = dynamic_cast<TInfosProductionFluxBaseArchivee&>(*ARequete);
   GfExigerLogue();
   const UString& LChemin = LInfos.Chemin;
-  if (!EstDansDossiersServeur(LChemin, DossiersBasesParNom()) || !TFile::Exists(LChemin))
-    GfEchecAcces(LChemin);
+  if (!GfDirectementDans(LChemin, DossiersBasesParNom()) || !TFile::Exists(LChemin)) GfEchecAcces(LChemin);
   try {
     const UString LDate = FormaterDate(u"dd/mm/yyyy hh:nn", TFile::LastWriteTime(LChemin).Valeur);
     auto r = Nouveau<TInfosFluxBaseArchiveProduit>(true);

@@ -13,9 +13,10 @@
 //   connection) or an administrator; a previous year's base must be listed;
 // - a previous year's base: produced for a logged connection; received
 //   (added) from an administrator only;
-// - a base by file name: a logged connection, and the path, once links and
-//   ".." are resolved, inside the backups, archives, special archives,
-//   previous years, preparation or served base's folder;
+// - a base by file name: a logged connection, and the file, once links and
+//   ".." are resolved, directly in the backups, archives, special archives,
+//   previous years, preparation or served base's folder (not in the annex
+//   folders below, which hold users' files);
 // - a preparation file, the preparation archive (both hold the users
 //   base) and hosting files: an administrator;
 // - the published base's archive: a logged connection; the users base in

@@ -69,6 +69,7 @@ void TInfosFluxParametresUtilisateur::Deserialiser(IFormatter* AFormatter, TCust
   using namespace flux_fichiers;
   TInfosFlux::Deserialiser(AFormatter, AFormat);
   FfLire(AFormatter->LireByte(GenreUtilisateur));
+  if (GenreUtilisateur > 1) throw EReadError(Charger(RS_FfErreurLecture));
   FfLire(AFormatter->LireCardinal(NumeroUtilisateur0));
   FfLire(AFormatter->LireCardinal(NumeroUtilisateur1));
   // 7 is reserved, never accepted.

@@ -449,6 +449,7 @@ TEST_F(GestionsFluxFichiers, LesDroits) {
       {"un lien vers dehors", TQui::Admin, KClient, ParNom(Dossier / "sauvegardes" / "lien.sauv"), false},
       {"remonter par ..", TQui::Admin, KClient, ParNom(Dossier / "sauvegardes" / ".." / "config.xcfg"), false},
       {"non logué par nom", TQui::NonLogue, KClient, ParNom(Dossier / "sauvegardes" / "ok.sauv"), false},
+      {"les paramètres d'un autre par nom", TQui::Marie, KClient, ParNom(LUtil), false},
       {"non logué, une année", TQui::NonLogue, KClient, AnneeAsked, false},
       {"ajouter une année sans être administrateur", TQui::Marie, KClient, Annee, true},
       {"pousser des fichiers d'hébergement", TQui::Marie, KClient, Nouveau<TInfosFluxFichierHebergement>(true),
