@@ -57,10 +57,6 @@ uint32_t BapLireCardinal(const UString& ATexte) {
 
 UString BapTexte(uint32_t AValeur) { return DepuisUtf8(std::to_string(AValeur)); }
 
-UString BapEmpreinte(const std::vector<uint8_t>& AOctets) {
-  return OctetsEnHexa16(CalculerMD5Octets(AOctets));
-}
-
 std::vector<uint8_t> BapLireFichier(const UString& AChemin) {
   std::string LContenu;
   if (!LireFichierEntier(TPath::VersNatif(AChemin), LContenu))
@@ -208,7 +204,10 @@ UString TGestionBasesAnneesPrecedentes::EmpreinteFichier(const UString& AChemin)
     TypeEmpreinteEnCache& c = FEmpreintes[AChemin];
     if (c.Taille == e.st_size && c.DateModification == LDate && !c.Empreinte.empty()) return c.Empreinte;
     ++FNombreCalculsEmpreinte;
-    c.Empreinte = BapEmpreinte(BapLireFichier(AChemin));
+    std::string LContenu;
+    if (!LireFichierEntier(TPath::VersNatif(AChemin), LContenu))
+      throw Exception(Format(u"Lecture impossible (%s) : %s", {AChemin, TexteErreurSysteme(errno)}));
+    c.Empreinte = OctetsEnHexa16(CalculerMD5(LContenu.data(), LContenu.size()));
     c.Taille = e.st_size;
     c.DateModification = LDate;
     return c.Empreinte;
