@@ -67,11 +67,13 @@
 #include "server/ControleurClientsConnectesAvantDesactivation.h"
 #include "server/FichierMDPSPR.h"
 #include "server/ImplInfosSurveillanceServeurDonneesSco.h"
+#include "server/GestionsFluxFichiers.h"
 #include "server/ImplServiceBasePubliee.h"
 #include "server/InitialisationUnites.h"
 #include "server/InstanciateurBaseKIVServiceServeur.h"
 #include "server/JournauxServeur.h"
 #include "server/OrdreNotificationChangementKIV.h"
+#include "server/ServicesFichiersBase.h"
 #include "server/RapportErreur.h"
 #include "service/ApplicationInstallationHebergee.h"
 #include "service/ApplicationMinAffichageMessage.h"
@@ -362,6 +364,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerGestionModeExclusifServeur},
       {I, 29, u"CreerTacheVieuxVerrousME", {ITacheDeconnexionClientsAvecVieuxVerrouME::IID},
        &T::EtapeCreerTacheVieuxVerrousME},
+      {I, 30, u"DeclarerInfosFluxFichiers", {}, &T::EtapeDeclarerInfosFluxFichiers},
       {I, 31, u"AjouterGestionsFluxBase", {}, &T::EtapeAjouterGestionsFluxBase},
       {I, 33, u"EnregistrerOutilDuree", {}, &T::EtapeEnregistrerOutilDuree},
       {I, 34, u"CreerPilotageServeur", {IPilotageServeur::IID}, &T::EtapeCreerPilotageServeur},
@@ -405,11 +408,16 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 19, u"CreerInfosHebergement", {IInfosHebergement::IID}, &T::EtapeCreerInfosHebergement},
       {D, 19, u"CreerStatistiquesHebergement", {IGestionStatistiquesHebergement::IID},
        &T::EtapeCreerStatistiquesHebergement},
+      {D, 19, u"CreerGestionBasePreparationAnneeSuivante",
+       {IGestionBasePreparationAnneeSuivante::IID}, &T::EtapeCreerGestionBasePreparationAnneeSuivante},
+      {D, 19, u"CreerGestionBasesAnneesPrecedentes", {IGestionBasesAnneesPrecedentes::IID},
+       &T::EtapeCreerGestionBasesAnneesPrecedentes},
       {D, 20, u"RecenserInterlocuteurs", {}, &T::EtapeRecenserInterlocuteurs},
       {D, 20, u"PublierServiceInfosServeur", {}, &T::EtapePublierServiceInfosServeur},
       {D, 20, u"PublierProfilsMessagerie", {}, &T::EtapePublierProfilsMessagerie},
       {D, 20, u"PublierServiceHebergement", {}, &T::EtapePublierServiceHebergement},
       {D, 20, u"PublierServicesApplicatifs", {}, &T::EtapePublierServicesApplicatifs},
+      {D, 20, u"PublierServiceBasesAnneesPrecedentes", {}, &T::EtapePublierServiceBasesAnneesPrecedentes},
       {D, 21, u"ChargerBaseUtilisateurs", {}, &T::EtapeChargerBaseUtilisateurs},
       {D, 23, u"DefinirIdentiteServeur", {}, &T::EtapeDefinirIdentiteServeur},
       {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},
@@ -425,7 +433,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings with their retriever, opened at 9.
-  static const std::vector<int32_t> LInitialiser = {14, 30, 32, 37};
+  static const std::vector<int32_t> LInitialiser = {14, 32, 37};
   static const std::vector<int32_t> LDemarrer = {8, 18, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
@@ -615,6 +623,7 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeAjouterGestionsFluxBase() {
   if (!g) return nullptr;
   g->AjouterGestionFlux(Nouveau<TGestionProductionFluxNetBase>());
   g->AjouterGestionFlux(Nouveau<TGestionExploitationFluxNetBaseSco>());
+  AjouterGestionsFluxFichiers(*g);
   return nullptr;
 }
 
@@ -1052,6 +1061,7 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       IClientSvcMaj::IID,
       IGestionSSOVoviVev::IID, IInfosVoviVev::IID,
       IPilotageServeur::IID, IInfosHebergement::IID, IGestionStatistiquesHebergement::IID,
+      IGestionBasesAnneesPrecedentes::IID, IGestionBasePreparationAnneeSuivante::IID,
       IInfosSurveillanceServeur::IID, IAuxSWGestionFichierBase::IID, IAuxSWPublicationServeur::IID,
       IAuxSWEtatServeur::IID,
       IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID, IGestionnaireRepertoire::IID,

@@ -304,6 +304,12 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // Hosting information and statistics (EtapesHebergement.cpp).
   IPtr<IInterface> EtapeCreerInfosHebergement();
   IPtr<IInterface> EtapeCreerStatistiquesHebergement();
+  // The next-year preparation manager and the previous years' bases
+  // (EtapesAnneesBases.cpp).
+  IPtr<IInterface> EtapeCreerGestionBasePreparationAnneeSuivante();
+  IPtr<IInterface> EtapeDeclarerInfosFluxFichiers();
+  IPtr<IInterface> EtapeCreerGestionBasesAnneesPrecedentes();
+  IPtr<IInterface> EtapePublierServiceBasesAnneesPrecedentes();
   IPtr<IInterface> EtapePublierServiceHebergement();
   // Log providers, Live@edu, application services (EtapesHebergementSuite.cpp).
   IPtr<IInterface> EtapeCreerListeFournisseursLogStatistiques();
