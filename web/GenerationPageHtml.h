@@ -27,6 +27,10 @@ struct TypeParametresStartHtml {
   // "\" "'" CR LF U+2028 U+2029 "<" "&" escaped for the script, then '"' as
   // "&#34;" for the attribute.
   void Add(UStringView AName, UStringView AValeur, UStringView ACommentaire);
+  // A literal text is a text, not a Boolean.
+  void Add(UStringView AName, const char16_t* AValeur, UStringView ACommentaire) {
+    Add(AName, UStringView(AValeur), ACommentaire);
+  }
   void Add(UStringView AName, bool AValeur, UStringView ACommentaire);
   void Add(UStringView AName, uint32_t AValeur, UStringView ACommentaire);
   // "{" + entries joined with "," + "}".
