@@ -68,11 +68,8 @@ class TTraitementRequeteFichierHttpPublie : public TTraitementRequeteFichierHttp
 // "/E_…_C_…/traductions.js": exactly three parts.
 class TFiltreRequeteFichierTraduction : public TFiltreTraitementRequeteHttp {
  public:
-  // ATraitement: owned.
-  explicit TFiltreRequeteFichierTraduction(TTraitementRequeteHttp* ATraitement)
-      : TFiltreTraitementRequeteHttp(GRH_Get) {
-    SetTraitementRequeteHttp(ATraitement);
-  }
+  // Its handler is given by TAiguilleurHttp::AjouterFiltre.
+  TFiltreRequeteFichierTraduction() : TFiltreTraitementRequeteHttp(GRH_Get) {}
   bool EstConcernePar(UStringView aUrl) override;
 };
 
