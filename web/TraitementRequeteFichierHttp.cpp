@@ -63,7 +63,9 @@ TTraitementRequeteFichierHttp::TypeUrlDecomposee TTraitementRequeteFichierHttp::
       S = S.substr(0, c);
     }
     int32_t LEspace = 0;
-    if (detail::LireEntier(S.substr(2), LEspace) && LEspace >= 0) {
+    // "E_C_…": the cut leaves less than the two characters to drop.
+    const UStringView LNombre = S.size() >= 2 ? S.substr(2) : UStringView();
+    if (detail::LireEntier(LNombre, LEspace) && LEspace >= 0) {
       r.CRC = std::move(LCRC);
       r.Espace = static_cast<uint8_t>(LEspace & 0xFF);
       r.Nom = UString(R);

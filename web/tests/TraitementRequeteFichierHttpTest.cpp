@@ -52,6 +52,7 @@ TEST(DecomposerUrlFichier, Table) {
       {u"/E_x_C_1/a.js", u"\\E_x_C_1\\a.js", u"0", 0},
       {u"/E_-1_C_1/a.js", u"\\E_-1_C_1\\a.js", u"0", 0},
       {u"/E__C_1/a.js", u"\\E__C_1\\a.js", u"0", 0},
+      {u"/E_C_1/a.js", u"\\E_C_1\\a.js", u"0", 0},
       // Case-sensitive "E_"; the first "_C_" only.
       {u"/e_1_C_1/a.js", u"e_1_C_1\\a.js", u"0", 0},
       {u"/E_1_C_2_C_3/a.js", u"a.js", u"2_C_3", 1},
