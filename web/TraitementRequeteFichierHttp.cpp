@@ -2,13 +2,14 @@
 #include "web/TraitementRequeteFichierHttp.h"
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "database/OptionsCommunProduits.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/OutilsChaine.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvFile.h"
 #include "web/DeclarationFichiersHttp.h"
 #include "web/GestionnaireTraductionHttp.h"
@@ -36,10 +37,9 @@ TTraitementRequeteFichierHttp::TTraitementRequeteFichierHttp() : FDateApplicatio
 
 TDateTime TTraitementRequeteFichierHttp::DateProgramme() {
   static const TDateTime LDate = [] {
-    std::error_code e;
-    const auto LProgramme = std::filesystem::read_symlink("/proc/self/exe", e);
-    if (e) return TDateTime();
-    const double v = TFile::LastWriteTime(DepuisUtf8(LProgramme.string()));
+    std::string LProgramme;
+    if (!SystemeFichiers().LireLien("/proc/self/exe", LProgramme)) return TDateTime();
+    const double v = TFile::LastWriteTime(DepuisUtf8(LProgramme));
     return TDateTime(std::floor(v * 86400.0 + 1e-4) / 86400.0);
   }();
   return LDate;
