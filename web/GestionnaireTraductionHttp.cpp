@@ -109,7 +109,7 @@ constexpr std::array<const char16_t*, 7> KJoursTraduction = {u"lundi", u"mardi",
 constexpr std::array<const char16_t*, 7> KJoursCourtsTraduction = {u"lun.", u"mar.", u"mer.", u"jeu.",
                                                                    u"ven.", u"sam.", u"dim."};
 
-void RemplacerTout(UString& ATexte, UStringView ACherche, UStringView ARemplace) {
+void RemplacerToutTraduction(UString& ATexte, UStringView ACherche, UStringView ARemplace) {
   size_t p = 0;
   while ((p = ATexte.find(ACherche, p)) != UString::npos) {
     ATexte.replace(p, ACherche.size(), ARemplace);
@@ -121,9 +121,9 @@ void RemplacerTout(UString& ATexte, UStringView ACherche, UStringView ARemplace)
 
 UString TGestionnaireTraductionHttp::LigneTraduction(UStringView ACle, UStringView ATexte) {
   UString LTexte(ATexte);
-  RemplacerTout(LTexte, u"\r\n", u"<br>");
-  RemplacerTout(LTexte, u"\"", u"\\\"");
-  RemplacerTout(LTexte, u"\\\\\"", u"\\\"");
+  RemplacerToutTraduction(LTexte, u"\r\n", u"<br>");
+  RemplacerToutTraduction(LTexte, u"\"", u"\\\"");
+  RemplacerToutTraduction(LTexte, u"\\\\\"", u"\\\"");
   return u"GTraductions.add(\"" + UString(ACle) + u"\", \"" + LTexte + u"\");\r\n";
 }
 

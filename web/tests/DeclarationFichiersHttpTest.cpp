@@ -21,7 +21,7 @@ namespace tessaron {
 namespace test_declaration_http {
 namespace {
 
-std::string Octets(TStream* AFlux) {
+std::string OctetsFluxHttp(TStream* AFlux) {
   if (AFlux == nullptr) return "<rien>";
   std::string r(static_cast<size_t>(AFlux->GetSize()), '\0');
   AFlux->SetPosition(0);
@@ -46,7 +46,7 @@ class DeclarationFichiersHttp : public ::testing::Test {
   }
   std::string Contenu(TDeclarationFichiersHttp& d, UStringView ANom, uint8_t AEspace) {
     auto f = d.GetStreamFichier(ANom, AEspace);
-    return Octets(f.get());
+    return OctetsFluxHttp(f.get());
   }
 
   essai::TReglageTemporaire<TypeOptionsCommunProduitsFichiersInternet> FOptions{
