@@ -235,6 +235,22 @@ TEST_F(FichiersPublies, ModeRessource) {
   EXPECT_FALSE(LImage.Contient("Expires:")) << LImage.Brut;
 }
 
+TEST_F(FichiersPublies, CurlLitLeGroupe) {
+  Demarrer();
+  const std::string LAttendu = Get("E_1_C_1/admin/script/groupe.js").Corps;
+  auto f = std::async(std::launch::async, [p = Port] {
+    return essai::Executer({"curl", "-s", "--noproxy", "*", "-H", "Accept-Encoding: deflate", "--compressed", "-D",
+                            "-", "http://127.0.0.1:" + std::to_string(p) + "/essai/E_1_C_7/admin/script/groupe.js"});
+  });
+  ASSERT_TRUE(Pomper([&] { return f.wait_for(0s) == std::future_status::ready; }));
+  const auto LSortie = f.get();
+  ASSERT_TRUE(LSortie.has_value()) << "curl is needed";
+  const std::string LEntetes = LSortie->substr(0, LSortie->find("\r\n\r\n"));
+  // Too short to be deflated: curl reads it as it is.
+  EXPECT_NE(LEntetes.find("Vary: Accept-Encoding"), std::string::npos) << LEntetes;
+  EXPECT_EQ(LSortie->substr(LEntetes.size() + 4), LAttendu);
+}
+
 TEST_F(FichiersPublies, ScriptDesTraductions) {
   Demarrer();
   const std::string LCrc = VersUtf8(Traductions->GetCRC32(0));
