@@ -129,6 +129,25 @@ TEST_F(ConsultationJournal, PageListeEtInterrupteurs) {
   EXPECT_EQ(Corps(*v), "Aucun journaux trouvé");
 }
 
+TEST_F(ConsultationJournal, TextesEncodes) {
+  auto LJournal = Nouveau<TTraceHttpCommun>(u"<i>\"J\"&", CheminU("J/Bizarre/.txt"), true, 5, false, u"");
+  Ecrire("J/Bizarre/20261216.txt", "x");
+  TListeJournauxHttp l;
+  l.AjouterJournal(LJournal, u"");
+  TTraitementRequeteConsultationJournalHttp LPage(&l);
+  auto e = Echange("/log.html");
+  LPage.VerifierEtComposerReponse(*e);
+  EXPECT_EQ(Corps(*e), "<B>Journaux disponibles : </B><BR>- <a href=/log.html?n=&lt;i&gt;&quot;J&quot;&amp;>"
+                       "<B>&lt;i&gt;&quot;J&quot;&amp;</B></a> - Le journal est désactivé.<BR>");
+  // Not administrable: no switch, no delete link, and "effacer" deletes nothing.
+  e = Echange("/log.html?n=%3Ci%3E%22J%22%26&a=effacer&d=20261216");
+  LPage.VerifierEtComposerReponse(*e);
+  EXPECT_EQ(Corps(*e), "Journal : <B>&lt;i&gt;&quot;J&quot;&amp;</B><BR>"
+                       "- <a href=/log.html?n=&lt;i&gt;&quot;J&quot;&amp;&d=20261216>log du 20261216</a><BR>"
+                       "<BR><a href=/log.html>Revenir aux journaux</a>");
+  EXPECT_TRUE(Existe("J/Bizarre/20261216.txt"));
+}
+
 TEST_F(ConsultationJournal, LectureDuReglage) {
   // "ACTIF" read as an integer, 0 when unreadable; no element leaves the flag.
   const struct {
