@@ -339,9 +339,9 @@ void TGestionSynchroVoviVev::AnalyserRapport(const UString& APathRapport) {
   if (static_cast<uint64_t>(st.st_size) > KTailleMaxRapportVoviVev)
     throw Exception(u"Rapport trop volumineux : " + APathRapport);
   pugi::xml_document LDocument;
-  // parse_minimal: no DOCTYPE kept, no entity or character reference expanded.
+  // No DOCTYPE read; only the predefined entities and character references.
   const pugi::xml_parse_result r =
-      LDocument.load_file(LChemin.c_str(), pugi::parse_minimal, pugi::encoding_auto);
+      LDocument.load_file(LChemin.c_str(), pugi::parse_default, pugi::encoding_auto);
   if (!r) throw Exception(u"Rapport illisible : " + APathRapport + u" (" +
                           DepuisUtf8(r.description()) + u")");
   size_t LCompte = 0;

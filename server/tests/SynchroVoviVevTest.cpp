@@ -145,3 +145,222 @@ TEST(ExportVoviVev, DocumentDesQuatreFormes) {
 
 }  // namespace
 }  // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+// People in memory; creations recorded, the n-th one failing on demand.
+struct PersonneEssai {
+  uint8_t Genre;
+  UString Nom, Prenom, Email, Guid, Classe;
+  bool Actif = false;
+};
+
+class TSynchroEssai : public TGestionSynchroVoviVev {
+ public:
+  std::vector<PersonneEssai> Personnes;
+  std::vector<TypeClasseSynchroDistrib> Classes;
+  std::vector<std::pair<uint32_t, UString>> Creations;
+  int EchecALaCreation = -1;
+  std::vector<std::string> Traitements;
+
+ protected:
+  PersonneEssai& P(const TypeUtilisateur& u) { return Personnes[u.FNumero]; }
+  void CollecterUtilisateurs() override {
+    for (uint32_t i = 0; i < Personnes.size(); ++i) {
+      const TypeUtilisateur u{Personnes[i].Genre, i};
+      const UString e = GetEmailVoviVev(u);
+      if (e.empty()) {
+        FListeUtilisateursSansEmail.push_back(u);
+      } else {
+        AjouterEmailExistant(e);
+        if (u.FGenre == 2 && FSynchroDistribution) FListeUtilisateursDistribution.push_back(u);
+      }
+    }
+  }
+  void GetNomPrenom(const TypeUtilisateur& u, UString& n, UString& p) override {
+    n = P(u).Nom;
+    p = P(u).Prenom;
+  }
+  void GetInfosDistribution(const TypeUtilisateur& u, UString& e, UString& c, UString& g) override {
+    if (u.FGenre != 2) return;
+    e = P(u).Email;
+    c = P(u).Classe;
+    g = P(u).Guid;
+  }
+  void CreerCompteVoviVev(const TypeUtilisateur& u, UStringView e,
+                          const TypeMotDePasseChiffre& m) override {
+    if (static_cast<int>(Creations.size()) == EchecALaCreation) throw Exception(u"service en panne");
+    Creations.emplace_back(u.FNumero, m.GetEnClair());
+    P(u).Email = e;
+  }
+  bool IdentifierUtilisateurRapport(const TypeElementRapportVoviVev& e, TypeUtilisateur& u) override {
+    for (uint32_t i = 0; i < Personnes.size(); ++i)
+      if (Personnes[i].Genre == e.Genre && Personnes[i].Nom == e.Nom) {
+        u = {Personnes[i].Genre, i};
+        return true;
+      }
+    return false;
+  }
+  void TraiterUtilisateurRapport(const TypeUtilisateur& u, const TypeElementRapportVoviVev& e) override {
+    Traitements.push_back(VersUtf8(P(u).Nom + u":" + (e.HasGuid ? e.Guid : u"-") + u":" +
+                                   (e.HasErreur ? e.Erreur : u"-") + u":" + e.EmailModifie));
+  }
+  void CollecterComptesActifs() override {
+    for (uint32_t i = 0; i < Personnes.size(); ++i)
+      if (Personnes[i].Actif) FListeUtilisateursCompteActif.push_back({Personnes[i].Genre, i});
+  }
+  void CollecterClasses() override { FListeClasses = Classes; }
+  UString GetEmailVoviVev(const TypeUtilisateur& u) override { return P(u).Email; }
+  UString GetGuidVoviVev(const TypeUtilisateur& u) override { return P(u).Guid; }
+};
+
+class SynchroVoviVevTest : public essai::DossierEssai {
+ protected:
+  void SetUp() override {
+    essai::DossierEssai::SetUp();
+    std::filesystem::create_directories(Chemin("echange"));
+    S.SetNomDomaine(u"lycee.fr");
+    S.Personnes = {
+        {1, u"Le Gall", u"Anne-Marie", u"", u"", u""},
+        {2, u"Le Gall", u"Anne-Marie", u"", u"", u"5"},
+        // Form 1 of the homonyms is taken, in another case.
+        {4, u"Autre", u"X", u"Anne-MarieLeGall@lycee.fr", u"", u""},
+        {2, u"Durand", u"Paul", u"paul.durand@lycee.fr", u"G-1", u"7"},
+        {0, u"Admin", u"", u"", u"", u""},
+    };
+  }
+  std::string Export() const { return Lire("echange/export.xml"); }
+
+  TSynchroEssai S;
+  essai::TSourceScriptee FSource{{}};
+  TSourceAleatoireRemplacee FRemplacee{FSource};
+};
+
+TEST_F(SynchroVoviVevTest, CreationsHomonymesEtDistribution) {
+  S.Synchroniser(CheminU("echange/export.xml"));
+  ASSERT_EQ(S.Creations.size(), 3u);
+  EXPECT_EQ(S.Personnes[0].Email, u"anne-marie.legall@lycee.fr");
+  EXPECT_EQ(S.Personnes[1].Email, u"alegall@lycee.fr");
+  EXPECT_EQ(S.Personnes[4].Email, u"admin@lycee.fr");
+  for (const auto& c : S.Creations) EXPECT_EQ(c.second, u"22222222");
+  EXPECT_EQ(Export(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<ExportSynchronisation>\n"
+            "  <utilisateur>\n"
+            "    <statut>Creation</statut>\n"
+            "    <nom>Le Gall</nom>\n"
+            "    <prenom>Anne-Marie</prenom>\n"
+            "    <email>anne-marie.legall@lycee.fr</email>\n"
+            "    <password>22222222</password>\n"
+            "    <genre>1</genre>\n"
+            "  </utilisateur>\n"
+            "  <utilisateur>\n"
+            "    <statut>Creation</statut>\n"
+            "    <nom>Le Gall</nom>\n"
+            "    <prenom>Anne-Marie</prenom>\n"
+            "    <email>alegall@lycee.fr</email>\n"
+            "    <password>22222222</password>\n"
+            "    <genre>2</genre>\n"
+            "    <classes>5</classes>\n"
+            "    <nomAffichage>alegall</nomAffichage>\n"
+            "  </utilisateur>\n"
+            "  <utilisateur>\n"
+            "    <statut>Creation</statut>\n"
+            "    <nom>Admin</nom>\n"
+            "    <prenom />\n"
+            "    <email>admin@lycee.fr</email>\n"
+            "    <password>22222222</password>\n"
+            "    <genre>0</genre>\n"
+            "  </utilisateur>\n"
+            "  <utilisateur>\n"
+            "    <statut>MAJ_Distribution</statut>\n"
+            "    <email>paul.durand@lycee.fr</email>\n"
+            "    <guid>G-1</guid>\n"
+            "    <classes>7</classes>\n"
+            "  </utilisateur>\n"
+            "</ExportSynchronisation>\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(Chemin("echange/export.xml").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Chemin("echange")), {}), 1);
+
+  // Everyone has an address now: nothing more to create.
+  S.Synchroniser(CheminU("echange/export.xml"));
+  EXPECT_EQ(S.Creations.size(), 3u);
+  EXPECT_EQ(Export().find("Creation"), std::string::npos);
+}
+
+TEST_F(SynchroVoviVevTest, SauvegardeImpossibleNeCreeRien) {
+  std::filesystem::permissions(Chemin("echange"), std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::owner_exec);
+  if (::access(Chemin("echange").c_str(), W_OK) == 0) GTEST_SKIP() << "running as root";
+  EXPECT_THROW(S.Synchroniser(CheminU("echange/export.xml")), EOSError);
+  EXPECT_TRUE(S.Creations.empty());
+  EXPECT_TRUE(S.Personnes[0].Email.empty());
+}
+
+TEST_F(SynchroVoviVevTest, EchecAMiCheminListeLesComptesCrees) {
+  S.EchecALaCreation = 1;
+  try {
+    S.Synchroniser(CheminU("echange/export.xml"));
+    FAIL() << "no fault";
+  } catch (const Exception& E) {
+    EXPECT_NE(E.Message().find(CheminU("echange/export.xml")), UString::npos);
+  }
+  ASSERT_EQ(S.Creations.size(), 1u);
+  const std::string x = Export();
+  EXPECT_NE(x.find("<email>anne-marie.legall@lycee.fr</email>"), std::string::npos);
+  EXPECT_NE(x.find("<password>22222222</password>"), std::string::npos);
+  EXPECT_EQ(x.find("alegall"), std::string::npos);
+  EXPECT_EQ(x.find("admin@"), std::string::npos);
+  EXPECT_NE(x.find("MAJ_Distribution"), std::string::npos);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Chemin("echange")), {}), 1);
+}
+
+TEST_F(SynchroVoviVevTest, Rapport) {
+  Ecrire("echange/rapport.xml",
+         "<?xml version=\"1.0\"?><Rapport>"
+         "<Utilisateur><genre>1</genre><nom>Le Gall</nom><prenom>A</prenom><email>e</email>"
+         "<GUID>G1</GUID><emailModifie>n@d</emailModifie></Utilisateur>"
+         "<utilisateur><genre>0</genre><nom>Admin</nom><prenom/><email/><GUID>X</GUID></utilisateur>"
+         "<Utilisateur><genre>0</genre><nom>Admin</nom><prenom/><email/><erreur>refus</erreur></Utilisateur>"
+         "<Utilisateur><genre>4</genre><nom>Autre</nom><prenom/><GUID>sans-email</GUID></Utilisateur>"
+         "<Utilisateur><genre>4</genre><nom>Inconnu</nom><prenom/><email/><GUID>Z</GUID></Utilisateur>"
+         "<Utilisateur><genre>x</genre><nom>Autre</nom><prenom/><email/><GUID>Y</GUID></Utilisateur>"
+         "<Utilisateur><genre>4</genre><nom>Autre</nom><prenom/><email/><GUID>apres</GUID></Utilisateur>"
+         "</Rapport>");
+  EXPECT_THROW(S.AnalyserRapport(CheminU("echange/rapport.xml")), EConvertError);
+  EXPECT_EQ(S.Traitements, (std::vector<std::string>{"Le Gall:G1:-:n@d", "Admin:-:refus:"}));
+
+  S.Traitements.clear();
+  S.AnalyserRapport(CheminU("echange/absent.xml"));
+  EXPECT_TRUE(S.Traitements.empty());
+}
+
+TEST_F(SynchroVoviVevTest, RapportSansEntites) {
+  Ecrire("echange/rapport.xml",
+         "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY e \"Le Gall\">]><r>"
+         "<Utilisateur><genre>1</genre><nom>&e;</nom><prenom/><email/><GUID>G</GUID></Utilisateur>"
+         "</r>");
+  S.AnalyserRapport(CheminU("echange/rapport.xml"));
+  EXPECT_TRUE(S.Traitements.empty());
+}
+
+TEST_F(SynchroVoviVevTest, ComptesActifsEtClasses) {
+  S.Personnes[3].Actif = true;
+  S.Classes = {{u"6A", 3}, {u"5B", 9}};
+  S.ExporterComptesActifs(CheminU("echange/actifs.xml"));
+  EXPECT_EQ(Lire("echange/actifs.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ExportSynchronisation>\n  <utilisateur>\n"
+            "    <email>paul.durand@lycee.fr</email>\n    <guid>G-1</guid>\n  </utilisateur>\n"
+            "</ExportSynchronisation>\n");
+  S.ExporterInfosDistribution(CheminU("echange/classes.xml"));
+  EXPECT_EQ(Lire("echange/classes.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ExportSynchronisation>\n  <classe>\n"
+            "    <libelle>6A</libelle>\n    <ident>3</ident>\n  </classe>\n  <classe>\n"
+            "    <libelle>5B</libelle>\n    <ident>9</ident>\n  </classe>\n</ExportSynchronisation>\n");
+}
+
+}  // namespace
+}  // namespace tessaron
