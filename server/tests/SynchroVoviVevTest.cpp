@@ -292,12 +292,12 @@ TEST_F(SynchroVoviVevTest, CreationsHomonymesEtDistribution) {
 }
 
 TEST_F(SynchroVoviVevTest, SauvegardeImpossibleNeCreeRien) {
-  std::filesystem::permissions(Chemin("echange"), std::filesystem::perms::owner_read |
-                                                      std::filesystem::perms::owner_exec);
-  if (::access(Chemin("echange").c_str(), W_OK) == 0) GTEST_SKIP() << "running as root";
-  EXPECT_THROW(S.Synchroniser(CheminU("echange/export.xml")), EOSError);
+  // A folder that cannot take the file (missing here; read-only is the same
+  // failure of the temporary file, and root ignores modes).
+  EXPECT_THROW(S.Synchroniser(CheminU("echange/absent/export.xml")), EOSError);
   EXPECT_TRUE(S.Creations.empty());
   EXPECT_TRUE(S.Personnes[0].Email.empty());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Chemin("echange")), {}), 0);
 }
 
 TEST_F(SynchroVoviVevTest, EchecAMiCheminListeLesComptesCrees) {
