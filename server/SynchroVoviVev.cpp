@@ -388,4 +388,50 @@ void TGestionSynchroVoviVev::ExporterInfosDistribution(const UString& APathExpor
   FGestionExport->GenererFichierExport(APathExport);
 }
 
+TSWVoviVev::TSWVoviVev(IPtr<IInfosVoviVev> AInfos, UString ADossierEchange, TFonctionSynchro ASynchro)
+    : FInfos(std::move(AInfos)), FDossierEchange(std::move(ADossierEchange)), FSynchro(std::move(ASynchro)) {}
+
+void TSWVoviVev::DefinirParametresVoviVev(bool AActif, const UString& ANomDomaine,
+                                          const UString& AEmpreinteCertificat,
+                                          const UString& ACodeSiteID) {
+  if (!FInfos) return;
+  TypeInfosVoviVev i;
+  i.Actif = AActif;
+  i.NomDomaine = ANomDomaine;
+  i.EmpreinteCertificat = AEmpreinteCertificat;
+  i.CodeSiteID = ACodeSiteID;
+  FInfos->SetInfos(i);
+}
+
+TGestionSynchroVoviVev* TSWVoviVev::Preparer(const UString& APath, UString& AChemin) {
+  if (!FInfos) return nullptr;
+  const TypeInfosVoviVev i = FInfos->GetInfos();
+  if (!i.Actif) return nullptr;
+  TGestionSynchroVoviVev* s = FSynchro ? FSynchro() : nullptr;
+  if (!s) throw Exception(Charger(RS_AucuneSynchroVoviVev));
+  AChemin = CheminEchangeVoviVev(FDossierEchange, APath);
+  s->SetNomDomaine(i.NomDomaine);
+  return s;
+}
+
+void TSWVoviVev::GenererExportVoviVev(const UString& APath) {
+  UString c;
+  if (TGestionSynchroVoviVev* s = Preparer(APath, c)) s->Synchroniser(c);
+}
+
+void TSWVoviVev::AnalyserRapportVoviVev(const UString& APath) {
+  UString c;
+  if (TGestionSynchroVoviVev* s = Preparer(APath, c)) s->AnalyserRapport(c);
+}
+
+void TSWVoviVev::GenererExportComptesVoviVevActifs(const UString& APath) {
+  UString c;
+  if (TGestionSynchroVoviVev* s = Preparer(APath, c)) s->ExporterComptesActifs(c);
+}
+
+void TSWVoviVev::GenererExportDistributionVoviVev(const UString& APath) {
+  UString c;
+  if (TGestionSynchroVoviVev* s = Preparer(APath, c)) s->ExporterInfosDistribution(c);
+}
+
 }  // namespace tessaron

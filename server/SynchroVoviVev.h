@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -15,6 +16,7 @@
 #include "foundation/noyau/Chaine.h"
 #include "database/MotDePasseChiffre.h"
 #include "foundation/noyau/Exceptions.h"
+#include "service/InfosVoviVev.h"
 
 namespace tessaron {
 
@@ -164,6 +166,39 @@ class TGestionSynchroVoviVev {
   UString FNomDomaine;
   std::unordered_set<UString> FListeEmailExistant;  // lower case
   std::unique_ptr<TGestionExportVoviVev> FGestionExport;
+};
+
+TS_RESOURCESTRING(RS_AucuneSynchroVoviVev,
+                  u"Aucune base chargée ou aucune synchronisation Live@edu pour la base");
+
+// The Live@edu operations of the administration endpoint: the parameters,
+// and the four exchanges on the loaded base's synchroniser, each with a
+// caller's path confined under the exchange folder.
+class TSWVoviVev {
+ public:
+  // The synchroniser of the loaded base, or none.
+  using TFonctionSynchro = std::function<TGestionSynchroVoviVev*()>;
+  TSWVoviVev(IPtr<IInfosVoviVev> AInfos, UString ADossierEchange, TFonctionSynchro ASynchro);
+
+  // Nothing without the settings service.
+  void DefinirParametresVoviVev(bool AActif, const UString& ANomDomaine,
+                                const UString& AEmpreinteCertificat, const UString& ACodeSiteID);
+  // Nothing while Live@edu is not active; then Exception
+  // RS_AucuneSynchroVoviVev without a synchroniser, ECheminRefuse for a path
+  // outside the exchange folder.
+  void GenererExportVoviVev(const UString& APath);
+  void AnalyserRapportVoviVev(const UString& APath);
+  void GenererExportComptesVoviVevActifs(const UString& APath);
+  void GenererExportDistributionVoviVev(const UString& APath);
+
+ private:
+  // The synchroniser ready for an exchange and the checked path; none when
+  // Live@edu is not active.
+  TGestionSynchroVoviVev* Preparer(const UString& APath, UString& AChemin);
+
+  IPtr<IInfosVoviVev> FInfos;
+  UString FDossierEchange;
+  TFonctionSynchro FSynchro;
 };
 
 }  // namespace tessaron

@@ -362,5 +362,51 @@ TEST_F(SynchroVoviVevTest, ComptesActifsEtClasses) {
             "    <libelle>5B</libelle>\n    <ident>9</ident>\n  </classe>\n</ExportSynchronisation>\n");
 }
 
+class SWVoviVevTest : public SynchroVoviVevTest {
+ protected:
+  IPtr<IInfosVoviVev> FInfos{new TInfosVoviVev};
+  TGestionSynchroVoviVev* FCourant = &S;
+  void SetUp() override {
+    SynchroVoviVevTest::SetUp();
+    FW = std::make_unique<TSWVoviVev>(FInfos, CheminU("echange"), [this] { return FCourant; });
+  }
+  std::unique_ptr<TSWVoviVev> FW;
+};
+
+TEST_F(SWVoviVevTest, ParametresActifEtChemins) {
+  FW->DefinirParametresVoviVev(true, u"college.fr", u"AB12", u"site");
+  EXPECT_EQ(FInfos->GetInfos(), (TypeInfosVoviVev{true, u"site", u"AB12", u"college.fr"}));
+
+  FW->GenererExportVoviVev(u"export.xml");
+  EXPECT_EQ(S.Personnes[4].Email, u"admin@college.fr");
+
+  // Outside the exchange folder: refused, nothing written, nothing created.
+  S.Personnes[4].Email.clear();
+  const size_t n = S.Creations.size();
+  EXPECT_THROW(FW->GenererExportVoviVev(u"../hors.xml"), ECheminRefuse);
+  EXPECT_THROW(FW->GenererExportComptesVoviVevActifs(u"/tmp/actifs.xml"), ECheminRefuse);
+  EXPECT_FALSE(Existe("hors.xml"));
+  EXPECT_EQ(S.Creations.size(), n);
+
+  // No base loaded: the four exchanges fault.
+  FCourant = nullptr;
+  EXPECT_THROW(FW->GenererExportVoviVev(u"export.xml"), Exception);
+  EXPECT_THROW(FW->AnalyserRapportVoviVev(u"rapport.xml"), Exception);
+  EXPECT_THROW(FW->GenererExportComptesVoviVevActifs(u"a.xml"), Exception);
+  EXPECT_THROW(FW->GenererExportDistributionVoviVev(u"c.xml"), Exception);
+}
+
+TEST_F(SWVoviVevTest, InactifNEcritNiNeLitRien) {
+  FW->DefinirParametresVoviVev(false, u"college.fr", u"", u"");
+  Ecrire("echange/rapport.xml",
+         "<r><Utilisateur><genre>x</genre><nom/><prenom/><email/></Utilisateur></r>");
+  FW->GenererExportVoviVev(u"export.xml");
+  FW->AnalyserRapportVoviVev(u"rapport.xml");
+  FW->GenererExportComptesVoviVevActifs(u"a.xml");
+  FW->GenererExportDistributionVoviVev(u"c.xml");
+  EXPECT_TRUE(S.Creations.empty());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Chemin("echange")), {}), 1);
+}
+
 }  // namespace
 }  // namespace tessaron
