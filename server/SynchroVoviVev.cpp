@@ -338,16 +338,42 @@ void TGestionSynchroVoviVev::AnalyserRapport(const UString& APathRapport) {
   if (::stat(LChemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
   if (static_cast<uint64_t>(st.st_size) > KTailleMaxRapportVoviVev)
     throw Exception(u"Rapport trop volumineux : " + APathRapport);
+  std::string LTexte;
+  {
+    const int fd = ::open(LChemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) SvvEchecSysteme(u"Lecture impossible :", LChemin, errno);
+    char b[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, b, sizeof b);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        const int err = errno;
+        ::close(fd);
+        SvvEchecSysteme(u"Lecture impossible :", LChemin, err);
+      }
+      if (n == 0) break;
+      LTexte.append(b, static_cast<size_t>(n));
+      if (LTexte.size() > KTailleMaxRapportVoviVev) {
+        ::close(fd);
+        throw Exception(u"Rapport trop volumineux : " + APathRapport);
+      }
+    }
+    ::close(fd);
+  }
+  AnalyserRapportTexte(LTexte);
+}
+
+void TGestionSynchroVoviVev::AnalyserRapportTexte(std::string_view ARapport) {
+  if (ARapport.size() > KTailleMaxRapportVoviVev) throw Exception(u"Rapport trop volumineux");
   pugi::xml_document LDocument;
   // No DOCTYPE read; only the predefined entities and character references.
-  const pugi::xml_parse_result r =
-      LDocument.load_file(LChemin.c_str(), pugi::parse_default, pugi::encoding_auto);
-  if (!r) throw Exception(u"Rapport illisible : " + APathRapport + u" (" +
-                          DepuisUtf8(r.description()) + u")");
+  const pugi::xml_parse_result r = LDocument.load_buffer(ARapport.data(), ARapport.size(),
+                                                         pugi::parse_default, pugi::encoding_auto);
+  if (!r) throw Exception(u"Rapport illisible (" + DepuisUtf8(r.description()) + u")");
   size_t LCompte = 0;
   for (pugi::xml_node n : LDocument.document_element().children()) {
     if (++LCompte > KElementsMaxRapportVoviVev)
-      throw Exception(u"Rapport trop long : " + APathRapport);
+      throw Exception(u"Rapport trop long");
     if (n.type() != pugi::node_element || std::strcmp(n.name(), "Utilisateur") != 0) continue;
     TypeElementRapportVoviVev e;
     UString LGenre;

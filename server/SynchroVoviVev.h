@@ -125,6 +125,8 @@ class TGestionSynchroVoviVev {
   // EConvertError after the earlier elements; an element lacking "genre",
   // "nom", "prenom" or "email" is skipped. No DTD, no entities, bounded.
   void AnalyserRapport(const UString& APathRapport);
+  // The same on a report already read (at most KTailleMaxRapportVoviVev).
+  void AnalyserRapportTexte(std::string_view ARapport);
   void ExporterComptesActifs(const UString& APathExport);
   void ExporterInfosDistribution(const UString& APathExport);
 

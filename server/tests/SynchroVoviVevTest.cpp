@@ -364,7 +364,7 @@ TEST_F(SynchroVoviVevTest, ComptesActifsEtClasses) {
 
 class SWVoviVevTest : public SynchroVoviVevTest {
  protected:
-  IPtr<IInfosVoviVev> FInfos{new TInfosVoviVev};
+  IPtr<IInfosVoviVev> FInfos = Nouveau<TInfosVoviVev>();
   TGestionSynchroVoviVev* FCourant = &S;
   void SetUp() override {
     SynchroVoviVevTest::SetUp();
