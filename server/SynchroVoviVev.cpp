@@ -2,15 +2,16 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
 
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Encodage.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvPath.h"
 #include "network/SourceAleatoire.h"
 
@@ -112,50 +113,42 @@ UString CheminEchangeVoviVev(UStringView ADossierEchange, UStringView ANom) {
 }
 
 UString EcrireTemporaireVoviVev(const UString& ACible, std::string_view AContenu) {
+  ISystemeFichiers& fs = SystemeFichiers();
   const std::string LCible = VersUtf8(ACible);
   std::string LTemp;
-  int fd = -1;
-  for (int essai = 0; essai < 16 && fd < 0; ++essai) {
-    uint32_t n = TirerEntierAleatoire(0xFFFFFFFFu);
+  TDescripteurFichier fd;
+  for (int essai = 0; essai < 16 && !fd.Valide(); ++essai) {
     char suffixe[16];
-    std::snprintf(suffixe, sizeof suffixe, ".%08x.tmp", n);
+    std::snprintf(suffixe, sizeof suffixe, ".%08x.tmp", TirerEntierAleatoire(0xFFFFFFFFu));
     LTemp = LCible + suffixe;
-    fd = ::open(LTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0 && errno != EEXIST) SvvEchecSysteme(u"Création impossible :", LTemp, errno);
+    fd.Prendre(fs.Ouvrir(LTemp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (!fd.Valide() && errno != EEXIST) SvvEchecSysteme(u"Création impossible :", LTemp, errno);
   }
-  if (fd < 0) SvvEchecSysteme(u"Création impossible :", LTemp, EEXIST);
-  size_t fait = 0;
+  if (!fd.Valide()) SvvEchecSysteme(u"Création impossible :", LTemp, EEXIST);
   int err = 0;
-  while (fait < AContenu.size()) {
-    const ssize_t e = ::write(fd, AContenu.data() + fait, AContenu.size() - fait);
-    if (e < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      break;
-    }
-    fait += static_cast<size_t>(e);
-  }
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
+  if (!EcrireTout(fd.Get(), AContenu.data(), AContenu.size()) || fs.Synchroniser(fd.Get()) != 0)
+    err = errno;
+  if (fd.Fermer() != 0 && err == 0) err = errno;
   if (err != 0) {
-    ::unlink(LTemp.c_str());
+    fs.Supprimer(LTemp);
     SvvEchecSysteme(u"Écriture impossible :", LTemp, err);
   }
   return DepuisUtf8(LTemp);
 }
 
+void SupprimerTemporaireVoviVev(const UString& ATemporaire) {
+  SystemeFichiers().Supprimer(VersUtf8(ATemporaire));
+}
+
 void ValiderTemporaireVoviVev(const UString& ATemporaire, const UString& ACible) {
+  ISystemeFichiers& fs = SystemeFichiers();
   const std::string LTemp = VersUtf8(ATemporaire), LCible = VersUtf8(ACible);
-  if (::rename(LTemp.c_str(), LCible.c_str()) != 0) {
+  if (fs.Renommer(LTemp, LCible) != 0) {
     const int err = errno;
-    ::unlink(LTemp.c_str());
+    fs.Supprimer(LTemp);
     SvvEchecSysteme(u"Renommage impossible :", LCible, err);
   }
-  const int d = ::open(SvvDossierDe(LCible).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (d >= 0) {
-    ::fsync(d);
-    ::close(d);
-  }
+  fs.SynchroniserDossier(SvvDossierDe(LCible));
 }
 
 void EcrireFichierProtegeVoviVev(const UString& ACible, std::string_view AContenu) {
@@ -322,7 +315,7 @@ void TGestionSynchroVoviVev::Synchroniser(const UString& APathExport) {
       LChiffre.SetEnClair(LCreations[i].MotDePasse);
       CreerCompteVoviVev(LCreations[i].Utilisateur, LCreations[i].Email, LChiffre);
     } catch (const std::exception& E) {
-      ::unlink(VersUtf8(LTemp).c_str());
+      SupprimerTemporaireVoviVev(LTemp);
       EcrireFichierProtegeVoviVev(APathExport, SvvDocument(LCreations, i, LDistributions));
       throw Exception(u"Création du compte " + LCreations[i].Email + u" impossible (" +
                       MessageDe(E) + u") : " + APathExport + u" liste les " +
@@ -334,31 +327,25 @@ void TGestionSynchroVoviVev::Synchroniser(const UString& APathExport) {
 
 void TGestionSynchroVoviVev::AnalyserRapport(const UString& APathRapport) {
   const std::string LChemin = VersUtf8(APathRapport);
+  ISystemeFichiers& fs = SystemeFichiers();
   struct stat st {};
-  if (::stat(LChemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  if (fs.EtatChemin(LChemin, &st) != 0 || !S_ISREG(st.st_mode)) return;
   if (static_cast<uint64_t>(st.st_size) > KTailleMaxRapportVoviVev)
     throw Exception(u"Rapport trop volumineux : " + APathRapport);
   std::string LTexte;
   {
-    const int fd = ::open(LChemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) SvvEchecSysteme(u"Lecture impossible :", LChemin, errno);
+    TDescripteurFichier fd(fs.Ouvrir(LChemin, O_RDONLY | O_CLOEXEC));
+    if (!fd.Valide()) SvvEchecSysteme(u"Lecture impossible :", LChemin, errno);
     char b[65536];
     for (;;) {
-      const ssize_t n = ::read(fd, b, sizeof b);
+      const ssize_t n = fs.Lire(fd.Get(), b, sizeof b);
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        const int err = errno;
-        ::close(fd);
-        SvvEchecSysteme(u"Lecture impossible :", LChemin, err);
-      }
+      if (n < 0) SvvEchecSysteme(u"Lecture impossible :", LChemin, errno);
       if (n == 0) break;
       LTexte.append(b, static_cast<size_t>(n));
-      if (LTexte.size() > KTailleMaxRapportVoviVev) {
-        ::close(fd);
+      if (LTexte.size() > KTailleMaxRapportVoviVev)
         throw Exception(u"Rapport trop volumineux : " + APathRapport);
-      }
     }
-    ::close(fd);
   }
   AnalyserRapportTexte(LTexte);
 }

@@ -50,6 +50,8 @@ UString EcrireTemporaireVoviVev(const UString& ACible, std::string_view AContenu
 // The temporary file renamed over ACible, the folder synced; raises EOSError
 // (the temporary file removed) on failure.
 void ValiderTemporaireVoviVev(const UString& ATemporaire, const UString& ACible);
+// The temporary file removed, when a write is given up.
+void SupprimerTemporaireVoviVev(const UString& ATemporaire);
 // Both in turn.
 void EcrireFichierProtegeVoviVev(const UString& ACible, std::string_view AContenu);
 
