@@ -11,7 +11,9 @@
 
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Encodage.h"
+#include "foundation/noyau/Format.h"
 #include "foundation/noyau/SystemeFichiers.h"
+#include "foundation/objets/AdminJournal.h"
 #include "foundation/systeme/CvPath.h"
 #include "network/SourceAleatoire.h"
 
@@ -358,15 +360,20 @@ void TGestionSynchroVoviVev::AnalyserRapportTexte(std::string_view ARapport) {
                                                          pugi::parse_default, pugi::encoding_auto);
   if (!r) throw Exception(u"Rapport illisible (" + DepuisUtf8(r.description()) + u")");
   size_t LCompte = 0;
+  int64_t LRang = 0;
   for (pugi::xml_node n : LDocument.document_element().children()) {
     if (++LCompte > KElementsMaxRapportVoviVev)
       throw Exception(u"Rapport trop long");
     if (n.type() != pugi::node_element || std::strcmp(n.name(), "Utilisateur") != 0) continue;
+    ++LRang;
     TypeElementRapportVoviVev e;
     UString LGenre;
     if (!SvvLireTexte(n, "genre", LGenre) || !SvvLireTexte(n, "nom", e.Nom) ||
-        !SvvLireTexte(n, "prenom", e.Prenom) || !SvvLireTexte(n, "email", e.Email))
+        !SvvLireTexte(n, "prenom", e.Prenom) || !SvvLireTexte(n, "email", e.Email)) {
+      if (auto j = GetAdminJournalEvenement())
+        j->AjouterEvenement(u"TRACE", 2, Format(RS_RapportVoviVevIncomplet, {LRang}));
       continue;
+    }
     const std::string g = VersUtf8(LGenre);
     char* fin = nullptr;
     errno = 0;

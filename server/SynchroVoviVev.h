@@ -15,6 +15,7 @@
 
 #include "foundation/noyau/Chaine.h"
 #include "database/MotDePasseChiffre.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 #include "service/InfosVoviVev.h"
 
@@ -172,6 +173,9 @@ class TGestionSynchroVoviVev {
   std::unique_ptr<TGestionExportVoviVev> FGestionExport;
 };
 
+TS_RESOURCESTRING(RS_RapportVoviVevIncomplet,
+                  u"Rapport Live@edu : élément Utilisateur n°%d sans genre, nom, prénom ou email, "
+                  u"ignoré");
 TS_RESOURCESTRING(RS_AucuneSynchroVoviVev,
                   u"Aucune base chargée ou aucune synchronisation Live@edu pour la base");
 

@@ -7,6 +7,8 @@
 #include <map>
 
 #include "essais/DossierEssai.h"
+#include "essais/JournalEssai.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "network/tests/SourceAleatoireEssai.h"
 
 namespace tessaron {
@@ -330,8 +332,14 @@ TEST_F(SynchroVoviVevTest, Rapport) {
          "<Utilisateur><genre>x</genre><nom>Autre</nom><prenom/><email/><GUID>Y</GUID></Utilisateur>"
          "<Utilisateur><genre>4</genre><nom>Autre</nom><prenom/><email/><GUID>apres</GUID></Utilisateur>"
          "</Rapport>");
+  IPtr<essai::TJournalEssai> LJournal = Nouveau<essai::TJournalEssai>();
+  TInscriptionExtensions LInscrit{IAdminJournalEvenement::IID, IPtr<IInterface>(LJournal)};
   EXPECT_THROW(S.AnalyserRapport(CheminU("echange/rapport.xml")), EConvertError);
   EXPECT_EQ(S.Traitements, (std::vector<std::string>{"Le Gall:G1:-:n@d", "Admin:-:refus:"}));
+  // The element without "email" (the third "Utilisateur") is journalled.
+  ASSERT_EQ(LJournal->Evenements.size(), 1u);
+  EXPECT_EQ(LJournal->Evenements[0].rfind(u"TRACE/2/", 0), 0u);
+  EXPECT_NE(LJournal->Evenements[0].find(u"n°3 "), UString::npos);
 
   S.Traitements.clear();
   S.AnalyserRapport(CheminU("echange/absent.xml"));
