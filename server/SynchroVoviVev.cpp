@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -120,8 +121,11 @@ UString EcrireTemporaireVoviVev(const UString& ACible, std::string_view AContenu
   std::string LTemp;
   TDescripteurFichier fd;
   for (int essai = 0; essai < 16 && !fd.Valide(); ++essai) {
-    char suffixe[16];
-    std::snprintf(suffixe, sizeof suffixe, ".%08x.tmp", TirerEntierAleatoire(0xFFFFFFFFu));
+    // Random, and distinct within the process whatever the source gives.
+    static std::atomic<uint32_t> SvvCompteur{0};
+    char suffixe[32];
+    std::snprintf(suffixe, sizeof suffixe, ".%08x%08x.tmp", TirerEntierAleatoire(0xFFFFFFFFu),
+                  SvvCompteur.fetch_add(1));
     LTemp = LCible + suffixe;
     fd.Prendre(fs.Ouvrir(LTemp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!fd.Valide() && errno != EEXIST) SvvEchecSysteme(u"Création impossible :", LTemp, errno);
@@ -144,17 +148,20 @@ void SupprimerTemporaireVoviVev(const UString& ATemporaire) {
 
 void ValiderTemporaireVoviVev(const UString& ATemporaire, const UString& ACible) {
   ISystemeFichiers& fs = SystemeFichiers();
-  const std::string LTemp = VersUtf8(ATemporaire), LCible = VersUtf8(ACible);
-  if (fs.Renommer(LTemp, LCible) != 0) {
-    const int err = errno;
-    fs.Supprimer(LTemp);
-    SvvEchecSysteme(u"Renommage impossible :", LCible, err);
-  }
+  const std::string LCible = VersUtf8(ACible);
+  if (fs.Renommer(VersUtf8(ATemporaire), LCible) != 0)
+    SvvEchecSysteme(u"Renommage impossible :", LCible, errno);
   fs.SynchroniserDossier(SvvDossierDe(LCible));
 }
 
 void EcrireFichierProtegeVoviVev(const UString& ACible, std::string_view AContenu) {
-  ValiderTemporaireVoviVev(EcrireTemporaireVoviVev(ACible, AContenu), ACible);
+  const UString LTemp = EcrireTemporaireVoviVev(ACible, AContenu);
+  try {
+    ValiderTemporaireVoviVev(LTemp, ACible);
+  } catch (...) {
+    SupprimerTemporaireVoviVev(LTemp);
+    throw;
+  }
 }
 
 struct TGestionExportVoviVev::TImpl {
@@ -317,14 +324,27 @@ void TGestionSynchroVoviVev::Synchroniser(const UString& APathExport) {
       LChiffre.SetEnClair(LCreations[i].MotDePasse);
       CreerCompteVoviVev(LCreations[i].Utilisateur, LCreations[i].Email, LChiffre);
     } catch (const std::exception& E) {
-      SupprimerTemporaireVoviVev(LTemp);
-      EcrireFichierProtegeVoviVev(APathExport, SvvDocument(LCreations, i, LDistributions));
-      throw Exception(u"Création du compte " + LCreations[i].Email + u" impossible (" +
-                      MessageDe(E) + u") : " + APathExport + u" liste les " +
-                      DepuisUtf8(std::to_string(i)) + u" comptes créés");
+      UString LMessage = u"Création du compte " + LCreations[i].Email + u" impossible (" +
+                         MessageDe(E) + u")";
+      // The first file is removed only once the accounts created are safe.
+      try {
+        EcrireFichierProtegeVoviVev(APathExport, SvvDocument(LCreations, i, LDistributions));
+        SupprimerTemporaireVoviVev(LTemp);
+        LMessage += u" : " + APathExport + u" liste les " + DepuisUtf8(std::to_string(i)) +
+                    u" comptes créés";
+      } catch (const std::exception& E2) {
+        LMessage += u" ; " + LTemp + u" garde les mots de passe des comptes créés (" +
+                    MessageDe(E2) + u")";
+      }
+      throw Exception(LMessage);
     }
   }
-  ValiderTemporaireVoviVev(LTemp, APathExport);
+  try {
+    ValiderTemporaireVoviVev(LTemp, APathExport);
+  } catch (const std::exception& E) {
+    // The accounts exist: their passwords stay in the temporary file.
+    throw Exception(MessageDe(E) + u" ; " + LTemp + u" garde les mots de passe des comptes créés");
+  }
 }
 
 void TGestionSynchroVoviVev::AnalyserRapport(const UString& APathRapport) {

@@ -49,11 +49,11 @@ UString CheminEchangeVoviVev(UStringView ADossierEchange, UStringView ANom);
 // 0600; its path. Raises EOSError (nothing left behind) on failure.
 UString EcrireTemporaireVoviVev(const UString& ACible, std::string_view AContenu);
 // The temporary file renamed over ACible, the folder synced; raises EOSError
-// (the temporary file removed) on failure.
+// on failure, the temporary file kept.
 void ValiderTemporaireVoviVev(const UString& ATemporaire, const UString& ACible);
 // The temporary file removed, when a write is given up.
 void SupprimerTemporaireVoviVev(const UString& ATemporaire);
-// Both in turn.
+// Both in turn; nothing left behind on failure.
 void EcrireFichierProtegeVoviVev(const UString& ACible, std::string_view AContenu);
 
 // The document of one exchange, root "ExportSynchronisation".
@@ -121,7 +121,8 @@ class TGestionSynchroVoviVev {
   // Builds the whole export (no account created), writes and syncs it beside
   // APathExport, creates the accounts, then renames it into place. When a
   // creation fails, the file is rewritten with the accounts created so far
-  // and an Exception naming it is raised.
+  // and an Exception naming it is raised. When a file cannot take the
+  // accounts created, the fault names the temporary file that keeps them.
   void Synchroniser(const UString& APathExport);
   // Applies each "Utilisateur" element of the report in order; nothing when
   // the file does not exist. A non-integer "genre" stops the walk with

@@ -8,6 +8,7 @@
 
 #include "essais/DossierEssai.h"
 #include "essais/JournalEssai.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "network/tests/SourceAleatoireEssai.h"
 
@@ -318,6 +319,46 @@ TEST_F(SynchroVoviVevTest, EchecAMiCheminListeLesComptesCrees) {
   EXPECT_EQ(x.find("admin@"), std::string::npos);
   EXPECT_NE(x.find("MAJ_Distribution"), std::string::npos);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Chemin("echange")), {}), 1);
+}
+
+// Renames fail: the accounts are created, their passwords must survive.
+class TSystemeSansRenommage : public TSystemeFichiersPosix {
+ public:
+  int Renommer(const std::string&, const std::string&) override {
+    errno = EIO;
+    return -1;
+  }
+};
+
+TEST_F(SynchroVoviVevTest, RenommageImpossibleGardeLesMotsDePasse) {
+  TSystemeSansRenommage LSysteme;
+  TSubstitutionSystemeFichiers LSubstitution(LSysteme);
+  UString LMessage;
+  try {
+    S.Synchroniser(CheminU("echange/export.xml"));
+  } catch (const Exception& E) {
+    LMessage = E.Message();
+  }
+  EXPECT_EQ(S.Creations.size(), 3u);
+  EXPECT_FALSE(Existe("echange/export.xml"));
+  std::vector<std::filesystem::path> LFichiers(std::filesystem::directory_iterator(Chemin("echange")), {});
+  ASSERT_EQ(LFichiers.size(), 1u);
+  EXPECT_NE(LMessage.find(DepuisUtf8(LFichiers[0].string())), UString::npos) << VersUtf8(LMessage);
+  const std::string x = Lire("echange/" + LFichiers[0].filename().string());
+  for (const char* e : {"anne-marie.legall@", "alegall@", "admin@"}) EXPECT_NE(x.find(e), std::string::npos);
+
+  // A creation failing too: the first file, listing the account created, stays.
+  std::filesystem::remove(LFichiers[0]);
+  for (auto& p : S.Personnes)
+    if (p.Email.find(u"lycee.fr") != UString::npos && p.Nom != u"Autre" && p.Nom != u"Durand")
+      p.Email.clear();
+  S.Creations.clear();
+  S.EchecALaCreation = 1;
+  EXPECT_THROW(S.Synchroniser(CheminU("echange/export.xml")), Exception);
+  LFichiers.assign(std::filesystem::directory_iterator(Chemin("echange")), {});
+  ASSERT_EQ(LFichiers.size(), 1u);
+  EXPECT_NE(Lire("echange/" + LFichiers[0].filename().string()).find("anne-marie.legall@"),
+            std::string::npos);
 }
 
 TEST_F(SynchroVoviVevTest, Rapport) {
