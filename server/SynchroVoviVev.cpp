@@ -9,6 +9,7 @@
 #include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
+#include <unordered_map>
 
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Encodage.h"
@@ -285,17 +286,22 @@ void TGestionSynchroVoviVev::Synchroniser(const UString& APathExport) {
   // Everything drawn first: nothing is created before the file is safe.
   std::vector<TSvvCreation> LCreations;
   if (FSynchroCreation) {
+    // Per cleaned name, the form last chosen: every form before it was taken
+    // then and stays taken, so homonyms do not try them all again.
+    std::unordered_map<UString, uint32_t> LFormeSuivante;
     for (const TypeUtilisateur& u : FListeUtilisateursSansEmail) {
       TSvvCreation c;
       c.Utilisateur = u;
       GetNomPrenom(u, c.Nom, c.Prenom);
       const UString F = NettoyerNomVoviVev(c.Prenom), S = NettoyerNomVoviVev(c.Nom);
+      uint32_t& LPremiere = LFormeSuivante[F + u'\0' + S];
       UString LLocal;
-      for (uint32_t k = 0;; ++k) {
+      for (uint32_t k = LPremiere;; ++k) {
         LLocal = FormeAdresseVoviVev(F, S, k);
         c.Email = LLocal + u"@" + FNomDomaine;
         if (!EmailExiste(c.Email)) {
           if (k != 0) c.NomAffichage = LLocal;
+          LPremiere = k;
           break;
         }
       }

@@ -294,6 +294,24 @@ TEST_F(SynchroVoviVevTest, CreationsHomonymesEtDistribution) {
   EXPECT_EQ(Export().find("Creation"), std::string::npos);
 }
 
+TEST_F(SynchroVoviVevTest, HomonymesEnSerie) {
+  // Forms 0-8, then _1, _2...; a form taken before the run is skipped, and
+  // another name sharing a form with them is not held back.
+  S.Personnes.clear();
+  S.Personnes.push_back({4, u"Autre", u"X", u"paul.martin_2@lycee.fr", u"", u""});
+  for (int i = 0; i < 12; ++i) S.Personnes.push_back({1, u"Martin", u"Paul", u"", u"", u""});
+  S.Personnes.push_back({1, u"Martin", u"P", u"", u"", u""});
+  S.Synchroniser(CheminU("echange/export.xml"));
+  std::vector<UString> LAdresses;
+  for (size_t i = 1; i < S.Personnes.size(); ++i)
+    LAdresses.push_back(S.Personnes[i].Email.substr(0, S.Personnes[i].Email.find(u'@')));
+  EXPECT_EQ(LAdresses,
+            (std::vector<UString>{u"paul.martin", u"paulmartin", u"pmartin", u"paul-martin",
+                                  u"paul_martin", u"martin.paul", u"martinpaul", u"martin-paul",
+                                  u"martin_paul", u"paul.martin_1", u"paul.martin_3",
+                                  u"paul.martin_4", u"p.martin"}));
+}
+
 TEST_F(SynchroVoviVevTest, SauvegardeImpossibleNeCreeRien) {
   // A folder that cannot take the file (missing here; read-only is the same
   // failure of the temporary file, and root ignores modes).
