@@ -15,7 +15,7 @@ class TSynchroFuzzVovi : public tessaron::TGestionSynchroVoviVev {
   size_t Traites = 0;
 
  protected:
-  using U = tessaron::TypeUtilisateur;
+  using U = TypeUtilisateur;
   using S = tessaron::UString;
   void CollecterUtilisateurs() override {}
   void GetNomPrenom(const U&, S&, S&) override {}

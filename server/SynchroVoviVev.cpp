@@ -238,7 +238,7 @@ void TGestionExportVoviVev::GenererFichierExport(const UString& APathExport) con
 namespace {
 
 struct TSvvCreation {
-  TypeUtilisateur Utilisateur;
+  TGestionSynchroVoviVev::TypeUtilisateur Utilisateur;
   UString Nom, Prenom, Classe, NomAffichage, MotDePasse, Email;
 };
 

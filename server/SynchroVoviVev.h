@@ -81,13 +81,6 @@ class TGestionExportVoviVev {
   std::unique_ptr<TImpl> FImpl;
 };
 
-// A person of one of the account genres (0 users, 1 teachers, 2 pupils,
-// 3 parents, 4 staff) and its record number in its table.
-struct TypeUtilisateur {
-  uint8_t FGenre = 0;
-  uint32_t FNumero = 0;
-};
-
 struct TypeClasseSynchroDistrib {
   UString FLibelle;
   uint32_t FIdent = 0;
@@ -110,6 +103,14 @@ inline constexpr size_t KElementsMaxRapportVoviVev = 1000000;
 // password, and no other.
 class TGestionSynchroVoviVev {
  public:
+  // A person of one of the account genres (0 users, 1 teachers, 2 pupils,
+  // 3 parents, 4 staff) and its record number in its table; not the record
+  // of the users base of the same name.
+  struct TypeUtilisateur {
+    uint8_t FGenre = 0;
+    uint32_t FNumero = 0;
+  };
+
   TGestionSynchroVoviVev() = default;
   virtual ~TGestionSynchroVoviVev() = default;
   TGestionSynchroVoviVev(const TGestionSynchroVoviVev&) = delete;
