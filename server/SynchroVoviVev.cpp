@@ -357,7 +357,11 @@ void TGestionSynchroVoviVev::AnalyserRapport(const UString& APathRapport) {
   const std::string LChemin = VersUtf8(APathRapport);
   ISystemeFichiers& fs = SystemeFichiers();
   struct stat st {};
-  if (fs.EtatChemin(LChemin, &st) != 0 || !S_ISREG(st.st_mode)) return;
+  if (fs.EtatChemin(LChemin, &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return;
+    SvvEchecSysteme(u"Lecture impossible :", LChemin, errno);
+  }
+  if (!S_ISREG(st.st_mode)) throw Exception(u"Rapport illisible : " + APathRapport);
   if (static_cast<uint64_t>(st.st_size) > KTailleMaxRapportVoviVev)
     throw Exception(u"Rapport trop volumineux : " + APathRapport);
   std::string LTexte;

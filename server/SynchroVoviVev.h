@@ -126,7 +126,7 @@ class TGestionSynchroVoviVev {
   // accounts created, the fault names the temporary file that keeps them.
   void Synchroniser(const UString& APathExport);
   // Applies each "Utilisateur" element of the report in order; nothing when
-  // the file does not exist. A non-integer "genre" stops the walk with
+  // the file does not exist (a folder or an unreadable file faults). A non-integer "genre" stops the walk with
   // EConvertError after the earlier elements; an element lacking "genre",
   // "nom", "prenom" or "email" is skipped. No DTD, no entities, bounded.
   void AnalyserRapport(const UString& APathRapport);

@@ -403,6 +403,7 @@ TEST_F(SynchroVoviVevTest, Rapport) {
   S.Traitements.clear();
   S.AnalyserRapport(CheminU("echange/absent.xml"));
   EXPECT_TRUE(S.Traitements.empty());
+  EXPECT_THROW(S.AnalyserRapport(CheminU("echange")), Exception);
 }
 
 TEST_F(SynchroVoviVevTest, RapportSansEntites) {
