@@ -12,6 +12,7 @@
 #include "network/tests/CvServeurEssai.h"
 #include "protocol/EtatModeExclusif.h"
 #include "server/AuxSWEtatServeur.h"
+#include "service/TachePlanifiee.h"
 
 namespace tessaron {
 namespace aux_sw_etat_serveur_test {
@@ -150,6 +151,9 @@ TEST_F(EtatServeur, ClientsTcpPuisUdp) {
   u.HeureConnexion = 46001;
   Serveur->Presents.Inserer(u);
 
+  // The clock read once per record, as it is added.
+  double LHorloge = 46100;
+  TSourceMaintenantTaches LSource([&] { return TDateTime(LHorloge += 1); });
   TArrayOfInfosClientConnecte t(3);  // emptied first
   Adaptateur()->GetClientsConnectes(t);
   ASSERT_EQ(t.size(), 2u);
@@ -172,9 +176,8 @@ TEST_F(EtatServeur, ClientsTcpPuisUdp) {
   EXPECT_EQ(c.Genre, GC_Relais);
   EXPECT_EQ(c.StrVersion, u"2026.0.1");
   EXPECT_TRUE(c.ModeExclusif && c.ModeExclusifVerrouille);
-  EXPECT_TRUE(c.HeureConnexion.Renseignee);
-  EXPECT_EQ(c.HeureConnexion.Valeur.Valeur, 46000.5);
-  EXPECT_FALSE(c.HeureCourante.Renseignee);
+  EXPECT_EQ(c.HeureConnexion.Valeur, 46000.5);
+  EXPECT_EQ(c.HeureCourante.Valeur, 46101);
 
   const TInfosClientConnecte& p = t[1];
   EXPECT_EQ(p.IdentConnexion, 77u);
@@ -187,7 +190,8 @@ TEST_F(EtatServeur, ClientsTcpPuisUdp) {
   EXPECT_EQ(p.Statut, SCC_DemandeInvite);
   EXPECT_EQ(p.Genre, GC_Client);
   EXPECT_FALSE(p.ModeExclusif);
-  EXPECT_EQ(p.HeureConnexion.Valeur.Valeur, 46001);
+  EXPECT_EQ(p.HeureConnexion.Valeur, 46001);
+  EXPECT_EQ(p.HeureCourante.Valeur, 46102);
 }
 
 TEST_F(EtatServeur, SansBaseNiModeExclusif) {
