@@ -121,7 +121,7 @@ TEST_F(EtatServeur, ClientsTcpPuisUdp) {
   ASSERT_NE(LMarie, nullptr);
   Modifier(k.Ident, [&](TypeClientIP& r) {
     r.Host = u"poste-12";
-    r.Adresse.sin_addr.s_addr = htonl(0xC0A8010Au);
+    r.Adresse.sin_addr.s_addr = htonl(0xC0A80105u);  // 192.168.1.5
     r.Adresse.sin_port = htons(49152);
     r.StrVersion = u"KIV 2026.0.1";
     r.GenreProduit = PCV_MALVERO;
@@ -161,7 +161,7 @@ TEST_F(EtatServeur, ClientsTcpPuisUdp) {
   EXPECT_EQ(c.IdentConnexion, uint32_t(k.Ident));
   EXPECT_EQ(c.Protocole, GP_Tcp);
   EXPECT_EQ(c.Poste, u"poste-12");
-  EXPECT_EQ(c.AdresseIp, 0xC0A8010Au);
+  EXPECT_EQ(c.AdresseIp, 3232235781u);
   EXPECT_EQ(c.PortTcp, 49152);
   EXPECT_EQ(c.StrBaseDemandee, u"archive.zip");
   EXPECT_EQ(c.GenreBaseDemandee, GBDPC_BaseArchive);
