@@ -267,6 +267,7 @@ void TAuxSWPublicationServeur::DeconnecterClient(const TInfosDeconnexionClient& 
   } catch (const Exception& e) {
     JournaliserPub(u"HIST", 2, Format(RS_PubEchecDeconnexionUtilisateur, {AInfos.StrUtilisateur}));
     JournaliserPub(u"TRACE", 2, e.Message());
+    throw;
   }
 }
 

@@ -22,6 +22,7 @@
 
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/objets/ObjetInterfacable.h"
+#include "foundation/serialisation/InfoType.h"
 #include "foundation/serialisation/Resultat.h"
 #include "network/ContextesActivation.h"
 #include "network/TypesCommIp.h"
@@ -168,11 +169,13 @@ struct TInfosPublication {
   UString PortTcp;
   bool RechargerDerniereBase = false;
 };
+TS_DECRIRE_RECORD(TInfosPublication, (ActiverUdp, PortUdp, PortTcp, RechargerDerniereBase))
 
 struct TInfosDeconnexionClient {
   uint32_t IdentClient = 0;
   UString StrUtilisateur;
 };
+TS_DECRIRE_RECORD(TInfosDeconnexionClient, (IdentClient, StrUtilisateur))
 
 struct IAuxSWPublicationServeur : public virtual IInterface {
   TS_INTERFACE(IAuxSWPublicationServeur, "{949C2D12-6A7F-491E-ACC2-7B6927BF4481}");
@@ -199,7 +202,7 @@ class TAuxSWPublicationServeur : public TObjetInterfacable, public virtual IAuxS
   TInfosPublication GetParametresPublication() override;
   // Calls only the setters whose value differs.
   void SetParametresPublication(const TInfosPublication& AInfos) override;
-  // A failure is journalled twice and swallowed.
+  // A failure is journalled twice, then goes on to the caller.
   void DeconnecterClient(const TInfosDeconnexionClient& AInfos) override;
   void InitialiserParametres() override;
 };

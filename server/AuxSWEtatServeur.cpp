@@ -16,6 +16,7 @@
 #include "protocol/EtatModeExclusif.h"
 #include "school/files/ListeNetBases.h"
 #include "school/model/GestionnaireRepertoires.h"
+#include "service/TachePlanifiee.h"
 
 namespace tessaron {
 
@@ -43,13 +44,6 @@ UString EtatServeurEnClair(const TypeLoginChiffre& ALogin) {
   return r;
 }
 
-TXSDateTime EtatServeurDate(double ADate) {
-  TXSDateTime r;
-  r.Renseignee = true;
-  r.Valeur = ADate;
-  return r;
-}
-
 // The fields a TCP and a UDP record share.
 TInfosClientConnecte EtatServeurClientCommun(const TypeClientIP& c, TypeGenreProtocole AProtocole) {
   TInfosClientConnecte r;
@@ -61,7 +55,7 @@ TInfosClientConnecte EtatServeurClientCommun(const TypeClientIP& c, TypeGenrePro
   r.PortTcp = ntohs(c.Adresse.sin_port);
   r.Statut = StatutEtatServeur(c.Statut);
   r.Genre = GenreClientEtatServeur(c.GenreClient);
-  r.HeureConnexion = EtatServeurDate(c.HeureConnexion);
+  r.HeureConnexion = c.HeureConnexion;
   return r;
 }
 
@@ -153,6 +147,7 @@ void TAuxSWEtatServeur::GetClientsConnectes(TArrayOfInfosClientConnecte& AClient
       TInfosClientConnecte r = ClientTcp(*c);
       r.ModeExclusif = LEtat->DetientModeExclusif(c->IdentConnexion);
       r.ModeExclusifVerrouille = LEtat->EstClientVerrouille(c->IdentConnexion);
+      r.HeureCourante = MaintenantTachesPlanifiees();
       AClients.push_back(std::move(r));
     }
   }
@@ -162,6 +157,7 @@ void TAuxSWEtatServeur::GetClientsConnectes(TArrayOfInfosClientConnecte& AClient
       if (!u->TrouverDIdent(LIdent, c)) continue;
       TInfosClientConnecte r = EtatServeurClientCommun(c, GP_Udp);
       r.Information = u"-";
+      r.HeureCourante = MaintenantTachesPlanifiees();
       AClients.push_back(std::move(r));
     }
   }

@@ -63,13 +63,6 @@ enum TypeGenreClient : uint8_t {
 TS_DECRIRE_ENUM(TypeGenreClient, GC_Inconnu, GC_Controleur, GC_Serveur, GC_Client, GC_ServeurHttp, GC_Relais,
                 GC_ServiceWeb)
 
-// An XML-schema date-time of the SOAP records; an empty one is not sent.
-struct TXSDateTime {
-  bool Renseignee = false;
-  TDateTime Valeur;
-};
-TS_DECRIRE_RECORD(TXSDateTime, (Renseignee, Valeur))
-
 struct TInfosEtatServeur {
   bool Actif = false;
   bool BaseChargee = false;
@@ -98,8 +91,8 @@ struct TInfosClientConnecte {
   UString StrVersion;
   bool ModeExclusif = false;
   bool ModeExclusifVerrouille = false;
-  TXSDateTime HeureConnexion;
-  TXSDateTime HeureCourante;  // left empty
+  TDateTime HeureConnexion;
+  TDateTime HeureCourante;  // when the record was added to the list
 };
 TS_DECRIRE_RECORD(TInfosClientConnecte,
                   (IdentConnexion, IdentConnexionParent, Protocole, Poste, AdresseIp, PortTcp, StrBaseDemandee,
@@ -149,7 +142,8 @@ class TAuxSWEtatServeur : public TObjetInterfacable, public virtual IAuxSWEtatSe
   // Raises the service locator's error when no network server or no
   // exclusive-mode state is registered.
   TInfosEtatServeur GetInfosEtatServeur() override;
-  // TCP clients in the table's order, then the UDP presence clients.
+  // TCP clients in the table's order, then the UDP presence clients; each
+  // record's current time read as it is added (the scheduled tasks' clock).
   void GetClientsConnectes(TArrayOfInfosClientConnecte& AClients) override;
   // The application's version cut or extended to four numbers, its year.
   TInfosVersion GetInfosVersion() override;

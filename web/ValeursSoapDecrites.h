@@ -189,6 +189,10 @@ T LireValeurSoap(const TValeurSoap& AValeur) {
     });
     return LValeurs[static_cast<size_t>(AValeur.LireEnumeration(LNoms))];
   } else if constexpr (boost::describe::has_describe_members<T>::value) {
+    // A record without fields comes as an empty element or as nil.
+    if constexpr (boost::mp11::mp_empty<detail_soap::MembresPublics<T>>::value)
+      if (AValeur.Genre == TValeurSoap::vsNul || (AValeur.Genre == TValeurSoap::vsSimple && AValeur.Texte.empty()))
+        return T{};
     if (AValeur.Genre != TValeurSoap::vsRecord) throw EFauteSoap(u"Record attendu : " + NomTypeSoap<T>());
     T r{};
     boost::mp11::mp_for_each<detail_soap::MembresPublics<T>>([&](auto D) {

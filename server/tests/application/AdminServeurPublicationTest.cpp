@@ -337,7 +337,7 @@ TEST_F(AuxSWPublicationServeur, SeulsLesParametresChangesSontEcrits) {
   EXPECT_EQ(Serveur->PortTcp, u"50000");
 }
 
-TEST_F(AuxSWPublicationServeur, UneDeconnexionJournaliseEtUnEchecEstAvale) {
+TEST_F(AuxSWPublicationServeur, UneDeconnexionJournaliseEtUnEchecJournaliseRemonte) {
   Aux->DeconnecterClient({12, u"Dupont"});
   ASSERT_EQ(Serveur->Deconnectes.size(), 1u);
   EXPECT_EQ(Serveur->Deconnectes[0].first, 12);
@@ -346,7 +346,7 @@ TEST_F(AuxSWPublicationServeur, UneDeconnexionJournaliseEtUnEchecEstAvale) {
 
   Journal->Evenements.clear();
   Serveur->Erreur = [] { throw EListError(u"connexion inconnue"); };
-  EXPECT_NO_THROW(Aux->DeconnecterClient({13, u"Durand"}));
+  EXPECT_THROW(Aux->DeconnecterClient({13, u"Durand"}), EListError);
   EXPECT_EQ(Journal->Evenements,
             (std::vector<UString>{u"HIST/2/Echec lors de la déconnexion de l'utilisateur Durand",
                                   u"TRACE/2/connexion inconnue"}));

@@ -12,6 +12,7 @@
 #include "network/tests/CvServeurEssai.h"
 #include "protocol/EtatModeExclusif.h"
 #include "server/AuxSWEtatServeur.h"
+#include "service/TachePlanifiee.h"
 
 namespace tessaron {
 namespace aux_sw_etat_serveur_test {
@@ -120,7 +121,7 @@ TEST_F(EtatServeur, ClientsTcpPuisUdp) {
   ASSERT_NE(LMarie, nullptr);
   Modifier(k.Ident, [&](TypeClientIP& r) {
     r.Host = u"poste-12";
-    r.Adresse.sin_addr.s_addr = htonl(0xC0A8010Au);
+    r.Adresse.sin_addr.s_addr = htonl(0xC0A80105u);  // 192.168.1.5
     r.Adresse.sin_port = htons(49152);
     r.StrVersion = u"KIV 2026.0.1";
     r.GenreProduit = PCV_MALVERO;
@@ -150,6 +151,9 @@ TEST_F(EtatServeur, ClientsTcpPuisUdp) {
   u.HeureConnexion = 46001;
   Serveur->Presents.Inserer(u);
 
+  // The clock read once per record, as it is added.
+  double LHorloge = 46100;
+  TSourceMaintenantTaches LSource([&] { return TDateTime(LHorloge += 1); });
   TArrayOfInfosClientConnecte t(3);  // emptied first
   Adaptateur()->GetClientsConnectes(t);
   ASSERT_EQ(t.size(), 2u);
@@ -157,7 +161,7 @@ TEST_F(EtatServeur, ClientsTcpPuisUdp) {
   EXPECT_EQ(c.IdentConnexion, uint32_t(k.Ident));
   EXPECT_EQ(c.Protocole, GP_Tcp);
   EXPECT_EQ(c.Poste, u"poste-12");
-  EXPECT_EQ(c.AdresseIp, 0xC0A8010Au);
+  EXPECT_EQ(c.AdresseIp, 3232235781u);
   EXPECT_EQ(c.PortTcp, 49152);
   EXPECT_EQ(c.StrBaseDemandee, u"archive.zip");
   EXPECT_EQ(c.GenreBaseDemandee, GBDPC_BaseArchive);
@@ -172,9 +176,8 @@ TEST_F(EtatServeur, ClientsTcpPuisUdp) {
   EXPECT_EQ(c.Genre, GC_Relais);
   EXPECT_EQ(c.StrVersion, u"2026.0.1");
   EXPECT_TRUE(c.ModeExclusif && c.ModeExclusifVerrouille);
-  EXPECT_TRUE(c.HeureConnexion.Renseignee);
-  EXPECT_EQ(c.HeureConnexion.Valeur.Valeur, 46000.5);
-  EXPECT_FALSE(c.HeureCourante.Renseignee);
+  EXPECT_EQ(c.HeureConnexion.Valeur, 46000.5);
+  EXPECT_EQ(c.HeureCourante.Valeur, 46101);
 
   const TInfosClientConnecte& p = t[1];
   EXPECT_EQ(p.IdentConnexion, 77u);
@@ -187,7 +190,8 @@ TEST_F(EtatServeur, ClientsTcpPuisUdp) {
   EXPECT_EQ(p.Statut, SCC_DemandeInvite);
   EXPECT_EQ(p.Genre, GC_Client);
   EXPECT_FALSE(p.ModeExclusif);
-  EXPECT_EQ(p.HeureConnexion.Valeur.Valeur, 46001);
+  EXPECT_EQ(p.HeureConnexion.Valeur, 46001);
+  EXPECT_EQ(p.HeureCourante.Valeur, 46102);
 }
 
 TEST_F(EtatServeur, SansBaseNiModeExclusif) {
