@@ -7,6 +7,9 @@
 // of them are called by the I/O thread only, once the end point is given to it.
 #pragma once
 
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <cstdint>
 
 #include "foundation/objets/ObjetInterfacable.h"
@@ -35,6 +38,14 @@ struct IPointDAttacheCanauxCommunication : public virtual IInterface {
   virtual uint32_t DeconnecterCanal(int ACanal) = 0;
   // True when each read gives one whole message (no frame header).
   virtual bool EnModeMessage() = 0;
+  // The address of a channel's peer, as getpeername gives it: 0, or an
+  // errno value (the peer then counts as remote).
+  virtual uint32_t AdressePair(int ACanal, sockaddr_storage& AAdresse, socklen_t& ATaille) {
+    ATaille = sizeof(AAdresse);
+    return ::getpeername(ACanal, reinterpret_cast<sockaddr*>(&AAdresse), &ATaille) == 0
+               ? 0
+               : static_cast<uint32_t>(errno);
+  }
 };
 
 }  // namespace tessaron

@@ -141,7 +141,14 @@ std::vector<uint8_t> TServiceASAuthentification::AuthentificationSprNecessaire(b
   // Whether the server is hosted is its own setting, not the caller's.
   TBaseXiUTI* LBase = GetBaseUtilisateurs();
   if (LBase && LBase->Utilisateurs()->MotDePasseSuperviseurDefini()) return {};
-  if (!TInterlocuteurDistantServiceCommunication::EnCoursDeService()) return {};
+  TInterlocuteurDistantServiceCommunication* LCanal = TInterlocuteurDistantServiceCommunication::EnCoursDeService();
+  if (!LCanal) return {};
+  // Without a password only the console of this machine gets the key; any
+  // other peer is sent to the login, which refuses an empty password.
+  if (!LCanal->GetPairLocal()) {
+    JournaliserAdministration(2, Charger(RS_ConnexionSansMotDePasseDistante));
+    return {};
+  }
   const std::array<uint8_t, 16> LCle = OuvrirSession(true).Octets();
   return ChiffrerAS(SecretsAuthentificationAS().CleFixe, std::vector<uint8_t>(LCle.begin(), LCle.end()));
 }

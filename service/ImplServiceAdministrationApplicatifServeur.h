@@ -5,11 +5,11 @@
 //
 // The key goes only to the super-user or an administrator with a password
 // that is not empty (or, without a login, when the super-user has no
-// password); each challenge is bound to its channel, checked in constant
-// time and used once by GetCleChiffrement; on success the channel is marked
-// logged in with that user's rights (an administrator is refused what needs
-// the right "SuperUtilisateur"). Neither the password, the answer nor the
-// key is ever journalled.
+// password, to a peer on this machine only); each challenge is bound to its
+// channel, checked in constant time and used once by GetCleChiffrement; on
+// success the channel is marked logged in with that user's rights (an
+// administrator is refused what needs the right "SuperUtilisateur").
+// Neither the password, the answer nor the key is ever journalled.
 #pragma once
 
 #include <memory>
@@ -78,9 +78,10 @@ class TServiceASAuthentification : public TServiceInvocable, public virtual ISer
   TServiceASAuthentification(TListeProxiesServicesInvocables* AListe, TGestionAdministrationADistance* AGestion);
   ~TServiceASAuthentification() override;
 
-  // Empty when the super-user has a password (ACasHeberge ignored); else
-  // the session key under the fixed key, the calling channel then logged in
-  // as the super-user.
+  // Empty when the super-user has a password (ACasHeberge ignored), or when
+  // the calling channel's peer is not on this machine (journalled); else the
+  // session key under the fixed key, the calling channel then logged in as
+  // the super-user.
   std::vector<uint8_t> AuthentificationSprNecessaire(bool ACasHeberge) override;
   // A new challenge, kept for the calling channel (one at a time).
   std::vector<uint8_t> GetValeurAChiffrer() override;

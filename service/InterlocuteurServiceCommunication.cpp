@@ -506,6 +506,11 @@ IPtr<TInterlocuteurDistantServiceCommunication> TInterlocuteurLocalServiceCommun
   return it == FDistants.end() ? nullptr : it->second;
 }
 
+bool TInterlocuteurDistantServiceCommunication::GetPairLocal() {
+  TServiceCommunication* LService = FDonnees ? FDonnees->GetServiceCommunication() : nullptr;
+  return FCanal != -1 && LService && LService->CanalPairLocal(FCanal);
+}
+
 void TInterlocuteurLocalServiceCommunication::SurOuvertureCanal(int64_t ACanal) {
   IPtr<TInterlocuteurLocalServiceCommunication> LGarde(this);
   try {

@@ -166,6 +166,8 @@ class TInterlocuteurDistantServiceCommunication : public TInterlocuteurDistant,
   void SetAuthentifie(bool AAuthentifie) override { FAuthentifie = AAuthentifie; }
   bool GetAuthentifie() override { return FAuthentifie; }
   TypeCanal GetCanal() override { return FCanal; }
+  // The peer is on this machine (a Unix-domain socket or a loopback address).
+  bool GetPairLocal();
   // The remote interlocutor whose request is being served on this thread;
   // nil outside a request (a service called remotely learns its caller).
   static TInterlocuteurDistantServiceCommunication* EnCoursDeService();

@@ -29,6 +29,8 @@ TS_RESOURCESTRING(RS_EchecLancementAdministrationADistance, u"Echec lancement ad
 TS_RESOURCESTRING(RS_ExceptionTestRapportErreur, u"Exception de test du rapport d'erreur (MenuCorva)");
 TS_RESOURCESTRING(RS_AuthentificationRefusee, u"Authentification refusée");
 TS_RESOURCESTRING(RS_ConnexionSuperviseur, u"Connexion du superviseur à l'administration à distance");
+TS_RESOURCESTRING(RS_ConnexionSansMotDePasseDistante,
+                  u"Connexion sans mot de passe du superviseur refusée : la console n'est pas sur ce poste");
 TS_RESOURCESTRING(RS_EchecConnexionSuperviseur,
                   u"Échec de connexion du superviseur à l'administration à distance");
 

@@ -202,8 +202,14 @@ void TServiceCommunication::Notifier(TypeParamServiceCommunication& p) {
   auto LAbonnes = FAbonnes->GetInvocateur();
   switch (p.Genre) {
     case gpDemarrage: LAbonnes->SurDemarrage(); break;
-    case gpOuvertureCanal: LAbonnes->SurOuvertureCanal(p.Canal); break;
-    case gpFermetureCanal: LAbonnes->SurFermetureCanal(p.Canal); break;
+    case gpOuvertureCanal:
+      if (p.PairLocal) FCanauxLocaux.insert(p.Canal);
+      LAbonnes->SurOuvertureCanal(p.Canal);
+      break;
+    case gpFermetureCanal:
+      FCanauxLocaux.erase(p.Canal);
+      LAbonnes->SurFermetureCanal(p.Canal);
+      break;
     case gpEnvoiDonnees: LAbonnes->SurEnvoiDonnees(p.Canal, p.NumeroAppel); break;
     case gpReceptionDonnees: LAbonnes->SurReceptionDonnees(p.Canal, p.Donnees); break;
     case gpDiffusionParametre: LAbonnes->SurDiffusionParametre(p.Canal, p.Parametre); break;
@@ -212,6 +218,7 @@ void TServiceCommunication::Notifier(TypeParamServiceCommunication& p) {
     case gpArret:
       if (FThread) FThread->AttendreFin();
       FThread.reset();
+      FCanauxLocaux.clear();
       LAbonnes->SurArret();
       break;
   }

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "foundation/services/InvocateurMultiple.h"
@@ -76,6 +77,9 @@ class TServiceCommunication : public TObjetInterfacable, public virtual IService
   // The number NouveauNumeroAppel continues from (0 at creation).
   void SetDernierNumeroAppel(int32_t ANumero) { FDernierNumeroAppel = ANumero; }
   IPtr<IInvocateurMultiple<IAbonneServiceCommunication>> GetAbonnes() { return FAbonnes; }
+  // The open channel's peer is on this machine (a Unix-domain socket or a
+  // loopback address); false for a closed or unknown channel.
+  bool CanalPairLocal(TypeCanal ACanal) const { return FCanauxLocaux.count(ACanal) != 0; }
 
   // The dispatch of the notifications (main-loop service).
   bool Invoquer() override;
@@ -106,6 +110,7 @@ class TServiceCommunication : public TObjetInterfacable, public virtual IService
   TServiceBoucle* FBoucle = nullptr;   // the same object
   int32_t FDernierNumeroAppel = 0;
   int32_t FCompteurExecutions = 0;
+  std::set<TypeCanal> FCanauxLocaux;
 };
 
 }  // namespace tessaron

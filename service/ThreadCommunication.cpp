@@ -1,6 +1,7 @@
 // The I/O thread of a communication service over epoll (ThreadCommunication.h).
 #include "service/ThreadCommunication.h"
 
+#include <netinet/in.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -18,6 +19,25 @@
 #include "service/RessourcesCommunication.h"
 
 namespace tessaron {
+
+bool AdressePairLocale(const sockaddr_storage& AAdresse, socklen_t ATaille) {
+  if (ATaille < static_cast<socklen_t>(sizeof(sa_family_t))) return false;
+  switch (AAdresse.ss_family) {
+    case AF_UNIX: return true;
+    case AF_INET: {
+      if (ATaille < static_cast<socklen_t>(sizeof(sockaddr_in))) return false;
+      const auto* a = reinterpret_cast<const sockaddr_in*>(&AAdresse);
+      return reinterpret_cast<const uint8_t*>(&a->sin_addr.s_addr)[0] == 127;
+    }
+    case AF_INET6: {
+      if (ATaille < static_cast<socklen_t>(sizeof(sockaddr_in6))) return false;
+      const in6_addr& a = reinterpret_cast<const sockaddr_in6*>(&AAdresse)->sin6_addr;
+      if (IN6_IS_ADDR_LOOPBACK(&a)) return true;
+      return IN6_IS_ADDR_V4MAPPED(&a) && a.s6_addr[12] == 127;
+    }
+    default: return false;
+  }
+}
 
 void AjouterEnteteMessage(std::vector<uint8_t>& ASortie, uint64_t ALongueur) {
   const uint64_t v = ALongueur * KConstanteEnteteMessage;
@@ -247,7 +267,13 @@ void TThreadCommunication::TEtat::Accepter() {
     return;
   }
   PointsTerminaux[LCanal].Fd = LFd;
-  Notifier(gpOuvertureCanal, LCanal);
+  TypeParamServiceCommunication p;
+  p.Genre = gpOuvertureCanal;
+  p.Canal = LCanal;
+  sockaddr_storage LAdresse{};
+  socklen_t LTaille = 0;
+  p.PairLocal = PointDAttache->AdressePair(LFd, LAdresse, LTaille) == 0 && AdressePairLocale(LAdresse, LTaille);
+  Notifier(std::move(p));
 }
 
 void TThreadCommunication::TEtat::TraiterDemandes() {

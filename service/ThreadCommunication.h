@@ -70,6 +70,11 @@ class TDecoupeurMessages {
   bool FPerdu = false;
 };
 
+// Whether a peer's address is on this machine: a Unix-domain socket,
+// 127.0.0.0/8, ::1 or ::ffff:127.0.0.0/104. Anything else, or too short for
+// its family, is remote.
+bool AdressePairLocale(const sockaddr_storage& AAdresse, socklen_t ATaille);
+
 enum TypeGenreOperationThreadCommunication : uint8_t { goLecture, goEcriture };
 
 // A write waiting on its channel.
@@ -94,6 +99,8 @@ struct TypeParamServiceCommunication {
   UString StrMessage;
   IPtr<IInterface> Parametre;
   bool AttendreFinEnvois = false;
+  // gpOuvertureCanal: the peer is on this machine (AdressePairLocale).
+  bool PairLocal = false;
 };
 using TListeParamServiceCommunication = std::deque<TypeParamServiceCommunication>;
 

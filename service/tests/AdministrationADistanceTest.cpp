@@ -4,6 +4,7 @@
 // itself in the list of administrable servers, announces itself to a
 // listening console, and relays its notifications to the connected consoles.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -14,28 +15,33 @@
 #include <sstream>
 #include <thread>
 
+#include "database/BaseXiUTI.h"
 #include "essais/DossierEssai.h"
 #include "essais/HorlogeEssai.h"
+#include "essais/JournalEssai.h"
 #include "essais/ReglagesEssai.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "invocation/NotifAS_MiseAJour.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ServiceInvocable.h"
+#include "service/AuthentificationAS.h"
 #include "service/ConsoleAdministration.h"
 #include "service/ImplGestionAdministrationADistance.h"
 #include "service/ImplServiceAdministrationApplicatifServeur.h"
-#include "database/BaseXiUTI.h"
-#include "service/AuthentificationAS.h"
 #include "service/InformationApplicationTessaron.h"
 #include "service/InterfaceSignalementServeursAdministrables.h"
+#include "service/InterlocuteurServiceCommunication.h"
 #include "service/LigneDeCommande.h"
 #include "service/NotificationsAdministration.h"
 #include "service/ParametresServiceWebAdmin.h"
 #include "service/PersistanceInfosServeursAdministres.h"
 #include "service/PointDAttacheTubesNommes.h"
+#include "service/RessourcesApplications.h"
+#include "service/ServiceCommunication.h"
 #include "service/ServiceControlManager.h"
 #include "service/ServiceCorva.h"
 #include "service/ServiceNTCorva.h"
@@ -580,8 +586,10 @@ class ConnexionAdministration : public AdministrationADistance {
     FInscription.Ajouter(IGestionBaseUtilisateurs::IID, IPtr<IInterface>(Nouveau<TGestionBaseUtilisateursAS>(Base)));
     FGestion->HorlogeAuthentification = [this] { return Ticks; };
     FGestion->ServeurDonneesAuthentification = [this] { return Serveur; };
+    AvantActivation();
     FGestion->Lancer(KLancerActiver);
   }
+  virtual void AvantActivation() {}
   void TearDown() override {
     AdministrationADistance::TearDown();
     FInscription.Retirer();
@@ -732,6 +740,81 @@ TEST_F(ConnexionAdministration, SansMotDePasseDuSuperUtilisateurLaCleVientEnvelo
   const std::vector<uint8_t> defi = a->GetValeurAChiffrer();
   const UString LCle2 = TexteCleLogin2(u"spr", u"");
   EXPECT_TRUE(a->GetCleChiffrement(Base->Utilisateurs()->NumeroSuperviseur(), defi, ChiffrerAS(LCle2, defi)).empty());
+}
+
+// The server's pipe, whose peers all seem to come from another machine.
+class TPointDAttacheDistantEssai : public TObjetInterfacable, public virtual IPointDAttacheCanauxCommunication {
+ public:
+  TS_CLASSE(TPointDAttacheDistantEssai, TObjetInterfacable)
+  TS_INTERFACES(IPointDAttacheCanauxCommunication)
+  explicit TPointDAttacheDistantEssai(IPtr<IPointDAttacheCanauxCommunication> AReel)
+      : TObjetInterfacable(true), FReel(std::move(AReel)) {}
+  uint32_t Ouvrir() override { return FReel->Ouvrir(); }
+  uint32_t Fermer() override { return FReel->Fermer(); }
+  int GetEvenementConnexion() override { return FReel->GetEvenementConnexion(); }
+  uint32_t ArreterEcoute() override { return FReel->ArreterEcoute(); }
+  uint32_t AccepterCanal(int& ACanal) override { return FReel->AccepterCanal(ACanal); }
+  uint32_t DeconnecterCanal(int ACanal) override { return FReel->DeconnecterCanal(ACanal); }
+  bool EnModeMessage() override { return FReel->EnModeMessage(); }
+  uint32_t AdressePair(int, sockaddr_storage& AAdresse, socklen_t& ATaille) override {
+    AAdresse = {};
+    auto* a = reinterpret_cast<sockaddr_in*>(&AAdresse);
+    a->sin_family = AF_INET;
+    a->sin_port = htons(40000);
+    a->sin_addr.s_addr = htonl(0xC0000207);  // 192.0.2.7
+    ATaille = sizeof(sockaddr_in);
+    return 0;
+  }
+
+ private:
+  IPtr<IPointDAttacheCanauxCommunication> FReel;
+};
+
+// The same users base, the super-user without a password, the consoles'
+// channels reaching the server from another machine.
+class ConnexionAdministrationDistante : public ConnexionAdministration {
+ protected:
+  void AvantActivation() override {
+    MotDePasse(Base->Utilisateurs()->NumeroSuperviseur(), u"");
+    auto* LLocal = dynamic_cast<TInterlocuteurLocalServiceCommunication*>(FGestion->GetInterlocuteur().get());
+    ASSERT_NE(LLocal, nullptr);
+    TServiceCommunication* LService = LLocal->DonneesPartagees()->GetServiceCommunication();
+    LService->SetPointDAttache(Nouveau<TPointDAttacheDistantEssai>(LService->GetPointDAttache()));
+    FInscriptionJournal.Ajouter(IAdminJournalEvenement::IID,
+                                IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
+  }
+  void TearDown() override {
+    FInscriptionJournal.Retirer();
+    ConnexionAdministration::TearDown();
+  }
+  IPtr<essai::TJournalEssai> Journal = Nouveau<essai::TJournalEssai>();
+  TInscriptionExtensions FInscriptionJournal;
+};
+
+TEST_F(ConnexionAdministrationDistante, SansMotDePasseLaCleNeVaPasAUnPairDistant) {
+  const uint32_t spr = Base->Utilisateurs()->NumeroSuperviseur();
+  TConsole c = Console();
+  auto a = c.Service<IServiceASAuthentification>();
+  EXPECT_TRUE(a->AuthentificationSprNecessaire(false).empty());
+  EXPECT_EQ(Journal->Evenements,
+            std::vector<UString>{u"HIST/2/" + Charger(RS_ConnexionSansMotDePasseDistante)});
+  // The login path refuses the empty password as a wrong one.
+  const std::vector<uint8_t> d = a->GetValeurAChiffrer();
+  uint32_t ml = 0, mm = 0;
+  EXPECT_EQ(a->GetNumeroUtilisateur(d, ChiffrerAS(TexteCleLogin1(u"SPR"), d), ml, mm), 0u);
+  EXPECT_TRUE(a->GetCleChiffrement(spr, d, ChiffrerAS(TexteCleLogin2(u"spr", u""), d)).empty());
+  // The channel stays without rights.
+  UString n, l;
+  EXPECT_THROW(c.Service<IServiceAdministrationApplicatifServeur>()->GetLibelles(n, l), Exception);
+  // What the console does, end to end, gives no key either.
+  TGUID LCle;
+  EXPECT_FALSE(ObtenirCleSessionAS(Console().Service<IServiceASAuthentification>().get(), u"SPR", u"", LCle));
+
+  // Once the super-user has a password, the remote peer logs in with it.
+  MotDePasse(spr, u"Sup3r-Mot");
+  const TResultat r = Connecter(u"SPR", u"Sup3r-Mot");
+  EXPECT_TRUE(r.Cle);
+  EXPECT_TRUE(r.Administration);
 }
 
 TEST(DefisAuthentificationAS, DesOctetsQuelconquesNePassentPas) {

@@ -2,7 +2,9 @@
 // into messages, byte by byte and at the frame limit, then the thread itself
 // over a socket pair of end points: writes kept pending by a stop that waits
 // for them, writes to a channel already closed, closing requests.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -12,7 +14,9 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -150,6 +154,17 @@ class TPointDAttachePaire : public TObjetInterfacable, public virtual IPointDAtt
     return 0;
   }
   bool EnModeMessage() override { return false; }
+  uint32_t AdressePair(int ACanal, sockaddr_storage& AAdresse, socklen_t& ATaille) override {
+    if (ErreurAdresse != 0) return ErreurAdresse;
+    if (!Adresse) return IPointDAttacheCanauxCommunication::AdressePair(ACanal, AAdresse, ATaille);
+    AAdresse = Adresse->first;
+    ATaille = Adresse->second;
+    return 0;
+  }
+  // What AdressePair gives instead of the socket pair's own peer (set before
+  // the thread starts).
+  std::optional<std::pair<sockaddr_storage, socklen_t>> Adresse;
+  uint32_t ErreurAdresse = 0;
   std::atomic<int> Pair = -1;
   std::atomic<int> Deconnexions = 0;
 
@@ -277,6 +292,92 @@ TEST_F(ThreadCommunication, DeliversWhatThePeerWritesAndReportsAPeerThatLeavesIn
   }
   EXPECT_EQ(LVus, (std::vector<std::string>{"reception 7", "reception 9000", "erreur Entête de message inccorect.",
                                             "fermeture"}));
+}
+
+// AText: an IPv4 or IPv6 address in its usual form, or "unix".
+std::pair<sockaddr_storage, socklen_t> Adresse(const char* ATexte) {
+  sockaddr_storage a{};
+  if (std::strcmp(ATexte, "unix") == 0) {
+    a.ss_family = AF_UNIX;
+    return {a, socklen_t(sizeof(sa_family_t))};
+  }
+  auto* v4 = reinterpret_cast<sockaddr_in*>(&a);
+  if (::inet_pton(AF_INET, ATexte, &v4->sin_addr) == 1) {
+    v4->sin_family = AF_INET;
+    v4->sin_port = htons(8085);
+    return {a, socklen_t(sizeof(sockaddr_in))};
+  }
+  auto* v6 = reinterpret_cast<sockaddr_in6*>(&a);
+  EXPECT_EQ(::inet_pton(AF_INET6, ATexte, &v6->sin6_addr), 1) << ATexte;
+  v6->sin6_family = AF_INET6;
+  return {a, socklen_t(sizeof(sockaddr_in6))};
+}
+
+TEST(AdressePairLocale, OnlyUnixSocketsAndLoopbackAddressesAreLocal) {
+  struct TCas {
+    const char* Adresse;
+    bool Locale;
+  };
+  const TCas LCas[] = {
+      {"unix", true},          {"127.0.0.1", true},       {"127.254.3.9", true},
+      {"::1", true},           {"::ffff:127.0.0.1", true}, {"128.0.0.1", false},
+      {"10.0.0.1", false},     {"126.255.255.255", false}, {"0.0.0.0", false},
+      {"::ffff:10.1.2.3", false}, {"::", false},           {"fe80::1", false},
+      {"::127.0.0.1", false},  {"192.0.2.7", false},
+  };
+  for (const auto& c : LCas) {
+    const auto [a, t] = Adresse(c.Adresse);
+    EXPECT_EQ(AdressePairLocale(a, t), c.Locale) << c.Adresse;
+  }
+  // An address too short for its family, or of another family, is remote.
+  const auto [v4, t4] = Adresse("127.0.0.1");
+  EXPECT_FALSE(AdressePairLocale(v4, t4 - 1));
+  const auto [v6, t6] = Adresse("::1");
+  EXPECT_FALSE(AdressePairLocale(v6, t6 - 1));
+  EXPECT_FALSE(AdressePairLocale(v4, 1));
+  sockaddr_storage LAutre{};
+  LAutre.ss_family = AF_PACKET;
+  EXPECT_FALSE(AdressePairLocale(LAutre, sizeof(LAutre)));
+}
+
+// The opening of a channel tells whether its peer is local, from the
+// address its end point gives.
+TEST(ThreadCommunicationPair, TheOpeningCarriesWhetherThePeerIsLocal) {
+  struct TCas {
+    const char* Nom;
+    std::optional<std::pair<sockaddr_storage, socklen_t>> Adresse;
+    uint32_t Erreur;
+    bool Local;
+  };
+  const TCas LCas[] = {
+      {"socket pair's own peer", std::nullopt, 0, true},
+      {"loopback", Adresse("127.0.0.1"), 0, true},
+      {"remote", Adresse("192.0.2.7"), 0, false},
+      {"address unknown", std::nullopt, ENOTCONN, false},
+  };
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    auto LPoint = Nouveau<TPointDAttachePaire>();
+    LPoint->Adresse = c.Adresse;
+    LPoint->ErreurAdresse = c.Erreur;
+    std::mutex m;
+    std::condition_variable v;
+    TThreadCommunication t(LPoint, [&] {
+      std::lock_guard<std::mutex> g(m);
+      v.notify_all();
+    });
+    std::optional<bool> LLocal;
+    std::unique_lock<std::mutex> g(m);
+    v.wait_for(g, std::chrono::seconds(5), [&] {
+      TListeParamServiceCommunication l;
+      t.RecupererParamPourService(l);
+      for (auto& p : l)
+        if (p.Genre == gpOuvertureCanal) LLocal = p.PairLocal;
+      return LLocal.has_value();
+    });
+    ASSERT_TRUE(LLocal.has_value());
+    EXPECT_EQ(*LLocal, c.Local);
+  }
 }
 
 }  // namespace
