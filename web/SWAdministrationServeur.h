@@ -1,0 +1,106 @@
+// The administration port types of the client/server security, the
+// supervisor's password, the administration journal, the log export and the
+// monitoring reports. No state of their own: each call takes its services
+// from the service locator (an absent one as its operation says). Main
+// thread only.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "foundation/objets/ObjetInterfacable.h"
+#include "web/IntfSWAdministration.h"
+
+namespace tessaron {
+
+class TNoeudXML;
+class TRegistreSoap;
+
+// Shortest supervisor password, counted once trimmed.
+inline constexpr size_t CLongueurMinimaleMotDePasseSPRSW = 8;
+
+class TSWParametresSecurite : public TObjetInterfacable, public virtual ISWParametresSecurite {
+ public:
+  TS_CLASSE(TSWParametresSecurite, TObjetInterfacable)
+  TS_INTERFACES(ISWParametresSecurite)
+  TSWParametresSecurite() : TObjetInterfacable(true) {}
+  UString GetParametres() override;
+  UString GetInfosSurveillance() override;
+  // The text filtered as a security parameter before the service reads it.
+  void Initialiser(const UString& ADonnees) override;
+  // The server (when registered) releases every blocked address; journalled.
+  void EffacerBlackList() override;
+  bool GetModePasDeBlacklistage() override;
+  void SetModePasDeBlacklistage(bool AValeur) override;
+  bool GetModeBlacklistageMachine() override;
+  void SetModeBlacklistageMachine(bool AValeur) override;
+};
+
+class TSWGestionUtilisateurs : public TObjetInterfacable, public virtual ISWGestionUtilisateurs {
+ public:
+  TS_CLASSE(TSWGestionUtilisateurs, TObjetInterfacable)
+  TS_INTERFACES(ISWGestionUtilisateurs)
+  TSWGestionUtilisateurs() : TObjetInterfacable(true) {}
+  // The clear password, trimmed: fewer than 8 characters raise
+  // REMotDePasseNonValide, nothing changed nor journalled. A failure to set
+  // or to journal it is journalled and raised with its message.
+  void SetMotDePasseSPR(const UString& AMotDePasse) override;
+};
+
+class TSWHistoriqueAdministration : public TObjetInterfacable, public virtual ISWHistoriqueAdministration {
+ public:
+  TS_CLASSE(TSWHistoriqueAdministration, TObjetInterfacable)
+  TS_INTERFACES(ISWHistoriqueAdministration)
+  TSWHistoriqueAdministration() : TObjetInterfacable(true) {}
+  // Nothing without a journal.
+  void AjouterEvenement(const UString& ACategorie, int32_t AStatut, const UString& AMessage) override;
+  // The document of page AIndex (0 the current journal); empty without one.
+  UString GetJournal(const std::vector<UString>& ACategories, uint32_t AIndex) override;
+};
+
+class TSWGestionStatistiques : public TObjetInterfacable, public virtual ISWGestionStatistiques {
+ public:
+  TS_CLASSE(TSWGestionStatistiques, TObjetInterfacable)
+  TS_INTERFACES(ISWGestionStatistiques)
+  TSWGestionStatistiques() : TObjetInterfacable(true) {}
+  // Handed to the hosting's statistics service (Heure / 1440 as the time of
+  // day); nothing without one.
+  void DefinirParametresExportLogJournaliers(const TypeParametresExportLog& AParametres) override;
+};
+
+// What the monitoring port reads, found by the server at each call.
+struct TSourcesSurveillanceSW {
+  // Fill a root element; null: no monitoring service.
+  std::function<void(const TNoeudXML&)> Informations;
+  std::function<void(const TNoeudXML&)> Statistiques;
+  // The verification (option set 12) of the loaded base in service: nullopt
+  // without one, an empty text when it found nothing, else its report text.
+  std::function<std::optional<UString>()> VerifierBase;
+};
+
+// Never raises: failures are written into the answer.
+class TSWAdminSurveillance : public TObjetInterfacable, public virtual ISWSurveillanceServeur {
+ public:
+  TS_CLASSE(TSWAdminSurveillance, TObjetInterfacable)
+  TS_INTERFACES(ISWSurveillanceServeur)
+  explicit TSWAdminSurveillance(TSourcesSurveillanceSW ASources)
+      : TObjetInterfacable(true), FSources(std::move(ASources)) {}
+  // The declaration and "ROOT", filled by the service; "EXCEPTION" under it
+  // on a failure.
+  UString GetInformations() override;
+  // "" without a base in service, "AUCUNE ERREUR !!!!" when the verifier
+  // found nothing, "EXCEPTION = <message>" on a failure.
+  UString GetRapportVerificateurBase() override;
+  // As GetInformations, root "statistiques".
+  UString GetStatistiques() override;
+
+ private:
+  TSourcesSurveillanceSW FSources;
+};
+
+// Registers the five port types, one object made per call; ASources is asked
+// at each monitoring call (null: no monitoring service, no base).
+void EnregistrerPortsSWAdministration(TRegistreSoap& ARegistre,
+                                      std::function<TSourcesSurveillanceSW()> ASources = {});
+
+}  // namespace tessaron
