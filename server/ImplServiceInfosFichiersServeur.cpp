@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/ListeDouble.h"
 #include "foundation/noyau/SystemeFichiers.h"
