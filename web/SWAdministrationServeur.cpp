@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "database/BaseXiUTI.h"
-#include "database/MotDePasseChiffre.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/AdminJournal.h"
@@ -21,11 +19,7 @@ namespace {
 
 TS_RESOURCESTRING(RS_SWADeblocageIP, u"Déblocage des IP suspendues");
 TS_RESOURCESTRING(RS_SWAEchecDeblocageIP, u"Echec lors du déblocage des IP suspendues  (%s)");
-TS_RESOURCESTRING(RS_SWAAttributionMDPSPR, u"Attribution du mot de passe SPR");
-TS_RESOURCESTRING(RS_SWAEchecAttributionMDPSPR, u"Echec lors de l'attribution du mot de passe SPR");
-TS_RESOURCESTRING(RS_SWAMotDePasseCourt, u"Le mot de passe doit comprendre au moins %d caractères");
 TS_RESOURCESTRING(RS_SWAServiceSecuriteAbsent, u"Les paramètres de sécurité client/serveur ne sont pas disponibles");
-TS_RESOURCESTRING(RS_SWABaseUtilisateursAbsente, u"Aucune base des utilisateurs n'est chargée");
 TS_RESOURCESTRING(RS_SWAPageJournal, u"Page de journal hors limites : %s");
 
 constexpr char16_t KCategorieSWA[] = u"HIST";
@@ -51,15 +45,6 @@ UString MessageEchecSWA() {
   } catch (...) {
     return u"?";
   }
-}
-
-bool BlancSWA(char16_t c) { return c <= u' '; }
-
-UString RogneSWA(const UString& ATexte) {
-  size_t d = 0, f = ATexte.size();
-  while (d < f && BlancSWA(ATexte[d])) ++d;
-  while (f > d && BlancSWA(ATexte[f - 1])) --f;
-  return ATexte.substr(d, f - d);
 }
 
 // A report document: the declaration and ARacine, filled by ARemplir; a
@@ -108,31 +93,6 @@ void TSWParametresSecurite::SetModeBlacklistageMachine(bool AValeur) {
   SecuriteSWA()->SetModeBlacklistageMachine(AValeur);
 }
 
-void TSWGestionUtilisateurs::SetMotDePasseSPR(const UString& AMotDePasse) {
-  // The users base trims what it stores: the length is checked on that.
-  const UString LClair = RogneSWA(AMotDePasse);
-  if (LClair.size() < CLongueurMinimaleMotDePasseSPRSW)
-    throw EExceptionSoapDistante(u"REMotDePasseNonValide", 0,
-                                 Format(RS_SWAMotDePasseCourt, {static_cast<int32_t>(CLongueurMinimaleMotDePasseSPRSW)}));
-  try {
-    TBaseXiUTI* LBase = GetBaseUtilisateurs();
-    if (!LBase) throw Exception(Charger(RS_SWABaseUtilisateursAbsente));
-    TypeMotDePasseChiffre LMotDePasse;
-    LMotDePasse.SetEnClair(LClair);
-    if (!ModifierMotDePasseUtilisateur(LBase, LBase->Utilisateurs()->NumeroSuperviseur(), LMotDePasse, true))
-      throw Exception(Charger(RS_SWAEchecAttributionMDPSPR));
-    JournaliserSWA(0, Charger(RS_SWAAttributionMDPSPR));
-  } catch (...) {
-    // Reported, not hidden: the caller must not believe the change made.
-    const UString LMessage = MessageEchecSWA();
-    try {
-      JournaliserSWA(2, Charger(RS_SWAEchecAttributionMDPSPR));
-    } catch (...) {
-    }
-    throw Exception(LMessage);
-  }
-}
-
 void TSWHistoriqueAdministration::AjouterEvenement(const UString& ACategorie, int32_t AStatut,
                                                    const UString& AMessage) {
   if (IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement()) j->AjouterEvenement(ACategorie, AStatut, AMessage);
@@ -167,8 +127,6 @@ UString TSWAdminSurveillance::GetRapportVerificateurBase() {
 
 void EnregistrerPortsSWAdministration(TRegistreSoap& ARegistre, std::function<TSourcesSurveillanceSW()> ASources) {
   EnregistrerPortSoap_ISWParametresSecurite(ARegistre, [] { return IPtr<ISWParametresSecurite>(Nouveau<TSWParametresSecurite>()); });
-  EnregistrerPortSoap_ISWGestionUtilisateurs(ARegistre,
-                                             [] { return IPtr<ISWGestionUtilisateurs>(Nouveau<TSWGestionUtilisateurs>()); });
   EnregistrerPortSoap_ISWHistoriqueAdministration(
       ARegistre, [] { return IPtr<ISWHistoriqueAdministration>(Nouveau<TSWHistoriqueAdministration>()); });
   EnregistrerPortSoap_ISWGestionStatistiques(

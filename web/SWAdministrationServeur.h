@@ -1,5 +1,5 @@
 // The administration port types of the client/server security, the
-// supervisor's password, the administration journal, the log export and the
+// administration journal, the log export and the
 // monitoring reports. No state of their own: each call takes its services
 // from the service locator (an absent one as its operation says). Main
 // thread only.
@@ -16,9 +16,6 @@ namespace tessaron {
 class TNoeudXML;
 class TRegistreSoap;
 
-// Shortest supervisor password, counted once trimmed.
-inline constexpr size_t CLongueurMinimaleMotDePasseSPRSW = 8;
-
 class TSWParametresSecurite : public TObjetInterfacable, public virtual ISWParametresSecurite {
  public:
   TS_CLASSE(TSWParametresSecurite, TObjetInterfacable)
@@ -34,17 +31,6 @@ class TSWParametresSecurite : public TObjetInterfacable, public virtual ISWParam
   void SetModePasDeBlacklistage(bool AValeur) override;
   bool GetModeBlacklistageMachine() override;
   void SetModeBlacklistageMachine(bool AValeur) override;
-};
-
-class TSWGestionUtilisateurs : public TObjetInterfacable, public virtual ISWGestionUtilisateurs {
- public:
-  TS_CLASSE(TSWGestionUtilisateurs, TObjetInterfacable)
-  TS_INTERFACES(ISWGestionUtilisateurs)
-  TSWGestionUtilisateurs() : TObjetInterfacable(true) {}
-  // The clear password, trimmed: fewer than 8 characters raise
-  // REMotDePasseNonValide, nothing changed nor journalled. A failure to set
-  // or to journal it is journalled and raised with its message.
-  void SetMotDePasseSPR(const UString& AMotDePasse) override;
 };
 
 class TSWHistoriqueAdministration : public TObjetInterfacable, public virtual ISWHistoriqueAdministration {
@@ -98,8 +84,10 @@ class TSWAdminSurveillance : public TObjetInterfacable, public virtual ISWSurvei
   TSourcesSurveillanceSW FSources;
 };
 
-// Registers the five port types, one object made per call; ASources is asked
-// at each monitoring call (null: no monitoring service, no base).
+// Registers the port types of security, journal, statistics and monitoring,
+// one object made per call; ASources is asked at each monitoring call (null:
+// no monitoring service, no base). The users port type needs the server's
+// folders: server/SWGestionUtilisateurs.h registers it.
 void EnregistrerPortsSWAdministration(TRegistreSoap& ARegistre,
                                       std::function<TSourcesSurveillanceSW()> ASources = {});
 

@@ -1,9 +1,8 @@
-// The administration port types of security, users, journal, statistics and
+// The administration port types of security, journal, statistics and
 // monitoring, called through the SOAP registry with their services
 // registered as doubles (or absent).
 #include <gtest/gtest.h>
 
-#include "database/BaseXiUTI.h"
 #include "essais/JournalEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/XMLUtils.h"
@@ -71,20 +70,6 @@ class TJournalPagesEssai : public TJournalEssai {
     for (const UString& c : ACategories) r += u"," + c;
     return r;
   }
-  bool Echouer = false;
-  void AjouterEvenement(const UString& ACategorie, int32_t AStatut, const UString& AMessage) override {
-    if (Echouer && AStatut == 0) throw Exception(u"journal plein");
-    TJournalEssai::AjouterEvenement(ACategorie, AStatut, AMessage);
-  }
-};
-
-class TGestionBaseUtilisateursSWA : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
- public:
-  TS_CLASSE(TGestionBaseUtilisateursSWA, TObjetInterfacable)
-  TS_INTERFACES(IGestionBaseUtilisateurs)
-  explicit TGestionBaseUtilisateursSWA(TBaseXiUTI* ABase) : TObjetInterfacable(true), Base(ABase) {}
-  TBaseXiUTI* GetBaseUtilisateurs() override { return Base; }
-  TBaseXiUTI* Base;
 };
 
 class SWAdministration : public ::testing::Test {
@@ -93,21 +78,10 @@ class SWAdministration : public ::testing::Test {
     EnregistrerPortsSWAdministration(Registre, [this] { return Sources; });
     Journal = Nouveau<TJournalPagesEssai>();
   }
-  ~SWAdministration() override {
-    Inscriptions.Retirer();
-    if (Base) Base->Detruire();
-  }
+  ~SWAdministration() override { Inscriptions.Retirer(); }
   void Inscrire(const TGUID& AGuid, const IPtr<IInterface>& AObjet) { Inscriptions.Ajouter(AGuid, AObjet); }
   void InscrireJournal() {
     Inscrire(IAdminJournalEvenement::IID, IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
-  }
-  void CreerBaseUtilisateurs() {
-    Base = CreerNonCompte<TBaseXiUTI>(0, 0u);
-    Base->InitialiserNouvelleBase();
-    Inscrire(IGestionBaseUtilisateurs::IID, Nouveau<TGestionBaseUtilisateursSWA>(Base));
-  }
-  const TypeMotDePasseChiffre& MotDePasseSPR() const {
-    return Base->Utilisateurs()->Article(Base->Utilisateurs()->NumeroSuperviseur()).MotDePasse;
   }
 
   TValeurSoap Appeler(UStringView APort, UStringView AOperation, TValeurSoap AParametres = TValeurSoap::Record(u"")) {
@@ -117,13 +91,9 @@ class SWAdministration : public ::testing::Test {
     return p->Operations.at(UString(AOperation))(a);
   }
   // The message of the failure, or "(aucune exception)".
-  UString Echec(UStringView APort, UStringView AOperation, TValeurSoap AParametres = TValeurSoap::Record(u""),
-                UString* AType = nullptr) {
+  UString Echec(UStringView APort, UStringView AOperation, TValeurSoap AParametres = TValeurSoap::Record(u"")) {
     try {
       Appeler(APort, AOperation, std::move(AParametres));
-    } catch (const EExceptionSoapDistante& e) {
-      if (AType) *AType = e.Type;
-      return e.Message();
     } catch (const Exception& e) {
       return e.Message();
     }
@@ -138,7 +108,6 @@ class SWAdministration : public ::testing::Test {
   TRegistreSoap Registre;
   TSourcesSurveillanceSW Sources;
   IPtr<TJournalPagesEssai> Journal;
-  TBaseXiUTI* Base = nullptr;
   TInscriptionExtensions Inscriptions;
 };
 
@@ -176,49 +145,6 @@ TEST_F(SWAdministration, EffacerBlackListAvecEtSansServeur) {
   EXPECT_EQ(Echec(u"ParametresSecurite", u"EffacerBlackList"),
             u"Echec lors du déblocage des IP suspendues  (table verrouillée)");
   EXPECT_EQ(Journal->Evenements.size(), 2u);
-}
-
-TEST_F(SWAdministration, MotDePasseSPRRogneEtAuMoinsHuitCaracteres) {
-  InscrireJournal();
-  CreerBaseUtilisateurs();
-  struct Cas {
-    const char16_t* Clair;
-    bool Accepte;
-  };
-  for (const Cas& c : {Cas{u"1234567", false}, Cas{u"       a", false}, Cas{u" 1234567\t\r\n", false},
-                       Cas{u"", false}, Cas{u"12345678", true}, Cas{u"  abcdefgh  ", true}}) {
-    SCOPED_TRACE(VersUtf8(c.Clair));
-    const TypeMotDePasseChiffre avant = MotDePasseSPR();
-    Journal->Evenements.clear();
-    UString type;
-    const UString m =
-        Echec(u"GestionUtilisateurs", u"SetMotDePasseSPR", Parametre(u"AMotDePasse", TValeurSoap::Chaine(c.Clair)), &type);
-    if (c.Accepte) {
-      EXPECT_EQ(m, u"(aucune exception)");
-      EXPECT_TRUE(MotDePasseSPR().MemeValeurQue(UString(c.Clair).substr(UString(c.Clair).find_first_not_of(u' '), 8)));
-      EXPECT_EQ(Journal->Evenements, std::vector<UString>{u"HIST/0/Attribution du mot de passe SPR"});
-    } else {
-      EXPECT_EQ(type, u"REMotDePasseNonValide");
-      EXPECT_TRUE(MotDePasseSPR().MemeValeurQue(avant.GetEnClair()));
-      EXPECT_TRUE(Journal->Evenements.empty());
-    }
-  }
-}
-
-TEST_F(SWAdministration, EchecDuMotDePasseSPRJournaliseEtRemonte) {
-  InscrireJournal();
-  // No users base: the change cannot be made.
-  const auto Definir = [&] {
-    return Echec(u"GestionUtilisateurs", u"SetMotDePasseSPR", Parametre(u"AMotDePasse", TValeurSoap::Chaine(u"12345678")));
-  };
-  EXPECT_EQ(Definir(), u"Aucune base des utilisateurs n'est chargée");
-  EXPECT_EQ(Journal->Evenements, std::vector<UString>{u"HIST/2/Echec lors de l'attribution du mot de passe SPR"});
-  // The journal of the change fails: reported as well.
-  CreerBaseUtilisateurs();
-  Journal->Evenements.clear();
-  Journal->Echouer = true;
-  EXPECT_EQ(Definir(), u"journal plein");
-  EXPECT_EQ(Journal->Evenements, std::vector<UString>{u"HIST/2/Echec lors de l'attribution du mot de passe SPR"});
 }
 
 TEST_F(SWAdministration, JournalAvecEtSansService) {
