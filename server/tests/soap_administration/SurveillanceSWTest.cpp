@@ -1,0 +1,69 @@
+// The verification report of the monitoring port: options 12, the faults'
+// text, nothing without a verifier; and the whole port over a verifier
+// that fails.
+#include <gtest/gtest.h>
+
+#include "database/VerificateurBase.h"
+#include "server/SurveillanceSW.h"
+#include "web/MoteurSoap.h"
+
+namespace tessaron {
+namespace test_surveillance_sw {
+
+class TVerifiableSW : public TCustomVerifiable {
+ public:
+  TS_CLASSE(TVerifiableSW, TCustomVerifiable)
+  TVerifiableSW() : TCustomVerifiable(0) {}
+  void Verifier(const IPtr<IOptionsVerification>& AOptions, IPtr<IErreur>& AReponse) override {
+    Options.push_back(AOptions ? AOptions->GetOptions() : 0);
+    if (!Echec.empty()) throw Exception(Echec);
+    AReponse = Reponse;
+  }
+  IPtr<IErreur> Reponse;
+  UString Echec;
+  std::vector<uint8_t> Options;
+};
+
+TEST(SurveillanceSW, RapportDuVerificateurAvecLesOptions12) {
+  EXPECT_EQ(RapportVerificationSW(nullptr), std::nullopt);
+  auto v = Nouveau<TVerifiableSW>();
+  EXPECT_EQ(RapportVerificationSW(IPtr<IVerifiable>(v)), std::optional<UString>(u""));
+  IPtr<IErreur> e = Nouveau<TErreur>(u"Base incohérente");
+  e->AjouterResultat(Nouveau<TErreur>(u"classe 6A"));
+  v->Reponse = e;
+  EXPECT_EQ(RapportVerificationSW(IPtr<IVerifiable>(v)),
+            std::optional<UString>(u"Base incohérente\r\n\r\nDétail :\r\nclasse 6A"));
+  EXPECT_EQ(v->Options, (std::vector<uint8_t>{12, 12}));
+}
+
+TEST(SurveillanceSW, LePortRepondLeRapportOuLEchec) {
+  auto v = Nouveau<TVerifiableSW>();
+  TRegistreSoap r;
+  EnregistrerPortsSWAdministration(r, [v] {
+    TSourcesSurveillanceSW s;
+    s.VerifierBase = [v] { return RapportVerificationSW(IPtr<IVerifiable>(v)); };
+    return s;
+  });
+  const auto Rapport = [&] {
+    return r.Port(u"urn:MvSvcAdminServeurSco-PortSurveillanceServeur")
+        ->Operations.at(u"GetRapportVerificateurBase")(TAppelSoap{u"GetRapportVerificateurBase", {}})
+        .LireChaine();
+  };
+  EXPECT_EQ(Rapport(), u"AUCUNE ERREUR !!!!");
+  v->Echec = u"table 4 illisible";
+  EXPECT_EQ(Rapport(), u"EXCEPTION = table 4 illisible");
+}
+
+// Without a server nor a base list, no base is in service: an empty report.
+TEST(SurveillanceSW, SansBaseEnServiceRapportVide) {
+  TRegistreSoap r;
+  EnregistrerPortsSWAdministrationServeur(r);
+  EXPECT_EQ(r.Port(u"urn:MvSvcAdminServeurSco-PortSurveillanceServeur")
+                ->Operations.at(u"GetRapportVerificateurBase")(TAppelSoap{u"GetRapportVerificateurBase", {}})
+                .LireChaine(),
+            u"");
+  EXPECT_NE(r.Port(u"urn:MvSvcAdminServeurSco-PortGestionUtilisateurs"), nullptr);
+}
+
+}  // namespace test_surveillance_sw
+}  // namespace tessaron
