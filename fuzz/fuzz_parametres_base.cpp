@@ -96,6 +96,9 @@ class TServicesFuzz : public TObjetInterfacable,
   void ForcerModifier(uint32_t, const TypeMotifAbsenceEleve&) override {}
   void ForcerModifier(uint32_t, const TypeMotifRetard&) override {}
   void ModifierSocleEntPartenaire(uint32_t, const TypeSocleEntPartenaire&) override {}
+  void ModifierNumeroHebergement(uint32_t, const UString&) override {}
+  void ModifierCheminExportMalVero(uint32_t, const UString&) override {}
+  void ModifierExportationSocleEnt(uint32_t, const TypeExportationSocleEnt&) override {}
   void Creer(const UString&, uint32_t, bool, const TypeOrigineCreationRecre&,
              uint32_t& ANumeroCree) override {
     ANumeroCree = 0;

@@ -1,13 +1,17 @@
 // Fuzz target: SOAP envelopes through the engine with a port type whose
 // operation reads every parameter through each typed accessor and answers
 // the values back. Every input must give an envelope (answer or fault),
-// never a crash; a fault must name the Server as its cause.
+// never a crash; a fault must name the Server as its cause. The envelope
+// also goes through the administration handler with its check off, as a
+// POST of the connection server.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "web/EchangeConnexionHttp.h"
 #include "web/MoteurSoap.h"
+#include "web/TraitementRequeteSoapAdmin.h"
 
 using namespace tessaron;
 
@@ -62,5 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
         LSortie.find("SOAP-ENV:Server") == std::string::npos && LSortie.find("SOAP-ENV:Receiver") == std::string::npos)
       std::abort();
   }
+  // What the HTTP trace shows of the body.
+  (void)LMoteur.TexteTrace(LEntree);
+  TTraitementRequeteSoapAdmin LAdmin(&LMoteur);
+  LAdmin.SetAuthentificationRequise(false);
+  auto e = Nouveau<TEchangeConnexionHttp>(u"/kiv");
+  e->Requete().SetMethode("POST");
+  e->Requete().Cible = "/kiv/Fuzz";
+  e->Requete().AjouterEntete("SOAPAction", "\"urn:MvSvcFuzz-PortFuzz#Echo\"");
+  e->AjouterAuCorps(LEntree.data(), static_cast<int64_t>(LEntree.size()));
+  e->DecoderAdressesEtUrl();
+  LAdmin.VerifierEtComposerReponse(*e);
+  if (e->GetStatut() != 0 || e->GetTexteReponse().find(u"Envelope") == UString::npos) std::abort();
   return 0;
 }

@@ -3,12 +3,15 @@
 // orders (asking for a description, a piece, sending a description, a
 // piece, the end); 5 to 7, the answers the client reads (description and
 // size, piece, exploited description); 8, an upload of the rest, ended
-// compressed, whose inflation (at most 1 MB) a handler reads to its end.
+// compressed, whose inflation (at most 1 MB) a handler reads to its end;
+// 9, one of the file descriptions (the next byte chooses which) read from
+// the rest as its fields alone.
 #include <cstdint>
 
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "protocol/TransfertFlux.h"
+#include "school/files/FluxNetBaseFichiers.h"
 
 using namespace tessaron;
 
@@ -26,6 +29,22 @@ class TGestionFuzz : public TGestionFlux {
     return nullptr;
   }
 };
+
+IPtr<TInfosFlux> DescriptionFichier(uint8_t AChoix) {
+  switch (AChoix % 11) {
+    case 0: return Nouveau<TInfosFluxParametresUtilisateur>(true);
+    case 1: return Nouveau<TInfosProductionFluxBaseAnneePrecedente>(true);
+    case 2: return Nouveau<TInfosFluxBaseAnneePrecedenteProduit>(true);
+    case 3: return Nouveau<TInfosExploitationFluxBaseAnneePrecedente>(true);
+    case 4: return Nouveau<TInfosProductionFluxBaseArchivee>(true);
+    case 5: return Nouveau<TInfosFluxBaseArchiveProduit>(true);
+    case 6: return Nouveau<TInfosProductionFluxBasePreparationAnneeSuivante>(true);
+    case 7: return Nouveau<TInfosFluxArchiveBase>(true);
+    case 8: return Nouveau<TInfosFluxFichierHebergement>(true);
+    case 9: return Nouveau<TInfosFluxExploiteFichierHebergement>(true);
+    default: return Nouveau<TInfosFluxZipPreparationAnneeSuivante>(true);
+  }
+}
 
 void Televerser(const uint8_t* AOctets, size_t ATaille) {
   static TVueServeurDonnees* LServeur = [] {
@@ -76,6 +95,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
         break;
       case 8:
         Televerser(AOctets + 1, ATaille - 1);
+        break;
+      case 9:
+        if (ATaille > 1) {
+          TMemoryStream LChamps(std::vector<uint8_t>(AOctets + 2, AOctets + ATaille));
+          auto g = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LChamps);
+          DescriptionFichier(AOctets[1])->Deserialiser(g.get(), nullptr);
+        }
         break;
       default:
         break;

@@ -68,14 +68,19 @@ class ICoucheSocket {
 
 // The code a socket error has for the owners of the transport, who test the
 // platform's numbers of the original system: would block 10035, address in
-// use 10048, connection aborted 10053, reset 10054, timed out 10060, refused
-// 10061; any other errno as it is.
+// use 10048, address not available 10049, network unreachable 10051, connection aborted 10053, reset
+// 10054, timed out 10060, refused 10061, host unreachable 10065; any other
+// errno as it is.
 inline int CodeErreurSocket(int AErrno) {
   switch (AErrno) {
     case EWOULDBLOCK:
       return 10035;
     case EADDRINUSE:
       return 10048;
+    case EADDRNOTAVAIL:
+      return 10049;
+    case ENETUNREACH:
+      return 10051;
     case ECONNABORTED:
       return 10053;
     case ECONNRESET:
@@ -84,6 +89,8 @@ inline int CodeErreurSocket(int AErrno) {
       return 10060;
     case ECONNREFUSED:
       return 10061;
+    case EHOSTUNREACH:
+      return 10065;
     default:
       return AErrno;
   }

@@ -10,7 +10,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev lld ccache
   python3 netbase
-  unzip curl openssl wrk libxml2-utils nodejs
+  unzip curl openssl wrk libxml2-utils nodejs python3-suds
 )
 
 missing=()

@@ -210,6 +210,12 @@ bool TAdminServeurPublicationSco::MotDePasseSuperUtilisateurValide() {
   return r && r->MotDePasse.TryGetEnClair(LClair) && MotDePasseSPRSuffisant(LClair, false);
 }
 
+IPtr<IServiceServeurDonnees> GetServiceServeurDonnees(TBaseXiUTI* ABase) {
+  TListeProxiesServicesInvocables* l = ABase ? ABase->ListeProxies() : nullptr;
+  if (!l || !l->ProxyRecense(IServiceServeurDonnees::IID)) return nullptr;
+  return l->GetService<IServiceServeurDonnees>();
+}
+
 // --- TAuxSWPublicationServeur.
 
 void TAuxSWPublicationServeur::ArreterMiseEnService(bool AForcerArret) {

@@ -25,6 +25,7 @@
 #include "foundation/serialisation/Resultat.h"
 #include "network/ContextesActivation.h"
 #include "network/TypesCommIp.h"
+#include "service/IntfServiceServeurDonnees.h"
 
 namespace tessaron {
 
@@ -126,6 +127,10 @@ class TAdminServeurPublication : public TObjetInterfacable,
   TEstServiceInstalle FEstService;
   bool FControle;
 };
+
+// The data-servers service registered on ABase's list of service proxies;
+// nil without base, list or such service.
+IPtr<IServiceServeurDonnees> GetServiceServeurDonnees(TBaseXiUTI* ABase);
 
 // Whether AMotDePasse, in clear, lets the base go into service: more than 7
 // UTF-16 code units, or anything when AAutoriserVide.

@@ -62,14 +62,18 @@
 #include "network/TacheVieuxVerrousME.h"
 #include "network/TraceurEvenementsTcp.h"
 #include "server/AdminServeurPublication.h"
+#include "server/AuxSWEtatServeur.h"
 #include "server/ContexteArchivesKIV.h"
 #include "server/ControleurClientsConnectesAvantDesactivation.h"
 #include "server/FichierMDPSPR.h"
+#include "server/ImplInfosSurveillanceServeurDonneesSco.h"
+#include "server/GestionsFluxFichiers.h"
 #include "server/ImplServiceBasePubliee.h"
 #include "server/InitialisationUnites.h"
 #include "server/InstanciateurBaseKIVServiceServeur.h"
 #include "server/JournauxServeur.h"
 #include "server/OrdreNotificationChangementKIV.h"
+#include "server/ServicesFichiersBase.h"
 #include "server/RapportErreur.h"
 #include "service/ApplicationInstallationHebergee.h"
 #include "service/ApplicationMinAffichageMessage.h"
@@ -77,6 +81,7 @@
 #include "service/GestionUtilisateurConnecte.h"
 #include "service/ImplGestionAdministrationADistance.h"
 #include "service/TypesSvcMaj.h"
+#include "server/ImplGestionAdministrationADistanceServeurNebrix.h"
 #include "service/ImplServiceAdministrationApplicatifServeur.h"
 #include "service/InformationApplicationTessaron.h"
 #include "service/InstancesApplication.h"
@@ -359,6 +364,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerGestionModeExclusifServeur},
       {I, 29, u"CreerTacheVieuxVerrousME", {ITacheDeconnexionClientsAvecVieuxVerrouME::IID},
        &T::EtapeCreerTacheVieuxVerrousME},
+      {I, 30, u"DeclarerInfosFluxFichiers", {}, &T::EtapeDeclarerInfosFluxFichiers},
       {I, 31, u"AjouterGestionsFluxBase", {}, &T::EtapeAjouterGestionsFluxBase},
       {I, 33, u"EnregistrerOutilDuree", {}, &T::EtapeEnregistrerOutilDuree},
       {I, 34, u"CreerPilotageServeur", {IPilotageServeur::IID}, &T::EtapeCreerPilotageServeur},
@@ -396,14 +402,22 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerAuxSWGestionFichierBase},
       {D, 17, u"CreerAuxSWPublicationServeur", {IAuxSWPublicationServeur::IID},
        &T::EtapeCreerAuxSWPublicationServeur},
+      {D, 17, u"CreerAuxSWEtatServeur", {IAuxSWEtatServeur::IID}, &T::EtapeCreerAuxSWEtatServeur},
+      {D, 17, u"CreerInfosSurveillanceServeur", {IInfosSurveillanceServeur::IID},
+       &T::EtapeCreerInfosSurveillanceServeur},
       {D, 19, u"CreerInfosHebergement", {IInfosHebergement::IID}, &T::EtapeCreerInfosHebergement},
       {D, 19, u"CreerStatistiquesHebergement", {IGestionStatistiquesHebergement::IID},
        &T::EtapeCreerStatistiquesHebergement},
+      {D, 19, u"CreerGestionBasePreparationAnneeSuivante",
+       {IGestionBasePreparationAnneeSuivante::IID}, &T::EtapeCreerGestionBasePreparationAnneeSuivante},
+      {D, 19, u"CreerGestionBasesAnneesPrecedentes", {IGestionBasesAnneesPrecedentes::IID},
+       &T::EtapeCreerGestionBasesAnneesPrecedentes},
       {D, 20, u"RecenserInterlocuteurs", {}, &T::EtapeRecenserInterlocuteurs},
       {D, 20, u"PublierServiceInfosServeur", {}, &T::EtapePublierServiceInfosServeur},
       {D, 20, u"PublierProfilsMessagerie", {}, &T::EtapePublierProfilsMessagerie},
       {D, 20, u"PublierServiceHebergement", {}, &T::EtapePublierServiceHebergement},
       {D, 20, u"PublierServicesApplicatifs", {}, &T::EtapePublierServicesApplicatifs},
+      {D, 20, u"PublierServiceBasesAnneesPrecedentes", {}, &T::EtapePublierServiceBasesAnneesPrecedentes},
       {D, 21, u"ChargerBaseUtilisateurs", {}, &T::EtapeChargerBaseUtilisateurs},
       {D, 23, u"DefinirIdentiteServeur", {}, &T::EtapeDefinirIdentiteServeur},
       {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},
@@ -419,7 +433,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings with their retriever, opened at 9.
-  static const std::vector<int32_t> LInitialiser = {14, 30, 32, 37};
+  static const std::vector<int32_t> LInitialiser = {14, 32, 37};
   static const std::vector<int32_t> LDemarrer = {8, 18, 22, 25};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
@@ -573,9 +587,17 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseDemarrage() {
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdministrationADistance() {
-  auto LAdministration = Nouveau<TGestionAdministrationADistance>(
+  TypeObjetsAdministrationServeur LObjets;
+  LObjets.Serveur = GetExtensionTypee<IServeur>();
+  LObjets.Publication = GetExtensionTypee<IAdministrationGestionPublication>();
+  LObjets.Journal = GetAdminJournalEvenement();
+  LObjets.ListeNetBases = FListeNetBases;
+  LObjets.ProfilsMessagerie = GetExtensionTypee<IGestionProfilsMessagerie>();
+  LObjets.AdminArchivageSauvegarde = GetExtensionTypee<IAdminGestionArchivageSauvegarde>();
+  LObjets.DernieresBases = GetExtensionTypee<IGestionDernieresBasesOuvertes>();
+  auto LAdministration = Nouveau<TGestionAdministrationADistanceServeurNebrix>(
       FInformation, UString(KAppServeurIdComposant), FParametresServiceNT, FParametres, FContexte,
-      ClientBasNiveauSvcMaj(), GetNotifieurMessagesServeur());
+      ClientBasNiveauSvcMaj(), GetNotifieurMessagesServeur(), std::move(LObjets));
   // The stop line names the console's request.
   LAdministration->SurArretDemande = [this] {
     FArretAdministration = true;
@@ -601,6 +623,7 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeAjouterGestionsFluxBase() {
   if (!g) return nullptr;
   g->AjouterGestionFlux(Nouveau<TGestionProductionFluxNetBase>());
   g->AjouterGestionFlux(Nouveau<TGestionExploitationFluxNetBaseSco>());
+  AjouterGestionsFluxFichiers(*g);
   return nullptr;
 }
 
@@ -1038,7 +1061,9 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       IClientSvcMaj::IID,
       IGestionSSOVoviVev::IID, IInfosVoviVev::IID,
       IPilotageServeur::IID, IInfosHebergement::IID, IGestionStatistiquesHebergement::IID,
-      IAuxSWGestionFichierBase::IID, IAuxSWPublicationServeur::IID,
+      IGestionBasesAnneesPrecedentes::IID, IGestionBasePreparationAnneeSuivante::IID,
+      IInfosSurveillanceServeur::IID, IAuxSWGestionFichierBase::IID, IAuxSWPublicationServeur::IID,
+      IAuxSWEtatServeur::IID,
       IStockageParametresSse::IID, IModeleSauvegardeArchivage::IID, IGestionnaireRepertoire::IID,
       IFichierMDPSPRPourServiceNT::IID,
       IControleurClientsConnectesAvantDesactivation::IID, IControleurEtatApplication::IID,

@@ -304,6 +304,12 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // Hosting information and statistics (EtapesHebergement.cpp).
   IPtr<IInterface> EtapeCreerInfosHebergement();
   IPtr<IInterface> EtapeCreerStatistiquesHebergement();
+  // The next-year preparation manager and the previous years' bases
+  // (EtapesAnneesBases.cpp).
+  IPtr<IInterface> EtapeCreerGestionBasePreparationAnneeSuivante();
+  IPtr<IInterface> EtapeDeclarerInfosFluxFichiers();
+  IPtr<IInterface> EtapeCreerGestionBasesAnneesPrecedentes();
+  IPtr<IInterface> EtapePublierServiceBasesAnneesPrecedentes();
   IPtr<IInterface> EtapePublierServiceHebergement();
   // Log providers, Live@edu, application services (EtapesHebergementSuite.cpp).
   IPtr<IInterface> EtapeCreerListeFournisseursLogStatistiques();
@@ -316,6 +322,8 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeCreerFichierMDPSPR();
   IPtr<IInterface> EtapeCreerAuxSWGestionFichierBase();
   IPtr<IInterface> EtapeCreerAuxSWPublicationServeur();
+  IPtr<IInterface> EtapeCreerAuxSWEtatServeur();
+  IPtr<IInterface> EtapeCreerInfosSurveillanceServeur();
   void RecenserInterlocuteurs();
   void DefinirIdentiteServeur();
   void FermerBases();

@@ -2,7 +2,7 @@
 // the rights objects of the users base and of the teachers' profiles
 // (Initialiser 16), and the server-information service among the
 // application's services published to the clients, with the server files
-// information service (Demarrer 20).
+// information service and the iCalendar settings service (Demarrer 20).
 #include "invocation/Interlocuteur.h"
 #include "network/CvServeur.h"
 #include "school/model/ConvertisseurDroitProfDeKIV.h"
@@ -11,6 +11,7 @@
 #include "school/files/InstanciateurBaseAuxiliaire.h"
 #include "server/ImplServiceInfosFichiersServeur.h"
 #include "server/ImplServiceInfosServeur.h"
+#include "server/ServicesAdministrationServeur.h"
 
 namespace tessaron {
 
@@ -35,6 +36,7 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapePublierServiceInfosServeur() {
     IPtr<IInstanciateurBase> LAuxiliaire;
     Nouveau<TFournisseurInstanciateurBaseAuxiliaireSco>()->CreerInstanciateurBaseAuxiliaire(LAuxiliaire);
     CreerServiceInfosFichiersServeur(l, LAuxiliaire);
+    CreerServiceParametresExportICAL(l);
   }
   return nullptr;
 }

@@ -14,6 +14,7 @@
 #include "foundation/noyau/ListeDouble.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/serialisation/InformationApplication.h"
 #include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
@@ -32,6 +33,7 @@
 #include "school/model/TablesScoDevoirsNotes.h"
 #include "school/model/TablesScoDossiersEleves.h"
 #include "school/model/TablesScoQCM.h"
+#include "service/ContexteExecution.h"
 #include "service/ImplServiceCP_InfosFichiersServeur.h"
 
 namespace tessaron {
@@ -145,12 +147,24 @@ TBaseXiSco* IfsBaseChargee(UString* ANom = nullptr) {
 std::vector<std::string> DossiersServeurAutorises() {
   std::vector<std::string> r;
   IPtr<IGestionnaireRepertoire> g;
+  UString LAnneesPrecedentes;
   if (ObtenirGestionnaireRepertoire(g))
     for (UStringView c : KIfsCodesDossiers) {
       UString d;
       g->GetRepertoire(UString(c), d);
       IfsAjouterDossier(r, d);
+      if (c == u"ANNEEPRECEDENTE") LAnneesPrecedentes = d;
     }
+  // Without a configured folder the previous years' bases live in
+  // "AnneePrecedente" of the execution context's folder, else of the data
+  // folder (as their manager works it out).
+  if (LAnneesPrecedentes.empty()) {
+    UString LRepli;
+    if (IPtr<IContexteExecution> c = GetExtensionTypee<IContexteExecution>()) LRepli = c->GetRepertoire();
+    if (LRepli.empty())
+      if (IPtr<IInformationApplication> i = GetInformationApplication()) LRepli = i->GetRepertoireDonnees();
+    if (!LRepli.empty()) IfsAjouterDossier(r, TPath::Make(LRepli, u"AnneePrecedente"));
+  }
   if (IPtr<IListeNetBasesEtendue> l = ExtensionListeNetBases()) {
     const UString n = l->NomCompletFichierBase(TGestionnaireNetBaseAffichee::KRang);
     IfsAjouterDossier(r, IfsPartieRepertoire(n));

@@ -11,6 +11,7 @@
 #include "network/I_Serveur.h"
 #include "server/FichierMDPSPR.h"
 #include "server/ImplServiceInfosFichiersServeur.h"
+#include "web/AdministrationSoap.h"
 #include "web/MoteurSoap.h"
 
 namespace tessaron {
@@ -66,9 +67,11 @@ TSWGestionUtilisateurs::TSWGestionUtilisateurs(TDossiers ADossiers)
 void TSWGestionUtilisateurs::SetMotDePasseSPR(const UString& AMotDePasse) {
   // The users base trims what it stores: the length is checked on that.
   const UString LClair = RogneSWU(AMotDePasse);
-  if (LClair.size() < CLongueurMinimaleMotDePasseSPRSW)
-    throw EExceptionSoapDistante(u"REMotDePasseNonValide", 0,
-                                 Format(RS_SWUMotDePasseCourt, {static_cast<int32_t>(CLongueurMinimaleMotDePasseSPRSW)}));
+  if (LClair.size() < CLongueurMinimaleMotDePasseSPRSW) {
+    admin_soap::REMotDePasseNonValide e;
+    e.SetMessage(Format(RS_SWUMotDePasseCourt, {static_cast<int32_t>(CLongueurMinimaleMotDePasseSPRSW)}));
+    throw e;
+  }
   try {
     TBaseXiUTI* LBase = GetBaseUtilisateurs();
     if (!LBase) throw Exception(Charger(RS_SWUBaseUtilisateursAbsente));

@@ -68,6 +68,16 @@ IPtr<IProxyServiceInvocable> SfbProxy(const IPtr<IInfoServiceInvocable>& AInfo,
 
 }  // namespace
 
+bool DemandeurLogue() {
+  IPtr<IGestionUtilisateurConnecte> u = SfbUtilisateurCourant();
+  return u && SfbLogue(u.get());
+}
+
+bool DemandeurAdministrateur() {
+  IPtr<IGestionUtilisateurConnecte> u = SfbUtilisateurCourant();
+  return u && SfbAdministrateur(u.get());
+}
+
 int32_t AnneeScolaireDeLaBase(TBaseXiSco* ABase) {
   int32_t LAnnee = 0, LMois = 0, LJour = 0;
   DecoderDate(ABase->ParametresAnnee()->GetPremiereDate(), LAnnee, LMois, LJour);

@@ -6,8 +6,9 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/Resultat.h"
 #include "network/I_Serveur.h"
+#include "server/ImplInfosSurveillanceServeurDonnees.h"
 #include "server/SWGestionUtilisateurs.h"
-#include "service/ListeNetBases.h"
+#include "school/files/ListeNetBases.h"
 
 namespace tessaron {
 
@@ -20,11 +21,15 @@ std::optional<UString> RapportVerificationSW(const IPtr<IVerifiable>& AVerifiabl
 
 TSourcesSurveillanceSW SourcesSurveillanceServeurSW() {
   TSourcesSurveillanceSW r;
+  if (IPtr<IInfosSurveillanceServeur> s = ExtensionInfosSurveillanceServeur()) {
+    r.Informations = [s](const TNoeudXML& ARacine) { s->AjouterInformations(ARacine); };
+    r.Statistiques = [s](const TNoeudXML& ARacine) { s->AjouterStatistiques(ARacine); };
+  }
   r.VerifierBase = []() -> std::optional<UString> {
     IPtr<IServeur> LServeur = GetExtensionTypee<IServeur>();
-    IPtr<IListeNetBases> LListe = GetExtensionTypee<IListeNetBases>();
-    TNetBase* LBase = LListe ? LListe->NetBaseDeRang(0) : nullptr;
-    if (!LBase || !LServeur || !LServeur->EstActif()) return std::nullopt;
+    const int32_t LRang = GetRangBaseCourante();
+    TNetBase* LBase = NetBaseDeRang(LRang);
+    if (!LBase || !BaseDeRangChargee(LRang) || !LServeur || !LServeur->EstActif()) return std::nullopt;
     return RapportVerificationSW(Supports<IVerifiable>(LBase->GetVerifiable()));
   };
   return r;

@@ -21,8 +21,9 @@ inline constexpr uint8_t KOptionsVerificationSurveillance = 12;
 // nullopt without a verifier.
 std::optional<UString> RapportVerificationSW(const IPtr<IVerifiable>& AVerifiable);
 
-// This server's sources: the base of rank 0 verified while the data server
-// is active. The report writer is not registered yet: no monitoring service.
+// This server's sources: the monitoring report registered
+// (IInfosSurveillanceServeur), none when it is not; the base
+// loaded (the current one) verified while the data server is active.
 TSourcesSurveillanceSW SourcesSurveillanceServeurSW();
 
 // The five port types, the monitoring one over SourcesSurveillanceServeurSW.

@@ -132,7 +132,7 @@ class TRequeteHttp {
   void ExecuterSynchrone();
   void ExecuterAsynchrone();
 
-  TClientHttp& FClient;
+  [[maybe_unused]] TClientHttp& FClient;
   std::unique_ptr<TRequeteHttpEtat> F;
 };
 

@@ -10,7 +10,7 @@
 //
 // Every call but the login's needs a channel whose login succeeded: the login
 // (service/ImplServiceAdministrationApplicatifServeur.h) marks that channel
-// alone, and installs the session key on both ends.
+// alone with its user's rights, and hands it the session key.
 #pragma once
 
 #include <cstdint>
@@ -99,6 +99,12 @@ class TGestionAdministrationADistance : public TObjetInterfacable, public virtua
   // What StopperApplication does; by default it ends the recorded
   // application's main loop.
   std::function<void()> SurArretDemande;
+  // The tick source of the login's challenges (a steady millisecond clock
+  // when unset).
+  std::function<uint32_t()> HorlogeAuthentification;
+  // The data server whose administrators may log in (none when unset: the
+  // super-user only).
+  std::function<uint32_t()> ServeurDonneesAuthentification;
 
  protected:
   ~TGestionAdministrationADistance() override;

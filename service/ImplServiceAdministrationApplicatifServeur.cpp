@@ -23,41 +23,21 @@ namespace {
 
 constexpr size_t KNombreMaxDefisAuthentification = 32;
 
-// After the supervisor's login, the channel holds every declared right.
-class TAutorisationCanalSuperviseur : public TObjetInterfacable, public virtual IAutorisationInvocation {
+// After a login, the channel holds every declared right; an
+// administrator's, all but "SuperUtilisateur".
+class TAutorisationCanalAdministration : public TObjetInterfacable, public virtual IAutorisationInvocation {
  public:
-  TS_CLASSE(TAutorisationCanalSuperviseur, TObjetInterfacable)
+  TS_CLASSE(TAutorisationCanalAdministration, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
-  TAutorisationCanalSuperviseur() : TObjetInterfacable(true) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString&) override { return true; }
+  explicit TAutorisationCanalAdministration(bool ASuperUtilisateur)
+      : TObjetInterfacable(true), FSuperUtilisateur(ASuperUtilisateur) {}
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
+    return FSuperUtilisateur || ADroit != u"SuperUtilisateur";
+  }
+
+ private:
+  bool FSuperUtilisateur;
 };
-
-UString MotDePasseSuperviseur() {
-  TBaseXiUTI* LBase = GetBaseUtilisateurs();
-  if (!LBase) return {};
-  const TypeUtilisateur* LSuperviseur =
-      LBase->Utilisateurs()->TrouverArticle(LBase->Utilisateurs()->NumeroSuperviseur());
-  UString LClair;
-  if (LSuperviseur && LSuperviseur->MotDePasse.TryGetEnClair(LClair)) return LClair;
-  return {};
-}
-
-TypeEmpreinteSHA256 EmpreinteReponse(const UString& ADefi, const UString& AMotDePasse) {
-  return CalculerSHA256Texte(ADefi + u":" + AMotDePasse);
-}
-
-std::array<uint8_t, 16> MasqueCle(const UString& ADefi, const UString& AMotDePasse) {
-  const TypeEmpreinteSHA256 e = CalculerSHA256Texte(u"cle:" + ADefi + u":" + AMotDePasse);
-  std::array<uint8_t, 16> m;
-  std::copy_n(e.begin(), m.size(), m.begin());
-  return m;
-}
-
-bool MemesOctets(const TypeEmpreinteSHA256& A, const TypeEmpreinteSHA256& B) {
-  uint8_t LDifference = 0;
-  for (size_t i = 0; i < A.size(); ++i) LDifference |= static_cast<uint8_t>(A[i] ^ B[i]);
-  return LDifference == 0;
-}
 
 void JournaliserAdministration(int32_t AStatut, const UString& AMessage) {
   if (IPtr<IAdminJournalEvenement> LJournal = GetAdminJournalEvenement())
@@ -126,6 +106,17 @@ void TServiceAdministrationApplicatifServeurAS::GenererException() {
 
 // --- TServiceASAuthentification
 
+TServiceASAuthentification::TServiceASAuthentification(TListeProxiesServicesInvocables* AListe,
+                                                       TGestionAdministrationADistance* AGestion)
+    : TServiceInvocable(AListe),
+      FGestion(AGestion),
+      FDefisCrypto(std::make_unique<TDefisAuthentificationAS>([AGestion] {
+        return AGestion && AGestion->HorlogeAuthentification ? AGestion->HorlogeAuthentification()
+                                                             : TicksMillisecondes();
+      })) {}
+
+TServiceASAuthentification::~TServiceASAuthentification() = default;
+
 void TServiceASAuthentification::DeclarerProxies() {
   auto LInfo = InfoServiceInvocable<IServiceASAuthentification>();
   for (const char16_t* m :
@@ -134,77 +125,146 @@ void TServiceASAuthentification::DeclarerProxies() {
   RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, KTousTypesDeClient));
 }
 
-bool TServiceASAuthentification::AuthentificationSprNecessaire() {
-  TBaseXiUTI* LBase = GetBaseUtilisateurs();
-  return LBase && LBase->Utilisateurs()->MotDePasseSuperviseurDefini();
+TGUID TServiceASAuthentification::OuvrirSession(bool ASuperUtilisateur) {
+  IPtr<TInterlocuteurDistantServiceCommunication> LCanal(TInterlocuteurDistantServiceCommunication::EnCoursDeService());
+  TGUID LCle;
+  FGestion->GetInterlocuteur()->GenererCle(LCle);
+  if (LCanal) {
+    LCanal->SetAutorisationInvocation(Nouveau<TAutorisationCanalAdministration>(ASuperUtilisateur));
+    LCanal->SetAuthentifie(true);
+  }
+  JournaliserAdministration(0, Charger(RS_ConnexionSuperviseur));
+  return LCle;
 }
 
-UString TServiceASAuthentification::GetValeurAChiffrer() {
+std::vector<uint8_t> TServiceASAuthentification::AuthentificationSprNecessaire(bool) {
+  // Whether the server is hosted is its own setting, not the caller's.
+  TBaseXiUTI* LBase = GetBaseUtilisateurs();
+  if (LBase && LBase->Utilisateurs()->MotDePasseSuperviseurDefini()) return {};
+  if (!TInterlocuteurDistantServiceCommunication::EnCoursDeService()) return {};
+  const std::array<uint8_t, 16> LCle = OuvrirSession(true).Octets();
+  return ChiffrerAS(SecretsAuthentificationAS().CleFixe, std::vector<uint8_t>(LCle.begin(), LCle.end()));
+}
+
+std::vector<uint8_t> TServiceASAuthentification::GetValeurAChiffrer() {
   IPtr<TInterlocuteurDistantServiceCommunication> LCanal(TInterlocuteurDistantServiceCommunication::EnCoursDeService());
-  if (!LCanal) throw Exception(Charger(RS_AuthentificationRefusee));
+  if (!LCanal) return {};
   if (FDefis.size() >= KNombreMaxDefisAuthentification) {
     std::erase_if(FDefis, [](const auto& d) { return d.first->GetCanal() == -1; });
     if (FDefis.size() >= KNombreMaxDefisAuthentification) FDefis.erase(FDefis.begin());
   }
   std::erase_if(FDefis, [&](const auto& d) { return d.first == LCanal; });
-  UString LDefi = OctetsEnHexa16(NouveauGUID());
+  std::vector<uint8_t> LDefi = FDefisCrypto->Nouveau();
   FDefis.emplace_back(LCanal, LDefi);
   return LDefi;
 }
 
-uint32_t TServiceASAuthentification::GetNumeroUtilisateur() {
-  TBaseXiUTI* LBase = GetBaseUtilisateurs();
-  return LBase ? LBase->Utilisateurs()->NumeroSuperviseur() : 0;
+bool TServiceASAuthentification::DefiDuCanalValide(const std::vector<uint8_t>& ADefi) {
+  TInterlocuteurDistantServiceCommunication* LCanal = TInterlocuteurDistantServiceCommunication::EnCoursDeService();
+  auto it = std::find_if(FDefis.begin(), FDefis.end(), [&](const auto& d) { return LCanal && d.first == LCanal; });
+  return it != FDefis.end() && MemesOctetsAS(it->second, ADefi) && FDefisCrypto->EstValide(ADefi);
 }
 
-UString TServiceASAuthentification::GetCleChiffrement(const UString& AReponse) {
-  IPtr<TInterlocuteurDistantServiceCommunication> LCanal(TInterlocuteurDistantServiceCommunication::EnCoursDeService());
-  auto it = std::find_if(FDefis.begin(), FDefis.end(), [&](const auto& d) { return LCanal && d.first == LCanal; });
-  if (it == FDefis.end()) throw Exception(Charger(RS_AuthentificationRefusee));
-  const UString LDefi = std::move(it->second);
-  FDefis.erase(it);
-  const UString LMotDePasse = MotDePasseSuperviseur();
-  TypeEmpreinteSHA256 LRecue;
-  bool LAccepte = false;
-  try {
-    HexaEnOctets32(AReponse, LRecue);
-    LAccepte = MemesOctets(LRecue, EmpreinteReponse(LDefi, LMotDePasse));
-  } catch (const EConvertError&) {
+namespace {
+
+// The user ANumero may receive the key: the super-user or an administrator
+// of the data server, with a password that is not empty.
+bool PeutRecevoirCleAS(TBaseXiUTI* ABase, uint32_t ANumero, const TGestionAdministrationADistance* AGestion,
+                       bool& ASuperUtilisateur) {
+  const TypeUtilisateur* u = ABase->Utilisateurs()->TrouverArticle(ANumero);
+  if (!u || ANumero == ABase->Utilisateurs()->NumeroInvite() || u->GenreUtilisateur == GU_Invite) return false;
+  UString LMotDePasse;
+  if (!u->MotDePasse.TryGetEnClair(LMotDePasse) || LMotDePasse.empty()) return false;
+  ASuperUtilisateur = ANumero == ABase->Utilisateurs()->NumeroSuperviseur();
+  if (ASuperUtilisateur) return true;
+  if (!AGestion->ServeurDonneesAuthentification || !ABase->Affectations()) return false;
+  return ABase->Affectations()->EstAdministrateur(ANumero, AGestion->ServeurDonneesAuthentification());
+}
+
+}  // namespace
+
+uint32_t TServiceASAuthentification::GetNumeroUtilisateur(const std::vector<uint8_t>& AValeurAChiffrer,
+                                                          const std::vector<uint8_t>& AValeurChiffree,
+                                                          uint32_t& AModeComparaisonLogin,
+                                                          uint32_t& AModeComparaisonMotDePasse) {
+  AModeComparaisonLogin = 0;
+  AModeComparaisonMotDePasse = 0;
+  TBaseXiUTI* LBase = GetBaseUtilisateurs();
+  if (!LBase || !DefiDuCanalValide(AValeurAChiffrer)) return 0;
+  TXiUtilisateur* LTable = LBase->Utilisateurs();
+  for (uint32_t n : LTable->GetNumerosArticles()) {
+    bool LSuper = false;
+    if (!PeutRecevoirCleAS(LBase, n, FGestion, LSuper)) continue;
+    const TypeUtilisateur* u = LTable->TrouverArticle(n);
+    UString LLogin;
+    if (!u->LoginUtilisateur.TryGetEnClair(LLogin)) continue;
+    std::vector<uint8_t> LClair;
+    if (DechiffrerAS(TexteCleLogin1(LLogin), AValeurChiffree, LClair) && MemesOctetsAS(LClair, AValeurAChiffrer)) {
+      AModeComparaisonLogin = u->LoginUtilisateur.FModeComparaison;
+      AModeComparaisonMotDePasse = u->MotDePasse.FModeComparaison;
+      return n;
+    }
   }
-  if (!LAccepte) {
+  return 0;
+}
+
+std::vector<uint8_t> TServiceASAuthentification::GetCleChiffrement(uint32_t ANumeroUtilisateur,
+                                                                   const std::vector<uint8_t>& AValeurAChiffrer,
+                                                                   const std::vector<uint8_t>& AValeurChiffree) {
+  const bool LDefiValide = DefiDuCanalValide(AValeurAChiffrer);
+  // Used once, whatever the answer.
+  TInterlocuteurDistantServiceCommunication* LCanal = TInterlocuteurDistantServiceCommunication::EnCoursDeService();
+  std::erase_if(FDefis, [&](const auto& d) { return LCanal && d.first == LCanal; });
+  TBaseXiUTI* LBase = GetBaseUtilisateurs();
+  bool LSuper = false;
+  if (!LDefiValide || !LBase || !PeutRecevoirCleAS(LBase, ANumeroUtilisateur, FGestion, LSuper)) {
+    if (LDefiValide) JournaliserAdministration(2, Charger(RS_EchecConnexionSuperviseur));
+    return {};
+  }
+  const TypeUtilisateur* u = LBase->Utilisateurs()->TrouverArticle(ANumeroUtilisateur);
+  UString LLogin, LMotDePasse;
+  if (!u->LoginUtilisateur.TryGetEnClair(LLogin) || !u->MotDePasse.TryGetEnClair(LMotDePasse)) return {};
+  const UString LCleTexte =
+      TexteCleLogin2(NormaliserSelonMode(LLogin, u->LoginUtilisateur.FModeComparaison),
+                     NormaliserSelonMode(LMotDePasse, u->MotDePasse.FModeComparaison));
+  std::vector<uint8_t> LClair;
+  if (!DechiffrerAS(LCleTexte, AValeurChiffree, LClair) || !MemesOctetsAS(LClair, AValeurAChiffrer)) {
     JournaliserAdministration(2, Charger(RS_EchecConnexionSuperviseur));
-    throw Exception(Charger(RS_AuthentificationRefusee));
+    return {};
   }
-  TGUID LCle;
-  FGestion->GetInterlocuteur()->GenererCle(LCle);
-  std::array<uint8_t, 16> LOctets = LCle.Octets();
-  const std::array<uint8_t, 16> LMasque = MasqueCle(LDefi, LMotDePasse);
-  for (size_t i = 0; i < LOctets.size(); ++i) LOctets[i] ^= LMasque[i];
-  LCanal->SetAutorisationInvocation(Nouveau<TAutorisationCanalSuperviseur>());
-  LCanal->SetAuthentifie(true);
-  JournaliserAdministration(0, Charger(RS_ConnexionSuperviseur));
-  return OctetsEnHexa16(TGUID::DepuisOctets(LOctets.data()));
+  const std::array<uint8_t, 16> LCle = OuvrirSession(LSuper).Octets();
+  return ChiffrerAS(LCleTexte, std::vector<uint8_t>(LCle.begin(), LCle.end()));
 }
 
 // --- The console's side
 
-UString ReponseAuthentification(const UString& ADefi, const UString& AMotDePasse) {
-  return OctetsEnHexa32(EmpreinteReponse(ADefi, AMotDePasse));
-}
-
-TGUID DemasquerCleSession(const UString& ADefi, const UString& AMotDePasse, const UString& ACleMasquee) {
-  std::array<uint8_t, 16> LOctets;
-  HexaEnOctets(ACleMasquee, LOctets.data(), LOctets.size());
-  const std::array<uint8_t, 16> LMasque = MasqueCle(ADefi, AMotDePasse);
-  for (size_t i = 0; i < LOctets.size(); ++i) LOctets[i] ^= LMasque[i];
-  return TGUID::DepuisOctets(LOctets.data());
+bool ObtenirCleSessionAS(IServiceASAuthentification* AService, const UString& ALogin, const UString& AMotDePasse,
+                         TGUID& ACle) {
+  std::vector<uint8_t> LClair;
+  const std::vector<uint8_t> LEnveloppe = AService->AuthentificationSprNecessaire(false);
+  if (!LEnveloppe.empty()) {
+    if (!DechiffrerAS(SecretsAuthentificationAS().CleFixe, LEnveloppe, LClair) || LClair.size() != 16) return false;
+    ACle = TGUID::DepuisOctets(LClair.data());
+    return true;
+  }
+  const std::vector<uint8_t> LDefi = AService->GetValeurAChiffrer();
+  uint32_t LModeLogin = 0, LModeMotDePasse = 0;
+  const uint32_t LNumero =
+      AService->GetNumeroUtilisateur(LDefi, ChiffrerAS(TexteCleLogin1(ALogin), LDefi), LModeLogin, LModeMotDePasse);
+  if (LNumero == 0) return false;
+  const UString LCleTexte =
+      TexteCleLogin2(NormaliserSelonMode(ALogin, LModeLogin), NormaliserSelonMode(AMotDePasse, LModeMotDePasse));
+  const std::vector<uint8_t> LCle = AService->GetCleChiffrement(LNumero, LDefi, ChiffrerAS(LCleTexte, LDefi));
+  if (LCle.empty() || !DechiffrerAS(LCleTexte, LCle, LClair) || LClair.size() != 16) return false;
+  ACle = TGUID::DepuisOctets(LClair.data());
+  return true;
 }
 
 void ConnecterSuperviseur(IServiceASAuthentification* AService, const UString& AMotDePasse,
-                          IInterlocuteurLocalServiceCommunication* AInterlocuteur) {
-  const UString LDefi = AService->GetValeurAChiffrer();
-  const UString LCle = AService->GetCleChiffrement(ReponseAuthentification(LDefi, AMotDePasse));
-  AInterlocuteur->SetCle(DemasquerCleSession(LDefi, AMotDePasse, LCle));
+                          IInterlocuteurLocalServiceCommunication* AInterlocuteur, const UString& ALogin) {
+  TGUID LCle;
+  if (!ObtenirCleSessionAS(AService, ALogin, AMotDePasse, LCle)) throw Exception(Charger(RS_AuthentificationRefusee));
+  AInterlocuteur->SetCle(LCle);
 }
 
 }  // namespace tessaron

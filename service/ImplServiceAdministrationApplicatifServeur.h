@@ -1,23 +1,24 @@
 // The services of a server's administration channel: the server's own
 // administration (stop, labels, journal, HTTP client, error-report policy)
-// and the supervisor's login by challenge and response, with the console's
-// side of that login.
+// and the login of the super-user or an administrator by challenge and
+// response (service/AuthentificationAS.h), with the console's side of it.
 //
-// Login: the console asks for a challenge (a fresh random value, kept for
-// that channel and good for one answer), answers with the SHA-256 of
-// challenge ":" password in hexadecimal, and receives the session key
-// masked with the first 16 bytes of the SHA-256 of "cle:" challenge ":"
-// password. The server compares in constant time; on success it marks that
-// channel logged in (only then are its other calls served) and gives it the
-// supervisor's rights. Neither the password, the answer nor the key is ever
-// journalled.
+// The key goes only to the super-user or an administrator with a password
+// that is not empty (or, without a login, when the super-user has no
+// password); each challenge is bound to its channel, checked in constant
+// time and used once by GetCleChiffrement; on success the channel is marked
+// logged in with that user's rights (an administrator is refused what needs
+// the right "SuperUtilisateur"). Neither the password, the answer nor the
+// key is ever journalled.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "invocation/ServiceInvocable.h"
+#include "service/AuthentificationAS.h"
 #include "service/ImplGestionAdministrationADistance.h"
 #include "service/IntfAdministrationADistance.h"
 
@@ -72,36 +73,52 @@ class TServiceASAuthentification : public TServiceInvocable, public virtual ISer
  public:
   TS_CLASSE(TServiceASAuthentification, TServiceInvocable)
   TS_INTERFACES(IServiceASAuthentification)
-  TServiceASAuthentification(TListeProxiesServicesInvocables* AListe, TGestionAdministrationADistance* AGestion)
-      : TServiceInvocable(AListe), FGestion(AGestion) {}
+  // AGestion is not owned (it owns the list); its tick source and data
+  // server are read at each call.
+  TServiceASAuthentification(TListeProxiesServicesInvocables* AListe, TGestionAdministrationADistance* AGestion);
+  ~TServiceASAuthentification() override;
 
-  // True when the supervisor has a password (a users base is loaded).
-  bool AuthentificationSprNecessaire() override;
-  // A new challenge for the calling channel.
-  UString GetValeurAChiffrer() override;
-  // The supervisor's article number; 0 without a users base.
-  uint32_t GetNumeroUtilisateur() override;
-  // Checks the answer to the calling channel's challenge (used up either
-  // way); raises "Authentification refusée" when it is wrong or there is no
-  // challenge, else logs the channel in and returns the masked session key.
-  UString GetCleChiffrement(const UString& AReponse) override;
+  // Empty when the super-user has a password (ACasHeberge ignored); else
+  // the session key under the fixed key, the calling channel then logged in
+  // as the super-user.
+  std::vector<uint8_t> AuthentificationSprNecessaire(bool ACasHeberge) override;
+  // A new challenge, kept for the calling channel (one at a time).
+  std::vector<uint8_t> GetValeurAChiffrer() override;
+  // The number of the super-user or administrator (with a password) whose
+  // first login key encrypts the channel's valid challenge into
+  // AValeurChiffree, with his comparison modes; 0 otherwise.
+  uint32_t GetNumeroUtilisateur(const std::vector<uint8_t>& AValeurAChiffrer,
+                                const std::vector<uint8_t>& AValeurChiffree, uint32_t& AModeComparaisonLogin,
+                                uint32_t& AModeComparaisonMotDePasse) override;
+  // Uses the channel's challenge up; when valid and AValeurChiffree is it
+  // under the user's second login key (a super-user or administrator with a
+  // password), the channel is logged in with that user's rights and gets
+  // the session key under that key; else the empty array. Journalled.
+  std::vector<uint8_t> GetCleChiffrement(uint32_t ANumeroUtilisateur, const std::vector<uint8_t>& AValeurAChiffrer,
+                                         const std::vector<uint8_t>& AValeurChiffree) override;
 
  protected:
   void DeclarerProxies() override;
 
  private:
+  // The calling channel's challenge equals ADefi and is valid.
+  bool DefiDuCanalValide(const std::vector<uint8_t>& ADefi);
+  // Logs the calling channel in; the session key.
+  TGUID OuvrirSession(bool ASuperUtilisateur);
   TGestionAdministrationADistance* FGestion;
+  std::unique_ptr<TDefisAuthentificationAS> FDefisCrypto;
   // Challenges by channel, at most a few dozen (closed channels dropped first).
-  std::vector<std::pair<IPtr<TInterlocuteurDistantServiceCommunication>, UString>> FDefis;
+  std::vector<std::pair<IPtr<TInterlocuteurDistantServiceCommunication>, std::vector<uint8_t>>> FDefis;
 };
 
-// The console's side of the login: the answer to a challenge, and the key
-// unmasked (EConvertError when the text is not 32 hexadecimal digits).
-UString ReponseAuthentification(const UString& ADefi, const UString& AMotDePasse);
-TGUID DemasquerCleSession(const UString& ADefi, const UString& AMotDePasse, const UString& ACleMasquee);
-// The whole login from the console on its interlocutor: challenge, answer,
-// session key installed. Raises what the server raises.
+// The console's side of the login: the super-user's (ALogin "SPR") or an
+// administrator's. Raises "Authentification refusée" when the server gives
+// no key; the key is installed on AInterlocuteur.
 void ConnecterSuperviseur(IServiceASAuthentification* AService, const UString& AMotDePasse,
-                          IInterlocuteurLocalServiceCommunication* AInterlocuteur);
+                          IInterlocuteurLocalServiceCommunication* AInterlocuteur,
+                          const UString& ALogin = u"SPR");
+// The session key from the server's answers, or false.
+bool ObtenirCleSessionAS(IServiceASAuthentification* AService, const UString& ALogin, const UString& AMotDePasse,
+                         TGUID& ACle);
 
 }  // namespace tessaron

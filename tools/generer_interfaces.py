@@ -32,10 +32,11 @@ engine (web/MoteurSoap.h, which one of its includes must declare), each
 decoding its parameters by name, calling an implementation the factory makes
 for the call and encoding its result; and ParametresMasquesSoap_<interface>,
 the parameters marked "secret" or "personal" after their type, by method, that
-no trace may show. Its methods take parameters by value or const, of the types
-Integer, Cardinal, Word, Boolean, Double, string and TDateTime, records and
-enumerations described with TS_DECRIRE_RECORD and TS_DECRIRE_ENUM, and arrays
-("array of T" or TArray<T>) of those; the last three go through
+no trace may show (a function's result so marked is listed as "return"). Its
+methods take parameters by value or const, of the types Integer, Cardinal,
+Word, Boolean, Double, string and TDateTime, records and enumerations
+described with TS_DECRIRE_RECORD and TS_DECRIRE_ENUM, and arrays ("array of
+T" or TArray<T>) of those; the last three go through
 web/ValeursSoapDecrites.h, which one of its includes must then declare.
 
 Every interface has a GUID of its own: a declaration without one is refused,
@@ -147,6 +148,7 @@ class Methode:
         self.nom, self.parametres, self.resultat = nom, parametres, resultat
         self.commentaires, self.ligne, self.droit = commentaires, ligne, droit
         self.surcharge = surcharge
+        self.marque_resultat = None  # "secret", "personal" or None
 
 
 class Interface:
@@ -324,9 +326,14 @@ class Lecteur:
                     self.attendre(";")
             self.prendre()
         resultat = None
+        marque_resultat = None
         if debut.est("function"):
             self.attendre(":")
             resultat = self.type_()
+            for mot in ("secret", "personal"):
+                if self.courant().est(mot):
+                    self.prendre()
+                    marque_resultat = mot
         self.attendre(";")
         surcharge = False
         if self.courant().est("overload"):
@@ -347,7 +354,9 @@ class Lecteur:
             if p.nom in NOMS_RESERVES or p.nom.lower() in vus:
                 raise self.erreur(f"paramètre {p.nom} en double ou réservé dans {nom}", debut)
             vus.add(p.nom.lower())
-        return Methode(nom, parametres, resultat, debut.commentaires, debut.ligne, droit, surcharge)
+        m = Methode(nom, parametres, resultat, debut.commentaires, debut.ligne, droit, surcharge)
+        m.marque_resultat = marque_resultat
+        return m
 
     def groupe(self):
         mode = ""
@@ -497,7 +506,7 @@ def entete(fichier_affiche, includes, uses, interfaces):
         lignes[lignes.index("#include <cstdint>") + 1:lignes.index("#include <cstdint>") + 1] = [
             "#include <functional>", "#include <map>"]
         lignes[lignes.index("struct TInterfaceInvocable;") + 1:lignes.index("struct TInterfaceInvocable;") + 1] = [
-            "class TRegistreSoap;"]
+            "class TRegistreSoap;", "struct TDescriptionPortSoap;"]
     for i in interfaces:
         lignes += [f"// {c}" for c in i.commentaires]
         lignes.append(f"struct {i.nom} : public virtual {i.parent} {{")
@@ -512,6 +521,8 @@ def entete(fichier_affiche, includes, uses, interfaces):
                        "// calling an implementation AFabrique makes for the call.",
                        f"void EnregistrerPortSoap_{i.nom}(TRegistreSoap& ARegistre, "
                        f"std::function<IPtr<{i.nom}>()> AFabrique);",
+                       "// Its operations, parameters and types, as the WSDL writes them.",
+                       f"const TDescriptionPortSoap& DescriptionPortSoap_{i.nom}();",
                        "// The parameters marked secret or personal, by method.",
                        f"const std::map<UString, std::vector<UString>>& ParametresMasquesSoap_{i.nom}();", ""]
         if i.non_applicable:
@@ -568,6 +579,10 @@ def source(fichier_affiche, nom_entete, interfaces, connaissances):
               f'#include "{nom_entete}"', "",
               '#include "foundation/services/InterfaceInvocable.h"', '#include "foundation/services/InvocateurMultiple.h"', "",
               "namespace tessaron {", "namespace {", ""]
+    if any(i.soap for i in interfaces):
+        lignes[lignes.index('#include "foundation/services/InvocateurMultiple.h"') + 1:
+               lignes.index('#include "foundation/services/InvocateurMultiple.h"') + 1] = [
+            '#include "web/ValeursSoapDecrites.h"']
     for i in interfaces:
         toutes = connaissances.methodes(i.nom)
         premiere = INDICE_PREMIERE_METHODE + len(toutes) - len(i.methodes)
@@ -666,11 +681,29 @@ def source_soap(i):
         else:
             lignes += [f"    {appel};", "    return TValeurSoap();"]
         lignes.append("  };")
+        if m.droit:
+            lignes.append(f"  p.Droits[{chaine_cpp(m.nom)}] = {chaine_cpp(m.droit)};")
+        masques = [p.nom for p in m.parametres if p.marque]
+        if masques:
+            lignes.append(f"  p.Masques[{chaine_cpp(m.nom)}] = {{{', '.join(chaine_cpp(n) for n in masques)}}};")
     lignes += ["  ARegistre.EnregistrerPort(std::move(p));", "}", "",
+               f"const TDescriptionPortSoap& DescriptionPortSoap_{i.nom}() {{",
+               "  static const TDescriptionPortSoap LDescription = [] {",
+               "    TDescriptionPortSoap d;",
+               f"    d.Interface = {chaine_cpp(i.nom)};",
+               f"    d.Espace = {chaine_cpp(i.soap[0] + i.soap[1])};",
+               f"    d.NomCourt = {chaine_cpp(i.soap[1])};"]
+    for m in i.methodes:
+        parametres = ", ".join(f"{{{chaine_cpp(p.nom)}, &DescriptionTypeSoap<{soap_type_cpp(p)}>()}}"
+                               for p in m.parametres)
+        resultat = f"&DescriptionTypeSoap<{type_cpp(m.resultat)}>()" if m.resultat else "nullptr"
+        lignes.append(f"    d.Operations.push_back({{{chaine_cpp(m.nom)}, {{{parametres}}}, {resultat}, "
+                      f"{chaine_cpp(m.droit or '')}}});")
+    lignes += ["    return d;", "  }();", "  return LDescription;", "}", "",
                f"const std::map<UString, std::vector<UString>>& ParametresMasquesSoap_{i.nom}() {{",
                "  static const std::map<UString, std::vector<UString>> LMasques{"]
     for m in i.methodes:
-        masques = [p.nom for p in m.parametres if p.marque]
+        masques = [p.nom for p in m.parametres if p.marque] + (["return"] if m.marque_resultat else [])
         if masques:
             lignes.append(f"      {{{chaine_cpp(m.nom)}, {{{', '.join(chaine_cpp(n) for n in masques)}}}}},")
     lignes += ["  };", "  return LMasques;", "}", ""]

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -161,32 +162,34 @@ bool EstTypeSimpleXsdMs(UStringView AType) {
   return false;
 }
 
-UString TypeQualifieMs(UStringView AType) {
-  return (EstTypeSimpleXsdMs(AType) ? u"xsd:" : u"NS1:") + UString(AType);
+// Described types in NS1 (the port's namespace), or in NS2 when the port
+// names another namespace for its types.
+UString TypeQualifieMs(UStringView AType, bool AEspaceTypes) {
+  return (EstTypeSimpleXsdMs(AType) ? u"xsd:" : (AEspaceTypes ? u"NS2:" : u"NS1:")) + UString(AType);
 }
 
-void EcrireValeurMs(std::string& s, std::string_view ANom, const TValeurSoap& v) {
+void EcrireValeurMs(std::string& s, std::string_view ANom, const TValeurSoap& v, bool AEspaceTypes) {
   s += "<";
   s += ANom;
   switch (v.Genre) {
     case TValeurSoap::vsNul: s += " xsi:nil=\"true\"/>"; return;
     case TValeurSoap::vsSimple:
       s += " xsi:type=\"";
-      EchapperMs(s, TypeQualifieMs(v.Type));
+      EchapperMs(s, TypeQualifieMs(v.Type, AEspaceTypes));
       s += "\">";
       EchapperMs(s, v.Texte);
       break;
     case TValeurSoap::vsRecord:
       s += " xsi:type=\"";
-      EchapperMs(s, TypeQualifieMs(v.Type));
+      EchapperMs(s, TypeQualifieMs(v.Type, AEspaceTypes));
       s += "\">";
-      for (size_t i = 0; i < v.Elements.size(); ++i) EcrireValeurMs(s, VersUtf8(v.Noms[i]), v.Elements[i]);
+      for (size_t i = 0; i < v.Elements.size(); ++i) EcrireValeurMs(s, VersUtf8(v.Noms[i]), v.Elements[i], AEspaceTypes);
       break;
     case TValeurSoap::vsTableau:
       s += " xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"";
-      EchapperMs(s, TypeQualifieMs(v.Type.empty() ? UString(u"string") : v.Type));
+      EchapperMs(s, TypeQualifieMs(v.Type.empty() ? UString(u"string") : v.Type, AEspaceTypes));
       s += "[" + std::to_string(v.Elements.size()) + "]\">";
-      for (const TValeurSoap& e : v.Elements) EcrireValeurMs(s, "item", e);
+      for (const TValeurSoap& e : v.Elements) EcrireValeurMs(s, "item", e, AEspaceTypes);
       break;
   }
   s += "</";
@@ -194,7 +197,7 @@ void EcrireValeurMs(std::string& s, std::string_view ANom, const TValeurSoap& v)
   s += ">";
 }
 
-std::string DebutEnveloppeMs(bool ASoap12, UStringView AEspace) {
+std::string DebutEnveloppeMs(bool ASoap12, UStringView AEspace, UStringView AEspaceTypes) {
   std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"";
   s += ASoap12 ? KSoap12Ms : KSoap11Ms;
   s += "\" xmlns:xsd=\"";
@@ -207,6 +210,11 @@ std::string DebutEnveloppeMs(bool ASoap12, UStringView AEspace) {
   if (!AEspace.empty()) {
     s += " xmlns:NS1=\"";
     EchapperMs(s, AEspace);
+    s += "\"";
+  }
+  if (!AEspaceTypes.empty()) {
+    s += " xmlns:NS2=\"";
+    EchapperMs(s, AEspaceTypes);
     s += "\"";
   }
   s += "><SOAP-ENV:Body SOAP-ENV:encodingStyle=\"";
@@ -440,6 +448,13 @@ void TRegistreSoap::EnregistrerPort(TPortSoap APort) {
   FPorts[LEspace] = std::move(APort);
 }
 
+bool TRegistreSoap::DefinirEspaceTypes(UStringView AEspace, UString AEspaceTypes) {
+  auto it = FPorts.find(AEspace);
+  if (it == FPorts.end()) return false;
+  it->second.EspaceTypes = AEspaceTypes == it->second.Espace ? UString() : std::move(AEspaceTypes);
+  return true;
+}
+
 const TPortSoap* TRegistreSoap::Port(UStringView AEspace) const {
   auto it = FPorts.find(AEspace);
   return it == FPorts.end() ? nullptr : &it->second;
@@ -504,18 +519,19 @@ TAppelSoap TMoteurSoap::LireAppel(std::string_view AEnveloppe, UStringView AActi
 }
 
 std::string TMoteurSoap::EcrireReponse(UStringView AEspace, UStringView AOperation, const TValeurSoap& AResultat,
-                                       bool ASoap12) {
-  std::string s = DebutEnveloppeMs(ASoap12, AEspace);
+                                       bool ASoap12, UStringView AEspaceTypes) {
+  std::string s = DebutEnveloppeMs(ASoap12, AEspace, AEspaceTypes);
   const std::string LElement = "NS1:" + VersUtf8(AOperation) + "Response";
   s += "<" + LElement + ">";
-  if (AResultat.Genre != TValeurSoap::vsNul) EcrireValeurMs(s, "return", AResultat);
+  if (AResultat.Genre != TValeurSoap::vsNul) EcrireValeurMs(s, "return", AResultat, !AEspaceTypes.empty());
   s += "</" + LElement + "></SOAP-ENV:Body></SOAP-ENV:Envelope>";
   return s;
 }
 
 std::string TMoteurSoap::EcrireFaute(UStringView AMessage, bool ASoap12, const EExceptionSoapDistante* AException,
-                                     UStringView AEspace) {
-  std::string s = DebutEnveloppeMs(ASoap12, AException ? AEspace : UStringView());
+                                     UStringView AEspace, UStringView AEspaceTypes) {
+  std::string s = DebutEnveloppeMs(ASoap12, AException ? AEspace : UStringView(),
+                                   AException ? AEspaceTypes : UStringView());
   s += "<SOAP-ENV:Fault>";
   if (ASoap12) {
     s += "<SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:Receiver</SOAP-ENV:Value></SOAP-ENV:Code><SOAP-ENV:Reason>"
@@ -538,11 +554,65 @@ std::string TMoteurSoap::EcrireFaute(UStringView AMessage, bool ASoap12, const E
                             {TValeurSoap::Entier(AException->Code), TValeurSoap::Chaine(MessageDe(*AException))});
     std::string LType;
     EchapperMs(LType, AException->Type);
-    EcrireValeurMs(s, LType, LChamps);
+    EcrireValeurMs(s, LType, LChamps, !AEspaceTypes.empty());
     s += std::string("</") + LDetail + ">";
   }
   s += "</SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>";
   return s;
+}
+
+namespace {
+
+void TexteTraceValeurMs(UString& s, const TValeurSoap& v) {
+  switch (v.Genre) {
+    case TValeurSoap::vsNul: s += u"nil"; return;
+    case TValeurSoap::vsSimple: s += v.Texte; return;
+    case TValeurSoap::vsRecord:
+      s += u"{";
+      for (size_t i = 0; i < v.Elements.size(); ++i) {
+        if (i) s += u", ";
+        s += v.Noms[i] + u"=";
+        TexteTraceValeurMs(s, v.Elements[i]);
+      }
+      s += u"}";
+      return;
+    case TValeurSoap::vsTableau:
+      s += u"[";
+      for (size_t i = 0; i < v.Elements.size(); ++i) {
+        if (i) s += u", ";
+        TexteTraceValeurMs(s, v.Elements[i]);
+      }
+      s += u"]";
+      return;
+  }
+}
+
+}  // namespace
+
+UString TMoteurSoap::TexteTrace(std::string_view AEntree) {
+  try {
+    UString LEspace;
+    bool LSoap12 = false;
+    const TAppelSoap LAppel = LireAppel(AEntree, {}, LEspace, LSoap12);
+    const TPortSoap* LPort = FRegistre.Port(LEspace);
+    if (!LPort || !LPort->Operations.count(LAppel.Operation)) return {};
+    static const std::vector<UString> KAucun;
+    auto m = LPort->Masques.find(LAppel.Operation);
+    const std::vector<UString>& LMasques = m == LPort->Masques.end() ? KAucun : m->second;
+    UString s = LAppel.Operation + u"(";
+    for (size_t i = 0; i < LAppel.Parametres.Elements.size(); ++i) {
+      if (i) s += u", ";
+      const UString& LNom = LAppel.Parametres.Noms[i];
+      s += LNom + u"=";
+      if (std::find(LMasques.begin(), LMasques.end(), LNom) != LMasques.end())
+        s += u"********";
+      else
+        TexteTraceValeurMs(s, LAppel.Parametres.Elements[i]);
+    }
+    return s + u")";
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 void TMoteurSoap::DispatchSOAP(UStringView, std::string_view AAction, std::string_view AEntree, std::string& ASortie,
@@ -553,16 +623,23 @@ void TMoteurSoap::DispatchSOAP(UStringView, std::string_view AAction, std::strin
   if (LAction.size() >= 2 && LAction.front() == u'"' && LAction.back() == u'"')
     LAction = LAction.substr(1, LAction.size() - 2);
   UString LEspace;
+  UString LEspaceTypes;
   try {
     const TAppelSoap LAppel = LireAppel(AEntree, LAction, LEspace, LSoap12);
     const TPortSoap* LPort = FRegistre.Port(LEspace);
     if (!LPort) FauteMs(u"Type de port inconnu", LEspace);
+    LEspaceTypes = LPort->EspaceTypes;
     auto it = LPort->Operations.find(LAppel.Operation);
     if (it == LPort->Operations.end()) FauteMs(u"Opération inconnue", LAppel.Operation);
+    if (FRegistre.Autorisation()) {
+      auto d = LPort->Droits.find(LAppel.Operation);
+      if (d == LPort->Droits.end() || d->second.empty() || !FRegistre.Autorisation()(d->second))
+        FauteMs(u"Opération non autorisée", LAppel.Operation);
+    }
     const TValeurSoap LResultat = it->second(LAppel);
-    ASortie = EcrireReponse(LEspace, LAppel.Operation, LResultat, LSoap12);
+    ASortie = EcrireReponse(LEspace, LAppel.Operation, LResultat, LSoap12, LEspaceTypes);
   } catch (const EExceptionSoapDistante& e) {
-    ASortie = EcrireFaute(MessageDe(e), LSoap12, &e, LEspace);
+    ASortie = EcrireFaute(MessageDe(e), LSoap12, &e, LEspace, LEspaceTypes);
   } catch (const std::exception& e) {
     ASortie = EcrireFaute(MessageDe(e), LSoap12, nullptr);
   }

@@ -109,15 +109,33 @@ struct TPortSoap {
   UString Espace;  // the namespace, "urn:…-Port" + short name
   TOptionsSoap Options = 0;
   std::map<UString, TOperationSoap> Operations;
+  // The right each operation declares (none: absent or empty).
+  std::map<UString, UString> Droits;
+  // The parameters each operation marks secret or personal: traces mask them.
+  std::map<UString, std::vector<UString>> Masques;
+  // The namespace of its records' and enumerations' types in answers and
+  // fault details; empty: the port's own.
+  UString EspaceTypes;
 };
+
+// Asked before an operation runs with the right it declares.
+using TAutorisationSoap = std::function<bool(const UString& ADroit)>;
 
 class TRegistreSoap {
  public:
   void EnregistrerPort(TPortSoap APort);
   const TPortSoap* Port(UStringView AEspace) const;
+  // Sets the types' namespace of the port registered under AEspace; false
+  // when there is none.
+  bool DefinirEspaceTypes(UStringView AEspace, UString AEspaceTypes);
+  // Once set, an operation runs only when it declares a right and this
+  // grants it; otherwise the call is a Server fault.
+  void SetAutorisation(TAutorisationSoap AAutorisation) { FAutorisation = std::move(AAutorisation); }
+  const TAutorisationSoap& Autorisation() const { return FAutorisation; }
 
  private:
   std::map<UString, TPortSoap, std::less<>> FPorts;
+  TAutorisationSoap FAutorisation;
 };
 
 // The invoker the SOAP handler calls.
@@ -127,6 +145,9 @@ struct IInvocateurSoap {
   // fault envelope into ASortie. Never raises for a bad call.
   virtual void DispatchSOAP(UStringView AChemin, std::string_view AAction, std::string_view AEntree,
                             std::string& ASortie, TOptionsSoap AOptions) = 0;
+  // What a trace may show of a request's envelope; empty when nothing but
+  // its size may be shown.
+  virtual UString TexteTrace(std::string_view /*AEntree*/) { return {}; }
 };
 
 class TMoteurSoap : public IInvocateurSoap {
@@ -137,17 +158,21 @@ class TMoteurSoap : public IInvocateurSoap {
   explicit TMoteurSoap(const TRegistreSoap& ARegistre) : FRegistre(ARegistre) {}
   void DispatchSOAP(UStringView AChemin, std::string_view AAction, std::string_view AEntree, std::string& ASortie,
                     TOptionsSoap AOptions) override;
+  // "Operation(Nom=valeur, …)" for a call of a registered port, the
+  // parameters it marks secret or personal as "********"; empty for an
+  // envelope that is not one.
+  UString TexteTrace(std::string_view AEntree) override;
 
   // Reading only: the port namespace, the operation and its parameters;
   // EFauteSoap on any refusal. AAction as UTF-16 (may be empty).
   static TAppelSoap LireAppel(std::string_view AEnveloppe, UStringView AAction, UString& AEspace, bool& ASoap12);
   // The response envelope of a result.
   static std::string EcrireReponse(UStringView AEspace, UStringView AOperation, const TValeurSoap& AResultat,
-                                   bool ASoap12);
+                                   bool ASoap12, UStringView AEspaceTypes = {});
   // A Server fault; with the remotable exception's code and detail when
   // given (its type in the port's namespace AEspace).
   static std::string EcrireFaute(UStringView AMessage, bool ASoap12, const EExceptionSoapDistante* AException,
-                                 UStringView AEspace = {});
+                                 UStringView AEspace = {}, UStringView AEspaceTypes = {});
 
  private:
   const TRegistreSoap& FRegistre;

@@ -36,6 +36,15 @@ UString TTraitementRequeteSoap::EnveloppeFaute(UStringView AMessage) {
          u"</soapenv:Envelope>\r\n";
 }
 
+UString TTraitementRequeteSoap::TexteCorpsPourTrace(std::string_view ACorps, UStringView AContentType,
+                                                    bool AReponse) {
+  if (!AReponse && FInvocateurSoap) {
+    UString LTexte = FInvocateurSoap->TexteTrace(ACorps);
+    if (!LTexte.empty()) return LTexte;
+  }
+  return TTraitementRequeteHttp::TexteCorpsPourTrace(ACorps, AContentType, AReponse);
+}
+
 void TTraitementRequeteSoap::ComposerReponse(IConnexionHttp& aConnexion) {
   FOptions = 0;
   try {

@@ -26,6 +26,10 @@ class TTraitementRequeteSoap : public TTraitementRequeteHttp {
   // Called just before the invocation; nothing here.
   virtual void PreparerInvocation(IConnexionHttp&, const UString&) {}
 
+  // A request's body as the invoker shows it (its calls' parameters, those
+  // marked secret or personal masked), else masked whole; answers masked.
+  UString TexteCorpsPourTrace(std::string_view ACorps, UStringView AContentType, bool AReponse) override;
+
   // The options of the last call.
   TOptionsSoap Options() const { return FOptions; }
   // The fault envelope of a failure (SOAP 1.1, two-space indentation, CR LF).

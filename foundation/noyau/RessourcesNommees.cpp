@@ -1,6 +1,7 @@
 #include "foundation/noyau/RessourcesNommees.h"
 
 #include <algorithm>
+#include <deque>
 #include <mutex>
 
 #include "foundation/noyau/Anomalies.h"
@@ -15,6 +16,9 @@ TS_RESOURCESTRING(RS_RessourceNonTrouvee, u"Ressource %s non trouvée");
 struct TTableRessourcesNommees {
   std::mutex Verrou;
   std::vector<TRessourceNommee> Ressources;  // sorted by name, case folded
+  // The names and bytes of the texts made at run time (never freed).
+  std::deque<std::string> Possedes;
+  std::vector<std::string_view> NomsPossedes;
 };
 
 TTableRessourcesNommees& TableRessourcesNommees() {
@@ -42,9 +46,10 @@ int ComparerNomsRessources(std::string_view A, std::string_view B) {
 const TRessourceNommee* TRessourcesNommees::Trouver(std::string_view ANom) noexcept {
   auto& t = TableRessourcesNommees();
   std::lock_guard verrou(t.Verrou);
-  auto it = std::lower_bound(
-      t.Ressources.begin(), t.Ressources.end(), ANom,
-      [](const TRessourceNommee& r, std::string_view n) { return ComparerNomsRessources(r.Nom, n) < 0; });
+  auto it = std::lower_bound(t.Ressources.begin(), t.Ressources.end(), ANom,
+                             [](const TRessourceNommee& r, std::string_view n) {
+                               return ComparerNomsRessources(r.Nom, n) < 0;
+                             });
   if (it == t.Ressources.end() || ComparerNomsRessources(it->Nom, ANom) != 0) return nullptr;
   return &*it;
 }
@@ -75,6 +80,28 @@ std::vector<std::string_view> TRessourcesNommees::Noms() {
   noms.reserve(t.Ressources.size());
   for (const auto& r : t.Ressources) noms.push_back(r.Nom);
   return noms;
+}
+
+void TRessourcesNommees::EnregistrerTexte(std::string_view ANom, std::string AOctets) {
+  auto& t = TableRessourcesNommees();
+  std::lock_guard verrou(t.Verrou);
+  auto it = std::lower_bound(t.Ressources.begin(), t.Ressources.end(), ANom,
+                             [](const TRessourceNommee& r, std::string_view n) {
+                               return ComparerNomsRessources(r.Nom, n) < 0;
+                             });
+  const bool LPresent = it != t.Ressources.end() && ComparerNomsRessources(it->Nom, ANom) == 0;
+  if (LPresent &&
+      std::find(t.NomsPossedes.begin(), t.NomsPossedes.end(), it->Nom) == t.NomsPossedes.end())
+    throw EInvalidOperation(u"Ressource intégrée non remplaçable : " + DepuisUtf8(ANom));
+  const std::string& LOctets = t.Possedes.emplace_back(std::move(AOctets));
+  TRessourceNommee r{{}, reinterpret_cast<const uint8_t*>(LOctets.data()), LOctets.size()};
+  if (LPresent) {
+    r.Nom = it->Nom;
+    *it = r;
+  } else {
+    r.Nom = t.NomsPossedes.emplace_back(t.Possedes.emplace_back(ANom));
+    t.Ressources.insert(it, r);
+  }
 }
 
 void TRessourcesNommees::Enregistrer(const TRessourceNommee& ARessource) noexcept {

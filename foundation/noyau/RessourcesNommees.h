@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,9 +25,7 @@ struct TRessourceNommee {
   const uint8_t* Octets = nullptr;
   size_t Taille = 0;
 
-  std::string_view Contenu() const {
-    return {reinterpret_cast<const char*>(Octets), Taille};
-  }
+  std::string_view Contenu() const { return {reinterpret_cast<const char*>(Octets), Taille}; }
 };
 
 class TRessourcesNommees {
@@ -38,6 +37,12 @@ class TRessourcesNommees {
   static const TRessourceNommee& Obtenir(UStringView ANom);
   // Every name, sorted without regard to case.
   static std::vector<std::string_view> Noms();
+
+  // A text made at run time (a description generated at start) held under a
+  // name: it replaces an earlier one made so, never a compiled-in resource
+  // (EInvalidOperation). The bytes stay for the process's life, so earlier
+  // lookups stay valid.
+  static void EnregistrerTexte(std::string_view ANom, std::string AOctets);
 
   // Called by the generated sources. A second resource of a name already
   // held is an anomaly: the first stays (the build refuses such pairs).

@@ -1,6 +1,6 @@
 // The catalogue operations of the base-file administration (one base file
-// at a time, the folders, the list of bases) and the SOAP port type that
-// forwards to it.
+// at a time, the folders, the list of bases) and the faults of the SOAP port
+// type that forwards to it.
 #include "school/files/CatalogueFichiersBase.h"
 
 #include <cmath>
@@ -45,7 +45,6 @@ TS_RESOURCESTRING(RS_CFBSansFichier, u"Suppression impossible : la base n'existe
 TS_RESOURCESTRING(RS_CFBRecente,
                   u"Les sauvegardes et archives des 15 derniers jours ne sont pas supprimables.");
 TS_RESOURCESTRING(RS_CFBFichierNonSupprime, u"Impossible de supprimer le fichier %0:s de la base");
-TS_RESOURCESTRING(RS_CFBServiceAbsent, u"La gestion des fichiers de base n'est pas disponible");
 TS_RESOURCESTRING(RS_CFBBaseVide, u"Préparation année suivante sur base vide");
 TS_RESOURCESTRING(RS_CFBFichierExistant, u"Fichier déjà existant");
 
@@ -206,7 +205,7 @@ void TAuxSWGestionFichierBase::SupprimerFichiersBase(const UString& AFichier) {
   if (!EstRepertoireReserve(LRepertoire)) TDirectory::Delete(LRepertoire, false);
 }
 
-// --- The port type.
+// --- The faults of the port type.
 
 TFauteSWGestionFichierBase FauteDeExceptionCourante() {
   TFauteSWGestionFichierBase f;
@@ -236,100 +235,6 @@ TFauteSWGestionFichierBase FauteDeExceptionCourante() {
     f.Message = MessageDe(e);
   }
   return f;
-}
-
-namespace {
-
-IPtr<IAuxSWGestionFichierBase> AuxRequisCFB() {
-  IPtr<IAuxSWGestionFichierBase> r = GetExtensionTypee<IAuxSWGestionFichierBase>();
-  if (!r) throw Exception(Charger(RS_CFBServiceAbsent));
-  return r;
-}
-
-// Runs AAppel on the registered object; any failure becomes a fault.
-template <class F>
-auto TransmettreCFB(F&& AAppel) {
-  try {
-    return AAppel(*AuxRequisCFB());
-  } catch (...) {
-    throw ESWGestionFichierBase(FauteDeExceptionCourante());
-  }
-}
-
-}  // namespace
-
-void TSWGestionFichierBase::NouvelleBase(const TContexteNouvelleBase& AContexte) {
-  TransmettreCFB([&](IAuxSWGestionFichierBase& a) {
-    a.NouvelleBase(AContexte.NomFichierChoisi, AContexte.ForcerEcrasementFichier);
-  });
-}
-
-void TSWGestionFichierBase::ChargerBase(const UString& ANomBase) {
-  TransmettreCFB([&](IAuxSWGestionFichierBase& a) { a.ChargerBase(ANomBase); });
-}
-
-void TSWGestionFichierBase::Enregistrer() {
-  TransmettreCFB([&](IAuxSWGestionFichierBase& a) { a.Enregistrer(); });
-}
-
-void TSWGestionFichierBase::EnregistrerSous(const TInfosEnregistrerSous& AInfos) {
-  TransmettreCFB([&](IAuxSWGestionFichierBase& a) { a.EnregistrerSous(AInfos.NomFichierChoisi); });
-}
-
-void TSWGestionFichierBase::Renommer(const TInfosRenommer& AInfos) {
-  TransmettreCFB(
-      [&](IAuxSWGestionFichierBase& a) { a.Renommer(AInfos.AncienNom, AInfos.NouveauNom); });
-}
-
-std::vector<uint8_t> TSWGestionFichierBase::EcrireCopieBase() {
-  return TransmettreCFB([&](IAuxSWGestionFichierBase& a) { return a.EcrireCopieBase(); });
-}
-
-UString TSWGestionFichierBase::GetBases(const TListeCategories& ACategories) {
-  return TransmettreCFB([&](IAuxSWGestionFichierBase& a) { return a.GetBases(ACategories); });
-}
-
-UString TSWGestionFichierBase::GetCarteIdentiteBase(const UString& ANomFichierBase) {
-  return TransmettreCFB(
-      [&](IAuxSWGestionFichierBase& a) { return a.GetCarteIdentiteBase(ANomFichierBase); });
-}
-
-void TSWGestionFichierBase::GererRepertoire(const UString& ACode, const UString& ACategorie,
-                                            const UString& ACheminAbsolu) {
-  TransmettreCFB(
-      [&](IAuxSWGestionFichierBase& a) { a.GererRepertoire(ACode, ACategorie, ACheminAbsolu); });
-}
-
-void TSWGestionFichierBase::SupprimerRepertoire(const UString& ACode) {
-  TransmettreCFB([&](IAuxSWGestionFichierBase& a) { a.SupprimerRepertoire(ACode); });
-}
-
-void TSWGestionFichierBase::SupprimerBase(const UString& ACheminRelatifBase) {
-  TransmettreCFB([&](IAuxSWGestionFichierBase& a) { a.SupprimerBase(ACheminRelatifBase); });
-}
-
-void TSWGestionFichierBase::RemplacerBaseCourante(
-    const UString& ACheminRelatifBaseCourante, const UString& ACheminRelatifBaseDeRemplacement,
-    const UString& ACheminRelatifRepertoireSauvegardeBaseCourante) {
-  TransmettreCFB([&](IAuxSWGestionFichierBase& a) {
-    a.RemplacerBaseCourante(ACheminRelatifBaseCourante, ACheminRelatifBaseDeRemplacement,
-                            ACheminRelatifRepertoireSauvegardeBaseCourante);
-  });
-}
-
-void TSWGestionFichierBase::GererErreurBaseCourante(const UString& AMessage) {
-  TransmettreCFB([&](IAuxSWGestionFichierBase& a) { a.GererErreurBaseCourante(AMessage); });
-}
-
-void TSWGestionFichierBase::FabriquerZipPreparationAnneeSuivante(bool AForcerEcrasement) {
-  FabriquerZipPreparationAnneeSuivanteEx(AForcerEcrasement, false);
-}
-
-void TSWGestionFichierBase::FabriquerZipPreparationAnneeSuivanteEx(bool AForcerEcrasement,
-                                                                   bool ATesterContenuBase) {
-  TransmettreCFB([&](IAuxSWGestionFichierBase& a) {
-    a.FabriquerZipPreparationAnneeSuivanteEx(AForcerEcrasement, ATesterContenuBase);
-  });
 }
 
 }  // namespace tessaron

@@ -1,11 +1,10 @@
-// The SOAP port type of the base-file administration, as a plain class:
-// each operation takes the administration object registered under
-// IAuxSWGestionFichierBase in the service locator at the time of the call,
-// forwards to it, and turns a failure into a fault (class, message, code,
-// file date) that the SOAP end writes. The catalogue operations themselves
-// (open, save, rename, copy, list, identity card, folders, delete) are
-// members of TAuxSWGestionFichierBase (AuxSWGestionFichierBase.h).
-// Main thread only.
+// The records and faults of the SOAP base-file port type
+// (server/SWGestionFichierBase.h, which forwards each operation to the
+// administration object registered under IAuxSWGestionFichierBase): the
+// failure of an operation becomes a fault (class, message, code, file date)
+// that the SOAP end writes. The catalogue operations themselves (open, save,
+// rename, copy, list, identity card, folders, delete) are members of
+// TAuxSWGestionFichierBase (AuxSWGestionFichierBase.h). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +12,7 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/TypesNumeriques.h"
+#include "foundation/serialisation/InfoType.h"
 
 namespace tessaron {
 
@@ -22,15 +22,18 @@ struct TContexteNouvelleBase {
   bool ForcerEcrasementFichier = false;
   UString NomFichierChoisi;
 };
+TS_DECRIRE_RECORD(TContexteNouvelleBase, (ForcerEcrasementFichier, NomFichierChoisi))
 
 struct TInfosEnregistrerSous {
   UString NomFichierChoisi;
 };
+TS_DECRIRE_RECORD(TInfosEnregistrerSous, (NomFichierChoisi))
 
 struct TInfosRenommer {
   UString AncienNom;
   UString NouveauNom;
 };
+TS_DECRIRE_RECORD(TInfosRenommer, (AncienNom, NouveauNom))
 
 using TListeCategories = std::vector<UString>;
 
@@ -47,7 +50,8 @@ struct TFauteSWGestionFichierBase {
   TDateTime DateFichier;
 };
 
-// Raised by every operation of the port type that fails.
+// Raised by every operation of the port type that fails, before the SOAP
+// end turns it into its fault.
 class ESWGestionFichierBase : public Exception {
  public:
   explicit ESWGestionFichierBase(TFauteSWGestionFichierBase AFaute)
@@ -61,27 +65,5 @@ class ESWGestionFichierBase : public Exception {
 
 // The fault of the exception being handled (call from a catch block).
 TFauteSWGestionFichierBase FauteDeExceptionCourante();
-
-class TSWGestionFichierBase {
- public:
-  void NouvelleBase(const TContexteNouvelleBase& AContexte);
-  void ChargerBase(const UString& ANomBase);
-  void Enregistrer();
-  void EnregistrerSous(const TInfosEnregistrerSous& AInfos);
-  void Renommer(const TInfosRenommer& AInfos);
-  std::vector<uint8_t> EcrireCopieBase();
-  UString GetBases(const TListeCategories& ACategories);
-  UString GetCarteIdentiteBase(const UString& ANomFichierBase);
-  void GererRepertoire(const UString& ACode, const UString& ACategorie,
-                       const UString& ACheminAbsolu);
-  void SupprimerRepertoire(const UString& ACode);
-  void SupprimerBase(const UString& ACheminRelatifBase);
-  void RemplacerBaseCourante(const UString& ACheminRelatifBaseCourante,
-                             const UString& ACheminRelatifBaseDeRemplacement,
-                             const UString& ACheminRelatifRepertoireSauvegardeBaseCourante);
-  void GererErreurBaseCourante(const UString& AMessage);
-  void FabriquerZipPreparationAnneeSuivante(bool AForcerEcrasement);
-  void FabriquerZipPreparationAnneeSuivanteEx(bool AForcerEcrasement, bool ATesterContenuBase);
-};
 
 }  // namespace tessaron

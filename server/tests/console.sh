@@ -96,7 +96,9 @@ cas 1 "" "^TessaronConsole: Le login LEA est déjà celui d'un utilisateur$" $P=
 cas 1 "" "^TessaronConsole: Le mot de passe de l'utilisateur paul est vide$" $P= -- creer-utilisateur paul
 cas 1 "" "^TessaronConsole: Aucun utilisateur n'a le login paul$" $P=x -- mot-de-passe paul
 cas 1 "" "^TessaronConsole: Le mot de passe de SPR ne se change pas par ce service$" $P=x -- mot-de-passe SPR
-cas 1 "" "^TessaronConsole: Authentification refusée" TESSARON_MOT_DE_PASSE_SPR=faux -- utilisateurs
+# No supervisor password yet: the server hands the session key without a
+# login, whatever the console was given.
+cas 0 "^SPR	superviseur	" "" TESSARON_MOT_DE_PASSE_SPR=faux -- utilisateurs
 "$c" utilisateurs | grep -q "^lea	utilisateur	" || echec "lea non listée : $("$c" utilisateurs)"
 "$c" utilisateurs | grep -q "^paul" && echec "paul listé"
 
@@ -127,6 +129,7 @@ cas 1 "" "^TessaronConsole: Le mot de passe doit comprendre au moins 8 caractèr
 cas 0 "^Mot de passe du superviseur changé sur " "" $N=Superviseur-1 -- mot-de-passe-spr
 cas 1 "" "^TessaronConsole: Authentification refusée" -- utilisateurs
 cas 0 "^SPR	superviseur	" "" TESSARON_MOT_DE_PASSE_SPR=Superviseur-1 -- utilisateurs
+cas 1 "" "^TessaronConsole: Authentification refusée" TESSARON_MOT_DE_PASSE_SPR=superviseur-1 -- utilisateurs
 grep -rqs -e "Superviseur-1" "$d" --include='*.log' --include='*.xml' --include='*.xcfg' && echec "mot de passe SPR écrit en clair"
 cas 0 "^Arrêt demandé à " "" TESSARON_MOT_DE_PASSE_SPR=Superviseur-1 -- stopper
 wait "$serveur" || echec "second arrêt"

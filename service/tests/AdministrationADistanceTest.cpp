@@ -27,6 +27,8 @@
 #include "service/ConsoleAdministration.h"
 #include "service/ImplGestionAdministrationADistance.h"
 #include "service/ImplServiceAdministrationApplicatifServeur.h"
+#include "database/BaseXiUTI.h"
+#include "service/AuthentificationAS.h"
 #include "service/InformationApplicationTessaron.h"
 #include "service/InterfaceSignalementServeursAdministrables.h"
 #include "service/LigneDeCommande.h"
@@ -279,13 +281,13 @@ TEST_F(AdministrationADistance, ConnexionDuSuperviseurPuisAdministration) {
   TConsole c = Console();
   auto LAuth = c.Service<IServiceASAuthentification>();
   ASSERT_NE(LAuth, nullptr);
-  EXPECT_FALSE(LAuth->AuthentificationSprNecessaire());  // no users base: no password yet
-
-  // A wrong answer is refused and uses the challenge up.
-  const UString LDefi = LAuth->GetValeurAChiffrer();
-  EXPECT_THROW(LAuth->GetCleChiffrement(ReponseAuthentification(LDefi, u"faux")), Exception);
-  EXPECT_THROW(LAuth->GetCleChiffrement(ReponseAuthentification(LDefi, u"")), Exception);
-  EXPECT_THROW(LAuth->GetCleChiffrement(u"pas de l'hexadécimal"), Exception);
+  // No users base: no super-user password, the key comes wrapped at once.
+  EXPECT_EQ(LAuth->AuthentificationSprNecessaire(false).size(), 32u);
+  // Without a users base nobody is found by a challenge.
+  const std::vector<uint8_t> LDefi = LAuth->GetValeurAChiffrer();
+  uint32_t m1 = 9, m2 = 9;
+  EXPECT_EQ(LAuth->GetNumeroUtilisateur(LDefi, ChiffrerAS(TexteCleLogin1(u"SPR"), LDefi), m1, m2), 0u);
+  EXPECT_TRUE(LAuth->GetCleChiffrement(1, LDefi, ChiffrerAS(TexteCleLogin1(u"SPR"), LDefi)).empty());
 
   ConnecterSuperviseur(LAuth.get(), u"", c.Local.get());
   auto LAdmin = c.Service<IServiceAdministrationApplicatifServeur>();
@@ -337,7 +339,6 @@ TEST_F(AdministrationADistance, SansConnexionSeulesLesMethodesDeConnexionReponde
   };
   for (const auto& [LNom, LAppel] : LAppels) {
     TConsole LAutre = Console();
-    EXPECT_FALSE(LAutre.Service<IServiceASAuthentification>()->AuthentificationSprNecessaire());
     LAutre.Local->SetCle(LCle);
     EXPECT_THROW(LAppel(LAutre.Service<IServiceAdministrationApplicatifServeur>().get()), Exception) << LNom;
   }
@@ -544,6 +545,208 @@ TEST_F(AdministrationADistance, LesAccesseursRendentLObjetEnregistreSousLeurGuid
     LInscription.Retirer();
     EXPECT_EQ(c.Lire(), nullptr) << c.Nom;
   }
+}
+
+
+// --- The login of the super-user and the administrators.
+
+class TGestionBaseUtilisateursAS : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
+ public:
+  TS_CLASSE(TGestionBaseUtilisateursAS, TObjetInterfacable)
+  TS_INTERFACES(IGestionBaseUtilisateurs)
+  explicit TGestionBaseUtilisateursAS(TBaseXiUTI* ABase) : TObjetInterfacable(true), Base(ABase) {}
+  TBaseXiUTI* GetBaseUtilisateurs() override { return Base; }
+  TBaseXiUTI* Base;
+};
+
+// A users base of the test's own: the super-user ("SPR", password
+// "Sup3r-Mot"), an administrator of data server 1 ("Élodie", login mode 3),
+// a user with modification rights there ("paul") and the guest.
+class ConnexionAdministration : public AdministrationADistance {
+ protected:
+  void SetUp() override {
+    AdministrationADistance::SetUp();
+    Base = CreerNonCompte<TBaseXiUTI>(0, 0u);
+    Base->InitialiserNouvelleBase();
+    MotDePasse(Base->Utilisateurs()->NumeroSuperviseur(), u"Sup3r-Mot");
+    TypeServeurDonnees d;
+    d.GUID = d.NomSysteme = u"DS1";
+    Serveur = Base->ServeursDonnees()->CreerArticle(d);
+    Elodie = Utilisateur(u"Élodie", u"Adm1n", 3);
+    Paul = Utilisateur(u"paul", u"Paul-123", 1);
+    Affecter(Elodie, Groupe(u"Chefs", GA_Admin));
+    Affecter(Paul, Groupe(u"Profs", GA_Modif));
+    MotDePasse(Base->Utilisateurs()->NumeroInvite(), u"invite");
+    FInscription.Ajouter(IGestionBaseUtilisateurs::IID, IPtr<IInterface>(Nouveau<TGestionBaseUtilisateursAS>(Base)));
+    FGestion->HorlogeAuthentification = [this] { return Ticks; };
+    FGestion->ServeurDonneesAuthentification = [this] { return Serveur; };
+    FGestion->Lancer(KLancerActiver);
+  }
+  void TearDown() override {
+    AdministrationADistance::TearDown();
+    FInscription.Retirer();
+    Base->Detruire();
+  }
+  void MotDePasse(uint32_t n, const char16_t* AMotDePasse) {
+    TypeUtilisateur r = Base->Utilisateurs()->Article(n);
+    r.MotDePasse.SetEnClair(AMotDePasse);
+    Base->Utilisateurs()->Modifier(n, r);
+  }
+  uint32_t Utilisateur(const char16_t* ALogin, const char16_t* AMotDePasse, uint32_t AModeLogin) {
+    TypeUtilisateur r;
+    Base->Utilisateurs()->ValeursParDefaut(r);
+    r.LoginUtilisateur.SetEnClair(ALogin);
+    r.LoginUtilisateur.FModeComparaison = AModeLogin;
+    r.MotDePasse.SetEnClair(AMotDePasse);
+    r.Nom = ALogin;
+    return Base->Utilisateurs()->CreerArticle(r);
+  }
+  uint32_t Groupe(const char16_t* ANom, TypeGenreAutorisation AAutorisations) {
+    TypeGroupeUtilisateurs r;
+    Base->Groupes()->ValeursParDefaut(r);
+    r.Nom = ANom;
+    r.Autorisations = AAutorisations;
+    return Base->Groupes()->CreerArticle(r);
+  }
+  void Affecter(uint32_t AUtilisateur, uint32_t AGroupe) {
+    TypeAffectationUtilisateur r;
+    r.NumeroServeurDonnees = Serveur;
+    r.NumeroUtilisateur = AUtilisateur;
+    r.NumeroGroupeUtilisateurs = AGroupe;
+    Base->Affectations()->CreerArticle(r);
+  }
+  // The key the console obtains, and whether the channel may then call the
+  // server's administration (right "SuperUtilisateur") and the users' list.
+  struct TResultat {
+    bool Cle = false;
+    bool Administration = false;
+  };
+  TResultat Connecter(const UString& ALogin, const UString& AMotDePasse) {
+    TConsole c = Console();
+    TResultat r;
+    TGUID LCle;
+    r.Cle = ObtenirCleSessionAS(c.Service<IServiceASAuthentification>().get(), ALogin, AMotDePasse, LCle);
+    if (!r.Cle) return r;
+    c.Local->SetCle(LCle);
+    try {
+      UString n, d;
+      c.Service<IServiceAdministrationApplicatifServeur>()->GetLibelles(n, d);
+      r.Administration = true;
+    } catch (const Exception&) {
+    }
+    return r;
+  }
+
+  TBaseXiUTI* Base = nullptr;
+  uint32_t Serveur = 0, Elodie = 0, Paul = 0;
+  uint32_t Ticks = 5000;
+  TInscriptionExtensions FInscription;
+};
+
+TEST_F(ConnexionAdministration, SeulsLeSuperUtilisateurEtLesAdministrateursRecoiventLaCle) {
+  struct Cas {
+    const char* Qui;
+    UString Login, MotDePasse;
+    bool Cle, Administration;
+  };
+  for (const Cas& c : {Cas{"super-utilisateur", u"SPR", u"Sup3r-Mot", true, true},
+                       Cas{"super-utilisateur, casse du login", u"spr", u"Sup3r-Mot", true, true},
+                       Cas{"administrateur, capitale accentuée", u"Élodie", u"Adm1n", true, false},
+                       Cas{"administrateur sans accent", u"ELODIE", u"Adm1n", true, false},
+                       Cas{"mauvais mot de passe", u"SPR", u"sup3r-mot", false, false},
+                       Cas{"non administrateur", u"paul", u"Paul-123", false, false},
+                       Cas{"invité", u"Invite", u"invite", false, false},
+                       Cas{"inconnu", u"personne", u"x", false, false}}) {
+    SCOPED_TRACE(c.Qui);
+    const TResultat r = Connecter(c.Login, c.MotDePasse);
+    EXPECT_EQ(r.Cle, c.Cle);
+    EXPECT_EQ(r.Administration, c.Administration);
+  }
+}
+
+TEST_F(ConnexionAdministration, LeNumeroEtLesModesViennentDeLaPremiereCle) {
+  TConsole c = Console();
+  auto a = c.Service<IServiceASAuthentification>();
+  // A password is set: the caller's hosted flag changes nothing.
+  EXPECT_TRUE(a->AuthentificationSprNecessaire(true).empty());
+  EXPECT_TRUE(a->AuthentificationSprNecessaire(false).empty());
+  const std::vector<uint8_t> d = a->GetValeurAChiffrer();
+  EXPECT_EQ(d.size(), 48u);
+  uint32_t ml = 0, mm = 9;
+  // The stored login with its capital and accent is not the key's text.
+  const UString LBrut = UString(1, SecretsAuthentificationAS().CaractereMarqueur) + u"Élodie" +
+                        UString(1, SecretsAuthentificationAS().CaractereMarqueur);
+  EXPECT_EQ(a->GetNumeroUtilisateur(d, ChiffrerAS(LBrut, d), ml, mm), 0u);
+  EXPECT_EQ(a->GetNumeroUtilisateur(d, ChiffrerAS(TexteCleLogin1(u"élodie"), d), ml, mm), Elodie);
+  EXPECT_EQ(ml, 3u);
+  EXPECT_EQ(mm, 0u);
+  // A non-administrator is not found, even with the right first key.
+  EXPECT_EQ(a->GetNumeroUtilisateur(d, ChiffrerAS(TexteCleLogin1(u"paul"), d), ml, mm), 0u);
+  // Another channel cannot use this channel's challenge.
+  TConsole autre = Console();
+  EXPECT_EQ(autre.Service<IServiceASAuthentification>()->GetNumeroUtilisateur(
+                d, ChiffrerAS(TexteCleLogin1(u"élodie"), d), ml, mm),
+            0u);
+}
+
+TEST_F(ConnexionAdministration, UnDefiVautMilleMillisecondesEtUneSeuleFois) {
+  const UString LCle2 = TexteCleLogin2(u"spr", u"Sup3r-Mot");
+  const uint32_t spr = Base->Utilisateurs()->NumeroSuperviseur();
+  struct Cas {
+    const char* Qui;
+    uint32_t Emis, Presente;
+    bool Accepte;
+  };
+  for (const Cas& c : {Cas{"à temps", 5000, 6000, true}, Cas{"1001 ms", 5000, 6001, false},
+                       Cas{"avant le bouclage du compteur", 0xFFFFFF00u, 0x000002E8u, true},
+                       Cas{"après le bouclage, trop tard", 0xFFFFFF00u, 0x000002E9u, false}}) {
+    SCOPED_TRACE(c.Qui);
+    TConsole k = Console();
+    auto a = k.Service<IServiceASAuthentification>();
+    Ticks = c.Emis;
+    const std::vector<uint8_t> d = a->GetValeurAChiffrer();
+    Ticks = c.Presente;
+    const std::vector<uint8_t> LReponse = a->GetCleChiffrement(spr, d, ChiffrerAS(LCle2, d));
+    EXPECT_EQ(!LReponse.empty(), c.Accepte);
+    if (c.Accepte) {
+      EXPECT_EQ(LReponse.size(), 32u);
+      // Used up: the same answer again gives nothing.
+      EXPECT_TRUE(a->GetCleChiffrement(spr, d, ChiffrerAS(LCle2, d)).empty());
+    }
+  }
+}
+
+TEST_F(ConnexionAdministration, SansMotDePasseDuSuperUtilisateurLaCleVientEnveloppee) {
+  MotDePasse(Base->Utilisateurs()->NumeroSuperviseur(), u"");
+  TConsole c = Console();
+  const std::vector<uint8_t> e = c.Service<IServiceASAuthentification>()->AuthentificationSprNecessaire(false);
+  ASSERT_EQ(e.size(), 32u);
+  std::vector<uint8_t> LCle;
+  ASSERT_TRUE(DechiffrerAS(SecretsAuthentificationAS().CleFixe, e, LCle));
+  ASSERT_EQ(LCle.size(), 16u);
+  c.Local->SetCle(TGUID::DepuisOctets(LCle.data()));
+  UString n, d;
+  EXPECT_NO_THROW(c.Service<IServiceAdministrationApplicatifServeur>()->GetLibelles(n, d));
+  // An empty password never opens the challenge path.
+  auto a = Console().Service<IServiceASAuthentification>();
+  const std::vector<uint8_t> defi = a->GetValeurAChiffrer();
+  const UString LCle2 = TexteCleLogin2(u"spr", u"");
+  EXPECT_TRUE(a->GetCleChiffrement(Base->Utilisateurs()->NumeroSuperviseur(), defi, ChiffrerAS(LCle2, defi)).empty());
+}
+
+TEST(DefisAuthentificationAS, DesOctetsQuelconquesNePassentPas) {
+  uint32_t t = 100;
+  TDefisAuthentificationAS LDefis([&] { return t; });
+  const std::vector<uint8_t> d = LDefis.Nouveau();
+  EXPECT_TRUE(LDefis.EstValide(d));
+  std::vector<uint8_t> LAbime = d;
+  LAbime[40] ^= 1;
+  EXPECT_FALSE(LDefis.EstValide(LAbime));
+  EXPECT_FALSE(LDefis.EstValide({}));
+  EXPECT_FALSE(LDefis.EstValide(std::vector<uint8_t>(d.begin(), d.begin() + 32)));
+  // Another server's challenge (another key) does not pass either.
+  TDefisAuthentificationAS LAutre([&] { return t; });
+  EXPECT_FALSE(LDefis.EstValide(LAutre.Nouveau()));
 }
 
 }  // namespace

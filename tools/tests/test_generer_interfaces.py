@@ -173,9 +173,12 @@ class Traduction(unittest.TestCase):
     def test_port_soap(self):
         code, erreur, s = generer(f'include "web/MoteurSoap.h";\ninterface IA "{G1}" placeholder soap "urn:X-Port" "A"\n'
                                   '  function F(const N: string personal; M: string secret; K: Integer): Cardinal;\n'
-                                  '  procedure G;\nend;\n')
+                                  '  procedure G;\n  function H: string personal;\nend;\n')
         self.assertEqual(code, 0, erreur)
         h, c = s["Essai.h"], s["Essai.cpp"]
+        # A result marked personal is masked as the "return" part.
+        self.assertIn('      {u"H", {u"return"}},', c)
+        self.assertIn("  virtual UString H() = 0;", h)
         self.assertIn("void EnregistrerPortSoap_IA(TRegistreSoap& ARegistre, std::function<IPtr<IA>()> AFabrique);", h)
         self.assertIn('  p.Espace = u"urn:X-PortA";', c)
         self.assertIn('    const UString LN = a.Parametre(u"N").LireChaine();', c)

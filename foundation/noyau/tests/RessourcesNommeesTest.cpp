@@ -1,5 +1,3 @@
-#include "foundation/noyau/RessourcesNommees.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include "foundation/noyau/Anomalies.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/FluxTexte.h"
+#include "foundation/noyau/RessourcesNommees.h"
 
 namespace tessaron {
 namespace {
@@ -17,7 +16,10 @@ namespace {
 std::string OctetsAttendus() {
   std::string s;
   for (int i = 0; i < 256; ++i) s.push_back(static_cast<char>(i));
-  s.append("\0" "7?\?=\\\"\n\r\0", 10);
+  s.append(
+      "\0"
+      "7?\?=\\\"\n\r\0",
+      10);
   return s;
 }
 
@@ -36,10 +38,10 @@ TEST(RessourcesNommees, NomsSansEgardALaCasse) {
     const char16_t* Nom;
     bool Trouve;
   };
-  for (const Cas& c : {Cas{u"EssaiRessourceTexte", true}, Cas{u"essairessourcetexte", true},
-                       Cas{u"ESSAIRESSOURCETEXTE", true}, Cas{u"EssaiRessourceText", false},
-                       Cas{u"EssaiRessourceTexte ", false}, Cas{u"", false},
-                       Cas{u"EssaiRessourceTéxte", false}}) {
+  for (const Cas& c :
+       {Cas{u"EssaiRessourceTexte", true}, Cas{u"essairessourcetexte", true},
+        Cas{u"ESSAIRESSOURCETEXTE", true}, Cas{u"EssaiRessourceText", false},
+        Cas{u"EssaiRessourceTexte ", false}, Cas{u"", false}, Cas{u"EssaiRessourceTéxte", false}}) {
     SCOPED_TRACE(VersUtf8(c.Nom));
     const TRessourceNommee* r = TRessourcesNommees::Trouver(UStringView(c.Nom));
     EXPECT_EQ(r != nullptr, c.Trouve);
@@ -80,6 +82,20 @@ TEST(RessourcesNommees, UnDoublonGardeLePremier) {
   InstallerGestionnaireAnomalie(precedent);
   EXPECT_EQ(GDerniereAnomalieRessource, u"Ressource en double ignorée : ESSAIRESSOURCEDOUBLON");
   EXPECT_EQ(TRessourcesNommees::Obtenir(u"EssaiRessourceDoublon").Contenu(), "premier");
+}
+
+TEST(RessourcesNommees, TexteFaitAuDemarrage) {
+  TRessourcesNommees::EnregistrerTexte("EssaiRessourceFaite", "premier");
+  const TRessourceNommee* LPremier = TRessourcesNommees::Trouver(u"EssaiRessourceFaite");
+  ASSERT_NE(LPremier, nullptr);
+  const std::string_view LAncien = LPremier->Contenu();
+  TRessourcesNommees::EnregistrerTexte("ESSAIRESSOURCEFAITE", "second");
+  EXPECT_EQ(TRessourcesNommees::Obtenir(u"EssaiRessourceFaite").Contenu(), "second");
+  // The bytes an earlier lookup gave stay readable.
+  EXPECT_EQ(LAncien, "premier");
+  EXPECT_THROW(TRessourcesNommees::EnregistrerTexte("EssaiRessourceOctets", "x"),
+               EInvalidOperation);
+  EXPECT_EQ(TRessourcesNommees::Obtenir(u"EssaiRessourceOctets").Contenu(), OctetsAttendus());
 }
 
 }  // namespace

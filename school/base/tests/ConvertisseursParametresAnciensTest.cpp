@@ -101,6 +101,9 @@ class TServicesScoEssai : public TObjetInterfacable,
     J->Appels.push_back("Partenaire " + std::to_string(AEtablissement) + " " +
                         std::to_string(APartenaire));
   }
+  void ModifierNumeroHebergement(uint32_t, const UString&) override {}
+  void ModifierCheminExportMalVero(uint32_t, const UString&) override {}
+  void ModifierExportationSocleEnt(uint32_t, const TypeExportationSocleEnt&) override {}
   uint32_t MotifAbsenceParDefaut() override { return MotifAbsence; }
   uint32_t MotifRetardParDefaut() override { return MotifRetard; }
   bool RetardExiste(uint32_t, int32_t) override { return false; }

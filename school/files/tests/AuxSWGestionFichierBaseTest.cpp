@@ -650,52 +650,8 @@ TEST_F(AuxSWGestionFichierBase, OuvertureCopieRepertoires) {
 
 // --- The port type.
 
-class TAuxLeveur : public TObjetInterfacable, public virtual IAuxSWGestionFichierBase {
- public:
-  TS_CLASSE(TAuxLeveur, TObjetInterfacable)
-  TS_INTERFACES(IAuxSWGestionFichierBase)
-  TAuxLeveur() : TObjetInterfacable(true) {}
-  std::function<void()> Lever;
-  UString Appels;
-  void NouvelleBase(const UString& n, bool f) override {
-    Appels += u"NouvelleBase " + n + (f ? u" 1" : u" 0");
-  }
-  void ChargerBase(const UString&) override {}
-  void Enregistrer() override {}
-  void EnregistrerSous(const UString&) override {}
-  void Renommer(const UString& a, const UString& n) override {
-    Appels += u"Renommer " + a + u" " + n;
-  }
-  std::vector<uint8_t> EcrireCopieBase() override { return {1, 2}; }
-  UString GetBases(const std::vector<UString>&) override { return {}; }
-  UString GetCarteIdentiteBase(const UString&) override { return {}; }
-  void GererRepertoire(const UString&, const UString&, const UString&) override {}
-  void SupprimerRepertoire(const UString&) override {}
-  void SupprimerBase(const UString&) override {}
-  void RemplacerBaseCourante(const UString&, const UString&, const UString&) override {}
-  void GererErreurBaseCourante(const UString&) override {}
-  void FabriquerZipPreparationAnneeSuivanteEx(bool, bool t) override {
-    Appels += t ? u"Ex 1" : u"Ex 0";
-    Lever();
-  }
-  void DeposerBaseTelechargee(const UString&, TStream&, UString&) override {}
-  bool ViderRepertoireBaseCourante(TPileActions&) override { return false; }
-};
-
-TEST(SWGestionFichierBase, TransmetEtConvertitLesFautes) {
-  TSWGestionFichierBase LPort;
-  try {
-    LPort.Enregistrer();
-    ADD_FAILURE();
-  } catch (const ESWGestionFichierBase& e) {
-    EXPECT_EQ(S(e.Faute().Message), "La gestion des fichiers de base n'est pas disponible");
-  }
-  auto LAux = Nouveau<TAuxLeveur>();
-  TInscriptionExtensions LInscription(IAuxSWGestionFichierBase::IID, LAux);
-  LPort.NouvelleBase({true, u"N.sco"});
-  LPort.Renommer({u"|A|\\x.sco", u"y.sco"});
-  EXPECT_EQ(S(LAux->Appels), "NouvelleBase N.sco 1Renommer |A|\\x.sco y.sco");
-  EXPECT_EQ(LPort.EcrireCopieBase(), (std::vector<uint8_t>{1, 2}));
+// The failures of the base-file administration as the port type's faults.
+TEST(SWGestionFichierBase, ConvertitLesFautes) {
   struct Cas {
     std::function<void()> Lever;
     const char* Classe;
@@ -711,19 +667,18 @@ TEST(SWGestionFichierBase, TransmetEtConvertitLesFautes) {
            {[] { throw TExceptionBasePublieeNonChargee(u"Aucune base chargée", u"1001"); },
             "TExceptionBasePublieeNonChargee", "Aucune base chargée", "1001", 0},
            {[] { throw EListError(u"autre"); }, "EListError", "autre", "", 0}}) {
-    LAux->Lever = c.Lever;
+    TFauteSWGestionFichierBase f;
     try {
-      LPort.FabriquerZipPreparationAnneeSuivante(false);
-      ADD_FAILURE() << c.Classe;
-    } catch (const ESWGestionFichierBase& e) {
-      EXPECT_EQ(S(e.Faute().Classe), c.Classe);
-      EXPECT_EQ(S(e.Faute().Message), c.Message);
-      EXPECT_EQ(S(e.Faute().Code), c.Code);
-      EXPECT_EQ(e.Faute().AvecDateFichier, c.Date != 0);
-      EXPECT_EQ(e.Faute().DateFichier.Valeur, c.Date);
+      c.Lever();
+    } catch (...) {
+      f = FauteDeExceptionCourante();
     }
+    EXPECT_EQ(S(f.Classe), c.Classe);
+    EXPECT_EQ(S(f.Message), c.Message);
+    EXPECT_EQ(S(f.Code), c.Code);
+    EXPECT_EQ(f.AvecDateFichier, c.Date != 0);
+    EXPECT_EQ(f.DateFichier.Valeur, c.Date);
   }
-  EXPECT_EQ(S(LAux->Appels).substr(S(LAux->Appels).size() - 4), "Ex 0");
 }
 
 }  // namespace

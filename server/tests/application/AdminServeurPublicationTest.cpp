@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "database/BaseXiUTI.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "invocation/ProxyServiceInvocable.h"
+#include "invocation/ServiceInvocable.h"
 #include "database/OptionsCommunProduits.h"
 #include "essais/JournalEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -352,6 +355,55 @@ TEST_F(AuxSWPublicationServeur, UneDeconnexionJournaliseEtUnEchecEstAvale) {
 TEST(AuxSWPublicationServeurSeul, SansAdministrationEnregistreeLAppelEchoue) {
   auto LAux = Nouveau<TAuxSWPublicationServeur>();
   EXPECT_THROW(LAux->GetParametresPublication(), EInvalidOperation);
+}
+
+}  // namespace admin_serveur_publication_test
+}  // namespace tessaron
+
+namespace tessaron {
+namespace admin_serveur_publication_test {
+
+class TServiceServeurDonneesEssai : public TServiceInvocable, public virtual IServiceServeurDonnees {
+ public:
+  TS_CLASSE(TServiceServeurDonneesEssai, TServiceInvocable)
+  TS_INTERFACES(IServiceServeurDonnees)
+  explicit TServiceServeurDonneesEssai(TListeProxiesServicesInvocables* AListe) : TServiceInvocable(AListe) {}
+  void Creer(const UString&, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
+  void ModifierNomSysteme(uint32_t, const UString&) override {}
+  void ModifierNomPublie(uint32_t, const UString&) override {}
+  void ModifierNomBaseAssociee(uint32_t, const UString&) override {}
+  void ModifierAdresseIpEcoute(uint32_t, const UString&) override {}
+  void ModifierPortTcpEcoute(uint32_t, const UString&) override {}
+  void ModifierAdresseIpEcouteAdmin(uint32_t, const UString&) override {}
+  void ModifierPortTcpEcouteAdmin(uint32_t, const UString&) override {}
+  void ModifierAdressesIpLocales(uint32_t, const std::vector<UString>&) override {}
+  void ModifierNomMachineLocale(uint32_t, const UString&) override {}
+  void ModifierAdressePublique(uint32_t, const UString&) override {}
+  void ModifierPortTcpPublic(uint32_t, const UString&) override {}
+  void SupprimerAssociationPosteHote(uint32_t) override {}
+  void Supprimer(uint32_t) override {}
+
+ protected:
+  void DeclarerProxies() override {
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceServeurDonnees>(), false,
+                                                           KTousTypesDeClient));
+  }
+};
+
+// The data-servers service of a users base: none without list, none when
+// the list lacks it (no error), the registered one otherwise.
+TEST(ServiceServeurDonneesDeLaBase, AbsentSansListeOuSansService) {
+  EXPECT_EQ(GetServiceServeurDonnees(nullptr), nullptr);
+  TBaseXiUTI* b = CreerNonCompte<TBaseXiUTI>(0, 0u);
+  b->InitialiserNouvelleBase();
+  EXPECT_EQ(GetServiceServeurDonnees(b), nullptr);
+  TListeProxiesServicesInvocables LListe;
+  TSetupBaseXi::SetListeProxies(b, &LListe);
+  EXPECT_EQ(GetServiceServeurDonnees(b), nullptr);
+  auto LService = Nouveau<TServiceServeurDonneesEssai>(&LListe);
+  EXPECT_EQ(GetServiceServeurDonnees(b).get(), static_cast<IServiceServeurDonnees*>(LService.get()));
+  TSetupBaseXi::SetListeProxies(b, nullptr);
+  b->Detruire();
 }
 
 }  // namespace admin_serveur_publication_test

@@ -54,8 +54,10 @@
 #include "school/tasks/ExploitationArchiveServeur.h"
 #include "server/AdminServeurPublication.h"
 #include "server/ApplicationServeurKIV.h"
+#include "server/AuxSWEtatServeur.h"
 #include "service/TypesSvcMaj.h"
 #include "server/FichierMDPSPR.h"
+#include "server/ImplInfosSurveillanceServeurDonnees.h"
 #include "server/JournauxServeur.h"
 #include "server/RapportErreur.h"
 #include "server/ServiceInfosFichiersServeur.h"
@@ -331,12 +333,17 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
 
   Serveur->Demarrer();
   EXPECT_EQ(Serveur->ChargementsUtilisateurs, 1);
-  // Step 17: the base-file administration, then the publication adapter.
+  // Step 17: the base-file administration, the publication adapter, the
+  // state adapter and the monitoring report, one after the other.
   {
     const auto& v = Serveur->Inventaire();
     const auto LFichiers = std::find(v.begin(), v.end(), IAuxSWGestionFichierBase::IID);
-    EXPECT_NE(LFichiers, v.end());
-    EXPECT_NE(std::find(LFichiers, v.end(), IAuxSWPublicationServeur::IID), v.end());
+    ASSERT_GE(std::distance(LFichiers, v.end()), 4);
+    EXPECT_EQ(std::vector<TGUID>(LFichiers, LFichiers + 4),
+              (std::vector<TGUID>{IAuxSWGestionFichierBase::IID, IAuxSWPublicationServeur::IID,
+                                  IAuxSWEtatServeur::IID, IInfosSurveillanceServeur::IID}));
+    EXPECT_TRUE(ExtensionAuxSWEtatServeur());
+    EXPECT_TRUE(ExtensionInfosSurveillanceServeur());
   }
   // The interlocutors of the server and the request's user, the super user.
   for (uint32_t n : {1u, 2u, 4u, 8u, 16u}) {

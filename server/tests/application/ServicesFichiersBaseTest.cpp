@@ -27,6 +27,7 @@
 #include "school/files/GestionBaseDemarrageServeur.h"
 #include "school/interfaces/ServiceSco_FichiersHebergement.h"
 #include "server/ServiceCP_FichierParametreUtilisateur.h"
+#include "server/GestionBasesAnneesPrecedentes.h"
 #include "server/ServicesFichiersBase.h"
 #include "service/ApplicationCorva.h"
 #include "service/GestionUtilisateurConnecte.h"
@@ -93,6 +94,13 @@ class TAnneesPrecedentesSfb : public TObjetInterfacable,
   TS_INTERFACES(IGestionBasesAnneesPrecedentes)
   TAnneesPrecedentesSfb() : TObjetInterfacable(true) {}
   std::vector<std::pair<int32_t, bool>> Declarations;
+  TArrayInfosBaseAnneePrecedente GetListeBases() override { return {}; }
+  void AjouterBase(const UString&, const UString&, const std::vector<uint8_t>&, bool, TDateTime,
+                   TDateTime) override {}
+  void SupprimerBase(const UString&) override {}
+  std::vector<uint8_t> GetContenuBase(const UString&, bool) override { return {}; }
+  bool GetInfosBase(const UString&, UString&, TypeVersion&, UString&) override { return false; }
+  UString GetNomFichierBase(const UString&) override { return {}; }
   void DeclarerBasePreparationAnneeSuivante(int32_t AAnnee, bool AEcraser) override {
     Declarations.emplace_back(AAnnee, AEcraser);
   }
@@ -410,6 +418,54 @@ TEST_F(ServicesFichiersBase, UneBaseSansNoteNiAppreciationNEstPrepareeQueSansLeT
   Sco->XiAppreciation()->CreerArticle(a);
   EXPECT_NO_THROW(Hebergement()->FabriquerZipPreparationAnneeSuivanteEx(true, true));
   EXPECT_EQ(LAnnees->Declarations.size(), 2u);
+}
+
+// The folders of the server by key.
+class TRepertoiresSfb : public TObjetInterfacable, public virtual IGestionnaireRepertoire {
+ public:
+  TS_CLASSE(TRepertoiresSfb, TObjetInterfacable)
+  TS_INTERFACES(IGestionnaireRepertoire)
+  TRepertoiresSfb() : TObjetInterfacable(true) {}
+  std::map<UString, UString> Dossiers;
+  void DefinirRepertoire(const UString&, const UString&, const UString&, bool) override {}
+  void SupprimerRepertoire(const UString&) override {}
+  void GetRepertoire(const UString& ACode, UString& AChemin) override {
+    auto it = Dossiers.find(ACode);
+    AChemin = it == Dossiers.end() ? UString() : it->second;
+  }
+  void GetCodeCategorie(const UString&, UString& ATexte) override { ATexte.clear(); }
+  void ExtraireCode(const UString&, UString& ACode) override { ACode.clear(); }
+  void RemplacerCodeParChemin(const UString& ATexte, UString& AResultat) override { AResultat = ATexte; }
+  void RemplacerCheminParCode(const UString& ATexte, UString& AResultat) override { AResultat = ATexte; }
+  void ListerBases(const std::vector<UString>&, UString& AXml) override { AXml.clear(); }
+  void ChargerRepertoires() override {}
+};
+
+// The same service on the real managers: the file of the year is written,
+// kept in "SauvegardeAS" when replaced, and the timetable's preparation
+// (no school-life base in it) declares no previous year.
+TEST_F(ServicesFichiersBase, LaPreparationSurLesVraisGestionnaires) {
+  Sco->ParametresAnnee()->SetPremiereDate(EncoderDate(2013, 9, 2));
+  Ecrire(Dossier / "Lycee.kiv");
+  fs::create_directories(Dossier / "prep");
+  auto r = Nouveau<TRepertoiresSfb>();
+  r->Dossiers[u"PREPARATIONANNEESUIVANTE"] = DepuisUtf8((Dossier / "prep").string());
+  r->Dossiers[u"ANNEEPRECEDENTE"] = DepuisUtf8((Dossier / "annees").string());
+  auto p = Nouveau<TGestionBasePreparationAnneeSuivante>(r);
+  auto a = Nouveau<TGestionBasesAnneesPrecedentes>(TypeVersion{24, 1, 0}, nullptr, p, r, UString());
+  FInscriptions.Ajouter(IGestionBasePreparationAnneeSuivante::IID, p);
+  FInscriptions.Ajouter(IGestionBasesAnneesPrecedentes::IID, a);
+  Appelant(TAppelant::Superviseur);
+  Hebergement()->FabriquerZipPreparationAnneeSuivante(false);
+  const fs::path LFichier = Dossier / "prep" / "2013-2014" / "PreparationAS.zip";
+  EXPECT_TRUE(fs::exists(LFichier));
+  EXPECT_THROW(Hebergement()->FabriquerZipPreparationAnneeSuivante(false), TExceptionFichierExistant);
+  Hebergement()->FabriquerZipPreparationAnneeSuivante(true);
+  EXPECT_TRUE(fs::exists(LFichier));
+  EXPECT_EQ(std::distance(fs::directory_iterator(Dossier / "prep" / "2013-2014" / "SauvegardeAS"),
+                          fs::directory_iterator()),
+            1);
+  EXPECT_TRUE(a->GetListeBases().empty());
 }
 
 TEST_F(ServicesFichiersBase, SansGestionnaireDePreparationLaFonctionNEstPasDisponible) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "database/VerificateurBase.h"
+#include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/systeme/XMLUtils.h"
+#include "server/ImplInfosSurveillanceServeurDonnees.h"
 #include "server/SurveillanceSW.h"
 #include "web/MoteurSoap.h"
 
@@ -63,6 +66,41 @@ TEST(SurveillanceSW, SansBaseEnServiceRapportVide) {
                 .LireChaine(),
             u"");
   EXPECT_NE(r.Port(u"urn:MvSvcAdminServeurSco-PortGestionUtilisateurs"), nullptr);
+}
+
+class TRapportSW : public TObjetInterfacable, public virtual IInfosSurveillanceServeur {
+ public:
+  TS_CLASSE(TRapportSW, TObjetInterfacable)
+  TS_INTERFACES(IInfosSurveillanceServeur)
+  TRapportSW() : TObjetInterfacable(true) {}
+  void AjouterInformations(const TNoeudXML& ANoeud) override {
+    TNoeudXML n = ANoeud;
+    n.CreerFils(ELEMENT_NODE, u"Version").CreerFils(TEXT_NODE, u"7.2");
+  }
+  void AjouterStatistiques(const TNoeudXML& ANoeud) override {
+    TNoeudXML n = ANoeud;
+    n.CreerFils(ELEMENT_NODE, u"Date");
+    throw Exception(u"horloge perdue");
+  }
+};
+
+// The report registered fills the documents; its failure is written after
+// what it had added.
+TEST(SurveillanceSW, LeRapportInscritRemplitLesDocuments) {
+  TRegistreSoap r;
+  EnregistrerPortsSWAdministrationServeur(r);
+  const auto Racine = [&](const char16_t* AOperation) {
+    TDocumentXML d;
+    d.ChargerTexte(r.Port(u"urn:MvSvcAdminServeurSco-PortSurveillanceServeur")
+                       ->Operations.at(AOperation)(TAppelSoap{AOperation, {}})
+                       .LireChaine());
+    return d.DocumentElement().Xml();
+  };
+  EXPECT_EQ(Racine(u"GetInformations"), u"<ROOT/>");
+  TInscriptionExtensions i(IInfosSurveillanceServeur::IID, Nouveau<TRapportSW>());
+  EXPECT_EQ(Racine(u"GetInformations"), u"<ROOT><Version>7.2</Version></ROOT>");
+  EXPECT_EQ(Racine(u"GetStatistiques"),
+            u"<statistiques><Date/><EXCEPTION>horloge perdue</EXCEPTION></statistiques>");
 }
 
 }  // namespace test_surveillance_sw

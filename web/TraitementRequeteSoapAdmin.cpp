@@ -1,0 +1,132 @@
+#include "web/TraitementRequeteSoapAdmin.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include "database/BaseXiUTI.h"
+#include "foundation/noyau/Encodage.h"
+#include "invocation/GestionUtilisateurConnecte.h"
+
+namespace tessaron {
+
+namespace {
+
+std::string Base64SoapAdmin(std::string_view AOctets) {
+  std::string r(4 * ((AOctets.size() + 2) / 3) + 1, '\0');
+  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(r.data()),
+                                reinterpret_cast<const unsigned char*>(AOctets.data()),
+                                static_cast<int>(AOctets.size()));
+  r.resize(static_cast<size_t>(n));
+  return r;
+}
+
+// Characters of code 32 or below off both ends.
+UStringView RognerAutorisationSoapAdmin(UStringView ATexte) {
+  size_t d = 0;
+  size_t f = ATexte.size();
+  while (d < f && ATexte[d] <= u' ') ++d;
+  while (f > d && ATexte[f - 1] <= u' ') --f;
+  return ATexte.substr(d, f - d);
+}
+
+bool EgalTempsConstantSoapAdmin(const std::string& A, const std::string& B) {
+  return !A.empty() && A.size() == B.size() && CRYPTO_memcmp(A.data(), B.data(), A.size()) == 0;
+}
+
+}  // namespace
+
+TIdentifiantsAdmin IdentifiantsSuperUtilisateur() {
+  TIdentifiantsAdmin r;
+  try {
+    TBaseXiUTI* LBase = GetBaseUtilisateurs();
+    if (!LBase || !LBase->Utilisateurs()) return r;
+    TXiUtilisateur* LUtilisateurs = LBase->Utilisateurs();
+    const uint32_t LNumero = LUtilisateurs->NumeroSuperviseur();
+    const TypeUtilisateur* LArticle = LNumero ? LUtilisateurs->TrouverArticle(LNumero) : nullptr;
+    if (!LArticle) return r;
+    r.Login = LArticle->LoginUtilisateur.GetEnClair();
+    r.MotDePasse = LArticle->MotDePasse.GetEnClair();
+    r.Disponibles = !r.MotDePasse.empty();
+  } catch (const std::exception&) {
+    // A record that cannot be decrypted: nothing to expect.
+    r = {};
+  }
+  if (!r.Disponibles) r = {};
+  return r;
+}
+
+UString EnteteAutorisationBasic(UStringView ALogin, UStringView AMotDePasse, bool AUtf8) {
+  UString LClair = UString(ALogin) + u":" + UString(AMotDePasse);
+  std::string LOctets;
+  if (AUtf8) {
+    LOctets = VersUtf8(LClair);
+  } else {
+    for (const char16_t c : LClair) {
+      const uint8_t o = CaractereVersCp1252(c);
+      // A character without a form here must not match its replacement.
+      if (Cp1252VersCaractere(o) != c) return {};
+      LOctets += static_cast<char>(o);
+    }
+  }
+  return u"Basic " + DepuisUtf8(Base64SoapAdmin(LOctets));
+}
+
+bool EstAdresseBouclage(UStringView AAdresse) {
+  if (AAdresse == u"::1") return true;
+  return AAdresse.size() >= 4 && AAdresse.substr(0, 4) == u"127.";
+}
+
+bool TTraitementRequeteSoapAdmin::Verifier(IConnexionHttp& aClient) {
+  if (!TTraitementRequeteSoap::Verifier(aClient)) return false;
+  if (!FAuthentificationRequise) return true;
+  const bool LBouclage = EstAdresseBouclage(aClient.GetAdresseIPDistante());
+  const bool LHttps = aClient.EstHttps();
+  if (FHttpsRequis && !LHttps && !LBouclage) {
+    aClient.RepondreInterdit();
+    aClient.SetContentType(u"text/plain");
+    aClient.SetCharset(u"utf-8");
+    aClient.SetTexteReponse(u"HTTPS requis : " + FAdresseHttps);
+    return false;
+  }
+  const TIdentifiantsAdmin LAttendus = IdentifiantsAttendus();
+  if (!LAttendus.Disponibles) {
+    // Nothing to check against: the local administrator only.
+    if (LBouclage) return true;
+    aClient.SetStatutEtRaison(503, u"Service Unavailable");
+    aClient.SetContentType(u"text/plain");
+    aClient.SetCharset(u"utf-8");
+    aClient.SetTexteReponse(u"Mot de passe du superviseur non défini");
+    return false;
+  }
+  if (!LHttps && !LBouclage && !FMotsDePasseEnClairVus) {
+    FMotsDePasseEnClairVus = true;
+    if (FAvertissement) FAvertissement(KAvertissementMotsDePasseEnClair);
+  }
+  const UString LRecue(
+      RognerAutorisationSoapAdmin(aClient.GetEnteteConnu(HttpHeaderAuthorization)));
+  if (LRecue.empty()) {
+    aClient.RepondreNonAutorise(u"Basic realm=\"" + UString(KDomaineAdminSoap) + u"\"");
+    return false;
+  }
+  const std::string LRecueUtf8 = VersUtf8(LRecue);
+  bool LAccepte = false;
+  for (const bool LUtf8 : {false, true}) {
+    const std::string LAttendue =
+        VersUtf8(EnteteAutorisationBasic(LAttendus.Login, LAttendus.MotDePasse, LUtf8));
+    // Both forms are compared, so the time does not tell which one matched.
+    LAccepte |= EgalTempsConstantSoapAdmin(LAttendue, LRecueUtf8);
+  }
+  if (!LAccepte) {
+    aClient.RepondreInterdit();
+    return false;
+  }
+  return true;
+}
+
+void TTraitementRequeteSoapAdmin::ComposerReponse(IConnexionHttp& aConnexion) {
+  TContexteUtilisateurConnecteSauve LSauve;
+  if (LSauve.Gestion()) LSauve.Gestion()->DefinirSuperUtilisateur();
+  TTraitementRequeteSoap::ComposerReponse(aConnexion);
+}
+
+}  // namespace tessaron

@@ -1,0 +1,80 @@
+// The SOAP handler of the administration services: the base's handling
+// behind a check of HTTP Basic credentials against the super-user of the
+// users base, and the call run as the super-user. Credentials are required
+// by default. When none can be expected (no users base, a super-user record
+// or password that cannot be read, an empty password) only loopback peers
+// are served, so that the administrator can set the password; others get
+// 503. With HttpsRequis, a non-loopback peer over plain http gets 403
+// naming the https address, before any credentials are looked at.
+#pragma once
+
+#include <functional>
+
+#include "web/TraitementRequeteSoap.h"
+
+namespace tessaron {
+
+// The warning of passwords sent over plain http.
+inline constexpr char16_t KAvertissementMotsDePasseEnClair[] =
+    u"Les mots de passe de l'administration à distance traversent le réseau en clair (http) : "
+    u"réglez PORTTLS pour l'administration en https, et HTTPSREQUIS pour refuser le http.";
+
+// "MvSrvAdmin".
+inline constexpr char16_t KDomaineAdminSoap[] = u"MvSrvAdmin";
+
+// The super-user's clear login and password; Disponibles false when they
+// cannot be had (or the password is empty).
+struct TIdentifiantsAdmin {
+  bool Disponibles = false;
+  UString Login;
+  UString MotDePasse;
+};
+
+// The super-user's credentials as the users base registered in the service
+// locator holds them.
+TIdentifiantsAdmin IdentifiantsSuperUtilisateur();
+
+// "Basic " + Base64 of ALogin ":" AMotDePasse in code page 1252 (AUtf8
+// false) or UTF-8; empty when a character has no code-page 1252 form.
+UString EnteteAutorisationBasic(UStringView ALogin, UStringView AMotDePasse, bool AUtf8);
+
+// Whether the text is a loopback address (127.0.0.0/8, ::1).
+bool EstAdresseBouclage(UStringView AAdresse);
+
+class TTraitementRequeteSoapAdmin : public TTraitementRequeteSoap {
+ public:
+  explicit TTraitementRequeteSoapAdmin(IInvocateurSoap* AInvocateur)
+      : TTraitementRequeteSoap(AInvocateur) {}
+
+  bool Verifier(IConnexionHttp& aClient) override;
+  // The call runs as the super-user; the previous user comes back after.
+  void ComposerReponse(IConnexionHttp& aConnexion) override;
+
+  bool AuthentificationRequise() const { return FAuthentificationRequise; }
+  void SetAuthentificationRequise(bool AValeur) { FAuthentificationRequise = AValeur; }
+  bool HttpsRequis() const { return FHttpsRequis; }
+  void SetHttpsRequis(bool AValeur) { FHttpsRequis = AValeur; }
+  // The https address named by the 403 of HttpsRequis.
+  void SetAdresseHttps(UString AValeur) { FAdresseHttps = std::move(AValeur); }
+
+  // Called once in the handler's life (once per start), on the first remote
+  // peer over plain http whose credentials are checked, with
+  // KAvertissementMotsDePasseEnClair: the administration journal's warning.
+  void SetAvertissement(std::function<void(const UString&)> AAvertissement) {
+    FAvertissement = std::move(AAvertissement);
+  }
+  bool MotsDePasseEnClairVus() const { return FMotsDePasseEnClairVus; }
+
+ protected:
+  // The expected credentials; by default those of the users base.
+  virtual TIdentifiantsAdmin IdentifiantsAttendus() { return IdentifiantsSuperUtilisateur(); }
+
+ private:
+  bool FAuthentificationRequise = true;
+  bool FHttpsRequis = false;
+  bool FMotsDePasseEnClairVus = false;
+  UString FAdresseHttps;
+  std::function<void(const UString&)> FAvertissement;
+};
+
+}  // namespace tessaron
