@@ -4,6 +4,7 @@
 // identity). The sign-on's answer goes to the connection that asked, only
 // while it is still logged as the same user.
 #include "database/BaseXiUTI.h"
+#include "database/NetBaseUTI.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "foundation/systeme/I_FournisseurLogStatistiques.h"

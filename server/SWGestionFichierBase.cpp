@@ -241,8 +241,16 @@ TAnneeScolaire TSWGestionFichierBaseNebrix::GetAnneeScolaireBaseCourante() {
   return {b->ParametresAnnee()->GetPremiereDate(), b->ParametresAnnee()->GetDerniereDate()};
 }
 
-void TSWGestionFichierBaseNebrix::SupprimerBAP(uint16_t, uint16_t, bool) {
-  throw Exception(Format(RS_SWGFBNonDisponible, {UString(u"SupprimerBAP")}));
+void TSWGestionFichierBaseNebrix::SupprimerBAP(uint16_t AAnneeDebut, uint16_t AAnneeFin,
+                                               bool AInterdireSuppressionBAPManuel) {
+  IPtr<IGestionBasesAnneesPrecedentes> g = GetExtensionTypee<IGestionBasesAnneesPrecedentes>();
+  if (!g) throw Exception(Format(RS_SWGFBNonDisponible, {UString(u"SupprimerBAP")}));
+  std::vector<TypeBaseAnneePrecedenteSW> LBases;
+  for (const TypeInfosBaseAnneePrecedente& b : g->GetListeBases())
+    LBases.push_back({b.Identifiant, b.DateDebut, b.DateFin, b.BasePreparationAnneeSuivante});
+  const UString LIdentifiant =
+      BaseAnneePrecedenteASupprimer(LBases, AAnneeDebut, AAnneeFin, AInterdireSuppressionBAPManuel);
+  if (!LIdentifiant.empty()) g->SupprimerBase(LIdentifiant);
 }
 
 TParametresGrilleHoraire TSWGestionFichierBaseNebrix::GetParametresGrilleHoraire() {

@@ -56,9 +56,9 @@ class TSWGestionFichierBaseNebrix : public TObjetInterfacable, public virtual IS
   void RecupererBaseProfilsDepuisZipPreparationAnneeSuivante(uint16_t AAnneeDebut) override;
   // Without a loaded base: the plain fault "Aucune base chargée", 1001.
   TAnneeScolaire GetAnneeScolaireBaseCourante() override;
-  // Needs the listing and deletion of the previous years' bases manager,
-  // which this server does not offer yet: a fault rather than a false
-  // success. The choice is BaseAnneePrecedenteASupprimer below.
+  // Deletes the previous year's base BaseAnneePrecedenteASupprimer chooses
+  // (nothing when none matches); without the previous years' bases manager,
+  // a fault rather than a false success.
   void SupprimerBAP(uint16_t AAnneeDebut, uint16_t AAnneeFin, bool AInterdireSuppressionBAPManuel) override;
   // The country's grid of a new base, its duration in minutes.
   TParametresGrilleHoraire GetParametresGrilleHoraire() override;

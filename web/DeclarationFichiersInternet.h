@@ -34,9 +34,9 @@ class TDeclarationFichiersInternet : public TUtilitaireDeclarationFichiersIntern
   bool GetFichier(UStringView ANom, IPtr<TInfosPublicationFichierEspaces>& AInfos);
   // The content of a published file, owned by the caller; null when unknown,
   // unpublished, missing or altered.
-  std::unique_ptr<TStream> GetStreamFichier(UStringView ANomFichier, uint8_t AEspace);
+  virtual std::unique_ptr<TStream> GetStreamFichier(UStringView ANomFichier, uint8_t AEspace);
   // The file's checksum text; "0" for no name or an unknown one.
-  UString GetCRC32Fichier(UStringView AFichier, uint8_t AEspace);
+  virtual UString GetCRC32Fichier(UStringView AFichier, uint8_t AEspace);
   // Copies the content into AFlux (emptied first); false when none.
   bool RemplirStream(TStream* AFlux, UStringView ANomFichier);
   // The content decoded as UTF-8; a ";" after a script served as it is.

@@ -40,4 +40,12 @@ TS_RESOURCESTRING(RS_FichiersAlteres, u"Fichiers altérés :");
 TS_RESOURCESTRING(RS_FichiersCorrompus, u"Fichiers corrompus");
 TS_RESOURCESTRING(RS_FichierManquant, u"Fichier manquant : %s");
 
+// Pages of the web spaces
+TS_RESOURCESTRING(RS_VeuillezPatienter, u"Veuillez patienter...");
+TS_RESOURCESTRING(RS_ChargementSources, u"chargement...");
+TS_RESOURCESTRING(RS_RecuperationParametres, u"récupération des paramètres d'affichage");
+TS_RESOURCESTRING(RS_ErreurChargementPage,
+                  u"Erreur sur le chargement de la page. Veuillez vider le cache de votre navigateur.");
+TS_RESOURCESTRING(RS_JavascriptNonActive, u"Java script non activé.\r\nVeuillez le réactiver.");
+
 }  // namespace tessaron

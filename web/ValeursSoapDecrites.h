@@ -217,6 +217,8 @@ const TDescriptionTypeSoap& DescriptionTypeSoap() {
       d->Nom = NomTypeSoap<T>();
       boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>(
           [&](auto D) { d->Valeurs.push_back(U(D.name)); });
+    } else if constexpr (requires { T::KValeurSimpleSoap; }) {
+      d->Nom = NomTypeSoap<T>();
     } else if constexpr (boost::describe::has_describe_members<T>::value) {
       d->Genre = TDescriptionTypeSoap::dtRecord;
       d->Nom = NomTypeSoap<T>();

@@ -7,12 +7,16 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <string>
 
 #include "essais/DossierEssai.h"
 #include "foundation/systeme/BoucleMessages.h"
+#include "web/ConsultationJournalHttp.h"
+#include "web/JournauxHttp.h"
 #include "web/TraitementRequeteHttpFichier.h"
 #include "web/tests/ClientHttpEssai.h"
 
@@ -266,6 +270,58 @@ TEST_F(ServeurConnexionHttp, Fichiers) {
     EXPECT_EQ(r404.substr(0, 13), "HTTP/1.1 404 ") << c << "\n" << r404;
     EXPECT_EQ(r404.find("secret"), std::string::npos) << c;
   }
+}
+
+// The log page through curl: the list page, a day file with its type and
+// charset, hostile keys, and a peer other than 127.0.0.1 with or without a
+// forwarded address.
+TEST_F(ServeurConnexionHttp, PageDesJournauxParCurl) {
+  auto LEvenements = Nouveau<TJournalHttpEvenementsStats>(u"Console_Evenements", CheminU("J/E/.log"), true, 5,
+                                                          true, u"", u"EvenementsConsole");
+  LEvenements->SetActif(true);
+  TListeJournauxHttp LListe;
+  LListe.AjouterJournal(LEvenements, u"");
+  Aiguilleur->AjouterLien(GRH_Get, u"log.html", new TTraitementRequeteConsultationJournalHttp(&LListe));
+  Ecrire("J/E/20261216.log", "<L/>");
+  Ecrire("J/x.log", "voisin");
+  Demarrer();
+  const std::string LUrl = "http://127.0.0.1:" + std::to_string(Port) + "/essai/log.html";
+  auto Curl = [&](const std::string& AOptions) {
+    auto f = std::async(std::launch::async, [c = "curl -s -i --noproxy '*' " + AOptions + " 2>&1"] {
+      std::string r;
+      if (FILE* p = ::popen(c.c_str(), "r")) {
+        char b[4096];
+        for (size_t n; (n = std::fread(b, 1, sizeof b, p)) > 0;) r.append(b, n);
+        ::pclose(p);
+      }
+      return r;
+    });
+    EXPECT_TRUE(Pomper([&] { return f.wait_for(0s) == std::future_status::ready; }));
+    return f.get();
+  };
+  std::string r = Curl("'" + LUrl + "'");
+  EXPECT_EQ(r.substr(0, 15), "HTTP/1.1 200 OK") << r;
+  EXPECT_NE(r.find("Content-Type: text/html; charset=utf-8\r\n"), std::string::npos) << r;
+  EXPECT_EQ(Corps(r),
+            "<B>Journaux disponibles : </B><BR>- <a href=/essai/log.html?n=Console_Evenements><B>Console_Evenements"
+            "</B></a> - Le journal est activ\xC3\xA9. Cliquez <a href=/essai/log.html?n=Console_Evenements"
+            "&a=desactiver>ici</a> pour le d\xC3\xA9sactiver.<BR>");
+  r = Curl("'" + LUrl + "?n=Console_Evenements&d=20261216'");
+  EXPECT_EQ(r.substr(0, 15), "HTTP/1.1 200 OK") << r;
+  EXPECT_NE(r.find("Content-Type: text/xml; charset=UTF-8\r\n"), std::string::npos) << r;
+  EXPECT_EQ(Corps(r), "<L/>");
+  for (const char* d : {"..%2Fx", "../x", "absent"}) {
+    r = Curl("'" + LUrl + "?n=Console_Evenements&a=effacer&d=" + d + "'");
+    EXPECT_EQ(r.substr(0, 13), "HTTP/1.1 404 ") << d << "\n" << r;
+  }
+  EXPECT_TRUE(Existe("J/x.log"));
+  for (const char* LEntete : {"", "-H 'X-Forwarded-For: 127.0.0.1' "}) {
+    r = Curl(std::string("--interface 127.0.0.2 ") + LEntete + "'" + LUrl + "?n=Console_Evenements&a=desactiver'");
+    EXPECT_EQ(r.substr(0, 13), "HTTP/1.1 403 ") << r;
+  }
+  EXPECT_TRUE(LEvenements->GetActif());
+  S->Fermer();
+  S = nullptr;
 }
 
 TEST_F(ServeurConnexionHttp, SansAiguilleur) {

@@ -227,8 +227,42 @@ class TAnneesPrecedentesEssai : public TObjetInterfacable, public virtual IGesti
   void DeclarerBasePreparationAnneeSuivante(int32_t AAnnee, bool AEcraser) override {
     Appels.push_back({AAnnee, AEcraser});
   }
+  TArrayInfosBaseAnneePrecedente GetListeBases() override { return Bases; }
+  void AjouterBase(const UString&, const UString&, const std::vector<uint8_t>&, bool, TDateTime, TDateTime) override {}
+  void SupprimerBase(const UString& AIdentifiant) override { Supprimees.push_back(AIdentifiant); }
+  std::vector<uint8_t> GetContenuBase(const UString&, bool) override { return {}; }
+  bool GetInfosBase(const UString&, UString&, TypeVersion&, UString&) override { return false; }
+  UString GetNomFichierBase(const UString&) override { return {}; }
   std::vector<std::pair<int32_t, bool>> Appels;
+  TArrayInfosBaseAnneePrecedente Bases;
+  std::vector<UString> Supprimees;
 };
+
+TEST_F(SWGestionFichierBase, SupprimerBAPParLePort) {
+  const auto Appel = [](int a, int b, bool interdire) {
+    return "<p:SupprimerBAP><AAnneeDebut x:type=\"d:unsignedShort\">" + std::to_string(a) +
+           "</AAnneeDebut><AAnneeFin x:type=\"d:unsignedShort\">" + std::to_string(b) +
+           "</AAnneeFin><AInterdireSuppressionBAPManuel x:type=\"d:boolean\">" + (interdire ? "true" : "false") +
+           "</AInterdireSuppressionBAPManuel></p:SupprimerBAP>";
+  };
+  // Without the manager: a fault, never a false success.
+  EXPECT_TRUE(EstFaute(AppelerSoap(FRegistre, KEspaceNebrix, Appel(2023, 2024, false))));
+  auto g = Nouveau<TAnneesPrecedentesEssai>();
+  const auto Le = [](int32_t a, int32_t m) { return TDateTime(EncoderDate(a, m, 1)); };
+  TypeInfosBaseAnneePrecedente b;
+  b.Identifiant = u"{A}";
+  b.DateDebut = Le(2023, 9);
+  b.DateFin = Le(2024, 7);
+  g->Bases.push_back(b);  // pushed by a client
+  TInscriptionExtensions LInscription(IGestionBasesAnneesPrecedentes::IID, IPtr<IInterface>(g.get()));
+  EXPECT_FALSE(EstFaute(AppelerSoap(FRegistre, KEspaceNebrix, Appel(2022, 2023, true))));
+  EXPECT_TRUE(g->Supprimees.empty());
+  const std::string r = AppelerSoap(FRegistre, KEspaceNebrix, Appel(2023, 2024, true));
+  EXPECT_NE(r.find("Base année précédente poussée par le client ! Suppression interdite"), std::string::npos) << r;
+  EXPECT_TRUE(g->Supprimees.empty());
+  EXPECT_FALSE(EstFaute(AppelerSoap(FRegistre, KEspaceNebrix, Appel(2023, 2024, false))));
+  EXPECT_EQ(g->Supprimees, std::vector<UString>{u"{A}"});
+}
 
 TEST_F(SWGestionFichierBase, BaseAnneePrecedenteDepuisLaPreparation) {
   const std::string KCorps = "<p:FabriquerBAPDepuisZipPreparationAnneeSuivante><AAnneeDebut x:type=\"d:unsignedShort\">"
