@@ -8,6 +8,7 @@
 #include "network/I_Serveur.h"
 #include "server/ImplInfosSurveillanceServeurDonnees.h"
 #include "server/SWGestionUtilisateurs.h"
+#include "web/AdministrationSoap.h"
 #include "school/files/ListeNetBases.h"
 
 namespace tessaron {
@@ -35,9 +36,10 @@ TSourcesSurveillanceSW SourcesSurveillanceServeurSW() {
   return r;
 }
 
-void EnregistrerPortsSWAdministrationServeur(TRegistreSoap& ARegistre) {
-  EnregistrerPortsSWAdministration(ARegistre, &SourcesSurveillanceServeurSW);
-  EnregistrerPortSWGestionUtilisateurs(ARegistre);
+void EnregistrerPortsSWAdministrationServeur(TEnregistrementSoapAdmin& AEnregistrement) {
+  EnregistrerPortsSWAdministration(AEnregistrement, &SourcesSurveillanceServeurSW);
+  AEnregistrement.Enregistrer(DescriptionPortSoap_ISWGestionUtilisateurs(),
+                              [](TRegistreSoap& r) { EnregistrerPortSWGestionUtilisateurs(r); });
 }
 
 }  // namespace tessaron

@@ -11,7 +11,7 @@
 namespace tessaron {
 
 struct IVerifiable;
-class TRegistreSoap;
+class TEnregistrementSoapAdmin;
 
 // The verification options of the monitoring report (explicit, manual), the
 // set the network clients' verification order uses.
@@ -26,7 +26,8 @@ std::optional<UString> RapportVerificationSW(const IPtr<IVerifiable>& AVerifiabl
 // loaded (the current one) verified while the data server is active.
 TSourcesSurveillanceSW SourcesSurveillanceServeurSW();
 
-// The five port types, the monitoring one over SourcesSurveillanceServeurSW.
-void EnregistrerPortsSWAdministrationServeur(TRegistreSoap& ARegistre);
+// The five port types with their descriptions, the monitoring one over
+// SourcesSurveillanceServeurSW.
+void EnregistrerPortsSWAdministrationServeur(TEnregistrementSoapAdmin& AEnregistrement);
 
 }  // namespace tessaron

@@ -10,6 +10,7 @@
 #include "network/I_Serveur.h"
 #include "network/ParametreSecuriteClientServeur.h"
 #include "service/GestionStatistiquesHebergement.h"
+#include "web/AdministrationSoap.h"
 #include "web/FiltreFailleXSS.h"
 #include "web/MoteurSoap.h"
 
@@ -106,7 +107,7 @@ UString TSWHistoriqueAdministration::GetJournal(const std::vector<UString>& ACat
   return j->GetJournalXML(ACategories, static_cast<int32_t>(AIndex));
 }
 
-void TSWGestionStatistiques::DefinirParametresExportLogJournaliers(const TypeParametresExportLog& AParametres) {
+void TSWGestionStatistiques::DefinirParametresExportLogJournaliers(const TParametresExportLog& AParametres) {
   if (IPtr<IGestionStatistiquesHebergement> s = GetExtensionTypee<IGestionStatistiquesHebergement>())
     s->DefinirParametres(AParametres.Actif, AParametres.Destination, false, AParametres.Heure / 1440.0);
 }
@@ -125,14 +126,23 @@ UString TSWAdminSurveillance::GetRapportVerificateurBase() {
   }
 }
 
-void EnregistrerPortsSWAdministration(TRegistreSoap& ARegistre, std::function<TSourcesSurveillanceSW()> ASources) {
-  EnregistrerPortSoap_ISWParametresSecurite(ARegistre, [] { return IPtr<ISWParametresSecurite>(Nouveau<TSWParametresSecurite>()); });
-  EnregistrerPortSoap_ISWHistoriqueAdministration(
-      ARegistre, [] { return IPtr<ISWHistoriqueAdministration>(Nouveau<TSWHistoriqueAdministration>()); });
-  EnregistrerPortSoap_ISWGestionStatistiques(
-      ARegistre, [] { return IPtr<ISWGestionStatistiques>(Nouveau<TSWGestionStatistiques>()); });
-  EnregistrerPortSoap_ISWSurveillanceServeur(ARegistre, [ASources] {
-    return IPtr<ISWSurveillanceServeur>(Nouveau<TSWAdminSurveillance>(ASources ? ASources() : TSourcesSurveillanceSW{}));
+void EnregistrerPortsSWAdministration(TEnregistrementSoapAdmin& AEnregistrement,
+                                      std::function<TSourcesSurveillanceSW()> ASources) {
+  AEnregistrement.Enregistrer(DescriptionPortSoap_ISWParametresSecurite(), [](TRegistreSoap& r) {
+    EnregistrerPortSoap_ISWParametresSecurite(r, [] { return IPtr<ISWParametresSecurite>(Nouveau<TSWParametresSecurite>()); });
+  });
+  AEnregistrement.Enregistrer(DescriptionPortSoap_ISWHistoriqueAdministration(), [](TRegistreSoap& r) {
+    EnregistrerPortSoap_ISWHistoriqueAdministration(
+        r, [] { return IPtr<ISWHistoriqueAdministration>(Nouveau<TSWHistoriqueAdministration>()); });
+  });
+  AEnregistrement.Enregistrer(DescriptionPortSoap_ISWGestionStatistiques(), [](TRegistreSoap& r) {
+    EnregistrerPortSoap_ISWGestionStatistiques(
+        r, [] { return IPtr<ISWGestionStatistiques>(Nouveau<TSWGestionStatistiques>()); });
+  });
+  AEnregistrement.Enregistrer(DescriptionPortSoap_ISWSurveillanceServeur(), [ASources](TRegistreSoap& r) {
+    EnregistrerPortSoap_ISWSurveillanceServeur(r, [ASources] {
+      return IPtr<ISWSurveillanceServeur>(Nouveau<TSWAdminSurveillance>(ASources ? ASources() : TSourcesSurveillanceSW{}));
+    });
   });
 }
 

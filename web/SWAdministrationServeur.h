@@ -14,7 +14,7 @@
 namespace tessaron {
 
 class TNoeudXML;
-class TRegistreSoap;
+class TEnregistrementSoapAdmin;
 
 class TSWParametresSecurite : public TObjetInterfacable, public virtual ISWParametresSecurite {
  public:
@@ -51,7 +51,7 @@ class TSWGestionStatistiques : public TObjetInterfacable, public virtual ISWGest
   TSWGestionStatistiques() : TObjetInterfacable(true) {}
   // Handed to the hosting's statistics service (Heure / 1440 as the time of
   // day); nothing without one.
-  void DefinirParametresExportLogJournaliers(const TypeParametresExportLog& AParametres) override;
+  void DefinirParametresExportLogJournaliers(const TParametresExportLog& AParametres) override;
 };
 
 // What the monitoring port reads, found by the server at each call.
@@ -84,11 +84,11 @@ class TSWAdminSurveillance : public TObjetInterfacable, public virtual ISWSurvei
   TSourcesSurveillanceSW FSources;
 };
 
-// Registers the port types of security, journal, statistics and monitoring,
-// one object made per call; ASources is asked at each monitoring call (null:
+// Registers the port types of security, journal, statistics and monitoring
+// with their descriptions, one object made per call; ASources is asked at each monitoring call (null:
 // no monitoring service, no base). The users port type needs the server's
 // folders: server/SWGestionUtilisateurs.h registers it.
-void EnregistrerPortsSWAdministration(TRegistreSoap& ARegistre,
+void EnregistrerPortsSWAdministration(TEnregistrementSoapAdmin& AEnregistrement,
                                       std::function<TSourcesSurveillanceSW()> ASources = {});
 
 }  // namespace tessaron

@@ -9,13 +9,15 @@
 
 namespace tessaron {
 
-// The daily export of a hosted server's HTTP logs (TParametresExportLog):
-// Heure in minutes after midnight, Destination a folder.
-struct TypeParametresExportLog {
+// The daily export of a hosted server's HTTP logs: Heure in minutes after
+// midnight, Destination a folder. The port type's declaration names it
+// through the alias (a name of the form T<Capital> reads as an object there).
+struct TParametresExportLog {
   bool Actif = false;
   uint32_t Heure = 0;
   UString Destination;
 };
-TS_DECRIRE_RECORD(TypeParametresExportLog, (Actif, Heure, Destination))
+TS_DECRIRE_RECORD(TParametresExportLog, (Actif, Heure, Destination))
+using TypeParametresExportLogSW = TParametresExportLog;
 
 }  // namespace tessaron

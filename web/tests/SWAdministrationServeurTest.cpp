@@ -9,6 +9,7 @@
 #include "network/ParametreSecuriteClientServeur.h"
 #include "network/tests/ServeurNeutreEssai.h"
 #include "service/GestionStatistiquesHebergement.h"
+#include "web/AdministrationSoap.h"
 #include "web/MoteurSoap.h"
 #include "web/SWAdministrationServeur.h"
 
@@ -75,7 +76,8 @@ class TJournalPagesEssai : public TJournalEssai {
 class SWAdministration : public ::testing::Test {
  protected:
   SWAdministration() {
-    EnregistrerPortsSWAdministration(Registre, [this] { return Sources; });
+    TEnregistrementSoapAdmin e(Registre);
+    EnregistrerPortsSWAdministration(e, [this] { return Sources; });
     Journal = Nouveau<TJournalPagesEssai>();
   }
   ~SWAdministration() override { Inscriptions.Retirer(); }

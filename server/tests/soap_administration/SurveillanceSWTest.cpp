@@ -8,6 +8,7 @@
 #include "foundation/systeme/XMLUtils.h"
 #include "server/ImplInfosSurveillanceServeurDonnees.h"
 #include "server/SurveillanceSW.h"
+#include "web/AdministrationSoap.h"
 #include "web/MoteurSoap.h"
 
 namespace tessaron {
@@ -42,7 +43,8 @@ TEST(SurveillanceSW, RapportDuVerificateurAvecLesOptions12) {
 TEST(SurveillanceSW, LePortRepondLeRapportOuLEchec) {
   auto v = Nouveau<TVerifiableSW>();
   TRegistreSoap r;
-  EnregistrerPortsSWAdministration(r, [v] {
+  TEnregistrementSoapAdmin e(r);
+  EnregistrerPortsSWAdministration(e, [v] {
     TSourcesSurveillanceSW s;
     s.VerifierBase = [v] { return RapportVerificationSW(IPtr<IVerifiable>(v)); };
     return s;
@@ -58,9 +60,15 @@ TEST(SurveillanceSW, LePortRepondLeRapportOuLEchec) {
 }
 
 // Without a server nor a base list, no base is in service: an empty report.
-TEST(SurveillanceSW, SansBaseEnServiceRapportVide) {
+// The five ports and the export's record reach the WSDL.
+TEST(SurveillanceSW, SansBaseEnServiceRapportVideEtCinqPorts) {
   TRegistreSoap r;
-  EnregistrerPortsSWAdministrationServeur(r);
+  TEnregistrementSoapAdmin e(r);
+  EnregistrerPortsSWAdministrationServeur(e);
+  const std::string w = e.Wsdl();
+  for (const char* n : {"ParametresSecurite", "HistoriqueAdministration", "GestionStatistiques", "SurveillanceServeur",
+                        "GestionUtilisateurs", "TParametresExportLog", "RemplacerFichierProfils"})
+    EXPECT_NE(w.find(n), std::string::npos) << n;
   EXPECT_EQ(r.Port(u"urn:MvSvcAdminServeurSco-PortSurveillanceServeur")
                 ->Operations.at(u"GetRapportVerificateurBase")(TAppelSoap{u"GetRapportVerificateurBase", {}})
                 .LireChaine(),
@@ -88,7 +96,8 @@ class TRapportSW : public TObjetInterfacable, public virtual IInfosSurveillanceS
 // what it had added.
 TEST(SurveillanceSW, LeRapportInscritRemplitLesDocuments) {
   TRegistreSoap r;
-  EnregistrerPortsSWAdministrationServeur(r);
+  TEnregistrementSoapAdmin e(r);
+  EnregistrerPortsSWAdministrationServeur(e);
   const auto Racine = [&](const char16_t* AOperation) {
     TDocumentXML d;
     d.ChargerTexte(r.Port(u"urn:MvSvcAdminServeurSco-PortSurveillanceServeur")
