@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "essais/DossierEssai.h"
+#include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
 
 namespace tessaron {
