@@ -22,6 +22,7 @@
 #include "web/GestionnaireTraductionHttp.h"
 #include "web/TraitementRequeteSoapAdmin.h"
 #include "web/tests/CatalogueHttpEssai.h"
+#include "web/tests/ClientHttpEssai.h"
 
 namespace tessaron {
 namespace test_administration_distance {
@@ -143,6 +144,49 @@ TEST_F(PageAdministration, ProfilResteUneChaine) {
     const size_t d = p.find("start(");
     ASSERT_NE(d, std::string::npos);
     EXPECT_EQ(p.substr(d + 6, p.find(");\">", d) - d - 6), c.Ecrit) << c.Requete;
+  }
+}
+
+std::string HexaProfil(const std::string& A) {
+  static const char K[] = "0123456789abcdef";
+  std::string r;
+  for (unsigned char c : A) {
+    r += K[c >> 4];
+    r += K[c & 15];
+  }
+  return r;
+}
+
+// The onload attribute as a browser reads it, run by node against a
+// recording Main: the profile must come back unchanged, nothing else run.
+TEST_F(PageAdministration, ProfilsHostilesDansNode) {
+  const struct {
+    const char* Requete;
+    const char* Profil;
+  } KCas[] = {
+      {"%5C%27)%3Balert(1)%3B%2F%2F", "\\');alert(1);//"},
+      {"%27%3Balert(1)%3B%27", "';alert(1);'"},
+      {"%22%3E%3Cscript%3Ealert(1)%3C%2Fscript%3E", "\"><script>alert(1)</script>"},
+      {"%26%2339%3B)%3Balert(1)%3B%2F%2F", "&#39;);alert(1);//"},
+      {"a%0D%0Aalert(1)%E2%80%A8b", "a\r\nalert(1)\u2028b"},
+      {"l%27a%22b", "l'a\"b"},
+  };
+  const char* KScript =
+      "const h = (x) => Buffer.from(x, 'hex').toString('utf8');"
+      "const attr = h(process.argv[1]).replace(/&#34;/g, '\"').replace(/&quot;/g, '\"')"
+      ".replace(/&#39;/g, \"'\").replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, '&');"
+      "let appels = [], alertes = 0;"
+      "function Main() {} Main.prototype.start = function (p) { appels.push(p); };"
+      "new Function('Main', 'alert', attr)(Main, () => { ++alertes; });"
+      "const ok = appels.length === 1 && alertes === 0 && appels[0].profilConnexion === h(process.argv[2]);"
+      "process.stdout.write(ok ? 'ok' : JSON.stringify({appels, alertes}));";
+  for (const auto& c : KCas) {
+    const std::string p = Page(std::string("/index.html?profil=") + c.Requete);
+    const size_t d = p.find("onload=\"") + 8;
+    const std::string LAttribut = p.substr(d, p.find("\">\r\n", d) - d);
+    const auto r = essai::Executer({"node", "-e", KScript, HexaProfil(LAttribut), HexaProfil(c.Profil)});
+    ASSERT_TRUE(r.has_value()) << "node";
+    EXPECT_EQ(*r, "ok") << c.Requete;
   }
 }
 
