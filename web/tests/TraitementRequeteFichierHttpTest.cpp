@@ -20,6 +20,7 @@
 #include "foundation/systeme/BoucleMessages.h"
 #include "web/CompresseursHttp.h"
 #include "web/DeclarationFichiersHttp.h"
+#include "web/GestionnaireTraductionAdminServeur.h"
 #include "web/GestionnaireTraductionHttp.h"
 #include "web/JournauxHttp.h"
 #include "web/ServeurConnexionHttp.h"
@@ -115,14 +116,14 @@ class FichiersPublies : public essai::DossierEssai {
     FBoucle.LibererTimer(FTimer);
     essai::DossierEssai::TearDown();
   }
-  void Demarrer(UString AChemin = u"/nulle/part") {
+  void Demarrer(UString AChemin = u"/nulle/part", TGestionnaireTraductionHttp* ATraductions = nullptr) {
     Catalogue = std::make_unique<TDeclarationFichiersHttp>(essai::KPrincipaleCatalogueHttp, AChemin,
                                                            essai::KInstanceCatalogueHttp, &Source);
     Traductions = std::make_unique<TTraductionEssai>(Catalogue.get());
     Aiguilleur = Nouveau<TAiguilleurHttp>();
     Aiguilleur->SetTraitementParDefaut(GRH_Get, new TTraitementRequeteFichierHttpPublie(Catalogue.get()));
     Aiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction(),
-                              new TTraitementRequeteFichierTraduction(Traductions.get()));
+                              new TTraitementRequeteFichierTraduction(ATraductions ? ATraductions : Traductions.get()));
     S = Nouveau<TServeurConnexionHttp>(u"http://127.0.0.1:0/essai/", nullptr, false, Aiguilleur.get(),
                                        &Compresseurs, &Journaux);
     S->SetRacineServeur(u"/essai");
@@ -286,6 +287,20 @@ TEST_F(FichiersPublies, ModeDossierSansCache) {
   }
   // Both files outside groups, the image and the two groups.
   EXPECT_EQ(n, 5);
+}
+
+// A product line's console manager without its product class: the script
+// request is a 500 carrying the message, each time (nothing cached); another
+// space is not translated.
+TEST_F(FichiersPublies, TraductionsSansTexteProduit) {
+  TGestionnaireTraductionAdminServeurCustomSco LSco(nullptr, nullptr);
+  Demarrer(u"/nulle/part", &LSco);
+  for (int i = 0; i < 2; ++i) {
+    const TReponse r = Get("E_0_C_1/traductions.js");
+    EXPECT_EQ(r.Statut, 500);
+    EXPECT_NE(r.Corps.find("Surcharge traduction absente"), std::string::npos) << r.Corps;
+  }
+  EXPECT_EQ(Get("E_1_C_1/traductions.js").Statut, 404);
 }
 
 }  // namespace
