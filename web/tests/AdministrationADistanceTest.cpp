@@ -242,7 +242,9 @@ TEST(UploadBase, NomsEtReponses) {
       EXPECT_TRUE(d.Noms.empty());
     } else {
       EXPECT_EQ(d.Noms, std::vector<std::string>{c.Stocke});
-      if (c.AvecFichier) EXPECT_EQ(d.Octets, std::string("BASE\x00\x01", 6));
+      if (c.AvecFichier) {
+        EXPECT_EQ(d.Octets, std::string("BASE\x00\x01", 6));
+      }
     }
   }
 }
