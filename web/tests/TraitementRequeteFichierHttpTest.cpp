@@ -22,6 +22,7 @@
 #include "web/DeclarationFichiersHttp.h"
 #include "web/GestionnaireTraductionAdminServeur.h"
 #include "web/GestionnaireTraductionHttp.h"
+#include "web/TraitementRequeteAdministrationADistance.h"
 #include "web/JournauxHttp.h"
 #include "web/ServeurConnexionHttp.h"
 #include "web/UtilitaireConnexionHttp.h"
@@ -301,6 +302,37 @@ TEST_F(FichiersPublies, TraductionsSansTexteProduit) {
     EXPECT_NE(r.Corps.find("Surcharge traduction absente"), std::string::npos) << r.Corps;
   }
   EXPECT_EQ(Get("E_1_C_1/traductions.js").Statut, 404);
+}
+
+// The upload's 50 MiB limit holds before the body is read; a form within
+// it reaches the store.
+TEST_F(FichiersPublies, UploadBaseLimiteAvantLeCorps) {
+  Demarrer();
+  int LAppels = 0;
+  Aiguilleur->AjouterLien(GRH_Post, u"uploadfichier",
+                          new TTraitementRequeteUploadBase([&LAppels](const UString& n, TStream&, UString& c) {
+                            ++LAppels;
+                            c = u"T/" + n;
+                          }));
+  auto Envoyer = [&](const std::string& ARequete) {
+    auto f = std::async(std::launch::async, [&, p = Port] {
+      essai::TClient k(p);
+      k.Envoyer(ARequete);
+      return k.Lire();
+    });
+    EXPECT_TRUE(Pomper([&] { return f.wait_for(0s) == std::future_status::ready; }));
+    return f.get();
+  };
+  const std::string LEntete = "POST /essai/uploadfichier HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                              "Content-Type: multipart/form-data; boundary=XyZ\r\n";
+  EXPECT_EQ(Envoyer(LEntete + "Content-Length: 52428801\r\n\r\n").substr(0, 12), "HTTP/1.1 403");
+  EXPECT_EQ(LAppels, 0);
+  const std::string LCorps =
+      "--XyZ\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"C:\\b\\e.kiv\"\r\n\r\nBASE\r\n--XyZ--\r\n";
+  const std::string r = Envoyer(LEntete + "Content-Length: " + std::to_string(LCorps.size()) + "\r\n\r\n" + LCorps);
+  EXPECT_EQ(r.substr(0, 12), "HTTP/1.1 200");
+  EXPECT_TRUE(r.ends_with("\r\n\r\n1|T/e.kiv")) << r;
+  EXPECT_EQ(LAppels, 1);
 }
 
 }  // namespace
