@@ -77,7 +77,10 @@ bool EstAdresseBouclage(UStringView AAdresse) {
 }
 
 bool TTraitementRequeteSoapAdmin::Verifier(IConnexionHttp& aClient) {
-  if (!TTraitementRequeteSoap::Verifier(aClient)) return false;
+  return TTraitementRequeteSoap::Verifier(aClient) && VerifierIdentifiants(aClient);
+}
+
+bool TTraitementRequeteSoapAdmin::VerifierIdentifiants(IConnexionHttp& aClient) {
   if (!FAuthentificationRequise) return true;
   const bool LBouclage = EstAdresseBouclage(aClient.GetAdresseIPDistante());
   const bool LHttps = aClient.EstHttps();

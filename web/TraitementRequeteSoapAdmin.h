@@ -47,6 +47,9 @@ class TTraitementRequeteSoapAdmin : public TTraitementRequeteSoap {
       : TTraitementRequeteSoap(AInvocateur) {}
 
   bool Verifier(IConnexionHttp& aClient) override;
+  // The credentials part of Verifier alone, for the console's other
+  // handlers: the same settings, realm and answers.
+  bool VerifierIdentifiants(IConnexionHttp& aClient);
   // The call runs as the super-user; the previous user comes back after.
   void ComposerReponse(IConnexionHttp& aConnexion) override;
 

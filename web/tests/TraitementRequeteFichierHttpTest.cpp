@@ -20,7 +20,9 @@
 #include "foundation/systeme/BoucleMessages.h"
 #include "web/CompresseursHttp.h"
 #include "web/DeclarationFichiersHttp.h"
+#include "web/GestionnaireTraductionAdminServeur.h"
 #include "web/GestionnaireTraductionHttp.h"
+#include "web/TraitementRequeteAdministrationADistance.h"
 #include "web/JournauxHttp.h"
 #include "web/ServeurConnexionHttp.h"
 #include "web/UtilitaireConnexionHttp.h"
@@ -115,14 +117,14 @@ class FichiersPublies : public essai::DossierEssai {
     FBoucle.LibererTimer(FTimer);
     essai::DossierEssai::TearDown();
   }
-  void Demarrer(UString AChemin = u"/nulle/part") {
+  void Demarrer(UString AChemin = u"/nulle/part", TGestionnaireTraductionHttp* ATraductions = nullptr) {
     Catalogue = std::make_unique<TDeclarationFichiersHttp>(essai::KPrincipaleCatalogueHttp, AChemin,
                                                            essai::KInstanceCatalogueHttp, &Source);
     Traductions = std::make_unique<TTraductionEssai>(Catalogue.get());
     Aiguilleur = Nouveau<TAiguilleurHttp>();
     Aiguilleur->SetTraitementParDefaut(GRH_Get, new TTraitementRequeteFichierHttpPublie(Catalogue.get()));
     Aiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction(),
-                              new TTraitementRequeteFichierTraduction(Traductions.get()));
+                              new TTraitementRequeteFichierTraduction(ATraductions ? ATraductions : Traductions.get()));
     S = Nouveau<TServeurConnexionHttp>(u"http://127.0.0.1:0/essai/", nullptr, false, Aiguilleur.get(),
                                        &Compresseurs, &Journaux);
     S->SetRacineServeur(u"/essai");
@@ -286,6 +288,51 @@ TEST_F(FichiersPublies, ModeDossierSansCache) {
   }
   // Both files outside groups, the image and the two groups.
   EXPECT_EQ(n, 5);
+}
+
+// A product line's console manager without its product class: the script
+// request is a 500 carrying the message, each time (nothing cached); another
+// space is not translated.
+TEST_F(FichiersPublies, TraductionsSansTexteProduit) {
+  TGestionnaireTraductionAdminServeurCustomSco LSco(nullptr, nullptr);
+  Demarrer(u"/nulle/part", &LSco);
+  for (int i = 0; i < 2; ++i) {
+    const TReponse r = Get("E_0_C_1/traductions.js");
+    EXPECT_EQ(r.Statut, 500);
+    EXPECT_NE(r.Corps.find("Surcharge traduction absente"), std::string::npos) << r.Corps;
+  }
+  EXPECT_EQ(Get("E_1_C_1/traductions.js").Statut, 404);
+}
+
+// The upload's 50 MiB limit holds before the body is read; a form within
+// it reaches the store.
+TEST_F(FichiersPublies, UploadBaseLimiteAvantLeCorps) {
+  Demarrer();
+  int LAppels = 0;
+  Aiguilleur->AjouterLien(GRH_Post, u"uploadfichier",
+                          new TTraitementRequeteUploadBase([&LAppels](const UString& n, TStream&, UString& c) {
+                            ++LAppels;
+                            c = u"T/" + n;
+                          }));
+  auto Envoyer = [&](const std::string& ARequete) {
+    auto f = std::async(std::launch::async, [&, p = Port] {
+      essai::TClient k(p);
+      k.Envoyer(ARequete);
+      return k.Lire();
+    });
+    EXPECT_TRUE(Pomper([&] { return f.wait_for(0s) == std::future_status::ready; }));
+    return f.get();
+  };
+  const std::string LEntete = "POST /essai/uploadfichier HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                              "Content-Type: multipart/form-data; boundary=XyZ\r\n";
+  EXPECT_EQ(Envoyer(LEntete + "Content-Length: 52428801\r\n\r\n").substr(0, 12), "HTTP/1.1 403");
+  EXPECT_EQ(LAppels, 0);
+  const std::string LCorps =
+      "--XyZ\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"C:\\b\\e.kiv\"\r\n\r\nBASE\r\n--XyZ--\r\n";
+  const std::string r = Envoyer(LEntete + "Content-Length: " + std::to_string(LCorps.size()) + "\r\n\r\n" + LCorps);
+  EXPECT_EQ(r.substr(0, 12), "HTTP/1.1 200");
+  EXPECT_TRUE(r.ends_with("\r\n\r\n1|T/e.kiv")) << r;
+  EXPECT_EQ(LAppels, 1);
 }
 
 }  // namespace
