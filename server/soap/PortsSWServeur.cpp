@@ -29,15 +29,11 @@ IPtr<I> PortsSWService(const char16_t* ANom) {
   return r;
 }
 
-// The factory of one port type: the caller's right checked before the
-// object is made.
+// The factory of one port type.
 template <class I, class C>
-std::function<IPtr<I>()> PortsSWFabrique(const TAppelantAdministrateurSoap& AAdministrateur) {
-  return [AAdministrateur]() -> IPtr<I> {
-    if (!AAdministrateur || !AAdministrateur()) throw Exception(Charger(RS_SWAdministrateurRequis));
-    auto o = Nouveau<C>();
-    return IPtr<I>(o.get());
-  };
+IPtr<I> PortsSWFabrique() {
+  auto o = Nouveau<C>();
+  return IPtr<I>(o.get());
 }
 
 }  // namespace
@@ -161,16 +157,14 @@ void TSWInfosHebergement::NotifierMessage(const UString& AMessage, TDateTime ADa
   LInfos->SetInfos(i);
 }
 
-void EnregistrerPortsSWServeur(TRegistreSoap& ARegistre, TAppelantAdministrateurSoap AAdministrateur) {
-  EnregistrerPortSoap_ISWEtatServeur(ARegistre, PortsSWFabrique<ISWEtatServeur, TSWEtatServeur>(AAdministrateur));
-  EnregistrerPortSoap_ISWPublicationServeur(
-      ARegistre, PortsSWFabrique<ISWPublicationServeur, TSWPublicationServeur>(AAdministrateur));
-  EnregistrerPortSoap_ISWDebogage(ARegistre, PortsSWFabrique<ISWDebogage, TSWDebogage>(AAdministrateur));
+void EnregistrerPortsSWServeur(TRegistreSoap& ARegistre) {
+  EnregistrerPortSoap_ISWEtatServeur(ARegistre, PortsSWFabrique<ISWEtatServeur, TSWEtatServeur>);
+  EnregistrerPortSoap_ISWPublicationServeur(ARegistre,
+                                            PortsSWFabrique<ISWPublicationServeur, TSWPublicationServeur>);
+  EnregistrerPortSoap_ISWDebogage(ARegistre, PortsSWFabrique<ISWDebogage, TSWDebogage>);
   EnregistrerPortSoap_ISWParametresMiseAJourAutomatique(
-      ARegistre,
-      PortsSWFabrique<ISWParametresMiseAJourAutomatique, TSWParametresMiseAJourAutomatique>(AAdministrateur));
-  EnregistrerPortSoap_ISWInfosHebergement(ARegistre,
-                                          PortsSWFabrique<ISWInfosHebergement, TSWInfosHebergement>(AAdministrateur));
+      ARegistre, PortsSWFabrique<ISWParametresMiseAJourAutomatique, TSWParametresMiseAJourAutomatique>);
+  EnregistrerPortSoap_ISWInfosHebergement(ARegistre, PortsSWFabrique<ISWInfosHebergement, TSWInfosHebergement>);
 }
 
 }  // namespace tessaron

@@ -4,8 +4,6 @@
 // of its exceptions into SOAP ones. Main thread only.
 #pragma once
 
-#include <functional>
-
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/objets/ObjetInterfacable.h"
 #include "server/soap/IntfSWServeur.h"
@@ -15,7 +13,6 @@ namespace tessaron {
 class TRegistreSoap;
 
 TS_RESOURCESTRING(RS_SWClientSvcMajAbsent, u"SetParametresMiseAJourAutomatique GetClientSvcMaj = NIL");
-TS_RESOURCESTRING(RS_SWAdministrateurRequis, u"Opération réservée à l'administrateur");
 
 class TSWEtatServeur : public TObjetInterfacable, public virtual ISWEtatServeur {
  public:
@@ -86,14 +83,9 @@ class TSWInfosHebergement : public TObjetInterfacable, public virtual ISWInfosHe
   void NotifierMessage(const UString& AMessage, TDateTime ADateFinValidite) override;
 };
 
-// Whether the caller of the SOAP call being served holds the administrator's
-// right.
-using TAppelantAdministrateurSoap = std::function<bool()>;
-
-// Registers the five port types: each call makes its object only once
-// AAdministrateur answers true (its parameters read), else it is refused
-// with RS_SWAdministrateurRequis before anything runs; none: every call is
-// refused.
-void EnregistrerPortsSWServeur(TRegistreSoap& ARegistre, TAppelantAdministrateurSoap AAdministrateur);
+// Registers the five port types. Every operation declares the right
+// "Administrateur": the registry's authorisation (the administration
+// endpoint's) decides before the object is made or a parameter read.
+void EnregistrerPortsSWServeur(TRegistreSoap& ARegistre);
 
 }  // namespace tessaron

@@ -121,7 +121,10 @@ class THebergementDouble : public TObjetInterfacable, public virtual IInfosHeber
 
 class PortsSWServeur : public ::testing::Test {
  protected:
-  PortsSWServeur() { EnregistrerPortsSWServeur(Registre, [this] { return Administrateur; }); }
+  PortsSWServeur() {
+    Registre.SetAutorisation([this](const UString& ADroit) { return Administrateur && ADroit == u"Administrateur"; });
+    EnregistrerPortsSWServeur(Registre);
+  }
 
   // The answer of AOperation of the port type "urn:MvSvcAdminServeurSco-Port" + APort.
   std::string Appeler(const std::string& APort, const std::string& AOperation, const std::string& AParametres = "") {
@@ -187,7 +190,7 @@ TEST_F(PortsSWServeur, ChaqueOperationJoignableEtRefuseeSansAdministrateurAvantD
   Administrateur = false;
   for (const TOperationEssai& o : KOperations) {
     const std::string r = Appeler(o.Port, o.Operation, o.Parametres);
-    EXPECT_CONTIENT(r, "<faultstring>Opération réservée à l'administrateur</faultstring>") << o.Operation;
+    EXPECT_CONTIENT(r, "Opération non autorisée") << o.Operation;
   }
   EXPECT_EQ(LEtat->Appels, 0);
   EXPECT_TRUE(LPublication->Journal.empty());
