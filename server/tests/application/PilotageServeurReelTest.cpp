@@ -1,8 +1,7 @@
 // The pilot registered by the real server application, on the real base it
 // serves: a change of base runs through the server's own queue and
 // displayed-base manager, and a damaged archive leaves the served file as it
-// was (but for the moment of its last write, which closing the base renews)
-// with the base back in memory; with the real transport, a change cuts the
+// was with the base back in memory; with the real transport, a change cuts the
 // clients with the administrator's reason and puts the server back in
 // service.
 #include <arpa/inet.h>
@@ -23,6 +22,7 @@
 #include "network/CvServeur.h"
 #include "school/base/I_PilotageServeur.h"
 #include "school/files/ListeNetBases.h"
+#include "school/model/HorlogeModele.h"
 #include "server/ApplicationServeurKIV.h"
 #include "service/InstancesApplication.h"
 #include "service/LigneDeCommande.h"
@@ -51,17 +51,12 @@ class TServeurEssai : public TApplicationServeurKiV {
   int32_t ChargerBaseUtilisateurs() override { return 1; }
 };
 
-// The base file without the moment of its last write, which closing the
-// base renews.
-std::string SansDateEcriture(std::string AContenu) {
-  const size_t d = AContenu.find("<DATEECRITURE>");
-  const size_t f = AContenu.find("</DATEECRITURE>");
-  if (d != std::string::npos && f != std::string::npos && f > d) AContenu.erase(d, f - d);
-  return AContenu;
-}
-
 class PilotageServeurReel : public essai::DossierEssai {
  protected:
+  // The served base is written in full before it closes, with the moment of
+  // that write (the identity card's and the properties' dates): a fixed
+  // clock keeps a rewrite of the same base byte for byte the same.
+  TSourceHeureCouranteModele FHorloge{[] { return TDateTime(46000.5); }};
   static constexpr const char* KDossier =
       "donnees/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-2/";
 
@@ -152,7 +147,7 @@ TEST_F(PilotageServeurReel, UneArchiveEndommageeLaisseLeFichierServiIntact) {
   IPtr<IPilotageServeur> p = ExtensionPilotageServeur();
   ASSERT_TRUE(p->ChangerDeBase(CheminU(std::string(KDossier) + "Import/Sauvegarde.zip"), u"", 0));
   ToutExecuter();
-  EXPECT_EQ(SansDateEcriture(Lire(Base())), SansDateEcriture(LAvant));
+  EXPECT_EQ(Lire(Base()), LAvant);
   EXPECT_TRUE(BaseChargee());
   EXPECT_EQ(ExtensionListeNetBases()->GetNetBase(0)->GetChemin(), CheminU(Base()));
   EXPECT_NE(JournalAdmin().find("Chargement archive Sauvegarde.zip du "), std::string::npos);
