@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/noyau/Format.h"
+#include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/DossiersConnus.h"
 #include "web/MoteurSoap.h"
@@ -27,10 +28,10 @@ void CreerDossierSWVV(const std::string& AChemin) {
   for (size_t p = 1; p <= AChemin.size(); ++p) {
     if (p < AChemin.size() && AChemin[p] != '/') continue;
     const std::string d = AChemin.substr(0, p);
-    if (::mkdir(d.c_str(), 0700) != 0 && errno != EEXIST) EchecDossierSWVV(d, errno);
+    if (SystemeFichiers().CreerDossier(d, 0700) != 0 && errno != EEXIST) EchecDossierSWVV(d, errno);
   }
   struct stat e {};
-  if (::lstat(AChemin.c_str(), &e) != 0) EchecDossierSWVV(AChemin, errno);
+  if (SystemeFichiers().EtatLien(AChemin, &e) != 0) EchecDossierSWVV(AChemin, errno);
   if (!S_ISDIR(e.st_mode)) EchecDossierSWVV(AChemin, ENOTDIR);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,19 @@ TEST_F(SWVoviVev, CheminHorsDuDossierUneFauteSansRienCreer) {
   EXPECT_FALSE(Existe("dehors.xml"));
   EXPECT_FALSE(Existe("donnees/dehors.xml"));
   EXPECT_FALSE(Existe("donnees/VoviVevX"));
+}
+
+// A file or a link in the folder's place is refused, left as it is.
+TEST_F(SWVoviVev, DossierEchangeQuiNEstPasUnDossierRefuse) {
+  Ecrire("donnees/VoviVev", "x");
+  EXPECT_TRUE(EstFaute(Distribution("distrib.xml")));
+  EXPECT_EQ(Lire("donnees/VoviVev"), "x");
+
+  std::filesystem::remove(Chemin("donnees/VoviVev"));
+  std::filesystem::create_directories(Chemin("ailleurs"));
+  std::filesystem::create_directory_symlink(Chemin("ailleurs"), Chemin("donnees/VoviVev"));
+  EXPECT_TRUE(EstFaute(Distribution("distrib.xml")));
+  EXPECT_FALSE(Existe("ailleurs/distrib.xml"));
 }
 
 // Inactive: nothing is written, and no fault.
