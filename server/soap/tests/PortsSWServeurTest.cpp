@@ -398,6 +398,30 @@ TEST_F(PortsSWServeur, NumeroHebergeRemplaceEtEnregistre) {
 
 #undef EXPECT_CONTIENT
 
+// The connected clients are personal: the handler's trace of the call shows
+// neither their addresses nor their workstations, and the result is masked.
+TEST_F(PortsSWServeur, TraceDesClientsConnectesSansLeursAdresses) {
+  auto LEtat = Nouveau<TEtatDouble>();
+  Inscription.Ajouter(IAuxSWEtatServeur::IID, IPtr<IInterface>(LEtat.get()));
+  TInfosClientConnecte t;
+  t.Poste = u"poste-12";
+  t.AdresseIp = 3232235781u;
+  t.CodeUtilisateur = u"marie";
+  LEtat->Clients = {t};
+  EXPECT_EQ(ParametresMasquesSoap_ISWEtatServeur().at(u"GetClientsConnectes"), std::vector<UString>{u"return"});
+
+  const std::string LAppel =
+      "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+      "xmlns:p=\"urn:MvSvcAdminServeurSco-PortEtatServeur\"><e:Body><p:GetClientsConnectes/></e:Body></e:Envelope>";
+  const std::string LReponse = Appeler("EtatServeur", "GetClientsConnectes");
+  ASSERT_NE(LReponse.find("3232235781"), std::string::npos) << LReponse;
+  TMoteurSoap m(Registre);
+  TTraitementRequeteSoap h(&m);
+  EXPECT_EQ(h.TexteCorpsPourTrace(LAppel, u"text/xml", false), u"GetClientsConnectes()");
+  const UString LTrace = h.TexteCorpsPourTrace(LReponse, u"text/xml", true);
+  for (const UStringView s : {u"3232235781", u"poste-12", u"marie"}) EXPECT_EQ(LTrace.find(s), UString::npos);
+}
+
 }  // namespace
 }  // namespace test_ports_sw_serveur
 }  // namespace tessaron
