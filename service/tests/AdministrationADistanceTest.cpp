@@ -911,7 +911,9 @@ TEST_F(SecretsReglesAdministration, UnElementMalFormeEstJournaliseEtLesDefautsGa
     const UString& j = Journal->Evenements[0];
     EXPECT_NE(j.find(c.Attribut), UString::npos);
     EXPECT_NE(j.find(KElementSecretsAuthentificationAS), UString::npos);
-    if (*c.Valeur) EXPECT_EQ(j.find(c.Valeur), UString::npos);
+    if (*c.Valeur) {
+      EXPECT_EQ(j.find(c.Valeur), UString::npos);
+    }
   }
   // The largest marker, in decimal, and a partial element keep the other defaults.
   Element({{u"Marqueur", u"4294967295"}});
