@@ -79,6 +79,7 @@
 #include "service/ApplicationMinAffichageMessage.h"
 #include "service/ContexteExecution.h"
 #include "service/GestionUtilisateurConnecte.h"
+#include "service/AuthentificationAS.h"
 #include "service/ImplGestionAdministrationADistance.h"
 #include "service/TypesSvcMaj.h"
 #include "server/ImplGestionAdministrationADistanceServeurNebrix.h"
@@ -587,6 +588,8 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseDemarrage() {
 }
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerAdministrationADistance() {
+  // The console login's secrets: the settings' element, else the defaults.
+  AppliquerSecretsAuthentificationAS(FParametres.get());
   TypeObjetsAdministrationServeur LObjets;
   LObjets.Serveur = GetExtensionTypee<IServeur>();
   LObjets.Publication = GetExtensionTypee<IAdministrationGestionPublication>();

@@ -4,13 +4,21 @@
 #include <chrono>
 #include <cstring>
 
+#include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/Format.h"
 #include "foundation/noyau/OutilsChaine.h"
+#include "foundation/objets/AdminJournal.h"
 #include "foundation/systeme/Horloge.h"
 #include "foundation/systeme/Chiffrement.h"
+#include "service/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
 
 namespace {
+
+TS_RESOURCESTRING(RS_SecretsConsoleInvalides,
+                  u"Réglage \"%0:s\" ignoré (attribut \"%1:s\" invalide) : la connexion de la console "
+                  u"garde ses valeurs par défaut");
 
 TypeSecretsAuthentificationAS SecretsParDefautAS() {
   TypeSecretsAuthentificationAS s;
@@ -46,7 +54,65 @@ bool DechiffrerAvecAS(TChiffreurAES128& AChiffreur, const std::vector<uint8_t>& 
   return true;
 }
 
+bool LireMarqueurAS(const UString& ATexte, uint32_t& AValeur) {
+  UStringView t(ATexte);
+  uint32_t LBase = 10;
+  if (t.size() > 2 && t[0] == u'0' && (t[1] == u'x' || t[1] == u'X')) {
+    LBase = 16;
+    t.remove_prefix(2);
+  }
+  if (t.empty() || t.size() > 10) return false;
+  uint64_t v = 0;
+  for (char16_t c : t) {
+    int d = -1;
+    if (c >= u'0' && c <= u'9') d = c - u'0';
+    else if (LBase == 16 && c >= u'a' && c <= u'f') d = c - u'a' + 10;
+    else if (LBase == 16 && c >= u'A' && c <= u'F') d = c - u'A' + 10;
+    if (d < 0 || static_cast<uint32_t>(d) >= LBase) return false;
+    v = v * LBase + static_cast<uint64_t>(d);
+    if (v > 0xFFFFFFFFu) return false;
+  }
+  AValeur = static_cast<uint32_t>(v);
+  return true;
+}
+
+// One UTF-16 unit, not a surrogate, not a control character.
+bool LireCaractereAS(const UString& ATexte, char16_t& AValeur) {
+  if (ATexte.size() != 1) return false;
+  const char16_t c = ATexte[0];
+  if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF)) return false;
+  AValeur = c;
+  return true;
+}
+
 }  // namespace
+
+TypeLectureSecretsAS AppliquerSecretsAuthentificationAS(IPersistanceParametresApplicatif* AParametres) {
+  const TypeSecretsAuthentificationAS LDefauts = SecretsParDefautAS();
+  DefinirSecretsAuthentificationAS(LDefauts);
+  TNoeudXML e;
+  int32_t LVersion = 0;
+  bool LConfiguration = false;
+  if (!AParametres || !AParametres->ChercherElement(KElementSecretsAuthentificationAS, e, LVersion, LConfiguration))
+    return TypeLectureSecretsAS::Absents;
+  TypeSecretsAuthentificationAS s = LDefauts;
+  const auto Faute = [&](const char16_t* AAttribut) {
+    if (IPtr<IAdminJournalEvenement> LJournal = GetAdminJournalEvenement())
+      LJournal->AjouterEvenement(u"TRACE", 2,
+                                 Format(RS_SecretsConsoleInvalides, {UString(KElementSecretsAuthentificationAS),
+                                                                     UString(AAttribut)}));
+    return TypeLectureSecretsAS::Malformes;
+  };
+  if (e.AAttribut(u"CleFixe") && (!TGUID::EssayerDepuisTexte(e.Attribut(u"CleFixe"), s.CleFixe) || s.CleFixe.EstNul()))
+    return Faute(u"CleFixe");
+  if (e.AAttribut(u"Marqueur") && !LireMarqueurAS(e.Attribut(u"Marqueur"), s.Marqueur)) return Faute(u"Marqueur");
+  if (e.AAttribut(u"CaractereMarqueur") && !LireCaractereAS(e.Attribut(u"CaractereMarqueur"), s.CaractereMarqueur))
+    return Faute(u"CaractereMarqueur");
+  if (e.AAttribut(u"Separateur") && !LireCaractereAS(e.Attribut(u"Separateur"), s.Separateur))
+    return Faute(u"Separateur");
+  DefinirSecretsAuthentificationAS(s);
+  return TypeLectureSecretsAS::Lus;
+}
 
 const TypeSecretsAuthentificationAS& SecretsAuthentificationAS() { return SecretsModifiablesAS(); }
 

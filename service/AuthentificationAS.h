@@ -26,6 +26,7 @@
 namespace tessaron {
 
 class TChiffreurAES128;
+struct IPersistanceParametresApplicatif;
 
 // The values both ends share. The defaults are those of the console.
 struct TypeSecretsAuthentificationAS {
@@ -36,6 +37,17 @@ struct TypeSecretsAuthentificationAS {
 };
 const TypeSecretsAuthentificationAS& SecretsAuthentificationAS();
 void DefinirSecretsAuthentificationAS(const TypeSecretsAuthentificationAS& ASecrets);
+
+// The settings element that replaces the defaults, each attribute optional:
+//   <SecretsConsoleAdministration CleFixe="{GUID}" Marqueur="0x54534144"
+//     CaractereMarqueur="#" Separateur=":"/>
+// (Marqueur decimal or "0x" hexadecimal, each character one UTF-16 unit).
+inline constexpr const char16_t* KElementSecretsAuthentificationAS = u"SecretsConsoleAdministration";
+enum class TypeLectureSecretsAS { Absents, Lus, Malformes };
+// Sets the secrets from AParametres (nil: none): the element's values when
+// it is well-formed, else the defaults, and then the administration journal
+// names the faulty attribute (never a value).
+TypeLectureSecretsAS AppliquerSecretsAuthentificationAS(IPersistanceParametresApplicatif* AParametres);
 
 // A steady millisecond count cut to 32 bits.
 uint32_t TicksMillisecondes();

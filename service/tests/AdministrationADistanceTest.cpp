@@ -817,6 +817,112 @@ TEST_F(ConnexionAdministrationDistante, SansMotDePasseLaCleNeVaPasAUnPairDistant
   EXPECT_TRUE(r.Administration);
 }
 
+// The secrets read from the settings file at start.
+class SecretsReglesAdministration : public ConnexionAdministration {
+ protected:
+  void SetUp() override {
+    ConnexionAdministration::SetUp();
+    FInscriptionJournal.Ajouter(IAdminJournalEvenement::IID,
+                                IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
+  }
+  void TearDown() override {
+    DefinirSecretsAuthentificationAS(Defauts);
+    FInscriptionJournal.Retirer();
+    ConnexionAdministration::TearDown();
+  }
+  // Recreates the element with these attributes (name, value).
+  TNoeudXML Element(std::initializer_list<std::pair<const char16_t*, const char16_t*>> AAttributs) {
+    TNoeudXML e;
+    FSettings->GetElement(KElementSecretsAuthentificationAS, 0, e, true);
+    for (const auto& [n, v] : AAttributs) e.SetAttribut(n, v);
+    return e;
+  }
+  static bool Egaux(const TypeSecretsAuthentificationAS& A, const TypeSecretsAuthentificationAS& B) {
+    return A.CleFixe == B.CleFixe && A.Marqueur == B.Marqueur && A.CaractereMarqueur == B.CaractereMarqueur &&
+           A.Separateur == B.Separateur;
+  }
+  const TypeSecretsAuthentificationAS Defauts = SecretsAuthentificationAS();
+  IPtr<essai::TJournalEssai> Journal = Nouveau<essai::TJournalEssai>();
+  TInscriptionExtensions FInscriptionJournal;
+};
+
+TEST_F(SecretsReglesAdministration, SansElementLesDefautsRestent) {
+  DefinirSecretsAuthentificationAS({TGUID::Depuis("{11111111-2222-3333-4444-555555555555}"), 7, u'!', u'/'});
+  EXPECT_EQ(AppliquerSecretsAuthentificationAS(FSettings.get()), TypeLectureSecretsAS::Absents);
+  EXPECT_TRUE(Egaux(SecretsAuthentificationAS(), Defauts));
+  EXPECT_EQ(AppliquerSecretsAuthentificationAS(nullptr), TypeLectureSecretsAS::Absents);
+  EXPECT_TRUE(Egaux(SecretsAuthentificationAS(), Defauts));
+  EXPECT_TRUE(Journal->Evenements.empty());
+  EXPECT_TRUE(Connecter(u"SPR", u"Sup3r-Mot").Cle);
+}
+
+TEST_F(SecretsReglesAdministration, UnElementRegleRefuseLaConsoleAuxAnciensSecrets) {
+  const uint32_t spr = Base->Utilisateurs()->NumeroSuperviseur();
+  const TGUID LCle = TGUID::Depuis("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
+  // A challenge given under the old marker.
+  auto a = Console().Service<IServiceASAuthentification>();
+  const std::vector<uint8_t> LAncienDefi = a->GetValeurAChiffrer();
+  Element({{u"CleFixe", u"{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}"},
+           {u"Marqueur", u"0x0A0B0C0D"},
+           {u"CaractereMarqueur", u"§"},
+           {u"Separateur", u"|"}});
+  ASSERT_EQ(AppliquerSecretsAuthentificationAS(FSettings.get()), TypeLectureSecretsAS::Lus);
+  EXPECT_TRUE(Egaux(SecretsAuthentificationAS(), {LCle, 0x0A0B0C0Du, u'§', u'|'}));
+  EXPECT_EQ(TexteCleLogin2(u"spr", u"Sup3r-Mot"), UString(u"§spr|Sup3r-Mot§"));
+  EXPECT_TRUE(
+      a->GetCleChiffrement(spr, LAncienDefi, ChiffrerAS(TexteCleLogin2(u"spr", u"Sup3r-Mot"), LAncienDefi)).empty());
+  // The old console's keys are refused, the new ones accepted.
+  const std::vector<uint8_t> d = a->GetValeurAChiffrer();
+  uint32_t ml = 0, mm = 0;
+  EXPECT_EQ(a->GetNumeroUtilisateur(d, ChiffrerAS(UString(u"#elodie#"), d), ml, mm), 0u);
+  EXPECT_EQ(a->GetNumeroUtilisateur(d, ChiffrerAS(TexteCleLogin1(u"Élodie"), d), ml, mm), Elodie);
+  EXPECT_TRUE(a->GetCleChiffrement(spr, d, ChiffrerAS(UString(u"#spr:Sup3r-Mot#"), d)).empty());
+  const std::vector<uint8_t> d2 = a->GetValeurAChiffrer();
+  EXPECT_EQ(a->GetCleChiffrement(spr, d2, ChiffrerAS(TexteCleLogin2(u"spr", u"Sup3r-Mot"), d2)).size(), 32u);
+  EXPECT_TRUE(Connecter(u"SPR", u"Sup3r-Mot").Administration);
+  // Without a password the session key comes under the new fixed key only.
+  MotDePasse(spr, u"");
+  const std::vector<uint8_t> e = Console().Service<IServiceASAuthentification>()->AuthentificationSprNecessaire(false);
+  std::vector<uint8_t> LClair;
+  EXPECT_FALSE(DechiffrerAS(Defauts.CleFixe, e, LClair) && LClair.size() == 16);
+  EXPECT_TRUE(DechiffrerAS(LCle, e, LClair) && LClair.size() == 16);
+  for (const UString& j : Journal->Evenements)
+    EXPECT_EQ(j.find(KElementSecretsAuthentificationAS), UString::npos) << VersUtf8(j);
+}
+
+TEST_F(SecretsReglesAdministration, UnElementMalFormeEstJournaliseEtLesDefautsGardes) {
+  struct Cas {
+    const char16_t* Attribut;
+    const char16_t* Valeur;
+  };
+  for (const Cas& c : {Cas{u"CleFixe", u"pas-un-guid"}, Cas{u"CleFixe", u"{00000000-0000-0000-0000-000000000000}"},
+                       Cas{u"Marqueur", u""}, Cas{u"Marqueur", u"0x"}, Cas{u"Marqueur", u"4294967296"},
+                       Cas{u"Marqueur", u"0x1FFFFFFFF"}, Cas{u"Marqueur", u"12ab"}, Cas{u"Marqueur", u"-1"},
+                       Cas{u"CaractereMarqueur", u""}, Cas{u"CaractereMarqueur", u"##"},
+                       Cas{u"Separateur", u"\t"}, Cas{u"Separateur", u"😀"}}) {
+    SCOPED_TRACE(VersUtf8(UString(c.Attribut) + u"=" + c.Valeur));
+    Journal->Evenements.clear();
+    // A valid attribute beside the faulty one is not kept either.
+    Element({{u"Marqueur", u"99"}, {c.Attribut, c.Valeur}});
+    DefinirSecretsAuthentificationAS({TGUID::Depuis("{11111111-2222-3333-4444-555555555555}"), 7, u'!', u'/'});
+    EXPECT_EQ(AppliquerSecretsAuthentificationAS(FSettings.get()), TypeLectureSecretsAS::Malformes);
+    EXPECT_TRUE(Egaux(SecretsAuthentificationAS(), Defauts));
+    ASSERT_EQ(Journal->Evenements.size(), 1u);
+    const UString& j = Journal->Evenements[0];
+    EXPECT_NE(j.find(c.Attribut), UString::npos);
+    EXPECT_NE(j.find(KElementSecretsAuthentificationAS), UString::npos);
+    if (*c.Valeur) {
+      EXPECT_EQ(j.find(c.Valeur), UString::npos);
+    }
+  }
+  // The largest marker, in decimal, and a partial element keep the other defaults.
+  Element({{u"Marqueur", u"4294967295"}});
+  EXPECT_EQ(AppliquerSecretsAuthentificationAS(FSettings.get()), TypeLectureSecretsAS::Lus);
+  EXPECT_TRUE(Egaux(SecretsAuthentificationAS(), {Defauts.CleFixe, 0xFFFFFFFFu, Defauts.CaractereMarqueur,
+                                                  Defauts.Separateur}));
+  EXPECT_TRUE(Connecter(u"SPR", u"Sup3r-Mot").Administration);
+}
+
 TEST(DefisAuthentificationAS, DesOctetsQuelconquesNePassentPas) {
   uint32_t t = 100;
   TDefisAuthentificationAS LDefis([&] { return t; });
