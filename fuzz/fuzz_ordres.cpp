@@ -56,11 +56,11 @@ class TTransportFuzzOrdres : public TTransportOrdresReseau {
   void SignalerOrdreMalforme(const sockaddr_in&, const UString& ARaison) override {
     Somme += ARaison.size();
   }
-  void ExecuterOrdreReseau(const sockaddr_in&, const TypeInfosEchange&,
-                           const TypeChaineCourte128& ANom, int32_t, int32_t AIdentifiant,
+  void ExecuterOrdreReseau(const sockaddr_in&, const TypeInfosEchange& AInfos,
+                           const TypeChaineCourte128& ANom, int32_t, int32_t,
                            std::vector<uint8_t>& AOctets) override {
     ExecuterOrdreRecu(
-        AOctets, ANom.Texte(), AIdentifiant, Interlocuteur, nullptr,
+        AOctets, ANom.Texte(), AInfos.IdentConnexion, Interlocuteur, nullptr,
         [this](const TypeChaineCourte128&, const std::vector<uint8_t>& o) { Somme += o.size(); });
   }
   void ReceptionReponseOrdre(const TypeInfosEchange&, const TypeChaineCourte128& ANom,

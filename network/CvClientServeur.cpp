@@ -356,7 +356,7 @@ bool TCvClientServeur::DeserialiserEtGerer(TypeDefinitionProtocole AProtocole,
   if (!i) return true;
   const int32_t LConnexion = AInfosEchange.IdentConnexion;
   ExecuterOrdreRecu(
-      ABuffer, ANomOrdre, AIdentifiantInterlocuteur, i, CvcsContexte(i),
+      ABuffer, ANomOrdre, LConnexion, i, CvcsContexte(i),
       [&](const TypeChaineCourte128& n, const std::vector<uint8_t>& o) {
         if (AProtocole == UDP && FCommunicationUdp)
           FCommunicationUdp->RepondreOrdreReseau({LConnexion, GE_Unique}, n,

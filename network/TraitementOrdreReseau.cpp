@@ -278,8 +278,7 @@ void DefinirOrdresObjets(TCommunicationIp& ACommunication, TTransportOrdresResea
 // The owner's side.
 
 bool ExecuterOrdreRecu(const std::vector<uint8_t>& AOctets, const UString& ANomOrdre,
-                       int32_t AIdentifiantInterlocuteur,
-                       const IPtr<IInterlocuteur>& AInterlocuteur,
+                       int32_t AIdentConnexion, const IPtr<IInterlocuteur>& AInterlocuteur,
                        const IPtr<IContexteSerialisation>& AContexte,
                        const TypeRepondreOrdre& ARepondre, const TypeExecuterOrdre& AExecuter) {
   bool LAttente = true;
@@ -291,7 +290,7 @@ bool ExecuterOrdreRecu(const std::vector<uint8_t>& AOctets, const UString& ANomO
     return false;
   }
   LOrdre->SetInterlocuteur(AInterlocuteur);
-  LOrdre->SetIdentInterlocuteur(AIdentifiantInterlocuteur);
+  LOrdre->SetIdentConnexion(AIdentConnexion);
   std::vector<uint8_t> LReponse;
   try {
     IPtr<IResultat> LResultat;

@@ -134,7 +134,7 @@ using TypeRepondreOrdre =
     std::function<void(const TypeChaineCourte128& ANom, const std::vector<uint8_t>& AOctets)>;
 // Reads the waiting flag and the order from AOctets (refused as
 // LireOrdreRequete says), attaches AInterlocuteur and the sender's
-// interlocutor identifier, executes it and, when the flag is set, answers the
+// connection AIdentConnexion, executes it and, when the flag is set, answers the
 // order itself in its answer form, or a TOrdreDeclencherException when
 // reading or executing raised. AExecuter runs the order in place of its own
 // Executer (a table of orders that checks rights, a user context...). False
@@ -142,8 +142,7 @@ using TypeRepondreOrdre =
 // stop is raised again once answered.
 using TypeExecuterOrdre = std::function<void(TOrdreReseau& AOrdre, IPtr<IResultat>& AResultat)>;
 bool ExecuterOrdreRecu(const std::vector<uint8_t>& AOctets, const UString& ANomOrdre,
-                       int32_t AIdentifiantInterlocuteur,
-                       const IPtr<IInterlocuteur>& AInterlocuteur,
+                       int32_t AIdentConnexion, const IPtr<IInterlocuteur>& AInterlocuteur,
                        const IPtr<IContexteSerialisation>& AContexte,
                        const TypeRepondreOrdre& ARepondre, const TypeExecuterOrdre& AExecuter = {});
 

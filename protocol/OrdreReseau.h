@@ -119,8 +119,9 @@ class TOrdreReseau : public TObjetSerialisable, public virtual IFSModeRequete, p
   void SetInterlocuteur(IPtr<IInterlocuteur> AInterlocuteur) { FInterlocuteur = std::move(AInterlocuteur); }
   bool AttendReponse() const { return FAttendReponse; }
   void SetAttendReponse(bool AValeur) { FAttendReponse = AValeur; }
-  int32_t IdentInterlocuteur() const { return FIdentInterlocuteur; }
-  void SetIdentInterlocuteur(int32_t AValeur) { FIdentInterlocuteur = AValeur; }
+  // The connection the order came from (not its interlocutor's number).
+  int32_t IdentConnexion() const { return FIdentConnexion; }
+  void SetIdentConnexion(int32_t AValeur) { FIdentConnexion = AValeur; }
   const IPtr<IResultat>& Resultat() const { return FResultat; }
 
  protected:
@@ -131,7 +132,7 @@ class TOrdreReseau : public TObjetSerialisable, public virtual IFSModeRequete, p
 
  private:
   IPtr<IInterlocuteur> FInterlocuteur;
-  int32_t FIdentInterlocuteur = 0;
+  int32_t FIdentConnexion = 0;
   bool FAttendReponse = true;
   IPtr<IResultat> FResultat;
 };

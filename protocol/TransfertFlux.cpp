@@ -547,7 +547,7 @@ void TCommandeDemanderInfosFlux::DeserialiserReponse(IFormatter* AFormateur,
 
 void TCommandeDemanderInfosFlux::DoExecuter(IPtr<IResultat>&) {
   auto g = GestionnaireDesOrdresFlux();
-  NumeroTransfert = g->DemanderInfosFlux(IdentInterlocuteur(), InfosFlux, InfosFluxProduit, Taille);
+  NumeroTransfert = g->DemanderInfosFlux(IdentConnexion(), InfosFlux, InfosFluxProduit, Taille);
 }
 
 void TCommandeDemanderFlux::SerialiserParametres(IFormatter* AFormateur) {
@@ -588,7 +588,7 @@ void TCommandeDemanderFlux::DoExecuter(IPtr<IResultat>&) {
     throw Exception(Format(RS_PieceFluxTropGrande, {Nombre, KTailleMaxPieceFlux}));
   // Always Nombre bytes: zeros after the end of the stream.
   std::vector<uint8_t> LOctets(Nombre, 0);
-  g->DemanderFlux(IdentInterlocuteur(), NumeroTransfert, Position, LOctets.data(), Nombre);
+  g->DemanderFlux(IdentConnexion(), NumeroTransfert, Position, LOctets.data(), Nombre);
   Octets = std::move(LOctets);
 }
 
@@ -616,7 +616,7 @@ void TCommandeEnvoyerInfosFlux::DeserialiserReponse(IFormatter* AFormateur,
 
 void TCommandeEnvoyerInfosFlux::DoExecuter(IPtr<IResultat>&) {
   auto g = GestionnaireDesOrdresFlux();
-  NumeroTransfert = g->EnvoyerInfosFlux(IdentInterlocuteur(), InfosFlux, Taille);
+  NumeroTransfert = g->EnvoyerInfosFlux(IdentConnexion(), InfosFlux, Taille);
 }
 
 void TCommandeEnvoyerFlux::SerialiserParametres(IFormatter* AFormateur) {
@@ -640,7 +640,7 @@ void TCommandeEnvoyerFlux::DeserialiserParametres(IFormatter* AFormateur) {
 
 void TCommandeEnvoyerFlux::DoExecuter(IPtr<IResultat>&) {
   auto g = GestionnaireDesOrdresFlux();
-  g->EnvoyerFlux(IdentInterlocuteur(), NumeroTransfert, Position, Octets.data(),
+  g->EnvoyerFlux(IdentConnexion(), NumeroTransfert, Position, Octets.data(),
                  static_cast<uint32_t>(Octets.size()));
 }
 
@@ -668,7 +668,7 @@ void TCommandeSignalerTransfertFluxTermine::DeserialiserReponse(
 
 void TCommandeSignalerTransfertFluxTermine::DoExecuter(IPtr<IResultat>&) {
   auto g = GestionnaireDesOrdresFlux();
-  InfosFluxExploite = g->TerminerTransfert(IdentInterlocuteur(), NumeroTransfert, TransfertComplet);
+  InfosFluxExploite = g->TerminerTransfert(IdentConnexion(), NumeroTransfert, TransfertComplet);
 }
 
 }  // namespace tessaron

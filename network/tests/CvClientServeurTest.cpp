@@ -155,6 +155,10 @@ TEST_F(CvClientServeurTest, OrdresRecusSelonLInterlocuteur) {
   EXPECT_TRUE(
       Cv->DeserialiserEtGererOrdreReseauTcp({}, LInfos, u"TRequeteEssaiOrdre", 0, 4, o, true));
   EXPECT_EQ(TRequeteEssaiOrdre::Executions, LAvant + 1);
+  // The order knows the connection it came from, not the interlocutor's
+  // number: per-connection handlers (stream transfers) key on it.
+  ASSERT_NE(k.Ident, 4);
+  EXPECT_EQ(TRequeteEssaiOrdre::DerniereConnexion, k.Ident);
   auto r = Recus(k);
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].OrdreID, CM_REPONDRE_OrdreReseau);

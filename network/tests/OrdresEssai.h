@@ -50,10 +50,13 @@ class TRequeteEssaiOrdre : public TRequeteReseau {
   int32_t Somme = 0;
   static inline int Constructions = 0;
   static inline int Executions = 0;
+  // The connection the last executed one came from.
+  static inline int32_t DerniereConnexion = -1;
 
  protected:
   void DoExecuter(IPtr<IResultat>& AResultat) override {
     ++Executions;
+    DerniereConnexion = IdentConnexion();
     if (Texte == u"exception")
       throw EExceptionLectureFichier(Nouveau<TErreur>(u"fichier illisible"));
     if (Texte == u"arret") throw EExceptionArretServeurNecessaire(Nouveau<TErreur>(u"base perdue"));

@@ -164,7 +164,7 @@ class TransfertFlux : public essai::DossierEssai {
   // Runs an order as received from AClient.
   template <class T>
   IPtr<T> Executer(IPtr<T> AOrdre, int32_t AClient = KClient) {
-    AOrdre->SetIdentInterlocuteur(AClient);
+    AOrdre->SetIdentConnexion(AClient);
     IPtr<IResultat> r;
     AOrdre->Executer(r);
     return AOrdre;

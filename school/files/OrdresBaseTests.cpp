@@ -184,7 +184,7 @@ void TOrdreCreerBaseVide::DoExecuter(IPtr<IResultat>& AResultat) {
   } else {
     CreerBase(LNomFichier);
   }
-  SignalerBaseDemandee(IdentInterlocuteur(), KNomBaseUnitaires);
+  SignalerBaseDemandee(IdentConnexion(), KNomBaseUnitaires);
 }
 
 bool TOrdreCreerBaseVide::RestaurerDepuisCache(TNetBase* ANetBase, TMemoryStream& ACache) {
@@ -308,7 +308,7 @@ void TOrdreGetStreamBase::DoExecuter(IPtr<IResultat>& AResultat) {
       LBase->Ecrire(LFormateur.get(), nullptr, e);
       if (e) throw EExceptionEcritureFichier(e);
     }
-    SignalerBaseDemandee(IdentInterlocuteur(), LChemin);
+    SignalerBaseDemandee(IdentConnexion(), LChemin);
   } catch (...) {
     LTrace = LTraceAvant;
     FFlux = std::make_unique<TMemoryStream>();

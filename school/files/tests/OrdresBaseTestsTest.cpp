@@ -169,7 +169,7 @@ class OrdresBaseTests : public essai::DossierEssai {
     o->Rang = ARang;
     o->AvecCache = AAvecCache;
     o->ParametresCreation = Nouveau<TParametrageCreationBaseSCO>();
-    o->SetIdentInterlocuteur(7);
+    o->SetIdentConnexion(7);
     return o;
   }
   template <class O>
@@ -274,7 +274,7 @@ TEST_F(OrdresBaseTests, FluxDeLaBaseSelonLeMode) {
     auto o = Nouveau<TOrdreGetStreamBase>();
     o->Rang = 0;
     o->Mode = LMode;
-    o->SetIdentInterlocuteur(3);
+    o->SetIdentConnexion(3);
     Executer(*o);
     const std::vector<uint8_t> f = OctetsDe(o->Flux());
     ASSERT_GE(f.size(), LChemin.size()) << LMode;
