@@ -1,2 +1,3 @@
 // stub
-var Main = {};
+function Main() {}
+Main.prototype.start = function () {};

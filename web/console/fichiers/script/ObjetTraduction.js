@@ -1,2 +1,3 @@
 // stub
 var ObjetTraduction = {};
+var GTraductions = {add: function () {}, get: function () { return ""; }};
