@@ -150,8 +150,9 @@ def essais(n, racine):
 
     # Nothing above ran the served base's name as HTML.
     verifier(n.executer("return typeof window.GAttaque") == "undefined", "a served name ran as HTML")
-    # The browser's own request for a favicon is no error of the page.
-    erreurs = [m for m in n.erreurs() if "favicon.ico" not in m]
+    # The browser's own request for a favicon and the post outside the
+    # console above are no errors of the page.
+    erreurs = [m for m in n.erreurs() if "favicon.ico" not in m and "/ailleurs/EtatServeur" not in m]
     verifier(erreurs == [], erreurs)
 
 
