@@ -59,6 +59,20 @@ def essais(n, racine):
     n.attendre("return document.readyState === 'complete' && typeof GCommunication === 'object'"
                " && typeof Description_ServicesWeb === 'object'")
 
+    # Each port's wrapper has a method for every operation of the port's
+    # description, and for nothing else.
+    ecarts = n.executer("""
+        var d = Description_WS.obtenir(), ecarts = [];
+        [GWSGestionUtilisateurs, GWSGestionFichierBase, GWSHistoriqueAdministration, GWSParametresSecurite,
+         GWSPublicationServeur, GWSEtatServeur, GWSArchivageSauvegarde, GWS_Administration_Serveur,
+         GWSGestionFichierBaseSco].forEach(function (w) {
+          var p = d.port(w.nomPort);
+          var attendues = p ? Object.keys(p.binding.operations).sort().join() : "<absent>";
+          if (w.operations.slice(0).sort().join() !== attendues) { ecarts.push(w.nomPort); }
+        });
+        return ecarts;""")
+    verifier(ecarts == [], ecarts)
+
     # An array passed: the server answers the categories it received.
     r = appeler(n, "GWSGestionFichierBase", "GetBases", ["BASECOURANTE", "<Autres> & co"])
     verifier(r == {"succes": True, "valeur": '<Bases categories="BASECOURANTE,<Autres> & co">'
