@@ -1,0 +1,6 @@
+// The actions of the windows' buttons.
+var EGenreAction = {
+  Fermer: 0,
+  Valider: 1,
+  Annuler: 2
+};

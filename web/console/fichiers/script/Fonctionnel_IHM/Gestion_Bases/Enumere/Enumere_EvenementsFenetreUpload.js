@@ -1,0 +1,5 @@
+// Events of the base upload.
+var EGenreEvenementFenetreUpload = {
+  Succes: "uploadSucces",
+  Echec: "uploadEchec"
+};

@@ -1,0 +1,35 @@
+// The base upload of the base zone: the file input, then the stored base is
+// loaded as the current one.
+function ObjetUploadBase(aNom, aPere, aEvenement) {
+  ObjetInputFile.call(this, aNom || "uploadBase", aPere, aEvenement, {
+    libelle: GTraductions.getTexte("zoneBase.chargerBase"),
+    extensions: Parametres.ExtensionsBases
+  });
+  this.Evenement = this.surUpload;
+  this.Pere = this;
+  this.evenementPere = aEvenement;
+  this.objetPere = aPere;
+}
+ObjetUploadBase.prototype = Object.create(ObjetInputFile.prototype);
+ObjetUploadBase.prototype.constructor = ObjetUploadBase;
+
+ObjetUploadBase.prototype.surUpload = function (aGenre, aDonnees) {
+  if (aGenre === EGenreEvenementFenetreUpload.Echec) {
+    GMessage.erreur(GTraductions.getTexte("pageHistorique.upload"), aDonnees.message);
+  } else {
+    InterfaceAffichagePageHistorique.journaliser("upload", aDonnees.nom, 0);
+    GHtml.setTexte(this.getId("chemin"), aDonnees.chemin);
+    GInterfaceConsole.chargerBase(aDonnees.chemin, function () {
+      GMessage.information(GTraductions.getTexte("pageHistorique.upload"),
+        GTraductions.getTexte("upload.succesTransfert") + "\n" + aDonnees.chemin);
+    });
+  }
+  if (typeof this.evenementPere === "function") {
+    this.evenementPere.call(this.objetPere, aGenre, aDonnees);
+  }
+};
+
+ObjetUploadBase.prototype.composeHtml = function () {
+  return ObjetInputFile.prototype.composeHtml.call(this) +
+    GComposeHtml.balise("span", {id: this.getId("chemin"), "class": "ObjetUploadBase_Chemin"}, "");
+};
