@@ -16,7 +16,7 @@ ObjetTraduction.prototype.add = function (aCle, aValeur) {
       LNoeud[LPartie] = {};
     }
     LNoeud = LNoeud[LPartie];
-    if (typeof LNoeud !== "object" || LNoeud === null || LNoeud instanceof Array) {
+    if (typeof LNoeud !== "object" || LNoeud === null || Array.isArray(LNoeud)) {
       // A text already sits where a group is asked for: the key is ignored.
       return;
     }
@@ -24,7 +24,7 @@ ObjetTraduction.prototype.add = function (aCle, aValeur) {
   var LFeuille = LParties[LParties.length - 1];
   if (!Object.prototype.hasOwnProperty.call(LNoeud, LFeuille)) {
     LNoeud[LFeuille] = LTexte;
-  } else if (LNoeud[LFeuille] instanceof Array) {
+  } else if (Array.isArray(LNoeud[LFeuille])) {
     LNoeud[LFeuille].push(LTexte);
   } else if (typeof LNoeud[LFeuille] === "string") {
     LNoeud[LFeuille] = [LNoeud[LFeuille], LTexte];
@@ -48,7 +48,7 @@ ObjetTraduction.prototype.get = function (aCle) {
 // One text of a key: the text itself, or the entry aIndice of its array.
 ObjetTraduction.prototype.getTexte = function (aCle, aIndice) {
   var LValeur = this.get(aCle);
-  if (LValeur instanceof Array) {
+  if (Array.isArray(LValeur)) {
     return String(LValeur[aIndice || 0] === undefined ? "" : LValeur[aIndice || 0]);
   }
   return typeof LValeur === "string" ? LValeur : "";

@@ -29,7 +29,7 @@ InterfaceAffichagePageSuiviConnexions.prototype.apresAffichage = function () {
 
 InterfaceAffichagePageSuiviConnexions.prototype.actualiser = function () {
   this.appeler("EtatServeur", "GetClientsConnectes", [], function (aClients) {
-    this.clients = aClients instanceof Array ? aClients : [];
+    this.clients = Array.isArray(aClients) ? aClients : [];
     this.afficher();
   });
 };

@@ -14,8 +14,8 @@ var EGenreEvenementMenuOnglets = {Selection: 1};
 
 // aLibelles and aHints: arrays of texts (a single text is one tab).
 ObjetMenuOnglets.prototype.setOnglets = function (aLibelles, aHints) {
-  var LLibelles = aLibelles instanceof Array ? aLibelles : (aLibelles ? [aLibelles] : []);
-  var LHints = aHints instanceof Array ? aHints : (aHints ? [aHints] : []);
+  var LLibelles = Array.isArray(aLibelles) ? aLibelles : (aLibelles ? [aLibelles] : []);
+  var LHints = Array.isArray(aHints) ? aHints : (aHints ? [aHints] : []);
   this.onglets = [];
   for (var i = 0; i < LLibelles.length; i++) {
     this.onglets.push(new ObjetOnglet(i, LLibelles[i], LHints[i], this.parametres.onglet));
