@@ -101,6 +101,16 @@ test("GChaine.toHtml encodes the five characters and nothing else", () => {
   assert.strictEqual(ctx.GChaine.traductionVersHtml("a<br>b\n<script>"), "a<br/>b<br/>&lt;script&gt;");
 });
 
+test("a server path's file name keeps everything after the last backslash", () => {
+  const table = [
+    ["|TELECHARGEMENT|\\01_12_2026 09_00\\<b>ecole</b>.sco", "<b>ecole</b>.sco"],
+    ["|BASECOURANTE|\\Lycee.sco", "Lycee.sco"],
+    ["Lycee.sco", "Lycee.sco"],
+    ["", ""],
+  ];
+  for (const [chemin, nom] of table) assert.strictEqual(ctx.GChaine.nomFichier(chemin), nom, chemin);
+});
+
 const hostile = `<img src=x onerror="alert(1)">'"`;
 const sansBalise = (aHtml) => !aHtml.includes("<img src=x") && !aHtml.includes('onerror="alert');
 

@@ -28,7 +28,9 @@ ObjetTableau.prototype.composeCellule = function (aValeur) {
 
 ObjetTableau.prototype.composeHtml = function () {
   var LEntete = "";
+  var LAvecTitres = false;
   for (var i = 0; i < this.colonnes.length; i++) {
+    LAvecTitres = LAvecTitres || !!this.colonnes[i].titre;
     var LColonne = this.colonnes[i];
     LEntete += GComposeHtml.texte("th", {
       "class": "ObjetTableau_Titre " + (LColonne.classe || ""),
@@ -51,6 +53,6 @@ ObjetTableau.prototype.composeHtml = function () {
       LCellules);
   }
   return GComposeHtml.balise("table", {id: this.getId(), "class": "ObjetTableau"},
-    GComposeHtml.balise("thead", null, GComposeHtml.balise("tr", null, LEntete)) +
+    (LAvecTitres ? GComposeHtml.balise("thead", null, GComposeHtml.balise("tr", null, LEntete)) : "") +
     GComposeHtml.balise("tbody", null, LCorps));
 };

@@ -48,12 +48,11 @@ _ObjetChaine.prototype.estVide = function (aTexte) {
   return this.trim(aTexte) === "";
 };
 
-// The last part of a path written with "\" or "/".
+// The last part of a path of the server ("|CODE|\\folder\\name": its
+// folders are separated by "\\" only; a "/" belongs to the name).
 _ObjetChaine.prototype.nomFichier = function (aChemin) {
   var LChemin = String(aChemin || "");
-  var LPosition = Math.max(LChemin.lastIndexOf(String.fromCharCode(92)), LChemin.lastIndexOf("/"),
-    LChemin.lastIndexOf(":"));
-  return LChemin.substring(LPosition + 1);
+  return LChemin.substring(LChemin.lastIndexOf(String.fromCharCode(92)) + 1);
 };
 
 // A file name as a base may carry it: no folder separator, no character that

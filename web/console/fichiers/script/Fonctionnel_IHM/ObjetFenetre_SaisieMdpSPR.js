@@ -26,8 +26,10 @@ ObjetFenetre_SaisieMdpSPR.verifier = function (aMotDePasse, aConfirmation) {
   return "";
 };
 
+// The inputs sit in a form of their own, never submitted.
 ObjetFenetre_SaisieMdpSPR.prototype.composeContenu = function () {
-  return GComposeHtml.texte("p", {"class": "EspaceBas"}, GTraductions.getTexte("fenetreSaisieMdpSPR.labelExplicatif")) +
+  return GComposeHtml.balise("form", {id: this.getId("form"), autocomplete: "off"},
+    GComposeHtml.texte("p", {"class": "EspaceBas"}, GTraductions.getTexte("fenetreSaisieMdpSPR.labelExplicatif")) +
     new ObjetSaisie(this.getId("mdp"), this, null, {
       libelle: GTraductions.getTexte("fenetreSaisieMdpSPR.labelInputSaisieMdp"),
       genre: EGenreSaisie.MotDePasse
@@ -35,7 +37,7 @@ ObjetFenetre_SaisieMdpSPR.prototype.composeContenu = function () {
     new ObjetSaisie(this.getId("confirmation"), this, null, {
       libelle: GTraductions.getTexte("fenetreSaisieMdpSPR.labelInputConfirmationMdp"),
       genre: EGenreSaisie.MotDePasse
-    }).composeHtml();
+    }).composeHtml());
 };
 
 ObjetFenetre_SaisieMdpSPR.prototype.surValidation = function () {
@@ -50,6 +52,9 @@ ObjetFenetre_SaisieMdpSPR.prototype.surValidation = function () {
 };
 
 ObjetFenetre_SaisieMdpSPR.prototype.apresAffichage = function () {
+  GNavigateur.surEvenement(this.getId("form"), "submit", function (aEvent) {
+    aEvent.preventDefault();
+  }, this);
   GNavigateur.surEvenement(this.getId("confirmation_input"), EEvent.keyup, function (aEvent) {
     if (GNavigateur.estToucheEntree(aEvent)) {
       this.surAction(EGenreAction.Valider);

@@ -19,13 +19,13 @@ ObjetBaseCourante.prototype.composeHtml = function () {
   var LBase = LInfos.baseChargee;
   var LCommandes = [
     new ObjetCommande(EGenreEvenementGestionBases.MettreEnService, "demarrer_serveur.png", "zoneBase.mettreEnService",
-      LBase && !LInfos.actif),
+      LBase && !LInfos.actif, "demarrer_serveur_inactif.png"),
     new ObjetCommande(EGenreEvenementGestionBases.ArreterMiseEnService, "arreter_serveur.png", "zoneBase.arreterServeur",
       LInfos.actif),
     new ObjetCommande(EGenreEvenementGestionBases.NouvelleBase, "Commande_NouvelleBase.png", "zoneNouvelleBase.nouvelleBase",
-      !LInfos.actif),
+      !LInfos.actif, "Commande_NouvelleBase_Inactif.png"),
     new ObjetCommande(EGenreEvenementGestionBases.Renommer, "icone_ouvrir_base.png", "zoneBase.commandeRenommer",
-      LBase && !LInfos.actif),
+      LBase && !LInfos.actif, "icone_ouvrir_base_inactif.png"),
     new ObjetCommande(EGenreEvenementGestionBases.PreparerRentree, "Commande_PreparerRentree.png", "zoneBase.preparerRentree",
       LBase),
     new ObjetCommande(EGenreEvenementGestionBases.ArreterServeur, "arreter_serveur.png", "pageHistorique.arretServeur", true)
