@@ -47,15 +47,18 @@ std::string Ressource(const std::string& ANomDeclare) {
   return r == nullptr ? "<absente>" : std::string(r->Contenu());
 }
 
-// Every file of fichiers/ by its lower-cased name with "\" separators.
+// Every file of fichiers/ and of the files the build writes, by its
+// lower-cased name with "\" separators.
 std::map<std::string, fs::path> FichiersDuDepot() {
   std::map<std::string, fs::path> r;
-  for (const auto& e : fs::recursive_directory_iterator(KConsole / "fichiers")) {
-    if (!e.is_regular_file()) continue;
-    std::string n = fs::relative(e.path(), KConsole / "fichiers").generic_string();
-    std::replace(n.begin(), n.end(), '/', '\\');
-    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
-    r.emplace(n, e.path());
+  for (const fs::path& d : {KConsole / "fichiers", fs::path(TESSARON_CONSOLE_GENERE)}) {
+    for (const auto& e : fs::recursive_directory_iterator(d)) {
+      if (!e.is_regular_file()) continue;
+      std::string n = fs::relative(e.path(), d).generic_string();
+      std::replace(n.begin(), n.end(), '/', '\\');
+      std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+      r.emplace(n, e.path());
+    }
   }
   return r;
 }
@@ -86,7 +89,7 @@ TEST_F(ConsoleWeb, LeJeuEmballeSeChargeSansFichierManquantNiAltere) {
     if (LInfos->Commande == CommandeFichierInternet_Regrouper) continue;
     std::string LNom = VersUtf8(LCle);
     auto f = LDepot.find(LNom);
-    ASSERT_NE(f, LDepot.end()) << LNom << " is declared but not in web/console/fichiers";
+    ASSERT_NE(f, LDepot.end()) << LNom << " is declared but neither in web/console/fichiers nor written by the build";
     EXPECT_EQ(Ressource(VersUtf8(LInfos->CheminRelatif())), LireTout(f->second)) << LNom;
     ++LVus;
   }

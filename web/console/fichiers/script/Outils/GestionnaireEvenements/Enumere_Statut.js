@@ -1,2 +1,6 @@
-// stub
-var Enumere_Statut = {};
+// How serious an event is.
+var Enumere_Statut = {
+  Information: 0,
+  Avertissement: 1,
+  Erreur: 2
+};

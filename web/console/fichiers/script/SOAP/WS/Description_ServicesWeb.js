@@ -1,2 +1,0 @@
-// stub
-var Description_ServicesWeb = {};
