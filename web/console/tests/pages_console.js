@@ -3,7 +3,8 @@
 // (a load-order fault or a top-level error fails here), then the pure parts
 // are checked: the translations object, the HTML encoding of every server
 // or user text that the pages compose, the password bounds, the upload
-// answer, the grid's first day. Usage: node pages_console.js <web/console>.
+// answer, the grid's first day.
+// Usage: node pages_console.js <web/console> <folder of the files the build writes>.
 "use strict";
 
 const assert = require("assert");
@@ -12,17 +13,27 @@ const path = require("path");
 const vm = require("vm");
 
 const racine = process.argv[2] || path.join(__dirname, "..");
-const fichiers = path.join(racine, "fichiers");
+// The build's folder first, as the packer searches them.
+const dossiers = [process.argv[3], path.join(racine, "fichiers")].filter(Boolean);
 
 // A declared name ("script\X\y.js") to its file, folders matched without case.
-function resoudre(aNom) {
-  let courant = fichiers;
+function resoudreDans(aDossier, aNom) {
+  let courant = aDossier;
   for (const partie of aNom.split("\\")) {
-    const trouve = fs.readdirSync(courant).find((n) => n.toLowerCase() === partie.toLowerCase());
-    assert.ok(trouve, "declared file missing: " + aNom);
+    const trouve = fs.existsSync(courant) &&
+      fs.readdirSync(courant).find((n) => n.toLowerCase() === partie.toLowerCase());
+    if (!trouve) return null;
     courant = path.join(courant, trouve);
   }
   return courant;
+}
+
+function resoudre(aNom) {
+  for (const dossier of dossiers) {
+    const r = resoudreDans(dossier, aNom);
+    if (r) return r;
+  }
+  assert.fail("declared file missing: " + aNom);
 }
 
 function scriptsDeclares() {

@@ -41,7 +41,7 @@ var Callback_ConsoleAdministration = {
 
   afficherErreur: function (aException) {
     var LMessage = aException.message;
-    if (!LMessage) {
+    if (!LMessage || aException.genre === "Reseau") {
       LMessage = GTraductions.getTexte("connexion.ErreurConnexionInterrompue");
     }
     GMessage.erreur(GTraductions.getTexte("requete.erreur"), LMessage);
