@@ -9,6 +9,8 @@ function ObjetUploadBase(aNom, aPere, aEvenement) {
   this.Pere = this;
   this.evenementPere = aEvenement;
   this.objetPere = aPere;
+  // The stored path of the last upload, shown until the next one.
+  this.dernierChemin = "";
 }
 ObjetUploadBase.prototype = Object.create(ObjetInputFile.prototype);
 ObjetUploadBase.prototype.constructor = ObjetUploadBase;
@@ -18,6 +20,7 @@ ObjetUploadBase.prototype.surUpload = function (aGenre, aDonnees) {
     GMessage.erreur(GTraductions.getTexte("pageHistorique.upload"), aDonnees.message);
   } else {
     InterfaceAffichagePageHistorique.journaliser("upload", aDonnees.nom, 0);
+    this.dernierChemin = aDonnees.chemin;
     GHtml.setTexte(this.getId("chemin"), aDonnees.chemin);
     GInterfaceConsole.chargerBase(aDonnees.chemin, function () {
       GMessage.information(GTraductions.getTexte("pageHistorique.upload"),
@@ -31,5 +34,5 @@ ObjetUploadBase.prototype.surUpload = function (aGenre, aDonnees) {
 
 ObjetUploadBase.prototype.composeHtml = function () {
   return ObjetInputFile.prototype.composeHtml.call(this) +
-    GComposeHtml.balise("span", {id: this.getId("chemin"), "class": "ObjetUploadBase_Chemin"}, "");
+    GComposeHtml.texte("span", {id: this.getId("chemin"), "class": "ObjetUploadBase_Chemin"}, this.dernierChemin);
 };
