@@ -188,6 +188,18 @@ test("the upload answer: 1| is the stored path, 0| the failure, anything else a 
   }
 });
 
+test("dates read from the documents' texts and from the SOAP layer's Date", () => {
+  const table = [
+    ["'2026-12-17T10:05:09'", "17/12/2026 10:05"],
+    ["new Date(2026, 11, 17, 10, 5)", "17/12/2026 10:05"],
+    ["'2026-12-17'", "17/12/2026 00:00"],
+    ["'pas une date'", "pas une date"],
+    ["new Date(NaN)", ""],
+    ["null", ""],
+  ];
+  for (const [valeur, attendu] of table) assert.strictEqual(js(`GDate.formaterTexte(${valeur}, true)`), attendu, valeur);
+});
+
 test("the grid's first day: Monday first on screen, 1 Sunday to 7 Saturday on the wire", () => {
   const G = ctx.ObjetFenetre_ParamGrilleHoraireSco;
   for (let i = 0; i < 7; i++) assert.strictEqual(G.depuisPremierJour(G.versPremierJour(i)), i);

@@ -2,8 +2,11 @@
 // their display in the pages; day names from the translations.
 function ObjetDate() {}
 
-// A Date, or null when the text is not a date.
+// A Date from a server text or a Date (the SOAP layer's dateTime), or null.
 ObjetDate.prototype.lire = function (aTexte) {
+  if (Object.prototype.toString.call(aTexte) === "[object Date]") {
+    return isNaN(aTexte.getTime()) ? null : aTexte;
+  }
   var LTexte = String(aTexte || "");
   var LParties = LTexte.match(/^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2}))?)?/);
   if (!LParties) {
@@ -31,10 +34,14 @@ ObjetDate.prototype.formater = function (aDate, aAvecHeure) {
   return r;
 };
 
-// A server date text as the page shows it; the text itself when unread.
+// A server date as the page shows it; a text that is not a date as it
+// stands, an invalid Date as nothing.
 ObjetDate.prototype.formaterTexte = function (aTexte, aAvecHeure) {
   var LDate = this.lire(aTexte);
-  return LDate ? this.formater(LDate, aAvecHeure) : String(aTexte || "");
+  if (LDate) {
+    return this.formater(LDate, aAvecHeure);
+  }
+  return typeof aTexte === "string" ? aTexte : "";
 };
 
 // The long name of a day, Monday first (0).

@@ -26,16 +26,9 @@ var InterfaceAffichageUtilisateursConnectes = {
     return GTraductions.getTexte("pageSuiviConnexions.connecte");
   },
 
-  lireDate: function (aValeur) {
-    if (aValeur instanceof Date) {
-      return aValeur;
-    }
-    return GDate.lire(aValeur);
-  },
-
   duree: function (aClient) {
-    var LDebut = InterfaceAffichageUtilisateursConnectes.lireDate(aClient.HeureConnexion);
-    var LFin = InterfaceAffichageUtilisateursConnectes.lireDate(aClient.HeureCourante) || new Date();
+    var LDebut = GDate.lire(aClient.HeureConnexion);
+    var LFin = GDate.lire(aClient.HeureCourante) || new Date();
     return LDebut ? GDate.formaterDuree(LFin.getTime() - LDebut.getTime()) :
       GTraductions.getTexte("pageSuiviConnexions.informationNonDisponible");
   },
