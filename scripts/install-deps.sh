@@ -11,6 +11,7 @@ PACKAGES=(
   clang libclang-rt-14-dev lld ccache
   python3 netbase
   unzip curl openssl wrk libxml2-utils nodejs python3-suds
+  chromium chromium-driver python3-selenium
 )
 
 missing=()

@@ -13,16 +13,22 @@
 #include <map>
 #include <pugixml.hpp>
 #include <regex>
+#include <cstdio>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "database/OptionsCommunProduits.h"
 #include "database/OptionsLibrairies.h"
+#include "essais/DossierEssai.h"
 #include "essais/ReglagesEssai.h"
+#include "foundation/noyau/Flux.h"
+#include "foundation/serialisation/InformationApplication.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/RessourcesNommees.h"
 #include "web/DeclarationFichiersHttp.h"
+#include "web/GestionnaireTraductionAdminServeur.h"
 #include "web/UtilitaireDeclarationFichiersInternet.h"
 
 namespace tessaron {
@@ -205,6 +211,272 @@ TEST_F(ConsoleWeb, ChaqueDeclarationTientSesElementsEtSesNombres) {
     }
   }
   EXPECT_EQ(LScripts, 154u);
+}
+
+// The declared names of a packed declaration's `fichier` elements, element
+// by element.
+std::vector<std::vector<std::string>> NomsDeclares(const char* ADeclaration) {
+  pugi::xml_document d;
+  const std::string t = Ressource(std::string("DeclarationAdministration\\") + ADeclaration + ".xml");
+  EXPECT_TRUE(d.load_string(t.c_str())) << ADeclaration;
+  std::vector<std::vector<std::string>> r;
+  for (pugi::xml_node f : d.child("fichiers").children("fichier")) {
+    r.emplace_back();
+    for (pugi::xml_node n : f.children("nom")) r.back().push_back(n.text().get());
+  }
+  return r;
+}
+
+// A declared name in its URL form: "/" for "\", lower case.
+std::string Url(std::string ANom) {
+  std::replace(ANom.begin(), ANom.end(), '\\', '/');
+  std::transform(ANom.begin(), ANom.end(), ANom.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ANom;
+}
+
+bool EstScript(const std::string& ANom) { return ANom.ends_with(".js"); }
+
+// The 154 scripts of Librairie, CommunProduits, Nebrix and Produit, in order.
+std::vector<std::string> ScriptsGroupables() {
+  std::vector<std::string> r;
+  for (const char* d : {"Librairie", "CommunProduits", "Nebrix", "Produit"})
+    for (const auto& e : NomsDeclares(d))
+      for (const std::string& n : e)
+        if (EstScript(n)) r.push_back(n);
+  return r;
+}
+
+// The files a page block declares, in order: the address behind each
+// "E_0_C_<checksum>/" of a script or style-sheet element.
+std::vector<std::string> EntreesBloc(const std::string& ABloc) {
+  static const std::regex KEntree("(?:src|href)=\"E_0_C_[0-9A-F]*/([^\"]+)\"");
+  std::vector<std::string> r;
+  for (auto i = std::sregex_iterator(ABloc.begin(), ABloc.end(), KEntree); i != std::sregex_iterator(); ++i)
+    r.push_back((*i)[1]);
+  return r;
+}
+
+std::string LireGolden(const char* ANom) { return LireTout(KConsole / "tests" / "golden" / ANom); }
+
+TEST_F(ConsoleWeb, BlocDeLEspace0AvecLesOptionsParDefaut) {
+  auto d = Creer();
+  const std::string LBloc = VersUtf8(d->ComposeCssEtScriptDEspace(KEspaceConsoleWeb, 0));
+  // Each checksum in an address is the file's own (a group's: its members').
+  static const std::regex KPrefixe("E_0_C_([0-9A-F]{64})/([^\"]+)\"");
+  int n = 0;
+  for (auto i = std::sregex_iterator(LBloc.begin(), LBloc.end(), KPrefixe); i != std::sregex_iterator(); ++i, ++n) {
+    std::string LNom = (*i)[2];
+    std::replace(LNom.begin(), LNom.end(), '/', '\\');
+    EXPECT_EQ((*i)[1].str(), VersUtf8(d->GetCRC32Fichier(DepuisUtf8(LNom), KEspaceConsoleWeb))) << LNom;
+  }
+  EXPECT_EQ(n, 7);
+  EXPECT_EQ(std::regex_replace(LBloc, std::regex("E_0_C_[0-9A-F]{64}/"), "E_0_C_<CRC>/"),
+            LireGolden("bloc_espace0.html"));
+}
+
+TEST_F(ConsoleWeb, ScriptsDegroupesUnParUnDansLOrdreDesDeclarations) {
+  OptionsCommunProduitsFichiersInternet().ActiverRegroupementJS = false;
+  auto d = Creer();
+  // Style sheets stay grouped: the shadow's sheet and the grouped one.
+  std::vector<std::string> LAttendues = {"css/objetmessageinformatif.css",
+                                         "script/objetsgraphiques/objetmessageinformatif.js", "jquery.min.js",
+                                         "jscrollpane/jquery.jscrollpane.min.js"};
+  for (const auto& e : NomsDeclares("Librairie"))
+    for (const std::string& n : e) LAttendues.push_back(Url(n));
+  const auto LCommun = NomsDeclares("CommunProduits");
+  ASSERT_EQ(LCommun.size(), 4u);
+  LAttendues.push_back(Url(LCommun[1][0]));
+  for (const char* LDeclaration : {"CommunProduits", "Nebrix", "Produit"})
+    for (const auto& e : NomsDeclares(LDeclaration))
+      for (const std::string& n : e)
+        if (EstScript(n)) LAttendues.push_back(Url(n));
+  LAttendues.push_back("administrationserveur/css/administration.css");
+
+  const std::string LBloc = VersUtf8(d->ComposeCssEtScriptDEspace(KEspaceConsoleWeb, 0));
+  EXPECT_EQ(EntreesBloc(LBloc), LAttendues);
+  EXPECT_EQ(LBloc.find("administrationserveur/script/administration.js"), std::string::npos);
+  IPtr<TInfosPublicationFichierEspaces> LInfos;
+  EXPECT_FALSE(d->GetFichier(u"AdministrationServeur\\script\\Administration.js", LInfos));
+  EXPECT_EQ(ScriptsGroupables().size(), 154u);
+}
+
+TEST_F(ConsoleWeb, ImagesAUneAdresseSimpleEtDansAucunBloc) {
+  std::vector<std::string> LImages = NomsDeclares("CommunProduits")[0];
+  const auto LImage = NomsDeclares("Image");
+  ASSERT_EQ(LImage.size(), 2u);
+  LImages.insert(LImages.end(), LImage[0].begin(), LImage[0].end());
+  ASSERT_EQ(LImages.size(), 48u);
+  for (bool LRegroupement : {true, false}) {
+    OptionsCommunProduitsFichiersInternet().ActiverRegroupementJS = LRegroupement;
+    OptionsCommunProduitsFichiersInternet().ActiverRegroupementCss = LRegroupement;
+    auto d = Creer();
+    const std::string LBloc = VersUtf8(d->ComposeCssEtScriptDEspace(KEspaceConsoleWeb, 0));
+    for (const std::string& LNom : LImages) {
+      SCOPED_TRACE(LNom);
+      EXPECT_EQ(LBloc.find(Url(LNom)), std::string::npos);
+      // Served as it was packed, whatever the grouping.
+      std::unique_ptr<TStream> f = d->GetStreamFichier(DepuisUtf8(LNom), KEspaceConsoleWeb);
+      ASSERT_NE(f, nullptr);
+      std::string LOctets(static_cast<size_t>(f->GetSize()), '\0');
+      f->SetPosition(0);
+      f->ReadBuffer(LOctets.data(), static_cast<int64_t>(LOctets.size()));
+      EXPECT_EQ(LOctets, Ressource(LNom));
+    }
+    // Image.xml's images and cursor are in no space at all.
+    for (const std::string& LNom : LImage[0]) {
+      IPtr<TInfosPublicationFichierEspaces> LInfos;
+      ASSERT_TRUE(d->GetFichier(DepuisUtf8(LNom), LInfos)) << LNom;
+      EXPECT_FALSE(LInfos->GenresEspace.Contient(KEspaceConsoleWeb)) << LNom;
+    }
+  }
+}
+
+TEST_F(ConsoleWeb, NomsDeBaseDesScriptsDeLEspace0) {
+  auto d = Creer();
+  std::set<std::string> LAttendus = {"ObjetMessageInformatif", "jquery"};
+  for (std::string n : ScriptsGroupables()) {
+    n = n.substr(n.find_last_of('\\') + 1);
+    LAttendus.insert(n.substr(0, n.find('.')));
+  }
+  std::set<std::string> LObtenus;
+  for (const UString& n : d->GetListeFichiersJs(KEspaceConsoleWeb)) LObtenus.insert(VersUtf8(n));
+  EXPECT_EQ(LObtenus, LAttendus);
+  EXPECT_EQ(LObtenus.count("Administration"), 0u);
+}
+
+class TInformationConsoleEssai : public TObjetInterfacable, public virtual IInformationApplication {
+ public:
+  TS_CLASSE(TInformationConsoleEssai, TObjetInterfacable)
+  TS_INTERFACES(IInformationApplication)
+  TInformationConsoleEssai() : TObjetInterfacable(true) {}
+  UString GetNomProduit() override { return u"Tessaron Essai"; }
+  UString VersionEnTexte(const TypeVersion& AVersion) override { return AVersion.EnChaine(); }
+};
+
+TEST_F(ConsoleWeb, ScriptDeTraductionDeLEspace0) {
+  auto d = Creer();
+  TInformationConsoleEssai LInformation;
+  TGestionnaireTraductionAdminServeurKIV g(d.get(), &LInformation);
+  const std::string LPage = VersUtf8(g.GetPage(KEspaceConsoleWeb));
+  // Tables A, B and H of the common texts.
+  for (const char* LCle : {"principal.patience", "principal.messageEchecChargement", "principal.fermer",
+                           "principal.affecter", "connexion.ErreurConnexionInterrompue", "upload.echecSelection"})
+    EXPECT_NE(LPage.find(std::string("GTraductions.add(\"") + LCle + "\""), std::string::npos) << LCle;
+  // None of C to G, nor the colour selector's title.
+  for (const char* LPrefixe : {"\"liste.", "\"treeview.", "\"fenetreImpression.", "\"GenerationPDF.",
+                               "\"Fenetre_SelecteurCouleur."})
+    EXPECT_EQ(LPage.find(std::string("GTraductions.add(") + LPrefixe), std::string::npos) << LPrefixe;
+}
+
+// node --check on each file of a folder, four at a time; the names of those
+// it refuses.
+std::vector<std::string> RefusesParNode(const fs::path& ADossier) {
+  const std::string LCommande = "cd '" + ADossier.string() +
+                                "' && ls | xargs -P 4 -I @ sh -c 'node --check \"@\" > /dev/null 2>&1 || echo \"@\"'";
+  std::vector<std::string> r;
+  FILE* f = ::popen(LCommande.c_str(), "r");
+  if (f == nullptr) return {"<popen>"};
+  char LLigne[512];
+  while (std::fgets(LLigne, sizeof LLigne, f) != nullptr) {
+    std::string n = LLigne;
+    while (!n.empty() && (n.back() == '\n' || n.back() == '\r')) n.pop_back();
+    r.push_back(n);
+  }
+  if (::pclose(f) != 0) r.push_back("<xargs>");
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+class ConsoleWebNode : public essai::DossierEssai {
+ protected:
+  void SetUp() override {
+    essai::DossierEssai::SetUp();
+    ASSERT_EQ(std::system("node --version > /dev/null 2>&1"), 0) << "node is needed (scripts/install-deps.sh)";
+  }
+  static std::string Octets(std::unique_ptr<TStream> f) {
+    if (!f) return "<rien>";
+    std::string r(static_cast<size_t>(f->GetSize()), '\0');
+    f->SetPosition(0);
+    if (!r.empty()) f->ReadBuffer(r.data(), static_cast<int64_t>(r.size()));
+    return r;
+  }
+  static void EcrireFichier(const fs::path& AChemin, const std::string& AOctets) {
+    fs::create_directories(AChemin.parent_path());
+    std::ofstream(AChemin, std::ios::binary) << AOctets;
+  }
+  essai::TReglageTemporaire<TypeOptionsCommunProduitsFichiersInternet> FOptions{
+      OptionsCommunProduitsFichiersInternet(), {}};
+  essai::TReglageTemporaire<bool> FDebug{OptionsLibrairies().debug, false};
+};
+
+TEST_F(ConsoleWebNode, ChaqueScriptEtLeScriptRegroupeValidesSelonNode) {
+  int LScripts = 0;
+  {
+    TDeclarationFichiersHttp d(KDeclarationConsoleWeb, u"", KInstanceConsoleWeb);
+    for (const auto& [LCle, LInfos] : d.ListeFichiers()) {
+      if (LInfos->Extension() != u".js" || LInfos->Commande == CommandeFichierInternet_Regrouper) continue;
+      EcrireFichier(fs::path(Chemin("un_par_un")) / (std::to_string(++LScripts) + ".js"),
+             Ressource(VersUtf8(LInfos->CheminRelatif())));
+    }
+  }
+  EXPECT_EQ(LScripts, 154 + 3);
+  for (bool LStrict : {false, true}) {
+    OptionsCommunProduitsFichiersInternet().ActiverStrictMode = LStrict;
+    TDeclarationFichiersHttp d(KDeclarationConsoleWeb, u"", KInstanceConsoleWeb);
+    const std::string LGroupe =
+        Octets(d.GetStreamFichier(u"AdministrationServeur\\script\\Administration.js", KEspaceConsoleWeb));
+    const std::string LTexte = LGroupe.substr(LGroupe.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0);
+    EXPECT_EQ(LTexte.starts_with("\"use strict\";"), LStrict);
+    EcrireFichier(fs::path(Chemin("groupes")) / (LStrict ? "strict.js" : "simple.js"), LGroupe);
+  }
+  EXPECT_EQ(RefusesParNode(Chemin("un_par_un")), std::vector<std::string>{});
+  EXPECT_EQ(RefusesParNode(Chemin("groupes")), std::vector<std::string>{});
+}
+
+// Folder mode on a copy of the tree (the main declaration under wwwroot\,
+// the folders it names), every minifier option on: each script the minifier
+// serves, and the grouped script made of them.
+TEST_F(ConsoleWebNode, ScriptsMinifiesValidesSelonNode) {
+  const fs::path LBase = Chemin("base");
+  fs::create_directories(LBase / "wwwroot");
+  fs::copy(KConsole / "DeclarationAdministration", LBase / "wwwroot" / "DeclarationAdministration");
+  fs::create_directories(LBase / "web" / "console");
+  fs::copy(KConsole / "DeclarationAdministration", LBase / "web" / "console" / "DeclarationAdministration");
+  fs::copy(KConsole / "fichiers", LBase / "web" / "console" / "fichiers", fs::copy_options::recursive);
+  TypeOptionsCommunProduitsFichiersInternet& o = OptionsCommunProduitsFichiersInternet();
+  o.ActiverLectureRessource = false;
+  o.ActiverStrictMode = true;
+  o.Offuscateur = {true, true, true, true, true, true, 100, true};
+  for (bool LRegroupement : {false, true}) {
+    o.ActiverRegroupementJS = LRegroupement;
+    TDeclarationFichiersHttp d(KDeclarationConsoleWeb, CheminU("base"), KInstanceConsoleWeb);
+    ASSERT_FALSE(d.DeclarationsEnRessource());
+    // The generated description is found beside the tree's folders.
+    TListeChemins LChemins = d.ListeChemins();
+    TListeChemins LAvecGenere;
+    LAvecGenere.Add(DepuisUtf8(TESSARON_CONSOLE_GENERE));
+    for (const UString& c : LChemins.Chemins()) LAvecGenere.Add(c);
+    d.SetListeChemins(LAvecGenere);
+    if (LRegroupement) {
+      EcrireFichier(fs::path(Chemin("minifies")) / "groupe.js",
+             Octets(d.GetStreamFichier(u"AdministrationServeur\\script\\Administration.js", KEspaceConsoleWeb)));
+      continue;
+    }
+    int n = 0;
+    for (const auto& [LCle, LInfos] : d.ListeFichiers()) {
+      if (LInfos->Extension() != u".js" || LInfos->IgnorerOffuscation ||
+          LInfos->Commande == CommandeFichierInternet_Regrouper)
+        continue;
+      const std::string LTexte = Octets(d.GetStreamFichier(LInfos->CheminRelatif(), KEspaceConsoleWeb));
+      ASSERT_NE(LTexte, "<rien>") << VersUtf8(LCle);
+      // Minified indeed: no line comment of ours is left.
+      EXPECT_EQ(LTexte.find("\n// "), std::string::npos) << VersUtf8(LCle);
+      EcrireFichier(fs::path(Chemin("minifies")) / (std::to_string(++n) + ".js"), LTexte);
+    }
+    // The two libraries (offuscation="ignorer") are left out.
+    EXPECT_EQ(n, 154 + 1);
+  }
+  EXPECT_EQ(RefusesParNode(Chemin("minifies")), std::vector<std::string>{});
 }
 
 }  // namespace
