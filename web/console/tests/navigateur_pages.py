@@ -1,43 +1,44 @@
 #!/usr/bin/python3
-"""The console's pages in headless Chromium over a scripted administration service.
+"""The console's pages in headless Chromium: on the test assembly, then over a scripted service.
 
-A loopback HTTP server serves the declared files one by one in declaration
-order (as the page block lists them with grouping off), a translation script in
-the server's format, and a page shaped like the server's start page whose
-onload carries a hostile profile. The service's answers come from a script that
-stands in for GCommunication (the SOAP layer has its own check): the state
-names a base with HTML, MettreEnService answers the missing super-user password
-fault until SetMotDePasseSPR is called. Checked: no dialog and no script error,
-the six tab names and hints in order, the header showing the state with the
-base name as text, the password window refusing 7 characters and accepting 8,
-then the base in service.
+One browser (web/tests/navigateur/chrome.py) for two parts.
+- The test assembly (its program is the first argument:
+  server/soap/tests/ConsoleNavigateurEssai.cpp), index.html opened with the
+  super-user's credentials and a hostile profile: no dialog and no script
+  error, the six tab names and hints of the server's translations in order,
+  the header showing GetInfosEtatServeur's state with the served base, named
+  with HTML, as text; every tab shown without an error.
+- The declared files served one by one in declaration order with a
+  translation script in the server's format and a script standing in for
+  GCommunication, whose state names a base with HTML and whose MettreEnService
+  answers the missing super-user password fault until SetMotDePasseSPR: the
+  password window refuses 7 characters and accepts 8, then the base is in
+  service.
 
-Usage: navigateur_pages.py <web/console> [<folder of the files the build writes>].
-Debian's chromium and chromedriver, Debian's python3-selenium; a missing one
-fails the test.
+Usage: navigateur_pages.py <assembly> <web/console> [<folder of the files the build writes>].
+Run with Debian's /usr/bin/python3; a missing browser, driver or selenium fails.
 """
 import functools
 import http.server
 import os
 import re
-import shutil
+import subprocess
 import sys
-import tempfile
 import threading
-import time
 import unittest
+import urllib.parse
 
-from selenium import webdriver
-from selenium.common.exceptions import NoAlertPresentException
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import WebDriverWait
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "navigateur"))
+import chrome  # noqa: E402
+from selenium.common.exceptions import NoAlertPresentException  # noqa: E402
 
-RACINE = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-DOSSIERS = [d for d in (sys.argv[2] if len(sys.argv) > 2 else None, os.path.join(RACINE, "fichiers")) if d]
+ASSEMBLAGE = sys.argv[1] if len(sys.argv) > 1 else ""
+RACINE = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "..")
+DOSSIERS = [d for d in (sys.argv[3] if len(sys.argv) > 3 else None, os.path.join(RACINE, "fichiers")) if d]
 DECLARATIONS = os.path.join(RACINE, "DeclarationAdministration")
-CHROMIUM = "/usr/bin/chromium"
-CHROMEDRIVER = "/usr/bin/chromedriver"
+PROFIL_HOSTILE = "');alert(1);//"
+# The base the test assembly serves.
+BASE_ASSEMBLAGE = '<img src=x onerror="window.GAttaque=1">École & Co.kiv'
 
 ONGLETS = ["Démarrer", "Sauvegardes", "Suivi des connexions", "Autres bases", "Historique", "Sécurité"]
 HINTS = ["Comment héberger ma base ?", "Sauvegardes et archives de la base courante",
@@ -191,80 +192,107 @@ class Requete(http.server.BaseHTTPRequestHandler):
         self.wfile.write(corps)
 
 
+def sans_favicon(aErreurs):
+    """The browser's own request for a favicon is no error of the page."""
+    return [e for e in aErreurs if "favicon.ico" not in e]
+
+
 class PagesConsole(unittest.TestCase):
+    """Both parts share one browser; the tests run in their names' order."""
+
     @classmethod
     def setUpClass(cls):
-        for outil in (CHROMIUM, CHROMEDRIVER):
-            if not os.access(outil, os.X_OK):
-                raise AssertionError(outil + " is missing (Debian's chromium and chromium-driver)")
-        cls.serveur = Serveur()
-        threading.Thread(target=cls.serveur.serve_forever, daemon=True).start()
-        cls.profil = tempfile.mkdtemp(prefix="pages-console-")
-        options = webdriver.ChromeOptions()
-        options.binary_location = CHROMIUM
-        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                         "--user-data-dir=" + cls.profil, "--window-size=1280,900"):
-            options.add_argument(argument)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        cls.d = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
-        cls.d.get("http://127.0.0.1:%d/index.html" % cls.serveur.server_address[1])
-        WebDriverWait(cls.d, 20).until(
-            lambda d: d.execute_script("return !!document.getElementById('entete_etat') && "
-                                       "document.getElementById('entete_etat').getAttribute('data-actif') !== null"))
+        cls.n = chrome.Navigateur()
+        cls.d = cls.n.pilote
+        cls.assemblage = None
+        cls.serveur = None
 
     @classmethod
     def tearDownClass(cls):
-        cls.d.quit()
-        cls.serveur.shutdown()
-        shutil.rmtree(cls.profil, ignore_errors=True)
+        cls.n.fermer()
+        if cls.assemblage:
+            cls.assemblage.kill()
+            cls.assemblage.wait()
+        if cls.serveur:
+            cls.serveur.shutdown()
 
     def attendre(self, aCondition):
-        WebDriverWait(self.d, 10).until(lambda d: aCondition())
+        self.n.attendre(aCondition, 10)
 
-    def test_1_la_page_demarre_sans_dialogue_ni_erreur(self):
+    def pas_de_dialogue(self):
         with self.assertRaises(NoAlertPresentException):
             self.d.switch_to.alert.text
-        erreurs = [l["message"] for l in self.d.get_log("browser") if l["level"] == "SEVERE"]
-        self.assertEqual(erreurs, [])
-        self.assertEqual(self.d.execute_script("return GApplication.profilConnexion"), "');alert(1);//")
 
-    def test_2_les_six_onglets_dans_l_ordre_avec_leurs_hints(self):
-        onglets = self.d.find_elements(By.CSS_SELECTOR, "#onglet .ObjetOnglet")
-        self.assertEqual([o.text for o in onglets], ONGLETS)
-        self.assertEqual([o.get_attribute("title") for o in onglets], HINTS)
-        self.assertEqual([o.get_attribute("id") for o in onglets], ["onglet_%d" % i for i in range(6)])
+    # --- The test assembly.
 
-    def test_3_l_entete_montre_l_etat_et_le_nom_de_base_comme_texte(self):
-        self.assertEqual(self.d.find_element(By.ID, "entete_nomBase").text, NOM_HOSTILE)
-        self.assertEqual(self.d.find_element(By.ID, "entete_etat").text, "Arrêté")
-        self.assertEqual(self.d.find_element(By.ID, "entete_etat").get_attribute("data-actif"), "false")
-        self.assertEqual(self.d.find_elements(By.CSS_SELECTOR, "img[src='x']"), [])
-        self.assertIsNone(self.d.execute_script("return window.__xss"))
+    def test_1_assemblage_la_console_demarre_avec_un_profil_hostile(self):
+        self.assertTrue(ASSEMBLAGE, "the test assembly's program is the first argument")
+        PagesConsole.assemblage = subprocess.Popen([ASSEMBLAGE, "0"], stdout=subprocess.PIPE, text=True)
+        ligne = self.assemblage.stdout.readline().split()
+        self.assertEqual((len(ligne), ligne[:1]), (2, ["ready"]), "the test assembly did not start")
+        self.n.identifiants("admin", "sécret")
+        self.n.ouvrir("http://127.0.0.1:%s/kiv/administration/serveur/index.html?profil=%s"
+                      % (ligne[1], urllib.parse.quote(PROFIL_HOSTILE)))
+        self.attendre("var e = document.getElementById('entete_etat');"
+                      " return !!e && e.getAttribute('data-actif') !== null")
+        self.pas_de_dialogue()
+        self.assertEqual(self.n.executer("return GApplication.profilConnexion"), PROFIL_HOSTILE)
+        self.assertEqual(sans_favicon(self.n.erreurs()), [])
 
-    def test_4_le_mot_de_passe_du_superviseur_refuse_7_caracteres_et_accepte_8(self):
+    def test_2_assemblage_les_six_onglets_et_l_entete(self):
+        onglets = self.n.executer("return Array.prototype.map.call(document.querySelectorAll('#onglet .ObjetOnglet'),"
+                                  " function (o) { return [o.id, o.textContent, o.title]; })")
+        self.assertEqual(onglets, [["onglet_%d" % i, ONGLETS[i], HINTS[i]] for i in range(6)])
+        self.assertEqual(self.n.executer("return document.getElementById('entete_nomBase').textContent"),
+                         BASE_ASSEMBLAGE)
+        self.assertEqual(self.n.executer("return document.getElementById('entete_etat').textContent"), "En service")
+        self.assertEqual(self.n.executer("return document.querySelectorAll(\"img[src='x']\").length"), 0)
+        self.assertEqual(self.n.executer("return typeof window.GAttaque"), "undefined")
+
+    def test_3_assemblage_chaque_onglet_sans_erreur(self):
+        for i in range(6):
+            self.d.find_element("id", "onglet_%d" % i).click()
+            self.attendre("return !GApplication.estBloquee()")
+            self.assertEqual(self.n.executer("return document.querySelectorAll('.ObjetFenetre').length"), 0,
+                             "tab %d: %s" % (i, self.n.executer(
+                                 "var f = document.querySelector('.ObjetFenetre'); return f && f.textContent")))
+        self.pas_de_dialogue()
+        self.assertEqual(sans_favicon(self.n.erreurs()), [])
+        self.assertEqual(self.n.executer("return typeof window.GAttaque"), "undefined")
+
+    # --- The scripted service.
+
+    def test_4_service_le_mot_de_passe_du_superviseur_refuse_7_caracteres_et_accepte_8(self):
+        PagesConsole.serveur = Serveur()
+        threading.Thread(target=self.serveur.serve_forever, daemon=True).start()
+        self.n.ouvrir("http://127.0.0.1:%d/index.html" % self.serveur.server_address[1])
+        self.attendre("var e = document.getElementById('entete_etat');"
+                      " return !!e && e.getAttribute('data-actif') === 'false'")
+        self.pas_de_dialogue()
+        self.assertEqual(self.n.executer("return document.getElementById('entete_nomBase').textContent"), NOM_HOSTILE)
+        self.assertIsNone(self.n.executer("return window.__xss"))
         d = self.d
-        d.find_element(By.CSS_SELECTOR, "#onglet_0").click()
-        self.attendre(lambda: d.find_elements(By.CSS_SELECTOR, "[data-commande='MettreEnService']:not([disabled])"))
-        d.find_element(By.CSS_SELECTOR, "[data-commande='MettreEnService']").click()
-        self.attendre(lambda: d.find_elements(By.ID, "fenetreMdpSPR_mdp_input"))
+        self.attendre("return !!document.querySelector(\"[data-commande='MettreEnService']:not([disabled])\")")
+        d.find_element("css selector", "[data-commande='MettreEnService']").click()
+        self.attendre("return !!document.getElementById('fenetreMdpSPR_mdp_input')")
         for saisie in ("fenetreMdpSPR_mdp_input", "fenetreMdpSPR_confirmation_input"):
-            d.find_element(By.ID, saisie).send_keys("abcdefg")
-        d.find_element(By.CSS_SELECTOR, "#fenetreMdpSPR [data-action='1']").click()
-        self.assertEqual(d.find_element(By.ID, "fenetreMdpSPR_message").text,
+            d.find_element("id", saisie).send_keys("abcdefg")
+        d.find_element("css selector", "#fenetreMdpSPR [data-action='1']").click()
+        self.assertEqual(d.find_element("id", "fenetreMdpSPR_message").text,
                          "Le mot de passe doit contenir entre 8 et 32 caractères")
-        self.assertNotIn("SetMotDePasseSPR", d.execute_script(
+        self.assertNotIn("SetMotDePasseSPR", self.n.executer(
             "return window.__appels.map(function (a) { return a.operation; })"))
         for saisie in ("fenetreMdpSPR_mdp_input", "fenetreMdpSPR_confirmation_input"):
-            d.find_element(By.ID, saisie).send_keys("h")
-        d.find_element(By.CSS_SELECTOR, "#fenetreMdpSPR [data-action='1']").click()
-        self.attendre(lambda: d.find_element(By.ID, "entete_etat").get_attribute("data-actif") == "true")
-        self.assertEqual(d.find_elements(By.ID, "fenetreMdpSPR"), [])
-        appels = d.execute_script("return window.__appels.filter(function (a) { return a.operation === "
-                                  "'SetMotDePasseSPR' || a.operation === 'MettreEnService'; })")
+            d.find_element("id", saisie).send_keys("h")
+        d.find_element("css selector", "#fenetreMdpSPR [data-action='1']").click()
+        self.attendre("return document.getElementById('entete_etat').getAttribute('data-actif') === 'true'")
+        self.assertEqual(d.find_elements("id", "fenetreMdpSPR"), [])
+        appels = self.n.executer("return window.__appels.filter(function (a) { return a.operation === "
+                                 "'SetMotDePasseSPR' || a.operation === 'MettreEnService'; })")
         self.assertEqual([a["operation"] for a in appels], ["MettreEnService", "SetMotDePasseSPR", "MettreEnService"])
         self.assertEqual(appels[1]["parametres"], [{"nom": "AMotDePasse", "valeur": "abcdefgh"}])
-        self.assertEqual(d.find_element(By.ID, "entete_etat").text, "En service")
+        self.assertEqual(self.n.executer("return document.getElementById('entete_etat').textContent"), "En service")
+        self.assertEqual(sans_favicon(self.n.erreurs()), [])
 
 
 if __name__ == "__main__":
