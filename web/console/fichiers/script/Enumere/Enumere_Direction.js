@@ -1,2 +1,7 @@
-// stub
-var Enumere_Direction = {};
+// Directions of the page layouts and of the sorting.
+var EGenreDirection = {
+  Horizontal: 0,
+  Vertical: 1,
+  Croissant: 2,
+  Decroissant: 3
+};

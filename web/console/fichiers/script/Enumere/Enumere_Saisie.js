@@ -1,2 +1,6 @@
-// stub
-var Enumere_Saisie = {};
+// Kinds of input of ObjetSaisie.
+var EGenreSaisie = {
+  Texte: "text",
+  MotDePasse: "password",
+  Nombre: "number"
+};

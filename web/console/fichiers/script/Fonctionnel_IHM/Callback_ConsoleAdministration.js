@@ -1,2 +1,54 @@
-// stub
-var Callback_ConsoleAdministration = {};
+// The console's calls of the administration services: the interface is
+// blocked while a call runs, and a failure is shown in a message window
+// unless the caller handles it (aSurErreur answering true keeps it quiet).
+var Callback_ConsoleAdministration = {
+  // aParametres: [{nom, valeur}] in the operation's order.
+  appeler: function (aPort, aOperation, aParametres, aSurSucces, aSurErreur, aSansBlocage) {
+    var LBloque = !aSansBlocage && GApplication;
+    if (LBloque) {
+      GApplication.bloquer(true);
+    }
+    var LFini = false;
+    var LFin = function () {
+      if (LBloque && !LFini) {
+        GApplication.bloquer(false);
+      }
+      LFini = true;
+    };
+    try {
+      GCommunication.appeler(aPort, aOperation, aParametres || [], function (aResultat) {
+        LFin();
+        if (typeof aSurSucces === "function") {
+          aSurSucces(aResultat);
+        }
+      }, function (aErreur) {
+        LFin();
+        Callback_ConsoleAdministration.surErreur(ExceptionRiche.depuisErreur(aErreur), aSurErreur);
+      });
+    } catch (e) {
+      LFin();
+      Callback_ConsoleAdministration.surErreur(new ExceptionRiche("", e && e.message ? e.message : String(e), ""),
+        aSurErreur);
+    }
+  },
+
+  surErreur: function (aException, aSurErreur) {
+    if (typeof aSurErreur === "function" && aSurErreur(aException) === true) {
+      return;
+    }
+    Callback_ConsoleAdministration.afficherErreur(aException);
+  },
+
+  afficherErreur: function (aException) {
+    var LMessage = aException.message;
+    if (!LMessage || aException.genre === "Reseau") {
+      LMessage = GTraductions.getTexte("connexion.ErreurConnexionInterrompue");
+    }
+    GMessage.erreur(GTraductions.getTexte("requete.erreur"), LMessage);
+  },
+
+  // A quiet failure handler.
+  silencieux: function () {
+    return true;
+  }
+};

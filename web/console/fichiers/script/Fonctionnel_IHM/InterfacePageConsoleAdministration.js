@@ -1,2 +1,56 @@
-// stub
-var InterfacePageConsoleAdministration = {};
+// The base of the tab pages: a title band and a content drawn from the
+// server's answers. actualiser reads again and redraws; detruire forgets the
+// page's subscriptions when another tab is shown.
+function InterfacePageConsoleAdministration(aNom, aPere, aEvenement) {
+  ObjetInterface.call(this, aNom, aPere, aEvenement);
+  this.titre = "";
+}
+InterfacePageConsoleAdministration.prototype = Object.create(ObjetInterface.prototype);
+InterfacePageConsoleAdministration.prototype.constructor = InterfacePageConsoleAdministration;
+
+InterfacePageConsoleAdministration.prototype.composeBandeau = function (aTitre) {
+  return aTitre ? GComposeHtml.texte("h2", {"class": "ConsolePage_Bandeau"}, aTitre) : "";
+};
+
+InterfacePageConsoleAdministration.prototype.composeContenu = function () {
+  return "";
+};
+
+InterfacePageConsoleAdministration.prototype.composeHtml = function () {
+  return GComposeHtml.balise("div", {id: this.getId(), "class": "ConsolePage_Contenu"},
+    this.composeBandeau(this.titre) + this.composeContenu());
+};
+
+InterfacePageConsoleAdministration.prototype.construire = function (aIdConteneur) {
+  this.IdConteneur = aIdConteneur;
+  this.afficher();
+  this.actualiser();
+};
+
+// Reads the page's data; the default draws again.
+InterfacePageConsoleAdministration.prototype.actualiser = function () {
+  this.afficher();
+};
+
+InterfacePageConsoleAdministration.prototype.appeler = function (aPort, aOperation, aParametres, aSurSucces, aSurErreur) {
+  var LObjet = this;
+  Callback_ConsoleAdministration.appeler(aPort, aOperation, aParametres, function (aResultat) {
+    if (!LObjet.estDetruite) {
+      aSurSucces.call(LObjet, aResultat);
+    }
+  }, aSurErreur);
+};
+
+// Binds the page's commands (elements with data-commande) to surCommande.
+InterfacePageConsoleAdministration.prototype.lierCommandes = function () {
+  GNavigateur.surEvenementAttribut(this.getId(), "data-commande", EEvent.click, function (aCommande, aEvent, aElement) {
+    this.surCommande(aCommande, aElement.getAttribute("data-indice"), aElement);
+  }, this);
+};
+
+InterfacePageConsoleAdministration.prototype.surCommande = function () {};
+
+InterfacePageConsoleAdministration.prototype.detruire = function () {
+  this.estDetruite = true;
+  GEvenementsConsole.desabonner(this);
+};

@@ -1,2 +1,10 @@
-// stub
-var Enumere_CouleursDeTheme = {};
+// The colour roles a theme sets (the fields of _ObjetCouleur).
+var EGenreCouleurDeTheme = {
+  Fond: "fond",
+  Texte: "texte",
+  Bordure: "bordure",
+  Entete: "entete",
+  TexteEntete: "texteEntete",
+  OngletActif: "ongletActif",
+  OngletInactif: "ongletInactif"
+};

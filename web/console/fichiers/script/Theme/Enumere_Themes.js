@@ -1,2 +1,5 @@
-// stub
-var Enumere_Themes = {};
+// The colour themes of the consoles.
+var EGenreTheme = {
+  Bleu: 0,
+  Gris: 1
+};

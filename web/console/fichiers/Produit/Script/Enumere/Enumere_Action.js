@@ -1,2 +1,6 @@
-// stub
-var Enumere_Action = {};
+// The actions of the windows' buttons.
+var EGenreAction = {
+  Fermer: 0,
+  Valider: 1,
+  Annuler: 2
+};

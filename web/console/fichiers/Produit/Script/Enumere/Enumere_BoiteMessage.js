@@ -1,2 +1,6 @@
-// stub
-var Enumere_BoiteMessage = {};
+// The kinds of message windows (also their style class suffix).
+var EGenreBoiteMessage = {
+  Information: "Information",
+  Confirmation: "Confirmation",
+  Erreur: "Erreur"
+};

@@ -1,2 +1,7 @@
-// stub
-var Enumere_ObjetGraphique = {};
+// The product's page objects, by kind.
+var EGenreObjetGraphique = {
+  Entete: "entete",
+  MenuOnglets: "onglet",
+  Page: "page",
+  Fenetre: "fenetre"
+};

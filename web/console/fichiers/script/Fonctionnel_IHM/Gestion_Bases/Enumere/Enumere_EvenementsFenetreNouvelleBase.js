@@ -1,2 +1,5 @@
-// stub
-var Enumere_EvenementsFenetreNouvelleBase = {};
+// Events of the new-base window.
+var EGenreEvenementFenetreNouvelleBase = {
+  Valider: 1,
+  Annuler: 2
+};

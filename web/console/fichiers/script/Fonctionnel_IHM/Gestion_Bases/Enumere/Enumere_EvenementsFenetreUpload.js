@@ -1,2 +1,5 @@
-// stub
-var Enumere_EvenementsFenetreUpload = {};
+// Events of the base upload.
+var EGenreEvenementFenetreUpload = {
+  Succes: "uploadSucces",
+  Echec: "uploadEchec"
+};
