@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Packs the browser console's web files for the program's named resources.
 
-Reads the main declaration ("wwwroot\\" + its name, under --base) and every
-declaration it names, finds each declared file in the folders (--dossier, else
-the main declaration's `chemin` folders under --base), matching each name
-segment by segment without regard to ASCII case, and writes into --sortie:
+Reads the main declaration ("wwwroot\\" + its name, under --base; or its
+name under --dossier-principale) and every declaration it names, finds each
+declared file in the folders (--devant, then --dossier, else the main
+declaration's `chemin` folders under --base), matching each name segment by
+segment without regard to ASCII case, and writes into --sortie:
 
 - each file under its resource name (RessourceNom below), bytes unchanged;
 - each declaration with the protected CRC-32 of each packed file in the `CRC`
@@ -14,7 +15,8 @@ segment by segment without regard to ASCII case, and writes into --sortie:
 
 With --lister it only prints the resource names (the build's configure step
 declares them to tessaron_ressources; web/CMakeLists.txt,
-tessaron_fichiers_internet).
+tessaron_fichiers_internet): declared files are not read then, so a file that
+the build generates (in a --devant folder) need not exist yet.
 
 The checksums are taken from the packed bytes, so the line endings of a
 checkout cannot make a file "altered". The CRC-32 is the system's own
@@ -118,14 +120,19 @@ def lire_xml(chemin):
         return ET.fromstring(f.read())
 
 
-def empaqueter(base, principale, instance, dossiers, sortie, texte_fixe):
+def empaqueter(base, principale, instance, dossiers, sortie, texte_fixe, dossier_principale=None, devant=(),
+               lister=False):
     nom_principal = "wwwroot\\" + principale
-    chemin_principal = trouver([base], nom_principal)
+    if dossier_principale:
+        chemin_principal = trouver([dossier_principale], principale)
+    else:
+        chemin_principal = trouver([base], nom_principal)
     if chemin_principal is None:
-        sys.exit(f"empaqueter_web: main declaration not found: {nom_principal} under {base}")
+        sys.exit(f"empaqueter_web: main declaration not found: {principale} under {dossier_principale or base}")
     racine = lire_xml(chemin_principal)
     if not dossiers:
         dossiers = [os.path.join(base, (c.text or "").replace("\\", "/")) for c in racine.findall("chemin")]
+    dossiers = list(devant) + list(dossiers)
     os.makedirs(sortie, exist_ok=True)
     manifeste = {}
 
@@ -152,6 +159,9 @@ def empaqueter(base, principale, instance, dossiers, sortie, texte_fixe):
                 continue
             for nom in fichier.findall("nom"):
                 relatif = (nom.text or "").replace("_PLUS_", "+").replace("_MOINS_", "-")
+                if lister:
+                    manifeste[nom_ressource(instance, relatif)] = ""
+                    continue
                 chemin_fichier = trouver(dossiers, relatif)
                 if chemin_fichier is None:
                     sys.exit(f"empaqueter_web: declared file not found: {relatif} (in {nom_declaration})")
@@ -174,6 +184,9 @@ def main():
     p.add_argument("--principale", default="DeclarationAdministration\\main.xml")
     p.add_argument("--instance", default="AdministrationServeur")
     p.add_argument("--dossier", action="append", default=[], help="folder of declared files, in search order")
+    p.add_argument("--devant", action="append", default=[],
+                   help="folder searched before the others (files the build generates)")
+    p.add_argument("--dossier-principale", help="folder holding the main declaration's name, without wwwroot")
     p.add_argument("--entete", required=True, help="web/ProtectionCRCFichierRessource.h")
     p.add_argument("--sortie", help="folder of the packed files")
     p.add_argument("--lister", action="store_true",
@@ -182,14 +195,15 @@ def main():
     texte_fixe = lire_texte_fixe(a.entete)
     if a.lister:
         with tempfile.TemporaryDirectory() as dossier:
-            empaqueter(a.base, a.principale, a.instance, a.dossier, dossier, texte_fixe)
+            empaqueter(a.base, a.principale, a.instance, a.dossier, dossier, texte_fixe, a.dossier_principale,
+                       a.devant, lister=True)
             with open(os.path.join(dossier, "ressources.txt"), encoding="utf-8") as f:
                 for ligne in f:
                     print(ligne.split("\t")[0])
         return
     if not a.sortie:
         sys.exit("empaqueter_web: --sortie is required")
-    empaqueter(a.base, a.principale, a.instance, a.dossier, a.sortie, texte_fixe)
+    empaqueter(a.base, a.principale, a.instance, a.dossier, a.sortie, texte_fixe, a.dossier_principale, a.devant)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,2 @@
+// stub
+var Admin_Projet_Serialisateur = {};

@@ -1,0 +1,2 @@
+// stub
+var Callback_ConsoleAdministration = {};

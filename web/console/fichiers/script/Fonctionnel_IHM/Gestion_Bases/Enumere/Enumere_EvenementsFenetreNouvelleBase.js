@@ -1,0 +1,2 @@
+// stub
+var Enumere_EvenementsFenetreNouvelleBase = {};

@@ -1,0 +1,2 @@
+// stub
+var ObjetFenetre_NouvelleBase = {};

@@ -1,0 +1,2 @@
+// stub
+var GestionnaireEvenements_ConsoleAdminServeur = {};

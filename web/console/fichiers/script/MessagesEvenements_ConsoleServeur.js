@@ -1,0 +1,2 @@
+// stub
+var MessagesEvenements_ConsoleServeur = {};

@@ -1,0 +1,2 @@
+// stub
+var ObjetApplicationConsoles = {};

@@ -1,0 +1,2 @@
+// stub
+var WS_Corps = {};
