@@ -22,6 +22,7 @@
 #include "web/GestionnaireTraductionAdminServeur.h"
 #include "web/SWAdministrationServeur.h"
 #include "web/TraitementRequeteAdministrationADistance.h"
+#include "web/TraitementRequeteSoapAdmin.h"
 
 namespace tessaron {
 
@@ -59,6 +60,10 @@ TAdministrationHttpServeurSco::TAdministrationHttpServeurSco(
       FJournalAdmin(GetAdminJournalEvenement()),
       FSynchroVoviVev(ASynchroVoviVev ? std::move(ASynchroVoviVev)
                                       : TSWVoviVev::TFonctionSynchro([]() -> TGestionSynchroVoviVev* { return nullptr; })) {
+  // Passwords seen over plain http from a remote peer: said once in the
+  // administration journal.
+  if (IPtr<IAdminJournalEvenement> j = FJournalAdmin)
+    FTraitementRequeteSoap->SetAvertissement([j](const UString& AMessage) { j->AjouterEvenement(u"HIST", 0, AMessage); });
   Construire();
 }
 
