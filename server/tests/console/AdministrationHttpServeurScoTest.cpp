@@ -268,7 +268,9 @@ TEST_F(ConsoleSco, SansAutorisationRienNEstEnregistre) {
 // A declared file missing or altered: no start, the report to the
 // administration journal ("HIST", 2) and to the subscribers.
 TEST_F(ConsoleSco, FichiersIncorrectsArretSignale) {
-  const UString LUn = FSource.FRessources.rbegin()->first;
+  // A declared script (a declaration altered would not parse).
+  const UString LUn = u"ESSAICONSOLE_SCRIPT_MAIN_JS";
+  ASSERT_TRUE(FSource.FRessources.contains(LUn));
   for (bool LSupprime : {false, true}) {
     SCOPED_TRACE(LSupprime);
     TSourceEssai LAvant = FSource;
