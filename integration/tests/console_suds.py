@@ -96,8 +96,9 @@ def essais(racine, login, mot_de_passe):
     appeler(c, "VoviVev", "DefinirParametresVoviVev", False, "", "", "")
     journal = appeler(c, "HistoriqueAdministration", "GetJournal", ["HIST"], 0)
     verifier(not hasattr(journal, "faultstring"), journal)
-    appeler(c, "GestionStatistiques", "DefinirParametresExportLogJournaliers",
-            c.factory.create("TypeParametresExportLogSW"))
+    export = c.factory.create("TParametresExportLog")
+    export.Actif, export.Heure, export.Destination = False, 0, ""
+    appeler(c, "GestionStatistiques", "DefinirParametresExportLogJournaliers", export)
     verifier(not hasattr(appeler(c, "ParametresSecurite", "GetParametres"), "faultstring"), "GetParametres")
     appeler(c, "GestionUtilisateurs", "SetMotDePasseSPR", mot_de_passe)
     appeler(c, "GestionFichierBase", "GetBases", ["BASECOURANTE"])
@@ -105,8 +106,9 @@ def essais(racine, login, mot_de_passe):
     appeler(c, "PublicationServeur", "GetParametresPublication")
     appeler(c, "ArchivageSauvegarde", "GetInfos")
     appeler(c, "GestionFichierBaseNebrix", "GetParametresGrilleHoraire")
-    appeler(c, "ParametresMiseAJourAutomatique", "SetParametresMiseAJourAutomatique",
-            c.factory.create("TypeSWInfosMiseAJourAutomatique"))
+    maj = c.factory.create("TInfosMiseAJourAutomatique")
+    maj.Active, maj.AuDemarrage = False, False
+    appeler(c, "ParametresMiseAJourAutomatique", "SetParametresMiseAJourAutomatique", maj)
 
     # Without credentials: 401 and the challenge, nothing dispatched.
     enveloppe = (b'<?xml version="1.0"?><e:Envelope xmlns:e="http://schemas.xmlsoap.org/soap/envelope/" '

@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <map>
@@ -75,13 +77,14 @@ class TParametresWebAdminEssai : public TObjetInterfacable,
   void SetAdministrable(bool v) override { Administrable = v; }
   bool GetAuthentificationRequise() override { return Authentification; }
   void SetAuthentificationRequise(bool v) override { Authentification = v; }
-  UString GetPortTLS() override { return {}; }
-  void SetPortTLS(const UString&) override {}
+  UString GetPortTLS() override { return PortTLS; }
+  void SetPortTLS(const UString& v) override { PortTLS = v; }
   UString GetProxysConfiance() override { return {}; }
   void SetProxysConfiance(const UString&) override {}
   bool GetHttpsRequis() override { return false; }
   void SetHttpsRequis(bool) override {}
   UString PortTCP;
+  UString PortTLS;
   bool Administrable = true;
   bool Authentification = true;
 };
@@ -417,6 +420,38 @@ TEST_F(ConsoleSco, JournauxEtFournisseursDeStatistiques) {
     EXPECT_NE(r.find(n), std::string::npos) << r;
   Console.reset();
   EXPECT_EQ(Fournisseurs->GetNombreFournisseurs(), 0);
+}
+
+// With "PORTTLS" the console also answers over https (the certificate of
+// the data root's store), and the WSDL's addresses then use https.
+TEST_F(ConsoleSco, PortTlsEnHttps) {
+  essai::TVariableEnvironnement LRacine("TESSARON_HOME", Chemin("racine"));
+  std::filesystem::create_directories(Chemin("racine/certificats/MY"));
+  const std::string LPem = Chemin("racine/certificats/MY/ConsoleAdministration.pem");
+  ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -batch -keyout '" +
+                         LPem + "' -out '" + LPem + ".crt' 2>/dev/null && cat '" + LPem + ".crt' >> '" + LPem + "'")
+                            .c_str()),
+            0);
+  const uint16_t LPortTls = PortLibre();
+  Parametres->PortTLS = DepuisUtf8(std::to_string(LPortTls));
+  Creer();
+  ASSERT_NE(Demarrer(u"0"), 0);
+  ASSERT_NE(Console->ServeurTls(), nullptr);
+  EXPECT_EQ(Console->PrefixeHttps(), u"https://+:" + Parametres->PortTLS + KRacine + u"/");
+  ASSERT_TRUE(Pomper([&] { return Console->ServeurTls()->PortEcoute() != 0 || !Journal->Evenements.empty(); }));
+  EXPECT_TRUE(Journal->Evenements.empty());
+  const std::string LSortie = Chemin("wsdl.xml");
+  auto f = std::async(std::launch::async, [&] {
+    return std::system(("curl -sS --max-time 20 --cacert '" + LPem + ".crt' -o '" + LSortie +
+                        "' https://127.0.0.1:" + std::to_string(LPortTls) + VersUtf8(KRacine) + "/AdminServeurSco.wsdl")
+                           .c_str());
+  });
+  ASSERT_TRUE(Pomper([&] { return f.wait_for(0s) == std::future_status::ready; }));
+  ASSERT_EQ(f.get(), 0);
+  const std::string LWsdl = Lire("wsdl.xml");
+  const std::string LAdresse = "location=\"https://127.0.0.1:" + std::to_string(LPortTls) + VersUtf8(KRacine) + "/";
+  EXPECT_NE(LWsdl.find(LAdresse + "EtatServeur\""), std::string::npos) << LWsdl.substr(0, 400);
+  EXPECT_EQ(LWsdl.find("location=\"http:"), std::string::npos);
 }
 
 }  // namespace
