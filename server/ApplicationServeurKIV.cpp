@@ -22,6 +22,7 @@
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/DossiersConnus.h"
+#include "foundation/systeme/I_FournisseurLogStatistiques.h"
 #include "foundation/systeme/Registre.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "network/CommunicationTcp.h"
@@ -424,6 +425,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
       {D, 24, u"CreerGestionUtilisateurConnecte", {IGestionUtilisateurConnecte::IID},
        &T::EtapeCreerGestionUtilisateurConnecte},
       {D, 24, u"DefinirSuperUtilisateur", {}, &T::EtapeDefinirSuperUtilisateur},
+      {D, 25, u"DemarrerAdministrationHttp", {}, &T::EtapeDemarrerAdministrationHttp},
       {D, 26, u"ActiverAdministrationADistance", {}, &T::EtapeActiverAdministrationADistance},
       {D, 27, u"OuvrirJournalSaisieHttp", {}, &T::EtapeOuvrirJournalSaisieHttp},
       {D, 28, u"SignalerServiceDemarre", {}, &T::EtapeSignalerServiceDemarre},
@@ -435,7 +437,7 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
 const std::vector<int32_t>& TRiruzuzeridErizediRaz::EtapesVides(TypePhaseEtape APhase) {
   // 14: the settings with their retriever, opened at 9.
   static const std::vector<int32_t> LInitialiser = {14, 32, 37};
-  static const std::vector<int32_t> LDemarrer = {8, 18, 22, 25};
+  static const std::vector<int32_t> LDemarrer = {8, 18, 22};
   return APhase == TypePhaseEtape::PE_Initialiser ? LInitialiser : LDemarrer;
 }
 
@@ -732,6 +734,29 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeOuvrirJournalSaisieHttp() {
       true, true, true, 5);
   LJournal->SetActif(true);
   FJournalSaisieHttp = LJournal;
+  return nullptr;
+}
+
+// The browser console: its web files declared by the main declaration under
+// the program's "../../" (the packed resources "AdministrationServeur_…"
+// when the build holds them), started on port 80 unless the command line's
+// "Port" or the parameters' "PORTTCP" say otherwise.
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeDemarrerAdministrationHttp() {
+  if (!FFabriqueAdministrationHttp) return nullptr;
+  const UString LDonnees = FInformation->GetRepertoireDonnees();
+  TypeParametresAdministrationHttp p;
+  p.FichierDeclaration = u"DeclarationAdministration\\main.xml";
+  p.DossierDeclaration = TPath::RepertoireExecutable() + u"../../";
+  p.NomDeclaration = u"AdministrationServeur";
+  p.Information = FInformation;
+  p.FournisseursLog = GetListeFournisseurLogStatistiques();
+  p.NomRessourceWsdl = u"WsdlAdminServeurSco";
+  p.NomWsdl = u"AdminServeurSco.wsdl";
+  p.CheminLogEvenements = LDonnees + u"Journaux/Console/Evenements/.log";
+  p.CheminLogTraces = LDonnees + u"Journaux/Console/Traces/.txt";
+  p.CheminLogTracesICS = LDonnees + u"Journaux/Console/TracesICS/.txt";
+  FAdministrationHttp = FFabriqueAdministrationHttp(p);
+  if (FAdministrationHttp) FAdministrationHttp->Start(false, KPortAdministrationHttpParDefaut);
   return nullptr;
 }
 
@@ -1105,6 +1130,7 @@ int32_t TRiruzuzeridErizediRaz::ChargerBaseUtilisateurs() {
 }
 
 void TRiruzuzeridErizediRaz::Finaliser() {
+  FAdministrationHttp.reset();
   if (IPtr<IGestionNetBaseUtilisateurs> g = GetExtensionTypee<IGestionNetBaseUtilisateurs>())
     g->Liberer();
   if (IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs())

@@ -27,6 +27,7 @@ struct IContexteExecution;
 struct IInformationApplication;
 struct IInstanciateurBase;
 struct IListeNetBasesEtendue;
+struct IListeFournisseurLogStatistiques;
 class TCvServeur;
 class TControleurEtatApplication;
 class TModuleScoServeurDonnees;
@@ -115,6 +116,39 @@ class TPiloteServeurDonnees {
   virtual void Desactiver(bool AArretFonction) = 0;
 };
 
+// The browser administration console as the application keeps it: made by
+// the factory that the library above this one plugs in
+// (SetFabriqueAdministrationHttp), at Demarrer 25, freed first at Finaliser.
+class IConsoleAdministrationHttp {
+ public:
+  virtual ~IConsoleAdministrationHttp() = default;
+  virtual void Start(bool aRpcLitteral, const UString& aPortDefaut) = 0;
+  virtual void Stop() = 0;
+};
+
+// What Demarrer 25 hands the factory.
+struct TypeParametresAdministrationHttp {
+  // The declaration of the console's web files: its main file, the folder
+  // its relative paths start from, the name of its resources.
+  UString FichierDeclaration;
+  UString DossierDeclaration;
+  UString NomDeclaration;
+  IPtr<IInformationApplication> Information;
+  IPtr<IListeFournisseurLogStatistiques> FournisseursLog;
+  UString NomRessourceWsdl;
+  UString NomWsdl;
+  // The journals' path patterns, in the data folder.
+  UString CheminLogEvenements;
+  UString CheminLogTraces;
+  UString CheminLogTracesICS;
+};
+using TFabriqueAdministrationHttp =
+    std::function<std::unique_ptr<IConsoleAdministrationHttp>(const TypeParametresAdministrationHttp&)>;
+
+// The root of the console's URLs and its default port.
+inline constexpr char16_t KRacineAdministrationHttp[] = u"/kiv/administration/serveur";
+inline constexpr char16_t KPortAdministrationHttpParDefaut[] = u"80";
+
 class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
  public:
   TS_CLASSE(TRiruzuzeridErizediRaz, TApplicationCommuneCorva)
@@ -179,6 +213,13 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   const std::vector<TGUID>& Inventaire() const { return FInventaire; }
   // The removal order of Finaliser (the interfaces of this version).
   static const std::vector<TGUID>& OrdreSuppression();
+  // Plugs the console's factory (CreerAdministrationHttp); without one,
+  // Demarrer 25 does nothing.
+  void SetFabriqueAdministrationHttp(TFabriqueAdministrationHttp AFabrique) {
+    FFabriqueAdministrationHttp = std::move(AFabrique);
+  }
+  // The console from Demarrer 25 to Finaliser, else nil.
+  IConsoleAdministrationHttp* AdministrationHttp() const { return FAdministrationHttp.get(); }
   // Plugs the network server's control (kept by the application).
   void SetPiloteServeurDonnees(std::unique_ptr<TPiloteServeurDonnees> APilote) {
     FPilote = std::move(APilote);
@@ -234,6 +275,7 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeInitialiserJournauxEvenements();
   IPtr<IInterface> EtapeDeclarerCategoriesJournaux();
   IPtr<IInterface> EtapeOuvrirJournalSaisieHttp();
+  IPtr<IInterface> EtapeDemarrerAdministrationHttp();
   IPtr<IInterface> EtapeOuvrirParametresApplicatif();
   IPtr<IInterface> EtapeCreerPolitiqueRapportErreur();
   IPtr<IInterface> EtapeCreerGestionRapportErreur();
@@ -347,6 +389,8 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   // Demarrer's "SaisieHttp" journal, kept open until the application ends.
   IPtr<IInterface> FJournalSaisieHttp;
   std::unique_ptr<TPiloteServeurDonnees> FPilote;
+  TFabriqueAdministrationHttp FFabriqueAdministrationHttp;
+  std::unique_ptr<IConsoleAdministrationHttp> FAdministrationHttp;
   IPtr<IListeNetBasesEtendue> FListeNetBases;
   std::unique_ptr<TModuleScoServeurDonnees> FModule;
   // Demarrer 11's controller while its relay is subscribed to FServeurReseau.

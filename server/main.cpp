@@ -17,6 +17,7 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/Traduction.h"
+#include "server/AdministrationHttpServeurSco.h"
 #include "server/ApplicationServeurKIV.h"
 #include "server/InitialisationUnites.h"
 #include "server/LigneDeCommandeServeur.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
     InitialiserUnites();
     LireOptionsCommunProduits();
     IPtr<TApplicationCorva> LApplication = CreerApplication();
+    if (auto* LServeur = dynamic_cast<TRiruzuzeridErizediRaz*>(LApplication.get()))
+      InstallerAdministrationHttp(*LServeur);
     TInstanceApplicationCorva::EnregistrerInstance(LApplication.get());
     const int LCode = LApplication->Run();
     TSingletonServiceNTCorva::SignalerFinApplicationAuServiceControlManager();

@@ -9,7 +9,9 @@
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
+#include <linux/capability.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -311,6 +313,28 @@ bool ServeurArretePropre(const TypeLancement& L) {
   return v[1] == SERVICE_STOPPED && v[3] == 0;
 }
 
+// In the forked child, before the exec: CAP_NET_BIND_SERVICE made ambient,
+// so that the server (its browser console on port 80) may bind a port below
+// 1024 under the service account. Kept across the change of identity
+// (PR_SET_KEEPCAPS, then permitted and inheritable set again); a process
+// without the capability simply does not get it. System calls only: the
+// child of a threaded process.
+void GarderLiaisonPortsPrivilegies(bool AAvantChangement) {
+  if (AAvantChangement) {
+    ::prctl(PR_SET_KEEPCAPS, 1L, 0L, 0L, 0L);
+    return;
+  }
+  __user_cap_header_struct LEntete{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct LDonnees[2]{};
+  if (::syscall(SYS_capget, &LEntete, LDonnees) != 0) return;
+  const uint32_t LBit = 1u << CAP_NET_BIND_SERVICE;
+  if ((LDonnees[0].permitted & LBit) == 0) return;
+  LDonnees[0].effective |= LBit;
+  LDonnees[0].inheritable |= LBit;
+  if (::syscall(SYS_capset, &LEntete, LDonnees) != 0) return;
+  ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, static_cast<unsigned long>(CAP_NET_BIND_SERVICE), 0L, 0L);
+}
+
 [[noreturn]] void Superviser(const TypeLancement& L) {
   ::syscall(SYS_close_range, 3u, ~0u, 0u);
   const int LNul = ::open("/dev/null", O_RDWR);
@@ -339,9 +363,11 @@ bool ServeurArretePropre(const TypeLancement& L) {
       LDefaut.sa_handler = SIG_DFL;
       ::sigaction(SIGTERM, &LDefaut, nullptr);
       ::sigaction(SIGINT, &LDefaut, nullptr);
+      GarderLiaisonPortsPrivilegies(true);
       if (L.ChangerIdentite &&
           (::setgroups(0, nullptr) != 0 || ::setgid(L.Groupe) != 0 || ::setuid(L.Utilisateur) != 0))
         ::_exit(126);
+      GarderLiaisonPortsPrivilegies(false);
       ::execve(L.Argv[0], L.Argv.data(), L.Envp.data());
       ::_exit(127);
     }
@@ -872,6 +898,8 @@ std::string TexteUniteSystemd(const TypeEnregistrementInstance& E, bool ANotify)
     r += "Restart=on-failure\nRestartSec=" + std::to_string(E.ActionsEchec.front().DelaiMs) + "ms\n";
   }
   if (!E.Compte.empty()) r += "User=" + VersUtf8(E.Compte) + "\n";
+  // The browser console listens on port 80 by default.
+  r += "AmbientCapabilities=CAP_NET_BIND_SERVICE\n";
   if (E.ModeDemarrage <= SERVICE_AUTO_START) r += "\n[Install]\nWantedBy=multi-user.target\n";
   return r;
 }

@@ -250,6 +250,30 @@ class TServeurLanceEssai {
     return r;
   }
 
+  // Gives the users base's super-user the password (before the program
+  // runs: it holds the base) and answers his login.
+  UString DefinirMotDePasseSuperviseur(const UString& AMotDePasse) {
+    UString LLogin;
+    AvecBaseUtilisateurs([&](TGestionBaseUtilisateurs& g) {
+      TBaseXiUTI* b = g.GetBaseUtilisateurs();
+      const uint32_t LNumero = b->Utilisateurs()->NumeroSuperviseur();
+      TypeMotDePasseChiffre m;
+      m.SetEnClair(AMotDePasse);
+      if (!ModifierMotDePasseUtilisateur(b, LNumero, m, true) || !g.Ecrire())
+        throw std::runtime_error("mot de passe du superviseur non écrit");
+      LLogin = b->Utilisateurs()->Article(LNumero).LoginUtilisateur.GetEnClair();
+    });
+    return LLogin;
+  }
+  // Adds an element (XML text) under the root of the instance's settings file.
+  void AjouterParametres(const std::string& AElement) {
+    std::string t = Lire(Instance / "config.xcfg");
+    t.insert(t.rfind("</ROOT>"), AElement);
+    std::ofstream(Instance / "config.xcfg", std::ios::trunc) << t;
+  }
+  // A loopback port nobody uses now.
+  static uint16_t PortTcpLibre() { return PortLibre(SOCK_STREAM); }
+
   std::filesystem::path Racine, Instance;
   uint16_t PortTcp = 0, PortUdp = 0;
   // The data server of the users base, which the user logs in to.
@@ -289,6 +313,27 @@ class TServeurLanceEssai {
     const bool r = ::connect(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
     ::close(s);
     return r;
+  }
+
+  // The users base of the instance opened with its manager, given to
+  // AAction, then released.
+  template <class F>
+  void AvecBaseUtilisateurs(F&& AAction) {
+    ::setenv("TESSARON_HOME", Racine.c_str(), 1);
+    IPtr<IInformationApplication> LInformation =
+        Nouveau<TInformationApplicationKIV>(PCV_KIV, TypeVersion{}, KGenreServeur);
+    LInformation->SetRepertoireDonnees(DepuisUtf8(Instance.string() + "/"));
+    TInscriptionExtensions LInscription(IInformationApplication::IID, LInformation);
+    TGestionnaireInvocateursMultiples LNotifications;
+    {
+      auto g = Nouveau<TGestionBaseUtilisateurs>(
+          Nouveau<TInstanciateurBaseUtilisateurs>(&LNotifications, PCV_KIV, 0, false), u"KiV2013.profils");
+      g->Initialiser();
+      g->Charger(true);
+      AAction(*g);
+      g->Liberer();
+    }
+    LInscription.Retirer();
   }
 
   // Written with the users-base manager of the instance's data folder, then

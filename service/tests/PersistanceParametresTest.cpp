@@ -637,5 +637,63 @@ TEST_F(ParametresApplicatif, ParametresWebAdmin) {
   }
 }
 
+// The console's settings beside them: defaults when absent, written only
+// when they differ, read back; an unreadable flag keeps its default (on for
+// the credentials, so that a damaged file never opens the console).
+TEST_F(ParametresApplicatif, ParametresConsoleWebAdmin) {
+  {
+    auto w = Nouveau<TParametresServiceWebAdmin>(IPtr<IPersistanceParametresApplicatif>(Ouvrir()));
+    IPtr<IParametresConsoleWebAdmin> c = Supports<IParametresConsoleWebAdmin>(w);
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->GetAuthentificationRequise());
+    EXPECT_FALSE(c->GetHttpsRequis());
+    EXPECT_EQ(c->GetPortTLS(), u"");
+    EXPECT_EQ(c->GetProxysConfiance(), u"");
+    c->SetAuthentificationRequise(false);
+    c->SetPortTLS(u"8443");
+    c->SetProxysConfiance(u"10.0.0.0/8");
+    c->SetHttpsRequis(true);
+  }
+  EXPECT_NE(Lire("config.xcfg")
+                .find("<AUTHENTIFICATIONREQUISE>0</AUTHENTIFICATIONREQUISE><PORTTLS>8443</PORTTLS>"
+                      "<PROXYSCONFIANCE>10.0.0.0/8</PROXYSCONFIANCE><HTTPSREQUIS>1</HTTPSREQUIS>"),
+            std::string::npos)
+      << Lire("config.xcfg");
+  {
+    auto w = Nouveau<TParametresServiceWebAdmin>(IPtr<IPersistanceParametresApplicatif>(Ouvrir()));
+    EXPECT_FALSE(w->GetAuthentificationRequise());
+    EXPECT_EQ(w->GetPortTLS(), u"8443");
+    EXPECT_EQ(w->GetProxysConfiance(), u"10.0.0.0/8");
+    EXPECT_TRUE(w->GetHttpsRequis());
+    w->SetAuthentificationRequise(true);
+    w->SetHttpsRequis(false);
+  }
+  EXPECT_EQ(Lire("config.xcfg").find("AUTHENTIFICATIONREQUISE"), std::string::npos) << Lire("config.xcfg");
+  EXPECT_EQ(Lire("config.xcfg").find("HTTPSREQUIS"), std::string::npos) << Lire("config.xcfg");
+
+  struct TCas {
+    const char* Element;
+    bool Authentification;
+    bool Https;
+  } LCas[] = {
+      {"<PARAMETRESSERVICEWEBADMIN/>", true, false},
+      {"<PARAMETRESSERVICEWEBADMIN><AUTHENTIFICATIONREQUISE>x</AUTHENTIFICATIONREQUISE>"
+       "<HTTPSREQUIS>oui</HTTPSREQUIS></PARAMETRESSERVICEWEBADMIN>",
+       true, false},
+      {"<PARAMETRESSERVICEWEBADMIN><AUTHENTIFICATIONREQUISE/><HTTPSREQUIS/></PARAMETRESSERVICEWEBADMIN>", true,
+       false},
+      {"<PARAMETRESSERVICEWEBADMIN><AUTHENTIFICATIONREQUISE>0</AUTHENTIFICATIONREQUISE>"
+       "<HTTPSREQUIS>2</HTTPSREQUIS></PARAMETRESSERVICEWEBADMIN>",
+       false, true},
+  };
+  for (const TCas& c : LCas) {
+    SCOPED_TRACE(c.Element);
+    Ecrire("config.xcfg", std::string("<ROOT>") + c.Element + "</ROOT>");
+    auto w = Nouveau<TParametresServiceWebAdmin>(IPtr<IPersistanceParametresApplicatif>(Ouvrir()));
+    EXPECT_EQ(w->GetAuthentificationRequise(), c.Authentification);
+    EXPECT_EQ(w->GetHttpsRequis(), c.Https);
+  }
+}
+
 }  // namespace persistance_parametres_test
 }  // namespace tessaron

@@ -162,6 +162,7 @@ TEST(UniteSystemd, TexteDeLUniteOctetPourOctet) {
             "Restart=on-failure\n"
             "RestartSec=60000ms\n"
             "User=tessaron\n"
+            "AmbientCapabilities=CAP_NET_BIND_SERVICE\n"
             "\n"
             "[Install]\n"
             "WantedBy=multi-user.target\n");
@@ -176,7 +177,8 @@ TEST(UniteSystemd, TexteDeLUniteOctetPourOctet) {
             "[Service]\n"
             "Type=simple\n"
             "ExecStart=\"/opt/tessaron/Tessaron\" \"-Serveur\" \"Lycée $$HOME \\\"1\\\" \\\\ 50%%\" \"-svc\"\n"
-            "Restart=no\n");
+            "Restart=no\n"
+            "AmbientCapabilities=CAP_NET_BIND_SERVICE\n");
 }
 
 TEST(InfosServiceNT, LibellesDesEtatsEtDesModes) {

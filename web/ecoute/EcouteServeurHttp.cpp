@@ -661,10 +661,17 @@ asio::awaitable<bool> TEtatEcoute::Envoyer(Flux& AFlux, TEchangeServeurHttp& AEc
   if (r.EntetesConnus[HttpHeaderServer].empty() && !NomServeur.empty()) h += "Server: " + NomServeur + "\r\n";
   for (const auto& [LNom, LValeur] : r.EntetesInconnus) h += std::string(LNom) + ": " + std::string(LValeur) + "\r\n";
   h += "\r\n";
-  const std::array<asio::const_buffer, 2> LTampons{
-      asio::buffer(h), (AHead || LSansCorps) ? asio::const_buffer() : asio::buffer(r.Corps.data(), r.Corps.size())};
+  // The header, then the body, each written whole: the two as one buffer
+  // sequence through TLS stalled after the header for an 80 KB body (the
+  // console's WSDL over https), none of it sent.
   beast::get_lowest_layer(AFlux).expires_after(std::chrono::milliseconds(Reglages.DelaiInactivite));
-  auto [e, n] = co_await asio::async_write(AFlux, LTampons, asio::as_tuple(asio::use_awaitable));
+  auto [e, n] = co_await asio::async_write(AFlux, asio::buffer(h), asio::as_tuple(asio::use_awaitable));
+  if (!e && !AHead && !LSansCorps && !r.Corps.empty()) {
+    auto [ec, nc] = co_await asio::async_write(AFlux, asio::buffer(r.Corps.data(), r.Corps.size()),
+                                               asio::as_tuple(asio::use_awaitable));
+    e = ec;
+    n += nc;
+  }
   if (e) {
     Tracer(Format(u"La réponse n'a pas été envoyée (0x%.8x) : %s", {e.value(), DepuisUtf8(e.message())}));
     co_return false;

@@ -23,6 +23,7 @@
 #include "foundation/objets/JournauxEvenements.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "foundation/systeme/DossiersConnus.h"
+#include "foundation/systeme/I_FournisseurLogStatistiques.h"
 #include "foundation/systeme/Registre.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "invocation/ServiceGestionProxies.h"
@@ -1089,6 +1090,55 @@ TEST_F(CreationApplication, MessageOuServeurSelonLaPermission) {
   OptionsCommunProduits().autoriserlancementserveursansservicent = true;
   EXPECT_NE(dynamic_cast<TApplicationServeurKiV*>(CreerApplication().get()), nullptr);
   EXPECT_FALSE(Existe("donnees")) << "nothing is written before Run";
+}
+
+// Demarrer 25: the plugged factory gets the declaration, the statistics
+// providers, the WSDL's names and the journals' paths of the data folder,
+// and the console is started with "80"; Finaliser frees it first, while the
+// administration journal is still registered.
+class TConsoleHttpEssai : public IConsoleAdministrationHttp {
+ public:
+  explicit TConsoleHttpEssai(std::vector<std::string>& AAppels) : FAppels(AAppels) {}
+  ~TConsoleHttpEssai() override {
+    FAppels.push_back(std::string("libérée, journal ") + (GetAdminJournalEvenement() ? "présent" : "absent"));
+  }
+  void Start(bool aRpcLitteral, const UString& aPortDefaut) override {
+    FAppels.push_back("Start " + std::to_string(aRpcLitteral) + " " + VersUtf8(aPortDefaut));
+  }
+  void Stop() override { FAppels.push_back("Stop"); }
+
+ private:
+  std::vector<std::string>& FAppels;
+};
+
+TEST_F(ApplicationServeur, ConsoleHttpCreeeAuDemarrageLibereeEnPremier) {
+  std::vector<std::string> LAppels;
+  TypeParametresAdministrationHttp LRecus;
+  Serveur->SetFabriqueAdministrationHttp([&](const TypeParametresAdministrationHttp& p) {
+    LRecus = p;
+    return std::make_unique<TConsoleHttpEssai>(LAppels);
+  });
+  Serveur->Initialiser();
+  EXPECT_EQ(Serveur->AdministrationHttp(), nullptr);
+  Serveur->Demarrer();
+  EXPECT_NE(Serveur->AdministrationHttp(), nullptr);
+  EXPECT_EQ(LAppels, std::vector<std::string>{"Start 0 80"});
+  EXPECT_EQ(LRecus.FichierDeclaration, u"DeclarationAdministration\\main.xml");
+  EXPECT_EQ(LRecus.NomDeclaration, u"AdministrationServeur");
+  EXPECT_TRUE(LRecus.DossierDeclaration.ends_with(u"../../")) << VersUtf8(LRecus.DossierDeclaration);
+  EXPECT_EQ(LRecus.NomRessourceWsdl, u"WsdlAdminServeurSco");
+  EXPECT_EQ(LRecus.NomWsdl, u"AdminServeurSco.wsdl");
+  EXPECT_EQ(LRecus.FournisseursLog.get(), GetListeFournisseurLogStatistiques().get());
+  EXPECT_TRUE(LRecus.FournisseursLog);
+  EXPECT_EQ(LRecus.Information.get(), Serveur->Information().get());
+  const UString LDonnees = Serveur->Information()->GetRepertoireDonnees();
+  EXPECT_EQ(LRecus.CheminLogEvenements, LDonnees + u"Journaux/Console/Evenements/.log");
+  EXPECT_EQ(LRecus.CheminLogTraces, LDonnees + u"Journaux/Console/Traces/.txt");
+  EXPECT_EQ(LRecus.CheminLogTracesICS, LDonnees + u"Journaux/Console/TracesICS/.txt");
+  Serveur->Arreter();
+  Serveur->Finaliser();
+  EXPECT_EQ(LAppels, (std::vector<std::string>{"Start 0 80", "libérée, journal présent"}));
+  EXPECT_EQ(Serveur->AdministrationHttp(), nullptr);
 }
 
 }  // namespace

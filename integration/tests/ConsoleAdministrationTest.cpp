@@ -1,0 +1,116 @@
+// The browser administration console of the built server program: on a data
+// root whose settings allow it ("ADMINISTRABLE", a free "PORTTCP") and
+// whose super-user has a password, the program serves the console on
+// 127.0.0.1; tests/console_suds.py drives it as an administrator's SOAP
+// client would (WSDL, one call per port type, refusals, routes, log page),
+// over http and, with "PORTTLS" and a certificate openssl makes, over https;
+// its last call stops the program, which ends cleanly.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "integration/tests/ServeurLanceEssai.h"
+
+extern char** environ;
+
+namespace tessaron {
+namespace {
+
+using essai::TServeurLanceEssai;
+
+constexpr const char16_t* KMotDePasseSuperviseur = u"Console-2026";
+
+// Runs a program to its end; its exit status (-1 when it cannot run).
+int Executer(const std::vector<std::string>& AArguments) {
+  std::vector<char*> v;
+  for (const std::string& a : AArguments) v.push_back(const_cast<char*>(a.c_str()));
+  v.push_back(nullptr);
+  pid_t p = 0;
+  if (::posix_spawnp(&p, v[0], nullptr, nullptr, v.data(), environ) != 0) return -1;
+  int s = 0;
+  ::waitpid(p, &s, 0);
+  return WIFEXITED(s) ? WEXITSTATUS(s) : 128 + WTERMSIG(s);
+}
+
+// True once something accepts connections on the loopback port.
+bool Ecoute(uint16_t APort) {
+  for (int i = 0; i < 3000; ++i) {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(APort);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool r = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    ::close(s);
+    if (r) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// The status of the program once it ended by itself (-1: still running after a minute).
+int AttendreFin(TServeurLanceEssai& s) {
+  for (int i = 0; i < 1200; ++i) {
+    int LStatut = 0;
+    if (::waitpid(s.Pid, &LStatut, WNOHANG) == s.Pid) {
+      s.Pid = -1;
+      return WIFEXITED(LStatut) ? WEXITSTATUS(LStatut) : 128 + WTERMSIG(LStatut);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return -1;
+}
+
+std::string Script() {
+  return (std::filesystem::path(__FILE__).parent_path() / "console_suds.py").string();
+}
+
+class ConsoleAdministration : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ConsoleAdministration, LeProgrammeServantLaConsole) {
+  const bool LTls = GetParam();
+  TServeurLanceEssai s(essai::ProgrammeServeur());
+  const std::string LLogin = VersUtf8(s.DefinirMotDePasseSuperviseur(KMotDePasseSuperviseur));
+  const uint16_t LPort = TServeurLanceEssai::PortTcpLibre();
+  const uint16_t LPortTls = LTls ? TServeurLanceEssai::PortTcpLibre() : 0;
+  std::string LParametres = "<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
+                            std::to_string(LPort) + "</PORTTCP>";
+  const std::string LCertificat = (s.Racine / "certificats/MY/ConsoleAdministration.pem").string();
+  if (LTls) {
+    LParametres += "<PORTTLS>" + std::to_string(LPortTls) + "</PORTTLS>";
+    std::filesystem::create_directories(s.Racine / "certificats/MY");
+    ASSERT_EQ(Executer({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                        "/CN=127.0.0.1", "-keyout", LCertificat, "-out", LCertificat + ".crt", "-batch"}),
+              0);
+    ASSERT_EQ(Executer({"sh", "-c", "cat '" + LCertificat + ".crt' >> '" + LCertificat + "'"}), 0);
+  }
+  s.AjouterParametres(LParametres + "</PARAMETRESSERVICEWEBADMIN>");
+  ASSERT_TRUE(s.Demarrer()) << s.Sortie();
+  ASSERT_TRUE(Ecoute(LPort)) << s.Sortie();
+  if (LTls) ASSERT_TRUE(Ecoute(LPortTls)) << s.Sortie();
+
+  const std::string LRacine = "http://127.0.0.1:" + std::to_string(LPort) + "/kiv/administration/serveur";
+  std::vector<std::string> LArguments = {"/usr/bin/python3", Script(), LRacine, LLogin,
+                                         VersUtf8(KMotDePasseSuperviseur)};
+  if (LTls)
+    LArguments.insert(LArguments.end(), {"https://127.0.0.1:" + std::to_string(LPortTls) + "/kiv/administration/serveur",
+                                         LCertificat + ".crt"});
+  EXPECT_EQ(Executer(LArguments), 0) << s.Sortie();
+  EXPECT_EQ(AttendreFin(s), 0) << s.Sortie();
+  EXPECT_EQ(TServeurLanceEssai::JournalAdmin(s.Instance).find("La console d'administration s'est arret"),
+            std::string::npos)
+      << TServeurLanceEssai::JournalAdmin(s.Instance);
+}
+
+INSTANTIATE_TEST_SUITE_P(HttpEtHttps, ConsoleAdministration, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? std::string("https") : std::string("http"); });
+
+}  // namespace
+}  // namespace tessaron

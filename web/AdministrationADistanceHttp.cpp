@@ -1,0 +1,227 @@
+// The browser administration console's HTTP side.
+#include "web/AdministrationADistanceHttp.h"
+
+#include <utility>
+
+#include "foundation/noyau/Format.h"
+#include "foundation/noyau/RessourcesNommees.h"
+#include "foundation/systeme/DossiersConnus.h"
+#include "foundation/systeme/I_FournisseurLogStatistiques.h"
+#include "service/LigneDeCommande.h"
+#include "service/ParametresServiceWebAdmin.h"
+#include "service/PersistanceParametresApplicatif.h"
+#include "web/AdministrationSoap.h"
+#include "web/AiguilleurHttp.h"
+#include "web/CompresseursHttp.h"
+#include "web/ConsultationJournalHttp.h"
+#include "web/DeclarationFichiersHttp.h"
+#include "web/GestionnaireTraductionHttp.h"
+#include "web/JournauxHttp.h"
+#include "web/MoteurSoap.h"
+#include "web/ServeurConnexionHttp.h"
+#include "web/TraitementRequeteFichierHttp.h"
+#include "web/TraitementRequeteSoapAdmin.h"
+#include "web/TraitementRequeteWsdl.h"
+
+namespace tessaron {
+
+namespace {
+
+// The journals' day files: 5 MiB kept per journal, switched from the log page.
+constexpr int32_t KTailleMaxJournalConsoleMo = 5;
+
+}  // namespace
+
+TAdministrationADistanceHttp::TAdministrationADistanceHttp(
+    UString ARacineServeur, UString ACheminLogConsoleTracesICS, UString ACheminLogConsoleTraces,
+    UString ACheminLogConsoleEvenements, UString ANomWsdl, UString ANomRessourceWsdl,
+    std::unique_ptr<TGestionnaireTraductionHttp> AGestionnaireTraductions,
+    IPtr<IListeFournisseurLogStatistiques> AListeFournisseursLog,
+    std::unique_ptr<TDeclarationFichiersHttp> ADeclarationFichiers)
+    : FRacineServeur(std::move(ARacineServeur)),
+      FDeclarationFichiers(std::move(ADeclarationFichiers)),
+      FGestionnaireTraductions(std::move(AGestionnaireTraductions)),
+      FAiguilleur(Nouveau<TAiguilleurHttp>()),
+      FGestionnaireJournaux(std::make_unique<TGestionnaireJournauxHttp>()),
+      FGestionnaireCompresseurs(std::make_unique<TGestionnaireCompresseursHttp>()),
+      FNomRessourceWsdl(std::move(ANomRessourceWsdl)),
+      FNomWsdl(std::move(ANomWsdl)),
+      FCheminLogConsoleEvenements(std::move(ACheminLogConsoleEvenements)),
+      FCheminLogConsoleTraces(std::move(ACheminLogConsoleTraces)),
+      FCheminLogConsoleTracesICS(std::move(ACheminLogConsoleTracesICS)),
+      FListeFournisseursLog(std::move(AListeFournisseursLog)),
+      FRegistreSoap(std::make_unique<TRegistreSoap>()) {
+  FInvocateurSoap = std::make_unique<TMoteurSoap>(*FRegistreSoap);
+  FTraitementRequeteSoap = std::make_unique<TTraitementRequeteSoapAdmin>(FInvocateurSoap.get());
+}
+
+void TAdministrationADistanceHttp::Construire() {
+  CreerJournaux();
+  PreparerWsdl();
+  DeclarerRoutes();
+  DeclarerCompresseurs();
+}
+
+TAdministrationADistanceHttp::~TAdministrationADistanceHttp() {
+  Stop();
+  FGestionnaireJournaux->Vider();
+  if (FListeFournisseursLog && FListeJournaux)
+    if (auto j = Supports<IFournisseurLogStatistiques>(FListeJournaux->GetJournal(KJournalConsoleEvenements)))
+      FListeFournisseursLog->EnleverFournisseur(j);
+  FInvocateurSoap.reset();
+  FListeJournaux.reset();
+  FJournalHttpEvenements = nullptr;
+  FTracer = nullptr;
+  FTracerLogICS = nullptr;
+  FGestionnaireCompresseurs->Vider();
+  FZCompresseur = nullptr;
+  // The router frees the handlers of its routes, some of which read the
+  // translations and the declaration: they go with it, before those.
+  FAiguilleur->SetTraitementParDefaut(GRH_Post, nullptr);
+  FTraitementRequeteSoap.reset();
+  FAiguilleur = nullptr;
+  FGestionnaireCompresseurs.reset();
+  FGestionnaireJournaux.reset();
+  FGestionnaireTraductions.reset();
+  FDeclarationFichiers.reset();
+  FRegistreSoap.reset();
+}
+
+void TAdministrationADistanceHttp::CreerJournaux() {
+  FJournalHttpEvenements = Nouveau<TJournalHttpEvenementsStats>(
+      KJournalConsoleEvenements, FCheminLogConsoleEvenements, true, KTailleMaxJournalConsoleMo, true, u"",
+      KStatistiquesConsoleEvenements);
+  if (FListeFournisseursLog)
+    FListeFournisseursLog->AjouterFournisseur(IPtr<IFournisseurLogStatistiques>(FJournalHttpEvenements));
+  FTracer = Nouveau<TTraceHttpCommun>(KJournalConsoleTraces, FCheminLogConsoleTraces, true,
+                                      KTailleMaxJournalConsoleMo, true, u"");
+  FTracerLogICS = Nouveau<TTraceHttpICS>(KJournalConsoleTracesICS, FCheminLogConsoleTracesICS, true,
+                                         KTailleMaxJournalConsoleMo, true, u"");
+  FGestionnaireJournaux->AjouterJournal(IPtr<IJournalHttp>(FJournalHttpEvenements));
+  FGestionnaireJournaux->AjouterJournal(IPtr<IJournalHttp>(FTracer));
+  FGestionnaireJournaux->AjouterJournal(IPtr<IJournalHttp>(FTracerLogICS));
+  FListeJournaux = std::make_unique<TListeJournauxHttp>(GetPersistanceParametresApplicatif());
+  FListeJournaux->AjouterJournal(IPtr<IAdministrationJournal>(FJournalHttpEvenements), u"");
+  FListeJournaux->AjouterJournal(IPtr<IAdministrationJournal>(FTracer), u"");
+  FListeJournaux->AjouterJournal(IPtr<IAdministrationJournal>(FTracerLogICS), KNoeudConsoleTracesICS);
+}
+
+// The WSDL route answers the description of the port types the subclass
+// gives, written once here as the named resource (the same descriptions
+// the dispatcher gets at Start).
+void TAdministrationADistanceHttp::PreparerWsdl() {
+  TRegistreSoap LRegistre;
+  TEnregistrementSoapAdmin LEnregistrement(LRegistre);
+  EnregistrerTypesPortsSoap(LEnregistrement);
+  TRessourcesNommees::EnregistrerTexte(VersUtf8(FNomRessourceWsdl), LEnregistrement.Wsdl());
+}
+
+void TAdministrationADistanceHttp::DeclarerRoutes() {
+  FAiguilleur->AjouterLien(GRH_Get, FNomWsdl, new TTraitementRequeteWsdl(FNomRessourceWsdl));
+  FAiguilleur->AjouterLien(GRH_Get, u"log.html", new TTraitementRequeteConsultationJournalHttp(FListeJournaux.get()));
+  FAiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction(),
+                             new TTraitementRequeteFichierTraduction(FGestionnaireTraductions.get()));
+  FAiguilleur->SetTraitementParDefaut(GRH_Get, new TTraitementRequeteFichierHttpPublie(FDeclarationFichiers.get()));
+}
+
+void TAdministrationADistanceHttp::DeclarerCompresseurs() {
+  FZCompresseur = Nouveau<TZCompresseurHttp>();
+  FGestionnaireCompresseurs->AjouterCompresseur(IPtr<ICompresseurHttp>(FZCompresseur));
+  FGestionnaireCompresseurs->SetActif(true);
+}
+
+bool TAdministrationADistanceHttp::EnCours() const { return FServeur != nullptr; }
+
+void TAdministrationADistanceHttp::Start(bool aRpcLitteral, const UString& aPortDefaut) {
+  if (FServeur) return;
+  UString LPort = aPortDefaut;
+  TLigneDeCommande::ValeurParam(u"Port", LPort);
+  if (IPtr<IGestionParametresServiceWebAdmin> p = GetGestionParametresServiceWebAdmin()) {
+    FDemarrer = p->GetAdministrable();
+    if (!p->GetPortTCP().empty()) LPort = p->GetPortTCP();
+    FAuthentificationRequise = true;
+    FHttpsRequis = false;
+    FPortTLS.clear();
+    FProxysConfiance.clear();
+    if (IPtr<IParametresConsoleWebAdmin> c = Supports<IParametresConsoleWebAdmin>(p)) {
+      FAuthentificationRequise = c->GetAuthentificationRequise();
+      FHttpsRequis = c->GetHttpsRequis();
+      FPortTLS = c->GetPortTLS();
+      FProxysConfiance = c->GetProxysConfiance();
+    }
+  }
+  if (!FDemarrer) return;
+  if (!FDeclarationFichiers || FDeclarationFichiers->ExisteFichiersIncorrects()) {
+    FDemarrer = false;
+    SignalerArret(Charger(RS_ConsoleAdministrationArretee),
+                  FDeclarationFichiers ? FDeclarationFichiers->GetMessageFichiersIncorrects() : UString());
+    return;
+  }
+  EnregistrerPortsSoap(aRpcLitteral);
+  AppliquerReglages();
+  FPrefixeHttp = Format(KPrefixeConsoleHttp, {LPort, FRacineServeur});
+  FPrefixeHttps = FPortTLS.empty() ? UString() : Format(KPrefixeConsoleHttps, {FPortTLS, FRacineServeur});
+  FServeur = CreerServeur(FPrefixeHttp, FJetonEcouteur, false);
+  if (!FPrefixeHttps.empty()) FServeurTls = CreerServeur(FPrefixeHttps, FJetonEcouteurTls, true);
+  FAiguilleur->SetTraitementParDefaut(GRH_Post, FTraitementRequeteSoap.get());
+}
+
+void TAdministrationADistanceHttp::Stop() {
+  LibererServeur(FServeurTls, FJetonEcouteurTls);
+  LibererServeur(FServeur, FJetonEcouteur);
+  FPrefixeHttp.clear();
+  FPrefixeHttps.clear();
+  if (FAiguilleur) FAiguilleur->SetTraitementParDefaut(GRH_Post, nullptr);
+}
+
+// Once in the object's life: the dispatcher keeps its port types across a
+// Stop and a Start.
+void TAdministrationADistanceHttp::EnregistrerPortsSoap(bool aRpcLitteral) {
+  if (FPortsEnregistres) return;
+  TEnregistrementSoapAdmin LEnregistrement(*FRegistreSoap);
+  EnregistrerTypesPortsSoap(LEnregistrement);
+  LEnregistrement.Demarrer(aRpcLitteral);
+  FPortsEnregistres = true;
+}
+
+void TAdministrationADistanceHttp::AppliquerReglages() {
+  FTraitementRequeteSoap->SetAuthentificationRequise(FAuthentificationRequise);
+  FTraitementRequeteSoap->SetHttpsRequis(FHttpsRequis);
+  // What the refusal of plain http names: the https port and the root.
+  FTraitementRequeteSoap->SetAdresseHttps(FPortTLS.empty() ? UString()
+                                                           : u"port " + FPortTLS + u", " + FRacineServeur + u"/");
+  SetProxysConfianceHttp(FProxysConfiance);
+}
+
+IPtr<TServeurConnexionHttp> TAdministrationADistanceHttp::CreerServeur(const UString& APrefixe, int& AJeton,
+                                                                       bool ATls) {
+  // The listener's own messages feed the socket trace.
+  TGestionnaireJournauxHttp* LJournaux = FGestionnaireJournaux.get();
+  auto s = Nouveau<TServeurConnexionHttp>(
+      APrefixe,
+      [LJournaux](const UString& AMessage) {
+        LJournaux->EnregistrerPuisLibererEvenement(std::make_unique<TEvenementICS>(AMessage));
+      },
+      false, FAiguilleur.get(), FGestionnaireCompresseurs.get(), FGestionnaireJournaux.get());
+  s->SetRacineServeur(FRacineServeur);
+  if (ATls) {
+    TypeReglagesServeurHttp r = s->Reglages();
+    r.FichierCertificat = r.FichierCle =
+        RepertoireRacineDonnees() + u"/certificats/MY/" + UString(KFichierCertificatConsole);
+    s->SetReglages(r);
+  }
+  AJeton = s->AjouterEcouteurException(
+      [this](const UString& AMessage) { SignalerArret(Charger(RS_ConsoleAdministrationArretee), AMessage); });
+  s->SetServiceActif(true);
+  return s;
+}
+
+void TAdministrationADistanceHttp::LibererServeur(IPtr<TServeurConnexionHttp>& AServeur, int& AJeton) {
+  if (!AServeur) return;
+  AServeur->EnleverEcouteur(AJeton);
+  AJeton = 0;
+  AServeur->Fermer();
+  AServeur = nullptr;
+}
+
+}  // namespace tessaron
