@@ -3,7 +3,6 @@
 #include "server/LecteurBaseAnneePrecedente.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 
 #include <cerrno>
 #include <string>
@@ -11,6 +10,7 @@
 #include "database/InfosNetBase.h"
 #include "database/NetBase.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/Guid.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvDirectory.h"
@@ -30,9 +30,10 @@ namespace {
 class TDossierLecteurBap {
  public:
   explicit TDossierLecteurBap(const TMemoryStream& AFlux) {
-    std::string LModele = VersUtf8(RepertoireTemporairePrive()) + "/bap-XXXXXX";
-    if (!::mkdtemp(LModele.data())) throw EOSError(u"Dossier temporaire impossible : " + TexteErreurSysteme(errno));
-    FDossier = DepuisUtf8(LModele);
+    const UString LDossier = RepertoireTemporairePrive() + u"/bap-" + NouveauGUID().VersTexte();
+    if (SystemeFichiers().CreerDossier(VersUtf8(LDossier), 0700) != 0)
+      throw EOSError(u"Dossier temporaire impossible : " + TexteErreurSysteme(errno));
+    FDossier = LDossier;
     FFichier = FDossier + u"/AnneePrecedente.kiv";
     TDescripteurFichier f(SystemeFichiers().Ouvrir(VersUtf8(FFichier), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!f.Valide() || !EcrireTout(f.Get(), AFlux.Octets().data(), AFlux.Octets().size()) || f.Fermer() != 0) {
