@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <string>
 
-#include "database/InfosNetBase.h"
 #include "database/NetBase.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Guid.h"
@@ -86,7 +85,7 @@ void TLecteurBaseAnneePrecedenteSco::LireBase(TMemoryStream& AFlux, TDateTime& A
   {
     IPtr<IErreur> e;
     LBase->LireBaseDepuisFichiers(LDossier.Fichier(), {GOF_LectureSeule}, e, nullptr, nullptr, {}, nullptr);
-    if (flux_net_base::ContientErreurs(e)) throw EExceptionLectureStream(e);
+    if (flux_net_base::ContientErreurs(e)) throw EExceptionLectureFichier(e);
   }
 
   TDateTime LDebut = 0, LFin = 0;
