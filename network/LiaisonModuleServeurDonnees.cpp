@@ -4,6 +4,8 @@
 
 #include "network/ParametreSecuriteClientServeur.h"
 
+#include <utility>
+
 namespace tessaron {
 
 TLiaisonModuleServeurDonnees::TLiaisonModuleServeurDonnees(TVueServeurDonnees& AVue,
@@ -27,6 +29,8 @@ TLiaisonModuleServeurDonnees::TLiaisonModuleServeurDonnees(TVueServeurDonnees& A
       PtrMethode<&TLiaisonModuleServeurDonnees::SurQueryActivation>(this));
   s.Evenement<TEvenementChangementActivation>()->Abonner(
       PtrMethode<&TLiaisonModuleServeurDonnees::SurChangementActivation>(this));
+  s.Evenement<TEvenementChangementsClientsConnectes>()->Abonner(
+      PtrMethode<&TLiaisonModuleServeurDonnees::SurChangementsClientsConnectes>(this));
   s.OnTraitementOrdreReseauAutorise = [this](int32_t c, const UString& o, int32_t a, int32_t i) {
     return !FVue.OnTraitementOrdreReseauAutorise ||
            FVue.OnTraitementOrdreReseauAutorise(c, o, a, i);
@@ -62,10 +66,13 @@ TLiaisonModuleServeurDonnees::~TLiaisonModuleServeurDonnees() {
         PtrMethode<&TLiaisonModuleServeurDonnees::SurQueryActivation>(this));
     s.Evenement<TEvenementChangementActivation>()->Desabonner(
         PtrMethode<&TLiaisonModuleServeurDonnees::SurChangementActivation>(this));
+    s.Evenement<TEvenementChangementsClientsConnectes>()->Desabonner(
+        PtrMethode<&TLiaisonModuleServeurDonnees::SurChangementsClientsConnectes>(this));
     s.OnTraitementOrdreReseauAutorise = nullptr;
     s.OnErreurSocket = nullptr;
     s.OnActivationTcp = s.OnDesactivationTcp = s.OnActivationUdp = s.OnDesactivationUdp = nullptr;
   }
+  RetirerClientsConnectes();
   FServeur = nullptr;
   FLimitation.reset();
   FBlackListage.reset();
@@ -88,6 +95,44 @@ void TLiaisonModuleServeurDonnees::SurQueryActivation(const TypeContexteActivati
 void TLiaisonModuleServeurDonnees::SurChangementActivation(
     TypeGenreEvenementChangementActivation AGenre, bool AActive) {
   if (FVue.OnChangementActivation) FVue.OnChangementActivation(AGenre == ECA_Pre, AActive);
+}
+
+void TLiaisonModuleServeurDonnees::SurChangementsClientsConnectes(uint32_t,
+                                                                  TypeGenreChangementTableCommunication AGenre,
+                                                                  const TypeTableauInfosConnexions& AInfos) {
+  switch (AGenre) {
+    case GCTC_Creation:
+    case GCTC_Modification:
+      for (const TypeInfosConnexion& i : AInfos) {
+        // The version is known once the client's host record arrived.
+        int32_t n = 0;
+        TypeClientIP c;
+        TypeVersion LVersion;
+        if (FServeur && FServeur->ServeurTcp() &&
+            FServeur->ServeurTcp()->TrouverClientConnecteDIdent(i.IdentConnexion, n, c))
+          LVersion = c.Version;
+        FConnectes.insert(i.IdentConnexion);
+        FVue.AjouterClientConnecte(i, LVersion);
+      }
+      break;
+    case GCTC_Suppression:
+      for (const TypeInfosConnexion& i : AInfos) {
+        FConnectes.erase(i.IdentConnexion);
+        FVue.SupprimerClientConnecte(i.IdentConnexion);
+      }
+      break;
+    case GCTC_Initialisation:
+    case GCTC_Finalisation:
+      RetirerClientsConnectes();
+      break;
+    default:
+      break;
+  }
+}
+
+void TLiaisonModuleServeurDonnees::RetirerClientsConnectes() {
+  const std::set<int32_t> LConnectes = std::exchange(FConnectes, {});
+  for (int32_t c : LConnectes) FVue.SupprimerClientConnecte(c);
 }
 
 TLiaisonTransportServeurDonnees LiaisonTransportServeurDonnees(

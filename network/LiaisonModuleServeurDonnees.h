@@ -10,12 +10,15 @@
 // both transports to the view (which tells the module), the view's
 // deactivation request to the server, the view's ports, UDP switch,
 // dead-client switch, listening address, product and kind to the server, and
-// the module's security settings over the bond's blacklisting and limiter.
-// Main thread only.
+// the module's security settings over the bond's blacklisting and limiter,
+// and the server's table of connected clients to the view's (each
+// connection with its client's version, removed when it goes), which the
+// stream transfers read. Main thread only.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "network/BlackListageClientServeur.h"
 #include "network/BlackListageLimitationDemandeDePresence.h"
@@ -47,11 +50,17 @@ class TLiaisonModuleServeurDonnees : public TObjetInterfacable {
   void FermerSocket(TCommunicationTcp* ASender, TIdSocket ASocket);
   void SurQueryActivation(const TypeContexteActivation& AContexte);
   void SurChangementActivation(TypeGenreEvenementChangementActivation AGenre, bool AActive);
+  // The server's connection table into the view's.
+  void SurChangementsClientsConnectes(uint32_t AIdentServeurDonnees, TypeGenreChangementTableCommunication AGenre,
+                                      const TypeTableauInfosConnexions& AInfos);
+  void RetirerClientsConnectes();
 
   TVueServeurDonnees& FVue;
   std::unique_ptr<TClassBlackListageClientServeur> FBlackListage;
   std::unique_ptr<TClassLimitationDemandeDePresence> FLimitation;
   IPtr<TCvServeur> FServeur;
+  // The connections the bond put in the view's table.
+  std::set<int32_t> FConnectes;
 };
 
 // The binder to install with SetLiaisonTransportServeurDonnees: each module

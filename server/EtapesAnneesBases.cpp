@@ -1,13 +1,19 @@
 // The server's steps for the next-year preparation file and the previous
 // years' bases: both managers read their folders from the folder manager
 // (step 12); the previous years fall back on "AnneePrecedente" of the
-// execution context's folder, else of the data folder.
+// execution context's folder, else of the data folder, and read their
+// stored bases through auxiliary bases (dates of the school year, older
+// bases converted).
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "school/files/FluxNetBaseFichiers.h"
 #include "server/ApplicationServeurKIV.h"
 #include "invocation/Interlocuteur.h"
 #include "network/CvServeur.h"
+#include "school/files/InstanciateurBaseAuxiliaire.h"
 #include "server/GestionBasesAnneesPrecedentes.h"
+#include "server/LecteurBaseAnneePrecedente.h"
+#include "server/ServicesAdministrationServeur.h"
+#include "foundation/noyau/Exceptions.h"
 #include "server/ImplServiceBasesAnneesPrecedentes.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "service/ContexteExecution.h"
@@ -28,8 +34,16 @@ IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBasesAnneesPrecedentes
   UString LRepli;
   if (FContexte) LRepli = FContexte->GetRepertoire();
   if (LRepli.empty() && FInformation) LRepli = FInformation->GetRepertoireDonnees();
+  // The stored bases are read through auxiliary bases of the list of open
+  // bases (a fresh instanciator at each read when the list has none yet).
+  IPtr<IInstanciateurBase> LAuxiliaire;
+  try {
+    LAuxiliaire = InstanciateurBaseAuxiliaire();
+  } catch (const Exception&) {
+  }
+  auto LLecteur = Nouveau<TLecteurBaseAnneePrecedenteSco>(LAuxiliaire, Nouveau<TInfosAnneeScolaireSco>());
   return Nouveau<TGestionBasesAnneesPrecedentes>(
-      FInformation ? FInformation->GetVersion() : TypeVersion(), nullptr,
+      FInformation ? FInformation->GetVersion() : TypeVersion(), LLecteur,
       GetExtensionTypee<IGestionBasePreparationAnneeSuivante>(), GetExtensionTypee<IGestionnaireRepertoire>(),
       LRepli);
 }

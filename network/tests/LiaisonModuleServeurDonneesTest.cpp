@@ -160,3 +160,29 @@ TEST_F(LiaisonModuleServeurDonnees, LesErreursDeSocketSontDecideesParLeModule) {
   EXPECT_TRUE(LEnvoi);
   EXPECT_EQ(LCode, 7);
 }
+
+// The server's table of connected clients reaches the view's, which the
+// stream transfers read: a connection is there from its creation to its
+// removal, and none is left once the table ends.
+TEST_F(LiaisonModuleServeurDonnees, LaTableDesClientsConnectesEstCelleDeLaVue) {
+  auto Notifier = [&](TypeGenreChangementTableCommunication g, std::vector<int32_t> c) {
+    TypeTableauInfosConnexions l;
+    for (int32_t i : c) l.push_back({i, GP_Client, 0, 0});
+    Liaison->Serveur()->Evenement<TEvenementChangementsClientsConnectes>()->GetInvocateur()(0, g, l);
+  };
+  auto Connectes = [&] {
+    std::vector<int32_t> r;
+    TypeVersion v;
+    for (int32_t i : {5, 6, 7})
+      if (Module->Serveur().TrouverClientConnecte(i, v)) r.push_back(i);
+    return r;
+  };
+  Notifier(GCTC_Creation, {5});
+  Notifier(GCTC_Modification, {6});
+  EXPECT_EQ(Connectes(), (std::vector<int32_t>{5, 6}));
+  Notifier(GCTC_Suppression, {5});
+  EXPECT_EQ(Connectes(), (std::vector<int32_t>{6}));
+  Notifier(GCTC_Creation, {7});
+  Notifier(GCTC_Finalisation, {});
+  EXPECT_TRUE(Connectes().empty());
+}

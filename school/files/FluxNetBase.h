@@ -166,4 +166,12 @@ class TGestionExploitationFluxNetBaseSco : public TGestionExploitationFluxNetBas
                              TStream* AFlux) override;
 };
 
+struct IResultat;
+
+namespace flux_net_base {
+// Whether the report of a base read from a stream holds an error other than
+// the corrections of the patchers (which every read reports).
+bool ContientErreurs(const IPtr<IResultat>& AResultat);
+}  // namespace flux_net_base
+
 }  // namespace tessaron

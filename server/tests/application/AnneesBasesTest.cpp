@@ -1,8 +1,8 @@
 // The next-year preparation file and the previous years' bases, on real
 // folders: where the file of a year goes and what replacing it keeps, what
 // the archive holds, the list file read back, identifiers that are not
-// listed, the conversion of an older base and a process killed while it
-// rewrites one.
+// listed, the conversion of an older base and a process killed at each
+// step of its rewrite.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -384,17 +384,56 @@ TEST_F(AnneesBases, UneBaseAncienneEstConvertieUneFois) {
   EXPECT_EQ(e0, e1);
 }
 
-// A seam that kills the process when the rewritten ".bap" is about to be
-// renamed over the old one.
-class TSystemeTueAuRenommage : public TSystemeFichiersPosix {
+// A seam that kills the process at its ANumero-th call that changes a file
+// or a folder (opening included).
+class TSystemeTueAuAppel : public TSystemeFichiersPosix {
  public:
-  int Renommer(const std::string& ASource, const std::string& ACible) override {
-    if (ACible.size() > 4 && ACible.compare(ACible.size() - 4, 4, ".bap") == 0) ::kill(::getpid(), SIGKILL);
-    return TSystemeFichiersPosix::Renommer(ASource, ACible);
+  explicit TSystemeTueAuAppel(int ANumero) : FNumero(ANumero) {}
+  int Ouvrir(const std::string& c, int d, mode_t m) override {
+    Compter();
+    return TSystemeFichiersPosix::Ouvrir(c, d, m);
   }
+  ssize_t Ecrire(int f, const void* t, size_t n) override {
+    Compter();
+    return TSystemeFichiersPosix::Ecrire(f, t, n);
+  }
+  int Tronquer(int f, off_t n) override {
+    Compter();
+    return TSystemeFichiersPosix::Tronquer(f, n);
+  }
+  int Synchroniser(int f) override {
+    Compter();
+    return TSystemeFichiersPosix::Synchroniser(f);
+  }
+  int Fermer(int f) override {
+    Compter();
+    return TSystemeFichiersPosix::Fermer(f);
+  }
+  int SynchroniserDossier(const std::string& d) override {
+    Compter();
+    return TSystemeFichiersPosix::SynchroniserDossier(d);
+  }
+  int Renommer(const std::string& a, const std::string& b) override {
+    Compter();
+    return TSystemeFichiersPosix::Renommer(a, b);
+  }
+  int Supprimer(const std::string& c) override {
+    Compter();
+    return TSystemeFichiersPosix::Supprimer(c);
+  }
+
+ private:
+  void Compter() {
+    if (++FAppels == FNumero) ::kill(::getpid(), SIGKILL);
+  }
+  int FNumero;
+  int FAppels = 0;
 };
 
-TEST_F(AnneesBases, TueePendantLaReecritureLAncienneBaseResteLisible) {
+// The conversion's rewrite killed at each of its calls in turn: the ".bap"
+// holds the old base or the converted one, whole, and the list never names
+// the running version for a base that is not converted.
+TEST_F(AnneesBases, TueePendantLaReecritureLaBaseResteEntiere) {
   UString i;
   {
     auto g = Annees({23, 0, 2});
@@ -402,24 +441,46 @@ TEST_F(AnneesBases, TueePendantLaReecritureLAncienneBaseResteLisible) {
     i = g->GetListeBases()[0].Identifiant;
   }
   const std::string LAvant = Lire(Bap(i));
-  const pid_t p = ::fork();
-  ASSERT_GE(p, 0);
-  if (p == 0) {
-    TSystemeTueAuRenommage s;
-    TSubstitutionSystemeFichiers LSubstitution(s);
-    Annees({24, 1, 0})->GetContenuBase(i, true);
-    ::_exit(0);
+  const fs::path LListe = Dossier / "annees" / "BasesAnneesPrecedentes.xml";
+  const std::string LListeAvant = Lire(LListe);
+  int LTues = 0;
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE("killed at call " + std::to_string(n));
+    Ecrire(Bap(i), LAvant);
+    Ecrire(LListe, LListeAvant);
+    const pid_t p = ::fork();
+    ASSERT_GE(p, 0);
+    if (p == 0) {
+      TSystemeTueAuAppel s(n);
+      TSubstitutionSystemeFichiers LSubstitution(s);
+      Annees({24, 1, 0})->GetContenuBase(i, true);
+      ::_exit(0);
+    }
+    int LStatut = 0;
+    ASSERT_EQ(::waitpid(p, &LStatut, 0), p);
+    const std::string LBase = BaseDe(Bap(i));
+    EXPECT_TRUE(LBase == "ancienne:donnees" || LBase == "convertie:donnees") << LBase;
+    UString m, e;
+    TypeVersion v;
+    ASSERT_TRUE(Annees({23, 0, 2})->GetInfosBase(i, m, v, e));
+    if (v == TypeVersion{24, 1, 0}) {
+      EXPECT_EQ(LBase, "convertie:donnees");
+    }
+    EXPECT_EQ(e, OctetsEnHexa16(CalculerMD5Octets(Octets(Lire(Bap(i))))));
+    if (WIFEXITED(LStatut)) {
+      ASSERT_EQ(WEXITSTATUS(LStatut), 0);
+      EXPECT_EQ(LBase, "convertie:donnees");
+      EXPECT_EQ(v, (TypeVersion{24, 1, 0}));
+      break;
+    }
+    ASSERT_TRUE(WIFSIGNALED(LStatut));
+    ASSERT_EQ(WTERMSIG(LStatut), SIGKILL);
+    ++LTues;
+    ASSERT_LT(n, 200) << "the conversion never ends";
   }
-  int LStatut = 0;
-  ASSERT_EQ(::waitpid(p, &LStatut, 0), p);
-  ASSERT_TRUE(WIFSIGNALED(LStatut));
-  EXPECT_EQ(WTERMSIG(LStatut), SIGKILL);
-  EXPECT_EQ(Lire(Bap(i)), LAvant);
-  EXPECT_EQ(BaseDe(Bap(i)), "ancienne:donnees");
-  UString n, e;
-  TypeVersion v;
-  ASSERT_TRUE(Annees({24, 1, 0})->GetInfosBase(i, n, v, e));
-  EXPECT_EQ(v, (TypeVersion{23, 0, 2}));
+  // The rewrite went through the seam: the ".bap" and the list, each beside,
+  // synced and renamed.
+  EXPECT_GE(LTues, 8);
 }
 
 TEST_F(AnneesBases, DeclarerUneAnneeDeuxFois) {
