@@ -21,6 +21,7 @@ import threading
 import urllib.error
 import xml.etree.ElementTree as ET
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, sys.argv[2])
 from client_suds_admin import client, verifier  # noqa: E402
 from suds import WebFault  # noqa: E402
