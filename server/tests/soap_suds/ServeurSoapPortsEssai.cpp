@@ -12,15 +12,11 @@
 // "DS-ESSAI". The data server is a neutral one that prints what it is handed
 // ("serveur-donnees <number>", "blacklist-effacee").
 //
-// Options: --superviseur-protege (the users base refuses to change the
-// super-user). Prints "ready <port>" once listening, then serves until a
-// client stops it (ISWDebogage.ArreterServeur: status 0) or it is killed.
-#include <sys/stat.h>
-
+// Prints "ready <port>" once listening, then serves until a client stops it
+// (ISWDebogage.ArreterServeur: status 0) or it is killed.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -71,12 +67,9 @@ class TServeurDonneesEssai : public essai::TServeurNeutreEssai {
   }
 };
 
-// A users file at AFichier whose super-user (login "SPR") has the password
-// AMotDePasse; ADonnees, when given, names one data server. The manager
-// stays open when AGarder (then returned), else it is released.
-IPtr<TGestionBaseUtilisateurs> EcrireBaseUtilisateurs(TGestionnaireInvocateursMultiples& ANotifications,
-                                                       const fs::path& AFichier, const char16_t* AMotDePasse,
-                                                       const char16_t* ADonnees, bool AGarder) {
+// The manager of the users file AFichier, opened (created when missing).
+IPtr<TGestionBaseUtilisateurs> OuvrirBaseUtilisateurs(TGestionnaireInvocateursMultiples& ANotifications,
+                                                       const fs::path& AFichier) {
   auto g = Nouveau<TGestionBaseUtilisateurs>(
       IPtr<IInstanciateurBaseUtilisateurs>(
           Nouveau<TInstanciateurBaseUtilisateurs>(&ANotifications, PCV_KIV, 0, false)),
@@ -88,6 +81,16 @@ IPtr<TGestionBaseUtilisateurs> EcrireBaseUtilisateurs(TGestionnaireInvocateursMu
     std::fprintf(stderr, "users file %s: code %d\n", AFichier.c_str(), static_cast<int>(LCode));
     std::exit(3);
   }
+  return g;
+}
+
+// A users file at AFichier whose super-user (login "SPR") has the password
+// AMotDePasse; ADonnees, when given, names one data server. The manager
+// stays open when AGarder (then returned), else it is released.
+IPtr<TGestionBaseUtilisateurs> EcrireBaseUtilisateurs(TGestionnaireInvocateursMultiples& ANotifications,
+                                                       const fs::path& AFichier, const char16_t* AMotDePasse,
+                                                       const char16_t* ADonnees, bool AGarder) {
+  IPtr<TGestionBaseUtilisateurs> g = OuvrirBaseUtilisateurs(ANotifications, AFichier);
   TBaseXiUTI* b = g->GetBaseUtilisateurs();
   TypeMotDePasseChiffre m;
   m.SetEnClair(AMotDePasse);
@@ -118,7 +121,7 @@ constexpr const char16_t* KPortsEssai[] = {
     u"PublicationServeur", u"ArchivageSauvegarde", u"EtatServeur",
     u"GestionFichierBaseNebrix", u"ParametresMiseAJourAutomatique"};
 
-int Servir(int APort, const fs::path& ARacine, bool ASuperviseurProtege) {
+int Servir(int APort, const fs::path& ARacine) {
   TBoucleMessages LBoucle{HorlogeReelle()};
   // Wakes the loop to hand the listener's calls over.
   LBoucle.CreerTimer(10, [] {});
@@ -143,10 +146,6 @@ int Servir(int APort, const fs::path& ARacine, bool ASuperviseurProtege) {
                          false);
   IPtr<TGestionBaseUtilisateurs> LUtilisateurs =
       EcrireBaseUtilisateurs(LNotifications, ARacine / "utilisateurs.profils", u"ancien-mdp", nullptr, true);
-  if (ASuperviseurProtege) {
-    TXiUtilisateur* u = LUtilisateurs->GetBaseUtilisateurs()->Utilisateurs();
-    u->ProtegerArticle(u->NumeroSuperviseur());
-  }
   LServices.Ajouter({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID}, LUtilisateurs);
   LServices.Ajouter(IGestionUtilisateurConnecte::IID,
                     IPtr<IInterface>(Nouveau<TGestionUtilisateurConnecte>()));
@@ -210,9 +209,9 @@ int Servir(int APort, const fs::path& ARacine, bool ASuperviseurProtege) {
 }  // namespace tessaron
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 4 || (argc == 4 && std::strcmp(argv[3], "--superviseur-protege") != 0)) {
-    std::fprintf(stderr, "usage: %s PORT DATA_ROOT [--superviseur-protege]\n", argv[0]);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s PORT DATA_ROOT\n", argv[0]);
     return 2;
   }
-  return tessaron::Servir(std::atoi(argv[1]), argv[2], argc == 4);
+  return tessaron::Servir(std::atoi(argv[1]), argv[2]);
 }

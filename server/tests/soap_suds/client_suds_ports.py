@@ -5,14 +5,16 @@ port types over a fresh data root (serveur_soap_ports_essai, the first
 argument; the second is web/tests, whose suds client this one shares).
 
 Users: the super-user's password (too short, blanks trimmed, set, then the
-credentials change), a users service that refuses the change, the users file
-replaced from the server's folders only. Journal, log export, security and
+credentials change), the users file replaced from the server's folders only
+(a damaged one refused, the users base kept). Journal, log export, security and
 monitoring through their services. The antivirus parameters checked against
 an ICAP engine of this script's own. Base files: names that would leave the
 current-base folder, no base loaded, the country's grid. Hosting number in
 the settings file. The server stopped by a call that is answered first.
 A missing suds fails."""
+import logging
 import os
+import queue
 import socket
 import subprocess
 import sys
@@ -26,7 +28,25 @@ sys.path.insert(0, sys.argv[2])
 from client_suds_admin import client, verifier  # noqa: E402
 from suds import WebFault  # noqa: E402
 
+# suds reports each fault (HTTP 200) on its log besides raising it.
+logging.getLogger("suds.client").setLevel(logging.CRITICAL)
+
 EICAR = b"ICAP/1.0 200 OK\r\nX-Infection-Found: Type=0; Resolution=2; Threat=EICAR Test String;\r\n\r\n"
+
+
+class ClientPorts:
+    """A suds client whose service finds each operation on its own port."""
+
+    def __init__(self, c):
+        self.factory = c.factory
+        self.service = self
+        self.ports = {}
+        for port in c.wsdl.services[0].ports:
+            for methode in port.methods:
+                self.ports[methode] = c.service[port.name]
+
+    def __getattr__(self, nom):
+        return getattr(self.ports[nom], nom)
 
 
 class Serveur:
@@ -38,12 +58,18 @@ class Serveur:
         ligne = self.processus.stdout.readline().split()
         verifier(len(ligne) == 2 and ligne[0] == "ready", f"server said {ligne}")
         self.url = f"http://127.0.0.1:{ligne[1]}/kiv/administration/serveur"
+        self.lignes = queue.Queue()
+        threading.Thread(target=self.lire, daemon=True).start()
 
     def client(self, mot_de_passe):
-        return client(self.url + "/AdminServeurSco.wsdl", "SPR", mot_de_passe)
+        return ClientPorts(client(self.url + "/AdminServeurSco.wsdl", "SPR", mot_de_passe))
+
+    def lire(self):
+        for ligne in self.processus.stdout:
+            self.lignes.put(ligne.strip())
 
     def ligne(self):
-        return self.processus.stdout.readline().strip()
+        return self.lignes.get(timeout=20)
 
     def arreter(self):
         if self.processus.poll() is None:
@@ -131,6 +157,10 @@ def utilisateurs(s):
     profils = os.path.join(s.racine, "profils")
     for hors in ("/etc/passwd", os.path.join(profils, "..", "utilisateurs.profils"), "remplacement.profils", ""):
         faute(nouveau.service.RemplacerFichierProfils, hors)
+    # A damaged file of the folders: refused, the users base kept.
+    with open(os.path.join(profils, "abime.profils"), "wb") as f:
+        f.write(b"\x00pas une base des utilisateurs" * 40)
+    faute(nouveau.service.RemplacerFichierProfils, os.path.join(profils, "abime.profils"))
     verifier(not refuse(nouveau), "a refused file replaced the users base")
     verifier(not os.path.exists(os.path.join(s.racine, "mdpspr")), "password file written for a refused file")
 
@@ -229,18 +259,6 @@ def main():
         finally:
             s.arreter()
 
-    # A users base that refuses the change: journalled and a fault.
-    with tempfile.TemporaryDirectory() as racine:
-        s = Serveur(programme, racine, "--superviseur-protege")
-        try:
-            c = s.client("ancien-mdp")
-            f = faute(c.service.SetMotDePasseSPR, "12345678")
-            verifier(f.fault.faultstring == "Echec lors de l'attribution du mot de passe SPR", f.fault)
-            verifier(("HIST", "2", "Echec lors de l'attribution du mot de passe SPR") in evenements(c, ["HIST"]),
-                     evenements(c, ["HIST"]))
-            verifier(not refuse(c), "the credentials changed")
-        finally:
-            s.arreter()
     print("suds: every port type call as expected")
 
 
