@@ -6,8 +6,8 @@
 // the real ones over files of the data root: the users base
 // ("utilisateurs.profils", password "ancien-mdp"), the administration
 // journal, the settings file "config.xcfg" (client/server security, the
-// antivirus parameters, the hosting number) and the super-user's password
-// file "mdpspr"; "profils/remplacement.profils" is a users file whose
+// antivirus parameters, the hosting number), the super-user's password
+// file "mdpspr" and the backup and archive administration (no base open); "profils/remplacement.profils" is a users file whose
 // super-user's password is "remplace-mdp" and that names the data server
 // "DS-ESSAI". The data server is a neutral one that prints what it is handed
 // ("serveur-donnees <number>", "blacklist-effacee").
@@ -32,6 +32,7 @@
 #include "network/ParametreSecuriteClientServeur.h"
 #include "network/tests/ServeurNeutreEssai.h"
 #include "school/files/GestionBaseUtilisateurs.h"
+#include "server/AdminGestionArchivageSauvegarde.h"
 #include "server/FichierMDPSPR.h"
 #include "server/SWArchivageSauvegarde.h"
 #include "server/SWGestionFichierBase.h"
@@ -147,6 +148,9 @@ int Servir(int APort, const fs::path& ARacine) {
   IPtr<TGestionBaseUtilisateurs> LUtilisateurs =
       EcrireBaseUtilisateurs(LNotifications, ARacine / "utilisateurs.profils", u"ancien-mdp", nullptr, true);
   LServices.Ajouter({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID}, LUtilisateurs);
+  // No base is open.
+  LServices.Ajouter(IAdminGestionArchivageSauvegarde::IID,
+                    IPtr<IInterface>(Nouveau<TAdminServeurGestionArchivageSauvegarde>(&LNotifications, nullptr)));
   LServices.Ajouter(IGestionUtilisateurConnecte::IID,
                     IPtr<IInterface>(Nouveau<TGestionUtilisateurConnecte>()));
 

@@ -9,8 +9,9 @@ credentials change), the users file replaced from the server's folders only
 (a damaged one refused, the users base kept). Journal, log export, security and
 monitoring through their services. The antivirus parameters checked against
 an ICAP engine of this script's own. Base files: names that would leave the
-current-base folder, no base loaded, the country's grid. Hosting number in
-the settings file. The server stopped by a call that is answered first.
+current-base folder, no base loaded, the country's grid. Backups and
+archives without a base; no update client; no hosting service. Hosting
+number in the settings file. The server stopped by a call that is answered first.
 A missing suds fails."""
 import logging
 import os
@@ -243,6 +244,27 @@ def fichiers_base(c, racine):
     verifier([n.text for n in numeros] == ["H-2"], numeros)
 
 
+def sauvegardes_et_autres(c):
+    # No base open: the parameters cannot be read, a change answers true.
+    f = faute(c.service.GetInfos)
+    verifier(f.fault.faultstring ==
+             "Une base doit être chargée pour récupérer les paramètres d'archivage et de sauvegarde", f.fault)
+    sauvegarde = c.factory.create("TInfosSauvegarde")
+    sauvegarde.Active, sauvegarde.Frequence, sauvegarde.Destination = True, 4, "/srv/sauvegardes"
+    verifier(c.service.SetInfosSauvegarde(sauvegarde) is True, "SetInfosSauvegarde")
+    verifier(c.service.VerifierRepertoireArchivage() in ("", None), "no usable archive folder")
+    f = faute(c.service.LancerArchivageSpecial)
+    verifier(f.fault.faultstring == "Configuration erronée : répertoire", f.fault)
+
+    # No update client; no hosting information service: nothing happens.
+    miseajour = c.factory.create("TInfosMiseAJourAutomatique")
+    miseajour.Active, miseajour.HeureFixe, miseajour.AuDemarrage = True, 3, False
+    f = faute(c.service.SetParametresMiseAJourAutomatique, miseajour)
+    verifier(f.fault.faultstring == "SetParametresMiseAJourAutomatique GetClientSvcMaj = NIL", f.fault)
+    c.service.SetDateEcheanceHebergement("2015-06-30T18:45:00")
+    c.service.NotifierMessage("Maintenance", "2015-06-30T18:45:00")
+
+
 def main():
     programme = sys.argv[1]
     with tempfile.TemporaryDirectory() as racine:
@@ -253,6 +275,7 @@ def main():
             verifier(s.ligne() == "blacklist-effacee", "the data server was not asked")
             antivirus(c, racine)
             fichiers_base(c, racine)
+            sauvegardes_et_autres(c)
             # Answered, then the server ends by itself.
             verifier(c.service.ArreterServeur() is None, "stop")
             verifier(s.processus.wait(timeout=20) == 0, "status")
