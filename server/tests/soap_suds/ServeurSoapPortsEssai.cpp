@@ -12,11 +12,13 @@
 // "DS-ESSAI". The data server is a neutral one that prints what it is handed
 // ("serveur-donnees <number>", "blacklist-effacee").
 //
-// Prints "ready <port>" once listening, then serves until a client stops it
+// With --superviseur-verrouille the users table refuses every change of the
+// super-user (a hook). Prints "ready <port>" once listening, then serves until a client stops it
 // (ISWDebogage.ArreterServeur: status 0) or it is killed.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -24,6 +26,7 @@
 
 #include "database/BaseXiUTI.h"
 #include "database/MotDePasseChiffre.h"
+#include "database/XiObj.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/services/InvocateurMultiple.h"
 #include "foundation/systeme/BoucleMessages.h"
@@ -66,6 +69,22 @@ class TServeurDonneesEssai : public essai::TServeurNeutreEssai {
     std::printf("blacklist-effacee\n");
     std::fflush(stdout);
   }
+};
+
+// Refuses every change of the super-user's article, as a table's hook may.
+class THookSuperviseurVerrouille : public THookXi {
+ public:
+  TS_CLASSE(THookSuperviseurVerrouille, THookXi)
+  explicit THookSuperviseurVerrouille(TXiUtilisateur* ATable) : THookXi(ATable), FTable(ATable) {}
+  bool AvantModification(uint32_t ANumero, const void*, const void*) override {
+    return ANumero != FTable->NumeroSuperviseur();
+  }
+  std::unique_ptr<TCopieHookXi> InitTrans() override { return nullptr; }
+  void Rollback(TCopieHookXi*) override {}
+  void Commit(TCopieHookXi*) override {}
+
+ private:
+  TXiUtilisateur* FTable;
 };
 
 // The manager of the users file AFichier, opened (created when missing).
@@ -122,7 +141,7 @@ constexpr const char16_t* KPortsEssai[] = {
     u"PublicationServeur", u"ArchivageSauvegarde", u"EtatServeur",
     u"GestionFichierBaseNebrix", u"ParametresMiseAJourAutomatique"};
 
-int Servir(int APort, const fs::path& ARacine) {
+int Servir(int APort, const fs::path& ARacine, bool ASuperviseurVerrouille) {
   TBoucleMessages LBoucle{HorlogeReelle()};
   // Wakes the loop to hand the listener's calls over.
   LBoucle.CreerTimer(10, [] {});
@@ -147,6 +166,10 @@ int Servir(int APort, const fs::path& ARacine) {
                          false);
   IPtr<TGestionBaseUtilisateurs> LUtilisateurs =
       EcrireBaseUtilisateurs(LNotifications, ARacine / "utilisateurs.profils", u"ancien-mdp", nullptr, true);
+  if (ASuperviseurVerrouille) {
+    TXiUtilisateur* u = LUtilisateurs->GetBaseUtilisateurs()->Utilisateurs();
+    u->AjouterHook(CreerNonCompte<THookSuperviseurVerrouille>(u));
+  }
   LServices.Ajouter({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID}, LUtilisateurs);
   // No base is open.
   LServices.Ajouter(IAdminGestionArchivageSauvegarde::IID,
@@ -213,9 +236,10 @@ int Servir(int APort, const fs::path& ARacine) {
 }  // namespace tessaron
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s PORT DATA_ROOT\n", argv[0]);
+  const bool LVerrouille = argc == 4 && std::strcmp(argv[3], "--superviseur-verrouille") == 0;
+  if (argc != 3 && !LVerrouille) {
+    std::fprintf(stderr, "usage: %s PORT DATA_ROOT [--superviseur-verrouille]\n", argv[0]);
     return 2;
   }
-  return tessaron::Servir(std::atoi(argv[1]), argv[2]);
+  return tessaron::Servir(std::atoi(argv[1]), argv[2], LVerrouille);
 }

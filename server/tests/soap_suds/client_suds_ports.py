@@ -5,8 +5,9 @@ port types over a fresh data root (serveur_soap_ports_essai, the first
 argument; the second is web/tests, whose suds client this one shares).
 
 Users: the super-user's password (too short, blanks trimmed, set, then the
-credentials change), the users file replaced from the server's folders only
-(a damaged one refused, the users base kept). Journal, log export, security and
+credentials change), a users base that refuses the change, the users file
+replaced from the server's folders only (a damaged one refused, the users
+base kept). Journal, log export, security and
 monitoring through their services. The antivirus parameters checked against
 an ICAP engine of this script's own. Base files: names that would leave the
 current-base folder, no base loaded, the country's grid. Backups and
@@ -282,6 +283,18 @@ def main():
         finally:
             s.arreter()
 
+    # A users base that refuses the change: journalled, then a fault.
+    with tempfile.TemporaryDirectory() as racine:
+        s = Serveur(programme, racine, "--superviseur-verrouille")
+        try:
+            c = s.client("ancien-mdp")
+            f = faute(c.service.SetMotDePasseSPR, "12345678")
+            verifier("Echec lors de l'attribution du mot de passe SPR" in f.fault.faultstring, f.fault)
+            verifier(evenements(c, ["HIST"])[-1] == ("HIST", "2", "Echec lors de l'attribution du mot de passe SPR"),
+                     evenements(c, ["HIST"]))
+            verifier(not refuse(c), "the credentials changed")
+        finally:
+            s.arreter()
     print("suds: every port type call as expected")
 
 
