@@ -305,7 +305,9 @@ TEST_F(SWAdministration, AntiVirusDefinirParametresSse) {
     }
     // Only a query contacts the engine, with the test file under its name.
     EXPECT_EQ(LMoteur.Contacte(), c.Interroger && !c.NomServeur);
-    if (LMoteur.Contacte()) EXPECT_NE(q.find("GET eicar.com HTTP/1.1\r\n"), std::string::npos);
+    if (LMoteur.Contacte()) {
+      EXPECT_NE(q.find("GET eicar.com HTTP/1.1\r\n"), std::string::npos);
+    }
     Inscriptions.Retirer();
   }
   // Without a storage: a fault, nothing contacted.
