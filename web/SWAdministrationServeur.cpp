@@ -13,6 +13,7 @@
 #include "web/AdministrationSoap.h"
 #include "web/FiltreFailleXSS.h"
 #include "web/MoteurSoap.h"
+#include "web/SWAntiVirus.h"
 
 namespace tessaron {
 
@@ -75,7 +76,15 @@ UString TSWParametresSecurite::GetInfosSurveillance() { return SecuriteSWA()->Ge
 
 void TSWParametresSecurite::Initialiser(const UString& ADonnees) {
   IPtr<IAdminParametresSecuriteClientServeur> s = SecuriteSWA();
-  s->Initialiser(TFiltreFailleXSS::FiltrePourParametreSecuriteClientServeur(ADonnees, u""));
+  // The filter keeps no blank, so it would make the text's first item,
+  // "version 1.0", one that the service refuses: that item is kept as it
+  // is, the rest filtered.
+  const UString LEntete = UString(KVersionParametresSecurite) + u";";
+  if (ADonnees.starts_with(LEntete))
+    s->Initialiser(LEntete + TFiltreFailleXSS::FiltrePourParametreSecuriteClientServeur(
+                                 UStringView(ADonnees).substr(LEntete.size()), u""));
+  else
+    s->Initialiser(TFiltreFailleXSS::FiltrePourParametreSecuriteClientServeur(ADonnees, u""));
 }
 
 void TSWParametresSecurite::EffacerBlackList() {
@@ -128,6 +137,7 @@ UString TSWAdminSurveillance::GetRapportVerificateurBase() {
 
 void EnregistrerPortsSWAdministration(TEnregistrementSoapAdmin& AEnregistrement,
                                       std::function<TSourcesSurveillanceSW()> ASources) {
+  EnregistrerPortSWAntiVirus(AEnregistrement);
   AEnregistrement.Enregistrer(DescriptionPortSoap_ISWParametresSecurite(), [](TRegistreSoap& r) {
     EnregistrerPortSoap_ISWParametresSecurite(r, [] { return IPtr<ISWParametresSecurite>(Nouveau<TSWParametresSecurite>()); });
   });

@@ -23,7 +23,8 @@ class TSWParametresSecurite : public TObjetInterfacable, public virtual ISWParam
   TSWParametresSecurite() : TObjetInterfacable(true) {}
   UString GetParametres() override;
   UString GetInfosSurveillance() override;
-  // The text filtered as a security parameter before the service reads it.
+  // The text filtered as a security parameter before the service reads it;
+  // a leading "version 1.0;" is kept whole (the filter drops its blank).
   void Initialiser(const UString& ADonnees) override;
   // The server (when registered) releases every blocked address; journalled.
   void EffacerBlackList() override;
@@ -84,8 +85,8 @@ class TSWAdminSurveillance : public TObjetInterfacable, public virtual ISWSurvei
   TSourcesSurveillanceSW FSources;
 };
 
-// Registers the port types of security, journal, statistics and monitoring
-// with their descriptions, one object made per call; ASources is asked at each monitoring call (null:
+// Registers the port types of the antivirus (web/SWAntiVirus.h), security,
+// journal, statistics and monitoring with their descriptions, one object made per call; ASources is asked at each monitoring call (null:
 // no monitoring service, no base). The users port type needs the server's
 // folders: server/SWGestionUtilisateurs.h registers it.
 void EnregistrerPortsSWAdministration(TEnregistrementSoapAdmin& AEnregistrement,

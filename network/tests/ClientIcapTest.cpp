@@ -5,98 +5,21 @@
 // time-out, control characters of a name kept out of the headers, the
 // result's messages, cancellation and stored form, and the check of new
 // parameters with the test file.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "foundation/noyau/Flux.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "network/ClientIcap.h"
+#include "network/tests/MoteurIcapEssai.h"
 
 namespace tessaron {
 namespace client_icap_test {
 
-constexpr std::string_view KFinRequete = "\r\n0\r\n\r\n";
-
-// Serves one connection: records the request up to its end, then answers
-// the pieces given (a short pause between them) and closes; silent: keeps
-// the connection open without answering until it goes.
-class TMoteurIcapEssai {
- public:
-  explicit TMoteurIcapEssai(std::vector<std::string> AMorceaux, bool AMuet = false)
-      : FMorceaux(std::move(AMorceaux)), FMuet(AMuet) {
-    FEcoute = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    EXPECT_EQ(::bind(FEcoute, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    EXPECT_EQ(::listen(FEcoute, 4), 0);
-    ::getsockname(FEcoute, reinterpret_cast<sockaddr*>(&a), &n);
-    FPort = ntohs(a.sin_port);
-    FThread = std::thread([this] { Servir(); });
-  }
-  ~TMoteurIcapEssai() {
-    FFin = true;
-    if (FThread.joinable()) FThread.join();
-    ::close(FEcoute);
-  }
-  uint16_t Port() const { return FPort; }
-  // The request received (complete once the client has its answer).
-  std::string Requete() {
-    FFin = true;
-    if (FThread.joinable()) FThread.join();
-    return FRequete;
-  }
-
- private:
-  // Waits for ADescripteur to be readable, until the end is asked.
-  bool Attendre(int ADescripteur) {
-    while (!FFin) {
-      pollfd p{ADescripteur, POLLIN, 0};
-      if (::poll(&p, 1, 20) > 0) return true;
-    }
-    return false;
-  }
-  void Servir() {
-    if (!Attendre(FEcoute)) return;
-    const int c = ::accept(FEcoute, nullptr, nullptr);
-    if (c < 0) return;
-    char b[4096];
-    while (!FRequete.ends_with(KFinRequete) && Attendre(c)) {
-      const ssize_t n = ::recv(c, b, sizeof b, 0);
-      if (n <= 0) break;
-      FRequete.append(b, static_cast<size_t>(n));
-    }
-    if (FMuet) {
-      while (!FFin) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    } else {
-      for (size_t i = 0; i < FMorceaux.size(); ++i) {
-        if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        ::send(c, FMorceaux[i].data(), FMorceaux[i].size(), MSG_NOSIGNAL);
-      }
-    }
-    ::close(c);
-  }
-
-  std::vector<std::string> FMorceaux;
-  bool FMuet;
-  int FEcoute = -1;
-  uint16_t FPort = 0;
-  std::atomic<bool> FFin{false};
-  std::string FRequete;
-  std::thread FThread;
-};
+using essai::TMoteurIcapEssai;
 
 TypeParametresSse ParametresEssai(uint16_t APort) {
   TypeParametresSse p;
@@ -111,18 +34,7 @@ std::span<const uint8_t> Octets(const std::string& ATexte) {
   return {reinterpret_cast<const uint8_t*>(ATexte.data()), ATexte.size()};
 }
 
-// A port where nobody listens.
-uint16_t PortFerme() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t n = sizeof a;
-  ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-  ::close(s);
-  return ntohs(a.sin_port);
-}
+uint16_t PortFerme() { return essai::PortFermeEssai(); }
 
 TEST(ClientIcap, OctetsExactsDeLaRequete) {
   TMoteurIcapEssai LMoteur({"ICAP/1.0 204 Unmodified\r\n\r\n"});
@@ -227,6 +139,17 @@ TEST(ClientIcap, EchecsReseau) {
   // Querying off: no contact, no result.
   p.FInterrogerServeur = false;
   EXPECT_EQ(AnalyserFichierSse(Octets("x"), u"a.txt", p), nullptr);
+}
+
+// A file larger than the socket's buffers leaves in several sends and
+// arrives whole, its size announced once.
+TEST(ClientIcap, GrosFichierEnvoyeEntier) {
+  TMoteurIcapEssai LMoteur({"ICAP/1.0 204 Unmodified\r\n\r\n"});
+  std::string LFichier(3 * 1024 * 1024 + 7, 'a');
+  for (size_t i = 0; i < LFichier.size(); i += 4093) LFichier[i] = static_cast<char>('A' + i % 26);
+  EXPECT_EQ(AnalyserFichierSse(Octets(LFichier), u"gros.bin", ParametresEssai(LMoteur.Port())), nullptr);
+  const std::string q = LMoteur.Requete();
+  EXPECT_TRUE(q.ends_with("\r\n\r\n300007\r\n" + LFichier + "\r\n0\r\n\r\n")) << q.size();
 }
 
 TEST(ClientIcap, NomAvecRetourALaLigneNEcritPasDEntete) {

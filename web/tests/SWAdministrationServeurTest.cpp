@@ -1,12 +1,15 @@
-// The administration port types of security, journal, statistics and
-// monitoring, called through the SOAP registry with their services
-// registered as doubles (or absent).
+// The administration port types of security, journal, statistics,
+// monitoring and the antivirus, called through the SOAP registry with their
+// services registered as doubles (or absent); the antivirus check against
+// an ICAP engine of the tests' own.
 #include <gtest/gtest.h>
 
 #include "essais/JournalEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/XMLUtils.h"
+#include "network/ClientIcap.h"
 #include "network/ParametreSecuriteClientServeur.h"
+#include "network/tests/MoteurIcapEssai.h"
 #include "network/tests/ServeurNeutreEssai.h"
 #include "service/GestionStatistiquesHebergement.h"
 #include "web/AdministrationSoap.h"
@@ -116,9 +119,18 @@ class SWAdministration : public ::testing::Test {
 TEST_F(SWAdministration, SecuriteFiltreLesParametresEtLitLesModes) {
   auto s = Nouveau<TSecuriteEssai>();
   Inscrire(IAdminParametresSecuriteClientServeur::IID, s);
-  Appeler(u"ParametresSecurite", u"Initialiser",
-          Parametre(u"ADonnees", TValeurSoap::Chaine(u"1.2.3.4;<script>alert(1)</script>:5")));
-  EXPECT_EQ(s->Parametres, u"1.2.3.4;scriptalert1script:5");
+  struct Cas {
+    const char16_t* Donnees;
+    const char16_t* Stocke;
+  };
+  for (const Cas& c : {Cas{u"1.2.3.4;<script>alert(1)</script>:5", u"1.2.3.4;scriptalert1script:5"},
+                       // The version item keeps its blank, nothing else does.
+                       Cas{u"version 1.0;IP:1.2.3.4:1.2.3.9:<b>x</b> y;", u"version 1.0;IP:1.2.3.4:1.2.3.9:bxby;"},
+                       Cas{u"version 1.0 ;<x>", u"version1.0;x"},
+                       Cas{u" version 1.0;a b", u"version1.0;ab"}}) {
+    Appeler(u"ParametresSecurite", u"Initialiser", Parametre(u"ADonnees", TValeurSoap::Chaine(c.Donnees)));
+    EXPECT_EQ(s->Parametres, c.Stocke);
+  }
   EXPECT_EQ(Appeler(u"ParametresSecurite", u"GetParametres").LireChaine(), s->Parametres);
   EXPECT_EQ(Appeler(u"ParametresSecurite", u"GetInfosSurveillance").LireChaine(), u"infos");
   Appeler(u"ParametresSecurite", u"SetModePasDeBlacklistage", Parametre(u"AValeur", TValeurSoap::Booleen(true)));
@@ -224,6 +236,86 @@ TEST_F(SWAdministration, RapportDuVerificateurDeBase) {
     Sources.VerifierBase = c.Verifier;
     EXPECT_EQ(Appeler(u"SurveillanceServeur", u"GetRapportVerificateurBase").LireChaine(), c.Attendu);
   }
+}
+
+class TStockageSseSWA : public TObjetInterfacable, public virtual IStockageParametresSse {
+ public:
+  TS_CLASSE(TStockageSseSWA, TObjetInterfacable)
+  TS_INTERFACES(IStockageParametresSse)
+  TStockageSseSWA() : TObjetInterfacable(true) {}
+  TypeParametresSse GetParametresSse() override { return Stocke; }
+  void SetParametresSse(const TypeParametresSse& AParametres) override {
+    Stocke = AParametres;
+    ++Ecritures;
+  }
+  TypeParametresSse Stocke;
+  int Ecritures = 0;
+};
+
+// DefinirParametresSse through the port: the engine must flag the test file
+// as "EICAR Test String" before anything is stored, and the record starts
+// from the defaults, never from what was stored.
+TEST_F(SWAdministration, AntiVirusDefinirParametresSse) {
+  using essai::TMoteurIcapEssai;
+  const std::string LEicar = "ICAP/1.0 200 OK\r\nX-Infection-Found: Type=0; Resolution=2; Threat=EICAR Test String;\r\n\r\n";
+  struct Cas {
+    const char* Nom;
+    bool Interroger;
+    const char16_t* NomServeur;  // null: the engine's address
+    std::vector<std::string> Reponse;
+    const char16_t* Faute;  // null: stored; else the fault's beginning
+  };
+  const Cas LCas[] = {
+      {"sans interrogation", false, nullptr, {LEicar}, nullptr},
+      {"moteur qui signale le fichier", true, nullptr, {LEicar}, nullptr},
+      {"rien vu", true, nullptr, {"ICAP/1.0 204 Unmodified\r\n\r\n"}, u"Symantec Scan Engine sur 127.0.0.1"},
+      {"autre menace", true, nullptr, {"ICAP/1.0 200 OK\r\nX: Threat=W32.Autre;\r\n\r\n"},
+       u"Le fichier \"eicar.com\" est infecté par le virus \"W32.Autre\"."},
+      {"nom non résolu", true, u"moteur.invalid", {LEicar},
+       u"La connexion au serveur Symantec Scan Engine moteur.invalid (0.0.0.0"},
+  };
+  for (const Cas& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    auto LStockage = Nouveau<TStockageSseSWA>();
+    LStockage->Stocke.FInterrogerServeur = true;
+    LStockage->Stocke.FNomServeur = u"ancien";
+    LStockage->Stocke.SetAdresseIpTexte(u"10.0.0.9");
+    LStockage->Stocke.FTypeDeClient = u"ancien client";
+    Inscrire(IStockageParametresSse::IID, LStockage);
+    TMoteurIcapEssai LMoteur(c.Reponse);
+    TValeurSoap p = TValeurSoap::Record(u"");
+    p.Ajouter(u"AInterrogerServeur", TValeurSoap::Booleen(c.Interroger));
+    p.Ajouter(u"ANomServeur", TValeurSoap::Chaine(c.NomServeur ? UString(c.NomServeur) : UString(u"127.0.0.1")));
+    p.Ajouter(u"APortIp", TValeurSoap::Simple(u"unsignedShort", DepuisUtf8(std::to_string(LMoteur.Port()))));
+    const UString m = Echec(u"AntiVirus", u"DefinirParametresSse", p);
+    const std::string q = LMoteur.Requete();
+    if (c.Faute) {
+      EXPECT_TRUE(m.starts_with(c.Faute)) << VersUtf8(m);
+      EXPECT_EQ(LStockage->Ecritures, 0);
+      EXPECT_EQ(LStockage->Stocke.FNomServeur, u"ancien");
+    } else {
+      EXPECT_EQ(m, u"(aucune exception)");
+      ASSERT_EQ(LStockage->Ecritures, 1);
+      const TypeParametresSse& s = LStockage->Stocke;
+      EXPECT_EQ(s.FInterrogerServeur, c.Interroger);
+      EXPECT_EQ(s.FNomServeur, u"127.0.0.1");
+      EXPECT_EQ(s.GetAdresseIpTexte(), u"127.0.0.1");
+      EXPECT_EQ(s.FPortTcpServeur, LMoteur.Port());
+      EXPECT_EQ(s.FTypeDeClient, u"C_ParametresSseParDefaut");
+    }
+    // Only a query contacts the engine, with the test file under its name.
+    EXPECT_EQ(LMoteur.Contacte(), c.Interroger && !c.NomServeur);
+    if (LMoteur.Contacte()) {
+      EXPECT_NE(q.find("GET eicar.com HTTP/1.1\r\n"), std::string::npos);
+    }
+    Inscriptions.Retirer();
+  }
+  // Without a storage: a fault, nothing contacted.
+  TValeurSoap p = TValeurSoap::Record(u"");
+  p.Ajouter(u"AInterrogerServeur", TValeurSoap::Booleen(false));
+  p.Ajouter(u"ANomServeur", TValeurSoap::Chaine(u""));
+  p.Ajouter(u"APortIp", TValeurSoap::Simple(u"unsignedShort", u"1344"));
+  EXPECT_NE(Echec(u"AntiVirus", u"DefinirParametresSse", p), u"(aucune exception)");
 }
 
 }  // namespace test_sw_administration_serveur

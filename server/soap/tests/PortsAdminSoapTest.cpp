@@ -1,5 +1,6 @@
-// Every administration port type of the server behind the administration
-// endpoint, as the server registers them: each operation is refused without
+// Every administration port type of the server (but the users one, which
+// needs the server's folders) behind the administration endpoint, as the
+// server registers them: each operation is refused without
 // credentials, passes the engine's right check with them (the call runs as
 // the super-user), and is refused by the engine itself to any other user.
 #include <arpa/inet.h>
@@ -17,6 +18,7 @@
 #include "web/AdministrationSoap.h"
 #include "web/EchangeConnexionHttp.h"
 #include "web/MoteurSoap.h"
+#include "web/SWAdministrationServeur.h"
 #include "web/TraitementRequeteSoapAdmin.h"
 
 namespace tessaron {
@@ -88,6 +90,8 @@ class PortsAdminSoap : public ::testing::Test {
     });
     LEnregistrement.Enregistrer(DescriptionPortSoap_ISWArchivageSauvegarde(),
                                 [](TRegistreSoap& R) { EnregistrerPortSWArchivageSauvegarde(R); });
+    // Antivirus, security, journal, statistics and monitoring.
+    EnregistrerPortsSWAdministration(LEnregistrement);
     LEnregistrement.Demarrer(false);
     Utilisateur->Contexte.NumeroUtilisateur = 7;
   }
@@ -136,6 +140,11 @@ const std::vector<const TDescriptionPortSoap*>& PortsAdminServeur() {
       &DescriptionPortSoap_ISWGestionFichierBase(),
       &DescriptionPortSoap_ISWGestionFichierBaseNebrix(),
       &DescriptionPortSoap_ISWArchivageSauvegarde(),
+      &DescriptionPortSoap_ISWAntiVirus(),
+      &DescriptionPortSoap_ISWParametresSecurite(),
+      &DescriptionPortSoap_ISWHistoriqueAdministration(),
+      &DescriptionPortSoap_ISWGestionStatistiques(),
+      &DescriptionPortSoap_ISWSurveillanceServeur(),
   };
   return r;
 }
