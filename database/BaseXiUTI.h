@@ -169,8 +169,6 @@ class TXiUtilisateur : public TXiSynchroniseUTI<TypeUtilisateur> {
   void SetNumeroInvite(uint32_t ANumero) { FNumeroInvite = ANumero; }
 
   TIndexComparaison_* IndexLogin() const { return FIndexLogin; }
-  // The users by name, then first name.
-  TIndexComparaison_* IndexNomPrenom() const { return FIndexNomPrenom; }
   // Sort keys held for logins (one per container met).
   size_t NbClesLogins() const { return FClesLogins.size(); }
 

@@ -1,9 +1,11 @@
 #include "server/SynchroVoviVevSco.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "database/BaseXiUTI.h"
+#include "database/InfosChamps.h"
 #include "database/Ressources.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/HorlogeMurale.h"
@@ -21,6 +23,18 @@ namespace tessaron {
 namespace {
 
 TS_RESOURCESTRING(RS_SvsServiceAbsent, u"Service Live@edu absent de la base");
+
+// The users by name, then first name, as the table's (Nom, Prenom) index
+// compares them.
+std::vector<uint32_t> UtilisateursParNomPrenom(TXiUtilisateur* ATable) {
+  TComparateurChamps LComparateur;
+  LComparateur.CreerDepuisChamps({u"Nom", u"Prenom"}, ATable->GetInfosChamps());
+  std::vector<uint32_t> r = ATable->IndexCreation()->ListeNumeros();
+  std::stable_sort(r.begin(), r.end(), [&](uint32_t a, uint32_t b) {
+    return LComparateur.ComparerArticles(ATable->TrouverArticle(a), ATable->TrouverArticle(b), 0) < 0;
+  });
+  return r;
+}
 
 UString SvsDecimal(uint32_t AValeur) {
   const std::string s = std::to_string(AValeur);
@@ -107,7 +121,7 @@ std::vector<TGestionSynchroVoviVev::TypeUtilisateur> TGestionSynchroVoviVevSco::
   LireSources();
   std::vector<TypeUtilisateur> r;
   if (TBaseXiUTI* b = BaseUtilisateurs())
-    for (uint32_t n : b->Utilisateurs()->IndexNomPrenom()->ListeNumeros()) r.push_back({0, n});
+    for (uint32_t n : UtilisateursParNomPrenom(b->Utilisateurs())) r.push_back({0, n});
   TXiProfesseur* t = FBaseXiSco->XiProfesseur();
   // The teachers' two reserved records have no account.
   for (uint32_t n : t->IndexNomPrenom()->ListeNumeros())
