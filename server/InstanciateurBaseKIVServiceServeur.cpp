@@ -30,6 +30,7 @@
 #include "server/NotifiantNetBasePourGestionDernieresBasesOuvertes.h"
 #include "server/ProxiesServicesLocauxServeurSco.h"
 #include "server/SessionDeTravailCP.h"
+#include "server/SynchroVoviVevSco.h"
 #include "service/AbonneurTraitement.h"
 #include "service/ApplicationCommuneCorva.h"
 #include "service/ApplicationCorva.h"
@@ -136,6 +137,8 @@ void TInstanciateurBaseScoServeur::InstancierObjets(TBaseXiSco* ABaseXi, TNetBas
                                            ANetBase, FSonde);
   CreerNonCompte<TNotifiantNetBasePourGestionDernieresBasesOuvertes>(
       ANetBase, GetExtensionTypee<IGestionDernieresBasesOuvertes>());
+  // The base's side of the Live@edu account exchanges (registered in it).
+  CreerNonCompte<TGestionSynchroVoviVevSco>(ABaseXi);
   CreerNonCompte<TJournalisationOperationAbsenceSco>(
       ABaseXi, GetExtensionTypee<IConsultationEtatModeExclusif>(), GestionnaireEvenements(),
       ANetBase);

@@ -6,6 +6,7 @@
 #include "school/base/ServiceFichierExterne.h"
 #include "school/courses/ServicesCoursBase.h"
 #include "server/ServicesFichiersBase.h"
+#include "server/SynchroVoviVevSco.h"
 
 namespace tessaron {
 
@@ -18,6 +19,8 @@ TProxiesServicesLocauxServeurSco::TProxiesServicesLocauxServeurSco(
   CreerServicesFichiersBaseServeur(AListe, ABaseXi, ANetBase);
   // The external-files services of the base.
   if (ABaseXi) CreerServicesFichierExterne(AListe, ABaseXi, ABaseXi->XiFichierExterne(), ANetBase);
+  // The Live@edu accounts of the base's people.
+  CreerServicesVoviVevBase(AListe, ABaseXi);
 }
 
 }  // namespace tessaron

@@ -389,6 +389,7 @@ void TGestionSynchroVoviVev::AnalyserRapportTexte(std::string_view ARapport) {
   const pugi::xml_parse_result r = LDocument.load_buffer(ARapport.data(), ARapport.size(),
                                                          pugi::parse_default, pugi::encoding_auto);
   if (!r) throw Exception(u"Rapport illisible (" + DepuisUtf8(r.description()) + u")");
+  AvantAnalyseRapport();
   size_t LCompte = 0;
   int64_t LRang = 0;
   for (pugi::xml_node n : LDocument.document_element().children()) {

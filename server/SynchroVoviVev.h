@@ -158,6 +158,8 @@ class TGestionSynchroVoviVev {
   virtual void CollecterComptesActifs() = 0;
   // Fills FListeClasses.
   virtual void CollecterClasses() = 0;
+  // Before the first element of a report (nothing here).
+  virtual void AvantAnalyseRapport() {}
   virtual UString GetEmailVoviVev(const TypeUtilisateur& AUtilisateur) = 0;
   virtual UString GetGuidVoviVev(const TypeUtilisateur& AUtilisateur) = 0;
 

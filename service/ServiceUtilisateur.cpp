@@ -105,13 +105,15 @@ void TServiceUtilisateur::EffacerIdentifiantCASTableau(const std::vector<uint32_
     ModifierUtilisateur(n, [](TypeUtilisateur& r) { r.IdentifiantCAS.clear(); });
 }
 
-uint32_t TServiceUtilisateur::CreerVoviVevUtilisateur(uint32_t AUtilisateur, const UString& AEmail) {
+uint32_t TServiceUtilisateur::CreerVoviVevUtilisateur(uint32_t AUtilisateur, const UString& AEmail,
+                                                      const TypeMotDePasseChiffre& AMotDePasse) {
   TBaseXiUTI* LBase = Base();
   LBase->Utilisateurs()->GetArticleExistant(AUtilisateur);
   TXiVoviVev* LComptes = LBase->VoviVev();
   TypeVoviVev v;
   LComptes->ValeursParDefaut(v);
   v.Email = AEmail;
+  v.MotDePasse = AMotDePasse;
   const uint32_t LCompte = LComptes->CreerArticle(v);
   try {
     ModifierUtilisateur(AUtilisateur, [&](TypeUtilisateur& r) { r.NumeroVoviVev = LCompte; });

@@ -43,10 +43,11 @@ class TServiceUtilisateur : public TServiceInvocable, public virtual IServiceUti
   void ModifierIdentifiantCAS(uint32_t AUtilisateur, const UString& AIdentifiant) override;
   // Every user must exist before any is changed.
   void EffacerIdentifiantCASTableau(const std::vector<uint32_t>& AUtilisateurs) override;
-  // A Live@edu account asked for creation, with that address, given to the
-  // user; its article number. The account is removed when the user cannot
-  // be changed.
-  uint32_t CreerVoviVevUtilisateur(uint32_t AUtilisateur, const UString& AEmail) override;
+  // A Live@edu account asked for creation, with that address and password
+  // (stored as given), given to the user; its article number. The account
+  // is removed when the user cannot be changed.
+  uint32_t CreerVoviVevUtilisateur(uint32_t AUtilisateur, const UString& AEmail,
+                                   const TypeMotDePasseChiffre& AMotDePasse) override;
   // Raises for a missing user and for a protected one (the supervisor, the guest).
   void Supprimer(uint32_t AUtilisateur) override;
 

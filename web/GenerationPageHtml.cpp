@@ -31,7 +31,7 @@ UString TypeParametresStartHtml::EchapperValeur(UStringView AValeur) {
       // attribute decode an entity into a quote.
       case u'<': r += u"\\x3C"; break;
       case u'&': r += u"\\x26"; break;
-      case u'"': r += u"&#34;"; break;
+      case u'"': r += u"&quot;"; break;
       default: r += c;
     }
   }

@@ -25,7 +25,7 @@ struct TypeParametresStartHtml {
   void Clear();
   // The value as a single-quoted script string that survives the attribute:
   // "\" "'" CR LF U+2028 U+2029 "<" "&" escaped for the script, then '"' as
-  // "&#34;" for the attribute.
+  // "&quot;" for the attribute.
   void Add(UStringView AName, UStringView AValeur, UStringView ACommentaire);
   // A literal text is a text, not a Boolean.
   void Add(UStringView AName, const char16_t* AValeur, UStringView ACommentaire) {

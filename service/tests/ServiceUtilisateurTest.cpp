@@ -108,10 +108,13 @@ TEST_F(ServiceUtilisateurTest, ChaqueOperationChangeSonChampEtRienDAutre) {
   Service->ModifierMotDePasse(n, MotDePasse(u"secret-1"));
   EXPECT_TRUE(Article(n).MotDePasse.MemeValeurQue(u"secret-1"));
 
-  const uint32_t c = Service->CreerVoviVevUtilisateur(n, u"ld@edu.fr");
+  TypeMotDePasseChiffre LCompteMdp;
+  LCompteMdp.SetEnClair(u"K7M2P9QX");
+  const uint32_t c = Service->CreerVoviVevUtilisateur(n, u"ld@edu.fr", LCompteMdp);
   ASSERT_NE(c, 0u);
   EXPECT_EQ(Article(n).NumeroVoviVev, c);
   EXPECT_EQ(Base->VoviVev()->GetEmailVoviVev(c), u"ld@edu.fr");
+  EXPECT_TRUE(Base->VoviVev()->Article(c).MotDePasse.MemeValeurQue(u"K7M2P9QX"));
 }
 
 TEST_F(ServiceUtilisateurTest, UnChangementRefuseLaisseLaBaseInchangee) {
@@ -139,7 +142,7 @@ TEST_F(ServiceUtilisateurTest, UnChangementRefuseLaisseLaBaseInchangee) {
       {"login not hexadecimal", [&] { Service->ModifierLogin(b, u"XYZ"); }},
       {"missing user", [&] { Service->ModifierNom(LAbsent, u"X"); }},
       {"one missing user among several", [&] { Service->EffacerIdentifiantCASTableau({a, LAbsent}); }},
-      {"account for a missing user", [&] { Service->CreerVoviVevUtilisateur(LAbsent, u"x@edu.fr"); }},
+      {"account for a missing user", [&] { Service->CreerVoviVevUtilisateur(LAbsent, u"x@edu.fr", {}); }},
       {"missing user deleted", [&] { Service->Supprimer(LAbsent); }},
       {"supervisor deleted", [&] { Service->Supprimer(Utilisateurs()->NumeroSuperviseur()); }},
       {"guest deleted", [&] { Service->Supprimer(Utilisateurs()->NumeroInvite()); }},

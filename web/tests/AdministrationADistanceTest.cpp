@@ -121,11 +121,26 @@ TEST_F(PageAdministration, PageSansProfil) { EXPECT_EQ(Page("/index.html"), Page
 
 TEST_F(PageAdministration, PageEnDebug) {
   OptionsLibrairies().debug = true;
-  const std::string p = Page("/index.html?profil=prof");
-  EXPECT_NE(p.find("onload=\"new Main().start({modeOptimise:true,profilConnexion:'prof'});\">\r\n"),
-            std::string::npos);
-  EXPECT_NE(p.find("<!-- Commentaires debug : detail des parametres : \r\n"), std::string::npos);
-  EXPECT_LT(p.find("aProfilConnexion"), p.find(" </head>"));
+  EXPECT_EQ(Page("/index.html?profil=prof"),
+            PageAttendue("{modeOptimise:true,profilConnexion:'prof'}",
+                         "<!-- Commentaires debug : detail des parametres : \r\n"
+                         "modeOptimise : OptionsLib.debug\r\nprofilConnexion : aProfilConnexion\r\n--!>\r\n"));
+}
+
+// The page asks for the SOAP endpoint's credentials whenever it does.
+TEST_F(PageAdministration, IdentifiantsDuPointSoap) {
+  TSoapAdminPageEssai LSoap(nullptr);
+  TTraitementRequeteAdministrationADistance h(KTitreConsoleAdministration, Traductions.get(), Catalogue.get(), 0,
+                                              &LSoap);
+  auto e = EchangeAdmin("GET", "/index.html");
+  h.VerifierEtComposerReponse(*e);
+  EXPECT_EQ(e->GetStatut(), 401);
+  EXPECT_EQ(CorpsReponse(*e).find("Main().start"), std::string::npos);
+  auto ok = EchangeAdmin("GET", "/index.html",
+                         {{"Authorization", VersUtf8(EnteteAutorisationBasic(u"admin", u"secret", false))}});
+  h.VerifierEtComposerReponse(*ok);
+  EXPECT_EQ(ok->GetStatut(), 200);
+  EXPECT_EQ(CorpsReponse(*ok), PageAttendue("{}", ""));
 }
 
 TEST_F(PageAdministration, ProfilResteUneChaine) {
@@ -135,7 +150,7 @@ TEST_F(PageAdministration, ProfilResteUneChaine) {
     const char* Requete;
     const char* Ecrit;
   } KCas[] = {
-      {"l%27a%22b", "{profilConnexion:'l\\'a&#34;b'}"},
+      {"l%27a%22b", "{profilConnexion:'l\\'a&quot;b'}"},
       {"%5C%27)%3Balert(1)%3B%2F%2F", "{profilConnexion:'\\\\\\');alert(1);//'}"},
       {"%3C%2Fscript%3E%26quot%3B", "{profilConnexion:'\\x3C/script>\\x26quot;'}"},
   };

@@ -136,7 +136,7 @@ TEST(ParametresStartHtml, ValeursEtCommentaires) {
   p.Add(u"nom", u"O'Hara \"x\"", u"c1");
   p.Add(u"ok", true, u"c2");
   p.Add(u"n", uint32_t{4294967295u}, u"c3");
-  EXPECT_EQ(p.GetParametres(), u"{nom:'O\\'Hara &#34;x&#34;',ok:true,n:4294967295}");
+  EXPECT_EQ(p.GetParametres(), u"{nom:'O\\'Hara &quot;x&quot;',ok:true,n:4294967295}");
   EXPECT_EQ(p.GetCommentaireParametres(),
             u"<!-- Commentaires debug : detail des parametres : \r\nnom : c1\r\nok : c2\r\nn : c3\r\n--!>\r\n");
   p.Clear();

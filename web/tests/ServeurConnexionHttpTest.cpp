@@ -12,12 +12,16 @@
 #include <functional>
 #include <future>
 #include <string>
+#include <vector>
 
 #include "essais/DossierEssai.h"
+#include "foundation/noyau/Flux.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "web/ConsultationJournalHttp.h"
 #include "web/JournauxHttp.h"
+#include "web/TraitementRequeteAdministrationADistance.h"
 #include "web/TraitementRequeteHttpFichier.h"
+#include "web/TraitementRequeteSoapAdmin.h"
 #include "web/tests/ClientHttpEssai.h"
 
 namespace tessaron {
@@ -322,6 +326,83 @@ TEST_F(ServeurConnexionHttp, PageDesJournauxParCurl) {
   EXPECT_TRUE(LEvenements->GetActif());
   S->Fermer();
   S = nullptr;
+}
+
+class TSoapAdminUploadEssai : public TTraitementRequeteSoapAdmin {
+ public:
+  using TTraitementRequeteSoapAdmin::TTraitementRequeteSoapAdmin;
+
+ protected:
+  TIdentifiantsAdmin IdentifiantsAttendus() override { return {true, u"admin", u"secret"}; }
+};
+
+// The base upload through curl -F: the browser's name or "NomFichier", bare
+// names only, a name refused, no file and a store's refusal answered "0|",
+// a body above the limit refused before it is read, no credentials 401.
+TEST_F(ServeurConnexionHttp, UploadDeBaseParCurl) {
+  TSoapAdminUploadEssai LSoap(nullptr);
+  std::vector<std::string> LStockes;
+  Aiguilleur->AjouterLien(
+      GRH_Post, u"uploadfichier",
+      new TTraitementRequeteUploadBase(
+          [&](const UString& ANom, TStream& AFlux, UString& AChemin) {
+            std::string o(static_cast<size_t>(AFlux.GetSize()), '\0');
+            AFlux.SetPosition(0);
+            if (!o.empty()) AFlux.ReadBuffer(o.data(), static_cast<int64_t>(o.size()));
+            if (o.rfind("BASE", 0) != 0) throw Exception(u"Le fichier n'est pas une base");
+            LStockes.push_back(VersUtf8(ANom));
+            AChemin = u"Telechargement/" + ANom;
+          },
+          &LSoap));
+  Ecrire("base.kiv", "BASE-octets");
+  Ecrire("texte.txt", "pas une base");
+  Demarrer();
+  const std::string LUrl = "http://127.0.0.1:" + std::to_string(Port) + "/essai/uploadfichier";
+  auto Curl = [&](const std::string& AOptions) {
+    auto f = std::async(std::launch::async, [c = "curl -s -i --noproxy '*' " + AOptions + " 2>&1"] {
+      std::string r;
+      if (FILE* p = ::popen(c.c_str(), "r")) {
+        char b[4096];
+        for (size_t n; (n = std::fread(b, 1, sizeof b, p)) > 0;) r.append(b, n);
+        ::pclose(p);
+      }
+      return r;
+    });
+    EXPECT_TRUE(Pomper([&] { return f.wait_for(0s) == std::future_status::ready; }));
+    return f.get();
+  };
+  const std::string LAuth = "-u admin:secret ";
+  const std::string LBase = "-F 'fichier=@" + Chemin("base.kiv");
+  const struct {
+    std::string Options;
+    std::string Reponse;
+  } KCas[] = {
+      {LAuth + "-F 'NomFichier=' " + LBase + ";filename=C:\\bases\\ecole.kiv' ", "1|Telechargement/ecole.kiv"},
+      {LAuth + "-F 'NomFichier=autre.kiv' " + LBase + ";filename=C:\\bases\\ecole.kiv' ",
+       "1|Telechargement/autre.kiv"},
+      {LAuth + LBase + ";filename=../../x.kiv' ", "1|Telechargement/x.kiv"},
+      {LAuth + "-F 'NomFichier=..' " + LBase + "' ", "0|Nom de fichier invalide"},
+      {LAuth + "-F 'NomFichier=a.kiv' ", "0|Le fichier n'est pas une base"},
+      {LAuth + "-F 'fichier=@" + Chemin("texte.txt") + "' ", "0|Le fichier n'est pas une base"},
+  };
+  for (const auto& c : KCas) {
+    const std::string r = Curl(c.Options + "'" + LUrl + "'");
+    EXPECT_EQ(r.substr(0, 15), "HTTP/1.1 200 OK") << c.Options << "\n" << r;
+    EXPECT_EQ(Corps(r), c.Reponse) << c.Options;
+  }
+  EXPECT_EQ(LStockes, (std::vector<std::string>{"ecole.kiv", "autre.kiv", "x.kiv"}));
+
+  std::string r = Curl(LBase + "' '" + LUrl + "'");
+  EXPECT_EQ(r.substr(0, 13), "HTTP/1.1 401 ") << r;
+  // Announced above 52,428,800 bytes: refused before a byte of it is read.
+  const uint64_t LMorceaux = S->Compteurs()->MorceauxCorpsLus;
+  const auto [r403, f403] = Appel("POST /essai/uploadfichier HTTP/1.1\r\nHost: a\r\n"
+                                  "Authorization: " + VersUtf8(EnteteAutorisationBasic(u"admin", u"secret", false)) +
+                                  "\r\nContent-Type: multipart/form-data; boundary=X\r\n"
+                                  "Content-Length: 52428801\r\n\r\n");
+  EXPECT_EQ(r403.substr(0, 13), "HTTP/1.1 403 ") << r403;
+  EXPECT_EQ(S->Compteurs()->MorceauxCorpsLus, LMorceaux);
+  EXPECT_EQ(LStockes.size(), 3u);
 }
 
 TEST_F(ServeurConnexionHttp, SansAiguilleur) {

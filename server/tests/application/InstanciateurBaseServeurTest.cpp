@@ -25,7 +25,9 @@
 #include "invocation/ProxyServiceLocal.h"
 #include "network/ContextesActivation.h"
 #include "network/ErreursActivationDesactivationServeur.h"
+#include "server/SynchroVoviVevSco.h"
 #include "service/ControleEtatApplication.h"
+#include "service/ServiceVoviVev.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"
 #include "school/base/DebugNetBase.h"
@@ -258,8 +260,9 @@ TEST_F(InstanciateurBaseServeur, ObjetsDansLOrdreEtLiberesAvecLaBase) {
         &TNotifiantNetBasePourGestionDernieresBasesOuvertes::ClasseStatique(),
         &TJournalisationOperationAbsence::ClasseStatique(), &TBaseUtilisateur::ClasseStatique(),
         &TAbonneurTraitement::ClasseStatique(), &TInfosOrigineClientServeurKiVCS::ClasseStatique(),
-        &TScoCachesCalcul::ClasseStatique()})
+        &TScoCachesCalcul::ClasseStatique(), &TGestionSynchroVoviVevSco::ClasseStatique()})
     EXPECT_NE(b->GetObjetDeClasse(*c), nullptr) << VersUtf8(c->Nom);
+  EXPECT_NE(GetGestionSynchroVoviVev(b), nullptr);
   // The calculation caches follow the changes of the served base's tables.
   EXPECT_TRUE(TScoCachesCalcul::DeLaBase(*b)->AvecNotificationsTables());
   EXPECT_TRUE(n->GetSuiviModifications());
@@ -624,6 +627,9 @@ TEST_F(InstanciateurBaseServeur, ServicesDeCoursDeLaBaseServie) {
       ServiceCoursIBS<IServiceContrainteMatiereClasse>("ContrainteMatiereClasse", false),
       ServiceCoursIBS<IServiceRencontre>("Rencontre", true),
   };
+  // The Live@edu accounts of the base's people.
+  EXPECT_TRUE(l->GetService<IServiceVoviVev>());
+  EXPECT_TRUE(l->GetService<IServiceVoviVevUtilisateur>());
   for (const TServiceCoursIBS& s : LServices) {
     SCOPED_TRACE(s.Nom);
     ASSERT_TRUE(l->ProxyRecense(s.Guid));
