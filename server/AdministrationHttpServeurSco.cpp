@@ -21,6 +21,7 @@
 #include "web/DeclarationFichiersHttp.h"
 #include "web/GestionnaireTraductionAdminServeur.h"
 #include "web/SWAdministrationServeur.h"
+#include "web/SWAntiVirus.h"
 #include "web/TraitementRequeteAdministrationADistance.h"
 #include "web/TraitementRequeteSoapAdmin.h"
 
@@ -88,7 +89,7 @@ void TAdministrationHttpServeurSco::EnregistrerPortsServeurSco(TEnregistrementSo
   e.Enregistrer(DescriptionPortSoap_ISWInfosHebergement(), [](TRegistreSoap& r) {
     EnregistrerPortSoap_ISWInfosHebergement(r, FabriquePortSco<ISWInfosHebergement, TSWInfosHebergement>());
   });
-  // ISWAntiVirus takes its place here once built.
+  EnregistrerPortSWAntiVirus(e);
   e.Enregistrer(DescriptionPortSoap_ISWVoviVev(),
                 [ASynchroVoviVev](TRegistreSoap& r) { EnregistrerPortSWVoviVev(r, ASynchroVoviVev); });
   e.Enregistrer(DescriptionPortSoap_ISWHistoriqueAdministration(), [](TRegistreSoap& r) {

@@ -39,8 +39,7 @@ class TAdministrationHttpServeurSco : public TAdministrationADistanceHttp, publi
   }
   void Stop() override { TAdministrationADistanceHttp::Stop(); }
 
-  // The port types, in the WSDL's order (the antivirus port type is not
-  // built yet: fourteen of the fifteen).
+  // The fifteen port types, in the WSDL's order.
   static void EnregistrerPortsServeurSco(TEnregistrementSoapAdmin& AEnregistrement,
                                          TSWVoviVev::TFonctionSynchro ASynchroVoviVev);
 

@@ -37,8 +37,8 @@ ENCODAGE = "http://schemas.xmlsoap.org/soap/encoding/"
 SCHEMA_ENCODAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "tests",
                                "encodage-soap.xsd")
 
-# The port types in the service's order (the antivirus one is not built).
-PORTS = ["InfosHebergement", "VoviVev", "HistoriqueAdministration", "GestionStatistiques",
+# The port types in the service's order.
+PORTS = ["InfosHebergement", "AntiVirus", "VoviVev", "HistoriqueAdministration", "GestionStatistiques",
          "ParametresSecurite", "GestionUtilisateurs", "Debogage", "GestionFichierBase", "SurveillanceServeur",
          "PublicationServeur", "ArchivageSauvegarde", "EtatServeur", "GestionFichierBaseNebrix",
          "ParametresMiseAJourAutomatique"]
@@ -93,6 +93,8 @@ def essais(racine, login, mot_de_passe):
     etat = appeler(c, "EtatServeur", "GetInfosEtatServeur")
     verifier(not hasattr(etat, "faultstring"), etat)
     appeler(c, "InfosHebergement", "SetNumeroHeberge", "42")
+    sse = appeler(c, "AntiVirus", "DefinirParametresSse", False, "", 1344)
+    verifier(not hasattr(sse, "faultstring"), sse)
     appeler(c, "VoviVev", "DefinirParametresVoviVev", False, "", "", "")
     journal = appeler(c, "HistoriqueAdministration", "GetJournal", ["HIST"], 0)
     verifier(not hasattr(journal, "faultstring"), journal)

@@ -98,6 +98,7 @@ std::string Description() {
   // The port types in the order of the service's WSDL.
   const std::vector<const TDescriptionPortSoap*> LPorts = {
       &DescriptionPortSoap_ISWInfosHebergement(),
+      &DescriptionPortSoap_ISWAntiVirus(),
       &DescriptionPortSoap_ISWVoviVev(),
       &DescriptionPortSoap_ISWHistoriqueAdministration(),
       &DescriptionPortSoap_ISWGestionStatistiques(),

@@ -357,7 +357,7 @@ TEST_F(ConsoleSco, WsdlEtPortsDansLOrdre) {
   for (pugi::xml_node n : d.document_element().children())
     if (std::string(n.name()).ends_with("portType")) LTypes.push_back(n.attribute("name").value());
   const std::vector<std::string> LAttendus = {
-      "ISWInfosHebergement",  "ISWVoviVev",          "ISWHistoriqueAdministration",
+      "ISWInfosHebergement",  "ISWAntiVirus", "ISWVoviVev",          "ISWHistoriqueAdministration",
       "ISWGestionStatistiques", "ISWParametresSecurite", "ISWGestionUtilisateurs",
       "ISWDebogage",          "ISWGestionFichierBase", "ISWSurveillanceServeur",
       "ISWPublicationServeur", "ISWArchivageSauvegarde", "ISWEtatServeur",
