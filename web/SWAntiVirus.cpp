@@ -6,7 +6,8 @@
 
 namespace tessaron {
 
-void TSWAntiVirus::DefinirParametresSse(bool AInterrogerServeur, const UString& ANomServeur, uint16_t APortIp) {
+void TSWAntiVirus::DefinirParametresSse(bool AInterrogerServeur, const UString& ANomServeur,
+                                        uint16_t APortIp) {
   ::tessaron::DefinirParametresSse(AInterrogerServeur, ANomServeur, APortIp);
 }
 

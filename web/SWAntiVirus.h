@@ -19,7 +19,8 @@ class TSWAntiVirus : public TObjetInterfacable, public virtual ISWAntiVirus {
   TSWAntiVirus() : TObjetInterfacable(true) {}
   // From the default parameters; when querying, the engine must name the
   // test file's threat first (a failure is the fault, nothing stored).
-  void DefinirParametresSse(bool AInterrogerServeur, const UString& ANomServeur, uint16_t APortIp) override;
+  void DefinirParametresSse(bool AInterrogerServeur, const UString& ANomServeur,
+                            uint16_t APortIp) override;
 };
 
 // Registers the port type with its description, one object made per call.

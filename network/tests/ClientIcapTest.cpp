@@ -20,6 +20,7 @@ namespace tessaron {
 namespace client_icap_test {
 
 using essai::TMoteurIcapEssai;
+using essai::TStockageSseEssai;
 
 TypeParametresSse ParametresEssai(uint16_t APort) {
   TypeParametresSse p;
@@ -236,20 +237,6 @@ TEST(ResultatSse, FormeStockeeRelue) {
   IPtr<TResultatSse> w = Nouveau<TResultatSse>();
   EXPECT_THROW(w->Deserialiser(h.get(), TFSTout::Instance()), EReadError);
 }
-
-class TStockageSseEssai : public TObjetInterfacable, public virtual IStockageParametresSse {
- public:
-  TS_CLASSE(TStockageSseEssai, TObjetInterfacable)
-  TS_INTERFACES(IStockageParametresSse)
-  TStockageSseEssai() : TObjetInterfacable(true) {}
-  TypeParametresSse GetParametresSse() override { return Stocke; }
-  void SetParametresSse(const TypeParametresSse& AParametres) override {
-    Stocke = AParametres;
-    ++Ecritures;
-  }
-  TypeParametresSse Stocke;
-  int Ecritures = 0;
-};
 
 class DefinitionParametresSse : public ::testing::Test {
  protected:

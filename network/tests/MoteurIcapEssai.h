@@ -2,7 +2,7 @@
 // records the request up to its end, then answers the pieces given (a short
 // pause between them) and closes; a silent one keeps the connection open
 // without answering until it goes. Also a loopback port where nobody
-// listens.
+// listens, and an antivirus parameter storage that counts its writes.
 #pragma once
 
 #include <arpa/inet.h>
@@ -18,6 +18,8 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "service/ParametresAntiVirus.h"
 
 namespace tessaron::essai {
 
@@ -109,5 +111,19 @@ inline uint16_t PortFermeEssai() {
   ::close(s);
   return ntohs(a.sin_port);
 }
+
+class TStockageSseEssai : public TObjetInterfacable, public virtual IStockageParametresSse {
+ public:
+  TS_CLASSE(TStockageSseEssai, TObjetInterfacable)
+  TS_INTERFACES(IStockageParametresSse)
+  TStockageSseEssai() : TObjetInterfacable(true) {}
+  TypeParametresSse GetParametresSse() override { return Stocke; }
+  void SetParametresSse(const TypeParametresSse& AParametres) override {
+    Stocke = AParametres;
+    ++Ecritures;
+  }
+  TypeParametresSse Stocke;
+  int Ecritures = 0;
+};
 
 }  // namespace tessaron::essai

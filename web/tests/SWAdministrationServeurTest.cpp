@@ -238,26 +238,13 @@ TEST_F(SWAdministration, RapportDuVerificateurDeBase) {
   }
 }
 
-class TStockageSseSWA : public TObjetInterfacable, public virtual IStockageParametresSse {
- public:
-  TS_CLASSE(TStockageSseSWA, TObjetInterfacable)
-  TS_INTERFACES(IStockageParametresSse)
-  TStockageSseSWA() : TObjetInterfacable(true) {}
-  TypeParametresSse GetParametresSse() override { return Stocke; }
-  void SetParametresSse(const TypeParametresSse& AParametres) override {
-    Stocke = AParametres;
-    ++Ecritures;
-  }
-  TypeParametresSse Stocke;
-  int Ecritures = 0;
-};
-
 // DefinirParametresSse through the port: the engine must flag the test file
 // as "EICAR Test String" before anything is stored, and the record starts
 // from the defaults, never from what was stored.
 TEST_F(SWAdministration, AntiVirusDefinirParametresSse) {
   using essai::TMoteurIcapEssai;
-  const std::string LEicar = "ICAP/1.0 200 OK\r\nX-Infection-Found: Type=0; Resolution=2; Threat=EICAR Test String;\r\n\r\n";
+  const std::string LEicar =
+      "ICAP/1.0 200 OK\r\nX-Infection-Found: Type=0; Resolution=2; Threat=EICAR Test String;\r\n\r\n";
   struct Cas {
     const char* Nom;
     bool Interroger;
@@ -276,7 +263,7 @@ TEST_F(SWAdministration, AntiVirusDefinirParametresSse) {
   };
   for (const Cas& c : LCas) {
     SCOPED_TRACE(c.Nom);
-    auto LStockage = Nouveau<TStockageSseSWA>();
+    auto LStockage = Nouveau<essai::TStockageSseEssai>();
     LStockage->Stocke.FInterrogerServeur = true;
     LStockage->Stocke.FNomServeur = u"ancien";
     LStockage->Stocke.SetAdresseIpTexte(u"10.0.0.9");

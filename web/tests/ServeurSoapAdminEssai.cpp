@@ -11,11 +11,10 @@
 #include "foundation/systeme/BoucleMessages.h"
 #include "foundation/systeme/Horloge.h"
 #include "web/AdministrationSoap.h"
-#include "web/CompresseursHttp.h"
-#include "web/ServeurConnexionHttp.h"
 #include "web/TraitementRequeteSoapAdmin.h"
 #include "web/TraitementRequeteWsdl.h"
 #include "web/tests/PortSoapAdminEssai.h"
+#include "web/tests/ServeurAdminSoapEssai.h"
 
 namespace tessaron {
 namespace {
@@ -55,7 +54,7 @@ class TPortAdminServeurEssai : public TObjetInterfacable, public virtual IPortSo
   void SansDroit() override {}
 };
 
-[[noreturn]] void Servir(int APort) {
+void Servir(int APort) {
   TBoucleMessages LBoucle{HorlogeReelle()};
   // Wakes the loop to hand the listener's calls over.
   LBoucle.CreerTimer(10, [] {});
@@ -74,27 +73,7 @@ class TPortAdminServeurEssai : public TObjetInterfacable, public virtual IPortSo
   LAiguilleur->AjouterLien(GRH_Post, u"EssaiAdmin", new TSoapAdminServeurEssai(&LMoteur));
   LAiguilleur->AjouterLien(GRH_Get, KRouteWsdlAdminSoap,
                            new TTraitementRequeteWsdl(KRessourceWsdlAdminSoap));
-  TGestionnaireCompresseursHttp LCompresseurs;
-  auto S = Nouveau<TServeurConnexionHttp>(
-      u"http://127.0.0.1:" + U(std::to_string(APort)) + u"/kiv/administration/serveur/", nullptr,
-      false, LAiguilleur.get(), &LCompresseurs);
-  S->SetRacineServeur(u"/kiv/administration/serveur");
-  S->SetServiceActif(true);
-  bool LPret = false;
-  for (;;) {
-    LBoucle.AttendreMessage();
-    while (LBoucle.TraiterMessage()) {
-    }
-    if (S->EntrerInvocation()) {
-      S->Invoquer();
-      S->SortirInvocation();
-    }
-    if (!LPret && S->PortEcoute() != 0) {
-      LPret = true;
-      std::printf("ready %d\n", static_cast<int>(S->PortEcoute()));
-      std::fflush(stdout);
-    }
-  }
+  essai::ServirAdminSoapEssai(APort, LAiguilleur.get(), LBoucle);
 }
 
 }  // namespace

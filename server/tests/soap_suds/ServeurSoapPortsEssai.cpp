@@ -7,21 +7,21 @@
 // ("utilisateurs.profils", password "ancien-mdp"), the administration
 // journal, the settings file "config.xcfg" (client/server security, the
 // antivirus parameters, the hosting number), the super-user's password
-// file "mdpspr" and the backup and archive administration (no base open); "profils/remplacement.profils" is a users file whose
-// super-user's password is "remplace-mdp" and that names the data server
-// "DS-ESSAI". The data server is a neutral one that prints what it is handed
-// ("serveur-donnees <number>", "blacklist-effacee").
+// file "mdpspr" and the backup and archive administration (no base open);
+// "profils/remplacement.profils" is a users file whose super-user's password
+// is "remplace-mdp" and that names the data server "DS-ESSAI". The data
+// server is a neutral one that prints what it is handed ("serveur-donnees
+// <number>", "blacklist-effacee").
 //
 // With --superviseur-verrouille the users table refuses every change of the
-// super-user (a hook). Prints "ready <port>" once listening, then serves until a client stops it
-// (ISWDebogage.ArreterServeur: status 0) or it is killed.
-#include <chrono>
+// super-user (a hook). Prints "ready <port>" once listening, then serves
+// until a client stops it (ISWDebogage.ArreterServeur: status 0) or it is
+// killed.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "database/BaseXiUTI.h"
@@ -47,11 +47,10 @@
 #include "service/PersistanceParametresApplicatif.h"
 #include "web/AdministrationSoap.h"
 #include "web/AiguilleurHttp.h"
-#include "web/CompresseursHttp.h"
 #include "web/MoteurSoap.h"
-#include "web/ServeurConnexionHttp.h"
 #include "web/TraitementRequeteSoapAdmin.h"
 #include "web/TraitementRequeteWsdl.h"
+#include "web/tests/ServeurAdminSoapEssai.h"
 
 namespace tessaron {
 namespace {
@@ -88,8 +87,8 @@ class THookSuperviseurVerrouille : public THookXi {
 };
 
 // The manager of the users file AFichier, opened (created when missing).
-IPtr<TGestionBaseUtilisateurs> OuvrirBaseUtilisateurs(TGestionnaireInvocateursMultiples& ANotifications,
-                                                       const fs::path& AFichier) {
+IPtr<TGestionBaseUtilisateurs> OuvrirBaseUtilisateurs(
+    TGestionnaireInvocateursMultiples& ANotifications, const fs::path& AFichier) {
   auto g = Nouveau<TGestionBaseUtilisateurs>(
       IPtr<IInstanciateurBaseUtilisateurs>(
           Nouveau<TInstanciateurBaseUtilisateurs>(&ANotifications, PCV_KIV, 0, false)),
@@ -107,9 +106,9 @@ IPtr<TGestionBaseUtilisateurs> OuvrirBaseUtilisateurs(TGestionnaireInvocateursMu
 // A users file at AFichier whose super-user (login "SPR") has the password
 // AMotDePasse; ADonnees, when given, names one data server. The manager
 // stays open when AGarder (then returned), else it is released.
-IPtr<TGestionBaseUtilisateurs> EcrireBaseUtilisateurs(TGestionnaireInvocateursMultiples& ANotifications,
-                                                       const fs::path& AFichier, const char16_t* AMotDePasse,
-                                                       const char16_t* ADonnees, bool AGarder) {
+IPtr<TGestionBaseUtilisateurs> EcrireBaseUtilisateurs(
+    TGestionnaireInvocateursMultiples& ANotifications, const fs::path& AFichier,
+    const char16_t* AMotDePasse, const char16_t* ADonnees, bool AGarder) {
   IPtr<TGestionBaseUtilisateurs> g = OuvrirBaseUtilisateurs(ANotifications, AFichier);
   TBaseXiUTI* b = g->GetBaseUtilisateurs();
   TypeMotDePasseChiffre m;
@@ -133,13 +132,21 @@ IPtr<TGestionBaseUtilisateurs> EcrireBaseUtilisateurs(TGestionnaireInvocateursMu
   return nullptr;
 }
 
-// The ports in the order of the service's WSDL, those this server has.
-constexpr const char16_t* KPortsEssai[] = {
-    u"InfosHebergement",   u"AntiVirus",         u"HistoriqueAdministration",
-    u"GestionStatistiques", u"ParametresSecurite", u"GestionUtilisateurs",
-    u"Debogage",           u"GestionFichierBase", u"SurveillanceServeur",
-    u"PublicationServeur", u"ArchivageSauvegarde", u"EtatServeur",
-    u"GestionFichierBaseNebrix", u"ParametresMiseAJourAutomatique"};
+// The short names of the ports this server has, one route each.
+constexpr const char16_t* KPortsEssai[] = {u"InfosHebergement",
+                                           u"AntiVirus",
+                                           u"HistoriqueAdministration",
+                                           u"GestionStatistiques",
+                                           u"ParametresSecurite",
+                                           u"GestionUtilisateurs",
+                                           u"Debogage",
+                                           u"GestionFichierBase",
+                                           u"SurveillanceServeur",
+                                           u"PublicationServeur",
+                                           u"ArchivageSauvegarde",
+                                           u"EtatServeur",
+                                           u"GestionFichierBaseNebrix",
+                                           u"ParametresMiseAJourAutomatique"};
 
 int Servir(int APort, const fs::path& ARacine, bool ASuperviseurVerrouille) {
   TBoucleMessages LBoucle{HorlogeReelle()};
@@ -155,35 +162,39 @@ int Servir(int APort, const fs::path& ARacine, bool ASuperviseurVerrouille) {
   LServices.Ajouter(IPersistanceParametresApplicatif::IID, LReglages);
   LServices.Ajouter(IAdminParametresSecuriteClientServeur::IID,
                     IPtr<IInterface>(Nouveau<TParametreSecuriteClientServeur>(LReglages, false)));
-  LServices.Ajouter(IStockageParametresSse::IID,
-                    IPtr<IInterface>(Nouveau<TParametresAntiVirus>(LReglages, u"Tessaron - Client essai")));
+  LServices.Ajouter(IStockageParametresSse::IID, IPtr<IInterface>(Nouveau<TParametresAntiVirus>(
+                                                     LReglages, u"Tessaron - Client essai")));
   LServices.Ajouter(IFichierMDPSPRPourServiceNT::IID,
                     IPtr<IInterface>(Nouveau<TFichierMDPSPRPourServiceNT>(LRacine + u"mdpspr")));
   LServices.Ajouter(IServeur::IID, IPtr<IInterface>(Nouveau<TServeurDonneesEssai>()));
 
   TGestionnaireInvocateursMultiples LNotifications;
-  EcrireBaseUtilisateurs(LNotifications, ARacine / "profils" / "remplacement.profils", u"remplace-mdp", u"DS-ESSAI",
-                         false);
-  IPtr<TGestionBaseUtilisateurs> LUtilisateurs =
-      EcrireBaseUtilisateurs(LNotifications, ARacine / "utilisateurs.profils", u"ancien-mdp", nullptr, true);
+  EcrireBaseUtilisateurs(LNotifications, ARacine / "profils" / "remplacement.profils",
+                         u"remplace-mdp", u"DS-ESSAI", false);
+  IPtr<TGestionBaseUtilisateurs> LUtilisateurs = EcrireBaseUtilisateurs(
+      LNotifications, ARacine / "utilisateurs.profils", u"ancien-mdp", nullptr, true);
   if (ASuperviseurVerrouille) {
     TXiUtilisateur* u = LUtilisateurs->GetBaseUtilisateurs()->Utilisateurs();
     u->AjouterHook(CreerNonCompte<THookSuperviseurVerrouille>(u));
   }
-  LServices.Ajouter({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID}, LUtilisateurs);
+  LServices.Ajouter({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
+                    LUtilisateurs);
   // No base is open.
-  LServices.Ajouter(IAdminGestionArchivageSauvegarde::IID,
-                    IPtr<IInterface>(Nouveau<TAdminServeurGestionArchivageSauvegarde>(&LNotifications, nullptr)));
+  LServices.Ajouter(
+      IAdminGestionArchivageSauvegarde::IID,
+      IPtr<IInterface>(Nouveau<TAdminServeurGestionArchivageSauvegarde>(&LNotifications, nullptr)));
   LServices.Ajouter(IGestionUtilisateurConnecte::IID,
                     IPtr<IInterface>(Nouveau<TGestionUtilisateurConnecte>()));
 
   TRegistreSoap LRegistre;
   {
     TEnregistrementSoapAdmin e(LRegistre);
-    e.Enregistrer(DescriptionPortSoap_ISWInfosHebergement(), [](TRegistreSoap& r) { EnregistrerPortsSWServeur(r); });
+    e.Enregistrer(DescriptionPortSoap_ISWInfosHebergement(),
+                  [](TRegistreSoap& r) { EnregistrerPortsSWServeur(r); });
     EnregistrerPortsSWAdministration(e, &SourcesSurveillanceServeurSW);
     e.Enregistrer(DescriptionPortSoap_ISWGestionUtilisateurs(), [ARacine](TRegistreSoap& r) {
-      EnregistrerPortSWGestionUtilisateurs(r, [ARacine] { return std::vector<std::string>{(ARacine / "profils").string()}; });
+      EnregistrerPortSWGestionUtilisateurs(
+          r, [ARacine] { return std::vector<std::string>{(ARacine / "profils").string()}; });
     });
     e.Enregistrer(DescriptionPortSoap_ISWDebogage(), [](TRegistreSoap&) {});
     e.Enregistrer(DescriptionPortSoap_ISWGestionFichierBase(),
@@ -199,34 +210,11 @@ int Servir(int APort, const fs::path& ARacine, bool ASuperviseurVerrouille) {
   }
   TMoteurSoap LMoteur(LRegistre);
   auto LAiguilleur = Nouveau<TAiguilleurHttp>();
-  for (const char16_t* p : KPortsEssai) LAiguilleur->AjouterLien(GRH_Post, p, new TTraitementRequeteSoapAdmin(&LMoteur));
-  LAiguilleur->AjouterLien(GRH_Get, KRouteWsdlAdminSoap, new TTraitementRequeteWsdl(KRessourceWsdlAdminSoap));
-  TGestionnaireCompresseursHttp LCompresseurs;
-  auto S = Nouveau<TServeurConnexionHttp>(
-      u"http://127.0.0.1:" + DepuisUtf8(std::to_string(APort)) + u"/kiv/administration/serveur/", nullptr, false,
-      LAiguilleur.get(), &LCompresseurs);
-  S->SetRacineServeur(u"/kiv/administration/serveur");
-  S->SetServiceActif(true);
-  bool LPret = false;
-  while (!LBoucle.EstTermine()) {
-    LBoucle.AttendreMessage();
-    while (LBoucle.TraiterMessage()) {
-    }
-    if (S->EntrerInvocation()) {
-      S->Invoquer();
-      S->SortirInvocation();
-    }
-    if (!LPret && S->PortEcoute() != 0) {
-      LPret = true;
-      std::printf("ready %d\n", static_cast<int>(S->PortEcoute()));
-      std::fflush(stdout);
-    }
-  }
-  // The answer of the call that stopped the loop is written by the listener
-  // before it stops (the client closes its connection once answered).
-  for (int i = 0; i < 500 && S->Compteurs() && S->Compteurs()->ConnexionsOuvertes.load() > 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  S->SetServiceActif(false);
+  for (const char16_t* p : KPortsEssai)
+    LAiguilleur->AjouterLien(GRH_Post, p, new TTraitementRequeteSoapAdmin(&LMoteur));
+  LAiguilleur->AjouterLien(GRH_Get, KRouteWsdlAdminSoap,
+                           new TTraitementRequeteWsdl(KRessourceWsdlAdminSoap));
+  essai::ServirAdminSoapEssai(APort, LAiguilleur.get(), LBoucle);
   LServices.Retirer();
   LUtilisateurs->Liberer();
   return 0;
