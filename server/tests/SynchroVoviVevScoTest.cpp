@@ -50,6 +50,7 @@ class TSourceEssai : public ISourcePersonnesVoviVev {
   std::map<uint32_t, std::pair<uint32_t, uint32_t>> FClasses;  // before, from the change
   double FDateChangement = 0;
   std::vector<uint32_t> FCreations;
+  bool FEchec = false;
 
   std::vector<TypePersonneVoviVev> Personnes() override { return FPersonnes; }
   uint32_t Classe(uint32_t ANumero, TDateTime ADate) override {
@@ -59,6 +60,7 @@ class TSourceEssai : public ISourcePersonnesVoviVev {
   }
   void CreerVoviVev(TBaseXiSco* ABaseXi, uint32_t ANumero, const UString& AEmail,
                     const TypeMotDePasseChiffre& AMotDePasse) override {
+    if (FEchec) throw Exception(u"service en panne");
     TypeVoviVev v;
     ABaseXi->XiVoviVev()->ValeursParDefaut(v);
     v.Email = AEmail;
@@ -291,6 +293,34 @@ TEST_F(SynchroVoviVevScoTest, SynchroniserCreeParLesServicesEtEcritLExport) {
   S->Synchroniser(CheminU("echange/export.xml"));
   EXPECT_EQ(Lire("echange/export.xml").find("Creation"), std::string::npos);
   EXPECT_EQ(Eleves->FCreations.size(), 1u);
+}
+
+TEST_F(SynchroVoviVevScoTest, SauvegardeImpossibleNeCreeAucunCompte) {
+  const int32_t LComptes = B->XiVoviVev()->NbArticles(), LComptesUtilisateurs = U->VoviVev()->NbArticles();
+  EXPECT_THROW(S->Synchroniser(CheminU("echange/absent/export.xml")), EOSError);
+  EXPECT_EQ(B->XiVoviVev()->NbArticles(), LComptes);
+  EXPECT_EQ(U->VoviVev()->NbArticles(), LComptesUtilisateurs);
+  EXPECT_EQ(U->Utilisateurs()->Article(UtilisateurAdmin).NumeroVoviVev, 0u);
+  EXPECT_EQ(B->XiProfesseur()->Article(ProfesseurLeGall).NumeroVoviVev, 0u);
+  EXPECT_TRUE(Eleves->FCreations.empty());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Chemin("echange")), {}), 0);
+}
+
+// The staff's service fails after the others made their accounts: the file
+// lists exactly those, with their passwords.
+TEST_F(SynchroVoviVevScoTest, EchecEnCoursLeFichierListeLesComptesCrees) {
+  Personnels->FEchec = true;
+  EXPECT_THROW(S->Synchroniser(CheminU("echange/export.xml")), Exception);
+  const std::string x = Lire("echange/export.xml");
+  for (const char* e : {"<email>admin@", "<email>anne-marie.legall@", "<email>anne-marielegall@",
+                        "<email>lea.martin@", "<email>eric.martin@"})
+    EXPECT_NE(x.find(e), std::string::npos) << e;
+  EXPECT_EQ(x.find("zoe.ouvre"), std::string::npos);
+  EXPECT_EQ(x.find("Œuvre"), std::string::npos);
+  EXPECT_NE(x.find("<statut>MAJ_Distribution</statut>"), std::string::npos);
+  EXPECT_NE(CompteProfesseur(ProfesseurLeGall).Email, u"");
+  EXPECT_TRUE(Personnels->FCreations.empty());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Chemin("echange")), {}), 1);
 }
 
 TEST_F(SynchroVoviVevScoTest, ClasseALaDateDeReference) {
