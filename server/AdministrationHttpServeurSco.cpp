@@ -9,10 +9,13 @@
 #include "foundation/serialisation/InformationApplication.h"
 #include "foundation/systeme/I_FournisseurLogStatistiques.h"
 #include "school/files/AuxSWGestionFichierBase.h"
+#include "school/files/GestionnaireNetBaseAffichee.h"
+#include "school/files/ListeNetBases.h"
 #include "server/SWArchivageSauvegarde.h"
 #include "server/SWGestionFichierBase.h"
 #include "server/SWGestionUtilisateurs.h"
 #include "server/SWVoviVev.h"
+#include "server/SynchroVoviVevSco.h"
 #include "server/SurveillanceSW.h"
 #include "server/soap/PortsSWServeur.h"
 #include "service/NotificationsAdministration.h"
@@ -139,6 +142,13 @@ void TAdministrationHttpServeurSco::SignalerArret(const UString& ATitre, const U
     if (auto i = n->GetInvocateur()) i->SurAjoutMessage(AMessage, ATitre);
 }
 
+// The Live@edu synchroniser of the served base, none while no base is loaded.
+static TGestionSynchroVoviVev* SynchroVoviVevBaseServie() {
+  constexpr int32_t r = TGestionnaireNetBaseAffichee::KRang;
+  IPtr<IListeNetBasesEtendue> l = ExtensionListeNetBases();
+  return (l && l->BaseChargee(r)) ? GetGestionSynchroVoviVev(l->GetBaseXi(r)) : nullptr;
+}
+
 std::unique_ptr<IConsoleAdministrationHttp> CreerAdministrationHttpServeurSco(
     const TypeParametresAdministrationHttp& AParametres) {
   auto LDeclaration = std::make_unique<TDeclarationFichiersHttp>(
@@ -148,7 +158,7 @@ std::unique_ptr<IConsoleAdministrationHttp> CreerAdministrationHttpServeurSco(
   return std::make_unique<TAdministrationHttpServeurSco>(
       KRacineAdministrationHttp, AParametres.CheminLogTracesICS, AParametres.CheminLogTraces,
       AParametres.CheminLogEvenements, AParametres.NomWsdl, AParametres.NomRessourceWsdl, std::move(LTraductions),
-      AParametres.FournisseursLog, std::move(LDeclaration));
+      AParametres.FournisseursLog, std::move(LDeclaration), &SynchroVoviVevBaseServie);
 }
 
 void InstallerAdministrationHttp(TRiruzuzeridErizediRaz& AApplication) {
