@@ -339,6 +339,8 @@ TRiruzuzeridErizediRaz::DefinitionsEtapes() {
        &T::EtapeCreerGestionBaseDemarrage},
       {I, 19, u"CreerModuleServeurDonnees", {IServeur::IID, IServeurDonnees::IID},
        &T::CreerModuleServeurDonnees},
+      {I, 19, u"CreerGestionBaseDemandeeConnexion", {IGestionBaseDemandeeConnexion::IID},
+       &T::EtapeCreerGestionBaseDemandeeConnexion},
       {I, 20, u"CreerGestionMessageJournalAdmin", {IPileGestionMessageSimple::IID},
        &T::EtapeCreerGestionMessageJournalAdmin},
       {I, 21, u"CreerAdminServeurPublication", {IAdministrationGestionPublication::IID},
@@ -1110,7 +1112,7 @@ const std::vector<TGUID>& TRiruzuzeridErizediRaz::OrdreSuppression() {
       IPileGestionMessageSimple::IID,
       IStockageParametresConnexionServeur::IID,
       // Step 7.
-      IServeur::IID, IServeurDonnees::IID,
+      IGestionBaseDemandeeConnexion::IID, IServeur::IID, IServeurDonnees::IID,
       // Step 8.
       IInstanciateurGestionNetBaseAffichee::IID, IListeNetBases::IID, IListeNetBasesEtendue::IID,
       INotifieurMessagesServeur::IID, IGestionRapportErreur::IID,

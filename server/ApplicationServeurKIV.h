@@ -352,6 +352,8 @@ class TRiruzuzeridErizediRaz : public TApplicationCommuneCorva {
   IPtr<IInterface> EtapeDeclarerInfosFluxFichiers();
   IPtr<IInterface> EtapeCreerGestionBasesAnneesPrecedentes();
   IPtr<IInterface> EtapePublierServiceBasesAnneesPrecedentes();
+  // The kind of base each connection works on, given to the network server.
+  IPtr<IInterface> EtapeCreerGestionBaseDemandeeConnexion();
   IPtr<IInterface> EtapePublierServiceHebergement();
   // Log providers, Live@edu, application services (EtapesHebergementSuite.cpp).
   IPtr<IInterface> EtapeCreerListeFournisseursLogStatistiques();

@@ -3,12 +3,15 @@
 // (step 12); the previous years fall back on "AnneePrecedente" of the
 // execution context's folder, else of the data folder, and read their
 // stored bases through auxiliary bases (dates of the school year, older
-// bases converted).
+// bases converted). Also the recorder of the kind of base each connection
+// works on (the stream handlers tell it), which the network server keeps.
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "school/files/FluxNetBaseFichiers.h"
 #include "server/ApplicationServeurKIV.h"
 #include "invocation/Interlocuteur.h"
 #include "network/CvServeur.h"
+#include "network/I_Serveur.h"
+#include "service/ListeNetBases.h"
 #include "school/files/InstanciateurBaseAuxiliaire.h"
 #include "server/GestionBasesAnneesPrecedentes.h"
 #include "server/LecteurBaseAnneePrecedente.h"
@@ -19,6 +22,31 @@
 #include "service/ContexteExecution.h"
 
 namespace tessaron {
+
+namespace {
+
+// The kind of base a connection works on, recorded by the network server
+// registered at the time of the call (nothing without one).
+class TGestionBaseDemandeeConnexionServeur : public TObjetInterfacable,
+                                             public virtual IGestionBaseDemandeeConnexion {
+ public:
+  TS_CLASSE(TGestionBaseDemandeeConnexionServeur, TObjetInterfacable)
+  TS_INTERFACES(IGestionBaseDemandeeConnexion)
+  TGestionBaseDemandeeConnexionServeur() : TObjetInterfacable(true) {}
+  void GestionGenreBaseDemandee(int32_t AIdentConnexion, TypeGenreBaseDemandeePourConnexion AGenre,
+                                const UString& ANom) override {
+    // Both kinds list the same bases in the same order.
+    static_assert(static_cast<int>(GBDPC_BaseSauvegarde) == static_cast<int>(GBD_BaseSauvegarde));
+    if (IPtr<IServeur> s = GetExtensionTypee<IServeur>())
+      s->GestionGenreBaseDemandee(AIdentConnexion, static_cast<TypeGenreBaseDemandee>(AGenre), ANom);
+  }
+};
+
+}  // namespace
+
+IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBaseDemandeeConnexion() {
+  return Nouveau<TGestionBaseDemandeeConnexionServeur>();
+}
 
 IPtr<IInterface> TRiruzuzeridErizediRaz::EtapeCreerGestionBasePreparationAnneeSuivante() {
   return Nouveau<TGestionBasePreparationAnneeSuivante>(GetExtensionTypee<IGestionnaireRepertoire>());

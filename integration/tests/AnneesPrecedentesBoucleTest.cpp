@@ -6,7 +6,8 @@
 // through an auxiliary base and rewritten at the first request after a
 // restart: the client gets it with the new ".bap"'s digest, once. By path,
 // a ".zip" without a base sends nothing, and the settings file is refused;
-// a user's parameters are his own.
+// a user's parameters are his own, and fetching them releases his
+// exclusive-mode lock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,9 +21,11 @@
 #include "foundation/systeme/CryptographieMS.h"
 #include "integration/tests/ServeurLanceEssai.h"
 #include "network/ClientProtocole.h"
+#include "network/ModeExclusif.h"
 #include "network/TraitementOrdreReseau.h"
 #include "protocol/TransfertFlux.h"
 #include "school/archives/ConstructeurArchive.h"
+#include "school/files/FluxNetBase.h"
 #include "school/files/FluxNetBaseFichiers.h"
 #include "server/ImplServiceBasesAnneesPrecedentes.h"
 
@@ -257,6 +260,69 @@ TEST_F(AnneesPrecedentesBoucle, FichiersParCheminEtParametres) {
   EXPECT_EQ(Telecharger(*LLea, ParChemin(Serveur.Instance / "config.xcfg"), p, LErreur), "");
   EXPECT_EQ(LErreur.rfind("Echec lors l'accès au fichier (", 0), 0u) << LErreur;
   LLea.reset();
+  EXPECT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
+}
+
+// The next change of a client's exclusive-mode lock pushed to AClient (the
+// server's own lock, which follows them, left aside).
+IPtr<TNotifierChangementVerrouModeExclusif> VerrouRecu(TClientProtocole& AClient) {
+  std::vector<uint8_t> p;
+  while (AClient.Attendre(CM_ENVOYER_OrdreReseau, p, 10000)) {
+    TypeEnteteEnvoiOrdre e;
+    if (!LireEnteteEnvoiOrdre(p.data(), static_cast<uint32_t>(p.size()), e)) continue;
+    if (e.NomOrdre.Texte() != TNotifierChangementVerrouModeExclusif::ClasseStatique().Nom) continue;
+    bool LAttente = true;
+    IPtr<TOrdreReseau> o =
+        LireOrdreRequete(p.data() + KTailleEnteteEnvoiOrdre, e.Taille, e.NomOrdre.Texte(), nullptr, LAttente);
+    IPtr<TNotifierChangementVerrouModeExclusif> v(dynamic_cast<TNotifierChangementVerrouModeExclusif*>(o.get()));
+    if (v && v->FGenreProcess == GP_Serveur) continue;
+    return v;
+  }
+  return nullptr;
+}
+
+// A client of the published base is locked out when another leaves the
+// exclusive mode with validated changes; fetching its user parameters
+// (which it does to reload) releases its lock, and it is told so.
+TEST_F(AnneesPrecedentesBoucle, LesParametresRecusLeventLeVerrou) {
+  ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie();
+  auto LLea = Ouvrir(S::KLogin, S::KMotDePasse);
+  auto LPaul = Ouvrir(S::KLoginAdministrateur, S::KMotDePasseAdministrateur);
+  IPtr<TInfosFlux> p;
+  std::string LErreur;
+  // Lea works on the published base.
+  EXPECT_FALSE(Telecharger(*LLea, Nouveau<TInfosProductionFluxNetBase>(true), p, LErreur).empty());
+  ASSERT_EQ(LErreur, "");
+
+  auto LDemande = Nouveau<TDemanderModeExclusif>(true);
+  ASSERT_EQ(Envoyer(*LPaul, *LDemande), "");
+  ASSERT_TRUE(LDemande->FAccorde);
+  auto LLiberation = Nouveau<TLibererModeExclusif>(true);
+  LLiberation->FValider = true;
+  ASSERT_EQ(Envoyer(*LPaul, *LLiberation), "");
+  ASSERT_TRUE(LLiberation->FLibere);
+  IPtr<TNotifierChangementVerrouModeExclusif> v = VerrouRecu(*LLea);
+  ASSERT_TRUE(v);
+  EXPECT_TRUE(v->FVerrou);
+  EXPECT_EQ(v->FIdentConnexion, 0);
+
+  auto d = Nouveau<TInfosFluxParametresUtilisateur>(true);
+  d->NumeroUtilisateur0 = Serveur.NumeroUtilisateur;
+  d->Produit = PCV_KIV;
+  d->GenreBase = GBDPC_BasePubliee;
+  // Asked without waiting for the answer: the server tells the release
+  // while it answers, and a client waiting for its answer drops it.
+  auto o = Nouveau<TCommandeDemanderInfosFlux>(true);
+  d->SansCompression = true;
+  o->InfosFlux = d;
+  LLea->EnvoyerOrdre(o->GetNomOrdre(), SerialiserOrdreRequete(*o, false, nullptr), 0, 1, false);
+  v = VerrouRecu(*LLea);
+  ASSERT_TRUE(v);
+  EXPECT_FALSE(v->FVerrou);
+  EXPECT_EQ(v->FGenreProcess, GP_Client);
+  EXPECT_NE(v->FIdentConnexion, 0);
+  LLea.reset();
+  LPaul.reset();
   EXPECT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
 }
 

@@ -281,6 +281,7 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
                                         IGestionBaseDemarrageServeur::IID,
                                         IServeur::IID,
                                         IServeurDonnees::IID,
+                                        IGestionBaseDemandeeConnexion::IID,
                                         IPileGestionMessageSimple::IID,
                                         IAdministrationGestionPublication::IID,
                                         IGestionProfilsMessagerie::IID,
