@@ -161,8 +161,15 @@ void TAdministrationADistanceHttp::Start(bool aRpcLitteral, const UString& aPort
   AppliquerReglages();
   FPrefixeHttp = Format(KPrefixeConsoleHttp, {LPort, FRacineServeur});
   FPrefixeHttps = FPortTLS.empty() ? UString() : Format(KPrefixeConsoleHttps, {FPortTLS, FRacineServeur});
-  FServeur = CreerServeur(FPrefixeHttp, FJetonEcouteur, false);
-  if (!FPrefixeHttps.empty()) FServeurTls = CreerServeur(FPrefixeHttps, FJetonEcouteurTls, true);
+  try {
+    FServeur = CreerServeur(FPrefixeHttp, FJetonEcouteur, false);
+    if (!FPrefixeHttps.empty()) FServeurTls = CreerServeur(FPrefixeHttps, FJetonEcouteurTls, true);
+  } catch (...) {
+    // A server or its listener thread that cannot be made: nothing stays
+    // half started; the failure goes to the caller.
+    Stop();
+    throw;
+  }
   FAiguilleur->SetTraitementParDefaut(GRH_Post, FTraitementRequeteSoap.get());
 }
 
@@ -212,7 +219,14 @@ IPtr<TServeurConnexionHttp> TAdministrationADistanceHttp::CreerServeur(const USt
   }
   AJeton = s->AjouterEcouteurException(
       [this](const UString& AMessage) { SignalerArret(Charger(RS_ConsoleAdministrationArretee), AMessage); });
-  s->SetServiceActif(true);
+  try {
+    s->SetServiceActif(true);
+  } catch (...) {
+    s->EnleverEcouteur(AJeton);
+    AJeton = 0;
+    s->Fermer();
+    throw;
+  }
   return s;
 }
 

@@ -94,7 +94,9 @@ TEST_P(ConsoleAdministration, LeProgrammeServantLaConsole) {
   s.AjouterParametres(LParametres + "</PARAMETRESSERVICEWEBADMIN>");
   ASSERT_TRUE(s.Demarrer()) << s.Sortie();
   ASSERT_TRUE(Ecoute(LPort)) << s.Sortie();
-  if (LTls) ASSERT_TRUE(Ecoute(LPortTls)) << s.Sortie();
+  if (LTls) {
+    ASSERT_TRUE(Ecoute(LPortTls)) << s.Sortie();
+  }
 
   const std::string LRacine = "http://127.0.0.1:" + std::to_string(LPort) + "/kiv/administration/serveur";
   std::vector<std::string> LArguments = {"/usr/bin/python3", Script(), LRacine, LLogin,

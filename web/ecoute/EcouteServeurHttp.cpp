@@ -10,6 +10,7 @@
 // listens on (32).
 #include <sys/socket.h>
 
+#include <array>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
@@ -26,6 +27,8 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <type_traits>
 
 #include "database/OptionsLibrairies.h"
 #include "foundation/noyau/Format.h"
@@ -470,6 +473,10 @@ asio::awaitable<void> TEtatEcoute::Accepter(tcp::acceptor& AAccepteur) {
 asio::awaitable<void> TEtatEcoute::Connexion(tcp::socket ASocket) {
   ++Compteurs.ConnexionsOuvertes;
   TCompteConnexionEcl LCompte{Compteurs.ConnexionsOuvertes};
+  // An answer leaves as soon as it is written, without waiting for the
+  // client's acknowledgement of an earlier piece.
+  boost::system::error_code LSansDelai;
+  ASocket.set_option(tcp::no_delay(true), LSansDelai);
   beast::tcp_stream LFlux(std::move(ASocket));
   if (Compteurs.ConnexionsOuvertes > Reglages.NombreConnexionsMax) {
     if (!Prefixe.Https) co_await RepondreCouche(LFlux, 503, false);
@@ -661,16 +668,25 @@ asio::awaitable<bool> TEtatEcoute::Envoyer(Flux& AFlux, TEchangeServeurHttp& AEc
   if (r.EntetesConnus[HttpHeaderServer].empty() && !NomServeur.empty()) h += "Server: " + NomServeur + "\r\n";
   for (const auto& [LNom, LValeur] : r.EntetesInconnus) h += std::string(LNom) + ": " + std::string(LValeur) + "\r\n";
   h += "\r\n";
-  // The header, then the body, each written whole: the two as one buffer
-  // sequence through TLS stalled after the header for an 80 KB body (the
-  // console's WSDL over https), none of it sent.
+  const std::array<asio::const_buffer, 2> LTampons{
+      asio::buffer(h), (AHead || LSansCorps) ? asio::const_buffer() : asio::buffer(r.Corps.data(), r.Corps.size())};
   beast::get_lowest_layer(AFlux).expires_after(std::chrono::milliseconds(Reglages.DelaiInactivite));
-  auto [e, n] = co_await asio::async_write(AFlux, asio::buffer(h), asio::as_tuple(asio::use_awaitable));
-  if (!e && !AHead && !LSansCorps && !r.Corps.empty()) {
-    auto [ec, nc] = co_await asio::async_write(AFlux, asio::buffer(r.Corps.data(), r.Corps.size()),
-                                               asio::as_tuple(asio::use_awaitable));
-    e = ec;
-    n += nc;
+  boost::system::error_code e;
+  size_t n = 0;
+  if constexpr (std::is_same_v<Flux, beast::tcp_stream>) {
+    std::tie(e, n) = co_await asio::async_write(AFlux, LTampons, asio::as_tuple(asio::use_awaitable));
+  } else {
+    // Through TLS the header, then the body, each written whole: the two as
+    // one sequence stalled after the header for an 80 KB body (the console's
+    // WSDL over https), none of it sent. The sockets have no Nagle delay, so
+    // the second write leaves at once.
+    for (const asio::const_buffer& b : LTampons) {
+      if (b.size() == 0) continue;
+      auto [eb, nb] = co_await asio::async_write(AFlux, b, asio::as_tuple(asio::use_awaitable));
+      e = eb;
+      n += nb;
+      if (e) break;
+    }
   }
   if (e) {
     Tracer(Format(u"La réponse n'a pas été envoyée (0x%.8x) : %s", {e.value(), DepuisUtf8(e.message())}));
