@@ -13,6 +13,7 @@ error. A missing browser, driver or selenium fails the test.
 import os
 import subprocess
 import sys
+import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "navigateur"))
 import chrome  # noqa: E402
@@ -161,6 +162,26 @@ def essais(n, racine):
             .map(function (u) { return fetch(u).then(function (x) { return x.status; }); }))
           .then(fin, function (e) { fin(String(e)); });""")
     verifier(r == [200, 200, 200], r)
+
+    # Every declared picture decodes in the browser.
+    console = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    images = []
+    for declaration in ("CommunProduits", "Image"):
+        racine_xml = ET.parse(os.path.join(console, "DeclarationAdministration", declaration + ".xml")).getroot()
+        images += [n.text.replace("\\", "/") for n in racine_xml.iter("nom")
+                   if n.text.lower().endswith((".png", ".gif"))]
+    verifier(len(images) == 47, images)
+    r = n.asynchrone("""
+        var fin = arguments[arguments.length - 1];
+        Promise.all(arguments[0].map(function (u) {
+          return new Promise(function (ok) {
+            var i = new Image();
+            i.onload = function () { ok(i.naturalWidth > 0 && i.naturalHeight > 0 ? null : u); };
+            i.onerror = function () { ok(u); };
+            i.src = u;
+          });
+        })).then(function (r) { fin(r.filter(function (u) { return u !== null; })); });""", images)
+    verifier(r == [], r)
 
     # Nothing above ran the served base's name as HTML.
     verifier(n.executer("return typeof window.GAttaque") == "undefined", "a served name ran as HTML")
