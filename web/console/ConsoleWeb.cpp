@@ -1,12 +1,17 @@
 #include "web/console/ConsoleWeb.h"
 
 #include "foundation/noyau/RessourcesNommees.h"
+#include "web/UtilitaireDeclarationFichiersInternet.h"
 
 namespace tessaron {
 
 bool RessourcesConsoleWebPresentes() noexcept {
-  return TRessourcesNommees::Trouver(std::string_view("ADMINISTRATIONSERVEUR_DECLARATIONADMINISTRATION_MAIN_XML")) !=
-         nullptr;
+  try {
+    return TRessourcesNommees::Trouver(
+               NomRessourceFichierInternet(KInstanceConsoleWeb, UString(KDeclarationConsoleWeb))) != nullptr;
+  } catch (...) {
+    return false;
+  }
 }
 
 }  // namespace tessaron

@@ -13,6 +13,7 @@ error. A missing browser, driver or selenium fails the test.
 import os
 import subprocess
 import sys
+import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "navigateur"))
 import chrome  # noqa: E402
@@ -58,6 +59,20 @@ def essais(n, racine):
     n.ouvrir(racine + "/index.html")
     n.attendre("return document.readyState === 'complete' && typeof GCommunication === 'object'"
                " && typeof Description_ServicesWeb === 'object'")
+
+    # Each port's wrapper has a method for every operation of the port's
+    # description, and for nothing else.
+    ecarts = n.executer("""
+        var d = Description_WS.obtenir(), ecarts = [];
+        [GWSGestionUtilisateurs, GWSGestionFichierBase, GWSHistoriqueAdministration, GWSParametresSecurite,
+         GWSPublicationServeur, GWSEtatServeur, GWSArchivageSauvegarde, GWS_Administration_Serveur,
+         GWSGestionFichierBaseSco].forEach(function (w) {
+          var p = d.port(w.nomPort);
+          var attendues = p ? Object.keys(p.binding.operations).sort().join() : "<absent>";
+          if (w.operations.slice(0).sort().join() !== attendues) { ecarts.push(w.nomPort); }
+        });
+        return ecarts;""")
+    verifier(ecarts == [], ecarts)
 
     # An array passed: the server answers the categories it received.
     r = appeler(n, "GWSGestionFichierBase", "GetBases", ["BASECOURANTE", "<Autres> & co"])
@@ -148,10 +163,31 @@ def essais(n, racine):
           .then(fin, function (e) { fin(String(e)); });""")
     verifier(r == [200, 200, 200], r)
 
+    # Every declared picture decodes in the browser.
+    console = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    images = []
+    for declaration in ("CommunProduits", "Image"):
+        racine_xml = ET.parse(os.path.join(console, "DeclarationAdministration", declaration + ".xml")).getroot()
+        images += [n.text.replace("\\", "/") for n in racine_xml.iter("nom")
+                   if n.text.lower().endswith((".png", ".gif"))]
+    verifier(len(images) == 47, images)
+    r = n.asynchrone("""
+        var fin = arguments[arguments.length - 1];
+        Promise.all(arguments[0].map(function (u) {
+          return new Promise(function (ok) {
+            var i = new Image();
+            i.onload = function () { ok(i.naturalWidth > 0 && i.naturalHeight > 0 ? null : u); };
+            i.onerror = function () { ok(u); };
+            i.src = u;
+          });
+        })).then(function (r) { fin(r.filter(function (u) { return u !== null; })); });""", images)
+    verifier(r == [], r)
+
     # Nothing above ran the served base's name as HTML.
     verifier(n.executer("return typeof window.GAttaque") == "undefined", "a served name ran as HTML")
-    # The browser's own request for a favicon is no error of the page.
-    erreurs = [m for m in n.erreurs() if "favicon.ico" not in m]
+    # The browser's own request for a favicon and the post outside the
+    # console above are no errors of the page.
+    erreurs = [m for m in n.erreurs() if "favicon.ico" not in m and "/ailleurs/EtatServeur" not in m]
     verifier(erreurs == [], erreurs)
 
 

@@ -47,7 +47,7 @@ Communication.erreur = function (aErreur) {
   return {
     genre: lErreur.genre || Enumere_CodeErreur.Client,
     code: lErreur.code === undefined ? null : lErreur.code,
-    message: String(lErreur.message || lErreur),
+    message: lErreur.message !== undefined && lErreur.message !== null ? String(lErreur.message) : String(lErreur),
     detail: lErreur.detail === undefined ? null : lErreur.detail,
     type: lErreur.type || ""
   };
