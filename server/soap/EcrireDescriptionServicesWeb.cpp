@@ -34,7 +34,7 @@ std::string ChaineJs(const UString& ATexte) {
       r += '\\';
       r += static_cast<char>(c);
     } else if (c < 0x20 || c == u'<' || c == 0x2028 || c == 0x2029 || c > 0x7E) {
-      char b[8];
+      char b[16];
       std::snprintf(b, sizeof b, "\\u%04x", static_cast<unsigned>(c));
       r += b;
     } else {
@@ -77,7 +77,8 @@ class TEcrivain {
         }
         case TDescriptionTypeSoap::dtEnumeration: {
           s += "\"enumeration\", valeurs: [";
-          for (size_t i = 0; i < t->Valeurs.size(); ++i) s += (i ? ", " : "") + ChaineJs(t->Valeurs[i]);
+          for (size_t i = 0; i < t->Valeurs.size(); ++i)
+            s += (i ? ", " : "") + ChaineJs(t->Valeurs[i]);
           s += "]}";
           break;
         }
@@ -127,7 +128,9 @@ std::string Description() {
                     ", type: " + ChaineJs(NomType(*op.Parametres[i].Type)) + "}";
       }
       LEcrivain.Collecter(op.Resultat);
-      LPortsJs += "], resultat: " + (op.Resultat ? ChaineJs(NomType(*op.Resultat)) : std::string("null")) + "}";
+      LPortsJs +=
+          "], resultat: " + (op.Resultat ? ChaineJs(NomType(*op.Resultat)) : std::string("null")) +
+          "}";
       LPortsJs += o + 1 < d.Operations.size() ? ",\n" : "\n";
     }
     LPortsJs += p + 1 < LPorts.size() ? "    }},\n" : "    }}\n";
@@ -139,12 +142,13 @@ std::string Description() {
     LExceptions += (i ? ", " : "") + ChaineJs(TypesExceptionsAdminSoap()[i]->Nom);
   }
   LExceptions += "]\n";
-  return "// Generated at build from the administration port types' descriptions\n"
-         "// (server/soap/EcrireDescriptionServicesWeb.cpp): do not edit.\n"
-         "var Description_ServicesWeb = {\n"
-         "  service: " + ChaineJs(KServiceAdminSoap) + ",\n"
-         "  espaceTypes: " + ChaineJs(KEspaceCibleAdminSoap) + ",\n" +
-         LPortsJs + LEcrivain.Types() + LExceptions + "};\n";
+  std::string r =
+      "// Generated at build from the administration port types' descriptions\n"
+      "// (server/soap/EcrireDescriptionServicesWeb.cpp): do not edit.\n"
+      "var Description_ServicesWeb = {\n";
+  r += "  service: " + ChaineJs(KServiceAdminSoap) + ",\n";
+  r += "  espaceTypes: " + ChaineJs(KEspaceCibleAdminSoap) + ",\n";
+  return r + LPortsJs + LEcrivain.Types() + LExceptions + "};\n";
 }
 
 }  // namespace

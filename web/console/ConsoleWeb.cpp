@@ -7,8 +7,8 @@ namespace tessaron {
 
 bool RessourcesConsoleWebPresentes() noexcept {
   try {
-    return TRessourcesNommees::Trouver(
-               NomRessourceFichierInternet(KInstanceConsoleWeb, UString(KDeclarationConsoleWeb))) != nullptr;
+    return TRessourcesNommees::Trouver(NomRessourceFichierInternet(
+               KInstanceConsoleWeb, UString(KDeclarationConsoleWeb))) != nullptr;
   } catch (...) {
     return false;
   }

@@ -51,7 +51,8 @@ class TSoapConsoleEssai : public TTraitementRequeteSoapAdmin {
 };
 
 // The connected user: the endpoint puts the super-user (number 1) in place.
-class TUtilisateurConsoleEssai : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+class TUtilisateurConsoleEssai : public TObjetInterfacable,
+                                 public virtual IGestionUtilisateurConnecte {
  public:
   TS_CLASSE(TUtilisateurConsoleEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionUtilisateurConnecte)
@@ -109,7 +110,8 @@ class TFichierBaseEssai : public TObjetInterfacable, public virtual IAuxSWGestio
   TS_INTERFACES(IAuxSWGestionFichierBase)
   TFichierBaseEssai() : TObjetInterfacable(true) {}
   void NouvelleBase(const UString& ANom, bool AForcer) override {
-    if (!AForcer) throw TExceptionFichierExistant(ANom, TDateTime(EncoderDate(2025, 6, 30) + 18.75 / 24));
+    if (!AForcer)
+      throw TExceptionFichierExistant(ANom, TDateTime(EncoderDate(2025, 6, 30) + 18.75 / 24));
   }
   void ChargerBase(const UString&) override {}
   void Enregistrer() override {}
@@ -150,7 +152,8 @@ class TInformationConsoleEssai : public TObjetInterfacable, public virtual IInfo
   TInscriptionExtensions LServices;
   LServices.Ajouter(IGestionUtilisateurConnecte::IID, IPtr<IInterface>(LUtilisateur.get()));
   LServices.Ajouter(IAuxSWEtatServeur::IID, IPtr<IInterface>(Nouveau<TEtatServeurEssai>().get()));
-  LServices.Ajouter(IAuxSWGestionFichierBase::IID, IPtr<IInterface>(Nouveau<TFichierBaseEssai>().get()));
+  LServices.Ajouter(IAuxSWGestionFichierBase::IID,
+                    IPtr<IInterface>(Nouveau<TFichierBaseEssai>().get()));
 
   TRegistreSoap LRegistre;
   TEnregistrementSoapAdmin LEnregistrement(LRegistre);
@@ -158,12 +161,14 @@ class TInformationConsoleEssai : public TObjetInterfacable, public virtual IInfo
                               [](TRegistreSoap& R) { EnregistrerPortsSWServeur(R); });
   LEnregistrement.Enregistrer(DescriptionPortSoap_ISWPublicationServeur(), [](TRegistreSoap&) {});
   LEnregistrement.Enregistrer(DescriptionPortSoap_ISWDebogage(), [](TRegistreSoap&) {});
-  LEnregistrement.Enregistrer(DescriptionPortSoap_ISWParametresMiseAJourAutomatique(), [](TRegistreSoap&) {});
+  LEnregistrement.Enregistrer(DescriptionPortSoap_ISWParametresMiseAJourAutomatique(),
+                              [](TRegistreSoap&) {});
   LEnregistrement.Enregistrer(DescriptionPortSoap_ISWInfosHebergement(), [](TRegistreSoap&) {});
   LEnregistrement.Enregistrer(DescriptionPortSoap_ISWGestionFichierBase(),
                               [](TRegistreSoap& R) { EnregistrerPortSWGestionFichierBase(R); });
-  LEnregistrement.Enregistrer(DescriptionPortSoap_ISWGestionFichierBaseNebrix(),
-                              [](TRegistreSoap& R) { EnregistrerPortSWGestionFichierBaseNebrix(R); });
+  LEnregistrement.Enregistrer(
+      DescriptionPortSoap_ISWGestionFichierBaseNebrix(),
+      [](TRegistreSoap& R) { EnregistrerPortSWGestionFichierBaseNebrix(R); });
   LEnregistrement.Enregistrer(DescriptionPortSoap_ISWArchivageSauvegarde(),
                               [](TRegistreSoap& R) { EnregistrerPortSWArchivageSauvegarde(R); });
   LEnregistrement.Demarrer(false);
@@ -179,25 +184,28 @@ class TInformationConsoleEssai : public TObjetInterfacable, public virtual IInfo
 
   auto LSoap = new TSoapConsoleEssai(&LMoteur);
   auto LAiguilleur = Nouveau<TAiguilleurHttp>();
-  LAiguilleur->AjouterLien(GRH_Get, u"index.html",
-                           new TTraitementRequeteAdministrationADistance(
-                               KTitreConsoleAdministration, &LTraductions, &LFichiers, KEspaceConsoleWeb, LSoap));
+  LAiguilleur->AjouterLien(
+      GRH_Get, u"index.html",
+      new TTraitementRequeteAdministrationADistance(KTitreConsoleAdministration, &LTraductions,
+                                                    &LFichiers, KEspaceConsoleWeb, LSoap));
   LAiguilleur->AjouterLien(GRH_Post, u"uploadfichier",
                            new TTraitementRequeteUploadBase(
                                [](const UString& ANom, TStream&, UString& ACheminRelatif) {
-                                 if (!ANom.ends_with(u".kiv")) throw Exception(u"Ce fichier n'est pas une base");
+                                 if (!ANom.ends_with(u".kiv"))
+                                   throw Exception(u"Ce fichier n'est pas une base");
                                  ACheminRelatif = u"Telechargements/" + ANom;
                                },
                                LSoap));
-  LAiguilleur->AjouterLien(GRH_Get, KRouteWsdlAdminSoap, new TTraitementRequeteWsdl(KRessourceWsdlAdminSoap));
+  LAiguilleur->AjouterLien(GRH_Get, KRouteWsdlAdminSoap,
+                           new TTraitementRequeteWsdl(KRessourceWsdlAdminSoap));
   LAiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction(),
                              new TTraitementRequeteFichierTraduction(&LTraductions));
   LAiguilleur->SetTraitementParDefaut(GRH_Get, new TTraitementRequeteFichierHttpPublie(&LFichiers));
   LAiguilleur->SetTraitementParDefaut(GRH_Post, LSoap);
   TGestionnaireCompresseursHttp LCompresseurs;
   auto S = Nouveau<TServeurConnexionHttp>(
-      u"http://127.0.0.1:" + U(std::to_string(APort)) + u"/kiv/administration/serveur/", nullptr, false,
-      LAiguilleur.get(), &LCompresseurs);
+      u"http://127.0.0.1:" + U(std::to_string(APort)) + u"/kiv/administration/serveur/", nullptr,
+      false, LAiguilleur.get(), &LCompresseurs);
   S->SetRacineServeur(u"/kiv/administration/serveur");
   S->SetServiceActif(true);
   bool LPret = false;

@@ -3,17 +3,15 @@
 // compiled in. The catalogue loads them with nothing missing or altered,
 // each packed resource is the file of the tree under its declared name, and
 // each declaration holds the elements, attributes and counts it must.
-#include "web/console/ConsoleWeb.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <pugixml.hpp>
 #include <regex>
-#include <cstdio>
 #include <set>
 #include <sstream>
 #include <string>
@@ -23,13 +21,14 @@
 #include "database/OptionsLibrairies.h"
 #include "essais/DossierEssai.h"
 #include "essais/ReglagesEssai.h"
-#include "foundation/noyau/Flux.h"
-#include "foundation/serialisation/InformationApplication.h"
 #include "foundation/noyau/CasseAscii.h"
+#include "foundation/noyau/Flux.h"
 #include "foundation/noyau/RessourcesNommees.h"
+#include "foundation/serialisation/InformationApplication.h"
 #include "web/DeclarationFichiersHttp.h"
 #include "web/GestionnaireTraductionAdminServeur.h"
 #include "web/UtilitaireDeclarationFichiersInternet.h"
+#include "web/console/ConsoleWeb.h"
 
 namespace tessaron {
 namespace test_console_web {
@@ -48,8 +47,8 @@ std::string LireTout(const fs::path& AChemin) {
 
 // The bytes compiled in under the resource of a declared name.
 std::string Ressource(const std::string& ANomDeclare) {
-  const TRessourceNommee* r =
-      TRessourcesNommees::Trouver(NomRessourceFichierInternet(KInstanceConsoleWeb, DepuisUtf8(ANomDeclare)));
+  const TRessourceNommee* r = TRessourcesNommees::Trouver(
+      NomRessourceFichierInternet(KInstanceConsoleWeb, DepuisUtf8(ANomDeclare)));
   return r == nullptr ? "<absente>" : std::string(r->Contenu());
 }
 
@@ -62,7 +61,8 @@ std::map<std::string, fs::path> FichiersDuDepot() {
       if (!e.is_regular_file()) continue;
       std::string n = fs::relative(e.path(), d).generic_string();
       std::replace(n.begin(), n.end(), '/', '\\');
-      std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+      std::transform(n.begin(), n.end(), n.begin(),
+                     [](unsigned char c) { return std::tolower(c); });
       r.emplace(n, e.path());
     }
   }
@@ -72,7 +72,8 @@ std::map<std::string, fs::path> FichiersDuDepot() {
 class ConsoleWeb : public ::testing::Test {
  protected:
   std::unique_ptr<TDeclarationFichiersHttp> Creer() {
-    return std::make_unique<TDeclarationFichiersHttp>(KDeclarationConsoleWeb, u"", KInstanceConsoleWeb);
+    return std::make_unique<TDeclarationFichiersHttp>(KDeclarationConsoleWeb, u"",
+                                                      KInstanceConsoleWeb);
   }
   essai::TReglageTemporaire<TypeOptionsCommunProduitsFichiersInternet> FOptions{
       OptionsCommunProduitsFichiersInternet(), {}};
@@ -95,7 +96,8 @@ TEST_F(ConsoleWeb, LeJeuEmballeSeChargeSansFichierManquantNiAltere) {
     if (LInfos->Commande == CommandeFichierInternet_Regrouper) continue;
     std::string LNom = VersUtf8(LCle);
     auto f = LDepot.find(LNom);
-    ASSERT_NE(f, LDepot.end()) << LNom << " is declared but neither in web/console/fichiers nor written by the build";
+    ASSERT_NE(f, LDepot.end())
+        << LNom << " is declared but neither in web/console/fichiers nor written by the build";
     EXPECT_EQ(Ressource(VersUtf8(LInfos->CheminRelatif())), LireTout(f->second)) << LNom;
     ++LVus;
   }
@@ -132,10 +134,13 @@ struct TypeDeclarationAttendue {
 
 TEST_F(ConsoleWeb, ChaqueDeclarationTientSesElementsEtSesNombres) {
   const std::vector<TypeDeclarationAttendue> LAttendues = {
-      {"Chargement", "", {{"espace=AdministrationServeur commande=numeroter progression=false", 2}}},
+      {"Chargement",
+       "",
+       {{"espace=AdministrationServeur commande=numeroter progression=false", 2}}},
       {"Externe",
        "",
-       {{"espace=AdministrationServeur debug=true", 0}, {"espace=AdministrationServeur commande=nepasnumeroter", 2}}},
+       {{"espace=AdministrationServeur debug=true", 0},
+        {"espace=AdministrationServeur commande=nepasnumeroter", 2}}},
       {"Librairie", "regroupementJS=js", {{"espace=AdministrationServeur", 44}}},
       {"CommunProduits",
        "regroupementJS=js regroupementCSS=css",
@@ -143,7 +148,9 @@ TEST_F(ConsoleWeb, ChaqueDeclarationTientSesElementsEtSesNombres) {
         {"espace=AdministrationServeur commande=numeroter media=screen", 1},
         {"espace=AdministrationServeur", 15},
         {"espace=AdministrationServeur", 99}}},
-      {"Image", "regroupementCSS=css", {{"commande=nepasnumeroter", 43}, {"espace=AdministrationServeur", 1}}},
+      {"Image",
+       "regroupementCSS=css",
+       {{"commande=nepasnumeroter", 43}, {"espace=AdministrationServeur", 1}}},
       {"Nebrix", "regroupementJS=js", {{"espace=AdministrationServeur", 9}}},
       {"Produit", "regroupementJS=js", {{"espace=AdministrationServeur", 2}}},
       {"Regroupement",
@@ -178,7 +185,8 @@ TEST_F(ConsoleWeb, ChaqueDeclarationTientSesElementsEtSesNombres) {
     SCOPED_TRACE(a.Nom);
     const std::string LNom = std::string("DeclarationAdministration\\") + a.Nom + ".xml";
     EXPECT_EQ(LDeclarations[i].text().get(), LNom);
-    EXPECT_EQ(Attributs(LDeclarations[i]), std::string(a.Nom) == "Externe" ? "offuscation=ignorer" : "");
+    EXPECT_EQ(Attributs(LDeclarations[i]),
+              std::string(a.Nom) == "Externe" ? "offuscation=ignorer" : "");
     EXPECT_TRUE(CRCProtege(LDeclarations[i]));
 
     pugi::xml_document LDocument;
@@ -201,8 +209,8 @@ TEST_F(ConsoleWeb, ChaqueDeclarationTientSesElementsEtSesNombres) {
         else
           EXPECT_TRUE(CRCProtege(c)) << c.text().get();
         const std::string LDeclaration = a.Nom;
-        if ((LDeclaration == "Librairie" || LDeclaration == "CommunProduits" || LDeclaration == "Nebrix" ||
-             LDeclaration == "Produit") &&
+        if ((LDeclaration == "Librairie" || LDeclaration == "CommunProduits" ||
+             LDeclaration == "Nebrix" || LDeclaration == "Produit") &&
             std::string(c.text().get()).ends_with(".js"))
           ++LScripts;
         ++n;
@@ -217,7 +225,8 @@ TEST_F(ConsoleWeb, ChaqueDeclarationTientSesElementsEtSesNombres) {
 // by element.
 std::vector<std::vector<std::string>> NomsDeclares(const char* ADeclaration) {
   pugi::xml_document d;
-  const std::string t = Ressource(std::string("DeclarationAdministration\\") + ADeclaration + ".xml");
+  const std::string t =
+      Ressource(std::string("DeclarationAdministration\\") + ADeclaration + ".xml");
   EXPECT_TRUE(d.load_string(t.c_str())) << ADeclaration;
   std::vector<std::vector<std::string>> r;
   for (pugi::xml_node f : d.child("fichiers").children("fichier")) {
@@ -230,11 +239,14 @@ std::vector<std::vector<std::string>> NomsDeclares(const char* ADeclaration) {
 // A declared name in its URL form: "/" for "\", lower case.
 std::string Url(std::string ANom) {
   std::replace(ANom.begin(), ANom.end(), '\\', '/');
-  std::transform(ANom.begin(), ANom.end(), ANom.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(ANom.begin(), ANom.end(), ANom.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return ANom;
 }
 
-bool EstScript(const std::string& ANom) { return ANom.ends_with(".js"); }
+bool EstScript(const std::string& ANom) {
+  return ANom.ends_with(".js");
+}
 
 // The 154 scripts of Librairie, CommunProduits, Nebrix and Produit, in order.
 std::vector<std::string> ScriptsGroupables() {
@@ -251,12 +263,15 @@ std::vector<std::string> ScriptsGroupables() {
 std::vector<std::string> EntreesBloc(const std::string& ABloc) {
   static const std::regex KEntree("(?:src|href)=\"E_0_C_[0-9A-F]*/([^\"]+)\"");
   std::vector<std::string> r;
-  for (auto i = std::sregex_iterator(ABloc.begin(), ABloc.end(), KEntree); i != std::sregex_iterator(); ++i)
+  for (auto i = std::sregex_iterator(ABloc.begin(), ABloc.end(), KEntree);
+       i != std::sregex_iterator(); ++i)
     r.push_back((*i)[1]);
   return r;
 }
 
-std::string LireGolden(const char* ANom) { return LireTout(KConsole / "tests" / "golden" / ANom); }
+std::string LireGolden(const char* ANom) {
+  return LireTout(KConsole / "tests" / "golden" / ANom);
+}
 
 TEST_F(ConsoleWeb, BlocDeLEspace0AvecLesOptionsParDefaut) {
   auto d = Creer();
@@ -264,10 +279,12 @@ TEST_F(ConsoleWeb, BlocDeLEspace0AvecLesOptionsParDefaut) {
   // Each checksum in an address is the file's own (a group's: its members').
   static const std::regex KPrefixe("E_0_C_([0-9A-F]{64})/([^\"]+)\"");
   int n = 0;
-  for (auto i = std::sregex_iterator(LBloc.begin(), LBloc.end(), KPrefixe); i != std::sregex_iterator(); ++i, ++n) {
+  for (auto i = std::sregex_iterator(LBloc.begin(), LBloc.end(), KPrefixe);
+       i != std::sregex_iterator(); ++i, ++n) {
     std::string LNom = (*i)[2];
     std::replace(LNom.begin(), LNom.end(), '/', '\\');
-    EXPECT_EQ((*i)[1].str(), VersUtf8(d->GetCRC32Fichier(DepuisUtf8(LNom), KEspaceConsoleWeb))) << LNom;
+    EXPECT_EQ((*i)[1].str(), VersUtf8(d->GetCRC32Fichier(DepuisUtf8(LNom), KEspaceConsoleWeb)))
+        << LNom;
   }
   EXPECT_EQ(n, 7);
   EXPECT_EQ(std::regex_replace(LBloc, std::regex("E_0_C_[0-9A-F]{64}/"), "E_0_C_<CRC>/"),
@@ -279,8 +296,8 @@ TEST_F(ConsoleWeb, ScriptsDegroupesUnParUnDansLOrdreDesDeclarations) {
   auto d = Creer();
   // Style sheets stay grouped: the shadow's sheet and the grouped one.
   std::vector<std::string> LAttendues = {"css/objetmessageinformatif.css",
-                                         "script/objetsgraphiques/objetmessageinformatif.js", "jquery.min.js",
-                                         "jscrollpane/jquery.jscrollpane.min.js"};
+                                         "script/objetsgraphiques/objetmessageinformatif.js",
+                                         "jquery.min.js", "jscrollpane/jquery.jscrollpane.min.js"};
   for (const auto& e : NomsDeclares("Librairie"))
     for (const std::string& n : e) LAttendues.push_back(Url(n));
   const auto LCommun = NomsDeclares("CommunProduits");
@@ -359,20 +376,24 @@ TEST_F(ConsoleWeb, ScriptDeTraductionDeLEspace0) {
   TGestionnaireTraductionAdminServeurKIV g(d.get(), &LInformation);
   const std::string LPage = VersUtf8(g.GetPage(KEspaceConsoleWeb));
   // Tables A, B and H of the common texts.
-  for (const char* LCle : {"principal.patience", "principal.messageEchecChargement", "principal.fermer",
-                           "principal.affecter", "connexion.ErreurConnexionInterrompue", "upload.echecSelection"})
-    EXPECT_NE(LPage.find(std::string("GTraductions.add(\"") + LCle + "\""), std::string::npos) << LCle;
+  for (const char* LCle :
+       {"principal.patience", "principal.messageEchecChargement", "principal.fermer",
+        "principal.affecter", "connexion.ErreurConnexionInterrompue", "upload.echecSelection"})
+    EXPECT_NE(LPage.find(std::string("GTraductions.add(\"") + LCle + "\""), std::string::npos)
+        << LCle;
   // None of C to G, nor the colour selector's title.
-  for (const char* LPrefixe : {"\"liste.", "\"treeview.", "\"fenetreImpression.", "\"GenerationPDF.",
-                               "\"Fenetre_SelecteurCouleur."})
-    EXPECT_EQ(LPage.find(std::string("GTraductions.add(") + LPrefixe), std::string::npos) << LPrefixe;
+  for (const char* LPrefixe : {"\"liste.", "\"treeview.", "\"fenetreImpression.",
+                               "\"GenerationPDF.", "\"Fenetre_SelecteurCouleur."})
+    EXPECT_EQ(LPage.find(std::string("GTraductions.add(") + LPrefixe), std::string::npos)
+        << LPrefixe;
 }
 
 // node --check on each file of a folder, four at a time; the names of those
 // it refuses.
 std::vector<std::string> RefusesParNode(const fs::path& ADossier) {
-  const std::string LCommande = "cd '" + ADossier.string() +
-                                "' && ls | xargs -P 4 -I @ sh -c 'node --check \"@\" > /dev/null 2>&1 || echo \"@\"'";
+  const std::string LCommande =
+      "cd '" + ADossier.string() +
+      "' && ls | xargs -P 4 -I @ sh -c 'node --check \"@\" > /dev/null 2>&1 || echo \"@\"'";
   std::vector<std::string> r;
   FILE* f = ::popen(LCommande.c_str(), "r");
   if (f == nullptr) return {"<popen>"};
@@ -391,7 +412,8 @@ class ConsoleWebNode : public essai::DossierEssai {
  protected:
   void SetUp() override {
     essai::DossierEssai::SetUp();
-    ASSERT_EQ(std::system("node --version > /dev/null 2>&1"), 0) << "node is needed (scripts/install-deps.sh)";
+    ASSERT_EQ(std::system("node --version > /dev/null 2>&1"), 0)
+        << "node is needed (scripts/install-deps.sh)";
   }
   static std::string Octets(std::unique_ptr<TStream> f) {
     if (!f) return "<rien>";
@@ -414,17 +436,18 @@ TEST_F(ConsoleWebNode, ChaqueScriptEtLeScriptRegroupeValidesSelonNode) {
   {
     TDeclarationFichiersHttp d(KDeclarationConsoleWeb, u"", KInstanceConsoleWeb);
     for (const auto& [LCle, LInfos] : d.ListeFichiers()) {
-      if (LInfos->Extension() != u".js" || LInfos->Commande == CommandeFichierInternet_Regrouper) continue;
+      if (LInfos->Extension() != u".js" || LInfos->Commande == CommandeFichierInternet_Regrouper)
+        continue;
       EcrireFichier(fs::path(Chemin("un_par_un")) / (std::to_string(++LScripts) + ".js"),
-             Ressource(VersUtf8(LInfos->CheminRelatif())));
+                    Ressource(VersUtf8(LInfos->CheminRelatif())));
     }
   }
   EXPECT_EQ(LScripts, 154 + 3);
   for (bool LStrict : {false, true}) {
     OptionsCommunProduitsFichiersInternet().ActiverStrictMode = LStrict;
     TDeclarationFichiersHttp d(KDeclarationConsoleWeb, u"", KInstanceConsoleWeb);
-    const std::string LGroupe =
-        Octets(d.GetStreamFichier(u"AdministrationServeur\\script\\Administration.js", KEspaceConsoleWeb));
+    const std::string LGroupe = Octets(
+        d.GetStreamFichier(u"AdministrationServeur\\script\\Administration.js", KEspaceConsoleWeb));
     const std::string LTexte = LGroupe.substr(LGroupe.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0);
     EXPECT_EQ(LTexte.starts_with("\"use strict\";"), LStrict);
     EcrireFichier(fs::path(Chemin("groupes")) / (LStrict ? "strict.js" : "simple.js"), LGroupe);
@@ -441,8 +464,10 @@ TEST_F(ConsoleWebNode, ScriptsMinifiesValidesSelonNode) {
   fs::create_directories(LBase / "wwwroot");
   fs::copy(KConsole / "DeclarationAdministration", LBase / "wwwroot" / "DeclarationAdministration");
   fs::create_directories(LBase / "web" / "console");
-  fs::copy(KConsole / "DeclarationAdministration", LBase / "web" / "console" / "DeclarationAdministration");
-  fs::copy(KConsole / "fichiers", LBase / "web" / "console" / "fichiers", fs::copy_options::recursive);
+  fs::copy(KConsole / "DeclarationAdministration",
+           LBase / "web" / "console" / "DeclarationAdministration");
+  fs::copy(KConsole / "fichiers", LBase / "web" / "console" / "fichiers",
+           fs::copy_options::recursive);
   TypeOptionsCommunProduitsFichiersInternet& o = OptionsCommunProduitsFichiersInternet();
   o.ActiverLectureRessource = false;
   o.ActiverStrictMode = true;
@@ -459,7 +484,8 @@ TEST_F(ConsoleWebNode, ScriptsMinifiesValidesSelonNode) {
     d.SetListeChemins(LAvecGenere);
     if (LRegroupement) {
       EcrireFichier(fs::path(Chemin("minifies")) / "groupe.js",
-             Octets(d.GetStreamFichier(u"AdministrationServeur\\script\\Administration.js", KEspaceConsoleWeb)));
+                    Octets(d.GetStreamFichier(u"AdministrationServeur\\script\\Administration.js",
+                                              KEspaceConsoleWeb)));
       continue;
     }
     int n = 0;
@@ -467,7 +493,8 @@ TEST_F(ConsoleWebNode, ScriptsMinifiesValidesSelonNode) {
       if (LInfos->Extension() != u".js" || LInfos->IgnorerOffuscation ||
           LInfos->Commande == CommandeFichierInternet_Regrouper)
         continue;
-      const std::string LTexte = Octets(d.GetStreamFichier(LInfos->CheminRelatif(), KEspaceConsoleWeb));
+      const std::string LTexte =
+          Octets(d.GetStreamFichier(LInfos->CheminRelatif(), KEspaceConsoleWeb));
       ASSERT_NE(LTexte, "<rien>") << VersUtf8(LCle);
       // Minified indeed: no line comment of ours is left.
       EXPECT_EQ(LTexte.find("\n// "), std::string::npos) << VersUtf8(LCle);
