@@ -40,7 +40,8 @@ var Callback_ConsoleAdministration = {
   },
 
   afficherErreur: function (aException) {
-    var LMessage = aException.message;
+    // A typed fault may come without a message: its type names it.
+    var LMessage = aException.message || aException.type || aException.code;
     if (!LMessage || aException.genre === "Reseau") {
       LMessage = GTraductions.getTexte("connexion.ErreurConnexionInterrompue");
     }

@@ -9,7 +9,9 @@ var InterfaceAffichageUtilisateursConnectes = {
       case "GC_Relais":
         return GTraductions.getTexte("pageSuiviConnexions.constRelais");
       default:
-        return String(aClient.StrVersion || aClient.GenreProduit || "");
+        // The product's kind without its enumeration prefix, then its version.
+        return GChaine.trim(String(aClient.GenreProduit || "").replace(/^[A-Z]+_/, "") + " " +
+          String(aClient.StrVersion || ""));
     }
   },
 
