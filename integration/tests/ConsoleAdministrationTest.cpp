@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "essais/ProgrammesEssai.h"
 #include "integration/tests/ServeurLanceEssai.h"
 
 extern char** environ;
@@ -69,7 +70,7 @@ int AttendreFin(TServeurLanceEssai& s) {
 }
 
 std::string Script() {
-  return (std::filesystem::path(__FILE__).parent_path() / "console_suds.py").string();
+  return essai::CheminDepuisProgramme(TESSARON_SCRIPT_CONSOLE_SUDS);
 }
 
 class ConsoleAdministration : public ::testing::TestWithParam<bool> {};
