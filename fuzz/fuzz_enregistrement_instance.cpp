@@ -18,7 +18,8 @@ namespace {
 bool LigneDUniteAdmise(std::string_view l) {
   static constexpr std::string_view KDebuts[] = {
       "[Unit]", "[Service]", "[Install]", "Description=", "Requires=", "After=", "StartLimitIntervalSec=",
-      "StartLimitBurst=", "Type=", "ExecStart=", "Restart=", "RestartSec=", "User=", "WantedBy="};
+      "StartLimitBurst=", "Type=", "ExecStart=", "Restart=", "RestartSec=", "User=", "AmbientCapabilities=",
+      "WantedBy="};
   if (l.empty()) return true;
   for (std::string_view d : KDebuts)
     if (l.starts_with(d)) return true;
