@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "bench/ServeurHttpBanc.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/Mathematique.h"
 #include "foundation/systeme/BoucleMessages.h"
@@ -135,22 +136,5 @@ int main(int argc, char** argv) {
   r.NombreConnexionsMax = 10000;
   s->SetReglages(r);
   s->SetServiceActif(true);
-  bool LPortAnnonce = false;
-  while (!LBoucle.EstTermine()) {
-    LBoucle.AttendreMessage();
-    while (LBoucle.TraiterMessage()) {
-    }
-    TServicesApplication::Invoquer(dsiIdle);
-    if (!s->GetServiceActif()) {
-      std::fprintf(stderr, "le serveur s'est arrêté\n");
-      return 1;
-    }
-    if (!LPortAnnonce && s->PortEcoute() != 0) {
-      std::printf("%u\n", static_cast<unsigned>(s->PortEcoute()));
-      std::fflush(stdout);
-      LPortAnnonce = true;
-    }
-  }
-  s->Fermer();
-  return 0;
+  return banc::ServirJusquALArret(LBoucle, *s);
 }

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "bench/ServeurHttpBanc.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "service/ServiceCorva.h"
 #include "web/ServeurConnexionHttp.h"
@@ -87,22 +88,5 @@ int main(int argc, char** argv) {
   if (LDirect) r.TraitementSurEcoute = RepondreBanc;
   s->SetReglages(r);
   s->SetServiceActif(true);
-  bool LPortAnnonce = false;
-  while (!LBoucle.EstTermine()) {
-    LBoucle.AttendreMessage();
-    while (LBoucle.TraiterMessage()) {
-    }
-    TServicesApplication::Invoquer(dsiIdle);
-    if (!s->GetServiceActif()) {
-      std::fprintf(stderr, "le serveur s'est arrêté\n");
-      return 1;
-    }
-    if (!LPortAnnonce && s->PortEcoute() != 0) {
-      std::printf("%u\n", static_cast<unsigned>(s->PortEcoute()));
-      std::fflush(stdout);
-      LPortAnnonce = true;
-    }
-  }
-  s->Fermer();
-  return 0;
+  return banc::ServirJusquALArret(LBoucle, *s);
 }
