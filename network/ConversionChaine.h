@@ -14,6 +14,7 @@
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/TypesNumeriques.h"
 #include "foundation/serialisation/InfoType.h"
+#include "foundation/serialisation/TypesGraphiques.h"
 #include "valeurs/Domaine.h"
 
 namespace tessaron {
@@ -21,10 +22,6 @@ namespace tessaron {
 using TypeChampsDeBits = std::vector<bool>;
 
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
-enum TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
-using TFontStyles = TEnsemble<TFontStyle, fsBold, fsStrikeOut>;
-// A colour as 0x00BBGGRR (red in the low byte).
-using TColor = int32_t;
 
 TS_RESOURCESTRING(RS_ConversionDateInvalide, u"'%s' n'est pas une date correcte");
 TS_RESOURCESTRING(RS_ConversionCouleurInvalide, u"'%s' n'est pas une couleur correcte");

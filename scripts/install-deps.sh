@@ -12,6 +12,7 @@ PACKAGES=(
   python3 netbase
   unzip curl openssl wrk libxml2-utils nodejs python3-suds
   chromium chromium-driver python3-selenium
+  qt6-base-dev fontconfig fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

@@ -33,11 +33,9 @@
 #include <vector>
 
 #include "database/Xi.h"
+#include "foundation/serialisation/TypesGraphiques.h"
 
 namespace tessaron {
-
-// A colour of the display: 0x00BBGGRR.
-using TColor = int32_t;
 
 // No class of its own: the tables derived from it carry theirs.
 template <class T>

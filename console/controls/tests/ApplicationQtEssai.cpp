@@ -1,0 +1,30 @@
+#include "console/controls/tests/ApplicationQtEssai.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace tessaron::essai {
+
+QApplication& ApplicationQt() {
+  static QApplication* LApplication = [] {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int LArgc = 1;
+    static char LNom[] = "console_controles_tests";
+    static char* LArgv[] = {LNom, nullptr};
+    return new QApplication(LArgc, LArgv);
+  }();
+  return *LApplication;
+}
+
+}  // namespace tessaron::essai
+
+// The font library keeps its configuration cache to the end of the process
+// (the toolkit never releases it): not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
