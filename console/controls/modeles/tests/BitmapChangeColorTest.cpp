@@ -41,7 +41,9 @@ TEST(Droite2D, EquationEtOrdonnee) {
   for (const Cas& c : LCas) {
     double y = 0;
     EXPECT_EQ(TDroite2D(c.P1, c.P2).CalcYFromX(c.X, y), c.Resultat);
-    if (c.Resultat) EXPECT_DOUBLE_EQ(y, c.Y);
+    if (c.Resultat) {
+      EXPECT_DOUBLE_EQ(y, c.Y);
+    }
   }
   double a = 1, b = 1, cc = 1;
   EXPECT_FALSE(TDroite2D().GetEquationForme(a, b, cc));
