@@ -136,6 +136,8 @@ TColor TUtilitairesCouleur::HSVtoRGB(double ATeinte, double ASaturation, double 
   float v = static_cast<float>(AValue) / 100.0f;
   if (s == 0) return Couleur(v, v, v);
   float h = static_cast<float>(ATeinte) / 360.0f * 6.0f;
+  // 360 degrees is red again (RGBtoHSV rounds hues just below it up to 360).
+  h -= 6.0f * std::floor(h / 6.0f);
   float i = std::floor(h);
   float f = h - i;
   float p = v * (1 - s);

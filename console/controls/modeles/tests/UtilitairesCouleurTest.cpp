@@ -117,6 +117,17 @@ TEST(UtilitairesCouleur, AllerRetourSurLaGrille) {
       }
 }
 
+// A hue of 360 (or beyond) turns the wheel once: FF0001 reads as hue 360 and
+// comes back red, not magenta.
+TEST(UtilitairesCouleur, TeinteDe360EstDuRouge) {
+  double h, s, v;
+  U::RGBtoHSV(Rvb(0xFF0001), h, s, v);
+  EXPECT_EQ(h, 360);
+  EXPECT_EQ(U::HSVtoRGB(h, s, v), Rvb(0xFF0000));
+  EXPECT_EQ(U::HSVtoRGB(480, 100, 100), Rvb(0x00FF00));
+  EXPECT_EQ(U::HSVtoRGB(-120, 100, 100), Rvb(0x0000FF));
+}
+
 TEST(UtilitairesCouleur, ValeursHorsBornesRestentDansLOctet) {
   EXPECT_EQ(U::HSVtoRGB(0, 0, 250), clWhite);
   EXPECT_EQ(U::HSVtoRGB(0, 0, -20), clBlack);
