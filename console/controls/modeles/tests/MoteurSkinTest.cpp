@@ -155,8 +155,12 @@ TEST(SkinCommun, SeizeControles) {
     EXPECT_EQ(c.Police.Hauteur, -11);
     EXPECT_EQ(c.Police.Style.Contient(fsBold), a.Gras);
     EXPECT_EQ(c.AvecCouleurTransparente, a.Transparent);
-    if (a.Transparent) EXPECT_EQ(c.CouleurTransparente, 16711935);
-    if (c.Genre == u"edit") EXPECT_EQ(c.CouleursPolice[asDesactive], 10066329);
+    if (a.Transparent) {
+      EXPECT_EQ(c.CouleurTransparente, 16711935);
+    }
+    if (c.Genre == u"edit") {
+      EXPECT_EQ(c.CouleursPolice[asDesactive], 10066329);
+    }
   }
 }
 
@@ -215,8 +219,12 @@ TEST(SkinCommun, TexteEnCRLF) {
   EXPECT_EQ(LIni.substr(LIni.size() - 2), "\r\n");
   for (size_t i = 0; i < LIni.size(); ++i) {
     ASSERT_LT(uint8_t(LIni[i]), 0x80) << i;
-    if (LIni[i] == '\n') ASSERT_EQ(LIni[i - 1], '\r') << i;
-    if (LIni[i] == '\r') ASSERT_EQ(LIni[i + 1], '\n') << i;
+    if (LIni[i] == '\n') {
+      ASSERT_EQ(LIni[i - 1], '\r') << i;
+    }
+    if (LIni[i] == '\r') {
+      ASSERT_EQ(LIni[i + 1], '\n') << i;
+    }
   }
 }
 
