@@ -442,6 +442,18 @@ INSTANTIATE_TEST_SUITE_P(
             "[listbox]\r\ntype=listbox\r\npictureindex=0\r\nfontstyle=bold,gras\r\n", "[listbox] fontstyle"),
         Ini("NomPoliceVide", "[tab]\r\ntype=tab\r\npictureindex=0\r\n",
             "[tab]\r\ntype=tab\r\npictureindex=0\r\nfontname=\r\n", "[tab] fontname vide"),
+        TCasAlteration{"TropDeSections",
+                       [](auto& d) {
+                         for (size_t i = 0; i < KNombreMaxSectionsSkin; ++i)
+                           d.Ini += "[s" + std::to_string(i) + "]\r\n";
+                       },
+                       "trop de sections"},
+        TCasAlteration{"TropDeCles",
+                       [](auto& d) {
+                         for (size_t i = 0; i < KNombreMaxClesSectionSkin; ++i)
+                           d.Ini += "k" + std::to_string(i) + "=0\r\n";
+                       },
+                       "trop de clés dans [slider]"},
         Ini("FocusNiBoolNiEntier", "showfocus=0\r\n\r\n[listbox]", "showfocus=2\r\n\r\n[listbox]",
             "[button] showfocus")),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
