@@ -139,7 +139,7 @@ TEST(SkinCommun, SeizeControles) {
       {u"combobox", u"combobox", true, false},  {u"spinedit", u"edit", true, false},
       {u"buttonedit", u"edit", true, false},    {u"edit", u"edit", true, false},
       {u"buttoneditinterne", u"edit", true, false}, {u"hscrollbar", u"scrollbar", false, true},
-      {u"vscrollbar", u"scrollbar", false, true}, {u"gauge", u"gauge", true, true},
+      {u"vscrollbar", u"scrollbar", false, true}, {u"gauge", u"gauge", false, true},
       {u"tab", u"tab", false, false},           {u"hupdown", u"updown", false, false},
       {u"vupdown", u"updown", false, false},    {u"puce", u"puce", false, false},
       {u"panel", u"panel", true, false},        {u"slider", u"slider", false, false}};
