@@ -292,6 +292,12 @@ void TCanvas::StretchDraw(const TRect& ARect, const TGraphic& AGraphique) {
   if (QPainter* p = FImpl->Actif()) p->drawImage(VersQRect(ARect), LImage);
 }
 
+void TCanvas::DessinerPartie(const TRect& ADestRect, const TGraphic& AGraphique, const TRect& ASourceRect) {
+  if (ADestRect.IsEmpty() || ASourceRect.IsEmpty() || AGraphique.Empty()) return;
+  const QImage LImage = AGraphique.ImagePourDessin();
+  if (QPainter* p = FImpl->Actif()) p->drawImage(VersQRect(ADestRect), LImage, VersQRect(ASourceRect));
+}
+
 void TCanvas::CopyRect(const TRect& ADestRect, TCanvas& ASource, const TRect& ASourceRect) {
   const QImage* LSource = ASource.FImpl->Image();
   if (!LSource || ADestRect.IsEmpty() || ASourceRect.IsEmpty()) return;

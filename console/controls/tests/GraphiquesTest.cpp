@@ -111,6 +111,12 @@ TEST_F(Graphiques, BitmapTransparent) {
   Preparer(LFond, 3, 2, clGreen);
   LFond.Canvas().Draw(0, 0, LImage);
   EXPECT_EQ(Masque(LFond, clGreen), (std::vector<std::string>{".X.", ".X."}));
+  // A part of it, stretched, keeps its transparency: columns 1 and 2
+  // (red, magenta) doubled.
+  Preparer(LFond, 5, 1, clGreen);
+  LFond.Canvas().DessinerPartie({1, 0, 5, 1}, LImage, {1, 0, 3, 1});
+  EXPECT_EQ(Masque(LFond, clGreen), (std::vector<std::string>{"XXX.."}));
+  EXPECT_EQ(Masque(LFond, clFuchsia), (std::vector<std::string>{"...XX"}));
 }
 
 TEST_F(Graphiques, FichiersDeChaqueFormat) {
