@@ -158,6 +158,21 @@ class TParentPeint : public QWidget {
   }
 };
 
+// A control without a background of its own: its parent's under it, then a
+// black pixel at its corner.
+class TControleTransparent : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    TCanvas c(this);
+    TCvDessinerObjet::DoTrans(c, this, true);
+    c.Brush() = {clBlack, bsSolid};
+    c.FillRect({0, 0, 1, 1});
+  }
+};
+
 TEST_F(Affichage, DoTransPeintLeFondDuParent) {
   TParentPeint LParent;
   LParent.resize(40, 30);
@@ -184,6 +199,18 @@ TEST_F(Affichage, DoTransPeintLeFondDuParent) {
   b.Canvas().Brush() = {clYellow, bsSolid};
   b.Canvas().FillRect({0, 0, 1, 1});
   EXPECT_EQ(CouleurPixel(b, 0, 0), clYellow);
+
+  // From the control's own paint event, as the window draws it.
+  // Its own ground is green: only DoTrans brings the parent's back.
+  auto* LTransparent = new TControleTransparent(&LParent);
+  LTransparent->setGeometry(11, 6, 6, 6);
+  LTransparent->setAutoFillBackground(true);
+  LTransparent->setPalette(LVert);
+  LFrere->hide();
+  const QImage LFenetre = LParent.grab().toImage();
+  EXPECT_EQ(LFenetre.pixel(11, 6), qRgb(0, 0, 0));
+  EXPECT_EQ(LFenetre.pixel(12, 7), qRgb(255, 0, 0));   // the parent's square under the control
+  EXPECT_EQ(LFenetre.pixel(16, 11), qRgb(0, 0, 255));  // the parent's background under the control
 
   // Without a parent nothing is drawn.
   QWidget LSeul;
