@@ -36,7 +36,7 @@ class TCvbsSkinData {
  public:
   // No skin read, no colour set, no named image; the seven fonts.
   TCvbsSkinData();
-  ~TCvbsSkinData();
+  virtual ~TCvbsSkinData();
   TCvbsSkinData(const TCvbsSkinData&) = delete;
   TCvbsSkinData& operator=(const TCvbsSkinData&) = delete;
 
