@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "console/controls/modeles/Couleurs.h"
 #include "console/controls/modeles/Geometrie.h"
 #include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/TypesGraphiques.h"
@@ -38,10 +39,6 @@ constexpr uint32_t DT_END_ELLIPSIS = 0x8000;
 constexpr int32_t TRANSPARENT = 1;
 constexpr int32_t OPAQUE = 2;
 
-// The platform's default colour of texts and of the face of buttons, as
-// system colours (resolved when drawing).
-constexpr TColor clWindowTextSysteme = static_cast<TColor>(0xFF000008u);
-
 // Pixels per inch of the console's drawing: sizes in points become heights
 // in pixels at this resolution, whatever the device.
 constexpr int32_t KPixelsParPouce = 96;
@@ -50,8 +47,8 @@ class TFont {
  public:
   UString Name = u"Arial";
   TFontStyles Style;
-  // The platform's default text colour until set.
-  TColor Color = clWindowTextSysteme;
+  // System colours are resolved when drawing.
+  TColor Color = clWindowText;
 
   // Size in points; setting it sets Height to -round(ASize * 96 / 72).
   int32_t Size() const;

@@ -57,8 +57,8 @@ class TCvEcrireTexte {
   TCvEcrireTexte() = delete;
   // ATexte in ARect with the DT_ flags AFormat, on a transparent
   // background, on one line unless DT_WORDBREAK, "&" never a prefix. A
-  // centred text wider than the rectangle is drawn from 3 pixels in,
-  // clipped 3 pixels before the right edge.
+  // centred text too wide for the rectangle is drawn left-aligned from 3
+  // pixels in, clipped 3 pixels before the right edge.
   static void AfficherChaineDansCanvas(TCanvas& ACanvas, const TRect& ARect, UStringView ATexte,
                                        uint16_t AFormat);
 };
