@@ -26,7 +26,7 @@ std::unique_ptr<TFont> PoliceInitiale(int32_t APosition) {
   LPolice->Color = clBlack;
   if (APosition == 3 || APosition == 5 || APosition == 6) LPolice->Style.Inclure(fsBold);
   if (APosition == 3) LPolice->Color = clWhite;
-  if (APosition == 6) LPolice->Color = clWindowTextSysteme;
+  if (APosition == 6) LPolice->Color = clWindowText;
   return LPolice;
 }
 constexpr int32_t KNombrePolicesInitiales = 7;
