@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "console/controls/modeles/Image32.h"
@@ -102,12 +103,21 @@ struct TControleSkin {
   // gauge's progress), when the section gives one.
   bool AvecCouleurTransparente = false;
   TColor CouleurTransparente = 0;
+  // The section's other picture rectangles (keys ending in "rect": a
+  // thumb, arrow buttons, a gauge's progress), each inside the picture.
+  std::vector<std::pair<UString, TRectSkin>> AutresRects;
   size_t IndexSection = 0;  // into TModeleSkin::Sections, for further keys
+
+  // The rectangle of that key among AutresRects, nil when absent.
+  const TRectSkin* Rect(UStringView ACle) const;
 };
 
 struct TModeleSkin {
   uint32_t VersionEnveloppe = 0;
   uint32_t VersionFlux = 0;
+  // The form picture, the inactive form picture and the mask picture: empty
+  // when the stored skin says they are absent, as the console's does.
+  std::array<TImage32, 3> ImagesFenetre;
   UString NomSkin;                  // [VERSION] skinname
   std::vector<TImageSkin> Images;   // the active pictures, in order
   std::vector<TSectionIniSkin> Sections;
