@@ -9,26 +9,14 @@
 #include "console/controls/CvSkinnable.h"
 #include "console/controls/CvbsSkinData.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
+#include "console/controls/tests/ControleSkinnableEssai.h"
 
 namespace tessaron {
 namespace {
 
-// A skinned control: a widget forwarding ISkinnable to its skinnable object,
-// counting the handler's calls.
 template <class S>
-class TControleEssai : public QWidget, public TSkinnableParDelegation<S> {
- public:
-  explicit TControleEssai(QWidget* AParent = nullptr)
-      : QWidget(AParent), TSkinnableParDelegation<S>(this) {
-    this->SetOnInitialiseSkinData([this](TCvbsSkinData* ASkin) {
-      ++FAppels;
-      FDernier = ASkin;
-    });
-  }
-  int FAppels = 0;
-  TCvbsSkinData* FDernier = nullptr;
-};
-using TControle = TControleEssai<TCvCustomSkinnable>;
+using TControleAvec = essai::TControleSkinnable<S>;
+using TControle = TControleAvec<TCvCustomSkinnable>;
 
 // A control of the skin library: the skin data in its own property.
 class TControleBS : public QWidget, public TPorteurSkinData, public TSkinnableParDelegation<TCvBSCustomSkinnable> {
@@ -176,7 +164,7 @@ TEST(CvBSCustomSkinnable, LeSkinVitDansLaProprieteDuControle) {
 TEST(CvBSCustomSkinnable, UnControleSansProprieteNAJamaisDeSkin) {
   essai::ApplicationQt();
   TCvbsSkinData LSkin;
-  TControleEssai<TCvBSCustomSkinnable> LControle;
+  TControleAvec<TCvBSCustomSkinnable> LControle;
   auto* LEnfant = new TControle(&LControle);
   LControle.SetCvSkinData(&LSkin);
   EXPECT_EQ(LControle.GetCvSkinData(), nullptr);
