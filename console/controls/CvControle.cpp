@@ -12,7 +12,10 @@ namespace tessaron {
 bool TComposantConstruit::Construire() {
   BeginLoading();
   const bool LAvecConstructeur = InitialiserDepuisRessource();
-  Loaded();
+  if (LAvecConstructeur)
+    Loaded();
+  else
+    FComponentState.Exclure(csLoading);
   return LAvecConstructeur;
 }
 

@@ -8,14 +8,50 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "console/controls/modeles/Geometrie.h"
 #include "foundation/serialisation/InfoType.h"
 
+class QObject;
 class QWidget;
 
 namespace tessaron {
+
+// The platform's notification: its sender is the control.
+using TNotifyEvent = std::function<void(QObject* Sender)>;
+
+// The results a modal form ends with (0: still running).
+using TModalResult = int32_t;
+inline constexpr TModalResult mrNone = 0;
+inline constexpr TModalResult mrOk = 1;
+inline constexpr TModalResult mrCancel = 2;
+inline constexpr TModalResult mrAbort = 3;
+inline constexpr TModalResult mrRetry = 4;
+inline constexpr TModalResult mrIgnore = 5;
+inline constexpr TModalResult mrYes = 6;
+inline constexpr TModalResult mrNo = 7;
+
+// The keys the platform's dialog handling names.
+inline constexpr uint16_t VK_RETURN = 13;
+inline constexpr uint16_t VK_ESCAPE = 27;
+inline constexpr uint16_t VK_SPACE = 32;
+
+// A control that answers its form's dialog keys: Enter and Escape that the
+// focused control left, and accelerators (Alt and a letter).
+class TControleDialogue {
+ public:
+  // True when the control used AKey (VK_RETURN or VK_ESCAPE); AShift: a
+  // shift, control or alt key is held.
+  virtual bool DialogKey(uint16_t AKey, bool AShift) = 0;
+  // True when AKeySequence (the toolkit's key combination) is the
+  // accelerator of the control's caption and the control used it.
+  virtual bool DialogChar(int AKeySequence) = 0;
+
+ protected:
+  ~TControleDialogue() = default;
+};
 
 enum TComponentStateKind : uint8_t { csLoading, csReading, csWriting, csDestroying, csDesigning };
 using TComponentState = TEnsemble<TComponentStateKind, csLoading, csDesigning>;
@@ -45,8 +81,8 @@ class TComposantConstruit {
 
  protected:
   virtual ~TComposantConstruit() = default;
-  // Runs the class's builder while loading, then Loaded; answers the
-  // builder's answer.
+  // Runs the class's builder while loading, then Loaded when it had one;
+  // answers whether it had one.
   bool Construire();
   // The class's builder: makes its children and sets its properties;
   // answers whether the class has one (the base has none).
