@@ -36,6 +36,32 @@ TImage32 ImageDe(const QImage& AImage) {
   return LResultat;
 }
 
+// ASource's look AAspect over AW x AH on ADest: in nine parts cut at
+// AControle's anchor points when it gives them, else stretched whole.
+void DessinerAspect(TCanvas& ADest, TCanvas& ASource, const TRectSkin& AAspect, const TControleSkin* AControle,
+                    int32_t AW, int32_t AH) {
+  const TRect LSource{AAspect.Left, AAspect.Top, AAspect.Right, AAspect.Bottom};
+  const bool LAncres = AControle && std::any_of(AControle->Ancrages.begin(), AControle->Ancrages.end(),
+                                                [](const TPointSkin& p) { return p.X != 0 || p.Y != 0; });
+  if (!LAncres) {
+    ADest.CopyRect(Bounds(0, 0, AW, AH), ASource, LSource);
+    return;
+  }
+  const auto& A = AControle->Ancrages;
+  const int32_t sw = AAspect.Largeur(), sh = AAspect.Hauteur();
+  // Source cuts (relative to the look) and the matching cuts on the button.
+  const int32_t sx[4] = {0, std::clamp(std::max(A[anHautGauche].X, A[anBasGauche].X), 0, sw),
+                         std::clamp(std::min(A[anHautDroite].X, A[anBasDroite].X), 0, sw), sw};
+  const int32_t sy[4] = {0, std::clamp(std::max(A[anHautGauche].Y, A[anHautDroite].Y), 0, sh),
+                         std::clamp(std::min(A[anBasGauche].Y, A[anBasDroite].Y), 0, sh), sh};
+  const int32_t dx[4] = {0, std::min(sx[1], AW), std::max(std::min(sx[1], AW), AW - (sw - sx[2])), AW};
+  const int32_t dy[4] = {0, std::min(sy[1], AH), std::max(std::min(sy[1], AH), AH - (sh - sy[2])), AH};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      ADest.CopyRect({dx[i], dy[j], dx[i + 1], dy[j + 1]}, ASource,
+                     {LSource.Left + sx[i], LSource.Top + sy[j], LSource.Left + sx[i + 1], LSource.Top + sy[j + 1]});
+}
+
 }  // namespace
 
 TPositionsFace CalculerPositionsFace(const TRect& AZone, int32_t w, int32_t g, int32_t e, int32_t d, int32_t m,
@@ -481,14 +507,16 @@ bool TCvbsSkinButton::PeindreAvecSkin(TCanvas& ACanvas) {
   }
   if (!isEnabled()) LCouleurTexte = FSkinData->SkinJeuxCouleurs().CouleurMoyen2;
 
-  // The face stretched over the button; the caption area grows with it.
   // Opaque: the fourth byte of a skin picture takes no part in drawing.
   TImage32 LPixels = LModele.Images[size_t(LControle->IndexImage)].Image;
   for (uint32_t& p : LPixels.Pixels) p |= 0xFF000000u;
   TBitmap LImage(LPixels);
+
+  // The face over the button's size: with the skin's sizing, corners and
+  // edges up to the anchor points stay as drawn and the middle stretches;
+  // otherwise the picture is stretched whole. The caption area grows with it.
   TBitmap LFace(width(), height());
-  LFace.Canvas().CopyRect(Bounds(0, 0, width(), height()), LImage.Canvas(),
-                          {LAspect.Left, LAspect.Top, LAspect.Right, LAspect.Bottom});
+  DessinerAspect(LFace.Canvas(), LImage.Canvas(), LAspect, FUseSkinSize ? LControle : nullptr, width(), height());
   const TRectSkin& C = LControle->RectClient;
   TRect LZone{C.Left, C.Top, C.Right + width() - LAspect.Largeur(), C.Bottom + height() - LAspect.Hauteur()};
   TCanvas& LCanvasFace = LFace.Canvas();

@@ -119,7 +119,9 @@ TEST_P(Bordure, SeDessineDansLaCouleurDeLEtatSeulementAvecUneLargeur) {
   EXPECT_EQ(LPixel(0, 0), LBord);
   EXPECT_EQ(LPixel(39, 19), LBord);
   EXPECT_EQ(LPixel(int(LCas.Largeur), 10), clWhite);
-  if (LCas.Largeur > 0) EXPECT_EQ(LPixel(int(LCas.Largeur) - 1, 10), LBord);
+  if (LCas.Largeur > 0) {
+    EXPECT_EQ(LPixel(int(LCas.Largeur) - 1, 10), LBord);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, Bordure,

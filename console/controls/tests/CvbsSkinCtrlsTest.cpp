@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
@@ -254,30 +255,63 @@ TEST_F(Souris, SansSkinLesCouleursSuiventLEtat) {
   }
 }
 
-TEST(BoutonSkin, LaFaceVientDeLImageDuSkinSelonLEtat) {
-  essai::ApplicationQt();
-  IPtr<TGestionSkinOutils> LGestion = Nouveau<TGestionSkinOutils>();
-  TCvbsSkinData* LSkin = LGestion->GetSkinData(1);
-  const TControleSkin* LControle = LSkin->Modele().Controle(u"button");
-  ASSERT_NE(LControle, nullptr);
-  const TImage32& LImage = LSkin->Modele().Images[size_t(LControle->IndexImage)].Image;
-  auto LPixelSkin = [&](TypeAspectSkin AAspect, int x, int y) {
-    const TRectSkin& R = LControle->Aspects[AAspect];
+// A skinned button on a parent of a plain colour, and the skin's button
+// pictures to compare with.
+class BoutonSkin : public ::testing::Test {
+ protected:
+  BoutonSkin() {
+    FSkin = FGestion->GetSkinData(1);
+    FControle = FSkin->Modele().Controle(u"button");
+    FParent.setAutoFillBackground(true);
+    QPalette LPalette = FParent.palette();
+    LPalette.setColor(QPalette::Window, VersQColor(KFondParent));
+    FParent.setPalette(LPalette);
+    FBouton = new TCvbsSkinButton(&FParent);
+    FBouton->SetCharteGraphique(false);
+    FBouton->SetCvSkinData(FSkin);
+    FParent.show();
+  }
+  // The skin picture's pixel at (x, y) of a look, as a colour.
+  TColor PixelSkin(TypeAspectSkin AAspect, int x, int y) const {
+    const TImage32& LImage = FSkin->Modele().Images[size_t(FControle->IndexImage)].Image;
+    const TRectSkin& R = FControle->Aspects[AAspect];
     const uint32_t p = LImage.Pixels[size_t(R.Top + y) * size_t(LImage.Largeur) + size_t(R.Left + x)];
     return TColor(((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF));
-  };
-  QWidget LParent;
-  auto* LBouton = new TCvbsSkinButton(&LParent);
-  LBouton->SetCharteGraphique(false);
-  const TRectSkin& LNormal = LControle->Aspects[asNormal];
-  LBouton->resize(LNormal.Largeur(), LNormal.Hauteur());
-  LBouton->SetCvSkinData(LSkin);
-  LParent.show();
-  // A point of the picture away from the caption area.
-  EXPECT_EQ(Pixel(LBouton->grab().toImage(), 2, LNormal.Hauteur() / 2), LPixelSkin(asNormal, 2, LNormal.Hauteur() / 2));
-  LBouton->setEnabled(false);
-  EXPECT_EQ(Pixel(LBouton->grab().toImage(), 2, LNormal.Hauteur() / 2),
-            LPixelSkin(asDesactive, 2, LNormal.Hauteur() / 2));
+  }
+  static constexpr TColor KFondParent = 0x3366CC;
+  QApplication& FApplication = essai::ApplicationQt();
+  IPtr<TGestionSkinOutils> FGestion = Nouveau<TGestionSkinOutils>();
+  TCvbsSkinData* FSkin;
+  const TControleSkin* FControle;
+  QWidget FParent;
+  TCvbsSkinButton* FBouton;
+};
+
+TEST_F(BoutonSkin, LaFaceVientDeLImageDuSkinSelonLEtat) {
+  ASSERT_NE(FControle, nullptr);
+  const TRectSkin& LNormal = FControle->Aspects[asNormal];
+  FBouton->resize(LNormal.Largeur(), LNormal.Hauteur());
+  const int y = LNormal.Hauteur() / 2;
+  EXPECT_EQ(Pixel(FBouton->grab().toImage(), 2, y), PixelSkin(asNormal, 2, y));
+  FBouton->setEnabled(false);
+  EXPECT_EQ(Pixel(FBouton->grab().toImage(), 2, y), PixelSkin(asDesactive, 2, y));
+}
+
+TEST_F(BoutonSkin, LesCoinsRestentCommeDessinesEtLeMagentaMontreLeFondDuParent) {
+  ASSERT_NE(FControle, nullptr);
+  const TRectSkin& LNormal = FControle->Aspects[asNormal];
+  const int W = 3 * LNormal.Largeur(), H = 3 * LNormal.Hauteur();
+  FBouton->resize(W, H);
+  ASSERT_EQ(PixelSkin(asNormal, 0, 0), clFuchsia);
+  ASSERT_NE(PixelSkin(asNormal, 1, 1), clFuchsia);
+  QImage LImage = FBouton->grab().toImage();
+  EXPECT_EQ(Pixel(LImage, 0, 0), KFondParent);
+  EXPECT_EQ(Pixel(LImage, 1, 1), PixelSkin(asNormal, 1, 1));
+  EXPECT_EQ(Pixel(LImage, W - 2, H - 2), PixelSkin(asNormal, LNormal.Largeur() - 2, LNormal.Hauteur() - 2));
+  // Stretched whole, the magenta corner covers (1, 1) too.
+  FBouton->SetUseSkinSize(false);
+  LImage = FBouton->grab().toImage();
+  EXPECT_EQ(Pixel(LImage, 1, 1), KFondParent);
 }
 
 TEST(RoutinesFace, PositionsDuGlypheEtDeLaLegende) {
