@@ -22,10 +22,14 @@ namespace {
 
 using U = TUtilitairesCouleur;
 
-uint32_t Pixel(TColor AColor) { return static_cast<uint32_t>(U::GetRGB(AColor)) | 0xFF000000u; }
+uint32_t Pixel(TColor AColor) {
+  return static_cast<uint32_t>(U::GetRGB(AColor)) | 0xFF000000u;
+}
 
 TColor Melange(TColor A, TColor B, int32_t APoids, int32_t ATotal) {
-  auto c = [&](int k) { return (((A >> k) & 0xFF) * (ATotal - APoids) + ((B >> k) & 0xFF) * APoids) / ATotal; };
+  auto c = [&](int k) {
+    return (((A >> k) & 0xFF) * (ATotal - APoids) + ((B >> k) & 0xFF) * APoids) / ATotal;
+  };
   return U::SetRGB(c(0), c(8), c(16));
 }
 
@@ -81,12 +85,15 @@ BENCHMARK(BM_RecolorationOlive)->DenseRange(0, KNombreJeuxCouleurs - 1);
 constexpr int32_t KCouleurs = 1000000;
 
 // Colours spread over the whole cube.
-TColor CouleurNumero(int32_t i) { return static_cast<TColor>((static_cast<uint32_t>(i) * 2654435761u) & 0xFFFFFF); }
+TColor CouleurNumero(int32_t i) {
+  return static_cast<TColor>((static_cast<uint32_t>(i) * 2654435761u) & 0xFFFFFF);
+}
 
 void BM_PermutationMillion(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
     uint32_t LSomme = 0;
-    for (int32_t i = 0; i < KCouleurs; ++i) LSomme += static_cast<uint32_t>(U::GetRGB(U::GetRGB(CouleurNumero(i))));
+    for (int32_t i = 0; i < KCouleurs; ++i)
+      LSomme += static_cast<uint32_t>(U::GetRGB(U::GetRGB(CouleurNumero(i))));
     benchmark::DoNotOptimize(LSomme);
   }
   AEtat.SetItemsProcessed(int64_t{AEtat.iterations()} * KCouleurs);

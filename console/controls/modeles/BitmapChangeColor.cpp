@@ -43,18 +43,23 @@ namespace {
 constexpr uint32_t KRgb = 0xFFFFFF;
 }
 
-TBitmapChangeColor::TBitmapChangeColor() : FAssociationCouleurs(std::make_unique<TAssociationCouleurs>()) {}
+TBitmapChangeColor::TBitmapChangeColor()
+    : FAssociationCouleurs(std::make_unique<TAssociationCouleurs>()) {}
 
 TBitmapChangeColor::~TBitmapChangeColor() = default;
 
 void TBitmapChangeColor::AjouterCouleursEnCorrespondance(TColor AColorSrc, TColor AColorDest) {
-  FAssociationCouleurs->Paires[static_cast<uint32_t>(AColorSrc) & KRgb] = static_cast<uint32_t>(AColorDest) & KRgb;
+  FAssociationCouleurs->Paires[static_cast<uint32_t>(AColorSrc) & KRgb] =
+      static_cast<uint32_t>(AColorDest) & KRgb;
 }
 
-TColor TBitmapChangeColor::TransparentColor() const { return TUtilitairesCouleur::SetRGB(FColorTransparent); }
+TColor TBitmapChangeColor::TransparentColor() const {
+  return TUtilitairesCouleur::SetRGB(FColorTransparent);
+}
 
 void TBitmapChangeColor::SetTransparentColor(TColor AColor) {
-  FColorTransparent = TUtilitairesCouleur::DePixel(static_cast<uint32_t>(TUtilitairesCouleur::GetRGB(AColor)));
+  FColorTransparent =
+      TUtilitairesCouleur::DePixel(static_cast<uint32_t>(TUtilitairesCouleur::GetRGB(AColor)));
 }
 
 void TBitmapChangeColor::ConstruireCourbes() {
@@ -91,7 +96,14 @@ bool TBitmapChangeColor::ConvertirCouleur(TColor C, TColor& ANouvelle) {
 }
 
 bool TBitmapChangeColor::ChangeImage(TImage32& ABitmap) {
-  if (ABitmap.Vide()) return false;
+  if (ABitmap.Vide() ||
+      ABitmap.Pixels.size() < static_cast<size_t>(ABitmap.Largeur) * ABitmap.Hauteur)
+    return false;
+  return ChangeImage(ABitmap.Pixels.data(), ABitmap.Largeur, ABitmap.Hauteur);
+}
+
+bool TBitmapChangeColor::ChangeImage(uint32_t* APixels, int32_t ALargeur, int32_t AHauteur) {
+  if (APixels == nullptr || ALargeur <= 0 || AHauteur <= 0) return false;
   if (FCourbeValeur.NombrePoints() == 0) ConstruireCourbes();
   const uint32_t LTransparent = TUtilitairesCouleur::VersPixel(FColorTransparent) & KRgb;
   const auto& LPaires = FAssociationCouleurs->Paires;
@@ -99,9 +111,9 @@ bool TBitmapChangeColor::ChangeImage(TImage32& ABitmap) {
   uint32_t LDernier = 0;
   uint32_t LDernierNouveau = 0;
   bool LDernierValide = false;
-  for (int32_t y = ABitmap.Hauteur - 1; y >= 0; --y) {
-    uint32_t* LLigne = &ABitmap.Pixels[static_cast<size_t>(y) * ABitmap.Largeur];
-    for (int32_t x = 0; x < ABitmap.Largeur; ++x) {
+  for (int32_t y = AHauteur - 1; y >= 0; --y) {
+    uint32_t* LLigne = APixels + static_cast<size_t>(y) * ALargeur;
+    for (int32_t x = 0; x < ALargeur; ++x) {
       uint32_t LPixel = LLigne[x] & KRgb;
       if (LDernierValide && LPixel == LDernier) {
         LLigne[x] = (LLigne[x] & ~KRgb) | LDernierNouveau;
@@ -109,7 +121,8 @@ bool TBitmapChangeColor::ChangeImage(TImage32& ABitmap) {
       }
       uint32_t LNouveau = LPixel;
       bool LStable = (FTransparent && LPixel == LTransparent) ||
-                     (FIgnoreGris && TUtilitairesCouleur::EstUnNiveauDeGris(TUtilitairesCouleur::DePixel(LPixel)));
+                     (FIgnoreGris &&
+                      TUtilitairesCouleur::EstUnNiveauDeGris(TUtilitairesCouleur::DePixel(LPixel)));
       TColor C = TUtilitairesCouleur::GetRGB(static_cast<TColor>(LPixel));
       if (!LStable && FChangeSeulementCouleursDuJeuDeCouleur)
         LStable = LPaires.find(static_cast<uint32_t>(C)) == LPaires.end();

@@ -52,6 +52,9 @@ class TBitmapChangeColor {
   // stay). The fourth byte of every pixel is kept. The caller rebuilds any
   // mask it derives from the picture.
   bool ChangeImage(TImage32& ABitmap);
+  // The same over ALargeur x AHauteur pixels in place (rows top-down, no
+  // gap between rows, as a toolkit's 32-bit image holds them).
+  bool ChangeImage(uint32_t* APixels, int32_t ALargeur, int32_t AHauteur);
 
   // Pixels of the transparent colour stay (true by default).
   bool Transparent() const { return FTransparent; }
@@ -63,8 +66,12 @@ class TBitmapChangeColor {
   bool IgnoreNiveauxGris() const { return FIgnoreGris; }
   void SetIgnoreNiveauxGris(bool AValeur) { FIgnoreGris = AValeur; }
   // Only the colours given as pairs change (false by default).
-  bool ChangeSeulementCouleursDuJeuDeCouleur() const { return FChangeSeulementCouleursDuJeuDeCouleur; }
-  void SetChangeSeulementCouleursDuJeuDeCouleur(bool AValeur) { FChangeSeulementCouleursDuJeuDeCouleur = AValeur; }
+  bool ChangeSeulementCouleursDuJeuDeCouleur() const {
+    return FChangeSeulementCouleursDuJeuDeCouleur;
+  }
+  void SetChangeSeulementCouleursDuJeuDeCouleur(bool AValeur) {
+    FChangeSeulementCouleursDuJeuDeCouleur = AValeur;
+  }
 
  private:
   struct TAssociationCouleurs;

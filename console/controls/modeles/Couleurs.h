@@ -73,7 +73,9 @@ inline constexpr TColor clMenuHighlight = CouleurSystemeDIndex(29);
 inline constexpr TColor clMenuBar = CouleurSystemeDIndex(30);
 
 // A system colour: its top byte is set (the value is negative).
-constexpr bool EstCouleurSysteme(TColor AColor) { return AColor < 0; }
+constexpr bool EstCouleurSysteme(TColor AColor) {
+  return AColor < 0;
+}
 
 // The real colour of AColor: a system colour becomes the platform's default
 // for its index (black for an index the platform does not know); any other

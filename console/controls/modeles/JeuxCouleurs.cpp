@@ -40,6 +40,7 @@ struct TJeuDeclare {
   uint32_t Rvb[8];
 };
 
+// clang-format off
 constexpr TJeuDeclare KJeux[KNombreJeuxCouleurs] = {
     {&RS_JeuCouleursSouris, {0xF5F5F5, 0xF0F0F0, 0xE5E5E5, 0xC7C7C7, 0xB3B3B3, 0x999999, 0x737373, 0x4D4D4D}},
     {nullptr, {0xF7F9FC, 0xECF0F6, 0xE1E6ED, 0xD4DDE8, 0xB1BEC9, 0x94A6B6, 0x6E7F8D, 0x4F6475}},
@@ -64,24 +65,34 @@ constexpr TJeuDeclare KJeux[KNombreJeuxCouleurs] = {
     {&RS_JeuCouleursBanquise, {0xE5F7FF, 0xDAEBF3, 0xCEE7F2, 0xA3CFE3, 0x7AC1E2, 0x4FB4E3, 0x2585B1, 0x0279B0}},
     {&RS_JeuCouleursAzur, {0xE6F2FF, 0xD6E3F3, 0xC2D8F3, 0xA1C1E6, 0x73A8E6, 0x3F85D4, 0x2073D3, 0x0063D4}},
 };
+// clang-format on
 
 constexpr int32_t KSouris = 0;
 constexpr int32_t KOlive = 4;
 constexpr int32_t KCaramel = 5;
 
-TColor DepuisRvb(uint32_t ARvb) { return TUtilitairesCouleur::GetRGB(static_cast<TColor>(ARvb)); }
+TColor DepuisRvb(uint32_t ARvb) {
+  return TUtilitairesCouleur::GetRGB(static_cast<TColor>(ARvb));
+}
 
 }  // namespace
 
 TColor TJeuxCouleurs::Couleur(TypeEnumFlagCouleurs AFlag) const {
   switch (AFlag) {
-    case fcLight: return CouleurLight;
-    case fcLegere: return CouleurLegere;
-    case fcClaire: return CouleurClaire;
-    case fcMoyen1: return CouleurMoyen1;
-    case fcMoyen2: return CouleurMoyen2;
-    case fcFoncee: return CouleurFoncee;
-    case fcSombre: return CouleurSombre;
+    case fcLight:
+      return CouleurLight;
+    case fcLegere:
+      return CouleurLegere;
+    case fcClaire:
+      return CouleurClaire;
+    case fcMoyen1:
+      return CouleurMoyen1;
+    case fcMoyen2:
+      return CouleurMoyen2;
+    case fcFoncee:
+      return CouleurFoncee;
+    case fcSombre:
+      return CouleurSombre;
   }
   throw ERangeError(Charger(RS_ErreurIntervalle));
 }
@@ -92,7 +103,8 @@ bool TJeuxCouleurs::SansCouleurs() const {
 }
 
 TJeuxCouleurs JeuCouleursDeclare(int32_t ANumero) {
-  if (ANumero < 0 || ANumero >= KNombreJeuxCouleurs) throw ERangeError(Charger(RS_ErreurIntervalle));
+  if (ANumero < 0 || ANumero >= KNombreJeuxCouleurs)
+    throw ERangeError(Charger(RS_ErreurIntervalle));
   const TJeuDeclare& d = KJeux[ANumero];
   TJeuxCouleurs r;
   r.CouleurLight = DepuisRvb(d.Rvb[0]);
@@ -107,11 +119,18 @@ TJeuxCouleurs JeuCouleursDeclare(int32_t ANumero) {
   return r;
 }
 
-TJeuxCouleurs JeuCouleursSouris() { return JeuCouleursDeclare(KSouris); }
-TJeuxCouleurs JeuCouleursOlive() { return JeuCouleursDeclare(KOlive); }
-TJeuxCouleurs JeuCouleursCaramel() { return JeuCouleursDeclare(KCaramel); }
+TJeuxCouleurs JeuCouleursSouris() {
+  return JeuCouleursDeclare(KSouris);
+}
+TJeuxCouleurs JeuCouleursOlive() {
+  return JeuCouleursDeclare(KOlive);
+}
+TJeuxCouleurs JeuCouleursCaramel() {
+  return JeuCouleursDeclare(KCaramel);
+}
 
-void PreparerRecoloration(TBitmapChangeColor& AMoteur, const TJeuxCouleurs& ASource, const TJeuxCouleurs& ACible) {
+void PreparerRecoloration(TBitmapChangeColor& AMoteur, const TJeuxCouleurs& ASource,
+                          const TJeuxCouleurs& ACible) {
   AMoteur.SetIgnoreNiveauxGris(!TUtilitairesCouleur::EstUnNiveauDeGris(ACible.CouleurSombre));
   for (TypeEnumFlagCouleurs f : KOrdrePairesRecoloration)
     AMoteur.AjouterCouleursEnCorrespondance(ASource.Couleur(f), ACible.Couleur(f));

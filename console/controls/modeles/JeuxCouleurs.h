@@ -17,7 +17,15 @@ namespace tessaron {
 class TBitmapChangeColor;
 
 // The seven colours of a set that take part in recolouring, in this order.
-enum TypeEnumFlagCouleurs : uint8_t { fcLight, fcLegere, fcClaire, fcMoyen1, fcMoyen2, fcFoncee, fcSombre };
+enum TypeEnumFlagCouleurs : uint8_t {
+  fcLight,
+  fcLegere,
+  fcClaire,
+  fcMoyen1,
+  fcMoyen2,
+  fcFoncee,
+  fcSombre
+};
 
 struct TJeuxCouleurs {
   TColor CouleurLight = 0;    // lightest tint (backgrounds of frames and inputs)
@@ -69,7 +77,9 @@ class TComparerJeuxCouleurs {
  public:
   // -1, 0 or 1.
   int32_t Compare(const TJeuxCouleurs& A, const TJeuxCouleurs& B) const;
-  bool operator()(const TJeuxCouleurs& A, const TJeuxCouleurs& B) const { return Compare(A, B) < 0; }
+  bool operator()(const TJeuxCouleurs& A, const TJeuxCouleurs& B) const {
+    return Compare(A, B) < 0;
+  }
 };
 
 }  // namespace tessaron

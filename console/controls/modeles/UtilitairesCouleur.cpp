@@ -12,7 +12,9 @@ namespace {
 
 // Rounded to the nearest whole number, halves to even (the default rounding
 // mode, which nothing in the program changes).
-double Arrondi(float x) { return std::nearbyint(x); }
+double Arrondi(float x) {
+  return std::nearbyint(x);
+}
 
 uint8_t Octet(float AFraction) {
   float v = std::nearbyint(AFraction * 255.0f);
@@ -71,11 +73,13 @@ TColor TUtilitairesCouleur::SetRGB(int32_t AR, int32_t AG, int32_t AB) {
   return static_cast<TColor>((AR & 0xFF) | ((AG & 0xFF) << 8) | ((AB & 0xFF) << 16));
 }
 
-TColor TUtilitairesCouleur::SetRGB(TypeCouleurRGB APixel) { return SetRGB(APixel.Rouge, APixel.Vert, APixel.Bleu); }
+TColor TUtilitairesCouleur::SetRGB(TypeCouleurRGB APixel) {
+  return SetRGB(APixel.Rouge, APixel.Vert, APixel.Bleu);
+}
 
 TypeCouleurRGB TUtilitairesCouleur::DePixel(uint32_t APixel) {
-  return {static_cast<uint8_t>(APixel), static_cast<uint8_t>(APixel >> 8), static_cast<uint8_t>(APixel >> 16),
-          static_cast<uint8_t>(APixel >> 24)};
+  return {static_cast<uint8_t>(APixel), static_cast<uint8_t>(APixel >> 8),
+          static_cast<uint8_t>(APixel >> 16), static_cast<uint8_t>(APixel >> 24)};
 }
 
 uint32_t TUtilitairesCouleur::VersPixel(TypeCouleurRGB APixel) {
@@ -83,7 +87,8 @@ uint32_t TUtilitairesCouleur::VersPixel(TypeCouleurRGB APixel) {
          uint32_t{APixel.Reserved} << 24;
 }
 
-void TUtilitairesCouleur::RGBtoHSL(TColor AColor, double& ATeinte, double& ASaturation, double& ALuminance) {
+void TUtilitairesCouleur::RGBtoHSL(TColor AColor, double& ATeinte, double& ASaturation,
+                                   double& ALuminance) {
   TCanaux c = Canaux(AColor);
   float mx = std::max({c.R, c.G, c.B});
   float mn = std::min({c.R, c.G, c.B});
@@ -106,10 +111,12 @@ TColor TUtilitairesCouleur::HSLtoRGB(double ATeinte, double ASaturation, double 
   float b = l < 0.5f ? l * (1 + s) : (l + s) - s * l;
   float a = 2 * l - b;
   float h = static_cast<float>(ATeinte) / 360.0f;
-  return Couleur(CanalHSL(a, b, h + 1.0f / 3.0f), CanalHSL(a, b, h), CanalHSL(a, b, h - 1.0f / 3.0f));
+  return Couleur(CanalHSL(a, b, h + 1.0f / 3.0f), CanalHSL(a, b, h),
+                 CanalHSL(a, b, h - 1.0f / 3.0f));
 }
 
-void TUtilitairesCouleur::RGBtoHSV(TColor AColor, double& ATeinte, double& ASaturation, double& AValue) {
+void TUtilitairesCouleur::RGBtoHSV(TColor AColor, double& ATeinte, double& ASaturation,
+                                   double& AValue) {
   TCanaux c = Canaux(AColor);
   float mx = std::max({c.R, c.G, c.B});
   float mn = std::min({c.R, c.G, c.B});
@@ -156,13 +163,21 @@ bool TUtilitairesCouleur::CouleursIdentique(TColor A, TColor B) {
 }
 
 TColor TUtilitairesCouleur::CouleurDominante(const TImage32& ABitmap) {
-  if (ABitmap.Vide()) return 0;
+  if (ABitmap.Vide() ||
+      ABitmap.Pixels.size() < static_cast<size_t>(ABitmap.Largeur) * ABitmap.Hauteur)
+    return 0;
+  return CouleurDominante(ABitmap.Pixels.data(), ABitmap.Largeur, ABitmap.Hauteur);
+}
+
+TColor TUtilitairesCouleur::CouleurDominante(const uint32_t* APixels, int32_t ALargeur,
+                                             int32_t AHauteur) {
+  if (APixels == nullptr || ALargeur <= 0 || AHauteur <= 0) return 0;
   std::unordered_map<uint32_t, int32_t> LNombres;
   uint32_t LMeilleure = 0;
   int32_t LMeilleurNombre = 0;
-  for (int32_t y = ABitmap.Hauteur - 1; y >= 0; --y) {
-    const uint32_t* LLigne = &ABitmap.Pixels[static_cast<size_t>(y) * ABitmap.Largeur];
-    for (int32_t x = 0; x < ABitmap.Largeur; ++x) {
+  for (int32_t y = AHauteur - 1; y >= 0; --y) {
+    const uint32_t* LLigne = APixels + static_cast<size_t>(y) * ALargeur;
+    for (int32_t x = 0; x < ALargeur; ++x) {
       uint32_t c = LLigne[x] & 0xFFFFFF;
       int32_t n = ++LNombres[c];
       if (n > LMeilleurNombre) {

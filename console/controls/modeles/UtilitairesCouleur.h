@@ -53,6 +53,8 @@ class TUtilitairesCouleur {
   // order of a bottom-up bitmap in memory), and of two colours equally
   // frequent the one that reached that count first wins. 0 without pixels.
   static TColor CouleurDominante(const TImage32& ABitmap);
+  // The same over ALargeur x AHauteur pixels (rows top-down, no gap).
+  static TColor CouleurDominante(const uint32_t* APixels, int32_t ALargeur, int32_t AHauteur);
 };
 
 }  // namespace tessaron

@@ -6,8 +6,8 @@
 
 #include "console/controls/modeles/Couleurs.h"
 #include "console/controls/modeles/Image32.h"
-#include "console/controls/modeles/tests/CouleursEssai.h"
 #include "console/controls/modeles/JeuxCouleurs.h"
+#include "console/controls/modeles/tests/CouleursEssai.h"
 #include "foundation/noyau/Exceptions.h"
 
 namespace tessaron {
@@ -21,7 +21,9 @@ using U = TUtilitairesCouleur;
 uint32_t Pixel(TColor AColor, uint8_t AAlpha = 0xFF) {
   return static_cast<uint32_t>(U::GetRGB(AColor)) | uint32_t{AAlpha} << 24;
 }
-TColor CouleurDe(uint32_t APixel) { return U::GetRGB(static_cast<TColor>(APixel & 0xFFFFFF)); }
+TColor CouleurDe(uint32_t APixel) {
+  return U::GetRGB(static_cast<TColor>(APixel & 0xFFFFFF));
+}
 
 TEST(Droite2D, EquationEtOrdonnee) {
   struct Cas {
@@ -31,16 +33,17 @@ TEST(Droite2D, EquationEtOrdonnee) {
     double Y;
   };
   const Cas LCas[] = {
-      {{0, 0}, {40, 60}, 20, true, 30},
-      {{40, 60}, {100, 100}, 70, true, 80},
-      {{1, 5}, {3, 5}, -7, true, 5},    // horizontal
-      {{2, 0}, {2, 9}, 2, false, 0},    // vertical
-      {{4, 4}, {4, 4}, 4, false, 0},    // null vector
+      {{0, 0}, {40, 60}, 20, true, 30}, {{40, 60}, {100, 100}, 70, true, 80},
+      {{1, 5}, {3, 5}, -7, true, 5},  // horizontal
+      {{2, 0}, {2, 9}, 2, false, 0},  // vertical
+      {{4, 4}, {4, 4}, 4, false, 0},  // null vector
   };
   for (const Cas& c : LCas) {
     double y = 0;
     EXPECT_EQ(TDroite2D(c.P1, c.P2).CalcYFromX(c.X, y), c.Resultat);
-    if (c.Resultat) EXPECT_DOUBLE_EQ(y, c.Y);
+    if (c.Resultat) {
+      EXPECT_DOUBLE_EQ(y, c.Y);
+    }
   }
   double a = 1, b = 1, cc = 1;
   EXPECT_FALSE(TDroite2D().GetEquationForme(a, b, cc));
@@ -76,8 +79,8 @@ TEST(DroitesParMorceaux, SegmentsEtExtrapolation) {
   c.AjoutePoint(0, 0);
   c.AjoutePoint(40, 0);  // same X: ignored
   EXPECT_EQ(c.NombrePoints(), 3);
-  const std::pair<double, double> LCas[] = {{20, 30}, {70, 80}, {40, 60}, {0, 0}, {100, 100},
-                                            {-10, -15}, {130, 120}};
+  const std::pair<double, double> LCas[] = {{20, 30},   {70, 80},   {40, 60},  {0, 0},
+                                            {100, 100}, {-10, -15}, {130, 120}};
   for (auto [x, LAttendu] : LCas) {
     ASSERT_TRUE(c.CalculeYFromX(x, y)) << x;
     EXPECT_DOUBLE_EQ(y, LAttendu) << x;
@@ -97,13 +100,15 @@ class Recoloration : public testing::Test {
   void SetUp() override {
     const TJeuxCouleurs o = JeuCouleursOlive();
     for (TypeEnumFlagCouleurs f : KOrdrePairesRecoloration) FCouleurs.push_back(o.Couleur(f));
-    for (TColor c : {clFuchsia, clBlack, clWhite, Rvb(0x606060), Rvb(0xE5E5E5), Rvb(0xA0A050), Rvb(0xE0E8A0)})
+    for (TColor c :
+         {clFuchsia, clBlack, clWhite, Rvb(0x606060), Rvb(0xE5E5E5), Rvb(0xA0A050), Rvb(0xE0E8A0)})
       FCouleurs.push_back(c);
     FImage = TImage32(static_cast<int32_t>(FCouleurs.size()), 1);
     for (size_t i = 0; i < FCouleurs.size(); ++i) FImage.Pixels[i] = Pixel(FCouleurs[i]);
   }
   TColor Apres(size_t i) const { return CouleurDe(FImage.Pixels[i]); }
-  static constexpr size_t KMagenta = 7, KNoir = 8, KBlanc = 9, KGris = 10, KGrisClair = 11, KAutre = 12;
+  static constexpr size_t KMagenta = 7, KNoir = 8, KBlanc = 9, KGris = 10, KGrisClair = 11,
+                          KAutre = 12;
 
   std::vector<TColor> FCouleurs;
   TImage32 FImage;
@@ -186,15 +191,22 @@ TEST(BitmapChangeColor, PairesRemplaceesNoirEtOctetHaut) {
   m.AjouterCouleursEnCorrespondance(clRed, clLime);  // replaces
   m.AjouterCouleursEnCorrespondance(clNavy, clBlack);
   TImage32 LImage(3, 2);
-  LImage.Pixels = {Pixel(clRed, 0x80), Pixel(clNavy, 0x00), Pixel(clRed, 0xFF),
-                   Pixel(clNavy, 0xFF), Pixel(clRed, 0x12), Pixel(clFuchsia, 0x34)};
+  LImage.Pixels = {Pixel(clRed, 0x80),  Pixel(clNavy, 0x00), Pixel(clRed, 0xFF),
+                   Pixel(clNavy, 0xFF), Pixel(clRed, 0x12),  Pixel(clFuchsia, 0x34)};
   ASSERT_TRUE(m.ChangeImage(LImage));
-  const std::vector<uint32_t> LAttendu = {Pixel(clLime, 0x80), Pixel(clBlack, 0x00), Pixel(clLime, 0xFF),
-                                          Pixel(clBlack, 0xFF), Pixel(clLime, 0x12), Pixel(clFuchsia, 0x34)};
+  const std::vector<uint32_t> LAttendu = {Pixel(clLime, 0x80), Pixel(clBlack, 0x00),
+                                          Pixel(clLime, 0xFF), Pixel(clBlack, 0xFF),
+                                          Pixel(clLime, 0x12), Pixel(clFuchsia, 0x34)};
   EXPECT_EQ(LImage.Pixels, LAttendu);
 
   TImage32 LVide(0, 3);
   EXPECT_FALSE(m.ChangeImage(LVide));
+  // Sizes that the pixels do not hold: refused, nothing read or written.
+  TImage32 LFausse(1, 1, Pixel(clRed));
+  LFausse.Largeur = 4;
+  EXPECT_FALSE(m.ChangeImage(LFausse));
+  EXPECT_EQ(LFausse.Pixels[0], Pixel(clRed));
+  EXPECT_FALSE(m.ChangeImage(nullptr, 2, 2));
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ using essai::Rvb;
 
 using U = TUtilitairesCouleur;
 
-
 TEST(UtilitairesCouleur, FormesDeCouleur) {
   EXPECT_EQ(U::GetRGB(0x123456), 0x563412);
   EXPECT_EQ(U::GetRGB(static_cast<TColor>(0xFF123456u)), 0x563412);  // top byte dropped
@@ -51,21 +50,16 @@ TEST(UtilitairesCouleur, RGBversHSVetHSLEnFlottants32) {
     double H, Sv, V, Sl, L;
   };
   const Cas LCas[] = {
-      {0xFF0000, 0, 100, 100, 100, 50},
-      {0x808080, 0, 0, 50, 0, 50},
-      {0x000000, 0, 0, 0, 0, 0},
-      {0xFFFFFF, 0, 0, 100, 0, 100},
+      {0xFF0000, 0, 100, 100, 100, 50},   {0x808080, 0, 0, 50, 0, 50},
+      {0x000000, 0, 0, 0, 0, 0},          {0xFFFFFF, 0, 0, 100, 0, 100},
       {0x001F28, 194, 100, 16, 100, 8},   // * hue 193
       {0x005D78, 193, 100, 47, 100, 24},  // * hue 194
       {0x072E38, 192, 88, 22, 78, 12},    // * value saturation 87
       {0x082778, 223, 93, 47, 87, 25},    // * lightness saturation 88
       {0x0A21C2, 233, 95, 76, 90, 40},    // * hue 232
-      {0x123456, 210, 79, 34, 65, 20},
-      {0xFEFFE5, 62, 10, 100, 100, 95},
-      {0x63660A, 62, 90, 40, 82, 22},
-      {0xCC0066, 330, 100, 80, 100, 40},
-      {0xFF00FF, 300, 100, 100, 100, 50},
-      {0x010000, 0, 100, 0, 100, 0},
+      {0x123456, 210, 79, 34, 65, 20},    {0xFEFFE5, 62, 10, 100, 100, 95},
+      {0x63660A, 62, 90, 40, 82, 22},     {0xCC0066, 330, 100, 80, 100, 40},
+      {0xFF00FF, 300, 100, 100, 100, 50}, {0x010000, 0, 100, 0, 100, 0},
       {0xFFFFFE, 60, 0, 100, 100, 100},
   };
   for (const Cas& c : LCas) {
@@ -166,7 +160,8 @@ TEST(Couleurs, CouleursSystemeEtTriplets) {
   EXPECT_EQ(CouleurSysteme(clWindowText), clBlack);
   EXPECT_EQ(CouleurSysteme(clBtnFace), Rvb(0xF0F0F0));
   EXPECT_EQ(CouleurSysteme(clHighlight), Rvb(0x3399FF));
-  EXPECT_EQ(CouleurSysteme(static_cast<TColor>(0xFF0000FEu)), clBlack);  // an index the platform lacks
+  EXPECT_EQ(CouleurSysteme(static_cast<TColor>(0xFF0000FEu)),
+            clBlack);  // an index the platform lacks
   EXPECT_EQ(CouleurSysteme(0x123456), 0x123456);
 
   struct Cas {
