@@ -82,7 +82,11 @@ TEST_F(SkinData, ChaqueJeuRecoloreLesSeptTeintesExactement) {
     EXPECT_EQ(LPixels[KMagenta], Pixel(clFuchsia));
     EXPECT_EQ(LPixels[KNoir], Pixel(clBlack));
     EXPECT_EQ(LPixels[KBlanc], Pixel(clWhite));
-    if (LNumero != KSouris) EXPECT_EQ(LPixels[KPixelGris], Pixel(KGris));
+    if (LNumero != KSouris) {
+      EXPECT_EQ(LPixels[KPixelGris], Pixel(KGris));
+    } else {
+      EXPECT_NE(LPixels[KPixelGris], Pixel(KGris));
+    }
   }
 }
 

@@ -74,10 +74,11 @@ TEST_F(Gestionnaire, ChercherJeuCouleursSansCasse) {
     SCOPED_TRACE(VersUtf8(c.Nom));
     TJeuxCouleurs LJeu = JeuCouleursOlive();
     EXPECT_EQ(FGestion->ChercherJeuCouleurs(c.Nom, LJeu), c.Trouve != nullptr);
-    if (c.Trouve)
+    if (c.Trouve) {
       EXPECT_EQ(LJeu.Nom, c.Trouve);
-    else
+    } else {
       EXPECT_EQ(LJeu, TJeuxCouleurs());
+    }
   }
 }
 
