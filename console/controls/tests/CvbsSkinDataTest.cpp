@@ -12,6 +12,7 @@
 #include "console/controls/modeles/UtilitairesCouleur.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/RessourcesNommees.h"
 
 namespace tessaron {
 namespace {
@@ -149,6 +150,17 @@ TEST_F(SkinData, UneImageVideEchoueEtArreteLaPasse) {
   const TJeuxCouleurs LBleuet = Jeu(KBleuet);
   EXPECT_FALSE(FSkin.ChangerCouleursImages(LListe, Jeu(KOlive), false, &LBleuet));
   EXPECT_EQ(Pixels(LApres), ImageOlive().Pixels);
+}
+
+TEST(SkinDataLecture, UnSkinAbimeLaisseLeSkinLu) {
+  essai::ApplicationQt();
+  const TRessourceNommee& LRessource = TRessourcesNommees::Obtenir(KNomRessourceSkinCommun);
+  TCvbsSkinData LSkin;
+  LSkin.LireSkinCompresse(LRessource.Octets, LRessource.Taille);
+  ASSERT_EQ(LSkin.Modele().Images.size(), 5u);
+  EXPECT_THROW(LSkin.LireSkinCompresse(LRessource.Octets, LRessource.Taille / 2), EReadError);
+  EXPECT_EQ(LSkin.Modele().Images.size(), 5u);
+  EXPECT_EQ(LSkin.Modele().Controles.size(), 16u);
 }
 
 TEST(SkinDataPolices, SeptPolicesArial8) {
