@@ -360,6 +360,7 @@ int32_t TCanvas::DrawText(UStringView ATexte, TRect& ARect, uint32_t AFormat) {
   int LDrapeaux = 0;
   if (!(AFormat & DT_NOPREFIX)) LDrapeaux |= Qt::TextShowMnemonic;
   if (AFormat & DT_EXPANDTABS) LDrapeaux |= Qt::TextExpandTabs;
+  if (AFormat & DT_NOCLIP) LDrapeaux |= Qt::TextDontClip;  // the toolkit clips to the rectangle otherwise
   if (LUneLigne)
     LDrapeaux |= Qt::TextSingleLine;
   else if (AFormat & DT_WORDBREAK)

@@ -170,6 +170,54 @@ TEST_F(Canvas, DrawTextAligneEtMesure) {
   EXPECT_EQ(essai::ColonnesEncrees(b, clWhite).first, -1);
 }
 
+// The first and last rows holding a pixel other than AFond.
+std::pair<int32_t, int32_t> LignesEncrees(TBitmap& b, TColor AFond) {
+  std::pair<int32_t, int32_t> r{-1, -1};
+  for (int32_t y = 0; y < b.Height(); ++y)
+    for (int32_t x = 0; x < b.Width(); ++x)
+      if (CouleurPixel(b, x, y) != AFond) {
+        if (r.first < 0) r.first = y;
+        r.second = y;
+        break;
+      }
+  return r;
+}
+
+TEST_F(Canvas, DrawTextPlaceVerticalementEtAbrege) {
+  TBitmap b;
+  TCanvas& c = b.Canvas();
+  auto Lignes = [&](uint32_t AFormat) {
+    Preparer(b, 40, 40);
+    c.SetBkMode(TRANSPARENT);
+    TRect r{0, 0, 40, 40};
+    c.DrawText(u"Xy", r, AFormat);
+    return LignesEncrees(b, clWhite);
+  };
+  const auto LHaut = Lignes(DT_SINGLELINE);
+  const auto LMilieu = Lignes(DT_SINGLELINE | DT_VCENTER);
+  const auto LBas = Lignes(DT_SINGLELINE | DT_BOTTOM);
+  EXPECT_LT(LHaut.second, 20);
+  EXPECT_NEAR((LMilieu.first + LMilieu.second) / 2, 20, 3);
+  EXPECT_GE(LBas.second, 36);
+  // Vertical placement needs a single line, as on the platform.
+  EXPECT_EQ(Lignes(DT_VCENTER), LHaut);
+
+  // Beyond the rectangle only with DT_NOCLIP; an abridged text stays inside.
+  const UString LLong = u"Conseil de classe du premier trimestre";
+  auto Colonnes = [&](uint32_t AFormat) {
+    Preparer(b, 200, 20);
+    c.SetBkMode(TRANSPARENT);
+    TRect r{0, 0, 60, 20};
+    c.DrawText(LLong, r, AFormat | DT_SINGLELINE);
+    return essai::ColonnesEncrees(b, clWhite);
+  };
+  EXPECT_LT(Colonnes(0).second, 60);
+  EXPECT_GT(Colonnes(DT_NOCLIP).second, 100);
+  const auto LAbrege = Colonnes(DT_NOCLIP | DT_END_ELLIPSIS);
+  EXPECT_LT(LAbrege.second, 60);
+  EXPECT_GT(LAbrege.second, 40);
+}
+
 TEST_F(Canvas, PoliceEnPointsEtEnPixels) {
   TFont f;
   EXPECT_EQ(f.Name, u"Arial");

@@ -107,6 +107,26 @@ TEST_F(Affichage, TexteSurFondTransparentSansPrefixe) {
   EXPECT_EQ(CouleurPixel(b, 40, 0), clYellow);
 }
 
+TEST_F(Affichage, UneSeuleLigneSaufCoupureDeMots) {
+  TBitmap b;
+  auto Hauteur = [&](uint16_t AFormat) {
+    Preparer(b, 50, 60);
+    TCvEcrireTexte::AfficherChaineDansCanvas(b.Canvas(), {0, 0, 50, 60}, u"lundi mardi\nmercredi jeudi", AFormat);
+    int32_t LHaut = -1, LBas = -1;
+    for (int32_t y = 0; y < 60; ++y)
+      for (int32_t x = 0; x < 50; ++x)
+        if (CouleurPixel(b, x, y) != clWhite) {
+          if (LHaut < 0) LHaut = y;
+          LBas = y;
+          break;
+        }
+    return LBas - LHaut + 1;
+  };
+  const int32_t LLigne = b.Canvas().TextHeight(u"x");
+  EXPECT_LE(Hauteur(DT_LEFT), LLigne);  // the line break too is drawn on the line
+  EXPECT_GT(Hauteur(DT_WORDBREAK), 2 * LLigne);
+}
+
 TEST_F(Affichage, MesuresDeTexte) {
   TFont f;
   EXPECT_EQ(TCvRetaillageObjet::LargeurTexteSelonPolice(f, u""), 0);
