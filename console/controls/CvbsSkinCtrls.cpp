@@ -12,6 +12,7 @@
 
 #include "console/controls/ConversionQt.h"
 #include "console/controls/CvForme.h"
+#include "console/controls/CvUtilitairesAffichage.h"
 #include "console/controls/CvbsSkinData.h"
 
 namespace tessaron {
@@ -24,17 +25,6 @@ constexpr TColor KFondEnfonce = 0xB59385;
 constexpr TColor KFondActif = 0xD2BDB6;
 constexpr int32_t KLargeurMin = 75;
 constexpr int32_t KLongueurLegende = 26;  // captions from this length get the wide margin
-
-TImage32 ImageDe(const QImage& AImage) {
-  const QImage LImage = AImage.convertToFormat(QImage::Format_RGB32);
-  TImage32 LResultat{LImage.width(), LImage.height(), {}};
-  LResultat.Pixels.resize(size_t(LImage.width()) * size_t(LImage.height()));
-  for (int y = 0; y < LImage.height(); ++y) {
-    const auto* LLigne = reinterpret_cast<const uint32_t*>(LImage.constScanLine(y));
-    std::copy(LLigne, LLigne + LImage.width(), LResultat.Pixels.begin() + ptrdiff_t(y) * LImage.width());
-  }
-  return LResultat;
-}
 
 // ASource's look AAspect over AW x AH on ADest: in nine parts cut at
 // AControle's anchor points when it gives them, else stretched whole.
@@ -105,16 +95,6 @@ TPositionsFace CalculerPositionsFace(const TRect& AZone, int32_t w, int32_t g, i
       break;
   }
   return P;
-}
-
-void CopierFondParent(TCanvas& ACanvas, QWidget* AControl, bool APeindreAussi) {
-  QWidget* LParent = AControl->parentWidget();
-  if (LParent == nullptr) return;
-  QImage LFond(AControl->size(), QImage::Format_RGB32);
-  LFond.fill(LParent->palette().color(LParent->backgroundRole()));
-  if (APeindreAussi)
-    LParent->render(&LFond, QPoint(), QRegion(AControl->geometry()), QWidget::DrawWindowBackground);
-  ACanvas.Draw(0, 0, TBitmap(ImageDe(LFond)));
 }
 
 void DessinerTexteFace(TCanvas& ACanvas, const TRect& AZone, UStringView ACaption, const TBitmap& AGlyph,
@@ -488,7 +468,7 @@ bool TCvbsSkinButton::PeindreAvecSkin(TCanvas& ACanvas) {
   const TRectSkin LBas = A[asEnfonce].Vide() ? LActif : A[asEnfonce];
   const bool LFocus = hasFocus() && FCanFocused;
 
-  CopierFondParent(ACanvas, this, true);
+  TCvDessinerObjet::DoTrans(ACanvas, this, true);
   bool LDownHot = false, LHot = false;
   TRectSkin LAspect = LNormal;
   TColor LCouleurTexte = LControle->CouleursPolice[asNormal];

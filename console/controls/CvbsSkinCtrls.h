@@ -3,7 +3,8 @@
 // glyph strip and a caption laid out together; the dialog button's keys
 // (default, cancel, accelerator) and modal result; toggles in a group; a
 // width that follows the caption and alignment groups that keep one edge.
-// With it, the drawing routines the button shares with the page control.
+// With it, the drawing routines the button shares with the page control
+// (the parent background under the button is TCvDessinerObjet::DoTrans).
 // Actions are not linked here (no action lists yet): OnClick is the click.
 // Main thread only.
 #pragma once
@@ -34,10 +35,6 @@ struct TPositionsFace {
 // the edge of the glyph's side, ASpacing between them.
 TPositionsFace CalculerPositionsFace(const TRect& AZone, int32_t AGlyphW, int32_t AGlyphH, int32_t ATexteW,
                                      int32_t ATexteH, int32_t AMargin, int32_t ASpacing, TbsButtonLayout ALayout);
-
-// Copies AControl's parent background (and, with APeindreAussi, its
-// painting) under the control onto ACanvas; nothing without a parent.
-void CopierFondParent(TCanvas& ACanvas, QWidget* AControl, bool APeindreAussi);
 
 // The glyph number ANumero (from 1) of AGlyph's strip of ANumGlyphs and the
 // caption, laid out in AZone with the canvas's font; APresse shifts both by
