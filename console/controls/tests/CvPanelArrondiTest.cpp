@@ -11,6 +11,7 @@
 #include "console/controls/CouleurActive.h"
 #include "console/controls/CvSkinPanelArrondi.h"
 #include "console/controls/CvbsSkinData.h"
+#include "console/controls/Graphiques.h"
 #include "console/controls/modeles/JeuxCouleurs.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 
@@ -128,6 +129,33 @@ INSTANTIATE_TEST_SUITE_P(Cas, Bordure,
                          ::testing::Values(CasBordure{true, 0, true, false}, CasBordure{false, 2, true, false},
                                            CasBordure{true, 1, true, true}, CasBordure{true, 3, true, true},
                                            CasBordure{true, 2, false, true}));
+
+// Another control's own rectangle, framed without installing a region: the
+// caller keeps the region, computed once until the outline changes.
+TEST(PanelArrondi, HorsContourLeCadreSeDessineDansLaRegionDeLAppelant) {
+  essai::ApplicationQt();
+  TCvPanelArrondi LPanneau;
+  LPanneau.SetLargeurBordure(2);
+  LPanneau.GetCouleurBordure()->SetCouleurActive(clRed);
+  TBitmap LImage(20, 20);
+  LImage.Canvas().Brush().Color = clWhite;
+  LImage.Canvas().FillRect(Bounds(0, 0, 20, 20));
+  TRegionArrondi LRegion;
+  LPanneau.AppliquerArrondis(false, &LImage.Canvas(), LRegion, Bounds(5, 5, 10, 10), true);
+  EXPECT_FALSE(LRegion.has_value());  // no border: nothing
+  LPanneau.SetBordure(true);
+  LPanneau.AppliquerArrondis(false, &LImage.Canvas(), LRegion, Bounds(5, 5, 10, 10), true);
+  ASSERT_TRUE(LRegion.has_value());
+  EXPECT_EQ(*LRegion, Bounds(5, 5, 10, 10));
+  // Up to date: another rectangle does not replace it.
+  LPanneau.AppliquerArrondis(false, &LImage.Canvas(), LRegion, Bounds(0, 0, 20, 20), true);
+  EXPECT_EQ(*LRegion, Bounds(5, 5, 10, 10));
+  LImage.Canvas().Liberer();
+  auto LPixel = [&](int x, int y) { return TColor(LImage.Pixels()[y * 20 + x] & 0xFFFFFF); };
+  EXPECT_EQ(LPixel(6, 10), 0xFF0000);  // red as the bitmap holds it (0xRRGGBB)
+  EXPECT_EQ(LPixel(7, 10), 0xFFFFFF);
+  EXPECT_EQ(LPixel(4, 10), 0xFFFFFF);
+}
 
 TEST(SkinPanelArrondi, PrendLeSkinDeSesParentsALaPremierePeinture) {
   essai::ApplicationQt();
