@@ -171,23 +171,65 @@ UString NomFichierProgrammeLangue() {
 
 // ---------------------------------------------------------------------------
 
-TModuleLangue::TModuleLangue(UString ANomFichier, std::string AChaines)
+TModuleLangue::TModuleLangue(UString ANomFichier, std::string AChaines, TImages AImages)
     : TObjetInterfacable(true),
       FNomFichier(std::move(ANomFichier)),
-      FChaines(std::move(AChaines)) {}
+      FChaines(std::move(AChaines)),
+      FImages(std::move(AImages)) {}
 
 namespace {
+constexpr UStringView KPrefixeImages = u"IMAGES/";
+
+std::string CleImageLangue(UStringView ANom) {
+  std::string r = VersUtf8(ANom);
+  for (char& c : r)
+    if (c >= 'a' && c <= 'z') c = char(c - 32);
+  return r;
+}
+
+// The pictures of the module: entries "IMAGES/<name>" (any case) within the
+// caps; one that cannot be read is left out.
+TModuleLangue::TImages LireImagesModule(TDecompresseurLibZip& AZip,
+                                        const std::vector<TypeEntreeZip>& AEntrees) {
+  TModuleLangue::TImages r;
+  int64_t LTotal = 0;
+  for (size_t i = 0; i < AEntrees.size(); ++i) {
+    const TypeEntreeZip& e = AEntrees[i];
+    if (e.Dossier || e.Lien || e.Nom.size() <= KPrefixeImages.size() ||
+        !EgalSansCasseLangue(UStringView(e.Nom).substr(0, KPrefixeImages.size()), KPrefixeImages))
+      continue;
+    if (e.Taille < 0 || e.Taille > TModuleLangue::KTailleMaxImage ||
+        LTotal + e.Taille > TModuleLangue::KTailleMaxImages)
+      continue;
+    try {
+      std::string LOctets = AZip.LireEntree(i, TModuleLangue::KTailleMaxImage);
+      LTotal += int64_t(LOctets.size());
+      r.emplace(CleImageLangue(UStringView(e.Nom).substr(KPrefixeImages.size())), std::move(LOctets));
+    } catch (const Exception&) {
+      // A damaged picture is one the module does not have.
+    }
+  }
+  return r;
+}
+
 IPtr<TModuleLangue> LireModuleLangue(const UString& ANomFichier, TDecompresseurLibZip& AZip) {
   const std::vector<TypeEntreeZip> LEntrees = AZip.Entrees();
+  std::string LChaines;
   for (size_t i = 0; i < LEntrees.size(); ++i) {
     if (LEntrees[i].Nom != u"CHAINES" || LEntrees[i].Dossier || LEntrees[i].Lien) continue;
     if (LEntrees[i].Taille < 0 || LEntrees[i].Taille > TModuleLangue::KTailleMaxChaines)
       return nullptr;
-    return Nouveau<TModuleLangue>(ANomFichier, AZip.LireEntree(i));
+    LChaines = AZip.LireEntree(i);
+    break;
   }
-  return Nouveau<TModuleLangue>(ANomFichier, std::string());
+  return Nouveau<TModuleLangue>(ANomFichier, std::move(LChaines), LireImagesModule(AZip, LEntrees));
 }
 }  // namespace
+
+const std::string* TModuleLangue::Image(UStringView ANom) const {
+  const auto p = FImages.find(CleImageLangue(ANom));
+  return p == FImages.end() ? nullptr : &p->second;
+}
 
 IPtr<TModuleLangue> TModuleLangue::Charger(const UString& ANomFichier) {
   try {

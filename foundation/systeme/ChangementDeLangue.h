@@ -5,7 +5,8 @@
 //
 // A language module is a zip archive (its file keeps the name the
 // configuration gives, ".dll" included) whose entry "CHAINES" holds the
-// translations of the resource strings (TableTraductions.h). The module in
+// translations of the resource strings (TableTraductions.h) and whose
+// entries "IMAGES/<name>" hold the console's pictures by name. The module in
 // use is attached to the whole program: ModuleDeRessourcesAttache.
 //
 // The ".lng" file is a list of lines "key=value" separated by CR LF: a
@@ -20,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,25 +32,36 @@ namespace tessaron {
 
 class TCustomTraceur;
 
-// A language module loaded in memory: the "CHAINES" text of its file.
+// A language module loaded in memory: the "CHAINES" text of its file and
+// its pictures.
 class TModuleLangue : public TObjetInterfacable {
  public:
   TS_CLASSE(TModuleLangue, TObjetInterfacable)
-  TModuleLangue(UString ANomFichier, std::string AChaines);
+  // Pictures by name, the names in upper case (ASCII).
+  using TImages = std::map<std::string, std::string, std::less<>>;
+  TModuleLangue(UString ANomFichier, std::string AChaines, TImages AImages = {});
   const UString& NomFichier() const { return FNomFichier; }
   // The UTF-8 text of the "CHAINES" resource (empty when the module has none).
   const std::string& Chaines() const { return FChaines; }
+  // The bytes of the picture "IMAGES/<ANom>" (name compared without regard
+  // to ASCII case), nil when the module has none.
+  const std::string* Image(UStringView ANom) const;
 
   // Reads a module file: nil when it cannot be read, is not a zip archive,
-  // or its "CHAINES" entry is larger than KTailleMaxChaines.
+  // or its "CHAINES" entry is larger than KTailleMaxChaines. A picture that
+  // cannot be read or is larger than KTailleMaxImage is left out, as are
+  // those beyond KTailleMaxImages in all.
   static IPtr<TModuleLangue> Charger(const UString& ANomFichier);
   // The same from the bytes of a module.
   static IPtr<TModuleLangue> ChargerOctets(const UString& ANomFichier, const std::string& AOctets);
   static constexpr int64_t KTailleMaxChaines = 64 << 20;
+  static constexpr int64_t KTailleMaxImage = 16 << 20;
+  static constexpr int64_t KTailleMaxImages = 64 << 20;
 
  private:
   UString FNomFichier;
   std::string FChaines;
+  TImages FImages;
 };
 
 // The module attached to the program, or nil (the program's own texts).

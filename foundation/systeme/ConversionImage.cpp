@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -31,30 +32,49 @@ void VerifierDimensions(int64_t ALargeur, int64_t AHauteur, const TypeLimitesIma
 
 }  // namespace
 
-TImageRVB DecoderPNG(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALimites) {
+namespace {
+
+// Reads a whole PNG image in AFormat into pixels of APixel: the header's
+// dimensions are checked before the pixels are allocated.
+template <class TPixel>
+void LirePNG(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALimites,
+             uint32_t AFormat, int32_t& ALargeur, int32_t& AHauteur, std::vector<TPixel>& APixels) {
   png_image LImage{};
   LImage.version = PNG_IMAGE_VERSION;
   if (!AOctets || !png_image_begin_read_from_memory(&LImage, AOctets, ATaille)) {
     png_image_free(&LImage);
     Refuser(u"Image PNG illisible");
   }
-  // The header's dimensions are checked before the pixels are allocated.
   try {
     VerifierDimensions(LImage.width, LImage.height, ALimites);
   } catch (...) {
     png_image_free(&LImage);
     throw;
   }
-  LImage.format = PNG_FORMAT_RGB;
-  TImageRVB r;
-  r.Largeur = static_cast<int32_t>(LImage.width);
-  r.Hauteur = static_cast<int32_t>(LImage.height);
-  r.Pixels.resize(PNG_IMAGE_SIZE(LImage));
+  LImage.format = AFormat;
+  ALargeur = static_cast<int32_t>(LImage.width);
+  AHauteur = static_cast<int32_t>(LImage.height);
+  APixels.resize(PNG_IMAGE_SIZE(LImage) / sizeof(TPixel));
   png_color LFond{255, 255, 255};
-  if (!png_image_finish_read(&LImage, &LFond, r.Pixels.data(), 0, nullptr)) {
+  if (!png_image_finish_read(&LImage, &LFond, APixels.data(), 0, nullptr)) {
     png_image_free(&LImage);
     Refuser(u"Image PNG tronquée ou invalide");
   }
+}
+
+}  // namespace
+
+TImageRVB DecoderPNG(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALimites) {
+  TImageRVB r;
+  LirePNG(AOctets, ATaille, ALimites, PNG_FORMAT_RGB, r.Largeur, r.Hauteur, r.Pixels);
+  return r;
+}
+
+TImagePixels32 DecoderPNGAvecAlpha(const uint8_t* AOctets, size_t ATaille,
+                               const TypeLimitesImage& ALimites) {
+  static_assert(std::endian::native == std::endian::little, "BGRA bytes read as 0xAARRGGBB");
+  TImagePixels32 r;
+  LirePNG(AOctets, ATaille, ALimites, PNG_FORMAT_BGRA, r.Largeur, r.Hauteur, r.Pixels);
   return r;
 }
 

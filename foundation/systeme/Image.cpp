@@ -65,7 +65,21 @@ void DefinirLimitesImageParDefaut(const TypeLimitesImage& ALimites) {
   ImageLimitesReglees() = ALimites;
 }
 
-TImageRVB LireBitmap(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALimites) {
+namespace {
+
+// What the headers of a bitmap file say, checked against the bytes.
+struct TEnteteBitmap {
+  int64_t Largeur = 0;
+  int64_t Hauteur = 0;
+  bool HautEnBas = false;
+  uint16_t Bits = 0;
+  uint32_t Couleurs = 0;  // entries of the palette
+  const uint8_t* Palette = nullptr;
+  const uint8_t* Pixels = nullptr;
+  uint64_t TailleLigne = 0;
+};
+
+TEnteteBitmap AnalyserBitmap(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALimites) {
   if (AOctets == nullptr || ATaille < IMAGE_TAILLE_ENTETE_FICHIER + 40)
     ImageRefuser("Image bitmap invalide : en-tête tronqué");
   if (AOctets[0] != 'B' || AOctets[1] != 'M') ImageRefuser("Image bitmap invalide : signature absente");
@@ -74,24 +88,25 @@ TImageRVB LireBitmap(const uint8_t* AOctets, size_t ATaille, const TypeLimitesIm
   const uint32_t LTailleInfo = ImageLireU32(LInfo);
   if (LTailleInfo < 40) ImageRefuser("Image bitmap invalide : en-tête d'information non reconnu");
   if (LTailleInfo > ATaille - IMAGE_TAILLE_ENTETE_FICHIER) ImageRefuser("Image bitmap invalide : en-tête tronqué");
-  const int64_t LLargeur = ImageLireI32(LInfo + 4);
+  TEnteteBitmap e;
+  e.Largeur = ImageLireI32(LInfo + 4);
   const int64_t LHauteurStockee = ImageLireI32(LInfo + 8);
   const uint16_t LPlans = ImageLireU16(LInfo + 12);
-  const uint16_t LBits = ImageLireU16(LInfo + 14);
+  e.Bits = ImageLireU16(LInfo + 14);
   const uint32_t LCompression = ImageLireU32(LInfo + 16);
   const uint32_t LCouleursUtilisees = ImageLireU32(LInfo + 32);
   if (LPlans != 1) ImageRefuser("Image bitmap invalide : nombre de plans différent de 1");
-  if (LBits != 1 && LBits != 4 && LBits != 8 && LBits != 24 && LBits != 32)
-    ImageRefuser("Image bitmap invalide : " + std::to_string(LBits) + " bits par pixel non pris en charge");
-  const bool LHautEnBas = LHauteurStockee < 0;
-  const int64_t LHauteur = LHautEnBas ? -LHauteurStockee : LHauteurStockee;
-  ImageVerifierDimensions(LLargeur, LHauteur, ALimites, "bitmap");
+  if (e.Bits != 1 && e.Bits != 4 && e.Bits != 8 && e.Bits != 24 && e.Bits != 32)
+    ImageRefuser("Image bitmap invalide : " + std::to_string(e.Bits) + " bits par pixel non pris en charge");
+  e.HautEnBas = LHauteurStockee < 0;
+  e.Hauteur = e.HautEnBas ? -LHauteurStockee : LHauteurStockee;
+  ImageVerifierDimensions(e.Largeur, e.Hauteur, ALimites, "bitmap");
 
   // After the information header: three masks when a 40-byte header says
   // bit fields, then the palette.
   uint64_t LFinEntetes = IMAGE_TAILLE_ENTETE_FICHIER + LTailleInfo;
   if (LCompression == IMAGE_BI_BITFIELDS) {
-    if (LBits != 32) ImageRefuser("Image bitmap invalide : masques de couleur hors 32 bits");
+    if (e.Bits != 32) ImageRefuser("Image bitmap invalide : masques de couleur hors 32 bits");
     const uint64_t LDebutMasques = IMAGE_TAILLE_ENTETE_FICHIER + 40;
     if (LTailleInfo == 40) LFinEntetes += 12;
     if (LDebutMasques + 12 > ATaille) ImageRefuser("Image bitmap invalide : en-tête tronqué");
@@ -102,50 +117,77 @@ TImageRVB LireBitmap(const uint8_t* AOctets, size_t ATaille, const TypeLimitesIm
   } else if (LCompression != IMAGE_BI_RGB) {
     ImageRefuser("Image bitmap invalide : compression non prise en charge");
   }
-  uint32_t LCouleurs = 0;
-  if (LBits <= 8) {
-    const uint32_t LMax = 1u << LBits;
-    LCouleurs = LCouleursUtilisees == 0 ? LMax : LCouleursUtilisees;
-    if (LCouleurs > LMax) ImageRefuser("Image bitmap invalide : palette trop grande");
+  if (e.Bits <= 8) {
+    const uint32_t LMax = 1u << e.Bits;
+    e.Couleurs = LCouleursUtilisees == 0 ? LMax : LCouleursUtilisees;
+    if (e.Couleurs > LMax) ImageRefuser("Image bitmap invalide : palette trop grande");
   }
-  const uint64_t LFinPalette = LFinEntetes + 4ull * LCouleurs;
+  const uint64_t LFinPalette = LFinEntetes + 4ull * e.Couleurs;
   if (LFinPalette > ATaille) ImageRefuser("Image bitmap invalide : palette tronquée");
   if (LDebutPixels < LFinEntetes) ImageRefuser("Image bitmap invalide : pixels avant la fin de l'en-tête");
 
-  const uint64_t LTailleLigne = ((static_cast<uint64_t>(LLargeur) * LBits + 31) / 32) * 4;
-  if (LDebutPixels > ATaille || LTailleLigne * static_cast<uint64_t>(LHauteur) > ATaille - LDebutPixels)
+  e.TailleLigne = ((static_cast<uint64_t>(e.Largeur) * e.Bits + 31) / 32) * 4;
+  if (LDebutPixels > ATaille || e.TailleLigne * static_cast<uint64_t>(e.Hauteur) > ATaille - LDebutPixels)
     ImageRefuser("Image bitmap invalide : lignes au-delà de la fin des données");
+  e.Palette = AOctets + LFinEntetes;
+  e.Pixels = AOctets + LDebutPixels;
+  return e;
+}
 
-  const uint8_t* LPalette = AOctets + LFinEntetes;
-  TImageRVB LImage;
-  LImage.Largeur = static_cast<int32_t>(LLargeur);
-  LImage.Hauteur = static_cast<int32_t>(LHauteur);
-  LImage.Pixels.resize(static_cast<size_t>(LLargeur * LHauteur * 3));
-  for (int64_t y = 0; y < LHauteur; ++y) {
-    const uint8_t* LLigne = AOctets + LDebutPixels + LTailleLigne * static_cast<uint64_t>(y);
-    const int64_t LCible = LHautEnBas ? y : LHauteur - 1 - y;
-    uint8_t* LSortie = LImage.Pixels.data() + LCible * LLargeur * 3;
-    for (int64_t x = 0; x < LLargeur; ++x, LSortie += 3) {
-      if (LBits >= 24) {
-        const uint8_t* p = LLigne + x * (LBits / 8);
-        LSortie[0] = p[2];
-        LSortie[1] = p[1];
-        LSortie[2] = p[0];
+// Each pixel of the bitmap, rows top-down, handed to AEcrire (index of the
+// pixel, blue, green, red, fourth byte: 0 below 32 bits).
+template <class TEcrire>
+void DecoderBitmap(const TEnteteBitmap& e, TEcrire AEcrire) {
+  for (int64_t y = 0; y < e.Hauteur; ++y) {
+    const uint8_t* LLigne = e.Pixels + e.TailleLigne * static_cast<uint64_t>(y);
+    const int64_t LCible = e.HautEnBas ? y : e.Hauteur - 1 - y;
+    size_t LIndex = static_cast<size_t>(LCible * e.Largeur);
+    for (int64_t x = 0; x < e.Largeur; ++x, ++LIndex) {
+      if (e.Bits >= 24) {
+        const uint8_t* p = LLigne + x * (e.Bits / 8);
+        AEcrire(LIndex, p[0], p[1], p[2], e.Bits == 32 ? p[3] : uint8_t{0});
         continue;
       }
-      const uint64_t LBit = static_cast<uint64_t>(x) * LBits;
-      const unsigned LDecalage = 8 - LBits - (LBit % 8);
-      const uint32_t LIndice = (LLigne[LBit / 8] >> LDecalage) & ((1u << LBits) - 1);
-      if (LIndice < LCouleurs) {  // an index past the palette reads black
-        const uint8_t* q = LPalette + 4 * LIndice;
-        LSortie[0] = q[2];
-        LSortie[1] = q[1];
-        LSortie[2] = q[0];
+      const uint64_t LBit = static_cast<uint64_t>(x) * e.Bits;
+      const unsigned LDecalage = 8 - e.Bits - (LBit % 8);
+      const uint32_t LIndice = (LLigne[LBit / 8] >> LDecalage) & ((1u << e.Bits) - 1);
+      if (LIndice < e.Couleurs) {  // an index past the palette reads black
+        const uint8_t* q = e.Palette + 4 * LIndice;
+        AEcrire(LIndex, q[0], q[1], q[2], uint8_t{0});
       } else {
-        LSortie[0] = LSortie[1] = LSortie[2] = 0;
+        AEcrire(LIndex, uint8_t{0}, uint8_t{0}, uint8_t{0}, uint8_t{0});
       }
     }
   }
+}
+
+}  // namespace
+
+TImageRVB LireBitmap(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALimites) {
+  const TEnteteBitmap e = AnalyserBitmap(AOctets, ATaille, ALimites);
+  TImageRVB LImage;
+  LImage.Largeur = static_cast<int32_t>(e.Largeur);
+  LImage.Hauteur = static_cast<int32_t>(e.Hauteur);
+  LImage.Pixels.resize(static_cast<size_t>(e.Largeur * e.Hauteur * 3));
+  uint8_t* LSortie = LImage.Pixels.data();
+  DecoderBitmap(e, [LSortie](size_t i, uint8_t b, uint8_t v, uint8_t r, uint8_t) {
+    LSortie[3 * i] = r;
+    LSortie[3 * i + 1] = v;
+    LSortie[3 * i + 2] = b;
+  });
+  return LImage;
+}
+
+TImagePixels32 LireBitmap32(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALimites) {
+  const TEnteteBitmap e = AnalyserBitmap(AOctets, ATaille, ALimites);
+  TImagePixels32 LImage;
+  LImage.Largeur = static_cast<int32_t>(e.Largeur);
+  LImage.Hauteur = static_cast<int32_t>(e.Hauteur);
+  LImage.Pixels.resize(static_cast<size_t>(e.Largeur * e.Hauteur));
+  uint32_t* LSortie = LImage.Pixels.data();
+  DecoderBitmap(e, [LSortie](size_t i, uint8_t b, uint8_t v, uint8_t r, uint8_t q) {
+    LSortie[i] = b | (uint32_t{v} << 8) | (uint32_t{r} << 16) | (uint32_t{q} << 24);
+  });
   return LImage;
 }
 

@@ -41,6 +41,18 @@ TS_DECLARER_EXCEPTION(EImageInvalide, Exception);
 TImageRVB LireBitmap(const uint8_t* AOctets, size_t ATaille,
                      const TypeLimitesImage& ALimites = LimitesImageParDefaut());
 
+// Rows top-down, one 32-bit value a pixel: blue in the low byte, then green,
+// red, and the fourth byte of a 32-bit bitmap's pixel (0 at other depths).
+struct TImagePixels32 {
+  int32_t Largeur = 0;
+  int32_t Hauteur = 0;
+  std::vector<uint32_t> Pixels;
+};
+
+// The same bitmap files as LireBitmap, each pixel kept on 32 bits.
+TImagePixels32 LireBitmap32(const uint8_t* AOctets, size_t ATaille,
+                            const TypeLimitesImage& ALimites = LimitesImageParDefaut());
+
 // A whole JPEG image, grey, colour or CMYK, turned into RGB.
 TImageRVB DecoderJPEG(const uint8_t* AOctets, size_t ATaille,
                       const TypeLimitesImage& ALimites = LimitesImageParDefaut());

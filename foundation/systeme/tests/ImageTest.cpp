@@ -28,6 +28,8 @@ void EcrireU32(std::vector<uint8_t>& AOctets, size_t APos, uint32_t AValeur) {
 uint32_t CouleurDirecte(int x, int y) {
   return (uint32_t(x * 6 + 10) << 16) | (uint32_t(y * 10 + 5) << 8) | uint32_t(x * y / 4 + 1);
 }
+// The fourth byte of a 32-bit test pixel.
+uint8_t QuatriemeOctet(int x, int y) { return uint8_t(0x80 + x * 7 + y); }
 uint32_t CouleurPalette(uint32_t i) { return ((i * 37) & 0xFF) << 16 | ((i * 91 + 3) & 0xFF) << 8 | ((255 - i) & 0xFF); }
 
 // A bitmap as a Windows program writes it: 40-byte information header,
@@ -61,6 +63,7 @@ std::vector<uint8_t> Bitmap(int ABits, int32_t ALargeur, int32_t AHauteur, bool 
       if (ABits >= 24) {
         const uint32_t c = CouleurDirecte(x, y);
         for (int k = 0; k < 3; ++k) LRangee[x * (ABits / 8) + k] = uint8_t(c >> (8 * k));
+        if (ABits == 32) LRangee[x * 4 + 3] = QuatriemeOctet(x, y);
       } else {
         const uint32_t LIndice = uint32_t(x + 2 * y) % LCouleurs;
         const size_t LBit = size_t(x) * ABits;
@@ -98,6 +101,19 @@ TEST_P(LectureBitmap, PixelsDansLOrdre) {
     EXPECT_EQ(LImage.Largeur, LLargeur);
     EXPECT_EQ(LImage.Hauteur, 3);
     EXPECT_EQ(LImage.Pixels, Attendu(LCas.Bits, LLargeur, 3));
+    // The same pixels on 32 bits, blue low; the fourth byte of a 32-bit
+    // pixel kept, 0 at other depths.
+    const TImagePixels32 L32 = LireBitmap32(LOctets.data(), LOctets.size());
+    ASSERT_EQ(L32.Largeur, LLargeur);
+    ASSERT_EQ(L32.Hauteur, 3);
+    ASSERT_EQ(L32.Pixels.size(), size_t(LLargeur) * 3);
+    for (size_t i = 0; i < L32.Pixels.size(); ++i) {
+      const int x = int(i % size_t(LLargeur)), y = int(i / size_t(LLargeur));
+      const uint8_t* r = &LImage.Pixels[3 * i];
+      const uint32_t LQuatrieme = LCas.Bits == 32 ? QuatriemeOctet(x, y) : 0;
+      EXPECT_EQ(L32.Pixels[i], (LQuatrieme << 24) | (uint32_t(r[0]) << 16) | (uint32_t(r[1]) << 8) | r[2])
+          << "pixel " << x << ", " << y;
+    }
   }
 }
 
@@ -135,6 +151,7 @@ TEST_P(BitmapInvalide, Refusee) {
   TypeLimitesImage LLimites;
   LLimites.PixelsMax = 1 << 20;
   EXPECT_THROW(LireBitmap(LOctets.data(), LOctets.size(), LLimites), EImageInvalide);
+  EXPECT_THROW(LireBitmap32(LOctets.data(), LOctets.size(), LLimites), EImageInvalide);
 }
 
 INSTANTIATE_TEST_SUITE_P(

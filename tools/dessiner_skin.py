@@ -1,0 +1,475 @@
+#!/usr/bin/env python3
+"""Draws the console's skin pictures and named images as bitmap files.
+
+Every picture is made of plain shapes in the colour set "Olive" (the set the
+skin's pictures are drawn in; recolouring moves them to another set), with
+magenta (FF00FF) where the picture is transparent. The five pictures of the
+skin take their sizes and depths from a fixed table and each control's looks
+from the rectangles of the skin's INI text, so the text and the pictures
+cannot disagree. The named images are strips of six 18 x 18 pictures, one
+per state of a flat button: normal, disabled, pressed, down, hot, down and
+hot. The output is the same byte for byte from one run to the next.
+"""
+import argparse
+import configparser
+import os
+import struct
+import sys
+
+# "Olive", as red-green-blue.
+LIGHT = (0xFE, 0xFF, 0xE5)
+LEGERE = (0xFE, 0xFF, 0xD9)
+CLAIRE = (0xD6, 0xD9, 0x8D)
+MOYEN1 = (0xC9, 0xCC, 0x66)
+MOYEN2 = (0xAF, 0xB3, 0x3E)
+FONCEE = (0x89, 0x8C, 0x1C)
+SOMBRE = (0x63, 0x66, 0x0A)
+BLANC = (0xFF, 0xFF, 0xFF)
+NOIR = (0, 0, 0)
+MAGENTA = (0xFF, 0x00, 0xFF)
+
+# The skin's pictures: name, width, height, bits a pixel (in [PICTURES]'s order).
+IMAGES_SKIN = [
+    ("controls.bmp", 242, 120, 24),
+    ("editbuttonmask.bmp", 54, 17, 32),
+    ("Scroll.bmp", 93, 53, 24),
+    ("hupdownmask.bmp", 31, 15, 32),
+    ("ci_gauge.bmp", 39, 49, 24),
+]
+
+COTE = 18  # a named image's picture
+
+
+class Toile:
+    """Pixels as (red, green, blue, fourth byte), rows top-down."""
+
+    def __init__(self, largeur, hauteur, fond=MAGENTA, quatrieme=0):
+        self.largeur = largeur
+        self.hauteur = hauteur
+        self.pixels = [[fond + (quatrieme,)] * largeur for _ in range(hauteur)]
+
+    def point(self, x, y, couleur, quatrieme=0):
+        if 0 <= x < self.largeur and 0 <= y < self.hauteur:
+            self.pixels[y][x] = tuple(couleur) + (quatrieme,)
+
+    def rectangle(self, x0, y0, x1, y1, couleur, quatrieme=0):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                self.point(x, y, couleur, quatrieme)
+
+    def cadre(self, x0, y0, x1, y1, couleur):
+        for x in range(x0, x1):
+            self.point(x, y0, couleur)
+            self.point(x, y1 - 1, couleur)
+        for y in range(y0, y1):
+            self.point(x0, y, couleur)
+            self.point(x1 - 1, y, couleur)
+
+    def degrade(self, x0, y0, x1, y1, haut, bas):
+        """A vertical blend from haut to bas."""
+        n = max(1, y1 - y0 - 1)
+        for y in range(y0, y1):
+            t = (y - y0) / n
+            c = tuple(round(a + (b - a) * t) for a, b in zip(haut, bas))
+            self.rectangle(x0, y, x1, y + 1, c)
+
+    def coins(self, x0, y0, x1, y1, couleur=MAGENTA):
+        """The four corner pixels, for a rounded look."""
+        for x, y in ((x0, y0), (x1 - 1, y0), (x0, y1 - 1), (x1 - 1, y1 - 1)):
+            self.point(x, y, couleur)
+
+    def disque(self, cx, cy, rayon, couleur, epaisseur=None):
+        """A disc (or a ring epaisseur wide) centred on (cx, cy), in pixel units."""
+        for y in range(int(cy - rayon) - 1, int(cy + rayon) + 2):
+            for x in range(int(cx - rayon) - 1, int(cx + rayon) + 2):
+                d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
+                if d <= rayon and (epaisseur is None or d > rayon - epaisseur):
+                    self.point(x, y, couleur)
+
+    def ligne(self, x0, y0, x1, y1, couleur, epaisseur=1):
+        pas = max(abs(x1 - x0), abs(y1 - y0), 1)
+        for i in range(pas + 1):
+            x = round(x0 + (x1 - x0) * i / pas)
+            y = round(y0 + (y1 - y0) * i / pas)
+            self.rectangle(x, y, x + epaisseur, y + epaisseur, couleur)
+
+    def triangle(self, cx, cy, sens, taille, couleur):
+        """A filled arrow head pointing 'haut', 'bas', 'gauche' or 'droite'."""
+        for i in range(taille):
+            for j in range(-i, i + 1):
+                if sens == "haut":
+                    self.point(cx + j, cy - taille // 2 + i, couleur)
+                elif sens == "bas":
+                    self.point(cx + j, cy + taille // 2 - i, couleur)
+                elif sens == "gauche":
+                    self.point(cx - taille // 2 + i, cy + j, couleur)
+                else:
+                    self.point(cx + taille // 2 - i, cy + j, couleur)
+
+    def fichier_bmp(self, bits):
+        """The whole bitmap file: 24 or 32 bits, bottom-up, not compressed."""
+        octets_pixel = bits // 8
+        ligne = (self.largeur * bits + 31) // 32 * 4
+        donnees = bytearray()
+        for y in range(self.hauteur - 1, -1, -1):
+            debut = len(donnees)
+            for r, v, b, q in self.pixels[y]:
+                donnees += bytes((b, v, r)) if octets_pixel == 3 else bytes((b, v, r, q))
+            donnees += bytes(ligne - (len(donnees) - debut))
+        entete_info = struct.pack("<IiiHHIIiiII", 40, self.largeur, self.hauteur, 1, bits, 0, len(donnees),
+                                  2835, 2835, 0, 0)
+        taille = 14 + len(entete_info) + len(donnees)
+        return b"BM" + struct.pack("<IHHI", taille, 0, 0, 14 + len(entete_info)) + entete_info + bytes(donnees)
+
+
+# --- The looks of the skin's controls -------------------------------------
+
+# Per look (normal, active, down, disabled): the blend of a button's face.
+FACES_BOUTON = [(MOYEN2, FONCEE), (MOYEN1, MOYEN2), (FONCEE, SOMBRE), (CLAIRE, MOYEN1)]
+BORDS_CHAMP = [MOYEN1, FONCEE, FONCEE, CLAIRE]
+
+
+def dessiner_bouton(t, r, aspect):
+    x0, y0, x1, y1 = r
+    haut, bas = FACES_BOUTON[aspect]
+    t.degrade(x0, y0, x1, y1, haut, bas)
+    t.cadre(x0, y0, x1, y1, SOMBRE if aspect != 3 else MOYEN1)
+    t.rectangle(x0 + 1, y0 + 1, x1 - 1, y0 + 2, LEGERE if aspect != 2 else FONCEE)
+    t.coins(x0, y0, x1, y1)
+
+
+def dessiner_champ(t, r, aspect, fond=BLANC):
+    x0, y0, x1, y1 = r
+    t.rectangle(x0, y0, x1, y1, fond if aspect != 3 else LEGERE)
+    t.cadre(x0, y0, x1, y1, BORDS_CHAMP[aspect])
+
+
+def dessiner_petit_bouton(t, x0, y0, x1, y1, aspect, fleche=None):
+    haut, bas = [(LEGERE, CLAIRE), (LIGHT, MOYEN1), (MOYEN1, MOYEN2), (LIGHT, LEGERE)][aspect]
+    t.degrade(x0, y0, x1, y1, haut, bas)
+    t.cadre(x0, y0, x1, y1, MOYEN2 if aspect != 3 else CLAIRE)
+    if fleche:
+        t.triangle((x0 + x1) // 2, (y0 + y1) // 2, fleche, 4, SOMBRE if aspect != 3 else CLAIRE)
+
+
+def dessiner_onglet(t, r, aspect):
+    x0, y0, x1, y1 = r
+    haut, bas = [(CLAIRE, MOYEN1), (LEGERE, CLAIRE), (LIGHT, LIGHT), (LEGERE, LEGERE)][aspect]
+    t.degrade(x0, y0, x1, y1, haut, bas)
+    t.cadre(x0, y0, x1, y1 + 1, FONCEE if aspect != 3 else CLAIRE)
+    t.point(x0, y0, MAGENTA)
+    t.point(x1 - 1, y0, MAGENTA)
+
+
+def dessiner_look(t, genre, nom, r, aspect):
+    x0, y0, x1, y1 = r
+    if genre == "button":
+        dessiner_bouton(t, r, aspect)
+    elif genre == "tab":
+        dessiner_onglet(t, r, aspect)
+    elif genre in ("edit", "listbox", "combobox"):
+        dessiner_champ(t, r, aspect, LIGHT if nom == "buttoneditinterne" else BLANC)
+        if genre == "combobox":
+            dessiner_petit_bouton(t, x1 - 15, y0 + 2, x1 - 2, y1 - 2, aspect, "bas")
+        elif nom == "spinedit":
+            milieu = (y0 + y1) // 2
+            dessiner_petit_bouton(t, x1 - 13, y0 + 2, x1 - 2, milieu, aspect, "haut")
+            dessiner_petit_bouton(t, x1 - 13, milieu, x1 - 2, y1 - 2, aspect, "bas")
+        elif nom == "buttonedit":
+            dessiner_petit_bouton(t, x1 - 15, y0 + 2, x1 - 2, y1 - 2, aspect)
+            for i in range(3):
+                t.point(x1 - 12 + 3 * i, y1 - 7, SOMBRE if aspect != 3 else CLAIRE)
+    elif genre == "panel":
+        t.rectangle(x0, y0, x1, y1, LIGHT)
+        t.cadre(x0, y0, x1, y1, MOYEN1)
+        t.coins(x0, y0, x1, y1)
+    elif genre == "puce":
+        t.disque((x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2 - 1, FONCEE if aspect == 0 else MOYEN2)
+        t.disque((x0 + x1) / 2 - 1.5, (y0 + y1) / 2 - 1.5, 1.5, LEGERE)
+    elif genre == "slider":
+        t.rectangle(x0, y0 + 2, x1, y1 - 2, CLAIRE)
+        t.cadre(x0, y0 + 2, x1, y1 - 2, FONCEE)
+        t.coins(x0, y0 + 2, x1, y1 - 2)
+    elif genre == "scrollbar":
+        t.rectangle(x0, y0, x1, y1, LEGERE if aspect != 3 else LIGHT)
+        if x1 - x0 > y1 - y0:
+            t.rectangle(x0, y0, x1, y0 + 1, CLAIRE)
+            t.rectangle(x0, y1 - 1, x1, y1, CLAIRE)
+        else:
+            t.rectangle(x0, y0, x0 + 1, y1, CLAIRE)
+            t.rectangle(x1 - 1, y0, x1, y1, CLAIRE)
+    elif genre == "updown":
+        if x1 - x0 > y1 - y0:
+            milieu = (x0 + x1) // 2
+            dessiner_petit_bouton(t, x0, y0, milieu, y1, aspect, "gauche")
+            dessiner_petit_bouton(t, milieu, y0, x1, y1, aspect, "droite")
+        else:
+            milieu = (y0 + y1) // 2
+            dessiner_petit_bouton(t, x0, y0, x1, milieu, aspect, "haut")
+            dessiner_petit_bouton(t, x0, milieu, x1, y1, aspect, "bas")
+    elif genre == "gauge":
+        t.rectangle(x0, y0, x1, y1, LIGHT)
+        t.cadre(x0, y0, x1, y1, MOYEN1)
+        t.coins(x0, y0, x1, y1)
+
+
+def dessiner_partie(t, genre, nom, cle, r):
+    """The other rectangles of a section: thumbs, arrow buttons, progress."""
+    x0, y0, x1, y1 = r
+    active = cle.startswith("active")
+    if cle.endswith("thumbrect"):
+        t.degrade(x0, y0, x1, y1, *(FACES_BOUTON[1] if active else (MOYEN1, MOYEN2)))
+        t.cadre(x0, y0, x1, y1, FONCEE)
+        t.coins(x0, y0, x1, y1)  # the thumb's transparent corners
+        if genre == "scrollbar":
+            cx, cy = (x0 + x1) // 2, (y0 + y1) // 2
+            horizontal = nom.startswith("h")
+            for i in (-2, 0, 2):
+                if horizontal:
+                    t.rectangle(cx + i, cy - 3, cx + i + 1, cy + 4, LIGHT)
+                else:
+                    t.rectangle(cx - 3, cy + i, cx + 4, cy + i + 1, LIGHT)
+    elif cle in ("lowbuttonrect", "highbuttonrect"):
+        horizontal = nom.startswith("h")
+        sens = {("lowbuttonrect", True): "gauche", ("highbuttonrect", True): "droite",
+                ("lowbuttonrect", False): "haut", ("highbuttonrect", False): "bas"}[(cle, horizontal)]
+        dessiner_petit_bouton(t, x0, y0, x1, y1, 0, sens)
+    elif cle == "buttonrect":
+        pass  # drawn with the combo box's looks
+    elif cle == "progressrect":
+        t.degrade(x0 + 1, y0, x1 - 1, y1, MOYEN1, FONCEE)
+        t.rectangle(x0 + 1, y0, x1 - 1, y0 + 1, LEGERE)
+        # Magenta ends: the progress is drawn transparent on the frame.
+        t.rectangle(x0, y0, x0 + 1, y1, MAGENTA)
+        t.rectangle(x1 - 1, y0, x1, y1, MAGENTA)
+
+
+def rectangle(texte):
+    valeurs = [int(v) for v in texte.split(",")]
+    if len(valeurs) != 4:
+        raise ValueError(f"not a rectangle: {texte}")
+    return valeurs
+
+
+ASPECTS = ["skinrect", "activeskinrect", "downskinrect", "disabledskinrect"]
+
+
+def dessiner_images_skin(ini):
+    toiles = [Toile(l, h) for _, l, h, _ in IMAGES_SKIN]
+    noms = [ini["PICTURES"][f"picture{i}"] for i in range(int(ini["PICTURES"]["count"]))]
+    if noms != [n for n, _, _, _ in IMAGES_SKIN]:
+        raise ValueError(f"[PICTURES] names {noms}, the drawing table others")
+    controles = ini["SKINCONTROLS"]
+    for i in range(int(controles["count"])):
+        nom = controles[f"control{i}"]
+        s = ini[nom]
+        t = toiles[int(s["pictureindex"])]
+        for aspect, cle in enumerate(ASPECTS):
+            r = rectangle(s.get(cle, "0,0,0,0"))
+            if r != [0, 0, 0, 0]:
+                dessiner_look(t, s["type"], nom, r, aspect)
+        for cle, valeur in s.items():
+            if cle.endswith("rect") and cle not in ASPECTS and cle != "clientrect":
+                dessiner_partie(t, s["type"], nom, cle, rectangle(valeur))
+    dessiner_masques(toiles[1], toiles[3])
+    dessiner_jauge_infinie(toiles[4])
+    return toiles
+
+
+def dessiner_masques(bouton, fleches):
+    """Masks: white with a full fourth byte inside the shape, black and 0 outside."""
+    for t in (bouton, fleches):
+        t.rectangle(0, 0, t.largeur, t.hauteur, NOIR, 0)
+    for i in range(3):  # the edit button's three looks, 18 x 17
+        x0 = 18 * i
+        bouton.rectangle(x0 + 1, 1, x0 + 17, 16, BLANC, 0xFF)
+        for x, y in ((x0 + 1, 1), (x0 + 16, 1), (x0 + 1, 15), (x0 + 16, 15)):
+            bouton.point(x, y, NOIR, 0)
+    for i, sens in enumerate(("gauche", "droite")):  # two arrows of 15 x 15
+        cx = 7 + 16 * i
+        for rang in range(6):
+            for j in range(-rang, rang + 1):
+                x = cx + 3 - rang if sens == "droite" else cx - 3 + rang
+                fleches.point(x, 7 + j, BLANC, 0xFF)
+
+
+def dessiner_jauge_infinie(t):
+    """Below the gauge's looks: the blocks of the endless gauge."""
+    for i in range(4):
+        x0 = 2 + 9 * i
+        t.degrade(x0, 36, x0 + 7, 47, MOYEN1, FONCEE)
+        t.coins(x0, 36, x0 + 7, 47)
+
+
+# --- The named images -----------------------------------------------------
+
+# Per state: background (None: transparent) and the glyph's colour.
+ETATS = [
+    (None, SOMBRE),     # normal
+    (None, CLAIRE),     # disabled
+    (FONCEE, LIGHT),    # pressed
+    (MOYEN1, SOMBRE),   # down
+    (LEGERE, FONCEE),   # hot
+    (MOYEN2, LIGHT),    # down and hot
+]
+
+
+def glyphe_croix(t, x, y, c):
+    t.ligne(x + 4, y + 4, x + 12, y + 12, c, 2)
+    t.ligne(x + 12, y + 4, x + 4, y + 12, c, 2)
+
+
+def glyphe_croix_fiche(t, x, y, c):
+    t.cadre(x + 3, y + 3, x + 15, y + 15, c)
+    t.ligne(x + 6, y + 6, x + 11, y + 11, c)
+    t.ligne(x + 11, y + 6, x + 6, y + 11, c)
+
+
+def glyphe_mascotte(t, x, y, c):
+    t.disque(x + 9, y + 9, 7, c, 1.5)
+    t.rectangle(x + 6, y + 6, x + 8, y + 8, c)
+    t.rectangle(x + 10, y + 6, x + 12, y + 8, c)
+    t.ligne(x + 6, y + 12, x + 11, y + 12, c)
+
+
+def glyphe_outils(t, x, y, c):
+    t.ligne(x + 4, y + 14, x + 11, y + 7, c, 2)
+    t.disque(x + 12.5, y + 5.5, 3.5, c, 1.5)
+
+
+def glyphe_photo(t, x, y, c):
+    t.cadre(x + 2, y + 5, x + 16, y + 15, c)
+    t.rectangle(x + 6, y + 3, x + 11, y + 5, c)
+    t.disque(x + 9, y + 10, 3, c, 1.2)
+
+
+def glyphe_contact(t, x, y, c):
+    t.disque(x + 9, y + 6, 3.2, c)
+    t.rectangle(x + 4, y + 11, x + 14, y + 15, c)
+    t.rectangle(x + 5, y + 10, x + 13, y + 11, c)
+
+
+def glyphe_punaise(t, x, y, c):
+    t.disque(x + 9, y + 6, 4, c)
+    t.rectangle(x + 5, y + 9, x + 13, y + 10, c)
+    t.ligne(x + 9, y + 10, x + 9, y + 16, c)
+
+
+def glyphe_assistant(t, x, y, c):
+    t.cadre(x + 2, y + 3, x + 16, y + 12, c)
+    t.ligne(x + 5, y + 12, x + 5, y + 15, c)
+    t.ligne(x + 5, y + 15, x + 8, y + 12, c)
+    for i in range(3):
+        t.point(x + 6 + 3 * i, y + 7, c)
+
+
+def glyphe_plein_ecran(t, x, y, c):
+    for (cx, cy, dx, dy) in ((3, 3, 1, 1), (14, 3, -1, 1), (3, 14, 1, -1), (14, 14, -1, -1)):
+        t.ligne(x + cx, y + cy, x + cx + 4 * dx, y + cy, c)
+        t.ligne(x + cx, y + cy, x + cx, y + cy + 4 * dy, c)
+
+
+def glyphe_chronologie(t, x, y, c):
+    t.disque(x + 9, y + 9, 7, c, 1.3)
+    t.ligne(x + 9, y + 9, x + 9, y + 5, c)
+    t.ligne(x + 9, y + 9, x + 12, y + 9, c)
+
+
+def glyphe_trois_points(t, x, y, c):
+    for i in range(3):
+        t.rectangle(x + 4 + 4 * i, y + 11, x + 6 + 4 * i, y + 13, c)
+
+
+def glyphe_vide(t, x, y, c):
+    pass
+
+
+IMAGES_NOMMEES = [
+    ("CroixPourFermetureFenetre", glyphe_croix),
+    ("CroixPourFicheCours", glyphe_croix_fiche),
+    ("Zorbelin", glyphe_mascotte),
+    ("OutilsPourBandeauTitre", glyphe_outils),
+    ("PhotoPourBandeauTitre", glyphe_photo),
+    ("ContactPourBandeauTitre", glyphe_contact),
+    ("PunaisePourBandeauTitre", glyphe_punaise),
+    ("AssistantSaisieAppreciation", glyphe_assistant),
+    ("PleinEcranPourBandeauTitre", glyphe_plein_ecran),
+    ("OrdreChronologiquePourBandeauTitre", glyphe_chronologie),
+]
+
+
+def bandeau(glyphe, cadre=False):
+    """Six pictures of 18 x 18 side by side, one per state."""
+    t = Toile(6 * COTE, COTE)
+    for i, (fond, couleur) in enumerate(ETATS):
+        x = i * COTE
+        if fond is not None or cadre:
+            t.rectangle(x + 1, 1, x + COTE - 1, COTE - 1, fond or LIGHT)
+            t.cadre(x + 1, 1, x + COTE - 1, COTE - 1, MOYEN2 if i != 1 else CLAIRE)
+            t.coins(x + 1, 1, x + COTE - 1, COTE - 1)
+        glyphe(t, x, 0, couleur)
+    return t
+
+
+def curseur_tri():
+    """The sort cursor: a marker pointing down, 11 x 14."""
+    t = Toile(11, 14)
+    t.rectangle(3, 0, 8, 7, MOYEN2)
+    t.cadre(3, 0, 8, 7, SOMBRE)
+    t.triangle(5, 10, "bas", 6, SOMBRE)
+    t.triangle(5, 9, "bas", 4, MOYEN2)
+    return t
+
+
+def crayon():
+    """A pencil across a 16 x 16 picture."""
+    t = Toile(16, 16)
+    for i in range(10):
+        t.rectangle(3 + i, 11 - i, 5 + i, 13 - i, MOYEN1 if i > 1 else CLAIRE)
+        t.point(3 + i, 10 - i, FONCEE)
+        t.point(5 + i, 12 - i, FONCEE)
+    t.ligne(1, 14, 3, 12, SOMBRE)
+    t.rectangle(12, 1, 15, 4, FONCEE)
+    return t
+
+
+def images_console():
+    return [
+        ("Btn3Points", bandeau(glyphe_trois_points, True)),
+        ("BtnVide", bandeau(glyphe_vide, True)),
+        ("TriCurseur", curseur_tri()),
+        ("crayon", crayon()),
+    ]
+
+
+def lire_ini(chemin):
+    ini = configparser.ConfigParser(interpolation=None, comment_prefixes=(";",), strict=True)
+    ini.optionxform = str.lower
+    with open(chemin, encoding="ascii") as f:
+        ini.read_file(f)
+    return ini
+
+
+def ecrire(chemin, octets):
+    with open(chemin, "wb") as f:
+        f.write(octets)
+
+
+def main(arguments):
+    p = argparse.ArgumentParser(description=__doc__)
+    p.add_argument("--ini", required=True, help="the skin's INI text")
+    p.add_argument("--sortie", required=True, help="the folder of the bitmap files")
+    a = p.parse_args(arguments)
+    os.makedirs(a.sortie, exist_ok=True)
+    ini = lire_ini(a.ini)
+    for (nom, _, _, bits), toile in zip(IMAGES_SKIN, dessiner_images_skin(ini)):
+        ecrire(os.path.join(a.sortie, nom), toile.fichier_bmp(bits))
+    for nom, glyphe in IMAGES_NOMMEES:
+        ecrire(os.path.join(a.sortie, nom + ".bmp"), bandeau(glyphe).fichier_bmp(24))
+    for nom, toile in images_console():
+        ecrire(os.path.join(a.sortie, nom + ".bmp"), toile.fichier_bmp(24))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
