@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 class QCursor;
@@ -30,6 +31,10 @@ const std::array<TCurseurNomme, KNombreCurseursNommes>& CurseursNommes();
 // made; a cursor without a resource or with a picture that does not decode
 // is left out.
 void ChargerCurseursNommes();
+// The same from another source of pictures: the PNG bytes of a name, empty
+// when it has none.
+using TSourceCurseurs = std::function<std::string_view(std::string_view ANom)>;
+void ChargerCurseursNommes(const TSourceCurseurs& ASource);
 
 // Whether the table holds a cursor for ANumero.
 bool CurseurEcranDefini(int32_t ANumero);
