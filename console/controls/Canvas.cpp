@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdlib>
@@ -162,6 +163,26 @@ int Signe(int v) {
   return (v > 0) - (v < 0);
 }
 
+// The text as shown with "&" prefixes: "&&" a "&", any other "&" dropped.
+QString SansPrefixes(const QString& s) {
+  QString r;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (s[i] == u'&' && i + 1 < s.size()) ++i;
+    else if (s[i] == u'&') continue;
+    r += s[i];
+  }
+  return r;
+}
+
+// The extent of a text without word breaks: its widest line and its lines'
+// heights, as TextWidth and TextHeight measure them.
+QSize EtendueLignes(const QFontMetrics& m, const QString& s, bool AUneLigne) {
+  const QStringList LLignes = AUneLigne ? QStringList{QString(s).replace(u'\n', u' ')} : s.split(u'\n');
+  int LLargeur = 0;
+  for (const QString& l : LLignes) LLargeur = std::max(LLargeur, m.horizontalAdvance(l));
+  return QSize(LLargeur, m.height() * int(LLignes.size()));
+}
+
 }  // namespace
 
 void TCanvas::FillRect(const TRect& ARect) {
@@ -271,6 +292,12 @@ void TCanvas::StretchDraw(const TRect& ARect, const TGraphic& AGraphique) {
   if (QPainter* p = FImpl->Actif()) p->drawImage(VersQRect(ARect), LImage);
 }
 
+void TCanvas::DessinerPartie(const TRect& ADestRect, const TGraphic& AGraphique, const TRect& ASourceRect) {
+  if (ADestRect.IsEmpty() || ASourceRect.IsEmpty() || AGraphique.Empty()) return;
+  const QImage LImage = AGraphique.ImagePourDessin();
+  if (QPainter* p = FImpl->Actif()) p->drawImage(VersQRect(ADestRect), LImage, VersQRect(ASourceRect));
+}
+
 void TCanvas::CopyRect(const TRect& ADestRect, TCanvas& ASource, const TRect& ASourceRect) {
   const QImage* LSource = ASource.FImpl->Image();
   if (!LSource || ADestRect.IsEmpty() || ASourceRect.IsEmpty()) return;
@@ -333,6 +360,7 @@ int32_t TCanvas::DrawText(UStringView ATexte, TRect& ARect, uint32_t AFormat) {
   int LDrapeaux = 0;
   if (!(AFormat & DT_NOPREFIX)) LDrapeaux |= Qt::TextShowMnemonic;
   if (AFormat & DT_EXPANDTABS) LDrapeaux |= Qt::TextExpandTabs;
+  if (AFormat & DT_NOCLIP) LDrapeaux |= Qt::TextDontClip;  // the toolkit clips to the rectangle otherwise
   if (LUneLigne)
     LDrapeaux |= Qt::TextSingleLine;
   else if (AFormat & DT_WORDBREAK)
@@ -345,26 +373,31 @@ int32_t TCanvas::DrawText(UStringView ATexte, TRect& ARect, uint32_t AFormat) {
                                         : Qt::AlignTop;
   if ((AFormat & DT_END_ELLIPSIS) && LUneLigne) s = m.elidedText(s, Qt::ElideRight, std::max(0, ARect.Width()));
 
+  const QString LVisible = (AFormat & DT_NOPREFIX) ? s : SansPrefixes(s);
+  const bool LCoupure = (AFormat & DT_WORDBREAK) && !LUneLigne;
   if (AFormat & DT_CALCRECT) {
-    const int LLargeur = (AFormat & DT_WORDBREAK) && !LUneLigne ? std::max(1, ARect.Width()) : 1 << 20;
-    const QRect b = m.boundingRect(QRect(ARect.Left, ARect.Top, LLargeur, 1 << 20), LDrapeaux, s);
-    ARect.Right = ARect.Left + (s.isEmpty() ? 0 : b.width());
-    ARect.Bottom = ARect.Top + b.height();
-    return b.height();
+    QSize e;
+    if (LCoupure)
+      e = m.boundingRect(QRect(ARect.Left, ARect.Top, std::max(1, ARect.Width()), 1 << 20), LDrapeaux, s).size();
+    else
+      e = EtendueLignes(m, LVisible, LUneLigne);
+    ARect.Right = ARect.Left + e.width();
+    ARect.Bottom = ARect.Top + e.height();
+    return e.height();
   }
   QPainter* p = FImpl->Actif();
   const QRect r = VersQRect(ARect);
-  if (!p) return m.boundingRect(r, LDrapeaux, s).height();
+  const int LHauteur = LCoupure ? m.boundingRect(r, LDrapeaux, s).height() : EtendueLignes(m, LVisible, LUneLigne).height();
+  if (!p) return LHauteur;
   p->save();
   if (!(AFormat & DT_NOCLIP)) p->setClipRect(r, Qt::IntersectClip);
   p->setFont(f);
   if (FImpl->ModeFond == OPAQUE && FBrush.Style != bsClear)
     p->fillRect(m.boundingRect(r, LDrapeaux, s), CouleurQt(FBrush.Color));
   p->setPen(CouleurQt(FFont.Color));
-  QRect LTrace;
-  p->drawText(r, LDrapeaux, s, &LTrace);
+  p->drawText(r, LDrapeaux, s);
   p->restore();
-  return LTrace.height();
+  return LHauteur;
 }
 
 // ---------------------------------------------------------------------------

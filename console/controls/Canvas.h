@@ -115,6 +115,9 @@ class TCanvas {
   // The graphic at (AX, AY) at its size, or stretched into ARect.
   void Draw(int32_t AX, int32_t AY, const TGraphic& AGraphique);
   void StretchDraw(const TRect& ARect, const TGraphic& AGraphique);
+  // The part ASourceRect of the graphic (its transparency applied)
+  // stretched into ADestRect: a skin's look taken from its picture.
+  void DessinerPartie(const TRect& ADestRect, const TGraphic& AGraphique, const TRect& ASourceRect);
   // ASource's ASourceRect copied onto ADestRect of this canvas, stretched.
   void CopyRect(const TRect& ADestRect, TCanvas& ASource, const TRect& ASourceRect);
 

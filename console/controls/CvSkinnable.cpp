@@ -58,13 +58,26 @@ bool TOutilSkinnable::ChercherSkinDataParents(QWidget* AControl, TCvbsSkinData*&
   return false;
 }
 
-TCvCustomSkinnable::TCvCustomSkinnable(QWidget* AControl) : FControl(AControl) {}
+bool TSkinnableCommun::Init() {
+  TCvbsSkinData* LSkinData = nullptr;
+  if (!TOutilSkinnable::ChercherSkinDataParents(FControl, LSkinData)) return false;
+  SetCvSkinData(LSkinData);
+  return true;
+}
+
+void TSkinnableCommun::InitSiNecessaire() {
+  if (!IsInitialized()) Init();
+}
+
+void TSkinnableCommun::Notifier(TCvbsSkinData* ASkinData) const {
+  if (ASkinData != nullptr && FOnInitialiseSkinData) FOnInitialiseSkinData(ASkinData);
+}
 
 void TCvCustomSkinnable::SetCvSkinData(TCvbsSkinData* ASkinData) {
   if (ASkinData == FCvSkinData) return;
   FCvSkinData = ASkinData;
-  PropagerSkinData(FControl, ASkinData);
-  if (ASkinData != nullptr && FOnInitialiseSkinData) FOnInitialiseSkinData(ASkinData);
+  PropagerSkinData(Control(), ASkinData);
+  Notifier(ASkinData);
 }
 
 void TCvCustomSkinnable::ResetSkinData(bool ATraiteControleFils) {
@@ -74,30 +87,17 @@ void TCvCustomSkinnable::ResetSkinData(bool ATraiteControleFils) {
     FCvSkinData = nullptr;
 }
 
-bool TCvCustomSkinnable::Init() {
-  TCvbsSkinData* LSkinData = nullptr;
-  if (!TOutilSkinnable::ChercherSkinDataParents(FControl, LSkinData)) return false;
-  SetCvSkinData(LSkinData);
-  return true;
-}
-
-void TCvCustomSkinnable::InitSiNecessaire() {
-  if (!IsInitialized()) Init();
-}
-
 namespace {
 TPorteurSkinData* PorteurDe(QWidget* AControl) { return dynamic_cast<TPorteurSkinData*>(AControl); }
 }  // namespace
 
-TCvBSCustomSkinnable::TCvBSCustomSkinnable(QWidget* AControl) : FControl(AControl) {}
-
 TCvbsSkinData* TCvBSCustomSkinnable::GetCvSkinData() const {
-  auto* LPorteur = PorteurDe(FControl);
+  auto* LPorteur = PorteurDe(Control());
   return LPorteur ? LPorteur->GetSkinData() : nullptr;
 }
 
 void TCvBSCustomSkinnable::Ecrire(TCvbsSkinData* ASkinData) {
-  auto* LPorteur = PorteurDe(FControl);
+  auto* LPorteur = PorteurDe(Control());
   if (LPorteur == nullptr || LPorteur->GetSkinData() == ASkinData) return;
   LPorteur->SetSkinData(ASkinData);
   if (ASkinData == nullptr) LPorteur->SetNumeroControleSkin(-1);
@@ -106,8 +106,8 @@ void TCvBSCustomSkinnable::Ecrire(TCvbsSkinData* ASkinData) {
 void TCvBSCustomSkinnable::SetCvSkinData(TCvbsSkinData* ASkinData) {
   const bool LChange = GetCvSkinData() != ASkinData;
   Ecrire(ASkinData);
-  if (LChange && ASkinData != nullptr && GetCvSkinData() == ASkinData) PropagerSkinData(FControl, ASkinData);
-  if (ASkinData != nullptr && FOnInitialiseSkinData) FOnInitialiseSkinData(ASkinData);
+  if (LChange && ASkinData != nullptr && GetCvSkinData() == ASkinData) PropagerSkinData(Control(), ASkinData);
+  Notifier(ASkinData);
 }
 
 void TCvBSCustomSkinnable::ResetSkinData(bool ATraiteControleFils) {
@@ -115,17 +115,6 @@ void TCvBSCustomSkinnable::ResetSkinData(bool ATraiteControleFils) {
     SetCvSkinData(nullptr);
   else
     Ecrire(nullptr);
-}
-
-bool TCvBSCustomSkinnable::Init() {
-  TCvbsSkinData* LSkinData = nullptr;
-  if (!TOutilSkinnable::ChercherSkinDataParents(FControl, LSkinData)) return false;
-  SetCvSkinData(LSkinData);
-  return true;
-}
-
-void TCvBSCustomSkinnable::InitSiNecessaire() {
-  if (!IsInitialized()) Init();
 }
 
 }  // namespace tessaron

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "foundation/objets/ObjetInterfacable.h"
 
@@ -79,28 +80,25 @@ class TOutilSkinnable {
   static bool ChercherSkinDataParents(QWidget* AControl, TCvbsSkinData*& AObjetSkinData);
 };
 
-// The skinnable object of a control: the skin data in force, the handler
-// and the font flag, for the control it serves (not owned).
-class TCvCustomSkinnable {
+// What both skinnable objects hold and do: the handler, the font flag and
+// the control they serve (not owned), and the search of an ancestor's skin.
+class TSkinnableCommun {
  public:
-  explicit TCvCustomSkinnable(QWidget* AControl);
-  TCvCustomSkinnable(const TCvCustomSkinnable&) = delete;
-  TCvCustomSkinnable& operator=(const TCvCustomSkinnable&) = delete;
-  virtual ~TCvCustomSkinnable() = default;
+  TSkinnableCommun(const TSkinnableCommun&) = delete;
+  TSkinnableCommun& operator=(const TSkinnableCommun&) = delete;
+  virtual ~TSkinnableCommun() = default;
 
-  TCvbsSkinData* GetCvSkinData() const { return FCvSkinData; }
-  // Nothing when ASkinData is in force already; otherwise stores it,
-  // propagates it to the control's children, then calls the handler when
-  // ASkinData is not nil.
-  void SetCvSkinData(TCvbsSkinData* ASkinData);
-  bool IsInitialized() const { return FCvSkinData != nullptr; }
+  virtual TCvbsSkinData* GetCvSkinData() const = 0;
+  virtual void SetCvSkinData(TCvbsSkinData* ASkinData) = 0;
+  virtual void ResetSkinData(bool ATraiteControleFils) = 0;
+  bool IsInitialized() const { return GetCvSkinData() != nullptr; }
   const TEventInitSkinData& GetOnInitialiseSkinData() const { return FOnInitialiseSkinData; }
   void SetOnInitialiseSkinData(TEventInitSkinData AEventInitSkinData) {
     FOnInitialiseSkinData = std::move(AEventInitSkinData);
   }
+  // Read and written only: the controls decide what it means (true at first).
   bool GetUseSkinFont() const { return FUseSkinFont; }
   void SetUseSkinFont(bool AUseSkinFont) { FUseSkinFont = AUseSkinFont; }
-  void ResetSkinData(bool ATraiteControleFils);
 
   // Takes the skin data of the nearest initialised skinnable ancestor of the
   // control; false (nothing changed) when there is none.
@@ -110,11 +108,31 @@ class TCvCustomSkinnable {
 
   QWidget* Control() const { return FControl; }
 
+ protected:
+  explicit TSkinnableCommun(QWidget* AControl) : FControl(AControl) {}
+  // The handler with ASkinData, when both are set.
+  void Notifier(TCvbsSkinData* ASkinData) const;
+
  private:
-  TCvbsSkinData* FCvSkinData = nullptr;
   TEventInitSkinData FOnInitialiseSkinData;
   bool FUseSkinFont = true;
   QWidget* FControl;
+};
+
+// The skinnable object of a control: the skin data in force (not owned).
+class TCvCustomSkinnable : public TSkinnableCommun {
+ public:
+  explicit TCvCustomSkinnable(QWidget* AControl) : TSkinnableCommun(AControl) {}
+
+  TCvbsSkinData* GetCvSkinData() const override { return FCvSkinData; }
+  // Nothing when ASkinData is in force already; otherwise stores it,
+  // propagates it to the control's children, then calls the handler when
+  // ASkinData is not nil.
+  void SetCvSkinData(TCvbsSkinData* ASkinData) override;
+  void ResetSkinData(bool ATraiteControleFils) override;
+
+ private:
+  TCvbsSkinData* FCvSkinData = nullptr;
 };
 
 // What the skin library's controls share: skin data kept in their own
@@ -135,37 +153,20 @@ class TPorteurSkinData {
 // The skinnable object of a control of the skin library: the skin data lives
 // in the control's own property (TPorteurSkinData); a control without one
 // has none (reads give nil, writes do nothing).
-class TCvBSCustomSkinnable {
+class TCvBSCustomSkinnable : public TSkinnableCommun {
  public:
-  explicit TCvBSCustomSkinnable(QWidget* AControl);
-  TCvBSCustomSkinnable(const TCvBSCustomSkinnable&) = delete;
-  TCvBSCustomSkinnable& operator=(const TCvBSCustomSkinnable&) = delete;
-  virtual ~TCvBSCustomSkinnable() = default;
+  explicit TCvBSCustomSkinnable(QWidget* AControl) : TSkinnableCommun(AControl) {}
 
-  TCvbsSkinData* GetCvSkinData() const;
+  TCvbsSkinData* GetCvSkinData() const override;
   // Writes ASkinData (propagated to the children when it changed to non-nil
   // skin data), then calls the handler when ASkinData is not nil, also when
   // it was in force already.
-  void SetCvSkinData(TCvbsSkinData* ASkinData);
-  bool IsInitialized() const { return GetCvSkinData() != nullptr; }
-  const TEventInitSkinData& GetOnInitialiseSkinData() const { return FOnInitialiseSkinData; }
-  void SetOnInitialiseSkinData(TEventInitSkinData AEventInitSkinData) {
-    FOnInitialiseSkinData = std::move(AEventInitSkinData);
-  }
-  bool GetUseSkinFont() const { return FUseSkinFont; }
-  void SetUseSkinFont(bool AUseSkinFont) { FUseSkinFont = AUseSkinFont; }
-  void ResetSkinData(bool ATraiteControleFils);
-  bool Init();
-  void InitSiNecessaire();
-
-  QWidget* Control() const { return FControl; }
+  void SetCvSkinData(TCvbsSkinData* ASkinData) override;
+  // True: as SetCvSkinData (nil); false: writes nil alone.
+  void ResetSkinData(bool ATraiteControleFils) override;
 
  private:
   void Ecrire(TCvbsSkinData* ASkinData);
-
-  TEventInitSkinData FOnInitialiseSkinData;
-  bool FUseSkinFont = true;
-  QWidget* FControl;
 };
 
 // ISkinnable forwarded to a skinnable object S (TCvCustomSkinnable or

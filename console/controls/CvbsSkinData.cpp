@@ -96,11 +96,8 @@ void TCvbsSkinData::SetSkinJeuxCouleurs(const TJeuxCouleurs& AJeu) {
 }
 
 bool TCvbsSkinData::ChangerImage(TBitmapChangeColor& AMoteur, TBitmap& ABitmap) {
-  TImage32 LImage = ABitmap.VersImage32();
-  const bool LResultat = AMoteur.ChangeImage(LImage);
-  // Pixels written before a failure stay written, as on the bitmap itself.
-  if (!LImage.Vide()) ABitmap.DepuisImage32(LImage);
-  return LResultat;
+  if (ABitmap.Empty()) return false;
+  return AMoteur.ChangeImage(ABitmap.Pixels(), ABitmap.Width(), ABitmap.Height());
 }
 
 bool TCvbsSkinData::ChangerCouleursImages(TBitmap& ABitmap, const TJeuxCouleurs& AJeuSource,

@@ -50,6 +50,7 @@ QImage ImageDePixels(int32_t ALargeur, int32_t AHauteur, const uint32_t* AValeur
 QImage Retaillee(const QImage& ASource, int32_t ALargeur, int32_t AHauteur, QRgb AFond) {
   QImage i = NouvelleImage(ALargeur, AHauteur, AFond);
   const int w = std::min(ALargeur, ASource.width()), h = std::min(AHauteur, ASource.height());
+  if (w <= 0) return i;
   for (int y = 0; y < h; ++y) std::memcpy(i.scanLine(y), ASource.constScanLine(y), size_t(w) * 4);
   return i;
 }

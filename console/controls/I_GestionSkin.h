@@ -62,7 +62,8 @@ struct IGestionSkin : public virtual IInterface {
   virtual QWidget* CreerFicheSkinnee(const TClasseComposant& AClasse, QWidget* AProprietaire,
                                      int32_t ANumeroSkin) = 0;
   // 5. A form of class AClasse without owner, the application's main form
-  // when it is the first (FichePrincipale), given skin 1.
+  // when it is the first (FichePrincipale), given skin 1; freed (AFiche nil)
+  // when that fails.
   virtual void CreerFicheApplication(const TClasseComposant& AClasse, QWidget*& AFiche) = 0;
   // 6. Skin ANumeroSkin on AObjet, which must be skinnable (EInvalidCast).
   virtual void AppliquerSkin(QObject* AObjet, int32_t ANumeroSkin) = 0;

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 #include "console/controls/CvGraphicType.h"
 #include "console/controls/CvSkinnable.h"
@@ -21,6 +22,7 @@ namespace {
 
 TS_RESOURCESTRING(RS_NumeroSkinHorsLimites, u"Argument hors limites");
 TS_RESOURCESTRING(RS_JeuDemandeIntrouvable, u"Elément introuvable");
+TS_RESOURCESTRING(RS_SkinDataAbsent, u"Aucun skin à installer");
 
 QPointer<QWidget>& FichePrincipaleApplication() {
   static QPointer<QWidget> LFiche;
@@ -107,7 +109,12 @@ QWidget* TGestionSkin::CreerFicheSkinnee(const TClasseComposant& AClasse, QWidge
 void TGestionSkin::CreerFicheApplication(const TClasseComposant& AClasse, QWidget*& AFiche) {
   AFiche = AClasse(nullptr);
   if (FichePrincipaleApplication().isNull()) FichePrincipaleApplication() = AFiche;
-  AppliquerSkin(AFiche, 1);
+  try {
+    AppliquerSkin(AFiche, 1);
+  } catch (...) {
+    delete std::exchange(AFiche, nullptr);
+    throw;
+  }
 }
 
 void TGestionSkin::AppliquerSkin(QObject* AObjet, int32_t ANumeroSkin) {
@@ -193,6 +200,7 @@ void TGestionSkin::GetJeuCouleurs(int32_t APosition, TJeuxCouleurs& AJeu) {
 
 void TGestionSkin::SetSkin(int32_t ANumero, std::unique_ptr<TCvbsSkinData> ASkinData) {
   if (ANumero < 0) throw EArgumentOutOfRangeException(Charger(RS_NumeroSkinHorsLimites));
+  if (!ASkinData) throw EArgumentException(Charger(RS_SkinDataAbsent));
   AjouterImagesBandeauTitre(*ASkinData);
   ASkinData->SetSkinJeuxCouleurs(JeuCouleursOlive());
   if (ANumero >= NombreSkins()) FSkins.resize(static_cast<size_t>(ANumero) + 1);

@@ -61,7 +61,8 @@ class TGestionSkin : public TObjetInterfacable, public virtual IGestionSkin {
   // Installs ASkinData as skin ANumero: the title-bar images added, "Olive"
   // given as its first set (the set its pictures are drawn in), the list
   // grown with empty slots when needed; the skin that held the number is
-  // freed (controls must not use it any longer).
+  // freed (controls must not use it any longer). EArgumentException for no
+  // skin data.
   void SetSkin(int32_t ANumero, std::unique_ptr<TCvbsSkinData> ASkinData);
   // The number of slots.
   int32_t NombreSkins() const { return static_cast<int32_t>(FSkins.size()); }

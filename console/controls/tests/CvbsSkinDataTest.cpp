@@ -12,6 +12,7 @@
 #include "console/controls/modeles/UtilitairesCouleur.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/RessourcesNommees.h"
 
 namespace tessaron {
 namespace {
@@ -82,7 +83,11 @@ TEST_F(SkinData, ChaqueJeuRecoloreLesSeptTeintesExactement) {
     EXPECT_EQ(LPixels[KMagenta], Pixel(clFuchsia));
     EXPECT_EQ(LPixels[KNoir], Pixel(clBlack));
     EXPECT_EQ(LPixels[KBlanc], Pixel(clWhite));
-    if (LNumero != KSouris) EXPECT_EQ(LPixels[KPixelGris], Pixel(KGris));
+    if (LNumero != KSouris) {
+      EXPECT_EQ(LPixels[KPixelGris], Pixel(KGris));
+    } else {
+      EXPECT_NE(LPixels[KPixelGris], Pixel(KGris));
+    }
   }
 }
 
@@ -145,6 +150,17 @@ TEST_F(SkinData, UneImageVideEchoueEtArreteLaPasse) {
   const TJeuxCouleurs LBleuet = Jeu(KBleuet);
   EXPECT_FALSE(FSkin.ChangerCouleursImages(LListe, Jeu(KOlive), false, &LBleuet));
   EXPECT_EQ(Pixels(LApres), ImageOlive().Pixels);
+}
+
+TEST(SkinDataLecture, UnSkinAbimeLaisseLeSkinLu) {
+  essai::ApplicationQt();
+  const TRessourceNommee& LRessource = TRessourcesNommees::Obtenir(KNomRessourceSkinCommun);
+  TCvbsSkinData LSkin;
+  LSkin.LireSkinCompresse(LRessource.Octets, LRessource.Taille);
+  ASSERT_EQ(LSkin.Modele().Images.size(), 5u);
+  EXPECT_THROW(LSkin.LireSkinCompresse(LRessource.Octets, LRessource.Taille / 2), EReadError);
+  EXPECT_EQ(LSkin.Modele().Images.size(), 5u);
+  EXPECT_EQ(LSkin.Modele().Controles.size(), 16u);
 }
 
 TEST(SkinDataPolices, SeptPolicesArial8) {

@@ -74,10 +74,11 @@ TEST_F(Gestionnaire, ChercherJeuCouleursSansCasse) {
     SCOPED_TRACE(VersUtf8(c.Nom));
     TJeuxCouleurs LJeu = JeuCouleursOlive();
     EXPECT_EQ(FGestion->ChercherJeuCouleurs(c.Nom, LJeu), c.Trouve != nullptr);
-    if (c.Trouve)
+    if (c.Trouve) {
       EXPECT_EQ(LJeu.Nom, c.Trouve);
-    else
+    } else {
       EXPECT_EQ(LJeu, TJeuxCouleurs());
+    }
   }
 }
 
@@ -158,6 +159,9 @@ TEST_F(Gestionnaire, SetSkinRemplaceEtLibereLAncien) {
   FGestion->AppliquerCouleursMenu(LMenu, 2);
   EXPECT_EQ(LMenu, LAvant);
   EXPECT_THROW(FGestion->SetJeuCouleursSkin(2, JeuCouleursSouris()), EArgumentOutOfRangeException);
+  EXPECT_THROW(FGestion->SetSkin(2, nullptr), EArgumentException);
+  EXPECT_THROW(FGestion->SetSkin(-1, std::make_unique<TCvbsSkinData>()), EArgumentOutOfRangeException);
+  EXPECT_EQ(FGestion->NombreSkins(), 4);
 }
 
 TEST_F(Gestionnaire, CouleursDeMenuEtVariante) {
@@ -217,6 +221,14 @@ TEST_F(Gestionnaire, LaPremiereFicheDeLApplicationEstLaPrincipale) {
   EXPECT_EQ(dynamic_cast<TControleEssai*>(LSeconde)->GetCvSkinData(), FGestion->GetSkinData(1));
   LLiberePremiere.reset();
   EXPECT_EQ(FichePrincipale(), nullptr);
+
+  // Not skinnable: freed, and the main form with it.
+  QWidget* LRatee = nullptr;
+  const auto LFenetres = QApplication::topLevelWidgets().size();
+  EXPECT_THROW(FGestion->CreerFicheApplication(ClasseComposant<QWidget>(), LRatee), EInvalidCast);
+  EXPECT_EQ(LRatee, nullptr);
+  EXPECT_EQ(FichePrincipale(), nullptr);
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), LFenetres);
 }
 
 TEST(GestionSkinHub, LeJeuDesFenetresVaAuSkin1JusquALaLiberation) {
