@@ -8,19 +8,15 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <utility>
 
+#include "console/controls/Evenements.h"
 #include "console/controls/modeles/Geometrie.h"
 #include "foundation/serialisation/InfoType.h"
 
-class QObject;
 class QWidget;
 
 namespace tessaron {
-
-// The platform's notification: its sender is the control.
-using TNotifyEvent = std::function<void(QObject* Sender)>;
 
 // The results a modal form ends with (0: still running).
 using TModalResult = int32_t;

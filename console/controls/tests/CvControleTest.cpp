@@ -13,9 +13,9 @@ namespace tessaron {
 namespace {
 
 // Shown, as containers are when the toolkit sends them their resizes.
-class TConteneur : public QWidget, public TConteneurAligne {
+class TConteneurPlace : public QWidget, public TConteneurAligne {
  public:
-  TConteneur() : TConteneurAligne(this) { show(); }
+  TConteneurPlace() : TConteneurAligne(this) { show(); }
   void AdjustClientRect(TRect& ARect) override { ARect = ARect.Inflate(-FMarge, -FMarge); }
   int32_t FMarge = 0;
 };
@@ -24,7 +24,7 @@ QRect Rect(QWidget* w) { return w->geometry(); }
 
 TEST(Alignement, LesBandesSePrennentDansLOrdreDeLaPlateForme) {
   essai::ApplicationQt();
-  TConteneur LConteneur;
+  TConteneurPlace LConteneur;
   LConteneur.FMarge = 2;
   LConteneur.resize(200, 100);
   // Created out of the platform's order: client first, then the bands.
@@ -58,7 +58,7 @@ TEST(Alignement, LesBandesSePrennentDansLOrdreDeLaPlateForme) {
 
 TEST(Alignement, DeuxHautsSEmpilentParLeurTop) {
   essai::ApplicationQt();
-  TConteneur LConteneur;
+  TConteneurPlace LConteneur;
   LConteneur.resize(100, 100);
   auto* LA = new QWidget(&LConteneur);
   LA->setGeometry(0, 10, 10, 5);
@@ -84,7 +84,7 @@ class Ancrage : public ::testing::TestWithParam<CasAncrage> {};
 
 TEST_P(Ancrage, GardeSesDistancesAuxCotesAncres) {
   essai::ApplicationQt();
-  TConteneur LConteneur;
+  TConteneurPlace LConteneur;
   LConteneur.resize(200, 100);
   auto* LEnfant = new QWidget(&LConteneur);
   LEnfant->setGeometry(20, 10, 40, 30);  // 140 from the right, 60 from the bottom
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Alignement, UnEnfantDeplaceParLeCodeSAncreLaOuIlEst) {
   essai::ApplicationQt();
-  TConteneur LConteneur;
+  TConteneurPlace LConteneur;
   LConteneur.resize(200, 100);
   auto* LEnfant = new QWidget(&LConteneur);
   LEnfant->setGeometry(0, 0, 10, 10);
