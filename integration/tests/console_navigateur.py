@@ -215,7 +215,6 @@ class Marche:
         self.ouvrir()
         verifier(self.etat()[1] == "true", "the base in service for the new session")
         self.sans_fenetre("with the new credentials")
-        self.oublier_journal()
 
     def etape_2_onglets(self):
         onglets = self.js("return Array.prototype.map.call(document.querySelectorAll('#onglet .ObjetOnglet'),"
@@ -385,12 +384,13 @@ class Marche:
                           .replace("<", "&lt;")))
         return chemin
 
-    def oublier_journal(self):
-        """The browser log so far is not checked (the refused calls of step 1 are in it)."""
-        self.vus = len(self.n.messages())
-
     def erreurs_navigateur(self):
-        return [m["message"] for m in self.n.messages()[self.vus:] if m.get("level") == "SEVERE"]
+        """The browser log's errors since the last call; while the credentials change (step 1) a
+        call the page makes in between may be refused with 401."""
+        messages = self.n.messages()
+        nouveaux, self.vus = messages[self.vus:], len(messages)
+        return [m["message"] for m in nouveaux if m.get("level") == "SEVERE" and not (
+            self.etape == "etape_1_sans_mot_de_passe" and "status of 401" in m["message"])]
 
     def marcher(self):
         self.vus = 0
