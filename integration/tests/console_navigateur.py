@@ -4,8 +4,9 @@ tab by tab in one headless Chromium (Debian's chromium, chromium-driver and
 python3-selenium through web/tests/navigateur/chrome.py).
 
 Arguments: the console's port on 127.0.0.1, the folder for the screenshots,
-the instance folder of the server (its served base is copied for the upload)
-and the super-user's login. The super-user has no password when it starts.
+the instance folder of the server (its served base goes into the hosting file
+uploaded), the super-user's login and the server's hosting number. The
+super-user has no password when it starts; the walk gives it one.
 
 The test program that starts this script connects a protocol client when the
 script writes the line "CONNECTER" and answers one line once it is connected;
@@ -17,7 +18,6 @@ Démarrer page's stop ends the program (the caller checks its exit).
 """
 import base64
 import os
-import shutil
 import sys
 import time
 import traceback
@@ -50,6 +50,8 @@ PROFIL_HOSTILE = "');alert(1);//"
 # were written as HTML anywhere (no double quote: browsers send it as %22).
 NOM_HOSTILE = "<img src=x onerror=window.__xss=1>.hqrv"
 NOUVELLE_BASE = "Nouvelle rentrée"
+# The super-user's password the walk gives (8 characters and more).
+MOT_DE_PASSE = "Console-2026"
 
 
 def verifier(condition, message):
@@ -58,11 +60,13 @@ def verifier(condition, message):
 
 
 class Marche:
-    def __init__(self, port, artefacts, instance, login):
+    def __init__(self, port, artefacts, instance, login, numero):
         self.racine = "http://127.0.0.1:%d/kiv/administration/serveur" % port
         self.artefacts = artefacts
         self.instance = instance
         self.login = login
+        self.numero = numero
+        self.mot_de_passe = MOT_DE_PASSE
         self.n = chrome.Navigateur()
         self.d = self.n.pilote
         self.captures = []
@@ -420,11 +424,9 @@ def main():
     if len(sys.argv) != 6:
         echec("usage: console_navigateur.py PORT ARTEFACTS INSTANCE LOGIN NUMEROHEBERGEMENT")
     try:
-        m = Marche(int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4])
+        m = Marche(int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5])
     except Exception as e:  # no browser or driver: one line, a failure
         echec(str(e).strip().splitlines()[0] if str(e).strip() else type(e).__name__)
-    m.numero = sys.argv[5]
-    m.mot_de_passe = "Console-2026"
     try:
         m.marcher()
     except Exception as e:
