@@ -171,7 +171,9 @@ TEST(ConsoleNavigateur, ParcoursDesOngletsSurLeProgramme) {
   EXPECT_EQ(LStatutScript, 0) << (LStatutScript < 0 ? "script arrêté après " : "") << KDelaiMarche.count() << " s\n"
                               << s.Sortie();
   // The page's last command stops the program (a walk cut short leaves it to the fixture).
-  if (LStatutScript == 0) EXPECT_EQ(s.AttendreFin(), 0) << s.Sortie();
+  if (LStatutScript == 0) {
+    EXPECT_EQ(s.AttendreFin(), 0) << s.Sortie();
+  }
 }
 
 }  // namespace
