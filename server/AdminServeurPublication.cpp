@@ -105,6 +105,18 @@ void TAdminServeurPublication::MettreEnService(const TypeContexteActivation& ACo
   Journaliser(u"HIST", 0, Charger(RS_PubMiseEnService));
 }
 
+void TAdminServeurPublication::MettreEnServiceDepuisConsole(const TypeContexteActivation& AContexte) {
+  if (!FControle) {
+    try {
+      ControlerSuperUtilisateur(AContexte);
+    } catch (const EErreurMiseEnServiceMdPAdminNonValide&) {
+      Journaliser(u"HIST", 0, Charger(RS_PubDemandeMotDePasseSPR));
+      throw;
+    }
+  }
+  MettreEnService(AContexte);
+}
+
 void TAdminServeurPublication::ArreterMiseEnService(const TypeContexteDesactivation& AContexte) {
   try {
     FServeur->Desactiver(AContexte, false);
@@ -232,7 +244,11 @@ void TAuxSWPublicationServeur::MettreEnService() {
   TypeContexteActivation LContexte;
   LContexte.Init({}, true, true);
   try {
-    AdministrationPublication()->MettreEnService(LContexte);
+    IPtr<IAdministrationGestionPublication> LAdministration = AdministrationPublication();
+    if (auto* a = dynamic_cast<TAdminServeurPublication*>(LAdministration.get()))
+      a->MettreEnServiceDepuisConsole(LContexte);
+    else
+      LAdministration->MettreEnService(LContexte);
   } catch (const EErreurMiseEnServiceMdPAdminNonValide& e) {
     throw REMiseEnServiceImpossibleMdpSPRNonValide(e.Message());
   }

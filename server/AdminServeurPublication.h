@@ -108,6 +108,11 @@ class TAdminServeurPublication : public TObjetInterfacable,
   // EErreurMiseEnServiceMdPAdminNonValide when the super user's password is
   // refused.
   void ControlerSuperUtilisateur(const TypeContexteActivation& AContexte);
+  // MettreEnService asked by the browser console: the super user's password
+  // is checked even when the server's own activations are not (a new server
+  // serves its first base before anyone gave that password), so that the
+  // console asks for it.
+  void MettreEnServiceDepuisConsole(const TypeContexteActivation& AContexte);
 
  protected:
   // Whether the super user's password allows going into service.

@@ -13,6 +13,10 @@ namespace tessaron {
 
 namespace {
 
+// How long a stop waits for the answers already composed (real time: the
+// listener sends them on its own thread).
+constexpr std::chrono::milliseconds KDelaiReponsesAvantArret{2000};
+
 // The tick count of the clock seam, in ms, wrapping as a 32-bit counter.
 uint32_t TicksSrv() {
   return static_cast<uint32_t>(
@@ -136,6 +140,9 @@ void TServeurHttp::Activer() {
 void TServeurHttp::Desactiver() {
   FAppelsDiffere.clear();
   if (!FThread) return;
+  // Answers already composed go out before the listener stops (a stop asked
+  // through the console answers that very request).
+  FThread->AttendreReponses(KDelaiReponsesAvantArret);
   FThread->DemanderArret();
   FThread->AttendreFin();
   ViderTraces();

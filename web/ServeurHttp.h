@@ -16,6 +16,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -127,6 +128,9 @@ class TThreadEcouteServeurHttp {
   std::vector<TAppelThreadPrincServeurHttp> RecupererAppelsThreadPrincEnAttente();
   // Hands a call back to the listener, which resumes its exchange.
   void SignalerAppelThreadPrincTermine(TAppelThreadPrincServeurHttp AAppel);
+  // Waits until the answers handed back by SignalerAppelThreadPrincTermine
+  // are sent (or their connections gone), ADelai at most; false past it.
+  bool AttendreReponses(std::chrono::milliseconds ADelai);
   // Asks the thread to stop; false when it has already ended.
   bool DemanderArret();
   void AttendreFin();

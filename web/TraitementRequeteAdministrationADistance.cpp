@@ -43,6 +43,9 @@ UString TTraitementRequeteAdministrationADistance::ComposerPage(UStringView APro
   r += u" <title>" + FTitre + u"</title>\r\n";
   r += u"<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\" />\r\n";
   r += u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\r\n";
+  // An empty icon of its own: browsers ask for "/favicon.ico" otherwise,
+  // outside the console's root, and log the 404.
+  r += u"<link rel=\"icon\" href=\"data:,\" />\r\n";
   if (FDeclarationFichiers != nullptr) r += FDeclarationFichiers->ComposeCssEtScriptDEspace(FGenreEspace, 0);
   // The checksum in the address: new texts, new address.
   const UString LCRC = FGestionnaireTraductions != nullptr ? FGestionnaireTraductions->GetCRC32(FGenreEspace) : UString();

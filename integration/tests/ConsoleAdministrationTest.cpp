@@ -56,19 +56,6 @@ bool Ecoute(uint16_t APort) {
   return false;
 }
 
-// The status of the program once it ended by itself (-1: still running after a minute).
-int AttendreFin(TServeurLanceEssai& s) {
-  for (int i = 0; i < 1200; ++i) {
-    int LStatut = 0;
-    if (::waitpid(s.Pid, &LStatut, WNOHANG) == s.Pid) {
-      s.Pid = -1;
-      return WIFEXITED(LStatut) ? WEXITSTATUS(LStatut) : 128 + WTERMSIG(LStatut);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return -1;
-}
-
 std::string Script() {
   return essai::CheminDepuisProgramme(TESSARON_SCRIPT_CONSOLE_SUDS);
 }
@@ -106,7 +93,7 @@ TEST_P(ConsoleAdministration, LeProgrammeServantLaConsole) {
     LArguments.insert(LArguments.end(), {"https://127.0.0.1:" + std::to_string(LPortTls) + "/kiv/administration/serveur",
                                          LCertificat + ".crt"});
   EXPECT_EQ(Executer(LArguments), 0) << s.Sortie();
-  EXPECT_EQ(AttendreFin(s), 0) << s.Sortie();
+  EXPECT_EQ(s.AttendreFin(), 0) << s.Sortie();
   EXPECT_EQ(TServeurLanceEssai::JournalAdmin(s.Instance).find("La console d'administration s'est arret"),
             std::string::npos)
       << TServeurLanceEssai::JournalAdmin(s.Instance);

@@ -157,6 +157,20 @@ class TServeurLanceEssai {
     return -1;
   }
 
+  // The exit status once the program ended by itself (-1: still running
+  // after a minute).
+  int AttendreFin() {
+    for (int i = 0; i < 1200; ++i) {
+      int LStatut = 0;
+      if (::waitpid(Pid, &LStatut, WNOHANG) == Pid) {
+        Pid = -1;
+        return WIFEXITED(LStatut) ? WEXITSTATUS(LStatut) : 128 + WTERMSIG(LStatut);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return -1;
+  }
+
   // The answer to a presence request sent to the UDP port, its datagrams
   // joined (empty: none).
   std::vector<uint8_t> DemanderPresence() const {

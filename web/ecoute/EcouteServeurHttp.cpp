@@ -33,6 +33,7 @@
 #include "database/OptionsLibrairies.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/HorlogeMurale.h"
+#include "foundation/systeme/Horloge.h"
 #include "web/Ressources.h"
 #include "web/ServeurHttp.h"
 
@@ -290,6 +291,9 @@ struct TEtatEcoute {
   std::exception_ptr Exception;
   std::atomic<uint64_t> DernierIdentifiant{0};
   TypeCompteursEcouteHttp Compteurs;
+  // Exchanges the main thread handed back whose answer is not sent yet: a
+  // stop lets them go out first (TThreadEcouteServeurHttp::AttendreReponses).
+  std::atomic<int> ReponsesEnCours{0};
 
   std::optional<ssl::context> ContexteTls;
   std::vector<std::unique_ptr<tcp::acceptor>> Accepteurs;
@@ -347,6 +351,17 @@ struct TGardeEchangeEcl {
       Fabrique.LibererEchange(e);
     } catch (...) {
     }
+  }
+};
+
+// Releases one answer of TEtatEcoute::ReponsesEnCours once it is sent (or
+// needs no sending).
+struct TCompteReponseEcl {
+  std::atomic<int>* Compteur;
+  ~TCompteReponseEcl() { Fin(); }
+  void Fin() {
+    if (Compteur) --*Compteur;
+    Compteur = nullptr;
   }
 };
 
@@ -542,6 +557,8 @@ asio::awaitable<void> TEtatEcoute::Servir(Flux& AFlux, bool AHttps) {
       LGarde.Echange = co_await AppelPrincipal(atpVerifierEntetes, std::move(LGarde.Echange));
       if (!LGarde.Echange) co_return;
     }
+    TCompteReponseEcl LReponseEntetes{Reglages.TraitementSurEcoute ? nullptr : &ReponsesEnCours};
+    if (LGarde.Echange->Statut() == 0) LReponseEntetes.Fin();
     if (LGarde.Echange->Statut() != 0) {
       // Answered on its headers: the body stays unread, so the connection ends
       // after the answer when one was announced.
@@ -596,9 +613,11 @@ asio::awaitable<void> TEtatEcoute::Servir(Flux& AFlux, bool AHttps) {
       LGarde.Echange = co_await AppelPrincipal(atpTraiterRequete, std::move(LGarde.Echange));
       if (!LGarde.Echange) co_return;
     }
+    TCompteReponseEcl LReponse{Reglages.TraitementSurEcoute ? nullptr : &ReponsesEnCours};
     Tracer(u"Réponse prête à être envoyée");
     bool LGarder = LAnalyseur.keep_alive();
     const bool LEnvoye = co_await Envoyer(AFlux, *LGarde.Echange, LHead, LGarder);
+    LReponse.Fin();
     LGarde.Liberer();
     if (!LEnvoye || !LGarder) co_return;
   }
@@ -787,14 +806,27 @@ std::vector<TAppelThreadPrincServeurHttp> TThreadEcouteServeurHttp::RecupererApp
 void TThreadEcouteServeurHttp::SignalerAppelThreadPrincTermine(TAppelThreadPrincServeurHttp AAppel) {
   using namespace ecoute_http;
   auto LJeton = std::static_pointer_cast<TJetonAttenteEcl>(AAppel->Attente);
+  ++F->ReponsesEnCours;
   asio::post(*F->Io, [a = LJeton ? LJeton->Attente : std::weak_ptr<TAttenteEcl>{},
-                      e = std::move(AAppel->Echange)]() mutable {
+                      e = std::move(AAppel->Echange), n = &F->ReponsesEnCours]() mutable {
     if (auto LAttente = a.lock()) {
       LAttente->Rendu = std::move(e);
       LAttente->Termine = true;
       LAttente->Minuteur.cancel();
+    } else {
+      --*n;  // its connection is gone: nothing to send
     }
   });
+}
+
+bool TThreadEcouteServeurHttp::AttendreReponses(std::chrono::milliseconds ADelai) {
+  // Real time: the listener sends on its own thread, whatever clock the loop runs on.
+  const TInstant LFin = HorlogeReelle().Maintenant() + ADelai;
+  while (F->ReponsesEnCours > 0 && !F->Fini) {
+    if (HorlogeReelle().Maintenant() >= LFin) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
 }
 
 bool TThreadEcouteServeurHttp::DemanderArret() {

@@ -89,7 +89,8 @@ class PageAdministration : public ::testing::Test {
            "<html lang=\"fr\" xmlns=\"http://www.w3.org/1999/xhtml\"> <head>\r\n"
            " <title>Console d'Administration du serveur</title>\r\n"
            "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\" />\r\n"
-           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\r\n" +
+           "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\r\n"
+           "<link rel=\"icon\" href=\"data:,\" />\r\n" +
            VersUtf8(Catalogue->ComposeCssEtScriptDEspace(0, 0)) + "<script type=\"text/javascript\" src=\"E_0_C_" +
            VersUtf8(Traductions->GetCRC32(0)) + "/traductions.js\"></script>\r\n" + ACommentaire +
            " </head>\r\n"

@@ -447,6 +447,22 @@ TEST_F(ServeurHttp, ArretAvecRequetesEnAttentePuisRedemarrage) {
   EXPECT_EQ(UnAppel(Requete("GET", "/essai/")).substr(0, 15), "HTTP/1.1 200 OK");
 }
 
+// A handler that stops the server (the console's stop) still sends its
+// answer whole: the stop waits for the answers already handed back.
+TEST_F(ServeurHttp, ArretDemandeParUnTraitementLaisseSortirSaReponse) {
+  Demarrer();
+  const std::string LCorps(4 << 20, 'r');
+  S->SurRequete = [&](TEchangeServeurHttp& e) {
+    e.SetStatutReponse(200, u"OK");
+    e.SetCorpsReponse(LCorps, u"text/plain");
+    FBoucle.Poster([this] { S->SetServiceActif(false); });
+  };
+  const std::string r = UnAppel(Requete("GET", "/essai/arret"));
+  EXPECT_EQ(r.substr(0, 15), "HTTP/1.1 200 OK");
+  EXPECT_EQ(r.size() - r.find("\r\n\r\n") - 4, LCorps.size());
+  EXPECT_FALSE(S->GetServiceActif());
+}
+
 TEST_F(ServeurHttp, ReponseDiffereeExpireSurLHorlogeDEssai) {
   essai::THorlogeEssai LHorloge(std::chrono::milliseconds(0xFFFF0000u));  // ticks wrap during the test
   TSubstitutionHorloge LSubstitution(LHorloge);

@@ -197,6 +197,31 @@ TEST_F(AdminServeurPublication, DetruiteOuSansControleElleNeRefusePasLaMiseEnSer
   EXPECT_NO_THROW(Admin->MettreEnService(LContexte));
 }
 
+// The console's request checks the password even without the server's own check.
+TEST_F(AdminServeurPublication, LaConsoleDemandeLeMotDePasseSPRMemeSansControle) {
+  for (const auto& [LMotDePasse, LAccepte] : {std::pair{u"abcdefg", false}, std::pair{u"abcdefgh", true}}) {
+    SCOPED_TRACE(VersUtf8(LMotDePasse));
+    if (Utilisateurs) Utilisateurs->Detruire();
+    MotDePasseSPR(LMotDePasse);
+    OptionsCommunProduits().autoriser_mdpSPR_vide = false;
+    Admin = Nouveau<TAdminServeurPublicationSco>(Information, IPtr<IServeur>(Serveur.get()), nullptr,
+                                                 IPtr<IAdminJournalEvenement>(Journal.get()), nullptr,
+                                                 [] { return false; }, [this] { return Utilisateurs; }, false);
+    Journal->Evenements.clear();
+    Serveur->Actif = false;
+    TypeContexteActivation LContexte;
+    if (LAccepte) {
+      EXPECT_NO_THROW(Admin->MettreEnServiceDepuisConsole(LContexte));
+      EXPECT_EQ(Journal->Evenements, std::vector<UString>{u"HIST/0/Mise en service de la base courante"});
+    } else {
+      EXPECT_THROW(Admin->MettreEnServiceDepuisConsole(LContexte), EErreurMiseEnServiceMdPAdminNonValide);
+      EXPECT_EQ(Journal->Evenements, std::vector<UString>{u"HIST/0/Demande du mot de passe SPR"});
+    }
+    EXPECT_EQ(Serveur->Actif, LAccepte);
+    Admin = nullptr;
+  }
+}
+
 TEST_F(AdminServeurPublication, MiseEnServiceEtArretJournalisentLeurIssue) {
   MotDePasseSPR(u"motdepasse");
   Creer();

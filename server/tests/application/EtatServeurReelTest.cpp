@@ -142,7 +142,8 @@ TEST_F(EtatServeurReel, EtatClientsEtRapportDuServeurEnService) {
 
 // In and out of service through the SOAP adapter: a stop that checks the
 // clients is refused while one is connected, without journal entry; a
-// forced one passes; each journals its text.
+// forced one passes; going into service needs the super-user's password;
+// each journals its text.
 TEST_F(EtatServeurReel, EntreeEtSortieDeServiceParLAdaptateur) {
   IPtr<IAuxSWPublicationServeur> p = GetExtensionTypee<IAuxSWPublicationServeur>();
   ASSERT_TRUE(p);
@@ -166,6 +167,13 @@ TEST_F(EtatServeurReel, EntreeEtSortieDeServiceParLAdaptateur) {
   EXPECT_FALSE(Serveur->ServeurReseau()->EstActif());
   EXPECT_EQ(Occurrences("Arrêt de la mise en service"), LArrets + 1);
   const size_t LMises = Occurrences("Mise en service de la base courante");
+  // The console's request asks for the super-user's password, which a new
+  // server's supervisor has not got yet; once given, the base goes into service.
+  EXPECT_THROW(p->MettreEnService(), REMiseEnServiceImpossibleMdpSPRNonValide);
+  EXPECT_FALSE(Serveur->ServeurReseau()->EstActif());
+  TypeMotDePasseChiffre m;
+  m.SetEnClair(u"Console-2026");
+  ASSERT_TRUE(ModifierMotDePasseUtilisateur(b, b->Utilisateurs()->NumeroSuperviseur(), m, true));
   p->MettreEnService();
   EXPECT_TRUE(Serveur->ServeurReseau()->EstActif());
   EXPECT_EQ(Occurrences("Mise en service de la base courante"), LMises + 1);

@@ -3,7 +3,7 @@
 // (a load-order fault or a top-level error fails here), then the pure parts
 // are checked: the translations object, the HTML encoding of every server
 // or user text that the pages compose, the password bounds, the upload
-// answer, the grid's first day.
+// answer and what an upload leads to, the grid's first day.
 // Usage: node pages_console.js <web/console> <folder of the files the build writes>.
 "use strict";
 
@@ -185,6 +185,32 @@ test("the upload answer: 1| is the stored path, 0| the failure, anything else a 
   for (const [texte, succes, chemin, message] of table) {
     const r = ctx.ObjetInputFile.lireReponse(texte);
     assert.deepStrictEqual([r.succes, r.chemin, r.message], [succes, chemin, message], texte);
+  }
+});
+
+test("an uploaded hosting file replaces the current base once confirmed; it is never opened as a file", () => {
+  // The calls, confirmations and messages the upload leads to, every call answered.
+  js(`var LAvant = {c: GCommunication, m: GMessage, i: GInterfaceConsole};
+      var LSuite = [];
+      GCommunication = {appeler: function (aPort, aOperation, aParametres, aSurSucces) {
+        LSuite.push(aOperation === "RemplacerBaseCourante" ? aOperation + " " + aParametres[0].valeur + " > " +
+          aParametres[1].valeur : aOperation);
+        aSurSucces(null);
+      }};
+      GMessage = {confirmation: function (aTitre, aMessage, aSurOui) { LSuite.push("confirmation " + aTitre); aSurOui(); },
+        information: function () { LSuite.push("information"); }, erreur: function () { LSuite.push("erreur"); }};
+      GInterfaceConsole = {entete: {getInfos: function () {
+        return ObjetInfoBaseChargee.depuisResultat({Actif: false, BaseChargee: true, NomBaseChargee: "|BASECOURANTE|\\\\A.kiv"});
+      }}};`);
+  try {
+    js(`new ObjetUploadBase("u", null, null).surUpload(EGenreEvenementFenetreUpload.Succes,
+          {chemin: "|TELECHARGEMENT|\\\\d\\\\L.hqrv", nom: "L.hqrv"})`);
+    // The journal and the state read again on the way are left out.
+    const suite = [...js("LSuite")].filter((s) => !/^(AjouterEvenement|GetJournal|GetInfosEtatServeur|GetBases)$/.test(s));
+    assert.deepStrictEqual(suite, ["confirmation L.hqrv",
+      "RemplacerBaseCourante |BASECOURANTE|\\A.kiv > |TELECHARGEMENT|\\d\\L.hqrv", "information"]);
+  } finally {
+    js("GCommunication = LAvant.c; GMessage = LAvant.m; GInterfaceConsole = LAvant.i;");
   }
 });
 

@@ -1,5 +1,5 @@
-// The base upload of the base zone: the file input, then the stored base is
-// loaded as the current one.
+// The base upload of the base zone: the file input, then the stored hosting
+// file replaces the current base.
 function ObjetUploadBase(aNom, aPere, aEvenement) {
   ObjetInputFile.call(this, aNom || "uploadBase", aPere, aEvenement, {
     libelle: GTraductions.getTexte("zoneBase.chargerBase"),
@@ -22,10 +22,13 @@ ObjetUploadBase.prototype.surUpload = function (aGenre, aDonnees) {
     InterfaceAffichagePageHistorique.journaliser("upload", aDonnees.nom, 0);
     this.dernierChemin = aDonnees.chemin;
     GHtml.setTexte(this.getId("chemin"), aDonnees.chemin);
-    GInterfaceConsole.chargerBase(aDonnees.chemin, function () {
-      GMessage.information(GTraductions.getTexte("pageHistorique.upload"),
-        GTraductions.getTexte("upload.succesTransfert") + "\n" + aDonnees.chemin);
-    });
+    // The server stores hosting files only: the base one holds replaces the
+    // current base (extracted by the server, as from the Autres bases page).
+    RemplacementBaseCourante.confirmer(new ObjetBase(aDonnees.chemin, EGenreRepertoireDeBase.Telechargement),
+      GInterfaceConsole.entete.getInfos(), function () {
+        GMessage.information(GTraductions.getTexte("pageHistorique.upload"),
+          GTraductions.getTexte("upload.succesTransfert") + "\n" + aDonnees.chemin);
+      });
   }
   if (typeof this.evenementPere === "function") {
     this.evenementPere.call(this.objetPere, aGenre, aDonnees);

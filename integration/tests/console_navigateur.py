@@ -1,0 +1,445 @@
+#!/usr/bin/python3
+"""The browser administration console of the running server program, walked
+tab by tab in one headless Chromium (Debian's chromium, chromium-driver and
+python3-selenium through web/tests/navigateur/chrome.py).
+
+Arguments: the console's port on 127.0.0.1, the folder for the screenshots,
+the instance folder of the server (its served base goes into the hosting file
+uploaded), the super-user's login and the server's hosting number. The
+super-user has no password when it starts; the walk gives it one.
+
+The test program that starts this script connects a protocol client when the
+script writes the line "CONNECTER" and answers one line once it is connected;
+after "DECONNECTE?" it answers "OUI" once the client was cut off, else "NON".
+
+Each step checks what the page shows; the first failure ends the script with
+its cause on one line of standard error and a non-zero status. Last, the
+Démarrer page's stop ends the program (the caller checks its exit).
+"""
+import base64
+import os
+import sys
+import time
+import traceback
+import urllib.error
+import urllib.parse
+import urllib.request
+import zipfile
+
+
+def echec(cause):
+    print("console_navigateur: " + cause, file=sys.stderr, flush=True)
+    sys.exit(1)
+
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "tests",
+                                "navigateur"))
+try:
+    import chrome  # noqa: E402
+    from selenium.common.exceptions import NoAlertPresentException  # noqa: E402
+except Exception as e:  # selenium missing: one line, a failure
+    echec(str(e) or type(e).__name__)
+
+ONGLETS = ["Démarrer", "Sauvegardes", "Suivi des connexions", "Autres bases", "Historique", "Sécurité"]
+HINTS = ["Comment héberger ma base ?", "Sauvegardes et archives de la base courante",
+         "Liste des utilisateurs connectés",
+         "Bases précédemment mises en service et bases transférées depuis l'établissement",
+         "Journal des évènements", "Sécurité"]
+PROFIL_HOSTILE = "');alert(1);//"
+# The uploaded hosting file: its name is HTML that would run a script if it
+# were written as HTML anywhere (no double quote: browsers send it as %22).
+NOM_HOSTILE = "<img src=x onerror=window.__xss=1>.hqrv"
+NOUVELLE_BASE = "Nouvelle rentrée"
+# The super-user's password the walk gives (8 characters and more).
+MOT_DE_PASSE = "Console-2026"
+
+
+def verifier(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+class Marche:
+    def __init__(self, port, artefacts, instance, login, numero):
+        self.racine = "http://127.0.0.1:%d/kiv/administration/serveur" % port
+        self.artefacts = artefacts
+        self.instance = instance
+        self.login = login
+        self.numero = numero
+        self.mot_de_passe = MOT_DE_PASSE
+        self.n = chrome.Navigateur()
+        self.d = self.n.pilote
+        self.captures = []
+
+    # --- The page.
+
+    def js(self, script, *arguments):
+        return self.n.executer(script, *arguments)
+
+    def attendre(self, condition, delai=30):
+        self.n.attendre(condition, delai)
+
+    def attendre_libre(self):
+        self.attendre("return typeof GApplication === 'object' && !GApplication.estBloquee()")
+
+    def fenetres(self):
+        """The open windows: [{id, titre, message, genre, saisie}] in opening order."""
+        return self.js("""return Array.prototype.map.call(document.querySelectorAll('.ObjetFenetre'), function (f) {
+          var m = f.querySelector('.ObjetMessage');
+          var t = f.querySelector('.ObjetFenetre_TexteTitre');
+          var s = f.querySelector('.ObjetFenetre_Message');
+          return {id: f.id, titre: t ? t.textContent : '', message: m ? m.textContent : '',
+                  genre: m ? m.className.replace('ObjetMessage ObjetMessage_', '') : '',
+                  saisie: s ? s.textContent : ''};
+        });""")
+
+    def attendre_fenetre(self, genre=None):
+        """The last window once one is open (a message of that kind when given)."""
+        condition = "return !!document.querySelector('.ObjetFenetre%s')" % (
+            " .ObjetMessage_" + genre if genre else "")
+        self.attendre(condition)
+        f = self.fenetres()
+        return [x for x in f if not genre or x["genre"] == genre][-1]
+
+    def bouton(self, fenetre, action):
+        self.d.find_element("css selector", "#%s .ObjetFenetre_Boutons [data-action='%d']" % (fenetre, action)).click()
+
+    def confirmer(self):
+        """Answers Oui to the confirmation now open; its text."""
+        f = self.attendre_fenetre("Confirmation")
+        self.bouton(f["id"], 1)
+        return f["message"]
+
+    def fermer_information(self):
+        """Closes the information now open; its text."""
+        f = self.attendre_fenetre("Information")
+        self.bouton(f["id"], 0)
+        return f["message"]
+
+    def sans_fenetre(self, etape):
+        self.attendre_libre()
+        f = self.fenetres()
+        verifier(f == [], "%s: windows left open: %r" % (etape, f))
+
+    def commande(self, nom, indice=None):
+        selecteur = "[data-commande='%s']%s" % (nom, "" if indice is None else "[data-indice='%s']" % indice)
+        self.attendre("var e = document.querySelector(\"%s\"); return !!e && !e.disabled" % selecteur)
+        self.d.find_element("css selector", selecteur).click()
+
+    def onglet(self, i):
+        self.d.find_element("id", "onglet_%d" % i).click()
+        self.attendre("var o = document.querySelector('#onglet .ObjetOnglet_Actif'); return !!o && o.id === 'onglet_%d'"
+                      % i)
+        self.attendre_libre()
+
+    def capture(self, i):
+        chemin = os.path.join(self.artefacts, "onglet_%d.png" % i)
+        verifier(self.d.save_screenshot(chemin), "screenshot " + chemin)
+        self.captures.append(chemin)
+
+    def etat(self):
+        """(base named in the header, data-actif) once the header has read the state."""
+        self.attendre("var e = document.getElementById('entete_etat');"
+                      " return !!e && e.getAttribute('data-actif') !== null")
+        return (self.js("return document.getElementById('entete_nomBase').textContent"),
+                self.js("return document.getElementById('entete_etat').getAttribute('data-actif')"))
+
+    def attendre_etat(self, actif):
+        self.attendre("var e = document.getElementById('entete_etat');"
+                      " return !!e && e.getAttribute('data-actif') === '%s'" % ("true" if actif else "false"))
+
+    def pas_de_dialogue(self):
+        try:
+            texte = self.d.switch_to.alert.text
+        except NoAlertPresentException:
+            return
+        raise AssertionError("browser dialog: " + texte)
+
+    def ouvrir(self, requete=""):
+        self.n.ouvrir(self.racine + "/index.html" + requete)
+        self.etat()
+        self.attendre_libre()
+
+    # --- Plain HTTP beside the browser.
+
+    def statut(self, chemin, autorisation=None):
+        r = urllib.request.Request(self.racine + "/" + chemin)
+        if autorisation is not None:
+            r.add_header("Authorization", "Basic " + base64.b64encode(autorisation.encode("utf-8")).decode("ascii"))
+        try:
+            with urllib.request.urlopen(r, timeout=30) as reponse:
+                return reponse.status
+        except urllib.error.HTTPError as e:
+            return e.code
+
+    # --- The program that started the script.
+
+    @staticmethod
+    def demander(ligne):
+        print(ligne, flush=True)
+        reponse = sys.stdin.readline().strip()
+        verifier(reponse, "no answer from the test program to " + ligne)
+        return reponse
+
+    # --- The walk.
+
+    def etape_1_sans_mot_de_passe(self):
+        """Opens without credentials; the password window refuses 7 characters and accepts 8; then
+        no credentials are refused, the new ones see the console."""
+        verifier(self.statut("index.html") == 200, "index.html without credentials before the password")
+        self.ouvrir()
+        self.pas_de_dialogue()
+        verifier(self.etat()[1] == "true", "the served base is in service at start")
+        # The password is asked when the base goes into service: out of service first.
+        self.commande("ArreterMiseEnService")
+        self.attendre_etat(False)
+        self.commande("MettreEnService")
+        self.attendre("return !!document.getElementById('fenetreMdpSPR_mdp_input')")
+        for saisie in ("fenetreMdpSPR_mdp_input", "fenetreMdpSPR_confirmation_input"):
+            self.d.find_element("id", saisie).send_keys(self.mot_de_passe[:7])
+        self.bouton("fenetreMdpSPR", 1)
+        message = self.d.find_element("id", "fenetreMdpSPR_message").text
+        verifier(message == "Le mot de passe doit contenir entre 8 et 32 caractères", "7 characters: " + message)
+        verifier(self.statut("index.html") == 200, "7 characters set a password")
+        # Once the password is set the page's next call needs it: the browser is given the new
+        # credentials as its user would type them into the browser's own prompt.
+        self.n.identifiants(self.login, self.mot_de_passe)
+        for saisie in ("fenetreMdpSPR_mdp_input", "fenetreMdpSPR_confirmation_input"):
+            self.d.find_element("id", saisie).send_keys(self.mot_de_passe[7:])
+        self.bouton("fenetreMdpSPR", 1)
+        self.attendre("return !document.getElementById('fenetreMdpSPR')")
+        self.attendre_etat(True)
+        self.sans_fenetre("after the password")
+        verifier(self.statut("index.html") == 401, "index.html without credentials after the password")
+        verifier(self.statut("index.html", self.login + ":") == 403, "the old, empty password")
+        verifier(self.statut("index.html", self.login + ":" + self.mot_de_passe) == 200, "the new password")
+        # Credentials cleared, then the new ones given to a fresh load.
+        self.d.execute_cdp_cmd("Network.setExtraHTTPHeaders", {"headers": {}})
+        self.n.identifiants(self.login, self.mot_de_passe)
+        self.ouvrir()
+        verifier(self.etat()[1] == "true", "the base in service for the new session")
+        self.sans_fenetre("with the new credentials")
+
+    def etape_2_onglets(self):
+        onglets = self.js("return Array.prototype.map.call(document.querySelectorAll('#onglet .ObjetOnglet'),"
+                          " function (o) { return [o.id, o.textContent, o.title]; })")
+        verifier(onglets == [["onglet_%d" % i, ONGLETS[i], HINTS[i]] for i in range(6)], onglets)
+
+    def etape_3_demarrer(self):
+        self.onglet(0)
+        # The upload is offered while the base is out of service.
+        self.commande("ArreterMiseEnService")
+        self.attendre_etat(False)
+        # The upload: a hosting file of the served base, named with HTML.
+        archive = self.archive_hebergement()
+        self.d.find_element("id", "pageDemarrage_base_upload_fichier").send_keys(archive)
+        self.attendre("var e = document.getElementById('pageDemarrage_base_upload_chemin');"
+                      " return !!e && e.textContent !== ''")
+        chemin = self.js("return document.getElementById('pageDemarrage_base_upload_chemin').textContent")
+        verifier(chemin.startswith("|TELECHARGEMENT|\\") and chemin.endswith("\\" + NOM_HOSTILE), chemin)
+        # Loading it puts the current base aside, after the administrator's word.
+        self.confirmer()
+        self.fermer_information()
+        self.attendre("return document.getElementById('entete_nomBase').textContent === %s" % chaine_js(BASE_HOSTILE))
+        self.sans_fenetre("upload")
+        self.pas_de_xss()
+        self.capture(0)
+        # A new base through the name window, then the grid window.
+        self.commande("NouvelleBase")
+        self.attendre("return !!document.getElementById('fenetreNouvelleBase_nom_input')")
+        self.d.find_element("id", "fenetreNouvelleBase_nom_input").send_keys(NOUVELLE_BASE)
+        self.bouton("fenetreNouvelleBase", 1)
+        self.attendre("return !!document.getElementById('fenetreGrille_nbSequences')")
+        self.bouton("fenetreGrille", 1)
+        self.fermer_information()
+        self.attendre("return document.getElementById('entete_nomBase').textContent === %s"
+                      % chaine_js(NOUVELLE_BASE + ".kiv"))
+        self.sans_fenetre("new base")
+        # In service and out again.
+        self.commande("MettreEnService")
+        self.attendre_etat(True)
+        self.commande("ArreterMiseEnService")
+        self.attendre_etat(False)
+        self.sans_fenetre("in and out of service")
+
+    def etape_4_sauvegardes(self):
+        self.onglet(1)
+        self.attendre("return document.querySelectorAll('.ParametresSauvegarde').length === 2")
+        blocs = self.js("return Array.prototype.map.call(document.querySelectorAll('.ParametresSauvegarde'),"
+                        " function (b) { return b.innerText; })")
+        # The server's model: a backup every hour, an archive a day kept 15 days.
+        lignes = [[l for l in b.split("\n") if l] for b in blocs]
+        verifier([l[:2] for l in lignes] == [["Paramètres de sauvegarde", "Fréquence : Toutes les heures"],
+                                              ["Paramètres d'archivage", "Fréquence : 1 fois par jour sur 15 jours"]],
+                 lignes)
+        self.sans_fenetre("Sauvegardes")
+        self.capture(1)
+
+    def etape_5_connexions(self):
+        self.onglet(0)
+        self.commande("MettreEnService")
+        self.attendre_etat(True)
+        verifier(self.demander("CONNECTER") == "CONNECTE", "the protocol client did not connect")
+        self.onglet(2)
+        self.attendre("return document.querySelectorAll('[data-commande=\"Deconnecter\"]').length === 1")
+        ligne = self.js("return Array.prototype.map.call(document.querySelector('[data-commande=\"Deconnecter\"]')"
+                        ".closest('tr').cells, function (c) { return c.textContent; })")
+        verifier(ligne[0] == "poste-lea", ligne)
+        self.capture(2)
+        self.commande("Deconnecter", 0)
+        self.confirmer()
+        self.fermer_information()
+        verifier(self.demander("DECONNECTE?") == "OUI", "the client was not cut off")
+        # Told why, the client has gone: the list read again no longer has it.
+        fin = time.monotonic() + 30
+        while self.js("return document.querySelectorAll('[data-commande=\"Deconnecter\"]').length") != 0:
+            verifier(time.monotonic() < fin, "the client is still listed")
+            time.sleep(0.2)
+            self.commande("Actualiser")
+            self.attendre_libre()
+        self.sans_fenetre("Suivi des connexions")
+        # Out of service again: the current base is replaced next.
+        self.onglet(0)
+        self.commande("ArreterMiseEnService")
+        self.attendre_etat(False)
+
+    def bases_listees(self):
+        return self.js("return Array.prototype.map.call(document.querySelectorAll('#pageGestionBases .NomBase'),"
+                       " function (b) { return b.title; })")
+
+    def etape_6_autres_bases(self):
+        self.onglet(3)
+        self.attendre("return document.querySelectorAll('#pageGestionBases .NomBase').length > 0")
+        bases = self.bases_listees()
+        televersee = [b for b in bases if b.startswith("|TELECHARGEMENT|")]
+        verifier(len(televersee) == 1 and televersee[0].endswith("\\" + NOM_HOSTILE), bases)
+        anciennes = [b for b in bases if b.startswith("|ANCIENNESBASESDETRAVAIL|")]
+        verifier(len(anciennes) == 2, bases)
+        self.capture(3)
+        # The uploaded base in place of the new one.
+        indice = bases.index(televersee[0])
+        self.commande("RemplacerBaseCourante", indice)
+        self.confirmer()
+        self.attendre("return document.getElementById('entete_nomBase').textContent === %s" % chaine_js(BASE_HOSTILE))
+        self.attendre("return document.querySelectorAll('#pageGestionBases .NomBase').length === %d" % (len(bases) + 1))
+        self.sans_fenetre("Autres bases, replacement")
+        # The uploaded file, no longer needed, deleted.
+        bases = self.bases_listees()
+        self.commande("SupprimerBase", bases.index(televersee[0]))
+        self.confirmer()
+        self.attendre("return document.querySelectorAll('#pageGestionBases .NomBase').length === %d" % (len(bases) - 1))
+        verifier(televersee[0] not in self.bases_listees(), self.bases_listees())
+        self.sans_fenetre("Autres bases, deletion")
+        self.pas_de_xss()
+
+    def evenements(self):
+        return self.js("return Array.prototype.map.call(document.querySelectorAll('#pageHistorique_tableau tbody tr'),"
+                       " function (l) { return l.cells[l.cells.length - 1].textContent.trim(); })")
+
+    def etape_7_historique(self):
+        self.onglet(4)
+        self.attendre("return document.querySelectorAll('#pageHistorique_tableau tbody tr').length > 0")
+        evenements = self.evenements()
+        for attendu in ("Téléchargement de la base", "Suppression de la base", "Mise en service"):
+            verifier(any(attendu in e for e in evenements), "%s not in %r" % (attendu, evenements))
+        self.capture(4)
+
+    def etape_8_securite(self):
+        self.onglet(5)
+        self.commande("EffacerBlackList")
+        self.attendre("var e = document.getElementById('pageSecurite_resultat'); return !!e && e.textContent !== ''")
+        self.sans_fenetre("Sécurité")
+        self.capture(5)
+        self.onglet(4)
+        self.attendre("return document.querySelectorAll('#pageHistorique_tableau tbody tr').length > 0")
+        verifier(self.evenements()[0].startswith("Déblocage des IP suspendues"), self.evenements()[:3])
+
+    def etape_9_profil_hostile(self):
+        self.ouvrir("?profil=" + urllib.parse.quote(PROFIL_HOSTILE))
+        self.pas_de_dialogue()
+        verifier(self.js("return GApplication.profilConnexion") == PROFIL_HOSTILE, "profile")
+        verifier(self.etat()[0] == BASE_HOSTILE, self.etat())
+        self.pas_de_xss()
+
+    def etape_10_arret(self):
+        self.onglet(0)
+        self.commande("ArreterServeur")
+        self.confirmer()
+        # The answer comes back before the program ends.
+        verifier(self.fermer_information() == "Arrêt du serveur", "stop")
+        self.pas_de_dialogue()
+
+    # --- Helpers of the walk.
+
+    def pas_de_xss(self):
+        verifier(self.js("return document.querySelectorAll(\"img[src='x']\").length") == 0, "an <img> from a name")
+        verifier(self.js("return typeof window.__xss") == "undefined", "a script ran from a name")
+
+    def archive_hebergement(self):
+        """A hosting file of the base in service, as the school's installation sends it: the base and
+        the archive's descriptor with the server's hosting number."""
+        chemin = os.path.join(self.artefacts, NOM_HOSTILE)
+        base = os.path.join(self.instance, "Bases", "Tessaron.kiv")
+        with zipfile.ZipFile(chemin, "w") as z:
+            z.write(base, NOM_BASE_HOSTILE + ".kiv")
+            z.writestr("ContenuArchive.xml", '<?xml version="1.0" encoding="utf-8"?>\n<InfosArchive '
+                       'NumeroHebergement="%s"><Base Emplacement="%s"/></InfosArchive>\n'
+                       % (self.numero, NOM_BASE_HOSTILE.replace("&", "&amp;").replace('"', "&quot;")
+                          .replace("<", "&lt;")))
+        return chemin
+
+    def erreurs_navigateur(self):
+        """The browser log's errors since the last call; while the credentials change (step 1) a
+        call the page makes in between may be refused with 401."""
+        messages = self.n.messages()
+        nouveaux, self.vus = messages[self.vus:], len(messages)
+        return [m["message"] for m in nouveaux if m.get("level") == "SEVERE" and not (
+            self.etape == "etape_1_sans_mot_de_passe" and "status of 401" in m["message"])]
+
+    def marcher(self):
+        self.vus = 0
+        etapes = [self.etape_1_sans_mot_de_passe, self.etape_2_onglets, self.etape_3_demarrer,
+                  self.etape_4_sauvegardes, self.etape_5_connexions, self.etape_6_autres_bases,
+                  self.etape_7_historique, self.etape_8_securite, self.etape_9_profil_hostile]
+        for etape in etapes:
+            self.etape = etape.__name__
+            etape()
+            erreurs = self.erreurs_navigateur()
+            verifier(erreurs == [], "browser log: %r" % erreurs)
+        self.etape = self.etape_10_arret.__name__
+        self.etape_10_arret()
+        for c in self.captures:
+            print(c, flush=True)
+
+
+def chaine_js(texte):
+    return '"' + texte.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+NOM_BASE_HOSTILE = '<img src=x onerror="window.__xss=2">Lycée & Co'
+BASE_HOSTILE = NOM_BASE_HOSTILE + ".kiv"
+
+
+def main():
+    if len(sys.argv) != 6:
+        echec("usage: console_navigateur.py PORT ARTEFACTS INSTANCE LOGIN NUMEROHEBERGEMENT")
+    try:
+        m = Marche(int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5])
+    except Exception as e:  # no browser or driver: one line, a failure
+        echec(str(e).strip().splitlines()[0] if str(e).strip() else type(e).__name__)
+    try:
+        m.marcher()
+    except Exception as e:
+        try:
+            m.d.save_screenshot(os.path.join(m.artefacts, "echec.png"))
+        except Exception:
+            pass
+        traceback.print_exc(file=sys.stderr)
+        echec("%s: %s" % (getattr(m, "etape", "start"), str(e).strip().splitlines()[0] if str(e).strip() else
+                          type(e).__name__))
+    finally:
+        m.n.fermer()
+
+
+if __name__ == "__main__":
+    main()
