@@ -58,6 +58,8 @@ def main(arguments):
     p.add_argument("--ini", required=True, help="the skin's INI text")
     p.add_argument("--images", required=True, help="the folder of the pictures [PICTURES] names")
     p.add_argument("--sortie", required=True, help="the packed resource")
+    p.add_argument("--graines", help="a folder for the seeds of fuzz_skin: the resource and the stored "
+                   "skin, each after the byte that selects its layer (0, 1)")
     a = p.parse_args(arguments)
     with open(a.ini, "rb") as f:
         texte = texte_crlf(f.read())
@@ -65,8 +67,15 @@ def main(arguments):
     for nom in noms_images(texte):
         with open(os.path.join(a.images, nom), "rb") as f:
             images.append(f.read())
+    flux = flux_skin(texte, images)
+    ressource = enveloppe(flux)
     with open(a.sortie, "wb") as f:
-        f.write(enveloppe(flux_skin(texte, images)))
+        f.write(ressource)
+    if a.graines:
+        os.makedirs(a.graines, exist_ok=True)
+        for nom, octets in (("skin-commun-enveloppe", b"\x00" + ressource), ("skin-commun-flux", b"\x01" + flux)):
+            with open(os.path.join(a.graines, nom), "wb") as f:
+                f.write(octets)
     return 0
 
 

@@ -140,12 +140,16 @@ std::vector<TSectionIniSkin> LireIni(const uint8_t* AOctets, size_t ATaille) {
     if (LLigne.empty() || LLigne.front() == u';') continue;
     if (LLigne.front() == u'[') {
       if (LLigne.back() != u']') RefuserSkin("section mal fermée : " + Ascii(LLigne));
+      if (LSections.size() == KNombreMaxSectionsSkin) RefuserSkin("trop de sections");
       LSections.push_back({UString(Rogner(LLigne.substr(1, LLigne.size() - 2))), {}});
       continue;
     }
     const size_t LEgal = LLigne.find(u'=');
     if (LEgal == UStringView::npos || LSections.empty()) continue;
-    LSections.back().Cles.push_back({UString(Rogner(LLigne.substr(0, LEgal))), UString(Rogner(LLigne.substr(LEgal + 1)))});
+    if (LSections.back().Cles.size() == KNombreMaxClesSectionSkin)
+      RefuserSkin("trop de clés dans [" + Ascii(LSections.back().Nom) + "]");
+    LSections.back().Cles.push_back(
+        {UString(Rogner(LLigne.substr(0, LEgal))), UString(Rogner(LLigne.substr(LEgal + 1)))});
   }
   return LSections;
 }

@@ -32,6 +32,9 @@ inline constexpr size_t KTailleMaxFluxSkin = 8u << 20;
 inline constexpr uint32_t KNombreMaxImagesSkin = 64;
 inline constexpr int32_t KCoteMaxImageSkin = 4096;
 inline constexpr int64_t KPixelsMaxImageSkin = 4 * 1024 * 1024;
+// Caps on the INI text, so that no lookup grows with a damaged text's size.
+inline constexpr size_t KNombreMaxSectionsSkin = 1024;
+inline constexpr size_t KNombreMaxClesSectionSkin = 256;
 
 // A rectangle of a skin picture, right and bottom excluded (0,0,0,0: absent).
 struct TRectSkin {

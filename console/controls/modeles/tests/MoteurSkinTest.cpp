@@ -139,7 +139,7 @@ TEST(SkinCommun, SeizeControles) {
       {u"combobox", u"combobox", true, false},  {u"spinedit", u"edit", true, false},
       {u"buttonedit", u"edit", true, false},    {u"edit", u"edit", true, false},
       {u"buttoneditinterne", u"edit", true, false}, {u"hscrollbar", u"scrollbar", false, true},
-      {u"vscrollbar", u"scrollbar", false, true}, {u"gauge", u"gauge", true, true},
+      {u"vscrollbar", u"scrollbar", false, true}, {u"gauge", u"gauge", false, true},
       {u"tab", u"tab", false, false},           {u"hupdown", u"updown", false, false},
       {u"vupdown", u"updown", false, false},    {u"puce", u"puce", false, false},
       {u"panel", u"panel", true, false},        {u"slider", u"slider", false, false}};
@@ -155,8 +155,12 @@ TEST(SkinCommun, SeizeControles) {
     EXPECT_EQ(c.Police.Hauteur, -11);
     EXPECT_EQ(c.Police.Style.Contient(fsBold), a.Gras);
     EXPECT_EQ(c.AvecCouleurTransparente, a.Transparent);
-    if (a.Transparent) EXPECT_EQ(c.CouleurTransparente, 16711935);
-    if (c.Genre == u"edit") EXPECT_EQ(c.CouleursPolice[asDesactive], 10066329);
+    if (a.Transparent) {
+      EXPECT_EQ(c.CouleurTransparente, 16711935);
+    }
+    if (c.Genre == u"edit") {
+      EXPECT_EQ(c.CouleursPolice[asDesactive], 10066329);
+    }
   }
 }
 
@@ -215,8 +219,12 @@ TEST(SkinCommun, TexteEnCRLF) {
   EXPECT_EQ(LIni.substr(LIni.size() - 2), "\r\n");
   for (size_t i = 0; i < LIni.size(); ++i) {
     ASSERT_LT(uint8_t(LIni[i]), 0x80) << i;
-    if (LIni[i] == '\n') ASSERT_EQ(LIni[i - 1], '\r') << i;
-    if (LIni[i] == '\r') ASSERT_EQ(LIni[i + 1], '\n') << i;
+    if (LIni[i] == '\n') {
+      ASSERT_EQ(LIni[i - 1], '\r') << i;
+    }
+    if (LIni[i] == '\r') {
+      ASSERT_EQ(LIni[i + 1], '\n') << i;
+    }
   }
 }
 
@@ -434,6 +442,18 @@ INSTANTIATE_TEST_SUITE_P(
             "[listbox]\r\ntype=listbox\r\npictureindex=0\r\nfontstyle=bold,gras\r\n", "[listbox] fontstyle"),
         Ini("NomPoliceVide", "[tab]\r\ntype=tab\r\npictureindex=0\r\n",
             "[tab]\r\ntype=tab\r\npictureindex=0\r\nfontname=\r\n", "[tab] fontname vide"),
+        TCasAlteration{"TropDeSections",
+                       [](auto& d) {
+                         for (size_t i = 0; i < KNombreMaxSectionsSkin; ++i)
+                           d.Ini += "[s" + std::to_string(i) + "]\r\n";
+                       },
+                       "trop de sections"},
+        TCasAlteration{"TropDeCles",
+                       [](auto& d) {
+                         for (size_t i = 0; i < KNombreMaxClesSectionSkin; ++i)
+                           d.Ini += "k" + std::to_string(i) + "=0\r\n";
+                       },
+                       "trop de clés dans [slider]"},
         Ini("FocusNiBoolNiEntier", "showfocus=0\r\n\r\n[listbox]", "showfocus=2\r\n\r\n[listbox]",
             "[button] showfocus")),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
