@@ -91,8 +91,9 @@ struct TCanvas::TImpl {
     if (Peintre.isActive()) AppliquerEtat();
   }
   QImage* Image() const {
-    return Peripherique && Peripherique->devType() == QInternal::Image ? static_cast<QImage*>(Peripherique)
-                                                                        : nullptr;
+    return Peripherique && Peripherique->devType() == QInternal::Image
+               ? static_cast<QImage*>(Peripherique)
+               : nullptr;
   }
 };
 
@@ -124,26 +125,40 @@ QRect VersQRect(const TRect& r) {
 
 Qt::BrushStyle StyleBrosse(TBrushStyle AStyle) {
   switch (AStyle) {
-    case bsSolid: return Qt::SolidPattern;
-    case bsClear: return Qt::NoBrush;
-    case bsHorizontal: return Qt::HorPattern;
-    case bsVertical: return Qt::VerPattern;
-    case bsFDiagonal: return Qt::FDiagPattern;
-    case bsBDiagonal: return Qt::BDiagPattern;
-    case bsCross: return Qt::CrossPattern;
-    case bsDiagCross: return Qt::DiagCrossPattern;
+    case bsSolid:
+      return Qt::SolidPattern;
+    case bsClear:
+      return Qt::NoBrush;
+    case bsHorizontal:
+      return Qt::HorPattern;
+    case bsVertical:
+      return Qt::VerPattern;
+    case bsFDiagonal:
+      return Qt::FDiagPattern;
+    case bsBDiagonal:
+      return Qt::BDiagPattern;
+    case bsCross:
+      return Qt::CrossPattern;
+    case bsDiagCross:
+      return Qt::DiagCrossPattern;
   }
   return Qt::SolidPattern;
 }
 
 Qt::PenStyle StylePlume(TPenStyle AStyle) {
   switch (AStyle) {
-    case psSolid: return Qt::SolidLine;
-    case psDash: return Qt::DashLine;
-    case psDot: return Qt::DotLine;
-    case psDashDot: return Qt::DashDotLine;
-    case psDashDotDot: return Qt::DashDotDotLine;
-    case psClear: return Qt::NoPen;
+    case psSolid:
+      return Qt::SolidLine;
+    case psDash:
+      return Qt::DashLine;
+    case psDot:
+      return Qt::DotLine;
+    case psDashDot:
+      return Qt::DashDotLine;
+    case psDashDotDot:
+      return Qt::DashDotDotLine;
+    case psClear:
+      return Qt::NoPen;
   }
   return Qt::SolidLine;
 }
@@ -167,8 +182,10 @@ int Signe(int v) {
 QString SansPrefixes(const QString& s) {
   QString r;
   for (qsizetype i = 0; i < s.size(); ++i) {
-    if (s[i] == u'&' && i + 1 < s.size()) ++i;
-    else if (s[i] == u'&') continue;
+    if (s[i] == u'&' && i + 1 < s.size())
+      ++i;
+    else if (s[i] == u'&')
+      continue;
     r += s[i];
   }
   return r;
@@ -177,7 +194,8 @@ QString SansPrefixes(const QString& s) {
 // The extent of a text without word breaks: its widest line and its lines'
 // heights, as TextWidth and TextHeight measure them.
 QSize EtendueLignes(const QFontMetrics& m, const QString& s, bool AUneLigne) {
-  const QStringList LLignes = AUneLigne ? QStringList{QString(s).replace(u'\n', u' ')} : s.split(u'\n');
+  const QStringList LLignes =
+      AUneLigne ? QStringList{QString(s).replace(u'\n', u' ')} : s.split(u'\n');
   int LLargeur = 0;
   for (const QString& l : LLignes) LLargeur = std::max(LLargeur, m.horizontalAdvance(l));
   return QSize(LLargeur, m.height() * int(LLignes.size()));
@@ -292,17 +310,20 @@ void TCanvas::StretchDraw(const TRect& ARect, const TGraphic& AGraphique) {
   if (QPainter* p = FImpl->Actif()) p->drawImage(VersQRect(ARect), LImage);
 }
 
-void TCanvas::DessinerPartie(const TRect& ADestRect, const TGraphic& AGraphique, const TRect& ASourceRect) {
+void TCanvas::DessinerPartie(const TRect& ADestRect, const TGraphic& AGraphique,
+                             const TRect& ASourceRect) {
   if (ADestRect.IsEmpty() || ASourceRect.IsEmpty() || AGraphique.Empty()) return;
   const QImage LImage = AGraphique.ImagePourDessin();
-  if (QPainter* p = FImpl->Actif()) p->drawImage(VersQRect(ADestRect), LImage, VersQRect(ASourceRect));
+  if (QPainter* p = FImpl->Actif())
+    p->drawImage(VersQRect(ADestRect), LImage, VersQRect(ASourceRect));
 }
 
 void TCanvas::CopyRect(const TRect& ADestRect, TCanvas& ASource, const TRect& ASourceRect) {
   const QImage* LSource = ASource.FImpl->Image();
   if (!LSource || ADestRect.IsEmpty() || ASourceRect.IsEmpty()) return;
   // A copy, so that a canvas may copy from itself.
-  const QImage LPart = LSource->copy(VersQRect(ASourceRect.Offset(ASource.FImpl->Etat.Dx, ASource.FImpl->Etat.Dy)));
+  const QImage LPart =
+      LSource->copy(VersQRect(ASourceRect.Offset(ASource.FImpl->Etat.Dx, ASource.FImpl->Etat.Dy)));
   if (QPainter* p = FImpl->Actif()) p->drawImage(VersQRect(ADestRect), LPart);
 }
 
@@ -344,7 +365,8 @@ void TCanvas::TextRect(const TRect& ARect, int32_t AX, int32_t AY, UStringView A
   if (!p) return;
   p->save();
   p->setClipRect(VersQRect(ARect), Qt::IntersectClip);
-  if (FImpl->ModeFond == OPAQUE && FBrush.Style != bsClear) p->fillRect(VersQRect(ARect), CouleurQt(FBrush.Color));
+  if (FImpl->ModeFond == OPAQUE && FBrush.Style != bsClear)
+    p->fillRect(VersQRect(ARect), CouleurQt(FBrush.Color));
   const QFont f = PoliceQt(FFont);
   p->setFont(f);
   p->setPen(CouleurQt(FFont.Color));
@@ -360,25 +382,31 @@ int32_t TCanvas::DrawText(UStringView ATexte, TRect& ARect, uint32_t AFormat) {
   int LDrapeaux = 0;
   if (!(AFormat & DT_NOPREFIX)) LDrapeaux |= Qt::TextShowMnemonic;
   if (AFormat & DT_EXPANDTABS) LDrapeaux |= Qt::TextExpandTabs;
-  if (AFormat & DT_NOCLIP) LDrapeaux |= Qt::TextDontClip;  // the toolkit clips to the rectangle otherwise
+  if (AFormat & DT_NOCLIP)
+    LDrapeaux |= Qt::TextDontClip;  // the toolkit clips to the rectangle otherwise
   if (LUneLigne)
     LDrapeaux |= Qt::TextSingleLine;
   else if (AFormat & DT_WORDBREAK)
     LDrapeaux |= Qt::TextWordWrap;
-  LDrapeaux |= (AFormat & DT_CENTER) ? Qt::AlignHCenter : (AFormat & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+  LDrapeaux |= (AFormat & DT_CENTER)  ? Qt::AlignHCenter
+               : (AFormat & DT_RIGHT) ? Qt::AlignRight
+                                      : Qt::AlignLeft;
   // Vertical placement applies to a single line only, as on the platform.
-  LDrapeaux |= !LUneLigne ? Qt::AlignTop
+  LDrapeaux |= !LUneLigne               ? Qt::AlignTop
                : (AFormat & DT_VCENTER) ? Qt::AlignVCenter
                : (AFormat & DT_BOTTOM)  ? Qt::AlignBottom
                                         : Qt::AlignTop;
-  if ((AFormat & DT_END_ELLIPSIS) && LUneLigne) s = m.elidedText(s, Qt::ElideRight, std::max(0, ARect.Width()));
+  if ((AFormat & DT_END_ELLIPSIS) && LUneLigne)
+    s = m.elidedText(s, Qt::ElideRight, std::max(0, ARect.Width()));
 
   const QString LVisible = (AFormat & DT_NOPREFIX) ? s : SansPrefixes(s);
   const bool LCoupure = (AFormat & DT_WORDBREAK) && !LUneLigne;
   if (AFormat & DT_CALCRECT) {
     QSize e;
     if (LCoupure)
-      e = m.boundingRect(QRect(ARect.Left, ARect.Top, std::max(1, ARect.Width()), 1 << 20), LDrapeaux, s).size();
+      e = m.boundingRect(QRect(ARect.Left, ARect.Top, std::max(1, ARect.Width()), 1 << 20),
+                         LDrapeaux, s)
+              .size();
     else
       e = EtendueLignes(m, LVisible, LUneLigne);
     ARect.Right = ARect.Left + e.width();
@@ -387,7 +415,8 @@ int32_t TCanvas::DrawText(UStringView ATexte, TRect& ARect, uint32_t AFormat) {
   }
   QPainter* p = FImpl->Actif();
   const QRect r = VersQRect(ARect);
-  const int LHauteur = LCoupure ? m.boundingRect(r, LDrapeaux, s).height() : EtendueLignes(m, LVisible, LUneLigne).height();
+  const int LHauteur = LCoupure ? m.boundingRect(r, LDrapeaux, s).height()
+                                : EtendueLignes(m, LVisible, LUneLigne).height();
   if (!p) return LHauteur;
   p->save();
   if (!(AFormat & DT_NOCLIP)) p->setClipRect(r, Qt::IntersectClip);

@@ -8,7 +8,9 @@
 namespace tessaron {
 
 TCvCouleurActive::TCvCouleurActive(QWidget* AParent)
-    : FParent(AParent), FCouleurActive(clBlack), FCouleurInactive(JeuCouleursSouris().CouleurMoyen1) {}
+    : FParent(AParent),
+      FCouleurActive(clBlack),
+      FCouleurInactive(JeuCouleursSouris().CouleurMoyen1) {}
 
 void TCvCouleurActive::SetCouleur(bool AActive, TColor ACouleur) {
   (AActive ? FCouleurActive : FCouleurInactive) = ACouleur;

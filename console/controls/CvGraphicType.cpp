@@ -33,7 +33,8 @@ bool LireGraphique(TGraphic& AGraphique, UStringView ANom) {
 
 }  // namespace
 
-std::unique_ptr<TGraphic> ChargerGraphique(const TClasseGraphique& AClasseGraphique, UStringView ANom) {
+std::unique_ptr<TGraphic> ChargerGraphique(const TClasseGraphique& AClasseGraphique,
+                                           UStringView ANom) {
   std::unique_ptr<TGraphic> r = AClasseGraphique.Creer();
   if (LireGraphique(*r, ANom)) return r;
   // A PNG image receives a blank bitmap, any other graphic that size.

@@ -16,7 +16,8 @@ namespace tessaron {
 // A new graphic of class AClasseGraphique holding the picture ANom; the
 // caller owns it. A bitmap keeps magenta pixels for the caller to make
 // transparent; a PNG image keeps its alpha.
-std::unique_ptr<TGraphic> ChargerGraphique(const TClasseGraphique& AClasseGraphique, UStringView ANom);
+std::unique_ptr<TGraphic> ChargerGraphique(const TClasseGraphique& AClasseGraphique,
+                                           UStringView ANom);
 
 template <class TGraphique>
 std::unique_ptr<TGraphique> ChargerGraphique(UStringView ANom) {

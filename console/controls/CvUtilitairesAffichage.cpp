@@ -111,7 +111,8 @@ void TCvDessinerObjet::DessinerHachures(TBitmap& ABitmap, const TRect& ARect, in
   const int32_t LBas = std::min(ARect.Bottom, ABitmap.Height());
   uint32_t* LPixels = ABitmap.Pixels();
   const TColor c = CouleurSysteme(ACouleur);
-  const uint32_t LPixel = 0xFF000000u | (uint32_t(Canal(c, 0)) << 16) | (uint32_t(Canal(c, 8)) << 8) | Canal(c, 16);
+  const uint32_t LPixel =
+      0xFF000000u | (uint32_t(Canal(c, 0)) << 16) | (uint32_t(Canal(c, 8)) << 8) | Canal(c, 16);
   auto Remplir = [&](int32_t x, int32_t y) {
     if (x < LDroite) LPixels[size_t(y) * size_t(ABitmap.Width()) + size_t(x)] = LPixel;
   };
@@ -128,8 +129,8 @@ void TCvDessinerObjet::DessinerHachures(TBitmap& ABitmap, const TRect& ARect, in
 
 // ---------------------------------------------------------------------------
 
-void TCvEcrireTexte::AfficherChaineDansCanvas(TCanvas& ACanvas, const TRect& ARect, UStringView ATexte,
-                                             uint16_t AFormat) {
+void TCvEcrireTexte::AfficherChaineDansCanvas(TCanvas& ACanvas, const TRect& ARect,
+                                              UStringView ATexte, uint16_t AFormat) {
   TRect r = ARect;
   uint32_t LFormat = AFormat;
   if ((LFormat & DT_CENTER) && r.Width() + 1 < ACanvas.TextWidth(ATexte) + 4) {

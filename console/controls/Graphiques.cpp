@@ -184,7 +184,8 @@ uint32_t* TBitmap::Pixels() {
 
 const uint32_t* TBitmap::Pixels() const {
   FImpl->Liberer();
-  return FImpl->Image.isNull() ? nullptr : reinterpret_cast<const uint32_t*>(FImpl->Image.constBits());
+  return FImpl->Image.isNull() ? nullptr
+                               : reinterpret_cast<const uint32_t*>(FImpl->Image.constBits());
 }
 
 TImage32 TBitmap::VersImage32() const {
@@ -194,7 +195,8 @@ TImage32 TBitmap::VersImage32() const {
 }
 
 void TBitmap::DepuisImage32(const TImage32& AImage) {
-  if (AImage.Pixels.size() != size_t(std::max(AImage.Largeur, 0)) * size_t(std::max(AImage.Hauteur, 0)))
+  if (AImage.Pixels.size() !=
+      size_t(std::max(AImage.Largeur, 0)) * size_t(std::max(AImage.Hauteur, 0)))
     throw EArgumentException(u"Dimensions d'image incorrectes");
   QImage LImage = ImageDePixels(AImage.Largeur, AImage.Hauteur, AImage.Pixels.data());
   FImpl->Liberer();
@@ -300,13 +302,15 @@ void TIcon::Assign(const TGraphic& ASource) {
 
 void TIcon::LireOctets(const uint8_t* AOctets, size_t ATaille) {
   // The toolkit's icon reader, its size checked against the caps first.
-  QByteArray LOctets = QByteArray::fromRawData(reinterpret_cast<const char*>(AOctets), qsizetype(ATaille));
+  QByteArray LOctets =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(AOctets), qsizetype(ATaille));
   QBuffer LTampon(&LOctets);
   LTampon.open(QIODevice::ReadOnly);
   QImageReader LLecteur(&LTampon, "ICO");
   const QSize LTaille = LLecteur.size();
   const TypeLimitesImage LLimites = LimitesImageParDefaut();
-  if (!LTaille.isValid() || LTaille.width() > LLimites.LargeurMax || LTaille.height() > LLimites.HauteurMax)
+  if (!LTaille.isValid() || LTaille.width() > LLimites.LargeurMax ||
+      LTaille.height() > LLimites.HauteurMax)
     throw EImageInvalide(u"Icône illisible");
   const QImage LImage = LLecteur.read();
   if (LImage.isNull()) throw EImageInvalide(u"Icône illisible");

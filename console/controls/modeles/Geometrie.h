@@ -27,10 +27,14 @@ struct TRect {
     return APoint.X >= Left && APoint.X < Right && APoint.Y >= Top && APoint.Y < Bottom;
   }
   // Moved by (ADx, ADy).
-  TRect Offset(int32_t ADx, int32_t ADy) const { return {Left + ADx, Top + ADy, Right + ADx, Bottom + ADy}; }
+  TRect Offset(int32_t ADx, int32_t ADy) const {
+    return {Left + ADx, Top + ADy, Right + ADx, Bottom + ADy};
+  }
   // Shrunk by ADx on the left and right and ADy at the top and bottom
   // (grown for negative values).
-  TRect Inflate(int32_t ADx, int32_t ADy) const { return {Left - ADx, Top - ADy, Right + ADx, Bottom + ADy}; }
+  TRect Inflate(int32_t ADx, int32_t ADy) const {
+    return {Left - ADx, Top - ADy, Right + ADx, Bottom + ADy};
+  }
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 

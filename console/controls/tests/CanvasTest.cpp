@@ -2,14 +2,13 @@
 // geometry of rectangles and lines, text in the font's colour on a bitmap
 // and on a widget, and a bitmap's pixels read between two drawings without
 // losing the canvas's origin and clipping.
-#include "console/controls/Canvas.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
+#include "console/controls/Canvas.h"
 #include "console/controls/Graphiques.h"
 #include "console/controls/modeles/Couleurs.h"
 #include "console/controls/tests/DessinEssai.h"
@@ -138,8 +137,9 @@ TEST_F(Canvas, DrawTextAligneEtMesure) {
     uint32_t Format;
     const char16_t* Montre;
   };
-  for (const CasPrefixe& k : {CasPrefixe{u"&Salle", 0, u"Salle"}, CasPrefixe{u"&Salle", DT_NOPREFIX, u"&Salle"},
-                              CasPrefixe{u"A&&B", 0, u"A&B"}}) {
+  for (const CasPrefixe& k :
+       {CasPrefixe{u"&Salle", 0, u"Salle"}, CasPrefixe{u"&Salle", DT_NOPREFIX, u"&Salle"},
+        CasPrefixe{u"A&&B", 0, u"A&B"}}) {
     TRect r{0, 0, 1, 1};
     c.DrawText(k.Texte, r, k.Format | DT_SINGLELINE | DT_CALCRECT);
     EXPECT_EQ(r.Right, c.TextWidth(k.Montre)) << VersUtf8(k.Texte);

@@ -2,8 +2,6 @@
 // drawing (a centred text too wide for its rectangle, the transparent
 // background, "&" shown), text measures, gradients and a parent's
 // background painted under a control.
-#include "console/controls/CvUtilitairesAffichage.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -12,6 +10,7 @@
 #include <QWidget>
 
 #include "console/controls/Canvas.h"
+#include "console/controls/CvUtilitairesAffichage.h"
 #include "console/controls/Graphiques.h"
 #include "console/controls/modeles/Couleurs.h"
 #include "console/controls/tests/DessinEssai.h"
@@ -62,8 +61,10 @@ TEST_F(Affichage, Hachures) {
   }
   TBitmap b;
   Preparer(b, 2, 2);
-  EXPECT_THROW(TCvDessinerObjet::DessinerHachures(b, {-1, 0, 2, 2}, 3, 1, clRed), EArgumentException);
-  TCvDessinerObjet::DessinerHachures(b, {0, 0, 2, 2}, 0, 0, clRed);  // nothing to fill, no endless walk
+  EXPECT_THROW(TCvDessinerObjet::DessinerHachures(b, {-1, 0, 2, 2}, 3, 1, clRed),
+               EArgumentException);
+  TCvDessinerObjet::DessinerHachures(b, {0, 0, 2, 2}, 0, 0,
+                                     clRed);  // nothing to fill, no endless walk
   EXPECT_EQ(Masque(b, clRed), (std::vector<std::string>{"..", ".."}));
 }
 
@@ -111,7 +112,8 @@ TEST_F(Affichage, UneSeuleLigneSaufCoupureDeMots) {
   TBitmap b;
   auto Hauteur = [&](uint16_t AFormat) {
     Preparer(b, 50, 60);
-    TCvEcrireTexte::AfficherChaineDansCanvas(b.Canvas(), {0, 0, 50, 60}, u"lundi mardi\nmercredi jeudi", AFormat);
+    TCvEcrireTexte::AfficherChaineDansCanvas(b.Canvas(), {0, 0, 50, 60},
+                                             u"lundi mardi\nmercredi jeudi", AFormat);
     int32_t LHaut = -1, LBas = -1;
     for (int32_t y = 0; y < 60; ++y)
       for (int32_t x = 0; x < 50; ++x)
@@ -137,7 +139,8 @@ TEST_F(Affichage, MesuresDeTexte) {
   // The same measure as a bitmap's canvas takes.
   TBitmap b(10, 10);
   b.Canvas().Font() = f;
-  EXPECT_EQ(TCvRetaillageObjet::LargeurTexteSelonPolice(f, u"Mercredi"), b.Canvas().TextWidth(u"Mercredi"));
+  EXPECT_EQ(TCvRetaillageObjet::LargeurTexteSelonPolice(f, u"Mercredi"),
+            b.Canvas().TextWidth(u"Mercredi"));
   f.SetSize(16);
   EXPECT_GT(TCvRetaillageObjet::HauteurTexteSelonPolice(f, u"x"),
             TCvRetaillageObjet::HauteurTexteSelonPolice(TFont(), u"x"));
@@ -212,7 +215,7 @@ TEST_F(Affichage, DoTransPeintLeFondDuParent) {
   for (bool LPeindre : {false, true}) {
     Preparer(b, 8, 8, clWhite);
     TCvDessinerObjet::DoTrans(b.Canvas(), LEnfant, LPeindre);
-    EXPECT_EQ(CouleurPixel(b, 0, 0), clBlue) << LPeindre;  // the parent's (10, 5)
+    EXPECT_EQ(CouleurPixel(b, 0, 0), clBlue) << LPeindre;         // the parent's (10, 5)
     EXPECT_EQ(CouleurPixel(b, 3, 2), LPeindre ? clRed : clBlue);  // the parent's (13, 7)
   }
   // The canvas's own origin is given back.

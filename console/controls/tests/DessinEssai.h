@@ -6,7 +6,6 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,7 +26,8 @@ inline std::vector<std::string> Masque(TBitmap& ABitmap, TColor ACouleur) {
   std::vector<std::string> r;
   for (int32_t y = 0; y < ABitmap.Height(); ++y) {
     std::string l;
-    for (int32_t x = 0; x < ABitmap.Width(); ++x) l += CouleurPixel(ABitmap, x, y) == ACouleur ? 'X' : '.';
+    for (int32_t x = 0; x < ABitmap.Width(); ++x)
+      l += CouleurPixel(ABitmap, x, y) == ACouleur ? 'X' : '.';
     r.push_back(l);
   }
   return r;
@@ -49,7 +49,8 @@ inline std::pair<int32_t, int32_t> ColonnesEncrees(TBitmap& ABitmap, TColor AFon
 
 // A 24-bit bitmap file of AColors (0x00BBGGRR), rows top-down in the list,
 // stored bottom-up as the format has it.
-inline std::string FichierBitmap24(int32_t ALargeur, int32_t AHauteur, const std::vector<TColor>& AColors) {
+inline std::string FichierBitmap24(int32_t ALargeur, int32_t AHauteur,
+                                   const std::vector<TColor>& AColors) {
   const size_t LLigne = ((size_t(ALargeur) * 3 + 3) / 4) * 4;
   std::string b(54 + LLigne * size_t(AHauteur), '\0');
   auto u32 = [&](size_t p, uint32_t v) {

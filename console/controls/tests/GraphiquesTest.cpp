@@ -2,8 +2,6 @@
 // each format, copies between classes), the named-picture loader (language
 // module first, then the program's resources, the blank 2 x 2 otherwise),
 // centred drawing and the colour by enabled state.
-#include "console/controls/Graphiques.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -13,6 +11,7 @@
 #include "console/controls/Canvas.h"
 #include "console/controls/CouleurActive.h"
 #include "console/controls/CvGraphicType.h"
+#include "console/controls/Graphiques.h"
 #include "console/controls/modeles/Couleurs.h"
 #include "console/controls/tests/DessinEssai.h"
 #include "essais/DossierEssai.h"
@@ -30,13 +29,16 @@ using essai::Masque;
 
 // A picture of the program's own resources: 2 x 1, red then blue.
 const std::string KRessourceRougeBleu = essai::FichierBitmap24(2, 1, {clRed, clBlue});
-const TEnregistrementRessource KEnregistrement("EssaiGraphiqueRougeBleu", KRessourceRougeBleu.data(),
+const TEnregistrementRessource KEnregistrement("EssaiGraphiqueRougeBleu",
+                                               KRessourceRougeBleu.data(),
                                                KRessourceRougeBleu.size());
-const TEnregistrementRessource KEnregistrementCopie("EssaiGraphiqueCopie", KRessourceRougeBleu.data(),
-                                                   KRessourceRougeBleu.size());
+const TEnregistrementRessource KEnregistrementCopie("EssaiGraphiqueCopie",
+                                                    KRessourceRougeBleu.data(),
+                                                    KRessourceRougeBleu.size());
 // A named resource that is no picture.
 const char KPasUneImage[] = "pas une image";
-const TEnregistrementRessource KEnregistrementAbime("EssaiGraphiqueAbime", KPasUneImage, sizeof KPasUneImage);
+const TEnregistrementRessource KEnregistrementAbime("EssaiGraphiqueAbime", KPasUneImage,
+                                                    sizeof KPasUneImage);
 
 class Graphiques : public ::testing::Test {
  protected:
@@ -57,7 +59,7 @@ class Graphiques : public ::testing::Test {
 
 TEST_F(Graphiques, PixelsCommeTImage32) {
   TBitmap b(3, 2);
-  EXPECT_EQ(CouleurPixel(b, 2, 1), clWhite);  // a new bitmap is white
+  EXPECT_EQ(CouleurPixel(b, 2, 1), clWhite);   // a new bitmap is white
   b.Canvas().Brush() = {0x00332211, bsSolid};  // red 11, green 22, blue 33
   b.Canvas().FillRect({1, 0, 2, 1});
   EXPECT_EQ(b.Pixels()[1] & 0x00FFFFFFu, 0x00112233u);  // blue in the low byte
@@ -104,8 +106,8 @@ TEST_F(Graphiques, BitmapTransparent) {
     Preparer(LFond, 3, 2, clGreen);
     LImage.SetTransparent(LTransparent);
     LFond.Canvas().Draw(0, 0, LImage);
-    EXPECT_EQ(Masque(LFond, clGreen),
-              LTransparent ? (std::vector<std::string>{"X.X", "X.X"}) : (std::vector<std::string>{"...", "..."}));
+    EXPECT_EQ(Masque(LFond, clGreen), LTransparent ? (std::vector<std::string>{"X.X", "X.X"})
+                                                   : (std::vector<std::string>{"...", "..."}));
   }
   LImage.SetTransparentColor(clRed);
   Preparer(LFond, 3, 2, clGreen);
@@ -127,7 +129,8 @@ TEST_F(Graphiques, FichiersDeChaqueFormat) {
   EXPECT_EQ(CouleurPixel(b, 0, 1), clBlue);
   // Damaged bytes raise and leave the bitmap as it was.
   const std::string LTronque = LBmp.substr(0, LBmp.size() - 4);
-  EXPECT_THROW(b.LireOctets(reinterpret_cast<const uint8_t*>(LTronque.data()), LTronque.size()), EImageInvalide);
+  EXPECT_THROW(b.LireOctets(reinterpret_cast<const uint8_t*>(LTronque.data()), LTronque.size()),
+               EImageInvalide);
   EXPECT_EQ(CouleurPixel(b, 1, 0), clLime);
 
   TCvPngImage p;
@@ -138,7 +141,8 @@ TEST_F(Graphiques, FichiersDeChaqueFormat) {
   Preparer(LFond, 2, 1, clBlue);
   LFond.Canvas().Draw(0, 0, p);
   EXPECT_EQ(Masque(LFond, clBlue), (std::vector<std::string>{".X"}));
-  EXPECT_THROW(p.LireOctets(reinterpret_cast<const uint8_t*>(LBmp.data()), LBmp.size()), EImageInvalide);
+  EXPECT_THROW(p.LireOctets(reinterpret_cast<const uint8_t*>(LBmp.data()), LBmp.size()),
+               EImageInvalide);
   EXPECT_EQ(p.Width(), 2);
 
   QImage LIcone(16, 16, QImage::Format_ARGB32);
@@ -239,7 +243,8 @@ TEST_F(ChargementGraphique, ModuleDeLangueDAbord) {
   auto b = ChargerGraphique<TBitmap>(u"EssaiGraphiqueRougeBleu");
   EXPECT_EQ(Masque(*b, clGreen), (std::vector<std::string>{"X"}));
   // What the module lacks comes from the program.
-  EXPECT_EQ(Masque(*ChargerGraphique<TBitmap>(u"EssaiGraphiqueCopie"), clBlue), (std::vector<std::string>{".X"}));
+  EXPECT_EQ(Masque(*ChargerGraphique<TBitmap>(u"EssaiGraphiqueCopie"), clBlue),
+            (std::vector<std::string>{".X"}));
   // A damaged picture of the module is a missing one.
   auto d = ChargerGraphique<TBitmap>(u"EssaiAbime");
   EXPECT_EQ(std::make_pair(d->Width(), d->Height()), std::make_pair(2, 2));
@@ -249,7 +254,7 @@ TEST_F(ChargementGraphique, ModuleDeLangueDAbord) {
 
 TEST_F(ChargementGraphique, ImageAbsenteOuAbimeeDonneUnBlanc2x2) {
   const TClasseGraphique* LClasses[] = {&TBitmap::ClasseStatique(), &TCvPngImage::ClasseStatique(),
-                                         &TIcon::ClasseStatique(), &TJPEGImage::ClasseStatique()};
+                                        &TIcon::ClasseStatique(), &TJPEGImage::ClasseStatique()};
   for (const TClasseGraphique* c : LClasses)
     for (UStringView LNom : {u"EssaiAbsente", u"EssaiGraphiqueAbime"}) {
       SCOPED_TRACE(VersUtf8(c->Nom) + " " + VersUtf8(LNom));
@@ -274,9 +279,9 @@ TEST_F(Graphiques, DessinerCentre) {
     TPoint Coin;
   };
   const Cas LCas[] = {
-      {{1, 1, 8, 6}, {2, 2}},   // free 3 x 3: moved by 1, 1 (rounded down)
-      {{0, 0, 4, 2}, {0, 0}},   // as large
-      {{2, 1, 5, 2}, {2, 1}},   // larger than the rectangle: at its corner
+      {{1, 1, 8, 6}, {2, 2}},  // free 3 x 3: moved by 1, 1 (rounded down)
+      {{0, 0, 4, 2}, {0, 0}},  // as large
+      {{2, 1, 5, 2}, {2, 1}},  // larger than the rectangle: at its corner
   };
   for (const Cas& c : LCas) {
     TBitmap LFond;

@@ -142,6 +142,37 @@ TEST_F(Langues, MenuChangementDeLangue) {
   EXPECT_FALSE(TChangementDeLangue::Instance().MenuChangementDeLangueAutorise());
 }
 
+// A module's pictures: "IMAGES/<name>" in any case, found by name in any
+// case; one beyond the cap is left out, the module still read.
+TEST_F(Langues, ImagesDuModule) {
+  const std::string LNom = Chemin() + "/images.zip";
+  {
+    auto z = TCompresseurZip::Creer<TCompresseurLibZip>(DepuisUtf8(LNom), false);
+    auto Ajouter = [&](const UString& AEntree, const std::string& AOctets) {
+      TMemoryStream s;
+      s.WriteBuffer(AOctets.data(), int64_t(AOctets.size()));
+      s.SetPosition(0);
+      z->AjouterFichierDepuisStream(AEntree, s, false);
+    };
+    Ajouter(u"CHAINES", KLocaleFr);
+    Ajouter(u"IMAGES/CocheVerte", "coche");
+    Ajouter(u"images/Crayon", "crayon");
+    Ajouter(u"AUTRES/Gomme", "gomme");
+    Ajouter(u"IMAGES/Enorme", std::string(size_t(TModuleLangue::KTailleMaxImage) + 1, '\0'));
+    z->Fermer();
+  }
+  IPtr<TModuleLangue> m = TModuleLangue::Charger(DepuisUtf8(LNom));
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->Chaines(), KLocaleFr);
+  ASSERT_TRUE(m->Image(u"cocheverte"));
+  EXPECT_EQ(*m->Image(u"cocheverte"), "coche");
+  ASSERT_TRUE(m->Image(u"CRAYON"));
+  EXPECT_EQ(*m->Image(u"CRAYON"), "crayon");
+  EXPECT_FALSE(m->Image(u"Gomme"));
+  EXPECT_FALSE(m->Image(u"Enorme"));
+  EXPECT_FALSE(m->Image(u""));
+}
+
 TEST(TableTraductions, LectureDesChaines) {
   struct Cas {
     const char* Texte;
