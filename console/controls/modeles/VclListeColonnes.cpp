@@ -192,7 +192,9 @@ void TKiVColonnesModele::DeplacerColonneAffichee(int32_t AAncien, int32_t ANouve
   int32_t LRang = 1;
   if (LPlace->Precedent) LRang = GetRangColParNum(Info(LPlace->Precedent)->Numero) + 1;
   Inserer(std::move(LLogique), LRang, *FOrdreLogique);
-  Invalider();
+  // The grid's widths follow their descriptions.
+  ResynchroniserColonnes();
+  if (OnColumnMoved) OnColumnMoved(*this, AAncien, ANouveau);
 }
 
 int32_t TKiVColonnesModele::GetLargeurColParNum(int32_t ANumero) const {

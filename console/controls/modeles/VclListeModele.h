@@ -100,12 +100,14 @@ class TTaillesListe {
 
 class TKiVListeModele;
 class TKiVStringList;
+class TOptionsWrapper;
 
 using TNotifyEventListe = std::function<void(TKiVListeModele& Sender)>;
 using TRequeteEvent = std::function<bool(TKiVListeModele& Sender, TListCoord Cellule)>;
 using TSizeEvent = std::function<void(TKiVListeModele& Sender, int32_t Numero)>;
 using TTopLeftEvent =
     std::function<void(TKiVListeModele& Sender, TListCoord OldTopLeft, TListCoord NewTopLeft)>;
+using TMovedEvent = std::function<void(TKiVListeModele& Sender, int32_t FromIndex, int32_t ToIndex)>;
 using TSelectCellEvent =
     std::function<void(TKiVListeModele& Sender, int32_t Col, int32_t Row, bool& CanSelect)>;
 
@@ -253,8 +255,8 @@ class TKiVListeModele {
   const UString& RechercheTexte() const { return FRecherche; }
   void ReinitialiserRecherche() { FRecherche.clear(); }
   // Stored for the owner; the engine never reads it.
-  void* OptionsAffichage() const { return FOptionsAffichage; }
-  void SetOptionsAffichage(void* AValeur) { FOptionsAffichage = AValeur; }
+  TOptionsWrapper* OptionsAffichage() const { return FOptionsAffichage; }
+  void SetOptionsAffichage(TOptionsWrapper* AValeur) { FOptionsAffichage = AValeur; }
 
   // RowCount := ANombre + FixedRows, then NombreLignesChange; APremiere > 0
   // becomes the first data row shown; AMode 2 brings the selection into view.
@@ -306,6 +308,12 @@ class TKiVListeModele {
   TRequeteEvent SurRequeteModification;
   TRequeteEvent SurRequeteSuppression;
   TRequeteEvent SurRequeteDeplacement;
+  TMovedEvent OnColumnMoved;
+  TMovedEvent OnRowMoved;
+  TNotifyEventListe OnBeforeScroll;
+  TNotifyEventListe SurSuppression;
+  std::function<void(TKiVListeModele& Sender)> SurModification;
+  std::function<bool(TKiVListeModele& Sender)> SurCreation;
   // The cursor protocol.
   TNotifyEventListe SurSauverPointeurs;
   TRequeteEvent SurAccederAuPremier;
@@ -365,7 +373,7 @@ class TKiVListeModele {
   bool FEditionEnCours = false;
   UString FLibelleCreationCourt;
   UString FLibelleCreationLong;
-  void* FOptionsAffichage = nullptr;
+  TOptionsWrapper* FOptionsAffichage = nullptr;
   int32_t FLargeurClient = 0;
   int32_t FHauteurClient = 0;
   int32_t FBarreVerticale = 0;

@@ -136,6 +136,17 @@ TEST_F(VclListeColonnes, OrdresLogiqueEtAffichage) {
   }
 }
 
+TEST_F(VclListeColonnes, DeplacementALaSouris) {
+  Ajouter({u"A", u"B", u"C"}, 30);
+  m.SetLargeurColParNum(3, 70);
+  std::vector<std::pair<int32_t, int32_t>> LDeplacements;
+  m.OnColumnMoved = [&](TKiVListeModele&, int32_t a, int32_t b) { LDeplacements.emplace_back(a, b); };
+  m.DeplacerColonneAffichee(2, 0);
+  EXPECT_EQ(LDeplacements, (std::vector<std::pair<int32_t, int32_t>>{{2, 0}}));
+  EXPECT_EQ(Affichage(), u"CAB");
+  EXPECT_EQ(m.ColWidth(0), 70) << "the grid column now showing C";
+}
+
 TEST_F(VclListeColonnes, NomsVidesOuEnDouble) {
   std::vector<UString> LMessages;
   IPtr<IPileGestionMessageSimple> LPile = Nouveau<TPileGestionMessageSimple>(
