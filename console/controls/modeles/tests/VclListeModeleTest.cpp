@@ -12,7 +12,7 @@
 namespace tessaron {
 namespace {
 
-UString TexteErreur(const std::function<void()>& AAction) {
+UString TexteErreurListe(const std::function<void()>& AAction) {
   try {
     AAction();
   } catch (const EInvalidListOperation& e) {
@@ -119,7 +119,7 @@ TEST(VclListeModele, ComptesFixesRefuses) {
   for (const Cas& c : LCas) {
     SCOPED_TRACE(c.Nom);
     TKiVListeModele m;
-    EXPECT_EQ(TexteErreur([&] { c.Action(m); }), c.Texte);
+    EXPECT_EQ(TexteErreurListe([&] { c.Action(m); }), c.Texte);
   }
 }
 
@@ -178,7 +178,7 @@ TEST(VclListeModele, GrilleTropGrande) {
   m.SetColCount(5);
   m.SetColWidth(1, 30);
   m.SetRightFixedCols(2);
-  EXPECT_EQ(TexteErreur([&] { m.SetColCount(MaxTaillesListe + 1); }), LTexte);
+  EXPECT_EQ(TexteErreurListe([&] { m.SetColCount(MaxTaillesListe + 1); }), LTexte);
   EXPECT_EQ(m.ColCount(), 5);
   EXPECT_EQ(m.FixedCols(), 1);
   EXPECT_EQ(m.RightFixedCols(), 2);
@@ -186,10 +186,10 @@ TEST(VclListeModele, GrilleTropGrande) {
   m.SetRowHeight(0, 25);
   int LCompte = 0;
   m.OnRowCountChanged = [&](TKiVListeModele&) { ++LCompte; };
-  EXPECT_EQ(TexteErreur([&] { m.SetRowCount(INT32_MAX); }), LTexte);
+  EXPECT_EQ(TexteErreurListe([&] { m.SetRowCount(INT32_MAX); }), LTexte);
   EXPECT_EQ(m.RowCount(), 5);
   EXPECT_EQ(LCompte, 0);
-  EXPECT_EQ(TexteErreur([&] { m.ModifierLignesOuColonnes(true, 0, INT32_MAX); }), LTexte);
+  EXPECT_EQ(TexteErreurListe([&] { m.ModifierLignesOuColonnes(true, 0, INT32_MAX); }), LTexte);
   EXPECT_EQ(m.ColCount(), 5);
 }
 
