@@ -24,9 +24,7 @@ class Canvas : public ::testing::Test {
   void SetUp() override { essai::ApplicationQt(); }
   // A bitmap of that size filled with AFond.
   static void Preparer(TBitmap& b, int32_t ALargeur, int32_t AHauteur, TColor AFond = clWhite) {
-    b.SetSize(ALargeur, AHauteur);
-    b.Canvas().Brush() = {AFond, bsSolid};
-    b.Canvas().FillRect({0, 0, ALargeur, AHauteur});
+    essai::Preparer(b, ALargeur, AHauteur, AFond);
   }
 };
 

@@ -9,6 +9,7 @@
 #include "console/controls/CvDessinTexte.h"
 #include "console/controls/Graphiques.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
+#include "console/controls/tests/DessinEssai.h"
 
 namespace tessaron {
 namespace {
@@ -20,11 +21,8 @@ class DessinTexte : public ::testing::Test {
   void SetUp() override { essai::ApplicationQt(); }
 
   static void Preparer(TBitmap& b, int32_t ALargeur = 60, int32_t AHauteur = 30) {
-    b.SetSize(ALargeur, AHauteur);
-    TCanvas& c = b.Canvas();
-    c.Brush() = {KFond, bsSolid};
-    c.FillRect({0, 0, ALargeur, AHauteur});
-    c.Font().Color = clBlack;
+    essai::Preparer(b, ALargeur, AHauteur, KFond);
+    b.Canvas().Font().Color = clBlack;
   }
   static bool MemesPixels(TBitmap& a, TBitmap& b) {
     a.Canvas().Liberer();

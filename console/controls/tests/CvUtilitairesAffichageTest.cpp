@@ -27,9 +27,7 @@ class Affichage : public ::testing::Test {
  protected:
   void SetUp() override { essai::ApplicationQt(); }
   static void Preparer(TBitmap& b, int32_t ALargeur, int32_t AHauteur, TColor AFond = clWhite) {
-    b.SetSize(ALargeur, AHauteur);
-    b.Canvas().Brush() = {AFond, bsSolid};
-    b.Canvas().FillRect({0, 0, ALargeur, AHauteur});
+    essai::Preparer(b, ALargeur, AHauteur, AFond);
   }
 };
 

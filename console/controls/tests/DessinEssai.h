@@ -10,10 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "console/controls/Canvas.h"
 #include "console/controls/Graphiques.h"
+#include "console/controls/modeles/Couleurs.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 
 namespace tessaron::essai {
+
+// ABitmap sized ALargeur x AHauteur and filled with AFond.
+inline void Preparer(TBitmap& ABitmap, int32_t ALargeur, int32_t AHauteur, TColor AFond = clWhite) {
+  ABitmap.SetSize(ALargeur, AHauteur);
+  ABitmap.Canvas().Brush() = {AFond, bsSolid};
+  ABitmap.Canvas().FillRect({0, 0, ALargeur, AHauteur});
+}
 
 // The pixel at (x, y) as 0x00BBGGRR.
 inline TColor CouleurPixel(TBitmap& ABitmap, int32_t x, int32_t y) {

@@ -44,9 +44,7 @@ class Graphiques : public ::testing::Test {
  protected:
   void SetUp() override { essai::ApplicationQt(); }
   static void Preparer(TBitmap& b, int32_t ALargeur, int32_t AHauteur, TColor AFond) {
-    b.SetSize(ALargeur, AHauteur);
-    b.Canvas().Brush() = {AFond, bsSolid};
-    b.Canvas().FillRect({0, 0, ALargeur, AHauteur});
+    essai::Preparer(b, ALargeur, AHauteur, AFond);
   }
   // A 2 x 1 PNG image: opaque red, then fully transparent.
   static std::string PngRougeTransparent() {
