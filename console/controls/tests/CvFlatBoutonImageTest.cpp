@@ -190,6 +190,22 @@ TEST(FlatBoutonImage, UneBandePngGardeSaTransparenceParEtat) {
   EXPECT_GT(LEncre, 0);
 }
 
+TEST(FlatBoutonImage, LesBandesDeTailleDeFenetreSontDesPngTransparents) {
+  essai::ApplicationQt();
+  for (const char16_t* LNom : {u"FenetreTailleMaximiser", u"FenetreTaillePersonnalisee"}) {
+    TCvFlatBoutonImage LBouton;
+    LBouton.AffecterImagePng(LNom);
+    EXPECT_EQ(LBouton.width(), 18);
+    EXPECT_EQ(LBouton.height(), 18);
+    const QImage LEtat = LBouton.GraphicEtat()->ImagePourDessin();
+    EXPECT_EQ(qAlpha(LEtat.pixel(0, 0)), 0);
+    // The glyph's frame runs along row 14 or 15 in both pictures.
+    int LOpaques = 0;
+    for (int x = 0; x < 18; ++x) LOpaques += qAlpha(LEtat.pixel(x, 14)) == 255 || qAlpha(LEtat.pixel(x, 15)) == 255;
+    EXPECT_GT(LOpaques, 5);
+  }
+}
+
 TEST(FlatBoutonImage, LaLegendeEstEcriteSurLImageDeLEtat) {
   essai::ApplicationQt();
   TBitmap LBande;
