@@ -112,6 +112,12 @@ class TCvFlatBoutonImage : public QWidget {
   // Takes effect at the next state change.
   void SetFont(const TFont& AFont) { FFont = AFont; }
 
+  // The platform's hint of the button and whether it shows.
+  const UString& Hint() const { return FHint; }
+  void SetHint(UStringView AValeur) { FHint = UString(AValeur); }
+  bool ShowHint() const { return FShowHint; }
+  void SetShowHint(bool AValeur) { FShowHint = AValeur; }
+
   // Rebuilds the state picture and repaints.
   void MettreAJourEtat();
   // A click: state by the group's rules, the group told, then OnClick.
@@ -152,6 +158,8 @@ class TCvFlatBoutonImage : public QWidget {
   TFont FFont;
   bool FTransparent = true;
   int32_t FNumeroEtat = eNormal;
+  UString FHint;
+  bool FShowHint = false;
 };
 
 }  // namespace tessaron

@@ -84,6 +84,7 @@ class BoutonsPlats : public ::testing::Test {
     B->move(20, 0);
     A->OnClick = [this](QObject*) { ++ClicsA; };
   }
+  bool FApplication = (essai::ApplicationQt(), true);
   QWidget Parent;
   TCvFlatBoutonImage* A = new TCvFlatBoutonImage(&Parent);
   TCvFlatBoutonImage* B = new TCvFlatBoutonImage(&Parent);
