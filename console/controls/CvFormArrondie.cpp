@@ -90,7 +90,7 @@ TCvCustomFormArrondie::~TCvCustomFormArrondie() { MarquerDestruction(); }
 
 void TCvCustomFormArrondie::AfterConstruction() {
   InitialiserFiche();
-  const bool LDerivee = typeid(*this) != typeid(TCvCustomFormArrondie);
+  const bool LDerivee = ExigeBuilder();
   BeginLoading();
   const bool LAvecBuilder = InitialiserDepuisRessource();
   Loaded();
@@ -100,6 +100,8 @@ void TCvCustomFormArrondie::AfterConstruction() {
   }
   PlacerTitre();
 }
+
+bool TCvCustomFormArrondie::ExigeBuilder() const { return typeid(*this) != typeid(TCvCustomFormArrondie); }
 
 UString TCvCustomFormArrondie::NomClasse() const {
   int LEtat = 0;

@@ -83,6 +83,9 @@ class TCvCustomFormArrondie : public TCvForme,
  protected:
   // The form's state: size, shape, title, colours.
   virtual void InitialiserFiche();
+  // Whether this class must have a builder: every class deriving from the
+  // published rounded forms.
+  virtual bool ExigeBuilder() const;
   // The name EResNotFound gives (the C++ class's by default).
   virtual UString NomClasse() const;
   bool ChercherInterface(const TGUID& AGuid, void** ASortie) override;
