@@ -5,7 +5,6 @@
 #include <QPolygon>
 #include <QRegion>
 #include <QScreen>
-
 #include <algorithm>
 #include <vector>
 
@@ -16,12 +15,15 @@ namespace tessaron {
 
 namespace {
 
-TRect VersTRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+TRect VersTRect(const QRect& r) {
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
 
 }  // namespace
 
 TFantome::TFantome(QWidget* AParent)
-    : QWidget(AParent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), FColor(clBtnFace) {
+    : QWidget(AParent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      FColor(clBtnFace) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
   resize(132, 23);
@@ -60,7 +62,8 @@ TRect TFantome::RectTexte() {
 void TFantome::AjusterAuTexte() {
   if (!PlusieursLignes()) return;
   const TRect r = RectTexte();
-  const QSize LVoulue = FormeArrondie ? QSize(r.Right + 21, r.Bottom + 5) : QSize(r.Right + 6, r.Bottom + 4);
+  const QSize LVoulue =
+      FormeArrondie ? QSize(r.Right + 21, r.Bottom + 5) : QSize(r.Right + 6, r.Bottom + 4);
   if (LVoulue == size()) return;
   QRect g = geometry();
   if (FormeArrondie && PointeADroite) g.setLeft(g.right() + 1 - LVoulue.width());
@@ -71,7 +74,8 @@ void TFantome::AjusterAuTexte() {
 
 void TFantome::ConstruireRegion() {
   MAJRegion = false;
-  const TContourFantome c = ContourFantome(width(), height(), FormeArrondie, AvecPointe, PointeADroite);
+  const TContourFantome c =
+      ContourFantome(width(), height(), FormeArrondie, AvecPointe, PointeADroite);
   QPainterPath LChemin;
   const TRect& a = c.Arrondi;
   LChemin.addRoundedRect(QRectF(a.Left, a.Top, a.Width(), a.Height()), c.Coin / 2.0, c.Coin / 2.0);
@@ -101,7 +105,8 @@ void TFantome::paintEvent(QPaintEvent*) {
     TRect r = LClient;
     const bool LCentre = width() >= c.TextWidth(FCaption) + 2;
     if (!LCentre) r = r.Inflate(-3, 0);
-    c.DrawText(FCaption, r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | (LCentre ? DT_CENTER : DT_LEFT));
+    c.DrawText(FCaption, r,
+               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | (LCentre ? DT_CENTER : DT_LEFT));
   }
   c.Brush().Style = bsSolid;
   if (!FormeArrondie) {
@@ -126,8 +131,9 @@ int32_t LargeurMaxLignes(TCanvas* ACanvas, UStringView ATexte) {
   size_t LDebut = 0;
   while (true) {
     const size_t LFin = ATexte.find(u"\r\n", LDebut);
-    LMax = std::max(LMax, ACanvas->TextWidth(ATexte.substr(LDebut, LFin == UStringView::npos ? UStringView::npos
-                                                                                             : LFin - LDebut)));
+    LMax =
+        std::max(LMax, ACanvas->TextWidth(ATexte.substr(
+                           LDebut, LFin == UStringView::npos ? UStringView::npos : LFin - LDebut)));
     if (LFin == UStringView::npos) break;
     LDebut = LFin + 2;
   }
@@ -139,9 +145,10 @@ void PositionnerFantome(TFantome& AFantome, const TPoint& APoint, bool AAjuster)
   TRect LVirtuel;
   for (QScreen* e : QGuiApplication::screens()) {
     const TRect g = VersTRect(e->geometry());
-    LVirtuel = LEcrans.empty() ? g
-                               : TRect{std::min(LVirtuel.Left, g.Left), std::min(LVirtuel.Top, g.Top),
-                                       std::max(LVirtuel.Right, g.Right), std::max(LVirtuel.Bottom, g.Bottom)};
+    LVirtuel = LEcrans.empty()
+                   ? g
+                   : TRect{std::min(LVirtuel.Left, g.Left), std::min(LVirtuel.Top, g.Top),
+                           std::max(LVirtuel.Right, g.Right), std::max(LVirtuel.Bottom, g.Bottom)};
     LEcrans.push_back(g);
   }
   if (LEcrans.empty()) return;
@@ -163,7 +170,8 @@ void PositionnerFantome(TFantome& AFantome, const TPoint& APoint, bool AAjuster)
     p.LargeurTexte = LMesure.Canvas().TextWidth(AFantome.Caption());
   }
   const TPositionFantome r = PositionnerFantomeCalcul(p);
-  AFantome.PointeADroite = AFantome.FormeArrondie && AAjuster ? r.PointeADroite : AFantome.PointeADroite;
+  AFantome.PointeADroite =
+      AFantome.FormeArrondie && AAjuster ? r.PointeADroite : AFantome.PointeADroite;
   AFantome.setGeometry(r.Left, r.Top, r.Width, AFantome.height());
 }
 

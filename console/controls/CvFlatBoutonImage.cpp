@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QImage>
 #include <QMouseEvent>
-
 #include <algorithm>
 #include <typeinfo>
 
@@ -79,7 +78,8 @@ void TGestionBitmap::CopierGraphicEtatDepuisGraphicComplet(TGraphic& AGraphicEta
     for (int32_t x = 0; x < w; ++x) {
       const int64_t xs = int64_t(ANumero) * w + x;
       if (xs < 0 || xs >= LLargeurBande) continue;
-      LCible[size_t(y) * size_t(w) + size_t(x)] = LSource[size_t(y) * size_t(LLargeurBande) + size_t(xs)];
+      LCible[size_t(y) * size_t(w) + size_t(x)] =
+          LSource[size_t(y) * size_t(LLargeurBande) + size_t(xs)];
     }
 }
 
@@ -122,7 +122,8 @@ void TGestionPngImage::CopierGraphicEtatDepuisGraphicComplet(TGraphic& AGraphicE
 
 void TGestionPngImage::EcrireTexte(TGraphic& AGraphicEtat, const TFont& AFont, UStringView ATexte,
                                    const TRect& ARect) const {
-  QImage LImage = AGraphicEtat.ImagePourDessin().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QImage LImage =
+      AGraphicEtat.ImagePourDessin().convertToFormat(QImage::Format_ARGB32_Premultiplied);
   if (LImage.isNull()) return;
   {
     TCanvas LCanvas(&LImage);
@@ -221,9 +222,10 @@ void TCvFlatBoutonImage::MettreAJourEtat() {
   else
     FNumeroEtat = FSourisDessus ? eSurvole : eNormal;
   if (!FGraphicEtat)
-    FGraphicEtat = FGestion->InstancierGraphicEtat(width(), height(), FTransparentColor, FTransparent);
-  FGestion->CopierGraphicEtatDepuisGraphicComplet(*FGraphicEtat, *FGraphicComplet, FNumeroEtat, height(),
-                                                  width());
+    FGraphicEtat =
+        FGestion->InstancierGraphicEtat(width(), height(), FTransparentColor, FTransparent);
+  FGestion->CopierGraphicEtatDepuisGraphicComplet(*FGraphicEtat, *FGraphicComplet, FNumeroEtat,
+                                                  height(), width());
   const TRect LRect = FRectLegende.Width() >= 1 && FRectLegende.Height() >= 1
                           ? FRectLegende
                           : Bounds(0, 0, width(), height());
@@ -247,7 +249,8 @@ void TCvFlatBoutonImage::NotifierGroupe() {
   if (FGroupIndex == 0 || parentWidget() == nullptr) return;
   const int32_t LGroupe = FGroupIndex;
   for (QObject* LEnfant : parentWidget()->children())
-    if (auto* LBouton = dynamic_cast<TCvFlatBoutonImage*>(LEnfant)) LBouton->BoutonPresse(LGroupe, this);
+    if (auto* LBouton = dynamic_cast<TCvFlatBoutonImage*>(LEnfant))
+      LBouton->BoutonPresse(LGroupe, this);
 }
 
 void TCvFlatBoutonImage::BoutonPresse(int32_t AGroupe, TCvFlatBoutonImage* AEmetteur) {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <cstdint>
 #include <memory>
 
@@ -48,9 +47,9 @@ class TGestionBitmap : public TGestionGraphic {
   std::unique_ptr<TGraphic> InstancierGraphicEtat(int32_t AWidth, int32_t AHeight,
                                                   TColor ATransparentColor,
                                                   bool ATransparent) const override;
-  void CopierGraphicEtatDepuisGraphicComplet(TGraphic& AGraphicEtat, const TGraphic& AGraphicComplet,
-                                             int32_t ANumero, int32_t AHeight,
-                                             int32_t AWidth) const override;
+  void CopierGraphicEtatDepuisGraphicComplet(TGraphic& AGraphicEtat,
+                                             const TGraphic& AGraphicComplet, int32_t ANumero,
+                                             int32_t AHeight, int32_t AWidth) const override;
   void EcrireTexte(TGraphic& AGraphicEtat, const TFont& AFont, UStringView ATexte,
                    const TRect& ARect) const override;
 };
@@ -62,9 +61,9 @@ class TGestionPngImage : public TGestionGraphic {
   std::unique_ptr<TGraphic> InstancierGraphicEtat(int32_t AWidth, int32_t AHeight,
                                                   TColor ATransparentColor,
                                                   bool ATransparent) const override;
-  void CopierGraphicEtatDepuisGraphicComplet(TGraphic& AGraphicEtat, const TGraphic& AGraphicComplet,
-                                             int32_t ANumero, int32_t AHeight,
-                                             int32_t AWidth) const override;
+  void CopierGraphicEtatDepuisGraphicComplet(TGraphic& AGraphicEtat,
+                                             const TGraphic& AGraphicComplet, int32_t ANumero,
+                                             int32_t AHeight, int32_t AWidth) const override;
   void EcrireTexte(TGraphic& AGraphicEtat, const TFont& AFont, UStringView ATexte,
                    const TRect& ARect) const override;
 };
@@ -72,8 +71,14 @@ class TGestionPngImage : public TGestionGraphic {
 class TCvFlatBoutonImage : public QWidget {
  public:
   // The states, numbered by their picture in the strip.
-  enum TEtat : int32_t { eNormal = 0, eDesactive = 1, ePresse = 2, eEnfonce = 3, eSurvole = 4,
-                         eEnfonceSurvole = 5 };
+  enum TEtat : int32_t {
+    eNormal = 0,
+    eDesactive = 1,
+    ePresse = 2,
+    eEnfonce = 3,
+    eSurvole = 4,
+    eEnfonceSurvole = 5
+  };
 
   // 20 x 20, no picture, transparent on magenta.
   explicit TCvFlatBoutonImage(QWidget* AParent = nullptr);

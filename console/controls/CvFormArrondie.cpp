@@ -1,14 +1,13 @@
 #include "console/controls/CvFormArrondie.h"
 
+#include <cxxabi.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
-
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -27,7 +26,9 @@ namespace tessaron {
 
 namespace {
 
-int32_t Echelle(int32_t AValeur, int32_t AM, int32_t AD) { return AD == 0 ? AValeur : AValeur * AM / AD; }
+int32_t Echelle(int32_t AValeur, int32_t AM, int32_t AD) {
+  return AD == 0 ? AValeur : AValeur * AM / AD;
+}
 
 void ScaleByWidget(QWidget* w, int32_t AM, int32_t AD, bool ASoi) {
   const QRect g = w->geometry();
@@ -53,23 +54,33 @@ void ScaleByWidget(QWidget* w, int32_t AM, int32_t AD, bool ASoi) {
 // The resize edges of a hit code.
 Qt::Edges BordsDe(int32_t ACode) {
   switch (ACode) {
-    case HTLEFT: return Qt::LeftEdge;
-    case HTRIGHT: return Qt::RightEdge;
-    case HTTOP: return Qt::TopEdge;
-    case HTBOTTOM: return Qt::BottomEdge;
-    case HTBOTTOMRIGHT: return Qt::BottomEdge | Qt::RightEdge;
-    default: return {};
+    case HTLEFT:
+      return Qt::LeftEdge;
+    case HTRIGHT:
+      return Qt::RightEdge;
+    case HTTOP:
+      return Qt::TopEdge;
+    case HTBOTTOM:
+      return Qt::BottomEdge;
+    case HTBOTTOMRIGHT:
+      return Qt::BottomEdge | Qt::RightEdge;
+    default:
+      return {};
   }
 }
 
 Qt::CursorShape CurseurDe(int32_t ACode) {
   switch (ACode) {
     case HTLEFT:
-    case HTRIGHT: return Qt::SizeHorCursor;
+    case HTRIGHT:
+      return Qt::SizeHorCursor;
     case HTTOP:
-    case HTBOTTOM: return Qt::SizeVerCursor;
-    case HTBOTTOMRIGHT: return Qt::SizeFDiagCursor;
-    default: return Qt::ArrowCursor;
+    case HTBOTTOM:
+      return Qt::SizeVerCursor;
+    case HTBOTTOMRIGHT:
+      return Qt::SizeFDiagCursor;
+    default:
+      return Qt::ArrowCursor;
   }
 }
 
@@ -86,7 +97,9 @@ TCvCustomFormArrondie::TCvCustomFormArrondie(QWidget* AOwner)
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 }
 
-TCvCustomFormArrondie::~TCvCustomFormArrondie() { MarquerDestruction(); }
+TCvCustomFormArrondie::~TCvCustomFormArrondie() {
+  MarquerDestruction();
+}
 
 void TCvCustomFormArrondie::AfterConstruction() {
   InitialiserFiche();
@@ -101,7 +114,9 @@ void TCvCustomFormArrondie::AfterConstruction() {
   PlacerTitre();
 }
 
-bool TCvCustomFormArrondie::ExigeBuilder() const { return typeid(*this) != typeid(TCvCustomFormArrondie); }
+bool TCvCustomFormArrondie::ExigeBuilder() const {
+  return typeid(*this) != typeid(TCvCustomFormArrondie);
+}
 
 UString TCvCustomFormArrondie::NomClasse() const {
   int LEtat = 0;
@@ -141,7 +156,9 @@ void TCvCustomFormArrondie::InitialiserFiche() {
   FBarreDeTitre->SetVertAutoSize(true);
   FBarreDeTitre->SetVerticalAlignment(taVerticalCenter);
   FBarreDeTitre->SetBasculeCours(false);
-  FBarreDeTitre->SurHauteurChange = [this](QObject*, int32_t a, int32_t n) { SurHauteurTitreChange(a, n); };
+  FBarreDeTitre->SurHauteurChange = [this](QObject*, int32_t a, int32_t n) {
+    SurHauteurTitreChange(a, n);
+  };
   FBarreDeTitre->SetParentRayonCourbure(false);
   FBarreDeTitre->SetParentCoinsArrondis(false);
   FBarreDeTitre->setMouseTracking(true);
@@ -189,7 +206,9 @@ int32_t TCvCustomFormArrondie::HauteurNonClient() const {
   return FBarreDeTitre && FAvecTitre ? FBarreDeTitre->height() + 4 : 0;
 }
 
-void TCvCustomFormArrondie::SetClientHeight(int32_t AValeur) { resize(width(), AValeur + HauteurNonClient()); }
+void TCvCustomFormArrondie::SetClientHeight(int32_t AValeur) {
+  resize(width(), AValeur + HauteurNonClient());
+}
 
 void TCvCustomFormArrondie::SetAvecTitre(bool AValeur) {
   if (AValeur == FAvecTitre) return;
@@ -235,7 +254,8 @@ void TCvCustomFormArrondie::PosterRepeintTitre() {
       this,
       [this] {
         if (!FBarreDeTitre || !FAvecTitre) return;
-        FBarreDeTitre->AfficherBoutonMaximiser(!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)));
+        FBarreDeTitre->AfficherBoutonMaximiser(
+            !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)));
         FBarreDeTitre->update();
       },
       Qt::QueuedConnection);
@@ -284,7 +304,8 @@ int32_t TCvCustomFormArrondie::TesterZone(const QPoint& APoint) const {
     const QRect g = FBarreDeTitre->geometry().translated(0, -t);
     z.RectTitre = {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     const QPoint p = FBarreDeTitre->mapFromParent(APoint);
-    z.SurBoutonTitre = dynamic_cast<TCvFlatBoutonImage*>(FBarreDeTitre->ControleSousPoint(p.x(), p.y())) != nullptr;
+    z.SurBoutonTitre = dynamic_cast<TCvFlatBoutonImage*>(
+                           FBarreDeTitre->ControleSousPoint(p.x(), p.y())) != nullptr;
   }
   z.Resizeable = FResizeable;
   z.Poignee = {width() - KGrip, height() - t - KGrip, width(), height() - t};
@@ -312,8 +333,8 @@ void TCvCustomFormArrondie::showEvent(QShowEvent* AEvenement) {
   QScreen* LEcran = screen() ? screen() : QGuiApplication::primaryScreen();
   if (LEcran == nullptr) return;
   const QRect g = LEcran->availableGeometry();
-  const int32_t a = EchelleFormeSelonZoneTravail({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()},
-                                                 width(), height());
+  const int32_t a = EchelleFormeSelonZoneTravail(
+      {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}, width(), height());
   if (a < 100) ScaleBy(this, a, 100);
 }
 
@@ -365,6 +386,13 @@ void TCvCustomFormArrondie::mouseReleaseEvent(QMouseEvent* AEvenement) {
 }
 
 void TCvCustomFormArrondie::mouseDoubleClickEvent(QMouseEvent* AEvenement) {
+  if (AEvenement->button() == Qt::LeftButton && FDblClickTitreMaximiser &&
+      TesterZone(AEvenement->position().toPoint()) == HTOBJECT) {
+    ClicMaximiser();
+    PosterRepeintTitre();
+    AEvenement->accept();
+    return;
+  }
   TCvForme::mouseDoubleClickEvent(AEvenement);
 }
 

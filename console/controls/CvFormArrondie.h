@@ -8,7 +8,6 @@
 #pragma once
 
 #include <QPoint>
-
 #include <cstdint>
 
 #include "console/controls/CvArrondi.h"
@@ -56,6 +55,9 @@ class TCvCustomFormArrondie : public TCvForme,
   void SetBorderWidth(int32_t AValeur);
   TColor Color() const { return FColor; }
   void SetColor(TColor AValeur);
+  // A double click on the title maximises or restores like its button.
+  bool DblClickTitreMaximiser() const { return FDblClickTitreMaximiser; }
+  void SetDblClickTitreMaximiser(bool AValeur) { FDblClickTitreMaximiser = AValeur; }
   const UString& IdentifiantAide() const { return FIdentifiantAide; }
   void SetIdentifiantAide(UStringView AValeur) { FIdentifiantAide = UString(AValeur); }
 
@@ -116,6 +118,7 @@ class TCvCustomFormArrondie : public TCvForme,
   UString FIdentifiantAide;
   TRegionArrondi FRegion;
   bool FMiseALEchelleFaite = false;
+  bool FDblClickTitreMaximiser = false;
   // A move or resize done by the mouse where the platform does not.
   int32_t FZoneSaisie = 0;
   QPoint FDepartSouris;

@@ -4,7 +4,6 @@
 #include <QCursor>
 #include <QEnterEvent>
 #include <QTimer>
-
 #include <algorithm>
 
 #include "console/controls/ConversionQt.h"
@@ -18,7 +17,9 @@
 
 namespace tessaron {
 
-IPtr<IZorbelin> Zorbelin() { return GetExtensionTypee<IZorbelin>(); }
+IPtr<IZorbelin> Zorbelin() {
+  return GetExtensionTypee<IZorbelin>();
+}
 
 TParametresHint& ParametresHint() {
   static TParametresHint LParametres;
@@ -30,7 +31,9 @@ namespace {
 // The title's icon: a bitmap drawn transparent on its colour.
 class TIconeTitre final : public QWidget {
  public:
-  explicit TIconeTitre(QWidget* AParent) : QWidget(AParent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+  explicit TIconeTitre(QWidget* AParent) : QWidget(AParent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
   TBitmap Bitmap;
 
  protected:
@@ -49,11 +52,16 @@ struct TDescriptionBouton {
 // Per button: its picture, whether a PNG, its group (0: none; grouped
 // buttons allow all up).
 constexpr TDescriptionBouton KBoutons[btNombre] = {
-    {u"CroixPourFermetureFenetre", false, 0},   {u"PleinEcranPourBandeauTitre", false, 5},
-    {u"FenetreTailleMaximiser", true, 0},       {u"FenetreTaillePersonnalisee", true, 0},
-    {u"OutilsPourBandeauTitre", false, 0},      {u"Zorbelin", false, 0},
-    {u"PunaisePourBandeauTitre", false, 1},     {u"ContactPourBandeauTitre", false, 3},
-    {u"PhotoPourBandeauTitre", false, 2},       {u"AssistantSaisieAppreciation", false, 4},
+    {u"CroixPourFermetureFenetre", false, 0},
+    {u"PleinEcranPourBandeauTitre", false, 5},
+    {u"FenetreTailleMaximiser", true, 0},
+    {u"FenetreTaillePersonnalisee", true, 0},
+    {u"OutilsPourBandeauTitre", false, 0},
+    {u"Zorbelin", false, 0},
+    {u"PunaisePourBandeauTitre", false, 1},
+    {u"ContactPourBandeauTitre", false, 3},
+    {u"PhotoPourBandeauTitre", false, 2},
+    {u"AssistantSaisieAppreciation", false, 4},
     {nullptr, false, 1},
 };
 
@@ -100,7 +108,8 @@ void TEllipsisLabel::paintEvent(QPaintEvent*) {
   c.Font() = FFont;
   c.Brush().Style = bsClear;
   TRect r = Bounds(0, 0, width(), height());
-  c.DrawText(FCaption, r, (FWordWrap ? DT_WORDBREAK : DT_SINGLELINE) | DT_END_ELLIPSIS | DT_NOPREFIX);
+  c.DrawText(FCaption, r,
+             (FWordWrap ? DT_WORDBREAK : DT_SINGLELINE) | DT_END_ELLIPSIS | DT_NOPREFIX);
 }
 
 // --- TCvCustomPanelTitre ----------------------------------------------------
@@ -133,7 +142,9 @@ TCvCustomPanelTitre::~TCvCustomPanelTitre() {
   LibererBulle();
 }
 
-TNotifyEvent TCvCustomPanelTitre::GetSurActivation() { return FTransmetteur->GetSurActivationB(); }
+TNotifyEvent TCvCustomPanelTitre::GetSurActivation() {
+  return FTransmetteur->GetSurActivationB();
+}
 void TCvCustomPanelTitre::SetSurActivation(TNotifyEvent AValeur) {
   FTransmetteur->SetSurActivationB(std::move(AValeur));
 }
@@ -254,11 +265,15 @@ void TCvCustomPanelTitre::ClicBouton(TBoutonTitre AQuel) {
     if (e) e(this);
   };
   switch (AQuel) {
-    case btFermer: return Tirer(OnFermerClick);
-    case btPleinEcran: return Tirer(OnPleinEcranClick);
+    case btFermer:
+      return Tirer(OnFermerClick);
+    case btPleinEcran:
+      return Tirer(OnPleinEcranClick);
     case btMaximiser:
-    case btRestaurer: return Tirer(OnMaximiserClick);
-    case btConfiguration: return Tirer(OnConfigurationClick);
+    case btRestaurer:
+      return Tirer(OnMaximiserClick);
+    case btConfiguration:
+      return Tirer(OnConfigurationClick);
     case btAide: {
       const IPtr<IZorbelin> LAide = Zorbelin();
       if (!FIdentifiantAide.empty() && LAide) {
@@ -267,14 +282,19 @@ void TCvCustomPanelTitre::ClicBouton(TBoutonTitre AQuel) {
       }
       return Tirer(OnAideClick);
     }
-    case btPunaise: return Tirer(OnPunaiseClick);
-    case btContact: return Tirer(OnContactClick);
-    case btPhoto: return Tirer(OnPhotoClick);
-    case btAssistant: return Tirer(OnAssistantClick);
+    case btPunaise:
+      return Tirer(OnPunaiseClick);
+    case btContact:
+      return Tirer(OnContactClick);
+    case btPhoto:
+      return Tirer(OnPhotoClick);
+    case btAssistant:
+      return Tirer(OnAssistantClick);
     case btBasculeCours:
       SetAfficherCoursSelection(!FAfficherCoursSelection);
       return Tirer(OnBasculeCoursClick);
-    case btNombre: return;
+    case btNombre:
+      return;
   }
 }
 
@@ -306,7 +326,9 @@ TCvFlatBoutonImage* TCvCustomPanelTitre::BoutonPersonnel(UStringView ANom) const
   return nullptr;
 }
 
-UString TCvCustomPanelTitre::Caption() const { return FLabel ? FLabel->Caption() : UString(); }
+UString TCvCustomPanelTitre::Caption() const {
+  return FLabel ? FLabel->Caption() : UString();
+}
 
 void TCvCustomPanelTitre::SetCaption(UStringView AValeur) {
   FLabel->SetCaption(AValeur);
@@ -442,8 +464,9 @@ void TCvCustomPanelTitre::ArrangerTitre() {
   // 7. Height.
   if (FVertAutoSize || LDebordement) {
     FLabel->SetAutoSize(true);
-    const int32_t LVoulue = LDebordement && !FLabel->WordWrap() ? std::max(FLabel->height() + 28, 22)
-                                                                 : std::max(FLabel->height() + 8, 22);
+    const int32_t LVoulue = LDebordement && !FLabel->WordWrap()
+                                ? std::max(FLabel->height() + 28, 22)
+                                : std::max(FLabel->height() + 8, 22);
     const int32_t LAncienne = height();
     if (LVoulue != LAncienne) {
       // The new height is arranged again at once, shown or not (the
@@ -501,7 +524,8 @@ QWidget* TCvCustomPanelTitre::ControleSousPoint(int32_t AX, int32_t AY) const {
   const QObjectList& LEnfants = children();
   for (auto i = LEnfants.rbegin(); i != LEnfants.rend(); ++i) {
     auto* w = qobject_cast<QWidget*>(*i);
-    if (w && !w->isWindow() && !w->isHidden() && w->isEnabled() && w->geometry().contains(AX, AY)) return w;
+    if (w && !w->isWindow() && !w->isHidden() && w->isEnabled() && w->geometry().contains(AX, AY))
+      return w;
   }
   return nullptr;
 }
@@ -534,7 +558,8 @@ bool TCvCustomPanelTitre::SurvolerPoint(int32_t AX, int32_t AY) {
   }
   FControleSouris = c;
   if (c == nullptr) return r;
-  FSuiviControleSouris = QObject::connect(c, &QObject::destroyed, this, [this] { FControleSouris = nullptr; });
+  FSuiviControleSouris =
+      QObject::connect(c, &QObject::destroyed, this, [this] { FControleSouris = nullptr; });
   const QPointF LLocal = QPointF(c->mapFromParent(FDernierPoint));
   QEnterEvent LEntree(LLocal, LLocal, QPointF(c->mapToGlobal(LLocal.toPoint())));
   QApplication::sendEvent(c, &LEntree);
@@ -543,8 +568,12 @@ bool TCvCustomPanelTitre::SurvolerPoint(int32_t AX, int32_t AY) {
   return r || dynamic_cast<TCvFlatBoutonImage*>(c) != nullptr;
 }
 
-bool TCvCustomPanelTitre::MinuterieAffichageActive() const { return FMinuterieAffichage->isActive(); }
-bool TCvCustomPanelTitre::MinuterieMasquageActive() const { return FMinuterieMasquage->isActive(); }
+bool TCvCustomPanelTitre::MinuterieAffichageActive() const {
+  return FMinuterieAffichage->isActive();
+}
+bool TCvCustomPanelTitre::MinuterieMasquageActive() const {
+  return FMinuterieMasquage->isActive();
+}
 
 void TCvCustomPanelTitre::TickAffichageBulle() {
   FMinuterieAffichage->stop();

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 #include <utility>
@@ -62,14 +61,25 @@ class TEllipsisLabel : public QWidget {
 };
 
 // The panel, its old and new heights.
-using TChangementHauteurTitreEvent = std::function<void(QObject* APanel, int32_t AAncienne, int32_t ANouvelle)>;
+using TChangementHauteurTitreEvent =
+    std::function<void(QObject* APanel, int32_t AAncienne, int32_t ANouvelle)>;
 
 enum TVerticalAlignment : uint8_t { taAlignTop, taAlignBottom, taVerticalCenter };
 
 // The panel's own buttons, in the order they are laid out from the right.
 enum TBoutonTitre : uint8_t {
-  btFermer, btPleinEcran, btMaximiser, btRestaurer, btConfiguration, btAide, btPunaise, btContact,
-  btPhoto, btAssistant, btBasculeCours, btNombre
+  btFermer,
+  btPleinEcran,
+  btMaximiser,
+  btRestaurer,
+  btConfiguration,
+  btAide,
+  btPunaise,
+  btContact,
+  btPhoto,
+  btAssistant,
+  btBasculeCours,
+  btNombre
 };
 
 class TCvCustomPanelTitre : public TCvCustomPanelArrondi, public ITransmetteurActivable {

@@ -9,9 +9,9 @@
 namespace tessaron {
 
 struct TParametresHint {
-  int32_t HintPause = 500;        // ms before showing
-  int32_t HintHidePause = 2500;   // ms shown
-  TColor HintColor = clInfoBk;    // $00E1FFFF on the platform
+  int32_t HintPause = 500;       // ms before showing
+  int32_t HintHidePause = 2500;  // ms shown
+  TColor HintColor = clInfoBk;   // $00E1FFFF on the platform
 };
 
 // The process-wide settings, changeable.

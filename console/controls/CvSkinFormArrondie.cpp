@@ -1,7 +1,6 @@
 #include "console/controls/CvSkinFormArrondie.h"
 
 #include <QEvent>
-
 #include <typeinfo>
 
 #include "console/controls/CouleurActive.h"
@@ -15,11 +14,14 @@ TCvSkinFormArrondie::TCvSkinFormArrondie(QWidget* AOwner)
 
 void TCvSkinFormArrondie::InitialiserFiche() {
   TCvCustomFormArrondie::InitialiserFiche();
-  FCvSkinInformations.SetOnInitialiseSkinData([this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
+  FCvSkinInformations.SetOnInitialiseSkinData(
+      [this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
   setMinimumSize(100, 100);
 }
 
-bool TCvSkinFormArrondie::ExigeBuilder() const { return typeid(*this) != typeid(TCvSkinFormArrondie); }
+bool TCvSkinFormArrondie::ExigeBuilder() const {
+  return typeid(*this) != typeid(TCvSkinFormArrondie);
+}
 
 TCvCustomPanelTitre* TCvSkinFormArrondie::CreerBarreDeTitre() {
   OnPostInitSkinData = nullptr;
@@ -45,28 +47,38 @@ void TCvSkinFormArrondie::InitSkinData(TCvbsSkinData* ASkinData) {
   if (OnPostInitSkinData) OnPostInitSkinData(ASkinData);
 }
 
-UString TCvSkinFormArrondie::Caption() const { return BarreDeTitre()->Caption(); }
+UString TCvSkinFormArrondie::Caption() const {
+  return BarreDeTitre()->Caption();
+}
 void TCvSkinFormArrondie::SetCaption(UStringView AValeur) {
   BarreDeTitre()->SetCaption(AValeur);
   setWindowTitle(QString::fromUtf16(AValeur.data(), qsizetype(AValeur.size())));
   PosterRepeintTitre();
 }
-bool TCvSkinFormArrondie::Aide() const { return BarreDeTitre()->BoutonAide(); }
+bool TCvSkinFormArrondie::Aide() const {
+  return BarreDeTitre()->BoutonAide();
+}
 void TCvSkinFormArrondie::SetAide(bool AValeur) {
   BarreDeTitre()->SetBoutonAide(AValeur);
   PosterRepeintTitre();
 }
-bool TCvSkinFormArrondie::Fermer() const { return BarreDeTitre()->BoutonFermer(); }
+bool TCvSkinFormArrondie::Fermer() const {
+  return BarreDeTitre()->BoutonFermer();
+}
 void TCvSkinFormArrondie::SetFermer(bool AValeur) {
   BarreDeTitre()->SetBoutonFermer(AValeur);
   PosterRepeintTitre();
 }
-bool TCvSkinFormArrondie::Maximiser() const { return BarreDeTitre()->BoutonMaximiser(); }
+bool TCvSkinFormArrondie::Maximiser() const {
+  return BarreDeTitre()->BoutonMaximiser();
+}
 void TCvSkinFormArrondie::SetMaximiser(bool AValeur) {
   BarreDeTitre()->SetBoutonMaximiser(AValeur);
   PosterRepeintTitre();
 }
-bool TCvSkinFormArrondie::Configuration() const { return BarreDeTitre()->BoutonConfiguration(); }
+bool TCvSkinFormArrondie::Configuration() const {
+  return BarreDeTitre()->BoutonConfiguration();
+}
 void TCvSkinFormArrondie::SetConfiguration(bool AValeur) {
   BarreDeTitre()->SetBoutonConfiguration(AValeur);
   PosterRepeintTitre();

@@ -27,7 +27,8 @@ constexpr TImageBoutonSkin KImagesBoutonsSkin[] = {
 
 TCvSkinCustomPanelTitre::TCvSkinCustomPanelTitre(QWidget* AParent)
     : TCvCustomPanelTitre(AParent), FCvSkinInformations(this) {
-  FCvSkinInformations.SetOnInitialiseSkinData([this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
+  FCvSkinInformations.SetOnInitialiseSkinData(
+      [this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
   SetParentRayonCourbure(false);
   SetParentCoinsArrondis(false);
 }
@@ -40,7 +41,9 @@ bool TCvSkinCustomPanelTitre::ChercherInterface(const TGUID& AGuid, void** ASort
   return TCvCustomPanelTitre::ChercherInterface(AGuid, ASortie);
 }
 
-void TCvSkinCustomPanelTitre::AvantPeinture() { FCvSkinInformations.InitSiNecessaire(); }
+void TCvSkinCustomPanelTitre::AvantPeinture() {
+  FCvSkinInformations.InitSiNecessaire();
+}
 
 void TCvSkinCustomPanelTitre::ChargerImageBouton(TBoutonTitre AQuel) {
   for (const TImageBoutonSkin& i : KImagesBoutonsSkin) {

@@ -42,8 +42,12 @@ int32_t EcranLePlusProche(const std::vector<TRect>& AEcrans, const TPoint& APoin
   for (size_t i = 0; i < AEcrans.size(); ++i) {
     const TRect& e = AEcrans[i];
     if (e.Contains(APoint)) return int32_t(i);
-    const int64_t dx = APoint.X < e.Left ? e.Left - APoint.X : APoint.X >= e.Right ? APoint.X - e.Right + 1 : 0;
-    const int64_t dy = APoint.Y < e.Top ? e.Top - APoint.Y : APoint.Y >= e.Bottom ? APoint.Y - e.Bottom + 1 : 0;
+    const int64_t dx = APoint.X < e.Left     ? e.Left - APoint.X
+                       : APoint.X >= e.Right ? APoint.X - e.Right + 1
+                                             : 0;
+    const int64_t dy = APoint.Y < e.Top       ? e.Top - APoint.Y
+                       : APoint.Y >= e.Bottom ? APoint.Y - e.Bottom + 1
+                                              : 0;
     if (dx * dx + dy * dy < LDistance) {
       LDistance = dx * dx + dy * dy;
       LMeilleur = int32_t(i);

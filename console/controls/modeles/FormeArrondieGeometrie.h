@@ -33,7 +33,7 @@ struct TZoneFormeArrondie {
   TRect RectTitre;              // where the title sits, client coordinates
   bool SurBoutonTitre = false;  // the title's control there is a visible title button
   bool Resizeable = false;
-  TRect Poignee;                // the size grip, client coordinates
+  TRect Poignee;  // the size grip, client coordinates
   int32_t ReponseBase = HTCLIENT;
 };
 

@@ -52,9 +52,9 @@ TEST(FenetreFantome, LeMasqueSuitLeContour) {
   f.ConstruireRegion();
   const QRegion m = f.mask();
   EXPECT_TRUE(m.contains(QPoint(50, 20)));
-  EXPECT_FALSE(m.contains(QPoint(0, 0)));    // a rounded corner
-  EXPECT_TRUE(m.contains(QPoint(97, 37)));   // the pointer's tip
-  EXPECT_FALSE(m.contains(QPoint(2, 38)));   // below the rounded body, left
+  EXPECT_FALSE(m.contains(QPoint(0, 0)));   // a rounded corner
+  EXPECT_TRUE(m.contains(QPoint(97, 37)));  // the pointer's tip
+  EXPECT_FALSE(m.contains(QPoint(2, 38)));  // below the rounded body, left
   f.PointeADroite = false;
   f.ConstruireRegion();
   EXPECT_TRUE(f.mask().contains(QPoint(2, 37)));

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
-
 #include <memory>
 #include <vector>
 
@@ -19,7 +18,8 @@ namespace tessaron {
 namespace {
 
 // Picture n of the strip is filled with KCouleursEtatsPlats[n].
-constexpr TColor KCouleursEtatsPlats[6] = {0x000010, 0x002000, 0x300000, 0x004040, 0x500050, 0x606000};
+constexpr TColor KCouleursEtatsPlats[6] = {0x000010, 0x002000, 0x300000,
+                                           0x004040, 0x500050, 0x606000};
 
 void PeindreBandePlate(TBitmap& LBande, int32_t ALargeur, int32_t AHauteur) {
   LBande.SetSize(ALargeur * 6, AHauteur);
@@ -202,7 +202,8 @@ TEST(FlatBoutonImage, LesBandesDeTailleDeFenetreSontDesPngTransparents) {
     EXPECT_EQ(qAlpha(LEtat.pixel(0, 0)), 0);
     // The glyph's frame runs along row 14 or 15 in both pictures.
     int LOpaques = 0;
-    for (int x = 0; x < 18; ++x) LOpaques += qAlpha(LEtat.pixel(x, 14)) == 255 || qAlpha(LEtat.pixel(x, 15)) == 255;
+    for (int x = 0; x < 18; ++x)
+      LOpaques += qAlpha(LEtat.pixel(x, 14)) == 255 || qAlpha(LEtat.pixel(x, 15)) == 255;
     EXPECT_GT(LOpaques, 5);
   }
 }

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
-
 #include <memory>
 
 #include "console/controls/CvFlatBoutonImage.h"
@@ -73,7 +72,8 @@ TEST(FormeArrondieFenetre, SeulesLesFormesRetaillablesRepondentAuxBords) {
   EXPECT_EQ(f->TesterZone(LBas8), HTCLIENT);
   const QRect LTitre = f->BarreDeTitre()->geometry();
   EXPECT_EQ(f->TesterZone(QPoint(100, LTitre.center().y())), HTOBJECT);
-  const QRect LFermer = f->BarreDeTitre()->Bouton(btFermer)->geometry().translated(LTitre.topLeft());
+  const QRect LFermer =
+      f->BarreDeTitre()->Bouton(btFermer)->geometry().translated(LTitre.topLeft());
   EXPECT_EQ(f->TesterZone(LFermer.center()), HTBORDER);
 }
 
@@ -98,7 +98,9 @@ TEST(FormeArrondieFenetre, UneFormeTropHauteSAfficheALEchelle) {
   const QRect LTravail = QGuiApplication::primaryScreen()->availableGeometry();
   std::unique_ptr<FormeAvecBuilderEssai> f(CreerComposant<FormeAvecBuilderEssai>());
   f->resize(400, LTravail.height() * 4 / 3);  // a third taller: 75 %
-  ASSERT_EQ(EchelleFormeSelonZoneTravail({0, 0, LTravail.width(), LTravail.height()}, 400, f->height()), 75);
+  ASSERT_EQ(
+      EchelleFormeSelonZoneTravail({0, 0, LTravail.width(), LTravail.height()}, 400, f->height()),
+      75);
   f->show();
   EXPECT_EQ(f->width(), 300);
   EXPECT_EQ(f->Enfant->geometry(), QRect(30, 60, 75, 30));
@@ -123,6 +125,35 @@ TEST(FormeArrondieFenetre, LeTitreDeplaceLaFenetreEtSesBoutonsCliquent) {
   QTest::mouseClick(t->Bouton(btFermer), Qt::LeftButton, {}, QPoint(9, 9));
   EXPECT_EQ(LFermetures, 1);
   EXPECT_FALSE(f->isVisible());
+}
+
+TEST(FormeArrondieFenetre, LeBordDuBasRetailleEtLeDoubleClicMaximise) {
+  auto f = NouvelleFormeArrondie();
+  f->SetResizeable(true);
+  f->move(50, 50);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  const QPoint LBord(150, f->height() - 3);
+  EXPECT_EQ(f->TesterZone(LBord), HTBOTTOM);
+  QTest::mouseMove(f.get(), LBord);
+  EXPECT_EQ(f->cursor().shape(), Qt::SizeVerCursor);
+  QTest::mousePress(f.get(), Qt::LeftButton, {}, LBord);
+  QTest::mouseMove(f.get(), LBord + QPoint(0, 30));
+  QTest::mouseRelease(f.get(), Qt::LeftButton, {}, LBord + QPoint(0, 30));
+  EXPECT_EQ(f->height(), 211 + 30);
+  EXPECT_EQ(f->width(), 424);
+
+  int LMaximisations = 0;
+  f->OnBoutonMaximiserTitreClick = [&](QObject*) { ++LMaximisations; };
+  f->BarreDeTitre()->SetBoutonMaximiser(true);
+  TCvCustomPanelTitre* t = f->BarreDeTitre();
+  QTest::mouseDClick(t, Qt::LeftButton, {}, QPoint(60, t->height() / 2));
+  EXPECT_EQ(LMaximisations, 0);  // off unless asked
+  f->SetDblClickTitreMaximiser(true);
+  QTest::mouseDClick(t, Qt::LeftButton, {}, QPoint(60, t->height() / 2));
+  EXPECT_EQ(LMaximisations, 1);
+  EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
+  EXPECT_TRUE(t->Bouton(btRestaurer)->isVisibleTo(t));
 }
 
 TEST(FormeArrondieFenetre, UneClasseDeriveeSansBuilderEchoue) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
-
 #include <vector>
 
 #include "console/controls/CvFlatBoutonImage.h"
@@ -27,7 +26,9 @@ class ZorbelinEssaiTitre : public TObjetInterfacable, public virtual IZorbelin {
     Demandes.emplace_back(AIdentifiant);
     return mrOk;
   }
-  void TitreAide(UStringView AIdentifiant, UString& ATitre) override { ATitre = u"Aide " + UString(AIdentifiant); }
+  void TitreAide(UStringView AIdentifiant, UString& ATitre) override {
+    ATitre = u"Aide " + UString(AIdentifiant);
+  }
   std::vector<UString> Demandes;
 };
 
@@ -39,7 +40,9 @@ class PanelTitre : public ::testing::Test {
     Parent.resize(400, 200);
     Titre = new TCvPanelTitre(&Parent);
     Titre->setGeometry(0, 0, 300, 22);
-    Titre->SurHauteurChange = [this](QObject*, int32_t a, int32_t n) { Hauteurs.push_back({a, n}); };
+    Titre->SurHauteurChange = [this](QObject*, int32_t a, int32_t n) {
+      Hauteurs.push_back({a, n});
+    };
   }
   int32_t UneLigne() {
     TEllipsisLabel LMesure;

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
-
 #include <memory>
 
 #include "console/controls/CvFlatBoutonImage.h"
@@ -29,7 +28,8 @@ class TitresSkinnes : public ::testing::Test {
     IPtr<TGestionSkin> LGestion = Nouveau<TGestionSkin>();
     Skin = LGestion->CreerSkinData();
     LGestion->AjouterImagesBandeauTitre(*Skin);
-    Skin->SetSkinJeuxCouleurs(JeuCouleursOlive());  // the pictures' own set first, as the manager does
+    Skin->SetSkinJeuxCouleurs(
+        JeuCouleursOlive());  // the pictures' own set first, as the manager does
     Skin->SetSkinJeuxCouleurs(JeuCouleursSouris());
   }
   std::unique_ptr<TCvbsSkinData> Skin;
@@ -88,7 +88,9 @@ TEST_F(TitresSkinnes, UneFormeSkinneeAQuatreBoutonsSeDessine) {
   // The title band in its dark tint, the client in the light one.
   const QColor LFoncee(int(j.CouleurFoncee & 0xFF), int((j.CouleurFoncee >> 8) & 0xFF),
                        int((j.CouleurFoncee >> 16) & 0xFF));
-  EXPECT_EQ(LImage.pixelColor(f->BarreDeTitre()->x() + 2, f->BarreDeTitre()->y() + f->BarreDeTitre()->height() / 2)
+  EXPECT_EQ(LImage
+                .pixelColor(f->BarreDeTitre()->x() + 2,
+                            f->BarreDeTitre()->y() + f->BarreDeTitre()->height() / 2)
                 .rgb(),
             LFoncee.rgb());
   const QString LDossier = QStringLiteral(QT_TESTCASE_BUILDDIR "/artefacts");

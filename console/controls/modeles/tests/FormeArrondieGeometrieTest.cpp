@@ -54,7 +54,9 @@ TEST(ZoneFormeArrondie, ChaquePointDonneLeCodeAttendu) {
       {"no title: top edge", {100, 7}, true, false, false, HTTOP},
   };
   for (const Cas& c : KCas)
-    EXPECT_EQ(TesterZoneFormeArrondie(ZoneFormeEssai(c.Point, c.Resizeable, c.AvecTitre, c.SurBouton)), c.Code)
+    EXPECT_EQ(
+        TesterZoneFormeArrondie(ZoneFormeEssai(c.Point, c.Resizeable, c.AvecTitre, c.SurBouton)),
+        c.Code)
         << c.Quoi;
 }
 
@@ -64,10 +66,10 @@ TEST(FormeArrondie, LargeurDeBordureEtEchelle) {
     bool AvecForme;
     int32_t Bord, Rayon, Attendu;
   };
-  for (const CasBord& c : {CasBord{0, true, 2, 8, 4}, CasBord{6, true, 2, 8, 6}, CasBord{0, false, 2, 8, 0},
-                           CasBord{0, true, 2, 5, 4},     // 1.5 -> 2
-                           CasBord{0, true, 2, 15, 6},    // 4.5 -> 4
-                           CasBord{0, true, 2, 25, 10}})  // 7.5 -> 8
+  for (const CasBord& c : {CasBord{0, true, 2, 8, 4}, CasBord{6, true, 2, 8, 6},
+                           CasBord{0, false, 2, 8, 0}, CasBord{0, true, 2, 5, 4},  // 1.5 -> 2
+                           CasBord{0, true, 2, 15, 6},                             // 4.5 -> 4
+                           CasBord{0, true, 2, 25, 10}})                           // 7.5 -> 8
     EXPECT_EQ(LargeurBordureFormeArrondie(c.Valeur, c.AvecForme, c.Bord, c.Rayon), c.Attendu)
         << c.Valeur << " " << c.Rayon;
 
@@ -84,7 +86,8 @@ TEST(FormeArrondie, LEcranDUnPointEstCeluiQuiLeContientSinonLePlusProche) {
   EXPECT_EQ(EcranLePlusProche(LEcrans, {999, 500}), 0);
   EXPECT_EQ(EcranLePlusProche(LEcrans, {-50, 10}), 0);
   EXPECT_EQ(EcranLePlusProche(LEcrans, {2100, 950}), 1);
-  EXPECT_EQ(EcranLePlusProche(LEcrans, {1200, 50}), 1);  // 50 above the second, 200 right of the first
+  EXPECT_EQ(EcranLePlusProche(LEcrans, {1200, 50}),
+            1);  // 50 above the second, 200 right of the first
   EXPECT_EQ(EcranLePlusProche({}, {0, 0}), -1);
 }
 
@@ -117,9 +120,13 @@ TEST(Fantome, PlacementSelonLePointEtLesBords) {
   TPlacementFantome LPlatAuBord = PlacementEssai({990, 100}, false, true);
   const Cas KCas[] = {
       // 950 + 106 passes 997: the pointer goes right, the ghost left of the point.
-      {"pointer flips near the right edge", PlacementEssai({950, 400}, true, true), {844, 388, 106, true}},
+      {"pointer flips near the right edge",
+       PlacementEssai({950, 400}, true, true),
+       {844, 388, 106, true}},
       {"room on the right", PlacementEssai({100, 400}, true, true), {100, 388, 106, false}},
-      {"kept inside without adjusting", PlacementEssai({950, 400}, true, false), {865, 388, 106, false}},
+      {"kept inside without adjusting",
+       PlacementEssai({950, 400}, true, false),
+       {865, 388, 106, false}},
       {"left of the monitor", PlacementEssai({-20, 400}, true, false), {3, 388, 106, false}},
       {"bottom, no frame", LSansCadreBas, {100, 774, 106, false}},
       {"above, no frame", LSansCadreHaut, {100, 3, 106, false}},
