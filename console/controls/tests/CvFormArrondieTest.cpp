@@ -156,6 +156,19 @@ TEST(FormeArrondieFenetre, LeBordDuBasRetailleEtLeDoubleClicMaximise) {
   EXPECT_TRUE(t->Bouton(btRestaurer)->isVisibleTo(t));
 }
 
+TEST(FormeArrondieFenetre, SansServiceDAideLeBoutonAideTireLEvenement) {
+  auto f = NouvelleFormeArrondie();
+  f->BarreDeTitre()->SetBoutonAide(true);
+  f->SetIdentifiantAide(u"fiche-3");
+  int LAides = 0;
+  f->OnBoutonAideTitreClick = [&](QObject* ASender) {
+    EXPECT_EQ(ASender, f.get());
+    ++LAides;
+  };
+  f->BarreDeTitre()->Bouton(btAide)->Click();
+  EXPECT_EQ(LAides, 1);
+}
+
 TEST(FormeArrondieFenetre, UneClasseDeriveeSansBuilderEchoue) {
   essai::ApplicationQt();
   try {
