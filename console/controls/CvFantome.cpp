@@ -123,6 +123,19 @@ void TFantome::paintEvent(QPaintEvent*) {
     return;
   }
   if (MAJRegion) ConstruireRegion();
+  // The outline framed with one black pixel.
+  const TContourFantome LContour =
+      ContourFantome(width(), height(), FormeArrondie, AvecPointe, PointeADroite);
+  c.Pen().Color = clBlack;
+  c.Brush().Style = bsClear;
+  const TRect& a = LContour.Arrondi;
+  c.RoundRect({a.Left, a.Top, std::min(a.Right, width()), std::min(a.Bottom, height())},
+              LContour.Coin, LContour.Coin);
+  if (LContour.AvecTriangle)
+    c.Polyline({LContour.Triangle[0],
+                {LContour.Triangle[1].X - 1, LContour.Triangle[1].Y - 1},
+                LContour.Triangle[2]});
+  c.Brush().Style = bsSolid;
 }
 
 int32_t LargeurMaxLignes(TCanvas* ACanvas, UStringView ATexte) {

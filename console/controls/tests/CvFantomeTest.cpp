@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 
 #include "console/controls/CvFantome.h"
@@ -59,6 +60,20 @@ TEST(FenetreFantome, LeMasqueSuitLeContour) {
   f.ConstruireRegion();
   EXPECT_TRUE(f.mask().contains(QPoint(2, 37)));
   EXPECT_FALSE(f.mask().contains(QPoint(97, 38)));
+}
+
+TEST(FenetreFantome, LeCorpsArrondiEstCerneDeNoir) {
+  essai::ApplicationQt();
+  TFantome f;
+  f.FormeArrondie = true;
+  f.SetColor(0x00FFFF);
+  f.SetCaption(u"Ici");
+  f.resize(100, 40);
+  const QImage LImage = f.grab().toImage();
+  EXPECT_EQ(LImage.pixelColor(50, 0).rgb(), qRgb(0, 0, 0));
+  EXPECT_EQ(LImage.pixelColor(0, 20).rgb(), qRgb(0, 0, 0));
+  EXPECT_EQ(LImage.pixelColor(20, 20).rgb(), qRgb(255, 255, 0));
+  EXPECT_FALSE(f.mask().contains(QPoint(0, 0)));
 }
 
 TEST(FenetreFantome, LargeurDeLaPlusLongueLigne) {
