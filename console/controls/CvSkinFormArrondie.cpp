@@ -10,11 +10,11 @@
 namespace tessaron {
 
 TCvSkinFormArrondie::TCvSkinFormArrondie(QWidget* AOwner)
-    : TCvCustomFormArrondie(AOwner), FCvSkinInformations(this) {}
+    : TCvCustomFormArrondie(AOwner), TSkinnableDelegue(this) {}
 
 void TCvSkinFormArrondie::InitialiserFiche() {
   TCvCustomFormArrondie::InitialiserFiche();
-  FCvSkinInformations.SetOnInitialiseSkinData(
+  CvSkinInformations().SetOnInitialiseSkinData(
       [this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
   setMinimumSize(100, 100);
 }
@@ -94,7 +94,7 @@ void TCvSkinFormArrondie::SetIdentifiantAideTitre(UStringView AValeur) {
 }
 
 void TCvSkinFormArrondie::showEvent(QShowEvent* AEvenement) {
-  FCvSkinInformations.InitSiNecessaire();
+  CvSkinInformations().InitSiNecessaire();
   TCvCustomFormArrondie::showEvent(AEvenement);
 }
 

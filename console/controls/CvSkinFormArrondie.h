@@ -5,34 +5,16 @@
 #pragma once
 
 #include "console/controls/CvFormArrondie.h"
-#include "console/controls/CvSkinnable.h"
+#include "console/controls/CvSkinnableDelegue.h"
 
 namespace tessaron {
 
 class TCvSkinPanelTitreDlg;
 class TGraphic;
 
-class TCvSkinFormArrondie : public TCvCustomFormArrondie, public virtual ISkinnable {
+class TCvSkinFormArrondie : public TCvCustomFormArrondie, public TSkinnableDelegue {
  public:
   explicit TCvSkinFormArrondie(QWidget* AOwner = nullptr);
-
-  TCvbsSkinData* GetCvSkinData() override { return FCvSkinInformations.GetCvSkinData(); }
-  void SetCvSkinData(TCvbsSkinData* ASkinData) override {
-    FCvSkinInformations.SetCvSkinData(ASkinData);
-  }
-  bool IsInitialized() override { return FCvSkinInformations.IsInitialized(); }
-  TEventInitSkinData GetOnInitialiseSkinData() override {
-    return FCvSkinInformations.GetOnInitialiseSkinData();
-  }
-  void SetOnInitialiseSkinData(TEventInitSkinData AEvent) override {
-    FCvSkinInformations.SetOnInitialiseSkinData(std::move(AEvent));
-  }
-  bool GetUseSkinFont() override { return FCvSkinInformations.GetUseSkinFont(); }
-  void SetUseSkinFont(bool AValeur) override { FCvSkinInformations.SetUseSkinFont(AValeur); }
-  void ResetSkinData(bool ATraiteControleFils) override {
-    FCvSkinInformations.ResetSkinData(ATraiteControleFils);
-  }
-  TCvCustomSkinnable& CvSkinInformations() { return FCvSkinInformations; }
 
   TCvSkinPanelTitreDlg* TitreDlg() const;
   UString Caption() const;
@@ -63,7 +45,6 @@ class TCvSkinFormArrondie : public TCvCustomFormArrondie, public virtual ISkinna
 
  private:
   void InitSkinData(TCvbsSkinData* ASkinData);
-  TCvCustomSkinnable FCvSkinInformations;
 };
 
 }  // namespace tessaron

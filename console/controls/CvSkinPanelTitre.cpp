@@ -26,8 +26,8 @@ constexpr TImageBoutonSkin KImagesBoutonsSkin[] = {
 }  // namespace
 
 TCvSkinCustomPanelTitre::TCvSkinCustomPanelTitre(QWidget* AParent)
-    : TCvCustomPanelTitre(AParent), FCvSkinInformations(this) {
-  FCvSkinInformations.SetOnInitialiseSkinData(
+    : TCvCustomPanelTitre(AParent), TSkinnableDelegue(this) {
+  CvSkinInformations().SetOnInitialiseSkinData(
       [this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
   SetParentRayonCourbure(false);
   SetParentCoinsArrondis(false);
@@ -42,14 +42,14 @@ bool TCvSkinCustomPanelTitre::ChercherInterface(const TGUID& AGuid, void** ASort
 }
 
 void TCvSkinCustomPanelTitre::AvantPeinture() {
-  FCvSkinInformations.InitSiNecessaire();
+  CvSkinInformations().InitSiNecessaire();
 }
 
 void TCvSkinCustomPanelTitre::ChargerImageBouton(TBoutonTitre AQuel) {
   for (const TImageBoutonSkin& i : KImagesBoutonsSkin) {
     if (i.Bouton != AQuel) continue;
     TCvFlatBoutonImage* b = Bouton(AQuel);
-    TCvbsSkinData* LSkin = FCvSkinInformations.GetCvSkinData();
+    TCvbsSkinData* LSkin = CvSkinInformations().GetCvSkinData();
     if (b == nullptr || LSkin == nullptr) return;
     if (const TBitmap* LImage = LSkin->GetImage(i.Nom)) {
       b->AffecterImage(LImage);

@@ -5,31 +5,13 @@
 #pragma once
 
 #include "console/controls/CvPanelTitre.h"
-#include "console/controls/CvSkinnable.h"
+#include "console/controls/CvSkinnableDelegue.h"
 
 namespace tessaron {
 
-class TCvSkinCustomPanelTitre : public TCvCustomPanelTitre, public virtual ISkinnable {
+class TCvSkinCustomPanelTitre : public TCvCustomPanelTitre, public TSkinnableDelegue {
  public:
   explicit TCvSkinCustomPanelTitre(QWidget* AParent = nullptr);
-
-  TCvbsSkinData* GetCvSkinData() override { return FCvSkinInformations.GetCvSkinData(); }
-  void SetCvSkinData(TCvbsSkinData* ASkinData) override {
-    FCvSkinInformations.SetCvSkinData(ASkinData);
-  }
-  bool IsInitialized() override { return FCvSkinInformations.IsInitialized(); }
-  TEventInitSkinData GetOnInitialiseSkinData() override {
-    return FCvSkinInformations.GetOnInitialiseSkinData();
-  }
-  void SetOnInitialiseSkinData(TEventInitSkinData AEvent) override {
-    FCvSkinInformations.SetOnInitialiseSkinData(std::move(AEvent));
-  }
-  bool GetUseSkinFont() override { return FCvSkinInformations.GetUseSkinFont(); }
-  void SetUseSkinFont(bool AValeur) override { FCvSkinInformations.SetUseSkinFont(AValeur); }
-  void ResetSkinData(bool ATraiteControleFils) override {
-    FCvSkinInformations.ResetSkinData(ATraiteControleFils);
-  }
-  TCvCustomSkinnable& CvSkinInformations() { return FCvSkinInformations; }
 
  protected:
   // The skin's picture of that name when the skin is in force (a name it
@@ -39,12 +21,9 @@ class TCvSkinCustomPanelTitre : public TCvCustomPanelTitre, public virtual ISkin
   virtual void InitSkinData(TCvbsSkinData* ASkinData);
   bool ChercherInterface(const TGUID& AGuid, void** ASortie) override;
   void AvantPeinture() override;
-  // The skin font APosition copied into the panel's font (name, size, colour,
-  // style as asked).
+  // ASource copied into the panel's font: name and size, the colour and the
+  // style as asked.
   void CopierPolice(const TFont& ASource, bool ACouleur, bool AStyle);
-
- private:
-  TCvCustomSkinnable FCvSkinInformations;
 };
 
 enum EnumTypeTitre : uint8_t { TT_Principal, TT_Secondaire };
