@@ -536,10 +536,16 @@ void TCvCustomPanelTitre::OublierControleSouris() {
   FControleSouris = nullptr;
 }
 
+TCvHint* TCvCustomPanelTitre::Bulle() const {
+  return static_cast<TCvHint*>(FBulle.data());
+}
+
 void TCvCustomPanelTitre::LibererBulle() {
-  if (FBulle == nullptr) return;
-  FBulle->ReleaseHandle();
-  delete std::exchange(FBulle, nullptr);
+  TCvHint* LBulle = Bulle();
+  FBulle = nullptr;
+  if (LBulle == nullptr) return;
+  LBulle->ReleaseHandle();
+  delete LBulle;
 }
 
 bool TCvCustomPanelTitre::SurvolerPoint(int32_t AX, int32_t AY) {
@@ -588,11 +594,12 @@ void TCvCustomPanelTitre::TickAffichageBulle() {
   auto LDonnees = std::make_unique<TCvHintData>();
   LDonnees->Proprietes = FProprietesHint.get();
   LDonnees->HintControl = c;
-  FBulle = new TCvHintBulle(c);
-  TRect r = FBulle->CalcHintRect(250, LTexte, LDonnees.get());
+  auto* LBulle = new TCvHintBulle(c);
+  FBulle = LBulle;
+  TRect r = LBulle->CalcHintRect(250, LTexte, LDonnees.get());
   const QPoint LCurseur = mapToGlobal(FDernierPoint);
   r = r.Offset(LCurseur.x(), LCurseur.y());
-  FBulle->ActivateHintData(r, LTexte, std::move(LDonnees));
+  LBulle->ActivateHintData(r, LTexte, std::move(LDonnees));
 }
 
 void TCvCustomPanelTitre::TickMasquageBulle() {

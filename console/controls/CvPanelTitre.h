@@ -9,6 +9,7 @@
 // only.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -177,7 +178,7 @@ class TCvCustomPanelTitre : public TCvCustomPanelArrondi, public ITransmetteurAc
   bool MinuterieAffichageActive() const;
   bool MinuterieMasquageActive() const;
   // The bubble shown, nil when none.
-  TCvHint* Bulle() const { return FBulle; }
+  TCvHint* Bulle() const;
 
   TNotifyEvent OnPleinEcranClick, OnMaximiserClick, OnAssistantClick, OnFermerClick,
       OnConfigurationClick, OnAideClick, OnPhotoClick, OnPunaiseClick, OnContactClick,
@@ -222,7 +223,7 @@ class TCvCustomPanelTitre : public TCvCustomPanelArrondi, public ITransmetteurAc
   QWidget* FControleSouris = nullptr;
   QMetaObject::Connection FSuiviControleSouris;
   QPoint FDernierPoint;
-  TCvHint* FBulle = nullptr;
+  QPointer<QWidget> FBulle;  // a TCvHint, child of the control it describes
   std::unique_ptr<TCvHintProprietes> FProprietesHint;
   QTimer* FMinuterieAffichage = nullptr;
   QTimer* FMinuterieMasquage = nullptr;

@@ -174,6 +174,13 @@ TEST_F(PanelTitre, LeSurvolMontreUneBulleQueLaMinuterieRetire) {
   EXPECT_EQ(Titre->Bulle(), nullptr);
   EXPECT_TRUE(Titre->SurvolerPoint(5, 5));
   EXPECT_FALSE(Titre->MinuterieAffichageActive());
+  // A bubble whose button goes away goes with it.
+  Titre->SurvolerPoint(LAide.x() + 3, LAide.y() + 3);
+  Titre->TickAffichageBulle();
+  ASSERT_NE(Titre->Bulle(), nullptr);
+  Titre->SetBoutonAide(false);
+  EXPECT_EQ(Titre->Bulle(), nullptr);
+  Titre->TickMasquageBulle();
 }
 
 }  // namespace
