@@ -336,6 +336,12 @@ void TCvCustomFormArrondie::showEvent(QShowEvent* AEvenement) {
   const int32_t a = EchelleFormeSelonZoneTravail(
       {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}, width(), height());
   if (a < 100) ScaleBy(this, a, 100);
+  // Centred on the screen unless placed.
+  if (!testAttribute(Qt::WA_Moved)) {
+    QRect LCadre = geometry();
+    LCadre.moveCenter(LEcran->geometry().center());
+    move(LCadre.topLeft());
+  }
 }
 
 void TCvCustomFormArrondie::mousePressEvent(QMouseEvent* AEvenement) {

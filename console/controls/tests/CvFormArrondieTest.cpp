@@ -59,6 +59,8 @@ TEST(FormeArrondieFenetre, UneFormeNeuveEtEchap) {
   EXPECT_TRUE(f->windowFlags() & Qt::FramelessWindowHint);
   f->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  // Centred on its screen.
+  EXPECT_LE((f->geometry().center() - f->screen()->geometry().center()).manhattanLength(), 2);
   QTest::keyClick(f.get(), Qt::Key_Escape);
   EXPECT_FALSE(f->isVisible());
 }
