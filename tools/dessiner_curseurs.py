@@ -236,14 +236,21 @@ CURSEURS = [
 ]
 
 
-def png(img, tache):
+def fichier_png(pixels, textes=()):
+    """A colour PNG with alpha (type 6) of rows of (red, green, blue, alpha);
+    textes: (key, value) pairs written as tEXt chunks."""
     def morceau(genre, donnees):
         return struct.pack(">I", len(donnees)) + genre + donnees + struct.pack(">I", zlib.crc32(genre + donnees))
 
-    lignes = b"".join(b"\0" + bytes(v for p in ligne for v in p) for ligne in img.pixels)
-    return (b"\x89PNG\r\n\x1a\n" + morceau(b"IHDR", struct.pack(">IIBBBBB", COTE, COTE, 8, 6, 0, 0, 0)) +
-            morceau(b"tEXt", b"HotSpot\0%d,%d" % tache) + morceau(b"IDAT", zlib.compress(lignes, 9)) +
-            morceau(b"IEND", b""))
+    largeur, hauteur = len(pixels[0]), len(pixels)
+    lignes = b"".join(b"\0" + bytes(v for p in ligne for v in p) for ligne in pixels)
+    return (b"\x89PNG\r\n\x1a\n" + morceau(b"IHDR", struct.pack(">IIBBBBB", largeur, hauteur, 8, 6, 0, 0, 0)) +
+            b"".join(morceau(b"tEXt", cle + b"\0" + valeur) for cle, valeur in textes) +
+            morceau(b"IDAT", zlib.compress(lignes, 9)) + morceau(b"IEND", b""))
+
+
+def png(img, tache):
+    return fichier_png(img.pixels, [(b"HotSpot", b"%d,%d" % tache)])
 
 
 def main():

@@ -8,13 +8,19 @@ skin take their sizes and depths from a fixed table and each control's looks
 from the rectangles of the skin's INI text, so the text and the pictures
 cannot disagree. The named images are strips of six 18 x 18 pictures, one
 per state of a flat button: normal, disabled, pressed, down, hot, down and
-hot. The output is the same byte for byte from one run to the next.
+hot. The title's two window-size strips are PNG files with an alpha channel
+(transparent where the bitmaps have magenta), written by the cursors'
+tool's PNG writer. The output is the same byte for byte from one run to the
+next.
 """
 import argparse
 import configparser
 import os
 import struct
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from dessiner_curseurs import fichier_png  # noqa: E402
 
 # "Olive", as red-green-blue.
 LIGHT = (0xFE, 0xFF, 0xE5)
@@ -127,6 +133,12 @@ class Toile:
 # Per look (normal, active, down, disabled): the blend of a button's face.
 FACES_BOUTON = [(MOYEN2, FONCEE), (MOYEN1, MOYEN2), (FONCEE, SOMBRE), (CLAIRE, MOYEN1)]
 BORDS_CHAMP = [MOYEN1, FONCEE, FONCEE, CLAIRE]
+
+
+def toile_png(t):
+    """The picture as a PNG with alpha: magenta transparent, the rest opaque."""
+    return fichier_png([[(0, 0, 0, 0) if p[:3] == MAGENTA else p[:3] + (255,) for p in ligne]
+                        for ligne in t.pixels])
 
 
 def dessiner_bouton(t, r, aspect):
@@ -384,6 +396,26 @@ def glyphe_vide(t, x, y, c):
     pass
 
 
+def glyphe_maximiser(t, x, y, c):
+    t.cadre(x + 3, y + 3, x + 15, y + 15, c)
+    t.rectangle(x + 3, y + 3, x + 15, y + 6, c)
+
+
+def glyphe_taille_personnalisee(t, x, y, c):
+    """Two windows, the front one hiding the back one's corner."""
+    devant = (x + 2, y + 7, x + 12, y + 16)
+    derriere = Toile(18, 18, MAGENTA)
+    derriere.cadre(6, 2, 16, 11, c)
+    derriere.rectangle(6, 2, 16, 4, c)
+    for yy in range(18):
+        for xx in range(18):
+            dedans = devant[0] <= x + xx < devant[2] and devant[1] <= y + yy < devant[3]
+            if derriere.pixels[yy][xx][:3] != MAGENTA and not dedans:
+                t.point(x + xx, y + yy, c)
+    t.cadre(*devant, c)
+    t.rectangle(devant[0], devant[1], devant[2], devant[1] + 2, c)
+
+
 IMAGES_NOMMEES = [
     ("CroixPourFermetureFenetre", glyphe_croix),
     ("CroixPourFicheCours", glyphe_croix_fiche),
@@ -395,6 +427,12 @@ IMAGES_NOMMEES = [
     ("AssistantSaisieAppreciation", glyphe_assistant),
     ("PleinEcranPourBandeauTitre", glyphe_plein_ecran),
     ("OrdreChronologiquePourBandeauTitre", glyphe_chronologie),
+]
+
+# The title's window-size buttons, PNG strips.
+IMAGES_PNG = [
+    ("FenetreTailleMaximiser", glyphe_maximiser),
+    ("FenetreTaillePersonnalisee", glyphe_taille_personnalisee),
 ]
 
 
@@ -466,6 +504,8 @@ def main(arguments):
         ecrire(os.path.join(a.sortie, nom), toile.fichier_bmp(bits))
     for nom, glyphe in IMAGES_NOMMEES:
         ecrire(os.path.join(a.sortie, nom + ".bmp"), bandeau(glyphe).fichier_bmp(24))
+    for nom, glyphe in IMAGES_PNG:
+        ecrire(os.path.join(a.sortie, nom + ".png"), toile_png(bandeau(glyphe)))
     for nom, toile in images_console():
         ecrire(os.path.join(a.sortie, nom + ".bmp"), toile.fichier_bmp(24))
     return 0

@@ -90,11 +90,17 @@ class TComposantConstruit {
   TComponentState FComponentState;
 };
 
-// A new T made with AArgs, then its creation steps run.
+// A new T made with AArgs, then its creation steps run; freed when they
+// raise.
 template <class T, class... TArgs>
 T* CreerComposant(TArgs&&... AArgs) {
   T* LComposant = new T(std::forward<TArgs>(AArgs)...);
-  LComposant->AfterConstruction();
+  try {
+    LComposant->AfterConstruction();
+  } catch (...) {
+    delete LComposant;
+    throw;
+  }
   return LComposant;
 }
 

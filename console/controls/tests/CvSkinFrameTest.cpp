@@ -12,6 +12,7 @@
 
 #include "console/controls/CvSkinFrame.h"
 #include "console/controls/CvbsSkinData.h"
+#include "console/controls/modeles/Couleurs.h"
 #include "console/controls/modeles/JeuxCouleurs.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "console/controls/tests/ControleSkinnableEssai.h"
