@@ -16,6 +16,7 @@
 #include "foundation/noyau/FormatDate.h"
 #include "journal/JournalEvenements.h"
 #include "service/ServiceTachesPlanifiees.h"
+#include "service/TachePlanifiee.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.
