@@ -596,6 +596,7 @@ void TCvCustomPanelTitre::TickAffichageBulle() {
   LDonnees->HintControl = c;
   auto* LBulle = new TCvHintBulle(c);
   FBulle = LBulle;
+  LBulle->SetColor(ParametresHint().HintColor);
   TRect r = LBulle->CalcHintRect(250, LTexte, LDonnees.get());
   const QPoint LCurseur = mapToGlobal(FDernierPoint);
   r = r.Offset(LCurseur.x(), LCurseur.y());

@@ -10,6 +10,7 @@
 #include "console/controls/CvFlatBoutonImage.h"
 #include "console/controls/CvHint.h"
 #include "console/controls/CvPanelTitre.h"
+#include "console/controls/CvParametresHint.h"
 #include "console/controls/I_Zorbelin.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -181,6 +182,27 @@ TEST_F(PanelTitre, LeSurvolMontreUneBulleQueLaMinuterieRetire) {
   Titre->SetBoutonAide(false);
   EXPECT_EQ(Titre->Bulle(), nullptr);
   Titre->TickMasquageBulle();
+}
+
+// The bubble takes the application's hint colour at each show.
+TEST_F(PanelTitre, LaBulleALaCouleurDesParametresDeHint) {
+  struct TRestaurer {
+    TColor c = ParametresHint().HintColor;
+    ~TRestaurer() { ParametresHint().HintColor = c; }
+  } LRestaurer;
+  Parent.show();
+  Titre->SetBoutonAide(true);
+  Titre->SetHintBoutonAide(u"De l'aide");
+  const QRect LAide = Titre->Bouton(btAide)->geometry();
+  for (const TColor c : {TColor(clInfoBk), TColor(0x00336699)}) {
+    ParametresHint().HintColor = c;
+    Titre->SurvolerPoint(5, 5);
+    Titre->SurvolerPoint(LAide.x() + 3, LAide.y() + 3);
+    Titre->TickAffichageBulle();
+    ASSERT_NE(Titre->Bulle(), nullptr);
+    EXPECT_EQ(Titre->Bulle()->Color(), c);
+    Titre->TickMasquageBulle();
+  }
 }
 
 }  // namespace
