@@ -396,8 +396,24 @@ int32_t TCanvas::DrawText(UStringView ATexte, TRect& ARect, uint32_t AFormat) {
                : (AFormat & DT_VCENTER) ? Qt::AlignVCenter
                : (AFormat & DT_BOTTOM)  ? Qt::AlignBottom
                                         : Qt::AlignTop;
-  if ((AFormat & DT_END_ELLIPSIS) && LUneLigne)
+  if ((AFormat & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) && LUneLigne) {
     s = m.elidedText(s, Qt::ElideRight, std::max(0, ARect.Width()));
+  } else if ((AFormat & DT_WORD_ELLIPSIS) && (AFormat & DT_WORDBREAK)) {
+    const int LLargeur = std::max(0, ARect.Width());
+    QString LCoupe;
+    qsizetype LDebut = 0;
+    while (LDebut <= s.size()) {
+      qsizetype LFin = LDebut;
+      while (LFin < s.size() && !s[LFin].isSpace()) ++LFin;
+      const QString LMot = s.mid(LDebut, LFin - LDebut);
+      LCoupe += m.horizontalAdvance(LMot) > LLargeur
+                    ? m.elidedText(LMot, Qt::ElideRight, LLargeur)
+                    : LMot;
+      if (LFin < s.size()) LCoupe += s[LFin];
+      LDebut = LFin + 1;
+    }
+    s = LCoupe;
+  }
 
   const QString LVisible = (AFormat & DT_NOPREFIX) ? s : SansPrefixes(s);
   const bool LCoupure = (AFormat & DT_WORDBREAK) && !LUneLigne;

@@ -34,6 +34,9 @@ constexpr uint32_t DT_NOCLIP = 0x100;
 constexpr uint32_t DT_CALCRECT = 0x400;
 constexpr uint32_t DT_NOPREFIX = 0x800;
 constexpr uint32_t DT_END_ELLIPSIS = 0x8000;
+// With DT_WORDBREAK, a word wider than the rectangle is cut with an ellipsis
+// instead of running past it; on one line, as DT_END_ELLIPSIS.
+constexpr uint32_t DT_WORD_ELLIPSIS = 0x40000;
 
 // Background modes of text drawing.
 constexpr int32_t TRANSPARENT = 1;

@@ -93,7 +93,7 @@ void TEllipsisLabel::AjusterHauteur() {
   int32_t LHauteur = c.TextHeight(LTexte);
   if (FWordWrap) {
     TRect r = Bounds(0, 0, std::max(width(), 1), 0);
-    c.DrawText(LTexte, r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    c.DrawText(LTexte, r, DT_CALCRECT | DT_WORDBREAK | DT_WORD_ELLIPSIS | DT_NOPREFIX);
     LHauteur = r.Height();
   }
   resize(width(), LHauteur);
@@ -109,7 +109,7 @@ void TEllipsisLabel::paintEvent(QPaintEvent*) {
   c.Brush().Style = bsClear;
   TRect r = Bounds(0, 0, width(), height());
   c.DrawText(FCaption, r,
-             (FWordWrap ? DT_WORDBREAK : DT_SINGLELINE) | DT_END_ELLIPSIS | DT_NOPREFIX);
+             (FWordWrap ? DT_WORDBREAK : DT_SINGLELINE) | DT_WORD_ELLIPSIS | DT_NOPREFIX);
 }
 
 // --- TCvCustomPanelTitre ----------------------------------------------------
