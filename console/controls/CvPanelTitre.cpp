@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
 
@@ -510,6 +511,58 @@ void TCvCustomPanelTitre::resizeEvent(QResizeEvent* AEvenement) {
 void TCvCustomPanelTitre::moveEvent(QMoveEvent* AEvenement) {
   QWidget::moveEvent(AEvenement);
   ArrangerTitre();
+}
+
+namespace {
+
+TMouseButton BoutonDe(Qt::MouseButton ABouton) {
+  return ABouton == Qt::RightButton ? mbRight : ABouton == Qt::MiddleButton ? mbMiddle : mbLeft;
+}
+
+TShiftState EtatDe(const QMouseEvent& e) {
+  TShiftState r = 0;
+  const Qt::KeyboardModifiers m = e.modifiers();
+  if (m & Qt::ShiftModifier) r |= ssShift;
+  if (m & Qt::AltModifier) r |= ssAlt;
+  if (m & Qt::ControlModifier) r |= ssCtrl;
+  const Qt::MouseButtons b = e.buttons();
+  if (b & Qt::LeftButton) r |= ssLeft;
+  if (b & Qt::RightButton) r |= ssRight;
+  if (b & Qt::MiddleButton) r |= ssMiddle;
+  if (e.type() == QEvent::MouseButtonDblClick) r |= ssDouble;
+  return r;
+}
+
+}  // namespace
+
+// Each is ignored afterwards so that the owner still sees it. A press that
+// a button let through is the button's, not the panel's (the label lets
+// every press through and is not found by childAt).
+void TCvCustomPanelTitre::mousePressEvent(QMouseEvent* AEvenement) {
+  AEvenement->ignore();
+  FPressionGauche = false;
+  if (childAt(AEvenement->position().toPoint()) != nullptr) return;
+  FPressionGauche = AEvenement->button() == Qt::LeftButton;
+  if (OnMouseDown) {
+    const QPoint p = AEvenement->position().toPoint();
+    OnMouseDown(this, BoutonDe(AEvenement->button()), EtatDe(*AEvenement), p.x(), p.y());
+  }
+}
+
+void TCvCustomPanelTitre::mouseReleaseEvent(QMouseEvent* AEvenement) {
+  const bool LClic = FPressionGauche && AEvenement->button() == Qt::LeftButton &&
+                     rect().contains(AEvenement->position().toPoint());
+  if (AEvenement->button() == Qt::LeftButton) FPressionGauche = false;
+  if (LClic && OnClick) OnClick(this);
+  AEvenement->ignore();
+}
+
+void TCvCustomPanelTitre::mouseDoubleClickEvent(QMouseEvent* AEvenement) {
+  // The second press of a double click is not a new click.
+  FPressionGauche = false;
+  AEvenement->ignore();
+  if (childAt(AEvenement->position().toPoint()) != nullptr) return;
+  if (AEvenement->button() == Qt::LeftButton && OnDblClick) OnDblClick(this);
 }
 
 void TCvCustomPanelTitre::paintEvent(QPaintEvent* AEvenement) {

@@ -184,6 +184,10 @@ class TCvCustomPanelTitre : public TCvCustomPanelArrondi, public ITransmetteurAc
       OnConfigurationClick, OnAideClick, OnPhotoClick, OnPunaiseClick, OnContactClick,
       OnBasculeCoursClick;
   TChangementHauteurTitreEvent SurHauteurChange;
+  // The panel's own mouse, the label's included (it lets the mouse through);
+  // the events then go on to the owner, which moves the window.
+  TMouseEvent OnMouseDown;
+  TNotifyEvent OnClick, OnDblClick;
 
  protected:
   // The button's picture (by name from the resources); the skinned panels
@@ -193,6 +197,9 @@ class TCvCustomPanelTitre : public TCvCustomPanelArrondi, public ITransmetteurAc
   void moveEvent(QMoveEvent* AEvenement) override;
   void paintEvent(QPaintEvent* AEvenement) override;
   bool ChercherInterface(const TGUID& AGuid, void** ASortie) override;
+  void mousePressEvent(QMouseEvent* AEvenement) override;
+  void mouseReleaseEvent(QMouseEvent* AEvenement) override;
+  void mouseDoubleClickEvent(QMouseEvent* AEvenement) override;
 
  private:
   void SetBoutonSimple(TBoutonTitre AQuel, bool AValeur);
@@ -219,6 +226,7 @@ class TCvCustomPanelTitre : public TCvCustomPanelArrondi, public ITransmetteurAc
   TColor FCouleurDebutDegrade = 255;
   TColor FCouleurFinDegrade = 32768;
   bool FArrangement = false;
+  bool FPressionGauche = false;  // a left press here, waiting for its release
 
   QWidget* FControleSouris = nullptr;
   QMetaObject::Connection FSuiviControleSouris;

@@ -4,7 +4,10 @@
 // fallback, the gradient after loading, and the bubble hint's ticks.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWindow>
 #include <QWidget>
+#include <tuple>
 #include <vector>
 
 #include "console/controls/CvFlatBoutonImage.h"
@@ -182,6 +185,56 @@ TEST_F(PanelTitre, LeSurvolMontreUneBulleQueLaMinuterieRetire) {
   Titre->SetBoutonAide(false);
   EXPECT_EQ(Titre->Bulle(), nullptr);
   Titre->TickMasquageBulle();
+}
+
+// The panel's own mouse events fire for presses on it and on its label,
+// not on its buttons, and the press still reaches the owner (which moves
+// the window).
+TEST_F(PanelTitre, LesClicsDuTitreEtDeSonLibelleAtteignentSesEvenements) {
+  struct TCompteur : QObject {
+    int Pressions = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      Pressions += e->type() == QEvent::MouseButtonPress;
+      return false;
+    }
+  } LParent;
+  Parent.installEventFilter(&LParent);
+  Titre->SetBoutonFermer(true);
+  Titre->SetCaption(u"Emploi du temps");
+  std::vector<std::tuple<TMouseButton, int32_t, int32_t>> LBas;
+  int LClics = 0, LDoubles = 0;
+  Titre->OnMouseDown = [&](QObject* s, TMouseButton b, TShiftState, int32_t x, int32_t y) {
+    EXPECT_EQ(s, Titre);
+    LBas.emplace_back(b, x, y);
+  };
+  Titre->OnClick = [&](QObject*) { ++LClics; };
+  Titre->OnDblClick = [&](QObject*) { ++LDoubles; };
+  Parent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Parent));
+
+  const QPoint LSurLibelle = Titre->Label()->geometry().center();
+  ASSERT_TRUE(Titre->Label()->isVisible());
+  ASSERT_GT(Titre->Label()->width(), 20);
+  QTest::mouseClick(Parent.windowHandle(), Qt::LeftButton, {}, Titre->mapToParent(LSurLibelle));
+  ASSERT_EQ(LBas.size(), 1u);
+  EXPECT_EQ(LBas[0], std::make_tuple(mbLeft, LSurLibelle.x(), LSurLibelle.y()));
+  EXPECT_EQ(LClics, 1);
+  EXPECT_EQ(LParent.Pressions, 1);
+
+  QTest::mouseClick(Parent.windowHandle(), Qt::RightButton, {}, Titre->mapToParent(QPoint(2, 2)));
+  ASSERT_EQ(LBas.size(), 2u);
+  EXPECT_EQ(std::get<0>(LBas[1]), mbRight);
+  EXPECT_EQ(LClics, 1);  // a click is the left button's
+
+  QTest::mouseDClick(Parent.windowHandle(), Qt::LeftButton, {}, Titre->mapToParent(LSurLibelle));
+  EXPECT_EQ(LDoubles, 1);
+  EXPECT_EQ(LClics, 2);  // the first press and release only
+
+  const QPoint LSurFermer = Titre->Bouton(btFermer)->geometry().center();
+  const size_t LAvant = LBas.size();
+  QTest::mouseClick(Parent.windowHandle(), Qt::LeftButton, {}, Titre->mapToParent(LSurFermer));
+  EXPECT_EQ(LBas.size(), LAvant);
+  EXPECT_EQ(LClics, 2);
 }
 
 // The bubble takes the application's hint colour at each show.
