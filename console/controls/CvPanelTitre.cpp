@@ -636,8 +636,9 @@ bool TCvCustomPanelTitre::MinuterieMasquageActive() const {
 
 void TCvCustomPanelTitre::TickAffichageBulle() {
   FMinuterieAffichage->stop();
-  // The control under the last point the owner forwarded.
-  QWidget* c = ControleSousPoint(FDernierPoint.x(), FDernierPoint.y());
+  const QPoint LCurseur = PositionCurseur ? PositionCurseur() : QCursor::pos();
+  const QPoint LPoint = mapFromGlobal(LCurseur);
+  QWidget* c = ControleSousPoint(LPoint.x(), LPoint.y());
   auto* LBouton = dynamic_cast<TCvFlatBoutonImage*>(c);
   const UString LTexte = LBouton ? LBouton->Hint() : DepuisQString(c ? c->toolTip() : QString());
   if (c == nullptr || c->isHidden() || LTexte.empty()) return;
@@ -651,7 +652,6 @@ void TCvCustomPanelTitre::TickAffichageBulle() {
   FBulle = LBulle;
   LBulle->SetColor(ParametresHint().HintColor);
   TRect r = LBulle->CalcHintRect(250, LTexte, LDonnees.get());
-  const QPoint LCurseur = mapToGlobal(FDernierPoint);
   r = r.Offset(LCurseur.x(), LCurseur.y());
   LBulle->ActivateHintData(r, LTexte, std::move(LDonnees));
 }

@@ -172,7 +172,8 @@ class TCvCustomPanelTitre : public TCvCustomPanelArrondi, public ITransmetteurAc
   // The owner forwards a mouse move (panel coordinates); true when it
   // should repaint the title.
   bool SurvolerPoint(int32_t AX, int32_t AY);
-  // The timers' ticks (the timers call them; tests too).
+  // The timers' ticks (the timers call them; tests too). The show tick
+  // looks under the cursor where it is then, as PositionCurseur gives it.
   void TickAffichageBulle();
   void TickMasquageBulle();
   bool MinuterieAffichageActive() const;
@@ -184,6 +185,8 @@ class TCvCustomPanelTitre : public TCvCustomPanelArrondi, public ITransmetteurAc
       OnConfigurationClick, OnAideClick, OnPhotoClick, OnPunaiseClick, OnContactClick,
       OnBasculeCoursClick;
   TChangementHauteurTitreEvent SurHauteurChange;
+  // The cursor's position on the screen; unset, the toolkit's cursor.
+  std::function<QPoint()> PositionCurseur;
   // The panel's own mouse, the label's included (it lets the mouse through);
   // the events then go on to the owner, which moves the window.
   TMouseEvent OnMouseDown;

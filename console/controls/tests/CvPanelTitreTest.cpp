@@ -47,6 +47,12 @@ class PanelTitre : public ::testing::Test {
     Titre->SurHauteurChange = [this](QObject*, int32_t a, int32_t n) {
       Hauteurs.push_back({a, n});
     };
+    Titre->PositionCurseur = [this] { return Titre->mapToGlobal(Curseur); };
+  }
+  // The mouse to (AX, AY) on the title, as the owner forwards it.
+  bool Survoler(int32_t AX, int32_t AY) {
+    Curseur = QPoint(AX, AY);
+    return Titre->SurvolerPoint(AX, AY);
   }
   int32_t UneLigne() {
     TEllipsisLabel LMesure;
@@ -59,6 +65,7 @@ class PanelTitre : public ::testing::Test {
   QWidget Parent;
   TCvPanelTitre* Titre = nullptr;
   std::vector<std::pair<int32_t, int32_t>> Hauteurs;
+  QPoint Curseur;  // on the title
 };
 
 TEST_F(PanelTitre, LesBoutonsSePlacentDepuisLaDroite) {
@@ -159,9 +166,9 @@ TEST_F(PanelTitre, LeSurvolMontreUneBulleQueLaMinuterieRetire) {
   Titre->SetBoutonAide(true);
   Titre->SetHintBoutonAide(u"De l'aide");
   const QRect LAide = Titre->Bouton(btAide)->geometry();
-  EXPECT_TRUE(Titre->SurvolerPoint(LAide.x() + 3, LAide.y() + 3));
+  EXPECT_TRUE(Survoler(LAide.x() + 3, LAide.y() + 3));
   EXPECT_EQ(Titre->Bouton(btAide)->NumeroEtat(), TCvFlatBoutonImage::eSurvole);
-  EXPECT_FALSE(Titre->SurvolerPoint(LAide.x() + 4, LAide.y() + 4));  // same control
+  EXPECT_FALSE(Survoler(LAide.x() + 4, LAide.y() + 4));  // same control
   EXPECT_TRUE(Titre->MinuterieAffichageActive());
   Titre->TickAffichageBulle();
   ASSERT_NE(Titre->Bulle(), nullptr);
@@ -172,14 +179,14 @@ TEST_F(PanelTitre, LeSurvolMontreUneBulleQueLaMinuterieRetire) {
   EXPECT_EQ(Titre->Bulle(), nullptr);
   // The close button has no hint: no bubble; leaving a button asks a repaint.
   const QRect LFermer = Titre->Bouton(btFermer)->geometry();
-  EXPECT_TRUE(Titre->SurvolerPoint(LFermer.x() + 3, LFermer.y() + 3));
+  EXPECT_TRUE(Survoler(LFermer.x() + 3, LFermer.y() + 3));
   EXPECT_EQ(Titre->Bouton(btAide)->NumeroEtat(), TCvFlatBoutonImage::eNormal);
   Titre->TickAffichageBulle();
   EXPECT_EQ(Titre->Bulle(), nullptr);
-  EXPECT_TRUE(Titre->SurvolerPoint(5, 5));
+  EXPECT_TRUE(Survoler(5, 5));
   EXPECT_FALSE(Titre->MinuterieAffichageActive());
   // A bubble whose button goes away goes with it.
-  Titre->SurvolerPoint(LAide.x() + 3, LAide.y() + 3);
+  Survoler(LAide.x() + 3, LAide.y() + 3);
   Titre->TickAffichageBulle();
   ASSERT_NE(Titre->Bulle(), nullptr);
   Titre->SetBoutonAide(false);
@@ -237,6 +244,27 @@ TEST_F(PanelTitre, LesClicsDuTitreEtDeSonLibelleAtteignentSesEvenements) {
   EXPECT_EQ(LClics, 2);
 }
 
+// The show tick looks where the cursor is at the tick, not where the owner
+// last forwarded it.
+TEST_F(PanelTitre, LaBulleSuitLeCurseurAuMomentDuTick) {
+  Parent.show();
+  Titre->SetBoutonFermer(true);
+  Titre->SetBoutonAide(true);
+  Titre->SetHintBoutonAide(u"De l'aide");
+  const QRect LAide = Titre->Bouton(btAide)->geometry();
+  const QRect LFermer = Titre->Bouton(btFermer)->geometry();
+  Survoler(LAide.x() + 3, LAide.y() + 3);
+  Curseur = QPoint(5, 5);  // gone before the tick
+  Titre->TickAffichageBulle();
+  EXPECT_EQ(Titre->Bulle(), nullptr);
+  Survoler(LFermer.x() + 3, LFermer.y() + 3);  // no hint there
+  Curseur = LAide.center();                    // but the cursor reached help
+  Titre->TickAffichageBulle();
+  ASSERT_NE(Titre->Bulle(), nullptr);
+  EXPECT_EQ(Titre->Bulle()->Caption(), u"De l'aide");
+  Titre->TickMasquageBulle();
+}
+
 // The bubble takes the application's hint colour at each show.
 TEST_F(PanelTitre, LaBulleALaCouleurDesParametresDeHint) {
   struct TRestaurer {
@@ -249,8 +277,8 @@ TEST_F(PanelTitre, LaBulleALaCouleurDesParametresDeHint) {
   const QRect LAide = Titre->Bouton(btAide)->geometry();
   for (const TColor c : {TColor(clInfoBk), TColor(0x00336699)}) {
     ParametresHint().HintColor = c;
-    Titre->SurvolerPoint(5, 5);
-    Titre->SurvolerPoint(LAide.x() + 3, LAide.y() + 3);
+    Survoler(5, 5);
+    Survoler(LAide.x() + 3, LAide.y() + 3);
     Titre->TickAffichageBulle();
     ASSERT_NE(Titre->Bulle(), nullptr);
     EXPECT_EQ(Titre->Bulle()->Color(), c);
