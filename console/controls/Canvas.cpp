@@ -28,6 +28,11 @@ void TFont::SetSize(int32_t ASize) {
   FHeight = -static_cast<int32_t>(std::lround(ASize * double(KPixelsParPouce) / 72.0));
 }
 
+void EchelonnerPolice(TFont& AFont, int32_t AM, int32_t AD) {
+  if (AD == 0) return;
+  AFont.SetSize(std::max(1, AFont.Size() * AM / AD));
+}
+
 QColor CouleurQt(TColor ACouleur) {
   return VersQColor(CouleurSysteme(ACouleur));
 }

@@ -21,6 +21,15 @@ namespace tessaron {
 class TGraphic;
 
 // Flags of text drawing, with the platform's values.
+// Controls whose fonts are not the toolkit's scale theirs here (ScaleBy).
+class TEchelonnable {
+ public:
+  virtual void ChangerEchelle(int32_t AM, int32_t AD) = 0;
+
+ protected:
+  ~TEchelonnable() = default;
+};
+
 constexpr uint32_t DT_TOP = 0x0;
 constexpr uint32_t DT_LEFT = 0x0;
 constexpr uint32_t DT_CENTER = 0x1;
@@ -66,6 +75,9 @@ class TFont {
  private:
   int32_t FHeight = -11;  // 8 points
 };
+
+// AFont's size in points x AM / AD, at least 1 (ScaleBy's rule).
+void EchelonnerPolice(TFont& AFont, int32_t AM, int32_t AD);
 
 enum TBrushStyle : uint8_t {
   bsSolid,

@@ -535,6 +535,12 @@ TShiftState EtatDe(const QMouseEvent& e) {
 
 }  // namespace
 
+void TCvCustomPanelTitre::ChangerEchelle(int32_t AM, int32_t AD) {
+  TCvCustomPanelArrondi::ChangerEchelle(AM, AD);
+  FLabel->Font() = Font();
+  FLabel->update();
+}
+
 // Each is ignored afterwards so that the owner still sees it. A press that
 // a button let through is the button's, not the panel's (the label lets
 // every press through and is not found by childAt).

@@ -162,6 +162,8 @@ class TCvCustomPanelTitre : public TCvCustomPanelArrondi, public ITransmetteurAc
   void SetCouleurFinDegrade(TColor AValeur);
   QObject* Information = nullptr;
 
+  // The font scaled, the label's with it.
+  void ChangerEchelle(int32_t AM, int32_t AD) override;
   // A title read from a stored form never shows the gradient.
   void Loaded() override;
 
