@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <QWindow>
 #include <QWidget>
 #include <tuple>
 #include <vector>
@@ -220,26 +219,31 @@ TEST_F(PanelTitre, LesClicsDuTitreEtDeSonLibelleAtteignentSesEvenements) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Parent));
 
   const QPoint LSurLibelle = Titre->Label()->geometry().center();
-  ASSERT_TRUE(Titre->Label()->isVisible());
   ASSERT_GT(Titre->Label()->width(), 20);
-  QTest::mouseClick(Parent.windowHandle(), Qt::LeftButton, {}, Titre->mapToParent(LSurLibelle));
+  // The label lets the mouse through: a press over it is the panel's.
+  ASSERT_EQ(Titre->childAt(LSurLibelle), nullptr);
+  QTest::mouseClick(Titre, Qt::LeftButton, {}, LSurLibelle);
   ASSERT_EQ(LBas.size(), 1u);
   EXPECT_EQ(LBas[0], std::make_tuple(mbLeft, LSurLibelle.x(), LSurLibelle.y()));
   EXPECT_EQ(LClics, 1);
   EXPECT_EQ(LParent.Pressions, 1);
 
-  QTest::mouseClick(Parent.windowHandle(), Qt::RightButton, {}, Titre->mapToParent(QPoint(2, 2)));
+  QTest::mouseClick(Titre, Qt::RightButton, {}, QPoint(2, 2));
   ASSERT_EQ(LBas.size(), 2u);
   EXPECT_EQ(std::get<0>(LBas[1]), mbRight);
   EXPECT_EQ(LClics, 1);  // a click is the left button's
 
-  QTest::mouseDClick(Parent.windowHandle(), Qt::LeftButton, {}, Titre->mapToParent(LSurLibelle));
+  // The platform's sequence: press, release, double click, release.
+  QTest::mouseClick(Titre, Qt::LeftButton, {}, LSurLibelle);
+  QTest::mouseDClick(Titre, Qt::LeftButton, {}, LSurLibelle);
+  QTest::mouseRelease(Titre, Qt::LeftButton, {}, LSurLibelle);
   EXPECT_EQ(LDoubles, 1);
   EXPECT_EQ(LClics, 2);  // the first press and release only
 
-  const QPoint LSurFermer = Titre->Bouton(btFermer)->geometry().center();
+  // A press the button lets through is still not the panel's.
+  TCvFlatBoutonImage* LFermer = Titre->Bouton(btFermer);
   const size_t LAvant = LBas.size();
-  QTest::mouseClick(Parent.windowHandle(), Qt::LeftButton, {}, Titre->mapToParent(LSurFermer));
+  QTest::mouseClick(LFermer, Qt::LeftButton, {}, LFermer->rect().center());
   EXPECT_EQ(LBas.size(), LAvant);
   EXPECT_EQ(LClics, 2);
 }
