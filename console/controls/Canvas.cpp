@@ -28,6 +28,11 @@ void TFont::SetSize(int32_t ASize) {
   FHeight = -static_cast<int32_t>(std::lround(ASize * double(KPixelsParPouce) / 72.0));
 }
 
+void EchelonnerPolice(TFont& AFont, int32_t AM, int32_t AD) {
+  if (AD == 0) return;
+  AFont.SetSize(std::max(1, AFont.Size() * AM / AD));
+}
+
 QColor CouleurQt(TColor ACouleur) {
   return VersQColor(CouleurSysteme(ACouleur));
 }
@@ -396,8 +401,24 @@ int32_t TCanvas::DrawText(UStringView ATexte, TRect& ARect, uint32_t AFormat) {
                : (AFormat & DT_VCENTER) ? Qt::AlignVCenter
                : (AFormat & DT_BOTTOM)  ? Qt::AlignBottom
                                         : Qt::AlignTop;
-  if ((AFormat & DT_END_ELLIPSIS) && LUneLigne)
+  if ((AFormat & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) && LUneLigne) {
     s = m.elidedText(s, Qt::ElideRight, std::max(0, ARect.Width()));
+  } else if ((AFormat & DT_WORD_ELLIPSIS) && (AFormat & DT_WORDBREAK)) {
+    const int LLargeur = std::max(0, ARect.Width());
+    QString LCoupe;
+    qsizetype LDebut = 0;
+    while (LDebut <= s.size()) {
+      qsizetype LFin = LDebut;
+      while (LFin < s.size() && !s[LFin].isSpace()) ++LFin;
+      const QString LMot = s.mid(LDebut, LFin - LDebut);
+      LCoupe += m.horizontalAdvance(LMot) > LLargeur
+                    ? m.elidedText(LMot, Qt::ElideRight, LLargeur)
+                    : LMot;
+      if (LFin < s.size()) LCoupe += s[LFin];
+      LDebut = LFin + 1;
+    }
+    s = LCoupe;
+  }
 
   const QString LVisible = (AFormat & DT_NOPREFIX) ? s : SansPrefixes(s);
   const bool LCoupure = (AFormat & DT_WORDBREAK) && !LUneLigne;

@@ -21,6 +21,15 @@ namespace tessaron {
 class TGraphic;
 
 // Flags of text drawing, with the platform's values.
+// Controls whose fonts are not the toolkit's scale theirs here (ScaleBy).
+class TEchelonnable {
+ public:
+  virtual void ChangerEchelle(int32_t AM, int32_t AD) = 0;
+
+ protected:
+  ~TEchelonnable() = default;
+};
+
 constexpr uint32_t DT_TOP = 0x0;
 constexpr uint32_t DT_LEFT = 0x0;
 constexpr uint32_t DT_CENTER = 0x1;
@@ -34,6 +43,9 @@ constexpr uint32_t DT_NOCLIP = 0x100;
 constexpr uint32_t DT_CALCRECT = 0x400;
 constexpr uint32_t DT_NOPREFIX = 0x800;
 constexpr uint32_t DT_END_ELLIPSIS = 0x8000;
+// With DT_WORDBREAK, a word wider than the rectangle is cut with an ellipsis
+// instead of running past it; on one line, as DT_END_ELLIPSIS.
+constexpr uint32_t DT_WORD_ELLIPSIS = 0x40000;
 
 // Background modes of text drawing.
 constexpr int32_t TRANSPARENT = 1;
@@ -63,6 +75,9 @@ class TFont {
  private:
   int32_t FHeight = -11;  // 8 points
 };
+
+// AFont's size in points x AM / AD, at least 1 (ScaleBy's rule).
+void EchelonnerPolice(TFont& AFont, int32_t AM, int32_t AD);
 
 enum TBrushStyle : uint8_t {
   bsSolid,

@@ -122,6 +122,11 @@ void TFantome::paintEvent(QPaintEvent*) {
     }
     return;
   }
+  if (!PlusieursLignes() && !SansCadre) {
+    // A one-line text is framed in the font colour, under the black outline.
+    c.Brush().Color = FFont.Color;
+    c.FrameRect(LClient);
+  }
   if (MAJRegion) ConstruireRegion();
   // The outline framed with one black pixel.
   const TContourFantome LContour =

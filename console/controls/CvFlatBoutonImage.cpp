@@ -269,6 +269,11 @@ void TCvFlatBoutonImage::paintEvent(QPaintEvent*) {
   FGraphicEtat->Draw(LCanvas, 0, 0);
 }
 
+void TCvFlatBoutonImage::ChangerEchelle(int32_t AM, int32_t AD) {
+  EchelonnerPolice(FFont, AM, AD);
+  update();
+}
+
 void TCvFlatBoutonImage::mousePressEvent(QMouseEvent* AEvenement) {
   QWidget::mousePressEvent(AEvenement);
   if (AEvenement->button() != Qt::LeftButton || !isEnabled()) return;

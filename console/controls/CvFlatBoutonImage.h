@@ -68,8 +68,10 @@ class TGestionPngImage : public TGestionGraphic {
                    const TRect& ARect) const override;
 };
 
-class TCvFlatBoutonImage : public QWidget {
+class TCvFlatBoutonImage : public QWidget, public TEchelonnable {
  public:
+  // The caption's font scaled with the button.
+  void ChangerEchelle(int32_t AM, int32_t AD) override;
   // The states, numbered by their picture in the strip.
   enum TEtat : int32_t {
     eNormal = 0,

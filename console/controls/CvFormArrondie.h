@@ -21,15 +21,6 @@ namespace tessaron {
 
 class TCvCustomPanelTitre;
 
-// Controls whose fonts are not the toolkit's scale theirs here (ScaleBy).
-class TEchelonnable {
- public:
-  virtual void ChangerEchelle(int32_t AM, int32_t AD) = 0;
-
- protected:
-  ~TEchelonnable() = default;
-};
-
 // AControl and its descendants: positions, sizes and font sizes x AM / AD.
 void ScaleBy(QWidget* AControl, int32_t AM, int32_t AD);
 

@@ -55,6 +55,11 @@ TRect TCvHint::CalcHintRectPlateForme(int32_t AMaxWidth, UStringView AHint) {
   return LRect;
 }
 
+void TCvHint::SetColor(TColor AValeur) {
+  FColor = AValeur;
+  update();
+}
+
 TRect TCvHint::CalcHintRect(int32_t AMaxWidth, UStringView AHint, TCvHintData*) {
   return CalcHintRectPlateForme(AMaxWidth, AHint);
 }

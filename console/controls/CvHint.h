@@ -52,6 +52,8 @@ class TCvHint : public QWidget {
   TCvHintProprietes* Proprietes() const { return FProprietes; }
   TFont& Font() { return FFont; }
   TColor Color() const { return FColor; }
+  // The background; repainted.
+  void SetColor(TColor AValeur);
 
  protected:
   // The toolkit's side of CalcHintRect: the text's extent wrapped at

@@ -5,6 +5,11 @@
 
 namespace tessaron {
 
+void TCvCustomPanelArrondi::ChangerEchelle(int32_t AM, int32_t AD) {
+  EchelonnerPolice(FFont, AM, AD);
+  update();
+}
+
 TCvCustomPanelArrondi::TCvCustomPanelArrondi(QWidget* AParent)
     : QWidget(AParent), TConteneurAligne(this), TArrondissableParDelegation(this) {
   FFont.Name = u"Arial";

@@ -17,8 +17,11 @@ class TCvCustomPanelArrondi : public QWidget,
                               public TConteneurAligne,
                               public TComposantConstruit,
                               public TComposantInterfacable,
-                              public TArrondissableParDelegation {
+                              public TArrondissableParDelegation,
+                              public TEchelonnable {
  public:
+  // The font scaled with the panel.
+  void ChangerEchelle(int32_t AM, int32_t AD) override;
   // No bevel, "Arial" 8 black, the parent's colour; through the interface:
   // radius 8, corners akBasGauche, akHautDroit, akBasDroit taken from the
   // parent, no border, border width 1, region to compute.

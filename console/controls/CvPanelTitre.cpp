@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
 
@@ -93,7 +94,7 @@ void TEllipsisLabel::AjusterHauteur() {
   int32_t LHauteur = c.TextHeight(LTexte);
   if (FWordWrap) {
     TRect r = Bounds(0, 0, std::max(width(), 1), 0);
-    c.DrawText(LTexte, r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    c.DrawText(LTexte, r, DT_CALCRECT | DT_WORDBREAK | DT_WORD_ELLIPSIS | DT_NOPREFIX);
     LHauteur = r.Height();
   }
   resize(width(), LHauteur);
@@ -109,7 +110,7 @@ void TEllipsisLabel::paintEvent(QPaintEvent*) {
   c.Brush().Style = bsClear;
   TRect r = Bounds(0, 0, width(), height());
   c.DrawText(FCaption, r,
-             (FWordWrap ? DT_WORDBREAK : DT_SINGLELINE) | DT_END_ELLIPSIS | DT_NOPREFIX);
+             (FWordWrap ? DT_WORDBREAK : DT_SINGLELINE) | DT_WORD_ELLIPSIS | DT_NOPREFIX);
 }
 
 // --- TCvCustomPanelTitre ----------------------------------------------------
@@ -512,6 +513,64 @@ void TCvCustomPanelTitre::moveEvent(QMoveEvent* AEvenement) {
   ArrangerTitre();
 }
 
+namespace {
+
+TMouseButton BoutonDe(Qt::MouseButton ABouton) {
+  return ABouton == Qt::RightButton ? mbRight : ABouton == Qt::MiddleButton ? mbMiddle : mbLeft;
+}
+
+TShiftState EtatDe(const QMouseEvent& e) {
+  TShiftState r = 0;
+  const Qt::KeyboardModifiers m = e.modifiers();
+  if (m & Qt::ShiftModifier) r |= ssShift;
+  if (m & Qt::AltModifier) r |= ssAlt;
+  if (m & Qt::ControlModifier) r |= ssCtrl;
+  const Qt::MouseButtons b = e.buttons();
+  if (b & Qt::LeftButton) r |= ssLeft;
+  if (b & Qt::RightButton) r |= ssRight;
+  if (b & Qt::MiddleButton) r |= ssMiddle;
+  if (e.type() == QEvent::MouseButtonDblClick) r |= ssDouble;
+  return r;
+}
+
+}  // namespace
+
+void TCvCustomPanelTitre::ChangerEchelle(int32_t AM, int32_t AD) {
+  TCvCustomPanelArrondi::ChangerEchelle(AM, AD);
+  FLabel->Font() = Font();
+  FLabel->update();
+}
+
+// Each is ignored afterwards so that the owner still sees it. A press that
+// a button let through is the button's, not the panel's (the label lets
+// every press through and is not found by childAt).
+void TCvCustomPanelTitre::mousePressEvent(QMouseEvent* AEvenement) {
+  AEvenement->ignore();
+  FPressionGauche = false;
+  if (childAt(AEvenement->position().toPoint()) != nullptr) return;
+  FPressionGauche = AEvenement->button() == Qt::LeftButton;
+  if (OnMouseDown) {
+    const QPoint p = AEvenement->position().toPoint();
+    OnMouseDown(this, BoutonDe(AEvenement->button()), EtatDe(*AEvenement), p.x(), p.y());
+  }
+}
+
+void TCvCustomPanelTitre::mouseReleaseEvent(QMouseEvent* AEvenement) {
+  const bool LClic = FPressionGauche && AEvenement->button() == Qt::LeftButton &&
+                     rect().contains(AEvenement->position().toPoint());
+  if (AEvenement->button() == Qt::LeftButton) FPressionGauche = false;
+  if (LClic && OnClick) OnClick(this);
+  AEvenement->ignore();
+}
+
+void TCvCustomPanelTitre::mouseDoubleClickEvent(QMouseEvent* AEvenement) {
+  // The second press of a double click is not a new click.
+  FPressionGauche = false;
+  AEvenement->ignore();
+  if (childAt(AEvenement->position().toPoint()) != nullptr) return;
+  if (AEvenement->button() == Qt::LeftButton && OnDblClick) OnDblClick(this);
+}
+
 void TCvCustomPanelTitre::paintEvent(QPaintEvent* AEvenement) {
   TCvCustomPanelArrondi::paintEvent(AEvenement);
   if (!FDegrade) return;
@@ -583,8 +642,9 @@ bool TCvCustomPanelTitre::MinuterieMasquageActive() const {
 
 void TCvCustomPanelTitre::TickAffichageBulle() {
   FMinuterieAffichage->stop();
-  // The control under the last point the owner forwarded.
-  QWidget* c = ControleSousPoint(FDernierPoint.x(), FDernierPoint.y());
+  const QPoint LCurseur = PositionCurseur ? PositionCurseur() : QCursor::pos();
+  const QPoint LPoint = mapFromGlobal(LCurseur);
+  QWidget* c = ControleSousPoint(LPoint.x(), LPoint.y());
   auto* LBouton = dynamic_cast<TCvFlatBoutonImage*>(c);
   const UString LTexte = LBouton ? LBouton->Hint() : DepuisQString(c ? c->toolTip() : QString());
   if (c == nullptr || c->isHidden() || LTexte.empty()) return;
@@ -596,8 +656,8 @@ void TCvCustomPanelTitre::TickAffichageBulle() {
   LDonnees->HintControl = c;
   auto* LBulle = new TCvHintBulle(c);
   FBulle = LBulle;
+  LBulle->SetColor(ParametresHint().HintColor);
   TRect r = LBulle->CalcHintRect(250, LTexte, LDonnees.get());
-  const QPoint LCurseur = mapToGlobal(FDernierPoint);
   r = r.Offset(LCurseur.x(), LCurseur.y());
   LBulle->ActivateHintData(r, LTexte, std::move(LDonnees));
 }

@@ -162,6 +162,8 @@ class TCvCustomPanelTitre : public TCvCustomPanelArrondi, public ITransmetteurAc
   void SetCouleurFinDegrade(TColor AValeur);
   QObject* Information = nullptr;
 
+  // The font scaled, the label's with it.
+  void ChangerEchelle(int32_t AM, int32_t AD) override;
   // A title read from a stored form never shows the gradient.
   void Loaded() override;
 
@@ -172,7 +174,8 @@ class TCvCustomPanelTitre : public TCvCustomPanelArrondi, public ITransmetteurAc
   // The owner forwards a mouse move (panel coordinates); true when it
   // should repaint the title.
   bool SurvolerPoint(int32_t AX, int32_t AY);
-  // The timers' ticks (the timers call them; tests too).
+  // The timers' ticks (the timers call them; tests too). The show tick
+  // looks under the cursor where it is then, as PositionCurseur gives it.
   void TickAffichageBulle();
   void TickMasquageBulle();
   bool MinuterieAffichageActive() const;
@@ -184,6 +187,12 @@ class TCvCustomPanelTitre : public TCvCustomPanelArrondi, public ITransmetteurAc
       OnConfigurationClick, OnAideClick, OnPhotoClick, OnPunaiseClick, OnContactClick,
       OnBasculeCoursClick;
   TChangementHauteurTitreEvent SurHauteurChange;
+  // The cursor's position on the screen; unset, the toolkit's cursor.
+  std::function<QPoint()> PositionCurseur;
+  // The panel's own mouse, the label's included (it lets the mouse through);
+  // the events then go on to the owner, which moves the window.
+  TMouseEvent OnMouseDown;
+  TNotifyEvent OnClick, OnDblClick;
 
  protected:
   // The button's picture (by name from the resources); the skinned panels
@@ -193,6 +202,9 @@ class TCvCustomPanelTitre : public TCvCustomPanelArrondi, public ITransmetteurAc
   void moveEvent(QMoveEvent* AEvenement) override;
   void paintEvent(QPaintEvent* AEvenement) override;
   bool ChercherInterface(const TGUID& AGuid, void** ASortie) override;
+  void mousePressEvent(QMouseEvent* AEvenement) override;
+  void mouseReleaseEvent(QMouseEvent* AEvenement) override;
+  void mouseDoubleClickEvent(QMouseEvent* AEvenement) override;
 
  private:
   void SetBoutonSimple(TBoutonTitre AQuel, bool AValeur);
@@ -219,6 +231,7 @@ class TCvCustomPanelTitre : public TCvCustomPanelArrondi, public ITransmetteurAc
   TColor FCouleurDebutDegrade = 255;
   TColor FCouleurFinDegrade = 32768;
   bool FArrangement = false;
+  bool FPressionGauche = false;  // a left press here, waiting for its release
 
   QWidget* FControleSouris = nullptr;
   QMetaObject::Connection FSuiviControleSouris;

@@ -1,5 +1,6 @@
 #include "console/controls/CvSkinFormArrondie.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <typeinfo>
 
@@ -10,7 +11,21 @@
 namespace tessaron {
 
 TCvSkinFormArrondie::TCvSkinFormArrondie(QWidget* AOwner)
-    : TCvCustomFormArrondie(AOwner), TSkinnableDelegue(this) {}
+    : TCvCustomFormArrondie(AOwner), TSkinnableDelegue(this) {
+  // The title is active while the application is and this form has focus.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState AEtat) {
+            SuivreActivation(AEtat == Qt::ApplicationActive &&
+                             QApplication::activeWindow() == this);
+          });
+}
+
+void TCvSkinFormArrondie::SuivreActivation(bool AActive) {
+  if (TCvSkinPanelTitreDlg* t = TitreDlg(); t && t->Active() != AActive) {
+    t->SetActive(AActive);
+    t->repaint();
+  }
+}
 
 void TCvSkinFormArrondie::InitialiserFiche() {
   TCvCustomFormArrondie::InitialiserFiche();
@@ -101,10 +116,7 @@ void TCvSkinFormArrondie::showEvent(QShowEvent* AEvenement) {
 void TCvSkinFormArrondie::changeEvent(QEvent* AEvenement) {
   TCvCustomFormArrondie::changeEvent(AEvenement);
   if (AEvenement->type() != QEvent::ActivationChange) return;
-  if (TCvSkinPanelTitreDlg* t = TitreDlg(); t && t->Active() != isActiveWindow()) {
-    t->SetActive(isActiveWindow());
-    t->repaint();
-  }
+  SuivreActivation(isActiveWindow());
 }
 
 }  // namespace tessaron

@@ -1,5 +1,6 @@
 // The skinned rounded form: the form's colour and border from the skin's
-// colour set, the dialog title as its title (active while the window is),
+// colour set, the dialog title as its title (active while the window is and
+// while the application is, this form having focus),
 // and the title's caption and buttons as the form's properties. Main thread
 // only.
 #pragma once
@@ -45,6 +46,8 @@ class TCvSkinFormArrondie : public TCvCustomFormArrondie, public TSkinnableDeleg
 
  private:
   void InitSkinData(TCvbsSkinData* ASkinData);
+  // The dialog title's Active, repainted at once when it changes.
+  void SuivreActivation(bool AActive);
 };
 
 }  // namespace tessaron

@@ -152,6 +152,11 @@ TCvbsSkinButton::TCvbsSkinButton(QWidget* AParent) : QWidget(AParent), TSkinnabl
   setAttribute(Qt::WA_Hover);
 }
 
+void TCvbsSkinButton::ChangerEchelle(int32_t AM, int32_t AD) {
+  EchelonnerPolice(FFont, AM, AD);
+  update();
+}
+
 TCvbsSkinButton::~TCvbsSkinButton() = default;
 
 void TCvbsSkinButton::SetSkinData(TCvbsSkinData* ASkinData) {

@@ -51,8 +51,11 @@ void DessinerRectFocusPointille(TCanvas& ACanvas, const TRect& ARect, TColor ACo
 class TCvbsSkinButton : public QWidget,
                         public TControleDialogue,
                         public TPorteurSkinData,
-                        public TSkinnableParDelegation<TCvBSCustomSkinnable> {
+                        public TSkinnableParDelegation<TCvBSCustomSkinnable>,
+                        public TEchelonnable {
  public:
+  // The font scaled with the button; its width stays ScaleBy's.
+  void ChangerEchelle(int32_t AM, int32_t AD) override;
   // 75 x 26, "Arial" 8, focusable, no caption, no glyph.
   explicit TCvbsSkinButton(QWidget* AParent = nullptr);
   ~TCvbsSkinButton() override;

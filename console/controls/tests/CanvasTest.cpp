@@ -168,6 +168,30 @@ TEST_F(Canvas, DrawTextAligneEtMesure) {
   EXPECT_EQ(essai::ColonnesEncrees(b, clWhite).first, -1);
 }
 
+// A word wider than the rectangle runs past it unless DT_WORD_ELLIPSIS cuts
+// it; the short words still wrap onto their own lines.
+TEST_F(Canvas, DrawTextAbregeLeMotTropLarge) {
+  TBitmap b;
+  TCanvas& c = b.Canvas();
+  struct Cas {
+    uint32_t Format;
+    bool Deborde;
+  };
+  for (const Cas k : {Cas{DT_WORDBREAK, true}, Cas{DT_WORDBREAK | DT_WORD_ELLIPSIS, false},
+                      Cas{DT_SINGLELINE | DT_WORD_ELLIPSIS, false}}) {
+    Preparer(b, 160, 60);
+    c.SetBkMode(TRANSPARENT);
+    TRect r{0, 0, 40, 60};
+    c.DrawText(u"ab Emploidutemps cd", r, k.Format | DT_NOCLIP | DT_NOPREFIX);
+    EXPECT_EQ(essai::ColonnesEncrees(b, clWhite).second >= 40, k.Deborde) << k.Format;
+  }
+  TRect LMesure{0, 0, 40, 0};
+  TRect LTroisLignes{0, 0, 40, 0};
+  EXPECT_EQ(c.DrawText(u"ab Emploidutemps cd", LMesure,
+                       DT_CALCRECT | DT_WORDBREAK | DT_WORD_ELLIPSIS),
+            c.DrawText(u"ab\nEm\ncd", LTroisLignes, DT_CALCRECT | DT_WORDBREAK));
+}
+
 // The first and last rows holding a pixel other than AFond.
 std::pair<int32_t, int32_t> LignesEncrees(TBitmap& b, TColor AFond) {
   std::pair<int32_t, int32_t> r{-1, -1};

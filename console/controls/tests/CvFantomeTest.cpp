@@ -76,6 +76,27 @@ TEST(FenetreFantome, LeCorpsArrondiEstCerneDeNoir) {
   EXPECT_FALSE(f.mask().contains(QPoint(0, 0)));
 }
 
+// A one-line rounded ghost is framed in its font colour (seen in the corner,
+// outside the black outline) unless SansCadre.
+TEST(FenetreFantome, UneLigneArrondieEncadreeDansLaCouleurDuTexte) {
+  essai::ApplicationQt();
+  for (const bool LSansCadre : {false, true}) {
+    SCOPED_TRACE(LSansCadre);
+    TFantome f;
+    f.FormeArrondie = true;
+    f.SansCadre = LSansCadre;
+    f.SetColor(0x00FFFF);
+    f.Font().Color = 0xFF0000;
+    f.SetCaption(u"Ici");
+    f.resize(100, 40);
+    const QImage LImage = f.grab().toImage();
+    const QRgb LAttendu = LSansCadre ? qRgb(255, 255, 0) : qRgb(0, 0, 255);
+    for (const QPoint p : {QPoint(1, 0), QPoint(0, 1), QPoint(99, 38), QPoint(98, 39)})
+      EXPECT_EQ(LImage.pixelColor(p).rgb(), LAttendu) << p.x() << "," << p.y();
+    EXPECT_EQ(LImage.pixelColor(50, 0).rgb(), qRgb(0, 0, 0));
+  }
+}
+
 TEST(FenetreFantome, LargeurDeLaPlusLongueLigne) {
   essai::ApplicationQt();
   TBitmap b(1, 1);

@@ -11,7 +11,9 @@
 
 #include "console/controls/CvFlatBoutonImage.h"
 #include "console/controls/CvFormArrondie.h"
+#include "console/controls/CvPanelArrondi.h"
 #include "console/controls/CvPanelTitre.h"
+#include "console/controls/CvbsSkinCtrls.h"
 #include "console/controls/modeles/FormeArrondieGeometrie.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "foundation/noyau/RessourcesNommees.h"
@@ -107,6 +109,32 @@ TEST(FormeArrondieFenetre, UneFormeTropHauteSAfficheALEchelle) {
   EXPECT_EQ(f->width(), 300);
   EXPECT_EQ(f->Enfant->geometry(), QRect(30, 60, 75, 30));
   EXPECT_EQ(f->Enfant->font().pixelSize(), 9);
+}
+
+// ScaleBy reaches the fonts our controls keep themselves: title panels
+// (their label too), rounded panels, flat and skinned buttons.
+TEST(FormeArrondieFenetre, ScaleByEchelonneLesPolicesDeNosControles) {
+  essai::ApplicationQt();
+  struct Cas {
+    int32_t M, D, Taille;
+  };
+  for (const Cas k : {Cas{3, 4, 6}, Cas{3, 2, 12}, Cas{1, 100, 1}}) {
+    SCOPED_TRACE(k.M * 1000 + k.D);
+    QWidget LParent;
+    auto* LTitre = new TCvPanelTitre(&LParent);
+    auto* LPanneau = new TCvPanelArrondi(&LParent);
+    auto* LPlat = new TCvFlatBoutonImage(LPanneau);
+    auto* LBouton = new TCvbsSkinButton(LPanneau);
+    for (const int32_t t : {LTitre->Font().Size(), LPanneau->Font().Size(), LPlat->Font().Size(),
+                            LBouton->Font().Size()})
+      ASSERT_EQ(t, 8);
+    ScaleBy(&LParent, k.M, k.D);
+    EXPECT_EQ(LTitre->Font().Size(), k.Taille);
+    EXPECT_EQ(LTitre->Label()->Font().Size(), k.Taille);
+    EXPECT_EQ(LPanneau->Font().Size(), k.Taille);
+    EXPECT_EQ(LPlat->Font().Size(), k.Taille);
+    EXPECT_EQ(LBouton->Font().Size(), k.Taille);
+  }
 }
 
 TEST(FormeArrondieFenetre, LeTitreDeplaceLaFenetreEtSesBoutonsCliquent) {

@@ -4,12 +4,15 @@
 // fallback, the gradient after loading, and the bubble hint's ticks.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QWidget>
+#include <tuple>
 #include <vector>
 
 #include "console/controls/CvFlatBoutonImage.h"
 #include "console/controls/CvHint.h"
 #include "console/controls/CvPanelTitre.h"
+#include "console/controls/CvParametresHint.h"
 #include "console/controls/I_Zorbelin.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -43,6 +46,12 @@ class PanelTitre : public ::testing::Test {
     Titre->SurHauteurChange = [this](QObject*, int32_t a, int32_t n) {
       Hauteurs.push_back({a, n});
     };
+    Titre->PositionCurseur = [this] { return Titre->mapToGlobal(Curseur); };
+  }
+  // The mouse to (AX, AY) on the title, as the owner forwards it.
+  bool Survoler(int32_t AX, int32_t AY) {
+    Curseur = QPoint(AX, AY);
+    return Titre->SurvolerPoint(AX, AY);
   }
   int32_t UneLigne() {
     TEllipsisLabel LMesure;
@@ -55,6 +64,7 @@ class PanelTitre : public ::testing::Test {
   QWidget Parent;
   TCvPanelTitre* Titre = nullptr;
   std::vector<std::pair<int32_t, int32_t>> Hauteurs;
+  QPoint Curseur;  // on the title
 };
 
 TEST_F(PanelTitre, LesBoutonsSePlacentDepuisLaDroite) {
@@ -155,9 +165,9 @@ TEST_F(PanelTitre, LeSurvolMontreUneBulleQueLaMinuterieRetire) {
   Titre->SetBoutonAide(true);
   Titre->SetHintBoutonAide(u"De l'aide");
   const QRect LAide = Titre->Bouton(btAide)->geometry();
-  EXPECT_TRUE(Titre->SurvolerPoint(LAide.x() + 3, LAide.y() + 3));
+  EXPECT_TRUE(Survoler(LAide.x() + 3, LAide.y() + 3));
   EXPECT_EQ(Titre->Bouton(btAide)->NumeroEtat(), TCvFlatBoutonImage::eSurvole);
-  EXPECT_FALSE(Titre->SurvolerPoint(LAide.x() + 4, LAide.y() + 4));  // same control
+  EXPECT_FALSE(Survoler(LAide.x() + 4, LAide.y() + 4));  // same control
   EXPECT_TRUE(Titre->MinuterieAffichageActive());
   Titre->TickAffichageBulle();
   ASSERT_NE(Titre->Bulle(), nullptr);
@@ -168,19 +178,116 @@ TEST_F(PanelTitre, LeSurvolMontreUneBulleQueLaMinuterieRetire) {
   EXPECT_EQ(Titre->Bulle(), nullptr);
   // The close button has no hint: no bubble; leaving a button asks a repaint.
   const QRect LFermer = Titre->Bouton(btFermer)->geometry();
-  EXPECT_TRUE(Titre->SurvolerPoint(LFermer.x() + 3, LFermer.y() + 3));
+  EXPECT_TRUE(Survoler(LFermer.x() + 3, LFermer.y() + 3));
   EXPECT_EQ(Titre->Bouton(btAide)->NumeroEtat(), TCvFlatBoutonImage::eNormal);
   Titre->TickAffichageBulle();
   EXPECT_EQ(Titre->Bulle(), nullptr);
-  EXPECT_TRUE(Titre->SurvolerPoint(5, 5));
+  EXPECT_TRUE(Survoler(5, 5));
   EXPECT_FALSE(Titre->MinuterieAffichageActive());
   // A bubble whose button goes away goes with it.
-  Titre->SurvolerPoint(LAide.x() + 3, LAide.y() + 3);
+  Survoler(LAide.x() + 3, LAide.y() + 3);
   Titre->TickAffichageBulle();
   ASSERT_NE(Titre->Bulle(), nullptr);
   Titre->SetBoutonAide(false);
   EXPECT_EQ(Titre->Bulle(), nullptr);
   Titre->TickMasquageBulle();
+}
+
+// The panel's own mouse events fire for presses on it and on its label,
+// not on its buttons, and the press still reaches the owner (which moves
+// the window).
+TEST_F(PanelTitre, LesClicsDuTitreEtDeSonLibelleAtteignentSesEvenements) {
+  struct TCompteur : QObject {
+    int Pressions = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      Pressions += e->type() == QEvent::MouseButtonPress;
+      return false;
+    }
+  } LParent;
+  Parent.installEventFilter(&LParent);
+  Titre->SetBoutonFermer(true);
+  Titre->SetCaption(u"Emploi du temps");
+  std::vector<std::tuple<TMouseButton, int32_t, int32_t>> LBas;
+  int LClics = 0, LDoubles = 0;
+  Titre->OnMouseDown = [&](QObject* s, TMouseButton b, TShiftState, int32_t x, int32_t y) {
+    EXPECT_EQ(s, Titre);
+    LBas.emplace_back(b, x, y);
+  };
+  Titre->OnClick = [&](QObject*) { ++LClics; };
+  Titre->OnDblClick = [&](QObject*) { ++LDoubles; };
+  Parent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Parent));
+
+  const QPoint LSurLibelle = Titre->Label()->geometry().center();
+  ASSERT_GT(Titre->Label()->width(), 20);
+  // The label lets the mouse through: a press over it is the panel's.
+  ASSERT_EQ(Titre->childAt(LSurLibelle), nullptr);
+  QTest::mouseClick(Titre, Qt::LeftButton, {}, LSurLibelle);
+  ASSERT_EQ(LBas.size(), 1u);
+  EXPECT_EQ(LBas[0], std::make_tuple(mbLeft, LSurLibelle.x(), LSurLibelle.y()));
+  EXPECT_EQ(LClics, 1);
+  EXPECT_EQ(LParent.Pressions, 1);
+
+  QTest::mouseClick(Titre, Qt::RightButton, {}, QPoint(2, 2));
+  ASSERT_EQ(LBas.size(), 2u);
+  EXPECT_EQ(std::get<0>(LBas[1]), mbRight);
+  EXPECT_EQ(LClics, 1);  // a click is the left button's
+
+  // The platform's sequence: press, release, double click, release.
+  QTest::mouseClick(Titre, Qt::LeftButton, {}, LSurLibelle);
+  QTest::mouseDClick(Titre, Qt::LeftButton, {}, LSurLibelle);
+  QTest::mouseRelease(Titre, Qt::LeftButton, {}, LSurLibelle);
+  EXPECT_EQ(LDoubles, 1);
+  EXPECT_EQ(LClics, 2);  // the first press and release only
+
+  // A press the button lets through is still not the panel's.
+  TCvFlatBoutonImage* LFermer = Titre->Bouton(btFermer);
+  const size_t LAvant = LBas.size();
+  QTest::mouseClick(LFermer, Qt::LeftButton, {}, LFermer->rect().center());
+  EXPECT_EQ(LBas.size(), LAvant);
+  EXPECT_EQ(LClics, 2);
+}
+
+// The show tick looks where the cursor is at the tick, not where the owner
+// last forwarded it.
+TEST_F(PanelTitre, LaBulleSuitLeCurseurAuMomentDuTick) {
+  Parent.show();
+  Titre->SetBoutonFermer(true);
+  Titre->SetBoutonAide(true);
+  Titre->SetHintBoutonAide(u"De l'aide");
+  const QRect LAide = Titre->Bouton(btAide)->geometry();
+  const QRect LFermer = Titre->Bouton(btFermer)->geometry();
+  Survoler(LAide.x() + 3, LAide.y() + 3);
+  Curseur = QPoint(5, 5);  // gone before the tick
+  Titre->TickAffichageBulle();
+  EXPECT_EQ(Titre->Bulle(), nullptr);
+  Survoler(LFermer.x() + 3, LFermer.y() + 3);  // no hint there
+  Curseur = LAide.center();                    // but the cursor reached help
+  Titre->TickAffichageBulle();
+  ASSERT_NE(Titre->Bulle(), nullptr);
+  EXPECT_EQ(Titre->Bulle()->Caption(), u"De l'aide");
+  Titre->TickMasquageBulle();
+}
+
+// The bubble takes the application's hint colour at each show.
+TEST_F(PanelTitre, LaBulleALaCouleurDesParametresDeHint) {
+  struct TRestaurer {
+    TColor c = ParametresHint().HintColor;
+    ~TRestaurer() { ParametresHint().HintColor = c; }
+  } LRestaurer;
+  Parent.show();
+  Titre->SetBoutonAide(true);
+  Titre->SetHintBoutonAide(u"De l'aide");
+  const QRect LAide = Titre->Bouton(btAide)->geometry();
+  for (const TColor c : {TColor(clInfoBk), TColor(0x00336699)}) {
+    ParametresHint().HintColor = c;
+    Survoler(5, 5);
+    Survoler(LAide.x() + 3, LAide.y() + 3);
+    Titre->TickAffichageBulle();
+    ASSERT_NE(Titre->Bulle(), nullptr);
+    EXPECT_EQ(Titre->Bulle()->Color(), c);
+    Titre->TickMasquageBulle();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // written as a PNG beside the test program (artefacts/).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -96,6 +97,36 @@ TEST_F(TitresSkinnes, UneFormeSkinneeAQuatreBoutonsSeDessine) {
   const QString LDossier = QStringLiteral(QT_TESTCASE_BUILDDIR "/artefacts");
   QDir().mkpath(LDossier);
   EXPECT_TRUE(LImage.save(LDossier + "/forme-arrondie-skinnee.png"));
+}
+
+// The dialog title follows the application's state as well as the window's:
+// inactive when the application leaves, active again when it comes back
+// with this form focused, inactive when another window has the focus.
+TEST_F(TitresSkinnes, LeTitreSuitLEtatDeLApplication) {
+  std::unique_ptr<TCvSkinFormArrondie> f(CreerComposant<TCvSkinFormArrondie>());
+  f->SetCvSkinData(Skin.get());
+  f->show();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  TCvSkinPanelTitreDlg* t = f->TitreDlg();
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->Active());
+  const TJeuxCouleurs j = JeuCouleursSouris();
+
+  Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
+  EXPECT_FALSE(t->Active());
+  EXPECT_EQ(t->Color(), j.CouleurMoyen1);
+  Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_TRUE(t->Active());
+  EXPECT_EQ(t->Color(), j.CouleurFoncee);
+
+  QWidget LAutre;
+  LAutre.show();
+  LAutre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&LAutre));
+  EXPECT_FALSE(t->Active());  // the window's own deactivation
+  Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_FALSE(t->Active());  // the application is back, another form has focus
 }
 
 }  // namespace
