@@ -1,5 +1,7 @@
 #include "console/controls/tests/ApplicationQtEssai.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -16,6 +18,21 @@ QApplication& ApplicationQt() {
   }();
   return *LApplication;
 }
+
+namespace {
+
+// The application object is made before the first test of a program that
+// links this file runs, whichever test that is: a widget made without it
+// ends the process.
+class TEnvironnementQt : public ::testing::Environment {
+ public:
+  void SetUp() override { ApplicationQt(); }
+};
+
+[[maybe_unused]] const ::testing::Environment* const KEnvironnementQt =
+    ::testing::AddGlobalTestEnvironment(new TEnvironnementQt);
+
+}  // namespace
 
 }  // namespace tessaron::essai
 
