@@ -3,36 +3,12 @@
 // super-user password, for bench/bench_console_admin. Prints
 // "ready PORT LOGIN PASSWORD" once the console answers, then serves until
 // its standard input closes, and stops the program.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "integration/tests/ServeurLanceEssai.h"
-
-namespace {
-
-bool ConsoleEcoute(uint16_t APort) {
-  for (int i = 0; i < 3000; ++i) {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(APort);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool r = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    ::close(s);
-    if (r) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace tessaron;
@@ -47,7 +23,7 @@ int main(int argc, char** argv) {
     const uint16_t LPort = essai::TServeurLanceEssai::PortTcpLibre();
     s.AjouterParametres("<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
                         std::to_string(LPort) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>");
-    if (!s.Demarrer() || !ConsoleEcoute(LPort)) {
+    if (!s.Demarrer() || !essai::TServeurLanceEssai::Ecoute(LPort)) {
       std::fprintf(stderr, "the server did not start:\n%s\n", s.Sortie().c_str());
       return 1;
     }

@@ -40,21 +40,6 @@ int Executer(const std::vector<std::string>& AArguments) {
   return WIFEXITED(s) ? WEXITSTATUS(s) : 128 + WTERMSIG(s);
 }
 
-// True once something accepts connections on the loopback port.
-bool Ecoute(uint16_t APort) {
-  for (int i = 0; i < 3000; ++i) {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(APort);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool r = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    ::close(s);
-    if (r) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
-}
 
 std::string Script() {
   return essai::CheminDepuisProgramme(TESSARON_SCRIPT_CONSOLE_SUDS);
@@ -81,9 +66,9 @@ TEST_P(ConsoleAdministration, LeProgrammeServantLaConsole) {
   }
   s.AjouterParametres(LParametres + "</PARAMETRESSERVICEWEBADMIN>");
   ASSERT_TRUE(s.Demarrer()) << s.Sortie();
-  ASSERT_TRUE(Ecoute(LPort)) << s.Sortie();
+  ASSERT_TRUE(TServeurLanceEssai::Ecoute(LPort)) << s.Sortie();
   if (LTls) {
-    ASSERT_TRUE(Ecoute(LPortTls)) << s.Sortie();
+    ASSERT_TRUE(TServeurLanceEssai::Ecoute(LPortTls)) << s.Sortie();
   }
 
   const std::string LRacine = "http://127.0.0.1:" + std::to_string(LPort) + "/kiv/administration/serveur";

@@ -287,6 +287,15 @@ class TServeurLanceEssai {
   }
   // A loopback port nobody uses now.
   static uint16_t PortTcpLibre() { return PortLibre(SOCK_STREAM); }
+  // True once something accepts connections on the loopback port (a minute
+  // at most).
+  static bool Ecoute(uint16_t APort) {
+    for (int i = 0; i < 3000; ++i) {
+      if (Connectable(APort)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
 
   std::filesystem::path Racine, Instance;
   uint16_t PortTcp = 0, PortUdp = 0;
@@ -321,13 +330,14 @@ class TServeurLanceEssai {
     if (s >= 0) ::close(s);
     return LLie ? ntohs(a.sin_port) : 0;
   }
-  bool ConnexionPossible() const {
+  static bool Connectable(uint16_t APort) {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in a = Boucle(PortTcp);
+    const sockaddr_in a = Boucle(APort);
     const bool r = ::connect(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
     ::close(s);
     return r;
   }
+  bool ConnexionPossible() const { return Connectable(PortTcp); }
 
   // The users base of the instance opened with its manager, given to
   // AAction, then released.
