@@ -218,6 +218,8 @@ class TServeurFuzz {
     FCv->ServeurTcp()->ModifierClientConnecteAvecNotifications(n, c);
     const std::vector<uint8_t> t = TCommunicationIp::AdapterTrameAuFormat(
         TCommunicationIp::ConstruireTrame(CM_ENVOYER_OrdreReseau, 1, {0, GE_Unique}, AParametres), FFormat);
+    FModeAvantTrame = FEtat->ModeExclusifEnCours();
+    FVerrouAvantTrame = FEtat->EstVerrouille();
     FCouche->Evenements->SocketLue(FSocket, t.data(), t.size());
     FCouche->Connexions[FSocket].Ecrits.clear();
     TypeContexteUtilisateurConnecte x;
@@ -312,6 +314,9 @@ class TServeurFuzz {
   }
 
   TGestionEtatModeExclusifServeur& Etat() const { return *FEtat; }
+  // The exclusive mode and its lock as the last frame found them.
+  bool ModeAvantTrame() const { return FModeAvantTrame; }
+  bool VerrouAvantTrame() const { return FVerrouAvantTrame; }
 
  private:
   IPtr<TGestionEtatModeExclusifServeur> FEtat;
@@ -324,6 +329,7 @@ class TServeurFuzz {
   IPtr<TCvServeurDonnees> FCv;
   TIdSocket FSocket = 0;
   TypeFormatFluxDonnees FFormat;
+  bool FModeAvantTrame = false, FVerrouAvantTrame = false;
 };
 
 }  // namespace
@@ -340,11 +346,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
     if (AOctets[0] & 32) {
       if (ATaille < 4) return 0;
       TGestionEtatModeExclusifServeur& e = LServeur->Etat();
-      const bool LMode = e.ModeExclusifEnCours(), LVerrou = e.EstVerrouille();
       LServeur->Envoyer(AOctets[1], AOctets[2],
                         TServeurFuzz::OrdreModeExclusif(AOctets[3], AOctets + 4, ATaille - 4));
-      // A notification from a peer changes nothing.
-      if (AOctets[3] % 4 >= 2 && (e.ModeExclusifEnCours() != LMode || e.EstVerrouille() != LVerrou))
+      // A notification from a peer changes nothing. The connection's own
+      // change of status before it (a status losing its rights drops what
+      // it held) may.
+      if (AOctets[3] % 4 >= 2 && (e.ModeExclusifEnCours() != LServeur->ModeAvantTrame() ||
+                                  e.EstVerrouille() != LServeur->VerrouAvantTrame()))
         std::abort();
     } else if (AOctets[0] & 16) {
       LServeur->Envoyer(AOctets[1], AOctets[2], TServeurFuzz::OrdreChangement(AOctets + 3, ATaille - 3));
