@@ -140,7 +140,6 @@ class TCvCustomCBRB : public QWidget, public TControleDialogue, public TComposan
   // The platform's dotted focus rectangle (pixels inverted, every second
   // one) from ALeft to ARight, centred vertically on AHauteurFocus.
   void DessinerFocus(TBitmap& ABitmap, int32_t ALeft, int32_t ARight, int32_t AHauteurFocus);
-  bool EnCreation() const { return FCreation; }
   bool TailleAutomatiquePossible() const { return !FCreation && !Loading() && !Destroying(); }
   // Sets the state without Changed (what SetChecked and SetState share).
   void AppliquerChecked(bool AValeur);

@@ -232,6 +232,21 @@ TEST_F(CaseACocherFenetre, EspaceEntreeEtLAccelerateurBasculentUneCaseActive) {
   EXPECT_EQ(FClics, 4);
 }
 
+TEST_F(CaseACocherFenetre, UnClicQuiRenommeLaCaseChangeDAccelerateur) {
+  FCase->OnClick = [this](QObject*) {
+    ++FClics;
+    FCase->SetCaption(FCase->Checked() ? u"&Masquer" : u"&Option");
+  };
+  QTest::keyClick(FEdit, Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(FCase->Caption(), u"&Masquer");
+  QTest::keyClick(FEdit, Qt::Key_O, Qt::AltModifier);  // the old accelerator: gone
+  EXPECT_TRUE(FCase->Checked());
+  QTest::keyClick(FEdit, Qt::Key_M, Qt::AltModifier);
+  EXPECT_FALSE(FCase->Checked());
+  EXPECT_EQ(FCase->Caption(), u"&Option");
+  EXPECT_EQ(FClics, 2);
+}
+
 TEST_F(CaseACocherFenetre, UneCaseDesactiveeIgnoreClicsEtTouches) {
   FCase->SetChecked(true);
   FClics = 0;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -188,6 +189,26 @@ TEST(BoutonRadio, DesactiveLeCercleResteVideEtLePointGrise) {
     const int LSombre = PlusSombreRadio(LImage, 17);
     EXPECT_NEAR(LSombre, LCas.Actif ? 0 : int(s.CouleurMoyen1 & 0xFF), 16) << LCas.Actif << LCas.Coche;
   }
+}
+
+TEST(BoutonRadio, DeDroiteAGaucheLeCercleEstADroite) {
+  essai::ApplicationQt();
+  const QLocale LAvant;
+  QLocale::setDefault(QLocale(QLocale::Hebrew));
+  const TJeuxCouleurs s = JeuCouleursSouris();
+  TCvCustomRadioButton b;
+  b.SetCaption(u"Option");
+  b.SetChecked(true);
+  b.SetBiDiMode(bdRightToLeft);
+  TBitmap LImage;
+  b.PeindreDans(LImage);
+  QLocale::setDefault(LAvant);
+  const int32_t W = b.width();
+  const int32_t y0 = (HauteurWRadio(b.Font()) + 6 - 11) / 2;
+  EXPECT_EQ(essai::CouleurPixel(LImage, W - 12, y0 + 5), s.CouleurMoyen1);  // the outline
+  EXPECT_EQ(essai::CouleurPixel(LImage, W - 7, y0 + 5), s.CouleurFoncee);   // the dot
+  EXPECT_EQ(essai::CouleurPixel(LImage, 1, y0 + 5), s.CouleurLight);
+  EXPECT_EQ(essai::ColonnesEncrees(LImage, s.CouleurLight).second, W - 2);
 }
 
 TEST(SkinBoutonRadio, PrendSaMarqueEtLaPolice0DuSkin) {
