@@ -291,6 +291,15 @@ TCvCustomCBRB::TTexteMesure TCvCustomCBRB::MesurerTexte(TCanvas& ACanvas, int32_
   return m;
 }
 
+bool TCvCustomCBRB::EnChargement() const {
+  if (Loading()) return true;
+  for (const QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+    const auto* LComposant = dynamic_cast<const TComposantConstruit*>(w);
+    if (LComposant && LComposant->Loading()) return true;
+  }
+  return false;
+}
+
 bool TCvCustomCBRB::DroiteAGauche() const {
   return FBiDiMode == bdRightToLeft && QLocale().textDirection() == Qt::RightToLeft;
 }
@@ -359,7 +368,7 @@ void TCvCustomCheckBox::Resize() {
 }
 
 void TCvCustomCheckBox::Changed() {
-  if (!Loading() && OnClick) OnClick(this);
+  if (!EnChargement() && OnClick) OnClick(this);
 }
 
 void TCvCustomCheckBox::Toggle() {

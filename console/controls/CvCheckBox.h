@@ -140,6 +140,9 @@ class TCvCustomCBRB : public QWidget, public TControleDialogue, public TComposan
   // The platform's dotted focus rectangle (pixels inverted, every second
   // one) from ALeft to ARight, centred vertically on AHauteurFocus.
   void DessinerFocus(TBitmap& ABitmap, int32_t ALeft, int32_t ARight, int32_t AHauteurFocus);
+  // The control or a component it stands on (its form, its frame) is
+  // loading: no event fires.
+  bool EnChargement() const;
   bool TailleAutomatiquePossible() const { return !FCreation && !Loading() && !Destroying(); }
   // Sets the state without Changed (what SetChecked and SetState share).
   void AppliquerChecked(bool AValeur);
@@ -199,7 +202,7 @@ class TCvCustomCheckBox : public TCvCustomCBRB {
   void Resize() override;
 
  protected:
-  // OnClick, unless loading.
+  // OnClick, unless loading (EnChargement).
   void Changed() override;
   // Unchecked to undetermined (AllowGrayed) or checked, checked to
   // unchecked, undetermined to checked; only when enabled.

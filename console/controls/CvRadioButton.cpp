@@ -33,7 +33,7 @@ void TCvCustomRadioButton::Changed() {
       LAutre->SetTabStop(false);
     }
   }
-  if (!Loading() && OnClick) OnClick(this);
+  if (!EnChargement() && OnClick) OnClick(this);
 }
 
 void TCvCustomRadioButton::Toggle() {

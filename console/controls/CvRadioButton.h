@@ -31,7 +31,8 @@ class TCvCustomRadioButton : public TCvCustomCBRB {
 
  protected:
   // Once checked: back in the tab order, the others of its group unchecked
-  // and out of it, then OnClick unless loading. Nothing once unchecked.
+  // and out of it, then OnClick unless loading (EnChargement). Nothing once
+  // unchecked.
   void Changed() override;
   // Checks the button; a click never unchecks it.
   void Toggle() override;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "console/controls/CvCheckBox.h"
+#include "console/controls/CvForme.h"
 #include "console/controls/CvSkinCheckBox.h"
 #include "console/controls/CvbsSkinData.h"
 #include "console/controls/Graphiques.h"
@@ -144,6 +145,22 @@ TEST(CaseACocher, StateAvertitMemeSansChangementMaisRienPendantLeChargement) {
   EXPECT_EQ(b.Case->width(), m.Largeur(u"Pendant le chargement") + 25);
   b.Case->Click();
   EXPECT_EQ(b.Clics, 3);
+}
+
+TEST(CaseACocher, RienNeSeDeclenchePendantQueSaFormeSeCharge) {
+  essai::ApplicationQt();
+  std::unique_ptr<TCvForme> LForme(CreerComposant<TCvForme>());
+  auto* b = new TCvCustomCheckBox(new QWidget(LForme.get()));
+  int LClics = 0;
+  b->OnClick = [&LClics](QObject*) { ++LClics; };
+  LForme->BeginLoading();
+  b->SetState(cbChecked);
+  b->Click();
+  EXPECT_EQ(b->State(), cbUnchecked);
+  EXPECT_EQ(LClics, 0);
+  LForme->Loaded();
+  b->Click();
+  EXPECT_EQ(LClics, 1);
 }
 
 TEST(CaseACocher, LaTailleAutomatiqueSuitLaLegendeEtLaPolice) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "console/controls/CvForme.h"
 #include "console/controls/CvRadioButton.h"
 #include "console/controls/CvSkinRadioButton.h"
 #include "console/controls/CvbsSkinData.h"
@@ -84,6 +85,18 @@ TEST_F(BoutonsRadioGroupes, PendantLeChargementLExclusionSeFaitSansEvenement) {
   EXPECT_FALSE(FGroupe0[0]->Checked());
   FGroupe0[2]->Loaded();
   EXPECT_EQ(FClics, u"a");
+
+  // The same while the form it stands on is loading.
+  std::unique_ptr<TCvForme> LForme(CreerComposant<TCvForme>());
+  auto* a = Bouton(LForme.get(), 0, u'f');
+  auto* b = Bouton(LForme.get(), 0, u'g');
+  LForme->BeginLoading();
+  a->SetChecked(true);
+  b->SetChecked(true);
+  EXPECT_FALSE(a->Checked());
+  LForme->Loaded();
+  a->Click();
+  EXPECT_EQ(FClics, u"af");
 }
 
 TEST_F(BoutonsRadioGroupes, NiEspaceNiDoubleClicNeCochent) {
