@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "console/controls/ConversionQt.h"
 #include "console/controls/CvCheckBox.h"
 #include "console/controls/CvForme.h"
 #include "console/controls/CvSkinCheckBox.h"
@@ -364,6 +366,10 @@ TEST(CaseACocher, LeDessinSuitLEtatEtLActivation) {
     EXPECT_EQ(d.Pixel(6, d.a + 5), LCas.Marque) << LCas.Etat << LCas.Actif;
     // The caption: black when enabled, in the disabled colour otherwise.
     EXPECT_TRUE(ProcheCaseACocher(d.Encre(), LCas.Actif ? clBlack : s.CouleurMoyen1)) << d.Encre();
+    // What the widget shows is that drawing.
+    const QImage LEcran = d.Case.grab().toImage();
+    EXPECT_EQ(DepuisQColor(LEcran.pixelColor(6, d.a + 5)), LCas.Marque);
+    EXPECT_EQ(DepuisQColor(LEcran.pixelColor(1, d.a)), s.CouleurMoyen1);
   }
 }
 
