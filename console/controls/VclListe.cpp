@@ -458,8 +458,10 @@ void TKiVCustomAbstractList::ArmerGlisser(const TArmementGlisser& AArme, const Q
 void TKiVCustomAbstractList::ArreterTimer() {
   if (!FTimer) return;
   FTimer->stop();
-  // Freed later: the tick may be running on it.
-  FTimer.release()->deleteLater();
+  // Freed later (the tick may be running on it), or with the list.
+  TListTimer* t = FTimer.release();
+  t->setParent(this);
+  t->deleteLater();
 }
 
 void TKiVCustomAbstractList::TickFantome() {
@@ -576,7 +578,9 @@ void TKiVCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvenement) {
       viewport()->setCursor(CurseurEcran(HintCursor));
     else
       viewport()->setCursor(CurseurEcran(NormalCursor));
-    if (FHintMontre) SuivreHintTitre(c);
+    // Off the titles it hides; out of the client area it goes.
+    if (FHintMontre && !viewport()->rect().contains(p)) DetruireFenetre();
+    else if (FHintMontre) SuivreHintTitre(c);
   }
   AEvenement->accept();
 }

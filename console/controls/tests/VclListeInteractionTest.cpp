@@ -315,6 +315,17 @@ TEST_F(VclListeSouris, HintsDeTitre) {
   EXPECT_FALSE(l.HintTitreMontre());
   EXPECT_EQ(l.Fantome(), nullptr);
   EXPECT_TRUE(l.ShowHint());
+  // Moving off the titles hides it; out of the client area destroys it.
+  Souris(QEvent::MouseButtonPress, Centre(1, 0), Qt::RightButton);
+  Souris(QEvent::MouseMove, Centre(1, 2));
+  ASSERT_NE(l.Fantome(), nullptr);
+  EXPECT_FALSE(l.Fantome()->isVisible());
+  EXPECT_TRUE(l.Fantome()->Caption().empty());
+  Souris(QEvent::MouseMove, Centre(1, 0));
+  EXPECT_TRUE(l.Fantome()->isVisible()) << "back over the title";
+  Souris(QEvent::MouseMove, QPoint(-5, 5));
+  EXPECT_EQ(l.Fantome(), nullptr);
+  EXPECT_FALSE(l.HintTitreMontre());
   // OnKiVHint gives one for any title cell.
   l.OnKiVHint = [](TKiVListeModele&, int32_t c, int32_t) { return c == 0 ? UString(u"Fixe") : UString(); };
   Souris(QEvent::MouseButtonPress, Centre(0, 0), Qt::RightButton);

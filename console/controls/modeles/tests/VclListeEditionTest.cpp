@@ -71,9 +71,9 @@ class VclListeEdition : public ::testing::Test {
 };
 
 TEST_F(VclListeEdition, CreationSansColonneEditable) {
-  for (int32_t n : {1, 2, 4}) m.Colonne(n)->SetEditable(false);
+  // A and B not editable, C without input, D hidden.
+  for (int32_t n : {1, 2}) m.Colonne(n)->SetEditable(false);
   m.SetColVisibleParNum(4, false);
-  m.SetColVisibleParNum(4, true);
   m.DemarrerCreation({0, 1});
   EXPECT_TRUE(FSaisies.empty());
   EXPECT_EQ(FTerminees, 1);
