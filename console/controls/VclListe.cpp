@@ -166,15 +166,25 @@ void TKiVCustomAbstractList::InvaliderLigne(int32_t ARow) {
 
 void TKiVCustomAbstractList::RecalculerBarres() {
   if (FSynchroBarres) return;
-  FSynchroBarres = true;
   MettreAJourClient();
+  // A top-left beyond its maximum comes back (and the bars follow from there).
+  const TListCoord LPlafond = MaxTopLeft();
+  if (TopLeft().X > LPlafond.X || TopLeft().Y > LPlafond.Y) {
+    DeplacerTopLeft(std::min(TopLeft().X, LPlafond.X), std::min(TopLeft().Y, LPlafond.Y));
+    return;
+  }
+  if (DecalageHorizontal() > MaxDefilementHorizontal()) {
+    SetDecalageHorizontal(MaxDefilementHorizontal());
+    return;
+  }
+  FSynchroBarres = true;
   // Rows and columns on the 0-32,767 scale; one wide column in pixels.
   auto Regler = [](QScrollBar* b, int32_t AMax, int32_t APosition, int32_t APage) {
     b->setRange(0, AMax);
     b->setPageStep(std::max(APage, 1));
     if (b->value() != APosition) b->setValue(APosition);
   };
-  const TListCoord LMax = MaxTopLeft();
+  const TListCoord LMax = LPlafond;
   const int32_t LPageV = int32_t(int64_t(EchelleDefilement) * std::max(VisibleRowCount(), 1) /
                                  std::max(RowCount() - FixedRows(), 1));
   Regler(verticalScrollBar(), MaxDefilementVertical(), PositionVerticale(), LMax.Y > FixedRows() ? LPageV : 0);

@@ -190,6 +190,12 @@ TEST_F(VclListeSouris, BarresDeDefilement) {
   b->triggerAction(QAbstractSlider::SliderToMinimum);
   EXPECT_EQ(l.TopLeft().Y, LMax) << "no scroll while a cell's input is open";
   l.SetEditionEnCours(false);
+  // A taller list brings a top row beyond the new maximum back to it.
+  l.resize(250, 300);
+  QApplication::processEvents();
+  EXPECT_EQ(l.TopLeft().Y, l.MaxTopLeft().Y);
+  EXPECT_LT(l.TopLeft().Y, LMax);
+  EXPECT_EQ(b->value(), 32767);
   // One column wider than the client scrolls by pixels.
   l.SetColVisibleParNum(1, false);
   l.SetColVisibleParNum(3, false);
