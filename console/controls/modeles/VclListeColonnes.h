@@ -70,6 +70,14 @@ class TInfoColonneCallbacks : public TInfoColonne {
 
 using THintEventListe = std::function<UString(TKiVListeModele& Sender, int32_t ACol, int32_t ARow)>;
 
+class TKiVColonnesModele;
+// After one cell's input: the offset of the next cell.
+using TKiVContinuerEditionProc = std::function<void(TKiVColonnesModele& Sender, TListCoord Cellule,
+                                                    uint8_t ToucheFinale, TListCoord& OffsetSuivant)>;
+using TKiVTerminerEditionProc = std::function<void(TKiVColonnesModele& Sender)>;
+// After one creation: true starts another.
+using TKiVTerminerCreationProc = std::function<bool(TKiVColonnesModele& Sender)>;
+
 class TKiVColonnesModele : public TKiVListeModele {
  public:
   TKiVColonnesModele();
@@ -127,8 +135,26 @@ class TKiVColonnesModele : public TKiVListeModele {
   // row, a title row or a data row.
   void DessinerCelluleColonne(int32_t ACol, int32_t ARow, TRect& ARect, TListKiVDrawState AEtat);
 
+  // In-place edition: the walk of a creation on the creation row, of a
+  // modification from a data cell. An exception from a column's input ends
+  // the walk, the edition-running flag, hints and mode restored.
+  void DemarrerCreation(TListCoord ACellule) override;
+  void DemarrerModification(TListCoord ACellule) override;
+  // Runs the column's input on the cell.
+  virtual void AppliquerEdition(TInfoColonne& AColonne, int32_t ACol, int32_t ARow, bool& AContinuerEdition,
+                                uint8_t& AToucheFinale);
+  // SurContinuerEdition when assigned, else the default offsets.
+  virtual void ContinuerEdition(TListCoord ACellule, uint8_t AToucheFinale, TListCoord& AOffset);
+  virtual void TerminerEdition();
+  virtual bool TerminerCreation();
+  // The column number at position APosition (from 1) of the edition order; -1 when none.
+  int32_t GetNumColParRangEdition(int32_t APosition) const;
+
   TSizeEvent SurTailleColonneChangee;
   THintEventListe OnKiVHint;
+  TKiVContinuerEditionProc SurContinuerEdition;
+  TKiVTerminerEditionProc SurTerminerEdition;
+  TKiVTerminerCreationProc SurTerminerCreation;
 
  protected:
   // The widget answers itself; nil without one.
@@ -137,9 +163,22 @@ class TKiVColonnesModele : public TKiVListeModele {
   // Brackets ResynchroniserColonnes (the widget hides itself meanwhile).
   virtual void DebutResynchronisation() {}
   virtual void FinResynchronisation() {}
+  // Around one cell's input: the cell is current; in a creation, in view
+  // and painted at once; filled white.
+  virtual void AvantSaisieCellule(int32_t, int32_t, bool) {}
+  // The list's ordinary hints, off during a modification's input.
+  virtual void SuspendreHints() {}
+  virtual void RestaurerHints() {}
+  // The description moves with its grid column.
+  void ColumnMoved(int32_t ADe, int32_t AVers) override;
 
  private:
   void VerifierNom(const UString& ANom) const;
+  void SaisirCellule(TInfoColonne& AColonne, int32_t ACol, int32_t ARow, bool ACreation, bool& AContinuer,
+                     uint8_t& ATouche);
+  void EntrerModeEdition(uint8_t AMode);
+  // The nearest shown editable grid column from ACol in direction ASens; -1.
+  int32_t ColonneEditableDepuis(int32_t ACol, int32_t ASens) const;
 
   std::vector<std::unique_ptr<TInfoColonne>> FColonnes;
   std::unique_ptr<TChaine> FOrdreLogique;

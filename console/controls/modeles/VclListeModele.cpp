@@ -87,6 +87,14 @@ int32_t TTaillesListe::IndiceA(int32_t ADebut, int64_t APosition, int32_t ALigne
   return bas;
 }
 
+void TTaillesListe::Deplacer(int32_t ADe, int32_t AVers) {
+  if (FTailles.empty() || ADe == AVers) return;
+  auto d = FTailles.begin();
+  if (ADe < AVers) std::rotate(d + ADe, d + ADe + 1, d + AVers + 1);
+  else std::rotate(d + AVers, d + ADe, d + ADe + 1);
+  FCumulsValides = false;
+}
+
 // --- TKiVListeModele ---
 
 TKiVListeModele::TKiVListeModele()
@@ -350,7 +358,6 @@ void TKiVListeModele::ViderSelection() {
   Invalider();
 }
 
-void TKiVListeModele::DeselectionnerTout() { ViderSelection(); }
 
 bool TKiVListeModele::EstLigneSelectionnee(int32_t ALigne) const {
   return ALigne >= 1 && FSelection.Contains(uint32_t(ALigne));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/controls/modeles/ChainePositions.h"
+#include "foundation/noyau/HorlogeMurale.h"
 #include "console/controls/modeles/Geometrie.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Ensembles.h"
@@ -62,6 +63,27 @@ inline constexpr uint8_t ModeListeSuppression = 4;
 inline constexpr uint8_t ModeListeModification = 8;
 inline constexpr uint8_t ModeListeDeplacement = 64;
 
+// The keys the list answers, from the platform's key codes.
+enum TToucheListe : uint8_t { tlAutre, tlEchap, tlPageHaut, tlPageBas, tlFin, tlDebut, tlHaut, tlBas, tlSuppr };
+
+// Scroll-bar actions, as the platform's SB codes.
+enum TActionDefilement : uint8_t {
+  sbLigneAvant, sbLigneApres, sbPageAvant, sbPageApres, sbPosition, sbSuivi, sbDebut, sbFin
+};
+
+// Scroll-bar positions run from 0 to this.
+inline constexpr int32_t EchelleDefilement = 32767;
+
+// The drag a press on a data cell armed, and the ghost timer's delay.
+enum TGlisserListe : uint8_t { glAucun, glSuppression, glDeplacement };
+struct TArmementGlisser {
+  TGlisserListe Genre = glAucun;
+  int32_t DelaiMs = 0;
+};
+
+// Grid state while the mouse sizes or moves.
+enum TEtatGrille : uint8_t { egNormal, egTailleColonne, egDeplacementLigne, egDeplacementColonne };
+
 // Size arrays hold at most this many entries.
 inline constexpr int64_t MaxTaillesListe = 134217725;
 
@@ -89,6 +111,8 @@ class TTaillesListe {
   int32_t IndiceA(int32_t ADebut, int64_t APosition, int32_t ALigne, int32_t ANombre) const;
   // Raises every entry below AMin to it.
   void Relever(int32_t AMin);
+  // Entry ADe goes to AVers, those between shift by one towards ADe.
+  void Deplacer(int32_t ADe, int32_t AVers);
 
  private:
   void Cumuler() const;
@@ -110,6 +134,8 @@ using TTopLeftEvent =
 using TMovedEvent = std::function<void(TKiVListeModele& Sender, int32_t FromIndex, int32_t ToIndex)>;
 using TSelectCellEvent =
     std::function<void(TKiVListeModele& Sender, int32_t Col, int32_t Row, bool& CanSelect)>;
+// Incremental search: the data-row number (from 1) matching the typed text, or negative.
+using TParseurEvent = std::function<int32_t(TKiVListeModele& Sender, const UString& Chaine)>;
 
 // One area of a paint: the cells from (ColDebut, LigneDebut) within the
 // pixel edges, with its colour role and state.
@@ -237,12 +263,71 @@ class TKiVListeModele {
   void DefinirSelection(const TypeEnsembleCardinal& ASelection);
   void AjouterLigneSelectionnee(int32_t ALigne);
   void ViderSelection();
+  // Empties the selection, repaints and notifies.
   void DeselectionnerTout();
   bool EstLigneSelectionnee(int32_t ALigne) const;
   // The n-th selected data row in ascending order, 0 when n is outside 1 to the count.
   int32_t GetLigneSelectionnee(int32_t AIndice) const;
   int32_t NombreLignesSelectionnees() const { return FSelection.Count(); }
   void NotifierSelection();
+
+  // Selection operations on a grid cell; each ends with NotifierSelection.
+  // The row alone, when it is a data row and RequeteSelection allows it.
+  void SelectionnerLigne(int32_t ACol, int32_t ARow);
+  // Removes the row when selected, else adds it when RequeteSelection allows it.
+  void BasculerLigne(int32_t ACol, int32_t ARow);
+  // Shift-click: only with a selection not holding the row; from the first
+  // selected row to it when it is beyond the last one, else from it to the
+  // last; each row of the range through RequeteSelection.
+  void SelectionnerPlage(int32_t ACol, int32_t ARow);
+  // When no selected row is in view, the top row moves to show the first one.
+  virtual void MontrerSelection();
+
+  // In-place edition (the column layer's): a press on the creation row and a
+  // double press on a data row.
+  virtual void DemarrerCreation(TListCoord) {}
+  virtual void DemarrerModification(TListCoord) {}
+
+  // Input. A left press at a client point (the widget has handled focus and
+  // inputs): sizing, edition starts, moves, or the data-cell rules; answers
+  // the drag to arm.
+  TArmementGlisser AppuiGauche(int32_t AX, int32_t AY, uint8_t AShift);
+  // Key down after the platform (AShift: the TShiftState bits).
+  void ToucheEnfoncee(TToucheListe ATouche, uint8_t AShift);
+  // A typed character; answers whether it was consumed (Enter with
+  // AvecEdition, the incremental search).
+  bool CaractereFrappe(char16_t ACaractere);
+  // One wheel notch; false while an edition of the list runs (not handled).
+  bool Molette(bool AVersLeBas);
+
+  // Scrolling. The top-left at which the last scrolling column and row are
+  // the last ones fully in view.
+  TListCoord MaxTopLeft() const;
+  int32_t PositionVerticale() const;
+  int32_t PositionHorizontale() const;
+  // The bars' ranges: (0, 0) or (0, 32767); with one column the pixel range.
+  int32_t MaxDefilementVertical() const;
+  int32_t MaxDefilementHorizontal() const;
+  // A scroll-bar action; ignored while an in-place input runs.
+  void ActionDefilement(bool AVerticale, TActionDefilement AAction, int32_t APosition = 0);
+  // Brings the cell into view (clamped to the scrolling cells).
+  void MontrerCellule(TListCoord ACellule);
+  void SetDecalageHorizontal(int32_t AValeur);
+
+  // Column sizing: the column whose sizing zone holds the client point and
+  // where its sizing line stands; -1 when none.
+  int32_t ColonneZoneTaille(int32_t AX, int32_t AY, int32_t* ALigneX = nullptr) const;
+  TEtatGrille EtatGrille() const { return FEtatGrille; }
+  // Where the sizing or move line stands (client x or y).
+  int32_t PositionLigneGrille() const { return FLigneGrille; }
+  int32_t CibleDeplacement() const { return FCibleDeplacement; }
+  // The mouse moves while sizing or moving (clamped into the client area).
+  void SuivreSouris(int32_t AX, int32_t AY);
+  // The release: applies the width or the move; the state returns to normal.
+  void RelacherGrille();
+  // Moves a column or row with its size; the current cell and anchor follow;
+  // then ColumnMoved and ColWidthsChanged, or RowHeightsChanged and RowMoved.
+  void DeplacerColonneOuLigne(bool AColonne, int32_t ADe, int32_t AVers);
 
   // Interaction state.
   uint8_t ModeInteraction() const { return FModeInteraction; }
@@ -312,6 +397,8 @@ class TKiVListeModele {
   TMovedEvent OnRowMoved;
   TNotifyEventListe OnBeforeScroll;
   TNotifyEventListe SurSuppression;
+  TNotifyEventListe OnClick;
+  TParseurEvent SurParseur;
   std::function<void(TKiVListeModele& Sender)> SurModification;
   std::function<bool(TKiVListeModele& Sender)> SurCreation;
   // The cursor protocol.
@@ -331,9 +418,25 @@ class TKiVListeModele {
   virtual void RowHeightsChanged();
   virtual void AvantChangementTopLeft(TListCoord AAncien, TListCoord ANouveau);
   virtual void TopLeftChanged();
-  virtual void MontrerSelection() {}
   // Ends a running in-place input, its value accepted.
   virtual void TerminerSaisieEnCours() {}
+  // Every key is accepted.
+  virtual bool AccepterTouche(TToucheListe, uint8_t) { return true; }
+  virtual void Supprimer();
+  // The list takes the focus when it can.
+  virtual void PrendreFocus() {}
+  // The width of "0" in the list's font (one line of pixel scrolling).
+  virtual int32_t LargeurZero() const { return 8; }
+  virtual void ColumnMoved(int32_t ADe, int32_t AVers);
+  virtual void RowMoved(int32_t ADe, int32_t AVers);
+  void Clic() {
+    if (OnClick) OnClick(*this);
+  }
+  // Leaves creation or modification: mode none, goEditing off, goRangeSelect on.
+  void QuitterModeEdition();
+  // The width the scrolling area can use, and its height.
+  int32_t LargeurDefilable() const;
+  int32_t HauteurDefilable() const;
 
   TColor FColor;
   TBorderStyle FBorderStyle = bsSingle;
@@ -377,6 +480,13 @@ class TKiVListeModele {
   int32_t FLargeurClient = 0;
   int32_t FHauteurClient = 0;
   int32_t FBarreVerticale = 0;
+  TInstantMural FDerniereFrappe{};
+  TEtatGrille FEtatGrille = egNormal;
+  int32_t FColonneTaille = -1;
+  int32_t FDistanceTaille = 0;
+  int32_t FLigneGrille = 0;
+  int32_t FDebutDeplacement = 0;
+  int32_t FCibleDeplacement = 0;
 };
 
 }  // namespace tessaron
