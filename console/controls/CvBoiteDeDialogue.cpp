@@ -315,7 +315,10 @@ void TCvCustomBoiteDeDialogue::CreerBoutons() {
   const bool LVisible = !FBarreBoutons->isHidden();
   FBarreBoutons->hide();
   TCvbsSkinData* LSkin = GetCvSkinData();
-  for (int32_t k = KNombreCvBDBoutons - 1; k > CvBAucun; --k) {
+  // Made in order of kind, each at the end of the window's focus chain: the
+  // tab order runs from the lowest kind to the highest (the toolkit's
+  // setTabOrder, chained pair by pair, misplaces the last ones).
+  for (int32_t k = CvBAucun + 1; k < KNombreCvBDBoutons; ++k) {
     const auto LGenre = TCvBDBouton(k);
     if (!FBoutons.Contient(LGenre)) continue;
     TCvbsSkinButton* LBouton = nullptr;
@@ -333,12 +336,6 @@ void TCvCustomBoiteDeDialogue::CreerBoutons() {
       delete LBouton;
       FBoutons.Exclure(LGenre);
     }
-  }
-  QWidget* LPrecedent = nullptr;
-  for (TCvbsSkinButton* LBouton : FBoutonsBD) {
-    if (LBouton == nullptr) continue;
-    if (LPrecedent) QWidget::setTabOrder(LPrecedent, LBouton);
-    LPrecedent = LBouton;
   }
   FBarreBoutons->setVisible(LVisible);
   MettreEnPageBarre();
@@ -586,10 +583,10 @@ void TCvCustomBoiteDeDialogue::resizeEvent(QResizeEvent* AEvenement) {
 
 int32_t TCvCustomBoiteDeDialogue::TesterZone(const QPoint& APoint) const {
   if (!FResizeable) return HTCLIENT;
-  const TPoint p{APoint.x() - FBorderWidth, APoint.y() - FBorderWidth};
+  // As the rounded forms count: y from below the title (its height + 4).
   const int32_t t = FTitre ? FTitre->height() : 0;
-  if (p.X >= FPoignee.Left && p.X < FPoignee.Right && p.Y >= FPoignee.Top && p.Y < FPoignee.Bottom)
-    return HTBOTTOMRIGHT;
+  const TPoint p{APoint.x(), APoint.y() - t - 4};
+  if (FPoignee.Contains({APoint.x(), APoint.y()})) return HTBOTTOMRIGHT;
   if (std::abs(p.Y + t + 4 - height()) < 8) return HTBOTTOM;
   if (std::abs(p.X - width()) < 8) return HTRIGHT;
   if (std::abs(p.Y + t + 8) < 8) return HTTOP;

@@ -235,7 +235,7 @@ class TCvCustomBoiteDeDialogue : public TCvForme,
   std::unique_ptr<TGraphic> FImageCreation;
   TCvbsSkinData* FSkinDataCreation = nullptr;
 
-  TRect FPoignee;  // the grip, client coordinates
+  TRect FPoignee;  // the grip, window coordinates
   int32_t FLargeurAscenseurVertical = 0;
   int32_t FHauteurAscenseurHorizontal = 0;
   bool FResizeable = false;
