@@ -53,13 +53,14 @@ using TBoite = std::unique_ptr<TCvBoiteDeDialogueGenerale>;
 
 TBoite NouvelleBoite(TCvBDBoutons ABoutons = {}, const TClasseCadre* ACadre = nullptr) {
   essai::ApplicationQt();
-  return TBoite(CreerComposant<TCvBoiteDeDialogueGenerale>(nullptr, ABoutons, u"Question", ACadre, nullptr,
-                                                           nullptr));
+  return TBoite(CreerComposant<TCvBoiteDeDialogueGenerale>(nullptr, ABoutons, u"Question", ACadre,
+                                                           nullptr, nullptr));
 }
 
 // Shows ABoite modally and runs AAction in its loop; a box still open after
 // it is closed with a failure, so a broken close fails instead of hanging.
-TModalResult MontrerBoiteEtFaire(TCvCustomBoiteDeDialogue& ABoite, const std::function<void()>& AAction) {
+TModalResult MontrerBoiteEtFaire(TCvCustomBoiteDeDialogue& ABoite,
+                                 const std::function<void()>& AAction) {
   // Timers of this showing only: none outlives it into the next.
   QTimer LGarde, LAction;
   LGarde.setSingleShot(true);
@@ -94,7 +95,9 @@ size_t CompterEnfantsBoite(QWidget* AParent) {
 }
 
 // The border of the platform's client area (the published box hides it).
-int32_t BordBoite(const TCvCustomBoiteDeDialogue& ABoite) { return ABoite.BorderWidth(); }
+int32_t BordBoite(const TCvCustomBoiteDeDialogue& ABoite) {
+  return ABoite.BorderWidth();
+}
 
 QRect GeometrieDans(QWidget* AControl, QWidget* ARef) {
   return QRect(AControl->mapTo(ARef, QPoint(0, 0)), AControl->size());
@@ -183,7 +186,8 @@ TEST(BoiteDeDialogueBoutons, OuiANonADroiteDeuxPixelsSansSkin) {
   EXPECT_EQ(LGeoBarre.bottom() + 1, b->height() - 4);
   EXPECT_EQ(GeometrieDans(b->PanelContenu(), b.get()).bottom() + 1 + 4, LGeoBarre.top());
   // A box too narrow for its buttons widens to them.
-  b->SetBoutons({CvBYes, CvBYesToAll, CvBNo, CvBNoToAll, CvBCancel, CvBVoirDonnees, CvBExtraireDonnees});
+  b->SetBoutons(
+      {CvBYes, CvBYesToAll, CvBNo, CvBNoToAll, CvBCancel, CvBVoirDonnees, CvBExtraireDonnees});
   EXPECT_GE(b->width(), b->minimumWidth());
   EXPECT_GE(b->Bouton(CvBYes)->x(), 0);
 }
@@ -232,7 +236,8 @@ TEST(BoiteDeDialogueModale, EchapEtFermetureDuTitreSelonLesBoutons) {
     };
     TCvFlatBoutonImage* LFermer = t->Titre()->Bouton(btFermer);
     ASSERT_NE(LFermer, nullptr);
-    EXPECT_EQ(MontrerBoiteEtFaire(*t, [&] { QTest::mouseClick(LFermer, Qt::LeftButton); }), c.Resultat);
+    EXPECT_EQ(MontrerBoiteEtFaire(*t, [&] { QTest::mouseClick(LFermer, Qt::LeftButton); }),
+              c.Resultat);
     EXPECT_EQ(t->DernierBouton(), c.Choix);
     EXPECT_EQ(LFermetures, 1);
   }
@@ -243,14 +248,18 @@ TEST(BoiteDeDialogueModale, UnClicFermeAvecLeResultatDuGenre) {
     TCvBDBouton Genre;
     TModalResult Resultat;
   };
-  for (const Cas& c : std::vector<Cas>{{CvBCreer, 0}, {CvBInterrompre, 0}, {CvBOK, mrOk}, {CvBYes, mrYes},
+  for (const Cas& c : std::vector<Cas>{{CvBCreer, 0},
+                                       {CvBInterrompre, 0},
+                                       {CvBOK, mrOk},
+                                       {CvBYes, mrYes},
                                        {CvBSuppression, mrYes}}) {
     SCOPED_TRACE(int(c.Genre));
     TBoite b = NouvelleBoite({CvBCreer, CvBInterrompre, CvBOK, CvBYes, CvBSuppression});
     QObject* LEmetteur = nullptr;
     b->SetOnBoutonClick(c.Genre, [&](QObject* s) { LEmetteur = s; });
-    EXPECT_EQ(MontrerBoiteEtFaire(*b, [&] { QTest::mouseClick(b->Bouton(c.Genre), Qt::LeftButton); }),
-              c.Resultat);
+    EXPECT_EQ(
+        MontrerBoiteEtFaire(*b, [&] { QTest::mouseClick(b->Bouton(c.Genre), Qt::LeftButton); }),
+        c.Resultat);
     EXPECT_EQ(b->DernierBouton(), c.Genre);
     EXPECT_EQ(LEmetteur, b->Bouton(c.Genre));
   }
@@ -261,7 +270,8 @@ TEST(BoiteDeDialogueModale, UnGestionnaireHorsDeLEnsembleNeSExecuteJamais) {
   std::vector<TCvBDBouton> LAppels;
   for (TCvBDBouton k : {CvBAucun, CvBYes, CvBOK, CvBCancel})
     b->SetOnBoutonClick(k, [&LAppels, k](QObject*) { LAppels.push_back(k); });
-  EXPECT_EQ(MontrerBoiteEtFaire(*b, [&] { QTest::mouseClick(b->Bouton(CvBYes), Qt::LeftButton); }), mrYes);
+  EXPECT_EQ(MontrerBoiteEtFaire(*b, [&] { QTest::mouseClick(b->Bouton(CvBYes), Qt::LeftButton); }),
+            mrYes);
   EXPECT_EQ(LAppels, std::vector<TCvBDBouton>{CvBYes});
   // Escape chooses "&Fermer", which the set lacks: its handler does not run either.
   b->SetOnBoutonClick(CvBFermer, [&LAppels](QObject*) { LAppels.push_back(CvBFermer); });
@@ -269,7 +279,8 @@ TEST(BoiteDeDialogueModale, UnGestionnaireHorsDeLEnsembleNeSExecuteJamais) {
   EXPECT_EQ(LAppels.size(), 1u);
   // Set before the button exists, the handler runs once it does.
   b->SetBoutons({CvBOK});
-  EXPECT_EQ(MontrerBoiteEtFaire(*b, [&] { QTest::mouseClick(b->Bouton(CvBOK), Qt::LeftButton); }), mrOk);
+  EXPECT_EQ(MontrerBoiteEtFaire(*b, [&] { QTest::mouseClick(b->Bouton(CvBOK), Qt::LeftButton); }),
+            mrOk);
   EXPECT_EQ(LAppels.back(), CvBOK);
 }
 
@@ -362,8 +373,8 @@ TEST(BoiteDeDialogueTailles, LeCadreDoitEtreUnTCvFrame) {
   // At creation the same failure frees the box.
   essai::ApplicationQt();
   EXPECT_THROW(CreerComposant<TCvBoiteDeDialogueGenerale>(nullptr, TCvBDBoutons{CvBOK}, u"",
-                                                          &ClasseCadre<CadreBoiteEtrangerEssai>(), nullptr,
-                                                          nullptr),
+                                                          &ClasseCadre<CadreBoiteEtrangerEssai>(),
+                                                          nullptr, nullptr),
                EInvalidCast);
 }
 
@@ -470,6 +481,18 @@ TEST(BoiteDeDialogueFenetre, LeTitreDeplaceLaBoiteLeContenuNon) {
   QTest::mouseMove(b->PanelContenu(), LContenu + QPoint(30, 20));
   QTest::mouseRelease(b->PanelContenu(), Qt::LeftButton, {}, LContenu + QPoint(30, 20));
   EXPECT_EQ(b->pos(), LApres);
+  // Resizeable, the grip resizes it; the content takes the growth.
+  b->SetResizeable(true);
+  const QSize LTaille = b->size();
+  const int32_t LContenu0 = b->ClientHeight();
+  const QPoint LGrip(b->width() - 2, b->height() - 2);
+  QTest::mousePress(b.get(), Qt::LeftButton, {}, LGrip);
+  QTest::mouseMove(b.get(), LGrip + QPoint(40, 30));
+  QTest::mouseRelease(b.get(), Qt::LeftButton, {}, LGrip + QPoint(40, 30));
+  EXPECT_EQ(b->size(), LTaille + QSize(40, 30));
+  EXPECT_EQ(b->ClientHeight(), LContenu0 + 30);
+  EXPECT_EQ(b->Bouton(CvBOK)->geometry().right() + 1, b->BarreBoutons()->width());
+  EXPECT_EQ(GeometrieDans(b->BarreBoutons(), b.get()).bottom() + 1, b->height() - 4);
 }
 
 // The skinned boxes: colours from the skin, buttons touching.
@@ -504,8 +527,8 @@ TEST_F(BoitesSkinnees, LaSkinDonneCouleursEtBoutonsJointifs) {
 }
 
 TEST_F(BoitesSkinnees, UneSkinDonneeEnsuiteRecolore) {
-  std::unique_ptr<TCvSkinBoiteDeDialogue> b(
-      CreerComposant<TCvSkinBoiteDeDialogue>(nullptr, TCvBDBoutons{CvBYes, CvBNo}, u"", nullptr, nullptr));
+  std::unique_ptr<TCvSkinBoiteDeDialogue> b(CreerComposant<TCvSkinBoiteDeDialogue>(
+      nullptr, TCvBDBoutons{CvBYes, CvBNo}, u"", nullptr, nullptr));
   EXPECT_EQ(b->TCvCustomBoiteDeDialogue::Color(), JeuCouleursViolette().CouleurClaire);
   EXPECT_EQ(b->Bouton(CvBYes)->geometry().right() + 1 + 2, b->Bouton(CvBNo)->x());
   Skin->SetSkinJeuxCouleurs(JeuCouleursDeclare(3));
