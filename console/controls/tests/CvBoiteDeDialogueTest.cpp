@@ -538,5 +538,27 @@ TEST_F(BoitesSkinnees, UneSkinDonneeEnsuiteRecolore) {
   EXPECT_EQ(b->Bouton(CvBYes)->geometry().right() + 1, b->Bouton(CvBNo)->x());
 }
 
+// The dialog title is active while the box is the active window of the
+// active application.
+TEST_F(BoitesSkinnees, LeTitreSuitLActivation) {
+  std::unique_ptr<TCvSkinBoiteDeDialogue> b(CreerComposant<TCvSkinBoiteDeDialogue>(
+      nullptr, TCvBDBoutons{CvBOK}, u"", nullptr, Skin.get()));
+  b->show();
+  b->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(b.get()));
+  TCvSkinPanelTitreDlg* t = b->TitreDlg();
+  EXPECT_TRUE(t->Active());
+  Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
+  EXPECT_FALSE(t->Active());
+  EXPECT_EQ(t->Color(), JeuCouleursSouris().CouleurMoyen1);
+  Q_EMIT qApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_TRUE(t->Active());
+  QWidget LAutre;
+  LAutre.show();
+  LAutre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&LAutre));
+  EXPECT_FALSE(t->Active());
+}
+
 }  // namespace
 }  // namespace tessaron
