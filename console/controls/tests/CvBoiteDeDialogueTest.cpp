@@ -284,6 +284,17 @@ TEST(BoiteDeDialogueModale, UnGestionnaireHorsDeLEnsembleNeSExecuteJamais) {
   EXPECT_EQ(LAppels.back(), CvBOK);
 }
 
+// A handler may change the buttons, its own among them.
+TEST(BoiteDeDialogueModale, UnGestionnaireQuiRefaitLesBoutons) {
+  TBoite b = NouvelleBoite({CvBOK, CvBCancel});
+  b->SetOnBoutonClick(CvBOK, [&](QObject*) { b->SetBoutons({CvBYes, CvBNo}); });
+  EXPECT_EQ(MontrerBoiteEtFaire(*b, [&] { QTest::mouseClick(b->Bouton(CvBOK), Qt::LeftButton); }),
+            mrOk);
+  EXPECT_EQ(b->Bouton(CvBOK), nullptr);
+  ASSERT_NE(b->Bouton(CvBNo), nullptr);
+  EXPECT_EQ(MontrerBoiteEtFaire(*b, [&] { ToucheBoite(*b, Qt::Key_Escape); }), mrNo);
+}
+
 TEST(BoiteDeDialogueModale, EntreePresseLeBoutonFocaliseEtAutreFermetureDonneZero) {
   TBoite b = NouvelleBoite({CvBYes, CvBNo});
   EXPECT_EQ(MontrerBoiteEtFaire(*b,
