@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -479,6 +480,8 @@ TEST(BoiteDeDialogueFenetre, LeTitreDeplaceLaBoiteLeContenuNon) {
   TBoite b = NouvelleBoite({CvBOK});
   b->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(b.get()));
+  // Centred on its screen.
+  EXPECT_LE((b->geometry().center() - b->screen()->geometry().center()).manhattanLength(), 2);
   const QPoint LDepart = b->pos();
   const QPoint LSurTitre(40, b->Titre()->y() + b->Titre()->height() / 2);
   QTest::mousePress(b->Titre(), Qt::LeftButton, {}, b->Titre()->mapFrom(b.get(), LSurTitre));
