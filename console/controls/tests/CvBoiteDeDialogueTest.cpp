@@ -23,6 +23,7 @@
 #include "console/controls/CvSkinPanelTitre.h"
 #include "console/controls/CvbsSkinCtrls.h"
 #include "console/controls/CvbsSkinData.h"
+#include "console/controls/Graphiques.h"
 #include "console/controls/ImplGestionSkin.h"
 #include "console/controls/modeles/FormeArrondieGeometrie.h"
 #include "console/controls/modeles/JeuxCouleurs.h"
@@ -474,6 +475,17 @@ TEST(BoiteDeDialogueFenetre, LaBoiteNeuve) {
   EXPECT_EQ(b->BoutonPersonnelTitre(u"Perso"), LPerso);
   b->SupprimerBoutonTitre(u"Perso");
   EXPECT_EQ(b->BoutonPersonnelTitre(u"Perso"), nullptr);
+}
+
+TEST(BoiteDeDialogueFenetre, LImageDeCreationVaAuTitre) {
+  essai::ApplicationQt();
+  TBitmap LImage(18, 18);
+  TBoite b(CreerComposant<TCvBoiteDeDialogueGenerale>(nullptr, TCvBDBoutons{}, u"", nullptr,
+                                                      &LImage, nullptr));
+  EXPECT_EQ(b->Image().Width(), 18);
+  EXPECT_EQ(&b->Image(), &b->Titre()->Image());
+  b->SetImage(nullptr);
+  EXPECT_EQ(b->Image().Graphic(), nullptr);
 }
 
 TEST(BoiteDeDialogueFenetre, LeTitreDeplaceLaBoiteLeContenuNon) {
