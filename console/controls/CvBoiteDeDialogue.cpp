@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
-#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 
@@ -20,6 +19,7 @@
 #include "console/controls/CvbsSkinCtrls.h"
 #include "console/controls/CvbsSkinData.h"
 #include "console/controls/Graphiques.h"
+#include "console/controls/SaisieFenetre.h"
 #include "console/controls/modeles/FormeArrondieGeometrie.h"
 #include "console/controls/modeles/JeuxCouleurs.h"
 #include "foundation/noyau/ChainesRessources.h"
@@ -78,38 +78,6 @@ constexpr int32_t KMargeBasBarre = 12;  // the bar's bottom from the window's, l
 
 bool EstGenre(int32_t AOrdinal) {
   return AOrdinal > CvBAucun && AOrdinal < KNombreCvBDBoutons;
-}
-
-Qt::Edges BordsDeZone(int32_t ACode) {
-  switch (ACode) {
-    case HTLEFT:
-      return Qt::LeftEdge;
-    case HTRIGHT:
-      return Qt::RightEdge;
-    case HTTOP:
-      return Qt::TopEdge;
-    case HTBOTTOM:
-      return Qt::BottomEdge;
-    case HTBOTTOMRIGHT:
-      return Qt::BottomEdge | Qt::RightEdge;
-    default:
-      return {};
-  }
-}
-
-Qt::CursorShape CurseurDeZone(int32_t ACode) {
-  switch (ACode) {
-    case HTLEFT:
-    case HTRIGHT:
-      return Qt::SizeHorCursor;
-    case HTTOP:
-    case HTBOTTOM:
-      return Qt::SizeVerCursor;
-    case HTBOTTOMRIGHT:
-      return Qt::SizeFDiagCursor;
-    default:
-      return Qt::ArrowCursor;
-  }
 }
 
 }  // namespace
@@ -637,43 +605,22 @@ void TCvCustomBoiteDeDialogue::mousePressEvent(QMouseEvent* AEvenement) {
     TCvForme::mousePressEvent(AEvenement);
     return;
   }
-  Deplacer(AEvenement->globalPosition().toPoint(), TesterZone(p));
+  FSaisie.Commencer(this, TesterZone(p), AEvenement->globalPosition().toPoint());
   AEvenement->accept();
 }
 
-void TCvCustomBoiteDeDialogue::Deplacer(const QPoint& APositionGlobale, int32_t AZone) {
-  QWindow* LFenetre = windowHandle();
-  const Qt::Edges LBords = BordsDeZone(AZone);
-  if (LBords) {
-    if (!(LFenetre && LFenetre->startSystemResize(LBords))) FZoneSaisie = AZone;
-  } else if (!(LFenetre && LFenetre->startSystemMove())) {
-    FZoneSaisie = HTOBJECT;
-  }
-  FDepartSouris = APositionGlobale;
-  FDepartGeometrie = geometry();
-}
-
 void TCvCustomBoiteDeDialogue::mouseMoveEvent(QMouseEvent* AEvenement) {
-  if (FZoneSaisie == 0) {
-    setCursor(CurseurDeZone(TesterZone(AEvenement->position().toPoint())));
+  if (!FSaisie.EnCours()) {
+    setCursor(CurseurZoneSaisie(TesterZone(AEvenement->position().toPoint())));
     TCvForme::mouseMoveEvent(AEvenement);
     return;
   }
-  // The platform would not: moved or resized by the mouse's way.
-  const QPoint d = AEvenement->globalPosition().toPoint() - FDepartSouris;
-  QRect g = FDepartGeometrie;
-  const Qt::Edges b = BordsDeZone(FZoneSaisie);
-  if (!b) g.translate(d);
-  if (b & Qt::LeftEdge) g.setLeft(g.left() + d.x());
-  if (b & Qt::RightEdge) g.setRight(g.right() + d.x());
-  if (b & Qt::TopEdge) g.setTop(g.top() + d.y());
-  if (b & Qt::BottomEdge) g.setBottom(g.bottom() + d.y());
-  setGeometry(g);
+  FSaisie.Suivre(this, AEvenement->globalPosition().toPoint());
 }
 
 void TCvCustomBoiteDeDialogue::mouseReleaseEvent(QMouseEvent* AEvenement) {
-  if (FZoneSaisie != 0) {
-    FZoneSaisie = 0;
+  if (FSaisie.EnCours()) {
+    FSaisie.Finir();
     AEvenement->accept();
     return;
   }

@@ -16,7 +16,6 @@
 #pragma once
 
 #include <QPoint>
-#include <QRect>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -25,6 +24,7 @@
 #include "console/controls/CvForme.h"
 #include "console/controls/CvSkinnableDelegue.h"
 #include "console/controls/Evenements.h"
+#include "console/controls/SaisieFenetre.h"
 #include "console/controls/modeles/Geometrie.h"
 #include "foundation/noyau/Chaine.h"
 #include "foundation/serialisation/InfoType.h"
@@ -224,7 +224,6 @@ class TCvCustomBoiteDeDialogue : public TCvForme,
   TCvBDBouton ChoixEchap() const;
   void ClicBouton(TCvBDBouton ATypeBouton);
   void ClicFermerTitre();
-  void Deplacer(const QPoint& APositionGlobale, int32_t AZone);
   void SurHauteurTitreChange(int32_t AAncienne, int32_t ANouvelle);
   int32_t HauteurTitreEtBarre() const;
   int32_t BordsContenu() const;
@@ -262,9 +261,7 @@ class TCvCustomBoiteDeDialogue : public TCvForme,
   TRegionArrondi FRegion;
   bool FCentree = false;
   // A move or resize done by the mouse where the platform does not.
-  int32_t FZoneSaisie = 0;
-  QPoint FDepartSouris;
-  QRect FDepartGeometrie;
+  TSaisieFenetre FSaisie;
 };
 
 // The published box. Color, BorderWidth, BorderIcons and BorderStyle read
