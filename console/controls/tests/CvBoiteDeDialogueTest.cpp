@@ -24,10 +24,10 @@
 #include "console/controls/CvbsSkinCtrls.h"
 #include "console/controls/CvbsSkinData.h"
 #include "console/controls/Graphiques.h"
-#include "console/controls/ImplGestionSkin.h"
 #include "console/controls/modeles/FormeArrondieGeometrie.h"
 #include "console/controls/modeles/JeuxCouleurs.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
+#include "console/controls/tests/SkinEssai.h"
 #include "foundation/noyau/Exceptions.h"
 
 namespace tessaron {
@@ -524,14 +524,7 @@ TEST(BoiteDeDialogueFenetre, LeTitreDeplaceLaBoiteLeContenuNon) {
 // The skinned boxes: colours from the skin, buttons touching.
 class BoitesSkinnees : public ::testing::Test {
  protected:
-  void SetUp() override {
-    essai::ApplicationQt();
-    IPtr<TGestionSkin> LGestion = Nouveau<TGestionSkin>();
-    Skin = LGestion->CreerSkinData();
-    LGestion->AjouterImagesBandeauTitre(*Skin);
-    Skin->SetSkinJeuxCouleurs(JeuCouleursOlive());
-    Skin->SetSkinJeuxCouleurs(JeuCouleursSouris());
-  }
+  void SetUp() override { Skin = essai::NouveauSkinSouris(); }
   std::unique_ptr<TCvbsSkinData> Skin;
 };
 
