@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -18,6 +17,7 @@
 #include "console/controls/CvFlatBoutonImage.h"
 #include "console/controls/CvPanelTitre.h"
 #include "console/controls/I_Zorbelin.h"
+#include "console/controls/SaisieFenetre.h"
 #include "console/controls/modeles/FormeArrondieGeometrie.h"
 #include "console/controls/modeles/JeuxCouleurs.h"
 #include "foundation/noyau/RessourcesNommees.h"
@@ -49,39 +49,6 @@ void ScaleByWidget(QWidget* w, int32_t AM, int32_t AD, bool ASoi) {
   if (auto* e = dynamic_cast<TEchelonnable*>(w)) e->ChangerEchelle(AM, AD);
   for (QObject* o : w->children())
     if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow()) ScaleByWidget(c, AM, AD, false);
-}
-
-// The resize edges of a hit code.
-Qt::Edges BordsDe(int32_t ACode) {
-  switch (ACode) {
-    case HTLEFT:
-      return Qt::LeftEdge;
-    case HTRIGHT:
-      return Qt::RightEdge;
-    case HTTOP:
-      return Qt::TopEdge;
-    case HTBOTTOM:
-      return Qt::BottomEdge;
-    case HTBOTTOMRIGHT:
-      return Qt::BottomEdge | Qt::RightEdge;
-    default:
-      return {};
-  }
-}
-
-Qt::CursorShape CurseurDe(int32_t ACode) {
-  switch (ACode) {
-    case HTLEFT:
-    case HTRIGHT:
-      return Qt::SizeHorCursor;
-    case HTTOP:
-    case HTBOTTOM:
-      return Qt::SizeVerCursor;
-    case HTBOTTOMRIGHT:
-      return Qt::SizeFDiagCursor;
-    default:
-      return Qt::ArrowCursor;
-  }
 }
 
 constexpr int32_t KGrip = 17;  // the platform's scroll-bar width
@@ -347,44 +314,26 @@ void TCvCustomFormArrondie::showEvent(QShowEvent* AEvenement) {
 void TCvCustomFormArrondie::mousePressEvent(QMouseEvent* AEvenement) {
   const QPoint p = AEvenement->position().toPoint();
   const int32_t LCode = AEvenement->button() == Qt::LeftButton ? TesterZone(p) : HTCLIENT;
-  QWindow* LFenetre = windowHandle();
-  if (LCode == HTOBJECT) {
-    if (!(LFenetre && LFenetre->startSystemMove())) FZoneSaisie = HTOBJECT;
-  } else if (BordsDe(LCode)) {
-    if (!(LFenetre && LFenetre->startSystemResize(BordsDe(LCode)))) FZoneSaisie = LCode;
-  } else {
+  if (LCode != HTOBJECT && !BordsZoneSaisie(LCode)) {
     TCvForme::mousePressEvent(AEvenement);
     return;
   }
-  FDepartSouris = AEvenement->globalPosition().toPoint();
-  FDepartGeometrie = geometry();
+  FSaisie.Commencer(this, LCode, AEvenement->globalPosition().toPoint());
   AEvenement->accept();
 }
 
 void TCvCustomFormArrondie::mouseMoveEvent(QMouseEvent* AEvenement) {
-  if (FZoneSaisie == 0) {
-    setCursor(CurseurDe(TesterZone(AEvenement->position().toPoint())));
+  if (!FSaisie.EnCours()) {
+    setCursor(CurseurZoneSaisie(TesterZone(AEvenement->position().toPoint())));
     TCvForme::mouseMoveEvent(AEvenement);
     return;
   }
-  // The platform would not: moved or resized by the mouse's way.
-  const QPoint d = AEvenement->globalPosition().toPoint() - FDepartSouris;
-  QRect g = FDepartGeometrie;
-  if (FZoneSaisie == HTOBJECT) {
-    g.translate(d);
-  } else {
-    const Qt::Edges b = BordsDe(FZoneSaisie);
-    if (b & Qt::LeftEdge) g.setLeft(g.left() + d.x());
-    if (b & Qt::RightEdge) g.setRight(g.right() + d.x());
-    if (b & Qt::TopEdge) g.setTop(g.top() + d.y());
-    if (b & Qt::BottomEdge) g.setBottom(g.bottom() + d.y());
-  }
-  setGeometry(g);
+  FSaisie.Suivre(this, AEvenement->globalPosition().toPoint());
 }
 
 void TCvCustomFormArrondie::mouseReleaseEvent(QMouseEvent* AEvenement) {
-  if (FZoneSaisie != 0) {
-    FZoneSaisie = 0;
+  if (FSaisie.EnCours()) {
+    FSaisie.Finir();
     AEvenement->accept();
     return;
   }

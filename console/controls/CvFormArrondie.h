@@ -14,6 +14,7 @@
 #include "console/controls/CvForme.h"
 #include "console/controls/CvSkinnable.h"
 #include "console/controls/Evenements.h"
+#include "console/controls/SaisieFenetre.h"
 #include "console/controls/modeles/Geometrie.h"
 #include "foundation/noyau/Chaine.h"
 
@@ -111,9 +112,7 @@ class TCvCustomFormArrondie : public TCvForme,
   bool FMiseALEchelleFaite = false;
   bool FDblClickTitreMaximiser = false;
   // A move or resize done by the mouse where the platform does not.
-  int32_t FZoneSaisie = 0;
-  QPoint FDepartSouris;
-  QRect FDepartGeometrie;
+  TSaisieFenetre FSaisie;
 };
 
 }  // namespace tessaron

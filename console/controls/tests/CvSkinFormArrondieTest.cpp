@@ -14,9 +14,9 @@
 #include "console/controls/CvSkinFormArrondie.h"
 #include "console/controls/CvSkinPanelTitre.h"
 #include "console/controls/CvbsSkinData.h"
-#include "console/controls/ImplGestionSkin.h"
 #include "console/controls/modeles/JeuxCouleurs.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
+#include "console/controls/tests/SkinEssai.h"
 
 namespace tessaron {
 namespace {
@@ -24,15 +24,7 @@ namespace {
 // The console's skin in "Souris" with the title pictures.
 class TitresSkinnes : public ::testing::Test {
  protected:
-  void SetUp() override {
-    essai::ApplicationQt();
-    IPtr<TGestionSkin> LGestion = Nouveau<TGestionSkin>();
-    Skin = LGestion->CreerSkinData();
-    LGestion->AjouterImagesBandeauTitre(*Skin);
-    Skin->SetSkinJeuxCouleurs(
-        JeuCouleursOlive());  // the pictures' own set first, as the manager does
-    Skin->SetSkinJeuxCouleurs(JeuCouleursSouris());
-  }
+  void SetUp() override { Skin = essai::NouveauSkinSouris(); }
   std::unique_ptr<TCvbsSkinData> Skin;
 };
 
