@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "console/controls/ConversionQt.h"
@@ -46,7 +47,7 @@ void TCanvasExportCSV::StretchDraw(const TRect&, const TGraphic& AGraphique) { F
 
 namespace {
 
-int32_t Borner(int64_t v) {
+int32_t BornerPixel(int64_t v) {
   return int32_t(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max()));
 }
 
@@ -58,24 +59,30 @@ class TParcoursExtraction {
                       QObject* AContexte, const TSurAccederHintEvent& ASurImage)
       : l(AListe), c(ACanvas), FSeparateur(ASeparateur), FContexte(AContexte), FSurImage(ASurImage) {}
 
-  void Parcourir(std::vector<UString>& ALignes) {
+  // ALigne receives each row's delimited text but the creation row's.
+  void Parcourir(const std::function<void(const UString&)>& ALigne) {
     const TGeometrieListe g = l.CalculerGeometrie();
     const bool LCreation = l.KiVOptions().Contient(AvecCreation);
     bool LDonnees = false;
     int64_t y = 0;
-    std::vector<UString> LChamps;
+    // Fields and line are reused from row to row.
+    std::vector<UString> LChamps(size_t(std::max(l.ColCount(), 0)));
+    UString LLigne;
     for (int32_t r = 0; r < l.RowCount(); ++r) {
       if (r >= l.FixedRows()) Avancer(r, LDonnees);
       const int32_t h = l.RowHeight(r);
-      LChamps.clear();
       int64_t x = 0;
       for (int32_t col = 0; col < l.ColCount(); ++col) {
         const int32_t w = l.ColWidth(col);
-        TRect LRect{Borner(x), Borner(y), Borner(x + w), Borner(y + h)};
-        LChamps.push_back(TexteCellule(col, r, LRect));
+        TRect LRect{BornerPixel(x), BornerPixel(y), BornerPixel(x + w), BornerPixel(y + h)};
+        TexteCellule(col, r, LRect, LChamps[size_t(col)]);
         x += w + g.LigneV;
       }
-      if (!(LCreation && r == l.FixedRows() - 1)) ALignes.push_back(TexteDelimite(LChamps, FSeparateur));
+      if (!(LCreation && r == l.FixedRows() - 1)) {
+        LLigne.clear();
+        AjouterTexteDelimite(LLigne, LChamps, FSeparateur);
+        ALigne(LLigne);
+      }
       y += h + g.LigneH;
     }
     if (LDonnees && l.SurRestaurerPointeurs) l.SurRestaurerPointeurs(l);
@@ -105,7 +112,7 @@ class TParcoursExtraction {
     return e;
   }
 
-  UString TexteCellule(int32_t ACol, int32_t ARow, TRect& ARect) {
+  void TexteCellule(int32_t ACol, int32_t ARow, TRect& ARect, UString& ATexte) {
     c.ViderInfos();
     c.Font() = l.Font();
     try {
@@ -115,10 +122,13 @@ class TParcoursExtraction {
     } catch (const std::exception&) {
       // A cell's failure ends that cell only; what it drew is kept.
     }
-    if (!c.GetTexte().empty() || !c.Graphic() || ARow < l.FixedRows() || !FSurImage) return c.GetTexte();
+    if (!c.GetTexte().empty() || !c.Graphic() || ARow < l.FixedRows() || !FSurImage) {
+      ATexte.assign(c.GetTexte());
+      return;
+    }
     UString LNom = l.GetNomColParRangAffiche(ACol + 1);
     int32_t LLargeurSup = 0;
-    return FSurImage(FContexte, ACol + 1, ARow - l.FixedRows() + 1, LNom, LLargeurSup);
+    ATexte = FSurImage(FContexte, ACol + 1, ARow - l.FixedRows() + 1, LNom, LLargeurSup);
   }
 
   TKiVStringList& l;
@@ -130,11 +140,12 @@ class TParcoursExtraction {
 
 }  // namespace
 
-TExtractionListe ExtraireTexteListe(TKiVStringList& AListe, char16_t ASeparateur, QObject* AContexte,
-                                    const TSurAccederHintEvent& ASurImage) {
-  TExtractionListe r;
-  r.NombreColonnes = AListe.ColCount();
-  r.Lignes.reserve(size_t(std::max(AListe.RowCount(), 0)));
+namespace {
+
+// The walk with the list's drawing canvas and top-left put back in every
+// case.
+void ExtraireLignes(TKiVStringList& AListe, char16_t ASeparateur, QObject* AContexte,
+              const TSurAccederHintEvent& ASurImage, const std::function<void(const UString&)>& ALigne) {
   TCanvasExportCSV LCanvas;
   TCanvas* LAncienCanevas = AListe.CanevasDessin();
   const TListCoord LAncienTopLeft = AListe.TopLeft();
@@ -146,7 +157,7 @@ TExtractionListe ExtraireTexteListe(TKiVStringList& AListe, char16_t ASeparateur
   try {
     // Every row and column counts from the first scrolling one.
     AListe.DeplacerTopLeft(AListe.FixedCols(), AListe.FixedRows());
-    TParcoursExtraction(AListe, LCanvas, ASeparateur, AContexte, ASurImage).Parcourir(r.Lignes);
+    TParcoursExtraction(AListe, LCanvas, ASeparateur, AContexte, ASurImage).Parcourir(ALigne);
   } catch (...) {
     try {
       Restaurer();
@@ -156,13 +167,29 @@ TExtractionListe ExtraireTexteListe(TKiVStringList& AListe, char16_t ASeparateur
     throw;
   }
   Restaurer();
+}
+
+}  // namespace
+
+TExtractionListe ExtraireTexteListe(TKiVStringList& AListe, char16_t ASeparateur, QObject* AContexte,
+                                    const TSurAccederHintEvent& ASurImage) {
+  TExtractionListe r;
+  r.NombreColonnes = AListe.ColCount();
+  r.Lignes.reserve(size_t(std::max(AListe.RowCount(), 0)));
+  ExtraireLignes(AListe, ASeparateur, AContexte, ASurImage, [&](const UString& ALigne) { r.Lignes.push_back(ALigne); });
   return r;
 }
 
 UString TexteCopieListe(TKiVStringList& AListe, QObject* AContexte, const TSurAccederHintEvent& ASurImage,
                         IGestionExportCSVMultiListes* AMultiListes) {
   if (AMultiListes) return AMultiListes->TexteExportCSV(u'\t');
-  return LignesCRLF(ExtraireTexteListe(AListe, u'\t', AContexte, ASurImage).Lignes);
+  // The lines go straight into the text, each followed by CR LF.
+  UString LTexte;
+  ExtraireLignes(AListe, u'\t', AContexte, ASurImage, [&](const UString& ALigne) {
+    LTexte += ALigne;
+    LTexte += u"\r\n";
+  });
+  return LTexte;
 }
 
 void CopierListe(TKiVStringList& AListe, QObject* AContexte, const TSurAccederHintEvent& ASurImage,

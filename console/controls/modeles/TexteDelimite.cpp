@@ -27,10 +27,14 @@ void AjouterTexteDelimite(UString& ATexte, const std::vector<UString>& AChamps, 
       continue;
     }
     ATexte += u'"';
-    for (char16_t c : f) {
-      if (c == u'"') ATexte += u'"';
-      ATexte += c;
+    // Each run up to and including a quote, then that quote again.
+    size_t LDebut = 0;
+    for (size_t q = f.find(u'"'); q != UString::npos; q = f.find(u'"', LDebut)) {
+      ATexte.append(f, LDebut, q + 1 - LDebut);
+      ATexte += u'"';
+      LDebut = q + 1;
     }
+    ATexte.append(f, LDebut);
     ATexte += u'"';
   }
 }
@@ -38,18 +42,6 @@ void AjouterTexteDelimite(UString& ATexte, const std::vector<UString>& AChamps, 
 UString TexteDelimite(const std::vector<UString>& AChamps, char16_t ASeparateur) {
   UString r;
   AjouterTexteDelimite(r, AChamps, ASeparateur);
-  return r;
-}
-
-UString LignesCRLF(const std::vector<UString>& ALignes) {
-  size_t n = 0;
-  for (const UString& l : ALignes) n += l.size() + 2;
-  UString r;
-  r.reserve(n);
-  for (const UString& l : ALignes) {
-    r += l;
-    r += u"\r\n";
-  }
   return r;
 }
 

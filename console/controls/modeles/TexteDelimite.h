@@ -18,7 +18,4 @@ UString TexteDelimite(const std::vector<UString>& AChamps, char16_t ASeparateur)
 // Appends the same to ATexte.
 void AjouterTexteDelimite(UString& ATexte, const std::vector<UString>& AChamps, char16_t ASeparateur);
 
-// The lines, each followed by CR LF (the clipboard's text of a list).
-UString LignesCRLF(const std::vector<UString>& ALignes);
-
 }  // namespace tessaron

@@ -1,5 +1,5 @@
 // Delimited rows: which fields are quoted, how quotes double, the row of one
-// empty field; the copy's CR LF lines.
+// empty field.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -35,11 +35,6 @@ TEST(TexteDelimite, Guillemets) {
   };
   for (const auto& c : Cas)
     EXPECT_EQ(TexteDelimite(c.Champs, c.Separateur), c.Attendu) << VersUtf8(c.Attendu);
-}
-
-TEST(TexteDelimite, LignesCRLF) {
-  EXPECT_EQ(LignesCRLF({u"a\tb", u"\"\"", u""}), u"a\tb\r\n\"\"\r\n\r\n");
-  EXPECT_EQ(LignesCRLF({}), u"");
 }
 
 }  // namespace
