@@ -66,13 +66,15 @@ class TParcoursExtraction {
     bool LDonnees = false;
     int64_t y = 0;
     // Fields and line are reused from row to row.
-    std::vector<UString> LChamps(size_t(std::max(l.ColCount(), 0)));
+    std::vector<UString> LChamps;
     UString LLigne;
     for (int32_t r = 0; r < l.RowCount(); ++r) {
       if (r >= l.FixedRows()) Avancer(r, LDonnees);
+      // An owner may change the columns while its cells draw.
+      LChamps.resize(size_t(std::max(l.ColCount(), 0)));
       const int32_t h = l.RowHeight(r);
       int64_t x = 0;
-      for (int32_t col = 0; col < l.ColCount(); ++col) {
+      for (int32_t col = 0; col < int32_t(LChamps.size()); ++col) {
         const int32_t w = l.ColWidth(col);
         TRect LRect{BornerPixel(x), BornerPixel(y), BornerPixel(x + w), BornerPixel(y + h)};
         TexteCellule(col, r, LRect, LChamps[size_t(col)]);
