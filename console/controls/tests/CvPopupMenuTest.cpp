@@ -180,6 +180,31 @@ TEST_F(CvPopupMenuDessin, SeparateurEtCoche) {
   EXPECT_EQ(CouleurPixel(b, 4, 3), TColor(clAqua));
 }
 
+// A checked item with an image of the list: a black frame, CheckedColor
+// under the image; a bitmap wider than the bar widens it.
+TEST_F(CvPopupMenuDessin, ImagesEtMarques) {
+  auto LImage = std::make_shared<TBitmap>(16, 16);
+  essai::Preparer(*LImage, 16, 16, clYellow);
+  m.Images.push_back(LImage);
+  m.CheckedColor = clBlue;
+  Item(4).ImageIndex = 0;
+  Dessiner(4, false);
+  EXPECT_EQ(CouleurPixel(b, 2, 1), TColor(clBlack)) << "frame from (x - 2, top + 1)";
+  EXPECT_EQ(CouleurPixel(b, 20, 19), TColor(clBlack)) << "to (x + 17, top + 20)";
+  EXPECT_EQ(CouleurPixel(b, 3, 2), TColor(clBlue));
+  EXPECT_EQ(CouleurPixel(b, 4, 3), TColor(clYellow)) << "the image at (x, top + 3)";
+  EXPECT_EQ(CouleurPixel(b, 19, 18), TColor(clYellow));
+
+  auto LLarge = std::make_shared<TBitmap>(30, 10);
+  essai::Preparer(*LLarge, 30, 10, clYellow);
+  Item(1).Bitmap = LLarge;
+  Dessiner(1, false);
+  EXPECT_EQ(CouleurPixel(b, 4, 10), TColor(clYellow)) << "vertically centred at x";
+  EXPECT_EQ(CouleurPixel(b, 4, 9), TColor(clAqua));
+  EXPECT_EQ(CouleurPixel(b, 31, 25), TColor(clAqua)) << "bar 30 + 2 wide";
+  EXPECT_EQ(CouleurPixel(b, 32, 25), TColor(clWhite));
+}
+
 TEST_F(CvPopupMenuDessin, DroiteAGauche) {
   m.DroiteAGauche = true;
   Dessiner(1, false);
