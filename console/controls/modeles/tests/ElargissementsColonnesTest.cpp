@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "console/controls/modeles/ElargissementsColonnes.h"
@@ -25,6 +26,8 @@ struct TCasElargir {
   int32_t Donne;
   std::vector<int32_t> Largeurs;  // A, B, C after the widening, each 50 before
 };
+
+void PrintTo(const TCasElargir& ACas, std::ostream* AFlux) { *AFlux << ACas.Nom; }
 
 // Columns A, B, C of 50 pixels, C hidden.
 class ElargissementsColonnes : public ::testing::TestWithParam<TCasElargir> {
