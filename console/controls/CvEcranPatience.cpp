@@ -3,7 +3,6 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
-
 #include <algorithm>
 
 #include "console/controls/BoucleQt.h"
@@ -29,16 +28,19 @@ constexpr int32_t KBordurePanelPere = 10;
 // A plain panel whose children stand ABordure pixels inside it.
 class TPanelFichePatience : public TCvPanelArrondi {
  public:
-  TPanelFichePatience(QWidget* AParent, int32_t ABordure) : TCvPanelArrondi(AParent), FBordure(ABordure) {}
+  TPanelFichePatience(QWidget* AParent, int32_t ABordure)
+      : TCvPanelArrondi(AParent), FBordure(ABordure) {}
   void AdjustClientRect(TRect& ARect) override {
-    ARect = {ARect.Left + FBordure, ARect.Top + FBordure, ARect.Right - FBordure, ARect.Bottom - FBordure};
+    ARect = {ARect.Left + FBordure, ARect.Top + FBordure, ARect.Right - FBordure,
+             ARect.Bottom - FBordure};
   }
 
  private:
   int32_t FBordure;
 };
 
-TCvPanelArrondi* CreerPanel(QWidget* AParent, TAlign AAlign, int32_t AHauteur, int32_t ABordure = 0) {
+TCvPanelArrondi* CreerPanel(QWidget* AParent, TAlign AAlign, int32_t AHauteur,
+                            int32_t ABordure = 0) {
   auto* p = new TPanelFichePatience(AParent, ABordure);
   p->resize(p->width(), AHauteur);
   SetAlign(p, AAlign);
@@ -58,7 +60,9 @@ TFont PoliceArial(int32_t AHauteur, bool AGras) {
 
 TFichePatience::TFichePatience(QWidget* AOwner) : TCvSkinFormArrondie(AOwner) {}
 
-TFichePatience::~TFichePatience() { FFenetres.Reactiver(); }
+TFichePatience::~TFichePatience() {
+  FFenetres.Reactiver();
+}
 
 bool TFichePatience::InitialiserDepuisRessource() {
   SetCaption(u"Patientez");
@@ -131,7 +135,9 @@ void TFichePatience::hideEvent(QHideEvent* AEvenement) {
   TCvSkinFormArrondie::hideEvent(AEvenement);
 }
 
-void TFichePatience::InterrompreClick() { FStop = true; }
+void TFichePatience::InterrompreClick() {
+  FStop = true;
+}
 
 void TFichePatience::Dimensionner() {
   int32_t h = 51;
@@ -140,7 +146,8 @@ void TFichePatience::Dimensionner() {
   if (!FPanelTrace->isHidden()) h += 300;
   TBitmap LMesure(1, 1);
   LMesure.Canvas().Font() = FPanelTexte->Font();
-  const int32_t LTexte = LMesure.Canvas().TextWidth(FPanelTexte->Caption()) + 2 * KBordurePanelPere + 10;
+  const int32_t LTexte =
+      LMesure.Canvas().TextWidth(FPanelTexte->Caption()) + 2 * KBordurePanelPere + 10;
   resize(std::max(LTexte, FPanelTrace->isHidden() ? 250 : 590), height());
   SetClientHeight(h);
 }
@@ -148,7 +155,8 @@ void TFichePatience::Dimensionner() {
 void TFichePatience::AjouterTrace(UStringView ATexte) {
   FTrace = FPlusRecentEnPremier ? UString(ATexte) + FTrace : FTrace + UString(ATexte);
   FMemo->setPlainText(VersQString(FTrace));
-  if (!FPlusRecentEnPremier) FMemo->verticalScrollBar()->setValue(FMemo->verticalScrollBar()->maximum());
+  if (!FPlusRecentEnPremier)
+    FMemo->verticalScrollBar()->setValue(FMemo->verticalScrollBar()->maximum());
   FMemo->repaint();
 }
 
@@ -162,8 +170,9 @@ void TFichePatience::AttendreFermeture() {
 }
 
 std::unique_ptr<TFichePatience> CreerFichePatience(TCvbsSkinData* ASkinData, UStringView ACaption,
-                                                   UStringView ATexte, bool AGaugeVisible, bool AInterruptible,
-                                                   bool ATraceVisible, bool APlusRecentEnPremier) {
+                                                   UStringView ATexte, bool AGaugeVisible,
+                                                   bool AInterruptible, bool ATraceVisible,
+                                                   bool APlusRecentEnPremier) {
   std::unique_ptr<TFichePatience> f(CreerComposant<TFichePatience>());
   f->SetCvSkinData(ASkinData);
   f->SetCaption(ACaption);

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "console/controls/CvSkinFormArrondie.h"
 #include "console/controls/CvFenetresDesactivees.h"
+#include "console/controls/CvSkinFormArrondie.h"
 
 class QPlainTextEdit;
 
@@ -55,8 +55,8 @@ class TFichePatience : public TCvSkinFormArrondie {
   void hideEvent(QHideEvent* AEvenement) override;
 
  private:
-  friend std::unique_ptr<TFichePatience> CreerFichePatience(TCvbsSkinData*, UStringView, UStringView, bool, bool,
-                                                            bool, bool);
+  friend std::unique_ptr<TFichePatience> CreerFichePatience(TCvbsSkinData*, UStringView,
+                                                            UStringView, bool, bool, bool, bool);
   void FormCreate();
   void InterrompreClick();
   // The client size from the visible parts and the text's width.
@@ -84,7 +84,8 @@ class TFichePatience : public TCvSkinFormArrondie {
 // finished), the trace shown when ATraceVisible, newest first when
 // APlusRecentEnPremier. The caller shows, uses and frees it.
 std::unique_ptr<TFichePatience> CreerFichePatience(TCvbsSkinData* ASkinData, UStringView ACaption,
-                                                   UStringView ATexte, bool AGaugeVisible, bool AInterruptible,
-                                                   bool ATraceVisible, bool APlusRecentEnPremier);
+                                                   UStringView ATexte, bool AGaugeVisible,
+                                                   bool AInterruptible, bool ATraceVisible,
+                                                   bool APlusRecentEnPremier);
 
 }  // namespace tessaron

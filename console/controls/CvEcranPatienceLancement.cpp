@@ -11,7 +11,6 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
-
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -28,7 +27,9 @@ namespace tessaron {
 
 namespace {
 
-bool VerbeConnu(UStringView AVerbe) { return AVerbe.empty() || AVerbe == u"open"; }
+bool VerbeConnu(UStringView AVerbe) {
+  return AVerbe.empty() || AVerbe == u"open";
+}
 
 // A launched program: its pid and a descriptor readable once it ended
 // (pidfd), reaped exactly once.
@@ -41,7 +42,8 @@ class TProgrammeLance {
     if (FDescripteur >= 0) ::close(FDescripteur);
   }
 
-  bool Lancer(UStringView AFichier, const std::vector<UString>& AParametres, UStringView ARepertoire) {
+  bool Lancer(UStringView AFichier, const std::vector<UString>& AParametres,
+              UStringView ARepertoire) {
     const std::string LFichier = VersUtf8(AFichier);
     if (LFichier.empty()) return false;
     std::vector<std::string> LArguments{LFichier};
@@ -55,7 +57,8 @@ class TProgrammeLance {
     if (!LRepertoire.empty()) posix_spawn_file_actions_addchdir_np(&LActions, LRepertoire.c_str());
     // The console's descriptors stay its own.
     posix_spawn_file_actions_addclosefrom_np(&LActions, 3);
-    const int e = ::posix_spawnp(&FPid, LFichier.c_str(), &LActions, nullptr, LArgv.data(), environ);
+    const int e =
+        ::posix_spawnp(&FPid, LFichier.c_str(), &LActions, nullptr, LArgv.data(), environ);
     posix_spawn_file_actions_destroy(&LActions);
     if (e != 0) {
       FPid = -1;
@@ -137,8 +140,8 @@ bool AttendreSansObjet(TProgrammeLance& AProgramme, uint32_t& ACodeSortie, uint3
 
 // The wait steps of AAttente until the program ends or its time is over; a
 // thread sleeps on the clock until either and wakes the steps.
-bool AttendreAvecObjet(TProgrammeLance& AProgramme, uint32_t& ACodeSortie, IAttenteRetourAsynchrone& AAttente,
-                       uint32_t ADelaiMs) {
+bool AttendreAvecObjet(TProgrammeLance& AProgramme, uint32_t& ACodeSortie,
+                       IAttenteRetourAsynchrone& AAttente, uint32_t ADelaiMs) {
   IHorloge& LHorloge = HorlogeCourante();
   const TInstant LEcheance = ADelaiMs == 0 ? KInstantJamais : Echeance(LHorloge, ADelaiMs);
   std::atomic<bool> LFini = false;
@@ -169,8 +172,9 @@ bool AttendreAvecObjet(TProgrammeLance& AProgramme, uint32_t& ACodeSortie, IAtte
 
 }  // namespace
 
-bool ExecuterEtAttendre(UStringView AFichier, const std::vector<UString>& AParametres, UStringView ARepertoire,
-                        UStringView AVerbe, int32_t AModeAffichage, uint32_t& ACodeSortie, QWidget* AFenetre,
+bool ExecuterEtAttendre(UStringView AFichier, const std::vector<UString>& AParametres,
+                        UStringView ARepertoire, UStringView AVerbe, int32_t AModeAffichage,
+                        uint32_t& ACodeSortie, QWidget* AFenetre,
                         IAttenteRetourAsynchrone* AAttente, uint32_t ADelaiMs) {
   (void)AModeAffichage;
   (void)AFenetre;
@@ -197,7 +201,8 @@ void OuvrirDansExplorateur(UStringView AChemin) {
   const QString LChemin = VersQString(AChemin);
   const QFileInfo LInfo(LChemin);
   const QString LCanonique = LInfo.canonicalFilePath();
-  QDesktopServices::openUrl(QUrl::fromLocalFile(LCanonique.isEmpty() ? LInfo.absoluteFilePath() : LCanonique));
+  QDesktopServices::openUrl(
+      QUrl::fromLocalFile(LCanonique.isEmpty() ? LInfo.absoluteFilePath() : LCanonique));
 }
 
 }  // namespace tessaron

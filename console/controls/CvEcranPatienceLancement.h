@@ -36,8 +36,9 @@ inline constexpr uint32_t KDelaiInfini = 0xFFFFFFFF;
 // false; when a step raises (the user interrupted, the application closes)
 // the program is killed and the error propagates. False when the launch
 // fails.
-bool ExecuterEtAttendre(UStringView AFichier, const std::vector<UString>& AParametres, UStringView ARepertoire,
-                        UStringView AVerbe, int32_t AModeAffichage, uint32_t& ACodeSortie, QWidget* AFenetre,
+bool ExecuterEtAttendre(UStringView AFichier, const std::vector<UString>& AParametres,
+                        UStringView ARepertoire, UStringView AVerbe, int32_t AModeAffichage,
+                        uint32_t& ACodeSortie, QWidget* AFenetre,
                         IAttenteRetourAsynchrone* AAttente, uint32_t ADelaiMs);
 
 // Asks the system's file manager to show the folder AChemin (its canonical

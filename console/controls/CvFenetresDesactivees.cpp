@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
-
 #include <vector>
 
 namespace tessaron {
@@ -32,14 +31,18 @@ void TFenetresDesactivees::Reactiver() {
     if (LFenetre) LFenetre->setEnabled(true);
 }
 
-bool TFenetresDesactivees::Vide() const { return F->Fenetres.empty(); }
+bool TFenetresDesactivees::Vide() const {
+  return F->Fenetres.empty();
+}
 
 TAttenteRetourAsynchroneConsole::TAttenteRetourAsynchroneConsole() = default;
 
 TAttenteRetourAsynchroneConsole::TAttenteRetourAsynchroneConsole(TBoucleMessages& ABoucle)
     : TAttenteRetourAsynchrone(ABoucle) {}
 
-TAttenteRetourAsynchroneConsole::~TAttenteRetourAsynchroneConsole() { FFenetres.Reactiver(); }
+TAttenteRetourAsynchroneConsole::~TAttenteRetourAsynchroneConsole() {
+  FFenetres.Reactiver();
+}
 
 void TAttenteRetourAsynchroneConsole::DesactiverAutresFenetres(bool ADesactiver) {
   TAttenteRetourAsynchrone::DesactiverAutresFenetres(ADesactiver);

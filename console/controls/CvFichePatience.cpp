@@ -32,14 +32,17 @@ TFont PoliceControlesPatience() {
 }  // namespace
 
 TCvCustomPatienceSkinnable::TCvCustomPatienceSkinnable(QWidget* AOwner)
-    : TCvCustomPatienceSkinnable(AOwner, Charger(RS_PatienceTraitementEnCours), {CvPOInfinie}, nullptr) {}
+    : TCvCustomPatienceSkinnable(AOwner, Charger(RS_PatienceTraitementEnCours), {CvPOInfinie},
+                                 nullptr) {}
 
 TCvCustomPatienceSkinnable::TCvCustomPatienceSkinnable(QWidget* AOwner, TCvPatienceOptions AOptions,
                                                        TCvbsSkinData* ASkinData)
-    : TCvCustomPatienceSkinnable(AOwner, Charger(RS_PatienceTraitementEnCours), AOptions, ASkinData) {}
+    : TCvCustomPatienceSkinnable(AOwner, Charger(RS_PatienceTraitementEnCours), AOptions,
+                                 ASkinData) {}
 
 TCvCustomPatienceSkinnable::TCvCustomPatienceSkinnable(QWidget* AOwner, UStringView ACaption,
-                                                       TCvPatienceOptions AOptions, TCvbsSkinData* ASkinData)
+                                                       TCvPatienceOptions AOptions,
+                                                       TCvbsSkinData* ASkinData)
     : TCvMerePatience(AOwner, ACaption, AOptions),
       TSkinnableDelegue(this),
       TArrondissableParDelegation(this),
@@ -66,12 +69,14 @@ void TCvCustomPatienceSkinnable::PreparerForme() {
 
 void TCvCustomPatienceSkinnable::Initialiser(UStringView ACaption, TCvPatienceOptions AOptions) {
   TCvMerePatience::Initialiser(ACaption, AOptions);
-  const std::unique_ptr<TCvPngImage> LLogo = ChargerGraphique<TCvPngImage>(u"LogoCorvaFairePatienter");
+  const std::unique_ptr<TCvPngImage> LLogo =
+      ChargerGraphique<TCvPngImage>(u"LogoCorvaFairePatienter");
   Image()->setPixmap(QPixmap::fromImage(LLogo->ImagePourDessin()));
   if (FSkinDataInitiale) CvSkinInformations().SetCvSkinData(FSkinDataInitiale);
 }
 
-TCvJaugeProgression* TCvCustomPatienceSkinnable::CreerBarreProgression(QWidget* AParent, TCvPatienceOptions) {
+TCvJaugeProgression* TCvCustomPatienceSkinnable::CreerBarreProgression(QWidget* AParent,
+                                                                       TCvPatienceOptions) {
   auto* b = new TCvJaugeProgression(AParent);
   b->resize(b->width(), 16);
   b->SetShowProgressText(false);
@@ -131,7 +136,8 @@ void TCvCustomPatienceSkinnable::resizeEvent(QResizeEvent* AEvenement) {
 
 void TCvSkinPatience::Initialiser(UStringView ACaption, TCvPatienceOptions AOptions) {
   // The handler first: the skin data given at the end applies at once.
-  CvSkinInformations().SetOnInitialiseSkinData([this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
+  CvSkinInformations().SetOnInitialiseSkinData(
+      [this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
   TCvCustomPatienceSkinnable::Initialiser(ACaption, AOptions);
 }
 
@@ -148,7 +154,8 @@ IPtr<IProgression> CreerPatience(QWidget* AOwner, UStringView ACaption, TCvPatie
   return IPtr<IProgression>(CreerComposant<TCvSkinPatience>(AOwner, ACaption, AOptions, ASkinData));
 }
 
-IPtr<IProgression> CreerPatience(QWidget* AOwner, TCvPatienceOptions AOptions, TCvbsSkinData* ASkinData) {
+IPtr<IProgression> CreerPatience(QWidget* AOwner, TCvPatienceOptions AOptions,
+                                 TCvbsSkinData* ASkinData) {
   return CreerPatience(AOwner, Charger(RS_PatienceTraitementEnCours), AOptions, ASkinData);
 }
 

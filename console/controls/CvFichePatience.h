@@ -16,7 +16,8 @@ class TCvCustomPatienceSkinnable : public TCvMerePatience,
  public:
   // Without arguments: "Traitement en cours...", [CvPOInfinie], no skin.
   explicit TCvCustomPatienceSkinnable(QWidget* AOwner = nullptr);
-  TCvCustomPatienceSkinnable(QWidget* AOwner, TCvPatienceOptions AOptions, TCvbsSkinData* ASkinData);
+  TCvCustomPatienceSkinnable(QWidget* AOwner, TCvPatienceOptions AOptions,
+                             TCvbsSkinData* ASkinData);
   TCvCustomPatienceSkinnable(QWidget* AOwner, UStringView ACaption, TCvPatienceOptions AOptions,
                              TCvbsSkinData* ASkinData);
 
@@ -24,7 +25,8 @@ class TCvCustomPatienceSkinnable : public TCvMerePatience,
   void SetColor(TColor AValeur);
 
  protected:
-  TCvJaugeProgression* CreerBarreProgression(QWidget* AParent, TCvPatienceOptions AOptions) override;
+  TCvJaugeProgression* CreerBarreProgression(QWidget* AParent,
+                                             TCvPatienceOptions AOptions) override;
   TCvGaugeInfinie* CreerGaugeInfinie(QWidget* AParent) override;
   TCvbsSkinButton* CreerBoutonInterrompre(QWidget* AParent) override;
   void PreparerForme() override;
@@ -60,6 +62,7 @@ class TCvSkinPatience : public TCvCustomPatienceSkinnable {
 IPtr<IProgression> CreerPatience(QWidget* AOwner, UStringView ACaption, TCvPatienceOptions AOptions,
                                  TCvbsSkinData* ASkinData);
 // The same titled "Traitement en cours...".
-IPtr<IProgression> CreerPatience(QWidget* AOwner, TCvPatienceOptions AOptions, TCvbsSkinData* ASkinData);
+IPtr<IProgression> CreerPatience(QWidget* AOwner, TCvPatienceOptions AOptions,
+                                 TCvbsSkinData* ASkinData);
 
 }  // namespace tessaron

@@ -2,7 +2,6 @@
 #include "console/controls/CvGaugeInfinie.h"
 
 #include <QTimer>
-
 #include <algorithm>
 
 #include "console/controls/Canvas.h"
@@ -68,11 +67,17 @@ TCvGaugeInfinie::TCvGaugeInfinie(QWidget* AParent)
   }
 }
 
-TCvGaugeInfinie::~TCvGaugeInfinie() { FTimer->stop(); }
+TCvGaugeInfinie::~TCvGaugeInfinie() {
+  FTimer->stop();
+}
 
-TColor TCvGaugeInfinie::TransparentColor() const { return clFuchsia; }
+TColor TCvGaugeInfinie::TransparentColor() const {
+  return clFuchsia;
+}
 
-bool TCvGaugeInfinie::EnMarche() const { return FTimer->isActive(); }
+bool TCvGaugeInfinie::EnMarche() const {
+  return FTimer->isActive();
+}
 
 void TCvGaugeInfinie::Demarrer() {
   FHauteurCarre = height() - 4;
@@ -172,8 +177,8 @@ void TCvGaugeInfinie::ReconstruireStrip() {
 }
 
 void TCvGaugeInfinie::Recolorer() {
-  const TColor LDominante =
-      TUtilitairesCouleur::CouleurDominante(FPicture->Pixels(), FPicture->Width(), FPicture->Height());
+  const TColor LDominante = TUtilitairesCouleur::CouleurDominante(
+      FPicture->Pixels(), FPicture->Width(), FPicture->Height());
   if (LDominante == FCouleur) return;
   TBitmapChangeColor LChangement;
   LChangement.SetChangeSeulementCouleursDuJeuDeCouleur(true);
@@ -190,7 +195,8 @@ void TCvGaugeInfinie::PeindreDans(TBitmap& ABitmap) {
   c.Pen() = {LCadre, 1, psSolid};
   c.Brush() = {FCouleurFond, bsSolid};
   c.Rectangle({0, 0, width(), height()});
-  for (const auto& [x, y] : {std::pair{1, 1}, {1, height() - 2}, {width() - 2, 1}, {width() - 2, height() - 2}})
+  for (const auto& [x, y] :
+       {std::pair{1, 1}, {1, height() - 2}, {width() - 2, 1}, {width() - 2, height() - 2}})
     c.SetPixel(x, y, LCadre);
   if (EnMarche() && FImageAnimation) c.Draw(2, 2, *FImageAnimation);
 }

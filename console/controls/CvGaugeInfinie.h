@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <memory>
 
 #include "console/controls/CvArrondi.h"
@@ -19,7 +18,9 @@ class QTimer;
 
 namespace tessaron {
 
-class TCvGaugeInfinie : public QWidget, public TComposantInterfacable, public TArrondissableParDelegation {
+class TCvGaugeInfinie : public QWidget,
+                        public TComposantInterfacable,
+                        public TArrondissableParDelegation {
  public:
   // 100 x 17, stopped, radius 2 on four corners without border, red squares
   // on white, three of them; the picture "ImageJaugeInfinie" when the

@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
-
 #include <algorithm>
 #include <chrono>
 #include <limits>
@@ -41,7 +40,8 @@ QLabel* CreerLabel(QWidget* AParent, bool AEnveloppe, const QString& ATexte) {
 
 void AjusterLabel(QLabel* ALabel) {
   if (ALabel->wordWrap())
-    ALabel->resize(KLargeurLabels, std::max(ALabel->heightForWidth(KLargeurLabels), ALabel->fontMetrics().height()));
+    ALabel->resize(KLargeurLabels, std::max(ALabel->heightForWidth(KLargeurLabels),
+                                            ALabel->fontMetrics().height()));
   else
     ALabel->resize(ALabel->sizeHint());
 }
@@ -50,7 +50,9 @@ void AjusterLabel(QLabel* ALabel) {
 
 // --- TCvJaugeProgression ---------------------------------------------------
 
-TCvJaugeProgression::TCvJaugeProgression(QWidget* AParent) : QWidget(AParent) { resize(150, 16); }
+TCvJaugeProgression::TCvJaugeProgression(QWidget* AParent) : QWidget(AParent) {
+  resize(150, 16);
+}
 
 void TCvJaugeProgression::SetMinValue(uint32_t AValeur) {
   FMin = AValeur;
@@ -90,7 +92,8 @@ void TCvJaugeProgression::SetCvCouleur(TColor AValeur) {
 UString TCvJaugeProgression::TexteAffiche() const {
   if (FAvecPourcentage) {
     const uint64_t LEtendue = FMax > FMin ? uint64_t(FMax) - FMin : 0;
-    const uint64_t LFait = FValeur > FMin ? std::min<uint64_t>(uint64_t(FValeur) - FMin, LEtendue) : 0;
+    const uint64_t LFait =
+        FValeur > FMin ? std::min<uint64_t>(uint64_t(FValeur) - FMin, LEtendue) : 0;
     return DepuisQString(QString::number(LEtendue == 0 ? 0 : LFait * 100 / LEtendue)) + u"%";
   }
   return FAvecTexte ? FTexte : UString();
@@ -103,7 +106,8 @@ void TCvJaugeProgression::paintEvent(QPaintEvent*) {
   c.Brush() = {clWhite, bsSolid};
   c.Rectangle(r);
   const uint64_t LEtendue = FMax > FMin ? uint64_t(FMax) - FMin : 0;
-  const uint64_t LFait = FValeur > FMin ? std::min<uint64_t>(uint64_t(FValeur) - FMin, LEtendue) : 0;
+  const uint64_t LFait =
+      FValeur > FMin ? std::min<uint64_t>(uint64_t(FValeur) - FMin, LEtendue) : 0;
   if (LEtendue > 0 && LFait > 0) {
     c.Brush().Color = FCouleur;
     c.FillRect({1, 1, 1 + int32_t(uint64_t(width() - 2) * LFait / LEtendue), height() - 1});
@@ -119,11 +123,16 @@ void TCvJaugeProgression::paintEvent(QPaintEvent*) {
 // --- TCvMerePatience -------------------------------------------------------
 
 TCvMerePatience::TCvMerePatience(QWidget* AOwner, UStringView ACaption, TCvPatienceOptions AOptions)
-    : TCvForme(AOwner), FCaptionInitiale(ACaption), FOptionsInitiales(AOptions), FHorloge(HorlogeCourante()) {
+    : TCvForme(AOwner),
+      FCaptionInitiale(ACaption),
+      FOptionsInitiales(AOptions),
+      FHorloge(HorlogeCourante()) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
 }
 
-TCvMerePatience::~TCvMerePatience() { FFenetres.Reactiver(); }
+TCvMerePatience::~TCvMerePatience() {
+  FFenetres.Reactiver();
+}
 
 void TCvMerePatience::AfterConstruction() {
   TCvForme::AfterConstruction();
@@ -152,7 +161,9 @@ bool TCvMerePatience::ChercherInterface(const TGUID& AGuid, void** ASortie) {
   return true;
 }
 
-int32_t TCvMerePatience::_AddRef() { return ++FCompteur; }
+int32_t TCvMerePatience::_AddRef() {
+  return ++FCompteur;
+}
 
 int32_t TCvMerePatience::_Release() {
   const int32_t r = --FCompteur;
@@ -163,7 +174,9 @@ int32_t TCvMerePatience::_Release() {
   return r;
 }
 
-bool TCvMerePatience::EstInterruptible() { return FOptions.Contient(CvPOAvecInterruption); }
+bool TCvMerePatience::EstInterruptible() {
+  return FOptions.Contient(CvPOAvecInterruption);
+}
 
 void TCvMerePatience::Initialiser(UStringView ACaption, TCvPatienceOptions AOptions) {
   PreparerForme();
@@ -215,8 +228,10 @@ void TCvMerePatience::RafraichirAffichageProgression() {
   if (FBarre->MinValue() != FValeurMin) FBarre->SetMinValue(FValeurMin);
   if (FBarre->MaxValue() != FValeurMax) FBarre->SetMaxValue(FValeurMax);
   if (FBarre->Value() != FValeur) FBarre->SetValue(FValeur);
-  const bool LRestant = FOptions.Contient(CvPOAfficherRestant) && !FOptions.Contient(CvPODecroissant);
-  FBarre->SetProgressText(DepuisQString(QString::number(LRestant ? FValeurMax - FValeur : FValeur)));
+  const bool LRestant =
+      FOptions.Contient(CvPOAfficherRestant) && !FOptions.Contient(CvPODecroissant);
+  FBarre->SetProgressText(
+      DepuisQString(QString::number(LRestant ? FValeurMax - FValeur : FValeur)));
 }
 
 void TCvMerePatience::RafraichirMaintenant() {
@@ -259,8 +274,9 @@ void TCvMerePatience::Progresser(uint32_t ADelta) {
   if (FOptions.Contient(CvPODecroissant))
     FValeur -= std::min(ADelta, FValeur);
   else
-    FValeur = ADelta > std::numeric_limits<uint32_t>::max() - FValeur ? std::numeric_limits<uint32_t>::max()
-                                                                       : FValeur + ADelta;
+    FValeur = ADelta > std::numeric_limits<uint32_t>::max() - FValeur
+                  ? std::numeric_limits<uint32_t>::max()
+                  : FValeur + ADelta;
   if (FValeur < FValeurMin)
     FValeur = FValeurMin;
   else if (FValeur > FValeurMax)
@@ -296,9 +312,13 @@ void TCvMerePatience::Afficher() {
   repaint();
 }
 
-void TCvMerePatience::Masquer() { hide(); }
+void TCvMerePatience::Masquer() {
+  hide();
+}
 
-UString TCvMerePatience::Caption() const { return DepuisQString(FLabelTitre->text()); }
+UString TCvMerePatience::Caption() const {
+  return DepuisQString(FLabelTitre->text());
+}
 
 void TCvMerePatience::SetCaption(UStringView AValeur) {
   FLabelTitre->setText(VersQString(AValeur));
@@ -306,13 +326,21 @@ void TCvMerePatience::SetCaption(UStringView AValeur) {
   Dimensionner();
 }
 
-UString TCvMerePatience::TexteInfoProgression() const { return DepuisQString(FLabelInfo->text()); }
+UString TCvMerePatience::TexteInfoProgression() const {
+  return DepuisQString(FLabelInfo->text());
+}
 
-UString TCvMerePatience::ProprieteInutilisee() { return Charger(RS_PatienceProprieteInutilisee); }
+UString TCvMerePatience::ProprieteInutilisee() {
+  return Charger(RS_PatienceProprieteInutilisee);
+}
 
-int32_t TCvMerePatience::ClientWidth() const { return width() - 2 * KBorderWidth; }
+int32_t TCvMerePatience::ClientWidth() const {
+  return width() - 2 * KBorderWidth;
+}
 
-int32_t TCvMerePatience::ClientHeight() const { return height() - 2 * KBorderWidth; }
+int32_t TCvMerePatience::ClientHeight() const {
+  return height() - 2 * KBorderWidth;
+}
 
 void TCvMerePatience::SetClientSize(int32_t ALargeur, int32_t AHauteur) {
   resize(ALargeur + 2 * KBorderWidth, AHauteur + 2 * KBorderWidth);
@@ -321,7 +349,8 @@ void TCvMerePatience::SetClientSize(int32_t ALargeur, int32_t AHauteur) {
 
 void TCvMerePatience::Dimensionner() {
   int32_t h = FLabelTitre->height();
-  for (QWidget* w : {static_cast<QWidget*>(FLabelInfo), static_cast<QWidget*>(FGauge), static_cast<QWidget*>(FBarre)})
+  for (QWidget* w : {static_cast<QWidget*>(FLabelInfo), static_cast<QWidget*>(FGauge),
+                     static_cast<QWidget*>(FBarre)})
     if (!w->isHidden()) h += w->height() + 4;
   const bool LBouton = !FBouton->isHidden();
   int32_t c = FLabelPatienter->height();
@@ -377,10 +406,14 @@ void TCvMerePatience::resizeEvent(QResizeEvent* AEvenement) {
 }
 
 // Keys are the controls' only: Escape does not close the screen.
-void TCvMerePatience::keyPressEvent(QKeyEvent* AEvenement) { AEvenement->accept(); }
+void TCvMerePatience::keyPressEvent(QKeyEvent* AEvenement) {
+  AEvenement->accept();
+}
 
 // Only Masquer hides the screen.
-void TCvMerePatience::closeEvent(QCloseEvent* AEvenement) { AEvenement->ignore(); }
+void TCvMerePatience::closeEvent(QCloseEvent* AEvenement) {
+  AEvenement->ignore();
+}
 
 void TCvMerePatience::mousePressEvent(QMouseEvent* AEvenement) {
   if (AEvenement->button() == Qt::LeftButton)

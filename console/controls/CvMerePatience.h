@@ -11,15 +11,14 @@
 #pragma once
 
 #include <QWidget>
-
 #include <cstdint>
 
-#include "console/controls/CvForme.h"
 #include "console/controls/CvFenetresDesactivees.h"
+#include "console/controls/CvForme.h"
 #include "console/controls/I_RequeteFenetreDesactivable.h"
+#include "foundation/serialisation/TypesGraphiques.h"
 #include "foundation/systeme/CvPatience.h"
 #include "foundation/systeme/Horloge.h"
-#include "foundation/serialisation/TypesGraphiques.h"
 
 class QLabel;
 
@@ -125,7 +124,8 @@ class TCvMerePatience : public TCvForme,
 
  protected:
   // The controls, made by the derived class, children of AParent.
-  virtual TCvJaugeProgression* CreerBarreProgression(QWidget* AParent, TCvPatienceOptions AOptions) = 0;
+  virtual TCvJaugeProgression* CreerBarreProgression(QWidget* AParent,
+                                                     TCvPatienceOptions AOptions) = 0;
   virtual TCvGaugeInfinie* CreerGaugeInfinie(QWidget* AParent) = 0;
   virtual TCvbsSkinButton* CreerBoutonInterrompre(QWidget* AParent) = 0;
   // The shape and the colours.

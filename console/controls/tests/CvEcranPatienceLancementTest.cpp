@@ -9,7 +9,6 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWidget>
-
 #include <chrono>
 #include <future>
 #include <thread>
@@ -35,11 +34,12 @@ class LancementEssai : public ::testing::Test {
   IPtr<TAttenteRetourAsynchroneConsole> Attente = Nouveau<TAttenteRetourAsynchroneConsole>(Boucle);
 };
 
-bool LancerSh(const char16_t* AScript, uint32_t& ACode, IAttenteRetourAsynchrone* AAttente, uint32_t ADelai,
-              UStringView ARepertoire = {}, std::vector<UString> AAutres = {}) {
+bool LancerSh(const char16_t* AScript, uint32_t& ACode, IAttenteRetourAsynchrone* AAttente,
+              uint32_t ADelai, UStringView ARepertoire = {}, std::vector<UString> AAutres = {}) {
   std::vector<UString> LParametres{u"-c", AScript, u"sh"};
   for (UString& a : AAutres) LParametres.push_back(std::move(a));
-  return ExecuterEtAttendre(u"/bin/sh", LParametres, ARepertoire, u"open", 1, ACode, nullptr, AAttente, ADelai);
+  return ExecuterEtAttendre(u"/bin/sh", LParametres, ARepertoire, u"open", 1, ACode, nullptr,
+                            AAttente, ADelai);
 }
 
 TEST_F(LancementEssai, UnProgrammeFiniDansLeDelaiDonneSonCode) {
@@ -74,7 +74,8 @@ TEST_F(LancementEssai, UnLancementImpossibleDonneFauxEtLeCodeZero) {
   for (const TCas& c : {TCas{u"/bin/sh", u"runas"}, TCas{u"/bin/sh", u"explore"},
                         TCas{u"/inexistant/programme", u"open"}, TCas{u"", u""}}) {
     for (const bool LAvecObjet : {false, true}) {
-      SCOPED_TRACE(testing::Message() << VersUtf8(c.Fichier) << " " << VersUtf8(c.Verbe) << " " << LAvecObjet);
+      SCOPED_TRACE(testing::Message()
+                   << VersUtf8(c.Fichier) << " " << VersUtf8(c.Verbe) << " " << LAvecObjet);
       uint32_t LCode = 99;
       EXPECT_FALSE(ExecuterEtAttendre(c.Fichier, {u"-c", u"exit 3"}, {}, c.Verbe, 1, LCode, nullptr,
                                       LAvecObjet ? Attente.get() : nullptr, KDelaiInfini));
@@ -137,7 +138,8 @@ TEST(OuvrirDansExplorateur, DonneLeDossierCanoniqueAuGestionnaireDeFichiers) {
   QDesktopServices::setUrlHandler("file", &LGestionnaire, "setSource");
   OuvrirDansExplorateur(DepuisQString(LDossier.path() + "/sous/../sous/"));
   QDesktopServices::unsetUrlHandler("file");
-  EXPECT_EQ(LGestionnaire.source(), QUrl::fromLocalFile(QDir(LDossier.path()).canonicalPath() + "/sous"));
+  EXPECT_EQ(LGestionnaire.source(),
+            QUrl::fromLocalFile(QDir(LDossier.path()).canonicalPath() + "/sous"));
 }
 
 }  // namespace

@@ -17,10 +17,12 @@
 namespace tessaron {
 namespace {
 
-std::unique_ptr<TFichePatience> NouvelleFichePatience(bool AInterruptible, bool ATrace, bool APlusRecent = false,
-                                                      bool AGauge = true, UStringView ATexte = u"Copie") {
+std::unique_ptr<TFichePatience> NouvelleFichePatience(bool AInterruptible, bool ATrace,
+                                                      bool APlusRecent = false, bool AGauge = true,
+                                                      UStringView ATexte = u"Copie") {
   essai::ApplicationQt();
-  return CreerFichePatience(nullptr, u"Sauvegarde", ATexte, AGauge, AInterruptible, ATrace, APlusRecent);
+  return CreerFichePatience(nullptr, u"Sauvegarde", ATexte, AGauge, AInterruptible, ATrace,
+                            APlusRecent);
 }
 
 TEST(FichePatience, NonInterruptibleLeBoutonFermerAttendLaFinPourSActiver) {
@@ -96,7 +98,8 @@ TEST(FichePatience, TailleALAffichage) {
   }
   // A text wider than the trace: its width, the panel's borders and 10.
   const UString LLong(
-      u"Transfert de la base de l'établissement vers le serveur de secours puis vérification de chaque fichier et de chaque dossier copié");
+      u"Transfert de la base de l'établissement vers le serveur de secours puis vérification de "
+      u"chaque fichier et de chaque dossier copié");
   auto f = NouvelleFichePatience(true, true, false, true, LLong);
   f->show();
   TBitmap LMesure(1, 1);

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-
 #include <chrono>
 #include <functional>
 #include <limits>
@@ -25,7 +24,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void LibererDifferes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void LibererDifferes() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // A screen made on the test's clock, 10 s after its origin.
 class PatienceEssai : public ::testing::Test {
@@ -79,42 +80,51 @@ TEST_F(PatienceEssai, ValeursEnMonteeEtEnDescente) {
     uint32_t Valeur;
   };
   const TCas LCas[] = {
-      {"descente: le maximum donne la valeur", {CvPODecroissant}, [](auto& p) { p.SetValeurMax(50); }, 50},
-      {"descente: pas sous zéro", {CvPODecroissant},
+      {"descente: le maximum donne la valeur",
+       {CvPODecroissant},
+       [](auto& p) { p.SetValeurMax(50); },
+       50},
+      {"descente: pas sous zéro",
+       {CvPODecroissant},
        [](auto& p) {
          p.SetValeurMax(50);
          p.Progresser(80);
        },
        0},
-      {"descente: pas sous le minimum", {CvPODecroissant},
+      {"descente: pas sous le minimum",
+       {CvPODecroissant},
        [](auto& p) {
          p.SetValeurMax(50);
          p.SetValeurMin(20);
          p.Progresser(40);
        },
        20},
-      {"descente: le minimum garde la valeur", {CvPODecroissant},
+      {"descente: le minimum garde la valeur",
+       {CvPODecroissant},
        [](auto& p) {
          p.SetValeurMax(50);
          p.SetValeurMin(20);
        },
        50},
       {"montée: le minimum donne la valeur", {}, [](auto& p) { p.SetValeurMin(20); }, 20},
-      {"montée: le maximum garde la valeur", {},
+      {"montée: le maximum garde la valeur",
+       {},
        [](auto& p) {
          p.SetValeur(30);
          p.SetValeurMax(50);
        },
        30},
       {"montée: arrêt au maximum", {}, [](auto& p) { p.Progresser(150); }, 100},
-      {"montée: un grand pas sature au lieu de reboucler", {},
+      {"montée: un grand pas sature au lieu de reboucler",
+       {},
        [](auto& p) {
          p.SetValeurMin(10);
          p.SetValeur(50);
          p.Progresser(4294967290u);
        },
        100},
-      {"montée: sature au plafond du type", {},
+      {"montée: sature au plafond du type",
+       {},
        [](auto& p) {
          p.SetValeurMax(std::numeric_limits<uint32_t>::max());
          p.SetValeur(std::numeric_limits<uint32_t>::max() - 1);
@@ -182,7 +192,8 @@ TEST_F(PatienceEssai, InterrompreEstVuEtAfficherLEfface) {
 
 TEST_F(PatienceEssai, UnRafraichissementDuTraiteLesEvenementsQuandInterruptible) {
   for (const bool LInterruptible : {false, true}) {
-    TCvMerePatience& p = Creer(LInterruptible ? TCvPatienceOptions{CvPOAvecInterruption} : TCvPatienceOptions{});
+    TCvMerePatience& p =
+        Creer(LInterruptible ? TCvPatienceOptions{CvPOAvecInterruption} : TCvPatienceOptions{});
     bool LTraite = false;
     QTimer::singleShot(0, [&] { LTraite = true; });
     p.SetValeur(10);
@@ -200,8 +211,9 @@ TEST_F(PatienceEssai, TailleEtTitreLongEnveloppe) {
   EXPECT_EQ(p.Image()->geometry(), QRect(0, 0, 80, 80));
   EXPECT_EQ(p.LabelTitre()->x(), 84);
   const int32_t LHauteurUneLigne = p.LabelTitre()->height();
-  const UString LLong(u"Vérification de la connexion au serveur de messagerie et envoi du courrier "
-                      u"d'assistance avec les journaux du serveur joints");
+  const UString LLong(
+      u"Vérification de la connexion au serveur de messagerie et envoi du courrier "
+      u"d'assistance avec les journaux du serveur joints");
   p.SetChangeTitre(LLong);
   EXPECT_EQ(p.Caption(), LLong);
   EXPECT_EQ(p.LabelTitre()->width(), 316);

@@ -87,7 +87,8 @@ TEST_F(GaugeInfinieEssai, MasqueeAvecStartAutoElleSArreteEtRepartDe3) {
   Gauge->PeindreDans(b);
   EXPECT_EQ(essai::Masque(b, clRed)[2], std::string(100, '.'));
   EXPECT_EQ(essai::CouleurPixel(b, 50, 8), clWhite);
-  for (const auto& [x, y] : {std::pair{0, 0}, {50, 0}, {99, 8}, {50, 16}, {1, 1}, {98, 15}, {1, 15}, {98, 1}})
+  for (const auto& [x, y] :
+       {std::pair{0, 0}, {50, 0}, {99, 8}, {50, 16}, {1, 1}, {98, 15}, {1, 15}, {98, 1}})
     EXPECT_EQ(essai::CouleurPixel(b, x, y), LCadre) << x << "," << y;
   EXPECT_EQ(essai::CouleurPixel(b, 2, 2), clWhite);
   Gauge->show();
