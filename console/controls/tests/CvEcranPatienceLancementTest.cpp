@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <thread>
 
 #include "console/controls/ConversionQt.h"
@@ -140,6 +141,26 @@ TEST(OuvrirDansExplorateur, DonneLeDossierCanoniqueAuGestionnaireDeFichiers) {
   QDesktopServices::unsetUrlHandler("file");
   EXPECT_EQ(LGestionnaire.source(),
             QUrl::fromLocalFile(QDir(LDossier.path()).canonicalPath() + "/sous"));
+}
+
+// Only the windows a call disabled come back; one freed meanwhile is
+// skipped.
+TEST(FenetresDesactivees, SeulesCellesDesactiveesParLAppelReviennent) {
+  essai::ApplicationQt();
+  QWidget LGardee, LDejaInactive, LActive;
+  auto LLiberee = std::make_unique<QWidget>();
+  for (QWidget* w : {&LGardee, &LDejaInactive, &LActive, LLiberee.get()}) w->show();
+  LDejaInactive.setEnabled(false);
+  TFenetresDesactivees LFenetres;
+  LFenetres.Desactiver(&LGardee);
+  EXPECT_TRUE(LGardee.isEnabled());
+  EXPECT_FALSE(LActive.isEnabled());
+  EXPECT_FALSE(LLiberee->isEnabled());
+  LLiberee.reset();
+  LFenetres.Reactiver();
+  EXPECT_TRUE(LActive.isEnabled());
+  EXPECT_FALSE(LDejaInactive.isEnabled());
+  EXPECT_TRUE(LFenetres.Vide());
 }
 
 }  // namespace

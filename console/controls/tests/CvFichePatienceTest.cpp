@@ -13,9 +13,13 @@
 #include <functional>
 #include <limits>
 
+#include "console/controls/CouleurActive.h"
 #include "console/controls/CvFichePatience.h"
 #include "console/controls/CvGaugeInfinie.h"
 #include "console/controls/CvbsSkinCtrls.h"
+#include "console/controls/CvbsSkinData.h"
+#include "console/controls/ImplGestionSkin.h"
+#include "console/controls/modeles/JeuxCouleurs.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "essais/HorlogeEssai.h"
 
@@ -255,6 +259,30 @@ TEST_F(PatienceEssai, LibereeAvecSaDerniereReference) {
   EXPECT_TRUE(LAutre.isEnabled());
   LibererDifferes();
   EXPECT_FALSE(LEcran);
+}
+
+TEST_F(PatienceEssai, LesCouleursDuSkinOuDeSourisSansSkin) {
+  IPtr<TGestionSkin> LGestion = Nouveau<TGestionSkin>();
+  std::unique_ptr<TCvbsSkinData> LSkin = LGestion->CreerSkinData();
+  LSkin->SetSkinJeuxCouleurs(JeuCouleursOlive());
+  struct TCas {
+    TCvbsSkinData* Skin;
+    TColor Fond, Bordure;
+  };
+  const TJeuxCouleurs o = JeuCouleursOlive(), s = JeuCouleursSouris();
+  for (const TCas& c : {TCas{nullptr, s.CouleurClaire, s.CouleurFoncee},
+                        TCas{LSkin.get(), o.CouleurLight, o.CouleurFoncee}}) {
+    Progression = CreerPatience(nullptr, {CvPOInfinie}, c.Skin);
+    auto* p = dynamic_cast<TCvSkinPatience*>(Progression.get());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Caption(), u"Traitement en cours...");
+    EXPECT_EQ(p->Color(), c.Fond);
+    EXPECT_EQ(p->Arrondi().CouleurBordure()->CouleurActive(), c.Bordure);
+    EXPECT_EQ(p->Arrondi().RayonCourbure(), 8);
+    EXPECT_EQ(p->minimumSize(), QSize(416, 96));
+  }
+  Progression = nullptr;
+  LibererDifferes();
 }
 
 }  // namespace
