@@ -480,6 +480,39 @@ def images_console():
     ]
 
 
+def image_jauge_infinie():
+    """A block of the endless gauge, 12 x 12: one dominant colour (which the
+    gauge recolours) with a lighter top edge, corners transparent."""
+    t = Toile(12, 12)
+    t.rectangle(0, 0, 12, 12, FONCEE)
+    t.rectangle(1, 1, 11, 3, MOYEN1)
+    for x, y in ((0, 0), (11, 0), (0, 11), (11, 11)):
+        t.point(x, y, MAGENTA)
+    return t
+
+
+def logo_faire_patienter():
+    """The wait screens' picture, 48 x 48: an hourglass in a ring."""
+    t = Toile(48, 48)
+    t.disque(24, 24, 22, MOYEN2, 3)
+    for y in range(10, 39):
+        demi = abs(y - 24) * 10 // 14
+        t.rectangle(24 - demi - 1, y, 24 + demi + 2, y + 1, SOMBRE)
+        if 1 < demi:
+            sable = y > 30 or (15 < y < 20)
+            t.rectangle(24 - demi + 1, y, 24 + demi, y + 1, CLAIRE if sable else LIGHT)
+    t.rectangle(13, 9, 36, 11, FONCEE)
+    t.rectangle(13, 38, 36, 40, FONCEE)
+    return t
+
+
+# The wait screens' PNG pictures (transparent where magenta).
+IMAGES_PNG_PATIENCE = [
+    ("ImageJaugeInfinie", image_jauge_infinie),
+    ("LogoCorvaFairePatienter", logo_faire_patienter),
+]
+
+
 def lire_ini(chemin):
     ini = configparser.ConfigParser(interpolation=None, comment_prefixes=(";",), strict=True)
     ini.optionxform = str.lower
@@ -508,6 +541,8 @@ def main(arguments):
         ecrire(os.path.join(a.sortie, nom + ".png"), toile_png(bandeau(glyphe)))
     for nom, toile in images_console():
         ecrire(os.path.join(a.sortie, nom + ".bmp"), toile.fichier_bmp(24))
+    for nom, dessin in IMAGES_PNG_PATIENCE:
+        ecrire(os.path.join(a.sortie, nom + ".png"), toile_png(dessin()))
     return 0
 
 
