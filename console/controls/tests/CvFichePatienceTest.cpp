@@ -144,7 +144,9 @@ TEST_F(PatienceEssai, ValeursEnMonteeEtEnDescente) {
     p.SetValeur(1);
     c.Etapes(p);
     EXPECT_EQ(p.GetValeur(), c.Valeur);
-    if (c.Valeur == p.GetValeurMax()) EXPECT_EQ(p.BarreProgression()->Value(), c.Valeur);
+    if (c.Valeur == p.GetValeurMax()) {
+      EXPECT_EQ(p.BarreProgression()->Value(), c.Valeur);
+    }
   }
 }
 
