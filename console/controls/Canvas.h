@@ -103,12 +103,15 @@ struct TPen {
   TPenStyle Style = psSolid;
 };
 
+// The text and graphic operations are virtual so that a canvas without a
+// device can write down what is drawn on it (the list's text extraction);
+// on a canvas without a device the other operations draw nothing.
 class TCanvas {
  public:
   // A canvas over ADevice (a widget during its paint event, an image); the
-  // device outlives the canvas.
+  // device outlives the canvas. Without a device nothing is drawn.
   explicit TCanvas(QPaintDevice* ADevice);
-  ~TCanvas();
+  virtual ~TCanvas();
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
@@ -137,8 +140,8 @@ class TCanvas {
   void SetPixel(int32_t AX, int32_t AY, TColor ACouleur);
 
   // The graphic at (AX, AY) at its size, or stretched into ARect.
-  void Draw(int32_t AX, int32_t AY, const TGraphic& AGraphique);
-  void StretchDraw(const TRect& ARect, const TGraphic& AGraphique);
+  virtual void Draw(int32_t AX, int32_t AY, const TGraphic& AGraphique);
+  virtual void StretchDraw(const TRect& ARect, const TGraphic& AGraphique);
   // The part ASourceRect of the graphic (its transparency applied)
   // stretched into ADestRect: a skin's look taken from its picture.
   void DessinerPartie(const TRect& ADestRect, const TGraphic& AGraphique, const TRect& ASourceRect);
@@ -150,13 +153,13 @@ class TCanvas {
   int32_t TextHeight(UStringView ATexte);
   // The text with its top-left corner at (AX, AY), on the brush's colour
   // unless the background is transparent.
-  void TextOut(int32_t AX, int32_t AY, UStringView ATexte);
+  virtual void TextOut(int32_t AX, int32_t AY, UStringView ATexte);
   // The same, clipped to ARect.
-  void TextRect(const TRect& ARect, int32_t AX, int32_t AY, UStringView ATexte);
+  virtual void TextRect(const TRect& ARect, int32_t AX, int32_t AY, UStringView ATexte);
   // The platform's text drawing with DT_ flags: returns the height of the
   // text; with DT_CALCRECT draws nothing and sets ARect's Right and Bottom
   // to the text's extent.
-  int32_t DrawText(UStringView ATexte, TRect& ARect, uint32_t AFormat);
+  virtual int32_t DrawText(UStringView ATexte, TRect& ARect, uint32_t AFormat);
 
   // The background mode of texts (TRANSPARENT or OPAQUE); returns the
   // previous one. A brush of style bsClear draws texts transparently too.

@@ -2,19 +2,19 @@
 // (CvControleCollectionAffichage.h).
 #include "console/controls/CvControleCollectionAffichage.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 
 #include "console/controls/ConversionQt.h"
+#include "console/controls/CvPopupMenu.h"
 #include "console/controls/CvUtilitairesAffichage.h"
+#include "console/controls/Graphiques.h"
 
 namespace tessaron {
 
@@ -208,52 +208,54 @@ std::vector<TElementMenuOnglet> TGraphicTab::ElementsMenu() const {
   return LElements;
 }
 
-void TGraphicTab::RemplirMenu(QMenu& AMenu, const std::vector<TElementMenuOnglet>& AElements) {
+void TGraphicTab::RemplirMenu(TMenuItem& AParent, const std::vector<TElementMenuOnglet>& AElements) {
+  const QPointer<TGraphicTab> LSoi(this);
   for (const TElementMenuOnglet& e : AElements) {
-    if (!e.SousElements.empty()) {
-      QMenu* LSous = AMenu.addMenu(VersQString(e.Libelle));
-      LSous->setObjectName(VersQString(e.Objet->ID()));
-      LSous->setPalette(AMenu.palette());
-      RemplirMenu(*LSous, e.SousElements);
-      if (e.Coche) {
-        LSous->menuAction()->setCheckable(true);
-        LSous->menuAction()->setChecked(true);
-      }
-      continue;
-    }
-    QAction* LAction = AMenu.addAction(VersQString(e.Libelle));
-    LAction->setObjectName(VersQString(e.Objet->ID()));
-    if (e.Coche) {
-      LAction->setCheckable(true);
-      LAction->setChecked(true);
-    }
     TObjetAffichage* LObjet = e.Objet;
-    QObject::connect(LAction, &QAction::triggered, this, [this, LObjet] { ChoisirElementMenu(LObjet); });
+    TMenuNotifyEvent LClic;
+    if (e.SousElements.empty())
+      LClic = [LSoi, LObjet](TMenuItem&) {
+        if (LSoi) LSoi->ChoisirElementMenu(LObjet);
+      };
+    TMenuItem& LItem = AParent.Ajouter(e.Libelle, std::move(LClic));
+    LItem.Checked = e.Coche;
+    if (TBitmap* LImage = LObjet->ImageMenu())
+      LItem.Bitmap = std::shared_ptr<TGraphic>(std::shared_ptr<void>(), LImage);  // not owned
+    RemplirMenu(LItem, e.SousElements);
   }
 }
 
-QMenu* TGraphicTab::CreerMenu() {
+std::unique_ptr<TCvPopupMenu> TGraphicTab::CreerMenu() {
   const std::vector<TElementMenuOnglet> LElements = ElementsMenu();
   if (LElements.empty()) return nullptr;
-  auto LMenu = std::make_unique<QMenu>(this);
-  LMenu->setObjectName(VersQString(FObjetAffichage->ID()));
-  QPalette LPalette = LMenu->palette();
-  LPalette.setColor(QPalette::Window, VersQColor(FObjetAffichage->CouleurFondMenu()));
-  LPalette.setColor(QPalette::Base, VersQColor(FObjetAffichage->CouleurFondMenu()));
-  LPalette.setColor(QPalette::Highlight, VersQColor(FObjetAffichage->CouleurSurbrillanceMenu()));
-  LPalette.setColor(QPalette::Shadow, VersQColor(FObjetAffichage->CouleurBordMenu()));
-  LMenu->setPalette(LPalette);
-  RemplirMenu(*LMenu, LElements);
-  return LMenu.release();
+  auto LMenu = std::make_unique<TCvPopupMenu>(this);
+  LMenu->PopupComponent = this;
+  LMenu->Degrade = false;
+  LMenu->FlatMenu = true;
+  LMenu->PositionnementLikeBarMenu = true;
+  LMenu->MenuItemHeight = 20;
+  LMenu->BarWidth = 26;
+  LMenu->BarColor = LMenu->Color = FObjetAffichage->CouleurFondMenu();
+  LMenu->BorderColor = LMenu->CheckedColor = FObjetAffichage->CouleurBordMenu();
+  LMenu->SelectedColor = LMenu->SelectedBorderColor = LMenu->SeparatorColor =
+      FObjetAffichage->CouleurSurbrillanceMenu();
+  const QPointer<TGraphicTab> LSoi(this);
+  LMenu->OnPopupClosed = [LSoi](TCvPopupMenu&) {
+    if (LSoi) LSoi->MenuFerme();
+  };
+  RemplirMenu(LMenu->Items(), LElements);
+  LMenu->Loaded();
+  return LMenu;
 }
 
 bool TGraphicTab::OuvrirMenu(const QPoint& APoint) {
   if (!ContientPoint(APoint, true)) return false;
-  QMenu* LMenu = nullptr;
+  std::unique_ptr<TCvPopupMenu> LMenu;
   try {
     LMenu = CreerMenu();
   } catch (...) {
     // A menu that cannot be built is not shown; the hover starts again.
+    LMenu.reset();
     if (TUTabTimer* t = TUTabTimer::Existant(); t && t->FOnglet == this) {
       t->Arreter();
       t->FOnglet = nullptr;
@@ -261,12 +263,30 @@ bool TGraphicTab::OuvrirMenu(const QPoint& APoint) {
     return false;
   }
   if (!LMenu) return false;
-  FMenu = LMenu;
-  QObject::connect(LMenu, &QMenu::aboutToHide, this, [this, LMenu] {
-    MenuFerme();
-    LMenu->deleteLater();
-  });
-  LMenu->popup(PositionMenu());
+  // The menu's command may free this tab (a page engine rebuilding the
+  // tabs): the menu lives on until the event loop frees it.
+  struct TLiberationDifferee {
+    std::unique_ptr<TCvPopupMenu> Menu;
+    ~TLiberationDifferee() {
+      QTimer::singleShot(0, QCoreApplication::instance(), [m = Menu.release()] {
+        try {
+          delete m;
+        } catch (...) {
+          // Errors while freeing a menu are ignored.
+        }
+      });
+    }
+  } LLiberation{std::move(LMenu)};
+  const QPointer<TGraphicTab> LSoi(this);
+  FMenu = LLiberation.Menu.get();
+  const QPoint LPosition = PositionMenu();
+  struct TFin {
+    const QPointer<TGraphicTab>& Soi;
+    ~TFin() {
+      if (Soi) Soi->FMenu = nullptr;
+    }
+  } LFin{LSoi};
+  LLiberation.Menu->Popup(LPosition.x(), LPosition.y());
   return true;
 }
 
@@ -305,6 +325,7 @@ QPoint TUTabTimer::Curseur() const { return PositionCurseur ? PositionCurseur() 
 void TUTabTimer::Demarrer(TGraphicTab* AOnglet) {
   FOnglet = AOnglet;
   FEnMarche = true;
+  if (!TicksDeLaBoucle) return;
   if (!FMinuterie) {
     // A child of the application: it goes with it, whichever ends first.
     FMinuterie = new QTimer(QCoreApplication::instance());

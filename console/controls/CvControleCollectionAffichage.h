@@ -21,13 +21,14 @@
 #include "console/controls/modeles/CollectionAffichage.h"
 #include "foundation/noyau/HorlogeMurale.h"
 
-class QMenu;
 class QTimer;
 
 namespace tessaron {
 
 class TCvControleCollectionAffichage;
+class TCvPopupMenu;
 class TGraphicTab;
+class TMenuItem;
 
 enum TOrientationGraphicTab : uint8_t { OGT_Horizontal, OGT_Vertical };
 
@@ -80,17 +81,19 @@ class TGraphicTab : public QWidget {
   // The mouse entered or left the tab (also the toolkit's enter and leave).
   void EntreeSouris();
   void SortieSouris();
-  // The drop-down menu at a point in client coordinates: true when shown.
+  // Pops the drop-down menu up when APoint (client coordinates) is inside
+  // the tab, and returns once it closed and its command ran: true when
+  // shown. The menu is freed afterwards, from the event loop.
   bool OuvrirMenu(const QPoint& APoint);
   // The menu while it is shown, else none.
-  QMenu* MenuOuvert() const { return FMenu; }
+  TCvPopupMenu* MenuOuvert() const { return FMenu; }
   // The items of the drop-down menu: the visible sub-pages, recursively.
   std::vector<TElementMenuOnglet> ElementsMenu() const;
 
   virtual void DessinerTexte(TCanvas& ACanvas);
-  // The drop-down menu of the sub-pages (owned by the tab), none when there
-  // is nothing to show.
-  virtual QMenu* CreerMenu();
+  // The drop-down menu of the sub-pages in the page's colours, none when
+  // there is nothing to show.
+  virtual std::unique_ptr<TCvPopupMenu> CreerMenu();
   virtual bool AccepteReactivation() const { return false; }
   virtual bool DansZoneSupplementaire(const QPoint& APointEcran) const;
   virtual void OngletClick();
@@ -115,7 +118,7 @@ class TGraphicTab : public QWidget {
   friend class TCvControleCollectionAffichage;
   friend class TUTabTimer;
   UString TexteVariante(int32_t AVariante) const;
-  void RemplirMenu(QMenu& AMenu, const std::vector<TElementMenuOnglet>& AElements);
+  void RemplirMenu(TMenuItem& AParent, const std::vector<TElementMenuOnglet>& AElements);
   void MenuFerme();
   void ChoisirElementMenu(TObjetAffichage* AObjet);
 
@@ -127,7 +130,7 @@ class TGraphicTab : public QWidget {
   bool FAccepteReactivation = false;
   bool FSurvole = false;
   bool FEnDestruction = false;
-  QPointer<QMenu> FMenu;
+  TCvPopupMenu* FMenu = nullptr;
 };
 
 // The hover timer of every tab control of the process (interval 100 ms):
@@ -158,6 +161,9 @@ class TUTabTimer {
   std::function<QPoint()> PositionCurseur;
   // The application is the active one (the toolkit's state unless replaced).
   std::function<bool()> ApplicationActive;
+  // The toolkit's timer calls Tick every 100 ms while running; tests turn
+  // it off and call Tick themselves.
+  bool TicksDeLaBoucle = true;
 
  private:
   friend class TGraphicTab;

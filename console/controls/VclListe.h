@@ -55,6 +55,11 @@ class TKiVCustomAbstractList : public QAbstractScrollArea, public TKiVColonnesMo
   // (text extraction); nil outside a paint.
   TCanvas* CanevasDessin() const { return FCanevas; }
   void SetCanevasDessin(TCanvas* ACanvas) { FCanevas = ACanvas; }
+  // One cell drawn on the drawing canvas by its column, then OnDrawCell,
+  // without the engine's preparation: the text extraction's cell.
+  void DessinerUneCellule(int32_t ACol, int32_t ARow, TRect& ARect, TListKiVDrawState AEtat) {
+    DrawCell(ACol, ARow, ARect, AEtat);
+  }
 
   // Paints the part ARegion of the list (client coordinates) on ACanvas, as
   // a paint event does.

@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/controls/CvControleCollectionAffichage.h"
+#include "console/controls/CvPopupMenu.h"
 #include "console/controls/Graphiques.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "console/controls/tests/DessinEssai.h"
@@ -283,7 +286,24 @@ TEST_F(OngletsAffichage, ElementsDuMenuDeroulant) {
   ASSERT_EQ(LElements[1].SousElements.size(), 1u);
   EXPECT_EQ(LElements[1].SousElements[0].Objet, FB2a);
   EXPECT_TRUE(Onglet(FA)->ElementsMenu().empty());
-  EXPECT_EQ(Onglet(FA)->CreerMenu(), nullptr) << "no sub-page, no menu";
+}
+
+// Runs AInspection once the tab's menu shows (the menu is modal), then
+// closes it unless the inspection did.
+void PendantMenuOnglet(TGraphicTab* AOnglet, std::function<void(TCvPopupMenu&, QMenu&)> AInspection,
+                       bool& AVu) {
+  QMetaObject::invokeMethod(
+      qApp,
+      [=, &AVu] {
+        AVu = true;
+        TCvPopupMenu* m = AOnglet->MenuOuvert();
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(m->EnPopup());
+        QMenu* w = m->FenetreMenu();
+        AInspection(*m, *w);
+        if (w->isVisible()) w->close();
+      },
+      Qt::QueuedConnection);
 }
 
 TEST_F(OngletsAffichage, LeSurvolOuvreLeMenuApresLeDelai) {
@@ -295,6 +315,7 @@ TEST_F(OngletsAffichage, LeSurvolOuvreLeMenuApresLeDelai) {
   TGraphicTab* LB = Onglet(FB);
   QPoint LCurseur = LB->mapToGlobal(QPoint(LB->width() / 2, 5));
   TUTabTimer& t = TUTabTimer::Instance();
+  t.TicksDeLaBoucle = false;
   t.PositionCurseur = [&] { return LCurseur; };
   t.ApplicationActive = [] { return true; };
   std::vector<TObjetAffichage*> LEntrees;
@@ -308,49 +329,91 @@ TEST_F(OngletsAffichage, LeSurvolOuvreLeMenuApresLeDelai) {
   for (int i = 0; i < 15; ++i) t.Tick();
   EXPECT_EQ(t.Ecoule(), 1500);
   EXPECT_EQ(LB->MenuOuvert(), nullptr) << "not before the tick after the delay";
-  t.Tick();
-  QMenu* LMenu = LB->MenuOuvert();
-  ASSERT_NE(LMenu, nullptr);
-  EXPECT_EQ(QApplication::activePopupWidget(), LMenu);
-  t.Tick();
-  EXPECT_TRUE(LMenu->isVisible()) << "the cursor is still on the tab";
 
-  // Choosing a sub-page activates it with its parents.
+  // The 16th tick opens it; choosing a sub-page activates it with its parents.
   FActivees.clear();
-  QAction* LNotes = LMenu->findChild<QAction*>(QStringLiteral("B1"));
-  ASSERT_NE(LNotes, nullptr);
-  LNotes->trigger();
+  bool LVu = false;
+  PendantMenuOnglet(LB, [&](TCvPopupMenu& m, QMenu& w) {
+    EXPECT_EQ(QApplication::activePopupWidget(), &w);
+    EXPECT_EQ(m.MenuItemHeight, 20);
+    EXPECT_EQ(m.BarWidth, 26);
+    EXPECT_EQ(m.Color, FB->CouleurFondMenu());
+    EXPECT_EQ(m.SelectedColor, FB->CouleurSurbrillanceMenu());
+    ASSERT_EQ(m.Items().Count(), 2);
+    EXPECT_EQ(m.Items().Items(1).Caption, u"B2 Oubli de la description !");
+    EXPECT_FALSE(m.Items().Items(1).OnClick) << "a parent item has no command";
+    t.Tick();
+    EXPECT_TRUE(w.isVisible()) << "the cursor is still on the tab";
+    QTest::keyClick(&w, Qt::Key_Down);
+    QTest::keyClick(&w, Qt::Key_Return);
+  }, LVu);
+  t.Tick();
+  EXPECT_TRUE(LVu);
+  EXPECT_EQ(LB->MenuOuvert(), nullptr);
   EXPECT_TRUE(FB1->EstCourant());
   EXPECT_EQ(FPages.ObjetAffichageCourant(), FB);
   EXPECT_EQ(FActivees, (std::vector<TObjetAffichage*>{FB}));
-
-  // The cursor goes elsewhere: the menu closes, the timer records when.
-  LCurseur = QPoint(-5000, -5000);
-  h.t += std::chrono::seconds(3);
-  t.Tick();
-  EXPECT_FALSE(LMenu->isVisible());
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(LB->MenuOuvert(), nullptr);
-  EXPECT_EQ(t.Onglet(), nullptr);
+  EXPECT_EQ(t.Onglet(), nullptr) << "a closed menu ends the hover";
   EXPECT_FALSE(t.Enabled());
   EXPECT_EQ(t.DerniereFermeture(), h.t);
-  EXPECT_FALSE(LB->Survole());
 
-  // Back on the tab within the delay: the menu opens at the first tick.
-  LCurseur = LB->mapToGlobal(QPoint(LB->width() / 2, 5));
+  // Back within the delay: the menu opens at the first tick; the cursor
+  // going elsewhere closes it as Escape would.
   h.t += std::chrono::milliseconds(1000);
   LB->EntreeSouris();
+  LVu = false;
+  PendantMenuOnglet(LB, [&](TCvPopupMenu&, QMenu& w) {
+    LCurseur = QPoint(-5000, -5000);
+    h.t += std::chrono::seconds(3);
+    t.Tick();
+    EXPECT_FALSE(w.isVisible());
+  }, LVu);
   t.Tick();
-  ASSERT_NE(LB->MenuOuvert(), nullptr);
-  LB->MenuOuvert()->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(LVu);
+  EXPECT_EQ(t.DerniereFermeture(), h.t);
+  EXPECT_FALSE(LB->Survole());
+  EXPECT_EQ(FPages.ObjetAffichageCourant(), FB);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
   t.PositionCurseur = nullptr;
   t.ApplicationActive = nullptr;
+  t.TicksDeLaBoucle = true;
+}
+
+TEST_F(OngletsAffichage, UnClicDroitOuvreLeMenuEtSonChoixPeutLibererLOnglet) {
+  FPages.SetObjetAffichageCourant(FA);
+  FControle.SetCollection(&FPages);
+  FControle.show();
+  TGraphicTab* LB = Onglet(FB);
+  EXPECT_FALSE(LB->OuvrirMenu(QPoint(-3, 5))) << "outside the tab";
+  EXPECT_FALSE(Onglet(FA)->OuvrirMenu(QPoint(5, 5))) << "no sub-page";
+  // A page engine rebuilding the tabs from the chosen page's activation:
+  // the tab goes while its menu runs the command.
+  bool LRefaits = false;
+  FControle.OnPageActivate = [&](QObject*, TObjetAffichage*) {
+    if (std::exchange(LRefaits, true)) return;
+    FControle.SetCollection(&FPages);
+  };
+  bool LVu = false;
+  PendantMenuOnglet(LB, [&](TCvPopupMenu&, QMenu& w) {
+    QTest::keyClick(&w, Qt::Key_Down);
+    QTest::keyClick(&w, Qt::Key_Return);
+  }, LVu);
+  QContextMenuEvent LClicDroit(QContextMenuEvent::Mouse, QPoint(5, 5), LB->mapToGlobal(QPoint(5, 5)));
+  QCoreApplication::sendEvent(LB, &LClicDroit);
+  EXPECT_TRUE(LVu);
+  EXPECT_TRUE(LRefaits);
+  EXPECT_TRUE(LClicDroit.isAccepted());
+  EXPECT_TRUE(FB1->EstCourant());
+  EXPECT_EQ(Onglet(FB)->ObjetAffichage(), FB) << "tabs made again";
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
 }
 
 TEST_F(OngletsAffichage, SortieDuSurvolArreteLaMinuterie) {
   FControle.SetCollection(&FPages);
   TUTabTimer& t = TUTabTimer::Instance();
+  t.TicksDeLaBoucle = false;
   t.ApplicationActive = [] { return false; };
   std::vector<TObjetAffichage*> LSorties;
   FControle.OnPageLeave = [&](QObject*, TObjetAffichage* o) { LSorties.push_back(o); };
@@ -368,6 +431,7 @@ TEST_F(OngletsAffichage, SortieDuSurvolArreteLaMinuterie) {
   FControle.SetCollection(nullptr);
   EXPECT_EQ(t.Onglet(), nullptr);
   t.ApplicationActive = nullptr;
+  t.TicksDeLaBoucle = true;
 }
 
 }  // namespace
