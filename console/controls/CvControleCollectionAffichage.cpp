@@ -425,7 +425,7 @@ void TCvControleCollectionAffichage::ViderOnglets() {
 TGraphicTab* TCvControleCollectionAffichage::CreerOnglet(TObjetAffichage* AObjet) {
   TGraphicTab* LOnglet = ClasseOnglet ? ClasseOnglet(this, AObjet) : new TGraphicTab(this, AObjet);
   LOnglet->FAccepteReactivation = LOnglet->AccepteReactivation();
-  LOnglet->setToolTip(VersQString(AObjet->Aide()));
+  LOnglet->FHint = AObjet->Aide();
   LOnglet->setEnabled(AObjet->Actif());
   if (FOrientation == OGT_Horizontal)
     LOnglet->setGeometry(0, KHautOnglet, LOnglet->width(), static_cast<int>(FHauteurOnglet));

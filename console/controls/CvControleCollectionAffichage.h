@@ -69,6 +69,8 @@ class TGraphicTab : public QWidget {
   // Read once, at creation, from the virtual of that name.
   bool AccepteReactivationLu() const { return FAccepteReactivation; }
   const QRegion& Region() const { return FRegion; }
+  // The tab's hint text, the page's Aide; the tab shows no hint of its own.
+  const UString& Hint() const { return FHint; }
 
   // The text (ATexte, else the caption of the control's variant) and the
   // tab's width (height when vertical): max(40, LargeurPourVariante).
@@ -125,6 +127,7 @@ class TGraphicTab : public QWidget {
   TObjetAffichage* FObjetAffichage;
   TCvControleCollectionAffichage* FControle;
   UString FTexte;
+  UString FHint;
   bool FEnfonce = false;
   QRegion FRegion;
   bool FAccepteReactivation = false;

@@ -82,6 +82,7 @@ TEST_F(OngletsAffichage, ValeursACreation) {
 
 TEST_F(OngletsAffichage, SansPageCouranteLaDerniereVisibleLeDevient) {
   TSetupObjetAffichage::SetVisible(FC, false);
+  FB->SetAide(u"Aide de B");
   FControle.SetCollection(&FPages);
   EXPECT_EQ(FPages.ObjetAffichageCourant(), FB);
   EXPECT_EQ(FActivees, (std::vector<TObjetAffichage*>{FB}));
@@ -96,6 +97,55 @@ TEST_F(OngletsAffichage, SansPageCouranteLaDerniereVisibleLeDevient) {
   EXPECT_EQ(LA->y(), 3);
   EXPECT_EQ(LA->height(), 20);
   EXPECT_EQ(Onglet(FC), nullptr);
+  EXPECT_EQ(LB->Hint(), u"Aide de B");
+  EXPECT_TRUE(LB->toolTip().isEmpty()) << "no hint of its own";
+}
+
+TEST_F(OngletsAffichage, DispositionSelonSensEtAlignement) {
+  const struct {
+    const char* Nom;
+    TOrientationGraphicTab Orientation;
+    TLeftRight Alignement;
+    int32_t Chevauchement;
+  } LCas[] = {
+      {"ligne a gauche", OGT_Horizontal, taLeftJustify, 5},
+      {"ligne a gauche, un ecart", OGT_Horizontal, taLeftJustify, -2},
+      {"ligne a droite", OGT_Horizontal, taRightJustify, 5},
+      {"colonne", OGT_Vertical, taLeftJustify, 5},
+  };
+  FPages.SetObjetAffichageCourant(FB);
+  for (const auto& c : LCas) {
+    SCOPED_TRACE(c.Nom);
+    TCvControleCollectionAffichage LControle;
+    LControle.resize(600, 400);
+    LControle.SetOrientation(c.Orientation);
+    LControle.SetAlignement(c.Alignement);
+    LControle.SetChevauchement(c.Chevauchement);
+    LControle.SetCollection(&FPages);
+    std::vector<TGraphicTab*> LOnglets;
+    for (TObjetAffichage* o : {FA, FB, FC}) LOnglets.push_back(LControle.GetGraphicsObjetAffichage(o));
+    const bool LLigne = c.Orientation == OGT_Horizontal;
+    const auto Debut = [&](TGraphicTab* o) { return LLigne ? o->x() : o->y(); };
+    const auto Taille = [&](TGraphicTab* o) { return LLigne ? o->width() : o->height(); };
+    // The collection's order runs left to right (top to bottom), each tab
+    // starting where the previous ends, less the overlap.
+    for (size_t i = 1; i < LOnglets.size(); ++i)
+      EXPECT_EQ(Debut(LOnglets[i]), Debut(LOnglets[i - 1]) + Taille(LOnglets[i - 1]) - c.Chevauchement) << i;
+    if (c.Alignement == taRightJustify && LLigne)
+      EXPECT_EQ(Debut(LOnglets.back()) + Taille(LOnglets.back()), 600 - 5);
+    else
+      EXPECT_EQ(Debut(LOnglets.front()), 5);
+    if (!LLigne)
+      for (TGraphicTab* o : LOnglets) {
+        EXPECT_EQ(o->x(), 0);
+        EXPECT_EQ(o->width(), 600);
+      }
+    // The current tab on top, then the earlier pages over the later ones.
+    const QObjectList& LEnfants = LControle.children();
+    const auto Rang = [&](TGraphicTab* o) { return LEnfants.indexOf(o); };
+    EXPECT_EQ(Rang(LOnglets[1]), LEnfants.size() - 1);
+    EXPECT_GT(Rang(LOnglets[0]), Rang(LOnglets[2]));
+  }
 }
 
 TEST_F(OngletsAffichage, ControleInactifNeChoisitRien) {
