@@ -18,6 +18,7 @@
 #include "console/controls/Graphiques.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "console/controls/tests/DessinEssai.h"
+#include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/HorlogeMurale.h"
 
 namespace tessaron {
@@ -394,6 +395,9 @@ TEST_F(OngletsAffichage, LeSurvolOuvreLeMenuApresLeDelai) {
     EXPECT_FALSE(m.Items().Items(1).OnClick) << "a parent item has no command";
     t.Tick();
     EXPECT_TRUE(w.isVisible()) << "the cursor is still on the tab";
+    LB->SortieSouris();
+    EXPECT_TRUE(LB->Survole()) << "no leave while a menu shows";
+    EXPECT_EQ(t.Onglet(), LB);
     QTest::keyClick(&w, Qt::Key_Down);
     QTest::keyClick(&w, Qt::Key_Return);
   }, LVu);
@@ -458,6 +462,26 @@ TEST_F(OngletsAffichage, UnClicDroitOuvreLeMenuEtSonChoixPeutLibererLOnglet) {
   EXPECT_EQ(Onglet(FB)->ObjetAffichage(), FB) << "tabs made again";
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
+}
+
+TEST_F(OngletsAffichage, UnMenuQuiNeSeConstruitPasNeSAffichePas) {
+  struct TOngletSansMenu : TGraphicTab {
+    using TGraphicTab::TGraphicTab;
+    std::unique_ptr<TCvPopupMenu> CreerMenu() override { throw EInvalidOperation(u"menu"); }
+  };
+  FControle.ClasseOnglet = [](TCvControleCollectionAffichage* c, TObjetAffichage* o) -> TGraphicTab* {
+    return new TOngletSansMenu(c, o);
+  };
+  FControle.SetCollection(&FPages);
+  TUTabTimer& t = TUTabTimer::Instance();
+  t.TicksDeLaBoucle = false;
+  TGraphicTab* LB = Onglet(FB);
+  LB->EntreeSouris();
+  EXPECT_FALSE(LB->OuvrirMenu(QPoint(5, 5)));
+  EXPECT_EQ(t.Onglet(), nullptr) << "the hover starts again";
+  EXPECT_FALSE(t.Enabled());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  t.TicksDeLaBoucle = true;
 }
 
 TEST_F(OngletsAffichage, SortieDuSurvolArreteLaMinuterie) {
