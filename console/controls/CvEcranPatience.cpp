@@ -14,6 +14,7 @@
 #include "console/controls/CvbsSkinData.h"
 #include "console/controls/modeles/Couleurs.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "console/controls/Graphiques.h"
 
 namespace tessaron {
 

@@ -8,6 +8,7 @@
 
 #include "console/controls/CvGraphicType.h"
 #include "console/controls/CvUtilitairesAffichage.h"
+#include "console/controls/Graphiques.h"
 
 namespace tessaron {
 

@@ -11,6 +11,7 @@
 #include "console/controls/modeles/UtilitairesCouleur.h"
 #include "foundation/noyau/RessourcesNommees.h"
 #include "foundation/systeme/ChangementDeLangue.h"
+#include "console/controls/Graphiques.h"
 
 namespace tessaron {
 

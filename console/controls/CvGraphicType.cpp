@@ -6,6 +6,7 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/RessourcesNommees.h"
 #include "foundation/systeme/ChangementDeLangue.h"
+#include "console/controls/Graphiques.h"
 
 namespace tessaron {
 

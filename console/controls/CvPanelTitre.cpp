@@ -15,6 +15,7 @@
 #include "console/controls/I_Zorbelin.h"
 #include "console/controls/modeles/JeuxCouleurs.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "console/controls/Graphiques.h"
 
 namespace tessaron {
 

@@ -2,6 +2,7 @@
 
 #include "console/controls/CvFlatBoutonImage.h"
 #include "console/controls/CvbsSkinData.h"
+#include "console/controls/Graphiques.h"
 
 namespace tessaron {
 

@@ -13,6 +13,7 @@
 #include "console/controls/CvPanelArrondi.h"
 #include "console/controls/CvbsSkinCtrls.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
+#include "console/controls/Graphiques.h"
 
 namespace tessaron {
 namespace {

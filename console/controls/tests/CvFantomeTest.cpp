@@ -9,6 +9,7 @@
 
 #include "console/controls/CvFantome.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
+#include "console/controls/Graphiques.h"
 
 namespace tessaron {
 namespace {

@@ -13,6 +13,7 @@
 #include "console/controls/CvFlatBoutonImage.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "console/controls/tests/DessinEssai.h"
+#include "console/controls/Graphiques.h"
 
 namespace tessaron {
 namespace {

@@ -9,6 +9,7 @@
 #include "console/controls/modeles/Couleurs.h"
 #include "console/controls/modeles/JeuxCouleurs.h"
 #include "console/controls/tests/DessinEssai.h"
+#include "console/controls/Graphiques.h"
 
 namespace tessaron {
 namespace {
