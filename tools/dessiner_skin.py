@@ -480,6 +480,25 @@ def images_console():
     ]
 
 
+def attention_petit():
+    """The Caps Lock warning's icon: an amber triangle with a dark "!", 13 x 12."""
+    t = Toile(13, 12)
+    for i in range(12):
+        demi = i // 2
+        t.rectangle(6 - demi, i, 7 + demi, i + 1, (0x8A, 0x4B, 0x00))
+        if 1 < i < 11:
+            t.rectangle(7 - demi, i, 6 + demi, i + 1, (0xFF, 0xC2, 0x1E))
+    t.rectangle(6, 3, 7, 8, (0x30, 0x20, 0x00))
+    t.rectangle(6, 9, 7, 10, (0x30, 0x20, 0x00))
+    return t
+
+
+# PNG pictures with alpha outside the skin.
+IMAGES_PNG_SEULES = [
+    ("AttentionPetit", attention_petit),
+]
+
+
 def lire_ini(chemin):
     ini = configparser.ConfigParser(interpolation=None, comment_prefixes=(";",), strict=True)
     ini.optionxform = str.lower
@@ -506,6 +525,8 @@ def main(arguments):
         ecrire(os.path.join(a.sortie, nom + ".bmp"), bandeau(glyphe).fichier_bmp(24))
     for nom, glyphe in IMAGES_PNG:
         ecrire(os.path.join(a.sortie, nom + ".png"), toile_png(bandeau(glyphe)))
+    for nom, dessin in IMAGES_PNG_SEULES:
+        ecrire(os.path.join(a.sortie, nom + ".png"), toile_png(dessin()))
     for nom, toile in images_console():
         ecrire(os.path.join(a.sortie, nom + ".bmp"), toile.fichier_bmp(24))
     return 0
