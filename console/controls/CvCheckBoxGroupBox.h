@@ -43,6 +43,7 @@ class TCvCustomCheckBoxGroupBox : public TCvCustomGroupBox {
   int32_t SupplementTitre() const override;
   TRect RectTitre() override;
   void PoliceChangee() override;
+  void BiDiModeChange() override { PlacerCase(); }
   void paintEvent(QPaintEvent* AEvenement) override;
   void resizeEvent(QResizeEvent* AEvenement) override;
   // Moves the check box over the title band.

@@ -71,6 +71,7 @@ void TCvCustomGroupBox::SetParentColor(bool AValeur) {
 
 void TCvCustomGroupBox::SetBiDiMode(TBiDiMode AValeur) {
   FBiDiMode = AValeur;
+  BiDiModeChange();
   update();
 }
 
@@ -229,6 +230,13 @@ bool TCvSkinGroupBox::ChercherInterface(const TGUID& AGuid, void** ASortie) {
 }
 
 void TCvSkinGroupBox::AvantPeinture() { FCvSkinInformations.InitSiNecessaire(); }
+
+bool TCvSkinGroupBox::event(QEvent* AEvenement) {
+  const bool r = TCvCustomGroupBox::event(AEvenement);
+  if (AEvenement->type() == QEvent::ParentChange && ComponentState().EstVide() && parentWidget())
+    FCvSkinInformations.InitSiNecessaire();
+  return r;
+}
 
 void TCvSkinGroupBox::InitSkinData(TCvbsSkinData* ASkinData) {
   Arrondi().CouleurBordure()->SetCouleurActive(ASkinData->SkinJeuxCouleurs().CouleurMoyen1);

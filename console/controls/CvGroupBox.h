@@ -94,8 +94,9 @@ class TCvCustomGroupBox : public QWidget,
   virtual TRect RectTitre();
   // Before each painting (skinned boxes take their skin here).
   virtual void AvantPeinture() {}
-  // After a change of the box's font.
+  // After a change of the box's font, of its reading order.
   virtual void PoliceChangee() {}
+  virtual void BiDiModeChange() {}
   // The text of the title is drawn right to left.
   bool DroiteAGauche() const;
   // The margins and the children's places, after a change of border,
@@ -151,6 +152,8 @@ class TCvSkinGroupBox : public TCvCustomGroupBox, public virtual ISkinnable {
  protected:
   bool ChercherInterface(const TGUID& AGuid, void** ASortie) override;
   void AvantPeinture() override;
+  // A new parent gives its skin at once (outside loading).
+  bool event(QEvent* AEvenement) override;
 
  private:
   void InitSkinData(TCvbsSkinData* ASkinData);

@@ -261,6 +261,17 @@ TEST(SkinGroupe, PrendLeSkinDeSesParentsALaPremierePeinture) {
   LParent.grab();
   EXPECT_TRUE(b->IsInitialized());
   EXPECT_EQ(b->Arrondi().CouleurBordure()->CouleurActive(), JeuCouleursOlive().CouleurMoyen1);
+
+  // Given a parent later, it takes the skin at once, unless loading.
+  TCvSkinGroupBox c;
+  c.setParent(&LParent);
+  EXPECT_TRUE(c.IsInitialized());
+  TCvSkinGroupBox d;
+  d.BeginLoading();
+  d.setParent(&LParent);
+  EXPECT_FALSE(d.IsInitialized());
+  d.setParent(nullptr);
+  c.setParent(nullptr);
 }
 
 // --- The check-box group box ------------------------------------------------
@@ -294,6 +305,15 @@ TEST_F(BoiteCaseGroupe, LeTitreEstUneCaseNommeeCommeLaBoite) {
   EXPECT_FALSE(c.TabStop());
   EXPECT_EQ(c.pos(), QPoint(-1, 0));
   EXPECT_FALSE(Boite->CBAllowGrayed());
+  // Right to left, its box against the frame's right line.
+  Parent.show();
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  Boite->SetBiDiMode(bdRightToLeft);
+  EXPECT_EQ(c.x(), 200 + 1 - c.width());
+  Boite->resize(220, 100);
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  EXPECT_EQ(c.x(), 220 + 1 - c.width());
+  EXPECT_EQ(c.BiDiMode(), bdRightToLeft);
   Boite->SetCaption(u"Autres");
   EXPECT_EQ(c.Caption(), u"Autres");
   // The box's font is the check box's.

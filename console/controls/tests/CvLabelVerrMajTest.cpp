@@ -27,6 +27,12 @@
 namespace tessaron {
 namespace {
 
+int32_t HauteurWVerrMaj(const TFont& AFont) {
+  TBitmap b(1, 1);
+  b.Canvas().Font() = AFont;
+  return b.Canvas().TextHeight(u"W");
+}
+
 // A keyboard state the test sets.
 struct EtatClavierVerrMaj {
   std::optional<TEtatVerrMaj> Etat = TEtatVerrMaj{};
@@ -104,6 +110,12 @@ TEST_F(LabelVerrMaj, SaTailleEstIconeTextePlus2JamaisMoinsHauteQueLIcone) {
     EXPECT_EQ(LImage.Width(), Label->width());
     EXPECT_EQ(LImage.Height(), Label->height());
   }
+  // Shown and painted, the label sizes itself.
+  Clavier.Etat = TEtatVerrMaj{true, false};
+  Label->MAJVisibilite();
+  Label->resize(5, 5);
+  Parent.grab();
+  EXPECT_EQ(Label->height(), std::max(HauteurWVerrMaj(Label->Font()), i.Height()));
 }
 
 TEST_F(LabelVerrMaj, DessineLIconeAGaucheEtLeTexteRougeEnBas) {

@@ -108,6 +108,10 @@ TEST_F(TitrePuce, UnePuceDe16ACoteDUnTexte8PointsDonne19) {
   TBitmap LImage;
   Titre.PeindreDans(LImage);
   EXPECT_EQ(Titre.height(), 19);
+  // The widget's own painting sizes it too.
+  Titre.SetPicture(nullptr);
+  Titre.grab();
+  EXPECT_EQ(Titre.height(), HauteurWPuce(Titre.Font()) + 3);
 }
 
 TEST_F(TitrePuce, PuceTexteSecondeImageEtTraitALeursPlaces) {
