@@ -101,7 +101,10 @@ void TCvLabelVerrMaj::SetLecteur(std::unique_ptr<ILecteurVerrMaj> ALecteur) {
 
 void TCvLabelVerrMaj::MAJVisibilite() {
   const std::optional<TEtatVerrMaj> e = FLecteur->Lire();
-  setVisible(e && e->Verrouille && !e->Tenu);
+  const bool LVisible = e && e->Verrouille && !e->Tenu;
+  // Without a parent it would show as a window of its own.
+  if (LVisible && parentWidget() == nullptr) return;
+  setVisible(LVisible);
 }
 
 void TCvLabelVerrMaj::SetFont(const TFont& AFont) {

@@ -75,17 +75,17 @@ TEST_F(BoiteGroupe, UneBoiteNeuveASesValeursParDefaut) {
   EXPECT_TRUE(ArrondissableDe(Boite));
 }
 
-struct CasBordure {
+struct CasBordureGroupe {
   int32_t Rayon;
   int32_t Valeur;
   int32_t Attendu;
 };
-class BordureGroupe : public ::testing::TestWithParam<CasBordure> {};
+class BordureGroupe : public ::testing::TestWithParam<CasBordureGroupe> {};
 
 // At least the frame's width (1) + the radius x 0.3 rounded half to even.
 TEST_P(BordureGroupe, NeDescendPasSousLeMinimumDuCadre) {
   essai::ApplicationQt();
-  const CasBordure c = GetParam();
+  const CasBordureGroupe c = GetParam();
   TCvGroupBox b;
   b.Arrondi().SetRayonCourbure(c.Rayon);
   b.SetBorderWidth(c.Valeur);
@@ -93,12 +93,12 @@ TEST_P(BordureGroupe, NeDescendPasSousLeMinimumDuCadre) {
   EXPECT_EQ(b.contentsMargins().left(), c.Attendu);
 }
 INSTANTIATE_TEST_SUITE_P(Cas, BordureGroupe,
-                         ::testing::Values(CasBordure{8, 0, 3}, CasBordure{8, -4, 3}, CasBordure{8, 2, 3},
-                                           CasBordure{8, 4, 4}, CasBordure{8, 10, 10},
-                                           CasBordure{5, 0, 3},    // 1.5 -> 2
-                                           CasBordure{15, 0, 5},   // 4.5 -> 4
-                                           CasBordure{25, 0, 9},   // 7.5 -> 8
-                                           CasBordure{0, 0, 1}));
+                         ::testing::Values(CasBordureGroupe{8, 0, 3}, CasBordureGroupe{8, -4, 3}, CasBordureGroupe{8, 2, 3},
+                                           CasBordureGroupe{8, 4, 4}, CasBordureGroupe{8, 10, 10},
+                                           CasBordureGroupe{5, 0, 3},    // 1.5 -> 2
+                                           CasBordureGroupe{15, 0, 5},   // 4.5 -> 4
+                                           CasBordureGroupe{25, 0, 9},   // 7.5 -> 8
+                                           CasBordureGroupe{0, 0, 1}));
 
 TEST_F(BoiteGroupe, DesactiverGriseLeTitreEtToutLeContenu) {
   auto* LPanneau = new QWidget(Boite);

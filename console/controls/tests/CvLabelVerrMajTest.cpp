@@ -86,6 +86,13 @@ TEST_F(LabelVerrMaj, SeMontreAuPremierTicApresLaTouchePuisSeCache) {
   }
 }
 
+TEST_F(LabelVerrMaj, SansParentLeLabelNeDevientPasUneFenetre) {
+  Clavier.Etat = TEtatVerrMaj{true, false};
+  TCvLabelVerrMaj l(nullptr, std::make_unique<TLecteurEssaiVerrMaj>(Clavier));
+  l.MAJVisibilite();
+  EXPECT_FALSE(l.isVisible());
+}
+
 TEST_F(LabelVerrMaj, LaMinuterieLitLEtat) {
   Clavier.Etat = TEtatVerrMaj{true, false};
   ASSERT_TRUE(QMetaObject::invokeMethod(&Label->Minuterie(), "timeout", Qt::DirectConnection));
