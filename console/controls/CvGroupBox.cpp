@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -85,7 +86,7 @@ int32_t TCvCustomGroupBox::HauteurTitre() const {
 }
 
 bool TCvCustomGroupBox::DroiteAGauche() const {
-  return FBiDiMode != bdLeftToRight && QGuiApplication::layoutDirection() == Qt::RightToLeft;
+  return FBiDiMode == bdRightToLeft && QLocale().textDirection() == Qt::RightToLeft;
 }
 
 void TCvCustomGroupBox::MAJMarges() {

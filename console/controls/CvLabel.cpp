@@ -1,6 +1,7 @@
 #include "console/controls/CvLabel.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <algorithm>
 
 #include "console/controls/CvUtilitairesAffichage.h"
@@ -74,7 +75,7 @@ void TCustomLabel::SetBiDiMode(TBiDiMode AValeur) {
 }
 
 bool TCustomLabel::DroiteAGauche() const {
-  return FBiDiMode != bdLeftToRight && QGuiApplication::layoutDirection() == Qt::RightToLeft;
+  return FBiDiMode == bdRightToLeft && QLocale().textDirection() == Qt::RightToLeft;
 }
 
 uint32_t TCustomLabel::FormatTexte() const {

@@ -1,6 +1,7 @@
 #include "console/controls/CvLabelVerrMaj.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTimer>
 #include <algorithm>
 
@@ -140,7 +141,7 @@ void TCvLabelVerrMaj::PeindreDans(TBitmap& ABitmap) {
   ABitmap.SetSize(W, H);
   const int32_t mid = H - h / 2;
 
-  const bool LDroite = FBiDiMode != bdLeftToRight && QGuiApplication::layoutDirection() == Qt::RightToLeft;
+  const bool LDroite = FBiDiMode == bdRightToLeft && QLocale().textDirection() == Qt::RightToLeft;
   TRect LIcone, LZoneTexte;
   if (!LDroite) {
     LIcone = {0, mid - ih / 2, iw + 2, mid + ih / 2};

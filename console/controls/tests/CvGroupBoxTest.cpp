@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -176,12 +177,13 @@ TEST_F(BoiteGroupe, LeCadrePasseAuMilieuDuTitreQueLeTexteCache) {
 }
 
 TEST_F(BoiteGroupe, DeDroiteAGaucheLeTitreEstAuBoutDroit) {
-  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  const QLocale LAvant;
+  QLocale::setDefault(QLocale(QLocale::Arabic));
   Boite->SetBiDiMode(bdRightToLeft);
   Boite->SetCaption(u"Horaires");
   TBitmap LImage;
   Boite->PeindreDans(LImage);
-  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  QLocale::setDefault(LAvant);
   TBitmap LMesure(1, 1);
   LMesure.Canvas().Font() = Boite->Font();
   const int32_t w = LMesure.Canvas().TextWidth(u"Horaires");
@@ -307,11 +309,12 @@ TEST_F(BoiteCaseGroupe, LeTitreEstUneCaseNommeeCommeLaBoite) {
   EXPECT_FALSE(Boite->CBAllowGrayed());
   // Right to left, its box against the frame's right line.
   Parent.show();
-  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  const QLocale LAvant;
+  QLocale::setDefault(QLocale(QLocale::Arabic));
   Boite->SetBiDiMode(bdRightToLeft);
   EXPECT_EQ(c.x(), 200 + 1 - c.width());
   Boite->resize(220, 100);
-  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  QLocale::setDefault(LAvant);
   EXPECT_EQ(c.x(), 220 + 1 - c.width());
   EXPECT_EQ(c.BiDiMode(), bdRightToLeft);
   Boite->SetCaption(u"Autres");

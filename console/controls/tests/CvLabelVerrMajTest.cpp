@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTimer>
 #include <QWidget>
 
@@ -146,6 +147,29 @@ TEST_F(LabelVerrMaj, DessineLIconeAGaucheEtLeTexteRougeEnBas) {
   EXPECT_TRUE(LIcone);
   EXPECT_FALSE(LRougeAvant);
   EXPECT_TRUE(LRougeApres);
+}
+
+TEST_F(LabelVerrMaj, DeDroiteAGaucheLIconeEstADroite) {
+  Label->SetColor(clWhite);
+  Label->SetBiDiMode(bdRightToLeft);
+  const QLocale LAvant;
+  QLocale::setDefault(QLocale(QLocale::Arabic));
+  TBitmap LImage;
+  Label->PeindreDans(LImage);
+  QLocale::setDefault(LAvant);
+  const int32_t iw = Label->Icone().Width();
+  const int32_t W = LImage.Width();
+  // The icon's amber in its columns at the right end, nowhere before.
+  auto Ambre = [](TColor p) { return (p & 0xFF) > 0xE0 && ((p >> 8) & 0xFF) > 0xA0 && ((p >> 16) & 0xFF) < 0x60; };
+  bool LAvantIcone = false, LDansIcone = false;
+  for (int32_t y = 0; y < LImage.Height(); ++y)
+    for (int32_t x = 0; x < W; ++x) {
+      const bool a = Ambre(essai::CouleurPixel(LImage, x, y));
+      if (x < W - iw - 2) LAvantIcone = LAvantIcone || a;
+      else LDansIcone = LDansIcone || a;
+    }
+  EXPECT_FALSE(LAvantIcone);
+  EXPECT_TRUE(LDansIcone);
 }
 
 TEST(LabelVerrMajPlateforme, HorsDeX11LEtatEstInconnuEtLeLabelCache) {

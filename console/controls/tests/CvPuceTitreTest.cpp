@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -165,10 +166,11 @@ TEST_F(TitrePuce, DeDroiteAGaucheLaPuceEstADroiteEtLeTraitAGauche) {
   Titre.SetPicture(LPuce.get());
   Titre.SetCouleurTrait(clRed);
   Titre.SetBiDiMode(bdRightToLeft);
-  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  const QLocale LAvant;
+  QLocale::setDefault(QLocale(QLocale::Arabic));
   TBitmap LImage;
   Titre.PeindreDans(LImage);
-  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  QLocale::setDefault(LAvant);
   const int32_t h = Titre.height();
   const int32_t m = h - HauteurWPuce(Titre.Font()) / 2;
   const int32_t W = LargeurTextePuce(Titre.Font(), u"Services");
