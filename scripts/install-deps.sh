@@ -13,6 +13,7 @@ PACKAGES=(
   unzip curl openssl wrk libxml2-utils nodejs python3-suds
   chromium chromium-driver python3-selenium
   qt6-base-dev fontconfig fonts-dejavu-core fonts-liberation2
+  libxcb-xkb-dev xvfb xauth
 )
 
 missing=()

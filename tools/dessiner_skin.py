@@ -506,10 +506,25 @@ def logo_faire_patienter():
     return t
 
 
-# The wait screens' PNG pictures (transparent where magenta).
-IMAGES_PNG_PATIENCE = [
+def attention_petit():
+    """The Caps Lock warning's icon: an amber triangle with a dark "!", 13 x 12."""
+    t = Toile(13, 12)
+    for i in range(12):
+        demi = i // 2
+        t.rectangle(6 - demi, i, 7 + demi, i + 1, (0x8A, 0x4B, 0x00))
+        if 1 < i < 11:
+            t.rectangle(7 - demi, i, 6 + demi, i + 1, (0xFF, 0xC2, 0x1E))
+    t.rectangle(6, 3, 7, 8, (0x30, 0x20, 0x00))
+    t.rectangle(6, 9, 7, 10, (0x30, 0x20, 0x00))
+    return t
+
+
+# PNG pictures with alpha outside the skin (transparent where magenta): the
+# wait screens' gauge block and logo, the Caps Lock warning's icon.
+IMAGES_PNG_SEULES = [
     ("ImageJaugeInfinie", image_jauge_infinie),
     ("LogoCorvaFairePatienter", logo_faire_patienter),
+    ("AttentionPetit", attention_petit),
 ]
 
 
@@ -539,10 +554,10 @@ def main(arguments):
         ecrire(os.path.join(a.sortie, nom + ".bmp"), bandeau(glyphe).fichier_bmp(24))
     for nom, glyphe in IMAGES_PNG:
         ecrire(os.path.join(a.sortie, nom + ".png"), toile_png(bandeau(glyphe)))
+    for nom, dessin in IMAGES_PNG_SEULES:
+        ecrire(os.path.join(a.sortie, nom + ".png"), toile_png(dessin()))
     for nom, toile in images_console():
         ecrire(os.path.join(a.sortie, nom + ".bmp"), toile.fichier_bmp(24))
-    for nom, dessin in IMAGES_PNG_PATIENCE:
-        ecrire(os.path.join(a.sortie, nom + ".png"), toile_png(dessin()))
     return 0
 
 
