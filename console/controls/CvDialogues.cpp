@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QAbstractItemView>
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,15 +156,23 @@ void TChoixRepertoireDialog::Montrer() {
   // The placeholder extension would be added to the chosen folder's name.
   d.setDefaultSuffix({});
   d.setNameFilters({});
+  // An empty name selects the folder itself in the list (the toolkit's
+  // completion), which a typed name would then join: never kept.
+  auto LSansSelection = [&d]() {
+    for (auto* LVue : d.findChildren<QAbstractItemView*>())
+      if (LVue->selectionModel()) LVue->selectionModel()->clearSelection();
+  };
   if (auto* LNom = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) LNom->clear();
+  LSansSelection();
   if (!LabelToButtonAction.empty()) d.setLabelText(QFileDialog::Accept, VersQString(LabelToButtonAction));
   // The action button takes only an existing folder: the current one, or
   // the typed or selected name inside it.
-  auto LMettreAJour = [&d]() {
+  auto LMettreAJour = [&d, LSansSelection]() {
     QPushButton* LBouton = BoutonAccepter(d);
     auto* LNom = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (!LBouton || !LNom) return;
     const QString LTexte = LNom->text();
+    if (LTexte.isEmpty()) LSansSelection();
     const QString LChemin = LTexte.isEmpty() ? d.directory().absolutePath() : d.directory().absoluteFilePath(LTexte);
     LBouton->setEnabled(QFileInfo(LChemin).isDir());
   };
