@@ -1,19 +1,24 @@
 #include "console/controls/CvDialogues.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QAbstractItemView>
 #include <QGridLayout>
-#include <QItemSelectionModel>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 #include "console/controls/ConversionQt.h"
 #include "foundation/systeme/CvPath.h"
@@ -276,9 +281,57 @@ void TCustomCheckBoxOpenDialog::Montrer() {
 
 // Compacted base ----------------------------------------------------------
 
+// The base's panel: a double click edits its text in place (at most 255
+// characters, required; Enter validates, Escape or leaving cancels).
 class TPanelEdit : public QLabel {
  public:
   using QLabel::QLabel;
+  std::function<void(const QString&)> OnValide;
+  QLineEdit* Saisie() const { return FSaisie; }
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent*) override {
+    if (FSaisie) return;
+    FSaisie = new QLineEdit(this);
+    FSaisie->setObjectName(QStringLiteral("SaisiePanelEdit"));
+    FSaisie->setMaxLength(255);
+    FSaisie->setText(text().trimmed());
+    FSaisie->setGeometry(rect());
+    FSaisie->installEventFilter(this);
+    FSaisie->show();
+    FSaisie->setFocus();
+  }
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
+    if (AObjet != FSaisie) return false;
+    if (AEvenement->type() == QEvent::KeyPress) {
+      const int LTouche = static_cast<QKeyEvent*>(AEvenement)->key();
+      if (LTouche == Qt::Key_Return || LTouche == Qt::Key_Enter) {
+        // Required: an empty text stays in the input.
+        if (!FSaisie->text().trimmed().isEmpty()) Terminer(true);
+        return true;
+      }
+      if (LTouche == Qt::Key_Escape) {
+        Terminer(false);
+        return true;
+      }
+    } else if (AEvenement->type() == QEvent::FocusOut) {
+      Terminer(false);
+    }
+    return false;
+  }
+
+ private:
+  void Terminer(bool AValide) {
+    QLineEdit* LSaisie = std::exchange(FSaisie, nullptr);
+    if (!LSaisie) return;
+    const QString LTexte = LSaisie->text().trimmed();
+    LSaisie->removeEventFilter(this);
+    LSaisie->setObjectName({});
+    LSaisie->hide();
+    LSaisie->deleteLater();
+    if (AValide && OnValide) OnValide(LTexte);
+  }
+  QLineEdit* FSaisie = nullptr;
 };
 
 TParametreZipSaveDialog::TParametreZipSaveDialog(QWidget* AOwner)
@@ -299,7 +352,17 @@ TParametreZipSaveDialog::TParametreZipSaveDialog(QWidget* AOwner)
   LBlanc.setColor(QPalette::Window, Qt::white);
   LPanel->setPalette(LBlanc);
   LPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  LPanel->OnValide = [this](const QString& ABase) { BaseChoisie(DepuisQString(ABase)); };
   FPanelBase = LPanel;
+  // The base chooser opens at half the width and a quarter of the height of
+  // the active window's screen (else the first screen).
+  FParcourir->OnShow = [](TOpenDialog& ADialogue) {
+    const QWidget* LActive = QApplication::activeWindow();
+    QScreen* LEcran = LActive && LActive->screen() ? LActive->screen() : QGuiApplication::primaryScreen();
+    if (!LEcran || !ADialogue.Dialogue()) return;
+    const QRect LZone = LEcran->geometry();
+    ADialogue.Dialogue()->move(LZone.x() + LZone.width() / 2, LZone.y() + LZone.height() / 4);
+  };
   FParcourirBouton = new QPushButton(QStringLiteral("Parcourir"), LHaut);
   QObject::connect(FParcourirBouton, &QPushButton::clicked, FParcourirBouton, [this]() { Parcourir(); });
   const char16_t* LTitres[] = {u"Avec les photos", u"Avec les lettres types", u"Avec les courriers archivés",

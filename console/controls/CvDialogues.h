@@ -146,7 +146,7 @@ class TCustomCheckBoxSaveDialog : public TCustomCheckBoxOpenDialog {
   bool EstSauvegarde() const override { return true; }
 };
 
-// A panel that shows a text (the chosen base).
+// The panel that shows the chosen base (CvDialogues.cpp).
 class TPanelEdit;
 
 // The save dialog of a compacted base: the base chooser on top, four options.
@@ -158,10 +158,13 @@ class TParametreZipSaveDialog : public TCustomCheckBoxSaveDialog {
   TOpenDialog& ParcourirOpenDialog() { return *FParcourir; }
   QLabel* LabelBase() const { return FLabelBase; }
   QPushButton* BoutonParcourir() const { return FParcourirBouton; }
+  // The panel showing the base; a double click edits it in place.
+  QWidget* PanelBase() const { return FPanelBase; }
   // The text the base panel shows.
   UString TexteBase() const;
-  // What "Parcourir" does once a base is chosen: the panel shows it, the
-  // file name becomes "<base less its last 4 characters>(<extension>).zip".
+  // What "Parcourir" does once a base is chosen, and the panel's input
+  // once validated: the panel shows it, the file name becomes "<base less
+  // its last 4 characters>(<extension>).zip".
   void BaseChoisie(const UString& ABase);
 
  protected:

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -164,6 +166,8 @@ TEST_F(DialoguesTest, LaBaseACompacterDonneLeNomDuZip) {
     // "Parcourir" opens the base chooser: the base chosen there names the zip.
     AuProchainDialogueFichiers([&](QFileDialog& LBase) {
       EXPECT_EQ(LBase.acceptMode(), QFileDialog::AcceptOpen);
+      const QRect LEcran = QGuiApplication::primaryScreen()->geometry();
+      EXPECT_EQ(LBase.pos(), QPoint(LEcran.width() / 2, LEcran.height() / 4));
       LBase.selectFile(QString::fromStdString(Chemin("Ecole.mdb")));
       static_cast<QDialog&>(LBase).accept();
     });
@@ -175,6 +179,34 @@ TEST_F(DialoguesTest, LaBaseACompacterDonneLeNomDuZip) {
   ASSERT_TRUE(LZip.Execute());
   EXPECT_EQ(LZip.FileName, CheminU("Ecole(mdb).zip"));
   EXPECT_TRUE(LZip.ParcourirOpenDialog().Options & ofEnableSizing);
+}
+
+TEST_F(DialoguesTest, LePanneauDeLaBaseSeSaisitSurPlace) {
+  TParametreZipSaveDialog LZip;
+  QWidget* LPanel = LZip.PanelBase();
+  auto LSaisie = [&]() { return LPanel->findChild<QLineEdit*>(QStringLiteral("SaisiePanelEdit")); };
+  LZip.BaseChoisie(u"/bases/Ancienne.mdb");
+  QTest::mouseDClick(LPanel, Qt::LeftButton);
+  ASSERT_NE(LSaisie(), nullptr);
+  EXPECT_EQ(LSaisie()->text(), QStringLiteral("/bases/Ancienne.mdb"));
+  EXPECT_EQ(LSaisie()->maxLength(), 255);
+  // Required: Enter on an empty text keeps the input open.
+  LSaisie()->clear();
+  QTest::keyClick(LSaisie(), Qt::Key_Return);
+  ASSERT_NE(LSaisie(), nullptr);
+  EXPECT_TRUE(LSaisie()->isVisible() || !LPanel->isVisible());
+  // Escape leaves the base as it was.
+  LSaisie()->setText(QStringLiteral("/autres/Perdue.mdb"));
+  QTest::keyClick(LSaisie(), Qt::Key_Escape);
+  EXPECT_EQ(LSaisie(), nullptr);
+  EXPECT_EQ(LZip.FileName, u"/bases/Ancienne(mdb).zip");
+  // Enter takes the typed base.
+  QTest::mouseDClick(LPanel, Qt::LeftButton);
+  ASSERT_NE(LSaisie(), nullptr);
+  LSaisie()->setText(QStringLiteral("/autres/Ecole.gdb"));
+  QTest::keyClick(LSaisie(), Qt::Key_Return);
+  EXPECT_EQ(LZip.TexteBase(), u" /autres/Ecole.gdb");
+  EXPECT_EQ(LZip.FileName, u"/autres/Ecole(gdb).zip");
 }
 
 TEST_F(DialoguesTest, LeGestionnaireEcritLeTexteDuBoutonOK) {
