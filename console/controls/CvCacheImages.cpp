@@ -33,7 +33,8 @@ TGestionCacheImages::~TGestionCacheImages() {
   DesabonnerChangementDeLangue(FNotifiable);
 }
 
-void TGestionCacheImages::CleImage(UStringView ANom, const TClasseGraphique& AClasseGraphique, UString& ACle) {
+void TGestionCacheImages::CleImage(UStringView ANom, const TClasseGraphique& AClasseGraphique,
+                                   UString& ACle) {
   ACle = UString(AClasseGraphique.Nom) + u"-#" + UString(ANom);
 }
 
@@ -65,7 +66,8 @@ void TGestionCacheImages::GetTexteRemplacement(const TGraphic* AGraphique, UStri
   ATexte.clear();
   const auto LCle = FCleParGraphique.find(AGraphique);
   if (LCle == FCleParGraphique.end()) return;
-  if (const auto LTexte = FTextesRemplacement.find(LCle->second); LTexte != FTextesRemplacement.end())
+  if (const auto LTexte = FTextesRemplacement.find(LCle->second);
+      LTexte != FTextesRemplacement.end())
     ATexte = LTexte->second;
 }
 
@@ -81,14 +83,16 @@ void TGestionCacheImages::Vider() {
   FCache.clear();
 }
 
-IPtr<IGestionCacheImages> GestionCacheImages() { return GetExtensionTypee<IGestionCacheImages>(); }
+IPtr<IGestionCacheImages> GestionCacheImages() {
+  return GetExtensionTypee<IGestionCacheImages>();
+}
 
-std::shared_ptr<TGraphic> ImageDepuisCache(UStringView ANom, const TClasseGraphique* AClasseGraphique,
-                                           bool ACopie) {
+std::shared_ptr<TGraphic> ImageDepuisCache(UStringView ANom,
+                                           const TClasseGraphique* AClasseGraphique, bool ACopie) {
   const IPtr<IGestionCacheImages> LGestion = GestionCacheImages();
   if (!LGestion) throw EInvalidOperation(u"Aucun cache d'images inscrit");
-  return LGestion->GetImage(AClasseGraphique ? *AClasseGraphique : TCvPngImage::ClasseStatique(), ANom,
-                            ACopie);
+  return LGestion->GetImage(AClasseGraphique ? *AClasseGraphique : TCvPngImage::ClasseStatique(),
+                            ANom, ACopie);
 }
 
 }  // namespace tessaron

@@ -25,12 +25,14 @@ struct IGestionCacheImages : public virtual IInterface {
   // The graphic of (AClasseGraphique, ANom): the cached one, loaded or
   // generated on the first request. With ACopie a new graphic of that class
   // holding a copy, which the cache does not keep.
-  virtual std::shared_ptr<TGraphic> GetImage(const TClasseGraphique& AClasseGraphique, UStringView ANom,
-                                             bool ACopie) = 0;
+  virtual std::shared_ptr<TGraphic> GetImage(const TClasseGraphique& AClasseGraphique,
+                                             UStringView ANom, bool ACopie) = 0;
   // AGenerateur makes the graphic of the image key ACle from now on (owned).
-  virtual void EnregistrerGenerateur(const UString& ACle, std::unique_ptr<TTraitementImage> AGenerateur) = 0;
+  virtual void EnregistrerGenerateur(const UString& ACle,
+                                     std::unique_ptr<TTraitementImage> AGenerateur) = 0;
   // The image key of (AClasseGraphique, ANom): "<class name>-#<name>".
-  virtual void CleImage(UStringView ANom, const TClasseGraphique& AClasseGraphique, UString& ACle) = 0;
+  virtual void CleImage(UStringView ANom, const TClasseGraphique& AClasseGraphique,
+                        UString& ACle) = 0;
   // The console has no colour-blind variants: nothing changes.
   virtual void PurgerVariantesDaltoniens() = 0;
 };
@@ -49,7 +51,8 @@ struct IFournisseurTexteRemplacementImage : public virtual IInterface {
 class TGestionCacheImages;
 
 // The cache's language-change listener: both steps empty the cache.
-class TNotifiableGestionCacheImages : public TObjetInterfacable, public virtual INotifiableChangementDeLangue {
+class TNotifiableGestionCacheImages : public TObjetInterfacable,
+                                      public virtual INotifiableChangementDeLangue {
  public:
   TS_CLASSE(TNotifiableGestionCacheImages, TObjetInterfacable)
   TS_INTERFACES(INotifiableChangementDeLangue)
@@ -75,7 +78,8 @@ class TGestionCacheImages : public TObjetInterfacable,
 
   std::shared_ptr<TGraphic> GetImage(const TClasseGraphique& AClasseGraphique, UStringView ANom,
                                      bool ACopie) override;
-  void EnregistrerGenerateur(const UString& ACle, std::unique_ptr<TTraitementImage> AGenerateur) override;
+  void EnregistrerGenerateur(const UString& ACle,
+                             std::unique_ptr<TTraitementImage> AGenerateur) override;
   void CleImage(UStringView ANom, const TClasseGraphique& AClasseGraphique, UString& ACle) override;
   void PurgerVariantesDaltoniens() override {}
 
@@ -100,7 +104,8 @@ class TGestionCacheImages : public TObjetInterfacable,
 IPtr<IGestionCacheImages> GestionCacheImages();
 // GetImage of the registered cache (TCvPngImage when AClasseGraphique is
 // nil); EInvalidOperation when no cache is registered.
-std::shared_ptr<TGraphic> ImageDepuisCache(UStringView ANom, const TClasseGraphique* AClasseGraphique = nullptr,
+std::shared_ptr<TGraphic> ImageDepuisCache(UStringView ANom,
+                                           const TClasseGraphique* AClasseGraphique = nullptr,
                                            bool ACopie = false);
 
 }  // namespace tessaron

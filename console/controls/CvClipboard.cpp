@@ -25,11 +25,14 @@ std::unique_ptr<TBitmap> BitmapDepuisQImage(const QImage& AImage) {
   return std::make_unique<TBitmap>(LPixels);
 }
 
-QRect RectangleVersQRect(const TRect& ARect) { return QRect(ARect.Left, ARect.Top, ARect.Width(), ARect.Height()); }
+QRect RectangleVersQRect(const TRect& ARect) {
+  return QRect(ARect.Left, ARect.Top, ARect.Width(), ARect.Height());
+}
 
 }  // namespace
 
-std::unique_ptr<TGraphic> TCvClipboard::CreateGraphicFromClipboard(const TClasseGraphique& AClassGraphic) {
+std::unique_ptr<TGraphic> TCvClipboard::CreateGraphicFromClipboard(
+    const TClasseGraphique& AClassGraphic) {
   const QImage LImage = QGuiApplication::clipboard()->image();
   if (LImage.isNull()) return nullptr;
   std::unique_ptr<TBitmap> LBitmap = BitmapDepuisQImage(LImage);
@@ -68,7 +71,8 @@ bool TCvClipboard::CaptureEcran(const TRect& ARect) {
       const QRect LPart = LZone & LEcran->geometry();
       if (LPart.isEmpty()) continue;
       const QRect LLocale = LPart.translated(-LEcran->geometry().topLeft());
-      const QPixmap LPixels = LEcran->grabWindow(0, LLocale.x(), LLocale.y(), LLocale.width(), LLocale.height());
+      const QPixmap LPixels =
+          LEcran->grabWindow(0, LLocale.x(), LLocale.y(), LLocale.width(), LLocale.height());
       if (LPixels.isNull()) continue;
       LPeintre.drawPixmap(LPart.topLeft() - LZone.topLeft(), LPixels);
       LLu = true;

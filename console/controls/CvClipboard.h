@@ -19,7 +19,8 @@ class TCvClipboard : public TClasseNonInstanciable {
  public:
   // A new graphic of AClassGraphic holding the clipboard's picture (owned by
   // the caller); nil when the clipboard holds none.
-  static std::unique_ptr<TGraphic> CreateGraphicFromClipboard(const TClasseGraphique& AClassGraphic);
+  static std::unique_ptr<TGraphic> CreateGraphicFromClipboard(
+      const TClasseGraphique& AClassGraphic);
   // Puts AGraphic's picture on the clipboard. False for nil or when that
   // fails, the clipboard then unchanged.
   static bool CopyGraphicToClipboard(const TGraphic* AGraphic);

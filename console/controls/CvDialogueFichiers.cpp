@@ -1,12 +1,11 @@
 #include "console/controls/CvDialogueFichiers.h"
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QUrl>
-
-#include <sys/stat.h>
-
 #include <cerrno>
 
 #include "console/controls/ConversionQt.h"
@@ -26,16 +25,20 @@ TCvDialogueFichiers::TOuvreurUrl& OuvreurUrl() {
   return LOuvreur;
 }
 
-std::string NatifDialogueFichiers(UStringView AChemin) { return TPath::VersNatif(AChemin); }
+std::string NatifDialogueFichiers(UStringView AChemin) {
+  return TPath::VersNatif(AChemin);
+}
 
 UString SansSeparateurFinalDialogue(UString AChemin) {
-  while (AChemin.size() > 1 && (AChemin.back() == u'/' || AChemin.back() == u'\\')) AChemin.pop_back();
+  while (AChemin.size() > 1 && (AChemin.back() == u'/' || AChemin.back() == u'\\'))
+    AChemin.pop_back();
   return AChemin;
 }
 
 bool EstDossierDialogueFichiers(const UString& AChemin) {
   struct stat LEtat {};
-  return !AChemin.empty() && SystemeFichiers().EtatChemin(NatifDialogueFichiers(AChemin), &LEtat) == 0 &&
+  return !AChemin.empty() &&
+         SystemeFichiers().EtatChemin(NatifDialogueFichiers(AChemin), &LEtat) == 0 &&
          S_ISDIR(LEtat.st_mode);
 }
 
@@ -45,7 +48,8 @@ bool CreerDossiersDialogue(const UString& AChemin, std::vector<std::string>& ACr
   const std::string LNatif = NatifDialogueFichiers(AChemin);
   for (size_t LFin = LNatif.find('/', 1);; LFin = LNatif.find('/', LFin + 1)) {
     const std::string LPartie = LNatif.substr(0, LFin);
-    if (!LPartie.empty() && SystemeFichiers().CreerDossier(LPartie, 0777) == 0) ACrees.push_back(LPartie);
+    if (!LPartie.empty() && SystemeFichiers().CreerDossier(LPartie, 0777) == 0)
+      ACrees.push_back(LPartie);
     if (LFin == std::string::npos) break;
   }
   return EstDossierDialogueFichiers(AChemin);
@@ -54,8 +58,8 @@ bool CreerDossiersDialogue(const UString& AChemin, std::vector<std::string>& ACr
 // ANomFile's folder, else AInitialRep; its name part; the options, title
 // and default extension; then the dialog.
 bool ChoisirFichierAvec(TOpenDialog& ADialogue, UString& ANomFile, const UString& AFilter,
-                        const UString& AExtension, const UString& AInitialRep, const UString& ATitre,
-                        TOpenOptions AOptions) {
+                        const UString& AExtension, const UString& AInitialRep,
+                        const UString& ATitre, TOpenOptions AOptions) {
   ADialogue.DefaultExt = AExtension;
   ADialogue.Filter = AFilter;
   const UString LDossier = TPath::ExtractFilePath(ANomFile);
@@ -74,8 +78,9 @@ UString ExtensionSansPoint(const UString& AExtension) {
 
 }  // namespace
 
-bool TCvDialogueFichiers::ChoisirRepertoire(UString& ANomPath, const UString& ATitre, const UString& ALabelButton,
-                                            QWidget* AOwner, bool AActualiseCurrentDir) {
+bool TCvDialogueFichiers::ChoisirRepertoire(UString& ANomPath, const UString& ATitre,
+                                            const UString& ALabelButton, QWidget* AOwner,
+                                            bool AActualiseCurrentDir) {
   TChoixRepertoireDialog LDialogue(AOwner);
   LDialogue.ActualiseCurrentDir = AActualiseCurrentDir;
   LDialogue.InitialDir = ANomPath;
@@ -86,21 +91,28 @@ bool TCvDialogueFichiers::ChoisirRepertoire(UString& ANomPath, const UString& AT
   return true;
 }
 
-bool TCvDialogueFichiers::ChoisirFichier(UString& ANomFile, const UString& AFilter, const UString& AExtension,
-                                         const UString& AInitialRep, const UString& ATitre,
-                                         const UString& ALabelButton, TOpenOptions AOptions, QWidget* AOwner) {
-  TCustomizeOpenDialog LDialogue(AOwner, ALabelButton,
-                                 ALabelButton.empty() ? nullptr : &TCustomizeOpenDialog::EcrireTexteBoutonOK);
-  return ChoisirFichierAvec(LDialogue, ANomFile, AFilter, AExtension, AInitialRep, ATitre, AOptions);
+bool TCvDialogueFichiers::ChoisirFichier(UString& ANomFile, const UString& AFilter,
+                                         const UString& AExtension, const UString& AInitialRep,
+                                         const UString& ATitre, const UString& ALabelButton,
+                                         TOpenOptions AOptions, QWidget* AOwner) {
+  TCustomizeOpenDialog LDialogue(
+      AOwner, ALabelButton,
+      ALabelButton.empty() ? nullptr : &TCustomizeOpenDialog::EcrireTexteBoutonOK);
+  return ChoisirFichierAvec(LDialogue, ANomFile, AFilter, AExtension, AInitialRep, ATitre,
+                            AOptions);
 }
 
 bool TCvDialogueFichiers::ChoisirFichierPourSauvegarde(UString& ANomFile, const UString& AFilter,
-                                                       const UString& AExtension, const UString& AInitialRep,
-                                                       const UString& ATitre, const UString& ALabelButton,
+                                                       const UString& AExtension,
+                                                       const UString& AInitialRep,
+                                                       const UString& ATitre,
+                                                       const UString& ALabelButton,
                                                        TOpenOptions AOptions, QWidget* AOwner) {
-  TCustomizeSaveDialog LDialogue(AOwner, ALabelButton,
-                                 ALabelButton.empty() ? nullptr : &TCustomizeOpenDialog::EcrireTexteBoutonOK);
-  return ChoisirFichierAvec(LDialogue, ANomFile, AFilter, ExtensionSansPoint(AExtension), AInitialRep, ATitre, AOptions);
+  TCustomizeSaveDialog LDialogue(
+      AOwner, ALabelButton,
+      ALabelButton.empty() ? nullptr : &TCustomizeOpenDialog::EcrireTexteBoutonOK);
+  return ChoisirFichierAvec(LDialogue, ANomFile, AFilter, ExtensionSansPoint(AExtension),
+                            AInitialRep, ATitre, AOptions);
 }
 
 bool TCvDialogueFichiers::ChoisirFichierPourSauvegardeAvecBoitesACocher(
@@ -116,10 +128,12 @@ bool TCvDialogueFichiers::ChoisirFichierPourSauvegardeAvecBoitesACocher(
     LDialogue.GroupBoxParametres()->setTitle(VersQString(AGBTitre));
     for (int32_t n = 1; n <= LCases; ++n) {
       LDialogue.Parametre(n)->setText(VersQString(ATitres[n - 1]));
-      LDialogue.Parametre(n)->setChecked(static_cast<size_t>(n - 1) < AChecked.size() && AChecked[n - 1]);
+      LDialogue.Parametre(n)->setChecked(static_cast<size_t>(n - 1) < AChecked.size() &&
+                                         AChecked[n - 1]);
     }
   };
-  if (!ChoisirFichierAvec(LDialogue, ANomFile, AFilter, ExtensionSansPoint(AExtension), AInitialRep, ATitre, AOptions))
+  if (!ChoisirFichierAvec(LDialogue, ANomFile, AFilter, ExtensionSansPoint(AExtension), AInitialRep,
+                          ATitre, AOptions))
     return false;
   if (AChecked.size() < static_cast<size_t>(LCases)) AChecked.resize(LCases, false);
   for (int32_t n = 1; n <= LCases; ++n) AChecked[n - 1] = LDialogue.Parametre(n)->isChecked();
@@ -138,7 +152,8 @@ UString TCvDialogueFichiers::NettoyerNomFichier(UStringView ANomFichier) {
 }
 
 bool TCvDialogueFichiers::EnregistrerLeFichierSous(UString& ANomRepertoire, UString& ANomFichier,
-                                                   bool AConfirmationEcrasement, const UString& ATypeFichier,
+                                                   bool AConfirmationEcrasement,
+                                                   const UString& ATypeFichier,
                                                    const UString& AExtension) {
   std::vector<std::string> LCrees;
   UString LDossier;
@@ -147,10 +162,12 @@ bool TCvDialogueFichiers::EnregistrerLeFichierSous(UString& ANomRepertoire, UStr
   try {
     ANomFichier = NettoyerNomFichier(ANomFichier);
     LDossier = SansSeparateurFinalDialogue(ANomRepertoire);
-    if (!EstDossierDialogueFichiers(LDossier) && (LDossier.empty() || !CreerDossiersDialogue(LDossier, LCrees))) {
+    if (!EstDossierDialogueFichiers(LDossier) &&
+        (LDossier.empty() || !CreerDossiersDialogue(LDossier, LCrees))) {
       // The application's folder for that kind of file.
       const IPtr<IInformationApplication> LInfo = GetInformationApplication();
-      LDossier = LInfo ? SansSeparateurFinalDialogue(LInfo->GetRepertoire(1, 0, ATypeFichier, 0)) : UString();
+      LDossier = LInfo ? SansSeparateurFinalDialogue(LInfo->GetRepertoire(1, 0, ATypeFichier, 0))
+                       : UString();
       if (LDossier.empty() || !CreerDossiersDialogue(LDossier, LCrees)) LDossier.clear();
     }
     if (!LDossier.empty()) {
@@ -160,12 +177,13 @@ bool TCvDialogueFichiers::EnregistrerLeFichierSous(UString& ANomRepertoire, UStr
       TOpenOptions LOptions = ofHideReadOnly | ofEnableSizing;
       if (AConfirmationEcrasement) LOptions |= ofOverwritePrompt;
       UString LNom = ANomFichier;
-      if (ChoisirFichierPourSauvegarde(LNom, LFiltre, ATypeFichier, LDossier + u"/", LTitre, {}, LOptions,
-                                       nullptr)) {
+      if (ChoisirFichierPourSauvegarde(LNom, LFiltre, ATypeFichier, LDossier + u"/", LTitre, {},
+                                       LOptions, nullptr)) {
         LChoisi = SansSeparateurFinalDialogue(TPath::ExtractFilePath(LNom));
         UString LBase = TPath::ExtractFileName(LNom);
         const UString LFin = u"." + AExtension;
-        if (LBase.size() >= LFin.size() && LBase.compare(LBase.size() - LFin.size(), LFin.size(), LFin) == 0)
+        if (LBase.size() >= LFin.size() &&
+            LBase.compare(LBase.size() - LFin.size(), LFin.size(), LFin) == 0)
           LBase.resize(LBase.size() - LFin.size());
         ANomFichier = LBase;
         LResultat = true;
@@ -178,7 +196,8 @@ bool TCvDialogueFichiers::EnregistrerLeFichierSous(UString& ANomRepertoire, UStr
   // Folders made here go again, when still empty, unless the choice is in them.
   const bool LDedans = LResultat && (LChoisi == LDossier || LChoisi.starts_with(LDossier + u"/"));
   if (!LDedans)
-    for (auto LCree = LCrees.rbegin(); LCree != LCrees.rend(); ++LCree) SystemeFichiers().SupprimerDossier(*LCree);
+    for (auto LCree = LCrees.rbegin(); LCree != LCrees.rend(); ++LCree)
+      SystemeFichiers().SupprimerDossier(*LCree);
   ANomRepertoire = LResultat ? LChoisi : UString();
   return LResultat;
 }
@@ -196,7 +215,8 @@ void TCvDialogueFichiers::OuvertureExplorateur(const UString& ARepertoire) {
   OuvreurUrl()(DepuisQString(QUrl::fromLocalFile(VersQString(ARepertoire)).toString()));
 }
 
-UString TCvDialogueFichiers::ConstruireChaineFiltre(const std::vector<TypeDefinitionFiltre>& ATableauFiltre) {
+UString TCvDialogueFichiers::ConstruireChaineFiltre(
+    const std::vector<TypeDefinitionFiltre>& ATableauFiltre) {
   UString r;
   for (const TypeDefinitionFiltre& f : ATableauFiltre) {
     if (!r.empty()) r += u'|';

@@ -29,32 +29,33 @@ class TCvDialogueFichiers : public TClasseNonInstanciable {
  public:
   // A folder; true with ANomPath the chosen folder (ending with "/"); with
   // AActualiseCurrentDir it becomes the process's current folder.
-  static bool ChoisirRepertoire(UString& ANomPath, const UString& ATitre, const UString& ALabelButton,
-                                QWidget* AOwner, bool AActualiseCurrentDir);
+  static bool ChoisirRepertoire(UString& ANomPath, const UString& ATitre,
+                                const UString& ALabelButton, QWidget* AOwner,
+                                bool AActualiseCurrentDir);
   // A file to open (to save): the dialog starts in ANomFile's folder, else
   // in AInitialRep, on ANomFile's name; true with ANomFile the choice.
   static bool ChoisirFichier(UString& ANomFile, const UString& AFilter, const UString& AExtension,
-                             const UString& AInitialRep, const UString& ATitre, const UString& ALabelButton,
-                             TOpenOptions AOptions, QWidget* AOwner);
-  static bool ChoisirFichierPourSauvegarde(UString& ANomFile, const UString& AFilter, const UString& AExtension,
-                                           const UString& AInitialRep, const UString& ATitre,
-                                           const UString& ALabelButton, TOpenOptions AOptions, QWidget* AOwner);
+                             const UString& AInitialRep, const UString& ATitre,
+                             const UString& ALabelButton, TOpenOptions AOptions, QWidget* AOwner);
+  static bool ChoisirFichierPourSauvegarde(UString& ANomFile, const UString& AFilter,
+                                           const UString& AExtension, const UString& AInitialRep,
+                                           const UString& ATitre, const UString& ALabelButton,
+                                           TOpenOptions AOptions, QWidget* AOwner);
   // A file to save with up to six option check boxes titled ATitres (their
   // states in AChecked, written back on OK).
-  static bool ChoisirFichierPourSauvegardeAvecBoitesACocher(UString& ANomFile, const UString& AFilter,
-                                                             const UString& AExtension, const UString& AGBTitre,
-                                                             const std::vector<UString>& ATitres,
-                                                             std::vector<bool>& AChecked,
-                                                             const UString& AInitialRep, const UString& ATitre,
-                                                             TOpenOptions AOptions, QWidget* AOwner);
+  static bool ChoisirFichierPourSauvegardeAvecBoitesACocher(
+      UString& ANomFile, const UString& AFilter, const UString& AExtension, const UString& AGBTitre,
+      const std::vector<UString>& ATitres, std::vector<bool>& AChecked, const UString& AInitialRep,
+      const UString& ATitre, TOpenOptions AOptions, QWidget* AOwner);
   // The folder and base name to save a set of files under (AExtension
   // without dot). ANomFichier is cleaned first; ANomRepertoire is created
   // when missing (else the application's folder for ATypeFichier), and a
   // folder created here is removed again when the choice is cancelled or
   // lies elsewhere. True with ANomRepertoire (no trailing "/") and
   // ANomFichier (without ".<AExtension>"); false with ANomRepertoire empty.
-  static bool EnregistrerLeFichierSous(UString& ANomRepertoire, UString& ANomFichier, bool AConfirmationEcrasement,
-                                       const UString& ATypeFichier, const UString& AExtension);
+  static bool EnregistrerLeFichierSous(UString& ANomRepertoire, UString& ANomFichier,
+                                       bool AConfirmationEcrasement, const UString& ATypeFichier,
+                                       const UString& AExtension);
   // ANomFichier cleaned as EnregistrerLeFichierSous does: characters
   // outside ASCII become "?", spaces "_", and ? * , " ~ / \ < > : | go.
   static UString NettoyerNomFichier(UStringView ANomFichier);

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-
 #include <algorithm>
 #include <utility>
 
@@ -52,37 +51,11 @@ QPushButton* BoutonAccepter(QFileDialog& ADialogue) {
                   : nullptr;
 }
 
-// AWidget inserted as a new first row of the dialog's grid.
-void InsererEnHaut(QFileDialog& ADialogue, QWidget* AWidget) {
+// AWidget inserted across a new row ALigne of the dialog's grid, the rows
+// from ALigne on moving down by one.
+void InsererLigneGrille(QFileDialog& ADialogue, QWidget* AWidget, int ALigne) {
   auto* LGrille = qobject_cast<QGridLayout*>(ADialogue.layout());
   if (!LGrille) return;
-  struct TPlace {
-    QLayoutItem* Element;
-    int r, c, rs, cs;
-  };
-  std::vector<TPlace> LPlaces;
-  for (int i = 0; i < LGrille->count(); ++i) {
-    TPlace p{LGrille->itemAt(i), 0, 0, 0, 0};
-    LGrille->getItemPosition(i, &p.r, &p.c, &p.rs, &p.cs);
-    LPlaces.push_back(p);
-  }
-  while (LGrille->count() > 0) LGrille->takeAt(0);
-  LGrille->addWidget(AWidget, 0, 0, 1, -1);
-  for (const TPlace& p : LPlaces) LGrille->addItem(p.Element, p.r + 1, p.c, p.rs, p.cs);
-}
-
-// AWidget under the file list: a new row after the list's.
-void InsererSousLaListe(QFileDialog& ADialogue, QWidget* AWidget) {
-  auto* LGrille = qobject_cast<QGridLayout*>(ADialogue.layout());
-  if (!LGrille) return;
-  QWidget* LListe = ADialogue.findChild<QWidget*>(QStringLiteral("splitter"));
-  int LLigneListe = 0;
-  if (LListe) {
-    const int i = LGrille->indexOf(LListe);
-    int r = 0, c = 0, rs = 0, cs = 0;
-    if (i >= 0) LGrille->getItemPosition(i, &r, &c, &rs, &cs);
-    LLigneListe = r + rs - 1;
-  }
   struct TPlace {
     QLayoutItem* Element;
     int r, c, rs, cs;
@@ -95,8 +68,19 @@ void InsererSousLaListe(QFileDialog& ADialogue, QWidget* AWidget) {
   }
   while (LGrille->count() > 0) LGrille->takeAt(0);
   for (const TPlace& p : LPlaces)
-    LGrille->addItem(p.Element, p.r > LLigneListe ? p.r + 1 : p.r, p.c, p.rs, p.cs);
-  LGrille->addWidget(AWidget, LLigneListe + 1, 0, 1, -1);
+    LGrille->addItem(p.Element, p.r >= ALigne ? p.r + 1 : p.r, p.c, p.rs, p.cs);
+  LGrille->addWidget(AWidget, ALigne, 0, 1, -1);
+}
+
+// The row under the file list (the splitter holding it).
+int LigneSousLaListe(QFileDialog& ADialogue) {
+  auto* LGrille = qobject_cast<QGridLayout*>(ADialogue.layout());
+  QWidget* LListe = ADialogue.findChild<QWidget*>(QStringLiteral("splitter"));
+  const int i = LGrille && LListe ? LGrille->indexOf(LListe) : -1;
+  if (i < 0) return 0;
+  int r = 0, c = 0, rs = 0, cs = 0;
+  LGrille->getItemPosition(i, &r, &c, &rs, &cs);
+  return r + rs;
 }
 
 }  // namespace
@@ -110,7 +94,7 @@ bool TOpenDialog::Execute() {
   LDialogue.setOption(QFileDialog::DontUseNativeDialog);
   LDialogue.setAcceptMode(EstSauvegarde() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   LDialogue.setFileMode(!EstSauvegarde() && (Options & ofFileMustExist) ? QFileDialog::ExistingFile
-                                                                         : QFileDialog::AnyFile);
+                                                                        : QFileDialog::AnyFile);
   LDialogue.setOption(QFileDialog::DontConfirmOverwrite, !(Options & ofOverwritePrompt));
   LDialogue.setSizeGripEnabled(Options & ofEnableSizing);
   if (!Title.empty()) LDialogue.setWindowTitle(VersQString(Title));
@@ -169,7 +153,8 @@ void TChoixRepertoireDialog::Montrer() {
   };
   if (auto* LNom = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) LNom->clear();
   LSansSelection();
-  if (!LabelToButtonAction.empty()) d.setLabelText(QFileDialog::Accept, VersQString(LabelToButtonAction));
+  if (!LabelToButtonAction.empty())
+    d.setLabelText(QFileDialog::Accept, VersQString(LabelToButtonAction));
   // The action button takes only an existing folder: the current one, or
   // the typed or selected name inside it.
   auto LMettreAJour = [&d, LSansSelection]() {
@@ -178,7 +163,8 @@ void TChoixRepertoireDialog::Montrer() {
     if (!LBouton || !LNom) return;
     const QString LTexte = LNom->text();
     if (LTexte.isEmpty()) LSansSelection();
-    const QString LChemin = LTexte.isEmpty() ? d.directory().absolutePath() : d.directory().absoluteFilePath(LTexte);
+    const QString LChemin =
+        LTexte.isEmpty() ? d.directory().absolutePath() : d.directory().absoluteFilePath(LTexte);
     LBouton->setEnabled(QFileInfo(LChemin).isDir());
   };
   if (auto* LNom = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
@@ -193,8 +179,9 @@ void TChoixRepertoireDialog::Accepte() {
   const QFileDialog& d = *FDialogue;
   auto* LNom = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   const QString LTexte = LNom ? LNom->text() : QString();
-  FileName = DepuisQString(LTexte.isEmpty() ? d.directory().absolutePath()
-                                            : QDir::cleanPath(d.directory().absoluteFilePath(LTexte)));
+  FileName =
+      DepuisQString(LTexte.isEmpty() ? d.directory().absolutePath()
+                                     : QDir::cleanPath(d.directory().absoluteFilePath(LTexte)));
 }
 
 bool TChoixRepertoireDialog::Execute() {
@@ -208,7 +195,9 @@ bool TChoixRepertoireDialog::Execute() {
 // Containers --------------------------------------------------------------
 
 TCustomConteneursOpenDialog::TCustomConteneursOpenDialog(QWidget* AOwner)
-    : TOpenDialog(AOwner), FHaut(std::make_unique<QWidget>()), FMilieu(std::make_unique<QWidget>()) {
+    : TOpenDialog(AOwner),
+      FHaut(std::make_unique<QWidget>()),
+      FMilieu(std::make_unique<QWidget>()) {
   FHaut->setObjectName(QStringLiteral("MonConteneurHaut"));
   FMilieu->setObjectName(QStringLiteral("MonConteneurMilieu"));
   Options &= ~ofOldStyleDialog;
@@ -220,12 +209,12 @@ void TCustomConteneursOpenDialog::Montrer() {
   QFileDialog& d = *FDialogue;
   if (PanelHautVisible) {
     FHaut->setFixedHeight(HauteurHaut);
-    InsererEnHaut(d, FHaut.get());
+    InsererLigneGrille(d, FHaut.get(), 0);
     FHaut->show();
   }
   if (PanelMilieuVisible) {
     FMilieu->setFixedHeight(HauteurMilieu);
-    InsererSousLaListe(d, FMilieu.get());
+    InsererLigneGrille(d, FMilieu.get(), LigneSousLaListe(d));
     FMilieu->show();
   }
 }
@@ -241,7 +230,8 @@ void TCustomConteneursOpenDialog::Fermer() {
 
 // Check boxes -------------------------------------------------------------
 
-TCustomCheckBoxOpenDialog::TCustomCheckBoxOpenDialog(QWidget* AOwner) : TCustomConteneursOpenDialog(AOwner) {
+TCustomCheckBoxOpenDialog::TCustomCheckBoxOpenDialog(QWidget* AOwner)
+    : TCustomConteneursOpenDialog(AOwner) {
   HauteurMilieu = 30;
   PanelHautVisible = false;
   PanelMilieuVisible = true;
@@ -358,19 +348,23 @@ TParametreZipSaveDialog::TParametreZipSaveDialog(QWidget* AOwner)
   // the active window's screen (else the first screen).
   FParcourir->OnShow = [](TOpenDialog& ADialogue) {
     const QWidget* LActive = QApplication::activeWindow();
-    QScreen* LEcran = LActive && LActive->screen() ? LActive->screen() : QGuiApplication::primaryScreen();
+    QScreen* LEcran =
+        LActive && LActive->screen() ? LActive->screen() : QGuiApplication::primaryScreen();
     if (!LEcran || !ADialogue.Dialogue()) return;
     const QRect LZone = LEcran->geometry();
     ADialogue.Dialogue()->move(LZone.x() + LZone.width() / 2, LZone.y() + LZone.height() / 4);
   };
   FParcourirBouton = new QPushButton(QStringLiteral("Parcourir"), LHaut);
-  QObject::connect(FParcourirBouton, &QPushButton::clicked, FParcourirBouton, [this]() { Parcourir(); });
-  const char16_t* LTitres[] = {u"Avec les photos", u"Avec les lettres types", u"Avec les courriers archivés",
-                               u"Avec les documents joints"};
+  QObject::connect(FParcourirBouton, &QPushButton::clicked, FParcourirBouton,
+                   [this]() { Parcourir(); });
+  const char16_t* LTitres[] = {u"Avec les photos", u"Avec les lettres types",
+                               u"Avec les courriers archivés", u"Avec les documents joints"};
   for (int32_t n = 1; n <= 4; ++n) Parametre(n)->setText(VersQString(LTitres[n - 1]));
 }
 
-TParametreZipSaveDialog::~TParametreZipSaveDialog() { FParcourir->Options |= ofEnableSizing; }
+TParametreZipSaveDialog::~TParametreZipSaveDialog() {
+  FParcourir->Options |= ofEnableSizing;
+}
 
 UString TParametreZipSaveDialog::TexteBase() const {
   return DepuisQString(static_cast<QLabel*>(FPanelBase)->text());
@@ -397,7 +391,8 @@ void TParametreZipSaveDialog::BaseChoisie(const UString& ABase) {
   static_cast<QLabel*>(FPanelBase)->setText(VersQString(u" " + ABase));
   UString LExtension = TPath::ExtractFileExt(ABase);
   if (!LExtension.empty()) LExtension.erase(0, 1);
-  FileName = ABase.substr(0, ABase.size() >= 4 ? ABase.size() - 4 : 0) + u"(" + LExtension + u").zip";
+  FileName =
+      ABase.substr(0, ABase.size() >= 4 ? ABase.size() - 4 : 0) + u"(" + LExtension + u").zip";
   if (FDialogue) FDialogue->selectFile(VersQString(TPath::ExtractFileName(FileName)));
 }
 
@@ -413,7 +408,8 @@ TCustomizeOpenDialog::TCustomizeOpenDialog(QWidget* AOwner, const UString& AText
 }
 
 void TCustomizeOpenDialog::EcrireTexteBoutonOK(TOpenDialog& ADialogue, const UString& ATexte) {
-  if (ADialogue.Dialogue()) ADialogue.Dialogue()->setLabelText(QFileDialog::Accept, VersQString(ATexte));
+  if (ADialogue.Dialogue())
+    ADialogue.Dialogue()->setLabelText(QFileDialog::Accept, VersQString(ATexte));
 }
 
 }  // namespace tessaron

@@ -68,8 +68,8 @@ TEST_F(GestionCacheImagesTest, TextesDeRemplacement) {
     const char16_t* Nom;
     const char16_t* Texte;
   };
-  for (const Cas& c : {Cas{u"CocheVerte", u"X"}, Cas{u"CocheGrise", u"(X)"}, Cas{u"CocheCroixRouge", u"X"},
-                       Cas{u"CocheCroixGrise", u"(X)"}}) {
+  for (const Cas& c : {Cas{u"CocheVerte", u"X"}, Cas{u"CocheGrise", u"(X)"},
+                       Cas{u"CocheCroixRouge", u"X"}, Cas{u"CocheCroixGrise", u"(X)"}}) {
     UString LTexte = u"reste";
     FCache->GetTexteRemplacement(FCache->GetImage(KPngCache, c.Nom, false).get(), LTexte);
     EXPECT_EQ(LTexte, c.Texte);
@@ -77,7 +77,8 @@ TEST_F(GestionCacheImagesTest, TextesDeRemplacement) {
     FCache->GetTexteRemplacement(FCache->GetImage(KPngCache, c.Nom, true).get(), LTexte);
     EXPECT_EQ(LTexte, u"");
     LTexte = u"reste";
-    FCache->GetTexteRemplacement(FCache->GetImage(TBitmap::ClasseStatique(), c.Nom, false).get(), LTexte);
+    FCache->GetTexteRemplacement(FCache->GetImage(TBitmap::ClasseStatique(), c.Nom, false).get(),
+                                 LTexte);
     EXPECT_EQ(LTexte, u"");
   }
   TCvPngImage LDehors;
@@ -165,7 +166,8 @@ TEST(GestionCacheImagesAccesseur, ImageDepuisCacheDemandeUnCacheInscrit) {
   const auto LImage = ImageDepuisCache(u"CocheVerte");
   EXPECT_EQ(&LImage->Classe(), &KPngCache);
   EXPECT_EQ(LImage.get(), LCache->GetImage(KPngCache, u"CocheVerte", false).get());
-  EXPECT_EQ(&ImageDepuisCache(u"CocheVerte", &TBitmap::ClasseStatique())->Classe(), &TBitmap::ClasseStatique());
+  EXPECT_EQ(&ImageDepuisCache(u"CocheVerte", &TBitmap::ClasseStatique())->Classe(),
+            &TBitmap::ClasseStatique());
 }
 
 }  // namespace

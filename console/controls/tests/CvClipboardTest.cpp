@@ -25,6 +25,17 @@ class ClipboardTest : public ::testing::Test {
     QGuiApplication::clipboard()->setText(QStringLiteral("texte avant"));
   }
   static QClipboard& PressePapiers() { return *QGuiApplication::clipboard(); }
+  // Shows AFenetre at AZone filled with ACouleur, painted now.
+  static void MontrerEnCouleur(QWidget& AFenetre, const QRect& AZone, TColor ACouleur) {
+    AFenetre.setGeometry(AZone);
+    QPalette LPalette = AFenetre.palette();
+    LPalette.setColor(QPalette::Window, VersQColor(ACouleur));
+    AFenetre.setPalette(LPalette);
+    AFenetre.setAutoFillBackground(true);
+    AFenetre.show();
+    AFenetre.repaint();
+    QCoreApplication::processEvents();
+  }
 };
 
 TEST_F(ClipboardTest, RienACopierRendFauxEtLaissePressePapiers) {
@@ -43,7 +54,8 @@ TEST_F(ClipboardTest, UneImageFaitLAllerRetourDansChaqueClasse) {
   LSource.Pixels()[0] = 0xFFFF0000u;  // red
   LSource.Pixels()[5] = 0xFF0000FFu;  // blue
   ASSERT_TRUE(TCvClipboard::CopyGraphicToClipboard(&LSource));
-  for (const TClasseGraphique* LClasse : {&TBitmap::ClasseStatique(), &TCvPngImage::ClasseStatique()}) {
+  for (const TClasseGraphique* LClasse :
+       {&TBitmap::ClasseStatique(), &TCvPngImage::ClasseStatique()}) {
     const std::unique_ptr<TGraphic> LLue = TCvClipboard::CreateGraphicFromClipboard(*LClasse);
     ASSERT_NE(LLue, nullptr);
     EXPECT_EQ(&LLue->Classe(), LClasse);
@@ -57,14 +69,7 @@ TEST_F(ClipboardTest, UneImageFaitLAllerRetourDansChaqueClasse) {
 
 TEST_F(ClipboardTest, LaCaptureDUneFenetreEnDonneLesPixels) {
   QWidget LFenetre;
-  LFenetre.setGeometry(40, 30, 60, 50);
-  QPalette LPalette = LFenetre.palette();
-  LPalette.setColor(QPalette::Window, VersQColor(0x00336699));
-  LFenetre.setPalette(LPalette);
-  LFenetre.setAutoFillBackground(true);
-  LFenetre.show();
-  LFenetre.repaint();
-  QCoreApplication::processEvents();
+  MontrerEnCouleur(LFenetre, QRect(40, 30, 60, 50), 0x00336699);
   ASSERT_TRUE(TCvClipboard::CaptureEcranForm(&LFenetre));
   const QImage LCapture = PressePapiers().image();
   EXPECT_EQ(LCapture.size(), LFenetre.frameGeometry().size());
@@ -92,18 +97,12 @@ TEST_F(ClipboardTest, UnRectangleVidePrendToutLeBureau) {
   }
   // A window over the whole desktop: its pixels everywhere.
   QWidget LFond(nullptr, Qt::FramelessWindowHint);
-  LFond.setGeometry(LBureau);
-  QPalette LPalette = LFond.palette();
-  LPalette.setColor(QPalette::Window, VersQColor(0x0000C000));
-  LFond.setPalette(LPalette);
-  LFond.setAutoFillBackground(true);
-  LFond.show();
-  LFond.repaint();
-  QCoreApplication::processEvents();
+  MontrerEnCouleur(LFond, LBureau, 0x0000C000);
   ASSERT_TRUE(TCvClipboard::CaptureEcran(TRect{}));
   const QImage LCapture = PressePapiers().image();
   EXPECT_EQ(LCapture.size(), LBureau.size());
-  EXPECT_EQ(QColor(LCapture.pixel(LBureau.width() - 1, LBureau.height() - 1)), VersQColor(0x0000C000));
+  EXPECT_EQ(QColor(LCapture.pixel(LBureau.width() - 1, LBureau.height() - 1)),
+            VersQColor(0x0000C000));
 }
 
 }  // namespace

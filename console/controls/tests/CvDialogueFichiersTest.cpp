@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
-
 #include <filesystem>
 #include <fstream>
 
@@ -25,7 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 using essai::AuProchainDialogueFichiers;
 
-void EcrireFichierFacade(const std::string& AChemin) { std::ofstream(AChemin) << "x"; }
+void EcrireFichierFacade(const std::string& AChemin) {
+  std::ofstream(AChemin) << "x";
+}
 
 TEST(DialogueFichiersFiltre, ChaineDeFiltre) {
   struct Cas {
@@ -52,19 +53,9 @@ TEST(DialogueFichiersNom, NettoyageDuNom) {
     EXPECT_EQ(TCvDialogueFichiers::NettoyerNomFichier(c.Nom), c.Propre);
 }
 
-class DialogueFichiersTest : public essai::DossierEssai {
+class DialogueFichiersTest : public essai::DossierEssaiDialogues {
  protected:
-  void SetUp() override {
-    essai::DossierEssai::SetUp();
-    essai::ApplicationQt();
-    FDossierCourant = QDir::currentPath();
-  }
-  void TearDown() override {
-    QDir::setCurrent(FDossierCourant);
-    essai::DossierEssai::TearDown();
-  }
   QString Q(const std::string& ANom = {}) const { return QString::fromStdString(Chemin(ANom)); }
-  QString FDossierCourant;
 };
 
 TEST_F(DialogueFichiersTest, ChoisirFichierPartDuDossierDuNomSinonDuDossierInitial) {
@@ -85,14 +76,17 @@ TEST_F(DialogueFichiersTest, ChoisirFichierPartDuDossierDuNomSinonDuDossierIniti
       EXPECT_EQ(d.nameFilters(), QStringList{QStringLiteral("Textes (*.txt)")});
       d.reject();
     });
-    EXPECT_FALSE(TCvDialogueFichiers::ChoisirFichier(LNom, u"Textes|*.txt", u".txt", CheminU("initial"), u"Titre",
-                                                     u"Importer", ofFileMustExist, nullptr));
+    EXPECT_FALSE(TCvDialogueFichiers::ChoisirFichier(LNom, u"Textes|*.txt", u".txt",
+                                                     CheminU("initial"), u"Titre", u"Importer",
+                                                     ofFileMustExist, nullptr));
     EXPECT_EQ(LDepart, Q(c.DossierAttendu));
     EXPECT_EQ(LNom, DepuisUtf8(c.Nom));  // unchanged when cancelled
   }
   UString LNom = u"note.txt";
-  AuProchainDialogueFichiers([](QFileDialog& d) { essai::AccepterAvecNom(d, QStringLiteral("note.txt")); });
-  ASSERT_TRUE(TCvDialogueFichiers::ChoisirFichier(LNom, u"", u".txt", CheminU("initial"), u"", u"", 0, nullptr));
+  AuProchainDialogueFichiers(
+      [](QFileDialog& d) { essai::AccepterAvecNom(d, QStringLiteral("note.txt")); });
+  ASSERT_TRUE(TCvDialogueFichiers::ChoisirFichier(LNom, u"", u".txt", CheminU("initial"), u"", u"",
+                                                  0, nullptr));
   EXPECT_EQ(LNom, CheminU("initial/note.txt"));
 }
 
@@ -104,8 +98,8 @@ TEST_F(DialogueFichiersTest, LaSauvegardeAjouteLExtensionSansPoint) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Exporter"));
     essai::AccepterAvecNom(d, QStringLiteral("rapport"));
   });
-  ASSERT_TRUE(TCvDialogueFichiers::ChoisirFichierPourSauvegarde(LNom, u"", u".csv", u"", u"Exporter", u"", 0,
-                                                                nullptr));
+  ASSERT_TRUE(TCvDialogueFichiers::ChoisirFichierPourSauvegarde(LNom, u"", u".csv", u"",
+                                                                u"Exporter", u"", 0, nullptr));
   EXPECT_EQ(LNom, CheminU("rapport.csv"));
 }
 
@@ -114,8 +108,10 @@ TEST_F(DialogueFichiersTest, ChoisirRepertoireEtLeDossierCourant) {
   for (const bool LActualise : {false, true}) {
     QDir::setCurrent(FDossierCourant);
     UString LDossier = CheminU();
-    AuProchainDialogueFichiers([](QFileDialog& d) { essai::AccepterAvecNom(d, QStringLiteral("a")); });
-    ASSERT_TRUE(TCvDialogueFichiers::ChoisirRepertoire(LDossier, u"Dossier", u"Prendre", nullptr, LActualise));
+    AuProchainDialogueFichiers(
+        [](QFileDialog& d) { essai::AccepterAvecNom(d, QStringLiteral("a")); });
+    ASSERT_TRUE(TCvDialogueFichiers::ChoisirRepertoire(LDossier, u"Dossier", u"Prendre", nullptr,
+                                                       LActualise));
     EXPECT_EQ(LDossier, CheminU("a/"));
     EXPECT_EQ(QDir::currentPath(), LActualise ? Q("a") : FDossierCourant) << LActualise;
   }
@@ -140,7 +136,8 @@ TEST_F(DialogueFichiersTest, LesCasesACocherDeLaSauvegarde) {
     essai::AccepterAvecNom(d, QStringLiteral("archive.zip"));
   });
   ASSERT_TRUE(TCvDialogueFichiers::ChoisirFichierPourSauvegardeAvecBoitesACocher(
-      LNom, u"Archives|*.zip", u".zip", u"Contenu", {u"Photos", u"Lettres"}, LCoches, u"", u"", 0, nullptr));
+      LNom, u"Archives|*.zip", u".zip", u"Contenu", {u"Photos", u"Lettres"}, LCoches, u"", u"", 0,
+      nullptr));
   EXPECT_EQ(LCoches, (std::vector<bool>{false, true}));
   EXPECT_EQ(LNom, CheminU("archive.zip"));
 
@@ -186,7 +183,8 @@ TEST_F(DialogueFichiersTest, EnregistrerSousRetireLeDossierQuIlACreeSansChoixDed
       d.setDirectory(Q("ailleurs"));
       essai::AccepterAvecNom(d, QStringLiteral("fichier.xml"));
     });
-    EXPECT_EQ(TCvDialogueFichiers::EnregistrerLeFichierSous(LDossier, LNom, false, u"EDT", u"xml"), c.Resultat);
+    EXPECT_EQ(TCvDialogueFichiers::EnregistrerLeFichierSous(LDossier, LNom, false, u"EDT", u"xml"),
+              c.Resultat);
     EXPECT_FALSE(fs::exists(Chemin("cree"))) << c.Accepter;
     EXPECT_EQ(LDossier, c.Accepter ? CheminU("ailleurs") : UString());
   }
@@ -195,17 +193,20 @@ TEST_F(DialogueFichiersTest, EnregistrerSousRetireLeDossierQuIlACreeSansChoixDed
   UString LDossier = CheminU("existant");
   UString LNom = u"fichier";
   AuProchainDialogueFichiers([](QFileDialog& d) { d.reject(); });
-  EXPECT_FALSE(TCvDialogueFichiers::EnregistrerLeFichierSous(LDossier, LNom, false, u"EDT", u"xml"));
+  EXPECT_FALSE(
+      TCvDialogueFichiers::EnregistrerLeFichierSous(LDossier, LNom, false, u"EDT", u"xml"));
   EXPECT_TRUE(fs::is_directory(Chemin("existant")));
   EXPECT_EQ(LDossier, u"");
 }
 
 // The application's folders under one root, as the console gives them.
-class TInformationEssaiDialogue : public TObjetInterfacable, public virtual IInformationApplication {
+class TInformationEssaiDialogue : public TObjetInterfacable,
+                                  public virtual IInformationApplication {
  public:
   TS_CLASSE(TInformationEssaiDialogue, TObjetInterfacable)
   TS_INTERFACES(IInformationApplication)
-  explicit TInformationEssaiDialogue(UString ARacine) : TObjetInterfacable(true), FRacine(std::move(ARacine)) {}
+  explicit TInformationEssaiDialogue(UString ARacine)
+      : TObjetInterfacable(true), FRacine(std::move(ARacine)) {}
   UString GetNomProduit() override { return u"Essai"; }
   UString VersionEnTexte(const TypeVersion&) override { return {}; }
   UString GetRepertoire(int32_t AGenre, int32_t, const UString& ASousDossier, uint32_t) override {
@@ -219,7 +220,8 @@ class TInformationEssaiDialogue : public TObjetInterfacable, public virtual IInf
 TEST_F(DialogueFichiersTest, EnregistrerSousPrendLeDossierDeLApplicationQuandLeSienEstImpossible) {
   EcrireFichierFacade(Chemin("bloque"));
   IPtr<TInformationEssaiDialogue> LInfo = Nouveau<TInformationEssaiDialogue>(CheminU("appli"));
-  TInscriptionExtensions LInscription(IInformationApplication::IID, IPtr<IInformationApplication>(LInfo));
+  TInscriptionExtensions LInscription(IInformationApplication::IID,
+                                      IPtr<IInformationApplication>(LInfo));
   UString LDossier = CheminU("bloque/dessous");
   UString LNom = u"f";
   QString LDepart;
@@ -235,7 +237,8 @@ TEST_F(DialogueFichiersTest, EnregistrerSousPrendLeDossierDeLApplicationQuandLeS
   // Without the application's folder either: false, no dialog.
   LInscription.Retirer();
   LDossier = CheminU("bloque/dessous");
-  EXPECT_FALSE(TCvDialogueFichiers::EnregistrerLeFichierSous(LDossier, LNom, false, u"EDT", u"xml"));
+  EXPECT_FALSE(
+      TCvDialogueFichiers::EnregistrerLeFichierSous(LDossier, LNom, false, u"EDT", u"xml"));
   EXPECT_EQ(LDossier, u"");
 }
 
@@ -250,11 +253,12 @@ TEST_F(DialogueFichiersTest, SupprimerFichierExistantNeSuitPasLesLiens) {
     const char* Nom;
     bool Supprime;
   };
-  for (const Cas& c : {Cas{"seul.txt", true}, Cas{"absent.txt", false}, Cas{"lien", true}, Cas{"lien-mort", true},
-                       Cas{"lien-fichier", true}, Cas{"cible", false}}) {
+  for (const Cas& c : {Cas{"seul.txt", true}, Cas{"absent.txt", false}, Cas{"lien", true},
+                       Cas{"lien-mort", true}, Cas{"lien-fichier", true}, Cas{"cible", false}}) {
     EXPECT_EQ(TCvDialogueFichiers::SupprimerFichierExistant(CheminU(c.Nom)), c.Supprime) << c.Nom;
     std::error_code e;
-    EXPECT_EQ(fs::exists(fs::symlink_status(Chemin(c.Nom), e)), !c.Supprime && c.Nom != std::string("absent.txt"))
+    EXPECT_EQ(fs::exists(fs::symlink_status(Chemin(c.Nom), e)),
+              !c.Supprime && c.Nom != std::string("absent.txt"))
         << c.Nom;
   }
   // The links' targets stay.

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-
 #include <filesystem>
 #include <fstream>
 
@@ -33,21 +32,11 @@ QPushButton* BoutonOKDialogue(QFileDialog& ADialogue) {
   return LBoutons ? qobject_cast<QPushButton*>(LBoutons->buttons().value(0)) : nullptr;
 }
 
-void CreerFichierDialogue(const std::string& AChemin) { std::ofstream(AChemin) << "x"; }
+void CreerFichierDialogue(const std::string& AChemin) {
+  std::ofstream(AChemin) << "x";
+}
 
-class DialoguesTest : public essai::DossierEssai {
- protected:
-  void SetUp() override {
-    essai::DossierEssai::SetUp();
-    essai::ApplicationQt();
-    FDossierCourant = QDir::currentPath();
-  }
-  void TearDown() override {
-    QDir::setCurrent(FDossierCourant);
-    essai::DossierEssai::TearDown();
-  }
-  QString FDossierCourant;
-};
+using DialoguesTest = essai::DossierEssaiDialogues;
 
 TEST_F(DialoguesTest, LeChoixDeDossierNeListeAucunFichierEtRefuseUnNomQuiNEnEstPas) {
   std::filesystem::create_directory(Chemin("sous"));
@@ -67,7 +56,8 @@ TEST_F(DialoguesTest, LeChoixDeDossierNeListeAucunFichierEtRefuseUnNomQuiNEnEstP
       const char* Nom;
       bool Actif;
     };
-    for (const Cas& c : {Cas{"fichier.txt", false}, Cas{"absent", false}, Cas{"sous", true}, Cas{"", true}}) {
+    for (const Cas& c :
+         {Cas{"fichier.txt", false}, Cas{"absent", false}, Cas{"sous", true}, Cas{"", true}}) {
       LNom->setText(QString::fromUtf8(c.Nom));
       QCoreApplication::processEvents();
       EXPECT_EQ(BoutonOKDialogue(d)->isEnabled(), c.Actif) << c.Nom;

@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
 #include <functional>
+
+#include "console/controls/tests/ApplicationQtEssai.h"
+#include "essais/DossierEssai.h"
 
 namespace tessaron::essai {
 
@@ -38,8 +42,25 @@ inline QString NomSaisiDialogue(QFileDialog& ADialogue) {
 
 // Types ANom in the name field and accepts.
 inline void AccepterAvecNom(QFileDialog& ADialogue, const QString& ANom) {
-  if (auto* LNom = ADialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) LNom->setText(ANom);
+  if (auto* LNom = ADialogue.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+    LNom->setText(ANom);
   static_cast<QDialog&>(ADialogue).accept();
 }
+
+// A test folder; the process's current folder, which the folder chooser
+// may change, is given back afterwards.
+class DossierEssaiDialogues : public DossierEssai {
+ protected:
+  void SetUp() override {
+    DossierEssai::SetUp();
+    ApplicationQt();
+    FDossierCourant = QDir::currentPath();
+  }
+  void TearDown() override {
+    QDir::setCurrent(FDossierCourant);
+    DossierEssai::TearDown();
+  }
+  QString FDossierCourant;
+};
 
 }  // namespace tessaron::essai
