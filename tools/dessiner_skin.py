@@ -526,6 +526,30 @@ IMAGES_PNG_SEULES = [
     ("LogoCorvaFairePatienter", logo_faire_patienter),
     ("AttentionPetit", attention_petit),
 ]
+VERT = (0x2E, 0x9E, 0x3A)
+ROUGE = (0xD0, 0x21, 0x21)
+GRIS = (0x8C, 0x8C, 0x8C)
+
+
+def coche(couleur, croix=None):
+    """A tick 16 x 16, crossed out by a cross of the other colour when given."""
+    t = Toile(16, 16)
+    t.ligne(2, 8, 5, 11, couleur, 2)
+    t.ligne(5, 11, 12, 3, couleur, 2)
+    if croix is not None:
+        t.ligne(3, 3, 12, 12, croix, 2)
+        t.ligne(12, 3, 3, 12, croix, 2)
+    return t
+
+
+def images_coches():
+    """The ticks of the lists (image cache), PNG files with alpha."""
+    return [
+        ("CocheVerte", coche(VERT)),
+        ("CocheGrise", coche(GRIS)),
+        ("CocheCroixRouge", coche(GRIS, ROUGE)),
+        ("CocheCroixGrise", coche(GRIS, GRIS)),
+    ]
 
 
 def lire_ini(chemin):
@@ -558,6 +582,8 @@ def main(arguments):
         ecrire(os.path.join(a.sortie, nom + ".png"), toile_png(dessin()))
     for nom, toile in images_console():
         ecrire(os.path.join(a.sortie, nom + ".bmp"), toile.fichier_bmp(24))
+    for nom, toile in images_coches():
+        ecrire(os.path.join(a.sortie, nom + ".png"), toile_png(toile))
     return 0
 
 
