@@ -121,7 +121,9 @@ TEST_F(DialoguesTest, LesCasesMontreesEtLaPlaceQuEllesPrennent) {
     EXPECT_EQ(LCases.ConteneurMilieu()->height(), 3 * 20 + 30);
     for (int n = 1; n <= 10; ++n) {
       EXPECT_EQ(LCases.Parametre(n)->isVisibleTo(&d), n <= 3) << n;
-      if (n <= 3) EXPECT_EQ(LCases.Parametre(n)->y(), 20 * n);
+      if (n <= 3) {
+        EXPECT_EQ(LCases.Parametre(n)->y(), 20 * n);
+      }
     }
     EXPECT_FALSE(LCases.ConteneurHaut()->isVisibleTo(&d));
     EXPECT_GE(d.layout()->sizeHint().height(), LHauteurSimple + 90);
