@@ -204,6 +204,9 @@ bool PeindreSectionSkin(QPainter& APeintre, const QWidget* AWidget, UStringView 
   TBitmap LFace(ARect.width(), ARect.height());
   DessinerAspectSkin(LFace.Canvas(), LImage.Canvas(), LLook, c, ARect.width(), ARect.height());
   LFace.Canvas().Liberer();
+  // Magenta corners show what lies behind, as the skinned button's do.
+  LFace.SetTransparent(true);
+  LFace.SetTransparentColor(clFuchsia);
   APeintre.drawImage(ARect.topLeft(), LFace.ImagePourDessin());
   return true;
 }

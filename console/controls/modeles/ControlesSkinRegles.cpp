@@ -10,9 +10,10 @@ namespace tessaron {
 
 int32_t LargeurListeCombo(int32_t ALargeurTexteMax, int32_t ALargeurCombo, bool AAvecBarre, int32_t ALargeurBarre) {
   const int32_t w = ALargeurTexteMax + 20;
-  int32_t LLargeur = ALargeurCombo >= w ? 0 : w;
-  if (AAvecBarre) LLargeur += ALargeurBarre;
-  return std::min(LLargeur, 3 * ALargeurCombo);
+  // The combo's own width (0) is the platform's list, its bar inside: a
+  // bar's width alone would make a list of that width.
+  if (ALargeurCombo >= w) return 0;
+  return std::min(AAvecBarre ? w + ALargeurBarre : w, 3 * ALargeurCombo);
 }
 
 const std::array<UStringView, KNombreElementsMenuEdition>& LegendesMenuEdition() {

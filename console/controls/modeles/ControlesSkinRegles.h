@@ -15,9 +15,9 @@ namespace tessaron {
 
 // The drop-down list's width (ListBoxWidth) of a combo box ALargeurCombo
 // wide whose widest item measures ALargeurTexteMax: that width + 20, or 0
-// (the combo's own width) when the combo is at least that wide; plus
-// ALargeurBarre when the list shows a scroll bar (fewer visible rows than
-// items); never more than three times the combo's width.
+// (the combo's own width) when the combo is at least that wide; otherwise
+// plus ALargeurBarre when the list shows a scroll bar (fewer visible rows
+// than items), never more than three times the combo's width.
 int32_t LargeurListeCombo(int32_t ALargeurTexteMax, int32_t ALargeurCombo, bool AAvecBarre, int32_t ALargeurBarre);
 
 // The edit's context menu, in order.
