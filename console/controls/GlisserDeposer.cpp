@@ -143,7 +143,8 @@ bool TGlisserDeposer::DragOver(QWidget* ASource, TPoint APoint, TDragState AEtat
 
 bool TGlisserDeposer::DragDrop(QWidget* ASource, TPoint APoint) {
   if (!DragOver(ASource, APoint, dsDragMove)) return false;
-  if (TGlisserDeposer* LSource = De(ASource)) {
+  // Credited only to a source whose drag is under way.
+  if (TGlisserDeposer* LSource = De(ASource); LSource && LSource->FDragging) {
     LSource->FCibleDepot = Controle();
     LSource->FPointDepot = APoint;
   }
