@@ -111,7 +111,11 @@ void TCvbsSkinComboBox::ViderSansEvenement() {
 
 void TCvbsSkinComboBox::AjouterSansEvenement(UStringView AText) {
   TEvenementsSuspendus LGarde(OnChange, OnClick);
+  // Adding selects nothing, as Items.Add: the toolkit selects the first
+  // item added to an empty list.
+  const int LAvant = currentIndex();
   addItem(VersQString(AText));
+  if (LAvant == -1) setCurrentIndex(-1);
 }
 
 void TCvbsSkinComboBox::SetPositionSansEvenement(int32_t AValeur) {

@@ -55,8 +55,9 @@ class TCvbsSkinComboBox : public QComboBox, public TMembreSkinne {
   void SetItemIndex(int32_t AValeur);
   // ItemIndex := -1, then the items are cleared.
   void Vider();
-  // The same as Vider, adding AText and SetItemIndex, with OnChange and
-  // OnClick detached meanwhile and put back even when it fails.
+  // The same as Vider, adding AText (the selection unchanged, none staying
+  // none) and SetItemIndex, with OnChange and OnClick detached meanwhile and
+  // put back even when it fails.
   void ViderSansEvenement();
   void AjouterSansEvenement(UStringView AText);
   void SetPositionSansEvenement(int32_t AValeur);

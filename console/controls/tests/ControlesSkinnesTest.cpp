@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QImage>
 #include <QPalette>
 
@@ -12,6 +15,7 @@
 #include <memory>
 
 #include "console/controls/ConversionQt.h"
+#include "console/controls/CvStyle.h"
 #include "console/controls/CvbsSkinBoxCtrls.h"
 #include "console/controls/CvbsSkinCtrls.h"
 #include "console/controls/CvbsSkinData.h"
@@ -116,6 +120,33 @@ TEST_F(MembresAvecSkin, UnEditPeintLAspectDuSkinSelonSonEtat) {
     // The border and the stretched middle, where no text goes.
     for (QPoint p : {QPoint(1, 10), QPoint(60, 1), QPoint(118, 19), QPoint(60, 10)})
       EXPECT_EQ(PixelGrab(LGrab, p.x(), p.y()), PixelGrab(LAttendu, p.x(), p.y())) << a << " " << p.x();
+  }
+}
+
+TEST_F(MembresAvecSkin, LeStylePeintLesWidgetsOrdinairesSousUnParentSkinne) {
+  struct Cas {
+    const char16_t* Section;
+    std::function<QWidget*(QWidget*)> Fabrique;
+  };
+  const Cas LCas[] = {
+      {u"combobox", [](QWidget* p) { return new QComboBox(p); }},
+      {u"spinedit", [](QWidget* p) { return new QSpinBox(p); }},
+      {u"edit", [](QWidget* p) { return new QLineEdit(p); }},
+  };
+  for (const Cas& c : LCas) {
+    TCvbsSkinPanel LParent;
+    LParent.resize(200, 60);
+    QWidget* w = c.Fabrique(&LParent);
+    w->setStyle(StyleConsole());
+    w->setGeometry(0, 0, 120, 21);
+    const QImage LAttendu = Aspect(c.Section, asNormal, 120, 21);
+    const QImage LSans = w->grab().toImage();
+    LParent.SetCvSkinData(FSkin);
+    const QImage LAvec = w->grab().toImage();
+    // The left border, below the top-left corner.
+    EXPECT_EQ(PixelGrab(LAvec, 1, 10), PixelGrab(LAttendu, 1, 10)) << VersQString(c.Section).toStdString();
+    EXPECT_EQ(PixelGrab(LAvec, 60, 1), PixelGrab(LAttendu, 60, 1)) << VersQString(c.Section).toStdString();
+    EXPECT_NE(LSans, LAvec) << VersQString(c.Section).toStdString();
   }
 }
 

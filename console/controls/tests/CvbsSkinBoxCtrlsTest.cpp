@@ -79,8 +79,9 @@ TEST_F(ComboCompte, LaListeDeroulanteSuitLePlusLongElement) {
 }
 
 TEST_F(ComboCompte, LesOperationsSilencieusesNAppellentRienEtRemettentLesEvenements) {
-  FCombo.AjouterSansEvenement(u"un");  // the first item becomes current
+  FCombo.AjouterSansEvenement(u"un");
   FCombo.AjouterSansEvenement(u"deux");
+  EXPECT_EQ(FCombo.ItemIndex(), -1) << "adding selects nothing";
   FCombo.SetPositionSansEvenement(1);
   EXPECT_EQ(FCombo.ItemIndex(), 1);
   FCombo.ViderSansEvenement();
