@@ -240,6 +240,17 @@ TEST_F(MembresAvecSkin, LeCurseurEtLaBoiteDefilantePrennentLaCouleurLegereDuSkin
   EXPECT_EQ(LCurseur.Couleur(), LLegere);
   EXPECT_EQ(LBoite.Color(), LLegere);
   EXPECT_EQ(DepuisQColor(LBoite.viewport()->palette().color(QPalette::Window)), LLegere);
+  // Made later under a skinned parent, they find its skin when they show.
+  TCvbsSkinPanel LParent;
+  LParent.SetCvSkinData(FSkin);
+  auto* LTardif = new TCvbsSkinScrollBox(&LParent);
+  auto* LTardifCurseur = new TCvbsSkinSlider(Qt::Horizontal, &LParent);
+  EXPECT_EQ(LTardif->Color(), clBtnFace);
+  LParent.show();
+  LTardifCurseur->grab();
+  EXPECT_EQ(LTardif->Color(), LLegere);
+  EXPECT_EQ(LTardifCurseur->Couleur(), LLegere);
+  EXPECT_EQ(LTardif->GetSkinData(), FSkin);
   EXPECT_EQ(LBoite.BevelKind, bkNone);
   EXPECT_EQ(LBoite.BevelEdges, beTous);
   EXPECT_EQ(LBoite.BevelWidth, 1);
