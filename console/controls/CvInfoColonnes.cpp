@@ -12,8 +12,8 @@ namespace {
 constexpr int32_t KMargeCellule = 2;
 }  // namespace
 
-void InitialiserParametresCellule(TypeInfosCellule& AInfosCellule, int32_t ACol, int32_t ARow, const TRect& ARect,
-                                  TListKiVDrawState AState) {
+void InitialiserParametresCellule(TypeInfosCellule& AInfosCellule, int32_t ACol, int32_t ARow,
+                                  const TRect& ARect, TListKiVDrawState AState) {
   AInfosCellule.Col = ACol;
   AInfosCellule.Row = ARow;
   AInfosCellule.Rect = ARect;
@@ -31,15 +31,19 @@ void JeuCouleursListe(TKiVStringList* AListe, TJeuxCouleurs& AJeu) {
   AJeu = LSkinData != nullptr ? LSkinData->SkinJeuxCouleurs() : JeuCouleursSouris();
 }
 
-TColor TCvInfoColonneClientGraphique::CouleurNonEditable() const { return clGray; }
+TColor TCvInfoColonneClientGraphique::CouleurNonEditable() const {
+  return clGray;
+}
 
 void TCvInfoColonneClientGraphique::AfficherTitre(const TRect& ARect, UStringView AChaine) {
   if (KivStringList == nullptr || KivStringList->CanevasDessin() == nullptr) return;
   TCanvas& LCanvas = *KivStringList->CanevasDessin();
-  AfficherTitreEnCouleurSurFondEnCouleur(ARect, AChaine, LCanvas.Brush().Color, LCanvas.Font().Color);
+  AfficherTitreEnCouleurSurFondEnCouleur(ARect, AChaine, LCanvas.Brush().Color,
+                                         LCanvas.Font().Color);
 }
 
-void TCvInfoColonneClientGraphique::AfficherTitreEnCouleurSurFondEnCouleur(const TRect& ARect, UStringView AChaine,
+void TCvInfoColonneClientGraphique::AfficherTitreEnCouleurSurFondEnCouleur(const TRect& ARect,
+                                                                           UStringView AChaine,
                                                                            TColor ACouleurFond,
                                                                            TColor ACouleurTexte) {
   if (KivStringList == nullptr || KivStringList->CanevasDessin() == nullptr) return;
@@ -50,14 +54,16 @@ void TCvInfoColonneClientGraphique::AfficherTitreEnCouleurSurFondEnCouleur(const
   DessinerTexteCentre(LCanvas, ARect, AChaine, KivStringList->isEnabled());
 }
 
-void TCvInfoColonneClientGraphique::AfficherChaine(const TypeInfosCellule& AInfosCellule, bool ACouleurNonEditable,
-                                                   uint32_t AFormat, UStringView AChaine) {
+void TCvInfoColonneClientGraphique::AfficherChaine(const TypeInfosCellule& AInfosCellule,
+                                                   bool ACouleurNonEditable, uint32_t AFormat,
+                                                   UStringView AChaine) {
   if (KivStringList == nullptr || KivStringList->CanevasDessin() == nullptr) return;
   TCanvas& LCanvas = *KivStringList->CanevasDessin();
   if (ACouleurNonEditable && !AInfosCellule.State.Contient(gdSelected)) {
     LCanvas.Brush().Color = CouleurNonEditable();
   }
-  EffacerEtDessinerTexte(LCanvas, AInfosCellule.Rect, KMargeCellule, uint16_t(AFormat), AChaine, KMargeCellule);
+  EffacerEtDessinerTexte(LCanvas, AInfosCellule.Rect, KMargeCellule, uint16_t(AFormat), AChaine,
+                         KMargeCellule);
 }
 
 TColor TCvInfoColonneSkinnee::CouleurNonEditable() const {

@@ -33,8 +33,8 @@ struct TypeInfosEdition {
   bool Trier = false;
 };
 
-void InitialiserParametresCellule(TypeInfosCellule& AInfosCellule, int32_t ACol, int32_t ARow, const TRect& ARect,
-                                  TListKiVDrawState AState);
+void InitialiserParametresCellule(TypeInfosCellule& AInfosCellule, int32_t ACol, int32_t ARow,
+                                  const TRect& ARect, TListKiVDrawState AState);
 
 // The skinned list that owns a list grid (the grid's parent widget), as its
 // columns see it. The skinned list implements it.
@@ -72,13 +72,13 @@ class TCvInfoColonneClientGraphique : public TInfoColonne {
   // Bold font in ACouleurTexte on ACouleurFond: the rectangle filled, a
   // non-empty text centred and word-wrapped, embossed when the list is
   // disabled.
-  void AfficherTitreEnCouleurSurFondEnCouleur(const TRect& ARect, UStringView AChaine, TColor ACouleurFond,
-                                              TColor ACouleurTexte);
+  void AfficherTitreEnCouleurSurFondEnCouleur(const TRect& ARect, UStringView AChaine,
+                                              TColor ACouleurFond, TColor ACouleurTexte);
   // The cell filled and AChaine written 2 pixels from the left, right and
   // top with AFormat (DT_ flags); the brush takes CouleurNonEditable first
   // when ACouleurNonEditable and the cell is not selected.
-  void AfficherChaine(const TypeInfosCellule& AInfosCellule, bool ACouleurNonEditable, uint32_t AFormat,
-                      UStringView AChaine);
+  void AfficherChaine(const TypeInfosCellule& AInfosCellule, bool ACouleurNonEditable,
+                      uint32_t AFormat, UStringView AChaine);
 };
 
 class TCvInfoColonneSkinnee : public TCvInfoColonneClientGraphique {

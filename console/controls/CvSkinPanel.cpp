@@ -8,13 +8,20 @@ namespace tessaron {
 
 TCvCustomSkinPanel::TCvCustomSkinPanel(QWidget* AParent)
     : QWidget(AParent), TConteneurAligne(this), TSkinnableDelegue(this), FTransmetteur(this) {
-  CvSkinInformations().SetOnInitialiseSkinData([this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
+  CvSkinInformations().SetOnInitialiseSkinData(
+      [this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
 }
 
-TCvCustomSkinPanel::~TCvCustomSkinPanel() { MarquerDestruction(); }
+TCvCustomSkinPanel::~TCvCustomSkinPanel() {
+  MarquerDestruction();
+}
 
-TNotifyEvent TCvCustomSkinPanel::GetSurActivation() { return FTransmetteur.GetSurActivationB(); }
-void TCvCustomSkinPanel::SetSurActivation(TNotifyEvent AValeur) { FTransmetteur.SetSurActivationB(std::move(AValeur)); }
+TNotifyEvent TCvCustomSkinPanel::GetSurActivation() {
+  return FTransmetteur.GetSurActivationB();
+}
+void TCvCustomSkinPanel::SetSurActivation(TNotifyEvent AValeur) {
+  FTransmetteur.SetSurActivationB(std::move(AValeur));
+}
 void TCvCustomSkinPanel::MAJActivationDesDescandants(bool AActivation) {
   FTransmetteur.MAJActivationDesDescandants(AActivation);
 }
