@@ -77,6 +77,7 @@ void TCvCustomSkinPanel::paintEvent(QPaintEvent*) {
   LCanvas.Brush().Color = FColor;
   LCanvas.FillRect(LClient);
   if (!FCaption.empty()) {
+    LCanvas.Font() = FFont;
     LCanvas.Brush().Style = bsClear;
     TRect LTexte = LClient;
     LCanvas.DrawText(FCaption, LTexte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

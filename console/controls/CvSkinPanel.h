@@ -40,8 +40,10 @@ class TCvCustomSkinPanel : public QWidget,
   // The fill (the skin's CouleurLight once the skin is applied).
   TColor Color() const { return FColor; }
   void SetColor(TColor AValeur);
+  // Written centred in Font.
   const UString& Caption() const { return FCaption; }
   void SetCaption(UStringView AValeur);
+  TFont& Font() { return FFont; }
 
   // The canvas of the paint in progress (OnPaint draws on it); nil outside.
   TCanvas* Canvas() const { return FCanvas; }
@@ -70,6 +72,7 @@ class TCvCustomSkinPanel : public QWidget,
   bool FGestionActivation = false;
   TColor FColor = clBtnFace;
   UString FCaption;
+  TFont FFont;
 };
 
 // The published panel.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,6 +140,22 @@ TEST_F(SkinPanelSkin, OnPaintDessineSurLeFond) {
   EXPECT_EQ(DepuisQColor(LImage.pixelColor(5, 5)), clRed) << "after the panel's own painting";
   EXPECT_EQ(DepuisQColor(LImage.pixelColor(50, 30)), clWhite);
   EXPECT_EQ(FParent.Canvas(), nullptr);
+}
+
+TEST_F(SkinPanelSkin, LibelleCentreDansSaPolice) {
+  FParent.SetColor(clWhite);
+  FParent.Font().Color = clRed;
+  FParent.SetCaption(u"MMM");
+  const QImage LImage = FParent.grab().toImage();
+  int32_t LGauche = -1, LDroite = -1;
+  for (int x = 0; x < LImage.width(); ++x)
+    for (int y = 0; y < LImage.height(); ++y)
+      if (const QColor c = LImage.pixelColor(x, y); c.red() > 200 && c.green() < 150) {
+        if (LGauche < 0) LGauche = x;
+        LDroite = x;
+      }
+  ASSERT_GE(LGauche, 0) << "written in the font's colour (smoothed edges)";
+  EXPECT_LE(std::abs((LGauche + LDroite + 1) - 100), 2) << "centred in the 100-pixel panel";
 }
 
 }  // namespace
