@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "console/controls/modeles/JeuxCouleurs.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/RessourcesNommees.h"
 #include "foundation/systeme/Image.h"
@@ -280,6 +282,46 @@ TEST(ImagesNommees, DessineesEtCompilees) {
           LDessine = LDessine || LImage.Pixels[size_t(y) * LImage.Largeur + x] != KMagenta;
       EXPECT_TRUE(LDessine) << "picture " << k;
     }
+  }
+}
+
+// The list's buttons are drawn only in the recoloured colours of "Olive"
+// (and magenta), so recolouring moves every pixel to the skin; the five
+// levels are filled, in every state, lightest to darkest.
+TEST(ImagesNommees, BoutonsDeListeDansLeJeuOlive) {
+  const TJeuxCouleurs LOlive = JeuCouleursOlive();
+  const auto Pixel = [](TColor c) {  // 0x00BBGGRR as a pixel
+    return ((uint32_t(c) & 0xFF) << 16) | (uint32_t(c) & 0xFF00) | ((uint32_t(c) >> 16) & 0xFF);
+  };
+  std::vector<uint32_t> LPermis{KMagenta};
+  for (int f = fcLight; f <= fcSombre; ++f)
+    LPermis.push_back(Pixel(LOlive.Couleur(TypeEnumFlagCouleurs(f))));
+  const struct {
+    const char16_t* Nom;
+    TypeEnumFlagCouleurs Niveau;  // fcLegere: not a level
+  } KBoutons[] = {{u"ClefPourListe", fcLegere},     {u"CrayonPourListe", fcLegere},
+                  {u"PlusPourListe", fcLegere},     {u"PoubellePourListe", fcLegere},
+                  {u"DeployerPourListe", fcLegere}, {u"BtnListeVide", fcLegere},
+                  {u"CumulLight", fcLight},         {u"CumulClair", fcClaire},
+                  {u"CumulMoyen", fcMoyen1},        {u"CumulFonce", fcFoncee},
+                  {u"CumulSombre", fcSombre},       {u"CumulSans", fcLegere},
+                  {u"CopierPourListe", fcLegere}};
+  for (const auto& b : KBoutons) {
+    SCOPED_TRACE(VersUtf8(b.Nom));
+    const TRessourceNommee* r = TRessourcesNommees::Trouver(b.Nom);
+    ASSERT_NE(r, nullptr);
+    const TImagePixels32 LImage = LireBitmap32(r->Octets, r->Taille);
+    for (size_t i = 0; i < LImage.Pixels.size(); ++i) {
+      const uint32_t p = LImage.Pixels[i] & 0x00FFFFFF;
+      ASSERT_NE(std::find(LPermis.begin(), LPermis.end(), p), LPermis.end())
+          << "pixel " << i % size_t(LImage.Largeur) << "," << i / size_t(LImage.Largeur) << " "
+          << std::hex << p;
+    }
+    if (b.Niveau == fcLegere) continue;
+    for (int32_t k = 0; k < 6; ++k)
+      EXPECT_EQ(LImage.Pixels[size_t(7 * LImage.Largeur + k * 15 + 7)] & 0x00FFFFFF,
+                Pixel(LOlive.Couleur(b.Niveau)))
+          << "state " << k;
   }
 }
 
