@@ -62,7 +62,7 @@ void TCvInfoColonneClientGraphique::AfficherChaine(const TypeInfosCellule& AInfo
   if (ACouleurNonEditable && !AInfosCellule.State.Contient(gdSelected)) {
     LCanvas.Brush().Color = CouleurNonEditable();
   }
-  EffacerEtDessinerTexte(LCanvas, AInfosCellule.Rect, KMargeCellule, uint16_t(AFormat), AChaine,
+  EffacerEtDessinerTexte(LCanvas, AInfosCellule.Rect, KMargeCellule, AFormat, AChaine,
                          KMargeCellule);
 }
 

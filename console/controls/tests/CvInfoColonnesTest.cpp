@@ -159,6 +159,37 @@ TEST_F(InfoColonnes, AfficherChaineMarges) {
   EXPECT_EQ(essai::ColonnesEncrees(b, clWhite).first, 5) << "2 of margin + 3 of the fallback";
 }
 
+// The format's flags reach the drawing whole, those beyond 16 bits too: a
+// word too wide for its one line ends in an ellipsis (only dots, low on the
+// line, in the cell's right half) instead of being clipped.
+TEST_F(InfoColonnes, AfficherChaineFormatComplet) {
+  // The highest inked row among the columns from AGauche to 27, -1 when none.
+  const auto HautEncre = [this](int32_t AGauche) {
+    for (int32_t y = 0; y < 30; ++y)
+      for (int32_t x = AGauche; x < 28; ++x)
+        if (CouleurPixel(b, x, y) != clWhite) return y;
+    return -1;
+  };
+  for (const bool LEllipse : {false, true}) {
+    SCOPED_TRACE(LEllipse ? "DT_WORD_ELLIPSIS" : "clipped");
+    TCanvas& t = Toile(clWhite, 80, 30);
+    t.Brush().Color = clWhite;
+    t.Font().Color = clBlack;
+    TypeInfosCellule LCellule;
+    InitialiserParametresCellule(LCellule, 1, 1, {0, 0, 30, 30}, {});
+    Colonne(2).AfficherChaine(LCellule, false, DT_LEFT | (LEllipse ? DT_WORD_ELLIPSIS : 0u),
+                              u"MMMMMMMMMMMM");
+    b.Canvas().Liberer();
+    const int32_t LHautTexte = HautEncre(0);
+    ASSERT_GE(LHautTexte, 2);
+    if (LEllipse) {
+      EXPECT_GT(HautEncre(15), LHautTexte + 2);
+    } else {
+      EXPECT_EQ(HautEncre(15), LHautTexte);
+    }
+  }
+}
+
 // Titles: bold in the given colours; an empty one only fills; a disabled
 // list embosses; AfficherTitre takes the canvas's current colours.
 TEST_F(InfoColonnes, Titres) {
