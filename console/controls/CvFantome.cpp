@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "console/controls/Graphiques.h"
 #include "console/controls/modeles/Couleurs.h"
 #include "console/controls/modeles/FormeArrondieGeometrie.h"
 

@@ -228,8 +228,8 @@ TEST(SkinCommun, TexteEnCRLF) {
   }
 }
 
-// The named pictures: the title-bar strips of six 18 x 18 pictures and the
-// shell's pictures, each with the magenta key in its corner and something
+// The named pictures: the title-bar strips of six 18 x 18 pictures, the
+// list's strips of six 15 x 15 and the shell's pictures, each with the magenta key in its corner and something
 // drawn in every picture of a strip.
 TEST(ImagesNommees, DessineesEtCompilees) {
   struct TCas {
@@ -249,7 +249,20 @@ TEST(ImagesNommees, DessineesEtCompilees) {
                        {u"Btn3Points", 108, 18},
                        {u"BtnVide", 108, 18},
                        {u"TriCurseur", 11, 14},
-                       {u"crayon", 16, 16}};
+                       {u"crayon", 16, 16},
+                       {u"ClefPourListe", 90, 15},
+                       {u"CrayonPourListe", 90, 15},
+                       {u"PlusPourListe", 90, 15},
+                       {u"PoubellePourListe", 90, 15},
+                       {u"DeployerPourListe", 90, 15},
+                       {u"BtnListeVide", 90, 15},
+                       {u"CumulLight", 90, 15},
+                       {u"CumulClair", 90, 15},
+                       {u"CumulMoyen", 90, 15},
+                       {u"CumulFonce", 90, 15},
+                       {u"CumulSombre", 90, 15},
+                       {u"CumulSans", 90, 15},
+                       {u"CopierPourListe", 90, 15}};
   for (const TCas& LCas : KCas) {
     SCOPED_TRACE(VersUtf8(LCas.Nom));
     const TRessourceNommee* r = TRessourcesNommees::Trouver(LCas.Nom);
@@ -258,7 +271,7 @@ TEST(ImagesNommees, DessineesEtCompilees) {
     ASSERT_EQ(LImage.Largeur, LCas.Largeur);
     ASSERT_EQ(LImage.Hauteur, LCas.Hauteur);
     EXPECT_EQ(LImage.Pixels[0], KMagenta);
-    const int32_t LCases = LCas.Largeur == 108 ? 6 : 1;
+    const int32_t LCases = LCas.Largeur == 6 * LCas.Hauteur ? 6 : 1;
     const int32_t LCote = LCas.Largeur / LCases;
     for (int32_t k = 0; k < LCases; ++k) {
       bool LDessine = false;
