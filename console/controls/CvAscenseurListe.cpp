@@ -34,7 +34,7 @@ TFont PoliceGrasNoire(int32_t ATaille) {
 
 TCvAscenseurListe::TCvAscenseurListe(TCvSkinListe& AListe, bool AVerticale, QWidget* AParent)
     : QWidget(AParent), FListe(AListe), FVerticale(AVerticale) {
-  FAscenseur = new QScrollBar(AVerticale ? Qt::Vertical : Qt::Horizontal, this);
+  FAscenseur = new TCvbsSkinScrollBar(AVerticale ? Qt::Vertical : Qt::Horizontal, this);
   FAscenseur->setFocusPolicy(Qt::NoFocus);
   FAscenseur->setObjectName(AVerticale ? QStringLiteral("vscrollbar") : QStringLiteral("hscrollbar"));
   QObject::connect(FAscenseur, &QAbstractSlider::actionTriggered, this, [this](int a) { Action(a); });
@@ -146,10 +146,22 @@ TCvAscenseurVListe::TCvAscenseurVListe(TCvSkinListe& AListe, QWidget* AParent)
 
 TCvFlatBoutonImage* TCvAscenseurVListe::CreerBouton(const char16_t* AImage) {
   auto* b = new TCvFlatBoutonImage(this);
-  b->AffecterImageBitmap(AImage);
+  Habiller(b, AImage);
   b->SetShowHint(true);
   b->show();
   return b;
+}
+
+void TCvAscenseurVListe::Habiller(TCvFlatBoutonImage* ABouton, const char16_t* AImage) {
+  ABouton->setProperty("image", QString::fromUtf16(AImage));
+  ABouton->AffecterImage(FListe.ImageListe(AImage));
+}
+
+void TCvAscenseurVListe::RecolorerImages() {
+  for (TCvFlatBoutonImage* b : findChildren<TCvFlatBoutonImage*>(Qt::FindDirectChildrenOnly)) {
+    const QString n = b->property("image").toString();
+    if (!n.isEmpty()) Habiller(b, reinterpret_cast<const char16_t*>(n.utf16()));
+  }
 }
 
 void TCvAscenseurVListe::SetBouton(TBoutonListe AGenre, bool AAvec) {

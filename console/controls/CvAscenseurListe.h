@@ -9,10 +9,10 @@
 #include <array>
 #include <vector>
 
+#include "console/controls/CvbsSkinCtrls.h"
 #include "console/controls/modeles/ListeSkinGeometrie.h"
 
 class QLabel;
-class QScrollBar;
 
 namespace tessaron {
 
@@ -24,7 +24,7 @@ class TCvAscenseurListe : public QWidget {
   TCvAscenseurListe(TCvSkinListe& AListe, bool AVerticale, QWidget* AParent);
   ~TCvAscenseurListe() override;
 
-  QScrollBar* Ascenseur() const { return FAscenseur; }
+  TCvbsSkinScrollBar* Ascenseur() const { return FAscenseur; }
   bool Verticale() const { return FVerticale; }
   // Extra buttons laid out after the fixed ones (the list adds none).
   std::vector<TCvFlatBoutonImage*>& BoutonsSupplementaires() { return FSupplementaires; }
@@ -41,7 +41,7 @@ class TCvAscenseurListe : public QWidget {
   void paintEvent(QPaintEvent* AEvenement) override;
 
   TCvSkinListe& FListe;
-  QScrollBar* FAscenseur;
+  TCvbsSkinScrollBar* FAscenseur;
   std::vector<TCvFlatBoutonImage*> FSupplementaires;
 
  private:
@@ -80,11 +80,14 @@ class TCvAscenseurVListe : public TCvAscenseurListe {
   TCvFlatBoutonImage* SansCumul() const { return FSansCumul; }
   // Rebuilds the level buttons for the list's levels.
   void ReconstruireNiveaux();
+  // The buttons' pictures again, for the list's skin.
+  void RecolorerImages();
   void Disposer() override;
   bool Utile() const;
 
  private:
   TCvFlatBoutonImage* CreerBouton(const char16_t* AImage);
+  void Habiller(TCvFlatBoutonImage* ABouton, const char16_t* AImage);
   std::array<TCvFlatBoutonImage*, 7> FBoutons{};
   std::array<TCvFlatBoutonImage*, KNiveauxMax> FNiveaux{};
   TCvFlatBoutonImage* FSansCumul = nullptr;

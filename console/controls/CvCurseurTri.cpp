@@ -19,14 +19,19 @@ constexpr int32_t KLargeurImageDefaut = 9;
 }
 
 TCurseurTri::TCurseurTri(TCvSkinListe& AListe, TypeTris ANumero, QWidget* AParent)
-    : QWidget(AParent), FListe(AListe), FNumero(ANumero), FImage(ChargerGraphique<TBitmap>(u"TriCurseur")) {
-  if (FImage) FImage->SetTransparent(true);
+    : QWidget(AParent), FListe(AListe), FNumero(ANumero) {
+  RecolorerImage();
   FLabel = new QLabel(this);
   FLabel->hide();
   AjusterHauteur(AParent ? AParent->height() : 13);
 }
 
 TCurseurTri::~TCurseurTri() = default;
+
+void TCurseurTri::RecolorerImage() {
+  FImage = FListe.ImageListe(u"TriCurseur");
+  update();
+}
 
 int32_t TCurseurTri::LargeurImage() const {
   return FImage && !FImage->Empty() ? FImage->Width() : KLargeurImageDefaut;

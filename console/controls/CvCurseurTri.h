@@ -31,6 +31,8 @@ class TCurseurTri : public QWidget {
   // The cursor takes the bar's height minus 2.
   void AjusterHauteur(int32_t AHauteurBarre);
   bool EnGlissement() const { return FGlissement; }
+  // The picture again, for the list's skin.
+  void RecolorerImage();
 
  protected:
   void paintEvent(QPaintEvent* AEvenement) override;
@@ -46,7 +48,7 @@ class TCurseurTri : public QWidget {
 
   TCvSkinListe& FListe;
   TypeTris FNumero;
-  std::unique_ptr<TBitmap> FImage;
+  const TBitmap* FImage = nullptr;
   QLabel* FLabel;
   UString FLibelle;
   bool FGlissement = false;

@@ -13,6 +13,9 @@
 #include "console/controls/CvCurseurTri.h"
 #include "console/controls/CvFlatBoutonImage.h"
 #include "console/controls/CvPopupMenu.h"
+#include "console/controls/CvGraphicType.h"
+#include "console/controls/CvbsSkinData.h"
+#include "console/controls/Graphiques.h"
 #include "console/controls/CvUtilitairesAffichage.h"
 #include "console/controls/I_Saisies.h"
 #include "console/controls/VclListe.h"
@@ -155,7 +158,8 @@ TRestaurationVisibilite::~TRestaurationVisibilite() {
 
 // --- TCvSkinListe ---
 
-TCvSkinListe::TCvSkinListe(QWidget* AParent) : TCvPanelArrondi(AParent) {
+TCvSkinListe::TCvSkinListe(QWidget* AParent) : TCvPanelArrondi(AParent), FCvSkinInformations(this) {
+  FCvSkinInformations.SetOnInitialiseSkinData([this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
   SetParentRayonCourbure(false);
   SetParentCoinsArrondis(false);
   SetRayonCourbure(8);
@@ -311,6 +315,44 @@ void TCvSkinListe::ChangerEchelle(int32_t AM, int32_t AD) {
     FListe->SetColWidth(c, int32_t(int64_t(FListe->ColWidth(c)) * AM / AD));
   for (int32_t r = 0; r < FListe->RowCount(); ++r)
     FListe->SetRowHeight(r, int32_t(int64_t(FListe->RowHeight(r)) * AM / AD));
+}
+
+// --- Skin ---
+
+bool TCvSkinListe::ChercherInterface(const TGUID& AGuid, void** ASortie) {
+  if (AGuid == ISkinnable::IID) {
+    *ASortie = static_cast<ISkinnable*>(this);
+    return true;
+  }
+  return TCvPanelArrondi::ChercherInterface(AGuid, ASortie);
+}
+
+void TCvSkinListe::AvantPeinture() { FCvSkinInformations.InitSiNecessaire(); }
+
+TColor TCvSkinListe::CouleurTexteCreationSkin() const { return FListe->CouleurTexteCreation(); }
+
+const TBitmap* TCvSkinListe::ImageListe(UStringView ANom) {
+  TCvbsSkinData* LSkin = FCvSkinInformations.IsInitialized() ? FCvSkinInformations.GetCvSkinData() : nullptr;
+  if (LSkin) {
+    if (!LSkin->GetImage(ANom)) LSkin->AjouterImage(ChargerGraphique<TBitmap>(ANom), ANom, nullptr, true);
+    return LSkin->GetImage(ANom);
+  }
+  std::unique_ptr<TBitmap> b = ChargerGraphique<TBitmap>(ANom);
+  if (!b) return nullptr;
+  b->SetTransparent(true);
+  b->SetTransparentColor(clFuchsia);
+  FImagesOlive.push_back(std::move(b));
+  return FImagesOlive.back().get();
+}
+
+void TCvSkinListe::InitSkinData(TCvbsSkinData* ASkinData) {
+  AppliquerCouleurs(ASkinData->SkinJeuxCouleurs());
+  FListe->SetCreateColor(CouleurCreationSkin());
+  FListe->SetCouleurTexteCreation(CouleurTexteCreationSkin());
+  FBarreV->RecolorerImages();
+  for (TCurseurTri* c : FCurseurs)
+    if (c) c->RecolorerImage();
+  update();
 }
 
 // --- Buttons and levels ---

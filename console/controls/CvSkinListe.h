@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "console/controls/CvAscenseurListe.h"
+#include "console/controls/CvInfoColonnes.h"
 #include "console/controls/CvPanelArrondi.h"
 #include "console/controls/Evenements.h"
 #include "console/controls/modeles/JeuxCouleurs.h"
@@ -106,7 +107,7 @@ using TSkinHintEvent = std::function<UString(QObject* Sender, int32_t AColonne, 
 using TAutoriserHintEvent = std::function<bool(QObject* Sender, int32_t ANumLigne, const UString& ANomCol)>;
 using TTrisEvent = std::function<void(QObject* Sender, TypeTrisChanges ATris)>;
 
-class TCvSkinListe : public TCvPanelArrondi {
+class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public IListeSkinneeProprietaire {
  public:
   // Bottom-right corner at radius 8, both bars, the copy button alone,
   // no levels, no sort cursor, colours of the set "Olive".
@@ -114,6 +115,23 @@ class TCvSkinListe : public TCvPanelArrondi {
   ~TCvSkinListe() override;
 
   TKiVStringList& Liste() const { return *FListe; }
+
+  // The skin: its colour set replaces "Olive", the pictures are recoloured.
+  TCvbsSkinData* GetCvSkinData() override { return FCvSkinInformations.GetCvSkinData(); }
+  void SetCvSkinData(TCvbsSkinData* ASkinData) override { FCvSkinInformations.SetCvSkinData(ASkinData); }
+  bool IsInitialized() override { return FCvSkinInformations.IsInitialized(); }
+  TEventInitSkinData GetOnInitialiseSkinData() override { return FCvSkinInformations.GetOnInitialiseSkinData(); }
+  void SetOnInitialiseSkinData(TEventInitSkinData AEvent) override {
+    FCvSkinInformations.SetOnInitialiseSkinData(std::move(AEvent));
+  }
+  bool GetUseSkinFont() override { return FCvSkinInformations.GetUseSkinFont(); }
+  void SetUseSkinFont(bool AValeur) override { FCvSkinInformations.SetUseSkinFont(AValeur); }
+  void ResetSkinData(bool ATraiteControleFils) override { FCvSkinInformations.ResetSkinData(ATraiteControleFils); }
+  TCvCustomSkinnable& CvSkinInformations() { return FCvSkinInformations; }
+  TCvbsSkinData* SkinDataListe() override { return FCvSkinInformations.GetCvSkinData(); }
+  // The picture of that name for this list's skin: recoloured from "Olive"
+  // once the skin is initialised, as drawn before.
+  const TBitmap* ImageListe(UStringView ANom);
   TCvAscenseurVListe& BarreVerticale() const { return *FBarreV; }
   TCvAscenseurHListe& BarreHorizontale() const { return *FBarreH; }
   QWidget* BarreTri() const { return FBarreTri; }
@@ -195,16 +213,24 @@ class TCvSkinListe : public TCvPanelArrondi {
   void ChangerEchelle(int32_t AM, int32_t AD) override;
 
  protected:
+  // The creation colours the skin gives: white, and the inner list's own text colour.
+  virtual TColor CouleurCreationSkin() const { return clWhite; }
+  virtual TColor CouleurTexteCreationSkin() const;
+  bool ChercherInterface(const TGUID& AGuid, void** ASortie) override;
+  void AvantPeinture() override;
   void resizeEvent(QResizeEvent* AEvenement) override;
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
  private:
+  void InitSkinData(TCvbsSkinData* ASkinData);
   void LierEvenements();
   void AfficherInfos();
   void OublierHint();
   void ReconstruireMenuTri();
   void PlacerCurseur(TypeTris ATri);
 
+  TCvCustomSkinnable FCvSkinInformations;
+  std::vector<std::unique_ptr<TBitmap>> FImagesOlive;
   TKiVStringList* FListe;
   TCvAscenseurVListe* FBarreV;
   TCvAscenseurHListe* FBarreH;

@@ -17,6 +17,7 @@
 
 #include "console/controls/CvCurseurTri.h"
 #include "console/controls/CvFlatBoutonImage.h"
+#include "console/controls/CvPopupMenu.h"
 #include "console/controls/CvSkinListe.h"
 #include "console/controls/I_Saisies.h"
 #include "console/controls/VclListe.h"
