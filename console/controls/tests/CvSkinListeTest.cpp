@@ -23,6 +23,7 @@
 #include "console/controls/VclListe.h"
 #include "console/controls/VclListeExport.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
+#include "console/controls/tests/SkinEssai.h"
 
 namespace tessaron {
 namespace {
@@ -286,6 +287,28 @@ TEST_F(SkinListe, CompteurAutosize) {
   EXPECT_EQ(e.Width(), LAvec - 10) << "turning Autosize on: no 10 pixels";
 }
 
+TEST_F(SkinListe, CouleursOlivepuisCellesDuSkin) {
+  const TJeuxCouleurs o = JeuCouleursOlive();
+  EXPECT_EQ(l->Liste().FixedColor(), o.CouleurLight);
+  EXPECT_EQ(l->Liste().CouleurTexteFixe(), o.CouleurFoncee);
+  EXPECT_EQ(l->Color(), o.CouleurMoyen1);
+  // The columns see the list as their skinned owner.
+  EXPECT_EQ(ListeSkinneeProprietaire(&l->Liste()), static_cast<IListeSkinneeProprietaire*>(l.get()));
+  EXPECT_EQ(l->SkinDataListe(), nullptr);
+
+  std::unique_ptr<TCvbsSkinData> LSkin = essai::NouveauSkinSouris();
+  l->SetCvSkinData(LSkin.get());
+  l->CvSkinInformations().InitSiNecessaire();
+  const TJeuxCouleurs s = JeuCouleursSouris();
+  EXPECT_EQ(l->Liste().FixedColor(), s.CouleurLight);
+  EXPECT_EQ(l->Liste().CouleurLignes(), s.CouleurMoyen1);
+  EXPECT_EQ(l->Liste().CreateColor(), clWhite);
+  EXPECT_EQ(l->SkinDataListe(), LSkin.get());
+  // The copy button's picture now comes recoloured from the skin.
+  EXPECT_NE(LSkin->GetImage(u"CopierPourListe"), nullptr);
+  l.reset();
+}
+
 // --- Sort cursors ---
 
 class SkinListeTris : public SkinListe {
@@ -376,6 +399,8 @@ TEST_F(SkinListeTris, UnCurseurEtLaBarre) {
 // The test page: 8 rows and room under them, both bars, key, pencil, bin,
 // copy, three levels, the counters, two sort cursors, a free-zone message.
 TEST_F(SkinListe, PageDEssai) {
+  std::unique_ptr<TCvbsSkinData> LSkin = essai::NouveauSkinSouris();
+  l->SetCvSkinData(LSkin.get());
   l->resize(420, 300);
   for (TBoutonListe b : {blCle, blCrayon, blPoubelle}) l->SetAvecBouton(b, true);
   l->SetNombreNiveaux(3);
@@ -399,6 +424,7 @@ TEST_F(SkinListe, PageDEssai) {
   const QString LDossier = QStringLiteral(QT_TESTCASE_BUILDDIR "/artefacts");
   QDir().mkpath(LDossier);
   EXPECT_TRUE(LImage.save(LDossier + "/liste-skinnee.png"));
+  l.reset();
 }
 
 }  // namespace
