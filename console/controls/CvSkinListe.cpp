@@ -15,6 +15,7 @@
 #include "console/controls/CvPopupMenu.h"
 #include "console/controls/CvGraphicType.h"
 #include "console/controls/CvbsSkinData.h"
+#include "console/controls/GlisserDeposer.h"
 #include "console/controls/Graphiques.h"
 #include "console/controls/CvUtilitairesAffichage.h"
 #include "console/controls/I_Saisies.h"
@@ -192,6 +193,10 @@ TCvSkinListe::TCvSkinListe(QWidget* AParent) : TCvPanelArrondi(AParent), FCvSkin
   };
   SetAvecBouton(blCopier, true);
   LierEvenements();
+  FGlisser = std::make_unique<TGlisserDeposer>(this);
+  for (QWidget* w : {static_cast<QWidget*>(FListe), static_cast<QWidget*>(FBarreV), static_cast<QWidget*>(FBarreH),
+                     FBarreTri, FZoneLibre->Panneau()})
+    RerouterGlisser(w);
   AppliquerCouleurs(JeuCouleursOlive());
   resize(FListe->ColCount() * FListe->DefaultColWidth(), FListe->RowCount() * FListe->DefaultRowHeight());
   Disposer();
@@ -199,6 +204,9 @@ TCvSkinListe::TCvSkinListe(QWidget* AParent) : TCvPanelArrondi(AParent), FCvSkin
 
 TCvSkinListe::~TCvSkinListe() {
   MarquerDestruction();
+  FGlisseursParties.clear();
+  FGlisser.reset();
+  if (FMenuContextuelPropre) delete FMenuContextuel;
   // The inner list's events point here: cut them before the children go.
   FListe->viewport()->removeEventFilter(this);
   FListe->OnTopLeftChanged = {};
@@ -315,6 +323,46 @@ void TCvSkinListe::ChangerEchelle(int32_t AM, int32_t AD) {
     FListe->SetColWidth(c, int32_t(int64_t(FListe->ColWidth(c)) * AM / AD));
   for (int32_t r = 0; r < FListe->RowCount(); ++r)
     FListe->SetRowHeight(r, int32_t(int64_t(FListe->RowHeight(r)) * AM / AD));
+}
+
+// --- Drag and drop, context menu ---
+
+QWidget* TCvSkinListe::SourceGlisser(QWidget* ASource) {
+  return ASource && (ASource == this || isAncestorOf(ASource)) ? this : ASource;
+}
+
+void TCvSkinListe::RerouterGlisser(QWidget* AControle) {
+  auto g = std::make_unique<TGlisserDeposer>(AControle);
+  auto Point = [this](QWidget* ASender, int32_t AX, int32_t AY) { return ASender->mapTo(this, QPoint(AX, AY)); };
+  g->SetOnDragOver([this, Point](QWidget* ASender, QWidget* ASource, int32_t AX, int32_t AY, TDragState AEtat,
+                                 bool& AAccepte) {
+    const QPoint p = Point(ASender, AX, AY);
+    if (const TDragOverEvent& e = FGlisser->OnDragOver()) e(this, SourceGlisser(ASource), p.x(), p.y(), AEtat, AAccepte);
+    else AAccepte = false;
+  });
+  g->OnDragDrop = [this, Point](QWidget* ASender, QWidget* ASource, int32_t AX, int32_t AY) {
+    const QPoint p = Point(ASender, AX, AY);
+    if (FGlisser->OnDragDrop) FGlisser->OnDragDrop(this, SourceGlisser(ASource), p.x(), p.y());
+  };
+  g->OnEndDrag = [this](QWidget*, QWidget* ACible, int32_t AX, int32_t AY) {
+    if (FGlisser->OnEndDrag) FGlisser->OnEndDrag(this, ACible, AX, AY);
+  };
+  FGlisseursParties.push_back(std::move(g));
+}
+
+TCvSkinPopupMenu* TCvSkinListe::GetMenuContextuel() {
+  if (!FMenuContextuel) {
+    FMenuContextuel = new TCvSkinPopupMenu(this);
+    FMenuContextuelPropre = true;
+  }
+  return FMenuContextuel;
+}
+
+void TCvSkinListe::SetMenuContextuel(TCvSkinPopupMenu* AMenu) {
+  if (AMenu == FMenuContextuel) return;
+  if (FMenuContextuelPropre) delete FMenuContextuel;
+  FMenuContextuel = AMenu;
+  FMenuContextuelPropre = false;
 }
 
 // --- Skin ---

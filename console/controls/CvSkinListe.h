@@ -23,6 +23,7 @@ class QLabel;
 namespace tessaron {
 
 class TKiVStringList;
+class TGlisserDeposer;
 class TCurseurTri;
 class TCvSkinListe;
 class TCvSkinPopupMenu;
@@ -208,6 +209,13 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
   TNotifyEvent OnClick, OnDblClick, OnTopLeftChanged, OnRowCountChanged, OnColWidthsChanged, SurSelection,
       SurAfficherInfos;
 
+  // The list's own drag and drop: its parts' drags and drops come here, the
+  // point in the list's coordinates, a source inside the list replaced by it.
+  TGlisserDeposer& GlisserDeposer() const { return *FGlisser; }
+  // The context menu, made on demand (owned by the list) or given.
+  TCvSkinPopupMenu* GetMenuContextuel();
+  void SetMenuContextuel(TCvSkinPopupMenu* AMenu);
+
   // Parts, bars, free zone and cursors placed again.
   void Disposer();
   void ChangerEchelle(int32_t AM, int32_t AD) override;
@@ -224,6 +232,8 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
  private:
   void InitSkinData(TCvbsSkinData* ASkinData);
   void LierEvenements();
+  void RerouterGlisser(QWidget* AControle);
+  QWidget* SourceGlisser(QWidget* ASource);
   void AfficherInfos();
   void OublierHint();
   void ReconstruireMenuTri();
@@ -237,6 +247,10 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
   QWidget* FBarreTri;
   TCurseurTri* FCurseurs[2] = {nullptr, nullptr};
   TCvSkinPopupMenu* FMenuTri = nullptr;
+  TCvSkinPopupMenu* FMenuContextuel = nullptr;
+  bool FMenuContextuelPropre = false;
+  std::unique_ptr<TGlisserDeposer> FGlisser;
+  std::vector<std::unique_ptr<TGlisserDeposer>> FGlisseursParties;
   std::unique_ptr<TInfosLibelle> FLibelleExtraction;
   std::unique_ptr<TInfosLibelle> FLibelleSelection;
   std::unique_ptr<TInfosZoneLibre> FZoneLibre;

@@ -18,6 +18,7 @@
 #include "console/controls/CvCurseurTri.h"
 #include "console/controls/CvFlatBoutonImage.h"
 #include "console/controls/CvPopupMenu.h"
+#include "console/controls/GlisserDeposer.h"
 #include "console/controls/CvSkinListe.h"
 #include "console/controls/I_Saisies.h"
 #include "console/controls/VclListe.h"
@@ -270,6 +271,40 @@ TEST_F(SkinListe, EvenementsAvecLaListeSkinneeCommeSender) {
   EXPECT_EQ(infos, 1);
   EXPECT_EQ(l->LibelleExtraction().Caption(), u"50") << "data rows";
   EXPECT_EQ(l->LibelleSelection().Caption(), u"0");
+}
+
+TEST_F(SkinListe, GlisserDeposerDesPartiesVersLaListe) {
+  struct {
+    QWidget* Sender = nullptr;
+    QWidget* Source = nullptr;
+    QPoint Point;
+  } vu;
+  l->GlisserDeposer().SetOnDragOver(
+      [&](QWidget* s, QWidget* src, int32_t x, int32_t y, TDragState, bool& a) {
+        vu = {s, src, QPoint(x, y)};
+        a = src != nullptr;
+      });
+  int depots = 0;
+  l->GlisserDeposer().OnDragDrop = [&](QWidget* s, QWidget* src, int32_t x, int32_t y) {
+    ++depots;
+    vu = {s, src, QPoint(x, y)};
+  };
+  // A row of the inner list dragged over its own vertical bar.
+  TGlisserDeposer* g = TGlisserDeposer::De(&l->BarreVerticale());
+  ASSERT_NE(g, nullptr);
+  EXPECT_TRUE(g->DragOver(&l->Liste(), {2, 30}, dsDragMove));
+  EXPECT_EQ(vu.Sender, l.get());
+  EXPECT_EQ(vu.Source, l.get()) << "a source inside the list is the list";
+  EXPECT_EQ(vu.Point, l->BarreVerticale().mapTo(l.get(), QPoint(2, 30)));
+  // A source from elsewhere stays itself.
+  QWidget ailleurs;
+  TGlisserDeposer ga(&ailleurs);
+  TGlisserDeposer* gl = TGlisserDeposer::De(&l->Liste());
+  ASSERT_NE(gl, nullptr);
+  EXPECT_TRUE(gl->DragDrop(&ailleurs, {5, 5}));
+  EXPECT_EQ(depots, 1);
+  EXPECT_EQ(vu.Source, &ailleurs);
+  EXPECT_EQ(vu.Point, QPoint(6, 6)) << "the inner list stands at (1, 1)";
 }
 
 TEST_F(SkinListe, CompteurAutosize) {
