@@ -1,5 +1,6 @@
 #include "console/controls/CvSkinListe.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -215,6 +216,8 @@ TCvSkinListe::~TCvSkinListe() {
   FListe->OnRowHeightsChanged = {};
   FListe->SurAfficherInfos = {};
   FListe->SurSelection = {};
+  FListe->SurRequeteDeplacement = {};
+  FListe->SurAccederCouleursFantome = {};
   FListe->OnClick = {};
   FListe->OnDblClick = {};
   FTris->CurseurPlace = {};
@@ -253,6 +256,22 @@ void TCvSkinListe::LierEvenements() {
     if (OnDblClick) OnDblClick(this);
   };
   l.OnMouseEnter = [this](TKiVListeModele&) { OublierHint(); };
+  l.SurRequeteDeplacement = [this](TKiVListeModele&, TListCoord c) {
+    if (Destroying()) return false;
+    for (QWidget* p = parentWidget(); p; p = p->parentWidget())
+      if (p->isHidden()) return false;
+    return !SurRequeteDeplacement || SurRequeteDeplacement(this, c);
+  };
+  l.SurAccederCouleursFantome = [this](TKiVListeModele&, TColor& AFond, TColor& AForme) {
+    if (SurAccederCouleursFantome) {
+      SurAccederCouleursFantome(this, AFond, AForme);
+      return;
+    }
+    // Outside, the list's own choice stands: red for a deletion, green otherwise.
+    AForme = clWhite;
+    if (FListe->viewport()->rect().contains(FListe->viewport()->mapFromGlobal(QCursor::pos())))
+      AFond = FListe->CouleurSelection();
+  };
 }
 
 void TCvSkinListe::AppliquerCouleurs(const TJeuxCouleurs& j) {

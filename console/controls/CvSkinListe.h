@@ -205,6 +205,14 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
   UString TexteCopie();
   IGestionExportCSVMultiListes* GestionExportCSVMultiListes = nullptr;
 
+  // Drags of rows: false while the list is being destroyed or a parent is
+  // hidden, else this answer (true when unassigned).
+  std::function<bool(QObject* Sender, TListCoord ACellule)> SurRequeteDeplacement;
+  // The ghost's colours; unassigned: white text on the inner list's
+  // selection colour over its client area, red outside for a deletion,
+  // green otherwise.
+  std::function<void(QObject* Sender, TColor& AFond, TColor& AForme)> SurAccederCouleursFantome;
+
   // Relayed events of the inner list, with the skinned list as Sender.
   TNotifyEvent OnClick, OnDblClick, OnTopLeftChanged, OnRowCountChanged, OnColWidthsChanged, SurSelection,
       SurAfficherInfos;

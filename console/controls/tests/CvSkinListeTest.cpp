@@ -307,6 +307,44 @@ TEST_F(SkinListe, GlisserDeposerDesPartiesVersLaListe) {
   EXPECT_EQ(vu.Point, QPoint(6, 6)) << "the inner list stands at (1, 1)";
 }
 
+TEST_F(SkinListe, DeplacementEtCouleursDuFantome) {
+  Lignes(3);
+  TKiVStringList& i = l->Liste();
+  TKiVOptions o = i.KiVOptions();
+  o.Inclure(AvecDeplacement);
+  i.SetKiVOptions(o);
+  EXPECT_TRUE(i.RequeteDeplacement({1, 1})) << "true when unassigned";
+  QWidget parent;
+  l->setParent(&parent);
+  parent.hide();
+  EXPECT_FALSE(i.RequeteDeplacement({1, 1})) << "a hidden parent";
+  parent.show();
+  l->show();
+  int demandes = 0;
+  l->SurRequeteDeplacement = [&](QObject* s, TListCoord) {
+    EXPECT_EQ(s, l.get());
+    ++demandes;
+    return false;
+  };
+  EXPECT_FALSE(i.RequeteDeplacement({1, 1}));
+  EXPECT_EQ(demandes, 1);
+
+  // Over the inner list's client: its selection colour, white text.
+  QCursor::setPos(i.viewport()->mapToGlobal(QPoint(10, 10)));
+  if (!i.viewport()->rect().contains(i.viewport()->mapFromGlobal(QCursor::pos())))
+    GTEST_SKIP() << "this platform does not move the mouse pointer";
+  TColor fond = clRed, forme = clBlack;
+  i.SurAccederCouleursFantome(i, fond, forme);
+  EXPECT_EQ(fond, i.CouleurSelection());
+  EXPECT_EQ(forme, clWhite);
+  // Outside: the list's own choice (red for a deletion) stands.
+  QCursor::setPos(i.viewport()->mapToGlobal(QPoint(-50, -50)));
+  fond = clRed;
+  i.SurAccederCouleursFantome(i, fond, forme);
+  EXPECT_EQ(fond, clRed);
+  l->setParent(nullptr);
+}
+
 TEST_F(SkinListe, CompteurAutosize) {
   TInfosLibelle& e = l->LibelleExtraction();
   EXPECT_EQ(e.Width(), 50);
