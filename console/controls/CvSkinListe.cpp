@@ -1,5 +1,6 @@
 #include "console/controls/CvSkinListe.h"
 
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QEvent>
 #include <QLabel>
@@ -382,6 +383,31 @@ void TCvSkinListe::SetMenuContextuel(TCvSkinPopupMenu* AMenu) {
   if (FMenuContextuelPropre) delete FMenuContextuel;
   FMenuContextuel = AMenu;
   FMenuContextuelPropre = false;
+}
+
+void TCvSkinListe::contextMenuEvent(QContextMenuEvent* e) {
+  const bool LClavier = e->reason() == QContextMenuEvent::Keyboard;
+  const QPoint p = LClavier ? QPoint(0, 0) : e->pos();
+  if (!rect().contains(p)) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+  if (OnContextPopup && OnContextPopup(this, p.x(), p.y())) return;
+  const QPoint pl = FListe->viewport()->mapFrom(this, p);
+  const bool LDansListe = FListe->viewport()->rect().contains(pl);
+  if (FMenuContextuel && AutoPopup) {
+    const TListCoord c = FListe->CelluleSousSouris(pl.x(), pl.y());
+    const bool LSurSelection = LDansListe && c.Y >= FListe->FixedRows() &&
+                               FListe->EstLigneSelectionnee(c.Y - FListe->FixedRows() + 1);
+    if (LClavier || LSurSelection) {
+      FMenuContextuel->PopupComponent = this;
+      const QPoint g = mapToGlobal(p);
+      FMenuContextuel->Popup(g.x(), g.y());
+      return;
+    }
+  }
+  if (LDansListe) e->ignore();
 }
 
 // --- Skin ---

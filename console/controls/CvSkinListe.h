@@ -223,6 +223,9 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
   // The context menu, made on demand (owned by the list) or given.
   TCvSkinPopupMenu* GetMenuContextuel();
   void SetMenuContextuel(TCvSkinPopupMenu* AMenu);
+  // A context request: true when handled.
+  std::function<bool(QObject* Sender, int32_t AX, int32_t AY)> OnContextPopup;
+  bool AutoPopup = true;
 
   // Parts, bars, free zone and cursors placed again.
   void Disposer();
@@ -235,6 +238,10 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
   bool ChercherInterface(const TGUID& AGuid, void** ASortie) override;
   void AvantPeinture() override;
   void resizeEvent(QResizeEvent* AEvenement) override;
+  // Outside the client: the platform's; OnContextPopup; the context menu for
+  // the keyboard (at the top-left) or over a selected data row; left to the
+  // platform inside the inner list, swallowed elsewhere.
+  void contextMenuEvent(QContextMenuEvent* AEvenement) override;
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
  private:

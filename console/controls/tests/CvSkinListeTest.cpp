@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -345,6 +348,49 @@ TEST_F(SkinListe, DeplacementEtCouleursDuFantome) {
   l->setParent(nullptr);
 }
 
+// Runs AAction on the next menu that opens, then closes it when still open.
+void PendantMenuListe(std::function<void(QMenu&)> AAction) {
+  QTimer::singleShot(0, [AAction] {
+    auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!m) return;
+    AAction(*m);
+    if (QApplication::activePopupWidget() == m) m->close();
+  });
+}
+
+TEST_F(SkinListe, MenuContextuel) {
+  Lignes(5);
+  l->Liste().AjouterLigneSelectionnee(2);
+  std::vector<std::string> journal;
+  TCvSkinPopupMenu* m = l->GetMenuContextuel();
+  EXPECT_EQ(l->GetMenuContextuel(), m) << "made once";
+  m->Items().Ajouter(u"Ouvrir", [&](TMenuItem&) { journal.push_back("Ouvrir"); });
+  m->OnInitBeforePopup = [&](TCvPopupMenu&) { journal.push_back("menu"); };
+  auto Demander = [&](int32_t ALigne, QContextMenuEvent::Reason ARaison = QContextMenuEvent::Mouse) {
+    const TRect rc = l->Liste().RectangleCellule(1, ALigne);
+    const QPoint p = l->Liste().viewport()->mapTo(l.get(), QPoint(rc.Left + 3, rc.Top + 3));
+    QContextMenuEvent e(ARaison, p, l->mapToGlobal(p));
+    PendantMenuListe([](QMenu& w) { w.close(); });
+    QApplication::sendEvent(l.get(), &e);
+    return e.isAccepted();
+  };
+  EXPECT_FALSE(Demander(3)) << "an unselected row: left to the platform";
+  EXPECT_TRUE(journal.empty());
+  Demander(2);
+  EXPECT_EQ(journal, std::vector<std::string>{"menu"}) << "over the selected row";
+  journal.clear();
+  Demander(3, QContextMenuEvent::Keyboard);
+  EXPECT_EQ(journal, std::vector<std::string>{"menu"}) << "from the keyboard";
+  journal.clear();
+  l->OnContextPopup = [&](QObject* s, int32_t, int32_t) {
+    EXPECT_EQ(s, l.get());
+    journal.push_back("page");
+    return true;
+  };
+  EXPECT_TRUE(Demander(2));
+  EXPECT_EQ(journal, std::vector<std::string>{"page"});
+}
+
 TEST_F(SkinListe, CompteurAutosize) {
   TInfosLibelle& e = l->LibelleExtraction();
   EXPECT_EQ(e.Width(), 50);
@@ -458,6 +504,26 @@ TEST_F(SkinListeTris, MasquerLaColonneDUnCurseur) {
   l->Liste().SetColVisibleParNom(u"C", false);
   l->Disposer();
   EXPECT_EQ(l->GetNomColParNumTri(2), u"B");
+  EXPECT_EQ(journal, std::vector<std::string>{"T2"});
+}
+
+TEST_F(SkinListeTris, DeuxCurseursEtLeMenu) {
+  l->SetNombreTris(2);
+  l->SetNomColParNumTri(1, u"A");
+  l->SetNomColParNumTri(2, u"C");
+  l->SetLibelleParNumTri(1, u"Nom");
+  journal.clear();
+  ASSERT_NE(l->MenuTri(), nullptr);
+  EXPECT_EQ(l->MenuTri()->Items().Items(0).Caption, u"Nom");
+  EXPECT_EQ(l->MenuTri()->Items().Items(1).Caption, u"Trier") << "an empty label";
+  // A click over E, then the second item: cursor 2 goes to E.
+  PendantMenuListe([](QMenu& w) {
+    ASSERT_EQ(w.actions().size(), 2);
+    w.setActiveAction(w.actions()[1]);
+    QTest::keyClick(&w, Qt::Key_Return);
+  });
+  l->ClicBarreTri(Milieu(u"E"), l->BarreTri()->mapToGlobal(QPoint(Milieu(u"E"), 5)));
+  EXPECT_EQ(l->GetNomColParNumTri(2), u"E");
   EXPECT_EQ(journal, std::vector<std::string>{"T2"});
 }
 
