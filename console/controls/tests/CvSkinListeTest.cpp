@@ -110,6 +110,15 @@ TEST_F(SkinListe, LargeurTotale) {
   EXPECT_EQ(l->GetLargeurColIdealeParNum(2), 400 + 60 - 322);
 }
 
+TEST_F(SkinListe, EchelleDesColonnesEtLignes) {
+  Lignes(3);
+  const int32_t h = l->Liste().RowHeight(1);
+  l->ChangerEchelle(3, 2);
+  EXPECT_EQ(l->Liste().ColWidth(0), 90);
+  EXPECT_EQ(l->Liste().RowHeight(1), h * 3 / 2);
+  EXPECT_EQ(l->Liste().GetLargeurColParNom(u"E"), 90) << "the descriptions follow the grid";
+}
+
 TEST_F(SkinListe, NiveauxDeHautEnBas) {
   l->SetAvecBoutonSansCumul(true);
   EXPECT_FALSE(l->AvecBoutonSansCumul()) << "ignored without levels";
