@@ -246,8 +246,12 @@ TEST_F(SkinListe, HintsDesCellules) {
     const TRect rc = l->Liste().RectangleCellule(1, c.Ligne);
     l->SuivreHint(rc.Left + 5, rc.Top + 5, {});
     EXPECT_EQ(!l->HintCellule().empty(), c.Hint);
-    if (c.Titres) EXPECT_EQ(LDemandee, 0) << "n = 0 for the last title row";
-    if (c.Hint) EXPECT_EQ(l->CelluleHint(), (TPoint{2, c.Ligne}));
+    if (c.Titres) {
+      EXPECT_EQ(LDemandee, 0) << "n = 0 for the last title row";
+    }
+    if (c.Hint) {
+      EXPECT_EQ(l->CelluleHint(), (TPoint{2, c.Ligne}));
+    }
   }
 }
 
