@@ -27,8 +27,8 @@ class TCvForme : public QDialog, public TConteneurAligne, public TComposantConst
   // A non-zero result ends the modal loop of ShowModal.
   void SetModalResult(TModalResult AModalResult);
   // Shows the form modally until a non-zero ModalResult (closing the window
-  // gives mrCancel); answers that result.
-  TModalResult ShowModal();
+  // gives mrCancel); answers that result. Forms may answer otherwise.
+  virtual TModalResult ShowModal();
 
   // With KeyPreview, OnKeyDown sees the keys of the form's controls first;
   // setting AKey to 0 keeps them from the control.

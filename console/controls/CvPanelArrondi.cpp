@@ -45,6 +45,16 @@ void TCvCustomPanelArrondi::SetParentColor(bool AValeur) {
   update();
 }
 
+void TCvCustomPanelArrondi::SetBorderWidth(int32_t AValeur) {
+  if (AValeur == FBorderWidth) return;
+  FBorderWidth = AValeur;
+  Realign();
+}
+
+void TCvCustomPanelArrondi::AdjustClientRect(TRect& ARect) {
+  ARect = ARect.Inflate(-FBorderWidth, -FBorderWidth);
+}
+
 bool TCvCustomPanelArrondi::ChercherInterface(const TGUID& AGuid, void** ASortie) {
   if (AGuid == IArrondissable::IID) {
     *ASortie = static_cast<IArrondissable*>(this);

@@ -36,6 +36,10 @@ class TCvCustomPanelArrondi : public QWidget,
   void SetColor(TColor AColor);
   bool ParentColor() const { return FParentColor; }
   void SetParentColor(bool AValeur);
+  // The margin inside the panel that aligned children keep (0 at first).
+  int32_t BorderWidth() const { return FBorderWidth; }
+  void SetBorderWidth(int32_t AValeur);
+  void AdjustClientRect(TRect& ARect) override;
 
   // The region installed at the last paint (absent before the first).
   const TRegionArrondi& RegionFenetre() const { return FRegionFenetre; }
@@ -53,6 +57,7 @@ class TCvCustomPanelArrondi : public QWidget,
   TFont FFont;
   TColor FColor = clBtnFace;
   bool FParentColor = true;
+  int32_t FBorderWidth = 0;
 };
 
 // The published form of the panel (AutoSize, Color, Arrondi).

@@ -70,6 +70,7 @@ constexpr TJeuDeclare KJeux[KNombreJeuxCouleurs] = {
 constexpr int32_t KSouris = 0;
 constexpr int32_t KOlive = 4;
 constexpr int32_t KCaramel = 5;
+constexpr int32_t KViolette = 9;
 
 TColor DepuisRvb(uint32_t ARvb) {
   return TUtilitairesCouleur::GetRGB(static_cast<TColor>(ARvb));
@@ -117,6 +118,10 @@ TJeuxCouleurs JeuCouleursDeclare(int32_t ANumero) {
   r.CouleurSombre = DepuisRvb(d.Rvb[7]);
   r.Nom = d.Nom ? Charger(*d.Nom) : UString(u"Dauphin");
   return r;
+}
+
+TJeuxCouleurs JeuCouleursViolette() {
+  return JeuCouleursDeclare(KViolette);
 }
 
 TJeuxCouleurs JeuCouleursSouris() {

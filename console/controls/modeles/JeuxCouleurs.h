@@ -1,9 +1,10 @@
 // The skin's colour sets: twenty-two named sets of eight tints, seven of
-// which take part in recolouring. Three have fixed roles: "Souris" is the
+// which take part in recolouring. Four have fixed roles: "Souris" is the
 // default set (skin 1, the controls' default border colours), "Olive" the
 // design set in which every skin picture is drawn, "Caramel" the set of the
-// tools run's skin 0. Names are resource strings ("Dauphin" excepted), loaded
-// when a set is built. The skin manager keeps the sorted list.
+// tools run's skin 0, "Violette" that of dialog boxes without skin. Names
+// are resource strings ("Dauphin" excepted), loaded when a set is built.
+// The skin manager keeps the sorted list.
 #pragma once
 
 #include <array>
@@ -61,6 +62,8 @@ inline constexpr std::array<int32_t, KNombreJeuxCouleurs> KOrdreAjoutJeuxCouleur
 TJeuxCouleurs JeuCouleursSouris();
 TJeuxCouleurs JeuCouleursOlive();
 TJeuxCouleurs JeuCouleursCaramel();
+// The dialog boxes' set before any skin.
+TJeuxCouleurs JeuCouleursViolette();
 
 // The order of the seven pairs given to the recolouring engine.
 inline constexpr std::array<TypeEnumFlagCouleurs, 7> KOrdrePairesRecoloration{
