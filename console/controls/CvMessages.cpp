@@ -233,7 +233,9 @@ void TPileMessagesEnAttente::AfterConstruction() {
 }
 
 bool TPileMessagesEnAttente::Invoquer() {
-  AfficherEnAttente();
+  // Not over a message box being shown (an idle pass also runs inside its
+  // modal loop and inside a waiting Afficher): the next pass after it.
+  if (AucunMessageVisible()) AfficherEnAttente();
   return true;
 }
 

@@ -163,7 +163,8 @@ class TPileMessagesEnAttente : public TServiceCorvaNonReentrant {
   // Registers with the main-loop services (dsiIdle, psiEnPremier), active.
   void AfterConstruction() override;
 
-  // Shows the queued boxes; true.
+  // The idle pass: shows the queued boxes unless a message box of the shown
+  // list is visible; true.
   bool Invoquer() override;
 
   void Empiler(TCvCustomMessage* AMessage);

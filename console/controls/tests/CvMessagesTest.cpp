@@ -288,6 +288,39 @@ TEST_F(Messages, UneInformationLibereeEnFileNestPasAffichee) {
   EXPECT_TRUE(r.Vus.empty());
 }
 
+// An idle pass inside a confirmation's modal loop leaves the queued box
+// waiting; the confirmation's Afficher shows it once the confirmation is
+// gone.
+TEST_F(Messages, LePassageOisifNAffichePasParDessusUnMessageVisible) {
+  std::unique_ptr<TCvConfirmation> c(CreerComposant<TCvConfirmation>(nullptr));
+  QPointer<TCvInformation> i = CreerComposant<TCvInformation>(nullptr);
+  size_t LVusPendantConfirmation = 0;
+  TRepondeurMessages* LRepondeur = nullptr;
+  TRepondeurMessages r([&](TCvCustomMessage* m) {
+    if (m == c.get()) {
+      i->Afficher(false);
+      TServicesApplication::Invoquer(dsiIdle);
+      LVusPendantConfirmation = LRepondeur->Vus.size();
+    }
+    Echap(m);
+  });
+  LRepondeur = &r;
+  c->Afficher(true);
+  EXPECT_EQ(LVusPendantConfirmation, 1u);  // the confirmation alone
+  ASSERT_EQ(r.Vus.size(), 2u);
+  EXPECT_TRUE(i.isNull());  // shown after it, then freed
+}
+
+// A plain box has the dialog box's look: not queued, title close button,
+// no white content.
+TEST_F(Messages, LaBoiteSimpleNAPasLAspectMessage) {
+  std::unique_ptr<TCvCustomMessage> m(CreerComposant<TCvCustomMessage>(nullptr));
+  EXPECT_FALSE(m->EnFile());
+  EXPECT_TRUE(m->Titre()->BoutonFermer());
+  EXPECT_TRUE(m->PanelContenu()->ParentColor());
+  EXPECT_EQ(m->Arrondi().LargeurBordure(), 2u);
+}
+
 // An information box shown with waiting from inside a confirmation waits,
 // the loop asleep, until the confirmation is gone, then shows. The
 // confirmation is closed only once the wait has gone to sleep: a wait that
@@ -375,6 +408,22 @@ class MessagesSkinnes : public Messages {
 
   std::unique_ptr<TCvbsSkinData> Skin;
 };
+
+// A later skin recolours the box from its own set, but the border keeps
+// the dark tint of "Souris".
+TEST_F(MessagesSkinnes, UnSkinUlterieurColoreLaBoiteMaisPasLaBordure) {
+  std::unique_ptr<TCvInformation> i(CreerComposant<TCvInformation>(nullptr));
+  const TJeuxCouleurs s = JeuCouleursSouris();
+  EXPECT_EQ(i->Color(), s.CouleurLight);  // no skin: "Souris"
+  EXPECT_EQ(i->Titre()->Color(), KCouleurTitreInformation);
+  Skin->SetSkinJeuxCouleurs(JeuCouleursOlive());
+  i->SetCvSkinData(Skin.get());
+  EXPECT_EQ(i->Color(), JeuCouleursOlive().CouleurLight);
+  ASSERT_NE(JeuCouleursOlive().CouleurFoncee, s.CouleurFoncee);
+  EXPECT_EQ(i->Arrondi().CouleurBordure()->CouleurActive(), s.CouleurFoncee);
+  EXPECT_EQ(i->Arrondi().CouleurBordure()->CouleurInactive(), s.CouleurFoncee);
+  EXPECT_EQ(i->Titre()->Color(), KCouleurTitreInformation);
+}
 
 TEST_F(MessagesSkinnes, LesTroisBoitesSeDessinent) {
   const TClasseCadre* LCadre = &ClasseCadre<TCadreMessageEssai>();
