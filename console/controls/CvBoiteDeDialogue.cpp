@@ -73,10 +73,12 @@ constexpr TDescriptionBouton KBoutons[KNombreCvBDBoutons] = {
 
 constexpr int32_t KHauteurBarre = 30;
 constexpr int32_t KEcartSansSkin = 2;
-constexpr int32_t KEcartTitre = 4;   // below the title, and above the bar
+constexpr int32_t KEcartTitre = 4;      // below the title, and above the bar
 constexpr int32_t KMargeBasBarre = 12;  // the bar's bottom from the window's, less the border
 
-bool EstGenre(int32_t AOrdinal) { return AOrdinal > CvBAucun && AOrdinal < KNombreCvBDBoutons; }
+bool EstGenre(int32_t AOrdinal) {
+  return AOrdinal > CvBAucun && AOrdinal < KNombreCvBDBoutons;
+}
 
 Qt::Edges BordsDeZone(int32_t ACode) {
   switch (ACode) {
@@ -149,7 +151,9 @@ TCvCustomBoiteDeDialogue::~TCvCustomBoiteDeDialogue() {
   FTitre = nullptr;
 }
 
-void TCvCustomBoiteDeDialogue::AfterConstruction() { Initialiser(); }
+void TCvCustomBoiteDeDialogue::AfterConstruction() {
+  Initialiser();
+}
 
 void TCvCustomBoiteDeDialogue::Initialiser() {
   const TJeuxCouleurs LViolette = JeuCouleursViolette();
@@ -175,7 +179,8 @@ void TCvCustomBoiteDeDialogue::Initialiser() {
   setMouseTracking(true);
   // The title.
   FTitre = CreerTitre();
-  FTitre->setGeometry(FBorderWidth, FBorderWidth, std::max(0, width() - 2 * FBorderWidth), FTitre->height());
+  FTitre->setGeometry(FBorderWidth, FBorderWidth, std::max(0, width() - 2 * FBorderWidth),
+                      FTitre->height());
   FTitre->show();
   // The content panel.
   FPanelContenu = new TCvCustomPanelArrondi(this);
@@ -194,7 +199,8 @@ void TCvCustomBoiteDeDialogue::Initialiser() {
   FOnBoutonClick.fill(nullptr);
   FActifs.fill(true);
   FActifs[CvBAucun] = false;
-  for (int32_t k = 0; k < KNombreCvBDBoutons; ++k) FLibelles[size_t(k)] = LibelleBoutonBD(TCvBDBouton(k));
+  for (int32_t k = 0; k < KNombreCvBDBoutons; ++k)
+    FLibelles[size_t(k)] = LibelleBoutonBD(TCvBDBouton(k));
   // The bar.
   FBarreBoutons = new QWidget(this);
   FBarreBoutons->resize(0, 0);
@@ -270,31 +276,53 @@ bool TCvCustomBoiteDeDialogue::ChercherInterface(const TGUID& AGuid, void** ASor
 
 // --- The title's properties.
 
-UString TCvCustomBoiteDeDialogue::Caption() const { return FTitre->Caption(); }
+UString TCvCustomBoiteDeDialogue::Caption() const {
+  return FTitre->Caption();
+}
 
 void TCvCustomBoiteDeDialogue::SetCaption(UStringView AValeur) {
   FTitre->SetCaption(AValeur);
   setWindowTitle(QString::fromUtf16(AValeur.data(), qsizetype(AValeur.size())));
 }
 
-bool TCvCustomBoiteDeDialogue::Aide() const { return FTitre->BoutonAide(); }
-void TCvCustomBoiteDeDialogue::SetAide(bool AValeur) { FTitre->SetBoutonAide(AValeur); }
-bool TCvCustomBoiteDeDialogue::Configuration() const { return FTitre->BoutonConfiguration(); }
-void TCvCustomBoiteDeDialogue::SetConfiguration(bool AValeur) { FTitre->SetBoutonConfiguration(AValeur); }
-bool TCvCustomBoiteDeDialogue::BoutonFermerTitre() const { return FTitre->BoutonFermer(); }
-void TCvCustomBoiteDeDialogue::SetBoutonFermerTitre(bool AValeur) { FTitre->SetBoutonFermer(AValeur); }
-TPicture& TCvCustomBoiteDeDialogue::Image() { return FTitre->Image(); }
-void TCvCustomBoiteDeDialogue::SetImage(const TGraphic* AGraphique) { FTitre->SetImage(AGraphique); }
+bool TCvCustomBoiteDeDialogue::Aide() const {
+  return FTitre->BoutonAide();
+}
+void TCvCustomBoiteDeDialogue::SetAide(bool AValeur) {
+  FTitre->SetBoutonAide(AValeur);
+}
+bool TCvCustomBoiteDeDialogue::Configuration() const {
+  return FTitre->BoutonConfiguration();
+}
+void TCvCustomBoiteDeDialogue::SetConfiguration(bool AValeur) {
+  FTitre->SetBoutonConfiguration(AValeur);
+}
+bool TCvCustomBoiteDeDialogue::BoutonFermerTitre() const {
+  return FTitre->BoutonFermer();
+}
+void TCvCustomBoiteDeDialogue::SetBoutonFermerTitre(bool AValeur) {
+  FTitre->SetBoutonFermer(AValeur);
+}
+TPicture& TCvCustomBoiteDeDialogue::Image() {
+  return FTitre->Image();
+}
+void TCvCustomBoiteDeDialogue::SetImage(const TGraphic* AGraphique) {
+  FTitre->SetImage(AGraphique);
+}
 
-TCvFlatBoutonImage* TCvCustomBoiteDeDialogue::BoutonPersonnelTitre(UStringView ANomBoutonPerso) const {
+TCvFlatBoutonImage* TCvCustomBoiteDeDialogue::BoutonPersonnelTitre(
+    UStringView ANomBoutonPerso) const {
   return FTitre->BoutonPersonnel(ANomBoutonPerso);
 }
 
-TCvFlatBoutonImage* TCvCustomBoiteDeDialogue::AjouterBoutonTitre(int32_t APosition, UStringView ANom) {
+TCvFlatBoutonImage* TCvCustomBoiteDeDialogue::AjouterBoutonTitre(int32_t APosition,
+                                                                 UStringView ANom) {
   return FTitre->AjouterBouton(APosition, ANom);
 }
 
-void TCvCustomBoiteDeDialogue::SupprimerBoutonTitre(UStringView ANom) { FTitre->SupprimerBouton(ANom); }
+void TCvCustomBoiteDeDialogue::SupprimerBoutonTitre(UStringView ANom) {
+  FTitre->SupprimerBouton(ANom);
+}
 
 // --- The buttons.
 
@@ -315,7 +343,10 @@ void TCvCustomBoiteDeDialogue::CreerBoutons() {
   const bool LVisible = !FBarreBoutons->isHidden();
   FBarreBoutons->hide();
   TCvbsSkinData* LSkin = GetCvSkinData();
-  for (int32_t k = KNombreCvBDBoutons - 1; k > CvBAucun; --k) {
+  // Made in order of kind, each at the end of the window's focus chain: the
+  // tab order runs from the lowest kind to the highest (the toolkit's
+  // setTabOrder, chained pair by pair, misplaces the last ones).
+  for (int32_t k = CvBAucun + 1; k < KNombreCvBDBoutons; ++k) {
     const auto LGenre = TCvBDBouton(k);
     if (!FBoutons.Contient(LGenre)) continue;
     TCvbsSkinButton* LBouton = nullptr;
@@ -334,12 +365,6 @@ void TCvCustomBoiteDeDialogue::CreerBoutons() {
       FBoutons.Exclure(LGenre);
     }
   }
-  QWidget* LPrecedent = nullptr;
-  for (TCvbsSkinButton* LBouton : FBoutonsBD) {
-    if (LBouton == nullptr) continue;
-    if (LPrecedent) QWidget::setTabOrder(LPrecedent, LBouton);
-    LPrecedent = LBouton;
-  }
   FBarreBoutons->setVisible(LVisible);
   MettreEnPageBarre();
 }
@@ -348,7 +373,8 @@ TCvbsSkinButton* TCvCustomBoiteDeDialogue::Bouton(TCvBDBouton ATypeBouton) const
   return EstGenre(ATypeBouton) ? FBoutonsBD[ATypeBouton] : nullptr;
 }
 
-void TCvCustomBoiteDeDialogue::SetOnBoutonClick(TCvBDBouton ATypeBouton, TNotifyEvent AOnBoutonClick) {
+void TCvCustomBoiteDeDialogue::SetOnBoutonClick(TCvBDBouton ATypeBouton,
+                                                TNotifyEvent AOnBoutonClick) {
   if (!EstGenre(ATypeBouton)) return;
   FOnBoutonClick[ATypeBouton] = std::move(AOnBoutonClick);
 }
@@ -509,7 +535,9 @@ void TCvCustomBoiteDeDialogue::AdjustClientRect(TRect& ARect) {
   }
 }
 
-bool TCvCustomBoiteDeDialogue::SansSkin() { return GetCvSkinData() == nullptr; }
+bool TCvCustomBoiteDeDialogue::SansSkin() {
+  return GetCvSkinData() == nullptr;
+}
 
 // --- The bar.
 
@@ -552,7 +580,8 @@ void TCvCustomBoiteDeDialogue::Resize() {
   if (FConversionHauteur || FConversionLargeur || FTitre == nullptr || Destroying()) return;
   const bool LDejaDansResize = FDansResize;
   FDansResize = true;
-  FPoignee = {width() - FLargeurAscenseurVertical, height() - FHauteurAscenseurHorizontal, width(), height()};
+  FPoignee = {width() - FLargeurAscenseurVertical, height() - FHauteurAscenseurHorizontal, width(),
+              height()};
   SetMAJRegion(true);
   const int32_t LInterieur = ClientHeight();
   const int32_t LLargeurClient = std::max(0, width() - 2 * FBorderWidth);
@@ -563,7 +592,8 @@ void TCvCustomBoiteDeDialogue::Resize() {
   // Aligning the content may have moved them by their anchors: placed last.
   FTitre->setGeometry(FBorderWidth, FBorderWidth, LLargeurClient, FTitre->height());
   if (FBarreBoutons && !FBoutons.EstVide()) {
-    FBarreBoutons->setGeometry(FBorderWidth, FBorderWidth + height() - FBarreBoutons->height() - KMargeBasBarre,
+    FBarreBoutons->setGeometry(FBorderWidth,
+                               FBorderWidth + height() - FBarreBoutons->height() - KMargeBasBarre,
                                LLargeurClient, FBarreBoutons->height());
     PlacerBoutons();
   }
@@ -586,10 +616,10 @@ void TCvCustomBoiteDeDialogue::resizeEvent(QResizeEvent* AEvenement) {
 
 int32_t TCvCustomBoiteDeDialogue::TesterZone(const QPoint& APoint) const {
   if (!FResizeable) return HTCLIENT;
-  const TPoint p{APoint.x() - FBorderWidth, APoint.y() - FBorderWidth};
+  // As the rounded forms count: y from below the title (its height + 4).
   const int32_t t = FTitre ? FTitre->height() : 0;
-  if (p.X >= FPoignee.Left && p.X < FPoignee.Right && p.Y >= FPoignee.Top && p.Y < FPoignee.Bottom)
-    return HTBOTTOMRIGHT;
+  const TPoint p{APoint.x(), APoint.y() - t - 4};
+  if (FPoignee.Contains({APoint.x(), APoint.y()})) return HTBOTTOMRIGHT;
   if (std::abs(p.Y + t + 4 - height()) < 8) return HTBOTTOM;
   if (std::abs(p.X - width()) < 8) return HTRIGHT;
   if (std::abs(p.Y + t + 8) < 8) return HTTOP;
@@ -601,7 +631,8 @@ void TCvCustomBoiteDeDialogue::mousePressEvent(QMouseEvent* AEvenement) {
   const QPoint p = AEvenement->position().toPoint();
   // The box's own surface and its title drag; the content does not.
   QWidget* LSous = childAt(p);
-  const bool LSurBoite = LSous == nullptr || LSous == FTitre || (FTitre && FTitre->isAncestorOf(LSous));
+  const bool LSurBoite =
+      LSous == nullptr || LSous == FTitre || (FTitre && FTitre->isAncestorOf(LSous));
   if (AEvenement->button() != Qt::LeftButton || !LSurBoite) {
     TCvForme::mousePressEvent(AEvenement);
     return;
@@ -675,7 +706,9 @@ void TCvCustomBoiteDeDialogue::showEvent(QShowEvent* AEvenement) {
 // ---------------------------------------------------------------------------
 // TCvBoiteDeDialogueGenerale
 
-UString TCvBoiteDeDialogueGenerale::Inutilise() { return Charger(RS_BDInutilise); }
+UString TCvBoiteDeDialogueGenerale::Inutilise() {
+  return Charger(RS_BDInutilise);
+}
 
 // ---------------------------------------------------------------------------
 // TCvCustomSkinBoiteDeDialogue
@@ -689,14 +722,16 @@ TCvCustomSkinBoiteDeDialogue::TCvCustomSkinBoiteDeDialogue(QWidget* AOwner, TCvB
                                                            TCvbsSkinData* ASkinData)
     : TCvBoiteDeDialogueGenerale(AOwner, ABoutons, ACaption, AClasseCadre, nullptr, ASkinData) {
   // The title is active while the application is and this box has focus.
-  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState AEtat) {
-    SuivreActivation(AEtat == Qt::ApplicationActive && QApplication::activeWindow() == this);
-  });
+  connect(
+      qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState AEtat) {
+        SuivreActivation(AEtat == Qt::ApplicationActive && QApplication::activeWindow() == this);
+      });
 }
 
 void TCvCustomSkinBoiteDeDialogue::Initialiser() {
   TCvBoiteDeDialogueGenerale::Initialiser();
-  CvSkinInformations().SetOnInitialiseSkinData([this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
+  CvSkinInformations().SetOnInitialiseSkinData(
+      [this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
   if (TCvbsSkinData* LSkin = GetCvSkinData()) InitSkinData(LSkin);
 }
 

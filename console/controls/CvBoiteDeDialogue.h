@@ -172,9 +172,11 @@ class TCvCustomBoiteDeDialogue : public TCvForme,
   // The modal loop, then ResultatBouton (DernierBouton).
   TModalResult ShowModal() override;
 
-  // The hit code of a point in window coordinates: the resize edges and the
-  // grip when Resizeable (HTBOTTOMRIGHT, HTBOTTOM, HTRIGHT, HTTOP, HTLEFT),
-  // HTCLIENT elsewhere.
+  // The hit code of a point in window coordinates, HTCLIENT unless
+  // Resizeable: then the grip (the bottom-right square of the scroll-bar
+  // extent) HTBOTTOMRIGHT, under 8 pixels from the bottom HTBOTTOM, from the
+  // right HTRIGHT, above y 4 HTTOP, under 8 from the left HTLEFT, in that
+  // order.
   int32_t TesterZone(const QPoint& APoint) const;
 
   TNotifyEvent OnBoutonAideTitreClick, OnBoutonFermerTitreClick, OnBoutonConfigutationTitreClick;
@@ -235,7 +237,7 @@ class TCvCustomBoiteDeDialogue : public TCvForme,
   std::unique_ptr<TGraphic> FImageCreation;
   TCvbsSkinData* FSkinDataCreation = nullptr;
 
-  TRect FPoignee;  // the grip, client coordinates
+  TRect FPoignee;  // the grip, window coordinates
   int32_t FLargeurAscenseurVertical = 0;
   int32_t FHauteurAscenseurHorizontal = 0;
   bool FResizeable = false;

@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QPixmap>
-
 #include <memory>
 
 #include "console/controls/ConversionQt.h"
@@ -126,12 +125,29 @@ TEST_P(Bordure, SeDessineDansLaCouleurDeLEtatSeulementAvecUneLargeur) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, Bordure,
-                         ::testing::Values(CasBordure{true, 0, true, false}, CasBordure{false, 2, true, false},
-                                           CasBordure{true, 1, true, true}, CasBordure{true, 3, true, true},
+                         ::testing::Values(CasBordure{true, 0, true, false},
+                                           CasBordure{false, 2, true, false},
+                                           CasBordure{true, 1, true, true},
+                                           CasBordure{true, 3, true, true},
                                            CasBordure{true, 2, false, true}));
 
 // Another control's own rectangle, framed without installing a region: the
 // caller keeps the region, computed once until the outline changes.
+// BorderWidth: the margin the aligned children keep, at once and on resize.
+TEST(PanelArrondi, LesEnfantsAlignesGardentLaMargeDeBorderWidth) {
+  essai::ApplicationQt();
+  TCvPanelArrondi LPanneau;
+  LPanneau.resize(100, 60);
+  auto* LEnfant = new QWidget(&LPanneau);
+  SetAlign(LEnfant, alClient);
+  EXPECT_EQ(LEnfant->geometry(), QRect(0, 0, 100, 60));
+  LPanneau.SetBorderWidth(6);
+  EXPECT_EQ(LEnfant->geometry(), QRect(6, 6, 88, 48));
+  LPanneau.resize(120, 60);
+  LPanneau.Realign();
+  EXPECT_EQ(LEnfant->geometry(), QRect(6, 6, 108, 48));
+}
+
 TEST(PanelArrondi, HorsContourLeCadreSeDessineDansLaRegionDeLAppelant) {
   essai::ApplicationQt();
   TCvPanelArrondi LPanneau;
