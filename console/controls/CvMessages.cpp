@@ -113,7 +113,9 @@ void TCvCustomMessage::showEvent(QShowEvent* AEvenement) {
   if (FInitialisationMessage) SurAffichage();
 }
 
-void TCvCustomMessage::SurAffichage() { FocaliserBoutonParDefaut(); }
+void TCvCustomMessage::SurAffichage() {
+  FocaliserBoutonParDefaut();
+}
 
 void TCvCustomMessage::FocaliserBoutonParDefaut() {
   const TCvBDBoutons b = Boutons();
@@ -150,7 +152,9 @@ void TCvMessagesInformations::Initialiser() {
   SetBoutonFermerTitre(true);
 }
 
-void TCvMessagesInformations::FocaliserBoutonParDefaut() { DonnerFocusAuBouton(CvBFermer); }
+void TCvMessagesInformations::FocaliserBoutonParDefaut() {
+  DonnerFocusAuBouton(CvBFermer);
+}
 
 TCvCustomInformation::TCvCustomInformation(QWidget* AOwner)
     : TCvCustomInformation(AOwner, nullptr, nullptr) {}
@@ -239,7 +243,9 @@ bool TPileMessagesEnAttente::Invoquer() {
   return true;
 }
 
-void TPileMessagesEnAttente::Empiler(TCvCustomMessage* AMessage) { FFile.emplace_back(AMessage); }
+void TPileMessagesEnAttente::Empiler(TCvCustomMessage* AMessage) {
+  FFile.emplace_back(AMessage);
+}
 
 void TPileMessagesEnAttente::AfficherModal(TCvCustomMessage* ABoite) {
   FAffiches.emplace_back(ABoite);
@@ -301,7 +307,9 @@ TPileMessagesEnAttente& TSingletonPileMessagesEnAttente::GetPile() {
   return *LInstance;
 }
 
-bool TSingletonPileMessagesEnAttente::Existe() { return InstancePile() != nullptr; }
+bool TSingletonPileMessagesEnAttente::Existe() {
+  return InstancePile() != nullptr;
+}
 
 void TSingletonPileMessagesEnAttente::Finaliser() {
   if (IPtr<TPileMessagesEnAttente> LPile = std::exchange(InstancePile(), nullptr))

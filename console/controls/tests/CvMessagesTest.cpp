@@ -107,7 +107,8 @@ TEST(MessagesIcones, SontDesPngDe18SurTransparentsAuxCoinsEtDeLeurCouleur) {
     const char16_t* Nom;
     bool Bleue;  // blue disc, else red
   };
-  for (const TCas c : {TCas{u"MessageInformationIcone", true}, TCas{u"MessageConfirmationIcone", false}}) {
+  for (const TCas c :
+       {TCas{u"MessageInformationIcone", true}, TCas{u"MessageConfirmationIcone", false}}) {
     SCOPED_TRACE(VersUtf8(c.Nom));
     const std::unique_ptr<TCvPngImage> LPng = ChargerGraphique<TCvPngImage>(c.Nom);
     ASSERT_EQ(LPng->Width(), 18);  // a missing picture is a blank 2 x 2
@@ -150,7 +151,8 @@ TEST_F(Messages, UneConfirmationAuxBoutonsDonnesFocaliseOuiSinonRien) {
     TCvBDBoutons Boutons;
     TCvBDBouton Focalise;  // CvBAucun: none of the buttons
   };
-  for (const TCas& k : {TCas{{CvBOK, CvBYes, CvBCancel}, CvBYes}, TCas{{CvBOK, CvBCancel}, CvBAucun}}) {
+  for (const TCas& k :
+       {TCas{{CvBOK, CvBYes, CvBCancel}, CvBYes}, TCas{{CvBOK, CvBCancel}, CvBAucun}}) {
     std::unique_ptr<TCvConfirmation> c(
         CreerComposant<TCvConfirmation>(nullptr, k.Boutons, nullptr, nullptr));
     EXPECT_EQ(c->Boutons(), k.Boutons);
@@ -174,9 +176,12 @@ TEST_F(Messages, LInformationNeProposeQueFermerEtToutesSesFermeturesDonnentOk) {
   };
   const TCas LCas[] = {
       {"Echap", Echap},
-      {"Fermer", [](TCvCustomMessage* m) { QTest::mouseClick(m->Bouton(CvBFermer), Qt::LeftButton); }},
+      {"Fermer",
+       [](TCvCustomMessage* m) { QTest::mouseClick(m->Bouton(CvBFermer), Qt::LeftButton); }},
       {"croix du titre",
-       [](TCvCustomMessage* m) { QTest::mouseClick(m->Titre()->Bouton(btFermer), Qt::LeftButton); }},
+       [](TCvCustomMessage* m) {
+         QTest::mouseClick(m->Titre()->Bouton(btFermer), Qt::LeftButton);
+       }},
   };
   for (const TCas& k : LCas) {
     SCOPED_TRACE(k.Nom);
@@ -241,8 +246,9 @@ TEST_F(Messages, LaLegendeNommeLApplicationSinonLeProgramme) {
     std::unique_ptr<TCvInformation> i(CreerComposant<TCvInformation>(nullptr));
     EXPECT_EQ(i->Caption(), u"Information - console_controles_tests");
   }
-  TInscriptionExtensions LInscription(IInformationApplication::IID,
-                                      IPtr<IInterface>(Nouveau<TInformationApplicationMessagesEssai>()));
+  TInscriptionExtensions LInscription(
+      IInformationApplication::IID,
+      IPtr<IInterface>(Nouveau<TInformationApplicationMessagesEssai>()));
   std::unique_ptr<TCvConfirmation> c(CreerComposant<TCvConfirmation>(nullptr));
   EXPECT_EQ(c->Caption(), u"Confirmation - Tessaron Admin 2026.1");
 }
