@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "console/controls/BoucleQt.h"
 #include "console/controls/ConversionQt.h"
 #include "console/controls/CvForme.h"
 #include "console/controls/CvUtilitairesAffichage.h"
@@ -311,7 +312,9 @@ void TCvbsSkinButton::DoClick() {
   if (FCanFocused) {
     if (TCvForme* LForme = GetParentForm(this)) LForme->SetModalResult(FModalResult);
   }
-  if (OnClick) OnClick(this);
+  // Reached from Qt's key and mouse handlers: an exception of the handler
+  // goes to the application's error handler there.
+  if (OnClick) ExecuterSansException([this] { OnClick(this); });
 }
 
 bool TCvbsSkinButton::DialogKey(uint16_t AKey, bool AShift) {
