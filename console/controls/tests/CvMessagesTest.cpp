@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "console/controls/BoucleQt.h"
 #include "console/controls/ConversionQt.h"
 #include "console/controls/CouleurActive.h"
 #include "console/controls/CvFlatBoutonImage.h"
@@ -73,6 +74,19 @@ void Echap(TCvCustomMessage* m) {
   QApplication::setActiveWindow(m);
   QWidget* LCible = QApplication::focusWidget();
   QTest::keyClick(LCible ? LCible : m, Qt::Key_Escape);
+}
+
+// Runs the console's loop (its idle passes included) until ACondition
+// holds; false when a 10-second guard timer ended it instead, so that a
+// fault fails the test rather than hangs it.
+bool TournerJusqua(const std::function<bool()>& ACondition) {
+  bool LGarde = false;
+  QTimer t;
+  t.setSingleShot(true);
+  QObject::connect(&t, &QTimer::timeout, [&] { LGarde = true; });
+  t.start(10000);
+  AttendreEnTraitantEvenementsJusqua([&] { return LGarde || ACondition(); });
+  return !LGarde;
 }
 
 TModalResult Resultat(const TCvCustomMessage& m) {
@@ -263,9 +277,8 @@ TEST_F(Messages, SansAttenteRevientAussitotSAfficheAuPassageOisifEtSeLibere) {
   EXPECT_FALSE(i->isVisible());
   EXPECT_EQ(TSingletonPileMessagesEnAttente::GetPile().NombreEnAttente(), 1u);
 
-  TServicesApplication::Invoquer(dsiIdle);  // the main loop's idle pass
-  ASSERT_EQ(r.Vus.size(), 1u);
-  EXPECT_TRUE(i.isNull());  // freed once closed
+  ASSERT_TRUE(TournerJusqua([&] { return i.isNull(); }));  // shown, closed, freed
+  EXPECT_EQ(r.Vus.size(), 1u);
   EXPECT_EQ(TSingletonPileMessagesEnAttente::GetPile().NombreEnAttente(), 0u);
 }
 
@@ -281,7 +294,7 @@ TEST_F(Messages, DeuxInformationsSansAttenteSAffichentDansLOrdre) {
     i->Afficher(false);
   }
   EXPECT_TRUE(LOrdre.empty());
-  TServicesApplication::Invoquer(dsiIdle);
+  ASSERT_TRUE(TournerJusqua([&] { return LOrdre.size() == 2; }));
   EXPECT_EQ(LOrdre, (std::vector<UString>{u"Première", u"Seconde"}));
 }
 
