@@ -145,6 +145,7 @@ TEST_F(Messages, LaConfirmationProposeOuiFocaliseEtNonEtEchapRepondNon) {
   EXPECT_FALSE(c->EnFile());
   EXPECT_FALSE(c->Titre()->BoutonFermer());
   EXPECT_EQ(c->Titre()->Color(), KCouleurTitreConfirmation);
+  EXPECT_NE(c->Titre()->Icone(), nullptr);
   ASSERT_NE(c->Bouton(CvBYes), nullptr);
   ASSERT_NE(c->Bouton(CvBNo), nullptr);
   EXPECT_EQ(c->Bouton(CvBYes)->Caption(), u"&Oui");
@@ -206,6 +207,7 @@ TEST_F(Messages, LInformationNeProposeQueFermerEtToutesSesFermeturesDonnentOk) {
     ASSERT_TRUE(i->Titre()->BoutonFermer());
     EXPECT_TRUE(i->EnFile());
     EXPECT_EQ(i->Titre()->Color(), KCouleurTitreInformation);
+    EXPECT_NE(i->Titre()->Icone(), nullptr);
     TRepondeurMessages r(k.Fermer);
     i->Afficher(true);  // nothing else showing: at once
     ASSERT_EQ(r.Vus.size(), 1u);
@@ -337,6 +339,7 @@ TEST_F(Messages, LaBoiteSimpleNAPasLAspectMessage) {
   EXPECT_FALSE(m->EnFile());
   EXPECT_TRUE(m->Titre()->BoutonFermer());
   EXPECT_TRUE(m->PanelContenu()->ParentColor());
+  EXPECT_EQ(m->Titre()->Icone(), nullptr);
   EXPECT_EQ(m->Arrondi().LargeurBordure(), 2u);
 }
 
