@@ -302,7 +302,10 @@ TPileMessagesEnAttente& TSingletonPileMessagesEnAttente::GetPile() {
   IPtr<TPileMessagesEnAttente>& LInstance = InstancePile();
   if (!LInstance) {
     LInstance = Nouveau<TPileMessagesEnAttente>();
-    InscrirePourFinalisation(&TSingletonPileMessagesEnAttente::Finaliser);
+    // Once: an instance made again after Finaliser is freed by the same call.
+    static const bool LInscrit =
+        (InscrirePourFinalisation(&TSingletonPileMessagesEnAttente::Finaliser), true);
+    (void)LInscrit;
   }
   return *LInstance;
 }
