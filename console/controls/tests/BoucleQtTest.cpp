@@ -195,6 +195,21 @@ TEST_F(BoucleQtHorloge, AttendreEnTraitantMessagesLaisseTournerQt) {
   EXPECT_EQ(FHorloge.Maintenant(), TInstant(50ms));
 }
 
+// A wait inside work of a pass (a synchronous call pumping the loop): the
+// pass runs again inside it, for work posted meanwhile and for the timer.
+TEST_F(BoucleQtHorloge, UneAttenteDansUnePasseTraiteLesPostesSuivants) {
+  std::vector<std::string> LOrdre;
+  FBoucle.Poster([&] {
+    LOrdre.push_back("debut");
+    FBoucle.Poster([&] { LOrdre.push_back("pendant"); });
+    QTimer::singleShot(0, [&] { FHorloge.Avancer(10ms); });
+    AttendreEnTraitantMessages(10, FBoucle);
+    LOrdre.push_back("fin");
+  });
+  AttendreEnTraitantEvenementsJusqua([&] { return !LOrdre.empty() && LOrdre.back() == "fin"; });
+  EXPECT_EQ(LOrdre, (std::vector<std::string>{"debut", "pendant", "fin"}));
+}
+
 TEST_F(BoucleQtHorloge, LAttenteDUnRetourAsynchroneLaisseTournerQt) {
   auto LAttente = Nouveau<TAttenteRetourAsynchrone>(FBoucle);
   std::atomic<bool> LTermine = false;
