@@ -4,10 +4,13 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include <climits>
+#include <cstdint>
 #include <utility>
 
 #include "console/controls/ConversionQt.h"
@@ -25,6 +28,21 @@ namespace tessaron {
 namespace {
 
 void Message(const QString& ATexte) { MessageSimpleSansTitre(DepuisQString(ATexte)); }
+
+TShiftState EtatTouchesMemo(Qt::KeyboardModifiers AModificateurs, Qt::MouseButtons ABoutons) {
+  TShiftState s = 0;
+  if (AModificateurs & Qt::ShiftModifier) s |= ssShift;
+  if (AModificateurs & Qt::AltModifier) s |= ssAlt;
+  if (AModificateurs & Qt::ControlModifier) s |= ssCtrl;
+  if (ABoutons & Qt::LeftButton) s |= ssLeft;
+  if (ABoutons & Qt::RightButton) s |= ssRight;
+  if (ABoutons & Qt::MiddleButton) s |= ssMiddle;
+  return s;
+}
+
+TMouseButton BoutonMemo(Qt::MouseButton ABouton) {
+  return ABouton == Qt::RightButton ? mbRight : ABouton == Qt::MiddleButton ? mbMiddle : mbLeft;
+}
 
 constexpr bool AvecVerticale(TScrollStyle s) { return s == ssVertical || s == ssBoth; }
 constexpr bool AvecHorizontale(TScrollStyle s) { return s == ssHorizontal || s == ssBoth; }
@@ -165,7 +183,20 @@ void TMemoArrondi::TexteChange() {
   viewport()->update();
 }
 
+int32_t TMemoArrondi::PlaceRestante() const {
+  if (MaxLength <= 0) return INT32_MAX;
+  const QTextCursor c = textCursor();
+  const int32_t LLongueur = std::max(0, document()->characterCount() - 1) - (c.selectionEnd() - c.selectionStart());
+  return std::max(0, MaxLength - LLongueur);
+}
+
 bool TMemoArrondi::ToucheRefusee(QKeyEvent* e) {
+  const bool LSaut = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  const QString LTexteTouche = e->text();
+  const bool LCaractere = !LTexteTouche.isEmpty() && LTexteTouche.at(0).unicode() >= u' ' &&
+                          LTexteTouche.at(0).unicode() != 0x7F &&
+                          !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+  if ((LSaut || LCaractere || e->key() == Qt::Key_Tab) && PlaceRestante() <= 0) return true;
   if (NombreMaxLignes <= 0 && NombreMaxCaracteresParLigne <= 0) return false;
   const std::vector<TLigneMemo> LLignes = LignesMemo(*this);
   const int32_t n = int32_t(LLignes.size());
@@ -207,6 +238,20 @@ bool TMemoArrondi::ToucheRefusee(QKeyEvent* e) {
 }
 
 void TMemoArrondi::keyPressEvent(QKeyEvent* AEvenement) {
+  if (!WantReturns && (AEvenement->key() == Qt::Key_Return || AEvenement->key() == Qt::Key_Enter)) {
+    if (!(AEvenement->modifiers() & Qt::ControlModifier)) {
+      AEvenement->ignore();
+      return;
+    }
+    // Ctrl+Return breaks the line as Return would (the edit ignores it).
+    QKeyEvent LSaut(QEvent::KeyPress, Qt::Key_Return, AEvenement->modifiers() & ~Qt::ControlModifier,
+                    QStringLiteral("\r"));
+    WantReturns = true;
+    keyPressEvent(&LSaut);
+    WantReturns = false;
+    AEvenement->accept();
+    return;
+  }
   if (ToucheRefusee(AEvenement)) {
     AEvenement->accept();
     return;
@@ -238,6 +283,8 @@ void TMemoArrondi::CollerTexte(QString ATexte) {
       ATexte.clear();
     }
   }
+  const int32_t LPlace = PlaceRestante();
+  if (ATexte.size() > LPlace) ATexte.truncate(LPlace);
   c.insertText(ATexte);
   setTextCursor(c);
   MettreAJourBarres();
@@ -306,11 +353,80 @@ TCvSkinMemoScrollBars::TCvSkinMemoScrollBars(QWidget* AParent)
   };
   FMemo->SetHScrollBar(FHScroll);
   FMemo->SetVScrollBar(FVScroll);
+  FMemo->setTabChangesFocus(true);
+  FMemo->installEventFilter(this);
+  FVueMemo = FMemo->viewport();
+  FVueMemo->installEventFilter(this);
+  FMemo->viewport()->setMouseTracking(true);
   Disposer();
 }
 
+bool TCvSkinMemoScrollBars::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  const auto Notifier = [this](const TNotifyEvent& AEvent) {
+    if (AEvent) AEvent(this);
+  };
+  if (AObjet == FMemo) {
+    switch (AEvenement->type()) {
+      case QEvent::FocusIn:
+        Notifier(OnEnter);
+        break;
+      case QEvent::FocusOut:
+        Notifier(OnExit);
+        break;
+      case QEvent::Enter:
+        Notifier(OnMouseEnter);
+        break;
+      case QEvent::Leave:
+        Notifier(OnMouseLeave);
+        break;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        auto* e = static_cast<QKeyEvent*>(AEvenement);
+        const TKeyEventMemo& LEvent = e->type() == QEvent::KeyPress ? OnKeyDown : OnKeyUp;
+        if (LEvent) {
+          int32_t LTouche = e->key();
+          LEvent(this, LTouche, EtatTouchesMemo(e->modifiers(), {}));
+          if (LTouche == 0 && e->type() == QEvent::KeyPress) return true;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  } else if (AObjet == FVueMemo && FVueMemo) {
+    switch (AEvenement->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(AEvenement);
+        const TMouseEvent& LEvent = e->type() == QEvent::MouseButtonPress ? OnMouseDown : OnMouseUp;
+        const QPoint p = e->position().toPoint();
+        if (LEvent) LEvent(this, BoutonMemo(e->button()), EtatTouchesMemo(e->modifiers(), e->buttons()), p.x(), p.y());
+        if (e->type() == QEvent::MouseButtonRelease && e->button() == Qt::LeftButton &&
+            FVueMemo->rect().contains(p))
+          Notifier(OnClick);
+        break;
+      }
+      case QEvent::MouseButtonDblClick:
+        Notifier(OnDblClick);
+        break;
+      case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(AEvenement);
+        const QPoint p = e->position().toPoint();
+        if (OnMouseMove) OnMouseMove(this, EtatTouchesMemo(e->modifiers(), e->buttons()), p.x(), p.y());
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return TCvPanelArrondi::eventFilter(AObjet, AEvenement);
+}
+
 TCvSkinMemoScrollBars::~TCvSkinMemoScrollBars() {
-  // The memo's relays point at this panel: it goes first.
+  // The memo's relays point at this panel: they stop, then the memo goes.
+  FMemo->viewport()->removeEventFilter(this);
+  FMemo->removeEventFilter(this);
+  FVueMemo = nullptr;
   delete FMemo;
 }
 

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,11 @@ class TCvSkinMemoScrollBars;
 class TCvSkinCheckBox;
 class TCvSkinRadioButton;
 
+// A key down or up: AKey is the toolkit's key code; setting it to 0 on key
+// down keeps the key from the memo.
+using TKeyEventMemo = std::function<void(QObject* Sender, int32_t& AKey, TShiftState AShift)>;
+using TMouseMoveEventMemo = std::function<void(QObject* Sender, TShiftState AShift, int32_t X, int32_t Y)>;
+
 class TMemoArrondi : public QPlainTextEdit, public TComposantInterfacable, public TArrondissableParDelegation {
  public:
   // Radius 2 on the four corners (not the parent's), no border, no bars.
@@ -34,6 +40,11 @@ class TMemoArrondi : public QPlainTextEdit, public TComposantInterfacable, publi
   int32_t NombreMaxLignes = 0;              // 0: no limit
   int32_t NombreMaxCaracteresParLigne = 0;  // 0: no limit
   bool InterdireEvenementColler = false;
+  // The characters the user may type or paste in all (0: no limit); text
+  // set by code is not held to it.
+  int32_t MaxLength = 0;
+  // False: Return is left to the form (Ctrl+Return still breaks the line).
+  bool WantReturns = true;
 
   TScrollStyle ScrollBars() const { return FScrollBars; }
   void SetScrollBars(TScrollStyle AValeur) { FScrollBars = AValeur; }
@@ -67,6 +78,8 @@ class TMemoArrondi : public QPlainTextEdit, public TComposantInterfacable, publi
   void TexteChange();
   // True when the key is refused.
   bool ToucheRefusee(QKeyEvent* AEvenement);
+  // The characters MaxLength still allows, the selection counted as room.
+  int32_t PlaceRestante() const;
 
   bool FMiseAJour = false;
   bool FRognage = false;
@@ -98,6 +111,15 @@ class TCvSkinMemoScrollBars : public TCvPanelArrondi, public virtual ISkinnable 
   void SetReadOnly(bool AValeur) { FMemo->setReadOnly(AValeur); }
   bool WordWrap() const { return FMemo->lineWrapMode() != QPlainTextEdit::NoWrap; }
   void SetWordWrap(bool AValeur);
+  int32_t MaxLength() const { return FMemo->MaxLength; }
+  void SetMaxLength(int32_t AValeur) { FMemo->MaxLength = AValeur; }
+  bool WantReturns() const { return FMemo->WantReturns; }
+  void SetWantReturns(bool AValeur) { FMemo->WantReturns = AValeur; }
+  // False (the default): Tab moves the focus.
+  bool WantTabs() const { return !FMemo->tabChangesFocus(); }
+  void SetWantTabs(bool AValeur) { FMemo->setTabChangesFocus(!AValeur); }
+  bool Focused() const { return FMemo->hasFocus(); }
+  void SetFocus() { FMemo->setFocus(Qt::OtherFocusReason); }
   TColor CouleurMemo() const;
   void SetCouleurMemo(TColor ACouleur);
   TScrollStyle ScrollBars() const { return FMemo->ScrollBars(); }
@@ -112,8 +134,20 @@ class TCvSkinMemoScrollBars : public TCvPanelArrondi, public virtual ISkinnable 
   void SetLines(const std::vector<UString>& ALignes);
   void Clear() { FMemo->clear(); }
 
-  // Fired with the panel as sender.
+  // The inner memo's events, fired with the panel as sender (mouse
+  // positions in the memo's text area).
   TNotifyEvent OnChange;
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  TKeyEventMemo OnKeyDown;
+  TKeyEventMemo OnKeyUp;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+  TMouseMoveEventMemo OnMouseMove;
   TMenuContextuelEvent OnMenuContextuel;
 
   // Places the bars and the memo: bars only where visible.
@@ -135,12 +169,14 @@ class TCvSkinMemoScrollBars : public TCvPanelArrondi, public virtual ISkinnable 
   bool ChercherInterface(const TGUID& AGuid, void** ASortie) override;
   void AvantPeinture() override;
   void resizeEvent(QResizeEvent* AEvenement) override;
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
  private:
   void AppliquerTjsVisible();
 
   TCvCustomSkinnable FCvSkinInformations;
   TMemoArrondi* FMemo;
+  QWidget* FVueMemo = nullptr;  // the memo's text area, whose mouse events are relayed
   TCvbsSkinScrollBar* FHScroll;
   TCvbsSkinScrollBar* FVScroll;
 };

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <string>
 #include <vector>
 
 #include "console/controls/ConversionQt.h"
@@ -15,6 +16,7 @@
 #include "console/controls/CvSkinMemoScrollBars.h"
 #include "console/controls/CvbsSkinCtrls.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
+#include "console/controls/tests/SkinEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
 
@@ -195,6 +197,88 @@ TEST_F(MemoLimites, LesBarresToujoursVisiblesSontDesactiveesSansUsage) {
   Memo().setPlainText(l.join(u'\n'));
   EXPECT_FALSE(FPanel.VScroll().isHidden());
   EXPECT_TRUE(FPanel.VScroll().isEnabled());
+}
+
+TEST_F(MemoLimites, MaxLengthEtWantReturns) {
+  FPanel.SetMaxLength(5);
+  FPanel.SetText(u"abcdefg");
+  EXPECT_EQ(FPanel.Text(), u"abcdefg") << "text set by code is not held";
+  FPanel.SetText(u"abc");
+  Placer(3, 3);
+  QTest::keyClicks(&Memo(), u"xyz"_qs);
+  EXPECT_EQ(FPanel.Text(), u"abcxy");
+  // A paste takes what room is left, the selection counted as room.
+  Placer(0, 1);
+  QApplication::clipboard()->setText(u"123"_qs);
+  Memo().paste();
+  EXPECT_EQ(FPanel.Text(), u"1bcxy");
+
+  FPanel.SetMaxLength(0);
+  FPanel.SetWantReturns(false);
+  FPanel.SetText(u"ab");
+  Placer(1, 1);
+  QTest::keyClick(&Memo(), Qt::Key_Return);
+  EXPECT_EQ(FPanel.Text(), u"ab");
+  QTest::keyClick(&Memo(), Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(FPanel.Text(), u"a\nb") << "Ctrl+Return still breaks the line";
+}
+
+TEST_F(MemoLimites, LesEvenementsDuMemoViennentDuPanel) {
+  std::vector<std::string> LVus;
+  FPanel.OnKeyDown = [&](QObject* s, int32_t& k, TShiftState) {
+    EXPECT_EQ(s, &FPanel);
+    LVus.push_back("down");
+    if (k == Qt::Key_Q) k = 0;
+  };
+  FPanel.OnKeyUp = [&](QObject* s, int32_t&, TShiftState) {
+    EXPECT_EQ(s, &FPanel);
+    LVus.push_back("up");
+  };
+  FPanel.OnMouseDown = [&](QObject* s, TMouseButton b, TShiftState, int32_t x, int32_t y) {
+    EXPECT_EQ(s, &FPanel);
+    EXPECT_EQ(b, mbLeft);
+    EXPECT_EQ(QPoint(x, y), QPoint(7, 8));
+    LVus.push_back("mousedown");
+  };
+  FPanel.OnClick = [&](QObject* s) {
+    EXPECT_EQ(s, &FPanel);
+    LVus.push_back("click");
+  };
+  FPanel.SetText(u"");
+  QTest::keyClick(&Memo(), Qt::Key_Q);
+  QTest::keyClick(&Memo(), Qt::Key_W);
+  EXPECT_EQ(FPanel.Text(), u"w") << "a key cleared on key down never reaches the memo";
+  QTest::mouseClick(Memo().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(7, 8));
+  EXPECT_EQ(LVus, (std::vector<std::string>{"down", "up", "down", "up", "mousedown", "click"}));
+}
+
+TEST_F(MemoLimites, UneLigneEstUneLigneAffichee) {
+  // Wrapped, a paragraph wider than the memo is several lines for the limits.
+  FPanel.SetWordWrap(true);
+  FPanel.SetNombreMaxLignes(2);
+  const QString LLong(200, u'w');
+  Memo().setPlainText(LLong);
+  QApplication::processEvents();
+  const auto LLignes = LignesMemo(Memo());
+  ASSERT_EQ(LLignes.size(), 2u) << "the lines past the second went";
+  EXPECT_EQ(LLignes[0].Debut, 0);
+  EXPECT_EQ(LLignes[1].Debut, LLignes[0].Longueur);
+  EXPECT_EQ(Memo().toPlainText().size(), LLignes[0].Longueur + LLignes[1].Longueur);
+
+  FPanel.SetWordWrap(false);
+  Memo().setPlainText(LLong);
+  EXPECT_EQ(LignesMemo(Memo()).size(), 1u);
+}
+
+TEST_F(MemoLimites, LePanelPrendLaTeinteDuSkin) {
+  const auto LSkin = essai::NouveauSkinSouris();
+  FPanel.SetCvSkinData(LSkin.get());
+  FPanel.CvSkinInformations().InitSiNecessaire();
+  EXPECT_EQ(FPanel.Color(), LSkin->SkinJeuxCouleurs().CouleurMoyen1);
+  EXPECT_EQ(FPanel.VScroll().objectName(), u"FVScroll"_qs);
+  EXPECT_EQ(FPanel.HScroll().objectName(), u"FHScroll"_qs);
+  FPanel.SetName(u"MemoNote");
+  EXPECT_EQ(Memo().objectName(), u"MemoNote"_qs);
 }
 
 TEST_F(MemoLimites, LesReglagesSilencieuxRendentLEvenement) {
