@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <climits>
 #include <cstdint>
@@ -487,6 +489,17 @@ void TCvSkinMemoScrollBars::SetScrollBarsTjsVisible(bool AValeur) {
 void TCvSkinMemoScrollBars::SetWordWrap(bool AValeur) {
   FMemo->setLineWrapMode(AValeur ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   FMemo->MettreAJourBarres();
+}
+
+Qt::Alignment TCvSkinMemoScrollBars::Alignment() const {
+  return FMemo->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask;
+}
+
+void TCvSkinMemoScrollBars::SetAlignment(Qt::Alignment AValeur) {
+  QTextOption LOption = FMemo->document()->defaultTextOption();
+  LOption.setAlignment(AValeur & Qt::AlignHorizontal_Mask);
+  FMemo->document()->setDefaultTextOption(LOption);
+  FMemo->viewport()->update();
 }
 
 TColor TCvSkinMemoScrollBars::CouleurMemo() const { return DepuisQColor(FMemo->palette().color(QPalette::Base)); }

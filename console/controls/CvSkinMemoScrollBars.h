@@ -118,6 +118,9 @@ class TCvSkinMemoScrollBars : public TCvPanelArrondi, public virtual ISkinnable 
   // False (the default): Tab moves the focus.
   bool WantTabs() const { return !FMemo->tabChangesFocus(); }
   void SetWantTabs(bool AValeur) { FMemo->setTabChangesFocus(!AValeur); }
+  // Left, right or centred (Qt::AlignLeft, AlignRight, AlignHCenter).
+  Qt::Alignment Alignment() const;
+  void SetAlignment(Qt::Alignment AValeur);
   bool Focused() const { return FMemo->hasFocus(); }
   void SetFocus() { FMemo->setFocus(Qt::OtherFocusReason); }
   TColor CouleurMemo() const;

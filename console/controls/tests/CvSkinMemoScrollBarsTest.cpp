@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <string>
 #include <vector>
@@ -268,6 +270,18 @@ TEST_F(MemoLimites, UneLigneEstUneLigneAffichee) {
   FPanel.SetWordWrap(false);
   Memo().setPlainText(LLong);
   EXPECT_EQ(LignesMemo(Memo()).size(), 1u);
+}
+
+TEST_F(MemoLimites, LAlignementPlaceLesLignes) {
+  FPanel.SetText(u"abc");
+  const auto Gauche = [this] {
+    QApplication::processEvents();
+    return Memo().document()->firstBlock().layout()->lineAt(0).naturalTextRect().left();
+  };
+  EXPECT_LT(Gauche(), 10);
+  FPanel.SetAlignment(Qt::AlignRight);
+  EXPECT_EQ(FPanel.Alignment(), Qt::AlignRight);
+  EXPECT_GT(Gauche(), 100);
 }
 
 TEST_F(MemoLimites, LePanelPrendLaTeinteDuSkin) {
