@@ -16,6 +16,7 @@
 #include "console/controls/ConversionQt.h"
 #include "console/controls/CvSkinCheckBox.h"
 #include "console/controls/CvSkinMemoScrollBars.h"
+#include "console/controls/CvSkinRadioButton.h"
 #include "console/controls/CvbsSkinCtrls.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "console/controls/tests/SkinEssai.h"
@@ -318,6 +319,21 @@ TEST_F(MemoLimites, LesReglagesSilencieuxRendentLEvenement) {
   EXPECT_EQ(LClics, 0);
   LCase.SetChecked(true);
   EXPECT_EQ(LClics, 1);
+
+  QWidget LGroupe;
+  TCvSkinRadioButton LPremier(&LGroupe);
+  TCvSkinRadioButton LSecond(&LGroupe);
+  int LClicsRadio = 0;
+  LSecond.OnClick = [&](QObject*) { ++LClicsRadio; };
+  LPremier.SetChecked(true);
+  SetRadioSansEvenement(LSecond, true);
+  EXPECT_TRUE(LSecond.Checked());
+  EXPECT_FALSE(LPremier.Checked()) << "still one of its group";
+  EXPECT_EQ(LClicsRadio, 0);
+  LSecond.SetChecked(false);
+  LPremier.SetChecked(true);
+  LSecond.SetChecked(true);
+  EXPECT_EQ(LClicsRadio, 1) << "the event is back";
 }
 
 }  // namespace
