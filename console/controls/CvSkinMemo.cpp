@@ -8,7 +8,6 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWheelEvent>
-
 #include <algorithm>
 
 #include "console/controls/Canvas.h"
@@ -54,7 +53,9 @@ int32_t LignesVisiblesMemo(const QPlainTextEdit& AMemo) {
   return AMemo.viewport()->height() / LHauteur;
 }
 
-int32_t PremiereLigneVisibleMemo(const QPlainTextEdit& AMemo) { return AMemo.verticalScrollBar()->value(); }
+int32_t PremiereLigneVisibleMemo(const QPlainTextEdit& AMemo) {
+  return AMemo.verticalScrollBar()->value();
+}
 
 void RemplirMenuEditionMemo(QPlainTextEdit& AMemo, TCvSkinPopupMenu& AMenu) {
   AMenu.PopupComponent = &AMemo;
@@ -110,7 +111,9 @@ TCvSkinMemo::TCvSkinMemo(QWidget* AParent)
   connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { MettreAJourBarre(); });
 }
 
-TCvSkinMemo::~TCvSkinMemo() { disconnect(FSuiviBarre); }
+TCvSkinMemo::~TCvSkinMemo() {
+  disconnect(FSuiviBarre);
+}
 
 bool TCvSkinMemo::ChercherInterface(const TGUID& AGuid, void** ASortie) {
   if (AGuid == IArrondissable::IID) {
@@ -161,7 +164,8 @@ void TCvSkinMemo::paintEvent(QPaintEvent* AEvenement) {
   CvSkinInformations().InitSiNecessaire();
   QPlainTextEdit::paintEvent(AEvenement);
   TCanvas LCanvas(viewport());
-  AppliquerArrondis(true, &LCanvas, FRegion, Bounds(0, 0, viewport()->width(), viewport()->height()), true);
+  AppliquerArrondis(true, &LCanvas, FRegion,
+                    Bounds(0, 0, viewport()->width(), viewport()->height()), true);
 }
 
 void TCvSkinMemo::resizeEvent(QResizeEvent* AEvenement) {
@@ -182,8 +186,9 @@ void TCvSkinMemo::hideEvent(QHideEvent* AEvenement) {
 
 void TCvSkinMemo::wheelEvent(QWheelEvent* AEvenement) {
   // One line per wheel message, whatever the notch's size.
-  verticalScrollBar()->triggerAction(AEvenement->angleDelta().y() > 0 ? QAbstractSlider::SliderSingleStepSub
-                                                                       : QAbstractSlider::SliderSingleStepAdd);
+  verticalScrollBar()->triggerAction(AEvenement->angleDelta().y() > 0
+                                         ? QAbstractSlider::SliderSingleStepSub
+                                         : QAbstractSlider::SliderSingleStepAdd);
   AEvenement->accept();
 }
 

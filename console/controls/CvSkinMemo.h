@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QPlainTextEdit>
-
 #include <functional>
 #include <memory>
 #include <vector>

@@ -4,13 +4,12 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextOption>
-
 #include <climits>
 #include <cstdint>
 #include <utility>
@@ -29,7 +28,9 @@ namespace tessaron {
 
 namespace {
 
-void Message(const QString& ATexte) { MessageSimpleSansTitre(DepuisQString(ATexte)); }
+void Message(const QString& ATexte) {
+  MessageSimpleSansTitre(DepuisQString(ATexte));
+}
 
 TShiftState EtatTouchesMemo(Qt::KeyboardModifiers AModificateurs, Qt::MouseButtons ABoutons) {
   TShiftState s = 0;
@@ -46,8 +47,12 @@ TMouseButton BoutonMemo(Qt::MouseButton ABouton) {
   return ABouton == Qt::RightButton ? mbRight : ABouton == Qt::MiddleButton ? mbMiddle : mbLeft;
 }
 
-constexpr bool AvecVerticale(TScrollStyle s) { return s == ssVertical || s == ssBoth; }
-constexpr bool AvecHorizontale(TScrollStyle s) { return s == ssHorizontal || s == ssBoth; }
+constexpr bool AvecVerticale(TScrollStyle s) {
+  return s == ssVertical || s == ssBoth;
+}
+constexpr bool AvecHorizontale(TScrollStyle s) {
+  return s == ssHorizontal || s == ssBoth;
+}
 
 void ArrondiQuatreCoins(TCvCustomArrondi& a) {
   a.SetParentRayonCourbure(false);
@@ -58,7 +63,8 @@ void ArrondiQuatreCoins(TCvCustomArrondi& a) {
 }
 
 // Shows or enables the bar as ATjsVisible asks, with its range.
-void RegleBarre(QScrollBar& ABarre, bool AUtile, bool ATjsVisible, int32_t AMax, int32_t APage, int32_t APosition) {
+void RegleBarre(QScrollBar& ABarre, bool AUtile, bool ATjsVisible, int32_t AMax, int32_t APage,
+                int32_t APosition) {
   const QSignalBlocker LBloque(&ABarre);
   if (AUtile) {
     ABarre.setRange(0, AMax);
@@ -80,7 +86,8 @@ void RegleBarre(QScrollBar& ABarre, bool AUtile, bool ATjsVisible, int32_t AMax,
 
 // ---------------------------------------------------------------- TMemoArrondi
 
-TMemoArrondi::TMemoArrondi(QWidget* AParent) : QPlainTextEdit(AParent), TArrondissableParDelegation(this) {
+TMemoArrondi::TMemoArrondi(QWidget* AParent)
+    : QPlainTextEdit(AParent), TArrondissableParDelegation(this) {
   setFrameShape(QFrame::NoFrame);
   // The toolkit's bars keep their ranges but take no room: the skinned bars
   // are shown instead.
@@ -144,7 +151,8 @@ void TMemoArrondi::MettreAJourBarres() {
     } else {
       const int32_t v = LignesVisiblesMemo(*this);
       const int32_t n = int32_t(LignesMemo(*this).size());
-      RegleBarre(*FVScrollBar, v < n, FScrollBarsTjsVisible, n, v + 1, PremiereLigneVisibleMemo(*this));
+      RegleBarre(*FVScrollBar, v < n, FScrollBarsTjsVisible, n, v + 1,
+                 PremiereLigneVisibleMemo(*this));
     }
   }
   if (FHScrollBar) {
@@ -188,7 +196,8 @@ void TMemoArrondi::TexteChange() {
 int32_t TMemoArrondi::PlaceRestante() const {
   if (MaxLength <= 0) return INT32_MAX;
   const QTextCursor c = textCursor();
-  const int32_t LLongueur = std::max(0, document()->characterCount() - 1) - (c.selectionEnd() - c.selectionStart());
+  const int32_t LLongueur =
+      std::max(0, document()->characterCount() - 1) - (c.selectionEnd() - c.selectionStart());
   return std::max(0, MaxLength - LLongueur);
 }
 
@@ -246,8 +255,8 @@ void TMemoArrondi::keyPressEvent(QKeyEvent* AEvenement) {
       return;
     }
     // Ctrl+Return breaks the line as Return would (the edit ignores it).
-    QKeyEvent LSaut(QEvent::KeyPress, Qt::Key_Return, AEvenement->modifiers() & ~Qt::ControlModifier,
-                    QStringLiteral("\r"));
+    QKeyEvent LSaut(QEvent::KeyPress, Qt::Key_Return,
+                    AEvenement->modifiers() & ~Qt::ControlModifier, QStringLiteral("\r"));
     WantReturns = true;
     keyPressEvent(&LSaut);
     WantReturns = false;
@@ -267,7 +276,9 @@ void TMemoArrondi::insertFromMimeData(const QMimeData* ASource) {
   CollerTexte(ASource->text());
 }
 
-void TMemoArrondi::Coller() { insertFromMimeData(QApplication::clipboard()->mimeData()); }
+void TMemoArrondi::Coller() {
+  insertFromMimeData(QApplication::clipboard()->mimeData());
+}
 
 void TMemoArrondi::CollerTexte(QString ATexte) {
   if (InterdireEvenementColler) return;
@@ -279,8 +290,9 @@ void TMemoArrondi::CollerTexte(QString ATexte) {
     const std::vector<TLigneMemo> LLignes = LignesMemo(*this);
     const TLigneMemo& LLigne = LLignes[size_t(LigneDePosition(LLignes, c.position()))];
     if (NombreMaxCaracteresParLigne - LLigne.Longueur < ATexte.size()) {
-      Message(QStringLiteral("Collage impossible : le nombre de caract\u00e8res du presse-papier excède celui "
-                             "autorisé sur une ligne."));
+      Message(QStringLiteral(
+          "Collage impossible : le nombre de caract\u00e8res du presse-papier excède celui "
+          "autorisé sur une ligne."));
       // The selection still goes: kept on purpose, pastes were always so.
       ATexte.clear();
     }
@@ -402,7 +414,9 @@ bool TCvSkinMemoScrollBars::eventFilter(QObject* AObjet, QEvent* AEvenement) {
         auto* e = static_cast<QMouseEvent*>(AEvenement);
         const TMouseEvent& LEvent = e->type() == QEvent::MouseButtonPress ? OnMouseDown : OnMouseUp;
         const QPoint p = e->position().toPoint();
-        if (LEvent) LEvent(this, BoutonMemo(e->button()), EtatTouchesMemo(e->modifiers(), e->buttons()), p.x(), p.y());
+        if (LEvent)
+          LEvent(this, BoutonMemo(e->button()), EtatTouchesMemo(e->modifiers(), e->buttons()),
+                 p.x(), p.y());
         if (e->type() == QEvent::MouseButtonRelease && e->button() == Qt::LeftButton &&
             FVueMemo->rect().contains(p))
           Notifier(OnClick);
@@ -414,7 +428,8 @@ bool TCvSkinMemoScrollBars::eventFilter(QObject* AObjet, QEvent* AEvenement) {
       case QEvent::MouseMove: {
         auto* e = static_cast<QMouseEvent*>(AEvenement);
         const QPoint p = e->position().toPoint();
-        if (OnMouseMove) OnMouseMove(this, EtatTouchesMemo(e->modifiers(), e->buttons()), p.x(), p.y());
+        if (OnMouseMove)
+          OnMouseMove(this, EtatTouchesMemo(e->modifiers(), e->buttons()), p.x(), p.y());
         break;
       }
       default:
@@ -440,7 +455,9 @@ bool TCvSkinMemoScrollBars::ChercherInterface(const TGUID& AGuid, void** ASortie
   return TCvPanelArrondi::ChercherInterface(AGuid, ASortie);
 }
 
-void TCvSkinMemoScrollBars::AvantPeinture() { FCvSkinInformations.InitSiNecessaire(); }
+void TCvSkinMemoScrollBars::AvantPeinture() {
+  FCvSkinInformations.InitSiNecessaire();
+}
 
 void TCvSkinMemoScrollBars::resizeEvent(QResizeEvent* AEvenement) {
   TCvPanelArrondi::resizeEvent(AEvenement);
@@ -453,8 +470,10 @@ void TCvSkinMemoScrollBars::Disposer() {
   const int32_t H = height();
   const int32_t LLargeurV = FVScroll->isHidden() ? 0 : FVScroll->width();
   const int32_t LHauteurH = FHScroll->isHidden() ? 0 : FHScroll->height();
-  if (!FHScroll->isHidden()) FHScroll->setGeometry(1, H - LHauteurH - 1, W - LLargeurV - 2, LHauteurH);
-  if (!FVScroll->isHidden()) FVScroll->setGeometry(W - LLargeurV - 1, 1, LLargeurV, H - LHauteurH - 2);
+  if (!FHScroll->isHidden())
+    FHScroll->setGeometry(1, H - LHauteurH - 1, W - LLargeurV - 2, LHauteurH);
+  if (!FVScroll->isHidden())
+    FVScroll->setGeometry(W - LLargeurV - 1, 1, LLargeurV, H - LHauteurH - 2);
   FMemo->setGeometry(1, 1, std::max(0, W - LLargeurV - 2), std::max(0, H - LHauteurH - 2));
 }
 
@@ -502,7 +521,9 @@ void TCvSkinMemoScrollBars::SetAlignment(Qt::Alignment AValeur) {
   FMemo->viewport()->update();
 }
 
-TColor TCvSkinMemoScrollBars::CouleurMemo() const { return DepuisQColor(FMemo->palette().color(QPalette::Base)); }
+TColor TCvSkinMemoScrollBars::CouleurMemo() const {
+  return DepuisQColor(FMemo->palette().color(QPalette::Base));
+}
 
 void TCvSkinMemoScrollBars::SetCouleurMemo(TColor ACouleur) {
   QPalette p = FMemo->palette();
@@ -515,9 +536,13 @@ void TCvSkinMemoScrollBars::SetName(const UString& ANom) {
   FMemo->setObjectName(VersQString(ANom));
 }
 
-UString TCvSkinMemoScrollBars::Text() const { return DepuisQString(FMemo->toPlainText()); }
+UString TCvSkinMemoScrollBars::Text() const {
+  return DepuisQString(FMemo->toPlainText());
+}
 
-void TCvSkinMemoScrollBars::SetText(UStringView ATexte) { FMemo->setPlainText(VersQString(ATexte)); }
+void TCvSkinMemoScrollBars::SetText(UStringView ATexte) {
+  FMemo->setPlainText(VersQString(ATexte));
+}
 
 std::vector<UString> TCvSkinMemoScrollBars::Lines() const {
   std::vector<UString> LLignes;
@@ -542,7 +567,8 @@ namespace {
 template <class E>
 class TEvenementSuspendu {
  public:
-  explicit TEvenementSuspendu(E& AEvenement) : FEvenement(AEvenement), FSauve(std::move(AEvenement)) {
+  explicit TEvenementSuspendu(E& AEvenement)
+      : FEvenement(AEvenement), FSauve(std::move(AEvenement)) {
     FEvenement = nullptr;
   }
   ~TEvenementSuspendu() { FEvenement = std::move(FSauve); }
@@ -576,6 +602,8 @@ void SetRadioSansEvenement(TCvSkinRadioButton& ABouton, bool ACoche) {
   ABouton.SetChecked(ACoche);
 }
 
-bool EstCochee(const TCvSkinCheckBox& ACase) { return ACase.State() == cbChecked; }
+bool EstCochee(const TCvSkinCheckBox& ACase) {
+  return ACase.State() == cbChecked;
+}
 
 }  // namespace tessaron

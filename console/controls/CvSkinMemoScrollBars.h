@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QPlainTextEdit>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,9 +28,12 @@ class TCvSkinRadioButton;
 // A key down or up: AKey is the toolkit's key code; setting it to 0 on key
 // down keeps the key from the memo.
 using TKeyEventMemo = std::function<void(QObject* Sender, int32_t& AKey, TShiftState AShift)>;
-using TMouseMoveEventMemo = std::function<void(QObject* Sender, TShiftState AShift, int32_t X, int32_t Y)>;
+using TMouseMoveEventMemo =
+    std::function<void(QObject* Sender, TShiftState AShift, int32_t X, int32_t Y)>;
 
-class TMemoArrondi : public QPlainTextEdit, public TComposantInterfacable, public TArrondissableParDelegation {
+class TMemoArrondi : public QPlainTextEdit,
+                     public TComposantInterfacable,
+                     public TArrondissableParDelegation {
  public:
   // Radius 2 on the four corners (not the parent's), no border, no bars.
   explicit TMemoArrondi(QWidget* AParent = nullptr);
@@ -104,7 +106,9 @@ class TCvSkinMemoScrollBars : public TCvPanelArrondi, public virtual ISkinnable 
   int32_t NombreMaxLignes() const { return FMemo->NombreMaxLignes; }
   void SetNombreMaxLignes(int32_t AValeur) { FMemo->NombreMaxLignes = AValeur; }
   int32_t NombreMaxCaracteresParLigne() const { return FMemo->NombreMaxCaracteresParLigne; }
-  void SetNombreMaxCaracteresParLigne(int32_t AValeur) { FMemo->NombreMaxCaracteresParLigne = AValeur; }
+  void SetNombreMaxCaracteresParLigne(int32_t AValeur) {
+    FMemo->NombreMaxCaracteresParLigne = AValeur;
+  }
   bool InterdireEvenementColler() const { return FMemo->InterdireEvenementColler; }
   void SetInterdireEvenementColler(bool AValeur) { FMemo->InterdireEvenementColler = AValeur; }
   bool ReadOnly() const { return FMemo->isReadOnly(); }
@@ -157,15 +161,21 @@ class TCvSkinMemoScrollBars : public TCvPanelArrondi, public virtual ISkinnable 
   void Disposer();
 
   TCvbsSkinData* GetCvSkinData() override { return FCvSkinInformations.GetCvSkinData(); }
-  void SetCvSkinData(TCvbsSkinData* ASkinData) override { FCvSkinInformations.SetCvSkinData(ASkinData); }
+  void SetCvSkinData(TCvbsSkinData* ASkinData) override {
+    FCvSkinInformations.SetCvSkinData(ASkinData);
+  }
   bool IsInitialized() override { return FCvSkinInformations.IsInitialized(); }
-  TEventInitSkinData GetOnInitialiseSkinData() override { return FCvSkinInformations.GetOnInitialiseSkinData(); }
+  TEventInitSkinData GetOnInitialiseSkinData() override {
+    return FCvSkinInformations.GetOnInitialiseSkinData();
+  }
   void SetOnInitialiseSkinData(TEventInitSkinData AEvent) override {
     FCvSkinInformations.SetOnInitialiseSkinData(std::move(AEvent));
   }
   bool GetUseSkinFont() override { return FCvSkinInformations.GetUseSkinFont(); }
   void SetUseSkinFont(bool AValeur) override { FCvSkinInformations.SetUseSkinFont(AValeur); }
-  void ResetSkinData(bool ATraiteControleFils) override { FCvSkinInformations.ResetSkinData(ATraiteControleFils); }
+  void ResetSkinData(bool ATraiteControleFils) override {
+    FCvSkinInformations.ResetSkinData(ATraiteControleFils);
+  }
   TCvCustomSkinnable& CvSkinInformations() { return FCvSkinInformations; }
 
  protected:

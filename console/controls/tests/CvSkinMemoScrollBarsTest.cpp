@@ -9,7 +9,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-
 #include <string>
 #include <vector>
 
@@ -78,19 +77,88 @@ TEST_F(MemoLimites, LesTouchesRespectentLesLimites) {
     std::vector<UString> Messages;
   };
   const std::vector<Cas> LCas = {
-      {"Entrée sur la dernière ligne permise", u"abc\nde\nfgh"_qs, 3, 0, 8, Qt::Key_Return, u"abc\nde\nfgh"_qs, 10,
+      {"Entrée sur la dernière ligne permise",
+       u"abc\nde\nfgh"_qs,
+       3,
+       0,
+       8,
+       Qt::Key_Return,
+       u"abc\nde\nfgh"_qs,
+       10,
        {u"3 ligne(s) maximum."}},
-      {"Entrée sur la première de trois", u"abc\nde\nfgh"_qs, 3, 0, 1, Qt::Key_Return, u"abc\nde\nfgh"_qs, 4, {}},
+      {"Entrée sur la première de trois",
+       u"abc\nde\nfgh"_qs,
+       3,
+       0,
+       1,
+       Qt::Key_Return,
+       u"abc\nde\nfgh"_qs,
+       4,
+       {}},
       {"Entrée sous la limite", u"abc\nde"_qs, 3, 0, 3, Qt::Key_Return, u"abc\n\nde"_qs, 4, {}},
-      {"lettre sur une ligne pleine", u"0123456789\nab"_qs, 0, 10, 10, Qt::Key_X, u"0123456789\nab"_qs, 10, {}},
-      {"lettre sur une autre ligne", u"0123456789\nab"_qs, 0, 10, 13, Qt::Key_X, u"0123456789\nabx"_qs, 14, {}},
-      {"retour arrière joignant trop", u"012345\nabcde"_qs, 0, 10, 7, Qt::Key_Backspace, u"012345\nabcde"_qs, 7, {}},
-      {"retour arrière joignant assez", u"01234\nabcde"_qs, 0, 10, 6, Qt::Key_Backspace, u"01234abcde"_qs, 5, {}},
-      {"suppression joignant trop", u"012345\nabcde"_qs, 0, 10, 6, Qt::Key_Delete, u"012345\nabcde"_qs, 6,
+      {"lettre sur une ligne pleine",
+       u"0123456789\nab"_qs,
+       0,
+       10,
+       10,
+       Qt::Key_X,
+       u"0123456789\nab"_qs,
+       10,
+       {}},
+      {"lettre sur une autre ligne",
+       u"0123456789\nab"_qs,
+       0,
+       10,
+       13,
+       Qt::Key_X,
+       u"0123456789\nabx"_qs,
+       14,
+       {}},
+      {"retour arrière joignant trop",
+       u"012345\nabcde"_qs,
+       0,
+       10,
+       7,
+       Qt::Key_Backspace,
+       u"012345\nabcde"_qs,
+       7,
+       {}},
+      {"retour arrière joignant assez",
+       u"01234\nabcde"_qs,
+       0,
+       10,
+       6,
+       Qt::Key_Backspace,
+       u"01234abcde"_qs,
+       5,
+       {}},
+      {"suppression joignant trop",
+       u"012345\nabcde"_qs,
+       0,
+       10,
+       6,
+       Qt::Key_Delete,
+       u"012345\nabcde"_qs,
+       6,
        {u"10 caract\u00e8res maximum par ligne."}},
-      {"suppression sur la dernière ligne permise", u"012345\nabcde"_qs, 1, 10, 6, Qt::Key_Delete,
-       u"012345abcde"_qs, 6, {}},
-      {"suppression au milieu", u"012345\nabcde"_qs, 0, 10, 2, Qt::Key_Delete, u"01345\nabcde"_qs, 2, {}},
+      {"suppression sur la dernière ligne permise",
+       u"012345\nabcde"_qs,
+       1,
+       10,
+       6,
+       Qt::Key_Delete,
+       u"012345abcde"_qs,
+       6,
+       {}},
+      {"suppression au milieu",
+       u"012345\nabcde"_qs,
+       0,
+       10,
+       2,
+       Qt::Key_Delete,
+       u"01345\nabcde"_qs,
+       2,
+       {}},
   };
   for (const Cas& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -133,7 +201,8 @@ TEST_F(MemoLimites, LeCollageRespecteLaLongueurDeLigne) {
       {"trop long", u"abcde"_qs, 10, 1, 3, u"12345678"_qs, u"ade"_qs, 1, true},
       {"devant le dernier caractère", u"abcde"_qs, 0, 4, 4, u"XY"_qs, u"abcdXYe"_qs, 6, false},
       {"juste assez", u"abcde"_qs, 10, 5, 5, u"12345"_qs, u"abcde12345"_qs, 10, false},
-      {"fin de ligne CR LF d'un caractère", u"ab"_qs, 10, 2, 2, u"1\r\n2"_qs, u"ab1\n2"_qs, 5, false},
+      {"fin de ligne CR LF d'un caractère", u"ab"_qs, 10, 2, 2, u"1\r\n2"_qs, u"ab1\n2"_qs, 5,
+       false},
   };
   for (const Cas& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -145,10 +214,12 @@ TEST_F(MemoLimites, LeCollageRespecteLaLongueurDeLigne) {
     Memo().paste();
     EXPECT_EQ(Memo().toPlainText(), c.TexteAttendu);
     EXPECT_EQ(Memo().textCursor().position(), c.CurseurAttendu);
-    EXPECT_EQ(Textes(), c.Message ? std::vector<UString>{u"Collage impossible : le nombre de caract\u00e8res du "
-                                                         u"presse-papier exc\u00e8de celui autoris\u00e9 sur une "
-                                                         u"ligne."}
-                                  : std::vector<UString>{});
+    EXPECT_EQ(Textes(),
+              c.Message
+                  ? std::vector<UString>{u"Collage impossible : le nombre de caract\u00e8res du "
+                                         u"presse-papier exc\u00e8de celui autoris\u00e9 sur une "
+                                         u"ligne."}
+                  : std::vector<UString>{});
   }
 }
 

@@ -7,7 +7,6 @@
 #include <QContextMenuEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
-
 #include <vector>
 
 #include "console/controls/CvPopupMenu.h"
@@ -72,8 +71,8 @@ TEST_F(MemoPeau, LaBarreSuitLesLignes) {
 TEST_F(MemoPeau, LaMoletteDefileUneLigneParMessage) {
   FMemo.setPlainText(LignesNumerotees(30));
   const auto Tourner = [this](int ADelta) {
-    QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, ADelta), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
+    QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, ADelta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(FMemo.viewport(), &e);
   };
   Tourner(-120);
@@ -95,10 +94,19 @@ TEST_F(MemoPeau, LeMenuActiveSelonLEtat) {
     std::vector<UString> Actifs;
   };
   const std::vector<Cas> LCas = {
-      {"sélection", u"abc"_qs, false, 1, 2,
+      {"sélection",
+       u"abc"_qs,
+       false,
+       1,
+       2,
        {u"Couper", u"Copier", u"Coller", u"Supprimer", u"S\u00e9lectionner tout"}},
       {"lecture seule", u"abc"_qs, true, 1, 2, {u"Copier", u"S\u00e9lectionner tout"}},
-      {"tout sélectionné", u"a\nbc"_qs, false, 0, 4, {u"Couper", u"Copier", u"Coller", u"Supprimer"}},
+      {"tout sélectionné",
+       u"a\nbc"_qs,
+       false,
+       0,
+       4,
+       {u"Couper", u"Copier", u"Coller", u"Supprimer"}},
       {"vide", QString(), false, 0, 0, {u"Coller"}},
       {"vide en lecture seule", QString(), true, 0, 0, {}},
   };
