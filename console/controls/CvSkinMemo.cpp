@@ -57,6 +57,20 @@ int32_t PremiereLigneVisibleMemo(const QPlainTextEdit& AMemo) {
   return AMemo.verticalScrollBar()->value();
 }
 
+void LierBarreMemo(QPlainTextEdit& AMemo, QScrollBar& AInterne, QScrollBar* ABarre,
+                   QMetaObject::Connection& AConnexion) {
+  QObject::disconnect(AConnexion);
+  if (!ABarre) return;
+  ABarre->setRange(0, 0);
+  ABarre->setValue(0);
+  QScrollBar* LInterne = &AInterne;
+  QWidget* LVue = AMemo.viewport();
+  AConnexion = QObject::connect(ABarre, &QScrollBar::valueChanged, &AMemo, [LInterne, LVue](int v) {
+    LInterne->setValue(v);
+    LVue->update();
+  });
+}
+
 void RemplirMenuEditionMemo(QPlainTextEdit& AMemo, TCvSkinPopupMenu& AMenu) {
   AMenu.PopupComponent = &AMemo;
   const QTextCursor c = AMemo.textCursor();
@@ -124,16 +138,8 @@ bool TCvSkinMemo::ChercherInterface(const TGUID& AGuid, void** ASortie) {
 }
 
 void TCvSkinMemo::SetVScrollBar(TCvbsSkinScrollBar* ABarre) {
-  disconnect(FSuiviBarre);
   FVScrollBar = ABarre;
-  if (ABarre) {
-    ABarre->setRange(0, 0);
-    ABarre->setValue(0);
-    FSuiviBarre = connect(ABarre, &QScrollBar::valueChanged, this, [this](int v) {
-      verticalScrollBar()->setValue(v);
-      viewport()->update();
-    });
-  }
+  LierBarreMemo(*this, *verticalScrollBar(), ABarre, FSuiviBarre);
   MettreAJourBarre();
 }
 

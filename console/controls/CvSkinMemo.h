@@ -34,6 +34,11 @@ int32_t LigneDePosition(const std::vector<TLigneMemo>& ALignes, int32_t APositio
 int32_t LignesVisiblesMemo(const QPlainTextEdit& AMemo);
 // The first visible line.
 int32_t PremiereLigneVisibleMemo(const QPlainTextEdit& AMemo);
+// Makes ABarre (nil: none) drive AMemo's own bar AInterne: its range reset,
+// its moves scroll the memo. AConnexion, the previous link, is cut and
+// replaced.
+void LierBarreMemo(QPlainTextEdit& AMemo, QScrollBar& AInterne, QScrollBar* ABarre,
+                   QMetaObject::Connection& AConnexion);
 // Fills AMenu with the edit menu of AMemo, in order, enabled as the memo
 // stands now.
 void RemplirMenuEditionMemo(QPlainTextEdit& AMemo, TCvSkinPopupMenu& AMenu);

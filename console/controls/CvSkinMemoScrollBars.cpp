@@ -115,30 +115,14 @@ bool TMemoArrondi::ChercherInterface(const TGUID& AGuid, void** ASortie) {
 }
 
 void TMemoArrondi::SetVScrollBar(TCvbsSkinScrollBar* ABarre) {
-  disconnect(FSuiviV);
   FVScrollBar = ABarre;
-  if (ABarre) {
-    ABarre->setRange(0, 0);
-    ABarre->setValue(0);
-    FSuiviV = connect(ABarre, &QScrollBar::valueChanged, this, [this](int v) {
-      verticalScrollBar()->setValue(v);
-      viewport()->update();
-    });
-  }
+  LierBarreMemo(*this, *verticalScrollBar(), ABarre, FSuiviV);
   MettreAJourBarres();
 }
 
 void TMemoArrondi::SetHScrollBar(TCvbsSkinScrollBar* ABarre) {
-  disconnect(FSuiviH);
   FHScrollBar = ABarre;
-  if (ABarre) {
-    ABarre->setRange(0, 0);
-    ABarre->setValue(0);
-    FSuiviH = connect(ABarre, &QScrollBar::valueChanged, this, [this](int v) {
-      horizontalScrollBar()->setValue(v);
-      viewport()->update();
-    });
-  }
+  LierBarreMemo(*this, *horizontalScrollBar(), ABarre, FSuiviH);
   MettreAJourBarres();
 }
 
@@ -337,9 +321,9 @@ void TMemoArrondi::contextMenuEvent(QContextMenuEvent* AEvenement) {
 // ------------------------------------------------------- TCvSkinMemoScrollBars
 
 TCvSkinMemoScrollBars::TCvSkinMemoScrollBars(QWidget* AParent)
-    : TCvPanelArrondi(AParent), FCvSkinInformations(this) {
+    : TCvPanelArrondi(AParent), TSkinnableDelegue(this) {
   SetCaption(u"");
-  FCvSkinInformations.SetOnInitialiseSkinData(
+  CvSkinInformations().SetOnInitialiseSkinData(
       [this](TCvbsSkinData* ASkinData) { SetColor(ASkinData->SkinJeuxCouleurs().CouleurMoyen1); });
   TCvCustomArrondi& a = Arrondi();
   ArrondiQuatreCoins(a);
@@ -456,7 +440,7 @@ bool TCvSkinMemoScrollBars::ChercherInterface(const TGUID& AGuid, void** ASortie
 }
 
 void TCvSkinMemoScrollBars::AvantPeinture() {
-  FCvSkinInformations.InitSiNecessaire();
+  CvSkinInformations().InitSiNecessaire();
 }
 
 void TCvSkinMemoScrollBars::resizeEvent(QResizeEvent* AEvenement) {

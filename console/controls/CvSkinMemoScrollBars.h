@@ -15,6 +15,7 @@
 #include "console/controls/CvPanelArrondi.h"
 #include "console/controls/CvSkinMemo.h"
 #include "console/controls/CvSkinnable.h"
+#include "console/controls/CvSkinnableDelegue.h"
 #include "console/controls/Evenements.h"
 #include "console/controls/modeles/VclListeModele.h"
 
@@ -94,7 +95,7 @@ class TMemoArrondi : public QPlainTextEdit,
   std::unique_ptr<TCvSkinPopupMenu> FMenu;
 };
 
-class TCvSkinMemoScrollBars : public TCvPanelArrondi, public virtual ISkinnable {
+class TCvSkinMemoScrollBars : public TCvPanelArrondi, public TSkinnableDelegue {
  public:
   explicit TCvSkinMemoScrollBars(QWidget* AParent = nullptr);
   ~TCvSkinMemoScrollBars() override;
@@ -160,24 +161,6 @@ class TCvSkinMemoScrollBars : public TCvPanelArrondi, public virtual ISkinnable 
   // Places the bars and the memo: bars only where visible.
   void Disposer();
 
-  TCvbsSkinData* GetCvSkinData() override { return FCvSkinInformations.GetCvSkinData(); }
-  void SetCvSkinData(TCvbsSkinData* ASkinData) override {
-    FCvSkinInformations.SetCvSkinData(ASkinData);
-  }
-  bool IsInitialized() override { return FCvSkinInformations.IsInitialized(); }
-  TEventInitSkinData GetOnInitialiseSkinData() override {
-    return FCvSkinInformations.GetOnInitialiseSkinData();
-  }
-  void SetOnInitialiseSkinData(TEventInitSkinData AEvent) override {
-    FCvSkinInformations.SetOnInitialiseSkinData(std::move(AEvent));
-  }
-  bool GetUseSkinFont() override { return FCvSkinInformations.GetUseSkinFont(); }
-  void SetUseSkinFont(bool AValeur) override { FCvSkinInformations.SetUseSkinFont(AValeur); }
-  void ResetSkinData(bool ATraiteControleFils) override {
-    FCvSkinInformations.ResetSkinData(ATraiteControleFils);
-  }
-  TCvCustomSkinnable& CvSkinInformations() { return FCvSkinInformations; }
-
  protected:
   bool ChercherInterface(const TGUID& AGuid, void** ASortie) override;
   void AvantPeinture() override;
@@ -187,7 +170,6 @@ class TCvSkinMemoScrollBars : public TCvPanelArrondi, public virtual ISkinnable 
  private:
   void AppliquerTjsVisible();
 
-  TCvCustomSkinnable FCvSkinInformations;
   TMemoArrondi* FMemo;
   QWidget* FVueMemo = nullptr;  // the memo's text area, whose mouse events are relayed
   TCvbsSkinScrollBar* FHScroll;
