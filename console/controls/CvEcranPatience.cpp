@@ -1,7 +1,6 @@
 // The wait screen with a trace.
 #include "console/controls/CvEcranPatience.h"
 
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -9,7 +8,9 @@
 #include "console/controls/Canvas.h"
 #include "console/controls/ConversionQt.h"
 #include "console/controls/CvMerePatience.h"
+#include "console/controls/CouleurActive.h"
 #include "console/controls/CvPanelArrondi.h"
+#include "console/controls/CvSkinMemo.h"
 #include "console/controls/CvbsSkinCtrls.h"
 #include "console/controls/CvbsSkinData.h"
 #include "console/controls/modeles/Couleurs.h"
@@ -104,14 +105,25 @@ bool TFichePatience::InitialiserDepuisRessource() {
   FProgressBar->SetShowPercent(false);
   FProgressBar->SetCvCouleur(0x33FF33);
   FPanelTrace = CreerPanel(FPanelPere, alClient, 300, 4);
-  FMemo = new QPlainTextEdit(FPanelTrace);
+  // The trace's bar at its right, hidden until the lines overflow.
+  FBarreTrace = new TCvbsSkinScrollBar(Qt::Vertical, FPanelTrace);
+  FBarreTrace->setObjectName(QStringLiteral("CvbsSkinScrollBar1"));
+  FBarreTrace->resize(KHauteurControleSkin, FBarreTrace->height());
+  FBarreTrace->hide();
+  SetAlign(FBarreTrace, alRight);
+  FMemo = new TCvSkinMemo(FPanelTrace);
+  FMemo->setObjectName(QStringLiteral("Memo1"));
   FMemo->setReadOnly(true);
-  FMemo->setFrameShape(QFrame::NoFrame);
-  FMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   QFont LPoliceMemo("Arial");
   LPoliceMemo.setPixelSize(11);
   FMemo->setFont(LPoliceMemo);
+  QPalette LPalette = FMemo->palette();
+  LPalette.setColor(QPalette::Text, VersQColor(clBlack));
+  FMemo->setPalette(LPalette);
+  FMemo->Arrondi().CouleurBordure()->SetCouleurActive(0xB3B3B3);
+  FMemo->Arrondi().CouleurBordure()->SetCouleurInactive(0xB3B3B3);
   SetAlign(FMemo, alClient);
+  FMemo->SetVScrollBar(FBarreTrace);
   FormCreate();
   return true;
 }

@@ -10,14 +10,14 @@
 #include "console/controls/CvFenetresDesactivees.h"
 #include "console/controls/CvSkinFormArrondie.h"
 
-class QPlainTextEdit;
-
 namespace tessaron {
 
 class TCvPanelArrondi;
 class TCvbsSkinButton;
 class TCvJaugeProgression;
 class TCvbsSkinData;
+class TCvSkinMemo;
+class TCvbsSkinScrollBar;
 
 class TFichePatience : public TCvSkinFormArrondie {
  public:
@@ -47,7 +47,8 @@ class TFichePatience : public TCvSkinFormArrondie {
   TCvPanelArrondi* PanelTrace() const { return FPanelTrace; }
   TCvbsSkinButton* BtnInterrompre() const { return FBtnInterrompre; }
   TCvJaugeProgression* ProgressBar() const { return FProgressBar; }
-  QPlainTextEdit* Memo1() const { return FMemo; }
+  TCvSkinMemo* Memo1() const { return FMemo; }
+  TCvbsSkinScrollBar* CvbsSkinScrollBar1() const { return FBarreTrace; }
 
  protected:
   bool InitialiserDepuisRessource() override;
@@ -70,7 +71,8 @@ class TFichePatience : public TCvSkinFormArrondie {
   TCvPanelArrondi* FPanelTrace = nullptr;
   TCvbsSkinButton* FBtnInterrompre = nullptr;
   TCvJaugeProgression* FProgressBar = nullptr;
-  QPlainTextEdit* FMemo = nullptr;
+  TCvSkinMemo* FMemo = nullptr;
+  TCvbsSkinScrollBar* FBarreTrace = nullptr;
   TFenetresDesactivees FFenetres;
   UString FTrace;
   bool FPlusRecentEnPremier = false;

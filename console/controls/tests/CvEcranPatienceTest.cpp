@@ -11,6 +11,7 @@
 #include "console/controls/CvEcranPatience.h"
 #include "console/controls/CvMerePatience.h"
 #include "console/controls/CvPanelArrondi.h"
+#include "console/controls/CvSkinMemo.h"
 #include "console/controls/CvbsSkinCtrls.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "console/controls/Graphiques.h"
@@ -70,6 +71,21 @@ TEST(FichePatience, LOrdreDeLaTrace) {
     for (const char16_t* l : {u"A\n", u"B\n", u"C\n"}) f->AjouterTrace(l);
     EXPECT_EQ(f->Trace(), LPlusRecent ? u"C\nB\nA\n" : u"A\nB\nC\n");
   }
+}
+
+TEST(FichePatience, LaTraceEstUnMemoPeauEnLectureSeule) {
+  auto f = NouvelleFichePatience(true, true);
+  f->show();
+  EXPECT_TRUE(f->Memo1()->isReadOnly());
+  EXPECT_EQ(f->Memo1()->VScrollBar(), f->CvbsSkinScrollBar1());
+  f->AjouterTrace(u"A\n");
+  EXPECT_TRUE(f->CvbsSkinScrollBar1()->isHidden());
+  for (int i = 0; i < 60; ++i) f->AjouterTrace(u"ligne\n");
+  // Shown at the memo's right once the lines overflow, scrolled to the end.
+  ASSERT_FALSE(f->CvbsSkinScrollBar1()->isHidden());
+  EXPECT_EQ(f->CvbsSkinScrollBar1()->maximum(), 62);
+  EXPECT_GT(f->CvbsSkinScrollBar1()->value(), 0);
+  EXPECT_EQ(f->CvbsSkinScrollBar1()->geometry().left(), f->Memo1()->geometry().right() + 1);
 }
 
 TEST(FichePatience, MasquerTermineLAttenteEtRendLesFenetres) {
