@@ -132,6 +132,12 @@ class TChampsSaisie : public TEdit, public IControleDynamiqueSaisie {
       AEvenement.accept();
       return true;
     }
+    // A claimed Tab that does not validate stays in the field (no focus
+    // move, which would end the input as left).
+    if (AEvenement.key() == Qt::Key_Tab || AEvenement.key() == Qt::Key_Backtab) {
+      AEvenement.accept();
+      return true;
+    }
     if (!KeyOverride || AEvenement.text().size() != 1 || AEvenement.text()[0].unicode() < 0x20) return false;
     char16_t LCar = AEvenement.text()[0].unicode();
     KeyOverride(LCar);

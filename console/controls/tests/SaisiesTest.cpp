@@ -14,7 +14,10 @@
 
 #include "console/controls/BoucleQt.h"
 #include "console/controls/ConversionQt.h"
+#include "console/controls/CvSkinnable.h"
+#include "console/controls/I_ControleFacadeEdition.h"
 #include "console/controls/Saisies.h"
+#include "console/controls/VclListe.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -345,6 +348,57 @@ TEST_F(SaisiesEnPlace, Ports) {
   Frapper(QString(), Qt::Key_Return);
   EXPECT_TRUE(SaisirPort(LPort, ppTcp, &FForme, FRect, FTouche, false, true, true));
   EXPECT_TRUE(FRecus.empty()) << "the reserved warning switched off";
+}
+
+// A control giving its edition rectangle.
+class TControleFacadeEssai : public QWidget, public TComposantInterfacable, public IControleFacadeEdition {
+ public:
+  using QWidget::QWidget;
+  void GetRectEdition(int32_t, TRect& ARect) override { ARect = TRect{4, 3, 64, 20}; }
+};
+
+TEST_F(SaisiesEnPlace, DansUnControleEtDansUneListe) {
+  TControleFacadeEssai LControle(&FForme);
+  LControle.setGeometry(0, 40, 100, 30);
+  LControle.show();
+  UString LTexte;
+  Pendant([&](QWidget& w) {
+    EXPECT_EQ(w.parentWidget(), &LControle);
+    EXPECT_EQ(w.geometry(), QRect(4, 3, 60, 17));
+    QTest::keyClicks(&w, u"ok"_qs);
+    QTest::keyClick(&w, Qt::Key_Return);
+  });
+  EXPECT_TRUE(SaisirTexteDansControle(LControle, LControle, 0, false, false, nullptr, FTouche, LTexte));
+  EXPECT_EQ(LTexte, u"ok");
+  // Within a running input: that one ends as left, this one does not start.
+  Pendant([&](QWidget&) {
+    double LHeure = 0;
+    UString LTexteHeure = u"x";
+    TypeToucheDeValidation t = tvFin;
+    EXPECT_FALSE(SaisirHeureDansControle(LControle, LControle, u':', false, false, nullptr, t, LHeure, LTexteHeure));
+    EXPECT_EQ(t, tvAucune);
+  });
+  EXPECT_TRUE(SaisirTexteDansControle(LControle, LControle, 0, false, false, nullptr, FTouche, LTexte));
+  EXPECT_EQ(GetEtatFinSaisie(), FinSaisieParClic);
+
+  // In a list's creation mode, Tab validates as Return.
+  TKiVStringList LListe(&FForme);
+  LListe.setGeometry(0, 0, 300, 100);
+  LListe.SetColCount(2);
+  LListe.SetRowCount(3);
+  LListe.show();
+  for (uint8_t LMode : {uint8_t(0), ModeListeCreation}) {
+    LListe.SetModeInteraction(LMode);
+    Pendant([&](QWidget& w) {
+      EXPECT_EQ(w.parentWidget(), LListe.viewport());
+      const TRect r = LListe.RectangleCellule(1, 2);
+      EXPECT_EQ(w.geometry(), QRect(r.Left, r.Top, r.Width(), r.Height()));
+      QTest::keyClick(&w, Qt::Key_Tab);
+      if (GetEtatFinSaisie() == 0) QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(SaisirTexteDansListe(LListe, 1, 2, 0, false, false, nullptr, FTouche, LTexte), LMode != 0);
+    if (LMode != 0) EXPECT_EQ(FTouche, tvRetour);
+  }
 }
 
 TEST_F(SaisiesEnPlace, PortPendantUneSaisie) {
