@@ -181,6 +181,28 @@ void CvStyle::drawComplexControl(ComplexControl AControle, const QStyleOptionCom
         return;
       }
     }
+  if (AControle == CC_Slider)
+    if (auto* o = qstyleoption_cast<const QStyleOptionSlider*>(AOption); o && o->orientation == Qt::Horizontal) {
+      TCvbsSkinData* d = nullptr;
+      const TControleSkin* c = nullptr;
+      if (SectionDe(AWidget, u"slider", d, c) && !c->Aspects[asNormal].Vide()) {
+        // The track at its own height across the groove, the thumb at its
+        // own size centred on the handle.
+        const QRect LRainure = subControlRect(AControle, o, SC_SliderGroove, AWidget);
+        const int LHauteur = c->Aspects[asNormal].Hauteur();
+        const QRect LPiste(LRainure.left(), LRainure.center().y() - LHauteur / 2, LRainure.width(), LHauteur);
+        if (PeindreSectionSkin(*APeintre, AWidget, u"slider", LPiste, (o->state & State_Enabled) ? asNormal : asDesactive)) {
+          const bool LChaud = (o->activeSubControls & SC_SliderHandle) && (o->state & (State_Sunken | State_MouseOver));
+          const TRectSkin* t = c->Rect(LChaud && c->Rect(u"activethumbrect") ? u"activethumbrect" : u"thumbrect");
+          if (t && !t->Vide()) {
+            const QPoint m = subControlRect(AControle, o, SC_SliderHandle, AWidget).center();
+            const QRect LCurseur(m.x() - t->Largeur() / 2, m.y() - t->Hauteur() / 2, t->Largeur(), t->Hauteur());
+            PeindrePartieSkin(*APeintre, AWidget, u"slider", LChaud ? u"activethumbrect" : u"thumbrect", LCurseur);
+          }
+          return;
+        }
+      }
+    }
   QProxyStyle::drawComplexControl(AControle, AOption, APeintre, AWidget);
 }
 
@@ -224,8 +246,9 @@ bool PeindrePartieSkin(QPainter& APeintre, const QWidget* AWidget, UStringView A
   for (int32_t y = 0; y < p->Hauteur(); ++y)
     for (int32_t x = 0; x < p->Largeur(); ++x) LPartie.Pixel(x, y) = LImage.Pixel(p->Left + x, p->Top + y);
   TBitmap LBitmap(LPartie);
-  LBitmap.SetTransparent(c->AvecCouleurTransparente);
-  LBitmap.SetTransparentColor(c->CouleurTransparente);
+  // Magenta shows through when the section names no colour of its own.
+  LBitmap.SetTransparent(true);
+  LBitmap.SetTransparentColor(c->AvecCouleurTransparente ? c->CouleurTransparente : clFuchsia);
   APeintre.drawImage(ARect, LBitmap.ImagePourDessin());
   return true;
 }

@@ -6,7 +6,8 @@
 // each look cut at its anchors with the middle stretched: scroll bars
 // ("vscrollbar", "hscrollbar"; disabled, the disabled track alone), combo
 // boxes ("combobox"), edits ("edit"), spin boxes ("spinedit", "vupdown" or
-// "hupdown"), progress bars ("gauge", a TCvbsSkinGauge's private picture)
+// "hupdown"), horizontal sliders ("slider" and its thumb), progress bars
+// ("gauge", a TCvbsSkinGauge's private picture)
 // and list views ("listbox" frame). Everything else is the platform style's. Console sources only (a toolkit header). Main
 // thread only.
 #pragma once
@@ -62,7 +63,7 @@ bool PeindreSectionSkin(QPainter& APeintre, const QWidget* AWidget, UStringView 
                         TypeAspectSkin AAspect, const TImage32* APicture = nullptr);
 // The same for a rectangle of the section's picture given by its key
 // ("thumbrect", "progressrect"...), stretched whole, the section's
-// transparent colour left out.
+// transparent colour (magenta when it gives none) left out.
 bool PeindrePartieSkin(QPainter& APeintre, const QWidget* AWidget, UStringView ASection, UStringView ACle,
                        const QRect& ARect, const TImage32* APicture = nullptr);
 

@@ -151,6 +151,11 @@ void TCvbsSkinComboBox::CalculerLargeurListe() {
   FListBoxWidth = LargeurListeCombo(LMax, width(), LBarre, FListe->Barre()->sizeHint().width());
 }
 
+void TCvbsSkinComboBox::paintEvent(QPaintEvent* AEvenement) {
+  InitialiserSkin();
+  QComboBox::paintEvent(AEvenement);
+}
+
 void TCvbsSkinComboBox::showPopup() {
   CalculerLargeurListe();
   FListe->setMinimumWidth(FListBoxWidth > 0 ? FListBoxWidth : width());
@@ -163,6 +168,11 @@ TCvbsSkinSpinEdit::TCvbsSkinSpinEdit(QWidget* AParent) : QSpinBox(AParent), TMem
 }
 
 TCvbsSkinSpinEdit::~TCvbsSkinSpinEdit() = default;
+
+void TCvbsSkinSpinEdit::paintEvent(QPaintEvent* AEvenement) {
+  InitialiserSkin();
+  QSpinBox::paintEvent(AEvenement);
+}
 
 TCvbsSkinEdit::TCvbsSkinEdit(QWidget* AParent) : QLineEdit(AParent), TMembreSkinne(this) {
   resize(width(), KHauteurControleSkin);
@@ -293,6 +303,12 @@ void TCvbsSkinScrollBox::AppliquerSkinData(TCvbsSkinData* ASkinData) {
   setAutoFillBackground(true);
   viewport()->setPalette(LPalette);
   viewport()->setAutoFillBackground(true);
+}
+
+void TCvbsSkinScrollBox::showEvent(QShowEvent* AEvenement) {
+  // Its viewport paints, not the box: the skin is looked for when shown.
+  InitialiserSkin();
+  QScrollArea::showEvent(AEvenement);
 }
 
 }  // namespace tessaron

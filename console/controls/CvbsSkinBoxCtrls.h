@@ -73,6 +73,9 @@ class TCvbsSkinComboBox : public QComboBox, public TMembreSkinne {
   TNotifyEvent OnChange;
   TNotifyEvent OnClick;
 
+ protected:
+  void paintEvent(QPaintEvent* AEvenement) override;
+
  private:
   void Changement();
   bool FAutoListSize = true;
@@ -85,6 +88,9 @@ class TCvbsSkinSpinEdit : public QSpinBox, public TMembreSkinne {
  public:
   explicit TCvbsSkinSpinEdit(QWidget* AParent = nullptr);
   ~TCvbsSkinSpinEdit() override;
+
+ protected:
+  void paintEvent(QPaintEvent* AEvenement) override;
 };
 
 // A skinned edit, 17 high; on focus loss the caret goes home so the text
@@ -188,6 +194,7 @@ class TCvbsSkinScrollBox : public QScrollArea, public TMembreSkinne {
 
  protected:
   void AppliquerSkinData(TCvbsSkinData* ASkinData) override;
+  void showEvent(QShowEvent* AEvenement) override;
 
  private:
   TColor FCouleur = clBtnFace;

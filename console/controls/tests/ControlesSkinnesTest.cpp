@@ -150,6 +150,34 @@ TEST_F(MembresAvecSkin, LeStylePeintLesWidgetsOrdinairesSousUnParentSkinne) {
   }
 }
 
+TEST_F(MembresAvecSkin, LeCurseurHorizontalMontreLaPisteEtLePouceDuSkin) {
+  const TControleSkin& c = Section(u"slider");
+  const TRectSkin* t = c.Rect(u"thumbrect");
+  ASSERT_NE(t, nullptr);
+  const TImage32 LImage = ImageOpaqueSkin(FSkin->Modele(), c);
+  const TColor LPouce = CouleurImage32(LImage.Pixel(t->Left + t->Largeur() / 2, t->Top + t->Hauteur() / 2));
+  TCvbsSkinSlider LCurseur;
+  LCurseur.resize(150, 17);
+  LCurseur.setRange(0, 10);
+  const auto Compte = [&](const QImage& AGrab, TColor ACouleur) {
+    int n = 0;
+    for (int y = 0; y < AGrab.height(); ++y)
+      for (int x = 0; x < AGrab.width(); ++x) n += PixelGrab(AGrab, x, y) == ACouleur;
+    return n;
+  };
+  const QImage LSans = LCurseur.grab().toImage();
+  LCurseur.SetCvSkinData(FSkin);
+  const QImage LAvec = LCurseur.grab().toImage();
+  EXPECT_GT(Compte(LAvec, LPouce), 0);
+  EXPECT_NE(LSans, LAvec);
+  EXPECT_EQ(Compte(LAvec, clFuchsia), 0) << "the thumb's magenta corners show through";
+  // The thumb follows the value: the left end shows it at 0 only.
+  const auto Gauche = [&](const QImage& AGrab) { return Compte(AGrab.copy(0, 0, 20, 17), LPouce); };
+  EXPECT_GT(Gauche(LAvec), 0);
+  LCurseur.setValue(10);
+  EXPECT_EQ(Gauche(LCurseur.grab().toImage()), 0);
+}
+
 TEST_F(MembresAvecSkin, LaJaugeRecoloreSaCopieSansToucherAuSkin) {
   const TControleSkin& c = Section(u"gauge");
   const TRectSkin* p = c.Rect(u"progressrect");
@@ -212,6 +240,17 @@ TEST_F(MembresAvecSkin, LeCurseurEtLaBoiteDefilantePrennentLaCouleurLegereDuSkin
   EXPECT_EQ(LCurseur.Couleur(), LLegere);
   EXPECT_EQ(LBoite.Color(), LLegere);
   EXPECT_EQ(DepuisQColor(LBoite.viewport()->palette().color(QPalette::Window)), LLegere);
+  // Made later under a skinned parent, they find its skin when they show.
+  TCvbsSkinPanel LParent;
+  LParent.SetCvSkinData(FSkin);
+  auto* LTardif = new TCvbsSkinScrollBox(&LParent);
+  auto* LTardifCurseur = new TCvbsSkinSlider(Qt::Horizontal, &LParent);
+  EXPECT_EQ(LTardif->Color(), clBtnFace);
+  LParent.show();
+  LTardifCurseur->grab();
+  EXPECT_EQ(LTardif->Color(), LLegere);
+  EXPECT_EQ(LTardifCurseur->Couleur(), LLegere);
+  EXPECT_EQ(LTardif->GetSkinData(), FSkin);
   EXPECT_EQ(LBoite.BevelKind, bkNone);
   EXPECT_EQ(LBoite.BevelEdges, beTous);
   EXPECT_EQ(LBoite.BevelWidth, 1);

@@ -23,7 +23,7 @@
 namespace tessaron {
 namespace {
 
-struct Survol {
+struct AppelGlisserDeposer {
   QWidget* Sender;
   QWidget* Source;
   int32_t X, Y;
@@ -31,8 +31,8 @@ struct Survol {
 };
 
 // A source and a target side by side; the target accepts on its left half.
-struct Glisser : ::testing::Test {
-  Glisser() {
+struct GlisserDeposerEssai : ::testing::Test {
+  GlisserDeposerEssai() {
     FParent.resize(200, 100);
     FSource->setGeometry(0, 0, 100, 100);
     FCible->setGeometry(100, 0, 100, 100);
@@ -68,10 +68,10 @@ struct Glisser : ::testing::Test {
   QWidget* FCible = new QWidget(&FParent);
   TGlisserDeposer FGSource{FSource};
   TGlisserDeposer FGCible{FCible};
-  std::vector<Survol> FSurvols, FDepots, FFins;
+  std::vector<AppelGlisserDeposer> FSurvols, FDepots, FFins;
 };
 
-TEST_F(Glisser, LaCibleEntendLaSourceEtLePointEtDecideDuDepot) {
+TEST_F(GlisserDeposerEssai, LaCibleEntendLaSourceEtLePointEtDecideDuDepot) {
   EXPECT_EQ(TGlisserDeposer::De(FSource), &FGSource);
   EXPECT_TRUE(FCible->acceptDrops());
   const auto LCharge = TGlisserDeposer::Charge(FSource);
@@ -101,7 +101,7 @@ TEST_F(Glisser, LaCibleEntendLaSourceEtLePointEtDecideDuDepot) {
   EXPECT_TRUE(FFins.empty());
 }
 
-TEST_F(Glisser, LaSortieEstAnnonceeAvecLaSourceEntree) {
+TEST_F(GlisserDeposerEssai, LaSortieEstAnnonceeAvecLaSourceEntree) {
   const auto LCharge = TGlisserDeposer::Charge(FSource);
   Entrer(LCharge.get(), {10, 5});
   QDragLeaveEvent LSortie;
@@ -111,7 +111,7 @@ TEST_F(Glisser, LaSortieEstAnnonceeAvecLaSourceEntree) {
   EXPECT_EQ(FSurvols[1].Source, FSource);
 }
 
-TEST_F(Glisser, UneChargeQuiNeNommeAucuneSourceVivanteEstRefusee) {
+TEST_F(GlisserDeposerEssai, UneChargeQuiNeNommeAucuneSourceVivanteEstRefusee) {
   const auto Octets = [](uint64_t n) {
     QByteArray b(sizeof n, '\0');
     std::memcpy(b.data(), &n, sizeof n);
@@ -139,7 +139,7 @@ TEST_F(Glisser, UneChargeQuiNeNommeAucuneSourceVivanteEstRefusee) {
   EXPECT_TRUE(FDepots.empty());
 }
 
-TEST_F(Glisser, SansOnDragOverLeControleNePrendRien) {
+TEST_F(GlisserDeposerEssai, SansOnDragOverLeControleNePrendRien) {
   FGCible.SetOnDragOver(nullptr);
   EXPECT_FALSE(FCible->acceptDrops());
   const auto LCharge = TGlisserDeposer::Charge(FSource);
@@ -148,7 +148,7 @@ TEST_F(Glisser, SansOnDragOverLeControleNePrendRien) {
   EXPECT_TRUE(FDepots.empty());
 }
 
-TEST_F(Glisser, UnGlisserSeTermineParOnEndDragSansCibleQuandRienNeLePrend) {
+TEST_F(GlisserDeposerEssai, UnGlisserSeTermineParOnEndDragSansCibleQuandRienNeLePrend) {
   // The offscreen platform ends every drag at once, taken by nobody.
   FGSource.BeginDrag();
   ASSERT_EQ(FFins.size(), 1u);
@@ -157,7 +157,7 @@ TEST_F(Glisser, UnGlisserSeTermineParOnEndDragSansCibleQuandRienNeLePrend) {
   EXPECT_FALSE(FGSource.Dragging());
 }
 
-TEST_F(Glisser, LaSourisNeLanceLeGlisserQuEnModeAutomatique) {
+TEST_F(GlisserDeposerEssai, LaSourisNeLanceLeGlisserQuEnModeAutomatique) {
   FParent.show();
   const int LSeuil = QApplication::startDragDistance();
   struct Cas {
