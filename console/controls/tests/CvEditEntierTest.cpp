@@ -197,5 +197,17 @@ TEST_F(EditEntierEssai, BornesEtAlignement) {
   EXPECT_TRUE(FEdit.AccepterNegatif()) << "equal bounds keep the minus";
 }
 
+TEST_F(EditEntierEssai, ToucheSpecialesReclamees) {
+  const std::pair<int, bool> LTouches[] = {{Qt::Key_Tab, true},    {Qt::Key_Return, true}, {Qt::Key_Enter, true},
+                                           {Qt::Key_Escape, true}, {Qt::Key_Left, true},   {Qt::Key_Right, true},
+                                           {Qt::Key_Up, true},     {Qt::Key_Down, true},   {Qt::Key_F5, false}};
+  for (const auto& [t, reclamee] : LTouches) {
+    QKeyEvent e(QEvent::ShortcutOverride, t, Qt::NoModifier);
+    e.ignore();
+    QApplication::sendEvent(&FEdit, &e);
+    EXPECT_EQ(e.isAccepted(), reclamee) << t;
+  }
+}
+
 }  // namespace
 }  // namespace tessaron

@@ -14,6 +14,7 @@
 
 #include "console/controls/BoucleQt.h"
 #include "console/controls/ConversionQt.h"
+#include "console/controls/CvForme.h"
 #include "console/controls/CvSkinnable.h"
 #include "console/controls/I_ControleFacadeEdition.h"
 #include "console/controls/Saisies.h"
@@ -399,6 +400,22 @@ TEST_F(SaisiesEnPlace, DansUnControleEtDansUneListe) {
     EXPECT_EQ(SaisirTexteDansListe(LListe, 1, 2, 0, false, false, nullptr, FTouche, LTexte), LMode != 0);
     if (LMode != 0) EXPECT_EQ(FTouche, tvRetour);
   }
+}
+
+TEST_F(SaisiesEnPlace, ApercuDesTouchesCoupePendantLaSaisie) {
+  TCvForme LForme;
+  auto* LCellule = new QWidget(&LForme);
+  LForme.SetKeyPreview(true);
+  LForme.show();
+  UString LTexte;
+  bool LApercu = true;
+  Pendant([&](QWidget& w) {
+    LApercu = LForme.KeyPreview();
+    QTest::keyClick(&w, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(SaisirTexte(LCellule, FRect, 0, false, false, nullptr, false, FTouche, LTexte));
+  EXPECT_FALSE(LApercu);
+  EXPECT_TRUE(LForme.KeyPreview());
 }
 
 TEST_F(SaisiesEnPlace, PortPendantUneSaisie) {
