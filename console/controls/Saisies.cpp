@@ -403,7 +403,8 @@ bool SaisirPort(UString& APort, TypeProtocolePort AProtocole, QWidget* AParent, 
   } else {
     int32_t LValeur = 0;
     const std::string s(LTexte.begin(), LTexte.end());
-    if (std::from_chars(s.data(), s.data() + s.size(), LValeur).ec != std::errc() ||
+    const auto [LFin, LErreur] = std::from_chars(s.data(), s.data() + s.size(), LValeur);
+    if (LErreur != std::errc() || LFin != s.data() + s.size() ||
         LTexte.find_first_not_of(u"-0123456789") != UString::npos)
       LValeur = 49500;
     if (!SaisirEntier(AParent, ARect, false, 1, 99999, true, true, std::move(AFiltre), ATouche, LValeur)) return false;

@@ -325,6 +325,7 @@ TEST_F(SaisiesEnPlace, Ports) {
       {u"1", false, u"70000"_qs, false, u"70000", u"70000 n'est pas un numéro de port valide."},
       {u"1", false, u"50000"_qs, true, u"50000", nullptr},
       {u"abc", false, QString(), true, u"49500", nullptr},
+      {u"1-2", false, QString(), true, u"49500", nullptr},
       {u"", true, u"h t tp"_qs, true, u"http",
        u"80 est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de compatibilité avec "
        u"d'autres applications."},
