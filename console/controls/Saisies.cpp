@@ -153,13 +153,11 @@ class TChampsSaisie : public TEdit, public IControleDynamiqueSaisie {
   }
 };
 
-}  // namespace
 
 class TChampsSaisieSimple : public TChampsSaisie<TCvbsSkinEdit> {};
 class TChampsSaisieHeure : public TChampsSaisie<TCvEditHeure> {};
 class TChampsSaisieEntier : public TChampsSaisie<TCvEditEntier> {};
 
-namespace {
 
 struct TParametresSaisie {
   QWidget* Parent = nullptr;

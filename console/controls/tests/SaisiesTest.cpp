@@ -399,7 +399,9 @@ TEST_F(SaisiesEnPlace, DansUnControleEtDansUneListe) {
       if (GetEtatFinSaisie() == 0) QTest::keyClick(&w, Qt::Key_Escape);
     });
     EXPECT_EQ(SaisirTexteDansListe(LListe, 1, 2, 0, false, false, nullptr, FTouche, LTexte), LMode != 0);
-    if (LMode != 0) EXPECT_EQ(FTouche, tvRetour);
+    if (LMode != 0) {
+      EXPECT_EQ(FTouche, tvRetour);
+    }
   }
 }
 
