@@ -1,7 +1,7 @@
 // The console's end of remote administration.
 #include "service/ConsoleAdministration.h"
 
-#include <unistd.h>
+#include <sys/epoll.h>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
@@ -61,16 +61,29 @@ class TConnexionConsoleAdministration::TAbonne : public TObjetInterfacable,
 };
 
 bool PomperBoucleJusqua(const std::function<bool()>& APredicat, std::chrono::milliseconds ADelai) {
-  // Real time: the wait sleeps, whatever clock the loop runs on.
-  const TInstant LFin = HorlogeReelle().Maintenant() + ADelai;
   TBoucleMessages& LBoucle = TBoucleMessages::Principale();
-  while (!APredicat() && HorlogeReelle().Maintenant() < LFin) {
+  if (APredicat()) return true;
+  // Real time, whatever clock the loop runs on: a wake of the real clock,
+  // watched by the loop, ends the wait as a message would.
+  IHorloge& LReelle = HorlogeReelle();
+  const auto LEcheance = LReelle.CreerReveil();
+  LEcheance->Armer(LReelle.Maintenant() + ADelai);
+  bool LEchu = false;
+  LBoucle.SurveillerDescripteur(LEcheance->Descripteur(), EPOLLIN, [&LEchu](uint32_t) { LEchu = true; });
+  struct TFin {
+    TBoucleMessages& Boucle;
+    int Descripteur;
+    ~TFin() { Boucle.CesserSurveillance(Descripteur); }
+  } LFin{LBoucle, LEcheance->Descripteur()};
+  while (!APredicat() && !LEchu && !LBoucle.EstTermine()) {
     if (LBoucle.TraiterMessage()) continue;
-    TServicesApplication::Invoquer(dsiIdle);
+    // A host loop (the console's toolkit) runs the idle services itself
+    // before it sleeps.
+    if (!LBoucle.AttenteHoteInstallee()) TServicesApplication::Invoquer(dsiIdle);
     if (APredicat()) break;
-    // Sleeps until work arrives (a post, a descriptor, the loop's next
-    // timer) or the real deadline, through the loop's wake descriptor.
-    if (LBoucle.PreparerSommeilHote()) HorlogeReelle().Attendre(LBoucle.DescripteurReveil(), LFin);
+    // Sleeps until work arrives (a post, a descriptor, a timer, the
+    // deadline's wake); in the console, in the toolkit's loop.
+    LBoucle.AttendreMessage();
   }
   return APredicat();
 }

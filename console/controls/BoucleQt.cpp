@@ -108,8 +108,13 @@ TBoucleQt::TBoucleQt(TBoucleMessages& ABoucle) : F(std::make_unique<TEtat>(ABouc
   QObject::connect(LEtat->Notificateur.get(), &QSocketNotifier::activated, [LEtat] { LEtat->Passe(); });
   LEtat->AvantSommeil = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                                          [LEtat] { LEtat->SurAvantSommeil(); });
-  LEtat->AttentePrecedente = ABoucle.SetAttenteHote(
-      [](const std::function<bool()>& ACondition) { AttendreEnTraitantEvenementsJusqua(ACondition); });
+  // Qt's events are this loop's messages too (the predicate of a pumping wait
+  // may hang on them): the wait ends once Qt has slept and handled what woke
+  // it, as a wait for a message would, or when the loop's condition holds.
+  LEtat->AttentePrecedente = ABoucle.SetAttenteHote([](const std::function<bool()>& ACondition) {
+    int LSommeils = 0;
+    AttendreEnTraitantEvenementsJusqua([&] { return ACondition() || LSommeils++ > 0; });
+  });
   LEtat->Precedente = std::exchange(GServie, LEtat);
 }
 

@@ -526,6 +526,8 @@ bool TBoucleMessages::TraiterInactivite(bool& AFini) {
   return true;
 }
 
+bool TBoucleMessages::AttenteHoteInstallee() const { return static_cast<bool>(F->AttenteHote); }
+
 TBoucleMessages::TAttenteHote TBoucleMessages::SetAttenteHote(TAttenteHote AAttente) {
   F->VerifierProprietaire();
   return std::exchange(F->AttenteHote, std::move(AAttente));

@@ -132,6 +132,7 @@ class TBoucleMessages {
   // are the host's then. Returns the previous one.
   using TAttenteHote = std::function<void(const std::function<bool()>& ACondition)>;
   TAttenteHote SetAttenteHote(TAttenteHote AAttente);
+  bool AttenteHoteInstallee() const;
 
  private:
   struct TEtat;

@@ -31,6 +31,7 @@
 #include "foundation/systeme/BoucleMessages.h"
 #include "service/ApplicationCorva.h"
 #include "service/AttenteRetourAsynchrone.h"
+#include "service/ConsoleAdministration.h"
 #include "service/ServiceCorva.h"
 
 namespace tessaron {
@@ -219,6 +220,15 @@ TEST_F(BoucleQtHorloge, LAttenteDUnRetourAsynchroneLaisseTournerQt) {
   });
   while (!LTermine) LAttente->AttendreRetour(&LTermine);
   EXPECT_TRUE(LTermine);
+}
+
+// The console's pumping wait sleeps in Qt's loop too: Qt's events run while
+// it waits, and its real-time limit ends it though the loop's clock stands.
+TEST_F(BoucleQtHorloge, PomperBoucleJusquaLaisseTournerQtEtFinitASonDelai) {
+  bool LQtATourne = false;
+  QTimer::singleShot(0, [&] { LQtATourne = true; });
+  EXPECT_TRUE(PomperBoucleJusqua([&] { return LQtATourne; }, 1h));
+  EXPECT_FALSE(PomperBoucleJusqua([] { return false; }, 1ms));
 }
 
 TEST_F(BoucleQtHorloge, UneAttenteFinitQuandLaBoucleServiePrendSonMessageQuitter) {
