@@ -5,6 +5,10 @@
 
 #include "foundation/noyau/SystemeFichiers.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace tessaron {
 
 namespace {
@@ -88,6 +92,26 @@ std::vector<TMontage> MontagesReseau(const std::string& AChemin) {
   for (TMontage& m : LireTableMontages(contenu))
     if (EstTypeReseau(m.Type)) reseau.push_back(std::move(m));
   return reseau;
+}
+
+bool EstDossier(const std::string& AChemin) {
+  struct stat etat {};
+  return SystemeFichiers().EtatChemin(AChemin, &etat) == 0 && S_ISDIR(etat.st_mode);
+}
+
+std::vector<std::string> SousDossiers(const std::string& AChemin) {
+  TDescripteurFichier dossier(SystemeFichiers().Ouvrir(AChemin, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  std::vector<TEntreeDossier> entrees;
+  if (!dossier.Valide() || SystemeFichiers().ListerDossier(dossier.Get(), entrees) != 0) return {};
+  std::vector<std::string> noms;
+  for (const TEntreeDossier& e : entrees) {
+    if (e.Nom == "." || e.Nom == "..") continue;
+    const bool dossierConnu = e.Type == DT_DIR;
+    if (dossierConnu || ((e.Type == DT_UNKNOWN || e.Type == DT_LNK) && EstDossier(AChemin + "/" + e.Nom)))
+      noms.push_back(e.Nom);
+  }
+  std::sort(noms.begin(), noms.end());
+  return noms;
 }
 
 const TMontage* MontageContenant(std::string_view AChemin, const std::vector<TMontage>& AMontages) {

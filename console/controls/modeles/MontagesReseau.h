@@ -29,6 +29,10 @@ bool EstTypeReseau(std::string_view AType);
 std::vector<TMontage> MontagesReseau(const std::string& AChemin = "/proc/self/mountinfo");
 // The mount AChemin lies strictly below (its deepest one), nil when none:
 // a mount point itself is not below its mount.
+// A folder can be chosen when it is a directory strictly below a mount.
+bool EstDossier(const std::string& AChemin);
+// The names of AChemin's sub-folders, sorted; none when it cannot be read.
+std::vector<std::string> SousDossiers(const std::string& AChemin);
 const TMontage* MontageContenant(std::string_view AChemin, const std::vector<TMontage>& AMontages);
 
 }  // namespace tessaron
