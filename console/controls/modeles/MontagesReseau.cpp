@@ -14,11 +14,13 @@ namespace tessaron {
 namespace {
 
 // The field's text with "\ooo" decoded; none for a lone or short escape, a
-// value above 0377, a NUL, or a result longer than the bound.
+// value above 0377, a NUL (escaped or raw), or a result longer than the
+// bound.
 std::optional<std::string> Decoder(std::string_view AChamp) {
   std::string texte;
   for (size_t i = 0; i < AChamp.size(); ++i) {
     char c = AChamp[i];
+    if (c == '\0') return std::nullopt;
     if (c == '\\') {
       if (AChamp.size() - i < 4) return std::nullopt;
       int valeur = 0;
@@ -35,6 +37,15 @@ std::optional<std::string> Decoder(std::string_view AChamp) {
     if (texte.size() > KLongueurMaxChampMontage) return std::nullopt;
   }
   return texte;
+}
+
+// Repeated slashes as one, no trailing slash but the root's.
+std::string Normaliser(std::string_view AChemin) {
+  std::string chemin;
+  for (char c : AChemin)
+    if (c != '/' || chemin.empty() || chemin.back() != '/') chemin.push_back(c);
+  if (chemin.size() > 1 && chemin.back() == '/') chemin.pop_back();
+  return chemin;
 }
 
 std::vector<std::string_view> Champs(std::string_view ALigne) {
@@ -65,7 +76,7 @@ std::optional<TMontage> LireLigne(std::string_view ALigne) {
   auto type = Decoder(champs[tiret + 1]);
   auto source = Decoder(champs[tiret + 2]);
   if (!point || !type || !source || point->empty() || (*point)[0] != '/' || type->empty()) return std::nullopt;
-  return TMontage{std::move(*point), std::move(*type), std::move(*source)};
+  return TMontage{Normaliser(*point), std::move(*type), std::move(*source)};
 }
 
 }  // namespace
@@ -115,15 +126,19 @@ std::vector<std::string> SousDossiers(const std::string& AChemin) {
 }
 
 const TMontage* MontageContenant(std::string_view AChemin, const std::vector<TMontage>& AMontages) {
+  const std::string chemin = Normaliser(AChemin);
   const TMontage* trouve = nullptr;
+  size_t longueur = 0;
   for (const TMontage& m : AMontages) {
-    std::string_view point = m.PointMontage;
-    while (point.size() > 1 && point.back() == '/') point.remove_suffix(1);
-    const std::string_view prefixe = point == "/" ? std::string_view() : point;
-    if (AChemin.size() <= prefixe.size() + 1 || AChemin.substr(0, prefixe.size()) != prefixe ||
-        AChemin[prefixe.size()] != '/')
+    const std::string point = Normaliser(m.PointMontage);
+    const std::string_view prefixe = point == "/" ? std::string_view() : std::string_view(point);
+    if (chemin.size() <= prefixe.size() + 1 || std::string_view(chemin).substr(0, prefixe.size()) != prefixe ||
+        chemin[prefixe.size()] != '/')
       continue;
-    if (trouve == nullptr || m.PointMontage.size() > trouve->PointMontage.size()) trouve = &m;
+    if (trouve == nullptr || point.size() > longueur) {
+      trouve = &m;
+      longueur = point.size();
+    }
   }
   return trouve;
 }

@@ -13,7 +13,7 @@
 namespace tessaron {
 
 struct TMontage {
-  std::string PointMontage;  // absolute, escapes decoded
+  std::string PointMontage;  // absolute, escapes decoded, no repeated nor trailing slash
   std::string Type;
   std::string Source;
   bool operator==(const TMontage&) const = default;
@@ -28,7 +28,8 @@ bool EstTypeReseau(std::string_view AType);
 // The network mounts of the table at AChemin; none when it cannot be read.
 std::vector<TMontage> MontagesReseau(const std::string& AChemin = "/proc/self/mountinfo");
 // The mount AChemin lies strictly below (its deepest one), nil when none:
-// a mount point itself is not below its mount.
+// a mount point itself is not below its mount. Repeated and trailing
+// slashes do not count.
 // A folder can be chosen when it is a directory strictly below a mount.
 bool EstDossier(const std::string& AChemin);
 // The names of AChemin's sub-folders, sorted; none when it cannot be read.

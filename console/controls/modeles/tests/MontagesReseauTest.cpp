@@ -22,6 +22,7 @@ TEST(MontagesReseau, Lignes) {
       {"36 35 0:5 / /mnt/a rw - nfs4 srv:/exp rw", {{"/mnt/a", "nfs4", "srv:/exp"}}},  // no optional field
       {"36 35 0:5 / /mnt/a\\040b\\134c rw a:1 b:2 - smb3 //s/a\\011b rw", {{"/mnt/a b\\c", "smb3", "//s/a\tb"}}},
       {"36 35 0:5 / /mnt/\\012x rw - nfs s:/e rw", {{"/mnt/\nx", "nfs", "s:/e"}}},
+      {"36 35 0:5 / //mnt//a/ rw - nfs s:/e rw", {{"/mnt/a", "nfs", "s:/e"}}},
       {"36 35 0:5 / /mnt/a\\04 rw - nfs s:/e rw", {}},     // short escape
       {"36 35 0:5 / /mnt/a\\0x1 rw - nfs s:/e rw", {}},    // not octal
       {"36 35 0:5 / /mnt/a\\400 rw - nfs s:/e rw", {}},    // above 0377
@@ -36,6 +37,8 @@ TEST(MontagesReseau, Lignes) {
     SCOPED_TRACE(c.Ligne);
     EXPECT_EQ(LireTableMontages(c.Ligne), c.Attendu);
   }
+  using namespace std::string_view_literals;
+  EXPECT_TRUE(LireTableMontages("36 35 0:5 / /mnt/a rw - n\0fs s:/e rw"sv).empty()) << "a raw NUL";
 }
 
 TEST(MontagesReseau, TableLueSansSesMauvaisesLignes) {
@@ -60,6 +63,7 @@ TEST(MontagesReseau, DossierSousUnMontage) {
       {"/mnt/s/x", "a"},       {"/mnt/s/t/y", "b"},  // the deepest
       {"/mnt/s/t", "a"},       {"/mnt/s", nullptr},  // a mount point is not below its mount
       {"/mnt/s/", nullptr},    {"/mnt/sx/y", nullptr},
+      {"/mnt//s//", nullptr},  {"//mnt/s//x", "a"},
       {"/srv/d", "c"},         {"/srv", nullptr},
       {"relatif/x", nullptr},  {"", nullptr},
   };
@@ -75,6 +79,7 @@ TEST(MontagesReseau, DossierSousUnMontage) {
   }
   EXPECT_NE(MontageContenant("/x", {{"/", "nfs", "r"}}), nullptr);
   EXPECT_EQ(MontageContenant("/", {{"/", "nfs", "r"}}), nullptr);
+  EXPECT_EQ(MontageContenant("///", {{"/", "nfs", "r"}}), nullptr);
 }
 
 TEST(MontagesReseau, SeulsLesTypesReseauDuFichier) {
