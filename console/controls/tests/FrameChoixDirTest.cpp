@@ -23,7 +23,7 @@ class ChoixDossierReseau : public ::testing::Test {
  protected:
   void SetUp() override {
     essai::ApplicationQt();
-    Racine = QString::fromStdString(::testing::TempDir()) + "/choix-dir-essai";
+    Racine = QDir::cleanPath(QString::fromStdString(::testing::TempDir()) + "/choix-dir-essai");
     QDir(Racine).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(Racine + "/partage/a/b"));
     ASSERT_TRUE(QDir().mkpath(Racine + "/partage/c d"));
