@@ -526,6 +526,115 @@ IMAGES_PNG_SEULES = [
     ("LogoCorvaFairePatienter", logo_faire_patienter),
     ("AttentionPetit", attention_petit),
 ]
+VERT = (0x2E, 0x9E, 0x3A)
+ROUGE = (0xD0, 0x21, 0x21)
+GRIS = (0x8C, 0x8C, 0x8C)
+
+
+def coche(couleur, croix=None):
+    """A tick 16 x 16, crossed out by a cross of the other colour when given."""
+    t = Toile(16, 16)
+    t.ligne(2, 8, 5, 11, couleur, 2)
+    t.ligne(5, 11, 12, 3, couleur, 2)
+    if croix is not None:
+        t.ligne(3, 3, 12, 12, croix, 2)
+        t.ligne(12, 3, 3, 12, croix, 2)
+    return t
+
+
+def images_coches():
+    """The ticks of the lists (image cache), PNG files with alpha."""
+    return [
+        ("CocheVerte", coche(VERT)),
+        ("CocheGrise", coche(GRIS)),
+        ("CocheCroixRouge", coche(GRIS, ROUGE)),
+        ("CocheCroixGrise", coche(GRIS, GRIS)),
+    ]
+
+
+# --- The skinned list's buttons -------------------------------------------
+
+COTE_LISTE = 15  # a list button's picture: the bar's width less 2
+
+
+def glyphe_clef(t, x, y, c):
+    t.disque(x + 4.5, y + 7.5, 3, c, 1.2)
+    t.ligne(x + 7, y + 7, x + 13, y + 7, c)
+    t.ligne(x + 11, y + 8, x + 11, y + 10, c)
+    t.ligne(x + 13, y + 8, x + 13, y + 10, c)
+
+
+def glyphe_crayon_liste(t, x, y, c):
+    t.ligne(x + 3, y + 11, x + 11, y + 3, c, 2)
+    t.point(x + 2, y + 13, c)
+    t.point(x + 12, y + 2, c)
+
+
+def glyphe_plus(t, x, y, c):
+    t.rectangle(x + 6, y + 3, x + 9, y + 12, c)
+    t.rectangle(x + 3, y + 6, x + 12, y + 9, c)
+
+
+def glyphe_poubelle(t, x, y, c):
+    t.rectangle(x + 3, y + 3, x + 12, y + 4, c)
+    t.rectangle(x + 6, y + 2, x + 9, y + 3, c)
+    t.cadre(x + 4, y + 5, x + 11, y + 13, c)
+    for xx in (6, 8):
+        t.ligne(x + xx, y + 7, x + xx, y + 10, c)
+
+
+def glyphe_deployer(t, x, y, c):
+    t.triangle(x + 7, y + 5, "bas", 4, c)
+    t.triangle(x + 7, y + 10, "bas", 4, c)
+
+
+def glyphe_copier(t, x, y, c):
+    t.cadre(x + 2, y + 2, x + 9, y + 10, c)
+    t.cadre(x + 6, y + 5, x + 13, y + 13, c)
+    t.rectangle(x + 7, y + 6, x + 12, y + 12, LIGHT)
+
+
+def glyphe_sans_cumul(t, x, y, c):
+    t.ligne(x + 3, y + 11, x + 11, y + 3, c)
+    t.disque(x + 7.5, y + 7.5, 5, c, 1.2)
+
+
+def bandeau_liste(glyphe, fond_fixe=None):
+    """Six pictures of 15 x 15 side by side, one per state, framed; a level's
+    picture keeps its colour (fond_fixe) in every state, only its frame
+    tells the state."""
+    c = COTE_LISTE
+    t = Toile(6 * c, c)
+    for i, (fond, couleur) in enumerate(ETATS):
+        x = i * c
+        t.rectangle(x, 0, x + c, c, fond_fixe or fond or LIGHT)
+        if fond_fixe and fond:  # pressed, down or hot: a frame that stands out
+            bord = LIGHT if fond_fixe in (FONCEE, SOMBRE) else SOMBRE
+        else:
+            bord = CLAIRE if i == 1 else MOYEN2
+        t.cadre(x, 0, x + c, c, bord)
+        t.coins(x, 0, x + c, c)
+        glyphe(t, x, 0, couleur)
+    return t
+
+
+# The list's buttons, strips of six 15 x 15 pictures; the levels are drawn in
+# the set's colours, so they follow the skin once recoloured.
+IMAGES_LISTE = [
+    ("ClefPourListe", lambda: bandeau_liste(glyphe_clef)),
+    ("CrayonPourListe", lambda: bandeau_liste(glyphe_crayon_liste)),
+    ("PlusPourListe", lambda: bandeau_liste(glyphe_plus)),
+    ("PoubellePourListe", lambda: bandeau_liste(glyphe_poubelle)),
+    ("DeployerPourListe", lambda: bandeau_liste(glyphe_deployer)),
+    ("BtnListeVide", lambda: bandeau_liste(glyphe_vide)),
+    ("CumulLight", lambda: bandeau_liste(glyphe_vide, LIGHT)),
+    ("CumulClair", lambda: bandeau_liste(glyphe_vide, CLAIRE)),
+    ("CumulMoyen", lambda: bandeau_liste(glyphe_vide, MOYEN1)),
+    ("CumulFonce", lambda: bandeau_liste(glyphe_vide, FONCEE)),
+    ("CumulSombre", lambda: bandeau_liste(glyphe_vide, SOMBRE)),
+    ("CumulSans", lambda: bandeau_liste(glyphe_sans_cumul)),
+    ("CopierPourListe", lambda: bandeau_liste(glyphe_copier)),
+]
 
 
 def lire_ini(chemin):
@@ -558,6 +667,10 @@ def main(arguments):
         ecrire(os.path.join(a.sortie, nom + ".png"), toile_png(dessin()))
     for nom, toile in images_console():
         ecrire(os.path.join(a.sortie, nom + ".bmp"), toile.fichier_bmp(24))
+    for nom, toile in images_coches():
+        ecrire(os.path.join(a.sortie, nom + ".png"), toile_png(toile))
+    for nom, dessin in IMAGES_LISTE:
+        ecrire(os.path.join(a.sortie, nom + ".bmp"), dessin().fichier_bmp(24))
     return 0
 
 

@@ -51,7 +51,7 @@ void DessinerTexteCentre(TCanvas& ACanvas, const TRect& ARect, UStringView AText
   DessinerEnCouleur(ACanvas, AText, LRect, LFormat, clBtnShadow);
 }
 
-void DessinerTexteDansRect(TCanvas& ACanvas, const TRect& ARect, UStringView AText, uint16_t AFormat) {
+void DessinerTexteDansRect(TCanvas& ACanvas, const TRect& ARect, UStringView AText, uint32_t AFormat) {
   TFondTransparent LFond(ACanvas);
   TRect LRect = ARect;
   uint32_t LFormat = AFormat;
@@ -63,13 +63,13 @@ void DessinerTexteDansRect(TCanvas& ACanvas, const TRect& ARect, UStringView ATe
   ACanvas.DrawText(AText, LRect, LFormat | DT_NOPREFIX);
 }
 
-void DessinerTexteAvecMarges(TCanvas& ACanvas, const TRect& ARect, int32_t AMargeX, uint16_t AFormat,
+void DessinerTexteAvecMarges(TCanvas& ACanvas, const TRect& ARect, int32_t AMargeX, uint32_t AFormat,
                              UStringView AText, int32_t AMargeY) {
   DessinerTexteDansRect(ACanvas, {ARect.Left + AMargeX, ARect.Top + AMargeY, ARect.Right - AMargeX, ARect.Bottom},
                         AText, AFormat);
 }
 
-void EffacerEtDessinerTexte(TCanvas& ACanvas, const TRect& ARect, int32_t AMargeX, uint16_t AFormat,
+void EffacerEtDessinerTexte(TCanvas& ACanvas, const TRect& ARect, int32_t AMargeX, uint32_t AFormat,
                             UStringView AText, int32_t AMargeY) {
   ACanvas.FillRect(ARect);
   DessinerTexteAvecMarges(ACanvas, ARect, AMargeX, AFormat, AText, AMargeY);

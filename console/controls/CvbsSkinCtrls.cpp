@@ -5,15 +5,20 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
 #include <QShortcut>
 
 #include <algorithm>
 #include <vector>
 
+#include "console/controls/CanvasPrive.h"
 #include "console/controls/ConversionQt.h"
+#include "console/controls/CvStyle.h"
 #include "console/controls/CvForme.h"
 #include "console/controls/CvUtilitairesAffichage.h"
 #include "console/controls/CvbsSkinData.h"
+#include "console/controls/modeles/UtilitairesCouleur.h"
 
 namespace tessaron {
 
@@ -26,9 +31,9 @@ constexpr TColor KFondActif = 0xD2BDB6;
 constexpr int32_t KLargeurMin = 75;
 constexpr int32_t KLongueurLegende = 26;  // captions from this length get the wide margin
 
-// ASource's look AAspect over AW x AH on ADest: in nine parts cut at
-// AControle's anchor points when it gives them, else stretched whole.
-void DessinerAspect(TCanvas& ADest, TCanvas& ASource, const TRectSkin& AAspect, const TControleSkin* AControle,
+}  // namespace
+
+void DessinerAspectSkin(TCanvas& ADest, TCanvas& ASource, const TRectSkin& AAspect, const TControleSkin* AControle,
                     int32_t AW, int32_t AH) {
   const TRect LSource{AAspect.Left, AAspect.Top, AAspect.Right, AAspect.Bottom};
   const bool LAncres = AControle && std::any_of(AControle->Ancrages.begin(), AControle->Ancrages.end(),
@@ -52,7 +57,12 @@ void DessinerAspect(TCanvas& ADest, TCanvas& ASource, const TRectSkin& AAspect, 
                      {LSource.Left + sx[i], LSource.Top + sy[j], LSource.Left + sx[i + 1], LSource.Top + sy[j + 1]});
 }
 
-}  // namespace
+TImage32 ImageOpaqueSkin(const TModeleSkin& AModele, const TControleSkin& AControle) {
+  if (AControle.IndexImage < 0 || size_t(AControle.IndexImage) >= AModele.Images.size()) return {};
+  TImage32 LPixels = AModele.Images[size_t(AControle.IndexImage)].Image;
+  for (uint32_t& p : LPixels.Pixels) p |= 0xFF000000u;
+  return LPixels;
+}
 
 TPositionsFace CalculerPositionsFace(const TRect& AZone, int32_t w, int32_t g, int32_t e, int32_t d, int32_t m,
                                      int32_t s, TbsButtonLayout ALayout) {
@@ -493,15 +503,13 @@ bool TCvbsSkinButton::PeindreAvecSkin(TCanvas& ACanvas) {
   if (!isEnabled()) LCouleurTexte = FSkinData->SkinJeuxCouleurs().CouleurMoyen2;
 
   // Opaque: the fourth byte of a skin picture takes no part in drawing.
-  TImage32 LPixels = LModele.Images[size_t(LControle->IndexImage)].Image;
-  for (uint32_t& p : LPixels.Pixels) p |= 0xFF000000u;
-  TBitmap LImage(LPixels);
+  TBitmap LImage(ImageOpaqueSkin(LModele, *LControle));
 
   // The face over the button's size: with the skin's sizing, corners and
   // edges up to the anchor points stay as drawn and the middle stretches;
   // otherwise the picture is stretched whole. The caption area grows with it.
   TBitmap LFace(width(), height());
-  DessinerAspect(LFace.Canvas(), LImage.Canvas(), LAspect, FUseSkinSize ? LControle : nullptr, width(), height());
+  DessinerAspectSkin(LFace.Canvas(), LImage.Canvas(), LAspect, FUseSkinSize ? LControle : nullptr, width(), height());
   const TRectSkin& C = LControle->RectClient;
   TRect LZone{C.Left, C.Top, C.Right + width() - LAspect.Largeur(), C.Bottom + height() - LAspect.Hauteur()};
   TCanvas& LCanvasFace = LFace.Canvas();
@@ -522,6 +530,187 @@ bool TCvbsSkinButton::PeindreAvecSkin(TCanvas& ACanvas) {
                                clWhite, true);
   }
   return true;
+}
+
+// The thin skinned members.
+
+TMembreSkinne::TMembreSkinne(QWidget* AControle) : TSkinnableParDelegation(AControle), FControle(AControle) {
+  CvSkinInformations().SetOnInitialiseSkinData([this](TCvbsSkinData* ASkinData) {
+    if (ASkinData) AppliquerSkinData(ASkinData);
+  });
+  AControle->setStyle(StyleConsole());
+}
+
+void TMembreSkinne::SetSkinData(TCvbsSkinData* ASkinData) {
+  FSkinData = ASkinData;
+  FControle->update();
+}
+
+void TMembreSkinne::InitialiserSkin() { CvSkinInformations().InitSiNecessaire(); }
+
+const TControleSkin* TMembreSkinne::SectionSkin(UStringView ANom) const {
+  return FSkinData ? FSkinData->Modele().Controle(ANom) : nullptr;
+}
+
+TCvbsSkinScrollBar::TCvbsSkinScrollBar(Qt::Orientation AOrientation, QWidget* AParent)
+    : QScrollBar(AOrientation, AParent), TMembreSkinne(this) {}
+
+TCvbsSkinScrollBar::~TCvbsSkinScrollBar() = default;
+
+UStringView TCvbsSkinScrollBar::NomSection() const {
+  return orientation() == Qt::Vertical ? UStringView(u"vscrollbar") : UStringView(u"hscrollbar");
+}
+
+void TCvbsSkinScrollBar::LireSkin() {
+  FPisteDesactivee = {};
+  if (const TControleSkin* c = SectionSkin(NomSection()))
+    FPisteDesactivee = c->Aspects[asDesactive].Vide() ? c->Aspects[asNormal] : c->Aspects[asDesactive];
+}
+
+void TCvbsSkinScrollBar::AppliquerSkinData(TCvbsSkinData*) { LireSkin(); }
+
+void TCvbsSkinScrollBar::paintEvent(QPaintEvent* AEvenement) {
+  InitialiserSkin();
+  if (GetSkinData() && FPisteDesactivee.Vide()) LireSkin();
+  const TControleSkin* c = SectionSkin(NomSection());
+  if (isEnabled() || !c || FPisteDesactivee.Vide()) {
+    QScrollBar::paintEvent(AEvenement);
+    return;
+  }
+  // Disabled: the track alone, its fixed margins kept along the bar.
+  TBitmap LImage(ImageOpaqueSkin(GetSkinData()->Modele(), *c));
+  TBitmap LFace(width(), height());
+  DessinerAspectSkin(LFace.Canvas(), LImage.Canvas(), FPisteDesactivee, c, width(), height());
+  LFace.Canvas().Liberer();
+  TCanvas LCanvas(this);
+  LCanvas.Draw(0, 0, LFace);
+}
+
+TCvbsSkinGauge::TCvbsSkinGauge(QWidget* AParent) : QProgressBar(AParent), TMembreSkinne(this) {
+  resize(width(), KHauteurControleSkin);
+  setTextVisible(false);
+}
+
+TCvbsSkinGauge::~TCvbsSkinGauge() = default;
+
+void TCvbsSkinGauge::AppliquerSkinData(TCvbsSkinData* ASkinData) {
+  if (FImageLue) return;
+  const TControleSkin* c = SectionSkin(u"gauge");
+  const TRectSkin* p = c ? c->Rect(u"progressrect") : nullptr;
+  if (!c || !p) return;
+  FImage = ImageOpaqueSkin(ASkinData->Modele(), *c);
+  if (FImage.Vide() || p->Right > FImage.Largeur || p->Bottom > FImage.Hauteur) {
+    FImage = {};
+    return;
+  }
+  FImageLue = true;
+  TImage32 LProgression(p->Largeur(), p->Hauteur());
+  for (int32_t y = 0; y < p->Hauteur(); ++y)
+    for (int32_t x = 0; x < p->Largeur(); ++x) LProgression.Pixel(x, y) = FImage.Pixel(p->Left + x, p->Top + y);
+  FDominante = TUtilitairesCouleur::CouleurDominante(LProgression);
+  if (!TUtilitairesCouleur::CouleursIdentique(FCvCouleur, FDominante)) {
+    TBitmap LBitmap(FImage);
+    ASkinData->ChangerCouleur(LBitmap, FDominante, false, FCvCouleur);
+    FImage = LBitmap.VersImage32();
+  }
+  update();
+}
+
+void TCvbsSkinGauge::SetCvCouleur(TColor AValeur) {
+  if (FImageLue && GetSkinData() && AValeur != FCvCouleur) {
+    TBitmap LBitmap(FImage);
+    GetSkinData()->ChangerCouleur(LBitmap, FCvCouleur, false, AValeur);
+    FImage = LBitmap.VersImage32();
+    update();
+  }
+  FCvCouleur = AValeur;
+}
+
+void TCvbsSkinGauge::paintEvent(QPaintEvent* AEvenement) {
+  InitialiserSkin();
+  QProgressBar::paintEvent(AEvenement);
+}
+
+TCvbsSkinPanel::TCvbsSkinPanel(QWidget* AParent) : QFrame(AParent), TMembreSkinne(this) {
+  resize(width(), KHauteurControleSkin);
+}
+
+TCvbsSkinPanel::~TCvbsSkinPanel() = default;
+
+void TCvbsSkinPanel::SetCaption(UStringView ACaption) {
+  FCaption = UString(ACaption);
+  update();
+}
+
+void TCvbsSkinPanel::paintEvent(QPaintEvent*) {
+  InitialiserSkin();
+  QPainter LPeintre(this);
+  if (!PeindreSectionSkin(LPeintre, this, u"panel", rect(), asNormal))
+    LPeintre.fillRect(rect(), palette().window());
+  if (!FCaption.empty()) {
+    LPeintre.setFont(font());
+    LPeintre.setPen(palette().windowText().color());
+    LPeintre.drawText(rect(), Qt::AlignCenter, VersQString(FCaption));
+  }
+}
+
+TCvbsSkinPanelEdit::TCvbsSkinPanelEdit(QWidget* AParent) : TCvbsSkinPanel(AParent) {
+  TFont LPolice;
+  LPolice.Name = u"Arial";
+  LPolice.SetSize(8);
+  LPolice.Style = TFontStyles{fsBold};
+  LPolice.Color = clBlack;
+  setFont(PoliceQt(LPolice));
+  QPalette LPalette = palette();
+  LPalette.setColor(QPalette::WindowText, Qt::black);
+  setPalette(LPalette);
+}
+
+TCvbsSkinPanelEdit::~TCvbsSkinPanelEdit() = default;
+
+void TCvbsSkinPanelEdit::GetRectEdition(int32_t, TRect& ARect) {
+  ARect = TRect{0, 0, width(), height()}.Inflate(-2, -1);
+}
+
+bool TCvbsSkinPanelEdit::ChercherInterface(const TGUID& AGuid, void** ASortie) {
+  if (AGuid == IControleFacadeEdition::IID) {
+    *ASortie = static_cast<IControleFacadeEdition*>(this);
+    return true;
+  }
+  return TCvbsSkinPanel::ChercherInterface(AGuid, ASortie);
+}
+
+TCvbsSkinListView::TCvbsSkinListView(QWidget* AParent) : QTreeWidget(AParent), TMembreSkinne(this) {
+  resize(width(), KHauteurControleSkin);
+  setRootIsDecorated(false);
+}
+
+TCvbsSkinListView::~TCvbsSkinListView() = default;
+
+void TCvbsSkinListView::paintEvent(QPaintEvent* AEvenement) {
+  InitialiserSkin();
+  QTreeWidget::paintEvent(AEvenement);
+}
+
+TCvbsSkinSlider::TCvbsSkinSlider(Qt::Orientation AOrientation, QWidget* AParent)
+    : QSlider(AOrientation, AParent), TMembreSkinne(this) {
+  resize(width(), KHauteurControleSkin);
+}
+
+TCvbsSkinSlider::~TCvbsSkinSlider() = default;
+
+void TCvbsSkinSlider::AppliquerSkinData(TCvbsSkinData* ASkinData) {
+  FCouleur = ASkinData->SkinJeuxCouleurs().CouleurLight;
+  QPalette LPalette = palette();
+  LPalette.setColor(QPalette::Window, CouleurQt(FCouleur));
+  setPalette(LPalette);
+  setAutoFillBackground(true);
+  update();
+}
+
+void TCvbsSkinSlider::paintEvent(QPaintEvent* AEvenement) {
+  InitialiserSkin();
+  QSlider::paintEvent(AEvenement);
 }
 
 }  // namespace tessaron

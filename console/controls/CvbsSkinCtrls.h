@@ -6,9 +6,17 @@
 // With it, the drawing routines the button shares with the page control
 // (the parent background under the button is TCvDessinerObjet::DoTrans).
 // Actions are not linked here (no action lists yet): OnClick is the click.
+// Then the thin skinned members over stock widgets (scroll bar, gauge, panel,
+// panel edit, list view, slider): each binds itself to the skin data like
+// the button, and CvStyle paints it from the skin's sections.
 // Main thread only.
 #pragma once
 
+#include <QFrame>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <memory>
@@ -17,6 +25,9 @@
 #include "console/controls/CvControle.h"
 #include "console/controls/CvSkinnable.h"
 #include "console/controls/Graphiques.h"
+#include "console/controls/I_ControleFacadeEdition.h"
+#include "console/controls/modeles/Image32.h"
+#include "console/controls/modeles/MoteurSkin.h"
 
 class QShortcut;
 
@@ -42,6 +53,16 @@ TPositionsFace CalculerPositionsFace(const TRect& AZone, int32_t AGlyphW, int32_
 void DessinerTexteFace(TCanvas& ACanvas, const TRect& AZone, UStringView ACaption, const TBitmap& AGlyph,
                        int32_t ANumGlyphs, int32_t ANumero, int32_t AMargin, int32_t ASpacing,
                        TbsButtonLayout ALayout, bool APresse);
+
+// ASource's look AAspect over AW x AH on ADest: in nine parts cut at
+// AControle's anchor points when it gives them (corners and edges kept, the
+// middle stretched), else stretched whole.
+void DessinerAspectSkin(TCanvas& ADest, TCanvas& ASource, const TRectSkin& AAspect, const TControleSkin* AControle,
+                        int32_t AW, int32_t AH);
+
+// The opaque picture of a skin section (the fourth byte cleared to opaque);
+// an empty picture when the section's index is out of the skin.
+TImage32 ImageOpaqueSkin(const TModeleSkin& AModele, const TControleSkin& AControle);
 
 // Every second point of ARect's outline (Right and Bottom included), walked
 // clockwise from the top-left corner, in ACouleur; the first point only with
@@ -172,6 +193,145 @@ class TCvbsSkinButton : public QWidget,
   bool FSourisDessus = false;
   bool FSuiviPression = false;
   bool FBasAvantPression = false;
+};
+
+// What every thin skinned member shares: its skin data in its own property,
+// ISkinnable forwarded to a TCvBSCustomSkinnable, the skin initialised on
+// first show (the platform's background erasing) and AppliquerSkinData
+// called each time skin data is applied.
+class TMembreSkinne : public TPorteurSkinData, public TSkinnableParDelegation<TCvBSCustomSkinnable> {
+ public:
+  TCvbsSkinData* GetSkinData() const override { return FSkinData; }
+  void SetSkinData(TCvbsSkinData* ASkinData) override;
+
+ protected:
+  explicit TMembreSkinne(QWidget* AControle);
+  ~TMembreSkinne() override = default;
+  // Called with the skin data just applied (not nil).
+  virtual void AppliquerSkinData(TCvbsSkinData* ASkinData) { (void)ASkinData; }
+  // Initialises the skinnable object when it is not yet (before painting).
+  void InitialiserSkin();
+  // The skin's section ANom, nil without skin data or section.
+  const TControleSkin* SectionSkin(UStringView ANom) const;
+
+ private:
+  QWidget* FControle;
+  TCvbsSkinData* FSkinData = nullptr;
+};
+
+// The height the Part gives most members.
+inline constexpr int32_t KHauteurControleSkin = 17;
+
+// A skinned scroll bar; disabled, it draws only the skin's disabled track
+// (the normal one when the skin gives none) along its whole length, the
+// fixed margins kept and the middle stretched.
+class TCvbsSkinScrollBar : public QScrollBar, public TMembreSkinne {
+ public:
+  explicit TCvbsSkinScrollBar(Qt::Orientation AOrientation = Qt::Vertical, QWidget* AParent = nullptr);
+  ~TCvbsSkinScrollBar() override;
+
+  // "vscrollbar" or "hscrollbar", after the orientation.
+  UStringView NomSection() const;
+  // The disabled track's rectangle in the skin picture, read when the skin is
+  // read (empty without a skin).
+  const TRectSkin& RectPisteDesactivee() const { return FPisteDesactivee; }
+
+ protected:
+  void AppliquerSkinData(TCvbsSkinData* ASkinData) override;
+  void paintEvent(QPaintEvent* AEvenement) override;
+
+ private:
+  void LireSkin();
+  TRectSkin FPisteDesactivee;
+};
+
+// A skinned gauge in its own colour: at the first reading of the skin it
+// takes a private copy of the skin's gauge picture and recolours the
+// progress picture's dominant colour to CvCouleur, so other gauges keep
+// theirs.
+class TCvbsSkinGauge : public QProgressBar, public TMembreSkinne {
+ public:
+  // Height 17, CvCouleur $33FF33.
+  explicit TCvbsSkinGauge(QWidget* AParent = nullptr);
+  ~TCvbsSkinGauge() override;
+
+  static constexpr TColor KCouleurDefaut = 0x33FF33;
+  TColor CvCouleur() const { return FCvCouleur; }
+  // Stored in every case; with the private picture, the current colour is
+  // replaced by AValeur in it.
+  void SetCvCouleur(TColor AValeur);
+  // The private picture (the skin's gauge picture, recoloured), empty before
+  // the skin is read. CvStyle paints from it.
+  const TImage32& ImagePrivee() const { return FImage; }
+  // The progress picture's dominant colour found at the reading.
+  TColor CouleurDominanteLue() const { return FDominante; }
+
+ protected:
+  void AppliquerSkinData(TCvbsSkinData* ASkinData) override;
+  void paintEvent(QPaintEvent* AEvenement) override;
+
+ private:
+  TColor FCvCouleur = KCouleurDefaut;
+  TColor FDominante = 0;
+  TImage32 FImage;
+  bool FImageLue = false;
+};
+
+// A skinned panel, 17 high.
+class TCvbsSkinPanel : public QFrame, public TMembreSkinne {
+ public:
+  explicit TCvbsSkinPanel(QWidget* AParent = nullptr);
+  ~TCvbsSkinPanel() override;
+
+  const UString& Caption() const { return FCaption; }
+  void SetCaption(UStringView ACaption);
+
+ protected:
+  void paintEvent(QPaintEvent* AEvenement) override;
+
+ private:
+  UString FCaption;
+};
+
+// A panel showing a value over which the console opens its inputs: "Arial"
+// 8 bold black; the input goes in the client rectangle narrowed by 2 on the
+// left and right, 1 at the top and bottom.
+class TCvbsSkinPanelEdit : public TCvbsSkinPanel, public IControleFacadeEdition {
+ public:
+  explicit TCvbsSkinPanelEdit(QWidget* AParent = nullptr);
+  ~TCvbsSkinPanelEdit() override;
+
+  void GetRectEdition(int32_t AInutilise, TRect& ARect) override;
+
+ protected:
+  bool ChercherInterface(const TGUID& AGuid, void** ASortie) override;
+};
+
+// A skinned list view (report style), 17 high.
+class TCvbsSkinListView : public QTreeWidget, public TMembreSkinne {
+ public:
+  explicit TCvbsSkinListView(QWidget* AParent = nullptr);
+  ~TCvbsSkinListView() override;
+
+ protected:
+  void paintEvent(QPaintEvent* AEvenement) override;
+};
+
+// A skinned slider, 17 high, on the skin's CouleurLight each time skin data
+// is applied.
+class TCvbsSkinSlider : public QSlider, public TMembreSkinne {
+ public:
+  explicit TCvbsSkinSlider(Qt::Orientation AOrientation = Qt::Horizontal, QWidget* AParent = nullptr);
+  ~TCvbsSkinSlider() override;
+
+  TColor Couleur() const { return FCouleur; }
+
+ protected:
+  void AppliquerSkinData(TCvbsSkinData* ASkinData) override;
+  void paintEvent(QPaintEvent* AEvenement) override;
+
+ private:
+  TColor FCouleur = clBtnFace;
 };
 
 }  // namespace tessaron

@@ -19,6 +19,7 @@
 #include "console/controls/CvFenetresDesactivees.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "essais/HorlogeEssai.h"
+#include "foundation/noyau/Exceptions.h"
 #include "foundation/systeme/BoucleMessages.h"
 
 namespace tessaron {

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "console/controls/CvFantome.h"
+#include "console/controls/Graphiques.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "console/controls/Graphiques.h"
 

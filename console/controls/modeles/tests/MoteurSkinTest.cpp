@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "console/controls/modeles/JeuxCouleurs.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/RessourcesNommees.h"
 #include "foundation/systeme/Image.h"
@@ -228,8 +230,8 @@ TEST(SkinCommun, TexteEnCRLF) {
   }
 }
 
-// The named pictures: the title-bar strips of six 18 x 18 pictures and the
-// shell's pictures, each with the magenta key in its corner and something
+// The named pictures: the title-bar strips of six 18 x 18 pictures, the
+// list's strips of six 15 x 15 and the shell's pictures, each with the magenta key in its corner and something
 // drawn in every picture of a strip.
 TEST(ImagesNommees, DessineesEtCompilees) {
   struct TCas {
@@ -249,7 +251,20 @@ TEST(ImagesNommees, DessineesEtCompilees) {
                        {u"Btn3Points", 108, 18},
                        {u"BtnVide", 108, 18},
                        {u"TriCurseur", 11, 14},
-                       {u"crayon", 16, 16}};
+                       {u"crayon", 16, 16},
+                       {u"ClefPourListe", 90, 15},
+                       {u"CrayonPourListe", 90, 15},
+                       {u"PlusPourListe", 90, 15},
+                       {u"PoubellePourListe", 90, 15},
+                       {u"DeployerPourListe", 90, 15},
+                       {u"BtnListeVide", 90, 15},
+                       {u"CumulLight", 90, 15},
+                       {u"CumulClair", 90, 15},
+                       {u"CumulMoyen", 90, 15},
+                       {u"CumulFonce", 90, 15},
+                       {u"CumulSombre", 90, 15},
+                       {u"CumulSans", 90, 15},
+                       {u"CopierPourListe", 90, 15}};
   for (const TCas& LCas : KCas) {
     SCOPED_TRACE(VersUtf8(LCas.Nom));
     const TRessourceNommee* r = TRessourcesNommees::Trouver(LCas.Nom);
@@ -258,7 +273,7 @@ TEST(ImagesNommees, DessineesEtCompilees) {
     ASSERT_EQ(LImage.Largeur, LCas.Largeur);
     ASSERT_EQ(LImage.Hauteur, LCas.Hauteur);
     EXPECT_EQ(LImage.Pixels[0], KMagenta);
-    const int32_t LCases = LCas.Largeur == 108 ? 6 : 1;
+    const int32_t LCases = LCas.Largeur == 6 * LCas.Hauteur ? 6 : 1;
     const int32_t LCote = LCas.Largeur / LCases;
     for (int32_t k = 0; k < LCases; ++k) {
       bool LDessine = false;
@@ -267,6 +282,46 @@ TEST(ImagesNommees, DessineesEtCompilees) {
           LDessine = LDessine || LImage.Pixels[size_t(y) * LImage.Largeur + x] != KMagenta;
       EXPECT_TRUE(LDessine) << "picture " << k;
     }
+  }
+}
+
+// The list's buttons are drawn only in the recoloured colours of "Olive"
+// (and magenta), so recolouring moves every pixel to the skin; the five
+// levels are filled, in every state, lightest to darkest.
+TEST(ImagesNommees, BoutonsDeListeDansLeJeuOlive) {
+  const TJeuxCouleurs LOlive = JeuCouleursOlive();
+  const auto Pixel = [](TColor c) {  // 0x00BBGGRR as a pixel
+    return ((uint32_t(c) & 0xFF) << 16) | (uint32_t(c) & 0xFF00) | ((uint32_t(c) >> 16) & 0xFF);
+  };
+  std::vector<uint32_t> LPermis{KMagenta};
+  for (int f = fcLight; f <= fcSombre; ++f)
+    LPermis.push_back(Pixel(LOlive.Couleur(TypeEnumFlagCouleurs(f))));
+  const struct {
+    const char16_t* Nom;
+    TypeEnumFlagCouleurs Niveau;  // fcLegere: not a level
+  } KBoutons[] = {{u"ClefPourListe", fcLegere},     {u"CrayonPourListe", fcLegere},
+                  {u"PlusPourListe", fcLegere},     {u"PoubellePourListe", fcLegere},
+                  {u"DeployerPourListe", fcLegere}, {u"BtnListeVide", fcLegere},
+                  {u"CumulLight", fcLight},         {u"CumulClair", fcClaire},
+                  {u"CumulMoyen", fcMoyen1},        {u"CumulFonce", fcFoncee},
+                  {u"CumulSombre", fcSombre},       {u"CumulSans", fcLegere},
+                  {u"CopierPourListe", fcLegere}};
+  for (const auto& b : KBoutons) {
+    SCOPED_TRACE(VersUtf8(b.Nom));
+    const TRessourceNommee* r = TRessourcesNommees::Trouver(b.Nom);
+    ASSERT_NE(r, nullptr);
+    const TImagePixels32 LImage = LireBitmap32(r->Octets, r->Taille);
+    for (size_t i = 0; i < LImage.Pixels.size(); ++i) {
+      const uint32_t p = LImage.Pixels[i] & 0x00FFFFFF;
+      ASSERT_NE(std::find(LPermis.begin(), LPermis.end(), p), LPermis.end())
+          << "pixel " << i % size_t(LImage.Largeur) << "," << i / size_t(LImage.Largeur) << " "
+          << std::hex << p;
+    }
+    if (b.Niveau == fcLegere) continue;
+    for (int32_t k = 0; k < 6; ++k)
+      EXPECT_EQ(LImage.Pixels[size_t(7 * LImage.Largeur + k * 15 + 7)] & 0x00FFFFFF,
+                Pixel(LOlive.Couleur(b.Niveau)))
+          << "state " << k;
   }
 }
 
