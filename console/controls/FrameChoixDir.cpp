@@ -19,7 +19,7 @@ namespace {
 
 constexpr int KRoleChemin = Qt::UserRole + 1;
 constexpr int KRoleLu = Qt::UserRole + 2;  // its sub-folders are in the tree
-constexpr int KMarge = 8;
+constexpr int KMargeChoixDir = 8;
 
 QStandardItem* NouvelElement(const QString& ATexte, const std::string& AChemin) {
   auto* item = new QStandardItem(ATexte);
@@ -67,7 +67,7 @@ void TFrameChoixDir::resizeEvent(QResizeEvent* AEvenement) {
   TCvSkinFrame::resizeEvent(AEvenement);
   if (FArbre == nullptr) return;
   const int hauteurBouton = FRafraichir->height();
-  FArbre->setGeometry(0, 0, width(), std::max(0, height() - hauteurBouton - KMarge));
+  FArbre->setGeometry(0, 0, width(), std::max(0, height() - hauteurBouton - KMargeChoixDir));
   FRafraichir->move(width() - FRafraichir->width(), height() - hauteurBouton);
 }
 

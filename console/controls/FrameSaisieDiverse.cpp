@@ -23,11 +23,11 @@ namespace tessaron {
 
 namespace {
 
-constexpr int KGauche = 10;
-constexpr int KHaut = 10;
+constexpr int KGaucheSaisie = 10;
+constexpr int KHautSaisie = 10;
 constexpr int KHauteurSaisie = 17;
-constexpr int KHauteurCase = 15;
-constexpr int KEcartCases = 5;
+constexpr int KHauteurCaseSaisie = 15;
+constexpr int KEcartCasesSaisie = 5;
 
 const QDate& OrigineDateTime() {
   static const QDate origine(1899, 12, 30);
@@ -90,7 +90,7 @@ void TFrameDeSaisieDiverse::Preparer(int32_t AType, const TValeurDiverse& AValeu
   FCases.clear();
   const int largeur = std::max(0, (FScrollBox->width() - 10) * 80 / 100);
   auto placer = [&](QWidget* AControle, int AHaut, int AHauteur) {
-    AControle->setGeometry(KGauche, AHaut, largeur, AHauteur);
+    AControle->setGeometry(KGaucheSaisie, AHaut, largeur, AHauteur);
     AControle->show();
   };
   const bool avecNoms = ANoms.Count() > 0;
@@ -98,18 +98,18 @@ void TFrameDeSaisieDiverse::Preparer(int32_t AType, const TValeurDiverse& AValeu
     FCombo->clear();
     for (int32_t i = 0; i < ANoms.Count(); ++i) FCombo->addItem(VersQString(ANoms[i]));
     FCombo->setCurrentIndex(AItem >= 0 && AItem < FCombo->count() ? AItem : -1);
-    placer(FCombo, KHaut, KHauteurSaisie);
+    placer(FCombo, KHautSaisie, KHauteurSaisie);
     FFocus = FCombo;
   };
   auto numerique = [&](TbsValueType AGenre, double AValeur) {
     FEditNumerique->SetValueType(AGenre);
     FEditNumerique->SetValue(AValeur);
-    placer(FEditNumerique, KHaut, KHauteurSaisie);
+    placer(FEditNumerique, KHautSaisie, KHauteurSaisie);
     FFocus = FEditNumerique;
   };
   auto chaine = [&](const UString& ATexte) {
     FEditChaine->setText(VersQString(ATexte));
-    placer(FEditChaine, KHaut, KHauteurSaisie);
+    placer(FEditChaine, KHautSaisie, KHauteurSaisie);
     FFocus = FEditChaine;
   };
   switch (AType) {
@@ -142,18 +142,18 @@ void TFrameDeSaisieDiverse::Preparer(int32_t AType, const TValeurDiverse& AValeu
     case 5: {
       const TProprietes::TypeByteSet& set = std::get<5>(AValeur);
       if (avecNoms) {
-        int haut = KHaut;
+        int haut = KHautSaisie;
         for (int32_t i = 0; i < ANoms.Count(); ++i) {
           auto* c = new TCvSkinCheckBox(FContenu);
           c->SetAutoSize(false);  // the frame's width and height
           c->SetCaption(ANoms[i]);
           const int32_t membre = i + AOffset;
           c->SetChecked(membre >= 0 && membre < 256 && (set[size_t(membre / 8)] >> (membre % 8)) & 1);
-          placer(c, haut, KHauteurCase);
+          placer(c, haut, KHauteurCaseSaisie);
           FCases.push_back(c);
-          haut += KHauteurCase + KEcartCases;
+          haut += KHauteurCaseSaisie + KEcartCasesSaisie;
         }
-        const int bas = haut - KEcartCases;
+        const int bas = haut - KEcartCasesSaisie;
         if (bas > height()) resize(width(), std::min(800, bas + 200));
       } else {
         UString texte;
@@ -164,7 +164,7 @@ void TFrameDeSaisieDiverse::Preparer(int32_t AType, const TValeurDiverse& AValeu
     }
     case 6:
       FEditDate->setDate(OrigineDateTime().addDays(int64_t(std::floor(std::get<6>(AValeur)))));
-      placer(FEditDate, KHaut, KHauteurSaisie);
+      placer(FEditDate, KHautSaisie, KHauteurSaisie);
       break;
     default:
       break;
@@ -172,7 +172,7 @@ void TFrameDeSaisieDiverse::Preparer(int32_t AType, const TValeurDiverse& AValeu
   int bas = 0;
   for (QWidget* w : FContenu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (!w->isHidden()) bas = std::max(bas, w->geometry().bottom() + 1);
-  FContenu->resize(largeur + KGauche, bas + KHaut);
+  FContenu->resize(largeur + KGaucheSaisie, bas + KHautSaisie);
 }
 
 bool TFrameDeSaisieDiverse::Lire(TValeurDiverse& AValeur) const {

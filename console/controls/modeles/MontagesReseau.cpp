@@ -48,7 +48,7 @@ std::string Normaliser(std::string_view AChemin) {
   return chemin;
 }
 
-std::vector<std::string_view> Champs(std::string_view ALigne) {
+std::vector<std::string_view> ChampsMontage(std::string_view ALigne) {
   std::vector<std::string_view> champs;
   size_t i = 0;
   while (i < ALigne.size() && champs.size() <= 64) {
@@ -65,7 +65,7 @@ std::vector<std::string_view> Champs(std::string_view ALigne) {
 
 std::optional<TMontage> LireLigne(std::string_view ALigne) {
   if (ALigne.size() > 4 * KLongueurMaxChampMontage) return std::nullopt;
-  const std::vector<std::string_view> champs = Champs(ALigne);
+  const std::vector<std::string_view> champs = ChampsMontage(ALigne);
   // id, parent, major:minor, root, mount point, options, optional fields
   // ending at "-", type, source, super options.
   if (champs.size() < 10 || champs.size() > 64) return std::nullopt;

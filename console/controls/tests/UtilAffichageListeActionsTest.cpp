@@ -12,12 +12,12 @@
 namespace tessaron {
 namespace {
 
-using TInfo = TUtilAffichageListeActions::TypeInfoCategorie;
+using TInfoCategorieEssai = TUtilAffichageListeActions::TypeInfoCategorie;
 
 TEST(ListeActionsCategorie, Niveaux) {
   struct {
     const char16_t* Categorie;
-    std::vector<TInfo> Attendu;
+    std::vector<TInfoCategorieEssai> Attendu;
   } Cas[] = {
       {u"Fichier", {}},
       {u"", {}},
