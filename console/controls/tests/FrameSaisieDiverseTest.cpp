@@ -141,6 +141,22 @@ TEST(SaisieDiverse, AnnulerGardeLaValeurEtEntreeVaSurValider) {
   EXPECT_EQ(std::get<4>(v), u"garde");
 }
 
+TEST(SaisieDiverse, CentreeSurLaFormeDePlacement) {
+  essai::ApplicationQt();
+  QWidget forme;
+  forme.setGeometry(100, 80, 601, 401);
+  TValeurDiverse v(std::in_place_index<3>, 3.5);
+  EXPECT_TRUE(DansLaBoiteSaisie([&] { return SaisirValeurDiverse(nullptr, v, u"", &forme, 3); },
+                                [](TCvCustomBoiteDeDialogue& ABoite, TFrameDeSaisieDiverse& ACadre) {
+                                  EXPECT_EQ(ABoite.pos(), QPoint(100 + (601 - ABoite.width()) / 2,
+                                                                 80 + (401 - ABoite.height()) / 2));
+                                  EXPECT_DOUBLE_EQ(ACadre.EditNumerique()->Value(), 3.5);
+                                  ACadre.EditNumerique()->SetValue(-2.25);
+                                },
+                                CvBOK));
+  EXPECT_DOUBLE_EQ(std::get<3>(v), -2.25);
+}
+
 TEST(SaisieDiverse, ProprietesParType) {
   using P = TProprietes;
   P::TypeValeurProp booleen(true);
