@@ -28,10 +28,10 @@ namespace tessaron {
 namespace {
 
 constexpr std::array<UStringView, KNombreImagesNoeud> KNomsImagesNoeud{
-    u"BoiteNonCocheeActive",       u"BoiteCocheeActive",        u"BoiteNonCocheeInactive",
-    u"BoiteCocheeInactive",        u"BoiteNonCocheeEnfoncee",   u"BoiteCocheeEnfoncee",
-    u"BoutonRadioNonCocheActif",   u"BoutonRadioCocheActif",    u"BoutonRadioNonCocheInactif",
-    u"BoutonRadioCocheInactif",    u"BoutonRadioNonCocheEnfonce", u"BoutonRadioCocheEnfonce",
+    u"BoiteNonCocheeActive",     u"BoiteCocheeActive",          u"BoiteNonCocheeInactive",
+    u"BoiteCocheeInactive",      u"BoiteNonCocheeEnfoncee",     u"BoiteCocheeEnfoncee",
+    u"BoutonRadioNonCocheActif", u"BoutonRadioCocheActif",      u"BoutonRadioNonCocheInactif",
+    u"BoutonRadioCocheInactif",  u"BoutonRadioNonCocheEnfonce", u"BoutonRadioCocheEnfonce",
     u"DeploiementIcone"};
 constexpr std::array<UStringView, KNombreImagesEtat> KNomsImagesEtat{
     u"",
@@ -53,7 +53,8 @@ constexpr int KTypeNoeud = QTreeWidgetItem::UserType + 211;
 // A node owning its data: removing the node frees it.
 class TNoeudArbre : public QTreeWidgetItem {
  public:
-  explicit TNoeudArbre(std::unique_ptr<TCvSkinDataNoeud> AData) : QTreeWidgetItem(KTypeNoeud), FData(std::move(AData)) {}
+  explicit TNoeudArbre(std::unique_ptr<TCvSkinDataNoeud> AData)
+      : QTreeWidgetItem(KTypeNoeud), FData(std::move(AData)) {}
   std::unique_ptr<TCvSkinDataNoeud> FData;
 };
 
@@ -73,7 +74,8 @@ std::vector<QTreeWidgetItem*> Enfants(QTreeWidgetItem* AParent, const QTreeWidge
 }
 
 bool EstDescendant(const QTreeWidgetItem* ANoeud, const QTreeWidgetItem* AAncetre) {
-  for (const QTreeWidgetItem* n = ANoeud ? ANoeud->parent() : nullptr; n != nullptr; n = n->parent()) {
+  for (const QTreeWidgetItem* n = ANoeud ? ANoeud->parent() : nullptr; n != nullptr;
+       n = n->parent()) {
     if (n == AAncetre) return true;
   }
   return false;
@@ -84,7 +86,8 @@ void ReduireAvecDescendants(QTreeWidgetItem* ANoeud) {
   ANoeud->setExpanded(false);
 }
 
-void NoterDeploiement(QTreeWidgetItem* ANoeud, std::vector<std::pair<QTreeWidgetItem*, bool>>& AEtats) {
+void NoterDeploiement(QTreeWidgetItem* ANoeud,
+                      std::vector<std::pair<QTreeWidgetItem*, bool>>& AEtats) {
   AEtats.emplace_back(ANoeud, ANoeud->isExpanded());
   for (int i = 0; i < ANoeud->childCount(); ++i) NoterDeploiement(ANoeud->child(i), AEtats);
 }
@@ -92,22 +95,29 @@ void NoterDeploiement(QTreeWidgetItem* ANoeud, std::vector<std::pair<QTreeWidget
 }  // namespace
 
 UStringView NomImageNoeud(int32_t AIndex) {
-  return AIndex >= 0 && AIndex < KNombreImagesNoeud ? KNomsImagesNoeud[size_t(AIndex)] : UStringView{};
+  return AIndex >= 0 && AIndex < KNombreImagesNoeud ? KNomsImagesNoeud[size_t(AIndex)]
+                                                    : UStringView{};
 }
 
 UStringView NomImageEtat(int32_t AIndex) {
-  return AIndex >= 0 && AIndex < KNombreImagesEtat ? KNomsImagesEtat[size_t(AIndex)] : UStringView{};
+  return AIndex >= 0 && AIndex < KNombreImagesEtat ? KNomsImagesEtat[size_t(AIndex)]
+                                                   : UStringView{};
 }
 
 // --- TCvSkinDataNoeud -------------------------------------------------------
 
 TCvSkinDataNoeud::TCvSkinDataNoeud(TypeControlNoeud ATypeControl, int32_t AIdent,
                                    TOrdresNodeTreeControl* AOrdresNoeud, int32_t AElementOrdonne)
-    : FOrdresNoeud(AOrdresNoeud), FElementOrdonne(AElementOrdonne), FTypeControl(ATypeControl), FIdent(AIdent) {
+    : FOrdresNoeud(AOrdresNoeud),
+      FElementOrdonne(AElementOrdonne),
+      FTypeControl(ATypeControl),
+      FIdent(AIdent) {
   ++FInstances;
 }
 
-TCvSkinDataNoeud::~TCvSkinDataNoeud() { --FInstances; }
+TCvSkinDataNoeud::~TCvSkinDataNoeud() {
+  --FInstances;
+}
 
 int32_t TCvSkinDataNoeud::GetOrdre() const {
   return FOrdresNoeud ? FOrdresNoeud->GetOrdre(FElementOrdonne) : -1;
@@ -115,7 +125,8 @@ int32_t TCvSkinDataNoeud::GetOrdre() const {
 
 int32_t TCvSkinDataNoeud::ImageIndex(bool AEtatClicke) const {
   if (FTypeControl == cLibelle) return inDeploiementIcone;
-  const int32_t LBase = FTypeControl == cRadioBouton ? inBoutonRadioNonCocheActif : inBoiteNonCocheeActive;
+  const int32_t LBase =
+      FTypeControl == cRadioBouton ? inBoutonRadioNonCocheActif : inBoiteNonCocheeActive;
   const int32_t LCoche = FCheck ? 1 : 0;
   if (!FValide) return LBase + 2 + LCoche;
   return LBase + (AEtatClicke ? 4 : 0) + LCoche;
@@ -144,13 +155,14 @@ TCvSkinTreeControlFixe::TCvSkinTreeControlFixe(TCvSkinTreeControl* AConteneur, Q
   LPalette.setColor(QPalette::Base, Qt::white);
   setPalette(LPalette);
   FGlisseur = std::make_unique<TGlisserDeposer>(viewport());
-  FGlisseur->SetOnDragOver([this](QWidget*, QWidget* ASource, int32_t AX, int32_t AY, TDragState, bool& AAccepte) {
-    if (ASource != viewport()) {
-      AAccepte = false;
-      return;
-    }
-    GlisserAuDessus({AX, AY}, AAccepte);
-  });
+  FGlisseur->SetOnDragOver(
+      [this](QWidget*, QWidget* ASource, int32_t AX, int32_t AY, TDragState, bool& AAccepte) {
+        if (ASource != viewport()) {
+          AAccepte = false;
+          return;
+        }
+        GlisserAuDessus({AX, AY}, AAccepte);
+      });
   FGlisseur->OnDragDrop = [this](QWidget*, QWidget*, int32_t AX, int32_t AY) { Deposer({AX, AY}); };
   FGlisseur->OnEndDrag = [this](QWidget*, QWidget*, int32_t, int32_t) {
     FNoeudGlisse = nullptr;
@@ -176,7 +188,8 @@ TCvSkinDataNoeud* TCvSkinTreeControlFixe::Donnees(const QTreeWidgetItem* ANoeud)
 }
 
 QTreeWidgetItem* TCvSkinTreeControlFixe::NouveauNoeud(QTreeWidgetItem* AParent,
-                                                      std::unique_ptr<TCvSkinDataNoeud> AData, UStringView ATexte) {
+                                                      std::unique_ptr<TCvSkinDataNoeud> AData,
+                                                      UStringView ATexte) {
   auto* LNoeud = new TNoeudArbre(std::move(AData));
   LNoeud->setText(0, VersQString(ATexte));
   QFont LPolice = font();
@@ -263,7 +276,8 @@ void TCvSkinTreeControlFixe::AppliquerLier(QTreeWidgetItem* ANoeud, bool AValeur
   }
 }
 
-void TCvSkinTreeControlFixe::AppliquerPropager(QTreeWidgetItem* ANoeud, bool AValeur, int32_t AMode) {
+void TCvSkinTreeControlFixe::AppliquerPropager(QTreeWidgetItem* ANoeud, bool AValeur,
+                                               int32_t AMode) {
   TCvSkinDataNoeud* d = Donnees(ANoeud);
   if (d->FManuel || !d->FValide) return;
   if (FAvecEtats && AValeur) ANoeud->setExpanded(true);
@@ -316,7 +330,8 @@ void TCvSkinTreeControlFixe::ValiditeDepuisParent(QTreeWidgetItem* ANoeud) {
   const TCvSkinDataNoeud* dp = Donnees(ANoeud ? ANoeud->parent() : nullptr);
   if (d == nullptr || dp == nullptr) return;
   if (d->NodeTypeControl() == cCaseCocherPropager && d->FManuel) return;
-  d->FValide = (dp->FCheck || d->NodeTypeControl() == cCaseCocherPropager || dp->NodeTypeControl() == cLibelle) &&
+  d->FValide = (dp->FCheck || d->NodeTypeControl() == cCaseCocherPropager ||
+                dp->NodeTypeControl() == cLibelle) &&
                dp->FValide;
 }
 
@@ -332,7 +347,8 @@ void TCvSkinTreeControlFixe::MettreAJourValidite(QTreeWidgetItem* ANoeud) {
 void TCvSkinTreeControlFixe::ValiditeAscendants(QTreeWidgetItem* ANoeud) {
   for (QTreeWidgetItem* p = ANoeud->parent(); p != nullptr; p = p->parent()) {
     TCvSkinDataNoeud* dp = Donnees(p);
-    if (dp == nullptr || dp->NodeTypeControl() != cCaseCocherPropager || p->childCount() == 0) continue;
+    if (dp == nullptr || dp->NodeTypeControl() != cCaseCocherPropager || p->childCount() == 0)
+      continue;
     bool LValide = false;
     for (int i = 0; i < p->childCount() && !LValide; ++i) {
       const TCvSkinDataNoeud* de = Donnees(p->child(i));
@@ -347,11 +363,12 @@ void TCvSkinTreeControlFixe::ValiditeAscendants(QTreeWidgetItem* ANoeud) {
 void TCvSkinTreeControlFixe::Trier(QTreeWidgetItem* AParent, bool ARecursif) {
   std::vector<QTreeWidgetItem*> LEnfants = Enfants(AParent, *this);
   std::vector<QTreeWidgetItem*> LTries = LEnfants;
-  std::stable_sort(LTries.begin(), LTries.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-    const int32_t oa = Donnees(a) ? Donnees(a)->GetOrdre() : -1;
-    const int32_t ob = Donnees(b) ? Donnees(b)->GetOrdre() : -1;
-    return oa != -1 && ob != -1 && oa < ob;
-  });
+  std::stable_sort(LTries.begin(), LTries.end(),
+                   [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+                     const int32_t oa = Donnees(a) ? Donnees(a)->GetOrdre() : -1;
+                     const int32_t ob = Donnees(b) ? Donnees(b)->GetOrdre() : -1;
+                     return oa != -1 && ob != -1 && oa < ob;
+                   });
   if (LTries != LEnfants) {
     // Taking the nodes out forgets their expansion and the current node.
     QTreeWidgetItem* LCourant = currentItem();
@@ -374,10 +391,12 @@ void TCvSkinTreeControlFixe::Trier(QTreeWidgetItem* AParent, bool ARecursif) {
   }
 }
 
-bool TCvSkinTreeControlFixe::Deplacer(QTreeWidgetItem* ANoeud, QTreeWidgetItem* ACible, bool AAvant) {
+bool TCvSkinTreeControlFixe::Deplacer(QTreeWidgetItem* ANoeud, QTreeWidgetItem* ACible,
+                                      bool AAvant) {
   const TCvSkinDataNoeud* d = Donnees(ANoeud);
   const TCvSkinDataNoeud* dc = Donnees(ACible);
-  if (d == nullptr || dc == nullptr || d->OrdresNoeud() == nullptr || d->OrdresNoeud() != dc->OrdresNoeud()) {
+  if (d == nullptr || dc == nullptr || d->OrdresNoeud() == nullptr ||
+      d->OrdresNoeud() != dc->OrdresNoeud()) {
     return false;
   }
   if (!d->OrdresNoeud()->Inserer(d->ElementOrdonne(), dc->ElementOrdonne(), AAvant)) return false;
@@ -394,7 +413,8 @@ int32_t TCvSkinTreeControlFixe::Decalage(QTreeWidgetItem* ANoeud) const {
   return indentation() * (Niveau(ANoeud) - 1) - LBarre;
 }
 
-TCvSkinTreeControlFixe::TZone TCvSkinTreeControlFixe::Zone(QTreeWidgetItem* ANoeud, int32_t AX) const {
+TCvSkinTreeControlFixe::TZone TCvSkinTreeControlFixe::Zone(QTreeWidgetItem* ANoeud,
+                                                           int32_t AX) const {
   const TCvSkinDataNoeud* d = Donnees(ANoeud);
   if (d == nullptr) return zMorte;
   const int32_t LDecalage = Decalage(ANoeud);
@@ -461,10 +481,11 @@ void TCvSkinTreeControlFixe::mouseReleaseEvent(QMouseEvent* AEvenement) {
     clearSelection();
     setCurrentItem(nullptr);
   }
-  if (!LDoubleClic && DansCoche(LNoeud, p.x()) && (!FModeGlisser || FNoeudGlisse == nullptr)) Basculer(LNoeud);
+  if (!LDoubleClic && DansCoche(LNoeud, p.x()) && (!FModeGlisser || FNoeudGlisse == nullptr))
+    Basculer(LNoeud);
   const TMouseButton LBouton = AEvenement->button() == Qt::RightButton    ? mbRight
                                : AEvenement->button() == Qt::MiddleButton ? mbMiddle
-                                                                           : mbLeft;
+                                                                          : mbLeft;
   if (OnMouseUp) OnMouseUp(this, LBouton, 0, p.x(), p.y());
   if (FConteneur->OnMouseUp) FConteneur->OnMouseUp(FConteneur, LBouton, 0, p.x(), p.y());
   FConteneur->MettreAJourBoutons();
@@ -485,7 +506,8 @@ void TCvSkinTreeControlFixe::mouseDoubleClickEvent(QMouseEvent* AEvenement) {
 
 void TCvSkinTreeControlFixe::mouseMoveEvent(QMouseEvent* AEvenement) {
   const QPoint p = AEvenement->position().toPoint();
-  if (FModeGlisser && FNoeudGlisse && (AEvenement->buttons() & Qt::LeftButton) && !FGlisseur->Dragging() &&
+  if (FModeGlisser && FNoeudGlisse && (AEvenement->buttons() & Qt::LeftButton) &&
+      !FGlisseur->Dragging() &&
       (p - FDepartGlisser).manhattanLength() >= QApplication::startDragDistance()) {
     FGlisseur->BeginDrag();
     return;
@@ -494,7 +516,8 @@ void TCvSkinTreeControlFixe::mouseMoveEvent(QMouseEvent* AEvenement) {
   QTreeWidgetItem* LNoeud = itemAt(p);
   const TCvSkinDataNoeud* d = Donnees(LNoeud);
   if (d && d->FAvecHint && RectTexte(LNoeud).contains(p)) {
-    QToolTip::showText(AEvenement->globalPosition().toPoint(), VersQString(d->FTexteHint), viewport());
+    QToolTip::showText(AEvenement->globalPosition().toPoint(), VersQString(d->FTexteHint),
+                       viewport());
   } else {
     QToolTip::hideText();
   }
@@ -547,8 +570,9 @@ QTreeWidgetItem* TCvSkinTreeControlFixe::CibleDepot(TPoint APoint) const {
   }
   const TCvSkinDataNoeud* d = Donnees(FNoeudGlisse);
   const TCvSkinDataNoeud* dc = Donnees(LCible);
-  if (d == nullptr || dc == nullptr || d->OrdresNoeud() == nullptr || d->OrdresNoeud() != dc->OrdresNoeud() ||
-      d->ElementOrdonne() == dc->ElementOrdonne() || d->GetOrdre() == -1 || dc->GetOrdre() == -1) {
+  if (d == nullptr || dc == nullptr || d->OrdresNoeud() == nullptr ||
+      d->OrdresNoeud() != dc->OrdresNoeud() || d->ElementOrdonne() == dc->ElementOrdonne() ||
+      d->GetOrdre() == -1 || dc->GetOrdre() == -1) {
     return nullptr;
   }
   return LCible;
@@ -645,7 +669,8 @@ void TCvSkinTreeControlFixe::resizeEvent(QResizeEvent* AEvenement) {
 
 QRect TCvSkinTreeControlFixe::RectTexte(QTreeWidgetItem* ANoeud) const {
   const QRect LLigne = visualItemRect(ANoeud);
-  const int32_t x = Decalage(ANoeud) + (FAvecEtats ? KLargeurEtat : 0) + KLargeurImage + KEcartTexte;
+  const int32_t x =
+      Decalage(ANoeud) + (FAvecEtats ? KLargeurEtat : 0) + KLargeurImage + KEcartTexte;
   const QFontMetrics LMesure(font());
   return QRect(x, LLigne.top(), LMesure.horizontalAdvance(ANoeud->text(0)) + 2, LLigne.height());
 }
@@ -653,7 +678,8 @@ QRect TCvSkinTreeControlFixe::RectTexte(QTreeWidgetItem* ANoeud) const {
 int32_t TCvSkinTreeControlFixe::ImageEtat(QTreeWidgetItem* ANoeud) const {
   if (ANoeud->childCount() == 0) return ieDeploiementArbreVide;
   const bool LSurvole = ANoeud == FNoeudSurvole;
-  if (ANoeud->isExpanded()) return LSurvole ? ieDeploiementArbreOuvertGonfle : ieDeploiementArbreOuvert;
+  if (ANoeud->isExpanded())
+    return LSurvole ? ieDeploiementArbreOuvertGonfle : ieDeploiementArbreOuvert;
   return LSurvole ? ieDeploiementArbreFermeGonfle : ieDeploiementArbreFerme;
 }
 
@@ -670,7 +696,8 @@ void TCvSkinTreeControlFixe::drawRow(QPainter* APainter, const QStyleOptionViewI
     if (size_t(i) < FImagesEtat.size()) APainter->drawImage(x, r.top(), FImagesEtat[size_t(i)]);
     x += KLargeurEtat;
   }
-  const int32_t LImage = d->ImageIndex(FPresse && LNoeud == (FNoeudPresse ? FNoeudPresse : Selection()));
+  const int32_t LImage =
+      d->ImageIndex(FPresse && LNoeud == (FNoeudPresse ? FNoeudPresse : Selection()));
   if (size_t(LImage) < FImages.size()) {
     APainter->drawImage(x, r.top() + (r.height() - KLargeurImage) / 2, FImages[size_t(LImage)]);
   }
@@ -683,8 +710,9 @@ void TCvSkinTreeControlFixe::drawRow(QPainter* APainter, const QStyleOptionViewI
   APainter->setFont(LPolice);
   const QRect t = RectTexte(LNoeud);
   if (LNoeud == Selection()) APainter->fillRect(t, palette().color(QPalette::Highlight));
-  APainter->setPen(LNoeud == Selection()                ? palette().color(QPalette::HighlightedText)
-                   : VersQColor(d->FValide ? d->FFontColorValide : d->FFontColorNonValide));
+  APainter->setPen(LNoeud == Selection()
+                       ? palette().color(QPalette::HighlightedText)
+                       : VersQColor(d->FValide ? d->FFontColorValide : d->FFontColorNonValide));
   APainter->drawText(t.adjusted(1, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, LNoeud->text(0));
 }
 
@@ -695,7 +723,8 @@ void TCvSkinTreeControlFixe::paintEvent(QPaintEvent* AEvenement) {
   if (!FTraitAuDessus) {
     // Under the target's last visible descendant.
     QTreeWidgetItem* LDernier = FNoeudTrait;
-    while (LDernier->isExpanded() && LDernier->childCount() > 0) LDernier = LDernier->child(LDernier->childCount() - 1);
+    while (LDernier->isExpanded() && LDernier->childCount() > 0)
+      LDernier = LDernier->child(LDernier->childCount() - 1);
     y = visualItemRect(LDernier).bottom() + 1;
   }
   QPainter LPeintre(viewport());
@@ -729,7 +758,8 @@ TCvSkinTreeControl::TCvSkinTreeControl(QWidget* AParent)
   FBoutonHaut = new TCvFlatBoutonImage(this);
   FBoutonBas = new TCvFlatBoutonImage(this);
   const std::pair<TCvFlatBoutonImage*, UStringView> LBoutons[] = {
-      {FBoutonHaut, u"Monter l'élément sélectionné"}, {FBoutonBas, u"Descendre l'élément sélectionné"}};
+      {FBoutonHaut, u"Monter l'élément sélectionné"},
+      {FBoutonBas, u"Descendre l'élément sélectionné"}};
   for (const auto& [b, h] : LBoutons) {
     b->SetShowHint(true);
     b->SetHint(h);
@@ -751,7 +781,8 @@ TCvSkinTreeControl::TCvSkinTreeControl(QWidget* AParent)
   FVScroll->resize(FVScroll->sizeHint().width(), FVScroll->height());
 
   ChargerImages(nullptr);
-  FCvSkinInformations.SetOnInitialiseSkinData([this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
+  FCvSkinInformations.SetOnInitialiseSkinData(
+      [this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
   FVue->AttacherBarreHorizontale(FHScroll);
   FVue->AttacherBarreVerticale(FVScroll);
   MettreAJourBoutons();
@@ -771,7 +802,9 @@ bool TCvSkinTreeControl::ChercherInterface(const TGUID& AGuid, void** ASortie) {
   return TCvCustomPanelArrondi::ChercherInterface(AGuid, ASortie);
 }
 
-void TCvSkinTreeControl::AvantPeinture() { FCvSkinInformations.InitSiNecessaire(); }
+void TCvSkinTreeControl::AvantPeinture() {
+  FCvSkinInformations.InitSiNecessaire();
+}
 
 // The pictures by name, recoloured from the set they are drawn in to the
 // skin's (as drawn without a skin).
@@ -791,7 +824,8 @@ void TCvSkinTreeControl::ChargerImages(TCvbsSkinData* ASkinData) {
     FVue->FImagesEtat.push_back(LCharger(NomImageEtat(i))->ImagePourDessin());
   }
   FVue->FImages.clear();
-  for (int32_t i = 0; i < KNombreImagesNoeud; ++i) FVue->FImages.push_back(LCharger(NomImageNoeud(i))->ImagePourDessin());
+  for (int32_t i = 0; i < KNombreImagesNoeud; ++i)
+    FVue->FImages.push_back(LCharger(NomImageNoeud(i))->ImagePourDessin());
   std::unique_ptr<TBitmap> LHaut = LCharger(u"FlecheVersLeHautPourListe");
   std::unique_ptr<TBitmap> LBas = LCharger(u"FlecheVersLeBasPourListe");
   FBoutonHaut->AffecterImage(LHaut.get());
@@ -808,9 +842,13 @@ void TCvSkinTreeControl::InitSkinData(TCvbsSkinData* ASkinData) {
   if (FTraitInsertionSkin) FVue->SetCouleurTraitInsertion(LJeu.CouleurSombre);
 }
 
-int32_t TCvSkinTreeControl::Indent() const { return FVue->indentation(); }
+int32_t TCvSkinTreeControl::Indent() const {
+  return FVue->indentation();
+}
 
-void TCvSkinTreeControl::SetIndent(int32_t AValeur) { FVue->setIndentation(AValeur); }
+void TCvSkinTreeControl::SetIndent(int32_t AValeur) {
+  FVue->setIndentation(AValeur);
+}
 
 void TCvSkinTreeControl::SetEcartGauche(int32_t AValeur) {
   FEcartGauche = AValeur;
@@ -843,13 +881,18 @@ void TCvSkinTreeControl::SetAvecScrollBarHorizontal(bool AValeur) {
   FVue->MettreAJourBarres();
 }
 
-TColor TCvSkinTreeControl::CouleurTraitInsertion() const { return FVue->CouleurTraitInsertion(); }
+TColor TCvSkinTreeControl::CouleurTraitInsertion() const {
+  return FVue->CouleurTraitInsertion();
+}
 
-void TCvSkinTreeControl::SetCouleurTraitInsertion(TColor AValeur) { FVue->SetCouleurTraitInsertion(AValeur); }
+void TCvSkinTreeControl::SetCouleurTraitInsertion(TColor AValeur) {
+  FVue->SetCouleurTraitInsertion(AValeur);
+}
 
-QTreeWidgetItem* TCvSkinTreeControl::AjouterNoeud(QTreeWidgetItem* AParent, TypeControlNoeud AType, bool ACoche,
-                                                  UStringView ATexte, int32_t AIdent, TOrdresNodeTreeControl* AOrdres,
-                                                  int32_t AElement, bool AReductible) {
+QTreeWidgetItem* TCvSkinTreeControl::AjouterNoeud(QTreeWidgetItem* AParent, TypeControlNoeud AType,
+                                                  bool ACoche, UStringView ATexte, int32_t AIdent,
+                                                  TOrdresNodeTreeControl* AOrdres, int32_t AElement,
+                                                  bool AReductible) {
   auto LData = std::make_unique<TCvSkinDataNoeud>(AType, AIdent, AOrdres, AElement);
   LData->FCheck = ACoche;
   LData->FReductionPossible = AReductible && FAvecChoixReduction;
@@ -903,17 +946,25 @@ void TCvSkinTreeControl::Cocher(int32_t AIdent, bool AValeur) {
   FVue->viewport()->update();
 }
 
-QTreeWidgetItem* TCvSkinTreeControl::NoeudEn(int32_t AX, int32_t AY) const { return FVue->itemAt(AX, AY); }
+QTreeWidgetItem* TCvSkinTreeControl::NoeudEn(int32_t AX, int32_t AY) const {
+  return FVue->itemAt(AX, AY);
+}
 
 QTreeWidgetItem* TCvSkinTreeControl::PremierNoeud() const {
   return FVue->topLevelItemCount() > 0 ? FVue->topLevelItem(0) : nullptr;
 }
 
-void TCvSkinTreeControl::ToutDeployer() { FVue->expandAll(); }
+void TCvSkinTreeControl::ToutDeployer() {
+  FVue->expandAll();
+}
 
-void TCvSkinTreeControl::ToutReduire() { FVue->collapseAll(); }
+void TCvSkinTreeControl::ToutReduire() {
+  FVue->collapseAll();
+}
 
-void TCvSkinTreeControl::Selectionner(QTreeWidgetItem* ANoeud) { FVue->setCurrentItem(ANoeud); }
+void TCvSkinTreeControl::Selectionner(QTreeWidgetItem* ANoeud) {
+  FVue->setCurrentItem(ANoeud);
+}
 
 void TCvSkinTreeControl::MettreAJourBoutons() {
   FBoutonHaut->setEnabled(false);
@@ -973,7 +1024,8 @@ void TCvSkinTreeControl::Disposer() {
   const int32_t pw = std::max(0, width() - 2 - (LV ? LLargeurV - 1 : 0));
   const int32_t ph = std::max(0, height() - 2 - (LH ? FHScroll->height() - 1 : 0));
   FPanel->setGeometry(1, 1, pw, ph);
-  FVue->setGeometry(FEcartGauche, FEcartHaut, std::max(0, pw - FEcartGauche), std::max(0, ph - FEcartHaut));
+  FVue->setGeometry(FEcartGauche, FEcartHaut, std::max(0, pw - FEcartGauche),
+                    std::max(0, ph - FEcartHaut));
   const int32_t LDroite = 1 + pw;
   FHScroll->setGeometry(0, 1 + ph, pw + 2, FHScroll->height());
   FBoutonHaut->move(LDroite + (LLargeurV - FBoutonHaut->width()) / 2, 1);

@@ -30,7 +30,13 @@ class TCvSkinTreeControl;
 
 // cCaseCocherLier: at least one of its linked siblings stays checked;
 // cCaseCocherPropager: checks its descendants, checked while a child is.
-enum TypeControlNoeud : uint8_t { cCaseCocherLier, cCaseCocherPropager, cCaseCocher, cRadioBouton, cLibelle };
+enum TypeControlNoeud : uint8_t {
+  cCaseCocherLier,
+  cCaseCocherPropager,
+  cCaseCocher,
+  cRadioBouton,
+  cLibelle
+};
 
 // The node pictures in the order of the view's image list, then the state
 // pictures (the first state picture is the empty one).
@@ -66,8 +72,8 @@ UStringView NomImageEtat(int32_t AIndex);
 // One node's data; the node's item owns it.
 class TCvSkinDataNoeud {
  public:
-  TCvSkinDataNoeud(TypeControlNoeud ATypeControl, int32_t AIdent, TOrdresNodeTreeControl* AOrdresNoeud,
-                   int32_t AElementOrdonne);
+  TCvSkinDataNoeud(TypeControlNoeud ATypeControl, int32_t AIdent,
+                   TOrdresNodeTreeControl* AOrdresNoeud, int32_t AElementOrdonne);
   ~TCvSkinDataNoeud();
   TCvSkinDataNoeud(const TCvSkinDataNoeud&) = delete;
   TCvSkinDataNoeud& operator=(const TCvSkinDataNoeud&) = delete;
@@ -173,7 +179,8 @@ class TCvSkinTreeControlFixe : public QTreeWidget {
   void focusOutEvent(QFocusEvent* AEvenement) override;
   void resizeEvent(QResizeEvent* AEvenement) override;
   void paintEvent(QPaintEvent* AEvenement) override;
-  void drawRow(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override;
+  void drawRow(QPainter* APainter, const QStyleOptionViewItem& AOption,
+               const QModelIndex& AIndex) const override;
   void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
 
  private:
@@ -213,15 +220,21 @@ class TCvSkinTreeControl : public TCvCustomPanelArrondi, public virtual ISkinnab
   ~TCvSkinTreeControl() override;
 
   TCvbsSkinData* GetCvSkinData() override { return FCvSkinInformations.GetCvSkinData(); }
-  void SetCvSkinData(TCvbsSkinData* ASkinData) override { FCvSkinInformations.SetCvSkinData(ASkinData); }
+  void SetCvSkinData(TCvbsSkinData* ASkinData) override {
+    FCvSkinInformations.SetCvSkinData(ASkinData);
+  }
   bool IsInitialized() override { return FCvSkinInformations.IsInitialized(); }
-  TEventInitSkinData GetOnInitialiseSkinData() override { return FCvSkinInformations.GetOnInitialiseSkinData(); }
+  TEventInitSkinData GetOnInitialiseSkinData() override {
+    return FCvSkinInformations.GetOnInitialiseSkinData();
+  }
   void SetOnInitialiseSkinData(TEventInitSkinData AEvent) override {
     FCvSkinInformations.SetOnInitialiseSkinData(std::move(AEvent));
   }
   bool GetUseSkinFont() override { return FCvSkinInformations.GetUseSkinFont(); }
   void SetUseSkinFont(bool AValeur) override { FCvSkinInformations.SetUseSkinFont(AValeur); }
-  void ResetSkinData(bool ATraiteControleFils) override { FCvSkinInformations.ResetSkinData(ATraiteControleFils); }
+  void ResetSkinData(bool ATraiteControleFils) override {
+    FCvSkinInformations.ResetSkinData(ATraiteControleFils);
+  }
   TCvCustomSkinnable& CvSkinInformations() { return FCvSkinInformations; }
 
   int32_t Indent() const;
@@ -243,9 +256,9 @@ class TCvSkinTreeControl : public TCvCustomPanelArrondi, public virtual ISkinnab
   TColor CouleurTraitInsertion() const;
   void SetCouleurTraitInsertion(TColor AValeur);
 
-  QTreeWidgetItem* AjouterNoeud(QTreeWidgetItem* AParent, TypeControlNoeud AType, bool ACoche, UStringView ATexte,
-                                int32_t AIdent, TOrdresNodeTreeControl* AOrdres, int32_t AElement,
-                                bool AReductible);
+  QTreeWidgetItem* AjouterNoeud(QTreeWidgetItem* AParent, TypeControlNoeud AType, bool ACoche,
+                                UStringView ATexte, int32_t AIdent, TOrdresNodeTreeControl* AOrdres,
+                                int32_t AElement, bool AReductible);
   // Removes every node with its data.
   void Vider();
   bool EstCoche(int32_t AIdent) const;

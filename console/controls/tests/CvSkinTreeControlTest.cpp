@@ -1,5 +1,3 @@
-#include "console/controls/CvSkinTreeControl.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,10 +6,15 @@
 #include <memory>
 #include <vector>
 
+#include "console/controls/CouleurActive.h"
 #include "console/controls/CvFlatBoutonImage.h"
+#include "console/controls/CvSkinTreeControl.h"
 #include "console/controls/CvbsSkinCtrls.h"
+#include "console/controls/CvbsSkinData.h"
 #include "console/controls/GlisserDeposer.h"
+#include "console/controls/modeles/JeuxCouleurs.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
+#include "console/controls/tests/SkinEssai.h"
 #include "foundation/noyau/OrdresNodeTreeControl.h"
 
 namespace tessaron {
@@ -33,9 +36,11 @@ class ArbreSkinne : public ::testing::Test {
     FArbre->show();
   }
 
-  QTreeWidgetItem* Ajouter(QTreeWidgetItem* AParent, TypeControlNoeud AType, bool ACoche, int32_t AIdent,
-                           TOrdresNodeTreeControl* AOrdres = nullptr, int32_t AElement = -1, bool AReductible = true) {
-    return FArbre->AjouterNoeud(AParent, AType, ACoche, u"Noeud", AIdent, AOrdres, AElement, AReductible);
+  QTreeWidgetItem* Ajouter(QTreeWidgetItem* AParent, TypeControlNoeud AType, bool ACoche,
+                           int32_t AIdent, TOrdresNodeTreeControl* AOrdres = nullptr,
+                           int32_t AElement = -1, bool AReductible = true) {
+    return FArbre->AjouterNoeud(AParent, AType, ACoche, u"Noeud", AIdent, AOrdres, AElement,
+                                AReductible);
   }
   TCvSkinTreeControlFixe& Vue() { return FArbre->Vue(); }
   // A point of the node's row, ADx pixels right of its offset.
@@ -46,7 +51,8 @@ class ArbreSkinne : public ::testing::Test {
   }
   // A click on the node's check picture.
   void CliquerCoche(QTreeWidgetItem* ANoeud) {
-    QTest::mouseClick(Vue().viewport(), Qt::LeftButton, {}, PointNoeud(ANoeud, Vue().AvecEtats() ? 13 : 4));
+    QTest::mouseClick(Vue().viewport(), Qt::LeftButton, {},
+                      PointNoeud(ANoeud, Vue().AvecEtats() ? 13 : 4));
   }
   std::vector<int32_t> IdentsRacines() {
     std::vector<int32_t> LIdents;
@@ -223,9 +229,18 @@ TEST_F(ArbreSkinne, DepotSurUnAutreOrdreRefuseSansTrait) {
   EXPECT_EQ(Vue().NoeudTrait(), nullptr);
   EXPECT_FALSE(Vue().Glisseur().DragOver(LViewport, LPoint(A, 1), dsDragMove));
   EXPECT_EQ(Vue().NoeudTrait(), nullptr);
+  FArbre->SetCouleurTraitInsertion(0x0000FF);
+  // The line's pixel: under C's row, in the line's colour while C is the target.
+  auto LPixelTrait = [&] {
+    return LViewport->grab().toImage().pixelColor(50, Vue().visualItemRect(C).bottom() + 1);
+  };
+  EXPECT_NE(LPixelTrait(), QColor(255, 0, 0));
   EXPECT_TRUE(Vue().Glisseur().DragOver(LViewport, LPoint(C, 1), dsDragMove));
   EXPECT_EQ(Vue().NoeudTrait(), C);
   EXPECT_FALSE(Vue().TraitAuDessus());
+  EXPECT_EQ(LPixelTrait(), QColor(255, 0, 0));
+  EXPECT_FALSE(Vue().Glisseur().DragOver(LViewport, LPoint(X, 1), dsDragMove));
+  EXPECT_NE(LPixelTrait(), QColor(255, 0, 0));
   // Roots sort by their positions, whatever ordering holds them.
   const std::vector<int32_t> LAvant = IdentsRacines();
   ASSERT_EQ(LAvant, (std::vector<int32_t>{1, 9, 2, 3}));
@@ -332,9 +347,10 @@ TEST_F(ArbreSkinne, CoinsSelonLesBarres) {
   (void)FArbre->grab();
   EXPECT_TRUE(FArbre->Arrondi().CoinsArrondis().EstVide());
   FArbre->SetAvecScrollBarHorizontal(true);
-  FArbre->AjouterNoeud(nullptr, cCaseCocher, false,
-                       u"Un texte bien plus long que la largeur du contrôle, pour la barre horizontale", 2,
-                       nullptr, -1, true);
+  FArbre->AjouterNoeud(
+      nullptr, cCaseCocher, false,
+      u"Un texte bien plus long que la largeur du contrôle, pour la barre horizontale", 2, nullptr,
+      -1, true);
   (void)FArbre->grab();
   ASSERT_FALSE(FArbre->BarreHorizontale().isHidden());
   EXPECT_TRUE(FArbre->Arrondi().CoinsArrondis().Contient(akBasGauche));
@@ -343,6 +359,27 @@ TEST_F(ArbreSkinne, CoinsSelonLesBarres) {
   // The horizontal bar sits under the inner panel, as wide as it and its frame.
   EXPECT_EQ(FArbre->BarreHorizontale().y(), FArbre->PanelInterieur().geometry().bottom() + 1);
   EXPECT_EQ(FArbre->BarreHorizontale().width(), FArbre->PanelInterieur().width() + 2);
+}
+
+TEST_F(ArbreSkinne, SkinDonneCouleursImagesEtTrait) {
+  std::unique_ptr<TCvbsSkinData> LSkin = essai::NouveauSkinSouris();
+  const QImage LAvant = Vue().FImages[inBoiteCocheeActive];
+  TCvSkinTreeControl LSansTraitSkin;
+  LSansTraitSkin.SetTraitInsertionSkin(false);
+  LSansTraitSkin.SetCouleurTraitInsertion(0x123456);
+  for (TCvSkinTreeControl* c : {FArbre.get(), &LSansTraitSkin}) {
+    c->SetCvSkinData(LSkin.get());
+    (void)c->grab();
+  }
+  const TJeuxCouleurs LJeu = JeuCouleursSouris();
+  EXPECT_EQ(FArbre->Color(), LJeu.CouleurMoyen1);
+  EXPECT_EQ(FArbre->Arrondi().CouleurBordure()->GetCouleur(true), LJeu.CouleurMoyen1);
+  EXPECT_EQ(FArbre->CouleurTraitInsertion(), LJeu.CouleurSombre);
+  EXPECT_EQ(LSansTraitSkin.CouleurTraitInsertion(), TColor(0x123456));
+  // Recoloured from the set they are drawn in.
+  EXPECT_NE(Vue().FImages[inBoiteCocheeActive], LAvant);
+  EXPECT_EQ(Vue().FImages[inBoiteCocheeActive].size(), QSize(11, 11));
+  FArbre.reset();
 }
 
 TEST_F(ArbreSkinne, ViderLibereLesDonneesDesNoeuds) {
