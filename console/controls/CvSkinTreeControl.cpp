@@ -205,6 +205,11 @@ QTreeWidgetItem* TCvSkinTreeControlFixe::NouveauNoeud(QTreeWidgetItem* AParent,
   return LNoeud;
 }
 
+void TCvSkinTreeControlFixe::Detacher() {
+  FConteneur = nullptr;
+  FBarreV = FBarreH = nullptr;
+}
+
 void TCvSkinTreeControlFixe::ViderNoeuds() {
   FNoeudGlisse = FNoeudSurvole = FNoeudPresse = FNoeudTrait = nullptr;
   FPresse = false;
@@ -402,7 +407,7 @@ bool TCvSkinTreeControlFixe::Deplacer(QTreeWidgetItem* ANoeud, QTreeWidgetItem* 
   if (!d->OrdresNoeud()->Inserer(d->ElementOrdonne(), dc->ElementOrdonne(), AAvant)) return false;
   Trier(ANoeud->parent(), false);
   setCurrentItem(ANoeud);
-  FConteneur->MettreAJourBoutons();
+  if (FConteneur) FConteneur->MettreAJourBoutons();
   return true;
 }
 
@@ -462,7 +467,7 @@ void TCvSkinTreeControlFixe::mousePressEvent(QMouseEvent* AEvenement) {
   }
   setFocus(Qt::MouseFocusReason);
   viewport()->update();
-  FConteneur->MettreAJourBoutons();
+  if (FConteneur) FConteneur->MettreAJourBoutons();
 }
 
 void TCvSkinTreeControlFixe::mouseReleaseEvent(QMouseEvent* AEvenement) {
@@ -487,8 +492,9 @@ void TCvSkinTreeControlFixe::mouseReleaseEvent(QMouseEvent* AEvenement) {
                                : AEvenement->button() == Qt::MiddleButton ? mbMiddle
                                                                           : mbLeft;
   if (OnMouseUp) OnMouseUp(this, LBouton, 0, p.x(), p.y());
-  if (FConteneur->OnMouseUp) FConteneur->OnMouseUp(FConteneur, LBouton, 0, p.x(), p.y());
-  FConteneur->MettreAJourBoutons();
+  if (FConteneur && FConteneur->OnMouseUp)
+    FConteneur->OnMouseUp(FConteneur, LBouton, 0, p.x(), p.y());
+  if (FConteneur) FConteneur->MettreAJourBoutons();
   MettreAJourBarres();
 }
 
@@ -555,7 +561,7 @@ void TCvSkinTreeControlFixe::focusOutEvent(QFocusEvent* AEvenement) {
   setCurrentItem(nullptr);
   FPresse = false;
   viewport()->update();
-  FConteneur->MettreAJourBoutons();
+  if (FConteneur) FConteneur->MettreAJourBoutons();
 }
 
 // --- Drag and drop --------------------------------------------------------
@@ -656,7 +662,7 @@ void TCvSkinTreeControlFixe::MettreAJourBarres() {
   } else {
     h->setValue(0);
   }
-  FConteneur->Disposer();
+  if (FConteneur) FConteneur->Disposer();
   FEnMiseAJour = false;
 }
 
@@ -792,6 +798,9 @@ TCvSkinTreeControl::TCvSkinTreeControl(QWidget* AParent)
 TCvSkinTreeControl::~TCvSkinTreeControl() {
   MarquerDestruction();
   FVue->ViderNoeuds();
+  // The view outlives this body (a child): it must not call back, even on
+  // the focus loss the destruction brings.
+  FVue->Detacher();
 }
 
 bool TCvSkinTreeControl::ChercherInterface(const TGUID& AGuid, void** ASortie) {

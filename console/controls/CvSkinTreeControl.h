@@ -127,6 +127,8 @@ class TCvSkinTreeControlFixe : public QTreeWidget {
   void MettreAJourValidite(QTreeWidgetItem* ANoeud);
   // Enablement of ANoeud alone from its parent.
   void ValiditeDepuisParent(QTreeWidgetItem* ANoeud);
+  // Forgets the container and its bars (the container's destruction).
+  void Detacher();
   // Removes every node (their data with them).
   void ViderNoeuds();
   // The selected node, nil when none.

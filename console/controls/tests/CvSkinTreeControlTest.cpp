@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
@@ -209,6 +210,45 @@ TEST_F(ArbreSkinne, NoeudNonReductibleResteDeploye) {
   EXPECT_TRUE(LLibre->isExpanded());
 }
 
+TEST_F(ArbreSkinne, SourisSurLesLibellesEtImagesDEtat) {
+  FArbre->SetAvecChoixReduction(true);
+  QTreeWidgetItem* L = Ajouter(nullptr, cLibelle, false, 1);
+  Ajouter(L, cCaseCocher, false, 10);
+  QTreeWidgetItem* P = Ajouter(nullptr, cCaseCocherPropager, false, 2);
+  QTreeWidgetItem* F = Ajouter(P, cCaseCocherPropager, false, 20);
+  EXPECT_EQ(Vue().ImageEtat(F), ieDeploiementArbreVide);
+  EXPECT_EQ(Vue().ImageEtat(L), ieDeploiementArbreOuvert);
+  // Hovering the expand picture swells it.
+  QTest::mouseMove(Vue().viewport(), PointNoeud(L, 3));
+  EXPECT_EQ(Vue().ImageEtat(L), ieDeploiementArbreOuvertGonfle);
+  QTest::mouseMove(Vue().viewport(), PointNoeud(L, 60));
+  EXPECT_EQ(Vue().ImageEtat(L), ieDeploiementArbreOuvert);
+  // A double click on an enabled label folds it, without any check.
+  QTest::mouseDClick(Vue().viewport(), Qt::LeftButton, {}, PointNoeud(L, 40));
+  EXPECT_FALSE(L->isExpanded());
+  EXPECT_EQ(Vue().ImageEtat(L), ieDeploiementArbreFerme);
+  // Checking a collapsed propagating box opens it.
+  P->setExpanded(false);
+  FArbre->Cocher(2, true);
+  EXPECT_TRUE(P->isExpanded());
+  EXPECT_TRUE(FArbre->EstCoche(20));
+}
+
+TEST_F(ArbreSkinne, PerteDuFocusEffaceLaSelection) {
+  auto O = OrdresArbreEssai(2);
+  FArbre->SetAvecGlisserDeplacer(true);
+  Ajouter(nullptr, cCaseCocher, false, 1, O.get(), 0);
+  QTreeWidgetItem* B = Ajouter(nullptr, cCaseCocher, false, 2, O.get(), 1);
+  FArbre->Selectionner(B);
+  FArbre->MettreAJourBoutons();
+  ASSERT_TRUE(FArbre->BoutonHaut().isEnabled());
+  QFocusEvent LPerte(QEvent::FocusOut, Qt::OtherFocusReason);
+  QApplication::sendEvent(&Vue(), &LPerte);
+  EXPECT_EQ(Vue().Selection(), nullptr);
+  EXPECT_FALSE(FArbre->BoutonHaut().isEnabled());
+  EXPECT_FALSE(Vue().Presse());
+}
+
 TEST_F(ArbreSkinne, DepotSurUnAutreOrdreRefuseSansTrait) {
   auto O1 = OrdresArbreEssai(3);
   auto O2 = OrdresArbreEssai(1);
@@ -263,6 +303,14 @@ TEST_F(ArbreSkinne, BarreVerticaleToujoursVisibleEnGlisserDeplacer) {
   EXPECT_FALSE(FArbre->BarreVerticale().isHidden());
   EXPECT_FALSE(FArbre->BarreVerticale().isEnabled());
   EXPECT_FALSE(FArbre->BoutonHaut().isHidden());
+  // The buttons over the bar's column, the bar under them.
+  const TCvFlatBoutonImage& LHaut = FArbre->BoutonHaut();
+  EXPECT_EQ(LHaut.y(), 1);
+  EXPECT_EQ(FArbre->BoutonBas().y(), LHaut.height() + 2);
+  EXPECT_EQ(FArbre->BarreVerticale().y(), LHaut.height() + FArbre->BoutonBas().height() + 2);
+  EXPECT_EQ(FArbre->BarreVerticale().x(), FArbre->PanelInterieur().geometry().right() + 1);
+  EXPECT_EQ(FArbre->PanelInterieur().width(),
+            FArbre->width() - 2 - (FArbre->BarreVerticale().width() - 1));
   for (int i = 2; i < 40; ++i) Ajouter(nullptr, cCaseCocher, false, i);
   EXPECT_FALSE(FArbre->BarreVerticale().isHidden());
   EXPECT_TRUE(FArbre->BarreVerticale().isEnabled());
