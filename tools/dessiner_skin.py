@@ -687,6 +687,101 @@ IMAGES_LISTE = [
 ]
 
 
+# --- The check tree's pictures ---------------------------------------------
+
+COTE_NOEUD = 11  # a node's check box, radio button or label picture
+
+
+def boite_noeud(coche, aspect):
+    """A check box 11 x 11; aspect 'actif', 'inactif' or 'enfonce'."""
+    fond, bord, marque = {"actif": (BLANC, FONCEE, SOMBRE), "inactif": (LIGHT, CLAIRE, MOYEN1),
+                          "enfonce": (CLAIRE, SOMBRE, SOMBRE)}[aspect]
+    t = Toile(COTE_NOEUD, COTE_NOEUD)
+    t.rectangle(0, 0, COTE_NOEUD, COTE_NOEUD, fond)
+    t.cadre(0, 0, COTE_NOEUD, COTE_NOEUD, bord)
+    if coche:
+        t.ligne(2, 5, 4, 7, marque)
+        t.ligne(2, 6, 4, 8, marque)
+        t.ligne(4, 7, 8, 3, marque)
+        t.ligne(4, 8, 8, 4, marque)
+    return t
+
+
+def radio_noeud(coche, aspect):
+    """A radio button 11 x 11, transparent around the ring."""
+    fond, bord, marque = {"actif": (BLANC, FONCEE, SOMBRE), "inactif": (LIGHT, CLAIRE, MOYEN1),
+                          "enfonce": (CLAIRE, SOMBRE, SOMBRE)}[aspect]
+    t = Toile(COTE_NOEUD, COTE_NOEUD)
+    t.disque(5.5, 5.5, 5.5, fond)
+    t.disque(5.5, 5.5, 5.5, bord, 1.2)
+    if coche:
+        t.disque(5.5, 5.5, 2.5, marque)
+    return t
+
+
+def icone_deploiement():
+    """A label's picture 11 x 11: a small folder."""
+    t = Toile(COTE_NOEUD, COTE_NOEUD)
+    t.rectangle(0, 2, 5, 4, MOYEN2)
+    t.rectangle(0, 3, 11, 10, MOYEN1)
+    t.cadre(0, 3, 11, 10, FONCEE)
+    return t
+
+
+def etat_arbre(genre, gonfle=False):
+    """A state picture 9 x 16: 'vide' (a leaf's dot), 'ferme' (+) or 'ouvert' (-);
+    the hovered look is filled darker."""
+    t = Toile(9, 16)
+    if genre == "vide":
+        t.rectangle(3, 7, 6, 10, CLAIRE)
+        return t
+    t.rectangle(0, 4, 9, 13, MOYEN1 if gonfle else BLANC)
+    t.cadre(0, 4, 9, 13, SOMBRE if gonfle else FONCEE)
+    t.rectangle(2, 8, 7, 9, SOMBRE)
+    if genre == "ferme":
+        t.rectangle(4, 6, 5, 11, SOMBRE)
+    return t
+
+
+def images_arbre():
+    """The check tree's node pictures (in the order of its image list), then
+    its state pictures."""
+    images = []
+    for dessin, nom_boite, suffixes in (
+            (boite_noeud, "Boite", (("NonCocheeActive", False, "actif"), ("CocheeActive", True, "actif"),
+                                    ("NonCocheeInactive", False, "inactif"), ("CocheeInactive", True, "inactif"),
+                                    ("NonCocheeEnfoncee", False, "enfonce"), ("CocheeEnfoncee", True, "enfonce"))),
+            (radio_noeud, "BoutonRadio", (("NonCocheActif", False, "actif"), ("CocheActif", True, "actif"),
+                                          ("NonCocheInactif", False, "inactif"), ("CocheInactif", True, "inactif"),
+                                          ("NonCocheEnfonce", False, "enfonce"), ("CocheEnfonce", True, "enfonce")))):
+        for suffixe, coche_, aspect in suffixes:
+            images.append((nom_boite + suffixe, dessin(coche_, aspect)))
+    images.append(("DeploiementIcone", icone_deploiement()))
+    images += [
+        ("DeploiementArbreVide", etat_arbre("vide")),
+        ("DeploiementArbreFerme", etat_arbre("ferme")),
+        ("DeploiementArbreOuvert", etat_arbre("ouvert")),
+        ("DeploiementArbreOuvertGonfle", etat_arbre("ouvert", True)),
+        ("DeploiementArbreFermeGonfle", etat_arbre("ferme", True)),
+    ]
+    return images
+
+
+def glyphe_fleche_haut(t, x, y, c):
+    t.triangle(x + 7, y + 7, "haut", 5, c)
+
+
+def glyphe_fleche_bas(t, x, y, c):
+    t.triangle(x + 7, y + 7, "bas", 5, c)
+
+
+# The tree control's arrow buttons, strips like the list's buttons.
+IMAGES_FLECHES = [
+    ("FlecheVersLeHautPourListe", lambda: bandeau_liste(glyphe_fleche_haut)),
+    ("FlecheVersLeBasPourListe", lambda: bandeau_liste(glyphe_fleche_bas)),
+]
+
+
 def lire_ini(chemin):
     ini = configparser.ConfigParser(interpolation=None, comment_prefixes=(";",), strict=True)
     ini.optionxform = str.lower
@@ -723,6 +818,10 @@ def main(arguments):
         ecrire(os.path.join(a.sortie, nom + ".bmp"), dessin().fichier_bmp(24))
     for nom, fond, signe in ICONES_MESSAGES:
         ecrire(os.path.join(a.sortie, nom + ".png"), fichier_png(icone_message(fond, signe)))
+    for nom, toile in images_arbre():
+        ecrire(os.path.join(a.sortie, nom + ".bmp"), toile.fichier_bmp(24))
+    for nom, dessin in IMAGES_FLECHES:
+        ecrire(os.path.join(a.sortie, nom + ".bmp"), dessin().fichier_bmp(24))
     return 0
 
 
