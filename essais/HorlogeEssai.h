@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <list>
+#include <memory>
 #include <mutex>
 
 #include "foundation/systeme/Horloge.h"
@@ -59,6 +60,11 @@ class THorlogeEssai : public IHorloge {
     return n > 0;
   }
 
+  // A wake descriptor (an eventfd) that an advance reaching its deadline
+  // makes readable: a loop sleeping in another's wait wakes as if it slept
+  // in Attendre, though such a sleep is not counted.
+  std::unique_ptr<IReveil> CreerReveil() override { return std::make_unique<TReveil>(*this); }
+
   // Moves the time forward and wakes the waits whose deadline it reaches.
   void Avancer(TInstant ADuree) {
     std::lock_guard LVerrou(FVerrou);
@@ -102,6 +108,39 @@ class THorlogeEssai : public IHorloge {
     int Reveil;
     bool Reveillee;
   };
+  class TReveil : public IReveil {
+   public:
+    explicit TReveil(THorlogeEssai& AHorloge) : FHorloge(AHorloge), FDescripteur(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+      std::lock_guard LVerrou(FHorloge.FVerrou);
+      FAttente = FHorloge.FAttentes.insert(FHorloge.FAttentes.end(), {KInstantJamais, FDescripteur, true});
+    }
+    ~TReveil() override {
+      {
+        std::lock_guard LVerrou(FHorloge.FVerrou);
+        FHorloge.FAttentes.erase(FAttente);
+      }
+      ::close(FDescripteur);
+    }
+    int Descripteur() const override { return FDescripteur; }
+    void Armer(TInstant AEcheance) override {
+      std::lock_guard LVerrou(FHorloge.FVerrou);
+      uint64_t LValeur;
+      (void)!::read(FDescripteur, &LValeur, sizeof LValeur);
+      FAttente->Echeance = AEcheance;
+      FAttente->Reveillee = AEcheance == KInstantJamais;
+      if (!FAttente->Reveillee && AEcheance <= FHorloge.FMaintenant) {
+        const uint64_t LUn = 1;
+        (void)!::write(FDescripteur, &LUn, sizeof LUn);
+        FAttente->Reveillee = true;
+      }
+    }
+
+   private:
+    THorlogeEssai& FHorloge;
+    int FDescripteur;
+    std::list<TAttente>::iterator FAttente;
+  };
+
   std::mutex FVerrou;
   std::condition_variable FEndormies;
   TInstant FMaintenant;           // under FVerrou

@@ -120,6 +120,19 @@ TJournalErreursApplication InstallerJournalErreursApplication(TJournalErreursApp
   return GJournalErreurs.exchange(AJournal ? AJournal : &JournalErreurStandard);
 }
 
+bool SignalerErreurApplication(const std::exception& AErreur) {
+  if (dynamic_cast<const EAbort*>(&AErreur)) return false;
+  try {
+    if (const auto* e = dynamic_cast<const Exception*>(&AErreur))
+      Journaliser(e->NomClasse(), e->Message());
+    else
+      Journaliser(NomType(AErreur), DepuisUtf8(AErreur.what()));
+  } catch (...) {
+    // Out of memory while naming it: nothing more to say.
+  }
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 
 struct TApplicationCorva::TActionFinSession {
@@ -246,6 +259,11 @@ void TApplicationCorva::BouclePrincipale() {
     bool& EnCours;
     ~TFin() { EnCours = false; }
   } LFin{FEnCours};
+  ExecuterTours();
+  TServicesApplication::Invoquer(dsiBouclePrincApp);
+}
+
+void TApplicationCorva::ExecuterTours() {
   while (!FBoucle->EstTermine()) {
     try {
       if (FBoucle->FileVide()) TServicesApplication::Invoquer(dsiBouclePrincApp);
@@ -254,7 +272,6 @@ void TApplicationCorva::BouclePrincipale() {
       Signaler(std::current_exception(), false);
     }
   }
-  TServicesApplication::Invoquer(dsiBouclePrincApp);
 }
 
 void TApplicationCorva::SurMessageQuitter() {}

@@ -37,6 +37,9 @@ TS_DECLARER_EXCEPTION_SERIALISABLE(EExceptionNonDisponible, EExceptionSerialisab
 // standard error back. Returns the previous journal. Any thread.
 using TJournalErreursApplication = void (*)(const UString& ANomClasse, const UString& AMessage);
 TJournalErreursApplication InstallerJournalErreursApplication(TJournalErreursApplication AJournal);
+// Reports AErreur to that journal (its class name and message) unless it is
+// an abort (EAbort); true when reported. Never raises.
+bool SignalerErreurApplication(const std::exception& AErreur);
 
 // The closing of the application: broadcast once, by the last Finaliser.
 struct TNotifFermetureApplication : TPtrMethode<> {
@@ -82,8 +85,8 @@ class TApplicationCorva : public TObjetInterfacable {
   virtual void Initialiser();
   // Empty in the base.
   virtual void Demarrer();
-  // Runs the main loop until it is terminated. An exception of one turn is
-  // reported and the loop goes on.
+  // Runs the main loop (ExecuterTours) until it is terminated, then the
+  // dsiBouclePrincApp services once more.
   virtual void BouclePrincipale();
   // Called when the loop takes the quit message; empty in the base.
   virtual void SurMessageQuitter();
@@ -101,6 +104,12 @@ class TApplicationCorva : public TObjetInterfacable {
   // handler, then the dsiIdle services; any of them asking for another pass
   // keeps the loop from sleeping.
   void SurInactivite(bool& AFini);
+
+  // The loop's turns until it is terminated: the base handles one message at
+  // a time, the dsiBouclePrincApp services on each turn that finds the queue
+  // empty; an exception of one turn is reported and the loop goes on. The
+  // console runs the toolkit's loop instead.
+  virtual void ExecuterTours();
 
   // The idle hook runs only while this is true (true from creation).
   bool FCrochetInactiviteActif = true;

@@ -67,7 +67,10 @@ bool PomperBoucleJusqua(const std::function<bool()>& APredicat, std::chrono::mil
   while (!APredicat() && HorlogeReelle().Maintenant() < LFin) {
     if (LBoucle.TraiterMessage()) continue;
     TServicesApplication::Invoquer(dsiIdle);
-    if (!APredicat()) ::usleep(1000);
+    if (APredicat()) break;
+    // Sleeps until work arrives (a post, a descriptor, the loop's next
+    // timer) or the real deadline, through the loop's wake descriptor.
+    if (LBoucle.PreparerSommeilHote()) HorlogeReelle().Attendre(LBoucle.DescripteurReveil(), LFin);
   }
   return APredicat();
 }

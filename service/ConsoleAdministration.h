@@ -49,7 +49,9 @@ bool EcouterAnnoncesServeurs(const UString& ANomTube, std::chrono::milliseconds 
                              const std::function<void()>& ASurAnnonce, const std::function<bool()>& AFini);
 
 // Runs the calling thread's main loop until APredicat holds or ADelai (real
-// time) runs out; returns APredicat().
+// time) runs out; returns APredicat(). APredicat is looked at after each
+// message and idle pass, and the wait sleeps between them: what it reads must
+// change by the loop's work (a watched descriptor, a post).
 bool PomperBoucleJusqua(const std::function<bool()>& APredicat, std::chrono::milliseconds ADelai);
 
 }  // namespace tessaron

@@ -471,6 +471,56 @@ def crayon():
     return t
 
 
+# --- The message boxes' title icons (PNG with alpha, 18 x 18) ----------------
+
+def icone_message(fond, dedans):
+    """A disc of colour fond with a white sign; dedans(x, y) tells whether a
+    point lies in the sign. Edges smoothed by 4 x 4 samples a pixel."""
+    n = 4
+    lignes = []
+    for y in range(COTE):
+        ligne = []
+        for x in range(COTE):
+            disque = signe = 0
+            for sy in range(n):
+                for sx in range(n):
+                    px, py = x + (sx + 0.5) / n, y + (sy + 0.5) / n
+                    if (px - 9) ** 2 + (py - 9) ** 2 <= 8.5 ** 2:
+                        disque += 1
+                        signe += dedans(px, py)
+            if disque == 0:
+                ligne.append((0, 0, 0, 0))
+                continue
+            t = signe / disque
+            couleur = tuple(round(c + (255 - c) * t) for c in fond)
+            ligne.append(couleur + (round(255 * disque / (n * n)),))
+        lignes.append(ligne)
+    return lignes
+
+
+def signe_information(x, y):
+    point = (x - 9) ** 2 + (y - 4.6) ** 2 <= 1.6 ** 2
+    tige = 7.9 <= x <= 10.1 and 7.2 <= y <= 13.6
+    pied = 6.8 <= x <= 11.2 and 12.4 <= y <= 13.6
+    chapeau = 6.8 <= x <= 10.1 and 7.2 <= y <= 8.2
+    return point or tige or pied or chapeau
+
+
+def signe_question(x, y):
+    d = ((x - 9) ** 2 + (y - 6.4) ** 2) ** 0.5
+    arc = 1.9 <= d <= 3.9 and not (x < 9 and y > 6.4)
+    tige = 8.0 <= x <= 10.0 and 8.8 <= y <= 11.4
+    point = (x - 9) ** 2 + (y - 13.9) ** 2 <= 1.3 ** 2
+    return arc or tige or point
+
+
+# Information in blue, confirmation in red.
+ICONES_MESSAGES = [
+    ("MessageInformationIcone", (0x2E, 0x6D, 0xB4), signe_information),
+    ("MessageConfirmationIcone", (0xB0, 0x3A, 0x2E), signe_question),
+]
+
+
 def images_console():
     return [
         ("Btn3Points", bandeau(glyphe_trois_points, True)),
@@ -671,6 +721,8 @@ def main(arguments):
         ecrire(os.path.join(a.sortie, nom + ".png"), toile_png(toile))
     for nom, dessin in IMAGES_LISTE:
         ecrire(os.path.join(a.sortie, nom + ".bmp"), dessin().fichier_bmp(24))
+    for nom, fond, signe in ICONES_MESSAGES:
+        ecrire(os.path.join(a.sortie, nom + ".png"), fichier_png(icone_message(fond, signe)))
     return 0
 
 

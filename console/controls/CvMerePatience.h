@@ -175,7 +175,6 @@ class TCvMerePatience : public TCvForme,
   uint32_t FValeurMax = 100;
   uint32_t FValeur = 0;
   TInstant FDernierRafraichissement{0};
-  bool FPremierRafraichissementFait = false;
 };
 
 }  // namespace tessaron

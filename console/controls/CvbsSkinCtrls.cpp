@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "console/controls/BoucleQt.h"
 #include "console/controls/CanvasPrive.h"
 #include "console/controls/ConversionQt.h"
 #include "console/controls/CvStyle.h"
@@ -321,7 +322,9 @@ void TCvbsSkinButton::DoClick() {
   if (FCanFocused) {
     if (TCvForme* LForme = GetParentForm(this)) LForme->SetModalResult(FModalResult);
   }
-  if (OnClick) OnClick(this);
+  // Reached from Qt's key and mouse handlers: an exception of the handler
+  // goes to the application's error handler there.
+  if (OnClick) ExecuterSansException([this] { OnClick(this); });
 }
 
 bool TCvbsSkinButton::DialogKey(uint16_t AKey, bool AShift) {

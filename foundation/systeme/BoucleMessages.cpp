@@ -98,6 +98,9 @@ struct TBoucleMessages::TEtat {
   std::deque<std::pair<uint64_t, uint32_t>> Prets;
   // The last harvest saw the signalfd readable.
   bool SignauxPrets = false;
+  // The host loop's wait and the clock's wake of its sleeps (made on demand).
+  TAttenteHote AttenteHote;
+  std::unique_ptr<IHorloge::IReveil> Reveil;
   uint64_t Traites = 0;  // messages and ticks handled (owner thread only)
 
   explicit TEtat(IHorloge& AHorloge) : Horloge(AHorloge) {
@@ -153,6 +156,12 @@ struct TBoucleMessages::TEtat {
   void ViderEvenement() {
     uint64_t LValeur;
     while (::read(Evenement, &LValeur, sizeof LValeur) < 0 && errno == EINTR) {
+    }
+  }
+
+  void Reveiller() {
+    uint64_t LUn = 1;
+    while (::write(Evenement, &LUn, sizeof LUn) < 0 && errno == EINTR) {
     }
   }
 
@@ -247,6 +256,7 @@ TBoucleMessages::~TBoucleMessages() {
     TBoucleMessages* LMoi = this;
     GPrincipale.compare_exchange_strong(LMoi, F->Precedente);
   }
+  if (F->Reveil) ::epoll_ctl(F->Epoll, EPOLL_CTL_DEL, F->Reveil->Descripteur(), nullptr);
   if (F->Signaux >= 0) {
     try {
       EcouterSignauxArret(false);
@@ -331,6 +341,8 @@ bool TBoucleMessages::TraiterMessage() {
 
 void TBoucleMessages::TraiterUnMessage() {
   if (TraiterMessage()) return;
+  // The host runs the idle passes before it sleeps.
+  if (F->AttenteHote) return AttendreMessage();
   bool LFini = true;
   const uint64_t LTraitesAvant = F->Traites;
   if (F->SurInactivite) {
@@ -345,10 +357,21 @@ void TBoucleMessages::TraiterUnMessage() {
 
 void TBoucleMessages::AttendreMessage() {
   F->VerifierProprietaire();
+  if (F->AttenteHote) {
+    // The host's loop runs this one's work while it waits: the wait ends
+    // once something was handled there or is waiting here.
+    if (!FileVide() || F->Termine) return;
+    const uint64_t LTraitesAvant = F->Traites;
+    TAttenteHote LAttente = F->AttenteHote;
+    LAttente([this, LTraitesAvant] { return F->Traites != LTraitesAvant || F->Termine || !FileVide(); });
+    return;
+  }
   struct TReveil {
     std::atomic<bool>& Endormi;
     ~TReveil() { Endormi = false; }
   } LReveil{F->Endormi};
+  // A host's wake armed for a timer freed since would keep the set readable.
+  if (F->Reveil) F->Reveil->Armer(KInstantJamais);
   for (;;) {
     F->ViderEvenement();
     F->Endormi = true;
@@ -454,6 +477,59 @@ void TBoucleMessages::EcouterSignauxArret(bool AEcouter) {
 }
 
 bool TBoucleMessages::EcouteSignauxArret() const { return F->Signaux >= 0; }
+
+int TBoucleMessages::DescripteurReveil() {
+  F->VerifierProprietaire();
+  if (!F->Reveil) {
+    auto LReveil = F->Horloge.CreerReveil();
+    F->Surveiller(LReveil->Descripteur());
+    F->Reveil = std::move(LReveil);
+  }
+  return F->Epoll;
+}
+
+bool TBoucleMessages::PreparerSommeilHote() {
+  DescripteurReveil();
+  F->ViderEvenement();
+  F->Reveil->Armer(KInstantJamais);
+  // As in AttendreMessage: raised before the last look at the queue, so a
+  // post either is seen by it or writes the eventfd.
+  F->Endormi = true;
+  if (!FileVide()) {
+    F->Endormi = false;
+    F->Reveiller();
+    return false;
+  }
+  F->Reveil->Armer(F->ProchaineEcheance());
+  return true;
+}
+
+size_t TBoucleMessages::TraiterMessagesEnAttente(size_t AMaximum) {
+  DescripteurReveil();
+  // Cleared first: a post from now on is either handled below or wakes the
+  // host again (Endormi stays raised between passes).
+  F->ViderEvenement();
+  F->Reveil->Armer(KInstantJamais);
+  F->Endormi = true;
+  size_t n = 0;
+  while (n < AMaximum && TraiterMessage()) ++n;
+  if (n == AMaximum && !FileVide()) F->Reveiller();
+  return n;
+}
+
+bool TBoucleMessages::TraiterInactivite(bool& AFini) {
+  F->VerifierProprietaire();
+  AFini = true;
+  if (!F->SurInactivite) return false;
+  TSurInactivite LGestionnaire = F->SurInactivite;  // the handler may replace itself
+  LGestionnaire(AFini);
+  return true;
+}
+
+TBoucleMessages::TAttenteHote TBoucleMessages::SetAttenteHote(TAttenteHote AAttente) {
+  F->VerifierProprietaire();
+  return std::exchange(F->AttenteHote, std::move(AAttente));
+}
 
 void AttendreEnTraitantMessages(uint32_t AMillisecondes) {
   AttendreEnTraitantMessages(AMillisecondes, TBoucleMessages::Principale());

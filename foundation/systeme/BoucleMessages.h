@@ -108,6 +108,31 @@ class TBoucleMessages {
   void EcouterSignauxArret(bool AEcouter);
   bool EcouteSignauxArret() const;
 
+  // The seam of a host loop (the console's toolkit) that runs this loop's
+  // work inside its own and sleeps in its own poll. Owner thread.
+  //
+  // A descriptor that becomes readable when work is waiting: a post, a stop
+  // signal, a watched descriptor, or the clock reaching the deadline that
+  // PreparerSommeilHote armed. Made on the first call.
+  int DescripteurReveil();
+  // Before the host sleeps: clears the descriptor, arms it for the next post
+  // and the next timer's deadline; true when nothing waits, so the host may
+  // sleep. False leaves the descriptor readable: the host runs a pass first.
+  bool PreparerSommeilHote();
+  // The pass the host runs when the descriptor is readable: the messages
+  // waiting now, at most AMaximum (the descriptor stays readable when more
+  // wait). Answers how many were handled. An exception of a handler
+  // propagates, as from TraiterMessage.
+  size_t TraiterMessagesEnAttente(size_t AMaximum);
+  // Runs the idle handler once; false when there is none. AFini as the
+  // handler left it (true without one).
+  bool TraiterInactivite(bool& AFini);
+  // The host's wait: when installed, AttendreMessage hands it a condition and
+  // returns once it comes back, instead of sleeping in the clock; idle passes
+  // are the host's then. Returns the previous one.
+  using TAttenteHote = std::function<void(const std::function<bool()>& ACondition)>;
+  TAttenteHote SetAttenteHote(TAttenteHote AAttente);
+
  private:
   struct TEtat;
   struct TPrincipaleParDefaut {};

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 namespace tessaron {
 
@@ -24,6 +25,21 @@ class IHorloge {
   // at once when either already holds; false with errno set when the wait
   // itself fails. Any thread; each waits on its own descriptor.
   virtual bool Attendre(int ADescripteur, TInstant AEcheance) = 0;
+
+  // For a loop that sleeps in another's wait (the console's toolkit polls
+  // descriptors): a descriptor that becomes readable once the clock reaches
+  // the deadline last armed. Owner thread of the loop.
+  class IReveil {
+   public:
+    virtual ~IReveil() = default;
+    virtual int Descripteur() const = 0;
+    // Clears the descriptor and arms it for AEcheance (KInstantJamais: never;
+    // a deadline already reached makes it readable at once).
+    virtual void Armer(TInstant AEcheance) = 0;
+  };
+  // The base: a timerfd of the system's monotonic clock, armed for the time
+  // left until the deadline on this clock. Raises EOSError when none can be made.
+  virtual std::unique_ptr<IReveil> CreerReveil();
 };
 
 // The steady clock of the system; waits sleep in ppoll.

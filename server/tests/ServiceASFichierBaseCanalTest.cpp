@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/epoll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -158,12 +159,11 @@ int Servir(const std::string& ADossier, int APret, int AArret) {
                                                                     LNommage.Parametres, &LServeur);
     LAdministration->Lancer(KLancerActiver);
     (void)!::write(APret, "o", 1);
-    PomperBoucleJusqua(
-        [AArret] {
-          pollfd p{AArret, POLLIN, 0};
-          return ::poll(&p, 1, 0) > 0;
-        },
-        120s);
+    // The stop pipe wakes the loop when it closes: the wait sleeps until then.
+    bool LArret = false;
+    TBoucleMessages::Principale().SurveillerDescripteur(AArret, EPOLLIN, [&LArret](uint32_t) { LArret = true; });
+    PomperBoucleJusqua([&LArret] { return LArret; }, 120s);
+    TBoucleMessages::Principale().CesserSurveillance(AArret);
     LAdministration = nullptr;
     LServeur.Desinstaller();
     TServiceControlManager::DefinirTestSystemd(std::move(LTestSystemd));

@@ -208,6 +208,10 @@ class TKiVListeModele {
   void SetRowHeight(int32_t ARow, int32_t AValeur);
   int32_t ListLineWidth() const { return FListLineWidth; }
   void SetListLineWidth(int32_t AValeur);
+  // The column widths and row heights with their prefix sums, for the
+  // owners that map pixels to rows (the skinned list's bars).
+  const TTaillesListe& Largeurs() const { return FLargeurs; }
+  const TTaillesListe& Hauteurs() const { return FHauteurs; }
 
   // Options.
   TListOptions Options() const { return FOptions; }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "console/controls/ApplicationQt.h"
 
 #include <cstdlib>
 
@@ -14,7 +14,7 @@ QApplication& ApplicationQt() {
     static int LArgc = 1;
     static char LNom[] = "console_controles_tests";
     static char* LArgv[] = {LNom, nullptr};
-    return new QApplication(LArgc, LArgv);
+    return new TApplicationQt(LArgc, LArgv);
   }();
   return *LApplication;
 }

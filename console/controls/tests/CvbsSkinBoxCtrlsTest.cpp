@@ -214,7 +214,9 @@ TEST_F(NumeriqueFrancais, HorsDesBornesLEvenementPrecedeLaCorrection) {
     Saisir(c.Saisi);
     PerdreFocus(FEdit);
     EXPECT_EQ(FCorrections, c.Corrections) << c.Saisi;
-    if (c.Corrections) EXPECT_EQ(FValeurVue, QString::fromUtf8(c.Saisi)) << "before the correction";
+    if (c.Corrections) {
+      EXPECT_EQ(FValeurVue, QString::fromUtf8(c.Saisi)) << "before the correction";
+    }
     EXPECT_EQ(FEdit.text(), QString::fromUtf16(c.Final)) << c.Saisi;
   }
   // Without bounds nothing is corrected, and the event stays quiet within.

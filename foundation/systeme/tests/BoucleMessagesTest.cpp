@@ -3,6 +3,7 @@
 // messages. The loops run on the test clock: timers fall due when a test
 // advances it, and a test waits until the loop is asleep before waking it.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/epoll.h>
@@ -465,6 +466,103 @@ TEST_F(BoucleDescripteurs, UnDescripteurNeSeSurveillePasDUnAutreThread) {
     EXPECT_THROW(FBoucle.SurveillerDescripteur(FPaire[0], EPOLLIN, [](uint32_t) {}),
                  EInvalidOperation);
   }).join();
+}
+
+}  // namespace
+}  // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+// The seam of a host loop that sleeps in its own poll: the test polls the
+// wake descriptor as the console's toolkit does.
+bool EstLisible(int ADescripteur) {
+  pollfd p{ADescripteur, POLLIN, 0};
+  return ::poll(&p, 1, 0) == 1;
+}
+
+using BoucleHote = Boucle;
+
+TEST_F(BoucleHote, LeDescripteurDeReveilSuitPostesTimersEtPasses) {
+  const int LReveil = FBoucle.DescripteurReveil();
+  ASSERT_TRUE(FBoucle.PreparerSommeilHote());
+  EXPECT_FALSE(EstLisible(LReveil));
+  // A post from another thread while the host sleeps makes it readable.
+  std::thread([&] { FBoucle.Poster(Noter("poste")); }).join();
+  EXPECT_TRUE(EstLisible(LReveil));
+  EXPECT_EQ(FBoucle.TraiterMessagesEnAttente(10), 1u);
+  EXPECT_FALSE(EstLisible(LReveil));
+  // The next timer's deadline, on the loop's clock.
+  const auto LTimer = FBoucle.CreerTimer(100, Noter("top"));
+  ASSERT_TRUE(FBoucle.PreparerSommeilHote());
+  FHorloge.Avancer(99ms);
+  EXPECT_FALSE(EstLisible(LReveil));
+  FHorloge.Avancer(1ms);
+  EXPECT_TRUE(EstLisible(LReveil));
+  EXPECT_EQ(FBoucle.TraiterMessagesEnAttente(10), 1u);
+  EXPECT_FALSE(EstLisible(LReveil));
+  // A freed timer leaves nothing armed.
+  FBoucle.LibererTimer(LTimer);
+  ASSERT_TRUE(FBoucle.PreparerSommeilHote());
+  FHorloge.Avancer(1h);
+  EXPECT_FALSE(EstLisible(LReveil));
+  EXPECT_EQ(FOrdre, (std::vector<std::string>{"poste", "top"}));
+}
+
+TEST_F(BoucleHote, UnePasseBorneeLaisseLeDescripteurLisibleEtPreparerRefuseLeSommeil) {
+  const int LReveil = FBoucle.DescripteurReveil();
+  for (int i = 0; i < 3; ++i) FBoucle.Poster(Noter(std::to_string(i)));
+  EXPECT_FALSE(FBoucle.PreparerSommeilHote());
+  EXPECT_TRUE(EstLisible(LReveil));
+  EXPECT_EQ(FBoucle.TraiterMessagesEnAttente(2), 2u);
+  EXPECT_TRUE(EstLisible(LReveil));
+  EXPECT_EQ(FBoucle.TraiterMessagesEnAttente(2), 1u);
+  EXPECT_TRUE(FBoucle.PreparerSommeilHote());
+  EXPECT_FALSE(EstLisible(LReveil));
+  EXPECT_EQ(FOrdre, (std::vector<std::string>{"0", "1", "2"}));
+}
+
+// Installed, the host's wait replaces the sleep of TraiterUnMessage and
+// AttendreMessage, and runs the idle passes in their place; it is handed
+// a condition that holds once work was handled there or waits here.
+TEST_F(BoucleHote, LAttenteDeLHoteRemplaceLeSommeil) {
+  int LInactifs = 0;
+  FBoucle.SetSurInactivite([&](bool&) { ++LInactifs; });
+  std::vector<bool> LAvant, LApres;
+  FBoucle.SetAttenteHote([&](const std::function<bool()>& ACondition) {
+    LAvant.push_back(ACondition());
+    FBoucle.TraiterMessagesEnAttente(1);  // what the host's pass does
+    LApres.push_back(ACondition());
+  });
+  FBoucle.Poster(Noter("a"));
+  FBoucle.TraiterUnMessage();  // handles "a", no wait
+  EXPECT_TRUE(LAvant.empty());
+  FBoucle.TraiterUnMessage();  // nothing: the host waits; nothing arrives
+  FBoucle.SetAttenteHote([&](const std::function<bool()>& ACondition) {
+    LAvant.push_back(ACondition());
+    FBoucle.Poster(Noter("b"));
+    LApres.push_back(ACondition());
+  });
+  FBoucle.AttendreMessage();
+  EXPECT_EQ(LAvant, (std::vector<bool>{false, false}));
+  EXPECT_EQ(LApres, (std::vector<bool>{false, true}));
+  EXPECT_EQ(LInactifs, 0);
+  FBoucle.SetAttenteHote({});
+  ToutTraiter();
+  EXPECT_EQ(FOrdre, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(HorlogeReveil, LeReveilDeLHorlogeReelleSuitSonEcheance) {
+  THorlogeReelle& LHorloge = HorlogeReelle();
+  auto LReveil = LHorloge.CreerReveil();
+  LReveil->Armer(KInstantJamais);
+  EXPECT_FALSE(EstLisible(LReveil->Descripteur()));
+  LReveil->Armer(LHorloge.Maintenant());
+  pollfd p{LReveil->Descripteur(), POLLIN, 0};
+  EXPECT_EQ(::poll(&p, 1, 10'000), 1);
+  // Armed again: cleared until the new deadline.
+  LReveil->Armer(LHorloge.Maintenant() + 1h);
+  EXPECT_FALSE(EstLisible(LReveil->Descripteur()));
 }
 
 }  // namespace
