@@ -103,6 +103,28 @@ TEST(TraductionEditeur, DeBoiteAAideLeTexteEtLeTitreSuivent) {
   EXPECT_EQ(e->Cadre()->TypeEditeur(), CvAide);
 }
 
+TEST(TraductionEditeur, EmbarqueLaBoiteRemplitLeComposant) {
+  essai::ApplicationQt();
+  QWidget LFenetre;
+  auto* e = CreerComposant<TCvTraductionEditeur>(&LFenetre);
+  e->SetParent(&LFenetre);
+  ASSERT_NE(e->Boite(), nullptr);
+  EXPECT_EQ(e->Boite()->parentWidget(), e);
+  EXPECT_FALSE(e->Boite()->isWindow());
+  e->SetHeader({2880, 1440});
+  EXPECT_EQ(e->size(), e->Boite()->size());
+  EXPECT_EQ(e->Boite()->geometry(), e->rect());
+  e->SetLargeurEditeur(250);
+  EXPECT_EQ(e->LargeurEditeur(), 250);
+  EXPECT_EQ(e->size(), e->Boite()->size());
+  // Without a box, the frame fills the component.
+  e->SetPossibilite(CvAide, {false, {CvBFermer}});
+  EXPECT_EQ(e->TypeCourant(), CvAucun);
+  EXPECT_EQ(e->Boite(), nullptr);
+  ASSERT_NE(e->Cadre(), nullptr);
+  EXPECT_EQ(e->Cadre()->parentWidget(), e);
+}
+
 TEST(ZorbelinEditeur, LEditionDuTitreEnConception) {
   essai::ApplicationQt();
   std::unique_ptr<TCvZorbelinEditeur> z(
