@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
+#include <QVariant>
 #include <algorithm>
 #include <utility>
 
@@ -33,6 +34,14 @@ TCvSkinCadreEditeur::TOuvreurLien& OuvreurLienCourant() {
   return LOuvreur;
 }
 
+// The page's browser: a page shows what it holds, never a file or address
+// it names (an image "file:///..." of a page from outside stays blank).
+class TNavigateurPage : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+  QVariant loadResource(int, const QUrl&) override { return QVariant(); }
+};
+
 // A plain file name: no separator, not "." nor "..".
 bool NomSimple(UStringView ANom) {
   if (ANom.empty() || ANom == u"." || ANom == u"..") return false;
@@ -48,7 +57,7 @@ TCvSkinCadreEditeur::~TCvSkinCadreEditeur() = default;
 
 void TCvSkinCadreEditeur::AfterConstruction() {
   TCvFrame::AfterConstruction();
-  FEditeur = new QTextBrowser(this);
+  FEditeur = new TNavigateurPage(this);
   FEditeur->setOpenLinks(false);
   FEditeur->setOpenExternalLinks(false);
   FEditeur->setFrameShape(QFrame::NoFrame);

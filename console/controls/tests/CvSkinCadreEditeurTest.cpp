@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <memory>
 #include <string>
@@ -119,6 +120,18 @@ TEST_F(CadreEditeur, SeulsLesLiensHttpEtHttpsSOuvrent) {
   Cadre->Editeur()->anchorClicked(QUrl("file:///etc/http:"));
   ASSERT_EQ(Ouverts.size(), 1u);
   EXPECT_EQ(Ouverts[0], u"https://exemple.test/aide");
+}
+
+TEST_F(CadreEditeur, UnePageNeChargeAucunFichierQuElleNomme) {
+  QTemporaryDir LDossier;
+  ASSERT_TRUE(LDossier.isValid());
+  QFile LFichier(LDossier.filePath("secret.html"));
+  ASSERT_TRUE(LFichier.open(QIODevice::WriteOnly));
+  LFichier.write("<p>secret</p>");
+  LFichier.close();
+  const QUrl LUrl = QUrl::fromLocalFile(LFichier.fileName());
+  EXPECT_FALSE(Cadre->Editeur()->loadResource(QTextDocument::ImageResource, LUrl).isValid());
+  EXPECT_FALSE(Cadre->Editeur()->loadResource(QTextDocument::HtmlResource, LUrl).isValid());
 }
 
 TEST_F(CadreEditeur, FichierRTFDuDossierDesPages) {
