@@ -201,6 +201,56 @@ TEST_F(SkinListe, AscenseurVertical) {
   EXPECT_EQ(l->Liste().TopLeft().Y, 2);
 }
 
+// One column wider than the list: the horizontal bar works on the inner
+// list's pixel offset (range the column's width, thumb = offset).
+TEST(SkinListeUneColonne, AscenseurHorizontalEnPixels) {
+  essai::ApplicationQt();
+  TCvSkinListe l;
+  l.Liste().AjouterColonneProc(u"Texte", 1000, {}, {}, {}, {}, {});
+  l.SetFixedCols(0);
+  l.resize(400, 200);
+  l.show();
+  QApplication::processEvents();
+  ASSERT_EQ(l.ColCount(), 1);
+  TKiVStringList& i = l.Liste();
+  QScrollBar* h = l.BarreHorizontale().Ascenseur();
+  const int32_t LLargeur = i.CalculerGeometrie().LargeurUtile;
+  ASSERT_GT(LLargeur, 0);
+  EXPECT_EQ(h->pageStep(), i.LargeurClient()) << "no fixed column: the page is the whole width";
+  EXPECT_GE(h->maximum(), i.MaxDefilementHorizontal()) << "the thumb reaches the column's end";
+  EXPECT_TRUE(h->isEnabled());
+
+  // A line to the right: one width of "0", the thumb on the offset.
+  h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  const int32_t LLigne = i.DecalageHorizontal();
+  EXPECT_GT(LLigne, 0);
+  EXPECT_EQ(h->value(), LLigne);
+  // A thumb drag sets the offset to the pixel position.
+  h->setSliderPosition(250);
+  EXPECT_EQ(i.DecalageHorizontal(), 250);
+  // A page to the right, then back: a client width each way.
+  h->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(i.DecalageHorizontal(), std::min(250 + LLargeur, 1000 - LLargeur));
+  h->triggerAction(QAbstractSlider::SliderPageStepSub);
+  EXPECT_EQ(i.DecalageHorizontal(), std::max(std::min(250 + LLargeur, 1000 - LLargeur) - LLargeur, 0));
+  // The offset moved from elsewhere (keyboard, wheel) carries the thumb along.
+  i.SetDecalageHorizontal(600);
+  EXPECT_EQ(h->value(), 600);
+  // The thumb at its last position shows the column's end.
+  h->setSliderPosition(h->maximum());
+  EXPECT_EQ(i.DecalageHorizontal(), i.MaxDefilementHorizontal());
+  // At the end a line to the right sends nothing more.
+  i.SetDecalageHorizontal(1000);
+  const int32_t LFin = i.DecalageHorizontal();
+  EXPECT_EQ(LFin, 1000 - LLargeur);
+  h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(i.DecalageHorizontal(), LFin);
+  EXPECT_EQ(h->value(), LFin);
+  // A column that fits disables the bar.
+  i.SetLargeurColParNum(1, 100);
+  EXPECT_FALSE(h->isEnabled());
+}
+
 TEST_F(SkinListe, ZoneLibre) {
   Lignes(3);
   l->LibelleZoneLibre().SetCaption(u"Aucun autre élément");
