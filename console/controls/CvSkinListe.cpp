@@ -568,21 +568,37 @@ const TBitmap* TCvSkinListe::ImageListe(UStringView ANom) {
     if (!LSkin->GetImage(ANom)) LSkin->AjouterImage(ChargerGraphique<TBitmap>(ANom), ANom, nullptr, true);
     return LSkin->GetImage(ANom);
   }
+  for (const auto& [n, b] : FImagesOlive)
+    if (n == ANom) return b.get();
   std::unique_ptr<TBitmap> b = ChargerGraphique<TBitmap>(ANom);
   if (!b) return nullptr;
   b->SetTransparent(true);
   b->SetTransparentColor(clFuchsia);
-  FImagesOlive.push_back(std::move(b));
-  return FImagesOlive.back().get();
+  FImagesOlive.emplace_back(UString(ANom), std::move(b));
+  return FImagesOlive.back().second.get();
+}
+
+void TCvSkinListe::SetCvSkinData(TCvbsSkinData* ASkinData) {
+  FCvSkinInformations.SetCvSkinData(ASkinData);
+  if (!ASkinData) RecolorerImages();
+}
+
+void TCvSkinListe::ResetSkinData(bool ATraiteControleFils) {
+  FCvSkinInformations.ResetSkinData(ATraiteControleFils);
+  RecolorerImages();
+}
+
+void TCvSkinListe::RecolorerImages() {
+  FBarreV->RecolorerImages();
+  for (TCurseurTri* c : FCurseurs)
+    if (c) c->RecolorerImage();
 }
 
 void TCvSkinListe::InitSkinData(TCvbsSkinData* ASkinData) {
   AppliquerCouleurs(ASkinData->SkinJeuxCouleurs());
   FListe->SetCreateColor(CouleurCreationSkin());
   FListe->SetCouleurTexteCreation(CouleurTexteCreationSkin());
-  FBarreV->RecolorerImages();
-  for (TCurseurTri* c : FCurseurs)
-    if (c) c->RecolorerImage();
+  RecolorerImages();
   update();
 }
 

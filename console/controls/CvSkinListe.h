@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "console/controls/CvAscenseurListe.h"
 #include "console/controls/CvInfoColonnes.h"
@@ -236,7 +238,9 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
 
   // The skin: its colour set replaces "Olive", the pictures are recoloured.
   TCvbsSkinData* GetCvSkinData() override { return FCvSkinInformations.GetCvSkinData(); }
-  void SetCvSkinData(TCvbsSkinData* ASkinData) override { FCvSkinInformations.SetCvSkinData(ASkinData); }
+  // Without skin data (given nil, reset) the pictures go back to the ones
+  // drawn in "Olive": none keeps pointing into a skin that may go.
+  void SetCvSkinData(TCvbsSkinData* ASkinData) override;
   bool IsInitialized() override { return FCvSkinInformations.IsInitialized(); }
   TEventInitSkinData GetOnInitialiseSkinData() override { return FCvSkinInformations.GetOnInitialiseSkinData(); }
   void SetOnInitialiseSkinData(TEventInitSkinData AEvent) override {
@@ -244,7 +248,7 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
   }
   bool GetUseSkinFont() override { return FCvSkinInformations.GetUseSkinFont(); }
   void SetUseSkinFont(bool AValeur) override { FCvSkinInformations.SetUseSkinFont(AValeur); }
-  void ResetSkinData(bool ATraiteControleFils) override { FCvSkinInformations.ResetSkinData(ATraiteControleFils); }
+  void ResetSkinData(bool ATraiteControleFils) override;
   TCvCustomSkinnable& CvSkinInformations() { return FCvSkinInformations; }
   TCvbsSkinData* SkinDataListe() override { return FCvSkinInformations.GetCvSkinData(); }
   // The picture of that name for this list's skin: recoloured from "Olive"
@@ -394,6 +398,7 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
 
  private:
   void InitSkinData(TCvbsSkinData* ASkinData);
+  void RecolorerImages();
   void LierEvenements();
   void DelierEvenements();
   void RerouterGlisser(QWidget* AControle);
@@ -404,7 +409,8 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
   void PlacerCurseur(TypeTris ATri);
 
   TCvCustomSkinnable FCvSkinInformations;
-  std::vector<std::unique_ptr<TBitmap>> FImagesOlive;
+  // The pictures as drawn, by name, while the list has no skin.
+  std::vector<std::pair<UString, std::unique_ptr<TBitmap>>> FImagesOlive;
   TKiVStringList* FListe;
   TCvAscenseurVListe* FBarreV = nullptr;
   TCvAscenseurHListe* FBarreH = nullptr;

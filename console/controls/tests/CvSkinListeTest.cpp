@@ -801,6 +801,37 @@ TEST_F(SkinListe, CouleursOlivepuisCellesDuSkin) {
   l.reset();
 }
 
+// The pictures of the cursors and buttons, drawn in "Olive", come recoloured
+// from the skin once it is applied, and back to the drawn ones when the skin
+// is taken away, so none points into a skin that is then freed.
+TEST_F(SkinListe, ImagesRecoloreesPourLeSkinPuisRendues) {
+  l->SetNombreTris(1);
+  TCurseurTri* c = l->Curseur(1);
+  const TBitmap* LOlive = c->Image();
+  ASSERT_NE(LOlive, nullptr);
+  auto Pixels = [](const TBitmap& b) {
+    return std::vector<uint32_t>(b.Pixels(), b.Pixels() + size_t(b.Width()) * size_t(b.Height()));
+  };
+  std::unique_ptr<TCvbsSkinData> LSkin = essai::NouveauSkinSouris();
+  l->SetCvSkinData(LSkin.get());
+  ASSERT_NE(c->Image(), nullptr);
+  EXPECT_EQ(c->Image(), LSkin->GetImage(u"TriCurseur"));
+  TBitmap LAttendu;
+  LAttendu.Assign(*LOlive);
+  ASSERT_TRUE(LSkin->ChangerCouleursImages(LAttendu, JeuCouleursOlive(), false));
+  EXPECT_EQ(Pixels(*c->Image()), Pixels(LAttendu)) << "recoloured from Olive to the skin's set";
+  EXPECT_NE(Pixels(*c->Image()), Pixels(*LOlive));
+  // A level button made after the skin takes its picture from it too.
+  l->SetNombreNiveaux(2);
+  EXPECT_NE(LSkin->GetImage(u"CumulLight"), nullptr);
+
+  l->ResetSkinData(true);
+  EXPECT_EQ(c->Image(), LOlive) << "the drawn picture again, loaded once";
+  LSkin.reset();
+  const QImage LGrab = l->grab().toImage();
+  EXPECT_FALSE(LGrab.isNull());
+}
+
 // --- Sort cursors ---
 
 class SkinListeTris : public SkinListe {
