@@ -33,6 +33,8 @@ class TCurseurTri : public QWidget {
   bool EnGlissement() const { return FGlissement; }
   // The picture again, for the list's skin.
   void RecolorerImage();
+  // The picture drawn: the list's, for its skin.
+  const TBitmap* Image() const { return FImage; }
 
  protected:
   void paintEvent(QPaintEvent* AEvenement) override;

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,6 +14,7 @@
 #include "console/controls/CanvasPrive.h"
 #include "console/controls/ConversionQt.h"
 #include "console/controls/CvCurseurTri.h"
+#include "console/controls/CvCurseurs.h"
 #include "console/controls/CvFlatBoutonImage.h"
 #include "console/controls/CvPopupMenu.h"
 #include "console/controls/CvGraphicType.h"
@@ -41,6 +43,37 @@ void Poser(QWidget* AWidget, const std::optional<TRect>& ARect) {
   if (ARect) AWidget->setGeometry(ARect->Left, ARect->Top, ARect->Width(), ARect->Height());
 }
 
+TShiftState EtatSouris(const QInputEvent& e) {
+  TShiftState s = 0;
+  const Qt::KeyboardModifiers m = e.modifiers();
+  if (m & Qt::ShiftModifier) s |= ssShift;
+  if (m & Qt::ControlModifier) s |= ssCtrl;
+  if (m & Qt::AltModifier) s |= ssAlt;
+  if (const auto* LSouris = dynamic_cast<const QMouseEvent*>(&e)) {
+    const Qt::MouseButtons b = LSouris->buttons();
+    if (b & Qt::LeftButton) s |= ssLeft;
+    if (b & Qt::RightButton) s |= ssRight;
+    if (b & Qt::MiddleButton) s |= ssMiddle;
+  }
+  return s;
+}
+
+TMouseButton BoutonDeLaSouris(Qt::MouseButton b) {
+  return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
+}
+
+// The key code a key-down handler sees: Enter, Escape and Space as virtual
+// keys, digits and letters as themselves, others as Qt's low 16 bits.
+uint16_t CodeTouche(int ACle) {
+  switch (ACle) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    default: return uint16_t(ACle & 0xFFFF);
+  }
+}
+
 TFont PoliceZone() {
   TFont f;
   f.SetSize(9);
@@ -62,6 +95,22 @@ class TBarreTri : public QWidget {
   void resizeEvent(QResizeEvent*) override {
     for (TypeTris t : {1, 2})
       if (TCurseurTri* c = FListe.Curseur(t)) c->AjusterHauteur(height());
+  }
+
+ private:
+  TCvSkinListe& FListe;
+};
+
+// The inner list: each recomputation of its bars (sizes, offsets, counts,
+// including the paths that fire no event) puts the skinned bars in step.
+class TListeInterne : public TKiVStringList {
+ public:
+  explicit TListeInterne(TCvSkinListe& AListe) : TKiVStringList(&AListe), FListe(AListe) {}
+
+ protected:
+  void RecalculerBarres() override {
+    TKiVStringList::RecalculerBarres();
+    FListe.SynchroniserBarres();
   }
 
  private:
@@ -169,12 +218,13 @@ TCvSkinListe::TCvSkinListe(QWidget* AParent) : TCvPanelArrondi(AParent), FCvSkin
   SetCoinsArrondis(TCoinsArrondis{akBasDroit});
   FBarreTri = new TBarreTri(*this, this);
   FBarreTri->hide();
-  FListe = new TKiVStringList(this);
+  FListe = new TListeInterne(*this);
   FListe->SetScrollBars(ssNone);
   FListe->SetBorderStyle(bsNone);
   FListe->setFocusPolicy(Qt::ClickFocus);
   FListe->SetModeHabille(true);
   FListe->viewport()->installEventFilter(this);
+  FListe->installEventFilter(this);
   FListe->viewport()->setMouseTracking(true);
   FBarreV = new TCvAscenseurVListe(*this, this);
   FBarreH = new TCvAscenseurHListe(*this, this);
@@ -211,27 +261,70 @@ TCvSkinListe::~TCvSkinListe() {
   if (FMenuContextuelPropre) delete FMenuContextuel;
   // The inner list's events point here: cut them before the children go.
   FListe->viewport()->removeEventFilter(this);
-  FListe->OnTopLeftChanged = {};
-  FListe->OnRowCountChanged = {};
-  FListe->OnColWidthsChanged = {};
-  FListe->OnRowHeightsChanged = {};
-  FListe->SurAfficherInfos = {};
-  FListe->SurSelection = {};
-  FListe->SurRequeteDeplacement = {};
-  FListe->SurAccederCouleursFantome = {};
-  FListe->OnClick = {};
-  FListe->OnDblClick = {};
+  FListe->removeEventFilter(this);
+  DelierEvenements();
   FTris->CurseurPlace = {};
   FTris->ApresNotification = {};
   delete FMenuTri;
 }
 
+void TCvSkinListe::DelierEvenements() {
+  TKiVStringList& l = *FListe;
+  l.OnTopLeftChanged = {};
+  l.OnPreTopLeftChanged = {};
+  l.OnRowCountChanged = {};
+  l.OnColWidthsChanged = {};
+  l.SurTailleColonneChangee = {};
+  l.OnRowHeightsChanged = {};
+  l.OnColumnMoved = {};
+  l.OnRowMoved = {};
+  l.OnSelectCell = {};
+  l.OnDrawCell = {};
+  l.OnKiVHint = {};
+  l.SurAfficherInfos = {};
+  l.SurSelection = {};
+  l.SurModification = {};
+  l.SurSuppression = {};
+  l.SurCreation = {};
+  l.SurParseur = {};
+  l.SurSauverPointeurs = {};
+  l.SurRestaurerPointeurs = {};
+  l.SurAccederAuPremier = {};
+  l.SurAvancer = {};
+  l.SurRequeteCreation = {};
+  l.SurRequeteModification = {};
+  l.SurRequeteSuppression = {};
+  l.SurRequeteSelection = {};
+  l.SurRequeteDeplacement = {};
+  l.SurAccederCouleursFantome = {};
+  l.SurAccederInfoFantome = {};
+  l.SurDeplacement = {};
+  l.OnClick = {};
+  l.OnDblClick = {};
+  l.OnMouseEnter = {};
+  l.OnMouseLeave = {};
+}
+
 void TCvSkinListe::LierEvenements() {
   TKiVStringList& l = *FListe;
+  auto Notifier = [this](TNotifyEvent TCvSkinListe::*AEvenement) {
+    return [this, AEvenement](TKiVListeModele&) {
+      if (const TNotifyEvent& e = this->*AEvenement) e(this);
+    };
+  };
+  auto Requete = [this](TSkinRequeteEvent TCvSkinListe::*AEvenement, bool ASansEvenement) {
+    return [this, AEvenement, ASansEvenement](TKiVListeModele&, TListCoord c) {
+      const TSkinRequeteEvent& e = this->*AEvenement;
+      return e ? e(this, c) : ASansEvenement;
+    };
+  };
   l.OnTopLeftChanged = [this](TKiVListeModele&) {
     FListe->viewport()->update();
     Disposer();
     if (OnTopLeftChanged) OnTopLeftChanged(this);
+  };
+  l.OnPreTopLeftChanged = [this](TKiVListeModele&, TListCoord a, TListCoord n) {
+    if (OnPreTopLeftChanged) OnPreTopLeftChanged(this, a, n);
   };
   l.OnRowCountChanged = [this](TKiVListeModele&) {
     FBarreV->Synchroniser();
@@ -242,21 +335,60 @@ void TCvSkinListe::LierEvenements() {
     Disposer();
     if (OnColWidthsChanged) OnColWidthsChanged(this);
   };
-  l.OnRowHeightsChanged = [this](TKiVListeModele&) { Disposer(); };
+  l.SurTailleColonneChangee = [this](TKiVListeModele&, int32_t n) {
+    Disposer();
+    if (SurTailleColonneChangee) SurTailleColonneChangee(this, n);
+  };
+  l.OnRowHeightsChanged = [this](TKiVListeModele&) {
+    Disposer();
+    if (OnRowHeightsChanged) OnRowHeightsChanged(this);
+  };
+  l.OnColumnMoved = [this](TKiVListeModele&, int32_t de, int32_t vers) {
+    Disposer();
+    if (OnColumnMoved) OnColumnMoved(this, de, vers);
+  };
+  l.OnRowMoved = [this](TKiVListeModele&, int32_t de, int32_t vers) {
+    if (OnRowMoved) OnRowMoved(this, de, vers);
+  };
+  l.OnSelectCell = [this](TKiVListeModele&, int32_t c, int32_t r, bool& ok) {
+    if (OnSelectCell) OnSelectCell(this, c, r, ok);
+  };
+  l.OnDrawCell = [this](TKiVListeModele&, int32_t c, int32_t r, TRect& rc, TListKiVDrawState e) {
+    if (OnDrawCell) OnDrawCell(this, c, r, rc, e);
+  };
+  l.OnKiVHint = [this](TKiVListeModele&, int32_t c, int32_t r) {
+    return OnKiVHint ? OnKiVHint(this, c, r) : UString();
+  };
+  l.SurAccederInfoFantome = [this](TKiVListeModele&, int32_t c, int32_t r) {
+    return SurAccederInfoFantome ? SurAccederInfoFantome(this, c, r) : UString();
+  };
+  l.SurDeplacement = [this](TKiVListeModele&, TMouseButton b, TShiftState e, int32_t x, int32_t y) {
+    if (SurDeplacement) SurDeplacement(this, b, e, x, y);
+  };
   l.SurAfficherInfos = [this](TKiVListeModele&) {
     AfficherInfos();
     if (SurAfficherInfos) SurAfficherInfos(this);
   };
-  l.SurSelection = [this](TKiVListeModele&) {
-    if (SurSelection) SurSelection(this);
+  l.SurSelection = Notifier(&TCvSkinListe::SurSelection);
+  l.SurModification = Notifier(&TCvSkinListe::SurModification);
+  l.SurSuppression = Notifier(&TCvSkinListe::SurSuppression);
+  l.SurSauverPointeurs = Notifier(&TCvSkinListe::SurSauverPointeurs);
+  l.SurRestaurerPointeurs = Notifier(&TCvSkinListe::SurRestaurerPointeurs);
+  l.OnClick = Notifier(&TCvSkinListe::OnClick);
+  l.OnDblClick = Notifier(&TCvSkinListe::OnDblClick);
+  l.OnMouseLeave = Notifier(&TCvSkinListe::OnMouseLeave);
+  l.OnMouseEnter = [this](TKiVListeModele&) {
+    OublierHint();
+    if (OnMouseEnter) OnMouseEnter(this);
   };
-  l.OnClick = [this](TKiVListeModele&) {
-    if (OnClick) OnClick(this);
-  };
-  l.OnDblClick = [this](TKiVListeModele&) {
-    if (OnDblClick) OnDblClick(this);
-  };
-  l.OnMouseEnter = [this](TKiVListeModele&) { OublierHint(); };
+  l.SurCreation = [this](TKiVListeModele&) { return SurCreation && SurCreation(this); };
+  l.SurParseur = [this](TKiVListeModele&, const UString& t) { return SurParseur ? SurParseur(this, t) : -1; };
+  l.SurAccederAuPremier = Requete(&TCvSkinListe::SurAccederAuPremier, false);
+  l.SurAvancer = Requete(&TCvSkinListe::SurAvancer, false);
+  l.SurRequeteCreation = Requete(&TCvSkinListe::SurRequeteCreation, true);
+  l.SurRequeteModification = Requete(&TCvSkinListe::SurRequeteModification, true);
+  l.SurRequeteSuppression = Requete(&TCvSkinListe::SurRequeteSuppression, true);
+  l.SurRequeteSelection = Requete(&TCvSkinListe::SurRequeteSelection, true);
   l.SurRequeteDeplacement = [this](TKiVListeModele&, TListCoord c) {
     if (Destroying()) return false;
     for (QWidget* p = parentWidget(); p; p = p->parentWidget())
@@ -334,6 +466,12 @@ void TCvSkinListe::Disposer() {
   FTris->ApresDisposition();
   for (TypeTris c : {1, 2}) PlacerCurseur(c);
   FDisposition = false;
+}
+
+void TCvSkinListe::SynchroniserBarres() {
+  if (!FBarreV || !FBarreH || Destroying()) return;
+  FBarreV->Synchroniser();
+  FBarreH->Synchroniser();
 }
 
 void TCvSkinListe::ChangerEchelle(int32_t AM, int32_t AD) {
@@ -430,21 +568,37 @@ const TBitmap* TCvSkinListe::ImageListe(UStringView ANom) {
     if (!LSkin->GetImage(ANom)) LSkin->AjouterImage(ChargerGraphique<TBitmap>(ANom), ANom, nullptr, true);
     return LSkin->GetImage(ANom);
   }
+  for (const auto& [n, b] : FImagesOlive)
+    if (n == ANom) return b.get();
   std::unique_ptr<TBitmap> b = ChargerGraphique<TBitmap>(ANom);
   if (!b) return nullptr;
   b->SetTransparent(true);
   b->SetTransparentColor(clFuchsia);
-  FImagesOlive.push_back(std::move(b));
-  return FImagesOlive.back().get();
+  FImagesOlive.emplace_back(UString(ANom), std::move(b));
+  return FImagesOlive.back().second.get();
+}
+
+void TCvSkinListe::SetCvSkinData(TCvbsSkinData* ASkinData) {
+  FCvSkinInformations.SetCvSkinData(ASkinData);
+  if (!ASkinData) RecolorerImages();
+}
+
+void TCvSkinListe::ResetSkinData(bool ATraiteControleFils) {
+  FCvSkinInformations.ResetSkinData(ATraiteControleFils);
+  RecolorerImages();
+}
+
+void TCvSkinListe::RecolorerImages() {
+  FBarreV->RecolorerImages();
+  for (TCurseurTri* c : FCurseurs)
+    if (c) c->RecolorerImage();
 }
 
 void TCvSkinListe::InitSkinData(TCvbsSkinData* ASkinData) {
   AppliquerCouleurs(ASkinData->SkinJeuxCouleurs());
   FListe->SetCreateColor(CouleurCreationSkin());
   FListe->SetCouleurTexteCreation(CouleurTexteCreationSkin());
-  FBarreV->RecolorerImages();
-  for (TCurseurTri* c : FCurseurs)
-    if (c) c->RecolorerImage();
+  RecolorerImages();
   update();
 }
 
@@ -659,12 +813,167 @@ bool TCvSkinListe::eventFilter(QObject* AObjet, QEvent* e) {
     auto* m = static_cast<QMouseEvent*>(e);
     const QPoint p = m->position().toPoint();
     SuivreHint(p.x(), p.y(), m->globalPosition().toPoint());
-  } else if ((AObjet == FZoneLibre->Panneau() || AObjet == FZoneLibre->Label()) &&
-             e->type() == QEvent::MouseButtonPress) {
+    if (OnMouseMove) OnMouseMove(this, EtatSouris(*m), p.x(), p.y());
+  } else if (AObjet == FListe->viewport() &&
+             (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    const TMouseEvent& LEvenement = e->type() == QEvent::MouseButtonPress ? OnMouseDown : OnMouseUp;
+    const QPoint p = m->position().toPoint();
+    if (LEvenement) LEvenement(this, BoutonDeLaSouris(m->button()), EtatSouris(*m), p.x(), p.y());
+  } else if (AObjet == FListe && e->type() == QEvent::KeyPress && OnKeyDown) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    uint16_t LTouche = CodeTouche(k->key());
+    OnKeyDown(this, LTouche, EtatSouris(*k));
+    // A handler that took the key keeps it from the list.
+    if (LTouche == 0) return true;
+  } else if (e->type() == QEvent::MouseButtonPress && FZoneLibre &&
+             (AObjet == FZoneLibre->Panneau() || AObjet == FZoneLibre->Label())) {
     if (IPtr<IControleDynamiqueSaisie> s = ControleDynamiqueInstalle()) s->EnregistrerFinSaisie(true);
   }
   return TCvPanelArrondi::eventFilter(AObjet, e);
 }
+
+// --- The inner list's properties and operations ---
+
+TBorderStyle TCvSkinListe::BorderStyle() const { return FListe->BorderStyle(); }
+void TCvSkinListe::SetBorderStyle(TBorderStyle AValeur) { FListe->SetBorderStyle(AValeur); }
+int32_t TCvSkinListe::ColCount() const { return FListe->ColCount(); }
+void TCvSkinListe::SetColCount(int32_t AValeur) {
+  FListe->SetColCount(AValeur);
+  Disposer();
+}
+TColor TCvSkinListe::CreateColor() const { return FListe->CreateColor(); }
+void TCvSkinListe::SetCreateColor(TColor AValeur) { FListe->SetCreateColor(AValeur); }
+void TCvSkinListe::SetCursor(int32_t AValeur) {
+  FCurseur = AValeur;
+  FListe->viewport()->setCursor(CurseurEcran(AValeur));
+}
+int32_t TCvSkinListe::HintCursor() const { return FListe->HintCursor; }
+void TCvSkinListe::SetHintCursor(int32_t AValeur) { FListe->HintCursor = AValeur; }
+int32_t TCvSkinListe::NormalCursor() const { return FListe->NormalCursor; }
+void TCvSkinListe::SetNormalCursor(int32_t AValeur) { FListe->NormalCursor = AValeur; }
+int32_t TCvSkinListe::DefaultMinColWidth() const { return FListe->DefaultMinColWidth(); }
+void TCvSkinListe::SetDefaultMinColWidth(int32_t AValeur) { FListe->SetDefaultMinColWidth(AValeur); }
+int32_t TCvSkinListe::DefaultColWidth() const { return FListe->DefaultColWidth(); }
+void TCvSkinListe::SetDefaultColWidth(int32_t AValeur) { FListe->SetDefaultColWidth(AValeur); }
+bool TCvSkinListe::DefaulTKiVDrawing() const { return FListe->DefaulTKiVDrawing(); }
+void TCvSkinListe::SetDefaulTKiVDrawing(bool AValeur) { FListe->SetDefaulTKiVDrawing(AValeur); }
+int32_t TCvSkinListe::DefaultRowHeight() const { return FListe->DefaultRowHeight(); }
+void TCvSkinListe::SetDefaultRowHeight(int32_t AValeur) { FListe->SetDefaultRowHeight(AValeur); }
+// The inner list's drag manager is the first of the parts'.
+int32_t TCvSkinListe::DragCursor() const { return FGlisseursParties.front()->DragCursor(); }
+void TCvSkinListe::SetDragCursor(int32_t AValeur) {
+  FGlisser->SetDragCursor(AValeur);
+  FGlisseursParties.front()->SetDragCursor(AValeur);
+}
+TDragMode TCvSkinListe::DragMode() const { return FGlisseursParties.front()->DragMode(); }
+void TCvSkinListe::SetDragMode(TDragMode AValeur) { FGlisseursParties.front()->SetDragMode(AValeur); }
+bool TCvSkinListe::Editable() const { return FListe->Editable(); }
+void TCvSkinListe::SetEditable(bool AValeur) { FListe->SetEditable(AValeur); }
+TKiVOptions TCvSkinListe::KiVOptions() const { return FListe->KiVOptions(); }
+void TCvSkinListe::SetKiVOptions(TKiVOptions AValeur) { FListe->SetKiVOptions(AValeur); }
+bool TCvSkinListe::Enabled() const { return FListe->isEnabled(); }
+void TCvSkinListe::SetEnabled(bool AValeur) { FListe->setEnabled(AValeur); }
+TColor TCvSkinListe::FixedColor() const { return FListe->FixedColor(); }
+void TCvSkinListe::SetFixedColor(TColor AValeur) { FListe->SetFixedColor(AValeur); }
+int32_t TCvSkinListe::FixedCols() const { return FListe->FixedCols(); }
+void TCvSkinListe::SetFixedCols(int32_t AValeur) { FListe->SetFixedCols(AValeur); }
+int32_t TCvSkinListe::FixedRows() const { return FListe->FixedRows(); }
+void TCvSkinListe::SetFixedRows(int32_t AValeur) { FListe->SetFixedRows(AValeur); }
+int32_t TCvSkinListe::ListLineWidth() const { return FListe->ListLineWidth(); }
+void TCvSkinListe::SetListLineWidth(int32_t AValeur) { FListe->SetListLineWidth(AValeur); }
+TListOptions TCvSkinListe::Options() const { return FListe->Options(); }
+void TCvSkinListe::SetOptions(TListOptions AValeur) { FListe->SetOptions(AValeur); }
+int32_t TCvSkinListe::RightFixedCols() const { return FListe->RightFixedCols(); }
+void TCvSkinListe::SetRightFixedCols(int32_t AValeur) { FListe->SetRightFixedCols(AValeur); }
+int32_t TCvSkinListe::RowCount() const { return FListe->RowCount(); }
+void TCvSkinListe::SetRowCount(int32_t AValeur) { FListe->SetRowCount(AValeur); }
+int32_t TCvSkinListe::RowHeights(int32_t ARow) const { return FListe->RowHeight(ARow); }
+void TCvSkinListe::SetRowHeights(int32_t ARow, int32_t AValeur) { FListe->SetRowHeight(ARow, AValeur); }
+int32_t TCvSkinListe::ColWidths(int32_t ACol) const { return FListe->ColWidth(ACol); }
+bool TCvSkinListe::ShowKiVHint() const { return FListe->ShowKiVHint; }
+void TCvSkinListe::SetShowKiVHint(bool AValeur) { FListe->ShowKiVHint = AValeur; }
+bool TCvSkinListe::ShowKivLigne() const { return FListe->ShowKivLigne; }
+void TCvSkinListe::SetShowKivLigne(bool AValeur) { FListe->ShowKivLigne = AValeur; }
+UString TCvSkinListe::LibelleCreationCourt() const { return FListe->LibelleCreationCourt(); }
+void TCvSkinListe::SetLibelleCreationCourt(const UString& AValeur) {
+  FListe->SetLibellesCreation(AValeur, FListe->LibelleCreationLong());
+}
+UString TCvSkinListe::LibelleCreationLong() const { return FListe->LibelleCreationLong(); }
+void TCvSkinListe::SetLibelleCreationLong(const UString& AValeur) {
+  FListe->SetLibellesCreation(FListe->LibelleCreationCourt(), AValeur);
+}
+int32_t TCvSkinListe::TopRow() const { return FListe->TopLeft().Y; }
+void TCvSkinListe::SetTopRow(int32_t AValeur) { FListe->DeplacerTopLeft(FListe->TopLeft().X, AValeur); }
+
+int32_t TCvSkinListe::GetNumColParRangAffiche(int32_t ARangAffiche) const {
+  return FListe->GetNumColParRangAffiche(ARangAffiche);
+}
+int32_t TCvSkinListe::GetNumColParRang(int32_t ARang) const { return FListe->GetNumColParRang(ARang); }
+int32_t TCvSkinListe::GetNumColParNom(const UString& ANom) const { return FListe->GetNumColParNom(ANom); }
+int32_t TCvSkinListe::GetRangColParNum(int32_t ANumero) const { return FListe->GetRangColParNum(ANumero); }
+int32_t TCvSkinListe::GetLargeurColParNum(int32_t ANumero) const { return FListe->GetLargeurColParNum(ANumero); }
+void TCvSkinListe::SetLargeurColParNum(int32_t ANumero, int32_t AValeur) {
+  FListe->SetLargeurColParNum(ANumero, AValeur);
+  Disposer();
+}
+int32_t TCvSkinListe::GetLargeurColParNom(const UString& ANom) const { return FListe->GetLargeurColParNom(ANom); }
+UString TCvSkinListe::GetNomColParNum(int32_t ANumero) const { return FListe->GetNomColParNum(ANumero); }
+UString TCvSkinListe::GetNomColParRangAffiche(int32_t ARangAffiche) const {
+  return FListe->GetNomColParRangAffiche(ARangAffiche);
+}
+bool TCvSkinListe::GetColVisibleParNum(int32_t ANumero) const { return FListe->GetColVisibleParNum(ANumero); }
+void TCvSkinListe::SetColVisibleParNom(const UString& ANom, bool AValeur) {
+  FListe->SetColVisibleParNom(ANom, AValeur);
+}
+int32_t TCvSkinListe::GetLigneSelectionnee(int32_t AIndice) const { return FListe->GetLigneSelectionnee(AIndice); }
+TypeEnsembleCardinal TCvSkinListe::GetSelection() const { return FListe->Selection(); }
+TCanvas* TCvSkinListe::CanevasDessin() const { return FListe->CanevasDessin(); }
+void TCvSkinListe::AjouterLigneSelectionnee(int32_t ALigne) { FListe->AjouterLigneSelectionnee(ALigne); }
+int32_t TCvSkinListe::NombreLignesSelectionnees() const { return FListe->NombreLignesSelectionnees(); }
+void TCvSkinListe::MontrerSelection() { FListe->MontrerSelection(); }
+void TCvSkinListe::DefinirNombreLignes(int32_t ANombre, int32_t AMode, int32_t APremiere) {
+  FListe->DefinirNombreLignes(ANombre, AMode, APremiere);
+}
+void TCvSkinListe::ViderSelection() { FListe->ViderSelection(); }
+int32_t TCvSkinListe::AjouterColonne(std::unique_ptr<TInfoColonne> AInfoColonne) {
+  return FListe->AjouterColonne(std::move(AInfoColonne));
+}
+int32_t TCvSkinListe::AjouterColonneObj(const UString& ANom, int32_t ALargeur,
+                                        const UString& ADefaultHintCelluleTitre,
+                                        TKiVEditCellProcObj AProcedureEdition, TKiVDrawCellProcObj AProcedureDrawCell,
+                                        TKiVDrawCellProcObj AProcedureDrawCellCreation,
+                                        TKiVDrawCellProcObj AProcedureDrawCellTitre) {
+  const int32_t n = FListe->AjouterColonneObj(ANom, ALargeur, ADefaultHintCelluleTitre, std::move(AProcedureEdition),
+                                              std::move(AProcedureDrawCell), std::move(AProcedureDrawCellCreation),
+                                              std::move(AProcedureDrawCellTitre));
+  Disposer();
+  return n;
+}
+int32_t TCvSkinListe::AjouterColonneProc(const UString& ANom, int32_t ALargeur,
+                                         const UString& ADefaultHintCelluleTitre, TKiVEditCellProc AProcedureEdition,
+                                         TKiVDrawCellProc AProcedureDrawCell,
+                                         TKiVDrawCellProc AProcedureDrawCellCreation,
+                                         TKiVDrawCellProc AProcedureDrawCellTitre) {
+  const int32_t n = FListe->AjouterColonneProc(ANom, ALargeur, ADefaultHintCelluleTitre, std::move(AProcedureEdition),
+                                               std::move(AProcedureDrawCell), std::move(AProcedureDrawCellCreation),
+                                               std::move(AProcedureDrawCellTitre));
+  Disposer();
+  return n;
+}
+UString TCvSkinListe::NomColonneEnX(int32_t AX) const { return FListe->NomColonneEnX(AX); }
+int32_t TCvSkinListe::PositionColonne(const UString& ANom) const { return FListe->PositionColonne(ANom); }
+TRect TCvSkinListe::RectangleCellule(int32_t ACol, int32_t ARow) const { return FListe->RectangleCellule(ACol, ARow); }
+TListCoord TCvSkinListe::CelluleSousSouris(int32_t AX, int32_t AY) const {
+  return FListe->CelluleSousSouris(AX, AY);
+}
+TColor TCvSkinListe::CouleurSelection() const { return FListe->CouleurSelection(); }
+TOptionsWrapper* TCvSkinListe::OptionsAffichage() const { return FListe->OptionsAffichage(); }
+void TCvSkinListe::SetOptionsAffichage(TOptionsWrapper* AValeur) { FListe->SetOptionsAffichage(AValeur); }
+
+TKiVContinuerEditionProc& TCvSkinListe::SurContinuerEdition() const { return FListe->SurContinuerEdition; }
+TKiVTerminerEditionProc& TCvSkinListe::SurTerminerEdition() const { return FListe->SurTerminerEdition; }
+TKiVTerminerCreationProc& TCvSkinListe::SurTerminerCreation() const { return FListe->SurTerminerCreation; }
 
 // --- Copy ---
 

@@ -8,13 +8,17 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "console/controls/CvAscenseurListe.h"
 #include "console/controls/CvInfoColonnes.h"
 #include "console/controls/CvPanelArrondi.h"
 #include "console/controls/Evenements.h"
+#include "console/controls/GlisserDeposer.h"
 #include "console/controls/modeles/JeuxCouleurs.h"
 #include "console/controls/modeles/TrisListe.h"
+#include "console/controls/modeles/VclListeColonnes.h"
 #include "console/controls/modeles/VclListeModele.h"
 #include "foundation/objets/ObjetInterfacable.h"
 
@@ -22,8 +26,8 @@ class QLabel;
 
 namespace tessaron {
 
+class TCanvas;
 class TKiVStringList;
-class TGlisserDeposer;
 class TCurseurTri;
 class TCvSkinListe;
 class TCvSkinPopupMenu;
@@ -107,6 +111,20 @@ using TSkinHintEvent = std::function<UString(QObject* Sender, int32_t AColonne, 
                                              int32_t& ALargeurSup)>;
 using TAutoriserHintEvent = std::function<bool(QObject* Sender, int32_t ANumLigne, const UString& ANomCol)>;
 using TTrisEvent = std::function<void(QObject* Sender, TypeTrisChanges ATris)>;
+// The inner list's events as the skinned list relays them (Sender the skinned list).
+using TSkinMouseMoveEvent = std::function<void(QObject* Sender, TShiftState Shift, int32_t X, int32_t Y)>;
+// Key := 0 swallows the key.
+using TSkinKeyDownEvent = std::function<void(QObject* Sender, uint16_t& Key, TShiftState Shift)>;
+using TSkinDrawCellEvent =
+    std::function<void(QObject* Sender, int32_t Col, int32_t Row, TRect& Rect, TListKiVDrawState State)>;
+using TSkinMovedEvent = std::function<void(QObject* Sender, int32_t FromIndex, int32_t ToIndex)>;
+using TSkinSelectCellEvent = std::function<void(QObject* Sender, int32_t Col, int32_t Row, bool& CanSelect)>;
+using TSkinTopLeftEvent = std::function<void(QObject* Sender, TListCoord OldTopLeft, TListCoord NewTopLeft)>;
+using TSkinChaineEvent = std::function<UString(QObject* Sender, int32_t ACol, int32_t ARow)>;
+using TSkinSizeEvent = std::function<void(QObject* Sender, int32_t Numero)>;
+using TSkinRequeteEvent = std::function<bool(QObject* Sender, TListCoord Cellule)>;
+using TSkinCreationEvent = std::function<bool(QObject* Sender)>;
+using TSkinParseurEvent = std::function<int32_t(QObject* Sender, const UString& Chaine)>;
 
 class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public IListeSkinneeProprietaire {
  public:
@@ -117,9 +135,112 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
 
   TKiVStringList& Liste() const { return *FListe; }
 
+  // The inner list's properties.
+  TBorderStyle BorderStyle() const;
+  void SetBorderStyle(TBorderStyle AValeur);
+  int32_t ColCount() const;
+  // Also lays the horizontal bar out again.
+  void SetColCount(int32_t AValeur);
+  TColor CreateColor() const;
+  void SetCreateColor(TColor AValeur);
+  // Screen cursor numbers (CvCurseurs.h).
+  int32_t Cursor() const { return FCurseur; }
+  void SetCursor(int32_t AValeur);
+  int32_t HintCursor() const;
+  void SetHintCursor(int32_t AValeur);
+  int32_t NormalCursor() const;
+  void SetNormalCursor(int32_t AValeur);
+  int32_t DefaultMinColWidth() const;
+  void SetDefaultMinColWidth(int32_t AValeur);
+  int32_t DefaultColWidth() const;
+  void SetDefaultColWidth(int32_t AValeur);
+  bool DefaulTKiVDrawing() const;
+  void SetDefaulTKiVDrawing(bool AValeur);
+  int32_t DefaultRowHeight() const;
+  void SetDefaultRowHeight(int32_t AValeur);
+  // Set on the skinned list and on the inner list.
+  int32_t DragCursor() const;
+  void SetDragCursor(int32_t AValeur);
+  TDragMode DragMode() const;
+  void SetDragMode(TDragMode AValeur);
+  bool Editable() const;
+  void SetEditable(bool AValeur);
+  TKiVOptions KiVOptions() const;
+  void SetKiVOptions(TKiVOptions AValeur);
+  // The inner list's; true before the window exists.
+  bool Enabled() const;
+  void SetEnabled(bool AValeur);
+  TColor FixedColor() const;
+  void SetFixedColor(TColor AValeur);
+  int32_t FixedCols() const;
+  void SetFixedCols(int32_t AValeur);
+  int32_t FixedRows() const;
+  void SetFixedRows(int32_t AValeur);
+  int32_t ListLineWidth() const;
+  void SetListLineWidth(int32_t AValeur);
+  TListOptions Options() const;
+  void SetOptions(TListOptions AValeur);
+  int32_t RightFixedCols() const;
+  void SetRightFixedCols(int32_t AValeur);
+  int32_t RowCount() const;
+  void SetRowCount(int32_t AValeur);
+  int32_t RowHeights(int32_t ARow) const;
+  void SetRowHeights(int32_t ARow, int32_t AValeur);
+  int32_t ColWidths(int32_t ACol) const;
+  bool ShowKiVHint() const;
+  void SetShowKiVHint(bool AValeur);
+  bool ShowKivLigne() const;
+  void SetShowKivLigne(bool AValeur);
+  UString LibelleCreationCourt() const;
+  void SetLibelleCreationCourt(const UString& AValeur);
+  UString LibelleCreationLong() const;
+  void SetLibelleCreationLong(const UString& AValeur);
+  int32_t TopRow() const;
+  void SetTopRow(int32_t AValeur);
+
+  // The inner list's operations.
+  int32_t GetNumColParRangAffiche(int32_t ARangAffiche) const;
+  int32_t GetNumColParRang(int32_t ARang) const;
+  int32_t GetNumColParNom(const UString& ANom) const;
+  int32_t GetRangColParNum(int32_t ANumero) const;
+  int32_t GetLargeurColParNum(int32_t ANumero) const;
+  void SetLargeurColParNum(int32_t ANumero, int32_t AValeur);
+  int32_t GetLargeurColParNom(const UString& ANom) const;
+  UString GetNomColParNum(int32_t ANumero) const;
+  UString GetNomColParRangAffiche(int32_t ARangAffiche) const;
+  bool GetColVisibleParNum(int32_t ANumero) const;
+  void SetColVisibleParNom(const UString& ANom, bool AValeur);
+  int32_t GetLigneSelectionnee(int32_t AIndice) const;
+  // A copy of the selected-row set.
+  TypeEnsembleCardinal GetSelection() const;
+  TCanvas* CanevasDessin() const;
+  void AjouterLigneSelectionnee(int32_t ALigne);
+  int32_t NombreLignesSelectionnees() const;
+  void MontrerSelection();
+  void DefinirNombreLignes(int32_t ANombre, int32_t AMode, int32_t APremiere);
+  void ViderSelection();
+  int32_t AjouterColonne(std::unique_ptr<TInfoColonne> AInfoColonne);
+  // These two also lay the horizontal bar out again.
+  int32_t AjouterColonneObj(const UString& ANom, int32_t ALargeur, const UString& ADefaultHintCelluleTitre,
+                            TKiVEditCellProcObj AProcedureEdition, TKiVDrawCellProcObj AProcedureDrawCell,
+                            TKiVDrawCellProcObj AProcedureDrawCellCreation,
+                            TKiVDrawCellProcObj AProcedureDrawCellTitre);
+  int32_t AjouterColonneProc(const UString& ANom, int32_t ALargeur, const UString& ADefaultHintCelluleTitre,
+                             TKiVEditCellProc AProcedureEdition, TKiVDrawCellProc AProcedureDrawCell,
+                             TKiVDrawCellProc AProcedureDrawCellCreation, TKiVDrawCellProc AProcedureDrawCellTitre);
+  UString NomColonneEnX(int32_t AX) const;
+  int32_t PositionColonne(const UString& ANom) const;
+  TRect RectangleCellule(int32_t ACol, int32_t ARow) const;
+  TListCoord CelluleSousSouris(int32_t AX, int32_t AY) const;
+  TColor CouleurSelection() const;
+  TOptionsWrapper* OptionsAffichage() const;
+  void SetOptionsAffichage(TOptionsWrapper* AValeur);
+
   // The skin: its colour set replaces "Olive", the pictures are recoloured.
   TCvbsSkinData* GetCvSkinData() override { return FCvSkinInformations.GetCvSkinData(); }
-  void SetCvSkinData(TCvbsSkinData* ASkinData) override { FCvSkinInformations.SetCvSkinData(ASkinData); }
+  // Without skin data (given nil, reset) the pictures go back to the ones
+  // drawn in "Olive": none keeps pointing into a skin that may go.
+  void SetCvSkinData(TCvbsSkinData* ASkinData) override;
   bool IsInitialized() override { return FCvSkinInformations.IsInitialized(); }
   TEventInitSkinData GetOnInitialiseSkinData() override { return FCvSkinInformations.GetOnInitialiseSkinData(); }
   void SetOnInitialiseSkinData(TEventInitSkinData AEvent) override {
@@ -127,7 +248,7 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
   }
   bool GetUseSkinFont() override { return FCvSkinInformations.GetUseSkinFont(); }
   void SetUseSkinFont(bool AValeur) override { FCvSkinInformations.SetUseSkinFont(AValeur); }
-  void ResetSkinData(bool ATraiteControleFils) override { FCvSkinInformations.ResetSkinData(ATraiteControleFils); }
+  void ResetSkinData(bool ATraiteControleFils) override;
   TCvCustomSkinnable& CvSkinInformations() { return FCvSkinInformations; }
   TCvbsSkinData* SkinDataListe() override { return FCvSkinInformations.GetCvSkinData(); }
   // The picture of that name for this list's skin: recoloured from "Olive"
@@ -214,8 +335,37 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
   std::function<void(QObject* Sender, TColor& AFond, TColor& AForme)> SurAccederCouleursFantome;
 
   // Relayed events of the inner list, with the skinned list as Sender.
-  TNotifyEvent OnClick, OnDblClick, OnTopLeftChanged, OnRowCountChanged, OnColWidthsChanged, SurSelection,
-      SurAfficherInfos;
+  // OnTopLeftChanged after the repaint, layout and bar positions;
+  // OnColWidthsChanged, SurTailleColonneChangee, OnRowHeightsChanged and
+  // OnColumnMoved after the layout; OnRowCountChanged after the vertical bar,
+  // before the free zone; SurAfficherInfos after the counters.
+  TNotifyEvent OnClick, OnDblClick, OnMouseEnter, OnMouseLeave, OnTopLeftChanged, OnRowCountChanged,
+      OnColWidthsChanged, OnRowHeightsChanged, SurSelection, SurAfficherInfos, SurModification,
+      SurSauverPointeurs, SurRestaurerPointeurs, SurSuppression;
+  TMouseEvent OnMouseDown, OnMouseUp, SurDeplacement;
+  // After the cell hint.
+  TSkinMouseMoveEvent OnMouseMove;
+  TSkinKeyDownEvent OnKeyDown;
+  TSkinDrawCellEvent OnDrawCell;
+  TSkinMovedEvent OnRowMoved, OnColumnMoved;
+  TSkinSelectCellEvent OnSelectCell;
+  TSkinTopLeftEvent OnPreTopLeftChanged;
+  // Empty text when unassigned.
+  TSkinChaineEvent OnKiVHint;
+  TSkinChaineEvent SurAccederInfoFantome;
+  TSkinSizeEvent SurTailleColonneChangee;
+  // False when unassigned.
+  TSkinRequeteEvent SurAccederAuPremier, SurAvancer;
+  TSkinCreationEvent SurCreation;
+  // -1 when unassigned.
+  TSkinParseurEvent SurParseur;
+  // True when unassigned.
+  TSkinRequeteEvent SurRequeteCreation, SurRequeteModification, SurRequeteSuppression, SurRequeteSelection;
+  // The edition events keep the inner list as Sender and its own rules when
+  // unassigned: they are the inner list's.
+  TKiVContinuerEditionProc& SurContinuerEdition() const;
+  TKiVTerminerEditionProc& SurTerminerEdition() const;
+  TKiVTerminerCreationProc& SurTerminerCreation() const;
 
   // The list's own drag and drop: its parts' drags and drops come here, the
   // point in the list's coordinates, a source inside the list replaced by it.
@@ -229,6 +379,8 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
 
   // Parts, bars, free zone and cursors placed again.
   void Disposer();
+  // Both scroll bars' ranges and positions from the inner list.
+  void SynchroniserBarres();
   void ChangerEchelle(int32_t AM, int32_t AD) override;
 
  protected:
@@ -246,7 +398,9 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
 
  private:
   void InitSkinData(TCvbsSkinData* ASkinData);
+  void RecolorerImages();
   void LierEvenements();
+  void DelierEvenements();
   void RerouterGlisser(QWidget* AControle);
   QWidget* SourceGlisser(QWidget* ASource);
   void AfficherInfos();
@@ -255,10 +409,11 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
   void PlacerCurseur(TypeTris ATri);
 
   TCvCustomSkinnable FCvSkinInformations;
-  std::vector<std::unique_ptr<TBitmap>> FImagesOlive;
+  // The pictures as drawn, by name, while the list has no skin.
+  std::vector<std::pair<UString, std::unique_ptr<TBitmap>>> FImagesOlive;
   TKiVStringList* FListe;
-  TCvAscenseurVListe* FBarreV;
-  TCvAscenseurHListe* FBarreH;
+  TCvAscenseurVListe* FBarreV = nullptr;
+  TCvAscenseurHListe* FBarreH = nullptr;
   QWidget* FBarreTri;
   TCurseurTri* FCurseurs[2] = {nullptr, nullptr};
   TCvSkinPopupMenu* FMenuTri = nullptr;
@@ -272,6 +427,7 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
   TNiveauxListe FNiveaux;
   std::unique_ptr<TTrisListe> FTris;
   TJeuxCouleurs FJeu;
+  int32_t FCurseur = 0;
   UString FColonneCliquee;
   UString FHintCellule;
   TPoint FCelluleHint{-1, -1};

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +201,56 @@ TEST_F(SkinListe, AscenseurVertical) {
   EXPECT_EQ(l->Liste().TopLeft().Y, 2);
 }
 
+// One column wider than the list: the horizontal bar works on the inner
+// list's pixel offset (range the column's width, thumb = offset).
+TEST(SkinListeUneColonne, AscenseurHorizontalEnPixels) {
+  essai::ApplicationQt();
+  TCvSkinListe l;
+  l.Liste().AjouterColonneProc(u"Texte", 1000, {}, {}, {}, {}, {});
+  l.SetFixedCols(0);
+  l.resize(400, 200);
+  l.show();
+  QApplication::processEvents();
+  ASSERT_EQ(l.ColCount(), 1);
+  TKiVStringList& i = l.Liste();
+  QScrollBar* h = l.BarreHorizontale().Ascenseur();
+  const int32_t LLargeur = i.CalculerGeometrie().LargeurUtile;
+  ASSERT_GT(LLargeur, 0);
+  EXPECT_EQ(h->pageStep(), i.LargeurClient()) << "no fixed column: the page is the whole width";
+  EXPECT_GE(h->maximum(), i.MaxDefilementHorizontal()) << "the thumb reaches the column's end";
+  EXPECT_TRUE(h->isEnabled());
+
+  // A line to the right: one width of "0", the thumb on the offset.
+  h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  const int32_t LLigne = i.DecalageHorizontal();
+  EXPECT_GT(LLigne, 0);
+  EXPECT_EQ(h->value(), LLigne);
+  // A thumb drag sets the offset to the pixel position.
+  h->setSliderPosition(250);
+  EXPECT_EQ(i.DecalageHorizontal(), 250);
+  // A page to the right, then back: a client width each way.
+  h->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(i.DecalageHorizontal(), std::min(250 + LLargeur, 1000 - LLargeur));
+  h->triggerAction(QAbstractSlider::SliderPageStepSub);
+  EXPECT_EQ(i.DecalageHorizontal(), std::max(std::min(250 + LLargeur, 1000 - LLargeur) - LLargeur, 0));
+  // The offset moved from elsewhere (keyboard, wheel) carries the thumb along.
+  i.SetDecalageHorizontal(600);
+  EXPECT_EQ(h->value(), 600);
+  // The thumb at its last position shows the column's end.
+  h->setSliderPosition(h->maximum());
+  EXPECT_EQ(i.DecalageHorizontal(), i.MaxDefilementHorizontal());
+  // At the end a line to the right sends nothing more.
+  i.SetDecalageHorizontal(1000);
+  const int32_t LFin = i.DecalageHorizontal();
+  EXPECT_EQ(LFin, 1000 - LLargeur);
+  h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(i.DecalageHorizontal(), LFin);
+  EXPECT_EQ(h->value(), LFin);
+  // A column that fits disables the bar.
+  i.SetLargeurColParNum(1, 100);
+  EXPECT_FALSE(h->isEnabled());
+}
+
 TEST_F(SkinListe, ZoneLibre) {
   Lignes(3);
   l->LibelleZoneLibre().SetCaption(u"Aucun autre élément");
@@ -287,6 +338,315 @@ TEST_F(SkinListe, EvenementsAvecLaListeSkinneeCommeSender) {
   EXPECT_EQ(infos, 1);
   EXPECT_EQ(l->LibelleExtraction().Caption(), u"50") << "data rows";
   EXPECT_EQ(l->LibelleSelection().Caption(), u"0");
+}
+
+// Every relay of the inner list's events, fired from the inner list: the
+// skinned list's handler runs with the skinned list as Sender.
+TEST_F(SkinListe, RelaisDesEvenementsDeLaListeInterieure) {
+  struct Relais {
+    const char* nom;
+    std::function<void(TCvSkinListe&, QObject*&)> brancher;
+    std::function<void(TKiVStringList&)> lancer;
+  };
+  const TListCoord c{1, 1};
+  const std::vector<Relais> cas = {
+      {"OnClick", [](TCvSkinListe& s, QObject*& e) { s.OnClick = [&e](QObject* a) { e = a; }; },
+       [](TKiVStringList& i) { i.OnClick(i); }},
+      {"OnDblClick", [](TCvSkinListe& s, QObject*& e) { s.OnDblClick = [&e](QObject* a) { e = a; }; },
+       [](TKiVStringList& i) { i.OnDblClick(i); }},
+      {"OnMouseEnter", [](TCvSkinListe& s, QObject*& e) { s.OnMouseEnter = [&e](QObject* a) { e = a; }; },
+       [](TKiVStringList& i) { i.OnMouseEnter(i); }},
+      {"OnMouseLeave", [](TCvSkinListe& s, QObject*& e) { s.OnMouseLeave = [&e](QObject* a) { e = a; }; },
+       [](TKiVStringList& i) { i.OnMouseLeave(i); }},
+      {"OnRowHeightsChanged",
+       [](TCvSkinListe& s, QObject*& e) { s.OnRowHeightsChanged = [&e](QObject* a) { e = a; }; },
+       [](TKiVStringList& i) { i.OnRowHeightsChanged(i); }},
+      {"SurModification", [](TCvSkinListe& s, QObject*& e) { s.SurModification = [&e](QObject* a) { e = a; }; },
+       [](TKiVStringList& i) { i.SurModification(i); }},
+      {"SurSuppression", [](TCvSkinListe& s, QObject*& e) { s.SurSuppression = [&e](QObject* a) { e = a; }; },
+       [](TKiVStringList& i) { i.SurSuppression(i); }},
+      {"SurSauverPointeurs",
+       [](TCvSkinListe& s, QObject*& e) { s.SurSauverPointeurs = [&e](QObject* a) { e = a; }; },
+       [](TKiVStringList& i) { i.SurSauverPointeurs(i); }},
+      {"SurRestaurerPointeurs",
+       [](TCvSkinListe& s, QObject*& e) { s.SurRestaurerPointeurs = [&e](QObject* a) { e = a; }; },
+       [](TKiVStringList& i) { i.SurRestaurerPointeurs(i); }},
+      {"SurSelection", [](TCvSkinListe& s, QObject*& e) { s.SurSelection = [&e](QObject* a) { e = a; }; },
+       [](TKiVStringList& i) { i.SurSelection(i); }},
+      {"SurDeplacement",
+       [](TCvSkinListe& s, QObject*& e) {
+         s.SurDeplacement = [&e](QObject* a, TMouseButton b, TShiftState, int32_t x, int32_t y) {
+           if (b == mbRight && x == 3 && y == 4) e = a;
+         };
+       },
+       [](TKiVStringList& i) { i.SurDeplacement(i, mbRight, 0, 3, 4); }},
+      {"OnDrawCell",
+       [](TCvSkinListe& s, QObject*& e) {
+         s.OnDrawCell = [&e](QObject* a, int32_t col, int32_t row, TRect&, TListKiVDrawState) {
+           if (col == 2 && row == 3) e = a;
+         };
+       },
+       [](TKiVStringList& i) {
+         TRect r{0, 0, 10, 10};
+         i.OnDrawCell(i, 2, 3, r, {});
+       }},
+      {"OnRowMoved",
+       [](TCvSkinListe& s, QObject*& e) {
+         s.OnRowMoved = [&e](QObject* a, int32_t de, int32_t vers) {
+           if (de == 1 && vers == 2) e = a;
+         };
+       },
+       [](TKiVStringList& i) { i.OnRowMoved(i, 1, 2); }},
+      {"OnColumnMoved",
+       [](TCvSkinListe& s, QObject*& e) {
+         s.OnColumnMoved = [&e](QObject* a, int32_t de, int32_t vers) {
+           if (de == 2 && vers == 1) e = a;
+         };
+       },
+       [](TKiVStringList& i) { i.OnColumnMoved(i, 2, 1); }},
+      {"OnSelectCell",
+       [](TCvSkinListe& s, QObject*& e) {
+         s.OnSelectCell = [&e](QObject* a, int32_t, int32_t row, bool& ok) {
+           ok = false;
+           if (row == 2) e = a;
+         };
+       },
+       [](TKiVStringList& i) {
+         bool ok = true;
+         i.OnSelectCell(i, 1, 2, ok);
+         EXPECT_FALSE(ok) << "the answer goes back";
+       }},
+      {"OnPreTopLeftChanged",
+       [](TCvSkinListe& s, QObject*& e) {
+         s.OnPreTopLeftChanged = [&e](QObject* a, TListCoord av, TListCoord ap) {
+           if (av.Y == 1 && ap.Y == 4) e = a;
+         };
+       },
+       [](TKiVStringList& i) { i.OnPreTopLeftChanged(i, TListCoord{1, 1}, TListCoord{1, 4}); }},
+      {"SurTailleColonneChangee",
+       [](TCvSkinListe& s, QObject*& e) {
+         s.SurTailleColonneChangee = [&e](QObject* a, int32_t n) {
+           if (n == 3) e = a;
+         };
+       },
+       [](TKiVStringList& i) { i.SurTailleColonneChangee(i, 3); }},
+      {"OnKiVHint",
+       [](TCvSkinListe& s, QObject*& e) {
+         s.OnKiVHint = [&e](QObject* a, int32_t, int32_t) {
+           e = a;
+           return UString(u"titre");
+         };
+       },
+       [](TKiVStringList& i) { EXPECT_EQ(i.OnKiVHint(i, 1, 0), u"titre"); }},
+      {"SurAccederInfoFantome",
+       [](TCvSkinListe& s, QObject*& e) {
+         s.SurAccederInfoFantome = [&e](QObject* a, int32_t, int32_t) {
+           e = a;
+           return UString(u"fantome");
+         };
+       },
+       [](TKiVStringList& i) { EXPECT_EQ(i.SurAccederInfoFantome(i, 1, 1), u"fantome"); }},
+      {"SurParseur",
+       [](TCvSkinListe& s, QObject*& e) {
+         s.SurParseur = [&e](QObject* a, const UString& t) {
+           e = a;
+           return t == u"ab" ? 7 : 0;
+         };
+       },
+       [](TKiVStringList& i) { EXPECT_EQ(i.SurParseur(i, u"ab"), 7); }},
+      {"SurCreation",
+       [](TCvSkinListe& s, QObject*& e) {
+         s.SurCreation = [&e](QObject* a) {
+           e = a;
+           return true;
+         };
+       },
+       [](TKiVStringList& i) { EXPECT_TRUE(i.SurCreation(i)); }},
+      {"SurAccederAuPremier",
+       [c](TCvSkinListe& s, QObject*& e) {
+         s.SurAccederAuPremier = [&e, c](QObject* a, TListCoord x) {
+           if (x.X == c.X && x.Y == c.Y) e = a;
+           return true;
+         };
+       },
+       [c](TKiVStringList& i) { EXPECT_TRUE(i.SurAccederAuPremier(i, c)); }},
+      {"SurAvancer",
+       [](TCvSkinListe& s, QObject*& e) {
+         s.SurAvancer = [&e](QObject* a, TListCoord) {
+           e = a;
+           return true;
+         };
+       },
+       [c](TKiVStringList& i) { EXPECT_TRUE(i.SurAvancer(i, c)); }},
+      {"SurRequeteCreation",
+       [](TCvSkinListe& s, QObject*& e) {
+         s.SurRequeteCreation = [&e](QObject* a, TListCoord) {
+           e = a;
+           return false;
+         };
+       },
+       [c](TKiVStringList& i) { EXPECT_FALSE(i.SurRequeteCreation(i, c)); }},
+      {"SurRequeteModification",
+       [](TCvSkinListe& s, QObject*& e) {
+         s.SurRequeteModification = [&e](QObject* a, TListCoord) {
+           e = a;
+           return false;
+         };
+       },
+       [c](TKiVStringList& i) { EXPECT_FALSE(i.SurRequeteModification(i, c)); }},
+      {"SurRequeteSuppression",
+       [](TCvSkinListe& s, QObject*& e) {
+         s.SurRequeteSuppression = [&e](QObject* a, TListCoord) {
+           e = a;
+           return false;
+         };
+       },
+       [c](TKiVStringList& i) { EXPECT_FALSE(i.SurRequeteSuppression(i, c)); }},
+      {"SurRequeteSelection",
+       [](TCvSkinListe& s, QObject*& e) {
+         s.SurRequeteSelection = [&e](QObject* a, TListCoord) {
+           e = a;
+           return false;
+         };
+       },
+       [c](TKiVStringList& i) { EXPECT_FALSE(i.SurRequeteSelection(i, c)); }},
+  };
+  for (const Relais& r : cas) {
+    SCOPED_TRACE(r.nom);
+    QObject* e = nullptr;
+    r.brancher(*l, e);
+    r.lancer(l->Liste());
+    EXPECT_EQ(e, l.get());
+  }
+}
+
+// The answers the relays give while the skinned list's handler is unassigned.
+TEST_F(SkinListe, ReponsesDesRelaisSansGestionnaire) {
+  TKiVStringList& i = l->Liste();
+  const TListCoord c{1, 1};
+  struct Reponse {
+    const char* nom;
+    std::function<int32_t()> lancer;
+    int32_t attendu;
+  };
+  const std::vector<Reponse> cas = {
+      {"SurAccederAuPremier", [&] { return int32_t(i.SurAccederAuPremier(i, c)); }, 0},
+      {"SurAvancer", [&] { return int32_t(i.SurAvancer(i, c)); }, 0},
+      {"SurCreation", [&] { return int32_t(i.SurCreation(i)); }, 0},
+      {"SurParseur", [&] { return i.SurParseur(i, u"x"); }, -1},
+      {"OnKiVHint vide", [&] { return int32_t(i.OnKiVHint(i, 1, 0).empty()); }, 1},
+      {"SurRequeteCreation", [&] { return int32_t(i.SurRequeteCreation(i, c)); }, 1},
+      {"SurRequeteModification", [&] { return int32_t(i.SurRequeteModification(i, c)); }, 1},
+      {"SurRequeteSuppression", [&] { return int32_t(i.SurRequeteSuppression(i, c)); }, 1},
+      {"SurRequeteSelection", [&] { return int32_t(i.SurRequeteSelection(i, c)); }, 1},
+  };
+  for (const Reponse& r : cas) {
+    SCOPED_TRACE(r.nom);
+    EXPECT_EQ(r.lancer(), r.attendu);
+  }
+  // The edition events are the inner list's own: its defaults hold.
+  EXPECT_FALSE(l->SurContinuerEdition());
+  EXPECT_TRUE(i.TerminerCreation());
+  l->SurTerminerCreation() = [](TKiVColonnesModele&) { return false; };
+  EXPECT_FALSE(i.TerminerCreation());
+}
+
+// Relays run after the skinned list's own work: a handler sees the layout
+// and bars already in step.
+TEST_F(SkinListe, RelaisApresLaDisposition) {
+  Lignes(50);
+  QScrollBar* v = l->BarreVerticale().Ascenseur();
+  int32_t LMaxVu = -1;
+  l->OnRowHeightsChanged = [&](QObject*) { LMaxVu = v->maximum(); };
+  const int32_t LAvant = v->maximum();
+  l->Liste().SetRowHeight(3, l->Liste().RowHeight(3) + 40);
+  EXPECT_EQ(LMaxVu, LAvant + 40) << "the vertical bar was ranged before the handler";
+  int32_t LLargeurVue = -1;
+  l->SurTailleColonneChangee = [&](QObject*, int32_t) {
+    LLargeurVue = l->BarreHorizontale().Ascenseur()->maximum();
+  };
+  l->Liste().SetColWidth(2, 300);
+  EXPECT_EQ(LLargeurVue, AscenseurHorizontal(l->Liste()).PositionMax());
+  EXPECT_GT(LLargeurVue, 1);
+  // A width set by column number fires no column event: the bar follows all the same.
+  l->SetLargeurColParNum(4, 400);
+  EXPECT_EQ(l->BarreHorizontale().Ascenseur()->maximum(), AscenseurHorizontal(l->Liste()).PositionMax());
+  EXPECT_GT(AscenseurHorizontal(l->Liste()).PositionMax(), LLargeurVue);
+}
+
+// Mouse presses, releases and moves over the inner list, and its key-downs,
+// reach the skinned list's handlers in the inner list's client coordinates.
+TEST_F(SkinListe, SourisEtClavierDeLaListeInterieure) {
+  Lignes(20);
+  QWidget* vp = l->Liste().viewport();
+  std::vector<std::string> journal;
+  auto Noter = [&](const char* t, QObject* s, int32_t x, int32_t y) {
+    EXPECT_EQ(s, l.get());
+    journal.push_back(std::string(t) + " " + std::to_string(x) + "," + std::to_string(y));
+  };
+  l->OnMouseDown = [&](QObject* s, TMouseButton b, TShiftState e, int32_t x, int32_t y) {
+    EXPECT_EQ(b, mbLeft);
+    EXPECT_TRUE(e & ssShift);
+    Noter("down", s, x, y);
+  };
+  l->OnMouseUp = [&](QObject* s, TMouseButton, TShiftState, int32_t x, int32_t y) { Noter("up", s, x, y); };
+  l->OnMouseMove = [&](QObject* s, TShiftState, int32_t x, int32_t y) { Noter("move", s, x, y); };
+  QTest::mousePress(vp, Qt::LeftButton, Qt::ShiftModifier, QPoint(70, 50));
+  QTest::mouseRelease(vp, Qt::LeftButton, {}, QPoint(70, 50));
+  QTest::mouseMove(vp, QPoint(90, 60));
+  ASSERT_EQ(journal.size(), 3u);
+  EXPECT_EQ(journal[0], "down 70,50");
+  EXPECT_EQ(journal[1], "up 70,50");
+  EXPECT_EQ(journal[2], "move 90,60");
+
+  // A key the handler takes (Key := 0) never reaches the list.
+  l->Liste().setFocus();
+  l->Liste().SelectionnerLigne(1, 2);
+  ASSERT_EQ(l->Liste().GetLigneSelectionnee(1), 2);
+  uint16_t LVue = 0;
+  l->OnKeyDown = [&](QObject* s, uint16_t& k, TShiftState) {
+    EXPECT_EQ(s, l.get());
+    LVue = k;
+    k = 0;
+  };
+  QTest::keyClick(&l->Liste(), Qt::Key_Down);
+  EXPECT_EQ(LVue, uint16_t(Qt::Key_Down & 0xFFFF));
+  EXPECT_EQ(l->Liste().GetLigneSelectionnee(1), 2);
+  l->OnKeyDown = [&](QObject*, uint16_t& k, TShiftState) { LVue = k; };
+  QTest::keyClick(&l->Liste(), Qt::Key_Return);
+  EXPECT_EQ(LVue, VK_RETURN);
+  QTest::keyClick(&l->Liste(), Qt::Key_Down);
+  EXPECT_EQ(l->Liste().GetLigneSelectionnee(1), 3) << "a key left alone moves the selection";
+}
+
+// The properties the skinned list republishes that do more than forward.
+TEST_F(SkinListe, ProprietesRepubliees) {
+  // ColCount lays the horizontal bar out again.
+  l->SetColCount(2);
+  EXPECT_EQ(l->BarreHorizontale().Ascenseur()->maximum(), AscenseurHorizontal(l->Liste()).PositionMax());
+  EXPECT_EQ(l->ColCount(), 2);
+  // The drag cursor goes to the skinned list and the inner list, the drag
+  // mode to the inner list.
+  l->SetDragCursor(-13);
+  EXPECT_EQ(l->DragCursor(), -13);
+  EXPECT_EQ(l->GlisserDeposer().DragCursor(), -13);
+  l->SetDragMode(dmAutomatic);
+  EXPECT_EQ(l->DragMode(), dmAutomatic);
+  EXPECT_EQ(l->GlisserDeposer().DragMode(), dmManual);
+  // The creation labels are set one at a time.
+  l->SetLibelleCreationCourt(u"court");
+  l->SetLibelleCreationLong(u"long");
+  EXPECT_EQ(l->Liste().LibelleCreationCourt(), u"court");
+  EXPECT_EQ(l->Liste().LibelleCreationLong(), u"long");
+  // Enabled is the inner list's.
+  l->SetEnabled(false);
+  EXPECT_FALSE(l->Liste().isEnabled());
+  EXPECT_TRUE(l->isEnabled());
+  // The top row moves the inner list and the vertical bar.
+  Lignes(100);
+  l->SetTopRow(10);
+  EXPECT_EQ(l->TopRow(), 10);
+  EXPECT_EQ(l->BarreVerticale().Ascenseur()->value(), AscenseurVertical(l->Liste()).Position);
 }
 
 TEST_F(SkinListe, GlisserDeposerDesPartiesVersLaListe) {
@@ -439,6 +799,37 @@ TEST_F(SkinListe, CouleursOlivepuisCellesDuSkin) {
   // The copy button's picture now comes recoloured from the skin.
   EXPECT_NE(LSkin->GetImage(u"CopierPourListe"), nullptr);
   l.reset();
+}
+
+// The pictures of the cursors and buttons, drawn in "Olive", come recoloured
+// from the skin once it is applied, and back to the drawn ones when the skin
+// is taken away, so none points into a skin that is then freed.
+TEST_F(SkinListe, ImagesRecoloreesPourLeSkinPuisRendues) {
+  l->SetNombreTris(1);
+  TCurseurTri* c = l->Curseur(1);
+  const TBitmap* LOlive = c->Image();
+  ASSERT_NE(LOlive, nullptr);
+  auto Pixels = [](const TBitmap& b) {
+    return std::vector<uint32_t>(b.Pixels(), b.Pixels() + size_t(b.Width()) * size_t(b.Height()));
+  };
+  std::unique_ptr<TCvbsSkinData> LSkin = essai::NouveauSkinSouris();
+  l->SetCvSkinData(LSkin.get());
+  ASSERT_NE(c->Image(), nullptr);
+  EXPECT_EQ(c->Image(), LSkin->GetImage(u"TriCurseur"));
+  TBitmap LAttendu;
+  LAttendu.Assign(*LOlive);
+  ASSERT_TRUE(LSkin->ChangerCouleursImages(LAttendu, JeuCouleursOlive(), false));
+  EXPECT_EQ(Pixels(*c->Image()), Pixels(LAttendu)) << "recoloured from Olive to the skin's set";
+  EXPECT_NE(Pixels(*c->Image()), Pixels(*LOlive));
+  // A level button made after the skin takes its picture from it too.
+  l->SetNombreNiveaux(2);
+  EXPECT_NE(LSkin->GetImage(u"CumulLight"), nullptr);
+
+  l->ResetSkinData(true);
+  EXPECT_EQ(c->Image(), LOlive) << "the drawn picture again, loaded once";
+  LSkin.reset();
+  const QImage LGrab = l->grab().toImage();
+  EXPECT_FALSE(LGrab.isNull());
 }
 
 // --- Sort cursors ---
