@@ -106,6 +106,7 @@ TEST_F(MessagesNCheckBox, LaCaseDuBasDUnMessageCourtTientAuBasDeLaHauteurMinimal
 }
 
 TEST_F(MessagesNCheckBox, UnContenuTropHautMontreLaBarreEtSaPositionRemonteLesTextes) {
+  Choix().AjouterUneCheckBox(u"Une case", 0, u"c", -1, false, nullptr);
   Choix().SetTexteMessage(TexteLongNCheckBox());
   const TCvbsSkinScrollBar* s = FCadre->ScrollBar();
   ASSERT_FALSE(s->isHidden());
@@ -113,7 +114,10 @@ TEST_F(MessagesNCheckBox, UnContenuTropHautMontreLaBarreEtSaPositionRemonteLesTe
   EXPECT_EQ(s->width(), 19);
   EXPECT_EQ(s->height(), 418);
   EXPECT_EQ(FCadre->LabelMessage()->width(), 367);
+  EXPECT_EQ(FCadre->PanelCheckBox()->width(), 367 - 15);
+  EXPECT_EQ(FCadre->GetChoixCBRB(u"c")->width(), 367 - 15);  // re-wrapped
   EXPECT_EQ(FCadre->height(), 418);
+  EXPECT_EQ(FBoite->ClientHeight(), 418);
   EXPECT_EQ(FCadre->width(), 418);
   const int32_t LContenu = FCadre->PanelMessages()->height();
   EXPECT_GT(LContenu, 418);
@@ -125,6 +129,7 @@ TEST_F(MessagesNCheckBox, UnContenuTropHautMontreLaBarreEtSaPositionRemonteLesTe
   Choix().SetTexteMessage(u"Court.");
   EXPECT_TRUE(s->isHidden());
   EXPECT_EQ(FCadre->LabelMessage()->width(), 388);
+  EXPECT_EQ(FCadre->GetChoixCBRB(u"c")->width(), 388 - 15);
   EXPECT_EQ(FCadre->PanelMessages()->y(), 0);
   EXPECT_EQ(FCadre->height(), 118);
 }
