@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWidget>
 #include <algorithm>
 #include <utility>

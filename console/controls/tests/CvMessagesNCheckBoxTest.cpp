@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "console/controls/CvbsSkinCtrls.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/serialisation/InformationApplication.h"
 
 namespace tessaron {
