@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -229,6 +230,24 @@ TEST_F(MessagesNCheckBox, UneLargeurNouvelleReplieTextesEtChoix) {
   EXPECT_EQ(FBoite->ClientWidth(), 200);
   EXPECT_EQ(FCadre->LabelMessage()->width(), 170);
   EXPECT_EQ(FCadre->GetChoixCBRB(u"c")->width(), 155);
+}
+
+TEST_F(MessagesNCheckBox, LaBoiteMontreeGardeLesChoixCochesApresSaFermeture) {
+  Choix().SetTexteMessage(u"Supprimer les absences sélectionnées ?");
+  Choix().AjouterUneCheckBox(u"Prévenir les familles", 0, u"prevenir", -1, false, nullptr);
+  Choix().SetTexteCheckBoxBas(u"Ne plus demander");
+  bool LCadreVisible = false;
+  QTimer::singleShot(0, FBoite.get(), [&] {
+    LCadreVisible = FCadre->isVisible() && FCadre->GetChoixCBRB(u"prevenir")->isVisible();
+    dynamic_cast<TCvCustomCBRB*>(FCadre->GetChoixCBRB(u"prevenir"))->Click();
+    FCadre->CheckBoxBas()->Click();
+    FBoite->Bouton(CvBYes)->DoClick();
+  });
+  FBoite->Afficher(true);
+  EXPECT_TRUE(LCadreVisible);
+  EXPECT_EQ(TCvCustomBoiteDeDialogue::ResultatBouton(FBoite->DernierBouton()), mrYes);
+  EXPECT_TRUE(Choix().GetCheckBoxChecked(u"prevenir"));
+  EXPECT_TRUE(Choix().GetCheckBoxBasChecked());
 }
 
 // A box whose frame is not TFrameNCheckBox: every operation ignored.
