@@ -114,6 +114,13 @@ TEST(ServiceMiseAJour, LeServeurSArretePourUneMiseAJourEtSortAvecLeStatut0) {
   } LFinService{LService};
 
   ASSERT_TRUE(Serveur.Lancer());
+  // The server's output and its exit reach no loop: a short timer wakes the
+  // waits below to look at them again.
+  struct TReveil {
+    TBoucleMessages& Boucle;
+    TBoucleMessages::TIdTimer Timer;
+    ~TReveil() { Boucle.LibererTimer(Timer); }
+  } LReveil{LBoucle, LBoucle.CreerTimer(20, [] {})};
   // The start-up search, then the server goes on to serve its base.
   ASSERT_TRUE(PomperBoucleJusqua(
       [&] { return LAbonne->Client && Serveur.Sortie().find("Écoute TCP") != std::string::npos; }, 60s))

@@ -68,9 +68,13 @@ chmod 600 "$d/HKEY_LOCAL_MACHINE.xml"
 sed -i 's#</ROOT>#<ParametresConnexionServeur VERSION="1"><PortTCP>0</PortTCP><PortUDP>0</PortUDP><AdresseEcoute>127.0.0.1</AdresseEcoute></ParametresConnexionServeur></ROOT>#' \
   "$instance/config.xcfg"
 grep -q '<AdresseEcoute>127.0.0.1</AdresseEcoute>' "$instance/config.xcfg" || echec "réglages de connexion"
+# The server announces itself once, at its start: only to a console already
+# listening on its pipe (a new socket in the data root's pipe folder).
+tubes=$(ls "$d/tubes" 2>/dev/null | wc -l)
 "$c" ecouter 120 >"$d/annonce" 2>&1 &
 ecoute=$!
-sleep 0.5
+attendre 60 sh -c '[ "$(ls "$1/tubes" 2>/dev/null | wc -l)" -gt "$2" ]' sh "$d" "$tubes" ||
+  echec "console à l'écoute : $(cat "$d/annonce")"
 "$t" -Serveur Lycee-1 >"$d/serveur.out" 2>"$d/serveur.err" &
 serveur=$!
 attendre 120 grep -qx annonce "$d/annonce" || echec "annonce : $(cat "$d/annonce" "$d/serveur.err")"
