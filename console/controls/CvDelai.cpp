@@ -29,6 +29,7 @@ void TCvCustomDelai::SetDelai(uint32_t AValeur) {
   }
   if (FTimer == nullptr) {
     FTimer = new QTimer(FParent);
+    FTimer->setTimerType(Qt::PreciseTimer);
     QObject::connect(FTimer, &QTimer::timeout, FParent, [this] { Expirer(); });
   } else {
     FTimer->stop();

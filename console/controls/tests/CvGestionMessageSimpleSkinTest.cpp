@@ -67,7 +67,8 @@ int FenetresDeMessages() {
 
 std::vector<UString> LibellesDe(QWidget* ABoite) {
   std::vector<UString> r;
-  for (TCustomLabel* l : ABoite->findChildren<TCustomLabel*>()) r.push_back(l->Caption());
+  for (QWidget* w : ABoite->findChildren<QWidget*>())
+    if (auto* l = dynamic_cast<TCustomLabel*>(w)) r.push_back(l->Caption());
   return r;
 }
 
