@@ -209,6 +209,16 @@ TEST_F(GestionMessageSimpleSkin, AucuneFenetreNeResteSansAttendre) {
   }
 }
 
+TEST_F(GestionMessageSimpleSkin, UneInformationSansAttenteSeLibereALaFermeture) {
+  TRepondeurMessagesSimples r([](TCvCustomBoiteDeDialogue*) {});
+  EXPECT_EQ(FGestion->AfficherMessageSimple(true, u"m", u"t", 0, 8, nullptr, false, false), 0);
+  EXPECT_EQ(r.Vus, 0);  // queued
+  EXPECT_EQ(TSingletonPileMessagesEnAttente::GetPile().NombreEnAttente(), 1u);
+  TSingletonPileMessagesEnAttente::GetPile().AfficherEnAttente();  // the idle pass
+  EXPECT_EQ(r.Vus, 1);
+  // Closed, it freed itself (TearDown counts the windows).
+}
+
 TEST_F(GestionMessageSimpleSkin, MessageAvecTitreMontreUneInformation) {
   IPtr<IPileGestionMessageSimple> LPile = Nouveau<TPileGestionMessageSimple>(FGestion);
   TInscriptionExtensions LInscription(IPileGestionMessageSimple::IID, LPile);
