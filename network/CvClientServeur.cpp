@@ -490,7 +490,7 @@ void TCvClientServeur::SurErreurSocket(TCommunicationTcp* ASender, TIdSocket ASo
         h->AfficherMessageTemporise(
             Format(RS_ErreurReseauSurvenue, {TexteErreurSocket(AEvenement), LHoteDistant}) +
                 u"\r\n" + Charger(RS_VerifierParametresCommunication),
-            u"", 0, 5000, 0, 0);
+            u"", 5000, 0, 8, 0);
     }
   }
   Evenement<TEvenementErreurSocketTCP>()->GetInvocateur()(AEvenement, LCode, LConnexion,

@@ -8,16 +8,16 @@
 namespace tessaron {
 
 namespace {
-// The timed message of service mode: ten seconds, its button set and kind.
+// The timed message of service mode: ten seconds, its kind and button set.
 constexpr int32_t KDelaiMessageServiceMs = 10000;
-constexpr int32_t KBoutonsMessageService = 8;
 constexpr int32_t KGenreMessageService = 3;
+constexpr int32_t KBoutonsMessageService = 8;
 }  // namespace
 
 void EErreurActivationDesactivationServeur::AfficherMessageDErreur() const {
   if (TSingletonServiceNTCorva::EstLance())
-    MessageSimpleTemporise(Message(), FTitre, KDelaiMessageServiceMs, KBoutonsMessageService,
-                           KGenreMessageService, 0);
+    MessageSimpleTemporise(Message(), FTitre, KDelaiMessageServiceMs, KGenreMessageService,
+                           KBoutonsMessageService, 0);
   else
     MessageSimpleAvecTitre(Message(), FTitre);
 }

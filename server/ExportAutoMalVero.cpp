@@ -140,8 +140,8 @@ void TTacheExportAutoMALVERO::SetActive(bool AActive) {
 
 void TTacheExportAutoMALVERO::TraiterErreurSauvegarde(const IPtr<IErreur>& AErreur) {
   if (!AErreur) return;
-  MessageSimpleTemporise(TexteErreur(AErreur), Charger(RS_EAMProblemeExport), 0, KEAMDureeMessage,
-                         0, 0);
+  MessageSimpleTemporise(TexteErreur(AErreur), Charger(RS_EAMProblemeExport), KEAMDureeMessage, 0,
+                         8, 0);
 }
 
 bool TTacheExportAutoMALVERO::PeutExecuter() {

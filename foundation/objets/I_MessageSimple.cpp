@@ -51,9 +51,9 @@ int32_t TGestionMessageSimpleCallback::AfficherMessageSimple(bool, const UString
 }
 
 int32_t TGestionMessageSimpleCallback::AfficherMessageTemporise(const UString& AMessage,
-                                                                const UString& ATitre, int32_t,
-                                                                int32_t ANombre2, int32_t, int32_t) {
-  if (FFonctionTemporise) FFonctionTemporise(AMessage, ATitre, ANombre2);
+                                                                const UString& ATitre, int32_t ADelai,
+                                                                int32_t, int32_t, int32_t) {
+  if (FFonctionTemporise) FFonctionTemporise(AMessage, ATitre, ADelai);
   return 0;
 }
 

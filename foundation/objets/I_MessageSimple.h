@@ -22,10 +22,12 @@ struct IGestionMessageSimple : public virtual IInterface {
   virtual int32_t AfficherMessageSimple(bool AAfficher, const UString& AMessage, const UString& ATitre,
                                         int32_t AGenre, uint16_t ABoutons, void* AControle,
                                         bool AElargir, bool ALibererApresUsage) = 0;
-  // A message shown with a time limit; the four numbers pass through.
+  // A message that closes itself after ADelai milliseconds (0: never), of
+  // kind AGenre (as above) with the buttons ABoutons; AAttendre not 0: the
+  // call waits for the box to close.
   virtual int32_t AfficherMessageTemporise(const UString& AMessage, const UString& ATitre,
-                                           int32_t ANombre1, int32_t ANombre2, int32_t ANombre3,
-                                           int32_t ANombre4) = 0;
+                                           int32_t ADelai, int32_t AGenre, int32_t ABoutons,
+                                           int32_t AAttendre) = 0;
   virtual bool EstInteractif() = 0;
 };
 
@@ -58,7 +60,7 @@ class TPileGestionMessageSimple : public TObjetInterfacable,
 
 // A handler made of functions: simple messages call the first one with the
 // message, the title and the kind (IDYES without it); timed messages call the
-// second one with the message, the title and the second number, and answer 0.
+// second one with the message, the title and the delay, and answer 0.
 class TGestionMessageSimpleCallback : public TObjetInterfacable,
                                       public virtual IGestionMessageSimple {
  public:
@@ -91,7 +93,9 @@ int32_t QuestionSimple(const UString& AMessage, const UString& ATitre);  // yes/
 int32_t MessageSimple(const UString& AMessage, const UString& ATitre);
 int32_t MessageSimpleSansTitre(const UString& AMessage);
 int32_t MessageSimpleAvecTitre(const UString& AMessage, const UString& ATitre);
-int32_t MessageSimpleTemporise(const UString& AMessage, const UString& ATitre, int32_t ANombre1,
-                               int32_t ANombre2, int32_t ANombre3, int32_t ANombre4);
+// The numbers in the order of AfficherMessageTemporise: ADelai, AGenre,
+// ABoutons, AAttendre.
+int32_t MessageSimpleTemporise(const UString& AMessage, const UString& ATitre, int32_t ADelai,
+                               int32_t AGenre, int32_t ABoutons, int32_t AAttendre);
 
 }  // namespace tessaron

@@ -288,8 +288,8 @@ void TJournalisationOperationAbsenceSco::Ouvrir() {
     FFichier = nullptr;
     if (!GJOAIlyADejaEuUnMessage) {
       GJOAIlyADejaEuUnMessage = true;
-      MessageSimpleTemporise(Charger(RS_JOAFichierOuvert), Charger(RS_JOATitreOuverture), 0,
-                             KDureeMessage, 0, 0);
+      MessageSimpleTemporise(Charger(RS_JOAFichierOuvert), Charger(RS_JOATitreOuverture),
+                             KDureeMessage, 0, 8, 0);
     }
     return;
   }
@@ -387,7 +387,7 @@ bool TJournalisationOperationAbsenceSco::DetruirePlusAncienJournal() {
   const UString LChemin = RepertoireJournaux() + LPlusAncien->first;
   ChangerModeJOA(LChemin, KJOAModeFichier);
   if (!TFile::Delete(LChemin)) {
-    MessageSimpleTemporise(Charger(RS_JOAEchecDestruction), UString(), 0, KDureeMessage, 0, 0);
+    MessageSimpleTemporise(Charger(RS_JOAEchecDestruction), UString(), KDureeMessage, 0, 8, 0);
     return false;
   }
   --FNbJournalDejaCreer;

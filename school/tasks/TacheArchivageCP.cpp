@@ -348,7 +348,7 @@ void TArchivageBaseCP::Sauvegarder(IPtr<IErreur>& AErreur) {
       // The record of the next date is best effort.
     }
     if (!(LDue > LMaintenant) && !Archiver(LTrace))
-      MessageSimpleTemporise(Charger(RS_ACPRepertoireIntrouvable), UString(), 0, 5000, 0, 0);
+      MessageSimpleTemporise(Charger(RS_ACPRepertoireIntrouvable), UString(), 5000, 0, 8, 0);
   }
   LTrace.push_back(u"TArchivageBase.Sauvegarder > FIN");
   UString LTexte;
@@ -407,7 +407,7 @@ void TArchivageBaseCP::DetruireAnciennesArchivesSiBesoin() {
       LEchec = true;
     }
   }
-  if (LEchec) MessageSimpleTemporise(Charger(RS_ACPDestructionEnEchec), UString(), 0, 10000, 0, 0);
+  if (LEchec) MessageSimpleTemporise(Charger(RS_ACPDestructionEnEchec), UString(), 10000, 0, 8, 0);
   JournaliserEvenement(Charger(RS_ACPInformations), LRapport, UString(), 2);
 }
 

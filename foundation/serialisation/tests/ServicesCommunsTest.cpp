@@ -289,8 +289,9 @@ TEST(MessagesSimples, GestionnaireParFonctions) {
       true, [&](const UString& m, const UString&, int32_t n) { LVu = m + U(std::to_string(n)); }));
   EXPECT_EQ(g->AfficherMessageSimple(true, u"m", u"t", 1, 3, nullptr, false, true), 41);
   EXPECT_EQ(LVu, u"m/t");
-  EXPECT_EQ(g->AfficherMessageTemporise(u"x", u"t", 1, 2, 3, 4), 0);
-  EXPECT_EQ(LVu, u"x2");
+  // The delay comes first (ADelai, AGenre, ABoutons, AAttendre).
+  EXPECT_EQ(g->AfficherMessageTemporise(u"x", u"t", 5000, 0, 8, 0), 0);
+  EXPECT_EQ(LVu, u"x5000");
   EXPECT_TRUE(g->EstInteractif());
   IPtr<IGestionMessageSimple> h = Nouveau<TGestionMessageSimpleCallback>(nullptr, false);
   EXPECT_EQ(h->AfficherMessageSimple(true, u"m", u"t", 1, 3, nullptr, false, true), IDYES);

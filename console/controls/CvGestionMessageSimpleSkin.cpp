@@ -1,0 +1,216 @@
+// The console's simple-message handler (CvGestionMessageSimpleSkin.h).
+#include "console/controls/CvGestionMessageSimpleSkin.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+#include <memory>
+
+#include "console/controls/Canvas.h"
+#include "console/controls/CvControle.h"
+#include "console/controls/CvDelai.h"
+#include "console/controls/CvFrame.h"
+#include "console/controls/CvLabel.h"
+#include "console/controls/CvMessages.h"
+#include "console/controls/CvUtilitairesAffichage.h"
+#include "console/controls/I_GestionSkin.h"
+
+namespace tessaron {
+
+TCvBDBoutons BoutonsMessageSimple(uint16_t ABoutons) {
+  struct TBit {
+    int Bit;
+    TCvBDBouton Bouton;
+  };
+  static constexpr TBit KBits[] = {{0, CvBYes},  {1, CvBNo},       {2, CvBCancel},
+                                   {4, CvBRetry}, {6, CvBYesToAll}, {7, CvBNoToAll}};
+  TCvBDBoutons LBoutons;
+  for (const TBit& b : KBits)
+    if (ABoutons & (1u << b.Bit)) LBoutons.Inclure(b.Bouton);
+  if (ABoutons & (1u << 3)) LBoutons.Inclure(ABoutons == 12 ? CvBOK : CvBFermer);
+  return LBoutons;
+}
+
+int32_t ReponseMessageSimpleNonAffiche(int32_t AGenre) {
+  return (AGenre == 3 || AGenre == 4) ? mrOk : mrYes;
+}
+
+namespace {
+
+TFont PoliceMessageSimple(bool AGras) {
+  TFont f;
+  f.Name = u"Arial";
+  f.SetSize(9);
+  if (AGras) f.Style = TFontStyles{fsBold};
+  return f;
+}
+
+// The lines of ATexte, each ended by CR LF, CR or LF.
+std::vector<UStringView> LignesMessageSimple(UStringView ATexte) {
+  std::vector<UStringView> LLignes;
+  size_t LDebut = 0;
+  for (size_t i = 0; i < ATexte.size(); ++i) {
+    if (ATexte[i] != u'\r' && ATexte[i] != u'\n') continue;
+    LLignes.push_back(ATexte.substr(LDebut, i - LDebut));
+    if (ATexte[i] == u'\r' && i + 1 < ATexte.size() && ATexte[i + 1] == u'\n') ++i;
+    LDebut = i + 1;
+  }
+  LLignes.push_back(ATexte.substr(LDebut));
+  return LLignes;
+}
+
+TCvbsSkinData* SkinMessageSimple() {
+  IPtr<IGestionSkin> LGestion = GestionSkin();
+  return LGestion ? LGestion->GetSkinData(1) : nullptr;
+}
+
+// The box of a kind, parentless, its content a plain frame; with a delay
+// when AAvecDelai.
+template <bool AAvecDelai>
+TCvCustomBoiteDeDialogue* CreerBoiteMessageSimple(int32_t AGenre, TCvBDBoutons ABoutons,
+                                                 const UString& ATitre, TCvbsSkinData* ASkin) {
+  const TClasseCadre* LCadre = &ClasseCadre<TCvFrame>();
+  auto Creer = [&]<class T>(auto&&... AArgs) -> TCvCustomBoiteDeDialogue* {
+    if constexpr (AAvecDelai)
+      return CreerComposant<TCvAvecDelai<T>>(nullptr, AArgs...);
+    else
+      return CreerComposant<T>(nullptr, AArgs...);
+  };
+  switch (AGenre) {
+    case 0:
+    case 3:
+      return Creer.template operator()<TCvInformation>(LCadre, ASkin);
+    case 1:
+      return Creer.template operator()<TCvConfirmation>(ABoutons, LCadre, ASkin);
+    case 4:
+      return Creer.template operator()<TCvZorbelin>(UStringView(ATitre), LCadre, ASkin);
+    default:
+      return Creer.template operator()<TCvSkinBoiteDeDialogue>(ABoutons, UStringView(ATitre), LCadre,
+                                                              ASkin);
+  }
+}
+
+// The message's own content: the title in bold (when given) over the text,
+// at left 15, AAjusterLargeur: the fitted width, else 300.
+QWidget* CreerContenuMessageSimple(const UString& AMessage, const UString& ATitre, bool AAvecTitre,
+                                   bool AAjusterLargeur) {
+  const int32_t LLargeur = AAjusterLargeur ? LargeurAjusteeMessageSimple(AMessage, AAvecTitre ? ATitre : UString())
+                                           : 300;
+  auto* LContenu = new QWidget;
+  int32_t y = 15;
+  auto Ajouter = [&](const UString& ATexte, bool AGras) {
+    auto* l = new TCvLabel(LContenu);
+    l->SetShowAccelChar(false);
+    l->SetFont(PoliceMessageSimple(AGras));
+    l->SetWordWrap(true);
+    l->SetCaption(ATexte);
+    l->setGeometry(15, y, LLargeur - 30, l->height());
+    l->SetAutoSize(true);
+    l->show();
+    y += l->height() + 15;
+  };
+  if (AAvecTitre && !ATitre.empty()) Ajouter(ATitre, true);
+  Ajouter(AMessage, false);
+  LContenu->resize(LLargeur, y);
+  return LContenu;
+}
+
+// AControle inside ABoite's frame while the box shows (waited for), then
+// back to its parent and alignment; the box's answer.
+int32_t AfficherAvecControle(TCvCustomBoiteDeDialogue* ABoite, QWidget* AControle) {
+  QPointer<QWidget> LParent = AControle->parentWidget();
+  const TAlign LAlign = GetAlign(AControle);
+  const QRect LGeometrie = AControle->geometry();
+  const bool LVisible = AControle->isVisibleTo(AControle->parentWidget());
+  ABoite->SetClientHeight(AControle->height());
+  ABoite->SetClientWidth(AControle->width());
+  QWidget* LCadre = ABoite->Cadre() ? static_cast<QWidget*>(ABoite->Cadre()) : ABoite;
+  AControle->setParent(LCadre);
+  SetAlign(AControle, alClient);
+  AControle->show();
+  QPointer<TCvCustomBoiteDeDialogue> LBoite(ABoite);
+  // Waited for whatever the flag: the control must still be inside when the
+  // box shows.
+  ABoite->Afficher(true);
+  const int32_t LReponse = LBoite ? TCvCustomBoiteDeDialogue::ResultatBouton(LBoite->DernierBouton()) : 0;
+  SetAlign(AControle, alNone);
+  AControle->setParent(LParent);
+  AControle->setGeometry(LGeometrie);
+  SetAlign(AControle, LAlign);
+  AControle->setVisible(LVisible);
+  return LReponse;
+}
+
+// ABoite shown (waited for when AAttendre), its answer; then freed unless
+// it frees itself once closed (an information box queued without waiting).
+int32_t AfficherEtLiberer(TCvCustomBoiteDeDialogue* ABoite, bool AAttendre) {
+  QPointer<TCvCustomBoiteDeDialogue> LBoite(ABoite);
+  ABoite->Afficher(AAttendre);
+  if (!LBoite) return 0;
+  const int32_t LReponse = TCvCustomBoiteDeDialogue::ResultatBouton(LBoite->DernierBouton());
+  auto* LMessage = dynamic_cast<TCvCustomMessage*>(LBoite.data());
+  if (!(LMessage && LMessage->LibererALaFermeture())) delete LBoite.data();
+  return LReponse;
+}
+
+}  // namespace
+
+int32_t LargeurAjusteeMessageSimple(UStringView AMessage, UStringView ATitre) {
+  const TFont LPolice = PoliceMessageSimple(false);
+  int32_t LLargeur = 300;
+  for (UStringView l : LignesMessageSimple(AMessage))
+    LLargeur = std::max(LLargeur, TCvRetaillageObjet::LargeurTexteSelonPolice(LPolice, l) + 30);
+  LLargeur = std::max(LLargeur,
+                      TCvRetaillageObjet::LargeurTexteSelonPolice(PoliceMessageSimple(true), ATitre) + 30);
+  return LLargeur;
+}
+
+TGestionMessageSimpleSkin::TGestionMessageSimpleSkin(bool AEstInteractif)
+    : TObjetInterfacable(true), FEstInteractif(AEstInteractif) {}
+
+int32_t TGestionMessageSimpleSkin::AfficherMessageSimple(bool AAfficher, const UString& AMessage,
+                                                         const UString& ATitre, int32_t AGenre,
+                                                         uint16_t ABoutons, void* AControle,
+                                                         bool AAjusterLargeur, bool AAttendre) {
+  const int32_t LReponse = ReponseMessageSimpleNonAffiche(AGenre);
+  if (!AAfficher) return LReponse;
+  TCvbsSkinData* LSkin = SkinMessageSimple();
+  const TCvBDBoutons LBoutons = BoutonsMessageSimple(ABoutons);
+  TCvCustomBoiteDeDialogue* LBoite = CreerBoiteMessageSimple<false>(AGenre, LBoutons, ATitre, LSkin);
+  if (auto* LControle = static_cast<QWidget*>(AControle)) {
+    QPointer<TCvCustomBoiteDeDialogue> p(LBoite);
+    const int32_t r = AfficherAvecControle(LBoite, LControle);
+    delete p.data();
+    return r;
+  }
+  const bool LAvecTitre = AGenre == 0 || AGenre == 1 || AGenre == 3;
+  QWidget* LContenu = CreerContenuMessageSimple(AMessage, ATitre, LAvecTitre, AAjusterLargeur);
+  LBoite->SetClientHeight(LContenu->height());
+  LBoite->SetClientWidth(LContenu->width());
+  LContenu->setParent(LBoite->Cadre() ? static_cast<QWidget*>(LBoite->Cadre()) : LBoite);
+  SetAlign(LContenu, alClient);
+  LContenu->show();
+  return AfficherEtLiberer(LBoite, AAttendre);
+}
+
+int32_t TGestionMessageSimpleSkin::AfficherMessageTemporise(const UString& AMessage,
+                                                            const UString& ATitre, int32_t ADelai,
+                                                            int32_t AGenre, int32_t ABoutons,
+                                                            int32_t AAttendre) {
+  TCvbsSkinData* LSkin = SkinMessageSimple();
+  const TCvBDBoutons LBoutons = BoutonsMessageSimple(static_cast<uint16_t>(ABoutons));
+  TCvCustomBoiteDeDialogue* LBoite = CreerBoiteMessageSimple<true>(AGenre, LBoutons, ATitre, LSkin);
+  if (ADelai != 0)
+    if (IPtr<IDelai> d = Supports<IDelai>(dynamic_cast<IInterface*>(static_cast<QWidget*>(LBoite))))
+      d->SetDelai(static_cast<uint32_t>(ADelai));
+  const bool LAvecTitre = AGenre == 0 || AGenre == 1 || AGenre == 3;
+  QWidget* LContenu = CreerContenuMessageSimple(AMessage, ATitre, LAvecTitre, false);
+  LBoite->SetClientHeight(LContenu->height());
+  LBoite->SetClientWidth(LContenu->width());
+  LContenu->setParent(LBoite->Cadre() ? static_cast<QWidget*>(LBoite->Cadre()) : LBoite);
+  SetAlign(LContenu, alClient);
+  LContenu->show();
+  return AfficherEtLiberer(LBoite, AAttendre != 0);
+}
+
+}  // namespace tessaron
