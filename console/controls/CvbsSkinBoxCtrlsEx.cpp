@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include "console/controls/ConversionQt.h"
@@ -15,7 +16,21 @@ namespace {
 
 constexpr int32_t KRayonPopup = 8;
 
-QString FormatCourt() { return QLocale().dateFormat(QLocale::ShortFormat); }
+// The locale's short date format, day and month on two digits so that the
+// text always fills the mask.
+QString FormatCourt() {
+  QString Format = QLocale().dateFormat(QLocale::ShortFormat);
+  Format.replace(QRegularExpression(QStringLiteral("(?<!d)d(?!d)")), QStringLiteral("dd"));
+  Format.replace(QRegularExpression(QStringLiteral("(?<!M)M(?!M)")), QStringLiteral("MM"));
+  // Typed dates need digits between one repeated separator: a month in
+  // letters or a blank separator (the C locale's "d MMM yyyy") falls back
+  // to day/month/year.
+  QString Separateurs = Format;
+  Separateurs.remove(QRegularExpression(QStringLiteral("[dMy]")));
+  const bool Numerique = !Format.contains(QStringLiteral("MMM")) && Separateurs.size() == 2 &&
+                         Separateurs[0] == Separateurs[1] && !Separateurs[0].isSpace();
+  return Numerique ? Format : QStringLiteral("dd/MM/yyyy");
+}
 
 QString TexteDeDate(int32_t AJour) {
   const TJourCivil C = CivilDepuisJour(AJour);
