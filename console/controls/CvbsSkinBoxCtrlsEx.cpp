@@ -49,7 +49,7 @@ QString Separateur(const QString& AReference) {
 
 TCvbsSkinPopupMonthCalendar::TCvbsSkinPopupMonthCalendar(QWidget* AParent) : TCvbsSkinMonthCalendar(AParent) {
   setObjectName(QStringLiteral("Calendar"));
-  setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+  setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);  // the system's shadow where offered
   setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
