@@ -1,6 +1,5 @@
 #include "console/controls/FrameSaisieDiverse.h"
 
-#include <QDateEdit>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -17,6 +16,7 @@
 #include "console/controls/CvBoiteDeDialogue.h"
 #include "console/controls/CvSkinCheckBox.h"
 #include "console/controls/CvbsSkinBoxCtrls.h"
+#include "console/controls/CvbsSkinBoxCtrlsEx.h"
 #include "console/controls/CvbsSkinCtrls.h"
 
 namespace tessaron {
@@ -28,11 +28,6 @@ constexpr int KHautSaisie = 10;
 constexpr int KHauteurSaisie = 17;
 constexpr int KHauteurCaseSaisie = 15;
 constexpr int KEcartCasesSaisie = 5;
-
-const QDate& OrigineDateTime() {
-  static const QDate origine(1899, 12, 30);
-  return origine;
-}
 
 bool LireInt64(const UString& ATexte, int64_t& AValeur) {
   std::string ascii;
@@ -69,9 +64,8 @@ void TFrameDeSaisieDiverse::InitialiserFrame() {
   FEditChaine->setObjectName(QStringLiteral("EditChaine"));
   FEditNumerique = new TCvbsSkinNumericEdit(FContenu);
   FEditNumerique->setObjectName(QStringLiteral("EditNumerique"));
-  FEditDate = new QDateEdit(FContenu);
+  FEditDate = new TCvbsSkinDateEdit(FContenu);
   FEditDate->setObjectName(QStringLiteral("EditDate"));
-  FEditDate->setCalendarPopup(true);
   FEditChaine->installEventFilter(this);
   FEditNumerique->installEventFilter(this);
 }
@@ -163,7 +157,7 @@ void TFrameDeSaisieDiverse::Preparer(int32_t AType, const TValeurDiverse& AValeu
       break;
     }
     case 6:
-      FEditDate->setDate(OrigineDateTime().addDays(int64_t(std::floor(std::get<6>(AValeur)))));
+      FEditDate->SetDate(TDateTime(std::floor(std::get<6>(AValeur))));
       placer(FEditDate, KHautSaisie, KHauteurSaisie);
       break;
     default:
@@ -226,7 +220,9 @@ bool TFrameDeSaisieDiverse::Lire(TValeurDiverse& AValeur) const {
       return true;
     }
     case 6:
-      AValeur.emplace<6>(double(OrigineDateTime().daysTo(FEditDate->date())));
+      // An unfinished or refused text keeps the value.
+      if (!FEditDate->hasAcceptableInput()) return false;
+      AValeur.emplace<6>(FEditDate->Date().Valeur);
       return true;
     default:
       return false;

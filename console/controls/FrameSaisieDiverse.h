@@ -16,12 +16,12 @@
 #include "foundation/noyau/Listes.h"
 #include "foundation/serialisation/Proprietes.h"
 
-class QDateEdit;
 
 namespace tessaron {
 
 class TCvbsSkinComboBox;
 class TCvbsSkinEdit;
+class TCvbsSkinDateEdit;
 class TCvbsSkinNumericEdit;
 class TCvbsSkinScrollBox;
 class TCvSkinCheckBox;
@@ -45,7 +45,7 @@ class TFrameDeSaisieDiverse : public TCvSkinFrame {
   TCvbsSkinComboBox* ComboSaisie() const { return FCombo; }
   TCvbsSkinEdit* EditChaine() const { return FEditChaine; }
   TCvbsSkinNumericEdit* EditNumerique() const { return FEditNumerique; }
-  QDateEdit* EditDate() const { return FEditDate; }
+  TCvbsSkinDateEdit* EditDate() const { return FEditDate; }
   const std::vector<TCvSkinCheckBox*>& CasesACocher() const { return FCases; }
   // The input that takes the focus when shown (nil for check boxes, dates).
   QWidget* ControleFocus() const { return FFocus; }
@@ -61,7 +61,7 @@ class TFrameDeSaisieDiverse : public TCvSkinFrame {
   TCvbsSkinComboBox* FCombo = nullptr;
   TCvbsSkinEdit* FEditChaine = nullptr;
   TCvbsSkinNumericEdit* FEditNumerique = nullptr;
-  QDateEdit* FEditDate = nullptr;
+  TCvbsSkinDateEdit* FEditDate = nullptr;
   int32_t FType = 0;
   TypeListeString FNoms;
   int32_t FOffset = 0;

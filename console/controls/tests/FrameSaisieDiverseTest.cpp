@@ -2,7 +2,6 @@
 // through the dialog box, names and offsets, refused inputs keeping the
 // value, and the property types.
 #include <QApplication>
-#include <QDateEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -13,6 +12,7 @@
 #include "console/controls/CvSkinCheckBox.h"
 #include "console/controls/CvbsSkinBoxCtrls.h"
 #include "console/controls/CvbsSkinCtrls.h"
+#include "console/controls/CvbsSkinBoxCtrlsEx.h"
 #include "console/controls/FrameSaisieDiverse.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 
@@ -179,11 +179,19 @@ TEST(SaisieDiverse, ProprietesParType) {
   P::TypeValeurProp date(45000.75);  // a tvTDateTime
   EXPECT_TRUE(DansLaBoiteSaisie([&] { return SaisirValeurProp(nullptr, date, u"", nullptr); },
                                 [](TCvCustomBoiteDeDialogue&, TFrameDeSaisieDiverse& ACadre) {
-                                  EXPECT_EQ(ACadre.EditDate()->date(), QDate(2023, 3, 15));
-                                  ACadre.EditDate()->setDate(QDate(2023, 3, 16));
+                                  EXPECT_EQ(ACadre.EditDate()->Date().Valeur, 45000.0);
+                                  ACadre.EditDate()->SetDate(TDateTime(45001));
                                 },
                                 CvBOK));
   ASSERT_EQ(date.TypeProp(), P::tvTDateTime);
+  EXPECT_EQ(date.VTDateTime(), 45001.0);
+
+  // An unfinished date is refused, the value kept.
+  EXPECT_FALSE(DansLaBoiteSaisie([&] { return SaisirValeurProp(nullptr, date, u"", nullptr); },
+                                 [](TCvCustomBoiteDeDialogue&, TFrameDeSaisieDiverse& ACadre) {
+                                   ACadre.EditDate()->setText(QStringLiteral("16/03/20"));
+                                 },
+                                 CvBOK));
   EXPECT_EQ(date.VTDateTime(), 45001.0);
 }
 
