@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 
 #include <memory>
 
+#include "console/controls/ConversionQt.h"
 #include "console/controls/CouleurActive.h"
 #include "console/controls/CvbsSkinBoxCtrls.h"
 #include "console/controls/modeles/Couleurs.h"
@@ -81,6 +84,23 @@ TEST_F(PageControlEssai, SkinColourSetGivesTheControlsColours) {
   EXPECT_EQ(FPages->TabHeight(), 6 - t->Police.Hauteur);
   EXPECT_EQ(FPages->Font().Height(), t->Police.Hauteur - 2);
   EXPECT_EQ(FPages->RectOnglet(0).Height(), FPages->TabHeight());
+}
+
+TEST_F(PageControlEssai, SkinnedPaintingFillsPagesAndTabsFromTheColourSet) {
+  std::unique_ptr<TCvbsSkinData> LSkin = essai::NouveauSkinSouris();
+  FPages->SetCvSkinData(LSkin.get());
+  FFenetre.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&FFenetre));
+  FPages->Page(0)->hide();  // the control's own painting under the sheet
+  const QImage LImage = FPages->grab().toImage();
+  const auto Pixel = [&](int32_t x, int32_t y) { return DepuisQColor(LImage.pixelColor(x, y)); };
+  const TJeuxCouleurs& j = LSkin->SkinJeuxCouleurs();
+  const TRect p = FPages->RectPages();
+  EXPECT_EQ(Pixel((p.Left + p.Right) / 2, (p.Top + p.Bottom) / 2), j.CouleurLight);
+  const TRect t0 = FPages->RectOnglet(0), t1 = FPages->RectOnglet(1);
+  EXPECT_EQ(Pixel(t0.Left + 1, t0.Top + 1), j.CouleurFoncee);  // selected, unfocused
+  EXPECT_EQ(Pixel(t1.Left + 1, t1.Top + 1), j.CouleurMoyen1);
+  EXPECT_EQ(Pixel(t0.Right - 1, t0.Top + 1), j.CouleurLight);  // the gap
 }
 
 TEST(PageControlOnglets, BlockColourByState) {
