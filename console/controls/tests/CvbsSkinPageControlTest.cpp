@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 #include "console/controls/ConversionQt.h"
@@ -101,6 +102,37 @@ TEST_F(PageControlEssai, SkinnedPaintingFillsPagesAndTabsFromTheColourSet) {
   EXPECT_EQ(Pixel(t0.Left + 1, t0.Top + 1), j.CouleurFoncee);  // selected, unfocused
   EXPECT_EQ(Pixel(t1.Left + 1, t1.Top + 1), j.CouleurMoyen1);
   EXPECT_EQ(Pixel(t0.Right - 1, t0.Top + 1), j.CouleurLight);  // the gap
+}
+
+// The darkest channel of any pixel of ABitmap (text is antialiased: its
+// darkest pixels are its colour).
+int32_t CanalLePlusSombre(TBitmap& ABitmap) {
+  ABitmap.Canvas().Liberer();
+  int32_t m = 255;
+  for (int32_t y = 0; y < ABitmap.Height(); ++y) {
+    for (int32_t x = 0; x < ABitmap.Width(); ++x) {
+      const TColor c = essai::CouleurPixel(ABitmap, x, y);
+      m = std::min({m, int32_t(c & 0xFF), int32_t((c >> 8) & 0xFF), int32_t((c >> 16) & 0xFF)});
+    }
+  }
+  return m;
+}
+
+TEST_F(PageControlEssai, DisabledSheetsHotTabTextIsInTheDisabledColour) {
+  std::unique_ptr<TCvbsSkinData> LSkin = essai::NouveauSkinSouris();
+  FPages->SetCvSkinData(LSkin.get());
+  FFenetre.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&FFenetre));
+  const TRect r = FPages->RectOnglet(1);
+  QTest::mouseMove(FPages, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+  ASSERT_EQ(FPages->OngletChaud(), 1);
+  const TColor f = LSkin->SkinJeuxCouleurs().CouleurFoncee;
+  const int32_t LFoncee = std::min({int32_t(f & 0xFF), int32_t((f >> 8) & 0xFF), int32_t((f >> 16) & 0xFF)});
+  // Enabled, the hot text is the skin's (black): darker than the dark tint.
+  EXPECT_LT(CanalLePlusSombre(*FPages->DessinerOngletSeul(1)), LFoncee);
+  FPages->Page(1)->setEnabled(false);
+  ASSERT_EQ(FPages->OngletChaud(), 1);
+  EXPECT_GE(CanalLePlusSombre(*FPages->DessinerOngletSeul(1)), LFoncee);
 }
 
 TEST(PageControlOnglets, BlockColourByState) {
