@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "console/controls/ConversionQt.h"
 #include "console/controls/CouleurActive.h"
@@ -59,7 +60,9 @@ TCvbsSkinTabSheet::TCvbsSkinTabSheet(QWidget* AParent) : QWidget(AParent) {
   hide();
 }
 
-TCvbsSkinTabSheet::~TCvbsSkinTabSheet() = default;
+TCvbsSkinTabSheet::~TCvbsSkinTabSheet() {
+  if (TCvbsSkinPageControl* p = PageControl()) p->RetirerPage(this);
+}
 
 TCvbsSkinPageControl* TCvbsSkinTabSheet::PageControl() const {
   return dynamic_cast<TCvbsSkinPageControl*>(parentWidget());
@@ -125,7 +128,15 @@ TCvbsSkinPageControl::TCvbsSkinPageControl(QWidget* AParent)
   setMouseTracking(true);
 }
 
-TCvbsSkinPageControl::~TCvbsSkinPageControl() { FRegion.reset(); }
+TCvbsSkinPageControl::~TCvbsSkinPageControl() {
+  FPages.clear();  // the sheets go with the children
+  FRegion.reset();
+}
+
+void TCvbsSkinPageControl::RetirerPage(TCvbsSkinTabSheet* APage) {
+  std::erase(FPages, APage);
+  PagesChangees();
+}
 
 bool TCvbsSkinPageControl::ChercherInterface(const TGUID& AGuid, void** ASortie) {
   if (AGuid == IArrondissable::IID) {
@@ -263,7 +274,7 @@ void TCvbsSkinPageControl::SetTabIndex(int32_t AValeur) {
 }
 
 void TCvbsSkinPageControl::PagesChangees() {
-  if (FTabIndex >= NombreOnglets()) FTabIndex = NombreOnglets() - 1;
+  if (FTabIndex >= NombreOnglets() || (FTabIndex < 0 && NombreOnglets() > 0)) FTabIndex = NombreOnglets() - 1;
   SetTabIndex(FTabIndex);
 }
 

@@ -159,6 +159,8 @@ class TCvbsSkinPageControl : public QWidget,
   std::unique_ptr<TBitmap> DessinerOngletSeul(int32_t ANumero);
   // Called by the sheets when they change.
   void PagesChangees();
+  // Called by a sheet being destroyed: it leaves the pages.
+  void RetirerPage(TCvbsSkinTabSheet* APage);
 
  protected:
   bool ChercherInterface(const TGUID& AGuid, void** ASortie) override;

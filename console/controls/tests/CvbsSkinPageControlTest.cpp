@@ -265,6 +265,14 @@ TEST_F(PageControlEssai, VisibleSheetByTabNumberSkipsHiddenTabs) {
   EXPECT_TRUE(FPages->Page(2)->isVisibleTo(FPages));
   FPages->SetTabIndex(5);  // no such tab: unchanged
   EXPECT_EQ(FPages->TabIndex(), 1);
+
+  // A destroyed sheet leaves the pages; the selection stays in range.
+  delete FPages->Page(2);
+  EXPECT_EQ(FPages->PageCount(), 2);
+  EXPECT_EQ(FPages->NombreOnglets(), 1);
+  EXPECT_EQ(FPages->TabIndex(), 0);
+  EXPECT_EQ(FPages->FeuilleVisible(0), FPages->Page(1));
+  EXPECT_TRUE(FPages->Page(1)->isVisibleTo(FPages));
 }
 
 TEST_F(PageControlEssai, SheetBorderHasTheRoundedBordersMinimum) {
