@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "console/controls/ConversionQt.h"
@@ -287,9 +288,13 @@ int32_t TCvbsSkinPageControl::LargeurOnglet(int32_t ANumero) const {
   return LMesure.Canvas().TextWidth(f->Caption()) + 2 * KMargeTexteOnglet + FCvRayonCourbure;
 }
 
+bool TCvbsSkinPageControl::OngletsVerticaux() const {
+  return FTabPosition == bstpLeft || FTabPosition == bstpRight;
+}
+
 int32_t TCvbsSkinPageControl::OngletsCaches() const {
   // The tabs before the first shown, plus those that do not fit after it.
-  int32_t LDisponible = width() - (FPanneau ? FPanneau->width() : 0);
+  int32_t LDisponible = OngletsVerticaux() ? height() : width() - (FPanneau ? FPanneau->width() : 0);
   int32_t x = 0;
   int32_t LHorsVue = 0;
   for (int32_t i = FPremierVisible; i < NombreOnglets(); ++i) {
@@ -301,16 +306,27 @@ int32_t TCvbsSkinPageControl::OngletsCaches() const {
 
 TRect TCvbsSkinPageControl::RectOnglet(int32_t ANumero) const {
   if (ANumero < FPremierVisible || ANumero >= NombreOnglets()) return {};
-  int32_t x = 0;
-  for (int32_t i = FPremierVisible; i < ANumero; ++i) x += LargeurOnglet(i);
+  int32_t d = 0;
+  for (int32_t i = FPremierVisible; i < ANumero; ++i) d += LargeurOnglet(i);
   const int32_t h = HauteurOnglets();
-  const int32_t y = FTabPosition == bstpBottom ? height() - h : 0;
-  return {x, y, x + LargeurOnglet(ANumero), y + h};
+  const int32_t l = LargeurOnglet(ANumero);
+  switch (FTabPosition) {
+    case bstpBottom: return {d, height() - h, d + l, height()};
+    case bstpLeft: return {0, d, h, d + l};
+    case bstpRight: return {width() - h, d, width(), d + l};
+    case bstpTop: break;
+  }
+  return {d, 0, d + l, h};
 }
 
 TRect TCvbsSkinPageControl::RectPages() const {
   const int32_t h = HauteurOnglets();
-  if (FTabPosition == bstpBottom) return {0, 0, width(), height() - h};
+  switch (FTabPosition) {
+    case bstpBottom: return {0, 0, width(), height() - h};
+    case bstpLeft: return {h, 0, width(), height()};
+    case bstpRight: return {0, 0, width() - h, height()};
+    case bstpTop: break;
+  }
   return {0, h, width(), height()};
 }
 
@@ -407,6 +423,9 @@ void TCvbsSkinPageControl::DessinerOnglet(TCanvas& ACanvas, int32_t ANumero, int
   TCvbsSkinTabSheet* f = FeuilleVisible(ANumero);
   if (!f || AW <= 0 || AH <= 0) return;
   const bool LSkin = AvecSkin();
+  // Left and right tabs are drawn lying, then turned.
+  const bool LVertical = OngletsVerticaux();
+  if (LVertical) std::swap(AW, AH);
   TBitmap b(AW, AH);
   TCanvas& c = b.Canvas();
   c.Brush() = {LSkin ? FCouleurFond : clBtnFace, bsSolid};
@@ -428,7 +447,24 @@ void TCvbsSkinPageControl::DessinerOnglet(TCanvas& ACanvas, int32_t ANumero, int
   c.SetBkMode(TRANSPARENT);
   TRect r{0, 0, AW, AH};
   c.DrawText(f->Caption(), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  ACanvas.Draw(AX, AY, b);
+  if (!LVertical) {
+    ACanvas.Draw(AX, AY, b);
+    return;
+  }
+  // Left tabs read upwards (a quarter turn anticlockwise), right tabs
+  // downwards.
+  c.Liberer();
+  TBitmap LTourne(AH, AW);
+  const uint32_t* src = b.Pixels();
+  uint32_t* dst = LTourne.Pixels();
+  for (int32_t y = 0; y < AH; ++y) {
+    for (int32_t x = 0; x < AW; ++x) {
+      const int32_t dx = FTabPosition == bstpLeft ? y : AH - 1 - y;
+      const int32_t dy = FTabPosition == bstpLeft ? AW - 1 - x : x;
+      dst[size_t(dy) * size_t(AH) + size_t(dx)] = src[size_t(y) * size_t(AW) + size_t(x)];
+    }
+  }
+  ACanvas.Draw(AX, AY, LTourne);
 }
 
 std::unique_ptr<TBitmap> TCvbsSkinPageControl::DessinerOngletSeul(int32_t ANumero) {
@@ -442,15 +478,20 @@ void TCvbsSkinPageControl::DessinerRangee(TCanvas& ACanvas) {
   const int32_t n = NombreOnglets();
   if (n == 0) return;
   const int32_t h = HauteurOnglets();
-  const bool LBas = FTabPosition == bstpBottom;
-  TBitmap LBande(std::max(1, width()), std::max(1, h));
+  // The band's place in the control.
+  TRect b{0, 0, width(), h};
+  if (FTabPosition == bstpBottom) b = {0, height() - h, width(), height()};
+  if (FTabPosition == bstpLeft) b = {0, 0, h, height()};
+  if (FTabPosition == bstpRight) b = {width() - h, 0, width(), height()};
+  TBitmap LBande(std::max(1, b.Width()), std::max(1, b.Height()));
   LBande.Canvas().Brush() = {AvecSkin() ? FCouleurFond : clBtnFace, bsSolid};
-  LBande.Canvas().FillRect({0, 0, width(), h});
+  LBande.Canvas().FillRect({0, 0, b.Width(), b.Height()});
   for (int32_t i = FPremierVisible; i < n; ++i) {
     const TRect r = RectOnglet(i);
-    DessinerOnglet(LBande.Canvas(), i, r.Left, r.Top - (LBas ? height() - h : 0), r.Width(), r.Height());
+    DessinerOnglet(LBande.Canvas(), i, r.Left - b.Left, r.Top - b.Top, r.Width(), r.Height());
   }
-  ACanvas.Draw(0, LBas ? height() - h : 0, LBande);
+  LBande.Canvas().Liberer();
+  ACanvas.Draw(b.Left, b.Top, LBande);
   if (FTabIndex >= FPremierVisible) {
     const TRect r = RectOnglet(FTabIndex);
     DessinerOnglet(ACanvas, FTabIndex, r.Left, r.Top, r.Width(), r.Height());

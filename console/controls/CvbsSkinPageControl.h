@@ -175,6 +175,7 @@ class TCvbsSkinPageControl : public QWidget,
 
  private:
   bool AvecSkin() const;
+  bool OngletsVerticaux() const;
   void ChangementSkinData();
   void MettreAJourDefileur();
   void SupprimerDefileur();

@@ -217,6 +217,32 @@ TEST_F(PageControlEssai, UnskinnedSelectedTabShowsFocusColourAndDottedRectangle)
   EXPECT_EQ(PixelOnglet(*LAutre, wa - 3, 1), FaceBoutonResolue());
 }
 
+TEST_F(PageControlEssai, SideTabsAreStackedAndTurned) {
+  struct Cas {
+    TbsTabPosition Position;
+    bool EcartEnHaut;  // where the gap between tabs ends up
+  };
+  for (const Cas c : {Cas{bstpLeft, true}, Cas{bstpRight, false}}) {
+    FPages->SetTabPosition(c.Position);
+    const int32_t h = FPages->TabHeight() > 0 ? FPages->TabHeight() : FPages->DefaultItemHeight();
+    const TRect r0 = FPages->RectOnglet(0), r1 = FPages->RectOnglet(1);
+    EXPECT_EQ(r0.Width(), h);
+    EXPECT_EQ(r1.Top, r0.Bottom);
+    EXPECT_EQ(r0.Left, c.Position == bstpLeft ? 0 : FPages->width() - h);
+    const TRect p = FPages->RectPages();
+    EXPECT_EQ(p.Width(), FPages->width() - h);
+    EXPECT_EQ(c.Position == bstpLeft ? p.Left : p.Right, c.Position == bstpLeft ? r0.Right : r0.Left);
+
+    std::unique_ptr<TBitmap> b = FPages->DessinerOngletSeul(0);  // selected, unfocused
+    ASSERT_EQ(b->Width(), r0.Width());
+    ASSERT_EQ(b->Height(), r0.Height());
+    const int32_t LHaut = c.EcartEnHaut ? 0 : b->Height() - 1;
+    const int32_t LBas = c.EcartEnHaut ? b->Height() - 1 : 0;
+    EXPECT_EQ(PixelOnglet(*b, 1, LHaut), FaceBoutonResolue());
+    EXPECT_EQ(PixelOnglet(*b, 1, LBas), TColor(0xD2BDB6));
+  }
+}
+
 TEST_F(PageControlEssai, ScrollerOnlyWhenTabsAreHidden) {
   FFenetre.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&FFenetre));
