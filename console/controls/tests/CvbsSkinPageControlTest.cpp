@@ -135,6 +135,16 @@ TEST_F(PageControlEssai, DisabledSheetsHotTabTextIsInTheDisabledColour) {
   EXPECT_GE(CanalLePlusSombre(*FPages->DessinerOngletSeul(1)), LFoncee);
 }
 
+TEST_F(PageControlEssai, SheetFillsItselfInTheControlsBackground) {
+  FFenetre.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&FFenetre));
+  TCvbsSkinTabSheet* f = FPages->Page(0);
+  EXPECT_EQ(DepuisQColor(f->grab().toImage().pixelColor(3, 3)), FaceBoutonResolue());
+  std::unique_ptr<TCvbsSkinData> LSkin = essai::NouveauSkinSouris();
+  FPages->SetCvSkinData(LSkin.get());
+  EXPECT_EQ(DepuisQColor(f->grab().toImage().pixelColor(3, 3)), LSkin->SkinJeuxCouleurs().CouleurLight);
+}
+
 TEST(PageControlOnglets, BlockColourByState) {
   constexpr TColor KOnglet = 0x111111, KBordure = 0x222222;
   struct Cas {
