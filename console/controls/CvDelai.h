@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "console/controls/CvBoiteDeDialogue.h"
+#include "console/controls/CvMessagesNCheckBox.h"
 #include "foundation/objets/ObjetInterfacable.h"
 
 class QTimer;
@@ -76,5 +77,11 @@ class TCvAvecDelai : public TBase, public virtual IDelai {
  private:
   TCvCustomDelai FDelai;
 };
+
+// The boxes with choices, with a delay.
+using TCvSkinBoiteDeDialogueNCheckBoxAvecDelai = TCvAvecDelai<TCvSkinBoiteDeDialogueNCheckBox>;
+using TCvConfirmationNCheckBoxAvecDelai = TCvAvecDelai<TCvConfirmationNCheckBox>;
+using TCvInformationNCheckBoxAvecDelai = TCvAvecDelai<TCvInformationNCheckBox>;
+using TCvZorbelinNCheckBoxAvecDelai = TCvAvecDelai<TCvZorbelinNCheckBox>;
 
 }  // namespace tessaron

@@ -111,6 +111,30 @@ TEST_F(MessagesAvecDelai, LExpirationHorsModalNeFermePas) {
   FBoite->hide();
 }
 
+// Each box with choices answers both its choices and its delay.
+template <class TBoite>
+void VerifierBoiteChoixAvecDelai() {
+  std::unique_ptr<TBoite> b(CreerComposant<TBoite>(nullptr));
+  IInterface* i = dynamic_cast<IInterface*>(static_cast<QWidget*>(b.get()));
+  ASSERT_TRUE(i);
+  IPtr<IDelai> d = Supports<IDelai>(i);
+  ASSERT_TRUE(d);
+  EXPECT_TRUE(Supports<INCheckBoxable>(i));
+  d->SetDelai(2000);
+  EXPECT_EQ(b->GetDelai(), 2000u);
+  d = nullptr;
+  b.reset();
+  TSingletonPileMessagesEnAttente::Finaliser();
+}
+
+TEST(BoitesChoixAvecDelai, RepondentAuxDeuxInterfaces) {
+  essai::ApplicationQt();
+  VerifierBoiteChoixAvecDelai<TCvSkinBoiteDeDialogueNCheckBoxAvecDelai>();
+  VerifierBoiteChoixAvecDelai<TCvConfirmationNCheckBoxAvecDelai>();
+  VerifierBoiteChoixAvecDelai<TCvInformationNCheckBoxAvecDelai>();
+  VerifierBoiteChoixAvecDelai<TCvZorbelinNCheckBoxAvecDelai>();
+}
+
 TEST(DelaiSansParent, RienNeSeFait) {
   TCvCustomDelai d(nullptr);
   d.SetDelai(500);
