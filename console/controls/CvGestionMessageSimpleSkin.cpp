@@ -10,8 +10,8 @@
 #include "console/controls/CvControle.h"
 #include "console/controls/CvDelai.h"
 #include "console/controls/CvFrame.h"
-#include "console/controls/CvLabel.h"
 #include "console/controls/CvMessages.h"
+#include "console/controls/CvMessagesNCheckBox.h"
 #include "console/controls/CvUtilitairesAffichage.h"
 #include "console/controls/I_GestionSkin.h"
 
@@ -64,12 +64,30 @@ TCvbsSkinData* SkinMessageSimple() {
   return LGestion ? LGestion->GetSkinData(1) : nullptr;
 }
 
-// The box of a kind, parentless, its content a plain frame; with a delay
-// when AAvecDelai.
-template <bool AAvecDelai>
-TCvCustomBoiteDeDialogue* CreerBoiteMessageSimple(int32_t AGenre, TCvBDBoutons ABoutons,
+// The box of a kind for an embedded control, parentless, its content a
+// plain frame.
+TCvCustomBoiteDeDialogue* CreerBoiteAvecControle(int32_t AGenre, TCvBDBoutons ABoutons,
                                                  const UString& ATitre, TCvbsSkinData* ASkin) {
   const TClasseCadre* LCadre = &ClasseCadre<TCvFrame>();
+  switch (AGenre) {
+    case 0:
+    case 3:
+      return CreerComposant<TCvInformation>(nullptr, LCadre, ASkin);
+    case 1:
+      return CreerComposant<TCvConfirmation>(nullptr, ABoutons, LCadre, ASkin);
+    case 4:
+      return CreerComposant<TCvZorbelin>(nullptr, UStringView(ATitre), LCadre, ASkin);
+    default:
+      return CreerComposant<TCvSkinBoiteDeDialogue>(nullptr, ABoutons, UStringView(ATitre), LCadre,
+                                                    ASkin);
+  }
+}
+
+// The box with choices of a kind, parentless, with a delay when
+// AAvecDelai; ACaption is the mascot's and the skinned dialog's caption.
+template <bool AAvecDelai>
+TCvCustomBoiteDeDialogue* CreerBoiteNCheckBox(int32_t AGenre, TCvBDBoutons ABoutons,
+                                              UStringView ACaption, TCvbsSkinData* ASkin) {
   auto Creer = [&]<class T>(auto&&... AArgs) -> TCvCustomBoiteDeDialogue* {
     if constexpr (AAvecDelai)
       return CreerComposant<TCvAvecDelai<T>>(nullptr, AArgs...);
@@ -79,40 +97,26 @@ TCvCustomBoiteDeDialogue* CreerBoiteMessageSimple(int32_t AGenre, TCvBDBoutons A
   switch (AGenre) {
     case 0:
     case 3:
-      return Creer.template operator()<TCvInformation>(LCadre, ASkin);
+      return Creer.template operator()<TCvInformationNCheckBox>(ASkin);
     case 1:
-      return Creer.template operator()<TCvConfirmation>(ABoutons, LCadre, ASkin);
+      return Creer.template operator()<TCvConfirmationNCheckBox>(ABoutons, ASkin);
     case 4:
-      return Creer.template operator()<TCvZorbelin>(UStringView(ATitre), LCadre, ASkin);
+      return Creer.template operator()<TCvZorbelinNCheckBox>(ASkin, ACaption);
     default:
-      return Creer.template operator()<TCvSkinBoiteDeDialogue>(ABoutons, UStringView(ATitre), LCadre,
-                                                              ASkin);
+      return Creer.template operator()<TCvSkinBoiteDeDialogueNCheckBox>(ABoutons, ACaption, ASkin);
   }
 }
 
-// The message's own content: the title in bold (when given) over the text,
-// at left 15, AAjusterLargeur: the fitted width, else 300.
-QWidget* CreerContenuMessageSimple(const UString& AMessage, const UString& ATitre, bool AAvecTitre,
-                                   bool AAjusterLargeur) {
-  const int32_t LLargeur = AAjusterLargeur ? LargeurAjusteeMessageSimple(AMessage, AAvecTitre ? ATitre : UString())
-                                           : 300;
-  auto* LContenu = new QWidget;
-  int32_t y = 15;
-  auto Ajouter = [&](const UString& ATexte, bool AGras) {
-    auto* l = new TCvLabel(LContenu);
-    l->SetShowAccelChar(false);
-    l->SetFont(PoliceMessageSimple(AGras));
-    l->SetWordWrap(true);
-    l->SetCaption(ATexte);
-    l->setGeometry(15, y, LLargeur - 30, l->height());
-    l->SetAutoSize(true);
-    l->show();
-    y += l->height() + 15;
-  };
-  if (AAvecTitre && !ATitre.empty()) Ajouter(ATitre, true);
-  Ajouter(AMessage, false);
-  LContenu->resize(LLargeur, y);
-  return LContenu;
+// The message put in a box with choices: ALargeur first when above 0, the
+// title for kinds 0, 1 and 3, the text for every kind.
+void RemplirNCheckBox(TCvCustomBoiteDeDialogue* ABoite, int32_t AGenre, const UString& AMessage,
+                      const UString& ATitre, int32_t ALargeur) {
+  IPtr<INCheckBoxable> LBoite =
+      Supports<INCheckBoxable>(dynamic_cast<IInterface*>(static_cast<QWidget*>(ABoite)));
+  if (!LBoite) return;
+  if (ALargeur > 0) LBoite->SetLargeur(ALargeur);
+  if (AGenre == 0 || AGenre == 1 || AGenre == 3) LBoite->SetTitreMessage(ATitre);
+  LBoite->SetTexteMessage(AMessage);
 }
 
 // AControle inside ABoite's frame while the box shows (waited for), then
@@ -176,20 +180,17 @@ int32_t TGestionMessageSimpleSkin::AfficherMessageSimple(bool AAfficher, const U
   if (!AAfficher) return LReponse;
   TCvbsSkinData* LSkin = SkinMessageSimple();
   const TCvBDBoutons LBoutons = BoutonsMessageSimple(ABoutons);
-  TCvCustomBoiteDeDialogue* LBoite = CreerBoiteMessageSimple<false>(AGenre, LBoutons, ATitre, LSkin);
   if (auto* LControle = static_cast<QWidget*>(AControle)) {
+    TCvCustomBoiteDeDialogue* LBoite = CreerBoiteAvecControle(AGenre, LBoutons, ATitre, LSkin);
     QPointer<TCvCustomBoiteDeDialogue> p(LBoite);
     const int32_t r = AfficherAvecControle(LBoite, LControle);
     delete p.data();
     return r;
   }
-  const bool LAvecTitre = AGenre == 0 || AGenre == 1 || AGenre == 3;
-  QWidget* LContenu = CreerContenuMessageSimple(AMessage, ATitre, LAvecTitre, AAjusterLargeur);
-  LBoite->SetClientHeight(LContenu->height());
-  LBoite->SetClientWidth(LContenu->width());
-  LContenu->setParent(LBoite->Cadre() ? static_cast<QWidget*>(LBoite->Cadre()) : LBoite);
-  SetAlign(LContenu, alClient);
-  LContenu->show();
+  TCvCustomBoiteDeDialogue* LBoite =
+      CreerBoiteNCheckBox<false>(AGenre, LBoutons, AGenre == 4 ? AMessage : ATitre, LSkin);
+  RemplirNCheckBox(LBoite, AGenre, AMessage, ATitre,
+                   AAjusterLargeur ? LargeurAjusteeMessageSimple(AMessage, ATitre) : 0);
   return AfficherEtLiberer(LBoite, AAttendre);
 }
 
@@ -199,17 +200,11 @@ int32_t TGestionMessageSimpleSkin::AfficherMessageTemporise(const UString& AMess
                                                             int32_t AAttendre) {
   TCvbsSkinData* LSkin = SkinMessageSimple();
   const TCvBDBoutons LBoutons = BoutonsMessageSimple(static_cast<uint16_t>(ABoutons));
-  TCvCustomBoiteDeDialogue* LBoite = CreerBoiteMessageSimple<true>(AGenre, LBoutons, ATitre, LSkin);
+  TCvCustomBoiteDeDialogue* LBoite = CreerBoiteNCheckBox<true>(AGenre, LBoutons, ATitre, LSkin);
   if (ADelai != 0)
     if (IPtr<IDelai> d = Supports<IDelai>(dynamic_cast<IInterface*>(static_cast<QWidget*>(LBoite))))
       d->SetDelai(static_cast<uint32_t>(ADelai));
-  const bool LAvecTitre = AGenre == 0 || AGenre == 1 || AGenre == 3;
-  QWidget* LContenu = CreerContenuMessageSimple(AMessage, ATitre, LAvecTitre, false);
-  LBoite->SetClientHeight(LContenu->height());
-  LBoite->SetClientWidth(LContenu->width());
-  LContenu->setParent(LBoite->Cadre() ? static_cast<QWidget*>(LBoite->Cadre()) : LBoite);
-  SetAlign(LContenu, alClient);
-  LContenu->show();
+  RemplirNCheckBox(LBoite, AGenre, AMessage, ATitre, 0);
   return AfficherEtLiberer(LBoite, AAttendre != 0);
 }
 

@@ -31,7 +31,9 @@ class TGestionMessageSimpleSkin : public TObjetInterfacable, public virtual IGes
   // AGenre: 0 and 3 information, 1 confirmation, 4 the mascot, others the
   // skinned dialog under ATitre. AControle (a QWidget*): shown inside the
   // box, the box then always waited for, the control given back to its
-  // parent with its alignment afterwards.
+  // parent with its alignment afterwards. Without control, a box with
+  // choices (the mascot's caption is then AMessage) holds the text, the
+  // title for kinds 0, 1 and 3, and the fitted width when asked.
   int32_t AfficherMessageSimple(bool AAfficher, const UString& AMessage, const UString& ATitre,
                                 int32_t AGenre, uint16_t ABoutons, void* AControle,
                                 bool AAjusterLargeur, bool AAttendre) override;

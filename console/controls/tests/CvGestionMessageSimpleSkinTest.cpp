@@ -19,8 +19,9 @@
 #include "console/controls/CvDelai.h"
 #include "console/controls/CvFrame.h"
 #include "console/controls/CvGestionMessageSimpleSkin.h"
-#include "console/controls/CvLabel.h"
 #include "console/controls/CvMessages.h"
+#include "console/controls/CvMessagesNCheckBox.h"
+#include "console/controls/CvSkinCadreNCheckBox.h"
 #include "console/controls/CvUtilitairesAffichage.h"
 #include "console/controls/tests/ApplicationQtEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -65,10 +66,22 @@ int FenetresDeMessages() {
   return n;
 }
 
-std::vector<UString> LibellesDe(QWidget* ABoite) {
-  std::vector<UString> r;
-  for (QWidget* w : ABoite->findChildren<QWidget*>())
-    if (auto* l = dynamic_cast<TCustomLabel*>(w)) r.push_back(l->Caption());
+// What a shown box's frame with choices holds.
+struct TContenuVu {
+  bool AvecChoix = false;
+  UString Titre, Texte, Caption;
+  int32_t Largeur = 0;
+};
+
+TContenuVu ContenuDe(TCvCustomBoiteDeDialogue* ABoite) {
+  TContenuVu r;
+  r.Caption = ABoite->Caption();
+  if (auto* f = dynamic_cast<TFrameNCheckBox*>(ABoite->Cadre())) {
+    r.AvecChoix = true;
+    r.Titre = f->TitreMessage();
+    r.Texte = f->TexteMessage();
+    r.Largeur = f->Largeur();
+  }
   return r;
 }
 
@@ -224,17 +237,67 @@ TEST_F(GestionMessageSimpleSkin, MessageAvecTitreMontreUneInformation) {
   TInscriptionExtensions LInscription(IPileGestionMessageSimple::IID, LPile);
   bool LInformation = false;
   TCvBDBoutons LBoutons;
-  std::vector<UString> LTextes;
+  TContenuVu LVu;
   TRepondeurMessagesSimples r([&](TCvCustomBoiteDeDialogue* b) {
-    LInformation = dynamic_cast<TCvInformation*>(b) != nullptr;
+    LInformation = dynamic_cast<TCvInformationNCheckBox*>(b) != nullptr;
     LBoutons = b->Boutons();
-    LTextes = LibellesDe(b->Cadre());
+    LVu = ContenuDe(b);
   });
   MessageSimpleAvecTitre(u"Le message", u"Le titre");
   EXPECT_EQ(r.Vus, 1);
   EXPECT_TRUE(LInformation);
   EXPECT_EQ(LBoutons, TCvBDBoutons{CvBFermer});
-  EXPECT_EQ(LTextes, (std::vector<UString>{u"Le titre", u"Le message"}));
+  EXPECT_EQ(LVu.Titre, u"Le titre");
+  EXPECT_EQ(LVu.Texte, u"Le message");
+}
+
+// Each kind's box with choices: the title only for kinds 0, 1 and 3, the
+// text always; the mascot's caption is the message, the skinned dialog's
+// the title.
+TEST_F(GestionMessageSimpleSkin, LeTitreEtLeTexteArriventAuCadre) {
+  const struct {
+    int32_t Genre;
+    UString Titre;
+    UString Caption;  // empty: not checked
+  } KCas[] = {
+      {0, u"Le titre", u""},   {1, u"Le titre", u""}, {3, u"Le titre", u""},
+      {4, u"", u"Le message"}, {2, u"", u"Le titre"}, {9, u"", u"Le titre"},
+  };
+  for (const auto& c : KCas) {
+    TContenuVu LVu;
+    TRepondeurMessagesSimples r([&](TCvCustomBoiteDeDialogue* b) { LVu = ContenuDe(b); });
+    FGestion->AfficherMessageSimple(true, u"Le message", u"Le titre", c.Genre, 8, nullptr, false,
+                                    true);
+    ASSERT_EQ(r.Vus, 1) << c.Genre;
+    EXPECT_TRUE(LVu.AvecChoix) << c.Genre;
+    EXPECT_EQ(LVu.Titre, c.Titre) << c.Genre;
+    EXPECT_EQ(LVu.Texte, u"Le message") << c.Genre;
+    if (!c.Caption.empty()) {
+      EXPECT_EQ(LVu.Caption, c.Caption) << c.Genre;
+    }
+  }
+}
+
+// The fitted width reaches the frame; without fitting the frame keeps its own.
+TEST_F(GestionMessageSimpleSkin, LaLargeurAjusteeArriveAuCadre) {
+  const UString LLongue(70, u'W');
+  const struct {
+    UString Message;
+    bool Ajuster;
+    int32_t Largeur;
+  } KCas[] = {
+      {u"Court", true, 300},
+      {u"a\r\n" + LLongue, true, LargeurAjusteeMessageSimple(LLongue, u"")},
+      {u"Court", false, 418},
+  };
+  ASSERT_GT(KCas[1].Largeur, 300);
+  for (const auto& c : KCas) {
+    TContenuVu LVu;
+    TRepondeurMessagesSimples r([&](TCvCustomBoiteDeDialogue* b) { LVu = ContenuDe(b); });
+    FGestion->AfficherMessageSimple(true, c.Message, u"t", 1, 3, nullptr, c.Ajuster, true);
+    ASSERT_EQ(r.Vus, 1);
+    EXPECT_EQ(LVu.Largeur, c.Largeur) << c.Ajuster;
+  }
 }
 
 TEST_F(GestionMessageSimpleSkin, MessageTemporiseSeFermeALExpiration) {
@@ -248,8 +311,10 @@ TEST_F(GestionMessageSimpleSkin, MessageTemporiseSeFermeALExpiration) {
     uint32_t LDelai = 0;
     bool LFermee = false;
     TCvBDBoutons LBoutons;
+    TContenuVu LVu;
     TRepondeurMessagesSimples r([&](TCvCustomBoiteDeDialogue* b) {
       LBoutons = b->Boutons();
+      LVu = ContenuDe(b);
       IPtr<IDelai> d = Supports<IDelai>(dynamic_cast<IInterface*>(static_cast<QWidget*>(b)));
       if (!d) return;
       LDelai = d->GetDelai();
@@ -261,6 +326,8 @@ TEST_F(GestionMessageSimpleSkin, MessageTemporiseSeFermeALExpiration) {
     EXPECT_EQ(LDelai, static_cast<uint32_t>(c.Delai));
     EXPECT_TRUE(LFermee);
     EXPECT_EQ(LBoutons, BoutonsMessageSimple(static_cast<uint16_t>(c.Boutons)));
+    EXPECT_EQ(LVu.Texte, u"m");
+    EXPECT_EQ(LVu.Titre, c.Genre == 2 ? u"" : u"t");
   }
 }
 
