@@ -54,6 +54,22 @@ bool EstToucheSpecialeEdit(int AToucheQt) {
   }
 }
 
+bool ReclamerTouchesEdit(QEvent* AEvenement, const std::function<void(QKeyEvent*)>& ASurTouche) {
+  if (AEvenement->type() == QEvent::ShortcutOverride &&
+      EstToucheSpecialeEdit(static_cast<QKeyEvent*>(AEvenement)->key())) {
+    AEvenement->accept();
+    return true;
+  }
+  if (AEvenement->type() == QEvent::KeyPress) {
+    auto* LTouche = static_cast<QKeyEvent*>(AEvenement);
+    if (LTouche->key() == Qt::Key_Tab || LTouche->key() == Qt::Key_Backtab) {
+      ASurTouche(LTouche);
+      return true;
+    }
+  }
+  return false;
+}
+
 bool EstCaractereControle(const QKeyEvent& AEvenement) {
   if (AEvenement.matches(QKeySequence::Copy) || AEvenement.matches(QKeySequence::Cut) ||
       AEvenement.matches(QKeySequence::Paste))
@@ -138,19 +154,7 @@ bool TCvEditEntier::CaractereAccepte(char16_t ACar) const {
 }
 
 bool TCvEditEntier::event(QEvent* AEvenement) {
-  if (AEvenement->type() == QEvent::ShortcutOverride &&
-      EstToucheSpecialeEdit(static_cast<QKeyEvent*>(AEvenement)->key())) {
-    AEvenement->accept();
-    return true;
-  }
-  // Tab reaches the key handling instead of moving the focus.
-  if (AEvenement->type() == QEvent::KeyPress) {
-    auto* LTouche = static_cast<QKeyEvent*>(AEvenement);
-    if (LTouche->key() == Qt::Key_Tab || LTouche->key() == Qt::Key_Backtab) {
-      keyPressEvent(LTouche);
-      return true;
-    }
-  }
+  if (ReclamerTouchesEdit(AEvenement, [this](QKeyEvent* t) { keyPressEvent(t); })) return true;
   return TCvbsSkinEdit::event(AEvenement);
 }
 

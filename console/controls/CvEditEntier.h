@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "console/controls/CvbsSkinBoxCtrls.h"
 #include "console/controls/Evenements.h"
@@ -73,6 +74,10 @@ class TCvEditEntier : public TCvbsSkinEdit {
 // Whether the key event is a special key an in-place edit claims from the
 // form (Tab, Return, Enter, Escape, the four arrows).
 bool EstToucheSpecialeEdit(int AToucheQt);
+// The in-place edits' event rule: a special key's shortcut override is
+// accepted, and Tab or Backtab goes to ASurTouche (the edit's key handling)
+// instead of moving the focus. True when the event is taken.
+bool ReclamerTouchesEdit(QEvent* AEvenement, const std::function<void(QKeyEvent*)>& ASurTouche);
 // Whether the key event types a control character (Backspace aside) or is a
 // copy, cut or paste shortcut.
 bool EstCaractereControle(const QKeyEvent& AEvenement);

@@ -83,18 +83,7 @@ double TCvEditHeure::GetHeure() {
 }
 
 bool TCvEditHeure::event(QEvent* AEvenement) {
-  if (AEvenement->type() == QEvent::ShortcutOverride &&
-      EstToucheSpecialeEdit(static_cast<QKeyEvent*>(AEvenement)->key())) {
-    AEvenement->accept();
-    return true;
-  }
-  if (AEvenement->type() == QEvent::KeyPress) {
-    auto* LTouche = static_cast<QKeyEvent*>(AEvenement);
-    if (LTouche->key() == Qt::Key_Tab || LTouche->key() == Qt::Key_Backtab) {
-      keyPressEvent(LTouche);
-      return true;
-    }
-  }
+  if (ReclamerTouchesEdit(AEvenement, [this](QKeyEvent* t) { keyPressEvent(t); })) return true;
   return TCvbsSkinMaskEdit::event(AEvenement);
 }
 
