@@ -53,9 +53,27 @@ TTailleRetenue& TailleRetenue() {
   return taille;
 }
 
+TFont PoliceArial8(bool AItalique) {
+  TFont f;
+  f.SetSize(8);
+  f.Color = clBlack;
+  if (AItalique) f.Style.Inclure(fsItalic);
+  return f;
+}
+
+TCustomLabel* CreerLabel(QWidget* AParent, const QString& ANom, bool AItalique) {
+  auto* l = new TCustomLabel(AParent);
+  l->setObjectName(ANom);
+  l->SetFont(PoliceArial8(AItalique));
+  l->SetTransparent(true);
+  return l;
+}
+
+}  // namespace
+
 // A plain panel: its aligned children keep BorderWidth inside it, and it
 // shows its form's colour (the labels on it are transparent).
-class TPanelMemo final : public QWidget, public TConteneurAligne {
+class TFicheMemo::TPanelMemo final : public QWidget, public TConteneurAligne {
  public:
   TPanelMemo(QWidget* AParent, int32_t ABorderWidth)
       : QWidget(AParent), TConteneurAligne(this), FBorderWidth(ABorderWidth) {}
@@ -79,7 +97,7 @@ class TPanelMemo final : public QWidget, public TConteneurAligne {
 // The skinned memo holding the form's maximum length, Return handed to the
 // form first, Shift+Return a paragraph break (not the toolkit's line
 // separator, so that the text comes back with "\n").
-class TMemoTexte final : public TCvSkinMemo {
+class TFicheMemo::TMemoTexte final : public TCvSkinMemo {
  public:
   using TCvSkinMemo::TCvSkinMemo;
 
@@ -147,24 +165,6 @@ class TMemoTexte final : public TCvSkinMemo {
     ensureCursorVisible();
   }
 };
-
-TFont PoliceArial8(bool AItalique) {
-  TFont f;
-  f.SetSize(8);
-  f.Color = clBlack;
-  if (AItalique) f.Style.Inclure(fsItalic);
-  return f;
-}
-
-TCustomLabel* CreerLabel(QWidget* AParent, const QString& ANom, bool AItalique) {
-  auto* l = new TCustomLabel(AParent);
-  l->setObjectName(ANom);
-  l->SetFont(PoliceArial8(AItalique));
-  l->SetTransparent(true);
-  return l;
-}
-
-}  // namespace
 
 struct TFicheMemo::TControles {
   TPanelMemo* PanelBoutons = nullptr;

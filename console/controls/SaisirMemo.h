@@ -75,6 +75,8 @@ class TFicheMemo : public TCvSkinFormArrondie {
 
  private:
   struct TControles;
+  class TPanelMemo;
+  class TMemoTexte;
   void FormCreate();
   void FormShow();
   void FormHide();
