@@ -29,7 +29,8 @@ TS_RESOURCESTRING(RS_FicheMemoCaption, u"Mémo");
 TS_RESOURCESTRING(RS_FicheMemoLabel, u"Mémo :");
 TS_RESOURCESTRING(RS_FicheMemoValider, u"Valider");
 TS_RESOURCESTRING(RS_FicheMemoAnnuler, u"Annuler");
-TS_RESOURCESTRING(RS_FicheMemoRetourALaLigne, u"Pour insérer un retour à la ligne taper Maj. + Entrée");
+TS_RESOURCESTRING(RS_FicheMemoRetourALaLigne,
+                  u"Pour insérer un retour à la ligne taper Maj. + Entrée");
 
 namespace {
 
@@ -79,7 +80,9 @@ class TFicheMemo::TPanelMemo final : public QWidget, public TConteneurAligne {
       : QWidget(AParent), TConteneurAligne(this), FBorderWidth(ABorderWidth) {}
 
   int32_t BorderWidth() const { return FBorderWidth; }
-  void AdjustClientRect(TRect& ARect) override { ARect = ARect.Inflate(-FBorderWidth, -FBorderWidth); }
+  void AdjustClientRect(TRect& ARect) override {
+    ARect = ARect.Inflate(-FBorderWidth, -FBorderWidth);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -149,7 +152,8 @@ class TFicheMemo::TMemoTexte final : public TCvSkinMemo {
   int32_t PlaceRestante() const {
     if (MaxLength <= 0) return INT32_MAX;
     const QTextCursor c = textCursor();
-    const int32_t LLongueur = std::max(0, document()->characterCount() - 1) - (c.selectionEnd() - c.selectionStart());
+    const int32_t LLongueur =
+        std::max(0, document()->characterCount() - 1) - (c.selectionEnd() - c.selectionStart());
     return std::max(0, MaxLength - LLongueur);
   }
 
@@ -180,25 +184,52 @@ struct TFicheMemo::TControles {
   std::unique_ptr<TCvPngImage> ImageRetaillage;
 };
 
-TFicheMemo::TFicheMemo(QWidget* AOwner) : TCvSkinFormArrondie(AOwner), F(std::make_unique<TControles>()) {}
+TFicheMemo::TFicheMemo(QWidget* AOwner)
+    : TCvSkinFormArrondie(AOwner), F(std::make_unique<TControles>()) {}
 
 // The controls are the widget's children, freed by it; the picture here.
 TFicheMemo::~TFicheMemo() = default;
 
-QWidget* TFicheMemo::PanelBoutons() const { return F->PanelBoutons; }
-TCustomLabel* TFicheMemo::LabelRetourALaLigne() const { return F->LabelRetourALaLigne; }
-QLabel* TFicheMemo::ImageResize() const { return F->ImageResize; }
-TCvbsSkinButton* TFicheMemo::BtnAnnule() const { return F->BtnAnnule; }
-TCvbsSkinButton* TFicheMemo::BtnValider() const { return F->BtnValider; }
-QWidget* TFicheMemo::PanelTitreEtMemo() const { return F->PanelTitreEtMemo; }
-QWidget* TFicheMemo::PanelTitre() const { return F->PanelTitre; }
-TCustomLabel* TFicheMemo::LabelMemo() const { return F->LabelMemo; }
-TCvSkinMemo* TFicheMemo::MemoTexte() const { return F->MemoTexte; }
-TCvbsSkinScrollBar* TFicheMemo::SkinScrollBarMemo() const { return F->SkinScrollBarMemo; }
-const TCvPngImage& TFicheMemo::ImageRetaillage() const { return *F->ImageRetaillage; }
+QWidget* TFicheMemo::PanelBoutons() const {
+  return F->PanelBoutons;
+}
+TCustomLabel* TFicheMemo::LabelRetourALaLigne() const {
+  return F->LabelRetourALaLigne;
+}
+QLabel* TFicheMemo::ImageResize() const {
+  return F->ImageResize;
+}
+TCvbsSkinButton* TFicheMemo::BtnAnnule() const {
+  return F->BtnAnnule;
+}
+TCvbsSkinButton* TFicheMemo::BtnValider() const {
+  return F->BtnValider;
+}
+QWidget* TFicheMemo::PanelTitreEtMemo() const {
+  return F->PanelTitreEtMemo;
+}
+QWidget* TFicheMemo::PanelTitre() const {
+  return F->PanelTitre;
+}
+TCustomLabel* TFicheMemo::LabelMemo() const {
+  return F->LabelMemo;
+}
+TCvSkinMemo* TFicheMemo::MemoTexte() const {
+  return F->MemoTexte;
+}
+TCvbsSkinScrollBar* TFicheMemo::SkinScrollBarMemo() const {
+  return F->SkinScrollBarMemo;
+}
+const TCvPngImage& TFicheMemo::ImageRetaillage() const {
+  return *F->ImageRetaillage;
+}
 
-int32_t TFicheMemo::MaxLength() const { return F->MemoTexte->MaxLength; }
-void TFicheMemo::SetMaxLength(int32_t AValeur) { F->MemoTexte->MaxLength = std::max(0, AValeur); }
+int32_t TFicheMemo::MaxLength() const {
+  return F->MemoTexte->MaxLength;
+}
+void TFicheMemo::SetMaxLength(int32_t AValeur) {
+  F->MemoTexte->MaxLength = std::max(0, AValeur);
+}
 
 bool TFicheMemo::InitialiserDepuisRessource() {
   setObjectName(QStringLiteral("FicheMemo"));
@@ -266,7 +297,8 @@ void TFicheMemo::FormCreate() {
 
 void TFicheMemo::SetInformation(UStringView AInformation) {
   const UString LAstuce = Charger(RS_FicheMemoRetourALaLigne);
-  F->LabelRetourALaLigne->SetCaption(AInformation.empty() ? LAstuce : UString(AInformation) + u"\n" + LAstuce);
+  F->LabelRetourALaLigne->SetCaption(
+      AInformation.empty() ? LAstuce : UString(AInformation) + u"\n" + LAstuce);
   DisposerBarre();
 }
 
@@ -313,8 +345,8 @@ void TFicheMemo::FormCanResize(QObject*, int32_t& ANewWidth, int32_t& ANewHeight
   AResize = true;
   const TControles& c = *F;
   ANewHeight = std::max(ANewHeight, height() - c.MemoTexte->height() + KHauteurMinMemo);
-  ANewWidth = std::max(ANewWidth, c.LabelRetourALaLigne->width() + width() + 2 * c.PanelBoutons->BorderWidth() -
-                                      c.PanelBoutons->width());
+  ANewWidth = std::max(ANewWidth, c.LabelRetourALaLigne->width() + width() +
+                                      2 * c.PanelBoutons->BorderWidth() - c.PanelBoutons->width());
 }
 
 void TFicheMemo::AppliquerTailleMin() {
@@ -341,9 +373,15 @@ void TFicheMemo::resizeEvent(QResizeEvent* AEvenement) {
   if (isVisible()) AppliquerTailleMin();
 }
 
-int32_t LargeurFicheMemo() { return TailleRetenue().Largeur; }
-int32_t HauteurFicheMemo() { return TailleRetenue().Hauteur; }
-void OublierTailleFicheMemo() { TailleRetenue() = {}; }
+int32_t LargeurFicheMemo() {
+  return TailleRetenue().Largeur;
+}
+int32_t HauteurFicheMemo() {
+  return TailleRetenue().Hauteur;
+}
+void OublierTailleFicheMemo() {
+  TailleRetenue() = {};
+}
 
 namespace {
 
@@ -351,16 +389,16 @@ std::unique_ptr<TFicheMemo> CreerFicheMemo() {
   const IPtr<IGestionSkin> LGestion = GestionSkin();
   if (!LGestion) return std::unique_ptr<TFicheMemo>(CreerComposant<TFicheMemo>());
   QWidget* LFiche = nullptr;
-  LGestion->CreerFicheApplication([](QWidget* AProprietaire) -> QWidget* {
-    return CreerComposant<TFicheMemo>(AProprietaire);
-  }, LFiche);
+  LGestion->CreerFicheApplication(
+      [](QWidget* AProprietaire) -> QWidget* { return CreerComposant<TFicheMemo>(AProprietaire); },
+      LFiche);
   return std::unique_ptr<TFicheMemo>(static_cast<TFicheMemo*>(LFiche));
 }
 
 }  // namespace
 
-bool SaisirMemo(UStringView ACaption, UStringView ALabel, int32_t ALeft, int32_t ATop, int32_t AMaxLength,
-                UString& ATexte, bool AEditable, UStringView AInformation) {
+bool SaisirMemo(UStringView ACaption, UStringView ALabel, int32_t ALeft, int32_t ATop,
+                int32_t AMaxLength, UString& ATexte, bool AEditable, UStringView AInformation) {
   const std::unique_ptr<TFicheMemo> f = CreerFicheMemo();
   if (ALeft != 0 || ATop != 0) {
     f->SetPosition(0);

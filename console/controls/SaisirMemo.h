@@ -104,7 +104,7 @@ void OublierTailleFicheMemo();
 // enabled only when AEditable. AInformation (when not empty) goes before the
 // line-break hint. True, ATexte written (line breaks as "\n"), when the form
 // closed with "Valider"; false, ATexte unchanged, otherwise.
-bool SaisirMemo(UStringView ACaption, UStringView ALabel, int32_t ALeft, int32_t ATop, int32_t AMaxLength,
-                UString& ATexte, bool AEditable, UStringView AInformation = {});
+bool SaisirMemo(UStringView ACaption, UStringView ALabel, int32_t ALeft, int32_t ATop,
+                int32_t AMaxLength, UString& ATexte, bool AEditable, UStringView AInformation = {});
 
 }  // namespace tessaron

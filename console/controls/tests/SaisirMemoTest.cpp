@@ -2,6 +2,8 @@
 // validating and cancelling, Return and Shift+Return, the read-only call,
 // the size remembered from call to call, the limits of a resize by the grip,
 // the hint, the maximum length and the placement.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -9,9 +11,6 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <functional>
 
 #include "console/controls/CvLabel.h"
@@ -46,8 +45,9 @@ class SaisieMemo : public ::testing::Test {
     OublierTailleFicheMemo();
   }
 
-  bool Saisir(UString& ATexte, const TDansFicheMemo& AAction, bool AEditable = true, int32_t AMaxLength = 0,
-              UStringView AInformation = {}, int32_t ALeft = 0, int32_t ATop = 0) {
+  bool Saisir(UString& ATexte, const TDansFicheMemo& AAction, bool AEditable = true,
+              int32_t AMaxLength = 0, UStringView AInformation = {}, int32_t ALeft = 0,
+              int32_t ATop = 0) {
     bool vue = false;
     QTimer::singleShot(0, [&] {
       QPointer<TFicheMemo> f = dynamic_cast<TFicheMemo*>(QApplication::activeModalWidget());
@@ -57,10 +57,11 @@ class SaisieMemo : public ::testing::Test {
       }
       // Whatever the action did, the loop ends.
       for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = dynamic_cast<TFicheMemo*>(w); m && m->isVisible()) m->SetModalResult(mrCancel);
+        if (auto* m = dynamic_cast<TFicheMemo*>(w); m && m->isVisible())
+          m->SetModalResult(mrCancel);
     });
-    const bool r = SaisirMemo(u"Commentaire", u"Votre texte :", ALeft, ATop, AMaxLength, ATexte, AEditable,
-                              AInformation);
+    const bool r = SaisirMemo(u"Commentaire", u"Votre texte :", ALeft, ATop, AMaxLength, ATexte,
+                              AEditable, AInformation);
     EXPECT_TRUE(vue);
     return r;
   }
@@ -82,26 +83,34 @@ TEST_F(SaisieMemo, ValiderRendLeTexteAnnulerLeGarde) {
     bool Attendu;
     UString Texte;
   } Cas[] = {
-      {"Valider", [](TFicheMemo& f) {
+      {"Valider",
+       [](TFicheMemo& f) {
          TaperALaFin(f, " plus");
          QTest::mouseClick(f.BtnValider(), Qt::LeftButton);
-       }, true, u"avant plus"},
-      {"Maj+Entrée coupe la ligne, Entrée valide", [](TFicheMemo& f) {
+       },
+       true, u"avant plus"},
+      {"Maj+Entrée coupe la ligne, Entrée valide",
+       [](TFicheMemo& f) {
          TaperALaFin(f, "a");
          QTest::keyClick(f.MemoTexte(), Qt::Key_Return, Qt::ShiftModifier);
          QTest::keyClicks(f.MemoTexte(), "b");
          EXPECT_EQ(f.MemoTexte()->blockCount(), 2) << "a paragraph, not a line separator";
          QTest::keyClick(f.MemoTexte(), Qt::Key_Enter);
-       }, true, u"avanta\nb"},
-      {"Annuler", [](TFicheMemo& f) {
+       },
+       true, u"avanta\nb"},
+      {"Annuler",
+       [](TFicheMemo& f) {
          TaperALaFin(f, "x");
          QTest::mouseClick(f.BtnAnnule(), Qt::LeftButton);
          EXPECT_FALSE(f.isVisible());
-       }, false, u"avant"},
-      {"fermée par le titre", [](TFicheMemo& f) {
+       },
+       false, u"avant"},
+      {"fermée par le titre",
+       [](TFicheMemo& f) {
          TaperALaFin(f, "x");
          f.close();
-       }, false, u"avant"},
+       },
+       false, u"avant"},
   };
   for (const auto& c : Cas) {
     SCOPED_TRACE(c.Nom);
@@ -119,7 +128,8 @@ TEST_F(SaisieMemo, FormeDuGestionnaireDeSkinsAvecSesTextes) {
     EXPECT_EQ(f.LabelMemo()->Caption(), u"Votre texte :");
     EXPECT_EQ(f.BtnValider()->Caption(), u"Valider");
     EXPECT_EQ(f.BtnAnnule()->Caption(), u"Annuler");
-    EXPECT_EQ(f.LabelRetourALaLigne()->Caption(), u"Pour insérer un retour à la ligne taper Maj. + Entrée");
+    EXPECT_EQ(f.LabelRetourALaLigne()->Caption(),
+              u"Pour insérer un retour à la ligne taper Maj. + Entrée");
     EXPECT_TRUE(f.LabelRetourALaLigne()->Font().Style.Contient(fsItalic));
     EXPECT_EQ(f.focusWidget(), f.MemoTexte());
     EXPECT_EQ(f.MemoTexte()->toPlainText(), "avant");
@@ -177,7 +187,8 @@ TEST_F(SaisieMemo, LaTailleDUnAppelOuvreLeSuivant) {
 }
 
 TEST_F(SaisieMemo, LaPoigneeNeReduitPasLeMemoSous40NiLAstuce) {
-  for (const UStringView LInformation : {UStringView(), UStringView(u"Deux lignes de plus\nque l'astuce")}) {
+  for (const UStringView LInformation :
+       {UStringView(), UStringView(u"Deux lignes de plus\nque l'astuce")}) {
     SCOPED_TRACE(LInformation.empty() ? "sans information" : "avec information");
     UString t;
     Saisir(t, [&](TFicheMemo& f) {
@@ -218,7 +229,8 @@ TEST_F(SaisieMemo, InformationAvantLAstuce) {
       t,
       [](TFicheMemo& f) {
         const TCustomLabel* l = f.LabelRetourALaLigne();
-        EXPECT_EQ(l->Caption(), u"Champ libre\nPour insérer un retour à la ligne taper Maj. + Entrée");
+        EXPECT_EQ(l->Caption(),
+                  u"Champ libre\nPour insérer un retour à la ligne taper Maj. + Entrée");
         EXPECT_TRUE(l->Font().Style.Contient(fsItalic));
         EXPECT_EQ(l->height(), 2 * f.LabelMemo()->height()) << "two lines of the same font";
         EXPECT_GE(l->y(), 0);
@@ -251,7 +263,8 @@ TEST_F(SaisieMemo, LongueurMaxRetientLaFrappeEtLeCollage) {
 
   // A text given longer than the limit is shown whole.
   t = u"abcdefgh";
-  EXPECT_TRUE(Saisir(t, [](TFicheMemo& f) { QTest::mouseClick(f.BtnValider(), Qt::LeftButton); }, true, 5));
+  EXPECT_TRUE(Saisir(
+      t, [](TFicheMemo& f) { QTest::mouseClick(f.BtnValider(), Qt::LeftButton); }, true, 5));
   EXPECT_EQ(t, u"abcdefgh");
 }
 
@@ -270,7 +283,8 @@ TEST_F(SaisieMemo, PlaceeOuCentreeSurLaFormePrincipale) {
   for (const auto& c : Cas) {
     SCOPED_TRACE(testing::Message() << c.Left << ", " << c.Top);
     UString t;
-    Saisir(t, [&](TFicheMemo& f) { EXPECT_EQ(f.pos(), c.Attendu); }, true, 0, {}, c.Left, c.Top);
+    Saisir(
+        t, [&](TFicheMemo& f) { EXPECT_EQ(f.pos(), c.Attendu); }, true, 0, {}, c.Left, c.Top);
   }
 }
 
