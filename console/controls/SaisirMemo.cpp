@@ -321,6 +321,7 @@ void TFicheMemo::DisposerBarre() {
   c.BtnValider->setGeometry(c.BtnAnnule->x() - KEcartBoutons - c.BtnValider->width(), LHautBoutons,
                             c.BtnValider->width(), KHauteurBouton);
   b.Realign();
+  if (isVisible()) AppliquerTailleMin();
 }
 
 void TFicheMemo::FormShow() {
