@@ -3,6 +3,12 @@
 // the console's connection to each logged-in server, and the commands on
 // them. Qt-free; main thread only; every long call runs the main loop while
 // it waits (PomperBoucleJusqua), so the console's windows repaint.
+//
+// While a server is starting or stopping its state is read again every
+// quarter of a second until it settles. The console's debug log
+// ("DebugConsole.txt" in the console's component folder, and the trace
+// "Console") holds the commands and their outcome, never a password or a
+// session key.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +34,11 @@ struct TypeServeurConsole {
   bool Connecte = false;             // the console is logged in to it
   UString RaisonArret;               // a stopped server's last stop reason as text; empty else
 };
+
+// The text of a stopped server's stop reason from the exit codes of its last
+// status: the reason it reported (TypeRaisonArretServiceNT's codes), or the
+// manager's 1067 when the process ended without reporting.
+UString LibelleRaisonArret(uint32_t ACodeSortieWin32, uint32_t ACodeSortieSpecifique);
 
 class TServeursConsole {
  public:
