@@ -148,6 +148,7 @@ struct TServeursConsole::TImpl {
   std::unique_ptr<TEcouteAnnoncesServeurs> Ecoute;
   // Servers watched until their state settles (0) or reaches the one given.
   struct TSurveillance {
+    UString Ident;  // as the manager names it
     uint32_t Voulu = 0;
     TInstant Echeance;
   };
@@ -249,7 +250,7 @@ struct TServeursConsole::TImpl {
   // AVoulu 0: until the state settles. A server already watched keeps its
   // watch unless ARemplacer.
   void Surveiller(const UString& AIdent, uint32_t AVoulu, bool ARemplacer) {
-    const TSurveillance LSurveillance{AVoulu, HorlogeReelle().Maintenant() + KDureeSurveillance};
+    const TSurveillance LSurveillance{AIdent, AVoulu, HorlogeReelle().Maintenant() + KDureeSurveillance};
     if (ARemplacer)
       Surveilles[Cle(AIdent)] = LSurveillance;
     else
@@ -265,8 +266,8 @@ struct TServeursConsole::TImpl {
     bool LChange = false;
     const TInstant LMaintenant = HorlogeReelle().Maintenant();
     for (auto s = Surveilles.begin(); s != Surveilles.end();) {
-      const uint32_t LEtat = TServiceControlManager::EtatDuServiceNT(s->first);
-      const TypeServeurConsole* LAffiche = Trouver(s->first);
+      const uint32_t LEtat = TServiceControlManager::EtatDuServiceNT(s->second.Ident);
+      const TypeServeurConsole* LAffiche = Trouver(s->second.Ident);
       if (LAffiche == nullptr || LAffiche->Etat != LEtat) LChange = true;
       const bool LAtteint = s->second.Voulu == 0 ? !EtatEnAttente(LEtat) : LEtat == s->second.Voulu;
       if (LAffiche == nullptr || LAtteint || LMaintenant > s->second.Echeance)
@@ -325,8 +326,11 @@ void TServeursConsole::Demarrer(const UString& AIdent) {
   FImpl->Tracer(u"Démarrage de " + LIdent);
   uint32_t LEtat = SERVICE_RUNNING, LCode = 0;
   const bool LOk = FImpl->ChangerEtat(LIdent, LEtat, LCode);
+  // The manager waits as long as the server's last report asks; a server
+  // still starting then is no failure: it is followed until it settles.
+  if (!LOk && EtatEnAttente(LEtat)) FImpl->Surveiller(LIdent, 0, true);
   FImpl->Rafraichir();
-  if (LOk) return;
+  if (LOk || EtatEnAttente(LEtat)) return;
   TypeServeurConsole* s = FImpl->Trouver(LIdent);
   UString LCause = s && !s->RaisonArret.empty() ? s->RaisonArret
                    : LCode != 0                 ? LibelleRaisonArret(0, LCode)
@@ -343,8 +347,9 @@ void TServeursConsole::Arreter(const UString& AIdent) {
   FImpl->Connexions.erase(TImpl::Cle(LIdent));
   uint32_t LEtat = SERVICE_STOPPED, LCode = 0;
   const bool LOk = FImpl->ChangerEtat(LIdent, LEtat, LCode);
+  if (!LOk && EtatEnAttente(LEtat)) FImpl->Surveiller(LIdent, SERVICE_STOPPED, true);
   FImpl->Rafraichir();
-  if (LOk) return;
+  if (LOk || EtatEnAttente(LEtat)) return;
   const TypeServeurConsole* s = FImpl->Trouver(LIdent);
   throw Exception(Format(RS_ServeurConsoleNonArrete, {LIdent, s ? s->LibelleEtat : UString()}));
 }

@@ -61,7 +61,9 @@ class TServeursConsole {
   const TypeServeurConsole* Serveur(const UString& AIdent) const;
 
   // Listens on the announcement pipe while this object lives: a server that
-  // announces itself is refreshed at once.
+  // announces itself is refreshed at once. Raises when the pipe cannot be
+  // listened on (another console of this user listens already); a second
+  // call does nothing.
   void EcouterAnnonces();
 
   // Whether the calling user may install and remove instances (root or the

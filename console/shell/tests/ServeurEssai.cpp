@@ -11,7 +11,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -91,7 +90,6 @@ bool ChangerEtat(uint32_t AEtat) {
   std::thread t([&] {
     uint32_t LEtat = AEtat, LCode = 0;
     LResultat = TServiceControlManager::ChangerEtatServiceNT(TServeurEssai::Ident(), LEtat, LCode);
-    if (!LResultat) std::fprintf(stderr, "TServeurEssai : état %u, code %u\n", LEtat, LCode);
     LFini = true;
     LBoucle.Poster([] {});
   });
@@ -213,9 +211,15 @@ std::string TServeurEssai::FichierListe() const {
   return VersUtf8(ListeServeursAdministres(InformationConsole().get()).NomFichier());
 }
 
-bool TServeurEssai::Demarrer() { return ChangerEtat(SERVICE_RUNNING); }
+// The manager gives up waiting as the server's last report says (a slow
+// start under load outlasts it): the state is then waited for here.
+bool TServeurEssai::Demarrer() {
+  return ChangerEtat(SERVICE_RUNNING) || Attendre([] { return Etat() == SERVICE_RUNNING; });
+}
 
-bool TServeurEssai::Arreter() { return ChangerEtat(SERVICE_STOPPED); }
+bool TServeurEssai::Arreter() {
+  return ChangerEtat(SERVICE_STOPPED) || Attendre([] { return Etat() == SERVICE_STOPPED; });
+}
 
 uint32_t TServeurEssai::Etat() { return TServiceControlManager::EtatDuServiceNT(Ident()); }
 

@@ -46,7 +46,8 @@ class TServeurEssai {
   std::string FichierListe() const;
 
   // Through the service manager, on a thread of its own while the main loop
-  // runs: true when the instance reached the state.
+  // runs, then until the state is reached (Attendre's delay): true when the
+  // instance reached it.
   bool Demarrer();
   bool Arreter();
   // The manager's state of the instance (0 when not installed).

@@ -140,7 +140,9 @@ TEST_F(ServeursConsoleServeurReel, DemarrerSeConnecterAdministrerEtArreter) {
   LPendantDemarrer = false;
   ASSERT_FALSE(LEtatsAnnonces.empty()) << "no refresh on the announcement";
   EXPECT_NE(LEtatsAnnonces.front(), SERVICE_STOPPED);
-  EXPECT_EQ(Instance().Etat, SERVICE_RUNNING);
+  // A start the manager stopped waiting for is followed to its end.
+  ASSERT_TRUE(TServeurEssai::Attendre([&] { return Instance().Etat == SERVICE_RUNNING; }))
+      << VersUtf8(Instance().LibelleEtat);
   EXPECT_EQ(Instance().LibelleEtat, u"Démarré");
   EXPECT_EQ(Instance().RaisonArret, u"");
 
