@@ -55,7 +55,6 @@ using namespace tessaron;
 
 namespace {
 
-constexpr UStringView KIdComposantConsole = u"Tessaron";
 constexpr std::chrono::seconds KDelaiConnexion{10};
 // A server just started listens on its TCP port once its base is open.
 constexpr std::chrono::seconds KDelaiConnexionTcp{30};
@@ -102,12 +101,7 @@ IPtr<IInformationApplication> Information() {
 }
 
 std::vector<TypeInfosServeurAdministre> Serveurs() {
-  IPtr<IInformationApplication> LInfo = Information();
-  TPersistanceInfosServeursAdministres LListe(
-      RepertoireComposant(UString(KIdComposantConsole)),
-      NomVerrouServeursAdministres(LInfo->GetTexteNommage(1), KIdComposantConsole, LInfo->GetVersion(),
-                                   LInfo->GetTexteNommage(3)));
-  return LListe.GetInfosServeursAdministres();
+  return ListeServeursAdministres(Information().get()).GetInfosServeursAdministres();
 }
 
 UString TubeDe(const UString& AIdent) {
@@ -297,10 +291,8 @@ int Executer(const std::vector<UString>& a) {
     const int LSecondes = Secondes(a[1]);
     if (LSecondes <= 0) return Usage(a);
     int LAnnonces = 0;
-    const bool r = EcouterAnnoncesServeurs(NomTubeAnnonce(Information().get(), UString(KIdComposantConsole),
-                                                          VersionTessaron()),
-                                           std::chrono::seconds(LSecondes), [&] { ++LAnnonces; },
-                                           [&] { return LAnnonces > 0; });
+    const bool r = EcouterAnnoncesServeurs(TubeAnnoncesConsole(Information().get()), std::chrono::seconds(LSecondes),
+                                           [&] { ++LAnnonces; }, [&] { return LAnnonces > 0; });
     if (!r) return Echec(u"Aucune annonce de serveur en " + a[1] + u" s");
     Ecrire(u"annonce");
     return 0;

@@ -3,30 +3,39 @@
 
 #include <sys/epoll.h>
 
+#include <utility>
+
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "foundation/systeme/Horloge.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/ServiceInvocable.h"
+#include "service/ImplGestionAdministrationADistance.h"
+#include "service/InformationApplicationTessaron.h"
 #include "service/PointDAttacheTubesNommes.h"
 #include "service/RessourcesApplications.h"
 #include "service/ServiceCorva.h"
 
 namespace tessaron {
 
-namespace {
-
-// The console's answer on an announcement pipe.
-class TServiceSignalementConsole : public TServiceInvocable, public virtual IServiceSignalerServeurAdministrable {
+// The console's answer on an announcement pipe: the owner's handler runs as a
+// message of the main loop, after the server has its answer.
+class TEcouteAnnoncesServeurs::TService : public TServiceInvocable,
+                                          public virtual IServiceSignalerServeurAdministrable {
  public:
-  TS_CLASSE(TServiceSignalementConsole, TServiceInvocable)
+  TS_CLASSE(TService, TServiceInvocable)
   TS_INTERFACES(IServiceSignalerServeurAdministrable)
-  TServiceSignalementConsole(TListeProxiesServicesInvocables* AListe, std::function<void()> ASurAnnonce)
+  TService(TListeProxiesServicesInvocables* AListe, std::function<void()> ASurAnnonce)
       : TServiceInvocable(AListe), FSurAnnonce(std::move(ASurAnnonce)) {}
   void SignalerDemarrageServeur() override {
-    if (FSurAnnonce) FSurAnnonce();
+    IPtr<TService> LGarde(this);
+    TBoucleMessages::Principale().Poster([LGarde] {
+      if (LGarde->FSurAnnonce) std::function<void()>(LGarde->FSurAnnonce)();
+    });
   }
+  // The owner is going: announcements still queued are dropped.
+  void Oublier() { FSurAnnonce = nullptr; }
 
  protected:
   void DeclarerProxies() override {
@@ -39,7 +48,16 @@ class TServiceSignalementConsole : public TServiceInvocable, public virtual ISer
   std::function<void()> FSurAnnonce;
 };
 
-}  // namespace
+TPersistanceInfosServeursAdministres ListeServeursAdministres(IInformationApplication* AInformation) {
+  return TPersistanceInfosServeursAdministres(
+      RepertoireComposant(UString(KIdComposantConsole)),
+      NomVerrouServeursAdministres(AInformation->GetTexteNommage(1), KIdComposantConsole,
+                                   AInformation->GetVersion(), AInformation->GetTexteNommage(3)));
+}
+
+UString TubeAnnoncesConsole(IInformationApplication* AInformation) {
+  return NomTubeAnnonce(AInformation, UString(KIdComposantConsole), AInformation->GetVersion());
+}
 
 class TConnexionConsoleAdministration::TAbonne : public TObjetInterfacable,
                                                  public virtual IAbonneInterlocuteurServiceCommunication {
@@ -50,14 +68,25 @@ class TConnexionConsoleAdministration::TAbonne : public TObjetInterfacable,
   void SurConnexion(const IPtr<IInterlocuteur>& i) override { Distant = i; }
   void SurDeconnexion(const IPtr<IInterlocuteur>&) override {
     Distant = nullptr;
-    Ferme = true;
+    Perdue();
   }
   void SurTrace(const UString&) override {}
-  void SurErreur(const IPtr<IInterlocuteur>&, const UString&) override { Ferme = true; }
+  void SurErreur(const IPtr<IInterlocuteur>&, const UString&) override { Perdue(); }
   void SurDebutAttenteAppelSynchrone(const IPtr<IInterlocuteur>&, int32_t) override {}
   void SurFinAttenteAppelSynchrone(const IPtr<IInterlocuteur>&, int32_t) override {}
+  // The owner's handler, once, as a message of the main loop: the pipe layer
+  // that tells us is not left under an owner that destroys the connection.
+  void Perdue() {
+    if (Ferme) return;
+    Ferme = true;
+    IPtr<TAbonne> LGarde(this);
+    TBoucleMessages::Principale().Poster([LGarde] {
+      if (LGarde->SurPerte) std::exchange(LGarde->SurPerte, nullptr)();
+    });
+  }
   IPtr<IInterlocuteur> Distant;
   bool Ferme = false;
+  std::function<void()> SurPerte;
 };
 
 bool PomperBoucleJusqua(const std::function<bool()>& APredicat, std::chrono::milliseconds ADelai) {
@@ -95,13 +124,20 @@ TConnexionConsoleAdministration::TConnexionConsoleAdministration(const UString& 
                                               KTypeDeClientAdministration | KTypeDeClientNotification, FLocal);
   FAbonne = Nouveau<TAbonne>();
   FLocal->GetAbonnes()->Abonner(IPtr<IAbonneInterlocuteurServiceCommunication>(FAbonne));
-  FLocal->Demarrer();
-  if (!PomperBoucleJusqua([this] { return FAbonne->Distant || FAbonne->Ferme; }, ADelai) || !FAbonne->Distant)
-    throw Exception(Format(RS_AucunServeurSurLeTube, {ANomTube}));
-  ConnecterSuperviseur(Authentification().get(), AMotDePasse, FLocal.get());
+  try {
+    FLocal->Demarrer();
+    if (!PomperBoucleJusqua([this] { return FAbonne->Distant || FAbonne->Ferme; }, ADelai) || !FAbonne->Distant)
+      throw Exception(Format(RS_AucunServeurSurLeTube, {ANomTube}));
+    ConnecterSuperviseur(Authentification().get(), AMotDePasse, FLocal.get());
+  } catch (...) {
+    // A refused login leaves no channel open.
+    Fermer();
+    throw;
+  }
 }
 
-TConnexionConsoleAdministration::~TConnexionConsoleAdministration() {
+void TConnexionConsoleAdministration::Fermer() {
+  FAbonne->SurPerte = nullptr;
   try {
     FLocal->GetAbonnes()->Desabonner(IPtr<IAbonneInterlocuteurServiceCommunication>(FAbonne));
     FAbonne->Distant = nullptr;
@@ -109,6 +145,14 @@ TConnexionConsoleAdministration::~TConnexionConsoleAdministration() {
   } catch (const Exception&) {
   }
 }
+
+bool TConnexionConsoleAdministration::Connectee() const { return FAbonne->Distant && !FAbonne->Ferme; }
+
+void TConnexionConsoleAdministration::SetSurPerte(std::function<void()> ASurPerte) {
+  FAbonne->SurPerte = std::move(ASurPerte);
+}
+
+TConnexionConsoleAdministration::~TConnexionConsoleAdministration() { Fermer(); }
 
 IPtr<IServiceAdministrationApplicatifServeur> TConnexionConsoleAdministration::Administration() {
   if (!FAbonne->Distant) throw Exception(Charger(RS_AuthentificationRefusee));
@@ -135,20 +179,35 @@ IPtr<IServiceASGestionUtilisateurs> TConnexionConsoleAdministration::GestionUtil
   return s;
 }
 
-bool EcouterAnnoncesServeurs(const UString& ANomTube, std::chrono::milliseconds ADelai,
-                             const std::function<void()>& ASurAnnonce, const std::function<bool()>& AFini) {
-  IPtr<IInterlocuteurLocalServiceCommunication> LLocal;
+TEcouteAnnoncesServeurs::TEcouteAnnoncesServeurs(const UString& ANomTube, std::function<void()> ASurAnnonce) {
   CreerInterlocuteurLocalServiceCommunication(
       0,
       Nouveau<TPointDAttacheServeurTubesNommes>(ANomTube, u"", 50, 0x10000, 0x10000, PIPE_UNLIMITED_INSTANCES, 0,
                                                 0x40080003),
-      KTypeDeClientAdministration, LLocal);
-  Nouveau<TServiceSignalementConsole>(As<IInterlocuteur>(LLocal)->GetListeProxies(), ASurAnnonce);
-  LLocal->SetServiceActif(true);
-  const bool LFini = PomperBoucleJusqua(AFini, ADelai);
-  LLocal->SetServiceActif(false);
-  As<IInterlocuteur>(LLocal)->GetListeProxies()->Vider();
-  return LFini;
+      KTypeDeClientAdministration, FLocal);
+  FService = Nouveau<TService>(As<IInterlocuteur>(FLocal)->GetListeProxies(), std::move(ASurAnnonce));
+  try {
+    FLocal->SetServiceActif(true);
+  } catch (...) {
+    FService->Oublier();
+    As<IInterlocuteur>(FLocal)->GetListeProxies()->Vider();
+    throw;
+  }
+}
+
+TEcouteAnnoncesServeurs::~TEcouteAnnoncesServeurs() {
+  FService->Oublier();
+  try {
+    FLocal->SetServiceActif(false);
+  } catch (const Exception&) {
+  }
+  As<IInterlocuteur>(FLocal)->GetListeProxies()->Vider();
+}
+
+bool EcouterAnnoncesServeurs(const UString& ANomTube, std::chrono::milliseconds ADelai,
+                             const std::function<void()>& ASurAnnonce, const std::function<bool()>& AFini) {
+  TEcouteAnnoncesServeurs LEcoute(ANomTube, ASurAnnonce);
+  return PomperBoucleJusqua(AFini, ADelai);
 }
 
 }  // namespace tessaron

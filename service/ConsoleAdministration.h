@@ -1,18 +1,35 @@
 // The console's end of remote administration: a connection to one server's
-// administration pipe with the supervisor's login, and the listening end of
-// the announcement pipe on which starting servers say so. Both run the main
-// loop of the calling thread while they wait.
+// administration pipe with the supervisor's login, the listening end of the
+// announcement pipe on which starting servers say so, and the console's list
+// of the administrable servers of this machine. The waits run the main loop
+// of the calling thread.
 #pragma once
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "foundation/objets/ObjetInterfacable.h"
+#include "service/PersistanceInfosServeursAdministres.h"
 #include "service/ImplServiceAdministrationApplicatifServeur.h"
 #include "service/IntfGestionUtilisateurs.h"
 #include "service/InterfaceSignalementServeursAdministrables.h"
 
 namespace tessaron {
+
+struct IInformationApplication;
+
+// The component whose data folder holds the console's shared files (the list
+// of administrable servers) and names its announcement pipe.
+inline constexpr UStringView KIdComposantConsole = u"Tessaron";
+
+// The list of administrable servers as the console reads it: in the
+// component's folder of the data root, under the lock named by AInformation's
+// naming texts and version (the server names them alike).
+TPersistanceInfosServeursAdministres ListeServeursAdministres(IInformationApplication* AInformation);
+// The announcement pipe of the console of AInformation's version.
+UString TubeAnnoncesConsole(IInformationApplication* AInformation);
 
 class TConnexionConsoleAdministration {
  public:
@@ -36,10 +53,37 @@ class TConnexionConsoleAdministration {
   // messages, stop for an update) reach the subscribers of its multi-invokers.
   const IPtr<IInterlocuteurLocalServiceCommunication>& Interlocuteur() const { return FLocal; }
 
+  // False once the server closed the channel (it stopped) or it failed.
+  bool Connectee() const;
+  // Called once, on the main loop, when the server closes the channel or it
+  // fails; never after this object is destroyed. It may destroy this object.
+  void SetSurPerte(std::function<void()> ASurPerte);
+
  private:
   class TAbonne;
+  // Leaves the channel: unsubscribed, inactive.
+  void Fermer();
   IPtr<IInterlocuteurLocalServiceCommunication> FLocal;
   IPtr<TAbonne> FAbonne;
+};
+
+// The listening end of the announcement pipe ANomTube, from its creation to
+// its destruction: each server that announces itself (it recorded itself in
+// the list first) is answered at once, and ASurAnnonce then runs as a message
+// of the main loop (never after this object is destroyed; it may destroy
+// it). Raises what the pipe layer raises when the pipe cannot be listened on
+// (another console of this user holds it). Main thread.
+class TEcouteAnnoncesServeurs {
+ public:
+  TEcouteAnnoncesServeurs(const UString& ANomTube, std::function<void()> ASurAnnonce);
+  ~TEcouteAnnoncesServeurs();
+  TEcouteAnnoncesServeurs(const TEcouteAnnoncesServeurs&) = delete;
+  TEcouteAnnoncesServeurs& operator=(const TEcouteAnnoncesServeurs&) = delete;
+
+ private:
+  class TService;
+  IPtr<IInterlocuteurLocalServiceCommunication> FLocal;
+  IPtr<TService> FService;
 };
 
 // Listens on the announcement pipe ANomTube until a server announces itself

@@ -1165,6 +1165,22 @@ uint32_t TServiceControlManager::EtatDuServiceNT(UStringView AIdentService) {
   return s.EtatCourant == SERVICE_STOPPED ? SERVICE_START_PENDING : s.EtatCourant;
 }
 
+bool TServiceControlManager::DernierStatutServiceNT(UStringView AIdentService, TypeStatutServiceNT& AStatut) {
+  TypeEnregistrementInstance E;
+  UString LErreur;
+  if (!LireEnregistrement(AIdentService, E, LErreur)) return false;
+  if (SystemdPresent()) {
+    uint32_t LEtat = 0, LCode = 0;
+    if (!LireEtatUniteSystemd(AIdentService, LEtat, LCode)) return false;
+    AStatut = {};
+    AStatut.TypeService = 0x30;
+    AStatut.EtatCourant = LEtat;
+    AStatut.CodeSortieSpecifique = LCode;
+    return true;
+  }
+  return LireStatutInstance(AIdentService, AStatut);
+}
+
 bool TServiceControlManager::ChangerEtatServiceNT(UStringView AIdentService, uint32_t& ANouvelEtat,
                                                   uint32_t& AExitCodeSpecifique) {
   AExitCodeSpecifique = 0;

@@ -30,6 +30,8 @@
 
 namespace tessaron {
 
+struct TypeStatutServiceNT;
+
 // Start types, the platform's values.
 inline constexpr uint32_t SERVICE_AUTO_START = 2;
 inline constexpr uint32_t SERVICE_DEMAND_START = 3;
@@ -164,6 +166,13 @@ class TServiceControlManager : public TClasseNonInstanciable {
   // Reported state of the server, stopped when its supervisor is gone; under
   // systemd, the unit's ActiveState (0 when systemctl cannot tell).
   static uint32_t EtatDuServiceNT(UStringView AIdentService);
+  // The last status the instance's server reported, as the manager keeps it
+  // ("execution/statut"): its exit codes tell why a stopped server stopped
+  // (CodeSortieSpecifique, CodeSortieRaisonArret's values; CodeSortieWin32
+  // 1067 when the process ended without reporting). Under systemd the unit's
+  // state and its main process's exit status as the specific code. False
+  // when the instance is not installed or no status is known.
+  static bool DernierStatutServiceNT(UStringView AIdentService, TypeStatutServiceNT& AStatut);
   // ANouvelEtat 0 deletes, 1 stops, 4 starts; then waits while the state is
   // pending. True when the final state is the one asked; AExitCodeSpecifique
   // is then the last reported service-specific code when a start failed

@@ -569,12 +569,26 @@ def attention_petit():
     return t
 
 
+def retaillage_fenetre():
+    """The resize grip of a resizable form's corner, 12 x 12: three diagonal
+    rows of 2 x 2 dots, darker below and right, toward the corner."""
+    t = Toile(12, 12)
+    for rang in range(3):
+        for i in range(rang + 1):
+            x, y = 10 - 4 * (rang - i), 10 - 4 * i
+            t.rectangle(x - 1, y - 1, x + 1, y + 1, LIGHT)
+            t.rectangle(x, y, x + 2, y + 2, FONCEE)
+    return t
+
+
 # PNG pictures with alpha outside the skin (transparent where magenta): the
-# wait screens' gauge block and logo, the Caps Lock warning's icon.
+# wait screens' gauge block and logo, the Caps Lock warning's icon, the memo
+# form's resize grip.
 IMAGES_PNG_SEULES = [
     ("ImageJaugeInfinie", image_jauge_infinie),
     ("LogoCorvaFairePatienter", logo_faire_patienter),
     ("AttentionPetit", attention_petit),
+    ("RetaillageFenetre", retaillage_fenetre),
 ]
 VERT = (0x2E, 0x9E, 0x3A)
 ROUGE = (0xD0, 0x21, 0x21)

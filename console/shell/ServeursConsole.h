@@ -3,6 +3,12 @@
 // the console's connection to each logged-in server, and the commands on
 // them. Qt-free; main thread only; every long call runs the main loop while
 // it waits (PomperBoucleJusqua), so the console's windows repaint.
+//
+// While a server is starting or stopping its state is read again every
+// quarter of a second until it settles. The console's debug log
+// ("DebugConsole.txt" in the console's component folder, and the trace
+// "Console") holds the commands and their outcome, never a password or a
+// session key.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +35,11 @@ struct TypeServeurConsole {
   UString RaisonArret;               // a stopped server's last stop reason as text; empty else
 };
 
+// The text of a stopped server's stop reason from the exit codes of its last
+// status: the reason it reported (TypeRaisonArretServiceNT's codes), or the
+// manager's 1067 when the process ended without reporting.
+UString LibelleRaisonArret(uint32_t ACodeSortieWin32, uint32_t ACodeSortieSpecifique);
+
 class TServeursConsole {
  public:
   // AInformation: the console's application information (its naming texts
@@ -50,7 +61,9 @@ class TServeursConsole {
   const TypeServeurConsole* Serveur(const UString& AIdent) const;
 
   // Listens on the announcement pipe while this object lives: a server that
-  // announces itself is refreshed at once.
+  // announces itself is refreshed at once. Raises when the pipe cannot be
+  // listened on (another console of this user listens already); a second
+  // call does nothing.
   void EcouterAnnonces();
 
   // Whether the calling user may install and remove instances (root or the

@@ -403,6 +403,23 @@ TEST_F(AdministrationADistance, AnnonceALaConsoleQuiEcoute) {
   EXPECT_EQ(LService->Signalements, 1);
 }
 
+// The console's listener answers while it lives; once destroyed it calls
+// its owner no more and frees the pipe for the next one.
+TEST_F(AdministrationADistance, LEcouteDesAnnoncesDureCommeSonProprietaire) {
+  const UString LTube = NomTubeAnnonce(FInformation.get(), u"Tessaron", TypeVersion{5, 3});
+  int LAnnonces = 0;
+  auto LEcoute = std::make_unique<TEcouteAnnoncesServeurs>(LTube, [&] { ++LAnnonces; });
+  FGestion->SignalerConsole(LTube);
+  EXPECT_TRUE(Pomper([&] { return LAnnonces == 1; }));
+  LEcoute.reset();
+
+  int LAutres = 0;
+  TEcouteAnnoncesServeurs LSuivante(LTube, [&] { ++LAutres; });
+  FGestion->SignalerConsole(LTube);
+  EXPECT_TRUE(Pomper([&] { return LAutres == 1; }));
+  EXPECT_EQ(LAnnonces, 1);
+}
+
 }  // namespace
 }  // namespace administration_a_distance_test
 }  // namespace tessaron

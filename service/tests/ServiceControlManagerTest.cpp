@@ -455,6 +455,33 @@ TEST_F(InstancesLancees, UnDemarrageRefuseDonneLeCodeDeLaRaison) {
   EXPECT_FALSE(Existe("donnees/services/S3/pid"));
 }
 
+// The last status the manager keeps tells why an instance stopped: the code
+// its server reported, or the manager's "ended unexpectedly" after a crash.
+TEST_F(InstancesLancees, LeDernierStatutDitPourquoiLInstanceSEstArretee) {
+  TypeStatutServiceNT s;
+  EXPECT_FALSE(TServiceControlManager::DernierStatutServiceNT(u"Inconnu", s));
+  ASSERT_TRUE(InstallerScript(u"R1", u"1002", {}));
+  EXPECT_FALSE(TServiceControlManager::DernierStatutServiceNT(u"R1", s)) << "never started";
+  uint32_t LEtat = SERVICE_RUNNING, LCode = 0;
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"R1", LEtat, LCode));
+  ASSERT_TRUE(TServiceControlManager::DernierStatutServiceNT(u"R1", s));
+  EXPECT_EQ(s.EtatCourant, SERVICE_STOPPED);
+  EXPECT_EQ(s.CodeSortieSpecifique, 1002u);
+  EXPECT_EQ(s.CodeSortieWin32, 0u);
+
+  ASSERT_TRUE(InstallerScript(u"R2", u"propre", {}));
+  Ecrire("go-demarrer", "");
+  LEtat = SERVICE_RUNNING;
+  ASSERT_TRUE(TServiceControlManager::ChangerEtatServiceNT(u"R2", LEtat, LCode));
+  ASSERT_TRUE(TServiceControlManager::DernierStatutServiceNT(u"R2", s));
+  EXPECT_EQ(s.EtatCourant, SERVICE_RUNNING);
+  ::kill(LirePid(Chemin("donnees/services/R2/serveur")), SIGKILL);
+  EXPECT_TRUE(Attendre([] { return TServiceControlManager::EtatDuServiceNT(u"R2") == SERVICE_STOPPED; }));
+  ASSERT_TRUE(TServiceControlManager::DernierStatutServiceNT(u"R2", s));
+  EXPECT_EQ(s.EtatCourant, SERVICE_STOPPED);
+  EXPECT_EQ(s.CodeSortieWin32, 1067u);
+}
+
 TEST_F(InstancesLancees, UnEnregistrementAbimeNeDemarreRien) {
   ASSERT_TRUE(InstallerScript(u"S4", u"propre", {}));
   std::string t = Lire("donnees/services/S4/instance");
@@ -673,6 +700,10 @@ TEST_F(UnitesSystemd, UnDemarrageRefuseDonneLeCodeDeSortie) {
   EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"S", LEtat, LCode));
   EXPECT_EQ(LEtat, SERVICE_STOPPED);
   EXPECT_EQ(LCode, 1002u);
+  TypeStatutServiceNT s;
+  ASSERT_TRUE(TServiceControlManager::DernierStatutServiceNT(u"S", s));
+  EXPECT_EQ(s.EtatCourant, SERVICE_STOPPED);
+  EXPECT_EQ(s.CodeSortieSpecifique, 1002u);
 }
 
 }  // namespace service_control_manager_test

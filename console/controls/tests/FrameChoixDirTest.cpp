@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "console/controls/ConversionQt.h"
 #include "console/controls/CvBoiteDeDialogue.h"
 #include "console/controls/CvbsSkinCtrls.h"
@@ -23,7 +25,9 @@ class ChoixDossierReseau : public ::testing::Test {
  protected:
   void SetUp() override {
     essai::ApplicationQt();
-    Racine = QDir::cleanPath(QString::fromStdString(::testing::TempDir()) + "/choix-dir-essai");
+    // Per process: test programs of other build folders run side by side.
+    Racine = QDir::cleanPath(QString::fromStdString(::testing::TempDir()) + "/choix-dir-essai-" +
+                             QString::number(::getpid()));
     QDir(Racine).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(Racine + "/partage/a/b"));
     ASSERT_TRUE(QDir().mkpath(Racine + "/partage/c d"));

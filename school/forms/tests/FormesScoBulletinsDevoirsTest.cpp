@@ -1,6 +1,7 @@
 // Stored forms of appreciations, opinions, report-card layouts, workbook,
 // councils, tests, assessments, exam series and report-book information.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -346,7 +347,7 @@ class TEncodeurBulletinAvant22 : public TNetXiScoType<TypeBulletin, TypeNetBulle
 TEST_F(FormesBulletins, FichierAvant22BlocsPiedPlacesApresLaLecture) {
   const TDeclarationTableStockee LEncodeur = DeclarerTable(
       u"BULLETIN", &TXiBulletin::ClasseStatique(), &ConstruireForme<TEncodeurBulletinAvant22>);
-  const std::string LFichier = testing::TempDir() + "bulletins_21.nbe";
+  const std::string LFichier = testing::TempDir() + "bulletins_21-" + std::to_string(::getpid()) + ".nbe";
   uint32_t LIdent = 0;
   {
     TFichiersScoEssai LFichiers(TypeVersion{21, 5, 0, 0}, PCV_NEBRIX);

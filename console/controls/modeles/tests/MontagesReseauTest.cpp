@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <unistd.h>
 #include <string>
 
 #include "console/controls/modeles/MontagesReseau.h"
@@ -83,7 +84,7 @@ TEST(MontagesReseau, DossierSousUnMontage) {
 }
 
 TEST(MontagesReseau, SeulsLesTypesReseauDuFichier) {
-  const std::string chemin = ::testing::TempDir() + "/montages-essai";
+  const std::string chemin = ::testing::TempDir() + "/montages-essai-" + std::to_string(::getpid());
   {
     std::string t =
         "20 1 0:1 / / rw - ext4 /dev/sda1 rw\n21 20 0:2 / /mnt/s rw - cifs //srv/s rw\n"
