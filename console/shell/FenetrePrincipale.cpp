@@ -381,7 +381,8 @@ const TypeServeurConsole* TFenetrePrincipale::TImpl::ServeurDeLigne(int32_t ARow
 
 const TypeServeurConsole* TFenetrePrincipale::TImpl::Selection() const {
   if (FListe->NombreLignesSelectionnees() < 1) return nullptr;
-  return ServeurDeLigne(FListe->GetLigneSelectionnee(0));
+  // The selection is numbered from 1.
+  return ServeurDeLigne(FListe->GetLigneSelectionnee(1));
 }
 
 void TFenetrePrincipale::TImpl::Rafraichir() {

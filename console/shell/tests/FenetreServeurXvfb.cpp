@@ -31,6 +31,7 @@
 #include "console/controls/CvGestionMessageSimpleSkin.h"
 #include "console/controls/CvLabelVerrMaj.h"
 #include "console/controls/CvMessages.h"
+#include "console/controls/CvPanelTitre.h"
 #include "console/controls/CvSkinListe.h"
 #include "console/controls/CvSkinMemo.h"
 #include "console/controls/CvbsSkinBoxCtrls.h"
