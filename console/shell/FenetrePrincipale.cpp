@@ -88,9 +88,13 @@ TCvbsSkinButton* NouveauBouton(QWidget* AParent, const char* ANom, const TChaine
   return b;
 }
 
-TCvLabel* NouveauLibelle(QWidget* AParent, const TChaineRessource& ACaption) {
+TCvLabel* NouveauLibelle(QWidget* AParent, const TChaineRessource& ACaption, int32_t ALargeur) {
   auto* l = new TCvLabel(AParent);
+  // Over the page's own painting, sized to the text.
+  l->SetTransparent(true);
+  l->SetAutoSize(false);
   l->SetCaption(Charger(ACaption));
+  l->resize(ALargeur, 17);
   return l;
 }
 
@@ -175,6 +179,9 @@ struct TFenetrePrincipale::TImpl {
   TMenuItem* FMenuInstaller = nullptr;
   TMenuItem* FMenuDesinstaller = nullptr;
   std::map<UString, std::unique_ptr<TPageServeur>> FPagesServeurs;
+  // The page shown: the tabs forget their current page while they are
+  // disabled (by a wait screen), the window does not.
+  TObjetAffichage* FObjetCourant = nullptr;
   // The selected server, kept across the list's refreshes.
   UString FIdentSelectionne;
   bool FEnRafraichissement = false;
@@ -325,9 +332,9 @@ TFenetrePrincipale::TImpl::TPageServeur& TFenetrePrincipale::TImpl::ConstruirePa
   p.Feuille->setObjectName(VersQString(u"PageServeur_" + AIdent));
   p.Feuille->SetTabVisible(false);
   QWidget* f = p.Feuille;
-  TCvLabel* LLibNom = NouveauLibelle(f, SFenetreLibNom);
-  TCvLabel* LLibDescriptif = NouveauLibelle(f, SFenetreLibDescriptif);
-  TCvLabel* LLibJournal = NouveauLibelle(f, SFenetreLibJournal);
+  TCvLabel* LLibNom = NouveauLibelle(f, SFenetreLibNom, 105);
+  TCvLabel* LLibDescriptif = NouveauLibelle(f, SFenetreLibDescriptif, 105);
+  TCvLabel* LLibJournal = NouveauLibelle(f, SFenetreLibJournal, 300);
   p.EditNom = new TCvbsSkinEdit(f);
   p.EditNom->setObjectName(QStringLiteral("EditNom"));
   p.EditDescriptif = new TCvbsSkinEdit(f);
@@ -421,6 +428,7 @@ void TFenetrePrincipale::TImpl::MettreAJourCommandes() {
 }
 
 void TFenetrePrincipale::TImpl::MontrerObjet(TObjetAffichage* AObjet) {
+  FObjetCourant = AObjet;
   TCvbsSkinTabSheet* LFeuille = FFeuilleServeurs;
   for (auto& [LIdent, p] : FPagesServeurs)
     if (p->Objet == AObjet) LFeuille = p->Feuille;
@@ -433,8 +441,11 @@ void TFenetrePrincipale::TImpl::MontrerObjet(TObjetAffichage* AObjet) {
 }
 
 void TFenetrePrincipale::TImpl::MontrerCourant() {
-  TObjetAffichage* LCourant = FCollection.ObjetAffichageCourant();
+  TObjetAffichage* LCourant = FObjetCourant;
   if (!LCourant || !LCourant->Visible()) LCourant = FObjetServeurs;
+  // The tabs' current page again, once they are enabled.
+  if (FCollection.ObjetAffichageCourant() != LCourant && FOnglets->isEnabled())
+    FOnglets->SelectionnerAdresse(LCourant->ID(), true);
   MontrerObjet(LCourant);
 }
 
@@ -452,6 +463,7 @@ bool TFenetrePrincipale::TImpl::Executer(const TChaineRessource& ATexte, const U
   }
   LPatience->Masquer();
   LPatience.reset();
+  MontrerCourant();
   if (LCause.empty()) return true;
   Echec(ANom, LCause);
   return false;

@@ -296,6 +296,8 @@ TEST_F(FenetreServeurXvfb, ListeDemarrageConnexionPageEtArret) {
       << VersUtf8(Texte());
   EXPECT_FALSE(LJournal->toPlainText().isEmpty()) << "the administration journal";
   std::printf("Journal :\n%s\n", LJournal->toPlainText().toUtf8().constData());
+  EXPECT_EQ(LFenetre.PageCourante(), LPage) << "the server's page stays after the wait screen";
+  EXPECT_TRUE(LFenetre.Fenetre()->findChild<QWidget*>("OngletsPages")->isEnabled());
   CaptureXvfb(w, "console-page-serveur");
 
   // The idle window's CPU time.
