@@ -1,6 +1,8 @@
 // The administration channel's services and the supervisor's login.
 #include "service/ImplServiceAdministrationApplicatifServeur.h"
 
+#include <string.h>
+
 #include <algorithm>
 #include <array>
 
@@ -247,7 +249,19 @@ std::vector<uint8_t> TServiceASAuthentification::GetCleChiffrement(uint32_t ANum
 
 bool ObtenirCleSessionAS(IServiceASAuthentification* AService, const UString& ALogin, const UString& AMotDePasse,
                          TGUID& ACle) {
+  // What the password yields is wiped before it is freed, whatever the way out.
   std::vector<uint8_t> LClair;
+  UString LMotDePasseNormalise, LCleTexte;
+  struct TEffacement {
+    std::vector<uint8_t>& Clair;
+    UString& MotDePasse;
+    UString& CleTexte;
+    ~TEffacement() {
+      if (!Clair.empty()) ::explicit_bzero(Clair.data(), Clair.size());
+      if (!MotDePasse.empty()) ::explicit_bzero(MotDePasse.data(), MotDePasse.size() * sizeof(char16_t));
+      if (!CleTexte.empty()) ::explicit_bzero(CleTexte.data(), CleTexte.size() * sizeof(char16_t));
+    }
+  } LEffacement{LClair, LMotDePasseNormalise, LCleTexte};
   const std::vector<uint8_t> LEnveloppe = AService->AuthentificationSprNecessaire(false);
   if (!LEnveloppe.empty()) {
     if (!DechiffrerAS(SecretsAuthentificationAS().CleFixe, LEnveloppe, LClair) || LClair.size() != 16) return false;
@@ -259,8 +273,8 @@ bool ObtenirCleSessionAS(IServiceASAuthentification* AService, const UString& AL
   const uint32_t LNumero =
       AService->GetNumeroUtilisateur(LDefi, ChiffrerAS(TexteCleLogin1(ALogin), LDefi), LModeLogin, LModeMotDePasse);
   if (LNumero == 0) return false;
-  const UString LCleTexte =
-      TexteCleLogin2(NormaliserSelonMode(ALogin, LModeLogin), NormaliserSelonMode(AMotDePasse, LModeMotDePasse));
+  LMotDePasseNormalise = NormaliserSelonMode(AMotDePasse, LModeMotDePasse);
+  LCleTexte = TexteCleLogin2(NormaliserSelonMode(ALogin, LModeLogin), LMotDePasseNormalise);
   const std::vector<uint8_t> LCle = AService->GetCleChiffrement(LNumero, LDefi, ChiffrerAS(LCleTexte, LDefi));
   if (LCle.empty() || !DechiffrerAS(LCleTexte, LCle, LClair) || LClair.size() != 16) return false;
   ACle = TGUID::DepuisOctets(LClair.data());

@@ -50,7 +50,9 @@ class TServeursConsole {
   TServeursConsole& operator=(const TServeursConsole&) = delete;
 
   // Called after the list or a server's state or connection changed
-  // (refresh, announcement, command, a server dropping the connection).
+  // (refresh, announcement, command, a server dropping the connection), on
+  // the main loop: also while a long call of this object runs it. It may
+  // read this object; it must not destroy it from inside a command.
   std::function<void()> SurChangement;
 
   // Rereads the list file (entries whose executable is gone are dropped)
@@ -73,6 +75,8 @@ class TServeursConsole {
   // The commands; each raises Exception with its cause in one line on
   // failure and refreshes the list on success. Start and stop go through the
   // service manager; install and remove too (the administrator's commands).
+  // A server still starting or stopping when the manager stops waiting is no
+  // failure: its state is followed until it settles.
   void Demarrer(const UString& AIdent);
   void Arreter(const UString& AIdent);
   void Installer(const UString& AIdent);

@@ -223,6 +223,10 @@ bool TServeurEssai::Arreter() {
 
 uint32_t TServeurEssai::Etat() { return TServiceControlManager::EtatDuServiceNT(Ident()); }
 
+int TServeurEssai::PidServeur() const {
+  return LirePid(std::filesystem::path(FRacine) / "services" / VersUtf8(Ident()) / "serveur");
+}
+
 void TServeurEssai::DefinirMotDePasseSuperviseur(const UString& AMotDePasse) {
   TConnexionConsoleAdministration c(Tube(), u"", std::chrono::seconds(10));
   TypeMotDePasseChiffre m;

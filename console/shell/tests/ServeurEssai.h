@@ -52,6 +52,9 @@ class TServeurEssai {
   bool Arreter();
   // The manager's state of the instance (0 when not installed).
   static uint32_t Etat();
+  // The process of the running server, as its supervisor recorded it; 0
+  // when none runs.
+  int PidServeur() const;
 
   // Gives the running server's supervisor a password (over its
   // administration pipe, while it has none).

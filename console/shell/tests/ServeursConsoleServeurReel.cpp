@@ -4,6 +4,7 @@
 // the administration calls, the loss of a channel, and the secrets that no
 // file of the data root may hold afterwards.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <fstream>
@@ -206,6 +207,17 @@ TEST_F(ServeursConsoleServeurReel, DemarrerSeConnecterAdministrerEtArreter) {
   // shows a restart pending: the list follows it to the end.
   EXPECT_TRUE(TServeurEssai::Attendre([&] { return Instance().Etat == SERVICE_STOPPED; }));
   EXPECT_NE(MessageDe([&] { FConsole->GetLibelles(LIdent, LNom, LDescriptif); }), u"");
+  EXPECT_EQ(Instance().RaisonArret, u"Arrêt normal");
+
+  // A server that dies: the manager's report of it gives the reason.
+  ASSERT_TRUE(FServeur->Demarrer());
+  LBon = KMotDePasse;
+  FConsole->Connecter(LIdent, LBon);
+  ASSERT_GT(FServeur->PidServeur(), 0);
+  ASSERT_EQ(::kill(FServeur->PidServeur(), SIGKILL), 0);
+  EXPECT_TRUE(TServeurEssai::Attendre([&] { return !Instance().Connecte && Instance().Etat == SERVICE_STOPPED; }))
+      << VersUtf8(Instance().LibelleEtat);
+  EXPECT_EQ(Instance().RaisonArret, u"Arrêt inattendu du processus");
 
   // No file of the data root holds the password or a session key; the
   // console's debug log holds the session's commands.
