@@ -84,7 +84,11 @@ void TMasqueCours::Construire(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet
   FCoursPere = false;
   FCoursPereEnHebdo = false;
 
-  FDomaine = ADomaine * cours.DomaineCours;
+  // A course off the grid (a son: its father off the grid) has no weeks of
+  // its own until placed: it is evaluated over the weeks it may take place in.
+  const TypeEtatCours etat = ABase.XiCours()->GetEtat(ANumeroCours);
+  const bool place = etat == TypeEtatCours::Pose || etat == TypeEtatCours::Impose;
+  FDomaine = ADomaine * (place ? cours.DomaineCours : cours.DomainePotentiel);
   if (FDomaine.EstVide()) return;
   if (cours.Parente == TypeParenteCours::CoursPere) {
     FCoursPere = true;

@@ -4,7 +4,9 @@
 // occurrences of the resource are needed, which course occupies it (the course
 // itself or one of its sons; $7FFFFFFF when several do), and per week the
 // first and last occupied place, the number of occupied places, the summed
-// pedagogical weight and the set of occupied places.
+// pedagogical weight and the set of occupied places. The weeks are the
+// evaluated ones within the course's placed weeks, or within its potential
+// weeks while it is off the grid.
 //
 // The arrays are flat and kept between two Construire calls, so a mask reused
 // for another course allocates nothing once its buffers have grown. Places and

@@ -767,6 +767,24 @@ TEST_F(TroisCours, ValeursDeChaqueMode) {
   }
 }
 
+// A as placing leaves a course off the grid: no weeks of its own. It is
+// still evaluated against its resources over the weeks it may take place
+// in: the room's unavailability at 3, the teacher's course at 10 and the
+// room's wish at 12 hold as in every mode above.
+TEST_F(TroisCours, NonPlaceSansSemainesVoitSesRessources) {
+  E.Modifier(A, [](TypeCours& x) { x.DomaineCours.Vider(); });
+  for (const TypeEtatCours etat : {TypeEtatCours::APoser, TypeEtatCours::EnEchec}) {
+    SCOPED_TRACE(int(etat));
+    E.Modifier(A, [&](TypeCours& x) { x.Etat = etat; });
+    TDiagnostics diagnostics(E.B(), Semaines({1, 2}));
+    Jeu->AppliquerContraintesCoursNumero(TypeDateEffet(), A, Semaines({1, 2}), meEvaluerCoursPlacesPossibles,
+                                         &diagnostics, nullptr, {}, *VP, TypeModeAuto::cModeManuel);
+    EXPECT_EQ(Sonde(1), "x x x 0 0 0 x x 0 0");
+    EXPECT_EQ(Sonde(2), "x x x 4 4 0 0 0 0 0");
+    EXPECT_EQ(VP->DiagnosticsALaPlace(3, Semaines({1, 2})), TypeDiagnostics{DiagIndisponibiliteDureRessource});
+  }
+}
+
 // --- The holiday cache of a substitute pass.
 
 TEST(CacheFeries, UneFoisParPlacePendantLaPasse) {

@@ -148,6 +148,49 @@ TEST_F(MasqueCours, TestDeCouverture) {
         << int(c.GA) << ":" << c.A << " / " << int(c.GB) << ":" << c.RB;
 }
 
+// A course off the grid has no weeks of its own yet (placing writes them):
+// its mask covers the weeks it may take place in, a placed course's only
+// the weeks it is placed on. A son takes its father's state.
+TEST_F(MasqueCours, SemainesDUnCoursPlaceOuNon) {
+  using E = TypeEtatCours;
+  const uint32_t p = B.Professeur();
+  struct Cas {
+    const char* Nom;
+    E Etat;
+    TypeDomaine Semaines, Attendu;
+  };
+  const Cas cas[] = {
+      {"à poser", E::APoser, TypeDomaine(), Semaines({1, 2, 3})},
+      {"en échec", E::EnEchec, TypeDomaine(), Semaines({1, 2, 3})},
+      {"posé", E::Pose, Semaines({2}), Semaines({2})},
+      {"imposé", E::Impose, Semaines({1, 3}), Semaines({1, 3})},
+      {"posé sans semaine", E::Pose, TypeDomaine(), TypeDomaine()},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t k = B.Cours(2, Semaines({1, 2, 3}));
+    B.Ressource(k, G::Professeur, p, Annee());
+    const uint32_t pere = B.Pere(3, Semaines({1, 2, 3}), TypeGenrePeriode::SemaineAB);
+    const uint32_t f = B.Fils(pere, 1, 2, Semaines({1, 2, 3}));
+    B.Ressource(f, G::Professeur, p, Annee());
+    for (const uint32_t n : {k, pere, f}) {
+      TypeCours x = B->XiCours()->Article(n);
+      x.Etat = c.Etat;
+      x.DomaineCours = c.Semaines;
+      B->XiCours()->Modifier(n, x);
+    }
+    const TypeDomaine W = Semaines({1, 2, 3, 4});
+    const TMasqueCours simple = Masque(k, W), duPere = Masque(pere, W), duFils = Masque(f, W);
+    EXPECT_EQ(simple.Domaine(), c.Attendu);
+    EXPECT_EQ(simple.EstVide(), c.Attendu.EstVide());
+    EXPECT_EQ(simple.GetDomaine(1), c.Attendu);
+    // The father's mask holds its son at its relative place only.
+    EXPECT_EQ(duPere.GetDomaine(0), TypeDomaine());
+    EXPECT_EQ(duPere.GetDomaine(2), c.Attendu);
+    EXPECT_EQ(duFils.GetDomaine(0), c.Attendu);
+  }
+}
+
 TEST_F(MasqueCours, AjouterDirect) {
   const uint32_t c = B.Cours(2, Annee());
   TMasqueCours m = Masque(c, Annee());

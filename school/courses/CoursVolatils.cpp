@@ -357,8 +357,11 @@ bool CalculerMeilleuresDispositionsFils(TBaseXiSco* ABase, const TypeDateEffet& 
   // 1.
   const TypeAgencementPere LActuel = DispositionsActuellesFils(ABase, ANumeroPere);
   TypeMeilleureDispositionsFilsVolatiles::Initialiser(ADispositions, ANumeroPere, LActuel, int32_t(LPlaces));
-  // 2.
+  // 2. The values of the current arrangement, the father where it stands.
   TParentheseCoursPeres LOptimisations(AJeu.OptimPere(), ANumeroPere, ASemaines);
+  AJeu.AppliquerContraintesCoursNumero(ADateEffet, ANumeroPere, ASemaines, AMode, nullptr, nullptr, {}, AValeurs,
+                                       cModeManuel);
+  AValeurs.InvaliderSaufCours(ANumeroPere);
   // 3.
   TTransactionAnnulee LTransaction(ABase, 0);
   cours_volatils::TVerrouMajAnnulations LVerrou(ABase);
@@ -366,14 +369,6 @@ bool CalculerMeilleuresDispositionsFils(TBaseXiSco* ABase, const TypeDateEffet& 
     const uint32_t l[] = {ANumeroPere};
     ServiceRequis<IServiceCours>(ABase)->Deposer(ADateEffet, l, ASemaines, {cAutoriserDeposeVerrouilles});
   }
-  // The values of the current arrangement, taken once the father is off
-  // the grid like every arrangement tried below. Off the grid the father
-  // has no weeks of its own, so the engine counts none of its sons'
-  // resources; valued in place it would meet them, and any other
-  // arrangement would win wherever a son's resource is busy.
-  AJeu.AppliquerContraintesCoursNumero(ADateEffet, ANumeroPere, ASemaines, AMode, nullptr, nullptr, {}, AValeurs,
-                                       cModeManuel);
-  AValeurs.InvaliderSaufCours(ANumeroPere);
   // The weeks of each row: A then B, or AB alone.
   struct TypeLigne {
     int32_t Ligne;

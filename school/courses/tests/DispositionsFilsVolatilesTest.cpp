@@ -285,11 +285,13 @@ TEST_F(DispositionsFilsVolatiles, LArrangementGagnantEstRetenuParPlace) {
 
 // On the engine's own constraints: a room of the first son only (the
 // father holds it too) is unavailable at 42 and wished at 62, and the
-// school's free half-days hold it. Placed, the father meets these through
-// the current sons; off the grid no arrangement does. Every arrangement,
-// the current one included, is valued off the grid, so the current one
-// stays at every place rather than losing wherever its sons meet the room.
-TEST_F(DispositionsFilsVolatiles, LesAgencementsSontValuesCommeLActuel) {
+// school's free half-days hold it. The current arrangement is valued in
+// place, every other one with the father off the grid, where the engine
+// meets the room through the sons as well. So the swapped sons (the first
+// at 2) win only where the current first son meets the unavailability
+// (41, 42) and where they meet the wish (60); the current ones stay
+// everywhere else, 39, 40 and 62 included.
+TEST_F(DispositionsFilsVolatiles, LeMeilleurAgencementSelonLesRessourcesDesFils) {
   IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
   std::vector<uint32_t> s;
   const uint32_t p = PereVolatil(s);
@@ -303,13 +305,6 @@ TEST_F(DispositionsFilsVolatiles, LesAgencementsSontValuesCommeLActuel) {
   Disponibilite(LSalleDuPremier, GD_Voeu, 62);
   Base->ParametresCalculateur()->SetOptionsCalcul(TypeGenreOption::VoeuRessource, 7);
   std::unique_ptr<TJeuDeContraintesCours> LJeu = CreerJeuDeContraintesCours(&*Base, nullptr, false);
-  // In place the engine sees the room through the current first son.
-  TValeursPlaces LEnPlace(LJeu->ContexteCours()->InfoBase);
-  LJeu->AppliquerContraintesCoursNumero(Annuel(), p, W, meEvaluerCoursPlacesPossibles, nullptr, nullptr, {}, LEnPlace,
-                                        cModeManuel);
-  EXPECT_FALSE(LEnPlace.Possible(W, 42));
-  EXPECT_TRUE(LEnPlace.Possible(W, 43));
-  EXPECT_EQ(LEnPlace.GetValeurMoyenneSurDomaine(W, 62), LEnPlace.GetValeurMoyenneSurDomaine(W, 63) + 7);
   TValeursPlaces LValeurs(LJeu->ContexteCours()->InfoBase);
   const std::string LAvant = Etat();
   TypeMeilleureDispositionsFilsVolatiles r;
@@ -319,11 +314,17 @@ TEST_F(DispositionsFilsVolatiles, LesAgencementsSontValuesCommeLActuel) {
   EXPECT_EQ(Etat(), LAvant);
   EXPECT_EQ(LTraces.Nombre(u"   - Nb agencements valides : 2 "), 1);
   const TypeAgencementPere LActuel{{s[0], 0, TypeGenrePeriode::SemaineAB}, {s[1], 2, TypeGenrePeriode::SemaineAB}};
+  const TypeAgencementPere LEchange{{s[0], 2, TypeGenrePeriode::SemaineAB}, {s[1], 0, TypeGenrePeriode::SemaineAB}};
   for (uint32_t x = 0; x < PasDePlace(); ++x) {
     SCOPED_TRACE(x);
-    EXPECT_EQ(r.GetAgencement(int32_t(x), 0), LActuel);
+    EXPECT_EQ(r.GetAgencement(int32_t(x), 0), x == 41 || x == 42 || x == 60 ? LEchange : LActuel);
   }
-  EXPECT_EQ(LTraces.Nombre(u"- Agencement pour "), 0);
+  EXPECT_EQ(LTraces.Nombre(u"- Agencement pour "), 3);
+  // The values kept are the winner's: 41 and 42 possible, 60 worth the wish.
+  EXPECT_TRUE(LValeurs.Possible(W, 41));
+  EXPECT_TRUE(LValeurs.Possible(W, 42));
+  EXPECT_EQ(LValeurs.GetValeurMoyenneSurDomaine(W, 60), LValeurs.GetValeurMoyenneSurDomaine(W, 63) + 7);
+  EXPECT_EQ(LValeurs.GetValeurMoyenneSurDomaine(W, 62), LValeurs.GetValeurMoyenneSurDomaine(W, 63) + 7);
   t->Rollback();
 }
 
