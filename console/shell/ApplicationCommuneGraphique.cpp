@@ -13,6 +13,7 @@
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/XMLUtils.h"
+#include "service/ConsoleAdministration.h"
 #include "service/InformationApplicationTessaron.h"
 #include "service/PersistanceParametresApplicatif.h"
 
@@ -20,9 +21,6 @@ namespace tessaron {
 
 namespace {
 
-// The console's component folder, shared with TessaronConsole and the
-// servers (the list of administrable servers lies there).
-constexpr UStringView KComposantConsole = u"Tessaron";
 constexpr UStringView KFichierParametresConsole = u"TessaronAdmin.xcfg";
 constexpr UStringView KElementAffichage = u"PARAMETRESAFFICHAGE";
 constexpr UStringView KJeuCouleursAffichage = u"JEUCOULEURS";
@@ -43,7 +41,7 @@ IPtr<TGestionSkinAdminServeur> CreerGestionSkinConsole() {
 }  // namespace
 
 UString FichierParametresConsole() {
-  return RepertoireComposant(UString(KComposantConsole)) + UString(KFichierParametresConsole);
+  return RepertoireComposant(UString(KIdComposantConsole)) + UString(KFichierParametresConsole);
 }
 
 UString JeuCouleursAffichageConsole() {
