@@ -7,6 +7,7 @@
 #include <array>
 
 #include "database/BaseXiUTI.h"
+#include "foundation/noyau/EffacementSecret.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/AdminJournal.h"
 #include "foundation/objets/DictionnaireExtensions.h"
@@ -258,8 +259,8 @@ bool ObtenirCleSessionAS(IServiceASAuthentification* AService, const UString& AL
     UString& CleTexte;
     ~TEffacement() {
       if (!Clair.empty()) ::explicit_bzero(Clair.data(), Clair.size());
-      if (!MotDePasse.empty()) ::explicit_bzero(MotDePasse.data(), MotDePasse.size() * sizeof(char16_t));
-      if (!CleTexte.empty()) ::explicit_bzero(CleTexte.data(), CleTexte.size() * sizeof(char16_t));
+      EffacerSecret(MotDePasse);
+      EffacerSecret(CleTexte);
     }
   } LEffacement{LClair, LMotDePasseNormalise, LCleTexte};
   const std::vector<uint8_t> LEnveloppe = AService->AuthentificationSprNecessaire(false);

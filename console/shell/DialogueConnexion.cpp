@@ -19,6 +19,7 @@
 #include "console/controls/CvbsSkinCtrls.h"
 #include "console/controls/I_GestionSkin.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/EffacementSecret.h"
 #include "foundation/noyau/Format.h"
 
 namespace tessaron {
@@ -77,16 +78,10 @@ UString PrendreEtEffacer(QLineEdit& AEdit) {
   return LResultat;
 }
 
-void EffacerChaine(UString& ATexte) {
-  volatile char16_t* p = ATexte.data();
-  for (size_t i = 0; i < ATexte.size(); ++i) p[i] = 0;
-  ATexte.clear();
-}
-
 }  // namespace
 
 bool SaisirMotDePasseSuperviseur(QWidget* AParent, const UString& ANomServeur, UString& AMotDePasse) {
-  EffacerChaine(AMotDePasse);
+  EffacerSecret(AMotDePasse);
   TCvbsSkinData* LSkin = nullptr;
   if (IPtr<IGestionSkin> LGestion = GestionSkin()) LSkin = LGestion->GetSkinData(1);
   std::unique_ptr<TCvSkinBoiteDeDialogue> LBoite(
@@ -111,7 +106,7 @@ bool SaisirMotDePasseSuperviseur(QWidget* AParent, const UString& ANomServeur, U
   // Copied, not moved: a short text's characters would stay behind in
   // the moved-from string.
   if (LValide) AMotDePasse.assign(LTexte);
-  EffacerChaine(LTexte);
+  EffacerSecret(LTexte);
   return LValide;
 }
 

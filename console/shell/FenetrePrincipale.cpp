@@ -32,6 +32,7 @@
 #include "console/shell/DialogueConnexion.h"
 #include "console/shell/PresentationServeurs.h"
 #include "console/shell/ServeursConsole.h"
+#include "foundation/noyau/EffacementSecret.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/I_MessageSimple.h"
@@ -47,13 +48,6 @@ constexpr int32_t KMarge = 4;
 constexpr int32_t KHauteurOnglets = 23;
 constexpr int32_t KHauteurBouton = 26;
 constexpr int32_t KEcartBoutons = 6;
-
-// Overwrites a secret before it is freed.
-void EffacerSecretFenetre(UString& ATexte) {
-  volatile char16_t* p = ATexte.data();
-  for (size_t i = 0; i < ATexte.size(); ++i) p[i] = 0;
-  ATexte.clear();
-}
 
 // Runs its function on each resize of the widget it watches: the pages
 // place their children by hand, as the library's controls expect.
@@ -520,12 +514,12 @@ void TFenetrePrincipale::TImpl::CmdConnecter() {
   UString LMotDePasse;
   const bool LValide = FSaisie && FSaisie(FFenetre, c.Nom, LMotDePasse);
   if (!LValide) {
-    EffacerSecretFenetre(LMotDePasse);
+    EffacerSecret(LMotDePasse);
     return;
   }
   const bool LConnecte =
       Executer(SFenetrePatienceConnecter, c.Nom, [&] { FServeurs.Connecter(c.Ident, LMotDePasse); });
-  EffacerSecretFenetre(LMotDePasse);
+  EffacerSecret(LMotDePasse);
   if (!LConnecte) return;
   auto i = FPagesServeurs.find(c.Ident);
   TPageServeur& p = i != FPagesServeurs.end() ? *i->second : ConstruirePageServeur(c.Ident);

@@ -3,8 +3,6 @@
 // the service manager, and one administration channel per logged-in server.
 #include "console/shell/ServeursConsole.h"
 
-#include <string.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -16,6 +14,7 @@
 
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/noyau/EffacementSecret.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Logger.h"
@@ -79,13 +78,6 @@ constexpr uint32_t KPeriodeSurveillanceMs = 250;
 bool EtatEnAttente(uint32_t e) {
   return e == SERVICE_START_PENDING || e == SERVICE_STOP_PENDING || e == SERVICE_CONTINUE_PENDING ||
          e == SERVICE_PAUSE_PENDING;
-}
-
-// Overwrites a secret's characters, then empties it.
-void EffacerSecret(UString& ATexte) {
-  if (!ATexte.empty()) ::explicit_bzero(ATexte.data(), ATexte.size() * sizeof(char16_t));
-  ATexte.clear();
-  ATexte.shrink_to_fit();
 }
 
 // A sink of the trace "Console": whole lines, written when that trace exists

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "foundation/noyau/Anomalies.h"
+#include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
 
 namespace tessaron {
