@@ -14,6 +14,7 @@
 #include "school/interfaces/ExceptionsSubstitut.h"
 #include "school/interfaces/ServiceSco_CahierDeTexte.h"
 #include "school/interfaces/ServiceSco_Cours.h"
+#include "school/interfaces/ServiceSco_GestionGAEV.h"
 #include "school/interfaces/ServiceSco_CoursHistorique.h"
 #include "school/interfaces/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/ServiceSco_ModificationRessource.h"
@@ -365,6 +366,13 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjout(uint32_t ACours, co
   }
   if (!(W == ToutesSemaines())) W = W * FBase->ParametresAnnee()->GetDomaineAnneeScolaire();
   if (W.EstVide()) return CODE_REFUS_COURS_CLOTURE;
+  // A variable-membership course keeps its pupils: the first replacing
+  // resource must be able to stand in for the first replaced one.
+  if ((FGenre == G::Groupe || FGenre == G::Classe || FGenre == G::PartieDivision) && !FRemplacantes.empty())
+    if (IPtr<IServiceIntegriteGAEV> s = ServiceRecense<IServiceIntegriteGAEV>(FBase))
+      if (!s->RessourceCompatibleGAEVDuCours(FGenre, FRemplacantes.front(), ACours,
+                                             FRemplacees.empty() ? 0 : FRemplacees.front(), W))
+        return CODE_REFUS_GAEV_INCOMPATIBLE;
   if (!((FGenre == G::Professeur || FGenre == G::Salle) && NombreOccurrences(ARessource) > 1)) {
     // The courses of the replaced resources are left aside.
     std::vector<uint32_t> LIgnores = FIgnores;
@@ -448,6 +456,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::CreerOuEtendreRelation(uint32_t A
     x.DomaineRelation = DomaineAuxPeriodes(FBase, x.DomaineRelation + W, C.NumeroCalendrier);
     FService->DoModifierRelationCoursRessource(n, x);
     ARelation = n;
+    FRelationNouvelle = false;
     FCreees.push_back(n);
     return CODE_REFUS_OK;
   }
@@ -461,6 +470,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::CreerOuEtendreRelation(uint32_t A
   r.NumeroAlternance = C.NumeroAlternance;
   r.DomaineRelation = DomaineAuxPeriodes(FBase, W, C.NumeroCalendrier);
   ARelation = FService->DoCreerRelationCoursRessource(r);
+  FRelationNouvelle = true;
   FCreees.push_back(ARelation);
   return CODE_REFUS_OK;
 }
@@ -470,6 +480,25 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::CompleterRelation(uint32_t ACours
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   TypeRelationCoursRessource R;
   tr->LireExistant(ARelation, R);
+  // A father's resources are those of its sons: a resource that joins the
+  // father in place of none comes with a son of its own, the father's
+  // length, that carries it.
+  if (C.Parente == TypeParenteCours::CoursPere && FRemplacees.empty() && FRelationNouvelle) {
+    uint32_t LFils = 0;
+    try {
+      LFils = ServiceRequis<IServiceCours>(FBase)->CreerFils(FDateEffet, ACours, C.Periode, 0, C.Duree, R.NumeroMatiere,
+                                                             R.NumeroAlternance, C.NumeroPonderation);
+    } catch (const EAbort&) {
+      throw;
+    } catch (const Exception&) {
+      return CODE_REFUS_ANORMAL;
+    }
+    if (LFils == 0) return CODE_REFUS_ANORMAL;
+    TypeRelationCoursRessource x = R;
+    x.Ident = 0;
+    x.NumeroCours = LFils;
+    FCreees.push_back(FService->DoCreerRelationCoursRessource(x));
+  }
   // A simple course with a single teacher over the relation's weeks: the
   // relation takes the group name of the course's national service.
   if (C.Parente == TypeParenteCours::CoursSimple) {
