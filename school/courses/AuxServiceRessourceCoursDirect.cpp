@@ -21,6 +21,7 @@
 #include "school/interfaces/ServiceSco_SaisiePrecision.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/model/ParametresAnnee.h"
+#include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/TableSco_Cours.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
 #include "school/model/TableSco_RelationGroupeComposante.h"
@@ -422,6 +423,15 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierPlace(uint32_t ACours, co
   LTest.DomainePotentiel = LEmplacement.Domaine;
   const uint32_t LNumero = FService->DoCreerCours(LTest);
   if (LNumero == 0) return CODE_REFUS_ANORMAL;
+  // With the course's cancellations: the weeks it does not take place are
+  // looked at as for the course itself.
+  TXiAnnulationCours* ta = FBase->XiAnnulationCours();
+  for (uint32_t n : ta->ListerAnnulationsDuCours(ACours)) {
+    TypeAnnulationCours x = ta->Article(n);
+    x.Ident = 0;
+    x.NumeroCours = LNumero;
+    ta->CreerArticle(x);
+  }
   TypeRelationCoursRessource r;
   FBase->XiRelationCoursRessource()->ValeursParDefaut(r);
   r.NumeroCours = LNumero;

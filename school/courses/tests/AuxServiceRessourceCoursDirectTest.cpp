@@ -15,6 +15,7 @@
 #include "school/interfaces/ExceptionsServices.h"
 #include "school/model/ParametresAnnee.h"
 #include "school/model/TableSco_AbsenceRessource.h"
+#include "school/model/TableSco_AnnulationCours.h"
 #include "school/queries/RequetesPlaces.h"
 #include "school/model/TableSco_GroupeGEP.h"
 #include "school/model/TableSco_RelationCoursServiceGEP.h"
@@ -323,6 +324,52 @@ TEST_F(AuxRessourceCours, NouvelleRessourceDuPereDonneeAUnNouveauFils) {
   EXPECT_TRUE(Modifier({LPere}, G::Professeur, {p}, {q}).empty());
   EXPECT_FALSE(NoteCommencantPar("Cours.CreerFils"));
   EXPECT_NE(RelationDe(LAncien, G::Professeur, q), 0u);
+}
+
+// The place check runs a test course at the course's place with the
+// course's cancellations: weeks the course is cancelled for an overlap
+// brought from the school-life product are not checked, the others are.
+TEST_F(AuxRessourceCours, EssaiDePlaceAvecLesAnnulationsDuCours) {
+  struct TCas {
+    const char* Nom;
+    bool Annulation;
+    TypeCauseAnnulationCours Cause;
+    TypeDomaine Annulees;
+    TypeCodeRefus Attendu;
+  };
+  for (const TCas& x : {
+           TCas{"sans annulation", false, cacManuelle, {}, CODE_REFUS_SUPERPOSITION},
+           TCas{"annule sur les semaines du genant", true, cacMalveroSuperposition, SemainesDe(1, 40), CODE_REFUS_OK},
+           TCas{"annule sur une partie seulement", true, cacMalveroSuperposition, SemainesDe(1, 20),
+                CODE_REFUS_SUPERPOSITION},
+       }) {
+    SCOPED_TRACE(x.Nom);
+    // A room of two occurrences, both taken at that time.
+    const uint32_t p = SalleDe(2);
+    const uint32_t a = CoursPlace(3), b = CoursPlace(3), c = CoursPlace(3);
+    Relation(a, G::Professeur, Prof());
+    Relation(b, G::Salle, p);
+    Relation(c, G::Salle, p);
+    if (x.Annulation) {
+      TypeAnnulationCours n;
+      Base->XiAnnulationCours()->ValeursParDefaut(n);
+      n.NumeroCours = a;
+      n.GenreCauseAnnulation = x.Cause;
+      n.DomaineAnnulation = x.Annulees;
+      Base->XiAnnulationCours()->CreerArticle(n);
+    }
+    const size_t LAnnulations = Base->XiAnnulationCours()->GetNumerosArticles().size();
+    const TypeRefusMultiple LRefus = Modifier({a}, G::Salle, {}, {p});
+    if (x.Attendu == CODE_REFUS_OK) {
+      EXPECT_TRUE(LRefus.empty()) << (LRefus.empty() ? 0 : int(LRefus[0].CodeRefus));
+      EXPECT_NE(RelationDe(a, G::Salle, p), 0u);
+    } else {
+      EXPECT_TRUE(Seul(LRefus, x.Attendu, 0)) << (LRefus.empty() ? 0 : int(LRefus[0].CodeRefus));
+      EXPECT_EQ(RelationDe(a, G::Salle, p), 0u);
+    }
+    // The test course and its cancellations left nothing behind.
+    EXPECT_EQ(Base->XiAnnulationCours()->GetNumerosArticles().size(), LAnnulations);
+  }
 }
 
 TEST_F(AuxRessourceCours, SemainesCloturees) {
