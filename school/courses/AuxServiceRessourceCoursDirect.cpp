@@ -14,12 +14,14 @@
 #include "school/interfaces/ExceptionsSubstitut.h"
 #include "school/interfaces/ServiceSco_CahierDeTexte.h"
 #include "school/interfaces/ServiceSco_Cours.h"
+#include "school/interfaces/ServiceSco_GestionGAEV.h"
 #include "school/interfaces/ServiceSco_CoursHistorique.h"
 #include "school/interfaces/ServiceSco_GestionGroupe.h"
 #include "school/interfaces/ServiceSco_ModificationRessource.h"
 #include "school/interfaces/ServiceSco_SaisiePrecision.h"
 #include "school/interfaces/ServiceSco_Substitut.h"
 #include "school/model/ParametresAnnee.h"
+#include "school/model/TableSco_AnnulationCours.h"
 #include "school/model/TableSco_Cours.h"
 #include "school/model/TableSco_RelationCoursRessource.h"
 #include "school/model/TableSco_RelationGroupeComposante.h"
@@ -365,6 +367,13 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjout(uint32_t ACours, co
   }
   if (!(W == ToutesSemaines())) W = W * FBase->ParametresAnnee()->GetDomaineAnneeScolaire();
   if (W.EstVide()) return CODE_REFUS_COURS_CLOTURE;
+  // A variable-membership course keeps its pupils: the first replacing
+  // resource must be able to stand in for the first replaced one.
+  if ((FGenre == G::Groupe || FGenre == G::Classe || FGenre == G::PartieDivision) && !FRemplacantes.empty())
+    if (IPtr<IServiceIntegriteGAEV> s = ServiceRecense<IServiceIntegriteGAEV>(FBase))
+      if (!s->RessourceCompatibleGAEVDuCours(FGenre, FRemplacantes.front(), ACours,
+                                             FRemplacees.empty() ? 0 : FRemplacees.front(), W))
+        return CODE_REFUS_GAEV_INCOMPATIBLE;
   if (!((FGenre == G::Professeur || FGenre == G::Salle) && NombreOccurrences(ARessource) > 1)) {
     // The courses of the replaced resources are left aside.
     std::vector<uint32_t> LIgnores = FIgnores;
@@ -414,6 +423,15 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierPlace(uint32_t ACours, co
   LTest.DomainePotentiel = LEmplacement.Domaine;
   const uint32_t LNumero = FService->DoCreerCours(LTest);
   if (LNumero == 0) return CODE_REFUS_ANORMAL;
+  // With the course's cancellations: the weeks it does not take place are
+  // looked at as for the course itself.
+  TXiAnnulationCours* ta = FBase->XiAnnulationCours();
+  for (uint32_t n : ta->ListerAnnulationsDuCours(ACours)) {
+    TypeAnnulationCours x = ta->Article(n);
+    x.Ident = 0;
+    x.NumeroCours = LNumero;
+    ta->CreerArticle(x);
+  }
   TypeRelationCoursRessource r;
   FBase->XiRelationCoursRessource()->ValeursParDefaut(r);
   r.NumeroCours = LNumero;
@@ -448,6 +466,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::CreerOuEtendreRelation(uint32_t A
     x.DomaineRelation = DomaineAuxPeriodes(FBase, x.DomaineRelation + W, C.NumeroCalendrier);
     FService->DoModifierRelationCoursRessource(n, x);
     ARelation = n;
+    FRelationNouvelle = false;
     FCreees.push_back(n);
     return CODE_REFUS_OK;
   }
@@ -461,6 +480,7 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::CreerOuEtendreRelation(uint32_t A
   r.NumeroAlternance = C.NumeroAlternance;
   r.DomaineRelation = DomaineAuxPeriodes(FBase, W, C.NumeroCalendrier);
   ARelation = FService->DoCreerRelationCoursRessource(r);
+  FRelationNouvelle = true;
   FCreees.push_back(ARelation);
   return CODE_REFUS_OK;
 }
@@ -470,6 +490,25 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::CompleterRelation(uint32_t ACours
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   TypeRelationCoursRessource R;
   tr->LireExistant(ARelation, R);
+  // A father's resources are those of its sons: a resource that joins the
+  // father in place of none comes with a son of its own, the father's
+  // length, that carries it.
+  if (C.Parente == TypeParenteCours::CoursPere && FRemplacees.empty() && FRelationNouvelle) {
+    uint32_t LFils = 0;
+    try {
+      LFils = ServiceRequis<IServiceCours>(FBase)->CreerFils(FDateEffet, ACours, C.Periode, 0, C.Duree, R.NumeroMatiere,
+                                                             R.NumeroAlternance, C.NumeroPonderation);
+    } catch (const EAbort&) {
+      throw;
+    } catch (const Exception&) {
+      return CODE_REFUS_ANORMAL;
+    }
+    if (LFils == 0) return CODE_REFUS_ANORMAL;
+    TypeRelationCoursRessource x = R;
+    x.Ident = 0;
+    x.NumeroCours = LFils;
+    FCreees.push_back(FService->DoCreerRelationCoursRessource(x));
+  }
   // A simple course with a single teacher over the relation's weeks: the
   // relation takes the group name of the course's national service.
   if (C.Parente == TypeParenteCours::CoursSimple) {

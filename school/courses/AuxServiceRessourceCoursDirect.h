@@ -86,6 +86,8 @@ class TAuxServiceRessourceCoursDirect {
   // father's sons that held a replaced resource.
   std::vector<TypeSaisiePrecision> FSaisiesRendues;
   uint32_t FRelationAjoutee = 0;
+  // The last relation of an addition was created (not extended).
+  bool FRelationNouvelle = false;
   std::vector<uint32_t> FFilsARemplacer;
 };
 

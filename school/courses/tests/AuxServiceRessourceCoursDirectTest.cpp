@@ -5,14 +5,17 @@
 // locks of the run and the room made for a new resource.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "school/courses/AuxServiceRessourceCoursDirect.h"
 #include "school/courses/tests/BaseRessourcesCoursEssai.h"
+#include "school/interfaces/ServiceSco_GestionGAEV.h"
 #include "school/interfaces/ExceptionsServices.h"
 #include "school/model/ParametresAnnee.h"
 #include "school/model/TableSco_AbsenceRessource.h"
+#include "school/model/TableSco_AnnulationCours.h"
 #include "school/queries/RequetesPlaces.h"
 #include "school/model/TableSco_GroupeGEP.h"
 #include "school/model/TableSco_RelationCoursServiceGEP.h"
@@ -212,6 +215,161 @@ TEST_F(AuxRessourceCours, GroupeAvecSesComposantes) {
   EXPECT_TRUE(Modifier({c}, G::Groupe, {g}, {}).empty());
   EXPECT_EQ(RelationDe(c, G::Groupe, g), 0u);
   EXPECT_EQ(RelationDe(c, G::Classe, k), 0u);
+}
+
+// --- The variable-membership check of an addition, and a father's new
+// resource given a son.
+
+// The GAEV integrity check: what it was asked, and its answer.
+class TIntegriteGAEVEssai : public TServiceCoursEssai, public TNonApplicable_IServiceIntegriteGAEV {
+ public:
+  TS_CLASSE(TIntegriteGAEVEssai, TServiceCoursEssai)
+  TS_INTERFACES(IServiceIntegriteGAEV)
+  using TServiceCoursEssai::TServiceCoursEssai;
+  bool RessourceCompatibleGAEVDuCours(const TypeGenreRessource& AGenre, uint32_t ARessource, uint32_t ACours,
+                                      uint32_t ARemplacee, const TypeDomaine& ADomaine) override {
+    J->Noter("GAEV " + std::to_string(int(AGenre)) + ":" + std::to_string(ARessource) + " cours " +
+             std::to_string(ACours) + " pour " + std::to_string(ARemplacee) + " " + VersUtf8(ADomaine.ToString()));
+    return Accepter;
+  }
+  bool Accepter = true;
+
+ protected:
+  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceIntegriteGAEV::IID, nullptr)); }
+};
+
+// A class, part or group that the check refuses in place of another leaves
+// the course as it was; the other kinds are not asked about.
+TEST_F(AuxRessourceCours, RemplacantRefuseParLaVerificationGAEV) {
+  IPtr<TIntegriteGAEVEssai> LGaev = Nouveau<TIntegriteGAEVEssai>(&Proxies, &*Base, &Journal);
+  const uint32_t k = Classe(), LAutreClasse = Classe();
+  struct TCas {
+    const char* Nom;
+    G Genre;
+    uint32_t Remplacee, Remplacante;
+    bool Accepter;
+    TypeCodeRefus Attendu;
+    bool Demande;
+  };
+  const uint32_t LPartie = Partie(k), LAutrePartie = Partie(k);
+  const uint32_t LGroupe = Groupe({{G::Classe, k}}), LAutreGroupe = Groupe({{G::Classe, LAutreClasse}});
+  const uint32_t p = Prof(), q = Prof();
+  for (const TCas& x : {
+           TCas{"classe refusee", G::Classe, k, LAutreClasse, false, CODE_REFUS_GAEV_INCOMPATIBLE, true},
+           TCas{"partie refusee", G::PartieDivision, LPartie, LAutrePartie, false, CODE_REFUS_GAEV_INCOMPATIBLE, true},
+           TCas{"groupe refuse", G::Groupe, LGroupe, LAutreGroupe, false, CODE_REFUS_GAEV_INCOMPATIBLE, true},
+           TCas{"partie ajoutee, refusee", G::PartieDivision, 0, LAutrePartie, false, CODE_REFUS_GAEV_INCOMPATIBLE,
+                true},
+           TCas{"classe acceptee", G::Classe, k, LAutreClasse, true, CODE_REFUS_OK, true},
+           TCas{"prof jamais demande", G::Professeur, p, q, false, CODE_REFUS_OK, false},
+       }) {
+    SCOPED_TRACE(x.Nom);
+    const uint32_t c = Creer(Modele());
+    if (x.Remplacee) Relation(c, x.Genre, x.Remplacee, SemainesDe(1, 52));
+    LGaev->Accepter = x.Accepter;
+    Journal.Appels.clear();
+    const std::vector<std::string> LAvant = Relations(c);
+    std::vector<uint32_t> LRemplacees;
+    if (x.Remplacee) LRemplacees.push_back(x.Remplacee);
+    const TypeRefusMultiple LRefus = Modifier({c}, x.Genre, LRemplacees, {x.Remplacante}, SemainesDe(1, 20));
+    if (x.Attendu == CODE_REFUS_OK) {
+      EXPECT_TRUE(LRefus.empty());
+      EXPECT_NE(RelationDe(c, x.Genre, x.Remplacante), 0u);
+    } else {
+      EXPECT_TRUE(Seul(LRefus, x.Attendu, 0));
+      EXPECT_EQ(Relations(c), LAvant);
+    }
+    // Asked about the course, the replacing and the replaced resource,
+    // over the weeks of the addition: the weeks asked reach the whole
+    // calendar period, and so the course's potential weeks.
+    const std::string LQuestion = "GAEV " + std::to_string(int(x.Genre)) + ":" + std::to_string(x.Remplacante) +
+                                  " cours " + std::to_string(c) + " pour " + std::to_string(x.Remplacee) + " " +
+                                  VersUtf8(SemainesDe(1, 40).ToString());
+    EXPECT_EQ(Note(LQuestion), x.Demande) << ::testing::PrintToString(Journal.Appels);
+    EXPECT_EQ(NoteCommencantPar("GAEV "), x.Demande);
+  }
+}
+
+// A resource that joins a father in place of none comes with a new son,
+// the father's length, carrying it over the same weeks; a son that cannot
+// be made refuses the father, unchanged. A replacement makes no son.
+TEST_F(AuxRessourceCours, NouvelleRessourceDuPereDonneeAUnNouveauFils) {
+  TypeCours LModele = Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere);
+  LModele.Duree = 3;
+  const uint32_t LPere = Creer(LModele);
+  const uint32_t LAncien = Fils(LPere);
+  const uint32_t p = Prof(), q = Prof();
+  Relation(LPere, G::Professeur, p);
+  Relation(LAncien, G::Professeur, p);
+  const uint32_t s = SalleDe(1);
+  EXPECT_TRUE(Modifier({LPere}, G::Salle, {}, {s}).empty());
+  std::vector<uint32_t> LFils = Base->XiCours()->ListerCoursFils(LPere);
+  LFils.erase(std::remove(LFils.begin(), LFils.end(), LPere), LFils.end());
+  ASSERT_EQ(LFils.size(), 2u);
+  const uint32_t LNouveau = LFils[0] == LAncien ? LFils[1] : LFils[0];
+  EXPECT_TRUE(Note("Cours.CreerFils " + std::to_string(LPere) + " 0+3"));
+  TXiRelationCoursRessource* t = Base->XiRelationCoursRessource();
+  ASSERT_NE(RelationDe(LNouveau, G::Salle, s), 0u);
+  EXPECT_EQ(t->Article(RelationDe(LNouveau, G::Salle, s)).DomaineRelation,
+            t->Article(RelationDe(LPere, G::Salle, s)).DomaineRelation);
+  EXPECT_EQ(RelationDe(LAncien, G::Salle, s), 0u);
+  // No son to be had: the father refuses and stays as it was.
+  FacadeRessources->RefuserFils = true;
+  const std::vector<std::string> LAvant = Relations(LPere);
+  EXPECT_TRUE(Seul(Modifier({LPere}, G::Salle, {}, {SalleDe(1)}), CODE_REFUS_ANORMAL, 0));
+  EXPECT_EQ(Relations(LPere), LAvant);
+  // A teacher replaced on the father: its sons follow, no son is made.
+  FacadeRessources->RefuserFils = false;
+  Journal.Appels.clear();
+  EXPECT_TRUE(Modifier({LPere}, G::Professeur, {p}, {q}).empty());
+  EXPECT_FALSE(NoteCommencantPar("Cours.CreerFils"));
+  EXPECT_NE(RelationDe(LAncien, G::Professeur, q), 0u);
+}
+
+// The place check runs a test course at the course's place with the
+// course's cancellations: weeks the course is cancelled for an overlap
+// brought from the school-life product are not checked, the others are.
+TEST_F(AuxRessourceCours, EssaiDePlaceAvecLesAnnulationsDuCours) {
+  struct TCas {
+    const char* Nom;
+    bool Annulation;
+    TypeCauseAnnulationCours Cause;
+    TypeDomaine Annulees;
+    TypeCodeRefus Attendu;
+  };
+  for (const TCas& x : {
+           TCas{"sans annulation", false, cacManuelle, {}, CODE_REFUS_SUPERPOSITION},
+           TCas{"annule sur les semaines du genant", true, cacMalveroSuperposition, SemainesDe(1, 40), CODE_REFUS_OK},
+           TCas{"annule sur une partie seulement", true, cacMalveroSuperposition, SemainesDe(1, 20),
+                CODE_REFUS_SUPERPOSITION},
+       }) {
+    SCOPED_TRACE(x.Nom);
+    // A room of two occurrences, both taken at that time.
+    const uint32_t p = SalleDe(2);
+    const uint32_t a = CoursPlace(3), b = CoursPlace(3), c = CoursPlace(3);
+    Relation(a, G::Professeur, Prof());
+    Relation(b, G::Salle, p);
+    Relation(c, G::Salle, p);
+    if (x.Annulation) {
+      TypeAnnulationCours n;
+      Base->XiAnnulationCours()->ValeursParDefaut(n);
+      n.NumeroCours = a;
+      n.GenreCauseAnnulation = x.Cause;
+      n.DomaineAnnulation = x.Annulees;
+      Base->XiAnnulationCours()->CreerArticle(n);
+    }
+    const size_t LAnnulations = Base->XiAnnulationCours()->GetNumerosArticles().size();
+    const TypeRefusMultiple LRefus = Modifier({a}, G::Salle, {}, {p});
+    if (x.Attendu == CODE_REFUS_OK) {
+      EXPECT_TRUE(LRefus.empty()) << (LRefus.empty() ? 0 : int(LRefus[0].CodeRefus));
+      EXPECT_NE(RelationDe(a, G::Salle, p), 0u);
+    } else {
+      EXPECT_TRUE(Seul(LRefus, x.Attendu, 0)) << (LRefus.empty() ? 0 : int(LRefus[0].CodeRefus));
+      EXPECT_EQ(RelationDe(a, G::Salle, p), 0u);
+    }
+    // The test course and its cancellations left nothing behind.
+    EXPECT_EQ(Base->XiAnnulationCours()->GetNumerosArticles().size(), LAnnulations);
+  }
 }
 
 TEST_F(AuxRessourceCours, SemainesCloturees) {

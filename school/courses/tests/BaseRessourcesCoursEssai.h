@@ -3,7 +3,7 @@
 // resource service itself, the rows of teachers, rooms, classes, parts and
 // groups it works on, and recording stand-ins for what it reaches beyond
 // this library: the course facade (compaction lock, deletion of sons, a
-// father turned into simple courses, split), the substitute facade
+// father turned into simple courses, split, a new son), the substitute facade
 // (make-room lock and room making, refused on demand) and the resources'
 // marks. Every call is noted in Journal.Appels; a method whose first word
 // is in Journal.Echecs raises.
@@ -64,6 +64,25 @@ class TFacadeRessourcesEssai : public TFacadeCoursDirectEssai {
     return Ressources->SetDomaineRelationCoursRessource(ADate, ARelation, ADomaine, AGenre, ARemplacants, AOptions);
   }
   IServiceRessourceCoursDirect* Ressources = nullptr;
+  // A son of the father as asked (0 when RefuserFils).
+  uint32_t CreerFils(const TypeDateEffet&, uint32_t APere, const TypeGenrePeriode& AQuinzaine, uint32_t APlaceRelative,
+                     uint32_t ADuree, uint32_t AMatiere, uint32_t AAlternance, uint32_t APonderation) override {
+    J->Noter("Cours.CreerFils " + std::to_string(APere) + " " + std::to_string(APlaceRelative) + "+" +
+             std::to_string(ADuree));
+    if (RefuserFils) return 0;
+    TypeCours f = B->XiCours()->Article(APere);
+    f.Parente = TypeParenteCours::CoursFils;
+    f.NumeroCoursPere = APere;
+    f.IdentifiantCours = 0;
+    f.Periode = AQuinzaine;
+    f.Place = APlaceRelative;
+    f.Duree = ADuree;
+    f.NumeroMatiere = AMatiere;
+    f.NumeroAlternance = AAlternance;
+    f.NumeroPonderation = APonderation;
+    return E->DoCreerCours(f);
+  }
+  bool RefuserFils = false;
   TypeRefus Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine, const TypeModeAuto&,
                         uint32_t& ANumeroCree) override {
     J->Noter("Cours.Fractionner " + std::to_string(ACours) + " " + VersUtf8(TypeDomaine(ADomaine).ToString()));
