@@ -81,7 +81,9 @@ int main(int argc, char** argv) {
     e.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(c, 0, f, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
   }
-  xcb_flush(c);
+  // A round trip before leaving: the server may drop the requests of a client
+  // that hangs up before it has read them, and the close would never be sent.
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
   xcb_disconnect(c);
   std::printf("%zu\n", LFenetres.size());
   return LFenetres.empty() ? 1 : 0;

@@ -65,19 +65,6 @@ echo "SIGTERM : fin propre"
 
 demarrer
 "$FERMER" "$PID" >/dev/null || echec "aucune fenêtre affichée"
-# Qt 6.4's xcb platform under its Unix event dispatcher (the console's, see
-# console/controls/ApplicationQt.h) now and then leaves an X event unseen
-# until the next one wakes it (a plain QApplication with QT_NO_GLIB=1 does
-# the same): on a user's display the next event comes soon; here the close
-# is asked once more, as a user would click again.
-for _ in $(seq 100); do
-  kill -0 "$PID" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$PID" 2>/dev/null; then
-  echo "fermeture : fenêtre encore ouverte après 10 s, fermeture redemandée"
-  "$FERMER" "$PID" >/dev/null
-fi
 attendre_fin
 [ "$STATUT" -eq 0 ] || echec "fermeture : statut $STATUT"
 sans_ligne_d_erreur fermeture
