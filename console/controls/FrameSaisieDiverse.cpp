@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "console/controls/CvbsSkinBoxCtrls.h"
 #include "console/controls/CvbsSkinBoxCtrlsEx.h"
 #include "console/controls/CvbsSkinCtrls.h"
+#include "console/controls/modeles/EntierStrict.h"
 
 namespace tessaron {
 
@@ -28,20 +28,6 @@ constexpr int KHautSaisie = 10;
 constexpr int KHauteurSaisie = 17;
 constexpr int KHauteurCaseSaisie = 15;
 constexpr int KEcartCasesSaisie = 5;
-
-bool LireInt64(const UString& ATexte, int64_t& AValeur) {
-  std::string ascii;
-  for (char16_t c : ATexte) {
-    if (c > 0x7F) return false;
-    ascii.push_back(char(c));
-  }
-  const char* debut = ascii.data();
-  const char* fin = debut + ascii.size();
-  if (debut != fin && *debut == '+') ++debut;
-  if (debut == fin) return false;
-  const auto [p, erreur] = std::from_chars(debut, fin, AValeur);
-  return erreur == std::errc{} && p == fin;
-}
 
 }  // namespace
 
@@ -196,7 +182,7 @@ bool TFrameDeSaisieDiverse::Lire(TValeurDiverse& AValeur) const {
       }
     case 2: {
       int64_t v = 0;
-      if (!LireInt64(DepuisQString(FEditChaine->text()), v)) return false;
+      if (!LireEntierStrict(DepuisQString(FEditChaine->text()), v)) return false;
       AValeur.emplace<2>(v);
       return true;
     }

@@ -2,29 +2,14 @@
 
 #include <QMenu>
 
-#include <charconv>
 #include <string>
 
 #include "console/controls/ConversionQt.h"
+#include "console/controls/modeles/EntierStrict.h"
 
 namespace tessaron {
 
 namespace {
-
-// A whole number written in ASCII digits with an optional sign, in range.
-bool EntierStrict(UStringView ATexte, int32_t& AValeur) {
-  std::string ascii;
-  for (char16_t c : ATexte) {
-    if (c > 0x7F) return false;
-    ascii.push_back(char(c));
-  }
-  const char* debut = ascii.data();
-  const char* fin = debut + ascii.size();
-  if (debut != fin && *debut == '+') ++debut;
-  if (debut == fin) return false;
-  const auto [p, erreur] = std::from_chars(debut, fin, AValeur);
-  return erreur == std::errc{} && p == fin;
-}
 
 TCvMenuItem* EntreeDeTitre(QMenu& AMenu, const QString& ATitre) {
   for (QAction* a : AMenu.actions())
@@ -76,7 +61,7 @@ std::vector<TUtilAffichageListeActions::TypeInfoCategorie> TUtilAffichageListeAc
       info.FTitre = UString(segment.substr(0, chevron));
       // Between "<" and the closing character (the segment's last).
       int32_t image = -1;
-      if (segment.size() >= chevron + 2 && EntierStrict(segment.substr(chevron + 1, segment.size() - chevron - 2), image))
+      if (segment.size() >= chevron + 2 && LireEntierStrict(segment.substr(chevron + 1, segment.size() - chevron - 2), image))
         info.FIndiceImage = image;
     }
     niveaux.push_back(std::move(info));
